@@ -1,0 +1,26 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace vaelmoor {
+
+// Every value of the network layer that the protocol leaves to us lives here, once, with its
+// default. The application shell may replace them at start-up before any link opens; none of
+// them is ever written to the log.
+struct NetSettings {
+  // Key words 0..3 every PacketCipher starts with.
+  std::array<uint32_t, 4> cipher_default_keys{0x3A61C5E9u, 0x8B2F7D14u, 0x51E4A0C7u, 0xD69B3F28u};
+  // Key B of the field and messenger ciphers, set at start-up; the messenger sets its key B to
+  // these again when its session opens.
+  std::array<uint32_t, 2> field_key_b{0x7C3E19A5u, 0x2D84F6B1u};
+  std::array<uint32_t, 2> messenger_key_b{0x4F1A8C63u, 0xE2B75D09u};
+  // Blocking connects give up after this long.
+  uint32_t connect_timeout_ms = 5000;
+};
+
+// Process-wide settings; read from any thread, replaced only on the main thread at start-up.
+const NetSettings& GetNetSettings();
+void SetNetSettings(const NetSettings& settings);
+
+}  // namespace vaelmoor
