@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+
+#include "tables/tbl_chart.h"
+
+namespace vaelmoor {
+
+#pragma pack(push, 1)
+struct TB_STRING {
+  int32_t nID;
+  int8_t kind;  // display kind of server-announced texts; 2 asks for the message popup
+  TblTextRef szText;
+  TblTextRef szName;
+};
+#pragma pack(pop)
+static_assert(sizeof(TB_STRING) == 13);
+
+// The string table: every user-visible text of the client by its numeric id, from
+// "tb_string.tbl". It loads in its constructor; a failed load is reported by the loader and the
+// table then answers like a table without the id. Texts stay valid until the table is deleted.
+class StringTbl : public CTblChart<TB_STRING> {
+ public:
+  StringTbl();
+  ~StringTbl() override;
+
+  bool Load() override;
+
+  // The text with `id`, or "NonData". Never null, never allocates.
+  const char16_t* GetString(int32_t id);
+  // The text converted to the client's code page into `buffer` (256 bytes), cut on a whole
+  // character, and `buffer` itself. A missing id shows "[tb_string.tbl] Id Not Found[id]"
+  // titled "Table Error" and returns the narrow "NonData", leaving `buffer` as it was.
+  const char* GetStringA(int32_t id, char* buffer);
+  // The display kind of the text, sign-extended; 0 for a missing id.
+  int32_t GetByte(int32_t id);
+  // The text of the first record in key order whose name equals `name` exactly, or "NonData".
+  const char16_t* GetStringByName(const char16_t* name);
+};
+
+// The client's one string table. Created and owned by the configuration step of start-up and
+// deleted at shutdown; null before that. Read from any thread once created.
+extern StringTbl* g_pStringTbl;
+
+// Buffer size that StringTbl::GetStringA writes into.
+inline constexpr size_t kStringTblNarrowBufferSize = 256;
+
+}  // namespace vaelmoor
