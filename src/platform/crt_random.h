@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstdint>
+
+namespace vaelmoor {
+
+// The C library's rand()/srand() sequence of the original client, so game draws can be seeded
+// and replayed: state = state * 214013 + 2531011, result (state >> 16) & 0x7FFF. One state for
+// the whole process (initially 1); calls from several threads are serialised, never torn.
+inline constexpr int32_t kCrtRandMax = 0x7FFF;
+
+void CrtSrand(uint32_t seed);
+int32_t CrtRand();  // 0 .. kCrtRandMax
+
+}  // namespace vaelmoor

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vaelmoor {
+
+// Online processors (sysconf); at least 1.
+uint32_t ProcessorCount();
+
+struct DesktopSize {
+  int32_t width = 1920;
+  int32_t height = 1080;
+};
+// The desktop size: headless it is 1920x1080 unless set; the window code sets the real one.
+// Any thread.
+DesktopSize GetDesktopSize();
+void SetDesktopSize(int32_t width, int32_t height);
+
+// Opens an http:// or https:// address in the system browser: xdg-open started with an
+// argument vector (fork/exec, never a shell), not waited for. Other schemes, addresses with
+// control characters and addresses starting with '-' are refused (false, logged). Headless,
+// nothing is started: accepted addresses are recorded for tests.
+bool OpenWebPage(std::string_view url);
+std::vector<std::string> RecordedWebPages();
+void ClearRecordedWebPages();
+
+}  // namespace vaelmoor
