@@ -1,0 +1,75 @@
+#include "tables/string_tbl.h"
+
+#include <cstring>
+#include <string>
+
+#include "platform/code_page.h"
+#include "platform/format.h"
+#include "platform/message_box.h"
+
+namespace vaelmoor {
+
+StringTbl* g_pStringTbl = nullptr;
+
+namespace {
+constexpr const char16_t* kNonData = u"NonData";
+constexpr const char* kNonDataA = "NonData";
+}  // namespace
+
+StringTbl::StringTbl() : CTblChart(u"tb_string.tbl", u"nID") {
+  Load();
+}
+
+StringTbl::~StringTbl() {
+  ReleaseTextCells({offsetof(TB_STRING, szText), offsetof(TB_STRING, szName)});
+}
+
+bool StringTbl::Load() {
+  return LoadRecords();
+}
+
+// A record whose text could not be converted at load time answers like a missing one, so no
+// caller ever receives null.
+const char16_t* StringTbl::GetString(int32_t id) {
+  const TB_STRING* record = Find(id);
+  if (record == nullptr) return kNonData;
+  const char16_t* text = TextOf(record->szText);
+  return text != nullptr ? text : kNonData;
+}
+
+const char* StringTbl::GetStringA(int32_t id, char* buffer) {
+  const TB_STRING* record = Find(id);
+  if (record == nullptr) {
+    ShowMessageBox(FormatW(u"[%s] Id Not Found[%d]", FileName(), id), u"Table Error", MB_OK);
+    return kNonDataA;
+  }
+  const char16_t* text = TextOf(record->szText);
+  if (text == nullptr) return kNonDataA;
+  const std::string narrow = WideToMultiByte(ServiceCodePage(), text);
+  // A text longer than the buffer is cut on a whole character rather than left unterminated.
+  const std::string_view fitted =
+      CutToByteLimit(ServiceCodePage(), narrow, kStringTblNarrowBufferSize - 1);
+  std::memcpy(buffer, fitted.data(), fitted.size());
+  buffer[fitted.size()] = '\0';
+  return buffer;
+}
+
+int32_t StringTbl::GetByte(int32_t id) {
+  const TB_STRING* record = Find(id);
+  return record == nullptr ? 0 : static_cast<int32_t>(record->kind);
+}
+
+const char16_t* StringTbl::GetStringByName(const char16_t* name) {
+  if (name == nullptr) return kNonData;
+  const std::u16string_view wanted(name);
+  for (const auto& [key, record] : Records()) {
+    const char16_t* record_name = TextOf(record->szName);
+    if (record_name != nullptr && wanted == record_name) {
+      const char16_t* text = TextOf(record->szText);
+      return text != nullptr ? text : kNonData;
+    }
+  }
+  return kNonData;
+}
+
+}  // namespace vaelmoor
