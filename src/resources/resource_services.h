@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vaelmoor {
+
+// What the sprite, font and text code needs of the application shell and the table files
+// before those subsystems are connected. The shell fills these hooks at start-up; each default
+// is safe for tests and for a client that has not set it. Hooks are called on the thread that
+// loads or draws (the main thread, or the loading screen's thread) and must not throw.
+struct SystemFontRequest {
+  std::string faceName;
+  int32_t height = 0;
+  int32_t weight = 400;
+};
+
+struct ResourceServices {
+  // Account level from the login reply: 0 players, 1..3 game masters (decides which load
+  // failures are shown in message boxes).
+  std::function<int32_t()> accountLevel = [] { return 0; };
+  // Fetches and dispatches one waiting window message during long start-up loads.
+  std::function<void()> pumpOneMessage = [] {};
+  // The service area's folder name, as in "./<folder>/Ui/...".
+  std::function<std::u16string()> serviceAreaFolder = [] { return std::u16string(u"zKorea"); };
+  // The resource folder the resource path table gives for a UI file name.
+  std::function<std::u16string(const std::u16string& fileName)> resourceDir =
+      [](const std::u16string&) { return std::u16string(u"Main"); };
+  // The current resolution; text placement and tooltip frames keep inside it.
+  std::function<int32_t()> screenWidth = [] { return 1024; };
+  std::function<int32_t()> screenHeight = [] { return 768; };
+  // The system font that stands behind a font file name when the service area draws with system
+  // fonts (face in the client code page, cell height, weight); nothing means read the file.
+  std::function<std::optional<SystemFontRequest>(std::string_view fileName)> systemFontForFile =
+      [](std::string_view) { return std::optional<SystemFontRequest>(); };
+  // The service area's character set (129 Korean by default), for choosing system faces.
+  std::function<uint8_t()> fontCharset = [] { return uint8_t{129}; };
+};
+
+// The process-wide hooks; replace fields at start-up (tests replace and restore them).
+ResourceServices& GetResourceServices();
+
+int32_t ResourceAccountLevel();
+int32_t ResourceScreenWidth();
+int32_t ResourceScreenHeight();
+void ResourcePumpOneMessage();
+
+// "./<service folder>/<name>".
+std::u16string ResourceLocalePath(const std::u16string& name);
+// "./<service folder>/Ui/<resource dir of name>/<name>".
+std::u16string ResourceUiPath(const std::u16string& fileName);
+std::u16string ResourceDir(const std::u16string& fileName);
+
+// A message box for resource failures (text and caption as the system shows them). Callers
+// decide by account level whether to show it.
+void ShowResourceMessageBox(const std::u16string& text, const std::u16string& caption);
+
+}  // namespace vaelmoor

@@ -1,0 +1,36 @@
+#include "resources/text_codec.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/code_page.h"
+
+namespace vaelmoor {
+
+uint32_t TextCodePage() {
+  return ServiceCodePage();
+}
+
+std::u16string DecodeNameField(const char* field, std::size_t fieldSize, std::size_t maxChars) {
+  const void* nul = std::memchr(field, 0, fieldSize);
+  const std::size_t length =
+      nul ? static_cast<std::size_t>(static_cast<const char*>(nul) - field) : fieldSize;
+  std::u16string text = MultiByteToWide(TextCodePage(), std::string_view(field, length));
+  if (maxChars > 0 && text.size() > maxChars - 1) text.resize(maxChars - 1);
+  return text;
+}
+
+std::u16string DecodeText(std::string_view text) {
+  return MultiByteToWide(TextCodePage(), text);
+}
+
+std::string EncodeText(std::u16string_view text, std::size_t maxBytes) {
+  const std::string bytes = WideToMultiByte(TextCodePage(), text);
+  return std::string(CutToByteLimit(TextCodePage(), bytes, maxBytes));
+}
+
+bool IsLeadByte(uint8_t byte) {
+  return IsDbcsLeadByte(TextCodePage(), byte);
+}
+
+}  // namespace vaelmoor

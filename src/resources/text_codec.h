@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace vaelmoor {
+
+// Text conversions in the client's code page (the service area's), the one used for names in
+// resource files and for every text that is measured or drawn.
+uint32_t TextCodePage();
+// A NUL-terminated multibyte name in a fixed field, cut at its first NUL, converted to at most
+// maxChars - 1 wide characters.
+std::u16string DecodeNameField(const char* field, std::size_t fieldSize, std::size_t maxChars);
+std::u16string DecodeText(std::string_view text);
+// Wide text to the client code page, cut to at most maxBytes bytes on a whole character.
+std::string EncodeText(std::u16string_view text, std::size_t maxBytes);
+bool IsLeadByte(uint8_t byte);
+
+}  // namespace vaelmoor

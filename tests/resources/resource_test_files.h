@@ -1,0 +1,104 @@
+#pragma once
+
+// Builders for the little-endian resource files the tests generate.
+
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace vaelmoor::test {
+
+class ByteWriter {
+ public:
+  ByteWriter& U8(uint8_t v) {
+    bytes_.push_back(v);
+    return *this;
+  }
+  ByteWriter& U16(uint16_t v) { return Le(v, 2); }
+  ByteWriter& U32(uint32_t v) { return Le(v, 4); }
+  ByteWriter& I32(int32_t v) { return Le(static_cast<uint32_t>(v), 4); }
+  ByteWriter& I16(int16_t v) { return Le(static_cast<uint16_t>(v), 2); }
+  // A NUL-padded fixed field.
+  ByteWriter& Field(const std::string& text, std::size_t size) {
+    std::vector<uint8_t> field(size, 0);
+    std::memcpy(field.data(), text.data(), std::min(text.size(), size));
+    bytes_.insert(bytes_.end(), field.begin(), field.end());
+    return *this;
+  }
+  ByteWriter& Bytes(const std::vector<uint8_t>& more) {
+    bytes_.insert(bytes_.end(), more.begin(), more.end());
+    return *this;
+  }
+  ByteWriter& Fill(uint8_t v, std::size_t n) {
+    bytes_.insert(bytes_.end(), n, v);
+    return *this;
+  }
+  const std::vector<uint8_t>& bytes() const { return bytes_; }
+  std::size_t size() const { return bytes_.size(); }
+
+  void Save(const std::string& path) const {
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes_.data()),
+              static_cast<std::streamsize>(bytes_.size()));
+  }
+
+ private:
+  ByteWriter& Le(uint32_t v, int n) {
+    for (int i = 0; i < n; ++i) bytes_.push_back(static_cast<uint8_t>(v >> (8 * i)));
+    return *this;
+  }
+  std::vector<uint8_t> bytes_;
+};
+
+struct TestBox {
+  int32_t left, top, right, bottom;
+};
+
+// One frame record; an image of the given format with width x height pixels when format != 0.
+inline void WriteSpriteFrame(ByteWriter& w, uint32_t value, const std::vector<TestBox>& boxes,
+                             const std::vector<TestBox>& boxes2, uint32_t format = 0,
+                             uint32_t width = 0, uint32_t height = 0) {
+  w.U32(value).I32(static_cast<int32_t>(boxes.size()));
+  for (const auto& b : boxes) w.I32(b.left).I32(b.top).I32(b.right).I32(b.bottom);
+  w.I32(static_cast<int32_t>(boxes2.size()));
+  for (const auto& b : boxes2) w.I32(b.left).I32(b.top).I32(b.right).I32(b.bottom);
+  if (format == 0) {
+    w.U8(0);
+    return;
+  }
+  w.U8(1).U32(format).U32(0).U32(2).U8(255).U8(0).U8(255).U32(width).U32(height).U32(width *
+                                                                                     height);
+  if (format >= 6 && format <= 10) {
+    w.U32(16).Fill(0xAB, 16);
+  } else {
+    w.Fill(0x7F, width * height * (format == 4 ? 4 : 2));
+  }
+}
+
+inline void WriteSpriteHeader(ByteWriter& w, const std::string& name, const std::string& name2,
+                              int32_t frameCount) {
+  w.Field(name, 128).Field(name2, 128).I32(frameCount);
+}
+
+}  // namespace vaelmoor::test
+
+#include "resources/resource_services.h"
+
+namespace vaelmoor::test {
+
+// Replaces the resource hooks for one test and restores them afterwards.
+class ScopedResourceServices {
+ public:
+  ScopedResourceServices() : saved_(GetResourceServices()) {}
+  ~ScopedResourceServices() { GetResourceServices() = saved_; }
+  void SetAccountLevel(int32_t level) {
+    GetResourceServices().accountLevel = [level] { return level; };
+  }
+
+ private:
+  ResourceServices saved_;
+};
+
+}  // namespace vaelmoor::test
