@@ -1,0 +1,137 @@
+#include "resources/ui_sprite_loaders.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/message_box.h"
+#include "resource_test_files.h"
+#include "support/scratch_dir.h"
+
+namespace vaelmoor {
+namespace {
+
+using test::ByteWriter;
+
+void WriteSprite(const std::string& path, int32_t frames = 1) {
+  const auto parent = std::filesystem::path(path).parent_path();
+  if (!parent.empty()) std::filesystem::create_directories(parent);
+  ByteWriter w;
+  test::WriteSpriteHeader(w, "s", "", frames);
+  for (int32_t i = 0; i < frames; ++i) test::WriteSpriteFrame(w, i, {}, {});
+  w.Save(path);
+}
+
+void WriteMotionFile(const std::string& path) {
+  ByteWriter w;
+  w.Field("m", 128).Field("", 128).I32(0);
+  w.Save(path);
+}
+
+class UiSpriteLoadersTest : public test::ScratchDirTest {
+ protected:
+  void SetUp() override {
+    GetResourceServices().pumpOneMessage = [this] { ++pumps_; };
+    GetResourceServices().resourceDir = [](const std::u16string&) { return u"Dlg"; };
+  }
+  test::ScopedResourceServices services_;
+  int pumps_ = 0;
+};
+
+TEST_F(UiSpriteLoadersTest, ReplacingLoaderEmptiesTheSlotOnFailure) {
+  WriteSprite("a.spr");
+  services_.SetAccountLevel(1);
+  RecordedMessageBoxes shown;
+  std::unique_ptr<jSprite> slot;
+  ASSERT_TRUE(LoadSprite(slot, u"a.spr"));
+  ASSERT_NE(slot, nullptr);
+  EXPECT_FALSE(LoadSprite(slot, u"missing.spr"));
+  EXPECT_EQ(slot, nullptr);
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown.boxes()[0].text, u"FileLoadFail [missing.spr]");
+  EXPECT_EQ(shown.boxes()[0].caption, u"Error");
+
+  std::unique_ptr<jMotionSet> motion = std::make_unique<jMotionSet>();
+  EXPECT_FALSE(LoadMotionSet(motion, u"missing.mot"));
+  EXPECT_EQ(motion, nullptr);
+}
+
+TEST_F(UiSpriteLoadersTest, FailureMessageOnlyForLevelsOneAndTwo) {
+  for (int32_t level : {0, 1, 2, 3}) {
+    services_.SetAccountLevel(level);
+    RecordedMessageBoxes shown;
+    jSprite sprite;
+    EXPECT_FALSE(LoadSpriteInto(sprite, u"none.spr"));
+    // Level 2 also sees the sprite's own "Load Fail" box from other loaders; this one opens
+    // the file itself, so only the loader's message can appear.
+    EXPECT_EQ(shown.size(), (level == 1 || level == 2) ? 1u : 0u) << level;
+  }
+}
+
+TEST_F(UiSpriteLoadersTest, IntoLoadersReportTheOpenNotTheContent) {
+  ByteWriter w;
+  test::WriteSpriteHeader(w, "bad", "", 0);  // opens, but holds no frame
+  w.Save("bad.spr");
+  jSprite sprite;
+  EXPECT_TRUE(LoadSpriteInto(sprite, u"bad.spr"));
+  EXPECT_EQ(sprite.frameCount, 0);
+  WriteMotionFile("m.mot");
+  jMotionSet set;
+  EXPECT_TRUE(LoadMotionSetInto(set, u"m.mot"));
+}
+
+TEST_F(UiSpriteLoadersTest, NewSpriteFallsBackToTheUiFolder) {
+  WriteSprite("zKorea/Ui/Main/only_ui.spr", 2);
+  auto sprite = NewSpriteFromFile(u"only_ui.spr", true);
+  ASSERT_NE(sprite, nullptr);
+  EXPECT_EQ(sprite->frameCount, 2);
+  EXPECT_EQ(NewSpriteFromFile(u"only_ui.spr", false), nullptr);
+}
+
+TEST_F(UiSpriteLoadersTest, GlobalUiSpritePumpsOnlyAfterALoad) {
+  WriteSprite("zKorea/Ui/Dlg/f_state.spr", 3);
+  EXPECT_FALSE(LoadGlobalUISprite(5, u"missing.spr"));
+  EXPECT_EQ(pumps_, 0);
+  EXPECT_TRUE(LoadGlobalUISprite(5, u"f_state.spr"));
+  EXPECT_EQ(pumps_, 1);
+  EXPECT_EQ(GlobalSpriteTable()[5].frameCount, 3);
+  EXPECT_FALSE(LoadGlobalSprite(kGlobalSpriteCount, u"zKorea/Ui/Dlg/f_state.spr"));
+  EXPECT_FALSE(LoadGlobalSprite(-1, u"zKorea/Ui/Dlg/f_state.spr"));
+  GlobalSpriteTable()[5].Clear();
+}
+
+TEST_F(UiSpriteLoadersTest, FolderLoaderNeedsBothFiles) {
+  WriteSprite("zKorea/Ui/Dlg/btn.spr");
+  std::unique_ptr<jSprite> sprite;
+  std::unique_ptr<jMotionSet> motion;
+  EXPECT_FALSE(LoadUISpriteFolder(sprite, u"btn.spr", motion, u"btn.mot"));
+  EXPECT_NE(sprite, nullptr);
+  EXPECT_EQ(motion, nullptr);
+  WriteMotionFile("zKorea/Ui/Dlg/btn.mot");
+  EXPECT_TRUE(LoadUISpriteFolderPumped(sprite, u"btn.spr", motion, u"btn.mot"));
+  EXPECT_NE(motion, nullptr);
+  EXPECT_EQ(pumps_, 1);
+  std::unique_ptr<jSprite> ui;
+  EXPECT_TRUE(LoadUISprite(ui, u"btn.spr"));
+}
+
+TEST_F(UiSpriteLoadersTest, GmLogAppendsOnlyForLevelsOneAndTwo) {
+  for (int32_t level : {0, 3}) {
+    services_.SetAccountLevel(level);
+    AppendGmLog(u"username_list_Messenger.txt", "%s\n", "nobody");
+  }
+  EXPECT_FALSE(std::filesystem::exists("username_list_Messenger.txt"));
+  services_.SetAccountLevel(1);
+  AppendGmLog(u"username_list_Messenger.txt", "%s\n", "alice");
+  services_.SetAccountLevel(2);
+  AppendGmLog(u"username_list_Messenger.txt", "%s\n", "b%sb");  // not formatted again
+  std::ifstream in("username_list_Messenger.txt", std::ios::binary);
+  std::stringstream content;
+  content << in.rdbuf();
+  EXPECT_EQ(content.str(), "alice\r\nb%sb\r\n");
+}
+
+}  // namespace
+}  // namespace vaelmoor
