@@ -1,0 +1,147 @@
+#include "net/channel_server.h"
+
+#include <cstring>
+
+#include "app/chapter_machine.h"
+#include "app/launch_forms.h"
+#include "net/login_state.h"
+#include "net/net_services.h"
+#include "platform/clock.h"
+#include "platform/code_page.h"
+#include "platform/format.h"
+#include "platform/message_box.h"
+
+namespace vaelmoor {
+
+CChannelServer& GetChannelServer() {
+  static CChannelServer server;
+  return server;
+}
+
+CChannelServer::CChannelServer() : scratch_(new uint8_t[kTcpRecvCapacity]) {
+  address_ = CutToPlace(LoginServerAddress, 20);
+  port_ = CutToPlace(LoginServerPort, 8);
+}
+
+CChannelServer::~CChannelServer() {
+  groups_.clear();
+}
+
+int32_t CChannelServer::Connect(uint32_t mode, uint32_t, const std::string& address,
+                                const std::string& port) {
+  if (IsActive()) return 0;
+  address_ = CutToPlace(address, 20);
+  port_ = CutToPlace(port, 8);
+  connect_mode_ = mode;
+  SetConnCode(2);
+  if (MyTcp::Connect(address_, port_, 100) == 0) {
+    const int32_t level = AccountLevel.load();
+    const std::string text =
+        (level == 1 || level == 2)
+            ? FormatA("ChannelServerConnectFail IP[%s]/Port[%s]", address_, port_)
+            : std::string("ChannelServerConnectFail");
+    ShowMessageBoxA(text, "connectFail", MB_OK);
+    return 0;
+  }
+  SelectEvents(kChannelServerMessage, kFdRead | kFdWrite | kFdClose);
+  SleepMs(100);
+  return 1;
+}
+
+int32_t CChannelServer::OnReceive() {
+  const int32_t got = ReadPending(scratch_.get());
+  if (got < 0) return -1;
+  OnData(scratch_.get(), got);
+  return got;
+}
+
+void CChannelServer::OnData(const uint8_t* bytes, int32_t count) {
+  if (count <= 0) return;
+  ring_.PutData(bytes, count);
+  std::vector<uint8_t> payload;
+  int32_t length = 0;
+  // A dropped bad header ends an ExtractFrame with 0 but leaves the ring changed: look again,
+  // so a good frame behind it is not held back until the server sends something else.
+  int32_t held = ring_.HeldBytes();
+  while (held > 0) {
+    if (ExtractFrame(payload, length) == 1) {
+      OnPacket(length, payload.data());
+    } else if (ring_.HeldBytes() == held) {
+      break;
+    }
+    held = ring_.HeldBytes();
+  }
+}
+
+int32_t CChannelServer::ExtractFrame(std::vector<uint8_t>& payload, int32_t& length) {
+  const int32_t held = ring_.HeldBytes();
+  if (held <= 0) return 0;
+  std::vector<uint8_t> block(held);
+  ring_.Peek(block.data(), held);
+  int32_t i = 0;
+  for (; i + 4 <= held; ++i)
+    if (block[i] == 0xAA && block[i + 1] == 0x55) break;
+  if (i + 4 > held) return 0;
+  const int16_t n = static_cast<int16_t>(block[i + 2] | (block[i + 3] << 8));
+  length = n;
+  if (n < 0 || n > kMaxPayload) {
+    ring_.Skip(3);
+    return 0;
+  }
+  if (held < i + n + 6) return 0;
+  if (block[i + 4 + n] != 0x55 || block[i + 5 + n] != 0xAA) {
+    ring_.Skip(3);
+    return 0;
+  }
+  payload.assign(block.begin() + i + 4, block.begin() + i + 4 + n);
+  payload.push_back(0);
+  ring_.Skip(i + n + 6);
+  return 1;
+}
+
+int32_t CChannelServer::SendPacket(CPacket& packet) {
+  CPacketStream& stream = packet.Write();
+  if (!stream.Ok()) {
+    NetLog("Login packet does not fit its stream; not sent");
+    return 0;
+  }
+  uint8_t frame[CPacketStream::kDefaultCapacity + 6];
+  const int32_t frame_length =
+      BuildLoginFrame(stream.GetData(), stream.GetLength(), frame, sizeof frame);
+  if (frame_length == 0) return 0;
+  Send(frame, frame_length);
+  return frame_length;
+}
+
+void CChannelServer::SendServerListReq(uint32_t) {
+  CPacketServerListReq packet;
+  SendPacket(packet);
+}
+
+void CChannelServer::SendAgentServerListReq(uint32_t server_index) {
+  CPacketAgentServerListReq packet;
+  packet.server_index = server_index;
+  SendPacket(packet);
+}
+
+CPacketLogin BuildLoginRequest(LoginRequestKind kind, const std::string& password_proof,
+                               uint8_t flag) {
+  auto& services = GetNetServices();
+  CPacketLogin packet;
+  packet.account_id = WideToMultiByte(ServiceCodePage(), LoginAccountId);
+  packet.password_proof = password_proof;
+  packet.login_kind = static_cast<uint16_t>(services.login_kind_value());
+  packet.client_version = static_cast<uint32_t>(services.client_version_from_file());
+  if (kind == LoginRequestKind::kAfterLauncher) {
+    packet.login_number = 0;
+    packet.proof_mask = 0;
+    packet.flag = flag;
+  } else {
+    packet.login_number = LoginNumber.load();
+    packet.proof_mask = KeptProofMask.load();
+    packet.byte3 = kind == LoginRequestKind::kAgainFromStage ? 1 : 0;
+  }
+  return packet;
+}
+
+}  // namespace vaelmoor

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+
+#include "net/wire_bytes.h"
+
+namespace vaelmoor {
+
+// The 12-byte header of every field, character-select and relay message: marker 0x0105 (in the
+// compressed type 129 the unpacked length), type, size of the whole message (in type 129 the
+// packed body's length), check = marker + type + size modulo 65536, the send serial.
+#pragma pack(push, 1)
+struct FieldMsgHeader {
+  uint16_t marker;
+  uint16_t type;
+  uint16_t size;
+  uint16_t check;
+  uint32_t serial;
+};
+#pragma pack(pop)
+static_assert(sizeof(FieldMsgHeader) == 12);
+
+inline constexpr uint16_t kFieldMsgMarker = 0x0105;
+inline constexpr uint16_t kFieldMsgCompressedType = 129;
+inline constexpr int32_t kFieldMsgHeaderSize = 12;
+
+// The serial every built field message carries; 1 while not connected. The field protocol
+// sets and advances it; main thread and connection thread read it.
+extern std::atomic<uint32_t> SendSerial;
+
+inline uint16_t FieldMsgCheck(uint16_t marker, uint16_t type, uint16_t size) {
+  return static_cast<uint16_t>(marker + type + size);
+}
+
+// Writes a plain header (marker 0x0105) at `out`.
+inline void WriteFieldMsgHeader(uint8_t* out, uint16_t type, uint16_t size, uint32_t serial) {
+  PutLe16(out, kFieldMsgMarker);
+  PutLe16(out + 2, type);
+  PutLe16(out + 4, size);
+  PutLe16(out + 6, FieldMsgCheck(kFieldMsgMarker, type, size));
+  PutLe32(out + 8, serial);
+}
+
+inline FieldMsgHeader ReadFieldMsgHeader(const uint8_t* in) {
+  return FieldMsgHeader{GetLe16(in), GetLe16(in + 2), GetLe16(in + 4), GetLe16(in + 6),
+                        GetLe32(in + 8)};
+}
+
+}  // namespace vaelmoor
