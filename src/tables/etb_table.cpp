@@ -7,6 +7,7 @@
 #include <new>
 
 #include "net/packet_cipher.h"
+#include "tables/byte_order.h"
 #include "tables/j_file.h"
 #include "tables/table_services.h"
 
@@ -32,15 +33,10 @@ PacketCipher& EtbTableCipher() {
   return cipher;
 }
 
-uint32_t ReadU32(const uint8_t* p) {
-  return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
-         (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
-}
-
 bool ReadI32(int32_t& value, const uint8_t* buffer, size_t size, size_t& cursor) {
   uint8_t bytes[4];
   if (!ReadStreamBytes(bytes, 4, buffer, size, cursor)) return false;
-  value = static_cast<int32_t>(ReadU32(bytes));
+  value = static_cast<int32_t>(LoadLe32(bytes));
   return true;
 }
 
@@ -67,7 +63,7 @@ bool ReadStreamLine(char16_t* destination, const uint8_t* buffer, size_t size, s
   size_t at = cursor;
   for (;;) {
     if (at > size || size - at < 2) return false;
-    const char16_t unit = static_cast<char16_t>(buffer[at] | (buffer[at + 1] << 8));
+    const char16_t unit = static_cast<char16_t>(LoadLe16(buffer + at));
     at += 2;
     if (unit == 0x0000 || unit == 0x000A) break;
     if (unit == 0x000D) continue;
@@ -88,7 +84,7 @@ bool CEtbTable::Load(const char16_t* path) {
     file.Close();
     return false;
   }
-  const uint32_t version = ReadU32(header);
+  const uint32_t version = LoadLe32(header);
   version_ = static_cast<int32_t>(version);
 
   std::vector<uint8_t> payload;
@@ -107,7 +103,7 @@ bool CEtbTable::Load(const char16_t* path) {
         file.Close();
         return false;
       }
-      const uint32_t unpacked = ReadU32(header + 12);
+      const uint32_t unpacked = LoadLe32(header + 12);
       const size_t sealed_size = static_cast<size_t>(length) - kSealedHeader;
       const size_t stream_size = sealed_size - kCrcSize;
       std::vector<uint8_t> sealed(sealed_size);
@@ -120,7 +116,7 @@ bool CEtbTable::Load(const char16_t* path) {
       PacketCipher& cipher = EtbTableCipher();
       const auto& key_b = GetTableSettings().etb_key_b;
       cipher.SetKeyB(key_b[0], key_b[1]);
-      cipher.SetKeyA(ReadU32(header + 4), ReadU32(header + 8));
+      cipher.SetKeyA(LoadLe32(header + 4), LoadLe32(header + 8));
       std::vector<uint8_t> plain(sealed_size);
       // Unlike the first clients, a seal or stream that does not check out is refused instead of
       // being parsed from whatever the buffers hold.
@@ -208,7 +204,7 @@ bool CEtbTable::Parse(const uint8_t* buffer, size_t size) {
       if (column.type == 0 || column.type == 1) {
         uint8_t bytes[4];
         if (!ReadStreamBytes(bytes, 4, buffer, size, cursor)) return fail();
-        cell.value = ReadU32(bytes);
+        cell.value = LoadLe32(bytes);
       } else if (column.type == 2) {
         if (!ReadStreamLine(line, buffer, size, cursor)) return fail();
         cell.text = line;

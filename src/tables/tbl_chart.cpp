@@ -12,6 +12,7 @@
 #include "platform/message_box.h"
 #include "platform/paths.h"
 #include "platform/wide_text.h"
+#include "tables/byte_order.h"
 #include "tables/table_services.h"
 
 namespace vaelmoor {
@@ -43,15 +44,13 @@ class TblReader {
   }
   bool ReadU16(uint16_t& value) {
     if (Remaining() < 2) return false;
-    value = static_cast<uint16_t>(data_[pos_] | (data_[pos_ + 1] << 8));
+    value = LoadLe16(data_ + pos_);
     pos_ += 2;
     return true;
   }
   bool ReadU32(uint32_t& value) {
     if (Remaining() < 4) return false;
-    value = static_cast<uint32_t>(data_[pos_]) | (static_cast<uint32_t>(data_[pos_ + 1]) << 8) |
-            (static_cast<uint32_t>(data_[pos_ + 2]) << 16) |
-            (static_cast<uint32_t>(data_[pos_ + 3]) << 24);
+    value = LoadLe32(data_ + pos_);
     pos_ += 4;
     return true;
   }
@@ -295,9 +294,7 @@ bool TblChartBase::LoadTbl(size_t record_size) {
     if (key_width > reader.Remaining()) return truncated();
     uint8_t key_bytes[4] = {};
     std::memcpy(key_bytes, reader.Here(), key_width);
-    const int32_t key = static_cast<int32_t>(
-        static_cast<uint32_t>(key_bytes[0]) | (static_cast<uint32_t>(key_bytes[1]) << 8) |
-        (static_cast<uint32_t>(key_bytes[2]) << 16) | (static_cast<uint32_t>(key_bytes[3]) << 24));
+    const int32_t key = static_cast<int32_t>(LoadLe32(key_bytes));
 
     if (UniqueKeys() && HasKey(key)) {
       ErrorBox(FormatW(u"%s Table Duplication Error[ID: %d]", file_name, key));
