@@ -16,7 +16,8 @@ bool IsSupportedCodePage(uint32_t codePage);
 // a character that can't be converted (an invalid or incomplete byte sequence, a character
 // the target code page lacks) becomes '?', and *lossy (when given) is set to true; otherwise it
 // is set to false. An unsupported code page converts nothing: "" with *lossy true.
-// The whole input is converted, embedded NULs included. Any thread.
+// For UTF-8 (65001) invalid input becomes U+FFFD instead, as Windows does. The whole input is
+// converted, embedded NULs included. Any thread.
 std::u16string MultiByteToWide(uint32_t codePage, std::string_view text, bool* lossy = nullptr);
 std::string WideToMultiByte(uint32_t codePage, std::u16string_view text, bool* lossy = nullptr);
 

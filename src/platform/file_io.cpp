@@ -1,39 +1,195 @@
 #include "platform/file_io.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <system_error>
+
 namespace vaelmoor {
-std::optional<std::vector<uint8_t>> ReadFileBytes(const std::filesystem::path&, std::string*) {
-  return std::nullopt;
+namespace fs = std::filesystem;
+namespace {
+
+void SetError(std::string* error, const fs::path& path, const char* what) {
+  if (error) *error = std::string(what) + " '" + path.string() + "': " + std::strerror(errno);
 }
-bool WriteFileAtomic(const std::filesystem::path&, std::span<const uint8_t>, std::string*) {
-  return false;
+
+bool WriteAll(int fd, const uint8_t* data, size_t size) {
+  while (size > 0) {
+    const ssize_t n = ::write(fd, data, size);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    data += n;
+    size -= static_cast<size_t>(n);
+  }
+  return true;
 }
-bool WriteFileAtomic(const std::filesystem::path&, std::string_view, std::string*) {
-  return false;
+
+}  // namespace
+
+std::optional<std::vector<uint8_t>> ReadFileBytes(const fs::path& path, std::string* error) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    SetError(error, path, "cannot open");
+    return std::nullopt;
+  }
+  std::vector<uint8_t> bytes;
+  uint8_t chunk[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, chunk, sizeof chunk);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      SetError(error, path, "cannot read");
+      ::close(fd);
+      return std::nullopt;
+    }
+    if (n == 0) break;
+    bytes.insert(bytes.end(), chunk, chunk + n);
+  }
+  ::close(fd);
+  return bytes;
 }
-TextFile::~TextFile() {}
-TextFile::TextFile(TextFile&&) noexcept {}
-TextFile& TextFile::operator=(TextFile&&) noexcept {
+
+bool WriteFileAtomic(const fs::path& path, std::span<const uint8_t> data, std::string* error) {
+  std::error_code ec;
+  if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
+  // Unique per process and call, so two writers never share a temporary file.
+  static std::atomic<uint32_t> counter{0};
+  fs::path temp = path;
+  temp += ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    SetError(error, temp, "cannot create");
+    return false;
+  }
+  const bool written = WriteAll(fd, data.data(), data.size()) && ::fsync(fd) == 0;
+  const int savedErrno = errno;
+  ::close(fd);
+  if (!written) {
+    errno = savedErrno;
+    SetError(error, temp, "cannot write");
+    fs::remove(temp, ec);
+    return false;
+  }
+  if (::rename(temp.c_str(), path.c_str()) != 0) {
+    SetError(error, path, "cannot replace");
+    fs::remove(temp, ec);
+    return false;
+  }
+  return true;
+}
+
+bool WriteFileAtomic(const fs::path& path, std::string_view data, std::string* error) {
+  return WriteFileAtomic(
+      path, std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(data.data()), data.size()),
+      error);
+}
+
+TextFile::~TextFile() {
+  Close();
+}
+
+TextFile::TextFile(TextFile&& other) noexcept {
+  *this = std::move(other);
+}
+
+TextFile& TextFile::operator=(TextFile&& other) noexcept {
+  if (this != &other) {
+    Close();
+    file_ = other.file_;
+    mode_ = other.mode_;
+    lineEnds_ = other.lineEnds_;
+    eof_ = other.eof_;
+    pending_ = other.pending_;
+    other.file_ = nullptr;
+    other.pending_ = -1;
+  }
   return *this;
 }
-bool TextFile::Open(const std::filesystem::path&, Mode, LineEnds) {
-  return false;
+
+bool TextFile::Open(const fs::path& path, Mode mode, LineEnds lineEnds) {
+  Close();
+  const char* how = mode == Mode::Read ? "rbe" : mode == Mode::Truncate ? "wbe" : "abe";
+  file_ = std::fopen(path.c_str(), how);
+  mode_ = mode;
+  lineEnds_ = lineEnds;
+  eof_ = false;
+  pending_ = -1;
+  return file_ != nullptr;
 }
-void TextFile::Close() {}
-bool TextFile::Write(std::string_view) {
-  return false;
+
+void TextFile::Close() {
+  if (file_ != nullptr) std::fclose(file_);
+  file_ = nullptr;
+  pending_ = -1;
 }
-bool TextFile::WriteBytes(std::span<const uint8_t>) {
-  return false;
+
+bool TextFile::Write(std::string_view text) {
+  return WriteBytes(
+      std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
 }
+
+bool TextFile::WriteBytes(std::span<const uint8_t> bytes) {
+  if (file_ == nullptr || mode_ == Mode::Read) return false;
+  if (lineEnds_ == LineEnds::Binary) {
+    return std::fwrite(bytes.data(), 1, bytes.size(), file_) == bytes.size();
+  }
+  size_t start = 0;
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    if (bytes[i] != '\n') continue;
+    if (std::fwrite(bytes.data() + start, 1, i - start, file_) != i - start) return false;
+    if (std::fwrite("\r\n", 1, 2, file_) != 2) return false;
+    start = i + 1;
+  }
+  const size_t rest = bytes.size() - start;
+  return std::fwrite(bytes.data() + start, 1, rest, file_) == rest;
+}
+
 bool TextFile::Flush() {
-  return false;
+  return file_ != nullptr && std::fflush(file_) == 0;
 }
-bool TextFile::ReadLine(std::string&) {
-  return false;
-}
-std::string TextFile::ReadAll() {
-  return {};
-}
+
 int TextFile::NextByte() {
-  return -1;
+  if (file_ == nullptr || mode_ != Mode::Read) return -1;
+  int c;
+  if (pending_ >= 0) {
+    c = pending_;
+    pending_ = -1;
+  } else {
+    c = std::fgetc(file_);
+  }
+  if (c == EOF) {
+    eof_ = true;
+    return -1;
+  }
+  if (lineEnds_ == LineEnds::CrLf && c == '\r') {
+    const int next = std::fgetc(file_);
+    if (next == '\n') return '\n';
+    if (next != EOF) pending_ = next;
+  }
+  return c;
 }
+
+bool TextFile::ReadLine(std::string& line) {
+  line.clear();
+  bool any = false;
+  for (;;) {
+    const int c = NextByte();
+    if (c < 0) return any;
+    any = true;
+    if (c == '\n') return true;
+    line.push_back(static_cast<char>(c));
+  }
+}
+
+std::string TextFile::ReadAll() {
+  std::string all;
+  for (int c = NextByte(); c >= 0; c = NextByte()) all.push_back(static_cast<char>(c));
+  return all;
+}
+
 }  // namespace vaelmoor

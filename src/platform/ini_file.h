@@ -28,7 +28,8 @@ class IniFile {
 
   std::optional<std::string> Get(std::string_view section, std::string_view key) const;
   // Replaces the key's first line, or adds it at the end of the section, or adds the section
-  // at the end of the file.
+  // at the end of the file. Line ends inside the value become blanks, so a value can never
+  // add lines of its own.
   void Set(std::string_view section, std::string_view key, std::string_view value);
   // Adds an empty section when absent.
   void AddSection(std::string_view section);
@@ -37,6 +38,9 @@ class IniFile {
   bool HasSection(std::string_view section) const;
   std::vector<std::string> SectionNames() const;
   std::vector<std::string> KeyNames(std::string_view section) const;
+  // True when the file was UTF-16LE: its text is then held (and handed out) as UTF-8 and saved
+  // back as UTF-16LE.
+  bool IsUnicode() const { return unicode_; }
 
  private:
   struct Line {
@@ -52,6 +56,7 @@ class IniFile {
   static Line ParseLine(std::string_view raw);
 
   std::vector<Line> lines_;
+  bool unicode_ = false;
 };
 
 // GetPrivateProfileString: the value, or `defaultValue` (trailing blanks removed) when the

@@ -28,7 +28,8 @@ void PostQuitMessage(int32_t exitCode);
 // False when the queue is empty. Main thread.
 bool PeekWindowMessage(WindowMessage& out, bool remove = true);
 // Like Peek (with remove) but waits up to `timeoutMs` for a message, running the event sources
-// meanwhile (every few milliseconds while any are registered). False on time-out. Main thread.
+// meanwhile (every few milliseconds while any are registered). 0xFFFFFFFF waits for ever.
+// False on time-out. Main thread.
 bool WaitWindowMessage(WindowMessage& out, uint32_t timeoutMs);
 size_t PendingWindowMessages();
 
