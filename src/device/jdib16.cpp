@@ -1,0 +1,567 @@
+#include "device/jdib16.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "app/screen_size.h"
+#include "device/blitters16.h"
+#include "device/dds_decoder.h"
+#include "platform/log_sink.h"
+#include "platform/wide_text.h"
+#include "tables/j_file.h"
+
+namespace vaelmoor {
+
+float UnitQuad[12] = {-0.5f, -0.5f, 1.0f, 0.5f, -0.5f, 1.0f, 0.5f, 0.5f, 1.0f, -0.5f, 0.5f, 1.0f};
+int32_t StretchOnlyDrawMode = 0;
+
+void SetQuadDepth(float z) {
+  for (int i = 0; i < 4; ++i) UnitQuad[i * 3 + 2] = z;
+}
+
+namespace {
+
+// Larger than any texture a Direct3D 9 device of the time would make.
+constexpr uint32_t kMaxTextureSide = 8192;
+// D3DX's colour key on DXT loads: texels of exactly this ARGB become transparent black.
+constexpr uint32_t kDxtColourKey = 0x00FF00FF;
+
+bool ReadExact(jFile& file, void* buffer, uint64_t count) {
+  auto* p = static_cast<uint8_t*>(buffer);
+  while (count > 0) {
+    const uint32_t chunk = static_cast<uint32_t>(std::min<uint64_t>(count, 1u << 20));
+    uint32_t got = 0;
+    if (!file.Read(p, chunk, &got) || got == 0) return false;
+    p += got;
+    count -= got;
+  }
+  return true;
+}
+
+bool ReadU32(jFile& file, uint32_t& value) {
+  uint8_t b[4];
+  if (!ReadExact(file, b, 4)) return false;
+  value = uint32_t{b[0]} | (uint32_t{b[1]} << 8) | (uint32_t{b[2]} << 16) | (uint32_t{b[3]} << 24);
+  return true;
+}
+
+// jFile has no position query, so skipping reads forward; a short file just ends the skip.
+void Skip(jFile& file, uint64_t count) {
+  uint8_t scratch[65536];
+  while (count > 0) {
+    const uint32_t chunk = static_cast<uint32_t>(std::min<uint64_t>(count, sizeof(scratch)));
+    uint32_t got = 0;
+    if (!file.Read(scratch, chunk, &got) || got == 0) return;
+    count -= got;
+  }
+}
+
+void SkipPixelData(jFile& file, uint32_t pixelCount, uint32_t code, uint32_t dataSize) {
+  if (code == 4) {
+    Skip(file, uint64_t{pixelCount} * 4);
+  } else if (code >= 6 && code <= 10) {
+    Skip(file, dataSize);
+  } else {
+    Skip(file, uint64_t{pixelCount} * 2);
+  }
+}
+
+uint32_t BytesPerPixel(D3DFORMAT format) {
+  return format == D3DFMT_A8R8G8B8 || format == D3DFMT_X8R8G8B8 ? 4 : 2;
+}
+
+bool IsDxt(D3DFORMAT f) {
+  return f == D3DFMT_DXT1 || f == D3DFMT_DXT2 || f == D3DFMT_DXT3 || f == D3DFMT_DXT4 ||
+         f == D3DFMT_DXT5;
+}
+
+uint8_t Expand5(uint32_t v) {
+  return static_cast<uint8_t>((v << 3) | (v >> 2));
+}
+
+}  // namespace
+
+void ConvertToRgba(D3DFORMAT format, const uint8_t* pixels, size_t count, uint8_t* rgba) {
+  for (size_t i = 0; i < count; ++i) {
+    uint8_t* o = rgba + i * 4;
+    if (format == D3DFMT_A8R8G8B8 || format == D3DFMT_X8R8G8B8) {
+      const uint8_t* p = pixels + i * 4;
+      o[0] = p[2];
+      o[1] = p[1];
+      o[2] = p[0];
+      o[3] = format == D3DFMT_X8R8G8B8 ? 255 : p[3];
+      continue;
+    }
+    const uint32_t p = uint32_t{pixels[i * 2]} | (uint32_t{pixels[i * 2 + 1]} << 8);
+    if (format == D3DFMT_A4R4G4B4) {
+      o[0] = static_cast<uint8_t>(((p >> 8) & 0xF) * 17);
+      o[1] = static_cast<uint8_t>(((p >> 4) & 0xF) * 17);
+      o[2] = static_cast<uint8_t>((p & 0xF) * 17);
+      o[3] = static_cast<uint8_t>(((p >> 12) & 0xF) * 17);
+    } else if (format == D3DFMT_R5G6B5) {
+      o[0] = Expand5((p >> 11) & 0x1F);
+      o[1] = static_cast<uint8_t>((((p >> 5) & 0x3F) << 2) | (((p >> 5) & 0x3F) >> 4));
+      o[2] = Expand5(p & 0x1F);
+      o[3] = 255;
+    } else {  // A1R5G5B5 and X1R5G5B5
+      o[0] = Expand5((p >> 10) & 0x1F);
+      o[1] = Expand5((p >> 5) & 0x1F);
+      o[2] = Expand5(p & 0x1F);
+      o[3] = (format == D3DFMT_X1R5G5B5 || (p & 0x8000)) ? 255 : 0;
+    }
+  }
+}
+
+jDib16::jDib16() {
+  SetQuadDepth(1.0f);
+  SetRect(clipRect, 0, 0, GetScreenWidth(), GetScreenHeight());
+}
+
+jDib16::~jDib16() {
+  ReleaseTexture();
+  child[0].reset();
+  child[1].reset();
+}
+
+void jDib16::ReleaseTexture() {
+  if (texture == 0) return;
+  if (g_pRenderDevice != nullptr && g_pRenderDevice->graphics() != nullptr)
+    g_pRenderDevice->graphics()->DeleteTexture(texture);
+  texture = 0;
+  textureFormat = D3DFMT_UNKNOWN;
+  pixels.clear();
+  if (TextureCount > 0) --TextureCount;
+}
+
+void jDib16::Reset() {
+  formatCode = 1;
+  blendKind = 0;
+  attribute = 2;
+  colourKey[0] = 255;
+  colourKey[1] = 0;
+  colourKey[2] = 255;
+  SetRect(clipRect, 0, 0, GetScreenWidth(), GetScreenHeight());
+  textureWidth = textureHeight = displayWidth = displayHeight = 0;
+  offsetX = offsetY = 0;
+  pixelCount = 0;
+  ReleaseTexture();
+}
+
+void jDib16::SetClipRect(int32_t left, int32_t top, int32_t right, int32_t bottom) {
+  SetRect(clipRect, left, top, right, bottom);
+}
+
+bool jDib16::Read(jFile& file, bool create) {
+  ReleaseTexture();
+  uint32_t width = 0, height = 0, count = 0;
+  if (!ReadU32(file, formatCode) || !ReadU32(file, blendKind) || !ReadU32(file, attribute) ||
+      !ReadExact(file, colourKey, 3) || !ReadU32(file, width) || !ReadU32(file, height) ||
+      !ReadU32(file, count))
+    return false;
+  textureWidth = static_cast<uint16_t>(width & 0xFFFF);
+  textureHeight = static_cast<uint16_t>(height & 0xFFFF);
+  pixelCount = count;
+
+  D3DFORMAT format = D3DFMT_A1R5G5B5;
+  switch (formatCode) {
+    case 4:
+      format = D3DFMT_A8R8G8B8;
+      break;
+    case 3:
+      format = D3DFMT_A1R5G5B5;
+      break;
+    case 5:
+      format = D3DFMT_A4R4G4B4;
+      break;
+    case 6:
+      format = D3DFMT_DXT1;
+      break;
+    case 7:
+      format = D3DFMT_DXT2;
+      break;
+    case 8:
+      format = D3DFMT_DXT3;
+      break;
+    case 9:
+      format = D3DFMT_DXT4;
+      break;
+    case 10:
+      format = D3DFMT_DXT5;
+      break;
+  }
+  if (g_pRenderDevice == nullptr) return false;
+  bool supported = g_pRenderDevice->CheckTextureFormat(format);
+  uint32_t dataSize = 0;
+  const bool dxt = formatCode >= 6 && formatCode <= 10;
+  if (dxt) {
+    if (!ReadU32(file, dataSize)) return false;
+    if (!supported) create = false;
+  }
+  if (!create) {
+    displayWidth = textureWidth;
+    displayHeight = textureHeight;
+    SkipPixelData(file, pixelCount, formatCode, dataSize);
+    return true;
+  }
+  // A record whose pixel count does not match its size would be copied past the texture.
+  if (!dxt && uint64_t{pixelCount} != uint64_t{textureWidth} * textureHeight) {
+    PlatformLog("image: pixel count does not match the image size; record refused");
+    SkipPixelData(file, pixelCount, formatCode, dataSize);
+    return false;
+  }
+  if (!supported) {
+    if (format != D3DFMT_A8R8G8B8 || !g_pRenderDevice->CheckTextureFormat(D3DFMT_A4R4G4B4)) {
+      SkipPixelData(file, pixelCount, formatCode, dataSize);
+      return false;
+    }
+    format = D3DFMT_A4R4G4B4;
+  }
+  if (dxt && uint64_t{dataSize} > static_cast<uint64_t>(std::max<int64_t>(file.Length(), 0))) {
+    PlatformLog("image: DXT data size larger than its file; record refused");
+    return false;
+  }
+  TextureHandle created = 0;
+  if (!CreateTexture(&created, textureWidth, textureHeight, format, &file, dataSize)) {
+    if (!dxt) SkipPixelData(file, pixelCount, formatCode, dataSize);
+    return false;
+  }
+  if (dxt) {
+    displayWidth = textureWidth;
+    displayHeight = textureHeight;
+    offsetX = offsetY = 0;
+    return true;
+  }
+
+  bool ok = false;
+  if (formatCode == 4 && format == D3DFMT_A8R8G8B8) {
+    ok = ReadExact(file, pixels.data(), uint64_t{pixelCount} * 4);
+  } else if ((formatCode == 3 || formatCode == 1) && format == D3DFMT_A1R5G5B5) {
+    ok = ReadExact(file, pixels.data(), uint64_t{pixelCount} * 2);
+  } else if (formatCode == 5 && format == D3DFMT_A4R4G4B4) {
+    // Two bytes a pixel, already in the texture's format.
+    ok = ReadExact(file, pixels.data(), uint64_t{pixelCount} * 2);
+  } else if (formatCode == 4 && format == D3DFMT_A4R4G4B4) {
+    std::vector<uint8_t> source(static_cast<size_t>(pixelCount) * 4, 0);
+    ok = ReadExact(file, source.data(), source.size());
+    std::vector<uint16_t> converted(pixelCount);
+    for (size_t i = 0; i < pixelCount; ++i) {
+      const uint8_t* p = &source[i * 4];
+      converted[i] = static_cast<uint16_t>(((p[3] >> 4) << 12) | ((p[2] >> 4) << 8) |
+                                           ((p[1] >> 4) << 4) | (p[0] >> 4));
+    }
+    std::vector<uint16_t> dest(pixelCount, 0);
+    Blit16(dest.data(), textureWidth, textureWidth, textureHeight, converted.data(), textureWidth,
+           textureHeight, 0, 0, 0);
+    std::memcpy(pixels.data(), dest.data(), dest.size() * 2);
+    ok = true;  // as the original, the conversion's read is not checked
+  } else {
+    SkipPixelData(file, pixelCount, formatCode, dataSize);
+    ReleaseTexture();
+    return false;
+  }
+  if (!ok) {
+    ReleaseTexture();
+    return false;
+  }
+  Upload();
+  displayWidth = textureWidth;
+  displayHeight = textureHeight;
+  offsetX = offsetY = 0;
+  return true;
+}
+
+bool jDib16::LoadFile(const char16_t* path) {
+  if (path == nullptr) return false;
+  std::u16string p(path);
+  const size_t cut = p.find_last_of(u"/\\");
+  name = cut == std::u16string::npos ? p : p.substr(cut + 1);
+  jFile file;
+  if (file.OpenChecked(path, jFile::kBinaryRead, false) == 0) return false;
+  const bool ok = Read(file, true);
+  file.Close();
+  return ok;
+}
+
+bool jDib16::CreateTexture(TextureHandle* out, uint32_t width, uint32_t height, D3DFORMAT format,
+                           jFile* file, uint32_t dataSize) {
+  if (out != nullptr) *out = 0;
+  if (g_pRenderDevice == nullptr || g_pRenderDevice->graphics() == nullptr) return false;
+  GraphicsDevice& g = *g_pRenderDevice->graphics();
+  const std::u16string path = file != nullptr ? std::u16string(file->GetPath()) : u"";
+  ReleaseTexture();
+  if (IsDxt(format)) {
+    if (file == nullptr) return false;
+    std::vector<uint8_t> data(dataSize);
+    if (!ReadExact(*file, data.data(), dataSize)) return false;
+    DecodedImage image;
+    std::string error;
+    if (!DecodeDds(data.data(), data.size(), image, &error)) {
+      PlatformLog("image: " + error);
+      return false;
+    }
+    if (image.width != width || image.height != height) {
+      PlatformLog("image: DDS size differs from its record; refused");
+      return false;
+    }
+    for (size_t i = 0; i < image.rgba.size(); i += 4) {
+      const uint8_t* p = &image.rgba[i];
+      const uint32_t argb =
+          (uint32_t{p[3]} << 24) | (uint32_t{p[0]} << 16) | (uint32_t{p[1]} << 8) | p[2];
+      if (argb == kDxtColourKey) std::memset(&image.rgba[i], 0, 4);
+    }
+    const TextureHandle t = g.CreateTexture(static_cast<int>(width), static_cast<int>(height));
+    if (t == 0 || !g.UpdateTexture(t, 0, 0, static_cast<int>(width), static_cast<int>(height),
+                                   image.rgba.data(), static_cast<int>(width * 4))) {
+      if (t != 0) g.DeleteTexture(t);
+      return false;
+    }
+    ++TextureCount;
+    texture = t;
+    textureFormat = format;
+    pixels = std::move(data);
+    if (out != nullptr) *out = t;
+    return true;
+  }
+  TextureHandle t = 0;
+  if (width > 0 && height > 0 && width <= kMaxTextureSide && height <= kMaxTextureSide)
+    t = g.CreateTexture(static_cast<int>(width), static_cast<int>(height));
+  if (t == 0) {
+    PlatformLog("Err_NON [" + Utf16ToUtf8(path) + "]");
+    return false;
+  }
+  ++TextureCount;
+  texture = t;
+  textureFormat = format;
+  pixels.assign(static_cast<size_t>(width) * height * BytesPerPixel(format), 0);
+  if (out != nullptr) *out = t;
+  return true;
+}
+
+uint8_t* jDib16::Lock(uint32_t* pitch) {
+  if (texture == 0 || pixels.empty()) return nullptr;
+  if (pitch != nullptr)
+    *pitch = IsDxt(textureFormat) ? 0 : uint32_t{textureWidth} * BytesPerPixel(textureFormat);
+  return pixels.data();
+}
+
+void jDib16::Unlock() {
+  if (texture != 0) Upload();
+}
+
+bool jDib16::Upload() {
+  if (g_pRenderDevice == nullptr || g_pRenderDevice->graphics() == nullptr || texture == 0)
+    return false;
+  GraphicsDevice& g = *g_pRenderDevice->graphics();
+  if (IsDxt(textureFormat)) {
+    DecodedImage image;
+    if (!DecodeDds(pixels.data(), pixels.size(), image, nullptr) || image.width != textureWidth ||
+        image.height != textureHeight)
+      return false;
+    return g.UpdateTexture(texture, 0, 0, textureWidth, textureHeight, image.rgba.data(),
+                           textureWidth * 4);
+  }
+  const size_t count = static_cast<size_t>(textureWidth) * textureHeight;
+  std::vector<uint8_t> rgba(count * 4);
+  ConvertToRgba(textureFormat, pixels.data(), count, rgba.data());
+  return g.UpdateTexture(texture, 0, 0, textureWidth, textureHeight, rgba.data(), textureWidth * 4);
+}
+
+void DrawTexturedQuad(jDib16* image, int32_t x, int32_t y, int32_t width, int32_t height,
+                      float uStart, float vStart, float uSize, float vSize, uint32_t colour) {
+  CRenderDevice* dev = g_pRenderDevice;
+  if (dev == nullptr || image == nullptr) return;
+  dev->SetTextureFactor(colour);
+  dev->SetBlendMode(image->blendKind == 1 ? 0x400 : 0);
+  const float constants[8] = {static_cast<float>(x) + static_cast<float>(width) / 2.0f,
+                              static_cast<float>(y) + static_cast<float>(height) / 2.0f,
+                              static_cast<float>(width),
+                              static_cast<float>(height),
+                              uStart + uSize / 2.0f,
+                              vStart + vSize / 2.0f,
+                              uSize,
+                              vSize};
+  dev->SetVertexShaderConstantF(0, constants, 2);
+  dev->DrawQuadFan(UnitQuad);
+}
+
+namespace {
+
+bool Ready(const jDib16& image) {
+  return g_pRenderDevice != nullptr && image.texture != 0;
+}
+
+void Bind(const jDib16& image) {
+  g_pRenderDevice->BindTexture(image.texture);
+}
+
+}  // namespace
+
+void jDib16::DrawSourceRectEx(int32_t x, int32_t y, int32_t left, int32_t top, int32_t right,
+                              int32_t bottom, uint32_t colour, int32_t, int32_t) {
+  if (!Ready(*this)) return;
+  if (textureWidth + x < DrawClipRect.left || textureHeight + y < DrawClipRect.top ||
+      x >= DrawClipRect.right || y >= DrawClipRect.bottom)
+    return;
+  Bind(*this);
+  const float tw = textureWidth, th = textureHeight;
+  const float u = left / tw, v = top / th;
+  DrawTexturedQuad(this, x, y, right - left, bottom - top, u, v, right / tw - u, bottom / th - v,
+                   colour);
+}
+
+void jDib16::DrawSourceRect(int32_t x, int32_t y, int32_t left, int32_t top, int32_t right,
+                            int32_t bottom, uint32_t colour) {
+  DrawSourceRectEx(x, y, left, top, right, bottom, colour, 0, 0);
+}
+
+void jDib16::DrawStretched(int32_t x, int32_t y, int32_t width, int32_t height, int8_t flip,
+                           uint32_t colour, int32_t, int32_t) {
+  if (!Ready(*this)) return;
+  if (displayWidth + x + width < DrawClipRect.left ||
+      displayHeight + y + height < DrawClipRect.top || x >= DrawClipRect.right ||
+      y >= DrawClipRect.bottom)
+    return;
+  Bind(*this);
+  if (flip == -1) {
+    DrawTexturedQuad(this, x + width, y, -width, height, 0.0f, 0.0f, 1.0f, 1.0f, colour);
+  } else {
+    DrawTexturedQuad(this, x, y, width, height, 0.0f, 0.0f, 1.0f, 1.0f, colour);
+  }
+}
+
+void jDib16::DrawStretchedF(int32_t x, int32_t y, float width, float height, int8_t flip,
+                            uint32_t colour, int32_t, int32_t) {
+  if (!Ready(*this)) return;
+  if (displayWidth + x + width < DrawClipRect.left ||
+      displayHeight + y + height < DrawClipRect.top || x >= DrawClipRect.right ||
+      y >= DrawClipRect.bottom)
+    return;
+  Bind(*this);
+  const int32_t w = static_cast<int32_t>(width), h = static_cast<int32_t>(height);
+  if (flip == -1) {
+    DrawTexturedQuad(this, static_cast<int32_t>(x + width), y, -w, h, 0.0f, 0.0f, 1.0f, 1.0f,
+                     colour);
+  } else {
+    DrawTexturedQuad(this, x, y, w, h, 0.0f, 0.0f, 1.0f, 1.0f, colour);
+  }
+}
+
+void jDib16::DrawStretchedPlus(int32_t x, int32_t y, int32_t width, int32_t height, int8_t flip,
+                               uint32_t colour) {
+  DrawStretched(x, y, width + textureWidth - displayWidth, height + textureHeight - displayHeight,
+                flip, colour);
+}
+
+void jDib16::DrawStretchedPlusF(float x, float y, float width, float height, int8_t flip,
+                                uint32_t colour) {
+  DrawStretchedF(static_cast<int32_t>(x), static_cast<int32_t>(y),
+                 textureWidth + width - displayWidth, textureHeight + height - displayHeight, flip,
+                 colour);
+}
+
+void jDib16::DrawRotated(int32_t x, int32_t y, int32_t width, int32_t height, float angle,
+                         uint32_t colour, float shiftX, float shiftY) {
+  Matrix4 t, r;
+  if (shiftX < 10000.0f && shiftY < 10000.0f) {
+    t = Matrix4::Translation(shiftX, shiftY, 0.0f);
+    r = Matrix4::RotationZ(angle * 3.1415f / 180.0f);
+  } else {
+    float p = shiftX;
+    if (shiftY >= 10000.0f) {
+      r = Matrix4::RotationY(angle * 3.1415f / 180.0f);
+    } else {
+      p -= 10000.0f;
+      r = Matrix4::RotationX(angle * 3.1415f / 180.0f);
+    }
+    const double a = angle * 0.017453292519943278;
+    const float q = static_cast<float>(p * std::cos(a) - p * std::sin(a));
+    t = Matrix4::Translation(q, static_cast<float>(q * std::sin(a) + q * std::cos(a)), 0.0f);
+  }
+  const Matrix4 m = t.Transposed() * r.Transposed();
+  g_pRenderDevice->SetVertexShaderConstantF(4, &m.m[0][0], 4);
+  DrawTexturedQuad(this, x, y, width, height, 0.0f, 0.0f, 1.0f, 1.0f, colour);
+  const Matrix4 identity = Matrix4::Identity();
+  g_pRenderDevice->SetVertexShaderConstantF(4, &identity.m[0][0], 4);
+}
+
+void jDib16::DrawTransformed(int32_t x, int32_t y, int8_t flip, float scale, float angle,
+                             uint32_t colour, float shiftX, float shiftY) {
+  DrawTransformedXY(x, y, flip, scale, scale, angle, colour, shiftX, shiftY);
+}
+
+void jDib16::DrawTransformedXY(int32_t x, int32_t y, int8_t flip, float scaleX, float scaleY,
+                               float angle, uint32_t colour, float shiftX, float shiftY) {
+  if (!Ready(*this)) return;
+  if (angle == 0.0f && (displayWidth * scaleX + x < DrawClipRect.left ||
+                        displayHeight * scaleY + y < DrawClipRect.top || x >= DrawClipRect.right ||
+                        y >= DrawClipRect.bottom))
+    return;
+  Bind(*this);
+  int32_t w = static_cast<int32_t>(textureWidth * scaleX);
+  const int32_t h = static_cast<int32_t>(textureHeight * scaleY);
+  int32_t left = x;
+  if (flip == -1) {
+    left = x + static_cast<int32_t>(displayWidth * scaleX);
+    w = -w;
+  }
+  if (angle != 0.0f) {
+    DrawRotated(left, y, w, h, angle, colour, shiftX, shiftY);
+  } else {
+    DrawTexturedQuad(this, left, y, w, h, 0.0f, 0.0f, 1.0f, 1.0f, colour);
+  }
+}
+
+void jDib16::DrawTransformedGrow(int32_t x, int32_t y, int8_t flip, float growWidth,
+                                 float growHeight, float angle, uint32_t colour, float shiftX,
+                                 float shiftY) {
+  if (!Ready(*this)) return;
+  if (angle == 0.0f && (displayWidth + growWidth + x < DrawClipRect.left ||
+                        displayHeight + growHeight + y < DrawClipRect.top ||
+                        x >= DrawClipRect.right || y >= DrawClipRect.bottom))
+    return;
+  Bind(*this);
+  int32_t w = static_cast<int32_t>(textureWidth + growWidth);
+  const int32_t h = static_cast<int32_t>(textureHeight + growHeight);
+  int32_t left = x;
+  if (flip == -1) {
+    left = x + static_cast<int32_t>(displayWidth + growWidth);
+    w = -w;
+  }
+  if (angle != 0.0f) {
+    DrawRotated(left, y, w, h, angle, colour, shiftX, shiftY);
+  } else {
+    DrawTexturedQuad(this, left, y, w, h, 0.0f, 0.0f, 1.0f, 1.0f, colour);
+  }
+}
+
+void jDib16::DrawEx(int32_t x, int32_t y, int8_t flip, float scale, float angle, uint32_t colour,
+                    float shiftX, float shiftY) {
+  if (StretchOnlyDrawMode == 0) {
+    DrawTransformed(x, y, flip, scale, angle, colour, shiftX, shiftY);
+    return;
+  }
+  DrawStretched(x, y, static_cast<int32_t>(textureWidth + scale * textureWidth - displayWidth),
+                static_cast<int32_t>(textureHeight + scale * textureHeight - displayHeight), flip,
+                colour);
+}
+
+void jDib16::DrawSourceRectScaled(int32_t x, int32_t y, int32_t left, int32_t top, int32_t right,
+                                  int32_t bottom, int8_t flip, float scale, uint32_t colour,
+                                  float shiftX, float shiftY) {
+  if (left < 0 || top < 0 || right > textureWidth || bottom > textureHeight) return;
+  if (x + (right - left) + 1 < 0 || y + (bottom - top) + 1 < 0) return;
+  if (x > clipRect.right || y > clipRect.bottom) return;
+  DrawTransformed(x - left, y - top, flip, scale, 0.0f, colour, shiftX, shiftY);
+}
+
+void jDib16::DrawSourceRectStretched(int32_t x, int32_t y, int32_t width, int32_t height,
+                                     int32_t left, int32_t top, int32_t right, int32_t bottom,
+                                     int8_t flip, uint32_t colour, int32_t, int32_t) {
+  if (left < 0 || top < 0 || right > width || bottom > height) return;
+  if (x + (right - left) + 1 < 0 || y + (bottom - top) + 1 < 0) return;
+  if (x > clipRect.right || y > clipRect.bottom) return;
+  DrawStretched(x - left, y - top, width, height, flip, colour);
+}
+
+}  // namespace vaelmoor

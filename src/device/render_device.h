@@ -1,0 +1,195 @@
+#pragma once
+
+// The client's one render device: the Direct3D 9 device of the original, drawn through the
+// platform's OpenGL ES 2.0 device. Main thread only: every call from another thread is refused
+// by the graphics device underneath (nothing is drawn, a failure is returned, it is logged).
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/gl_graphics.h"
+
+namespace vaelmoor {
+
+class PlatformWindow;
+
+// Direct3D 9 format codes, as the image records and the Parts name them.
+using D3DFORMAT = uint32_t;
+constexpr D3DFORMAT MakeFourCC(char a, char b, char c, char d) {
+  return static_cast<uint32_t>(static_cast<uint8_t>(a)) |
+         (static_cast<uint32_t>(static_cast<uint8_t>(b)) << 8) |
+         (static_cast<uint32_t>(static_cast<uint8_t>(c)) << 16) |
+         (static_cast<uint32_t>(static_cast<uint8_t>(d)) << 24);
+}
+inline constexpr D3DFORMAT D3DFMT_UNKNOWN = 0;
+inline constexpr D3DFORMAT D3DFMT_R8G8B8 = 20;
+inline constexpr D3DFORMAT D3DFMT_A8R8G8B8 = 21;
+inline constexpr D3DFORMAT D3DFMT_X8R8G8B8 = 22;
+inline constexpr D3DFORMAT D3DFMT_R5G6B5 = 23;
+inline constexpr D3DFORMAT D3DFMT_X1R5G5B5 = 24;
+inline constexpr D3DFORMAT D3DFMT_A1R5G5B5 = 25;
+inline constexpr D3DFORMAT D3DFMT_A4R4G4B4 = 26;
+inline constexpr D3DFORMAT D3DFMT_R3G3B2 = 27;
+inline constexpr D3DFORMAT D3DFMT_A8R3G3B2 = 29;
+inline constexpr D3DFORMAT D3DFMT_D32 = 71;
+inline constexpr D3DFORMAT D3DFMT_D15S1 = 73;
+inline constexpr D3DFORMAT D3DFMT_D24S8 = 75;
+inline constexpr D3DFORMAT D3DFMT_D16 = 80;
+inline constexpr D3DFORMAT D3DFMT_DXT1 = MakeFourCC('D', 'X', 'T', '1');
+inline constexpr D3DFORMAT D3DFMT_DXT2 = MakeFourCC('D', 'X', 'T', '2');
+inline constexpr D3DFORMAT D3DFMT_DXT3 = MakeFourCC('D', 'X', 'T', '3');
+inline constexpr D3DFORMAT D3DFMT_DXT4 = MakeFourCC('D', 'X', 'T', '4');
+inline constexpr D3DFORMAT D3DFMT_DXT5 = MakeFourCC('D', 'X', 'T', '5');
+
+using D3DTEXTUREFILTERTYPE = uint32_t;
+inline constexpr D3DTEXTUREFILTERTYPE D3DTEXF_NONE = 0;
+inline constexpr D3DTEXTUREFILTERTYPE D3DTEXF_POINT = 1;
+inline constexpr D3DTEXTUREFILTERTYPE D3DTEXF_LINEAR = 2;
+
+// Results of CheckDevice.
+inline constexpr int32_t D3D_OK = 0;
+inline constexpr int32_t D3DERR_DEVICELOST = static_cast<int32_t>(0x88760868);
+inline constexpr int32_t D3DERR_DEVICENOTRESET = static_cast<int32_t>(0x88760869);
+
+// How an 8-bit-per-channel colour packs into a pixel of one format.
+struct PixelFormatInfo {
+  D3DFORMAT format;
+  uint32_t bytes;
+  uint8_t red_right, red_left, green_right, green_left;
+  uint8_t blue_right, blue_left, alpha_right, alpha_left;
+  uint32_t Pack(uint8_t r, uint8_t g, uint8_t b, uint8_t a) const;
+};
+extern const std::array<PixelFormatInfo, 9> PixelFormatTable;
+
+// Live textures: slot textures and image textures. Main thread.
+extern uint32_t TextureCount;
+
+// A row-major 4x4 matrix with Direct3D's row-vector conventions.
+struct Matrix4 {
+  float m[4][4];
+  static Matrix4 Identity();
+  static Matrix4 Translation(float x, float y, float z);
+  static Matrix4 RotationX(float radians);
+  static Matrix4 RotationY(float radians);
+  static Matrix4 RotationZ(float radians);
+  static Matrix4 OrthoOffCenterLH(float l, float r, float b, float t, float zn, float zf);
+  static Matrix4 PerspectiveFovLH(float fovy, float aspect, float zn, float zf);
+  Matrix4 Transposed() const;
+  friend Matrix4 operator*(const Matrix4& a, const Matrix4& b);
+};
+
+// What the device needs of the application shell, filled by it once the window exists. Main
+// thread. Defaults act on the platform window directly.
+struct RenderDeviceHooks {
+  // jWinApp::SetWindowedStyle (windowed, width, height).
+  std::function<void(bool windowed, int32_t width, int32_t height)> setWindowedStyle;
+  // Shows a message box with text and caption (Create's failures).
+  std::function<void(const std::u16string& text, const std::u16string& caption)> showMessage;
+  // Re-lays the dialogs out after a full-screen switch.
+  std::function<void()> relayoutDialogs;
+};
+void SetRenderDeviceHooks(RenderDeviceHooks hooks);
+
+class CRenderDevice {
+ public:
+  static constexpr int kSlotCount = 256;
+
+  struct SlotTexture {
+    TextureHandle texture = 0;
+    D3DFORMAT format = D3DFMT_UNKNOWN;
+    int32_t formatRow = 0;
+    uint32_t width = 0;
+    uint32_t height = 0;
+    std::vector<uint8_t> bits;  // level 0 in the slot's format, what a lock gives
+    uint32_t pitch = 0;
+  };
+
+  CRenderDevice();
+  ~CRenderDevice();
+  CRenderDevice(const CRenderDevice&) = delete;
+  CRenderDevice& operator=(const CRenderDevice&) = delete;
+
+  // Creates the device on the window; false with the failure code recorded.
+  bool Create(PlatformWindow* window, int32_t width, int32_t height, bool windowed);
+  // Uses a graphics device made by the caller (tests, or a second window); same steps as Create.
+  bool CreateOn(std::unique_ptr<GraphicsDevice> graphics, PlatformWindow* window, int32_t width,
+                int32_t height, bool windowed);
+  int32_t CheckDirectXVersion();
+  int32_t FillPresentParams(int32_t width, int32_t height);
+  D3DFORMAT ChooseDepthFormat(D3DFORMAT adapterFormat);
+  void SetDefaultStates();
+  void SetBlendMode(uint32_t mode);
+  int32_t SetupVertexShader();
+  void Set2DProjection(int32_t width, int32_t height);
+  void SetProjection(float fov, float zNear, float zFar, float aspect);
+  void Clear(uint32_t colour, float depth);
+  int32_t BeginScene();
+  int32_t EndScene();
+  void Present();
+  int32_t CheckDevice();
+  int32_t Resize(int32_t width, int32_t height);
+  int32_t ToggleFullscreen();
+  bool CheckTextureFormat(D3DFORMAT format);
+  void SetTextureFilter(D3DTEXTUREFILTERTYPE filter);
+
+  int32_t CreateSlotTexture(uint32_t width, uint32_t height);
+  void ReleaseSlotTexture(int32_t slot);
+  uint8_t* LockSlotTexture(int32_t slot, uint32_t* pitch);
+  void UnlockSlotTexture(int32_t slot);
+  uint32_t PackSlotColour(int32_t slot, uint8_t r, uint8_t g, uint8_t b, uint8_t a);
+  void WriteSlotPixels(int32_t slot, const uint8_t* source, int32_t x, int32_t y, int32_t columns,
+                       int32_t rows, int32_t sourcePitch, const uint8_t* palette);
+  void SetSlotTexture(int32_t slot);
+  void DrawSlotPolygon(const ScreenVertex* vertices, int32_t count, uint32_t mode, uint32_t colour);
+
+  // What image draws use: constants, texture factor, texture binding and the unit-quad fan.
+  void SetVertexShaderConstantF(int32_t first, const float* values, int32_t count);
+  void SetTextureFactor(uint32_t colour);
+  void BindTexture(TextureHandle texture);
+  void DrawQuadFan(const float* xyz);
+
+  // Reads the back buffer (A8R8G8B8, top row first); false when it cannot.
+  bool ReadBackBuffer(int32_t x, int32_t y, int32_t width, int32_t height,
+                      std::vector<uint32_t>& argb);
+  // Device loss never happens here; tests ask for the reset path with this.
+  void SimulateDeviceLoss() { lost_ = true; }
+
+  GraphicsDevice* graphics() const { return graphics_.get(); }
+  uint8_t failureCode() const { return failureCode_; }
+  bool windowed() const { return windowed_; }
+  uint32_t blendCache() const { return blendCache_; }
+  int32_t currentSlot() const { return currentSlot_; }
+  const SlotTexture& slot(int32_t index) const { return slots_[index]; }
+  int32_t backBufferWidth() const { return backBufferWidth_; }
+  int32_t backBufferHeight() const { return backBufferHeight_; }
+  const Matrix4& projection() const { return projection_; }
+  // Formats reported as unsupported (a device without them), for the image fallbacks.
+  void SetFormatUnsupported(D3DFORMAT format, bool unsupported);
+
+ private:
+  void ApplyAfterReset();
+  void UploadSlot(int32_t slot);
+
+  uint8_t failureCode_ = 0;
+  std::unique_ptr<GraphicsDevice> graphics_;
+  PlatformWindow* window_ = nullptr;
+  bool windowed_ = true;
+  std::array<SlotTexture, kSlotCount> slots_{};
+  uint32_t blendCache_ = 0xFFFFFFFFu;
+  int32_t currentSlot_ = -1;
+  int32_t backBufferWidth_ = 0;
+  int32_t backBufferHeight_ = 0;
+  Matrix4 projection_ = Matrix4::Identity();
+  bool lost_ = false;
+  bool inScene_ = false;
+  std::vector<D3DFORMAT> unsupported_;
+};
+
+// The global render device: null until start-up has created it; image draws test it.
+extern CRenderDevice* g_pRenderDevice;
+
+}  // namespace vaelmoor

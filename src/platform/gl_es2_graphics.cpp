@@ -1,0 +1,529 @@
+#include "platform/gl_es2_graphics.h"
+
+#include <GLES2/gl2.h>
+#include <SDL.h>
+
+#include <cstring>
+#include <map>
+
+#include "platform/log_sink.h"
+
+namespace vaelmoor {
+namespace {
+
+// One shader pair reproduces the fixed-function states the client uses. The quad path is the
+// client's screen-space vertex program (registers c0..c11); the screen path takes
+// pre-transformed vertices. Both end in Direct3D 9 conventions, then move to GL's.
+constexpr const char* kVertexSource = R"(
+attribute vec4 a_pos;
+attribute vec2 a_uv;
+uniform vec4 c[12];
+uniform float u_screen;
+uniform vec4 u_target;
+varying vec2 v_uv;
+void main() {
+  vec4 pos;
+  if (u_screen > 0.5) {
+    float w = a_pos.w != 0.0 ? 1.0 / a_pos.w : 1.0;
+    vec2 ndc = vec2(a_pos.x / u_target.x * 2.0 - 1.0, 1.0 - a_pos.y / u_target.y * 2.0);
+    pos = vec4(ndc * w, a_pos.z * w, w);
+    v_uv = a_uv;
+  } else {
+    vec4 r0 = vec4(a_pos.xy * c[0].zw, c[2].zw);
+    vec4 r1;
+    r1.x = dot(r0, c[4]);
+    r1.y = dot(r0, c[5]);
+    r1.xy += c[0].xy;
+    r1.zw = c[2].zw;
+    pos = vec4(dot(r1, c[8]), dot(r1, c[9]), dot(r1, c[10]), dot(r1, c[11]));
+    pos.z = a_pos.z;
+    v_uv = a_pos.xy * c[1].zw + c[1].xy;
+  }
+  // Direct3D 9 puts pixel centres on integer coordinates, GL half a pixel further on.
+  pos.x += pos.w / u_target.x;
+  pos.y -= pos.w / u_target.y;
+  // Off-screen targets keep their top row first, so that drawing them back is upright.
+  pos.y *= u_target.z;
+  // Direct3D's clip depth runs 0..w, GL's -w..w.
+  pos.z = pos.z * 2.0 - pos.w;
+  gl_Position = pos;
+}
+)";
+
+constexpr const char* kFragmentSource = R"(
+#ifdef GL_FRAGMENT_PRECISION_HIGH
+precision highp float;
+#else
+precision mediump float;
+#endif
+uniform sampler2D u_tex;
+uniform float u_has_tex;
+uniform vec4 u_factor;
+uniform float u_color_add;
+uniform float u_alpha_add;
+uniform float u_alpha_func;
+uniform float u_alpha_ref;
+varying vec2 v_uv;
+bool passes(float func, float a, float ref) {
+  if (func < 0.5) return false;
+  if (func < 1.5) return a < ref;
+  if (func < 2.5) return a == ref;
+  if (func < 3.5) return a <= ref;
+  if (func < 4.5) return a > ref;
+  if (func < 5.5) return a != ref;
+  if (func < 6.5) return a >= ref;
+  return true;
+}
+void main() {
+  vec4 t = u_has_tex > 0.5 ? texture2D(u_tex, v_uv) : vec4(1.0);
+  vec3 rgb = u_color_add > 0.5 ? min(u_factor.rgb + t.rgb, 1.0) : u_factor.rgb * t.rgb;
+  float a = u_alpha_add > 0.5 ? min(u_factor.a + t.a, 1.0) : u_factor.a * t.a;
+  if (!passes(u_alpha_func, floor(a * 255.0 + 0.5), u_alpha_ref)) discard;
+  gl_FragColor = vec4(rgb, a);
+}
+)";
+
+GLenum ToGl(BlendFactor f) {
+  switch (f) {
+    case BlendFactor::kZero:
+      return GL_ZERO;
+    case BlendFactor::kOne:
+      return GL_ONE;
+    case BlendFactor::kSrcColor:
+      return GL_SRC_COLOR;
+    case BlendFactor::kInvSrcColor:
+      return GL_ONE_MINUS_SRC_COLOR;
+    case BlendFactor::kSrcAlpha:
+      return GL_SRC_ALPHA;
+    case BlendFactor::kInvSrcAlpha:
+      return GL_ONE_MINUS_SRC_ALPHA;
+    case BlendFactor::kDestColor:
+      return GL_DST_COLOR;
+    case BlendFactor::kInvDestColor:
+      return GL_ONE_MINUS_DST_COLOR;
+    case BlendFactor::kDestAlpha:
+      return GL_DST_ALPHA;
+    case BlendFactor::kInvDestAlpha:
+      return GL_ONE_MINUS_DST_ALPHA;
+  }
+  return GL_ONE;
+}
+
+GLenum ToGl(CompareFunc f) {
+  switch (f) {
+    case CompareFunc::kNever:
+      return GL_NEVER;
+    case CompareFunc::kLess:
+      return GL_LESS;
+    case CompareFunc::kEqual:
+      return GL_EQUAL;
+    case CompareFunc::kLessEqual:
+      return GL_LEQUAL;
+    case CompareFunc::kGreater:
+      return GL_GREATER;
+    case CompareFunc::kNotEqual:
+      return GL_NOTEQUAL;
+    case CompareFunc::kGreaterEqual:
+      return GL_GEQUAL;
+    case CompareFunc::kAlways:
+      return GL_ALWAYS;
+  }
+  return GL_ALWAYS;
+}
+
+GLint ToGl(TextureAddress a) {
+  switch (a) {
+    case TextureAddress::kWrap:
+      return GL_REPEAT;
+    case TextureAddress::kMirror:
+      return GL_MIRRORED_REPEAT;
+    case TextureAddress::kClamp:
+      return GL_CLAMP_TO_EDGE;
+  }
+  return GL_CLAMP_TO_EDGE;
+}
+
+GLint ToGl(TextureFilter f) {
+  return f == TextureFilter::kPoint ? GL_NEAREST : GL_LINEAR;
+}
+
+GLuint Compile(GLenum kind, const char* source, std::string* error) {
+  GLuint shader = glCreateShader(kind);
+  glShaderSource(shader, 1, &source, nullptr);
+  glCompileShader(shader);
+  GLint ok = GL_FALSE;
+  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+  if (ok == GL_TRUE) return shader;
+  char log[1024] = {};
+  glGetShaderInfoLog(shader, sizeof(log) - 1, nullptr, log);
+  if (error) *error = std::string("shader compile failed: ") + log;
+  glDeleteShader(shader);
+  return 0;
+}
+
+struct GlTexture {
+  GLuint id = 0;
+  int width = 0;
+  int height = 0;
+  SamplerState applied;
+  bool applied_valid = false;
+};
+
+struct GlTarget {
+  GLuint fbo = 0;
+  GLuint depth = 0;
+  TextureHandle colour = 0;
+  int width = 0;
+  int height = 0;
+};
+
+class GlEs2Graphics final : public GraphicsDevice {
+ public:
+  GlEs2Graphics(SDL_Window* window, SDL_GLContext context) : window_(window), context_(context) {}
+
+  ~GlEs2Graphics() override {
+    if (context_ == nullptr) return;
+    SDL_GL_MakeCurrent(window_, context_);
+    for (auto& [handle, target] : targets_) {
+      glDeleteFramebuffers(1, &target.fbo);
+      glDeleteRenderbuffers(1, &target.depth);
+    }
+    for (auto& [handle, texture] : textures_) glDeleteTextures(1, &texture.id);
+    if (program_ != 0) glDeleteProgram(program_);
+    SDL_GL_DeleteContext(context_);
+  }
+
+  bool Init(int width, int height, std::string* error) {
+    GLuint vs = Compile(GL_VERTEX_SHADER, kVertexSource, error);
+    if (vs == 0) return false;
+    GLuint fs = Compile(GL_FRAGMENT_SHADER, kFragmentSource, error);
+    if (fs == 0) {
+      glDeleteShader(vs);
+      return false;
+    }
+    program_ = glCreateProgram();
+    glAttachShader(program_, vs);
+    glAttachShader(program_, fs);
+    glBindAttribLocation(program_, 0, "a_pos");
+    glBindAttribLocation(program_, 1, "a_uv");
+    glLinkProgram(program_);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = GL_FALSE;
+    glGetProgramiv(program_, GL_LINK_STATUS, &ok);
+    if (ok != GL_TRUE) {
+      if (error) *error = "shader link failed";
+      return false;
+    }
+    glUseProgram(program_);
+    u_c_ = glGetUniformLocation(program_, "c");
+    u_screen_ = glGetUniformLocation(program_, "u_screen");
+    u_target_ = glGetUniformLocation(program_, "u_target");
+    u_tex_ = glGetUniformLocation(program_, "u_tex");
+    u_has_tex_ = glGetUniformLocation(program_, "u_has_tex");
+    u_factor_ = glGetUniformLocation(program_, "u_factor");
+    u_color_add_ = glGetUniformLocation(program_, "u_color_add");
+    u_alpha_add_ = glGetUniformLocation(program_, "u_alpha_add");
+    u_alpha_func_ = glGetUniformLocation(program_, "u_alpha_func");
+    u_alpha_ref_ = glGetUniformLocation(program_, "u_alpha_ref");
+    glUniform1i(u_tex_, 0);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_DITHER);
+    set_size(width, height);
+    ApplyViewport();
+    return glGetError() == GL_NO_ERROR;
+  }
+
+ protected:
+  bool DoResize(int width, int height) override {
+    set_size(width, height);
+    if (current_target_ == 0) ApplyViewport();
+    return true;
+  }
+
+  TextureHandle DoCreateTexture(int width, int height) override {
+    GLint max_size = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &max_size);
+    if (width > max_size || height > max_size) return 0;
+    GlTexture texture;
+    texture.width = width;
+    texture.height = height;
+    glGenTextures(1, &texture.id);
+    glBindTexture(GL_TEXTURE_2D, texture.id);
+    std::vector<uint8_t> zero(static_cast<size_t>(width) * height * 4, 0);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 zero.data());
+    if (glGetError() != GL_NO_ERROR) {
+      glDeleteTextures(1, &texture.id);
+      return 0;
+    }
+    const TextureHandle handle = next_handle_++;
+    textures_[handle] = texture;
+    return handle;
+  }
+
+  bool DoUpdateTexture(TextureHandle handle, int x, int y, int width, int height,
+                       const uint8_t* rgba, int pitch) override {
+    auto it = textures_.find(handle);
+    if (it == textures_.end()) return false;
+    glBindTexture(GL_TEXTURE_2D, it->second.id);
+    if (pitch == width * 4) {
+      glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    } else {
+      // ES 2.0 has no unpack row length: send row by row.
+      for (int row = 0; row < height; ++row)
+        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y + row, width, 1, GL_RGBA, GL_UNSIGNED_BYTE,
+                        rgba + static_cast<size_t>(row) * pitch);
+    }
+    return glGetError() == GL_NO_ERROR;
+  }
+
+  void DoDeleteTexture(TextureHandle handle) override {
+    auto it = textures_.find(handle);
+    if (it == textures_.end()) return;
+    glDeleteTextures(1, &it->second.id);
+    textures_.erase(it);
+  }
+
+  bool TextureSize(TextureHandle handle, int& width, int& height) const override {
+    auto it = textures_.find(handle);
+    if (it == textures_.end()) return false;
+    width = it->second.width;
+    height = it->second.height;
+    return true;
+  }
+
+  RenderTargetHandle DoCreateRenderTarget(int width, int height) override {
+    GlTarget target;
+    target.width = width;
+    target.height = height;
+    target.colour = DoCreateTexture(width, height);
+    if (target.colour == 0) return 0;
+    glGenFramebuffers(1, &target.fbo);
+    glGenRenderbuffers(1, &target.depth);
+    glBindRenderbuffer(GL_RENDERBUFFER, target.depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, width, height);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.fbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
+                           textures_[target.colour].id, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, target.depth);
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    BindFramebuffer(current_target_);
+    if (!complete) {
+      glDeleteFramebuffers(1, &target.fbo);
+      glDeleteRenderbuffers(1, &target.depth);
+      DoDeleteTexture(target.colour);
+      return 0;
+    }
+    const RenderTargetHandle handle = next_handle_++;
+    targets_[handle] = target;
+    return handle;
+  }
+
+  TextureHandle DoRenderTargetTexture(RenderTargetHandle handle) const override {
+    auto it = targets_.find(handle);
+    return it == targets_.end() ? 0 : it->second.colour;
+  }
+
+  void DoDeleteRenderTarget(RenderTargetHandle handle) override {
+    auto it = targets_.find(handle);
+    if (it == targets_.end()) return;
+    if (current_target_ == handle) DoSetRenderTarget(0);
+    glDeleteFramebuffers(1, &it->second.fbo);
+    glDeleteRenderbuffers(1, &it->second.depth);
+    DoDeleteTexture(it->second.colour);
+    targets_.erase(it);
+  }
+
+  bool DoSetRenderTarget(RenderTargetHandle handle) override {
+    if (handle != 0 && targets_.find(handle) == targets_.end()) return false;
+    current_target_ = handle;
+    BindFramebuffer(handle);
+    ApplyViewport();
+    return true;
+  }
+
+  void DoClear(uint32_t argb, float depth) override {
+    glClearColor(((argb >> 16) & 0xFF) / 255.0f, ((argb >> 8) & 0xFF) / 255.0f,
+                 (argb & 0xFF) / 255.0f, ((argb >> 24) & 0xFF) / 255.0f);
+    glClearDepthf(depth);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
+
+  void DoDrawQuadFan(const float* xyz) override {
+    float vertices[16];
+    for (int i = 0; i < 4; ++i) {
+      vertices[i * 4 + 0] = xyz[i * 3 + 0];
+      vertices[i * 4 + 1] = xyz[i * 3 + 1];
+      vertices[i * 4 + 2] = xyz[i * 3 + 2];
+      vertices[i * 4 + 3] = 1.0f;
+    }
+    ApplyState(false);
+    glEnableVertexAttribArray(0);
+    glDisableVertexAttribArray(1);
+    glVertexAttrib2f(1, 0.0f, 0.0f);
+    glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, 16, vertices);
+    glDrawArrays(GL_TRIANGLE_FAN, 0, 4);
+  }
+
+  void DoDrawScreenFan(const ScreenVertex* v, int count) override {
+    ApplyState(true);
+    glEnableVertexAttribArray(0);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, sizeof(ScreenVertex), &v->x);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(ScreenVertex), &v->u);
+    glDrawArrays(GL_TRIANGLE_FAN, 0, count);
+  }
+
+  bool DoReadPixels(int x, int y, int width, int height, std::vector<uint32_t>& argb) override {
+    int tw = 0, th = 0;
+    TargetSize(tw, th);
+    std::vector<uint8_t> rgba(static_cast<size_t>(width) * height * 4);
+    // The back buffer's rows run bottom-up in GL; off-screen targets are kept top-down.
+    int gl_y = y;
+    if (current_target_ == 0) gl_y = ViewportBottom() + (th - y - height);
+    glReadPixels(x, gl_y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    if (glGetError() != GL_NO_ERROR) return false;
+    argb.assign(static_cast<size_t>(width) * height, 0);
+    for (int row = 0; row < height; ++row) {
+      const int src_row = current_target_ == 0 ? height - 1 - row : row;
+      for (int col = 0; col < width; ++col) {
+        const uint8_t* p = &rgba[(static_cast<size_t>(src_row) * width + col) * 4];
+        argb[static_cast<size_t>(row) * width + col] =
+            (uint32_t{p[3]} << 24) | (uint32_t{p[0]} << 16) | (uint32_t{p[1]} << 8) | p[2];
+      }
+    }
+    return true;
+  }
+
+  bool DoPresent() override {
+    SDL_GL_SwapWindow(window_);
+    return true;
+  }
+
+  void TargetSize(int& width, int& height) const override {
+    if (current_target_ != 0) {
+      const GlTarget& t = targets_.at(current_target_);
+      width = t.width;
+      height = t.height;
+    } else {
+      width = this->width();
+      height = this->height();
+    }
+  }
+
+ private:
+  int ViewportBottom() const {
+    // The back buffer sits at the top-left of the window's drawable.
+    int dw = 0, dh = 0;
+    SDL_GL_GetDrawableSize(window_, &dw, &dh);
+    return dh > height() ? dh - height() : 0;
+  }
+
+  void BindFramebuffer(RenderTargetHandle handle) {
+    glBindFramebuffer(GL_FRAMEBUFFER, handle == 0 ? 0 : targets_.at(handle).fbo);
+  }
+
+  void ApplyViewport() {
+    int w = 0, h = 0;
+    TargetSize(w, h);
+    glViewport(0, current_target_ == 0 ? ViewportBottom() : 0, w, h);
+  }
+
+  void ApplyState(bool screen) {
+    const PipelineState& s = state();
+    if (s.blend_enabled) {
+      glEnable(GL_BLEND);
+      glBlendEquation(GL_FUNC_ADD);
+      glBlendFunc(ToGl(s.src_blend), ToGl(s.dest_blend));
+    } else {
+      glDisable(GL_BLEND);
+    }
+    if (s.depth_test) {
+      glEnable(GL_DEPTH_TEST);
+      glDepthFunc(ToGl(s.depth_func));
+    } else {
+      glDisable(GL_DEPTH_TEST);
+    }
+    glDepthMask(s.depth_write ? GL_TRUE : GL_FALSE);
+
+    int tw = 0, th = 0;
+    TargetSize(tw, th);
+    glUniform4f(u_target_, static_cast<float>(tw), static_cast<float>(th),
+                current_target_ == 0 ? 1.0f : -1.0f, 0.0f);
+    glUniform1f(u_screen_, screen ? 1.0f : 0.0f);
+    glUniform4fv(u_c_, kConstantRegisters, constants());
+    const uint32_t f = s.texture_factor;
+    glUniform4f(u_factor_, ((f >> 16) & 0xFF) / 255.0f, ((f >> 8) & 0xFF) / 255.0f,
+                (f & 0xFF) / 255.0f, ((f >> 24) & 0xFF) / 255.0f);
+    glUniform1f(u_color_add_, s.color_op == TextureOp::kAdd ? 1.0f : 0.0f);
+    glUniform1f(u_alpha_add_, s.alpha_op == TextureOp::kAdd ? 1.0f : 0.0f);
+    glUniform1f(u_alpha_func_,
+                s.alpha_test ? static_cast<float>(s.alpha_func) : static_cast<float>(7));
+    glUniform1f(u_alpha_ref_, static_cast<float>(s.alpha_ref));
+
+    auto it = textures_.find(bound_texture());
+    glActiveTexture(GL_TEXTURE0);
+    if (it == textures_.end()) {
+      glBindTexture(GL_TEXTURE_2D, 0);
+      glUniform1f(u_has_tex_, 0.0f);
+      return;
+    }
+    GlTexture& t = it->second;
+    glBindTexture(GL_TEXTURE_2D, t.id);
+    glUniform1f(u_has_tex_, 1.0f);
+    if (!t.applied_valid || !(t.applied == s.sampler)) {
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, ToGl(s.sampler.mag));
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, ToGl(s.sampler.min));
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, ToGl(s.sampler.address_u));
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, ToGl(s.sampler.address_v));
+      t.applied = s.sampler;
+      t.applied_valid = true;
+    }
+  }
+
+  SDL_Window* window_;
+  SDL_GLContext context_;
+  GLuint program_ = 0;
+  GLint u_c_ = -1, u_screen_ = -1, u_target_ = -1, u_tex_ = -1, u_has_tex_ = -1;
+  GLint u_factor_ = -1, u_color_add_ = -1, u_alpha_add_ = -1, u_alpha_func_ = -1;
+  GLint u_alpha_ref_ = -1;
+  std::map<TextureHandle, GlTexture> textures_;
+  std::map<RenderTargetHandle, GlTarget> targets_;
+  uint32_t next_handle_ = 1;
+  RenderTargetHandle current_target_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<GraphicsDevice> CreateGlEs2Graphics(void* native_window, int width, int height,
+                                                    std::string* error) {
+  auto* window = static_cast<SDL_Window*>(native_window);
+  if (window == nullptr) {
+    if (error) *error = "no window";
+    return nullptr;
+  }
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GLContext context = SDL_GL_CreateContext(window);
+  if (context == nullptr) {
+    if (error) *error = std::string("GL context: ") + SDL_GetError();
+    return nullptr;
+  }
+  SDL_GL_MakeCurrent(window, context);
+  // Presentation waits for the display as the original's default interval did; offscreen
+  // drivers ignore it.
+  SDL_GL_SetSwapInterval(1);
+  auto device = std::make_unique<GlEs2Graphics>(window, context);
+  if (!device->Init(width, height, error)) return nullptr;
+  PlatformLog(std::string("graphics: ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)));
+  return device;
+}
+
+}  // namespace vaelmoor

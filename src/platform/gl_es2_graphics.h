@@ -1,0 +1,17 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/gl_graphics.h"
+
+namespace vaelmoor {
+
+// Creates an OpenGL ES 2.0 context on a window made by the SDL window backend (its native
+// handle) and the device drawing into it, with a back buffer of width x height. The calling
+// thread becomes the owner. Null with a reason in `error` when the context or shaders fail.
+// The device must be destroyed before the window.
+std::unique_ptr<GraphicsDevice> CreateGlEs2Graphics(void* native_window, int width, int height,
+                                                    std::string* error);
+
+}  // namespace vaelmoor

@@ -1,0 +1,167 @@
+#include "platform/gl_graphics.h"
+
+#include <algorithm>
+#include <string>
+
+#include "platform/log_sink.h"
+
+namespace vaelmoor {
+
+GraphicsDevice::GraphicsDevice() : owner_(std::this_thread::get_id()) {}
+
+bool GraphicsDevice::CheckThread(const char* what) const {
+  if (OnOwnerThread()) return true;
+  // The context is current on the owner thread only; drawing elsewhere would corrupt it.
+  if (!refusal_logged_) {
+    refusal_logged_ = true;
+    PlatformLog(std::string("graphics: ") + what + " refused: called off the render thread");
+  }
+  return false;
+}
+
+bool GraphicsDevice::Resize(int width, int height) {
+  if (!CheckThread("Resize") || width <= 0 || height <= 0) return false;
+  if (!DoResize(width, height)) return false;
+  width_ = width;
+  height_ = height;
+  return true;
+}
+
+void GraphicsDevice::SetBlendEnabled(bool enabled) {
+  if (!CheckThread("SetBlendEnabled")) return;
+  state_.blend_enabled = enabled;
+  OnStateChanged();
+}
+
+void GraphicsDevice::SetBlendFunc(BlendFactor src, BlendFactor dest) {
+  if (!CheckThread("SetBlendFunc")) return;
+  state_.src_blend = src;
+  state_.dest_blend = dest;
+  OnStateChanged();
+}
+
+void GraphicsDevice::SetAlphaTest(bool enabled, CompareFunc func, uint8_t ref) {
+  if (!CheckThread("SetAlphaTest")) return;
+  state_.alpha_test = enabled;
+  state_.alpha_func = func;
+  state_.alpha_ref = ref;
+  OnStateChanged();
+}
+
+void GraphicsDevice::SetColorOp(TextureOp op) {
+  if (!CheckThread("SetColorOp")) return;
+  state_.color_op = op;
+  OnStateChanged();
+}
+
+void GraphicsDevice::SetAlphaOp(TextureOp op) {
+  if (!CheckThread("SetAlphaOp")) return;
+  state_.alpha_op = op;
+  OnStateChanged();
+}
+
+void GraphicsDevice::SetTextureFactor(uint32_t argb) {
+  if (!CheckThread("SetTextureFactor")) return;
+  state_.texture_factor = argb;
+  OnStateChanged();
+}
+
+void GraphicsDevice::SetSampler(const SamplerState& sampler) {
+  if (!CheckThread("SetSampler")) return;
+  state_.sampler = sampler;
+  OnStateChanged();
+}
+
+void GraphicsDevice::SetDepth(bool test, bool write, CompareFunc func) {
+  if (!CheckThread("SetDepth")) return;
+  state_.depth_test = test;
+  state_.depth_write = write;
+  state_.depth_func = func;
+  OnStateChanged();
+}
+
+void GraphicsDevice::SetVertexConstants(int first, const float* values, int count) {
+  if (!CheckThread("SetVertexConstants") || values == nullptr) return;
+  for (int i = 0; i < count; ++i) {
+    const int reg = first + i;
+    if (reg < 0 || reg >= kConstantRegisters) continue;
+    std::copy(values + i * 4, values + i * 4 + 4, constants_ + reg * 4);
+  }
+  OnStateChanged();
+}
+
+TextureHandle GraphicsDevice::CreateTexture(int width, int height) {
+  if (!CheckThread("CreateTexture") || width <= 0 || height <= 0) return 0;
+  return DoCreateTexture(width, height);
+}
+
+bool GraphicsDevice::UpdateTexture(TextureHandle texture, int x, int y, int width, int height,
+                                   const uint8_t* rgba, int pitch) {
+  if (!CheckThread("UpdateTexture") || rgba == nullptr || width <= 0 || height <= 0) return false;
+  int tw = 0, th = 0;
+  if (!TextureSize(texture, tw, th)) return false;
+  if (x < 0 || y < 0 || x > tw - width || y > th - height || pitch < width * 4) return false;
+  return DoUpdateTexture(texture, x, y, width, height, rgba, pitch);
+}
+
+void GraphicsDevice::DeleteTexture(TextureHandle texture) {
+  if (!CheckThread("DeleteTexture") || texture == 0) return;
+  if (bound_ == texture) bound_ = 0;
+  DoDeleteTexture(texture);
+}
+
+void GraphicsDevice::BindTexture(TextureHandle texture) {
+  if (!CheckThread("BindTexture")) return;
+  int w = 0, h = 0;
+  bound_ = (texture != 0 && TextureSize(texture, w, h)) ? texture : 0;
+}
+
+RenderTargetHandle GraphicsDevice::CreateRenderTarget(int width, int height) {
+  if (!CheckThread("CreateRenderTarget") || width <= 0 || height <= 0) return 0;
+  return DoCreateRenderTarget(width, height);
+}
+
+TextureHandle GraphicsDevice::RenderTargetTexture(RenderTargetHandle target) const {
+  if (!CheckThread("RenderTargetTexture") || target == 0) return 0;
+  return DoRenderTargetTexture(target);
+}
+
+void GraphicsDevice::DeleteRenderTarget(RenderTargetHandle target) {
+  if (!CheckThread("DeleteRenderTarget") || target == 0) return;
+  const TextureHandle colour = DoRenderTargetTexture(target);
+  if (colour != 0 && bound_ == colour) bound_ = 0;
+  DoDeleteRenderTarget(target);
+}
+
+bool GraphicsDevice::SetRenderTarget(RenderTargetHandle target) {
+  if (!CheckThread("SetRenderTarget")) return false;
+  return DoSetRenderTarget(target);
+}
+
+void GraphicsDevice::Clear(uint32_t argb, float depth) {
+  if (CheckThread("Clear")) DoClear(argb, depth);
+}
+
+void GraphicsDevice::DrawQuadFan(const float* xyz) {
+  if (CheckThread("DrawQuadFan") && xyz != nullptr) DoDrawQuadFan(xyz);
+}
+
+void GraphicsDevice::DrawScreenFan(const ScreenVertex* vertices, int count) {
+  if (CheckThread("DrawScreenFan") && vertices != nullptr && count >= 3)
+    DoDrawScreenFan(vertices, count);
+}
+
+bool GraphicsDevice::ReadPixels(int x, int y, int width, int height, std::vector<uint32_t>& argb) {
+  if (!CheckThread("ReadPixels") || width <= 0 || height <= 0) return false;
+  int tw = 0, th = 0;
+  TargetSize(tw, th);
+  if (x < 0 || y < 0 || x > tw - width || y > th - height) return false;
+  return DoReadPixels(x, y, width, height, argb);
+}
+
+bool GraphicsDevice::Present() {
+  if (!CheckThread("Present")) return false;
+  return DoPresent();
+}
+
+}  // namespace vaelmoor

@@ -1,0 +1,179 @@
+#pragma once
+
+// The drawing concern of the platform layer: the fixed-function subset of the client's renderer
+// (blend factors, alpha test, modulate/add colour operations, clamp/mirror addressing, point/
+// linear filtering, depth test, render targets, read-back) behind one small interface. The real
+// implementation draws through OpenGL ES 2.0; the headless one records every call.
+//
+// Threading: the object belongs to the thread that created it (the main thread). A call from any
+// other thread is refused: it does nothing, returns a failure value and is logged once.
+
+#include <cstdint>
+#include <thread>
+#include <vector>
+
+namespace vaelmoor {
+
+enum class BlendFactor : uint8_t {
+  kZero,
+  kOne,
+  kSrcColor,
+  kInvSrcColor,
+  kSrcAlpha,
+  kInvSrcAlpha,
+  kDestColor,
+  kInvDestColor,
+  kDestAlpha,
+  kInvDestAlpha,
+};
+
+enum class CompareFunc : uint8_t {
+  kNever,
+  kLess,
+  kEqual,
+  kLessEqual,
+  kGreater,
+  kNotEqual,
+  kGreaterEqual,
+  kAlways,
+};
+
+// What a texture stage does with its two arguments (the draw's factor colour and the texel).
+enum class TextureOp : uint8_t { kModulate, kAdd };
+enum class TextureAddress : uint8_t { kWrap, kMirror, kClamp };
+enum class TextureFilter : uint8_t { kPoint, kLinear };
+
+using TextureHandle = uint32_t;       // 0 means no texture
+using RenderTargetHandle = uint32_t;  // 0 means the back buffer
+
+// A pre-transformed vertex: screen pixels (pixel centres on integer coordinates), depth,
+// reciprocal w and one texture coordinate pair.
+struct ScreenVertex {
+  float x, y, z, rhw, u, v;
+};
+static_assert(sizeof(ScreenVertex) == 24, "pre-transformed vertices are 24 bytes");
+
+struct SamplerState {
+  TextureFilter mag = TextureFilter::kLinear;
+  TextureFilter min = TextureFilter::kLinear;
+  TextureAddress address_u = TextureAddress::kWrap;
+  TextureAddress address_v = TextureAddress::kWrap;
+  bool operator==(const SamplerState&) const = default;
+};
+
+// Everything that decides how one draw turns into pixels.
+struct PipelineState {
+  bool blend_enabled = false;
+  BlendFactor src_blend = BlendFactor::kOne;
+  BlendFactor dest_blend = BlendFactor::kZero;
+  bool alpha_test = false;
+  CompareFunc alpha_func = CompareFunc::kAlways;
+  uint8_t alpha_ref = 0;
+  TextureOp color_op = TextureOp::kModulate;
+  TextureOp alpha_op = TextureOp::kModulate;
+  uint32_t texture_factor = 0xFFFFFFFFu;  // A8R8G8B8
+  SamplerState sampler;
+  bool depth_test = false;
+  bool depth_write = false;
+  CompareFunc depth_func = CompareFunc::kLessEqual;
+  bool operator==(const PipelineState&) const = default;
+};
+
+class GraphicsDevice {
+ public:
+  // The vertex shader's constant registers c0..c11, four floats each.
+  static constexpr int kConstantRegisters = 12;
+
+  GraphicsDevice();
+  virtual ~GraphicsDevice() = default;
+  GraphicsDevice(const GraphicsDevice&) = delete;
+  GraphicsDevice& operator=(const GraphicsDevice&) = delete;
+
+  // True when called on the thread that owns the device.
+  bool OnOwnerThread() const { return std::this_thread::get_id() == owner_; }
+
+  // Back-buffer size in pixels. Resize changes it; false when refused.
+  int width() const { return width_; }
+  int height() const { return height_; }
+  bool Resize(int width, int height);
+
+  // Render states. Each takes effect for the draws that follow.
+  void SetBlendEnabled(bool enabled);
+  void SetBlendFunc(BlendFactor src, BlendFactor dest);
+  void SetAlphaTest(bool enabled, CompareFunc func, uint8_t ref);
+  void SetColorOp(TextureOp op);
+  void SetAlphaOp(TextureOp op);
+  void SetTextureFactor(uint32_t argb);
+  void SetSampler(const SamplerState& sampler);
+  void SetDepth(bool test, bool write, CompareFunc func);
+  const PipelineState& state() const { return state_; }
+
+  // Writes count registers starting at first; registers outside c0..c11 are ignored.
+  void SetVertexConstants(int first, const float* values, int count);
+  const float* constants() const { return constants_; }
+
+  // A blank (transparent black) RGBA texture; 0 when it cannot be made.
+  TextureHandle CreateTexture(int width, int height);
+  // Replaces a block of the texture from RGBA bytes; rows pitch bytes apart. False when the
+  // block is not inside the texture or the handle is unknown.
+  bool UpdateTexture(TextureHandle texture, int x, int y, int width, int height,
+                     const uint8_t* rgba, int pitch);
+  void DeleteTexture(TextureHandle texture);
+  void BindTexture(TextureHandle texture);
+
+  // An off-screen target with a depth buffer; its colour is a texture others may draw with.
+  RenderTargetHandle CreateRenderTarget(int width, int height);
+  TextureHandle RenderTargetTexture(RenderTargetHandle target) const;
+  void DeleteRenderTarget(RenderTargetHandle target);
+  bool SetRenderTarget(RenderTargetHandle target);
+
+  void Clear(uint32_t argb, float depth);
+  // The four-vertex fan (x, y, z each) through the quad shader and constants c0..c11.
+  void DrawQuadFan(const float* xyz);
+  void DrawScreenFan(const ScreenVertex* vertices, int count);
+  // Reads a block of the current target as A8R8G8B8 words, top row first. False when refused or
+  // the block is not inside the target.
+  bool ReadPixels(int x, int y, int width, int height, std::vector<uint32_t>& argb);
+  bool Present();
+
+ protected:
+  // The implementation's hooks; called only on the owner thread with checked arguments.
+  virtual bool DoResize(int width, int height) = 0;
+  virtual TextureHandle DoCreateTexture(int width, int height) = 0;
+  virtual bool DoUpdateTexture(TextureHandle texture, int x, int y, int width, int height,
+                               const uint8_t* rgba, int pitch) = 0;
+  virtual void DoDeleteTexture(TextureHandle texture) = 0;
+  virtual bool TextureSize(TextureHandle texture, int& width, int& height) const = 0;
+  virtual RenderTargetHandle DoCreateRenderTarget(int width, int height) = 0;
+  virtual TextureHandle DoRenderTargetTexture(RenderTargetHandle target) const = 0;
+  virtual void DoDeleteRenderTarget(RenderTargetHandle target) = 0;
+  virtual bool DoSetRenderTarget(RenderTargetHandle target) = 0;
+  virtual void DoClear(uint32_t argb, float depth) = 0;
+  virtual void DoDrawQuadFan(const float* xyz) = 0;
+  virtual void DoDrawScreenFan(const ScreenVertex* vertices, int count) = 0;
+  virtual bool DoReadPixels(int x, int y, int width, int height, std::vector<uint32_t>& argb) = 0;
+  virtual bool DoPresent() = 0;
+  // Size of the current render target.
+  virtual void TargetSize(int& width, int& height) const = 0;
+  // Told after every render-state or constant change (the recording device counts them).
+  virtual void OnStateChanged() {}
+
+  TextureHandle bound_texture() const { return bound_; }
+  void set_size(int width, int height) {
+    width_ = width;
+    height_ = height;
+  }
+
+ private:
+  bool CheckThread(const char* what) const;
+
+  std::thread::id owner_;
+  mutable bool refusal_logged_ = false;
+  int width_ = 0;
+  int height_ = 0;
+  PipelineState state_;
+  float constants_[kConstantRegisters * 4] = {};
+  TextureHandle bound_ = 0;
+};
+
+}  // namespace vaelmoor
