@@ -1,0 +1,13 @@
+#include <string>
+
+#include "app/startup.h"
+
+// The client's command line is everything after the program name, as Windows passed it.
+int main(int argc, char** argv) {
+  std::string command_line;
+  for (int i = 1; i < argc; ++i) {
+    if (i > 1) command_line += ' ';
+    command_line += argv[i];
+  }
+  return vaelmoor::WinMain(command_line);
+}

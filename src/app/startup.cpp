@@ -1,0 +1,403 @@
+#include "app/startup.h"
+
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+#include "app/app_globals.h"
+#include "app/chapter_machine.h"
+#include "app/client_log.h"
+#include "app/code_page_fonts.h"
+#include "app/config_files.h"
+#include "app/debug_monitor.h"
+#include "app/launch_forms.h"
+#include "app/options_file.h"
+#include "app/screen_size.h"
+#include "platform/clock.h"
+#include "platform/code_page.h"
+#include "platform/crt_random.h"
+#include "platform/message_box.h"
+#include "platform/message_queue.h"
+#include "platform/single_instance.h"
+#include "platform/system_info.h"
+#include "platform/virtual_keys.h"
+#include "platform/wide_text.h"
+#include "platform/window_messages.h"
+#include "tables/j_file.h"
+#include "tables/string_tbl.h"
+#include "tables/table_services.h"
+
+namespace vaelmoor {
+
+StartupHooks& GetStartupHooks() {
+  static StartupHooks hooks;
+  return hooks;
+}
+
+namespace {
+
+constexpr int kMonitorDialogTemplate = 127;
+constexpr int kMonitorGap = 16;
+constexpr uint32_t kScreenshotIntervalMs = 1000;
+constexpr size_t kConfigLineUnits = 127;
+
+// String-table ids of start-up's messages.
+constexpr int32_t kTextWindowTitle = 100010;
+constexpr int32_t kTextScreenshotTooSoon = 1010156;
+constexpr int32_t kTextAnotherClient = 1150006;
+constexpr int32_t kTextEmptyCommandLine = 1150009;
+constexpr int32_t kTextUpdateApplied = 1150011;
+constexpr int32_t kTextDeviceFailed = 1150016;
+constexpr int32_t kTextParseFailedTwo = 1150046;
+constexpr int32_t kTextParseFailed = 1150059;
+constexpr int32_t kTextParseFailedThree = 1150063;
+
+// The named mutex of the single-instance rule; held until the process ends.
+SingleInstanceLock& InstanceLock() {
+  static SingleInstanceLock lock;
+  return lock;
+}
+
+template <typename Hook, typename... Args>
+void Run(const Hook& hook, Args&&... args) {
+  if (hook) hook(std::forward<Args>(args)...);
+}
+
+void ShowBox(std::u16string_view text, std::u16string_view caption) {
+  ShowMessageBox(text, caption, MB_OK);
+}
+
+int AccountLevelNow() {
+  const StartupHooks& hooks = GetStartupHooks();
+  return hooks.account_level ? hooks.account_level() : 0;
+}
+
+// Up to three UTF-16 lines of a start-up file; nothing when the file is absent. A missing
+// line reads as empty.
+std::optional<std::array<std::u16string, 3>> ReadStartupLines(const char16_t* name) {
+  if (!FileExists(name)) return std::nullopt;
+  jFile file;
+  if (!file.Open(name, jFile::kBinaryRead)) return std::nullopt;
+  std::array<std::u16string, 3> lines;
+  for (std::u16string& line : lines) {
+    char16_t buffer[jFile::kLineUnitsW] = {};
+    if (!file.ReadLineW(buffer)) break;
+    line.assign(buffer, std::min(WcsLen(buffer), kConfigLineUnits));
+  }
+  file.Close();
+  return lines;
+}
+
+void ReadEventSetting(const char16_t* name, EventSetting& setting) {
+  std::optional<std::array<std::u16string, 3>> lines = ReadStartupLines(name);
+  if (!lines || WcsICmp((*lines)[0], LoginAccountId) != 0) return;
+  setting.enabled = 1;
+  setting.values[0] = WToI((*lines)[1]);
+  setting.values[1] = WToI((*lines)[2]);
+}
+
+void ReadStartupFiles() {
+  Run(GetStartupHooks().set_field_server_endpoint, std::string("0.0.0.0"), std::string("8000"));
+  if (std::optional<std::array<std::u16string, 3>> lines = ReadStartupLines(u"serverinfo.cfg")) {
+    LoginServerAddress = WideToMultiByte(ServiceCodePage(), (*lines)[0]);
+    LoginServerPort = WideToMultiByte(ServiceCodePage(), (*lines)[1]);
+  }
+  ReadEventSetting(u"event_item.cfg", EventItemSetting);
+  ReadEventSetting(u"event_monster.cfg", EventMonsterSetting);
+}
+
+void RememberWorkingDirectory() {
+  std::error_code error;
+  std::u16string current = std::filesystem::current_path(error).u16string();
+  if (current.size() > kWorkingDirectoryUnits - 1) current.resize(kWorkingDirectoryUnits - 1);
+  WorkingDirectory = current;
+}
+
+bool AnotherInstanceRunning() {
+  const std::string title = WideToMultiByte(ServiceCodePage(), StartupString(kTextWindowTitle));
+  const StartupHooks& hooks = GetStartupHooks();
+  if (hooks.another_instance_running) return hooks.another_instance_running("Vaelmoor", title);
+  return !InstanceLock().Acquire("Vaelmoor");
+}
+
+void CreateMainWindow() {
+  StartupHooks& hooks = GetStartupHooks();
+  Run(hooks.register_window_class);
+  Run(hooks.create_input_layer);
+  const DesktopSize desktop = GetDesktopSize();
+  MainWindowLeft = (desktop.width - GetScreenWidth()) / 2;
+  MainWindowTop = (desktop.height - GetScreenHeight()) / 2;
+  Run(hooks.create_main_window, MainWindowLeft, MainWindowTop, GetBaseScreenWidth(),
+      GetBaseScreenHeight());
+}
+
+void CreateOptionsAndMonitor() {
+  delete g_pClientOptions;
+  g_pClientOptions = new ClientOptions();
+  g_pClientOptions->LoadDebugSection();
+  if (g_pClientOptions->option() && g_pClientOptions->monitor_window()) {
+    delete g_pDebugMonitor;
+    g_pDebugMonitor = new DebugMonitor();
+    g_pDebugMonitor->Create(kMonitorDialogTemplate, MainWindowLeft + GetScreenWidth() + kMonitorGap,
+                            MainWindowTop);
+  }
+}
+
+void ReleaseOptionsAndMonitor() {
+  delete g_pClientOptions;
+  g_pClientOptions = nullptr;
+  delete g_pDebugMonitor;
+  g_pDebugMonitor = nullptr;
+}
+
+// The later subsystems reach the shell's quit flag and log through their own seams.
+void ConnectShellServices() {
+  InstallPlatformLogSink();
+  TableServices& tables = GetTableServices();
+  if (!tables.set_quit_flag) tables.set_quit_flag = [] { SetQuitFlag(true); };
+}
+
+// Start-up steps 1 to 13; false when the process must end at once (exit code 0).
+bool StartUp(std::string_view command_line) {
+  StartupHooks& hooks = GetStartupHooks();
+  Run(hooks.reset_tree_list_state);
+  Run(hooks.register_firewall_exception);
+
+  const std::string line = RewritePartnerLaunch(command_line);
+  const std::vector<std::string> first = ScanWords(line, 1, kLaunchWordBytes + 1);
+  if (first.empty()) {
+    // No form word at all: nothing to refuse; the empty line is reported below.
+    SelectAreaFontFiles(0);
+  } else if (!SelectServiceArea(first[0])) {
+    return false;
+  }
+
+  if (hooks.load_client_config) {
+    hooks.load_client_config();
+  } else {
+    LoadClientConfig();
+  }
+  Run(hooks.create_table_singletons);
+
+  RememberWorkingDirectory();
+
+  if (hooks.apply_self_update && hooks.apply_self_update()) {
+    ShowBox(StartupString(kTextUpdateApplied), u"Message");
+    return false;
+  }
+
+  std::error_code error;
+  std::filesystem::create_directory("UserData", error);
+  Run(hooks.delete_obsolete_files);
+
+  StoreLaunchLine(line);
+  SplitLaunchWords();
+  if (LoginKind != "FBLOGIN" && LoginKind != "BAT" && ReadClientVersionLine() != LoginKind) {
+    return false;
+  }
+
+  Run(hooks.setup_link_ciphers);
+
+  if (LaunchLine.empty()) {
+    ShowBox(StartupString(kTextEmptyCommandLine), u"ERROR");
+    return false;
+  }
+  const int parse_result = ParseLaunchParameters(LaunchLine);
+
+  if (!(AccountLevelNow() > 0 || LoginKind == "BAT") && AnotherInstanceRunning()) {
+    ShowBox(StartupString(kTextAnotherClient), u"Message");
+    return false;
+  }
+
+  if (parse_result < 0) {
+    const int32_t text = parse_result == -2   ? kTextParseFailedTwo
+                         : parse_result == -3 ? kTextParseFailedThree
+                                              : kTextParseFailed;
+    ShowBox(StartupString(text), u"ERROR");
+    return false;
+  }
+  return true;
+}
+
+// Start-up steps 14 to 27.
+void StartUpRest() {
+  StartupHooks& hooks = GetStartupHooks();
+  CrtSrand(static_cast<uint32_t>(UnixTimeNow()));
+  ReadStartupFiles();
+
+  Run(hooks.enumerate_display_modes);
+  ResolutionIndex = 0;
+  SetRect(ScreenRect, 0, 0, GetScreenWidth(), GetScreenHeight());
+
+  CreateMainWindow();
+  CreateOptionsAndMonitor();
+
+  if (InitShell3D() == -1) {
+    ShowBox(u"Start fail", u"error");
+    SetQuitFlag(true);
+  }
+
+  Run(hooks.register_web_ctrl_class);
+  Run(hooks.build_sprite_path_lists);
+  Run(hooks.build_trig_tables);
+  SleepMs(100);
+  Run(hooks.load_project_environment);
+  Run(hooks.build_word_list_texts);
+
+  ScreenFadeAlpha.store(255);
+  Run(hooks.start_connection_thread);
+  Run(hooks.start_scripting);
+
+  // One thread owns the GL context, so frames are always presented here; no Present thread.
+  PresentOnMainThread = true;
+}
+
+void ShutDown() {
+  StartupHooks& hooks = GetStartupHooks();
+  const int level = AccountLevelNow();
+  if (level == 1 || level == 2) Run(hooks.write_traffic_statistics);
+  Run(hooks.release_mini_game_sprites);
+  Run(hooks.stop_connection_thread);
+  Run(hooks.disconnect_links);
+  Run(hooks.release_global_objects);
+  ReleaseOptionsAndMonitor();
+  ReleaseClientConfig();
+  Run(hooks.close_scripting);
+  Run(hooks.release_application);
+  Run(hooks.release_preloaded_objects);
+}
+
+}  // namespace
+
+std::u16string StartupString(int32_t id) {
+  const StartupHooks& hooks = GetStartupHooks();
+  if (hooks.get_string) return hooks.get_string(id);
+  if (g_pStringTbl != nullptr) return g_pStringTbl->GetString(id);
+  return u"NonData";
+}
+
+bool CreateDevice() {
+  const StartupHooks& hooks = GetStartupHooks();
+  return hooks.create_device && hooks.create_device();
+}
+
+void PumpOneMessage() {
+  WindowMessage message;
+  if (!PeekWindowMessage(message, false) || message.message == WM_QUIT) return;
+  PeekWindowMessage(message, true);
+  DispatchWindowMessage(message);
+}
+
+int InitShell3D() {
+  StartupHooks& hooks = GetStartupHooks();
+  ResolutionIndex = 0;
+  Run(hooks.set_windowed_style);
+  PumpOneMessage();
+  DebugMonitor::Log(g_pDebugMonitor, "WinShell 3D Init");
+
+  if (!CreateDevice()) {
+    ShowBox(StartupString(kTextDeviceFailed), u"ERROR");
+    return -1;
+  }
+  PumpOneMessage();
+
+  if (hooks.load_base_sprites && !hooks.load_base_sprites()) return -1;
+  Run(hooks.setup_input);
+  Run(hooks.create_sound);
+  PumpOneMessage();
+
+  const float frame = g_pClientOptions ? g_pClientOptions->frame() : 0.0f;
+  UpdatePeriod = 1.0f / (40.0f + 2.0f * frame);
+  SecondPeriod = 0.025f;
+  SetRect(FeatureScreenRect, 0, 0, GetScreenWidth(), GetScreenHeight());
+
+  Run(hooks.create_scene);
+  Run(hooks.create_screen_effects);
+  Run(hooks.create_blank_texture);
+  Run(hooks.collect_system_report);
+  SleepMs(10);
+  PumpOneMessage();
+
+  Run(hooks.load_new_tables);
+  if (hooks.init_game_data && hooks.init_game_data() == -1) return -1;
+  PumpOneMessage();
+
+  Run(hooks.create_video_capture);
+  Run(hooks.load_feature_sprites);
+  return 1;
+}
+
+void DefaultFrameTick() {
+  static double previous = PerformanceSeconds();
+  static float accumulator = 0.0f;
+  const double now = PerformanceSeconds();
+  const float elapsed = static_cast<float>(now - previous);
+  previous = now;
+  if (elapsed > 0.0f && elapsed < 1.0f) {
+    accumulator += elapsed;
+    if (accumulator >= 0.0f) {
+      accumulator -= UpdatePeriod;
+      ChapterCreateStep();
+      ChapterPhaseStep();
+    }
+  }
+  // Nothing draws yet: give the processor back instead of spinning.
+  SleepMs(1);
+}
+
+void HandlePrintScreenKeyUp() {
+  const uint32_t now = TickCount();
+  if (now - LastScreenshotTick > kScreenshotIntervalMs) {
+    ScreenshotRequested.store(true);
+    LastScreenshotTick = now;
+    return;
+  }
+  Run(GetStartupHooks().add_notice_line, StartupString(kTextScreenshotTooSoon), 0, 255, 0, 1600);
+}
+
+MainLoopResult RunMainLoop() {
+  StartupHooks& hooks = GetStartupHooks();
+  MainLoopResult result;
+  while (!IsQuitRequested()) {
+    WindowMessage message;
+    if (PeekWindowMessage(message, false)) {
+      PeekWindowMessage(message, true);
+      if (message.message == WM_QUIT) {
+        result.ended_by_quit_message = true;
+        result.exit_code = static_cast<int>(message.wParam);
+        break;
+      }
+      DispatchWindowMessage(message);
+      if (message.message == WM_KEYUP && message.wParam == VK_SNAPSHOT) HandlePrintScreenKeyUp();
+    } else {
+      if (hooks.frame_tick) {
+        hooks.frame_tick();
+      } else {
+        DefaultFrameTick();
+      }
+      Run(hooks.focus_sound_step);
+    }
+    DebugMonitor::Pump(g_pDebugMonitor);
+  }
+  return result;
+}
+
+int WinMain(std::string_view command_line) {
+  ConnectShellServices();
+  BindMessageQueueToThisThread();
+  if (!StartUp(command_line)) return 0;
+  StartUpRest();
+  const MainLoopResult loop = RunMainLoop();
+  // A loop ended by WM_QUIT releases nothing: the process ends right after.
+  if (!loop.ended_by_quit_message) ShutDown();
+  return loop.exit_code;
+}
+
+void ResetStartupState() {
+  ResetAppGlobals();
+  ReleaseOptionsAndMonitor();
+  DebugMonitor::ResetPumpClock();
+  InstanceLock().Release();
+}
+
+}  // namespace vaelmoor

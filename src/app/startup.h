@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "app/startup_hooks.h"
+
+namespace vaelmoor {
+
+// The client's entry: start-up in its fixed order, the message pump with the frame tick, then
+// shutdown in reverse order. `command_line` is the Windows-style command line after the program
+// name. Returns the process exit code: 0 on every early exit and on a quit through the quit
+// flag; the code carried by WM_QUIT when that ended the loop. Main thread.
+int WinMain(std::string_view command_line);
+
+// The graphics-and-data part of start-up: 1 on success, -1 on failure (the failing step has
+// shown its own message).
+int InitShell3D();
+
+// The render device through its owner's hook; false without one.
+bool CreateDevice();
+
+// Lets one waiting window message through (never WM_QUIT, which stays for the main loop).
+void PumpOneMessage();
+
+// A text of the string table ("NonData" for a missing id or before the table exists).
+std::u16string StartupString(int32_t id);
+
+// The default frame tick until the frame loop owner installs its own: at most one chapter
+// update per call, paced by UpdatePeriod.
+void DefaultFrameTick();
+
+// The main loop alone (after start-up): returns whether WM_QUIT ended it, and its code.
+struct MainLoopResult {
+  bool ended_by_quit_message = false;
+  int exit_code = 0;
+};
+MainLoopResult RunMainLoop();
+
+// The Print Screen rule of the main loop: a request at most once a second, else a notice line.
+void HandlePrintScreenKeyUp();
+
+// Brings start-up's own state back to process start (tests running WinMain more than once).
+void ResetStartupState();
+
+}  // namespace vaelmoor
