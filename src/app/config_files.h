@@ -1,0 +1,102 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vaelmoor {
+
+class StringTbl;
+
+// The resource configuration: a name that is never opened and the service area's data folders,
+// each a UTF-16 text of at most 127 units.
+inline constexpr size_t kResourceFolderUnits = 128;
+using ResourceFolderPath = std::array<char16_t, kResourceFolderUnits>;
+
+struct ResourceConfiguration {
+  std::u16string file_name;
+  ResourceFolderPath ui_image_folder{};  // "./<area>/Image/Ui/Main"
+  ResourceFolderPath table_folder{};     // "./<area>/table"
+  ResourceFolderPath chart_folder{};     // "./<area>/Chart"
+  ResourceFolderPath script_folder{};    // "./<area>/Script"
+  ResourceFolderPath ui_folder{};        // "./<area>/Ui/Main"
+};
+
+// The font configuration file; only its TAILAND / FONTSIZE value is used.
+struct FontConfiguration {
+  std::u16string file_name;
+};
+
+// Created by LoadClientConfig on the main thread, read from any thread afterwards, released by
+// ReleaseClientConfig at shutdown. Null before and after.
+extern ResourceConfiguration* ResourceConfig;
+extern FontConfiguration* FontConfig;
+
+// The folder texts of ResourceConfig (empty before LoadClientConfig).
+std::u16string ResourceFolderText(const ResourceFolderPath& folder);
+
+// The word filter's two lists: at most 40,000 entries, each narrow text of at most 63 bytes in
+// the client's code page, in table key order.
+inline constexpr size_t kFilterWordCount = 40000;
+inline constexpr size_t kFilterWordBytes = 64;
+enum class FilterWordList { kChat, kName };
+
+// Interface texts handed from the string table to the subsystems that show them. The pointers
+// stay valid while the string table lives (until shutdown).
+struct ConfigTextReceivers {
+  std::function<void(std::u16string text)> shared_text;  // 193003, a copy
+  std::function<void(const std::array<const char16_t*, 6>&)> quiz_event;
+  std::function<void(const std::array<const char16_t*, 8>&)> soul_warrior_dialogs;
+  std::function<void()> init_soul_warrior_state;  // right after its texts
+  std::function<void(const std::array<const char16_t*, 2>&)> stage_update;
+  std::function<void(const std::array<const char16_t*, 10>&)> tooltips;
+  std::function<void(const std::array<const char16_t*, 2>&)> other_players;
+};
+
+// What the configuration step needs of later subsystems, installed by them before start-up
+// runs it (main thread). Every hook may stay empty.
+struct ConfigHooks {
+  // The table catalogue: the word of every record of a filter table ("tb_FilterChat.tbl",
+  // "tb_FilterName.tbl") in key order; the table is loaded for the call and deleted after it.
+  // Empty hook: no words.
+  std::function<std::vector<std::u16string>(std::u16string_view file_name)> read_filter_table;
+  // The word filter: receives a finished list. Empty hook: the list stays in FilterWords().
+  std::function<void(FilterWordList list, const std::vector<std::string>& words)>
+      store_filter_words;
+  // The table catalogue: create and load ChatBuffTbl and YangYakTextTbl; release them at shutdown.
+  std::function<void()> create_config_tables;
+  std::function<void()> release_config_tables;
+  ConfigTextReceivers texts;
+};
+void SetConfigHooks(ConfigHooks hooks);
+
+// The lists as the configuration step built them (also when a hook received them).
+const std::vector<std::string>& FilterWords(FilterWordList list);
+
+// Start-up's configuration step, right after the service area is known: resource folders (also
+// handed to the table loaders), font sizes, string table, filter word lists, the two further
+// text tables and the interface texts. Main thread.
+void LoadClientConfig();
+
+// Shutdown: deletes what LoadClientConfig created; a second call does nothing.
+void ReleaseClientConfig();
+
+// The up to ten font sizes of a FONTSIZE text, in slot order from slot 0; reading stops at the
+// first word that is not a number, as a C scanf of "%d %d ..." does.
+std::vector<int32_t> ParseFontSizeList(std::string_view text);
+
+// The first line of ".\DATA\common.dat" as a C line read in binary mode: at most 255 bytes,
+// its line end kept when present; empty when the file can't be opened.
+std::string ReadClientVersionLine();
+
+// The system report's version field: the version line in UTF-16 (client code page), cut to
+// 259 units. Returns true.
+inline constexpr size_t kReportVersionUnits = 260;
+bool ReadClientVersion(std::array<char16_t, kReportVersionUnits>& version_field);
+
+}  // namespace vaelmoor
