@@ -17,5 +17,7 @@ std::u16string DecodeText(std::string_view text);
 // Wide text to the client code page, cut to at most maxBytes bytes on a whole character.
 std::string EncodeText(std::u16string_view text, std::size_t maxBytes);
 bool IsLeadByte(uint8_t byte);
+// The character code at byte i (a lead byte joined with its trail byte) and its byte length.
+uint16_t NextCharCode(std::string_view text, std::size_t i, std::size_t& length);
 
 }  // namespace vaelmoor

@@ -1,0 +1,233 @@
+#include "resources/text_cache.h"
+
+#include <algorithm>
+
+#include "resources/font.h"
+#include "resources/text_codec.h"
+
+namespace vaelmoor {
+
+namespace {
+
+constexpr int32_t kPage = CTextCache::kPageSize;
+
+// Level to alpha, white texels.
+constexpr uint8_t kAlpha4[4] = {0x00, 0x80, 0xC4, 0xFF};
+constexpr uint8_t kAlpha16[16] = {0x00, 0x30, 0x40, 0x50, 0x60, 0x70, 0x80, 0x90,
+                                  0xA0, 0xB0, 0xC0, 0xD0, 0xE0, 0xFF, 0xFF, 0xFF};
+
+int32_t GlyphWidth(jFont& font, uint16_t code) {
+  return std::max(0, font.GetGlyphWidth(code));
+}
+
+}  // namespace
+
+CTextCache::CTextCache(TextDevice* device) : device_(device), staging_(kPage * kPage, 0) {
+  pages_.emplace_back();
+  current_ = pages_.begin();
+  marker_ = current_;
+}
+
+CTextCache::~CTextCache() {
+  for (TexturePage& page : pages_) {
+    if (page.slot != 0 && device_ != nullptr) device_->ReleaseTextureSlot(page.slot);
+  }
+}
+
+CTextCache::PageList::iterator CTextCache::NextPage(PageList::iterator it) {
+  ++it;
+  return it == pages_.end() ? pages_.begin() : it;
+}
+
+CachedTextLine* CTextCache::FindOrAddLine(std::string_view text, jFont* font, int32_t* width) {
+  for (CachedTextLine& line : lines_) {
+    if (line.font == font && line.text == text) {
+      line.generation = generation_;
+      if (width != nullptr) *width = line.width;
+      return &line;
+    }
+  }
+  lines_.emplace_front();
+  CachedTextLine& line = lines_.front();
+  line.text.assign(text);
+  line.font = font;
+  line.generation = 0;
+  RenderLine(line);
+  line.generation = generation_;
+  if (width != nullptr) *width = line.width;
+  return &line;
+}
+
+CTextCache::LineList CTextCache::EvictPage(TexturePage& page) {
+  LineList keep;
+  for (auto it = lines_.begin(); it != lines_.end();) {
+    auto next = std::next(it);
+    if (it->page == &page) {
+      if (it->generation == generation_) {
+        keep.splice(keep.end(), lines_, it);
+      } else {
+        lines_.erase(it);
+      }
+    }
+    it = next;
+  }
+  return keep;
+}
+
+void CTextCache::RenderLine(CachedTextLine& line) {
+  jFont* font = line.font;
+  if (font == nullptr) return;
+  ++renders_;
+  const int32_t h = font->GetHeight();
+  if (rowHeight_ < h) rowHeight_ = h;
+  line.x = cursorX_;
+  line.y = cursorY_;
+  line.fontHeight = h;
+  line.rowHeight = rowHeight_;
+  line.width = 0;
+  line.page = &*current_;
+  line.generation = generation_;
+  line.splitCount = 0;
+  line.placed = true;
+
+  LineList evicted;
+  const std::string_view text = line.text;
+  auto unpack = [&](uint16_t code) {
+    font->UnpackGlyph(staging_.data() + cursorY_ * kPage + cursorX_, kPage, code, kPage - cursorX_,
+                      kPage - cursorY_);
+  };
+  for (std::size_t i = 0; i < text.size();) {
+    std::size_t length = 1;
+    const uint16_t code = NextCharCode(text, i, length);
+    const int32_t w = GlyphWidth(*font, code);
+    if (cursorX_ + w <= kPage && cursorY_ + rowHeight_ < kPage) {
+      unpack(code);
+    } else {
+      cursorY_ += rowHeight_ + 1;
+      cursorX_ = 0;
+      rowHeight_ = h;
+      if (cursorY_ + h >= kPage) {
+        UploadRows(font, *current_, dirtyStart_, cursorY_);
+        auto next = NextPage(current_);
+        if (next == marker_) {
+          next = pages_.insert(std::next(current_), TexturePage{});
+        } else {
+          evicted.splice(evicted.end(), EvictPage(*next));
+        }
+        cursorX_ = cursorY_ = dirtyStart_ = dirtyEnd_ = 0;
+        current_ = next;
+        std::fill(staging_.begin(), staging_.end(), uint8_t{0});
+      }
+      if (i == 0) {
+        line.x = cursorX_;
+        line.y = cursorY_;
+        line.rowHeight = rowHeight_;
+        line.page = &*current_;
+      } else if (line.splitCount < 3) {
+        line.splits[line.splitCount++] = {static_cast<uint32_t>(i),
+                                          static_cast<uint32_t>(line.width)};
+      }
+      unpack(code);
+    }
+    cursorX_ += w;
+    line.width += w;
+    i += length;
+  }
+  dirtyEnd_ = std::max(dirtyEnd_, cursorY_ + h + 1);
+  line.fontHeight = h;
+
+  // Lines the current queue still needs are placed again, so every queued line stays valid.
+  while (!evicted.empty()) {
+    lines_.splice(lines_.begin(), evicted, evicted.begin());
+    RenderLine(lines_.front());
+  }
+}
+
+void CTextCache::Commit(jFont* font) {
+  UploadRows(font, *current_, dirtyStart_, dirtyEnd_);
+  ++generation_;
+  dirtyStart_ = dirtyEnd_ = cursorY_;
+  marker_ = current_;
+}
+
+void CTextCache::UploadRows(jFont* font, TexturePage& page, int32_t firstRow, int32_t lastRow) {
+  if (font == nullptr || (font->levels != 4 && font->levels != 16) || firstRow >= lastRow) return;
+  if (device_ == nullptr) return;
+  if (page.slot == 0) page.slot = device_->CreateTextureSlot(kPage, kPage);
+  if (page.slot == 0) return;
+  lastRow = std::min(lastRow, kPage - 1);
+  firstRow = std::max(firstRow, 0);
+  if (firstRow > lastRow) return;
+  uint8_t palette[16][3];
+  const uint8_t* alpha = font->levels == 4 ? kAlpha4 : kAlpha16;
+  for (int level = 0; level < font->levels; ++level) {
+    palette[level][0] = 0xFF;
+    palette[level][1] = 0xFF;
+    palette[level][2] = alpha[level];
+  }
+  device_->UploadTextureRect(page.slot, staging_.data() + firstRow * kPage, 0, firstRow, kPage,
+                             lastRow - firstRow + 1, kPage, palette);
+}
+
+void CTextCache::DrawLine(float x, float y, float scale, uint32_t colour,
+                          const CachedTextLine& line) {
+  if (!line.placed || line.page == nullptr) return;
+  auto pageIt = std::find_if(pages_.begin(), pages_.end(),
+                             [&](const TexturePage& p) { return &p == line.page; });
+  if (pageIt == pages_.end()) return;
+  int32_t sx = line.x, ex = line.x;
+  int32_t remaining = line.width;
+  int32_t rowY = line.y;
+  std::size_t walk = 0;  // byte index where a measured segment starts
+  for (int32_t k = 0; remaining > 0; ++k) {
+    if (sx + remaining <= kPage) {
+      ex = sx + remaining;
+    } else if (k < line.splitCount) {
+      ex += k == 0 ? static_cast<int32_t>(line.splits[0].width)
+                   : static_cast<int32_t>(line.splits[k].width - line.splits[k - 1].width);
+      walk = line.splits[k].byteIndex;
+    } else {
+      // More rows than recorded splits: measure the glyphs again.
+      int32_t sum = ex;
+      std::size_t i = walk;
+      while (i < line.text.size() && line.font != nullptr) {
+        std::size_t length = 1;
+        const int32_t w = GlyphWidth(*line.font, NextCharCode(line.text, i, length));
+        if (sum + w > kPage) break;
+        sum += w;
+        i += length;
+      }
+      if (sum == ex) break;  // nothing fits: a glyph wider than a page
+      ex = sum;
+      walk = i;
+    }
+    const float w = static_cast<float>(ex - sx);
+    DrawQuad(pageIt->slot, x, y, w * scale, line.fontHeight * scale, sx / float(kPage),
+             rowY / float(kPage), w / kPage, line.fontHeight / float(kPage), colour);
+    remaining -= ex - sx;
+    if (remaining <= 0) break;
+    x += w * scale;
+    rowY += (k == 0 ? line.rowHeight : line.fontHeight) + 1;
+    sx = 0;
+    ex = 0;
+    if (rowY + line.fontHeight + 1 > kPage) {
+      pageIt = NextPage(pageIt);
+      rowY = 0;
+    }
+  }
+}
+
+void CTextCache::DrawQuad(uint32_t slot, float x, float y, float w, float h, float u, float v,
+                          float du, float dv, uint32_t colour) {
+  if (device_ == nullptr) return;
+  const TextVertex vertices[4] = {
+      {x - 0.5f, y - 0.5f, depth_, 1.0f, u, v},
+      {x + w - 0.5f, y - 0.5f, depth_, 1.0f, u + du, v},
+      {x + w - 0.5f, y + h - 0.5f, depth_, 1.0f, u + du, v + dv},
+      {x - 0.5f, y + h - 0.5f, depth_, 1.0f, u, v + dv},
+  };
+  device_->SetTextureSlot(slot);
+  device_->DrawScreenQuads(vertices, 4, 16, colour);
+}
+
+}  // namespace vaelmoor

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <cstdint>
+#include <list>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "resources/text_device.h"
+
+namespace vaelmoor {
+
+class jFont;
+
+struct TexturePage {
+  uint32_t slot = 0;  // 0 until first uploaded
+};
+
+// One rendered run of text in one font, placed in the cache's texture pages.
+struct CachedTextLine {
+  struct Split {
+    uint32_t byteIndex = 0;
+    uint32_t width = 0;
+  };
+  jFont* font = nullptr;
+  uint32_t generation = 0;
+  TexturePage* page = nullptr;
+  int32_t x = 0, y = 0;
+  int32_t width = 0;
+  int32_t fontHeight = 0;
+  int32_t rowHeight = 0;
+  Split splits[3];
+  int32_t splitCount = 0;
+  bool placed = false;
+  std::string text;
+};
+
+// Renders each distinct run once into 512 x 512 texture pages and draws it as one quad per row.
+// Lines used since the last commit stay valid until the next one. Text thread only.
+class CTextCache {
+ public:
+  static constexpr int32_t kPageSize = 512;
+
+  explicit CTextCache(TextDevice* device);
+  ~CTextCache();
+  CTextCache(const CTextCache&) = delete;
+  CTextCache& operator=(const CTextCache&) = delete;
+
+  CachedTextLine* FindOrAddLine(std::string_view text, jFont* font, int32_t* width = nullptr);
+  void RenderLine(CachedTextLine& line);
+  void Commit(jFont* font);
+  void DrawLine(float x, float y, float scale, uint32_t colour, const CachedTextLine& line);
+  void DrawQuad(uint32_t slot, float x, float y, float w, float h, float u, float v, float du,
+                float dv, uint32_t colour);
+  void UploadRows(jFont* font, TexturePage& page, int32_t firstRow, int32_t lastRow);
+  void SetDepth(float z) { depth_ = z; }
+
+  // For tests and diagnostics.
+  std::size_t LineCount() const { return lines_.size(); }
+  std::size_t PageCount() const { return pages_.size(); }
+  uint32_t Generation() const { return generation_; }
+  int32_t RenderCount() const { return renders_; }
+  const uint8_t* Staging() const { return staging_.data(); }
+
+ private:
+  using LineList = std::list<CachedTextLine>;
+  using PageList = std::list<TexturePage>;
+  // Takes the page's lines off the list; current-generation ones are returned to render again.
+  LineList EvictPage(TexturePage& page);
+  PageList::iterator NextPage(PageList::iterator it);
+  void MoveToNextPage(jFont* font);
+
+  TextDevice* device_;
+  PageList pages_;
+  PageList::iterator current_;
+  PageList::iterator marker_;
+  LineList lines_;  // newest first
+  uint32_t generation_ = 1;
+  std::vector<uint8_t> staging_;
+  int32_t cursorX_ = 0, cursorY_ = 0;
+  int32_t rowHeight_ = 0;
+  int32_t dirtyEnd_ = 0, dirtyStart_ = 0;
+  float depth_ = 0.0f;
+  int32_t renders_ = 0;
+};
+
+}  // namespace vaelmoor

@@ -1,0 +1,272 @@
+#include "resources/text_renderer.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "platform/wide_text.h"
+#include "resources/resource_services.h"
+#include "resources/text_codec.h"
+
+namespace vaelmoor {
+
+namespace {
+
+bool FlagOn(uint32_t flags, uint32_t bit) {
+  return (flags & bit) != 0 && (flags & (bit << 2)) == 0;
+}
+
+int32_t AlignmentOf(uint32_t flags) {
+  if (FlagOn(flags, TextDrawFlags::kRight)) return 1;
+  if (FlagOn(flags, TextDrawFlags::kCentre)) return 0;
+  return -1;
+}
+
+bool StartsTag(std::string_view text, std::size_t i) {
+  return text[i] == '{' && i + 2 < text.size() + 0 &&
+         ((text[i + 1] == '0' && text[i + 2] == 'x') || (text[i + 1] == 'E' && text[i + 2] == 'N'));
+}
+
+// "%x" of formatted input: optional blanks, sign, "0x" prefix, hex digits.
+std::optional<uint32_t> ScanHex(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  if (i + 1 < text.size() && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X') &&
+      i + 2 < text.size() && std::isxdigit(static_cast<unsigned char>(text[i + 2]))) {
+    i += 2;
+  }
+  uint32_t value = 0;
+  bool any = false;
+  for (; i < text.size() && std::isxdigit(static_cast<unsigned char>(text[i])); ++i) {
+    const char c = text[i];
+    value = value * 16 + static_cast<uint32_t>(c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10);
+    any = true;
+  }
+  if (!any) return std::nullopt;
+  return negative ? 0u - value : value;
+}
+
+constexpr int32_t kOutlineOffsets[6][2] = {{-1, -1}, {0, -1}, {-1, 0}, {0, 1}, {1, 0}, {1, 1}};
+
+}  // namespace
+
+CTextRenderer::CTextRenderer(TextDevice* device)
+    : cache_(std::make_unique<CTextCache>(device)), device_(device) {}
+
+CTextRenderer::~CTextRenderer() = default;
+
+bool CTextRenderer::SelectFont(const std::string& path) {
+  for (FontEntry& entry : fonts_) {
+    if (StrICmp(entry.path, path) == 0) {
+      currentFont_ = entry.font.get();
+      return true;
+    }
+  }
+  auto font = std::make_unique<jFont>();
+  currentFont_ = font.get();
+  if (font->LoadFontFile(path)) {
+    fonts_.push_front(FontEntry{std::move(font), path});
+    return true;
+  }
+  currentFont_ = nullptr;
+  ShowResourceMessageBox(u"Font Load Fail[" + DecodeText(path) + u"]", u"ERROR");
+  return false;
+}
+
+int32_t CTextRenderer::GetFontHeight() const {
+  return currentFont_ ? currentFont_->GetHeight() : 0;
+}
+
+TextQueueEntry& CTextRenderer::Push() {
+  if (count_ >= kQueueSize) Flush();
+  TextQueueEntry& entry = queue_[count_++];
+  entry = TextQueueEntry{};
+  return entry;
+}
+
+int32_t CTextRenderer::QueueRun(std::string_view run, int32_t x, int32_t y, float scale,
+                                uint32_t colour) {
+  // Flush first, so the line is marked in the generation it will be drawn in.
+  if (count_ >= kQueueSize) Flush();
+  int32_t width = 0;
+  CachedTextLine* line = cache_->FindOrAddLine(run, currentFont_, &width);
+  TextQueueEntry& entry = Push();
+  entry.line = line;
+  entry.x = x;
+  entry.y = y;
+  entry.scale = scale;
+  entry.colour = colour;
+  return static_cast<int32_t>(width * scale);
+}
+
+int32_t CTextRenderer::DrawText(int32_t x, int32_t y, std::u16string_view text, uint32_t flags,
+                                float scale, uint32_t colour, int32_t outlineAlpha,
+                                uint32_t outlineColour) {
+  const std::string bytes = EncodeText(text, 511);
+  return DrawTextA(x, y, bytes, flags, scale, colour, outlineAlpha, outlineColour);
+}
+
+int32_t CTextRenderer::DrawTextA(int32_t x, int32_t y, std::string_view text, uint32_t flags,
+                                 float scale, uint32_t colour, int32_t outlineAlpha,
+                                 uint32_t outlineColour) {
+  const uint32_t black = static_cast<uint32_t>(std::clamp(outlineAlpha, 0, 255)) << 24;
+  if (colour == black) {
+    colour = black | 0x9CDBFFu;
+    flags |= TextDrawFlags::kOutline;
+  }
+  const int32_t alignment = AlignmentOf(flags);
+  int32_t result = 0;
+  if (FlagOn(flags, TextDrawFlags::kDraw)) {
+    if (FlagOn(flags, TextDrawFlags::kOutline)) {
+      const uint32_t outline = outlineColour == 0xFF000000u ? black : outlineColour;
+      for (const auto& o : kOutlineOffsets) {
+        DrawMarkupText(x + o[0], y + o[1], text, alignment, scale, outline, 0, 0, false);
+      }
+    }
+    result = DrawMarkupText(x, y, text, alignment, scale, colour, 0, 0, true);
+  }
+  if (FlagOn(flags, TextDrawFlags::kBold)) {
+    result = DrawMarkupText(x - 1, y, text, alignment, scale, colour, 0, 0, false);
+  }
+  return result;
+}
+
+int32_t CTextRenderer::DrawMarkupText(int32_t x, int32_t y, std::string_view text,
+                                      int32_t alignment, float scale, uint32_t colour,
+                                      int32_t start, int32_t end, bool tagColours) {
+  if (x > ResourceScreenWidth() || !cache_ || currentFont_ == nullptr) return 0;
+  const int32_t length = static_cast<int32_t>(text.size());
+  if (end == 0) {
+    start = 0;
+    end = length;
+  } else if (start == end) {
+    end = length;
+  }
+  start = std::clamp(start, 0, length);
+  end = std::clamp(end, start, length);
+
+  const bool centredMarkup = alignment == 0 && text.find("{0x") != std::string_view::npos &&
+                             text.find("{EN") != std::string_view::npos;
+  const int32_t half = centredMarkup ? GetTextWidthA(text.substr(start, end - start)) / 2 : 0;
+
+  const uint32_t callerAlpha = colour & 0xFF000000u;
+  uint32_t spanColour = 0x00FFFFFFu;
+  int32_t before = 0;  // scaled width of the runs queued so far
+  std::string run;
+  auto queue = [&](uint32_t runColour) {
+    if (run.empty()) return;
+    int32_t width = 0;
+    cache_->FindOrAddLine(run, currentFont_, &width);
+    const int32_t w = static_cast<int32_t>(width * scale);
+    const int32_t p = x + before;
+    int32_t runX = p;
+    if (centredMarkup) {
+      runX = x - half + before;
+    } else if (alignment == 0) {
+      runX = p - w / 2;
+    } else if (alignment == 1) {
+      runX = p - w;
+    }
+    QueueRun(run, runX, y, scale, runColour);
+    before += w;
+    run.clear();
+  };
+
+  for (std::size_t i = 0; i < text.size();) {
+    if (StartsTag(text, i)) {
+      const std::size_t close = text.find('}', i + 1);
+      if (close == std::string_view::npos) {
+        ++i;  // an unclosed tag: the "{" is dropped, the rest is ordinary text
+        continue;
+      }
+      std::string_view tag = text.substr(i + 1, close - i - 1);
+      if (tag.size() > 63) tag = tag.substr(0, 63);
+      if (tag == "END") {
+        queue(tagColours ? spanColour : colour);
+      } else {
+        if (run.size() >= 2 && run.compare(run.size() - 2, 2, "\\n") == 0)
+          run.resize(run.size() - 2);
+        queue(colour);
+        const auto value = ScanHex(tag);
+        spanColour = callerAlpha | ((value ? *value : spanColour) & 0x00FFFFFFu);
+      }
+      i = close + 1;
+      continue;
+    }
+    std::size_t charLength = 1;
+    NextCharCode(text, i, charLength);
+    if (static_cast<int32_t>(i) >= start && static_cast<int32_t>(i) < end &&
+        run.size() + charLength <= 511) {
+      run.append(text.substr(i, charLength));
+    }
+    i += charLength;
+  }
+  queue(colour);
+  return before;
+}
+
+int32_t CTextRenderer::DrawTextEx(int32_t x, int32_t y, float maxWidth, float lineHeight,
+                                  std::u16string_view text, uint32_t flags, float scale,
+                                  uint32_t colour, bool tagColours, bool outlineFromColour,
+                                  bool keepBrackets) {
+  const std::string bytes = EncodeText(text, 1023);
+  return DrawTextExA(x, y, maxWidth, lineHeight, bytes, flags, scale, colour, tagColours,
+                     outlineFromColour, keepBrackets);
+}
+
+int32_t CTextRenderer::DrawTextExA(int32_t x, int32_t y, float maxWidth, float lineHeight,
+                                   std::string_view text, uint32_t flags, float scale,
+                                   uint32_t colour, bool tagColours, bool outlineFromColour,
+                                   bool keepBrackets) {
+  if (colour == 0xFF000000u) {
+    colour = 0xFFFFFF00u;
+    flags |= TextDrawFlags::kOutline;
+  }
+  const int32_t alignment = AlignmentOf(flags);
+  if (!FlagOn(flags, TextDrawFlags::kDraw)) return 0;
+  const int32_t limit = scale != 0.0f ? static_cast<int32_t>(maxWidth / scale) : 0;
+  std::size_t offset = 0;
+  int32_t width = 0;
+  for (int guard = 0; guard <= static_cast<int>(text.size()) + 1; ++guard) {
+    const std::string_view rest = text.substr(std::min(offset, text.size()));
+    const int32_t n = NextWrappedLineMarkupA(rest, limit, scale, keepBrackets);
+    const int32_t start = static_cast<int32_t>(offset);
+    // [offset, offset + n); n 0 (the last line) gives start == end, the rest of the text.
+    const int32_t stop = start + n;
+    if (FlagOn(flags, TextDrawFlags::kOutline)) {
+      const uint32_t outline = outlineFromColour ? (colour & 0xFF000000u) : 0xFF000000u;
+      for (const auto& o : kOutlineOffsets) {
+        DrawMarkupText(x + o[0], y + o[1], text, alignment, scale, outline, start, stop, false);
+      }
+    }
+    width = DrawMarkupText(x, y, text, alignment, scale, colour, start, stop, tagColours);
+    if (n == 0) break;
+    if (FlagOn(flags, TextDrawFlags::kBold)) {
+      DrawMarkupText(x - 1, y, text, alignment, scale, colour, start, stop, false);
+    }
+    y += static_cast<int32_t>(lineHeight);
+    offset += static_cast<std::size_t>(n);
+    if (offset >= text.size()) break;
+  }
+  return width;
+}
+
+void CTextRenderer::Flush() {
+  if (!cache_) {
+    count_ = 0;
+    return;
+  }
+  cache_->Commit(currentFont_);
+  for (int32_t i = 0; i < count_; ++i) {
+    const TextQueueEntry& e = queue_[i];
+    if (e.line != nullptr) {
+      cache_->DrawLine(static_cast<float>(e.x), static_cast<float>(e.y), e.scale, e.colour,
+                       *e.line);
+    }
+  }
+  for (int32_t i = 0; i < count_; ++i) queue_[i] = TextQueueEntry{};
+  count_ = 0;
+}
+
+}  // namespace vaelmoor
