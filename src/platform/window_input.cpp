@@ -98,7 +98,7 @@ void WindowMessageTranslator::Key(const WindowInputEvent& e, bool down,
   // TranslateMessage's characters for keys that text input does not report.
   uint32_t ch = 0;
   if (e.vk == VK_RETURN || e.vk == VK_BACK || e.vk == VK_TAB || e.vk == VK_ESCAPE) ch = e.vk;
-  if (control && e.vk >= 'A' && e.vk <= 'Z') ch = e.vk - 'A' + 1;
+  if (control && !alt_held && e.vk >= 'A' && e.vk <= 'Z') ch = e.vk - 'A' + 1;
   if (ch != 0) Push(out, WM_CHAR, ch, KeyLParam(e, true, false));
 }
 

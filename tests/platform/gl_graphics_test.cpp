@@ -1,0 +1,235 @@
+#include "platform/gl_graphics.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <thread>
+
+#include "platform/gl_recording_graphics.h"
+#include "platform/window_system.h"
+
+namespace vaelmoor {
+namespace {
+
+constexpr int kSize = 64;
+
+uint8_t Channel(uint32_t argb, int shift) {
+  return static_cast<uint8_t>((argb >> shift) & 0xFF);
+}
+
+void ExpectNear(uint32_t actual, uint32_t expected, const char* what) {
+  for (int shift : {16, 8, 0}) {
+    EXPECT_NEAR(Channel(actual, shift), Channel(expected, shift), 1)
+        << what << std::hex << " actual " << actual << " expected " << expected;
+  }
+}
+
+class GlGraphicsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    window_ = CreateSdlWindow();
+    ASSERT_NE(window_, nullptr);
+    ASSERT_TRUE(window_->Create("gl", 0, 0, kSize, kSize, true));
+    std::string error;
+    g_ = window_->CreateGraphics(kSize, kSize, &error);
+    ASSERT_NE(g_, nullptr) << error;
+  }
+  void TearDown() override {
+    g_.reset();
+    window_.reset();
+  }
+
+  // A pre-transformed rectangle covering pixels [x0, x1) x [y0, y1) with u, v over [u0, u1].
+  void Rect(float x0, float y0, float x1, float y1, float u0 = 0, float u1 = 1) {
+    const ScreenVertex v[4] = {{x0 - 0.5f, y0 - 0.5f, 0, 1, u0, 0},
+                               {x1 - 0.5f, y0 - 0.5f, 0, 1, u1, 0},
+                               {x1 - 0.5f, y1 - 0.5f, 0, 1, u1, 1},
+                               {x0 - 0.5f, y1 - 0.5f, 0, 1, u0, 1}};
+    g_->DrawScreenFan(v, 4);
+  }
+
+  uint32_t Pixel(int x, int y) {
+    std::vector<uint32_t> p;
+    EXPECT_TRUE(g_->ReadPixels(x, y, 1, 1, p));
+    return p.empty() ? 0 : p[0];
+  }
+
+  std::unique_ptr<PlatformWindow> window_;
+  std::unique_ptr<GraphicsDevice> g_;
+};
+
+struct BlendCase {
+  const char* name;
+  BlendFactor src, dest;
+  uint32_t expected;  // for source 0xFF804020 (or its alpha variant) over 0xFF4080C0
+  uint32_t source;
+};
+
+TEST_F(GlGraphicsTest, EachBlendFactorPairGivesItsArithmetic) {
+  const uint32_t dest = 0xFF4080C0;
+  // Channels: dest (0x40, 0x80, 0xC0); source (0x80, 0x40, 0x20).
+  const BlendCase cases[] = {
+      {"normal, opaque", BlendFactor::kSrcAlpha, BlendFactor::kInvSrcAlpha, 0xFF804020, 0xFF804020},
+      {"normal, half alpha", BlendFactor::kSrcAlpha, BlendFactor::kInvSrcAlpha, 0xFF606070,
+       0x80804020},
+      {"additive by alpha", BlendFactor::kSrcAlpha, BlendFactor::kOne, 0xFF80A0D0, 0x80804020},
+      {"multiply", BlendFactor::kZero, BlendFactor::kSrcColor, 0xFF202018, 0xFF804020},
+      {"darken by inverse", BlendFactor::kZero, BlendFactor::kInvSrcColor, 0xFF2060A8, 0xFF804020},
+      {"one, one saturates", BlendFactor::kOne, BlendFactor::kOne, 0xFFC0C0E0, 0xFF804020},
+  };
+  g_->SetBlendEnabled(true);
+  for (const BlendCase& c : cases) {
+    g_->Clear(dest, 1.0f);
+    g_->SetBlendFunc(c.src, c.dest);
+    g_->SetTextureFactor(c.source);
+    Rect(4, 4, 8, 8);
+    ExpectNear(Pixel(5, 5), c.expected, c.name);
+    ExpectNear(Pixel(2, 2), dest, c.name);  // outside the rectangle
+  }
+}
+
+TEST_F(GlGraphicsTest, AlphaTestDiscardsTransparentFragments) {
+  g_->Clear(0xFF0000FF, 1.0f);
+  g_->SetBlendEnabled(false);
+  g_->SetTextureFactor(0x00FF0000);  // red, alpha 0
+  g_->SetAlphaTest(false, CompareFunc::kAlways, 0);
+  Rect(0, 0, 4, 4);
+  EXPECT_EQ(Pixel(1, 1) & 0xFFFFFF, 0xFF0000u);
+  g_->SetAlphaTest(true, CompareFunc::kNotEqual, 0);
+  g_->SetTextureFactor(0x0000FF00);
+  Rect(0, 0, 4, 4);
+  EXPECT_EQ(Pixel(1, 1) & 0xFFFFFF, 0xFF0000u) << "alpha 0 must be discarded";
+  g_->SetTextureFactor(0x0100FF00);
+  Rect(0, 0, 4, 4);
+  EXPECT_EQ(Pixel(1, 1) & 0xFFFFFF, 0x00FF00u);
+}
+
+TEST_F(GlGraphicsTest, ModulateAndAddColourOperations) {
+  const TextureHandle t = g_->CreateTexture(1, 1);
+  const uint8_t texel[4] = {0x80, 0x40, 0xF0, 0xFF};
+  ASSERT_TRUE(g_->UpdateTexture(t, 0, 0, 1, 1, texel, 4));
+  g_->BindTexture(t);
+  g_->SetBlendEnabled(false);
+  g_->SetTextureFactor(0xFF8080FF);
+  g_->Clear(0, 1.0f);
+  g_->SetColorOp(TextureOp::kModulate);
+  Rect(0, 0, 2, 2);
+  ExpectNear(Pixel(0, 0), 0xFF4020F0, "modulate");
+  g_->SetColorOp(TextureOp::kAdd);
+  Rect(0, 0, 2, 2);
+  ExpectNear(Pixel(0, 0), 0xFFFFC0FF, "add saturates");
+}
+
+TEST_F(GlGraphicsTest, AddressingModesRepeatTheTextureTheirWay) {
+  const TextureHandle t = g_->CreateTexture(2, 1);
+  const uint8_t texels[8] = {255, 0, 0, 255, 0, 0, 255, 255};  // red, blue
+  ASSERT_TRUE(g_->UpdateTexture(t, 0, 0, 2, 1, texels, 8));
+  g_->BindTexture(t);
+  g_->SetBlendEnabled(false);
+  struct Case {
+    TextureAddress mode;
+    uint32_t expected[4];
+  } cases[] = {
+      {TextureAddress::kWrap, {0xFF0000, 0x0000FF, 0xFF0000, 0x0000FF}},
+      {TextureAddress::kMirror, {0xFF0000, 0x0000FF, 0x0000FF, 0xFF0000}},
+      {TextureAddress::kClamp, {0xFF0000, 0x0000FF, 0x0000FF, 0x0000FF}},
+  };
+  for (const Case& c : cases) {
+    SamplerState s;
+    s.mag = s.min = TextureFilter::kPoint;
+    s.address_u = s.address_v = c.mode;
+    g_->SetSampler(s);
+    g_->Clear(0, 1.0f);
+    Rect(0, 0, 4, 1, 0.0f, 2.0f);  // four pixels over two texture widths
+    for (int x = 0; x < 4; ++x)
+      EXPECT_EQ(Pixel(x, 0) & 0xFFFFFF, c.expected[x]) << static_cast<int>(c.mode) << " x " << x;
+  }
+}
+
+TEST_F(GlGraphicsTest, RenderTargetKeepsTopRowFirstAndDrawsBackUpright) {
+  const RenderTargetHandle rt = g_->CreateRenderTarget(4, 4);
+  ASSERT_NE(rt, 0u);
+  ASSERT_TRUE(g_->SetRenderTarget(rt));
+  g_->SetBlendEnabled(false);
+  g_->Clear(0xFF000000, 1.0f);
+  g_->SetTextureFactor(0xFF00FF00);
+  Rect(0, 0, 4, 1);  // the top row only
+  std::vector<uint32_t> rows;
+  ASSERT_TRUE(g_->ReadPixels(0, 0, 1, 4, rows));
+  EXPECT_EQ(rows[0] & 0xFFFFFF, 0x00FF00u);
+  EXPECT_EQ(rows[3] & 0xFFFFFF, 0u);
+
+  ASSERT_TRUE(g_->SetRenderTarget(0));
+  g_->Clear(0xFF000000, 1.0f);
+  g_->BindTexture(g_->RenderTargetTexture(rt));
+  g_->SetTextureFactor(0xFFFFFFFF);
+  Rect(10, 10, 14, 14);
+  EXPECT_EQ(Pixel(10, 10) & 0xFFFFFF, 0x00FF00u);
+  EXPECT_EQ(Pixel(10, 13) & 0xFFFFFF, 0u);
+  g_->DeleteRenderTarget(rt);
+  EXPECT_FALSE(g_->SetRenderTarget(rt));
+}
+
+TEST_F(GlGraphicsTest, DepthTestKeepsTheNearerDraw) {
+  g_->SetBlendEnabled(false);
+  g_->SetDepth(true, true, CompareFunc::kLessEqual);
+  g_->Clear(0xFF000000, 1.0f);
+  const ScreenVertex near_v[4] = {{-0.5f, -0.5f, 0.2f, 1, 0, 0},
+                                  {3.5f, -0.5f, 0.2f, 1, 0, 0},
+                                  {3.5f, 3.5f, 0.2f, 1, 0, 0},
+                                  {-0.5f, 3.5f, 0.2f, 1, 0, 0}};
+  ScreenVertex far_v[4];
+  std::copy(near_v, near_v + 4, far_v);
+  for (ScreenVertex& v : far_v) v.z = 0.8f;
+  g_->SetTextureFactor(0xFFFF0000);
+  g_->DrawScreenFan(near_v, 4);
+  g_->SetTextureFactor(0xFF00FF00);
+  g_->DrawScreenFan(far_v, 4);
+  EXPECT_EQ(Pixel(1, 1) & 0xFFFFFF, 0xFF0000u);
+}
+
+TEST_F(GlGraphicsTest, CallsFromAnotherThreadAreRefused) {
+  g_->Clear(0xFF0000FF, 1.0f);
+  bool read = true;
+  TextureHandle texture = 1;
+  std::thread other([&] {
+    g_->Clear(0xFFFF0000, 1.0f);
+    std::vector<uint32_t> p;
+    read = g_->ReadPixels(0, 0, 1, 1, p);
+    texture = g_->CreateTexture(4, 4);
+  });
+  other.join();
+  EXPECT_FALSE(read);
+  EXPECT_EQ(texture, 0u);
+  EXPECT_EQ(Pixel(0, 0) & 0xFFFFFF, 0x0000FFu);
+}
+
+TEST_F(GlGraphicsTest, BlocksOutsideTexturesAndTargetsAreRefused) {
+  const TextureHandle t = g_->CreateTexture(4, 4);
+  std::vector<uint8_t> rgba(4 * 4 * 4, 0xFF);
+  EXPECT_FALSE(g_->UpdateTexture(t, 1, 0, 4, 4, rgba.data(), 16));
+  EXPECT_FALSE(g_->UpdateTexture(t, 0, 0, 4, 4, rgba.data(), 8));  // pitch shorter than a row
+  EXPECT_FALSE(g_->UpdateTexture(t + 100, 0, 0, 1, 1, rgba.data(), 4));
+  EXPECT_TRUE(g_->UpdateTexture(t, 0, 0, 4, 4, rgba.data(), 16));
+  std::vector<uint32_t> p;
+  EXPECT_FALSE(g_->ReadPixels(kSize - 1, 0, 2, 1, p));
+  EXPECT_FALSE(g_->ReadPixels(-1, 0, 1, 1, p));
+}
+
+TEST(RecordingGraphics, RecordsDrawsWithTheirStateAndCountsChanges) {
+  RecordingGraphics g(100, 50);
+  g.SetTextureFactor(0x12345678);
+  const float c0[4] = {1, 2, 3, 4};
+  g.SetVertexConstants(0, c0, 1);
+  const float quad[12] = {};
+  g.DrawQuadFan(quad);
+  EXPECT_EQ(g.state_changes(), 2);
+  ASSERT_EQ(g.calls().size(), 1u);
+  EXPECT_EQ(g.calls()[0].state.texture_factor, 0x12345678u);
+  EXPECT_EQ(g.calls()[0].constants[2], 3.0f);
+  std::vector<uint32_t> p;
+  EXPECT_FALSE(g.ReadPixels(0, 0, 1, 1, p));
+}
+
+}  // namespace
+}  // namespace vaelmoor
