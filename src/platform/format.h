@@ -10,6 +10,17 @@
 
 namespace vaelmoor {
 
+namespace format_detail {
+template <typename T, bool = std::is_enum_v<T>>
+struct Underlying {
+  using type = T;
+};
+template <typename T>
+struct Underlying<T, true> {
+  using type = std::underlying_type_t<T>;
+};
+}  // namespace format_detail
+
 // One argument of the formatter, tagged with its type so every conversion can be checked.
 class FormatArg {
  public:
@@ -19,7 +30,7 @@ class FormatArg {
   template <typename T>
   requires(std::is_integral_v<T> || std::is_enum_v<T>)
       FormatArg(T value) {  // NOLINT(google-explicit-constructor)
-    using U = std::conditional_t<std::is_enum_v<T>, std::underlying_type_t<T>, T>;
+    using U = typename format_detail::Underlying<T>::type;
     const U v = static_cast<U>(value);
     if constexpr (sizeof(U) <= 4) {
       if constexpr (std::is_signed_v<U> || sizeof(U) < 4) {
