@@ -8,11 +8,15 @@
 #include "app/chapter_machine.h"
 #include "app/client_log.h"
 #include "app/code_page_fonts.h"
+#include "app/command_line.h"
 #include "app/config_files.h"
 #include "app/debug_monitor.h"
 #include "app/launch_forms.h"
 #include "app/options_file.h"
 #include "app/screen_size.h"
+#include "net/login_state.h"
+#include "net/net_ciphers.h"
+#include "net/net_services.h"
 #include "platform/clock.h"
 #include "platform/code_page.h"
 #include "platform/crt_random.h"
@@ -69,7 +73,7 @@ void ShowBox(std::u16string_view text, std::u16string_view caption) {
 
 int AccountLevelNow() {
   const StartupHooks& hooks = GetStartupHooks();
-  return hooks.account_level ? hooks.account_level() : 0;
+  return hooks.account_level ? hooks.account_level() : AccountLevel.load();
 }
 
 // Up to three UTF-16 lines of a start-up file; nothing when the file is absent. A missing
@@ -155,6 +159,18 @@ void ConnectShellServices() {
   InstallPlatformLogSink();
   TableServices& tables = GetTableServices();
   if (!tables.set_quit_flag) tables.set_quit_flag = [] { SetQuitFlag(true); };
+
+  NetServices& net = GetNetServices();
+  net.get_string = [](int32_t id) { return StartupString(id); };
+  net.log = [](std::string_view line) { DebugMonitor::Log(g_pDebugMonitor, "%s", line); };
+  net.encode_launch_text = [](std::string_view text, int32_t key) {
+    const std::string terminated(text);
+    return std::string(EncodeLaunchText(terminated.c_str(), static_cast<uint32_t>(key)));
+  };
+  net.partner_launch = [] { return PartnerLaunch != 0; };
+  net.parse_launch_parameters = [](std::string_view line) { return ParseLaunchParameters(line); };
+  net.client_version_from_file = [] { return AToI(ReadClientVersionLine()); };
+  net.login_kind_value = [] { return AToI(LoginKind); };
 }
 
 // Start-up steps 1 to 13; false when the process must end at once (exit code 0).
@@ -196,7 +212,11 @@ bool StartUp(std::string_view command_line) {
     return false;
   }
 
-  Run(hooks.setup_link_ciphers);
+  if (hooks.setup_link_ciphers) {
+    hooks.setup_link_ciphers();
+  } else {
+    SetUpLinkCiphers();
+  }
 
   if (LaunchLine.empty()) {
     ShowBox(StartupString(kTextEmptyCommandLine), u"ERROR");

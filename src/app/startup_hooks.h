@@ -24,7 +24,8 @@ struct StartupHooks {
   std::function<bool()> apply_self_update;
   // Obsolete files: delete what delfile.txt and delfolder.txt list.
   std::function<void()> delete_obsolete_files;
-  // Network core: give the field and messenger ciphers their start-up key half.
+  // Network core: give the field and messenger ciphers their start-up key half. Default: the
+  // network core's own set-up.
   std::function<void()> setup_link_ciphers;
   // Single instance: true when another client already runs (name, window title in the code page).
   // Default: a lock file in the working directory.
@@ -83,7 +84,7 @@ struct StartupHooks {
   std::function<void()> release_application;
   std::function<void()> release_preloaded_objects;
 
-  // The account's game-master level (0 before any login).
+  // The account's game-master level (0 before any login). Default: the login state's.
   std::function<int()> account_level;
   // String table texts by id; default: the string table when it exists, else "NonData".
   std::function<std::u16string(int32_t id)> get_string;

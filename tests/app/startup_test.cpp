@@ -13,9 +13,11 @@
 #include "app/app_globals.h"
 #include "app/chapter_machine.h"
 #include "app/client_log.h"
+#include "app/command_line.h"
 #include "app/debug_monitor.h"
 #include "app/launch_forms.h"
 #include "app/options_file.h"
+#include "net/net_services.h"
 #include "platform/clock.h"
 #include "platform/message_box.h"
 #include "platform/message_queue.h"
@@ -23,6 +25,7 @@
 #include "platform/virtual_keys.h"
 #include "platform/window_messages.h"
 #include "support/scratch_dir.h"
+#include "tables/table_services.h"
 
 namespace vaelmoor {
 namespace {
@@ -302,10 +305,10 @@ TEST_F(StartupTest, AppliedSelfUpdateEndsWithItsMessage) {
 }
 
 TEST_F(StartupTest, StartupFilesOverrideTheServerAndSetEventValues) {
-  WriteBytes("serverinfo.cfg", Utf16File(u"10.9.8.7"));  // one line: the port becomes empty
+  WriteBytes("serverinfo.cfg", Utf16File(u"10.9.8.7\r\n"));  // one line: the port becomes empty
   WriteBytes("event_item.cfg", Utf16File(u"ACCT\r\n12\r\n34\r\n"));
   WriteBytes("event_monster.cfg", Utf16File(u"someone else\r\n5\r\n6\r\n"));
-  EXPECT_EQ(WinMain("VIETNAM 1.1.1.1 5000 FBLOGIN acct x pw"), 0);
+  EXPECT_EQ(WinMain("INET w2 acct w4 pw w6 w7 w8 w9 w10 1009"), 0);
   EXPECT_EQ(LoginServerAddress, "10.9.8.7");
   EXPECT_EQ(LoginServerPort, "");
   EXPECT_EQ(EventItemSetting.enabled, 1);
@@ -404,6 +407,29 @@ TEST_F(StartupTest, PasswordsAndTheLaunchLineNeverReachTheLog) {
   EXPECT_EQ(log.find("s3cretPw"), std::string::npos) << log;
   EXPECT_EQ(log.find("w6 w7"), std::string::npos) << log;
   EXPECT_EQ(LoginPassword, u"s3cretPw");
+}
+
+TEST_F(StartupTest, LaterSubsystemsReachTheShellThroughTheirSeams) {
+  WinMain("korea");
+  ResetStartupState();
+  ASSERT_TRUE(GetTableServices().set_quit_flag);
+  GetTableServices().set_quit_flag();
+  EXPECT_TRUE(IsQuitRequested());
+
+  NetServices& net = GetNetServices();
+  EXPECT_EQ(net.parse_launch_parameters("DOS"), -1);
+  EXPECT_EQ(net.parse_launch_parameters("KOREA 10.0.0.9 4000"), 0);
+  EXPECT_EQ(LoginServerAddress, "10.0.0.9");
+  EXPECT_EQ(net.encode_launch_text("abcde", 9), std::string(EncodeLaunchText("abcde", 9)));
+  EXPECT_FALSE(net.partner_launch());
+  PartnerLaunch = 1;
+  EXPECT_TRUE(net.partner_launch());
+  EXPECT_EQ(net.get_string(1150009), u"NonData");
+
+  g_ClientLog.Reset();
+  net.log("Connect to Character - 127.0.0.1[9000]");
+  EXPECT_NE(ReadBytes("Vael.log").find("] Connect to Character - 127.0.0.1[9000]\r\n"),
+            std::string::npos);
 }
 
 #ifdef VAELMOOR_BINARY
