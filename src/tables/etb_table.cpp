@@ -145,6 +145,8 @@ bool CEtbTable::Load(const char16_t* path) {
 }
 
 bool CEtbTable::Parse(const uint8_t* buffer, size_t size) {
+  // A table parsed twice starts from nothing rather than keeping the first file's names.
+  Clear();
   size_t cursor = 0;
   int32_t rows = 0, unused = 0, subRows = 0, columns = 0;
   if (!ReadI32(rows, buffer, size, cursor) || !ReadI32(unused, buffer, size, cursor) ||

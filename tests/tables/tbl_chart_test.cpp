@@ -139,9 +139,9 @@ TEST_F(TblChartTest, EveryFixedWidthCopiesAsStoredAndEmptyColumnsTakeNothing) {
   const TB_MIXED* r = table.Find(65535);
   ASSERT_NE(r, nullptr);
   EXPECT_EQ(r->small, 0x80);
-  EXPECT_EQ(r->medium, 0xDEADBEEFu);
-  EXPECT_EQ(r->large, 0x0102030405060708ull);
-  EXPECT_EQ(r->pair, -2);
+  EXPECT_EQ(uint32_t{r->medium}, 0xDEADBEEFu);  // packed fields are read by value
+  EXPECT_EQ(uint64_t{r->large}, 0x0102030405060708ull);
+  EXPECT_EQ(int16_t{r->pair}, -2);
 }
 
 TEST_F(TblChartTest, EmptyTableLoadsWithOnePageBlock) {
@@ -152,6 +152,20 @@ TEST_F(TblChartTest, EmptyTableLoadsWithOnePageBlock) {
   EXPECT_EQ(table.RecordBlockSize(), 4096u);
   EXPECT_TRUE(table.Records().empty());
   EXPECT_FALSE(table.HasStringHeap());
+}
+
+TEST_F(TblChartTest, RecordBlockTakesWholePagesWithOneToSpare) {
+  // 9-byte records: 455 fill 4095 bytes, 456 need a second page.
+  for (auto [records, block] : {std::pair{455, 4096u}, std::pair{456, 8192u}}) {
+    TblFileBuilder file = ChatBuffColumns();
+    for (int i = 0; i < records; ++i) file.Record().U32(static_cast<uint32_t>(i)).U8(0).Text("t");
+    file.WriteChart("tb_ChatBuff.tbl");
+    ChatBuffTbl table;
+    ASSERT_TRUE(table.Load()) << records;
+    EXPECT_EQ(table.RecordBlockSize(), block) << records;
+    EXPECT_EQ(table.Records().size(), static_cast<size_t>(records));
+    EXPECT_EQ(std::u16string(table.Text(table.Find(records - 1))), u"t");
+  }
 }
 
 TEST_F(TblChartTest, EmptyAndZeroLeadingTextCellsBecomeEmptyTexts) {
