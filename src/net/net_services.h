@@ -57,10 +57,6 @@ struct NetServices {
   std::function<int32_t()> client_version_from_file = [] { return 0; };
   // The decimal value of the launch line's login-kind word.
   std::function<int32_t()> login_kind_value = [] { return 0; };
-  // Re-parses the launch line into the login globals; negative on error.
-  std::function<int32_t(std::string_view line)> parse_launch_parameters = [](std::string_view) {
-    return 0;
-  };
   // Resets the update and render pacing after the re-login request.
   std::function<void()> reset_frame_pacing = [] {};
   // System dialogs (dialog building) and the second-password dialog (GUI handlers).
@@ -111,6 +107,8 @@ struct NetServices {
       [](uint16_t, const uint8_t*, int32_t) {};
   std::function<void()> messenger_connect_failed = [] {};
   std::function<void()> messenger_reset_state = [] {};
+  // The messenger socket was closed: guild-war notice and state (before the link disconnects).
+  std::function<void()> messenger_link_closed = [] {};
 };
 
 NetServices& GetNetServices();

@@ -19,6 +19,11 @@ struct NetSettings {
   uint32_t connect_timeout_ms = 5000;
 };
 
+// Fixed values of the messenger frame that both ends must share: the start value of the check
+// byte and the sequence number the program starts from.
+inline constexpr uint8_t kMessengerCheckSeed = 0x5A;
+inline constexpr uint16_t kMessengerFirstSequence = 1;
+
 // Process-wide settings; read from any thread, replaced only on the main thread at start-up.
 const NetSettings& GetNetSettings();
 void SetNetSettings(const NetSettings& settings);
