@@ -168,7 +168,6 @@ void ConnectShellServices() {
     return std::string(EncodeLaunchText(terminated.c_str(), static_cast<uint32_t>(key)));
   };
   net.partner_launch = [] { return PartnerLaunch != 0; };
-  net.parse_launch_parameters = [](std::string_view line) { return ParseLaunchParameters(line); };
   net.client_version_from_file = [] { return AToI(ReadClientVersionLine()); };
   net.login_kind_value = [] { return AToI(LoginKind); };
 }

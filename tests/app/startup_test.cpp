@@ -417,9 +417,6 @@ TEST_F(StartupTest, LaterSubsystemsReachTheShellThroughTheirSeams) {
   EXPECT_TRUE(IsQuitRequested());
 
   NetServices& net = GetNetServices();
-  EXPECT_EQ(net.parse_launch_parameters("DOS"), -1);
-  EXPECT_EQ(net.parse_launch_parameters("KOREA 10.0.0.9 4000"), 0);
-  EXPECT_EQ(LoginServerAddress, "10.0.0.9");
   EXPECT_EQ(net.encode_launch_text("abcde", 9), std::string(EncodeLaunchText("abcde", 9)));
   EXPECT_FALSE(net.partner_launch());
   PartnerLaunch = 1;
