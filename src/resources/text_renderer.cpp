@@ -177,7 +177,9 @@ int32_t CTextRenderer::DrawMarkupText(int32_t x, int32_t y, std::string_view tex
     if (StartsTag(text, i)) {
       const std::size_t close = text.find('}', i + 1);
       if (close == std::string_view::npos) {
-        ++i;  // an unclosed tag: the "{" is dropped, the rest is ordinary text
+        // An unclosed tag ends the run; its "{" is dropped and the rest is ordinary text.
+        queue(colour);
+        ++i;
         continue;
       }
       std::string_view tag = text.substr(i + 1, close - i - 1);

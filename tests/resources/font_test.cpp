@@ -1,0 +1,87 @@
+#include "resources/font.h"
+
+#include <gtest/gtest.h>
+
+#include "support/scratch_dir.h"
+#include "text_test_support.h"
+
+namespace vaelmoor {
+namespace {
+
+using test::ByteWriter;
+
+class FontTest : public test::ScratchDirTest {
+ protected:
+  test::ScopedResourceServices services_;
+};
+
+TEST_F(FontTest, PackedSizesFollowTheGreyLevels) {
+  EXPECT_EQ(PackedGlyphBytes(5, 7, 4), 9u);
+  EXPECT_EQ(PackedGlyphBytes(5, 7, 16), 18u);
+  EXPECT_EQ(PackedGlyphBytes(0, 7, 4), 0u);
+}
+
+TEST_F(FontTest, LoadsGlyphsUnpacksLevelsAndFindsTheNextHigherCode) {
+  ByteWriter w;
+  w.U16(3).U32(0).U8(4);
+  w.U16('A').U8(5).U8(7).Bytes({0xE4, 0, 0, 0, 0, 0, 0, 0, 0x00});  // pixels 0..3: 0,1,2,3
+  w.U16('C').U8(3).U8(9).Fill(0, PackedGlyphBytes(3, 9, 4));        // the tallest
+  w.U16('E').U8(0).U8(0);
+  w.Save("f.fnt");
+  jFont font;
+  ASSERT_TRUE(font.LoadFontFile("f.fnt"));
+  EXPECT_EQ(font.GetHeight(), 9);
+  EXPECT_EQ(font.levels, 4);
+  EXPECT_EQ(font.GetGlyphWidth('A'), 5);
+  EXPECT_EQ(font.GetGlyphWidth('B'), 3);  // missing: the next higher glyph
+  EXPECT_EQ(font.GetGlyphWidth('E'), 0);
+  uint8_t pixels[2 * 8] = {};
+  EXPECT_EQ(font.UnpackGlyph(pixels, 8, 'A', 8, 2), 5);
+  EXPECT_EQ(pixels[0], 0);
+  EXPECT_EQ(pixels[1], 1);
+  EXPECT_EQ(pixels[2], 2);
+  EXPECT_EQ(pixels[3], 3);
+  jFont empty;
+  EXPECT_EQ(empty.GetGlyphWidth('A'), -1);
+}
+
+TEST_F(FontTest, MalformedFilesAreRefused) {
+  ByteWriter badLevels;
+  badLevels.U16(1).U32(0).U8(8).U16('A').U8(1).U8(1).U8(0);
+  badLevels.Save("levels.fnt");
+  ByteWriter truncated;
+  truncated.U16(2).U32(0).U8(16).U16('A').U8(4).U8(4).Fill(0, 8).U16('B').U8(4);
+  truncated.Save("short.fnt");
+  for (const char* path : {"levels.fnt", "short.fnt", "missing.fnt"}) {
+    jFont font;
+    EXPECT_FALSE(font.LoadFontFile(path)) << path;
+    EXPECT_TRUE(font.glyphs.empty());
+  }
+}
+
+TEST_F(FontTest, SystemFaceRasterisesOnDemandAndRaisesTheHeight) {
+  GetResourceServices().systemFontForFile = [](std::string_view name) {
+    std::optional<SystemFontRequest> choice;
+    if (name == "Image/Font/qwfont1.fnt") choice = SystemFontRequest{"DejaVu Sans", 20, 400};
+    return choice;
+  };
+  jFont font;
+  ASSERT_TRUE(font.LoadFontFile("Image/Font/qwfont1.fnt"));
+  ASSERT_TRUE(font.IsGdiFont());
+  EXPECT_EQ(font.levels, 16);
+  EXPECT_TRUE(font.glyphs.empty());
+  const int32_t w = font.GetGlyphWidth('W');
+  EXPECT_GT(w, 5);
+  EXPECT_EQ(font.glyphs.size(), 1u);
+  font.GetGlyphWidth('W');
+  font.GetGlyphWidth('A');
+  EXPECT_EQ(font.glyphs.size(), 2u);  // once per code, kept sorted
+  EXPECT_EQ(font.glyphs[0]->code, 'A');
+  EXPECT_GE(font.GetHeight(), 20);
+  // A path that is no slot is still read as a file.
+  jFont other;
+  EXPECT_FALSE(other.LoadFontFile("Image/Font/other.fnt"));
+}
+
+}  // namespace
+}  // namespace vaelmoor

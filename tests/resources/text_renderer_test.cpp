@@ -1,0 +1,178 @@
+#include "resources/text_renderer.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/message_box.h"
+#include "support/scratch_dir.h"
+#include "text_test_support.h"
+
+namespace vaelmoor {
+namespace {
+
+class TextRendererTest : public test::ScratchDirTest {
+ protected:
+  void SetUp() override {
+    test::WriteTestFont("font.fnt");
+    ASSERT_TRUE(renderer_.SelectFont("font.fnt"));
+  }
+  const TextQueueEntry& Entry(int i) { return renderer_.QueueEntry(i); }
+  std::string Text(int i) { return Entry(i).line->text; }
+
+  test::ScopedResourceServices services_;
+  test::RecordingTextDevice device_;
+  CTextRenderer renderer_{&device_};
+};
+
+TEST_F(TextRendererTest, ColourTagSplitsIntoThreeRuns) {
+  const int32_t width =
+      renderer_.DrawTextA(100, 50, "A{0xFFFF00}B{END}C", 0x1, 1.0f, 0x80FFFFFF, 255, 0xFF000000);
+  ASSERT_EQ(renderer_.QueueCount(), 3);
+  EXPECT_EQ(Text(0), "A");
+  EXPECT_EQ(Text(1), "B");
+  EXPECT_EQ(Text(2), "C");
+  EXPECT_EQ(Entry(0).colour, 0x80FFFFFFu);
+  EXPECT_EQ(Entry(1).colour, 0x80FFFF00u);  // the tag's colour with the text's alpha
+  EXPECT_EQ(Entry(2).colour, 0x80FFFFFFu);
+  EXPECT_EQ(Entry(0).x, 100);
+  EXPECT_EQ(Entry(1).x, 108);
+  EXPECT_EQ(Entry(2).x, 116);
+  EXPECT_EQ(width, 24);
+}
+
+TEST_F(TextRendererTest, MarkupRulesForSpansAndTags) {
+  struct Case {
+    const char* text;
+    bool tagColours;
+    std::vector<std::pair<std::string, uint32_t>> runs;
+  };
+  const Case cases[] = {
+      {"P {0xFFFF00}100{END} e",
+       true,
+       {{"P ", 0xFFFFFFFF}, {"100", 0xFFFFFF00}, {" e", 0xFFFFFFFF}}},
+      {"P {0xFFFF00}100{END} e",
+       false,
+       {{"P ", 0xFFFFFFFF}, {"100", 0xFFFFFFFF}, {" e", 0xFFFFFFFF}}},
+      // Spans do not nest: the run before a colour tag takes the caller's colour.
+      {"{0xFF69B4}a{0xFFFF00}b{END}", true, {{"a", 0xFFFFFFFF}, {"b", 0xFFFFFF00}}},
+      // An END without a colour tag shows white with alpha 0.
+      {"x{END}y", true, {{"x", 0x00FFFFFF}, {"y", 0xFFFFFFFF}}},
+      // "\n" in front of a colour tag is dropped; a "{" that starts no tag is text.
+      {"a\\n{0x00FF00}b{END}{x", true, {{"a", 0xFFFFFFFF}, {"b", 0xFF00FF00}, {"{x", 0xFFFFFFFF}}},
+      // An unclosed tag drops only its "{".
+      {"ab{0x12", true, {{"ab", 0xFFFFFFFF}, {"0x12", 0xFFFFFFFF}}},
+  };
+  for (const Case& c : cases) {
+    renderer_.Flush();
+    renderer_.DrawMarkupText(0, 0, c.text, -1, 1.0f, 0xFFFFFFFF, 0, 0, c.tagColours);
+    ASSERT_EQ(renderer_.QueueCount(), static_cast<int32_t>(c.runs.size())) << c.text;
+    for (std::size_t i = 0; i < c.runs.size(); ++i) {
+      EXPECT_EQ(Text(static_cast<int>(i)), c.runs[i].first) << c.text;
+      EXPECT_EQ(Entry(static_cast<int>(i)).colour, c.runs[i].second) << c.text << " run " << i;
+    }
+  }
+}
+
+TEST_F(TextRendererTest, OutlineDrawsSixCopiesBeforeTheText) {
+  renderer_.DrawTextA(10, 20, "Hi", 0x10001, 1.0f, 0xFFFFFFFF, 128, 0xFF000000);
+  ASSERT_EQ(renderer_.QueueCount(), 7);
+  const int offsets[6][2] = {{-1, -1}, {0, -1}, {-1, 0}, {0, 1}, {1, 0}, {1, 1}};
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_EQ(Entry(i).x, 10 + offsets[i][0]);
+    EXPECT_EQ(Entry(i).y, 20 + offsets[i][1]);
+    EXPECT_EQ(Entry(i).colour, 0x80000000u);  // black with the outline alpha
+  }
+  EXPECT_EQ(Entry(6).x, 10);
+  EXPECT_EQ(Entry(6).colour, 0xFFFFFFFFu);
+  // The guard bit turns the outline off again.
+  renderer_.Flush();
+  renderer_.DrawTextA(10, 20, "Hi", 0x50001, 1.0f, 0xFFFFFFFF, 255, 0xFF112233);
+  EXPECT_EQ(renderer_.QueueCount(), 1);
+}
+
+TEST_F(TextRendererTest, BlackTextBecomesOutlinedBlueAndBoldIsOnePixelLeft) {
+  renderer_.DrawTextA(0, 0, "a", 0x1, 1.0f, 0xFF000000, 255, 0xFF000000);
+  ASSERT_EQ(renderer_.QueueCount(), 7);
+  EXPECT_EQ(Entry(6).colour, 0xFF9CDBFFu);
+  EXPECT_EQ(Entry(0).colour, 0xFF000000u);
+  renderer_.Flush();
+  const int32_t w = renderer_.DrawTextA(30, 0, "ab", 0x10, 1.0f, 0xFFFFFFFF, 255, 0xFF000000);
+  ASSERT_EQ(renderer_.QueueCount(), 1);
+  EXPECT_EQ(Entry(0).x, 29);
+  EXPECT_EQ(w, 16);
+}
+
+TEST_F(TextRendererTest, AlignmentCentresAndRightAlignsRuns) {
+  renderer_.DrawTextA(100, 0, "abcd", 0x1001, 1.0f, 0xFFFFFFFF, 255, 0xFF000000);
+  EXPECT_EQ(Entry(0).x, 84);
+  renderer_.Flush();
+  renderer_.DrawTextA(100, 0, "abcd", 0x101001, 1.0f, 0xFFFFFFFF, 255, 0xFF000000);
+  EXPECT_EQ(Entry(0).x, 68);  // right-align wins over centre
+  renderer_.Flush();
+  // Both a colour tag and an END: the whole text is centred as one.
+  renderer_.DrawTextA(100, 0, "ab{0xFF0000}cd{END}", 0x1001, 1.0f, 0xFFFFFFFF, 255, 0xFF000000);
+  ASSERT_EQ(renderer_.QueueCount(), 2);
+  const int32_t half = renderer_.GetTextWidthA("ab{0xFF0000}cd{END}") / 2;
+  EXPECT_EQ(Entry(0).x, 100 - half);
+  EXPECT_EQ(Entry(1).x, 100 - half + 16);
+}
+
+TEST_F(TextRendererTest, FullQueueFlushesTheFirst512) {
+  for (int i = 0; i < CTextRenderer::kQueueSize; ++i) {
+    renderer_.DrawTextA(0, i, "q", 0x1, 1.0f, 0xFFFFFFFF, 255, 0xFF000000);
+  }
+  EXPECT_EQ(renderer_.QueueCount(), 512);
+  EXPECT_TRUE(device_.quads.empty());
+  renderer_.DrawTextA(0, 999, "r", 0x1, 1.0f, 0xFFFFFFFF, 255, 0xFF000000);
+  EXPECT_EQ(device_.quads.size(), 512u);
+  ASSERT_EQ(renderer_.QueueCount(), 1);
+  EXPECT_EQ(Entry(0).y, 999);
+}
+
+TEST_F(TextRendererTest, TextBeyondTheScreenOrWithoutFontQueuesNothing) {
+  GetResourceServices().screenWidth = [] { return 800; };
+  EXPECT_EQ(renderer_.DrawTextA(801, 0, "a", 0x1, 1.0f, 0xFFFFFFFF, 255, 0xFF000000), 0);
+  EXPECT_EQ(renderer_.QueueCount(), 0);
+  RecordedMessageBoxes shown;
+  EXPECT_FALSE(renderer_.SelectFont("missing.fnt"));
+  EXPECT_FALSE(renderer_.SelectFont("missing.fnt"));
+  ASSERT_EQ(shown.size(), 2u);  // a failed path is tried again every time
+  EXPECT_EQ(shown.boxes()[0].text, u"Font Load Fail[missing.fnt]");
+  EXPECT_EQ(shown.boxes()[0].caption, u"ERROR");
+  EXPECT_EQ(renderer_.DrawTextA(0, 0, "a", 0x1, 1.0f, 0xFFFFFFFF, 255, 0xFF000000), 0);
+  EXPECT_EQ(renderer_.GetTextWidthA("abc"), 0);
+  EXPECT_TRUE(renderer_.SelectFont("FONT.FNT"));  // the loaded font, in any letter case
+  EXPECT_EQ(renderer_.GetFontHeight(), 14);       // the tallest glyph
+}
+
+TEST_F(TextRendererTest, WrappedDrawBreaksLinesAndTurnsBlackYellow) {
+  renderer_.DrawTextExA(0, 0, 24.0f, 20.0f, "abcdefg", 0x1, 1.0f, 0xFF000000, true, false, false);
+  // Three lines of at most three glyphs, each with six outline copies in black.
+  ASSERT_EQ(renderer_.QueueCount(), 21);
+  EXPECT_EQ(Text(6), "abc");
+  EXPECT_EQ(Entry(6).colour, 0xFFFFFF00u);
+  EXPECT_EQ(Entry(0).colour, 0xFF000000u);
+  EXPECT_EQ(Text(13), "def");
+  EXPECT_EQ(Entry(13).y, 20);
+  EXPECT_EQ(Text(20), "g");
+  EXPECT_EQ(Entry(20).y, 40);
+}
+
+TEST_F(TextRendererTest, FlushDrawsQuadsInQueueOrderAtHalfPixelOffsets) {
+  renderer_.DrawTextA(10, 20, "ab", 0x1, 1.0f, 0xFF00FF00, 255, 0xFF000000);
+  renderer_.Flush();
+  ASSERT_EQ(device_.quads.size(), 1u);
+  const test::QuadCall& q = device_.quads[0];
+  EXPECT_EQ(q.flags, 16u);
+  EXPECT_EQ(q.colour, 0xFF00FF00u);
+  EXPECT_FLOAT_EQ(q.v[0].x, 9.5f);
+  EXPECT_FLOAT_EQ(q.v[0].y, 19.5f);
+  EXPECT_FLOAT_EQ(q.v[2].x, 25.5f);
+  EXPECT_FLOAT_EQ(q.v[2].y, 19.5f + 14);
+  EXPECT_EQ(q.slot, 1u);
+  ASSERT_FALSE(device_.uploads.empty());
+  EXPECT_EQ(device_.lastAlpha1, 0x80);  // the 4-level palette
+  EXPECT_EQ(renderer_.QueueCount(), 0);
+}
+
+}  // namespace
+}  // namespace vaelmoor

@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include "recording_sprite_image.h"
+#include "resources/sprite.h"
+#include "resources/text_renderer.h"
+#include "support/scratch_dir.h"
+#include "text_test_support.h"
+
+namespace vaelmoor {
+namespace {
+
+class TooltipTextTest : public test::ScratchDirTest {
+ protected:
+  void SetUp() override {
+    test::WriteTestFont("font.fnt");
+    ASSERT_TRUE(r_.SelectFont("font.fnt"));
+    test::ByteWriter w;
+    test::WriteSpriteHeader(w, "tip", "", 13);
+    for (int i = 0; i < 13; ++i) test::WriteSpriteFrame(w, i, {}, {}, 1, 4, 4);
+    w.Save("tip.spr");
+    ASSERT_TRUE(sprite_.Load(std::u16string(u"tip.spr")));
+    r_.SetTooltipSprite(&sprite_);
+  }
+  const TextQueueEntry& Entry(int i) { return r_.QueueEntry(i); }
+
+  test::ScopedResourceServices services_;
+  test::RecordingImages images_;
+  test::RecordingTextDevice device_;
+  CTextRenderer r_{&device_};
+  jSprite sprite_;
+};
+
+TEST_F(TooltipTextTest, WordThatCrossesTheWidthStaysAndTheNextStartsALine) {
+  r_.SetTooltipWidth(40);  // five glyphs
+  r_.AddLineA("abcd efgh ij", 0, 1.0f, 0xFFFFFFFF);
+  // "efgh" crosses 40 pixels: it stays on the first line and the break follows its space.
+  ASSERT_EQ(r_.QueueCount(), 2);
+  EXPECT_EQ(Entry(0).line->text, "abcd efgh ");
+  EXPECT_EQ(Entry(0).x, 0);
+  EXPECT_EQ(Entry(0).y, 0);
+  const int32_t advance = 14 + 14 / 4;
+  EXPECT_EQ(Entry(1).line->text, "ij");
+  EXPECT_EQ(Entry(1).x, 0);
+  EXPECT_EQ(Entry(1).y, advance);
+  EXPECT_EQ(r_.penY, 2 * advance);
+}
+
+TEST_F(TooltipTextTest, ListOverflowingAtACommaContinuesUnderItsRun) {
+  r_.SetTooltipWidth(30);
+  r_.AddLineA("ab,cd,ef", 0, 1.0f, 0xFFFFFFFF);
+  ASSERT_EQ(r_.QueueCount(), 2);
+  EXPECT_EQ(Entry(0).line->text, "ab,cd,");
+  EXPECT_EQ(Entry(1).line->text, "ef");
+  EXPECT_EQ(Entry(1).x, Entry(0).x);  // under the start of the overflowing run
+  EXPECT_EQ(Entry(1).y, 17);
+}
+
+TEST_F(TooltipTextTest, LongWordsWithoutBreaksAreNeverWrapped) {
+  r_.SetTooltipWidth(16);
+  r_.AddLineA("abcdefghijk", 0, 1.0f, 0xFFFFFFFF);
+  ASSERT_EQ(r_.QueueCount(), 1);
+  EXPECT_EQ(Entry(0).width, 10 * 8 + 2);
+}
+
+TEST_F(TooltipTextTest, ColourSpanTakesTheTagColourAndTheCallersAlpha) {
+  r_.AddLineA("a {0x00FF00}bb{END} c", 0, 1.0f, 0x80FFFFFF);
+  ASSERT_EQ(r_.QueueCount(), 3);
+  EXPECT_EQ(Entry(0).line->text, "a ");
+  EXPECT_EQ(Entry(1).line->text, "bb");
+  EXPECT_EQ(Entry(1).colour, 0x8000FF00u);
+  EXPECT_EQ(Entry(2).colour, 0x80FFFFFFu);
+}
+
+TEST_F(TooltipTextTest, BoxKeepsInsideTheScreenAndResetsTheWidth) {
+  r_.SetTooltipWidth(-1);
+  EXPECT_EQ(r_.tooltipTextWidth, 170);
+  r_.AddParagraphA("abcd", 0, 1.0f, 0xFFFFFFFF);
+  r_.FlushAsTooltip(1000, 100, false, false, false);  // 1024 wide screen
+  EXPECT_EQ(r_.tooltipTextWidth, 220);
+  // L + W must end 20 pixels inside the screen: L = 1002 - excess with W = 31.
+  EXPECT_EQ(r_.tooltipWidth, 31);
+  EXPECT_EQ(r_.tooltipRight, 1024 - 20 + 9);
+  EXPECT_EQ(r_.GetTooltipTop(false), 100 - 3 - 5);
+  // Background first, stretched in 0xDC000000; the separator 25 below the top.
+  ASSERT_FALSE(images_.calls.empty());
+  EXPECT_EQ(images_.calls[0].kind, "region");
+  EXPECT_EQ(images_.calls[0].colour, 0xDC000000u);
+  EXPECT_EQ(images_.calls[1].colour, 0xFF969696u);
+  const auto& sep = images_.calls.back();
+  EXPECT_EQ(sep.colour, 0xFFFFFFFFu);
+  EXPECT_EQ(sep.y, 100 - 3 + 25);
+  EXPECT_EQ(r_.QueueCount(), 0);
+  EXPECT_FALSE(device_.quads.empty());
+}
+
+TEST_F(TooltipTextTest, SecondBoxGoesLeftWithARedBorder) {
+  r_.AddLineA("abcd", 0, 1.0f, 0xFFFFFFFF);
+  r_.FlushAsTooltip(900, 100, false, false, false);
+  images_.calls.clear();
+  r_.AddLineA("abcdefgh", 0, 1.0f, 0xFFFFFFFF);
+  r_.FlushAsTooltip(950, 100, false, true, false);
+  ASSERT_GE(images_.calls.size(), 2u);
+  EXPECT_EQ(images_.calls[1].colour, 0xFFC80000u);
+  EXPECT_EQ(r_.GetTooltipRight(), 8 * 8 - 1 + 14);
+}
+
+}  // namespace
+}  // namespace vaelmoor
