@@ -1,0 +1,281 @@
+#include "net/char_sel_server.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstring>
+#include <vector>
+
+#include "loopback_server.h"
+#include "net/char_select_messages.h"
+#include "net_test_support.h"
+#include "platform/message_box.h"
+
+namespace vaelmoor {
+namespace {
+
+using test::LoopbackServer;
+using test::NetHooksTest;
+
+TEST(CharSelectMessagesTest, ListRequestIs268BytesWithTheTextAt12) {
+  const auto m = BuildCharListRequest("player1", 0x01020304);
+  const std::vector<uint8_t> head{0x05, 0x01, 0x08, 0x00, 0x0C, 0x01,
+                                  0x19, 0x02, 0x04, 0x03, 0x02, 0x01};
+  EXPECT_EQ(std::vector<uint8_t>(m.begin(), m.begin() + 12), head);
+  EXPECT_EQ(std::memcmp(m.data() + 12, "player1", 8), 0);
+  for (size_t i = 20; i < m.size(); ++i) ASSERT_EQ(m[i], 0) << i;
+
+  const std::string long_text(400, 'z');
+  const auto cut = BuildCharListRequest(long_text, 1);
+  EXPECT_EQ(cut[12 + 254], 'z');
+  EXPECT_EQ(cut[12 + 255], 0) << "255 bytes and a NUL";
+}
+
+TEST(CharSelectMessagesTest, RequestLayouts) {
+  const auto mode = BuildCreationModeRequest(1, 3, 9);
+  EXPECT_EQ(ReadFieldMsgHeader(mode.data()).size, 20);
+  EXPECT_EQ(std::vector<uint8_t>(mode.begin() + 12, mode.end()),
+            (std::vector<uint8_t>{1, 0xFF, 0xFF, 0xFF, 3, 0, 0, 0}));
+
+  const auto move = BuildSlotMoveRequest(4, 3);
+  EXPECT_EQ(ReadFieldMsgHeader(move.data()).type, 1032);
+  EXPECT_EQ(ReadFieldMsgHeader(move.data()).serial, 0u);
+  EXPECT_EQ(std::vector<uint8_t>(move.begin() + 12, move.end()),
+            (std::vector<uint8_t>{4, 3, 0xFF, 0xFF}));
+
+  CreateCharacterFields f;
+  f.name = "abcdefghijklmnopqrstuvwxyz";
+  f.gender = 2;
+  f.eye_id = 9150942;
+  f.job_code = 7;
+  const auto create = BuildCreateRequest(f, 5);
+  EXPECT_EQ(create.size(), 56u);
+  EXPECT_EQ(create[12 + 18], 's');
+  EXPECT_EQ(create[12 + 19], 0);
+  EXPECT_EQ(create[32], 2);
+  EXPECT_EQ(GetLe32(create.data() + 36), 9150942u);
+  EXPECT_EQ(GetLe32(create.data() + 52), 7u);
+
+  const auto page = BuildPageRequest(2);
+  EXPECT_EQ(ReadFieldMsgHeader(page.data()).check, 0x0105 + 1030 + 16);
+  EXPECT_EQ(GetLe32(page.data() + 12), 2u);
+  const auto del = BuildDeleteRequest(5, 1, 3);
+  EXPECT_EQ(GetLe32(del.data() + 12), 5u);
+  EXPECT_EQ(GetLe32(del.data() + 16), 1u);
+}
+
+std::vector<uint8_t> Answer(uint16_t type, uint16_t size) {
+  std::vector<uint8_t> m(size, 0);
+  WriteFieldMsgHeader(m.data(), type, size, 0);
+  return m;
+}
+
+std::vector<uint8_t> ListAnswer(int32_t result) {
+  auto m = Answer(kCharListAnswerType, kCharListAnswerSize);
+  PutLe32(m.data() + 12, static_cast<uint32_t>(result));
+  std::memcpy(m.data() + 16, "Alpha", 5);
+  std::memcpy(m.data() + 16 + 120 * 11, "Twelfth", 7);
+  return m;
+}
+
+class CharSelServerTest : public NetHooksTest {
+ protected:
+  void SetUp() override {
+    NetHooksTest::SetUp();
+    ASSERT_TRUE(server_.ok());
+    ASSERT_EQ(link_.Connect(0, 100, "127.0.0.1", server_.port_text()), 1);
+    auto& s = GetNetServices();
+    s.on_char_list = [this](const uint8_t*) { ++lists_; };
+    s.char_info_dialog_take = [this](const uint8_t*) { ++info_; };
+    s.store_character_names = [this](const std::array<std::u16string, 12>& n) { names_ = n; };
+    s.on_char_deleted = [this](const uint8_t*, int32_t page) { pages_.push_back(page); };
+    s.on_char_created = [this](const uint8_t*) { ++created_; };
+    s.on_create_refused = [this] { ++refused_; };
+  }
+  void Feed(const std::vector<uint8_t>& bytes) {
+    ASSERT_EQ(link_.AppendRecv(bytes.data(), static_cast<int32_t>(bytes.size())), 1);
+  }
+
+  LoopbackServer server_;
+  CCharSelServer link_;
+  int lists_ = 0, info_ = 0, created_ = 0, refused_ = 0;
+  std::vector<int32_t> pages_;
+  std::array<std::u16string, 12> names_;
+};
+
+TEST_F(CharSelServerTest, ListOfTwelveIsTakenAndNamesStored) {
+  Feed(ListAnswer(12));
+  Feed({0});  // a message is only examined with a byte behind it
+  link_.ProcessPackets();
+  EXPECT_EQ(lists_, 1);
+  EXPECT_EQ(info_, 1);
+  EXPECT_EQ(ChapterIndex.load(), 3);
+  EXPECT_EQ(ChapterPhase.load(), 3);
+  EXPECT_EQ(names_[0], u"Alpha");
+  EXPECT_EQ(names_[11], u"Twelfth");
+  EXPECT_TRUE(link_.IsActive());
+}
+
+TEST_F(CharSelServerTest, ListErrorsShowTheirTextAndCloseTheLink) {
+  struct Case {
+    int32_t result;
+    std::u16string text;
+    uint32_t kind;
+  };
+  for (const Case& c : std::vector<Case>{{13, u"T1150068", 31102},
+                                         {-1, u"T1150075", 31102},
+                                         {-2, u"T1150053", 31102},
+                                         {-10, u"T1150064", 31103}}) {
+    messages_.clear();
+    link_.Disconnect();
+    ASSERT_EQ(link_.Connect(0, 100, "127.0.0.1", server_.port_text()), 1);
+    ChapterIndex = 3;
+    Feed(ListAnswer(c.result));
+    Feed({0});
+    link_.ProcessPackets();
+    ASSERT_EQ(messages_.size(), 1u) << c.result;
+    EXPECT_EQ(messages_[0].text, c.text) << c.result;
+    EXPECT_EQ(messages_[0].kind, c.kind) << c.result;
+    EXPECT_EQ(ChapterIndex.load(), 2) << c.result;
+    EXPECT_EQ(ChapterPhase.load(), 0) << c.result;
+    EXPECT_FALSE(link_.IsActive()) << c.result;
+  }
+  EXPECT_EQ(lists_, 0);
+  EXPECT_EQ(info_, 4) << "the info dialog gets every list answer";
+}
+
+TEST_F(CharSelServerTest, DeleteAnswersUseSlotsOneToTwelve) {
+  struct Case {
+    uint8_t result;
+    int32_t page;  // 0: refused
+    std::u16string text;
+  };
+  const std::vector<Case> cases = {{12, 4, u""},
+                                   {4, 2, u""},
+                                   {1, 1, u""},
+                                   {0, 0, u"T1022046"},
+                                   {0xFF, 0, u"T1022068"},
+                                   {0xFE, 0, u"T1051053"},
+                                   {0xFD, 0, u"T1075010"}};
+  for (const Case& c : cases) {
+    messages_.clear();
+    pages_.clear();
+    auto m = Answer(kDeleteAnswerType, kDeleteAnswerSize);
+    m[12] = c.result;
+    Feed(m);
+    Feed({0});
+    link_.ProcessPackets();
+    link_.ResetRecv();
+    if (c.page != 0) {
+      EXPECT_EQ(pages_, std::vector<int32_t>{c.page}) << int(c.result);
+      EXPECT_TRUE(messages_.empty());
+    } else {
+      EXPECT_TRUE(pages_.empty()) << int(c.result);
+      ASSERT_EQ(messages_.size(), 1u) << int(c.result);
+      EXPECT_EQ(messages_[0].text, c.text);
+    }
+  }
+}
+
+TEST_F(CharSelServerTest, RawRefusalCodesShowOnlyToGameMasters) {
+  for (int level : {0, 1}) {
+    AccountLevel = level;
+    messages_.clear();
+    auto create = Answer(kCreationModeType, kCreationModeSize);
+    create[12] = 11;
+    auto del = Answer(kDeleteAnswerType, kDeleteAnswerSize);
+    del[12] = 13;
+    Feed(create);
+    Feed(del);
+    Feed({0});
+    link_.ProcessPackets();
+    link_.ResetRecv();
+    if (level == 0) {
+      EXPECT_TRUE(messages_.empty());
+    } else {
+      ASSERT_EQ(messages_.size(), 2u);
+      EXPECT_EQ(messages_[0].text, u"stCreateMyCharAck_ERROR[11]");
+      EXPECT_EQ(messages_[1].text, u"stDeleteMyCharAck_ERROR[13]");
+    }
+  }
+  EXPECT_EQ(refused_, 2);
+  EXPECT_EQ(ChapterPhase.load(), 4);
+}
+
+TEST_F(CharSelServerTest, CreateAnswersChooseTheirPath) {
+  auto ok = Answer(kCreationModeType, kCreationModeSize);
+  ok[12] = 3;
+  auto full = Answer(kCreationModeType, kCreationModeSize);
+  full[12] = 0xFC;
+  Feed(ok);
+  Feed(full);
+  // A partial third waits for the next notification.
+  auto name = Answer(kNameCheckAnswerType, kNameCheckAnswerSize);
+  name[12] = 1;
+  Feed(std::vector<uint8_t>(name.begin(), name.begin() + 10));
+  link_.ProcessPackets();
+  EXPECT_EQ(created_, 1);
+  EXPECT_EQ(refused_, 1);
+  ASSERT_EQ(messages_.size(), 1u);
+  EXPECT_EQ(messages_[0].text, u"T1150100");
+  EXPECT_EQ(link_.RecvUsed(), 10);
+
+  bool accepted = false;
+  GetNetServices().on_name_check = [&](bool a) { accepted = a; };
+  Feed(std::vector<uint8_t>(name.begin() + 10, name.end()));
+  Feed({0});
+  link_.ProcessPackets();
+  EXPECT_TRUE(accepted);
+  EXPECT_EQ(messages_.back().text, u"T1022043");
+}
+
+TEST_F(CharSelServerTest, ShortFixedSizeAnswerIsRefused) {
+  Feed(Answer(kCharListAnswerType, 100));
+  Feed({0});
+  link_.ProcessPackets();
+  EXPECT_EQ(lists_, 0);
+  EXPECT_EQ(info_, 0);
+  EXPECT_TRUE(Logged("Character-select message 9 too short (100 bytes); dropped"));
+}
+
+TEST_F(CharSelServerTest, PageAnswerIsLaidOverDefaultSlots) {
+  std::vector<uint8_t> got;
+  GetNetServices().on_char_page = [&](const uint8_t* m) { got.assign(m, m + kPageAnswerSize); };
+  auto m = Answer(kPageAnswerType, 200);  // shorter than the layout: the rest stays default
+  m[16] = 'P';
+  Feed(m);
+  Feed({0});
+  link_.ProcessPackets();
+  ASSERT_EQ(got.size(), 384u);
+  EXPECT_EQ(got[16], 'P');
+  EXPECT_EQ(got[16 + 120 * 2 + 112], 1);
+}
+
+TEST_F(CharSelServerTest, ListRequestSendsAfterAPauseAndNullSendsNothing) {
+  const auto start = std::chrono::steady_clock::now();
+  link_.SendCharListReq(nullptr);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(50));
+  const auto request = BuildCharListRequest("acct", 1);
+  link_.SendCharListReq(request.data());
+  ASSERT_TRUE(server_.WaitReceived(268));
+  const auto sent = server_.received();
+  EXPECT_EQ(sent, std::vector<uint8_t>(request.begin(), request.end()));
+}
+
+TEST_F(CharSelServerTest, FailedConnectKeepsRefusingUntilDisconnect) {
+  RecordedMessageBoxes boxes;
+  CCharSelServer link;
+  const std::string dead = std::to_string(test::UnusedLoopbackPort());
+  EXPECT_EQ(link.Connect(0, 100, "127.0.0.1", dead), 0);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes.boxes()[0].text, u"CharSelServerConnectFail");
+  EXPECT_EQ(boxes.boxes()[0].caption, u"connectFail");
+  EXPECT_EQ(link.Connect(0, 100, "127.0.0.1", server_.port_text()), 0);
+  EXPECT_EQ(boxes.size(), 1u) << "refused without a new attempt";
+  link.Disconnect();
+  EXPECT_EQ(link.Connect(0, 100, "127.0.0.1", server_.port_text()), 1);
+  EXPECT_EQ(link.SendRaw(nullptr, 0), 0);
+}
+
+}  // namespace
+}  // namespace vaelmoor
