@@ -11,6 +11,7 @@
 #include "app/command_line.h"
 #include "app/config_files.h"
 #include "app/debug_monitor.h"
+#include "app/debug_timers.h"
 #include "app/launch_forms.h"
 #include "app/options_file.h"
 #include "app/screen_size.h"
@@ -281,6 +282,7 @@ void ShutDown() {
   Run(hooks.release_global_objects);
   ReleaseOptionsAndMonitor();
   ReleaseClientConfig();
+  ResetTimerSections();
   Run(hooks.close_scripting);
   Run(hooks.release_application);
   Run(hooks.release_preloaded_objects);
