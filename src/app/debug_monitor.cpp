@@ -83,16 +83,15 @@ bool DebugMonitor::LogWV(DebugMonitor* monitor, std::u16string_view format,
 
 uint32_t DebugMonitor::LogMarkV(DebugMonitor* monitor, std::string_view format,
                                 std::span<const FormatArg> args) {
-  const bool written = LogV(monitor, format, args);
-  if (monitor == nullptr) return written ? 1u : 0u;
-  monitor->mark_ = true;
-  monitor->mark_time_ = TickCount();
-  return monitor->mark_time_;
+  return SetMark(monitor, LogV(monitor, format, args));
 }
 
 uint32_t DebugMonitor::LogMarkWV(DebugMonitor* monitor, std::u16string_view format,
                                  std::span<const FormatArg> args) {
-  const bool written = LogWV(monitor, format, args);
+  return SetMark(monitor, LogWV(monitor, format, args));
+}
+
+uint32_t DebugMonitor::SetMark(DebugMonitor* monitor, bool written) {
   if (monitor == nullptr) return written ? 1u : 0u;
   monitor->mark_ = true;
   monitor->mark_time_ = TickCount();

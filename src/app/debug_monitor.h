@@ -103,6 +103,8 @@ class DebugMonitor {
 
  private:
   void AddListLine(std::u16string line);
+  // Sets the mark after a logged line; without a monitor, the log-file result.
+  static uint32_t SetMark(DebugMonitor* monitor, bool written);
   std::u16string MarkedLine(std::u16string_view message);
 
   bool created_ = false;
