@@ -117,24 +117,36 @@ std::u16string MultiByteToWide(uint32_t codePage, std::string_view text, bool* l
   char* in = const_cast<char*>(text.data());
   size_t inLeft = text.size();
   char16_t buffer[256];
-  while (inLeft > 0) {
-    char* outPtr = reinterpret_cast<char*>(buffer);
-    size_t outLeft = sizeof(buffer);
-    const size_t r = iconv(cd, &in, &inLeft, &outPtr, &outLeft);
+  auto append = [&](size_t outLeft) {
     const size_t produced = (sizeof(buffer) - outLeft) / sizeof(char16_t);
     for (size_t i = 0; i < produced; ++i) {
       const auto* b = reinterpret_cast<const uint8_t*>(&buffer[i]);
       out.push_back(static_cast<char16_t>(b[0] | (b[1] << 8)));
     }
+  };
+  // CP1258 holds a base character back in case a combining mark follows: ask for it.
+  auto flush = [&] {
+    char* outPtr = reinterpret_cast<char*>(buffer);
+    size_t outLeft = sizeof(buffer);
+    iconv(cd, nullptr, nullptr, &outPtr, &outLeft);
+    append(outLeft);
+  };
+  while (inLeft > 0) {
+    char* outPtr = reinterpret_cast<char*>(buffer);
+    size_t outLeft = sizeof(buffer);
+    const size_t r = iconv(cd, &in, &inLeft, &outPtr, &outLeft);
+    append(outLeft);
     if (r != static_cast<size_t>(-1)) break;
     if (errno == E2BIG) continue;
     // EILSEQ (invalid sequence) or EINVAL (incomplete at the end): one '?' per bad byte start.
+    flush();
     lost = true;
     out.push_back(u'?');
     ++in;
     --inLeft;
     iconv(cd, nullptr, nullptr, nullptr, nullptr);
   }
+  flush();
   if (lossy) *lossy = lost;
   return out;
 }

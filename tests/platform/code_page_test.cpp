@@ -70,6 +70,27 @@ TEST(CodePage, UnsupportedCodePageConvertsNothing) {
     EXPECT_TRUE(IsSupportedCodePage(cp)) << cp;
 }
 
+// CP1258 converters hold a base letter back in case a combining mark follows; the last one
+// must still come out.
+TEST(CodePage, Cp1258KeepsTheLastCharacter) {
+  struct Row {
+    const char* narrow;
+    std::u16string wide;
+  };
+  const Row rows[] = {
+      {"Chart", u"Chart"},
+      {"a", u"a"},
+      {"acct", u"acct"},
+      {"Vi\xEA", u"Vi\u00EA"},
+  };
+  for (const Row& r : rows) {
+    bool lossy = true;
+    EXPECT_EQ(MultiByteToWide(1258, r.narrow, &lossy), r.wide) << r.narrow;
+    EXPECT_FALSE(lossy) << r.narrow;
+    EXPECT_EQ(WideToMultiByte(1258, r.wide, &lossy), r.narrow) << r.narrow;
+  }
+}
+
 TEST(CodePage, LeadByteTables) {
   struct Row {
     uint32_t codePage;
