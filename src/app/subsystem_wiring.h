@@ -1,0 +1,50 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vaelmoor {
+
+// The one place that puts the real implementations behind the seams the shell and the lower
+// folders expose (StartupHooks, ChapterHooks, ScreenSizeHooks, TextHelperHooks, ConfigHooks,
+// TableServices, ResourceServices, the sprite-image factory, the text device, the render
+// device's hooks). Tests leave all of this out and install what they need themselves.
+//
+// Threading: every call here belongs to the main thread and runs before WinMain.
+
+// Installs every subsystem below, then the registered installers in registration order.
+// Calling it again does nothing.
+void InstallSubsystems();
+
+// The built-in installers, in the order InstallSubsystems runs them. Each fills only its own
+// seams and may be called alone (tests).
+void InstallWindowSystem();   // window class, main window, window procedure, close signals
+void InstallInputLayer();     // input layer creation and set-up, key polling
+void InstallRenderDevice();   // create_device, RenderDeviceHooks, ScreenSizeHooks, display modes
+void InstallResources();      // sprite-image factory (jDib16), text device, ResourceServices
+void InstallTableServices();  // folders and the quit flag for the table loaders
+void InstallConfigHooks();    // ConfigHooks and TextHelperHooks
+void InstallFrameLoop();      // frame_tick and focus_sound_step of the main loop
+
+// Later subsystems (sound, hashes, crash handler, the intro, login and loading chapters, item
+// gates, ...) add their own installer here; it runs after the built-in ones, or at once when
+// InstallSubsystems has already run. A name registered twice keeps its first installer.
+//
+// Register from code the client is sure to link: a file of a static library that nothing
+// references is left out of the executable, so a namespace-scope SubsystemRegistration only
+// works in a file that is otherwise used.
+void RegisterSubsystemInstaller(std::string_view name, std::function<void()> install);
+
+// Names of the installers run so far, built-in ones included (diagnostics, tests).
+std::vector<std::string> InstalledSubsystems();
+
+// Namespace-scope helper: `const SubsystemRegistration kSound("sound", &InstallSound);`.
+struct SubsystemRegistration {
+  SubsystemRegistration(std::string_view name, std::function<void()> install) {
+    RegisterSubsystemInstaller(name, std::move(install));
+  }
+};
+
+}  // namespace vaelmoor
