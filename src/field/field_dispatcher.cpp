@@ -1,0 +1,172 @@
+#include <array>
+
+#include "field/field_server.h"
+#include "field/field_services.h"
+#include "field/field_state.h"
+#include "field/udp_client.h"
+#include "net/login_state.h"
+#include "net/net_services.h"
+#include "platform/format.h"
+
+namespace vaelmoor {
+
+// Field entry and peer presence (field_entry.cpp).
+void OnFieldEntry(CFieldServer& link, const uint8_t* message, size_t available, bool& run_end);
+void OnCharacterLeftServer(const uint8_t* message, size_t available);
+void OnPeerReady(const uint8_t* message, size_t available);
+void OnPeerPort(const uint8_t* message, size_t available);
+
+namespace {
+
+constexpr uint32_t kFirstCaseId = 17;
+constexpr uint32_t kLastCaseId = 2100;
+
+enum class FieldCase : uint8_t { kDefault, kRelay, kCommonEnd, kLater, k19, k20, k32, k37 };
+
+struct IdRange {
+  uint16_t first;
+  uint16_t last;
+};
+
+// Ids whose handling belongs to the feature subsystems (handed to FieldServices::field_case).
+constexpr IdRange kLaterIds[] = {
+    {17, 18},     {23, 23},     {28, 28},     {30, 31},     {56, 56},     {63, 63},
+    {66, 68},     {72, 72},     {74, 75},     {77, 94},     {96, 97},     {99, 107},
+    {110, 110},   {113, 115},   {117, 117},   {119, 121},   {128, 128},   {132, 132},
+    {134, 136},   {146, 152},   {154, 158},   {160, 162},   {164, 167},   {169, 171},
+    {201, 201},   {206, 206},   {208, 210},   {212, 212},   {214, 214},   {217, 217},
+    {225, 225},   {230, 230},   {232, 232},   {234, 234},   {240, 240},   {242, 243},
+    {245, 245},   {251, 251},   {253, 253},   {255, 256},   {258, 259},   {261, 264},
+    {283, 289},   {291, 299},   {303, 304},   {306, 306},   {308, 308},   {310, 310},
+    {313, 313},   {315, 316},   {318, 318},   {320, 324},   {326, 326},   {328, 328},
+    {330, 330},   {333, 333},   {351, 352},   {355, 355},   {358, 358},   {360, 360},
+    {362, 362},   {364, 368},   {372, 372},   {374, 375},   {377, 377},   {380, 381},
+    {383, 383},   {391, 391},   {393, 397},   {399, 405},   {408, 408},   {410, 411},
+    {413, 414},   {416, 416},   {418, 419},   {421, 421},   {426, 426},   {428, 430},
+    {432, 432},   {434, 434},   {436, 436},   {445, 446},   {448, 448},   {450, 451},
+    {453, 453},   {455, 457},   {460, 460},   {462, 462},   {464, 464},   {466, 466},
+    {468, 468},   {472, 472},   {478, 478},   {481, 483},   {485, 485},   {487, 487},
+    {489, 489},   {492, 493},   {495, 497},   {500, 502},   {505, 505},   {507, 508},
+    {510, 510},   {512, 512},   {518, 518},   {523, 523},   {525, 525},   {527, 527},
+    {529, 529},   {531, 532},   {534, 537},   {539, 542},   {544, 545},   {547, 548},
+    {550, 550},   {552, 553},   {555, 556},   {558, 558},   {564, 565},   {567, 567},
+    {569, 569},   {571, 571},   {577, 580},   {582, 583},   {586, 586},   {588, 588},
+    {590, 590},   {592, 592},   {595, 595},   {597, 598},   {602, 602},   {604, 604},
+    {606, 607},   {609, 611},   {613, 613},   {616, 616},   {618, 620},   {624, 624},
+    {632, 632},   {634, 634},   {636, 636},   {638, 639},   {641, 641},   {643, 643},
+    {645, 645},   {647, 647},   {649, 651},   {653, 653},   {657, 657},   {659, 659},
+    {663, 663},   {665, 669},   {671, 671},   {673, 674},   {676, 676},   {678, 678},
+    {681, 681},   {685, 685},   {687, 688},   {691, 691},   {694, 696},   {699, 702},
+    {704, 704},   {709, 713},   {715, 715},   {717, 718},   {720, 720},   {723, 723},
+    {725, 726},   {728, 728},   {730, 731},   {733, 733},   {735, 736},   {738, 739},
+    {741, 741},   {743, 743},   {745, 745},   {747, 747},   {749, 750},   {756, 756},
+    {758, 758},   {761, 761},   {763, 765},   {768, 768},   {770, 773},   {775, 779},
+    {781, 785},   {787, 790},   {792, 794},   {796, 797},   {801, 801},   {803, 803},
+    {805, 806},   {808, 808},   {810, 810},   {814, 814},   {816, 816},   {818, 819},
+    {821, 822},   {826, 826},   {828, 828},   {830, 831},   {835, 835},   {838, 838},
+    {840, 843},   {845, 845},   {852, 852},   {857, 857},   {859, 859},   {861, 862},
+    {867, 867},   {900, 900},   {903, 904},   {906, 906},   {909, 911},   {913, 913},
+    {916, 916},   {918, 918},   {920, 920},   {922, 924},   {926, 928},   {930, 931},
+    {933, 935},   {937, 941},   {944, 944},   {946, 946},   {948, 948},   {951, 951},
+    {953, 953},   {955, 955},   {957, 959},   {961, 961},   {964, 964},   {966, 966},
+    {968, 968},   {971, 971},   {974, 976},   {979, 980},   {982, 982},   {984, 984},
+    {986, 986},   {988, 988},   {1005, 1007}, {1009, 1009}, {1011, 1011}, {1013, 1020},
+    {1023, 1023}, {1025, 1026}, {1043, 1044}, {1817, 1821}, {1827, 1829}, {1831, 1831},
+    {1833, 1833}, {1835, 1842}, {1844, 1845}, {1849, 1849}, {1851, 1852}, {1855, 1855},
+    {1857, 1857}, {1859, 1859}, {1861, 1861}, {1863, 1864}, {1866, 1866}, {1868, 1869},
+    {2000, 2000}, {2010, 2010}, {2020, 2020}, {2030, 2030}, {2040, 2040}, {2060, 2060},
+    {2100, 2100},
+};
+// Relay messages the field server forwards over the TCP link.
+constexpr IdRange kRelayIds[] = {{39, 39},   {41, 47},   {49, 49},   {221, 221},
+                                 {266, 280}, {384, 390}, {437, 444}, {559, 563},
+                                 {703, 703}, {727, 727}, {744, 744}, {811, 811}};
+// Ids that only run the common end.
+constexpr IdRange kCommonEndIds[] = {{22, 22},   {131, 131}, {172, 173}, {176, 178}, {180, 181},
+                                     {222, 222}, {265, 265}, {290, 290}, {357, 357}, {480, 480},
+                                     {503, 503}, {600, 601}, {614, 614}, {705, 706}, {812, 813}};
+
+template <size_t N>
+constexpr void Mark(std::array<FieldCase, kLastCaseId - kFirstCaseId + 1>& table,
+                    const IdRange (&ranges)[N], FieldCase kind) {
+  for (const IdRange& r : ranges)
+    for (uint32_t id = r.first; id <= r.last; ++id) table[id - kFirstCaseId] = kind;
+}
+
+constexpr std::array<FieldCase, kLastCaseId - kFirstCaseId + 1> BuildCaseTable() {
+  std::array<FieldCase, kLastCaseId - kFirstCaseId + 1> table{};
+  Mark(table, kLaterIds, FieldCase::kLater);
+  Mark(table, kRelayIds, FieldCase::kRelay);
+  Mark(table, kCommonEndIds, FieldCase::kCommonEnd);
+  table[19 - kFirstCaseId] = FieldCase::k19;
+  table[20 - kFirstCaseId] = FieldCase::k20;
+  table[32 - kFirstCaseId] = FieldCase::k32;
+  table[37 - kFirstCaseId] = FieldCase::k37;
+  return table;
+}
+
+constexpr auto kCaseTable = BuildCaseTable();
+
+constexpr size_t CountCases() {
+  size_t n = 0;
+  for (FieldCase c : kCaseTable) n += c != FieldCase::kDefault ? 1 : 0;
+  return n;
+}
+static_assert(CountCases() == 582);
+
+void HandToRelay(const CFieldServer& link, const uint8_t* message, size_t available) {
+  Ipv4SocketAddress relay;
+  GetUdpClient().GetRelayAddress(relay);
+  GetUdpClient().OnPacket(message, available, relay, link.IpText(), 1);
+}
+
+}  // namespace
+
+void CFieldServer::OnPacket(uint32_t id, const uint8_t* message, size_t available) {
+  if (!IsActive() || message == nullptr) return;
+  const FieldCase kind = id - kFirstCaseId <= kLastCaseId - kFirstCaseId
+                             ? kCaseTable[id - kFirstCaseId]
+                             : FieldCase::kDefault;
+  const bool own_player = GetNetServices().own_player_exists();
+  bool run_end = true;
+  switch (kind) {
+    case FieldCase::kDefault: {
+      const int32_t level = AccountLevel.load();
+      if (level == 1 || level == 2)
+        NetShowMessage(FormatW(u"Unknown Packet. PID = %d", static_cast<int32_t>(id)), 31102);
+      break;
+    }
+    case FieldCase::kRelay:
+      if (own_player) HandToRelay(*this, message, available);
+      break;
+    case FieldCase::kCommonEnd:
+      break;
+    case FieldCase::kLater:
+      GetFieldServices().field_case(id, message, available);
+      break;
+    case FieldCase::k19:
+      OnCharacterLeftServer(message, available);
+      break;
+    case FieldCase::k20:
+      OnFieldEntry(*this, message, available, run_end);
+      break;
+    case FieldCase::k32:
+      OnPeerReady(message, available);
+      break;
+    case FieldCase::k37:
+      OnPeerPort(message, available);
+      break;
+  }
+  if (!run_end) return;
+  // The common end: in arenas and player fights the relay also sees what came by TCP.
+  const auto& services = GetFieldServices();
+  const int32_t theme = services.current_theme();
+  const int32_t stage = services.current_stage();
+  if (ArenaRelayMode != 0 && (theme == 15 || theme == 10) && stage >= 21 && stage <= 26 &&
+      own_player)
+    HandToRelay(*this, message, available);
+  if (PvpRelayMode != 0 && services.can_attack_player() && own_player)
+    HandToRelay(*this, message, available);
+}
+
+}  // namespace vaelmoor

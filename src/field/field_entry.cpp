@@ -1,0 +1,129 @@
+#include <cstring>
+
+#include "app/launch_forms.h"
+#include "field/field_msg_layouts.h"
+#include "field/field_server.h"
+#include "field/field_services.h"
+#include "field/field_settings.h"
+#include "field/field_state.h"
+#include "field/peer_slots.h"
+#include "field/udp_client.h"
+#include "net/login_state.h"
+#include "net/my_tcp.h"
+#include "net/net_ciphers.h"
+#include "net/net_services.h"
+#include "platform/clock.h"
+#include "platform/format.h"
+#include "platform/log_sink.h"
+#include "platform/message_queue.h"
+#include "platform/window_messages.h"
+
+namespace vaelmoor {
+namespace {
+
+constexpr size_t kEntryBytes = 40;
+constexpr size_t kLaunchTextBytes = 256;
+
+// A message too short for the fields its handling reads is refused, not read past its end.
+bool LongEnough(uint32_t id, size_t available, size_t needed) {
+  if (available >= needed) return true;
+  NetLog(FormatA("Field message %d refused: %d bytes, %d needed", static_cast<int32_t>(id),
+                 static_cast<int32_t>(available), static_cast<int32_t>(needed)));
+  return false;
+}
+
+void PutText(uint8_t* out, size_t capacity, const std::string& text) {
+  std::memcpy(out, text.data(), text.size() < capacity ? text.size() : capacity);
+}
+
+}  // namespace
+
+void OnFieldEntry(CFieldServer& link, const uint8_t* message, size_t available, bool& run_end) {
+  if (!LongEnough(20, available, kEntryBytes)) return;
+  uint8_t m[kEntryBytes];
+  std::memcpy(m, message, kEntryBytes);
+  auto& services = GetFieldServices();
+
+  MyCharacterId = static_cast<int32_t>(GetLe32(m + 12));
+  ServerBuildNumber = GetLe32(m + 16);
+  UdpRelayPort = GetLe16(m + 20);
+  const uint32_t serial = GetLe32(m + 24);
+  SendSerial = serial;
+  const uint32_t modulus = GetFieldSettings().serial_step_modulus;
+  SendSerialStep = modulus == 0 ? 0u : serial % modulus;
+  FieldCipher().SetKeyA(GetLe32(m + 32), GetLe32(m + 36));
+  OwnPublicIpText = FormatA("%d.%d.%d.%d", m[28], m[29], m[30], m[31]);
+
+  if (ServerBuildNumber != services.client_build_number()) {
+    NetShowMessage(FormatW(NetString(1150002), -1000), 31103);
+    return;
+  }
+  if (LoginAccountId.empty() || services.my_character_name().empty()) return;
+  GetUdpClient().OpenSocket();
+  const int32_t selected = services.selected_character_index();
+  if (static_cast<uint32_t>(selected) > 12u) {
+    run_end = false;
+    return;
+  }
+  if (LaunchLineRefresh.load() != 0 && ParseLaunchParameters(LaunchLine) < 0) {
+    NetShowMessage(NetString(1150063), 31103);
+    return;
+  }
+  SleepMs(150);
+  PlatformLog(FormatA("Sleep = %d \n", 150));
+
+  FieldMsg24 reply;
+  reply.Init();
+  if (LaunchLine.size() > kLaunchTextBytes) return;
+  PutText(reply.data() + 12, kLaunchTextBytes, LaunchLine);
+  const SelectedCharacterEntry entry = services.selected_character();
+  PutText(reply.data() + 268, 19, entry.name);
+  reply.SetU8(288, entry.byte_108);
+  std::memcpy(reply.data() + 289, LocalAddressBytes.data(), 4);
+  const bool recent_system = link.CheckWindowsVersion(6, 3) || link.CheckWindowsVersion(6, 2);
+  reply.SetU8(293, recent_system ? 1 : 0);
+  PutText(reply.data() + 303, 127, services.login_reply_text());
+  const int32_t level = AccountLevel.load();
+  if ((level == 1 || level == 2) && services.stealth_mode()) reply.SetU8(431, 1);
+  link.SendMsg24(reply.data());
+  link.SetInField(true);
+}
+
+void OnCharacterLeftServer(const uint8_t* message, size_t available) {
+  if (!LongEnough(19, available, 16)) return;
+  const auto index = static_cast<int32_t>(GetLe32(message + 12));
+  auto& services = GetFieldServices();
+  if (index == MyCharacterId) {
+    if (services.close_main_window)
+      services.close_main_window();
+    else
+      SendWindowMessage(WM_CLOSE);
+    return;
+  }
+  if (IsPeerIndex(index)) {
+    CUserData& slot = PeerSlots()[index];
+    slot.live = 0;
+    if (slot.theme == services.current_theme() && slot.stage == services.current_stage())
+      services.hide_player(index);
+  }
+  LivePeerCount = CountLivePeers();
+}
+
+void OnPeerReady(const uint8_t* message, size_t available) {
+  if (!LongEnough(32, available, 16)) return;
+  const auto index = static_cast<int32_t>(GetLe32(message + 12));
+  if (IsPeerIndex(index)) PeerSlots()[index].ready = 1;
+}
+
+void OnPeerPort(const uint8_t* message, size_t available) {
+  if (!LongEnough(37, available, 18)) return;
+  const auto index = static_cast<int32_t>(GetLe32(message + 12));
+  if (!IsPeerIndex(index)) return;
+  // The port bytes arrive in network order and are kept as they are.
+  const uint16_t port_network = static_cast<uint16_t>(message[16] | (message[17] << 8));
+  CUserData& slot = PeerSlots()[index];
+  slot.address.port_network = port_network;
+  slot.given_address.port_network = port_network;
+}
+
+}  // namespace vaelmoor

@@ -1,0 +1,631 @@
+#pragma once
+
+// The one table of field message layouts: X(name, type, size word, structure bytes, serial
+// rule, defaults...). Each default is VM_FILL(width, value, offset, stride, count) or
+// VM_RECORD(record constructor, offset, stride, count). field_msg_layouts.h turns every row
+// into a FieldMsg<name> structure with its Init and into the runtime layout list.
+// clang-format off
+#define VAELMOOR_FIELD_MSG_LAYOUTS(X) \
+  X(14, 14, 20, 20, kSerialCopied, VM_FILL(4, -1, 12, 0, 1)) \
+  X(17, 17, 76, 76, kSerialCopied) \
+  X(18, 18, 140, 140, kSerialCopied) \
+  X(19, 19, 36, 36, kSerialCopied, VM_FILL(4, -1, 12, 0, 1)) \
+  X(20, 20, 40, 40, kSerialCopied, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, 1, 24, 0, 1)) \
+  X(21, 21, 256, 256, kSerialZero, VM_FILL(2, -1, 254, 0, 1)) \
+  X(24, 24, 432, 432, kSerialCopied, VM_FILL(4, 255, 288, 0, 1)) \
+  X(28, 28, 20, 20, kSerialCopied) \
+  X(31, 31, 16, 16, kSerialCopied, VM_FILL(4, -1, 12, 0, 1)) \
+  X(34, 34, 24, 24, kSerialCopied) \
+  X(35, 35, 20, 20, kSerialCopied) \
+  X(37, 37, 20, 20, kSerialCopied) \
+  X(38, 38, 124, 124, kSerialCopied, VM_FILL(4, -1, 32, 0, 1), VM_FILL(1, 1, 65, 0, 1), VM_FILL(1, 1, 105, 0, 1), VM_FILL(2, -1, 118, 0, 1)) \
+  X(39, 39, 48, 48, kSerialCopied, VM_FILL(4, -1, 32, 0, 1), VM_FILL(2, -1, 36, 0, 1)) \
+  X(45, 45, 76, 76, kSerialCopied, VM_FILL(4, -1, 36, 0, 1), VM_FILL(4, -1, 56, 0, 1), VM_FILL(1, 1, 40, 0, 1), VM_FILL(4, 100, 44, 0, 1)) \
+  X(63, 63, 52, 52, kSerialCopied, VM_FILL(1, -1, 49, 0, 1)) \
+  X(66, 66, 2568, 2568, kSerialCopied, VM_FILL(2, -1, 316, 2, 50), VM_FILL(4, -1, 2016, 4, 100), VM_FILL(1, -1, 2516, 1, 50)) \
+  X(67, 67, 20, 20, kSerialCopied) \
+  X(68, 68, 53616, 53616, kSerialCopied, VM_FILL(4, -1, 16, 268, 200), VM_FILL(4, -1, 232, 268, 200), VM_FILL(4, 1, 52, 268, 200), VM_FILL(1, 1, 63, 268, 200), VM_FILL(1, 1, 64, 268, 200), VM_FILL(1, 1, 65, 268, 200), VM_FILL(1, 1, 66, 268, 200), VM_FILL(1, 1, 67, 268, 200), VM_FILL(1, 1, 68, 268, 200), VM_FILL(1, 1, 69, 268, 200), VM_FILL(1, 1, 70, 268, 200), VM_FILL(1, 1, 71, 268, 200), VM_FILL(2, -1, 272, 268, 200)) \
+  X(70, 70, 32, 32, kSerialCopied, VM_FILL(2, -1, 18, 0, 1), VM_FILL(4, -1, 20, 0, 1), VM_FILL(4, -1, 24, 0, 1)) \
+  X(72, 72, 24, 24, kSerialCopied, VM_FILL(4, -1, 12, 0, 1)) \
+  X(74, 74, 144, 144, kSerialZero, VM_FILL(4, -1, 96, 0, 1)) \
+  X(75, 75, 20, 20, kSerialCopied) \
+  X(78, 78, 28, 28, kSerialZero) \
+  X(79, 79, 5016, 5016, kSerialZero) \
+  X(80, 80, 216, 216, kSerialCopied, VM_FILL(1, -1, 54, 1, 7), VM_FILL(4, 1000, 188, 0, 1), VM_FILL(4, -1, 212, 0, 1)) \
+  X(81, 81, 24, 24, kSerialCopied) \
+  X(82, 82, 28, 28, kSerialCopied) \
+  X(83, 83, 28, 28, kSerialCopied) \
+  X(84, 84, 20, 20, kSerialCopied) \
+  X(85, 85, 20, 20, kSerialCopied) \
+  X(86, 86, 20, 20, kSerialCopied) \
+  X(87, 87, 28, 28, kSerialZero) \
+  X(88, 88, 28, 28, kSerialZero) \
+  X(89, 89, 28, 28, kSerialCopied) \
+  X(90, 90, 36, 36, kSerialCopied) \
+  X(91, 91, 40, 40, kSerialCopied) \
+  X(92, 92, 192, 192, kSerialCopied, VM_FILL(1, 1, 153, 1, 8), VM_FILL(1, 1, 178, 1, 2)) \
+  X(93, 93, 20, 20, kSerialCopied) \
+  X(94, 94, 16, 16, kSerialCopied) \
+  X(95, 95, 16, 16, kSerialCopied) \
+  X(96, 96, 92, 92, kSerialCopied) \
+  X(97, 97, 20, 20, kSerialCopied, VM_FILL(2, -1, 12, 0, 1)) \
+  X(99, 99, 20, 20, kSerialCopied, VM_FILL(2, -1, 12, 0, 1)) \
+  X(100, 100, 23088, 23088, kSerialCopied, VM_FILL(4, -1, 1532, 0, 1), VM_FILL(4, -1, 1588, 0, 1), VM_FILL(4, -1, 15676, 4, 144), VM_FILL(4, -1, 21156, 4, 385)) \
+  X(101, 101, 2344, 2344, kSerialCopied, VM_FILL(4, -1, 1524, 0, 1), VM_FILL(4, -1, 1532, 0, 1), VM_FILL(4, -1, 1572, 0, 1), VM_FILL(4, -1, 2136, 4, 25)) \
+  X(102, 102, 6636, 6636, kSerialCopied, VM_FILL(4, -1, 6060, 4, 72)) \
+  X(103, 103, 6348, 6348, kSerialCopied, VM_FILL(4, -1, 6060, 4, 72)) \
+  X(104, 104, 1528, 1528, kSerialCopied, VM_FILL(2, -1, 1092, 0, 1), VM_FILL(4, -1, 1240, 4, 72)) \
+  X(105, 105, 1236, 1236, kSerialCopied, VM_FILL(4, -1, 948, 4, 72)) \
+  X(106, 106, 5052, 5052, kSerialCopied, VM_FILL(4, -1, 2676, 4, 72), VM_FILL(4, -1, 3468, 4, 72), VM_FILL(4, -1, 4764, 4, 72)) \
+  X(107, 107, 28, 28, kSerialCopied) \
+  X(108, 108, 20, 20, kSerialCopied, VM_FILL(1, -1, 12, 1, 4)) \
+  X(110, 110, 16, 16, kSerialCopied, VM_FILL(1, -1, 12, 0, 1), VM_FILL(1, -1, 13, 0, 1)) \
+  X(111, 111, 16, 16, kSerialCopied, VM_FILL(1, -1, 12, 0, 1), VM_FILL(1, -1, 13, 0, 1)) \
+  X(113, 113, 28, 28, kSerialZero, VM_FILL(1, -1, 24, 0, 1), VM_FILL(1, -1, 25, 0, 1)) \
+  X(114, 114, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
+  X(115, 115, 708, 708, kSerialCopied) \
+  X(116, 116, 16, 16, kSerialCopied, VM_FILL(1, -1, 12, 0, 1), VM_FILL(1, -1, 13, 0, 1)) \
+  X(117, 117, 20, 20, kSerialCopied, VM_FILL(1, -1, 14, 0, 1), VM_FILL(1, -1, 15, 0, 1)) \
+  X(119, 119, 24, 24, kSerialZero) \
+  X(120, 120, 16, 16, kSerialZero) \
+  X(121, 121, 2252, 2252, kSerialCopied) \
+  X(122, 122, 16, 16, kSerialCopied) \
+  X(123, 123, 16, 16, kSerialCopied) \
+  X(124, 124, 24, 24, kSerialCopied) \
+  X(125, 125, 20, 20, kSerialCopied) \
+  X(128, 128, 28, 28, kSerialCopied) \
+  X(131, 131, 20, 20, kSerialCopied, VM_FILL(1, -1, 12, 1, 6)) \
+  X(132, 132, 144, 144, kSerialCopied) \
+  X(133, 133, 28, 28, kSerialCopied, VM_FILL(4, 1, 24, 0, 1)) \
+  X(134, 134, 24, 24, kSerialCopied) \
+  X(135, 135, 20, 20, kSerialCopied) \
+  X(136, 136, 20, 20, kSerialCopied, VM_FILL(4, -1, 12, 0, 1)) \
+  X(146, 146, 16, 16, kSerialCopied, VM_FILL(4, -1, 12, 0, 1)) \
+  X(147, 147, 20, 20, kSerialCopied, VM_FILL(4, -1, 16, 0, 1)) \
+  X(148, 148, 12, 12, kSerialCopied) \
+  X(149, 149, 12, 12, kSerialCopied) \
+  X(150, 150, 12, 12, kSerialCopied) \
+  X(154, 154, 2812, 2812, kSerialCopied, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1), VM_FILL(4, -1, 56, 116, 24), VM_FILL(4, -1, 60, 116, 24), VM_FILL(2, -1, 88, 116, 24)) \
+  X(155, 155, 36, 36, kSerialCopied, VM_FILL(4, -1, 12, 0, 1)) \
+  X(156, 156, 16, 16, kSerialCopied) \
+  X(157, 157, 500, 500, kSerialCopied, VM_FILL(4, -1, 12, 80, 6), VM_FILL(1, -1, 86, 80, 6), VM_FILL(1, -1, 87, 80, 6), VM_FILL(1, -1, 88, 80, 6), VM_FILL(1, -1, 89, 80, 6)) \
+  X(158, 158, 492, 492, kSerialCopied, VM_FILL(4, -1, 12, 80, 6), VM_FILL(1, -1, 86, 80, 6), VM_FILL(1, -1, 87, 80, 6), VM_FILL(1, -1, 88, 80, 6), VM_FILL(1, -1, 89, 80, 6)) \
+  X(159, 159, 12, 12, kSerialCopied) \
+  X(160, 160, 16, 16, kSerialCopied, VM_FILL(4, -1, 12, 0, 1)) \
+  X(164, 164, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  X(165, 165, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  X(166, 166, 24, 24, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
+  X(167, 167, 24, 24, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  X(168, 168, 28, 28, kSerialCopied, VM_FILL(2, -1, 12, 0, 1), VM_FILL(2, -1, 14, 0, 1), VM_FILL(2, -1, 20, 0, 1), VM_FILL(2, -1, 22, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
+  X(169, 169, 208, 208, kSerialCopied, VM_FILL(4, -1, 12, 8, 24), VM_FILL(2, -1, 16, 8, 24), VM_FILL(2, -1, 18, 8, 24)) \
+  X(170, 170, 7380, 7380, kSerialCopied, VM_FILL(4, -1, 12, 0, 1), VM_RECORD(kItemDataRecord, 16, 184, 40)) \
+  X(171, 171, 20, 20, kSerialCopied) \
+  X(174, 174, 20, 20, kSerialCopied) \
+  X(175, 175, 20, 20, kSerialCopied) \
+  X(201, 201, 16, 16, kSerialZero) \
+  X(206, 206, 16, 16, kSerialZero) \
+  X(208, 208, 60, 60, kSerialCopied, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
+  X(209, 209, 16, 16, kSerialCopied, VM_FILL(4, -1, 12, 0, 1)) \
+  X(210, 210, 324, 324, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 40, 20, 15), VM_FILL(2, -1, 24, 20, 15), VM_FILL(2, -1, 26, 20, 15)) \
+  X(212, 212, 1856, 1856, kSerialCopied, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 92, 120, 15), VM_FILL(2, -1, 120, 120, 15)) \
+  X(213, 213, 24, 24, kSerialCopied, VM_FILL(4, -1, 12, 0, 1), VM_FILL(2, -1, 20, 0, 1), VM_FILL(2, -1, 22, 0, 1)) \
+  X(214, 214, 16, 16, kSerialCopied) \
+  X(215, 215, 12, 12, kSerialCopied) \
+  X(217, 217, 24, 24, kSerialZero) \
+  X(218, 218, 16, 16, kSerialZero) \
+  X(219, 219, 20, 20, kSerialZero) \
+  X(220, 220, 880, 880, kSerialCopied, VM_FILL(1, -1, 12, 0, 1), VM_FILL(1, -1, 13, 0, 1)) \
+  X(224, 224, 12, 12, kSerialZero) \
+  X(225, 225, 24, 24, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  X(228, 228, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  X(231, 231, 60, 60, kSerialZero, VM_FILL(2, -1, 16, 2, 3), VM_FILL(1, 1, 22, 0, 1), VM_FILL(1, 1, 56, 0, 1)) \
+  X(232, 232, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  X(233, 233, 76, 76, kSerialZero, VM_FILL(2, -1, 36, 2, 4)) \
+  X(234, 234, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  X(239, 239, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  X(240, 240, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  X(244, 244, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  X(245, 245, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  X(248, 248, 16, 16, kSerialZero, VM_FILL(2, -1, 12, 0, 1), VM_FILL(2, -1, 14, 0, 1)) \
+  X(249, 249, 20, 20, kSerialZero, VM_FILL(2, -1, 12, 2, 3)) \
+  X(250, 250, 216, 216, kSerialZero, VM_FILL(1, -1, 12, 0, 1), VM_FILL(2, -1, 213, 0, 1)) \
+  X(251, 251, 440, 440, kSerialZero, VM_FILL(1, -1, 12, 0, 1), VM_FILL(1, 1, 234, 0, 1), VM_FILL(4, -1, 336, 0, 1)) \
+  X(252, 252, 32, 32, kSerialZero) \
+  X(253, 253, 16, 16, kSerialZero) \
+  X(254, 254, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  X(255, 255, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  X(257, 257, 36, 36, kSerialZero, VM_FILL(4, -1, 32, 0, 1)) \
+  X(258, 258, 44, 44, kSerialZero) \
+  X(259, 259, 20, 20, kSerialZero) \
+  X(261, 261, 16, 16, kSerialZero) \
+  X(262, 262, 16, 16, kSerialZero) \
+  X(263, 263, 20, 20, kSerialZero) \
+  X(264, 264, 16, 16, kSerialZero) \
+  X(288, 288, 38412, 38412, kSerialZero, VM_FILL(4, 1, 16, 32, 1200), VM_FILL(4, -1, 24, 32, 1200)) \
+  X(289, 289, 38412, 38412, kSerialZero, VM_FILL(4, 1, 16, 32, 1200), VM_FILL(4, -1, 24, 32, 1200)) \
+  X(302, 302, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  X(303, 303, 16, 16, kSerialZero, VM_FILL(2, -1, 12, 0, 1)) \
+  X(305, 305, 12, 12, kSerialZero) \
+  X(306, 306, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  X(307, 307, 24, 24, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
+  X(308, 308, 16, 16, kSerialZero) \
+  X(310, 310, 20, 20, kSerialZero) \
+  X(311, 311, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
+  X(312, 312, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  X(313, 313, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
+  X(315, 315, 16, 16, kSerialZero) \
+  X(316, 316, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
+  X(318, 318, 16, 16, kSerialZero) \
+  X(319, 319, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  X(325Bare, 325, 12, 12, kSerialZero) \
+  X(325, 325, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  X(328, 328, 36, 36, kSerialZero, VM_FILL(4, -1, 12, 4, 6)) \
+  X(329, 329, 24, 24, kSerialZero, VM_FILL(4, -1, 12, 4, 3)) \
+  X(330, 330, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  X(331, 331, 12, 12, kSerialZero) \
+  X(332, 332, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 0, 1), VM_FILL(1, -1, 13, 0, 1)) \
+  X(333, 333, 16, 16, kSerialZero) \
+  X(334, 334, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  X(336, 336, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
+  X(351, 351, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
+  X(352, 352, 36, 36, kSerialZero, VM_FILL(4, -1, 12, 4, 6)) \
+  X(355, 355, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  X(356, 356, 36, 36, kSerialZero, VM_FILL(4, -1, 32, 0, 1)) \
+  X(358, 358, 56, 56, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  X(360, 360, 16, 16, kSerialZero) \
+  X(361, 361, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  X(362, 362, 16, 16, kSerialZero) \
+  X(363, 363, 12, 12, kSerialZero) \
+  X(364, 364, 16, 16, kSerialZero) \
+  X(365, 365, 1212, 1212, kSerialZero) \
+  X(366, 366, 20, 20, kSerialZero) \
+  X(368, 368, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  X(371, 371, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
+  X(372, 372, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  X(374, 374, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  X(375, 375, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  X(377, 377, 16, 16, kSerialZero) \
+  X(378, 378, 216, 216, kSerialZero, VM_FILL(1, -1, 12, 0, 1), VM_FILL(2, -1, 213, 0, 1)) \
+  X(381, 381, 24, 24, kSerialZero) \
+  X(382, 382, 16, 16, kSerialZero) \
+  X(383, 383, 20, 20, kSerialZero) \
+  X(392, 392, 24, 24, kSerialZero, VM_FILL(4, -1, 16, 0, 1), VM_FILL(4, -1, 20, 0, 1)) \
+  X(393, 393, 460, 460, kSerialZero, VM_FILL(4, -1, 16, 0, 1), VM_FILL(4, -1, 24, 4, 12), VM_FILL(1, -1, 456, 0, 1)) \
+  X(394, 394, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
+  X(395, 395, 84, 84, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 20, 4, 3)) \
+  X(396, 396, 256, 256, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1), VM_FILL(4, -1, 24, 4, 3)) \
+  X(401, 401, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  X(405, 405, 28, 28, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  X(406, 406, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
+  X(408, 408, 16, 16, kSerialCopied) \
+  X(410, 410, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  X(412, 412, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  X(413, 413, 16, 16, kSerialZero) \
+  X(414, 414, 32, 32, kSerialZero) \
+  X(415, 415, 12, 12, kSerialZero) \
+  X(416, 416, 256, 256, kSerialZero) \
+  X(417, 417, 16, 16, kSerialZero) \
+  X(418, 418, 16, 16, kSerialZero) \
+  X(419, 419, 24, 24, kSerialZero, VM_FILL(2, -1, 20, 0, 1)) \
+  X(421, 421, 1932, 1932, kSerialZero, VM_FILL(4, -1, 52, 128, 15), VM_FILL(2, -1, 84, 128, 15)) \
+  X(423, 423, 36, 36, kSerialZero, VM_FILL(2, -1, 12, 2, 3), VM_FILL(4, -1, 32, 0, 1)) \
+  X(425, 425, 12, 12, kSerialZero) \
+  X(426, 426, 20, 20, kSerialZero, VM_FILL(4, -1, 16, 0, 1)) \
+  X(427, 427, 60, 60, kSerialZero) \
+  X(428, 428, 92, 92, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 20, 0, 1)) \
+  X(429, 429, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  X(430, 430, 1960, 1960, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 80, 128, 15), VM_FILL(2, -1, 112, 128, 15)) \
+  X(432, 432, 1976, 1976, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 96, 128, 15), VM_FILL(2, -1, 128, 128, 15)) \
+  X(433, 433, 24, 24, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(2, -1, 20, 0, 1), VM_FILL(2, -1, 22, 0, 1)) \
+  X(434, 434, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  X(435, 435, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  X(436, 436, 20, 20, kSerialZero) \
+  X(445, 445, 20, 20, kSerialZero) \
+  X(446, 446, 16, 16, kSerialZero) \
+  X(447, 447, 12, 12, kSerialZero) \
+  X(448, 448, 16, 16, kSerialZero) \
+  X(449, 449, 12, 12, kSerialZero) \
+  X(450, 450, 252, 252, kSerialZero) \
+  X(452, 452, 24, 24, kSerialZero, VM_FILL(4, -1, 12, 4, 3)) \
+  X(453, 453, 36, 36, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
+  X(455, 455, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
+  X(457, 457, 28, 28, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  X(458, 458, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  X(461, 461, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  X(462, 462, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  X(466, 466, 24, 24, kSerialCopied, VM_FILL(4, -1, 12, 0, 1), VM_FILL(1, -1, 20, 0, 1), VM_FILL(1, -1, 21, 0, 1)) \
+  X(467, 467, 28, 28, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
+  X(468, 468, 60, 60, kSerialZero, VM_FILL(4, -1, 12, 4, 12)) \
+  X(471, 471, 44, 44, kSerialZero) \
+  X(472, 472, 20, 20, kSerialZero, VM_FILL(2, -1, 18, 0, 1)) \
+  X(473, 473, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  X(479, 479, 16, 16, kSerialZero, VM_FILL(2, -1, 12, 0, 1), VM_FILL(2, -1, 14, 0, 1)) \
+  X(480, 480, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  X(481, 481, 272, 272, kSerialZero, VM_FILL(2, -1, 12, 0, 1), VM_FILL(2, -1, 14, 0, 1)) \
+  X(482, 482, 16, 16, kSerialZero) \
+  X(483, 483, 16, 16, kSerialZero) \
+  X(484, 484, 24, 24, kSerialZero, VM_FILL(4, -1, 12, 4, 3)) \
+  X(485, 485, 16, 16, kSerialZero) \
+  X(487, 487, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
+  X(489, 489, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
+  X(491, 491, 24, 24, kSerialZero, VM_FILL(1, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1), VM_FILL(4, -1, 20, 0, 1)) \
+  X(492, 492, 16, 16, kSerialZero, VM_FILL(1, 1, 13, 0, 1)) \
+  X(493, 493, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
+  X(495, 495, 416, 416, kSerialZero) \
+  X(496, 496, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
+  X(497, 497, 96, 96, kSerialZero) \
+  X(498, 498, 16, 16, kSerialZero) \
+  X(499, 499, 20, 20, kSerialZero, VM_FILL(2, -1, 16, 0, 1), VM_FILL(2, -1, 18, 0, 1)) \
+  X(500, 500, 16, 16, kSerialZero) \
+  X(501, 501, 24, 24, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  X(502, 502, 2416, 2416, kSerialZero, VM_FILL(4, -1, 16, 12, 200)) \
+  X(503, 503, 16, 16, kSerialZero) \
+  X(505, 505, 28, 28, kSerialZero, VM_FILL(1, -1, 12, 0, 1), VM_FILL(2, -1, 14, 0, 1)) \
+  X(506, 506, 12, 12, kSerialZero) \
+  X(507, 507, 28, 28, kSerialZero) \
+  X(508, 508, 28, 28, kSerialZero) \
+  X(509, 509, 16, 16, kSerialZero) \
+  X(510, 510, 20, 20, kSerialZero, VM_FILL(2, -1, 16, 0, 1)) \
+  X(512, 512, 16, 16, kSerialZero) \
+  X(513, 513, 32, 32, kSerialZero) \
+  X(514, 514, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
+  X(517, 517, 16, 16, kSerialZero) \
+  X(518, 518, 44, 44, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  X(519, 519, 12, 12, kSerialZero) \
+  X(520, 520, 12, 12, kSerialZero) \
+  X(521, 521, 12, 12, kSerialZero) \
+  X(523, 523, 36, 36, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  X(525, 525, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  X(527, 527, 20, 20, kSerialZero, VM_FILL(4, -1, 16, 0, 1)) \
+  X(528, 528, 16, 16, kSerialZero) \
+  X(529, 529, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  X(530, 530, 12, 12, kSerialZero) \
+  X(532, 532, 36, 36, kSerialZero) \
+  X(534, 534, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
+  X(535, 535, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  X(536, 536, 1616, 1616, kSerialZero, VM_FILL(4, -1, 16, 8, 200)) \
+  X(538, 538, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  X(539, 539, 16, 16, kSerialZero, VM_FILL(2, -1, 12, 0, 1)) \
+  X(541, 541, 16, 16, kSerialZero) \
+  X(543, 543, 44, 44, kSerialZero, VM_FILL(2, -1, 42, 0, 1)) \
+  X(544, 544, 52, 52, kSerialZero, VM_FILL(4, -1, 44, 0, 1), VM_FILL(4, -1, 48, 0, 1)) \
+  X(545, 545, 32016, 32016, kSerialZero, VM_FILL(4, -1, 16, 160, 200), VM_FILL(4, -1, 52, 160, 200), VM_FILL(4, -1, 80, 160, 200), VM_FILL(4, -1, 84, 160, 200), VM_FILL(4, -1, 124, 160, 200), VM_FILL(4, -1, 140, 160, 200), VM_FILL(4, -1, 168, 160, 200), VM_FILL(1, -1, 130, 160, 200), VM_FILL(1, -1, 131, 160, 200), VM_FILL(1, -1, 133, 160, 200), VM_FILL(1, -1, 134, 160, 200), VM_FILL(1, 1, 132, 160, 200)) \
+  X(546, 546, 76, 76, kSerialZero) \
+  X(547, 547, 80, 80, kSerialZero, VM_FILL(4, -1, 16, 0, 1), VM_FILL(4, -1, 20, 0, 1)) \
+  X(548, 548, 16, 16, kSerialZero) \
+  X(549, 549, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  X(550, 550, 16, 16, kSerialZero) \
+  X(552, 552, 160, 160, kSerialZero) \
+  X(553, 553, 24, 24, kSerialZero, VM_FILL(4, -1, 20, 0, 1)) \
+  X(555, 555, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  X(556, 556, 36, 36, kSerialZero) \
+  X(557, 557, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
+  X(558, 558, 652, 652, kSerialZero, VM_RECORD(kBoardRecord, 12, 320, 2)) \
+  X(564, 564, 16, 16, kSerialCopied, VM_FILL(1, -1, 12, 0, 1)) \
+  X(567, 567, 2236, 2236, kSerialZero, VM_FILL(1, 1, 12, 0, 1), VM_FILL(4, -1, 980, 4, 2), VM_FILL(4, -1, 2036, 4, 25)) \
+  X(569, 569, 24, 24, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(1, -1, 20, 0, 1)) \
+  X(571, 571, 24, 24, kSerialCopied, VM_FILL(4, -1, 12, 0, 1), VM_FILL(1, -1, 20, 0, 1)) \
+  X(572, 572, 20, 20, kSerialCopied, VM_FILL(1, -1, 12, 0, 1), VM_FILL(1, -1, 13, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
+  X(574, 574, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
+  X(577, 577, 16, 16, kSerialZero) \
+  X(578, 578, 28, 28, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
+  X(579, 579, 148, 148, kSerialZero, VM_FILL(4, -1, 12, 4, 2), VM_FILL(4, -1, 52, 4, 8)) \
+  X(580, 580, 44, 44, kSerialZero, VM_FILL(4, -1, 20, 0, 1), VM_FILL(4, -1, 24, 0, 1)) \
+  X(582, 582, 36, 36, kSerialZero) \
+  X(583, 583, 16, 16, kSerialZero, VM_FILL(4, 2, 12, 0, 1)) \
+  X(586, 586, 20, 20, kSerialCopied) \
+  X(590, 590, 16, 16, kSerialZero) \
+  X(591, 591, 16, 16, kSerialZero) \
+  X(592, 592, 16, 16, kSerialZero) \
+  X(595, 595, 16, 16, kSerialZero) \
+  X(597, 597, 16, 16, kSerialZero) \
+  X(598, 598, 20, 20, kSerialZero) \
+  X(603, 603, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  X(604, 604, 20, 20, kSerialZero) \
+  X(605, 605, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  X(606, 606, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
+  X(607, 607, 20, 20, kSerialCopied, VM_FILL(4, -1, 12, 0, 1)) \
+  X(609, 609, 24, 24, kSerialCopied, VM_FILL(2, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
+  X(610, 610, 116, 116, kSerialCopied) \
+  X(611, 611, 40, 40, kSerialCopied) \
+  X(612, 612, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 0, 1), VM_FILL(1, -1, 13, 0, 1)) \
+  X(613, 613, 128, 128, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
+  X(614, 614, 20, 20, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
+  X(616, 616, 24, 24, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(1, -1, 20, 0, 1), VM_FILL(1, -1, 21, 0, 1)) \
+  X(617, 617, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
+  X(618, 618, 20, 20, kSerialZero) \
+  X(619, 619, 24, 24, kSerialZero) \
+  X(620, 620, 24, 24, kSerialZero) \
+  X(631, 631, 32, 32, kSerialZero) \
+  X(632, 632, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
+  X(634, 634, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
+  X(635, 635, 20, 20, kSerialZero, VM_FILL(1, -1, 12, 0, 1), VM_FILL(1, -1, 13, 0, 1)) \
+  X(636, 636, 44, 44, kSerialZero) \
+  X(637, 637, 48, 48, kSerialZero) \
+  X(638, 638, 20, 20, kSerialZero) \
+  X(639, 639, 20, 20, kSerialZero) \
+  X(640, 640, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
+  X(641, 641, 20, 20, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
+  X(643, 643, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
+  X(645, 645, 24, 24, kSerialZero, VM_FILL(4, -1, 20, 0, 1)) \
+  X(647, 647, 40, 40, kSerialZero) \
+  X(648, 648, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  X(649, 649, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  X(650, 650, 160, 160, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
+  X(651, 651, 16, 16, kSerialZero) \
+  X(653, 653, 56, 56, kSerialZero) \
+  X(655, 655, 20, 20, kSerialZero) \
+  X(657, 657, 2604, 2604, kSerialZero) \
+  X(658, 658, 16, 16, kSerialZero) \
+  X(659, 659, 16, 16, kSerialZero) \
+  X(660, 660, 16, 16, kSerialZero) \
+  X(661, 661, 12, 12, kSerialZero) \
+  X(662, 662, 16, 16, kSerialZero) \
+  X(663, 663, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  X(664, 664, 12, 12, kSerialZero) \
+  X(665, 665, 32, 32, kSerialZero) \
+  X(666, 666, 12, 12, kSerialZero) \
+  X(667, 667, 160, 160, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
+  X(668, 668, 20, 20, kSerialZero, VM_FILL(4, -1, 16, 0, 1)) \
+  X(669, 669, 28, 28, kSerialZero) \
+  X(670, 670, 16, 16, kSerialZero, VM_FILL(1, 1, 12, 0, 1)) \
+  X(671, 671, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
+  X(672, 672, 12, 12, kSerialZero) \
+  X(673, 673, 6156, 6156, kSerialZero, VM_FILL(1, 1, 12, 48, 128)) \
+  X(674, 674, 68, 68, kSerialZero, VM_FILL(4, -1, 64, 0, 1)) \
+  X(676, 676, 64, 64, kSerialZero) \
+  X(678, 678, 16, 16, kSerialZero) \
+  X(679, 679, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  X(681, 681, 16, 16, kSerialZero) \
+  X(684, 684, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
+  X(685, 685, 16, 16, kSerialZero) \
+  X(687, 687, 16, 16, kSerialZero) \
+  X(688, 688, 268, 268, kSerialZero) \
+  X(691, 691, 28, 28, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 20, 0, 1)) \
+  X(692, 692, 24, 24, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
+  X(693, 693, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 0, 1), VM_FILL(1, -1, 13, 0, 1)) \
+  X(694, 694, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  X(695, 695, 16, 16, kSerialZero) \
+  X(696, 696, 24, 24, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  X(697, 697, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
+  X(698, 698, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
+  X(699, 699, 48, 48, kSerialZero) \
+  X(700, 700, 44, 44, kSerialZero, VM_FILL(4, -1, 32, 4, 3)) \
+  X(703, 703, 24, 24, kSerialCopied) \
+  X(704, 704, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  X(705, 705, 32, 32, kSerialZero) \
+  X(706, 706, 9652, 9652, kSerialZero) \
+  X(709, 709, 16, 16, kSerialZero) \
+  X(710, 710, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  X(711, 711, 48, 48, kSerialZero) \
+  X(712, 712, 24, 24, kSerialZero) \
+  X(713, 713, 24, 24, kSerialZero) \
+  X(714, 714, 24, 24, kSerialZero, VM_FILL(1, -1, 20, 1, 3)) \
+  X(715, 715, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 0, 1), VM_FILL(1, -1, 13, 0, 1)) \
+  X(717, 717, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
+  X(718, 718, 16, 16, kSerialZero) \
+  X(719, 719, 48, 48, kSerialZero, VM_FILL(1, -1, 12, 1, 3)) \
+  X(722, 722, 12, 12, kSerialZero) \
+  X(723, 723, 16, 16, kSerialZero) \
+  X(725, 725, 32, 32, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  X(726, 726, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  X(727, 727, 36, 36, kSerialCopied, VM_FILL(1, 1, 32, 0, 1)) \
+  X(728, 728, 16, 16, kSerialZero) \
+  X(730, 730, 16, 16, kSerialZero, VM_FILL(1, -1, 13, 0, 1)) \
+  X(731, 731, 20, 20, kSerialZero) \
+  X(733, 733, 32, 32, kSerialZero, VM_FILL(1, -1, 12, 0, 1), VM_FILL(4, 100, 16, 0, 1), VM_FILL(4, 100, 20, 0, 1)) \
+  X(734, 734, 24, 24, kSerialZero, VM_FILL(4, -1, 12, 4, 3)) \
+  X(735, 735, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  X(736, 736, 16, 16, kSerialZero) \
+  X(738, 738, 40, 40, kSerialZero) \
+  X(739, 739, 20, 20, kSerialZero) \
+  X(741, 741, 16, 16, kSerialZero, VM_FILL(1, -1, 13, 0, 1)) \
+  X(742, 742, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  X(743, 743, 36, 36, kSerialZero) \
+  X(745, 745, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(1, -1, 16, 0, 1)) \
+  X(746, 746, 24, 24, kSerialZero, VM_FILL(4, -1, 16, 0, 1)) \
+  X(747, 747, 16, 16, kSerialZero) \
+  X(748, 748, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
+  X(750, 750, 20, 20, kSerialZero) \
+  X(755, 755, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  X(756, 756, 1128, 1128, kSerialZero, VM_FILL(4, 100, 552, 4, 12)) \
+  X(761, 761, 16, 16, kSerialZero) \
+  X(762, 762, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  X(763, 763, 16, 16, kSerialZero) \
+  X(765, 765, 1012, 1012, kSerialZero) \
+  X(766, 766, 12, 12, kSerialZero) \
+  X(768, 768, 16, 16, kSerialZero) \
+  X(769, 769, 20, 20, kSerialZero, VM_FILL(1, -1, 13, 0, 1)) \
+  X(770, 770, 20, 20, kSerialZero) \
+  X(771, 771, 16, 16, kSerialZero) \
+  X(772, 772, 152, 152, kSerialZero) \
+  X(773, 773, 44, 44, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  X(774, 774, 12, 12, kSerialZero) \
+  X(775, 775, 16, 16, kSerialZero) \
+  X(776, 776, 32, 32, kSerialZero, VM_FILL(1, 1, 28, 0, 1)) \
+  X(777, 777, 20, 20, kSerialZero) \
+  X(778, 778, 16, 16, kSerialZero) \
+  X(779, 779, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  X(780, 780, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 1, 3)) \
+  X(781, 781, 16, 16, kSerialZero) \
+  X(782, 782, 20, 20, kSerialZero) \
+  X(783, 783, 16, 16, kSerialZero) \
+  X(784, 784, 160, 160, kSerialZero) \
+  X(785, 785, 116, 116, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  X(786, 786, 12, 12, kSerialZero) \
+  X(787, 787, 16, 16, kSerialZero) \
+  X(788, 788, 56, 56, kSerialZero, VM_FILL(1, 1, 52, 0, 1)) \
+  X(789, 789, 16, 16, kSerialZero) \
+  X(790, 790, 12, 12, kSerialZero) \
+  X(792, 792, 168, 168, kSerialZero) \
+  X(793, 793, 120, 120, kSerialZero) \
+  X(794, 794, 20, 20, kSerialZero) \
+  X(795, 795, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
+  X(796, 796, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  X(797, 797, 20, 20, kSerialZero) \
+  X(798, 798, 12, 12, kSerialZero) \
+  X(800, 800, 52, 52, kSerialZero, VM_FILL(4, -1, 24, 0, 1), VM_FILL(4, -1, 28, 0, 1)) \
+  X(801, 801, 10104, 10104, kSerialZero, VM_FILL(4, 100, 240, 252, 40)) \
+  X(802, 802, 76, 76, kSerialZero) \
+  X(803, 803, 50416, 50416, kSerialZero, VM_FILL(4, 100, 232, 252, 200)) \
+  X(804, 804, 52, 52, kSerialZero) \
+  X(805, 805, 24, 24, kSerialZero) \
+  X(806, 806, 36, 36, kSerialZero) \
+  X(807, 807, 48, 48, kSerialZero) \
+  X(808, 808, 16, 16, kSerialZero) \
+  X(810, 810, 16, 16, kSerialZero) \
+  X(812, 812, 316, 316, kSerialZero) \
+  X(813, 813, 872, 872, kSerialZero) \
+  X(814, 814, 116, 116, kSerialZero) \
+  X(815, 815, 16, 16, kSerialZero) \
+  X(816, 816, 16, 16, kSerialZero, VM_FILL(4, 1, 12, 0, 1)) \
+  X(817, 817, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
+  X(818, 818, 36, 36, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  X(819, 819, 32, 32, kSerialZero) \
+  X(820, 820, 16, 16, kSerialZero) \
+  X(821, 821, 964, 964, kSerialZero) \
+  X(822, 822, 968, 968, kSerialZero) \
+  X(823, 823, 16, 16, kSerialZero) \
+  X(826, 826, 16, 16, kSerialZero) \
+  X(828, 828, 272, 272, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  X(830, 830, 132, 132, kSerialZero) \
+  X(831, 831, 232, 232, kSerialZero) \
+  X(832, 832, 16, 16, kSerialZero) \
+  X(837, 837, 12, 12, kSerialZero) \
+  X(838, 838, 24, 24, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
+  X(839, 839, 16, 16, kSerialZero) \
+  X(840, 840, 972, 972, kSerialZero, VM_FILL(4, -1, 12, 32, 30)) \
+  X(843, 843, 20, 20, kSerialZero) \
+  X(845, 845, 1680, 1680, kSerialZero) \
+  X(847, 847, 12, 12, kSerialCopied) \
+  X(851, 851, 12, 12, kSerialZero) \
+  X(852, 852, 20, 20, kSerialZero) \
+  X(853, 853, 12, 12, kSerialZero) \
+  X(857, 857, 16, 16, kSerialZero) \
+  X(859, 859, 16, 16, kSerialZero) \
+  X(861, 861, 812, 812, kSerialZero) \
+  X(862, 862, 24, 24, kSerialZero) \
+  X(863, 863, 20, 20, kSerialZero) \
+  X(864, 864, 16, 16, kSerialZero) \
+  X(866, 866, 12, 12, kSerialZero) \
+  X(867, 867, 20, 20, kSerialZero) \
+  X(868, 868, 12, 12, kSerialZero) \
+  X(869, 869, 12, 12, kSerialZero) \
+  X(870, 870, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
+  X(900, 900, 46416, 46416, kSerialZero, VM_FILL(4, 100, 212, 232, 200)) \
+  X(901, 901, 80, 80, kSerialZero) \
+  X(902, 902, 16, 16, kSerialZero) \
+  X(903, 903, 16, 16, kSerialZero) \
+  X(904, 904, 16, 16, kSerialZero) \
+  X(906, 906, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
+  X(907, 907, 56, 56, kSerialZero, VM_FILL(1, -1, 48, 0, 1), VM_FILL(1, -1, 49, 0, 1)) \
+  X(908, 908, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  X(909, 909, 176, 176, kSerialZero) \
+  X(910, 910, 24, 24, kSerialZero) \
+  X(911, 911, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  X(913, 913, 84, 84, kSerialZero) \
+  X(916, 916, 40, 40, kSerialZero) \
+  X(917, 917, 24, 24, kSerialZero, VM_FILL(1, -1, 12, 0, 1), VM_FILL(1, -1, 13, 0, 1)) \
+  X(918, 918, 16, 16, kSerialZero) \
+  X(919, 919, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
+  X(920, 920, 20, 20, kSerialZero, VM_FILL(4, -1, 16, 0, 1)) \
+  X(921, 921, 24, 24, kSerialZero) \
+  X(922, 922, 16, 16, kSerialZero) \
+  X(923, 923, 32, 32, kSerialZero, VM_FILL(4, 100, 16, 4, 4)) \
+  X(925, 925, 12, 12, kSerialZero) \
+  X(926, 926, 16, 16, kSerialZero) \
+  X(927, 927, 16, 16, kSerialZero) \
+  X(928, 928, 2016, 2016, kSerialZero) \
+  X(929, 929, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  X(930, 930, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
+  X(931, 931, 16, 16, kSerialZero) \
+  X(933, 933, 16, 16, kSerialZero) \
+  X(934, 934, 100, 100, kSerialZero, VM_FILL(4, -1, 96, 0, 1)) \
+  X(935, 935, 64, 64, kSerialZero) \
+  X(937, 937, 10572, 10572, kSerialZero, VM_FILL(4, -1, 12, 176, 60), VM_FILL(1, 1, 20, 176, 60)) \
+  X(938, 938, 32, 32, kHeaderPartial, VM_FILL(4, -1, 28, 0, 1)) \
+  X(939, 939, 36, 36, kSerialZero) \
+  X(940, 940, 16, 16, kSerialZero) \
+  X(941, 941, 28, 28, kSerialZero) \
+  X(943, 943, 16, 16, kSerialZero) \
+  X(944, 944, 16, 16, kSerialZero) \
+  X(945, 945, 20, 20, kSerialZero) \
+  X(946, 946, 16, 16, kSerialZero) \
+  X(947, 947, 12, 12, kSerialZero) \
+  X(948, 948, 16, 16, kSerialZero) \
+  X(949, 949, 12, 12, kSerialZero) \
+  X(950, 950, 24, 24, kSerialZero) \
+  X(951, 951, 16, 16, kSerialZero) \
+  X(953, 953, 20, 20, kSerialZero) \
+  X(954, 954, 12, 12, kSerialZero) \
+  X(955, 955, 1620, 1620, kSerialZero, VM_FILL(4, -1, 12, 32, 50)) \
+  X(956, 956, 12, 12, kSerialZero) \
+  X(957, 957, 1472, 1472, kSerialZero) \
+  X(961, 961, 20, 20, kSerialZero, VM_FILL(4, -1, 16, 0, 1)) \
+  X(964, 964, 24, 24, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(1, -1, 20, 0, 1), VM_FILL(1, -1, 21, 0, 1)) \
+  X(965, 965, 24, 24, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
+  X(967, 967, 32, 32, kSerialZero) \
+  X(968, 968, 40, 40, kSerialZero) \
+  X(969, 969, 12, 12, kSerialZero) \
+  X(970, 970, 12, 12, kSerialZero) \
+  X(971, 971, 24, 24, kSerialZero) \
+  X(972, 972, 16, 16, kSerialZero) \
+  X(974, 974, 29460, 29460, kSerialZero) \
+  X(975, 975, 20, 20, kSerialCopied) \
+  X(976, 976, 24, 24, kSerialCopied, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1), VM_FILL(2, -1, 20, 0, 1)) \
+  X(977, 977, 12, 12, kSerialCopied) \
+  X(978, 978, 16, 16, kSerialCopied, VM_FILL(1, -1, 12, 0, 1)) \
+  X(979, 979, 16, 16, kSerialCopied) \
+  X(980, 980, 76, 76, kSerialCopied) \
+  X(981, 981, 16, 16, kSerialCopied, VM_FILL(1, -1, 12, 0, 1)) \
+  X(982, 982, 152, 152, kSerialZero) \
+  X(984, 984, 16, 16, kSerialZero) \
+  X(986, 986, 16, 16, kSerialZero) \
+  X(988, 988, 20, 20, kSerialZero, VM_FILL(4, -1, 16, 0, 1)) \
+  X(1005, 1005, 20, 20, kSerialZero, VM_FILL(1, -1, 16, 0, 1)) \
+  X(1006, 1006, 172, 172, kSerialZero) \
+  X(1007, 1007, 36, 36, kSerialZero, VM_FILL(4, -1, 16, 0, 1)) \
+  X(1008, 1008, 20, 20, kSerialZero) \
+  X(1009, 1009, 24, 24, kSerialZero, VM_FILL(4, -1, 16, 0, 1), VM_FILL(4, -1, 20, 0, 1)) \
+  X(1010, 1010, 16, 16, kSerialZero) \
+  X(1011, 1011, 20, 20, kSerialZero, VM_FILL(4, -1, 16, 0, 1)) \
+  X(1013, 1013, 20, 20, kSerialZero) \
+  X(1014, 1014, 136, 136, kSerialZero) \
+  X(1015, 1015, 20, 20, kSerialZero) \
+  X(1016, 1016, 20, 20, kSerialZero) \
+  X(1020, 1020, 748, 748, kSerialZero) \
+  X(1021, 1021, 16, 16, kSerialZero) \
+  X(1023, 1023, 20, 20, kSerialZero) \
+  X(1025, 1025, 24, 24, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1), VM_FILL(1, -1, 20, 0, 1)) \
+  X(1026, 1026, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  X(1027, 1027, 16, 16, kSerialZero) \
+  X(1028, 1028, 24, 24, kSerialZero) \
+  X(1043, 1043, 28, 28, kSerialZero) \
+  X(1044, 1044, 28, 28, kSerialZero) \
+  X(1815, 1815, 16, 16, kSerialZero) \
+  X(1817, 1817, 16, 16, kSerialZero) \
+  X(1818, 1818, 20, 20, kSerialZero) \
+  X(1819, 1819, 16, 16, kSerialZero) \
+  X(1820, 1820, 212, 212, kSerialZero, VM_FILL(4, -1, 16, 0, 1), VM_FILL(4, -1, 32, 4, 4)) \
+  X(1821, 1821, 24, 24, kSerialZero) \
+  X(1827, 1827, 16, 16, kSerialZero) \
+  X(1828, 1828, 20, 20, kSerialZero) \
+  X(1829, 1829, 20, 20, kSerialZero) \
+  X(1837, 1837, 20, 20, kSerialCopied) \
+  X(1841, 1841, 20, 20, kSerialZero) \
+  X(1842, 1842, 20, 20, kSerialZero) \
+  X(1848, 1848, 16, 16, kSerialCopied) \
+  X(1850, 1850, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 0, 1), VM_FILL(1, -1, 13, 0, 1)) \
+  X(1851, 1851, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  X(1852, 1852, 16, 16, kSerialZero) \
+  X(1855, 1855, 16, 100, kSerialZero, VM_FILL(1, 255, 28, 1, 64), VM_FILL(4, -1, 92, 0, 1)) \
+  X(1857, 1857, 16, 16, kSerialZero) \
+  X(1859, 1859, 16, 16, kSerialZero) \
+  X(1861, 1861, 16, 16, kSerialZero) \
+  X(1863, 1863, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 4, 3)) \
+  X(1864, 1864, 24, 24, kSerialZero, VM_FILL(4, -1, 16, 0, 1)) \
+  X(1866, 1866, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  X(1868, 1868, 16, 16, kSerialZero) \
+  X(1869, 1869, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  X(2050, 2050, 12, 12, kSerialZero)
+// clang-format on

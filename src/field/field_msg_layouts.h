@@ -1,0 +1,143 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <iterator>
+#include <span>
+
+#include "field/field_msg_layout_table.h"
+#include "net/field_msg_header.h"
+#include "net/wire_bytes.h"
+
+namespace vaelmoor {
+
+// How a layout's initialiser treats the serial word: 0, a copy of SendSerial taken when Init
+// runs, or (receive-only layouts) neither the check word nor the serial written.
+enum FieldSerialRule : uint8_t { kSerialZero, kSerialCopied, kHeaderPartial };
+
+// Records inside message bodies that their own features construct.
+enum FieldRecordKind : int32_t { kItemDataRecord = 1, kBoardRecord = 2 };
+
+// One default of a layout: `count` fields of `width` bytes (1, 2 or 4) holding `value`, at
+// offset, offset + stride, ...; width 0 runs the record constructor named by `value` there.
+struct FieldFill {
+  uint8_t width = 0;
+  int32_t value = 0;
+  uint32_t offset = 0;
+  uint32_t stride = 0;
+  uint32_t count = 0;
+};
+
+struct FieldLayout {
+  const char* name;
+  uint16_t type;
+  uint16_t size;   // the header's size word
+  uint32_t bytes;  // the structure's length (larger than `size` for receive-only layouts)
+  FieldSerialRule serial;
+  const FieldFill* fills;
+  uint32_t fill_count;
+};
+
+// Writes the header and every default of `layout` into `out` (layout.bytes long); body bytes
+// without a default become 0.
+void InitFieldLayout(const FieldLayout& layout, uint8_t* out);
+
+// Constructors of the embedded records (item instance, board record); null leaves them zero.
+// Owned by the inventory and mini-game code, installed at start-up on the main thread.
+using FieldRecordConstructor = void (*)(uint8_t* record);
+void SetFieldRecordConstructor(FieldRecordKind kind, FieldRecordConstructor constructor);
+
+// The bytes of one fixed-layout message with little-endian field access by offset.
+template <size_t N>
+class FieldMsgBytes {
+ public:
+  static constexpr size_t kBytes = N;
+
+  uint8_t* data() { return bytes_.data(); }
+  const uint8_t* data() const { return bytes_.data(); }
+
+  uint8_t U8(size_t at) const { return bytes_[at]; }
+  uint16_t U16(size_t at) const { return GetLe16(bytes_.data() + at); }
+  uint32_t U32(size_t at) const { return GetLe32(bytes_.data() + at); }
+  int32_t I32(size_t at) const { return static_cast<int32_t>(U32(at)); }
+  float F32(size_t at) const {
+    float f;
+    const uint32_t bits = U32(at);
+    std::memcpy(&f, &bits, 4);
+    return f;
+  }
+  void SetU8(size_t at, uint8_t v) { bytes_[at] = v; }
+  void SetU16(size_t at, uint16_t v) { PutLe16(bytes_.data() + at, v); }
+  void SetU32(size_t at, uint32_t v) { PutLe32(bytes_.data() + at, v); }
+  void SetF32(size_t at, float f) {
+    uint32_t bits;
+    std::memcpy(&bits, &f, 4);
+    SetU32(at, bits);
+  }
+  // Copies a received message over the record: at most its header's size word, at most
+  // `available` bytes and at most N; the rest keeps what Init wrote.
+  size_t CopyReceived(const uint8_t* message, size_t available) {
+    if (message == nullptr || available < kFieldMsgHeaderSize) return 0;
+    size_t take = GetLe16(message + 4);
+    if (take > available) take = available;
+    if (take > N) take = N;
+    std::memcpy(bytes_.data(), message, take);
+    return take;
+  }
+
+ protected:
+  std::array<uint8_t, N> bytes_{};
+};
+
+#define VM_FILL(w, v, o, s, n) \
+  FieldFill {                  \
+    w, v, o, s, n              \
+  }
+#define VM_RECORD(kind, o, s, n) \
+  FieldFill {                    \
+    0, kind, o, s, n             \
+  }
+
+#define VM_DECLARE_FIELD_MSG(name_, type_, size_, bytes_, serial_, ...)             \
+  struct FieldMsg##name_ : FieldMsgBytes<bytes_> {                                  \
+    static constexpr uint16_t kType = type_;                                        \
+    static constexpr uint16_t kSize = size_;                                        \
+    static constexpr FieldFill kFills[] = {__VA_ARGS__ __VA_OPT__(, ) FieldFill{}}; \
+    static constexpr FieldLayout kLayout{                                           \
+        #name_,                                                                     \
+        type_,                                                                      \
+        size_,                                                                      \
+        bytes_,                                                                     \
+        serial_,                                                                    \
+        kFills,                                                                     \
+        static_cast<uint32_t>(sizeof(kFills) / sizeof(FieldFill) - 1)};             \
+    FieldMsg##name_& Init() {                                                       \
+      InitFieldLayout(kLayout, data());                                             \
+      return *this;                                                                 \
+    }                                                                               \
+  };
+
+VAELMOOR_FIELD_MSG_LAYOUTS(VM_DECLARE_FIELD_MSG)
+
+#undef VM_DECLARE_FIELD_MSG
+
+// Every layout of the table, by type (type 325 has two: the 12-byte one first).
+std::span<const FieldLayout* const> AllFieldLayouts();
+// The first layout of `type`, or null.
+const FieldLayout* FindFieldLayout(uint16_t type);
+
+// The messages kept filled in process-wide storage (built during static initialisation, so the
+// copied serials hold 1). Main thread.
+extern FieldMsg108 PrefilledMsg108;
+extern FieldMsg125 PrefilledMsg125;
+extern FieldMsg239 PrefilledMsg239;
+extern FieldMsg244 PrefilledMsg244;
+extern FieldMsg254 PrefilledMsg254;
+extern FieldMsg461 PrefilledMsg461;
+extern FieldMsg352 PrefilledMsg352;
+extern FieldMsg414 PrefilledMsg414;
+extern FieldMsg416 PrefilledMsg416;
+
+}  // namespace vaelmoor

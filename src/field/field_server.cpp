@@ -1,0 +1,379 @@
+#include "field/field_server.h"
+
+#include <liblzf/lzf.h>
+
+#include <cstring>
+
+#include "app/app_globals.h"
+#include "app/chapter_machine.h"
+#include "field/field_services.h"
+#include "field/field_settings.h"
+#include "field/field_state.h"
+#include "field/udp_client.h"
+#include "net/field_msg_header.h"
+#include "net/login_state.h"
+#include "net/messenger_server.h"
+#include "net/net_ciphers.h"
+#include "net/net_services.h"
+#include "platform/clock.h"
+#include "platform/format.h"
+#include "platform/message_box.h"
+#include "platform/socket_tcp.h"
+
+namespace vaelmoor {
+namespace {
+
+// The last address given to Connect; a new link object starts from it.
+std::string g_last_ip_text;
+std::string g_last_port_text;
+
+constexpr int32_t kTypedCopyBytes = 4096;
+
+bool IsGmDebugLevel() {
+  const int32_t level = AccountLevel.load();
+  return level == 1 || level == 2;
+}
+
+// "GM_PACKET ERROR[n]" for game masters with their notices on.
+void PacketErrorNotice(int code) {
+  const int32_t level = AccountLevel.load();
+  if (level < 1 || level > 3 || !GetFieldServices().gm_notices_on()) return;
+  FieldNoticeLine(FormatW(u"GM_PACKET ERROR[%d]", code), 255, 0, 0, 1600);
+}
+
+}  // namespace
+
+uint8_t FieldSendBlocked = 0;
+
+CFieldServer::CFieldServer()
+    : ip_text_(g_last_ip_text),
+      port_text_(g_last_port_text),
+      recv_(new uint8_t[kFieldRecvCapacity]()),
+      unpacked_(new uint8_t[kFieldRecvCapacity]()),
+      compressed_(new uint8_t[kFieldSendAreaBytes + 4]()),
+      sealed_(new uint8_t[kFieldSendAreaBytes + 4]()),
+      wire_(new uint8_t[kFieldSendAreaBytes + 16]()) {}
+
+CFieldServer::~CFieldServer() {
+  Close();
+}
+
+uint32_t CFieldServer::Connect(uint32_t argument, uint32_t, const std::string& address,
+                               uint16_t port) {
+  if (IsActive()) return 0;
+  ip_text_ = CutToPlace(address, 20);
+  port_text_ = FormatA("%d", static_cast<int32_t>(port));
+  g_last_ip_text = ip_text_;
+  g_last_port_text = port_text_;
+  connect_argument_ = argument;
+  SetConnCode(5);
+  if (MyTcp::Connect(ip_text_, port_text_, 100) != 0) {
+    NetLog(FormatA("Connect to GameServer - %s[%s]", ip_text_, port_text_));
+    // A new stream starts at a message boundary: nothing of an earlier link is cut with it.
+    received_ = 0;
+    SelectEvents(kFieldServerMessage, kFdRead | kFdWrite | kFdClose);
+    close_notice_ = 0;
+    return 1;
+  }
+  if (IsGmDebugLevel()) {
+    ShowMessageBox(FormatW(u"Connect Fail to GameServer - %s[%s]", ip_text_, port_text_), u"Error",
+                   MB_OK);
+  } else {
+    ShowMessageBoxA("FieldServerConnectFail", "connectFail", MB_OK);
+  }
+  return 0;
+}
+
+int32_t CFieldServer::Disconnect() {
+  Close();
+  SendSerial = 1;
+  in_field_ = 0;
+  GetMessengerServer().Close();
+  return 1;
+}
+
+void CFieldServer::DropAll() {
+  std::memset(recv_.get(), 0, 4);
+  received_ = 0;
+}
+
+void CFieldServer::OnReceive() {
+  if (!IsActive()) return;
+  const int32_t got =
+      SocketRecv(GetSocket(), recv_.get() + received_, kFieldRecvCapacity - received_);
+  if (got <= 0) return;
+  TcpRecv_TotalSize += got;
+  if (got > TcpRecv_MaxSize) TcpRecv_MaxSize = got;
+  received_ += got;
+  if (received_ >= kFieldRecvCapacity) {
+    received_ = 0;
+    return;
+  }
+  CutMessages();
+}
+
+void CFieldServer::CutMessages() {
+  while (received_ >= kFieldMsgHeaderSize) {
+    const FieldMsgHeader h = ReadFieldMsgHeader(recv_.get());
+    const bool check_ok = h.check == FieldMsgCheck(h.marker, h.type, h.size);
+    if (h.type == 0 || h.type > 10000) {
+      // A size below a header could never leave the buffer: such a frame drops everything.
+      if (check_ok && h.check != 0 && h.size >= kFieldMsgHeaderSize) {
+        const int32_t skip = h.size < received_ ? h.size : received_;
+        received_ -= skip;
+        std::memmove(recv_.get(), recv_.get() + skip, static_cast<size_t>(received_));
+      } else {
+        DropAll();
+      }
+      PacketErrorNotice(36);
+      continue;
+    }
+    const bool is_wrapper = h.type == kFieldMsgCompressedType;
+    if (!check_ok || (!is_wrapper && h.size < kFieldMsgHeaderSize)) {
+      DropAll();
+      PacketErrorNotice(37);
+      continue;
+    }
+    if (ProcessOneMessage(recv_.get(), h) == 2) return;
+  }
+}
+
+int32_t CFieldServer::ProcessOneMessage(uint8_t* buffer, const FieldMsgHeader& h) {
+  if (h.type == kFieldMsgCompressedType) {
+    const int32_t whole = h.size + kFieldMsgHeaderSize;
+    if (received_ < whole) {
+      PacketErrorNotice(38);
+      return 2;
+    }
+    std::memset(unpacked_.get(), 0, kFieldRecvCapacity);
+    const unsigned int unpacked =
+        lzf_decompress(buffer + kFieldMsgHeaderSize, h.size, unpacked_.get(), kFieldRecvCapacity);
+    received_ -= whole;
+    std::memmove(buffer, buffer + whole, static_cast<size_t>(received_));
+    // A body that does not unpack leaves the area zeroed: type 0, the dispatcher's default.
+    const uint32_t id = unpacked >= 4 ? GetLe16(unpacked_.get() + 2) : 0;
+    OnPacket(id, unpacked_.get(), unpacked);
+    return 0;
+  }
+  if (received_ < h.size) {
+    PacketErrorNotice(39);
+    return 2;
+  }
+  received_ -= h.size;
+  OnPacket(h.type, buffer, h.size);
+  std::memmove(buffer, buffer + h.size, static_cast<size_t>(received_));
+  return 0;
+}
+
+bool CFieldServer::PollCloseNotice() {
+  CheckLostConnection();
+  return close_notice_.load() != 0;
+}
+
+void CFieldServer::CheckLostConnection() {
+  if (close_notice_.load() == 0) return;
+  auto& messenger = GetMessengerServer();
+  if (messenger.IsActive()) messenger.Close();
+  if (!lost_timing_) {
+    lost_timing_ = true;
+    lost_since_ = TickCount();
+  }
+  if (TickCount() - lost_since_ > 10000u) {
+    if (ShowMessageBox(NetString(100032), u"Connect Error", MB_OK) == IDOK) SetQuitFlag(true);
+  }
+}
+
+bool CFieldServer::CheckWindowsVersion(uint32_t major, uint32_t minor) const {
+  const FieldSettings& s = GetFieldSettings();
+  return s.reported_os_major == major && s.reported_os_minor == minor;
+}
+
+int32_t CFieldServer::Send(const uint8_t* message, int32_t length) {
+  if (!IsActive() || SendSerial.load() == 1) return -1;
+  Lock();
+  struct Unlocker {
+    CFieldServer* self;
+    ~Unlocker() { self->Unlock(); }
+  } unlock{this};
+  if (message == nullptr || length < 1) return 0;
+  if (length >= 6 && GetLe16(message + 4) == kFieldMsgHeaderSize) return SendAll(message, length);
+  // The wrapper's plain-length word is 16 bits wide.
+  if (length > 0xFFFF) return 0;
+  std::memset(compressed_.get(), 0, kFieldSendAreaBytes + 4);
+  std::memset(sealed_.get(), 0, kFieldSendAreaBytes + 4);
+  const unsigned int packed = lzf_compress(message, static_cast<unsigned int>(length),
+                                           compressed_.get(), kFieldSendAreaBytes);
+  if (packed == 0) {
+    NetLog(FormatA("Field message of %d bytes does not compress into the send area", length));
+    return 0;
+  }
+  const int32_t body = static_cast<int32_t>(packed) + 4;
+  FieldCipher().Seal(body, compressed_.get(), sealed_.get());
+  std::memset(wire_.get(), 0, kFieldSendAreaBytes + 16);
+  const auto plain = static_cast<uint16_t>(length);
+  PutLe16(wire_.get(), plain);
+  PutLe16(wire_.get() + 2, kFieldMsgCompressedType);
+  PutLe16(wire_.get() + 4, static_cast<uint16_t>(body));
+  PutLe16(wire_.get() + 6,
+          FieldMsgCheck(plain, kFieldMsgCompressedType, static_cast<uint16_t>(body)));
+  PutLe32(wire_.get() + 8, SendSerial.load());
+  std::memcpy(wire_.get() + kFieldMsgHeaderSize, sealed_.get(), static_cast<size_t>(body));
+  return SendAll(wire_.get(), body + kFieldMsgHeaderSize);
+}
+
+int32_t CFieldServer::SendAll(const uint8_t* bytes, int32_t length) {
+  if (!IsActive()) return -1;
+  Lock();
+  const int32_t sent = MyTcp::Send(bytes, length);
+  if (sent >= length) SendSerial += SendSerialStep.load();
+  Unlock();
+  if (sent < 0) return -1;
+  TcpSend_TotalSize += sent;
+  if (sent > TcpSend_MaxSize.load()) TcpSend_MaxSize = sent;
+  if (sent > 0 && sent < length) {
+    // The rest of the message will never follow: the stream is no longer framed, so the link
+    // ends here and the stage reports the loss.
+    NetLog(FormatA("Field send cut off after %d of %d bytes; link closed", sent, length));
+    Close();
+    close_notice_ = 1;
+  }
+  return sent;
+}
+
+int32_t CFieldServer::SendPacket(const uint8_t* message, int32_t length) {
+  int32_t code = 0;
+  const char16_t* text = nullptr;
+  if (static_cast<uint32_t>(length) < kFieldMsgHeaderSize) {
+    code = -2;
+    text = u"HeaderSize = %d";
+  } else if (message == nullptr) {
+    code = -3;
+    text = u"data == NULL = %d";
+  } else if (length > kFieldPacketLimit) {
+    code = -4;
+    text = u"bufferOverflow = %d";
+  }
+  if (code != 0) {
+    if (IsGmDebugLevel()) ShowMessageBox(FormatW(text, code), u"Error", MB_OK);
+    return code;
+  }
+  return Send(message, length);
+}
+
+void CFieldServer::SendCopy(const void* message, int32_t bytes) {
+  if (message == nullptr) return;
+  uint8_t copy[kTypedCopyBytes] = {};
+  std::memcpy(copy, message, static_cast<size_t>(bytes));
+  Send(copy, bytes);
+}
+
+#define VM_DEFINE_TYPED_SENDER(name, bytes)      \
+  void CFieldServer::name(const void* message) { \
+    SendCopy(message, bytes);                    \
+  }
+VAELMOOR_FIELD_TYPED_SENDERS(VM_DEFINE_TYPED_SENDER)
+#undef VM_DEFINE_TYPED_SENDER
+
+void CFieldServer::SendMsg70(void* message) {
+  if (message == nullptr || GetFieldServices().current_theme() == 0) return;
+  auto* bytes = static_cast<uint8_t*>(message);
+  const uint16_t kind = GetLe16(bytes + 16);
+  if (kind == 2 || kind == 9) PutLe16(bytes + 16, 0);
+  SendCopy(message, 32);
+}
+
+void CFieldServer::SendFixed20(const void* message) {
+  if (FieldSendBlocked != 0) return;
+  SendCopy(message, 20);
+}
+
+void CFieldServer::SendMsg122(const void* message) {
+  if (message == nullptr) return;
+  SendCopy(message, 16);
+  const auto key = static_cast<int16_t>(GetLe16(static_cast<const uint8_t*>(message) + 12));
+  GetFieldServices().find_record_by_pair(key, 1, 1);
+}
+
+void CFieldServer::SendMsg124(const void* message) {
+  if (message == nullptr) return;
+  SendCopy(message, 24);
+  const auto key = static_cast<int16_t>(GetLe16(static_cast<const uint8_t*>(message) + 12));
+  GetFieldServices().find_record_by_pair(key, 2, 1);
+}
+
+namespace {
+void WritePlainHeader(uint8_t* out, uint16_t type, uint16_t size) {
+  WriteFieldMsgHeader(out, type, size, 0);
+}
+}  // namespace
+
+void CFieldServer::SendMsg406(uint32_t first, uint32_t second) {
+  uint8_t m[20] = {};
+  WritePlainHeader(m, 406, 20);
+  PutLe32(m + 12, first);
+  PutLe32(m + 16, second);
+  Send(m, 20);
+}
+
+void CFieldServer::SendMsg228(uint32_t argument) {
+  uint8_t m[16] = {};
+  WritePlainHeader(m, 228, 16);
+  PutLe32(m + 12, argument);
+  Send(m, 16);
+}
+
+void CFieldServer::SendMsg947() {
+  uint8_t m[12] = {};
+  WritePlainHeader(m, 947, 12);
+  Send(m, 12);
+}
+
+void CFieldServer::SendMsg949() {
+  uint8_t m[12] = {};
+  WritePlainHeader(m, 949, 12);
+  Send(m, 12);
+}
+
+void CFieldServer::SendMsg870(uint8_t value) {
+  uint8_t m[16] = {};
+  WritePlainHeader(m, 870, 16);
+  m[12] = value;
+  SendPacket(m, 16);
+}
+
+CFieldServer& GetFieldServer() {
+  static CFieldServer server;
+  return server;
+}
+
+void InstallFieldServer() {
+  GetNetServices().field_connect = [](uint32_t code, uint32_t pause, const std::string& address,
+                                      uint16_t port) {
+    return static_cast<int32_t>(GetFieldServer().Connect(code, pause, address, port));
+  };
+}
+
+bool HandleFieldNotification(uint32_t message, uint64_t, int64_t lparam) {
+  const uint32_t event = static_cast<uint32_t>(lparam & 0xFFFF);
+  const uint32_t error = static_cast<uint32_t>((lparam >> 16) & 0xFFFF);
+  if (message == kFieldServerMessage) {
+    auto& field = GetFieldServer();
+    if (event == kFdClose || (error != 0 && event != kFdWrite)) {
+      field.Close();
+      GetMessengerServer().Close();
+      NetLog(FormatA("GameServer closed the link - %s[%s]", field.IpText(), field.PortText()));
+      if (ChapterIndex.load() == kChapterStage && ChapterPhase.load() >= 3)
+        field.SetCloseNotice(true);
+    } else if (event == kFdRead) {
+      field.OnReceive();
+    }
+    return true;
+  }
+  if (message == kUdpRelayMessage) {
+    if (event == kFdRead) GetUdpClient().OnReceive();
+    return true;
+  }
+  return false;
+}
+
+}  // namespace vaelmoor

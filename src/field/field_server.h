@@ -1,0 +1,135 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "net/field_msg_header.h"
+#include "net/my_tcp.h"
+
+namespace vaelmoor {
+
+// Window messages of the field link's and the relay's socket notifications.
+inline constexpr uint32_t kFieldServerMessage = 0x0403;  // WM_USER + 3
+inline constexpr uint32_t kUdpRelayMessage = 0x0405;     // WM_USER + 5
+
+inline constexpr int32_t kFieldRecvCapacity = 131072;
+inline constexpr int32_t kFieldSendAreaBytes = 100000;
+inline constexpr int32_t kFieldPacketLimit = 16384;
+
+// The typed senders: (name, bytes copied). Each copies that many bytes of the caller's message
+// into a zeroed 4096-byte buffer and sends the copy unchanged.
+#define VAELMOOR_FIELD_TYPED_SENDERS(X)                                                          \
+  X(SendMsg16, 72)                                                                               \
+  X(SendMsg24, 432)                                                                              \
+  X(SendMsg29, 24) X(SendMsg32, 16) X(SendMsg965, 24) X(SendMsg34, 24) X(SendMsg35, 20)          \
+      X(SendMsg23, 240) X(SendFixed52, 52) X(SendMsg95, 16) X(SendFixed16, 16) X(SendMsg109, 16) \
+          X(SendMsg603, 16) X(SendMsg633, 16) X(SendMsg116, 16) X(SendMsg123, 16)                \
+              X(SendMsg125, 20) X(SendMsg126, 24) X(SendMsg130, 16) X(SendMsg301, 16)            \
+                  X(SendMsg314, 16) X(SendMsg412, 20) X(SendMsg425, 12) X(SendMsg423, 36)        \
+                      X(SendMsg422, 20) X(SendMsg427, 60) X(SendMsg827, 268) X(SendMsg829, 268)  \
+                          X(SendMsg494, 416) X(SendFixed12, 12) X(SendMsg1010, 16)               \
+                              X(SendMsg757, 24) X(SendMsg929, 16)
+
+// Set by the field handler of message 256 and cleared by GUI handlers: SendFixed20 stays quiet.
+extern uint8_t FieldSendBlocked;
+
+// The TCP link to the field server: connect, receive and cut the stream into messages, unwrap
+// compressed wrappers, dispatch by id, and send (compressed, sealed and numbered). One
+// process-wide object (GetFieldServer). Connect and Disconnect run on the connection thread or
+// the main thread; receiving and dispatch on the main thread only; sending from either, under
+// the link's lock (recursive, so handlers may send while being dispatched).
+class CFieldServer : public MyTcp {
+ public:
+  CFieldServer();
+  ~CFieldServer() override;
+
+  // 1 connected (notifications as kFieldServerMessage), 0 not (a box tells why). The second
+  // argument is not read.
+  uint32_t Connect(uint32_t argument, uint32_t unused, const std::string& address, uint16_t port);
+  // Closes the field and messenger links, serial back to 1, out of the field. Returns 1.
+  int32_t Disconnect();
+  // One receive step (read notification).
+  void OnReceive();
+  // The one-message step for the validated header at the front of the buffer: 0 dispatched,
+  // 2 more bytes needed.
+  int32_t ProcessOneMessage(uint8_t* buffer, const FieldMsgHeader& header);
+  // The dispatcher: the message id, the whole message and the bytes of it that are readable.
+  virtual void OnPacket(uint32_t id, const uint8_t* message, size_t available);
+
+  bool IsInField() const { return in_field_.load() != 0; }
+  void SetInField(bool in) { in_field_ = in ? 1 : 0; }
+  void SetCloseNotice(bool on) { close_notice_ = on ? 1 : 0; }
+  // The lost-link report; returns the close-notice flag. Stage keyboard step (main thread).
+  bool PollCloseNotice();
+  void CheckLostConnection();
+  // Whether the reported system version is exactly major.minor.
+  bool CheckWindowsVersion(uint32_t major, uint32_t minor) const;
+
+  // -1 not connected or not in a field; 0 no message; else what SendAll returns.
+  int32_t Send(const uint8_t* message, int32_t length);
+  // -1 not connected; else the bytes the socket took. A send cut off part-way closes the link.
+  int32_t SendAll(const uint8_t* bytes, int32_t length);
+  // The checked entry: refuses lengths below 12 (-2), a null message (-3), above 16384 (-4).
+  int32_t SendPacket(const uint8_t* message, int32_t length);
+
+#define VM_DECLARE_TYPED_SENDER(name, bytes) void name(const void* message);
+  VAELMOOR_FIELD_TYPED_SENDERS(VM_DECLARE_TYPED_SENDER)
+#undef VM_DECLARE_TYPED_SENDER
+  // Only while a map is loaded; a u16 of 2 or 9 at byte 16 becomes 0 in the caller's message.
+  void SendMsg70(void* message);
+  // Quiet while FieldSendBlocked is set.
+  void SendFixed20(const void* message);
+  // These two let the stage look up the record pair afterwards.
+  void SendMsg122(const void* message);
+  void SendMsg124(const void* message);
+  // Built here: (first, second) at 12 and 16; the argument at 12; header-only; a byte at 12.
+  void SendMsg406(uint32_t first, uint32_t second);
+  void SendMsg228(uint32_t argument);
+  void SendMsg947();
+  void SendMsg949();
+  void SendMsg870(uint8_t value);
+
+  const std::string& IpText() const {
+    return ip_text_;
+  }
+  const std::string& PortText() const {
+    return port_text_;
+  }
+  int32_t ReceivedCount() const {
+    return received_;
+  }
+
+ private:
+  void CutMessages();
+  void DropAll();
+  void SendCopy(const void* message, int32_t bytes);
+
+  std::string ip_text_;
+  std::string port_text_;
+  uint32_t connect_argument_ = 0;
+  int32_t received_ = 0;
+  std::unique_ptr<uint8_t[]> recv_;
+  std::unique_ptr<uint8_t[]> unpacked_;
+  std::unique_ptr<uint8_t[]> compressed_;
+  std::unique_ptr<uint8_t[]> sealed_;
+  std::unique_ptr<uint8_t[]> wire_;
+  std::atomic<uint8_t> in_field_{0};
+  std::atomic<uint8_t> close_notice_{1};
+  uint8_t status_flag_ = 0;
+  uint32_t tick_counter_ = 0;
+  uint32_t lost_since_ = 0;
+  bool lost_timing_ = false;
+};
+
+CFieldServer& GetFieldServer();
+
+// Connects the network layer's field hook to GetFieldServer (start-up, main thread).
+void InstallFieldServer();
+
+// The window procedure's part for kFieldServerMessage and kUdpRelayMessage: true when
+// `message` was one of them. Main thread.
+bool HandleFieldNotification(uint32_t message, uint64_t wparam, int64_t lparam);
+
+}  // namespace vaelmoor

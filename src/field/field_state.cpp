@@ -1,0 +1,41 @@
+#include "field/field_state.h"
+
+#include "field/field_settings.h"
+#include "net/field_msg_header.h"
+
+namespace vaelmoor {
+
+std::atomic<uint32_t> SendSerialStep{0};
+int32_t MyCharacterId = -1;
+uint32_t ServerBuildNumber = 0;
+uint16_t UdpRelayPort = 0;
+uint16_t UdpPort = 8000;
+std::string OwnPublicIpText;
+int32_t LivePeerCount = 0;
+uint8_t ArenaRelayMode = 0;
+uint8_t PvpRelayMode = 0;
+uint8_t UdpDisabled = 0;
+int32_t TcpRecv_TotalSize = 0;
+int32_t TcpRecv_MaxSize = 0;
+std::atomic<int32_t> TcpSend_TotalSize{0};
+std::atomic<int32_t> TcpSend_MaxSize{0};
+
+void ResetFieldState() {
+  SendSerial = 1;
+  SendSerialStep = 0;
+  MyCharacterId = -1;
+  ServerBuildNumber = 0;
+  UdpRelayPort = 0;
+  UdpPort = GetFieldSettings().udp_first_port;
+  OwnPublicIpText.clear();
+  LivePeerCount = 0;
+  ArenaRelayMode = 0;
+  PvpRelayMode = 0;
+  UdpDisabled = 0;
+  TcpRecv_TotalSize = 0;
+  TcpRecv_MaxSize = 0;
+  TcpSend_TotalSize = 0;
+  TcpSend_MaxSize = 0;
+}
+
+}  // namespace vaelmoor

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <string>
+
+namespace vaelmoor {
+
+// Process-wide values of the field protocol. Main thread unless marked; the field-entry message
+// writes most of them while nothing is being sent.
+
+// The amount SendSerial advances per complete send (the serial itself is net's SendSerial).
+extern std::atomic<uint32_t> SendSerialStep;
+// The own character index from the field-entry message; also the own peer slot. -1 before.
+extern int32_t MyCharacterId;
+// The build number the server expects (field-entry message, byte 16).
+extern uint32_t ServerBuildNumber;
+// The relay's UDP port (host order) and the own relay port the bind search reached.
+extern uint16_t UdpRelayPort;
+extern uint16_t UdpPort;
+// The own address as the field server sees it, dotted.
+extern std::string OwnPublicIpText;
+// Live peer slots among the 2000.
+extern int32_t LivePeerCount;
+// Relay switches: arena and player-fight relaying, and the game-master stop of relay sends.
+extern uint8_t ArenaRelayMode;
+extern uint8_t PvpRelayMode;
+extern uint8_t UdpDisabled;
+
+// Field link traffic (bytes): received total and largest read, sent total and largest send.
+extern int32_t TcpRecv_TotalSize;
+extern int32_t TcpRecv_MaxSize;
+extern std::atomic<int32_t> TcpSend_TotalSize;
+extern std::atomic<int32_t> TcpSend_MaxSize;
+
+// Puts every value above (and SendSerial) back to its process-start state; the relay port search
+// restarts at the configured first port. Tests and a fresh start-up.
+void ResetFieldState();
+
+}  // namespace vaelmoor
