@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/file_io.h"
+#include "platform/format.h"
 #include "platform/input_keys.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
@@ -459,8 +460,7 @@ std::string MapText(const std::array<int32_t, cInputLayer::kInputCount>& map) {
   std::string text;
   for (int i = 0; i < cInputLayer::kInputCount; ++i) {
     if (map[i] == -1) continue;
-    // "ActionMapped_ID%d = %d\n"
-    text += "ActionMapped_ID" + std::to_string(i) + " = " + std::to_string(map[i]) + "\n";
+    text += FormatA("ActionMapped_ID%d = %d\n", i, map[i]);
   }
   return text;
 }
