@@ -43,18 +43,19 @@ Clip ClipToDest(int64_t dstW, int64_t dstH, int64_t w, int64_t h, int64_t x, int
   return Clip::Draw;
 }
 
-// Keyed 16-bit copy with the key as given; source rows srcPitch pixels apart, a source row at
-// most srcPitch pixels wide so that no row reads into the next one past the buffer.
-int KeyedCopy16(uint16_t* dst, int64_t srcPitch, int64_t dstW, int64_t dstH, const uint16_t* src,
-                int64_t w, int64_t h, int64_t x, int64_t y, uint16_t key) {
+// Keyed copy with the key as given; source rows srcPitch pixels apart, a source row at most
+// srcPitch pixels wide so that no row reads into the next one past the buffer.
+template <typename Pixel>
+int KeyedCopy(Pixel* dst, int64_t srcPitch, int64_t dstW, int64_t dstH, const Pixel* src, int64_t w,
+              int64_t h, int64_t x, int64_t y, Pixel key) {
   if (dst == nullptr || src == nullptr || srcPitch < 1) return 0;
   if (w > srcPitch) w = srcPitch;
   ClipRect c;
   Clip r = ClipToDest(dstW, dstH, w, h, x, y, c);
   if (r == Clip::Refused) return 0;
   if (r == Clip::Empty) return 1;
-  const uint16_t* s = src + c.sy * srcPitch + c.sx;
-  uint16_t* d = dst + c.dy * dstW + c.dx;
+  const Pixel* s = src + c.sy * srcPitch + c.sx;
+  Pixel* d = dst + c.dy * dstW + c.dx;
   for (int64_t row = 0; row < c.height; ++row) {
     for (int64_t col = 0; col < c.width; ++col) {
       if (s[col] != key) d[col] = s[col];
@@ -63,6 +64,11 @@ int KeyedCopy16(uint16_t* dst, int64_t srcPitch, int64_t dstW, int64_t dstH, con
     d += dstW;
   }
   return 1;
+}
+
+int KeyedCopy16(uint16_t* dst, int64_t srcPitch, int64_t dstW, int64_t dstH, const uint16_t* src,
+                int64_t w, int64_t h, int64_t x, int64_t y, uint16_t key) {
+  return KeyedCopy<uint16_t>(dst, srcPitch, dstW, dstH, src, w, h, x, y, key);
 }
 
 // Element count of a temporary, or -1 when it would overflow.
@@ -402,22 +408,8 @@ void BlitScaledMirroredKeepDest16(uint16_t* dst, int32_t dstW, int32_t dstH, con
 
 int BlitKeyed32(uint32_t* dst, int32_t dstW, int32_t dstH, const uint32_t* src, int32_t w,
                 int32_t h, int32_t x, int32_t y, uint16_t key) {
-  if (dst == nullptr || src == nullptr) return 0;
-  ClipRect c;
-  Clip r = ClipToDest(dstW, dstH, w, h, x, y, c);
-  if (r == Clip::Refused) return 0;
-  if (r == Clip::Empty) return 1;
-  const uint32_t wideKey = key;
-  const uint32_t* s = src + c.sy * w + c.sx;
-  uint32_t* d = dst + c.dy * dstW + c.dx;
-  for (int64_t row = 0; row < c.height; ++row) {
-    for (int64_t col = 0; col < c.width; ++col) {
-      if (s[col] != wideKey) d[col] = s[col];
-    }
-    s += w;
-    d += dstW;
-  }
-  return 1;
+  // The 16-bit key widened with zeros: only pixels whose upper half is 0 can match it.
+  return KeyedCopy<uint32_t>(dst, w < 1 ? 1 : w, dstW, dstH, src, w, h, x, y, key);
 }
 
 int CopyPixelKeyed16(uint16_t* dst, int32_t dstW, int32_t dstH, const uint16_t* src, int32_t srcW,
