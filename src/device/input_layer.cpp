@@ -507,4 +507,44 @@ void cInputLayer::LoadKeyMap() {
   activeMap_ = defaultMap_;
 }
 
+cKeyboard::cKeyboard() {
+  cInputLayer* layer = cInputLayer::Instance();
+  InputSystem* system = layer != nullptr ? layer->GetDirectInput() : nullptr;
+  if (system != nullptr) device_ = system->CreateKeyboard();
+  if (!device_) {
+    ShowInputMessage("Keyboard could not be created");
+    return;
+  }
+  if (!device_->SetCooperativeLevel()) {
+    ShowInputMessage("Keyboard coop level could not be changed");
+  }
+}
+
+bool cKeyboard::Poll() {
+  if (!device_) return false;
+  KeyboardState next{};
+  device_->Poll();
+  if (!device_->GetState(next)) {
+    if (!device_->Acquire()) return false;
+    device_->Poll();
+    if (!device_->GetState(next)) return false;
+  }
+  if (listener_ != nullptr) {
+    for (int k = 0; k < cInputLayer::kKeyCount; ++k) {
+      if ((state_[k] & 0x80) != 0 && (next[k] & 0x80) == 0) listener_->OnKeyReleased(k);
+    }
+    for (int k = 0; k < cInputLayer::kKeyCount; ++k) {
+      if ((next[k] & 0x80) != 0) listener_->OnKeyDown(k);
+    }
+  }
+  state_ = next;
+  return true;
+}
+
+void cKeyboard::Release() {
+  if (!device_) return;
+  device_->Unacquire();
+  device_.reset();
+}
+
 }  // namespace vaelmoor

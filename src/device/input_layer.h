@@ -112,4 +112,36 @@ class cInputLayer {
   std::function<bool()> autoHuntRunning_;
 };
 
+// Receives the key changes of a cKeyboard poll (main thread).
+class cKeyboardListener {
+ public:
+  virtual ~cKeyboardListener() = default;
+  virtual void OnKeyReleased(int key) = 0;  // released since the last poll
+  virtual void OnKeyDown(int key) = 0;      // down in this poll
+};
+
+// A second, stand-alone keyboard on the input layer's input system; the client never creates
+// one. Without an input layer, or when its device cannot be made, it shows "Keyboard could not
+// be created" and polls nothing.
+class cKeyboard {
+ public:
+  cKeyboard();
+  ~cKeyboard() { Release(); }
+  cKeyboard(const cKeyboard&) = delete;
+  cKeyboard& operator=(const cKeyboard&) = delete;
+
+  void SetListener(cKeyboardListener* listener) { listener_ = listener; }
+  // Reads the state like the input layer (one re-acquire); false when it could not be read.
+  bool Poll();
+  bool IsKeyDown(int key) const {
+    return key >= 0 && key < cInputLayer::kKeyCount && (state_[key] & 0x80) != 0;
+  }
+  void Release();
+
+ private:
+  std::unique_ptr<KeyboardDevice> device_;
+  KeyboardState state_{};
+  cKeyboardListener* listener_ = nullptr;
+};
+
 }  // namespace vaelmoor

@@ -384,5 +384,44 @@ TEST_F(InputLayerTest, StartUpFailuresShowTheirMessages) {
   for (const auto& box : shown) EXPECT_EQ(box.caption, u"message");
 }
 
+class KeyLog : public cKeyboardListener {
+ public:
+  void OnKeyReleased(int key) override { released.push_back(key); }
+  void OnKeyDown(int key) override { down.push_back(key); }
+  std::vector<int> released, down;
+};
+
+TEST_F(InputLayerTest, StandAloneKeyboardReportsToItsListener) {
+  {
+    cKeyboard orphan;  // no input layer yet
+    EXPECT_FALSE(orphan.Poll());
+  }
+  auto layer = Make();
+  cKeyboard keyboard;
+  HeadlessInput::SetKey(DIK_A, true);
+  EXPECT_TRUE(keyboard.Poll());  // without a listener the state is only copied
+  EXPECT_TRUE(keyboard.IsKeyDown(DIK_A));
+
+  KeyLog log;
+  keyboard.SetListener(&log);
+  HeadlessInput::SetKey(DIK_B, true);
+  EXPECT_TRUE(keyboard.Poll());
+  EXPECT_TRUE(log.released.empty());
+  EXPECT_EQ(log.down, (std::vector<int>{DIK_A, DIK_B}));  // every key that is down
+
+  log = KeyLog{};
+  HeadlessInput::SetKey(DIK_A, false);
+  EXPECT_TRUE(keyboard.Poll());
+  EXPECT_EQ(log.released, (std::vector<int>{DIK_A}));
+  EXPECT_EQ(log.down, (std::vector<int>{DIK_B}));
+  EXPECT_FALSE(keyboard.IsKeyDown(DIK_A));
+
+  keyboard.Release();
+  EXPECT_FALSE(keyboard.Poll());
+  const auto shown = boxes_.boxes();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].text, u"Keyboard could not be created");
+}
+
 }  // namespace
 }  // namespace vaelmoor
