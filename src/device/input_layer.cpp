@@ -503,6 +503,9 @@ void cInputLayer::LoadKeyMap() {
     }
     return;
   }
+  // A file that exists but cannot be read is kept as it is, never replaced by the defaults.
+  std::error_code ec;
+  if (path && std::filesystem::exists(*path, ec)) return;
   if (!WriteMapFile(kSavePath, MapText(defaultMap_))) return;
   activeMap_ = defaultMap_;
 }
