@@ -1,0 +1,180 @@
+#include "app/login_chapter.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "app/client_log.h"
+#include "app/command_line.h"
+#include "app/hashes.h"
+#include "app/item_gates.h"
+#include "app/launch_forms.h"
+#include "net/channel_server.h"
+#include "net/login_state.h"
+#include "net/loopback_server.h"
+#include "platform/crt_random.h"
+#include "support/scratch_dir.h"
+
+namespace vaelmoor {
+namespace {
+
+class LoginChapterTest : public test::ScratchDirTest {
+ protected:
+  void SetUp() override {
+    ResetLaunchGlobals();
+    ResetLoginState();
+    g_MyLogin.ResetForTests();
+    GetChannelServer().Disconnect();
+    GetGateNotices() = {};
+    GetGateNotices().show_system_message = [this](const std::u16string& text, uint32_t kind) {
+      notices_.push_back({text, kind});
+      return 0;
+    };
+    last_id_ = 0;
+    GetGateNotices().get_string = [this](int32_t id) {
+      last_id_ = id;
+      return std::u16string(u"notice");
+    };
+    ClientVersionNumber = 0x01020304;
+    LoginServerAddress = "127.0.0.1";
+    LoginServerPort = server_.port_text();
+    screen_ = new PlainLoginScreen();
+    g_MyLogin.SetView(std::unique_ptr<LoginScreenView>(screen_));
+    g_MyLogin.Create();
+  }
+  void TearDown() override { GetChannelServer().Disconnect(); }
+
+  std::vector<std::pair<std::u16string, uint32_t>> notices_;
+  int32_t last_id_ = 0;
+  test::LoopbackServer server_;
+  PlainLoginScreen* screen_ = nullptr;
+};
+
+TEST_F(LoginChapterTest, RequestForAbcIsTheExactFrame) {
+  ASSERT_TRUE(server_.ok());
+  screen_->account = u"abc";
+  screen_->password = u"secret";
+  CrtSrand(5);
+  g_MyLogin.OnKey(nullptr, 0x0100, 13, 0);
+  ASSERT_TRUE(server_.WaitReceived(80));
+  const std::vector<uint8_t> frame = server_.received();
+  ASSERT_EQ(frame.size(), 80u);
+  const uint8_t head[] = {0xAA, 0x55, 0x4A, 0x00, 0x30, 0x03, 0x00, 0x41, 0x42, 0x43, 0x20, 0x00};
+  EXPECT_TRUE(std::equal(std::begin(head), std::end(head), frame.begin()));
+  EXPECT_EQ(frame[78], 0x55);
+  EXPECT_EQ(frame[79], 0xAA);
+
+  // Payload offsets: digest 12..43, key 44, partner field 46, mask 48, version 55.
+  auto u16 = [&](size_t at) { return uint16_t(frame[at] | frame[at + 1] << 8); };
+  auto u32 = [&](size_t at) { return uint32_t(u16(at) | uint32_t(u16(at + 2)) << 16); };
+  const std::string digest(frame.begin() + 12, frame.begin() + 44);
+  EXPECT_EQ(u16(44), static_cast<uint16_t>(LoginKey));
+  EXPECT_GE(LoginKey, 1000);
+  EXPECT_LE(LoginKey, 9999);
+  EXPECT_EQ(u16(46), 0);
+  EXPECT_EQ(u32(48), SavedLoginMask.load());
+  EXPECT_EQ(u32(55), 0x01020304u);
+  for (size_t i = 59; i < 78; ++i) EXPECT_EQ(frame[i], 0) << i;  // zeros and empty texts
+
+  // The digest is the check digest of the scrambled password under the key.
+  CrtSrand(5);
+  CrtRand();  // the key's draw
+  CMD5 md5;
+  std::string expected;
+  uint32_t mask = 0;
+  BuildLoginCheckDigest(md5, LoginKey,
+                        EncodeLaunchText("secret", static_cast<uint32_t>(int32_t{LoginKey})),
+                        expected, mask);
+  EXPECT_EQ(digest, expected);
+  EXPECT_EQ(SavedLoginDigest, expected);
+  EXPECT_EQ(mask, SavedLoginMask.load());
+  EXPECT_EQ(SavedLoginKey, static_cast<uint16_t>(LoginKey));
+
+  EXPECT_EQ(LoginAccountId, u"ABC");
+  EXPECT_TRUE(screen_->password.empty());
+  EXPECT_TRUE(screen_->buttons_pressed);
+  EXPECT_EQ(LoginRequestPending.load(), 1);
+  EXPECT_TRUE(notices_.empty());
+  EXPECT_TRUE(g_ClientLog.enabled());
+
+  // A second Enter while the first waits sends nothing.
+  screen_->password = u"again";
+  g_MyLogin.OnKey(nullptr, 0x0100, 13, 0);
+  g_MyLogin.SendLoginRequest();
+  SleepMs(50);
+  EXPECT_EQ(server_.received().size(), 80u);
+}
+
+TEST_F(LoginChapterTest, EmptyIdOrPasswordShowsTheNoticeAndSendsNothing) {
+  const std::pair<std::u16string, std::u16string> cases[] = {{u"", u"pw"}, {u"abc", u""}};
+  for (const auto& [id, password] : cases) {
+    notices_.clear();
+    screen_->account = id;
+    screen_->password = password;
+    screen_->buttons_pressed = true;
+    g_MyLogin.SendLoginRequest();
+    ASSERT_EQ(notices_.size(), 1u);
+    EXPECT_EQ(last_id_, 1150045);
+    EXPECT_EQ(notices_[0].second, 31102u);
+    EXPECT_FALSE(screen_->buttons_pressed);
+    EXPECT_EQ(LoginRequestPending.load(), 0);
+  }
+  SleepMs(50);
+  EXPECT_EQ(server_.accepted(), 0);
+  EXPECT_TRUE(server_.received().empty());
+}
+
+TEST_F(LoginChapterTest, UnreachableServerQuitsTheChapter) {
+  LoginServerPort = std::to_string(test::UnusedLoopbackPort());
+  screen_->account = u"abc";
+  screen_->password = u"pw";
+  ChapterPhase = 4;
+  g_MyLogin.SendLoginRequest();
+  EXPECT_EQ(ChapterPhase.load(), 7);
+  EXPECT_EQ(LoginRequestPending.load(), 0);
+  EXPECT_FALSE(screen_->buttons_pressed);
+}
+
+TEST_F(LoginChapterTest, FadeOutChoosesTheNextChapter) {
+  struct Case {
+    uint8_t login_first;
+    int chapter;
+    size_t request_bytes;
+  };
+  for (const Case& c : {Case{0, kChapterServerList, 0}, Case{1, kChapterIntro, 7}}) {
+    LoginScreenFirst = c.login_first;
+    ScreenFadeAlpha = 240;
+    ChapterIndex = kChapterLogin;
+    ChapterPhase = 6;
+    if (c.request_bytes != 0)
+      ASSERT_EQ(GetChannelServer().Connect(0, 100, "127.0.0.1", server_.port_text()), 1);
+    g_MyLogin.FadeOut();
+    EXPECT_EQ(ScreenFadeAlpha.load(), 260);
+    EXPECT_EQ(ChapterIndex.load(), kChapterLogin);
+    g_MyLogin.FadeOut();
+    EXPECT_EQ(ScreenFadeAlpha.load(), 255);
+    EXPECT_EQ(ChapterIndex.load(), c.chapter);
+    EXPECT_EQ(ChapterPhase.load(), 0);
+    if (c.request_bytes != 0) {
+      ASSERT_TRUE(server_.WaitReceived(c.request_bytes));
+      const std::vector<uint8_t> expected = {0xAA, 0x55, 0x01, 0x00, 0x32, 0x55, 0xAA};
+      EXPECT_EQ(server_.received(), expected);
+    }
+  }
+}
+
+TEST_F(LoginChapterTest, FadeInAndDrawFollowTheFade) {
+  ScreenFadeAlpha = 30;
+  g_MyLogin.FadeIn();
+  EXPECT_EQ(ScreenFadeAlpha.load(), 10);
+  g_MyLogin.FadeIn();
+  g_MyLogin.FadeIn();
+  EXPECT_EQ(ScreenFadeAlpha.load(), 0);
+  EXPECT_EQ(ChapterPhase.load(), 4);
+  EXPECT_EQ(g_MyLogin.Draw(), 1);
+  ScreenFadeAlpha = 255;
+  EXPECT_EQ(g_MyLogin.Draw(), 0);
+}
+
+}  // namespace
+}  // namespace vaelmoor
