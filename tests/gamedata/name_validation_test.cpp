@@ -1,0 +1,85 @@
+#include "gamedata/name_validation.h"
+
+#include <gtest/gtest.h>
+
+#include "gamedata/word_filter.h"
+#include "platform/code_page.h"
+
+namespace vaelmoor {
+namespace {
+
+class NameValidationTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetReservedNameSource([] { return std::u16string(u"Reserved"); });
+    BuildChatFilterListFrom({"bad"});
+    BuildNameFilterListFrom({"gm"});
+  }
+  void TearDown() override {
+    SetReservedNameSource(nullptr);
+    BuildChatFilterListFrom({});
+    BuildNameFilterListFrom({});
+    SetServiceCodePage(949);
+  }
+};
+
+TEST_F(NameValidationTest, HangulNamesOnCodePage949) {
+  SetServiceCodePage(949);
+  const char16_t seven[] = u"\uAC00\uB098\uB2E4\uB77C\uB9C8\uBC14\uC0AC";
+  EXPECT_EQ(ValidateName(seven, true, true), -2);
+  EXPECT_EQ(ValidateName2(seven, true), 1);
+  EXPECT_EQ(ValidateName(u"\uAC00\uB098\uB2E4\uB77C", true, true), 1);  // 8 bytes
+  EXPECT_EQ(ValidateName(u"ab\u4E00", false, false), -4);               // Hanja
+  EXPECT_EQ(ValidateName(u"ab\u00E9", false, false), -4);               // not in the code page
+  EXPECT_EQ(ValidateName(u"a b", false, false), -4);
+}
+
+TEST_F(NameValidationTest, OrderOfTheTests) {
+  SetServiceCodePage(1252);
+  struct Case {
+    const char16_t* name;
+    bool filter;
+    bool length;
+    int expected;
+  } cases[] = {
+      {u"", false, false, 0},          {u"abc", false, true, -3},
+      {u"abc", false, false, 1},       {u"xbadx", true, true, -1},
+      {u"xbadx", false, true, 1},      {u"agmz", true, true, -1},
+      {u"Reserved", false, false, -1}, {u"reserved", false, false, 1},
+      {u"a!?", false, false, 1},       {u"abcdefghijklm", false, true, -2},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ValidateName(c.name, c.filter, c.length), c.expected)
+        << std::string(c.name, c.name + std::char_traits<char16_t>::length(c.name));
+  }
+  EXPECT_EQ(ValidateName2(u"abcdefghijklmnop", false), 1);
+  EXPECT_EQ(ValidateName2(u"abc", false), -3);
+}
+
+TEST_F(NameValidationTest, CharacterRulesPerCodePage) {
+  EXPECT_EQ(NameCharRule949(0xB0, 0xA1), -1);
+  EXPECT_EQ(NameCharRule949(0xCA, 0xA1), 1);
+  EXPECT_EQ(NameCharRule950(0xA4, 0x40), -1);
+  EXPECT_EQ(NameCharRule950(0xA2, 0x62), 1);
+  EXPECT_EQ(NameCharRule932(0xB1, 0), 0);
+  EXPECT_EQ(NameCharRule932(0xB0, 0), 1);
+  EXPECT_EQ(NameCharRule932(0x83, 0x7F), 1);
+  EXPECT_EQ(NameCharRule932(0x83, 0x40), -1);
+  EXPECT_EQ(NameCharRule936(0xB0, 0xA1), -1);
+  EXPECT_EQ(NameCharRule936(0xFE, 0x50), 1);
+  EXPECT_EQ(NameCharRule874(0xA1, 0), 0);
+  EXPECT_EQ(NameCharRule874(0xDF, 0), 1);
+  EXPECT_EQ(NameCharRule1258(u'\u1EA0'), 0);
+  EXPECT_EQ(NameCharRule1258(u'\u0300'), 1);
+  EXPECT_EQ(NameCharRule949('Z', 0), 0);
+}
+
+TEST_F(NameValidationTest, NarrowTexts) {
+  EXPECT_EQ(ValidateTextA("what?", false), -6);
+  EXPECT_EQ(ValidateTextA("so bad", true), -1);
+  EXPECT_EQ(ValidateTextA("so bad", false), 1);
+  EXPECT_EQ(ValidateTextA("", true), 1);
+}
+
+}  // namespace
+}  // namespace vaelmoor
