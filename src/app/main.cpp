@@ -1,6 +1,7 @@
 #include <string>
 
 #include "app/startup.h"
+#include "app/subsystem_wiring.h"
 
 // The client's command line is everything after the program name, as Windows passed it.
 int main(int argc, char** argv) {
@@ -9,5 +10,6 @@ int main(int argc, char** argv) {
     if (i > 1) command_line += ' ';
     command_line += argv[i];
   }
+  vaelmoor::InstallSubsystems();
   return vaelmoor::WinMain(command_line);
 }

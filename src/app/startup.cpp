@@ -12,7 +12,9 @@
 #include "app/config_files.h"
 #include "app/debug_monitor.h"
 #include "app/debug_timers.h"
+#include "app/frame_loop.h"
 #include "app/launch_forms.h"
+#include "app/main_window.h"
 #include "app/options_file.h"
 #include "app/screen_size.h"
 #include "net/login_state.h"
@@ -259,6 +261,7 @@ void StartUpRest() {
 
   Run(hooks.register_web_ctrl_class);
   Run(hooks.build_sprite_path_lists);
+  if (g_pWinApp != nullptr) g_pWinApp->active = 1;
   Run(hooks.build_trig_tables);
   SleepMs(100);
   Run(hooks.load_project_environment);
@@ -329,6 +332,7 @@ int InitShell3D() {
 
   const float frame = g_pClientOptions ? g_pClientOptions->frame() : 0.0f;
   UpdatePeriod = 1.0f / (40.0f + 2.0f * frame);
+  g_FrameSkip.period = UpdatePeriod;
   SecondPeriod = 0.025f;
   SetRect(FeatureScreenRect, 0, 0, GetScreenWidth(), GetScreenHeight());
 
@@ -410,7 +414,12 @@ int WinMain(std::string_view command_line) {
   StartUpRest();
   const MainLoopResult loop = RunMainLoop();
   // A loop ended by WM_QUIT releases nothing: the process ends right after.
-  if (!loop.ended_by_quit_message) ShutDown();
+  if (!loop.ended_by_quit_message) {
+    ShutDown();
+    // Closing the window is a clean end as well: mark it, so the next start does not take it
+    // for a crash (the mark reaches the log only once a login request has enabled it).
+    if (WindowClosedByPlayer()) g_ClientLog.WriteLineW(u"[END]");
+  }
   return loop.exit_code;
 }
 

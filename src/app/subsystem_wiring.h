@@ -8,9 +8,9 @@
 namespace vaelmoor {
 
 // The one place that puts the real implementations behind the seams the shell and the lower
-// folders expose (StartupHooks, ChapterHooks, ScreenSizeHooks, TextHelperHooks, ConfigHooks,
-// TableServices, ResourceServices, the sprite-image factory, the text device, the render
-// device's hooks). Tests leave all of this out and install what they need themselves.
+// folders expose (StartupHooks, MainWindowHooks, FrameLoopHooks, ScreenSizeHooks,
+// TextHelperHooks, TableServices, ResourceServices, the sprite-image factory, the text device, the
+// render device's hooks). Tests leave all of this out and install what they need themselves.
 //
 // Threading: every call here belongs to the main thread and runs before WinMain.
 
@@ -20,13 +20,16 @@ void InstallSubsystems();
 
 // The built-in installers, in the order InstallSubsystems runs them. Each fills only its own
 // seams and may be called alone (tests).
-void InstallWindowSystem();   // window class, main window, window procedure, close signals
+void InstallWindowSystem();   // window class, main window, window procedure, server links
 void InstallInputLayer();     // input layer creation and set-up, key polling
-void InstallRenderDevice();   // create_device, RenderDeviceHooks, ScreenSizeHooks, display modes
-void InstallResources();      // sprite-image factory (jDib16), text device, ResourceServices
+void InstallRenderDevice();   // create_device, RenderDeviceHooks, ScreenSizeHooks
+void InstallResources();      // sprite-image factory (jDib16), ResourceServices
 void InstallTableServices();  // folders and the quit flag for the table loaders
-void InstallConfigHooks();    // ConfigHooks and TextHelperHooks
 void InstallFrameLoop();      // frame_tick and focus_sound_step of the main loop
+
+// The text device over the global render device, for whoever creates the text renderer.
+class TextDevice;
+TextDevice& GetRenderTextDevice();
 
 // Later subsystems (sound, hashes, crash handler, the intro, login and loading chapters, item
 // gates, ...) add their own installer here; it runs after the built-in ones, or at once when

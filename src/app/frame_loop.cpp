@@ -1,0 +1,335 @@
+#include "app/frame_loop.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include "app/app_globals.h"
+#include "app/chapter_machine.h"
+#include "app/launch_forms.h"
+#include "app/main_window.h"
+#include "app/options_file.h"
+#include "app/screen_size.h"
+#include "app/startup.h"
+#include "device/render_device.h"
+#include "net/login_state.h"
+#include "net/wire_bytes.h"
+#include "platform/clock.h"
+#include "platform/format.h"
+#include "platform/wide_text.h"
+
+namespace vaelmoor {
+
+FrameSkip g_FrameSkip;
+float FrameDelta = 0.0f;
+uint32_t KeepAliveTick = 0;
+int32_t FrameCounter = 0;
+std::atomic<int32_t> ExitCountdown{-1};
+std::atomic<uint8_t> StealthMode{0};
+int32_t RenderFps = 0;
+uint8_t MuteWhenInactive = 0;
+uint8_t SoundActive = 1;
+
+namespace {
+
+constexpr int32_t kTextWaiting = 1150082;
+constexpr int32_t kSystemMessagePlain = 31102;
+
+struct FrameLoopState {
+  bool delta_started = false;
+  double delta_previous = 0.0;
+  bool keep_alive_started = false;
+  uint32_t fps_tick = 0;
+  int32_t fps_count = 0;
+  bool fps_started = false;
+  uint32_t rendered = 0;
+  bool focus_known = false;
+  bool had_focus = false;
+};
+FrameLoopState g_state;
+FrameOverlayDrawing* g_drawing = nullptr;
+
+template <typename Hook, typename... Args>
+void Run(const Hook& hook, Args&&... args) {
+  if (hook) hook(std::forward<Args>(args)...);
+}
+
+bool Ask(const std::function<bool()>& hook) {
+  return hook && hook();
+}
+
+void RestoreWorkingDirectory() {
+  if (WorkingDirectory.empty()) return;
+  std::error_code error;
+  const std::u16string current = std::filesystem::current_path(error).u16string();
+  if (!error && WcsICmp(current, WorkingDirectory) == 0) return;
+  std::filesystem::current_path(std::filesystem::path(WorkingDirectory), error);
+}
+
+void StealthToggle(const FrameLoopHooks& hooks) {
+  const int level = AccountLevel.load();
+  const int chapter = ChapterIndex.load();
+  if (level != 1 && level != 2) return;
+  if (chapter != kChapterServerList && chapter != kChapterCharacterList) return;
+  if (!hooks.key_pressed || !hooks.key_pressed(kStealthKey)) return;
+  StealthMode.store(StealthMode.load() == 0 ? 1 : 0);
+  Run(hooks.show_system_message,
+      std::u16string(StealthMode.load() != 0 ? u"StealthMode ON" : u"StealthMode OFF"),
+      kSystemMessagePlain);
+}
+
+void Update(const FrameLoopHooks& hooks) {
+  RestoreWorkingDirectory();
+  StealthToggle(hooks);
+  ChapterCreateStep();
+  Run(hooks.cursor_animation_step);
+  const int32_t countdown = ExitCountdown.load();
+  if (countdown >= 0) {
+    const int32_t next = countdown > 0 ? countdown - 1 : 0;
+    ExitCountdown.store(next);
+    if (next == 0) SetQuitFlag(true);
+  }
+  ChapterPhaseStep();
+  Run(hooks.notice_board_step);
+  Run(hooks.notice_lines_tick);
+  Run(hooks.poll_input);
+  Run(hooks.cursor_step);
+  if (++FrameCounter > kFrameCounterWrap) FrameCounter = 0;
+  Run(hooks.after_update);
+}
+
+void KeepAlive(const FrameLoopHooks& hooks) {
+  const uint32_t now = TickCount();
+  if (!g_state.keep_alive_started) {
+    g_state.keep_alive_started = true;
+    KeepAliveTick = now;
+  }
+  if (now - KeepAliveTick < kKeepAliveIntervalMs) return;
+  if (Ask(hooks.field_in_field) && hooks.field_send) {
+    const auto message = BuildKeepAliveMessage(AccountLevel.load());
+    hooks.field_send(message.data(), static_cast<int32_t>(message.size()));
+  }
+  KeepAliveTick = now;
+}
+
+void DrawWaitOverlay(FrameOverlayDrawing& draw, const FrameLoopHooks& hooks) {
+  const int32_t alpha = WaitOverlayAlpha.load();
+  draw.SelectFont(3);
+  if (ChapterIndex.load() == kChapterStage) {
+    if (ServerMoveRequested.load() != 0) {
+      Run(hooks.scene_blackout);
+    } else {
+      const int32_t width = GetScreenWidth();
+      const int32_t height = GetScreenHeight();
+      const uint32_t red = 0xFF0000u | (static_cast<uint32_t>(alpha & 0xFF) << 24);
+      const std::u16string text = StartupString(kTextWaiting);
+      const int32_t text_width = draw.TextWidth(text);
+      draw.DrawText(width - 30 - text_width, height - 30, text, 1, 1.0f, red, 255, 0xFF000000u);
+      const int32_t phase = WaitOverlayTicks.load() % 40;
+      const char16_t* dots = phase < 10 ? u"." : phase < 20 ? u".." : phase < 30 ? u"..." : nullptr;
+      if (dots != nullptr)
+        draw.DrawText(width - 28, height - 30, dots, 1, 1.0f, red, 255, 0xFF000000u);
+      const uint32_t band = static_cast<uint32_t>(std::min(alpha, 160)) << 24;
+      draw.DrawWhiteRegion(width / 2, height - 23, width, 46, band);
+    }
+  }
+  draw.SelectFont(1);
+  draw.FlushText();
+}
+
+void DrawNoticeBanners(FrameOverlayDrawing& draw, const FrameLoopHooks& hooks) {
+  if (Ask(hooks.notice_banners_hidden)) return;
+  draw.SelectFont(2);
+  float scale = 0.8f;
+  const int32_t width = GetScreenWidth();
+  constexpr int32_t kTextY[2] = {65, 95};
+  constexpr int32_t kBandY[2] = {73, 103};
+  for (int set = 0; set < 2; ++set) {
+    if (!hooks.newest_notice_line) break;
+    const std::optional<std::u16string> line = hooks.newest_notice_line(set);
+    if (!line) continue;
+    const int32_t text_width = draw.TextWidth(*line);
+    int32_t band_width = static_cast<int32_t>(static_cast<float>(text_width) * scale);
+    if (band_width > width) {
+      scale = 0.66f;
+      band_width = static_cast<int32_t>(static_cast<float>(text_width) * scale);
+    }
+    draw.DrawWhiteRegion(width / 2, kBandY[set], band_width + 8, 22, 100u << 24);
+    draw.DrawText(width / 2, kTextY[set], *line, 0x11001, scale, 0xFF32FF32u, 255, 0xFF000000u);
+  }
+  draw.SelectFont(1);
+  draw.FlushText();
+}
+
+void CountFrame() {
+  const uint32_t now = TickCount();
+  if (!g_state.fps_started) {
+    g_state.fps_started = true;
+    g_state.fps_tick = now;
+  }
+  ++g_state.fps_count;
+  if (now - g_state.fps_tick >= 1000) {
+    RenderFps = g_state.fps_count;
+    g_state.fps_count = 0;
+    g_state.fps_tick = now;
+  }
+}
+
+void EndOfFrame(CRenderDevice& device, const FrameLoopHooks& hooks) {
+  const Matrix4 identity = Matrix4::Identity();
+  device.SetVertexShaderConstantF(4, &identity.m[0][0], 4);
+  if (g_drawing != nullptr && ChapterIndex.load() == kChapterServerList &&
+      ChapterPhase.load() == 4 && AccountLevel.load() > 0) {
+    const int32_t server = hooks.server_version ? hooks.server_version() : 0;
+    const std::u16string line = FormatW(u"C_U_ver.%d    S_ver.%d", ClientVersionNumber, server);
+    g_drawing->DrawText(GetScreenWidth() / 3, GetScreenHeight() - 15, line, 0, 1.0f, 0xFFFFFFFFu,
+                        255, 0xFF000000u);
+    g_drawing->FlushText();
+  }
+  CountFrame();
+  device.EndScene();
+}
+
+bool WindowFocused(const FrameLoopHooks& hooks) {
+  if (hooks.window_has_focus) return hooks.window_has_focus();
+  return false;
+}
+
+}  // namespace
+
+bool FrameSkip::Advance(float elapsed) {
+  accumulator += elapsed;
+  if (accumulator >= 0.0f) {
+    accumulator -= period;
+    return true;
+  }
+  return false;
+}
+
+void FrameSkip::Reset(float frame_option) {
+  accumulator = 0.0f;
+  period = 1.0f / (40.0f + frame_option);
+}
+
+std::array<uint8_t, kKeepAliveMessageSize> BuildKeepAliveMessage(int32_t account_level) {
+  std::array<uint8_t, kKeepAliveMessageSize> message{};
+  PutLe16(message.data(), 0x0105);
+  PutLe16(message.data() + 2, kKeepAliveMessageId);
+  PutLe16(message.data() + 4, kKeepAliveMessageSize);
+  PutLe16(message.data() + 6, 0x0835);
+  // Bytes 8..11: the serial, which the sender fills in.
+  PutLe16(message.data() + 12, static_cast<uint16_t>(account_level));
+  return message;
+}
+
+void SetFrameOverlayDrawing(FrameOverlayDrawing* drawing) {
+  g_drawing = drawing;
+}
+
+FrameLoopHooks& GetFrameLoopHooks() {
+  static FrameLoopHooks hooks;
+  return hooks;
+}
+
+float GetFrameDelta() {
+  SleepMs(0);
+  const double now = PerformanceSeconds();
+  if (!g_state.delta_started) {
+    // Nothing to measure from yet: the first reading counts as too long, as the time since
+    // the counter's origin always was.
+    g_state.delta_started = true;
+    g_state.delta_previous = now;
+    return 1.0f;
+  }
+  const double difference = now - g_state.delta_previous;
+  g_state.delta_previous = now;
+  return static_cast<float>(difference);
+}
+
+void FrameTick() {
+  const FrameLoopHooks& hooks = GetFrameLoopHooks();
+  FrameDelta = GetFrameDelta();
+  Run(hooks.periodic_status_step);
+  KeepAlive(hooks);
+  if (g_pWinApp == nullptr || g_pWinApp->active == 0) return;
+  if (!(FrameDelta > 0.0f && FrameDelta < 1.0f)) return;
+  if (g_FrameSkip.Advance(FrameDelta)) Update(hooks);
+  if (g_FrameSkip.accumulator < 0.0f) {
+    RenderFrame();
+    Run(hooks.screenshot_key);
+  }
+}
+
+void RenderFrame() {
+  const FrameLoopHooks& hooks = GetFrameLoopHooks();
+  if (g_pWinApp == nullptr || g_pWinApp->active == 0 || g_pRenderDevice == nullptr) return;
+  CRenderDevice& device = *g_pRenderDevice;
+  // Frames are always presented on this thread here, so there is no Present thread to wait for.
+  if (device.CheckDevice() != D3D_OK) return;
+  device.Clear(0x00000000u, 1.0f);
+  device.BeginScene();
+
+  if (CMyChapter* chapter = CurrentChapter()) chapter->Draw();
+
+  const int32_t fade = ScreenFadeAlpha.load();
+  if (g_drawing != nullptr && fade >= 1 && fade <= 254) {
+    g_drawing->DrawWhiteScaled(0, 0, static_cast<float>(GetScreenWidth()) / 20.0f,
+                               static_cast<uint32_t>(fade) << 24);
+  }
+  Run(hooks.draw_floating_dialogs);
+  if (ServerMoveRequested.load() != 0) {
+    Run(hooks.scene_blackout);
+    Run(hooks.draw_server_move);
+  }
+  if (WaitOverlayAlpha.load() > 0 && g_drawing != nullptr) DrawWaitOverlay(*g_drawing, hooks);
+  Run(hooks.char_select_handoff);
+  Run(hooks.draw_notice_board);
+  if (g_drawing != nullptr) DrawNoticeBanners(*g_drawing, hooks);
+  EndOfFrame(device, hooks);
+  Run(hooks.capture_frame);
+  device.Present();
+  ++g_state.rendered;
+}
+
+void FocusSoundStep() {
+  const FrameLoopHooks& hooks = GetFrameLoopHooks();
+  const bool focused = WindowFocused(hooks);
+  if (!focused) {
+    Run(hooks.sound_away_step);
+    Run(hooks.release_all_keys);
+  }
+  if (g_state.focus_known && focused == g_state.had_focus) return;
+  g_state.focus_known = true;
+  g_state.had_focus = focused;
+  if (focused) {
+    if (g_pClientOptions != nullptr && g_pClientOptions->monitor_window())
+      Run(hooks.focus_monitor_then_main);
+    if (MuteWhenInactive != 0) {
+      Run(hooks.sound_focus_gained);
+      SoundActive = 1;
+    }
+  } else if (MuteWhenInactive != 0) {
+    Run(hooks.sound_focus_lost);
+    SoundActive = 0;
+  }
+}
+
+uint32_t RenderedFrameCount() {
+  return g_state.rendered;
+}
+
+void ResetFrameLoopState() {
+  g_FrameSkip = FrameSkip();
+  FrameDelta = 0.0f;
+  KeepAliveTick = 0;
+  FrameCounter = 0;
+  ExitCountdown.store(-1);
+  StealthMode.store(0);
+  RenderFps = 0;
+  MuteWhenInactive = 0;
+  SoundActive = 1;
+  g_state = FrameLoopState();
+  g_drawing = nullptr;
+}
+
+}  // namespace vaelmoor

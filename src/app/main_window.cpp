@@ -1,0 +1,551 @@
+#include "app/main_window.h"
+
+#include "app/app_globals.h"
+#include "app/chapter_machine.h"
+#include "app/client_log.h"
+#include "app/debug_monitor.h"
+#include "app/screen_size.h"
+#include "app/startup.h"
+#include "platform/format.h"
+#include "platform/message_box.h"
+#include "platform/message_queue.h"
+#include "platform/socket_tcp.h"
+#include "platform/system_info.h"
+#include "platform/virtual_keys.h"
+#include "platform/wide_text.h"
+#include "platform/window_messages.h"
+#include "platform/window_system.h"
+
+namespace vaelmoor {
+
+jWinApp* g_pWinApp = nullptr;
+std::atomic<int32_t> MouseX{0};
+std::atomic<int32_t> MouseY{0};
+std::atomic<int32_t> MouseButtonHeld{0};
+std::atomic<uint8_t> AltKeyLatched{0};
+std::atomic<int32_t> DisconnectCode{0};
+
+namespace {
+
+constexpr int32_t kTextConnectError = 100032;
+constexpr int32_t kTextLinkFailure = 1160133;
+constexpr int32_t kTextMessengerClosed = 1061077;
+constexpr uint32_t kMsgfDialogBox = 0;
+constexpr uint32_t kMsgfMenu = 2;
+// GetSystemMetrics(SM_CYCAPTION) on a default Windows desktop.
+constexpr int32_t kCaptionHeight = 19;
+
+bool g_window_closed_by_player = false;
+
+template <typename Hook, typename... Args>
+void Run(const Hook& hook, Args&&... args) {
+  if (hook) hook(std::forward<Args>(args)...);
+}
+
+bool Ask(const std::function<bool()>& hook) {
+  return hook && hook();
+}
+
+int64_t Default(uint32_t message, uint64_t wparam, int64_t lparam) {
+  if (g_pWinApp == nullptr || g_pWinApp->window() == nullptr) return 0;
+  return DefaultWindowProcedure(*g_pWinApp->window(), message, wparam, lparam);
+}
+
+bool InputGateOpen() {
+  return ChapterPhase.load() == 4 || Ask(GetMainWindowHooks().system_popup_visible);
+}
+
+ChapterWindow HandleForChapters() {
+  return g_pWinApp != nullptr ? static_cast<ChapterWindow>(g_pWinApp->window()) : nullptr;
+}
+
+// "%s[NNN]" of text 100032 in the "Connect Error" box; OK asks the program to end.
+void Report(std::u16string_view suffix_format) {
+  const std::u16string text = FormatW(suffix_format, StartupString(kTextConnectError));
+  if (ShowMessageBox(text, u"Connect Error", MB_OK) == IDOK) SetQuitFlag(true);
+}
+
+void CloseAllLinks() {
+  MainWindowHooks& hooks = GetMainWindowHooks();
+  Run(hooks.close_login);
+  Run(hooks.close_char_select);
+  Run(hooks.close_field);
+  Run(hooks.send_messenger_logout);
+  Run(hooks.close_messenger);
+}
+
+void RouteChapterKeys(uint32_t message, uint64_t wparam, int64_t lparam) {
+  if (!InputGateOpen()) return;
+  MainWindowHooks& hooks = GetMainWindowHooks();
+  const auto popup = [&] {
+    if (Ask(hooks.system_popup_visible)) Run(hooks.system_popup_keys, message, wparam, lparam);
+  };
+  switch (ChapterIndex.load()) {
+    case kChapterLogin:
+      Run(hooks.login_dialog_keys, message, wparam, lparam);
+      popup();
+      break;
+    case kChapterServerList:
+      Run(hooks.char_select_keys, message, wparam, lparam);
+      popup();
+      break;
+    case kChapterCharacterList:
+      Run(hooks.char_select_keys, message, wparam, lparam);
+      Run(hooks.char_select_dialog_keys, message, wparam, lparam);
+      popup();
+      break;
+    case kChapterStage:
+      Run(hooks.stage_keys, message, wparam, lparam);
+      break;
+    default:
+      break;
+  }
+}
+
+bool IsAltKey(uint64_t wparam, int64_t lparam) {
+  return wparam == VK_MENU || lparam == kAltKeyLParam;
+}
+
+// WM_KEYDOWN, WM_CHAR, WM_SYSKEYDOWN: the latch swallows everything until Alt comes up.
+int64_t KeyDown(uint32_t message, uint64_t wparam, int64_t lparam) {
+  if (AltKeyLatched.load() != 0) return 0;
+  if (IsAltKey(wparam, lparam)) {
+    AltKeyLatched.store(1);
+    return 0;
+  }
+  RouteChapterKeys(message, wparam, lparam);
+  return 0;
+}
+
+int64_t SysKeyUp(uint32_t message, uint64_t wparam, int64_t lparam) {
+  if (IsAltKey(wparam, lparam)) {
+    AltKeyLatched.store(0);
+    return 0;
+  }
+  RouteChapterKeys(message, wparam, lparam);
+  return 0;
+}
+
+int64_t KeyUp(uint32_t message, uint64_t wparam, int64_t lparam) {
+  if (IsAltKey(wparam, lparam)) {
+    AltKeyLatched.store(1);
+    return 0;
+  }
+  AltKeyLatched.store(0);
+  if (InputGateOpen()) {
+    if (CMyChapter* chapter = CurrentChapter()) {
+      chapter->OnKeyUp(HandleForChapters(), message, static_cast<uint32_t>(wparam),
+                       static_cast<uint32_t>(lparam));
+    }
+  }
+  if (wparam == VK_ESCAPE) {
+    if (ChapterIndex.load() == kChapterLogin) {
+      if (ServerMoveRequested.load() == 0) SetQuitFlag(true);
+    } else {
+      Run(GetMainWindowHooks().stage_escape);
+    }
+  }
+  return Default(message, wparam, lparam);
+}
+
+using MouseOperation = void (CMyChapter::*)(ChapterWindow, uint32_t, uint32_t, uint32_t, int32_t,
+                                            int32_t);
+
+void CallMouse(MouseOperation operation, uint32_t message, uint64_t wparam, int64_t lparam) {
+  if (!InputGateOpen()) return;
+  CMyChapter* chapter = CurrentChapter();
+  if (chapter == nullptr) return;
+  (chapter->*operation)(HandleForChapters(), message, static_cast<uint32_t>(wparam),
+                        static_cast<uint32_t>(lparam), MouseX.load(), MouseY.load());
+}
+
+void ButtonDown() {
+  MouseButtonHeld.store(1);
+  if (g_pWinApp != nullptr && g_pWinApp->window() != nullptr) {
+    g_pWinApp->window()->Focus();
+    g_pWinApp->window()->CaptureMouse(true);
+  }
+}
+
+void ButtonUp() {
+  MouseButtonHeld.store(0);
+  if (g_pWinApp != nullptr) g_pWinApp->StopDragging();
+}
+
+bool OverFrameButton(uint64_t hit) {
+  return hit == HTCLOSE || hit == HTMINBUTTON || hit == HTMAXBUTTON;
+}
+
+int64_t NonClientButtonDown(uint64_t wparam, int64_t lparam) {
+  if (wparam == HTMINBUTTON || wparam == HTMAXBUTTON) return 1;
+  if (g_pWinApp != nullptr && g_pWinApp->window() != nullptr) {
+    PlatformWindow& window = *g_pWinApp->window();
+    window.Focus();
+    window.CaptureMouse(true);
+    // The point is in screen coordinates; above the client area (a negative 16-bit screen y
+    // shows as a value near 65535) the caption is being grabbed.
+    const int32_t screen_y = static_cast<int32_t>(HiWord(static_cast<uint64_t>(lparam)));
+    const int32_t client_y = screen_y - window.ClientRect().top;
+    if (client_y < 0 || screen_y >= 65535 - kCaptionHeight) g_pWinApp->StartDragging();
+  }
+  return Default(WM_NCLBUTTONDOWN, wparam, lparam);
+}
+
+void FieldSocket(uint32_t event, uint32_t error) {
+  MainWindowHooks& hooks = GetMainWindowHooks();
+  if (error != 0) {
+    ScreenFadeAlpha.store(0);
+    Run(hooks.close_field);
+    Run(hooks.close_messenger);
+    if (ChapterPhase.load() == 1) {
+      DisconnectCode.store(131);
+      ChapterPhase.store(5);
+      Report(u"%s[131]");
+    } else {
+      DisconnectCode.store(132);
+      Report(u"%s[132]");
+    }
+    return;
+  }
+  if (event == kFdRead) {
+    Run(hooks.field_receive);
+    return;
+  }
+  if (event != kFdClose) return;
+  if (ChapterIndex.load() != kChapterStage) {
+    Run(hooks.close_field);
+    Run(hooks.close_messenger);
+    DisconnectCode.store(139);
+    Report(u"%s[139]");
+    return;
+  }
+  ScreenFadeAlpha.store(0);
+  const int phase = ChapterPhase.load();
+  if (phase == 1 || phase == 2) {
+    ChapterPhase.store(5);
+    Run(hooks.close_field);
+    Run(hooks.close_messenger);
+    Report(u"%s[133]");
+    return;
+  }
+  // With the popup showing, its own message stays; the "[134]" form is the natural text.
+  std::u16string_view text = u"%s[134]";
+  if (!Ask(hooks.system_popup_visible) && !Ask(hooks.cash_shop_page_open)) {
+    g_ClientLog.WriteLineW(u"End at Server 134");
+    g_ClientLog.WriteLineW(u"[END]");
+    text = u"%s[135]";
+    PostQuitMessage(0);
+  }
+  DisconnectCode.store(134);
+  Run(hooks.close_field);
+  Run(hooks.field_set_close_notice, 1);
+  Run(hooks.close_messenger);
+  Report(text);
+}
+
+void MessengerSocket(uint32_t event, uint32_t error) {
+  MainWindowHooks& hooks = GetMainWindowHooks();
+  if (error != 0) {
+    Run(hooks.close_messenger);
+    return;
+  }
+  if (event == kFdRead) {
+    Run(hooks.messenger_receive);
+    return;
+  }
+  if (event != kFdClose) return;
+  if (hooks.messenger_state_word && hooks.messenger_state_word() == 2) {
+    Run(GetStartupHooks().add_notice_line, StartupString(kTextMessengerClosed), 255, 0, 0, 5000);
+  }
+  Run(hooks.messenger_after_server_close);
+  Run(hooks.close_messenger);
+  DebugMonitor::Log(g_pDebugMonitor, "Disconnect to Messenger by Server");
+}
+
+void SocketMessage(uint32_t message, uint64_t wparam, int64_t lparam) {
+  MainWindowHooks& hooks = GetMainWindowHooks();
+  const uint32_t event = LoWord(static_cast<uint64_t>(lparam));
+  const uint32_t error = HiWord(static_cast<uint64_t>(lparam));
+  switch (message) {
+    case kLoginSocketMessage:
+      if (error != 0) {
+        Run(hooks.close_login);
+        DisconnectCode.store(111);
+        Report(u"%s[111]");
+      } else if (event == kFdRead) {
+        Run(hooks.login_receive);
+      } else if (event == kFdClose) {
+        Run(hooks.close_login);
+        Report(u"%s[112]");
+      }
+      break;
+    case kCharSelectSocketMessage:
+      if (error != 0) {
+        Run(hooks.close_char_select);
+        Report(u"%s[121]");
+      } else if (event == kFdRead) {
+        Run(hooks.char_select_receive);
+      } else if (event == kFdClose) {
+        Run(hooks.close_char_select);
+        Report(u"%s[122]");
+      }
+      break;
+    case kFieldSocketMessage:
+      FieldSocket(event, error);
+      break;
+    case kMessengerSocketMessage:
+      MessengerSocket(event, error);
+      break;
+    case kUdpSocketMessage:
+      if (error == 0 && event == kFdRead) Run(hooks.udp_receive);
+      break;
+    case kLinkFailureMessage: {
+      CloseAllLinks();
+      const int32_t code = static_cast<int32_t>(wparam);
+      DisconnectCode.store(code);
+      const std::u16string text = FormatW(u"%s[code:%d]", StartupString(kTextLinkFailure), code);
+      if (ShowMessageBox(text, u"Connect Error", MB_OK) == IDOK) SetQuitFlag(true);
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
+MainWindowHooks& GetMainWindowHooks() {
+  static MainWindowHooks hooks;
+  return hooks;
+}
+
+jWinApp::jWinApp() = default;
+
+jWinApp::~jWinApp() {
+  DestroyWindow();
+}
+
+void jWinApp::SetParams(void* instance_handle, void* previous, std::string line, int32_t show) {
+  instance = instance_handle;
+  previous_instance = previous;
+  command_line = std::move(line);
+  show_command = show;
+}
+
+uint16_t jWinApp::RegisterWindowClass(std::function<int64_t(uint32_t, uint64_t, int64_t)> procedure,
+                                      int32_t, std::u16string_view name) {
+  class_name = name;
+  SetWindowProcedure(std::move(procedure));
+  return 1;
+}
+
+bool jWinApp::CreateMainWindow(std::u16string_view window_title, uint32_t window_style, int32_t x,
+                               int32_t y, int32_t w, int32_t h, void*) {
+  width = w;
+  height = h;
+  title = window_title;
+  style = window_style;
+  if (!window_) window_ = window_factory ? window_factory() : CreatePlatformWindow();
+  if (!window_) return false;
+  if (!window_->Create(Utf16ToUtf8(window_title), x, y, w, h, (window_style & WS_CAPTION) != 0))
+    return false;
+  window_x = x;
+  window_y = y;
+  window_->Show();
+  return true;
+}
+
+void jWinApp::SetWindowedStyle(bool windowed, int32_t w, int32_t h) {
+  if (!window_) return;
+  if (!windowed) {
+    style = kFullScreenStyle;
+    window_->SetDecorated(false);
+    return;
+  }
+  style = kWindowedStyle;
+  const DesktopSize desktop = GetDesktopSize();
+  const int32_t x = (desktop.width - w) / 2;
+  const int32_t y = IsDesktopSizedWindow() ? 0 : (desktop.height - h) / 2;
+  window_->SetDecorated(true);
+  window_->SetClientRect(x, y, w, h);
+  window_->Show();
+  window_x = x;
+  window_y = y;
+}
+
+void jWinApp::StartDragging() {
+  if (!window_) return;
+  drag_cursor = window_->CursorScreenPosition();
+  dragging = 1;
+}
+
+void jWinApp::StopDragging() {
+  if (window_) window_->CaptureMouse(false);
+  dragging = 0;
+}
+
+void jWinApp::DragStep() {
+  if (!window_) return;
+  drag_rect = window_->ClientRect();
+  const Point cursor = window_->CursorScreenPosition();
+  drag_rect.left += cursor.x - drag_cursor.x;
+  drag_rect.top += cursor.y - drag_cursor.y;
+  drag_cursor = cursor;
+  window_->SetClientRect(drag_rect.left, drag_rect.top, GetScreenWidth(), GetScreenHeight());
+}
+
+void jWinApp::AdoptWindow(std::unique_ptr<PlatformWindow> window) {
+  window_ = std::move(window);
+}
+
+void jWinApp::DestroyWindow() {
+  if (window_) window_->Destroy();
+  window_.reset();
+}
+
+bool WindowClosedByPlayer() {
+  return g_window_closed_by_player;
+}
+
+int64_t MainWndProc(uint32_t message, uint64_t wparam, int64_t lparam) {
+  MainWindowHooks& hooks = GetMainWindowHooks();
+  switch (message) {
+    case WM_CREATE:
+      Run(hooks.input_language_changed, uint64_t{0}, int64_t{0});
+      return 0;
+    case WM_DESTROY:
+      SetQuitFlag(true);
+      CloseAllLinks();
+      return 0;
+    case WM_MOVE:
+      Run(hooks.place_web_windows);
+      return 0;
+    case WM_CLOSE:
+      SetQuitFlag(true);
+      g_window_closed_by_player = true;
+      return Default(message, wparam, lparam);
+    case WM_SETCURSOR:
+      if (g_pWinApp != nullptr) g_pWinApp->hit_test = LoWord(static_cast<uint64_t>(lparam));
+      return Default(message, wparam, lparam);
+    case WM_WINDOWPOSCHANGING:
+    case WM_WINDOWPOSCHANGED:
+      // The platform passes the new position in lParam (x low, y high word).
+      if (g_pWinApp != nullptr) {
+        g_pWinApp->window_x = GetXLParam(lparam);
+        g_pWinApp->window_y = GetYLParam(lparam);
+      }
+      return Default(message, wparam, lparam);
+    case WM_INPUTLANGCHANGE:
+      Run(hooks.input_language_changed, wparam, lparam);
+      return Default(message, wparam, lparam);
+    case WM_NCMOUSEMOVE:
+      if (OverFrameButton(wparam)) Default(message, wparam, lparam);
+      return 1;
+    case WM_NCLBUTTONDOWN:
+      return NonClientButtonDown(wparam, lparam);
+    case WM_NCLBUTTONUP:
+      if (!OverFrameButton(wparam) && g_pWinApp != nullptr) g_pWinApp->StopDragging();
+      return 1;
+    case WM_NCLBUTTONDBLCLK:
+      if (wparam == HTSYSMENU) return 1;
+      return Default(message, wparam, lparam);
+    case WM_NCRBUTTONDOWN:
+      return 1;
+    case WM_KEYDOWN:
+    case WM_CHAR:
+    case WM_SYSKEYDOWN:
+      return KeyDown(message, wparam, lparam);
+    case WM_SYSKEYUP:
+      return SysKeyUp(message, wparam, lparam);
+    case WM_KEYUP:
+      return KeyUp(message, wparam, lparam);
+    case WM_IME_ENDCOMPOSITION:
+    case WM_IME_COMPOSITION:
+    case WM_IME_NOTIFY:
+      RouteChapterKeys(message, wparam, lparam);
+      return 0;
+    case WM_SYSCOMMAND:
+      switch (wparam & 0xFFF0) {
+        case SC_SIZE:
+        case SC_MOVE:
+        case SC_MAXIMIZE:
+        case SC_MOUSEMENU:
+        case SC_KEYMENU:
+        case SC_MONITORPOWER:
+          return 1;
+        default:
+          return Default(message, wparam, lparam);
+      }
+    case WM_ENTERIDLE:
+      // No menus exist here, so there is none to close.
+      if (wparam == kMsgfDialogBox || wparam == kMsgfMenu) return 1;
+      return Default(message, wparam, lparam);
+    case WM_MOUSEMOVE: {
+      const int32_t x = GetXLParam(lparam);
+      const int32_t y = GetYLParam(lparam);
+      if (g_pWinApp != nullptr) {
+        g_pWinApp->previous_mouse_x = g_pWinApp->mouse_x;
+        g_pWinApp->previous_mouse_y = g_pWinApp->mouse_y;
+        g_pWinApp->mouse_x = x;
+        g_pWinApp->mouse_y = y;
+      }
+      MouseX.store(x);
+      MouseY.store(y);
+      if (g_pWinApp != nullptr && g_pWinApp->dragging != 0) {
+        g_pWinApp->DragStep();
+      } else {
+        CallMouse(&CMyChapter::OnMouseMove, message, wparam, lparam);
+      }
+      return Default(message, wparam, lparam);
+    }
+    case WM_LBUTTONDOWN:
+      ButtonDown();
+      CallMouse(&CMyChapter::OnLButtonDown, message, wparam, lparam);
+      return Default(message, wparam, lparam);
+    case WM_LBUTTONDBLCLK:
+      ButtonDown();
+      CallMouse(&CMyChapter::OnLButtonDblClk, message, wparam, lparam);
+      return Default(message, wparam, lparam);
+    case WM_RBUTTONDOWN:
+      ButtonDown();
+      CallMouse(&CMyChapter::OnRButtonDown, message, wparam, lparam);
+      return Default(message, wparam, lparam);
+    case WM_LBUTTONUP:
+      ButtonUp();
+      CallMouse(&CMyChapter::OnLButtonUp, message, wparam, lparam);
+      return Default(message, wparam, lparam);
+    case WM_RBUTTONUP:
+      ButtonUp();
+      CallMouse(&CMyChapter::OnRButtonUp, message, wparam, lparam);
+      return Default(message, wparam, lparam);
+    case WM_MOUSEWHEEL:
+      ButtonUp();
+      CallMouse(&CMyChapter::OnLButtonDblClk, message, wparam, lparam);
+      return Default(message, wparam, lparam);
+    case kLoginSocketMessage:
+    case kCharSelectSocketMessage:
+    case kFieldSocketMessage:
+    case kMessengerSocketMessage:
+    case kUdpSocketMessage:
+    case kLinkFailureMessage:
+      SocketMessage(message, wparam, lparam);
+      return Default(message, wparam, lparam);
+    case kIgnoredUserMessage:
+      return 0;
+    default:
+      return Default(message, wparam, lparam);
+  }
+}
+
+void ResetMainWindowState() {
+  delete g_pWinApp;
+  g_pWinApp = nullptr;
+  MouseX.store(0);
+  MouseY.store(0);
+  MouseButtonHeld.store(0);
+  AltKeyLatched.store(0);
+  DisconnectCode.store(0);
+  g_window_closed_by_player = false;
+}
+
+}  // namespace vaelmoor

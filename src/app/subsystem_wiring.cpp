@@ -1,0 +1,361 @@
+#include "app/subsystem_wiring.h"
+
+#include <memory>
+#include <utility>
+
+#include "app/app_globals.h"
+#include "app/code_page_fonts.h"
+#include "app/config_files.h"
+#include "app/frame_loop.h"
+#include "app/launch_forms.h"
+#include "app/main_window.h"
+#include "app/options_file.h"
+#include "app/screen_size.h"
+#include "app/startup.h"
+#include "app/startup_hooks.h"
+#include "app/text_helpers.h"
+#include "device/input_layer.h"
+#include "device/jdib16.h"
+#include "device/render_device.h"
+#include "net/channel_server.h"
+#include "net/char_sel_server.h"
+#include "net/login_state.h"
+#include "net/messenger_server.h"
+#include "net/net_services.h"
+#include "net/wire_bytes.h"
+#include "platform/backend.h"
+#include "platform/message_box.h"
+#include "platform/window_system.h"
+#include "resources/resource_file.h"
+#include "resources/resource_services.h"
+#include "resources/sprite_image.h"
+#include "resources/text_device.h"
+#include "tables/j_file.h"
+#include "tables/table_services.h"
+
+namespace vaelmoor {
+namespace {
+
+constexpr int32_t kTextWindowTitle = 100010;
+constexpr uint16_t kMessengerLogoutId = 3208;
+constexpr float kFieldOfView = 1.570795f;
+
+struct Installer {
+  std::string name;
+  std::function<void()> install;
+};
+
+struct WiringState {
+  bool installed = false;
+  std::vector<Installer> registered;
+  std::vector<std::string> done;
+  std::unique_ptr<cInputLayer> input_layer;
+};
+
+WiringState& State() {
+  static WiringState state;
+  return state;
+}
+
+// Runs `before` and then the hook that was there, so a later owner's release still happens.
+void Prepend(std::function<void()>& hook, std::function<void()> before) {
+  hook = [before = std::move(before), after = std::move(hook)] {
+    before();
+    if (after) after();
+  };
+}
+
+// A sprite frame backed by the device's image texture. The sprite code reads through a
+// ResourceFile while the image reads through jFile: the image opens the same file at the same
+// position, then the resource file skips the record exactly as a record-only frame would.
+class DeviceSpriteImage final : public SpriteImage {
+ public:
+  bool Read(ResourceFile& file, bool createImages) override {
+    const uint64_t start = file.Tell();
+    if (createImages && g_pRenderDevice != nullptr) {
+      jFile& source = SourceFor(file.Path());
+      if (source.IsOpen() && source.Seek(static_cast<int64_t>(start))) {
+        dib_.Read(source, true);
+      }
+    }
+    if (!ReadImageRecordHeader(file, *this)) return false;
+    return file.Skip(ImageRecordPixelBytes(*this));
+  }
+  bool HasTexture() const override { return dib_.texture != 0; }
+  void ReleaseTexture() override { dib_.Reset(); }
+  void DrawEx(int32_t x, int32_t y, int8_t mirror, float scale, float angle, uint32_t colour,
+              float pivotX, float pivotY) override {
+    dib_.DrawEx(x, y, mirror, scale, angle, colour, pivotX, pivotY);
+  }
+  void DrawScaledXY(int32_t x, int32_t y, int8_t mirror, float scaleX, float scaleY, float angle,
+                    uint32_t colour, float pivotX, float pivotY) override {
+    dib_.DrawTransformedXY(x, y, mirror, scaleX, scaleY, angle, colour, pivotX, pivotY);
+  }
+  void DrawClipped(int32_t x, int32_t y, int32_t left, int32_t top, int32_t right, int32_t bottom,
+                   uint32_t colour) override {
+    dib_.DrawSourceRect(x, y, left, top, right, bottom, colour);
+  }
+  void DrawRegion(int32_t x, int32_t y, int32_t width, int32_t height, int32_t mirror,
+                  uint32_t colour, float, float) override {
+    dib_.DrawStretched(x, y, width, height, static_cast<int8_t>(mirror), colour);
+  }
+
+ private:
+  // One open file per loading thread: the frames of a sprite file follow each other.
+  static jFile& SourceFor(const std::u16string& path) {
+    thread_local jFile file;
+    thread_local std::u16string open_path;
+    if (!file.IsOpen() || open_path != path) {
+      file.Close();
+      open_path = path;
+      file.Open(path.c_str(), jFile::kBinaryRead);
+    }
+    return file;
+  }
+
+  jDib16 dib_;
+};
+
+// The text cache's texture pages and quads on the global render device; without a device it
+// answers slot 0 and draws nothing.
+class RenderTextDevice final : public TextDevice {
+ public:
+  uint32_t CreateTextureSlot(uint32_t width, uint32_t height) override {
+    if (g_pRenderDevice == nullptr) return 0;
+    return static_cast<uint32_t>(g_pRenderDevice->CreateSlotTexture(width, height));
+  }
+  void ReleaseTextureSlot(uint32_t slot) override {
+    if (g_pRenderDevice != nullptr && ValidSlot(slot))
+      g_pRenderDevice->ReleaseSlotTexture(static_cast<int32_t>(slot));
+  }
+  bool UploadTextureRect(uint32_t slot, const uint8_t* source, int32_t x, int32_t y, int32_t width,
+                         int32_t height, int32_t pitch, const uint8_t (*palette)[3]) override {
+    if (g_pRenderDevice == nullptr || !ValidSlot(slot)) return false;
+    g_pRenderDevice->WriteSlotPixels(static_cast<int32_t>(slot), source, x, y, width, height, pitch,
+                                     palette != nullptr ? palette[0] : nullptr);
+    return true;
+  }
+  void SetTextureSlot(uint32_t slot) override {
+    if (g_pRenderDevice != nullptr && ValidSlot(slot))
+      g_pRenderDevice->SetSlotTexture(static_cast<int32_t>(slot));
+  }
+  void DrawScreenQuads(const TextVertex* vertices, int32_t count, uint32_t flags,
+                       uint32_t colour) override {
+    static_assert(sizeof(TextVertex) == sizeof(ScreenVertex));
+    if (g_pRenderDevice == nullptr || vertices == nullptr || count <= 0) return;
+    std::vector<ScreenVertex> screen(static_cast<size_t>(count));
+    for (int32_t i = 0; i < count; ++i) {
+      const TextVertex& v = vertices[i];
+      screen[static_cast<size_t>(i)] = ScreenVertex{v.x, v.y, v.z, v.rhw, v.u, v.v};
+    }
+    g_pRenderDevice->DrawSlotPolygon(screen.data(), count, flags, colour);
+  }
+
+ private:
+  static bool ValidSlot(uint32_t slot) {
+    return slot > 0 && slot < static_cast<uint32_t>(CRenderDevice::kSlotCount);
+  }
+};
+
+void ReleaseRenderDevice() {
+  delete g_pRenderDevice;
+  g_pRenderDevice = nullptr;
+}
+
+void ReleaseInputLayer() {
+  State().input_layer.reset();
+}
+
+void MarkDone(std::string name) {
+  State().done.push_back(std::move(name));
+}
+
+}  // namespace
+
+void InstallWindowSystem() {
+  StartupHooks& hooks = GetStartupHooks();
+  hooks.register_window_class = [] {
+    if (g_pWinApp == nullptr) g_pWinApp = new jWinApp();
+    g_pWinApp->SetParams(nullptr, nullptr, LaunchLine, 1);
+    g_pWinApp->RegisterWindowClass(&MainWndProc, 0, u"Vaelmoor");
+  };
+  hooks.create_main_window = [](int32_t left, int32_t top, int32_t width, int32_t height) {
+    if (g_pWinApp == nullptr) return;
+    g_pWinApp->CreateMainWindow(StartupString(kTextWindowTitle), kWindowedStyle, left, top, width,
+                                height, nullptr);
+  };
+  hooks.set_windowed_style = [] {
+    if (g_pWinApp != nullptr)
+      g_pWinApp->SetWindowedStyle(true, GetScreenWidth(), GetScreenHeight());
+  };
+  hooks.release_application = [] {
+    delete g_pWinApp;
+    g_pWinApp = nullptr;
+  };
+
+  MainWindowHooks& window = GetMainWindowHooks();
+  window.close_login = [] { GetChannelServer().Close(); };
+  window.login_receive = [] { GetChannelServer().OnReceive(); };
+  window.close_char_select = [] { GetCharSelServer().Close(); };
+  window.char_select_receive = [] {
+    GetCharSelServer().Recv();
+    GetCharSelServer().ProcessPackets();
+  };
+  window.close_messenger = [] { GetMessengerServer().Disconnect(); };
+  window.messenger_receive = [] { GetMessengerServer().OnReceive(); };
+  window.send_messenger_logout = [] {
+    uint8_t message[2] = {};
+    PutLe16(message, kMessengerLogoutId);
+    GetMessengerServer().Send(message, 2);
+  };
+  window.messenger_after_server_close = [] { GetNetServices().messenger_link_closed(); };
+
+  TextHelperHooks text;
+  text.main_window_exists = [] { return g_pWinApp != nullptr && g_pWinApp->window() != nullptr; };
+  SetTextHelperHooks(std::move(text));
+  MarkDone("window");
+}
+
+void InstallInputLayer() {
+  StartupHooks& hooks = GetStartupHooks();
+  hooks.create_input_layer = [] { State().input_layer = std::make_unique<cInputLayer>(true); };
+  hooks.setup_input = [] {
+    if (cInputLayer* input = cInputLayer::Instance()) {
+      input->Setup();
+      input->Update();
+    }
+  };
+  Prepend(hooks.release_global_objects, &ReleaseInputLayer);
+
+  FrameLoopHooks& frame = GetFrameLoopHooks();
+  frame.key_pressed = [](int key) {
+    cInputLayer* input = cInputLayer::Instance();
+    return input != nullptr && input->WasKeyPressed(key);
+  };
+  frame.poll_input = [] {
+    if (cInputLayer* input = cInputLayer::Instance()) input->Update();
+  };
+  frame.release_all_keys = [] {
+    if (cInputLayer* input = cInputLayer::Instance()) input->ReleaseAllKeys();
+  };
+  MarkDone("input");
+}
+
+void InstallRenderDevice() {
+  StartupHooks& hooks = GetStartupHooks();
+  hooks.create_device = [] {
+    // Without a display nobody could see or close the game, so a head-less client ends at
+    // start-up ("Start fail") instead of running unseen; device tests build their own.
+    if (IsHeadless()) return false;
+    if (g_pWinApp == nullptr || g_pWinApp->window() == nullptr) return false;
+    PlatformWindow* window = g_pWinApp->window();
+    const Rect client = window->ClientRect();
+    auto device = std::make_unique<CRenderDevice>();
+    if (!device->Create(window, client.Width(), client.Height(), true)) return false;
+    device->SetProjection(kFieldOfView, 10.0f, 2000.0f, 1.0f);
+    ReleaseRenderDevice();
+    g_pRenderDevice = device.release();
+    return true;
+  };
+  // The device goes before the window it draws into.
+  Prepend(hooks.release_global_objects, &ReleaseRenderDevice);
+
+  RenderDeviceHooks device;
+  device.setWindowedStyle = [](bool windowed, int32_t width, int32_t height) {
+    if (g_pWinApp != nullptr) g_pWinApp->SetWindowedStyle(windowed, width, height);
+  };
+  device.showMessage = [](const std::u16string& text, const std::u16string& caption) {
+    ShowMessageBox(text, caption, MB_OK);
+  };
+  SetRenderDeviceHooks(std::move(device));
+
+  ScreenSizeHooks screen;
+  screen.deviceExists = [] { return g_pRenderDevice != nullptr; };
+  screen.deviceWindowed = [] { return g_pRenderDevice != nullptr && g_pRenderDevice->windowed(); };
+  screen.resizeDevice = [](int32_t width, int32_t height) {
+    if (g_pRenderDevice != nullptr) g_pRenderDevice->Resize(width, height);
+  };
+  SetScreenSizeHooks(std::move(screen));
+  MarkDone("device");
+}
+
+TextDevice& GetRenderTextDevice() {
+  static RenderTextDevice device;
+  return device;
+}
+
+void InstallResources() {
+  SetSpriteImageFactory([] { return std::make_unique<DeviceSpriteImage>(); });
+  ResourceServices& services = GetResourceServices();
+  services.accountLevel = [] { return AccountLevel.load(); };
+  services.pumpOneMessage = [] { PumpOneMessage(); };
+  services.screenWidth = [] { return GetScreenWidth(); };
+  services.screenHeight = [] { return GetScreenHeight(); };
+  services.fontCharset = [] { return ClientCharset; };
+  MarkDone("resources");
+}
+
+void InstallTableServices() {
+  TableServices& tables = GetTableServices();
+  tables.set_quit_flag = [] { SetQuitFlag(true); };
+  const auto folder = [](ResourceFolderPath ResourceConfiguration::*member) {
+    return [member]() -> std::u16string {
+      if (ResourceConfig == nullptr) return std::u16string();
+      return ResourceFolderText(ResourceConfig->*member);
+    };
+  };
+  tables.chart_folder = folder(&ResourceConfiguration::chart_folder);
+  tables.ui_image_folder = folder(&ResourceConfiguration::ui_image_folder);
+  tables.ui_folder = folder(&ResourceConfiguration::ui_folder);
+  MarkDone("tables");
+}
+
+void InstallFrameLoop() {
+  StartupHooks& hooks = GetStartupHooks();
+  hooks.frame_tick = &FrameTick;
+  hooks.focus_sound_step = &FocusSoundStep;
+  GetFrameLoopHooks().window_has_focus = [] {
+    return g_pWinApp != nullptr && g_pWinApp->window() != nullptr &&
+           g_pWinApp->window()->HasKeyboardFocus();
+  };
+  GetNetServices().reset_frame_pacing = [] {
+    g_FrameSkip.Reset(g_pClientOptions != nullptr ? g_pClientOptions->frame() : 0.0f);
+  };
+  MarkDone("frame loop");
+}
+
+void InstallSubsystems() {
+  WiringState& state = State();
+  if (state.installed) return;
+  InstallWindowSystem();
+  InstallInputLayer();
+  InstallRenderDevice();
+  InstallResources();
+  InstallTableServices();
+  InstallFrameLoop();
+  state.installed = true;
+  // Copy: an installer may register another.
+  for (size_t i = 0; i < state.registered.size(); ++i) {
+    const Installer installer = state.registered[i];
+    if (installer.install) installer.install();
+    MarkDone(installer.name);
+  }
+}
+
+void RegisterSubsystemInstaller(std::string_view name, std::function<void()> install) {
+  WiringState& state = State();
+  for (const Installer& existing : state.registered) {
+    if (existing.name == name) return;
+  }
+  state.registered.push_back({std::string(name), install});
+  if (state.installed && install) {
+    install();
+    MarkDone(std::string(name));
+  }
+}
+
+std::vector<std::string> InstalledSubsystems() {
+  return State().done;
+}
+
+}  // namespace vaelmoor
