@@ -1,0 +1,259 @@
+#include "world/login_server.h"
+
+#include <cctype>
+#include <cstdio>
+#include <sstream>
+
+#include "net/packet.h"
+#include "platform/clock.h"
+#include "world/world_settings.h"
+
+namespace vaelmoor::world {
+namespace {
+
+constexpr int32_t kMaxPayload = 8191;
+constexpr uint32_t kAcceptWaitMs = 50;
+constexpr size_t kMaxConnections = 32;
+
+std::vector<uint8_t> StreamBytes(CPacketStream& stream) {
+  return std::vector<uint8_t>(stream.GetData(), stream.GetData() + stream.GetLength());
+}
+
+std::vector<uint8_t> PacketBytes(CPacket& packet) {
+  return StreamBytes(packet.Write());
+}
+
+}  // namespace
+
+LoginTestServer::LoginTestServer(uint16_t port, std::filesystem::path record_path,
+                                 uint32_t lifetime_ms)
+    : listener_(TcpListenLoopback(port)), lifetime_ms_(lifetime_ms) {
+  if (listener_ == kInvalidSocket) {
+    finished_ = true;
+    return;
+  }
+  port_ = SocketBoundPort(listener_);
+  if (!record_path.empty()) {
+    if (record_path.has_parent_path())
+      std::filesystem::create_directories(record_path.parent_path());
+    record_.open(record_path, std::ios::out | std::ios::trunc);
+  }
+  worker_ = std::thread([this] { Serve(); });
+}
+
+LoginTestServer::~LoginTestServer() {
+  Stop();
+  SocketClose(listener_);
+}
+
+void LoginTestServer::Stop() {
+  stop_ = true;
+  if (worker_.joinable()) worker_.join();
+}
+
+std::vector<ReceivedMessage> LoginTestServer::Messages() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return messages_;
+}
+
+bool LoginTestServer::WaitForType(uint8_t type, uint32_t timeout_ms) const {
+  const uint32_t start = TickCount();
+  for (;;) {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      for (const auto& m : messages_) {
+        if (m.well_framed && !m.payload.empty() && m.payload[0] == type) return true;
+      }
+    }
+    if (TickCount() - start >= timeout_ms) return false;
+    SleepMs(10);
+  }
+}
+
+void LoginTestServer::Serve() {
+  const uint32_t start = TickCount();
+  int32_t connection = 0;
+  std::vector<std::thread> connections;
+  while (!stop_ && TickCount() - start < lifetime_ms_) {
+    const SocketHandle peer = TcpAccept(listener_, kAcceptWaitMs);
+    if (peer == kInvalidSocket) continue;
+    if (connections.size() >= kMaxConnections) {
+      SocketClose(peer);
+      continue;
+    }
+    const int32_t id = ++connection;
+    connections.emplace_back([this, peer, id] {
+      ServeConnection(peer, id);
+      SocketClose(peer);
+    });
+  }
+  stop_ = true;
+  for (auto& t : connections) t.join();
+  finished_ = true;
+}
+
+void LoginTestServer::ServeConnection(SocketHandle peer, int32_t connection) {
+  const uint32_t start = TickCount();
+  std::vector<uint8_t> pending;
+  uint8_t buffer[4096];
+  // The peer socket is blocking: only read what is waiting, so Stop() is seen within a tick.
+  // A peer that went away just stays quiet until the server stops.
+  while (!stop_ && TickCount() - start < lifetime_ms_) {
+    const int32_t waiting = SocketPendingBytes(peer);
+    if (waiting < 0) return;
+    if (waiting == 0) {
+      SleepMs(5);
+      continue;
+    }
+    const int32_t got = SocketRecv(peer, buffer, static_cast<int32_t>(sizeof(buffer)));
+    if (got <= 0) return;
+    pending.insert(pending.end(), buffer, buffer + got);
+    if (!CutFrames(pending, peer, connection)) return;
+  }
+}
+
+bool LoginTestServer::CutFrames(std::vector<uint8_t>& pending, SocketHandle peer,
+                                int32_t connection) {
+  for (;;) {
+    if (pending.size() < 4) return true;
+    if (pending[0] != 0xAA || pending[1] != 0x55) {
+      // The client never sends bytes outside a frame: keep what came and drop the link.
+      Record({connection, false, pending});
+      return false;
+    }
+    const int32_t length = static_cast<int16_t>(pending[2] | (pending[3] << 8));
+    if (length < 0 || length > kMaxPayload) {
+      Record({connection, false, pending});
+      return false;
+    }
+    const size_t frame = static_cast<size_t>(length) + 6;
+    if (pending.size() < frame) return true;
+    ReceivedMessage message{
+        connection, true, std::vector<uint8_t>(pending.begin() + 4, pending.begin() + 4 + length)};
+    if (pending[4 + length] != 0x55 || pending[5 + length] != 0xAA) {
+      message.well_framed = false;
+      message.payload.assign(pending.begin(), pending.begin() + static_cast<long>(frame));
+      Record(message);
+      return false;
+    }
+    pending.erase(pending.begin(), pending.begin() + static_cast<long>(frame));
+    Record(message);
+    if (message.payload.empty()) continue;
+    switch (message.payload[0]) {
+      case '0': {
+        CPacketLogin login;
+        login.Stream() =
+            CPacketStream(message.payload.data(), static_cast<int32_t>(message.payload.size()));
+        login.Read();
+        Answer(peer, LoginAnswer(login.login_number));
+        break;
+      }
+      case '2':
+        Answer(peer, ServerListAnswer());
+        break;
+      case ';':
+        Answer(peer, AgentListAnswer(port_));
+        break;
+      case '4':
+        Answer(peer, SelectServerAnswer());
+        break;
+      default:
+        break;  // recorded; nothing to answer
+    }
+  }
+}
+
+void LoginTestServer::Record(const ReceivedMessage& message) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  messages_.push_back(message);
+  if (record_.is_open()) {
+    record_ << RecordLine(message) << '\n';
+    record_.flush();
+  }
+}
+
+void LoginTestServer::Answer(SocketHandle peer, const std::vector<uint8_t>& payload) {
+  std::vector<uint8_t> frame(payload.size() + 6);
+  const int32_t length = BuildLoginFrame(payload.data(), static_cast<int32_t>(payload.size()),
+                                         frame.data(), static_cast<int32_t>(frame.size()));
+  if (length > 0) SocketSend(peer, frame.data(), length);
+}
+
+std::vector<uint8_t> LoginTestServer::LoginAnswer(uint16_t login_number) {
+  CPacketLoginAck ack;
+  ack.result = 0;
+  ack.account_state = 0;
+  ack.account_level = 0;
+  ack.second_password_state = 0;
+  ack.login_number = login_number;
+  return PacketBytes(ack);
+}
+
+std::vector<uint8_t> LoginTestServer::ServerListAnswer() {
+  // One group of two channels; the order bytes are the plain order 0..12.
+  struct Channel {
+    uint16_t id;
+    uint32_t load;
+  };
+  const Channel channels[] = {{1, 120}, {2, 40}};
+  CPacketStream stream;
+  stream.PutU8('3');
+  for (uint8_t i = 0; i < 13; ++i) stream.PutU8(i);
+  stream.PutU32(1);  // groups
+  stream.PutU16(1).PutU32(static_cast<uint32_t>(std::size(channels)));
+  for (const Channel& c : channels) {
+    stream.PutU16(1).PutU16(c.id).PutString(GetWorldSettings().server_address);
+    stream.PutU32(static_cast<uint32_t>(GetWorldSettings().server_port) + 10u + c.id);
+    stream.PutU32(c.load).PutU32(1000).PutU32(0).PutU32(0).PutU8(1).PutU32(0);
+  }
+  return StreamBytes(stream);
+}
+
+std::vector<uint8_t> LoginTestServer::AgentListAnswer(uint16_t base_port) {
+  CPacketAgentServerListAck ack;
+  ack.text1 = GetWorldSettings().server_address;
+  ack.text2 = std::to_string(base_port + 1);
+  ack.text3 = GetWorldSettings().server_address;
+  ack.text4 = std::to_string(base_port + 2);
+  return PacketBytes(ack);
+}
+
+std::vector<uint8_t> LoginTestServer::SelectServerAnswer() {
+  CPacketServerAck ack;
+  ack.result = 0;
+  ack.address = GetWorldSettings().server_address;
+  ack.port = static_cast<uint32_t>(GetWorldSettings().server_port) + 11u;
+  ack.second_word = 0;
+  return PacketBytes(ack);
+}
+
+std::string LoginTestServer::RecordLine(const ReceivedMessage& message) {
+  std::string line = std::to_string(message.connection) + (message.well_framed ? " ok " : " bad ") +
+                     std::to_string(message.payload.size()) + " ";
+  char hex[3];
+  for (uint8_t b : message.payload) {
+    std::snprintf(hex, sizeof(hex), "%02X", b);
+    line += hex;
+  }
+  return line;
+}
+
+bool LoginTestServer::ParseRecordLine(const std::string& line, ReceivedMessage& message) {
+  std::istringstream in(line);
+  std::string state, hex;
+  size_t length = 0;
+  if (!(in >> message.connection >> state >> length)) return false;
+  in >> hex;  // absent for an empty payload
+  if ((state != "ok" && state != "bad") || hex.size() != length * 2) return false;
+  for (char c : hex) {
+    if (!std::isxdigit(static_cast<unsigned char>(c))) return false;
+  }
+  message.well_framed = state == "ok";
+  message.payload.clear();
+  for (size_t i = 0; i < hex.size(); i += 2) {
+    message.payload.push_back(static_cast<uint8_t>(std::stoul(hex.substr(i, 2), nullptr, 16)));
+  }
+  return true;
+}
+
+}  // namespace vaelmoor::world

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/socket_tcp.h"
+
+namespace vaelmoor::world {
+
+// One message the server received: its payload as framed by the client, or a refused frame.
+struct ReceivedMessage {
+  int32_t connection = 0;
+  bool well_framed = true;  // false: bad length or end mark (the bytes are what was seen)
+  std::vector<uint8_t> payload;
+};
+
+// A stand-in login (channel) server on 127.0.0.1. It cuts LoginFrames (AA 55, u16 length,
+// payload, 55 AA) strictly, records every message in order (in memory and, when a record path
+// is given, one line per message in a text file), and answers: a login with success, a
+// server-list request with the sample world's list, an agent-list request with loopback
+// addresses, a server selection with the first channel.
+//
+// Threading: one worker thread accepts and serves connections one after another; the public
+// calls are safe from any thread. Bounded: the worker ends on Stop() or after `lifetime_ms`.
+class LoginTestServer {
+ public:
+  LoginTestServer(uint16_t port, std::filesystem::path record_path, uint32_t lifetime_ms);
+  ~LoginTestServer();
+  LoginTestServer(const LoginTestServer&) = delete;
+  LoginTestServer& operator=(const LoginTestServer&) = delete;
+
+  bool ok() const { return listener_ != kInvalidSocket; }
+  uint16_t port() const { return port_; }
+  void Stop();
+  // True once the worker has ended (stopped or its lifetime ran out).
+  bool finished() const { return finished_.load(); }
+
+  std::vector<ReceivedMessage> Messages() const;
+  // Waits until a message whose first byte is `type` arrived.
+  bool WaitForType(uint8_t type, uint32_t timeout_ms) const;
+
+  // The answers, also used by the tests to know what the client should have been given.
+  static std::vector<uint8_t> ServerListAnswer();
+  static std::vector<uint8_t> LoginAnswer(uint16_t login_number);
+  static std::vector<uint8_t> AgentListAnswer(uint16_t base_port);
+  static std::vector<uint8_t> SelectServerAnswer();
+
+  // One record line: "<connection> <ok|bad> <length> <hex payload>".
+  static std::string RecordLine(const ReceivedMessage& message);
+  static bool ParseRecordLine(const std::string& line, ReceivedMessage& message);
+
+ private:
+  void Serve();
+  void ServeConnection(SocketHandle peer, int32_t connection);
+  // Cuts complete frames off the front of `pending`; false when the link must be dropped.
+  bool CutFrames(std::vector<uint8_t>& pending, SocketHandle peer, int32_t connection);
+  void Record(const ReceivedMessage& message);
+  void Answer(SocketHandle peer, const std::vector<uint8_t>& payload);
+
+  SocketHandle listener_ = kInvalidSocket;
+  uint16_t port_ = 0;
+  uint32_t lifetime_ms_;
+  std::atomic<bool> stop_{false};
+  std::atomic<bool> finished_{false};
+  mutable std::mutex mutex_;
+  std::vector<ReceivedMessage> messages_;
+  std::ofstream record_;
+  std::thread worker_;
+};
+
+}  // namespace vaelmoor::world

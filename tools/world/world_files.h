@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "world/world_canvas.h"
+
+namespace vaelmoor::world {
+
+// Writers of the client's file formats, as the generator needs them. Every writer builds the
+// whole file in memory; WriteBytes puts it in place (creating folders) and reports failure.
+
+bool WriteBytes(const std::filesystem::path& path, const std::vector<uint8_t>& bytes);
+bool WriteText(const std::filesystem::path& path, const std::string& text);
+// UTF-16 little-endian lines, each ended by CR LF, with a leading byte-order mark.
+std::vector<uint8_t> Utf16Lines(const std::vector<std::string>& lines);
+
+// A .spr file: the names, then one frame per canvas, each a format-4 (A8R8G8B8) image.
+std::vector<uint8_t> SpriteFileBytes(const std::string& name, const std::vector<Canvas>& frames);
+
+// A .mot file with one motion "stand" that shows sprite frames 0 .. frame_count - 1 in turn,
+// `delay` updates each.
+std::vector<uint8_t> MotionFileBytes(const std::string& name, int32_t frame_count, int16_t delay);
+
+// An empty sprite pack (.csp) and motion pack (.cmo): a record count of 0.
+std::vector<uint8_t> EmptyPackBytes();
+
+// A version-1 .etb table without rows whose columns are named "A", "B", ... with the given
+// types (0 integer, 1 float, 2 text).
+std::vector<uint8_t> EtbFileBytes(const std::vector<int32_t>& column_types, int32_t sub_rows);
+
+// A mono 16-bit PCM .wav of a sine tone.
+std::vector<uint8_t> SineWavBytes(double frequency, uint32_t milliseconds, uint32_t rate = 22050);
+
+}  // namespace vaelmoor::world

@@ -1,0 +1,381 @@
+#include "world/world_generator.h"
+
+#include <algorithm>
+#include <functional>
+#include <set>
+
+#include "tables/table_catalogue_list.h"
+#include "tables/table_classes.h"
+#include "tables/table_records.h"
+#include "tests/tables/tbl_file_builder.h"
+#include "world/world_files.h"
+
+namespace vaelmoor::world {
+namespace {
+
+namespace fs = std::filesystem;
+using Colour = Canvas::Colour;
+
+// The service area of the area form (KOREA) keeps its data below this folder.
+constexpr const char* kAreaFolder = "zKorea";
+// Every interface file of the world sits in one interface folder, "Ui/<kUiFolder>".
+constexpr const char* kUiFolder = "Main";
+
+constexpr Colour kWhite{255, 255, 255, 255};
+constexpr Colour kInk{24, 28, 44, 255};
+constexpr Colour kMoss{58, 96, 70, 255};
+constexpr Colour kHeather{120, 84, 140, 255};
+constexpr Colour kMist{206, 214, 226, 255};
+constexpr Colour kGold{230, 190, 90, 255};
+constexpr Colour kClear{0, 0, 0, 0};
+
+struct TableRow {
+  std::u16string file;
+  size_t record_size;
+  std::vector<size_t> text_cells;
+};
+
+#define VM_WORLD_TABLE_ROW(Class, File, Record, Base, Keeper, ...) \
+  TableRow{File, sizeof(Record), {__VA_ARGS__}},
+#define VM_WORLD_CUSTOM_ROW(Class, File, Record, ...) TableRow{File, sizeof(Record), {__VA_ARGS__}},
+
+std::vector<TableRow> CatalogueRows() {
+  std::vector<TableRow> rows{VM_TABLE_CATALOGUE(VM_WORLD_TABLE_ROW, VM_WORLD_CUSTOM_ROW)};
+  // The name filter shares the chat filter's record; its file is named by the configuration step.
+  rows.push_back({u"tb_FilterName.tbl", sizeof(TB_CHATFILTER), {4}});
+  return rows;
+}
+
+#undef VM_WORLD_TABLE_ROW
+#undef VM_WORLD_CUSTOM_ROW
+
+// Column type codes whose widths add up to the record: a 4-byte key, 4-byte text references at
+// the record's text positions, single bytes elsewhere.
+std::vector<uint32_t> ColumnTypes(const TableRow& row) {
+  const std::set<size_t> texts(row.text_cells.begin(), row.text_cells.end());
+  std::vector<uint32_t> types;
+  size_t pos = 0;
+  while (pos < row.record_size) {
+    if (texts.count(pos)) {
+      types.push_back(7);
+      pos += 4;
+    } else if (pos == 0 && row.record_size >= 4 && !texts.count(1) && !texts.count(2) &&
+               !texts.count(3)) {
+      types.push_back(5);
+      pos += 4;
+    } else {
+      types.push_back(1);
+      ++pos;
+    }
+  }
+  return types;
+}
+
+test::TblFileBuilder TableHeader(const TableRow& row) {
+  test::TblFileBuilder builder;
+  const auto types = ColumnTypes(row);
+  for (size_t i = 0; i < types.size(); ++i) builder.Column(types[i], "c" + std::to_string(i));
+  return builder;
+}
+
+std::string Narrow(const std::u16string& text) {
+  return std::string(text.begin(), text.end());  // catalogue file names are ASCII
+}
+
+Canvas Labelled(int w, int h, Colour fill, Colour border, std::string_view label, int scale,
+                Colour ink) {
+  Canvas c(w, h, fill);
+  if (border.a != 0) c.Frame(0, 0, w, h, std::max(1, std::min(w, h) / 16), border);
+  const int tw = Canvas::TextWidth(label, scale);
+  c.Text((w - tw) / 2 + scale / 2, (h - 7 * scale) / 2, label, scale, ink);
+  return c;
+}
+
+// A button in its four looks: normal, hovered, pressed, disabled.
+std::vector<Canvas> Button(int w, int h, std::string_view label) {
+  return {Labelled(w, h, kMoss, kGold, label, 2, kWhite),
+          Labelled(w, h, Colour{78, 130, 94, 255}, kGold, label, 2, kWhite),
+          Labelled(w, h, Colour{36, 62, 46, 255}, kGold, label, 2, kMist),
+          Labelled(w, h, Colour{90, 90, 90, 255}, kMist, label, 2, kMist)};
+}
+
+Canvas LoginBackground() {
+  Canvas c(1024, 768, Colour{92, 110, 150, 255});
+  for (int y = 0; y < 768; ++y) {
+    const uint8_t shade = static_cast<uint8_t>(60 + y * 110 / 768);
+    c.FillRect(
+        0, y, 1024, 1,
+        Colour{static_cast<uint8_t>(shade / 2), static_cast<uint8_t>(shade / 2 + 10), shade, 255});
+  }
+  c.FillCircle(820, 150, 60, kMist);     // the moon over the moor
+  c.FillRect(0, 520, 1024, 248, kMoss);  // the moor
+  for (int x = 0; x < 1024; x += 37) c.FillCircle(x, 520, 24, kHeather);
+  c.Text(512 - Canvas::TextWidth("VAELMOOR", 10) / 2, 150, "VAELMOOR", 10, kGold);
+  c.Text(512 - Canvas::TextWidth("SAMPLE WORLD", 3) / 2, 240, "SAMPLE WORLD", 3, kMist);
+  // The login panel under the dialog at (360, 622), with its two fields and their captions.
+  c.FillRect(360, 622, 362, 146, Colour{20, 24, 40, 230});
+  c.Frame(360, 622, 362, 146, 2, kGold);
+  c.Text(380, 657, "ID", 2, kMist);
+  c.Text(380, 696, "PW", 2, kMist);
+  c.FillRect(443, 651, 154, 24, kWhite);
+  c.FillRect(443, 690, 154, 24, kWhite);
+  return c;
+}
+
+Canvas Logo(std::string_view subtitle) {
+  Canvas c(420, 200, kClear);
+  c.FillCircle(60, 100, 48, kHeather);
+  c.FillCircle(60, 100, 30, kGold);
+  c.Text(130, 70, "VAELMOOR", 6, kInk);
+  c.Text(132, 130, subtitle, 2, kMoss);
+  return c;
+}
+
+Canvas Arrow() {
+  Canvas c(32, 32, kClear);
+  for (int y = 0; y < 20; ++y) c.FillRect(0, y, std::max(1, y * 2 / 3), 1, kWhite);
+  c.FillRect(4, 18, 4, 10, kWhite);
+  return c;
+}
+
+// The characters: a stick figure per frame, its arms swinging.
+std::vector<Canvas> Figure(Colour body) {
+  std::vector<Canvas> frames;
+  for (int f = 0; f < 4; ++f) {
+    Canvas c(48, 80, kClear);
+    c.FillCircle(24, 14, 10, Colour{240, 210, 180, 255});
+    c.FillRect(16, 26, 16, 30, body);
+    c.FillRect(8 + f, 28, 6, 20, body);
+    c.FillRect(34 - f, 28, 6, 20, body);
+    c.FillRect(17, 56, 6, 22, kInk);
+    c.FillRect(25, 56, 6, 22, kInk);
+    frames.push_back(std::move(c));
+  }
+  return frames;
+}
+
+std::string Initials(const std::string& name) {
+  std::string out;
+  for (char ch : name.substr(0, name.find('.'))) {
+    if (std::isupper(static_cast<unsigned char>(ch)) ||
+        std::isdigit(static_cast<unsigned char>(ch))) {
+      out += ch;
+    }
+  }
+  if (out.empty()) out = name.substr(0, 2);
+  return out.substr(0, 4);
+}
+
+std::vector<Canvas> InterfaceArt(const std::string& name) {
+  if (name == "white.spr") return {Canvas(8, 8, kWhite)};
+  if (name == "intro.spr") return {Logo("SAMPLE WORLD"), Logo("PARTNER EDITION")};
+  if (name == "Login.spr") return {LoginBackground()};
+  if (name == "Login_start.spr") return Button(64, 26, "START");
+  if (name == "Login_end.spr") return Button(64, 26, "EXIT");
+  if (name == "btn_ok.spr") return Button(56, 24, "OK");
+  if (name == "btn_Cancel.spr") return Button(72, 24, "CANCEL");
+  if (name == "btn_blockaccountinfo.spr") return Button(72, 24, "INFO");
+  if (name == "Dialog_Message.spr") {
+    return {Labelled(200, 120, Colour{20, 24, 40, 235}, kGold, "", 1, kWhite)};
+  }
+  if (name == "Dialog_Tooltip_Piece.spr") {
+    return std::vector<Canvas>(9, Canvas(8, 8, Colour{20, 24, 40, 220}));
+  }
+  if (name == "slider.spr") {
+    return {Canvas(12, 12, kGold), Canvas(12, 12, kMist), Canvas(8, 100, kInk)};
+  }
+  if (name == "OpeningImg.spr" || name == "ResourceLoading.spr") {
+    Canvas c(1024, 768, kInk);
+    c.Text(512 - Canvas::TextWidth("VAELMOOR", 8) / 2, 300, "VAELMOOR", 8, kGold);
+    // Frames 1 and 2: the loading bar's frame and fill.
+    return {std::move(c), Labelled(500, 15, kInk, kMist, "", 1, kWhite), Canvas(8, 8, kGold)};
+  }
+  return {Labelled(64, 32, kInk, kGold, Initials(name), 2, kMist)};
+}
+
+}  // namespace
+
+const std::vector<std::string>& InterfaceSpriteNames() {
+  static const std::vector<std::string> names = {
+      // start-up, intro, login and the data start-up
+      "white.spr", "Dialog_Tooltip_Piece.spr", "OpeningImg.spr", "slider.spr", "intro.spr",
+      "Login.spr", "Login_start.spr", "Login_end.spr", "btn_ok.spr", "btn_Cancel.spr",
+      "btn_blockaccountinfo.spr", "Dialog_Message.spr", "rating.spr", "o_brin.spr",
+      // the resource-loading chapter
+      "ResourceLoading.spr", "yangyak_icon.spr", "omok_signboard.spr", "omok_badukboard.spr",
+      "f_number1.spr", "BloodGate_Mark.spr", "GM_Event.spr", "mouseclick.spr", "vaelmoor_logo.spr",
+      "pvpicon.spr", "pvpicon2.spr", "helper_char.spr", "seance_mark.spr", "helper_title.spr",
+      "BellLetter.spr", "bellletter_p.spr", "sangin_talk_Click.spr", "img_RarodaSlot_Selectbox.spr",
+      "btn_soulshop_ReS3.spr", "Party_King_My.spr", "Party_King_Other.spr", "other_work.spr",
+      "premiumTick.spr", "Munjang.spr", "img_Achieve_Mark.spr", "cwstate.spr", "cwarrow.spr",
+      "SearchWay_Arrow.spr", "munpa_stone.spr", "addqzsoultime_image.spr", "range_talk.spr",
+      "Dialog_WeddingShout.spr", "cooltime.spr", "miniicon.spr", "quest_number.spr", "title.spr",
+      "ThemeAttribute.spr", "eballoon.spr", "pshop.spr", "cpshop.spr", "nameboard3.spr",
+      "nameboard5.spr", "nameboard7.spr", "nameboard9.spr", "SystemHelpMessage.spr",
+      "SystemHelpMessageTitle.spr", "thirtyminuteevent.spr", "ShoutItem.spr", "coinevent.spr",
+      "icon_DonateStone.spr", "img_DonateStone_EF_ON.spr", "icon_Tag.spr",
+      "Img_Equip_Refine_Slot.spr", "EF_Equip_Refine_Basic.spr", "EF_Equip_Refine_Catalyst.spr",
+      "EF_Equip_Refine_Result.spr", "Coin_event.spr", "orbrinminuteevent.spr", "btn_ChWebEvent.spr",
+      "attendenceeventBtn.spr", "quest_new_paper.spr", "quest_new_paper2.spr",
+      "static_quest_call_title.spr", "NPC_Illust_BG.spr", "NPC_ILLUST.spr", "NPC_NAME.spr",
+      "NPC_NAMEBG.spr", "icon_TradeMoney.spr", "img_CNumber1.spr", "img_CNumber2.spr",
+      "img_ComboBack1.spr", "img_ComboBack2.spr"};
+  return names;
+}
+
+const std::vector<WorldText>& WorldTexts() {
+  static const std::vector<WorldText> texts = {
+      {100010, "Vaelmoor"},
+      {100032, "Could not enter the server"},
+      {160001, "Level"},
+      {160002, "Price"},
+      {160003, "Durability"},
+      {160004, "Weight"},
+      {160005, "Type"},
+      {160600, "Soul Warrior"},
+      {193003, "Vaelmoor"},
+      {1010156, "Please wait a moment before taking another screenshot."},
+      {1020082, "Soul Warrior"},
+      {1020083, "Soul Gauge"},
+      {1020084, "Transformation"},
+      {1020085, "Release"},
+      {1020086, "Soul Shop"},
+      {1020087, "Soul Time"},
+      {1020089, "Soul Level"},
+      {1111041, "Online"},
+      {1111042, "Offline"},
+      {1140237, "Quiz"},
+      {1140238, "Correct"},
+      {1140239, "Wrong"},
+      {1140240, "Time left"},
+      {1140241, "Round"},
+      {1140242, "Winner"},
+      {1150002, "The server is busy (%d). Please try again later."},
+      {1150006, "Vaelmoor is already running."},
+      {1150008, "This account is blocked."},
+      {1150009, "Please start Vaelmoor from its launcher."},
+      {1150011, "Vaelmoor was updated. Please start it again."},
+      {1150016, "The graphics device could not be created."},
+      {1150027, "This account is already logged in."},
+      {1150030, "The server is under maintenance."},
+      {1150045, "Please enter your ID and password."},
+      {1150046, "The launch parameters are incomplete."},
+      {1150049, "This account has expired."},
+      {1150057, "Too many login attempts."},
+      {1150059, "The launch parameters could not be read."},
+      {1150063, "The launch parameters are not valid."},
+      {1150064, "The launcher could not sign you in."},
+      {1150115, "Loading"},
+      {1150117, "Login is not possible at this time."},
+      {1150118, "The ID or password is wrong."},
+      {1150119, "Please confirm your account first."},
+      {1151001, "Login failed (%d)."},
+  };
+  return texts;
+}
+
+std::vector<fs::path> GenerateWorld(const fs::path& root, LaunchForm form, std::string& error,
+                                    const WorldSettings& settings) {
+  std::vector<fs::path> written;
+  error.clear();
+  auto put = [&](const fs::path& relative, const std::vector<uint8_t>& bytes) {
+    if (!error.empty()) return;
+    if (WriteBytes(root / relative, bytes)) {
+      written.push_back(relative);
+    } else {
+      error = (root / relative).string();
+    }
+  };
+  auto text = [&](const fs::path& relative, const std::string& content) {
+    put(relative, std::vector<uint8_t>(content.begin(), content.end()));
+  };
+  const fs::path area = kAreaFolder;
+
+  // Options and configuration. The version line has no line end: it is compared byte for byte
+  // with the login kind of the command line (the launcher form passes none).
+  text("Vael.ini", "[DEBUG]\r\nOPTION=0\r\nLOG=0\r\nMONITOR_WINDOW=0\r\nFRAME=0\r\n");
+  text("DATA/common.dat", form == LaunchForm::kArea ? settings.login_kind : std::string());
+  text("Config/Font.cfg", "[TAILAND]\r\nFONTSIZE=12 12 12 12 12 12 12 12 12 12\r\n");
+  if (form == LaunchForm::kLauncher) {
+    put("serverinfo.cfg",
+        Utf16Lines({settings.server_address, std::to_string(settings.server_port)}));
+  }
+
+  // Tables: every catalogue table, with the rows the start-up reads.
+  for (const TableRow& row : CatalogueRows()) {
+    test::TblFileBuilder table = TableHeader(row);
+    if (row.file == u"tb_string.tbl") {
+      for (const WorldText& t : WorldTexts()) {
+        // A text is stored reversed and xor-ed: one that ends in the scramble byte would start
+        // with a zero byte in the file, and the loader reads such a cell as empty.
+        const std::string_view plain(t.text);
+        if (!plain.empty() &&
+            static_cast<uint8_t>(plain.back()) == GetTableSettings().tbl_scramble_byte) {
+          error = "tb_string.tbl: text " + std::to_string(t.id) + " cannot be stored";
+          return written;
+        }
+        table.Record()
+            .U32(static_cast<uint32_t>(t.id))
+            .U8(0)
+            .Text(t.text)
+            .Text("T" + std::to_string(t.id));
+      }
+    } else if (row.file == u"tb_ResourceDir.tbl") {
+      uint32_t id = 1;
+      for (const std::string& name : InterfaceSpriteNames()) {
+        table.Record().U32(id++).U8(0).U8(0).Text(name).Text(kUiFolder);
+      }
+    } else if (row.file == u"tb_FilterChat.tbl" || row.file == u"tb_FilterName.tbl") {
+      uint32_t id = 1;
+      for (const char* word : {"badword", "cheat"}) table.Record().U32(id++).Text(word);
+    }
+    put(area / "Chart" / Narrow(row.file), table.Bytes());
+  }
+
+  // The .etb tables of the data start-up and the login chapter, without rows.
+  for (const char* name :
+       {"sockettable.etb", "Selectbox.etb", "Mon_Data.etb", "WorldMapData.etb", "indun_text.etb",
+        "npc_text.etb", "spendcool.etb", "helpsay.etb", "PetSay.etb", "ChannelExp.etb"}) {
+    put(area / "table" / name, EtbFileBytes({0, 2}, 1));
+  }
+  put(area / "table" / "Pet.etb", EtbFileBytes({0, 0, 2}, 10));
+
+  // Interface sprites, all in the one interface folder the resource-path table names.
+  for (const std::string& name : InterfaceSpriteNames()) {
+    const auto frames = InterfaceArt(name);
+    put(area / "Ui" / kUiFolder / name, SpriteFileBytes(name, frames));
+    const std::string motion = name.substr(0, name.size() - 4) + ".mot";
+    put(area / "Ui" / kUiFolder / motion,
+        MotionFileBytes(motion, static_cast<int32_t>(frames.size()), 4));
+  }
+
+  // The cursor and the two base characters (their stored names must name their files).
+  put("Image/Cursor/cursor.spr", SpriteFileBytes("cursor.spr", {Arrow()}));
+  put("Image/Cursor/cursor.mot", MotionFileBytes("cursor.mot", 1, 4));
+  put("data/OBJ/boy.spr", SpriteFileBytes("boy.spr", Figure(Colour{60, 90, 170, 255})));
+  put("data/OBJ/boy.mot", MotionFileBytes("boy.mot", 4, 6));
+  put("data/OBJ/girl.spr", SpriteFileBytes("girl.spr", Figure(Colour{170, 60, 110, 255})));
+  put("data/OBJ/girl.mot", MotionFileBytes("girl.mot", 4, 6));
+
+  // Avatar packs of the data start-up: present and empty.
+  for (const char* pack : {"Avatar_skin", "Avatar_dress", "Avatar_dress1", "Avatar_dress_2",
+                           "Avatar_dress_2_2", "Avatar_dress_2_3", "Avatar_eye", "Avatar_face",
+                           "Avatar_face_2", "Avatar_hat", "Avatar_hair", "Avatar_weapon",
+                           "Avatar_weaponAcc", "Avatar_mantle", "Avatar_hairaccessory"}) {
+    put(fs::path("data/Avatar") / (std::string(pack) + ".csp"), EmptyPackBytes());
+    put(fs::path("data/Avatar") / (std::string(pack) + ".cmo"), EmptyPackBytes());
+  }
+
+  // Sounds: short tones of our own.
+  put("sound/Ui_Effect/UI_buttonselect.wav", SineWavBytes(880.0, 80));
+  put("sound/Ui_Effect/UI_error.wav", SineWavBytes(220.0, 200));
+  put("sound/Ui_Effect/UI_itemselect.wav", SineWavBytes(660.0, 60));
+
+  // The quest script that start-up runs (Lua source): the world has no quests yet.
+  text(area / "Script" / "quest.luc",
+       "-- Quests of the sample world: none yet.\nQuestList = {}\n"
+       "function GetQuestCount() return 0 end\n");
+  return written;
+}
+
+}  // namespace vaelmoor::world

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "world/world_settings.h"
+
+namespace vaelmoor::world {
+
+// Writes the sample world into `root` (the client's working directory): options and
+// configuration files, the version file, every table of the table catalogue (the string table,
+// the resource folders and the filter words with content, the others empty), the .etb tables of
+// the data start-up, the interface and character sprites and motions drawn by the tool, empty
+// sprite packs, sounds and the quest script. `form` decides the version line and whether
+// serverinfo.cfg names the login server (the launcher form has no address on its command line).
+// Returns the paths written, relative to `root`; `error` names the first file that failed.
+std::vector<std::filesystem::path> GenerateWorld(
+    const std::filesystem::path& root, LaunchForm form, std::string& error,
+    const WorldSettings& settings = GetWorldSettings());
+
+// The interface sprite names the world places through the resource-path table.
+const std::vector<std::string>& InterfaceSpriteNames();
+
+// The string-table texts of the world, by id.
+struct WorldText {
+  int32_t id;
+  const char* text;
+};
+const std::vector<WorldText>& WorldTexts();
+
+}  // namespace vaelmoor::world

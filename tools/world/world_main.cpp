@@ -1,0 +1,99 @@
+// The sample-world tool: writes the world's data files, runs its login server and prints the
+// client's command line for it. Usage:
+//   vaelmoor_world generate <folder> [area|launcher]
+//   vaelmoor_world serve [--port N] [--record FILE] [--seconds N]
+//   vaelmoor_world launch-line [area|launcher]
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "platform/clock.h"
+#include "world/login_server.h"
+#include "world/world_generator.h"
+#include "world/world_settings.h"
+
+namespace {
+
+using namespace vaelmoor::world;
+
+bool ParseForm(const std::vector<std::string>& args, size_t index, LaunchForm& form) {
+  if (args.size() <= index || args[index] == "area") {
+    form = LaunchForm::kArea;
+    return true;
+  }
+  if (args[index] == "launcher") {
+    form = LaunchForm::kLauncher;
+    return true;
+  }
+  std::fprintf(stderr, "unknown launch form '%s' (area or launcher)\n", args[index].c_str());
+  return false;
+}
+
+int Generate(const std::vector<std::string>& args) {
+  LaunchForm form;
+  if (args.size() < 2 || !ParseForm(args, 2, form)) {
+    std::fprintf(stderr, "usage: vaelmoor_world generate <folder> [area|launcher]\n");
+    return 2;
+  }
+  std::string error;
+  const auto files = GenerateWorld(args[1], form, error);
+  if (!error.empty()) {
+    std::fprintf(stderr, "could not write %s\n", error.c_str());
+    return 1;
+  }
+  std::printf("wrote %zu files into %s\n", files.size(), args[1].c_str());
+  return 0;
+}
+
+int Serve(const std::vector<std::string>& args) {
+  uint32_t port = GetWorldSettings().server_port;
+  uint32_t seconds = 3600;
+  std::string record;
+  for (size_t i = 1; i + 1 < args.size(); i += 2) {
+    const std::string& key = args[i];
+    const std::string& value = args[i + 1];
+    char* end = nullptr;
+    const unsigned long number = std::strtoul(value.c_str(), &end, 10);
+    if (key == "--record") {
+      record = value;
+    } else if ((key == "--port" && *end == 0 && number <= 65535) ||
+               (key == "--seconds" && *end == 0 && number > 0 && number <= 86400)) {
+      (key == "--port" ? port : seconds) = static_cast<uint32_t>(number);
+    } else {
+      std::fprintf(stderr, "bad option %s %s\n", key.c_str(), value.c_str());
+      return 2;
+    }
+  }
+  if (args.size() % 2 == 0) {
+    std::fprintf(stderr, "usage: vaelmoor_world serve [--port N] [--record FILE] [--seconds N]\n");
+    return 2;
+  }
+  LoginTestServer server(static_cast<uint16_t>(port), record, seconds * 1000u);
+  if (!server.ok()) {
+    std::fprintf(stderr, "cannot listen on 127.0.0.1:%u\n", port);
+    return 1;
+  }
+  std::printf("login server on 127.0.0.1:%u\n", server.port());
+  std::fflush(stdout);
+  while (!server.finished()) vaelmoor::SleepMs(100);
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  if (!args.empty() && args[0] == "generate") return Generate(args);
+  if (!args.empty() && args[0] == "serve") return Serve(args);
+  if (!args.empty() && args[0] == "launch-line") {
+    LaunchForm form;
+    if (!ParseForm(args, 1, form)) return 2;
+    std::printf("%s\n", BuildLaunchLine(form).c_str());
+    return 0;
+  }
+  std::fprintf(stderr,
+               "usage: vaelmoor_world generate <folder> [area|launcher] | serve [--port N] "
+               "[--record FILE] [--seconds N] | launch-line [area|launcher]\n");
+  return 2;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace vaelmoor::world {
+
+// The one place that holds what the sample world, its login server and the client's command
+// line must agree on. Nothing here is a secret of a real service: the account is a test account
+// of the sample world only, and none of these values is ever written to a log.
+struct WorldSettings {
+  std::string server_address = "127.0.0.1";  // the test server listens on loopback only
+  uint16_t server_port = 15100;
+  // The login kind of the area form; .\DATA\common.dat starts with it so the version check passes.
+  std::string login_kind = "VAELWORLD";
+  std::string account_id = "tester";
+  std::string password = "moorlight";
+  // The partner code of the launcher form (any code without an endpoint of its own).
+  std::string partner_code = "1009";
+};
+
+const WorldSettings& GetWorldSettings();
+
+// How the client is started against the sample world.
+enum class LaunchForm {
+  kArea,      // "KOREA <address> <port> <login kind>": the login screen comes first
+  kLauncher,  // "INET": the account comes from the line, the address from serverinfo.cfg
+};
+
+// The client's command line for `form`, built from the settings.
+std::string BuildLaunchLine(LaunchForm form, const WorldSettings& settings = GetWorldSettings());
+
+}  // namespace vaelmoor::world
