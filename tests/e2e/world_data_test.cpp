@@ -107,7 +107,9 @@ TEST_F(WorldDataTest, InterfaceSpritesResolveAndRead) {
     ASSERT_TRUE(sprite.Load(path)) << name;
     EXPECT_GE(sprite.frameCount, 1) << name;
     for (const Expected& e : kFrames) {
-      if (name == e.name) EXPECT_EQ(sprite.frameCount, e.frames) << name;
+      if (name == e.name) {
+        EXPECT_EQ(sprite.frameCount, e.frames) << name;
+      }
     }
     jMotionSet motion;
     const std::u16string motion_path = path.substr(0, path.size() - 4) + u".mot";
