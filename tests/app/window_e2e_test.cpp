@@ -1,0 +1,92 @@
+// Runs the built client as the player would: under a virtual X display, with its real window,
+// device and frame loop, then closes it the way a desktop does and checks that it ended cleanly.
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "support/scratch_dir.h"
+#include "tables/tbl_file_builder.h"
+
+namespace vaelmoor {
+namespace {
+
+#ifdef VAELMOOR_BINARY
+
+std::string ReadText(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+bool XvfbAvailable() {
+  return std::system(
+             "command -v xvfb-run >/dev/null 2>&1 && command -v xwininfo >/dev/null 2>&1") == 0;
+}
+
+// The least the client needs to get past its configuration: a string table with the window
+// title. Everything else is absent and start-up goes on without it.
+void WriteWorkingDirectory(const std::string& title) {
+  test::TblFileBuilder builder;
+  builder.Column(5, "nID").Column(1, "kind").Column(7, "szText").Column(7, "szName");
+  builder.Record().U32(100010).U8(0).Text(title).Text("n");
+  test::TblFileBuilder::WriteTo(std::filesystem::path("zKorea") / "Chart" / "tb_string.tbl",
+                                builder.Bytes());
+}
+
+class WindowEndToEndTest : public test::ScratchDirTest {};
+
+TEST_F(WindowEndToEndTest, OpensTheWindowKeepsRunningAndEndsCleanlyWhenClosed) {
+  if (!XvfbAvailable()) GTEST_SKIP() << "xvfb-run or xwininfo is not installed";
+  const std::string title = "Vaelmoor Window Test";
+  WriteWorkingDirectory(title);
+
+  // Inside the virtual display: start the client, wait for its window, let it run its frame
+  // loop for two seconds, then ask it to close (SIGTERM arrives as the window's close request),
+  // and keep the exit code. The client must not take the test's head-less settings along.
+  const std::string script = "'" + std::string(VAELMOOR_BINARY) +
+                             "' KOREA 127.0.0.1 5000 FBLOGIN >client.out 2>&1 & pid=$!; "
+                             "i=0; while [ $i -lt 150 ]; do "
+                             "  if xwininfo -root -tree 2>/dev/null | grep -q '\"" +
+                             title +
+                             "\"'; then break; fi; "
+                             "  kill -0 $pid 2>/dev/null || break; sleep 0.1; i=$((i+1)); done; "
+                             "xwininfo -root -tree >tree.txt 2>&1; sleep 2; "
+                             "if kill -0 $pid 2>/dev/null; then echo running >alive.txt; fi; "
+                             "xwininfo -root -tree >tree-later.txt 2>&1; "
+                             "kill -TERM $pid 2>/dev/null; wait $pid; echo $? >rc.txt";
+  std::ofstream("run.sh") << script << "\n";
+  const int status = std::system(
+      "env -u VAELMOOR_HEADLESS -u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY "
+      "timeout 120 xvfb-run -a -s '-screen 0 1920x1080x24' sh ./run.sh >xvfb.out 2>&1");
+  ASSERT_TRUE(WIFEXITED(status)) << ReadText("xvfb.out");
+  ASSERT_EQ(WEXITSTATUS(status), 0) << ReadText("xvfb.out") << ReadText("client.out");
+
+  const std::string output = ReadText("client.out");
+  const std::string tree = ReadText("tree.txt");
+  // The window is there, titled from the string table, with the 1024 x 768 game area.
+  const size_t line = tree.find("\"" + title + "\"");
+  ASSERT_NE(line, std::string::npos) << tree << output;
+  const std::string window_line = tree.substr(line, tree.find('\n', line) - line);
+  EXPECT_NE(window_line.find("1024x768"), std::string::npos) << window_line;
+  // Two seconds later it still runs its loop: no start-up failure ended it.
+  EXPECT_EQ(ReadText("alive.txt"), "running\n") << output;
+  EXPECT_NE(ReadText("tree-later.txt").find("\"" + title + "\""), std::string::npos);
+  EXPECT_EQ(output.find("Start fail"), std::string::npos) << output;
+  // Closed by request, it shuts down and ends with exit code 0.
+  EXPECT_EQ(ReadText("rc.txt"), "0\n") << output;
+  // No login request was sent, so the log was never enabled: nothing at all may be in it.
+  EXPECT_FALSE(std::filesystem::exists("Vael.log")) << ReadText("Vael.log");
+}
+
+#endif
+
+}  // namespace
+}  // namespace vaelmoor
