@@ -30,4 +30,9 @@ int32_t ShowTextBox(int32_t text_id, uint32_t kind);
 void ShowBoxNotice(int32_t text_id);
 void ShowRedNotice(int32_t text_id, int32_t lifetime = 1000);
 
+// The frame of "Socket_Equip.spr" drawn over a socket item's icon: 1210000-1219999 0,
+// 1220000-1229999 1, 1230000-1239999 2, 1240000-1249999 3, 1250000-1250103 4, 1260000-1269999 5,
+// 1270000-1279999 6; -1 for any other id.
+int32_t ClassifyItemIdRange(uint32_t item_id);
+
 }  // namespace vaelmoor
