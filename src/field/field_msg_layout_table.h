@@ -152,7 +152,7 @@
   X(310, 310, 20, 20, kSerialZero) \
   X(311, 311, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
   X(312, 312, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
-  X(313, 313, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
+  X(313, 313, 16, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
   X(315, 315, 16, 16, kSerialZero) \
   X(316, 316, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
   X(318, 318, 16, 16, kSerialZero) \
@@ -622,7 +622,7 @@
   X(1857, 1857, 16, 16, kSerialZero) \
   X(1859, 1859, 16, 16, kSerialZero) \
   X(1861, 1861, 16, 16, kSerialZero) \
-  X(1863, 1863, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 4, 3)) \
+  X(1863, 1863, 16, 24, kSerialZero, VM_FILL(4, -1, 12, 4, 3)) \
   X(1864, 1864, 24, 24, kSerialZero, VM_FILL(4, -1, 16, 0, 1)) \
   X(1866, 1866, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(1868, 1868, 16, 16, kSerialZero) \

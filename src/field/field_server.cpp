@@ -249,7 +249,7 @@ int32_t CFieldServer::SendPacket(const uint8_t* message, int32_t length) {
   } else if (message == nullptr) {
     code = -3;
     text = u"data == NULL = %d";
-  } else if (length > kFieldPacketLimit) {
+  } else if (static_cast<uint32_t>(length) > kFieldPacketLimit) {
     code = -4;
     text = u"bufferOverflow = %d";
   }

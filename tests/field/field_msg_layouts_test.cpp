@@ -1,0 +1,162 @@
+#include "field/field_msg_layouts.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace vaelmoor {
+namespace {
+
+class FieldMsgLayoutsTest : public ::testing::Test {
+ protected:
+  void TearDown() override { SendSerial = 1; }
+};
+
+TEST_F(FieldMsgLayoutsTest, HeaderOnlyMessageCarriesTheSerialOfItsBuild) {
+  SendSerial = 0x12345678;
+  FieldMsg215 m;
+  m.Init();
+  const std::vector<uint8_t> expected = {0x05, 0x01, 0xD7, 0x00, 0x0C, 0x00,
+                                         0xE8, 0x01, 0x78, 0x56, 0x34, 0x12};
+  EXPECT_EQ(std::vector<uint8_t>(m.data(), m.data() + 12), expected);
+  SendSerial = 9;
+  EXPECT_EQ(m.U32(8), 0x12345678u);  // built, not sent: the serial stays
+}
+
+// Every layout of the table: header words, serial rule and each default in place.
+TEST_F(FieldMsgLayoutsTest, EveryLayoutWritesItsHeaderAndDefaults) {
+  SendSerial = 0xA5A5F00D;
+  ASSERT_GT(AllFieldLayouts().size(), 600u);
+  for (const FieldLayout* layout : AllFieldLayouts()) {
+    SCOPED_TRACE(layout->name);
+    ASSERT_GE(layout->bytes, layout->size);
+    std::vector<uint8_t> m(layout->bytes, 0xCC);
+    InitFieldLayout(*layout, m.data());
+    EXPECT_EQ(GetLe32(m.data()), layout->type * 65536u + 0x0105u);
+    EXPECT_EQ(GetLe16(m.data() + 4), layout->size);
+    if (layout->serial != kHeaderPartial) {
+      EXPECT_EQ(GetLe32(m.data() + 4) >> 16, (0x105u + layout->type + layout->size) & 0xFFFFu);
+      EXPECT_EQ(GetLe32(m.data() + 8), layout->serial == kSerialCopied ? 0xA5A5F00Du : 0u);
+    }
+    std::vector<bool> has_default(layout->bytes, false);
+    for (uint32_t f = 0; f < layout->fill_count; ++f) {
+      const FieldFill& fill = layout->fills[f];
+      const uint32_t width = fill.width == 0 ? fill.stride : fill.width;
+      for (uint32_t i = 0; i < fill.count; ++i) {
+        const uint32_t at = fill.offset + i * fill.stride;
+        ASSERT_LE(at + width, layout->bytes) << "default outside the structure";
+        for (uint32_t b = 0; b < width; ++b) {
+          if (fill.width != 0)
+            EXPECT_EQ(m[at + b], static_cast<uint8_t>(static_cast<uint32_t>(fill.value) >> (8 * b)))
+                << "at " << at + b;
+          has_default[at + b] = true;
+        }
+      }
+    }
+    for (uint32_t at = 12; at < layout->bytes; ++at)
+      if (!has_default[at]) ASSERT_EQ(m[at], 0) << "body byte " << at << " not zero";
+  }
+}
+
+TEST_F(FieldMsgLayoutsTest, PlayerMoveLayoutHasItsDefaults) {
+  SendSerial = 77;
+  FieldMsg39 m;
+  m.Init();
+  EXPECT_EQ(FieldMsg39::kBytes, 48u);
+  EXPECT_EQ(m.U32(8), 77u);
+  EXPECT_EQ(m.U32(12), 0u);
+  EXPECT_EQ(m.F32(16), 0.0f);
+  EXPECT_EQ(m.U32(32), 0xFFFFFFFFu);
+  EXPECT_EQ(m.U16(36), 0xFFFFu);
+  EXPECT_EQ(m.U32(40), 0u);
+  EXPECT_EQ(m.U8(44), 0u);
+}
+
+TEST_F(FieldMsgLayoutsTest, ReceiveOnlyLayoutsKeepTheirSpecialHeaders) {
+  FieldMsg938 partial;
+  std::memset(partial.data(), 0xEE, FieldMsg938::kBytes);
+  partial.Init();
+  EXPECT_EQ(partial.U16(4), 32u);
+  EXPECT_EQ(partial.U16(6), 0xEEEEu);  // check word untouched
+  EXPECT_EQ(partial.U32(8), 0xEEEEEEEEu);
+  EXPECT_EQ(partial.U32(28), 0xFFFFFFFFu);
+
+  FieldMsg1855 wide;
+  wide.Init();
+  EXPECT_EQ(FieldMsg1855::kBytes, 100u);
+  EXPECT_EQ(wide.U16(4), 16u);
+  EXPECT_EQ(wide.U8(27), 0u);
+  EXPECT_EQ(wide.U8(28), 0xFFu);
+  EXPECT_EQ(wide.U8(91), 0xFFu);
+  EXPECT_EQ(wide.U32(92), 0xFFFFFFFFu);
+  EXPECT_EQ(wide.U32(96), 0u);
+
+  // Two more receive-only layouts whose defaults reach past their size word.
+  FieldMsg1863 longer;
+  longer.Init();
+  EXPECT_EQ(longer.U16(4), 16u);
+  EXPECT_EQ(longer.U32(20), 0xFFFFFFFFu);
+}
+
+TEST_F(FieldMsgLayoutsTest, TypeWithTwoLayoutsHasBoth) {
+  FieldMsg325Bare bare;
+  FieldMsg325 full;
+  bare.Init();
+  full.Init();
+  EXPECT_EQ(bare.U16(4), 12u);
+  EXPECT_EQ(full.U16(4), 16u);
+  EXPECT_EQ(full.U32(12), 0xFFFFFFFFu);
+  EXPECT_EQ(FindFieldLayout(325)->size, 12u);
+  EXPECT_EQ(FindFieldLayout(24)->bytes, 432u);
+  EXPECT_EQ(FindFieldLayout(21)->bytes, 256u);
+  EXPECT_EQ(FindFieldLayout(1), nullptr);
+}
+
+void MarkItemRecord(uint8_t* record) {
+  record[0] = 0x42;
+  record[183] = 0x24;
+}
+
+TEST_F(FieldMsgLayoutsTest, EmbeddedRecordsAreBuiltByTheirConstructor) {
+  SetFieldRecordConstructor(kItemDataRecord, &MarkItemRecord);
+  auto m = std::make_unique<FieldMsg170>();
+  m->Init();
+  SetFieldRecordConstructor(kItemDataRecord, nullptr);
+  EXPECT_EQ(m->U32(12), 0xFFFFFFFFu);
+  EXPECT_EQ(m->U8(16), 0x42);
+  EXPECT_EQ(m->U8(16 + 184 * 39), 0x42);
+  EXPECT_EQ(m->U8(16 + 184 * 40 - 1), 0x24);
+}
+
+TEST_F(FieldMsgLayoutsTest, PrefilledMessagesCarryTheStartSerial) {
+  EXPECT_EQ(PrefilledMsg108.U32(8), 1u);
+  EXPECT_EQ(PrefilledMsg108.U32(12), 0xFFFFFFFFu);
+  EXPECT_EQ(PrefilledMsg125.U32(8), 1u);
+  EXPECT_EQ(PrefilledMsg239.U32(12), 0xFFFFFFFFu);
+  EXPECT_EQ(PrefilledMsg352.U32(32), 0xFFFFFFFFu);
+}
+
+TEST_F(FieldMsgLayoutsTest, ReceivedCopyTakesNoMoreThanSizeAvailableOrLayout) {
+  std::vector<uint8_t> message(60, 0xAB);
+  WriteFieldMsgHeader(message.data(), 19, 60, 0);
+  struct Case {
+    uint16_t size_word;
+    size_t available;
+    size_t copied;
+  };
+  for (const Case c : {Case{60, 60, 36}, Case{20, 60, 20}, Case{60, 24, 24}, Case{60, 8, 0}}) {
+    PutLe16(message.data() + 4, c.size_word);
+    FieldMsg19 record;
+    record.Init();
+    EXPECT_EQ(record.CopyReceived(message.data(), c.available), c.copied);
+    if (c.copied >= 16) {
+      EXPECT_EQ(record.U8(c.copied - 1), 0xAB);
+    } else {
+      EXPECT_EQ(record.U32(12), 0xFFFFFFFFu);  // the default stays
+    }
+    if (c.copied < 36 && c.copied > 0) EXPECT_EQ(record.U8(c.copied), 0u);
+  }
+}
+
+}  // namespace
+}  // namespace vaelmoor

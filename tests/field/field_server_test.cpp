@@ -1,0 +1,315 @@
+#include "field/field_server.h"
+
+#include <atomic>
+#include <csignal>
+#include <thread>
+
+#include "field/field_msg_layouts.h"
+
+#include "field_test_support.h"
+
+namespace vaelmoor::test {
+namespace {
+
+// A link whose dispatcher only records what reaches it.
+class RecordingLink : public CFieldServer {
+ public:
+  void OnPacket(uint32_t id, const uint8_t* message, size_t available) override {
+    ids.push_back(id);
+    bodies.emplace_back(message, message + available);
+  }
+  std::vector<uint32_t> ids;
+  std::vector<std::vector<uint8_t>> bodies;
+};
+
+class FieldLinkTest : public FieldTest {
+ protected:
+  void SetUp() override {
+    FieldTest::SetUp();
+    AccountLevel = 2;
+    GetFieldServices().gm_notices_on = [] { return true; };
+  }
+  void TearDown() override {
+    link_.Disconnect();
+    FieldTest::TearDown();
+  }
+  void Connect() {
+    ASSERT_TRUE(server_.ok());
+    ASSERT_EQ(link_.Connect(0, 100, "127.0.0.1", server_.port()), 1u);
+    ASSERT_TRUE(server_.WaitAccepted(1));
+  }
+  void Feed(const std::vector<uint8_t>& bytes) {
+    ASSERT_TRUE(server_.Send(bytes));
+    ASSERT_TRUE(ReceiveWhenWaiting(link_, static_cast<int32_t>(bytes.size())));
+  }
+  bool Noticed(const std::u16string& text) const {
+    return std::find(notices_.begin(), notices_.end(), text) != notices_.end();
+  }
+
+  LoopbackServer server_;
+  RecordingLink link_;
+};
+
+TEST_F(FieldLinkTest, SendsAreRefusedUntilTheFieldIsEntered) {
+  Connect();
+  const auto small = PlainMessage(215, 12);
+  const auto large = PlainMessage(406, 20);
+  EXPECT_EQ(link_.Send(small.data(), 12), -1);
+  EXPECT_EQ(link_.SendPacket(large.data(), 20), -1);
+  SleepMs(50);
+  EXPECT_TRUE(server_.received().empty());
+  EXPECT_EQ(SendSerial.load(), 1u);
+
+  SendSerial = 500;
+  EXPECT_EQ(link_.Send(small.data(), 12), 12);
+  link_.Disconnect();
+  EXPECT_EQ(SendSerial.load(), 1u);
+  EXPECT_FALSE(link_.IsInField());
+  EXPECT_EQ(link_.Send(small.data(), 12), -1);
+}
+
+TEST_F(FieldLinkTest, SmallMessagesGoRawAndLargeOnesSealedAndNumbered) {
+  Connect();
+  SendSerial = 1000;
+  SendSerialStep = 7;
+  const auto bare = PlainMessage(215, 12, 1000);
+  ASSERT_EQ(link_.Send(bare.data(), 12), 12);
+  EXPECT_EQ(SendSerial.load(), 1007u);
+
+  const auto first = PlainMessage(406, 20, 1);
+  auto second = PlainMessage(23, 240, 2);
+  const int32_t sent1 = link_.Send(first.data(), 20);
+  const int32_t sent2 = link_.SendPacket(second.data(), 240);
+  ASSERT_GT(sent1, 12);
+  ASSERT_GT(sent2, 12);
+  ASSERT_TRUE(server_.WaitReceived(12u + sent1 + sent2));
+  const auto wire = server_.received();
+  EXPECT_EQ(std::vector<uint8_t>(wire.begin(), wire.begin() + 12), bare);
+
+  const uint8_t* w1 = wire.data() + 12;
+  EXPECT_EQ(GetLe16(w1), 20u);
+  EXPECT_EQ(GetLe16(w1 + 2), 129u);
+  EXPECT_EQ(GetLe16(w1 + 4) + 12, sent1);
+  EXPECT_EQ(GetLe16(w1 + 6), (20u + 129u + GetLe16(w1 + 4)) & 0xFFFF);
+  EXPECT_EQ(GetLe32(w1 + 8), 1007u);
+  EXPECT_EQ(OpenClientWrapper(w1, sent1), first);
+
+  const uint8_t* w2 = w1 + sent1;
+  EXPECT_EQ(GetLe32(w2 + 8), 1014u);
+  EXPECT_EQ(OpenClientWrapper(w2, sent2), second);
+  EXPECT_EQ(SendSerial.load(), 1021u);
+  EXPECT_EQ(TcpSend_TotalSize.load(), 12 + sent1 + sent2);
+}
+
+TEST_F(FieldLinkTest, CheckedEntryRefusesBadLengthsAndNullMessages) {
+  Connect();
+  SendSerial = 50;
+  std::vector<uint8_t> big(kFieldPacketLimit + 1);
+  WriteFieldMsgHeader(big.data(), 23, 0, 0);
+  struct Case {
+    const uint8_t* message;
+    int32_t length;
+    int32_t result;
+  };
+  for (const Case c : {Case{big.data(), 11, -2}, Case{nullptr, 11, -2}, Case{nullptr, 12, -3},
+                       Case{big.data(), -1, -4}, Case{big.data(), kFieldPacketLimit + 1, -4}}) {
+    EXPECT_EQ(link_.SendPacket(c.message, c.length), c.result) << c.length;
+  }
+  SleepMs(30);
+  EXPECT_TRUE(server_.received().empty());
+  EXPECT_GT(link_.SendPacket(big.data(), kFieldPacketLimit), 12);
+}
+
+TEST_F(FieldLinkTest, TypedSendersCopyAndTheirSpecialRules) {
+  Connect();
+  SendSerial = 5;
+  uint8_t move[32] = {};
+  WriteFieldMsgHeader(move, 70, 32, 0);
+  PutLe16(move + 16, 9);
+  GetFieldServices().current_theme = [] { return 0; };
+  link_.SendMsg70(move);
+  EXPECT_EQ(GetLe16(move + 16), 9u);  // no map loaded: neither sent nor changed
+  GetFieldServices().current_theme = [] { return 3; };
+  link_.SendMsg70(move);
+  EXPECT_EQ(GetLe16(move + 16), 0u);
+
+  FieldSendBlocked = 1;
+  link_.SendFixed20(PrefilledMsg108.data());
+  FieldSendBlocked = 0;
+  link_.SendMsg947();
+  ASSERT_TRUE(server_.WaitReceived(12));
+  SleepMs(30);
+  const auto wire = server_.received();
+  ASSERT_GE(wire.size(), 12u);
+  // The wrapped move message first, then the bare request: the blocked one never went out.
+  const size_t first = 12 + GetLe16(wire.data() + 4);
+  const auto opened = OpenClientWrapper(wire.data(), first);
+  ASSERT_EQ(opened.size(), 32u);
+  EXPECT_EQ(GetLe16(opened.data() + 16), 0u);
+  ASSERT_EQ(wire.size(), first + 12);
+  EXPECT_EQ(GetLe16(wire.data() + first + 2), 947u);
+}
+
+TEST_F(FieldLinkTest, OneReadWithThreeMessagesDispatchesInOrderAndSkipsAnUnknownType) {
+  Connect();
+  auto unknown = PlainMessage(0, 16);
+  WriteFieldMsgHeader(unknown.data(), 20000, 16, 0);
+  Feed(Concat({PlainMessage(28, 20), unknown, PlainMessage(215, 12), PlainMessage(31, 24)}));
+  EXPECT_EQ(link_.ids, (std::vector<uint32_t>{28, 215, 31}));
+  EXPECT_EQ(link_.bodies[2], PlainMessage(31, 24));
+  EXPECT_EQ(link_.ReceivedCount(), 0);
+  EXPECT_TRUE(Noticed(u"GM_PACKET ERROR[36]"));
+  EXPECT_EQ(notice_colours_[0], (std::array<int, 4>{255, 0, 0, 1600}));
+  EXPECT_EQ(TcpRecv_TotalSize, 72);
+}
+
+TEST_F(FieldLinkTest, BadCheckWordDropsEverythingHeld) {
+  Connect();
+  auto bad = PlainMessage(5, 16);
+  PutLe16(bad.data() + 6, 0x1234);
+  Feed(Concat({bad, PlainMessage(28, 20)}));
+  EXPECT_TRUE(link_.ids.empty());
+  EXPECT_EQ(link_.ReceivedCount(), 0);
+  EXPECT_TRUE(Noticed(u"GM_PACKET ERROR[37]"));
+  Feed(PlainMessage(28, 20));  // the stream goes on from the next read
+  EXPECT_EQ(link_.ids, (std::vector<uint32_t>{28}));
+}
+
+TEST_F(FieldLinkTest, HeaderTypeLimitsAndForeignMarker) {
+  Connect();
+  auto top = PlainMessage(10000, 12);
+  auto foreign = PlainMessage(28, 16);
+  PutLe16(foreign.data(), 0x0777);
+  PutLe16(foreign.data() + 6, FieldMsgCheck(0x0777, 28, 16));
+  auto zero = PlainMessage(0, 16);
+  PutLe16(zero.data() + 2, 0);
+  PutLe16(zero.data() + 6, FieldMsgCheck(0x0105, 0, 16));
+  Feed(Concat({top, foreign, zero, PlainMessage(31, 16)}));
+  EXPECT_EQ(link_.ids, (std::vector<uint32_t>{10000, 28, 31}));
+}
+
+TEST_F(FieldLinkTest, SizeBelowAHeaderIsAFramingErrorNotAnEndlessLoop) {
+  Connect();
+  for (uint16_t size : {uint16_t{0}, uint16_t{4}, uint16_t{11}}) {
+    std::vector<uint8_t> m(16, 0);
+    WriteFieldMsgHeader(m.data(), 28, size, 0);
+    auto bad_type = m;
+    WriteFieldMsgHeader(bad_type.data(), 20001, size, 0);
+    link_.ids.clear();
+    notices_.clear();
+    Feed(Concat({m, PlainMessage(31, 16)}));
+    EXPECT_TRUE(link_.ids.empty()) << size;
+    EXPECT_EQ(link_.ReceivedCount(), 0);
+    EXPECT_TRUE(Noticed(u"GM_PACKET ERROR[37]"));
+    Feed(Concat({bad_type, PlainMessage(31, 16)}));
+    EXPECT_TRUE(link_.ids.empty()) << size;
+    EXPECT_EQ(link_.ReceivedCount(), 0);
+  }
+}
+
+TEST_F(FieldLinkTest, SplitMessagesWaitForTheirRest) {
+  Connect();
+  const auto plain = PlainMessage(28, 40);
+  Feed(std::vector<uint8_t>(plain.begin(), plain.begin() + 30));
+  EXPECT_TRUE(link_.ids.empty());
+  EXPECT_TRUE(Noticed(u"GM_PACKET ERROR[39]"));
+  Feed(std::vector<uint8_t>(plain.begin() + 30, plain.end()));
+  ASSERT_EQ(link_.ids, (std::vector<uint32_t>{28}));
+  EXPECT_EQ(link_.bodies[0], plain);
+
+  const auto inner = PlainMessage(68, 300);
+  const auto wrapper = ServerWrapper(inner);
+  Feed(std::vector<uint8_t>(wrapper.begin(), wrapper.begin() + 20));
+  EXPECT_EQ(link_.ids.size(), 1u);
+  EXPECT_TRUE(Noticed(u"GM_PACKET ERROR[38]"));
+  Feed(Concat({std::vector<uint8_t>(wrapper.begin() + 20, wrapper.end()), PlainMessage(31, 12)}));
+  ASSERT_EQ(link_.ids, (std::vector<uint32_t>{28, 68, 31}));
+  EXPECT_EQ(link_.bodies[1], inner);
+}
+
+TEST_F(FieldLinkTest, WrapperThatDoesNotUnpackReachesTheDefaultAsTypeZero) {
+  Connect();
+  std::vector<uint8_t> junk(12 + 8, 0xFF);
+  PutLe16(junk.data(), 40);
+  PutLe16(junk.data() + 2, 129);
+  PutLe16(junk.data() + 4, 8);
+  PutLe16(junk.data() + 6, FieldMsgCheck(40, 129, 8));
+  Feed(junk);
+  ASSERT_EQ(link_.ids, (std::vector<uint32_t>{0}));
+  EXPECT_TRUE(link_.bodies[0].empty());
+}
+
+TEST_F(FieldLinkTest, NoticesNeedAGameMasterWithNoticesOn) {
+  Connect();
+  AccountLevel = 0;
+  auto bad = PlainMessage(5, 16);
+  PutLe16(bad.data() + 6, 1);
+  Feed(bad);
+  AccountLevel = 3;
+  GetFieldServices().gm_notices_on = [] { return false; };
+  Feed(bad);
+  EXPECT_TRUE(notices_.empty());
+}
+
+TEST_F(FieldLinkTest, ConnectWhileConnectedChangesNothing) {
+  Connect();
+  LoopbackServer other;
+  EXPECT_EQ(link_.Connect(0, 100, "127.0.0.1", other.port()), 0u);
+  EXPECT_EQ(link_.PortText(), server_.port_text());
+  EXPECT_TRUE(link_.IsActive());
+}
+
+TEST_F(FieldLinkTest, SendsToAClosedPeerRaiseNoSignal) {
+  std::signal(SIGPIPE, SIG_DFL);  // a raised SIGPIPE would end this test's process
+  Connect();
+  SendSerial = 9;
+  server_.CloseLatest();
+  const auto m = PlainMessage(215, 12);
+  for (int i = 0; i < 200; ++i) link_.Send(m.data(), 12);
+  SUCCEED();
+}
+
+// A server that drains its socket only every 600 ms, so a message much larger than the socket
+// buffers cannot finish within the send time limit.
+TEST_F(FieldLinkTest, SendCutOffByItsTimeLimitClosesTheLink) {
+  const SocketHandle listener = TcpListenLoopback(0);
+  ASSERT_NE(listener, kInvalidSocket);
+  ASSERT_EQ(link_.Connect(0, 100, "127.0.0.1", SocketBoundPort(listener)), 1u);
+  const SocketHandle peer = TcpAccept(listener, 2000);
+  ASSERT_NE(peer, kInvalidSocket);
+  SocketSetBufferSizes(link_.GetSocket(), 4096, 4096);
+  SocketSetBufferSizes(peer, 4096, 4096);
+  std::atomic<bool> stop{false};
+  std::thread reader([&] {
+    std::vector<uint8_t> chunk(65536);
+    while (!stop) {
+      while (SocketPendingBytes(peer) > 0) SocketRecv(peer, chunk.data(), 65536);
+      for (int i = 0; i < 60 && !stop; ++i) SleepMs(10);
+    }
+  });
+  SendSerial = 100;
+  SendSerialStep = 3;
+  constexpr int32_t kLength = 60000;
+  std::vector<uint8_t> noisy(kLength);
+  uint32_t seed = 12345;
+  for (auto& b : noisy) b = static_cast<uint8_t>((seed = seed * 1103515245u + 12345u) >> 24);
+  WriteFieldMsgHeader(noisy.data(), 23, kLength, 0);
+  int32_t result = 0;
+  uint32_t serial_before = 0;
+  for (int i = 0; i < 15 && link_.IsActive(); ++i) {
+    serial_before = SendSerial.load();
+    result = link_.Send(noisy.data(), kLength);
+  }
+  stop = true;
+  reader.join();
+  EXPECT_FALSE(link_.IsActive());
+  EXPECT_GT(result, 0);
+  EXPECT_EQ(SendSerial.load(), serial_before);  // the cut-off message did not count
+  EXPECT_TRUE(link_.PollCloseNotice());
+  EXPECT_EQ(link_.SendPacket(noisy.data(), 100), -1);
+  SocketClose(peer);
+  SocketClose(listener);
+}
+
+}  // namespace
+}  // namespace vaelmoor::test

@@ -1,0 +1,143 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <liblzf/lzf.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "../net/loopback_server.h"
+#include "../support/scratch_dir.h"
+#include "field/field_server.h"
+#include "field/field_services.h"
+#include "field/field_settings.h"
+#include "field/field_state.h"
+#include "field/peer_slots.h"
+#include "field/udp_client.h"
+#include "net/field_msg_header.h"
+#include "net/login_state.h"
+#include "net/net_ciphers.h"
+#include "net/net_services.h"
+#include "platform/clock.h"
+#include "platform/socket_udp.h"
+
+namespace vaelmoor::test {
+
+// A plain field message of `size` bytes with a correct header; the body counts up from 1.
+inline std::vector<uint8_t> PlainMessage(uint16_t type, uint16_t size, uint32_t serial = 0) {
+  std::vector<uint8_t> m(size);
+  WriteFieldMsgHeader(m.data(), type, size, serial);
+  for (size_t i = 12; i < m.size(); ++i) m[i] = static_cast<uint8_t>(i);
+  return m;
+}
+
+inline std::vector<uint8_t> Concat(std::initializer_list<std::vector<uint8_t>> parts) {
+  std::vector<uint8_t> out;
+  for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
+  return out;
+}
+
+// The server's wrapper: LZF of one whole message, no cipher, no checksum.
+inline std::vector<uint8_t> ServerWrapper(const std::vector<uint8_t>& inner) {
+  std::vector<uint8_t> packed(inner.size() + 64);
+  const unsigned n = lzf_compress(inner.data(), static_cast<unsigned>(inner.size()), packed.data(),
+                                  static_cast<unsigned>(packed.size()));
+  std::vector<uint8_t> out(12 + n);
+  const auto word0 = static_cast<uint16_t>(inner.size());
+  PutLe16(out.data(), word0);
+  PutLe16(out.data() + 2, 129);
+  PutLe16(out.data() + 4, static_cast<uint16_t>(n));
+  PutLe16(out.data() + 6, FieldMsgCheck(word0, 129, static_cast<uint16_t>(n)));
+  std::memcpy(out.data() + 12, packed.data(), n);
+  return out;
+}
+
+// What the client's wrapper carries: opens the sealed body and unpacks it. Empty on failure.
+inline std::vector<uint8_t> OpenClientWrapper(const uint8_t* wire, size_t length) {
+  if (length < 12 || GetLe16(wire + 2) != 129) return {};
+  const uint16_t body = GetLe16(wire + 4);
+  if (length < 12u + body) return {};
+  std::vector<uint8_t> opened(body);
+  const int32_t plain = FieldCipher().Open(body, wire + 12, opened.data());
+  if (plain < 0) return {};
+  std::vector<uint8_t> out(GetLe16(wire));
+  const unsigned n = lzf_decompress(opened.data(), static_cast<unsigned>(plain), out.data(),
+                                    static_cast<unsigned>(out.size()));
+  if (n != out.size()) return {};
+  return out;
+}
+
+// Resets the field state and hooks, binds the relay to 127.0.0.1, records what the GUI is asked
+// to show, and restores the hooks afterwards.
+class FieldTest : public ScratchDirTest {
+ protected:
+  void SetUp() override {
+    saved_net_ = GetNetServices();
+    saved_field_ = GetFieldServices();
+    FieldSettings settings;
+    settings.udp_bind_address = "127.0.0.1";
+    settings.udp_first_port = 8000;
+    settings.serial_step_modulus = 97;
+    SetFieldSettings(settings);
+    ResetFieldState();
+    ResetLoginState();
+    ResetAllPeerSlots();
+    FieldSendBlocked = 0;
+    auto& net = GetNetServices();
+    net.get_string = [](int32_t id) {
+      if (id == 1150002) return std::u16string(u"Version mismatch (%d)");
+      const std::string t = "T" + std::to_string(id);
+      return std::u16string(t.begin(), t.end());
+    };
+    net.show_system_message = [this](const SystemMessageRequest& r) { boxes_.push_back(r); };
+    net.log = [this](std::string_view line) { logs_.emplace_back(line); };
+    auto& field = GetFieldServices();
+    field.add_notice_line = [this](const std::u16string& text, int r, int g, int b, int life) {
+      notices_.push_back(text);
+      notice_colours_.push_back({r, g, b, life});
+    };
+    field.relay_handler = [this](const char* handler, const uint8_t* record, int32_t size) {
+      handled_.emplace_back(handler);
+      records_.emplace_back(record, record + size);
+    };
+  }
+  void TearDown() override {
+    GetFieldServer().Disconnect();
+    GetUdpClient().CloseSocket();
+    GetNetServices() = saved_net_;
+    GetFieldServices() = saved_field_;
+  }
+
+  // Connects the process-wide field link to `server`.
+  void ConnectTo(LoopbackServer& server) {
+    ASSERT_TRUE(server.ok());
+    ASSERT_EQ(GetFieldServer().Connect(0, 100, "127.0.0.1", server.port()), 1u);
+    ASSERT_TRUE(server.WaitAccepted(1));
+  }
+
+  // Waits until the field link has `count` bytes waiting, then runs one receive step.
+  static bool ReceiveWhenWaiting(CFieldServer& link, int32_t count) {
+    for (int i = 0; i < 600; ++i) {
+      if (SocketPendingBytes(link.GetSocket()) >= count) {
+        link.OnReceive();
+        return true;
+      }
+      SleepMs(5);
+    }
+    return false;
+  }
+
+  std::vector<SystemMessageRequest> boxes_;
+  std::vector<std::string> logs_;
+  std::vector<std::u16string> notices_;
+  std::vector<std::array<int, 4>> notice_colours_;
+  std::vector<std::string> handled_;
+  std::vector<std::vector<uint8_t>> records_;
+
+ private:
+  NetServices saved_net_;
+  FieldServices saved_field_;
+};
+
+}  // namespace vaelmoor::test
