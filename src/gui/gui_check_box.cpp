@@ -1,0 +1,103 @@
+#include "gui/gui_check_box.h"
+
+#include "gui/gui_dialog.h"
+#include "gui/gui_manager.h"
+#include "gui/gui_services.h"
+#include "gui/system_message.h"
+#include "platform/window_messages.h"
+#include "resources/sprite.h"
+#include "tables/string_tbl.h"
+
+namespace vaelmoor {
+
+namespace {
+
+// Options of dialog 17026 that a restricted player may not change.
+bool IsLockedOption(uint32_t controlId) {
+  return (controlId >= 11028 && controlId <= 11034) || controlId == 11071 || controlId == 17049 ||
+         controlId == 17050;
+}
+
+const char16_t* TableText(int32_t textId) {
+  return g_pStringTbl != nullptr ? g_pStringTbl->GetString(textId) : u"NonData";
+}
+
+}  // namespace
+
+CGUICheckBox::CGUICheckBox(CGUIDialog* owner) : CGUIButton(owner) {
+  type = kGuiCheckBox;
+  frameIndex = 0;
+}
+
+CGUICheckBox::~CGUICheckBox() = default;
+
+void CGUICheckBox::SetCheckedInternal(uint8_t state, uint32_t) {
+  checked = state;
+}
+
+void CGUICheckBox::UpdateRects() {
+  CGUIControl::UpdateRects();
+  SetRect(boxRect, rcScreen.left, rcScreen.top, rcScreen.left + (rcScreen.bottom - rcScreen.top),
+          rcScreen.bottom);
+}
+
+bool CGUICheckBox::ContainsPoint(int32_t px, int32_t py) const {
+  return PtInRect(rcScreen, px, py) || PtInRect(boxRect, px, py);
+}
+
+bool CGUICheckBox::HandleMouse(uint32_t message, int32_t px, int32_t py, uint64_t, int64_t) {
+  if (!visible) return false;
+  if (IsLockedOption(id) && GetGuiServices().localPlayerRestricted()) {
+    if (ContainsPoint(px, py) &&
+        (message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK || message == WM_LBUTTONUP))
+      ShowSystemMessage(TableText(1073041), 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFF);
+    return true;
+  }
+  switch (message) {
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+      if (!ContainsPoint(px, py)) return false;
+      if (GetGuiServices().itemOperationBusy()) return false;
+      pressed = 1;
+      if (!focus && id != 18610 && dialog != nullptr) dialog->RequestFocus(this);
+      SetCheckedInternal(checked ? 0 : 1, 1);
+      if (dialog != nullptr) dialog->SendEvent(kGuiEventCheckChanged, 1, this);
+      if (id == 70586 || id == 70587) {
+        if (CGUIDialog* d = FindDialog(70575))
+          if (CGUIControl* b = d->GetControl(id == 70586 ? 70579 : 70580, kGuiButton))
+            b->visible = checked ? 0 : 1;
+      }
+      if (id >= 22101 && id <= 22105) GuiMouseCaptured = 1;
+      return true;
+    case WM_LBUTTONUP:
+      if (!pressed) return false;
+      pressed = 0;
+      GuiMouseCaptured = 0;
+      return true;
+    default:
+      return false;
+  }
+}
+
+void CGUICheckBox::Render() {
+  if (sprite == nullptr || dialog == nullptr) return;
+  const bool hoverCounts = dialog->id == 22000 || (id >= 70526 && id <= 70531);
+  frameIndex = (checked || (hoverCounts && mouseOver)) ? 1 : 0;
+  const uint8_t target = checked ? 229 : 178;
+  const int32_t px = dialog->x + x;
+  const int32_t py = dialog->y + y;
+  if (id >= 22101 && id <= 22107) {
+    const uint32_t alpha = GetGuiServices().chatTabAlpha(id, target);
+    sprite->DrawFrameEx(static_cast<int32_t>(frameIndex), px, py, 1, 1.0f, 0.0f,
+                        (alpha << 24) | 0xFFFFFF, 0.0f, 0.0f);
+  } else if (id == 22108) {
+    sprite->DrawFrameEx(3, px, py, 1, 1.0f, 0.0f, 0xFFFFFFFF, 0.0f, 0.0f);
+  } else if (id == 30084 || id == 30085 || (id >= 30094 && id <= 30096)) {
+    sprite->DrawFrameEx(static_cast<int32_t>(frameIndex), px, py, 1, 1.0f, 0.0f,
+                        (static_cast<uint32_t>(dialog->opacity) << 24) | 0xFFFFFF, 0.0f, 0.0f);
+  } else {
+    sprite->DrawFrame(static_cast<int32_t>(frameIndex), px, py);
+  }
+}
+
+}  // namespace vaelmoor

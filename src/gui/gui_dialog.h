@@ -1,0 +1,180 @@
+#pragma once
+
+#include <cstdint>
+
+#include "gui/growable_array.h"
+#include "gui/gui_control.h"
+#include "platform/rect.h"
+
+namespace vaelmoor {
+
+class jSprite;
+class CGUISlot;
+class CGUIStatic;
+class CGUIButton;
+class CGUICheckBox;
+class CGUIRadioButton;
+class CGUIComboBox;
+class CGUISlider;
+class CGUISlider_Opacity;
+class CGUIIMEEditBox;
+class CGUIListBox;
+class CGUIListBoxPShop;
+class CGUIListControl;
+class CGUIInvenListBox;
+class CGUIListBoxSCol;
+class CGUIListBoxMCol;
+class CGUIListBoxTree;
+
+// Receives (event code, control id, control); the result is ignored by the toolkit.
+using GUIEventCallback = uint32_t (*)(uint32_t eventCode, uint32_t controlId, CGUIControl* control);
+
+// The dialog id of the message popup, which several rules of the toolkit single out.
+inline constexpr uint32_t kSystemMessageDialogId = 31000;
+
+// A window of the game's interface: a rectangle with an optional background sprite and the
+// controls it creates, owns, looks up by (id, type code) and deletes. Dialogs are long-lived
+// objects that the dialog builders fill; main thread only.
+class CGUIDialog {
+ public:
+  CGUIDialog();
+  virtual ~CGUIDialog();
+  CGUIDialog(const CGUIDialog&) = delete;
+  CGUIDialog& operator=(const CGUIDialog&) = delete;
+
+  virtual void OnFocusIn();
+  virtual void OnFocusOut();
+
+  // Visibility, position and rectangles.
+  void SetVisible(uint8_t show);
+  void SetLocation(int32_t newX, int32_t newY);
+  void UpdateRect();
+  void Refresh();
+  void CenterOnScreen(int32_t dx, int32_t dy);
+  void SetFrameStyle(int32_t style);
+
+  // Focus and events.
+  void RequestFocus(CGUIControl* control);
+  static void ClearFocus();
+  uint32_t SendEvent(uint32_t eventCode, uint8_t fromUser, CGUIControl* control);
+
+  // Registration and factories. Each factory writes the new control (null when it could not be
+  // made) to `out` when given; false when it could not be made or registered.
+  bool InitControl(CGUIControl* control);
+  bool AddControl(CGUIControl* control);
+  bool AddSlot(uint32_t controlId, int32_t px, int32_t py, uint32_t slotKind, int32_t w, int32_t h,
+               uint8_t isFixed, CGUISlot** out);
+  bool AddStatic(uint32_t controlId, int32_t px, int32_t py, jSprite* image, uint32_t ignored,
+                 uint8_t isFixed, CGUIStatic** out);
+  bool AddButton(uint32_t controlId, int32_t px, int32_t py, jSprite* image, uint32_t userValue,
+                 uint8_t isFixed, CGUIButton** out);
+  bool AddTextButton(uint32_t controlId, int32_t px, int32_t py, const char16_t* text,
+                     uint8_t isFixed, CGUIButton** out);
+  bool AddCheckBox(uint32_t controlId, int32_t px, int32_t py, jSprite* image, uint32_t ignored,
+                   uint8_t isFixed, uint8_t checked, CGUICheckBox** out);
+  bool AddRadioButton(uint32_t controlId, int32_t group, int32_t px, int32_t py, jSprite* image,
+                      uint32_t ignored, uint8_t isFixed, uint8_t checked, CGUIRadioButton** out);
+  bool AddListBox(uint32_t controlId, int32_t px, int32_t py, int32_t w, int32_t h, jSprite* image,
+                  uint32_t ignored, uint32_t style, CGUIListBox** out);
+  bool AddListControl(uint32_t controlId, int32_t px, int32_t py, int32_t w, int32_t h,
+                      int32_t columns, jSprite* image, uint32_t ignored, uint32_t style,
+                      CGUIListControl** out);
+  bool AddInvenListBox(uint32_t controlId, int32_t px, int32_t py, int32_t cellWidth,
+                       int32_t cellHeight, int32_t columns, int32_t rows, CGUIInvenListBox** out);
+  bool AddIMEEditBox(uint32_t controlId, const char16_t* text, int32_t byteLimit,
+                     int32_t widthLimit, int32_t px, int32_t py, int32_t w, int32_t h,
+                     uint8_t isFixed, CGUIIMEEditBox** out);
+  bool AddSlider(uint32_t controlId, int32_t px, int32_t py, int32_t w, int32_t h, int32_t minimum,
+                 int32_t maximum, int32_t startValue, uint8_t isFixed, CGUISlider** out);
+  bool AddSliderOpacity(uint32_t controlId, int32_t px, int32_t py, int32_t w, int32_t h,
+                        int32_t minimum, int32_t maximum, int32_t startValue, uint8_t isFixed,
+                        CGUISlider_Opacity** out);
+  bool AddComboBox(uint32_t controlId, int32_t px, int32_t py, int32_t w, int32_t h, jSprite* image,
+                   uint32_t userValue, uint32_t ignored, CGUIComboBox** out);
+  bool AddListBoxSCol(uint32_t controlId, int32_t px, int32_t py, int32_t w, int32_t rowHeight,
+                      int32_t rowCount, CGUIListBoxSCol** out);
+  bool AddListBoxPShop(uint32_t controlId, int32_t px, int32_t py, int32_t w, int32_t rowHeight,
+                       int32_t rowCount, uint8_t isFixed, CGUIListBoxPShop** out);
+  bool AddListBoxMCol(uint32_t controlId, int32_t px, int32_t py, int32_t w, int32_t rowHeight,
+                      int32_t rowCount, CGUIListBoxMCol** out);
+  bool AddListBoxTree(uint32_t controlId, int32_t px, int32_t py, int32_t w, int32_t rowHeight,
+                      int32_t rowCount, CGUIListBoxTree** out);
+
+  // Lookup: the first non-null control in array order.
+  CGUIControl* GetControl(uint32_t controlId, uint32_t typeCode) const;
+  CGUIControl* GetControlById(uint32_t controlId) const;
+  CGUIButton* GetButton(uint32_t controlId) const;
+  CGUISlot* GetSlot(uint32_t controlId) const;
+  CGUIStatic* GetStatic(uint32_t controlId) const;
+  CGUICheckBox* GetCheckBox(uint32_t controlId) const;
+  CGUIRadioButton* GetRadioButton(uint32_t controlId) const;
+  CGUIIMEEditBox* GetIMEEditBox(uint32_t controlId) const;
+  CGUIListBoxPShop* GetPShopListBox(uint32_t controlId) const;
+  CGUIListControl* GetListControl(uint32_t controlId) const;
+  CGUIListBoxSCol* GetSColListBox(uint32_t controlId) const;
+  CGUIListBoxMCol* GetListBoxMCol(uint32_t controlId) const;
+  CGUIControl* GetControlAtPoint(int32_t px, int32_t py) const;
+  void ClearRadioButtonGroup(int32_t group);
+  // True when the control is (still) one of this dialog's.
+  bool HasControl(const CGUIControl* control) const;
+
+  // Removal. Removed controls are deleted once no message handler is running any more.
+  void RemoveControl(uint32_t controlId);
+  void RemoveNonFixedControls();
+  void RemoveNonFixedControlsExcept(uint32_t id1, uint32_t id2, uint32_t id3, uint32_t id4,
+                                    uint32_t id5);
+  void RemoveAllControls();
+
+  // Message routing, dragging and drawing.
+  bool MsgProc(void* window, uint32_t message, uint64_t wParam, int64_t lParam);
+  void UpdateHoverControl(int32_t px, int32_t py);
+  void SnapToEdges(int32_t mouseX, int32_t mouseY, int32_t dx, int32_t dy);
+  void OnRender();
+
+  uint32_t id = 0;
+  uint8_t visible = 0;
+  uint8_t focus = 0;
+  int32_t x = 0;
+  int32_t y = 0;
+  int32_t width = 0;
+  int32_t height = 0;
+  int32_t frameIndex = 0;  // background frame
+  int16_t captionHeight = 0;
+  Rect rect;
+  uint8_t snappedX = 0;
+  uint8_t snappedY = 0;
+  int32_t gameValues[11] = {};  // [0]: the message popup's context value
+  GUIEventCallback callback = nullptr;
+  jSprite* sprite = nullptr;   // background, not owned
+  int32_t moreValues[2] = {};  // [1]: the message popup's text height
+  uint8_t opacity = 0xFF;
+  CGUIDialog* next = nullptr;  // a ring of one: both point at the dialog itself
+  CGUIDialog* previous = nullptr;
+  GrowableArray<CGUIControl*> controls;  // owning
+
+ private:
+  void RemoveControlAt(int32_t position);
+  void RemoveNonFixed(const uint32_t* keep, int32_t keepCount);
+  template <typename T>
+  bool Create(T** out, T*& control);
+  bool FinishFactory(CGUIControl* control, uint32_t controlId, int32_t px, int32_t py);
+  void SizeToSprite(CGUIControl* control, jSprite* image);
+  void DrawControls(const uint32_t* skip, int32_t skipCount);
+  void DrawBackground(int mode);
+  void DimScreen();
+  void RenderNamed(uint32_t controlId, uint32_t typeCode);
+  void RenderVisibleWithId(uint32_t controlId);
+};
+
+// The gift pocket's content dialog, which a free drag hides while the inventory is open; owned
+// by the gift pocket feature. Default: none.
+using GiftPocketHook = CGUIDialog* (*)();
+void SetGiftPocketHook(GiftPocketHook hook);
+
+// Toolkit-wide dialog state (main thread).
+extern uint8_t GUIDialogDragging;
+extern uint8_t GUIDialog19400Dragging;
+extern int32_t GUISnapAccumX;
+extern int32_t GUISnapAccumY;
+
+}  // namespace vaelmoor

@@ -1,0 +1,269 @@
+#include "app/screen_size.h"
+#include "gui/dialog_routing_hooks.h"
+#include "gui/gui_button.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_list_box_base.h"
+#include "gui/gui_manager.h"
+#include "gui/gui_minor_controls.h"
+#include "gui/gui_services.h"
+#include "gui/tooltip_state.h"
+#include "platform/window_messages.h"
+
+namespace vaelmoor {
+
+namespace {
+
+bool IsMouseMessage(uint32_t m) {
+  return m == WM_MOUSEMOVE || m == WM_LBUTTONDOWN || m == WM_LBUTTONUP || m == WM_LBUTTONDBLCLK ||
+         m == WM_RBUTTONDOWN || m == WM_RBUTTONUP || m == WM_MOUSEWHEEL;
+}
+
+bool IsKeyMessage(uint32_t m) {
+  return m == WM_KEYDOWN || m == WM_CHAR || m == WM_SYSKEYDOWN || m == WM_SYSKEYUP ||
+         m == WM_IME_COMPOSITION || m == WM_IME_NOTIFY;
+}
+
+// Dialogs whose caption drag does not move them (their moves are routed as ordinary moves).
+bool DragDoesNotMove(uint32_t d) {
+  switch (d) {
+    case 21000:
+    case 29000:
+    case 20000:
+    case 19000:
+    case 19100:
+    case 22100:
+    case 20150:
+    case 20100:
+    case 20101:
+    case 29050:
+    case 29051:
+    case 29052:
+    case 29053:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Dialogs that move with the mouse without snapping.
+bool MovesFreely(uint32_t d) {
+  switch (d) {
+    case 31000:
+    case 70000:
+    case 70100:
+    case 70135:
+    case 50501:
+    case 70146:
+    case 71654:
+    case 70563:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The own scroll bar of the list classes that carry one; null for other controls.
+CGUIScrollBar* OwnScrollBar(CGUIControl* c) {
+  switch (c->type) {
+    case kGuiListBox:
+      return &static_cast<CGUIListBox*>(c)->scrollBar;
+    case kGuiListControl:
+      return &static_cast<CGUIListControl*>(c)->scrollBar;
+    case kGuiInvenListBox:
+      return &static_cast<CGUIInvenListBox*>(c)->scrollBar;
+    case kGuiListBoxPShop:
+    case kGuiListBoxSCol:
+    case kGuiListBoxMCol:
+    case kGuiListBoxTree:
+      return &static_cast<CGUIListBoxBase*>(c)->scrollBar;
+    default:
+      return nullptr;
+  }
+}
+
+}  // namespace
+
+DialogRoutingHooks& GetDialogRoutingHooks() {
+  static DialogRoutingHooks hooks;
+  return hooks;
+}
+
+bool CGUIDialog::MsgProc(void*, uint32_t message, uint64_t wParam, int64_t lParam) {
+  // Handlers below may remove controls (this dialog's or others'); those stay alive until the
+  // routing has returned.
+  GuiHandlerScope scope;
+  GuiServices& services = GetGuiServices();
+  const DialogRoutingHooks& hooks = GetDialogRoutingHooks();
+
+  // 1. Enter in the login chapter starts the login, whatever the message.
+  if (services.chapterIndex() == 1 && wParam == 13) {
+    if (services.loginState() == 0 && !services.loginRequestPending()) services.sendLoginRequest();
+    return true;
+  }
+
+  const int32_t px = GetXLParam(lParam);
+  const int32_t py = GetYLParam(lParam);
+
+  // 2. Caption drag.
+  if (message == WM_LBUTTONDOWN && px >= x && px < x + width && py >= y && py < y + captionHeight) {
+    if (id != 19400) {
+      GUIDialogDragging = 1;
+    } else if (visible) {
+      GUIDialogDragging = 1;
+      GUIDialog19400Dragging = 1;
+    }
+  } else if (message == WM_LBUTTONUP && GUIDialogDragging) {
+    GUIDialogDragging = 0;
+    if (id == 19400) {
+      GUIDialog19400Dragging = 0;
+      if (hooks.saveInterfaceSettings != nullptr) hooks.saveInterfaceSettings();
+    }
+  } else if (message == WM_MOUSEMOVE && GUIDialogDragging && !DragDoesNotMove(id)) {
+    const int32_t dx = px - GuiMouse.previousX;
+    const int32_t dy = py - GuiMouse.previousY;
+    if (MovesFreely(id)) {
+      x += dx;
+      y += dy;
+      if (x < 0)
+        x = 0;
+      else if (x + width > GetScreenWidth())
+        x = GetScreenWidth() - width;
+      if (y < 0)
+        y = 0;
+      else if (y + height > GetScreenHeight())
+        y = GetScreenHeight() - height;
+      Refresh();
+    } else {
+      SnapToEdges(px, py, dx, dy);
+    }
+    return true;
+  }
+
+  // 3. Classify.
+  if (IsMouseMessage(message)) {
+    // 4. Mouse pre-steps.
+    const bool autoHuntBlocked = services.autoHuntRunning() &&
+                                 (message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN) &&
+                                 (id == 20000 || id == 19000 || id == 18000 || id == 18020);
+    if (!autoHuntBlocked) {
+      if (message == WM_LBUTTONDOWN) {
+        const bool blocking =
+            IsDialogVisible(70712) || IsDialogVisible(70692) || IsDialogVisible(70773);
+        focus = (!blocking || (IsDialogVisible(33000) && IsDialogVisible(70000))) ? 1 : 0;
+      }
+      if (GUIFocusControl != nullptr && GUIFocusControl->type == kGuiComboBox &&
+          (message == WM_MOUSEMOVE || message == WM_LBUTTONDOWN || message == WM_LBUTTONUP ||
+           message == WM_MOUSEWHEEL)) {
+        GUIFocusControl->HandleMouse(message, px, py, wParam, lParam);
+        return true;
+      }
+      if (message == WM_MOUSEMOVE && GUIHoverControl != nullptr &&
+          !GUIHoverControl->ContainsPoint(px, py))
+        GUIHoverControl->OnMouseLeave();
+      if (hooks.syncLists != nullptr) hooks.syncLists(*this, message, px, py, wParam, lParam);
+
+      // 5. and 6. The control under the point.
+      CGUIControl* hit = GetControlAtPoint(px, py);
+      if (hit != nullptr && hit->visible) {
+        if (GUIFocusControl != nullptr && GUIFocusControl != hit &&
+            GUIFocusControl->type == kGuiButton) {
+          GUIFocusControl->frameIndex = 0;
+          static_cast<CGUIButton*>(GUIFocusControl)->pressed = 0;
+        }
+        GUIHoverControl = hit;
+        hit->HandleMouse(message, px, py, wParam, lParam);
+        if (hooks.afterControlMouse != nullptr)
+          hooks.afterControlMouse(*this, message, wParam, lParam);
+      } else {
+        // 7. No control under the point.
+        const bool inside = PtInRect(rect, px, py);
+        if (message == WM_LBUTTONDOWN) {
+          if (hooks.takeEmptyLeftDown != nullptr &&
+              hooks.takeEmptyLeftDown(*this, px, py, wParam, lParam))
+            return true;
+          if (CGUIControl* f = GUIFocusControl) {
+            if (f->type == kGuiButton) {
+              f->frameIndex = 0;
+              static_cast<CGUIButton*>(f)->pressed = 0;
+              GUIFocusControl = nullptr;
+            } else if (f->type == kGuiListBox) {
+              CGUIScrollBar& bar = static_cast<CGUIListBox*>(f)->scrollBar;
+              bar.dragging = 0;
+              bar.upArrowState = 0;
+              bar.downArrowState = 0;
+              f->OnFocusOut();
+              GUIFocusControl = nullptr;
+            } else if (HasControl(f)) {
+              f->OnFocusOut();
+              GUIFocusControl = nullptr;
+            }
+          }
+          if (hooks.emptyLeftDownRules != nullptr &&
+              hooks.emptyLeftDownRules(*this, px, py, inside))
+            return false;
+          if (inside && !(id == 12000 && GUIFocusControl != nullptr)) RowTooltipTarget.Clear();
+        } else if (message == WM_MOUSEMOVE) {
+          if (hooks.emptyMove != nullptr) hooks.emptyMove(*this, px, py, wParam, lParam);
+          if (inside) {
+            if (id == 11000 || id == 50512) {
+              if (GUIFocusControl == nullptr) ItemTooltipTarget.Clear();
+            } else {
+              if (GUIHoverControl != nullptr && !GUIHoverControl->ContainsPoint(px, py))
+                GUIHoverControl->OnMouseLeave();
+              ItemTooltipTarget.Clear();
+            }
+          } else {
+            ItemTooltipTarget.Clear();
+            RowTooltipTarget.Clear();
+          }
+        } else if (message == WM_MOUSEWHEEL) {
+          CGUIControl* hovered = GUIHoverControl;
+          if (hovered != nullptr && HasControl(hovered)) {
+            if (CGUIScrollBar* bar = OwnScrollBar(hovered)) {
+              const int32_t lines = static_cast<int32_t>(services.wheelScrollLines());
+              bar->Scroll(-GetWheelDeltaWParam(wParam) / WHEEL_DELTA * lines);
+            }
+          }
+        } else if (message == WM_RBUTTONDOWN) {
+          if (hooks.emptyRightDown != nullptr) hooks.emptyRightDown(*this, wParam, lParam);
+        }
+      }
+
+      // 8. Tail.
+      if (hooks.tailResizes != nullptr) hooks.tailResizes(*this);
+      if (message == WM_MOUSEMOVE) {
+        UpdateHoverControl(px, py);
+        return false;
+      }
+      if ((message == WM_LBUTTONUP || message == WM_RBUTTONUP) &&
+          hooks.inputPopupDialog != nullptr) {
+        CGUIDialog* popup = hooks.inputPopupDialog();
+        if (popup != nullptr && popup->visible)
+          if (CGUIControl* edit = popup->GetControl(33002, kGuiIMEEditBox))
+            popup->RequestFocus(edit);
+      }
+    }
+  } else if (IsKeyMessage(message)) {
+    // 11. Keys go to the focus control of this dialog.
+    if (GUIFocusControl == nullptr) return false;
+    if (HasControl(GUIFocusControl) && GUIFocusControl->HandleKeyboard(message, wParam, lParam))
+      return true;
+  }
+
+  // 12. Default: the focus control of this dialog.
+  if (GUIFocusControl != nullptr && HasControl(GUIFocusControl))
+    return GUIFocusControl->MsgProc(message, wParam, lParam);
+  return false;
+}
+
+void CGUIDialog::UpdateHoverControl(int32_t px, int32_t py) {
+  CGUIControl* c = GetControlAtPoint(px, py);
+  if (c == GUIHoverControl) return;
+  if (c != nullptr) c->OnMouseEnter();
+  const DialogRoutingHooks& hooks = GetDialogRoutingHooks();
+  if (hooks.inTheme77Map != nullptr && hooks.inTheme77Map() && GUIHoverControl != nullptr &&
+      GUIHoverControl->mouseOver)
+    GUIHoverControl->mouseOver = 0;
+}
+
+}  // namespace vaelmoor

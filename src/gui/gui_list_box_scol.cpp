@@ -1,0 +1,195 @@
+#include "gui/gui_list_box_scol.h"
+
+#include <new>
+
+#include "gui/gui_dialog.h"
+#include "gui/gui_services.h"
+#include "gui/item_drag_state.h"
+#include "gui/tooltip_state.h"
+#include "platform/window_messages.h"
+#include "resources/text_renderer.h"
+
+namespace vaelmoor {
+
+namespace {
+ListRowRenderer rowRenderer = nullptr;
+// The first single-column list that draws rows sets its page size once per process.
+bool pageSizedOnce = false;
+
+void CopyItemText(ListBoxSColItem& item, const char16_t* text) {
+  int32_t n = 0;
+  if (text != nullptr)
+    while (n < ListBoxSColItem::kTextUnits - 1 && text[n] != 0) {
+      item.text[n] = text[n];
+      ++n;
+    }
+  item.text[n] = 0;
+}
+}  // namespace
+
+void SetListRowRenderer(ListRowRenderer renderer) {
+  rowRenderer = renderer;
+}
+
+CGUIListBoxSCol::CGUIListBoxSCol(CGUIDialog* owner)
+    : CGUIListBoxBase(owner, kGuiListBoxSCol, true) {}
+
+CGUIListBoxSCol::~CGUIListBoxSCol() {
+  RemoveAllItems();
+}
+
+HRESULT CGUIListBoxSCol::Append(ListBoxSColItem* item) {
+  if (item == nullptr) return E_OUTOFMEMORY;
+  const HRESULT hr = items.Add(item);
+  if (Failed(hr)) {
+    delete item;
+    return hr;
+  }
+  scrollBar.SetTrackRange(0, items.GetSize());
+  return S_OK;
+}
+
+HRESULT CGUIListBoxSCol::AddItem(uint32_t data) {
+  auto* item = new (std::nothrow) ListBoxSColItem();
+  if (item != nullptr) item->data = data;
+  return Append(item);
+}
+
+HRESULT CGUIListBoxSCol::AddTextItem(uint32_t data, const char16_t* text, int32_t value1,
+                                     int32_t value2, uint16_t badge, int32_t count, int32_t value3,
+                                     int32_t value4, int32_t value5, int32_t value6,
+                                     int32_t value7) {
+  auto* item = new (std::nothrow) ListBoxSColItem();
+  if (item != nullptr) {
+    item->data = data;
+    CopyItemText(*item, text);
+    item->value1 = value1;
+    item->value2 = value2;
+    item->badge = badge;
+    item->count = count;
+    item->value3 = value3;
+    item->value4 = value4;
+    item->value5 = value5;
+    item->value6 = value6;
+    item->value7 = value7;
+  }
+  return Append(item);
+}
+
+HRESULT CGUIListBoxSCol::InsertItem(int32_t at, uint32_t data) {
+  if (at < 0 || at > items.GetSize()) return E_INVALIDARG;
+  auto* item = new (std::nothrow) ListBoxSColItem();
+  if (item == nullptr) return E_OUTOFMEMORY;
+  item->data = data;
+  const HRESULT hr = items.Insert(at, item);
+  if (Failed(hr)) {
+    delete item;
+    return hr;
+  }
+  scrollBar.SetTrackRange(0, items.GetSize());
+  return S_OK;
+}
+
+void CGUIListBoxSCol::RemoveItem(int32_t at) {
+  if (at < 0 || at >= items.GetSize()) return;
+  delete items.GetAt(at);
+  items.Remove(at);
+  scrollBar.SetTrackRange(0, items.GetSize());
+  if (selected >= items.GetSize()) selected = items.GetSize() - 1;
+}
+
+void CGUIListBoxSCol::RemoveAllItems() {
+  for (int32_t i = 0; i < items.GetSize(); ++i) delete items.GetAt(i);
+  items.RemoveAll();
+  selected = -1;
+  scrollBar.SetTrackRange(0, 1);
+}
+
+void CGUIListBoxSCol::SelectItem(int32_t at) {
+  const int32_t n = items.GetSize();
+  if (n == 0) return;
+  selected = at < 0 ? 0 : (at >= n ? n - 1 : at);
+}
+
+ListBoxSColItem* CGUIListBoxSCol::GetItem(int32_t at) const {
+  return items.GetAt(at);
+}
+
+bool CGUIListBoxSCol::HandleMouse(uint32_t message, int32_t px, int32_t py, uint64_t wParam,
+                                  int64_t lParam) {
+  if (!visible) return false;
+  if (message == WM_LBUTTONDOWN && !focus && dialog != nullptr) dialog->RequestFocus(this);
+  if (scrollBar.HandleMouse(message, px, py, wParam, lParam)) return true;
+  const int32_t count = items.GetSize();
+  switch (message) {
+    case WM_MOUSEWHEEL: {
+      const int32_t lines = static_cast<int32_t>(GetGuiServices().wheelScrollLines());
+      const int32_t steps = GetWheelDeltaWParam(wParam) / WHEEL_DELTA;
+      scrollBar.Scroll(-steps * lines);
+      return true;
+    }
+    case WM_LBUTTONUP:
+      if (ListBoxSColItem* item = items.GetAt(selected)) item->picked = 1;
+      return true;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK: {
+      if (count == 0 || !PtInRect(selectionRect, px, py)) return false;
+      const int32_t row = RowAtPoint(py);
+      if (!RowIsValid(row, count)) return false;
+      if (message == WM_LBUTTONDBLCLK) return true;
+      const Rect r = RowRect(row);
+      if (!PtInRect(r, px, py)) return true;
+      if (HeldItemRef.index > 0) HeldItemRef.Clear();
+      selected = row;
+      return true;
+    }
+    case WM_MOUSEMOVE: {
+      if (ContainsPoint(px, py)) OnMouseEnter();
+      scrollBar.HandleMouse(message, px, py, wParam, lParam);
+      if (count == 0 || !PtInRect(selectionRect, px, py)) return false;
+      const int32_t row = RowAtPoint(py);
+      if (!RowIsValid(row, count)) {
+        hover = -1;
+        RowTooltipTarget.Clear();
+        return false;
+      }
+      if (id == 70001 || id == 70101) {
+        const Rect r = RowRect(row);
+        if (px >= r.left + 7 && px < r.left + 75 && py >= r.top + 6 && py < r.top + 74) hover = row;
+        return true;
+      }
+      RowTooltipTarget.Clear();
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
+void CGUIListBoxSCol::Render() {
+  if (!visible) return;
+  const int32_t count = items.GetSize();
+  if (count > 0) {
+    if (!pageSizedOnce) {
+      pageSizedOnce = true;
+      const int32_t h = rcScreen.bottom - rcScreen.top;
+      scrollBar.pageSize = rowHeight > 0 ? h / rowHeight : h;
+      scrollBar.Cap();
+      scrollBar.UpdateThumbRect();
+    }
+    Rect row = textRect;
+    row.bottom = row.top + rowHeight;
+    for (int32_t i = scrollBar.position;
+         i < count && row.bottom <= textRect.bottom + inset + rows && rowHeight > 0; ++i) {
+      if (ListBoxSColItem* item = items.GetAt(i); item != nullptr && rowRenderer != nullptr)
+        rowRenderer(*this, *item, i, row);
+      OffsetRect(row, 0, rowHeight);
+    }
+    if (CTextRenderer* renderer = GetGuiServices().textRenderer) renderer->Flush();
+  }
+  if (scrollBar.thumbRect.bottom - scrollBar.thumbRect.top >= 8 &&
+      scrollBar.rcScreen.bottom - scrollBar.rcScreen.top >= 36)
+    scrollBar.Render();
+}
+
+}  // namespace vaelmoor

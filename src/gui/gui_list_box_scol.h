@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+
+#include "gui/gui_list_box_base.h"
+
+namespace vaelmoor {
+
+// One row of the single-column list box.
+struct ListBoxSColItem {
+  static constexpr int32_t kTextUnits = 50;  // at most 49 characters and the terminator
+
+  uint32_t data = 0;
+  uint8_t picked = 0;
+  char16_t text[kTextUnits] = {};
+  int32_t value1 = 0;
+  int32_t value2 = 0;
+  uint16_t badge = 0;
+  int32_t count = 0;
+  int32_t value3 = 0;
+  int32_t value4 = 0;
+  int32_t value5 = -1;
+  int32_t value6 = -1;
+  int32_t value7 = -1;
+};
+
+// The single-column list box (type 13). Selecting sends no event: dialogs read `selected`.
+// Owns its items. Main thread.
+class CGUIListBoxSCol : public CGUIListBoxBase {
+ public:
+  explicit CGUIListBoxSCol(CGUIDialog* owner);
+  ~CGUIListBoxSCol() override;
+
+  bool HandleMouse(uint32_t message, int32_t px, int32_t py, uint64_t wParam,
+                   int64_t lParam) override;
+  void Render() override;
+
+  HRESULT AddItem(uint32_t data);
+  // The text is cut to the item's 49 characters.
+  HRESULT AddTextItem(uint32_t data, const char16_t* text, int32_t value1, int32_t value2,
+                      uint16_t badge, int32_t count, int32_t value3, int32_t value4, int32_t value5,
+                      int32_t value6, int32_t value7);
+  HRESULT InsertItem(int32_t at, uint32_t data);
+  void RemoveItem(int32_t at);
+  void RemoveAllItems();
+  void SelectItem(int32_t at);
+  ListBoxSColItem* GetItem(int32_t at) const;
+  int32_t GetItemCount() const { return items.GetSize(); }
+
+  GrowableArray<ListBoxSColItem*> items;  // owning
+
+ private:
+  HRESULT Append(ListBoxSColItem* item);
+};
+
+// Per-id row drawing of particular lists, filled by the features that own them; called for each
+// visible row. Default: none (the dialogs draw those rows).
+using ListRowRenderer = void (*)(CGUIListBoxSCol& list, ListBoxSColItem& item, int32_t row,
+                                 const Rect& rowRect);
+void SetListRowRenderer(ListRowRenderer renderer);
+
+}  // namespace vaelmoor

@@ -1,0 +1,232 @@
+#include "gui/gui_manager.h"
+
+#include "gui/gui_dialog.h"
+#include "gui/gui_radio_button.h"
+#include "gui/gui_services.h"
+#include "gui/system_message.h"
+#include "platform/window_messages.h"
+
+namespace vaelmoor {
+
+CGUIManager GUIManager;
+CGUIDialog* ActiveDialog = nullptr;
+
+namespace {
+// The messenger's really selected menu entry (the hover preview unchecks the others).
+constexpr uint32_t kMessengerDialogId = 71300;
+}  // namespace
+
+int32_t MessengerSelectedMenuId = -1;
+
+CGUIDialog* FindDialog(uint32_t dialogId) {
+  return GUIManager.FindDialog(dialogId);
+}
+bool IsDialogVisible(uint32_t dialogId) {
+  return GUIManager.IsDialogVisible(dialogId);
+}
+
+CGUIDialog* CGUIManager::TopDialog() const {
+  return dialogList.GetAt(dialogList.GetSize() - 1);
+}
+
+CGUIDialog* CGUIManager::FindDialog(uint32_t dialogId) const {
+  for (const auto* list : {&dialogList, &hudList})
+    for (int32_t i = 0; i < list->GetSize(); ++i)
+      if (CGUIDialog* d = list->GetAt(i); d != nullptr && d->id == dialogId) return d;
+  if (SystemMessageDialog.id == dialogId) return &SystemMessageDialog;
+  return nullptr;
+}
+
+bool CGUIManager::IsDialogVisible(uint32_t dialogId) const {
+  for (const auto* list : {&dialogList, &hudList})
+    for (int32_t i = 0; i < list->GetSize(); ++i)
+      if (CGUIDialog* d = list->GetAt(i); d != nullptr && d->id == dialogId && d->visible)
+        return true;
+  return SystemMessageDialog.id == dialogId && SystemMessageDialog.visible;
+}
+
+void CGUIManager::BringToTop(int32_t position) {
+  CGUIDialog* d = dialogList.GetAt(position);
+  dialogList.Remove(position);
+  dialogList.Add(d);  // never grows: one entry was just removed
+}
+
+bool CGUIManager::MayRise(const CGUIDialog* d) const {
+  if (IsDialogVisible(70692) || (IsDialogVisible(70712) && !IsDialogVisible(70000)))
+    return d->id == 70712 || d->id == 70692;
+  if (IsDialogVisible(70773)) return d->id == 70773;
+  if (IsDialogVisible(70836) || IsDialogVisible(70852))
+    return d->id == 70836 || (d->id == 70852 && !IsDialogVisible(70836));
+  return true;
+}
+
+bool CGUIManager::ControlUncovered(const CGUIControl* control, int32_t position, int32_t px,
+                                   int32_t py) const {
+  Rect r = control->rcScreen;
+  Rect c{};
+  for (int32_t i = position + 1; i < dialogList.GetSize(); ++i) {
+    const CGUIDialog* above = dialogList.GetAt(i);
+    if (above == nullptr || !above->visible) continue;
+    const Rect& a = above->rect;
+    // R minus the dialog's rectangle where the difference is again a rectangle.
+    Rect diff = r;
+    if (a.left <= r.left && a.right >= r.right) {
+      if (a.top <= r.top && a.bottom > r.top && a.bottom < r.bottom)
+        diff.top = a.bottom;
+      else if (a.bottom >= r.bottom && a.top > r.top && a.top < r.bottom)
+        diff.bottom = a.top;
+      else if (a.top <= r.top && a.bottom >= r.bottom)
+        SetRectEmpty(diff);
+    } else if (a.top <= r.top && a.bottom >= r.bottom) {
+      if (a.left <= r.left && a.right > r.left && a.right < r.right)
+        diff.left = a.right;
+      else if (a.right >= r.right && a.left > r.left && a.left < r.right)
+        diff.right = a.left;
+    }
+    r = diff;
+    IntersectRect(c, r, a);
+    if (IsRectEmpty(r) || PtInRect(c, px, py)) break;
+  }
+  return PtInRect(r, px, py) && !PtInRect(c, px, py);
+}
+
+bool CGUIManager::DispatchMouse(void* window, uint32_t message, uint64_t wParam, int64_t lParam) {
+  GuiHandlerScope scope;
+  if (GetGuiServices().guiBlocked()) return true;
+  int32_t px = LoWord(static_cast<uint64_t>(lParam));
+  int32_t py = HiWord(static_cast<uint64_t>(lParam));
+  if (message == WM_MOUSEWHEEL) {
+    px = GuiMouse.x;
+    py = GuiMouse.y;
+  }
+
+  switch (message) {
+    case WM_MOUSEMOVE: {
+      if (GUIHoverControl != nullptr && !GUIHoverControl->ContainsPoint(px, py))
+        GUIHoverControl->OnMouseLeave();
+      if (MessengerMenuHoverId != -1) {
+        if (MessengerMenuHoverId != MessengerSelectedMenuId)
+          if (CGUIDialog* m = FindDialog(kMessengerDialogId))
+            if (CGUIRadioButton* r = m->GetRadioButton(static_cast<uint32_t>(MessengerMenuHoverId)))
+              r->SetChecked(0, 0, 0);
+        MessengerMenuHoverId = -1;
+      }
+      bool overDialog = false;
+      bool handled = false;
+      if (CGUIDialog* top = TopDialog(); top != nullptr && top->visible) {
+        top->MsgProc(window, message, wParam, lParam);
+        if (PtInRect(top->rect, px, py)) overDialog = true;
+        handled = top->GetControlAtPoint(px, py) != nullptr;
+      }
+      for (int32_t i = 0; !handled && i + 1 < dialogList.GetSize(); ++i) {
+        CGUIDialog* d = dialogList.GetAt(i);
+        if (d == nullptr || !d->visible) continue;
+        if (PtInRect(d->rect, px, py)) overDialog = true;
+        CGUIControl* c = d->GetControlAtPoint(px, py);
+        if (c == nullptr || c->type == kGuiRadioButton) continue;
+        if (!ControlUncovered(c, i, px, py)) continue;
+        GUIHoverControl = c;
+        c->HandleMouse(message, px, py, wParam, lParam);
+        handled = true;
+      }
+      if (overDialog) return false;
+      for (int32_t i = hudList.GetSize() - 1; i >= 0; --i) {
+        CGUIDialog* d = hudList.GetAt(i);
+        if (d != nullptr && PtInRect(d->rect, px, py)) {
+          d->MsgProc(window, message, wParam, lParam);
+          break;
+        }
+      }
+      return false;
+    }
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDOWN: {
+      bool passOn = true;
+      if (ActiveDialog != nullptr && !PtInRect(ActiveDialog->rect, px, py)) {
+        CGUIDialog::ClearFocus();
+        ActiveDialog = nullptr;
+      }
+      for (int32_t i = dialogList.GetSize() - 1; i >= 0; --i) {
+        CGUIDialog* d = dialogList.GetAt(i);
+        if (d == nullptr || !d->visible || !PtInRect(d->rect, px, py)) {
+          if (d != nullptr && d->focus) CGUIDialog::ClearFocus();
+          continue;
+        }
+        for (int32_t k = 0; k < dialogList.GetSize(); ++k)
+          if (CGUIDialog* other = dialogList.GetAt(k)) other->focus = 0;
+        if (ActiveDialog != nullptr && ActiveDialog->id != d->id) CGUIDialog::ClearFocus();
+        ActiveDialog = d;
+        if (!MayRise(d)) continue;
+        d->OnFocusIn();
+        BringToTop(i);
+        passOn = false;
+        break;
+      }
+      if (CGUIDialog* top = TopDialog(); top != nullptr && top->visible && top->focus)
+        top->MsgProc(window, message, wParam, lParam);
+      if (!passOn) return false;
+      for (int32_t i = hudList.GetSize() - 1; i >= 0; --i) {
+        CGUIDialog* d = hudList.GetAt(i);
+        if (d == nullptr || !d->visible || !PtInRect(d->rect, px, py)) {
+          if (d != nullptr && d->focus) CGUIDialog::ClearFocus();
+          continue;
+        }
+        if (ActiveDialog != nullptr && ActiveDialog->id != d->id) CGUIDialog::ClearFocus();
+        ActiveDialog = d;
+        d->OnFocusIn();
+        d->MsgProc(window, message, wParam, lParam);
+        break;
+      }
+      return false;
+    }
+    case WM_LBUTTONUP:
+    case WM_RBUTTONUP: {
+      if (ActiveDialog == nullptr) return false;
+      if (ActiveDialog->visible && ActiveDialog->focus)
+        ActiveDialog->MsgProc(window, message, wParam, lParam);
+      CGUIDialog* active = ActiveDialog;
+      if (active != nullptr && active->visible && active->focus && active->id == 800000) {
+        if (CGUIDialog* d = FindDialog(70891); d != nullptr && d->visible) d->focus = 1;
+        if (CGUIDialog* d = FindDialog(800018); d != nullptr && d->visible) d->focus = 1;
+      }
+      return false;
+    }
+    case WM_MOUSEWHEEL: {
+      if (CGUIControl* hovered = GUIHoverControl) {
+        if (hovered->dialog != nullptr) hovered->dialog->MsgProc(window, message, wParam, lParam);
+        // Read again: the wheel's handlers may have removed or replaced the hover control.
+        if (CGUIControl* again = GUIHoverControl)
+          again->HandleMouse(WM_MOUSEMOVE, GuiMouse.x, GuiMouse.y, wParam, lParam);
+      } else if (ActiveDialog != nullptr && ActiveDialog->visible && GUIFocusControl != nullptr &&
+                 GUIFocusControl->type == kGuiComboBox) {
+        GUIFocusControl->HandleMouse(WM_MOUSEWHEEL, GuiMouse.x, GuiMouse.y, wParam, lParam);
+      }
+      return false;
+    }
+    default:
+      return false;
+  }
+}
+
+void CGUIManager::RenderDialogs() {
+  for (int32_t i = 0; i < hudList.GetSize(); ++i)
+    if (CGUIDialog* d = hudList.GetAt(i)) d->OnRender();
+  int32_t i = 0;
+  while (i < dialogList.GetSize()) {
+    CGUIDialog* d = dialogList.GetAt(i);
+    if (d == nullptr || !d->visible) {
+      ++i;
+      continue;
+    }
+    if (d->focus && i != dialogList.GetSize() - 1) {
+      if (CGUIDialog* top = TopDialog()) top->OnFocusOut();
+      BringToTop(i);
+      continue;
+    }
+    d->OnRender();
+    ++i;
+  }
+}
+
+}  // namespace vaelmoor

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+
+#include "gui/growable_array.h"
+
+namespace vaelmoor {
+
+class CGUIDialog;
+class CGUIControl;
+
+// Holds every dialog in two lists: the HUD list (drawn first, searched last, fixed order) and
+// the dialog list in z-order (index 0 the bottom, the last entry the top). It routes mouse
+// messages to the dialogs and draws them once per frame. It never deletes a dialog. Main thread.
+class CGUIManager {
+ public:
+  CGUIManager() = default;
+  virtual ~CGUIManager() = default;
+  CGUIManager(const CGUIManager&) = delete;
+  CGUIManager& operator=(const CGUIManager&) = delete;
+
+  // True only while the GUI is blocked; false whoever handled the message.
+  bool DispatchMouse(void* window, uint32_t message, uint64_t wParam, int64_t lParam);
+  void RenderDialogs();
+
+  // The topmost dialog (last entry of the dialog list), null when the list is empty.
+  CGUIDialog* TopDialog() const;
+  // The first dialog with that id in the dialog list, the HUD list or the message popup.
+  CGUIDialog* FindDialog(uint32_t dialogId) const;
+  // Whether some dialog with that id is visible.
+  bool IsDialogVisible(uint32_t dialogId) const;
+
+  GrowableArray<CGUIDialog*> hudList;
+  GrowableArray<CGUIDialog*> dialogList;
+
+ private:
+  void BringToTop(int32_t position);
+  bool MayRise(const CGUIDialog* dialog) const;
+  bool ControlUncovered(const CGUIControl* control, int32_t position, int32_t px, int32_t py) const;
+};
+
+extern CGUIManager GUIManager;
+// The dialog that took the last button press; null when none.
+extern CGUIDialog* ActiveDialog;
+
+// The messenger menu entry the player really selected (kept by the messenger window).
+extern int32_t MessengerSelectedMenuId;
+
+// Shorthands over GUIManager.
+CGUIDialog* FindDialog(uint32_t dialogId);
+bool IsDialogVisible(uint32_t dialogId);
+
+}  // namespace vaelmoor

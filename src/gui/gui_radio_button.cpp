@@ -1,0 +1,86 @@
+#include "gui/gui_radio_button.h"
+
+#include "gui/gui_dialog.h"
+#include "gui/gui_manager.h"
+#include "gui/gui_services.h"
+#include "gui/item_drag_state.h"
+#include "gui/system_message.h"
+#include "platform/window_messages.h"
+#include "tables/string_tbl.h"
+
+namespace vaelmoor {
+
+int32_t MessengerMenuHoverId = -1;
+
+namespace {
+bool IsCardAlbumRadio(uint32_t c) {
+  return c == 70523 || c == 70524 || (c >= 70526 && c <= 70531);
+}
+}  // namespace
+
+CGUIRadioButton::CGUIRadioButton(CGUIDialog* owner) : CGUICheckBox(owner) {
+  type = kGuiRadioButton;
+  frameIndex = 0;
+}
+
+CGUIRadioButton::~CGUIRadioButton() = default;
+
+void CGUIRadioButton::SetChecked(uint8_t state, uint8_t clearGroup, uint32_t) {
+  if (state && clearGroup && dialog != nullptr) dialog->ClearRadioButtonGroup(group);
+  checked = state;
+}
+
+bool CGUIRadioButton::ContainsPoint(int32_t px, int32_t py) const {
+  return PtInRect(rcScreen, px, py);
+}
+
+bool CGUIRadioButton::HandleMouse(uint32_t message, int32_t px, int32_t py, uint64_t wParam,
+                                  int64_t lParam) {
+  if (!visible) return false;
+  GuiServices& services = GetGuiServices();
+  switch (message) {
+    case WM_MOUSEMOVE: {
+      const bool inside = ContainsPoint(px, py);
+      if ((group == 100 || group == 200) && inside) {
+        if (dialog != nullptr) dialog->ClearRadioButtonGroup(group);
+        OnMouseEnter();
+        frameIndex = 1;
+      }
+      if (inside && id >= 71316 && id <= 71321) {
+        OnMouseEnter();
+        frameIndex = 1;
+        MessengerMenuHoverId = static_cast<int32_t>(id);
+        if (CGUIDialog* messenger = FindDialog(71300))
+          if (CGUIRadioButton* entry = messenger->GetRadioButton(id)) entry->SetChecked(1, 0, 0);
+      }
+      return false;
+    }
+    case WM_LBUTTONDOWN: {
+      if (!ContainsPoint(px, py)) return false;
+      if (IsCardAlbumRadio(id) && !services.cardAlbumMouse(id, WM_LBUTTONDOWN, wParam, lParam))
+        return false;
+      if (id >= 30094 && id <= 30096 && services.autoHuntRunning()) {
+        const char16_t* text =
+            g_pStringTbl != nullptr ? g_pStringTbl->GetString(111106) : u"NonData";
+        ShowSystemMessage(text, 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFF);
+        return false;
+      }
+      if (!focus && dialog != nullptr) dialog->RequestFocus(this);
+      if (id >= 24001 && id <= 24020) HeldItemRef.Clear();
+      if (dialog != nullptr) dialog->ClearRadioButtonGroup(group);
+      checked = 1;
+      const uint32_t myId = id;
+      if (dialog != nullptr) dialog->SendEvent(kGuiEventRadioChanged, 1, this);
+      if (!((myId >= 50202 && myId <= 50209) || myId == 50215))
+        PlaySound2D(401, "sound/Ui_Effect/UI_buttonselect.wav", 0, 0);
+      return true;
+    }
+    case WM_RBUTTONDOWN:
+      if (IsCardAlbumRadio(id)) services.cardAlbumMouse(id, WM_RBUTTONDOWN, wParam, lParam);
+      return false;
+    default:
+      return false;
+  }
+}
+
+}  // namespace vaelmoor

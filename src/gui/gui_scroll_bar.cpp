@@ -1,0 +1,309 @@
+#include "gui/gui_scroll_bar.h"
+
+#include <cstdlib>
+
+#include "gui/gui_button.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_manager.h"
+#include "gui/gui_minor_controls.h"
+#include "gui/gui_services.h"
+#include "platform/clock.h"
+#include "platform/window_messages.h"
+#include "resources/sprite.h"
+#include "resources/ui_sprite_loaders.h"
+
+namespace vaelmoor {
+
+int32_t ScrollThumbDragOffset = 0;
+
+namespace {
+
+constexpr uint32_t kChatDialogId = 20000;
+
+struct ArrowOffsets {
+  uint32_t dialog;
+  int32_t upY, upX, downY, downX;
+};
+
+constexpr ArrowOffsets kArrowOffsets[] = {
+    {11000, 1, 2, 1, 2},  {12000, 1, 0, 3, 0},   {14461, 3, 0, 2, 0},   {14966, 3, 0, 2, 0},
+    {15000, 0, 0, 3, 0},  {27000, 0, 0, 3, 0},   {71300, 0, 0, 3, 0},   {15335, 0, 0, -2, 0},
+    {16000, 0, 0, 4, 0},  {18029, 1, 0, 6, 0},   {20000, 5, 3, 18, 3},  {24000, 1, 0, 1, 0},
+    {25000, -2, 0, 0, 0}, {28000, -2, 2, 2, 2},  {30052, 0, 2, 0, 2},   {50526, -2, 2, -10, 2},
+    {70563, 1, 0, 2, 0},  {70928, 3, -4, 2, -4}, {71542, -1, 0, -4, 0}, {71965, -61, 0, 0, 0},
+};
+
+int32_t FrameHeight(jSprite* image) {
+  jSpriteFrame* f = SpriteSet::GetFrame(image, 0);
+  return f != nullptr && f->image ? f->image->height : 0;
+}
+
+// The three list controls whose selection a click on this scroll bar's parts resets.
+constexpr struct {
+  uint32_t dialog, list;
+} kResetLists[] = {{28013, 28014}, {28015, 28016}, {28017, 28018}};
+
+}  // namespace
+
+CGUIScrollBar::CGUIScrollBar(CGUIDialog* owner) : CGUIControl(owner) {
+  type = kGuiScrollBar;
+  normalSprite = &GlobalSpriteTable()[190];
+  chatSprite = &GlobalSpriteTable()[191];
+}
+
+CGUIScrollBar::~CGUIScrollBar() = default;
+
+uint32_t CGUIScrollBar::OwnerId() const {
+  return dialog != nullptr ? dialog->id : 0;
+}
+
+jSprite* CGUIScrollBar::ActiveSprite() const {
+  return OwnerId() == kChatDialogId ? chatSprite : normalSprite;
+}
+
+void CGUIScrollBar::SetTrackRange(int32_t newStart, int32_t newEnd) {
+  start = newStart;
+  end = newEnd;
+  Cap();
+  UpdateThumbRect();
+}
+
+void CGUIScrollBar::SetPosition(int32_t newPosition) {
+  position = newPosition;
+  Cap();
+  UpdateThumbRect();
+}
+
+void CGUIScrollBar::SetPageSize(int32_t n) {
+  pageSize = n;
+  Cap();
+  UpdateThumbRect();
+}
+
+void CGUIScrollBar::Scroll(int32_t delta) {
+  position += delta;
+  Cap();
+  UpdateThumbRect();
+}
+
+void CGUIScrollBar::ScrollToEnd() {
+  position = end;
+  Cap();
+  UpdateThumbRect();
+}
+
+void CGUIScrollBar::ShowItem(int32_t item) {
+  if (item < 0) item = 0;
+  if (item >= end) item = end - 1;
+  if (item >= position && item < position + pageSize) {
+    // already visible
+  } else if (item < position) {
+    position = item;
+  } else {
+    position = item - pageSize + 1;
+  }
+  UpdateThumbRect();
+}
+
+void CGUIScrollBar::Cap() {
+  if (position < start || end - start <= pageSize)
+    position = start;
+  else if (position + pageSize > end)
+    position = end - pageSize;
+}
+
+void CGUIScrollBar::UpdateThumbRect() {
+  const int32_t range = end - start;
+  if (range <= pageSize) {
+    showThumb = 0;
+    thumbRect.bottom = thumbRect.top;
+    return;
+  }
+  const int32_t trackHeight = trackRect.bottom - trackRect.top;
+  int32_t thumbHeight = static_cast<int32_t>(static_cast<int64_t>(trackHeight) * pageSize / range);
+  if (thumbHeight < 8) thumbHeight = 8;
+  thumbRect.top =
+      trackRect.top + static_cast<int32_t>(static_cast<int64_t>(position - start) *
+                                           (trackHeight - thumbHeight) / (range - pageSize));
+  thumbRect.bottom = thumbRect.top + thumbHeight;
+  showThumb = 1;
+}
+
+void CGUIScrollBar::UpdateRects() {
+  CGUIControl::UpdateRects();
+  Rect rc = rcScreen;
+  if (dialog != nullptr) OffsetRect(rc, -dialog->x, -dialog->y);
+  const uint32_t owner = OwnerId();
+  int32_t upY = 0, upX = 0, downY = 0, downX = 0;
+  for (const ArrowOffsets& o : kArrowOffsets)
+    if (o.dialog == owner) {
+      upY = o.upY;
+      upX = o.upX;
+      downY = o.downY;
+      downX = o.downX;
+      break;
+    }
+  const int32_t h = FrameHeight(ActiveSprite());
+  SetRect(upButtonRect, rc.left + upX, rc.top + upY, rc.right + upX, rc.top + upY + h);
+  SetRect(downButtonRect, rc.left + downX, rc.bottom - h - downY, rc.right + downX,
+          rc.bottom - downY);
+  SetRect(trackRect, upButtonRect.left, upButtonRect.bottom, downButtonRect.right,
+          downButtonRect.top);
+  if (owner == 70692) {
+    OffsetRect(upButtonRect, 15, 0);
+    OffsetRect(downButtonRect, 15, 0);
+    OffsetRect(trackRect, 15, 0);
+  }
+  switch (owner) {
+    case 11000:
+    case 30052:
+    case 50526:
+    case 70563:
+    case 71612:
+      thumbRect.left = upButtonRect.left + upX - 1;
+      thumbRect.right = upButtonRect.right + downX - 1;
+      break;
+    case 20000:
+      thumbRect.left = upButtonRect.left + 1;
+      thumbRect.right = upButtonRect.right - 5;
+      break;
+    case 28000:
+      thumbRect.left = upButtonRect.left + 10;
+      thumbRect.right = upButtonRect.right - 5;
+      break;
+    default:
+      thumbRect.left = upButtonRect.left;
+      thumbRect.right = upButtonRect.right;
+  }
+  UpdateThumbRect();
+}
+
+bool CGUIScrollBar::HandleMouse(uint32_t message, int32_t px, int32_t py, uint64_t, int64_t) {
+  lastMouse = Point{px, py};
+  auto trackArrows = [&] {
+    upArrowState = 0;
+    downArrowState = 0;
+    if (PtInRect(upButtonRect, px, py))
+      upArrowState = 1;
+    else if (PtInRect(downButtonRect, px, py))
+      downArrowState = 1;
+  };
+  switch (message) {
+    case WM_MOUSEMOVE: {
+      trackArrows();
+      if (!dragging) return false;
+      const int32_t thumbHeight = thumbRect.bottom - thumbRect.top;
+      thumbRect.top = py - ScrollThumbDragOffset;
+      thumbRect.bottom = thumbRect.top + thumbHeight;
+      if (thumbRect.top < trackRect.top) {
+        thumbRect.top = trackRect.top;
+        thumbRect.bottom = thumbRect.top + thumbHeight;
+      } else if (thumbRect.bottom > trackRect.bottom) {
+        thumbRect.bottom = trackRect.bottom;
+        thumbRect.top = thumbRect.bottom - thumbHeight;
+      }
+      const int32_t maxFirst = end - pageSize - start;
+      const int32_t maxThumb = (trackRect.bottom - trackRect.top) - thumbHeight;
+      // A thumb that fills its track (or a range within one page) leaves nothing to drag
+      // over: the position stays at the start instead of dividing by zero.
+      if (maxFirst <= 0 || maxThumb <= 0) {
+        position = start;
+      } else {
+        position =
+            start + static_cast<int32_t>((static_cast<int64_t>(thumbRect.top - trackRect.top) +
+                                          maxThumb / (2 * maxFirst)) *
+                                         maxFirst / maxThumb);
+      }
+      return true;
+    }
+    case WM_LBUTTONDOWN: {
+      bool used = false;
+      if (PtInRect(upButtonRect, px, py)) {
+        if (position > start) --position;
+        UpdateThumbRect();
+        arrowState = 1;
+        upArrowState = 2;
+        arrowTime = TickCount();
+        used = true;
+      } else if (PtInRect(downButtonRect, px, py)) {
+        if (position + pageSize < end) ++position;
+        UpdateThumbRect();
+        arrowState = 2;
+        downArrowState = 2;
+        arrowTime = TickCount();
+        used = true;
+      } else if (PtInRect(thumbRect, px, py)) {
+        dragging = 1;
+        ScrollThumbDragOffset = py - thumbRect.top;
+        return true;
+      } else if (px >= thumbRect.left && px < thumbRect.right) {
+        if (py < thumbRect.top && py >= trackRect.top) {
+          Scroll(1 - pageSize);
+          used = true;
+        } else if (py >= thumbRect.bottom && py < trackRect.bottom) {
+          Scroll(pageSize - 1);
+          used = true;
+        }
+      }
+      if (used && OwnerId() == kChatDialogId) GuiMouseCaptured = 1;
+      return used;
+    }
+    case WM_LBUTTONUP: {
+      dragging = 0;
+      GetGuiServices().releaseMouseCapture();
+      UpdateThumbRect();
+      arrowState = 0;
+      upArrowState = 0;
+      downArrowState = 0;
+      const bool onParts = PtInRect(upButtonRect, px, py) || PtInRect(downButtonRect, px, py) ||
+                           PtInRect(trackRect, px, py);
+      for (const auto& r : kResetLists) {
+        CGUIDialog* d = FindDialog(r.dialog);
+        if (d == nullptr || !onParts) continue;
+        if (CGUIListControl* list = d->GetListControl(r.list)) list->selectedRow = -1;
+      }
+      trackArrows();
+      if (OwnerId() == kChatDialogId) GuiMouseCaptured = 0;
+      return false;
+    }
+    default:
+      return false;
+  }
+}
+
+void CGUIScrollBar::OnMouseLeave() {
+  dragging = 0;
+  GetGuiServices().releaseMouseCapture();
+  UpdateThumbRect();
+  arrowState = 0;
+  upArrowState = 0;
+  downArrowState = 0;
+}
+
+void CGUIScrollBar::Render() {
+  // Arrow repeat while a button is held on an arrow.
+  if (arrowState != 0) {
+    const uint32_t now = TickCount();
+    const uint32_t since = now - static_cast<uint32_t>(arrowTime);
+    const bool up = arrowState == 1 || arrowState == 3;
+    const bool onArrow = PtInRect(up ? upButtonRect : downButtonRect, lastMouse.x, lastMouse.y);
+    const bool clicked = arrowState == 1 || arrowState == 2;
+    if (onArrow && since > (clicked ? kFirstRepeatMs : kRepeatMs)) {
+      Scroll(up ? -1 : 1);
+      if (clicked) arrowState += 2;
+      arrowTime = now;
+    }
+  }
+  // Frames: 0-2 the up arrow by its state, 3-5 the down arrow, 6 the track, 7 the thumb.
+  jSprite* image = ActiveSprite();
+  if (image == nullptr || image->frameCount == 0) return;
+  image->DrawFrameStretched(6, trackRect.left, trackRect.top, trackRect.Width(), trackRect.Height(),
+                            1, 0xFFFFFFFF);
+  image->DrawFrame(upArrowState, upButtonRect.left, upButtonRect.top);
+  image->DrawFrame(3 + downArrowState, downButtonRect.left, downButtonRect.top);
+  if (showThumb)
+    image->DrawFrameStretched(7, thumbRect.left, thumbRect.top, thumbRect.Width(),
+                              thumbRect.Height(), 1, 0xFFFFFFFF);
+}
+
+}  // namespace vaelmoor

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+
+#include "gui/gui_dialog.h"
+
+namespace vaelmoor {
+
+// The one message popup (dialog 31000): notices, questions and errors. Built hidden at start-up
+// by the system dialog builder (BuildSystemMessageDialog) and never destroyed; not in the
+// manager's lists: the frame draws it last and offers it the mouse first. Main thread.
+extern CGUIDialog SystemMessageDialog;
+
+// The kind of the message being shown, -1 when none; whoever closes the popup resets it.
+extern int32_t CurrentMessageBoxKind;
+// When the keyboard last confirmed a popup question (milliseconds of the tick clock).
+extern uint32_t PopupKeyConfirmTime;
+
+// Global sprite slots the popup uses.
+inline constexpr int32_t kMessageBackgroundSlot = 260;  // "Dialog_Message.spr"
+inline constexpr int32_t kOkButtonSlot = 261;           // "btn_ok.spr"
+inline constexpr int32_t kCancelButtonSlot = 186;       // "btn_Cancel.spr"
+inline constexpr int32_t kCashShopButtonSlot = 263;     // "btn_CashshopMessage.spr"
+inline constexpr int32_t kOk3ButtonSlot = 540;          // "btn_ok3.spr"
+inline constexpr int32_t kYesButtonSlot = 647;          // "btn_Yes.spr"
+inline constexpr int32_t kNoButtonSlot = 648;           // "btn_No.spr"
+
+// Fills the popup dialog: id 31000, the callback, background slot 260 sized to its frame 0,
+// centred, with its one fixed static 31001 at (30, 16), 140 wide.
+void BuildSystemMessageDialog(GUIEventCallback callback);
+
+// Shows a message of a kind (its frame style and buttons). Any thread: a call from another
+// thread than the main thread is queued and shown by the main thread at its next message peek.
+void ShowSystemMessage(const char16_t* text, int32_t kind, uint8_t centre, int32_t px, int32_t py,
+                       uint8_t mode, uint8_t single, float floatA, float floatB, uint32_t colour);
+// Shows the messages other threads queued, in order. Main thread (the message pump calls it).
+void DeliverPostedSystemMessages();
+int32_t PendingPostedSystemMessages();
+
+}  // namespace vaelmoor
+
+namespace vaelmoor {
+// Drops queued calls and forgets the main thread; kind -1 (tests).
+void ResetSystemMessageState();
+}  // namespace vaelmoor

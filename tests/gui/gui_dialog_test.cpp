@@ -1,0 +1,289 @@
+#include "gui/gui_dialog.h"
+
+#include "gui/gui_button.h"
+#include "gui/gui_check_box.h"
+#include "gui/gui_radio_button.h"
+#include "gui/gui_static.h"
+#include "gui/gui_test_support.h"
+
+namespace vaelmoor {
+namespace {
+
+using test::Events;
+using test::GuiTest;
+using test::MakeSprite;
+
+class DialogTest : public GuiTest {};
+
+TEST_F(DialogTest, FactoriesPlaceAndSizeControlsFromTheirSprite) {
+  CGUIDialog& d = Dialog(100, 50, 60, 300, 200);
+  jSprite image;
+  MakeSprite(image, {{40, 20}, {40, 20}}, &calls_, &releases_);
+  CGUIButton* b = nullptr;
+  ASSERT_TRUE(d.AddButton(7, 10, 12, &image, 99, 1, &b));
+  EXPECT_EQ(b->type, kGuiButton);
+  EXPECT_EQ(b->id, 7u);
+  EXPECT_EQ(b->value, 99u);
+  EXPECT_EQ(b->visible, 1);
+  EXPECT_EQ(b->fixed, 1);
+  EXPECT_EQ(b->sprite, &image);
+  EXPECT_EQ(b->rcScreen, (Rect{60, 72, 60, 72}));  // located before it was sized
+  d.Refresh();
+  EXPECT_EQ(b->rcScreen, (Rect{60, 72, 100, 92}));
+
+  jSprite empty;  // no frames: neither size nor sprite
+  CGUIStatic* s = nullptr;
+  ASSERT_TRUE(d.AddStatic(8, 0, 0, &empty, 0, 0, &s));
+  EXPECT_EQ(s->sprite, nullptr);
+  EXPECT_EQ(s->width, 0);
+  EXPECT_EQ(s->index, 1);
+  EXPECT_EQ(s->textTop, 8);
+  EXPECT_EQ(s->textBottom, 53);
+  EXPECT_EQ(s->textColour, 0xFFFFFFFFu);
+}
+
+TEST_F(DialogTest, PopupButtonsTakeTheirRowFromTheBackgroundFrame) {
+  const struct {
+    int32_t frame;
+    int32_t y;
+  } cases[] = {{4, 100}, {7, 100}, {6, 407}, {8, 59}, {9, 369}, {10, 410}, {0, 33}, {3, 33}};
+  for (const auto& c : cases) {
+    CGUIDialog& popup = Dialog(kSystemMessageDialogId, 0, 0, 300, 200, false);
+    popup.frameIndex = c.frame;
+    CGUIButton* b = nullptr;
+    ASSERT_TRUE(popup.AddButton(1, 77, 33, nullptr, 0, 0, &b));
+    EXPECT_EQ(b->y, c.y) << "frame " << c.frame;
+    EXPECT_EQ(b->x, 77);
+  }
+  CGUIDialog& other = Dialog(31001, 0, 0, 300, 200, false);
+  other.frameIndex = 8;
+  CGUIButton* b = nullptr;
+  ASSERT_TRUE(other.AddButton(1, 0, 33, nullptr, 0, 0, &b));
+  EXPECT_EQ(b->y, 33);
+}
+
+TEST_F(DialogTest, LookupsReturnTheFirstMatchOfIdAndType) {
+  CGUIDialog& d = Dialog(100, 0, 0, 300, 200);
+  CGUIStatic *s1 = nullptr, *s2 = nullptr;
+  CGUIButton* b = nullptr;
+  d.AddButton(5, 0, 0, nullptr, 0, 1, &b);
+  d.AddStatic(5, 0, 0, nullptr, 0, 1, &s1);
+  d.AddStatic(5, 0, 0, nullptr, 0, 1, &s2);
+  EXPECT_EQ(d.GetStatic(5), s1);
+  EXPECT_EQ(d.GetButton(5), b);
+  EXPECT_EQ(d.GetControlById(5), b);
+  EXPECT_EQ(d.GetCheckBox(5), nullptr);
+  EXPECT_EQ(d.GetControl(6, kGuiStatic), nullptr);
+}
+
+TEST_F(DialogTest, HitTestTakesTheLastVisibleControlAndNothingOnAHiddenDialog) {
+  CGUIDialog& d = Dialog(100, 0, 0, 300, 200);
+  CGUIStatic *under = nullptr, *over = nullptr;
+  d.AddStatic(1, 10, 10, nullptr, 0, 1, &under);
+  d.AddStatic(2, 10, 10, nullptr, 0, 1, &over);
+  under->SetSize(50, 50);
+  over->SetSize(50, 50);
+  d.Refresh();
+  EXPECT_EQ(d.GetControlAtPoint(20, 20), over);
+  over->visible = 0;  // an invisible control does not hide the one below
+  EXPECT_EQ(d.GetControlAtPoint(20, 20), under);
+  EXPECT_EQ(d.GetControlAtPoint(60, 20), nullptr);  // right edge is outside
+  EXPECT_EQ(d.GetControlAtPoint(59, 59), under);
+  d.visible = 0;
+  EXPECT_EQ(d.GetControlAtPoint(20, 20), nullptr);
+}
+
+TEST_F(DialogTest, SizeChangesWaitForTheNextRectangleUpdate) {
+  CGUIDialog& d = Dialog(100, 0, 0, 300, 200);
+  CGUIStatic* s = nullptr;
+  d.AddStatic(1, 10, 10, nullptr, 0, 1, &s);
+  s->SetSize(20, 20);
+  EXPECT_FALSE(s->ContainsPoint(15, 15));  // still the old (empty) rectangle
+  s->UpdateRects();
+  EXPECT_TRUE(s->ContainsPoint(15, 15));
+}
+
+TEST_F(DialogTest, FocusMovesWithOutAndInAndIsHeldBackWhileThePopupShows) {
+  CGUIDialog& d = Dialog(100, 0, 0, 300, 200);
+  CGUIButton *a = nullptr, *b = nullptr;
+  d.AddButton(1, 0, 0, nullptr, 0, 1, &a);
+  d.AddButton(2, 0, 0, nullptr, 0, 1, &b);
+  d.RequestFocus(a);
+  EXPECT_EQ(GUIFocusControl, a);
+  EXPECT_EQ(a->focus, 1);
+  EXPECT_EQ(d.focus, 1);
+  d.RequestFocus(b);
+  EXPECT_EQ(a->focus, 0);
+  EXPECT_EQ(b->focus, 1);
+
+  SystemMessageDialog.visible = 1;
+  d.RequestFocus(a);
+  EXPECT_EQ(GUIFocusControl, a);  // recorded as the focus control
+  EXPECT_EQ(a->focus, 0);         // but its flag stays clear
+  SystemMessageDialog.visible = 0;
+  CGUIDialog::ClearFocus();
+  EXPECT_EQ(GUIFocusControl, nullptr);
+}
+
+TEST_F(DialogTest, RemovingAControlTakesTheFocusExceptForTheBuffAndSlotRows) {
+  struct Case {
+    uint32_t removed;
+    bool focusKept;
+  } cases[] = {{500, false},  {18622, true}, {18648, true},  {18649, false},
+               {32101, true}, {32110, true}, {32111, false}, {18621, false}};
+  for (const Case& c : cases) {
+    CGUIDialog& owner = Dialog(100, 0, 0, 300, 200);
+    CGUIDialog& other = Dialog(101, 0, 0, 300, 200);
+    CGUIButton *focused = nullptr, *removed = nullptr;
+    other.AddButton(1, 0, 0, nullptr, 0, 1, &focused);
+    owner.AddButton(c.removed, 0, 0, nullptr, 0, 1, &removed);
+    other.RequestFocus(focused);
+    owner.RemoveControl(c.removed);
+    EXPECT_EQ(owner.GetControlById(c.removed), nullptr);
+    EXPECT_EQ(GUIFocusControl == focused, c.focusKept) << c.removed;
+  }
+}
+
+TEST_F(DialogTest, RemovalClearsTheGlobalsThatNameTheControl) {
+  CGUIDialog& d = Dialog(100, 0, 0, 300, 200);
+  CGUIButton* b = nullptr;
+  d.AddButton(18630, 0, 0, nullptr, 0, 1, &b);
+  d.RequestFocus(b);
+  GUIHoverControl = b;
+  d.RemoveControl(18630);  // keeps the focus of others, but never a pointer to itself
+  EXPECT_EQ(GUIFocusControl, nullptr);
+  EXPECT_EQ(GUIHoverControl, nullptr);
+}
+
+TEST_F(DialogTest, RemoveNonFixedKeepsFixedAndExceptedControlsAndIndexesStay) {
+  CGUIDialog& d = Dialog(100, 0, 0, 300, 200);
+  CGUIButton *fixed = nullptr, *keep = nullptr, *gone = nullptr, *last = nullptr;
+  d.AddButton(1, 0, 0, nullptr, 0, 1, &fixed);
+  d.AddButton(2, 0, 0, nullptr, 0, 0, &gone);
+  d.AddButton(3, 0, 0, nullptr, 0, 0, &keep);
+  d.AddButton(4, 0, 0, nullptr, 0, 1, &last);
+  d.RequestFocus(fixed);
+  d.RemoveNonFixedControlsExcept(3, 0, 0, 0, 0);
+  EXPECT_EQ(d.controls.GetSize(), 3);
+  EXPECT_EQ(d.GetControlById(2), nullptr);
+  EXPECT_EQ(d.GetControlById(3), keep);
+  EXPECT_EQ(GUIFocusControl, nullptr);  // a removal took the focus
+  EXPECT_EQ(last->index, 3);            // not renumbered
+
+  CGUIDialog& onlyFixed = Dialog(102, 0, 0, 300, 200);
+  CGUIButton* f = nullptr;
+  onlyFixed.AddButton(1, 0, 0, nullptr, 0, 1, &f);
+  onlyFixed.RequestFocus(f);
+  onlyFixed.RemoveNonFixedControls();
+  EXPECT_EQ(GUIFocusControl, f);
+}
+
+TEST_F(DialogTest, RefreshNeedsControlStorage) {
+  CGUIDialog& d = Dialog(100, 0, 0, 300, 200);
+  d.x = 40;
+  d.Refresh();  // never had a control
+  EXPECT_EQ(d.rect.left, 0);
+  CGUIButton* b = nullptr;
+  d.AddButton(1, 0, 0, nullptr, 0, 1, &b);
+  d.RemoveControl(1);  // storage stays after a one-by-one removal
+  d.Refresh();
+  EXPECT_EQ(d.rect.left, 40);
+  d.x = 80;
+  d.RemoveAllControls();  // storage freed
+  d.Refresh();
+  EXPECT_EQ(d.rect.left, 40);
+}
+
+TEST_F(DialogTest, CenterOnScreenTruncatesHalves) {
+  CGUIDialog& d = Dialog(100, 0, 0, 301, 201);
+  d.CenterOnScreen(0, 0);
+  EXPECT_EQ(d.x, 1024 / 2 - 150);
+  EXPECT_EQ(d.y, 768 / 2 - 100);
+  d.CenterOnScreen(5, -5);
+  EXPECT_EQ(d.rect, (Rect{367, 279, 668, 480}));
+}
+
+TEST_F(DialogTest, CheckedRadioButtonFromTheFactoryUnchecksItsGroup) {
+  CGUIDialog& d = Dialog(100, 0, 0, 300, 200);
+  CGUIRadioButton *a = nullptr, *b = nullptr, *other = nullptr;
+  d.AddRadioButton(1, 7, 0, 0, nullptr, 0, 1, 1, &a);
+  d.AddRadioButton(3, 8, 0, 0, nullptr, 0, 1, 1, &other);
+  EXPECT_EQ(a->frameIndex, 1u);
+  d.AddRadioButton(2, 7, 0, 0, nullptr, 0, 1, 1, &b);
+  EXPECT_EQ(a->checked, 0);
+  EXPECT_EQ(a->frameIndex, 0u);
+  EXPECT_EQ(b->checked, 1);
+  EXPECT_EQ(other->checked, 1);   // another group
+  EXPECT_TRUE(Events().empty());  // the factory raises nothing
+}
+
+TEST_F(DialogTest, SendEventNeedsCallbackAndControl) {
+  CGUIDialog& d = Dialog(100, 0, 0, 300, 200);
+  CGUIButton* b = nullptr;
+  d.AddButton(9, 0, 0, nullptr, 0, 1, &b);
+  d.SendEvent(kGuiEventClicked, 1, nullptr);
+  d.callback = nullptr;
+  d.SendEvent(kGuiEventClicked, 1, b);
+  EXPECT_TRUE(Events().empty());
+  d.callback = &test::RecordEvent;
+  d.SendEvent(kGuiEventClicked, 0, b);
+  ASSERT_EQ(Events().size(), 1u);
+  EXPECT_EQ(Events()[0].id, 9u);
+}
+
+TEST_F(DialogTest, ShowingAHiddenDialogEndsTheDragAndLoadsItsBackground) {
+  CGUIDialog& d = Dialog(100, 0, 0, 300, 200);
+  jSprite background;
+  MakeSprite(background, {{10, 10}}, &calls_, &releases_);
+  d.sprite = &background;
+  d.visible = 0;
+  background.imagesLoaded = 0;
+  GUIDialogDragging = 1;
+  d.SetVisible(1);  // shown from hidden: the drag ends, the background loads
+  EXPECT_EQ(GUIDialogDragging, 0);
+  EXPECT_EQ(background.imagesLoaded, 1);
+}
+
+TEST_F(DialogTest, ShowingThePopupPlaysTheErrorSoundEachTime) {
+  CGUIDialog& popup = Dialog(kSystemMessageDialogId, 0, 0, 100, 100, false);
+  popup.visible = 0;
+  popup.SetVisible(1);
+  popup.SetVisible(1);
+  popup.SetVisible(0);
+  ASSERT_EQ(RecordedSounds().size(), 2u);
+  EXPECT_EQ(RecordedSounds()[0].id, 400);
+  EXPECT_EQ(RecordedSounds()[0].path, "sound/Ui_Effect/UI_error.wav");
+  CGUIDialog& other = Dialog(100, 0, 0, 100, 100);
+  other.SetVisible(1);
+  EXPECT_EQ(RecordedSounds().size(), 2u);
+}
+
+// A handler that removes the very button whose click it handles, then checks it is alive.
+CGUIDialog* removingDialog = nullptr;
+int32_t parkedDuringHandler = -1;
+uint32_t RemoveSender(uint32_t, uint32_t id, CGUIControl* control) {
+  removingDialog->RemoveControl(id);
+  parkedDuringHandler = PendingControlDeletes();
+  control->frameIndex = 5;  // still a live object
+  return 0;
+}
+
+TEST_F(DialogTest, AControlRemovedByItsOwnClickLivesUntilTheRoutingReturns) {
+  CGUIDialog& d = Dialog(100, 0, 0, 300, 200);
+  removingDialog = &d;
+  d.callback = &RemoveSender;
+  CGUIButton* b = nullptr;
+  d.AddButton(1, 10, 10, nullptr, 0, 1, &b);
+  b->SetSize(20, 20);
+  d.Refresh();
+  d.MsgProc(nullptr, WM_LBUTTONDOWN, MK_LBUTTON, test::Pt(15, 15));
+  d.MsgProc(nullptr, WM_LBUTTONUP, 0, test::Pt(15, 15));
+  EXPECT_EQ(parkedDuringHandler, 1);
+  EXPECT_EQ(PendingControlDeletes(), 0);  // deleted once the routing returned
+  EXPECT_EQ(d.GetControlById(1), nullptr);
+  EXPECT_EQ(GUIHoverControl, nullptr);
+  EXPECT_EQ(GUIFocusControl, nullptr);
+}
+
+}  // namespace
+}  // namespace vaelmoor

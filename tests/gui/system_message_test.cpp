@@ -1,0 +1,288 @@
+#include "gui/system_message.h"
+
+#include <atomic>
+#include <string>
+#include <thread>
+
+#include "gui/gui_button.h"
+#include "gui/gui_minor_controls.h"
+#include "gui/gui_static.h"
+#include "gui/gui_test_support.h"
+#include "platform/message_queue.h"
+
+namespace vaelmoor {
+namespace {
+
+// The popup built as the system dialog builder builds it, on frames of known sizes.
+class PopupTest : public test::GuiTest {
+ protected:
+  void SetUp() override {
+    GuiTest::SetUp();
+    ResetMessageQueue();
+    BindMessageQueueToThisThread();
+    // Frames 0..14 of "Dialog_Message.spr": frame f is (200 + f) x (100 + f).
+    test::MakeSprite(GlobalSpriteTable()[kMessageBackgroundSlot],
+                     {{200, 100},
+                      {201, 101},
+                      {202, 102},
+                      {203, 103},
+                      {204, 104},
+                      {205, 105},
+                      {206, 106},
+                      {207, 107},
+                      {208, 108},
+                      {209, 109},
+                      {210, 110},
+                      {211, 111},
+                      {212, 112},
+                      {213, 113},
+                      {214, 114}},
+                     &calls_, &releases_);
+    for (int32_t slot : {kOkButtonSlot, kCancelButtonSlot, kCashShopButtonSlot, kOk3ButtonSlot,
+                         kYesButtonSlot, kNoButtonSlot})
+      test::MakeSprite(GlobalSpriteTable()[slot], {{30 + slot % 7, 18}}, &calls_, &releases_);
+    GetGuiServices().writeLogLine = [this](std::u16string_view line) { log_.emplace_back(line); };
+    BuildSystemMessageDialog(&test::RecordEvent);
+  }
+  void TearDown() override {
+    ResetMessageQueue();
+    GuiTest::TearDown();
+  }
+
+  void Show(int32_t kind, const char16_t* text = u"hello", uint8_t single = 0) {
+    ShowSystemMessage(text, kind, 1, 0, 0, 0, single, 8.0f, 53.0f, 0xFFFFFFFF);
+  }
+
+  struct Placed {
+    uint32_t id;
+    int32_t x, y;
+    int32_t slot;
+  };
+  std::vector<Placed> Buttons() const {
+    std::vector<Placed> out;
+    const CGUIDialog& p = SystemMessageDialog;
+    for (int32_t i = 0; i < p.controls.GetSize(); ++i) {
+      CGUIControl* c = p.controls.GetAt(i);
+      if (c->type != kGuiButton) continue;
+      const int32_t slot = static_cast<int32_t>(c->sprite - GlobalSpriteTable().data());
+      out.push_back({c->id, c->x, c->y, slot});
+    }
+    return out;
+  }
+
+  std::vector<std::u16string> log_;
+};
+
+TEST_F(PopupTest, BuiltHiddenAndCentredWithItsTextStatic) {
+  CGUIDialog& p = SystemMessageDialog;
+  EXPECT_EQ(p.id, kSystemMessageDialogId);
+  EXPECT_EQ(p.visible, 0);
+  EXPECT_EQ(p.width, 200);
+  EXPECT_EQ(p.height, 100);
+  EXPECT_EQ(p.x, 1024 / 2 - 100);
+  CGUIStatic* text = p.GetStatic(31001);
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->fixed, 1);
+  EXPECT_EQ(text->x, 30);
+  EXPECT_EQ(text->y, 16);
+  EXPECT_EQ(text->width, 140);
+}
+
+TEST_F(PopupTest, EachKindShowsItsButtonsFrameAndSize) {
+  const int32_t ok = kOkButtonSlot, cancel = kCancelButtonSlot;
+  const struct Case {
+    int32_t kind;
+    uint8_t single;
+    int32_t frame;
+    int32_t staticWidth;
+    std::vector<Placed> buttons;
+  } cases[] = {
+      {31102, 0, 0, 140, {{31002, 150, 59, ok}}},
+      {11051, 0, 0, 140, {{31002, 150, 59, ok}}},
+      {31103, 0, 0, 140, {{31004, 150, 59, ok}}},
+      {31115, 0, 0, 140, {{31002, 150, 100, ok}}},
+      {38068, 0, 0, 140, {{38069, 150, 59, ok}}},
+      {75038, 0, 3, 140, {{75039, 108, 59, ok}, {31003, 150, 59, cancel}}},
+      {72010, 0, 3, 140, {{72011, 108, 59, ok}, {31003, 150, 59, cancel}}},
+      {10115, 0, 3, 140, {{10116, 108, 59, ok}, {37036, 150, 59, cancel}}},
+      {37709, 0, 3, 140, {{37710, 108, 59, ok}, {37046, 150, 59, cancel}}},
+      {37576, 0, 3, 140, {{37577, 108, 59, ok}, {37578, 150, 59, cancel}}},
+      {37524, 0, 3, 140, {{37028, 108, 59, ok}, {37029, 150, 59, cancel}}},
+      {49141, 0, 3, 140, {{49141, 108, 59, ok}, {37036, 150, 59, cancel}}},
+      {31105, 0, 3, 140, {{31006, 108, 59, ok}, {70582, 150, 59, cancel}}},
+      {31105, 1, 3, 140, {{31006, 150, 59, ok}}},
+      {38060, 0, 3, 140, {{38061, 108, 100, ok}, {37036, 150, 100, cancel}}},
+      {50531, 0, 3, 160, {{50530, 108, 59, ok}, {31003, 150, 59, cancel}}},
+      {70616, 0, 3, 140, {{70617, 106, 57, kYesButtonSlot}, {70618, 148, 57, kNoButtonSlot}}},
+      {31106, 0, 12, 210, {{31007, 168, 110, ok}, {31003, 210, 110, cancel}}},
+      {75020, 0, 14, 220, {{31004, 210, 110, ok}}},
+      {37617, 0, 6, 140, {{37618, 202, 407, kCashShopButtonSlot}}},
+      {37857, 0, 10, 140, {{37858, 202, 410, kCashShopButtonSlot}}},
+      {29296, 0, 9, 140, {{37036, 302, 369, kOk3ButtonSlot}}},
+      {36029, 0, 11, 140, {}},
+  };
+  for (const Case& c : cases) {
+    ShowSystemMessage(u"text", c.kind, 1, 0, 0, 0, c.single, 8.0f, 53.0f, 0xFFFFFFFF);
+    CGUIDialog& p = SystemMessageDialog;
+    SCOPED_TRACE(c.kind);
+    EXPECT_EQ(CurrentMessageBoxKind, c.kind);
+    EXPECT_EQ(p.visible, 1);
+    EXPECT_EQ(p.frameIndex, c.frame);
+    EXPECT_EQ(p.width, 200 + c.frame);
+    EXPECT_EQ(p.height, 100 + c.frame);
+    EXPECT_EQ(p.GetStatic(31001)->width, c.staticWidth);
+    const std::vector<Placed> got = Buttons();
+    ASSERT_EQ(got.size(), c.buttons.size());
+    for (size_t i = 0; i < got.size(); ++i) {
+      EXPECT_EQ(got[i].id, c.buttons[i].id);
+      EXPECT_EQ(got[i].x, c.buttons[i].x);
+      EXPECT_EQ(got[i].y, c.buttons[i].y);
+      EXPECT_EQ(got[i].slot, c.buttons[i].slot);
+      // A button is as large as frame 0 of its sprite.
+      EXPECT_EQ(p.GetButton(got[i].id)->width, 30 + c.buttons[i].slot % 7);
+    }
+  }
+}
+
+TEST_F(PopupTest, ShowingPlaysTheErrorSoundAndKind31103LogsBeforeItsButton) {
+  Show(31102);
+  ASSERT_EQ(RecordedSounds().size(), 1u);
+  EXPECT_EQ(RecordedSounds()[0].id, 400);
+  EXPECT_EQ(RecordedSounds()[0].path, "sound/Ui_Effect/UI_error.wav");
+  EXPECT_TRUE(log_.empty());
+  Show(31103);
+  EXPECT_EQ(log_, (std::vector<std::u16string>{u"DsMsg EXIT", u"[END]"}));
+  EXPECT_EQ(RecordedSounds().size(), 2u);
+  EXPECT_NE(SystemMessageDialog.GetButton(31004), nullptr);
+}
+
+TEST_F(PopupTest, KindsTheTablesDoNotListKeepTheLastFrameAndShowNoButton) {
+  Show(75038);
+  Show(12345);
+  EXPECT_EQ(SystemMessageDialog.frameIndex, 3);
+  EXPECT_EQ(SystemMessageDialog.width, 203);
+  EXPECT_TRUE(Buttons().empty());
+  EXPECT_EQ(std::u16string(SystemMessageDialog.GetStatic(31001)->text), u"hello");
+}
+
+TEST_F(PopupTest, ANewMessageReplacesTheButtonsOfTheLast) {
+  Show(75038);
+  Show(31102);
+  const auto got = Buttons();
+  ASSERT_EQ(got.size(), 1u);
+  EXPECT_EQ(got[0].id, 31002u);
+  EXPECT_EQ(SystemMessageDialog.GetStatic(31001)->textBottom, 100 - 33);
+}
+
+TEST_F(PopupTest, BlockingKindsDropEveryLaterMessage) {
+  for (int32_t blocking : {19042, 31113}) {
+    CurrentMessageBoxKind = -1;
+    Show(blocking, u"first");
+    Show(31102, u"second");
+    EXPECT_EQ(CurrentMessageBoxKind, blocking);
+    EXPECT_EQ(std::u16string(SystemMessageDialog.GetStatic(31001)->text), u"first");
+  }
+}
+
+TEST_F(PopupTest, ContextValueIsReplacedOnlyWhenNotPositive) {
+  SystemMessageDialog.gameValues[0] = 5;
+  ShowSystemMessage(u"x", 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFF);
+  EXPECT_EQ(SystemMessageDialog.gameValues[0], 5);
+  SystemMessageDialog.gameValues[0] = -1;
+  ShowSystemMessage(u"x", 31102, 1, 0, 0, 7, 0, 8.0f, 53.0f, 0xFFFFFFFF);
+  EXPECT_EQ(SystemMessageDialog.gameValues[0], 7);
+}
+
+TEST_F(PopupTest, Placement) {
+  const struct {
+    uint8_t centre;
+    int32_t x, y;
+    bool keyConfig;
+    int32_t ex, ey;
+  } cases[] = {
+      {1, 0, 0, false, 512 - 100, 384 - 50},
+      {0, 0, 0, false, 512 - 100, 768 - 100},
+      {1, 0, 5, false, 0, 5},
+      {1, 40, 60, true, 512 - 100, 768 - 100},
+  };
+  for (const auto& c : cases) {
+    GetGuiServices().keyConfigWindowOpen = [&] { return c.keyConfig; };
+    ShowSystemMessage(u"x", 31102, c.centre, c.x, c.y, 0, 0, 8.0f, 53.0f, 0xFFFFFFFF);
+    EXPECT_EQ(SystemMessageDialog.x, c.ex);
+    EXPECT_EQ(SystemMessageDialog.y, c.ey);
+    EXPECT_EQ(SystemMessageDialog.rect.left, c.ex);
+  }
+}
+
+TEST_F(PopupTest, TallTextTakesTheTallFrameAndMovesTheButtonsDown) {
+  Renderer();  // 8-pixel glyphs, wrapped to 155 pixels in 16-pixel lines
+  const uint32_t savedCodePage = ClientCodePage;
+  ClientCodePage = 949;
+  auto words = [](int n) {
+    std::u16string t;
+    for (int i = 0; i < n; ++i) t += i ? u" wwww" : u"wwww";
+    return t;
+  };
+  const std::u16string threeLines = words(9);  // three 4-letter words a line: 48 high
+  Show(31102, threeLines.c_str());
+  EXPECT_EQ(SystemMessageDialog.moreValues[1], 48);
+  EXPECT_EQ(SystemMessageDialog.frameIndex, 0);
+  EXPECT_EQ(SystemMessageDialog.GetButton(31002)->y, 59);
+  const std::u16string fourLines = words(12);
+  Show(75038, fourLines.c_str());
+  EXPECT_GT(SystemMessageDialog.moreValues[1], 48);
+  EXPECT_EQ(SystemMessageDialog.frameIndex, 7);
+  EXPECT_EQ(SystemMessageDialog.GetButton(75039)->y, 100);
+  EXPECT_EQ(SystemMessageDialog.GetButton(31003)->y, 100);
+  ClientCodePage = savedCodePage;
+}
+
+TEST_F(PopupTest, InputQuestionFocusesItsEmptyEditBox) {
+  Show(37620);
+  CGUIIMEEditBox* edit = SystemMessageDialog.GetIMEEditBox(37065);
+  ASSERT_NE(edit, nullptr);
+  EXPECT_EQ(GUIFocusControl, edit);
+  EXPECT_EQ(edit->byteLimit, 12);
+  EXPECT_EQ(edit->widthLimit, 108);
+  EXPECT_EQ(edit->lineStep, 10);
+  EXPECT_EQ(edit->fixed, 0);
+  EXPECT_EQ(SystemMessageDialog.frameIndex, 1);
+  EXPECT_EQ(Buttons().size(), 2u);
+}
+
+TEST_F(PopupTest, ShowingClosesTheInputPopupAndFocusesThePopup) {
+  CGUIDialog& under = Dialog(100, 0, 0, 50, 50);
+  under.focus = 1;
+  CGUIDialog& input = Dialog(33000, 0, 0, 100, 100);
+  CGUIIMEEditBox* edit = nullptr;
+  CGUIButton* confirm = nullptr;
+  input.AddIMEEditBox(33002, u"20", 4, 32, 0, 0, 50, 20, 1, &edit);
+  input.AddButton(33003, 0, 0, nullptr, 5, 1, &confirm);
+  input.focus = 1;
+  Show(31102);
+  EXPECT_EQ(input.visible, 0);
+  EXPECT_TRUE(edit->buffer.text.empty());
+  EXPECT_EQ(confirm->value, 0u);
+  EXPECT_EQ(input.focus, 0);  // the topmost managed dialog lost its focus
+  EXPECT_EQ(SystemMessageDialog.focus, 1);
+}
+
+TEST_F(PopupTest, CallsFromAnotherThreadAreShownByTheMainThread) {
+  std::thread worker(
+      [] { ShowSystemMessage(u"lost link", 31103, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFF); });
+  worker.join();
+  // Nothing of the popup changed on the worker.
+  EXPECT_EQ(CurrentMessageBoxKind, -1);
+  EXPECT_EQ(SystemMessageDialog.visible, 0);
+  EXPECT_EQ(PendingPostedSystemMessages(), 1);
+  WindowMessage m;
+  PeekWindowMessage(m);  // the main thread's next peek delivers it
+  EXPECT_EQ(PendingPostedSystemMessages(), 0);
+  EXPECT_EQ(CurrentMessageBoxKind, 31103);
+  EXPECT_EQ(SystemMessageDialog.visible, 1);
+  EXPECT_EQ(std::u16string(SystemMessageDialog.GetStatic(31001)->text), u"lost link");
+  EXPECT_EQ(log_.size(), 2u);
+}
+
+}  // namespace
+}  // namespace vaelmoor
