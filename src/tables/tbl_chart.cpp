@@ -136,8 +136,14 @@ TblTextRef TblChartBase::StoreText(std::u16string text) {
 }
 
 void TblChartBase::ReleaseTextCells(std::initializer_list<size_t> offsets) {
+  ReleaseTextCells(offsets.begin(), offsets.size());
+}
+
+void TblChartBase::ReleaseTextCells(const size_t* offsets, size_t count) {
+  if (count == 0) return;
   ForEachIndexedRecord([&](uint8_t* record) {
-    for (size_t offset : offsets) {
+    for (size_t i = 0; i < count; ++i) {
+      const size_t offset = offsets[i];
       TblTextRef ref = 0;
       std::memcpy(&ref, record + offset, sizeof ref);
       if (ref == 0) continue;

@@ -66,6 +66,7 @@ class TblChartBase {
 
   // Frees the text of the cell at `offset` of every indexed record and clears the cell.
   void ReleaseTextCells(std::initializer_list<size_t> offsets);
+  void ReleaseTextCells(const size_t* offsets, size_t count);
 
   virtual bool UniqueKeys() const = 0;
   virtual bool HasKey(int32_t key) const = 0;
@@ -88,6 +89,23 @@ class TblChartBase {
   int32_t record_count_ = 0;
   uint32_t record_block_size_ = 0;
   uint32_t bytes_read_ = 0;
+};
+
+// A walk over a table's container in key order, filled by CTblChart::Begin. It stays valid
+// while the table is neither loaded again nor deleted.
+template <typename Container>
+struct TblCursor {
+  using Record = std::remove_pointer_t<typename Container::mapped_type>;
+  typename Container::const_iterator first{};
+  typename Container::const_iterator current{};
+  typename Container::const_iterator end{};
+
+  // The record at the current position, then moves to the next in key order; null once the
+  // walk is past the last record.
+  const Record* Next() {
+    if (current == end) return nullptr;
+    return (current++)->second;
+  }
 };
 
 // A table of packed `Record`s keyed by their first column. `Container` is
@@ -116,6 +134,20 @@ class CTblChart : public TblChartBase {
     auto it = records_.begin();
     std::advance(it, index);
     return it->second;
+  }
+
+  // Sets `cursor` to the first record; loads first when needed (a failed load walks nothing).
+  void Begin(TblCursor<Container>& cursor) {
+    if (!IsLoaded()) Load();
+    cursor.first = cursor.current = records_.begin();
+    cursor.end = records_.end();
+  }
+
+  // Appends every record's key in key order (a repeated key as often as it occurs) to `keys`,
+  // which is not cleared first; loads first when needed.
+  void AppendKeys(std::vector<int32_t>& keys) {
+    if (!IsLoaded()) Load();
+    for (const auto& entry : records_) keys.push_back(entry.first);
   }
 
   // The container, for walks in key order; loads first when needed (empty when that fails).

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "tables/table_records.h"
+#include "tables/typed_lookups.h"
+
+namespace vaelmoor {
+
+// Which interface folder holds each interface sprite or motion file, from "tb_ResourceDir.tbl".
+// Loaded at start-up by CreateTableSingletons and kept until shutdown; main thread.
+class ResourcePathTbl final : public UniqueKeyChart<TB_RESOURCE_PATH> {
+ public:
+  ResourcePathTbl();
+  ~ResourcePathTbl() override;
+  bool Load() override;
+
+  // The folder of the first record (key order) whose file name equals `file_name`, letters A
+  // to Z compared without case. None: a box "FilePathNon [name]" titled "Error", then null.
+  const char16_t* GetDir(std::u16string_view file_name);
+  // "./<service area folder>/Ui/<folder>/<file_name>" into `out`, which is returned. A file that
+  // no record names leaves `out` empty after GetDir's box, so no loader opens a guessed path.
+  std::u16string& MakeUiPath(std::u16string& out, std::u16string_view file_name);
+};
+
+// Created by CreateTableSingletons, released at shutdown; null before.
+extern std::unique_ptr<ResourcePathTbl> g_pResourcePathTbl;
+
+}  // namespace vaelmoor
