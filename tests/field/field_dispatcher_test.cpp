@@ -1,0 +1,234 @@
+#include "app/launch_forms.h"
+#include "field/field_msg_layouts.h"
+#include "field_test_support.h"
+
+namespace vaelmoor::test {
+namespace {
+
+class FieldDispatchTest : public FieldTest {
+ protected:
+  void SetUp() override {
+    FieldTest::SetUp();
+    ConnectTo(server_);
+    auto& f = GetFieldServices();
+    f.client_build_number = [] { return 4711u; };
+    f.my_character_name = [] { return std::u16string(u"Hero"); };
+    f.selected_character_index = [this] { return selected_; };
+    f.selected_character = [] { return SelectedCharacterEntry{"Hero", 0x5C}; };
+    f.login_reply_text = [] { return std::string("reply-text"); };
+    f.field_case = [this](uint32_t id, const uint8_t*, size_t) { later_.push_back(id); };
+    LoginAccountId = u"account";
+    LaunchLine = "INET launch words";
+    LaunchLineRefresh = 0;
+  }
+
+  // The field-entry message: index 7, the given build, relay port, serial, address, key half.
+  static std::vector<uint8_t> Entry(uint32_t build, uint32_t serial = 0x00ABCDEF) {
+    std::vector<uint8_t> m(40);
+    WriteFieldMsgHeader(m.data(), 20, 40, 0);
+    PutLe32(m.data() + 12, 7);
+    PutLe32(m.data() + 16, build);
+    PutLe16(m.data() + 20, 9100);
+    PutLe32(m.data() + 24, serial);
+    const uint8_t ip[4] = {203, 0, 113, 9};
+    std::memcpy(m.data() + 28, ip, 4);
+    PutLe32(m.data() + 32, 0x11223344);
+    PutLe32(m.data() + 36, 0x55667788);
+    return m;
+  }
+  void Dispatch(const std::vector<uint8_t>& m) {
+    GetFieldServer().OnPacket(GetLe16(m.data() + 2), m.data(), m.size());
+  }
+
+  LoopbackServer server_;
+  int32_t selected_ = 0;
+  std::vector<uint32_t> later_;
+};
+
+TEST_F(FieldDispatchTest, BuildMismatchShowsTheTextAndSendsNoReply) {
+  Dispatch(Entry(4712));
+  ASSERT_EQ(boxes_.size(), 1u);
+  EXPECT_EQ(boxes_[0].text, u"Version mismatch (-1000)");
+  EXPECT_EQ(boxes_[0].kind, 31103u);
+  EXPECT_EQ(SendSerial.load(), 0x00ABCDEFu);
+  EXPECT_EQ(MyCharacterId, 7);
+  EXPECT_FALSE(GetFieldServer().IsInField());
+  EXPECT_FALSE(GetUdpClient().IsSocketOpen());
+  SleepMs(50);
+  EXPECT_TRUE(server_.received().empty());
+}
+
+TEST_F(FieldDispatchTest, FieldEntrySetsTheLinkUpAndAnswersWithTheReply) {
+  FieldSettings settings = GetFieldSettings();
+  settings.reported_os_major = 6;
+  settings.reported_os_minor = 2;
+  SetFieldSettings(settings);
+  AccountLevel = 1;
+  GetFieldServices().stealth_mode = [] { return true; };
+  Dispatch(Entry(4711));
+
+  EXPECT_TRUE(GetFieldServer().IsInField());
+  EXPECT_EQ(UdpRelayPort, 9100);
+  EXPECT_EQ(ServerBuildNumber, 4711u);
+  EXPECT_EQ(SendSerialStep.load(), 0x00ABCDEFu % 97u);
+  EXPECT_EQ(OwnPublicIpText, "203.0.113.9");
+  EXPECT_EQ(FieldCipher().KeyWord(0), 0x11223344u);
+  EXPECT_EQ(FieldCipher().KeyWord(1), 0x55667788u);
+  EXPECT_TRUE(GetUdpClient().IsSocketOpen());
+
+  ASSERT_TRUE(server_.WaitReceived(12));
+  SleepMs(30);
+  const auto wire = server_.received();
+  const auto reply = OpenClientWrapper(wire.data(), wire.size());
+  ASSERT_EQ(reply.size(), 432u);
+  EXPECT_EQ(GetLe16(reply.data() + 2), 24u);
+  EXPECT_EQ(GetLe32(reply.data() + 8), 0x00ABCDEFu);  // the serial just set
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(reply.data() + 12)), LaunchLine);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(reply.data() + 268)), "Hero");
+  EXPECT_EQ(reply[288], 0x5C);
+  EXPECT_EQ(reply[293], 1);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(reply.data() + 303)), "reply-text");
+  EXPECT_EQ(reply[431], 1);
+  EXPECT_EQ(SendSerial.load(), 0x00ABCDEFu + SendSerialStep.load());
+}
+
+TEST_F(FieldDispatchTest, ReplyReportsOnlyTheTwoRecentSystemVersions) {
+  struct Case {
+    uint32_t major, minor;
+    bool recent;
+  };
+  for (const Case c : {Case{6, 3, true}, Case{6, 2, true}, Case{6, 1, false}, Case{10, 0, false}}) {
+    FieldSettings settings = GetFieldSettings();
+    settings.reported_os_major = c.major;
+    settings.reported_os_minor = c.minor;
+    SetFieldSettings(settings);
+    const bool recent =
+        GetFieldServer().CheckWindowsVersion(6, 3) || GetFieldServer().CheckWindowsVersion(6, 2);
+    EXPECT_EQ(recent, c.recent) << c.major << "." << c.minor;
+  }
+}
+
+TEST_F(FieldDispatchTest, EntryWithoutASelectedCharacterOpensTheRelayButDoesNotAnswer) {
+  selected_ = -1;
+  Dispatch(Entry(4711));
+  EXPECT_TRUE(GetUdpClient().IsSocketOpen());
+  EXPECT_FALSE(GetFieldServer().IsInField());
+  SleepMs(50);
+  EXPECT_TRUE(server_.received().empty());
+}
+
+TEST_F(FieldDispatchTest, TruncatedEntryIsRefused) {
+  auto m = Entry(4711);
+  GetFieldServer().OnPacket(20, m.data(), 30);
+  EXPECT_EQ(MyCharacterId, -1);
+  EXPECT_EQ(SendSerial.load(), 1u);
+}
+
+TEST_F(FieldDispatchTest, UnknownIdsShowTheirNumberToGameMastersOnly) {
+  struct Case {
+    uint16_t id;
+    int32_t level;
+    const char16_t* box;
+  };
+  for (const Case c :
+       {Case{16, 2, u"Unknown Packet. PID = 16"}, Case{2101, 1, u"Unknown Packet. PID = 2101"},
+        Case{21, 2, u"Unknown Packet. PID = 21"}, Case{16, 0, nullptr}, Case{16, 3, nullptr},
+        Case{22, 2, nullptr}, Case{131, 2, nullptr}}) {
+    boxes_.clear();
+    AccountLevel = c.level;
+    Dispatch(PlainMessage(c.id, 16));
+    if (c.box == nullptr) {
+      EXPECT_TRUE(boxes_.empty()) << c.id << " level " << c.level;
+    } else {
+      ASSERT_EQ(boxes_.size(), 1u) << c.id;
+      EXPECT_EQ(boxes_[0].text, c.box);
+      EXPECT_EQ(boxes_[0].kind, 31102u);
+    }
+  }
+  EXPECT_TRUE(later_.empty());
+}
+
+TEST_F(FieldDispatchTest, IdsOfLaterFeaturesGoToTheirHandlers) {
+  AccountLevel = 2;
+  for (uint16_t id : {17, 28, 68, 134, 1855, 2100}) Dispatch(PlainMessage(id, 16));
+  EXPECT_EQ(later_, (std::vector<uint32_t>{17, 28, 68, 134, 1855, 2100}));
+  EXPECT_TRUE(boxes_.empty());
+}
+
+TEST_F(FieldDispatchTest, RelayMessagesOverTcpNeedTheOwnPlayerAndFollowTheRelayModes) {
+  bool own_player = false;
+  GetNetServices().own_player_exists = [&] { return own_player; };
+  GetFieldServices().current_theme = [] { return 10; };
+  GetFieldServices().current_stage = [] { return 21; };
+  GetFieldServices().can_attack_player = [] { return true; };
+  auto jump = PlainMessage(42, 40);
+  PutLe32(jump.data() + 12, 5);
+  ArenaRelayMode = 1;
+  PvpRelayMode = 1;
+  Dispatch(jump);
+  EXPECT_TRUE(handled_.empty());
+
+  own_player = true;
+  Dispatch(jump);
+  EXPECT_EQ(handled_.size(), 3u);  // the relay group and both rules of the common end
+  handled_.clear();
+  auto common = PlainMessage(22, 40);
+  Dispatch(common);
+  EXPECT_TRUE(handled_.empty());  // not a relay type: the relay ignores it
+  ArenaRelayMode = 0;
+  PvpRelayMode = 0;
+  Dispatch(jump);
+  EXPECT_EQ(handled_, (std::vector<std::string>{"MyStage::OnPeerPlayerJump"}));
+}
+
+TEST_F(FieldDispatchTest, NothingIsDispatchedWhileTheLinkIsDown) {
+  GetFieldServer().Close();
+  AccountLevel = 2;
+  Dispatch(PlainMessage(16, 16));
+  Dispatch(Entry(4711));
+  EXPECT_TRUE(boxes_.empty());
+  EXPECT_EQ(MyCharacterId, -1);
+}
+
+TEST_F(FieldDispatchTest, PeerPresenceMessagesKeepTheSlots) {
+  MyCharacterId = 7;
+  GetFieldServices().current_theme = [] { return 3; };
+  GetFieldServices().current_stage = [] { return 4; };
+  std::vector<int32_t> hidden;
+  GetFieldServices().hide_player = [&](int32_t index) { hidden.push_back(index); };
+  int closes = 0;
+  GetFieldServices().close_main_window = [&] { ++closes; };
+  SetPeerSlot(5, "10.0.0.5", "192.168.0.5", u"Five", u"Five", 0x401F, 3, 4);
+  SetPeerSlot(6, "10.0.0.6", "192.168.0.6", u"Six", u"Six", 0x401F, 3, 9);
+  ASSERT_EQ(LivePeerCount, 2);
+
+  auto with_index = [](uint16_t type, uint16_t size, uint32_t index) {
+    auto m = PlainMessage(type, size);
+    PutLe32(m.data() + 12, index);
+    return m;
+  };
+  Dispatch(with_index(19, 36, 5));
+  Dispatch(with_index(19, 36, 6));
+  EXPECT_EQ(hidden, (std::vector<int32_t>{5}));  // only the one on the own map leaves the scene
+  EXPECT_EQ(LivePeerCount, 0);
+  Dispatch(with_index(19, 36, 2000));
+  Dispatch(with_index(19, 36, 7));
+  EXPECT_EQ(closes, 1);
+
+  PeerSlots()[5].ready = 0;
+  Dispatch(with_index(32, 16, 5));
+  EXPECT_EQ(PeerSlots()[5].ready, 1);
+
+  auto port = with_index(37, 20, 5);
+  port[16] = 0x1F;
+  port[17] = 0x40;
+  Dispatch(port);
+  EXPECT_EQ(NetworkToHost16(PeerSlots()[5].address.port_network), 8000);
+  EXPECT_EQ(NetworkToHost16(PeerSlots()[5].given_address.port_network), 8000);
+  auto far = with_index(37, 20, 0xFFFFFFFF);
+  Dispatch(far);  // a negative index changes no slot
+  Dispatch(with_index(32, 16, 2000));
+}
+
+}  // namespace
+}  // namespace vaelmoor::test
