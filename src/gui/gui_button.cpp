@@ -108,6 +108,8 @@ bool CGUIButton::HandleMouse(uint32_t message, int32_t px, int32_t py, uint64_t,
       bool suppress = false;
       if (hooks.release != nullptr && hooks.release(*this, px, py, &suppress) && suppress)
         return true;
+      // A release action may have removed this very button: it then reports nothing.
+      if (dialog == nullptr || dialog->GetControl(id, type) != this) return true;
       if (dialog != nullptr && dialog->id == 36000 && dialog->visible &&
           hooks.hideDialog36000Companion != nullptr)
         hooks.hideDialog36000Companion();

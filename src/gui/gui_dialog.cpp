@@ -9,13 +9,16 @@
 #include "gui/gui_check_box.h"
 #include "gui/gui_list_box_scol.h"
 #include "gui/gui_list_box_tree.h"
+#include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_radio_button.h"
 #include "gui/gui_services.h"
 #include "gui/gui_static.h"
+#include "gui/item_drag_state.h"
 #include "resources/sprite.h"
 #include "resources/text_renderer.h"
 #include "resources/ui_sprite_loaders.h"
+#include "tables/string_tbl.h"
 
 namespace vaelmoor {
 
@@ -568,6 +571,38 @@ void CGUIDialog::RemoveAllControls() {
   std::vector<CGUIControl*> doomed(controls.GetData(), controls.GetData() + n);
   controls.RemoveAll();
   for (CGUIControl* c : doomed) DestroyControl(c);
+}
+
+bool CheckDraggedItemInSlots(uint32_t contentValue, uint32_t contentId, uint8_t byArguments) {
+  auto cancel = [](int32_t textId) {
+    HeldItemRef.Clear();
+    const char16_t* text = g_pStringTbl != nullptr ? g_pStringTbl->GetString(textId) : u"NonData";
+    GetGuiServices().addNoticeLine(text, 255, 50, 50, 1600);
+    return true;
+  };
+  GrowableArray<CGUIDialog*>& list = GUIManager.dialogList;
+  for (int32_t i = 0; i + 1 < list.GetSize(); ++i) {
+    CGUIDialog* d = list.GetAt(i);
+    if (d == nullptr) return false;
+    if (!d->visible) continue;
+    for (int32_t k = 0; k < d->controls.GetSize(); ++k) {
+      CGUIControl* c = d->controls.GetAt(k);
+      if (c == nullptr || c->type != kGuiSlot) continue;
+      auto* slot = static_cast<CGUISlot*>(d->GetControl(c->id, kGuiSlot));
+      if (slot == nullptr) continue;
+      const uint32_t id = slot->content[1], value = slot->content[2];
+      if (byArguments) {
+        if (id == contentId && value == contentValue) return cancel(1074334);
+        continue;
+      }
+      if (HeldItemRef.index < 0) continue;
+      if (id == HeldItemRef.kind && value == HeldItemRef.slot) return cancel(1074334);
+      if (value == contentValue && id == HeldItemRef.kind) return cancel(1010062);
+      if (HeldItemRef.index >= 8856000 && HeldItemRef.index <= 8856999 && IsDialogVisible(50526))
+        return cancel(1010062);
+    }
+  }
+  return false;
 }
 
 }  // namespace vaelmoor

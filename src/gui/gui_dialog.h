@@ -166,6 +166,11 @@ class CGUIDialog {
   void RenderVisibleWithId(uint32_t controlId);
 };
 
+// Looks for an item slot of a visible managed dialog that already shows the item in question
+// and, when one does, drops the held item with a notice. `byArguments` matches the slot's
+// content id and value against the arguments; otherwise against the held item.
+bool CheckDraggedItemInSlots(uint32_t contentValue, uint32_t contentId, uint8_t byArguments);
+
 // The gift pocket's content dialog, which a free drag hides while the inventory is open; owned
 // by the gift pocket feature. Default: none.
 using GiftPocketHook = CGUIDialog* (*)();

@@ -178,6 +178,7 @@ bool CGUIManager::DispatchMouse(void* window, uint32_t message, uint64_t wParam,
         d->MsgProc(window, message, wParam, lParam);
         break;
       }
+      PressOutsideDialogs(message, px, py, wParam, lParam);
       return false;
     }
     case WM_LBUTTONUP:
@@ -207,6 +208,51 @@ bool CGUIManager::DispatchMouse(void* window, uint32_t message, uint64_t wParam,
     default:
       return false;
   }
+}
+
+// The chat menu closes on a press outside it, the helper balloon's button takes a press
+// whatever lies over it, and a right press on a buff cell offers its cancel button.
+void CGUIManager::PressOutsideDialogs(uint32_t message, int32_t px, int32_t py, uint64_t wParam,
+                                      int64_t lParam) {
+  if (CGUIDialog* menu = FindDialog(22000);
+      menu != nullptr && menu->visible && !PtInRect(menu->rect, px, py)) {
+    CGUIDialog* chat = FindDialog(20000);
+    CGUIControl* opener = chat != nullptr ? chat->GetControlById(22001) : nullptr;
+    if (opener == nullptr || !opener->ContainsPoint(px, py)) menu->SetVisible(0);
+  }
+  if (CGUIDialog* balloon = FindDialog(29526); balloon != nullptr && balloon->visible) {
+    CGUIControl* button = balloon->GetControl(29527, kGuiButton);
+    if (button != nullptr && button->ContainsPoint(px, py))
+      balloon->SendEvent(kGuiEventClicked, 1, button);
+  }
+  if (message != WM_RBUTTONDOWN || !IsDialogVisible(18621)) return;
+  const int32_t mx = GuiMouse.x, my = GuiMouse.y;
+  if (CGUIDialog* buffs = FindDialog(18609)) {
+    for (int32_t k = 0; k < buffs->controls.GetSize(); ++k) {
+      if (buffs->controls.GetAt(k) == nullptr) continue;
+      const Rect cell{buffs->x + 5 - 32 * k, buffs->y, buffs->x + 37 - 32 * k, buffs->y + 30};
+      if (PtInRect(cell, mx, my)) buffs->MsgProc(nullptr, WM_RBUTTONDOWN, wParam, lParam);
+    }
+  }
+  CGUIDialog* grid = FindDialog(18621);
+  if (grid == nullptr) return;
+  uint32_t lastHit = 0;
+  for (uint32_t controlId = 18622; controlId <= 18648; ++controlId) {
+    if (grid->GetControl(controlId, kGuiSlot) == nullptr) continue;
+    const int32_t n = static_cast<int32_t>(controlId - 18622);
+    const int32_t column = n % 12, row = n / 12;
+    const int32_t left = column == 0 ? grid->x + 3 : grid->x + 3 - 32 * column;
+    const int32_t right = column == 0 ? grid->x + 33 : grid->x + 31 - 32 * column;
+    const int32_t top = row == 0 ? grid->y : grid->y - 32 * row;
+    const int32_t bottom = row == 0 ? grid->y + 30 : grid->y - 32 * row + 28;
+    if (!PtInRect(Rect{left, top, right, bottom}, mx, my)) continue;
+    if (controlId == 18648) {
+      GetGuiServices().showBuffCancelButton(controlId, mx, my);
+      return;
+    }
+    lastHit = controlId;
+  }
+  if (lastHit != 0) GetGuiServices().showBuffCancelButton(lastHit, mx, my);
 }
 
 void CGUIManager::RenderDialogs() {

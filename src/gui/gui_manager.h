@@ -35,6 +35,8 @@ class CGUIManager {
 
  private:
   void BringToTop(int32_t position);
+  void PressOutsideDialogs(uint32_t message, int32_t px, int32_t py, uint64_t wParam,
+                           int64_t lParam);
   bool MayRise(const CGUIDialog* dialog) const;
   bool ControlUncovered(const CGUIControl* control, int32_t position, int32_t px, int32_t py) const;
 };

@@ -52,6 +52,12 @@ struct GuiServices {
   // alpha. Default: the target (the chat window shown as its options say).
   std::function<uint8_t(uint32_t controlId, uint8_t alpha)> chatTabAlpha =
       [](uint32_t, uint8_t alpha) { return alpha; };
+  // An on-screen notice line (text, colour, lifetime in frames). Default: none shown.
+  std::function<void(std::u16string_view text, uint8_t r, uint8_t g, uint8_t b, int32_t life)>
+      addNoticeLine = [](std::u16string_view, uint8_t, uint8_t, uint8_t, int32_t) {};
+  // The stage's buff cancel button for a right press on buff cell `controlId` at the mouse.
+  std::function<void(uint32_t controlId, int32_t x, int32_t y)> showBuffCancelButton =
+      [](uint32_t, int32_t, int32_t) {};
   // One line of the client log. Default: the client's log file.
   std::function<void(std::u16string_view line)> writeLogLine;
 };

@@ -1,5 +1,8 @@
 #include "gui/gui_dialog.h"
 
+#include "gui/gui_minor_controls.h"
+#include "gui/item_drag_state.h"
+
 #include "gui/gui_button.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_radio_button.h"
@@ -283,6 +286,75 @@ TEST_F(DialogTest, AControlRemovedByItsOwnClickLivesUntilTheRoutingReturns) {
   EXPECT_EQ(d.GetControlById(1), nullptr);
   EXPECT_EQ(GUIHoverControl, nullptr);
   EXPECT_EQ(GUIFocusControl, nullptr);
+}
+
+uint32_t EmptySender(uint32_t, uint32_t, CGUIControl* control) {
+  removingDialog->RemoveAllControls();
+  control->frameIndex = 6;
+  return 0;
+}
+
+bool RemoveOnRelease(CGUIButton& button, int32_t, int32_t, bool*) {
+  button.dialog->RemoveControl(button.id);
+  return true;
+}
+
+TEST_F(DialogTest, HandlersThatEmptyTheDialogOrRemoveTheButtonEarlyLeaveNothingDangling) {
+  CGUIDialog& d = Dialog(100, 0, 0, 300, 200);
+  removingDialog = &d;
+  d.callback = &EmptySender;
+  for (uint32_t id : {1u, 2u}) {
+    CGUIButton* b = nullptr;
+    d.AddButton(id, 10, 10, nullptr, 0, 1, &b);
+    b->SetSize(20, 20);
+  }
+  d.Refresh();
+  d.MsgProc(nullptr, WM_LBUTTONDOWN, MK_LBUTTON, test::Pt(15, 15));
+  d.MsgProc(nullptr, WM_LBUTTONUP, 0, test::Pt(15, 15));
+  EXPECT_EQ(d.controls.GetSize(), 0);
+  EXPECT_EQ(PendingControlDeletes(), 0);
+
+  // A release action that removes its button: no click follows for the removed button.
+  d.callback = &test::RecordEvent;
+  GetButtonActionHooks().release = &RemoveOnRelease;
+  CGUIButton* b = nullptr;
+  d.AddButton(3, 10, 10, nullptr, 0, 1, &b);
+  b->SetSize(20, 20);
+  d.Refresh();
+  d.MsgProc(nullptr, WM_LBUTTONDOWN, MK_LBUTTON, test::Pt(15, 15));
+  d.MsgProc(nullptr, WM_LBUTTONUP, 0, test::Pt(15, 15));
+  EXPECT_TRUE(Events().empty());
+  EXPECT_EQ(d.GetControlById(3), nullptr);
+}
+
+TEST_F(DialogTest, ASlotAlreadyShowingTheHeldItemDropsItWithANotice) {
+  std::vector<std::u16string> notices;
+  GetGuiServices().addNoticeLine = [&](std::u16string_view text, uint8_t r, uint8_t, uint8_t,
+                                       int32_t life) {
+    notices.emplace_back(text);
+    EXPECT_EQ(r, 255);
+    EXPECT_EQ(life, 1600);
+  };
+  CGUIDialog& quick = Dialog(32100, 0, 0, 100, 100);
+  Dialog(999, 0, 0, 10, 10);  // the top dialog is not searched
+  CGUISlot* slot = nullptr;
+  quick.AddSlot(32101, 0, 0, 0, 10, 10, 1, &slot);
+  slot->content[1] = 3;  // content id: the item's kind
+  slot->content[2] = 7;  // content value: its slot
+
+  HeldItemRef = ItemDragRef{1234, 3, 7};
+  EXPECT_TRUE(CheckDraggedItemInSlots(0, 0, 0));
+  EXPECT_EQ(HeldItemRef.index, -1);
+  HeldItemRef = ItemDragRef{1234, 3, 9};
+  EXPECT_TRUE(CheckDraggedItemInSlots(7, 0, 0));  // same value under the held kind
+  HeldItemRef = ItemDragRef{1234, 4, 9};
+  EXPECT_FALSE(CheckDraggedItemInSlots(7, 0, 0));
+  EXPECT_EQ(HeldItemRef.index, 1234);
+  EXPECT_TRUE(CheckDraggedItemInSlots(7, 3, 1));  // by the arguments
+  EXPECT_EQ(notices.size(), 3u);
+  quick.visible = 0;
+  HeldItemRef = ItemDragRef{1234, 3, 7};
+  EXPECT_FALSE(CheckDraggedItemInSlots(0, 0, 0));
 }
 
 }  // namespace

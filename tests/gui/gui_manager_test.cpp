@@ -93,5 +93,60 @@ TEST_F(ManagerTest, BlockedGuiTakesEveryMouseMessage) {
   EXPECT_EQ(d.focus, 0);
 }
 
+TEST_F(ManagerTest, PressesOutsideEveryDialogCloseTheChatMenuAndReachTheBalloonButton) {
+  CGUIDialog& menu = Dialog(22000, 0, 0, 50, 50);
+  CGUIDialog& chat = Dialog(20000, 0, 300, 200, 100);
+  CGUIButton* opener = nullptr;
+  chat.AddButton(22001, 0, 0, nullptr, 0, 1, &opener);
+  opener->SetSize(20, 20);
+  chat.Refresh();
+  chat.visible = 0;  // so the press on the opener passes on
+  GUIManager.DispatchMouse(nullptr, WM_LBUTTONDOWN, MK_LBUTTON, Pt(5, 305));
+  EXPECT_EQ(menu.visible, 1);  // the opener keeps it
+  GUIManager.DispatchMouse(nullptr, WM_LBUTTONDOWN, MK_LBUTTON, Pt(500, 500));
+  EXPECT_EQ(menu.visible, 0);
+
+  CGUIDialog& balloon = Dialog(29526, 600, 600, 50, 50, false);
+  CGUIButton* go = nullptr;
+  balloon.AddButton(29527, 0, 0, nullptr, 0, 1, &go);
+  go->SetSize(10, 10);
+  balloon.Refresh();
+  GUIManager.hudList.Add(&balloon);
+  balloon.visible = 0;
+  GUIManager.DispatchMouse(nullptr, WM_LBUTTONDOWN, MK_LBUTTON, Pt(605, 605));
+  EXPECT_TRUE(Events().empty());
+  balloon.visible = 1;
+  // A press only: the click event comes from the balloon rule, not from a release.
+  GUIManager.DispatchMouse(nullptr, WM_LBUTTONDOWN, MK_LBUTTON, Pt(605, 605));
+  ASSERT_EQ(Events().size(), 1u);
+  EXPECT_EQ(Events()[0].id, 29527u);
+}
+
+TEST_F(ManagerTest, RightPressOnABuffCellOffersItsCancelButton) {
+  std::vector<uint32_t> offered;
+  GetGuiServices().showBuffCancelButton = [&](uint32_t id, int32_t, int32_t) {
+    offered.push_back(id);
+  };
+  CGUIDialog& grid = Dialog(18621, 800, 400, 10, 10, false);
+  GUIManager.hudList.Add(&grid);
+  for (uint32_t id : {18622u, 18623u, 18634u, 18648u}) grid.AddSlot(id, 0, 0, 0, 1, 1, 1, nullptr);
+  const struct {
+    int32_t x, y;
+    std::vector<uint32_t> expected;
+  } cases[] = {
+      {800 + 3, 400, {18622}},  // column 0 is 30 wide: 803 .. 832
+      {800 + 32, 429, {18622}},     {800 + 33, 400, {}},
+      {800 + 3 - 32, 400, {18623}},                                // column 1: 771 .. 798
+      {800 + 31 - 32, 400, {}},     {800 + 3, 400 - 32, {18634}},  // row 1: 368 .. 395
+      {800 + 3, 400 - 4, {}},
+  };
+  for (const auto& c : cases) {
+    offered.clear();
+    NoteMousePosition(c.x, c.y);
+    GUIManager.DispatchMouse(nullptr, WM_RBUTTONDOWN, 0, Pt(c.x, c.y));
+    EXPECT_EQ(offered, c.expected) << c.x << "," << c.y;
+  }
+}
+
 }  // namespace
 }  // namespace vaelmoor

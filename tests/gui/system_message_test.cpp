@@ -122,9 +122,12 @@ TEST_F(PopupTest, EachKindShowsItsButtonsFrameAndSize) {
       {36029, 0, 11, 140, {}},
   };
   for (const Case& c : cases) {
+    RecordedSounds().clear();
     ShowSystemMessage(u"text", c.kind, 1, 0, 0, 0, c.single, 8.0f, 53.0f, 0xFFFFFFFF);
     CGUIDialog& p = SystemMessageDialog;
     SCOPED_TRACE(c.kind);
+    ASSERT_EQ(RecordedSounds().size(), 1u);  // every popup plays the error sound once
+    EXPECT_EQ(RecordedSounds()[0].id, 400);
     EXPECT_EQ(CurrentMessageBoxKind, c.kind);
     EXPECT_EQ(p.visible, 1);
     EXPECT_EQ(p.frameIndex, c.frame);
