@@ -6,9 +6,11 @@
 #include "app/client_log.h"
 #include "app/config_files.h"
 #include "app/startup.h"
+#include "gamedata/char_effect_sounds.h"
 #include "gamedata/item_database.h"
 #include "gamedata/keyed_tables.h"
 #include "gamedata/skill_tables.h"
+#include "gamedata/sprite_path_lists.h"
 #include "gamedata/word_filter.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
@@ -81,6 +83,14 @@ std::u16string TableFilePath(const std::u16string& name) {
   return TableFolder() + u"/" + name;
 }
 
+void BuildSpritePathLists() {
+  Run(GetGameDataStartupHooks().fill_monster_sprite_list);
+  LoadSeanceSprites();
+  LoadPetSprites();
+  LoadJdollSprites();
+  LoadShopNpcSprites();
+}
+
 bool LoadNewTables() {
   const auto& hooks = GetGameDataStartupHooks();
   g_ClientLog.WriteLine("Load New Table Start");
@@ -134,7 +144,7 @@ int InitGameData() {
   if (!LoadBaseCharacter(BoySprite, BoyMotionSet, u"boy")) return -1;
   PumpOneMessage();
   if (!LoadBaseCharacter(GirlSprite, GirlMotionSet, u"girl")) return -1;
-  Run(hooks.load_char_effect_sounds);
+  LoadCharEffectSounds();
   g_ClientLog.WriteLine("Data Init - Load Avatar");
 
   struct Pack {
@@ -169,6 +179,7 @@ void InstallGameDataStartupHooks() {
   StartupHooks& hooks = GetStartupHooks();
   hooks.load_new_tables = [] { LoadNewTables(); };
   hooks.init_game_data = [] { return InitGameData(); };
+  hooks.build_sprite_path_lists = [] { BuildSpritePathLists(); };
   hooks.build_word_list_texts = [] {
     BuildChatFilterList();
     BuildNameFilterList();

@@ -41,7 +41,9 @@ struct GameDataStartupHooks {
   std::function<bool(int32_t group, const std::u16string& spritePack,
                      const std::u16string& motionPack, bool mantleLayout)>
       load_sprite_pack;
-  std::function<void()> load_char_effect_sounds;
+  // The monster sprite preload list (resources), which fills MonsterSpriteFolders; it runs
+  // before the other sprite path lists.
+  std::function<void()> fill_monster_sprite_list;
 };
 GameDataStartupHooks& GetGameDataStartupHooks();
 
@@ -57,6 +59,10 @@ bool LoadNewTables();
 // failed." is shown for the item file); 0 when an avatar sprite pack failed (later packs are
 // then not loaded). Main thread, once per process.
 int InitGameData();
+
+// The monster list, then the spirit, pet, doll and shop-NPC path lists (once, after the 3D
+// start-up).
+void BuildSpritePathLists();
 
 // The paths the data start-up builds.
 std::u16string TableFilePath(const std::u16string& name);

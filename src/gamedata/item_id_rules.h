@@ -1,0 +1,89 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "gamedata/item_data.h"
+
+namespace vaelmoor {
+
+// The item name by the id bands of the item rules (which differ from ItemDatabase::GetItemName):
+// the record's name on the global item database, or null.
+const char16_t* GetItemName(int32_t id);
+
+#pragma pack(push, 1)
+struct BuiltinIdEntry {
+  uint32_t id = 0;  // 0 in free entries
+  int32_t linkIndex = -1;
+  uint8_t data[100] = {};
+  uint8_t kindA = 20;
+  uint8_t kindB = 20;
+};
+#pragma pack(pop)
+static_assert(sizeof(BuiltinIdEntry) == 110);
+
+// The 900 entries the dialog builder fills at start-up, with the linked table of 24-byte entries
+// (absent until built). Main thread.
+class BuiltinIdTable {
+ public:
+  static constexpr size_t kEntryCount = 900;
+  // Ids outside 0..99999 give the default at once; the first entry with the id wins.
+  const uint8_t* Find(int32_t id) const;  // the 100-byte data block, or null
+  const std::array<uint8_t, 24>* GetLinkedEntry(int32_t id) const;
+  uint8_t GetKindA(int32_t id) const;  // 0 when not found
+  uint8_t GetKindB(int32_t id) const;
+
+  std::array<BuiltinIdEntry, kEntryCount> entries{};
+  std::optional<std::vector<std::array<uint8_t, 24>>> linked;
+
+ private:
+  const BuiltinIdEntry* Entry(int32_t id) const;
+};
+BuiltinIdTable& GetBuiltinIdTable();
+
+// Tests of the current map (CurrentTheme / CurrentStage).
+bool IsListedMapPair();
+bool IsActionAllowedOnMap();
+bool IsMapInSpecialRanges();
+
+// Fixed id lists.
+bool IsId3330003Band(int32_t id);
+bool IsMonsterListA(int32_t id);
+bool IsMonsterListB(int32_t id);
+bool IsMonsterListC(int32_t id);
+bool IsId3417Group(int32_t id);
+bool IsId401(int32_t id);
+bool IsId8000Band(int32_t id);
+bool IsListedClassCode(int32_t code);
+bool IsItemInGuiList8880(int32_t id);
+bool IsItemIn7300141Band(int32_t id);
+bool IsListedId(int32_t id);
+bool IsSpecialItemA(int32_t id);
+bool IsSpecialItemB(int32_t id);
+bool IsSpecialItemC(int32_t id);
+// 0 for 8899100-8899130, 1 for 8899501-8899510, else -1.
+int32_t GetItem8899Group(int32_t id);
+// Writes the paired item id into `out` for the nine mapped ids; `out` is left alone otherwise.
+bool MapItemIdToOther(int32_t id, int32_t& out);
+
+// Amounts per grade; grades without an amount leave `out` alone (or double it, by level).
+void GetGradeAmount(int32_t grade, int32_t level, int32_t& out);
+void GetGradeAmountLarge(int32_t grade, int32_t level, int32_t& out);
+void GetGradeAmountByLevel(int32_t grade, int32_t level, int32_t& out);
+// The ARGB colour an amount is drawn in.
+uint32_t CodeByAmountThreshold(int64_t amount);
+
+// Rules over the item records; the dragged item's last digit (DraggedItemId) takes part.
+bool IsItemValueAtLeast30(int32_t id);
+int32_t GetItemByte5(int32_t id);
+bool PassesItemIdRule(int32_t id);
+int32_t GetItemIdRuleKind(int32_t id);
+int32_t GetSlotItemFactor(int32_t id, int32_t classCode, int32_t slotIndex);
+bool GetSection6Pair45(int32_t id, int32_t& count, int32_t& value);
+int32_t GetS16ByteDiff(const ItemData* item);
+int32_t GetS2ValueSum(int32_t id, int32_t index);
+bool HasUnflaggedItem8699();
+
+}  // namespace vaelmoor
