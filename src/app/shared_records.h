@@ -1,0 +1,143 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+#include "gamedata/item_data.h"
+
+namespace vaelmoor {
+
+// Records that other subsystems own but whose "empty" state is kept here: -1 for an identifier
+// that names nothing, 0 for counts and texts. The globals are set once by static initialisation;
+// their owners call the Reset/Init operations to forget a selection. Main thread.
+
+// The item reference (item id, pocket, slot) has the shape of the inventory's held-item slot.
+using ItemRef = HeldItemSlot;
+// (-1, -1, -1): nothing referenced.
+void ResetItemRef(ItemRef& ref);
+
+#pragma pack(push, 1)
+
+// The stage's item-slot reference.
+struct SlotRef {
+  uint32_t id;
+  uint16_t first;
+  uint16_t second;
+  void Reset();
+};
+
+// The field message header (little-endian on the wire, as is this host).
+struct FieldMsgHeader {
+  uint16_t marker;
+  uint16_t messageId;
+  uint16_t size;
+  uint16_t check;
+  uint32_t serial;
+};
+
+// Message 256 as the field handlers keep it: the header and the body bytes they fill.
+struct FieldMsg256Buffer {
+  FieldMsgHeader header;
+  uint8_t body[30820 - sizeof(FieldMsgHeader)];
+};
+
+// One member entry and one further entry of the member list.
+struct ChatEntry {
+  int32_t id;
+  uint16_t value;
+  char16_t name[20];
+  int32_t words[4];
+  int32_t word;
+  char texts[2][20];
+  int32_t tail[2];
+  void Init();
+};
+struct ChatExtraEntry {
+  int32_t id;
+  uint16_t value;
+  uint8_t fields[16];
+  uint8_t marks[4];
+};
+struct ChatEntrySet {
+  ChatEntry members[6];
+  ChatExtraEntry extras[6];
+  uint32_t trailing[2];
+  void Init();
+};
+
+// The quest table of the scripts: numbers and titles of up to 4000 quests.
+struct QuestTableEntry {
+  uint16_t questNumber;
+  uint16_t linkedQuest;
+  uint8_t flag;
+  char16_t title[32];      // 64 bytes
+  char16_t text[256];      // 512 bytes
+  char16_t notes[4][256];  // 4 x 512 bytes
+};
+struct QuestTableData {
+  uint32_t count;
+  QuestTableEntry entries[4000];
+};
+
+// The pick-up list.
+struct PickupEntry {
+  uint16_t id;
+  uint16_t itemId;
+  uint8_t flag;
+  char16_t texts[2][64];
+};
+struct PickupListData {
+  uint32_t count;
+  PickupEntry entries[4000];
+};
+
+// The three-slot text record.
+struct ThreeSlotEntry {
+  uint16_t ids[2];
+  uint16_t values[2];
+  char16_t text[128];  // 256 bytes
+};
+struct ThreeSlotTextRecord {
+  uint32_t value;
+  ThreeSlotEntry entries[3];
+};
+
+// The counter block: twenty words and two groups of twenty words.
+struct CounterBlock {
+  int32_t words[20];
+  int32_t groups[2][20];
+};
+
+#pragma pack(pop)
+
+static_assert(sizeof(SlotRef) == 8);
+static_assert(sizeof(FieldMsgHeader) == 12);
+static_assert(sizeof(FieldMsg256Buffer) == 30820);
+static_assert(sizeof(ChatEntry) == 2 + 4 + 40 + 16 + 4 + 40 + 8);
+static_assert(sizeof(ChatExtraEntry) == 26);
+static_assert(sizeof(ChatEntrySet) == 6 * sizeof(ChatEntry) + 6 * sizeof(ChatExtraEntry) + 8);
+static_assert(sizeof(QuestTableEntry) == 5 + 64 + 512 + 2048);
+static_assert(sizeof(ThreeSlotEntry) == 264);
+static_assert(sizeof(CounterBlock) == 240);
+
+inline constexpr uint16_t kFieldMsgMarker = 0x0105;
+// Offset in the message of the one byte identifier that starts at -1.
+inline constexpr size_t kFieldMsg256IdByteOffset = 59;
+
+// Their one instance each, in the empty state at process start.
+extern FieldMsg256Buffer FieldMsg256;
+extern ChatEntrySet MemberList;
+extern QuestTableData QuestTable;
+extern PickupListData PickupList;
+extern ThreeSlotTextRecord ThreeSlotTexts;
+extern CounterBlock SharedCounters;
+extern SlotRef StageSlotRef;
+
+// The process-start states (also used by the static initialisers).
+void InitFieldMsg256(FieldMsg256Buffer& msg);
+void InitQuestTable(QuestTableData& table);
+void InitPickupList(PickupListData& list);
+void InitThreeSlotTexts(ThreeSlotTextRecord& record);
+
+}  // namespace vaelmoor
