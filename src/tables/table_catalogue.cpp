@@ -4,9 +4,11 @@
 
 namespace vaelmoor {
 
-#define VM_TABLE_GLOBAL_Global(Class) std::unique_ptr<Class> g_p##Class;
+#define VM_DEFINE_GLOBAL_Global(Class) std::unique_ptr<Class> g_p##Class;
+#define VM_DEFINE_GLOBAL_Owned(Class)
+#define VM_DEFINE_GLOBAL_Never(Class)
 #define VM_DEFINE_TABLE_GLOBAL(Class, File, Record, Base, Keeper, ...) \
-  VM_TABLE_GLOBAL_##Keeper(Class)
+  VM_DEFINE_GLOBAL_##Keeper(Class)
 #define VM_SKIP_CUSTOM_TABLE(Class, File, Record, ...)
 VM_TABLE_CATALOGUE(VM_DEFINE_TABLE_GLOBAL, VM_SKIP_CUSTOM_TABLE)
 #undef VM_DEFINE_TABLE_GLOBAL

@@ -24,6 +24,9 @@ namespace vaelmoor {
 VM_TABLE_CATALOGUE(VM_DECLARE_TABLE_GLOBAL, VM_SKIP_CUSTOM_TABLE)
 #undef VM_DECLARE_TABLE_GLOBAL
 #undef VM_SKIP_CUSTOM_TABLE
+#undef VM_TABLE_GLOBAL_Global
+#undef VM_TABLE_GLOBAL_Owned
+#undef VM_TABLE_GLOBAL_Never
 
 // Creates the table in `slot` and loads it when the slot is empty; returns the slot's table.
 // The creators of features (quest set-up, dialogs, the cash shop) use it for their tables.
