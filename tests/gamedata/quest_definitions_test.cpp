@@ -138,6 +138,19 @@ TEST_F(QtTabTest, CutOrInconsistentFilesKeepTheEntriesBeforeTheFault) {
   EXPECT_EQ(loaded.size(), 2u);
 }
 
+TEST_F(QtTabTest, OnlyTheEntriesItsReaderCanCountAreWritten) {
+  QuestDefinitionMap map;
+  for (int32_t key = 0; key < 32768; ++key) map[key].id = static_cast<uint16_t>(key);
+  SaveQtTab(map);
+  const auto bytes = test::ReadBytes("qt.tab");
+  ASSERT_GE(bytes.size(), 2u);
+  EXPECT_EQ(bytes[0] | (bytes[1] << 8), 32767);
+  QuestDefinitionMap loaded;
+  LoadQtTab(loaded);
+  ASSERT_EQ(loaded.size(), 32767u);
+  EXPECT_EQ(loaded.rbegin()->second.id, 32766);
+}
+
 TEST_F(QtTabTest, MissingOrEmptyFileLeavesTheMapEmpty) {
   QuestDefinitionMap loaded{{3, FullQuest()}};
   LoadQtTab(loaded);
