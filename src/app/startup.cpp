@@ -250,6 +250,8 @@ void StartUpRest() {
   Run(hooks.enumerate_display_modes);
   ResolutionIndex = 0;
   SetRect(ScreenRect, 0, 0, GetScreenWidth(), GetScreenHeight());
+  // The image draws cull against the clip rectangle: it starts as the screen, like ScreenRect.
+  SetRect(DrawClipRect, 0, 0, GetScreenWidth(), GetScreenHeight());
 
   CreateMainWindow();
   CreateOptionsAndMonitor();

@@ -1,35 +1,51 @@
 #include "app/subsystem_wiring.h"
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
 #include "app/app_globals.h"
+#include "app/chapter_machine.h"
 #include "app/code_page_fonts.h"
 #include "app/config_files.h"
 #include "app/frame_loop.h"
+#include "app/hashes.h"
+#include "app/intro_chapter.h"
 #include "app/launch_forms.h"
+#include "app/loading_chapter.h"
+#include "app/login_chapter.h"
 #include "app/main_window.h"
 #include "app/options_file.h"
 #include "app/screen_size.h"
 #include "app/startup.h"
 #include "app/startup_hooks.h"
 #include "app/text_helpers.h"
+#include "device/cursor_set.h"
 #include "device/input_layer.h"
 #include "device/jdib16.h"
 #include "device/render_device.h"
+#include "device/sound_player.h"
+#include "field/field_server.h"
+#include "field/udp_client.h"
+#include "gamedata/startup_data.h"
 #include "net/channel_server.h"
 #include "net/char_sel_server.h"
+#include "net/connect_thread.h"
 #include "net/login_state.h"
 #include "net/messenger_server.h"
 #include "net/net_services.h"
 #include "net/wire_bytes.h"
 #include "platform/backend.h"
+#include "platform/code_page.h"
 #include "platform/message_box.h"
+#include "platform/wide_text.h"
 #include "platform/window_system.h"
 #include "resources/resource_file.h"
 #include "resources/resource_services.h"
+#include "resources/sprite.h"
 #include "resources/sprite_image.h"
 #include "resources/text_device.h"
+#include "resources/ui_sprite_loaders.h"
 #include "tables/j_file.h"
 #include "tables/table_services.h"
 
@@ -50,6 +66,14 @@ struct WiringState {
   std::vector<Installer> registered;
   std::vector<std::string> done;
   std::unique_ptr<cInputLayer> input_layer;
+  std::unique_ptr<CConnectThread> connect_thread;
+  // The base sprites of the 3D start-up: two held in place, two (slider twice) by pointer.
+  jSprite white_sprite;
+  jSprite tooltip_piece_sprite;
+  std::unique_ptr<jSprite> opening_sprite;
+  std::unique_ptr<jSprite> slider_sprite;
+  std::unique_ptr<jSprite> slider_sprite2;
+  std::unique_ptr<jSprite> intro_logo;
 };
 
 WiringState& State() {
@@ -318,10 +342,162 @@ void InstallFrameLoop() {
     return g_pWinApp != nullptr && g_pWinApp->window() != nullptr &&
            g_pWinApp->window()->HasKeyboardFocus();
   };
-  GetNetServices().reset_frame_pacing = [] {
-    g_FrameSkip.Reset(g_pClientOptions != nullptr ? g_pClientOptions->frame() : 0.0f);
-  };
   MarkDone("frame loop");
+}
+
+void InstallSound() {
+  StartupHooks& hooks = GetStartupHooks();
+  // Without an audio device the player still runs (silent), so start-up never fails here.
+  hooks.create_sound = [] { CreateSoundSystem(); };
+  Prepend(hooks.release_global_objects, &ReleaseSoundSystem);
+  MarkDone("sound");
+}
+
+void FillChapterTable() {
+  ChapterTable.fill(nullptr);
+  ChapterTable[kChapterIntro] = &g_MyIntro;
+  ChapterTable[kChapterLogin] = &g_MyLogin;
+  // Server choice, character list and stage belong to subsystems not linked here.
+  ChapterTable[kChapterResource] = &g_MyResource;
+}
+
+bool LoadBaseSprites() {
+  WiringState& state = State();
+  return LoadUISpriteInto(state.white_sprite, u"white.spr") &&
+         LoadUISpriteInto(state.tooltip_piece_sprite, u"Dialog_Tooltip_Piece.spr") &&
+         LoadUISprite(state.opening_sprite, u"OpeningImg.spr") &&
+         LoadUISprite(state.slider_sprite, u"slider.spr") &&
+         LoadUISprite(state.slider_sprite2, u"slider.spr");
+}
+
+jSprite& BaseWhiteSprite() {
+  return State().white_sprite;
+}
+
+namespace {
+
+void ReleaseBaseSprites() {
+  WiringState& state = State();
+  state.intro_logo.reset();
+  state.white_sprite.Clear();
+  state.tooltip_piece_sprite.Clear();
+  state.opening_sprite.reset();
+  state.slider_sprite.reset();
+  state.slider_sprite2.reset();
+}
+
+uint32_t WhiteWithAlpha(int32_t alpha) {
+  return (static_cast<uint32_t>(std::clamp(alpha, 0, 255)) << 24) | 0x00FFFFFFu;
+}
+
+}  // namespace
+
+void InstallChapters() {
+  StartupHooks& hooks = GetStartupHooks();
+  hooks.load_base_sprites = &LoadBaseSprites;
+  // The sprites' textures go before the device that holds them.
+  Prepend(hooks.release_global_objects, &ReleaseBaseSprites);
+  GetGameDataStartupHooks().fill_chapter_table = &FillChapterTable;
+
+  IntroHooks& intro = GetIntroHooks();
+  intro.load_logo = [] { return LoadUISprite(State().intro_logo, u"intro.spr"); };
+  intro.release_logo = [] { State().intro_logo.reset(); };
+  intro.draw_white_screen = [] {
+    BaseWhiteSprite().DrawFrameStretched(0, 0, 0, GetScreenWidth(), GetScreenHeight(), 0,
+                                         0xFFFFFFFFu);
+  };
+  intro.draw_logo = [](int32_t frame, int32_t alpha) {
+    jSprite* logo = State().intro_logo.get();
+    if (logo == nullptr) return;
+    SpriteRect rect;
+    jSpriteFrame* image = logo->Frame(frame);
+    if (image == nullptr || !image->GetRect(&rect)) return;
+    const int32_t x = (GetScreenWidth() - (rect.right - rect.left)) / 2;
+    const int32_t y = (GetScreenHeight() - (rect.bottom - rect.top)) / 2;
+    logo->DrawFrameEx(frame, x, y, 0, 1.0f, 0.0f, WhiteWithAlpha(alpha), 0.0f, 0.0f);
+  };
+
+  const auto reset_pacing = [] {
+    g_FrameSkip.Reset(g_pClientOptions != nullptr ? g_pClientOptions->frame() : 0.0f);
+    SecondPeriod = 0.025f;
+  };
+  GetLoginChapterHooks().reset_frame_pacing = reset_pacing;
+  GetNetServices().reset_frame_pacing = reset_pacing;
+  MarkDone("chapters");
+}
+
+void InstallLoginServices() {
+  // The digest of the typed password, for the launch line the login answer writes; the
+  // password itself never leaves this call.
+  GetNetServices().password_md5_hex = [] {
+    CMD5 md5;
+    const std::u16string& hex = Md5HexOfWide(md5, LoginPassword);
+    return std::string(hex.begin(), hex.end());
+  };
+  MarkDone("login services");
+}
+
+namespace {
+
+void ReleaseCursorSet() {
+  if (CursorSet != nullptr) CursorSet->ReleaseCursors();
+  delete CursorSet;
+  CursorSet = nullptr;
+}
+
+}  // namespace
+
+void InstallGameData() {
+  InstallGameDataStartupHooks();
+  GetGameDataStartupHooks().create_cursors = [] {
+    if (CursorSet == nullptr) CursorSet = new CCursorSet();
+    CursorSet->LoadStartupCursors();
+  };
+  Prepend(GetStartupHooks().release_global_objects, &ReleaseCursorSet);
+  GetFrameLoopHooks().cursor_step = [] {
+    if (CursorSet != nullptr) CursorSet->UpdateIdle();
+  };
+  GetResourceServices().serviceAreaFolder = [] {
+    const char* folder = AreaFolderName(ServiceArea);
+    return Utf8ToUtf16(folder != nullptr ? folder : "zKorea");
+  };
+  MarkDone("game data");
+}
+
+void InstallConnectionThread() {
+  StartupHooks& hooks = GetStartupHooks();
+  hooks.start_connection_thread = [] {
+    WiringState& state = State();
+    if (!state.connect_thread) state.connect_thread = std::make_unique<CConnectThread>();
+    state.connect_thread->Start();
+  };
+  // Waits for the thread: it must not outlive the links it uses.
+  hooks.stop_connection_thread = [] {
+    WiringState& state = State();
+    if (!state.connect_thread) return;
+    state.connect_thread->Stop();
+    state.connect_thread.reset();
+  };
+  MarkDone("connection thread");
+}
+
+bool ConnectionThreadRunning() {
+  return static_cast<bool>(State().connect_thread);
+}
+
+void InstallFieldLink() {
+  InstallFieldServer();
+  MainWindowHooks& window = GetMainWindowHooks();
+  window.close_field = [] { GetFieldServer().Disconnect(); };
+  window.field_receive = [] { GetFieldServer().OnReceive(); };
+  window.field_set_close_notice = [](int32_t on) { GetFieldServer().SetCloseNotice(on != 0); };
+  window.udp_receive = [] { GetUdpClient().OnReceive(); };
+  FrameLoopHooks& frame = GetFrameLoopHooks();
+  frame.field_in_field = [] { return GetFieldServer().IsInField(); };
+  frame.field_send = [](const uint8_t* message, int32_t length) {
+    GetFieldServer().Send(message, length);
+  };
+  MarkDone("field link");
 }
 
 void InstallSubsystems() {
@@ -333,6 +509,12 @@ void InstallSubsystems() {
   InstallResources();
   InstallTableServices();
   InstallFrameLoop();
+  InstallSound();
+  InstallChapters();
+  InstallLoginServices();
+  InstallGameData();
+  InstallConnectionThread();
+  InstallFieldLink();
   state.installed = true;
   // Copy: an installer may register another.
   for (size_t i = 0; i < state.registered.size(); ++i) {

@@ -20,12 +20,25 @@ void InstallSubsystems();
 
 // The built-in installers, in the order InstallSubsystems runs them. Each fills only its own
 // seams and may be called alone (tests).
-void InstallWindowSystem();   // window class, main window, window procedure, server links
-void InstallInputLayer();     // input layer creation and set-up, key polling
-void InstallRenderDevice();   // create_device, RenderDeviceHooks, ScreenSizeHooks
-void InstallResources();      // sprite-image factory (jDib16), ResourceServices
-void InstallTableServices();  // folders and the quit flag for the table loaders
-void InstallFrameLoop();      // frame_tick and focus_sound_step of the main loop
+void InstallWindowSystem();      // window class, main window, window procedure, server links
+void InstallInputLayer();        // input layer creation and set-up, key polling
+void InstallRenderDevice();      // create_device, RenderDeviceHooks, ScreenSizeHooks
+void InstallResources();         // sprite-image factory (jDib16), ResourceServices
+void InstallTableServices();     // folders and the quit flag for the table loaders
+void InstallFrameLoop();         // frame_tick and focus_sound_step of the main loop
+void InstallSound();             // the sound player's creation and release
+void InstallChapters();          // chapter table, base sprites, intro drawing, login pacing
+void InstallLoginServices();     // the password digest of the login answer's launch line
+void InstallGameData();          // data start-up hooks, cursor set and its idle step
+void InstallConnectionThread();  // the connection thread's start and stop
+void InstallFieldLink();         // field and peer links: connect hook, notifications, keep-alive
+
+// What the installers above put behind their hooks (tests, and whoever draws with white.spr).
+void FillChapterTable();
+bool LoadBaseSprites();
+class jSprite;
+jSprite& BaseWhiteSprite();
+bool ConnectionThreadRunning();
 
 // The text device over the global render device, for whoever creates the text renderer.
 class TextDevice;

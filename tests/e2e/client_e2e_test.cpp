@@ -1,5 +1,6 @@
-// The real client, headless, against the sample world and its login server: it starts from the
-// launcher form with the test account, and the server's record shows what reached it.
+// The real client, in a virtual X display, against the sample world and its login server: it
+// starts from the launcher form with the test account, and the server's record shows what
+// reached it.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -7,7 +8,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cctype>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -27,59 +29,93 @@ namespace {
 std::string g_client;  // --client=<path of the vaelmoor executable>
 
 struct ClientRun {
-  bool exited = false;  // ended by itself (false: stopped by the test)
-  int status = 0;
-  std::string output;  // standard output and standard error
+  bool ended_early = false;  // ended before the test asked it to
+  bool stopped = false;      // the virtual display and the client ended in time
+  std::string exit_code;     // the client's exit code after the close request
+  std::string output;        // standard output and standard error
 };
 
+std::string ReadText(const char* path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// Inside a virtual X display: the client with its real window and device, until the file
+// "stop" appears; then a picture of the screen (when xwd is there) and the close request.
+constexpr const char* kDisplayScript =
+    "client=$1; shift; \"$client\" \"$@\" >client-output.txt 2>&1 & pid=$!; "
+    "while [ ! -f stop ] && kill -0 $pid 2>/dev/null; do sleep 0.05; done; "
+    "if [ ! -f stop ]; then echo early >client-ended-early; fi; "
+    "if [ -f stop ] && command -v xwd >/dev/null; then xwd -root -silent >screen.xwd; fi; "
+    "kill -TERM $pid 2>/dev/null; wait $pid; echo $? >client-exit-code";
+
 // Starts the client with `words` in the current folder and waits until `done` holds or the
-// client ends, at most `limit_ms`; a client still running then is stopped.
+// client ends, at most `limit_ms`; then lets it run `linger_ms` more and closes it.
 template <typename Done>
-ClientRun RunClient(const std::vector<std::string>& words, uint32_t limit_ms, Done done) {
+ClientRun RunClient(const std::vector<std::string>& words, uint32_t limit_ms, uint32_t linger_ms,
+                    Done done) {
   ClientRun run;
   const pid_t pid = fork();
   if (pid == 0) {
-    const int out = open("client-output.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    setpgid(0, 0);
+    // The real window path: none of the test's head-less settings, no outside display.
+    unsetenv("VAELMOOR_HEADLESS");
+    unsetenv("SDL_VIDEODRIVER");
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const int out = open("xvfb-output.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
     dup2(out, 1);
     dup2(out, 2);
-    std::vector<char*> argv{const_cast<char*>(g_client.c_str())};
-    for (const auto& w : words) argv.push_back(const_cast<char*>(w.c_str()));
+    std::vector<std::string> args = {"xvfb-run", "-a", "-s",           "-screen 0 1920x1080x24",
+                                     "sh",       "-c", kDisplayScript, "sh",
+                                     g_client};
+    args.insert(args.end(), words.begin(), words.end());
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
-    execv(g_client.c_str(), argv.data());
+    execvp("xvfb-run", argv.data());
     _exit(127);
   }
+  setpgid(pid, pid);
   const uint32_t start = TickCount();
+  int status = 0;
+  bool finished = false;
   while (TickCount() - start < limit_ms && !done()) {
-    if (waitpid(pid, &run.status, WNOHANG) == pid) {
-      run.exited = true;
+    if (waitpid(pid, &status, WNOHANG) == pid) {
+      finished = true;
       break;
     }
     SleepMs(20);
   }
-  if (!run.exited) {
-    kill(pid, SIGTERM);
-    for (int i = 0; i < 100 && waitpid(pid, &run.status, WNOHANG) != pid; ++i) SleepMs(20);
-    if (waitpid(pid, &run.status, WNOHANG) == 0) {
-      kill(pid, SIGKILL);
-      waitpid(pid, &run.status, 0);
+  if (!finished) {
+    SleepMs(linger_ms);
+    std::ofstream("stop") << "\n";
+    for (int i = 0; i < 500 && !finished; ++i) {
+      finished = waitpid(pid, &status, WNOHANG) == pid;
+      if (!finished) SleepMs(20);
     }
+    if (!finished) {
+      kill(-pid, SIGKILL);
+      waitpid(pid, &status, 0);
+    }
+    run.stopped = finished;
   }
-  std::ifstream in("client-output.txt");
-  std::stringstream text;
-  text << in.rdbuf();
-  run.output = text.str();
+  run.ended_early =
+      std::filesystem::exists("client-ended-early") || !std::filesystem::exists("stop");
+  run.exit_code = ReadText("client-exit-code");
+  run.output = ReadText("client-output.txt") + ReadText("xvfb-output.txt");
   return run;
-}
-
-std::string Upper(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return s;
 }
 
 class ClientE2eTest : public test::ScratchDirTest {};
 
 TEST_F(ClientE2eTest, LaunchesAgainstTheSampleWorldAndLogsIn) {
   ASSERT_FALSE(g_client.empty()) << "pass --client=<path of vaelmoor>";
+  ASSERT_EQ(std::system("command -v xvfb-run >/dev/null 2>&1"), 0)
+      << "xvfb-run is needed: the client refuses to start without a display";
   LoginTestServer server(0, "server-record.txt", 120000);
   ASSERT_TRUE(server.ok());
   WorldSettings settings = GetWorldSettings();
@@ -89,9 +125,13 @@ TEST_F(ClientE2eTest, LaunchesAgainstTheSampleWorldAndLogsIn) {
   ASSERT_TRUE(error.empty()) << error;
 
   const auto words = ScanWords(BuildLaunchLine(LaunchForm::kLauncher, settings), 20);
-  const ClientRun run = RunClient(words, 60000, [&] { return server.WaitForType('2', 0); });
+  // A quarter of a second more after the list request: the list answer must not end it.
+  const ClientRun run = RunClient(words, 40000, 250, [&] { return server.WaitForType('2', 0); });
   server.Stop();
   SCOPED_TRACE("client output:\n" + run.output);
+  EXPECT_FALSE(run.ended_early) << "the client ended before it reached the server list";
+  EXPECT_TRUE(run.stopped) << "the client did not end after the close request";
+  EXPECT_EQ(run.exit_code, "0\n");
 
   // Nothing the world ships may be reported missing or malformed by the client's loaders.
   for (const char* complaint :
@@ -110,25 +150,11 @@ TEST_F(ClientE2eTest, LaunchesAgainstTheSampleWorldAndLogsIn) {
     record.push_back(m);
   }
 
-  if (record.empty()) {
-    // The client never reached the server. That is only acceptable while its start-up stops
-    // in the 3D step for want of a render device: the launch checks, the configuration and the
-    // string table of the world have then all worked (the device text comes from the world's
-    // string table), and the piece that is missing is named here.
-    const bool device_missing =
-        run.output.find("The graphics device could not be created.") != std::string::npos &&
-        run.output.find("Start fail") != std::string::npos;
-    ASSERT_TRUE(device_missing) << "the client neither reached the login server nor stopped "
-                                   "for want of a render device";
-    ASSERT_TRUE(run.exited) << "a client without a device must end by itself";
-    EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0);
-    std::printf(
-        "[  NOTE    ] the client stops at \"Start fail\": no render device is installed "
-        "in its start-up (subsystem wiring), so the login leg did not run\n");
-    return;
-  }
+  ASSERT_FALSE(record.empty()) << "the client never reached the login server";
 
-  // The login message as the login chapter lays it out, in a well-formed frame.
+  // The launcher form logs in through the connection thread's re-login: the account as the
+  // command line gave it, the kept proof (none yet: no login-screen login came first), the
+  // kept login number and mask (0), the login kind 0 and the version line's number.
   ASSERT_FALSE(record[0].payload.empty());
   ASSERT_EQ(record[0].payload[0], '0') << "the first message must be the login";
   CPacketLogin login;
@@ -138,9 +164,17 @@ TEST_F(ClientE2eTest, LaunchesAgainstTheSampleWorldAndLogsIn) {
   ASSERT_TRUE(login.Stream().Ok());
   EXPECT_EQ(login.Stream().GetLength(), static_cast<int32_t>(record[0].payload.size()))
       << "the login carries bytes beyond its fields";
-  EXPECT_EQ(login.account_id, Upper(settings.account_id));
-  EXPECT_FALSE(login.password_proof.empty());
-  EXPECT_EQ(login.password_proof.find(settings.password), std::string::npos)
+  CPacketLogin expected;
+  expected.account_id = settings.account_id;
+  expected.login_number = 0;
+  expected.login_kind = 0;
+  expected.proof_mask = 0;
+  expected.client_version = 0;
+  CPacketStream& bytes = expected.Write();
+  EXPECT_EQ(record[0].payload,
+            std::vector<uint8_t>(bytes.GetData(), bytes.GetData() + bytes.GetLength()));
+  const std::string payload(record[0].payload.begin(), record[0].payload.end());
+  EXPECT_EQ(payload.find(settings.password), std::string::npos)
       << "the password must not travel as typed";
 
   // The client reached the server list: it asked for it after the login was answered.

@@ -4,11 +4,13 @@
 #include <functional>
 #include <set>
 
+#include "gamedata/file_cipher.h"
 #include "tables/table_catalogue_list.h"
 #include "tables/table_classes.h"
 #include "tables/table_records.h"
 #include "tests/tables/tbl_file_builder.h"
 #include "world/world_files.h"
+#include "world/world_game_files.h"
 
 namespace vaelmoor::world {
 namespace {
@@ -339,6 +341,21 @@ std::vector<fs::path> GenerateWorld(const fs::path& root, LaunchForm form, std::
     put(area / "table" / name, EtbFileBytes({0, 2}, 1));
   }
   put(area / "table" / "Pet.etb", EtbFileBytes({0, 0, 2}, 10));
+
+  // The data start-up's item, skill and word files; the item and skill files enciphered, as
+  // the client keeps them.
+  const fs::path table = area / "table";
+  put(table / "item.itm",
+      ItemFileBytes({{0, 8010001, u"Moor Blade"}, {0, 8010002, u"Heather Staff"}}));
+  put(table / "M000011.spr", SkillFileBytes({{101, u"Mist Step", 1.5f, u"A quick step."}}));
+  put(table / "M000012.spr", WordListBytes({{1, u"hello"}, {2, u"moor"}}));
+  put(table / "skillcnt.cnt", SkillCountBytes({{101, 3}}));
+  for (const auto& [name, kind] :
+       {std::pair{"item.itm", kFileKindItem}, std::pair{"M000011.spr", kFileKindSkill}}) {
+    if (error.empty() && !EncipherWorldFile(root, table / name, kind)) {
+      error = (root / table / name).string();
+    }
+  }
 
   // Interface sprites, all in the one interface folder the resource-path table names.
   for (const std::string& name : InterfaceSpriteNames()) {

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace vaelmoor::world {
+
+// The data start-up's own game-data files, written through the client's record layouts and
+// text-field scrambling, so the world and the loaders cannot drift apart.
+
+struct WorldItem {
+  int section;
+  int32_t id;
+  std::u16string name;
+};
+
+// The plain item file: the 50-value header (zero), then the 26 sections with their counts.
+std::vector<uint8_t> ItemFileBytes(const std::vector<WorldItem>& items);
+
+struct WorldSkill {
+  int32_t id;
+  std::u16string name;
+  float cool_down;
+  std::u16string description;
+};
+// The plain skill-definition file: a count, then each skill with one level row.
+std::vector<uint8_t> SkillFileBytes(const std::vector<WorldSkill>& skills);
+
+struct WorldWord {
+  int32_t id;
+  std::u16string text;
+};
+// The four word lists: `first` in list 0, the other three empty.
+std::vector<uint8_t> WordListBytes(const std::vector<WorldWord>& first);
+
+// Skill counters: (skill id, count) pairs.
+std::vector<uint8_t> SkillCountBytes(const std::vector<std::pair<int32_t, int32_t>>& pairs);
+
+// Replaces the file at `root / relative` by its enciphered form for the cipher's file `kind`.
+// The cipher resolves paths against the working directory, so it runs from `root`.
+bool EncipherWorldFile(const std::filesystem::path& root, const std::filesystem::path& relative,
+                       int kind);
+
+}  // namespace vaelmoor::world
