@@ -27,7 +27,7 @@ class Reader {
   }
   bool U16(uint16_t& v) {
     if (!Has(2)) return false;
-    v = static_cast<uint16_t>(data_[pos_] | (data_[pos_ + 1] << 8));
+    v = LoadLe16(data_.data() + pos_);
     pos_ += 2;
     return true;
   }
