@@ -65,6 +65,9 @@ CGUIDialog::CGUIDialog() : next(this), previous(this) {}
 
 CGUIDialog::~CGUIDialog() {
   RemoveAllControls();
+  // Dialogs live for the whole run in the game; one that goes (a test's, a feature's own
+  // dialog) must not stay the active dialog.
+  if (ActiveDialog == this) ActiveDialog = nullptr;
 }
 
 void CGUIDialog::OnFocusIn() {

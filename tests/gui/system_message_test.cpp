@@ -8,6 +8,7 @@
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_static.h"
 #include "gui/gui_test_support.h"
+#include "platform/clock.h"
 #include "platform/message_queue.h"
 
 namespace vaelmoor {
@@ -238,6 +239,17 @@ TEST_F(PopupTest, TallTextTakesTheTallFrameAndMovesTheButtonsDown) {
   EXPECT_EQ(SystemMessageDialog.GetButton(75039)->y, 100);
   EXPECT_EQ(SystemMessageDialog.GetButton(31003)->y, 100);
   ClientCodePage = savedCodePage;
+}
+
+TEST_F(PopupTest, TheKeyConfirmQuestionNotesWhenItWasShown) {
+  SetTestClock(5000, LocalTime{});
+  AdvanceTestClock(1234);
+  Show(31102);
+  EXPECT_EQ(PopupKeyConfirmTime, 0u);
+  Show(70897);
+  EXPECT_EQ(PopupKeyConfirmTime, 6234u);
+  EXPECT_NE(SystemMessageDialog.GetButton(70898), nullptr);
+  ClearTestClock();
 }
 
 TEST_F(PopupTest, InputQuestionFocusesItsEmptyEditBox) {
