@@ -36,13 +36,8 @@ void ChatEntrySet::Init() {
 
 void InitFieldMsg256(FieldMsg256Buffer& msg) {
   std::memset(&msg, 0, sizeof(msg));
-  msg.header.marker = kFieldMsgMarker;
-  msg.header.messageId = 256;
-  msg.header.size = static_cast<uint16_t>(sizeof(FieldMsg256Buffer));
-  msg.header.check =
-      static_cast<uint16_t>(msg.header.marker + msg.header.messageId + msg.header.size);
-  msg.header.serial = 0;
-  msg.body[kFieldMsg256IdByteOffset - sizeof(FieldMsgHeader)] = 0xFF;
+  WriteFieldMsgHeader(msg.bytes, 256, static_cast<uint16_t>(sizeof(msg.bytes)), 0);
+  msg.bytes[kFieldMsg256IdByteOffset] = 0xFF;
 }
 
 void InitQuestTable(QuestTableData& table) {

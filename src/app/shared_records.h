@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "gamedata/item_data.h"
+#include "net/field_msg_header.h"
 
 namespace vaelmoor {
 
@@ -27,19 +28,9 @@ struct SlotRef {
   void Reset();
 };
 
-// The field message header (little-endian on the wire, as is this host).
-struct FieldMsgHeader {
-  uint16_t marker;
-  uint16_t messageId;
-  uint16_t size;
-  uint16_t check;
-  uint32_t serial;
-};
-
-// Message 256 as the field handlers keep it: the header and the body bytes they fill.
+// Message 256 as the field handlers keep it: the wire bytes, header first.
 struct FieldMsg256Buffer {
-  FieldMsgHeader header;
-  uint8_t body[30820 - sizeof(FieldMsgHeader)];
+  uint8_t bytes[30820];
 };
 
 // One member entry and one further entry of the member list.
@@ -112,7 +103,6 @@ struct CounterBlock {
 #pragma pack(pop)
 
 static_assert(sizeof(SlotRef) == 8);
-static_assert(sizeof(FieldMsgHeader) == 12);
 static_assert(sizeof(FieldMsg256Buffer) == 30820);
 static_assert(sizeof(ChatEntry) == 2 + 4 + 40 + 16 + 4 + 40 + 8);
 static_assert(sizeof(ChatExtraEntry) == 26);
@@ -121,7 +111,6 @@ static_assert(sizeof(QuestTableEntry) == 5 + 64 + 512 + 2048);
 static_assert(sizeof(ThreeSlotEntry) == 264);
 static_assert(sizeof(CounterBlock) == 240);
 
-inline constexpr uint16_t kFieldMsgMarker = 0x0105;
 // Offset in the message of the one byte identifier that starts at -1.
 inline constexpr size_t kFieldMsg256IdByteOffset = 59;
 
