@@ -392,59 +392,42 @@ bool CGUIDialog::AddComboBox(uint32_t controlId, int32_t px, int32_t py, int32_t
   return true;
 }
 
-namespace {
 template <typename T>
-void SetListShape(T* c, int32_t w, int32_t rowHeight, int32_t rowCount, int32_t sizeWidth) {
+bool CGUIDialog::AddShapedList(T** out, uint32_t controlId, int32_t px, int32_t py, int32_t w,
+                               int32_t rowHeight, int32_t rowCount, int32_t sizeWidth,
+                               uint8_t isFixed) {
+  T* c = nullptr;
+  if (!Create(out, c)) return false;
+  VM_FINISH_OR_FAIL(c, out, controlId, px, py);
   c->listWidth = w;
   c->rowHeight = rowHeight;
   c->rows = rowCount;
   c->SetSize(sizeWidth, rowHeight * rowCount);
-}
-}  // namespace
-
-bool CGUIDialog::AddListBoxSCol(uint32_t controlId, int32_t px, int32_t py, int32_t w,
-                                int32_t rowHeight, int32_t rowCount, CGUIListBoxSCol** out) {
-  CGUIListBoxSCol* c = nullptr;
-  if (!Create(out, c)) return false;
-  VM_FINISH_OR_FAIL(c, out, controlId, px, py);
-  SetListShape(c, w, rowHeight, rowCount, w);
-  c->fixed = 1;
-  c->visible = 1;
-  return true;
-}
-
-bool CGUIDialog::AddListBoxPShop(uint32_t controlId, int32_t px, int32_t py, int32_t w,
-                                 int32_t rowHeight, int32_t rowCount, uint8_t isFixed,
-                                 CGUIListBoxPShop** out) {
-  CGUIListBoxPShop* c = nullptr;
-  if (!Create(out, c)) return false;
-  VM_FINISH_OR_FAIL(c, out, controlId, px, py);
-  SetListShape(c, w, rowHeight, rowCount, w);
   c->fixed = isFixed;
   c->visible = 1;
   return true;
 }
 
+bool CGUIDialog::AddListBoxSCol(uint32_t controlId, int32_t px, int32_t py, int32_t w,
+                                int32_t rowHeight, int32_t rowCount, CGUIListBoxSCol** out) {
+  return AddShapedList(out, controlId, px, py, w, rowHeight, rowCount, w, 1);
+}
+
+bool CGUIDialog::AddListBoxPShop(uint32_t controlId, int32_t px, int32_t py, int32_t w,
+                                 int32_t rowHeight, int32_t rowCount, uint8_t isFixed,
+                                 CGUIListBoxPShop** out) {
+  return AddShapedList(out, controlId, px, py, w, rowHeight, rowCount, w, isFixed);
+}
+
+// The multi-column list is twice as wide as the width it keeps.
 bool CGUIDialog::AddListBoxMCol(uint32_t controlId, int32_t px, int32_t py, int32_t w,
                                 int32_t rowHeight, int32_t rowCount, CGUIListBoxMCol** out) {
-  CGUIListBoxMCol* c = nullptr;
-  if (!Create(out, c)) return false;
-  VM_FINISH_OR_FAIL(c, out, controlId, px, py);
-  SetListShape(c, w, rowHeight, rowCount, 2 * w);
-  c->fixed = 1;
-  c->visible = 1;
-  return true;
+  return AddShapedList(out, controlId, px, py, w, rowHeight, rowCount, 2 * w, 1);
 }
 
 bool CGUIDialog::AddListBoxTree(uint32_t controlId, int32_t px, int32_t py, int32_t w,
                                 int32_t rowHeight, int32_t rowCount, CGUIListBoxTree** out) {
-  CGUIListBoxTree* c = nullptr;
-  if (!Create(out, c)) return false;
-  VM_FINISH_OR_FAIL(c, out, controlId, px, py);
-  SetListShape(c, w, rowHeight, rowCount, w);
-  c->fixed = 1;
-  c->visible = 1;
-  return true;
+  return AddShapedList(out, controlId, px, py, w, rowHeight, rowCount, w, 1);
 }
 
 #undef VM_FINISH_OR_FAIL

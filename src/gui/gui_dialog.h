@@ -157,6 +157,9 @@ class CGUIDialog {
   void RemoveNonFixed(const uint32_t* keep, int32_t keepCount);
   template <typename T>
   bool Create(T** out, T*& control);
+  template <typename T>
+  bool AddShapedList(T** out, uint32_t controlId, int32_t px, int32_t py, int32_t w,
+                     int32_t rowHeight, int32_t rowCount, int32_t sizeWidth, uint8_t isFixed);
   bool FinishFactory(CGUIControl* control, uint32_t controlId, int32_t px, int32_t py);
   void SizeToSprite(CGUIControl* control, jSprite* image);
   void DrawControls(const uint32_t* skip, int32_t skipCount);

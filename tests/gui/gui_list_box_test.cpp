@@ -3,6 +3,7 @@
 #include <string>
 
 #include "gui/gui_list_box_tree.h"
+#include "gui/gui_minor_controls.h"
 #include "gui/gui_test_support.h"
 #include "gui/item_drag_state.h"
 
@@ -36,6 +37,33 @@ TEST_F(ListBoxTest, LayoutAndPageSize) {
   EXPECT_EQ(list_->scrollBar.rcScreen, (Rect{284, 100, 300, 200}));
   EXPECT_EQ(list_->scrollBar.pageSize, 5);
   EXPECT_EQ(list_->selected, -1);
+}
+
+TEST_F(ListBoxTest, ListFactoriesShapeTheirListsAndTheMultiColumnOneIsTwiceAsWide) {
+  CGUIListBoxMCol* multi = nullptr;
+  CGUIListBoxPShop* shop = nullptr;
+  CGUIListBoxTree* tree = nullptr;
+  ASSERT_TRUE(dialog_->AddListBoxMCol(1, 0, 0, 50, 10, 4, &multi));
+  ASSERT_TRUE(dialog_->AddListBoxPShop(2, 0, 0, 50, 10, 4, 0, &shop));
+  ASSERT_TRUE(dialog_->AddListBoxTree(3, 0, 0, 50, 10, 4, &tree));
+  const struct {
+    CGUIListBoxBase* list;
+    uint32_t type;
+    int32_t width;
+    uint8_t fixed;
+  } cases[] = {{list_, kGuiListBoxSCol, 200, 1},
+               {multi, kGuiListBoxMCol, 100, 1},
+               {shop, kGuiListBoxPShop, 50, 0},
+               {tree, kGuiListBoxTree, 50, 1}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.list->type, c.type);
+    EXPECT_EQ(c.list->width, c.width);
+    EXPECT_EQ(c.list->listWidth, c.width == 100 ? 50 : c.width);
+    EXPECT_EQ(c.list->height, c.list->rowHeight * c.list->rows);
+    EXPECT_EQ(c.list->fixed, c.fixed);
+    EXPECT_EQ(c.list->visible, 1);
+    EXPECT_EQ(c.list->selected, -1);
+  }
 }
 
 TEST_F(ListBoxTest, RowUnderAPointCountsTheInsetAndBorder) {
