@@ -12,12 +12,11 @@
 #include <string>
 
 #include "support/scratch_dir.h"
-#include "tables/tbl_file_builder.h"
 
 namespace vaelmoor {
 namespace {
 
-#ifdef VAELMOOR_BINARY
+#if defined(VAELMOOR_BINARY) && defined(VAELMOOR_WORLD_TOOL)
 
 std::string ReadText(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -31,28 +30,31 @@ bool XvfbAvailable() {
              "command -v xvfb-run >/dev/null 2>&1 && command -v xwininfo >/dev/null 2>&1") == 0;
 }
 
-// The least the client needs to get past its configuration: a string table with the window
-// title. Everything else is absent and start-up goes on without it.
-void WriteWorkingDirectory(const std::string& title) {
-  test::TblFileBuilder builder;
-  builder.Column(5, "nID").Column(1, "kind").Column(7, "szText").Column(7, "szName");
-  builder.Record().U32(100010).U8(0).Text(title).Text("n");
-  test::TblFileBuilder::WriteTo(std::filesystem::path("zKorea") / "Chart" / "tb_string.tbl",
-                                builder.Bytes());
+// The sample world's data in the working directory (the client's start-up needs all of it)
+// and its area-form command line, from the world tool; false when the tool failed.
+bool WriteWorkingDirectory(std::string& words) {
+  const std::string tool = "'" + std::string(VAELMOOR_WORLD_TOOL) + "'";
+  if (std::system((tool + " generate . area >world.out 2>&1").c_str()) != 0) return false;
+  if (std::system((tool + " launch-line area >line.txt").c_str()) != 0) return false;
+  words = ReadText("line.txt");
+  while (!words.empty() && (words.back() == '\n' || words.back() == '\r')) words.pop_back();
+  return !words.empty();
 }
 
 class WindowEndToEndTest : public test::ScratchDirTest {};
 
 TEST_F(WindowEndToEndTest, OpensTheWindowKeepsRunningAndEndsCleanlyWhenClosed) {
   if (!XvfbAvailable()) GTEST_SKIP() << "xvfb-run or xwininfo is not installed";
-  const std::string title = "Vaelmoor Window Test";
-  WriteWorkingDirectory(title);
+  // The window title is the world string table's text 100010.
+  const std::string title = "Vaelmoor";
+  std::string words;
+  ASSERT_TRUE(WriteWorkingDirectory(words)) << ReadText("world.out");
 
   // Inside the virtual display: start the client, wait for its window, let it run its frame
   // loop for two seconds, then ask it to close (SIGTERM arrives as the window's close request),
   // and keep the exit code. The client must not take the test's head-less settings along.
-  const std::string script = "'" + std::string(VAELMOOR_BINARY) +
-                             "' KOREA 127.0.0.1 5000 FBLOGIN >client.out 2>&1 & pid=$!; "
+  const std::string script = "'" + std::string(VAELMOOR_BINARY) + "' " + words +
+                             " >client.out 2>&1 & pid=$!; "
                              "i=0; while [ $i -lt 150 ]; do "
                              "  if xwininfo -root -tree 2>/dev/null | grep -q '\"" +
                              title +
@@ -82,7 +84,8 @@ TEST_F(WindowEndToEndTest, OpensTheWindowKeepsRunningAndEndsCleanlyWhenClosed) {
   EXPECT_EQ(output.find("Start fail"), std::string::npos) << output;
   // Closed by request, it shuts down and ends with exit code 0.
   EXPECT_EQ(ReadText("rc.txt"), "0\n") << output;
-  // No login request was sent, so the log was never enabled: nothing at all may be in it.
+  // The area form waits on the login screen: no login request was sent, so the log was never
+  // enabled and nothing at all may be in it.
   EXPECT_FALSE(std::filesystem::exists("Vael.log")) << ReadText("Vael.log");
 }
 

@@ -5,9 +5,23 @@
 #include <string>
 #include <vector>
 
+#include <atomic>
+
+#include "app/app_globals.h"
+#include "app/chapter_machine.h"
+#include "app/frame_loop.h"
+#include "app/intro_chapter.h"
+#include "app/launch_forms.h"
+#include "app/loading_chapter.h"
+#include "app/login_chapter.h"
 #include "app/main_window.h"
 #include "app/startup_hooks.h"
+#include "device/cursor_set.h"
 #include "device/render_device.h"
+#include "device/sound_player.h"
+#include "gamedata/startup_data.h"
+#include "net/net_services.h"
+#include "platform/clock.h"
 #include "platform/window_system.h"
 #include "resources/sprite_image.h"
 #include "resources/text_device.h"
@@ -85,6 +99,124 @@ TEST_F(WiringTest, FrameImagesAndTextSlotsWithoutADeviceDrawNothingAndFailSafely
   const uint8_t palette[1][3] = {{0, 0, 0}};
   const uint8_t pixel = 0;
   EXPECT_FALSE(text.UploadTextureRect(1, &pixel, 0, 0, 1, 1, 1, palette));
+}
+
+// Every seam a finished subsystem fills is non-empty after the installation.
+TEST_F(WiringTest, InstallationFillsEveryConnectedSeam) {
+  InstallSubsystems();
+  const StartupHooks& hooks = GetStartupHooks();
+  const GameDataStartupHooks& data = GetGameDataStartupHooks();
+  const IntroHooks& intro = GetIntroHooks();
+  const MainWindowHooks& window = GetMainWindowHooks();
+  const FrameLoopHooks& frame = GetFrameLoopHooks();
+  const struct {
+    const char* name;
+    bool filled;
+  } kSeams[] = {
+      {"create_sound", static_cast<bool>(hooks.create_sound)},
+      {"load_base_sprites", static_cast<bool>(hooks.load_base_sprites)},
+      {"load_new_tables", static_cast<bool>(hooks.load_new_tables)},
+      {"init_game_data", static_cast<bool>(hooks.init_game_data)},
+      {"build_word_list_texts", static_cast<bool>(hooks.build_word_list_texts)},
+      {"start_connection_thread", static_cast<bool>(hooks.start_connection_thread)},
+      {"stop_connection_thread", static_cast<bool>(hooks.stop_connection_thread)},
+      {"release_global_objects", static_cast<bool>(hooks.release_global_objects)},
+      {"fill_chapter_table", static_cast<bool>(data.fill_chapter_table)},
+      {"create_cursors", static_cast<bool>(data.create_cursors)},
+      {"intro load_logo", static_cast<bool>(intro.load_logo)},
+      {"intro draw_white_screen", static_cast<bool>(intro.draw_white_screen)},
+      {"intro draw_logo", static_cast<bool>(intro.draw_logo)},
+      {"login reset_frame_pacing", static_cast<bool>(GetLoginChapterHooks().reset_frame_pacing)},
+      {"cursor_step", static_cast<bool>(frame.cursor_step)},
+      {"field_in_field", static_cast<bool>(frame.field_in_field)},
+      {"field_send", static_cast<bool>(frame.field_send)},
+      {"close_field", static_cast<bool>(window.close_field)},
+      {"field_receive", static_cast<bool>(window.field_receive)},
+      {"field_set_close_notice", static_cast<bool>(window.field_set_close_notice)},
+      {"udp_receive", static_cast<bool>(window.udp_receive)},
+  };
+  for (const auto& seam : kSeams) EXPECT_TRUE(seam.filled) << seam.name;
+  // Out of a field, the frame loop's keep-alive has nowhere to go.
+  EXPECT_FALSE(frame.field_in_field());
+}
+
+// The data start-up's chapter-table step puts the three chapters of this client in their
+// slots and leaves the ones no linked subsystem provides empty.
+TEST_F(WiringTest, DataStartUpFillsTheChapterTable) {
+  InstallSubsystems();
+  ChapterTable.fill(nullptr);
+  GetGameDataStartupHooks().fill_chapter_table();
+  EXPECT_EQ(ChapterTable[kChapterIntro], &g_MyIntro);
+  EXPECT_EQ(ChapterTable[kChapterLogin], &g_MyLogin);
+  EXPECT_EQ(ChapterTable[kChapterResource], &g_MyResource);
+  for (int empty : {kChapterServerList, kChapterCharacterList, kChapterStage}) {
+    EXPECT_EQ(ChapterTable[static_cast<size_t>(empty)], nullptr) << empty;
+  }
+  ChapterTable.fill(nullptr);
+}
+
+// The login request and the re-login both reset the update pacer to 1 / 40 s (no options:
+// FRAME 0) with an empty accumulator, and the second pacer to 0.025 s.
+TEST_F(WiringTest, LoginPacingResetsBothPacers) {
+  InstallSubsystems();
+  const std::function<void()> resets[] = {GetLoginChapterHooks().reset_frame_pacing,
+                                          GetNetServices().reset_frame_pacing};
+  for (const auto& reset : resets) {
+    g_FrameSkip.accumulator = 0.3f;
+    g_FrameSkip.period = 1.0f;
+    SecondPeriod = 1.0f;
+    reset();
+    EXPECT_EQ(g_FrameSkip.accumulator, 0.0f);
+    EXPECT_FLOAT_EQ(g_FrameSkip.period, 1.0f / 40.0f);
+    EXPECT_FLOAT_EQ(SecondPeriod, 0.025f);
+  }
+}
+
+// The login answer's launch line carries the digest of the typed password (MD5 of the first
+// n bytes of its UTF-16 form), never the password itself.
+TEST_F(WiringTest, PasswordDigestIsTheWideTextDigestOfTheTypedPassword) {
+  InstallSubsystems();
+  LoginPassword = u"moorlight";
+  EXPECT_EQ(GetNetServices().password_md5_hex(), "aaed232d7db99f612642ee3b2deb1f84");
+  LoginPassword.clear();
+}
+
+// The connection thread starts as a real worker (it answers a login-chapter connect request
+// by moving the phase on) and stops for good at shutdown.
+TEST_F(WiringTest, ConnectionThreadRunsBetweenStartAndStop) {
+  InstallSubsystems();
+  StartupHooks& hooks = GetStartupHooks();
+  ChapterIndex = kChapterLogin;
+  ChapterPhase = 1;
+  hooks.start_connection_thread();
+  EXPECT_TRUE(ConnectionThreadRunning());
+  const uint32_t start = TickCount();
+  while (ChapterPhase.load() == 1 && TickCount() - start < 3000) SleepMs(5);
+  EXPECT_EQ(ChapterPhase.load(), 3);
+  hooks.stop_connection_thread();
+  EXPECT_FALSE(ConnectionThreadRunning());
+  ChapterPhase = 1;
+  SleepMs(100);
+  EXPECT_EQ(ChapterPhase.load(), 1) << "a stopped thread still moved the machine";
+  ChapterIndex = 0;
+  ChapterPhase = 0;
+}
+
+// The sound player and the cursor set exist from their start-up steps until the release of
+// the global objects.
+TEST_F(WiringTest, SoundAndCursorsLiveFromStartUpToRelease) {
+  InstallSubsystems();
+  GetStartupHooks().create_sound();
+  EXPECT_NE(g_pMSound, nullptr);
+  GetGameDataStartupHooks().create_cursors();  // no cursor files here: empty slots
+  ASSERT_NE(CursorSet, nullptr);
+  EXPECT_EQ(CursorSet->Slot(0), CursorHandle{});
+  GetFrameLoopHooks().cursor_step();
+  EXPECT_EQ(CursorSet->IdleTicks(), 1);
+  GetStartupHooks().release_global_objects();
+  EXPECT_EQ(g_pMSound, nullptr);
+  EXPECT_EQ(CursorSet, nullptr);
+  GetFrameLoopHooks().cursor_step();  // after release: nothing to step
 }
 
 }  // namespace

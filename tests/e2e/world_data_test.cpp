@@ -1,11 +1,17 @@
 // The sample world's files, read back by the client's own loaders.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <type_traits>
 #include <vector>
 
 #include "app/config_files.h"
+#include "gamedata/file_cipher.h"
+#include "gamedata/item_database.h"
+#include "gamedata/skill_tables.h"
+#include "gamedata/startup_data.h"
+#include "gamedata/word_filter.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
 #include "platform/wide_text.h"
@@ -165,6 +171,45 @@ TEST_F(WorldDataTest, VersionLineAndServerInfoMatchEachLaunchForm) {
   ASSERT_EQ(file.ReadLineW(line), 1);
   EXPECT_EQ(std::u16string(line), Utf8ToUtf16(std::to_string(settings.server_port)));
   file.Close();
+}
+
+// The data start-up runs through on the world's files: the enciphered item and skill files, the
+// word lists and the skill counters read back with what the generator put in them.
+TEST_F(WorldDataTest, DataStartUpReadsTheWorldsGameData) {
+  Generate(LaunchForm::kArea);
+  for (const char* enciphered : {"zKorea/table/item.itm", "zKorea/table/M000011.spr"}) {
+    std::ifstream in(enciphered, std::ios::binary);
+    std::vector<uint8_t> head(8);
+    in.read(reinterpret_cast<char*>(head.data()), 8);
+    EXPECT_EQ(head, std::vector<uint8_t>(kEncipheredSignature, kEncipheredSignature + 8))
+        << enciphered;
+  }
+  RecordedMessageBoxes boxes;
+  GetSkillTable().Clear();
+  GetSkillCountTable().pairs.Clear();
+  EXPECT_EQ(InitGameData(), 1);
+  for (const auto& box : boxes.boxes()) ADD_FAILURE() << Utf16ToUtf8(box.text);
+
+  const auto* blade = GetItemDatabase().FindSection0(8010001);
+  ASSERT_NE(blade, nullptr);
+  EXPECT_EQ(std::u16string(blade->name), u"Moor Blade");
+  EXPECT_NE(GetItemDatabase().FindSection0(8010002), nullptr);
+  EXPECT_EQ(GetItemDatabase().FindSection0(8010003), nullptr);
+
+  const SkillEntry* step = GetSkillTable().Find(101);
+  ASSERT_NE(step, nullptr);
+  EXPECT_EQ(std::u16string(step->name), u"Mist Step");
+  EXPECT_FLOAT_EQ(step->coolDown, 1.5f);
+  ASSERT_EQ(step->rows.size(), 1u);
+  EXPECT_EQ(std::u16string(step->description), u"A quick step.");
+  ASSERT_NE(GetSkillCountTable().Find(101), nullptr);
+  EXPECT_EQ(GetSkillCountTable().Find(101)->count, 3);
+
+  const WordFilterEntry* word = GetWordFilter().FindInText(u"over the moor");
+  ASSERT_NE(word, nullptr);
+  EXPECT_EQ(word->id, 2);
+  EXPECT_EQ(GetWordFilter().list(0).size(), 2u);
+  EXPECT_FALSE(std::filesystem::exists("FCTemp")) << "a plain copy was left behind";
 }
 
 TEST(WorldLaunchLineTest, FormsCarryTheSharedSettings) {
