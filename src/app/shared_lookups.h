@@ -62,13 +62,8 @@ int32_t MatchStringTblText(const std::u16string& first, const std::u16string& se
 // (cut to `outUnits`, always terminated); `out` is left alone when no entry matches.
 void GetQuestTitle(int32_t questId, char16_t* out, size_t outUnits);
 
-// A warp point of the current map, a box in world pixels.
-struct WarpPoint {
-  int32_t left = 0;
-  int32_t top = 0;
-  int32_t right = 0;
-  int32_t bottom = 0;
-};
+// A warp point of the current map: a box (left, top, right, bottom) in world pixels.
+using WarpPoint = Rect;
 // What the lookups read of the scene and the stage, filled by their owners (main thread).
 struct SharedLookupHooks {
   // The scene's warp-point array and its count; null while there is no scene.
