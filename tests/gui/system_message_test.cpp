@@ -1,9 +1,12 @@
 #include "gui/system_message.h"
 
 #include <atomic>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 
+#include "app/client_log.h"
 #include "gui/gui_button.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_static.h"
@@ -158,6 +161,21 @@ TEST_F(PopupTest, ShowingPlaysTheErrorSoundAndKind31103LogsBeforeItsButton) {
   EXPECT_EQ(log_, (std::vector<std::u16string>{u"DsMsg EXIT", u"[END]"}));
   EXPECT_EQ(RecordedSounds().size(), 2u);
   EXPECT_NE(SystemMessageDialog.GetButton(31004), nullptr);
+}
+
+TEST_F(PopupTest, Kind31103WritesItsTwoLinesToTheClientLog) {
+  ResetGuiState();  // the default writer: the client's log file
+  BuildSystemMessageDialog(&test::RecordEvent);
+  ASSERT_TRUE(g_ClientLog.Reset());
+  Show(31103);
+  g_ClientLog.Disable();
+  std::ifstream in(g_ClientLog.file(), std::ios::binary);
+  const std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const size_t exit = log.find("DsMsg EXIT\r\n");
+  const size_t end = log.find("[END]\r\n");
+  ASSERT_NE(exit, std::string::npos) << log;
+  ASSERT_NE(end, std::string::npos) << log;
+  EXPECT_LT(exit, end);
 }
 
 TEST_F(PopupTest, KindsTheTablesDoNotListKeepTheLastFrameAndShowNoButton) {
