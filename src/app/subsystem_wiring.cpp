@@ -1,6 +1,8 @@
 #include "app/subsystem_wiring.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <memory>
 #include <utility>
 
@@ -47,6 +49,8 @@
 #include "resources/text_device.h"
 #include "resources/ui_sprite_loaders.h"
 #include "tables/j_file.h"
+#include "tables/resource_path_tbl.h"
+#include "tables/table_catalogue.h"
 #include "tables/table_services.h"
 
 namespace vaelmoor {
@@ -86,6 +90,14 @@ void Prepend(std::function<void()>& hook, std::function<void()> before) {
   hook = [before = std::move(before), after = std::move(hook)] {
     before();
     if (after) after();
+  };
+}
+
+// Runs the hook that was there and then `after`: for releases that must come last.
+void Append(std::function<void()>& hook, std::function<void()> after) {
+  hook = [before = std::move(hook), after = std::move(after)] {
+    if (before) before();
+    after();
   };
 }
 
@@ -316,6 +328,17 @@ void InstallResources() {
   services.screenWidth = [] { return GetScreenWidth(); };
   services.screenHeight = [] { return GetScreenHeight(); };
   services.fontCharset = [] { return ClientCharset; };
+  // The resource-path table decides each interface file's folder. Without the table, or for a
+  // name it lacks (it has shown its box), the folder is empty: the load then fails loudly
+  // instead of opening a guessed path.
+  services.resourceDir = [](const std::u16string& fileName) {
+    if (!g_pResourcePathTbl) return std::u16string();
+    const char16_t* dir = g_pResourcePathTbl->GetDir(fileName);
+    return dir != nullptr ? std::u16string(dir) : std::u16string();
+  };
+  // Every finished sprite or motion file moves the loading bar (counted only while the
+  // resource chapter preloads).
+  services.fileLoaded = [] { g_MyResource.CountLoadedFile(); };
   MarkDone("resources");
 }
 
@@ -439,6 +462,44 @@ void InstallLoginServices() {
 
 namespace {
 
+// WeaponAccTbl's records in key order for the weapon-accessory list; the table object goes
+// afterwards. A table that failed to load (it has shown why) gives no records.
+std::vector<std::array<uint8_t, 20>> TakeWeaponAccRecords() {
+  std::vector<std::array<uint8_t, 20>> records;
+  if (g_pWeaponAccTbl && g_pWeaponAccTbl->IsLoaded()) {
+    for (const auto& [key, record] : g_pWeaponAccTbl->Records()) {
+      static_assert(sizeof(*record) == 20);
+      std::array<uint8_t, 20>& bytes = records.emplace_back();
+      std::memcpy(bytes.data(), record, bytes.size());
+    }
+  }
+  g_pWeaponAccTbl.reset();
+  return records;
+}
+
+}  // namespace
+
+void InstallTableCatalogue() {
+  InstallTableCatalogueHooks();
+  // The configuration step's hooks are set as one object; nothing else installs them.
+  ConfigHooks config;
+  config.read_filter_table = &ReadFilterTableWords;
+  config.create_config_tables = &CreateConfigTables;
+  config.release_config_tables = &ReleaseConfigTables;
+  SetConfigHooks(std::move(config));
+  // The new tables are the data start-up's step (LoadNewTables): the catalogue creates the
+  // tables, the step then turns WeaponAccTbl into its list and deletes it.
+  GameDataStartupHooks& data = GetGameDataStartupHooks();
+  data.load_new_table_classes = &CreateNewTables;
+  data.weapon_acc_records = &TakeWeaponAccRecords;
+  data.load_data_tables = &CreateGameDataTables;
+  // The tables go after every object that may still read them.
+  Append(GetStartupHooks().release_global_objects, &ReleaseCatalogueTables);
+  MarkDone("table catalogue");
+}
+
+namespace {
+
 void ReleaseCursorSet() {
   if (CursorSet != nullptr) CursorSet->ReleaseCursors();
   delete CursorSet;
@@ -497,6 +558,15 @@ void InstallFieldLink() {
   frame.field_send = [](const uint8_t* message, int32_t length) {
     GetFieldServer().Send(message, length);
   };
+  StartupHooks& hooks = GetStartupHooks();
+  // Shutdown: the field link closes the messenger link with it; the messenger's own close
+  // follows, as it does when the window closes the links.
+  hooks.disconnect_links = [] {
+    GetFieldServer().Disconnect();
+    GetMessengerServer().Disconnect();
+  };
+  // Start-up asks for this only at account levels 1 and 2.
+  hooks.write_traffic_statistics = [] { GetUdpClient().WriteTrafficFile(); };
   MarkDone("field link");
 }
 
@@ -512,6 +582,7 @@ void InstallSubsystems() {
   InstallSound();
   InstallChapters();
   InstallLoginServices();
+  InstallTableCatalogue();
   InstallGameData();
   InstallConnectionThread();
   InstallFieldLink();

@@ -29,9 +29,10 @@ void InstallFrameLoop();         // frame_tick and focus_sound_step of the main 
 void InstallSound();             // the sound player's creation and release
 void InstallChapters();          // chapter table, base sprites, intro drawing, login pacing
 void InstallLoginServices();     // the password digest of the login answer's launch line
+void InstallTableCatalogue();    // table singletons, configuration, new and data tables, release
 void InstallGameData();          // data start-up hooks, cursor set and its idle step
 void InstallConnectionThread();  // the connection thread's start and stop
-void InstallFieldLink();         // field and peer links: connect hook, notifications, keep-alive
+void InstallFieldLink();  // field and peer links: connect, notifications, keep-alive, shutdown
 
 // What the installers above put behind their hooks (tests, and whoever draws with white.spr).
 void FillChapterTable();

@@ -109,7 +109,9 @@ bool jMotionSet::Load(const std::u16string& path) {
     return false;
   }
   name.Assign(path);
-  return Read(file);
+  const bool read = Read(file);
+  if (const auto& loaded = GetResourceServices().fileLoaded) loaded();
+  return read;
 }
 
 bool jMotionSet::Load(const std::string& path) {

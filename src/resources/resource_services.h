@@ -38,6 +38,9 @@ struct ResourceServices {
       [](std::string_view) { return std::optional<SystemFontRequest>(); };
   // The service area's character set (129 Korean by default), for choosing system faces.
   std::function<uint8_t()> fontCharset = [] { return uint8_t{129}; };
+  // The sprite and motion readers call this once for every file they finish reading (the
+  // loading screen counts them). Thread of the reader; must be cheap.
+  std::function<void()> fileLoaded = [] {};
 };
 
 // The process-wide hooks; replace fields at start-up (tests replace and restore them).

@@ -211,6 +211,7 @@ bool jSprite::Read(ResourceFile& file, bool createImages) {
   frames = std::make_unique<jSpriteFrame[]>(count);
   frameCount = count;
   for (int32_t i = 0; i < count; ++i) frames[i].Read(file, createImages);
+  if (const auto& loaded = GetResourceServices().fileLoaded) loaded();
   return true;
 }
 

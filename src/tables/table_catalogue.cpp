@@ -51,7 +51,7 @@ void CreateTableSingletons() {
   CreateAndLoad(g_pFortuneTextTbl);
 }
 
-void LoadNewTables() {
+void CreateNewTables() {
   CreateAndLoad(g_pGameTipTbl);
   CreateAndLoad(g_pSkillAttrTbl);
   CreateAndLoad(g_pConditionTbl);
@@ -122,7 +122,6 @@ void ReleaseCatalogueTables() {
 void InstallTableCatalogueHooks() {
   StartupHooks& hooks = GetStartupHooks();
   hooks.create_table_singletons = CreateTableSingletons;
-  hooks.load_new_tables = LoadNewTables;
 }
 
 }  // namespace vaelmoor

@@ -49,8 +49,8 @@ void ReleaseConfigTables();
 // The resource-path and fortune tables, each only while its instance is empty.
 void CreateTableSingletons();
 
-// The 3D start-up's tables, in their order.
-void LoadNewTables();
+// The 3D start-up's tables, in their order (the data start-up's LoadNewTables runs them).
+void CreateNewTables();
 
 // The start-up data loading's tables, in their order. BeautyshopTbl is created without reading
 // its file: it loads at its first lookup. RarodachainBuffTbl belongs to the link-buff window.
@@ -64,7 +64,8 @@ void CreateMapChangeTables();
 // nothing. The string table belongs to the configuration step.
 void ReleaseCatalogueTables();
 
-// Fills the start-up's table steps (singletons, new tables) with the functions above.
+// Fills the start-up's table-singleton step. The new tables belong to the data start-up's
+// LoadNewTables step, which creates them through CreateNewTables.
 void InstallTableCatalogueHooks();
 
 }  // namespace vaelmoor

@@ -178,7 +178,9 @@ void TblChartBase::DiscardPartialLoad() {
 bool TblChartBase::LoadTbl(size_t record_size) {
   if (loaded_) return true;
 
-  std::u16string path = FormatW(u"./%s/%s", TablesChartFolder(), std::u16string(file_name_));
+  // The chart folder already starts at "./" (it is "./<area>/Chart"), as every folder of the
+  // resource configuration does; its readers only join the file name to it.
+  std::u16string path = FormatW(u"%s/%s", TablesChartFolder(), std::u16string(file_name_));
   if (path.size() > kMaxPathUnits) path.resize(kMaxPathUnits);
   const std::u16string file_name(file_name_);
 

@@ -94,7 +94,7 @@ TEST_F(StringTblTest, TableThatFailsToLoadAnswersNonData) {
   StringTbl table;  // no file: the loader reports it once
   EXPECT_FALSE(table.IsLoaded());
   ASSERT_EQ(boxes_.size(), 2u);
-  EXPECT_EQ(boxes_.boxes()[0].text, u"LinkFail - ././zKorea/Chart/tb_string.tbl");
+  EXPECT_EQ(boxes_.boxes()[0].text, u"LinkFail - ./zKorea/Chart/tb_string.tbl");
   EXPECT_EQ(quit_calls_, 1);
   EXPECT_EQ(std::u16string(table.GetString(100)), u"NonData");
 }

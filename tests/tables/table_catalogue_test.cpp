@@ -326,7 +326,7 @@ TEST_F(CatalogueTest, NewTablesStepRunsToItsEndPastAMissingFile) {
   WriteRow<GameTipTbl>("GameTipTbl");
   WriteRow<WeaponAccTbl>("WeaponAccTbl");
   RecordedMessageBoxes boxes;
-  LoadNewTables();
+  CreateNewTables();
   // Every table of the step exists; the ones without files reported themselves and asked to
   // quit, the others are loaded.
   ASSERT_TRUE(g_pGameTipTbl && g_pSkillAttrTbl && g_pConditionTbl && g_pJobBaseTbl &&

@@ -284,7 +284,7 @@ TEST_F(TblChartTest, OtherLanguagesAreRefusedWithoutQuitting) {
     EXPECT_FALSE(table.Load()) << lang;
     ASSERT_EQ(boxes_.size(), 1u) << lang;
     EXPECT_EQ(boxes_.boxes()[0].caption, u" Table load fail");
-    std::u16string expected = u"././zKorea/Chart/tb_ChatBuff.tbl is invalid Game Lang[header.Lang=";
+    std::u16string expected = u"./zKorea/Chart/tb_ChatBuff.tbl is invalid Game Lang[header.Lang=";
     for (const char* c = lang; *c; ++c) expected += static_cast<char16_t>(*c);
     expected += u"]";
     EXPECT_EQ(boxes_.boxes()[0].text, expected);
@@ -298,7 +298,7 @@ TEST_F(TblChartTest, MissingFileShowsPathAndDirectoryAndQuits) {
   ChatBuffTbl table;
   EXPECT_EQ(table.Find(1), nullptr);
   ASSERT_EQ(boxes_.size(), 2u);
-  EXPECT_EQ(boxes_.boxes()[0].text, u"LinkFail - ././zChina/Chart/tb_ChatBuff.tbl");
+  EXPECT_EQ(boxes_.boxes()[0].text, u"LinkFail - ./zChina/Chart/tb_ChatBuff.tbl");
   EXPECT_EQ(boxes_.boxes()[0].caption, u"ERROR");
   EXPECT_EQ(boxes_.boxes()[1].caption, u"CurDir");
   EXPECT_EQ(boxes_.boxes()[1].text, std::filesystem::current_path().u16string());
