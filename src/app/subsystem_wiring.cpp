@@ -16,6 +16,7 @@
 #include "app/launch_forms.h"
 #include "app/loading_chapter.h"
 #include "app/login_chapter.h"
+#include "app/login_screen.h"
 #include "app/main_window.h"
 #include "app/options_file.h"
 #include "app/screen_size.h"
@@ -586,6 +587,7 @@ void InstallSubsystems() {
   InstallGameData();
   InstallConnectionThread();
   InstallFieldLink();
+  InstallLoginScreen();  // the login chapter's screen on the GUI toolkit
   state.installed = true;
   // Copy: an installer may register another.
   for (size_t i = 0; i < state.registered.size(); ++i) {

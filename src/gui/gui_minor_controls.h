@@ -5,12 +5,14 @@
 // factories and routing touch, and the base behaviour; their owners extend them. Main thread.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "gui/gui_button.h"
 #include "gui/gui_list_box_base.h"
 #include "gui/gui_scroll_bar.h"
+#include "platform/rect.h"
 
 namespace vaelmoor {
 
@@ -51,31 +53,99 @@ class CGUISlider_Opacity : public CGUISlider {
   explicit CGUISlider_Opacity(CGUIDialog* owner) : CGUISlider(owner) {}
 };
 
-// The text holder of an edit box; it begins with the id of the control that owns it.
+// The text holder of an edit box: the text, a caret and a selection anchor (both in
+// characters), and the editing steps the keyboard applies to it. Main thread.
 class CEditTextBuffer {
  public:
+  CEditTextBuffer() { Clear(); }
   void Clear() {
     text.clear();
     caret = 0;
     anchor = 0;
+    limitCount = 0;
   }
+  // The text becomes those characters; caret and anchor behind it.
+  void SetText(const char16_t* source, int32_t count);
   // Inserts at the caret and moves caret and anchor behind it.
   void InsertText(const char16_t* insert, int32_t length);
-  uint32_t ownerId = 0;
+  // One typed character at the caret, unless the shared length limit refuses it.
+  void InsertChar(char16_t c);
+  void Backspace();
+  void DeleteForward();
+  void Left();
+  void Right();
+  void Home();
+  void End();
+  int32_t GetLength() const { return static_cast<int32_t>(text.size()); }
+  bool HasSelection() const { return caret != anchor; }
+
+  uint32_t ownerId = 0xFFFFFFFFu;  // the owning box's id once the factory stored it
   std::u16string text;
   int32_t caret = 0;
   int32_t anchor = 0;
+  int32_t limitCount = 0;
   int32_t byteLimit = 0;
   int32_t widthLimit = 0;
+
+ private:
+  void ClampPositions();
+  void RemoveSelection();
 };
 
+// The length limit shared by the focused box's key handling and the text buffer, and its
+// over-limit flag (main thread).
+extern int32_t EditSharedLimit;
+extern uint8_t EditOverLimit;
+
+// The buffer that typed characters go to: the focused edit box's, null when none has the focus.
+// Not owned; a box that goes away detaches its own buffer.
+extern CEditTextBuffer* ActiveEditBuffer;
+// Set while an edit box has the keyboard focus (the stage's key polling reads it).
+extern uint8_t EditBoxFocused;
+
+// The window's text input, on only while an edit box has the focus (the platform window turns
+// its keyboard into characters then). Installed with the main window; empty hooks do nothing.
+// Main thread.
+struct EditBoxTextInputHooks {
+  // The focused box's screen rectangle, where a composition window may appear.
+  std::function<void(const Rect& box)> start;
+  std::function<void()> stop;
+};
+EditBoxTextInputHooks& GetEditBoxTextInputHooks();
+
+// The single-line text-entry control (type code 8). Its text lives in `buffer`; typed
+// characters reach the buffer only while the box has the focus. Password boxes draw one '*'
+// per character.
 class CGUIIMEEditBox : public CGUIControl {
  public:
   explicit CGUIIMEEditBox(CGUIDialog* owner) : CGUIControl(owner) { type = kGuiIMEEditBox; }
+  ~CGUIIMEEditBox() override;
+
+  bool MsgProc(uint32_t message, uint64_t wParam, int64_t lParam) override;
+  bool HandleKeyboard(uint32_t message, uint64_t wParam, int64_t lParam) override;
+  bool HandleMouse(uint32_t message, int32_t px, int32_t py, uint64_t wParam,
+                   int64_t lParam) override;
+  void OnFocusIn() override;
+  void OnFocusOut() override;
+  void Render() override;
+
+  // What the box shows: the text, or one '*' per character for the password boxes.
+  std::u16string ShownText() const;
+  bool IsMasked() const;
+
+  uint32_t blinkBase = 0;  // tick at which the current caret blink began
+  int32_t firstVisible = 0;
   int32_t byteLimit = 0;
   int32_t widthLimit = 0;
   int8_t lineStep = 0;
+  uint32_t textColour = 0xFFFFFFFF;
+  uint32_t caretColour = 0x80010101;
   CEditTextBuffer buffer;
+
+ private:
+  // The editing the input method performs on the active buffer for one message.
+  bool ApplyToBuffer(uint32_t message, uint64_t wParam);
+  bool HandleLoginKeyboard(uint32_t message, uint64_t wParam);
 };
 
 class CGUIListBox : public CGUIControl {

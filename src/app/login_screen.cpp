@@ -1,0 +1,198 @@
+#include "app/login_screen.h"
+
+#include "app/app_globals.h"
+#include "app/chapter_machine.h"
+#include "app/main_window.h"
+#include "app/subsystem_wiring.h"
+#include "gui/gui_button.h"
+#include "gui/gui_minor_controls.h"
+#include "gui/gui_services.h"
+#include "gui/system_message.h"
+#include "net/net_services.h"
+#include "platform/rect.h"
+#include "platform/window_system.h"
+#include "resources/sprite.h"
+#include "resources/ui_sprite_loaders.h"
+
+namespace vaelmoor {
+
+namespace {
+
+constexpr int32_t kStartButtonSlot = 252;
+constexpr int32_t kEndButtonSlot = 253;
+constexpr int32_t kBlockAccountInfoSlot = 421;
+constexpr int32_t kDialogX = 360;
+constexpr int32_t kDialogY = 622;
+constexpr int32_t kDialogWidth = 362;
+constexpr int32_t kDialogHeight = 200;
+constexpr int32_t kBoxWidth = 150;
+constexpr int32_t kBoxHeight = 20;
+constexpr int32_t kBoxBytes = 11;
+constexpr int32_t kBoxPixels = 108;
+constexpr int32_t kBackgroundWidth = 1024;
+constexpr int32_t kBackgroundHeight = 768;
+
+bool InRect(const Rect& r, int32_t x, int32_t y) {
+  return PtInRect(r, x, y);
+}
+
+}  // namespace
+
+LoginScreenHooks& GetLoginScreenHooks() {
+  static LoginScreenHooks hooks;
+  return hooks;
+}
+
+uint32_t OnLoginGUIEvent(uint32_t eventCode, uint32_t controlId, CGUIControl* control) {
+  if (eventCode == kGuiEventClicked && controlId == kLoginStartButtonId && control != nullptr &&
+      control->dialog != nullptr && control->dialog->id == kLoginDialogId) {
+    g_MyLogin.SendLoginRequest();
+    return 0;
+  }
+  if (GUIEventCallback later = GetLoginScreenHooks().later_gui_event)
+    return later(eventCode, controlId, control);
+  return 0;
+}
+
+GuiLoginScreen::GuiLoginScreen() = default;
+
+GuiLoginScreen::~GuiLoginScreen() {
+  // The boxes go with the dialog; the focus must not keep pointing at one of them.
+  if (GUIFocusControl != nullptr && dialog_.HasControl(GUIFocusControl)) CGUIDialog::ClearFocus();
+}
+
+void GuiLoginScreen::Build() {
+  // Missing files leave their slots empty: the loaders show their own message and the screen
+  // still works without the pictures.
+  LoadUISprite(background_, u"Login.spr");
+  LoadGlobalUISprite(kStartButtonSlot, u"Login_start.spr");
+  LoadGlobalUISprite(kEndButtonSlot, u"Login_end.spr");
+  LoadGlobalUISprite(kOkButtonSlot, u"btn_ok.spr");
+  LoadGlobalUISprite(kCancelButtonSlot, u"btn_Cancel.spr");
+  LoadGlobalUISprite(kBlockAccountInfoSlot, u"btn_blockaccountinfo.spr");
+  LoadGlobalUISprite(kMessageBackgroundSlot, u"Dialog_Message.spr");
+
+  BuildSystemMessageDialog(&OnLoginGUIEvent);
+  SystemMessageDialog.Refresh();
+
+  dialog_.RemoveAllControls();
+  dialog_.callback = &OnLoginGUIEvent;
+  dialog_.id = kLoginDialogId;
+  dialog_.width = kDialogWidth;
+  dialog_.height = kDialogHeight;
+  dialog_.AddIMEEditBox(kLoginAccountBoxId, nullptr, kBoxBytes, kBoxPixels, 85, 31, kBoxWidth,
+                        kBoxHeight, 1, nullptr);
+  dialog_.AddIMEEditBox(kLoginPasswordBoxId, nullptr, kBoxBytes, kBoxPixels, 85, 70, kBoxWidth,
+                        kBoxHeight, 1, nullptr);
+  std::array<jSprite, kGlobalSpriteCount>& sprites = GlobalSpriteTable();
+  dialog_.AddButton(kLoginStartButtonId, 83, 98, &sprites[kStartButtonSlot], 0, 1, nullptr);
+  dialog_.AddButton(kLoginEndButtonId, 154, 98, &sprites[kEndButtonSlot], 0, 1, nullptr);
+  dialog_.SetLocation(kDialogX, kDialogY);
+  dialog_.Refresh();
+  dialog_.SetVisible(1);
+
+  if (const auto& foreground = GetLoginScreenHooks().bring_to_foreground) foreground();
+  dialog_.RequestFocus(Box(kLoginAccountBoxId));
+}
+
+void GuiLoginScreen::Draw() {
+  if (background_)
+    background_->DrawFrameStretched(0, 0, 0, kBackgroundWidth, kBackgroundHeight, 0, 0xFFFFFFFFu);
+  dialog_.OnRender();
+  SystemMessageDialog.OnRender();
+}
+
+void GuiLoginScreen::RouteMouse(MouseSlot slot, ChapterWindow window, uint32_t message,
+                                uint32_t wparam, uint32_t lparam, int32_t x, int32_t y) {
+  CGUIDialog& popup = SystemMessageDialog;
+  if (slot == MouseSlot::kLButtonUp) {
+    if (popup.visible) {
+      if (InRect(popup.rect, x, y)) popup.MsgProc(window, message, wparam, lparam);
+    } else if (dialog_.visible && InRect(dialog_.rect, x, y)) {
+      dialog_.MsgProc(window, message, wparam, lparam);
+    }
+    return;
+  }
+  dialog_.MsgProc(window, message, wparam, lparam);
+  if (popup.visible && InRect(popup.rect, x, y)) popup.MsgProc(window, message, wparam, lparam);
+}
+
+void GuiLoginScreen::ReleaseBackground() {
+  background_.reset();
+}
+
+void GuiLoginScreen::RouteKey(uint32_t message, uint64_t wparam, int64_t lparam) {
+  dialog_.MsgProc(nullptr, message, wparam, lparam);
+}
+
+CGUIIMEEditBox* GuiLoginScreen::Box(uint32_t id) const {
+  return dialog_.GetIMEEditBox(id);
+}
+
+std::u16string GuiLoginScreen::AccountText() const {
+  const CGUIIMEEditBox* box = Box(kLoginAccountBoxId);
+  return box != nullptr ? box->buffer.text : std::u16string();
+}
+
+std::u16string GuiLoginScreen::PasswordText() const {
+  const CGUIIMEEditBox* box = Box(kLoginPasswordBoxId);
+  return box != nullptr ? box->buffer.text : std::u16string();
+}
+
+void GuiLoginScreen::ClearPassword() {
+  if (CGUIIMEEditBox* box = Box(kLoginPasswordBoxId)) box->buffer.Clear();
+}
+
+void GuiLoginScreen::SetButtonsPressed(bool pressed) {
+  for (uint32_t id : {kLoginStartButtonId, kLoginEndButtonId})
+    if (CGUIButton* button = dialog_.GetButton(id)) button->pressed = pressed ? 1 : 0;
+}
+
+void InstallLoginScreen() {
+  auto owned = std::make_unique<GuiLoginScreen>();
+  GuiLoginScreen* screen = owned.get();
+  g_MyLogin.SetView(std::move(owned));
+
+  GuiServices& gui = GetGuiServices();
+  gui.chapterIndex = [] { return static_cast<int32_t>(ChapterIndex.load()); };
+  gui.loginState = [] { return g_MyLogin.GetLoginState(); };
+  gui.loginRequestPending = [] { return LoginRequestPending.load() != 0; };
+  gui.sendLoginRequest = [] { g_MyLogin.SendLoginRequest(); };
+  // The caret is a stretched white frame.
+  if (gui.fillSprite == nullptr) gui.fillSprite = &BaseWhiteSprite();
+
+  MainWindowHooks& window = GetMainWindowHooks();
+  // The view lives as long as the chapter holds it; a later SetView drops these routes.
+  window.login_dialog_keys = [screen](uint32_t message, uint64_t wparam, int64_t lparam) {
+    if (&g_MyLogin.view() == screen) screen->RouteKey(message, wparam, lparam);
+  };
+  if (!window.system_popup_visible)
+    window.system_popup_visible = [] { return SystemMessageDialog.visible != 0; };
+  if (!window.system_popup_keys)
+    window.system_popup_keys = [](uint32_t message, uint64_t wparam, int64_t lparam) {
+      SystemMessageDialog.MsgProc(nullptr, message, wparam, lparam);
+    };
+  GetLoginScreenHooks().bring_to_foreground = [] {
+    if (g_pWinApp != nullptr && g_pWinApp->window() != nullptr) g_pWinApp->window()->Focus();
+  };
+
+  EditBoxTextInputHooks& text = GetEditBoxTextInputHooks();
+  text.start = [](const Rect& box) {
+    if (g_pWinApp != nullptr && g_pWinApp->window() != nullptr)
+      g_pWinApp->window()->StartTextInput(box);
+  };
+  text.stop = [] {
+    if (g_pWinApp != nullptr && g_pWinApp->window() != nullptr)
+      g_pWinApp->window()->StopTextInput();
+  };
+
+  // Notices of the login (an empty id, a refused login) appear in the message popup.
+  NetServices& net = GetNetServices();
+  if (!net.show_system_message)
+    net.show_system_message = [](const SystemMessageRequest& r) {
+      ShowSystemMessage(r.text.c_str(), static_cast<int32_t>(r.kind), r.centre, r.x, r.y, r.mode,
+                        r.second_button, r.arg1, r.arg2, static_cast<uint32_t>(r.colour));
+    };
+}
+
+}  // namespace vaelmoor

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/login_chapter.h"
+#include "gui/gui_dialog.h"
+
+namespace vaelmoor {
+
+class jSprite;
+class CGUIIMEEditBox;
+class CGUIButton;
+
+// Control ids of the login dialog.
+inline constexpr uint32_t kLoginDialogId = 30000;
+inline constexpr uint32_t kLoginStartButtonId = 30001;
+inline constexpr uint32_t kLoginEndButtonId = 30003;
+inline constexpr uint32_t kLoginAccountBoxId = 30004;
+inline constexpr uint32_t kLoginPasswordBoxId = 30005;
+
+// What the login screen needs of the shell and of later subsystems; every hook may stay
+// empty (main thread).
+struct LoginScreenHooks {
+  // Brings the main window to the foreground (the screen takes the keyboard at once).
+  std::function<void()> bring_to_foreground;
+  // The client's GUI event handler for every event the login screen does not handle itself
+  // (the end button, the message popup's buttons). Default: none.
+  GUIEventCallback later_gui_event = nullptr;
+};
+LoginScreenHooks& GetLoginScreenHooks();
+
+// The event callback of the login and message dialogs: a click of the start button sends the
+// login request; everything else goes to LoginScreenHooks::later_gui_event.
+uint32_t OnLoginGUIEvent(uint32_t eventCode, uint32_t controlId, CGUIControl* control);
+
+// The login chapter's screen on the GUI toolkit: the picture "Login.spr", the login dialog
+// 30000 with its account and password boxes and start and end buttons, and the message popup.
+// Owned by the login chapter; main thread.
+class GuiLoginScreen : public LoginScreenView {
+ public:
+  GuiLoginScreen();
+  ~GuiLoginScreen() override;
+
+  void Build() override;
+  void Draw() override;
+  void RouteMouse(MouseSlot slot, ChapterWindow window, uint32_t message, uint32_t wparam,
+                  uint32_t lparam, int32_t x, int32_t y) override;
+  void ReleaseBackground() override;
+
+  std::u16string AccountText() const override;
+  std::u16string PasswordText() const override;
+  void ClearPassword() override;
+  void SetButtonsPressed(bool pressed) override;
+
+  // A key message of the login chapter (the window procedure's key routing).
+  void RouteKey(uint32_t message, uint64_t wparam, int64_t lparam);
+
+  CGUIDialog& dialog() { return dialog_; }
+  jSprite* background() const { return background_.get(); }
+
+ private:
+  CGUIIMEEditBox* Box(uint32_t id) const;
+
+  CGUIDialog dialog_;
+  std::unique_ptr<jSprite> background_;
+};
+
+// Puts the toolkit's login screen behind the login chapter and connects the login's GUI
+// services, its key routing, the message popup and the window's text input. Main thread,
+// during start-up.
+void InstallLoginScreen();
+
+}  // namespace vaelmoor
