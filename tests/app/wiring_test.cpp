@@ -2,13 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
-#include <atomic>
-
 #include "app/app_globals.h"
 #include "app/chapter_machine.h"
+#include "app/config_files.h"
 #include "app/frame_loop.h"
 #include "app/intro_chapter.h"
 #include "app/launch_forms.h"
@@ -19,13 +23,27 @@
 #include "device/cursor_set.h"
 #include "device/render_device.h"
 #include "device/sound_player.h"
+#include "field/field_server.h"
+#include "field/udp_client.h"
+#include "gamedata/keyed_tables.h"
 #include "gamedata/startup_data.h"
+#include "net/field_msg_header.h"
+#include "net/messenger_server.h"
 #include "net/net_services.h"
 #include "platform/clock.h"
+#include "platform/message_box.h"
+#include "platform/paths.h"
 #include "platform/window_system.h"
+#include "resources/motion_set.h"
+#include "resources/resource_services.h"
+#include "resources/sprite.h"
 #include "resources/sprite_image.h"
 #include "resources/text_device.h"
 #include "support/scratch_dir.h"
+#include "tables/resource_path_tbl.h"
+#include "tables/string_tbl.h"
+#include "tables/table_catalogue.h"
+#include "tables/tbl_file_builder.h"
 
 namespace vaelmoor {
 namespace {
@@ -218,6 +236,186 @@ TEST_F(WiringTest, SoundAndCursorsLiveFromStartUpToRelease) {
   EXPECT_EQ(CursorSet, nullptr);
   GetFrameLoopHooks().cursor_step();  // after release: nothing to step
 }
+
+// Shutdown closes the field link (out of the field, serial back to 1) and the messenger link
+// after it; the traffic step writes the relay's totals.
+TEST_F(WiringTest, ShutdownClosesTheFieldAndMessengerLinksAndWritesTheTrafficFile) {
+  InstallSubsystems();
+  StartupHooks& hooks = GetStartupHooks();
+  ASSERT_TRUE(static_cast<bool>(hooks.disconnect_links));
+  ASSERT_TRUE(static_cast<bool>(hooks.write_traffic_statistics));
+
+  GetMessengerServer();  // constructed (and reset once) before the count starts
+  int messenger_resets = 0;
+  GetNetServices().messenger_reset_state = [&] { ++messenger_resets; };
+  GetFieldServer().SetInField(true);
+  SendSerial = 9;
+  hooks.disconnect_links();
+  EXPECT_FALSE(GetFieldServer().IsInField());
+  EXPECT_EQ(SendSerial.load(), 1u);
+  EXPECT_EQ(messenger_resets, 1) << "the messenger link was not disconnected";
+  GetNetServices().messenger_reset_state = nullptr;
+
+  std::filesystem::create_directory("UserData");
+  GetUdpClient().traffic.send_to_user_total = 4321;
+  GetUdpClient().traffic.recv_from_server_max = 77;
+  hooks.write_traffic_statistics();
+  std::ifstream in("UserData/UdpPacketTransInfo.txt", std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  EXPECT_NE(text.str().find("UdpSendToUser_TotalSize : 4321\r\n"), std::string::npos) << text.str();
+  EXPECT_NE(text.str().find("UdpRecvFromServer_MaxSize : 77\r\n"), std::string::npos) << text.str();
+  GetUdpClient().traffic = UdpTraffic{};
+}
+
+#if defined(VAELMOOR_WORLD_TOOL)
+
+// The sample world's files in the working directory, written by the world tool.
+bool WriteSampleWorld() {
+  const std::string command =
+      "'" + std::string(VAELMOOR_WORLD_TOOL) + "' generate . area >world.out 2>&1";
+  const bool written = std::system(command.c_str()) == 0;
+  ClearPathCache();
+  return written;
+}
+
+// tb_WeaponAcc.tbl with the given keys (file order), each with permission bytes 1, 0, 1, 0, ...
+// shifted by its position.
+void WriteWeaponAccTable(const std::vector<uint32_t>& keys) {
+  test::TblFileBuilder table;
+  table.Column(5, "nID").Column(7, "szName");
+  for (int i = 0; i < 12; ++i) table.Column(1, "c" + std::to_string(i));
+  for (size_t k = 0; k < keys.size(); ++k) {
+    table.Record().U32(keys[k]).Text("acc");
+    for (size_t i = 0; i < 12; ++i) table.U8((i + k) % 2 == 0 ? 1 : 0);
+  }
+  table.WriteChart("tb_WeaponAcc.tbl");
+}
+
+class WorldWiringTest : public WiringTest {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(WriteSampleWorld()) << "the world tool failed";
+    InstallSubsystems();
+    // The area form's first word: code page and area folder of the configuration step.
+    ASSERT_TRUE(SelectServiceArea("KOREA"));
+  }
+  void TearDown() override {
+    ReleaseCatalogueTables();
+    ReleaseClientConfig();
+  }
+};
+
+// The configuration step reads its filter words and creates its two tables through the
+// catalogue; the singleton step loads the resource-path table, which then places every
+// interface file; a missing chart names its path once, from the configured folder.
+TEST_F(WorldWiringTest, ConfigurationAndSingletonStepsUseTheTableCatalogue) {
+  RecordedMessageBoxes boxes;
+  LoadClientConfig();
+  EXPECT_EQ(FilterWords(FilterWordList::kChat), (std::vector<std::string>{"badword", "cheat"}));
+  EXPECT_EQ(FilterWords(FilterWordList::kName), (std::vector<std::string>{"badword", "cheat"}));
+  ASSERT_TRUE(g_pChatBuffTbl && g_pYangYakTextTbl);
+  EXPECT_TRUE(g_pChatBuffTbl->IsLoaded());
+  EXPECT_TRUE(g_pYangYakTextTbl->IsLoaded());
+
+  EXPECT_EQ(g_pResourcePathTbl, nullptr);
+  GetStartupHooks().create_table_singletons();
+  ASSERT_NE(g_pResourcePathTbl, nullptr);
+  EXPECT_TRUE(g_pResourcePathTbl->IsLoaded());
+  EXPECT_TRUE(g_pFortuneBaseTbl && g_pFortuneTextTbl);
+  EXPECT_EQ(ResourceDir(u"white.spr"), u"Main");
+  EXPECT_EQ(ResourceUiPath(u"slider.spr"), u"./zKorea/Ui/Main/slider.spr");
+  EXPECT_EQ(boxes.size(), 0u);
+
+  // A name the table lacks: its box, and no folder to guess with.
+  EXPECT_EQ(ResourceDir(u"nowhere.spr"), u"");
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes.boxes()[0].text.find(u"nowhere.spr"), std::u16string::npos);
+  boxes.clear();
+
+  // The folder text already starts at "./": the loader adds only the file name.
+  std::filesystem::remove("zKorea/Chart/tb_GameTip.tbl");
+  ClearPathCache();
+  GameTipTbl tips;
+  EXPECT_FALSE(tips.Load());
+  ASSERT_GE(boxes.size(), 1u);
+  EXPECT_EQ(boxes.boxes()[0].text, u"LinkFail - ./zKorea/Chart/tb_GameTip.tbl");
+
+  ReleaseClientConfig();
+  EXPECT_EQ(g_pChatBuffTbl, nullptr) << "the configuration tables outlived the configuration";
+  EXPECT_EQ(g_pYangYakTextTbl, nullptr);
+}
+
+// The new-tables step is the data start-up's: the catalogue creates the tables, and
+// WeaponAccTbl ends as the weapon-accessory list in key order, its table deleted. The data
+// start-up creates its tables through the catalogue, and the release of the global objects
+// deletes every table.
+TEST_F(WorldWiringTest, NewAndDataTablesComeFromTheCatalogueAndGoAtRelease) {
+  WriteWeaponAccTable({7, 3});
+  RecordedMessageBoxes boxes;
+  LoadClientConfig();
+  StartupHooks& hooks = GetStartupHooks();
+  hooks.create_table_singletons();
+
+  hooks.load_new_tables();
+  ASSERT_TRUE(g_pGameTipTbl && g_pMantleFrmTbl);
+  EXPECT_TRUE(g_pGameTipTbl->IsLoaded());
+  EXPECT_EQ(g_pWeaponAccTbl, nullptr) << "the weapon-accessory table outlived its list";
+  ASSERT_EQ(WeaponAccList().size(), 2u);
+  EXPECT_EQ(WeaponAccList()[0].id, 3);
+  EXPECT_EQ(WeaponAccList()[1].id, 7);
+  // Key 3 was the second record in the file: its permissions start at 0.
+  EXPECT_FALSE(WeaponAccList()[0].permissions[0]);
+  EXPECT_TRUE(WeaponAccList()[0].permissions[1]);
+  EXPECT_TRUE(WeaponAccList()[1].permissions[0]);
+
+  EXPECT_EQ(hooks.init_game_data(), 1);
+  ASSERT_TRUE(g_pIndunUiInfo && g_pEquipGrowupTbl && g_pLearnSkillTbl && g_pBeautyshopTbl);
+  EXPECT_TRUE(g_pIndunUiInfo->IsLoaded());
+  EXPECT_FALSE(g_pBeautyshopTbl->IsLoaded()) << "the beauty shop loads at its first lookup";
+  EXPECT_EQ(boxes.size(), 0u) << "the world's tables should load without a box";
+
+  hooks.release_global_objects();
+  EXPECT_EQ(g_pGameTipTbl, nullptr);
+  EXPECT_EQ(g_pIndunUiInfo, nullptr);
+  EXPECT_EQ(g_pResourcePathTbl, nullptr);
+  // After the release no folder is guessed for an interface file.
+  EXPECT_EQ(ResourceDir(u"white.spr"), u"");
+  WeaponAccList().clear();
+}
+
+// While the resource chapter preloads, every sprite and motion file the readers finish moves
+// the loading bar by one; outside the preload nothing is counted.
+TEST_F(WorldWiringTest, FinishedSpriteAndMotionFilesMoveTheLoadingBar) {
+  g_MyResource.ResetForTests();
+  jSprite before;
+  ASSERT_TRUE(before.Load(u"./zKorea/Ui/Main/white.spr"));
+  EXPECT_EQ(g_MyResource.progress_count(), 0);
+
+  int steps = 0;
+  GetResourceChapterHooks().run_step = [&](const PreloadEntry&) {
+    if (steps++ > 0) return true;
+    jSprite sprite;
+    jMotionSet motions;
+    const bool sprite_read = sprite.Load(u"./zKorea/Ui/Main/slider.spr");
+    const bool motion_read = motions.Load(u"./zKorea/Ui/Main/slider.mot");
+    jSprite missing;
+    missing.Load(u"./zKorea/Ui/Main/absent.spr");  // nothing finished: not counted
+    return sprite_read && motion_read;
+  };
+  EXPECT_EQ(g_MyResource.PreloadResources(), 1);
+  EXPECT_EQ(g_MyResource.progress_count(), 2);
+  GetResourceChapterHooks() = ResourceChapterHooks{};
+  g_MyResource.ResetForTests();
+}
+
+#else
+
+TEST(WorldWiringTest, NeedsTheWorldTool) {
+  GTEST_SKIP() << "built without the sample-world tool";
+}
+
+#endif
 
 }  // namespace
 }  // namespace vaelmoor
