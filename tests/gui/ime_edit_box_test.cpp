@@ -1,0 +1,214 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "gui/gui_minor_controls.h"
+#include "gui_test_support.h"
+#include "platform/clock.h"
+#include "platform/code_page.h"
+#include "platform/virtual_keys.h"
+
+namespace vaelmoor {
+namespace {
+
+class EditBoxTest : public test::GuiTest {
+ protected:
+  void SetUp() override {
+    GuiTest::SetUp();
+    SetServiceCodePage(949);
+    ActiveEditBuffer = nullptr;
+    EditBoxFocused = 0;
+    EditSharedLimit = 0;
+    EditOverLimit = 0;
+    GetEditBoxTextInputHooks().start = [this](const Rect& r) { inputRects_.push_back(r); };
+    GetEditBoxTextInputHooks().stop = [this] { ++stops_; };
+  }
+  void TearDown() override {
+    GetEditBoxTextInputHooks() = {};
+    GuiTest::TearDown();
+  }
+
+  // The login dialog's two boxes as the login screen builds them.
+  CGUIDialog& LoginDialog() {
+    CGUIDialog& d = Dialog(30000, 360, 622, 362, 200);
+    EXPECT_TRUE(d.AddIMEEditBox(30004, nullptr, 11, 108, 85, 31, 150, 20, 1, &account_));
+    EXPECT_TRUE(d.AddIMEEditBox(30005, nullptr, 11, 108, 85, 70, 150, 20, 1, &password_));
+    d.Refresh();
+    return d;
+  }
+
+  void Type(CGUIDialog& d, std::u16string_view text) {
+    for (char16_t c : text) d.MsgProc(nullptr, WM_CHAR, c, 1);
+  }
+  void Key(CGUIDialog& d, uint32_t vk) { d.MsgProc(nullptr, WM_KEYDOWN, vk, 1); }
+
+  CGUIIMEEditBox* account_ = nullptr;
+  CGUIIMEEditBox* password_ = nullptr;
+  std::vector<Rect> inputRects_;
+  int stops_ = 0;
+};
+
+TEST_F(EditBoxTest, FocusAttachesTheBufferAndStartsTextInputOnlyWhileItLasts) {
+  CGUIDialog& d = LoginDialog();
+  Type(d, u"lost");  // no box has the focus yet
+  EXPECT_TRUE(account_->buffer.text.empty());
+
+  d.RequestFocus(account_);
+  EXPECT_EQ(ActiveEditBuffer, &account_->buffer);
+  EXPECT_EQ(EditBoxFocused, 1);
+  ASSERT_EQ(inputRects_.size(), 1u);
+  EXPECT_EQ(inputRects_[0].left, 445);
+  EXPECT_EQ(inputRects_[0].top, 653);
+  EXPECT_EQ(inputRects_[0].right, 595);
+  EXPECT_EQ(inputRects_[0].bottom, 673);
+
+  CGUIDialog::ClearFocus();
+  EXPECT_EQ(ActiveEditBuffer, nullptr);
+  EXPECT_EQ(EditBoxFocused, 0);
+  EXPECT_EQ(stops_, 1);
+  account_->MsgProc(WM_CHAR, 'x', 1);
+  EXPECT_TRUE(account_->buffer.text.empty());
+}
+
+TEST_F(EditBoxTest, LoginBoxesTakeCharactersWhileBelowTwelveBytes) {
+  // Korean text is two bytes a character in the client's code page.
+  const std::pair<std::u16string, std::u16string> cases[] = {
+      {u"abcdefghijklmnop", u"abcdefghijkl"},
+      {u"가나다라마바사아", u"가나다라마바"},
+      {u"가a나b다c라d마e", u"가a나b다c라d"},
+  };
+  for (const auto& [typed, kept] : cases) {
+    CGUIDialog& d = LoginDialog();
+    d.RequestFocus(account_);
+    Type(d, typed);
+    EXPECT_EQ(account_->buffer.text, kept) << std::string(typed.begin(), typed.end());
+    // Full, the box still edits.
+    Type(d, u"\b");
+    EXPECT_EQ(account_->buffer.text, kept.substr(0, kept.size() - 1));
+    CGUIDialog::ClearFocus();
+  }
+}
+
+TEST_F(EditBoxTest, LoginBoxesStopAtTheirPixelWidth) {
+  Renderer();  // 8 pixels a glyph: the box takes characters while its text is below 108
+  CGUIDialog& d = LoginDialog();
+  account_->widthLimit = 40;
+  d.RequestFocus(account_);
+  Type(d, u"abcdefgh");
+  EXPECT_EQ(account_->buffer.text, u"abcde");
+  Key(d, VK_LEFT);
+  Key(d, VK_DELETE);
+  EXPECT_EQ(account_->buffer.text, u"abcd");
+  Type(d, u"z");
+  EXPECT_EQ(account_->buffer.text, u"abcdz");
+}
+
+TEST_F(EditBoxTest, LoginDialogKeys) {
+  CGUIDialog& d = LoginDialog();
+  d.RequestFocus(account_);
+  Type(d, u"ab\x16\x03\x18");  // Control+V, C and X are swallowed
+  EXPECT_EQ(account_->buffer.text, u"ab");
+
+  Type(d, u"\t");
+  EXPECT_EQ(GUIFocusControl, password_);
+  EXPECT_EQ(ActiveEditBuffer, &password_->buffer);
+  Type(d, u"pw");
+  EXPECT_EQ(password_->buffer.text, u"pw");
+  Type(d, u"\t");
+  EXPECT_EQ(GUIFocusControl, account_);
+
+  // Enter outside the login chapter submits the box's text.
+  Type(d, u"\r");
+  ASSERT_EQ(test::Events().size(), 1u);
+  EXPECT_EQ(test::Events()[0].code, 0x1000u);
+  EXPECT_EQ(test::Events()[0].id, 30004u);
+  EXPECT_EQ(account_->buffer.text, u"ab");
+}
+
+TEST_F(EditBoxTest, OtherBoxesKeepTheirByteAndWidthLimits) {
+  Renderer();
+  CGUIDialog& d = Dialog(5000, 0, 0, 300, 100);
+  CGUIIMEEditBox* box = nullptr;
+  ASSERT_TRUE(d.AddIMEEditBox(5001, nullptr, 4, 200, 0, 0, 200, 20, 1, &box));
+  d.RequestFocus(box);
+  Type(d, u"abcdef");
+  EXPECT_EQ(box->buffer.text, u"abcd");  // takes characters while at most maxBytes - 1 bytes
+
+  box->byteLimit = 100;
+  box->widthLimit = 40;  // text width plus one "D" must stay below the limit
+  Type(d, u"xyz");
+  EXPECT_EQ(box->buffer.text, u"abcd");
+  Key(d, VK_HOME);  // over the width only Backspace, Delete, Left and Right still act
+  EXPECT_EQ(box->buffer.caret, 4);
+  for (int i = 0; i < 4; ++i) Key(d, VK_LEFT);
+  Key(d, VK_DELETE);
+  Key(d, VK_RIGHT);
+  Type(d, u"\b");
+  EXPECT_EQ(box->buffer.text, u"cd");
+  EXPECT_EQ(box->buffer.caret, 0);
+}
+
+TEST_F(EditBoxTest, BufferEditing) {
+  CEditTextBuffer b;
+  b.Backspace();
+  EXPECT_TRUE(b.text.empty());
+  b.SetText(u"hello", 5);
+  EXPECT_EQ(b.caret, 5);
+  b.caret = 1;
+  b.anchor = 4;
+  b.Backspace();  // a selection goes as a whole
+  EXPECT_EQ(b.text, u"ho");
+  EXPECT_EQ(b.caret, 1);
+  b.InsertChar(u'e');
+  EXPECT_EQ(b.text, u"heo");
+  b.End();
+  b.DeleteForward();  // nothing behind the caret
+  EXPECT_EQ(b.text, u"heo");
+  b.caret = 0;
+  b.anchor = 0;
+  b.Backspace();
+  EXPECT_EQ(b.text, u"heo");
+  b.Clear();
+  EXPECT_TRUE(b.text.empty());
+  EXPECT_EQ(b.caret, 0);
+}
+
+TEST_F(EditBoxTest, PasswordCaretSitsBehindTheStarsAndBlinks) {
+  Renderer();
+  jSprite fill;
+  test::MakeSprite(fill, {{8, 8}}, &calls_, &releases_);
+  GetGuiServices().fillSprite = &fill;
+  SetTestClock(1000, LocalTime{});
+  CGUIDialog& d = LoginDialog();
+  d.RequestFocus(password_);
+  Type(d, u"pw!");
+  EXPECT_EQ(password_->ShownText(), u"***");
+  EXPECT_EQ(password_->buffer.text, u"pw!");
+
+  struct Step {
+    uint32_t advance;
+    bool caret;
+  };
+  for (const Step& s : {Step{0, true}, Step{499, true}, Step{1, false}, Step{499, false},
+                        Step{1, false}, Step{1, true}}) {
+    AdvanceTestClock(s.advance);
+    calls_.clear();
+    password_->Render();
+    ASSERT_EQ(calls_.size(), s.caret ? 1u : 0u);
+    if (s.caret) {
+      EXPECT_EQ(calls_[0].kind, "region");
+      EXPECT_EQ(calls_[0].x, 360 + 85 + 3 * 8 - 1);
+      EXPECT_EQ(calls_[0].y, 622 + 70 - 1);
+      EXPECT_EQ(calls_[0].right, 2);
+      EXPECT_EQ(calls_[0].colour, 0xFFFFFF00u);
+    }
+  }
+  CGUIDialog::ClearFocus();
+  calls_.clear();
+  password_->Render();
+  EXPECT_TRUE(calls_.empty());
+  GetGuiServices().fillSprite = nullptr;
+}
+
+}  // namespace
+}  // namespace vaelmoor
