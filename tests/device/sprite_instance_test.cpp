@@ -448,6 +448,11 @@ TEST_F(SpriteInstanceTest, AdditiveColourLeavesTheStageAdding) {
   ASSERT_TRUE(device.CreateOn(std::move(g), nullptr, GetScreenWidth(), GetScreenHeight(), true));
   g_pRenderDevice = &device;
   FakeWorld world;
+  // The instance outlives this test body; its particles point into `world` and go first.
+  struct ReleaseOnExit {
+    CSpriteInstance& instance;
+    ~ReleaseOnExit() { instance.ReleaseParticles(); }
+  } release{inst_};
   SetSpriteInstanceWorld(&world);
   MakeSprite({{20, 10}});
   MakeMotions({{Frame(1, 0, 0)}});
