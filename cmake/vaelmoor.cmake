@@ -34,6 +34,8 @@ function(vaelmoor_test folder)
     list(APPEND deps "$<TARGET_NAME_IF_EXISTS:vm_${dep}>")
   endforeach()
   add_executable(${folder}_tests ${sources})
+  # Test code is template-heavy and runs in seconds: optimising it only costs build time.
+  target_compile_options(${folder}_tests PRIVATE -O0)
   target_link_libraries(${folder}_tests PRIVATE vm_${folder} ${deps} vm_test_support
                         GTest::gtest_main GTest::gmock)
   gtest_discover_tests(${folder}_tests
