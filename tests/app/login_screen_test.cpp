@@ -1,0 +1,302 @@
+#include "app/login_screen.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/app_globals.h"
+#include "app/chapter_machine.h"
+#include "app/item_gates.h"
+#include "app/launch_forms.h"
+#include "app/main_window.h"
+#include "app/screen_size.h"
+#include "app/subsystem_wiring.h"
+#include "device/jdib16.h"
+#include "device/render_device.h"
+#include "gui/gui_button.h"
+#include "gui/gui_minor_controls.h"
+#include "gui/gui_services.h"
+#include "gui/gui_static.h"
+#include "gui/system_message.h"
+#include "net/channel_server.h"
+#include "net/login_state.h"
+#include "net/loopback_server.h"
+#include "net/net_services.h"
+#include "platform/virtual_keys.h"
+#include "platform/window_messages.h"
+#include "platform/window_system.h"
+#include "resources/resource_file.h"
+#include "resources/resource_test_files.h"
+#include "resources/sprite_image.h"
+#include "resources/ui_sprite_loaders.h"
+#include "support/scratch_dir.h"
+#include "tables/j_file.h"
+
+namespace vaelmoor {
+namespace {
+
+struct Bgr {
+  uint8_t b, g, r;
+};
+
+// A one-frame interface sprite of w x h pixels of one colour, where the UI loader looks for it.
+void WriteUiSprite(const std::string& name, int w, int h, Bgr colour) {
+  std::filesystem::create_directories("zKorea/Ui/Main");
+  test::ByteWriter out;
+  test::WriteSpriteHeader(out, name, "", 1);
+  out.U32(0).I32(0).I32(0).U8(1);
+  out.U32(4).U32(0).U32(2).U8(255).U8(0).U8(255);
+  out.U32(w).U32(h).U32(w * h);
+  for (int i = 0; i < w * h; ++i) out.U8(colour.b).U8(colour.g).U8(colour.r).U8(255);
+  out.Save("zKorea/Ui/Main/" + name);
+}
+
+constexpr Bgr kBlue{255, 0, 0};
+constexpr Bgr kRed{0, 0, 255};
+constexpr Bgr kGreen{0, 255, 0};
+constexpr Bgr kGrey{90, 90, 90};
+
+class LoginScreenTest : public test::ScratchDirTest {
+ protected:
+  void SetUp() override {
+    ResetGuiState();
+    ResetLaunchGlobals();
+    ResetLoginState();
+    for (jSprite& s : GlobalSpriteTable()) s.Clear();
+    SystemMessageDialog.RemoveAllControls();
+    SystemMessageDialog.visible = 0;
+    GetChannelServer().Disconnect();
+    GetGateNotices() = {};
+    GetGateNotices().get_string = [](int32_t id) {
+      return id == 1150045 ? std::u16string(u"Enter ID and password") : std::u16string(u"x");
+    };
+    GetNetServices().show_system_message = nullptr;
+    ClientVersionNumber = 7;
+    LoginServerAddress = "127.0.0.1";
+    LoginServerPort = server_.port_text();
+    ChapterIndex = kChapterLogin;
+    WriteUiSprite("Login.spr", 64, 48, kBlue);
+    WriteUiSprite("Login_start.spr", 64, 26, kRed);
+    WriteUiSprite("Login_end.spr", 64, 26, kGreen);
+    WriteUiSprite("btn_ok.spr", 56, 24, kGrey);
+    WriteUiSprite("btn_Cancel.spr", 72, 24, kGrey);
+    WriteUiSprite("btn_blockaccountinfo.spr", 72, 24, kGrey);
+    WriteUiSprite("Dialog_Message.spr", 200, 120, kGrey);
+  }
+  void TearDown() override {
+    g_MyLogin.ResetForTests();
+    GetChannelServer().Disconnect();
+    SystemMessageDialog.RemoveAllControls();
+    for (jSprite& s : GlobalSpriteTable()) s.Clear();
+    GetEditBoxTextInputHooks() = {};
+    GetMainWindowHooks() = MainWindowHooks{};
+    ResetGuiState();
+  }
+
+  GuiLoginScreen& Create() {
+    g_MyLogin.ResetForTests();
+    InstallLoginScreen();
+    g_MyLogin.Create();
+    return static_cast<GuiLoginScreen&>(g_MyLogin.view());
+  }
+  // Keys as the window procedure routes them in the login chapter.
+  void Type(std::u16string_view text) {
+    for (char16_t c : text) GetMainWindowHooks().login_dialog_keys(WM_CHAR, c, 1);
+  }
+  void Click(int32_t x, int32_t y) {
+    const uint32_t at = static_cast<uint32_t>(MakeLParam(x, y));
+    g_MyLogin.OnMouseMove(nullptr, WM_MOUSEMOVE, 0, at, x, y);
+    g_MyLogin.OnLButtonDown(nullptr, WM_LBUTTONDOWN, 1, at, x, y);
+    g_MyLogin.OnLButtonUp(nullptr, WM_LBUTTONUP, 0, at, x, y);
+  }
+
+  test::LoopbackServer server_;
+};
+
+TEST_F(LoginScreenTest, CreateBuildsTheDialogsAndFocusesTheAccountBox) {
+  std::vector<Rect> input;
+  GuiLoginScreen& screen = Create();
+  CGUIDialog& d = screen.dialog();
+  EXPECT_EQ(d.id, 30000u);
+  EXPECT_EQ(d.callback, &OnLoginGUIEvent);
+  EXPECT_TRUE(d.visible);
+  EXPECT_EQ(d.rect.left, 360);
+  EXPECT_EQ(d.rect.top, 622);
+  EXPECT_EQ(d.rect.right, 722);
+  EXPECT_EQ(d.rect.bottom, 822);
+
+  struct Placed {
+    uint32_t id, type;
+    int32_t x, y, w, h;
+  };
+  for (const Placed& p :
+       {Placed{30004, kGuiIMEEditBox, 85, 31, 150, 20},
+        Placed{30005, kGuiIMEEditBox, 85, 70, 150, 20}, Placed{30001, kGuiButton, 83, 98, 64, 26},
+        Placed{30003, kGuiButton, 154, 98, 64, 26}}) {
+    CGUIControl* c = d.GetControl(p.id, p.type);
+    ASSERT_NE(c, nullptr) << p.id;
+    EXPECT_EQ(c->x, p.x) << p.id;
+    EXPECT_EQ(c->y, p.y) << p.id;
+    EXPECT_EQ(c->width, p.w) << p.id;
+    EXPECT_EQ(c->height, p.h) << p.id;
+    EXPECT_EQ(c->rcScreen.left, 360 + p.x) << p.id;
+    EXPECT_TRUE(c->visible) << p.id;
+    if (p.type == kGuiIMEEditBox) {
+      const auto* box = static_cast<CGUIIMEEditBox*>(c);
+      EXPECT_EQ(box->byteLimit, 11);
+      EXPECT_EQ(box->widthLimit, 108);
+    }
+  }
+  EXPECT_EQ(d.GetButton(30001)->sprite, &GlobalSpriteTable()[252]);
+  EXPECT_EQ(d.GetButton(30003)->sprite, &GlobalSpriteTable()[253]);
+  for (int slot : {252, 253, 261, 186, 421, 260})
+    EXPECT_EQ(GlobalSpriteTable()[slot].frameCount, 1);
+  ASSERT_NE(screen.background(), nullptr);
+
+  EXPECT_EQ(GUIFocusControl, d.GetIMEEditBox(30004));
+  EXPECT_EQ(ActiveEditBuffer, &d.GetIMEEditBox(30004)->buffer);
+
+  // The message popup: sized to its background, centred, with its text static.
+  EXPECT_EQ(SystemMessageDialog.id, 31000u);
+  EXPECT_EQ(SystemMessageDialog.callback, &OnLoginGUIEvent);
+  EXPECT_EQ(SystemMessageDialog.width, 200);
+  EXPECT_EQ(SystemMessageDialog.height, 120);
+  EXPECT_EQ(SystemMessageDialog.x, 412);
+  EXPECT_EQ(SystemMessageDialog.y, 324);
+  CGUIStatic* text = SystemMessageDialog.GetStatic(31001);
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->x, 30);
+  EXPECT_EQ(text->y, 16);
+  EXPECT_EQ(text->width, 140);
+
+  // A second Create builds nothing again.
+  d.GetIMEEditBox(30004)->buffer.SetText(u"kept", 4);
+  g_MyLogin.Create();
+  EXPECT_EQ(screen.AccountText(), u"kept");
+}
+
+TEST_F(LoginScreenTest, TypedAccountAndPasswordGoOutWithEnterOrTheStartButton) {
+  for (bool withButton : {false, true}) {
+    ResetLoginState();
+    GetChannelServer().Disconnect();
+    const size_t before = server_.received().size();
+    GuiLoginScreen& screen = Create();
+    Type(u"abc\tpw");
+    EXPECT_EQ(screen.AccountText(), u"abc");
+    EXPECT_EQ(screen.PasswordText(), u"pw");
+    if (withButton) {
+      Click(360 + 83 + 10, 622 + 98 + 10);
+    } else {
+      GetMainWindowHooks().login_dialog_keys(WM_KEYDOWN, VK_RETURN, 1);
+      GetMainWindowHooks().login_dialog_keys(WM_CHAR, VK_RETURN, 1);
+    }
+    ASSERT_TRUE(server_.WaitReceived(before + 10)) << withButton;
+    const std::vector<uint8_t> all = server_.received();
+    const std::vector<uint8_t> frame(all.begin() + static_cast<std::ptrdiff_t>(before), all.end());
+    EXPECT_EQ(frame[4], 0x30);
+    EXPECT_EQ(std::string(frame.begin() + 7, frame.begin() + 10), "ABC");
+    EXPECT_EQ(LoginAccountId, u"ABC");
+    EXPECT_EQ(LoginPassword, u"pw");
+    EXPECT_TRUE(screen.PasswordText().empty());
+    EXPECT_EQ(screen.dialog().GetButton(30001)->pressed, 1);
+    EXPECT_EQ(screen.dialog().GetButton(30003)->pressed, 1);
+    EXPECT_EQ(LoginRequestPending.load(), 1);
+    EXPECT_FALSE(SystemMessageDialog.visible);
+  }
+}
+
+TEST_F(LoginScreenTest, EmptyIdShowsTheNoticeInTheMessageDialog) {
+  GuiLoginScreen& screen = Create();
+  Type(u"\tpw");
+  GetMainWindowHooks().login_dialog_keys(WM_KEYDOWN, VK_RETURN, 1);
+  ASSERT_TRUE(SystemMessageDialog.visible);
+  CGUIStatic* text = SystemMessageDialog.GetStatic(31001);
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(std::u16string(text->text), u"Enter ID and password");
+  EXPECT_EQ(screen.dialog().GetButton(30001)->pressed, 0);
+  EXPECT_EQ(LoginRequestPending.load(), 0);
+  SleepMs(50);
+  EXPECT_EQ(server_.accepted(), 0);
+}
+
+// A frame image drawn through the render device's image texture.
+class DibImage : public SpriteImage {
+ public:
+  bool Read(ResourceFile&, bool) override { return false; }
+  bool HasTexture() const override { return dib.texture != 0; }
+  void ReleaseTexture() override {}
+  void DrawEx(int32_t x, int32_t y, int8_t mirror, float scale, float angle, uint32_t colour,
+              float pivotX, float pivotY) override {
+    dib.DrawEx(x, y, mirror, scale, angle, colour, pivotX, pivotY);
+  }
+  void DrawScaledXY(int32_t, int32_t, int8_t, float, float, float, uint32_t, float,
+                    float) override {}
+  void DrawClipped(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, uint32_t) override {}
+  void DrawRegion(int32_t x, int32_t y, int32_t w, int32_t h, int32_t mirror, uint32_t colour,
+                  float, float) override {
+    dib.DrawStretched(x, y, w, h, static_cast<int8_t>(mirror), colour);
+  }
+  jDib16 dib;
+};
+
+// Gives frame 0 of a loaded sprite a device image of its size in one colour.
+void Paint(jSprite& sprite, Bgr colour) {
+  ASSERT_GE(sprite.frameCount, 1);
+  ASSERT_TRUE(sprite.frames[0].image);
+  const int w = sprite.frames[0].image->width;
+  const int h = sprite.frames[0].image->height;
+  test::ByteWriter rec;
+  rec.U32(4).U32(0).U32(2).U8(255).U8(0).U8(255).U32(w).U32(h).U32(w * h);
+  for (int i = 0; i < w * h; ++i) rec.U8(colour.b).U8(colour.g).U8(colour.r).U8(255);
+  rec.Save("img.bin");
+  auto image = std::make_unique<DibImage>();
+  jFile f;
+  ASSERT_EQ(f.Open(u"img.bin", jFile::kBinaryRead), 1);
+  ASSERT_TRUE(image->dib.Read(f, true));
+  image->width = image->displayWidth = static_cast<uint16_t>(w);
+  image->height = image->displayHeight = static_cast<uint16_t>(h);
+  sprite.frames[0].image = std::move(image);
+}
+
+TEST_F(LoginScreenTest, DrawShowsTheStretchedBackgroundAndTheDialogAtItsPlace) {
+  std::unique_ptr<PlatformWindow> window = CreateSdlWindow();
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(window->Create("login", 0, 0, 1024, 768, true));
+  CRenderDevice device;
+  ASSERT_TRUE(device.Create(window.get(), 1024, 768, true));
+  g_pRenderDevice = &device;
+  SetRect(DrawClipRect, 0, 0, 1024, 768);
+  GuiLoginScreen& screen = Create();
+  ASSERT_NE(screen.background(), nullptr);
+  Paint(*screen.background(), kBlue);
+  Paint(GlobalSpriteTable()[252], kRed);
+  Paint(GlobalSpriteTable()[253], kGreen);
+
+  device.Clear(0xFF000000, 1.0f);
+  EXPECT_EQ(g_MyLogin.Draw(), 1);
+  auto pixel = [&](int x, int y) {
+    std::vector<uint32_t> p;
+    EXPECT_TRUE(device.ReadBackBuffer(x, y, 1, 1, p));
+    return p.empty() ? 0u : p[0] & 0xFFFFFF;
+  };
+  struct Probe {
+    int x, y;
+    uint32_t rgb;
+  };
+  // The 64 x 48 background covers the whole 1024 x 768 screen; the start button sits at
+  // (360 + 83, 622 + 98), the end button at (360 + 154, 622 + 98), both 64 x 26.
+  for (const Probe& p :
+       {Probe{0, 0, 0x0000FF}, Probe{1023, 767, 0x0000FF}, Probe{700, 300, 0x0000FF},
+        Probe{442, 720, 0x0000FF}, Probe{443, 720, 0xFF0000}, Probe{506, 745, 0xFF0000},
+        Probe{507, 745, 0x0000FF}, Probe{443, 719, 0x0000FF}, Probe{514, 720, 0x00FF00},
+        Probe{577, 745, 0x00FF00}, Probe{578, 745, 0x0000FF}, Probe{577, 746, 0x0000FF}}) {
+    EXPECT_EQ(pixel(p.x, p.y), p.rgb) << p.x << "," << p.y;
+  }
+  g_MyLogin.ResetForTests();
+  for (jSprite& s : GlobalSpriteTable()) s.Clear();
+  SystemMessageDialog.RemoveAllControls();
+  g_pRenderDevice = nullptr;
+}
+
+}  // namespace
+}  // namespace vaelmoor
