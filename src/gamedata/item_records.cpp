@@ -327,31 +327,31 @@ const SectionSpec kSpecs[kItemSectionCount] = {
 std::array<ItemSectionLayout, kItemSectionCount> BuildLayouts() {
   std::array<ItemSectionLayout, kItemSectionCount> layouts{};
   for (int s = 0; s < kItemSectionCount; ++s) {
-    const SectionSpec& spec = kSpecs[s];
+    const SectionSpec& section = kSpecs[s];
     ItemSectionLayout& layout = layouts[s];
-    layout.fieldCount = static_cast<uint8_t>(spec.widths.size());
+    layout.fieldCount = static_cast<uint8_t>(section.widths.size());
     int n = 0;
     uint16_t total = 0;
-    for (uint16_t w : spec.widths) {
+    for (uint16_t w : section.widths) {
       layout.width[n++] = w;
       total = static_cast<uint16_t>(total + w);
     }
     layout.recordSize = total;
     uint16_t offset = 0;
-    if (spec.memoryOrder.size() == 0) {
+    if (section.memoryOrder.size() == 0) {
       for (int f = 0; f < n; ++f) {
         layout.memoryOffset[f] = offset;
         offset = static_cast<uint16_t>(offset + layout.width[f]);
       }
     } else {
-      for (uint8_t field : spec.memoryOrder) {
+      for (uint8_t field : section.memoryOrder) {
         layout.memoryOffset[field - 1] = offset;
         offset = static_cast<uint16_t>(offset + layout.width[field - 1]);
       }
     }
     layout.roleField[static_cast<size_t>(R::kId)] = 1;
     layout.roleField[static_cast<size_t>(R::kName)] = 2;
-    for (const auto& [role, field] : spec.roles)
+    for (const auto& [role, field] : section.roles)
       layout.roleField[static_cast<size_t>(role)] = field;
   }
   return layouts;

@@ -56,14 +56,14 @@ class Formatter {
     for (char ch : s) out_.push_back(static_cast<Char>(static_cast<unsigned char>(ch)));
   }
 
-  void AppendPadded(View body, const Spec& spec, bool zeroAllowed) {
-    const size_t width = spec.width > 0 ? static_cast<size_t>(spec.width) : 0;
+  void AppendPadded(View body, const Spec& fmt, bool zeroAllowed) {
+    const size_t width = fmt.width > 0 ? static_cast<size_t>(fmt.width) : 0;
     const size_t pad = body.size() < width ? width - body.size() : 0;
-    if (spec.left) {
+    if (fmt.left) {
       out_.append(body);
       out_.append(pad, static_cast<Char>(' '));
     } else {
-      out_.append(pad, static_cast<Char>(zeroAllowed && spec.zero ? '0' : ' '));
+      out_.append(pad, static_cast<Char>(zeroAllowed && fmt.zero ? '0' : ' '));
       out_.append(body);
     }
   }
@@ -72,19 +72,19 @@ class Formatter {
   size_t Conversion(size_t start) {
     size_t i = start + 1;
     const size_t n = format_.size();
-    Spec spec;
+    Spec fmt;
     for (; i < n; ++i) {
       const Char c = format_[i];
       if (c == '-')
-        spec.left = true;
+        fmt.left = true;
       else if (c == '+')
-        spec.plus = true;
+        fmt.plus = true;
       else if (c == ' ')
-        spec.space = true;
+        fmt.space = true;
       else if (c == '#')
-        spec.alt = true;
+        fmt.alt = true;
       else if (c == '0')
-        spec.zero = true;
+        fmt.zero = true;
       else
         break;
     }
@@ -93,7 +93,7 @@ class Formatter {
       widthStar = true;
       ++i;
     } else {
-      i = Number(i, spec.width, tooBig);
+      i = Number(i, fmt.width, tooBig);
     }
     if (i < n && format_[i] == '.') {
       ++i;
@@ -101,18 +101,18 @@ class Formatter {
         precisionStar = true;
         ++i;
       } else {
-        spec.precision = 0;
-        i = Number(i, spec.precision, tooBig);
+        fmt.precision = 0;
+        i = Number(i, fmt.precision, tooBig);
       }
     }
-    i = LengthPrefix(i, spec.length);
+    i = LengthPrefix(i, fmt.length);
     if (i >= n) {  // the format ends inside the conversion
       out_.append(format_.substr(start));
       return n;
     }
     const Char conv = format_[i++];
     const View text = format_.substr(start, i - start);
-    spec.conv = conv < 0x80 ? static_cast<char>(conv) : '?';
+    fmt.conv = conv < 0x80 ? static_cast<char>(conv) : '?';
 
     // Take the arguments this conversion would read, then check them.
     bool ok = !tooBig;
@@ -122,10 +122,10 @@ class Formatter {
         ok = false;
       } else {
         const int32_t w = static_cast<int32_t>(a->integer());
-        if (w < 0) spec.left = true;
+        if (w < 0) fmt.left = true;
         const int64_t abs = w < 0 ? -static_cast<int64_t>(w) : w;
         if (abs > kMaxFieldSize) ok = false;
-        spec.width = static_cast<int>(abs);
+        fmt.width = static_cast<int>(abs);
       }
     }
     if (precisionStar) {
@@ -135,10 +135,10 @@ class Formatter {
       } else {
         const int32_t p = static_cast<int32_t>(a->integer());
         if (p > kMaxFieldSize) ok = false;
-        spec.precision = p < 0 ? -1 : p;
+        fmt.precision = p < 0 ? -1 : p;
       }
     }
-    if (spec.conv == '%' && !widthStar && !precisionStar && spec.length == Length::None) {
+    if (fmt.conv == '%' && !widthStar && !precisionStar && fmt.length == Length::None) {
       if (ok) {
         out_.push_back('%');
       } else {
@@ -146,9 +146,9 @@ class Formatter {
       }
       return i;
     }
-    const bool known = std::strchr("diuoxXcCsSfFeEgGaAp", spec.conv) != nullptr && spec.conv != 0;
+    const bool known = std::strchr("diuoxXcCsSfFeEgGaAp", fmt.conv) != nullptr && fmt.conv != 0;
     const FormatArg* arg = known ? Next() : nullptr;
-    if (!ok || !known || arg == nullptr || !Emit(spec, *arg)) out_.append(text);
+    if (!ok || !known || arg == nullptr || !Emit(fmt, *arg)) out_.append(text);
     return i;
   }
 
@@ -197,15 +197,15 @@ class Formatter {
   }
 
   // Writes the conversion; false when the argument does not fit it.
-  bool Emit(const Spec& spec, const FormatArg& arg) {
-    switch (spec.conv) {
+  bool Emit(const Spec& fmt, const FormatArg& arg) {
+    switch (fmt.conv) {
       case 'd':
       case 'i':
       case 'u':
       case 'o':
       case 'x':
       case 'X':
-        return EmitInteger(spec, arg);
+        return EmitInteger(fmt, arg);
       case 'f':
       case 'F':
       case 'e':
@@ -214,23 +214,23 @@ class Formatter {
       case 'G':
       case 'a':
       case 'A':
-        return EmitReal(spec, arg);
+        return EmitReal(fmt, arg);
       case 'c':
       case 'C':
-        return EmitChar(spec, arg);
+        return EmitChar(fmt, arg);
       case 's':
       case 'S':
-        return EmitText(spec, arg);
+        return EmitText(fmt, arg);
       case 'p':
-        return EmitPointer(spec, arg);
+        return EmitPointer(fmt, arg);
       default:
         return false;
     }
   }
 
-  bool EmitInteger(const Spec& spec, const FormatArg& arg) {
+  bool EmitInteger(const Spec& fmt, const FormatArg& arg) {
     bool wide64;
-    switch (spec.length) {
+    switch (fmt.length) {
       case Length::None:
       case Length::h:
       case Length::hh:
@@ -254,14 +254,14 @@ class Formatter {
       default:
         return false;
     }
-    const bool isSigned = spec.conv == 'd' || spec.conv == 'i';
+    const bool isSigned = fmt.conv == 'd' || fmt.conv == 'i';
     const int64_t raw = arg.integer();
     long long sv = 0;
     unsigned long long uv = 0;
-    if (spec.length == Length::h) {
+    if (fmt.length == Length::h) {
       sv = static_cast<int16_t>(raw);
       uv = static_cast<uint16_t>(raw);
-    } else if (spec.length == Length::hh) {
+    } else if (fmt.length == Length::hh) {
       sv = static_cast<int8_t>(raw);
       uv = static_cast<uint8_t>(raw);
     } else if (!wide64) {
@@ -272,9 +272,9 @@ class Formatter {
       uv = static_cast<uint64_t>(raw);
     }
     std::string f = "%";
-    AppendFlags(f, spec);
+    AppendFlags(f, fmt);
     f += "ll";
-    f += spec.conv;
+    f += fmt.conv;
     if (isSigned) {
       AppendAscii(Snprintf(f.c_str(), sv));
     } else {
@@ -283,19 +283,19 @@ class Formatter {
     return true;
   }
 
-  bool EmitReal(const Spec& spec, const FormatArg& arg) {
+  bool EmitReal(const Spec& fmt, const FormatArg& arg) {
     if (arg.kind() != FormatArg::Kind::Double) return false;
-    if (spec.length != Length::None && spec.length != Length::l && spec.length != Length::L)
+    if (fmt.length != Length::None && fmt.length != Length::l && fmt.length != Length::L)
       return false;
     const double v = arg.real();
-    const bool upper = spec.conv >= 'A' && spec.conv <= 'Z';
+    const bool upper = fmt.conv >= 'A' && fmt.conv <= 'Z';
     if (!std::isfinite(v)) {
       std::string body;
       if (std::signbit(v))
         body = "-";
-      else if (spec.plus)
+      else if (fmt.plus)
         body = "+";
-      else if (spec.space)
+      else if (fmt.space)
         body = " ";
       if (std::isinf(v)) {
         body += "inf";
@@ -315,10 +315,10 @@ class Formatter {
         for (char& ch : body) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
       String wide;
       for (char ch : body) wide.push_back(static_cast<Char>(ch));
-      AppendPadded(wide, spec, false);
+      AppendPadded(wide, fmt, false);
       return true;
     }
-    Spec s = spec;
+    Spec s = fmt;
     // The MSVC runtime prints all 13 hex digits of a double unless told otherwise.
     if ((s.conv == 'a' || s.conv == 'A') && s.precision < 0) s.precision = 13;
     std::string f = "%";
@@ -328,16 +328,16 @@ class Formatter {
     return true;
   }
 
-  bool EmitChar(const Spec& spec, const FormatArg& arg) {
+  bool EmitChar(const Spec& fmt, const FormatArg& arg) {
     if (!IsInt32(arg)) return false;
     // Which kind of character the argument is: the runtime's own width unless h/l/w say else.
     bool wideChar;
-    if (spec.length == Length::h) {
+    if (fmt.length == Length::h) {
       wideChar = false;
-    } else if (spec.length == Length::l || spec.length == Length::w) {
+    } else if (fmt.length == Length::l || fmt.length == Length::w) {
       wideChar = true;
-    } else if (spec.length == Length::None) {
-      wideChar = (spec.conv == 'c') == kWide;
+    } else if (fmt.length == Length::None) {
+      wideChar = (fmt.conv == 'c') == kWide;
     } else {
       return false;
     }
@@ -357,18 +357,18 @@ class Formatter {
         body.push_back(static_cast<char>(arg.integer() & 0xFF));
       }
     }
-    AppendPadded(body, spec, true);
+    AppendPadded(body, fmt, true);
     return true;
   }
 
-  bool EmitText(const Spec& spec, const FormatArg& arg) {
+  bool EmitText(const Spec& fmt, const FormatArg& arg) {
     bool wideText;
-    if (spec.length == Length::h) {
+    if (fmt.length == Length::h) {
       wideText = false;
-    } else if (spec.length == Length::l || spec.length == Length::w) {
+    } else if (fmt.length == Length::l || fmt.length == Length::w) {
       wideText = true;
-    } else if (spec.length == Length::None) {
-      wideText = (spec.conv == 's') == kWide;
+    } else if (fmt.length == Length::None) {
+      wideText = (fmt.conv == 's') == kWide;
     } else {
       return false;
     }
@@ -382,44 +382,44 @@ class Formatter {
     } else {
       body = wideText ? WideToMultiByte(ServiceCodePage(), arg.wide()) : String(arg.narrow());
     }
-    if (spec.precision >= 0 && body.size() > static_cast<size_t>(spec.precision)) {
+    if (fmt.precision >= 0 && body.size() > static_cast<size_t>(fmt.precision)) {
       if constexpr (kWide) {
-        size_t cut = static_cast<size_t>(spec.precision);
+        size_t cut = static_cast<size_t>(fmt.precision);
         // Never leave half a surrogate pair.
         if (cut > 0 && body[cut - 1] >= 0xD800 && body[cut - 1] <= 0xDBFF) --cut;
         body.resize(cut);
       } else if (wideText) {
         // Converted text: cut on a whole character of the code page.
-        body = String(CutToByteLimit(ServiceCodePage(), body, static_cast<size_t>(spec.precision)));
+        body = String(CutToByteLimit(ServiceCodePage(), body, static_cast<size_t>(fmt.precision)));
       } else {
-        body.resize(static_cast<size_t>(spec.precision));
+        body.resize(static_cast<size_t>(fmt.precision));
       }
     }
-    AppendPadded(body, spec, true);
+    AppendPadded(body, fmt, true);
     return true;
   }
 
-  bool EmitPointer(const Spec& spec, const FormatArg& arg) {
-    if (arg.kind() != FormatArg::Kind::Pointer || spec.length != Length::None) return false;
+  bool EmitPointer(const Spec& fmt, const FormatArg& arg) {
+    if (arg.kind() != FormatArg::Kind::Pointer || fmt.length != Length::None) return false;
     char digits[17];
     std::snprintf(digits, sizeof digits, "%016llX",
                   static_cast<unsigned long long>(static_cast<uint64_t>(arg.integer())));
     String body;
     for (char ch : std::string_view(digits)) body.push_back(static_cast<Char>(ch));
-    AppendPadded(body, spec, false);
+    AppendPadded(body, fmt, false);
     return true;
   }
 
-  static void AppendFlags(std::string& f, const Spec& spec) {
-    if (spec.left) f += '-';
-    if (spec.plus) f += '+';
-    if (spec.space) f += ' ';
-    if (spec.alt) f += '#';
-    if (spec.zero) f += '0';
-    if (spec.width >= 0) f += std::to_string(spec.width);
-    if (spec.precision >= 0) {
+  static void AppendFlags(std::string& f, const Spec& fmt) {
+    if (fmt.left) f += '-';
+    if (fmt.plus) f += '+';
+    if (fmt.space) f += ' ';
+    if (fmt.alt) f += '#';
+    if (fmt.zero) f += '0';
+    if (fmt.width >= 0) f += std::to_string(fmt.width);
+    if (fmt.precision >= 0) {
       f += '.';
-      f += std::to_string(spec.precision);
+      f += std::to_string(fmt.precision);
     }
   }
 

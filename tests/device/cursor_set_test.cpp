@@ -43,13 +43,13 @@ class CursorSetTest : public test::ScratchDirTest {
     CursorShown = true;
     SetCursorStageView(&stage_);
     SetTestClock(1000, LocalTime{});
-    test::AniSpec spec;
-    spec.frames = {test::MakeSolidCursor(0x110000), test::MakeSolidCursor(0x002200)};
-    spec.rate = 6;  // 100 ms a frame
-    WriteFile("Image/Cursor/normal.ani", test::MakeAniFile(spec));
-    WriteFile("Image/Cursor/lighting.ani", test::MakeAniFile(spec));
-    WriteFile("Image/Cursor/usernpc.ani", test::MakeAniFile(spec));
-    WriteFile("Image/Cursor/click.ani", test::MakeAniFile(spec));
+    test::AniSpec ani;
+    ani.frames = {test::MakeSolidCursor(0x110000), test::MakeSolidCursor(0x002200)};
+    ani.rate = 6;  // 100 ms a frame
+    WriteFile("Image/Cursor/normal.ani", test::MakeAniFile(ani));
+    WriteFile("Image/Cursor/lighting.ani", test::MakeAniFile(ani));
+    WriteFile("Image/Cursor/usernpc.ani", test::MakeAniFile(ani));
+    WriteFile("Image/Cursor/click.ani", test::MakeAniFile(ani));
     WriteFile("Image/Cursor/arrow.cur", test::MakeSolidCursor(0x123456));
   }
   void TearDown() override {

@@ -51,12 +51,12 @@ TEST(CursorFileTest, PalettedCursorTakesTransparencyFromItsMask) {
 }
 
 TEST(CursorFileTest, AnimationFollowsItsSequenceAndRates) {
-  AniSpec spec;
-  spec.frames = {MakeSolidCursor(0x110000), MakeSolidCursor(0x002200), MakeSolidCursor(0x000033)};
-  spec.rate = 6;  // 100 ms
-  spec.sequence = {2, 0, 0, 1};
-  spec.rates = {3, 6, 12, 60};  // 50, 100, 200, 1000 ms
-  auto images = ParseCursorFile(MakeAniFile(spec));
+  AniSpec ani;
+  ani.frames = {MakeSolidCursor(0x110000), MakeSolidCursor(0x002200), MakeSolidCursor(0x000033)};
+  ani.rate = 6;  // 100 ms
+  ani.sequence = {2, 0, 0, 1};
+  ani.rates = {3, 6, 12, 60};  // 50, 100, 200, 1000 ms
+  auto images = ParseCursorFile(MakeAniFile(ani));
   ASSERT_TRUE(images);
   ASSERT_EQ(images->frames.size(), 4u);
   EXPECT_TRUE(images->animated());
@@ -89,10 +89,10 @@ TEST(CursorFileTest, StillCursorFileIsOneFrame) {
 
 TEST(CursorFileTest, MalformedFilesAreRefused) {
   auto ani = [](auto change) {
-    AniSpec spec;
-    spec.frames = {MakeSolidCursor(0x110000), MakeSolidCursor(0x002200)};
-    change(spec);
-    return MakeAniFile(spec);
+    AniSpec ani;
+    ani.frames = {MakeSolidCursor(0x110000), MakeSolidCursor(0x002200)};
+    change(ani);
+    return MakeAniFile(ani);
   };
   std::vector<uint8_t> badCount = MakeSolidCursor(0x111111);
   badCount[4] = 0;  // no directory entries
@@ -128,11 +128,11 @@ TEST(CursorFileTest, MalformedFilesAreRefused) {
 }
 
 TEST(CursorFileTest, EveryTruncationIsHandled) {
-  AniSpec spec;
-  spec.frames = {MakeCursorFile(3, 2, 1, 1, kPixels), MakeCursorFile(3, 2, 0, 0, kPixels, 8)};
-  spec.sequence = {1, 0};
-  spec.rates = {2, 4};
-  for (const auto& file : {MakeAniFile(spec), MakeCursorFile(3, 2, 1, 1, kPixels, 8)}) {
+  AniSpec ani;
+  ani.frames = {MakeCursorFile(3, 2, 1, 1, kPixels), MakeCursorFile(3, 2, 0, 0, kPixels, 8)};
+  ani.sequence = {1, 0};
+  ani.rates = {2, 4};
+  for (const auto& file : {MakeAniFile(ani), MakeCursorFile(3, 2, 1, 1, kPixels, 8)}) {
     ASSERT_TRUE(ParseCursorFile(file));
     for (size_t n = 0; n < file.size(); ++n) {
       std::vector<uint8_t> cut(file.begin(), file.begin() + n);
