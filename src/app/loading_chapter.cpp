@@ -21,10 +21,10 @@ constexpr int32_t kLoadingText = 1150115;
 constexpr uint32_t kScreenPeriodMs = 40;
 
 PreloadEntry Sprite(std::string name) {
-  return {Kind::kSprite, std::move(name)};
+  return {Kind::kSprite, std::move(name), {}};
 }
 PreloadEntry ByPath(std::string name) {
-  return {Kind::kByPath, std::move(name)};
+  return {Kind::kByPath, std::move(name), {}};
 }
 PreloadEntry Effect(std::string sprite, std::string motion) {
   return {Kind::kEffectObject, std::move(sprite), std::move(motion)};
@@ -36,7 +36,7 @@ PreloadEntry Pack(std::string pack, std::string motion, int32_t slot, bool check
   return {Kind::kPackPair, std::move(pack), std::move(motion), slot, checked};
 }
 PreloadEntry Action(std::string name) {
-  return {Kind::kAction, std::move(name)};
+  return {Kind::kAction, std::move(name), {}};
 }
 
 std::vector<PreloadEntry> BuildPreloadList() {
@@ -74,7 +74,7 @@ std::vector<PreloadEntry> BuildPreloadList() {
         "ThemeAttribute.spr", "eballoon.spr", "pshop.spr", "cpshop.spr"})
     l.push_back(Sprite(s));
   for (const char* s : {"nameboard3.spr", "nameboard5.spr", "nameboard7.spr", "nameboard9.spr"})
-    l.push_back({Kind::kNameBoard, s});
+    l.push_back({Kind::kNameBoard, s, {}});
   for (const char* s : {"Exclamation", "Progress", "Complete"})
     l.push_back(Held(std::string("./Data/Obj/Other/") + s + ".spr",
                      std::string("./Data/Obj/Other/") + s + ".mot"));

@@ -42,8 +42,9 @@ TEST_F(IntroChapterTest, LogoFadesInHoldsAndEndsOnThe130thUpdate) {
   while (ChapterPhase.load() != 6 && updates < 1000) {
     g_MyIntro.Update();
     ++updates;
-    if (updates == 51) EXPECT_EQ(g_MyIntro.logo_alpha(), 255);
-    if (updates == 79) EXPECT_EQ(g_MyIntro.logo_alpha(), 255);
+    if (updates == 51 || updates == 79) {
+      EXPECT_EQ(g_MyIntro.logo_alpha(), 255);
+    }
   }
   EXPECT_EQ(updates, 130);
   EXPECT_EQ(g_MyIntro.logo_alpha(), 0);

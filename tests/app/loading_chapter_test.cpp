@@ -29,7 +29,9 @@ class RecordingScreen : public LoadingScreenDrawing {
   void FlushText() override {}
   void DrawBarFrame(int32_t frame, int32_t x, int32_t y, int32_t width, int32_t) override {
     if (frame == 2) bar_widths.push_back(width);
-    if (frame == 1) EXPECT_EQ(width, 500);
+    if (frame == 1) {
+      EXPECT_EQ(width, 500);
+    }
   }
   void EndFrameAndPresent() override { ++presents; }
 

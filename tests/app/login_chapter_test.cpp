@@ -146,8 +146,9 @@ TEST_F(LoginChapterTest, FadeOutChoosesTheNextChapter) {
     ScreenFadeAlpha = 240;
     ChapterIndex = kChapterLogin;
     ChapterPhase = 6;
-    if (c.request_bytes != 0)
+    if (c.request_bytes != 0) {
       ASSERT_EQ(GetChannelServer().Connect(0, 100, "127.0.0.1", server_.port_text()), 1);
+    }
     g_MyLogin.FadeOut();
     EXPECT_EQ(ScreenFadeAlpha.load(), 260);
     EXPECT_EQ(ChapterIndex.load(), kChapterLogin);

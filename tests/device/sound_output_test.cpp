@@ -10,17 +10,20 @@
 namespace vaelmoor {
 namespace {
 
-// A mono 16-bit PCM wave of `frames` samples of a square tone.
+// A mono 16-bit PCM wave of `frames` samples of a square tone, written into its final size.
 AudioImage MakeWave(uint32_t frames) {
-  std::vector<uint8_t> w;
+  std::vector<uint8_t> w(44 + size_t{frames} * 2);
+  size_t at = 0;
   auto u32 = [&](uint32_t v) {
-    for (int i = 0; i < 4; ++i) w.push_back(static_cast<uint8_t>(v >> (8 * i)));
+    for (int i = 0; i < 4; ++i) w[at++] = static_cast<uint8_t>(v >> (8 * i));
   };
   auto u16 = [&](uint16_t v) {
-    w.push_back(static_cast<uint8_t>(v));
-    w.push_back(static_cast<uint8_t>(v >> 8));
+    w[at++] = static_cast<uint8_t>(v);
+    w[at++] = static_cast<uint8_t>(v >> 8);
   };
-  auto tag = [&](const char* t) { w.insert(w.end(), t, t + 4); };
+  auto tag = [&](const char(&t)[5]) {
+    for (int i = 0; i < 4; ++i) w[at++] = static_cast<uint8_t>(t[i]);
+  };
   tag("RIFF");
   u32(36 + frames * 2);
   tag("WAVE");

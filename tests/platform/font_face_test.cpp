@@ -22,7 +22,9 @@ TEST(FontFaceTest, CellHeightAndGlyphCoverage) {
     for (int x = 0; x < FontFace::kBitmapSize; ++x) {
       const uint8_t v = bitmap[y * FontFace::kBitmapSize + x];
       if (v != 0) ++covered;
-      if (x >= cx + 2 || y >= cy) EXPECT_EQ(v, 0) << x << "," << y;  // cleared, inside the cell
+      if (x >= cx + 2 || y >= cy) {
+        EXPECT_EQ(v, 0) << x << "," << y;  // cleared, inside the cell
+      }
     }
   EXPECT_GT(covered, 20);
   ASSERT_TRUE(face->DrawCharacter(U' ', bitmap.data(), cx, cy));
