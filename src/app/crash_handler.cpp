@@ -20,6 +20,7 @@
 #include "app/launch_forms.h"
 #include "net/login_state.h"
 #include "net/net_services.h"
+#include "platform/clock.h"
 #include "platform/code_page.h"
 #include "platform/crt_random.h"
 #include "platform/file_io.h"
@@ -113,14 +114,8 @@ void CivilTime(int64_t t, int32_t& month, int32_t& day, int32_t& hour, int32_t& 
   }
   hour = static_cast<int32_t>(secs / 3600);
   minute = static_cast<int32_t>(secs % 3600 / 60);
-  const int64_t z = days + 719468;
-  const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-  const int64_t doe = z - era * 146097;
-  const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-  const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-  const int64_t mp = (5 * doy + 2) / 153;
-  day = static_cast<int32_t>(doy - (153 * mp + 2) / 5 + 1);
-  month = static_cast<int32_t>(mp < 10 ? mp + 3 : mp - 9);
+  int32_t year = 0;
+  CivilFromDays(days, year, month, day);
 }
 
 void BuildSignalDumpName(SignalText& name, int32_t address) {

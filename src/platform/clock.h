@@ -41,4 +41,8 @@ void AdvanceTestClock(uint32_t ms);
 void ClearTestClock();
 bool TestClockActive();
 
+// The proleptic Gregorian date of a day count since 1970-01-01. Plain arithmetic, so it is also
+// safe inside a signal handler.
+void CivilFromDays(int64_t days, int32_t& year, int32_t& month, int32_t& day);
+
 }  // namespace vaelmoor
