@@ -4,6 +4,8 @@
 #include <array>
 #include <cstring>
 #include <memory>
+#include <optional>
+#include <string_view>
 #include <utility>
 
 #include "app/app_globals.h"
@@ -31,6 +33,7 @@
 #include "field/field_server.h"
 #include "field/udp_client.h"
 #include "gamedata/startup_data.h"
+#include "gui/gui_services.h"
 #include "net/channel_server.h"
 #include "net/char_sel_server.h"
 #include "net/connect_thread.h"
@@ -48,6 +51,7 @@
 #include "resources/sprite.h"
 #include "resources/sprite_image.h"
 #include "resources/text_device.h"
+#include "resources/text_renderer.h"
 #include "resources/ui_sprite_loaders.h"
 #include "tables/j_file.h"
 #include "tables/resource_path_tbl.h"
@@ -79,6 +83,8 @@ struct WiringState {
   std::unique_ptr<jSprite> slider_sprite;
   std::unique_ptr<jSprite> slider_sprite2;
   std::unique_ptr<jSprite> intro_logo;
+  // The one text renderer, made by the scene step on the render device.
+  std::unique_ptr<CTextRenderer> text_renderer;
 };
 
 WiringState& State() {
@@ -209,6 +215,22 @@ void MarkDone(std::string name) {
 
 }  // namespace
 
+namespace {
+
+// The text helpers' hooks are set as one object: both owners (window, text renderer) fill it
+// here, so neither installer wipes the other's hook.
+void InstallTextHelperHooks() {
+  TextHelperHooks text;
+  text.main_window_exists = [] { return g_pWinApp != nullptr && g_pWinApp->window() != nullptr; };
+  text.text_width = [](std::u16string_view line) {
+    CTextRenderer* renderer = GlobalTextRenderer();
+    return renderer != nullptr ? renderer->GetTextWidth(line) : 0;
+  };
+  SetTextHelperHooks(std::move(text));
+}
+
+}  // namespace
+
 void InstallWindowSystem() {
   StartupHooks& hooks = GetStartupHooks();
   hooks.register_window_class = [] {
@@ -247,9 +269,7 @@ void InstallWindowSystem() {
   };
   window.messenger_after_server_close = [] { GetNetServices().messenger_link_closed(); };
 
-  TextHelperHooks text;
-  text.main_window_exists = [] { return g_pWinApp != nullptr && g_pWinApp->window() != nullptr; };
-  SetTextHelperHooks(std::move(text));
+  InstallTextHelperHooks();
   MarkDone("window");
 }
 
@@ -341,6 +361,45 @@ void InstallResources() {
   // resource chapter preloads).
   services.fileLoaded = [] { g_MyResource.CountLoadedFile(); };
   MarkDone("resources");
+}
+
+CTextRenderer* GlobalTextRenderer() {
+  return State().text_renderer.get();
+}
+
+void CreateTextRenderer() {
+  // Without a device there is nothing to draw text on; texts then measure 0.
+  if (g_pRenderDevice == nullptr) return;
+  WiringState& state = State();
+  ReleaseTextRenderer();
+  state.text_renderer = std::make_unique<CTextRenderer>(&GetRenderTextDevice());
+  // The tooltip frame is the base sprite the shell holds in place for the whole run.
+  state.text_renderer->SetTooltipSprite(&state.tooltip_piece_sprite);
+  GetGuiServices().textRenderer = state.text_renderer.get();
+}
+
+void ReleaseTextRenderer() {
+  GetGuiServices().textRenderer = nullptr;
+  State().text_renderer.reset();
+}
+
+void InstallTextRenderer() {
+  StartupHooks& hooks = GetStartupHooks();
+  // The scene and particle manager come first in this step; whoever builds them prepends.
+  Append(hooks.create_scene, &CreateTextRenderer);
+  // Its cached text textures live on the device: released before the device is.
+  Prepend(hooks.release_global_objects, &ReleaseTextRenderer);
+  // Fonts load on first selection from the area's font files; the area that draws with system
+  // faces gets them here instead of reading those files.
+  GetResourceServices().systemFontForFile = [](std::string_view fileName) {
+    std::optional<SystemFontRequest> request;
+    if (std::optional<SystemFontChoice> choice = FindSystemFontForFile(fileName)) {
+      request = SystemFontRequest{choice->faceName, choice->size, choice->weight};
+    }
+    return request;
+  };
+  InstallTextHelperHooks();
+  MarkDone("text renderer");
 }
 
 void InstallTableServices() {
@@ -581,6 +640,7 @@ void InstallSubsystems() {
   InstallTableServices();
   InstallFrameLoop();
   InstallSound();
+  InstallTextRenderer();
   InstallChapters();
   InstallLoginServices();
   InstallTableCatalogue();

@@ -27,6 +27,7 @@ void InstallResources();         // sprite-image factory (jDib16), ResourceServi
 void InstallTableServices();     // folders and the quit flag for the table loaders
 void InstallFrameLoop();         // frame_tick and focus_sound_step of the main loop
 void InstallSound();             // the sound player's creation and release
+void InstallTextRenderer();      // the scene step's text renderer, its fonts, its release
 void InstallChapters();          // chapter table, base sprites, intro drawing, login pacing
 void InstallLoginServices();     // the password digest of the login answer's launch line
 void InstallTableCatalogue();    // table singletons, configuration, new and data tables, release
@@ -40,6 +41,12 @@ bool LoadBaseSprites();
 class jSprite;
 jSprite& BaseWhiteSprite();
 bool ConnectionThreadRunning();
+// The text renderer on the render device (null before the scene step, without a device and
+// after release); CreateTextRenderer also fills GuiServices::textRenderer, the release clears it.
+class CTextRenderer;
+CTextRenderer* GlobalTextRenderer();
+void CreateTextRenderer();
+void ReleaseTextRenderer();
 
 // The text device over the global render device, for whoever creates the text renderer.
 class TextDevice;

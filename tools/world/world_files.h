@@ -31,6 +31,10 @@ std::vector<uint8_t> EmptyPackBytes();
 // types (0 integer, 1 float, 2 text).
 std::vector<uint8_t> EtbFileBytes(const std::vector<int32_t>& column_types, int32_t sub_rows);
 
+// A .fnt bitmap font (sixteen grey levels) of the world's own pixel letters for the printable
+// ASCII codes, each letter pixel drawn as a scale x scale block.
+std::vector<uint8_t> PixelFontBytes(int scale);
+
 // A mono 16-bit PCM .wav of a sine tone.
 std::vector<uint8_t> SineWavBytes(double frequency, uint32_t milliseconds, uint32_t rate = 22050);
 

@@ -357,6 +357,11 @@ std::vector<fs::path> GenerateWorld(const fs::path& root, LaunchForm form, std::
     }
   }
 
+  // The bitmap fonts of the area's font slots (the same letters in every slot).
+  for (const char* font :
+       {"qwfont1.fnt", "qwfont2.fnt", "qwfont3.fnt", "qwfont4.fnt", "qwfont_name.fnt"}) {
+    put(fs::path("Image/Font") / font, PixelFontBytes(2));
+  }
   // Interface sprites, all in the one interface folder the resource-path table names.
   for (const std::string& name : InterfaceSpriteNames()) {
     const auto frames = InterfaceArt(name);
