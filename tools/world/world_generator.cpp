@@ -119,8 +119,9 @@ Canvas LoginBackground() {
   c.Frame(360, 622, 362, 146, 2, kGold);
   c.Text(380, 657, "ID", 2, kMist);
   c.Text(380, 696, "PW", 2, kMist);
-  c.FillRect(443, 651, 154, 24, kWhite);
-  c.FillRect(443, 690, 154, 24, kWhite);
+  // Dark fields: the login boxes draw their text and caret in white.
+  c.Frame(443, 651, 154, 24, 1, kMist);
+  c.Frame(443, 690, 154, 24, 1, kMist);
   return c;
 }
 
