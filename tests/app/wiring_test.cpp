@@ -12,6 +12,7 @@
 
 #include "app/app_globals.h"
 #include "app/chapter_machine.h"
+#include "app/code_page_fonts.h"
 #include "app/config_files.h"
 #include "app/frame_loop.h"
 #include "app/intro_chapter.h"
@@ -27,6 +28,7 @@
 #include "field/udp_client.h"
 #include "gamedata/keyed_tables.h"
 #include "gamedata/startup_data.h"
+#include "gui/gui_services.h"
 #include "net/field_msg_header.h"
 #include "net/messenger_server.h"
 #include "net/net_services.h"
@@ -34,11 +36,13 @@
 #include "platform/message_box.h"
 #include "platform/paths.h"
 #include "platform/window_system.h"
+#include "resources/font.h"
 #include "resources/motion_set.h"
 #include "resources/resource_services.h"
 #include "resources/sprite.h"
 #include "resources/sprite_image.h"
 #include "resources/text_device.h"
+#include "resources/text_renderer.h"
 #include "support/scratch_dir.h"
 #include "tables/resource_path_tbl.h"
 #include "tables/string_tbl.h"
@@ -268,6 +272,19 @@ TEST_F(WiringTest, ShutdownClosesTheFieldAndMessengerLinksAndWritesTheTrafficFil
   GetUdpClient().traffic = UdpTraffic{};
 }
 
+// Without a device the scene step makes no text renderer: texts measure 0 and the release
+// still runs cleanly, twice.
+TEST_F(WiringTest, SceneStepWithoutADeviceLeavesNoTextRenderer) {
+  InstallSubsystems();
+  ASSERT_EQ(g_pRenderDevice, nullptr);
+  GetStartupHooks().create_scene();
+  EXPECT_EQ(GlobalTextRenderer(), nullptr);
+  EXPECT_EQ(GetGuiServices().textRenderer, nullptr);
+  GetStartupHooks().release_global_objects();
+  ReleaseTextRenderer();
+  EXPECT_EQ(GetGuiServices().textRenderer, nullptr);
+}
+
 #if defined(VAELMOOR_WORLD_TOOL)
 
 // The sample world's files in the working directory, written by the world tool.
@@ -407,6 +424,67 @@ TEST_F(WorldWiringTest, FinishedSpriteAndMotionFilesMoveTheLoadingBar) {
   EXPECT_EQ(g_MyResource.progress_count(), 2);
   GetResourceChapterHooks() = ResourceChapterHooks{};
   g_MyResource.ResetForTests();
+}
+
+// Every font slot of the area form's service area loads from the world's own bitmap fonts:
+// printable letters 12 x 16, each drawn from its own pixel rows.
+TEST_F(WorldWiringTest, AreaFontSlotsLoadTheWorldsPixelFonts) {
+  for (int slot = 0; slot < kFontSlotCount; ++slot) {
+    const std::string path(FontSlotText(FontFiles[slot]));
+    jFont font;
+    ASSERT_TRUE(font.LoadFontFile(path)) << path;
+    EXPECT_EQ(font.GetHeight(), 16) << path;
+    for (uint16_t code : {uint16_t{' '}, uint16_t{'A'}, uint16_t{'z'}, uint16_t{'~'}})
+      EXPECT_EQ(font.GetGlyphWidth(code), 12) << path << " code " << code;
+  }
+  jFont font;
+  ASSERT_TRUE(font.LoadFontFile(std::string(FontSlotText(FontFiles[0]))));
+  // 'T': the whole top row lit, then only the middle column; ' ' draws nothing.
+  auto lit = [&](uint16_t code, int x, int y) {
+    uint8_t pixels[16][16] = {};
+    font.UnpackGlyph(&pixels[0][0], 16, code, 16, 16);
+    return pixels[y][x] != 0;
+  };
+  const struct {
+    uint16_t code;
+    int x, y;
+    bool on;
+  } kPixels[] = {
+      {'T', 0, 1, true},  {'T', 9, 2, true},   {'T', 0, 3, false}, {'T', 4, 14, true},
+      {'T', 0, 0, false}, {'T', 10, 1, false}, {' ', 4, 8, false}, {'L', 0, 14, true},
+      {'L', 9, 3, false}, {'L', 9, 14, true},
+  };
+  for (const auto& p : kPixels)
+    EXPECT_EQ(lit(p.code, p.x, p.y), p.on) << char(p.code) << " at " << p.x << "," << p.y;
+}
+
+// With a device the scene step makes the one text renderer and hands it to the GUI; typed
+// text then measures in the world's login-box font, and the release takes it away before the
+// device goes.
+TEST_F(WorldWiringTest, SceneStepMakesTheTextRendererOnTheDeviceUntilRelease) {
+  auto window = CreateSdlWindow();
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(window->Create("wiring", 0, 0, 1024, 768, true));
+  CRenderDevice device;
+  ASSERT_TRUE(device.Create(window.get(), 1024, 768, true));
+  g_pRenderDevice = &device;
+  GetStartupHooks().create_scene();
+  CTextRenderer* renderer = GlobalTextRenderer();
+  ASSERT_NE(renderer, nullptr);
+  EXPECT_EQ(GetGuiServices().textRenderer, renderer);
+  EXPECT_EQ(renderer->GetTextWidth(u"tester"), 0) << "no font is current before a selection";
+  RecordedMessageBoxes boxes;
+  ASSERT_TRUE(renderer->SelectFont(std::string(FontSlotText(FontFiles[3]))));
+  EXPECT_EQ(renderer->GetTextWidth(u"tester"), 6 * 12);
+  EXPECT_EQ(boxes.size(), 0u);
+  // A second scene step replaces the renderer rather than leaking a second one.
+  GetStartupHooks().create_scene();
+  EXPECT_EQ(GetGuiServices().textRenderer, GlobalTextRenderer());
+
+  ReleaseTextRenderer();
+  EXPECT_EQ(GlobalTextRenderer(), nullptr);
+  EXPECT_EQ(GetGuiServices().textRenderer, nullptr);
+  g_pRenderDevice = nullptr;
 }
 
 #else
