@@ -168,7 +168,8 @@ void GetQuestTitle(int32_t questId, char16_t* out, size_t outUnits) {
     if (entry.questNumber + 1 != questId) continue;
     // The title may fill its block without a terminator.
     size_t n = 0;
-    while (n + 1 < outUnits && n < std::size(entry.title) && entry.title[n] != 0) {
+    while (n + 1 < outUnits && n < sizeof(entry.title) / sizeof(entry.title[0]) &&
+           entry.title[n] != 0) {
       out[n] = entry.title[n];
       ++n;
     }

@@ -44,19 +44,19 @@ TEST(SharedRecordsTest, ReferencesResetToNothing) {
 
 void CheckMemberListEmpty(const ChatEntrySet& set) {
   for (const ChatEntry& m : set.members) {
-    EXPECT_EQ(m.id, -1);
-    EXPECT_EQ(m.value, 0);
-    EXPECT_EQ(m.name[0], 0);
+    EXPECT_EQ(+m.id, -1);
+    EXPECT_EQ(+m.value, 0);
+    EXPECT_EQ(+m.name[0], 0);
     EXPECT_TRUE(AllBytes(m.words, sizeof(m.words), 0));
-    EXPECT_EQ(m.word, 0);
-    EXPECT_EQ(m.texts[0][0], 0);
-    EXPECT_EQ(m.texts[1][0], 0);
-    EXPECT_EQ(m.tail[0], -1);
-    EXPECT_EQ(m.tail[1], -1);
+    EXPECT_EQ(+m.word, 0);
+    EXPECT_EQ(+m.texts[0][0], 0);
+    EXPECT_EQ(+m.texts[1][0], 0);
+    EXPECT_EQ(+m.tail[0], -1);
+    EXPECT_EQ(+m.tail[1], -1);
   }
   for (const ChatExtraEntry& e : set.extras) {
-    EXPECT_EQ(e.id, -1);
-    EXPECT_EQ(e.value, 0);
+    EXPECT_EQ(+e.id, -1);
+    EXPECT_EQ(+e.value, 0);
     EXPECT_TRUE(AllBytes(e.fields, sizeof(e.fields), 0));
     EXPECT_TRUE(AllBytes(e.marks, sizeof(e.marks), 0xFF));
   }
@@ -74,27 +74,27 @@ TEST(SharedRecordsTest, MemberListStartsEmptyAndInitForgetsMembers) {
   ChatEntry one;
   std::memset(&one, 0x33, sizeof(one));
   one.Init();
-  EXPECT_EQ(one.id, -1);
-  EXPECT_EQ(one.name[0], 0);
+  EXPECT_EQ(+one.id, -1);
+  EXPECT_EQ(+one.name[0], 0);
 }
 
 TEST(SharedRecordsTest, ListsStartWithNoEntriesAndIdentifiersOfMinusOne) {
   EXPECT_EQ(QuestTable.count, 0u);
   for (const QuestTableEntry& e : QuestTable.entries) {
-    ASSERT_EQ(e.questNumber, 0xFFFF);
-    ASSERT_EQ(e.linkedQuest, 0xFFFF);
-    ASSERT_EQ(e.flag, 1);
-    ASSERT_EQ(e.title[0], 0);
-    ASSERT_EQ(e.text[0], 0);
-    for (const auto& note : e.notes) ASSERT_EQ(note[0], 0);
+    ASSERT_EQ(+e.questNumber, 0xFFFF);
+    ASSERT_EQ(+e.linkedQuest, 0xFFFF);
+    ASSERT_EQ(+e.flag, 1);
+    ASSERT_EQ(+e.title[0], 0);
+    ASSERT_EQ(+e.text[0], 0);
+    for (size_t k = 0; k < sizeof(e.notes) / sizeof(e.notes[0]); ++k) ASSERT_EQ(+e.notes[k][0], 0);
   }
   EXPECT_EQ(PickupList.count, 0u);
   for (const PickupEntry& e : PickupList.entries) {
-    ASSERT_EQ(e.id, 0xFFFF);
-    ASSERT_EQ(e.itemId, 0xFFFF);
-    ASSERT_EQ(e.flag, 1);
-    ASSERT_EQ(e.texts[0][0], 0);
-    ASSERT_EQ(e.texts[1][0], 0);
+    ASSERT_EQ(+e.id, 0xFFFF);
+    ASSERT_EQ(+e.itemId, 0xFFFF);
+    ASSERT_EQ(+e.flag, 1);
+    ASSERT_EQ(+e.texts[0][0], 0);
+    ASSERT_EQ(+e.texts[1][0], 0);
   }
   EXPECT_EQ(ThreeSlotTexts.value, 0u);
   for (const ThreeSlotEntry& e : ThreeSlotTexts.entries) {

@@ -461,7 +461,7 @@ TEST_F(CatalogueTest, SkillLevelRowsBecomeLevelEntries) {
     ASSERT_EQ(entry.pairs.size(), cases[i].expected_pairs);
     for (size_t k = 0; k < entry.pairs.size(); ++k) {
       EXPECT_EQ(entry.pairs[k].kind, cases[i].kinds[k]);
-      EXPECT_EQ(entry.pairs[k].value, static_cast<int32_t>(1000 * (k + 1)));
+      EXPECT_EQ(+entry.pairs[k].value, static_cast<int32_t>(1000 * (k + 1)));
     }
   }
 }

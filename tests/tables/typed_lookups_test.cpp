@@ -283,7 +283,7 @@ TEST_F(TypedLookupsTest, DungeonButtonsByControlIdAndHiddenOnes) {
   WriteTable<IndunUiInfo>({{a, {}}, {b, {}}, {c, {}}});
   IndunUiInfo info;
   ASSERT_NE(info.Find(501), nullptr);
-  EXPECT_EQ(info.Find(501)->nID, 2);
+  EXPECT_EQ(+info.Find(501)->nID, 2);
   EXPECT_EQ(info.Find(2), nullptr);  // a key is not a control id
   std::vector<uint16_t> hidden;
   GetTableLookupHooks().hide_dungeon_button = [&](uint16_t id) { hidden.push_back(id); };
@@ -353,7 +353,7 @@ TEST_F(TypedLookupsTest, GuildBenefitsByPair) {
   GuildbenefitsTbl guild;
   EXPECT_EQ(guild.FindByPair(3, 4), 0x0123456789ABCDEFull);
   ASSERT_NE(guild.FindByPairLoaded(3, 4), nullptr);
-  EXPECT_EQ(guild.FindByPairLoaded(3, 4)->nID, 1);
+  EXPECT_EQ(+guild.FindByPairLoaded(3, 4)->nID, 1);
   EXPECT_EQ(guild.FindByPair(4, 3), 0u);
   EXPECT_EQ(guild.GetValueByPair(4, 3), 0);
   EXPECT_EQ(guild.FindByPairLoaded(3, 5), nullptr);
@@ -484,7 +484,7 @@ TEST_F(TypedLookupsTest, ChartWalksKeysAndIndexes) {
   TblCursor<PocketInfoTbl::ContainerType> cursor;
   pockets.Begin(cursor);
   std::vector<int32_t> walked;
-  for (size_t i = 0; i < pockets.Records().size(); ++i) walked.push_back(cursor.Next()->nID);
+  for (size_t i = 0; i < pockets.Records().size(); ++i) walked.push_back(+cursor.Next()->nID);
   EXPECT_EQ(walked, (std::vector<int32_t>{3, 7, 7}));
   EXPECT_EQ(cursor.Next(), nullptr);
 
