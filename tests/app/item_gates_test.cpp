@@ -290,7 +290,9 @@ TEST_F(GateWorldTest, ItemUseNearWarpPointsAndShops) {
     own.warpExemption = c.exemption;
     notices.clear();
     EXPECT_EQ(CanUseItemNow(), c.allowed) << c.x << "," << c.y;
-    if (!c.allowed) EXPECT_EQ(notices.at(0), (Notice{'r', 1030061, 1600}));
+    if (!c.allowed) {
+      EXPECT_EQ(notices.at(0), (Notice{'r', 1030061, 1600}));
+    }
   }
 
   warps.clear();

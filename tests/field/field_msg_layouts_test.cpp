@@ -46,15 +46,18 @@ TEST_F(FieldMsgLayoutsTest, EveryLayoutWritesItsHeaderAndDefaults) {
         const uint32_t at = fill.offset + i * fill.stride;
         ASSERT_LE(at + width, layout->bytes) << "default outside the structure";
         for (uint32_t b = 0; b < width; ++b) {
-          if (fill.width != 0)
+          if (fill.width != 0) {
             EXPECT_EQ(m[at + b], static_cast<uint8_t>(static_cast<uint32_t>(fill.value) >> (8 * b)))
                 << "at " << at + b;
+          }
           has_default[at + b] = true;
         }
       }
     }
     for (uint32_t at = 12; at < layout->bytes; ++at)
-      if (!has_default[at]) ASSERT_EQ(m[at], 0) << "body byte " << at << " not zero";
+      if (!has_default[at]) {
+        ASSERT_EQ(m[at], 0) << "body byte " << at << " not zero";
+      }
   }
 }
 
@@ -154,7 +157,9 @@ TEST_F(FieldMsgLayoutsTest, ReceivedCopyTakesNoMoreThanSizeAvailableOrLayout) {
     } else {
       EXPECT_EQ(record.U32(12), 0xFFFFFFFFu);  // the default stays
     }
-    if (c.copied < 36 && c.copied > 0) EXPECT_EQ(record.U8(c.copied), 0u);
+    if (c.copied < 36 && c.copied > 0) {
+      EXPECT_EQ(record.U8(c.copied), 0u);
+    }
   }
 }
 

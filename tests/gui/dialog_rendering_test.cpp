@@ -135,8 +135,12 @@ TEST_F(RenderTest, FontSetsSelectBeforeDrawingAndRestoreSlotZeroAfter) {
     r.SelectFont("second.fnt");
     d.OnRender();
     SCOPED_TRACE(id);
-    if (id == 11000) EXPECT_EQ(fontSeenByControls, second);  // set A draws with slot 1
-    if (id == 18400) EXPECT_EQ(fontSeenByControls, second);  // set R only: whatever was current
+    if (id == 11000) {
+      EXPECT_EQ(fontSeenByControls, second);  // set A draws with slot 1
+    }
+    if (id == 18400) {
+      EXPECT_EQ(fontSeenByControls, second);  // set R only: whatever was current
+    }
     EXPECT_EQ(r.CurrentFont(), id == 5555 ? second : first);
   }
   GetStaticContentHooks().render = nullptr;

@@ -168,7 +168,9 @@ TEST_F(ButtonTest, HoveredCaptionIsYellowAndUnderlinedAndUnhoveredGreenWithMarku
   EXPECT_EQ(calls_[1].colour, 0xFFFFFF00u);
   ASSERT_FALSE(textDevice_.quads.empty());
   for (const auto& q : textDevice_.quads)
-    if (q.colour != 0xFF000000u && (q.colour & 0xFF000000u)) EXPECT_EQ(q.colour, 0xFFFFFF00u);
+    if (q.colour != 0xFF000000u && (q.colour & 0xFF000000u)) {
+      EXPECT_EQ(q.colour, 0xFFFFFF00u);
+    }
 
   textDevice_.quads.clear();
   calls_.clear();
