@@ -101,30 +101,30 @@ struct AniSpec {
   uint32_t headerFrames = 0;                 // 0: the number of frames
 };
 
-inline std::vector<uint8_t> MakeAniFile(const AniSpec& spec) {
+inline std::vector<uint8_t> MakeAniFile(const AniSpec& ani) {
   std::vector<uint8_t> body;
   body.insert(body.end(), {'A', 'C', 'O', 'N'});
   std::vector<uint8_t> anih;
-  const uint32_t frames = spec.headerFrames ? spec.headerFrames : uint32_t(spec.frames.size());
+  const uint32_t frames = ani.headerFrames ? ani.headerFrames : uint32_t(ani.frames.size());
   const uint32_t steps =
-      spec.steps ? spec.steps : (spec.sequence.empty() ? frames : uint32_t(spec.sequence.size()));
-  for (uint32_t v : {36u, frames, steps, 0u, 0u, 0u, 0u, spec.rate,
-                     spec.flags | (spec.sequence.empty() ? 0u : 2u)}) {
+      ani.steps ? ani.steps : (ani.sequence.empty() ? frames : uint32_t(ani.sequence.size()));
+  for (uint32_t v : {36u, frames, steps, 0u, 0u, 0u, 0u, ani.rate,
+                     ani.flags | (ani.sequence.empty() ? 0u : 2u)}) {
     PutLe(anih, v, 4);
   }
   PutChunk(body, "anih", anih);
-  if (!spec.rates.empty()) {
+  if (!ani.rates.empty()) {
     std::vector<uint8_t> rate;
-    for (uint32_t r : spec.rates) PutLe(rate, r, 4);
+    for (uint32_t r : ani.rates) PutLe(rate, r, 4);
     PutChunk(body, "rate", rate);
   }
-  if (!spec.sequence.empty()) {
+  if (!ani.sequence.empty()) {
     std::vector<uint8_t> seq;
-    for (uint32_t s : spec.sequence) PutLe(seq, s, 4);
+    for (uint32_t s : ani.sequence) PutLe(seq, s, 4);
     PutChunk(body, "seq ", seq);
   }
   std::vector<uint8_t> list = {'f', 'r', 'a', 'm'};
-  for (const auto& f : spec.frames) PutChunk(list, "icon", f);
+  for (const auto& f : ani.frames) PutChunk(list, "icon", f);
   PutChunk(body, "LIST", list);
   std::vector<uint8_t> file = {'R', 'I', 'F', 'F'};
   PutLe(file, static_cast<uint32_t>(body.size()), 4);
