@@ -85,6 +85,8 @@ struct WiringState {
   std::unique_ptr<jSprite> intro_logo;
   // The one text renderer, made by the scene step on the render device.
   std::unique_ptr<CTextRenderer> text_renderer;
+  // The frame loop's overlay drawing over both; installed while the renderer exists.
+  std::unique_ptr<FrameOverlayDrawing> frame_overlay;
 };
 
 WiringState& State() {
@@ -212,6 +214,8 @@ void ReleaseInputLayer() {
 void MarkDone(std::string name) {
   State().done.push_back(std::move(name));
 }
+
+void UninstallFrameOverlay();
 
 }  // namespace
 
@@ -379,6 +383,8 @@ void CreateTextRenderer() {
 }
 
 void ReleaseTextRenderer() {
+  // Nothing may draw through the overlay once its renderer is gone.
+  UninstallFrameOverlay();
   GetGuiServices().textRenderer = nullptr;
   State().text_renderer.reset();
 }
@@ -507,6 +513,86 @@ void InstallChapters() {
   GetLoginChapterHooks().reset_frame_pacing = reset_pacing;
   GetNetServices().reset_frame_pacing = reset_pacing;
   MarkDone("chapters");
+}
+
+namespace {
+
+// The frame loop's fade, wait overlay and notice banners on the text renderer and the base
+// white sprite. Made by the scene step once the renderer exists; both are looked up on every
+// call, so a renderer released first leaves the calls doing nothing.
+class WiringOverlayDrawing final : public FrameOverlayDrawing {
+ public:
+  void SelectFont(int slot) override {
+    CTextRenderer* renderer = GlobalTextRenderer();
+    // Slots 1, 2 and 3 (normal, notice, waiting) are the area's font files 0, 1 and 2.
+    if (renderer == nullptr || slot < 1 || slot > kSlots) return;
+    const size_t index = static_cast<size_t>(slot - 1);
+    current_ = static_cast<int>(index);
+    // A missing font has shown its box once; asking again every frame would show it every frame.
+    if (failed_[index]) return;
+    if (!renderer->SelectFont(std::string(FontSlotText(FontFiles[index])))) failed_[index] = true;
+  }
+  int32_t TextWidth(std::u16string_view text) override {
+    CTextRenderer* renderer = Usable();
+    return renderer != nullptr ? renderer->GetTextWidth(text) : 0;
+  }
+  void DrawText(int32_t x, int32_t y, std::u16string_view text, uint32_t flags, float scale,
+                uint32_t colour, int32_t alpha, uint32_t outline) override {
+    if (CTextRenderer* renderer = Usable())
+      renderer->DrawText(x, y, text, flags, scale, colour, alpha, outline);
+  }
+  void FlushText() override {
+    if (CTextRenderer* renderer = GlobalTextRenderer()) renderer->Flush();
+  }
+  void DrawWhiteScaled(int32_t x, int32_t y, float scale, uint32_t colour) override {
+    BaseWhiteSprite().DrawFrameEx(0, x, y, 0, scale, 0.0f, colour, 0.0f, 0.0f);
+  }
+  void DrawWhiteRegion(int32_t cx, int32_t cy, int32_t width, int32_t height,
+                       uint32_t colour) override {
+    BaseWhiteSprite().DrawFrameRegionCentered(0, cx, cy, width, height, 0, colour);
+  }
+
+ private:
+  static constexpr int kSlots = 3;
+
+  // The renderer, unless the selected slot's font failed to load (its text is left out rather
+  // than drawn in whichever font was current before).
+  CTextRenderer* Usable() const {
+    if (current_ >= 0 && failed_[static_cast<size_t>(current_)]) return nullptr;
+    return GlobalTextRenderer();
+  }
+
+  std::array<bool, kSlots> failed_{};
+  int current_ = -1;
+};
+
+void UninstallFrameOverlay() {
+  WiringState& state = State();
+  if (!state.frame_overlay) return;
+  SetFrameOverlayDrawing(nullptr);
+  state.frame_overlay.reset();
+}
+
+}  // namespace
+
+void InstallFrameOverlay() {
+  StartupHooks& hooks = GetStartupHooks();
+  // After the text renderer of the same step; without a device there is none and the overlays
+  // stay undrawn. A later scene step starts over with a fresh overlay (failed fonts retried).
+  Append(hooks.create_scene, [] {
+    UninstallFrameOverlay();
+    if (GlobalTextRenderer() == nullptr) return;
+    WiringState& state = State();
+    state.frame_overlay = std::make_unique<WiringOverlayDrawing>();
+    SetFrameOverlayDrawing(state.frame_overlay.get());
+  });
+  // Before the base sprites and the text renderer it draws with are released.
+  Prepend(hooks.release_global_objects, &UninstallFrameOverlay);
+  MarkDone("frame overlay");
+}
+
+bool FrameOverlayInstalled() {
+  return static_cast<bool>(State().frame_overlay);
 }
 
 void InstallLoginServices() {
@@ -642,6 +728,7 @@ void InstallSubsystems() {
   InstallSound();
   InstallTextRenderer();
   InstallChapters();
+  InstallFrameOverlay();
   InstallLoginServices();
   InstallTableCatalogue();
   InstallGameData();

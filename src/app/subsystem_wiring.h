@@ -29,6 +29,7 @@ void InstallFrameLoop();         // frame_tick and focus_sound_step of the main 
 void InstallSound();             // the sound player's creation and release
 void InstallTextRenderer();      // the scene step's text renderer, its fonts, its release
 void InstallChapters();          // chapter table, base sprites, intro drawing, login pacing
+void InstallFrameOverlay();      // the frame loop's overlay drawing, from the scene step on
 void InstallLoginServices();     // the password digest of the login answer's launch line
 void InstallTableCatalogue();    // table singletons, configuration, new and data tables, release
 void InstallGameData();          // data start-up hooks, cursor set and its idle step
@@ -41,6 +42,9 @@ bool LoadBaseSprites();
 class jSprite;
 jSprite& BaseWhiteSprite();
 bool ConnectionThreadRunning();
+// Whether the frame loop draws its overlays (set by the scene step with a text renderer,
+// cleared by the release of the renderer or of the global objects).
+bool FrameOverlayInstalled();
 // The text renderer on the render device (null before the scene step, without a device and
 // after release); CreateTextRenderer also fills GuiServices::textRenderer, the release clears it.
 class CTextRenderer;

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -20,6 +23,7 @@
 #include "app/loading_chapter.h"
 #include "app/login_chapter.h"
 #include "app/main_window.h"
+#include "app/screen_size.h"
 #include "app/startup_hooks.h"
 #include "device/cursor_set.h"
 #include "device/render_device.h"
@@ -485,6 +489,169 @@ TEST_F(WorldWiringTest, SceneStepMakesTheTextRendererOnTheDeviceUntilRelease) {
   EXPECT_EQ(GlobalTextRenderer(), nullptr);
   EXPECT_EQ(GetGuiServices().textRenderer, nullptr);
   g_pRenderDevice = nullptr;
+}
+
+// Paints the whole screen opaque white with the base white sprite, so the overlays' black tints
+// show in the pixels over it.
+class WhiteScreenChapter : public CMyChapter {
+ public:
+  int Draw() override {
+    BaseWhiteSprite().DrawFrameStretched(0, 0, 0, GetScreenWidth(), GetScreenHeight(), 0,
+                                         0xFFFFFFFFu);
+    return 1;
+  }
+};
+
+// The world's base sprites and fonts on an offscreen device, the client active on a white
+// chapter; frames rendered through the frame loop are read back before they are presented.
+class OverlayWiringTest : public WorldWiringTest {
+ protected:
+  void SetUp() override {
+    WorldWiringTest::SetUp();
+    if (HasFatalFailure()) return;
+    window_ = CreateSdlWindow();
+    ASSERT_NE(window_, nullptr);
+    ASSERT_TRUE(window_->Create("overlay", 0, 0, 1024, 768, true));
+    auto device = std::make_unique<CRenderDevice>();
+    ASSERT_TRUE(device->Create(window_.get(), 1024, 768, true));
+    g_pRenderDevice = device.release();      // the release of the global objects deletes it
+    SetRect(DrawClipRect, 0, 0, 1024, 768);  // as start-up sets it
+    LoadClientConfig();
+    GetStartupHooks().create_table_singletons();
+    g_pWinApp = new jWinApp();
+    g_pWinApp->active = 1;
+    ChapterTable.fill(nullptr);
+    ChapterTable[kChapterIntro] = &chapter_;
+    ChapterIndex = kChapterIntro;
+    GetFrameLoopHooks().capture_frame = [this] {
+      frame_.clear();
+      EXPECT_TRUE(g_pRenderDevice->ReadBackBuffer(0, 0, 1024, 768, frame_));
+    };
+  }
+  void TearDown() override {
+    ScreenFadeAlpha = 0;
+    WaitOverlayAlpha = 0;
+    ChapterTable.fill(nullptr);
+    ChapterIndex = 0;
+    GetFrameLoopHooks() = FrameLoopHooks{};
+    if (g_pRenderDevice != nullptr) GetStartupHooks().release_global_objects();
+    delete g_pWinApp;
+    g_pWinApp = nullptr;
+    WorldWiringTest::TearDown();
+  }
+  // Grey level (red channel) of the last rendered frame at (x, y).
+  int Grey(int x, int y) const {
+    const size_t at = static_cast<size_t>(y) * 1024 + static_cast<size_t>(x);
+    return at < frame_.size() ? static_cast<int>((frame_[at] >> 16) & 0xFF) : -1;
+  }
+
+  std::unique_ptr<PlatformWindow> window_;
+  WhiteScreenChapter chapter_;
+  std::vector<uint32_t> frame_;
+};
+
+// The scene step installs the overlay drawing once the text renderer exists; the fade then
+// darkens frame 0 of white.spr scaled by screen width / 20 from the origin (8 x 8 here, so
+// 409 pixels square) by its alpha, and draws nothing at 0 or 255. The release takes it away.
+TEST_F(OverlayWiringTest, SceneStepInstallsTheOverlayAndTheFadeTintsTheWhiteQuad) {
+  RecordedMessageBoxes boxes;
+  StartupHooks& hooks = GetStartupHooks();
+  ASSERT_TRUE(hooks.load_base_sprites());
+  ASSERT_GE(BaseWhiteSprite().frameCount, 1);
+  ASSERT_TRUE(BaseWhiteSprite().frames[0].image);
+  ASSERT_TRUE(BaseWhiteSprite().frames[0].image->HasTexture()) << "white.spr has no device image";
+  EXPECT_FALSE(FrameOverlayInstalled());
+  hooks.create_scene();
+  ASSERT_NE(GlobalTextRenderer(), nullptr);
+  ASSERT_TRUE(FrameOverlayInstalled());
+
+  const struct {
+    int32_t fade;
+    int inside;  // grey at (400, 400), within the scaled quad
+  } kFades[] = {{0, 255}, {1, 254}, {128, 127}, {200, 55}, {254, 1}, {255, 255}};
+  for (const auto& c : kFades) {
+    ScreenFadeAlpha = c.fade;
+    RenderFrame();
+    ASSERT_EQ(frame_.size(), 1024u * 768u) << "fade " << c.fade;
+    EXPECT_NEAR(Grey(400, 400), c.inside, 2) << "fade " << c.fade;
+    EXPECT_NEAR(Grey(10, 10), c.inside, 2) << "fade " << c.fade;
+    // Past the quad the chapter's white stays.
+    EXPECT_EQ(Grey(420, 100), 255) << "fade " << c.fade;
+    EXPECT_EQ(Grey(100, 420), 255) << "fade " << c.fade;
+  }
+  EXPECT_EQ(boxes.size(), 0u);
+
+  // A fresh scene step replaces the overlay with one on the new renderer.
+  hooks.create_scene();
+  EXPECT_TRUE(FrameOverlayInstalled());
+  ReleaseTextRenderer();
+  EXPECT_FALSE(FrameOverlayInstalled()) << "the overlay outlived its text renderer";
+  ScreenFadeAlpha = 128;
+  RenderFrame();
+  EXPECT_EQ(Grey(400, 400), 255) << "an uninstalled overlay still drew the fade";
+
+  hooks.create_scene();
+  ASSERT_TRUE(FrameOverlayInstalled());
+  hooks.release_global_objects();
+  EXPECT_FALSE(FrameOverlayInstalled());
+  EXPECT_EQ(GlobalTextRenderer(), nullptr);
+  EXPECT_EQ(g_pRenderDevice, nullptr);
+}
+
+// The notice banner measures its line in the notice font (slot 2: the area's second font
+// file) and draws its dark band that wide plus 8 around the screen's centre.
+TEST_F(OverlayWiringTest, NoticeBannerBandIsAsWideAsTheLineInTheNoticeFont) {
+  RecordedMessageBoxes boxes;
+  ASSERT_TRUE(GetStartupHooks().load_base_sprites());
+  GetStartupHooks().create_scene();
+  ASSERT_TRUE(FrameOverlayInstalled());
+  GetFrameLoopHooks().newest_notice_line = [](int set) -> std::optional<std::u16string> {
+    if (set == 0) return u"notice";
+    return std::nullopt;
+  };
+  RenderFrame();
+  // 6 letters of 12 pixels at scale 0.8: 57, band 65 wide centred at 512 (479..543), 22 high
+  // centred at 73 (62..83), black with alpha 100 over white.
+  EXPECT_NEAR(Grey(481, 63), 155, 2);
+  EXPECT_NEAR(Grey(542, 82), 155, 2);
+  EXPECT_EQ(Grey(470, 73), 255);
+  EXPECT_EQ(Grey(481, 90), 255);
+  EXPECT_EQ(boxes.size(), 0u);
+}
+
+// A missing font file of a slot shows its box once, not once a frame; the slot's text is left
+// out (the band then measures no text) while the other slots keep drawing. The box names the
+// file behind the slot: notice 2 is file 1, waiting 3 is file 2.
+TEST_F(OverlayWiringTest, MissingSlotFontShowsOneBoxAndLeavesItsTextOut) {
+  RecordedMessageBoxes boxes;
+  ASSERT_TRUE(GetStartupHooks().load_base_sprites());
+  const std::string_view kMissingNotice = "Image/Font/absent_notice.fnt";
+  const std::string_view kMissingWaiting = "Image/Font/absent_waiting.fnt";
+  FontFiles[1] = {};
+  FontFiles[2] = {};
+  std::copy(kMissingNotice.begin(), kMissingNotice.end(), FontFiles[1].begin());
+  std::copy(kMissingWaiting.begin(), kMissingWaiting.end(), FontFiles[2].begin());
+  GetStartupHooks().create_scene();
+  ASSERT_TRUE(FrameOverlayInstalled());
+  GetFrameLoopHooks().newest_notice_line = [](int set) -> std::optional<std::u16string> {
+    if (set == 0) return u"notice";
+    return std::nullopt;
+  };
+  RenderFrame();
+  RenderFrame();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes.boxes()[0].text.find(u"absent_notice.fnt"), std::u16string::npos);
+  // No width measured: the band is 8 wide (508..515).
+  EXPECT_EQ(Grey(481, 63), 255);
+  EXPECT_NEAR(Grey(510, 63), 155, 2);
+
+  WaitOverlayAlpha = 10;
+  RenderFrame();
+  RenderFrame();
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_NE(boxes.boxes()[1].text.find(u"absent_waiting.fnt"), std::u16string::npos);
+  // The normal font (file 0) is still there for whoever measures after the overlays.
+  EXPECT_EQ(GlobalTextRenderer()->GetTextWidth(u"ab"), 24);
 }
 
 #else
