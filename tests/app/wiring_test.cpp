@@ -551,8 +551,8 @@ class OverlayWiringTest : public WorldWiringTest {
 };
 
 // The scene step installs the overlay drawing once the text renderer exists; the fade then
-// darkens frame 0 of white.spr scaled by screen width / 20 from the origin (8 x 8 here, so
-// 409 pixels square) by its alpha, and draws nothing at 0 or 255. The release takes it away.
+// darkens frame 0 of white.spr scaled by screen width / 20 from the origin (20 x 20 here, so
+// the whole screen) by its alpha, and draws nothing at 0 or 255. The release takes it away.
 TEST_F(OverlayWiringTest, SceneStepInstallsTheOverlayAndTheFadeTintsTheWhiteQuad) {
   RecordedMessageBoxes boxes;
   StartupHooks& hooks = GetStartupHooks();
@@ -575,9 +575,9 @@ TEST_F(OverlayWiringTest, SceneStepInstallsTheOverlayAndTheFadeTintsTheWhiteQuad
     ASSERT_EQ(frame_.size(), 1024u * 768u) << "fade " << c.fade;
     EXPECT_NEAR(Grey(400, 400), c.inside, 2) << "fade " << c.fade;
     EXPECT_NEAR(Grey(10, 10), c.inside, 2) << "fade " << c.fade;
-    // Past the quad the chapter's white stays.
-    EXPECT_EQ(Grey(420, 100), 255) << "fade " << c.fade;
-    EXPECT_EQ(Grey(100, 420), 255) << "fade " << c.fade;
+    // The scaled quad reaches the far corner of the screen.
+    EXPECT_NEAR(Grey(1020, 764), c.inside, 2) << "fade " << c.fade;
+    EXPECT_NEAR(Grey(1020, 10), c.inside, 2) << "fade " << c.fade;
   }
   EXPECT_EQ(boxes.size(), 0u);
 

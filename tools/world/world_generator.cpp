@@ -170,7 +170,8 @@ std::string Initials(const std::string& name) {
 }
 
 std::vector<Canvas> InterfaceArt(const std::string& name) {
-  if (name == "white.spr") return {Canvas(8, 8, kWhite)};
+  // The fade stretches it by screen width / 20: it must be 20 pixels wide to cover the screen.
+  if (name == "white.spr") return {Canvas(20, 20, kWhite)};
   if (name == "intro.spr") return {Logo("SAMPLE WORLD"), Logo("PARTNER EDITION")};
   if (name == "Login.spr") return {LoginBackground()};
   if (name == "Login_start.spr") return Button(64, 26, "START");
