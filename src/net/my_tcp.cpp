@@ -16,22 +16,7 @@ namespace vaelmoor {
 
 std::string LocalAddressText;
 std::array<uint8_t, 4> LocalAddressBytes{};
-std::string GatewayAddressText;
-std::atomic<uint32_t> GatewayKnown{0};
 std::atomic<uint32_t> SendSerial{1};
-
-void NetStartup() {
-  ReadAdapterInfo();
-}
-
-void ReadAdapterInfo() {
-  GatewayKnown = 0;
-  std::string gateway;
-  if (DefaultGatewayText(gateway)) {
-    GatewayAddressText = gateway.substr(0, 19);
-    GatewayKnown = 1;
-  }
-}
 
 uint8_t* SharedRecvScratch() {
   static std::unique_ptr<uint8_t[]> scratch(new uint8_t[kTcpRecvCapacity]);

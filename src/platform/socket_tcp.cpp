@@ -14,10 +14,8 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <map>
 #include <mutex>
-#include <sstream>
 #include <vector>
 
 #include "platform/message_queue.h"
@@ -414,23 +412,6 @@ bool LocalAddressOf(SocketHandle socket, uint32_t& address) {
     ::freeifaddrs(list);
   }
   return have;
-}
-
-bool DefaultGatewayText(std::string& text) {
-  std::ifstream route("/proc/net/route");
-  std::string line;
-  if (!std::getline(route, line)) return false;  // header
-  bool found = false;
-  while (std::getline(route, line)) {
-    std::istringstream fields(line);
-    std::string iface, destination, gateway;
-    if (!(fields >> iface >> destination >> gateway)) continue;
-    if (destination != "00000000") continue;
-    const uint32_t g = static_cast<uint32_t>(std::stoul(gateway, nullptr, 16));
-    text = FormatInetAddr(g);  // the file shows the address in network order, first octet low
-    found = true;
-  }
-  return found;
 }
 
 bool SelectSocketEvents(SocketHandle socket, uint32_t message, uint32_t events) {

@@ -82,8 +82,6 @@ void SocketClose(SocketHandle socket);
 // that fails or is a loopback address, the first non-loopback address of the machine. False
 // when neither is known.
 bool LocalAddressOf(SocketHandle socket, uint32_t& address);
-// The default gateway of the machine from the routing table, dotted; false when none.
-bool DefaultGatewayText(std::string& text);
 
 // Asks for notifications: from now on the socket is non-blocking, and the socket poll step
 // posts (message, socket, event | error << 16) for each event in `events` as WinSock's
