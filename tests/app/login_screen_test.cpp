@@ -29,6 +29,7 @@
 #include "resources/resource_test_files.h"
 #include "resources/sprite_image.h"
 #include "resources/ui_sprite_loaders.h"
+#include "support/dib_sprite_image.h"
 #include "support/scratch_dir.h"
 #include "tables/j_file.h"
 
@@ -219,25 +220,7 @@ TEST_F(LoginScreenTest, EmptyIdShowsTheNoticeInTheMessageDialog) {
   EXPECT_EQ(server_.accepted(), 0);
 }
 
-// A frame image drawn through the render device's image texture.
-class DibImage : public SpriteImage {
- public:
-  bool Read(ResourceFile&, bool) override { return false; }
-  bool HasTexture() const override { return dib.texture != 0; }
-  void ReleaseTexture() override {}
-  void DrawEx(int32_t x, int32_t y, int8_t mirror, float scale, float angle, uint32_t colour,
-              float pivotX, float pivotY) override {
-    dib.DrawEx(x, y, mirror, scale, angle, colour, pivotX, pivotY);
-  }
-  void DrawScaledXY(int32_t, int32_t, int8_t, float, float, float, uint32_t, float,
-                    float) override {}
-  void DrawClipped(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, uint32_t) override {}
-  void DrawRegion(int32_t x, int32_t y, int32_t w, int32_t h, int32_t mirror, uint32_t colour,
-                  float, float) override {
-    dib.DrawStretched(x, y, w, h, static_cast<int8_t>(mirror), colour);
-  }
-  jDib16 dib;
-};
+using test::DibImage;
 
 // Gives frame 0 of a loaded sprite a device image of its size in one colour.
 void Paint(jSprite& sprite, Bgr colour) {

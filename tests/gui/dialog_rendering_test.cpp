@@ -8,6 +8,7 @@
 #include "gui/gui_static.h"
 #include "gui/gui_test_support.h"
 #include "platform/window_system.h"
+#include "support/dib_sprite_image.h"
 #include "tables/j_file.h"
 
 namespace vaelmoor {
@@ -146,25 +147,7 @@ TEST_F(RenderTest, FontSetsSelectBeforeDrawingAndRestoreSlotZeroAfter) {
   GetStaticContentHooks().render = nullptr;
 }
 
-// A frame image drawn through the render device's image texture.
-class DibImage : public SpriteImage {
- public:
-  bool Read(ResourceFile&, bool) override { return false; }
-  bool HasTexture() const override { return dib.texture != 0; }
-  void ReleaseTexture() override {}
-  void DrawEx(int32_t x, int32_t y, int8_t mirror, float scale, float angle, uint32_t colour,
-              float pivotX, float pivotY) override {
-    dib.DrawEx(x, y, mirror, scale, angle, colour, pivotX, pivotY);
-  }
-  void DrawScaledXY(int32_t, int32_t, int8_t, float, float, float, uint32_t, float,
-                    float) override {}
-  void DrawClipped(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, uint32_t) override {}
-  void DrawRegion(int32_t x, int32_t y, int32_t w, int32_t h, int32_t mirror, uint32_t colour,
-                  float, float) override {
-    dib.DrawStretched(x, y, w, h, static_cast<int8_t>(mirror), colour);
-  }
-  jDib16 dib;
-};
+using test::DibImage;
 
 void PutU32(std::vector<uint8_t>& out, uint32_t v) {
   for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
