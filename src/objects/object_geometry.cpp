@@ -1,0 +1,237 @@
+// Where a game object shows on the screen, its boxes and its drawing.
+
+#include <cstdint>
+
+#include "app/screen_size.h"
+#include "objects/game_object.h"
+#include "objects/object_hooks.h"
+#include "resources/motion_set.h"
+#include "resources/sprite.h"
+
+namespace vaelmoor {
+
+namespace {
+
+int32_t Trunc(double v) {
+  return static_cast<int32_t>(v);
+}
+
+// The offset of the layer entry that frameLayer selects (any value but 1 and 2 is layer 0).
+void LayerOffset(const MotionFrame& rec, int32_t frameLayer, int32_t* offX, int32_t* offY) {
+  if (frameLayer == 1) {
+    *offX = rec.x1;
+    *offY = rec.y1;
+  } else if (frameLayer == 2) {
+    *offX = rec.x2;
+    *offY = rec.y2;
+  } else {
+    *offX = rec.x0;
+    *offY = rec.y0;
+  }
+}
+
+}  // namespace
+
+bool jObject::ScaledFrameOffset(double* sox, double* soy) const {
+  const MotionFrame* rec = GetCurrentFrameRec();
+  if (rec == nullptr) return false;
+  int32_t offX = 0, offY = 0;
+  LayerOffset(*rec, frameLayer, &offX, &offY);
+  const double s = GetScale();
+  const double d = static_cast<int8_t>(GetDirection());
+  *sox = d * (s * offX);
+  *soy = s * offY;
+  return true;
+}
+
+bool jObject::GetDrawPos(const Rect& view, int32_t* sx, int32_t* sy) const {
+  double sox = 0, soy = 0;
+  if (!ScaledFrameOffset(&sox, &soy)) return false;
+  if (drawMode == kDrawModeScreen) {
+    *sx = Trunc(x + sox);
+    *sy = Trunc(y + soy);
+  } else {
+    *sx = Trunc((x - view.left) + sox);
+    *sy = Trunc((y - view.top) + soy);
+  }
+  return true;
+}
+
+int32_t jObject::GetFramePointScreenX(const Rect& view) const {
+  int32_t sx = 0, sy = 0;
+  return GetDrawPos(view, &sx, &sy) ? sx : -1;
+}
+
+int32_t jObject::GetFramePointScreenY(const Rect& view) const {
+  int32_t sx = 0, sy = 0;
+  return GetDrawPos(view, &sx, &sy) ? sy : -1;
+}
+
+bool jObject::GetScreenPos(const Rect& view, int32_t* sx, int32_t* sy) const {
+  if (GetCurrentFrameRec() == nullptr) return false;
+  if (drawMode == kDrawModeScreen) {
+    *sx = Trunc(x);
+    *sy = Trunc(y);
+  } else {
+    *sx = Trunc(x - view.left);
+    *sy = Trunc(y - view.top);
+  }
+  return true;
+}
+
+bool jObject::GetFramePointOffset(int32_t* ox, int32_t* oy) const {
+  double sox = 0, soy = 0;
+  if (!ScaledFrameOffset(&sox, &soy)) return false;
+  *ox = Trunc(sox);
+  *oy = Trunc(soy);
+  return true;
+}
+
+bool jObject::GetAnchorWorldPos(const Rect& view, int32_t* wx, int32_t* wy) const {
+  double sox = 0, soy = 0;
+  if (!ScaledFrameOffset(&sox, &soy)) return false;
+  if (drawMode == kDrawModeScreen) {
+    *wx = Trunc(x + view.left + sox);
+    *wy = Trunc(y + view.top + soy);
+  } else {
+    *wx = Trunc(x + sox);
+    *wy = Trunc(y + soy);
+  }
+  return true;
+}
+
+int32_t jObject::GetAnchorWorldX(const Rect& view) const {
+  int32_t wx = 0, wy = 0;
+  return GetAnchorWorldPos(view, &wx, &wy) ? wx : -1;
+}
+
+int32_t jObject::GetAnchorWorldY(const Rect& view) const {
+  int32_t wx = 0, wy = 0;
+  return GetAnchorWorldPos(view, &wx, &wy) ? wy : -1;
+}
+
+bool jObject::GetDrawBox(const Rect& view, Rect* out) const {
+  const Rect r =
+      drawMode == kDrawModeScreen ? Rect{0, 0, GetScreenWidth(), GetScreenHeight()} : view;
+  Rect f;
+  if (!GetSpriteFrameRect(&f)) return false;
+  const float s = GetScale();
+  const int32_t sw = Trunc(s * static_cast<float>(f.right));
+  const int32_t sh = Trunc(s * static_cast<float>(f.bottom));
+  const int32_t bx = Trunc((x - r.left) - (sw - f.left) / 2);
+  const int32_t by = Trunc((y - r.top) - (sh - f.top) / 2);
+  double sox = 0, soy = 0;
+  if (!ScaledFrameOffset(&sox, &soy)) return false;
+  out->left = Trunc(sox + bx);
+  out->top = Trunc(soy + by);
+  out->right = Trunc(sox + (bx - f.left + sw));
+  out->bottom = Trunc(soy + (by - f.top + sh));
+  return true;
+}
+
+bool jObject::IsInView(const Rect& view) const {
+  Rect b;
+  if (!GetDrawBox(view, &b)) {
+    b.left = Trunc((x - 5.0) - view.left);
+    b.right = b.left + 10;
+    b.top = Trunc((y - 5.0) - view.top);
+    b.bottom = b.top + 10;
+  }
+  return !(b.left > view.right - view.left || b.right < 0 || b.top > view.bottom - view.top ||
+           b.bottom < 0);
+}
+
+bool jObject::HitTest(const Rect& view, int32_t px, int32_t py) const {
+  Rect b;
+  if (!GetDrawBox(view, &b)) return false;
+  return b.left < px && px < b.right && b.top < py && py < b.bottom;
+}
+
+bool jObject::GetDrawBoxRect(int32_t left, int32_t top, int32_t right, int32_t bottom,
+                             Rect* out) const {
+  return GetDrawBox(Rect{left, top, right, bottom}, out);
+}
+
+bool jObject::HitTestRect(int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t px,
+                          int32_t py) const {
+  return HitTest(Rect{left, top, right, bottom}, px, py);
+}
+
+bool jObject::IsInViewRect(int32_t left, int32_t top, int32_t right, int32_t bottom) const {
+  return IsInView(Rect{left, top, right, bottom});
+}
+
+int32_t jObject::GetFramePointScreenXRect(int32_t left, int32_t top, int32_t right,
+                                          int32_t bottom) const {
+  return GetFramePointScreenX(Rect{left, top, right, bottom});
+}
+
+int32_t jObject::GetFramePointScreenYRect(int32_t left, int32_t top, int32_t right,
+                                          int32_t bottom) const {
+  return GetFramePointScreenY(Rect{left, top, right, bottom});
+}
+
+bool jObject::GetDrawPosRect(int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t* sx,
+                             int32_t* sy) const {
+  return GetDrawPos(Rect{left, top, right, bottom}, sx, sy);
+}
+
+bool jObject::GetAnchorWorldPosRect(int32_t left, int32_t top, int32_t right, int32_t bottom,
+                                    int32_t* wx, int32_t* wy) const {
+  return GetAnchorWorldPos(Rect{left, top, right, bottom}, wx, wy);
+}
+
+int32_t jObject::GetAnchorWorldXRect(int32_t left, int32_t top, int32_t right,
+                                     int32_t bottom) const {
+  return GetAnchorWorldX(Rect{left, top, right, bottom});
+}
+
+int32_t jObject::GetAnchorWorldYRect(int32_t left, int32_t top, int32_t right,
+                                     int32_t bottom) const {
+  return GetAnchorWorldY(Rect{left, top, right, bottom});
+}
+
+void jObject::Draw(const Rect& view, int32_t /*colour*/) {
+  int32_t sx = 0, sy = 0, ox = 0, oy = 0;
+  if (!GetDrawPos(view, &sx, &sy)) return;
+  if (!GetFramePointOffset(&ox, &oy)) return;
+  jSpriteFrame* spriteFrame = GetCurrentSpriteFrame();
+  if (spriteFrame == nullptr || !spriteFrame->image) return;
+  const float s = GetScale();
+  const int32_t hw = Trunc(s * static_cast<float>(spriteFrame->image->width / 2));
+  const int32_t hh = Trunc(s * static_cast<float>(spriteFrame->image->height / 2));
+  if (!(-hw < sx && sx < GetScreenWidth() + hw && -hh < sy && sy < GetScreenHeight() + hh)) {
+    return;
+  }
+  const float a = GetAngle();
+  const int32_t drawX = a == 0.0f ? sx : sx - ox;
+  const int32_t drawY = a == 0.0f ? sy : sy - oy;
+  spriteFrame->DrawEx2(drawX, drawY, GetDirection(), s, a, static_cast<uint32_t>(color),
+                       static_cast<float>(ox), static_cast<float>(oy));
+  frameLayer = 0;
+}
+
+void jObject::DrawToMinimap(int32_t /*minimapWidth*/, int32_t /*minimapHeight*/) {
+  jSpriteFrame* spriteFrame = GetCurrentSpriteFrame();
+  const MotionFrame* rec = GetCurrentFrameRec();
+  if (spriteFrame == nullptr || !spriteFrame->image || rec == nullptr) return;
+  const double k = GetObjectHooks().minimapScale();
+  const double s = GetScale();
+  const double d = static_cast<int8_t>(GetDirection());
+  const double texW = spriteFrame->image->displayWidth;
+  const double texH = spriteFrame->image->displayHeight;
+  const int32_t mx = Trunc(d * (s * (rec->x0 * k)));
+  const int32_t my = Trunc(s * (rec->y0 * k));
+  const int32_t mhw = Trunc(s * ((static_cast<int32_t>(texW) / 2) * k));
+  const int32_t mhh = Trunc(s * ((static_cast<int32_t>(texH) / 2) * k));
+  const int32_t left = Trunc(x * k + mx - mhw) - 1;
+  const int32_t top = Trunc(y * k + my - mhh) - 1;
+  const int32_t width = Trunc(s * k * texW + 2.0);
+  const int32_t height = Trunc(s * k * texH + 2.0);
+  spriteFrame->DrawStretched(left, top, width, height, GetDirection(), 0xFFFFFFFFu);
+}
+
+void jObject::DrawToMinimapBuffer(int32_t /*pitch*/, uint16_t* /*pixels*/, int32_t /*width*/,
+                                  int32_t /*height*/) {}
+
+}  // namespace vaelmoor
