@@ -1,0 +1,91 @@
+#pragma once
+
+// The camera of the current scene and the window through which its map grid and tile set are
+// seen: the view rectangle every world-space draw and cull uses, the background and tile layer
+// drawing, the per-pixel attribute queries and the minimap tile render. Main thread.
+
+#include <cstdint>
+#include <functional>
+
+#include "platform/rect.h"
+
+namespace vaelmoor {
+
+class jDib16;
+class jMapData;
+class jTileData;
+struct MapCell;
+
+// Minimap pixels per world pixel (3/32); the minimap export changes it.
+extern float MinimapScale;
+
+// What the map view reads of subsystems built elsewhere. Installed by their owners on the main
+// thread; an empty hook gives the default beside it.
+struct MapViewHooks {
+  // The faction-zone event's phase value; above 0 the tile drawing covers one more row. 0.
+  std::function<int32_t()> faction_zone_phase;
+};
+MapViewHooks& GetMapViewHooks();
+
+class jMapView {
+ public:
+  static constexpr int32_t kTileSize = 32;
+
+  jMapView();
+  // The tile set and the grid belong to the scene.
+  ~jMapView() = default;
+  jMapView(const jMapView&) = delete;
+  jMapView& operator=(const jMapView&) = delete;
+
+  void AddBackground(jDib16* image);
+  // A null pointer is ignored (0); otherwise stored (1).
+  int32_t SetTileData(jTileData* tiles);
+  jTileData* GetTileData() const { return tileData; }
+  int32_t SetMapData(jMapData* grid);
+  jMapData* GetMapData() const { return mapData; }
+
+  // Mode 1: the world rectangle from the grid (0 without tile set or grid). Other modes keep the
+  // screen rectangle (1).
+  int32_t UpdateWorldRect();
+
+  // Camera placement, clamped to [0, world right - screen width] (x) and the same for y, in this
+  // order: a world narrower than the screen leaves the camera at the negative limit.
+  void SetCameraX(float x);
+  void SetCameraY(float y);
+  void SetCameraPos(float x, float y);
+  void ScrollX(float dx);
+  void ScrollY(float dy);
+  void Scroll(float dx, float dy);
+
+  // Recomputes and returns the view rectangle; a negative camera is halved so a narrow world is
+  // shown centred. The pointer lives as long as the map view.
+  const Rect* GetViewRect();
+  void SetViewRect(int32_t left, int32_t top, int32_t right, int32_t bottom);
+
+  // The cell under pixel (x, y) of a layer and its attribute; null / -1 without a grid, for
+  // negative coordinates, beyond the grid or where there is no cell.
+  int32_t GetTileAttribute(int32_t layer, int32_t x, int32_t y) const;
+  MapCell* GetTileCell(int32_t layer, int32_t x, int32_t y) const;
+  static int32_t GetTileSize() { return kTileSize; }
+
+  // The background with parallax: it scrolls from its left edge to its right edge while the
+  // camera crosses the world's scroll range. Width and height 0 draw at the image's own size.
+  void DrawBackground(jDib16* image, int32_t width, int32_t height, uint32_t colour);
+  // The visible tiles of one layer; runs of consecutive sheet tiles are one draw each.
+  void DrawTileLayer(int32_t layer, uint32_t colour);
+  // The whole grid of one layer into a 16-bit buffer at MinimapScale; packed black (0) pixels
+  // count as transparent.
+  void RenderMinimapTiles(int32_t layer, uint16_t* pixels, int32_t rowLength, int32_t height);
+
+  int32_t mode = 2;
+  jDib16* backgroundImage = nullptr;  // not owned
+  int32_t backgroundCount = 0;
+  jTileData* tileData = nullptr;  // not owned
+  jMapData* mapData = nullptr;    // not owned
+  float cameraX = 0.0f;
+  float cameraY = 0.0f;
+  Rect worldRect;
+  Rect viewRect;
+};
+
+}  // namespace vaelmoor
