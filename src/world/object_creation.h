@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+
+#include "objects/game_object.h"
+
+namespace vaelmoor {
+
+// Where the scene's creators keep the object values that the base class holds in work fields.
+// One place, so a change of the object layout is made once.
+inline void SetSecondStatus(jObject& object, uint8_t value) {
+  object.active = value;
+}
+inline void SetDrawLayer(jObject& object, uint8_t value) {
+  object.layer = value;
+}
+inline void SetWalkSpeed(jObject& object, float value) {
+  object.speed = value;
+}
+inline void SetMoveStep(jObject& object, float value) {
+  object.moveSpeed = value;
+}
+inline void SetMovementFlag(jObject& object, uint8_t value) {
+  object.workFlagA = value;
+}
+inline float GetMoveStep(const jObject& object) {
+  return object.moveSpeed;
+}
+inline uint8_t GetMovementFlag(const jObject& object) {
+  return object.workFlagA;
+}
+
+// The common steps 3 and 4 of every creator: resources, type, in use, facing, scale, second
+// status, shown, motion, frame 0, optional position, move step 0, draw mode, time stamps, draw
+// layer, movement flag and opaque white.
+struct CreationValues {
+  jSprite* sprite = nullptr;
+  jMotionSet* motionSet = nullptr;
+  int32_t typeId = 0;
+  int32_t motion = 0;
+  bool hasPosition = true;
+  double x = 0.0;
+  double y = 0.0;
+  int32_t drawMode = kDrawModeWorld;
+  int8_t direction = 1;
+  float scale = 1.0f;
+  uint8_t secondStatus = 0;
+  uint8_t drawLayer = 1;
+  uint8_t movementFlag = 1;
+};
+void ApplyCreation(jObject& object, const CreationValues& values);
+
+}  // namespace vaelmoor

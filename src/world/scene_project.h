@@ -1,0 +1,372 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/rect.h"
+#include "resources/fixed_string.h"
+#include "world/map_images.h"
+#include "world/project_file.h"
+
+namespace vaelmoor {
+
+class jSprite;
+class jMotionSet;
+class jDib16;
+class jTileData;
+class jMapData;
+class jMapView;
+class jObject;
+class jObject_Object;
+class jObject_Other;
+class jObject_Player;
+class jObject_PlayerShadow;
+class jObject_Effect;
+class jObject_Item;
+class jObject_Instantly_Item;
+class jObject_PET;
+class jObject_Seance;
+class jObject_Monster;
+class jObject_NPC;
+class jObject_SHOPNPC;
+class jObject_EquipNPC;
+class jObject_MyPlayer;
+class jFile;
+template <class Resource>
+class SceneResourceList;
+
+// A fixed pool of constructed objects. A slot is taken while its in-use byte is 1; nothing else
+// records the state. Takes and owner searches start at `from` (slot 0 of some pools belongs to
+// the own character's companions).
+template <class T>
+class ObjectPool {
+ public:
+  ObjectPool(int32_t size, int32_t from)
+      : slots_(std::make_unique<T[]>(static_cast<size_t>(size))), size_(size), from_(from) {}
+
+  // The first free slot from `from`, reset; null when every slot is in use.
+  T* Take() {
+    for (int32_t i = from_; i < size_; ++i) {
+      if (slots_[i].inUse == 0) {
+        slots_[i].Reset();
+        return &slots_[i];
+      }
+    }
+    return nullptr;
+  }
+  // Slot `index` taken as unsigned: a negative index is past the end.
+  T* At(int64_t index) const {
+    return static_cast<uint64_t>(index) < static_cast<uint64_t>(size_) ? &slots_[index] : nullptr;
+  }
+  T& operator[](int32_t index) { return slots_[index]; }
+  const T& operator[](int32_t index) const { return slots_[index]; }
+  void ResetAll() {
+    for (int32_t i = 0; i < size_; ++i) slots_[i].Reset();
+  }
+  void ResetFree() {
+    for (int32_t i = 0; i < size_; ++i) {
+      if (slots_[i].inUse == 0) slots_[i].Reset();
+    }
+  }
+  int32_t Size() const { return size_; }
+  int32_t From() const { return from_; }
+  T* begin() { return slots_.get(); }
+  T* end() { return slots_.get() + size_; }
+
+ private:
+  std::unique_ptr<T[]> slots_;
+  int32_t size_;
+  int32_t from_;
+};
+
+// Pool sizes and first slots.
+inline constexpr int32_t kFarMapObjectSlots = 100;  // kinds 1, 2, 3, 6, 8
+inline constexpr int32_t kMapObjectSlots = 200;     // kinds 4, 5, 7
+inline constexpr int32_t kPlayerSlots = 250;
+inline constexpr int32_t kEffectSlots = 400;
+inline constexpr int32_t kItemSlots = 200;
+inline constexpr int32_t kInstantItemSlots = 50;
+inline constexpr int32_t kPetSlots = 250;
+inline constexpr int32_t kSeanceSlots = 250;
+inline constexpr int32_t kMonsterSlots = 60;
+inline constexpr int32_t kNpcSlots = 50;
+inline constexpr int32_t kShopNpcSlots = 40;
+inline constexpr int32_t kOtherSlots = 100;
+inline constexpr int32_t kEquipNpcSlots = 50;
+
+// The scene of the current map: project data, tiles and map data, the map view, the object
+// resource lists and a fixed pool of every object kind. One instance for the whole run, reached
+// through g_pProject; main thread only, no locks.
+class jProject {
+ public:
+  jProject();
+  ~jProject();
+  jProject(const jProject&) = delete;
+  jProject& operator=(const jProject&) = delete;
+
+  // ---- lifetime and pools ----
+  bool Clear();
+  bool ResetPools();
+
+  // Takes (no in-use flag is set; null when the pool is full). Kind 1..8, else null.
+  jObject_Object* GetFreeObject(int32_t kind);
+  jObject_Player* GetFreePlayer();
+  jObject_PlayerShadow* GetFreePlayerShadow();
+  jObject_Effect* GetFreeEffect();
+  jObject_Item* GetFreeItem();
+  jObject_Instantly_Item* GetFreeInstantItem();
+  jObject_PET* GetFreePet();
+  jObject_PET* GetFreePetB();
+  jObject_Seance* GetFreeSeance();
+  jObject_Monster* GetFreeMonster();
+  jObject_NPC* GetFreeNPC();
+  jObject_SHOPNPC* GetFreeShopNPC();
+  jObject_Other* GetFreeOther();
+  jObject_EquipNPC* GetFreeEquipNPC();
+
+  // Slot access; an index past the last slot (or negative) gives null.
+  jObject_Player* GetPlayer(int64_t index) const;
+  jObject_Item* GetItem(int64_t index) const;
+  jObject_Monster* GetMonster(int64_t index) const;
+  jObject_PET* GetPet(int64_t index) const;
+  jObject_Seance* GetSeance(int64_t index) const;
+  // Map-object slot `index` of kind 1..8; null for another kind or index.
+  jObject_Object* GetMapObject(int32_t kind, int64_t index) const;
+  // The pool of map-object kind 1..8, or null.
+  ObjectPool<jObject_Object>* MapObjectPool(int32_t kind);
+
+  // Searches (first match).
+  jObject_Monster* FindMonsterById(int32_t id);
+  jObject_Seance* FindSeanceByOwnerId(int32_t ownerId);
+  jObject_PET* FindPetByOwnerId(int32_t ownerId, uint8_t skipHidden);
+  jObject_PET* FindPetBByOwnerId(int32_t ownerId, uint8_t skipHidden);
+  // The first in-use map object of kind 1..8 with that type id (the select screen's buttons).
+  jObject_Object* FindMapObjectByType(int32_t kind, int32_t typeId);
+
+  // Resets the free objects of map-object kind 1, 2, 4, 7 or 8; other kinds do nothing.
+  int32_t ResetFreeObjects(int32_t kind);
+
+  jObject_MyPlayer* CreateMyPlayer(jSprite* sprite, jMotionSet* motionSet, int32_t typeId,
+                                   int32_t motion, double x, double y, int32_t drawMode,
+                                   int8_t direction, float scale);
+  jObject_MyPlayer* GetMyPlayer() const { return myPlayer_.get(); }
+
+  bool AddBackgroundName(std::u16string_view name);
+  void RemoveBackgroundName(std::u16string_view name);
+
+  // ---- object resource lists ----
+  jSprite* GetObjectSprite(std::u16string_view name);
+  jMotionSet* GetObjectMotion(std::u16string_view name);
+  jSprite* GetMonsterSprite(std::u16string_view name);
+  jMotionSet* GetMonsterMotion(std::u16string_view name);
+  jSprite* GetUnitedSprite(std::u16string_view name, int32_t kind, int32_t step, int32_t id,
+                           int32_t mode);
+  jMotionSet* GetUnitedMotion(std::u16string_view name, int32_t kind, int32_t step, int32_t id,
+                              int32_t mode);
+  jSprite* FindObjectSprite(std::u16string_view name);
+  jMotionSet* FindObjectMotion(std::u16string_view name);
+  jSprite* FindMonsterSprite(std::u16string_view name);
+  jMotionSet* FindMonsterMotion(std::u16string_view name);
+  jSprite* FindUnitedSprite(std::u16string_view name, int32_t kind);
+  jMotionSet* FindUnitedMotion(std::u16string_view name, int32_t kind);
+  MonsterTypeRecord* FindMonsterType(int32_t id);
+  MonsterTypeRecord* AddMonsterType(int32_t id);
+  bool ResolveTypeResources();
+  bool AddSpriteName(std::u16string_view name);
+  bool AddMotionName(std::u16string_view name);
+  void ResetMonsterTypes();
+  void ResetMonsterTypesKeepOne();
+
+  // ---- type finders ----
+  ObjectTypeRecord* FindObjectType(int32_t id);
+  NpcTypeRecord* FindNpcType(int32_t id);
+  OtherTypeRecord* FindOtherType(int32_t id);
+  EquipNpcTypeRecord* FindEquipNpcType(int32_t id);
+
+  // ---- object creation ----
+  jObject_Player* CreatePlayer(jSprite* sprite, jMotionSet* motionSet, int32_t typeId,
+                               int32_t motion, double x, double y, int32_t drawMode,
+                               int8_t direction, float scale);
+  jObject_PlayerShadow* CreatePlayerShadow(jSprite* sprite, jMotionSet* motionSet, int32_t typeId,
+                                           int32_t motion, double x, double y, int32_t drawMode,
+                                           int8_t direction, float scale, uint8_t own);
+  jObject_PET* CreatePet(jSprite* sprite, jMotionSet* motionSet, int32_t typeId, int32_t motion,
+                         int32_t drawMode, int8_t direction, float scale, uint8_t own);
+  jObject_PET* CreatePetB(jSprite* sprite, jMotionSet* motionSet, int32_t typeId, int32_t motion,
+                          int32_t drawMode, int8_t direction, float scale, uint8_t own);
+  jObject_Effect* CreateEffect(jSprite* sprite, jMotionSet* motionSet, int32_t typeId,
+                               int32_t motion, double x, double y, int32_t drawMode,
+                               int8_t direction, float scale, uint8_t option);
+  jObject_Item* CreateItem(jSprite* sprite, jMotionSet* motionSet, int32_t typeId, int32_t motion,
+                           double x, double y, int32_t drawMode, int8_t direction, float scale);
+  jObject_Instantly_Item* CreateInstantItem(jSprite* sprite, jMotionSet* motionSet, int32_t typeId,
+                                            int32_t motion, double x, double y, int32_t drawMode,
+                                            int8_t direction, float scale);
+  jObject_Object* CreateMapObjectEx(jSprite* sprite, jMotionSet* motionSet, int32_t typeId,
+                                    int32_t motion, double x, double y, int32_t kind,
+                                    int32_t drawMode, int8_t direction, float scale);
+  jObject_Other* CreateOtherEx(jSprite* sprite, jMotionSet* motionSet, int32_t typeId,
+                               int32_t motion, double x, double y, int32_t drawMode,
+                               int8_t direction, float scale);
+  jObject_Object* CreateMapObject(ObjectTypeRecord* type, double x, double y, int32_t drawMode,
+                                  int32_t kind, int8_t direction, float scale);
+  jObject_Monster* CreateMonster(MonsterTypeRecord* type, double x, double y, int32_t drawMode,
+                                 uint8_t drawLayer, int8_t direction);
+  jObject_Object* CreatePlacedObject(ObjectPlacement* placement, int32_t kind, int32_t drawMode);
+  jObject_Monster* CreatePlacedMonster(MonsterSpawn* spawn, int32_t drawMode);
+  jObject_Other* CreatePlacedOther(ObjectPlacement* placement, int32_t drawMode);
+  // NPCs: the object, its script paths and its NpcIndex entry; the script itself runs through
+  // the scene hooks.
+  jObject_NPC* CreatePlacedNPC(ObjectPlacement* placement, int32_t drawMode);
+  jObject_EquipNPC* CreatePlacedEquipNPC(ObjectPlacement* placement, int32_t drawMode);
+
+  // ---- project and map loading ----
+  bool LoadProject(const std::u16string& path);
+  int32_t LoadResources();
+  bool LinkPlacements();
+  bool SetupMapView();
+  bool CreateFixedObjects();
+  void BuildMinimapImage();
+  void AddSkyDecoration(int32_t x, int32_t y, int32_t motion, float step);
+  jTileData* LoadTileData(std::u16string_view name);
+  jMapData* LoadMapData(std::u16string_view name);
+  jDib16* FindImage(std::u16string_view name);
+  jDib16* LoadImage(std::u16string_view name);
+  void UnloadImage(std::u16string_view name);
+  jMapView* GetMapView() const { return mapView.get(); }
+
+  // ---- map layers ----
+  Rect* GetLayerViewRect(Rect* out, int32_t kind);
+  void DrawBackground(uint8_t a, uint8_t r, uint8_t g, uint8_t b);
+  void DrawTileLayer(int32_t layer, uint8_t a, uint8_t r, uint8_t g, uint8_t b);
+  void DrawLayerObjects1(uint8_t a, uint8_t r, uint8_t g, uint8_t b);
+  void DrawLayerObjects2(uint8_t a, uint8_t r, uint8_t g, uint8_t b);
+  void DrawLayerObjects3(uint8_t a, uint8_t r, uint8_t g, uint8_t b);
+  void DrawLayerObjects4(uint8_t a, uint8_t r, uint8_t g, uint8_t b);
+  void DrawLayerObjects5(uint8_t a, uint8_t r, uint8_t g, uint8_t b);
+  void DrawLayerObjects7(uint8_t a, uint8_t r, uint8_t g, uint8_t b);
+  void DrawLayerObjects8(uint8_t a, uint8_t r, uint8_t g, uint8_t b);
+  void ReleaseStrayMapObjects(int32_t kind);
+
+  // ---- data (member order) ----
+  uint32_t loaded = 0;
+  jString mapName;
+  int32_t headNumber = 0;
+  int32_t theme = 0;
+  int32_t stage = 0;
+  int32_t prevHeadNumber = -1;
+  int32_t prevTheme = -1;
+  int32_t prevStage = -1;
+  int32_t minimapState = 0;
+  uint8_t minimapFlag = 0;
+  jString baseFolder;
+  jString backgroundName;
+  int32_t backgroundNameCount = 0;
+  jString tileDataFileName;
+  jString mapDataFileName;
+  std::vector<jString> spriteNames;  // 300
+  int32_t spriteNameCount = 0;
+  std::vector<jString> motionNames;  // 300
+  int32_t motionNameCount = 0;
+  SceneImageList images;  // room for one: the background
+  std::unique_ptr<jTileData> tileData;
+  std::unique_ptr<jMapData> mapData;
+  std::unique_ptr<SceneResourceList<jSprite>> objectSprites;
+  std::unique_ptr<SceneResourceList<jMotionSet>> objectMotions;
+  std::unique_ptr<SceneResourceList<jSprite>> monsterSprites;
+  std::unique_ptr<SceneResourceList<jMotionSet>> monsterMotions;
+  std::unique_ptr<SceneResourceList<jSprite>> unitedSprites[3];
+  std::unique_ptr<SceneResourceList<jMotionSet>> unitedMotions[3];
+  int32_t unitedSpriteCounts[3] = {0, 0, 0};
+  int32_t unitedMotionCounts[3] = {0, 0, 0};
+  std::unique_ptr<jDib16> minimapImage;
+  std::unique_ptr<ProjectHeader> header;
+  std::vector<WarpRecord> warps;
+  std::vector<AuxRecord> auxRecords;
+  std::vector<ObjectTypeRecord> objectTypes;
+  // Records keep their addresses when the list grows (created objects and callers hold them).
+  std::vector<std::unique_ptr<MonsterTypeRecord>> monsterTypes;
+  std::vector<NpcTypeRecord> npcTypes;
+  std::vector<OtherTypeRecord> otherTypes;
+  std::vector<EquipNpcTypeRecord> equipNpcTypes;
+  bool typeListsExist = false;
+  int32_t objectTypeCount = 0;
+  int32_t monsterTypeCount = 0;
+  int32_t npcTypeCount = 0;
+  int32_t otherTypeCount = 0;
+  int32_t equipNpcTypeCount = 0;
+  int32_t warpCount = 0;
+  int32_t auxCount = 0;
+  // By PlacementListIndex; the spawn slot stays empty, spawns are kept apart.
+  std::array<std::vector<ObjectPlacement>, kPlacementListCount> placements;
+  std::vector<MonsterSpawn> monsterSpawns;
+  std::array<int32_t, kPlacementListCount> placementCounts{};
+  bool placementsExist = false;
+  std::array<Rect, 4> layerExtents{};  // kinds 1, 2, 3, 8
+
+  std::unique_ptr<jMapView> mapView;  // null while no map is loaded
+  ObjectPool<jObject_Object> mapObjects1;
+  ObjectPool<jObject_Object> mapObjects2;
+  ObjectPool<jObject_Object> mapObjects3;
+  ObjectPool<jObject_Object> mapObjects4;
+  ObjectPool<jObject_Object> mapObjects5;
+
+ private:
+  std::unique_ptr<jObject_MyPlayer> myPlayer_;
+
+ public:
+  ObjectPool<jObject_Player> players;
+  ObjectPool<jObject_PlayerShadow> playerShadows;
+  ObjectPool<jObject_Effect> effects;
+  ObjectPool<jObject_Item> items;
+  ObjectPool<jObject_Instantly_Item> instantItems;
+  ObjectPool<jObject_PET> pets;
+  ObjectPool<jObject_PET> petsB;
+  ObjectPool<jObject_Seance> seances;
+  ObjectPool<jObject_Object> mapObjects6;
+  ObjectPool<jObject_Monster> monsters;
+  ObjectPool<jObject_NPC> npcs;
+  ObjectPool<jObject_SHOPNPC> shopNpcs;
+  ObjectPool<jObject_Other> others;
+  ObjectPool<jObject_EquipNPC> equipNpcs;
+  ObjectPool<jObject_Object> mapObjects7;
+  ObjectPool<jObject_Object> mapObjects8;
+
+  int32_t fadeCounters[13] = {};
+  float fadeLevels[13] = {255.0f, 255.0f, 255.0f, 255.0f, 255.0f, 255.0f, 255.0f,
+                          255.0f, 255.0f, 255.0f, 255.0f, 255.0f, 255.0f};
+
+ private:
+  // Shared steps of the resource lists and the creators (object_resources.cpp,
+  // object_creation.cpp, project_loading.cpp).
+  template <class Resource>
+  Resource* GetListedResource(std::unique_ptr<SceneResourceList<Resource>>& list, int32_t which,
+                              std::u16string_view name);
+  template <class Resource>
+  Resource* GetUnitedResource(std::unique_ptr<SceneResourceList<Resource>>* lists, int32_t* counts,
+                              bool motions, std::u16string_view name, int32_t kind, int32_t step,
+                              int32_t id, int32_t mode);
+  std::u16string ResourcePath(std::u16string_view name) const;
+  // Resets every pooled object in the pool order; with `recreateOwn` a fresh own character is
+  // made after the first five map-object pools.
+  void ResetPoolObjects(bool recreateOwn);
+  void TakeProjectContents(ProjectFileContents& contents);
+  void PlaceDecorations(std::u16string_view fileName);
+};
+
+// The one scene, null before start-up and after shutdown.
+extern jProject* g_pProject;
+
+// NPC type id -> NPC (or equipment NPC) object; filled by NPC creation, emptied by Clear.
+extern std::map<int32_t, jObject*> NpcIndex;
+
+// Start-up and shutdown of the scene: creates g_pProject with base folder "." / destroys it.
+void CreateWorldScene();
+void ReleaseWorldScene();
+
+}  // namespace vaelmoor
