@@ -1,8 +1,13 @@
 // Where a game object shows on the screen, its boxes and its drawing.
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
+#include <vector>
 
 #include "app/screen_size.h"
+#include "device/blitters16.h"
+#include "device/jdib16.h"
 #include "objects/game_object.h"
 #include "objects/object_hooks.h"
 #include "resources/motion_set.h"
@@ -231,7 +236,72 @@ void jObject::DrawToMinimap(int32_t /*minimapWidth*/, int32_t /*minimapHeight*/)
   spriteFrame->DrawStretched(left, top, width, height, GetDirection(), 0xFFFFFFFFu);
 }
 
-void jObject::DrawToMinimapBuffer(int32_t /*pitch*/, uint16_t* /*pixels*/, int32_t /*width*/,
-                                  int32_t /*height*/) {}
+void jObject::DrawToMinimapBuffer(int32_t /*pitch*/, uint16_t* pixels, int32_t width,
+                                  int32_t height) {
+  if (pixels == nullptr || width < 1 || height < 1) return;
+  jSpriteFrame* spriteFrame = GetCurrentSpriteFrame();
+  const MotionFrame* rec = GetCurrentFrameRec();
+  if (spriteFrame == nullptr || !spriteFrame->image || rec == nullptr) return;
+  jDib16* texture = GetObjectHooks().imageTexture(spriteFrame->image.get());
+  if (texture == nullptr) return;
+  const int32_t texW = texture->textureWidth, texH = texture->textureHeight;
+  const double k = GetObjectHooks().minimapScale();
+  const double s = GetScale();
+  const double d = static_cast<int8_t>(GetDirection());
+  const int32_t mx = Trunc(d * (s * (rec->x0 * k)));
+  const int32_t my = Trunc(s * (rec->y0 * k));
+  const int32_t mhw = Trunc(s * ((texW / 2) * k));
+  const int32_t mhh = Trunc(s * ((texH / 2) * k));
+  const int32_t destX = Trunc(x * k + mx - mhw);
+  const int32_t destY = Trunc(y * k + my - mhh);
+  const float factor = static_cast<float>(s * k);
+  const bool mirrored = static_cast<uint8_t>(GetDirection()) == 255;
+
+  uint32_t pitch = 0;
+  const uint8_t* locked = texture->Lock(&pitch);
+  if (locked == nullptr) return;
+  // Only what the lock really holds is read.
+  if (texW < 1 || texH < 1 ||
+      texture->pixels.size() < static_cast<uint64_t>(pitch) * static_cast<uint64_t>(texH)) {
+    texture->Unlock();
+    return;
+  }
+  const auto blit = [&](const uint16_t* src, int32_t w, int32_t h, uint16_t key) {
+    if (mirrored) {
+      BlitScaledMirrored16(pixels, width, height, src, w, h, factor, factor, destX, destY, key);
+    } else {
+      BlitScaled16(pixels, width, height, src, w, h, factor, factor, destX, destY, key);
+    }
+  };
+  if (texture->formatCode == 4) {
+    const int32_t w = std::min<int32_t>(texture->displayWidth, texW);
+    const int32_t h = std::min<int32_t>(texture->displayHeight, texH);
+    if (w >= 1 && h >= 1 && pitch >= static_cast<uint32_t>(w) * 4) {
+      const uint16_t key = PackRGB555(255, 0, 255);
+      std::vector<uint16_t> converted(static_cast<size_t>(w) * h);
+      for (int32_t row = 0; row < h; ++row) {
+        for (int32_t col = 0; col < w; ++col) {
+          uint32_t p = 0;
+          std::memcpy(&p, locked + static_cast<size_t>(row) * pitch + static_cast<size_t>(col) * 4,
+                      4);
+          const uint32_t r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+          converted[static_cast<size_t>(row) * w + col] =
+              (p >> 24) == 0
+                  ? key
+                  : static_cast<uint16_t>(0x8000 | (r >> 3) << 10 | (g >> 3) << 5 | (b >> 3));
+        }
+      }
+      blit(converted.data(), w, h, key);
+    }
+  } else if (pitch / 2 >= static_cast<uint32_t>(texW)) {
+    std::vector<uint16_t> rows(static_cast<size_t>(texW) * texH);
+    for (int32_t row = 0; row < texH; ++row) {
+      std::memcpy(rows.data() + static_cast<size_t>(row) * texW,
+                  locked + static_cast<size_t>(row) * pitch, static_cast<size_t>(texW) * 2);
+    }
+    blit(rows.data(), texW, texH, PackRGB555(0, 0, 0));
+  }
+  texture->Unlock();
+}
 
 }  // namespace vaelmoor

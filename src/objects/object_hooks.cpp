@@ -8,6 +8,7 @@ namespace {
 
 ObjectHooks WithDefaults(ObjectHooks hooks) {
   if (!hooks.minimapScale) hooks.minimapScale = [] { return 0.09375f; };
+  if (!hooks.imageTexture) hooks.imageTexture = [](SpriteImage*) -> jDib16* { return nullptr; };
   return hooks;
 }
 

@@ -1,0 +1,330 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include <cstring>
+
+#include "device/jdib16.h"
+#include "objects/game_object.h"
+#include "objects/object_fixtures.h"
+#include "objects/object_hooks.h"
+
+namespace vaelmoor {
+namespace {
+
+using test::DrawCall;
+using test::Frame;
+
+// One object on a one-frame motion whose layer 0 entry has offset (10, -20), drawn from a
+// 40 x 30 image; layer 1 uses the same image and offset.
+class ObjectGeometryTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    MotionFrame f = Frame(1, 0, 10, -20);
+    f.frame1 = 0;
+    f.x1 = 10;
+    f.y1 = -20;
+    set = test::MakeMotionSet({{u"a", {f}}});
+    sprite = test::MakeSprite({{40, 30}}, &calls);
+    o.motionSet = set.get();
+    o.sprite = sprite.get();
+    o.SetPos(300.0, 200.0);
+  }
+
+  const Rect view{100, 50, 1124, 818};
+  std::vector<DrawCall> calls;
+  std::unique_ptr<jMotionSet> set;
+  std::unique_ptr<jSprite> sprite;
+  jObject o;
+};
+
+TEST_F(ObjectGeometryTest, WorldModeSubtractsTheViewOrigin) {
+  int32_t a = 0, b = 0;
+  ASSERT_TRUE(o.GetDrawPos(view, &a, &b));
+  EXPECT_EQ(a, 210);
+  EXPECT_EQ(b, 130);
+  ASSERT_TRUE(o.GetScreenPos(view, &a, &b));
+  EXPECT_EQ(a, 200);
+  EXPECT_EQ(b, 150);
+  ASSERT_TRUE(o.GetAnchorWorldPos(view, &a, &b));
+  EXPECT_EQ(a, 310);
+  EXPECT_EQ(b, 180);
+  Rect box;
+  ASSERT_TRUE(o.GetDrawBox(view, &box));
+  EXPECT_EQ(box, (Rect{190, 115, 230, 145}));  // centred on the anchor point (210, 130)
+}
+
+TEST_F(ObjectGeometryTest, ScreenModeIgnoresTheViewOriginExceptForTheWorldAnchor) {
+  o.drawMode = kDrawModeScreen;
+  int32_t a = 0, b = 0;
+  ASSERT_TRUE(o.GetDrawPos(view, &a, &b));
+  EXPECT_EQ(a, 310);
+  EXPECT_EQ(b, 180);
+  ASSERT_TRUE(o.GetScreenPos(view, &a, &b));
+  EXPECT_EQ(a, 300);
+  EXPECT_EQ(b, 200);
+  ASSERT_TRUE(o.GetAnchorWorldPos(view, &a, &b));
+  EXPECT_EQ(a, 410);
+  EXPECT_EQ(b, 230);
+  Rect box;
+  ASSERT_TRUE(o.GetDrawBox(view, &box));
+  EXPECT_EQ(box, (Rect{290, 165, 330, 195}));
+}
+
+TEST_F(ObjectGeometryTest, FacingLeftMirrorsTheOffsetButKeepsTheBoxWidth) {
+  o.SetDirection(-1);
+  Rect box;
+  ASSERT_TRUE(o.GetDrawBox(view, &box));
+  EXPECT_EQ(box, (Rect{170, 115, 210, 145}));
+  o.SetScale(2.0f);
+  int32_t ox = 0, oy = 0;
+  ASSERT_TRUE(o.GetFramePointOffset(&ox, &oy));
+  EXPECT_EQ(ox, -20);
+  EXPECT_EQ(oy, -40);
+}
+
+TEST_F(ObjectGeometryTest, OperationsWithoutAFrameRecordFail) {
+  o.motionSet = nullptr;
+  int32_t a = 7, b = 7;
+  Rect box;
+  EXPECT_FALSE(o.GetDrawPos(view, &a, &b));
+  EXPECT_FALSE(o.GetScreenPos(view, &a, &b));
+  EXPECT_FALSE(o.GetFramePointOffset(&a, &b));
+  EXPECT_FALSE(o.GetAnchorWorldPos(view, &a, &b));
+  EXPECT_EQ(a, 7);
+  EXPECT_EQ(b, 7);
+  EXPECT_FALSE(o.GetDrawBox(view, &box));
+  EXPECT_EQ(o.GetFramePointScreenX(view), -1);
+  EXPECT_EQ(o.GetFramePointScreenY(view), -1);
+  EXPECT_EQ(o.GetAnchorWorldX(view), -1);
+  EXPECT_EQ(o.GetAnchorWorldY(view), -1);
+  EXPECT_FALSE(o.HitTest(view, 210, 130));
+}
+
+TEST_F(ObjectGeometryTest, HitTestIsStrictlyInsideTheBox) {
+  struct Case {
+    int32_t px, py;
+    bool hit;
+  };
+  for (const Case& c : std::vector<Case>{{190, 130, false},
+                                         {191, 130, true},
+                                         {229, 144, true},
+                                         {230, 130, false},
+                                         {200, 115, false},
+                                         {200, 145, false}}) {
+    EXPECT_EQ(o.HitTest(view, c.px, c.py), c.hit) << c.px << "," << c.py;
+  }
+}
+
+TEST_F(ObjectGeometryTest, RectangleFormsForwardToTheViewForms) {
+  const int32_t l = view.left, t = view.top, r = view.right, b = view.bottom;
+  Rect box1, box2;
+  ASSERT_TRUE(o.GetDrawBox(view, &box1));
+  ASSERT_TRUE(o.GetDrawBoxRect(l, t, r, b, &box2));
+  EXPECT_EQ(box1, box2);
+  ASSERT_TRUE(o.GetDrawBoxInRect(l, t, r, b, &box2));
+  EXPECT_EQ(box1, box2);
+  EXPECT_TRUE(o.HitTestRect(l, t, r, b, 200, 130));
+  EXPECT_TRUE(o.IsInViewRect(l, t, r, b));
+  EXPECT_EQ(o.GetFramePointScreenXRect(l, t, r, b), 210);
+  EXPECT_EQ(o.GetFramePointScreenYRect(l, t, r, b), 130);
+  int32_t a = 0, c = 0;
+  ASSERT_TRUE(o.GetDrawPosRect(l, t, r, b, &a, &c));
+  EXPECT_EQ(a, 210);
+  ASSERT_TRUE(o.GetAnchorWorldPosRect(l, t, r, b, &a, &c));
+  EXPECT_EQ(a, 310);
+  EXPECT_EQ(o.GetAnchorWorldXRect(l, t, r, b), 310);
+  EXPECT_EQ(o.GetAnchorWorldYRect(l, t, r, b), 180);
+}
+
+TEST(ObjectInViewTest, WithoutAFrameATenPixelBoxAroundThePositionIsUsed) {
+  const Rect view{100, 100, 1124, 868};
+  struct Case {
+    double x, y;
+    bool inView;
+  };
+  for (const Case& c : std::vector<Case>{{95.0, 95.0, true},
+                                         {94.9, 95.0, true},
+                                         {94.0, 95.0, false},
+                                         {95.0, 94.0, false},
+                                         {1129.0, 500.0, true},
+                                         {1130.0, 500.0, false},
+                                         {500.0, 873.0, true},
+                                         {500.0, 874.0, false}}) {
+    jObject o;
+    o.x = c.x;
+    o.y = c.y;
+    EXPECT_EQ(o.IsInView(view), c.inView) << c.x << "," << c.y;
+  }
+}
+
+TEST_F(ObjectGeometryTest, IsInViewUsesTheDrawBox) {
+  // The box reaches 20 pixels left of the anchor: in view until its right edge passes 0.
+  o.SetPos(100.0 - 30.0, 200.0);  // anchor at screen x -20, box -40..0
+  EXPECT_TRUE(o.IsInView(view));
+  o.SetPos(100.0 - 31.0, 200.0);
+  EXPECT_FALSE(o.IsInView(view));
+}
+
+TEST_F(ObjectGeometryTest, DrawCentresTheImageOnTheAnchorWithItsOwnColour) {
+  o.color = 0x80FFFFFF;
+  o.Draw(view, 0x12345678);
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0].kind, "ex");
+  EXPECT_EQ(calls[0].x, 210 - 20);
+  EXPECT_EQ(calls[0].y, 130 - 15);
+  EXPECT_EQ(calls[0].mirror, 1);
+  EXPECT_EQ(calls[0].colour, 0x80FFFFFFu);
+  EXPECT_FLOAT_EQ(calls[0].pivotX, 0.0f);
+  EXPECT_FLOAT_EQ(calls[0].pivotY, 0.0f);
+}
+
+TEST_F(ObjectGeometryTest, RotatedDrawPassesThePointWithoutTheOffset) {
+  o.SetAngle(30.0f);
+  o.SetDirection(-1);
+  o.Draw(view, -1);
+  ASSERT_EQ(calls.size(), 1u);
+  // Anchor (190, 130) with offset (-10, -20): drawn at (200, 150), centred by half the image.
+  EXPECT_EQ(calls[0].x, 200 - 20);
+  EXPECT_EQ(calls[0].y, 150 - 15);
+  EXPECT_EQ(calls[0].mirror, -1);
+  EXPECT_FLOAT_EQ(calls[0].angle, 30.0f);
+}
+
+TEST_F(ObjectGeometryTest, DrawSkipsAnchorsOffTheScreenAndResetsTheLayerOnlyWhenDrawn) {
+  o.drawMode = kDrawModeScreen;
+  o.frameLayer = 1;
+  o.SetPos(-30.0, 300.0);  // anchor at sx = -20 = -hw
+  o.Draw(view, -1);
+  EXPECT_TRUE(calls.empty());
+  EXPECT_EQ(o.frameLayer, 1);
+  o.SetPos(-29.0, 300.0);  // sx = -19
+  o.Draw(view, -1);
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0].x, -19 - 20);
+  EXPECT_EQ(o.frameLayer, 0);
+}
+
+TEST_F(ObjectGeometryTest, DrawWithoutSpriteDrawsNothing) {
+  o.sprite = nullptr;
+  o.frameLayer = 2;
+  o.Draw(view, -1);
+  EXPECT_TRUE(calls.empty());
+  EXPECT_EQ(o.frameLayer, 2);
+}
+
+TEST(ObjectMinimapTest, DrawToMinimapStretchesTheFrameByTheSceneScale) {
+  std::vector<DrawCall> calls;
+  auto set = test::MakeMotionSet({{u"a", {Frame(1, 0, 32, -64)}}});
+  auto sprite = test::MakeSprite({{64, 32}}, &calls);
+  jObject o;
+  o.motionSet = set.get();
+  o.sprite = sprite.get();
+  o.SetPos(320.0, 640.0);
+
+  o.DrawToMinimap(0, 0);
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0].kind, "region");
+  EXPECT_EQ(calls[0].x, 29);
+  EXPECT_EQ(calls[0].y, 52);
+  EXPECT_EQ(calls[0].width, 8);
+  EXPECT_EQ(calls[0].height, 5);
+  EXPECT_EQ(calls[0].colour, 0xFFFFFFFFu);
+  EXPECT_EQ(calls[0].mirror, 1);
+
+  calls.clear();
+  o.frameLayer = 0;
+  ObjectHooks hooks;
+  hooks.minimapScale = [] { return 0.5f; };
+  SetObjectHooks(hooks);
+  o.DrawToMinimap(0, 0);
+  SetObjectHooks({});
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0].x, 159);
+  EXPECT_EQ(calls[0].y, 279);
+  EXPECT_EQ(calls[0].width, 34);
+  EXPECT_EQ(calls[0].height, 18);
+}
+
+// A 2 x 2 texture behind the object's frame, copied at minimap scale 1.0 so that every source
+// pixel stays visible (the scaled blit covers a block two pixels larger, from (x - 1, y - 1)).
+class ObjectMinimapBufferTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    set = test::MakeMotionSet({{u"a", {Frame(1)}}});
+    sprite = test::MakeSprite({{2, 2}}, &calls);
+    o.motionSet = set.get();
+    o.sprite = sprite.get();
+    o.SetPos(10.0, 10.0);
+    dib.texture = 1;  // no device owns it: Unlock uploads nothing
+    dib.textureWidth = dib.textureHeight = dib.displayWidth = dib.displayHeight = 2;
+    SetObjectHooks({[] { return 1.0f; }, [this](SpriteImage*) { return &dib; }});
+    buffer.assign(32 * 32, 0x1234);
+  }
+  void TearDown() override {
+    dib.texture = 0;
+    SetObjectHooks({});
+  }
+  void Fill32(const std::vector<uint32_t>& argb) {
+    dib.formatCode = 4;
+    dib.textureFormat = D3DFMT_A8R8G8B8;
+    dib.pixels.resize(argb.size() * 4);
+    std::memcpy(dib.pixels.data(), argb.data(), dib.pixels.size());
+  }
+  uint16_t At(int px, int py) const { return buffer[py * 32 + px]; }
+
+  std::vector<DrawCall> calls;
+  std::unique_ptr<jMotionSet> set;
+  std::unique_ptr<jSprite> sprite;
+  jDib16 dib;
+  std::vector<uint16_t> buffer;
+  jObject o;
+};
+
+TEST_F(ObjectMinimapBufferTest, ThirtyTwoBitTexturesAreConvertedAndKeyedByAlpha) {
+  Fill32({0xFFFF0000u, 0x00FFFFFFu, 0xFF00FF00u, 0x800000FFu});
+  o.DrawToMinimapBuffer(0, buffer.data(), 32, 32);
+  EXPECT_EQ(At(8, 8), 0xFC00);  // red, opaque bit set
+  EXPECT_EQ(At(9, 9), 0xFC00);
+  EXPECT_EQ(At(10, 8), 0x1234);   // alpha 0 is the key: the buffer shows through
+  EXPECT_EQ(At(8, 10), 0x83E0);   // green
+  EXPECT_EQ(At(11, 11), 0x801F);  // blue, any alpha but 0 is opaque
+  EXPECT_EQ(At(7, 8), 0x1234);
+  EXPECT_EQ(At(12, 8), 0x1234);
+}
+
+TEST_F(ObjectMinimapBufferTest, FacingLeftUsesTheMirroredBlit) {
+  Fill32({0xFFFF0000u, 0x00FFFFFFu, 0xFF00FF00u, 0x800000FFu});
+  o.SetDirection(-1);
+  o.DrawToMinimapBuffer(0, buffer.data(), 32, 32);
+  EXPECT_EQ(At(8, 8), 0x1234);
+  EXPECT_EQ(At(11, 8), 0xFC00);
+  EXPECT_EQ(At(8, 11), 0x801F);
+}
+
+TEST_F(ObjectMinimapBufferTest, SixteenBitTexturesAreCopiedWithKeyZero) {
+  dib.formatCode = 1;
+  dib.textureFormat = D3DFMT_A4R4G4B4;
+  const uint16_t texels[4] = {0x1111, 0x0000, 0x3333, 0x4444};
+  dib.pixels.resize(8);
+  std::memcpy(dib.pixels.data(), texels, 8);
+  o.DrawToMinimapBuffer(0, buffer.data(), 32, 32);
+  EXPECT_EQ(At(8, 8), 0x1111);
+  EXPECT_EQ(At(10, 8), 0x1234);
+  EXPECT_EQ(At(8, 10), 0x3333);
+  EXPECT_EQ(At(10, 10), 0x4444);
+}
+
+TEST_F(ObjectMinimapBufferTest, NothingIsCopiedWithoutTextureOrWithAShortLock) {
+  Fill32({0xFFFF0000u, 0xFFFF0000u, 0xFFFF0000u, 0xFFFF0000u});
+  dib.pixels.resize(8);  // the lock holds less than two rows
+  o.DrawToMinimapBuffer(0, buffer.data(), 32, 32);
+  SetObjectHooks({[] { return 1.0f; }, nullptr});
+  Fill32({0xFFFF0000u, 0xFFFF0000u, 0xFFFF0000u, 0xFFFF0000u});
+  o.DrawToMinimapBuffer(0, buffer.data(), 32, 32);
+  for (uint16_t p : buffer) ASSERT_EQ(p, 0x1234);
+}
+
+}  // namespace
+}  // namespace vaelmoor
