@@ -1,0 +1,513 @@
+#include "charselect/my_char_select.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "app/app_globals.h"
+#include "app/loading_chapter.h"
+#include "charselect/char_select_services.h"
+#include "charselect/select_scene.h"
+#include "gui/gui_minor_controls.h"
+#include "gui/system_message.h"
+#include "net/login_state.h"
+#include "objects/game_object.h"
+#include "platform/rect.h"
+#include "resources/motion_set.h"
+#include "resources/sprite.h"
+#include "resources/sprite_image.h"
+#include "resources/ui_sprite_loaders.h"
+
+namespace vaelmoor {
+
+namespace {
+
+constexpr uint32_t kKeyEnd = 35;
+constexpr uint32_t kKeyHome = 36;
+constexpr char kClickSound[] = "sound/Ui_Effect/UI_buttonselect.wav";
+constexpr char kGongSound[] = "sound/Ui_Effect/clear_gong.wav";
+
+// Window message ids the chapter hands on to its dialogs.
+constexpr uint32_t kButtonUpMessage = 0x0202;
+
+}  // namespace
+
+MyCharSelect& GetMyCharSelect() {
+  static MyCharSelect chapter;
+  return chapter;
+}
+
+MyCharSelect::MyCharSelect() {
+  name_box_.id = 30010;
+  delete_dialog_.id = 18606;
+  selected_channel_ = 0;
+  selected_channel_ = -1;
+}
+
+MyCharSelect::~MyCharSelect() {
+  // Run reads members: the thread ends before they go.
+  Stop();
+  ReleaseScreenResources();
+}
+
+SelectScene* MyCharSelect::Scene() const {
+  auto& services = GetCharSelectServices();
+  return services.scene ? services.scene() : nullptr;
+}
+
+void MyCharSelect::Message(int32_t text_id, int32_t kind) {
+  auto& services = GetCharSelectServices();
+  services.show_message(services.get_string(text_id), kind);
+}
+
+bool MyCharSelect::panel_visible(int32_t panel) const {
+  return panel >= 0 && panel < kPanelCount && panel_visible_[static_cast<size_t>(panel)] != 0;
+}
+
+int32_t MyCharSelect::LastPage() const {
+  return GetCharSelectServices().char_slot_count() < 13 ? 4 : 2;
+}
+
+void MyCharSelect::Create() {
+  if (created_ != 0) return;
+  auto& services = GetCharSelectServices();
+  LoadScreenResources();
+  services.clear_particles();
+  ResetAmbienceState();
+  UpdateAmbience(0);
+
+  screen_mode_ = 1;
+  channel_table_.set_group_count(0);
+  if (selected_server_ <= 0) {
+    selected_server_ = 0;
+    remembered_server_ = 0;
+  }
+  selected_channel_ = 0;
+
+  BuildDeleteDialog();
+  BuildNameBox();
+  name_box_.Refresh();
+  if (CGUIIMEEditBox* box = name_box_.GetIMEEditBox(30011)) name_box_.RequestFocus(box);
+
+  if (SelectScene* scene = Scene()) scene->SetCameraPos(0.0, 0.0);
+
+  created_ = 1;
+  hovered_row_flag_ = 0;
+  hovered_row_ = -1;
+  login_value_a_ = 0;
+  login_value_b_ = 0;
+  login_value_c_ = 0;
+}
+
+void MyCharSelect::BuildDeleteDialog() {
+  if (delete_dialog_.controls.GetSize() > 0) return;
+  auto& services = GetCharSelectServices();
+  delete_dialog_.callback = services.gui_event;
+  jSprite* window = services.shared_window_sprite ? services.shared_window_sprite() : nullptr;
+  delete_dialog_.sprite = window;
+  delete_dialog_.frameIndex = 5;
+  delete_dialog_.x = 350;
+  delete_dialog_.y = 300;
+  if (window != nullptr) {
+    const jSpriteFrame* frame = SpriteSet::GetFrame(window, 5);
+    if (frame != nullptr && frame->image) {
+      delete_dialog_.width = frame->image->width;
+      delete_dialog_.height = frame->image->height;
+    }
+  }
+  CGUIStatic* caption = nullptr;
+  delete_dialog_.AddStatic(18601, 36, 18, nullptr, 0, 1, &caption);
+  if (caption != nullptr) caption->width = 134;
+  delete_dialog_.AddIMEEditBox(18602, u"", 20, 180, 28, 41, 147, 13, 1, nullptr);
+  jSprite* ok = &GlobalSpriteTable()[kOkButtonSlot];
+  jSprite* cancel = &GlobalSpriteTable()[kCancelButtonSlot];
+  delete_dialog_.AddButton(18607, 108, 59, ok, 0, 1, nullptr);
+  delete_dialog_.AddButton(18608, 150, 59, cancel, 0, 1, nullptr);
+  delete_dialog_.UpdateRect();
+  delete_dialog_.Refresh();
+  delete_dialog_.SetVisible(0);
+}
+
+void MyCharSelect::BuildNameBox() {
+  if (name_box_.controls.GetSize() > 0) return;
+  name_box_.callback = GetCharSelectServices().gui_event;
+  name_box_.width = 80;
+  name_box_.height = 12;
+  name_box_.AddIMEEditBox(30011, u"", 12, 108, 20, 0, 113, 12, 1, nullptr);
+  // The setup panel's origin is the screen's top-left corner until that panel exists.
+  name_box_.x = 750;
+  name_box_.y = 92;
+  name_box_.SetVisible(1);
+  name_box_.UpdateRect();
+}
+
+void MyCharSelect::FadeIn() {
+  auto& services = GetCharSelectServices();
+  if (ChapterIndex.load() == kChapterServerList) {
+    if (ScreenFadeAlpha.load() <= 0) {
+      ScreenFadeAlpha = 0;
+      ChapterPhase = 4;
+      screen_mode_ = 1;
+    } else {
+      ScreenFadeAlpha -= 20;
+    }
+    services.set_stage_flag_a(0);
+    return;
+  }
+  if (ScreenFadeAlpha.load() <= 0) {
+    ScreenFadeAlpha = 0;
+    ChapterPhase = 4;
+    screen_mode_ = 2;
+    WaitOverlayAlpha = 254;
+    WaitOverlayTicks = 0;
+    services.show_character_page(character_page_);
+    if (SelectScene* scene = Scene()) {
+      for (int32_t i = 0; i < scene->MapObjectCount(kButtonObjectKind); ++i) {
+        jObject* o = scene->MapObject(kButtonObjectKind, i);
+        if (o == nullptr) continue;
+        if (o->typeId == select_ids::kStart) o->inUse = 0;
+        if (character_page_ == 1) {
+          if (o->typeId == select_ids::kPrevPage) o->inUse = 0;
+          if (o->typeId == select_ids::kNextPage) {
+            o->inUse = 1;
+            break;
+          }
+        }
+      }
+    }
+  } else {
+    ScreenFadeAlpha -= 20;
+  }
+  services.set_stage_flag_a(1);
+}
+
+void MyCharSelect::Update() {
+  if (created_ == 0) Create();
+  SelectScene* scene = Scene();
+  if (scene == nullptr) return;
+  auto& services = GetCharSelectServices();
+
+  if (intro_countdown_ > 0) {
+    if (intro_countdown_ == 1) services.restart_music(!services.channel_move_active());
+    --intro_countdown_;
+    if (intro_countdown_ == 0) services.play_sound(546, kGongSound);
+    return;
+  }
+
+  if (services.music_restart_requested()) {
+    services.restart_music(!services.channel_move_active());
+    services.clear_music_restart_request();
+  }
+
+  StepScenePools(false);
+  const PanelCallbacks& panel = callbacks_[static_cast<size_t>(current_panel_)];
+  if (panel.update != nullptr && (this->*panel.update)()) return;
+  StepScenePools(true);
+
+  if (services.channel_move_active()) {
+    if (++channel_move_counter_ > 600) {
+      channel_move_counter_ = 0;
+      services.clear_channel_move();
+    }
+  }
+}
+
+void MyCharSelect::Leave() {
+  if (ChapterIndex.load() != kChapterCharacterList) return;
+  GetCharSelectServices().disconnect_char_sel();
+  ChapterIndex = kChapterServerList;
+  ChapterPhase = 0;
+}
+
+void MyCharSelect::FadeOut() {
+  auto& services = GetCharSelectServices();
+  if (ChapterIndex.load() == kChapterServerList) {
+    services.disconnect_login();
+    ChapterIndex = kChapterCharacterList;
+    ChapterPhase = 1;
+    WaitOverlayAlpha = 1;
+    WaitOverlayTicks = 0;
+    return;
+  }
+  if (ScreenFadeAlpha.load() >= 255) {
+    services.disconnect_char_sel();
+    ScreenFadeAlpha = 255;
+    ChapterPhase = 0;
+    ChapterIndex = ResourceLoadState.load() > 0 ? kChapterStage : kChapterResource;
+    services.focus_main_window();
+    if (services.selected_record_travels()) {
+      WaitOverlayAlpha = 1;
+      WaitOverlayTicks = 0;
+    }
+    services.set_stage_flag_b(1);
+    services.release_job_previews();
+  } else {
+    ScreenFadeAlpha += 20;
+  }
+}
+
+void MyCharSelect::Quit() {
+  SetQuitFlag(true);
+}
+
+void MyCharSelect::OnKey(ChapterWindow window, uint32_t message, uint32_t wparam, uint32_t lparam) {
+  if (created_ == 0) return;
+  if (delete_dialog_.visible) delete_dialog_.MsgProc(window, message, wparam, lparam);
+  if (wparam == kKeyEnd) end_key_down_ = 1;
+  if (wparam == kKeyHome) home_key_down_ = 1;
+}
+
+void MyCharSelect::OnKeyUp(ChapterWindow window, uint32_t message, uint32_t wparam,
+                           uint32_t lparam) {
+  if (created_ == 0) return;
+  if (wparam == kKeyEnd) end_key_down_ = 0;
+  if (wparam == kKeyHome) home_key_down_ = 0;
+}
+
+bool MyCharSelect::MouseTakenByDialogs(uint32_t message, uint64_t wparam, int64_t lparam, int32_t x,
+                                       int32_t y, bool name_box_too) {
+  if (SystemMessageDialog.visible) {
+    if (PtInRect(SystemMessageDialog.rect, x, y))
+      SystemMessageDialog.MsgProc(nullptr, message, wparam, lparam);
+    return true;
+  }
+  if (delete_dialog_.visible) {
+    if (PtInRect(delete_dialog_.rect, x, y))
+      delete_dialog_.MsgProc(nullptr, message, wparam, lparam);
+    return true;
+  }
+  if (name_box_too && PtInRect(name_box_.rect, x, y))
+    name_box_.MsgProc(nullptr, message, wparam, lparam);
+  return false;
+}
+
+void MyCharSelect::OnLButtonDown(ChapterWindow window, uint32_t message, uint32_t wparam,
+                                 uint32_t lparam, int32_t x, int32_t y) {
+  if (created_ == 0 || Scene() == nullptr) return;
+  if (MouseTakenByDialogs(message, wparam, lparam, x, y, true)) return;
+  if (intro_countdown_ > 0) return;
+  PressFeedback(x, y);
+}
+
+void MyCharSelect::PressFeedback(int32_t x, int32_t y) {
+  SelectScene* scene = Scene();
+  for (int32_t i = 0; i < scene->MapObjectCount(kButtonObjectKind); ++i) {
+    jObject* o = scene->MapObject(kButtonObjectKind, i);
+    if (o == nullptr || o->inUse == 0) continue;
+    const int32_t id = o->typeId;
+    const bool pressable = id == 20001 || id == 20002 || id == 20010 || id == 20011 ||
+                           id == 20014 || id == 20032 || id == 20036 ||
+                           (id >= 20047 && id <= 20054) || id == select_ids::kStart ||
+                           id == select_ids::kPrevPage || id == select_ids::kNextPage;
+    if (pressable && scene->HitTest(*o, x, y) && o->GetMotion() != 0) o->SetAction(2);
+  }
+}
+
+void MyCharSelect::OnLButtonUp(ChapterWindow window, uint32_t message, uint32_t wparam,
+                               uint32_t lparam, int32_t x, int32_t y) {
+  if (created_ == 0 || Scene() == nullptr) return;
+  if (MouseTakenByDialogs(message, wparam, lparam, x, y, true)) return;
+  click_x_ = x;
+  click_y_ = y;
+  const bool popup_was_shown = SystemMessageDialog.visible != 0;
+  const bool delete_was_shown = delete_dialog_.visible != 0;
+
+  SelectScene* scene = Scene();
+  const int32_t count = scene->MapObjectCount(kButtonObjectKind);
+  for (int32_t i = 0; i < count; ++i) {
+    jObject* o = scene->MapObject(kButtonObjectKind, i);
+    if (o == nullptr || o->inUse == 0 || !scene->HitTest(*o, x, y)) continue;
+    FirstClickPass(o);
+    const PanelCallbacks& panel = callbacks_[static_cast<size_t>(current_panel_)];
+    if (panel.click != nullptr && (this->*panel.click)(o)) break;
+  }
+  bool ended = false;
+  for (int32_t i = 0; i < count && !ended; ++i) {
+    jObject* o = scene->MapObject(kButtonObjectKind, i);
+    if (o == nullptr || o->inUse == 0 || !scene->HitTest(*o, x, y)) continue;
+    ended = SecondClickPass(o);
+  }
+  if (ended) return;
+  if (!popup_was_shown && SystemMessageDialog.visible)
+    SystemMessageDialog.MsgProc(window, kButtonUpMessage, wparam, lparam);
+  if (!delete_was_shown && delete_dialog_.visible)
+    delete_dialog_.MsgProc(window, kButtonUpMessage, wparam, lparam);
+}
+
+void MyCharSelect::FirstClickPass(jObject* object) {
+  auto& services = GetCharSelectServices();
+  SelectScene* scene = Scene();
+  switch (object->typeId) {
+    case select_ids::kGoBack:
+      if (panel_alpha_ != 255.0f) return;
+      services.play_sound(547, kClickSound);
+      if (current_panel_ == kPanelCharList) {
+        ChapterIndex = kChapterCharacterList;
+        ChapterPhase = 5;
+        services.clear_particles();
+        ResetAmbienceState();
+        SetSceneObjectVisible(scene, select_ids::kNextPage, true);
+        SetSceneObjectVisible(scene, select_ids::kPrevPage, false);
+        SetSceneObjectVisible(scene, select_ids::kStart, false);
+        character_page_ = 1;
+      }
+      GoBackClick(object);
+      return;
+    case select_ids::kFinish:
+      services.play_sound(547, kClickSound);
+      services.log_line(u"End at Login Window");
+      services.log_line(u"[END]");
+      SetQuitFlag(true);
+      return;
+    case select_ids::kStart:
+      if (services.character_count() <= 0) {
+        Message(100211);
+      } else if (selected_slot_ < 0) {
+        Message(1150076);
+      } else if (services.selected_lock_value() >= 1) {
+        Message(109017, 31116);
+      } else {
+        services.start_game();
+      }
+      return;
+    case select_ids::kPrevPage:
+      PageButtonClick(object, false);
+      return;
+    case select_ids::kNextPage:
+      if (screen_mode_ == 2) PageButtonClick(object, true);
+      return;
+    default:
+      return;
+  }
+}
+
+void MyCharSelect::PageButtonClick(jObject* object, bool next) {
+  if (object->GetMotion() != 0) object->SetAction(0);
+  const int32_t last = LastPage();
+  if (next ? character_page_ >= last : character_page_ <= 1) return;
+  character_page_ = next ? std::min(character_page_ + 1, last) : std::max(character_page_ - 1, 1);
+  list_loaded_ = 0;
+  SelectScene* scene = Scene();
+  for (int32_t i = 0; i < scene->MapObjectCount(kButtonObjectKind); ++i) {
+    jObject* o = scene->MapObject(kButtonObjectKind, i);
+    if (o == nullptr) continue;
+    if (o->typeId == select_ids::kStart) o->inUse = 0;
+    if (!next && character_page_ == 1) {
+      if (o->typeId == select_ids::kPrevPage) {
+        o->inUse = 0;
+        break;
+      }
+      if (o->typeId == select_ids::kNextPage) o->inUse = 1;
+    }
+    if (next && character_page_ == last) {
+      if (o->typeId == select_ids::kPrevPage) o->inUse = 1;
+      if (o->typeId == select_ids::kNextPage) o->inUse = 0;
+    }
+  }
+  if (!next && character_page_ == last) SetSceneObjectVisible(scene, select_ids::kNextPage, false);
+  GetCharSelectServices().send_page_request(character_page_);
+  const int32_t players = std::min(scene->PlayerCount(), 13);
+  for (int32_t i = 0; i < players; ++i) {
+    jObject* p = scene->Player(i);
+    if (p != nullptr && p->inUse != 0) p->SetAction(0);
+  }
+}
+
+bool MyCharSelect::SecondClickPass(jObject* object) {
+  switch (object->typeId) {
+    case select_ids::kConnect:
+      ConnectClick();
+      return false;
+    case select_ids::kSecondSetup:
+    case select_ids::kSecondClear:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void MyCharSelect::ConnectClick() {
+  if (current_panel_ == kPanelServer) {
+    ConfirmServer();
+    return;
+  }
+  if (intro_countdown_ > 0) return;
+  auto& services = GetCharSelectServices();
+  services.play_sound(547, kClickSound);
+  if (selected_channel_ < 0) {
+    Message(1150073);
+    return;
+  }
+  const int32_t level = AccountLevel.load();
+  const bool test = services.test_service();
+  if (const ChannelRecord* record = channel_table_.Find(selected_server_, selected_channel_)) {
+    bool refused = false;
+    if (record->state == 1 && ChannelLoad(*record) >= 0.9f) {
+      Message(1150085);
+      refused = true;
+    } else if (record->state == 0 || record->state == 2) {
+      Message(1150099);
+      refused = !test;
+    }
+    if (refused && level <= 0) return;
+    if (!test && record->state == 0) return;
+  }
+  if (level <= 0 && selected_channel_ == 4) {
+    Message(1150099);
+    return;
+  }
+  if (!SendSelectServer()) panel_alpha_ = 255.0f;
+}
+
+void MyCharSelect::OnLButtonDblClk(ChapterWindow window, uint32_t message, uint32_t wparam,
+                                   uint32_t lparam, int32_t x, int32_t y) {
+  if (created_ == 0 || Scene() == nullptr) return;
+  if (MouseTakenByDialogs(message, wparam, lparam, x, y, false)) return;
+  if (intro_countdown_ > 0 || delete_dialog_.visible) return;
+  click_x_ = x;
+  click_y_ = y;
+  SelectScene* scene = Scene();
+  const PanelCallbacks& panel = callbacks_[static_cast<size_t>(current_panel_)];
+  if (panel.double_click != nullptr) {
+    for (int32_t i = 0; i < scene->MapObjectCount(kButtonObjectKind); ++i) {
+      jObject* o = scene->MapObject(kButtonObjectKind, i);
+      if (o != nullptr && (this->*panel.double_click)(o)) break;
+    }
+  }
+  if (PtInRect(name_box_.rect, x, y)) name_box_.MsgProc(window, message, wparam, lparam);
+  if (SystemMessageDialog.visible) SystemMessageDialog.MsgProc(window, message, wparam, lparam);
+  if (delete_dialog_.visible) delete_dialog_.MsgProc(window, message, wparam, lparam);
+}
+
+void MyCharSelect::OnMouseMove(ChapterWindow window, uint32_t message, uint32_t wparam,
+                               uint32_t lparam, int32_t x, int32_t y) {
+  if (created_ == 0 || Scene() == nullptr) return;
+  if (MouseTakenByDialogs(message, wparam, lparam, x, y, true)) return;
+  if (current_panel_ != kPanelChannel || panel_alpha_ < 255.0f) return;
+  SelectScene* scene = Scene();
+  for (int32_t id = select_ids::kChannel0; id <= select_ids::kChannel0 + 11; ++id) {
+    if (ProbeObject(FindLiveSceneObject(scene, id), x, y)) {
+      hovered_row_ = id - 32999;
+      hovered_row_flag_ = 1;
+      return;
+    }
+  }
+  hovered_row_ = -1;
+  hovered_row_flag_ = 0;
+}
+
+uint32_t MyCharSelect::Run() {
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  // Only the main thread draws here: the box is handed to the next Draw.
+  if (wait_box_flag_ != 0) wait_box_pending_.store(true);
+  return 0;
+}
+
+void MyCharSelect::StartWaitBox() {
+  // A finished earlier run is joined first: one worker at a time.
+  Stop();
+  wait_box_flag_ = 1;
+  Start();
+}
+
+}  // namespace vaelmoor

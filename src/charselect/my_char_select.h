@@ -1,0 +1,326 @@
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/chapter_machine.h"
+#include "charselect/channel_exp_table.h"
+#include "charselect/channel_table.h"
+#include "gui/gui_dialog.h"
+#include "net/thread.h"
+
+namespace vaelmoor {
+
+class jObject;
+class jSprite;
+class jMotionSet;
+class SelectScene;
+
+// Ids of the select screen's scene buttons.
+namespace select_ids {
+inline constexpr int32_t kGoBack = 20001;
+inline constexpr int32_t kBackToList = 20002;
+inline constexpr int32_t kConnect = 20009;
+inline constexpr int32_t kFinish = 20012;
+inline constexpr int32_t kStart = 20013;
+inline constexpr int32_t kSelectJob = 20014;
+inline constexpr int32_t kCheckName = 20032;
+inline constexpr int32_t kPrevPage = 20033;
+inline constexpr int32_t kNextPage = 20034;
+inline constexpr int32_t kSecondSetup = 20051;
+inline constexpr int32_t kSecondClear = 20052;
+inline constexpr int32_t kServer0 = 21000;
+inline constexpr int32_t kChannel0 = 33000;
+}  // namespace select_ids
+
+// Panels of the select screen.
+enum SelectPanel : int32_t {
+  kPanelServer = 0,
+  kPanelChannel = 1,
+  kPanelGroup = 2,
+  kPanelJob = 3,
+  kPanelCharList = 4,
+  kPanelSetup = 5,
+};
+inline constexpr int32_t kPanelCount = 6;
+
+// The character-select chapter: chapter 2 (server and channel choice on the login link) and
+// chapter 3 (character list on the character-select link). One process-wide object, at entries 2
+// and 3 of the chapter table. Main thread, except Run (the wait box's thread).
+class MyCharSelect : public CMyChapter, public Thread {
+ public:
+  MyCharSelect();
+  ~MyCharSelect() override;
+
+  // Chapter operations.
+  void Create() override;
+  void FadeIn() override;
+  int Draw() override;
+  void Update() override;
+  void Leave() override;
+  void FadeOut() override;
+  void Quit() override;
+  void OnKey(ChapterWindow window, uint32_t message, uint32_t wparam, uint32_t lparam) override;
+  void OnKeyUp(ChapterWindow window, uint32_t message, uint32_t wparam, uint32_t lparam) override;
+  void OnLButtonDown(ChapterWindow window, uint32_t message, uint32_t wparam, uint32_t lparam,
+                     int32_t x, int32_t y) override;
+  void OnLButtonUp(ChapterWindow window, uint32_t message, uint32_t wparam, uint32_t lparam,
+                   int32_t x, int32_t y) override;
+  void OnLButtonDblClk(ChapterWindow window, uint32_t message, uint32_t wparam, uint32_t lparam,
+                       int32_t x, int32_t y) override;
+  void OnRButtonDown(ChapterWindow window, uint32_t message, uint32_t wparam, uint32_t lparam,
+                     int32_t x, int32_t y) override {}
+  void OnRButtonUp(ChapterWindow window, uint32_t message, uint32_t wparam, uint32_t lparam,
+                   int32_t x, int32_t y) override {}
+  void OnMouseMove(ChapterWindow window, uint32_t message, uint32_t wparam, uint32_t lparam,
+                   int32_t x, int32_t y) override;
+
+  // Server and channel table.
+  void LoadChannelTable(const std::string& path);
+  void FillChannelTable(const ServerGroups& groups);
+  // The raw type-6 message (header and 216 records); null or a short message does nothing.
+  void CopyChannelTable(const uint8_t* message, size_t length);
+  void SetSelectedChannelAddress(const std::string& address);
+  void SetSelectedChannelPort(uint16_t port);
+  void SetSelectedChannelWord1(uint16_t word1);
+  uint16_t GetSelectedChannelPort() const;
+  uint16_t GetSelectedChannelWord1() const;
+  // The selected record's address text; empty outside the table.
+  std::string GetSelectedChannelAddress() const;
+  // Empties the ChannelExp rows (storage kept).
+  void ResetList() { channel_exp_rows_.clear(); }
+
+  // Selection accessors (no checks).
+  int32_t GetChannelIndex() const { return selected_channel_; }
+  void SetChannelIndex(int32_t index) { selected_channel_ = index; }
+  int32_t GetServerIndex() const { return selected_server_; }
+  void SetServerIndex(int32_t index) { selected_server_ = index; }
+  void SetRequestTime(uint32_t time) { request_time_ = time; }
+  uint32_t GetRequestTime() const { return request_time_; }
+
+  // Panels.
+  void RegisterGuiCallbacks();
+  void OpenPanel(int32_t panel);
+  void ClosePanel(int32_t panel);
+  void DrawPanelCaption(int32_t panel);
+  void DrawPanel();
+  bool SendSelectServer();
+  bool ConfirmServer();
+  void SetSecondPasswordButton(int32_t registered);
+  void SetCurrentServerName();
+  void OnSecondPasswordState(int32_t flag) {}
+  bool GoBackClick(jObject* object);
+
+  // Server panel.
+  void ShowServerPanel(bool show);
+  void DrawServerPanel();
+  bool UpdateServerPanel();
+  bool ServerPanelClick(jObject* object);
+  bool ServerPanelDoubleClick(jObject* object);
+  // Channel panel.
+  void ShowChannelPanel(bool show);
+  void DrawChannelPanel();
+  bool UpdateChannelPanel();
+  bool ChannelPanelClick(jObject* object);
+  bool ChannelPanelDoubleClick(jObject* object);
+
+  // Scene and ambience.
+  void LoadScreenResources();
+  void LoadSelectProject();
+  bool ReloadSprite(std::unique_ptr<jSprite>& slot, const std::u16string& name);
+  bool ReloadMotionSet(std::unique_ptr<jMotionSet>& slot, const std::u16string& path);
+  jObject* CreatePanelObject(jSprite* sprite, jMotionSet* motionSet, int32_t objectId,
+                             int32_t motion, int32_t x, int32_t y, int32_t kind, int32_t extra);
+  void ReleaseScreenResources();
+  bool ProbeObject(jObject* object, int32_t x, int32_t y);
+  void UpdateAmbience(int32_t step);
+  void UpdateAmbientVolume();
+  // Zeroes the ambience state (the back buttons and the login server's select answer).
+  void ResetAmbienceState() { ambience_state_ = {}; }
+  // The second password was entered or set in this run (login link's answers).
+  void OnSecondPasswordAccepted() { second_password_entered_ = 1; }
+  // Starts the wait box's thread (the character list's start request); the box appears once
+  // at the next Draw. Joins an earlier run first.
+  void StartWaitBox();
+
+  // State read by the panels, the drawing and the tests.
+  bool created() const { return created_ != 0; }
+  void ClearCreated() { created_ = 0; }
+  float panel_alpha() const { return panel_alpha_; }
+  void set_panel_alpha(float alpha) { panel_alpha_ = alpha; }
+  int32_t current_panel() const { return current_panel_; }
+  int32_t last_closed_panel() const { return last_closed_panel_; }
+  bool panel_visible(int32_t panel) const;
+  int32_t screen_mode() const { return screen_mode_; }
+  void set_screen_mode(int32_t mode) { screen_mode_ = mode; }
+  int32_t intro_countdown() const { return intro_countdown_; }
+  void set_intro_countdown(int32_t value) { intro_countdown_ = value; }
+  int32_t remembered_server() const { return remembered_server_; }
+  void set_remembered_server(int32_t server) { remembered_server_ = server; }
+  int32_t character_page() const { return character_page_; }
+  int32_t selected_slot() const { return selected_slot_; }
+  void set_selected_slot(int32_t slot) { selected_slot_ = slot; }
+  int32_t hovered_row() const { return hovered_row_; }
+  bool home_key_down() const { return home_key_down_ != 0; }
+  bool end_key_down() const { return end_key_down_ != 0; }
+  bool server_panel_active() const { return server_active_ != 0; }
+  bool server_chosen() const { return server_chosen_ != 0; }
+  bool channel_panel_active() const { return channel_active_ != 0; }
+  bool channel_panel_leaving() const { return channel_leaving_ != 0; }
+  void set_channel_panel_leaving(bool leaving) { channel_leaving_ = leaving ? 1 : 0; }
+  bool channel_back_to_server() const { return channel_back_to_server_ != 0; }
+  void set_second_password_overlay(bool on) { second_password_overlay_ = on ? 1 : 0; }
+  std::array<int32_t, 3> tint() const { return tint_; }
+  float ambient_level() const { return ambient_level_; }
+  int32_t listed_server_count() const { return channel_table_.group_count(); }
+  ChannelTable& channel_table() { return channel_table_; }
+  const std::vector<ChannelExpRow>& channel_exp_rows() const { return channel_exp_rows_; }
+  CGUIDialog& delete_dialog() { return delete_dialog_; }
+  CGUIDialog& name_box() { return name_box_; }
+
+ protected:
+  uint32_t Run() override;
+
+ private:
+  using DrawCallback = void (MyCharSelect::*)();
+  using ClickCallback = bool (MyCharSelect::*)(jObject*);
+  using UpdateCallback = bool (MyCharSelect::*)();
+  struct PanelCallbacks {
+    DrawCallback draw = nullptr;
+    ClickCallback click = nullptr;
+    ClickCallback double_click = nullptr;
+    UpdateCallback update = nullptr;
+  };
+
+  SelectScene* Scene() const;
+  bool MouseTakenByDialogs(uint32_t message, uint64_t wparam, int64_t lparam, int32_t x, int32_t y,
+                           bool name_box_too);
+  void BuildDeleteDialog();
+  void BuildNameBox();
+  void BuildServerPanel();
+  void BuildChannelPanel();
+  void BuildCommonButtons();
+  void ReleasePanels();
+  void PressFeedback(int32_t x, int32_t y);
+  void FirstClickPass(jObject* object);
+  bool SecondClickPass(jObject* object);
+  void ConnectClick();
+  void PageButtonClick(jObject* object, bool next);
+  void StepScenePools(bool after_panel);
+  void StepMovers(int32_t kind, int32_t first_id_group);
+  void DrawIntro();
+  void DrawChannelStates();
+  void DrawUserCount();
+  void Message(int32_t text_id, int32_t kind = 31102);
+  int32_t LastPage() const;
+
+  // Chapter fields.
+  uint32_t created_ = 0;
+  float panel_alpha_ = 0.0f;
+  int32_t current_panel_ = 0;
+  int32_t last_closed_panel_ = 0;
+  std::array<uint8_t, kPanelCount> panel_visible_{};
+  std::array<PanelCallbacks, kPanelCount> callbacks_{};
+  // Server panel.
+  uint8_t server_active_ = 0;
+  uint8_t server_chosen_ = 0;
+  int32_t remembered_server_ = 0;
+  uint8_t second_password_overlay_ = 0;
+  // Channel panel.
+  uint8_t channel_active_ = 0;
+  uint8_t channel_leaving_ = 0;
+  uint8_t channel_back_to_server_ = 0;
+  uint8_t channel_spare_ = 0;
+  // The login-side values of the second-password dialog (reset by Create).
+  uint8_t login_value_a_ = 0;
+  int32_t login_value_b_ = 0;
+  int32_t login_value_c_ = 0;
+
+  uint8_t list_loaded_ = 0;
+  int32_t screen_mode_ = 1;
+  CGUIDialog name_box_;
+  CGUIDialog delete_dialog_;
+  ChannelTable channel_table_;
+  std::vector<ChannelExpRow> channel_exp_rows_;
+  int32_t gender_ = 1;
+  std::array<int32_t, 5> appearance_{9150949, 9050321, 8010012, 8110011, 0};
+  std::array<int32_t, 3> tint_{};
+  int32_t selected_slot_ = -1;
+  std::array<char16_t, 20> new_name_{};
+  std::array<int32_t, 3> ambience_state_{};
+  uint8_t hovered_row_flag_ = 0;
+  int32_t hovered_row_ = -1;
+  int32_t intro_countdown_ = 200;
+  int32_t character_page_ = 1;
+  uint8_t list_received_ = 0;
+  uint8_t creation_started_ = 0;
+  uint8_t wait_box_flag_ = 0;
+  int32_t selected_channel_ = -1;
+  int32_t selected_server_ = 0;
+  uint32_t request_time_ = 0;
+  uint8_t home_key_down_ = 0;
+  uint8_t end_key_down_ = 0;
+  int32_t channel_move_counter_ = 0;
+  float ambient_level_ = 0.0f;
+  uint8_t second_password_entered_ = 0;
+  // The cursor of the mouse message being handled; the panels' click callbacks test it.
+  int32_t click_x_ = 0;
+  int32_t click_y_ = 0;
+  std::atomic<bool> wait_box_pending_{false};
+
+  // Owned resources (null until loaded).
+  std::unique_ptr<jMotionSet> motion_2btn_;
+  std::unique_ptr<jMotionSet> motion_3btn_;
+  std::unique_ptr<jSprite> side_left_;
+  std::unique_ptr<jSprite> side_right_;
+  std::unique_ptr<jSprite> intro_image_;
+  std::unique_ptr<jSprite> channel_row_image_;
+  std::unique_ptr<jSprite> arrow_back_;
+  std::unique_ptr<jSprite> slot_back_;
+  std::unique_ptr<jSprite> event_logo_;
+  std::unique_ptr<jSprite> event_slot_mark_;
+  std::vector<std::unique_ptr<jSprite>> keypad_sprites_;
+  std::unique_ptr<jSprite> caption_list_;
+  // Server panel sprites.
+  std::unique_ptr<jSprite> server_mark_;
+  std::unique_ptr<jSprite> server_button_back_;
+  std::unique_ptr<jSprite> server_button_;
+  std::unique_ptr<jSprite> second_setup_;
+  std::unique_ptr<jSprite> second_clear_;
+  // Channel panel sprites.
+  std::unique_ptr<jSprite> channel_dialog_;
+  std::unique_ptr<jSprite> selected_server_list_;
+  std::unique_ptr<jSprite> channel_state_list_;
+  std::unique_ptr<jSprite> channel_exp_board_;
+  std::array<std::unique_ptr<jSprite>, 12> channel_buttons_;
+  // Common buttons.
+  std::unique_ptr<jSprite> connect_button_;
+  std::unique_ptr<jSprite> finish_button_;
+  std::unique_ptr<jSprite> go_back_button_;
+};
+
+// The one character-select chapter.
+MyCharSelect& GetMyCharSelect();
+
+// Map-object helpers over the select scene's 200 buttons (kind 5); a missing scene or object
+// makes them do nothing.
+jObject* FindSceneObject(SelectScene* scene, int32_t id);
+jObject* FindLiveSceneObject(SelectScene* scene, int32_t id);
+void SetSceneObjectVisible(SelectScene* scene, int32_t id, bool shown);
+void SetSceneObjectMotion(SelectScene* scene, int32_t id, int32_t motion);
+void SetSceneObjectColour(SelectScene* scene, int32_t id, uint32_t colour);
+void ShowGoBackButton(SelectScene* scene, bool shown);
+void DrawGoBackButton(SelectScene* scene);
+// The intro image's alpha for a countdown value (255 while drawn plain), and the channel-state
+// image frame of a record.
+int32_t IntroImageAlpha(int32_t countdown);
+int32_t ChannelStateFrame(const ChannelRecord& record);
+// The slot hit rectangles and standing points of the character previews (twelve slots).
+Rect CharacterSlotHitRect(int32_t slot);
+Point CharacterSlotStandPoint(int32_t slot);
+
+}  // namespace vaelmoor

@@ -1,0 +1,520 @@
+// The panel framework of the select screen and its server and channel panels.
+#include <algorithm>
+
+#include "app/main_window.h"
+#include "app/screen_size.h"
+#include "charselect/char_select_services.h"
+#include "charselect/my_char_select.h"
+#include "charselect/select_scene.h"
+#include "net/login_state.h"
+#include "objects/game_object.h"
+#include "platform/format.h"
+#include "platform/wide_text.h"
+#include "resources/motion_set.h"
+#include "resources/sprite.h"
+#include "resources/ui_sprite_loaders.h"
+
+namespace vaelmoor {
+
+namespace {
+
+constexpr char kClickSound[] = "sound/Ui_Effect/UI_buttonselect.wav";
+constexpr char kHoverSound[] = "sound/Ui_Effect/Ui_Effect_ServChannnelCollide.wav";
+constexpr int32_t kChannelButtonCount = 8;
+constexpr int32_t kChannelRefreshMs = 20000;
+
+uint32_t Grey(float alpha) {
+  const uint32_t a = static_cast<uint32_t>(std::clamp(static_cast<int32_t>(alpha), 0, 255));
+  return a << 24 | a << 16 | a << 8 | a;
+}
+
+uint32_t AlphaWhite(float alpha) {
+  const uint32_t a = static_cast<uint32_t>(std::clamp(static_cast<int32_t>(alpha), 0, 255));
+  return a << 24 | 0xFFFFFFu;
+}
+
+// Hover rule of the panels: motion 0 off the mouse, motion 1 (and the hover sound once) for the
+// first button the mouse enters.
+void HoverPass(SelectScene* scene, int32_t first_id, int32_t last_id) {
+  const int32_t mx = MouseX.load();
+  const int32_t my = MouseY.load();
+  bool entered = false;
+  for (int32_t i = 0; i < scene->MapObjectCount(kButtonObjectKind); ++i) {
+    jObject* o = scene->MapObject(kButtonObjectKind, i);
+    if (o == nullptr || o->inUse == 0 || o->typeId < first_id || o->typeId > last_id) continue;
+    if (!scene->HitTest(*o, mx, my)) {
+      if (o->GetMotion() != 0) o->SetAction(0);
+    } else if (!entered && o->GetMotion() != 1 && o->GetMotion() != 2) {
+      entered = true;
+      o->SetAction(1);
+      GetCharSelectServices().play_sound(549, kHoverSound);
+    }
+  }
+}
+
+}  // namespace
+
+jObject* FindSceneObject(SelectScene* scene, int32_t id) {
+  if (scene == nullptr) return nullptr;
+  for (int32_t i = 0; i < scene->MapObjectCount(kButtonObjectKind); ++i) {
+    jObject* o = scene->MapObject(kButtonObjectKind, i);
+    if (o != nullptr && o->typeId == id) return o;
+  }
+  return nullptr;
+}
+
+jObject* FindLiveSceneObject(SelectScene* scene, int32_t id) {
+  if (scene == nullptr) return nullptr;
+  for (int32_t i = 0; i < scene->MapObjectCount(kButtonObjectKind); ++i) {
+    jObject* o = scene->MapObject(kButtonObjectKind, i);
+    if (o != nullptr && o->inUse != 0 && o->typeId == id) return o;
+  }
+  return nullptr;
+}
+
+void SetSceneObjectVisible(SelectScene* scene, int32_t id, bool shown) {
+  if (jObject* o = FindSceneObject(scene, id)) o->inUse = shown ? 1 : 0;
+}
+
+void SetSceneObjectMotion(SelectScene* scene, int32_t id, int32_t motion) {
+  if (jObject* o = FindSceneObject(scene, id)) o->SetAction(motion);
+}
+
+void SetSceneObjectColour(SelectScene* scene, int32_t id, uint32_t colour) {
+  if (jObject* o = FindSceneObject(scene, id)) o->color = static_cast<int32_t>(colour);
+}
+
+void ShowGoBackButton(SelectScene* scene, bool shown) {
+  SetSceneObjectVisible(scene, select_ids::kGoBack, shown);
+}
+
+void DrawGoBackButton(SelectScene* scene) {
+  if (jObject* o = FindSceneObject(scene, select_ids::kGoBack)) {
+    if (o->inUse != 0) o->Draw(scene->ViewRect(), static_cast<int32_t>(0xFFFFFFFFu));
+  }
+}
+
+void MyCharSelect::RegisterGuiCallbacks() {
+  ReloadSprite(caption_list_, u"ImgList_Caption.spr");
+  BuildServerPanel();
+  BuildChannelPanel();
+  // The character list, group, job and setup panels come with the character list and creation.
+  BuildCommonButtons();
+
+  ShowChannelPanel(false);
+  ShowServerPanel(true);
+  panel_visible_.fill(0);
+  panel_visible_[static_cast<size_t>(current_panel_)] = 1;
+
+  callbacks_.fill(PanelCallbacks{});
+  callbacks_[kPanelServer] = {&MyCharSelect::DrawServerPanel, &MyCharSelect::ServerPanelClick,
+                              &MyCharSelect::ServerPanelDoubleClick,
+                              &MyCharSelect::UpdateServerPanel};
+  callbacks_[kPanelChannel] = {&MyCharSelect::DrawChannelPanel, &MyCharSelect::ChannelPanelClick,
+                               &MyCharSelect::ChannelPanelDoubleClick,
+                               &MyCharSelect::UpdateChannelPanel};
+}
+
+void MyCharSelect::BuildServerPanel() {
+  ReloadSprite(server_mark_, u"Img_SelMark_OldServ.spr");
+  ReloadSprite(server_button_back_, u"Img_Bg_ServBttn.spr");
+  ReloadSprite(server_button_, u"Bttn_Serv_SaMookSeong.spr");
+  ReloadSprite(second_setup_, u"Btn_SecondSetup.spr");
+  ReloadSprite(second_clear_, u"btn_SecondClear.spr");
+  if (server_button_ && motion_2btn_) {
+    if (jObject* o =
+            CreatePanelObject(server_button_.get(), motion_2btn_.get(), select_ids::kServer0, 0,
+                              GetScreenWidth() / 2 + 12, 256, kButtonObjectKind, 0))
+      o->color = 0x00FFFFFF;
+  }
+  SetSecondPasswordButton(SecondPasswordState.load() != 0 ? 1 : 0);
+}
+
+void MyCharSelect::BuildChannelPanel() {
+  ReloadSprite(channel_dialog_, u"Img_Dlg_Channel.spr");
+  ReloadSprite(selected_server_list_, u"ImgList_SelectedServ.spr");
+  ReloadSprite(channel_state_list_, u"ImgList_ChannelState.spr");
+  ReloadSprite(channel_exp_board_, u"Img_Bg_Chann_ExpBoard.spr");
+  const int32_t w = GetScreenWidth();
+  for (int32_t i = 0; i < kChannelButtonCount; ++i) {
+    auto& slot = channel_buttons_[static_cast<size_t>(i)];
+    ReloadSprite(slot, Utf8ToUtf16(FormatA("Bttn_Channel_%d.spr", i + 1)));
+    if (slot && motion_3btn_)
+      CreatePanelObject(slot.get(), motion_3btn_.get(), select_ids::kChannel0 + i, 0, w / 2 + 7,
+                        267 + 31 * i, kButtonObjectKind, 0);
+  }
+}
+
+void MyCharSelect::BuildCommonButtons() {
+  ReloadSprite(connect_button_, u"Bttn_Connect.spr");
+  ReloadSprite(finish_button_, u"Bttn_Finish.spr");
+  ReloadSprite(go_back_button_, u"Bttn_GoBack.spr");
+  if (!motion_2btn_) return;
+  if (connect_button_)
+    CreatePanelObject(connect_button_.get(), motion_2btn_.get(), select_ids::kConnect, 0, 454, 731,
+                      kButtonObjectKind, 0);
+  if (finish_button_)
+    CreatePanelObject(finish_button_.get(), motion_2btn_.get(), select_ids::kFinish, 0, 602, 731,
+                      kButtonObjectKind, 0);
+  if (go_back_button_) {
+    if (jObject* o = CreatePanelObject(go_back_button_.get(), motion_2btn_.get(),
+                                       select_ids::kGoBack, 0, 924, 731, kButtonObjectKind, 0))
+      o->inUse = 0;
+  }
+}
+
+void MyCharSelect::ReleasePanels() {
+  caption_list_.reset();
+  server_mark_.reset();
+  server_button_back_.reset();
+  server_button_.reset();
+  second_setup_.reset();
+  second_clear_.reset();
+  channel_dialog_.reset();
+  selected_server_list_.reset();
+  channel_state_list_.reset();
+  channel_exp_board_.reset();
+  for (auto& slot : channel_buttons_) slot.reset();
+  connect_button_.reset();
+  finish_button_.reset();
+  go_back_button_.reset();
+}
+
+void MyCharSelect::OpenPanel(int32_t panel) {
+  if (panel < 0 || panel >= kPanelCount) return;
+  current_panel_ = panel;
+  panel_visible_[static_cast<size_t>(panel)] = 1;
+  switch (panel) {
+    case kPanelServer:
+      ShowServerPanel(true);
+      break;
+    case kPanelChannel:
+      ShowChannelPanel(true);
+      ShowGoBackButton(Scene(), true);
+      panel_alpha_ = 0.0f;
+      break;
+    case kPanelCharList:
+      ShowGoBackButton(Scene(), true);
+      break;
+    default:
+      break;
+  }
+}
+
+void MyCharSelect::ClosePanel(int32_t panel) {
+  if (panel < 0 || panel >= kPanelCount) return;
+  panel_visible_[static_cast<size_t>(panel)] = 0;
+  last_closed_panel_ = panel;
+  switch (panel) {
+    case kPanelServer:
+      ShowServerPanel(false);
+      break;
+    case kPanelChannel:
+      ShowChannelPanel(false);
+      ShowGoBackButton(Scene(), false);
+      break;
+    default:
+      break;
+  }
+}
+
+void MyCharSelect::DrawPanelCaption(int32_t panel) {
+  if (!caption_list_ || panel < 0 || panel >= kPanelCount) return;
+  // Panels 2..5 add their backgrounds with the character list and creation.
+  int32_t frame = panel;
+  if (panel == kPanelCharList) frame = 5;
+  if (panel == kPanelSetup) frame = 6;
+  const int32_t y = panel == kPanelJob ? 102 : 162;
+  caption_list_->DrawFrameEx2(frame, GetScreenWidth() / 2 + 14, y, 1, 1.0f, 0.0f,
+                              AlphaWhite(panel_alpha_), 0.0f, 0.0f);
+}
+
+void MyCharSelect::DrawPanel() {
+  DrawPanelCaption(current_panel_);
+  const PanelCallbacks& panel = callbacks_[static_cast<size_t>(current_panel_)];
+  if (panel.draw != nullptr) (this->*panel.draw)();
+}
+
+// Server panel.
+
+void MyCharSelect::ShowServerPanel(bool show) {
+  SelectScene* scene = Scene();
+  for (int32_t id = select_ids::kServer0; id <= select_ids::kServer0 + 2; ++id)
+    SetSceneObjectVisible(scene, id, show);
+  SetSceneObjectVisible(scene, select_ids::kConnect, show);
+  SetSceneObjectVisible(scene, select_ids::kFinish, show);
+  server_active_ = show ? 1 : 0;
+  server_chosen_ = show ? 0 : 1;
+}
+
+void MyCharSelect::DrawServerPanel() {
+  if (!panel_visible(kPanelServer)) return;
+  // The second-password backdrop belongs to the group panel's images (not loaded here yet).
+}
+
+bool MyCharSelect::UpdateServerPanel() {
+  if (server_active_ == 0) return false;
+  SelectScene* scene = Scene();
+  if (scene == nullptr) return false;
+  scene->SetCameraPos(100.0, 100.0);
+  if (server_chosen_ != 0) {
+    panel_alpha_ -= 17.0f;
+    if (panel_alpha_ <= 0.0f) {
+      ClosePanel(kPanelServer);
+      OpenPanel(kPanelChannel);
+      channel_active_ = 1;
+      GetCharSelectServices().send_agent_server_list_request(
+          static_cast<uint32_t>(selected_server_));
+      return true;
+    }
+  } else {
+    panel_alpha_ = std::min(panel_alpha_ + 17.0f, 255.0f);
+  }
+  for (int32_t id :
+       {select_ids::kConnect, select_ids::kFinish, select_ids::kServer0, select_ids::kServer0 + 1})
+    SetSceneObjectColour(scene, id, Grey(panel_alpha_));
+  HoverPass(scene, select_ids::kServer0, select_ids::kServer0 + 1);
+  return false;
+}
+
+bool MyCharSelect::ServerPanelClick(jObject* object) {
+  if (panel_alpha_ < 255.0f || object == nullptr) return false;
+  const int32_t id = object->typeId;
+  if (id != select_ids::kServer0 && id != select_ids::kServer0 + 1) return false;
+  if (object->visible == 0) return false;
+  const int32_t k = id - select_ids::kServer0;
+  if (k == selected_server_ || k == remembered_server_) return false;
+  if (selected_server_ != remembered_server_) return false;
+  SelectScene* scene = Scene();
+  if (scene == nullptr || !scene->HitTest(*object, click_x_, click_y_)) return false;
+  GetCharSelectServices().play_sound_b(401, kClickSound);
+  if (k != selected_server_) selected_channel_ = -1;
+  if (object->GetMotion() == 1) {
+    selected_server_ = k;
+    remembered_server_ = k;
+  }
+  return true;
+}
+
+bool MyCharSelect::ServerPanelDoubleClick(jObject* object) {
+  if (panel_alpha_ < 255.0f || object == nullptr) return false;
+  const int32_t id = object->typeId;
+  if (id != select_ids::kServer0 && id != select_ids::kServer0 + 1) return false;
+  if (object->inUse == 0 || object->visible == 0) return false;
+  SelectScene* scene = Scene();
+  if (scene == nullptr || !scene->BoxHitTest(*object, click_x_, click_y_) ||
+      !scene->HitTest(*object, click_x_, click_y_))
+    return false;
+  return ConfirmServer();
+}
+
+bool MyCharSelect::ConfirmServer() {
+  GetCharSelectServices().play_sound(547, kClickSound);
+  bool any_open = false;
+  for (int32_t c = 0; c < kChannelsPerServer; ++c) {
+    const ChannelRecord* r = channel_table_.Find(selected_server_, c);
+    if (r != nullptr && r->state != 0) any_open = true;
+  }
+  if (!any_open && AccountLevel.load() < 1) {
+    Message(1150114);
+    return false;
+  }
+  SetCurrentServerName();
+  if (SecondPasswordState.load() != 0 && second_password_entered_ == 0) return false;
+  server_chosen_ = 1;
+  return true;
+}
+
+void MyCharSelect::SetCurrentServerName() {
+  if (selected_server_ >= 0 && selected_server_ <= 3)
+    CurrentServerName = GetCharSelectServices().get_string(101201 + selected_server_);
+}
+
+void MyCharSelect::SetSecondPasswordButton(int32_t registered) {
+  SelectScene* scene = Scene();
+  SetSceneObjectVisible(scene, select_ids::kSecondSetup, registered == 0);
+  SetSceneObjectVisible(scene, select_ids::kSecondClear, registered == 1);
+  SetSceneObjectColour(scene, select_ids::kSecondSetup, 0);
+  SetSceneObjectColour(scene, select_ids::kSecondClear, 0xFFFFFFFFu);
+  const bool has_password = registered != 0;
+  const int32_t id = has_password ? select_ids::kSecondClear : select_ids::kSecondSetup;
+  jSprite* sprite = has_password ? second_clear_.get() : second_setup_.get();
+  if (FindSceneObject(scene, id) == nullptr && sprite != nullptr && motion_2btn_)
+    CreatePanelObject(sprite, motion_2btn_.get(), id, 0, GetScreenWidth() - 100,
+                      GetScreenHeight() - 37, kButtonObjectKind, 0);
+}
+
+bool MyCharSelect::GoBackClick(jObject* object) {
+  if (object == nullptr || object->typeId != select_ids::kGoBack) return false;
+  if (current_panel_ < kPanelChannel || current_panel_ > kPanelSetup) return false;
+  SelectScene* scene = Scene();
+  const bool under = scene != nullptr && scene->HitTest(*object, click_x_, click_y_);
+  if (current_panel_ == kPanelChannel) {
+    if (!under) return false;
+    channel_leaving_ = 1;
+    channel_back_to_server_ = 1;
+    return true;
+  }
+  // Panels 2..5 set their flags with the character list and creation.
+  if (under && current_panel_ == kPanelCharList) list_loaded_ = 0;
+  return true;
+}
+
+// Channel panel.
+
+void MyCharSelect::ShowChannelPanel(bool show) {
+  SelectScene* scene = Scene();
+  for (int32_t i = 0; i < 12; ++i) SetSceneObjectVisible(scene, select_ids::kChannel0 + i, show);
+  SetSceneObjectVisible(scene, select_ids::kConnect, show);
+  SetSceneObjectVisible(scene, select_ids::kFinish, show);
+  if (!show) channel_spare_ = 0;
+  channel_active_ = show ? 1 : 0;
+  channel_leaving_ = show ? 0 : 1;
+  if (!show) return;
+  selected_channel_ = -1;
+  for (int32_t c = 0; c < kChannelButtonCount; ++c) {
+    const ChannelRecord* r = channel_table_.Find(selected_server_, c);
+    if (r == nullptr) continue;
+    const bool take = r->state == 1 ? ChannelLoad(*r) < 0.9f : r->state != 0 && r->state != 2;
+    if (take) {
+      selected_channel_ = c;
+      break;
+    }
+  }
+}
+
+void MyCharSelect::DrawChannelPanel() {
+  if (!panel_visible(kPanelChannel)) return;
+  const int32_t w = GetScreenWidth();
+  const uint32_t colour = AlphaWhite(panel_alpha_);
+  if (channel_dialog_)
+    channel_dialog_->DrawFrameEx2(0, w / 2 + 7, 362, 1, 1.0f, 0.0f, colour, 0.0f, 0.0f);
+  if (selected_server_list_)
+    selected_server_list_->DrawFrameEx2(selected_server_, w / 2 + 8, 237, 1, 1.0f, 0.0f, colour,
+                                        0.0f, 0.0f);
+  DrawGoBackButton(Scene());
+}
+
+bool MyCharSelect::UpdateChannelPanel() {
+  auto& services = GetCharSelectServices();
+  if (services.login_connected()) {
+    const uint32_t now = services.now_ms();
+    if (now - GetRequestTime() >= static_cast<uint32_t>(kChannelRefreshMs)) {
+      services.send_server_list_request();
+      SetRequestTime(now);
+    }
+  }
+  if (channel_active_ == 0) return false;
+  SelectScene* scene = Scene();
+  if (scene == nullptr) return false;
+  const auto fade = [&] {
+    for (int32_t i = 0; i < 12; ++i)
+      SetSceneObjectColour(scene, select_ids::kChannel0 + i, Grey(panel_alpha_));
+    SetSceneObjectColour(scene, select_ids::kConnect, Grey(panel_alpha_));
+    SetSceneObjectColour(scene, select_ids::kFinish, Grey(panel_alpha_));
+  };
+  if (channel_leaving_ != 0) {
+    panel_alpha_ = std::max(panel_alpha_ - 17.0f, 0.0f);
+    fade();
+    if (panel_alpha_ <= 0.0f) {
+      SetSceneObjectMotion(scene, select_ids::kChannel0 + selected_channel_, 0);
+      ClosePanel(kPanelChannel);
+      if (channel_back_to_server_ != 0) {
+        OpenPanel(kPanelServer);
+        channel_back_to_server_ = 0;
+      } else {
+        OpenPanel(kPanelCharList);
+        hovered_row_flag_ = 0;
+      }
+    }
+    return false;
+  }
+  panel_alpha_ = std::min(panel_alpha_ + 17.0f, 255.0f);
+  fade();
+  if (panel_alpha_ < 255.0f) return false;
+  HoverPass(scene, select_ids::kChannel0, select_ids::kChannel0 + 15);
+  if (selected_channel_ >= 0)
+    SetSceneObjectMotion(scene, select_ids::kChannel0 + selected_channel_, 2);
+  return false;
+}
+
+bool MyCharSelect::ChannelPanelClick(jObject* object) {
+  if (current_panel_ != kPanelChannel || object == nullptr || object->inUse == 0) return false;
+  const int32_t id = object->typeId;
+  if (id < select_ids::kChannel0 || id > select_ids::kChannel0 + 15) return false;
+  SelectScene* scene = Scene();
+  if (scene == nullptr || !scene->HitTest(*object, click_x_, click_y_)) return false;
+  auto& services = GetCharSelectServices();
+  const int32_t level = AccountLevel.load();
+  if (services.char_sel_connecting() && level != 1 && level != 2) return false;
+  services.play_sound(547, kClickSound);
+  selected_channel_ = id - select_ids::kChannel0;
+  return true;
+}
+
+bool MyCharSelect::ChannelPanelDoubleClick(jObject* object) {
+  if (current_panel_ != kPanelChannel || object == nullptr || object->inUse == 0) return false;
+  const int32_t id = object->typeId;
+  if (id < select_ids::kChannel0 || id > select_ids::kChannel0 + 15) return false;
+  auto& services = GetCharSelectServices();
+  const int32_t level = AccountLevel.load();
+  if (services.char_sel_connecting() && level != 1 && level != 2) return false;
+  SelectScene* scene = Scene();
+  if (scene == nullptr || !scene->BoxHitTest(*object, click_x_, click_y_)) return false;
+
+  services.play_sound(547, kClickSound);
+  selected_channel_ = id - select_ids::kChannel0;
+  const bool test = services.test_service();
+  const ChannelRecord* r = channel_table_.Find(selected_server_, selected_channel_);
+  const uint8_t state = r != nullptr ? r->state : 0;
+  bool accepted = true;
+  if (state == 1 && ChannelLoad(*r) > 0.9f) {
+    Message(1150085);
+    accepted = level > 0;
+  } else if (state == 0 || state == 2) {
+    Message(1150099);
+    accepted = test || level > 0;
+  }
+  if (accepted && (test || state != 0)) {
+    if (!SendSelectServer()) {
+      channel_leaving_ = 0;
+      channel_active_ = 1;
+      panel_alpha_ = 255.0f;
+    }
+  }
+  return true;
+}
+
+bool MyCharSelect::SendSelectServer() {
+  const ChannelRecord* r = channel_table_.Find(selected_server_, selected_channel_);
+  if (r == nullptr || r->state == 0) {
+    if (selected_server_ < 0)
+      Message(1150044);
+    else if (r != nullptr)
+      Message(1150113);
+    else
+      Message(1150073);
+    return false;
+  }
+  const int32_t level = AccountLevel.load();
+  if (r->state == 1) {
+    const int32_t c = r->capacity;
+    const int32_t u = static_cast<int16_t>(r->userCount & 0xFFFFu);
+    const bool room = u < c - static_cast<int32_t>(c * 0.1);
+    const bool gm_room = level > 0 && u < c - 5;
+    if (!room && !gm_room) {
+      Message(1150085);
+      return false;
+    }
+  } else if (r->state == 2) {
+    if (level <= 0) return true;
+  } else {
+    return true;
+  }
+  GetCharSelectServices().send_select_server(r->groupId, r->channelId);
+  SelectedServerId = r->groupId;
+  selected_slot_ = -1;
+  return true;
+}
+
+}  // namespace vaelmoor

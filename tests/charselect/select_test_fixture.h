@@ -1,0 +1,246 @@
+#pragma once
+
+// A small select scene and a fixture that records what the chapter asks of its services.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/chapter_machine.h"
+#include "app/main_window.h"
+#include "charselect/char_select_services.h"
+#include "charselect/my_char_select.h"
+#include "charselect/select_scene.h"
+#include "gui/system_message.h"
+#include "net/login_state.h"
+#include "objects/game_object.h"
+#include "resources/motion_set.h"
+#include "support/scratch_dir.h"
+
+namespace vaelmoor::test {
+
+// Pools of plain objects with screen hit rectangles chosen by the test.
+class FakeSelectScene : public SelectScene {
+ public:
+  FakeSelectScene() {
+    // Ten one-frame motions, so SetAction and SetMotion take any motion 0..9.
+    motions_.motionCount = 10;
+    motions_.motions = std::make_unique<jMotion[]>(10);
+    for (int i = 0; i < 10; ++i) {
+      motions_.motions[i].frameCount = 1;
+      motions_.motions[i].frames = std::make_unique<MotionFrame[]>(1);
+    }
+    for (int kind = 1; kind <= 8; ++kind)
+      pools_[kind].resize(kind == 4 || kind == 5 || kind == 7 ? 200 : 100);
+    players_.resize(250);
+    for (auto& [kind, pool] : pools_)
+      for (auto& o : pool) o = MakeObject();
+    for (auto& p : players_) p = MakeObject();
+  }
+
+  // Puts an in-use, shown object with `id` into the first free slot of `kind`.
+  jObject* Add(int32_t id, Rect hit = {}, int32_t kind = kButtonObjectKind, int32_t motion = 0) {
+    for (auto& o : pools_[kind]) {
+      if (o->inUse != 0 || o->typeId != 0) continue;
+      o->typeId = id;
+      o->inUse = 1;
+      o->visible = 1;
+      o->SetAction(motion);
+      hits_[o.get()] = hit;
+      return o.get();
+    }
+    return nullptr;
+  }
+  jObject* Find(int32_t id, int32_t kind = kButtonObjectKind) {
+    for (auto& o : pools_[kind])
+      if (o->typeId == id) return o.get();
+    return nullptr;
+  }
+  void SetHit(jObject* o, Rect hit) { hits_[o] = hit; }
+
+  bool LoadProject(const std::string& path) override {
+    loaded_projects.push_back(path);
+    return true;
+  }
+  int32_t MapObjectCount(int32_t kind) const override {
+    auto it = pools_.find(kind);
+    return it == pools_.end() ? 0 : static_cast<int32_t>(it->second.size());
+  }
+  jObject* MapObject(int32_t kind, int32_t index) override {
+    auto it = pools_.find(kind);
+    if (it == pools_.end() || index < 0 || index >= static_cast<int32_t>(it->second.size()))
+      return nullptr;
+    return it->second[static_cast<size_t>(index)].get();
+  }
+  int32_t PlayerCount() const override { return static_cast<int32_t>(players_.size()); }
+  jObject* Player(int32_t index) override { return players_[static_cast<size_t>(index)].get(); }
+  jObject* CreateMapObject(jSprite* sprite, jMotionSet* motionSet, int32_t objectId, int32_t motion,
+                           int32_t x, int32_t y, int32_t kind, int32_t extra) override {
+    jObject* o = Add(objectId, {}, kind, motion);
+    if (o != nullptr) o->SetPos(x, y);
+    return o;
+  }
+  void ResetFreeObjects(int32_t kind) override { ++free_resets[kind]; }
+  void SetCameraPos(double x, double y) override {
+    camera_x = x;
+    camera_y = y;
+  }
+  double CameraX() const override { return camera_x; }
+  double CameraY() const override { return camera_y; }
+  Rect ViewRect() const override { return view; }
+  Rect WorldRect() const override { return world; }
+  Rect LayerExtent(int32_t kind) const override {
+    auto it = extents.find(kind);
+    return it == extents.end() ? view : it->second;
+  }
+  bool HitTest(const jObject& object, int32_t x, int32_t y) const override {
+    auto it = hits_.find(&object);
+    return it != hits_.end() && PtInRect(it->second, x, y);
+  }
+  bool BoxHitTest(const jObject& object, int32_t x, int32_t y) const override {
+    return HitTest(object, x, y);
+  }
+  void DrawBackground(int32_t r, int32_t g, int32_t b) override { draws.push_back("background"); }
+  void DrawTileLayer(int32_t layer, int32_t r, int32_t g, int32_t b) override {
+    draws.push_back("tiles" + std::to_string(layer));
+  }
+  void DrawObjects(int32_t layer, int32_t r, int32_t g, int32_t b) override {
+    draws.push_back("objects" + std::to_string(layer));
+  }
+  void DrawForeground(int32_t r, int32_t g, int32_t b) override { draws.push_back("foreground"); }
+
+  std::vector<std::string> loaded_projects;
+  std::map<int32_t, int32_t> free_resets;
+  std::vector<std::string> draws;
+  double camera_x = 0.0;
+  double camera_y = 0.0;
+  Rect view{0, 0, 1024, 768};
+  Rect world{0, 0, 2048, 1536};
+  std::map<int32_t, Rect> extents;
+
+ private:
+  std::unique_ptr<jObject> MakeObject() {
+    auto o = std::make_unique<jObject>();
+    o->motionSet = &motions_;
+    o->inUse = 0;
+    return o;
+  }
+  jMotionSet motions_;
+  std::map<int32_t, std::vector<std::unique_ptr<jObject>>> pools_;
+  std::vector<std::unique_ptr<jObject>> players_;
+  std::map<const jObject*, Rect> hits_;
+};
+
+struct SentSelect {
+  uint16_t group;
+  uint16_t channel;
+};
+
+// Installs recording services over a fresh scene and restores the real ones afterwards.
+class CharSelectTest : public ScratchDirTest {
+ protected:
+  void SetUp() override {
+    saved_ = GetCharSelectServices();
+    auto& s = GetCharSelectServices();
+    s.scene = [this] { return scene_present ? &scene : nullptr; };
+    s.get_string = [](int32_t id) { return std::u16string(u"text"); };
+    s.show_message = [this](const std::u16string&, int32_t kind) {
+      messages.push_back(last_text_id);
+      kinds.push_back(kind);
+    };
+    // The text id reaches show_message through get_string; remember it there.
+    s.get_string = [this](int32_t id) {
+      last_text_id = id;
+      return std::u16string(u"text");
+    };
+    s.play_sound = [this](int32_t id, std::string_view) { sounds.push_back(id); };
+    s.play_sound_b = [this](int32_t id, std::string_view) { sounds.push_back(id); };
+    s.restart_music = [this](bool start) { music_restarts.push_back(start); };
+    s.set_effect_volume = [this](int32_t v) { effect_volumes.push_back(v); };
+    s.effect_volume = [] { return 80; };
+    s.log_line = [this](const std::u16string& line) { log.push_back(line); };
+    s.now_ms = [this] { return now; };
+    s.login_connected = [this] { return login_connected; };
+    s.send_server_list_request = [this] { ++list_requests; };
+    s.send_agent_server_list_request = [this](uint32_t i) { agent_requests.push_back(i); };
+    s.send_select_server = [this](uint16_t g, uint16_t c) { selects.push_back({g, c}); };
+    s.disconnect_login = [this] { ++login_disconnects; };
+    s.char_sel_connecting = [this] { return char_sel_connecting; };
+    s.disconnect_char_sel = [this] { ++char_sel_disconnects; };
+    s.test_service = [this] { return test_service; };
+    s.select_font = [](int32_t) {};
+    s.draw_text = [this](int32_t x, int32_t y, const std::u16string& text, uint32_t, float,
+                         uint32_t, uint32_t) { texts.push_back(text); };
+    s.flush_text = [] {};
+    ChapterIndex = kChapterServerList;
+    ChapterPhase = 4;
+    ScreenFadeAlpha = 0;
+    WaitOverlayAlpha = 0;
+    AccountLevel = 0;
+    SecondPasswordState = 0;
+    MouseX = -1;
+    MouseY = -1;
+    SystemMessageDialog.visible = 0;
+  }
+  void TearDown() override {
+    GetCharSelectServices() = saved_;
+    AccountLevel = 0;
+    SecondPasswordState = 0;
+  }
+
+  // A created chapter past its intro, on the server panel with full alpha.
+  std::unique_ptr<MyCharSelect> CreatedChapter() {
+    auto chapter = std::make_unique<MyCharSelect>();
+    chapter->Create();
+    chapter->set_intro_countdown(0);
+    chapter->set_panel_alpha(255.0f);
+    return chapter;
+  }
+
+  // Sets record (s, c) of the chapter's table.
+  static ChannelRecord& Record(MyCharSelect& chapter, int32_t s, int32_t c, uint8_t state,
+                               uint32_t users = 0, int16_t capacity = 100) {
+    ChannelRecord& r = *chapter.channel_table().Find(s, c);
+    r.state = state;
+    r.userCount = users;
+    r.capacity = capacity;
+    r.groupId = static_cast<uint8_t>(10 + s);
+    r.channelId = static_cast<uint8_t>(20 + c);
+    return r;
+  }
+
+  void Click(MyCharSelect& chapter, int32_t x, int32_t y) {
+    chapter.OnLButtonUp(nullptr, 0x0202, 0, 0, x, y);
+  }
+  void DoubleClick(MyCharSelect& chapter, int32_t x, int32_t y) {
+    chapter.OnLButtonDblClk(nullptr, 0x0203, 0, 0, x, y);
+  }
+
+  FakeSelectScene scene;
+  bool scene_present = true;
+  int32_t last_text_id = 0;
+  std::vector<int32_t> messages;
+  std::vector<int32_t> kinds;
+  std::vector<int32_t> sounds;
+  std::vector<bool> music_restarts;
+  std::vector<int32_t> effect_volumes;
+  std::vector<std::u16string> log;
+  std::vector<std::u16string> texts;
+  uint32_t now = 100000;
+  bool login_connected = false;
+  int32_t list_requests = 0;
+  std::vector<uint32_t> agent_requests;
+  std::vector<SentSelect> selects;
+  int32_t login_disconnects = 0;
+  bool char_sel_connecting = false;
+  int32_t char_sel_disconnects = 0;
+  bool test_service = false;
+
+ private:
+  CharSelectServices saved_;
+};
+
+}  // namespace vaelmoor::test
