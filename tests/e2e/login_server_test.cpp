@@ -11,6 +11,7 @@
 #include "platform/socket_tcp.h"
 #include "support/scratch_dir.h"
 #include "world/login_server.h"
+#include "world/world_settings.h"
 
 namespace vaelmoor::world {
 namespace {
@@ -105,11 +106,23 @@ TEST_F(LoginServerTest, AnswersLoginAndServerListAndRecordsBoth) {
   CChannelServer reader;
   ASSERT_TRUE(reader.FillServerList(list.data() + 1, static_cast<int32_t>(list.size() - 1)));
   ASSERT_EQ(reader.GetServerGroups().size(), 1u);
+  const WorldSettings& settings = GetWorldSettings();
   const auto& group = *reader.GetServerGroups().begin()->second;
-  ASSERT_EQ(group.servers.size(), 2u);
+  EXPECT_EQ(group.group_id, settings.group_id);
+  ASSERT_EQ(group.servers.size(), settings.channel_count);
+  int expected_id = 1;
   for (const auto& [id, info] : group.servers) {
+    SCOPED_TRACE(id);
+    EXPECT_EQ(id, expected_id++);
     EXPECT_EQ(info->server_id, id);
-    EXPECT_EQ(info->address, "127.0.0.1");
+    EXPECT_EQ(info->address, settings.server_address);
+    EXPECT_EQ(info->port, settings.channel_base_port + static_cast<uint32_t>(id) - 1u);
+    // Users, capacity and state (1 open) as the channel table takes them; every channel has
+    // room below the 90 % crowding line, so a player may enter each.
+    EXPECT_EQ(info->value2, settings.channel_capacity);
+    EXPECT_EQ(info->value5, 1);
+    EXPECT_LT(info->value1 * 10, settings.channel_capacity * 9);
+    EXPECT_EQ(info->value1, LoginTestServer::ChannelUsers(static_cast<uint16_t>(id)));
   }
   for (int i = 0; i < 13; ++i) EXPECT_EQ(reader.GetOrderBytes()[i], i);
 

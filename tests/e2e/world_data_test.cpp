@@ -148,7 +148,8 @@ TEST_F(WorldDataTest, EtbTablesParse) {
     ++tables;
     CEtbTable table;
     EXPECT_TRUE(table.Load(Utf8ToUtf16(file.string()).c_str())) << file;
-    EXPECT_EQ(table.RowCount(), 0) << file;
+    // Only the channel bonus table carries rows (read back below).
+    EXPECT_EQ(table.RowCount(), file.filename() == "ChannelExp.etb" ? 1 : 0) << file;
   }
   EXPECT_EQ(tables, 11);
 }

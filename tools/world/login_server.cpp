@@ -152,11 +152,17 @@ bool LoginTestServer::CutFrames(std::vector<uint8_t>& pending, SocketHandle peer
         Answer(peer, ServerListAnswer());
         break;
       case ';':
-        Answer(peer, AgentListAnswer(port_));
+        Answer(peer, AgentListAnswer());
         break;
-      case '4':
-        Answer(peer, SelectServerAnswer());
+      case '4': {
+        CPacketSelectServer select;
+        select.Stream() =
+            CPacketStream(message.payload.data(), static_cast<int32_t>(message.payload.size()));
+        select.Read();
+        Answer(peer, select.Stream().Ok() ? SelectServerAnswer(select.group_id, select.server_id)
+                                          : SelectServerAnswer(0, 0));
         break;
+      }
       default:
         break;  // recorded; nothing to answer
     }
@@ -189,40 +195,49 @@ std::vector<uint8_t> LoginTestServer::LoginAnswer(uint16_t login_number) {
   return PacketBytes(ack);
 }
 
+uint32_t LoginTestServer::ChannelUsers(uint16_t channel_id) {
+  // A quiet, a lively and a busy (but not full) channel, then the same again.
+  static constexpr uint32_t kUsers[] = {18, 52, 77};
+  return kUsers[(channel_id + 2u) % std::size(kUsers)];
+}
+
 std::vector<uint8_t> LoginTestServer::ServerListAnswer() {
-  // One group of two channels; the order bytes are the plain order 0..12.
-  struct Channel {
-    uint16_t id;
-    uint32_t load;
-  };
-  const Channel channels[] = {{1, 120}, {2, 40}};
+  const WorldSettings& settings = GetWorldSettings();
   CPacketStream stream;
   stream.PutU8('3');
-  for (uint8_t i = 0; i < 13; ++i) stream.PutU8(i);
-  stream.PutU32(1);  // groups
-  stream.PutU16(1).PutU32(static_cast<uint32_t>(std::size(channels)));
-  for (const Channel& c : channels) {
-    stream.PutU16(1).PutU16(c.id).PutString(GetWorldSettings().server_address);
-    stream.PutU32(static_cast<uint32_t>(GetWorldSettings().server_port) + 10u + c.id);
-    stream.PutU32(c.load).PutU32(1000).PutU32(0).PutU32(0).PutU8(1).PutU32(0);
+  for (uint8_t i = 0; i < 13; ++i) stream.PutU8(i);  // the plain order 0..12
+  stream.PutU32(1);                                  // groups
+  stream.PutU16(settings.group_id).PutU32(settings.channel_count);
+  for (uint16_t id = 1; id <= settings.channel_count; ++id) {
+    // first word, id, address, port, users, capacity, kind, flags, state (1 open), second word
+    stream.PutU16(1).PutU16(id).PutString(settings.server_address);
+    stream.PutU32(static_cast<uint32_t>(settings.channel_base_port) + id - 1u);
+    stream.PutU32(ChannelUsers(id)).PutU32(settings.channel_capacity).PutU32(0).PutU32(0);
+    stream.PutU8(1).PutU32(0);
   }
   return StreamBytes(stream);
 }
 
-std::vector<uint8_t> LoginTestServer::AgentListAnswer(uint16_t base_port) {
+std::vector<uint8_t> LoginTestServer::AgentListAnswer() {
+  const WorldSettings& settings = GetWorldSettings();
   CPacketAgentServerListAck ack;
-  ack.text1 = GetWorldSettings().server_address;
-  ack.text2 = std::to_string(base_port + 1);
-  ack.text3 = GetWorldSettings().server_address;
-  ack.text4 = std::to_string(base_port + 2);
+  ack.text1 = settings.server_address;
+  ack.text2 = std::to_string(settings.channel_base_port);
+  ack.text3 = settings.server_address;
+  ack.text4 = std::to_string(settings.messenger_port);
   return PacketBytes(ack);
 }
 
-std::vector<uint8_t> LoginTestServer::SelectServerAnswer() {
+std::vector<uint8_t> LoginTestServer::SelectServerAnswer(uint16_t group_id, uint16_t channel_id) {
+  const WorldSettings& settings = GetWorldSettings();
   CPacketServerAck ack;
+  if (group_id != settings.group_id || channel_id < 1 || channel_id > settings.channel_count) {
+    ack.result = kSelectRefused;
+    return PacketBytes(ack);
+  }
   ack.result = 0;
-  ack.address = GetWorldSettings().server_address;
-  ack.port = static_cast<uint32_t>(GetWorldSettings().server_port) + 11u;
+  ack.address = settings.server_address;
+  ack.port = static_cast<uint32_t>(settings.channel_base_port) + channel_id - 1u;
   ack.second_word = 0;
   return PacketBytes(ack);
 }

@@ -23,8 +23,9 @@ struct ReceivedMessage {
 // A stand-in login (channel) server on 127.0.0.1. It cuts LoginFrames (AA 55, u16 length,
 // payload, 55 AA) strictly, records every message in order (in memory and, when a record path
 // is given, one line per message in a text file), and answers: a login with success, a
-// server-list request with the sample world's list, an agent-list request with loopback
-// addresses, a server selection with the first channel.
+// server-list request with the sample world's list, an agent-list request with the
+// character-select and messenger addresses, a server selection with the chosen channel's
+// address and port (a channel the list does not hold is refused).
 //
 // Threading: one worker thread accepts and serves connections one after another; the public
 // calls are safe from any thread. Bounded: the worker ends on Stop() or after `lifetime_ms`.
@@ -48,8 +49,12 @@ class LoginTestServer {
   // The answers, also used by the tests to know what the client should have been given.
   static std::vector<uint8_t> ServerListAnswer();
   static std::vector<uint8_t> LoginAnswer(uint16_t login_number);
-  static std::vector<uint8_t> AgentListAnswer(uint16_t base_port);
-  static std::vector<uint8_t> SelectServerAnswer();
+  static std::vector<uint8_t> AgentListAnswer();
+  static std::vector<uint8_t> SelectServerAnswer(uint16_t group_id, uint16_t channel_id);
+  // The result byte of a selection the list does not hold ("cannot be entered now").
+  static constexpr uint8_t kSelectRefused = 28;
+  // Players on channel i (from 1) of the list.
+  static uint32_t ChannelUsers(uint16_t channel_id);
 
   // One record line: "<connection> <ok|bad> <length> <hex payload>".
   static std::string RecordLine(const ReceivedMessage& message);

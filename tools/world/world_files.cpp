@@ -77,31 +77,56 @@ std::vector<uint8_t> Utf16Lines(const std::vector<std::string>& lines) {
   return b.out;
 }
 
+std::vector<uint8_t> ImageRecordBytes(const Canvas& image, uint32_t format) {
+  Bytes b;
+  const auto w = static_cast<uint32_t>(image.width());
+  const auto h = static_cast<uint32_t>(image.height());
+  // Blend kind 0, attribute 2, colour key magenta.
+  b.U32(format).U32(0).U32(2).U8(255).U8(0).U8(255).U32(w).U32(h).U32(w * h);
+  if (format == kImageFormat16) {
+    const std::vector<uint8_t>& bgra = image.Bgra();
+    for (size_t i = 0; i + 3 < bgra.size(); i += 4) {
+      const uint16_t alpha = bgra[i + 3] >= 128 ? 0x8000 : 0;
+      b.U16(static_cast<uint16_t>(alpha | ((bgra[i + 2] >> 3) << 10) | ((bgra[i + 1] >> 3) << 5) |
+                                  (bgra[i] >> 3)));
+    }
+  } else {
+    b.Raw(image.Bgra());
+  }
+  return b.out;
+}
+
 std::vector<uint8_t> SpriteFileBytes(const std::string& name, const std::vector<Canvas>& frames) {
   Bytes b;
   b.Field(name, 128).Field(name, 128).I32(static_cast<int32_t>(frames.size()));
   for (const Canvas& frame : frames) {
     b.U32(0).I32(0).I32(0);  // value, no boxes in either list
     b.U8(1);                 // an image record follows
-    const auto w = static_cast<uint32_t>(frame.width());
-    const auto h = static_cast<uint32_t>(frame.height());
-    b.U32(4).U32(0).U32(2).U8(255).U8(0).U8(255).U32(w).U32(h).U32(w * h);
-    b.Raw(frame.Bgra());
+    b.Raw(ImageRecordBytes(frame));
+  }
+  return b.out;
+}
+
+std::vector<uint8_t> MotionSetBytes(const std::string& name,
+                                    const std::vector<WorldMotion>& motions) {
+  Bytes b;
+  b.Field(name, 128).Field(name, 128).I32(static_cast<int32_t>(motions.size()));
+  for (const WorldMotion& motion : motions) {
+    b.U32(0).Field(motion.name, 20).I32(static_cast<int32_t>(motion.frames.size()));
+    for (int16_t frame : motion.frames) {
+      // reserved, delay, x0, y0, frame0, pass0, frame1, x1, y1, pass1, frame2, x2, y2, pass2,
+      // event
+      const int16_t fields[15] = {0, motion.delay, 0, 0, frame, 0, -1, 0, 0, 1, -1, 0, 0, 2, 0};
+      for (int16_t f : fields) b.I16(f);
+    }
   }
   return b.out;
 }
 
 std::vector<uint8_t> MotionFileBytes(const std::string& name, int32_t frame_count, int16_t delay) {
-  Bytes b;
-  b.Field(name, 128).Field(name, 128).I32(1);
-  b.U32(0).Field("stand", 20).I32(frame_count);
-  for (int32_t i = 0; i < frame_count; ++i) {
-    // reserved, delay, x0, y0, frame0, pass0, frame1, x1, y1, pass1, frame2, x2, y2, pass2, event
-    const int16_t fields[15] = {0, delay, 0, 0, static_cast<int16_t>(i), 0, -1, 0, 0, 1, -1,
-                                0, 0,     2, 0};
-    for (int16_t f : fields) b.I16(f);
-  }
-  return b.out;
+  WorldMotion stand{"stand", {}, delay};
+  for (int32_t i = 0; i < frame_count; ++i) stand.frames.push_back(static_cast<int16_t>(i));
+  return MotionSetBytes(name, {stand});
 }
 
 std::vector<uint8_t> EmptyPackBytes() {
@@ -110,14 +135,36 @@ std::vector<uint8_t> EmptyPackBytes() {
 
 std::vector<uint8_t> EtbFileBytes(const std::vector<int32_t>& column_types, int32_t sub_rows) {
   Bytes b;
+  b.Raw(EtbFileBytes(column_types, std::vector<std::vector<EtbValue>>()));
+  // The header's sub-row count is the only difference of a table without rows.
+  const auto n = static_cast<uint32_t>(sub_rows);
+  for (int i = 0; i < 4; ++i) b.out[12 + i] = static_cast<uint8_t>(n >> (8 * i));
+  return b.out;
+}
+
+std::vector<uint8_t> EtbFileBytes(const std::vector<int32_t>& column_types,
+                                  const std::vector<std::vector<EtbValue>>& rows) {
+  Bytes b;
   b.U32(1);  // version 1: the payload follows as it stands
-  b.I32(0).I32(0).I32(sub_rows).I32(static_cast<int32_t>(column_types.size()));
+  // rows, an unused word, sub-rows, columns
+  b.I32(static_cast<int32_t>(rows.size())).I32(0).I32(1);
+  b.I32(static_cast<int32_t>(column_types.size()));
   for (size_t i = 0; i < column_types.size(); ++i) {
     std::string column;
     for (size_t n = i + 1; n > 0; n = (n - 1) / 26)
       column.insert(column.begin(), static_cast<char>('A' + (n - 1) % 26));
     b.U8(0).EtbLine(column).I32(column_types[i]);
     b.I32(INT32_MIN).I32(INT32_MAX).F32(1.17549435e-38f).F32(3.40282347e+38f).EtbLine("");
+  }
+  for (const std::vector<EtbValue>& row : rows) {
+    for (size_t i = 0; i < column_types.size(); ++i) {
+      const EtbValue value = i < row.size() ? row[i] : EtbValue{};
+      if (column_types[i] == 2) {
+        b.EtbLine(value.text);
+      } else {
+        b.I32(value.number);
+      }
+    }
   }
   return b.out;
 }

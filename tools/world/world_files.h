@@ -17,8 +17,25 @@ bool WriteText(const std::filesystem::path& path, const std::string& text);
 // UTF-16 little-endian lines, each ended by CR LF, with a leading byte-order mark.
 std::vector<uint8_t> Utf16Lines(const std::vector<std::string>& lines);
 
+// Pixel formats of an image record: 4 is A8R8G8B8, 3 is A1R5G5B5.
+inline constexpr uint32_t kImageFormat32 = 4;
+inline constexpr uint32_t kImageFormat16 = 3;
+
+// One image record (format, blend kind, attribute, colour key, width, height, pixel count,
+// pixels) as sprite frames, tile sheets and background images embed it.
+std::vector<uint8_t> ImageRecordBytes(const Canvas& image, uint32_t format = kImageFormat32);
+
 // A .spr file: the names, then one frame per canvas, each a format-4 (A8R8G8B8) image.
 std::vector<uint8_t> SpriteFileBytes(const std::string& name, const std::vector<Canvas>& frames);
+
+// One motion of a .mot file: the sprite frames it shows in turn, `delay` updates each.
+struct WorldMotion {
+  std::string name;
+  std::vector<int16_t> frames;
+  int16_t delay;
+};
+std::vector<uint8_t> MotionSetBytes(const std::string& name,
+                                    const std::vector<WorldMotion>& motions);
 
 // A .mot file with one motion "stand" that shows sprite frames 0 .. frame_count - 1 in turn,
 // `delay` updates each.
@@ -30,6 +47,15 @@ std::vector<uint8_t> EmptyPackBytes();
 // A version-1 .etb table without rows whose columns are named "A", "B", ... with the given
 // types (0 integer, 1 float, 2 text).
 std::vector<uint8_t> EtbFileBytes(const std::vector<int32_t>& column_types, int32_t sub_rows);
+
+// One cell of an .etb row: `number` for integer columns, `text` for text columns.
+struct EtbValue {
+  int32_t number = 0;
+  std::string text;
+};
+// The same table with one sub-row per row and the given rows, each one value per column.
+std::vector<uint8_t> EtbFileBytes(const std::vector<int32_t>& column_types,
+                                  const std::vector<std::vector<EtbValue>>& rows);
 
 // A .fnt bitmap font (sixteen grey levels) of the world's own pixel letters for the printable
 // ASCII codes, each letter pixel drawn as a scale x scale block.

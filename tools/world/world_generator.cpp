@@ -11,6 +11,7 @@
 #include "tests/tables/tbl_file_builder.h"
 #include "world/world_files.h"
 #include "world/world_game_files.h"
+#include "world/world_select_screen.h"
 
 namespace vaelmoor::world {
 namespace {
@@ -170,6 +171,7 @@ std::string Initials(const std::string& name) {
 }
 
 std::vector<Canvas> InterfaceArt(const std::string& name) {
+  if (auto select = SelectScreenArt(name)) return *select;
   // The fade stretches it by screen width / 20: it must be 20 pixels wide to cover the screen.
   if (name == "white.spr") return {Canvas(20, 20, kWhite)};
   if (name == "intro.spr") return {Logo("SAMPLE WORLD"), Logo("PARTNER EDITION")};
@@ -200,30 +202,37 @@ std::vector<Canvas> InterfaceArt(const std::string& name) {
 }  // namespace
 
 const std::vector<std::string>& InterfaceSpriteNames() {
-  static const std::vector<std::string> names = {
-      // start-up, intro, login and the data start-up
-      "white.spr", "Dialog_Tooltip_Piece.spr", "OpeningImg.spr", "slider.spr", "intro.spr",
-      "Login.spr", "Login_start.spr", "Login_end.spr", "btn_ok.spr", "btn_Cancel.spr",
-      "btn_blockaccountinfo.spr", "Dialog_Message.spr", "rating.spr", "o_brin.spr",
-      // the resource-loading chapter
-      "ResourceLoading.spr", "yangyak_icon.spr", "omok_signboard.spr", "omok_badukboard.spr",
-      "f_number1.spr", "BloodGate_Mark.spr", "GM_Event.spr", "mouseclick.spr", "vaelmoor_logo.spr",
-      "pvpicon.spr", "pvpicon2.spr", "helper_char.spr", "seance_mark.spr", "helper_title.spr",
-      "BellLetter.spr", "bellletter_p.spr", "sangin_talk_Click.spr", "img_RarodaSlot_Selectbox.spr",
-      "btn_soulshop_ReS3.spr", "Party_King_My.spr", "Party_King_Other.spr", "other_work.spr",
-      "premiumTick.spr", "Munjang.spr", "img_Achieve_Mark.spr", "cwstate.spr", "cwarrow.spr",
-      "SearchWay_Arrow.spr", "munpa_stone.spr", "addqzsoultime_image.spr", "range_talk.spr",
-      "Dialog_WeddingShout.spr", "cooltime.spr", "miniicon.spr", "quest_number.spr", "title.spr",
-      "ThemeAttribute.spr", "eballoon.spr", "pshop.spr", "cpshop.spr", "nameboard3.spr",
-      "nameboard5.spr", "nameboard7.spr", "nameboard9.spr", "SystemHelpMessage.spr",
-      "SystemHelpMessageTitle.spr", "thirtyminuteevent.spr", "ShoutItem.spr", "coinevent.spr",
-      "icon_DonateStone.spr", "img_DonateStone_EF_ON.spr", "icon_Tag.spr",
-      "Img_Equip_Refine_Slot.spr", "EF_Equip_Refine_Basic.spr", "EF_Equip_Refine_Catalyst.spr",
-      "EF_Equip_Refine_Result.spr", "Coin_event.spr", "orbrinminuteevent.spr", "btn_ChWebEvent.spr",
-      "attendenceeventBtn.spr", "quest_new_paper.spr", "quest_new_paper2.spr",
-      "static_quest_call_title.spr", "NPC_Illust_BG.spr", "NPC_ILLUST.spr", "NPC_NAME.spr",
-      "NPC_NAMEBG.spr", "icon_TradeMoney.spr", "img_CNumber1.spr", "img_CNumber2.spr",
-      "img_ComboBack1.spr", "img_ComboBack2.spr"};
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> all = {
+        // start-up, intro, login and the data start-up
+        "white.spr", "Dialog_Tooltip_Piece.spr", "OpeningImg.spr", "slider.spr", "intro.spr",
+        "Login.spr", "Login_start.spr", "Login_end.spr", "btn_ok.spr", "btn_Cancel.spr",
+        "btn_blockaccountinfo.spr", "Dialog_Message.spr", "rating.spr", "o_brin.spr",
+        // the resource-loading chapter
+        "ResourceLoading.spr", "yangyak_icon.spr", "omok_signboard.spr", "omok_badukboard.spr",
+        "f_number1.spr", "BloodGate_Mark.spr", "GM_Event.spr", "mouseclick.spr",
+        "vaelmoor_logo.spr", "pvpicon.spr", "pvpicon2.spr", "helper_char.spr", "seance_mark.spr",
+        "helper_title.spr", "BellLetter.spr", "bellletter_p.spr", "sangin_talk_Click.spr",
+        "img_RarodaSlot_Selectbox.spr", "btn_soulshop_ReS3.spr", "Party_King_My.spr",
+        "Party_King_Other.spr", "other_work.spr", "premiumTick.spr", "Munjang.spr",
+        "img_Achieve_Mark.spr", "cwstate.spr", "cwarrow.spr", "SearchWay_Arrow.spr",
+        "munpa_stone.spr", "addqzsoultime_image.spr", "range_talk.spr", "Dialog_WeddingShout.spr",
+        "cooltime.spr", "miniicon.spr", "quest_number.spr", "title.spr", "ThemeAttribute.spr",
+        "eballoon.spr", "pshop.spr", "cpshop.spr", "nameboard3.spr", "nameboard5.spr",
+        "nameboard7.spr", "nameboard9.spr", "SystemHelpMessage.spr", "SystemHelpMessageTitle.spr",
+        "thirtyminuteevent.spr", "ShoutItem.spr", "coinevent.spr", "icon_DonateStone.spr",
+        "img_DonateStone_EF_ON.spr", "icon_Tag.spr", "Img_Equip_Refine_Slot.spr",
+        "EF_Equip_Refine_Basic.spr", "EF_Equip_Refine_Catalyst.spr", "EF_Equip_Refine_Result.spr",
+        "Coin_event.spr", "orbrinminuteevent.spr", "btn_ChWebEvent.spr", "attendenceeventBtn.spr",
+        "quest_new_paper.spr", "quest_new_paper2.spr", "static_quest_call_title.spr",
+        "NPC_Illust_BG.spr", "NPC_ILLUST.spr", "NPC_NAME.spr", "NPC_NAMEBG.spr",
+        "icon_TradeMoney.spr", "img_CNumber1.spr", "img_CNumber2.spr", "img_ComboBack1.spr",
+        "img_ComboBack2.spr"};
+    // the server and channel selection
+    const auto& select = SelectScreenSpriteNames();
+    all.insert(all.end(), select.begin(), select.end());
+    return all;
+  }();
   return names;
 }
 
@@ -231,6 +240,11 @@ const std::vector<WorldText>& WorldTexts() {
   static const std::vector<WorldText> texts = {
       {100010, "Vaelmoor"},
       {100032, "Could not enter the server"},
+      {100211, "There is no character yet. Please create one."},
+      {101201, ServerNames()[0]},
+      {101202, ServerNames()[1]},
+      {101203, ServerNames()[2]},
+      {101204, ServerNames()[3]},
       {160001, "Level"},
       {160002, "Price"},
       {160003, "Durability"},
@@ -239,6 +253,7 @@ const std::vector<WorldText>& WorldTexts() {
       {160600, "Soul Warrior"},
       {193003, "Vaelmoor"},
       {1010156, "Please wait a moment before taking another screenshot."},
+      {1030072, "Connecting to the character server"},
       {1020082, "Soul Warrior"},
       {1020083, "Soul Gauge"},
       {1020084, "Transformation"},
@@ -262,18 +277,31 @@ const std::vector<WorldText>& WorldTexts() {
       {1150016, "The graphics device could not be created."},
       {1150027, "This account is already logged in."},
       {1150030, "The server is under maintenance."},
+      {1150044, "Please select a server first."},
       {1150045, "Please enter your ID and password."},
       {1150046, "The launch parameters are incomplete."},
+      {1150047, "That channel cannot be entered now."},
       {1150049, "This account has expired."},
+      {1150053, "The character list could not be read."},
       {1150057, "Too many login attempts."},
       {1150059, "The launch parameters could not be read."},
       {1150063, "The launch parameters are not valid."},
       {1150064, "The launcher could not sign you in."},
+      {1150068, "Could not connect to the character server."},
+      {1150073, "Please select a channel first."},
+      {1150075, "The character list is not available."},
+      {1150076, "Please select a character first."},
+      {1150082, "Please wait"},
+      {1150085, "This channel is full. Please choose another channel."},
+      {1150099, "This channel is not open."},
+      {1150113, "This channel is closed."},
+      {1150114, "No channel of this server is open."},
       {1150115, "Loading"},
       {1150117, "Login is not possible at this time."},
       {1150118, "The ID or password is wrong."},
       {1150119, "Please confirm your account first."},
       {1151001, "Login failed (%d)."},
+      {1160133, "Could not load"},
   };
   return texts;
 }
@@ -339,9 +367,10 @@ std::vector<fs::path> GenerateWorld(const fs::path& root, LaunchForm form, std::
   // The .etb tables of the data start-up and the login chapter, without rows.
   for (const char* name :
        {"sockettable.etb", "Selectbox.etb", "Mon_Data.etb", "WorldMapData.etb", "indun_text.etb",
-        "npc_text.etb", "spendcool.etb", "helpsay.etb", "PetSay.etb", "ChannelExp.etb"}) {
+        "npc_text.etb", "spendcool.etb", "helpsay.etb", "PetSay.etb"}) {
     put(area / "table" / name, EtbFileBytes({0, 2}, 1));
   }
+  put(area / "table" / "ChannelExp.etb", EtbFileBytes(ChannelExpColumns(), ChannelExpRows()));
   put(area / "table" / "Pet.etb", EtbFileBytes({0, 0, 2}, 10));
 
   // The data start-up's item, skill and word files; the item and skill files enciphered, as
@@ -390,8 +419,15 @@ std::vector<fs::path> GenerateWorld(const fs::path& root, LaunchForm form, std::
     put(fs::path("data/Avatar") / (std::string(pack) + ".cmo"), EmptyPackBytes());
   }
 
-  // Sounds: short tones of our own.
+  // The server and channel selection's project, map, scenery and button motion sets.
+  for (const WorldFile& file : SelectScreenFiles()) put(file.path, file.bytes);
+
+  // Sounds: short tones of our own. The select screen's music stays absent like the login's.
   put("sound/Ui_Effect/UI_buttonselect.wav", SineWavBytes(880.0, 80));
+  put("sound/Ui_Effect/clear_gong.wav", SineWavBytes(330.0, 600));
+  put("sound/Ui_Effect/Ui_Effect_ServChannnelCollide.wav", SineWavBytes(1320.0, 40));
+  put("sound/Ui_Effect/Ui_Effect_GameStart.wav", SineWavBytes(523.0, 300));
+  put("sound/Ui_Effect/Ui_Effect_GroupAppear.wav", SineWavBytes(440.0, 200));
   put("sound/Ui_Effect/UI_error.wav", SineWavBytes(220.0, 200));
   put("sound/Ui_Effect/UI_itemselect.wav", SineWavBytes(660.0, 60));
 

@@ -17,6 +17,14 @@ struct WorldSettings {
   std::string password = "moorlight";
   // The partner code of the launcher form (any code without an endpoint of its own).
   std::string partner_code = "1009";
+  // The server list: one group of open channels on the server address; channel i (from 1)
+  // listens on channel_base_port + i - 1, which the selection answer hands to the client as its
+  // character-select server.
+  uint16_t group_id = 1;
+  uint16_t channel_count = 3;
+  uint16_t channel_base_port = 15111;
+  uint32_t channel_capacity = 100;
+  uint16_t messenger_port = 15120;
 };
 
 const WorldSettings& GetWorldSettings();

@@ -1,0 +1,545 @@
+#include "world/world_select_screen.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <map>
+
+namespace vaelmoor::world {
+namespace {
+
+using Colour = Canvas::Colour;
+
+constexpr Colour kWhite{255, 255, 255, 255};
+constexpr Colour kInk{24, 28, 44, 255};
+constexpr Colour kPanel{20, 24, 40, 225};
+constexpr Colour kMoss{58, 96, 70, 255};
+constexpr Colour kMossLight{84, 136, 98, 255};
+constexpr Colour kHeather{120, 84, 140, 255};
+constexpr Colour kMist{206, 214, 226, 255};
+constexpr Colour kGold{230, 190, 90, 255};
+constexpr Colour kStone{92, 92, 104, 255};
+constexpr Colour kClear{0, 0, 0, 0};
+
+std::string Upper(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
+}
+
+void CentredText(Canvas& c, int cx, int y, std::string_view text, int scale, Colour ink) {
+  c.Text(cx - Canvas::TextWidth(text, scale) / 2 + scale / 2, y, text, scale, ink);
+}
+
+Canvas Panel(int w, int h, Colour fill, Colour border, int thickness) {
+  Canvas c(w, h, fill);
+  if (border.a != 0) c.Frame(0, 0, w, h, thickness, border);
+  return c;
+}
+
+// A scene button in its three looks: motion 0 normal, 1 hovered, 2 selected (pressed).
+std::vector<Canvas> SceneButton(int w, int h, std::string_view label, int scale = 2) {
+  const Colour fills[3] = {kMoss, kMossLight, kGold};
+  const Colour inks[3] = {kWhite, kWhite, kInk};
+  std::vector<Canvas> frames;
+  for (int i = 0; i < 3; ++i) {
+    Canvas c = Panel(w, h, fills[i], i == 2 ? kWhite : kGold, 2);
+    CentredText(c, w / 2, (h - 7 * scale) / 2, label, scale, inks[i]);
+    frames.push_back(std::move(c));
+  }
+  return frames;
+}
+
+// A channel row: the label on the left, room for the state image on the right.
+std::vector<Canvas> ChannelButton(int channel) {
+  const Colour fills[3] = {Colour{36, 52, 60, 255}, kMoss, kGold};
+  const Colour inks[3] = {kMist, kWhite, kInk};
+  const std::string label = "CH " + std::to_string(channel);
+  std::vector<Canvas> frames;
+  for (int i = 0; i < 3; ++i) {
+    Canvas c = Panel(250, 28, fills[i], i == 2 ? kWhite : kGold, 1);
+    c.Text(14, 7, label, 2, inks[i]);
+    frames.push_back(std::move(c));
+  }
+  return frames;
+}
+
+std::vector<Canvas> Captions() {
+  const char* texts[] = {"SELECT A SERVER", "SELECT A CHANNEL", "CHOOSE YOUR SIDE", "CHOOSE A JOB",
+                         "CHOOSE A JOB",    "YOUR CHARACTERS",  "NEW CHARACTER"};
+  std::vector<Canvas> frames;
+  for (const char* text : texts) {
+    Canvas c = Panel(420, 44, kPanel, kGold, 2);
+    CentredText(c, 210, 11, text, 3, kWhite);
+    frames.push_back(std::move(c));
+  }
+  return frames;
+}
+
+std::vector<Canvas> ChannelStates() {
+  struct State {
+    const char* label;
+    Colour fill;
+  };
+  const State states[] = {{"OPEN", Colour{50, 150, 80, 255}},
+                          {"BUSY", Colour{200, 110, 40, 255}},
+                          {"CLOSED", Colour{90, 90, 96, 255}}};
+  std::vector<Canvas> frames;
+  for (const State& s : states) {
+    Canvas c = Panel(84, 20, s.fill, kInk, 1);
+    CentredText(c, 42, 3, s.label, 2, kWhite);
+    frames.push_back(std::move(c));
+  }
+  return frames;
+}
+
+std::vector<Canvas> SelectedServerLabels() {
+  std::vector<Canvas> frames;
+  for (const char* name : ServerNames()) {
+    Canvas c(240, 26, kClear);
+    CentredText(c, 120, 5, Upper(name), 2, kGold);
+    frames.push_back(std::move(c));
+  }
+  return frames;
+}
+
+// The dialog behind the channel rows: the server label at the top, the eight rows below.
+Canvas ChannelDialog() {
+  Canvas c = Panel(380, 350, kPanel, kGold, 3);
+  c.FillRect(3, 3, 374, 44, Colour{36, 40, 64, 235});
+  c.FillRect(3, 47, 374, 2, kGold);
+  return c;
+}
+
+// The mark over the chosen server button: a frame with two pointers, open in the middle.
+Canvas ServerMark() {
+  Canvas c(300, 62, kClear);
+  c.Frame(12, 0, 276, 62, 3, kGold);
+  for (int i = 0; i < 9; ++i) {
+    c.FillRect(i, 31 - (9 - i), 1, 2 * (9 - i), kGold);
+    c.FillRect(299 - i, 31 - (9 - i), 1, 2 * (9 - i), kGold);
+  }
+  return c;
+}
+
+Canvas IntroImage() {
+  Canvas c(1024, 768, kInk);
+  for (int y = 0; y < 768; ++y) {
+    const auto shade = static_cast<uint8_t>(20 + y * 60 / 768);
+    c.FillRect(0, y, 1024, 1, Colour{shade, static_cast<uint8_t>(shade / 2 + 10), shade, 255});
+  }
+  c.FillCircle(512, 300, 90, kHeather);
+  c.FillCircle(512, 300, 60, kGold);
+  CentredText(c, 512, 440, "VAELMOOR", 10, kGold);
+  CentredText(c, 512, 530, "THE MOOR AWAITS", 3, kMist);
+  return c;
+}
+
+// A full-screen backdrop of the character panels.
+Canvas Backdrop(std::string_view title) {
+  Canvas c(1024, 768, Colour{30, 36, 56, 255});
+  c.FillRect(0, 600, 1024, 168, kMoss);
+  CentredText(c, 512, 60, title, 4, kMist);
+  return c;
+}
+
+// The sky over the moor, drawn scaled to the screen width: the upper three quarters show at
+// 1024 x 768.
+Canvas SelectBackground() {
+  Canvas c(512, 512, kInk);
+  for (int y = 0; y < 512; ++y) {
+    const double t = y / 384.0;
+    const auto r = static_cast<uint8_t>(std::min(255.0, 24 + 80 * t));
+    const auto g = static_cast<uint8_t>(std::min(255.0, 30 + 50 * t));
+    const auto b = static_cast<uint8_t>(std::min(255.0, 70 + 90 * t));
+    c.FillRect(0, y, 512, 1, Colour{r, g, b, 255});
+  }
+  for (int i = 0; i < 60; ++i) {
+    const int x = (i * 97 + 13) % 512, y = (i * 53 + 7) % 220;
+    c.FillRect(x, y, 1, 1, kMist);
+  }
+  c.FillCircle(420, 60, 26, kMist);
+  // Far hills, then the heather moor.
+  for (int x = 0; x < 512; ++x) {
+    const int top = 262 + static_cast<int>(18 * std::sin(x / 37.0) + 10 * std::sin(x / 13.0));
+    c.FillRect(x, top, 1, 512 - top, Colour{52, 60, 88, 255});
+  }
+  for (int x = 0; x < 512; ++x) {
+    const int top = 300 + static_cast<int>(8 * std::sin(x / 23.0 + 1.0));
+    c.FillRect(x, top, 1, 512 - top, kMoss);
+  }
+  for (int x = 4; x < 512; x += 19) c.FillCircle(x, 304 + (x * 7) % 9, 6, kHeather);
+  return c;
+}
+
+// The tile sheet: 0 the ledge's grassy top, 1 and 2 stone, 3 dark stone.
+Canvas TileSheet() {
+  Canvas c(1024, 32, kClear);
+  c.FillRect(0, 0, 32, 32, kStone);
+  c.FillRect(0, 0, 32, 8, kMoss);
+  c.FillRect(0, 8, 32, 2, kInk);
+  c.FillRect(32, 0, 32, 32, kStone);
+  c.Frame(32, 0, 32, 32, 1, Colour{70, 70, 80, 255});
+  c.FillRect(64, 0, 32, 32, Colour{104, 102, 112, 255});
+  c.Frame(64, 0, 32, 16, 1, Colour{70, 70, 80, 255});
+  c.Frame(64, 16, 32, 16, 1, Colour{70, 70, 80, 255});
+  c.FillRect(96, 0, 32, 32, Colour{60, 60, 70, 255});
+  return c;
+}
+
+Canvas Cloud(int w, int h, uint8_t alpha) {
+  Canvas c(w, h, kClear);
+  const Colour white{236, 240, 248, alpha};
+  c.FillCircle(w / 4, h * 2 / 3, h / 3, white);
+  c.FillCircle(w / 2, h / 2, h / 2 - 1, white);
+  c.FillCircle(w * 3 / 4, h * 2 / 3, h / 3, white);
+  c.FillRect(w / 4, h * 2 / 3, w / 2, h / 3, white);
+  return c;
+}
+
+std::vector<Canvas> Bird() {
+  std::vector<Canvas> frames;
+  for (int f = 0; f < 2; ++f) {
+    Canvas c(24, 12, kClear);
+    for (int i = 0; i < 10; ++i) {
+      const int lift = f == 0 ? i / 2 : (10 - i) / 3;
+      c.FillRect(i, 6 - lift, 1, 2, kInk);
+      c.FillRect(23 - i, 6 - lift, 1, 2, kInk);
+    }
+    c.FillRect(10, 6, 4, 3, kInk);
+    frames.push_back(std::move(c));
+  }
+  return frames;
+}
+
+// A label from a file name: "Bttn_Char_Create.spr" gives "CHAR CREATE".
+std::string LabelFromName(const std::string& name) {
+  std::string stem = name.substr(0, name.rfind('.'));
+  for (const char* prefix : {"Bttn_", "Btn_", "btn_", "Img_", "ImgList_", "static_"}) {
+    const std::string p(prefix);
+    if (stem.rfind(p, 0) == 0) {
+      stem = stem.substr(p.size());
+      break;
+    }
+  }
+  std::replace(stem.begin(), stem.end(), '_', ' ');
+  return Upper(stem).substr(0, 14);
+}
+
+const std::vector<std::string> kChapterTwoNames = {"Review_Image.spr",
+                                                   "ImgList_Caption.spr",
+                                                   "Bttn_Connect.spr",
+                                                   "Bttn_Finish.spr",
+                                                   "Bttn_GoBack.spr",
+                                                   "Bttn_Serv_SaMookSeong.spr",
+                                                   "Bttn_Serv_Yangyak.spr",
+                                                   "Img_SelMark_OldServ.spr",
+                                                   "Img_Bg_ServBttn.spr",
+                                                   "Img_Dlg_Channel.spr",
+                                                   "ImgList_SelectedServ.spr",
+                                                   "ImgList_ChannelState.spr",
+                                                   "Img_Bg_Chann_ExpBoard.spr",
+                                                   "Bttn_Channel_1.spr",
+                                                   "Bttn_Channel_2.spr",
+                                                   "Bttn_Channel_3.spr",
+                                                   "Bttn_Channel_4.spr",
+                                                   "Bttn_Channel_5.spr",
+                                                   "Bttn_Channel_6.spr",
+                                                   "Bttn_Channel_7.spr",
+                                                   "Bttn_Channel_8.spr",
+                                                   "CCharOtnL.spr",
+                                                   "CCharOtnR.spr",
+                                                   "static_channel_ratebox.spr",
+                                                   "static_arrowback.spr",
+                                                   "static_charslotback.spr",
+                                                   "Event_logo.spr",
+                                                   "charSlotEvent.spr",
+                                                   "Btn_SecondSetup.spr",
+                                                   "btn_SecondClear.spr",
+                                                   "Second_Main.spr",
+                                                   "Static_menu.spr",
+                                                   "btn_SecondOK.spr",
+                                                   "btn_SecondCancle.spr",
+                                                   "btn_number0.spr",
+                                                   "btn_number1.spr",
+                                                   "btn_number2.spr",
+                                                   "btn_number3.spr",
+                                                   "btn_number4.spr",
+                                                   "btn_number5.spr",
+                                                   "btn_number6.spr",
+                                                   "btn_number7.spr",
+                                                   "btn_number8.spr",
+                                                   "btn_number9.spr",
+                                                   "btn_backspace.spr"};
+
+// The character panels that the screen builds with the server panels: plain stand-ins, so
+// that building them finds every file.
+const std::vector<std::string> kCharacterPanelNames = {"Bttn_Char_Create.spr",
+                                                       "Bttn_Char_Create_2.spr",
+                                                       "Bttn_Char_Delete.spr",
+                                                       "Bttn_Char_Delete_Cancel.spr",
+                                                       "Bttn_Game_Start.spr",
+                                                       "Bttn_RArrow_SelChar.spr",
+                                                       "Bttn_RArrow_SelJob.spr",
+                                                       "Bttn_Select.spr",
+                                                       "Bttn_NameCheck.spr",
+                                                       "Bttn_Gender_Boy.spr",
+                                                       "Bttn_Gender_Girl.spr",
+                                                       "Bttn_Eye_Boy_1.spr",
+                                                       "Bttn_Eye_Boy_2.spr",
+                                                       "Bttn_Eye_Boy_3.spr",
+                                                       "Bttn_Eye_Boy_4.spr",
+                                                       "Bttn_Eye_Boy_5.spr",
+                                                       "Bttn_Eye_Girl_1.spr",
+                                                       "Bttn_Eye_Girl_2.spr",
+                                                       "Bttn_Eye_Girl_3.spr",
+                                                       "Bttn_Eye_Girl_4.spr",
+                                                       "Bttn_Eye_Girl_5.spr",
+                                                       "Bttn_Hair_Boy_1.spr",
+                                                       "Bttn_Hair_Boy_2.spr",
+                                                       "Bttn_Hair_Boy_3.spr",
+                                                       "Bttn_Hair_Boy_4.spr",
+                                                       "Bttn_Hair_Girl_1.spr",
+                                                       "Bttn_Hair_Girl_2.spr",
+                                                       "Bttn_Hair_Girl_3.spr",
+                                                       "Bttn_Hair_Girl_4.spr",
+                                                       "Bttn_SelGroup_Joongwon.spr",
+                                                       "Bttn_SelGroup_Margyo.spr",
+                                                       "Bttn_Wp_Ass2_1.spr",
+                                                       "Bttn_Wp_Ass2_2.spr",
+                                                       "Bttn_Wp_Ass_1.spr",
+                                                       "Bttn_Wp_Ass_2.spr",
+                                                       "Bttn_Wp_Bar_1.spr",
+                                                       "Bttn_Wp_Bar_2.spr",
+                                                       "Bttn_Wp_Ber_1.spr",
+                                                       "Bttn_Wp_Ber_2.spr",
+                                                       "Bttn_Wp_Je_1.spr",
+                                                       "Bttn_Wp_Je_2.spr",
+                                                       "Bttn_Wp_ML_1.spr",
+                                                       "Bttn_Wp_ML_2.spr",
+                                                       "Bttn_Wp_Mg_1.spr",
+                                                       "Bttn_Wp_Mg_2.spr",
+                                                       "Bttn_Wp_Qw_1.spr",
+                                                       "Bttn_Wp_Rang_1.spr",
+                                                       "Bttn_Wp_Rang_2.spr",
+                                                       "Bttn_Wp_Warr_1.spr",
+                                                       "Bttn_Wp_Warr_2.spr",
+                                                       "Bttn_Wp_Wiz_1.spr",
+                                                       "Bttn_Wp_Wiz_2.spr",
+                                                       "btn_char_move_L.spr",
+                                                       "btn_char_move_R.spr",
+                                                       "ImgList_Emblem.spr",
+                                                       "ImgList_Job_Descript.spr",
+                                                       "ImgList_SelectJob_Boy.spr",
+                                                       "ImgList_SelectJob_Girl.spr",
+                                                       "Img_Bg_SelJob.spr",
+                                                       "Img_Bg_SetChar.spr",
+                                                       "Img_Bg_SetGroup.spr",
+                                                       "Img_CharacterSeal.spr",
+                                                       "Img_Dlg_DelCharInfo.spr",
+                                                       "Img_Dlg_SetProper.spr",
+                                                       "Img_Dlg_ShowCharInfo.spr",
+                                                       "Img_SelChar_EmptySlot.spr",
+                                                       "PosMark_Char.spr",
+                                                       "PosMark_Char_x2.spr",
+                                                       "charwings2.spr"};
+
+std::vector<Canvas> StandIn(const std::string& name) {
+  const std::string label = LabelFromName(name);
+  if (name.rfind("Bttn_", 0) == 0 || name.rfind("btn_", 0) == 0 || name.rfind("Btn_", 0) == 0) {
+    return SceneButton(std::max(60, Canvas::TextWidth(label, 2) + 20), 30, label);
+  }
+  if (name.rfind("Img_Bg_", 0) == 0) return {Backdrop(label)};
+  const int frames = name.rfind("ImgList_", 0) == 0 ? 12 : 5;
+  std::vector<Canvas> out;
+  for (int i = 0; i < frames; ++i) {
+    Canvas c = Panel(std::max(64, Canvas::TextWidth(label, 2) + 16), 40, kPanel, kGold, 2);
+    CentredText(c, c.width() / 2, 13, label, 2, kMist);
+    out.push_back(std::move(c));
+  }
+  return out;
+}
+
+std::vector<Canvas> ChapterTwoArt(const std::string& name) {
+  if (name == "Review_Image.spr") return {IntroImage()};
+  if (name == "ImgList_Caption.spr") return Captions();
+  if (name == "Bttn_Connect.spr") return SceneButton(140, 36, "CONNECT");
+  if (name == "Bttn_Finish.spr") return SceneButton(140, 36, "EXIT");
+  if (name == "Bttn_GoBack.spr") return SceneButton(140, 36, "BACK");
+  if (name == "Bttn_Serv_SaMookSeong.spr") return SceneButton(260, 48, Upper(ServerNames()[0]), 3);
+  if (name == "Bttn_Serv_Yangyak.spr") return SceneButton(260, 48, Upper(ServerNames()[1]), 3);
+  if (name == "Img_SelMark_OldServ.spr") return {ServerMark()};
+  if (name == "Img_Bg_ServBttn.spr") return {Panel(320, 140, kPanel, kGold, 2)};
+  if (name == "Img_Dlg_Channel.spr") return {ChannelDialog()};
+  if (name == "ImgList_SelectedServ.spr") return SelectedServerLabels();
+  if (name == "ImgList_ChannelState.spr") return ChannelStates();
+  if (name.rfind("Bttn_Channel_", 0) == 0) return ChannelButton(name[13] - '0');
+  if (name == "CCharOtnL.spr" || name == "CCharOtnR.spr") {
+    Canvas c = Panel(60, 400, kPanel, kGold, 2);
+    for (int y = 20; y < 400; y += 40) c.FillCircle(30, y, 8, kHeather);
+    return {std::move(c)};
+  }
+  if (name == "static_charslotback.spr") {
+    return {Panel(90, 28, kPanel, kGold, 1), Panel(90, 28, kMoss, kGold, 1)};
+  }
+  if (name == "Second_Main.spr") return {Panel(300, 260, kPanel, kGold, 3)};
+  if (name == "btn_backspace.spr") return SceneButton(60, 30, "DEL");
+  if (name.rfind("btn_number", 0) == 0) return SceneButton(40, 30, name.substr(10, 1));
+  if (name == "btn_SecondOK.spr") return SceneButton(60, 30, "OK");
+  if (name == "btn_SecondCancle.spr") return SceneButton(90, 30, "CANCEL");
+  if (name == "Btn_SecondSetup.spr") return SceneButton(140, 30, "SECURITY");
+  if (name == "btn_SecondClear.spr") return SceneButton(140, 30, "UNLOCK");
+  return StandIn(name);
+}
+
+int16_t SelectTileAt(int32_t row, int32_t column) {
+  if (row == kLedgeFirstRow) return 0;
+  if (row > kLedgeFirstRow) return column % 3 == 2 ? 2 : 1;
+  return -1;
+}
+
+}  // namespace
+
+const std::array<const char*, 4>& ServerNames() {
+  static const std::array<const char*, 4> names = {"Moorgate", "Heatherdown", "Mistfen",
+                                                   "Greywater"};
+  return names;
+}
+
+const std::vector<std::string>& SelectScreenSpriteNames() {
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> all(kChapterTwoNames);
+    all.insert(all.end(), kCharacterPanelNames.begin(), kCharacterPanelNames.end());
+    return all;
+  }();
+  return names;
+}
+
+std::optional<std::vector<Canvas>> SelectScreenArt(const std::string& name) {
+  const auto& names = SelectScreenSpriteNames();
+  if (std::find(names.begin(), names.end(), name) == names.end()) return std::nullopt;
+  return ChapterTwoArt(name);
+}
+
+const std::vector<SceneryObject>& SelectScenery() {
+  // Kind 2 drifts right slowly, kind 3 faster, kind 4 creeps left over the moor and the kind-8
+  // bird crosses above the caption, in front of everything.
+  static const std::vector<SceneryObject> scenery = {
+      {2, 3311045, "/Data/OBJ/Login/cloud_big.spr", 150, 110, 1},
+      {2, 3311059, "/Data/OBJ/Login/cloud_mid.spr", 560, 70, 1},
+      {2, 3311060, "/Data/OBJ/Login/cloud_mid.spr", 880, 140, 1},
+      {3, 3311044, "/Data/OBJ/Login/cloud_small.spr", 320, 210, 1},
+      {3, 3311057, "/Data/OBJ/Login/cloud_small.spr", 700, 250, 1},
+      {3, 3311058, "/Data/OBJ/Login/cloud_small.spr", 60, 290, 1},
+      {4, 3311047, "/Data/OBJ/Login/mist.spr", 1000, 590, 1},
+      {8, 3311046, "/Data/OBJ/Login/bird.spr", 1000, 50, -1},
+  };
+  return scenery;
+}
+
+WorldProject SelectProject() {
+  WorldProject p;
+  p.map_name = "Vaelmoor Select";
+  p.backgrounds = {kSelectBackgroundFile};
+  p.tile_file = kSelectTileFile;
+  p.map_file = kSelectMapFile;
+  p.mode = 1;
+  p.width = kSelectColumns * 32;
+  p.height = kSelectRows * 32;
+  std::map<int32_t, bool> typed;
+  for (const SceneryObject& s : SelectScenery()) {
+    const std::string motion = s.sprite.substr(0, s.sprite.size() - 4) + ".mot";
+    if (std::find(p.sprites.begin(), p.sprites.end(), s.sprite) == p.sprites.end()) {
+      p.sprites.push_back(s.sprite);
+      p.motions.push_back(motion);
+    }
+    if (!typed[s.type_id]) {
+      typed[s.type_id] = true;
+      p.object_types.push_back(
+          MakeObjectType("scenery " + std::to_string(s.type_id), s.type_id, s.sprite, motion));
+    }
+    p.kinds[static_cast<size_t>(s.kind - 1)].placements.push_back(
+        MakePlacement(s.type_id, s.x, s.y, s.direction));
+  }
+  // Every parallax layer is one screen: it does not scroll.
+  for (int kind : {1, 2, 3, 8}) {
+    p.kinds[static_cast<size_t>(kind - 1)].width = p.width;
+    p.kinds[static_cast<size_t>(kind - 1)].height = p.height;
+  }
+  return p;
+}
+
+WorldMap SelectMap() {
+  WorldMap map;
+  map.columns = kSelectColumns;
+  map.rows = kSelectRows;
+  const size_t cells = static_cast<size_t>(kSelectColumns * kSelectRows);
+  map.layer1.assign(cells, EmptyMapCell());
+  map.layer2.assign(cells, EmptyMapCell());
+  for (int32_t c = 0; c < kSelectColumns; ++c) {
+    for (int32_t r = 0; r < kSelectRows; ++r) {
+      PrjMapCell& cell = map.layer2[static_cast<size_t>(c * kSelectRows + r)];
+      cell.tileNumber = SelectTileAt(r, c);
+      if (r == kLedgeFirstRow) {
+        // The ledge is standing ground, its floor line on the cell's top row.
+        cell.attribute = 1;
+        for (int8_t& h : cell.floorHeight) h = 0;
+      }
+    }
+  }
+  return map;
+}
+
+const std::vector<int32_t>& ChannelExpColumns() {
+  static const std::vector<int32_t> columns = {0, 0, 0, 0, 0, 0, 0, 0, 0, 2};
+  return columns;
+}
+
+std::vector<std::vector<EtbValue>> ChannelExpRows() {
+  // Channel 3 of the first server gives a fifth more experience.
+  return {{{1, {}},
+           {100, {}},
+           {100, {}},
+           {120, {}},
+           {100, {}},
+           {0, {}},
+           {0, {}},
+           {0, {}},
+           {0, {}},
+           {0, "Channel 3: 20% more experience"}}};
+}
+
+std::vector<WorldFile> SelectScreenFiles() {
+  std::vector<WorldFile> files;
+  auto relative = [](const std::string& project_name) {
+    return std::filesystem::path(project_name.substr(1));  // drop the leading "/"
+  };
+  files.push_back({kSelectProjectFile, ProjectFileBytes(SelectProject())});
+  files.push_back({relative(kSelectMapFile), MapDataFileBytes(SelectMap())});
+  const Canvas sheet = TileSheet();
+  files.push_back({relative(kSelectTileFile), TileDataFileBytes(0, &sheet)});
+  files.push_back({relative(kSelectBackgroundFile), ImageRecordBytes(SelectBackground())});
+
+  const std::map<std::string, std::vector<Canvas>> art = {
+      {"/Data/OBJ/Login/cloud_big.spr", {Cloud(200, 70, 230)}},
+      {"/Data/OBJ/Login/cloud_mid.spr", {Cloud(140, 50, 210)}},
+      {"/Data/OBJ/Login/cloud_small.spr", {Cloud(80, 30, 170)}},
+      {"/Data/OBJ/Login/mist.spr", {Cloud(420, 40, 90)}},
+      {"/Data/OBJ/Login/bird.spr", Bird()},
+  };
+  for (const auto& [name, frames] : art) {
+    // A sprite or motion set carries its project name inside, as the scene compares them.
+    const std::string motion = name.substr(0, name.size() - 4) + ".mot";
+    files.push_back({relative(name), SpriteFileBytes(name, frames)});
+    files.push_back(
+        {relative(motion), MotionFileBytes(motion, static_cast<int32_t>(frames.size()), 8)});
+  }
+
+  // Motion n of both button sets shows sprite frame n: 0 normal, 1 hovered, 2 selected.
+  const std::vector<WorldMotion> looks = {
+      {"normal", {0}, 10}, {"hovered", {1}, 10}, {"selected", {2}, 10}};
+  files.push_back({kTwoMotionSetFile, MotionSetBytes("2btn.mot", looks)});
+  files.push_back({kThreeMotionSetFile, MotionSetBytes("3btn.mot", looks)});
+  return files;
+}
+
+}  // namespace vaelmoor::world
