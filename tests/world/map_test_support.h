@@ -21,6 +21,7 @@ class RecordingDevice {
     graphics = g.get();
     created = device.CreateOn(std::move(g), nullptr, GetScreenWidth(), GetScreenHeight(), true);
     g_pRenderDevice = &device;
+    SetRect(DrawClipRect, 0, 0, GetScreenWidth(), GetScreenHeight());  // as start-up sets it
   }
   ~RecordingDevice() { g_pRenderDevice = nullptr; }
 
