@@ -30,6 +30,18 @@ class jObject_EquipNPC : public jObject {
   void Reset() override;
   // Resets one part's sprite instance; an index outside 0..11 is ignored.
   void ResetPart(int32_t index);
+  // The creators reset parts 0 to 10 one by one before dressing the NPC.
+  void ResetPart0() { ResetPart(0); }
+  void ResetPart1() { ResetPart(1); }
+  void ResetPart2() { ResetPart(2); }
+  void ResetPart3() { ResetPart(3); }
+  void ResetPart4() { ResetPart(4); }
+  void ResetPart5() { ResetPart(5); }
+  void ResetPart6() { ResetPart(6); }
+  void ResetPart7() { ResetPart(7); }
+  void ResetPart8() { ResetPart(8); }
+  void ResetPart9() { ResetPart(9); }
+  void ResetPart10() { ResetPart(10); }
 
   int32_t roamRange = 0;
   int32_t jumpRequest = 0;
