@@ -1,0 +1,316 @@
+#include "charselect/my_char_select.h"
+
+#include <gtest/gtest.h>
+
+#include "app/app_globals.h"
+#include "app/loading_chapter.h"
+#include "select_test_fixture.h"
+
+namespace vaelmoor::test {
+namespace {
+
+using ChapterTest = CharSelectTest;
+
+TEST_F(ChapterTest, CreateBuildsOnceUntilTheCreatedFlagIsCleared) {
+  MyCharSelect chapter;
+  chapter.SetServerIndex(-3);
+  scene.camera_x = 50;
+  chapter.Create();
+  EXPECT_TRUE(chapter.created());
+  EXPECT_EQ(scene.loaded_projects, std::vector<std::string>{"./Data/Project/login.prj"});
+  EXPECT_EQ(scene.camera_x, 0.0);
+  EXPECT_EQ(chapter.GetServerIndex(), 0);
+  EXPECT_EQ(chapter.remembered_server(), 0);
+  EXPECT_EQ(chapter.GetChannelIndex(), 0);
+  EXPECT_EQ(chapter.screen_mode(), 1);
+  EXPECT_EQ(chapter.tint(), (std::array<int32_t, 3>{255, 255, 255}));
+  EXPECT_EQ(chapter.current_panel(), kPanelServer);
+  EXPECT_TRUE(chapter.panel_visible(kPanelServer));
+  EXPECT_TRUE(chapter.server_panel_active());
+  EXPECT_EQ(chapter.delete_dialog().visible, 0);
+  EXPECT_EQ(chapter.name_box().visible, 1);
+
+  chapter.Create();
+  EXPECT_EQ(scene.loaded_projects.size(), 1u);
+  chapter.ClearCreated();
+  chapter.Create();
+  EXPECT_EQ(scene.loaded_projects.size(), 2u);
+  // The dialogs are built once only.
+  EXPECT_EQ(chapter.delete_dialog().controls.GetSize(), 4);
+}
+
+TEST_F(ChapterTest, CreateKeepsAPositiveServerSelection) {
+  MyCharSelect chapter;
+  chapter.SetServerIndex(1);
+  chapter.set_remembered_server(1);
+  chapter.Create();
+  EXPECT_EQ(chapter.GetServerIndex(), 1);
+  EXPECT_EQ(chapter.remembered_server(), 1);
+}
+
+TEST_F(ChapterTest, ServerListFadeInEndsInPhaseFour) {
+  auto chapter = CreatedChapter();
+  ChapterPhase = 3;
+  ScreenFadeAlpha = 40;
+  chapter->FadeIn();
+  EXPECT_EQ(ScreenFadeAlpha.load(), 20);
+  EXPECT_EQ(ChapterPhase.load(), 3);
+  chapter->FadeIn();
+  chapter->FadeIn();
+  EXPECT_EQ(ScreenFadeAlpha.load(), 0);
+  EXPECT_EQ(ChapterPhase.load(), 4);
+  EXPECT_EQ(chapter->screen_mode(), 1);
+}
+
+TEST_F(ChapterTest, CharacterListFadeInPlacesThePageAndTheArrows) {
+  int32_t shown_page = 0;
+  GetCharSelectServices().show_character_page = [&](int32_t page) { shown_page = page; };
+  auto chapter = CreatedChapter();
+  jObject* start = scene.Add(select_ids::kStart);
+  jObject* prev = scene.Add(select_ids::kPrevPage);
+  jObject* next = scene.Add(select_ids::kNextPage);
+  next->inUse = 0;
+  ChapterIndex = kChapterCharacterList;
+  ChapterPhase = 3;
+  ScreenFadeAlpha = 0;
+  chapter->FadeIn();
+  EXPECT_EQ(ChapterPhase.load(), 4);
+  EXPECT_EQ(chapter->screen_mode(), 2);
+  EXPECT_EQ(WaitOverlayAlpha.load(), 254);
+  EXPECT_EQ(shown_page, 1);
+  EXPECT_EQ(start->inUse, 0);
+  EXPECT_EQ(prev->inUse, 0);
+  EXPECT_EQ(next->inUse, 1);
+}
+
+TEST_F(ChapterTest, FadeOutOfTheServerListSwitchesToTheCharacterList) {
+  auto chapter = CreatedChapter();
+  ChapterPhase = 6;
+  chapter->FadeOut();
+  EXPECT_EQ(login_disconnects, 1);
+  EXPECT_EQ(ChapterIndex.load(), kChapterCharacterList);
+  EXPECT_EQ(ChapterPhase.load(), 1);
+  EXPECT_EQ(WaitOverlayAlpha.load(), 1);
+}
+
+TEST_F(ChapterTest, FadeOutOfTheCharacterListGoesToLoadingOrStraightToTheStage) {
+  for (uint8_t loaded : {0, 1, 2}) {
+    auto chapter = CreatedChapter();
+    ResourceLoadState = loaded;
+    ChapterIndex = kChapterCharacterList;
+    ChapterPhase = 6;
+    ScreenFadeAlpha = 230;
+    chapter->FadeOut();
+    EXPECT_EQ(ScreenFadeAlpha.load(), 250);
+    EXPECT_EQ(ChapterPhase.load(), 6);
+    chapter->FadeOut();
+    chapter->FadeOut();
+    EXPECT_EQ(ScreenFadeAlpha.load(), 255);
+    EXPECT_EQ(ChapterPhase.load(), 0);
+    EXPECT_EQ(ChapterIndex.load(), loaded > 0 ? kChapterStage : kChapterResource);
+  }
+  EXPECT_EQ(char_sel_disconnects, 3);
+  ResourceLoadState = 0;
+}
+
+TEST_F(ChapterTest, LeaveActsOnlyInTheCharacterList) {
+  auto chapter = CreatedChapter();
+  ChapterPhase = 5;
+  chapter->Leave();
+  EXPECT_EQ(ChapterIndex.load(), kChapterServerList);
+  EXPECT_EQ(ChapterPhase.load(), 5);
+  ChapterIndex = kChapterCharacterList;
+  chapter->Leave();
+  EXPECT_EQ(char_sel_disconnects, 1);
+  EXPECT_EQ(ChapterIndex.load(), kChapterServerList);
+  EXPECT_EQ(ChapterPhase.load(), 0);
+}
+
+TEST_F(ChapterTest, IntroRunsTwoHundredUpdatesThenMusicAndGong) {
+  MyCharSelect chapter;
+  chapter.Create();
+  chapter.set_panel_alpha(255.0f);
+  jObject* back = scene.Add(select_ids::kBackToList, {0, 0, 50, 50});
+  for (int i = 0; i < 199; ++i) chapter.Update();
+  EXPECT_EQ(chapter.intro_countdown(), 1);
+  EXPECT_TRUE(music_restarts.empty());
+  // Mouse down and double click do nothing while the intro runs.
+  back->SetAction(1);
+  chapter.OnLButtonDown(nullptr, 0x0201, 0, 0, 10, 10);
+  EXPECT_EQ(back->GetMotion(), 1);
+  EXPECT_TRUE(sounds.empty());
+  chapter.Update();
+  EXPECT_EQ(chapter.intro_countdown(), 0);
+  EXPECT_EQ(music_restarts, std::vector<bool>{true});
+  EXPECT_EQ(sounds, std::vector<int32_t>{546});
+  // The panels only start after the intro: the server panel's alpha was not touched.
+  EXPECT_EQ(chapter.panel_alpha(), 255.0f);
+  chapter.OnLButtonDown(nullptr, 0x0201, 0, 0, 10, 10);
+  EXPECT_EQ(back->GetMotion(), 2);
+
+  // A rebuild (the stage returning) shows no intro again.
+  chapter.ClearCreated();
+  chapter.Create();
+  EXPECT_EQ(chapter.intro_countdown(), 0);
+}
+
+TEST_F(ChapterTest, UpdateWithoutSceneDoesNothing) {
+  scene_present = false;
+  MyCharSelect chapter;
+  chapter.Update();
+  EXPECT_TRUE(chapter.created());
+  EXPECT_EQ(chapter.intro_countdown(), 200);
+  EXPECT_EQ(chapter.Draw(), 0);
+}
+
+TEST_F(ChapterTest, MusicRestartRequestIsServedOnceAndRespectsAChannelMove) {
+  bool requested = true;
+  bool moving = true;
+  auto& s = GetCharSelectServices();
+  s.music_restart_requested = [&] { return requested; };
+  s.clear_music_restart_request = [&] { requested = false; };
+  s.channel_move_active = [&] { return moving; };
+  int32_t cleared = 0;
+  s.clear_channel_move = [&] {
+    ++cleared;
+    moving = false;
+  };
+  auto chapter = CreatedChapter();
+  chapter->Update();
+  chapter->Update();
+  EXPECT_EQ(music_restarts, std::vector<bool>{false});
+  for (int i = 0; i < 598; ++i) chapter->Update();
+  EXPECT_EQ(cleared, 0);
+  chapter->Update();
+  EXPECT_EQ(cleared, 1);
+}
+
+TEST_F(ChapterTest, FinishButtonLogsAndEndsTheMainLoop) {
+  auto chapter = CreatedChapter();
+  scene.Add(select_ids::kFinish, {600, 720, 660, 750});
+  Click(*chapter, 610, 730);
+  EXPECT_EQ(log, (std::vector<std::u16string>{u"End at Login Window", u"[END]"}));
+  EXPECT_TRUE(IsQuitRequested());
+  EXPECT_EQ(sounds, std::vector<int32_t>{547});
+  QuitFlag = false;
+}
+
+TEST_F(ChapterTest, StartButtonRefusals) {
+  int32_t count = 0;
+  int32_t lock = 0;
+  int32_t started = 0;
+  auto& s = GetCharSelectServices();
+  s.character_count = [&] { return count; };
+  s.selected_lock_value = [&] { return lock; };
+  s.start_game = [&] { ++started; };
+  auto chapter = CreatedChapter();
+  scene.Add(select_ids::kStart, {0, 0, 10, 10});
+  Click(*chapter, 5, 5);
+  count = 2;
+  chapter->set_selected_slot(-1);
+  Click(*chapter, 5, 5);
+  chapter->set_selected_slot(1);
+  lock = 1;
+  Click(*chapter, 5, 5);
+  EXPECT_EQ(messages, (std::vector<int32_t>{100211, 1150076, 109017}));
+  EXPECT_EQ(kinds.back(), 31116);
+  EXPECT_EQ(started, 0);
+  lock = 0;
+  Click(*chapter, 5, 5);
+  EXPECT_EQ(started, 1);
+}
+
+TEST_F(ChapterTest, VisiblePopupTakesTheClickAndOutsideItIsIgnored) {
+  auto chapter = CreatedChapter();
+  scene.Add(select_ids::kFinish, {600, 720, 660, 750});
+  SystemMessageDialog.visible = 1;
+  SystemMessageDialog.rect = Rect{0, 0, 10, 10};
+  Click(*chapter, 610, 730);
+  EXPECT_FALSE(IsQuitRequested());
+  EXPECT_TRUE(sounds.empty());
+  SystemMessageDialog.visible = 0;
+}
+
+TEST_F(ChapterTest, HomeAndEndKeysAreTracked) {
+  auto chapter = CreatedChapter();
+  chapter->OnKey(nullptr, 0x0100, 36, 0);
+  chapter->OnKey(nullptr, 0x0100, 35, 0);
+  EXPECT_TRUE(chapter->home_key_down());
+  EXPECT_TRUE(chapter->end_key_down());
+  chapter->OnKeyUp(nullptr, 0x0101, 36, 0);
+  EXPECT_FALSE(chapter->home_key_down());
+  EXPECT_TRUE(chapter->end_key_down());
+}
+
+TEST_F(ChapterTest, GameMasterUserCountNeedsBothKeysModeOneAndLevelOneOrTwo) {
+  auto chapter = CreatedChapter();
+  ServerGroups groups;
+  auto group = std::make_unique<GroupInfo>();
+  for (uint16_t c = 0; c < 3; ++c) {
+    auto info = std::make_unique<ServerInfo>();
+    info->server_id = c;
+    info->value5 = c == 2 ? 2 : 1;  // the third channel is not open: not counted
+    info->value1 = 10 * (c + 1);
+    info->value2 = 100;
+    group->servers.emplace(c, std::move(info));
+  }
+  groups.emplace(0, std::move(group));
+  chapter->FillChannelTable(groups);
+  chapter->OnKey(nullptr, 0x0100, 36, 0);
+  chapter->OnKey(nullptr, 0x0100, 35, 0);
+  const struct {
+    int32_t level;
+    bool shown;
+  } cases[] = {{0, false}, {1, true}, {2, true}, {3, false}};
+  for (const auto& c : cases) {
+    AccountLevel = c.level;
+    texts.clear();
+    EXPECT_EQ(chapter->Draw(), 1);
+    EXPECT_EQ(!texts.empty(), c.shown) << c.level;
+    if (c.shown) EXPECT_EQ(texts[0], u"[GM]동시접속자 : 30 / 200");
+  }
+  AccountLevel = 1;
+  chapter->OnKeyUp(nullptr, 0x0101, 35, 0);
+  texts.clear();
+  chapter->Draw();
+  EXPECT_TRUE(texts.empty());
+}
+
+TEST_F(ChapterTest, DrawOrderAndItsPreconditions) {
+  MyCharSelect chapter;
+  EXPECT_EQ(chapter.Draw(), 0);
+  chapter.Create();
+  EXPECT_EQ(chapter.Draw(), 1);  // the intro image only
+  EXPECT_TRUE(scene.draws.empty());
+  chapter.set_intro_countdown(0);
+  ScreenFadeAlpha = 255;
+  EXPECT_EQ(chapter.Draw(), 0);
+  ScreenFadeAlpha = 254;
+  EXPECT_EQ(chapter.Draw(), 1);
+  EXPECT_EQ(scene.draws, (std::vector<std::string>{"background", "tiles2", "objects2", "tiles1",
+                                                   "objects1", "foreground"}));
+}
+
+TEST(SelectDrawingTest, IntroAlphaAndChannelStateFrames) {
+  const struct {
+    int32_t countdown;
+    int32_t alpha;
+  } intro[] = {{200, 0}, {180, 128}, {161, 249}, {160, 255}, {41, 255}, {40, 255}, {1, 6}};
+  for (const auto& c : intro) EXPECT_EQ(IntroImageAlpha(c.countdown), c.alpha) << c.countdown;
+
+  const struct {
+    uint8_t state;
+    uint32_t users;
+    int32_t frame;
+  } states[] = {{0, 0, 2}, {1, 90, 1}, {1, 89, 0}, {2, 0, 2}, {3, 100, 0}};
+  for (const auto& c : states) {
+    ChannelRecord r{};
+    r.state = c.state;
+    r.userCount = c.users;
+    r.capacity = 100;
+    EXPECT_EQ(ChannelStateFrame(r), c.frame) << int{c.state} << " " << c.users;
+  }
+}
+
+}  // namespace
+}  // namespace vaelmoor::test
