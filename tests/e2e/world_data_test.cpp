@@ -1,7 +1,11 @@
 // The sample world's files, read back by the client's own loaders.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <fstream>
+#include <iterator>
+#include <set>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -27,6 +31,8 @@
 #include "tables/table_classes.h"
 #include "tables/table_services.h"
 #include "world/world_generator.h"
+#include "world/world_project.h"
+#include "world/world_select_screen.h"
 
 namespace vaelmoor::world {
 namespace {
@@ -88,6 +94,12 @@ TEST_F(WorldDataTest, StringTableHoldsEveryWorldText) {
     EXPECT_EQ(std::u16string(strings.GetString(t.id)), Utf8ToUtf16(t.text)) << t.id;
   }
   EXPECT_EQ(std::u16string(strings.GetString(424242)), u"NonData");
+  // The texts the server and channel selection shows: server names and refusals.
+  for (int32_t id : {101201, 101202, 101203, 101204, 1150044, 1150047, 1150068, 1150073, 1150085,
+                     1150099, 1150113, 1150114, 1030072, 1150082}) {
+    EXPECT_NE(std::u16string(strings.GetString(id)), u"NonData") << id;
+  }
+  EXPECT_EQ(std::u16string(strings.GetString(101201)), Utf8ToUtf16(ServerNames()[0]));
 }
 
 // Each interface name is placed by the resource-path table into a file the sprite and motion
@@ -211,6 +223,409 @@ TEST_F(WorldDataTest, DataStartUpReadsTheWorldsGameData) {
   EXPECT_EQ(word->id, 2);
   EXPECT_EQ(GetWordFilter().list(0).size(), 2u);
   EXPECT_FALSE(std::filesystem::exists("FCTemp")) << "a plain copy was left behind";
+}
+
+// A little-endian reader over a whole file, for checking layouts offset by offset.
+class FileBytes {
+ public:
+  explicit FileBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    bytes_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  size_t size() const { return bytes_.size(); }
+  size_t at() const { return at_; }
+  bool ok() const { return ok_; }
+  void Seek(size_t at) { at_ = at; }
+  int32_t I32() {
+    uint32_t v = 0;
+    for (int i = 0; i < 4; ++i) v |= static_cast<uint32_t>(U8()) << (8 * i);
+    return static_cast<int32_t>(v);
+  }
+  int16_t I16() {
+    const uint8_t lo = U8();
+    return static_cast<int16_t>(lo | (U8() << 8));
+  }
+  uint8_t U8() {
+    if (at_ >= bytes_.size()) {
+      ok_ = false;
+      return 0;
+    }
+    return bytes_[at_++];
+  }
+  float F32() {
+    const auto bits = static_cast<uint32_t>(I32());
+    float f;
+    std::memcpy(&f, &bits, 4);
+    return f;
+  }
+  // A fixed name field, cut at its first NUL.
+  std::string Name(size_t size) {
+    std::string text;
+    for (size_t i = 0; i < size; ++i) text.push_back(static_cast<char>(U8()));
+    return text.substr(0, text.find('\0'));
+  }
+  void Skip(size_t n) {
+    at_ += n;
+    if (at_ > bytes_.size()) ok_ = false;
+  }
+
+ private:
+  std::vector<uint8_t> bytes_;
+  size_t at_ = 0;
+  bool ok_ = true;
+};
+
+struct ReadType {
+  std::string name, sprite, motion;
+  int32_t id, motion_index;
+  uint8_t movement;
+};
+struct ReadPlacement {
+  int32_t type_id;
+  uint8_t direction;
+  float scale;
+  int32_t x, y;
+};
+struct ReadLayer {
+  int32_t width = -1, height = -1;
+  std::vector<ReadPlacement> placements;
+};
+
+// The select project as the scene reads it: every item in file order, the file fully used.
+struct ReadProject {
+  std::string map_name, tile, map, header_tile, header_map;
+  int32_t head, theme, stage, mode, width, height;
+  std::vector<std::string> backgrounds, sprites, motions, header_backgrounds;
+  std::vector<ReadType> types;
+  ReadLayer kinds[8];
+};
+
+std::vector<std::string> ReadNames(FileBytes& f) {
+  std::vector<std::string> names(static_cast<size_t>(std::max(f.I32(), 0)));
+  for (auto& n : names) n = f.Name(128);
+  return names;
+}
+
+ReadLayer ReadPlacements(FileBytes& f, bool extent) {
+  ReadLayer layer;
+  const int32_t count = f.I32();
+  if (extent) {
+    layer.width = f.I32();
+    layer.height = f.I32();
+  }
+  for (int32_t i = 0; i < count && f.ok(); ++i) {
+    const size_t start = f.at();
+    f.Skip(20);  // name
+    ReadPlacement p{};
+    p.type_id = f.I32();
+    p.direction = f.U8();
+    p.scale = f.F32();
+    p.x = f.I32();
+    p.y = f.I32();
+    EXPECT_EQ(f.at() - start, 37u);
+    layer.placements.push_back(p);
+  }
+  return layer;
+}
+
+ReadProject ReadSelectProject() {
+  FileBytes f(kSelectProjectFile);
+  ReadProject p;
+  p.map_name = f.Name(80);
+  p.head = f.I32();
+  p.theme = f.I32();
+  p.stage = f.I32();
+  p.backgrounds = ReadNames(f);
+  p.tile = f.Name(128);
+  p.map = f.Name(128);
+  p.sprites = ReadNames(f);
+  p.motions = ReadNames(f);
+  p.mode = f.I32();
+  p.width = f.I32();
+  p.height = f.I32();
+  p.header_tile = f.Name(128);
+  p.header_map = f.Name(128);
+  if (f.I32() == 1) p.header_backgrounds.push_back(f.Name(128));
+  EXPECT_EQ(f.I32(), 0) << "warps";
+  EXPECT_EQ(f.I32(), 0) << "auxiliary records";
+  const int32_t types = f.I32();
+  for (int32_t i = 0; i < types && f.ok(); ++i) {
+    const size_t start = f.at();
+    ReadType t{};
+    t.name = f.Name(128);
+    t.id = f.I32();
+    f.Skip(4);
+    t.sprite = f.Name(128);
+    t.motion = f.Name(128);
+    t.motion_index = f.I32();
+    f.Skip(8);  // walk speed, value
+    t.movement = f.U8();
+    f.Skip(20);
+    EXPECT_EQ(f.at() - start, 425u);
+    p.types.push_back(t);
+  }
+  for (const char* list : {"monster types", "NPC types", "other types", "equipment NPC types"})
+    EXPECT_EQ(f.I32(), 0) << list;
+  for (int kind = 1; kind <= 6; ++kind) p.kinds[kind - 1] = ReadPlacements(f, kind <= 3);
+  for (const char* list : {"monster spawns", "NPCs", "other objects", "equipment NPCs"})
+    EXPECT_EQ(f.I32(), 0) << list;
+  p.kinds[6] = ReadPlacements(f, false);
+  p.kinds[7] = ReadPlacements(f, true);
+  EXPECT_TRUE(f.ok()) << "the project ends early";
+  EXPECT_EQ(f.at(), f.size()) << "bytes after the last placement list";
+  return p;
+}
+
+// The select project names its map, tile sheet and background in both places the scene reads
+// them, places the drifting scenery the screen animates by kind and id, and every type names
+// sprite and motion files that exist below "." and carry that same name inside.
+TEST_F(WorldDataTest, SelectProjectHoldsTheSceneAndItsScenery) {
+  Generate(LaunchForm::kArea);
+  const ReadProject p = ReadSelectProject();
+  EXPECT_EQ(p.mode, 1);
+  EXPECT_EQ(p.width, 1024);
+  EXPECT_EQ(p.height, 768);
+  EXPECT_EQ(p.tile, kSelectTileFile);
+  EXPECT_EQ(p.header_tile, kSelectTileFile);
+  EXPECT_EQ(p.map, kSelectMapFile);
+  EXPECT_EQ(p.header_map, kSelectMapFile);
+  EXPECT_EQ(p.backgrounds, std::vector<std::string>{kSelectBackgroundFile});
+  EXPECT_EQ(p.header_backgrounds, std::vector<std::string>{kSelectBackgroundFile});
+  // No backslash: the sky decorations of other maps stay away.
+  EXPECT_EQ(p.header_backgrounds[0].find('\\'), std::string::npos);
+  for (const std::string& file : {p.tile, p.map, p.header_backgrounds[0]}) {
+    ASSERT_EQ(file.front(), '/') << file;
+    EXPECT_TRUE(std::filesystem::exists("." + file)) << file;
+  }
+
+  // Layer extents of the parallax kinds: one screen, so the layers do not scroll.
+  for (int kind : {1, 2, 3, 8}) {
+    EXPECT_EQ(p.kinds[kind - 1].width, 1024) << kind;
+    EXPECT_EQ(p.kinds[kind - 1].height, 768) << kind;
+  }
+  struct Group {
+    int kind;
+    std::set<int32_t> ids;
+  };
+  const Group groups[] = {{2, {3311045, 3311059, 3311060}},
+                          {3, {3311044, 3311057, 3311058}},
+                          {4, {3311047}},
+                          {8, {3311046}}};
+  for (const Group& g : groups) {
+    std::set<int32_t> placed;
+    for (const ReadPlacement& pl : p.kinds[g.kind - 1].placements) {
+      placed.insert(pl.type_id);
+      EXPECT_TRUE(pl.direction == 1 || pl.direction == 255) << pl.type_id;
+      EXPECT_FLOAT_EQ(pl.scale, 1.0f);
+    }
+    EXPECT_EQ(placed, g.ids) << "kind " << g.kind;
+  }
+  // The buttons are the screen's own objects: the project places none of kinds 1, 5, 6, 7.
+  for (int kind : {1, 5, 6, 7}) EXPECT_TRUE(p.kinds[kind - 1].placements.empty()) << kind;
+
+  RecordedMessageBoxes boxes;
+  std::set<int32_t> type_ids;
+  for (const ReadType& t : p.types) {
+    SCOPED_TRACE(t.id);
+    type_ids.insert(t.id);
+    EXPECT_EQ(t.motion_index, 0);
+    ASSERT_EQ(t.sprite.front(), '/');
+    EXPECT_NE(std::find(p.sprites.begin(), p.sprites.end(), t.sprite), p.sprites.end());
+    EXPECT_NE(std::find(p.motions.begin(), p.motions.end(), t.motion), p.motions.end());
+    jSprite sprite;
+    ASSERT_TRUE(sprite.Load("." + t.sprite));
+    EXPECT_EQ(Utf16ToUtf8(std::u16string(sprite.name.view())), t.sprite);
+    jMotionSet motion;
+    ASSERT_TRUE(motion.Load("." + t.motion));
+    EXPECT_EQ(Utf16ToUtf8(std::u16string(motion.name.view())), t.motion);
+    ASSERT_GE(motion.motionCount, 1);
+    const jMotion* stand = MotionTable::GetMotion(&motion, 0);
+    ASSERT_GT(stand->frameCount, 0);
+    for (int32_t i = 0; i < stand->frameCount; ++i) {
+      EXPECT_LT(stand->frames[i].frame0, sprite.frameCount);
+    }
+  }
+  for (const Group& g : groups) {
+    for (int32_t id : g.ids) EXPECT_EQ(type_ids.count(id), 1u) << id;
+  }
+  for (const auto& box : boxes.boxes()) ADD_FAILURE() << Utf16ToUtf8(box.text);
+}
+
+// The map data file: C, R, then layer 1 and layer 2 column by column, 36 bytes a cell. Layer 1
+// (drawn over the buttons) is empty; layer 2 carries the ledge under the bottom buttons only,
+// so the dialogs drawn before it stay clear, and every tile it uses is painted in the sheet.
+TEST_F(WorldDataTest, SelectMapAndTileSheetFollowTheirFormats) {
+  Generate(LaunchForm::kArea);
+  FileBytes map("." + std::string(kSelectMapFile));
+  const int32_t columns = map.I32(), rows = map.I32();
+  ASSERT_EQ(columns, 32);
+  ASSERT_EQ(rows, 24);
+  ASSERT_EQ(map.size(), 8u + 72u * 32u * 24u);
+
+  FileBytes tiles("." + std::string(kSelectTileFile));
+  tiles.I32();  // lead word
+  ASSERT_EQ(tiles.U8(), 1) << "the tile data carries its sheet";
+  const int32_t format = tiles.I32();
+  tiles.Skip(4 + 4 + 3);  // blend kind, attribute, colour key
+  const int32_t sheet_width = tiles.I32(), sheet_height = tiles.I32(), count = tiles.I32();
+  EXPECT_EQ(format, 3) << "16-bit sheet, as the minimap reads it";
+  EXPECT_EQ(sheet_width, 1024) << "32 tiles a sheet row";
+  ASSERT_GE(sheet_height, 32);
+  ASSERT_EQ(count, sheet_width * sheet_height);
+  ASSERT_EQ(tiles.size(), tiles.at() + 2u * static_cast<size_t>(count));
+  const size_t pixels = tiles.at();
+  auto opaque_tile = [&](int32_t n) {
+    const int32_t left = 32 * (n % 32), top = 32 * (n / 32);
+    if (top + 32 > sheet_height) return false;
+    tiles.Seek(pixels + 2u * static_cast<size_t>((top + 16) * sheet_width + left + 16));
+    return (tiles.I16() & 0x8000) != 0;
+  };
+
+  for (int layer = 1; layer <= 2; ++layer) {
+    for (int32_t c = 0; c < columns; ++c) {
+      for (int32_t r = 0; r < rows; ++r) {
+        SCOPED_TRACE(testing::Message() << "layer " << layer << " cell " << c << "," << r);
+        map.Seek(8u + 36u * static_cast<size_t>((layer - 1) * columns * rows + c * rows + r));
+        const int16_t tile = map.I16();
+        const auto attribute = static_cast<int8_t>(map.U8());
+        const bool ledge = layer == 2 && r >= kLedgeFirstRow;
+        if (!ledge) {
+          EXPECT_EQ(tile, -1);
+          EXPECT_EQ(attribute, -1);
+          continue;
+        }
+        ASSERT_GE(tile, 0);
+        EXPECT_TRUE(opaque_tile(tile));
+        EXPECT_EQ(attribute, r == kLedgeFirstRow ? 1 : -1);
+        map.Seek(8u + 36u * static_cast<size_t>(columns * rows + c * rows + r) + 3u);
+        const auto floor = static_cast<int8_t>(map.U8());
+        EXPECT_EQ(floor, r == kLedgeFirstRow ? 0 : -1);
+      }
+    }
+  }
+
+  // The background: one bare image record, drawn stretched to the screen's width.
+  FileBytes background("." + std::string(kSelectBackgroundFile));
+  EXPECT_EQ(background.I32(), 4);
+  background.Skip(4 + 4 + 3);
+  const int32_t w = background.I32(), h = background.I32(), n = background.I32();
+  EXPECT_EQ(w, h) << "the background is drawn as wide as it is high";
+  EXPECT_EQ(n, w * h);
+  EXPECT_EQ(background.size(), background.at() + 4u * static_cast<size_t>(n));
+}
+
+// Every sprite the server and channel panels draw resolves through the resource-path table and
+// has the frames the screen selects: captions by panel, buttons by their three motions, state
+// images by channel state, server labels by server index.
+TEST_F(WorldDataTest, SelectScreenSpritesHaveTheFramesTheScreenUses) {
+  Generate(LaunchForm::kArea);
+  ResourcePathTbl paths;
+  ASSERT_TRUE(paths.Load());
+  auto load = [&](const std::string& name, jSprite& sprite) {
+    std::u16string path;
+    paths.MakeUiPath(path, Utf8ToUtf16(name));
+    return !path.empty() && sprite.Load(path);
+  };
+  struct Expected {
+    std::string name;
+    int32_t frames;
+  };
+  std::vector<Expected> expected = {{"ImgList_Caption.spr", 7},
+                                    {"Bttn_Connect.spr", 3},
+                                    {"Bttn_Finish.spr", 3},
+                                    {"Bttn_GoBack.spr", 3},
+                                    {"Bttn_Serv_SaMookSeong.spr", 3},
+                                    {"ImgList_ChannelState.spr", 3},
+                                    {"ImgList_SelectedServ.spr", 4},
+                                    {"Img_Dlg_Channel.spr", 1},
+                                    {"Img_SelMark_OldServ.spr", 1},
+                                    {"Review_Image.spr", 1},
+                                    {"CCharOtnL.spr", 1},
+                                    {"CCharOtnR.spr", 1},
+                                    {"Img_Bg_Chann_ExpBoard.spr", 1},
+                                    {"Btn_SecondSetup.spr", 3},
+                                    {"btn_SecondClear.spr", 3}};
+  for (int i = 1; i <= 8; ++i)
+    expected.push_back({"Bttn_Channel_" + std::to_string(i) + ".spr", 3});
+  RecordedMessageBoxes boxes;
+  for (const Expected& e : expected) {
+    jSprite sprite;
+    ASSERT_TRUE(load(e.name, sprite)) << e.name;
+    EXPECT_GE(sprite.frameCount, e.frames) << e.name;
+  }
+  for (const auto& box : boxes.boxes()) ADD_FAILURE() << Utf16ToUtf8(box.text);
+
+  auto size = [&](const std::string& name, int32_t frame) {
+    jSprite sprite;
+    SpriteRect rect;
+    EXPECT_TRUE(load(name, sprite) && sprite.Frame(frame) != nullptr &&
+                sprite.Frame(frame)->GetRect(&rect))
+        << name;
+    return rect;
+  };
+  const SpriteRect intro = size("Review_Image.spr", 0);
+  EXPECT_EQ(intro.right, 1024);
+  EXPECT_EQ(intro.bottom, 768);
+  // The state image, centred 50 pixels right of its channel row's centre, lies on the row.
+  const SpriteRect row = size("Bttn_Channel_1.spr", 0), state = size("ImgList_ChannelState.spr", 0);
+  EXPECT_LE(50 + state.right / 2, row.right / 2);
+  EXPECT_LE(state.bottom, row.bottom);
+  // Rows 31 pixels apart do not overlap; the dialog holds all eight and the server label.
+  EXPECT_LE(row.bottom, 31);
+  const SpriteRect dialog = size("Img_Dlg_Channel.spr", 0);
+  EXPECT_LE(362 - dialog.bottom / 2, 237 - 13);
+  EXPECT_GE(362 + dialog.bottom / 2, 267 + 31 * 7 + row.bottom / 2);
+  EXPECT_GE(dialog.right, row.right);
+  // Connect and exit, centred 148 pixels apart on the bottom row, do not overlap.
+  const SpriteRect connect = size("Bttn_Connect.spr", 0), finish = size("Bttn_Finish.spr", 0);
+  EXPECT_LT(connect.right / 2 + finish.right / 2, 602 - 454);
+}
+
+// Both button motion sets select sprite frame n in motion n: 0 normal, 1 hovered, 2 selected.
+TEST_F(WorldDataTest, ButtonMotionSetsShowEachLookInItsMotion) {
+  Generate(LaunchForm::kArea);
+  for (const char* file : {kTwoMotionSetFile, kThreeMotionSetFile}) {
+    SCOPED_TRACE(file);
+    jMotionSet motions;
+    ASSERT_TRUE(motions.Load("./" + std::string(file)));
+    ASSERT_GE(motions.motionCount, 3);
+    for (int32_t m = 0; m < 3; ++m) {
+      const jMotion* motion = MotionTable::GetMotion(&motions, m);
+      ASSERT_NE(motion, nullptr);
+      ASSERT_GE(motion->frameCount, 1);
+      for (int32_t f = 0; f < motion->frameCount; ++f) {
+        EXPECT_EQ(motion->frames[f].frame0, m);
+        EXPECT_GT(motion->frames[f].delay, 0);
+      }
+    }
+  }
+}
+
+// The channel bonus rows as the select chapter reads them: "A" a key, "B".."I" bytes, "J" text.
+TEST_F(WorldDataTest, ChannelBonusRowsReadByColumn) {
+  Generate(LaunchForm::kArea);
+  CEtbTable table;
+  ASSERT_TRUE(table.Load(u"zKorea/table/ChannelExp.etb"));
+  ASSERT_EQ(table.RowCount(), 1);
+  EXPECT_EQ(table.ColumnCount(), 10);
+  EXPECT_EQ(table.GetInt(0, 0, u"A"), 1);
+  const int32_t rates[4] = {table.GetInt(0, 0, u"B"), table.GetInt(0, 0, u"C"),
+                            table.GetInt(0, 0, u"D"), table.GetInt(0, 0, u"E")};
+  EXPECT_EQ(rates[0], 100);
+  EXPECT_EQ(rates[2], 120);
+  for (const char16_t* column : {u"F", u"G", u"H", u"I"}) EXPECT_EQ(table.GetInt(0, 0, column), 0);
+  EXPECT_EQ(std::u16string(table.GetString(0, 0, u"J")), u"Channel 3: 20% more experience");
+}
+
+TEST_F(WorldDataTest, SelectScreenSoundsArePresent) {
+  Generate(LaunchForm::kArea);
+  for (const char* sound : {"sound/Ui_Effect/UI_buttonselect.wav", "sound/Ui_Effect/clear_gong.wav",
+                            "sound/Ui_Effect/Ui_Effect_ServChannnelCollide.wav"}) {
+    std::ifstream in(sound, std::ios::binary);
+    char riff[4] = {};
+    in.read(riff, 4);
+    EXPECT_EQ(std::string(riff, 4), "RIFF") << sound;
+  }
 }
 
 TEST(WorldLaunchLineTest, FormsCarryTheSharedSettings) {
