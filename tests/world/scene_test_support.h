@@ -1,0 +1,221 @@
+#pragma once
+
+// Builders for the scene tests: small sprite, motion and project files in the formats the scene
+// reads, a heap scene that is also the process-wide one, and recorders for the scene hooks.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../resources/resource_test_files.h"
+#include "support/scratch_dir.h"
+#include "world/scene_hooks.h"
+#include "world/scene_project.h"
+
+namespace vaelmoor::test {
+
+// A sprite file of one image-less frame whose own name is `ownName`.
+inline void WriteTestSprite(const std::filesystem::path& path, const std::string& ownName) {
+  std::filesystem::create_directories(path.parent_path());
+  ByteWriter w;
+  WriteSpriteHeader(w, ownName, "second", 1);
+  WriteSpriteFrame(w, 0, {}, {});
+  w.Save(path.string());
+}
+
+// A motion file of `motions` motions with one frame each, whose own name is `ownName`.
+inline void WriteTestMotion(const std::filesystem::path& path, const std::string& ownName,
+                            int32_t motions = 30) {
+  std::filesystem::create_directories(path.parent_path());
+  ByteWriter w;
+  w.Field(ownName, 128).Field("second", 128).I32(motions);
+  for (int32_t m = 0; m < motions; ++m) {
+    w.U32(0).Field("m", 20).I32(1);
+    w.I16(0)
+        .I16(4)
+        .I16(0)
+        .I16(0)
+        .I16(0)
+        .I16(0)
+        .I16(-1)
+        .I16(0)
+        .I16(0)
+        .I16(1)
+        .I16(-1)
+        .I16(0)
+        .I16(0)
+        .I16(2)
+        .I16(0);
+  }
+  w.Save(path.string());
+}
+
+// A sprite and a motion file below the scratch directory for a name such as "/Data/OBJ/a";
+// the files carry the names the project gives them ("/Data/OBJ/a.spr", "/Data/OBJ/a.mot").
+inline void WriteTestResources(const std::string& stem) {
+  WriteTestSprite("." + stem + ".spr", stem + ".spr");
+  WriteTestMotion("." + stem + ".mot", stem + ".mot");
+}
+
+struct TestPlacement {
+  int32_t typeId = 0;
+  uint8_t direction = 1;
+  float scale = 1.0f;
+  int32_t x = 0;
+  int32_t y = 0;
+};
+
+struct TestType {
+  int32_t typeId = 0;
+  std::string stem;  // sprite stem + ".spr", + ".mot"
+  int32_t motionIndex = 0;
+  float walkSpeed = 0.0f;
+  int32_t value = 0;  // object, monster (type value) and other (second value) records
+  uint8_t movementFlag = 1;
+  int32_t indexValue = 0;  // NPC and equipment NPC
+  std::array<int32_t, 10> parts{};
+  std::string name = "type";
+};
+
+// The content of one project file, written in file order by Bytes().
+struct TestProject {
+  std::string mapName = "test map";
+  int32_t headNumber = 0;
+  int32_t theme = 3;
+  int32_t stage = 4;
+  std::vector<std::string> backgrounds;
+  std::string tileFile = "/Data/Map/t.tile";
+  std::string mapFile = "/Data/Map/t.map";
+  std::vector<std::string> spriteNames;
+  std::vector<std::string> motionNames;
+  int32_t mode = 2;
+  int32_t width = 1024;
+  int32_t height = 768;
+  int32_t headerBackgroundCount = 0;
+  std::string headerBackground;
+  std::vector<TestType> objectTypes;
+  std::vector<TestType> monsterTypes;
+  std::vector<TestType> npcTypes;
+  std::vector<TestType> otherTypes;
+  std::vector<TestType> equipNpcTypes;
+  std::array<std::vector<TestPlacement>, 12> placements;  // by PlacementListIndex
+  std::array<std::array<int32_t, 2>, 4> extents{};        // kinds 1, 2, 3, 8: width, height
+
+  std::vector<uint8_t> Bytes() const {
+    ByteWriter w;
+    w.Field(mapName, 80).I32(headNumber).I32(theme).I32(stage);
+    w.I32(static_cast<int32_t>(backgrounds.size()));
+    for (const auto& b : backgrounds) w.Field(b, 128);
+    w.Field(tileFile, 128).Field(mapFile, 128);
+    w.I32(static_cast<int32_t>(spriteNames.size()));
+    for (const auto& n : spriteNames) w.Field(n, 128);
+    w.I32(static_cast<int32_t>(motionNames.size()));
+    for (const auto& n : motionNames) w.Field(n, 128);
+    w.I32(mode).I32(width).I32(height).Field(tileFile, 128).Field(mapFile, 128);
+    w.I32(headerBackgroundCount);
+    if (headerBackgroundCount == 1) w.Field(headerBackground, 128);
+    w.I32(0);  // warps
+    w.I32(0);  // auxiliary records
+    w.I32(static_cast<int32_t>(objectTypes.size()));
+    for (const auto& t : objectTypes) {
+      w.Field(t.name, 128).I32(t.typeId).I32(0).Field(t.stem + ".spr", 128);
+      w.Field(t.stem + ".mot", 128).I32(t.motionIndex).U32(FloatBits(t.walkSpeed)).I32(t.value);
+      w.U8(t.movementFlag).Fill(0, 20);
+    }
+    w.I32(static_cast<int32_t>(monsterTypes.size()));
+    for (const auto& t : monsterTypes) {
+      w.Field(t.name, 128).I32(t.typeId).I32(0).Field(t.stem + ".spr", 128);
+      w.Field(t.stem + ".mot", 128).I32(t.motionIndex).I32(0).U32(FloatBits(t.walkSpeed));
+      w.I32(t.value).U8(t.movementFlag).I32(0).I32(0).Fill(0, 20);
+    }
+    w.I32(static_cast<int32_t>(npcTypes.size()));
+    for (const auto& t : npcTypes) {
+      w.Field(t.name, 128).I32(t.typeId).I32(t.indexValue).Field(t.stem + ".spr", 128);
+      w.Field(t.stem + ".mot", 128).I32(t.motionIndex).U8(t.movementFlag).U16(0).U16(0);
+      w.U32(FloatBits(t.walkSpeed)).Fill(0, 12);
+    }
+    w.I32(static_cast<int32_t>(otherTypes.size()));
+    for (const auto& t : otherTypes) {
+      w.Field(t.name, 128).I32(t.typeId).I32(0).Field(t.stem + ".spr", 128);
+      w.Field(t.stem + ".mot", 128).I32(t.motionIndex).I32(7).U32(FloatBits(t.walkSpeed));
+      w.I32(t.value).U8(t.movementFlag).Fill(0, 20);
+    }
+    w.I32(static_cast<int32_t>(equipNpcTypes.size()));
+    for (const auto& t : equipNpcTypes) {
+      w.Field(t.name, 128).I32(t.typeId).Field(t.stem + ".spr", 128).Field(t.stem + ".mot", 128);
+      for (int32_t p : t.parts) w.I32(p);
+      w.I32(t.motionIndex).U8(0).U16(0).U16(0).U32(FloatBits(t.walkSpeed)).U8(t.movementFlag);
+      w.I32(t.indexValue);
+    }
+    for (int32_t list = 0; list < 12; ++list) {
+      const auto& places = placements[list];
+      w.I32(static_cast<int32_t>(places.size()));
+      const int32_t extent = list <= 2 ? list : (list == 11 ? 3 : -1);
+      if (extent >= 0) w.I32(extents[extent][0]).I32(extents[extent][1]);
+      for (const auto& p : places) {
+        w.Field("place", 20).I32(p.typeId).U8(p.direction).U32(FloatBits(p.scale)).I32(p.x);
+        w.I32(p.y);
+        if (list == 6) w.I32(1).I32(p.x).I32(p.y);  // a spawn's walk points
+      }
+    }
+    return w.bytes();
+  }
+
+  void Save(const std::string& path) const {
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    ByteWriter w;
+    w.Bytes(Bytes());
+    w.Save(path);
+  }
+
+  static uint32_t FloatBits(float f) {
+    uint32_t bits = 0;
+    std::memcpy(&bits, &f, 4);
+    return bits;
+  }
+};
+
+// A heap scene with base folder "." that is the process-wide scene while the test runs; hooks
+// are restored afterwards.
+class SceneTest : public ScratchDirTest {
+ protected:
+  SceneTest() : saved_hooks_(GetSceneHooks()), scene_(std::make_unique<jProject>()) {
+    scene_->baseFolder.Assign(u".");
+    g_pProject = scene_.get();
+    GetSceneHooks().post_monitor_code = [this](int32_t code, std::u16string_view text) {
+      codes.push_back(code);
+      code_texts.emplace_back(text);
+    };
+    GetSceneHooks().add_centre_notice = [this](std::u16string_view text, uint8_t, uint8_t, uint8_t,
+                                               int32_t) { centre_notices.emplace_back(text); };
+    GetSceneHooks().add_main_notice = [this](std::u16string_view text, uint8_t, uint8_t, uint8_t,
+                                             int32_t) { main_notices.emplace_back(text); };
+    SetLevel(0);
+  }
+  ~SceneTest() override {
+    g_pProject = nullptr;
+    scene_.reset();
+    GetSceneHooks() = saved_hooks_;
+  }
+
+  void SetLevel(int32_t level) {
+    GetSceneHooks().account_level = [level] { return level; };
+  }
+
+  jProject& scene() { return *scene_; }
+
+  std::vector<int32_t> codes;
+  std::vector<std::u16string> code_texts;
+  std::vector<std::u16string> centre_notices;
+  std::vector<std::u16string> main_notices;
+
+ private:
+  SceneHooks saved_hooks_;
+  std::unique_ptr<jProject> scene_;
+};
+
+}  // namespace vaelmoor::test
