@@ -147,6 +147,69 @@ TEST_F(LoginServerTest, AnswersLoginAndServerListAndRecordsBoth) {
   EXPECT_FALSE(std::getline(record, line));
 }
 
+// After a server is chosen the client asks for the agent servers, then selects a channel: the
+// agent answer names the character-select and messenger servers, the selection answers with the
+// chosen channel's address and port, and a channel the list does not hold is refused.
+TEST_F(LoginServerTest, AnswersAgentListAndChannelSelection) {
+  LoginTestServer server(0, {}, 10000);
+  ASSERT_TRUE(server.ok());
+  Peer peer(server.port());
+  ASSERT_TRUE(peer.connected());
+  const WorldSettings& settings = GetWorldSettings();
+
+  CPacketAgentServerListReq agents;
+  agents.server_index = 0;
+  peer.Send(Frame(agents));
+  const auto agent_bytes = peer.NextAnswer();
+  ASSERT_FALSE(agent_bytes.empty());
+  CPacketAgentServerListAck agent_ack;
+  agent_ack.Stream() = CPacketStream(agent_bytes.data(), static_cast<int32_t>(agent_bytes.size()));
+  agent_ack.Read();
+  ASSERT_TRUE(agent_ack.Stream().Ok());
+  EXPECT_EQ(agent_ack.GetType(), static_cast<uint32_t>('<'));
+  EXPECT_EQ(agent_ack.text1, settings.server_address);
+  EXPECT_EQ(agent_ack.text2, std::to_string(settings.channel_base_port));
+  EXPECT_EQ(agent_ack.text3, settings.server_address);
+  EXPECT_EQ(agent_ack.text4, std::to_string(settings.messenger_port));
+
+  struct Case {
+    uint16_t group, channel;
+    uint8_t result;
+  };
+  const Case cases[] = {
+      {settings.group_id, 1, 0},
+      {settings.group_id, settings.channel_count, 0},
+      {settings.group_id, 0, LoginTestServer::kSelectRefused},
+      {settings.group_id, static_cast<uint16_t>(settings.channel_count + 1),
+       LoginTestServer::kSelectRefused},
+      {static_cast<uint16_t>(settings.group_id + 1), 1, LoginTestServer::kSelectRefused},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.group << "/" << c.channel);
+    CPacketSelectServer select;
+    select.group_id = c.group;
+    select.server_id = c.channel;
+    peer.Send(Frame(select));
+    const auto bytes = peer.NextAnswer();
+    ASSERT_FALSE(bytes.empty());
+    CPacketServerAck ack;
+    ack.Stream() = CPacketStream(bytes.data(), static_cast<int32_t>(bytes.size()));
+    ack.Read();
+    ASSERT_TRUE(ack.Stream().Ok());
+    EXPECT_EQ(ack.GetType(), static_cast<uint32_t>('5'));
+    EXPECT_EQ(ack.result, c.result);
+    if (c.result == 0) {
+      EXPECT_EQ(ack.address, settings.server_address);
+      EXPECT_EQ(ack.port, settings.channel_base_port + static_cast<uint32_t>(c.channel) - 1u);
+    }
+  }
+  server.Stop();
+  const auto messages = server.Messages();
+  ASSERT_EQ(messages.size(), 1u + std::size(cases));
+  EXPECT_EQ(messages[0].payload.front(), ';');
+  for (size_t i = 1; i < messages.size(); ++i) EXPECT_EQ(messages[i].payload.front(), '4');
+}
+
 // Frames are cut wherever TCP splits them: byte by byte, two in one send, split in the middle.
 TEST_F(LoginServerTest, CutsFramesHoweverTheyArrive) {
   CPacketServerListReq request;
