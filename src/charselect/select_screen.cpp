@@ -171,8 +171,7 @@ void MyCharSelect::UpdateAmbientVolume() {
   float level = static_cast<float>((scene->CameraY() + 450.0) / 600.0 * 100.0);
   level = std::min(level, 100.0f);
   ambient_level_ = level;
-  services.set_effect_volume(
-      static_cast<int32_t>(static_cast<float>(services.effect_volume()) * 0.01f * level));
+  services.set_effect_volume(static_cast<int32_t>(services.effect_volume() * 0.01 * level));
 }
 
 void MyCharSelect::StepMovers(int32_t kind, int32_t group_index) {

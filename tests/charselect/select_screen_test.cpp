@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include "charselect/my_char_select.h"
+#include "select_test_fixture.h"
+
+namespace vaelmoor::test {
+namespace {
+
+using SceneStepTest = CharSelectTest;
+
+TEST(SelectSlotsTest, HitRectanglesAndStandingPoints) {
+  const struct {
+    int32_t slot;
+    Rect rect;
+    Point stand;
+  } cases[] = {
+      {0, {280, 449, 380, 534}, {330, 529}},  {1, {480, 449, 580, 534}, {530, 529}},
+      {2, {680, 449, 780, 534}, {730, 529}},  {3, {280, 449, 380, 534}, {330, 529}},
+      {10, {480, 449, 580, 534}, {530, 529}}, {11, {680, 449, 780, 534}, {730, 529}},
+  };
+  for (const auto& c : cases) {
+    const Rect r = CharacterSlotHitRect(c.slot);
+    EXPECT_EQ(r.left, c.rect.left) << c.slot;
+    EXPECT_EQ(r.top, c.rect.top) << c.slot;
+    EXPECT_EQ(r.right, c.rect.right) << c.slot;
+    EXPECT_EQ(r.bottom, c.rect.bottom) << c.slot;
+    EXPECT_EQ(CharacterSlotStandPoint(c.slot).x, c.stand.x);
+    EXPECT_EQ(CharacterSlotStandPoint(c.slot).y, c.stand.y);
+  }
+}
+
+TEST_F(SceneStepTest, TintStartsWhiteAndStaysWhite) {
+  auto chapter = CreatedChapter();
+  EXPECT_EQ(chapter->tint(), (std::array<int32_t, 3>{255, 255, 255}));
+  chapter->Update();
+  chapter->UpdateAmbience(1);
+  EXPECT_EQ(chapter->tint(), (std::array<int32_t, 3>{255, 255, 255}));
+}
+
+TEST_F(SceneStepTest, AmbientVolumeFollowsTheCameraHeight) {
+  auto chapter = CreatedChapter();
+  const struct {
+    double camera_y;
+    float level;
+    int32_t volume;
+  } cases[] = {{0.0, 75.0f, 60}, {150.0, 100.0f, 80}, {400.0, 100.0f, 80}, {-450.0, 0.0f, 0}};
+  for (const auto& c : cases) {
+    scene.camera_y = c.camera_y;
+    effect_volumes.clear();
+    chapter->UpdateAmbientVolume();
+    EXPECT_FLOAT_EQ(chapter->ambient_level(), c.level) << c.camera_y;
+    EXPECT_EQ(effect_volumes, std::vector<int32_t>{c.volume}) << c.camera_y;
+  }
+}
+
+TEST_F(SceneStepTest, GroupAMoverHeadsRightAndIsPutBackOnArrival) {
+  auto chapter = CreatedChapter();
+  scene.extents[2] = Rect{0, 0, 1000, 600};
+  jObject* cloud = scene.Add(3311045, {}, 2);
+  cloud->SetPos(100.0, 300.0);
+  chapter->Update();
+  EXPECT_FLOAT_EQ(cloud->speed, 0.75f);
+  EXPECT_DOUBLE_EQ(cloud->spawnY, 300.0);
+  EXPECT_EQ(cloud->targetActive, 1);
+  EXPECT_FLOAT_EQ(cloud->targetX, 1150.0f);
+  EXPECT_FLOAT_EQ(cloud->targetY, 270.0f);
+  // Standing on its target it arrives at the next step and starts over from x -50.
+  cloud->SetPos(1150.0, 270.0);
+  chapter->Update();
+  EXPECT_DOUBLE_EQ(cloud->GetX(), -50.0);
+  EXPECT_DOUBLE_EQ(cloud->GetY(), 300.0);
+  EXPECT_EQ(cloud->targetActive, 0);
+  chapter->Update();
+  EXPECT_EQ(cloud->targetActive, 1);
+}
+
+TEST_F(SceneStepTest, GroupBMoverArrivesAtWorldLeftPlus700AndReturnsTo1600) {
+  auto chapter = CreatedChapter();
+  scene.world = Rect{40, 0, 3000, 900};
+  jObject* bird = scene.Add(3311047, {}, 4);
+  bird->SetPos(900.0, 120.0);
+  chapter->Update();
+  EXPECT_FLOAT_EQ(bird->speed, 0.25f);
+  EXPECT_FLOAT_EQ(bird->targetX, 740.0f);
+  EXPECT_FLOAT_EQ(bird->targetY, 120.0f);
+  bird->SetPos(740.0, 120.0);
+  chapter->Update();
+  EXPECT_DOUBLE_EQ(bird->GetX(), 1600.0);
+  EXPECT_DOUBLE_EQ(bird->GetY(), 120.0);
+}
+
+TEST_F(SceneStepTest, OtherMoverGroupsTakeTheirTargets) {
+  auto chapter = CreatedChapter();
+  scene.extents[3] = Rect{0, 0, 700, 600};
+  scene.world = Rect{10, 0, 3000, 900};
+  jObject* c = scene.Add(3311057, {}, 3);
+  c->SetPos(10.0, 200.0);
+  jObject* d = scene.Add(3311046, {}, 8);
+  d->SetPos(500.0, 50.0);
+  chapter->Update();
+  EXPECT_FLOAT_EQ(c->speed, 2.0f);
+  EXPECT_FLOAT_EQ(c->targetX, 750.0f);
+  EXPECT_FLOAT_EQ(c->targetY, 170.0f);
+  EXPECT_FLOAT_EQ(d->speed, 2.0f);
+  EXPECT_FLOAT_EQ(d->targetX, 410.0f);
+  EXPECT_FLOAT_EQ(d->targetY, 50.0f);
+  // Objects outside the groups do not move.
+  jObject* still = scene.Add(1, {}, 3);
+  still->SetPos(10.0, 10.0);
+  chapter->Update();
+  EXPECT_EQ(still->targetActive, 0);
+}
+
+TEST_F(SceneStepTest, FreeSlotsOfTheSteppedKindsAreResetEachUpdate) {
+  auto chapter = CreatedChapter();
+  chapter->Update();
+  EXPECT_EQ(scene.free_resets[1], 1);
+  EXPECT_EQ(scene.free_resets[2], 1);
+  EXPECT_EQ(scene.free_resets[4], 2);
+  EXPECT_EQ(scene.free_resets[7], 1);
+  EXPECT_EQ(scene.free_resets[8], 1);
+  EXPECT_EQ(scene.free_resets.count(3), 0u);
+  EXPECT_EQ(scene.free_resets.count(5), 0u);
+}
+
+TEST_F(SceneStepTest, ButtonHoverRules) {
+  auto chapter = CreatedChapter();
+  jObject* finish = scene.Add(select_ids::kFinish, {0, 0, 100, 100});
+  jObject* back = scene.Add(select_ids::kGoBack, {200, 0, 300, 100});
+  jObject* other = scene.Add(20047, {400, 0, 500, 100});
+  MouseX = 50;
+  MouseY = 50;
+  chapter->Update();
+  EXPECT_EQ(finish->GetMotion(), 1);
+  MouseX = 450;
+  chapter->Update();
+  EXPECT_EQ(finish->GetMotion(), 0);
+  EXPECT_EQ(other->GetMotion(), 1);
+  // The go-back button hovers only while the selected server is the remembered one.
+  chapter->SetServerIndex(1);
+  MouseX = 250;
+  chapter->Update();
+  EXPECT_EQ(back->GetMotion(), 0);
+  chapter->SetServerIndex(0);
+  chapter->Update();
+  EXPECT_EQ(back->GetMotion(), 1);
+}
+
+TEST_F(SceneStepTest, CreatedPanelObjectsAreShownWithTheirMotion) {
+  auto chapter = CreatedChapter();
+  jObject* o = chapter->CreatePanelObject(nullptr, nullptr, 777, 2, 40, 50, 5, 0);
+  ASSERT_NE(o, nullptr);
+  EXPECT_EQ(o->inUse, 1);
+  EXPECT_EQ(o->GetMotion(), 2);
+  EXPECT_DOUBLE_EQ(o->GetX(), 40.0);
+  scene_present = false;
+  EXPECT_EQ(chapter->CreatePanelObject(nullptr, nullptr, 778, 0, 0, 0, 5, 0), nullptr);
+}
+
+TEST_F(SceneStepTest, SceneObjectHelpersIgnoreMissingObjects) {
+  scene.Add(select_ids::kConnect)->inUse = 0;
+  EXPECT_NE(FindSceneObject(&scene, select_ids::kConnect), nullptr);
+  EXPECT_EQ(FindLiveSceneObject(&scene, select_ids::kConnect), nullptr);
+  SetSceneObjectVisible(&scene, select_ids::kConnect, true);
+  EXPECT_NE(FindLiveSceneObject(&scene, select_ids::kConnect), nullptr);
+  SetSceneObjectColour(&scene, select_ids::kConnect, 0x80FFFFFFu);
+  EXPECT_EQ(static_cast<uint32_t>(FindSceneObject(&scene, select_ids::kConnect)->color),
+            0x80FFFFFFu);
+  SetSceneObjectMotion(&scene, 424242, 1);
+  SetSceneObjectVisible(nullptr, select_ids::kConnect, false);
+  EXPECT_EQ(FindSceneObject(nullptr, select_ids::kConnect), nullptr);
+}
+
+}  // namespace
+}  // namespace vaelmoor::test
