@@ -128,12 +128,13 @@ Resource* jProject::GetListedResource(std::unique_ptr<SceneResourceList<Resource
       which < kMonsterSprites ? kObjectResourceCapacity : kMonsterResourceCapacity;
   if (!list) list = std::make_unique<SceneResourceList<Resource>>(capacity);
   const std::u16string path = ResourcePath(name);
+  // A file already loaded is found even in a full list.
+  if (Resource* found = list->Find(name, path)) return found;
   if (list->count < 0 || list->count >= list->capacity) {
     ScenePostMonitorCode(rules.fullCode, path);
     GmWarning(rules.fullWarning);
     return nullptr;
   }
-  if (Resource* found = list->Find(name, path)) return found;
 
   Resource& slot = list->entries[list->count];
   if (!slot.Load(path)) {
@@ -177,6 +178,9 @@ Resource* jProject::GetUnitedResource(std::unique_ptr<SceneResourceList<Resource
   auto& list = lists[kind];
   if (!list) list = std::make_unique<SceneResourceList<Resource>>(kUnitedCapacity[kind]);
   int32_t& count = counts[kind];
+  const std::u16string path = ResourcePath(name);
+  // A file already loaded is found even in a full list.
+  if (Resource* found = list->Find(name, path)) return found;
   if (count < 0 || count >= list->capacity) {
     if (motions) {
       ScenePostMonitorCode(19, name);
@@ -190,8 +194,6 @@ Resource* jProject::GetUnitedResource(std::unique_ptr<SceneResourceList<Resource
     }
     return nullptr;
   }
-  const std::u16string path = ResourcePath(name);
-  if (Resource* found = list->Find(name, path)) return found;
 
   const int32_t slot = UnitedSlot(kind, step, id, mode);
   if (slot < 0 || slot >= list->capacity) return nullptr;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -17,6 +18,11 @@
 #include "world/scene_project.h"
 
 namespace vaelmoor::test {
+
+// An ASCII text as UTF-16.
+inline std::u16string Wide(const std::string& text) {
+  return std::u16string(text.begin(), text.end());
+}
 
 // A sprite file of one image-less frame whose own name is `ownName`.
 inline void WriteTestSprite(const std::filesystem::path& path, const std::string& ownName) {
