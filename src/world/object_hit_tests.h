@@ -1,0 +1,57 @@
+#pragma once
+
+// Box hit tests between the scene's objects and points: mouse picking, object contact and the
+// attack tests that also report a hit point and the overlap depth. They read the objects'
+// current sprite frames (box lists A and B, relative to the anchor, scaled and mirrored) and the
+// scene's map view, and change nothing but the outputs named. All comparisons are inclusive.
+// The scene forms take the scene's map view; they answer false (0) without it.
+
+#include <cstdint>
+
+#include "platform/rect.h"
+
+namespace vaelmoor {
+
+class jMapView;
+class jObject;
+struct CollisionBox;
+
+// Side codes of the attack tests: where the attacker box enters the target box.
+enum BoxHitSide : int32_t {
+  kBoxNoHit = 0,
+  kBoxHit = 1,  // a hit without depth
+  kBoxHitRight = 2,
+  kBoxHitLeft = 3,
+  kBoxHitBottom = 4,
+  kBoxHitTop = 5,
+};
+
+// Does the point lie in one of the object's list A boxes (and in its draw box)?
+bool TestObjectBoxes(Rect view, const jObject* object, float px, float py);
+bool TestObjectBoxesInScene(jMapView* mapView, const jObject* object, float px, float py);
+// The same with the draw box and the boxes grown by growX / growY towards their sign's side.
+bool TestObjectBoxesGrown(jMapView* mapView, const jObject* object, float px, float py,
+                          int32_t growX, int32_t growY);
+
+// Does a list A box of the first object overlap one of the second's? The loose form does not
+// skip empty boxes.
+bool TestObjectsOverlap(jMapView* mapView, const jObject* first, const jObject* second);
+bool TestObjectsOverlapLoose(jMapView* mapView, const jObject* first, const jObject* second);
+// Attacker list A (kind 1) or list B (kind 2) against the target's list B.
+bool TestBoxListsOverlap(jMapView* mapView, const jObject* attacker, const jObject* target,
+                         int32_t kind);
+// Attacker list A, or list B with `useListB`, against the target's list A widened by the
+// margins. Without useListB: 1 on the first overlap; with it: the side code, depth in `depth`.
+int32_t TestBoxOverlapDepth(jMapView* mapView, const jObject* attacker, const jObject* target,
+                            bool useListB, int32_t& depth, float marginLeft, float marginRight);
+// As above with kind 1 / 2 choosing the attacker's list; every overlapping pair first writes
+// its world hit point into the attacker's hitPointX / hitPointY.
+int32_t TestBoxOverlapHitPoint(jMapView* mapView, jObject* attacker, const jObject* target,
+                               int32_t kind, bool wantDepth, int32_t& depth, float marginLeft,
+                               float marginRight);
+
+// Turns the box's centre about the anchor by `angle` degrees (clockwise on the screen); the box
+// keeps its size.
+CollisionBox& RotateCollisionBox(CollisionBox& out, const CollisionBox& in, float angle);
+
+}  // namespace vaelmoor
