@@ -102,11 +102,12 @@ std::vector<Canvas> SelectedServerLabels() {
   return frames;
 }
 
-// The dialog behind the channel rows: the server label at the top, the eight rows below.
+// The dialog behind the channel rows, drawn centred 125 pixels above the first row: the server
+// label's strip at the top, the eight rows below it.
 Canvas ChannelDialog() {
   Canvas c = Panel(380, 350, kPanel, kGold, 3);
-  c.FillRect(3, 3, 374, 44, Colour{36, 40, 64, 235});
-  c.FillRect(3, 47, 374, 2, kGold);
+  c.FillRect(3, 3, 374, 60, Colour{36, 40, 64, 235});
+  c.FillRect(3, 63, 374, 2, kGold);
   return c;
 }
 
