@@ -89,8 +89,7 @@ std::string ChatScriptPath() {
 }
 
 std::string NpcScriptPath(int32_t typeId) {
-  const std::string number = std::to_string(typeId - 4000000);
-  return NarrowPath(FormatW(u"%s/npc_%s.luc", ScriptFolderText(), number));
+  return NarrowPath(FormatW(u"%s/npc_%d.luc", ScriptFolderText(), typeId - 4000000));
 }
 
 }  // namespace
