@@ -4,6 +4,7 @@
 #include "app/code_page_fonts.h"
 #include "app/launch_forms.h"
 #include "app/subsystem_wiring.h"
+#include "charselect/project_select_scene.h"
 #include "device/sound_front_ends.h"
 #include "device/sound_player.h"
 #include "gui/system_message.h"
@@ -22,7 +23,7 @@ constexpr char kSelectMusic[] = "sound/bgm/BGM_NewJob.mp3";
 
 CharSelectServices MakeDefaults() {
   CharSelectServices s;
-  s.scene = [] { return static_cast<SelectScene*>(nullptr); };
+  s.scene = [] { return static_cast<SelectScene*>(ProjectSelectSceneIfReady()); };
   s.get_string = [](int32_t id) {
     const char16_t* text = g_pStringTbl ? g_pStringTbl->GetString(id) : nullptr;
     return std::u16string(text ? text : u"NonData");

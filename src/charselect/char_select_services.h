@@ -19,7 +19,8 @@ class jSprite;
 // thread.
 struct CharSelectServices {
   // The select screen's scene (the world scene with its map view); null while it does not
-  // exist, and every scene operation then does nothing. Default: null.
+  // exist, and every scene operation then does nothing. Default: the world scene (g_pProject) once
+  // it and its map view exist.
   std::function<SelectScene*()> scene;
 
   // String-table text of an id ("NonData" when missing). Default: the string table.

@@ -267,7 +267,9 @@ TEST_F(ChapterTest, GameMasterUserCountNeedsBothKeysModeOneAndLevelOneOrTwo) {
     texts.clear();
     EXPECT_EQ(chapter->Draw(), 1);
     EXPECT_EQ(!texts.empty(), c.shown) << c.level;
-    if (c.shown) EXPECT_EQ(texts[0], u"[GM]동시접속자 : 30 / 200");
+    if (c.shown) {
+      EXPECT_EQ(texts[0], u"[GM]동시접속자 : 30 / 200");
+    }
   }
   AccountLevel = 1;
   chapter->OnKeyUp(nullptr, 0x0101, 35, 0);
