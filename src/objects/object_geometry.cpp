@@ -17,7 +17,10 @@ namespace vaelmoor {
 
 namespace {
 
+// Toward zero; positions far beyond any map saturate instead of overflowing.
 int32_t Trunc(double v) {
+  if (!(v > -2147483648.0)) return v != v ? 0 : INT32_MIN;
+  if (!(v < 2147483648.0)) return INT32_MAX;
   return static_cast<int32_t>(v);
 }
 
@@ -129,8 +132,8 @@ bool jObject::GetDrawBox(const Rect& view, Rect* out) const {
   if (!ScaledFrameOffset(&sox, &soy)) return false;
   out->left = Trunc(sox + bx);
   out->top = Trunc(soy + by);
-  out->right = Trunc(sox + (bx - f.left + sw));
-  out->bottom = Trunc(soy + (by - f.top + sh));
+  out->right = Trunc(sox + (static_cast<double>(bx) - f.left + sw));
+  out->bottom = Trunc(soy + (static_cast<double>(by) - f.top + sh));
   return true;
 }
 
@@ -138,9 +141,9 @@ bool jObject::IsInView(const Rect& view) const {
   Rect b;
   if (!GetDrawBox(view, &b)) {
     b.left = Trunc((x - 5.0) - view.left);
-    b.right = b.left + 10;
+    b.right = Trunc(b.left + 10.0);
     b.top = Trunc((y - 5.0) - view.top);
-    b.bottom = b.top + 10;
+    b.bottom = Trunc(b.top + 10.0);
   }
   return !(b.left > view.right - view.left || b.right < 0 || b.top > view.bottom - view.top ||
            b.bottom < 0);
@@ -205,7 +208,8 @@ void jObject::Draw(const Rect& view, int32_t /*colour*/) {
   const float s = GetScale();
   const int32_t hw = Trunc(s * static_cast<float>(spriteFrame->image->width / 2));
   const int32_t hh = Trunc(s * static_cast<float>(spriteFrame->image->height / 2));
-  if (!(-hw < sx && sx < GetScreenWidth() + hw && -hh < sy && sy < GetScreenHeight() + hh)) {
+  const int64_t w = GetScreenWidth(), h = GetScreenHeight();
+  if (!(-int64_t{hw} < sx && sx < w + hw && -int64_t{hh} < sy && sy < h + hh)) {
     return;
   }
   const float a = GetAngle();
@@ -229,8 +233,8 @@ void jObject::DrawToMinimap(int32_t /*minimapWidth*/, int32_t /*minimapHeight*/)
   const int32_t my = Trunc(s * (rec->y0 * k));
   const int32_t mhw = Trunc(s * ((static_cast<int32_t>(texW) / 2) * k));
   const int32_t mhh = Trunc(s * ((static_cast<int32_t>(texH) / 2) * k));
-  const int32_t left = Trunc(x * k + mx - mhw) - 1;
-  const int32_t top = Trunc(y * k + my - mhh) - 1;
+  const int32_t left = Trunc(static_cast<double>(Trunc(x * k + mx - mhw)) - 1.0);
+  const int32_t top = Trunc(static_cast<double>(Trunc(y * k + my - mhh)) - 1.0);
   const int32_t width = Trunc(s * k * texW + 2.0);
   const int32_t height = Trunc(s * k * texH + 2.0);
   spriteFrame->DrawStretched(left, top, width, height, GetDirection(), 0xFFFFFFFFu);

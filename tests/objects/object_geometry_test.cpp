@@ -159,6 +159,21 @@ TEST(ObjectInViewTest, WithoutAFrameATenPixelBoxAroundThePositionIsUsed) {
   }
 }
 
+// Positions from messages can be anything: far ones are simply out of view and not drawn.
+TEST_F(ObjectGeometryTest, FarPositionsAreOutOfViewAndNotDrawn) {
+  for (double far : {1e12, -1e12}) {
+    o.x = far;
+    EXPECT_FALSE(o.IsInView(view)) << far;
+    o.Draw(view, -1);
+    EXPECT_TRUE(calls.empty()) << far;
+    o.DrawToMinimap(0, 0);  // the minimap has no clip of its own: saturated, but drawn
+    calls.clear();
+    jObject bare;
+    bare.x = far;
+    EXPECT_FALSE(bare.IsInView(view)) << far;
+  }
+}
+
 TEST_F(ObjectGeometryTest, IsInViewUsesTheDrawBox) {
   // The box reaches 20 pixels left of the anchor: in view until its right edge passes 0.
   o.SetPos(100.0 - 30.0, 200.0);  // anchor at screen x -20, box -40..0
