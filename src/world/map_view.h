@@ -16,6 +16,16 @@ class jMapData;
 class jTileData;
 struct MapCell;
 
+// The displacement of one step along the floor: dx to the right, dy downwards.
+struct FloorStep {
+  float dx = 0.0f;
+  float dy = 0.0f;
+};
+
+// The cell of a pixel: trunc(v + 0.001) shifted right by 5, so negative positions give the next
+// lower cell.
+void PixelToCell(int32_t& column, int32_t& row, double x, double y);
+
 // Minimap pixels per world pixel (3/32); the minimap export changes it.
 extern float MinimapScale;
 
@@ -67,6 +77,15 @@ class jMapView {
   int32_t GetTileAttribute(int32_t layer, int32_t x, int32_t y) const;
   MapCell* GetTileCell(int32_t layer, int32_t x, int32_t y) const;
   static int32_t GetTileSize() { return kTileSize; }
+
+  // Floor queries of the movement code (layers 1 and 2; others find nothing).
+  bool IsOnFloorLine(int32_t layer, double x, double y) const;
+  // The floor height of the pixel's column when the pixel lies on the floor line, else -1.
+  int32_t GetFloorLineHeight(int32_t layer, double x, double y) const;
+  // One walking step of `speed` pixels (at most 31) in `direction` (+1 / -1) along a layer.
+  FloorStep StepOnFloor(int32_t layer, double x, double y, float speed, int8_t direction) const;
+  // The vertical distance down to the floor line, at most `maximum` (itself at most 31).
+  float GetFallDistance(int32_t layer, double x, double y, float maximum) const;
 
   // The background with parallax: it scrolls from its left edge to its right edge while the
   // camera crosses the world's scroll range. Width and height 0 draw at the image's own size.
