@@ -12,6 +12,7 @@
 #include "net/char_sel_server.h"
 #include "net/packet.h"
 #include "platform/clock.h"
+#include "resources/sprite.h"
 #include "resources/text_renderer.h"
 #include "tables/string_tbl.h"
 
@@ -82,6 +83,9 @@ CharSelectServices MakeDefaults() {
   };
   s.flush_text = [] {
     if (CTextRenderer* renderer = GlobalTextRenderer()) renderer->Flush();
+  };
+  s.draw_fill_box = [](int32_t x, int32_t y, int32_t width, int32_t height, uint32_t colour) {
+    BaseWhiteSprite().DrawFrameRegionCentered(0, x, y, width, height, 1, colour);
   };
   s.shared_window_sprite = [] { return static_cast<jSprite*>(nullptr); };
   s.character_count = [] { return 0; };

@@ -84,6 +84,10 @@ struct CharSelectServices {
                      uint32_t colour, uint32_t outline)>
       draw_text;
   std::function<void()> flush_text;
+  // A solid box centred on (x, y) with frame 0 of the screen fade's fill sprite (mode 1).
+  // Default: the base white sprite.
+  std::function<void(int32_t x, int32_t y, int32_t width, int32_t height, uint32_t colour)>
+      draw_fill_box;
   // The shared window sprite whose frame 5 is the delete dialog's background. Default: none.
   std::function<jSprite*()> shared_window_sprite;
 

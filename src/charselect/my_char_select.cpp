@@ -27,9 +27,6 @@ constexpr uint32_t kKeyHome = 36;
 constexpr char kClickSound[] = "sound/Ui_Effect/UI_buttonselect.wav";
 constexpr char kGongSound[] = "sound/Ui_Effect/clear_gong.wav";
 
-// Window message ids the chapter hands on to its dialogs.
-constexpr uint32_t kButtonUpMessage = 0x0202;
-
 }  // namespace
 
 MyCharSelect& GetMyCharSelect() {
@@ -329,9 +326,9 @@ void MyCharSelect::OnLButtonUp(ChapterWindow window, uint32_t message, uint32_t 
   }
   if (ended) return;
   if (!popup_was_shown && SystemMessageDialog.visible)
-    SystemMessageDialog.MsgProc(window, kButtonUpMessage, wparam, lparam);
+    SystemMessageDialog.MsgProc(window, message, wparam, lparam);
   if (!delete_was_shown && delete_dialog_.visible)
-    delete_dialog_.MsgProc(window, kButtonUpMessage, wparam, lparam);
+    delete_dialog_.MsgProc(window, message, wparam, lparam);
 }
 
 void MyCharSelect::FirstClickPass(jObject* object) {

@@ -149,6 +149,7 @@ class MyCharSelect : public CMyChapter, public Thread {
 
   // State read by the panels, the drawing and the tests.
   bool created() const { return created_ != 0; }
+  bool wait_box_pending() const { return wait_box_pending_.load(); }
   void ClearCreated() { created_ = 0; }
   float panel_alpha() const { return panel_alpha_; }
   void set_panel_alpha(float alpha) { panel_alpha_ = alpha; }
@@ -215,6 +216,7 @@ class MyCharSelect : public CMyChapter, public Thread {
   void DrawIntro();
   void DrawChannelStates();
   void DrawUserCount();
+  void DrawWaitBox();
   void Message(int32_t text_id, int32_t kind = 31102);
   int32_t LastPage() const;
 

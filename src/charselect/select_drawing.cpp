@@ -78,12 +78,20 @@ void MyCharSelect::DrawUserCount() {
   services.flush_text();
 }
 
+void MyCharSelect::DrawWaitBox() {
+  auto& services = GetCharSelectServices();
+  const int32_t w = GetScreenWidth();
+  const int32_t h = GetScreenHeight();
+  services.select_font(2);
+  services.draw_fill_box(w / 2, h / 2, w, 46, 0xA0000000u);
+  services.draw_text(w / 2, h / 2 - 10, services.get_string(1030072), 0x1001, 1.0f, 0xFF64FF64u,
+                     0xFF000000u);
+  services.flush_text();
+}
+
 int MyCharSelect::Draw() {
   SelectScene* scene = Scene();
   if (created_ == 0 || ScreenFadeAlpha.load() >= 255 || scene == nullptr) return 0;
-  if (wait_box_pending_.exchange(false)) {
-    // The wait box belongs to the character list's start request, drawn by the main thread.
-  }
   if (intro_countdown_ > 0) {
     DrawIntro();
     return 1;
@@ -126,6 +134,9 @@ int MyCharSelect::Draw() {
   delete_dialog_.OnRender();
   services.draw_particles();
   services.select_font(1);
+  // The wait box the chapter's thread asked for, once, over everything (only the main thread
+  // draws).
+  if (wait_box_pending_.exchange(false)) DrawWaitBox();
   return 1;
 }
 

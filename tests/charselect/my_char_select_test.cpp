@@ -195,6 +195,30 @@ TEST_F(ChapterTest, FinishButtonLogsAndEndsTheMainLoop) {
   QuitFlag = false;
 }
 
+TEST_F(ChapterTest, BackButtonOnTheCharacterListReturnsToTheServerList) {
+  auto chapter = CreatedChapter();
+  chapter->ClosePanel(kPanelServer);
+  chapter->OpenPanel(kPanelCharList);
+  scene.Add(select_ids::kGoBack, {900, 720, 950, 745});
+  jObject* next = scene.Add(select_ids::kNextPage);
+  next->inUse = 0;
+  jObject* start = scene.Add(select_ids::kStart);
+  ChapterIndex = kChapterCharacterList;
+  chapter->set_panel_alpha(254.0f);
+  Click(*chapter, 910, 730);
+  EXPECT_EQ(ChapterPhase.load(), 4);
+  chapter->set_panel_alpha(255.0f);
+  Click(*chapter, 910, 730);
+  EXPECT_EQ(ChapterIndex.load(), kChapterCharacterList);
+  EXPECT_EQ(ChapterPhase.load(), 5);
+  EXPECT_EQ(next->inUse, 1);
+  EXPECT_EQ(start->inUse, 0);
+  EXPECT_EQ(chapter->character_page(), 1);
+  chapter->Leave();
+  EXPECT_EQ(ChapterIndex.load(), kChapterServerList);
+  EXPECT_EQ(ChapterPhase.load(), 0);
+}
+
 TEST_F(ChapterTest, StartButtonRefusals) {
   int32_t count = 0;
   int32_t lock = 0;

@@ -1,0 +1,89 @@
+#include "charselect/char_select_wiring.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "app/chapter_machine.h"
+#include "charselect/my_char_select.h"
+#include "net/net_services.h"
+#include "platform/message_box.h"
+#include "select_test_fixture.h"
+
+namespace vaelmoor::test {
+namespace {
+
+using WiringTest = CharSelectTest;
+
+TEST_F(WiringTest, ChapterTableAndHooksReachTheOneChapter) {
+  InstallCharSelect();
+  MyCharSelect& chapter = GetMyCharSelect();
+  EXPECT_EQ(ChapterTable[kChapterServerList], &chapter);
+  EXPECT_EQ(ChapterTable[kChapterCharacterList], &chapter);
+
+  NetServices& net = GetNetServices();
+  ServerGroups groups;
+  auto group = std::make_unique<GroupInfo>();
+  group->group_id = 9;
+  auto info = std::make_unique<ServerInfo>();
+  info->server_id = 3;
+  info->value5 = 1;
+  info->port = 1234;
+  info->address = "10.1.1.1";
+  group->servers.emplace(3, std::move(info));
+  groups.emplace(9, std::move(group));
+  net.char_select_take_server_list(groups, {});
+  chapter.SetServerIndex(0);
+  chapter.SetChannelIndex(0);
+  EXPECT_EQ(net.selected_channel_port(), 1234);
+  EXPECT_EQ(net.selected_channel_address(), "10.1.1.1");
+
+  net.char_select_set_selected_channel("10.2.2.2", 0x12345, 0xABCDE);
+  EXPECT_EQ(net.selected_channel_address(), "10.2.2.2");
+  EXPECT_EQ(chapter.GetSelectedChannelPort(), 0x2345);
+  EXPECT_EQ(chapter.GetSelectedChannelWord1(), 0xBCDE);
+  EXPECT_EQ(chapter.channel_table().Find(0, 0)->state, 1);
+
+  net.char_select_create();
+  EXPECT_TRUE(chapter.created());
+
+  // A pending second password holds the server confirmation until it is accepted.
+  Record(chapter, 0, 1, 1);
+  SecondPasswordState = 1;
+  net.char_select_second_password_state(1);
+  EXPECT_FALSE(chapter.ConfirmServer());
+  net.char_select_second_password_accepted();
+  EXPECT_TRUE(chapter.ConfirmServer());
+}
+
+TEST_F(WiringTest, ChannelTableLoadGoesThroughTheChapterHook) {
+  InstallCharSelect();
+  RecordedMessageBoxes boxes;
+  GetChapterHooks().load_channel_table("missing\\ChannelExp.etb");
+  EXPECT_EQ(boxes.size(), 1u);
+  EXPECT_TRUE(GetMyCharSelect().channel_exp_rows().empty());
+}
+
+TEST_F(WiringTest, WaitBoxIsDrawnOnceByTheNextDraw) {
+  std::vector<std::pair<int32_t, uint32_t>> boxes;
+  GetCharSelectServices().draw_fill_box = [&](int32_t, int32_t, int32_t w, int32_t h,
+                                              uint32_t colour) {
+    boxes.push_back({w * 1000 + h, colour});
+  };
+  auto chapter = CreatedChapter();
+  chapter->StartWaitBox();
+  for (int i = 0; i < 100 && !chapter->wait_box_pending(); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  ASSERT_TRUE(chapter->wait_box_pending());
+  chapter->Draw();
+  chapter->Draw();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].first, 1024 * 1000 + 46);
+  EXPECT_EQ(boxes[0].second, 0xA0000000u);
+  EXPECT_EQ(last_text_id, 1030072);
+  // A second start joins the finished run first.
+  chapter->StartWaitBox();
+}
+
+}  // namespace
+}  // namespace vaelmoor::test
