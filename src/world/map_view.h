@@ -84,6 +84,14 @@ class jMapView {
   int32_t GetFloorLineHeight(int32_t layer, double x, double y) const;
   // One walking step of `speed` pixels (at most 31) in `direction` (+1 / -1) along a layer.
   FloorStep StepOnFloor(int32_t layer, double x, double y, float speed, int8_t direction) const;
+  // A dash of `distance` pixels over both layers (layer 1's floor, else layer 2's), stopping
+  // before a wall cell (attribute 4, 6 or 7 on either layer) with `checkWalls`, then following
+  // the floor up or down.
+  FloorStep StepOnFloors(double x, double y, int8_t direction, int32_t distance,
+                         bool checkWalls) const;
+  // The same dash on one layer, with its own search ranges and no extra pixel above the floor.
+  FloorStep StepOnFloorsEx(int32_t layer, double x, double y, int8_t direction, int32_t distance,
+                           bool checkWalls) const;
   // The vertical distance down to the floor line, at most `maximum` (itself at most 31).
   float GetFallDistance(int32_t layer, double x, double y, float maximum) const;
 

@@ -50,7 +50,188 @@ int32_t FloorHeight(const jMapData* grid, int32_t layer, int32_t column, int32_t
   return cell == nullptr ? -1 : cell->floorHeight[ix];
 }
 
+// What a dash reads of the grid: both layers (StepOnFloors) or one (StepOnFloorsEx).
+struct DashGrid {
+  const jMapView& view;
+  const jMapData* grid;
+  bool single;    // StepOnFloorsEx
+  int32_t layer;  // its layer
+
+  int32_t Attr(int32_t layer_, int32_t c, int32_t r) const { return Attribute(grid, layer_, c, r); }
+  // Layer 1's floor height, or layer 2's where layer 1 has none.
+  int32_t Floor(int32_t c, int32_t r, int32_t ix) const {
+    if (single) return FloorHeight(grid, layer, c, r, ix);
+    const int32_t h = FloorHeight(grid, 1, c, r, ix);
+    return h != -1 ? h : FloorHeight(grid, 2, c, r, ix);
+  }
+  template <class Test>
+  bool AnyLayer(int32_t c, int32_t r, Test test) const {
+    if (single) return test(Attr(layer, c, r));
+    return test(Attr(1, c, r)) || test(Attr(2, c, r));
+  }
+  bool Wall(int32_t c, int32_t r) const {
+    return AnyLayer(c, r, [](int32_t a) { return a == 4 || a == 6 || a == 7; });
+  }
+  bool GroundUp(int32_t c, int32_t r) const {
+    return AnyLayer(c, r, [](int32_t a) { return a >= 1; });
+  }
+  // Ground when searching downwards: 1, 2, 3, 4 and 6 (the one-layer dash: any of 1 or more).
+  bool GroundDown(int32_t c, int32_t r) const {
+    if (single) return GroundUp(c, r);
+    return AnyLayer(c, r, [](int32_t a) { return a >= 1 && a <= 6 && a != 5; });
+  }
+  bool OnFloor(double x, double y) const {
+    if (single) return view.IsOnFloorLine(layer, x, y);
+    return view.IsOnFloorLine(1, x, y) || view.IsOnFloorLine(2, x, y);
+  }
+  bool AttributeUnder(int32_t x, int32_t y) const {
+    if (single) return view.GetTileAttribute(layer, x, y) >= 1;
+    return view.GetTileAttribute(1, x, y) >= 1 || view.GetTileAttribute(2, x, y) >= 1;
+  }
+};
+
+FloorStep Dash(const DashGrid& g, double x, double y, int8_t direction, int32_t distance,
+               bool checkWalls) {
+  const Snapped s = Snap(x, y);
+  const int32_t n = distance >> 5;
+  const float dir = static_cast<float>(direction);
+  FloorStep result;
+  float dx = dir * static_cast<float>(distance);
+
+  // A. Horizontal part, with the one-layer dash's own column after it.
+  bool stopped = false;
+  int32_t stopIndex = 0;
+  if (checkWalls && n == 0) {
+    if (g.Wall(s.column + direction, s.row)) {
+      dx = direction == -1 ? 1.0f - s.fx : 31.0f - s.fx;
+      stopped = true;
+    }
+  } else if (checkWalls) {
+    const int32_t last = g.single ? n : n + 1;
+    for (int32_t i = 0; i <= last; ++i) {
+      const int32_t c = s.column + i * direction;
+      if (g.grid == nullptr || c < 0 || c >= g.grid->GetColumns() || s.row < 0 ||
+          s.row >= g.grid->GetRows() || !g.Wall(c, s.row))
+        continue;
+      const float fi = static_cast<float>(32 * i - 32);
+      dx = direction == 1 ? fi + (32.0f - s.fx) - 1.0f : (fi + s.fx - 1.0f) * dir;
+      stopped = true;
+      stopIndex = i;
+      break;
+    }
+  }
+  result.dx = dx;
+
+  // B. Vertical part.
+  const double nx = static_cast<double>(s.X) + dx;
+  int32_t column = 0, row = 0;
+  PixelToCell(column, row, nx, s.Y);
+  if (g.single) {
+    row = s.row;
+    if (stopped)
+      column = n == 0 ? s.column
+                      : (direction == 1 ? s.column + stopIndex - 1 : s.column + 1 - stopIndex);
+  }
+  if (g.OnFloor(nx, s.Y)) return result;
+  const int32_t ix = static_cast<int32_t>(Tenth(std::fmod(nx, 32.0)));
+  float dy = 0.0f;
+  if (n == 0) {
+    if (column >= 0) {
+      // The own cell, then above and below (the one-layer dash: below before above).
+      const int32_t order[3] = {0, g.single ? 1 : -1, g.single ? -1 : 1};
+      for (int32_t k : order) {
+        const int32_t h = g.Floor(column, row + k, ix);
+        if (h >= 0) {
+          dy = static_cast<float>(h - s.iy + 32 * k);
+          break;
+        }
+      }
+    }
+  } else {
+    const int32_t last = g.single ? n - 1 : n;
+    for (int32_t i = 0; i <= last; ++i) {
+      const int32_t up = row - i, down = row + i;
+      const int32_t hu = g.GroundUp(column, up) ? g.Floor(column, up, ix) : -1;
+      const int32_t hd = g.GroundDown(column, down) ? g.Floor(column, down, ix) : -1;
+      if (g.single) {
+        if (hd >= 0) {
+          dy = static_cast<float>(32 * i - s.iy + hd);
+          break;
+        }
+        if (hu >= 0) {
+          dy = static_cast<float>(hu - 32 * i - s.iy);
+          break;
+        }
+      } else {
+        if (hu >= 0) {
+          dy = static_cast<float>(hu - 32 * i - s.iy);
+          break;
+        }
+        if (hd >= 0) {
+          dy = static_cast<float>(32 * i - s.iy + hd);
+          break;
+        }
+      }
+    }
+  }
+
+  // C. Correction onto the floor line.
+  const float extra = g.single ? 0.0f : 1.0f;
+  double ny = static_cast<double>(s.Y) + dy;
+  if (g.OnFloor(nx, ny)) {
+    result.dy = dy;
+    return result;
+  }
+  const int32_t px = static_cast<int32_t>(nx), py = static_cast<int32_t>(ny);
+  if (g.AttributeUnder(px, py)) {
+    const int32_t cx = static_cast<int32_t>(nx / 32.0), ry = static_cast<int32_t>(ny / 32.0);
+    const int32_t cix = px % 32, m0 = py % 32;
+    const int32_t h = g.Floor(cx, ry, cix);
+    if (h >= 0) {
+      dy += static_cast<float>(h - m0) - extra;
+    } else {
+      int32_t found = -1, j = 0;
+      for (; j < n; ++j) {
+        const int32_t r = static_cast<int32_t>((ny - 32.0 * j) / 32.0);
+        const int32_t hj = r >= 0 ? g.Floor(cx, r, cix) : -1;
+        if (hj >= 0) {
+          found = hj;
+          break;
+        }
+      }
+      dy += static_cast<float>(found - 32 * j - m0) - extra;
+    }
+    result.dy = dy;
+    return result;
+  }
+  const int32_t last = g.single ? n - 1 : n;
+  for (int32_t i = 0; i <= last; ++i) {
+    const int32_t r = row - i;
+    const bool ground = g.single ? g.GroundUp(column, r) : g.GroundDown(column, r);
+    ny = static_cast<double>(s.Y) + dy;
+    if (!ground || (!g.single && !(nx > 0.0 && ny > 0.0))) continue;
+    const int32_t cx = static_cast<int32_t>(nx / 32.0), ry = static_cast<int32_t>(ny / 32.0);
+    const int32_t floorLayer = g.single ? g.layer : 1;
+    if (g.grid == nullptr || g.grid->GetCell(floorLayer, cx, ry - i) == nullptr) continue;
+    const int32_t h = FloorHeight(g.grid, floorLayer, cx, ry - i, static_cast<int32_t>(nx) % 32);
+    const int32_t m = (static_cast<int32_t>(ny + static_cast<double>(0.01f)) - i) % 32;
+    dy += static_cast<float>(m - 32 * i - h) - extra;
+  }
+  result.dy = dy;
+  return result;
+}
+
 }  // namespace
+
+FloorStep jMapView::StepOnFloors(double x, double y, int8_t direction, int32_t distance,
+                                 bool checkWalls) const {
+  return Dash(DashGrid{*this, mapData, false, 1}, x, y, direction, distance, checkWalls);
+}
+
+FloorStep jMapView::StepOnFloorsEx(int32_t layer, double x, double y, int8_t direction,
+                                   int32_t distance, bool checkWalls) const {
+  return Dash(DashGrid{*this, mapData, true, layer}, x, y, direction, distance, checkWalls);
+}
 
 void PixelToCell(int32_t& column, int32_t& row, double x, double y) {
   column = static_cast<int32_t>(x + kNudge) >> 5;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 #include "world/map_data.h"
@@ -114,6 +115,101 @@ TEST_F(FloorTest, FallDistanceToTheNextFloor) {
   EXPECT_EQ(view_.GetFallDistance(1, 40.0, 94.0, 20.0f), 20.0f);
   grid_.GetCell(1, 1, 2)->floorHeight[8] = -1;
   EXPECT_EQ(view_.GetFallDistance(1, 40.0, 70.0, 31.0f), 31.0f);
+}
+
+// Row 1 of a 10-column grid is flat ground at pixel row 20 on layer 1 (y = 52).
+class DashTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    grid_.Create(10, 4);
+    view_.SetMapData(&grid_);
+    for (int32_t c = 0; c < 10; ++c) Flat(1, c, 1, 20, 1);
+  }
+  void Flat(int32_t layer, int32_t column, int32_t row, int8_t height, uint8_t attribute) {
+    MapCell* cell = grid_.GetCell(layer, column, row);
+    cell->attribute = static_cast<int8_t>(attribute);
+    for (int8_t& h : cell->floorHeight) h = height;
+  }
+  jMapData grid_;
+  jMapView view_;
+};
+
+TEST_F(DashTest, WallsStopTheDashOnTheLastPixelBeforeThem) {
+  grid_.SetAttribute(2, 5, 1, 4);  // a wall on layer 2 counts for the two-layer dash
+  // From column 3, fx 10, to the right: the wall is two cells on (i = 2).
+  FloorStep s = view_.StepOnFloors(32.0 * 3 + 10.0, 52.0, 1, 100, true);
+  EXPECT_EQ(s.dx, 32.0f * 2 - 32 + 22 - 1);
+  EXPECT_EQ(s.dy, 0.0f);
+  // To the left from column 7, fx 10: (64 - 32 + 10 - 1) to the left, onto pixel 1 of column 6.
+  s = view_.StepOnFloors(32.0 * 7 + 10.0, 52.0, -1, 100, true);
+  EXPECT_EQ(s.dx, -41.0f);
+  // Without the wall test the whole distance is taken.
+  s = view_.StepOnFloors(32.0 * 3 + 10.0, 52.0, 1, 100, false);
+  EXPECT_EQ(s.dx, 100.0f);
+  // A short dash (n = 0) stops on pixel 31 or 1 of the own cell when the next one is a wall.
+  s = view_.StepOnFloors(32.0 * 4 + 10.0, 52.0, 1, 20, true);
+  EXPECT_EQ(s.dx, 21.0f);
+  s = view_.StepOnFloors(32.0 * 6 + 10.0, 52.0, -1, 20, true);
+  EXPECT_EQ(s.dx, -9.0f);
+  s = view_.StepOnFloors(32.0 * 1 + 10.0, 52.0, 1, 20, true);
+  EXPECT_EQ(s.dx, 20.0f);
+}
+
+TEST_F(DashTest, TheOneLayerDashSeesOnlyItsLayerAndSearchesOneCellLess) {
+  grid_.SetAttribute(1, 5, 1, 7);
+  // n = 1: the two-layer dash tests i = 0..2 and stops before column 5 ...
+  FloorStep s = view_.StepOnFloors(32.0 * 3 + 10.0, 52.0, 1, 40, true);
+  EXPECT_EQ(s.dx, 32.0f * 2 - 32 + 22 - 1);
+  // ... the one-layer dash only i = 0..1.
+  s = view_.StepOnFloorsEx(1, 32.0 * 3 + 10.0, 52.0, 1, 40, true);
+  EXPECT_EQ(s.dx, 40.0f);
+  EXPECT_EQ(s.dy, 0.0f);
+  // A wall on layer 2 does not stop a layer-1 dash.
+  grid_.SetAttribute(1, 5, 1, 1);
+  grid_.SetAttribute(2, 4, 1, 4);
+  s = view_.StepOnFloorsEx(1, 32.0 * 3 + 10.0, 52.0, 1, 40, true);
+  EXPECT_EQ(s.dx, 40.0f);
+  s = view_.StepOnFloorsEx(2, 32.0 * 3 + 10.0, 52.0, 1, 40, true);
+  EXPECT_EQ(s.dx, 32.0f * 1 - 32 + 22 - 1);
+}
+
+TEST_F(DashTest, TheDashFollowsTheFloorUpAndDown) {
+  Flat(1, 6, 1, 10, 1);  // a ledge 10 pixels higher
+  FloorStep s = view_.StepOnFloors(32.0 * 3 + 10.0, 52.0, 1, 96, false);  // lands in column 6
+  EXPECT_EQ(s.dx, 96.0f);
+  EXPECT_EQ(s.dy, -10.0f);
+  // A floor one cell lower: column 8 has no ground on row 1, row 2 has its floor at 5.
+  grid_.SetAttribute(1, 8, 1, 0xFF);
+  for (int8_t& h : grid_.GetCell(1, 8, 1)->floorHeight) h = -1;
+  Flat(1, 8, 2, 5, 2);
+  s = view_.StepOnFloors(32.0 * 5 + 10.0, 52.0, 1, 96, false);
+  EXPECT_EQ(s.dy, 32.0f - 20 + 5);
+  // Only layer 2 has the floor there: the two-layer dash uses it, a layer-1 dash does not.
+  Flat(2, 7, 1, 14, 1);
+  for (int8_t& h : grid_.GetCell(1, 7, 1)->floorHeight) h = -1;
+  s = view_.StepOnFloors(32.0 * 4 + 10.0, 52.0, 1, 96, false);
+  EXPECT_EQ(s.dy, -6.0f);
+  s = view_.StepOnFloorsEx(2, 32.0 * 4 + 10.0, 52.0, 1, 96, false);
+  EXPECT_EQ(s.dy, -6.0f);
+}
+
+TEST_F(DashTest, DashesOffTheGridStayFinite) {
+  // Positions and distances around and beyond the grid's edges must only read cells inside it.
+  for (double x : {-200.0, -1.0, 0.0, 5.0, 319.0, 320.0, 900.0})
+    for (double y : {-100.0, 0.0, 52.0, 127.0, 128.0, 500.0})
+      for (int8_t dir : {1, -1})
+        for (int32_t d : {0, 10, 31, 32, 200, 1000}) {
+          for (bool walls : {false, true}) {
+            const FloorStep a = view_.StepOnFloors(x, y, dir, d, walls);
+            const FloorStep b = view_.StepOnFloorsEx(2, x, y, dir, d, walls);
+            EXPECT_TRUE(std::isfinite(a.dx) && std::isfinite(a.dy));
+            EXPECT_TRUE(std::isfinite(b.dx) && std::isfinite(b.dy));
+          }
+        }
+  jMapView empty;
+  const FloorStep s = empty.StepOnFloors(10.0, 10.0, 1, 50, true);
+  EXPECT_EQ(s.dx, 50.0f);
+  EXPECT_EQ(s.dy, 0.0f);
 }
 
 }  // namespace
