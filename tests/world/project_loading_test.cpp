@@ -198,6 +198,64 @@ TEST_F(DecorationTest, GroupsNeedTheFolderPartAndTheirName) {
   EXPECT_EQ(scene().mapObjects1[0].GetMotion(), 23);
 }
 
+// A tile map of the given cells with a 64 x 32 background image named "/bg.bg".
+class BackgroundTest : public test::SceneTest {
+ protected:
+  void Load(int32_t columns, int32_t rows, int32_t headerWidth, int32_t headerHeight) {
+    std::filesystem::create_directories("./Data/Map");
+    jMapData grid;
+    grid.Create(columns, rows);
+    grid.Save(u"./Data/Map/t.map");
+    test::ByteWriter tiles;
+    tiles.I32(0).U8(0);
+    tiles.Save("./Data/Map/t.tile");
+    const std::string image = test::ImageRecordBytes(64, 32, 0x1234);
+    std::ofstream("./bg.bg", std::ios::binary).write(image.data(), image.size());
+    test::TestProject p;
+    p.mode = 1;
+    p.width = headerWidth;
+    p.height = headerHeight;
+    p.headerBackgroundCount = 1;
+    p.headerBackground = "/bg.bg";
+    p.Save("./Data/Project/b.prj");
+    ASSERT_TRUE(scene().LoadProject(u"./Data/Project/b.prj"));
+    ASSERT_NE(scene().GetMapView()->backgroundImage, nullptr);
+  }
+  // The size of the one quad the background draw makes.
+  std::pair<int32_t, int32_t> DrawnSize() {
+    device_.graphics->ClearCalls();
+    scene().DrawBackground(255, 255, 255, 255);
+    const auto quads = device_.Quads(64, 32);
+    EXPECT_EQ(quads.size(), 1u);
+    return quads.empty() ? std::make_pair(0, 0) : std::make_pair(quads[0].w, quads[0].h);
+  }
+  test::RecordingDevice device_;
+};
+
+TEST_F(BackgroundTest, SmallBackgroundRaisesTheHeaderToTheScreen) {
+  Load(10, 10, 800, 600);
+  EXPECT_EQ(scene().header->width, 1024);
+  EXPECT_EQ(scene().header->height, 768);
+  EXPECT_EQ(scene().backgroundNameCount, 1);
+  EXPECT_EQ(scene().backgroundName.view(), u"/bg.bg");
+}
+
+TEST_F(BackgroundTest, WideHeaderKeepsItsWidth) {
+  Load(10, 10, 2000, 600);
+  EXPECT_EQ(scene().header->width, 2000);
+  EXPECT_EQ(scene().header->height, 768);
+}
+
+TEST_F(BackgroundTest, NarrowWorldDrawsTheBackgroundAtTheWorldSize) {
+  Load(10, 12, 800, 600);  // 320 x 384
+  EXPECT_EQ(DrawnSize(), std::make_pair(320, 384));
+}
+
+TEST_F(BackgroundTest, WideWorldDrawsTheBackgroundScreenWide) {
+  Load(100, 30, 800, 600);
+  EXPECT_EQ(DrawnSize(), std::make_pair(1024, 1024));  // resolution 0: as high as wide
+}
+
 TEST(SkyDecorationGroups, FileNamePartIsComparedOverItsOwnLength) {
   EXPECT_EQ(SkyDecorationGroup(u"t14_1.bg"), 'A');
   EXPECT_EQ(SkyDecorationGroup(u"t44_1.bg"), 'A');
