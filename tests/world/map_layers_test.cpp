@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "app/screen_size.h"
+#include "map_test_support.h"
 #include "objects/map_object.h"
 #include "objects/monster_object.h"
+#include "objects/my_player_object.h"
+#include "resources/motion_set.h"
+#include "resources/sprite.h"
 #include "scene_test_support.h"
 #include "world/map_view.h"
 
@@ -108,6 +112,53 @@ TEST_F(MapLayerTest, KindFiveColoursByRule) {
   GetSceneHooks().event_state_bytes = [] { return std::array<int8_t, 4>{0, 1, 0, 0}; };
   s.DrawLayerObjects5(200, 10, 20, 30);
   EXPECT_EQ(static_cast<uint32_t>(filtered.color), LayerColour(200, 10, 20, 30));
+}
+
+// The own character and a kind-5 object drawn from one 64 x 32 sprite at the same place.
+class SeeThroughLayerTest : public MapLayerTest {
+ protected:
+  SeeThroughLayerTest() {
+    test::ByteWriter w;
+    test::WriteSpriteHeader(w, "/box.spr", "second", 1);
+    test::WriteSpriteFrame(w, 0, {}, {}, 3, 64, 32);
+    w.Save("./box.spr");
+    test::WriteTestMotion("./box.mot", "/box.mot", 1);
+    sprite = scene().GetObjectSprite(u"/box.spr");
+    motions = scene().GetObjectMotion(u"/box.mot");
+    own = scene().CreateMyPlayer(sprite, motions, 1, 0, 300.0, 300.0, 1, 1, 1.0f);
+    object = scene().CreateMapObjectEx(sprite, motions, 3000001, 0, 300.0, 300.0, 5, 1, 1, 1.0f);
+  }
+  test::RecordingDevice device_;
+  jSprite* sprite = nullptr;
+  jMotionSet* motions = nullptr;
+  jObject_MyPlayer* own = nullptr;
+  jObject_Object* object = nullptr;
+};
+
+TEST_F(SeeThroughLayerTest, KindFiveFadesOverTheOwnCharacterOnItsLayer) {
+  ASSERT_NE(own, nullptr);
+  ASSERT_NE(object, nullptr);
+  Rect box;
+  ASSERT_TRUE(object->GetDrawBox(*scene().GetMapView()->GetViewRect(), &box));
+  const int32_t height = box.bottom - box.top;
+  ASSERT_GT(height, 0);
+
+  scene().DrawLayerObjects5(200, 1, 2, 3);  // own character on layer 1: the tint
+  EXPECT_EQ(static_cast<uint32_t>(object->color), LayerColour(200, 1, 2, 3));
+
+  own->layer = 2;
+  scene().DrawLayerObjects5(200, 1, 2, 3);
+  const int32_t alpha = std::max(255 - height, 155);  // the vertical overlap is the least
+  EXPECT_EQ(static_cast<uint32_t>(object->color),
+            LayerColour(static_cast<uint8_t>(alpha), 1, 2, 3));
+
+  object->typeId = 3109006;  // fade-exempt
+  scene().DrawLayerObjects5(200, 1, 2, 3);
+  EXPECT_EQ(static_cast<uint32_t>(object->color), LayerColour(200, 1, 2, 3));
+  object->typeId = 3000001;
+  scene().theme = 42;  // a theme without the fade
+  scene().DrawLayerObjects5(200, 1, 2, 3);
+  EXPECT_EQ(static_cast<uint32_t>(object->color), LayerColour(200, 1, 2, 3));
 }
 
 TEST_F(MapLayerTest, KindSevenKeepsUnlistedColoursAndHidesAllInSomeConditions) {
