@@ -5,6 +5,7 @@
 #include "objects/game_object.h"
 #include "resources/sprite.h"
 #include "world/map_view.h"
+#include "world/scene_project.h"
 
 namespace vaelmoor {
 
@@ -218,6 +219,53 @@ int32_t TestBoxOverlapHitPoint(jMapView* mapView, jObject* attacker, const jObje
         if (!wantDepth) return static_cast<int32_t>(kBoxHit);
         return SideCode(a, t, depth);
       });
+}
+
+namespace {
+
+jMapView* ViewOf(const jProject* scene) {
+  return scene == nullptr ? nullptr : scene->GetMapView();
+}
+
+}  // namespace
+
+bool TestObjectBoxesInScene(jProject* scene, const jObject* object, float px, float py) {
+  return TestObjectBoxesInScene(ViewOf(scene), object, px, py);
+}
+
+bool TestObjectBoxesGrown(jProject* scene, const jObject* object, float px, float py, int32_t growX,
+                          int32_t growY) {
+  return TestObjectBoxesGrown(ViewOf(scene), object, px, py, growX, growY);
+}
+
+bool TestObjectsOverlap(jProject* scene, const jObject* first, const jObject* second) {
+  return TestObjectsOverlap(ViewOf(scene), first, second);
+}
+
+bool TestObjectsOverlap(const jObject* first, jProject* scene, const jObject* second) {
+  return TestObjectsOverlap(ViewOf(scene), first, second);
+}
+
+bool TestObjectsOverlapLoose(jProject* scene, const jObject* first, const jObject* second) {
+  return TestObjectsOverlapLoose(ViewOf(scene), first, second);
+}
+
+bool TestBoxListsOverlap(jProject* scene, const jObject* attacker, const jObject* target,
+                         int32_t kind) {
+  return TestBoxListsOverlap(ViewOf(scene), attacker, target, kind);
+}
+
+int32_t TestBoxOverlapDepth(jProject* scene, const jObject* attacker, const jObject* target,
+                            bool useListB, int32_t& depth, float marginLeft, float marginRight) {
+  return TestBoxOverlapDepth(ViewOf(scene), attacker, target, useListB, depth, marginLeft,
+                             marginRight);
+}
+
+int32_t TestBoxOverlapHitPoint(jProject* scene, jObject* attacker, const jObject* target,
+                               int32_t kind, bool wantDepth, int32_t& depth, float marginLeft,
+                               float marginRight) {
+  return TestBoxOverlapHitPoint(ViewOf(scene), attacker, target, kind, wantDepth, depth, marginLeft,
+                                marginRight);
 }
 
 CollisionBox& RotateCollisionBox(CollisionBox& out, const CollisionBox& in, float angle) {

@@ -14,6 +14,7 @@ namespace vaelmoor {
 
 class jMapView;
 class jObject;
+class jProject;
 struct CollisionBox;
 
 // Side codes of the attack tests: where the attacker box enters the target box.
@@ -47,6 +48,22 @@ int32_t TestBoxOverlapDepth(jMapView* mapView, const jObject* attacker, const jO
 // As above with kind 1 / 2 choosing the attacker's list; every overlapping pair first writes
 // its world hit point into the attacker's hitPointX / hitPointY.
 int32_t TestBoxOverlapHitPoint(jMapView* mapView, jObject* attacker, const jObject* target,
+                               int32_t kind, bool wantDepth, int32_t& depth, float marginLeft,
+                               float marginRight);
+
+// The scene forms as the scene's callers use them: the scene's map view, false (0) without a
+// scene or a map view.
+bool TestObjectBoxesInScene(jProject* scene, const jObject* object, float px, float py);
+bool TestObjectBoxesGrown(jProject* scene, const jObject* object, float px, float py, int32_t growX,
+                          int32_t growY);
+bool TestObjectsOverlap(jProject* scene, const jObject* first, const jObject* second);
+bool TestObjectsOverlap(const jObject* first, jProject* scene, const jObject* second);
+bool TestObjectsOverlapLoose(jProject* scene, const jObject* first, const jObject* second);
+bool TestBoxListsOverlap(jProject* scene, const jObject* attacker, const jObject* target,
+                         int32_t kind);
+int32_t TestBoxOverlapDepth(jProject* scene, const jObject* attacker, const jObject* target,
+                            bool useListB, int32_t& depth, float marginLeft, float marginRight);
+int32_t TestBoxOverlapHitPoint(jProject* scene, jObject* attacker, const jObject* target,
                                int32_t kind, bool wantDepth, int32_t& depth, float marginLeft,
                                float marginRight);
 

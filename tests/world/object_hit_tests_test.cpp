@@ -9,6 +9,7 @@
 #include "objects/object_fixtures.h"
 #include "resources/sprite.h"
 #include "world/map_view.h"
+#include "world/scene_project.h"
 
 namespace vaelmoor {
 namespace {
@@ -53,6 +54,7 @@ constexpr CollisionBox Box(int32_t x1, int32_t x2, int32_t y1, int32_t y2) {
 }
 
 const Rect kView{0, 0, 1024, 768};
+jMapView* const kNoView = nullptr;
 
 TEST(ObjectHitTests, DrawBoxOfTheFixture) {
   HitObject h({{Box(10, 20, 0, 5)}, {}}, 1);
@@ -79,7 +81,7 @@ TEST(ObjectHitTests, BoxesArePlacedByFacingWithInclusiveEdges) {
   }
   jMapView view;
   EXPECT_TRUE(TestObjectBoxesInScene(&view, &left.object, 125.0f, 52.0f));
-  EXPECT_FALSE(TestObjectBoxesInScene(nullptr, &left.object, 125.0f, 52.0f));
+  EXPECT_FALSE(TestObjectBoxesInScene(kNoView, &left.object, 125.0f, 52.0f));
 }
 
 TEST(ObjectHitTests, PointTestsNeedAFrameABoxAndTheDrawBox) {
@@ -114,7 +116,7 @@ TEST(ObjectHitTests, GrowingMovesTheDrawBoxEdgeAndTheBoxEdges) {
   for (const Case& c : cases)
     EXPECT_EQ(TestObjectBoxesGrown(&view, &h.object, c.x, c.y, c.growX, c.growY), c.hit)
         << c.growX << "," << c.growY << " at " << c.x << "," << c.y;
-  EXPECT_FALSE(TestObjectBoxesGrown(nullptr, &h.object, 115.0f, 52.0f, 0, 0));
+  EXPECT_FALSE(TestObjectBoxesGrown(kNoView, &h.object, 115.0f, 52.0f, 0, 0));
 }
 
 TEST(ObjectHitTests, PairsOverlapOnASharedEdgeAndOnlyLooselyThroughEmptyBoxes) {
@@ -127,7 +129,7 @@ TEST(ObjectHitTests, PairsOverlapOnASharedEdgeAndOnlyLooselyThroughEmptyBoxes) {
   HitObject thin({{Box(15, 15, 0, 10)}, {}}, 1);  // zero width at x 115
   EXPECT_FALSE(TestObjectsOverlap(&view, &thin.object, &apart.object));
   EXPECT_TRUE(TestObjectsOverlapLoose(&view, &thin.object, &apart.object));
-  EXPECT_FALSE(TestObjectsOverlap(nullptr, &first.object, &touching.object));
+  EXPECT_FALSE(TestObjectsOverlap(kNoView, &first.object, &touching.object));
   EXPECT_FALSE(TestObjectsOverlap(&view, &first.object, nullptr));
   // Draw boxes that do not meet end the test before the boxes are looked at.
   HitObject far({{Box(0, 10, 0, 10)}, {}}, 1, 0.0f, 0.0f);
@@ -213,7 +215,31 @@ TEST(ObjectHitTests, HitPointIsWrittenInWorldPixels) {
   EXPECT_EQ(TestBoxOverlapHitPoint(&view, &wide.object, &t.object, 1, false, depth, 0.0f, 0.0f),
             kBoxHit);
   EXPECT_EQ(wide.object.hitPointX, 412);
-  EXPECT_EQ(TestBoxOverlapHitPoint(nullptr, &a.object, &t.object, 1, false, depth, 0.0f, 0.0f), 0);
+  EXPECT_EQ(TestBoxOverlapHitPoint(kNoView, &a.object, &t.object, 1, false, depth, 0.0f, 0.0f), 0);
+}
+
+TEST(ObjectHitTests, SceneFormsUseTheScenesMapView) {
+  auto scene = std::make_unique<jProject>();
+  HitObject a({{Box(0, 10, 0, 10)}, {Box(0, 10, 0, 10)}}, 1);
+  HitObject t({{Box(5, 20, 2, 10)}, {Box(5, 20, 2, 10)}}, 1);
+  int32_t depth = 0;
+  // No map view between maps: every form answers no.
+  EXPECT_FALSE(TestObjectBoxesInScene(scene.get(), &a.object, 105.0f, 55.0f));
+  EXPECT_FALSE(TestObjectsOverlap(scene.get(), &a.object, &t.object));
+  EXPECT_FALSE(TestBoxListsOverlap(scene.get(), &a.object, &t.object, 1));
+  EXPECT_EQ(TestBoxOverlapDepth(scene.get(), &a.object, &t.object, true, depth, 0, 0), 0);
+  EXPECT_FALSE(TestObjectsOverlap(static_cast<jProject*>(nullptr), &a.object, &t.object));
+  scene->mapView = std::make_unique<jMapView>();
+  EXPECT_TRUE(TestObjectBoxesInScene(scene.get(), &a.object, 105.0f, 55.0f));
+  EXPECT_TRUE(TestObjectBoxesGrown(scene.get(), &a.object, 105.0f, 55.0f, 0, 0));
+  EXPECT_TRUE(TestObjectsOverlap(scene.get(), &a.object, &t.object));
+  EXPECT_TRUE(TestObjectsOverlap(&a.object, scene.get(), &t.object));
+  EXPECT_TRUE(TestObjectsOverlapLoose(scene.get(), &a.object, &t.object));
+  EXPECT_TRUE(TestBoxListsOverlap(scene.get(), &a.object, &t.object, 2));
+  EXPECT_EQ(TestBoxOverlapDepth(scene.get(), &a.object, &t.object, true, depth, 0, 0), kBoxHitLeft);
+  EXPECT_EQ(TestBoxOverlapHitPoint(scene.get(), &a.object, &t.object, 1, false, depth, 0, 0),
+            kBoxHit);
+  EXPECT_EQ(a.object.hitPointX, 110);
 }
 
 TEST(ObjectHitTests, RotationMovesTheCentreAndKeepsTheSize) {
