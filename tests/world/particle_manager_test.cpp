@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "app/frame_loop.h"
 #include "particle_test_support.h"
 #include "world/particle_kinds.h"
 #include "world/particle_manager.h"
+#include "world/particle_sprite_instance.h"
 
 namespace vaelmoor {
 namespace {
@@ -460,6 +462,22 @@ TEST_F(ParticleDrawing, KindFilterDrawsOnlyThatKindInGrey) {
   draws_.clear();
   manager_.DrawLayerTinted(&screen_, 1, 10, 20, 30, 1060);
   EXPECT_TRUE(draws_.empty());
+}
+
+TEST_F(ParticleDrawing, SpriteInstanceSeamDrivesItsOwnManager) {
+  std::unique_ptr<SpriteParticles> seam = CreateSpriteInstanceParticles();
+  auto& own = static_cast<SpriteInstanceParticles&>(*seam).Manager();
+  EXPECT_EQ(own.IsEnabled(), 0);
+  seam->Enable();
+  own.Emit(1045, &sprite_, &motions_, 0, 10.0f, 20.0f, 1, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1);
+  seam->Update(1024, 768, 0, 0);
+  ASSERT_EQ(own.GroupCount(0), 1);
+  seam->DrawLayer(screen_, 0, 255, 255, 255, 100, 200);
+  ASSERT_EQ(draws_.size(), 1u);
+  EXPECT_EQ(draws_[0].x, 110 - 20);
+  EXPECT_EQ(draws_[0].y, 220 - 20);
+  seam->Clear();
+  EXPECT_EQ(own.GroupCount(0), 0);
 }
 
 }  // namespace
