@@ -1,12 +1,14 @@
 // Motion and contact of particles: the physics step, the floor search and bounce on the scene's
 // floor lines, and the box tests that let an effect object catch a particle.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
 #include "objects/game_object.h"
 #include "resources/motion_set.h"
 #include "resources/sprite.h"
+#include "world/map_data.h"
 #include "world/map_view.h"
 #include "world/particle.h"
 #include "world/particle_hooks.h"
@@ -43,6 +45,18 @@ bool IsEmptyBox(const CollisionBox& box) {
   return box.right <= box.left || box.bottom <= box.top;
 }
 
+// Floor lines lie only on the grid: searches stop this far beyond its pixel extent, so a
+// particle flung at an absurd speed cannot stall the update.
+inline constexpr float kGridMargin = 32.0f;
+
+bool GridExtent(const jMapView& view, float* width, float* height) {
+  const jMapData* grid = view.GetMapData();
+  if (grid == nullptr || !grid->HasCells()) return false;
+  *width = static_cast<float>(grid->GetColumns()) * static_cast<float>(jMapView::kTileSize);
+  *height = static_cast<float>(grid->GetRows()) * static_cast<float>(jMapView::kTileSize);
+  return true;
+}
+
 // A collision box placed at its owner's draw box: from its right edge when mirrored.
 Rect PlaceBox(const CollisionBox& box, const Rect& drawBox, int8_t facing) {
   const int32_t baseX = facing == -1 ? drawBox.right : drawBox.left;
@@ -70,11 +84,14 @@ int32_t Particle::FindFloorY(float px, float py, float fallSpeed, int8_t& layer,
                              int32_t worldHeight) const {
   const int32_t none = worldHeight + 200;
   const jMapView* view = ParticleSceneMapView();
-  if (view == nullptr || !(fallSpeed > 0.0f)) return none;
+  float width = 0.0f, height = 0.0f;
+  if (view == nullptr || !(fallSpeed > 0.0f) || !GridExtent(*view, &width, &height)) return none;
   const float from = py - kSearchFactor * fallSpeed - 1.0f;
-  const float to = py + kSearchFactor * fallSpeed + 1.0f;
+  const float to = std::min(py + kSearchFactor * fallSpeed + 1.0f, height + kGridMargin);
   if (!std::isfinite(from) || !std::isfinite(to)) return none;
-  for (float yy = from; yy < to && HasFloorLayer(layer); yy += 1.0f) {
+  // Rows above the grid are skipped in whole steps, keeping the search's fraction.
+  const float first = from < -kGridMargin ? from + std::ceil(-kGridMargin - from) : from;
+  for (float yy = first; yy < to && HasFloorLayer(layer); yy += 1.0f) {
     if (view->IsOnFloorLine(1, px, yy)) {
       layer = 1;
       return Trunc(yy) - 1;
@@ -95,9 +112,11 @@ void Particle::CollideWithFloor(float dt, float restitution, int32_t worldHeight
   if (floorAt(x, y) > static_cast<float>(Trunc(y))) {
     // In the air: a floor line straight ahead is a wall.
     const jMapView* view = ParticleSceneMapView();
-    if (view == nullptr) return;
+    float width = 0.0f, height = 0.0f;
+    if (view == nullptr || !GridExtent(*view, &width, &height)) return;
     const float dir = vx >= 0.0f ? 1.0f : -1.0f;
-    const float reach = kSearchFactor * std::fabs(vx) + 1.0f;
+    const float toEdge = dir > 0.0f ? width + kGridMargin - x : x + kGridMargin;
+    const float reach = std::min(kSearchFactor * std::fabs(vx) + 1.0f, toEdge + 1.0f);
     const float wallY = y - kSearchFactor * std::fabs(vy) - 1.0f;
     if (!std::isfinite(reach)) return;
     for (int32_t k = 0; static_cast<float>(k) < reach && HasFloorLayer(floorLayer); ++k) {

@@ -157,6 +157,22 @@ TEST_F(ParticlePhysics, RisingParticlesOnlyMeetWalls) {
   EXPECT_FLOAT_EQ(back.vx, -5.0f);
 }
 
+TEST_F(ParticlePhysics, AbsurdSpeedsSearchOnlyAsFarAsTheGrid) {
+  FloorRow(1, 5, 10);
+  // Falling at 1e9 still finds the floor line at 170 (the search starts above the grid).
+  Particle fall = Loose(&sprite_, &motions_, 100.0f, 170.5f, 0.0f, 1e9f);
+  fall.CollideWithFloor(0.4f, 0.0f, 320);
+  EXPECT_FLOAT_EQ(fall.vy, 0.0f);
+  // A wall far along the grid is still found; one beyond it is not looked for.
+  grid_.GetCell(1, 19, 3)->floorHeight[31] = 99 - 96;
+  Particle fast = Loose(&sprite_, &motions_, 100.0f, 100.5f, 1e9f, 0.0f);
+  fast.CollideWithFloor(0.4f, 0.6f, 320);
+  EXPECT_FLOAT_EQ(fast.vx, -0.8e9f);
+  Particle away = Loose(&sprite_, &motions_, 100.0f, 100.5f, -1e9f, 0.0f);
+  away.CollideWithFloor(0.4f, 0.6f, 320);
+  EXPECT_FLOAT_EQ(away.vx, -1e9f);
+}
+
 TEST_F(ParticlePhysics, WithoutAMapViewNothingCollides) {
   FloorRow(1, 5, 10);
   mapViewInstalled_ = false;
