@@ -386,9 +386,17 @@ TEST_F(ParticleDrawing, ViewOffsetFrameOffsetFacingAndCulling) {
   First().x += 1.0f;
   manager_.DrawLayerTinted(&view, 1, 255, 255, 255, -1);
   EXPECT_EQ(draws_.size(), 1u);
+  // Rotated: the anchor goes back by the frame offset, which becomes the pivot.
+  draws_.clear();
+  First().x = 300.0f;
+  First().angle = 10.0f;
+  manager_.DrawLayerTinted(&view, 1, 255, 255, 255, -1);
+  ASSERT_EQ(draws_.size(), 1u);
+  EXPECT_EQ(draws_[0].x, 200 - 20);
+  EXPECT_EQ(draws_[0].y, 150 - 20);
+  EXPECT_FLOAT_EQ(draws_[0].angle, 10.0f);
   draws_.clear();
   First().x = -900.0f;
-  First().angle = 10.0f;
   manager_.DrawLayerTinted(&view, 1, 255, 255, 255, -1);
   EXPECT_EQ(draws_.size(), 1u);
 }
