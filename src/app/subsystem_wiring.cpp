@@ -25,12 +25,15 @@
 #include "app/startup.h"
 #include "app/startup_hooks.h"
 #include "app/text_helpers.h"
+#include "charselect/char_select_wiring.h"
+#include "charselect/my_char_select.h"
 #include "device/cursor_set.h"
 #include "device/input_layer.h"
 #include "device/jdib16.h"
 #include "device/render_device.h"
 #include "device/sound_player.h"
 #include "field/field_server.h"
+#include "field/field_state.h"
 #include "field/udp_client.h"
 #include "gamedata/startup_data.h"
 #include "gui/gui_services.h"
@@ -57,6 +60,8 @@
 #include "tables/resource_path_tbl.h"
 #include "tables/table_catalogue.h"
 #include "tables/table_services.h"
+#include "world/scene_hooks.h"
+#include "world/scene_project.h"
 
 namespace vaelmoor {
 namespace {
@@ -446,7 +451,9 @@ void FillChapterTable() {
   ChapterTable.fill(nullptr);
   ChapterTable[kChapterIntro] = &g_MyIntro;
   ChapterTable[kChapterLogin] = &g_MyLogin;
-  // Server choice, character list and stage belong to subsystems not linked here.
+  // Server choice and character list are one chapter object; the stage is not linked here.
+  ChapterTable[kChapterServerList] = &GetMyCharSelect();
+  ChapterTable[kChapterCharacterList] = &GetMyCharSelect();
   ChapterTable[kChapterResource] = &g_MyResource;
 }
 
@@ -716,6 +723,21 @@ void InstallFieldLink() {
   MarkDone("field link");
 }
 
+void InstallWorldScene() {
+  StartupHooks& hooks = GetStartupHooks();
+  // The scene comes first in the scene step; its sprites go before the device that holds them.
+  Prepend(hooks.create_scene, &CreateWorldScene);
+  Prepend(hooks.release_global_objects, [] {
+    ReleaseWorldScene();
+    GetMyCharSelect().ResetList();
+  });
+  GetChapterHooks().channel_table_folder = [] { return Utf16ToUtf8(TableFolder()); };
+  // The own character's id lives with the field state, which the scene does not link.
+  GetSceneHooks().my_character_id = [] { return MyCharacterId; };
+  InstallCharSelect();
+  MarkDone("world scene");
+}
+
 void InstallSubsystems() {
   WiringState& state = State();
   if (state.installed) return;
@@ -735,6 +757,7 @@ void InstallSubsystems() {
   InstallConnectionThread();
   InstallFieldLink();
   InstallLoginScreen();  // the login chapter's screen on the GUI toolkit
+  InstallWorldScene();
   state.installed = true;
   // Copy: an installer may register another.
   for (size_t i = 0; i < state.registered.size(); ++i) {

@@ -34,7 +34,8 @@ void InstallLoginServices();     // the password digest of the login answer's la
 void InstallTableCatalogue();    // table singletons, configuration, new and data tables, release
 void InstallGameData();          // data start-up hooks, cursor set and its idle step
 void InstallConnectionThread();  // the connection thread's start and stop
-void InstallFieldLink();  // field and peer links: connect, notifications, keep-alive, shutdown
+void InstallFieldLink();   // field and peer links: connect, notifications, keep-alive, shutdown
+void InstallWorldScene();  // the world scene's creation and release, the character selection
 
 // What the installers above put behind their hooks (tests, and whoever draws with white.spr).
 void FillChapterTable();

@@ -12,9 +12,11 @@
 #include "net/char_sel_server.h"
 #include "net/packet.h"
 #include "platform/clock.h"
+#include "platform/wide_text.h"
 #include "resources/sprite.h"
 #include "resources/text_renderer.h"
 #include "tables/string_tbl.h"
+#include "world/scene_project.h"
 
 namespace vaelmoor {
 
@@ -25,6 +27,9 @@ constexpr char kSelectMusic[] = "sound/bgm/BGM_NewJob.mp3";
 CharSelectServices MakeDefaults() {
   CharSelectServices s;
   s.scene = [] { return static_cast<SelectScene*>(ProjectSelectSceneIfReady()); };
+  s.load_project = [](const std::string& path) {
+    return g_pProject != nullptr && g_pProject->LoadProject(Utf8ToUtf16(path));
+  };
   s.get_string = [](int32_t id) {
     const char16_t* text = g_pStringTbl ? g_pStringTbl->GetString(id) : nullptr;
     return std::u16string(text ? text : u"NonData");

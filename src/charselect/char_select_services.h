@@ -22,6 +22,9 @@ struct CharSelectServices {
   // exist, and every scene operation then does nothing. Default: the world scene (g_pProject) once
   // it and its map view exist.
   std::function<SelectScene*()> scene;
+  // Loads a map project into the world scene; the map view only exists once one has loaded, so
+  // this cannot go through `scene`. Default: g_pProject's LoadProject, false without a scene.
+  std::function<bool(const std::string& path)> load_project;
 
   // String-table text of an id ("NonData" when missing). Default: the string table.
   std::function<std::u16string(int32_t id)> get_string;

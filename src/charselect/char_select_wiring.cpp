@@ -7,9 +7,6 @@
 namespace vaelmoor {
 
 void InstallCharSelect() {
-  MyCharSelect& chapter = GetMyCharSelect();
-  ChapterTable[kChapterServerList] = &chapter;
-  ChapterTable[kChapterCharacterList] = &chapter;
   GetChapterHooks().load_channel_table = [](const std::string& path) {
     GetMyCharSelect().LoadChannelTable(path);
   };

@@ -2,7 +2,6 @@
 
 #include "objects/map_object.h"
 #include "objects/player_object.h"
-#include "platform/wide_text.h"
 #include "world/map_view.h"
 #include "world/object_hit_tests.h"
 #include "world/scene_project.h"
@@ -27,10 +26,6 @@ uint8_t Channel(int32_t v) {
 ProjectSelectScene* ProjectSelectSceneIfReady() {
   static ProjectSelectScene adapter;
   return g_pProject != nullptr && g_pProject->mapView ? &adapter : nullptr;
-}
-
-bool ProjectSelectScene::LoadProject(const std::string& path) {
-  return Scene().LoadProject(Utf8ToUtf16(path));
 }
 
 int32_t ProjectSelectScene::MapObjectCount(int32_t kind) const {

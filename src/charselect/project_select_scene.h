@@ -15,7 +15,6 @@ class ProjectSelectScene : public SelectScene {
   // the scene's owner once it exists. Default: nothing is drawn.
   std::function<void(jProject& scene, int32_t layer, int32_t r, int32_t g, int32_t b)> draw_objects;
 
-  bool LoadProject(const std::string& path) override;
   int32_t MapObjectCount(int32_t kind) const override;
   jObject* MapObject(int32_t kind, int32_t index) override;
   int32_t PlayerCount() const override;

@@ -22,9 +22,6 @@ class SelectScene {
  public:
   virtual ~SelectScene() = default;
 
-  // jProject::LoadProject; false when the project does not load (the loader reports it).
-  virtual bool LoadProject(const std::string& path) = 0;
-
   // The pools: map objects of kind 1..8 and the 250 player objects, by slot (null outside).
   virtual int32_t MapObjectCount(int32_t kind) const = 0;
   virtual jObject* MapObject(int32_t kind, int32_t index) = 0;

@@ -92,7 +92,8 @@ bool MyCharSelect::ReloadMotionSet(std::unique_ptr<jMotionSet>& slot, const std:
 }
 
 void MyCharSelect::LoadSelectProject() {
-  if (SelectScene* scene = Scene()) scene->LoadProject(kSelectProject);
+  auto& services = GetCharSelectServices();
+  if (services.load_project) services.load_project(kSelectProject);
 }
 
 void MyCharSelect::LoadScreenResources() {

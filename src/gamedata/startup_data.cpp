@@ -38,13 +38,6 @@ void Run(const std::function<void()>& hook) {
   if (hook) hook();
 }
 
-std::u16string TableFolder() {
-  const auto& hooks = GetGameDataStartupHooks();
-  if (hooks.table_folder) return hooks.table_folder();
-  if (ResourceConfig != nullptr) return ResourceFolderText(ResourceConfig->table_folder);
-  return u"./zKorea/table";
-}
-
 // The three files joined with a backslash, as the client always named them.
 std::u16string TableFilePathBackslash(const std::u16string& name) {
   return TableFolder() + u"\\" + name;
@@ -78,6 +71,13 @@ bool LoadBaseCharacter(std::unique_ptr<jSprite>& sprite, std::unique_ptr<jMotion
 }
 
 }  // namespace
+
+std::u16string TableFolder() {
+  const auto& hooks = GetGameDataStartupHooks();
+  if (hooks.table_folder) return hooks.table_folder();
+  if (ResourceConfig != nullptr) return ResourceFolderText(ResourceConfig->table_folder);
+  return u"./zKorea/table";
+}
 
 std::u16string TableFilePath(const std::u16string& name) {
   return TableFolder() + u"/" + name;

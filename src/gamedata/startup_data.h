@@ -64,7 +64,9 @@ int InitGameData();
 // start-up).
 void BuildSpritePathLists();
 
-// The paths the data start-up builds.
+// The configured table folder (./zKorea/table without a configuration) and the paths the data
+// start-up builds in it.
+std::u16string TableFolder();
 std::u16string TableFilePath(const std::u16string& name);
 
 }  // namespace vaelmoor

@@ -25,6 +25,7 @@
 #include "app/main_window.h"
 #include "app/screen_size.h"
 #include "app/startup_hooks.h"
+#include "charselect/my_char_select.h"
 #include "device/cursor_set.h"
 #include "device/render_device.h"
 #include "device/sound_player.h"
@@ -166,18 +167,18 @@ TEST_F(WiringTest, InstallationFillsEveryConnectedSeam) {
   EXPECT_FALSE(frame.field_in_field());
 }
 
-// The data start-up's chapter-table step puts the three chapters of this client in their
-// slots and leaves the ones no linked subsystem provides empty.
+// The data start-up's chapter-table step puts the chapters of this client in their slots (the
+// server list and the character list are one object) and leaves the stage's slot empty.
 TEST_F(WiringTest, DataStartUpFillsTheChapterTable) {
   InstallSubsystems();
   ChapterTable.fill(nullptr);
   GetGameDataStartupHooks().fill_chapter_table();
   EXPECT_EQ(ChapterTable[kChapterIntro], &g_MyIntro);
   EXPECT_EQ(ChapterTable[kChapterLogin], &g_MyLogin);
+  EXPECT_EQ(ChapterTable[kChapterServerList], &GetMyCharSelect());
+  EXPECT_EQ(ChapterTable[kChapterCharacterList], &GetMyCharSelect());
   EXPECT_EQ(ChapterTable[kChapterResource], &g_MyResource);
-  for (int empty : {kChapterServerList, kChapterCharacterList, kChapterStage}) {
-    EXPECT_EQ(ChapterTable[static_cast<size_t>(empty)], nullptr) << empty;
-  }
+  EXPECT_EQ(ChapterTable[kChapterStage], nullptr);
   ChapterTable.fill(nullptr);
 }
 

@@ -15,11 +15,9 @@ namespace {
 
 using WiringTest = CharSelectTest;
 
-TEST_F(WiringTest, ChapterTableAndHooksReachTheOneChapter) {
+TEST_F(WiringTest, HooksReachTheOneChapter) {
   InstallCharSelect();
   MyCharSelect& chapter = GetMyCharSelect();
-  EXPECT_EQ(ChapterTable[kChapterServerList], &chapter);
-  EXPECT_EQ(ChapterTable[kChapterCharacterList], &chapter);
 
   NetServices& net = GetNetServices();
   ServerGroups groups;

@@ -61,10 +61,6 @@ class FakeSelectScene : public SelectScene {
   }
   void SetHit(jObject* o, Rect hit) { hits_[o] = hit; }
 
-  bool LoadProject(const std::string& path) override {
-    loaded_projects.push_back(path);
-    return true;
-  }
   int32_t MapObjectCount(int32_t kind) const override {
     auto it = pools_.find(kind);
     return it == pools_.end() ? 0 : static_cast<int32_t>(it->second.size());
@@ -146,6 +142,10 @@ class CharSelectTest : public ScratchDirTest {
     saved_ = GetCharSelectServices();
     auto& s = GetCharSelectServices();
     s.scene = [this] { return scene_present ? &scene : nullptr; };
+    s.load_project = [this](const std::string& path) {
+      scene.loaded_projects.push_back(path);
+      return true;
+    };
     s.get_string = [](int32_t id) { return std::u16string(u"text"); };
     s.show_message = [this](const std::u16string&, int32_t kind) {
       messages.push_back(last_text_id);

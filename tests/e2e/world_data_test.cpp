@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/config_files.h"
+#include "charselect/channel_exp_table.h"
 #include "gamedata/file_cipher.h"
 #include "gamedata/item_database.h"
 #include "gamedata/skill_tables.h"
@@ -615,6 +616,15 @@ TEST_F(WorldDataTest, ChannelBonusRowsReadByColumn) {
   EXPECT_EQ(rates[2], 120);
   for (const char16_t* column : {u"F", u"G", u"H", u"I"}) EXPECT_EQ(table.GetInt(0, 0, column), 0);
   EXPECT_EQ(std::u16string(table.GetString(0, 0, u"J")), u"Channel 3: 20% more experience");
+}
+
+// The chapter machine names the bonus table with a backslash after the configured folder.
+TEST_F(WorldDataTest, ChannelBonusRowsLoadThroughTheChaptersPath) {
+  Generate(LaunchForm::kArea);
+  std::vector<ChannelExpRow> rows;
+  ASSERT_TRUE(LoadChannelExpRows(u"./zKorea/table\\ChannelExp.etb", rows));
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].values[2], 120);
 }
 
 TEST_F(WorldDataTest, SelectScreenSoundsArePresent) {
