@@ -60,6 +60,7 @@
 #include "tables/resource_path_tbl.h"
 #include "tables/table_catalogue.h"
 #include "tables/table_services.h"
+#include "world/particle_manager.h"
 #include "world/scene_hooks.h"
 #include "world/scene_project.h"
 
@@ -726,8 +727,12 @@ void InstallFieldLink() {
 void InstallWorldScene() {
   StartupHooks& hooks = GetStartupHooks();
   // The scene comes first in the scene step; its sprites go before the device that holds them.
-  Prepend(hooks.create_scene, &CreateWorldScene);
+  Prepend(hooks.create_scene, [] {
+    CreateWorldScene();
+    CreateSceneParticles();
+  });
   Prepend(hooks.release_global_objects, [] {
+    ReleaseSceneParticles();
     ReleaseWorldScene();
     GetMyCharSelect().ResetList();
   });

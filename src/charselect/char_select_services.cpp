@@ -16,6 +16,8 @@
 #include "resources/sprite.h"
 #include "resources/text_renderer.h"
 #include "tables/string_tbl.h"
+#include "world/map_view.h"
+#include "world/particle_manager.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {
@@ -73,9 +75,17 @@ CharSelectServices MakeDefaults() {
   s.music_restart_requested = [] { return false; };
   s.clear_music_restart_request = [] {};
   s.focus_main_window = [] {};
-  s.clear_particles = [] {};
-  s.update_particles = [](int32_t, int32_t, int32_t, int32_t) {};
-  s.draw_particles = [] {};
+  s.clear_particles = [] {
+    if (SceneParticles != nullptr) SceneParticles->Clear();
+  };
+  s.update_particles = [](int32_t width, int32_t height, int32_t camera_x, int32_t camera_y) {
+    if (SceneParticles != nullptr) SceneParticles->Update(width, height, camera_x, camera_y);
+  };
+  s.draw_particles = [] {
+    jMapView* view = g_pProject != nullptr ? g_pProject->GetMapView() : nullptr;
+    if (SceneParticles != nullptr && view != nullptr)
+      SceneParticles->DrawLayerTinted(view->GetViewRect(), 1, 255, 255, 255, -1);
+  };
   s.select_font = [](int32_t slot) {
     CTextRenderer* renderer = GlobalTextRenderer();
     if (renderer == nullptr || slot < 0 || slot >= kFontSlotCount) return;

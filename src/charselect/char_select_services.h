@@ -13,7 +13,7 @@ class SelectScene;
 class jSprite;
 
 // What the character selection calls outside its folder: the login and character-select links,
-// sounds, popups, texts, and the subsystems built later (stage, options, particles, the
+// sounds, popups, texts, the scene particles, and the subsystems built later (stage, options, the
 // character list and creation). Every hook has a safe default; the owners replace fields at
 // start-up on the main thread, tests replace them to watch the calls. All hooks run on the main
 // thread.
@@ -74,8 +74,8 @@ struct CharSelectServices {
   // The in-game GUI event callback of the delete dialog and the name box. Default: none.
   GUIEventCallback gui_event = nullptr;
 
-  // Scene particles: emptying the lists, the per-frame update, drawing layer 1. Default: none
-  // (the particle system is not part of the select screen yet).
+  // Scene particles: emptying the lists, the per-frame update, drawing layer 1 over the map
+  // view. Defaults: SceneParticles, nothing without it (or without a map view for the draw).
   std::function<void()> clear_particles;
   std::function<void(int32_t width, int32_t height, int32_t camera_x, int32_t camera_y)>
       update_particles;

@@ -53,6 +53,8 @@
 #include "tables/string_tbl.h"
 #include "tables/table_catalogue.h"
 #include "tables/tbl_file_builder.h"
+#include "world/particle_manager.h"
+#include "world/scene_project.h"
 
 namespace vaelmoor {
 namespace {
@@ -288,6 +290,24 @@ TEST_F(WiringTest, SceneStepWithoutADeviceLeavesNoTextRenderer) {
   GetStartupHooks().release_global_objects();
   ReleaseTextRenderer();
   EXPECT_EQ(GetGuiServices().textRenderer, nullptr);
+}
+
+// The scene step makes the one world scene with its base folder and the scene particles before
+// anything else of the step; the release of the global objects ends both.
+TEST_F(WiringTest, SceneStepMakesTheWorldSceneAndReleaseEndsIt) {
+  InstallSubsystems();
+  ASSERT_EQ(g_pProject, nullptr);
+  GetStartupHooks().create_scene();
+  ASSERT_NE(g_pProject, nullptr);
+  EXPECT_EQ(std::u16string(g_pProject->baseFolder.c_str()), u".");
+  EXPECT_EQ(g_pProject->GetMapView(), nullptr) << "no map is loaded by the scene step";
+  ASSERT_NE(SceneParticles, nullptr);
+  jProject* const first = g_pProject;
+  GetStartupHooks().create_scene();
+  EXPECT_EQ(g_pProject, first) << "a second scene step keeps the one scene";
+  GetStartupHooks().release_global_objects();
+  EXPECT_EQ(g_pProject, nullptr);
+  EXPECT_EQ(SceneParticles, nullptr);
 }
 
 #if defined(VAELMOOR_WORLD_TOOL)
