@@ -191,9 +191,11 @@ void MyCharSelect::StepMovers(int32_t kind, int32_t group_index) {
       continue;
     }
     o->ProcessInView(group_index == 0 || group_index == 2 ? extent : view);
-    if (o->speed <= 0.0f) {
+    // The group's speed is the step UpdateMoveTarget advances by; the walk speed would leave
+    // the step at 0, and every mover would jump to its arrival point at once.
+    if (o->moveSpeed <= 0.0f) {
       o->SetSpawnPosition(o->GetX(), o->GetY());
-      o->SetSpeed(group.speed);
+      o->moveSpeed = group.speed;
     }
     const double start_y = o->spawnY;
     if (o->targetActive == 0) {

@@ -59,11 +59,15 @@ TEST_F(SceneStepTest, GroupAMoverHeadsRightAndIsPutBackOnArrival) {
   jObject* cloud = scene.Add(3311045, {}, 2);
   cloud->SetPos(100.0, 300.0);
   chapter->Update();
-  EXPECT_FLOAT_EQ(cloud->speed, 0.75f);
+  EXPECT_FLOAT_EQ(cloud->moveSpeed, 0.75f);
   EXPECT_DOUBLE_EQ(cloud->spawnY, 300.0);
   EXPECT_EQ(cloud->targetActive, 1);
   EXPECT_FLOAT_EQ(cloud->targetX, 1150.0f);
   EXPECT_FLOAT_EQ(cloud->targetY, 270.0f);
+  // It drifts by its step each update, still heading for the target.
+  chapter->Update();
+  EXPECT_NEAR(cloud->GetX(), 100.7, 0.05);
+  EXPECT_EQ(cloud->targetActive, 1);
   // Standing on its target it arrives at the next step and starts over from x -50.
   cloud->SetPos(1150.0, 270.0);
   chapter->Update();
@@ -80,7 +84,7 @@ TEST_F(SceneStepTest, GroupBMoverArrivesAtWorldLeftPlus700AndReturnsTo1600) {
   jObject* bird = scene.Add(3311047, {}, 4);
   bird->SetPos(900.0, 120.0);
   chapter->Update();
-  EXPECT_FLOAT_EQ(bird->speed, 0.25f);
+  EXPECT_FLOAT_EQ(bird->moveSpeed, 0.25f);
   EXPECT_FLOAT_EQ(bird->targetX, 740.0f);
   EXPECT_FLOAT_EQ(bird->targetY, 120.0f);
   bird->SetPos(740.0, 120.0);
@@ -98,10 +102,10 @@ TEST_F(SceneStepTest, OtherMoverGroupsTakeTheirTargets) {
   jObject* d = scene.Add(3311046, {}, 8);
   d->SetPos(500.0, 50.0);
   chapter->Update();
-  EXPECT_FLOAT_EQ(c->speed, 2.0f);
+  EXPECT_FLOAT_EQ(c->moveSpeed, 2.0f);
   EXPECT_FLOAT_EQ(c->targetX, 750.0f);
   EXPECT_FLOAT_EQ(c->targetY, 170.0f);
-  EXPECT_FLOAT_EQ(d->speed, 2.0f);
+  EXPECT_FLOAT_EQ(d->moveSpeed, 2.0f);
   EXPECT_FLOAT_EQ(d->targetX, 410.0f);
   EXPECT_FLOAT_EQ(d->targetY, 50.0f);
   // Objects outside the groups do not move.
