@@ -1,6 +1,7 @@
 // The real client, in a virtual X display, against the sample world and its login server: it
-// starts from the launcher form with the test account, and the server's record shows what
-// reached it.
+// starts from the launcher form with the test account, shows the server list, and is driven
+// through the server and channel choice with real X input; the server's record shows what
+// reached it and pictures of the window show what it drew.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -8,19 +9,25 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <bit>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "net/packet.h"
 #include "platform/clock.h"
+#include "platform/socket_tcp.h"
 #include "platform/wide_text.h"
 #include "support/scratch_dir.h"
 #include "world/login_server.h"
+#include "world/world_canvas.h"
 #include "world/world_generator.h"
+#include "world/world_select_screen.h"
 #include "world/world_settings.h"
 
 namespace vaelmoor::world {
@@ -42,96 +49,497 @@ std::string ReadText(const char* path) {
   return text.str();
 }
 
+std::vector<uint8_t> ReadBytes(const char* path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+}
+
+// A picture of a window as an X window dump gives it, as 8-bit R, G, B.
+struct WindowPicture {
+  int32_t width = 0;
+  int32_t height = 0;
+  std::vector<Canvas::Colour> pixels;  // rows top to bottom
+  int32_t tolerance = 0;  // per channel: what the dump's colour masks cannot tell apart
+
+  Canvas::Colour At(int32_t x, int32_t y) const {
+    return pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)];
+  }
+};
+
+// Reads an X window dump (file version 7): a header of big-endian 32-bit fields, the colour
+// map, then the rows of a Z pixmap whose pixels are in the byte order the header declares. Only
+// true and direct colour with 16, 24 or 32 bits per pixel are read; anything else, or a file
+// shorter than its header says, is refused with the reason.
+bool ParseXwd(const std::vector<uint8_t>& file, WindowPicture& picture, std::string& error) {
+  constexpr size_t kFields = 25;
+  if (file.size() < kFields * 4) {
+    error = "shorter than an X window dump header (" + std::to_string(file.size()) + " bytes)";
+    return false;
+  }
+  auto field = [&](size_t i) {
+    const uint8_t* p = file.data() + i * 4;
+    return static_cast<uint32_t>(p[0]) << 24 | static_cast<uint32_t>(p[1]) << 16 |
+           static_cast<uint32_t>(p[2]) << 8 | p[3];
+  };
+  const uint32_t header_size = field(0), version = field(1), format = field(2);
+  const uint32_t width = field(4), height = field(5), byte_order = field(7);
+  const uint32_t bits_per_pixel = field(11), bytes_per_line = field(12), visual = field(13);
+  const uint32_t masks[3] = {field(14), field(15), field(16)};
+  const uint32_t colours = field(19);
+  if (version != 7) return error = "file version " + std::to_string(version) + ", not 7", false;
+  if (header_size < kFields * 4 || header_size > file.size())
+    return error = "header size " + std::to_string(header_size) + " out of the file", false;
+  if (format != 2) return error = "pixmap format " + std::to_string(format) + ", not Z", false;
+  if (visual != 4 && visual != 5)
+    return error = "visual class " + std::to_string(visual) + ", not true or direct colour", false;
+  if (bits_per_pixel != 16 && bits_per_pixel != 24 && bits_per_pixel != 32)
+    return error = std::to_string(bits_per_pixel) + " bits per pixel", false;
+  if (byte_order > 1) return error = "byte order " + std::to_string(byte_order), false;
+  if (width == 0 || height == 0 || width > 16384 || height > 16384)
+    return error = "size " + std::to_string(width) + " x " + std::to_string(height), false;
+  const uint64_t pixel_bytes = bits_per_pixel / 8;
+  if (bytes_per_line < width * pixel_bytes)
+    return error = "rows of " + std::to_string(bytes_per_line) + " bytes are too short", false;
+  for (uint32_t mask : masks) {
+    const uint32_t run = mask == 0 ? 0 : mask >> std::countr_zero(mask);
+    if (run == 0 || (run & (run + 1)) != 0)
+      return error = "colour mask " + std::to_string(mask) + " is not one run of bits", false;
+  }
+  const uint64_t data = static_cast<uint64_t>(header_size) + static_cast<uint64_t>(colours) * 12;
+  if (data + static_cast<uint64_t>(bytes_per_line) * height > file.size())
+    return error = "pixel rows end past the file (" + std::to_string(file.size()) + " bytes)",
+           false;
+
+  picture.width = static_cast<int32_t>(width);
+  picture.height = static_cast<int32_t>(height);
+  picture.pixels.resize(static_cast<size_t>(width) * height);
+  picture.tolerance = 0;
+  int shifts[3];
+  uint32_t tops[3];
+  for (int c = 0; c < 3; ++c) {
+    shifts[c] = std::countr_zero(masks[c]);
+    tops[c] = masks[c] >> shifts[c];
+    picture.tolerance = std::max(picture.tolerance, static_cast<int32_t>(255 / tops[c]) + 1);
+  }
+  for (uint32_t y = 0; y < height; ++y) {
+    const uint8_t* row = file.data() + data + static_cast<uint64_t>(y) * bytes_per_line;
+    for (uint32_t x = 0; x < width; ++x) {
+      const uint8_t* p = row + x * pixel_bytes;
+      uint32_t value = 0;
+      for (uint64_t b = 0; b < pixel_bytes; ++b) {
+        const uint64_t at = byte_order == 1 ? b : pixel_bytes - 1 - b;  // 1: most significant first
+        value = value << 8 | p[at];
+      }
+      uint8_t rgb[3];
+      for (int c = 0; c < 3; ++c) {
+        const uint32_t level = (value & masks[c]) >> shifts[c];
+        rgb[c] = static_cast<uint8_t>((level * 255 + tops[c] / 2) / tops[c]);
+      }
+      picture.pixels[static_cast<size_t>(y) * width + x] = {rgb[0], rgb[1], rgb[2], 255};
+    }
+  }
+  return true;
+}
+
+// The share of the art's opaque pixels (sampled every `step` pixels both ways) that the picture
+// shows in the art's own colour, the art centred at (cx, cy) as the select screen places its
+// buttons and images. Drawn at full alpha with a white colour, the art keeps its colours.
+double ArtShare(const WindowPicture& picture, const Canvas& art, int32_t cx, int32_t cy,
+                int32_t step = 3) {
+  const int32_t left = cx - art.width() / 2, top = cy - art.height() / 2;
+  int32_t seen = 0, same = 0;
+  for (int32_t y = 0; y < art.height(); y += step) {
+    for (int32_t x = 0; x < art.width(); x += step) {
+      const Canvas::Colour want = art.At(x, y);
+      if (want.a != 255) continue;
+      ++seen;
+      const int32_t px = left + x, py = top + y;
+      if (px < 0 || py < 0 || px >= picture.width || py >= picture.height) continue;
+      const Canvas::Colour got = picture.At(px, py);
+      const int32_t t = picture.tolerance;
+      if (std::abs(got.r - want.r) <= t && std::abs(got.g - want.g) <= t &&
+          std::abs(got.b - want.b) <= t)
+        ++same;
+    }
+  }
+  return seen == 0 ? 0.0 : static_cast<double>(same) / seen;
+}
+
+// One image the select screen must show: a frame of one of its sprites at a screen place.
+struct ArtPlace {
+  const char* what;
+  const char* sprite;
+  size_t frame;
+  int32_t x;
+  int32_t y;
+};
+
+// Drifting clouds pass in front of the panels, so a place passes when most of it shows.
+constexpr double kShownShare = 0.7;
+
+// Empty when every place shows in the picture; otherwise what is missing, with its share.
+std::string MissingArt(const WindowPicture& picture, const std::vector<ArtPlace>& places) {
+  std::string missing;
+  for (const ArtPlace& place : places) {
+    const auto frames = SelectScreenArt(place.sprite);
+    if (!frames || place.frame >= frames->size()) {
+      missing += std::string(place.sprite) + " is not select-screen art; ";
+      continue;
+    }
+    const double share = ArtShare(picture, (*frames)[place.frame], place.x, place.y);
+    if (share < kShownShare) {
+      missing += std::string(place.what) + " (" + std::to_string(static_cast<int>(share * 100)) +
+                 "% shown); ";
+    }
+  }
+  return missing;
+}
+
 // Inside a virtual X display: the client with its real window and device, until the file
-// "stop" appears; then a picture of the screen (when xwd is there) and the close request.
+// "stop" appears; then a picture of the screen (when xwd is there) and the close request. The
+// display's name and key go to files, for the test's X tools.
 constexpr const char* kDisplayScript =
+    "echo \"$DISPLAY\" >display; echo \"$XAUTHORITY\" >xauthority; "
     "client=$1; shift; \"$client\" \"$@\" >client-output.txt 2>&1 & pid=$!; "
     "while [ ! -f stop ] && kill -0 $pid 2>/dev/null; do sleep 0.05; done; "
     "if [ ! -f stop ]; then echo early >client-ended-early; fi; "
     "if [ -f stop ] && command -v xwd >/dev/null; then xwd -root -silent >screen.xwd; fi; "
     "kill -TERM $pid 2>/dev/null; wait $pid; echo $? >client-exit-code";
 
-// Starts the client with `words` in the current folder and waits until `done` holds or the
-// client ends, at most `limit_ms`; then lets it run `linger_ms` more and closes it.
-template <typename Done>
-ClientRun RunClient(const std::vector<std::string>& words, uint32_t limit_ms, uint32_t linger_ms,
-                    Done done) {
-  ClientRun run;
-  const pid_t pid = fork();
-  if (pid == 0) {
-    setpgid(0, 0);
-    // The real window path: none of the test's head-less settings, no outside display.
-    unsetenv("VAELMOOR_HEADLESS");
-    unsetenv("SDL_VIDEODRIVER");
-    unsetenv("DISPLAY");
-    unsetenv("WAYLAND_DISPLAY");
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    const int out = open("xvfb-output.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    dup2(out, 1);
-    dup2(out, 2);
-    std::vector<std::string> args = {"xvfb-run", "-a", "-s",           "-screen 0 1920x1080x24",
-                                     "sh",       "-c", kDisplayScript, "sh",
-                                     g_client};
-    args.insert(args.end(), words.begin(), words.end());
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    execvp("xvfb-run", argv.data());
-    _exit(127);
-  }
-  setpgid(pid, pid);
-  const uint32_t start = TickCount();
-  int status = 0;
-  bool finished = false;
-  while (TickCount() - start < limit_ms && !done()) {
-    if (waitpid(pid, &status, WNOHANG) == pid) {
-      finished = true;
-      break;
+// The client in its virtual display, started from the current folder with `words`.
+class ClientSession {
+ public:
+  explicit ClientSession(const std::vector<std::string>& words) {
+    pid_ = fork();
+    if (pid_ == 0) {
+      setpgid(0, 0);
+      // The real window path: none of the test's head-less settings, no outside display.
+      unsetenv("VAELMOOR_HEADLESS");
+      unsetenv("SDL_VIDEODRIVER");
+      unsetenv("DISPLAY");
+      unsetenv("WAYLAND_DISPLAY");
+      setenv("SDL_AUDIODRIVER", "dummy", 1);
+      const int out = open("xvfb-output.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      dup2(out, 1);
+      dup2(out, 2);
+      // The screen is larger than the window: the client centres its window on the desktop and
+      // lays its screen out for 1024 x 768 unless the desktop is exactly that size.
+      std::vector<std::string> args = {"xvfb-run", "-a", "-s",           "-screen 0 1920x1080x24",
+                                       "sh",       "-c", kDisplayScript, "sh",
+                                       g_client};
+      args.insert(args.end(), words.begin(), words.end());
+      std::vector<char*> argv;
+      for (auto& a : args) argv.push_back(a.data());
+      argv.push_back(nullptr);
+      execvp("xvfb-run", argv.data());
+      _exit(127);
     }
-    SleepMs(20);
+    setpgid(pid_, pid_);
   }
-  if (!finished) {
-    SleepMs(linger_ms);
-    std::ofstream("stop") << "\n";
-    for (int i = 0; i < 500 && !finished; ++i) {
-      finished = waitpid(pid, &status, WNOHANG) == pid;
-      if (!finished) SleepMs(20);
-    }
-    if (!finished) {
-      kill(-pid, SIGKILL);
-      waitpid(pid, &status, 0);
-    }
-    run.stopped = finished;
+  ~ClientSession() {
+    if (!finished_) Finish(0);
   }
-  run.ended_early =
-      std::filesystem::exists("client-ended-early") || !std::filesystem::exists("stop");
-  run.exit_code = ReadText("client-exit-code");
-  run.output = ReadText("client-output.txt") + ReadText("xvfb-output.txt");
-  return run;
+  ClientSession(const ClientSession&) = delete;
+  ClientSession& operator=(const ClientSession&) = delete;
+
+  bool ended() {
+    if (!finished_ && waitpid(pid_, &status_, WNOHANG) == pid_) finished_ = true;
+    return finished_;
+  }
+
+  // Waits until `done` holds, at most `limit_ms`; false when it did not or the client ended.
+  template <typename Done>
+  bool WaitUntil(Done done, uint32_t limit_ms) {
+    const uint32_t start = TickCount();
+    for (;;) {
+      if (ended()) return false;
+      if (done()) return true;
+      if (TickCount() - start >= limit_ms) return false;
+      SleepMs(20);
+    }
+  }
+
+  // Runs an X tool on the client's display, its standard output to `out_path` (when given);
+  // true when it ended with 0 within `limit_ms`.
+  bool RunX(const std::vector<std::string>& words, const char* out_path, uint32_t limit_ms) {
+    const std::string display = Trimmed(ReadText("display"));
+    const std::string key = Trimmed(ReadText("xauthority"));
+    if (display.empty()) return false;
+    const pid_t tool = fork();
+    if (tool == 0) {
+      setenv("DISPLAY", display.c_str(), 1);
+      if (!key.empty()) setenv("XAUTHORITY", key.c_str(), 1);
+      const int out =
+          open(out_path != nullptr ? out_path : "/dev/null", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      const int err = open("x-tool-output.txt", O_WRONLY | O_CREAT | O_APPEND, 0644);
+      dup2(out, 1);
+      dup2(err, 2);
+      std::vector<std::string> args = words;
+      std::vector<char*> argv;
+      for (auto& a : args) argv.push_back(a.data());
+      argv.push_back(nullptr);
+      execvp(argv[0], argv.data());
+      _exit(127);
+    }
+    if (tool < 0) return false;
+    const uint32_t start = TickCount();
+    int status = 0;
+    while (waitpid(tool, &status, WNOHANG) != tool) {
+      if (TickCount() - start >= limit_ms) {
+        kill(tool, SIGKILL);
+        waitpid(tool, &status, 0);
+        return false;
+      }
+      SleepMs(10);
+    }
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  }
+
+  // Lets the client run `linger_ms` more, asks it to close and collects what it left.
+  ClientRun Finish(uint32_t linger_ms) {
+    ClientRun run;
+    if (!ended()) {
+      SleepMs(linger_ms);
+      std::ofstream("stop") << "\n";
+      for (int i = 0; i < 500 && !ended(); ++i) SleepMs(20);
+      if (!finished_) {
+        kill(-pid_, SIGKILL);
+        waitpid(pid_, &status_, 0);
+        finished_ = true;
+      } else {
+        run.stopped = true;
+      }
+    }
+    run.ended_early =
+        std::filesystem::exists("client-ended-early") || !std::filesystem::exists("stop");
+    run.exit_code = ReadText("client-exit-code");
+    run.output =
+        ReadText("client-output.txt") + ReadText("xvfb-output.txt") + ReadText("x-tool-output.txt");
+    return run;
+  }
+
+ private:
+  static std::string Trimmed(std::string text) {
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+    return text;
+  }
+
+  pid_t pid_ = -1;
+  bool finished_ = false;
+  int status_ = 0;
+};
+
+// A listening socket on the port the select answer names, closed with the test.
+struct ChannelPortListener {
+  SocketHandle socket;
+  explicit ChannelPortListener(uint16_t port) : socket(TcpListenLoopback(port)) {}
+  ~ChannelPortListener() { SocketClose(socket); }
+  ChannelPortListener(const ChannelPortListener&) = delete;
+  ChannelPortListener& operator=(const ChannelPortListener&) = delete;
+};
+
+class ClientE2eTest : public test::ScratchDirTest {
+ protected:
+  // Reads the server's record file, not its memory: the record is what a person reads too.
+  static std::vector<ReceivedMessage> ReadRecord() {
+    std::vector<ReceivedMessage> record;
+    std::ifstream in("server-record.txt");
+    for (std::string line; std::getline(in, line);) {
+      ReceivedMessage m;
+      EXPECT_TRUE(LoginTestServer::ParseRecordLine(line, m)) << line;
+      EXPECT_TRUE(m.well_framed) << line;
+      record.push_back(m);
+    }
+    return record;
+  }
+
+  // Pictures of the client's window until every place shows, at most `limit_ms`; the last
+  // picture stays in `file`. Empty when all showed, else what was missing in the last one.
+  std::string WaitForArt(ClientSession& client, const std::string& window, const char* file,
+                         const std::vector<ArtPlace>& places, uint32_t limit_ms,
+                         WindowPicture& picture) {
+    std::string missing = "no picture of the window was taken";
+    client.WaitUntil(
+        [&] {
+          if (!client.RunX({"xwd", "-id", window, "-silent", "-out", file}, nullptr, 5000))
+            return false;
+          std::string error;
+          WindowPicture shot;
+          if (!ParseXwd(ReadBytes(file), shot, error)) {
+            missing = std::string(file) + " is not a readable window dump: " + error;
+            return false;
+          }
+          picture = std::move(shot);
+          missing = MissingArt(picture, places);
+          return missing.empty();
+        },
+        limit_ms);
+    return missing;
+  }
+};
+
+// The first message of `type` in the record after index `from`, or -1.
+long FindType(const std::vector<ReceivedMessage>& record, uint8_t type, size_t from = 0) {
+  for (size_t i = from; i < record.size(); ++i) {
+    if (!record[i].payload.empty() && record[i].payload[0] == type) return static_cast<long>(i);
+  }
+  return -1;
 }
 
-class ClientE2eTest : public test::ScratchDirTest {};
+TEST(XwdReadingTest, ReadsBothByteOrdersAndRefusesMalformedDumps) {
+  // A 2 x 1 dump with 32-bit pixels, red in the top byte of the low three.
+  auto dump = [](uint32_t byte_order, uint32_t bits, uint32_t version, size_t cut) {
+    std::vector<uint8_t> f;
+    auto put = [&](uint32_t v) {
+      for (int s = 24; s >= 0; s -= 8) f.push_back(static_cast<uint8_t>(v >> s));
+    };
+    const uint32_t fields[25] = {
+        104, version,  2,      24,   2, 1, 0, byte_order, 32, byte_order, 32, bits, 2 * bits / 8,
+        4,   0xFF0000, 0xFF00, 0xFF, 8, 0, 0, 2,          1,  0,          0,  0};
+    for (uint32_t v : fields) put(v);
+    f.insert(f.end(), {'w', 'i', 'n', 0});  // the window name ends the header
+    const uint32_t pixels[2] = {0x00112233, 0x00AABBCC};
+    for (uint32_t p : pixels) {
+      for (uint32_t b = 0; b < bits / 8; ++b) {
+        const uint32_t shift = byte_order == 1 ? (bits / 8 - 1 - b) * 8 : b * 8;
+        f.push_back(static_cast<uint8_t>(p >> shift));
+      }
+    }
+    f.resize(f.size() - cut);
+    return f;
+  };
+  for (uint32_t order : {0u, 1u}) {
+    for (uint32_t bits : {24u, 32u}) {
+      WindowPicture picture;
+      std::string error;
+      ASSERT_TRUE(ParseXwd(dump(order, bits, 7, 0), picture, error)) << error;
+      ASSERT_EQ(picture.width, 2);
+      ASSERT_EQ(picture.height, 1);
+      EXPECT_EQ(picture.At(0, 0).r, 0x11) << order << " " << bits;
+      EXPECT_EQ(picture.At(0, 0).g, 0x22);
+      EXPECT_EQ(picture.At(0, 0).b, 0x33);
+      EXPECT_EQ(picture.At(1, 0).r, 0xAA);
+      EXPECT_EQ(picture.At(1, 0).b, 0xCC);
+    }
+  }
+  const struct {
+    std::vector<uint8_t> file;
+    const char* reason;
+  } refused[] = {{dump(0, 32, 7, 1), "past the file"},
+                 {dump(0, 32, 6, 0), "version"},
+                 {dump(0, 8, 7, 0), "bits per pixel"},
+                 {dump(2, 32, 7, 0), "byte order"},
+                 {std::vector<uint8_t>(60, 0), "shorter"}};
+  for (const auto& c : refused) {
+    WindowPicture picture;
+    std::string error;
+    EXPECT_FALSE(ParseXwd(c.file, picture, error)) << c.reason;
+    EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+  }
+}
 
-TEST_F(ClientE2eTest, LaunchesAgainstTheSampleWorldAndLogsIn) {
+TEST_F(ClientE2eTest, LaunchesAgainstTheSampleWorldLogsInAndChoosesServerAndChannel) {
   ASSERT_FALSE(g_client.empty()) << "pass --client=<path of vaelmoor>";
   ASSERT_EQ(std::system("command -v xvfb-run >/dev/null 2>&1"), 0)
       << "xvfb-run is needed: the client refuses to start without a display";
+  ASSERT_EQ(std::system("command -v xdotool >/dev/null 2>&1 && command -v xwd >/dev/null 2>&1"), 0)
+      << "xdotool and xwd are needed to drive and see the select screen (scripts/setup)";
   LoginTestServer server(0, "server-record.txt", 120000);
   ASSERT_TRUE(server.ok());
   WorldSettings settings = GetWorldSettings();
   settings.server_port = server.port();
+  // The select answer sends the client to the first channel's port: something listens there,
+  // so that the client goes on to the character-select connection and stays on it.
+  const uint16_t channel_port = settings.channel_base_port;
+  ChannelPortListener channel_server(channel_port);
+  ASSERT_NE(channel_server.socket, kInvalidSocket)
+      << "port " << channel_port << " (the sample world's first channel) is taken";
   std::string error;
   GenerateWorld(".", LaunchForm::kLauncher, error, settings);
   ASSERT_TRUE(error.empty()) << error;
 
   const auto words = ScanWords(BuildLaunchLine(LaunchForm::kLauncher, settings), 20);
-  // A quarter of a second more after the list request: the list answer must not end it.
-  const ClientRun run = RunClient(words, 40000, 250, [&] { return server.WaitForType('2', 0); });
+  ClientSession client(words);
+  const bool asked = client.WaitUntil([&] { return server.WaitForType('2', 0); }, 40000);
+
+  // The select screen is laid out for one screen of the select map; its places, from the left.
+  constexpr int32_t kWidth = kSelectColumns * 32;
+  constexpr int32_t kHeight = kSelectRows * 32;
+  const std::vector<ArtPlace> server_panel = {
+      {"the caption SELECT A SERVER", "ImgList_Caption.spr", 0, kWidth / 2 + 14, 162},
+      {"the first server's button", "Bttn_Serv_SaMookSeong.spr", 0, kWidth / 2 + 12, 256},
+      {"the mark on the pre-selected server", "Img_SelMark_OldServ.spr", 0, kWidth / 2 + 12, 256},
+      {"CONNECT", "Bttn_Connect.spr", 0, 454, 731},
+      {"EXIT", "Bttn_Finish.spr", 0, 602, 731}};
+  const std::vector<ArtPlace> channel_panel = {
+      {"the caption SELECT A CHANNEL", "ImgList_Caption.spr", 1, kWidth / 2 + 14, 162},
+      {"the chosen server's name", "ImgList_SelectedServ.spr", 0, kWidth / 2 + 8, 237},
+      {"CH 1, selected", "Bttn_Channel_1.spr", 2, kWidth / 2 + 7, 267},
+      {"CH 2, not selected", "Bttn_Channel_2.spr", 0, kWidth / 2 + 7, 298}};
+
+  std::string server_panel_missing = "not looked at", channel_panel_missing = "not looked at";
+  bool agent_list_asked = false, select_sent = false, channel_reached = false;
+  std::string window;
+  WindowPicture picture;
+  SocketHandle char_select = kInvalidSocket;
+  if (asked) {
+    // The client's own window, found by its class (the executable's name); no window manager
+    // runs, so the window's picture and its pointer places are the client's own coordinates.
+    if (client.RunX({"xdotool", "search", "--onlyvisible", "--class", "vaelmoor"}, "window-id",
+                    5000)) {
+      std::istringstream ids(ReadText("window-id"));
+      ids >> window;
+    }
+  }
+  if (!window.empty()) {
+    // The intro image shows first, then the server panel fades in.
+    server_panel_missing =
+        WaitForArt(client, window, "server-panel.xwd", server_panel, 30000, picture);
+    EXPECT_EQ(picture.width, kWidth) << "the window is not the select screen's width";
+    EXPECT_EQ(picture.height, kHeight) << "the window is not the select screen's height";
+  }
+  if (server_panel_missing.empty()) {
+    // CONNECT confirms the pre-selected server; the panel fades out and asks for its agents.
+    client.RunX(
+        {"xdotool", "mousemove", "--window", window, "454", "731", "sleep", "0.2", "click", "1"},
+        nullptr, 5000);
+    agent_list_asked = client.WaitUntil([&] { return server.WaitForType(';', 0); }, 15000);
+  }
+  if (agent_list_asked) {
+    channel_panel_missing =
+        WaitForArt(client, window, "channel-panel.xwd", channel_panel, 15000, picture);
+  }
+  if (channel_panel_missing.empty()) {
+    // CONNECT again sends the selection of the pre-selected channel.
+    client.RunX(
+        {"xdotool", "mousemove", "--window", window, "454", "731", "sleep", "0.2", "click", "1"},
+        nullptr, 5000);
+    select_sent = client.WaitUntil([&] { return server.WaitForType('4', 0); }, 10000);
+  }
+  if (select_sent) {
+    // The answer names the first channel: the client connects there for the character list.
+    channel_reached = client.WaitUntil(
+        [&] {
+          char_select = TcpAccept(channel_server.socket, 20);
+          return char_select != kInvalidSocket;
+        },
+        10000);
+  }
+  // A quarter of a second more at the end: the last answer must not end it.
+  const ClientRun run = client.Finish(250);
+  SocketClose(char_select);
   server.Stop();
   SCOPED_TRACE("client output:\n" + run.output);
-  EXPECT_FALSE(run.ended_early) << "the client ended before it reached the server list";
+  EXPECT_TRUE(asked) << "the client never asked for the server list";
+  EXPECT_FALSE(run.ended_early) << "the client ended before the channel choice was over";
   EXPECT_TRUE(run.stopped) << "the client did not end after the close request";
   EXPECT_EQ(run.exit_code, "0\n");
+  EXPECT_FALSE(window.empty()) << "no window of the client on the virtual display";
+  EXPECT_EQ(server_panel_missing, "") << "the server panel was not drawn (server-panel.xwd)";
+  EXPECT_TRUE(agent_list_asked) << "CONNECT on the server panel did not confirm the server";
+  EXPECT_EQ(channel_panel_missing, "") << "the channel panel was not drawn (channel-panel.xwd)";
+  EXPECT_TRUE(select_sent) << "CONNECT on the channel panel sent no selection";
+  EXPECT_TRUE(channel_reached) << "the client did not go to the channel the answer named";
 
   // Nothing the world ships may be reported missing or malformed by the client's loaders.
   for (const char* complaint :
@@ -140,16 +548,7 @@ TEST_F(ClientE2eTest, LaunchesAgainstTheSampleWorldAndLogsIn) {
     EXPECT_EQ(run.output.find(complaint), std::string::npos) << complaint;
   }
 
-  // Read the server's record file, not its memory: the record is what a person reads too.
-  std::vector<ReceivedMessage> record;
-  std::ifstream in("server-record.txt");
-  for (std::string line; std::getline(in, line);) {
-    ReceivedMessage m;
-    ASSERT_TRUE(LoginTestServer::ParseRecordLine(line, m)) << line;
-    EXPECT_TRUE(m.well_framed) << line;
-    record.push_back(m);
-  }
-
+  const std::vector<ReceivedMessage> record = ReadRecord();
   ASSERT_FALSE(record.empty()) << "the client never reached the login server";
 
   // The launcher form logs in through the connection thread's re-login: the account as the
@@ -178,11 +577,34 @@ TEST_F(ClientE2eTest, LaunchesAgainstTheSampleWorldAndLogsIn) {
       << "the password must not travel as typed";
 
   // The client reached the server list: it asked for it after the login was answered.
-  bool asked_for_list = false;
-  for (size_t i = 1; i < record.size(); ++i) {
-    if (!record[i].payload.empty() && record[i].payload[0] == '2') asked_for_list = true;
-  }
-  EXPECT_TRUE(asked_for_list) << "no server-list request after the login";
+  const long list_at = FindType(record, '2', 1);
+  EXPECT_GE(list_at, 1) << "no server-list request after the login";
+
+  // The server confirmation asked for the agent servers of the first (pre-selected) server,
+  // after the list it was chosen from.
+  const long agents_at = FindType(record, ';');
+  ASSERT_GT(agents_at, list_at) << "no agent-server-list request after the server list";
+  CPacketAgentServerListReq agents;
+  const auto& agent_bytes = record[static_cast<size_t>(agents_at)].payload;
+  agents.Stream() = CPacketStream(agent_bytes.data(), static_cast<int32_t>(agent_bytes.size()));
+  agents.Read();
+  ASSERT_TRUE(agents.Stream().Ok());
+  EXPECT_EQ(agents.Stream().GetLength(), static_cast<int32_t>(agent_bytes.size()));
+  EXPECT_EQ(agents.server_index, 0u) << "the request is not for the first server";
+
+  // The channel choice sent the group and the channel the list gave for CH 1.
+  const long select_at = FindType(record, '4');
+  ASSERT_GT(select_at, agents_at) << "no select-server request after the agent-server list";
+  EXPECT_EQ(FindType(record, '4', static_cast<size_t>(select_at) + 1), -1)
+      << "one click sent the selection twice";
+  CPacketSelectServer select;
+  const auto& select_bytes = record[static_cast<size_t>(select_at)].payload;
+  select.Stream() = CPacketStream(select_bytes.data(), static_cast<int32_t>(select_bytes.size()));
+  select.Read();
+  ASSERT_TRUE(select.Stream().Ok());
+  EXPECT_EQ(select.Stream().GetLength(), static_cast<int32_t>(select_bytes.size()));
+  EXPECT_EQ(select.group_id, settings.group_id);
+  EXPECT_EQ(select.server_id, 1u) << "CH 1 is the list's first channel, id 1";
 }
 
 }  // namespace
