@@ -444,16 +444,14 @@ TEST_F(ClientE2eTest, LaunchesAgainstTheSampleWorldLogsInAndChoosesServerAndChan
       << "xvfb-run is needed: the client refuses to start without a display";
   ASSERT_EQ(std::system("command -v xdotool >/dev/null 2>&1 && command -v xwd >/dev/null 2>&1"), 0)
       << "xdotool and xwd are needed to drive and see the select screen (scripts/setup)";
-  LoginTestServer server(0, "server-record.txt", 120000);
+  // The select answer sends the client to the first channel's port: something listens there,
+  // so that the client goes on to the character-select connection and stays on it.
+  ChannelPortListener channel_server(0);
+  ASSERT_NE(channel_server.socket, kInvalidSocket);
+  LoginTestServer server(0, "server-record.txt", 120000, SocketBoundPort(channel_server.socket));
   ASSERT_TRUE(server.ok());
   WorldSettings settings = GetWorldSettings();
   settings.server_port = server.port();
-  // The select answer sends the client to the first channel's port: something listens there,
-  // so that the client goes on to the character-select connection and stays on it.
-  const uint16_t channel_port = settings.channel_base_port;
-  ChannelPortListener channel_server(channel_port);
-  ASSERT_NE(channel_server.socket, kInvalidSocket)
-      << "port " << channel_port << " (the sample world's first channel) is taken";
   std::string error;
   GenerateWorld(".", LaunchForm::kLauncher, error, settings);
   ASSERT_TRUE(error.empty()) << error;

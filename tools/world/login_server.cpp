@@ -26,8 +26,10 @@ std::vector<uint8_t> PacketBytes(CPacket& packet) {
 }  // namespace
 
 LoginTestServer::LoginTestServer(uint16_t port, std::filesystem::path record_path,
-                                 uint32_t lifetime_ms)
-    : listener_(TcpListenLoopback(port)), lifetime_ms_(lifetime_ms) {
+                                 uint32_t lifetime_ms, uint16_t channel_base_port)
+    : listener_(TcpListenLoopback(port)),
+      lifetime_ms_(lifetime_ms),
+      channel_base_port_(channel_base_port) {
   if (listener_ == kInvalidSocket) {
     finished_ = true;
     return;
@@ -149,18 +151,19 @@ bool LoginTestServer::CutFrames(std::vector<uint8_t>& pending, SocketHandle peer
         break;
       }
       case '2':
-        Answer(peer, ServerListAnswer());
+        Answer(peer, ServerListAnswer(channel_base_port_));
         break;
       case ';':
-        Answer(peer, AgentListAnswer());
+        Answer(peer, AgentListAnswer(channel_base_port_));
         break;
       case '4': {
         CPacketSelectServer select;
         select.Stream() =
             CPacketStream(message.payload.data(), static_cast<int32_t>(message.payload.size()));
         select.Read();
-        Answer(peer, select.Stream().Ok() ? SelectServerAnswer(select.group_id, select.server_id)
-                                          : SelectServerAnswer(0, 0));
+        Answer(peer, select.Stream().Ok()
+                         ? SelectServerAnswer(select.group_id, select.server_id, channel_base_port_)
+                         : SelectServerAnswer(0, 0, channel_base_port_));
         break;
       }
       default:
@@ -201,7 +204,7 @@ uint32_t LoginTestServer::ChannelUsers(uint16_t channel_id) {
   return kUsers[(channel_id + 2u) % std::size(kUsers)];
 }
 
-std::vector<uint8_t> LoginTestServer::ServerListAnswer() {
+std::vector<uint8_t> LoginTestServer::ServerListAnswer(uint16_t channel_base_port) {
   const WorldSettings& settings = GetWorldSettings();
   CPacketStream stream;
   stream.PutU8('3');
@@ -211,24 +214,25 @@ std::vector<uint8_t> LoginTestServer::ServerListAnswer() {
   for (uint16_t id = 1; id <= settings.channel_count; ++id) {
     // first word, id, address, port, users, capacity, kind, flags, state (1 open), second word
     stream.PutU16(1).PutU16(id).PutString(settings.server_address);
-    stream.PutU32(static_cast<uint32_t>(settings.channel_base_port) + id - 1u);
+    stream.PutU32(static_cast<uint32_t>(channel_base_port) + id - 1u);
     stream.PutU32(ChannelUsers(id)).PutU32(settings.channel_capacity).PutU32(0).PutU32(0);
     stream.PutU8(1).PutU32(0);
   }
   return StreamBytes(stream);
 }
 
-std::vector<uint8_t> LoginTestServer::AgentListAnswer() {
+std::vector<uint8_t> LoginTestServer::AgentListAnswer(uint16_t channel_base_port) {
   const WorldSettings& settings = GetWorldSettings();
   CPacketAgentServerListAck ack;
   ack.text1 = settings.server_address;
-  ack.text2 = std::to_string(settings.channel_base_port);
+  ack.text2 = std::to_string(channel_base_port);
   ack.text3 = settings.server_address;
   ack.text4 = std::to_string(settings.messenger_port);
   return PacketBytes(ack);
 }
 
-std::vector<uint8_t> LoginTestServer::SelectServerAnswer(uint16_t group_id, uint16_t channel_id) {
+std::vector<uint8_t> LoginTestServer::SelectServerAnswer(uint16_t group_id, uint16_t channel_id,
+                                                         uint16_t channel_base_port) {
   const WorldSettings& settings = GetWorldSettings();
   CPacketServerAck ack;
   if (group_id != settings.group_id || channel_id < 1 || channel_id > settings.channel_count) {
@@ -237,7 +241,7 @@ std::vector<uint8_t> LoginTestServer::SelectServerAnswer(uint16_t group_id, uint
   }
   ack.result = 0;
   ack.address = settings.server_address;
-  ack.port = static_cast<uint32_t>(settings.channel_base_port) + channel_id - 1u;
+  ack.port = static_cast<uint32_t>(channel_base_port) + channel_id - 1u;
   ack.second_word = 0;
   return PacketBytes(ack);
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/socket_tcp.h"
+#include "world/world_settings.h"
 
 namespace vaelmoor::world {
 
@@ -31,7 +32,10 @@ struct ReceivedMessage {
 // calls are safe from any thread. Bounded: the worker ends on Stop() or after `lifetime_ms`.
 class LoginTestServer {
  public:
-  LoginTestServer(uint16_t port, std::filesystem::path record_path, uint32_t lifetime_ms);
+  // `channel_base_port`: where the list and the selection answer send the client (channel i
+  // on base + i - 1); the sample world's own by default.
+  LoginTestServer(uint16_t port, std::filesystem::path record_path, uint32_t lifetime_ms,
+                  uint16_t channel_base_port = GetWorldSettings().channel_base_port);
   ~LoginTestServer();
   LoginTestServer(const LoginTestServer&) = delete;
   LoginTestServer& operator=(const LoginTestServer&) = delete;
@@ -47,10 +51,14 @@ class LoginTestServer {
   bool WaitForType(uint8_t type, uint32_t timeout_ms) const;
 
   // The answers, also used by the tests to know what the client should have been given.
-  static std::vector<uint8_t> ServerListAnswer();
+  static std::vector<uint8_t> ServerListAnswer(
+      uint16_t channel_base_port = GetWorldSettings().channel_base_port);
   static std::vector<uint8_t> LoginAnswer(uint16_t login_number);
-  static std::vector<uint8_t> AgentListAnswer();
-  static std::vector<uint8_t> SelectServerAnswer(uint16_t group_id, uint16_t channel_id);
+  static std::vector<uint8_t> AgentListAnswer(
+      uint16_t channel_base_port = GetWorldSettings().channel_base_port);
+  static std::vector<uint8_t> SelectServerAnswer(
+      uint16_t group_id, uint16_t channel_id,
+      uint16_t channel_base_port = GetWorldSettings().channel_base_port);
   // The result byte of a selection the list does not hold ("cannot be entered now").
   static constexpr uint8_t kSelectRefused = 28;
   // Players on channel i (from 1) of the list.
@@ -71,6 +79,7 @@ class LoginTestServer {
   SocketHandle listener_ = kInvalidSocket;
   uint16_t port_ = 0;
   uint32_t lifetime_ms_;
+  uint16_t channel_base_port_;
   std::atomic<bool> stop_{false};
   std::atomic<bool> finished_{false};
   mutable std::mutex mutex_;
