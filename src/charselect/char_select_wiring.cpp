@@ -24,6 +24,9 @@ void InstallCharSelect() {
     c.SetSelectedChannelPort(static_cast<uint16_t>(port));
     c.SetSelectedChannelWord1(static_cast<uint16_t>(second_word));
   };
+  net.char_select_copy_channel_table = [](const uint8_t* message, int32_t length) {
+    GetMyCharSelect().CopyChannelTable(message, static_cast<size_t>(length));
+  };
   // The selection answer zeroes the chapter's ambience state.
   net.char_select_clear_pending_selection = [] { GetMyCharSelect().ResetAmbienceState(); };
   net.char_select_second_password_state = [](uint8_t state) {

@@ -1,9 +1,11 @@
 #include "net/channel_server.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "app/chapter_machine.h"
 #include "app/launch_forms.h"
+#include "net/field_msg_header.h"
 #include "net/login_state.h"
 #include "net/net_services.h"
 #include "platform/clock.h"
@@ -64,6 +66,12 @@ void CChannelServer::OnData(const uint8_t* bytes, int32_t count) {
   // so a good frame behind it is not held back until the server sends something else.
   int32_t held = ring_.HeldBytes();
   while (held > 0) {
+    const int32_t table = ExtractChannelTable();
+    if (table < 0) break;
+    if (table == 1) {
+      held = ring_.HeldBytes();
+      continue;
+    }
     if (ExtractFrame(payload, length) == 1) {
       OnPacket(length, payload.data());
     } else if (ring_.HeldBytes() == held) {
@@ -71,6 +79,26 @@ void CChannelServer::OnData(const uint8_t* bytes, int32_t count) {
     }
     held = ring_.HeldBytes();
   }
+}
+
+int32_t CChannelServer::ExtractChannelTable() {
+  const int32_t held = ring_.HeldBytes();
+  uint8_t head[kFieldMsgHeaderSize] = {};
+  ring_.Peek(head, std::min(held, kFieldMsgHeaderSize));
+  if (held < 2 || GetLe16(head) != kFieldMsgMarker) return 0;
+  if (held < kFieldMsgHeaderSize) return -1;
+  const uint16_t type = GetLe16(head + 2);
+  const uint16_t size = GetLe16(head + 4);
+  if (type != kChannelTableType || size != kChannelTableSize ||
+      GetLe16(head + 6) != FieldMsgCheck(kFieldMsgMarker, type, size)) {
+    return 0;
+  }
+  if (held < size) return -1;
+  std::vector<uint8_t> message(size);
+  ring_.Peek(message.data(), size);
+  ring_.Skip(size);
+  GetNetServices().char_select_copy_channel_table(message.data(), size);
+  return 1;
 }
 
 int32_t CChannelServer::ExtractFrame(std::vector<uint8_t>& payload, int32_t& length) {

@@ -68,6 +68,12 @@ class CChannelServer : public MyTcp {
   void OnData(const uint8_t* bytes, int32_t count);
   // Cuts one frame: 1 with the payload (NUL behind it) and its length, else 0.
   int32_t ExtractFrame(std::vector<uint8_t>& payload, int32_t& length);
+  // Besides its frames the server sends the whole channel table raw, as a field-header message
+  // of type 6 (12 + 7,776 bytes). At the ring's head: 1 cut and handed to the character
+  // selection, -1 one that is still arriving (nothing else may be cut before it), 0 none.
+  int32_t ExtractChannelTable();
+  static constexpr uint16_t kChannelTableType = 6;
+  static constexpr uint16_t kChannelTableSize = 7788;
   // Handles one answer (login, server list, selection, second password, agent list, launcher).
   void OnPacket(int32_t length, const uint8_t* payload);
 

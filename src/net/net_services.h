@@ -71,6 +71,9 @@ struct NetServices {
   std::function<void(const std::string& address, uint32_t port, uint32_t second_word)>
       char_select_set_selected_channel = [](const std::string&, uint32_t, uint32_t) {};
   std::function<void()> char_select_clear_pending_selection = [] {};
+  // The raw channel table message (header and 216 records), as received.
+  std::function<void(const uint8_t* message, int32_t length)> char_select_copy_channel_table =
+      [](const uint8_t*, int32_t) {};
   std::function<void(uint8_t state)> char_select_second_password_state = [](uint8_t) {};
   std::function<void()> char_select_second_password_accepted = [] {};
   // Address text and port of the selected server and channel record.

@@ -6,6 +6,7 @@
 
 #include "app/chapter_machine.h"
 #include "charselect/my_char_select.h"
+#include "net/field_msg_header.h"
 #include "net/net_services.h"
 #include "platform/message_box.h"
 #include "select_test_fixture.h"
@@ -41,6 +42,14 @@ TEST_F(WiringTest, HooksReachTheOneChapter) {
   EXPECT_EQ(chapter.GetSelectedChannelPort(), 0x2345);
   EXPECT_EQ(chapter.GetSelectedChannelWord1(), 0xBCDE);
   EXPECT_EQ(chapter.channel_table().Find(0, 0)->state, 1);
+
+  // The raw table message replaces every record: server 1, channel 2 here carries port 777.
+  std::vector<uint8_t> raw(7788);
+  WriteFieldMsgHeader(raw.data(), 6, 7788, 1);
+  PutLe16(raw.data() + 12 + 36 * (18 * 1 + 2) + 4, 777);
+  net.char_select_copy_channel_table(raw.data(), static_cast<int32_t>(raw.size()));
+  EXPECT_EQ(chapter.channel_table().Find(0, 0)->state, 0);
+  EXPECT_EQ(chapter.channel_table().Find(1, 2)->port, 777);
 
   net.char_select_create();
   EXPECT_TRUE(chapter.created());

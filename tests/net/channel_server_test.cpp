@@ -7,6 +7,8 @@
 
 #include "app/launch_forms.h"
 #include "loopback_server.h"
+#include "net/field_msg_header.h"
+#include "net/login_state.h"
 #include "net_test_support.h"
 #include "platform/message_box.h"
 #include "platform/message_queue.h"
@@ -121,6 +123,57 @@ TEST_F(FrameCutterTest, OnDataPassesEveryFrameAlsoBehindABadOne) {
   EXPECT_EQ(CharSelServerAddress, "127.0.0.5");
   ASSERT_EQ(messages_.size(), 1u);
   EXPECT_EQ(messages_[0].text, u"T100301");
+}
+
+// The raw channel table: a field header of type 6 and size 7,788 with its check, then the
+// records (here a counting pattern that holds AA 55 bytes too).
+std::vector<uint8_t> ChannelTableMessage(uint16_t type = 6, uint16_t size = 7788) {
+  std::vector<uint8_t> m(7788);
+  for (size_t i = 0; i < m.size(); ++i) m[i] = static_cast<uint8_t>(i % 2 ? 0x55 : 0xAA);
+  WriteFieldMsgHeader(m.data(), type, size, 7);
+  return m;
+}
+
+TEST_F(FrameCutterTest, RawChannelTableGoesToTheSelectionAndFramesBehindItStillArrive) {
+  std::vector<std::vector<uint8_t>> tables;
+  GetNetServices().char_select_copy_channel_table = [&](const uint8_t* m, int32_t length) {
+    tables.emplace_back(m, m + length);
+  };
+  CPacketAgentServerListAck agents;
+  agents.text1 = "127.0.0.9";
+  const std::vector<uint8_t> table = ChannelTableMessage();
+  std::vector<uint8_t> bytes = table;
+  const auto frame = Frame(Serialise(agents));
+  bytes.insert(bytes.end(), frame.begin(), frame.end());
+
+  CChannelServer ch;
+  // Cut anywhere, even inside the header: nothing of it is read as a frame meanwhile.
+  for (size_t cut : {size_t{1}, size_t{11}, size_t{4000}}) {
+    tables.clear();
+    CharSelServerAddress = "";
+    ch.OnData(bytes.data(), static_cast<int32_t>(cut));
+    EXPECT_TRUE(tables.empty()) << cut;
+    EXPECT_EQ(ch.Ring().HeldBytes(), static_cast<int32_t>(cut)) << cut;
+    ch.OnData(bytes.data() + cut, static_cast<int32_t>(bytes.size() - cut));
+    ASSERT_EQ(tables.size(), 1u) << cut;
+    EXPECT_EQ(tables[0], table) << cut;
+    EXPECT_EQ(CharSelServerAddress, "127.0.0.9") << cut;
+    EXPECT_EQ(ch.Ring().HeldBytes(), 0) << cut;
+  }
+}
+
+TEST_F(FrameCutterTest, OtherFieldHeadersAreNotTakenForTheTable) {
+  int32_t tables = 0;
+  GetNetServices().char_select_copy_channel_table = [&](const uint8_t*, int32_t) { ++tables; };
+  std::vector<uint8_t> wrong_check = ChannelTableMessage();
+  wrong_check[6] ^= 1;
+  for (const auto& bytes : {ChannelTableMessage(7), ChannelTableMessage(6, 7787), wrong_check}) {
+    CChannelServer ch;
+    // Not a table: the frame cutter takes the bytes as it would any other.
+    ch.OnData(bytes.data(), static_cast<int32_t>(bytes.size()));
+    EXPECT_LT(ch.Ring().HeldBytes(), static_cast<int32_t>(bytes.size()));
+  }
+  EXPECT_EQ(tables, 0);
 }
 
 TEST_F(FrameCutterTest, ConnectFailureNamesTheAddressOnlyForGameMasterLevels) {
