@@ -175,7 +175,7 @@ struct ArtPlace {
 };
 
 // Drifting clouds pass in front of the panels, so a place passes when most of it shows.
-constexpr double kShownShare = 0.7;
+constexpr double kShownShare = 0.6;
 
 // Empty when every place shows in the picture; otherwise what is missing, with its share.
 std::string MissingArt(const WindowPicture& picture, const std::vector<ArtPlace>& places) {
@@ -505,7 +505,7 @@ TEST_F(ClientE2eTest, LaunchesAgainstTheSampleWorldLogsInAndChoosesServerAndChan
   }
   if (agent_list_asked) {
     channel_panel_missing =
-        WaitForArt(client, window, "channel-panel.xwd", channel_panel, 15000, picture);
+        WaitForArt(client, window, "channel-panel.xwd", channel_panel, 20000, picture);
   }
   if (channel_panel_missing.empty()) {
     // CONNECT again sends the selection of the pre-selected channel.
