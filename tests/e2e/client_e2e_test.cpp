@@ -508,10 +508,11 @@ TEST_F(ClientE2eTest, LaunchesAgainstTheSampleWorldLogsInAndChoosesServerAndChan
         WaitForArt(client, window, "channel-panel.xwd", channel_panel, 20000, picture);
   }
   if (channel_panel_missing.empty()) {
-    // CONNECT again sends the selection of the pre-selected channel.
-    client.RunX(
-        {"xdotool", "mousemove", "--window", window, "454", "731", "sleep", "0.2", "click", "1"},
-        nullptr, 5000);
+    // A double click on CH 1 picks it and sends its selection (the buttons are found under the
+    // mouse through their frames' boxes).
+    client.RunX({"xdotool", "mousemove", "--window", window, "519", "267", "sleep", "0.2", "click",
+                 "--repeat", "2", "--delay", "80", "1"},
+                nullptr, 5000);
     select_sent = client.WaitUntil([&] { return server.WaitForType('4', 0); }, 10000);
   }
   if (select_sent) {
@@ -536,7 +537,7 @@ TEST_F(ClientE2eTest, LaunchesAgainstTheSampleWorldLogsInAndChoosesServerAndChan
   EXPECT_EQ(server_panel_missing, "") << "the server panel was not drawn (server-panel.xwd)";
   EXPECT_TRUE(agent_list_asked) << "CONNECT on the server panel did not confirm the server";
   EXPECT_EQ(channel_panel_missing, "") << "the channel panel was not drawn (channel-panel.xwd)";
-  EXPECT_TRUE(select_sent) << "CONNECT on the channel panel sent no selection";
+  EXPECT_TRUE(select_sent) << "a double click on CH 1 sent no selection";
   EXPECT_TRUE(channel_reached) << "the client did not go to the channel the answer named";
 
   // Nothing the world ships may be reported missing or malformed by the client's loaders.
@@ -594,7 +595,7 @@ TEST_F(ClientE2eTest, LaunchesAgainstTheSampleWorldLogsInAndChoosesServerAndChan
   const long select_at = FindType(record, '4');
   ASSERT_GT(select_at, agents_at) << "no select-server request after the agent-server list";
   EXPECT_EQ(FindType(record, '4', static_cast<size_t>(select_at) + 1), -1)
-      << "one click sent the selection twice";
+      << "one double click sent the selection twice";
   CPacketSelectServer select;
   const auto& select_bytes = record[static_cast<size_t>(select_at)].payload;
   select.Stream() = CPacketStream(select_bytes.data(), static_cast<int32_t>(select_bytes.size()));

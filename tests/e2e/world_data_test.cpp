@@ -125,6 +125,18 @@ TEST_F(WorldDataTest, InterfaceSpritesResolveAndRead) {
     jSprite sprite;
     ASSERT_TRUE(sprite.Load(path)) << name;
     EXPECT_GE(sprite.frameCount, 1) << name;
+    // One box over the whole image in every frame: the select screen's buttons are found under
+    // the mouse through it.
+    for (int32_t f = 0; f < sprite.frameCount; ++f) {
+      const jSpriteFrame& frame = sprite.frames[f];
+      ASSERT_EQ(frame.boxCount, 1) << name << " frame " << f;
+      ASSERT_TRUE(frame.image) << name << " frame " << f;
+      CollisionBox box;
+      frame.GetBoxRect(box, 0, 1.0f, 1);
+      EXPECT_EQ(box.right - box.left, frame.image->width) << name << " frame " << f;
+      EXPECT_EQ(box.bottom - box.top, frame.image->height) << name << " frame " << f;
+      EXPECT_EQ(frame.box2Count, 0) << name << " frame " << f;
+    }
     for (const Expected& e : kFrames) {
       if (name == e.name) {
         EXPECT_EQ(sprite.frameCount, e.frames) << name;

@@ -96,12 +96,20 @@ std::vector<uint8_t> ImageRecordBytes(const Canvas& image, uint32_t format) {
   return b.out;
 }
 
-std::vector<uint8_t> SpriteFileBytes(const std::string& name, const std::vector<Canvas>& frames) {
+std::vector<uint8_t> SpriteFileBytes(const std::string& name, const std::vector<Canvas>& frames,
+                                     bool clickable) {
   Bytes b;
   b.Field(name, 128).Field(name, 128).I32(static_cast<int32_t>(frames.size()));
   for (const Canvas& frame : frames) {
-    b.U32(0).I32(0).I32(0);  // value, no boxes in either list
-    b.U8(1);                 // an image record follows
+    b.U32(0);  // value
+    if (clickable) {
+      // left, top, right, bottom from the image's top-left corner
+      b.I32(1).I32(0).I32(0).I32(frame.width()).I32(frame.height());
+    } else {
+      b.I32(0);
+    }
+    b.I32(0);  // no boxes in the second list
+    b.U8(1);   // an image record follows
     b.Raw(ImageRecordBytes(frame));
   }
   return b.out;

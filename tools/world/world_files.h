@@ -25,8 +25,11 @@ inline constexpr uint32_t kImageFormat16 = 3;
 // pixels) as sprite frames, tile sheets and background images embed it.
 std::vector<uint8_t> ImageRecordBytes(const Canvas& image, uint32_t format = kImageFormat32);
 
-// A .spr file: the names, then one frame per canvas, each a format-4 (A8R8G8B8) image.
-std::vector<uint8_t> SpriteFileBytes(const std::string& name, const std::vector<Canvas>& frames);
+// A .spr file: the names, then one frame per canvas, each a format-4 (A8R8G8B8) image. With
+// `clickable`, every frame's first box list holds one box over the whole image: the select
+// screen finds its buttons under the mouse through those boxes.
+std::vector<uint8_t> SpriteFileBytes(const std::string& name, const std::vector<Canvas>& frames,
+                                     bool clickable = false);
 
 // One motion of a .mot file: the sprite frames it shows in turn, `delay` updates each.
 struct WorldMotion {

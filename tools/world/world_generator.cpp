@@ -396,7 +396,7 @@ std::vector<fs::path> GenerateWorld(const fs::path& root, LaunchForm form, std::
   // Interface sprites, all in the one interface folder the resource-path table names.
   for (const std::string& name : InterfaceSpriteNames()) {
     const auto frames = InterfaceArt(name);
-    put(area / "Ui" / kUiFolder / name, SpriteFileBytes(name, frames));
+    put(area / "Ui" / kUiFolder / name, SpriteFileBytes(name, frames, true));
     const std::string motion = name.substr(0, name.size() - 4) + ".mot";
     put(area / "Ui" / kUiFolder / motion,
         MotionFileBytes(motion, static_cast<int32_t>(frames.size()), 4));
