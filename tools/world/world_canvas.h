@@ -41,4 +41,13 @@ class Canvas {
   std::vector<uint8_t> pixels_;
 };
 
+// The world's palette, shared by every picture the tool draws.
+inline constexpr Canvas::Colour kWhite{255, 255, 255, 255};
+inline constexpr Canvas::Colour kInk{24, 28, 44, 255};
+inline constexpr Canvas::Colour kMoss{58, 96, 70, 255};
+inline constexpr Canvas::Colour kHeather{120, 84, 140, 255};
+inline constexpr Canvas::Colour kMist{206, 214, 226, 255};
+inline constexpr Canvas::Colour kGold{230, 190, 90, 255};
+inline constexpr Canvas::Colour kClear{0, 0, 0, 0};
+
 }  // namespace vaelmoor::world

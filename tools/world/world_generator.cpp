@@ -24,13 +24,6 @@ constexpr const char* kAreaFolder = "zKorea";
 // Every interface file of the world sits in one interface folder, "Ui/<kUiFolder>".
 constexpr const char* kUiFolder = "Main";
 
-constexpr Colour kWhite{255, 255, 255, 255};
-constexpr Colour kInk{24, 28, 44, 255};
-constexpr Colour kMoss{58, 96, 70, 255};
-constexpr Colour kHeather{120, 84, 140, 255};
-constexpr Colour kMist{206, 214, 226, 255};
-constexpr Colour kGold{230, 190, 90, 255};
-constexpr Colour kClear{0, 0, 0, 0};
 
 struct TableRow {
   std::u16string file;

@@ -10,16 +10,9 @@ namespace {
 
 using Colour = Canvas::Colour;
 
-constexpr Colour kWhite{255, 255, 255, 255};
-constexpr Colour kInk{24, 28, 44, 255};
 constexpr Colour kPanel{20, 24, 40, 225};
-constexpr Colour kMoss{58, 96, 70, 255};
 constexpr Colour kMossLight{84, 136, 98, 255};
-constexpr Colour kHeather{120, 84, 140, 255};
-constexpr Colour kMist{206, 214, 226, 255};
-constexpr Colour kGold{230, 190, 90, 255};
 constexpr Colour kStone{92, 92, 104, 255};
-constexpr Colour kClear{0, 0, 0, 0};
 
 std::string Upper(std::string text) {
   for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
