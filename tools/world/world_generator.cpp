@@ -24,7 +24,6 @@ constexpr const char* kAreaFolder = "zKorea";
 // Every interface file of the world sits in one interface folder, "Ui/<kUiFolder>".
 constexpr const char* kUiFolder = "Main";
 
-
 struct TableRow {
   std::u16string file;
   size_t record_size;
