@@ -3,11 +3,13 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <deque>
 #include <mutex>
 
 #include "platform/backend.h"
 #include "platform/code_page.h"
 #include "platform/log_sink.h"
+#include "platform/message_queue.h"
 #include "platform/wide_text.h"
 
 namespace vaelmoor {
@@ -74,6 +76,67 @@ bool ShowSdlBox(const std::string& text, const std::string& caption, uint32_t fl
   return true;
 }
 
+void WriteToLog(const std::string& text, const std::string& caption) {
+  std::fprintf(stderr, "[%s] %s\n", caption.c_str(), text.c_str());
+  PlatformLog("message box [" + caption + "] " + text);
+}
+
+// The visible box, or the log when none can be shown; main thread.
+int ShowOnMainThread(const std::string& text, const std::string& caption, uint32_t flags) {
+  int answer = DefaultMessageBoxAnswer(flags);
+  if (ShowSdlBox(text, caption, flags, answer)) return answer;
+  WriteToLog(text, caption);
+  return answer;
+}
+
+// Boxes asked for by other threads, shown by the main thread's message pump. On X11 SDL shows a
+// box by forking a process that shares the main window's display connection: from a worker
+// that loses the main window and leaves the worker waiting on the box, so a client that is
+// asked to close cannot join it.
+struct PendingBox {
+  std::string text;
+  std::string caption;
+  uint32_t flags = 0;
+};
+
+struct PendingBoxes {
+  std::mutex mutex;
+  std::deque<PendingBox> boxes;
+  int pump = 0;
+};
+
+PendingBoxes& Pending() {
+  static PendingBoxes pending;
+  return pending;
+}
+
+void ShowPendingBoxes() {
+  PendingBoxes& pending = Pending();
+  for (;;) {
+    PendingBox box;
+    {
+      std::lock_guard lock(pending.mutex);
+      if (pending.boxes.empty()) {
+        RemoveMessagePump(pending.pump);
+        pending.pump = 0;
+        return;
+      }
+      box = std::move(pending.boxes.front());
+      pending.boxes.pop_front();
+    }
+    ShowOnMainThread(box.text, box.caption, box.flags);
+  }
+}
+
+void PostToMainThread(std::string text, std::string caption, uint32_t flags) {
+  PendingBoxes& pending = Pending();
+  std::lock_guard lock(pending.mutex);
+  pending.boxes.push_back(PendingBox{std::move(text), std::move(caption), flags});
+  // A fresh registration each time: a reset of the queue (tests) drops the pump with the rest.
+  if (pending.pump != 0) RemoveMessagePump(pending.pump);
+  pending.pump = AddMessagePump(&ShowPendingBoxes);
+}
+
 }  // namespace
 
 int DefaultMessageBoxAnswer(uint32_t flags) {
@@ -88,12 +151,18 @@ int ShowMessageBox(std::u16string_view text, std::u16string_view caption, uint32
     hook = g_hook;
   }
   if (hook) return hook(MessageBoxRecord{std::u16string(text), std::u16string(caption), flags});
-  const std::string text8 = Utf16ToUtf8(text);
-  const std::string caption8 = Utf16ToUtf8(caption);
-  int answer = DefaultMessageBoxAnswer(flags);
-  if (!IsHeadless() && ShowSdlBox(text8, caption8, flags, answer)) return answer;
-  std::fprintf(stderr, "[%s] %s\n", caption8.c_str(), text8.c_str());
-  PlatformLog("message box [" + caption8 + "] " + text8);
+  std::string text8 = Utf16ToUtf8(text);
+  std::string caption8 = Utf16ToUtf8(caption);
+  const int answer = DefaultMessageBoxAnswer(flags);
+  if (IsHeadless()) {
+    WriteToLog(text8, caption8);
+    return answer;
+  }
+  // Before the main thread first reads its queue nothing else runs yet: start-up's boxes are
+  // shown at once.
+  if (!MessageQueueBoundElsewhere()) return ShowOnMainThread(text8, caption8, flags);
+  // Another thread goes on with the default answer; the main thread shows the box.
+  PostToMainThread(std::move(text8), std::move(caption8), flags);
   return answer;
 }
 

@@ -50,9 +50,11 @@ struct MessageBoxRecord {
 };
 
 // Shows a modal box and returns the button pressed (IDOK, IDYES, ...). With a hook installed the
-// hook alone answers. Otherwise, with a display, an SDL message box (call from the main thread;
-// workers post to it instead); headless, the box is written to standard error and the platform
-// log and answered with its default button. A box that can't be shown answers the same way.
+// hook alone answers. Otherwise, with a display, an SDL message box; asked for by a thread other
+// than the main one (the message queue's), the box is handed to the main thread, shown at its
+// next message pump, and the caller goes on at once with the default button. Headless, the box
+// is written to standard error and the platform log and answered with its default button. A box
+// that can't be shown is written and answered the same way.
 int ShowMessageBox(std::u16string_view text, std::u16string_view caption, uint32_t flags);
 // Narrow text and caption are in the service code page.
 int ShowMessageBoxA(std::string_view text, std::string_view caption, uint32_t flags);

@@ -134,6 +134,11 @@ bool OnMessageQueueThread() {
   return IsMainLocked(Q());
 }
 
+bool MessageQueueBoundElsewhere() {
+  std::lock_guard lock(Q().mutex);
+  return Q().mainThread && !IsMainLocked(Q());
+}
+
 void PostWindowMessage(uint32_t message, uint64_t wParam, int64_t lParam) {
   {
     std::lock_guard lock(Q().mutex);

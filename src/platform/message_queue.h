@@ -18,6 +18,8 @@ using WindowProcedure = std::function<int64_t(uint32_t message, uint64_t wParam,
 
 void BindMessageQueueToThisThread();
 bool OnMessageQueueThread();
+// True when the queue is bound to a thread other than the caller's (false while unbound).
+bool MessageQueueBoundElsewhere();
 
 // Appends to the queue and wakes a waiting main thread. Any thread. Always succeeds.
 void PostWindowMessage(uint32_t message, uint64_t wParam = 0, int64_t lParam = 0);

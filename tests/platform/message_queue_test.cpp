@@ -162,6 +162,21 @@ TEST_F(MessageQueueTest, TimersFireOnTheTickClockOncePerInterval) {
   EXPECT_FALSE(PeekWindowMessage(m));
 }
 
+// Whether a caller is off the main thread: only once a main thread is bound, and only for the
+// others (message boxes asked for by workers are handed to the main thread on this answer).
+TEST(MessageQueueBinding, BoundElsewhereOnlyForOtherThreads) {
+  ResetMessageQueue();
+  bool worker_sees = true;
+  std::thread([&] { worker_sees = MessageQueueBoundElsewhere(); }).join();
+  EXPECT_FALSE(worker_sees) << "nothing is bound yet";
+  EXPECT_FALSE(MessageQueueBoundElsewhere());
+  BindMessageQueueToThisThread();
+  EXPECT_FALSE(MessageQueueBoundElsewhere());
+  std::thread([&] { worker_sees = MessageQueueBoundElsewhere(); }).join();
+  EXPECT_TRUE(worker_sees);
+  ResetMessageQueue();
+}
+
 TEST(WindowMessageValues, MatchWindows) {
   EXPECT_EQ(WM_USER, 0x400u);
   EXPECT_EQ(WM_QUIT, 0x12u);
