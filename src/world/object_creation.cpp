@@ -40,12 +40,9 @@ void ApplyCreation(jObject& object, const CreationValues& values) {
   SetMovementFlag(object, values.movementFlag);
   object.color = -1;
 }
-
-namespace {
-
-CreationValues Values(jSprite* sprite, jMotionSet* motionSet, int32_t typeId, int32_t motion,
-                      double x, double y, int32_t drawMode, int8_t direction, float scale,
-                      uint8_t movementFlag) {
+CreationValues MakeCreationValues(jSprite* sprite, jMotionSet* motionSet, int32_t typeId,
+                                  int32_t motion, double x, double y, int32_t drawMode,
+                                  int8_t direction, float scale, uint8_t movementFlag) {
   CreationValues values;
   values.sprite = sprite;
   values.motionSet = motionSet;
@@ -59,6 +56,8 @@ CreationValues Values(jSprite* sprite, jMotionSet* motionSet, int32_t typeId, in
   values.movementFlag = movementFlag;
   return values;
 }
+
+namespace {
 
 template <class T>
 T* Create(T* object, const CreationValues& values) {
@@ -98,8 +97,8 @@ jObject_Player* jProject::CreatePlayer(jSprite* sprite, jMotionSet* motionSet, i
                                        int32_t motion, double x, double y, int32_t drawMode,
                                        int8_t direction, float scale) {
   if (sprite == nullptr || motionSet == nullptr) return nullptr;
-  return Create(GetFreePlayer(),
-                Values(sprite, motionSet, typeId, motion, x, y, drawMode, direction, scale, 1));
+  return Create(GetFreePlayer(), MakeCreationValues(sprite, motionSet, typeId, motion, x, y,
+                                                    drawMode, direction, scale, 1));
 }
 
 jObject_PlayerShadow* jProject::CreatePlayerShadow(jSprite* sprite, jMotionSet* motionSet,
@@ -107,8 +106,9 @@ jObject_PlayerShadow* jProject::CreatePlayerShadow(jSprite* sprite, jMotionSet* 
                                                    double y, int32_t drawMode, int8_t direction,
                                                    float scale, uint8_t own) {
   if (sprite == nullptr || motionSet == nullptr) return nullptr;
-  return Create(OwnOrFree(playerShadows, own),
-                Values(sprite, motionSet, typeId, motion, x, y, drawMode, direction, scale, 1));
+  return Create(
+      OwnOrFree(playerShadows, own),
+      MakeCreationValues(sprite, motionSet, typeId, motion, x, y, drawMode, direction, scale, 1));
 }
 
 namespace {
@@ -117,8 +117,8 @@ jObject_PET* CreatePetIn(ObjectPool<jObject_PET>& pool, jSprite* sprite, jMotion
                          int32_t typeId, int32_t motion, int32_t drawMode, int8_t direction,
                          float scale, uint8_t own) {
   if (sprite == nullptr || motionSet == nullptr) return nullptr;
-  CreationValues values =
-      Values(sprite, motionSet, typeId, motion, 0.0, 0.0, drawMode, direction, scale, 1);
+  CreationValues values = MakeCreationValues(sprite, motionSet, typeId, motion, 0.0, 0.0, drawMode,
+                                             direction, scale, 1);
   values.hasPosition = false;  // the caller positions the pet
   values.secondStatus = 1;
   return Create(OwnOrFree(pool, own), values);
@@ -142,8 +142,9 @@ jObject_Effect* jProject::CreateEffect(jSprite* sprite, jMotionSet* motionSet, i
                                        int32_t motion, double x, double y, int32_t drawMode,
                                        int8_t direction, float scale, uint8_t option) {
   if (sprite == nullptr || motionSet == nullptr) return nullptr;
-  jObject_Effect* effect = Create(GetFreeEffect(), Values(sprite, motionSet, typeId, motion, x, y,
-                                                          drawMode, direction, scale, 0));
+  jObject_Effect* effect = Create(
+      GetFreeEffect(),
+      MakeCreationValues(sprite, motionSet, typeId, motion, x, y, drawMode, direction, scale, 0));
   if (effect != nullptr) effect->kindFlag = option;
   return effect;
 }
@@ -152,8 +153,8 @@ jObject_Item* jProject::CreateItem(jSprite* sprite, jMotionSet* motionSet, int32
                                    int32_t motion, double x, double y, int32_t drawMode,
                                    int8_t direction, float scale) {
   if (sprite == nullptr || motionSet == nullptr) return nullptr;
-  return Create(GetFreeItem(),
-                Values(sprite, motionSet, typeId, motion, x, y, drawMode, direction, scale, 0));
+  return Create(GetFreeItem(), MakeCreationValues(sprite, motionSet, typeId, motion, x, y, drawMode,
+                                                  direction, scale, 0));
 }
 
 jObject_Instantly_Item* jProject::CreateInstantItem(jSprite* sprite, jMotionSet* motionSet,
@@ -161,24 +162,24 @@ jObject_Instantly_Item* jProject::CreateInstantItem(jSprite* sprite, jMotionSet*
                                                     double y, int32_t drawMode, int8_t direction,
                                                     float scale) {
   if (sprite == nullptr || motionSet == nullptr) return nullptr;
-  return Create(GetFreeInstantItem(),
-                Values(sprite, motionSet, typeId, motion, x, y, drawMode, direction, scale, 0));
+  return Create(GetFreeInstantItem(), MakeCreationValues(sprite, motionSet, typeId, motion, x, y,
+                                                         drawMode, direction, scale, 0));
 }
 
 jObject_Object* jProject::CreateMapObjectEx(jSprite* sprite, jMotionSet* motionSet, int32_t typeId,
                                             int32_t motion, double x, double y, int32_t kind,
                                             int32_t drawMode, int8_t direction, float scale) {
   if (sprite == nullptr || motionSet == nullptr) return nullptr;
-  return Create(GetFreeObject(kind),
-                Values(sprite, motionSet, typeId, motion, x, y, drawMode, direction, scale, 1));
+  return Create(GetFreeObject(kind), MakeCreationValues(sprite, motionSet, typeId, motion, x, y,
+                                                        drawMode, direction, scale, 1));
 }
 
 jObject_Other* jProject::CreateOtherEx(jSprite* sprite, jMotionSet* motionSet, int32_t typeId,
                                        int32_t motion, double x, double y, int32_t drawMode,
                                        int8_t direction, float scale) {
   if (sprite == nullptr || motionSet == nullptr) return nullptr;
-  return Create(GetFreeOther(),
-                Values(sprite, motionSet, typeId, motion, x, y, drawMode, direction, scale, 1));
+  return Create(GetFreeOther(), MakeCreationValues(sprite, motionSet, typeId, motion, x, y,
+                                                   drawMode, direction, scale, 1));
 }
 
 jObject_Object* jProject::CreateMapObject(ObjectTypeRecord* type, double x, double y,
@@ -190,8 +191,8 @@ jObject_Object* jProject::CreateMapObject(ObjectTypeRecord* type, double x, doub
   jSprite* sprite = GetObjectSprite(type->spriteFile.view());
   jMotionSet* motionSet = GetObjectMotion(type->motionFile.view());
   if (sprite == nullptr || motionSet == nullptr) return nullptr;
-  ApplyCreation(*object, Values(sprite, motionSet, type->typeId, type->motionIndex, x, y, drawMode,
-                                direction, scale, type->movementFlag));
+  ApplyCreation(*object, MakeCreationValues(sprite, motionSet, type->typeId, type->motionIndex, x,
+                                            y, drawMode, direction, scale, type->movementFlag));
   SetWalkSpeed(*object, type->walkSpeed);
   object->recordValue = static_cast<uint16_t>(type->value & 0xFFFF);
   return object;
@@ -216,8 +217,8 @@ jObject_Monster* jProject::CreateMonster(MonsterTypeRecord* type, double x, doub
   jSprite* sprite = GetMonsterSprite(type->spriteFile.view());
   jMotionSet* motionSet = GetMonsterMotion(type->motionFile.view());
   if (sprite == nullptr || motionSet == nullptr) return nullptr;
-  CreationValues values = Values(sprite, motionSet, type->typeId, type->motionIndex, x, y, drawMode,
-                                 direction, 1.0f, type->movementFlag);
+  CreationValues values = MakeCreationValues(sprite, motionSet, type->typeId, type->motionIndex, x,
+                                             y, drawMode, direction, 1.0f, type->movementFlag);
   values.drawLayer = drawLayer;
   ApplyCreation(*monster, values);
   CopyMonsterType(*monster, *type);
@@ -240,8 +241,9 @@ jObject_Monster* jProject::CreatePlacedMonster(MonsterSpawn* spawn, int32_t draw
   jSprite* sprite = GetObjectSprite(type.spriteFile.view());
   jMotionSet* motionSet = GetObjectMotion(type.motionFile.view());
   if (sprite == nullptr || motionSet == nullptr) return nullptr;
-  ApplyCreation(*monster, Values(sprite, motionSet, type.typeId, type.motionIndex, at.x, at.y,
-                                 drawMode, at.direction, at.scale, type.movementFlag));
+  ApplyCreation(*monster,
+                MakeCreationValues(sprite, motionSet, type.typeId, type.motionIndex, at.x, at.y,
+                                   drawMode, at.direction, at.scale, type.movementFlag));
   CopyMonsterType(*monster, type);
   return monster;
 }
@@ -255,8 +257,9 @@ jObject_Other* jProject::CreatePlacedOther(ObjectPlacement* placement, int32_t d
   jMotionSet* motionSet = GetObjectMotion(type.motionFile.view());
   if (sprite == nullptr || motionSet == nullptr) return nullptr;
   ApplyCreation(*other,
-                Values(sprite, motionSet, type.typeId, type.motionIndex, placement->x, placement->y,
-                       drawMode, placement->direction, placement->scale, type.movementFlag));
+                MakeCreationValues(sprite, motionSet, type.typeId, type.motionIndex, placement->x,
+                                   placement->y, drawMode, placement->direction, placement->scale,
+                                   type.movementFlag));
   SetWalkSpeed(*other, type.walkSpeed);
   other->recordValueA = type.firstValue;
   other->recordValueB = type.value & 0xFFFF;
@@ -274,8 +277,9 @@ void PlaceNpc(Npc& npc, const Type& type, const ObjectPlacement& at, jSprite* sp
   npc.chatScriptPath = ChatScriptPath();
   npc.stateValue16 = 0;
   npc.stateValue32 = 0;
-  CreationValues values = Values(sprite, motionSet, type.typeId, type.motionIndex, at.x, at.y,
-                                 drawMode, at.direction, at.scale, type.movementFlag);
+  CreationValues values =
+      MakeCreationValues(sprite, motionSet, type.typeId, type.motionIndex, at.x, at.y, drawMode,
+                         at.direction, at.scale, type.movementFlag);
   values.secondStatus = secondStatus;
   ApplyCreation(npc, values);
   SetWalkSpeed(npc, type.walkSpeed);

@@ -49,5 +49,8 @@ struct CreationValues {
   uint8_t movementFlag = 1;
 };
 void ApplyCreation(jObject& object, const CreationValues& values);
+CreationValues MakeCreationValues(jSprite* sprite, jMotionSet* motionSet, int32_t typeId,
+                                  int32_t motion, double x, double y, int32_t drawMode,
+                                  int8_t direction, float scale, uint8_t movementFlag);
 
 }  // namespace vaelmoor

@@ -332,17 +332,8 @@ jObject_MyPlayer* jProject::CreateMyPlayer(jSprite* sprite, jMotionSet* motionSe
   if (sprite == nullptr || motionSet == nullptr) return nullptr;
   myPlayer_ = std::make_unique<jObject_MyPlayer>();
   myPlayer_->Reset();
-  CreationValues values;
-  values.sprite = sprite;
-  values.motionSet = motionSet;
-  values.typeId = typeId;
-  values.motion = motion;
-  values.x = x;
-  values.y = y;
-  values.drawMode = drawMode;
-  values.direction = direction;
-  values.scale = scale;
-  ApplyCreation(*myPlayer_, values);
+  ApplyCreation(*myPlayer_, MakeCreationValues(sprite, motionSet, typeId, motion, x, y, drawMode,
+                                               direction, scale, 1));
   return myPlayer_.get();
 }
 
