@@ -227,9 +227,9 @@ static bool CurveStep(jObject& o, double tx, double ty, CurveKind kind) {
     o.y = ty;
     return true;
   }
-  // A standing object (speed 0 or less) aims at the target itself instead of dividing by 0.
+  // A standing object (speed 0) aims at the target itself instead of dividing by 0.
   float k = 0.0f;
-  if (s > 0.0f) {
+  if (s != 0.0f) {
     if (kind == CurveKind::kNormal) {
       k = dist * 30.0f / s;
     } else if (kind == CurveKind::kWide) {

@@ -281,6 +281,27 @@ TEST(ObjectMovementTest, CurveTowardBendsAfterAStraightFirstStep) {
   EXPECT_EQ(o.x, 10.0);
 }
 
+// A negative speed is no division by zero: the aim point still follows the old direction, on
+// the side the sign of k gives, and the step runs away from it.
+TEST(ObjectMovementTest, CurvingWithANegativeSpeedAimsByTheSignedFactor) {
+  struct Case {
+    const char* name;
+    bool (jObject::*step)(double, double);
+    double x, y;  // k = -600 (aim -600, 100), 400 (aim 400, 100), 200 (aim 200, 100)
+  };
+  for (const Case& c :
+       std::vector<Case>{{"normal", &jObject::CurveToward, 4.93197, -0.82199},
+                         {"wide", &jObject::CurveTowardWide, -4.85071, -1.21268},
+                         {"loose", &jObject::CurveTowardLoose, -4.47214, -2.23607}}) {
+    jObject o;
+    o.dirX = 1.0f;
+    o.moveSpeed = -5.0f;
+    EXPECT_FALSE((o.*c.step)(0.0, 100.0)) << c.name;
+    EXPECT_NEAR(o.x, c.x, 1e-4) << c.name;
+    EXPECT_NEAR(o.y, c.y, 1e-4) << c.name;
+  }
+}
+
 TEST(ObjectMovementTest, CurvingWithoutSpeedStaysFinite) {
   jObject o;
   o.dirX = 1.0f;
