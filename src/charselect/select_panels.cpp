@@ -287,7 +287,7 @@ bool MyCharSelect::ServerPanelClick(jObject* object) {
   if (selected_server_ != remembered_server_) return false;
   SelectScene* scene = Scene();
   if (scene == nullptr || !scene->HitTest(*object, click_x_, click_y_)) return false;
-  GetCharSelectServices().play_sound_b(401, kClickSound);
+  GetCharSelectServices().play_sound(401, kClickSound);
   if (k != selected_server_) selected_channel_ = -1;
   if (object->GetMotion() == 1) {
     selected_server_ = k;

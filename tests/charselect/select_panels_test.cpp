@@ -381,6 +381,24 @@ TEST_F(PanelTest, ServerButtonClickIsRefusedForTheAlreadySelectedServer) {
   EXPECT_TRUE(sounds.empty());
 }
 
+TEST_F(PanelTest, ServerButtonClickPicksTheHoveredServerWithTheEffectSound) {
+  auto chapter = CreatedChapter();
+  chapter->SetChannelIndex(3);
+  constexpr Rect kSecondServer{500, 300, 560, 330};
+  // Not hovered: the click only drops the channel choice.
+  scene.Add(select_ids::kServer0 + 1, kSecondServer, kButtonObjectKind, 0);
+  Click(*chapter, 510, 310);
+  EXPECT_EQ(chapter->GetServerIndex(), 0);
+  EXPECT_EQ(chapter->GetChannelIndex(), -1);
+  scene.Find(select_ids::kServer0 + 1)->SetAction(1);
+  Click(*chapter, 510, 310);
+  EXPECT_EQ(chapter->GetServerIndex(), 1);
+  EXPECT_EQ(chapter->remembered_server(), 1);
+  // The click sound is a plain effect, not the bank that skips a playing sound.
+  EXPECT_EQ(sounds, (std::vector<int32_t>{401, 401}));
+  EXPECT_TRUE(sounds_b.empty());
+}
+
 TEST_F(PanelTest, ServerDoubleClickConfirms) {
   auto chapter = CreatedChapter();
   Record(*chapter, 0, 0, 1, 10);

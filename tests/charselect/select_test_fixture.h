@@ -157,7 +157,7 @@ class CharSelectTest : public ScratchDirTest {
       return std::u16string(u"text");
     };
     s.play_sound = [this](int32_t id, std::string_view) { sounds.push_back(id); };
-    s.play_sound_b = [this](int32_t id, std::string_view) { sounds.push_back(id); };
+    s.play_sound_b = [this](int32_t id, std::string_view) { sounds_b.push_back(id); };
     s.restart_music = [this](bool start) { music_restarts.push_back(start); };
     s.set_effect_volume = [this](int32_t v) { effect_volumes.push_back(v); };
     s.effect_volume = [] { return 80; };
@@ -225,6 +225,7 @@ class CharSelectTest : public ScratchDirTest {
   std::vector<int32_t> messages;
   std::vector<int32_t> kinds;
   std::vector<int32_t> sounds;
+  std::vector<int32_t> sounds_b;
   std::vector<bool> music_restarts;
   std::vector<int32_t> effect_volumes;
   std::vector<std::u16string> log;
