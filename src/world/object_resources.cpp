@@ -226,33 +226,35 @@ jMotionSet* jProject::GetUnitedMotion(std::u16string_view name, int32_t kind, in
 
 namespace {
 
+// A full list still finds what it holds: only a list with nothing loaded, or a count the list
+// cannot hold, finds nothing.
 template <class Resource>
-Resource* FindFilled(SceneResourceList<Resource>* list, int32_t maxCount, std::u16string_view name,
+Resource* FindFilled(SceneResourceList<Resource>* list, std::u16string_view name,
                      std::u16string_view path) {
-  if (list == nullptr || list->count < 1 || list->count > maxCount) return nullptr;
+  if (list == nullptr || list->count < 1 || list->count > list->capacity) return nullptr;
   return list->Find(name, path);
 }
 
 template <class Resource>
 Resource* FindUnited(SceneResourceList<Resource>* list, int32_t count, std::u16string_view name,
                      std::u16string_view path) {
-  if (list == nullptr || count < 0 || count > list->capacity - 1) return nullptr;
+  if (list == nullptr || count < 0 || count > list->capacity) return nullptr;
   return list->Find(name, path);
 }
 
 }  // namespace
 
 jSprite* jProject::FindObjectSprite(std::u16string_view name) {
-  return FindFilled(objectSprites.get(), kObjectResourceCapacity - 1, name, ResourcePath(name));
+  return FindFilled(objectSprites.get(), name, ResourcePath(name));
 }
 jMotionSet* jProject::FindObjectMotion(std::u16string_view name) {
-  return FindFilled(objectMotions.get(), kObjectResourceCapacity - 1, name, ResourcePath(name));
+  return FindFilled(objectMotions.get(), name, ResourcePath(name));
 }
 jSprite* jProject::FindMonsterSprite(std::u16string_view name) {
-  return FindFilled(monsterSprites.get(), kMonsterResourceCapacity - 1, name, ResourcePath(name));
+  return FindFilled(monsterSprites.get(), name, ResourcePath(name));
 }
 jMotionSet* jProject::FindMonsterMotion(std::u16string_view name) {
-  return FindFilled(monsterMotions.get(), kMonsterResourceCapacity - 1, name, ResourcePath(name));
+  return FindFilled(monsterMotions.get(), name, ResourcePath(name));
 }
 jSprite* jProject::FindUnitedSprite(std::u16string_view name, int32_t kind) {
   if (kind < 0 || kind > 2) return nullptr;

@@ -56,6 +56,10 @@ TEST_F(ResourceListTest, TheThreeHundredFirstSpriteIsRefusedWithItsWarning) {
   EXPECT_EQ(s.GetObjectSprite(u"/Data/S/s0.spr"), loaded[0]);
   EXPECT_EQ(s.GetObjectSprite(u"/Data/S/s299.spr"), loaded[299]);
   EXPECT_EQ(s.spriteNameCount, 300);
+  // The finder still finds them in the full list.
+  EXPECT_EQ(s.FindObjectSprite(u"/Data/S/s0.spr"), loaded[0]);
+  EXPECT_EQ(s.FindObjectSprite(u"/Data/S/s299.spr"), loaded[299]);
+  EXPECT_EQ(s.FindObjectSprite(u"/Data/S/s300.spr"), nullptr);
 }
 
 TEST_F(ResourceListTest, GmWarningsAreForLevelsOneAndTwoOnly) {
@@ -131,6 +135,22 @@ TEST_F(UnitedListTest, ASpiritLookLandsInTheSlotOfItsIdWhateverTheCount) {
   // An id the look table does not hold gets no slot.
   EXPECT_EQ(s.GetUnitedSprite(u"/Data/Seance/b.spr", 2, 0, 6000999, 0), nullptr);
   EXPECT_EQ(s.GetUnitedSprite(u"/Data/Seance/b.spr", 3, 0, 6000101, 0), nullptr);
+}
+
+TEST_F(UnitedListTest, AFullListStillFindsWhatItHolds) {
+  jProject& s = scene();
+  // Thirty loads into the slot of one look fill the spirit list (it counts loads).
+  jSprite* last = nullptr;
+  for (int32_t i = 0; i < kUnitedCapacity[2]; ++i) {
+    const std::string stem = "/Data/Seance/f" + std::to_string(i);
+    test::WriteTestSprite("." + stem + ".spr", stem + ".spr");
+    last = s.GetUnitedSprite(test::Wide(stem + ".spr"), 2, 0, 6000100, 0);
+    ASSERT_NE(last, nullptr) << i;
+  }
+  ASSERT_EQ(s.unitedSpriteCounts[2], kUnitedCapacity[2]);
+  EXPECT_EQ(s.FindUnitedSprite(u"/Data/Seance/f29.spr", 2), last);
+  EXPECT_EQ(s.GetUnitedSprite(u"/Data/Seance/f29.spr", 2, 0, 6000100, 0), last);
+  EXPECT_EQ(s.FindUnitedSprite(u"/Data/Seance/none.spr", 2), nullptr);
 }
 
 class MonsterTypeTest : public test::SceneTest {
