@@ -142,6 +142,18 @@ TEST(GameObjectTest, RoundTenthRoundsHalfWayUpwards) {
   EXPECT_FLOAT_EQ(RoundTenth(2.25f), 2.3f);
 }
 
+// The float form widens first: 0.35f is 0.349999994 and rounds down, where float intermediates
+// would give 0.4; the same for -999.95f, stored as -999.950012.
+TEST(GameObjectTest, RoundTenthOnAFloatRoundsTheWidenedValue) {
+  struct Case {
+    float in, out;
+  };
+  for (const Case& c : std::vector<Case>{
+           {0.35f, 0.3f}, {0.45f, 0.4f}, {-999.95f, -1000.0f}, {2.25f, 2.3f}, {-2.25f, -2.2f}}) {
+    EXPECT_EQ(RoundTenth(c.in), c.out) << c.in;
+  }
+}
+
 TEST(GameObjectTest, PositionsAreRoundedWhereStoredAndHandedOut) {
   jObject o;
   o.SetPos(10.04, 10.05);

@@ -84,6 +84,28 @@ TEST_F(ObjectGeometryTest, FacingLeftMirrorsTheOffsetButKeepsTheBoxWidth) {
   EXPECT_EQ(oy, -40);
 }
 
+// Each step of the box truncates on its own: the scaled size, the integer half, the corner and
+// the sum with the scaled offset (toward zero, also left of the view).
+TEST_F(ObjectGeometryTest, ScaledAndMirroredBoxesTruncateStepByStep) {
+  struct Case {
+    float scale;
+    int8_t facing;
+    double x;
+    Rect box;
+  };
+  for (const Case& c : std::vector<Case>{{1.5f, 1, 300.0, {185, 98, 245, 143}},
+                                         {1.5f, -1, 300.0, {155, 98, 215, 143}},
+                                         {0.55f, -1, 300.0, {183, 130, 205, 146}},
+                                         {1.0f, 1, 50.5, {-59, 115, -19, 145}}}) {
+    o.SetScale(c.scale);
+    o.SetDirection(c.facing);
+    o.x = c.x;
+    Rect box;
+    ASSERT_TRUE(o.GetDrawBox(view, &box));
+    EXPECT_EQ(box, c.box) << c.scale << " facing " << int{c.facing} << " x " << c.x;
+  }
+}
+
 TEST_F(ObjectGeometryTest, OperationsWithoutAFrameRecordFail) {
   o.motionSet = nullptr;
   int32_t a = 7, b = 7;
