@@ -331,9 +331,11 @@ bool jProject::CreateFixedObjects() {
   for (int32_t i = 0; i < placementCounts[kPlacementKind8]; ++i)
     CreatePlacedObject(&placements[kPlacementKind8][i], 8, 1);
 
+  // The lists are gone until the next load reads them.
   for (auto& list : placements) list.clear();
   monsterSpawns.clear();
   placementCounts.fill(0);
+  placementsExist = false;
   return true;
 }
 

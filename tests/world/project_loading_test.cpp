@@ -94,6 +94,7 @@ TEST_F(ProjectLoadTest, LoadsTheFixedObjectsOfEveryPlacementList) {
   EXPECT_EQ(s.layerExtents[0], (Rect{0, 0, 2048, 768}));
   EXPECT_EQ(s.layerExtents[3], (Rect{0, 0, 1500, 900}));
   EXPECT_EQ(s.placementCounts[kPlacementKind4], 0);
+  EXPECT_FALSE(s.LinkPlacements());  // no placement lists left to link
   EXPECT_NE(s.FindObjectType(10), nullptr);
   EXPECT_EQ(s.FindObjectType(0), nullptr);
 }
