@@ -453,6 +453,8 @@ bool MyCharSelect::ChannelPanelClick(jObject* object) {
 }
 
 bool MyCharSelect::ChannelPanelDoubleClick(jObject* object) {
+  // A fading panel takes no double click: a fade-out is already on its way to another panel.
+  if (panel_alpha_ < 255.0f) return false;
   if (current_panel_ != kPanelChannel || object == nullptr || object->inUse == 0) return false;
   const int32_t id = object->typeId;
   if (id < select_ids::kChannel0 || id > select_ids::kChannel0 + 15) return false;

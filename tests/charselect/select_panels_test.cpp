@@ -274,6 +274,31 @@ TEST_F(ConnectTest, DoubleClickDuringAFadeDoesNothing) {
   EXPECT_TRUE(sounds.empty());
 }
 
+TEST_F(ConnectTest, ChannelDoubleClickDuringAFadeDoesNothing) {
+  struct Case {
+    const char* what;
+    float alpha;
+    bool leaving;
+    size_t selects;
+  };
+  const Case cases[] = {{"fading in", 119.0f, false, 0},
+                        {"fading out towards the server list", 136.0f, true, 0},
+                        {"fully shown", 255.0f, false, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    selects.clear();
+    sounds.clear();
+    auto chapter = ChannelPanel(1, 10);
+    chapter->SetChannelIndex(2);
+    chapter->set_panel_alpha(c.alpha);
+    chapter->set_channel_panel_leaving(c.leaving);
+    DoubleClick(*chapter, 510, 270);
+    EXPECT_EQ(selects.size(), c.selects);
+    EXPECT_EQ(chapter->GetChannelIndex(), c.selects == 0 ? 2 : 0);
+    EXPECT_EQ(sounds.empty(), c.selects == 0);
+  }
+}
+
 TEST_F(ConnectTest, DoubleClickAcceptsExactlyNinetyPercentWithoutTheCrowdingPopup) {
   auto chapter = ChannelPanel(1, 90);
   AccountLevel = 1;
