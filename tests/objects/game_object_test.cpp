@@ -255,6 +255,33 @@ TEST(GameObjectTest, BaseOperationsGoThroughTheVirtualSlots) {
   EXPECT_TRUE(o.IsLastFrame());
 }
 
+// Kinds put their per-frame behaviour into slot 23 and keep state behind the setters: Reset and
+// the four-int form must reach the overrides.
+class SlotCountingObject : public OwnStateObject {
+ public:
+  bool ProcessInView(const Rect& view) override {
+    lastView = view;
+    ++processInViewCalls;
+    return true;
+  }
+  void SetScale(float value) override { ownScale = value; }
+  int processInViewCalls = 0;
+  Rect lastView;
+  float ownScale = 0.0f;
+};
+
+TEST(GameObjectTest, ResetAndTheRectangleFormGoThroughTheirSlots) {
+  SlotCountingObject o;
+  o.ownDelay = 9;
+  o.ownScale = 3.0f;
+  o.Reset();
+  EXPECT_EQ(o.ownDelay, 0);
+  EXPECT_FLOAT_EQ(o.ownScale, 1.0f);
+  EXPECT_TRUE(o.ProcessInViewRect(5000, 6000, 5100, 6100));  // far off: only the override decides
+  EXPECT_EQ(o.processInViewCalls, 1);
+  EXPECT_EQ(o.lastView, (Rect{5000, 6000, 5100, 6100}));
+}
+
 TEST(GameObjectTest, LoopingMotionStepsFramesAndFlagsTheTicksTheyEnd) {
   auto set = MakeMotionSet({{u"walk", {Frame(2), Frame(2), Frame(2)}}});
   jObject o;
