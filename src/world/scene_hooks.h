@@ -51,7 +51,7 @@ struct SceneHooks {
   std::function<int32_t()> own_condition_value;
   // The 16-bit switch value that shows or hides map-object types 3145002 and 3111046. Default: 0.
   std::function<int32_t()> map_switch_value;
-  // The own character's id (MyCharacterId). Default: the field state's value.
+  // The own character's id (MyCharacterId); the client wiring installs it. Default: 0.
   std::function<int32_t()> my_character_id;
   // The game-master level. Default: the login state's AccountLevel.
   std::function<int32_t()> account_level;
