@@ -150,6 +150,32 @@ TEST_F(SceneStepTest, ButtonHoverRules) {
   EXPECT_EQ(back->GetMotion(), 1);
 }
 
+// CONNECT takes the scene's hover rule on every panel (the channel panel's own hover pass covers
+// only its rows), and a button down never presses it.
+TEST_F(SceneStepTest, ConnectHoversOnEveryPanelButIsNeverPressed) {
+  auto chapter = CreatedChapter();
+  jObject* connect = scene.Add(select_ids::kConnect, {440, 720, 480, 745});
+  for (const int32_t panel : {kPanelServer, kPanelChannel}) {
+    SCOPED_TRACE(panel);
+    if (panel == kPanelChannel) {
+      chapter->ClosePanel(kPanelServer);
+      chapter->OpenPanel(kPanelChannel);
+      chapter->set_panel_alpha(255.0f);
+      connect->inUse = 1;
+    }
+    MouseX = 454;
+    MouseY = 731;
+    chapter->Update();
+    EXPECT_EQ(connect->GetMotion(), 1);
+    chapter->OnLButtonDown(nullptr, 0x0201, 0, 0, 454, 731);
+    EXPECT_EQ(connect->GetMotion(), 1);
+    MouseX = 10;
+    chapter->Update();
+    EXPECT_EQ(connect->GetMotion(), 0);
+  }
+  EXPECT_EQ(chapter->current_panel(), kPanelChannel);
+}
+
 TEST_F(SceneStepTest, CreatedPanelObjectsAreShownWithTheirMotion) {
   auto chapter = CreatedChapter();
   jObject* o = chapter->CreatePanelObject(nullptr, nullptr, 777, 2, 40, 50, 5, 0);
