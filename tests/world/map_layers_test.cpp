@@ -208,6 +208,72 @@ TEST_F(MapLayerTest, FarLayersUseTheirParallaxRectangleAndObjectAlpha) {
   EXPECT_EQ(server5.color, 0x01020304);  // the server-5 objects need server 5
 }
 
+TEST_F(MapLayerTest, LeaveOutRulesByKind) {
+  using Events = std::array<int8_t, 4>;
+  struct Case {
+    int32_t kind, type, theme, stage;
+    Events events;
+    int32_t traGr;
+    bool drawn;
+  };
+  const Events quiet{0, 0, 0, 0};
+  const Case cases[] = {
+      {1, 3109007, 42, 3, {2, 0, 0, 0}, 0, false},  // event running on theme 42
+      {1, 3109007, 42, 1, {0, 1, 0, 0}, 0, false},
+      {1, 3109007, 42, 3, quiet, 0, true},
+      {1, 3109007, 42, 6, {2, 0, 0, 0}, 0, true},  // stage outside 1..5
+      {1, 3380931, 42, 3, quiet, 0, false},        // list D
+      {1, 3380931, 42, 3, {2, 0, 3, 0}, 0, true},  // list D shown while both bytes run
+      {2, 3380931, 42, 2, quiet, 0, false},
+      {3, 3380931, 42, 2, quiet, 0, true},  // kind 3 leaves out 3380921 only
+      {3, 3380921, 42, 4, quiet, 0, false},
+      {4, 3380921, 42, 4, quiet, 0, false},
+      {4, 3380921, 41, 4, quiet, 0, true},
+      {4, 3360201, 10, 1, {0, 0, 0, 1}, 0, true},  // list A shown by byte 3
+      {8, 3109010, 10, 1, quiet, 0, false},
+      {8, 3109010, 10, 1, quiet, 1, true},
+      {8, 3360418, 10, 1, quiet, 0, false},  // list C
+      {8, 3360418, 10, 1, {0, 1, 0, 0}, 0, true},
+      {8, 3109010, 57, 1, quiet, 0, false},  // the bright maps leave them out too
+  };
+  jProject& s = scene();
+  for (const Case& c : cases) {
+    s.theme = c.theme;
+    s.stage = c.stage;
+    const Events events = c.events;
+    const int32_t traGr = c.traGr;
+    GetSceneHooks().event_state_bytes = [events] { return events; };
+    GetSceneHooks().tragr_event_value = [traGr] { return traGr; };
+    jObject_Object& o = Place(*s.MapObjectPool(c.kind), 0, c.type);
+    switch (c.kind) {
+      case 1:
+        s.DrawLayerObjects1(255, 1, 2, 3);
+        break;
+      case 2:
+        s.DrawLayerObjects2(255, 1, 2, 3);
+        break;
+      case 3:
+        s.DrawLayerObjects3(255, 1, 2, 3);
+        break;
+      case 4:
+        s.DrawLayerObjects4(255, 1, 2, 3);
+        break;
+      default:
+        s.DrawLayerObjects8(255, 1, 2, 3);
+        break;
+    }
+    EXPECT_EQ(o.color != 0x01020304, c.drawn)
+        << "kind " << c.kind << " type " << c.type << " theme " << c.theme << " stage " << c.stage;
+    o.inUse = 0;
+  }
+  // On the bright maps kind 8 is drawn white against the view.
+  s.theme = 57;
+  s.stage = 21;
+  jObject_Object& bright = Place(s.mapObjects8, 0, 3000001);
+  s.DrawLayerObjects8(255, 1, 2, 3);
+  EXPECT_EQ(static_cast<uint32_t>(bright.color), 0xFFFFFFFFu);
+}
+
 TEST_F(MapLayerTest, StrayMapObjectsAreReleased) {
   jProject& s = scene();
   s.mapView->worldRect = {0, 0, 2000, 1000};
