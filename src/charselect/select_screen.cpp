@@ -75,20 +75,13 @@ Point CharacterSlotStandPoint(int32_t slot) {
   return Point{kSlotCentreX + (column - 1) * kSlotSpacing, kSlotStandY};
 }
 
+// The replacing loaders empty the slot first and show the load-fail message themselves.
 bool MyCharSelect::ReloadSprite(std::unique_ptr<jSprite>& slot, const std::u16string& name) {
-  slot.reset();
-  if (LoadUISprite(slot, name) && slot) return true;
-  slot.reset();
-  ShowLoadFailMessage(name);
-  return false;
+  return LoadUISprite(slot, name) && slot;
 }
 
 bool MyCharSelect::ReloadMotionSet(std::unique_ptr<jMotionSet>& slot, const std::u16string& path) {
-  slot.reset();
-  if (LoadMotionSet(slot, path) && slot) return true;
-  slot.reset();
-  ShowLoadFailMessage(path);
-  return false;
+  return LoadMotionSet(slot, path) && slot;
 }
 
 void MyCharSelect::LoadSelectProject() {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "charselect/my_char_select.h"
+#include "platform/message_box.h"
+#include "resources/resource_services.h"
+#include "resources/sprite.h"
 #include "select_test_fixture.h"
 
 namespace vaelmoor::test {
@@ -174,6 +177,27 @@ TEST_F(SceneStepTest, ConnectHoversOnEveryPanelButIsNeverPressed) {
     EXPECT_EQ(connect->GetMotion(), 0);
   }
   EXPECT_EQ(chapter->current_panel(), kPanelChannel);
+}
+
+// A missing file is reported once to a game master of level 1 (level 2 also sees the reader's
+// own box), and its slot is left empty.
+TEST_F(SceneStepTest, MissingScreenFileIsReportedOnceAndLeavesItsSlotEmpty) {
+  const ResourceServices saved = GetResourceServices();
+  GetResourceServices().accountLevel = [] { return 1; };
+  MyCharSelect chapter;
+  RecordedMessageBoxes shown;
+  auto sprite = std::make_unique<jSprite>();
+  EXPECT_FALSE(chapter.ReloadSprite(sprite, u"missing_button.spr"));
+  EXPECT_EQ(sprite, nullptr);
+  auto motions = std::make_unique<jMotionSet>();
+  EXPECT_FALSE(chapter.ReloadMotionSet(motions, u"./Image/Ui/Motion/missing.mot"));
+  EXPECT_EQ(motions, nullptr);
+  const auto boxes = shown.boxes();
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[0].text.rfind(u"FileLoadFail [", 0), 0u);
+  EXPECT_NE(boxes[0].text.find(u"missing_button.spr]"), std::u16string::npos);
+  EXPECT_EQ(boxes[1].text, u"FileLoadFail [./Image/Ui/Motion/missing.mot]");
+  GetResourceServices() = saved;
 }
 
 TEST_F(SceneStepTest, CreatedPanelObjectsAreShownWithTheirMotion) {
