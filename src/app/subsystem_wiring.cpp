@@ -60,6 +60,7 @@
 #include "tables/resource_path_tbl.h"
 #include "tables/table_catalogue.h"
 #include "tables/table_services.h"
+#include "world/map_environment.h"
 #include "world/particle_manager.h"
 #include "world/scene_hooks.h"
 #include "world/scene_project.h"
@@ -737,6 +738,7 @@ void InstallWorldScene() {
     GetMyCharSelect().ResetList();
   });
   GetChapterHooks().channel_table_folder = [] { return Utf16ToUtf8(TableFolder()); };
+  hooks.load_project_environment = [] { GetProjectEnvTable().Load(kProjectEnvFile); };
   // The own character's id lives with the field state, which the scene does not link.
   GetSceneHooks().my_character_id = [] { return MyCharacterId; };
   InstallCharSelect();

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -53,6 +54,7 @@
 #include "tables/string_tbl.h"
 #include "tables/table_catalogue.h"
 #include "tables/tbl_file_builder.h"
+#include "world/map_environment.h"
 #include "world/particle_manager.h"
 #include "world/scene_project.h"
 
@@ -308,6 +310,30 @@ TEST_F(WiringTest, SceneStepMakesTheWorldSceneAndReleaseEndsIt) {
   GetStartupHooks().release_global_objects();
   EXPECT_EQ(g_pProject, nullptr);
   EXPECT_EQ(SceneParticles, nullptr);
+}
+
+// The start-up's environment step reads "./Data/Project/proenv.env" into the process-wide table.
+TEST_F(WiringTest, EnvironmentStepLoadsTheProjectEnvironmentFile) {
+  InstallSubsystems();
+  ASSERT_TRUE(GetStartupHooks().load_project_environment);
+  std::filesystem::create_directories("Data/Project");
+  const int32_t count = 1;
+  ProjectEnvFileRecord record{};
+  std::memcpy(record.name, "t3_s4.prj", 9);
+  record.values[0] = 2;
+  record.values[1] = 11;
+  std::ofstream file("Data/Project/proenv.env", std::ios::binary);
+  file.write(reinterpret_cast<const char*>(&count), sizeof count);
+  file.write(reinterpret_cast<const char*>(&record), sizeof record);
+  file.close();
+
+  GetStartupHooks().load_project_environment();
+  ASSERT_TRUE(GetProjectEnvTable().IsLoaded());
+  ProjectEnvRecord environment;
+  GetProjectEnvTable().Find(u"t3_s4.prj", environment);
+  EXPECT_EQ(environment.Name(), u"t3_s4.prj");
+  EXPECT_EQ(environment.values[0], 2);
+  EXPECT_EQ(environment.values[1], 11);
 }
 
 #if defined(VAELMOOR_WORLD_TOOL)
