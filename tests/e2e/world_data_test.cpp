@@ -5,6 +5,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <set>
 #include <string>
 #include <type_traits>
@@ -31,6 +32,7 @@
 #include "tables/table_catalogue_list.h"
 #include "tables/table_classes.h"
 #include "tables/table_services.h"
+#include "world/map_environment.h"
 #include "world/world_generator.h"
 #include "world/world_project.h"
 #include "world/world_select_screen.h"
@@ -637,6 +639,20 @@ TEST_F(WorldDataTest, ChannelBonusRowsLoadThroughTheChaptersPath) {
   ASSERT_TRUE(LoadChannelExpRows(u"./zKorea/table\\ChannelExp.etb", rows));
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0].values[2], 120);
+}
+
+// The start-up's environment table reads the world's file and holds the select project's
+// record, every value 0.
+TEST_F(WorldDataTest, ProjectEnvironmentHoldsTheSelectProject) {
+  Generate(LaunchForm::kArea);
+  auto table = std::make_unique<ProjectEnvTable>();
+  ASSERT_TRUE(table->Load(vaelmoor::kProjectEnvFile));
+  EXPECT_EQ(table->Count(), 1);
+  ProjectEnvRecord environment;
+  for (int32_t& value : environment.values) value = -1;
+  table->Find(u"login.prj", environment);
+  EXPECT_EQ(environment.Name(), u"login.prj");
+  for (const int32_t value : environment.values) EXPECT_EQ(value, 0);
 }
 
 TEST_F(WorldDataTest, SelectScreenSoundsArePresent) {

@@ -135,6 +135,19 @@ std::vector<uint8_t> MapDataFileBytes(const WorldMap& map) {
   return w.out;
 }
 
+PrjEnvRecord MakeEnvRecord(const std::string& project_name) {
+  PrjEnvRecord r{};
+  CopyField(r.projectName, project_name);
+  return r;
+}
+
+std::vector<uint8_t> ProjectEnvFileBytes(const std::vector<PrjEnvRecord>& records) {
+  Writer w;
+  w.I32(static_cast<int32_t>(records.size()));
+  w.Records(records);
+  return w.out;
+}
+
 std::vector<uint8_t> TileDataFileBytes(int32_t lead_word, const Canvas* sheet) {
   Writer w;
   w.I32(lead_word);

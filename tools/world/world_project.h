@@ -44,7 +44,15 @@ struct PrjMapCell {
   int8_t floorHeight[32];
   uint8_t padding;
 };
+
+// One record of the map environment table (proenv.env): a project file name and eight values
+// (0 lighting mode, 1 ambience kind, 2 a further ambience value, 3..7 unused).
+struct PrjEnvRecord {
+  char projectName[32];
+  int32_t values[8];
+};
 #pragma pack(pop)
+static_assert(sizeof(PrjEnvRecord) == 64, "environment records are 64 bytes");
 static_assert(sizeof(PrjObjectType) == 425, "object type records are 425 bytes");
 static_assert(sizeof(PrjPlacement) == 37, "placement records are 37 bytes");
 static_assert(sizeof(PrjMapCell) == 36, "map cells are 36 bytes");
@@ -101,6 +109,10 @@ struct WorldMap {
   std::vector<PrjMapCell> layer2;  // behind them
 };
 std::vector<uint8_t> MapDataFileBytes(const WorldMap& map);
+
+// The map environment table: the record count, then the records.
+PrjEnvRecord MakeEnvRecord(const std::string& project_name);
+std::vector<uint8_t> ProjectEnvFileBytes(const std::vector<PrjEnvRecord>& records);
 
 // The tile data file: the lead word, the image flag and, with a sheet, its image record
 // (16-bit, as the minimap reads tile sheets).

@@ -515,6 +515,8 @@ std::vector<WorldFile> SelectScreenFiles() {
     return std::filesystem::path(project_name.substr(1));  // drop the leading "/"
   };
   files.push_back({kSelectProjectFile, ProjectFileBytes(SelectProject())});
+  // No lighting or weather on the select screen: all eight values 0.
+  files.push_back({kProjectEnvFile, ProjectEnvFileBytes({MakeEnvRecord(kSelectProjectName)})});
   files.push_back({relative(kSelectMapFile), MapDataFileBytes(SelectMap())});
   const Canvas sheet = TileSheet();
   files.push_back({relative(kSelectTileFile), TileDataFileBytes(0, &sheet)});

@@ -20,6 +20,9 @@ namespace vaelmoor::world {
 // Paths relative to the client's working directory. The project names its files by the scene's
 // "." base folder followed by a name that starts with "/".
 inline constexpr const char* kSelectProjectFile = "Data/Project/login.prj";
+// The map environment table; the select project's record is keyed by its file name.
+inline constexpr const char* kProjectEnvFile = "Data/Project/proenv.env";
+inline constexpr const char* kSelectProjectName = "login.prj";
 inline constexpr const char* kSelectMapFile = "/Data/Project/login.map";
 inline constexpr const char* kSelectTileFile = "/Data/Project/login.til";
 inline constexpr const char* kSelectBackgroundFile = "/Data/Project/login.bg";
