@@ -4,8 +4,8 @@
 #include <fstream>
 #include <utility>
 
-#include "app/code_page_fonts.h"
-#include "app/text_helpers.h"
+#include "core/code_page_fonts.h"
+#include "core/text_helpers.h"
 #include "platform/ini_file.h"
 #include "platform/paths.h"
 #include "platform/wide_text.h"
@@ -13,9 +13,6 @@
 #include "tables/table_services.h"
 
 namespace vaelmoor {
-
-ResourceConfiguration* ResourceConfig = nullptr;
-FontConfiguration* FontConfig = nullptr;
 
 namespace {
 
@@ -122,11 +119,6 @@ void HandOutTexts(StringTbl& table) {
 }
 
 }  // namespace
-
-std::u16string ResourceFolderText(const ResourceFolderPath& folder) {
-  const auto end = std::find(folder.begin(), folder.end(), u'\0');
-  return std::u16string(folder.begin(), end);
-}
 
 void SetConfigHooks(ConfigHooks hooks) {
   Hooks() = std::move(hooks);

@@ -15,9 +15,9 @@
 #include <filesystem>
 #include <optional>
 
-#include "app/code_page_fonts.h"
 #include "app/config_files.h"
-#include "app/launch_forms.h"
+#include "core/code_page_fonts.h"
+#include "core/launch_forms.h"
 #include "net/login_state.h"
 #include "net/net_services.h"
 #include "platform/clock.h"

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <map>
 
-#include "app/client_log.h"
-#include "app/debug_monitor.h"
+#include "core/client_log.h"
+#include "core/debug_monitor.h"
 #include "platform/clock.h"
 #include "platform/numeric.h"
 

@@ -1,6 +1,6 @@
 #include "app/dialog_relayout.h"
 
-#include "app/screen_size.h"
+#include "core/screen_size.h"
 #include "gui/gui_button.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_codes.h"

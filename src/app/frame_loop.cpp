@@ -4,13 +4,13 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app/app_globals.h"
-#include "app/chapter_machine.h"
-#include "app/launch_forms.h"
 #include "app/main_window.h"
 #include "app/options_file.h"
-#include "app/screen_size.h"
 #include "app/startup.h"
+#include "core/app_globals.h"
+#include "core/chapter_machine.h"
+#include "core/launch_forms.h"
+#include "core/screen_size.h"
 #include "device/render_device.h"
 #include "net/login_state.h"
 #include "net/wire_bytes.h"

@@ -1,8 +1,8 @@
 #include "app/intro_chapter.h"
 
-#include "app/app_globals.h"
-#include "app/launch_forms.h"
 #include "app/login_chapter.h"
+#include "core/app_globals.h"
+#include "core/launch_forms.h"
 #include "net/channel_server.h"
 #include "net/login_state.h"
 #include "platform/clock.h"

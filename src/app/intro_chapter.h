@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "app/chapter_machine.h"
+#include "core/chapter_machine.h"
 #include "net/thread.h"
 
 namespace vaelmoor {

@@ -1,6 +1,6 @@
 #include "app/loading_chapter.h"
 
-#include "app/screen_size.h"
+#include "core/screen_size.h"
 #include "device/sound_player.h"
 #include "net/login_state.h"
 #include "net/net_services.h"

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/chapter_machine.h"
+#include "core/chapter_machine.h"
 
 namespace vaelmoor {
 

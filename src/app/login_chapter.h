@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "app/chapter_machine.h"
+#include "core/chapter_machine.h"
 
 namespace vaelmoor {
 

@@ -1,9 +1,9 @@
 #include "app/login_screen.h"
 
-#include "app/app_globals.h"
-#include "app/chapter_machine.h"
 #include "app/main_window.h"
 #include "app/subsystem_wiring.h"
+#include "core/app_globals.h"
+#include "core/chapter_machine.h"
 #include "gui/gui_button.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_services.h"

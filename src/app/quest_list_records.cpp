@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "app/client_log.h"
-#include "app/code_page_fonts.h"
-#include "app/text_helpers.h"
+#include "core/client_log.h"
+#include "core/code_page_fonts.h"
+#include "core/text_helpers.h"
 #include "resources/motion_set.h"
 
 namespace vaelmoor {

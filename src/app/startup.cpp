@@ -4,19 +4,20 @@
 #include <system_error>
 #include <vector>
 
-#include "app/app_globals.h"
-#include "app/chapter_machine.h"
-#include "app/client_log.h"
-#include "app/code_page_fonts.h"
-#include "app/command_line.h"
 #include "app/config_files.h"
-#include "app/debug_monitor.h"
 #include "app/debug_timers.h"
 #include "app/frame_loop.h"
-#include "app/launch_forms.h"
 #include "app/main_window.h"
 #include "app/options_file.h"
-#include "app/screen_size.h"
+#include "core/app_globals.h"
+#include "core/chapter_machine.h"
+#include "core/client_log.h"
+#include "core/code_page_fonts.h"
+#include "core/command_line.h"
+#include "core/debug_monitor.h"
+#include "core/launch_forms.h"
+#include "core/message_pump.h"
+#include "core/screen_size.h"
 #include "net/login_state.h"
 #include "net/net_ciphers.h"
 #include "net/net_services.h"
@@ -305,13 +306,6 @@ std::u16string StartupString(int32_t id) {
 bool CreateDevice() {
   const StartupHooks& hooks = GetStartupHooks();
   return hooks.create_device && hooks.create_device();
-}
-
-void PumpOneMessage() {
-  WindowMessage message;
-  if (!PeekWindowMessage(message, false) || message.message == WM_QUIT) return;
-  PeekWindowMessage(message, true);
-  DispatchWindowMessage(message);
 }
 
 int InitShell3D() {

@@ -21,9 +21,6 @@ int InitShell3D();
 // The render device through its owner's hook; false without one.
 bool CreateDevice();
 
-// Lets one waiting window message through (never WM_QUIT, which stays for the main loop).
-void PumpOneMessage();
-
 // A text of the string table ("NonData" for a missing id or before the table exists).
 std::u16string StartupString(int32_t id);
 

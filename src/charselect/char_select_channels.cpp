@@ -1,10 +1,10 @@
 // The chapter's server and channel table operations.
 #include <cstring>
 
-#include "app/chapter_machine.h"
 #include "charselect/char_select_services.h"
 #include "charselect/my_char_select.h"
 #include "charselect/select_scene.h"
+#include "core/chapter_machine.h"
 #include "objects/game_object.h"
 #include "platform/wide_text.h"
 

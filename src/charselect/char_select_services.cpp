@@ -1,10 +1,10 @@
 #include "charselect/char_select_services.h"
 
-#include "app/client_log.h"
-#include "app/code_page_fonts.h"
-#include "app/launch_forms.h"
 #include "app/subsystem_wiring.h"
 #include "charselect/project_select_scene.h"
+#include "core/client_log.h"
+#include "core/code_page_fonts.h"
+#include "core/launch_forms.h"
 #include "device/sound_front_ends.h"
 #include "device/sound_player.h"
 #include "gui/system_message.h"

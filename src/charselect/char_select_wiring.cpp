@@ -1,7 +1,7 @@
 #include "charselect/char_select_wiring.h"
 
-#include "app/chapter_machine.h"
 #include "charselect/my_char_select.h"
+#include "core/chapter_machine.h"
 #include "net/net_services.h"
 
 namespace vaelmoor {

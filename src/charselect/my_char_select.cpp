@@ -4,10 +4,10 @@
 #include <chrono>
 #include <thread>
 
-#include "app/app_globals.h"
 #include "app/loading_chapter.h"
 #include "charselect/char_select_services.h"
 #include "charselect/select_scene.h"
+#include "core/app_globals.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/system_message.h"
 #include "net/login_state.h"

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "app/chapter_machine.h"
 #include "charselect/channel_exp_table.h"
 #include "charselect/channel_table.h"
+#include "core/chapter_machine.h"
 #include "gui/gui_dialog.h"
 #include "net/thread.h"
 

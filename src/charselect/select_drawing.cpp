@@ -1,11 +1,11 @@
 // What the select screen puts on the screen each rendered frame.
 #include <algorithm>
 
-#include "app/chapter_machine.h"
-#include "app/screen_size.h"
 #include "charselect/char_select_services.h"
 #include "charselect/my_char_select.h"
 #include "charselect/select_scene.h"
+#include "core/chapter_machine.h"
+#include "core/screen_size.h"
 #include "gui/system_message.h"
 #include "net/login_state.h"
 #include "objects/game_object.h"

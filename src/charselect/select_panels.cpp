@@ -2,10 +2,10 @@
 #include <algorithm>
 
 #include "app/main_window.h"
-#include "app/screen_size.h"
 #include "charselect/char_select_services.h"
 #include "charselect/my_char_select.h"
 #include "charselect/select_scene.h"
+#include "core/screen_size.h"
 #include "net/login_state.h"
 #include "objects/game_object.h"
 #include "platform/format.h"

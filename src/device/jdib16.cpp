@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "app/screen_size.h"
+#include "core/screen_size.h"
 #include "device/blitters16.h"
 #include "device/dds_decoder.h"
 #include "platform/log_sink.h"

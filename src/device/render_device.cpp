@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "app/screen_size.h"
+#include "core/screen_size.h"
 #include "platform/log_sink.h"
 #include "platform/message_box.h"
 #include "platform/window_system.h"

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <vector>
 
-#include "app/screen_size.h"
+#include "core/screen_size.h"
 #include "device/blitters16.h"
 #include "device/jdib16.h"
 #include "device/render_device.h"

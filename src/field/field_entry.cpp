@@ -1,6 +1,6 @@
 #include <cstring>
 
-#include "app/launch_forms.h"
+#include "core/launch_forms.h"
 #include "field/field_msg_layouts.h"
 #include "field/field_server.h"
 #include "field/field_services.h"

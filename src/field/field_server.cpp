@@ -4,8 +4,8 @@
 
 #include <cstring>
 
-#include "app/app_globals.h"
-#include "app/chapter_machine.h"
+#include "core/app_globals.h"
+#include "core/chapter_machine.h"
 #include "field/field_services.h"
 #include "field/field_settings.h"
 #include "field/field_state.h"

@@ -1,6 +1,6 @@
 #include "gamedata/char_effect_sounds.h"
 
-#include "app/startup.h"
+#include "core/message_pump.h"
 #include "device/sound_player.h"
 
 namespace vaelmoor {

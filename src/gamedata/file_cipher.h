@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "net/packet_cipher.h"
+#include "core/packet_cipher.h"
 
 namespace vaelmoor {
 

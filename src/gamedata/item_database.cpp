@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app/client_log.h"
+#include "core/client_log.h"
 #include "gamedata/file_cipher.h"
 #include "platform/file_io.h"
 #include "platform/paths.h"

@@ -4,7 +4,7 @@
 #include <optional>
 #include <span>
 
-#include "app/client_log.h"
+#include "core/client_log.h"
 #include "platform/file_io.h"
 #include "platform/paths.h"
 #include "tables/byte_order.h"

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "app/client_log.h"
+#include "core/client_log.h"
 #include "net/login_state.h"
 #include "platform/format.h"
 #include "platform/message_box.h"

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <filesystem>
 
-#include "app/client_log.h"
+#include "core/client_log.h"
 #include "gamedata/file_cipher.h"
 #include "gamedata/gamedata_settings.h"
 #include "platform/file_io.h"

@@ -3,9 +3,10 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app/client_log.h"
-#include "app/config_files.h"
 #include "app/startup.h"
+#include "core/client_log.h"
+#include "core/message_pump.h"
+#include "core/resource_config.h"
 #include "gamedata/char_effect_sounds.h"
 #include "gamedata/item_database.h"
 #include "gamedata/keyed_tables.h"

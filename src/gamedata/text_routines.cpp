@@ -3,8 +3,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/chapter_machine.h"
-#include "app/screen_size.h"
+#include "core/chapter_machine.h"
+#include "core/screen_size.h"
 #include "gamedata/game_state_hooks.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"

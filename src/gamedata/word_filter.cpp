@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "app/client_log.h"
 #include "app/config_files.h"
+#include "core/client_log.h"
 #include "gamedata/gamedata_settings.h"
 #include "platform/code_page.h"
 #include "platform/file_io.h"

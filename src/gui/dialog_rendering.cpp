@@ -1,7 +1,7 @@
 #include <string>
 
-#include "app/code_page_fonts.h"
-#include "app/screen_size.h"
+#include "core/code_page_fonts.h"
+#include "core/screen_size.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_services.h"
 #include "resources/sprite.h"

@@ -1,6 +1,6 @@
 #include <cstdlib>
 
-#include "app/screen_size.h"
+#include "core/screen_size.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 

@@ -1,4 +1,4 @@
-#include "app/screen_size.h"
+#include "core/screen_size.h"
 #include "gui/dialog_routing_hooks.h"
 #include "gui/gui_button.h"
 #include "gui/gui_dialog.h"

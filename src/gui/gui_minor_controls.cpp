@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/code_page_fonts.h"
+#include "core/code_page_fonts.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_services.h"

@@ -1,6 +1,6 @@
 #include "gui/gui_services.h"
 
-#include "app/client_log.h"
+#include "core/client_log.h"
 #include "gui/dialog_routing_hooks.h"
 #include "gui/gui_button.h"
 #include "gui/gui_control.h"

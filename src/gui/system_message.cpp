@@ -7,9 +7,9 @@
 #include <string>
 #include <thread>
 
-#include "app/code_page_fonts.h"
-#include "app/screen_size.h"
-#include "app/text_helpers.h"
+#include "core/code_page_fonts.h"
+#include "core/screen_size.h"
+#include "core/text_helpers.h"
 #include "gui/gui_button.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"

@@ -3,8 +3,8 @@
 #include <cctype>
 #include <filesystem>
 
-#include "app/chapter_machine.h"
-#include "app/launch_forms.h"
+#include "core/chapter_machine.h"
+#include "core/launch_forms.h"
 #include "net/channel_server.h"
 #include "net/login_state.h"
 #include "net/net_services.h"

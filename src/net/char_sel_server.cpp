@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "app/chapter_machine.h"
+#include "core/chapter_machine.h"
 #include "net/char_select_messages.h"
 #include "net/login_state.h"
 #include "net/net_services.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "app/chapter_machine.h"
-#include "app/launch_forms.h"
+#include "core/chapter_machine.h"
+#include "core/launch_forms.h"
 #include "net/channel_server.h"
 #include "net/char_sel_server.h"
 #include "net/char_select_messages.h"

@@ -2,7 +2,6 @@
 
 namespace vaelmoor {
 
-std::atomic<int32_t> AccountLevel{0};
 std::atomic<uint8_t> LaunchLineRefresh{1};
 std::atomic<uint16_t> LoginNumber{0};
 std::atomic<uint8_t> LoginRequestSent{0};

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/app_globals.h"
+
 namespace vaelmoor {
 
 // Process-wide login values that the login, character-select and messenger links and the
@@ -11,8 +13,6 @@ namespace vaelmoor {
 // and the connection thread without a common lock: single values are atomics; texts are only
 // written while the other thread does not read them (the chapters hand over by phases).
 
-// Game-master level of the account from the login answer (0 player, 1..3 game masters).
-extern std::atomic<int32_t> AccountLevel;
 // Non-zero: the launch line must be parsed again before the character-list request.
 extern std::atomic<uint8_t> LaunchLineRefresh;
 extern std::atomic<uint16_t> LoginNumber;

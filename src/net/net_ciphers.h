@@ -1,6 +1,6 @@
 #pragma once
 
-#include "net/packet_cipher.h"
+#include "core/packet_cipher.h"
 
 namespace vaelmoor {
 

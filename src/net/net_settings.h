@@ -9,8 +9,6 @@ namespace vaelmoor {
 // default. The application shell may replace them at start-up before any link opens; none of
 // them is ever written to the log.
 struct NetSettings {
-  // Key words 0..3 every PacketCipher starts with.
-  std::array<uint32_t, 4> cipher_default_keys{0x3A61C5E9u, 0x8B2F7D14u, 0x51E4A0C7u, 0xD69B3F28u};
   // Key B of the field and messenger ciphers, set at start-up; the messenger sets its key B to
   // these again when its session opens.
   std::array<uint32_t, 2> field_key_b{0x7C3E19A5u, 0x2D84F6B1u};

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <new>
 
-#include "net/packet_cipher.h"
+#include "core/packet_cipher.h"
 #include "tables/byte_order.h"
 #include "tables/j_file.h"
 #include "tables/table_services.h"

@@ -2,8 +2,8 @@
 
 #include <cstddef>
 
-#include "app/launch_forms.h"
-#include "app/text_helpers.h"
+#include "core/launch_forms.h"
+#include "core/text_helpers.h"
 #include "platform/format.h"
 #include "platform/message_box.h"
 #include "platform/wide_text.h"

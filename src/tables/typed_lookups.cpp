@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "net/login_state.h"
+#include "core/app_globals.h"
 #include "platform/code_page.h"
 #include "platform/crt_random.h"
 #include "platform/format.h"

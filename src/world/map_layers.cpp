@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include "app/screen_size.h"
+#include "core/screen_size.h"
 #include "gamedata/game_state_hooks.h"
 #include "objects/map_object.h"
 #include "objects/monster_object.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "app/screen_size.h"
+#include "core/screen_size.h"
 #include "device/jdib16.h"
 #include "gamedata/game_state_hooks.h"
 #include "world/map_data.h"

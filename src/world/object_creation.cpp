@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/config_files.h"
+#include "core/resource_config.h"
 #include "objects/effect_object.h"
 #include "objects/equip_npc_object.h"
 #include "objects/instant_item_object.h"

@@ -1,6 +1,6 @@
 #include "world/object_resources.h"
 
-#include "app/debug_monitor.h"
+#include "core/debug_monitor.h"
 #include "gamedata/sprite_path_lists.h"
 #include "platform/format.h"
 #include "platform/wide_text.h"

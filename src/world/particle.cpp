@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/screen_size.h"
+#include "core/screen_size.h"
 #include "objects/round_tenth.h"
 #include "resources/motion_set.h"
 #include "resources/sprite.h"

@@ -5,7 +5,7 @@
 #include <new>
 
 #include "app/frame_loop.h"
-#include "app/screen_size.h"
+#include "core/screen_size.h"
 #include "objects/round_tenth.h"
 #include "world/map_view.h"
 #include "world/particle_hooks.h"

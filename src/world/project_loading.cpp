@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 
-#include "app/client_log.h"
-#include "app/screen_size.h"
+#include "core/client_log.h"
+#include "core/screen_size.h"
 #include "device/jdib16.h"
 #include "device/render_device.h"
 #include "objects/map_object.h"

@@ -1,6 +1,6 @@
 #include "world/scene_hooks.h"
 
-#include "app/debug_monitor.h"
+#include "core/debug_monitor.h"
 #include "net/login_state.h"
 
 namespace vaelmoor {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/code_page_fonts.h"
-#include "app/launch_forms.h"
+#include "core/code_page_fonts.h"
+#include "core/launch_forms.h"
 #include "platform/paths.h"
 #include "support/scratch_dir.h"
 #include "tables/string_tbl.h"

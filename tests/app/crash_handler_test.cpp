@@ -8,7 +8,7 @@
 #include <fstream>
 #include <regex>
 
-#include "app/launch_forms.h"
+#include "core/launch_forms.h"
 #include "net/login_state.h"
 #include "platform/crt_random.h"
 #include "platform/message_box.h"

@@ -5,8 +5,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/client_log.h"
-#include "app/debug_monitor.h"
+#include "core/client_log.h"
+#include "core/debug_monitor.h"
 #include "platform/clock.h"
 #include "support/scratch_dir.h"
 

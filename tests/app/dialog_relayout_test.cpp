@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/screen_size.h"
+#include "core/screen_size.h"
 #include "gui/gui_button.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_dialog.h"

@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "app/app_globals.h"
-#include "app/chapter_machine.h"
 #include "app/main_window.h"
 #include "app/options_file.h"
 #include "app/startup.h"
 #include "app/startup_hooks.h"
+#include "core/app_globals.h"
+#include "core/chapter_machine.h"
 #include "device/render_device.h"
 #include "net/login_state.h"
 #include "platform/clock.h"

@@ -4,7 +4,7 @@
 
 #include <atomic>
 
-#include "app/launch_forms.h"
+#include "core/launch_forms.h"
 #include "net/channel_server.h"
 #include "net/login_state.h"
 #include "net/loopback_server.h"

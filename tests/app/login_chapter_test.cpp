@@ -4,11 +4,11 @@
 
 #include <fstream>
 
-#include "app/client_log.h"
-#include "app/command_line.h"
-#include "app/hashes.h"
 #include "app/item_gates.h"
-#include "app/launch_forms.h"
+#include "core/client_log.h"
+#include "core/command_line.h"
+#include "core/hashes.h"
+#include "core/launch_forms.h"
 #include "net/channel_server.h"
 #include "net/login_state.h"
 #include "net/loopback_server.h"

@@ -4,13 +4,13 @@
 
 #include <filesystem>
 
-#include "app/app_globals.h"
-#include "app/chapter_machine.h"
 #include "app/item_gates.h"
-#include "app/launch_forms.h"
 #include "app/main_window.h"
-#include "app/screen_size.h"
 #include "app/subsystem_wiring.h"
+#include "core/app_globals.h"
+#include "core/chapter_machine.h"
+#include "core/launch_forms.h"
+#include "core/screen_size.h"
 #include "device/jdib16.h"
 #include "device/render_device.h"
 #include "gui/gui_button.h"

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "app/app_globals.h"
-#include "app/chapter_machine.h"
-#include "app/client_log.h"
 #include "app/startup.h"
 #include "app/startup_hooks.h"
+#include "core/app_globals.h"
+#include "core/chapter_machine.h"
+#include "core/client_log.h"
 #include "platform/message_box.h"
 #include "platform/message_queue.h"
 #include "platform/virtual_keys.h"

@@ -6,7 +6,7 @@
 #include <thread>
 #include <vector>
 
-#include "app/code_page_fonts.h"
+#include "core/code_page_fonts.h"
 #include "resources/motion_set.h"
 #include "support/scratch_dir.h"
 

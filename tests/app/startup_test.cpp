@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "app/app_globals.h"
-#include "app/chapter_machine.h"
-#include "app/client_log.h"
-#include "app/command_line.h"
-#include "app/debug_monitor.h"
-#include "app/launch_forms.h"
 #include "app/options_file.h"
+#include "core/app_globals.h"
+#include "core/chapter_machine.h"
+#include "core/client_log.h"
+#include "core/command_line.h"
+#include "core/debug_monitor.h"
+#include "core/launch_forms.h"
 #include "net/net_services.h"
 #include "platform/clock.h"
 #include "platform/message_box.h"

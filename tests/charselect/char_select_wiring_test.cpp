@@ -4,8 +4,8 @@
 
 #include <thread>
 
-#include "app/chapter_machine.h"
 #include "charselect/my_char_select.h"
+#include "core/chapter_machine.h"
 #include "net/field_msg_header.h"
 #include "net/net_services.h"
 #include "platform/message_box.h"

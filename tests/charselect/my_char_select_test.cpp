@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/app_globals.h"
 #include "app/loading_chapter.h"
+#include "core/app_globals.h"
 #include "select_test_fixture.h"
 
 namespace vaelmoor::test {

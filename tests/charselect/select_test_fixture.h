@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "app/chapter_machine.h"
 #include "app/main_window.h"
 #include "charselect/char_select_services.h"
 #include "charselect/my_char_select.h"
 #include "charselect/select_scene.h"
+#include "core/chapter_machine.h"
 #include "gui/system_message.h"
 #include "net/login_state.h"
 #include "objects/game_object.h"

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <thread>
 
-#include "app/screen_size.h"
+#include "core/screen_size.h"
 #include "device/dds_decoder.h"
 #include "device/jdib16.h"
 #include "platform/gl_recording_graphics.h"

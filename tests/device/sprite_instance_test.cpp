@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/screen_size.h"
+#include "core/screen_size.h"
 #include "device/jdib16.h"
 #include "device/render_device.h"
 #include "platform/gl_recording_graphics.h"

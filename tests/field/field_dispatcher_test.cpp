@@ -1,4 +1,4 @@
-#include "app/launch_forms.h"
+#include "core/launch_forms.h"
 #include "field/field_msg_layouts.h"
 #include "field_test_support.h"
 

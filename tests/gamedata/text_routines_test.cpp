@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "app/chapter_machine.h"
-#include "app/screen_size.h"
+#include "core/chapter_machine.h"
+#include "core/screen_size.h"
 #include "gamedata/game_state_hooks.h"
 #include "gamedata_test_files.h"
 #include "gui/gui_dialog.h"

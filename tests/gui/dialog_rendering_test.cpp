@@ -1,6 +1,6 @@
 #include <fstream>
 
-#include "app/screen_size.h"
+#include "core/screen_size.h"
 #include "device/jdib16.h"
 #include "device/render_device.h"
 #include "gui/gui_button.h"

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/code_page_fonts.h"
+#include "core/code_page_fonts.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_services.h"

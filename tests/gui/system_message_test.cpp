@@ -6,7 +6,7 @@
 #include <string>
 #include <thread>
 
-#include "app/client_log.h"
+#include "core/client_log.h"
 #include "gui/gui_button.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_static.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/launch_forms.h"
+#include "core/launch_forms.h"
 #include "loopback_server.h"
 #include "net/field_msg_header.h"
 #include "net/login_state.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/launch_forms.h"
+#include "core/launch_forms.h"
 #include "loopback_server.h"
 #include "net/channel_server.h"
 #include "net/char_sel_server.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/chapter_machine.h"
+#include "core/chapter_machine.h"
 #include "net/login_state.h"
 #include "net/net_services.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "net/packet_cipher.h"
+#include "core/packet_cipher.h"
 #include "platform/paths.h"
 #include "support/scratch_dir.h"
 #include "tables/table_services.h"

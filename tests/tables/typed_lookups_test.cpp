@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/launch_forms.h"
-#include "net/login_state.h"
+#include "core/app_globals.h"
+#include "core/launch_forms.h"
 #include "platform/code_page.h"
 #include "platform/crt_random.h"
 #include "platform/message_box.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/screen_size.h"
+#include "core/screen_size.h"
 #include "map_test_support.h"
 #include "objects/map_object.h"
 #include "objects/monster_object.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/screen_size.h"
+#include "core/screen_size.h"
 #include "device/render_device.h"
 #include "platform/gl_recording_graphics.h"
 

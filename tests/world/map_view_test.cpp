@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/screen_size.h"
+#include "core/screen_size.h"
 #include "device/jdib16.h"
 #include "gamedata/game_state_hooks.h"
 #include "map_test_support.h"

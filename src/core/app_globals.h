@@ -1,0 +1,55 @@
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <string>
+
+#include "platform/rect.h"
+
+namespace vaelmoor {
+
+// Game-master level of the account from the login answer (0 player, 1..3 game masters);
+// written by the login link, read everywhere.
+extern std::atomic<int32_t> AccountLevel;
+
+// Ends the main loop. Set by the window, the chapters, the connection thread and failing
+// loaders (any thread); never cleared while the process runs.
+extern std::atomic<bool> QuitFlag;
+void SetQuitFlag(bool quit);
+bool IsQuitRequested();
+
+// The working directory at start-up (at most 260 units); the frame tick returns to it.
+extern std::u16string WorkingDirectory;
+inline constexpr size_t kWorkingDirectoryUnits = 260;
+
+// Frames are always presented on the main thread here: one thread owns the GL context.
+extern bool PresentOnMainThread;
+
+// Print Screen handling of the main loop; the screenshot code consumes the request.
+extern std::atomic<bool> ScreenshotRequested;
+extern uint32_t LastScreenshotTick;
+
+// Event settings from event_item.cfg and event_monster.cfg (read by the stage).
+struct EventSetting {
+  uint8_t enabled = 0;
+  std::array<int32_t, 2> values{};
+};
+extern EventSetting EventItemSetting;
+extern EventSetting EventMonsterSetting;
+
+// The frame periods set by the 3D shell's start-up (seconds): the update period
+// 1 / (40 + 2 x FRAME) and the second period 0.025.
+extern float UpdatePeriod;
+extern float SecondPeriod;
+// The second screen rectangle that feature displays read.
+extern Rect FeatureScreenRect;
+
+// The main window's top-left corner on the desktop, as start-up placed it.
+extern int32_t MainWindowLeft;
+extern int32_t MainWindowTop;
+
+// Puts every value above back to its process-start state (a fresh start-up in one process).
+void ResetAppGlobals();
+
+}  // namespace vaelmoor

@@ -1,0 +1,160 @@
+#include "core/chapter_machine.h"
+
+namespace vaelmoor {
+
+std::array<CMyChapter*, kChapterCount> ChapterTable{};
+
+std::atomic<int> ChapterIndex{0};
+std::atomic<int> ChapterPhase{0};
+std::atomic<int> ScreenFadeAlpha{0};
+std::atomic<int> WaitOverlayAlpha{0};
+std::atomic<int> WaitOverlayTicks{0};
+std::atomic<uint8_t> ServerMoveRequested{0};
+std::atomic<uint8_t> ServerMoveStep{0};
+std::atomic<uint8_t> ServerMoveSelectSent{0};
+
+ChapterHooks& GetChapterHooks() {
+  static ChapterHooks hooks;
+  return hooks;
+}
+
+namespace {
+
+constexpr int kOverlayStep = 20;
+constexpr int kOverlayCeiling = 254;
+
+CMyChapter* ChapterAt(int index) {
+  if (index < 0 || index >= kChapterCount) return nullptr;
+  return ChapterTable[static_cast<size_t>(index)];
+}
+
+bool ShowsWaitOverlay(int index) {
+  return index == kChapterCharacterList || index == kChapterStage;
+}
+
+void LoadChannelTable() {
+  ChapterHooks& hooks = GetChapterHooks();
+  std::string folder = hooks.channel_table_folder ? hooks.channel_table_folder() : std::string();
+  if (hooks.load_channel_table) hooks.load_channel_table(folder + "\\" + "ChannelExp.etb");
+}
+
+// Raises a started overlay by one step, never above 254; an overlay at 0 stays off.
+void OverlayFadeIn() {
+  int alpha = WaitOverlayAlpha.load();
+  if (alpha >= 1 && alpha <= kOverlayCeiling) alpha += kOverlayStep;
+  if (alpha >= kOverlayCeiling) alpha = kOverlayCeiling;
+  WaitOverlayAlpha.store(alpha);
+}
+
+}  // namespace
+
+CMyChapter* CurrentChapter() {
+  return ChapterAt(ChapterIndex.load());
+}
+
+void ChapterCreateStep() {
+  if (ChapterPhase.load() != 0) return;
+  const int index = ChapterIndex.load();
+  CMyChapter* chapter = ChapterAt(index);
+  switch (index) {
+    case kChapterIntro:
+      if (chapter) chapter->Create();
+      ChapterPhase.store(3);
+      break;
+    case kChapterLogin:
+      if (chapter) chapter->Create();
+      ChapterPhase.store(1);
+      LoadChannelTable();
+      break;
+    case kChapterServerList:
+      ChapterPhase.store(1);
+      LoadChannelTable();
+      break;
+    case kChapterCharacterList:
+      break;
+    case kChapterResource:
+      // The loading chapter moves itself to phase 3 from its Create.
+      if (chapter) chapter->Create();
+      break;
+    case kChapterStage:
+      if (chapter) chapter->Create();
+      if (GetChapterHooks().on_stage_enter) GetChapterHooks().on_stage_enter();
+      ChapterPhase.store(1);
+      break;
+    default:
+      break;
+  }
+}
+
+void ChapterPhaseStep() {
+  const int phase = ChapterPhase.load();
+  CMyChapter* chapter = CurrentChapter();
+  switch (phase) {
+    case 0:
+    case 1:
+    case 2:
+      if (ShowsWaitOverlay(ChapterIndex.load())) {
+        OverlayFadeIn();
+        WaitOverlayTicks.fetch_add(1);
+      }
+      break;
+    case 3:
+      if (chapter) chapter->FadeIn();
+      if (ChapterIndex.load() == kChapterStage) {
+        int alpha = WaitOverlayAlpha.load();
+        if (alpha <= 0) {
+          alpha = 0;
+        } else if (alpha < 255) {
+          alpha -= kOverlayStep;
+          if (alpha <= 0) alpha = 0;
+        }
+        WaitOverlayAlpha.store(alpha);
+        WaitOverlayTicks.fetch_add(1);
+      }
+      break;
+    case 4:
+      if (ChapterIndex.load() == kChapterServerList && ServerMoveRequested.load() == 1) {
+        // A server move freezes the list; only step 2 sends the select-server request, once.
+        if (ServerMoveStep.load() == 2 && ServerMoveSelectSent.load() == 0 &&
+            GetChapterHooks().send_select_server) {
+          GetChapterHooks().send_select_server();
+        }
+        break;
+      }
+      if (chapter) chapter->Update();
+      if (ShowsWaitOverlay(ChapterIndex.load())) {
+        int alpha = WaitOverlayAlpha.load();
+        if (alpha <= 0) {
+          alpha = 0;
+        } else if (alpha <= kOverlayCeiling) {
+          alpha -= kOverlayStep;
+          WaitOverlayTicks.fetch_add(1);
+          if (alpha <= 0) alpha = 0;
+        }
+        WaitOverlayAlpha.store(alpha);
+      }
+      break;
+    case 5:
+      if (chapter) chapter->Leave();
+      break;
+    case 6:
+      if (chapter) chapter->FadeOut();
+      if (ChapterIndex.load() == kChapterStage) {
+        int alpha = WaitOverlayAlpha.load();
+        if (alpha >= 1 && alpha <= kOverlayCeiling) {
+          alpha += kOverlayStep;
+          WaitOverlayTicks.fetch_add(1);
+          if (alpha >= kOverlayCeiling) alpha = kOverlayCeiling;
+          WaitOverlayAlpha.store(alpha);
+        }
+      }
+      break;
+    case 7:
+      if (chapter) chapter->Quit();
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace vaelmoor

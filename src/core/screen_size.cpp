@@ -1,0 +1,80 @@
+#include "core/screen_size.h"
+
+#include <utility>
+
+#include "platform/system_info.h"
+
+namespace vaelmoor {
+
+int32_t ResolutionIndex = 0;
+uint8_t DesktopSizedFlag = 0;
+Rect ScreenRect{};
+Rect DrawClipRect{};
+
+namespace {
+
+constexpr int32_t kBaseWidth = 1024;
+constexpr int32_t kBaseHeight = 768;
+constexpr int32_t kDesktopSizedHeightLoss = 24;
+
+ScreenSizeHooks& Hooks() {
+  static ScreenSizeHooks hooks;
+  return hooks;
+}
+
+// Writers keep the index in range; a stray value reads as the base entry instead of past the table.
+const ResolutionEntry& CurrentEntry() {
+  if (ResolutionIndex < 0 || ResolutionIndex >= static_cast<int32_t>(ResolutionTable.size()))
+    return ResolutionTable[0];
+  return ResolutionTable[static_cast<std::size_t>(ResolutionIndex)];
+}
+
+}  // namespace
+
+void SetScreenSizeHooks(ScreenSizeHooks hooks) {
+  Hooks() = std::move(hooks);
+}
+
+int32_t GetScreenWidth() {
+  return CurrentEntry().width;
+}
+
+int32_t GetScreenHeight() {
+  const int32_t height = CurrentEntry().height;
+  return DesktopSizedFlag == 1 ? height - kDesktopSizedHeightLoss : height;
+}
+
+int32_t GetBaseScreenWidth() {
+  return kBaseWidth;
+}
+int32_t GetBaseScreenHeight() {
+  return kBaseHeight;
+}
+
+int32_t GetLayoutOffsetX() {
+  return static_cast<int32_t>(static_cast<double>(GetScreenWidth() - kBaseWidth) * 0.5);
+}
+
+bool IsDesktopSizedWindow() {
+  const ResolutionEntry& entry = CurrentEntry();
+  const auto desktop = GetDesktopSize();
+  const ScreenSizeHooks& hooks = Hooks();
+  const bool sized = desktop.width == entry.width && desktop.height == entry.height &&
+                     hooks.deviceExists && hooks.deviceExists() && hooks.deviceWindowed &&
+                     hooks.deviceWindowed();
+  DesktopSizedFlag = sized ? 1 : 0;
+  return sized;
+}
+
+void ApplyResolution() {
+  IsDesktopSizedWindow();
+  const int32_t width = GetScreenWidth();
+  const int32_t height = GetScreenHeight();
+  const ScreenSizeHooks& hooks = Hooks();
+  if (hooks.resizeDevice) hooks.resizeDevice(width, height);
+  ScreenRect = Rect{0, 0, width, height};
+  DrawClipRect = Rect{0, 0, width, height};
+  if (hooks.relayoutDialogs) hooks.relayoutDialogs();
+}
+
+}  // namespace vaelmoor
