@@ -6,6 +6,7 @@
 
 #include "core/code_page_fonts.h"
 #include "core/text_helpers.h"
+#include "gamedata/word_filter.h"
 #include "platform/ini_file.h"
 #include "platform/paths.h"
 #include "platform/wide_text.h"
@@ -88,6 +89,11 @@ void StoreFilterWords(FilterWordList list, std::vector<std::string> words) {
   std::vector<std::string>& target =
       list == FilterWordList::kChat ? Objects().chat_words : Objects().name_words;
   target = std::move(words);
+  // The word filter builds its lists from these at the word-list step.
+  if (list == FilterWordList::kChat)
+    SetChatFilterWords(target);
+  else
+    SetNameFilterWords(target);
   if (Hooks().store_filter_words) Hooks().store_filter_words(list, target);
 }
 

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
-#include "gamedata/game_state_hooks.h"
+#include "gamedata/current_map_port.h"
+#include "gamedata/inventory_port.h"
 #include "gamedata/item_database.h"
 #include "gui/gui_button.h"
 #include "gui/gui_codes.h"
@@ -91,8 +92,7 @@ GateOwnState OwnState() {
 int32_t UsableSlots(int32_t pocket) {
   int32_t count = 18;
   if (pocket >= 1 && pocket <= 9) {
-    const auto& hook = GetGameStateHooks().pocket_slot_count;
-    count = hook ? hook(pocket) : 0;
+    count = GetInventoryPort().PocketSlotCount(pocket);
   }
   return std::clamp(count, 0, kPocketSlots);
 }

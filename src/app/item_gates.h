@@ -109,7 +109,7 @@ extern int8_t PendingDiscardSlot;
 // What the gates read of the local player, the own character state, the scene, the stage and
 // the dialogs, none of which lives here. Owners fill the hooks on the main thread once they
 // exist; an empty hook gives the default named beside it. Inventory slots and the current map
-// come from GameStateHooks.
+// come from the game data's ports.
 struct ItemGateHooks {
   std::function<std::optional<GatePlayerState>()> local_player;  // no player
   std::function<GateOwnState()> own_state;                       // all 0

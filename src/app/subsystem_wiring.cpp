@@ -37,6 +37,7 @@
 #include "field/field_state.h"
 #include "field/udp_client.h"
 #include "gamedata/startup_data.h"
+#include "gamedata/word_filter.h"
 #include "gui/gui_services.h"
 #include "net/channel_server.h"
 #include "net/char_sel_server.h"
@@ -496,7 +497,6 @@ void InstallChapters() {
   hooks.load_base_sprites = &LoadBaseSprites;
   // The sprites' textures go before the device that holds them.
   Prepend(hooks.release_global_objects, &ReleaseBaseSprites);
-  GetGameDataStartupHooks().fill_chapter_table = &FillChapterTable;
 
   IntroHooks& intro = GetIntroHooks();
   intro.load_logo = [] { return LoadUISprite(State().intro_logo, u"intro.spr"); };
@@ -616,25 +616,6 @@ void InstallLoginServices() {
   MarkDone("login services");
 }
 
-namespace {
-
-// WeaponAccTbl's records in key order for the weapon-accessory list; the table object goes
-// afterwards. A table that failed to load (it has shown why) gives no records.
-std::vector<std::array<uint8_t, 20>> TakeWeaponAccRecords() {
-  std::vector<std::array<uint8_t, 20>> records;
-  if (g_pWeaponAccTbl && g_pWeaponAccTbl->IsLoaded()) {
-    for (const auto& [key, record] : g_pWeaponAccTbl->Records()) {
-      static_assert(sizeof(*record) == 20);
-      std::array<uint8_t, 20>& bytes = records.emplace_back();
-      std::memcpy(bytes.data(), record, bytes.size());
-    }
-  }
-  g_pWeaponAccTbl.reset();
-  return records;
-}
-
-}  // namespace
-
 void InstallTableCatalogue() {
   InstallTableCatalogueHooks();
   // The configuration step's hooks are set as one object; nothing else installs them.
@@ -643,12 +624,6 @@ void InstallTableCatalogue() {
   config.create_config_tables = &CreateConfigTables;
   config.release_config_tables = &ReleaseConfigTables;
   SetConfigHooks(std::move(config));
-  // The new tables are the data start-up's step (LoadNewTables): the catalogue creates the
-  // tables, the step then turns WeaponAccTbl into its list and deletes it.
-  GameDataStartupHooks& data = GetGameDataStartupHooks();
-  data.load_new_table_classes = &CreateNewTables;
-  data.weapon_acc_records = &TakeWeaponAccRecords;
-  data.load_data_tables = &CreateGameDataTables;
   // The tables go after every object that may still read them.
   Append(GetStartupHooks().release_global_objects, &ReleaseCatalogueTables);
   MarkDone("table catalogue");
@@ -665,12 +640,20 @@ void ReleaseCursorSet() {
 }  // namespace
 
 void InstallGameData() {
-  InstallGameDataStartupHooks();
-  GetGameDataStartupHooks().create_cursors = [] {
-    if (CursorSet == nullptr) CursorSet = new CCursorSet();
-    CursorSet->LoadStartupCursors();
+  StartupHooks& hooks = GetStartupHooks();
+  hooks.load_new_tables = [] { LoadNewTables(); };
+  // The chapter table is filled first, as the data start-up always began.
+  hooks.init_game_data = [] {
+    FillChapterTable();
+    return InitGameData();
   };
-  Prepend(GetStartupHooks().release_global_objects, &ReleaseCursorSet);
+  hooks.build_sprite_path_lists = [] { BuildSpritePathLists(); };
+  hooks.build_word_list_texts = [] {
+    BuildChatFilterList();
+    BuildNameFilterList();
+  };
+  // The data start-up creates the cursor set; it goes before the device.
+  Prepend(hooks.release_global_objects, &ReleaseCursorSet);
   GetFrameLoopHooks().cursor_step = [] {
     if (CursorSet != nullptr) CursorSet->UpdateIdle();
   };

@@ -7,6 +7,7 @@
 
 #include "core/client_log.h"
 #include "gamedata/file_cipher.h"
+#include "gamedata/gamedata_state.h"
 #include "platform/file_io.h"
 #include "platform/paths.h"
 #include "tables/byte_order.h"
@@ -236,8 +237,7 @@ uint32_t SectionIdCapacity(int section) {
 }
 
 ItemDatabase& GetItemDatabase() {
-  static ItemDatabase database;
-  return database;
+  return GetGameDataState().items;
 }
 
 template <int S>

@@ -34,6 +34,8 @@ class ItemDatabase {
   ItemDatabase() = default;
   ItemDatabase(const ItemDatabase&) = delete;
   ItemDatabase& operator=(const ItemDatabase&) = delete;
+  ItemDatabase(ItemDatabase&&) = default;
+  ItemDatabase& operator=(ItemDatabase&&) = default;
 
   // 1 when the file (enciphered or plain) was read, 0 for a null path, a file that cannot be
   // opened, or an enciphered file that fails its checksum.

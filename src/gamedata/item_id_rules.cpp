@@ -3,7 +3,9 @@
 #include <bit>
 #include <initializer_list>
 
-#include "gamedata/game_state_hooks.h"
+#include "gamedata/current_map_port.h"
+#include "gamedata/gamedata_state.h"
+#include "gamedata/inventory_port.h"
 #include "gamedata/item_database.h"
 #include "platform/numeric.h"
 
@@ -138,8 +140,7 @@ const char16_t* GetItemName(int32_t id) {
 // --- built-in id table -----------------------------------------------------------------------
 
 BuiltinIdTable& GetBuiltinIdTable() {
-  static BuiltinIdTable table;
-  return table;
+  return GetGameDataState().builtin_ids;
 }
 
 const BuiltinIdEntry* BuiltinIdTable::Entry(int32_t id) const {
@@ -453,8 +454,7 @@ int32_t GetS16ByteDiff(const ItemData* item) {
 int32_t GetS2ValueSum(int32_t id, int32_t index) {
   const auto* record = GetItemDatabase().FindSection2(id);
   if (record == nullptr) return 0;
-  const auto& hook = GetGameStateHooks().value_table_byte;
-  const int32_t base = hook ? hook(index) : 0;
+  const int32_t base = GetInventoryPort().ValueTableByte(index);
   const auto field19 = static_cast<int32_t>(ReadItemField(2, record->bytes, 19));
   const auto field6 = static_cast<int32_t>(ReadItemField(2, record->bytes, 6));
   return base - field19 + field6;
@@ -462,9 +462,9 @@ int32_t GetS2ValueSum(int32_t id, int32_t index) {
 
 bool HasUnflaggedItem8699() {
   auto inBand = [](int32_t id) { return id >= 8699001 && id <= 8699999; };
-  const GameStateHooks& hooks = GetGameStateHooks();
-  const int32_t slots = hooks.pocket_slot_count ? hooks.pocket_slot_count(1) : 0;
-  const int32_t handled = hooks.handled_inventory_slot ? hooks.handled_inventory_slot() : -1;
+  InventoryPort& inventory = GetInventoryPort();
+  const int32_t slots = inventory.PocketSlotCount(1);
+  const int32_t handled = inventory.HandledInventorySlot();
   for (int32_t slot = 0; slot < slots; ++slot) {
     if (slot == handled) continue;
     const ItemData* item = InventoryItem(1, slot);
@@ -472,11 +472,9 @@ bool HasUnflaggedItem8699() {
   }
   const ItemData* equipped = InventoryItem(0, 18);
   if (equipped != nullptr && inBand(equipped->itemId)) return true;
-  if (hooks.side_item_entry) {
-    for (int32_t i = 0; i < 80; ++i) {
-      const auto entry = hooks.side_item_entry(i);
-      if (entry && inBand(entry->first) && entry->second == 0) return true;
-    }
+  for (int32_t i = 0; i < 80; ++i) {
+    const auto entry = inventory.SideItemEntry(i);
+    if (entry && inBand(entry->first) && entry->second == 0) return true;
   }
   return false;
 }

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <utility>
 
 namespace vaelmoor {
 
@@ -85,6 +86,14 @@ class ItemRecordArray {
   ItemRecordArray() = default;
   ItemRecordArray(const ItemRecordArray&) = delete;
   ItemRecordArray& operator=(const ItemRecordArray&) = delete;
+  // A moved-from list is empty.
+  ItemRecordArray(ItemRecordArray&& other) noexcept { *this = std::move(other); }
+  ItemRecordArray& operator=(ItemRecordArray&& other) noexcept {
+    records_ = std::move(other.records_);
+    capacity_ = std::exchange(other.capacity_, 0);
+    count_ = std::exchange(other.count_, 0);
+    return *this;
+  }
 
   // False when memory runs out (the list then keeps what it held).
   bool Append(const T& record) {

@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "gamedata/gamedata_state.h"
 #include "gamedata/item_database.h"
 #include "tables/byte_order.h"
 #include "tables/etb_table.h"
@@ -9,20 +10,16 @@
 namespace vaelmoor {
 
 std::vector<ItemCooldownRecord>& ItemCooldownTable() {
-  static std::vector<ItemCooldownRecord> rows;
-  return rows;
+  return GetGameDataState().item_cooldowns;
 }
 std::vector<SocketRecord>& SocketTable() {
-  static std::vector<SocketRecord> rows;
-  return rows;
+  return GetGameDataState().sockets;
 }
 std::vector<SelectBoxRecord>& SelectBoxTable() {
-  static std::vector<SelectBoxRecord> rows;
-  return rows;
+  return GetGameDataState().select_boxes;
 }
 std::vector<WeaponAccRecord>& WeaponAccList() {
-  static std::vector<WeaponAccRecord> rows;
-  return rows;
+  return GetGameDataState().weapon_accessories;
 }
 
 bool LoadItemCooldownTable(const char16_t* path) {

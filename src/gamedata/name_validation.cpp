@@ -2,23 +2,18 @@
 
 #include <cstring>
 
-#include "app/startup.h"
 #include "gamedata/word_filter.h"
 #include "platform/code_page.h"
 #include "platform/wide_text.h"
+#include "tables/string_tbl.h"
 
 namespace vaelmoor {
 
 namespace {
 
-std::function<std::u16string()>& ReservedSource() {
-  static std::function<std::u16string()> source;
-  return source;
-}
-
+// The reserved name: string-table text 100010, "NonData" before the table exists.
 std::u16string ReservedName() {
-  if (ReservedSource()) return ReservedSource()();
-  return StartupString(100010);
+  return g_pStringTbl != nullptr ? g_pStringTbl->GetString(100010) : u"NonData";
 }
 
 bool IsAsciiLetterOrDigit(uint8_t b0, uint8_t b1) {
@@ -77,10 +72,6 @@ size_t ByteLength(const char16_t* name) {
 }
 
 }  // namespace
-
-void SetReservedNameSource(std::function<std::u16string()> source) {
-  ReservedSource() = std::move(source);
-}
 
 int ValidateName(const char16_t* name, bool filterTest, bool lengthTest) {
   const int common = CommonTests(name, filterTest);

@@ -1,13 +1,12 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
 namespace vaelmoor {
 
-// Result codes: 0 empty, -4 a character not allowed, -1 a filter word or the reserved text,
-// -2 longer than 12 bytes, -3 shorter than 4 bytes, 1 accepted.
+// Result codes: 0 empty, -4 a character not allowed, -1 a filter word or the reserved text
+// (string-table text 100010), -2 longer than 12 bytes, -3 shorter than 4 bytes, 1 accepted.
 int ValidateName(const char16_t* name, bool filterTest, bool lengthTest);
 int ValidateName2(const char16_t* name, bool filterTest);
 // -6 when the last byte is '?', -1 for a filter word (with the test), else 1; "" gives 1.
@@ -20,9 +19,5 @@ int NameCharRule932(uint8_t b0, uint8_t b1);
 int NameCharRule936(uint8_t b0, uint8_t b1);
 int NameCharRule874(uint8_t b0, uint8_t b1);
 int NameCharRule1258(char16_t c);
-
-// The reserved name: string-table text 100010. Default: the start-up's string table; tests may
-// replace it (main thread).
-void SetReservedNameSource(std::function<std::u16string()> source);
 
 }  // namespace vaelmoor

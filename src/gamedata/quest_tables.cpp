@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/client_log.h"
+#include "gamedata/gamedata_state.h"
 #include "net/login_state.h"
 #include "platform/format.h"
 #include "platform/message_box.h"
@@ -83,8 +84,7 @@ bool IsGmLevel() {
 }  // namespace
 
 QuestArrays& GetQuestArrays() {
-  static QuestArrays arrays;
-  return arrays;
+  return GetGameDataState().quests;
 }
 
 void LoadQuestTable(const char16_t* path) {

@@ -7,6 +7,7 @@
 #include "core/client_log.h"
 #include "gamedata/file_cipher.h"
 #include "gamedata/gamedata_settings.h"
+#include "gamedata/gamedata_state.h"
 #include "platform/file_io.h"
 #include "platform/paths.h"
 #include "platform/wide_text.h"
@@ -209,8 +210,7 @@ const SkillEntry* SkillTable::Find(int32_t skillId) const {
 }
 
 SkillTable& GetSkillTable() {
-  static SkillTable table;
-  return table;
+  return GetGameDataState().skills;
 }
 
 const SkillCount* SkillCountTable::Find(int32_t skillId) const {
@@ -222,8 +222,7 @@ const SkillCount* SkillCountTable::Find(int32_t skillId) const {
 }
 
 SkillCountTable& GetSkillCountTable() {
-  static SkillCountTable table;
-  return table;
+  return GetGameDataState().skill_counts;
 }
 
 bool LoadSkillCountFile(const char16_t* path) {

@@ -1,17 +1,20 @@
 #include "gamedata/startup_data.h"
 
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
-#include "app/startup.h"
 #include "core/client_log.h"
 #include "core/message_pump.h"
 #include "core/resource_config.h"
+#include "device/cursor_set.h"
 #include "gamedata/char_effect_sounds.h"
+#include "gamedata/effect_pack_port.h"
 #include "gamedata/item_database.h"
 #include "gamedata/keyed_tables.h"
 #include "gamedata/skill_tables.h"
 #include "gamedata/sprite_path_lists.h"
+#include "gamedata/startup_steps_port.h"
 #include "gamedata/word_filter.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
@@ -20,6 +23,7 @@
 #include "resources/sprite.h"
 #include "resources/ui_sprite_loaders.h"
 #include "tables/j_file.h"
+#include "tables/table_catalogue.h"
 
 namespace vaelmoor {
 
@@ -28,16 +32,7 @@ std::unique_ptr<jMotionSet> BoyMotionSet;
 std::unique_ptr<jSprite> GirlSprite;
 std::unique_ptr<jMotionSet> GirlMotionSet;
 
-GameDataStartupHooks& GetGameDataStartupHooks() {
-  static GameDataStartupHooks hooks;
-  return hooks;
-}
-
 namespace {
-
-void Run(const std::function<void()>& hook) {
-  if (hook) hook();
-}
 
 // The three files joined with a backslash, as the client always named them.
 std::u16string TableFilePathBackslash(const std::u16string& name) {
@@ -46,9 +41,7 @@ std::u16string TableFilePathBackslash(const std::u16string& name) {
 
 bool LoadSpritePack(int32_t group, const std::u16string& name, bool mantle) {
   const std::u16string stem = u"./data/Avatar/" + name;
-  const auto& hook = GetGameDataStartupHooks().load_sprite_pack;
-  if (hook) return hook(group, stem + u".csp", stem + u".cmo", mantle);
-  return FileExists((stem + u".csp").c_str()) && FileExists((stem + u".cmo").c_str());
+  return GetEffectPackPort().LoadSpritePack(group, stem + u".csp", stem + u".cmo", mantle);
 }
 
 bool Contains(const char16_t* text, std::u16string_view part) {
@@ -74,8 +67,6 @@ bool LoadBaseCharacter(std::unique_ptr<jSprite>& sprite, std::unique_ptr<jMotion
 }  // namespace
 
 std::u16string TableFolder() {
-  const auto& hooks = GetGameDataStartupHooks();
-  if (hooks.table_folder) return hooks.table_folder();
   if (ResourceConfig != nullptr) return ResourceFolderText(ResourceConfig->table_folder);
   return u"./zKorea/table";
 }
@@ -85,34 +76,49 @@ std::u16string TableFilePath(const std::u16string& name) {
 }
 
 void BuildSpritePathLists() {
-  Run(GetGameDataStartupHooks().fill_monster_sprite_list);
+  GetStartupStepsPort().FillMonsterSpriteList();
   LoadSeanceSprites();
   LoadPetSprites();
   LoadJdollSprites();
   LoadShopNpcSprites();
 }
 
+std::vector<std::array<uint8_t, 20>> TakeWeaponAccRecords() {
+  std::vector<std::array<uint8_t, 20>> records;
+  if (g_pWeaponAccTbl && g_pWeaponAccTbl->IsLoaded()) {
+    for (const auto& [key, record] : g_pWeaponAccTbl->Records()) {
+      static_assert(sizeof(*record) == 20);
+      std::array<uint8_t, 20>& bytes = records.emplace_back();
+      std::memcpy(bytes.data(), record, bytes.size());
+    }
+  }
+  g_pWeaponAccTbl.reset();
+  return records;
+}
+
+void CreateStartupCursors() {
+  if (CursorSet == nullptr) CursorSet = new CCursorSet();
+  CursorSet->LoadStartupCursors();
+}
+
 bool LoadNewTables() {
-  const auto& hooks = GetGameDataStartupHooks();
   g_ClientLog.WriteLine("Load New Table Start");
-  Run(hooks.load_new_table_classes);
+  CreateNewTables();
   g_ClientLog.WriteLine("Load New Table End");
-  BuildWeaponAccList(hooks.weapon_acc_records ? hooks.weapon_acc_records()
-                                              : std::vector<std::array<uint8_t, 20>>());
+  BuildWeaponAccList(TakeWeaponAccRecords());
   LoadSocketTable(TableFilePath(u"sockettable.etb").c_str());
   LoadSelectBoxTable(TableFilePath(u"Selectbox.etb").c_str());
   return true;
 }
 
 int InitGameData() {
-  const auto& hooks = GetGameDataStartupHooks();
+  StartupStepsPort& steps = GetStartupStepsPort();
   g_ClientLog.WriteLine("Data Init Start");
-  Run(hooks.fill_chapter_table);
-  Run(hooks.create_effect_resources);
+  GetEffectPackPort().CreateEffectResources();
   PumpOneMessage();
-  if (hooks.load_feature_texts) hooks.load_feature_texts(TableFolder());
+  steps.LoadFeatureTexts(TableFolder());
   PumpOneMessage();
-  Run(hooks.load_data_tables);
+  CreateGameDataTables();
   PumpOneMessage();
   LoadItemCooldownTable(TableFilePath(u"spendcool.etb").c_str());
   {
@@ -121,16 +127,16 @@ int InitGameData() {
     std::error_code ec;
     if (stale) std::filesystem::remove(*stale, ec);
   }
-  Run(hooks.load_pocket_and_theme_tables);
+  steps.LoadPocketAndThemeTables();
   PumpOneMessage();
-  Run(hooks.create_preview_players);
+  steps.CreatePreviewPlayers();
   PumpOneMessage();
-  Run(hooks.create_cursors);
-  Run(hooks.load_ui_sprites);
+  CreateStartupCursors();
+  steps.LoadUiSprites();
 
   ItemDatabase& items = GetItemDatabase();
   if (LoadHelpSay(TableFilePathBackslash(u"helpsay.etb").c_str()) == 0) return -1;
-  Run(hooks.load_learn_skill_table);
+  steps.LoadLearnSkillTable();
   PumpOneMessage();
   if (LoadPetSayFile(TableFilePathBackslash(u"PetSay.etb").c_str()) == 0) return -1;
   if (items.LoadPetFile(TableFilePathBackslash(u"Pet.etb").c_str()) == 0) return -1;
@@ -171,19 +177,4 @@ int InitGameData() {
   return 1;
 }
 
-}  // namespace vaelmoor
-
-#include "app/startup_hooks.h"
-
-namespace vaelmoor {
-void InstallGameDataStartupHooks() {
-  StartupHooks& hooks = GetStartupHooks();
-  hooks.load_new_tables = [] { LoadNewTables(); };
-  hooks.init_game_data = [] { return InitGameData(); };
-  hooks.build_sprite_path_lists = [] { BuildSpritePathLists(); };
-  hooks.build_word_list_texts = [] {
-    BuildChatFilterList();
-    BuildNameFilterList();
-  };
-}
 }  // namespace vaelmoor

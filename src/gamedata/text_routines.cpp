@@ -5,7 +5,11 @@
 
 #include "core/chapter_machine.h"
 #include "core/screen_size.h"
-#include "gamedata/game_state_hooks.h"
+#include "gamedata/current_map_port.h"
+#include "gamedata/launch_code_port.h"
+#include "gamedata/own_player_port.h"
+#include "gamedata/quest_alarm_place_port.h"
+#include "gamedata/server_choice_port.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "platform/wide_text.h"
@@ -104,8 +108,7 @@ int32_t ToUpperAsciiW(char16_t* text) {
 }
 
 bool HideDialogAndSetPending() {
-  const auto& hook = GetGameStateHooks().own_player_mode;
-  const std::optional<uint8_t> mode = hook ? hook() : std::nullopt;
+  const std::optional<uint8_t> mode = GetOwnPlayerPort().OwnPlayerMode();
   if (mode && *mode == 1) return false;
   HideIfVisible(kPendingDialogId);
   DialogHidePending = 1;
@@ -114,20 +117,19 @@ bool HideDialogAndSetPending() {
 
 void ToggleViewFlagDialogs(bool hide) {
   if (IsGtEventMap()) return;
-  const GameStateHooks& hooks = GetGameStateHooks();
   if (hide) {
     ViewFlagDialogsHidden = 1;
     HideIfVisible(kSecondViewDialogId);
     HideIfVisible(kQuestAlarmDialogId);
     return;
   }
-  if (hooks.view_flag_hold && hooks.view_flag_hold()) return;
+  QuestAlarmPlacePort& place = GetQuestAlarmPlacePort();
+  if (place.ViewFlagHold()) return;
   ViewFlagDialogsHidden = 0;
   CGUIDialog* dialog = FindDialog(kQuestAlarmDialogId);
   if (dialog == nullptr) return;
   dialog->SetVisible(1);
-  dialog->SetLocation(GetScreenWidth() - dialog->width,
-                      hooks.hud_frame_height ? hooks.hud_frame_height() : 0);
+  dialog->SetLocation(GetScreenWidth() - dialog->width, place.HudFrameHeight());
   dialog->UpdateRect();
   dialog->Refresh();
 }
@@ -145,13 +147,11 @@ bool IsStatePair3And4() {
 }
 
 bool IsStateFive() {
-  const auto& hook = GetGameStateHooks().selected_server_index;
-  return hook && hook() == 5;
+  return GetServerChoicePort().SelectedServerIndex() == 5;
 }
 
 bool IsCode1012() {
-  const auto& hook = GetGameStateHooks().launch_code_text;
-  return hook && AToI(hook()) == 1012;
+  return AToI(GetLaunchCodePort().LaunchCodeText()) == 1012;
 }
 
 void ReloadMotionSet(std::unique_ptr<jMotionSet>& owner, const std::u16string& path) {

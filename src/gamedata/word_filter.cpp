@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
-#include "app/config_files.h"
 #include "core/client_log.h"
 #include "gamedata/gamedata_settings.h"
+#include "gamedata/gamedata_state.h"
 #include "platform/code_page.h"
 #include "platform/file_io.h"
 #include "platform/paths.h"
@@ -128,28 +128,21 @@ int WordFilter::IsUnlisted(std::u16string_view text) const {
 }
 
 WordFilter& GetWordFilter() {
-  static WordFilter filter;
-  return filter;
+  return GetGameDataState().word_filter;
 }
 
 // --- chat and name filter lists --------------------------------------------------------------
 
 namespace {
 
-struct FilterList {
-  std::string text;
-  bool built = false;
-};
-FilterList& ChatList() {
-  static FilterList list;
-  return list;
+FilterListText& ChatList() {
+  return GetGameDataState().chat_list;
 }
-FilterList& NameList() {
-  static FilterList list;
-  return list;
+FilterListText& NameList() {
+  return GetGameDataState().name_list;
 }
 
-void BuildList(FilterList& list, const std::vector<std::string>& entries) {
+void BuildList(FilterListText& list, const std::vector<std::string>& entries) {
   list.text.clear();
   list.built = true;
   for (const std::string& raw : entries) {
@@ -229,11 +222,17 @@ size_t FindOnCharacter(const std::string& text, std::string_view word, size_t fr
 
 void BuildChatFilterList() {
   if (ChatList().built) return;
-  BuildList(ChatList(), FilterWords(FilterWordList::kChat));
+  BuildList(ChatList(), GetGameDataState().chat_words);
 }
 void BuildNameFilterList() {
   if (NameList().built) return;
-  BuildList(NameList(), FilterWords(FilterWordList::kName));
+  BuildList(NameList(), GetGameDataState().name_words);
+}
+void SetChatFilterWords(std::vector<std::string> words) {
+  GetGameDataState().chat_words = std::move(words);
+}
+void SetNameFilterWords(std::vector<std::string> words) {
+  GetGameDataState().name_words = std::move(words);
 }
 void BuildChatFilterListFrom(const std::vector<std::string>& entries) {
   BuildList(ChatList(), entries);

@@ -44,8 +44,15 @@ class WordFilter {
 WordFilter& GetWordFilter();
 
 // The chat and name filter lists: one filter line per usable entry, each ended by '\n', at most
-// 40000 bytes. Built once from the configuration step's filter words.
+// 40000 bytes. Built once from the filter words the configuration step hands over (narrow, in
+// the client code page, in table key order; main thread).
 inline constexpr size_t kFilterListBytes = 40000;
+struct FilterListText {
+  std::string text;
+  bool built = false;
+};
+void SetChatFilterWords(std::vector<std::string> words);
+void SetNameFilterWords(std::vector<std::string> words);
 void BuildChatFilterList();
 void BuildNameFilterList();
 // Rebuilds a list from the given entries (narrow, client code page), ignoring the done flag.

@@ -9,7 +9,7 @@
 #include "device/blitters16.h"
 #include "device/jdib16.h"
 #include "objects/game_object.h"
-#include "objects/object_hooks.h"
+#include "objects/minimap_scene_port.h"
 #include "resources/motion_set.h"
 #include "resources/sprite.h"
 
@@ -224,7 +224,7 @@ void jObject::DrawToMinimap(int32_t /*minimapWidth*/, int32_t /*minimapHeight*/)
   jSpriteFrame* spriteFrame = GetCurrentSpriteFrame();
   const MotionFrame* rec = GetCurrentFrameRec();
   if (spriteFrame == nullptr || !spriteFrame->image || rec == nullptr) return;
-  const double k = GetObjectHooks().minimapScale();
+  const double k = GetMinimapScenePort().MinimapScale();
   const double s = GetScale();
   const double d = static_cast<int8_t>(GetDirection());
   const double texW = spriteFrame->image->displayWidth;
@@ -246,10 +246,10 @@ void jObject::DrawToMinimapBuffer(int32_t /*pitch*/, uint16_t* pixels, int32_t w
   jSpriteFrame* spriteFrame = GetCurrentSpriteFrame();
   const MotionFrame* rec = GetCurrentFrameRec();
   if (spriteFrame == nullptr || !spriteFrame->image || rec == nullptr) return;
-  jDib16* texture = GetObjectHooks().imageTexture(spriteFrame->image.get());
+  jDib16* texture = GetMinimapScenePort().ImageTexture(spriteFrame->image.get());
   if (texture == nullptr) return;
   const int32_t texW = texture->textureWidth, texH = texture->textureHeight;
-  const double k = GetObjectHooks().minimapScale();
+  const double k = GetMinimapScenePort().MinimapScale();
   const double s = GetScale();
   const double d = static_cast<int8_t>(GetDirection());
   const int32_t mx = Trunc(d * (s * (rec->x0 * k)));

@@ -4,7 +4,7 @@
 #include <initializer_list>
 
 #include "core/screen_size.h"
-#include "gamedata/game_state_hooks.h"
+#include "gamedata/server_choice_port.h"
 #include "objects/map_object.h"
 #include "objects/monster_object.h"
 #include "objects/my_player_object.h"
@@ -54,8 +54,7 @@ bool EventOneOrThree(const std::array<int8_t, 4>& ev) {
 
 bool IsServer5Hidden(int32_t type) {
   if (!InRange(type, 3790001, 3791000)) return false;
-  const auto& hook = GetGameStateHooks().selected_server_index;
-  return (hook ? hook() : -1) != 5;
+  return GetServerChoicePort().SelectedServerIndex() != 5;
 }
 
 bool IsAdditive(const jObject& object) {

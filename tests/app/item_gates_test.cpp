@@ -56,10 +56,11 @@ TEST(ItemGatesTest, NoticesUseTheStringTableAndTheirForms) {
 #include <memory>
 #include <optional>
 
-#include "gamedata/game_state_hooks.h"
 #include "gui/gui_button.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
+#include "support/current_map_port_fake.h"
+#include "support/inventory_port_fake.h"
 #include "support/scratch_dir.h"
 
 namespace vaelmoor {
@@ -98,14 +99,15 @@ class GateWorldTest : public test::ScratchDirTest {
                                               int32_t life) {
       notices.push_back({'r', Id(t), life});
     };
-    GameStateHooks& world = GetGameStateHooks();
-    world.inventory_item = [this](int32_t pocket, int32_t index) -> const ItemData* {
+    theme = 1;
+    stage = 1;
+    inventory_.item_source = [this](int32_t pocket, int32_t index) -> const ItemData* {
       if (pocket < 0 || pocket > 5 || index < 0 || index >= 72) return nullptr;
       return &pockets[pocket][index];
     };
-    world.pocket_slot_count = [this](int32_t pocket) { return (extension[pocket] * 3 + 12) * 2; };
-    world.current_theme = [this] { return theme; };
-    world.current_stage = [this] { return stage; };
+    inventory_.slot_count_source = [this](int32_t pocket) {
+      return (extension[pocket] * 3 + 12) * 2;
+    };
     ItemGateHooks& hooks = GetItemGateHooks();
     hooks.local_player = [this] { return player; };
     hooks.own_state = [this] { return own; };
@@ -116,7 +118,6 @@ class GateWorldTest : public test::ScratchDirTest {
   }
   void TearDown() override {
     GetGateNotices() = {};
-    GetGameStateHooks() = {};
     GetItemGateHooks() = {};
     GetSharedLookupHooks() = {};
     GUIManager.dialogList.RemoveAll();
@@ -138,8 +139,10 @@ class GateWorldTest : public test::ScratchDirTest {
   std::optional<GatePlayerState> player = GatePlayerState{};
   GateOwnState own;
   std::vector<WarpPoint> warps;
-  int32_t theme = 1;
-  int32_t stage = 1;
+  test::CurrentMapPortFake map_;
+  test::InventoryPortFake inventory_;
+  int32_t& theme = map_.theme;
+  int32_t& stage = map_.stage;
   std::vector<Notice> notices;
   int dragClears = 0;
   std::vector<int32_t> skillSwitches;

@@ -32,8 +32,10 @@
 #include "device/sound_player.h"
 #include "field/field_server.h"
 #include "field/udp_client.h"
+#include "gamedata/gamedata_state.h"
 #include "gamedata/keyed_tables.h"
 #include "gamedata/startup_data.h"
+#include "gamedata/word_filter.h"
 #include "gui/gui_services.h"
 #include "net/field_msg_header.h"
 #include "net/messenger_server.h"
@@ -136,7 +138,6 @@ TEST_F(WiringTest, FrameImagesAndTextSlotsWithoutADeviceDrawNothingAndFailSafely
 TEST_F(WiringTest, InstallationFillsEveryConnectedSeam) {
   InstallSubsystems();
   const StartupHooks& hooks = GetStartupHooks();
-  const GameDataStartupHooks& data = GetGameDataStartupHooks();
   const IntroHooks& intro = GetIntroHooks();
   const MainWindowHooks& window = GetMainWindowHooks();
   const FrameLoopHooks& frame = GetFrameLoopHooks();
@@ -152,8 +153,7 @@ TEST_F(WiringTest, InstallationFillsEveryConnectedSeam) {
       {"start_connection_thread", static_cast<bool>(hooks.start_connection_thread)},
       {"stop_connection_thread", static_cast<bool>(hooks.stop_connection_thread)},
       {"release_global_objects", static_cast<bool>(hooks.release_global_objects)},
-      {"fill_chapter_table", static_cast<bool>(data.fill_chapter_table)},
-      {"create_cursors", static_cast<bool>(data.create_cursors)},
+      {"build_sprite_path_lists", static_cast<bool>(hooks.build_sprite_path_lists)},
       {"intro load_logo", static_cast<bool>(intro.load_logo)},
       {"intro draw_white_screen", static_cast<bool>(intro.draw_white_screen)},
       {"intro draw_logo", static_cast<bool>(intro.draw_logo)},
@@ -176,7 +176,7 @@ TEST_F(WiringTest, InstallationFillsEveryConnectedSeam) {
 TEST_F(WiringTest, DataStartUpFillsTheChapterTable) {
   InstallSubsystems();
   ChapterTable.fill(nullptr);
-  GetGameDataStartupHooks().fill_chapter_table();
+  FillChapterTable();
   EXPECT_EQ(ChapterTable[kChapterIntro], &g_MyIntro);
   EXPECT_EQ(ChapterTable[kChapterLogin], &g_MyLogin);
   EXPECT_EQ(ChapterTable[kChapterServerList], &GetMyCharSelect());
@@ -239,7 +239,7 @@ TEST_F(WiringTest, SoundAndCursorsLiveFromStartUpToRelease) {
   InstallSubsystems();
   GetStartupHooks().create_sound();
   EXPECT_NE(g_pMSound, nullptr);
-  GetGameDataStartupHooks().create_cursors();  // no cursor files here: empty slots
+  CreateStartupCursors();  // no cursor files here: empty slots
   ASSERT_NE(CursorSet, nullptr);
   EXPECT_EQ(CursorSet->Slot(0), CursorHandle{});
   GetFrameLoopHooks().cursor_step();
@@ -379,9 +379,15 @@ class WorldWiringTest : public WiringTest {
 // interface file; a missing chart names its path once, from the configured folder.
 TEST_F(WorldWiringTest, ConfigurationAndSingletonStepsUseTheTableCatalogue) {
   RecordedMessageBoxes boxes;
+  ResetGameDataState();
   LoadClientConfig();
   EXPECT_EQ(FilterWords(FilterWordList::kChat), (std::vector<std::string>{"badword", "cheat"}));
   EXPECT_EQ(FilterWords(FilterWordList::kName), (std::vector<std::string>{"badword", "cheat"}));
+  // The word filter builds its lists from the words the configuration handed it.
+  GetStartupHooks().build_word_list_texts();
+  EXPECT_EQ(ChatFilterList(), "badword\ncheat\n");
+  EXPECT_EQ(NameFilterList(), "badword\ncheat\n");
+  ResetGameDataState();
   ASSERT_TRUE(g_pChatBuffTbl && g_pYangYakTextTbl);
   EXPECT_TRUE(g_pChatBuffTbl->IsLoaded());
   EXPECT_TRUE(g_pYangYakTextTbl->IsLoaded());
@@ -437,7 +443,9 @@ TEST_F(WorldWiringTest, NewAndDataTablesComeFromTheCatalogueAndGoAtRelease) {
   EXPECT_TRUE(WeaponAccList()[0].permissions[1]);
   EXPECT_TRUE(WeaponAccList()[1].permissions[0]);
 
+  ChapterTable.fill(nullptr);
   EXPECT_EQ(hooks.init_game_data(), 1);
+  EXPECT_EQ(ChapterTable[kChapterLogin], &g_MyLogin) << "the data start-up fills the chapters";
   ASSERT_TRUE(g_pIndunUiInfo && g_pEquipGrowupTbl && g_pLearnSkillTbl && g_pBeautyshopTbl);
   EXPECT_TRUE(g_pIndunUiInfo->IsLoaded());
   EXPECT_FALSE(g_pBeautyshopTbl->IsLoaded()) << "the beauty shop loads at its first lookup";

@@ -5,9 +5,11 @@
 #include <bit>
 #include <map>
 
-#include "gamedata/game_state_hooks.h"
+#include "gamedata/gamedata_state.h"
 #include "gamedata/item_database.h"
 #include "gamedata_test_files.h"
+#include "support/current_map_port_fake.h"
+#include "support/inventory_port_fake.h"
 
 namespace vaelmoor {
 namespace {
@@ -15,6 +17,7 @@ namespace {
 class ItemIdRulesTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    ResetGameDataState();
     test::ItemFileWriter file;
     file.Add(test::ItemRecordWriter(0, 8010001, u"Sword"), 0)
         .Add(test::ItemRecordWriter(0, 7930000, u"Edge"), 0)
@@ -42,16 +45,13 @@ class ItemIdRulesTest : public ::testing::Test {
     GetItemDatabase().ParseItemStream(bytes.data(), bytes.size());
     DraggedItemId = 0;
   }
-  void TearDown() override {
-    const auto empty = test::ItemFileWriter().Bytes();
-    GetItemDatabase().ParseItemStream(empty.data(), empty.size());
-    GetGameStateHooks() = GameStateHooks{};
-    DraggedItemId = 0;
-  }
+  void TearDown() override { ResetGameDataState(); }
   void SetMap(int32_t theme, int32_t stage) {
-    GetGameStateHooks().current_theme = [theme] { return theme; };
-    GetGameStateHooks().current_stage = [stage] { return stage; };
+    map_.theme = theme;
+    map_.stage = stage;
   }
+  test::CurrentMapPortFake map_;
+  test::InventoryPortFake inventory_;
 };
 
 std::u16string Name(const char16_t* name) {
@@ -243,17 +243,13 @@ TEST_F(ItemIdRulesTest, ItemIdRulesFollowTheDraggedItemsLastDigit) {
 }
 
 TEST_F(ItemIdRulesTest, SlotItemFactorReadsTheFirstPocketRecord) {
-  std::map<std::pair<int32_t, int32_t>, ItemData> items;
+  auto& items = inventory_.items;
   items[{0, 3}] = ItemData{};
   items[{0, 3}].itemId = 8011004;
   items[{0, 3}].value140 = 1;
   items[{0, 4}] = ItemData{};
   items[{0, 4}].itemId = 8000005;
   items[{0, 4}].value140 = 1;
-  GetGameStateHooks().inventory_item = [&](int32_t pocket, int32_t index) -> const ItemData* {
-    auto it = items.find({pocket, index});
-    return it == items.end() ? nullptr : &it->second;
-  };
   DraggedItemId = 1;
   EXPECT_EQ(GetSlotItemFactor(8011004, 1, 3), 6930);   // 10 x trunc(30 x 10 x 1.05 x 2 x 1.1)
   EXPECT_EQ(GetSlotItemFactor(8000005, 12, 4), 1380);  // 10 x trunc(3 x 20 x 1.05 x 2 x 1.1)
@@ -285,29 +281,16 @@ TEST_F(ItemIdRulesTest, SectionValueReaders) {
   item.itemId = 7410002;
   EXPECT_EQ(GetS16ByteDiff(&item), 0);
 
-  GetGameStateHooks().value_table_byte = [](int32_t index) -> int8_t {
-    return index == 2 ? -4 : 0;
-  };
+  inventory_.value_bytes[2] = -4;
   EXPECT_EQ(GetS2ValueSum(9510001, 2), -4 - 5 + 100);
   EXPECT_EQ(GetS2ValueSum(9510002, 2), 0);
 }
 
 TEST_F(ItemIdRulesTest, UnflaggedItem8699InPocketEquipmentOrItemTable) {
-  std::map<std::pair<int32_t, int32_t>, ItemData> items;
-  int32_t handled = -1;
-  std::map<int32_t, std::pair<int32_t, uint8_t>> side;
-  auto& hooks = GetGameStateHooks();
-  hooks.inventory_item = [&](int32_t pocket, int32_t index) -> const ItemData* {
-    auto it = items.find({pocket, index});
-    return it == items.end() ? nullptr : &it->second;
-  };
-  hooks.pocket_slot_count = [](int32_t pocket) { return pocket == 1 ? 24 : 0; };
-  hooks.handled_inventory_slot = [&] { return handled; };
-  hooks.side_item_entry = [&](int32_t i) -> std::optional<std::pair<int32_t, uint8_t>> {
-    auto it = side.find(i);
-    if (it == side.end()) return std::nullopt;
-    return it->second;
-  };
+  auto& items = inventory_.items;
+  int32_t& handled = inventory_.handled_slot;
+  auto& side = inventory_.side_items;
+  inventory_.slot_counts[1] = 24;
   auto put = [&](int32_t pocket, int32_t index, int32_t id, uint8_t flag) {
     ItemData item{};
     item.itemId = id;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "gamedata/gamedata_state.h"
 #include "gamedata/item_database.h"
 #include "gamedata_test_files.h"
 #include "support/scratch_dir.h"
@@ -12,6 +13,7 @@ namespace {
 class KeyedTablesTest : public test::ScratchDirTest {
  protected:
   void SetUp() override {
+    ResetGameDataState();
     test::ItemFileWriter file;
     file.Add(test::ItemRecordWriter(0, 8015000).Field(4, 1), 0)
         .Add(test::ItemRecordWriter(0, 8025000).Field(4, 1), 0)
@@ -21,12 +23,7 @@ class KeyedTablesTest : public test::ScratchDirTest {
     const auto bytes = file.Bytes();
     GetItemDatabase().ParseItemStream(bytes.data(), bytes.size());
   }
-  void TearDown() override {
-    const auto empty = test::ItemFileWriter().Bytes();
-    GetItemDatabase().ParseItemStream(empty.data(), empty.size());
-    WeaponAccList().clear();
-    ItemCooldownTable().clear();
-  }
+  void TearDown() override { ResetGameDataState(); }
 };
 
 TEST_F(KeyedTablesTest, AccessoryPermissionsFollowTheItemClassBands) {

@@ -2,25 +2,44 @@
 
 #include <gtest/gtest.h>
 
-#include "gamedata/word_filter.h"
+#include <memory>
+
+#include "gamedata/gamedata_state.h"
 #include "platform/code_page.h"
+#include "support/scratch_dir.h"
+#include "tables/string_tbl.h"
+#include "tables/tbl_file_builder.h"
 
 namespace vaelmoor {
 namespace {
 
-class NameValidationTest : public ::testing::Test {
+// The reserved name is string-table text 100010.
+class NameValidationTest : public test::ScratchDirTest {
  protected:
   void SetUp() override {
-    SetReservedNameSource([] { return std::u16string(u"Reserved"); });
+    ResetGameDataState();
+    test::TblFileBuilder()
+        .Column(5, "nID")
+        .Column(1, "kind")
+        .Column(7, "szText")
+        .Column(7, "szName")
+        .Record()
+        .U32(100010)
+        .U8(0)
+        .Text("Reserved")
+        .Text("reserved")
+        .WriteChart("tb_string.tbl");
+    strings_ = std::make_unique<StringTbl>();
+    g_pStringTbl = strings_.get();
     BuildChatFilterListFrom({"bad"});
     BuildNameFilterListFrom({"gm"});
   }
   void TearDown() override {
-    SetReservedNameSource(nullptr);
-    BuildChatFilterListFrom({});
-    BuildNameFilterListFrom({});
+    g_pStringTbl = nullptr;
+    ResetGameDataState();
     SetServiceCodePage(949);
   }
+  std::unique_ptr<StringTbl> strings_;
 };
 
 TEST_F(NameValidationTest, HangulNamesOnCodePage949) {
@@ -54,6 +73,13 @@ TEST_F(NameValidationTest, OrderOfTheTests) {
   }
   EXPECT_EQ(ValidateName2(u"abcdefghijklmnop", false), 1);
   EXPECT_EQ(ValidateName2(u"abc", false), -3);
+}
+
+TEST_F(NameValidationTest, WithoutAStringTableNoNameIsReserved) {
+  SetServiceCodePage(1252);
+  EXPECT_EQ(ValidateName(u"Reserved", false, false), -1);
+  g_pStringTbl = nullptr;
+  EXPECT_EQ(ValidateName(u"Reserved", false, false), 1);
 }
 
 TEST_F(NameValidationTest, CharacterRulesPerCodePage) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "gamedata/gamedata_state.h"
 #include "gamedata_test_files.h"
 #include "net/login_state.h"
 #include "platform/message_box.h"
@@ -12,8 +13,9 @@ namespace {
 
 class QuestTablesTest : public test::ScratchDirTest {
  protected:
+  void SetUp() override { ResetGameDataState(); }
   void TearDown() override {
-    GetQuestArrays() = QuestArrays{};
+    ResetGameDataState();
     AccountLevel = 0;
   }
   // Columns A..N numbers; the dialog list's form has texts O..U, the quest table's form a

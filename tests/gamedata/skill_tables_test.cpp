@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "gamedata/file_cipher.h"
+#include "gamedata/gamedata_state.h"
 #include "gamedata_test_files.h"
 #include "support/scratch_dir.h"
 
@@ -11,10 +12,8 @@ namespace {
 
 class SkillTablesTest : public test::ScratchDirTest {
  protected:
-  void TearDown() override {
-    GetSkillTable().Clear();
-    GetSkillCountTable().pairs.Clear();
-  }
+  void SetUp() override { ResetGameDataState(); }
+  void TearDown() override { ResetGameDataState(); }
   // One skill entry with `rows` level rows.
   static void AddSkill(std::vector<uint8_t>& out, int32_t id, const std::u16string& name,
                        int rows) {

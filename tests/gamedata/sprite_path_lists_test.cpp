@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "app/startup_hooks.h"
+#include <string>
+#include <vector>
+
+#include "gamedata/gamedata_state.h"
 #include "gamedata/startup_data.h"
+#include "support/startup_steps_port_fake.h"
 
 namespace vaelmoor {
 namespace {
@@ -21,6 +25,7 @@ size_t Assigned(const std::vector<SpritePathEntry>& list) {
 class SpritePathListsTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    ResetGameDataState();
     LoadSeanceSprites();
     LoadJdollSprites();
     LoadPetSprites();
@@ -98,17 +103,22 @@ TEST_F(SpritePathListsTest, SpiritAndShopNpcEntriesAndUnknownIds) {
   EXPECT_EQ(FindDollPathIndex(0, 0), -1);
 }
 
-TEST(SpritePathListsStartupTest, StartupFillsTheMonsterListFirstThenTheFour) {
-  SeancePathList.clear();
-  PetPathList.clear();
-  InstallGameDataStartupHooks();
+class SpritePathListsStartupTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ResetGameDataState(); }
+  void TearDown() override { ResetGameDataState(); }
+};
+
+TEST_F(SpritePathListsStartupTest, StartupFillsTheMonsterListFirstThenTheFour) {
+  test::StartupStepsPortFake steps;
   bool listsEmptyWhenMonstersFilled = false;
-  GetGameDataStartupHooks().fill_monster_sprite_list = [&] {
+  steps.monster_list = [&] {
     listsEmptyWhenMonstersFilled = SeancePathList.empty() && PetPathList.empty();
     MonsterSpriteFolders[0] = {1000021, u"Mon\\A"};
     MonsterSpriteFolders[1] = {1000021, u"Mon\\B"};
   };
-  GetStartupHooks().build_sprite_path_lists();
+  BuildSpritePathLists();
+  EXPECT_EQ(steps.steps, (std::vector<std::string>{"monster sprite list"}));
   EXPECT_TRUE(listsEmptyWhenMonstersFilled);
   EXPECT_EQ(Assigned(ShopNpcPathList), 29u);
   EXPECT_EQ(Assigned(DollPathList), 206u);

@@ -6,14 +6,18 @@
 #include <string>
 #include <vector>
 
-#include "app/startup.h"
+#include "device/cursor_set.h"
+#include "gamedata/gamedata_state.h"
 #include "gamedata/item_database.h"
-#include "gamedata/skill_tables.h"
+#include "gamedata/keyed_tables.h"
 #include "gamedata/word_filter.h"
 #include "gamedata_test_files.h"
 #include "platform/message_box.h"
 #include "platform/message_queue.h"
+#include "support/effect_pack_port_fake.h"
 #include "support/scratch_dir.h"
+#include "support/startup_steps_port_fake.h"
+#include "tables/table_catalogue.h"
 
 namespace vaelmoor {
 namespace {
@@ -39,14 +43,10 @@ void WriteCharacter(const std::string& stem) {
 class StartupDataTest : public test::ScratchDirTest {
  protected:
   void SetUp() override {
-    saved_ = GetGameDataStartupHooks();
-    auto& hooks = GetGameDataStartupHooks();
-    hooks.table_folder = [] { return std::u16string(u"./zKorea/table"); };
-    hooks.load_sprite_pack = [this](int32_t group, const std::u16string& sprite,
-                                    const std::u16string&, bool) {
-      packs_.push_back(group);
-      return sprite.find(u"Avatar_hat") == std::u16string::npos || hatPresent_;
-    };
+    ResetGameDataState();
+    // No .tbl file here: the catalogue's tables exist (unloaded, their boxes shown before the
+    // test looks), so the data start-up does not create them again.
+    CreateGameDataTables();
     const std::string folder = "zKorea/table/";
     test::EtbWriter help(1, 1);
     help.IntColumn(u"A").TextColumn(u"Q");
@@ -71,15 +71,16 @@ class StartupDataTest : public test::ScratchDirTest {
     WriteCharacter("girl");
   }
   void TearDown() override {
-    GetGameDataStartupHooks() = saved_;
-    GetSkillTable().Clear();
-    GetSkillCountTable().pairs.Clear();
-    GetItemDatabase().PetSayTable.clear();
+    ReleaseCatalogueTables();
+    if (CursorSet != nullptr) CursorSet->ReleaseCursors();
+    delete CursorSet;
+    CursorSet = nullptr;
+    ResetGameDataState();
     ResetMessageQueue();
   }
-  GameDataStartupHooks saved_;
-  std::vector<int32_t> packs_;
-  bool hatPresent_ = true;
+  test::EffectPackPortFake effects_;
+  test::StartupStepsPortFake steps_;
+  const std::vector<int32_t>& packs_ = effects_.groups;
 };
 
 TEST_F(StartupDataTest, EveryFilePresentLoadsAllPacks) {
@@ -105,7 +106,7 @@ TEST_F(StartupDataTest, MissingItemFileShowsItsBoxAndStopsStartUp) {
 }
 
 TEST_F(StartupDataTest, MissingAvatarPackLeavesTheLaterPacksUnloaded) {
-  hatPresent_ = false;
+  effects_.missing = {u"Avatar_hat"};
   EXPECT_EQ(InitGameData(), 0);
   EXPECT_EQ(packs_, (std::vector<int32_t>{65, 49, 50, 51, 52, 53, 59, 57, 58, 56}));
 }
@@ -138,6 +139,44 @@ TEST_F(StartupDataTest, PumpPointsLetQueuedMessagesThroughOnce) {
   EXPECT_EQ(InitGameData(), 1);
   EXPECT_EQ(handled, 1);
   EXPECT_EQ(PendingWindowMessages(), 0u);
+}
+
+// The steps later subsystems own run in start-up's order around the data files; the cursor
+// set exists afterwards. A second run keeps the one cursor set.
+TEST_F(StartupDataTest, LaterSubsystemsStepsRunInOrder) {
+  EXPECT_EQ(InitGameData(), 1);
+  EXPECT_EQ(effects_.resource_creations, 1);
+  EXPECT_EQ(steps_.steps,
+            (std::vector<std::string>{"feature texts", "pocket and theme tables", "preview players",
+                                      "ui sprites", "learn skill table"}));
+  EXPECT_EQ(steps_.feature_text_folder, u"./zKorea/table");
+  ASSERT_NE(CursorSet, nullptr);
+  CCursorSet* const cursors = CursorSet;
+  EXPECT_EQ(InitGameData(), 1);
+  EXPECT_EQ(CursorSet, cursors);
+}
+
+// Without an effect-resource owner a pack loads when both its files open.
+TEST_F(StartupDataTest, WithoutTheEffectOwnerAPackNeedsBothFiles) {
+  SetEffectPackPort(nullptr);
+  EXPECT_EQ(InitGameData(), 0);  // no Avatar_skin files
+  test::WriteBytes("data/Avatar/Avatar_skin.csp", {1});
+  EXPECT_EQ(InitGameData(), 0);
+  test::WriteBytes("data/Avatar/Avatar_skin.cmo", {1});
+  ClearPathCache();
+  EXPECT_EQ(NullEffectPackPort().LoadSpritePack(65, u"./data/Avatar/Avatar_skin.csp",
+                                                u"./data/Avatar/Avatar_skin.cmo", false),
+            true);
+  SetEffectPackPort(&effects_);
+}
+
+// LoadNewTables turns WeaponAccTbl into the weapon-accessory list and deletes the table; a
+// table that failed to load gives an empty list.
+TEST_F(StartupDataTest, NewTablesLeaveNoWeaponAccessoryTable) {
+  EXPECT_TRUE(LoadNewTables());
+  EXPECT_EQ(g_pWeaponAccTbl, nullptr);
+  EXPECT_TRUE(WeaponAccList().empty());
+  EXPECT_TRUE(TakeWeaponAccRecords().empty());
 }
 
 }  // namespace

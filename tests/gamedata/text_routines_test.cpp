@@ -6,13 +6,17 @@
 
 #include "core/chapter_machine.h"
 #include "core/screen_size.h"
-#include "gamedata/game_state_hooks.h"
 #include "gamedata_test_files.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "platform/message_box.h"
 #include "resources/motion_set.h"
+#include "support/current_map_port_fake.h"
+#include "support/launch_code_port_fake.h"
+#include "support/own_player_port_fake.h"
+#include "support/quest_alarm_place_port_fake.h"
 #include "support/scratch_dir.h"
+#include "support/server_choice_port_fake.h"
 
 namespace vaelmoor {
 namespace {
@@ -113,11 +117,11 @@ class ViewDialogsTest : public ::testing::Test {
     ViewFlagDialogsHidden = 0;
     DialogHidePending = 0;
   }
-  void TearDown() override {
-    GUIManager.dialogList.RemoveAll();
-    GetGameStateHooks() = GameStateHooks{};
-  }
+  void TearDown() override { GUIManager.dialogList.RemoveAll(); }
   CGUIDialog pending_, alarm_, second_;
+  test::CurrentMapPortFake map_;
+  test::QuestAlarmPlacePortFake place_;
+  test::OwnPlayerPortFake player_;
 };
 
 TEST_F(ViewDialogsTest, HideAndShowTheViewFlagDialogs) {
@@ -128,14 +132,13 @@ TEST_F(ViewDialogsTest, HideAndShowTheViewFlagDialogs) {
   EXPECT_FALSE(second_.visible);
   EXPECT_FALSE(IsViewFlagOn());
 
-  bool hold = true;
-  GetGameStateHooks().view_flag_hold = [&] { return hold; };
-  GetGameStateHooks().hud_frame_height = [] { return 37; };
+  place_.hold = true;
+  place_.hud_height = 37;
   ToggleViewFlagDialogs(false);  // held: nothing changes
   EXPECT_EQ(ViewFlagDialogsHidden, 1);
   EXPECT_FALSE(alarm_.visible);
 
-  hold = false;
+  place_.hold = false;
   ToggleViewFlagDialogs(false);
   EXPECT_EQ(ViewFlagDialogsHidden, 0);
   EXPECT_TRUE(alarm_.visible);
@@ -146,12 +149,12 @@ TEST_F(ViewDialogsTest, HideAndShowTheViewFlagDialogs) {
 }
 
 TEST_F(ViewDialogsTest, GtEventBattleMapsKeepTheDialogs) {
-  GetGameStateHooks().current_theme = [] { return 105; };
-  GetGameStateHooks().current_stage = [] { return 20; };
+  map_.theme = 105;
+  map_.stage = 20;
   ToggleViewFlagDialogs(true);
   EXPECT_TRUE(alarm_.visible);
   EXPECT_EQ(ViewFlagDialogsHidden, 0);
-  GetGameStateHooks().current_stage = [] { return 21; };
+  map_.stage = 21;
   ToggleViewFlagDialogs(true);
   EXPECT_FALSE(alarm_.visible);
 }
@@ -163,11 +166,11 @@ TEST_F(ViewDialogsTest, PendingHideWaitsForThePlayersMode) {
 
   pending_.visible = 1;
   DialogHidePending = 0;
-  GetGameStateHooks().own_player_mode = [] { return std::optional<uint8_t>(1); };
+  player_.mode = 1;
   EXPECT_FALSE(HideDialogAndSetPending());
   EXPECT_TRUE(pending_.visible);
   EXPECT_EQ(DialogHidePending, 0);
-  GetGameStateHooks().own_player_mode = [] { return std::optional<uint8_t>(2); };
+  player_.mode = 2;
   EXPECT_TRUE(HideDialogAndSetPending());
   EXPECT_FALSE(pending_.visible);
 }
@@ -184,17 +187,16 @@ TEST(TextRoutinesTest, StateQuestions) {
 
   EXPECT_FALSE(IsStateFive());
   EXPECT_FALSE(IsCode1012());
-  int32_t server = 5;
-  std::string code = "1012";
-  GetGameStateHooks().selected_server_index = [&] { return server; };
-  GetGameStateHooks().launch_code_text = [&] { return code; };
+  test::ServerChoicePortFake server;
+  test::LaunchCodePortFake code;
+  server.server_index = 5;
+  code.code = "1012";
   EXPECT_TRUE(IsStateFive());
   EXPECT_TRUE(IsCode1012());
-  server = 4;
-  code = "1013";
+  server.server_index = 4;
+  code.code = "1013";
   EXPECT_FALSE(IsStateFive());
   EXPECT_FALSE(IsCode1012());
-  GetGameStateHooks() = GameStateHooks{};
 }
 
 TEST(TextRoutinesTest, MemoryStatusGivesConsistentFigures) {

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "gamedata/gamedata_state.h"
 #include "gamedata_test_files.h"
 #include "platform/code_page.h"
 #include "support/scratch_dir.h"
@@ -13,17 +14,31 @@ namespace {
 
 class ChatFilterTest : public ::testing::Test {
  protected:
-  void SetUp() override { SetServiceCodePage(949); }
-  void TearDown() override {
-    BuildChatFilterListFrom({});
-    BuildNameFilterListFrom({});
+  void SetUp() override {
+    ResetGameDataState();
+    SetServiceCodePage(949);
   }
+  void TearDown() override { ResetGameDataState(); }
   static std::string Filter(const char* text, int32_t capacity) {
     char buffer[256] = {};
     std::strncpy(buffer, text, sizeof(buffer) - 1);
     return FilterChatTextA(buffer, capacity);
   }
 };
+
+// The word-list step builds each list once, from the words the configuration handed over.
+TEST_F(ChatFilterTest, ListsAreBuiltOnceFromTheHandedWords) {
+  SetChatFilterWords({"foo", "$skip", "bar"});
+  SetNameFilterWords({"gm"});
+  EXPECT_EQ(ChatFilterList(), "");
+  BuildChatFilterList();
+  BuildNameFilterList();
+  EXPECT_EQ(ChatFilterList(), "foo\nbar\n");
+  EXPECT_EQ(NameFilterList(), "gm\n");
+  SetChatFilterWords({"later"});
+  BuildChatFilterList();
+  EXPECT_EQ(ChatFilterList(), "foo\nbar\n");
+}
 
 TEST_F(ChatFilterTest, FilteredWordsBecomeMasksInTheStrippedLine) {
   BuildChatFilterListFrom({"foo"});
@@ -92,6 +107,8 @@ TEST(DigitMaskTest, EightDigitsAnywhereAreMasked) {
 
 class WordListTest : public test::ScratchDirTest {
  protected:
+  void SetUp() override { ResetGameDataState(); }
+  void TearDown() override { ResetGameDataState(); }
   static std::vector<uint8_t> ListFile(const std::vector<std::vector<std::u16string>>& lists) {
     std::vector<uint8_t> out;
     for (const auto& words : lists) {

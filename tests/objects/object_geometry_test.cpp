@@ -8,7 +8,7 @@
 #include "device/jdib16.h"
 #include "objects/game_object.h"
 #include "objects/object_fixtures.h"
-#include "objects/object_hooks.h"
+#include "support/minimap_scene_port_fake.h"
 
 namespace vaelmoor {
 namespace {
@@ -272,11 +272,11 @@ TEST(ObjectMinimapTest, DrawToMinimapStretchesTheFrameByTheSceneScale) {
 
   calls.clear();
   o.frameLayer = 0;
-  ObjectHooks hooks;
-  hooks.minimapScale = [] { return 0.5f; };
-  SetObjectHooks(hooks);
-  o.DrawToMinimap(0, 0);
-  SetObjectHooks({});
+  {
+    test::MinimapScenePortFake scene;
+    scene.scale = 0.5f;
+    o.DrawToMinimap(0, 0);
+  }
   ASSERT_EQ(calls.size(), 1u);
   EXPECT_EQ(calls[0].x, 159);
   EXPECT_EQ(calls[0].y, 279);
@@ -296,13 +296,11 @@ class ObjectMinimapBufferTest : public ::testing::Test {
     o.SetPos(10.0, 10.0);
     dib.texture = 1;  // no device owns it: Unlock uploads nothing
     dib.textureWidth = dib.textureHeight = dib.displayWidth = dib.displayHeight = 2;
-    SetObjectHooks({[] { return 1.0f; }, [this](SpriteImage*) { return &dib; }});
+    scene.scale = 1.0f;
+    scene.texture = &dib;
     buffer.assign(32 * 32, 0x1234);
   }
-  void TearDown() override {
-    dib.texture = 0;
-    SetObjectHooks({});
-  }
+  void TearDown() override { dib.texture = 0; }
   void Fill32(const std::vector<uint32_t>& argb) {
     dib.formatCode = 4;
     dib.textureFormat = D3DFMT_A8R8G8B8;
@@ -317,11 +315,14 @@ class ObjectMinimapBufferTest : public ::testing::Test {
   jDib16 dib;
   std::vector<uint16_t> buffer;
   jObject o;
+  test::MinimapScenePortFake scene;
 };
 
 TEST_F(ObjectMinimapBufferTest, ThirtyTwoBitTexturesAreConvertedAndKeyedByAlpha) {
   Fill32({0xFFFF0000u, 0x00FFFFFFu, 0xFF00FF00u, 0x800000FFu});
   o.DrawToMinimapBuffer(0, buffer.data(), 32, 32);
+  ASSERT_EQ(scene.asked_images.size(), 1u);
+  EXPECT_EQ(scene.asked_images[0], o.GetCurrentSpriteFrame()->image.get());
   EXPECT_EQ(At(8, 8), 0xFC00);  // red, opaque bit set
   EXPECT_EQ(At(9, 9), 0xFC00);
   EXPECT_EQ(At(10, 8), 0x1234);   // alpha 0 is the key: the buffer shows through
@@ -357,7 +358,7 @@ TEST_F(ObjectMinimapBufferTest, NothingIsCopiedWithoutTextureOrWithAShortLock) {
   Fill32({0xFFFF0000u, 0xFFFF0000u, 0xFFFF0000u, 0xFFFF0000u});
   dib.pixels.resize(8);  // the lock holds less than two rows
   o.DrawToMinimapBuffer(0, buffer.data(), 32, 32);
-  SetObjectHooks({[] { return 1.0f; }, nullptr});
+  scene.texture = nullptr;
   Fill32({0xFFFF0000u, 0xFFFF0000u, 0xFFFF0000u, 0xFFFF0000u});
   o.DrawToMinimapBuffer(0, buffer.data(), 32, 32);
   for (uint16_t p : buffer) ASSERT_EQ(p, 0x1234);

@@ -9,8 +9,8 @@
 
 #include "core/screen_size.h"
 #include "device/jdib16.h"
-#include "gamedata/game_state_hooks.h"
 #include "map_test_support.h"
+#include "support/current_map_port_fake.h"
 #include "support/scratch_dir.h"
 #include "world/map_data.h"
 #include "world/tile_data.h"
@@ -29,8 +29,6 @@ class MapViewTest : public test::ScratchDirTest {
   }
   void TearDown() override {
     GetMapViewHooks() = MapViewHooks{};
-    GetGameStateHooks().current_theme = nullptr;
-    GetGameStateHooks().current_stage = nullptr;
     ResolutionIndex = 0;
   }
 
@@ -198,13 +196,14 @@ TEST_F(MapViewTest, MapSpecificOffsets) {
   MakeMap(100, 40);
   grid_->SetTileNumber(1, 0, 0, 1);
   view_.SetCameraPos(0.0f, 0.0f);
-  GetGameStateHooks().current_theme = [] { return 66; };
-  GetGameStateHooks().current_stage = [] { return 6; };
+  test::CurrentMapPortFake map;
+  map.theme = 66;
+  map.stage = 6;
   ResolutionIndex = 2;  // 1366 x 768
   std::vector<Quad> quads = DrawLayer(1);
   ASSERT_EQ(quads.size(), 1u);
   EXPECT_EQ(quads[0].x, 20);
-  GetGameStateHooks().current_stage = [] { return 7; };
+  map.stage = 7;
   quads = DrawLayer(1);
   ASSERT_EQ(quads.size(), 1u);
   EXPECT_EQ(quads[0].x, 0);
