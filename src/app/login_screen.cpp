@@ -1,6 +1,8 @@
 #include "app/login_screen.h"
 
+#include "app/login_chapter_port.h"
 #include "app/main_window.h"
+#include "app/main_window_input.h"
 #include "app/subsystem_wiring.h"
 #include "core/app_globals.h"
 #include "core/chapter_machine.h"
@@ -153,11 +155,9 @@ void InstallLoginScreen() {
   GuiLoginScreen* screen = owned.get();
   g_MyLogin.SetView(std::move(owned));
 
+  static LoginChapterPort login_port;
+  SetLoginPort(&login_port);
   GuiServices& gui = GetGuiServices();
-  gui.chapterIndex = [] { return static_cast<int32_t>(ChapterIndex.load()); };
-  gui.loginState = [] { return g_MyLogin.GetLoginState(); };
-  gui.loginRequestPending = [] { return LoginRequestPending.load() != 0; };
-  gui.sendLoginRequest = [] { g_MyLogin.SendLoginRequest(); };
   // The caret is a stretched white frame.
   if (gui.fillSprite == nullptr) gui.fillSprite = &BaseWhiteSprite();
 
@@ -176,15 +176,8 @@ void InstallLoginScreen() {
     if (g_pWinApp != nullptr && g_pWinApp->window() != nullptr) g_pWinApp->window()->Focus();
   };
 
-  EditBoxTextInputHooks& text = GetEditBoxTextInputHooks();
-  text.start = [](const Rect& box) {
-    if (g_pWinApp != nullptr && g_pWinApp->window() != nullptr)
-      g_pWinApp->window()->StartTextInput(box);
-  };
-  text.stop = [] {
-    if (g_pWinApp != nullptr && g_pWinApp->window() != nullptr)
-      g_pWinApp->window()->StopTextInput();
-  };
+  static MainWindowInput window_input;
+  SetWindowInputPort(&window_input);
 
   // Notices of the login (an empty id, a refused login) appear in the message popup.
   NetServices& net = GetNetServices();

@@ -18,6 +18,7 @@
 #include "app/options_file.h"
 #include "app/startup.h"
 #include "app/startup_hooks.h"
+#include "app/win_app_window_style.h"
 #include "charselect/char_select_wiring.h"
 #include "charselect/my_char_select.h"
 #include "core/app_globals.h"
@@ -29,6 +30,7 @@
 #include "core/screen_size.h"
 #include "core/text_helpers.h"
 #include "device/cursor_set.h"
+#include "device/device_wiring.h"
 #include "device/input_layer.h"
 #include "device/jdib16.h"
 #include "device/render_device.h"
@@ -330,22 +332,9 @@ void InstallRenderDevice() {
   // The device goes before the window it draws into.
   Prepend(hooks.release_global_objects, &ReleaseRenderDevice);
 
-  RenderDeviceHooks device;
-  device.setWindowedStyle = [](bool windowed, int32_t width, int32_t height) {
-    if (g_pWinApp != nullptr) g_pWinApp->SetWindowedStyle(windowed, width, height);
-  };
-  device.showMessage = [](const std::u16string& text, const std::u16string& caption) {
-    ShowMessageBox(text, caption, MB_OK);
-  };
-  SetRenderDeviceHooks(std::move(device));
-
-  ScreenSizeHooks screen;
-  screen.deviceExists = [] { return g_pRenderDevice != nullptr; };
-  screen.deviceWindowed = [] { return g_pRenderDevice != nullptr && g_pRenderDevice->windowed(); };
-  screen.resizeDevice = [](int32_t width, int32_t height) {
-    if (g_pRenderDevice != nullptr) g_pRenderDevice->Resize(width, height);
-  };
-  SetScreenSizeHooks(std::move(screen));
+  static WinAppWindowStyle window_style;
+  SetWindowStylePort(&window_style);
+  InstallDevice();
   MarkDone("device");
 }
 

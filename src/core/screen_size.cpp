@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "core/dialog_layout_port.h"
+#include "core/display_port.h"
 #include "platform/system_info.h"
 
 namespace vaelmoor {
@@ -17,11 +19,6 @@ constexpr int32_t kBaseWidth = 1024;
 constexpr int32_t kBaseHeight = 768;
 constexpr int32_t kDesktopSizedHeightLoss = 24;
 
-ScreenSizeHooks& Hooks() {
-  static ScreenSizeHooks hooks;
-  return hooks;
-}
-
 // Writers keep the index in range; a stray value reads as the base entry instead of past the table.
 const ResolutionEntry& CurrentEntry() {
   if (ResolutionIndex < 0 || ResolutionIndex >= static_cast<int32_t>(ResolutionTable.size()))
@@ -30,10 +27,6 @@ const ResolutionEntry& CurrentEntry() {
 }
 
 }  // namespace
-
-void SetScreenSizeHooks(ScreenSizeHooks hooks) {
-  Hooks() = std::move(hooks);
-}
 
 int32_t GetScreenWidth() {
   return CurrentEntry().width;
@@ -58,10 +51,9 @@ int32_t GetLayoutOffsetX() {
 bool IsDesktopSizedWindow() {
   const ResolutionEntry& entry = CurrentEntry();
   const auto desktop = GetDesktopSize();
-  const ScreenSizeHooks& hooks = Hooks();
+  const DisplayPort& display = GetDisplayPort();
   const bool sized = desktop.width == entry.width && desktop.height == entry.height &&
-                     hooks.deviceExists && hooks.deviceExists() && hooks.deviceWindowed &&
-                     hooks.deviceWindowed();
+                     display.DeviceExists() && display.DeviceWindowed();
   DesktopSizedFlag = sized ? 1 : 0;
   return sized;
 }
@@ -70,11 +62,10 @@ void ApplyResolution() {
   IsDesktopSizedWindow();
   const int32_t width = GetScreenWidth();
   const int32_t height = GetScreenHeight();
-  const ScreenSizeHooks& hooks = Hooks();
-  if (hooks.resizeDevice) hooks.resizeDevice(width, height);
+  GetDisplayPort().ResizeDevice(width, height);
   ScreenRect = Rect{0, 0, width, height};
   DrawClipRect = Rect{0, 0, width, height};
-  if (hooks.relayoutDialogs) hooks.relayoutDialogs();
+  GetDialogLayoutPort().RelayoutDialogs();
 }
 
 }  // namespace vaelmoor

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 
 #include "platform/rect.h"
 
@@ -41,21 +40,11 @@ int32_t GetBaseScreenHeight();
 int32_t GetLayoutOffsetX();
 
 // Refreshes DesktopSizedFlag: set when the desktop equals the current table size and the render
-// device exists in windowed mode.
+// device exists in windowed mode (DisplayPort).
 bool IsDesktopSizedWindow();
 
-// Makes ResolutionIndex take effect: device resize, both screen rectangles, dialog re-layout.
+// Makes ResolutionIndex take effect: device resize (DisplayPort), both screen rectangles, dialog
+// re-layout (DialogLayoutPort).
 void ApplyResolution();
-
-// What the screen size needs of the render device and the dialog layout, filled by their owners
-// once they exist (main thread). Defaults: no device (so not windowed), nothing to resize or lay
-// out.
-struct ScreenSizeHooks {
-  std::function<bool()> deviceExists;
-  std::function<bool()> deviceWindowed;
-  std::function<void(int32_t width, int32_t height)> resizeDevice;
-  std::function<void()> relayoutDialogs;
-};
-void SetScreenSizeHooks(ScreenSizeHooks hooks);
 
 }  // namespace vaelmoor

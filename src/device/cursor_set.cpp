@@ -8,7 +8,6 @@
 namespace vaelmoor {
 
 CCursorSet* CursorSet = nullptr;
-bool CursorShown = true;
 
 namespace {
 

@@ -63,7 +63,7 @@ class CCursorSet {
 // The process-wide cursor set, owned by the data start-up (null before it and after shutdown).
 extern CCursorSet* CursorSet;
 // What the client last passed to ShowCursor; true at start-up.
-extern bool CursorShown;
+extern bool& CursorShown;
 
 // Shows the slot's cursor of CursorSet unless the file-open dialog is up or the cursor is
 // over an open web window; true when it was set.

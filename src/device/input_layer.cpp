@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "device/auto_hunt_port.h"
 #include "platform/file_io.h"
 #include "platform/format.h"
 #include "platform/input_keys.h"
@@ -548,6 +549,10 @@ void cKeyboard::Release() {
   if (!device_) return;
   device_->Unacquire();
   device_.reset();
+}
+
+bool cInputLayer::AutoHuntRunning() {
+  return GetAutoHuntPort().AutoHuntRunning();
 }
 
 }  // namespace vaelmoor

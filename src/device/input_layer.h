@@ -5,7 +5,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <memory>
 
 #include "platform/input_devices.h"
@@ -74,10 +73,6 @@ class cInputLayer {
   int32_t StickX() const { return stickX_; }
   int32_t StickY() const { return stickY_; }
 
-  // Seam for the auto-hunt assistant: while the query answers true, real key presses set no
-  // flags. Null (the default) means the assistant is not running. Called on the main thread.
-  void SetAutoHuntRunningQuery(std::function<bool()> query) { autoHuntRunning_ = std::move(query); }
-
  private:
   bool CreateKeyboard();
   bool CreateGamepad();
@@ -86,7 +81,8 @@ class cInputLayer {
   void PollKeyboard();
   void PollGamepad();
   void ApplyKeyboardState(const KeyboardState& next);
-  bool AutoHuntRunning() const { return autoHuntRunning_ && autoHuntRunning_(); }
+  // While the auto-hunt assistant runs (AutoHuntPort), real key presses set no flags.
+  static bool AutoHuntRunning();
   static bool ValidAction(int32_t action) { return action >= 0 && action < kActionCount; }
   // The walk of PressAction/ReleaseAction; true when it reached a key that ends it.
   bool WalkActionKeys(int action, bool on);
@@ -109,7 +105,6 @@ class cInputLayer {
   std::array<int32_t, kInputCount> defaultMap_{};
   std::array<uint8_t, kActionCount> actionHeld_{};
   std::array<uint8_t, kActionCount> actionWentDown_{};
-  std::function<bool()> autoHuntRunning_;
 };
 
 // Receives the key changes of a cKeyboard poll (main thread).

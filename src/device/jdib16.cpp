@@ -13,9 +13,6 @@
 
 namespace vaelmoor {
 
-float UnitQuad[12] = {-0.5f, -0.5f, 1.0f, 0.5f, -0.5f, 1.0f, 0.5f, 0.5f, 1.0f, -0.5f, 0.5f, 1.0f};
-int32_t StretchOnlyDrawMode = 0;
-
 void SetQuadDepth(float z) {
   for (int i = 0; i < 4; ++i) UnitQuad[i * 3 + 2] = z;
 }

@@ -18,11 +18,11 @@ namespace vaelmoor {
 class jFile;
 
 // The shared unit quad (a fan of four x, y, z vertices), z set by SetQuadDepth.
-extern float UnitQuad[12];
+extern float (&UnitQuad)[12];
 void SetQuadDepth(float z);
 
 // While not 0, jDib16::DrawEx draws without rotation. Main thread.
-extern int32_t StretchOnlyDrawMode;
+extern int32_t& StretchOnlyDrawMode;
 
 class jDib16 {
  public:

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <cstring>
 
+#include "core/dialog_layout_port.h"
 #include "core/screen_size.h"
+#include "device/window_style_port.h"
 #include "platform/log_sink.h"
 #include "platform/message_box.h"
 #include "platform/window_system.h"
@@ -119,21 +121,12 @@ Matrix4 operator*(const Matrix4& a, const Matrix4& b) {
 
 namespace {
 
-RenderDeviceHooks& Hooks() {
-  static RenderDeviceHooks hooks;
-  return hooks;
-}
-
 std::u16string Text(int32_t id) {
   if (g_pStringTbl == nullptr) return u"NonData";
   return g_pStringTbl->GetString(id);
 }
 
 }  // namespace
-
-void SetRenderDeviceHooks(RenderDeviceHooks hooks) {
-  Hooks() = std::move(hooks);
-}
 
 CRenderDevice::CRenderDevice() = default;
 
@@ -171,11 +164,7 @@ bool CRenderDevice::CreateOn(std::unique_ptr<GraphicsDevice> graphics, PlatformW
     failureCode_ |= 5;
     // No Direct3D result exists to number: the caption takes the "any other result" number.
     const std::u16string caption = u"Error[-1]";
-    if (Hooks().showMessage) {
-      Hooks().showMessage(Text(1140343), caption);
-    } else {
-      ShowMessageBox(Text(1140343), caption, 0);
-    }
+    ShowMessageBox(Text(1140343), caption, MB_OK);
     return false;
   }
   graphics_ = std::move(graphics);
@@ -311,9 +300,7 @@ int32_t CRenderDevice::CheckDevice() {
 
 int32_t CRenderDevice::Resize(int32_t width, int32_t height) {
   if (windowed_) {
-    if (Hooks().setWindowedStyle) {
-      Hooks().setWindowedStyle(windowed_, width, height);
-    } else if (window_ != nullptr) {
+    if (!GetWindowStylePort().SetWindowedStyle(windowed_, width, height) && window_ != nullptr) {
       const DesktopSize desktop = window_->QueryDesktopSize();
       window_->SetDecorated(true);
       window_->SetClientRect((desktop.width - width) / 2, (desktop.height - height) / 2, width,
@@ -337,15 +324,12 @@ int32_t CRenderDevice::ToggleFullscreen() {
     return 0;
   }
   ApplyAfterReset();
-  if (Hooks().setWindowedStyle) {
-    Hooks().setWindowedStyle(windowed_, width, height);
-  } else if (window_ != nullptr) {
+  if (!GetWindowStylePort().SetWindowedStyle(windowed_, width, height) && window_ != nullptr)
     window_->SetDecorated(windowed_);
-  }
   Resize(width, height);
   SetRect(ScreenRect, 0, 0, width, height);
   SetRect(DrawClipRect, 0, 0, width, height);
-  if (Hooks().relayoutDialogs) Hooks().relayoutDialogs();
+  GetDialogLayoutPort().RelayoutDialogs();
   return 0;
 }
 

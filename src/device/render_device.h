@@ -6,7 +6,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -81,18 +80,6 @@ struct Matrix4 {
   Matrix4 Transposed() const;
   friend Matrix4 operator*(const Matrix4& a, const Matrix4& b);
 };
-
-// What the device needs of the application shell, filled by it once the window exists. Main
-// thread. Defaults act on the platform window directly.
-struct RenderDeviceHooks {
-  // jWinApp::SetWindowedStyle (windowed, width, height).
-  std::function<void(bool windowed, int32_t width, int32_t height)> setWindowedStyle;
-  // Shows a message box with text and caption (Create's failures).
-  std::function<void(const std::u16string& text, const std::u16string& caption)> showMessage;
-  // Re-lays the dialogs out after a full-screen switch.
-  std::function<void()> relayoutDialogs;
-};
-void SetRenderDeviceHooks(RenderDeviceHooks hooks);
 
 class CRenderDevice {
  public:

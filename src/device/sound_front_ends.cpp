@@ -1,19 +1,13 @@
 #include "device/sound_front_ends.h"
 
+#include "device/cut_scene_port.h"
+#include "device/effect_volume_port.h"
 #include "device/sound_player.h"
 
 namespace vaelmoor {
 
-SoundFrontEndHooks& GetSoundFrontEndHooks() {
-  static SoundFrontEndHooks hooks;
-  return hooks;
-}
-
 int32_t CurrentEffectVolume() {
-  const auto& hooks = GetSoundFrontEndHooks();
-  if (hooks.effect_slider_value) {
-    if (const auto value = hooks.effect_slider_value()) return *value;
-  }
+  if (const auto value = GetEffectVolumePort().EffectSliderValue()) return *value;
   return 100;
 }
 
@@ -21,8 +15,7 @@ namespace {
 
 bool FrontEndsMayPlay() {
   if (!SoundOnFlag || g_pMSound == nullptr) return false;
-  const auto& hooks = GetSoundFrontEndHooks();
-  return !hooks.flash_playing || hooks.flash_playing() == 0;
+  return GetCutScenePort().FlashMode() == 0;
 }
 
 }  // namespace

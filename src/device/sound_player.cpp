@@ -11,7 +11,6 @@
 namespace vaelmoor {
 
 CMSound* g_pMSound = nullptr;
-bool SoundOnFlag = true;
 
 namespace {
 

@@ -118,7 +118,7 @@ class CMSound {
 
 // The sound-on flag (initially on): EnableSound sets it, StopAllSounds clears it; PlayEffect
 // and the bank-B plays start nothing while it is clear.
-extern bool SoundOnFlag;
+extern bool& SoundOnFlag;
 
 // The one sound object, created by start-up ("WinShell 3D Init") and deleted at shutdown.
 extern CMSound* g_pMSound;

@@ -7,6 +7,7 @@
 #include "device/blitters16.h"
 #include "device/jdib16.h"
 #include "device/render_device.h"
+#include "device/sprite_image_texture_port.h"
 #include "platform/gl_graphics.h"
 #include "platform/numeric.h"
 
@@ -14,7 +15,6 @@ namespace vaelmoor {
 namespace {
 
 SpriteInstanceWorld* g_world = nullptr;
-SpriteImageTextureLookup g_textureLookup;
 
 // The stand-in particle system while no scene provides one.
 class InertParticles final : public SpriteParticles {};
@@ -44,10 +44,6 @@ constexpr uint32_t kFormat32 = 4;
 void SetSpriteInstanceWorld(SpriteInstanceWorld* world) {
   g_world = world;
 }
-void SetSpriteImageTextureLookup(SpriteImageTextureLookup lookup) {
-  g_textureLookup = std::move(lookup);
-}
-
 CSpriteInstance::~CSpriteInstance() {
   ReleaseParticles();
   name_.Clear();
@@ -453,10 +449,10 @@ void CSpriteInstance::DrawSpriteFrame0(int32_t x, int32_t y, int32_t pass,
 
 void CSpriteInstance::CopyLayer16(int32_t layer, uint16_t* buffer, int32_t adjustX, int32_t adjustY,
                                   bool exForms) {
-  if (buffer == nullptr || !g_textureLookup) return;
+  if (buffer == nullptr) return;
   jSpriteFrame* f = SpriteFrameOfLayer(layer);
   if (!f || !f->image) return;
-  jDib16* image = g_textureLookup(f->image.get());
+  jDib16* image = GetSpriteImageTexturePort().TextureOf(f->image.get());
   if (image == nullptr) return;
   const int32_t savedLayer = layer_;
   layer_ = layer;
@@ -530,7 +526,7 @@ void CSpriteInstance::DrawToSurface16Ex(const Rect* view, int32_t pass, int32_t,
   if (!GetCurrentFrame()) return;
   if (Pass0() == pass) {
     jSpriteFrame* f = SpriteFrameOfLayer(0);
-    jDib16* image = f && f->image && g_textureLookup ? g_textureLookup(f->image.get()) : nullptr;
+    jDib16* image = f && f->image ? GetSpriteImageTexturePort().TextureOf(f->image.get()) : nullptr;
     if (image != nullptr && image->blendKind == 1) {
       int32_t x = 0, y = 0;
       layer_ = 0;

@@ -5,7 +5,6 @@
 // the particle system of enchanted equipment. Embedded in its owner; main thread only.
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -45,11 +44,8 @@ class SpriteInstanceWorld {
 };
 void SetSpriteInstanceWorld(SpriteInstanceWorld* world);
 
-// Seam to the device's image texture behind a sprite frame's image, for the 16-bit copies
-// (lock, offsets, format). Installed by whoever plugs image textures into sprite frames; null
-// or a null answer means the frame cannot be copied.
-using SpriteImageTextureLookup = std::function<jDib16*(SpriteImage* image)>;
-void SetSpriteImageTextureLookup(SpriteImageTextureLookup lookup);
+// The 16-bit copies find the texture behind a sprite frame's image through
+// SpriteImageTexturePort.
 
 class CSpriteInstance {
  public:

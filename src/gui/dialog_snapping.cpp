@@ -1,6 +1,7 @@
 #include <cstdlib>
 
 #include "core/screen_size.h"
+#include "gui/gift_pocket_port.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 
@@ -18,13 +19,7 @@ bool NearBelow(int32_t v, int32_t t) {
   return t - kSnap < v && v < t;
 }
 
-GiftPocketHook giftPocketHook = nullptr;
-
 }  // namespace
-
-void SetGiftPocketHook(GiftPocketHook hook) {
-  giftPocketHook = hook;
-}
 
 void CGUIDialog::SnapToEdges(int32_t, int32_t mouseY, int32_t dx, int32_t dy) {
   const int32_t screenW = GetScreenWidth();
@@ -112,9 +107,9 @@ void CGUIDialog::SnapToEdges(int32_t, int32_t mouseY, int32_t dx, int32_t dy) {
   }
 
   // 3. A free drag while the inventory is open closes the gift pocket's content.
-  if (!snappedX && !snappedY && (dx != 0 || dy != 0) && IsDialogVisible(11000) &&
-      giftPocketHook != nullptr) {
-    if (CGUIDialog* pocket = giftPocketHook(); pocket != nullptr && pocket->visible)
+  if (!snappedX && !snappedY && (dx != 0 || dy != 0) && IsDialogVisible(11000)) {
+    if (CGUIDialog* pocket = GetGiftPocketPort().GiftPocketDialog();
+        pocket != nullptr && pocket->visible)
       pocket->SetVisible(0);
   }
 

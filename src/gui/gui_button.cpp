@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "gui/button_action_port.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_services.h"
@@ -46,11 +47,6 @@ std::u16string StripCaptionMarkup(std::u16string_view text) {
 
 }  // namespace
 
-ButtonActionHooks& GetButtonActionHooks() {
-  static ButtonActionHooks hooks;
-  return hooks;
-}
-
 CGUIButton::CGUIButton(CGUIDialog* owner) : CGUIStatic(owner) {
   type = kGuiButton;
   frameIndex = 0;
@@ -70,7 +66,7 @@ bool CGUIButton::ContainsPoint(int32_t px, int32_t py) const {
 }
 
 bool CGUIButton::HandleMouse(uint32_t message, int32_t px, int32_t py, uint64_t, int64_t) {
-  const ButtonActionHooks& hooks = GetButtonActionHooks();
+  ButtonActionPort& actions = GetButtonActionPort();
   switch (message) {
     case WM_MOUSEMOVE: {
       if (GUIHoverControl != nullptr) GUIHoverControl->focus = 0;
@@ -88,7 +84,7 @@ bool CGUIButton::HandleMouse(uint32_t message, int32_t px, int32_t py, uint64_t,
         return true;
       }
       // Pressed, or the chat resize drag: the resize handle's step belongs to its press action.
-      if (hooks.resizeStep != nullptr && id == 20012) hooks.resizeStep(*this, px, py);
+      if (id == 20012) actions.ResizeStep(*this, px, py);
       return false;
     }
     case WM_LBUTTONDOWN:
@@ -96,7 +92,7 @@ bool CGUIButton::HandleMouse(uint32_t message, int32_t px, int32_t py, uint64_t,
       if (!ContainsPoint(px, py)) return false;
       pressed = 1;
       if (!focus && dialog != nullptr) dialog->RequestFocus(this);
-      if (hooks.press != nullptr && hooks.press(*this, px, py)) return true;
+      if (actions.Press(*this, px, py)) return true;
       frameIndex = 2;
       return true;
     case WM_LBUTTONUP: {
@@ -106,13 +102,11 @@ bool CGUIButton::HandleMouse(uint32_t message, int32_t px, int32_t py, uint64_t,
       if (!ContainsPoint(px, py)) return true;
       OnMouseEnter();
       bool suppress = false;
-      if (hooks.release != nullptr && hooks.release(*this, px, py, &suppress) && suppress)
-        return true;
+      if (actions.Release(*this, px, py, &suppress) && suppress) return true;
       // A release action may have removed this very button: it then reports nothing.
       if (dialog == nullptr || dialog->GetControl(id, type) != this) return true;
-      if (dialog != nullptr && dialog->id == 36000 && dialog->visible &&
-          hooks.hideDialog36000Companion != nullptr)
-        hooks.hideDialog36000Companion();
+      if (dialog != nullptr && dialog->id == 36000 && dialog->visible)
+        actions.HideDialog36000Companion();
       if (dialog != nullptr) dialog->SendEvent(kGuiEventClicked, 1, this);
       return true;
     }
@@ -124,7 +118,7 @@ bool CGUIButton::HandleMouse(uint32_t message, int32_t px, int32_t py, uint64_t,
 
 void CGUIButton::Render() {
   if (dialog == nullptr || (sprite == nullptr && text[0] == 0)) return;
-  if (auto hook = GetButtonActionHooks().render; hook != nullptr && hook(*this)) return;
+  if (GetButtonActionPort().Render(*this)) return;
   RenderGeneral();
 }
 

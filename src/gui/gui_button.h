@@ -30,22 +30,6 @@ class CGUIButton : public CGUIStatic {
   void RenderGeneral();
 };
 
-// The per-id press, release and drawing cases of the game's buttons, filled by the features
-// that own them. Each returns true when it handled the id (the general behaviour is then
-// skipped); release may also ask that no click event follows. Defaults: no special ids.
-struct ButtonActionHooks {
-  bool (*press)(CGUIButton& button, int32_t x, int32_t y) = nullptr;
-  // Returns true when the id has a release action; *suppressEvent true ends without an event.
-  bool (*release)(CGUIButton& button, int32_t x, int32_t y, bool* suppressEvent) = nullptr;
-  // The chat window's resize step (control 20012) on a move while pressed or dragging.
-  void (*resizeStep)(CGUIButton& button, int32_t x, int32_t y) = nullptr;
-  // Draws the id's own picture; true when it did (the general path is skipped).
-  bool (*render)(CGUIButton& button) = nullptr;
-  // The companion dialog of dialog 36000, hidden when a button of that dialog is clicked.
-  void (*hideDialog36000Companion)() = nullptr;
-};
-ButtonActionHooks& GetButtonActionHooks();
-
 // Toolkit flags of the chat window's resize handle and captured chat controls.
 extern uint8_t ChatResizeDragActive;
 extern uint8_t GuiMouseCaptured;

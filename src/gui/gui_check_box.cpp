@@ -1,8 +1,11 @@
 #include "gui/gui_check_box.h"
 
+#include "gui/chat_tab_port.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_services.h"
+#include "gui/item_operation_port.h"
+#include "gui/local_player_port.h"
 #include "gui/system_message.h"
 #include "platform/window_messages.h"
 #include "resources/sprite.h"
@@ -47,7 +50,7 @@ bool CGUICheckBox::ContainsPoint(int32_t px, int32_t py) const {
 
 bool CGUICheckBox::HandleMouse(uint32_t message, int32_t px, int32_t py, uint64_t, int64_t) {
   if (!visible) return false;
-  if (IsLockedOption(id) && GetGuiServices().localPlayerRestricted()) {
+  if (IsLockedOption(id) && GetLocalPlayerPort().LocalPlayerRestricted()) {
     if (ContainsPoint(px, py) &&
         (message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK || message == WM_LBUTTONUP))
       ShowSystemMessage(TableText(1073041), 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFF);
@@ -57,7 +60,7 @@ bool CGUICheckBox::HandleMouse(uint32_t message, int32_t px, int32_t py, uint64_
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
       if (!ContainsPoint(px, py)) return false;
-      if (GetGuiServices().itemOperationBusy()) return false;
+      if (GetItemOperationPort().ItemOperationBusy()) return false;
       pressed = 1;
       if (!focus && id != 18610 && dialog != nullptr) dialog->RequestFocus(this);
       SetCheckedInternal(checked ? 0 : 1, 1);
@@ -87,7 +90,7 @@ void CGUICheckBox::Render() {
   const int32_t px = dialog->x + x;
   const int32_t py = dialog->y + y;
   if (id >= 22101 && id <= 22107) {
-    const uint32_t alpha = GetGuiServices().chatTabAlpha(id, target);
+    const uint32_t alpha = GetChatTabPort().ChatTabAlpha(id, target);
     sprite->DrawFrameEx(static_cast<int32_t>(frameIndex), px, py, 1, 1.0f, 0.0f,
                         (alpha << 24) | 0xFFFFFF, 0.0f, 0.0f);
   } else if (id == 22108) {

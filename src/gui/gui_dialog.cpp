@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/screen_size.h"
+#include "device/sound_front_ends.h"
 #include "gui/gui_button.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_list_box_scol.h"
@@ -15,6 +16,7 @@
 #include "gui/gui_services.h"
 #include "gui/gui_static.h"
 #include "gui/item_drag_state.h"
+#include "gui/notice_line_port.h"
 #include "resources/sprite.h"
 #include "resources/text_renderer.h"
 #include "resources/ui_sprite_loaders.h"
@@ -563,7 +565,7 @@ bool CheckDraggedItemInSlots(uint32_t contentValue, uint32_t contentId, uint8_t 
   auto cancel = [](int32_t textId) {
     HeldItemRef.Clear();
     const char16_t* text = g_pStringTbl != nullptr ? g_pStringTbl->GetString(textId) : u"NonData";
-    GetGuiServices().addNoticeLine(text, 255, 50, 50, 1600);
+    GetNoticeLinePort().AddNoticeLine(text, 255, 50, 50, 1600);
     return true;
   };
   GrowableArray<CGUIDialog*>& list = GUIManager.dialogList;

@@ -174,11 +174,6 @@ class CGUIDialog {
 // content id and value against the arguments; otherwise against the held item.
 bool CheckDraggedItemInSlots(uint32_t contentValue, uint32_t contentId, uint8_t byArguments);
 
-// The gift pocket's content dialog, which a free drag hides while the inventory is open; owned
-// by the gift pocket feature. Default: none.
-using GiftPocketHook = CGUIDialog* (*)();
-void SetGiftPocketHook(GiftPocketHook hook);
-
 // Toolkit-wide dialog state (main thread).
 extern uint8_t GUIDialogDragging;
 extern uint8_t GUIDialog19400Dragging;

@@ -1,12 +1,19 @@
+#include "core/chapter_machine.h"
 #include "core/screen_size.h"
-#include "gui/dialog_routing_hooks.h"
+#include "device/auto_hunt_port.h"
+#include "gui/dialog_routing_port.h"
 #include "gui/gui_button.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_box_base.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_services.h"
+#include "gui/input_popup_port.h"
+#include "gui/interface_settings_port.h"
+#include "gui/login_port.h"
+#include "gui/map_theme_port.h"
 #include "gui/tooltip_state.h"
+#include "platform/system_info.h"
 #include "platform/window_messages.h"
 
 namespace vaelmoor {
@@ -83,21 +90,16 @@ CGUIScrollBar* OwnScrollBar(CGUIControl* c) {
 
 }  // namespace
 
-DialogRoutingHooks& GetDialogRoutingHooks() {
-  static DialogRoutingHooks hooks;
-  return hooks;
-}
-
 bool CGUIDialog::MsgProc(void*, uint32_t message, uint64_t wParam, int64_t lParam) {
   // Handlers below may remove controls (this dialog's or others'); those stay alive until the
   // routing has returned.
   GuiHandlerScope scope;
-  GuiServices& services = GetGuiServices();
-  const DialogRoutingHooks& hooks = GetDialogRoutingHooks();
+  DialogRoutingPort& rules = GetDialogRoutingPort();
 
   // 1. Enter in the login chapter starts the login, whatever the message.
-  if (services.chapterIndex() == 1 && wParam == 13) {
-    if (services.loginState() == 0 && !services.loginRequestPending()) services.sendLoginRequest();
+  if (ChapterIndex.load() == 1 && wParam == 13) {
+    LoginPort& login = GetLoginPort();
+    if (login.LoginState() == 0 && !login.LoginRequestPending()) login.SendLoginRequest();
     return true;
   }
 
@@ -116,7 +118,7 @@ bool CGUIDialog::MsgProc(void*, uint32_t message, uint64_t wParam, int64_t lPara
     GUIDialogDragging = 0;
     if (id == 19400) {
       GUIDialog19400Dragging = 0;
-      if (hooks.saveInterfaceSettings != nullptr) hooks.saveInterfaceSettings();
+      GetInterfaceSettingsPort().SaveInterfaceSettings();
     }
   } else if (message == WM_MOUSEMOVE && GUIDialogDragging && !DragDoesNotMove(id)) {
     const int32_t dx = px - GuiMouse.previousX;
@@ -142,7 +144,7 @@ bool CGUIDialog::MsgProc(void*, uint32_t message, uint64_t wParam, int64_t lPara
   // 3. Classify.
   if (IsMouseMessage(message)) {
     // 4. Mouse pre-steps.
-    const bool autoHuntBlocked = services.autoHuntRunning() &&
+    const bool autoHuntBlocked = GetAutoHuntPort().AutoHuntRunning() &&
                                  (message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN) &&
                                  (id == 20000 || id == 19000 || id == 18000 || id == 18020);
     if (!autoHuntBlocked) {
@@ -160,7 +162,7 @@ bool CGUIDialog::MsgProc(void*, uint32_t message, uint64_t wParam, int64_t lPara
       if (message == WM_MOUSEMOVE && GUIHoverControl != nullptr &&
           !GUIHoverControl->ContainsPoint(px, py))
         GUIHoverControl->OnMouseLeave();
-      if (hooks.syncLists != nullptr) hooks.syncLists(*this, message, px, py, wParam, lParam);
+      rules.SyncLists(*this, message, px, py, wParam, lParam);
 
       // 5. and 6. The control under the point.
       CGUIControl* hit = GetControlAtPoint(px, py);
@@ -172,15 +174,12 @@ bool CGUIDialog::MsgProc(void*, uint32_t message, uint64_t wParam, int64_t lPara
         }
         GUIHoverControl = hit;
         hit->HandleMouse(message, px, py, wParam, lParam);
-        if (hooks.afterControlMouse != nullptr)
-          hooks.afterControlMouse(*this, message, wParam, lParam);
+        rules.AfterControlMouse(*this, message, wParam, lParam);
       } else {
         // 7. No control under the point.
         const bool inside = PtInRect(rect, px, py);
         if (message == WM_LBUTTONDOWN) {
-          if (hooks.takeEmptyLeftDown != nullptr &&
-              hooks.takeEmptyLeftDown(*this, px, py, wParam, lParam))
-            return true;
+          if (rules.TakeEmptyLeftDown(*this, px, py, wParam, lParam)) return true;
           if (CGUIControl* f = GUIFocusControl) {
             if (f->type == kGuiButton) {
               f->frameIndex = 0;
@@ -198,12 +197,10 @@ bool CGUIDialog::MsgProc(void*, uint32_t message, uint64_t wParam, int64_t lPara
               GUIFocusControl = nullptr;
             }
           }
-          if (hooks.emptyLeftDownRules != nullptr &&
-              hooks.emptyLeftDownRules(*this, px, py, inside))
-            return false;
+          if (rules.EmptyLeftDownRules(*this, px, py, inside)) return false;
           if (inside && !(id == 12000 && GUIFocusControl != nullptr)) RowTooltipTarget.Clear();
         } else if (message == WM_MOUSEMOVE) {
-          if (hooks.emptyMove != nullptr) hooks.emptyMove(*this, px, py, wParam, lParam);
+          rules.EmptyMove(*this, px, py, wParam, lParam);
           if (inside) {
             if (id == 11000 || id == 50512) {
               if (GUIFocusControl == nullptr) ItemTooltipTarget.Clear();
@@ -220,24 +217,23 @@ bool CGUIDialog::MsgProc(void*, uint32_t message, uint64_t wParam, int64_t lPara
           CGUIControl* hovered = GUIHoverControl;
           if (hovered != nullptr && HasControl(hovered)) {
             if (CGUIScrollBar* bar = OwnScrollBar(hovered)) {
-              const int32_t lines = static_cast<int32_t>(services.wheelScrollLines());
+              const int32_t lines = static_cast<int32_t>(GetWheelScrollLines());
               bar->Scroll(-GetWheelDeltaWParam(wParam) / WHEEL_DELTA * lines);
             }
           }
         } else if (message == WM_RBUTTONDOWN) {
-          if (hooks.emptyRightDown != nullptr) hooks.emptyRightDown(*this, wParam, lParam);
+          rules.EmptyRightDown(*this, wParam, lParam);
         }
       }
 
       // 8. Tail.
-      if (hooks.tailResizes != nullptr) hooks.tailResizes(*this);
+      rules.TailResizes(*this);
       if (message == WM_MOUSEMOVE) {
         UpdateHoverControl(px, py);
         return false;
       }
-      if ((message == WM_LBUTTONUP || message == WM_RBUTTONUP) &&
-          hooks.inputPopupDialog != nullptr) {
-        CGUIDialog* popup = hooks.inputPopupDialog();
+      if (message == WM_LBUTTONUP || message == WM_RBUTTONUP) {
+        CGUIDialog* popup = GetInputPopupPort().InputPopupDialog();
         if (popup != nullptr && popup->visible)
           if (CGUIControl* edit = popup->GetControl(33002, kGuiIMEEditBox))
             popup->RequestFocus(edit);
@@ -260,9 +256,7 @@ void CGUIDialog::UpdateHoverControl(int32_t px, int32_t py) {
   CGUIControl* c = GetControlAtPoint(px, py);
   if (c == GUIHoverControl) return;
   if (c != nullptr) c->OnMouseEnter();
-  const DialogRoutingHooks& hooks = GetDialogRoutingHooks();
-  if (hooks.inTheme77Map != nullptr && hooks.inTheme77Map() && GUIHoverControl != nullptr &&
-      GUIHoverControl->mouseOver)
+  if (GetMapThemePort().InTheme77Map() && GUIHoverControl != nullptr && GUIHoverControl->mouseOver)
     GUIHoverControl->mouseOver = 0;
 }
 

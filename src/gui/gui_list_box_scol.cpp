@@ -6,6 +6,7 @@
 #include "gui/gui_services.h"
 #include "gui/item_drag_state.h"
 #include "gui/tooltip_state.h"
+#include "platform/system_info.h"
 #include "platform/window_messages.h"
 #include "resources/text_renderer.h"
 
@@ -123,7 +124,7 @@ bool CGUIListBoxSCol::HandleMouse(uint32_t message, int32_t px, int32_t py, uint
   const int32_t count = items.GetSize();
   switch (message) {
     case WM_MOUSEWHEEL: {
-      const int32_t lines = static_cast<int32_t>(GetGuiServices().wheelScrollLines());
+      const int32_t lines = static_cast<int32_t>(GetWheelScrollLines());
       const int32_t steps = GetWheelDeltaWParam(wParam) / WHEEL_DELTA;
       scrollBar.Scroll(-steps * lines);
       return true;

@@ -1,5 +1,7 @@
 #include "gui/gui_manager.h"
 
+#include "gui/buff_cancel_port.h"
+#include "gui/gui_block_port.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_radio_button.h"
 #include "gui/gui_services.h"
@@ -92,7 +94,7 @@ bool CGUIManager::ControlUncovered(const CGUIControl* control, int32_t position,
 
 bool CGUIManager::DispatchMouse(void* window, uint32_t message, uint64_t wParam, int64_t lParam) {
   GuiHandlerScope scope;
-  if (GetGuiServices().guiBlocked()) return true;
+  if (GetGuiBlockPort().GuiBlocked()) return true;
   int32_t px = LoWord(static_cast<uint64_t>(lParam));
   int32_t py = HiWord(static_cast<uint64_t>(lParam));
   if (message == WM_MOUSEWHEEL) {
@@ -247,12 +249,12 @@ void CGUIManager::PressOutsideDialogs(uint32_t message, int32_t px, int32_t py, 
     const int32_t bottom = row == 0 ? grid->y + 30 : grid->y - 32 * row + 28;
     if (!PtInRect(Rect{left, top, right, bottom}, mx, my)) continue;
     if (controlId == 18648) {
-      GetGuiServices().showBuffCancelButton(controlId, mx, my);
+      GetBuffCancelPort().ShowBuffCancelButton(controlId, mx, my);
       return;
     }
     lastHit = controlId;
   }
-  if (lastHit != 0) GetGuiServices().showBuffCancelButton(lastHit, mx, my);
+  if (lastHit != 0) GetBuffCancelPort().ShowBuffCancelButton(lastHit, mx, my);
 }
 
 void CGUIManager::RenderDialogs() {

@@ -6,6 +6,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_services.h"
+#include "gui/window_input_port.h"
 #include "platform/clock.h"
 #include "platform/code_page.h"
 #include "platform/virtual_keys.h"
@@ -46,11 +47,6 @@ int32_t EditSharedLimit = 0;
 uint8_t EditOverLimit = 0;
 CEditTextBuffer* ActiveEditBuffer = nullptr;
 uint8_t EditBoxFocused = 0;
-
-EditBoxTextInputHooks& GetEditBoxTextInputHooks() {
-  static EditBoxTextInputHooks hooks;
-  return hooks;
-}
 
 void CEditTextBuffer::ClampPositions() {
   const int32_t length = GetLength();
@@ -223,7 +219,7 @@ CGUIIMEEditBox::~CGUIIMEEditBox() {
   if (ActiveEditBuffer == &buffer) {
     ActiveEditBuffer = nullptr;
     EditBoxFocused = 0;
-    if (const auto& stop = GetEditBoxTextInputHooks().stop) stop();
+    GetWindowInputPort().StopTextInput();
   }
 }
 
@@ -332,7 +328,7 @@ void CGUIIMEEditBox::OnFocusIn() {
   focus = 1;
   ActiveEditBuffer = &buffer;
   blinkBase = TickCount();
-  if (const auto& start = GetEditBoxTextInputHooks().start) start(rcScreen);
+  GetWindowInputPort().StartTextInput(rcScreen);
 }
 
 void CGUIIMEEditBox::OnFocusOut() {
@@ -341,7 +337,7 @@ void CGUIIMEEditBox::OnFocusOut() {
   focus = 0;
   if (ActiveEditBuffer != nullptr && ActiveEditBuffer->ownerId == id) {
     ActiveEditBuffer = nullptr;
-    if (const auto& stop = GetEditBoxTextInputHooks().stop) stop();
+    GetWindowInputPort().StopTextInput();
   }
 }
 

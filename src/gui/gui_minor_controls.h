@@ -5,7 +5,6 @@
 // factories and routing touch, and the base behaviour; their owners extend them. Main thread.
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -103,15 +102,7 @@ extern CEditTextBuffer* ActiveEditBuffer;
 // Set while an edit box has the keyboard focus (the stage's key polling reads it).
 extern uint8_t EditBoxFocused;
 
-// The window's text input, on only while an edit box has the focus (the platform window turns
-// its keyboard into characters then). Installed with the main window; empty hooks do nothing.
-// Main thread.
-struct EditBoxTextInputHooks {
-  // The focused box's screen rectangle, where a composition window may appear.
-  std::function<void(const Rect& box)> start;
-  std::function<void()> stop;
-};
-EditBoxTextInputHooks& GetEditBoxTextInputHooks();
+// The window's text input is on only while an edit box has the focus (WindowInputPort).
 
 // The single-line text-entry control (type code 8). Its text lives in `buffer`; typed
 // characters reach the buffer only while the box has the focus. Password boxes draw one '*'

@@ -1,5 +1,8 @@
 #include "gui/gui_radio_button.h"
 
+#include "device/auto_hunt_port.h"
+#include "device/sound_front_ends.h"
+#include "gui/card_album_port.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_services.h"
@@ -37,7 +40,6 @@ bool CGUIRadioButton::ContainsPoint(int32_t px, int32_t py) const {
 bool CGUIRadioButton::HandleMouse(uint32_t message, int32_t px, int32_t py, uint64_t wParam,
                                   int64_t lParam) {
   if (!visible) return false;
-  GuiServices& services = GetGuiServices();
   switch (message) {
     case WM_MOUSEMOVE: {
       const bool inside = ContainsPoint(px, py);
@@ -57,9 +59,10 @@ bool CGUIRadioButton::HandleMouse(uint32_t message, int32_t px, int32_t py, uint
     }
     case WM_LBUTTONDOWN: {
       if (!ContainsPoint(px, py)) return false;
-      if (IsCardAlbumRadio(id) && !services.cardAlbumMouse(id, WM_LBUTTONDOWN, wParam, lParam))
+      if (IsCardAlbumRadio(id) &&
+          !GetCardAlbumPort().CardAlbumMouse(id, WM_LBUTTONDOWN, wParam, lParam))
         return false;
-      if (id >= 30094 && id <= 30096 && services.autoHuntRunning()) {
+      if (id >= 30094 && id <= 30096 && GetAutoHuntPort().AutoHuntRunning()) {
         const char16_t* text =
             g_pStringTbl != nullptr ? g_pStringTbl->GetString(111106) : u"NonData";
         ShowSystemMessage(text, 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFF);
@@ -76,7 +79,8 @@ bool CGUIRadioButton::HandleMouse(uint32_t message, int32_t px, int32_t py, uint
       return true;
     }
     case WM_RBUTTONDOWN:
-      if (IsCardAlbumRadio(id)) services.cardAlbumMouse(id, WM_RBUTTONDOWN, wParam, lParam);
+      if (IsCardAlbumRadio(id))
+        GetCardAlbumPort().CardAlbumMouse(id, WM_RBUTTONDOWN, wParam, lParam);
       return false;
     default:
       return false;

@@ -7,6 +7,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_services.h"
+#include "gui/window_input_port.h"
 #include "platform/clock.h"
 #include "platform/window_messages.h"
 #include "resources/sprite.h"
@@ -250,7 +251,7 @@ bool CGUIScrollBar::HandleMouse(uint32_t message, int32_t px, int32_t py, uint64
     }
     case WM_LBUTTONUP: {
       dragging = 0;
-      GetGuiServices().releaseMouseCapture();
+      GetWindowInputPort().ReleaseMouseCapture();
       UpdateThumbRect();
       arrowState = 0;
       upArrowState = 0;
@@ -273,7 +274,7 @@ bool CGUIScrollBar::HandleMouse(uint32_t message, int32_t px, int32_t py, uint64
 
 void CGUIScrollBar::OnMouseLeave() {
   dragging = 0;
-  GetGuiServices().releaseMouseCapture();
+  GetWindowInputPort().ReleaseMouseCapture();
   UpdateThumbRect();
   arrowState = 0;
   upArrowState = 0;

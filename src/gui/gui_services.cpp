@@ -1,7 +1,12 @@
 #include "gui/gui_services.h"
 
-#include "core/client_log.h"
-#include "gui/dialog_routing_hooks.h"
+#include "gui/buff_cancel_port.h"
+#include "gui/button_action_port.h"
+#include "gui/card_album_port.h"
+#include "gui/chat_tab_port.h"
+#include "gui/dialog_routing_port.h"
+#include "gui/gift_pocket_port.h"
+#include "gui/gui_block_port.h"
 #include "gui/gui_button.h"
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
@@ -9,38 +14,28 @@
 #include "gui/gui_radio_button.h"
 #include "gui/gui_scroll_bar.h"
 #include "gui/gui_static.h"
+#include "gui/input_popup_port.h"
+#include "gui/interface_settings_port.h"
 #include "gui/item_drag_state.h"
+#include "gui/item_operation_port.h"
+#include "gui/key_config_window_port.h"
+#include "gui/local_player_port.h"
+#include "gui/login_port.h"
+#include "gui/map_theme_port.h"
+#include "gui/notice_line_port.h"
+#include "gui/static_content_port.h"
 #include "gui/system_message.h"
 #include "gui/tooltip_state.h"
+#include "gui/window_input_port.h"
 
 namespace vaelmoor {
 
 GuiMousePosition GuiMouse;
 ItemDragRef HeldItemRef;
 
-namespace {
-GuiServices MakeDefaultServices() {
-  GuiServices s;
-  s.playSound2D = [](int32_t id, const std::string& path, int32_t a, int32_t b) {
-    RecordedSounds().push_back(RecordedSound{id, path, a, b});
-  };
-  s.writeLogLine = [](std::u16string_view line) { g_ClientLog.WriteLineW(u"%s", line); };
-  return s;
-}
-}  // namespace
-
 GuiServices& GetGuiServices() {
-  static GuiServices services = MakeDefaultServices();
+  static GuiServices services;
   return services;
-}
-
-std::vector<RecordedSound>& RecordedSounds() {
-  static std::vector<RecordedSound> sounds;
-  return sounds;
-}
-
-void PlaySound2D(int32_t id, const std::string& path, int32_t a, int32_t b) {
-  if (auto& play = GetGuiServices().playSound2D) play(id, path, a, b);
 }
 
 void NoteMousePosition(int32_t x, int32_t y) {
@@ -51,8 +46,17 @@ void NoteMousePosition(int32_t x, int32_t y) {
 }
 
 void ResetGuiState() {
-  GetGuiServices() = MakeDefaultServices();
-  RecordedSounds().clear();
+  GetGuiServices() = GuiServices{};
+  SetLoginPort(nullptr);
+  SetWindowInputPort(nullptr);
+  SetKeyConfigWindowPort(nullptr);
+  SetItemOperationPort(nullptr);
+  SetGuiBlockPort(nullptr);
+  SetLocalPlayerPort(nullptr);
+  SetCardAlbumPort(nullptr);
+  SetChatTabPort(nullptr);
+  SetNoticeLinePort(nullptr);
+  SetBuffCancelPort(nullptr);
   GuiMouse = GuiMousePosition{};
   GUIFocusControl = nullptr;
   GUIHoverControl = nullptr;
@@ -73,10 +77,13 @@ void ResetGuiState() {
   GuiMouseCaptured = 0;
   ChatResizeAccumulator = 0;
   ScrollThumbDragOffset = 0;
-  GetButtonActionHooks() = ButtonActionHooks{};
-  GetStaticContentHooks() = StaticContentHooks{};
-  GetDialogRoutingHooks() = DialogRoutingHooks{};
-  SetGiftPocketHook(nullptr);
+  SetButtonActionPort(nullptr);
+  SetStaticContentPort(nullptr);
+  SetDialogRoutingPort(nullptr);
+  SetInterfaceSettingsPort(nullptr);
+  SetMapThemePort(nullptr);
+  SetInputPopupPort(nullptr);
+  SetGiftPocketPort(nullptr);
   ResetSystemMessageState();
 }
 

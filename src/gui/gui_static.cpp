@@ -4,6 +4,7 @@
 
 #include "gui/gui_dialog.h"
 #include "gui/gui_services.h"
+#include "gui/static_content_port.h"
 #include "resources/sprite.h"
 #include "resources/text_renderer.h"
 
@@ -34,11 +35,6 @@ bool DrawsNothing(uint32_t controlId) {
 
 }  // namespace
 
-StaticContentHooks& GetStaticContentHooks() {
-  static StaticContentHooks hooks;
-  return hooks;
-}
-
 CGUIStatic::CGUIStatic(CGUIDialog* owner) : CGUIControl(owner) {
   type = kGuiStatic;
   focus = 0;
@@ -48,9 +44,7 @@ CGUIStatic::~CGUIStatic() = default;
 
 bool CGUIStatic::HandleMouse(uint32_t message, int32_t px, int32_t py, uint64_t wParam,
                              int64_t lParam) {
-  if (auto hook = GetStaticContentHooks().handleMouse)
-    return hook(*this, message, px, py, wParam, lParam);
-  return false;
+  return GetStaticContentPort().HandleMouse(*this, message, px, py, wParam, lParam);
 }
 
 void CGUIStatic::OnMouseLeave() {
@@ -65,8 +59,8 @@ bool CGUIStatic::ContainsPoint(int32_t px, int32_t py) const {
 }
 
 void CGUIStatic::Render() {
-  auto hook = GetStaticContentHooks().render;
-  if (!(hook && hook(*this)) && !DrawsNothing(id) && sprite != nullptr && dialog != nullptr)
+  if (!GetStaticContentPort().Render(*this) && !DrawsNothing(id) && sprite != nullptr &&
+      dialog != nullptr)
     sprite->DrawFrame(static_cast<int32_t>(frameIndex), dialog->x + x, dialog->y + y);
   if (CTextRenderer* renderer = GetGuiServices().textRenderer) renderer->Flush();
 }

@@ -44,17 +44,6 @@ class CGUIStatic : public CGUIControl {
   void CopyText(const char16_t* source, int32_t maxCharacters);
 };
 
-// The per-id drawing and mouse cases of the static control content, filled by that subsystem.
-// render returns true when it drew the id (the default drawing is then skipped; the common end,
-// the text flush, still runs). Defaults: none, so every id takes the default drawing and the
-// mouse is not handled.
-struct StaticContentHooks {
-  bool (*render)(CGUIStatic& control) = nullptr;
-  bool (*handleMouse)(CGUIStatic& control, uint32_t message, int32_t x, int32_t y, uint64_t wParam,
-                      int64_t lParam) = nullptr;
-};
-StaticContentHooks& GetStaticContentHooks();
-
 // Cleared by the static's and the button's mouse-leave; read by the stage's frame draw.
 extern uint8_t MenuButtonHovered;
 

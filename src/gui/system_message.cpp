@@ -7,6 +7,7 @@
 #include <string>
 #include <thread>
 
+#include "core/client_log.h"
 #include "core/code_page_fonts.h"
 #include "core/screen_size.h"
 #include "core/text_helpers.h"
@@ -15,6 +16,7 @@
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_services.h"
 #include "gui/gui_static.h"
+#include "gui/key_config_window_port.h"
 #include "platform/clock.h"
 #include "platform/message_queue.h"
 #include "platform/window_messages.h"
@@ -247,7 +249,7 @@ std::optional<KindLayout> LayoutOf(int32_t kind, uint8_t single) {
 }
 
 void WriteLog(std::u16string_view line) {
-  if (auto& hook = GetGuiServices().writeLogLine) hook(line);
+  g_ClientLog.WriteLineW(u"%s", line);
 }
 
 // Calls from other threads, shown by the main thread in order.
@@ -429,7 +431,7 @@ void ShowOnGuiThread(const char16_t* text, int32_t kind, uint8_t centre, int32_t
   // 11. Placement.
   const int32_t W = GetScreenWidth(), H = GetScreenHeight();
   const int32_t w = popup.width, h = popup.height;
-  if (GetGuiServices().keyConfigWindowOpen()) {
+  if (GetKeyConfigWindowPort().KeyConfigWindowOpen()) {
     popup.SetLocation(W / 2 - w / 2, H - h);
   } else if (px == 0 && py == 0) {
     popup.SetLocation(W / 2 - w / 2, centre ? H / 2 - h / 2 : H - h);

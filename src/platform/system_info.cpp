@@ -14,6 +14,8 @@ namespace {
 
 std::mutex g_mutex;
 DesktopSize g_desktop;
+constexpr uint32_t kDefaultWheelScrollLines = 3;
+uint32_t g_wheelScrollLines = kDefaultWheelScrollLines;
 std::vector<std::string> g_recordedPages;
 
 bool IsAcceptableUrl(std::string_view url) {
@@ -70,6 +72,14 @@ DesktopSize GetDesktopSize() {
 void SetDesktopSize(int32_t width, int32_t height) {
   std::lock_guard lock(g_mutex);
   g_desktop = DesktopSize{width, height};
+}
+
+uint32_t GetWheelScrollLines() {
+  return g_wheelScrollLines;
+}
+
+void SetWheelScrollLines(uint32_t lines) {
+  g_wheelScrollLines = lines;
 }
 
 bool OpenWebPage(std::string_view url) {

@@ -19,6 +19,11 @@ struct DesktopSize {
 DesktopSize GetDesktopSize();
 void SetDesktopSize(int32_t width, int32_t height);
 
+// Lines a wheel notch scrolls (the system setting): 3, the desktop default, unless set (tests).
+// Main thread.
+uint32_t GetWheelScrollLines();
+void SetWheelScrollLines(uint32_t lines);
+
 // Opens an http:// or https:// address in the system browser: xdg-open started with an
 // argument vector (fork/exec, never a shell), not waited for. Other schemes, addresses with
 // control characters and addresses starting with '-' are refused (false, logged). Headless,

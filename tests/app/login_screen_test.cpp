@@ -89,7 +89,6 @@ class LoginScreenTest : public test::ScratchDirTest {
     GetChannelServer().Disconnect();
     SystemMessageDialog.RemoveAllControls();
     for (jSprite& s : GlobalSpriteTable()) s.Clear();
-    GetEditBoxTextInputHooks() = {};
     GetMainWindowHooks() = MainWindowHooks{};
     ResetGuiState();
   }

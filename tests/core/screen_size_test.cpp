@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/system_info.h"
+#include "support/dialog_layout_port_fake.h"
+#include "support/display_port_fake.h"
 
 namespace vaelmoor {
 namespace {
@@ -21,26 +24,31 @@ class ScreenSizeTest : public ::testing::Test {
     SetDesktopSize(1920, 1080);
     InstallDevice();
   }
-  void TearDown() override { SetScreenSizeHooks({}); }
 
   void InstallDevice() {
-    ScreenSizeHooks hooks;
-    hooks.deviceExists = [this] { return device_exists; };
-    hooks.deviceWindowed = [this] { return windowed; };
-    hooks.resizeDevice = [this](int32_t w, int32_t h) {
+    display_ = std::make_unique<test::DisplayPortFake>();
+    display_->on_resize = [this](int32_t w, int32_t h) {
       calls.push_back("resize " + std::to_string(w) + "x" + std::to_string(h));
       // The device is resized before the rectangles change.
       calls.push_back("rect at resize " + std::to_string(ScreenRect.right));
     };
-    hooks.relayoutDialogs = [this] {
+    layout_ = std::make_unique<test::DialogLayoutPortFake>();
+    layout_->on_relayout = [this] {
       calls.push_back("relayout " + std::to_string(ScreenRect.right) + "x" +
                       std::to_string(ScreenRect.bottom));
     };
-    SetScreenSizeHooks(std::move(hooks));
+    SyncDevice();
+  }
+  // The fake device answers what the test's flags say.
+  void SyncDevice() {
+    display_->exists = device_exists;
+    display_->windowed = windowed;
   }
 
   bool device_exists = true;
   bool windowed = true;
+  std::unique_ptr<test::DisplayPortFake> display_;
+  std::unique_ptr<test::DialogLayoutPortFake> layout_;
   std::vector<std::string> calls;
 };
 
@@ -102,6 +110,7 @@ TEST_F(ScreenSizeTest, FlagStaysClearUnlessEveryConditionHolds) {
     SetDesktopSize(c.desktop_w, c.desktop_h);
     device_exists = c.device;
     windowed = c.windowed;
+    SyncDevice();
     EXPECT_FALSE(IsDesktopSizedWindow()) << c.name;
     EXPECT_EQ(DesktopSizedFlag, 0) << c.name;
     EXPECT_EQ(GetScreenHeight(), ResolutionTable[c.index].height) << c.name;
@@ -118,8 +127,9 @@ TEST_F(ScreenSizeTest, ApplyResolutionSetsBothRectanglesToTheNewSize) {
   EXPECT_EQ(calls.back(), "relayout 1600x900");
 }
 
-TEST_F(ScreenSizeTest, WithoutDeviceHooksApplyStillSetsTheRectangles) {
-  SetScreenSizeHooks({});
+TEST_F(ScreenSizeTest, WithoutDevicePortsApplyStillSetsTheRectangles) {
+  display_.reset();  // the null ports: no device, nothing laid out
+  layout_.reset();
   ResolutionIndex = 2;
   ApplyResolution();
   EXPECT_EQ(DesktopSizedFlag, 0);

@@ -12,6 +12,7 @@
 #include "platform/input_keys.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
+#include "support/auto_hunt_port_fake.h"
 #include "support/scratch_dir.h"
 
 namespace vaelmoor {
@@ -181,8 +182,9 @@ TEST_F(InputLayerTest, ProgramPressesAndTheAutoHuntAssistant) {
   EXPECT_FALSE(layer->IsKeyDown(DIK_E));
   EXPECT_FALSE(layer->WasKeyPressed(DIK_E));
 
-  bool running = true;
-  layer->SetAutoHuntRunningQuery([&running] { return running; });
+  test::AutoHuntPortFake autoHunt;
+  bool& running = autoHunt.running;
+  running = true;
   HeadlessInput::SetKey(DIK_D, true);
   Poll(*layer);
   EXPECT_EQ(layer->GetKeyState(DIK_D), 0x80);

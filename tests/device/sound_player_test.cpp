@@ -7,8 +7,11 @@
 #include <fstream>
 #include <string>
 
+#include "device/device_state.h"
 #include "device/sound_front_ends.h"
 #include "platform/audio_recording.h"
+#include "support/cut_scene_port_fake.h"
+#include "support/effect_volume_port_fake.h"
 #include "support/scratch_dir.h"
 
 namespace vaelmoor {
@@ -47,8 +50,7 @@ TEST(SoundVolumeTest, VolumeToGain) {
 class SoundPlayerTest : public test::ScratchDirTest {
  protected:
   void SetUp() override {
-    SoundOnFlag = true;
-    GetSoundFrontEndHooks() = {};
+    ResetDeviceState();
     CreateSoundSystem([this] {
       auto out = std::make_unique<RecordingAudioOutput>();
       rec_ = out.get();
@@ -244,20 +246,20 @@ TEST_F(SoundPlayerTest, StopAllSoundsSilencesEffectsButNotTheFirstMusic) {
 }
 
 TEST_F(SoundPlayerTest, FrontEndsUseTheSliderAndRespectCutScenes) {
-  int32_t flash = 0;
-  GetSoundFrontEndHooks().effect_slider_value = [] { return std::optional<int32_t>(25); };
-  GetSoundFrontEndHooks().flash_playing = [&] { return flash; };
+  test::EffectVolumePortFake volume;
+  test::CutScenePortFake cutScene;
+  volume.slider = 25;
   PlaySound2D(1, "sound/ETC/drizzle.wav", 0, 0);
   EXPECT_FLOAT_EQ(LastPlay().gain, 8000.0f / 18000.0f);
   PlaySound3D(1, "sound/ETC/drizzle.wav", 0, 0, 0, 0, 0);
   EXPECT_FLOAT_EQ(LastPlay().gain, 8000.0f / 18000.0f);
-  flash = 2;
+  cutScene.mode = 2;
   const size_t before = rec_->plays().size();
   EXPECT_EQ(PlaySound2D(1, "sound/ETC/drizzle.wav", 0, 0), 0);
   EXPECT_EQ(PlaySound3D(1, "sound/ETC/drizzle.wav", 0, 0, 0, 0, 0), 0);
   EXPECT_EQ(PlaySoundB(1, 1, "sound/ETC/drizzle.wav", 0, 0), 0);
   EXPECT_EQ(rec_->plays().size(), before);
-  GetSoundFrontEndHooks().effect_slider_value = [] { return std::optional<int32_t>(); };
+  volume.slider.reset();
   EXPECT_EQ(CurrentEffectVolume(), 100);
 }
 

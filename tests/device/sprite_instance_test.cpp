@@ -1,4 +1,5 @@
 #include "device/sprite_instance.h"
+#include "device/device_state.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include "device/jdib16.h"
 #include "device/render_device.h"
 #include "platform/gl_recording_graphics.h"
+#include "support/sprite_image_texture_port_fake.h"
 
 namespace vaelmoor {
 namespace {
@@ -62,11 +64,8 @@ MotionFrame Frame(int16_t delay, int16_t f0 = 0, int16_t pass0 = 0, int16_t x0 =
 
 class SpriteInstanceTest : public ::testing::Test {
  protected:
-  void SetUp() override { SetSpriteImageTextureLookup(nullptr); }
-  void TearDown() override {
-    SetSpriteInstanceWorld(nullptr);
-    SetSpriteImageTextureLookup(nullptr);
-  }
+  void SetUp() override { ResetDeviceState(); }
+  void TearDown() override { ResetDeviceState(); }
 
   // Sprite frames of the given sizes; frame i records draws with id i.
   void MakeSprite(const std::vector<std::pair<uint16_t, uint16_t>>& sizes) {
@@ -480,10 +479,7 @@ class Surface16Test : public SpriteInstanceTest {
  protected:
   void SetUp() override {
     SpriteInstanceTest::SetUp();
-    SetSpriteImageTextureLookup([this](SpriteImage* image) -> jDib16* {
-      auto it = textures_.find(image);
-      return it == textures_.end() ? nullptr : it->second.get();
-    });
+    SetSpriteImageTexturePort(&texturePort_);
     buffer_.assign(256 * 256, 0);
   }
   void TearDown() override {
@@ -513,6 +509,7 @@ class Surface16Test : public SpriteInstanceTest {
       }
     }
     jDib16& ref = *dib;
+    texturePort_.textures[sprite_.frames[i].image.get()] = dib.get();
     textures_[sprite_.frames[i].image.get()] = std::move(dib);
     return ref;
   }
@@ -520,6 +517,7 @@ class Surface16Test : public SpriteInstanceTest {
   uint16_t At(int x, int y) const { return buffer_[y * 256 + x]; }
 
   std::map<SpriteImage*, std::unique_ptr<jDib16>> textures_;
+  test::SpriteImageTexturePortFake texturePort_;
   std::vector<uint16_t> buffer_;
 };
 
@@ -598,7 +596,7 @@ TEST_F(Surface16Test, ExFormHandles32BitImagesAndDeviceDraws) {
   EXPECT_EQ(draws_[0].x, -1);  // centred on (0, 0)
 
   // Without a texture behind the image nothing is copied.
-  SetSpriteImageTextureLookup(nullptr);
+  SetSpriteImageTexturePort(nullptr);
   tex.blendKind = 0;
   inst_.DrawToSurface16Ex(nullptr, 0, 0, buffer_.data(), 0, 0, 0);
   EXPECT_EQ(std::count(buffer_.begin(), buffer_.end(), 0), 256 * 256);

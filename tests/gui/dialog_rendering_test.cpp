@@ -9,6 +9,7 @@
 #include "gui/gui_test_support.h"
 #include "platform/window_system.h"
 #include "support/dib_sprite_image.h"
+#include "support/static_content_port_fake.h"
 #include "tables/j_file.h"
 
 namespace vaelmoor {
@@ -128,7 +129,8 @@ TEST_F(RenderTest, FontSetsSelectBeforeDrawingAndRestoreSlotZeroAfter) {
   ASSERT_TRUE(r.SelectFont("font.fnt"));
   jFont* first = r.CurrentFont();
 
-  GetStaticContentHooks().render = &ProbeFont;
+  test::StaticContentPortFake content;
+  content.render = &ProbeFont;
   for (uint32_t id : {11000u, 18400u, 5555u}) {
     CGUIDialog& d = Dialog(id, 0, 0, 100, 80);
     CGUIStatic* s = nullptr;
@@ -144,7 +146,6 @@ TEST_F(RenderTest, FontSetsSelectBeforeDrawingAndRestoreSlotZeroAfter) {
     }
     EXPECT_EQ(r.CurrentFont(), id == 5555 ? second : first);
   }
-  GetStaticContentHooks().render = nullptr;
 }
 
 using test::DibImage;

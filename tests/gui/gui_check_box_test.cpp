@@ -2,6 +2,8 @@
 
 #include "gui/gui_radio_button.h"
 #include "gui/gui_test_support.h"
+#include "support/item_operation_port_fake.h"
+#include "support/local_player_port_fake.h"
 
 namespace vaelmoor {
 namespace {
@@ -38,9 +40,10 @@ TEST_F(CheckBoxTest, RefusedPressesChangeNothing) {
   CGUICheckBox* box = nullptr;
   ASSERT_TRUE(dialog_->AddCheckBox(10, 5, 5, &image_, 0, 1, 0, &box));
   dialog_->Refresh();
-  GetGuiServices().itemOperationBusy = [] { return true; };
+  test::ItemOperationPortFake operation;
+  operation.busy = true;
   EXPECT_FALSE(box->HandleMouse(WM_LBUTTONDOWN, 10, 10, 0, Pt(10, 10)));
-  GetGuiServices().itemOperationBusy = [] { return false; };
+  operation.busy = false;
   box->visible = 0;
   EXPECT_FALSE(box->HandleMouse(WM_LBUTTONDOWN, 10, 10, 0, Pt(10, 10)));
   EXPECT_EQ(box->checked, 0);
@@ -52,7 +55,8 @@ TEST_F(CheckBoxTest, LockedOptionShowsTheNoticeInsteadOfToggling) {
   CGUICheckBox* box = nullptr;
   ASSERT_TRUE(dialog_->AddCheckBox(11028, 5, 5, &image_, 0, 1, 0, &box));
   dialog_->Refresh();
-  GetGuiServices().localPlayerRestricted = [] { return true; };
+  test::LocalPlayerPortFake player;
+  player.restricted = true;
   EXPECT_TRUE(box->HandleMouse(WM_LBUTTONDOWN, 10, 10, 0, Pt(10, 10)));
   EXPECT_EQ(box->checked, 0);
   EXPECT_EQ(CurrentMessageBoxKind, 31102);
@@ -84,9 +88,10 @@ TEST_F(CheckBoxTest, RadioPressChecksClearsItsGroupReportsAndPlaysTheSelectSound
   EXPECT_FALSE(b->HandleMouse(WM_LBUTTONUP, 35, 5, 0, Pt(35, 5)));
   ASSERT_EQ(Events().size(), 2u);
   EXPECT_EQ(Events()[1].code, kGuiEventRadioChanged);
-  ASSERT_EQ(RecordedSounds().size(), 2u);
-  EXPECT_EQ(RecordedSounds()[0].id, 401);
-  EXPECT_EQ(RecordedSounds()[0].path, "sound/Ui_Effect/UI_buttonselect.wav");
+  const auto played = sound_.Started();
+  ASSERT_EQ(played.size(), 2u);
+  EXPECT_EQ(played[0].id, 401);
+  EXPECT_EQ(played[0].path, "sound/Ui_Effect/UI_buttonselect.wav");
 }
 
 TEST_F(CheckBoxTest, RadioSetCheckedClearsTheGroupOnlyWhenAsked) {

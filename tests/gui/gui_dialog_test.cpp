@@ -8,6 +8,8 @@
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
 #include "gui/gui_test_support.h"
+#include "support/button_action_port_fake.h"
+#include "support/notice_line_port_fake.h"
 
 namespace vaelmoor {
 namespace {
@@ -253,12 +255,12 @@ TEST_F(DialogTest, ShowingThePopupPlaysTheErrorSoundEachTime) {
   popup.SetVisible(1);
   popup.SetVisible(1);
   popup.SetVisible(0);
-  ASSERT_EQ(RecordedSounds().size(), 2u);
-  EXPECT_EQ(RecordedSounds()[0].id, 400);
-  EXPECT_EQ(RecordedSounds()[0].path, "sound/Ui_Effect/UI_error.wav");
+  ASSERT_EQ(sound_.Started().size(), 2u);
+  EXPECT_EQ(sound_.Started()[0].id, 400);
+  EXPECT_EQ(sound_.Started()[0].path, "sound/Ui_Effect/UI_error.wav");
   CGUIDialog& other = Dialog(100, 0, 0, 100, 100);
   other.SetVisible(1);
-  EXPECT_EQ(RecordedSounds().size(), 2u);
+  EXPECT_EQ(sound_.Started().size(), 2u);
 }
 
 // A handler that removes the very button whose click it handles, then checks it is alive.
@@ -316,7 +318,8 @@ TEST_F(DialogTest, HandlersThatEmptyTheDialogOrRemoveTheButtonEarlyLeaveNothingD
 
   // A release action that removes its button: no click follows for the removed button.
   d.callback = &test::RecordEvent;
-  GetButtonActionHooks().release = &RemoveOnRelease;
+  test::ButtonActionPortFake actions;
+  actions.release = &RemoveOnRelease;
   CGUIButton* b = nullptr;
   d.AddButton(3, 10, 10, nullptr, 0, 1, &b);
   b->SetSize(20, 20);
@@ -328,13 +331,7 @@ TEST_F(DialogTest, HandlersThatEmptyTheDialogOrRemoveTheButtonEarlyLeaveNothingD
 }
 
 TEST_F(DialogTest, ASlotAlreadyShowingTheHeldItemDropsItWithANotice) {
-  std::vector<std::u16string> notices;
-  GetGuiServices().addNoticeLine = [&](std::u16string_view text, uint8_t r, uint8_t, uint8_t,
-                                       int32_t life) {
-    notices.emplace_back(text);
-    EXPECT_EQ(r, 255);
-    EXPECT_EQ(life, 1600);
-  };
+  test::NoticeLinePortFake notices;
   CGUIDialog& quick = Dialog(32100, 0, 0, 100, 100);
   Dialog(999, 0, 0, 10, 10);  // the top dialog is not searched
   CGUISlot* slot = nullptr;
@@ -351,7 +348,11 @@ TEST_F(DialogTest, ASlotAlreadyShowingTheHeldItemDropsItWithANotice) {
   EXPECT_FALSE(CheckDraggedItemInSlots(7, 0, 0));
   EXPECT_EQ(HeldItemRef.index, 1234);
   EXPECT_TRUE(CheckDraggedItemInSlots(7, 3, 1));  // by the arguments
-  EXPECT_EQ(notices.size(), 3u);
+  ASSERT_EQ(notices.lines.size(), 3u);
+  for (const auto& line : notices.lines) {
+    EXPECT_EQ(line.r, 255);
+    EXPECT_EQ(line.life, 1600);
+  }
   quick.visible = 0;
   HeldItemRef = ItemDragRef{1234, 3, 7};
   EXPECT_FALSE(CheckDraggedItemInSlots(0, 0, 0));

@@ -6,6 +6,7 @@
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_test_support.h"
 #include "gui/item_drag_state.h"
+#include "platform/system_info.h"
 
 namespace vaelmoor {
 namespace {
@@ -122,8 +123,9 @@ TEST_F(ListBoxTest, WheelNotchUpOnTheHoveredListScrollsThreeLinesUp) {
   GUIManager.DispatchMouse(nullptr, WM_MOUSEWHEEL, MakeWParam(0, static_cast<uint16_t>(-240)),
                            Pt(150, 150));
   EXPECT_EQ(list_->scrollBar.position, 13);
-  GetGuiServices().wheelScrollLines = [] { return 1u; };
+  SetWheelScrollLines(1);
   GUIManager.DispatchMouse(nullptr, WM_MOUSEWHEEL, MakeWParam(0, 120), Pt(150, 150));
+  SetWheelScrollLines(3);
   EXPECT_EQ(list_->scrollBar.position, 12);
 }
 

@@ -3,6 +3,8 @@
 #include "gui/gui_button.h"
 #include "gui/gui_radio_button.h"
 #include "gui/gui_test_support.h"
+#include "support/buff_cancel_port_fake.h"
+#include "support/gui_block_port_fake.h"
 
 namespace vaelmoor {
 namespace {
@@ -87,7 +89,8 @@ TEST_F(ManagerTest, ACoveredControlOfALowerDialogGetsNoHoverAndRadiosNever) {
 
 TEST_F(ManagerTest, BlockedGuiTakesEveryMouseMessage) {
   CGUIDialog& d = Dialog(100, 0, 0, 200, 200);
-  GetGuiServices().guiBlocked = [] { return true; };
+  test::GuiBlockPortFake block;
+  block.blocked = true;
   EXPECT_TRUE(GUIManager.DispatchMouse(nullptr, WM_LBUTTONDOWN, MK_LBUTTON, Pt(20, 20)));
   EXPECT_EQ(ActiveDialog, nullptr);
   EXPECT_EQ(d.focus, 0);
@@ -123,10 +126,8 @@ TEST_F(ManagerTest, PressesOutsideEveryDialogCloseTheChatMenuAndReachTheBalloonB
 }
 
 TEST_F(ManagerTest, RightPressOnABuffCellOffersItsCancelButton) {
-  std::vector<uint32_t> offered;
-  GetGuiServices().showBuffCancelButton = [&](uint32_t id, int32_t, int32_t) {
-    offered.push_back(id);
-  };
+  test::BuffCancelPortFake buffCancel;
+  std::vector<uint32_t>& offered = buffCancel.offered;
   CGUIDialog& grid = Dialog(18621, 800, 400, 10, 10, false);
   GUIManager.hudList.Add(&grid);
   for (uint32_t id : {18622u, 18623u, 18634u, 18648u}) grid.AddSlot(id, 0, 0, 0, 1, 1, 1, nullptr);

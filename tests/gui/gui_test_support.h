@@ -21,6 +21,7 @@
 #include "resources/text_renderer.h"
 #include "resources/text_test_support.h"
 #include "resources/ui_sprite_loaders.h"
+#include "support/recording_sound_player.h"
 #include "support/scratch_dir.h"
 
 namespace vaelmoor::test {
@@ -61,7 +62,8 @@ inline int64_t Pt(int32_t x, int32_t y) {
   return MakeLParam(x, y);
 }
 
-// A fresh toolkit per test, in a scratch directory.
+// A fresh toolkit per test, in a scratch directory, with the sound player on the recording
+// output.
 class GuiTest : public ScratchDirTest {
  protected:
   void SetUp() override {
@@ -112,6 +114,7 @@ class GuiTest : public ScratchDirTest {
     return *renderer_;
   }
 
+  RecordingSoundPlayer sound_;
   std::vector<std::unique_ptr<CGUIDialog>> dialogs_;
   std::vector<ImageDrawCall> calls_;
   int releases_ = 0;

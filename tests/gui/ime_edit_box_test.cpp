@@ -7,6 +7,7 @@
 #include "platform/clock.h"
 #include "platform/code_page.h"
 #include "platform/virtual_keys.h"
+#include "support/window_input_port_fake.h"
 
 namespace vaelmoor {
 namespace {
@@ -20,13 +21,9 @@ class EditBoxTest : public test::GuiTest {
     EditBoxFocused = 0;
     EditSharedLimit = 0;
     EditOverLimit = 0;
-    GetEditBoxTextInputHooks().start = [this](const Rect& r) { inputRects_.push_back(r); };
-    GetEditBoxTextInputHooks().stop = [this] { ++stops_; };
+    SetWindowInputPort(&input_);  // the toolkit reset has put the null one back
   }
-  void TearDown() override {
-    GetEditBoxTextInputHooks() = {};
-    GuiTest::TearDown();
-  }
+  void TearDown() override { GuiTest::TearDown(); }
 
   // The login dialog's two boxes as the login screen builds them.
   CGUIDialog& LoginDialog() {
@@ -44,8 +41,7 @@ class EditBoxTest : public test::GuiTest {
 
   CGUIIMEEditBox* account_ = nullptr;
   CGUIIMEEditBox* password_ = nullptr;
-  std::vector<Rect> inputRects_;
-  int stops_ = 0;
+  test::WindowInputPortFake input_;
 };
 
 TEST_F(EditBoxTest, FocusAttachesTheBufferAndStartsTextInputOnlyWhileItLasts) {
@@ -56,16 +52,16 @@ TEST_F(EditBoxTest, FocusAttachesTheBufferAndStartsTextInputOnlyWhileItLasts) {
   d.RequestFocus(account_);
   EXPECT_EQ(ActiveEditBuffer, &account_->buffer);
   EXPECT_EQ(EditBoxFocused, 1);
-  ASSERT_EQ(inputRects_.size(), 1u);
-  EXPECT_EQ(inputRects_[0].left, 445);
-  EXPECT_EQ(inputRects_[0].top, 653);
-  EXPECT_EQ(inputRects_[0].right, 595);
-  EXPECT_EQ(inputRects_[0].bottom, 673);
+  ASSERT_EQ(input_.starts.size(), 1u);
+  EXPECT_EQ(input_.starts[0].left, 445);
+  EXPECT_EQ(input_.starts[0].top, 653);
+  EXPECT_EQ(input_.starts[0].right, 595);
+  EXPECT_EQ(input_.starts[0].bottom, 673);
 
   CGUIDialog::ClearFocus();
   EXPECT_EQ(ActiveEditBuffer, nullptr);
   EXPECT_EQ(EditBoxFocused, 0);
-  EXPECT_EQ(stops_, 1);
+  EXPECT_EQ(input_.stops, 1);
   account_->MsgProc(WM_CHAR, 'x', 1);
   EXPECT_TRUE(account_->buffer.text.empty());
 }

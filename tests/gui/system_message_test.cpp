@@ -13,6 +13,7 @@
 #include "gui/gui_test_support.h"
 #include "platform/clock.h"
 #include "platform/message_queue.h"
+#include "support/key_config_window_port_fake.h"
 
 namespace vaelmoor {
 namespace {
@@ -45,10 +46,12 @@ class PopupTest : public test::GuiTest {
     for (int32_t slot : {kOkButtonSlot, kCancelButtonSlot, kCashShopButtonSlot, kOk3ButtonSlot,
                          kYesButtonSlot, kNoButtonSlot})
       test::MakeSprite(GlobalSpriteTable()[slot], {{30 + slot % 7, 18}}, &calls_, &releases_);
-    GetGuiServices().writeLogLine = [this](std::u16string_view line) { log_.emplace_back(line); };
+    // The popup writes to the client's log, "Vael.log" in the scratch directory.
+    g_ClientLog.Reset();
     BuildSystemMessageDialog(&test::RecordEvent);
   }
   void TearDown() override {
+    g_ClientLog.Disable();
     ResetMessageQueue();
     GuiTest::TearDown();
   }
@@ -74,7 +77,22 @@ class PopupTest : public test::GuiTest {
     return out;
   }
 
-  std::vector<std::u16string> log_;
+  // The messages of the log's lines so far, without their time stamps (ASCII here).
+  std::vector<std::u16string> Log() const {
+    std::ifstream in(g_ClientLog.file(), std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<std::u16string> lines;
+    for (size_t at = 0; at < text.size();) {
+      size_t end = text.find("\r\n", at);
+      if (end == std::string::npos) end = text.size();
+      const std::string line = text.substr(at, end - at);
+      const size_t stamp = line.find("] ");
+      const std::string message = stamp == std::string::npos ? line : line.substr(stamp + 2);
+      lines.emplace_back(message.begin(), message.end());
+      at = end + 2;
+    }
+    return lines;
+  }
 };
 
 TEST_F(PopupTest, BuiltHiddenAndCentredWithItsTextStatic) {
@@ -126,12 +144,13 @@ TEST_F(PopupTest, EachKindShowsItsButtonsFrameAndSize) {
       {36029, 0, 11, 140, {}},
   };
   for (const Case& c : cases) {
-    RecordedSounds().clear();
+    const size_t before = sound_.Started().size();
     ShowSystemMessage(u"text", c.kind, 1, 0, 0, 0, c.single, 8.0f, 53.0f, 0xFFFFFFFF);
     CGUIDialog& p = SystemMessageDialog;
     SCOPED_TRACE(c.kind);
-    ASSERT_EQ(RecordedSounds().size(), 1u);  // every popup plays the error sound once
-    EXPECT_EQ(RecordedSounds()[0].id, 400);
+    const auto played = sound_.Started();
+    ASSERT_EQ(played.size(), before + 1);  // every popup plays the error sound once
+    EXPECT_EQ(played.back().id, 400);
     EXPECT_EQ(CurrentMessageBoxKind, c.kind);
     EXPECT_EQ(p.visible, 1);
     EXPECT_EQ(p.frameIndex, c.frame);
@@ -153,19 +172,17 @@ TEST_F(PopupTest, EachKindShowsItsButtonsFrameAndSize) {
 
 TEST_F(PopupTest, ShowingPlaysTheErrorSoundAndKind31103LogsBeforeItsButton) {
   Show(31102);
-  ASSERT_EQ(RecordedSounds().size(), 1u);
-  EXPECT_EQ(RecordedSounds()[0].id, 400);
-  EXPECT_EQ(RecordedSounds()[0].path, "sound/Ui_Effect/UI_error.wav");
-  EXPECT_TRUE(log_.empty());
+  ASSERT_EQ(sound_.Started().size(), 1u);
+  EXPECT_EQ(sound_.Started()[0].id, 400);
+  EXPECT_EQ(sound_.Started()[0].path, "sound/Ui_Effect/UI_error.wav");
+  EXPECT_TRUE(Log().empty());
   Show(31103);
-  EXPECT_EQ(log_, (std::vector<std::u16string>{u"DsMsg EXIT", u"[END]"}));
-  EXPECT_EQ(RecordedSounds().size(), 2u);
+  EXPECT_EQ(Log(), (std::vector<std::u16string>{u"DsMsg EXIT", u"[END]"}));
+  EXPECT_EQ(sound_.Started().size(), 2u);
   EXPECT_NE(SystemMessageDialog.GetButton(31004), nullptr);
 }
 
 TEST_F(PopupTest, Kind31103WritesItsTwoLinesToTheClientLog) {
-  ResetGuiState();  // the default writer: the client's log file
-  BuildSystemMessageDialog(&test::RecordEvent);
   ASSERT_TRUE(g_ClientLog.Reset());
   Show(31103);
   g_ClientLog.Disable();
@@ -227,8 +244,9 @@ TEST_F(PopupTest, Placement) {
       {1, 0, 5, false, 0, 5},
       {1, 40, 60, true, 512 - 100, 768 - 100},
   };
+  test::KeyConfigWindowPortFake keyConfig;
   for (const auto& c : cases) {
-    GetGuiServices().keyConfigWindowOpen = [&] { return c.keyConfig; };
+    keyConfig.open = c.keyConfig;
     ShowSystemMessage(u"x", 31102, c.centre, c.x, c.y, 0, 0, 8.0f, 53.0f, 0xFFFFFFFF);
     EXPECT_EQ(SystemMessageDialog.x, c.ex);
     EXPECT_EQ(SystemMessageDialog.y, c.ey);
@@ -314,7 +332,7 @@ TEST_F(PopupTest, CallsFromAnotherThreadAreShownByTheMainThread) {
   EXPECT_EQ(CurrentMessageBoxKind, 31103);
   EXPECT_EQ(SystemMessageDialog.visible, 1);
   EXPECT_EQ(std::u16string(SystemMessageDialog.GetStatic(31001)->text), u"lost link");
-  EXPECT_EQ(log_.size(), 2u);
+  EXPECT_EQ(Log().size(), 2u);
 }
 
 }  // namespace

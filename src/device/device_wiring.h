@@ -1,0 +1,9 @@
+#pragma once
+
+namespace vaelmoor {
+
+// Installs what the device folder implements for earlier folders (the screen size's display
+// port). Once at start-up, main thread; again is harmless.
+void InstallDevice();
+
+}  // namespace vaelmoor

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+
+namespace vaelmoor {
+
+// An item operation under way: check boxes refuse presses meanwhile. Main thread.
+class ItemOperationPort {
+ public:
+  virtual ~ItemOperationPort() = default;
+  virtual bool ItemOperationBusy() const = 0;
+};
+
+// Installed until the owner installs its own: not busy.
+class NullItemOperationPort final : public ItemOperationPort {
+ public:
+  bool ItemOperationBusy() const override { return false; }
+};
+
+// Main thread. Null restores the null implementation; the port is not owned.
+void SetItemOperationPort(ItemOperationPort* port);
+ItemOperationPort& GetItemOperationPort();
+
+}  // namespace vaelmoor
