@@ -2,6 +2,7 @@
 
 #include "app/startup.h"
 #include "app/subsystem_wiring.h"
+#include "core/command_line.h"
 
 // The client's command line is everything after the program name, as Windows passed it.
 int main(int argc, char** argv) {
@@ -10,6 +11,8 @@ int main(int argc, char** argv) {
     if (i > 1) command_line += ' ';
     command_line += argv[i];
   }
+  // The line is copied: the password must not stay readable in /proc/<pid>/cmdline.
+  if (argc > 1) vaelmoor::ErasePasswordWord(argv + 1, static_cast<size_t>(argc - 1));
   vaelmoor::InstallSubsystems();
   return vaelmoor::WinMain(command_line);
 }

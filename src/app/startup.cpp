@@ -1,6 +1,7 @@
 #include "app/startup.h"
 
 #include <filesystem>
+#include <memory>
 #include <system_error>
 #include <vector>
 
@@ -15,9 +16,13 @@
 #include "core/code_page_fonts.h"
 #include "core/command_line.h"
 #include "core/debug_monitor.h"
+#include "core/display_modes.h"
 #include "core/launch_forms.h"
 #include "core/message_pump.h"
 #include "core/screen_size.h"
+#include "device/jdib16.h"
+#include "device/render_device.h"
+#include "gui/gui_list_box_tree.h"
 #include "net/login_state.h"
 #include "net/net_ciphers.h"
 #include "net/net_services.h"
@@ -31,6 +36,8 @@
 #include "platform/virtual_keys.h"
 #include "platform/wide_text.h"
 #include "platform/window_messages.h"
+#include "platform/window_system.h"
+#include "resources/angle_tables.h"
 #include "tables/j_file.h"
 #include "tables/string_tbl.h"
 #include "tables/table_services.h"
@@ -158,6 +165,31 @@ void ReleaseOptionsAndMonitor() {
   g_pDebugMonitor = nullptr;
 }
 
+// The blank texture that later parts paint themselves; it lives from the 3D start-up to shutdown.
+std::unique_ptr<jDib16>& BlankTextureSlot() {
+  static std::unique_ptr<jDib16> texture;
+  return texture;
+}
+
+// The display's modes, read through a window object that is never shown. Reading them must not
+// move the main window: it is centred on the desktop size known before any window existed.
+void EnumerateDisplayModes() {
+  const DesktopSize desktop = GetDesktopSize();
+  const std::unique_ptr<PlatformWindow> probe = CreatePlatformWindow();
+  std::vector<DisplayMode> modes = probe->DisplayModes();
+  if (modes.size() > kMaxDisplayModes) modes.resize(kMaxDisplayModes);
+  DisplayModes = std::move(modes);
+  const DesktopSize current = probe->QueryDesktopSize();
+  CurrentDisplayMode = DisplayMode{current.width, current.height, 32, 0};
+  SetDesktopSize(desktop.width, desktop.height);
+}
+
+// The blank texture lives on the device: released before the device and the other global
+// objects go.
+void ReleaseBlankTexture() {
+  BlankTextureSlot().reset();
+}
+
 // The later subsystems reach the shell's quit flag and log through their own seams.
 void ConnectShellServices() {
   InstallPlatformLogSink();
@@ -179,7 +211,7 @@ void ConnectShellServices() {
 // Start-up steps 1 to 13; false when the process must end at once (exit code 0).
 bool StartUp(std::string_view command_line) {
   StartupHooks& hooks = GetStartupHooks();
-  Run(hooks.reset_tree_list_state);
+  CGUIListBoxTree::ResetRememberedState();
   Run(hooks.register_firewall_exception);
 
   const std::string line = RewritePartnerLaunch(command_line);
@@ -248,7 +280,7 @@ void StartUpRest() {
   CrtSrand(static_cast<uint32_t>(UnixTimeNow()));
   ReadStartupFiles();
 
-  Run(hooks.enumerate_display_modes);
+  EnumerateDisplayModes();
   ResolutionIndex = 0;
   SetRect(ScreenRect, 0, 0, GetScreenWidth(), GetScreenHeight());
   // The image draws cull against the clip rectangle: it starts as the screen, like ScreenRect.
@@ -265,7 +297,7 @@ void StartUpRest() {
   Run(hooks.register_web_ctrl_class);
   Run(hooks.build_sprite_path_lists);
   if (g_pWinApp != nullptr) g_pWinApp->active = 1;
-  Run(hooks.build_trig_tables);
+  BuildAngleTables();
   SleepMs(100);
   Run(hooks.load_project_environment);
   Run(hooks.build_word_list_texts);
@@ -285,6 +317,7 @@ void ShutDown() {
   Run(hooks.release_mini_game_sprites);
   Run(hooks.stop_connection_thread);
   Run(hooks.disconnect_links);
+  ReleaseBlankTexture();
   Run(hooks.release_global_objects);
   ReleaseOptionsAndMonitor();
   ReleaseClientConfig();
@@ -301,6 +334,22 @@ std::u16string StartupString(int32_t id) {
   if (hooks.get_string) return hooks.get_string(id);
   if (g_pStringTbl != nullptr) return g_pStringTbl->GetString(id);
   return u"NonData";
+}
+
+void CreateBlankTexture() {
+  std::unique_ptr<jDib16>& texture = BlankTextureSlot();
+  texture = std::make_unique<jDib16>();
+  // Without a device the object stays without a texture; its sizes are set all the same.
+  texture->CreateTexture(nullptr, kBlankTextureSide, kBlankTextureSide, D3DFMT_A1R5G5B5, nullptr,
+                         0);
+  texture->textureWidth = kBlankTextureSide;
+  texture->textureHeight = kBlankTextureSide;
+  texture->displayWidth = kBlankTextureSide;
+  texture->displayHeight = kBlankTextureSide;
+}
+
+jDib16* BlankTexture() {
+  return BlankTextureSlot().get();
 }
 
 bool CreateDevice() {
@@ -334,7 +383,7 @@ int InitShell3D() {
 
   Run(hooks.create_scene);
   Run(hooks.create_screen_effects);
-  Run(hooks.create_blank_texture);
+  CreateBlankTexture();
   Run(hooks.collect_system_report);
   SleepMs(10);
   PumpOneMessage();
@@ -421,6 +470,7 @@ int WinMain(std::string_view command_line) {
 
 void ResetStartupState() {
   ResetAppGlobals();
+  ReleaseBlankTexture();
   ReleaseOptionsAndMonitor();
   DebugMonitor::ResetPumpClock();
   InstanceLock().Release();

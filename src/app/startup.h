@@ -21,6 +21,13 @@ int InitShell3D();
 // The render device through its owner's hook; false without one.
 bool CreateDevice();
 
+// The 256 x 256 blank texture of the 3D start-up (A1R5G5B5; without a device it has no texture,
+// only its sizes). Null before that step and after shutdown.
+inline constexpr uint16_t kBlankTextureSide = 256;
+class jDib16;
+void CreateBlankTexture();
+jDib16* BlankTexture();
+
 // A text of the string table ("NonData" for a missing id or before the table exists).
 std::u16string StartupString(int32_t id);
 

@@ -11,8 +11,6 @@ namespace vaelmoor {
 // empty hook means "nothing to do" and the step succeeds, except where noted. Hooks run on the
 // main thread in the order of the start-up and shutdown steps.
 struct StartupHooks {
-  // GUI toolkit: forget the tree list boxes' remembered selections.
-  std::function<void()> reset_tree_list_state;
   // Registry helper: register the client as a firewall exception.
   std::function<void()> register_firewall_exception;
   // Configuration: resource folders, fonts, string table, filter words. Default: the
@@ -33,8 +31,6 @@ struct StartupHooks {
   // Field link: its server address and port strings ("0.0.0.0", "8000" at start-up).
   std::function<void(const std::string& address, const std::string& port)>
       set_field_server_endpoint;
-  // Display: list the display modes and set the first resolution.
-  std::function<void()> enumerate_display_modes;
   // Main window: register the class, create the input layer, create and show the window at
   // (left, top). Default: no window (head-less).
   std::function<void()> register_window_class;
@@ -50,7 +46,6 @@ struct StartupHooks {
   std::function<void()> create_sound;
   std::function<void()> create_scene;  // scene, particle manager, text renderer
   std::function<void()> create_screen_effects;
-  std::function<void()> create_blank_texture;
   std::function<void()> collect_system_report;
   std::function<void()> load_new_tables;
   // Data start-up: -1 on failure; fills ChapterTable.
@@ -61,7 +56,6 @@ struct StartupHooks {
   // The rest of start-up.
   std::function<void()> register_web_ctrl_class;
   std::function<void()> build_sprite_path_lists;
-  std::function<void()> build_trig_tables;
   std::function<void()> load_project_environment;
   std::function<void()> build_word_list_texts;
   std::function<void()> start_connection_thread;

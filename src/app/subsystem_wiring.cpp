@@ -76,14 +76,8 @@ constexpr int32_t kTextWindowTitle = 100010;
 constexpr uint16_t kMessengerLogoutId = 3208;
 constexpr float kFieldOfView = 1.570795f;
 
-struct Installer {
-  std::string name;
-  std::function<void()> install;
-};
-
 struct WiringState {
   bool installed = false;
-  std::vector<Installer> registered;
   std::vector<std::string> done;
   std::unique_ptr<cInputLayer> input_layer;
   std::unique_ptr<CConnectThread> connect_thread;
@@ -721,6 +715,7 @@ void InstallWorldScene() {
 void InstallSubsystems() {
   WiringState& state = State();
   if (state.installed) return;
+  // Subsystem order: each installer may rely on the ones above it having run.
   InstallWindowSystem();
   InstallInputLayer();
   InstallRenderDevice();
@@ -737,26 +732,24 @@ void InstallSubsystems() {
   InstallConnectionThread();
   InstallFieldLink();
   InstallLoginScreen();  // the login chapter's screen on the GUI toolkit
+  MarkDone("login screen");
   InstallWorldScene();
   state.installed = true;
-  // Copy: an installer may register another.
-  for (size_t i = 0; i < state.registered.size(); ++i) {
-    const Installer installer = state.registered[i];
-    if (installer.install) installer.install();
-    MarkDone(installer.name);
-  }
 }
 
-void RegisterSubsystemInstaller(std::string_view name, std::function<void()> install) {
+void ResetWiringState() {
   WiringState& state = State();
-  for (const Installer& existing : state.registered) {
-    if (existing.name == name) return;
+  if (state.connect_thread) {
+    state.connect_thread->Stop();
+    state.connect_thread.reset();
   }
-  state.registered.push_back({std::string(name), install});
-  if (state.installed && install) {
-    install();
-    MarkDone(std::string(name));
-  }
+  ReleaseTextRenderer();
+  ReleaseBaseSprites();
+  ReleaseCursorSet();
+  ReleaseInputLayer();
+  ReleaseRenderDevice();
+  state.installed = false;
+  state.done.clear();
 }
 
 std::vector<std::string> InstalledSubsystems() {

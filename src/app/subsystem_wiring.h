@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,8 +13,8 @@ namespace vaelmoor {
 //
 // Threading: every call here belongs to the main thread and runs before WinMain.
 
-// Installs every subsystem below, then the registered installers in registration order.
-// Calling it again does nothing.
+// Runs every installer below and each folder's own Install<Folder>(), once, in subsystem order
+// (the one list of them is in subsystem_wiring.cpp). Calling it again does nothing.
 void InstallSubsystems();
 
 // The built-in installers, in the order InstallSubsystems runs them. Each fills only its own
@@ -57,23 +56,12 @@ void ReleaseTextRenderer();
 class TextDevice;
 TextDevice& GetRenderTextDevice();
 
-// Later subsystems (sound, hashes, crash handler, the intro, login and loading chapters, item
-// gates, ...) add their own installer here; it runs after the built-in ones, or at once when
-// InstallSubsystems has already run. A name registered twice keeps its first installer.
-//
-// Register from code the client is sure to link: a file of a static library that nothing
-// references is left out of the executable, so a namespace-scope SubsystemRegistration only
-// works in a file that is otherwise used.
-void RegisterSubsystemInstaller(std::string_view name, std::function<void()> install);
+// Releases everything the installers' steps created and own (text renderer and overlay, base
+// sprites, input layer, connection thread, cursor set, render device) and forgets the
+// installation, so InstallSubsystems runs again. Tests.
+void ResetWiringState();
 
-// Names of the installers run so far, built-in ones included (diagnostics, tests).
+// Names of the installers run so far, in their order (diagnostics, tests).
 std::vector<std::string> InstalledSubsystems();
-
-// Namespace-scope helper: `const SubsystemRegistration kSound("sound", &InstallSound);`.
-struct SubsystemRegistration {
-  SubsystemRegistration(std::string_view name, std::function<void()> install) {
-    RegisterSubsystemInstaller(name, std::move(install));
-  }
-};
 
 }  // namespace vaelmoor

@@ -1,5 +1,7 @@
 #include "core/app_globals.h"
 
+#include "core/display_modes.h"
+
 namespace vaelmoor {
 
 std::atomic<int32_t> AccountLevel{0};
@@ -38,6 +40,7 @@ void ResetAppGlobals() {
   FeatureScreenRect = {};
   MainWindowLeft = 0;
   MainWindowTop = 0;
+  ResetDisplayModes();
 }
 
 }  // namespace vaelmoor

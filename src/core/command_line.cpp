@@ -1,5 +1,6 @@
 #include "core/command_line.h"
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 
@@ -80,7 +81,51 @@ std::optional<std::array<uint8_t, 4>> ParseInetAddress(std::string_view word) {
                                 static_cast<uint8_t>(host >> 8), static_cast<uint8_t>(host)};
 }
 
+// The blanks that separate launch words, as ScanWords reads them.
+bool IsLaunchBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+// Calls `visit(first, last)` for every word of the arguments, in order, until it returns false.
+template <typename Visit>
+void ForEachArgumentWord(char** args, size_t count, Visit visit) {
+  for (size_t a = 0; a < count; ++a) {
+    char* p = args[a];
+    if (p == nullptr) continue;
+    while (*p != '\0') {
+      while (*p != '\0' && IsLaunchBlank(*p)) ++p;
+      if (*p == '\0') break;
+      char* first = p;
+      while (*p != '\0' && !IsLaunchBlank(*p)) ++p;
+      if (!visit(first, p)) return;
+    }
+  }
+}
+
 }  // namespace
+
+size_t PasswordWordNumber(std::string_view form_word) {
+  if (form_word == "ZXQ_GG") return 4;
+  if (form_word == "INET" || form_word == "INETOFF" || form_word == "CPNET") return 5;
+  if (form_word == "VIETNAM") return 7;
+  return 0;
+}
+
+void ErasePasswordWord(char** args, size_t count) {
+  if (args == nullptr) return;
+  size_t number = 0;
+  size_t password = 0;
+  ForEachArgumentWord(args, count, [&](char* first, char* last) {
+    ++number;
+    if (number == 1) {
+      password = PasswordWordNumber(std::string_view(first, static_cast<size_t>(last - first)));
+      return password != 0;
+    }
+    if (number < password) return true;
+    std::fill(first, last, '*');
+    return false;
+  });
+}
 
 const std::string& LaunchWord(const std::vector<std::string>& words, size_t number) {
   static const std::string empty;

@@ -31,4 +31,14 @@ std::string ReverseDottedAddress(std::string_view word);
 // The bit permutation of PermuteBits, a fixed setting of the client.
 const std::array<uint8_t, 32>& LaunchBitPermutation();
 
+// The launch word (counting from 1) that carries the account's password in the form named by
+// `form_word` (the first word); 0 for a form without one.
+size_t PasswordWordNumber(std::string_view form_word);
+
+// Overwrites with '*', in place, the password word of the command line that `args[0..count)`
+// hold (the program's arguments after its name, words counted as the client reads the line
+// they form when joined by blanks), so other local users cannot read it in the process's
+// command line. Call once the line has been copied. Null or empty arguments are skipped.
+void ErasePasswordWord(char** args, size_t count);
+
 }  // namespace vaelmoor

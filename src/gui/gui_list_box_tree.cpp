@@ -57,6 +57,14 @@ void ListBoxTreeRow::FromNode(const ListBoxTreeNode& node) {
   shown = node.shown;
 }
 
+std::array<int32_t, 3> CGUIListBoxTree::RememberedSelections = {-1, -1, -1};
+std::array<int32_t, 3> CGUIListBoxTree::RememberedValues = {};
+
+void CGUIListBoxTree::ResetRememberedState() {
+  RememberedSelections.fill(-1);
+  RememberedValues.fill(0);
+}
+
 CGUIListBoxTree::CGUIListBoxTree(CGUIDialog* owner)
     : CGUIListBoxBase(owner, kGuiListBoxTree, true) {}
 

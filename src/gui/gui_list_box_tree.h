@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -56,6 +57,12 @@ class CGUIListBoxTree : public CGUIListBoxBase {
   std::vector<ListBoxTreeNode*> categories[kCategories];
   std::vector<ListBoxTreeNode*> visibleRows;
   int32_t nextNodeId = 1;
+
+  // What the tree lists remember across windows: three selections and three further values,
+  // shared by every tree list of the process. Start-up resets them. Main thread.
+  static std::array<int32_t, 3> RememberedSelections;
+  static std::array<int32_t, 3> RememberedValues;
+  static void ResetRememberedState();
 };
 
 }  // namespace vaelmoor

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/app_state.h"
 #include "app/main_window.h"
 #include "app/options_file.h"
 #include "app/startup.h"
@@ -40,11 +41,9 @@ class FrameLoopTest : public test::ScratchDirTest {
  protected:
   FrameLoopTest() {
     SetTestClock(1000, LocalTime{});
-    ResetFrameLoopState();
+    ResetAppState();
     ResetAppGlobals();
-    ResetMainWindowState();
     ResetMessageQueue();
-    GetFrameLoopHooks() = FrameLoopHooks{};
     GetFrameLoopHooks().after_update = [this] { ++updates_; };
     ChapterTable.fill(nullptr);
     ChapterIndex = kChapterIntro;
@@ -58,11 +57,8 @@ class FrameLoopTest : public test::ScratchDirTest {
   ~FrameLoopTest() override {
     delete g_pRenderDevice;
     g_pRenderDevice = nullptr;
-    ResetMainWindowState();
-    GetFrameLoopHooks() = FrameLoopHooks{};
     ChapterTable.fill(nullptr);
-    ResetFrameLoopState();
-    ResetAppGlobals();
+    ResetAppState();
     ClearTestClock();
   }
 

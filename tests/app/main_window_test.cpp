@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/app_state.h"
 #include "app/startup.h"
 #include "app/startup_hooks.h"
 #include "core/app_globals.h"
@@ -54,8 +55,8 @@ class RecordingChapter : public CMyChapter {
 class MainWindowTest : public test::ScratchDirTest {
  protected:
   MainWindowTest() {
+    ResetAppState();
     ResetAppGlobals();
-    ResetMainWindowState();
     ResetMessageQueue();
     BindMessageQueueToThisThread();
     GetStartupHooks() = StartupHooks{};
@@ -104,9 +105,7 @@ class MainWindowTest : public test::ScratchDirTest {
     hooks.stage_escape = event("stage-escape");
   }
   ~MainWindowTest() override {
-    ResetMainWindowState();
-    GetMainWindowHooks() = MainWindowHooks{};
-    GetStartupHooks() = StartupHooks{};
+    ResetAppState();
     ChapterTable.fill(nullptr);
     ResetMessageQueue();
     ResetAppGlobals();

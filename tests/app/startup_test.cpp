@@ -2,21 +2,32 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/app_state.h"
 #include "app/options_file.h"
 #include "core/app_globals.h"
 #include "core/chapter_machine.h"
 #include "core/client_log.h"
 #include "core/command_line.h"
 #include "core/debug_monitor.h"
+#include "core/display_modes.h"
 #include "core/launch_forms.h"
+#include "device/jdib16.h"
+#include "gui/gui_list_box_tree.h"
 #include "net/net_services.h"
 #include "platform/clock.h"
 #include "platform/message_box.h"
@@ -24,6 +35,7 @@
 #include "platform/single_instance.h"
 #include "platform/virtual_keys.h"
 #include "platform/window_messages.h"
+#include "resources/angle_tables.h"
 #include "support/scratch_dir.h"
 #include "tables/table_services.h"
 
@@ -54,7 +66,7 @@ std::string Utf16File(const std::u16string& text) {
 class StartupTest : public test::ScratchDirTest {
  protected:
   StartupTest() {
-    ResetStartupState();
+    ResetAppState();
     ResetLaunchGlobals();
     ResetMessageQueue();
     ChapterIndex = 0;
@@ -102,8 +114,7 @@ class StartupTest : public test::ScratchDirTest {
     hooks.write_traffic_statistics = record("traffic");
   }
   ~StartupTest() override {
-    GetStartupHooks() = StartupHooks{};
-    ResetStartupState();
+    ResetAppState();
     ResetLaunchGlobals();
     ResetMessageQueue();
     g_ClientLog.Disable();
@@ -181,6 +192,38 @@ TEST_F(StartupTest, RunsStartUpLoopAndShutdownInTheirFixedOrder) {
   EXPECT_EQ(WorkingDirectory, std::filesystem::current_path().u16string());
   EXPECT_TRUE(PresentOnMainThread);
   EXPECT_EQ(g_pClientOptions, nullptr);  // released at shutdown
+}
+
+// Steps that no subsystem stands in for: start-up runs them itself.
+TEST_F(StartupTest, BuildsTheAngleTablesDisplayModesBlankTextureAndResetsTheTreeLists) {
+  std::fill(std::begin(SinTable), std::end(SinTable), 0.0f);
+  std::fill(std::begin(CosTable), std::end(CosTable), 0.0f);
+  CGUIListBoxTree::RememberedSelections = {3, 4, 5};
+  CGUIListBoxTree::RememberedValues = {6, 7, 8};
+  ResetDisplayModes();
+  bool blank_seen = false;
+  GetStartupHooks().frame_tick = [&] {
+    const jDib16* blank = BlankTexture();
+    blank_seen = blank != nullptr && blank->textureWidth == 256 && blank->textureHeight == 256 &&
+                 blank->displayWidth == 256 && blank->displayHeight == 256;
+    SetQuitFlag(true);
+  };
+
+  EXPECT_EQ(WinMain("KOREA 127.0.0.1 5000 FBLOGIN"), 0);
+  EXPECT_FLOAT_EQ(SinTable[90], 1.0f);
+  EXPECT_FLOAT_EQ(CosTable[0], 1.0f);
+  EXPECT_FLOAT_EQ(SinTable[270], -1.0f);
+  EXPECT_EQ(CGUIListBoxTree::RememberedSelections, (std::array<int32_t, 3>{-1, -1, -1}));
+  EXPECT_EQ(CGUIListBoxTree::RememberedValues, (std::array<int32_t, 3>{}));
+  ASSERT_FALSE(DisplayModes.empty());
+  EXPECT_LE(DisplayModes.size(), kMaxDisplayModes);
+  EXPECT_GT(DisplayModes.front().width, 0);
+  EXPECT_GT(CurrentDisplayMode.width, 0);
+  EXPECT_GT(CurrentDisplayMode.height, 0);
+  // Reading the modes leaves the window centred as before.
+  EXPECT_TRUE(Called("window:448,156,1024x768"));
+  EXPECT_TRUE(blank_seen);
+  EXPECT_EQ(BlankTexture(), nullptr);  // released at shutdown
 }
 
 TEST_F(StartupTest, DeviceFailureShowsBothBoxesAndStillShutsDownInFull) {
@@ -462,6 +505,52 @@ TEST_F(StartupTest, BuiltClientReportsAnEmptyCommandLine) {
   EXPECT_NE(run.output.find("ERROR"), std::string::npos) << run.output;
   EXPECT_NE(run.output.find("NonData"), std::string::npos) << run.output;
   EXPECT_EQ(run.output.find("Game Service Version Error"), std::string::npos) << run.output;
+}
+
+// The password of a launcher form must not stay readable in the running client's command line.
+// The client is held at its first read of serverinfo.cfg (a FIFO here), well after it has
+// copied its words, while the test reads /proc/<pid>/cmdline.
+TEST_F(StartupTest, BuiltClientErasesThePasswordFromItsCommandLine) {
+  ASSERT_EQ(mkfifo("serverinfo.cfg", 0600), 0);
+  const std::string password = "s3cretPw";
+  std::vector<std::string> words = {VAELMOOR_BINARY, "INET", "w2", "someone", "w4",
+                                    password,        "w6",   "w7", "w8",      "w9",
+                                    "w10",           "1009"};
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, "client.out", O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  posix_spawn_file_actions_adddup2(&actions, 1, 2);
+  pid_t pid = 0;
+  ASSERT_EQ(posix_spawn(&pid, VAELMOOR_BINARY, &actions, nullptr, argv.data(), environ), 0);
+  posix_spawn_file_actions_destroy(&actions);
+
+  // Opening the FIFO for writing succeeds once the client has opened it for reading.
+  std::string cmdline;
+  bool reached = false;
+  bool ended = false;
+  int status = 0;
+  for (int i = 0; i < 2000 && !ended; ++i) {
+    const int fd = open("serverinfo.cfg", O_WRONLY | O_NONBLOCK);
+    if (fd >= 0) {
+      if (!reached) cmdline = ReadBytes(("/proc/" + std::to_string(pid) + "/cmdline").c_str());
+      reached = true;
+      close(fd);  // the client reads an empty file and goes on
+    }
+    ended = waitpid(pid, &status, WNOHANG) == pid;
+    if (!ended) usleep(10000);
+  }
+  if (!ended) {
+    kill(pid, SIGKILL);
+    waitpid(pid, &status, 0);
+  }
+  ASSERT_TRUE(reached) << ReadBytes("client.out");
+  EXPECT_TRUE(ended) << ReadBytes("client.out");
+  EXPECT_NE(cmdline.find("someone"), std::string::npos) << cmdline;
+  EXPECT_EQ(cmdline.find(password), std::string::npos) << cmdline;
+  EXPECT_NE(cmdline.find(std::string(password.size(), '*')), std::string::npos) << cmdline;
 }
 
 TEST_F(StartupTest, BuiltClientStartsAndEndsCleanlyWithoutARenderDevice) {

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "app/app_state.h"
 #include "app/config_files.h"
 #include "app/frame_loop.h"
 #include "app/intro_chapter.h"
@@ -65,28 +66,17 @@ namespace {
 
 class WiringTest : public test::ScratchDirTest {
  protected:
+  WiringTest() { ResetAppState(); }
   ~WiringTest() override {
-    GetStartupHooks() = StartupHooks{};
-    GetMainWindowHooks() = MainWindowHooks{};
+    ResetAppState();
     SetSpriteImageFactory({});
   }
 };
 
-// One process per test, so the wiring starts uninstalled here.
-TEST_F(WiringTest, InstallsTheBuiltInsFirstThenRegisteredOnesInOrderOnce) {
-  std::vector<std::string> order;
-  RegisterSubsystemInstaller("sound", [&] {
-    // The built-in seams are already filled when a later subsystem installs.
-    EXPECT_TRUE(static_cast<bool>(GetStartupHooks().frame_tick));
-    order.push_back("sound");
-  });
-  RegisterSubsystemInstaller("crash handler", [&] { order.push_back("crash"); });
-  RegisterSubsystemInstaller("sound", [&] { order.push_back("sound again"); });
-  EXPECT_TRUE(order.empty());
-
+// The one list of installers runs in subsystem order, once.
+TEST_F(WiringTest, InstallsEverySubsystemOnceInSubsystemOrder) {
   InstallSubsystems();
   InstallSubsystems();
-  EXPECT_EQ(order, (std::vector<std::string>{"sound", "crash"}));
   const StartupHooks& hooks = GetStartupHooks();
   for (bool filled :
        {static_cast<bool>(hooks.register_window_class), static_cast<bool>(hooks.create_main_window),
@@ -95,14 +85,13 @@ TEST_F(WiringTest, InstallsTheBuiltInsFirstThenRegisteredOnesInOrderOnce) {
     EXPECT_TRUE(filled);
   }
   EXPECT_TRUE(static_cast<bool>(GetMainWindowHooks().close_login));
-
-  // Registered after the installation: runs at once.
-  RegisterSubsystemInstaller("item gates", [&] { order.push_back("gates"); });
-  EXPECT_EQ(order.back(), "gates");
-  const std::vector<std::string> done = InstalledSubsystems();
-  ASSERT_GE(done.size(), 3u);
-  EXPECT_EQ(done.front(), "window");
-  EXPECT_EQ(done.back(), "item gates");
+  const std::vector<std::string> expected = {
+      "window",         "input",           "device",        "resources",         "tables",
+      "frame loop",     "sound",           "text renderer", "chapters",          "frame overlay",
+      "login services", "table catalogue", "game data",     "connection thread", "field link",
+      "login screen",   "world scene",
+  };
+  EXPECT_EQ(InstalledSubsystems(), expected);
 }
 
 TEST_F(WiringTest, WindowHooksCreateTheApplicationObjectAndAHeadlessClientGetsNoDevice) {

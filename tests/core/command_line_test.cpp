@@ -4,6 +4,8 @@
 
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace vaelmoor {
 namespace {
@@ -87,6 +89,67 @@ TEST(LaunchWordTest, MissingWordsReadAsEmpty) {
   EXPECT_EQ(LaunchWord(words, 2), "1.2.3.4");
   EXPECT_EQ(LaunchWord(words, 3), "");
   EXPECT_EQ(LaunchWord(words, 0), "");
+}
+
+// The arguments as main() receives them, in writable memory of their own, like argv.
+class ArgumentBuffer {
+ public:
+  explicit ArgumentBuffer(std::vector<std::string> words) : words_(std::move(words)) {
+    for (std::string& word : words_) pointers_.push_back(word.data());
+  }
+  char** args() { return pointers_.data(); }
+  size_t count() const { return pointers_.size(); }
+  std::string Joined() const {
+    std::string line;
+    for (size_t i = 0; i < words_.size(); ++i)
+      line += (i > 0 ? " " : "") + std::string(words_[i].c_str());
+    return line;
+  }
+
+ private:
+  std::vector<std::string> words_;
+  std::vector<char*> pointers_;
+};
+
+TEST(ErasePasswordWordTest, OverwritesOnlyThePasswordWordOfEachLauncherForm) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {{"INET", "1.2.3.4", "5000", "player", "secret", "x"}, "INET 1.2.3.4 5000 player ****** x"},
+      {{"INETOFF", "a", "b", "c", "pw", "f"}, "INETOFF a b c ** f"},
+      {{"CPNET", "a", "b", "c", "hunter2"}, "CPNET a b c *******"},
+      {{"VIETNAM", "a", "b", "c", "id", "f", "pass", "h"}, "VIETNAM a b c id f **** h"},
+      {{"ZXQ_GG", "127.0.0.1", "x", "pw42", "id"}, "ZXQ_GG 127.0.0.1 x **** id"},
+      // Words are counted across blanks inside one argument, as the joined line reads them.
+      {{"INET 1.2.3.4", " 5000\tplayer ", "secret"}, "INET 1.2.3.4  5000\tplayer  ******"},
+      // Forms without a password, and lines too short to hold one, stay as they are.
+      {{"KOREA", "127.0.0.1", "5000", "FBLOGIN", "secret"}, "KOREA 127.0.0.1 5000 FBLOGIN secret"},
+      {{"INET", "a", "b"}, "INET a b"},
+      {{"inet", "a", "b", "c", "secret"}, "inet a b c secret"},
+      {{}, ""},
+  };
+  for (const Case& c : cases) {
+    ArgumentBuffer buffer(c.args);
+    ErasePasswordWord(buffer.args(), buffer.count());
+    EXPECT_EQ(buffer.Joined(), c.expected);
+  }
+}
+
+TEST(ErasePasswordWordTest, SkipsNullArgumentsAndANullList) {
+  ErasePasswordWord(nullptr, 3);
+  std::string form = "INET";
+  std::string password = "secret";
+  std::vector<char*> args = {form.data(), nullptr, nullptr, nullptr, nullptr, password.data()};
+  ErasePasswordWord(args.data(), 2);  // the password lies beyond the count
+  EXPECT_EQ(password, "secret");
+  std::vector<std::string> words = {"a", "b", "c"};
+  std::vector<char*> mixed = {form.data(),     words[0].data(), nullptr,
+                              words[1].data(), words[2].data(), password.data()};
+  ErasePasswordWord(mixed.data(), mixed.size());
+  EXPECT_EQ(password, "******");
+  EXPECT_EQ(form, "INET");
 }
 
 }  // namespace
