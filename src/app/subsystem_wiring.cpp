@@ -15,6 +15,7 @@
 #include "app/login_chapter.h"
 #include "app/login_screen.h"
 #include "app/main_window.h"
+#include "app/main_window_closer.h"
 #include "app/options_file.h"
 #include "app/startup.h"
 #include "app/startup_hooks.h"
@@ -704,6 +705,8 @@ bool ConnectionThreadRunning() {
 
 void InstallFieldLink() {
   InstallFieldServer();
+  static MainWindowCloser closer;
+  SetMainWindowPort(&closer);
   MainWindowHooks& window = GetMainWindowHooks();
   window.close_field = [] { GetFieldServer().Disconnect(); };
   window.field_receive = [] { GetFieldServer().OnReceive(); };

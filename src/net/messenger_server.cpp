@@ -32,6 +32,10 @@ uint16_t NextMessengerSequence() {
   return ++g_messenger_sequence;
 }
 
+void ResetMessengerSequence() {
+  g_messenger_sequence = kMessengerFirstSequence;
+}
+
 CMessengerServer& GetMessengerServer() {
   static CMessengerServer server;
   return server;

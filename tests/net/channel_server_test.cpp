@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -214,6 +215,40 @@ TEST(CircularBufferTest, GrowsByDoublingAndKeepsOrderWhenWrapped) {
   for (uint8_t v = 10; v < 30; ++v) expected.push_back(v);
   EXPECT_EQ(out, expected);
   EXPECT_FALSE(wrapped.Skip(1000));
+}
+
+TEST(CircularBufferTest, RefusesWhatWouldTakeItPastItsLimit) {
+  CCircularBuffer ring(16, 64);
+  std::vector<uint8_t> bytes(100, 7);
+  EXPECT_FALSE(ring.PutData(bytes.data(), 64));
+  EXPECT_EQ(ring.HeldBytes(), 0);
+  EXPECT_EQ(ring.Capacity(), 16);
+  EXPECT_TRUE(ring.PutData(bytes.data(), 40));
+  EXPECT_EQ(ring.Capacity(), 64);
+  EXPECT_FALSE(ring.PutData(bytes.data(), 30));
+  EXPECT_EQ(ring.HeldBytes(), 40);
+}
+
+TEST_F(FrameCutterTest, BytesThatCannotStartAFrameAreDroppedAndTheRingStaysSmall) {
+  // 1 MiB holding neither AA 55 nor the channel table's marker.
+  std::vector<uint8_t> junk(size_t{1} << 20);
+  for (size_t i = 0; i < junk.size(); ++i) junk[i] = static_cast<uint8_t>(i % 0xA0);
+  CPacketAgentServerListAck agents;
+  agents.text1 = "127.0.0.7";
+  const auto frame = Frame(Serialise(agents));
+
+  CChannelServer ch;
+  ch.OnData(junk.data(), static_cast<int32_t>(junk.size()));  // one large read
+  EXPECT_EQ(ch.Ring().Capacity(), CChannelServer::kRingCapacity);
+  EXPECT_LE(ch.Ring().HeldBytes(), 1);
+  for (size_t at = 0; at < junk.size(); at += 1000)  // and many small ones
+    ch.OnData(junk.data() + at, static_cast<int32_t>(std::min<size_t>(1000, junk.size() - at)));
+  EXPECT_EQ(ch.Ring().Capacity(), CChannelServer::kRingCapacity);
+  EXPECT_LE(ch.Ring().HeldBytes(), 1);
+
+  ch.OnData(frame.data(), static_cast<int32_t>(frame.size()));
+  EXPECT_EQ(CharSelServerAddress, "127.0.0.7");
+  EXPECT_EQ(ch.Ring().HeldBytes(), 0);
 }
 
 // --- answers ---------------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include "core/chapter_machine.h"
 #include "net/login_state.h"
 #include "net/net_services.h"
+#include "net/net_state.h"
 
 namespace vaelmoor::test {
 
@@ -17,7 +18,7 @@ class NetHooksTest : public ::testing::Test {
  protected:
   void SetUp() override {
     saved_ = GetNetServices();
-    ResetLoginState();
+    ResetNetState();
     ChapterIndex = 0;
     ChapterPhase = 0;
     auto& s = GetNetServices();
