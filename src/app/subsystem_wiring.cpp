@@ -43,6 +43,7 @@
 #include "net/char_sel_server.h"
 #include "net/connect_thread.h"
 #include "net/login_state.h"
+#include "net/messenger_port.h"
 #include "net/messenger_server.h"
 #include "net/net_services.h"
 #include "net/wire_bytes.h"
@@ -280,7 +281,7 @@ void InstallWindowSystem() {
     PutLe16(message, kMessengerLogoutId);
     GetMessengerServer().Send(message, 2);
   };
-  window.messenger_after_server_close = [] { GetNetServices().messenger_link_closed(); };
+  window.messenger_after_server_close = [] { GetMessengerPort().LinkClosed(); };
 
   InstallTextHelperHooks();
   MarkDone("window");

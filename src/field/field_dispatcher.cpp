@@ -12,6 +12,7 @@
 #include "field/udp_client.h"
 #include "net/login_state.h"
 #include "net/net_services.h"
+#include "net/stage_port.h"
 #include "platform/format.h"
 
 namespace vaelmoor {
@@ -133,7 +134,7 @@ void CFieldServer::OnPacket(uint32_t id, const uint8_t* message, size_t availabl
   const FieldCase kind = id - kFirstCaseId <= kLastCaseId - kFirstCaseId
                              ? kCaseTable[id - kFirstCaseId]
                              : FieldCase::kDefault;
-  const bool own_player = GetNetServices().own_player_exists();
+  const bool own_player = GetStagePort().OwnPlayerExists();
   bool run_end = true;
   switch (kind) {
     case FieldCase::kDefault: {

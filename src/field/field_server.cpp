@@ -10,6 +10,7 @@
 #include "field/field_dispatch_port.h"
 #include "field/field_entry_port.h"
 #include "field/field_notice_line.h"
+#include "field/field_server_connector.h"
 #include "field/field_settings.h"
 #include "field/field_stage_port.h"
 #include "field/field_state.h"
@@ -357,10 +358,8 @@ CFieldServer& GetFieldServer() {
 }
 
 void InstallFieldServer() {
-  GetNetServices().field_connect = [](uint32_t code, uint32_t pause, const std::string& address,
-                                      uint16_t port) {
-    return static_cast<int32_t>(GetFieldServer().Connect(code, pause, address, port));
-  };
+  static FieldServerConnector connector;
+  SetFieldConnectPort(&connector);
 }
 
 bool HandleFieldNotification(uint32_t message, uint64_t, int64_t lparam) {

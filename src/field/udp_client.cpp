@@ -18,6 +18,7 @@
 #include "net/field_msg_header.h"
 #include "net/my_tcp.h"
 #include "net/net_services.h"
+#include "net/stage_port.h"
 #include "platform/file_io.h"
 #include "platform/format.h"
 #include "platform/socket_tcp.h"
@@ -281,7 +282,7 @@ void CUdpClient::SendToParty(const uint8_t* message32) {
 void CUdpClient::Broadcast(const uint8_t* message, int32_t length) {
   auto& slots = PeerSlots();
   const bool own_valid = IsPeerIndex(MyCharacterId);
-  if (own_valid && UdpDisabled == 0 && GetNetServices().own_player_exists()) {
+  if (own_valid && UdpDisabled == 0 && GetStagePort().OwnPlayerExists()) {
     const CUserData& own = slots[MyCharacterId];
     const int32_t state = GetFieldStagePort().OwnPlayerState();
     for (int32_t i = 0; i < kPeerSlotCount; ++i) {

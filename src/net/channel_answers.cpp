@@ -6,6 +6,7 @@
 #include "core/chapter_machine.h"
 #include "core/launch_forms.h"
 #include "net/channel_server.h"
+#include "net/char_select_port.h"
 #include "net/login_state.h"
 #include "net/net_services.h"
 #include "platform/clock.h"
@@ -93,7 +94,7 @@ void CChannelServer::OnLoginAck(const uint8_t* payload, int32_t length) {
   }
   AccountLevel = account_level;
   SecondPasswordState = second_password;
-  services.char_select_second_password_state(second_password);
+  GetCharSelectPort().SecondPasswordState(second_password);
 
   if (result == 0) {
     AccountState = account_state;
@@ -231,7 +232,7 @@ bool CChannelServer::FillServerList(const uint8_t* bytes, int32_t length) {
   }
   groups_ = std::move(groups);
   order_ = order;
-  GetNetServices().char_select_take_server_list(groups_, order_);
+  GetCharSelectPort().TakeServerList(groups_, order_);
   return true;
 }
 
@@ -239,7 +240,6 @@ void CChannelServer::OnServerAck(const uint8_t* payload, int32_t length) {
   LoginPayload in(payload, length, 1);
   const uint8_t result = in.GetU8();
   if (!in.Ok()) return;
-  auto& services = GetNetServices();
   if (result == 0) {
     const std::string address = in.GetCountedString();
     const uint32_t port = in.GetU32();
@@ -248,12 +248,12 @@ void CChannelServer::OnServerAck(const uint8_t* payload, int32_t length) {
       NetLog("Server selection answer ends early; dropped");
       return;
     }
-    services.char_select_clear_pending_selection();
-    services.char_select_set_selected_channel(CutToPlace(address, 20), port, second_word);
+    GetCharSelectPort().ClearPendingSelection();
+    GetCharSelectPort().SetSelectedChannel(CutToPlace(address, 20), port, second_word);
     ChapterIndex = kChapterServerList;
     ChapterPhase = 6;
   } else {
-    services.char_select_clear_pending_selection();
+    GetCharSelectPort().ClearPendingSelection();
     switch (result) {
       case 28:
         NetShowMessage(NetString(1150047), 31102);
@@ -295,7 +295,7 @@ void CChannelServer::OnSubPasswordAck(const uint8_t* payload, int32_t length) {
       case 1:
         NetShowMessage(NetString(100302), 31102);
         SecondPasswordState = 1;
-        services.char_select_second_password_accepted();
+        GetCharSelectPort().SecondPasswordAccepted();
         break;
       case 0:
         NetShowMessage(NetString(100303), 31102);
@@ -316,7 +316,7 @@ void CChannelServer::OnSubPasswordAck(const uint8_t* payload, int32_t length) {
     } else if (result == 1) {
       SecondPasswordConfirmed = 1;
       SecondPasswordState = 1;
-      services.char_select_second_password_accepted();
+      GetCharSelectPort().SecondPasswordAccepted();
     }
   } else {
     NetShowMessage(NetString(100304), 31102);
@@ -373,7 +373,7 @@ void CChannelServer::OnLauncherAck(const uint8_t* payload, int32_t length) {
   const bool second_password = SecondPasswordState.load() == 1 && SecondPasswordConfirmed == 1;
   const uint8_t flag = (second_password || (result == 0 && services.partner_launch())) ? 1 : 0;
   ChapterIndex = kChapterServerList;
-  services.char_select_create();
+  GetCharSelectPort().Create();
   CPacketLogin request = BuildLoginRequest(LoginRequestKind::kAfterLauncher, texts[0], flag);
   SendPacket(request);
   ChapterPhase = 2;

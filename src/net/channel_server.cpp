@@ -5,6 +5,7 @@
 
 #include "core/chapter_machine.h"
 #include "core/launch_forms.h"
+#include "net/char_select_port.h"
 #include "net/field_msg_header.h"
 #include "net/login_state.h"
 #include "net/net_services.h"
@@ -107,7 +108,7 @@ int32_t CChannelServer::ExtractChannelTable() {
   std::vector<uint8_t> message(size);
   ring_.Peek(message.data(), size);
   ring_.Skip(size);
-  GetNetServices().char_select_copy_channel_table(message.data(), size);
+  GetCharSelectPort().CopyChannelTable(message.data(), size);
   return 1;
 }
 

@@ -1,5 +1,8 @@
 #include "app/subsystem_wiring.h"
 
+#include "net/messenger_port.h"
+#include "support/messenger_port_fake.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -259,15 +262,16 @@ TEST_F(WiringTest, ShutdownClosesTheFieldAndMessengerLinksAndWritesTheTrafficFil
   ASSERT_TRUE(static_cast<bool>(hooks.write_traffic_statistics));
 
   GetMessengerServer();  // constructed (and reset once) before the count starts
-  int messenger_resets = 0;
-  GetNetServices().messenger_reset_state = [&] { ++messenger_resets; };
+  test::MessengerPortFake messenger;
+  SetMessengerPort(&messenger);
+  const int& messenger_resets = messenger.resets;
   GetFieldServer().SetInField(true);
   SendSerial = 9;
   hooks.disconnect_links();
   EXPECT_FALSE(GetFieldServer().IsInField());
   EXPECT_EQ(SendSerial.load(), 1u);
   EXPECT_EQ(messenger_resets, 1) << "the messenger link was not disconnected";
-  GetNetServices().messenger_reset_state = nullptr;
+  SetMessengerPort(nullptr);
 
   std::filesystem::create_directory("UserData");
   GetUdpClient().traffic.send_to_user_total = 4321;

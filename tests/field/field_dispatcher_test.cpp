@@ -153,8 +153,7 @@ TEST_F(FieldDispatchTest, IdsOfLaterFeaturesGoToTheirHandlers) {
 }
 
 TEST_F(FieldDispatchTest, RelayMessagesOverTcpNeedTheOwnPlayerAndFollowTheRelayModes) {
-  bool own_player = false;
-  GetNetServices().own_player_exists = [&] { return own_player; };
+  std::atomic<bool>& own_player = net_stage_.own_player;
   stage_.theme = 10;
   stage_.stage = 21;
   stage_.can_attack = true;

@@ -14,6 +14,7 @@
 #include "../support/main_window_port_fake.h"
 #include "../support/party_port_fake.h"
 #include "../support/scratch_dir.h"
+#include "../support/stage_port_fake.h"
 #include "field/board_game_port.h"
 #include "field/field_dispatch_port.h"
 #include "field/field_entry_port.h"
@@ -112,6 +113,7 @@ class FieldTest : public ScratchDirTest {
     SetPartyPort(&party_);
     SetMainWindowPort(&window_);
     SetFieldEntryPort(&entry_);
+    SetStagePort(&net_stage_);
   }
   void TearDown() override {
     GetFieldServer().Disconnect();
@@ -123,6 +125,7 @@ class FieldTest : public ScratchDirTest {
     SetPartyPort(nullptr);
     SetMainWindowPort(nullptr);
     SetFieldEntryPort(nullptr);
+    SetStagePort(nullptr);
   }
 
   // Connects the process-wide field link to `server`.
@@ -149,6 +152,7 @@ class FieldTest : public ScratchDirTest {
   PartyPortFake party_;
   MainWindowPortFake window_;
   FieldEntryPortFake entry_;
+  StagePortFake net_stage_;
   std::vector<SystemMessageRequest> boxes_;
   std::vector<std::string> logs_;
   std::vector<std::u16string> notices_;

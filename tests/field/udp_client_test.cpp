@@ -52,7 +52,7 @@ class UdpRelayTest : public FieldTest {
     ASSERT_EQ(GetUdpClient().OpenSocket(), 1);
     stage_.theme = 3;
     stage_.stage = 4;
-    GetNetServices().own_player_exists = [] { return true; };
+    net_stage_.own_player = true;
   }
   // A relay message of `type` about character `index`, `size` bytes.
   static std::vector<uint8_t> About(uint16_t type, uint16_t size, uint32_t index) {

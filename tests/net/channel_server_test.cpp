@@ -136,10 +136,7 @@ std::vector<uint8_t> ChannelTableMessage(uint16_t type = 6, uint16_t size = 7788
 }
 
 TEST_F(FrameCutterTest, RawChannelTableGoesToTheSelectionAndFramesBehindItStillArrive) {
-  std::vector<std::vector<uint8_t>> tables;
-  GetNetServices().char_select_copy_channel_table = [&](const uint8_t* m, int32_t length) {
-    tables.emplace_back(m, m + length);
-  };
+  std::vector<std::vector<uint8_t>>& tables = char_select_.tables;
   CPacketAgentServerListAck agents;
   agents.text1 = "127.0.0.9";
   const std::vector<uint8_t> table = ChannelTableMessage();
@@ -164,8 +161,7 @@ TEST_F(FrameCutterTest, RawChannelTableGoesToTheSelectionAndFramesBehindItStillA
 }
 
 TEST_F(FrameCutterTest, OtherFieldHeadersAreNotTakenForTheTable) {
-  int32_t tables = 0;
-  GetNetServices().char_select_copy_channel_table = [&](const uint8_t*, int32_t) { ++tables; };
+  const std::vector<std::vector<uint8_t>>& tables = char_select_.tables;
   std::vector<uint8_t> wrong_check = ChannelTableMessage();
   wrong_check[6] ^= 1;
   for (const auto& bytes : {ChannelTableMessage(7), ChannelTableMessage(6, 7787), wrong_check}) {
@@ -174,7 +170,7 @@ TEST_F(FrameCutterTest, OtherFieldHeadersAreNotTakenForTheTable) {
     ch.OnData(bytes.data(), static_cast<int32_t>(bytes.size()));
     EXPECT_LT(ch.Ring().HeldBytes(), static_cast<int32_t>(bytes.size()));
   }
-  EXPECT_EQ(tables, 0);
+  EXPECT_TRUE(tables.empty());
 }
 
 TEST_F(FrameCutterTest, ConnectFailureNamesTheAddressOnlyForGameMasterLevels) {
@@ -409,17 +405,12 @@ std::vector<uint8_t> ServerListPayload(uint8_t order4, bool repeat_group) {
 }
 
 TEST_F(LoginAnswerTest, ServerListStoresGroupsAndFixesOrderBytes) {
-  int handed = 0;
-  GetNetServices().char_select_take_server_list = [&](const ServerGroups& g,
-                                                      const std::array<uint8_t, 13>& order) {
-    ++handed;
-    EXPECT_EQ(g.size(), 2u);
-    EXPECT_EQ(order[4], 4);
-  };
+  const std::vector<size_t>& handed = char_select_.server_list_sizes;
   CChannelServer ch;
   const auto p = ServerListPayload(0xFF, true);
   ch.OnPacket(static_cast<int32_t>(p.size()), p.data());
-  EXPECT_EQ(handed, 1);
+  ASSERT_EQ(handed, std::vector<size_t>{2});
+  EXPECT_EQ(char_select_.orders[0][4], 4);
   const auto& groups = ch.GetServerGroups();
   ASSERT_EQ(groups.size(), 2u);
   const auto& g1 = groups.at(1)->servers;
@@ -435,16 +426,12 @@ TEST_F(LoginAnswerTest, ServerListStoresGroupsAndFixesOrderBytes) {
   auto cut = ServerListPayload(3, false);
   cut.resize(cut.size() - 5);
   ch.OnPacket(static_cast<int32_t>(cut.size()), cut.data());
-  EXPECT_EQ(handed, 1);
+  EXPECT_EQ(handed.size(), 1u);
   EXPECT_EQ(ch.GetServerGroups().size(), 2u);
 }
 
 TEST_F(LoginAnswerTest, SelectionAnswers) {
-  std::string stored;
-  GetNetServices().char_select_set_selected_channel = [&](const std::string& a, uint32_t port,
-                                                          uint32_t) {
-    stored = a + ":" + std::to_string(port);
-  };
+  const std::vector<std::string>& selections = char_select_.selections;
   {
     CChannelServer ch;
     CPacketServerAck ack;
@@ -452,7 +439,7 @@ TEST_F(LoginAnswerTest, SelectionAnswers) {
     ack.address = "127.0.0.1";
     ack.port = 17000;
     Answer(ch, ack);
-    EXPECT_EQ(stored, "127.0.0.1:17000");
+    EXPECT_EQ(selections, std::vector<std::string>{"127.0.0.1:17000"});
     EXPECT_EQ(ChapterIndex.load(), kChapterServerList);
     EXPECT_EQ(ChapterPhase.load(), 6);
     EXPECT_EQ(StageReentryStep.load(), 3);
