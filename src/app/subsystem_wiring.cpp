@@ -13,6 +13,7 @@
 #include "app/intro_chapter.h"
 #include "app/loading_chapter.h"
 #include "app/login_chapter.h"
+#include "app/login_frame_pacing.h"
 #include "app/login_screen.h"
 #include "app/main_window.h"
 #include "app/main_window_closer.h"
@@ -42,6 +43,7 @@
 #include "net/channel_server.h"
 #include "net/char_sel_server.h"
 #include "net/connect_thread.h"
+#include "net/frame_pacing_port.h"
 #include "net/login_state.h"
 #include "net/messenger_port.h"
 #include "net/messenger_server.h"
@@ -523,7 +525,8 @@ void InstallChapters() {
     SecondPeriod = 0.025f;
   };
   GetLoginChapterHooks().reset_frame_pacing = reset_pacing;
-  GetNetServices().reset_frame_pacing = reset_pacing;
+  static LoginFramePacing net_pacing;
+  SetFramePacingPort(&net_pacing);
   MarkDone("chapters");
 }
 
@@ -608,13 +611,8 @@ bool FrameOverlayInstalled() {
 }
 
 void InstallLoginServices() {
-  // The digest of the typed password, for the launch line the login answer writes; the
-  // password itself never leaves this call.
-  GetNetServices().password_md5_hex = [] {
-    CMD5 md5;
-    const std::u16string& hex = Md5HexOfWide(md5, LoginPassword);
-    return std::string(hex.begin(), hex.end());
-  };
+  // The login answers take the password digest from the network layer itself
+  // (PasswordDigestHex); nothing is left to connect here.
   MarkDone("login services");
 }
 

@@ -6,6 +6,7 @@
 #include "core/chapter_machine.h"
 #include "core/launch_forms.h"
 #include "net/char_select_port.h"
+#include "net/client_version_port.h"
 #include "net/field_msg_header.h"
 #include "net/login_state.h"
 #include "net/net_services.h"
@@ -13,6 +14,7 @@
 #include "platform/code_page.h"
 #include "platform/format.h"
 #include "platform/message_box.h"
+#include "platform/wide_text.h"
 
 namespace vaelmoor {
 
@@ -180,12 +182,11 @@ void CChannelServer::SendAgentServerListReq(uint32_t server_index) {
 
 CPacketLogin BuildLoginRequest(LoginRequestKind kind, const std::string& password_proof,
                                uint8_t flag) {
-  auto& services = GetNetServices();
   CPacketLogin packet;
   packet.account_id = WideToMultiByte(ServiceCodePage(), LoginAccountId);
   packet.password_proof = password_proof;
-  packet.login_kind = static_cast<uint16_t>(services.login_kind_value());
-  packet.client_version = static_cast<uint32_t>(services.client_version_from_file());
+  packet.login_kind = static_cast<uint16_t>(AToI(LoginKind));
+  packet.client_version = static_cast<uint32_t>(GetClientVersionPort().VersionFromFile());
   if (kind == LoginRequestKind::kAfterLauncher) {
     packet.login_number = 0;
     packet.proof_mask = 0;

@@ -9,6 +9,7 @@
 #include "net/char_select_messages.h"
 #include "net/char_select_port.h"
 #include "net/field_connect_port.h"
+#include "net/frame_pacing_port.h"
 #include "net/login_state.h"
 #include "net/messenger_server.h"
 #include "net/net_services.h"
@@ -108,7 +109,7 @@ void CConnectThread::Relogin() {
   LoginNumber = static_cast<uint16_t>(CrtRand() % 9000 + 1000);
   channel_.SendPacket(request);
   ChapterPhase = 2;
-  GetNetServices().reset_frame_pacing();
+  GetFramePacingPort().ResetFramePacing();
   LoginRequestSent = 0;
 }
 

@@ -1,5 +1,7 @@
 #include "app/subsystem_wiring.h"
 
+#include "net/frame_pacing_port.h"
+#include "net/login_texts.h"
 #include "net/messenger_port.h"
 #include "support/messenger_port_fake.h"
 
@@ -194,7 +196,7 @@ TEST_F(WiringTest, DataStartUpFillsTheChapterTable) {
 TEST_F(WiringTest, LoginPacingResetsBothPacers) {
   InstallSubsystems();
   const std::function<void()> resets[] = {GetLoginChapterHooks().reset_frame_pacing,
-                                          GetNetServices().reset_frame_pacing};
+                                          [] { GetFramePacingPort().ResetFramePacing(); }};
   for (const auto& reset : resets) {
     g_FrameSkip.accumulator = 0.3f;
     g_FrameSkip.period = 1.0f;
@@ -211,7 +213,7 @@ TEST_F(WiringTest, LoginPacingResetsBothPacers) {
 TEST_F(WiringTest, PasswordDigestIsTheWideTextDigestOfTheTypedPassword) {
   InstallSubsystems();
   LoginPassword = u"moorlight";
-  EXPECT_EQ(GetNetServices().password_md5_hex(), "aaed232d7db99f612642ee3b2deb1f84");
+  EXPECT_EQ(PasswordDigestHex(), "aaed232d7db99f612642ee3b2deb1f84");
   LoginPassword.clear();
 }
 

@@ -6,13 +6,18 @@
 #include <string>
 #include <vector>
 
+#include "core/command_line.h"
 #include "core/launch_forms.h"
 #include "loopback_server.h"
 #include "net/field_msg_header.h"
+#include "net/login_screen_port.h"
 #include "net/login_state.h"
+#include "net/system_dialogs_port.h"
 #include "net_test_support.h"
 #include "platform/message_box.h"
 #include "platform/message_queue.h"
+#include "support/login_screen_port_fake.h"
+#include "support/system_dialogs_port_fake.h"
 
 namespace vaelmoor {
 namespace {
@@ -255,18 +260,27 @@ class LoginAnswerTest : public NetHooksTest {
     NetHooksTest::SetUp();
     ResetLaunchGlobals();
     LoginAccountId = u"player1";
-    auto& s = GetNetServices();
-    s.login_screen_enable = [this] { ++enables_; };
-    s.encode_launch_text = [](std::string_view text, int32_t n) {
-      return "E(" + std::string(text) + "," + std::to_string(n) + ")";
-    };
-    s.password_md5_hex = [] { return std::string("0123456789abcdef0123456789abcdef"); };
+    LoginPassword = u"moorlight";
+    SetLoginScreenPort(&screen_);
+    SetSystemDialogsPort(&dialogs_);
   }
+  void TearDown() override {
+    SetLoginScreenPort(nullptr);
+    SetSystemDialogsPort(nullptr);
+    LoginPassword.clear();
+    NetHooksTest::TearDown();
+  }
+  // The launch-text encoding of `text` with `key`, as the launch line carries it.
+  static std::string E(const char* text, uint32_t key) { return EncodeLaunchText(text, key); }
+  // The digest of "moorlight" as its wide text.
+  static constexpr const char* kDigest = "aaed232d7db99f612642ee3b2deb1f84";
   void Answer(CChannelServer& ch, CPacket& packet) {
     const auto bytes = Serialise(packet);
     ch.OnPacket(static_cast<int32_t>(bytes.size()), bytes.data());
   }
-  int enables_ = 0;
+  test::LoginScreenPortFake screen_;
+  test::SystemDialogsPortFake dialogs_;
+  const int& enables_ = screen_.enables;
 };
 
 TEST_F(LoginAnswerTest, SuccessOnTheLoginScreenFadesOutAndRewritesTheLaunchLine) {
@@ -284,12 +298,12 @@ TEST_F(LoginAnswerTest, SuccessOnTheLoginScreenFadesOutAndRewritesTheLaunchLine)
   EXPECT_EQ(LoginNumber.load(), 4321);
   EXPECT_EQ(LaunchLineRefresh.load(), 0);
   EXPECT_EQ(LaunchLine,
-            "INETOFF 4321 player1 E(player1,4321) 0123456789abcdef0123456789abcdef 0 0 noname 1");
+            "INETOFF 4321 player1 " + E("player1", 4321) + " " + kDigest + " 0 0 noname 1");
   EXPECT_EQ(AccountIdText, "player1");
   EXPECT_TRUE(LaunchText1.empty());
   EXPECT_EQ(StageReentryStep.load(), 2);
   EXPECT_TRUE(messages_.empty());
-  for (const auto& line : logs_) EXPECT_EQ(line.find("0123456789abcdef"), std::string::npos);
+  for (const auto& line : logs_) EXPECT_EQ(line.find(kDigest), std::string::npos);
 }
 
 TEST_F(LoginAnswerTest, SuccessOutsideTheLoginScreenAsksForTheServerList) {
@@ -468,11 +482,7 @@ TEST_F(LoginAnswerTest, SelectionAnswers) {
 }
 
 TEST_F(LoginAnswerTest, SecondPasswordFailuresOpenTheDialogOnTheSixth) {
-  int dialogs = 0;
-  GetNetServices().open_second_password_dialog = [&](int32_t id) {
-    EXPECT_EQ(id, 100312);
-    ++dialogs;
-  };
+  const std::vector<int32_t>& opened = dialogs_.second_password_dialogs;
   CChannelServer ch;
   CPacketSubPasswordAck ack;
   ack.request_kind = 1;
@@ -480,9 +490,9 @@ TEST_F(LoginAnswerTest, SecondPasswordFailuresOpenTheDialogOnTheSixth) {
   for (int i = 0; i < 5; ++i) Answer(ch, ack);
   EXPECT_EQ(messages_.size(), 5u);
   for (const auto& m : messages_) EXPECT_EQ(m.text, u"T100305");
-  EXPECT_EQ(dialogs, 0);
+  EXPECT_TRUE(opened.empty());
   Answer(ch, ack);
-  EXPECT_EQ(dialogs, 1);
+  EXPECT_EQ(opened, std::vector<int32_t>{100312});
   EXPECT_EQ(ch.SecondPasswordFailures(), 0);
 
   ack.result = 1;
@@ -518,7 +528,8 @@ TEST_F(LoginAnswerTest, LauncherAnswerLogsInAgainWithTheLauncherProof) {
   Answer(ch, ack);
   EXPECT_EQ(ChapterIndex.load(), kChapterServerList);
   EXPECT_EQ(ChapterPhase.load(), 2);
-  EXPECT_EQ(LaunchLine, "DOS two player1 E(PLAYER1,0) proof 0 0 player1 1 1234567 127.0.0.1 16101");
+  EXPECT_EQ(LaunchLine,
+            "DOS two player1 " + E("PLAYER1", 0) + " proof 0 0 player1 1 1234567 127.0.0.1 16101");
   ASSERT_TRUE(server.WaitReceived(6));
   const auto sent = server.received();
   CPacketLogin login;
