@@ -520,13 +520,10 @@ void InstallChapters() {
     logo->DrawFrameEx(frame, x, y, 0, 1.0f, 0.0f, WhiteWithAlpha(alpha), 0.0f, 0.0f);
   };
 
-  const auto reset_pacing = [] {
-    g_FrameSkip.Reset(g_pClientOptions != nullptr ? g_pClientOptions->frame() : 0.0f);
-    SecondPeriod = 0.025f;
-  };
-  GetLoginChapterHooks().reset_frame_pacing = reset_pacing;
-  static LoginFramePacing net_pacing;
-  SetFramePacingPort(&net_pacing);
+  // The login request (chapter) and the re-login (network layer) reset the pacing alike.
+  static LoginFramePacing pacing;
+  GetLoginChapterHooks().reset_frame_pacing = [] { pacing.ResetFramePacing(); };
+  SetFramePacingPort(&pacing);
   MarkDone("chapters");
 }
 
