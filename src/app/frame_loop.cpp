@@ -12,6 +12,7 @@
 #include "core/launch_forms.h"
 #include "core/screen_size.h"
 #include "device/render_device.h"
+#include "net/field_msg_header.h"
 #include "net/login_state.h"
 #include "net/wire_bytes.h"
 #include "platform/clock.h"
@@ -217,7 +218,8 @@ std::array<uint8_t, kKeepAliveMessageSize> BuildKeepAliveMessage(int32_t account
   PutLe16(message.data() + 2, kKeepAliveMessageId);
   PutLe16(message.data() + 4, kKeepAliveMessageSize);
   PutLe16(message.data() + 6, 0x0835);
-  // Bytes 8..11: the serial, which the sender fills in.
+  // The serial the next send carries, as the field layouts whose serial is copied hold it.
+  PutLe32(message.data() + 8, SendSerial.load());
   PutLe16(message.data() + 12, static_cast<uint16_t>(account_level));
   return message;
 }

@@ -45,7 +45,7 @@ inline constexpr int32_t kKeepAliveMessageSize = 16;
 inline constexpr int kStealthKey = 0xD2;  // DirectInput Insert
 
 // The 16-byte field keep-alive: header (marker 0x0105, id 0x0720, size 16, check 0x0835, the
-// serial the sender fills in), the account level as 16 bits, two zero bytes.
+// current SendSerial), the account level as 16 bits, two zero bytes.
 std::array<uint8_t, kKeepAliveMessageSize> BuildKeepAliveMessage(int32_t account_level);
 
 // Drawing the overlays that belong to no chapter needs the text renderer and the white sprite.

@@ -5,6 +5,7 @@
 #include <system_error>
 #include <vector>
 
+#include "app/client_version_file.h"
 #include "app/config_files.h"
 #include "app/debug_timers.h"
 #include "app/frame_loop.h"
@@ -23,6 +24,7 @@
 #include "device/jdib16.h"
 #include "device/render_device.h"
 #include "gui/gui_list_box_tree.h"
+#include "net/client_version_port.h"
 #include "net/login_state.h"
 #include "net/net_ciphers.h"
 #include "net/net_services.h"
@@ -199,13 +201,8 @@ void ConnectShellServices() {
   NetServices& net = GetNetServices();
   net.get_string = [](int32_t id) { return StartupString(id); };
   net.log = [](std::string_view line) { DebugMonitor::Log(g_pDebugMonitor, "%s", line); };
-  net.encode_launch_text = [](std::string_view text, int32_t key) {
-    const std::string terminated(text);
-    return std::string(EncodeLaunchText(terminated.c_str(), static_cast<uint32_t>(key)));
-  };
-  net.partner_launch = [] { return PartnerLaunch != 0; };
-  net.client_version_from_file = [] { return AToI(ReadClientVersionLine()); };
-  net.login_kind_value = [] { return AToI(LoginKind); };
+  static ClientVersionFile client_version;
+  SetClientVersionPort(&client_version);
 }
 
 // Start-up steps 1 to 13; false when the process must end at once (exit code 0).

@@ -13,8 +13,10 @@
 #include "app/intro_chapter.h"
 #include "app/loading_chapter.h"
 #include "app/login_chapter.h"
+#include "app/login_frame_pacing.h"
 #include "app/login_screen.h"
 #include "app/main_window.h"
+#include "app/main_window_closer.h"
 #include "app/options_file.h"
 #include "app/startup.h"
 #include "app/startup_hooks.h"
@@ -44,7 +46,9 @@
 #include "net/channel_server.h"
 #include "net/char_sel_server.h"
 #include "net/connect_thread.h"
+#include "net/frame_pacing_port.h"
 #include "net/login_state.h"
+#include "net/messenger_port.h"
 #include "net/messenger_server.h"
 #include "net/net_services.h"
 #include "net/wire_bytes.h"
@@ -276,7 +280,7 @@ void InstallWindowSystem() {
     PutLe16(message, kMessengerLogoutId);
     GetMessengerServer().Send(message, 2);
   };
-  window.messenger_after_server_close = [] { GetNetServices().messenger_link_closed(); };
+  window.messenger_after_server_close = [] { GetMessengerPort().LinkClosed(); };
 
   InstallTextHelperHooks();
   MarkDone("window");
@@ -499,12 +503,10 @@ void InstallChapters() {
     logo->DrawFrameEx(frame, x, y, 0, 1.0f, 0.0f, WhiteWithAlpha(alpha), 0.0f, 0.0f);
   };
 
-  const auto reset_pacing = [] {
-    g_FrameSkip.Reset(g_pClientOptions != nullptr ? g_pClientOptions->frame() : 0.0f);
-    SecondPeriod = 0.025f;
-  };
-  GetLoginChapterHooks().reset_frame_pacing = reset_pacing;
-  GetNetServices().reset_frame_pacing = reset_pacing;
+  // The login request (chapter) and the re-login (network layer) reset the pacing alike.
+  static LoginFramePacing pacing;
+  GetLoginChapterHooks().reset_frame_pacing = [] { pacing.ResetFramePacing(); };
+  SetFramePacingPort(&pacing);
   MarkDone("chapters");
 }
 
@@ -589,13 +591,8 @@ bool FrameOverlayInstalled() {
 }
 
 void InstallLoginServices() {
-  // The digest of the typed password, for the launch line the login answer writes; the
-  // password itself never leaves this call.
-  GetNetServices().password_md5_hex = [] {
-    CMD5 md5;
-    const std::u16string& hex = Md5HexOfWide(md5, LoginPassword);
-    return std::string(hex.begin(), hex.end());
-  };
+  // The login answers take the password digest from the network layer itself
+  // (PasswordDigestHex); nothing is left to connect here.
   MarkDone("login services");
 }
 
@@ -670,6 +667,8 @@ bool ConnectionThreadRunning() {
 
 void InstallFieldLink() {
   InstallFieldServer();
+  static MainWindowCloser closer;
+  SetMainWindowPort(&closer);
   MainWindowHooks& window = GetMainWindowHooks();
   window.close_field = [] { GetFieldServer().Disconnect(); };
   window.field_receive = [] { GetFieldServer().OnReceive(); };

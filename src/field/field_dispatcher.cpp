@@ -1,11 +1,18 @@
 #include <array>
 
+#include "field/board_game_port.h"
+#include "field/field_dispatch_port.h"
+#include "field/field_entry_port.h"
+#include "field/field_notice_line.h"
 #include "field/field_server.h"
-#include "field/field_services.h"
+#include "field/field_stage_port.h"
 #include "field/field_state.h"
+#include "field/main_window_port.h"
+#include "field/party_port.h"
 #include "field/udp_client.h"
 #include "net/login_state.h"
 #include "net/net_services.h"
+#include "net/stage_port.h"
 #include "platform/format.h"
 
 namespace vaelmoor {
@@ -28,7 +35,7 @@ struct IdRange {
   uint16_t last;
 };
 
-// Ids whose handling belongs to the feature subsystems (handed to FieldServices::field_case).
+// Ids whose handling belongs to the feature subsystems (handed to the dispatch port).
 constexpr IdRange kLaterIds[] = {
     {17, 18},     {23, 23},     {28, 28},     {30, 31},     {56, 56},     {63, 63},
     {66, 68},     {72, 72},     {74, 75},     {77, 94},     {96, 97},     {99, 107},
@@ -127,7 +134,7 @@ void CFieldServer::OnPacket(uint32_t id, const uint8_t* message, size_t availabl
   const FieldCase kind = id - kFirstCaseId <= kLastCaseId - kFirstCaseId
                              ? kCaseTable[id - kFirstCaseId]
                              : FieldCase::kDefault;
-  const bool own_player = GetNetServices().own_player_exists();
+  const bool own_player = GetStagePort().OwnPlayerExists();
   bool run_end = true;
   switch (kind) {
     case FieldCase::kDefault: {
@@ -142,7 +149,7 @@ void CFieldServer::OnPacket(uint32_t id, const uint8_t* message, size_t availabl
     case FieldCase::kCommonEnd:
       break;
     case FieldCase::kLater:
-      GetFieldServices().field_case(id, message, available);
+      GetFieldDispatchPort().FieldCase(id, message, available);
       break;
     case FieldCase::k19:
       OnCharacterLeftServer(message, available);
@@ -159,13 +166,12 @@ void CFieldServer::OnPacket(uint32_t id, const uint8_t* message, size_t availabl
   }
   if (!run_end) return;
   // The common end: in arenas and player fights the relay also sees what came by TCP.
-  const auto& services = GetFieldServices();
-  const int32_t theme = services.current_theme();
-  const int32_t stage = services.current_stage();
+  const int32_t theme = GetFieldStagePort().CurrentTheme();
+  const int32_t stage = GetFieldStagePort().CurrentStage();
   if (ArenaRelayMode != 0 && (theme == 15 || theme == 10) && stage >= 21 && stage <= 26 &&
       own_player)
     HandToRelay(*this, message, available);
-  if (PvpRelayMode != 0 && services.can_attack_player() && own_player)
+  if (PvpRelayMode != 0 && GetFieldStagePort().CanAttackPlayer() && own_player)
     HandToRelay(*this, message, available);
 }
 

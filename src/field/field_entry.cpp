@@ -1,11 +1,17 @@
 #include <cstring>
 
 #include "core/launch_forms.h"
+#include "field/board_game_port.h"
+#include "field/field_dispatch_port.h"
+#include "field/field_entry_port.h"
 #include "field/field_msg_layouts.h"
+#include "field/field_notice_line.h"
 #include "field/field_server.h"
-#include "field/field_services.h"
 #include "field/field_settings.h"
+#include "field/field_stage_port.h"
 #include "field/field_state.h"
+#include "field/main_window_port.h"
+#include "field/party_port.h"
 #include "field/peer_slots.h"
 #include "field/udp_client.h"
 #include "net/login_state.h"
@@ -40,9 +46,9 @@ void PutText(uint8_t* out, size_t capacity, const std::string& text) {
 
 void OnFieldEntry(CFieldServer& link, const uint8_t* message, size_t available, bool& run_end) {
   if (!LongEnough(20, available, kEntryBytes)) return;
+  FieldEntryPort& entry_port = GetFieldEntryPort();
   uint8_t m[kEntryBytes];
   std::memcpy(m, message, kEntryBytes);
-  auto& services = GetFieldServices();
 
   MyCharacterId = static_cast<int32_t>(GetLe32(m + 12));
   ServerBuildNumber = GetLe32(m + 16);
@@ -54,13 +60,13 @@ void OnFieldEntry(CFieldServer& link, const uint8_t* message, size_t available, 
   FieldCipher().SetKeyA(GetLe32(m + 32), GetLe32(m + 36));
   OwnPublicIpText = FormatA("%d.%d.%d.%d", m[28], m[29], m[30], m[31]);
 
-  if (ServerBuildNumber != services.client_build_number()) {
+  if (ServerBuildNumber != entry_port.ClientBuildNumber()) {
     NetShowMessage(FormatW(NetString(1150002), -1000), 31103);
     return;
   }
-  if (LoginAccountId.empty() || services.my_character_name().empty()) return;
+  if (LoginAccountId.empty() || entry_port.MyCharacterName().empty()) return;
   GetUdpClient().OpenSocket();
-  const int32_t selected = services.selected_character_index();
+  const int32_t selected = entry_port.SelectedCharacterIndex();
   if (static_cast<uint32_t>(selected) > 12u) {
     run_end = false;
     return;
@@ -76,15 +82,15 @@ void OnFieldEntry(CFieldServer& link, const uint8_t* message, size_t available, 
   reply.Init();
   if (LaunchLine.size() > kLaunchTextBytes) return;
   PutText(reply.data() + 12, kLaunchTextBytes, LaunchLine);
-  const SelectedCharacterEntry entry = services.selected_character();
+  const SelectedCharacterEntry entry = entry_port.SelectedCharacter();
   PutText(reply.data() + 268, 19, entry.name);
   reply.SetU8(288, entry.byte_108);
   std::memcpy(reply.data() + 289, LocalAddressBytes.data(), 4);
   const bool recent_system = link.CheckWindowsVersion(6, 3) || link.CheckWindowsVersion(6, 2);
   reply.SetU8(293, recent_system ? 1 : 0);
-  PutText(reply.data() + 303, 127, services.login_reply_text());
+  PutText(reply.data() + 303, 127, entry_port.LoginReplyText());
   const int32_t level = AccountLevel.load();
-  if ((level == 1 || level == 2) && services.stealth_mode()) reply.SetU8(431, 1);
+  if ((level == 1 || level == 2) && entry_port.StealthMode()) reply.SetU8(431, 1);
   link.SendMsg24(reply.data());
   link.SetInField(true);
 }
@@ -92,19 +98,16 @@ void OnFieldEntry(CFieldServer& link, const uint8_t* message, size_t available, 
 void OnCharacterLeftServer(const uint8_t* message, size_t available) {
   if (!LongEnough(19, available, 16)) return;
   const auto index = static_cast<int32_t>(GetLe32(message + 12));
-  auto& services = GetFieldServices();
   if (index == MyCharacterId) {
-    if (services.close_main_window)
-      services.close_main_window();
-    else
-      SendWindowMessage(WM_CLOSE);
+    GetMainWindowPort().CloseMainWindow();
     return;
   }
   if (IsPeerIndex(index)) {
     CUserData& slot = PeerSlots()[index];
     slot.live = 0;
-    if (slot.theme == services.current_theme() && slot.stage == services.current_stage())
-      services.hide_player(index);
+    if (slot.theme == GetFieldStagePort().CurrentTheme() &&
+        slot.stage == GetFieldStagePort().CurrentStage())
+      GetFieldStagePort().HidePlayer(index);
   }
   LivePeerCount = CountLivePeers();
 }

@@ -6,9 +6,16 @@
 
 #include "core/app_globals.h"
 #include "core/chapter_machine.h"
-#include "field/field_services.h"
+#include "field/board_game_port.h"
+#include "field/field_dispatch_port.h"
+#include "field/field_entry_port.h"
+#include "field/field_notice_line.h"
+#include "field/field_server_connector.h"
 #include "field/field_settings.h"
+#include "field/field_stage_port.h"
 #include "field/field_state.h"
+#include "field/main_window_port.h"
+#include "field/party_port.h"
 #include "field/udp_client.h"
 #include "net/field_msg_header.h"
 #include "net/login_state.h"
@@ -37,7 +44,7 @@ bool IsGmDebugLevel() {
 // "GM_PACKET ERROR[n]" for game masters with their notices on.
 void PacketErrorNotice(int code) {
   const int32_t level = AccountLevel.load();
-  if (level < 1 || level > 3 || !GetFieldServices().gm_notices_on()) return;
+  if (level < 1 || level > 3 || !GetFieldStagePort().GmNoticesOn()) return;
   FieldNoticeLine(FormatW(u"GM_PACKET ERROR[%d]", code), 255, 0, 0, 1600);
 }
 
@@ -145,9 +152,13 @@ int32_t CFieldServer::ProcessOneMessage(uint8_t* buffer, const FieldMsgHeader& h
       PacketErrorNotice(38);
       return 2;
     }
-    std::memset(unpacked_.get(), 0, kFieldRecvCapacity);
+    // Handlers read fixed layouts past a short message's end and must see zeros there: only
+    // what the previous message left behind needs clearing, not the whole area.
+    std::memset(unpacked_.get(), 0, unpacked_dirty_);
     const unsigned int unpacked =
         lzf_decompress(buffer + kFieldMsgHeaderSize, h.size, unpacked_.get(), kFieldRecvCapacity);
+    // A body that fails part-way may have written any amount before it stopped.
+    unpacked_dirty_ = unpacked > 0 ? unpacked : static_cast<size_t>(kFieldRecvCapacity);
     received_ -= whole;
     std::memmove(buffer, buffer + whole, static_cast<size_t>(received_));
     // A body that does not unpack leaves the area zeroed: type 0, the dispatcher's default.
@@ -275,7 +286,7 @@ VAELMOOR_FIELD_TYPED_SENDERS(VM_DEFINE_TYPED_SENDER)
 #undef VM_DEFINE_TYPED_SENDER
 
 void CFieldServer::SendMsg70(void* message) {
-  if (message == nullptr || GetFieldServices().current_theme() == 0) return;
+  if (message == nullptr || GetFieldStagePort().CurrentTheme() == 0) return;
   auto* bytes = static_cast<uint8_t*>(message);
   const uint16_t kind = GetLe16(bytes + 16);
   if (kind == 2 || kind == 9) PutLe16(bytes + 16, 0);
@@ -291,14 +302,14 @@ void CFieldServer::SendMsg122(const void* message) {
   if (message == nullptr) return;
   SendCopy(message, 16);
   const auto key = static_cast<int16_t>(GetLe16(static_cast<const uint8_t*>(message) + 12));
-  GetFieldServices().find_record_by_pair(key, 1, 1);
+  GetFieldStagePort().FindRecordByPair(key, 1, 1);
 }
 
 void CFieldServer::SendMsg124(const void* message) {
   if (message == nullptr) return;
   SendCopy(message, 24);
   const auto key = static_cast<int16_t>(GetLe16(static_cast<const uint8_t*>(message) + 12));
-  GetFieldServices().find_record_by_pair(key, 2, 1);
+  GetFieldStagePort().FindRecordByPair(key, 2, 1);
 }
 
 namespace {
@@ -347,10 +358,8 @@ CFieldServer& GetFieldServer() {
 }
 
 void InstallFieldServer() {
-  GetNetServices().field_connect = [](uint32_t code, uint32_t pause, const std::string& address,
-                                      uint16_t port) {
-    return static_cast<int32_t>(GetFieldServer().Connect(code, pause, address, port));
-  };
+  static FieldServerConnector connector;
+  SetFieldConnectPort(&connector);
 }
 
 bool HandleFieldNotification(uint32_t message, uint64_t, int64_t lparam) {

@@ -1,6 +1,9 @@
 #include "field/field_state.h"
 
+#include "field/field_server.h"
 #include "field/field_settings.h"
+#include "field/peer_slots.h"
+#include "field/udp_client.h"
 #include "net/field_msg_header.h"
 
 namespace vaelmoor {
@@ -36,6 +39,9 @@ void ResetFieldState() {
   TcpRecv_MaxSize = 0;
   TcpSend_TotalSize = 0;
   TcpSend_MaxSize = 0;
+  FieldSendBlocked = 0;
+  ResetAllPeerSlots();
+  GetUdpClient().ResetState();
 }
 
 }  // namespace vaelmoor

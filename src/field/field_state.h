@@ -33,8 +33,9 @@ extern int32_t TcpRecv_MaxSize;
 extern std::atomic<int32_t> TcpSend_TotalSize;
 extern std::atomic<int32_t> TcpSend_MaxSize;
 
-// Puts every value above (and SendSerial) back to its process-start state; the relay port search
-// restarts at the configured first port. Tests and a fresh start-up.
+// Puts every value of the field folder (the values above, SendSerial, the send block, the peer
+// slots, the relay's address and totals) back to its process-start state; the relay port
+// search restarts at the configured first port. Tests and a fresh start-up.
 void ResetFieldState();
 
 }  // namespace vaelmoor

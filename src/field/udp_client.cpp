@@ -3,15 +3,22 @@
 #include <cstdio>
 #include <cstring>
 
+#include "field/board_game_port.h"
+#include "field/field_dispatch_port.h"
+#include "field/field_entry_port.h"
+#include "field/field_notice_line.h"
 #include "field/field_server.h"
-#include "field/field_services.h"
 #include "field/field_settings.h"
+#include "field/field_stage_port.h"
 #include "field/field_state.h"
+#include "field/main_window_port.h"
+#include "field/party_port.h"
 #include "field/peer_slots.h"
 #include "field/relay_catalogue.h"
 #include "net/field_msg_header.h"
 #include "net/my_tcp.h"
 #include "net/net_services.h"
+#include "net/stage_port.h"
 #include "platform/file_io.h"
 #include "platform/format.h"
 #include "platform/socket_tcp.h"
@@ -29,9 +36,8 @@ void AddTotal(int32_t& total, int32_t& largest, int32_t bytes) {
 }
 
 bool InArenaRelayStage() {
-  const auto& services = GetFieldServices();
-  const int32_t theme = services.current_theme();
-  const int32_t stage = services.current_stage();
+  const int32_t theme = GetFieldStagePort().CurrentTheme();
+  const int32_t stage = GetFieldStagePort().CurrentStage();
   return ArenaRelayMode != 0 && (theme == 15 || theme == 10) && stage >= 21 && stage <= 26;
 }
 
@@ -41,6 +47,14 @@ CUdpClient::CUdpClient() : recv_(new uint8_t[kUdpRecvBytes]()) {}
 
 CUdpClient::~CUdpClient() {
   CloseSocket();
+}
+
+void CUdpClient::ResetState() {
+  CloseSocket();
+  traffic = {};
+  relay_address_ = {};
+  relay_text_.clear();
+  refusals_logged_ = 0;
 }
 
 int32_t CUdpClient::OpenSocket() {
@@ -156,13 +170,12 @@ void CUdpClient::OnPacket(const uint8_t* message, size_t available,
   const size_t take = available < row->copy ? available : row->copy;
   std::memcpy(record, message, take);
 
-  auto& services = GetFieldServices();
   const char* handler = row->handler;
   if (row->handler_at_255 != nullptr && record[29] == 255) handler = row->handler_at_255;
   bool run = handler != nullptr;
-  if (row->gate == kRelayInParty) run = run && services.in_party();
-  if (row->gate == kRelayBoardGame) run = run && services.board_game_exists();
-  if (run) services.relay_handler(handler, record, row->copy);
+  if (row->gate == kRelayInParty) run = run && GetPartyPort().InParty();
+  if (row->gate == kRelayBoardGame) run = run && GetBoardGamePort().Exists();
+  if (run) GetFieldDispatchPort().RelayHandler(handler, record, row->copy);
 
   switch (row->address) {
     case kRelayLearn:
@@ -170,7 +183,7 @@ void CUdpClient::OnPacket(const uint8_t* message, size_t available,
       break;
     case kRelaySet:
       if (h.type == 38) {
-        services.answer_peer_sync(sender);
+        GetFieldDispatchPort().AnswerPeerSync(sender);
         PeerSlots()[sender].ready = 0;
       }
       SetPeerAddress(sender, address);
@@ -222,7 +235,7 @@ void CUdpClient::SendToPeer(const Ipv4SocketAddress& to, const uint8_t* data, in
 }
 
 void CUdpClient::SendToRelay(const uint8_t* data, int32_t length) {
-  if (UdpDisabled != 0 || !GetFieldServer().IsActive() || GetFieldServices().current_theme() == 0 ||
+  if (UdpDisabled != 0 || !GetFieldServer().IsActive() || GetFieldStagePort().CurrentTheme() == 0 ||
       data == nullptr || length < kFieldMsgHeaderSize || length > kUdpSendCopyBytes)
     return;
   uint8_t copy[kUdpSendCopyBytes] = {};
@@ -256,7 +269,7 @@ void CUdpClient::SendToPeerByIndex(const uint8_t* message36) {
 
 void CUdpClient::SendToParty(const uint8_t* message32) {
   if (message32 == nullptr) return;
-  for (const PartyMemberEntry& member : GetFieldServices().party_members()) {
+  for (const PartyMemberEntry& member : GetPartyPort().PartyMembers()) {
     if (member.index < 0) break;
     if (member.index == MyCharacterId) continue;
     if (StrICmp(member.public_address, OwnPublicIpText) == 0)
@@ -267,12 +280,11 @@ void CUdpClient::SendToParty(const uint8_t* message32) {
 }
 
 void CUdpClient::Broadcast(const uint8_t* message, int32_t length) {
-  auto& services = GetFieldServices();
   auto& slots = PeerSlots();
   const bool own_valid = IsPeerIndex(MyCharacterId);
-  if (own_valid && UdpDisabled == 0 && GetNetServices().own_player_exists()) {
+  if (own_valid && UdpDisabled == 0 && GetStagePort().OwnPlayerExists()) {
     const CUserData& own = slots[MyCharacterId];
-    const int32_t state = services.own_player_state();
+    const int32_t state = GetFieldStagePort().OwnPlayerState();
     for (int32_t i = 0; i < kPeerSlotCount; ++i) {
       const CUserData& slot = slots[i];
       if (slot.live == 0 || slot.theme != own.theme || slot.stage != own.stage ||
@@ -280,8 +292,8 @@ void CUdpClient::Broadcast(const uint8_t* message, int32_t length) {
         continue;
       if (state == 202 || state == 203) {
         // In the board game only the partner hears us.
-        const int32_t partner = services.board_game_partner();
-        if (services.board_game_exists() && IsPeerIndex(partner)) {
+        const int32_t partner = GetBoardGamePort().Partner();
+        if (GetBoardGamePort().Exists() && IsPeerIndex(partner)) {
           SendToPeer(slots[partner].address, message, length);
           break;
         }

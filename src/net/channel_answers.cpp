@@ -6,8 +6,13 @@
 #include "core/chapter_machine.h"
 #include "core/launch_forms.h"
 #include "net/channel_server.h"
+#include "net/char_select_port.h"
+#include "net/frame_pacing_port.h"
+#include "net/login_screen_port.h"
 #include "net/login_state.h"
+#include "net/login_texts.h"
 #include "net/net_services.h"
+#include "net/system_dialogs_port.h"
 #include "platform/clock.h"
 #include "platform/code_page.h"
 #include "platform/format.h"
@@ -57,7 +62,7 @@ void CChannelServer::CountedLoginFailure(int32_t text_id) {
   const int32_t count = ++LoginFailureCount;
   if (count < 3) {
     NetShowMessage(NetString(text_id), 31102);
-    GetNetServices().login_screen_enable();
+    GetLoginScreenPort().EnableControls();
     LoginRequestSent = 0;
   } else {
     NetShowMessage(NetString(text_id), 37641);
@@ -79,7 +84,6 @@ void CChannelServer::OnLoginAck(const uint8_t* payload, int32_t length) {
     NetLog("Login answer ends early; dropped");
     return;
   }
-  auto& services = GetNetServices();
   if (has_texts) {
     LaunchText1 = texts[0];
     LaunchText2 = texts[1];
@@ -93,7 +97,7 @@ void CChannelServer::OnLoginAck(const uint8_t* payload, int32_t length) {
   }
   AccountLevel = account_level;
   SecondPasswordState = second_password;
-  services.char_select_second_password_state(second_password);
+  GetCharSelectPort().SecondPasswordState(second_password);
 
   if (result == 0) {
     AccountState = account_state;
@@ -102,8 +106,8 @@ void CChannelServer::OnLoginAck(const uint8_t* payload, int32_t length) {
     const std::string account = AccountIdAnsi();
     AccountIdText = CutToPlace(account, 256);
     StoreLaunchLine(FormatA("INETOFF %d %s %s %s 0 0 noname 1", static_cast<int32_t>(login_number),
-                            account, services.encode_launch_text(account, login_number),
-                            services.password_md5_hex()));
+                            account, EncodedLaunchText(account, login_number),
+                            PasswordDigestHex()));
     if (ChapterIndex.load() == kChapterLogin)
       ChapterPhase = 6;
     else
@@ -122,7 +126,7 @@ void CChannelServer::OnLoginAck(const uint8_t* payload, int32_t length) {
       break;
     case 3:
     case 5:
-      if (services.partner_launch())
+      if (PartnerLaunch != 0)
         NetShowMessage(NetString(1150118), 37641);
       else
         CountedLoginFailure(1150118);
@@ -166,7 +170,7 @@ void CChannelServer::OnLoginAck(const uint8_t* payload, int32_t length) {
           u"personal data to the operating company.",
           38068);
       ++LoginFailureCount;
-      services.login_screen_enable();
+      GetLoginScreenPort().EnableControls();
       LoginRequestSent = 0;
       break;
     case 37:
@@ -231,7 +235,7 @@ bool CChannelServer::FillServerList(const uint8_t* bytes, int32_t length) {
   }
   groups_ = std::move(groups);
   order_ = order;
-  GetNetServices().char_select_take_server_list(groups_, order_);
+  GetCharSelectPort().TakeServerList(groups_, order_);
   return true;
 }
 
@@ -239,7 +243,6 @@ void CChannelServer::OnServerAck(const uint8_t* payload, int32_t length) {
   LoginPayload in(payload, length, 1);
   const uint8_t result = in.GetU8();
   if (!in.Ok()) return;
-  auto& services = GetNetServices();
   if (result == 0) {
     const std::string address = in.GetCountedString();
     const uint32_t port = in.GetU32();
@@ -248,12 +251,12 @@ void CChannelServer::OnServerAck(const uint8_t* payload, int32_t length) {
       NetLog("Server selection answer ends early; dropped");
       return;
     }
-    services.char_select_clear_pending_selection();
-    services.char_select_set_selected_channel(CutToPlace(address, 20), port, second_word);
+    GetCharSelectPort().ClearPendingSelection();
+    GetCharSelectPort().SetSelectedChannel(CutToPlace(address, 20), port, second_word);
     ChapterIndex = kChapterServerList;
     ChapterPhase = 6;
   } else {
-    services.char_select_clear_pending_selection();
+    GetCharSelectPort().ClearPendingSelection();
     switch (result) {
       case 28:
         NetShowMessage(NetString(1150047), 31102);
@@ -286,7 +289,6 @@ void CChannelServer::OnSubPasswordAck(const uint8_t* payload, int32_t length) {
   const uint32_t kind = in.GetU32();
   const uint32_t result = in.GetU32();
   if (!in.Ok()) return;
-  auto& services = GetNetServices();
   if (kind == 0) {
     switch (result) {
       case 2:
@@ -295,7 +297,7 @@ void CChannelServer::OnSubPasswordAck(const uint8_t* payload, int32_t length) {
       case 1:
         NetShowMessage(NetString(100302), 31102);
         SecondPasswordState = 1;
-        services.char_select_second_password_accepted();
+        GetCharSelectPort().SecondPasswordAccepted();
         break;
       case 0:
         NetShowMessage(NetString(100303), 31102);
@@ -311,12 +313,12 @@ void CChannelServer::OnSubPasswordAck(const uint8_t* payload, int32_t length) {
         ++second_password_failures_;
       } else {
         second_password_failures_ = 0;
-        services.open_second_password_dialog(100312);
+        GetSystemDialogsPort().OpenSecondPasswordDialog(100312);
       }
     } else if (result == 1) {
       SecondPasswordConfirmed = 1;
       SecondPasswordState = 1;
-      services.char_select_second_password_accepted();
+      GetCharSelectPort().SecondPasswordAccepted();
     }
   } else {
     NetShowMessage(NetString(100304), 31102);
@@ -351,35 +353,34 @@ void CChannelServer::OnLauncherAck(const uint8_t* payload, int32_t length) {
     NetLog("Launcher answer ends early; dropped");
     return;
   }
-  auto& services = GetNetServices();
-  services.build_system_dialogs();
+  GetSystemDialogsPort().BuildSystemDialogs();
   SleepMs(1);
   const std::string account = AccountIdAnsi();
   std::string upper = account.substr(0, 19);
   for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   StoreLaunchLine(FormatA("DOS %s %s %s %s 0 0 %s 1 1234567 %s %s", texts[1], account,
-                          services.encode_launch_text(upper, 0), texts[0], account,
-                          LoginServerAddress, LoginServerPort));
+                          EncodedLaunchText(upper, 0), texts[0], account, LoginServerAddress,
+                          LoginServerPort));
   if (result == -8) {
     // Back to the login screen; nothing is sent on the user's behalf from there.
     NetShowMessage(NetString(1010086), 31102);
     ChapterIndex = kChapterLogin;
     ChapterPhase = 4;
-    services.login_screen_create();
+    GetLoginScreenPort().Create();
     LaunchLineRefresh = 1;
-    services.login_screen_focus_password();
+    GetLoginScreenPort().FocusPassword();
     return;
   }
   const bool second_password = SecondPasswordState.load() == 1 && SecondPasswordConfirmed == 1;
-  const uint8_t flag = (second_password || (result == 0 && services.partner_launch())) ? 1 : 0;
+  const uint8_t flag = (second_password || (result == 0 && PartnerLaunch != 0)) ? 1 : 0;
   ChapterIndex = kChapterServerList;
-  services.char_select_create();
+  GetCharSelectPort().Create();
   CPacketLogin request = BuildLoginRequest(LoginRequestKind::kAfterLauncher, texts[0], flag);
   SendPacket(request);
   ChapterPhase = 2;
-  services.reset_frame_pacing();
+  GetFramePacingPort().ResetFramePacing();
   LoginRequestSent = 0;
-  if (result != 0) services.login_screen_focus_password();
+  if (result != 0) GetLoginScreenPort().FocusPassword();
 }
 
 }  // namespace vaelmoor

@@ -5,6 +5,8 @@
 
 #include "core/chapter_machine.h"
 #include "core/launch_forms.h"
+#include "net/char_select_port.h"
+#include "net/client_version_port.h"
 #include "net/field_msg_header.h"
 #include "net/login_state.h"
 #include "net/net_services.h"
@@ -12,6 +14,7 @@
 #include "platform/code_page.h"
 #include "platform/format.h"
 #include "platform/message_box.h"
+#include "platform/wide_text.h"
 
 namespace vaelmoor {
 
@@ -58,8 +61,18 @@ int32_t CChannelServer::OnReceive() {
 }
 
 void CChannelServer::OnData(const uint8_t* bytes, int32_t count) {
-  if (count <= 0) return;
-  ring_.PutData(bytes, count);
+  // Fed in pieces, each cut before the next goes in: a large read then needs no more ring than
+  // one frame and one piece.
+  while (count > 0) {
+    const int32_t piece = std::min(count, kRingCapacity / 2);
+    ring_.PutData(bytes, piece);
+    CutFrames();
+    bytes += piece;
+    count -= piece;
+  }
+}
+
+void CChannelServer::CutFrames() {
   std::vector<uint8_t> payload;
   int32_t length = 0;
   // A dropped bad header ends an ExtractFrame with 0 but leaves the ring changed: look again,
@@ -97,33 +110,48 @@ int32_t CChannelServer::ExtractChannelTable() {
   std::vector<uint8_t> message(size);
   ring_.Peek(message.data(), size);
   ring_.Skip(size);
-  GetNetServices().char_select_copy_channel_table(message.data(), size);
+  GetCharSelectPort().CopyChannelTable(message.data(), size);
   return 1;
 }
 
 int32_t CChannelServer::ExtractFrame(std::vector<uint8_t>& payload, int32_t& length) {
-  const int32_t held = ring_.HeldBytes();
+  int32_t held = ring_.HeldBytes();
   if (held <= 0) return 0;
-  std::vector<uint8_t> block(held);
-  ring_.Peek(block.data(), held);
-  int32_t i = 0;
-  for (; i + 4 <= held; ++i)
-    if (block[i] == 0xAA && block[i + 1] == 0x55) break;
-  if (i + 4 > held) return 0;
-  const int16_t n = static_cast<int16_t>(block[i + 2] | (block[i + 3] << 8));
+  // Bytes before the first place that may start a frame (AA 55) or a raw channel table (its
+  // marker; one at the head was already looked at, unless it is a lone first byte) can never
+  // be read: they go now.
+  int32_t start = 0;
+  for (; start < held; ++start) {
+    const uint8_t b = ring_.PeekByte(start);
+    const bool last = start + 1 == held;
+    if (b == 0xAA && (last || ring_.PeekByte(start + 1) == 0x55)) break;
+    if ((start > 0 || last) && b == (kFieldMsgMarker & 0xFF) &&
+        (last || ring_.PeekByte(start + 1) == (kFieldMsgMarker >> 8)))
+      break;
+  }
+  if (start > 0) {
+    ring_.Skip(start);
+    held -= start;
+    if (held == 0 || ring_.PeekByte(0) != 0xAA) return 0;
+  }
+  if (held < 4) return 0;
+  uint8_t head[4];
+  ring_.Peek(head, 4);
+  const int16_t n = static_cast<int16_t>(head[2] | (head[3] << 8));
   length = n;
   if (n < 0 || n > kMaxPayload) {
     ring_.Skip(3);
     return 0;
   }
-  if (held < i + n + 6) return 0;
-  if (block[i + 4 + n] != 0x55 || block[i + 5 + n] != 0xAA) {
+  if (held < n + 6) return 0;
+  if (ring_.PeekByte(4 + n) != 0x55 || ring_.PeekByte(5 + n) != 0xAA) {
     ring_.Skip(3);
     return 0;
   }
-  payload.assign(block.begin() + i + 4, block.begin() + i + 4 + n);
-  payload.push_back(0);
-  ring_.Skip(i + n + 6);
+  payload.resize(static_cast<size_t>(n) + 1);
+  ring_.Peek(payload.data(), n, 4);
+  payload[static_cast<size_t>(n)] = 0;
+  ring_.Skip(n + 6);
   return 1;
 }
 
@@ -154,12 +182,11 @@ void CChannelServer::SendAgentServerListReq(uint32_t server_index) {
 
 CPacketLogin BuildLoginRequest(LoginRequestKind kind, const std::string& password_proof,
                                uint8_t flag) {
-  auto& services = GetNetServices();
   CPacketLogin packet;
   packet.account_id = WideToMultiByte(ServiceCodePage(), LoginAccountId);
   packet.password_proof = password_proof;
-  packet.login_kind = static_cast<uint16_t>(services.login_kind_value());
-  packet.client_version = static_cast<uint32_t>(services.client_version_from_file());
+  packet.login_kind = static_cast<uint16_t>(AToI(LoginKind));
+  packet.client_version = static_cast<uint32_t>(GetClientVersionPort().VersionFromFile());
   if (kind == LoginRequestKind::kAfterLauncher) {
     packet.login_number = 0;
     packet.proof_mask = 0;

@@ -66,7 +66,8 @@ class CChannelServer : public MyTcp {
   int32_t OnReceive();
   // Puts the bytes into the ring and passes every whole frame to OnPacket.
   void OnData(const uint8_t* bytes, int32_t count);
-  // Cuts one frame: 1 with the payload (NUL behind it) and its length, else 0.
+  // Cuts one frame: 1 with the payload (NUL behind it) and its length, else 0. Bytes that
+  // cannot start a frame or a channel table are dropped first.
   int32_t ExtractFrame(std::vector<uint8_t>& payload, int32_t& length);
   // Besides its frames the server sends the whole channel table raw, as a field-header message
   // of type 6 (12 + 7,776 bytes). At the ring's head: 1 cut and handed to the character
@@ -99,6 +100,8 @@ class CChannelServer : public MyTcp {
   void OnAgentServerList(const uint8_t* payload, int32_t length);
   void OnLauncherAck(const uint8_t* payload, int32_t length);
   void CountedLoginFailure(int32_t text_id);
+  // Passes every whole frame and channel table held in the ring on.
+  void CutFrames();
 
   ServerGroups groups_;
   std::array<uint8_t, 13> order_{};

@@ -3,7 +3,10 @@
 #include <cstring>
 
 #include "core/chapter_machine.h"
+#include "net/char_info_dialog_port.h"
 #include "net/char_select_messages.h"
+#include "net/char_select_port.h"
+#include "net/character_names_port.h"
 #include "net/login_state.h"
 #include "net/net_services.h"
 #include "platform/clock.h"
@@ -108,7 +111,6 @@ void CCharSelServer::ProcessPackets() {
 void CCharSelServer::OnCharList(const uint8_t* message) {
   std::array<uint8_t, kCharListAnswerSize> copy;
   std::memcpy(copy.data(), message, kCharListAnswerSize);
-  auto& services = GetNetServices();
 
   std::array<std::u16string, 12> names;
   for (int i = 0; i < 12; ++i) {
@@ -116,11 +118,11 @@ void CCharSelServer::OnCharList(const uint8_t* message) {
     const size_t len = strnlen(name, 20);
     names[i] = MultiByteToWide(ServiceCodePage(), std::string_view(name, len)).substr(0, 19);
   }
-  services.store_character_names(names);
+  GetCharacterNamesPort().StoreCharacterNames(names);
 
   const int32_t result = static_cast<int32_t>(GetLe32(copy.data() + 12));
   if (static_cast<uint32_t>(result) <= 12) {
-    services.on_char_list(copy.data());
+    GetCharSelectPort().OnCharList(copy.data());
     ChapterIndex = kChapterCharacterList;
     ChapterPhase = 3;
   } else {
@@ -137,17 +139,16 @@ void CCharSelServer::OnCharList(const uint8_t* message) {
     ChapterPhase = 0;
     Disconnect();
   }
-  services.char_info_dialog_take(copy.data());
+  GetCharInfoDialogPort().Take(copy.data());
 }
 
 void CCharSelServer::OnCreateAnswer(const uint8_t* message) {
   std::array<uint8_t, kCreationModeSize> copy;
   std::memcpy(copy.data(), message, kCreationModeSize);
   ChapterPhase = 4;
-  auto& services = GetNetServices();
   const int8_t result = static_cast<int8_t>(copy[12]);
   if (result >= 1 && result <= 10) {
-    services.on_char_created(copy.data());
+    GetCharSelectPort().OnCharCreated(copy.data());
     return;
   }
   switch (result) {
@@ -169,23 +170,22 @@ void CCharSelServer::OnCreateAnswer(const uint8_t* message) {
         NetShowMessage(FormatW(u"stCreateMyCharAck_ERROR[%d]", static_cast<int32_t>(result)));
       break;
   }
-  services.on_create_refused();
+  GetCharSelectPort().OnCreateRefused();
 }
 
 void CCharSelServer::OnNameCheck(const uint8_t* message) {
-  auto& services = GetNetServices();
   switch (message[12]) {
     case 1:
       NetShowMessage(NetString(1022043));
-      services.on_name_check(true);
+      GetCharSelectPort().OnNameCheck(true);
       break;
     case 0:
       NetShowMessage(NetString(1022041));
-      services.on_name_check(false);
+      GetCharSelectPort().OnNameCheck(false);
       break;
     case 2:
       NetShowMessage(NetString(1022042));
-      services.on_name_check(false);
+      GetCharSelectPort().OnNameCheck(false);
       break;
     default:
       break;
@@ -198,7 +198,7 @@ void CCharSelServer::OnDeleteAnswer(const uint8_t* message) {
   const int8_t result = static_cast<int8_t>(copy[12]);
   if (result >= 1 && result <= 12) {
     const int32_t page = (result - 1) / 3 + 1;
-    GetNetServices().on_char_deleted(copy.data(), page);
+    GetCharSelectPort().OnCharDeleted(copy.data(), page);
     return;
   }
   switch (result) {
@@ -224,7 +224,7 @@ void CCharSelServer::OnDeleteAnswer(const uint8_t* message) {
 void CCharSelServer::OnPageAnswer(const uint8_t* message, int32_t length) {
   std::array<uint8_t, kPageAnswerSize> record = DefaultPageAnswer();
   std::memcpy(record.data(), message, length < kPageAnswerSize ? length : kPageAnswerSize);
-  GetNetServices().on_char_page(record.data());
+  GetCharSelectPort().OnCharPage(record.data());
 }
 
 }  // namespace vaelmoor

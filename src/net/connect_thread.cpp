@@ -7,9 +7,13 @@
 #include "net/channel_server.h"
 #include "net/char_sel_server.h"
 #include "net/char_select_messages.h"
+#include "net/char_select_port.h"
+#include "net/field_connect_port.h"
+#include "net/frame_pacing_port.h"
 #include "net/login_state.h"
 #include "net/messenger_server.h"
 #include "net/net_services.h"
+#include "net/stage_port.h"
 #include "platform/clock.h"
 #include "platform/code_page.h"
 #include "platform/crt_random.h"
@@ -105,15 +109,14 @@ void CConnectThread::Relogin() {
   LoginNumber = static_cast<uint16_t>(CrtRand() % 9000 + 1000);
   channel_.SendPacket(request);
   ChapterPhase = 2;
-  GetNetServices().reset_frame_pacing();
+  GetFramePacingPort().ResetFramePacing();
   LoginRequestSent = 0;
 }
 
 void CConnectThread::ConnectCharacterSelect() {
-  auto& services = GetNetServices();
   if (StageReentryPending.load() == 1) {
     SleepMs(100);
-    if (StageReentryStep.load() == 3) services.stage_reentry_connect();
+    if (StageReentryStep.load() == 3) GetStagePort().ReentryConnect();
     return;
   }
   SleepMs(100);
@@ -137,11 +140,10 @@ void CConnectThread::ConnectCharacterSelect() {
 }
 
 void CConnectThread::StageStep() {
-  auto& services = GetNetServices();
   const int32_t phase = ChapterPhase.load();
   if (phase == 1) {
-    if (services.field_connect(0, 100, services.selected_channel_address(),
-                               services.selected_channel_port()) != 0) {
+    if (GetFieldConnectPort().Connect(0, 100, GetCharSelectPort().SelectedChannelAddress(),
+                                      GetCharSelectPort().SelectedChannelPort()) != 0) {
       ChapterPhase = 2;
       MessengerRetryTime = TickCount() - 59000u;
     } else {
@@ -152,10 +154,10 @@ void CConnectThread::StageStep() {
     return;
   }
   if (phase != 4) return;
-  services.step_game_clock();
-  services.step_stage_countdowns();
+  GetStagePort().StepGameClock();
+  GetStagePort().StepCountdowns();
   // The scene value the condition also names is never written anywhere: it reads as 0.
-  if (MessengerEnabled.load() != 0 && !messenger_.IsActive() && services.own_player_exists() &&
+  if (MessengerEnabled.load() != 0 && !messenger_.IsActive() && GetStagePort().OwnPlayerExists() &&
       DisconnectReason.load() == 0 && TickCount() - MessengerRetryTime.load() > 60000u) {
     messenger_.Connect(0, 100, MessengerServerAddress, MessengerServerPort);
     MessengerRetryTime = TickCount();

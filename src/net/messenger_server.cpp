@@ -5,9 +5,11 @@
 #include <cstring>
 #include <new>
 
+#include "net/messenger_port.h"
 #include "net/net_ciphers.h"
 #include "net/net_services.h"
 #include "net/net_settings.h"
+#include "net/stage_port.h"
 #include "net/wire_bytes.h"
 #include "platform/clock.h"
 #include "platform/format.h"
@@ -30,6 +32,10 @@ uint8_t MessengerCheckByte(const uint8_t* bytes, int32_t count) {
 
 uint16_t NextMessengerSequence() {
   return ++g_messenger_sequence;
+}
+
+void ResetMessengerSequence() {
+  g_messenger_sequence = kMessengerFirstSequence;
 }
 
 CMessengerServer& GetMessengerServer() {
@@ -163,7 +169,7 @@ int32_t CMessengerServer::Connect(uint32_t arg, uint32_t, const std::string& add
   connect_arg_ = arg;
   SetConnCode(6);
   if (MyTcp::Connect(address, port, 100) == 0) {
-    GetNetServices().messenger_connect_failed();
+    GetMessengerPort().ConnectFailed();
     return 0;
   }
   SelectEvents(kMessengerServerMessage, kFdRead | kFdWrite | kFdClose);
@@ -182,7 +188,7 @@ void CMessengerServer::Reset() {
   std::memset(receive_.get(), 0, kReceiveSize);
   send_allowed_ = 0;
   MessengerCipher().DeriveKey();
-  GetNetServices().messenger_reset_state();
+  GetMessengerPort().ResetState();
 }
 
 void CMessengerServer::OnSessionStart(uint32_t key_a_first, uint32_t key_a_second) {
@@ -252,7 +258,7 @@ bool CMessengerServer::SendRaw(const uint8_t* bytes, int32_t length) {
 }
 
 void CMessengerServer::SendCopy(const uint8_t* message, int32_t length) {
-  if (message == nullptr || !GetNetServices().stage_loaded()) return;
+  if (message == nullptr || !GetStagePort().StageLoaded()) return;
   uint8_t copy[4096];
   const int32_t n = length < 4096 ? length : 4096;
   if (n > 0) std::memcpy(copy, message, n);
@@ -304,7 +310,7 @@ void CMessengerServer::OnReceive() {
     NetLog(FormatA("->[%d]Recv to Msg - %d(%d->%d, %d)", static_cast<int32_t>(sequence),
                    static_cast<int32_t>(id), static_cast<int32_t>(n), length,
                    static_cast<int32_t>(flags)));
-    GetNetServices().messenger_dispatch(id, payload, length);
+    GetMessengerPort().Dispatch(id, payload, length);
   }
 }
 

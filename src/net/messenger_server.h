@@ -101,6 +101,8 @@ class CMessengerServer : public MyTcp {
 uint8_t MessengerCheckByte(const uint8_t* bytes, int32_t count);
 // The program's frame sequence counter (never reset); advanced before each frame is built.
 uint16_t NextMessengerSequence();
+// Back to the first sequence (a fresh start-up, tests).
+void ResetMessengerSequence();
 
 CMessengerServer& GetMessengerServer();
 

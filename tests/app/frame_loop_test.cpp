@@ -17,6 +17,7 @@
 #include "core/app_globals.h"
 #include "core/chapter_machine.h"
 #include "device/render_device.h"
+#include "net/field_msg_header.h"
 #include "net/login_state.h"
 #include "platform/clock.h"
 #include "platform/gl_recording_graphics.h"
@@ -222,6 +223,7 @@ TEST_F(FrameLoopTest, KeepAliveGoesOutEverySixtySecondsOnlyInTheField) {
     sent.emplace_back(message, message + length);
   };
   AccountLevel = 2;
+  SendSerial = 0x0A0B0C0D;
   FrameTick();  // the keep-alive clock starts here
   Tick(59999);
   EXPECT_TRUE(sent.empty());
@@ -232,9 +234,11 @@ TEST_F(FrameLoopTest, KeepAliveGoesOutEverySixtySecondsOnlyInTheField) {
   EXPECT_TRUE(sent.empty());
   Tick(30000);
   ASSERT_EQ(sent.size(), 1u);
+  // It carries the serial of the moment it is built, not 0.
   const std::vector<uint8_t> expected = {0x05, 0x01, 0x20, 0x07, 0x10, 0x00, 0x35, 0x08,
-                                         0x00, 0x00, 0x00, 0x00, 0x02, 0x00, 0x00, 0x00};
+                                         0x0D, 0x0C, 0x0B, 0x0A, 0x02, 0x00, 0x00, 0x00};
   EXPECT_EQ(sent[0], expected);
+  SendSerial = 1;
 }
 
 TEST_F(FrameLoopTest, StealthToggleOnlyForGameMastersOnTheSelectionScreens) {

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -28,6 +29,7 @@
 #include "core/launch_forms.h"
 #include "device/jdib16.h"
 #include "gui/gui_list_box_tree.h"
+#include "net/client_version_port.h"
 #include "net/net_services.h"
 #include "platform/clock.h"
 #include "platform/message_box.h"
@@ -460,10 +462,10 @@ TEST_F(StartupTest, LaterSubsystemsReachTheShellThroughTheirSeams) {
   EXPECT_TRUE(IsQuitRequested());
 
   NetServices& net = GetNetServices();
-  EXPECT_EQ(net.encode_launch_text("abcde", 9), std::string(EncodeLaunchText("abcde", 9)));
-  EXPECT_FALSE(net.partner_launch());
-  PartnerLaunch = 1;
-  EXPECT_TRUE(net.partner_launch());
+  // The login request's version is the common.dat line's number.
+  std::filesystem::create_directories("DATA");
+  std::ofstream("DATA/common.dat", std::ios::binary) << "2026061001\r\n";
+  EXPECT_EQ(GetClientVersionPort().VersionFromFile(), 2026061001);
   EXPECT_EQ(net.get_string(1150009), u"NonData");
 
   g_ClientLog.Reset();

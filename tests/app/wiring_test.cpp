@@ -1,5 +1,10 @@
 #include "app/subsystem_wiring.h"
 
+#include "net/frame_pacing_port.h"
+#include "net/login_texts.h"
+#include "net/messenger_port.h"
+#include "support/messenger_port_fake.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -180,7 +185,7 @@ TEST_F(WiringTest, DataStartUpFillsTheChapterTable) {
 TEST_F(WiringTest, LoginPacingResetsBothPacers) {
   InstallSubsystems();
   const std::function<void()> resets[] = {GetLoginChapterHooks().reset_frame_pacing,
-                                          GetNetServices().reset_frame_pacing};
+                                          [] { GetFramePacingPort().ResetFramePacing(); }};
   for (const auto& reset : resets) {
     g_FrameSkip.accumulator = 0.3f;
     g_FrameSkip.period = 1.0f;
@@ -197,7 +202,7 @@ TEST_F(WiringTest, LoginPacingResetsBothPacers) {
 TEST_F(WiringTest, PasswordDigestIsTheWideTextDigestOfTheTypedPassword) {
   InstallSubsystems();
   LoginPassword = u"moorlight";
-  EXPECT_EQ(GetNetServices().password_md5_hex(), "aaed232d7db99f612642ee3b2deb1f84");
+  EXPECT_EQ(PasswordDigestHex(), "aaed232d7db99f612642ee3b2deb1f84");
   LoginPassword.clear();
 }
 
@@ -248,15 +253,16 @@ TEST_F(WiringTest, ShutdownClosesTheFieldAndMessengerLinksAndWritesTheTrafficFil
   ASSERT_TRUE(static_cast<bool>(hooks.write_traffic_statistics));
 
   GetMessengerServer();  // constructed (and reset once) before the count starts
-  int messenger_resets = 0;
-  GetNetServices().messenger_reset_state = [&] { ++messenger_resets; };
+  test::MessengerPortFake messenger;
+  SetMessengerPort(&messenger);
+  const int& messenger_resets = messenger.resets;
   GetFieldServer().SetInField(true);
   SendSerial = 9;
   hooks.disconnect_links();
   EXPECT_FALSE(GetFieldServer().IsInField());
   EXPECT_EQ(SendSerial.load(), 1u);
   EXPECT_EQ(messenger_resets, 1) << "the messenger link was not disconnected";
-  GetNetServices().messenger_reset_state = nullptr;
+  SetMessengerPort(nullptr);
 
   std::filesystem::create_directory("UserData");
   GetUdpClient().traffic.send_to_user_total = 4321;

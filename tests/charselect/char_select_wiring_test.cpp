@@ -6,8 +6,9 @@
 
 #include "charselect/my_char_select.h"
 #include "core/chapter_machine.h"
+#include "net/channel_server.h"
+#include "net/char_select_port.h"
 #include "net/field_msg_header.h"
-#include "net/net_services.h"
 #include "platform/message_box.h"
 #include "select_test_fixture.h"
 
@@ -20,7 +21,7 @@ TEST_F(WiringTest, HooksReachTheOneChapter) {
   InstallCharSelect();
   MyCharSelect& chapter = GetMyCharSelect();
 
-  NetServices& net = GetNetServices();
+  CharSelectPort& net = GetCharSelectPort();
   ServerGroups groups;
   auto group = std::make_unique<GroupInfo>();
   group->group_id = 9;
@@ -31,14 +32,14 @@ TEST_F(WiringTest, HooksReachTheOneChapter) {
   info->address = "10.1.1.1";
   group->servers.emplace(3, std::move(info));
   groups.emplace(9, std::move(group));
-  net.char_select_take_server_list(groups, {});
+  net.TakeServerList(groups, {});
   chapter.SetServerIndex(0);
   chapter.SetChannelIndex(0);
-  EXPECT_EQ(net.selected_channel_port(), 1234);
-  EXPECT_EQ(net.selected_channel_address(), "10.1.1.1");
+  EXPECT_EQ(net.SelectedChannelPort(), 1234);
+  EXPECT_EQ(net.SelectedChannelAddress(), "10.1.1.1");
 
-  net.char_select_set_selected_channel("10.2.2.2", 0x12345, 0xABCDE);
-  EXPECT_EQ(net.selected_channel_address(), "10.2.2.2");
+  net.SetSelectedChannel("10.2.2.2", 0x12345, 0xABCDE);
+  EXPECT_EQ(net.SelectedChannelAddress(), "10.2.2.2");
   EXPECT_EQ(chapter.GetSelectedChannelPort(), 0x2345);
   EXPECT_EQ(chapter.GetSelectedChannelWord1(), 0xBCDE);
   EXPECT_EQ(chapter.channel_table().Find(0, 0)->state, 1);
@@ -47,19 +48,19 @@ TEST_F(WiringTest, HooksReachTheOneChapter) {
   std::vector<uint8_t> raw(7788);
   WriteFieldMsgHeader(raw.data(), 6, 7788, 1);
   PutLe16(raw.data() + 12 + 36 * (18 * 1 + 2) + 4, 777);
-  net.char_select_copy_channel_table(raw.data(), static_cast<int32_t>(raw.size()));
+  net.CopyChannelTable(raw.data(), static_cast<int32_t>(raw.size()));
   EXPECT_EQ(chapter.channel_table().Find(0, 0)->state, 0);
   EXPECT_EQ(chapter.channel_table().Find(1, 2)->port, 777);
 
-  net.char_select_create();
+  net.Create();
   EXPECT_TRUE(chapter.created());
 
   // A pending second password holds the server confirmation until it is accepted.
   Record(chapter, 0, 1, 1);
   SecondPasswordState = 1;
-  net.char_select_second_password_state(1);
+  net.SecondPasswordState(1);
   EXPECT_FALSE(chapter.ConfirmServer());
-  net.char_select_second_password_accepted();
+  net.SecondPasswordAccepted();
   EXPECT_TRUE(chapter.ConfirmServer());
 }
 

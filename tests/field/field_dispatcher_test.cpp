@@ -10,13 +10,11 @@ class FieldDispatchTest : public FieldTest {
   void SetUp() override {
     FieldTest::SetUp();
     ConnectTo(server_);
-    auto& f = GetFieldServices();
-    f.client_build_number = [] { return 4711u; };
-    f.my_character_name = [] { return std::u16string(u"Hero"); };
-    f.selected_character_index = [this] { return selected_; };
-    f.selected_character = [] { return SelectedCharacterEntry{"Hero", 0x5C}; };
-    f.login_reply_text = [] { return std::string("reply-text"); };
-    f.field_case = [this](uint32_t id, const uint8_t*, size_t) { later_.push_back(id); };
+    entry_.build = 4711;
+    entry_.name = u"Hero";
+    entry_.selected_index = 0;
+    entry_.selected = SelectedCharacterEntry{"Hero", 0x5C};
+    entry_.reply_text = "reply-text";
     LoginAccountId = u"account";
     LaunchLine = "INET launch words";
     LaunchLineRefresh = 0;
@@ -41,8 +39,7 @@ class FieldDispatchTest : public FieldTest {
   }
 
   LoopbackServer server_;
-  int32_t selected_ = 0;
-  std::vector<uint32_t> later_;
+  std::vector<uint32_t>& later_ = dispatch_.cases;
 };
 
 TEST_F(FieldDispatchTest, BuildMismatchShowsTheTextAndSendsNoReply) {
@@ -64,7 +61,7 @@ TEST_F(FieldDispatchTest, FieldEntrySetsTheLinkUpAndAnswersWithTheReply) {
   settings.reported_os_minor = 2;
   SetFieldSettings(settings);
   AccountLevel = 1;
-  GetFieldServices().stealth_mode = [] { return true; };
+  entry_.stealth = true;
   Dispatch(Entry(4711));
 
   EXPECT_TRUE(GetFieldServer().IsInField());
@@ -109,7 +106,7 @@ TEST_F(FieldDispatchTest, ReplyReportsOnlyTheTwoRecentSystemVersions) {
 }
 
 TEST_F(FieldDispatchTest, EntryWithoutASelectedCharacterOpensTheRelayButDoesNotAnswer) {
-  selected_ = -1;
+  entry_.selected_index = -1;
   Dispatch(Entry(4711));
   EXPECT_TRUE(GetUdpClient().IsSocketOpen());
   EXPECT_FALSE(GetFieldServer().IsInField());
@@ -156,11 +153,10 @@ TEST_F(FieldDispatchTest, IdsOfLaterFeaturesGoToTheirHandlers) {
 }
 
 TEST_F(FieldDispatchTest, RelayMessagesOverTcpNeedTheOwnPlayerAndFollowTheRelayModes) {
-  bool own_player = false;
-  GetNetServices().own_player_exists = [&] { return own_player; };
-  GetFieldServices().current_theme = [] { return 10; };
-  GetFieldServices().current_stage = [] { return 21; };
-  GetFieldServices().can_attack_player = [] { return true; };
+  std::atomic<bool>& own_player = net_stage_.own_player;
+  stage_.theme = 10;
+  stage_.stage = 21;
+  stage_.can_attack = true;
   auto jump = PlainMessage(42, 40);
   PutLe32(jump.data() + 12, 5);
   ArenaRelayMode = 1;
@@ -192,12 +188,10 @@ TEST_F(FieldDispatchTest, NothingIsDispatchedWhileTheLinkIsDown) {
 
 TEST_F(FieldDispatchTest, PeerPresenceMessagesKeepTheSlots) {
   MyCharacterId = 7;
-  GetFieldServices().current_theme = [] { return 3; };
-  GetFieldServices().current_stage = [] { return 4; };
-  std::vector<int32_t> hidden;
-  GetFieldServices().hide_player = [&](int32_t index) { hidden.push_back(index); };
-  int closes = 0;
-  GetFieldServices().close_main_window = [&] { ++closes; };
+  stage_.theme = 3;
+  stage_.stage = 4;
+  const std::vector<int32_t>& hidden = stage_.hidden;
+  const int& closes = window_.closes;
   SetPeerSlot(5, "10.0.0.5", "192.168.0.5", u"Five", u"Five", 0x401F, 3, 4);
   SetPeerSlot(6, "10.0.0.6", "192.168.0.6", u"Six", u"Six", 0x401F, 3, 9);
   ASSERT_EQ(LivePeerCount, 2);

@@ -1,5 +1,6 @@
 #include "field/field_server.h"
 
+#include <algorithm>
 #include <atomic>
 #include <csignal>
 #include <thread>
@@ -27,7 +28,7 @@ class FieldLinkTest : public FieldTest {
   void SetUp() override {
     FieldTest::SetUp();
     AccountLevel = 2;
-    GetFieldServices().gm_notices_on = [] { return true; };
+    stage_.gm_notices = true;
   }
   void TearDown() override {
     link_.Disconnect();
@@ -126,10 +127,10 @@ TEST_F(FieldLinkTest, TypedSendersCopyAndTheirSpecialRules) {
   uint8_t move[32] = {};
   WriteFieldMsgHeader(move, 70, 32, 0);
   PutLe16(move + 16, 9);
-  GetFieldServices().current_theme = [] { return 0; };
+  stage_.theme = 0;
   link_.SendMsg70(move);
   EXPECT_EQ(GetLe16(move + 16), 9u);  // no map loaded: neither sent nor changed
-  GetFieldServices().current_theme = [] { return 3; };
+  stage_.theme = 3;
   link_.SendMsg70(move);
   EXPECT_EQ(GetLe16(move + 16), 0u);
 
@@ -239,6 +240,33 @@ TEST_F(FieldLinkTest, WrapperThatDoesNotUnpackReachesTheDefaultAsTypeZero) {
   EXPECT_TRUE(link_.bodies[0].empty());
 }
 
+TEST_F(FieldLinkTest, AShortWrapperAfterALongOneSeesZerosBeyondItsLength) {
+  // Handlers read fixed layouts past the end of what arrived: that part must read as zeros.
+  class WindowLink : public CFieldServer {
+   public:
+    void OnPacket(uint32_t, const uint8_t* message, size_t) override {
+      windows.emplace_back(message, message + 8192);
+    }
+    std::vector<std::vector<uint8_t>> windows;
+  } link;
+  ASSERT_TRUE(server_.ok());
+  ASSERT_EQ(link.Connect(0, 100, "127.0.0.1", server_.port()), 1u);
+  ASSERT_TRUE(server_.WaitAccepted(1));
+  const auto long_message = PlainMessage(68, 6000);
+  const auto short_message = PlainMessage(31, 40);
+  for (const auto* m : {&long_message, &short_message}) {
+    const auto wrapper = ServerWrapper(*m);
+    ASSERT_TRUE(server_.Send(wrapper));
+    ASSERT_TRUE(ReceiveWhenWaiting(link, static_cast<int32_t>(wrapper.size())));
+  }
+  ASSERT_EQ(link.windows.size(), 2u);
+  EXPECT_TRUE(std::equal(long_message.begin(), long_message.end(), link.windows[0].begin()));
+  EXPECT_TRUE(std::equal(short_message.begin(), short_message.end(), link.windows[1].begin()));
+  EXPECT_TRUE(std::all_of(link.windows[1].begin() + 40, link.windows[1].end(),
+                          [](uint8_t b) { return b == 0; }));
+  link.Disconnect();
+}
+
 TEST_F(FieldLinkTest, NoticesNeedAGameMasterWithNoticesOn) {
   Connect();
   AccountLevel = 0;
@@ -246,7 +274,7 @@ TEST_F(FieldLinkTest, NoticesNeedAGameMasterWithNoticesOn) {
   PutLe16(bad.data() + 6, 1);
   Feed(bad);
   AccountLevel = 3;
-  GetFieldServices().gm_notices_on = [] { return false; };
+  stage_.gm_notices = false;
   Feed(bad);
   EXPECT_TRUE(notices_.empty());
 }

@@ -8,17 +8,30 @@
 #include <vector>
 
 #include "../net/loopback_server.h"
+#include "../support/field_dispatch_port_fake.h"
+#include "../support/field_entry_port_fake.h"
+#include "../support/field_stage_port_fake.h"
+#include "../support/main_window_port_fake.h"
+#include "../support/party_port_fake.h"
 #include "../support/scratch_dir.h"
+#include "../support/stage_port_fake.h"
+#include "field/board_game_port.h"
+#include "field/field_dispatch_port.h"
+#include "field/field_entry_port.h"
 #include "field/field_server.h"
-#include "field/field_services.h"
 #include "field/field_settings.h"
+#include "field/field_stage_port.h"
 #include "field/field_state.h"
+#include "field/main_window_port.h"
+#include "field/party_port.h"
 #include "field/peer_slots.h"
 #include "field/udp_client.h"
+#include "gui/gui_services.h"
 #include "net/field_msg_header.h"
 #include "net/login_state.h"
 #include "net/net_ciphers.h"
 #include "net/net_services.h"
+#include "net/net_state.h"
 #include "platform/clock.h"
 #include "platform/socket_udp.h"
 
@@ -74,16 +87,14 @@ class FieldTest : public ScratchDirTest {
  protected:
   void SetUp() override {
     saved_net_ = GetNetServices();
-    saved_field_ = GetFieldServices();
+    saved_notice_line_ = GetGuiServices().addNoticeLine;
     FieldSettings settings;
     settings.udp_bind_address = "127.0.0.1";
     settings.udp_first_port = 8000;
     settings.serial_step_modulus = 97;
     SetFieldSettings(settings);
+    ResetNetState();
     ResetFieldState();
-    ResetLoginState();
-    ResetAllPeerSlots();
-    FieldSendBlocked = 0;
     auto& net = GetNetServices();
     net.get_string = [](int32_t id) {
       if (id == 1150002) return std::u16string(u"Version mismatch (%d)");
@@ -92,21 +103,29 @@ class FieldTest : public ScratchDirTest {
     };
     net.show_system_message = [this](const SystemMessageRequest& r) { boxes_.push_back(r); };
     net.log = [this](std::string_view line) { logs_.emplace_back(line); };
-    auto& field = GetFieldServices();
-    field.add_notice_line = [this](const std::u16string& text, int r, int g, int b, int life) {
-      notices_.push_back(text);
+    GetGuiServices().addNoticeLine = [this](std::u16string_view text, uint8_t r, uint8_t g,
+                                            uint8_t b, int32_t life) {
+      notices_.emplace_back(text);
       notice_colours_.push_back({r, g, b, life});
     };
-    field.relay_handler = [this](const char* handler, const uint8_t* record, int32_t size) {
-      handled_.emplace_back(handler);
-      records_.emplace_back(record, record + size);
-    };
+    SetFieldStagePort(&stage_);
+    SetFieldDispatchPort(&dispatch_);
+    SetPartyPort(&party_);
+    SetMainWindowPort(&window_);
+    SetFieldEntryPort(&entry_);
+    SetStagePort(&net_stage_);
   }
   void TearDown() override {
     GetFieldServer().Disconnect();
     GetUdpClient().CloseSocket();
     GetNetServices() = saved_net_;
-    GetFieldServices() = saved_field_;
+    GetGuiServices().addNoticeLine = saved_notice_line_;
+    SetFieldStagePort(nullptr);
+    SetFieldDispatchPort(nullptr);
+    SetPartyPort(nullptr);
+    SetMainWindowPort(nullptr);
+    SetFieldEntryPort(nullptr);
+    SetStagePort(nullptr);
   }
 
   // Connects the process-wide field link to `server`.
@@ -128,16 +147,22 @@ class FieldTest : public ScratchDirTest {
     return false;
   }
 
+  FieldStagePortFake stage_;
+  FieldDispatchPortFake dispatch_;
+  PartyPortFake party_;
+  MainWindowPortFake window_;
+  FieldEntryPortFake entry_;
+  StagePortFake net_stage_;
   std::vector<SystemMessageRequest> boxes_;
   std::vector<std::string> logs_;
   std::vector<std::u16string> notices_;
   std::vector<std::array<int, 4>> notice_colours_;
-  std::vector<std::string> handled_;
-  std::vector<std::vector<uint8_t>> records_;
+  std::vector<std::string>& handled_ = dispatch_.handlers;
+  std::vector<std::vector<uint8_t>>& records_ = dispatch_.records;
 
  private:
   NetServices saved_net_;
-  FieldServices saved_field_;
+  decltype(GuiServices::addNoticeLine) saved_notice_line_;
 };
 
 }  // namespace vaelmoor::test

@@ -50,9 +50,9 @@ class UdpRelayTest : public FieldTest {
     MyCharacterId = 7;
     UdpRelayPort = relay_.port();
     ASSERT_EQ(GetUdpClient().OpenSocket(), 1);
-    GetFieldServices().current_theme = [] { return 3; };
-    GetFieldServices().current_stage = [] { return 4; };
-    GetNetServices().own_player_exists = [] { return true; };
+    stage_.theme = 3;
+    stage_.stage = 4;
+    net_stage_.own_player = true;
   }
   // A relay message of `type` about character `index`, `size` bytes.
   static std::vector<uint8_t> About(uint16_t type, uint16_t size, uint32_t index) {
@@ -98,7 +98,7 @@ TEST_F(UdpRelayTest, DatagramsAreTakenOnlyFromTheRelayOrTheSlotsGivenAddress) {
   relay_.Collect(10);
   UdpEndpoint peer, stranger;
   SetPeerSlot(5, "127.0.0.1", "127.0.0.1", u"Five", u"Five", HostToNetwork16(peer.port()), 3, 4);
-  GetFieldServices().in_party = [] { return true; };
+  party_.in_party = true;
 
   peer.SendTo(ClientPort(), About(47, 20, 5));      // from the slot's own address: taken
   stranger.SendTo(ClientPort(), About(47, 20, 5));  // claims slot 5 from elsewhere: refused
@@ -182,10 +182,10 @@ TEST_F(UdpRelayTest, PeerSendsAreSingleAndRelaySendsAreGuarded) {
   UdpDisabled = 1;
   udp.SendToRelay(move.data(), 48);
   UdpDisabled = 0;
-  GetFieldServices().current_theme = [] { return 0; };
+  stage_.theme = 0;
   udp.SendToRelay(move.data(), 48);
   EXPECT_TRUE(relay_.Collect().empty());
-  GetFieldServices().current_theme = [] { return 3; };
+  stage_.theme = 3;
   udp.SendToRelay(move.data(), 48);
   const auto got = relay_.Collect();
   ASSERT_EQ(got.size(), 1u);
@@ -208,19 +208,19 @@ TEST_F(UdpRelayTest, BroadcastReachesPeersOnTheOwnMapAndDispatchesLocally) {
   EXPECT_EQ(handled_.size(), 1u);              // applied to the own character too
 
   ArenaRelayMode = 1;
-  GetFieldServices().current_theme = [] { return 10; };
-  GetFieldServices().current_stage = [] { return 26; };
+  stage_.theme = 10;
+  stage_.stage = 26;
   udp.BroadcastMsg47(dead.data());
   EXPECT_EQ(a.Collect(30).size(), 1u);
   EXPECT_TRUE(b.Collect(30).empty());  // only the lowest-indexed peer in the arena
-  GetFieldServices().current_stage = [] { return 27; };
+  stage_.stage = 27;
   udp.BroadcastMsg47(dead.data());
   EXPECT_EQ(a.Collect(30).size() + b.Collect(30).size(), 2u);
 
-  GetFieldServices().own_player_state = [] { return 202; };
+  stage_.own_state = 202;
   udp.BroadcastMsg47(dead.data());  // in the board game without a partner: nobody
   UdpDisabled = 1;
-  GetFieldServices().own_player_state = [] { return 0; };
+  stage_.own_state = 0;
   udp.BroadcastMsg47(dead.data());
   EXPECT_TRUE(a.Collect(30).empty());
   EXPECT_TRUE(b.Collect(30).empty());
@@ -231,14 +231,11 @@ TEST_F(UdpRelayTest, PartyMessagesUseTheLocalAddressBehindTheSameRouter) {
   UdpEndpoint near_member, far_member;
   OwnPublicIpText = "203.0.113.9";
   UdpPort = near_member.port();  // the port a same-network member listens on
-  GetFieldServices().party_members = [&] {
-    return std::vector<PartyMemberEntry>{
-        {7, "203.0.113.9", "127.0.0.1", 0},
-        {4, "203.0.113.9", "127.0.0.1", 0},
-        {5, "127.0.0.1", "10.9.9.9", HostToNetwork16(far_member.port())},
-        {-1, "127.0.0.1", "127.0.0.1", HostToNetwork16(far_member.port())},
-        {6, "127.0.0.1", "127.0.0.1", HostToNetwork16(far_member.port())}};
-  };
+  party_.members = {{7, "203.0.113.9", "127.0.0.1", 0},
+                    {4, "203.0.113.9", "127.0.0.1", 0},
+                    {5, "127.0.0.1", "10.9.9.9", HostToNetwork16(far_member.port())},
+                    {-1, "127.0.0.1", "127.0.0.1", HostToNetwork16(far_member.port())},
+                    {6, "127.0.0.1", "127.0.0.1", HostToNetwork16(far_member.port())}};
   const auto hp = About(161, 32, 7);
   GetUdpClient().SendToParty(hp.data());
   EXPECT_EQ(near_member.Collect(30).size(), 1u);

@@ -2,16 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "core/command_line.h"
 #include "core/launch_forms.h"
 #include "loopback_server.h"
 #include "net/field_msg_header.h"
+#include "net/login_screen_port.h"
 #include "net/login_state.h"
+#include "net/system_dialogs_port.h"
 #include "net_test_support.h"
 #include "platform/message_box.h"
 #include "platform/message_queue.h"
+#include "support/login_screen_port_fake.h"
+#include "support/system_dialogs_port_fake.h"
 
 namespace vaelmoor {
 namespace {
@@ -135,10 +141,7 @@ std::vector<uint8_t> ChannelTableMessage(uint16_t type = 6, uint16_t size = 7788
 }
 
 TEST_F(FrameCutterTest, RawChannelTableGoesToTheSelectionAndFramesBehindItStillArrive) {
-  std::vector<std::vector<uint8_t>> tables;
-  GetNetServices().char_select_copy_channel_table = [&](const uint8_t* m, int32_t length) {
-    tables.emplace_back(m, m + length);
-  };
+  std::vector<std::vector<uint8_t>>& tables = char_select_.tables;
   CPacketAgentServerListAck agents;
   agents.text1 = "127.0.0.9";
   const std::vector<uint8_t> table = ChannelTableMessage();
@@ -163,8 +166,7 @@ TEST_F(FrameCutterTest, RawChannelTableGoesToTheSelectionAndFramesBehindItStillA
 }
 
 TEST_F(FrameCutterTest, OtherFieldHeadersAreNotTakenForTheTable) {
-  int32_t tables = 0;
-  GetNetServices().char_select_copy_channel_table = [&](const uint8_t*, int32_t) { ++tables; };
+  const std::vector<std::vector<uint8_t>>& tables = char_select_.tables;
   std::vector<uint8_t> wrong_check = ChannelTableMessage();
   wrong_check[6] ^= 1;
   for (const auto& bytes : {ChannelTableMessage(7), ChannelTableMessage(6, 7787), wrong_check}) {
@@ -173,7 +175,7 @@ TEST_F(FrameCutterTest, OtherFieldHeadersAreNotTakenForTheTable) {
     ch.OnData(bytes.data(), static_cast<int32_t>(bytes.size()));
     EXPECT_LT(ch.Ring().HeldBytes(), static_cast<int32_t>(bytes.size()));
   }
-  EXPECT_EQ(tables, 0);
+  EXPECT_TRUE(tables.empty());
 }
 
 TEST_F(FrameCutterTest, ConnectFailureNamesTheAddressOnlyForGameMasterLevels) {
@@ -216,6 +218,40 @@ TEST(CircularBufferTest, GrowsByDoublingAndKeepsOrderWhenWrapped) {
   EXPECT_FALSE(wrapped.Skip(1000));
 }
 
+TEST(CircularBufferTest, RefusesWhatWouldTakeItPastItsLimit) {
+  CCircularBuffer ring(16, 64);
+  std::vector<uint8_t> bytes(100, 7);
+  EXPECT_FALSE(ring.PutData(bytes.data(), 64));
+  EXPECT_EQ(ring.HeldBytes(), 0);
+  EXPECT_EQ(ring.Capacity(), 16);
+  EXPECT_TRUE(ring.PutData(bytes.data(), 40));
+  EXPECT_EQ(ring.Capacity(), 64);
+  EXPECT_FALSE(ring.PutData(bytes.data(), 30));
+  EXPECT_EQ(ring.HeldBytes(), 40);
+}
+
+TEST_F(FrameCutterTest, BytesThatCannotStartAFrameAreDroppedAndTheRingStaysSmall) {
+  // 1 MiB holding neither AA 55 nor the channel table's marker.
+  std::vector<uint8_t> junk(size_t{1} << 20);
+  for (size_t i = 0; i < junk.size(); ++i) junk[i] = static_cast<uint8_t>(i % 0xA0);
+  CPacketAgentServerListAck agents;
+  agents.text1 = "127.0.0.7";
+  const auto frame = Frame(Serialise(agents));
+
+  CChannelServer ch;
+  ch.OnData(junk.data(), static_cast<int32_t>(junk.size()));  // one large read
+  EXPECT_EQ(ch.Ring().Capacity(), CChannelServer::kRingCapacity);
+  EXPECT_LE(ch.Ring().HeldBytes(), 1);
+  for (size_t at = 0; at < junk.size(); at += 1000)  // and many small ones
+    ch.OnData(junk.data() + at, static_cast<int32_t>(std::min<size_t>(1000, junk.size() - at)));
+  EXPECT_EQ(ch.Ring().Capacity(), CChannelServer::kRingCapacity);
+  EXPECT_LE(ch.Ring().HeldBytes(), 1);
+
+  ch.OnData(frame.data(), static_cast<int32_t>(frame.size()));
+  EXPECT_EQ(CharSelServerAddress, "127.0.0.7");
+  EXPECT_EQ(ch.Ring().HeldBytes(), 0);
+}
+
 // --- answers ---------------------------------------------------------------------------------
 
 class LoginAnswerTest : public NetHooksTest {
@@ -224,18 +260,27 @@ class LoginAnswerTest : public NetHooksTest {
     NetHooksTest::SetUp();
     ResetLaunchGlobals();
     LoginAccountId = u"player1";
-    auto& s = GetNetServices();
-    s.login_screen_enable = [this] { ++enables_; };
-    s.encode_launch_text = [](std::string_view text, int32_t n) {
-      return "E(" + std::string(text) + "," + std::to_string(n) + ")";
-    };
-    s.password_md5_hex = [] { return std::string("0123456789abcdef0123456789abcdef"); };
+    LoginPassword = u"moorlight";
+    SetLoginScreenPort(&screen_);
+    SetSystemDialogsPort(&dialogs_);
   }
+  void TearDown() override {
+    SetLoginScreenPort(nullptr);
+    SetSystemDialogsPort(nullptr);
+    LoginPassword.clear();
+    NetHooksTest::TearDown();
+  }
+  // The launch-text encoding of `text` with `key`, as the launch line carries it.
+  static std::string E(const char* text, uint32_t key) { return EncodeLaunchText(text, key); }
+  // The digest of "moorlight" as its wide text.
+  static constexpr const char* kDigest = "aaed232d7db99f612642ee3b2deb1f84";
   void Answer(CChannelServer& ch, CPacket& packet) {
     const auto bytes = Serialise(packet);
     ch.OnPacket(static_cast<int32_t>(bytes.size()), bytes.data());
   }
-  int enables_ = 0;
+  test::LoginScreenPortFake screen_;
+  test::SystemDialogsPortFake dialogs_;
+  const int& enables_ = screen_.enables;
 };
 
 TEST_F(LoginAnswerTest, SuccessOnTheLoginScreenFadesOutAndRewritesTheLaunchLine) {
@@ -253,12 +298,12 @@ TEST_F(LoginAnswerTest, SuccessOnTheLoginScreenFadesOutAndRewritesTheLaunchLine)
   EXPECT_EQ(LoginNumber.load(), 4321);
   EXPECT_EQ(LaunchLineRefresh.load(), 0);
   EXPECT_EQ(LaunchLine,
-            "INETOFF 4321 player1 E(player1,4321) 0123456789abcdef0123456789abcdef 0 0 noname 1");
+            "INETOFF 4321 player1 " + E("player1", 4321) + " " + kDigest + " 0 0 noname 1");
   EXPECT_EQ(AccountIdText, "player1");
   EXPECT_TRUE(LaunchText1.empty());
   EXPECT_EQ(StageReentryStep.load(), 2);
   EXPECT_TRUE(messages_.empty());
-  for (const auto& line : logs_) EXPECT_EQ(line.find("0123456789abcdef"), std::string::npos);
+  for (const auto& line : logs_) EXPECT_EQ(line.find(kDigest), std::string::npos);
 }
 
 TEST_F(LoginAnswerTest, SuccessOutsideTheLoginScreenAsksForTheServerList) {
@@ -374,17 +419,12 @@ std::vector<uint8_t> ServerListPayload(uint8_t order4, bool repeat_group) {
 }
 
 TEST_F(LoginAnswerTest, ServerListStoresGroupsAndFixesOrderBytes) {
-  int handed = 0;
-  GetNetServices().char_select_take_server_list = [&](const ServerGroups& g,
-                                                      const std::array<uint8_t, 13>& order) {
-    ++handed;
-    EXPECT_EQ(g.size(), 2u);
-    EXPECT_EQ(order[4], 4);
-  };
+  const std::vector<size_t>& handed = char_select_.server_list_sizes;
   CChannelServer ch;
   const auto p = ServerListPayload(0xFF, true);
   ch.OnPacket(static_cast<int32_t>(p.size()), p.data());
-  EXPECT_EQ(handed, 1);
+  ASSERT_EQ(handed, std::vector<size_t>{2});
+  EXPECT_EQ(char_select_.orders[0][4], 4);
   const auto& groups = ch.GetServerGroups();
   ASSERT_EQ(groups.size(), 2u);
   const auto& g1 = groups.at(1)->servers;
@@ -400,16 +440,12 @@ TEST_F(LoginAnswerTest, ServerListStoresGroupsAndFixesOrderBytes) {
   auto cut = ServerListPayload(3, false);
   cut.resize(cut.size() - 5);
   ch.OnPacket(static_cast<int32_t>(cut.size()), cut.data());
-  EXPECT_EQ(handed, 1);
+  EXPECT_EQ(handed.size(), 1u);
   EXPECT_EQ(ch.GetServerGroups().size(), 2u);
 }
 
 TEST_F(LoginAnswerTest, SelectionAnswers) {
-  std::string stored;
-  GetNetServices().char_select_set_selected_channel = [&](const std::string& a, uint32_t port,
-                                                          uint32_t) {
-    stored = a + ":" + std::to_string(port);
-  };
+  const std::vector<std::string>& selections = char_select_.selections;
   {
     CChannelServer ch;
     CPacketServerAck ack;
@@ -417,7 +453,7 @@ TEST_F(LoginAnswerTest, SelectionAnswers) {
     ack.address = "127.0.0.1";
     ack.port = 17000;
     Answer(ch, ack);
-    EXPECT_EQ(stored, "127.0.0.1:17000");
+    EXPECT_EQ(selections, std::vector<std::string>{"127.0.0.1:17000"});
     EXPECT_EQ(ChapterIndex.load(), kChapterServerList);
     EXPECT_EQ(ChapterPhase.load(), 6);
     EXPECT_EQ(StageReentryStep.load(), 3);
@@ -446,11 +482,7 @@ TEST_F(LoginAnswerTest, SelectionAnswers) {
 }
 
 TEST_F(LoginAnswerTest, SecondPasswordFailuresOpenTheDialogOnTheSixth) {
-  int dialogs = 0;
-  GetNetServices().open_second_password_dialog = [&](int32_t id) {
-    EXPECT_EQ(id, 100312);
-    ++dialogs;
-  };
+  const std::vector<int32_t>& opened = dialogs_.second_password_dialogs;
   CChannelServer ch;
   CPacketSubPasswordAck ack;
   ack.request_kind = 1;
@@ -458,9 +490,9 @@ TEST_F(LoginAnswerTest, SecondPasswordFailuresOpenTheDialogOnTheSixth) {
   for (int i = 0; i < 5; ++i) Answer(ch, ack);
   EXPECT_EQ(messages_.size(), 5u);
   for (const auto& m : messages_) EXPECT_EQ(m.text, u"T100305");
-  EXPECT_EQ(dialogs, 0);
+  EXPECT_TRUE(opened.empty());
   Answer(ch, ack);
-  EXPECT_EQ(dialogs, 1);
+  EXPECT_EQ(opened, std::vector<int32_t>{100312});
   EXPECT_EQ(ch.SecondPasswordFailures(), 0);
 
   ack.result = 1;
@@ -496,7 +528,8 @@ TEST_F(LoginAnswerTest, LauncherAnswerLogsInAgainWithTheLauncherProof) {
   Answer(ch, ack);
   EXPECT_EQ(ChapterIndex.load(), kChapterServerList);
   EXPECT_EQ(ChapterPhase.load(), 2);
-  EXPECT_EQ(LaunchLine, "DOS two player1 E(PLAYER1,0) proof 0 0 player1 1 1234567 127.0.0.1 16101");
+  EXPECT_EQ(LaunchLine,
+            "DOS two player1 " + E("PLAYER1", 0) + " proof 0 0 player1 1 1234567 127.0.0.1 16101");
   ASSERT_TRUE(server.WaitReceived(6));
   const auto sent = server.received();
   CPacketLogin login;

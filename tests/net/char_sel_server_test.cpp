@@ -10,10 +10,15 @@
 #include "net/char_select_messages.h"
 #include "net_test_support.h"
 #include "platform/message_box.h"
+#include "support/char_info_dialog_port_fake.h"
+#include "support/character_names_port_fake.h"
 
 namespace vaelmoor {
 namespace {
 
+using test::CharacterNamesPortFake;
+using test::CharInfoDialogPortFake;
+using test::CharSelectPortFake;
 using test::LoopbackServer;
 using test::NetHooksTest;
 
@@ -84,13 +89,13 @@ class CharSelServerTest : public NetHooksTest {
     NetHooksTest::SetUp();
     ASSERT_TRUE(server_.ok());
     ASSERT_EQ(link_.Connect(0, 100, "127.0.0.1", server_.port_text()), 1);
-    auto& s = GetNetServices();
-    s.on_char_list = [this](const uint8_t*) { ++lists_; };
-    s.char_info_dialog_take = [this](const uint8_t*) { ++info_; };
-    s.store_character_names = [this](const std::array<std::u16string, 12>& n) { names_ = n; };
-    s.on_char_deleted = [this](const uint8_t*, int32_t page) { pages_.push_back(page); };
-    s.on_char_created = [this](const uint8_t*) { ++created_; };
-    s.on_create_refused = [this] { ++refused_; };
+    SetCharacterNamesPort(&names_port_);
+    SetCharInfoDialogPort(&info_port_);
+  }
+  void TearDown() override {
+    SetCharacterNamesPort(nullptr);
+    SetCharInfoDialogPort(nullptr);
+    NetHooksTest::TearDown();
   }
   void Feed(const std::vector<uint8_t>& bytes) {
     ASSERT_EQ(link_.AppendRecv(bytes.data(), static_cast<int32_t>(bytes.size())), 1);
@@ -98,9 +103,14 @@ class CharSelServerTest : public NetHooksTest {
 
   LoopbackServer server_;
   CCharSelServer link_;
-  int lists_ = 0, info_ = 0, created_ = 0, refused_ = 0;
-  std::vector<int32_t> pages_;
-  std::array<std::u16string, 12> names_;
+  CharacterNamesPortFake names_port_;
+  CharInfoDialogPortFake info_port_;
+  const int& lists_ = char_select_.lists;
+  const int& info_ = info_port_.takes;
+  const int& created_ = char_select_.created;
+  const int& refused_ = char_select_.refused;
+  std::vector<int32_t>& pages_ = char_select_.deleted_pages;
+  const std::array<std::u16string, 12>& names_ = names_port_.names;
 };
 
 TEST_F(CharSelServerTest, ListOfTwelveIsTakenAndNamesStored) {
@@ -220,12 +230,10 @@ TEST_F(CharSelServerTest, CreateAnswersChooseTheirPath) {
   EXPECT_EQ(messages_[0].text, u"T1150100");
   EXPECT_EQ(link_.RecvUsed(), 10);
 
-  bool accepted = false;
-  GetNetServices().on_name_check = [&](bool a) { accepted = a; };
   Feed(std::vector<uint8_t>(name.begin() + 10, name.end()));
   Feed({0});
   link_.ProcessPackets();
-  EXPECT_TRUE(accepted);
+  EXPECT_EQ(char_select_.name_checks, std::vector<bool>{true});
   EXPECT_EQ(messages_.back().text, u"T1022043");
 }
 
@@ -239,8 +247,12 @@ TEST_F(CharSelServerTest, ShortFixedSizeAnswerIsRefused) {
 }
 
 TEST_F(CharSelServerTest, PageAnswerIsLaidOverDefaultSlots) {
-  std::vector<uint8_t> got;
-  GetNetServices().on_char_page = [&](const uint8_t* m) { got.assign(m, m + kPageAnswerSize); };
+  struct PageRecorder : CharSelectPortFake {
+    void OnCharPage(const uint8_t* m) override { got.assign(m, m + kPageAnswerSize); }
+    std::vector<uint8_t> got;
+  } recorder;
+  SetCharSelectPort(&recorder);
+  std::vector<uint8_t>& got = recorder.got;
   auto m = Answer(kPageAnswerType, 200);  // shorter than the layout: the rest stays default
   m[16] = 'P';
   Feed(m);

@@ -17,6 +17,9 @@
 #include "net/messenger_server.h"
 #include "net_test_support.h"
 #include "platform/message_box.h"
+#include "support/field_connect_port_fake.h"
+#include "support/messenger_port_fake.h"
+#include "support/stage_port_fake.h"
 
 namespace vaelmoor {
 namespace {
@@ -45,7 +48,19 @@ class ConnectThreadTest : public NetHooksTest {
     ResetLaunchGlobals();
     LoginAccountId = u"hero";
     LoginServerAddress = "127.0.0.1";
+    SetStagePort(&stage_);
+    SetMessengerPort(&messenger_port_);
+    SetFieldConnectPort(&field_);
   }
+  void TearDown() override {
+    SetStagePort(nullptr);
+    SetMessengerPort(nullptr);
+    SetFieldConnectPort(nullptr);
+    NetHooksTest::TearDown();
+  }
+  test::StagePortFake stage_;
+  test::MessengerPortFake messenger_port_;
+  test::FieldConnectPortFake field_;
   RecordedMessageBoxes boxes_;  // the links' own connect-failure boxes
   CChannelServer channel_;
   CCharSelServer char_sel_;
@@ -167,10 +182,7 @@ TEST_F(ConnectThreadTest, CharacterSelectConnectFailureGoesBackToTheServerChapte
 }
 
 TEST_F(ConnectThreadTest, FailedGameServerConnectReturnsToTheCharacterList) {
-  int connects = 0;
-  GetNetServices().field_connect = [&](uint32_t, uint32_t, const std::string&, uint16_t) {
-    return connects++ == 0 ? 0 : 1;
-  };
+  field_.results = {0, 1};
   ChapterIndex = kChapterStage;
   ChapterPhase = 1;
   thread_.Step();
@@ -186,12 +198,9 @@ TEST_F(ConnectThreadTest, FailedGameServerConnectReturnsToTheCharacterList) {
 
 TEST_F(ConnectThreadTest, MessengerIsTriedASecondAfterTheStageRunsThenOnceAMinute) {
   SetTestClock(1000000, LocalTime{});
-  int attempts = 0;
-  auto& s = GetNetServices();
-  s.messenger_connect_failed = [&] { ++attempts; };
-  bool player = false;
-  s.own_player_exists = [&] { return player; };
-  s.field_connect = [](uint32_t, uint32_t, const std::string&, uint16_t) { return 1; };
+  const int& attempts = messenger_port_.connect_failures;
+  std::atomic<bool>& player = stage_.own_player;
+  field_.results = {1};
   MessengerServerAddress = "127.0.0.1";
   MessengerServerPort = std::to_string(test::UnusedLoopbackPort());
 

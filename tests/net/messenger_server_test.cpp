@@ -11,6 +11,7 @@
 #include "net/wire_bytes.h"
 #include "net_test_support.h"
 #include "platform/message_queue.h"
+#include "support/messenger_port_fake.h"
 
 namespace vaelmoor {
 namespace {
@@ -69,10 +70,11 @@ class MessengerTest : public NetHooksTest {
   void SetUp() override {
     NetHooksTest::SetUp();
     SetUpLinkCiphers();
-    GetNetServices().messenger_dispatch = [this](uint16_t id, const uint8_t* p, int32_t len) {
-      dispatched_.emplace_back(p, p + len);
-      ids_.push_back(id);
-    };
+    SetMessengerPort(&port_);
+  }
+  void TearDown() override {
+    SetMessengerPort(nullptr);
+    NetHooksTest::TearDown();
   }
   // Puts bytes into the ring and runs the frame loop as a read notification would.
   void Deliver(CMessengerServer& link, const std::vector<uint8_t>& bytes) {
@@ -81,9 +83,10 @@ class MessengerTest : public NetHooksTest {
     uint32_t n = 0;
     while (link.PacketManager().GetPacket(frame, n)) frames_.emplace_back(frame, frame + n);
   }
-  std::vector<std::vector<uint8_t>> dispatched_;
+  test::MessengerPortFake port_;
+  std::vector<std::vector<uint8_t>>& dispatched_ = port_.payloads;
   std::vector<std::vector<uint8_t>> frames_;
-  std::vector<uint16_t> ids_;
+  std::vector<uint16_t>& ids_ = port_.ids;
 };
 
 TEST_F(MessengerTest, StrayLeadingByteIsDroppedAndLoggedFromATestServer) {

@@ -8,6 +8,8 @@
 #include "core/chapter_machine.h"
 #include "net/login_state.h"
 #include "net/net_services.h"
+#include "net/net_state.h"
+#include "support/char_select_port_fake.h"
 
 namespace vaelmoor::test {
 
@@ -17,7 +19,7 @@ class NetHooksTest : public ::testing::Test {
  protected:
   void SetUp() override {
     saved_ = GetNetServices();
-    ResetLoginState();
+    ResetNetState();
     ChapterIndex = 0;
     ChapterPhase = 0;
     auto& s = GetNetServices();
@@ -27,8 +29,12 @@ class NetHooksTest : public ::testing::Test {
     };
     s.show_system_message = [this](const SystemMessageRequest& r) { messages_.push_back(r); };
     s.log = [this](std::string_view line) { logs_.emplace_back(line); };
+    SetCharSelectPort(&char_select_);
   }
-  void TearDown() override { GetNetServices() = saved_; }
+  void TearDown() override {
+    GetNetServices() = saved_;
+    SetCharSelectPort(nullptr);
+  }
 
   static std::u16string U(std::string_view s) { return std::u16string(s.begin(), s.end()); }
   bool Logged(std::string_view line) const {
@@ -37,6 +43,7 @@ class NetHooksTest : public ::testing::Test {
     return false;
   }
 
+  CharSelectPortFake char_select_;
   std::vector<SystemMessageRequest> messages_;
   std::vector<std::string> logs_;
 

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "field/main_window_port.h"
+
+namespace vaelmoor {
+
+// Closes the client as its window's close box does: WM_CLOSE to the window procedure.
+class MainWindowCloser final : public MainWindowPort {
+ public:
+  void CloseMainWindow() override;
+};
+
+}  // namespace vaelmoor

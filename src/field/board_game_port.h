@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+
+namespace vaelmoor {
+
+// The board game between two players, as the relay broadcast needs it. Main thread.
+class BoardGamePort {
+ public:
+  virtual ~BoardGamePort() = default;
+  // Whether the game object exists.
+  virtual bool Exists() = 0;
+  // The partner's character index, -1 none.
+  virtual int32_t Partner() = 0;
+};
+
+// Installed until the owner installs its own: no game, no partner.
+class NullBoardGamePort final : public BoardGamePort {
+ public:
+  bool Exists() override { return false; }
+  int32_t Partner() override { return -1; }
+};
+
+// Null restores the null implementation. The port is not owned; main thread, at start-up.
+void SetBoardGamePort(BoardGamePort* port);
+BoardGamePort& GetBoardGamePort();
+
+}  // namespace vaelmoor

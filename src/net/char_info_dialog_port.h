@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+
+namespace vaelmoor {
+
+// The character-info dialog, which reads every character-list answer. Main thread.
+class CharInfoDialogPort {
+ public:
+  virtual ~CharInfoDialogPort() = default;
+  virtual void Take(const uint8_t* message) = 0;
+};
+
+// Installed until the owner installs its own: the dialog sees nothing.
+class NullCharInfoDialogPort final : public CharInfoDialogPort {
+ public:
+  void Take(const uint8_t*) override {}
+};
+
+// Null restores the null implementation. The port is not owned; main thread, at start-up.
+void SetCharInfoDialogPort(CharInfoDialogPort* port);
+CharInfoDialogPort& GetCharInfoDialogPort();
+
+}  // namespace vaelmoor

@@ -1,0 +1,20 @@
+#include "net/login_texts.h"
+
+#include "core/command_line.h"
+#include "core/hashes.h"
+#include "core/launch_forms.h"
+
+namespace vaelmoor {
+
+std::string EncodedLaunchText(std::string_view text, int32_t key) {
+  const std::string terminated(text);
+  return std::string(EncodeLaunchText(terminated.c_str(), static_cast<uint32_t>(key)));
+}
+
+std::string PasswordDigestHex() {
+  CMD5 md5;
+  const std::u16string& hex = Md5HexOfWide(md5, LoginPassword);
+  return std::string(hex.begin(), hex.end());
+}
+
+}  // namespace vaelmoor

@@ -1,0 +1,18 @@
+#include "net/net_state.h"
+
+#include "net/field_msg_header.h"
+#include "net/login_state.h"
+#include "net/messenger_server.h"
+#include "net/my_tcp.h"
+
+namespace vaelmoor {
+
+void ResetNetState() {
+  ResetLoginState();
+  LocalAddressText.clear();
+  LocalAddressBytes = {};
+  SendSerial = 1;
+  ResetMessengerSequence();
+}
+
+}  // namespace vaelmoor

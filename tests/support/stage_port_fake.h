@@ -1,0 +1,25 @@
+#pragma once
+
+#include <atomic>
+
+#include "net/stage_port.h"
+
+namespace vaelmoor::test {
+
+// Answers with the values set; counts the connects and steps asked for (any thread).
+class StagePortFake : public StagePort {
+ public:
+  void ReentryConnect() override { ++reentry_connects; }
+  void StepGameClock() override { ++clock_steps; }
+  void StepCountdowns() override { ++countdown_steps; }
+  bool OwnPlayerExists() override { return own_player; }
+  bool StageLoaded() override { return stage_loaded; }
+
+  std::atomic<int> reentry_connects{0};
+  std::atomic<int> clock_steps{0};
+  std::atomic<int> countdown_steps{0};
+  std::atomic<bool> own_player{false};
+  std::atomic<bool> stage_loaded{false};
+};
+
+}  // namespace vaelmoor::test
