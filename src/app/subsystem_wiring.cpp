@@ -417,17 +417,7 @@ void InstallTextRenderer() {
 }
 
 void InstallTableServices() {
-  TableServices& tables = GetTableServices();
-  tables.set_quit_flag = [] { SetQuitFlag(true); };
-  const auto folder = [](ResourceFolderPath ResourceConfiguration::*member) {
-    return [member]() -> std::u16string {
-      if (ResourceConfig == nullptr) return std::u16string();
-      return ResourceFolderText(ResourceConfig->*member);
-    };
-  };
-  tables.chart_folder = folder(&ResourceConfiguration::chart_folder);
-  tables.ui_image_folder = folder(&ResourceConfiguration::ui_image_folder);
-  tables.ui_folder = folder(&ResourceConfiguration::ui_folder);
+  // The table loaders set the quit flag and read the resource configuration themselves.
   MarkDone("tables");
 }
 
@@ -636,7 +626,7 @@ std::vector<std::array<uint8_t, 20>> TakeWeaponAccRecords() {
 }  // namespace
 
 void InstallTableCatalogue() {
-  InstallTableCatalogueHooks();
+  GetStartupHooks().create_table_singletons = &CreateTableSingletons;
   // The configuration step's hooks are set as one object; nothing else installs them.
   ConfigHooks config;
   config.read_filter_table = &ReadFilterTableWords;
