@@ -47,6 +47,7 @@
 #include "resources/resource_services.h"
 #include "resources/sprite.h"
 #include "resources/sprite_image.h"
+#include "resources/sprite_image_port.h"
 #include "resources/text_device.h"
 #include "resources/text_renderer.h"
 #include "support/scratch_dir.h"
@@ -66,7 +67,7 @@ class WiringTest : public test::ScratchDirTest {
   ~WiringTest() override {
     GetStartupHooks() = StartupHooks{};
     GetMainWindowHooks() = MainWindowHooks{};
-    SetSpriteImageFactory({});
+    SetSpriteImagePort(nullptr);
   }
 };
 

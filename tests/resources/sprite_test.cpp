@@ -6,6 +6,7 @@
 #include "recording_sprite_image.h"
 #include "resource_test_files.h"
 #include "resources/resource_file.h"
+#include "resources/sprite_image_port.h"
 #include "support/scratch_dir.h"
 
 namespace vaelmoor {
@@ -16,8 +17,8 @@ using test::TestBox;
 
 class SpriteTest : public test::ScratchDirTest {
  protected:
+  test::ScopedResourceServices services_;  // first: it resets the ports the recorder installs
   test::RecordingImages images_;
-  test::ScopedResourceServices services_;
 };
 
 // One frame with one body box and one image of 10 x 8 pixels.
@@ -119,7 +120,7 @@ TEST_F(SpriteTest, ReadingWithoutImagesEndsAtTheSameOffset) {
 }
 
 TEST_F(SpriteTest, DefaultImagesReadTheSameBytes) {
-  SetSpriteImageFactory(nullptr);  // the reader without a device
+  SetSpriteImagePort(nullptr);  // the reader without a device
   ByteWriter w;
   test::WriteSpriteHeader(w, "d", "", 3);
   test::WriteSpriteFrame(w, 1, {}, {}, 4, 5, 5);
