@@ -270,7 +270,6 @@ void InstallResources() {
   static DeviceSpriteImages sprite_images;
   SetSpriteImagePort(&sprite_images);
   ResourceServices& services = GetResourceServices();
-  services.fontCharset = [] { return ClientCharset; };
   // The resource-path table decides each interface file's folder. Without the table, or for a
   // name it lacks (it has shown its box), the folder is empty: the load then fails loudly
   // instead of opening a guessed path.
@@ -314,15 +313,6 @@ void InstallTextRenderer() {
   Append(hooks.create_scene, &CreateTextRenderer);
   // Its cached text textures live on the device: released before the device is.
   Prepend(hooks.release_global_objects, &ReleaseTextRenderer);
-  // Fonts load on first selection from the area's font files; the area that draws with system
-  // faces gets them here instead of reading those files.
-  GetResourceServices().systemFontForFile = [](std::string_view fileName) {
-    std::optional<SystemFontRequest> request;
-    if (std::optional<SystemFontChoice> choice = FindSystemFontForFile(fileName)) {
-      request = SystemFontRequest{choice->faceName, choice->size, choice->weight};
-    }
-    return request;
-  };
   InstallTextHelperHooks();
   MarkDone("text renderer");
 }

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,22 +14,10 @@ class SpriteImagePort;
 // them at start-up; each default is safe for tests and for a client that has not set it. Hooks
 // are called on the thread that loads or draws (the main thread, or the loading screen's
 // thread) and must not throw.
-struct SystemFontRequest {
-  std::string faceName;
-  int32_t height = 0;
-  int32_t weight = 400;
-};
-
 struct ResourceServices {
   // The resource folder the resource path table gives for a UI file name.
   std::function<std::u16string(const std::u16string& fileName)> resourceDir =
       [](const std::u16string&) { return std::u16string(u"Main"); };
-  // The system font that stands behind a font file name when the service area draws with system
-  // fonts (face in the client code page, cell height, weight); nothing means read the file.
-  std::function<std::optional<SystemFontRequest>(std::string_view fileName)> systemFontForFile =
-      [](std::string_view) { return std::optional<SystemFontRequest>(); };
-  // The service area's character set (129 Korean by default), for choosing system faces.
-  std::function<uint8_t()> fontCharset = [] { return uint8_t{129}; };
 };
 
 // The value globals of the resources folder.
