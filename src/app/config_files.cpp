@@ -159,10 +159,6 @@ void LoadClientConfig() {
   objects.resource = std::move(resource);
   ResourceConfig = objects.resource.get();
   // Every table load from here on reads its folders from this configuration.
-  TableServices& tables = GetTableServices();
-  tables.chart_folder = [] { return ResourceFolderText(ResourceConfig->chart_folder); };
-  tables.ui_image_folder = [] { return ResourceFolderText(ResourceConfig->ui_image_folder); };
-  tables.ui_folder = [] { return ResourceFolderText(ResourceConfig->ui_folder); };
 
   objects.font = std::make_unique<FontConfiguration>();
   objects.font->file_name = kFontConfigName;
@@ -189,10 +185,6 @@ void ReleaseClientConfig() {
   objects.config_tables = false;
   g_pStringTbl = nullptr;
   objects.strings.reset();
-  TableServices& tables = GetTableServices();
-  tables.chart_folder = nullptr;
-  tables.ui_image_folder = nullptr;
-  tables.ui_folder = nullptr;
   FontConfig = nullptr;
   objects.font.reset();
   ResourceConfig = nullptr;

@@ -195,8 +195,6 @@ void ReleaseBlankTexture() {
 // The later subsystems reach the shell's quit flag and log through their own seams.
 void ConnectShellServices() {
   InstallPlatformLogSink();
-  TableServices& tables = GetTableServices();
-  if (!tables.set_quit_flag) tables.set_quit_flag = [] { SetQuitFlag(true); };
 
   NetServices& net = GetNetServices();
   net.get_string = [](int32_t id) { return StartupString(id); };

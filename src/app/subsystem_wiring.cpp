@@ -12,6 +12,7 @@
 #include "app/frame_loop.h"
 #include "app/intro_chapter.h"
 #include "app/loading_chapter.h"
+#include "app/loading_file_counter.h"
 #include "app/login_chapter.h"
 #include "app/login_frame_pacing.h"
 #include "app/login_screen.h"
@@ -33,9 +34,11 @@
 #include "core/text_helpers.h"
 #include "device/cursor_set.h"
 #include "device/device_wiring.h"
+#include "device/device_sprite_image.h"
 #include "device/input_layer.h"
 #include "device/jdib16.h"
 #include "device/render_device.h"
+#include "device/render_text_device.h"
 #include "device/sound_player.h"
 #include "field/field_server.h"
 #include "field/field_state.h"
@@ -57,10 +60,12 @@
 #include "platform/message_box.h"
 #include "platform/wide_text.h"
 #include "platform/window_system.h"
+#include "resources/file_loaded_port.h"
 #include "resources/resource_file.h"
 #include "resources/resource_services.h"
 #include "resources/sprite.h"
 #include "resources/sprite_image.h"
+#include "resources/sprite_image_port.h"
 #include "resources/text_device.h"
 #include "resources/text_renderer.h"
 #include "resources/ui_sprite_loaders.h"
@@ -118,98 +123,6 @@ void Append(std::function<void()>& hook, std::function<void()> after) {
     after();
   };
 }
-
-// A sprite frame backed by the device's image texture. The sprite code reads through a
-// ResourceFile while the image reads through jFile: the image opens the same file at the same
-// position, then the resource file skips the record exactly as a record-only frame would.
-class DeviceSpriteImage final : public SpriteImage {
- public:
-  bool Read(ResourceFile& file, bool createImages) override {
-    const uint64_t start = file.Tell();
-    if (createImages && g_pRenderDevice != nullptr) {
-      jFile& source = SourceFor(file.Path());
-      if (source.IsOpen() && source.Seek(static_cast<int64_t>(start))) {
-        dib_.Read(source, true);
-      }
-    }
-    if (!ReadImageRecordHeader(file, *this)) return false;
-    return file.Skip(ImageRecordPixelBytes(*this));
-  }
-  bool HasTexture() const override { return dib_.texture != 0; }
-  void ReleaseTexture() override { dib_.Reset(); }
-  void DrawEx(int32_t x, int32_t y, int8_t mirror, float scale, float angle, uint32_t colour,
-              float pivotX, float pivotY) override {
-    dib_.DrawEx(x, y, mirror, scale, angle, colour, pivotX, pivotY);
-  }
-  void DrawScaledXY(int32_t x, int32_t y, int8_t mirror, float scaleX, float scaleY, float angle,
-                    uint32_t colour, float pivotX, float pivotY) override {
-    dib_.DrawTransformedXY(x, y, mirror, scaleX, scaleY, angle, colour, pivotX, pivotY);
-  }
-  void DrawClipped(int32_t x, int32_t y, int32_t left, int32_t top, int32_t right, int32_t bottom,
-                   uint32_t colour) override {
-    dib_.DrawSourceRect(x, y, left, top, right, bottom, colour);
-  }
-  void DrawRegion(int32_t x, int32_t y, int32_t width, int32_t height, int32_t mirror,
-                  uint32_t colour, float, float) override {
-    dib_.DrawStretched(x, y, width, height, static_cast<int8_t>(mirror), colour);
-  }
-
- private:
-  // One open file per loading thread: the frames of a sprite file follow each other.
-  static jFile& SourceFor(const std::u16string& path) {
-    thread_local jFile file;
-    thread_local std::u16string open_path;
-    if (!file.IsOpen() || open_path != path) {
-      file.Close();
-      open_path = path;
-      file.Open(path.c_str(), jFile::kBinaryRead);
-    }
-    return file;
-  }
-
-  jDib16 dib_;
-};
-
-// The text cache's texture pages and quads on the global render device; without a device it
-// answers slot 0 and draws nothing.
-class RenderTextDevice final : public TextDevice {
- public:
-  uint32_t CreateTextureSlot(uint32_t width, uint32_t height) override {
-    if (g_pRenderDevice == nullptr) return 0;
-    return static_cast<uint32_t>(g_pRenderDevice->CreateSlotTexture(width, height));
-  }
-  void ReleaseTextureSlot(uint32_t slot) override {
-    if (g_pRenderDevice != nullptr && ValidSlot(slot))
-      g_pRenderDevice->ReleaseSlotTexture(static_cast<int32_t>(slot));
-  }
-  bool UploadTextureRect(uint32_t slot, const uint8_t* source, int32_t x, int32_t y, int32_t width,
-                         int32_t height, int32_t pitch, const uint8_t (*palette)[3]) override {
-    if (g_pRenderDevice == nullptr || !ValidSlot(slot)) return false;
-    g_pRenderDevice->WriteSlotPixels(static_cast<int32_t>(slot), source, x, y, width, height, pitch,
-                                     palette != nullptr ? palette[0] : nullptr);
-    return true;
-  }
-  void SetTextureSlot(uint32_t slot) override {
-    if (g_pRenderDevice != nullptr && ValidSlot(slot))
-      g_pRenderDevice->SetSlotTexture(static_cast<int32_t>(slot));
-  }
-  void DrawScreenQuads(const TextVertex* vertices, int32_t count, uint32_t flags,
-                       uint32_t colour) override {
-    static_assert(sizeof(TextVertex) == sizeof(ScreenVertex));
-    if (g_pRenderDevice == nullptr || vertices == nullptr || count <= 0) return;
-    std::vector<ScreenVertex> screen(static_cast<size_t>(count));
-    for (int32_t i = 0; i < count; ++i) {
-      const TextVertex& v = vertices[i];
-      screen[static_cast<size_t>(i)] = ScreenVertex{v.x, v.y, v.z, v.rhw, v.u, v.v};
-    }
-    g_pRenderDevice->DrawSlotPolygon(screen.data(), count, flags, colour);
-  }
-
- private:
-  static bool ValidSlot(uint32_t slot) {
-    return slot > 0 && slot < static_cast<uint32_t>(CRenderDevice::kSlotCount);
-  }
-};
 
 void ReleaseRenderDevice() {
   delete g_pRenderDevice;
@@ -342,13 +255,9 @@ TextDevice& GetRenderTextDevice() {
 }
 
 void InstallResources() {
-  SetSpriteImageFactory([] { return std::make_unique<DeviceSpriteImage>(); });
+  static DeviceSpriteImages sprite_images;
+  SetSpriteImagePort(&sprite_images);
   ResourceServices& services = GetResourceServices();
-  services.accountLevel = [] { return AccountLevel.load(); };
-  services.pumpOneMessage = [] { PumpOneMessage(); };
-  services.screenWidth = [] { return GetScreenWidth(); };
-  services.screenHeight = [] { return GetScreenHeight(); };
-  services.fontCharset = [] { return ClientCharset; };
   // The resource-path table decides each interface file's folder. Without the table, or for a
   // name it lacks (it has shown its box), the folder is empty: the load then fails loudly
   // instead of opening a guessed path.
@@ -359,7 +268,8 @@ void InstallResources() {
   };
   // Every finished sprite or motion file moves the loading bar (counted only while the
   // resource chapter preloads).
-  services.fileLoaded = [] { g_MyResource.CountLoadedFile(); };
+  static LoadingFileCounter loading_bar;
+  SetFileLoadedPort(&loading_bar);
   MarkDone("resources");
 }
 
@@ -391,31 +301,12 @@ void InstallTextRenderer() {
   Append(hooks.create_scene, &CreateTextRenderer);
   // Its cached text textures live on the device: released before the device is.
   Prepend(hooks.release_global_objects, &ReleaseTextRenderer);
-  // Fonts load on first selection from the area's font files; the area that draws with system
-  // faces gets them here instead of reading those files.
-  GetResourceServices().systemFontForFile = [](std::string_view fileName) {
-    std::optional<SystemFontRequest> request;
-    if (std::optional<SystemFontChoice> choice = FindSystemFontForFile(fileName)) {
-      request = SystemFontRequest{choice->faceName, choice->size, choice->weight};
-    }
-    return request;
-  };
   InstallTextHelperHooks();
   MarkDone("text renderer");
 }
 
 void InstallTableServices() {
-  TableServices& tables = GetTableServices();
-  tables.set_quit_flag = [] { SetQuitFlag(true); };
-  const auto folder = [](ResourceFolderPath ResourceConfiguration::*member) {
-    return [member]() -> std::u16string {
-      if (ResourceConfig == nullptr) return std::u16string();
-      return ResourceFolderText(ResourceConfig->*member);
-    };
-  };
-  tables.chart_folder = folder(&ResourceConfiguration::chart_folder);
-  tables.ui_image_folder = folder(&ResourceConfiguration::ui_image_folder);
-  tables.ui_folder = folder(&ResourceConfiguration::ui_folder);
+  // The table loaders set the quit flag and read the resource configuration themselves.
   MarkDone("tables");
 }
 
@@ -597,7 +488,7 @@ void InstallLoginServices() {
 }
 
 void InstallTableCatalogue() {
-  InstallTableCatalogueHooks();
+  GetStartupHooks().create_table_singletons = &CreateTableSingletons;
   // The configuration step's hooks are set as one object; nothing else installs them.
   ConfigHooks config;
   config.read_filter_table = &ReadFilterTableWords;
@@ -636,10 +527,6 @@ void InstallGameData() {
   Prepend(hooks.release_global_objects, &ReleaseCursorSet);
   GetFrameLoopHooks().cursor_step = [] {
     if (CursorSet != nullptr) CursorSet->UpdateIdle();
-  };
-  GetResourceServices().serviceAreaFolder = [] {
-    const char* folder = AreaFolderName(ServiceArea);
-    return Utf8ToUtf16(folder != nullptr ? folder : "zKorea");
   };
   MarkDone("game data");
 }

@@ -8,7 +8,7 @@ namespace vaelmoor {
 
 // The one place that puts the real implementations behind the seams the shell and the lower
 // folders expose (StartupHooks, MainWindowHooks, FrameLoopHooks, ScreenSizeHooks,
-// TextHelperHooks, TableServices, ResourceServices, the sprite-image factory, the text device, the
+// TextHelperHooks, ResourceServices, the sprite-image and file-loaded ports, the text device, the
 // render device's hooks). Tests leave all of this out and install what they need themselves.
 //
 // Threading: every call here belongs to the main thread and runs before WinMain.
@@ -22,8 +22,8 @@ void InstallSubsystems();
 void InstallWindowSystem();      // window class, main window, window procedure, server links
 void InstallInputLayer();        // input layer creation and set-up, key polling
 void InstallRenderDevice();      // create_device, RenderDeviceHooks, ScreenSizeHooks
-void InstallResources();         // sprite-image factory (jDib16), ResourceServices
-void InstallTableServices();     // folders and the quit flag for the table loaders
+void InstallResources();         // sprite-image port (jDib16), file-loaded port, ResourceServices
+void InstallTableServices();     // nothing left: the table loaders call the shell directly
 void InstallFrameLoop();         // frame_tick and focus_sound_step of the main loop
 void InstallSound();             // the sound player's creation and release
 void InstallTextRenderer();      // the scene step's text renderer, its fonts, its release

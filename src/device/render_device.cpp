@@ -402,23 +402,26 @@ uint8_t* CRenderDevice::LockSlotTexture(int32_t slot, uint32_t* pitch) {
   return slots_[slot].bits.data();
 }
 
-void CRenderDevice::UploadSlot(int32_t slot) {
+void CRenderDevice::UploadSlot(int32_t slot, uint32_t first_row, uint32_t rows) {
   SlotTexture& s = slots_[slot];
-  std::vector<uint8_t> rgba(static_cast<size_t>(s.width) * s.height * 4);
-  for (size_t i = 0; i < static_cast<size_t>(s.width) * s.height; ++i) {
-    const uint16_t p = static_cast<uint16_t>(s.bits[i * 2] | (s.bits[i * 2 + 1] << 8));
+  const size_t first = static_cast<size_t>(first_row) * s.width;
+  const size_t count = static_cast<size_t>(rows) * s.width;
+  std::vector<uint8_t> rgba(count * 4);
+  for (size_t i = 0; i < count; ++i) {
+    const size_t at = (first + i) * 2;
+    const uint16_t p = static_cast<uint16_t>(s.bits[at] | (s.bits[at + 1] << 8));
     rgba[i * 4 + 0] = static_cast<uint8_t>(((p >> 8) & 0xF) * 17);
     rgba[i * 4 + 1] = static_cast<uint8_t>(((p >> 4) & 0xF) * 17);
     rgba[i * 4 + 2] = static_cast<uint8_t>((p & 0xF) * 17);
     rgba[i * 4 + 3] = static_cast<uint8_t>(((p >> 12) & 0xF) * 17);
   }
-  graphics_->UpdateTexture(s.texture, 0, 0, static_cast<int>(s.width), static_cast<int>(s.height),
-                           rgba.data(), static_cast<int>(s.width * 4));
+  graphics_->UpdateTexture(s.texture, 0, static_cast<int>(first_row), static_cast<int>(s.width),
+                           static_cast<int>(rows), rgba.data(), static_cast<int>(s.width * 4));
 }
 
 void CRenderDevice::UnlockSlotTexture(int32_t slot) {
   if (slot <= 0 || slot >= kSlotCount || slots_[slot].texture == 0 || !graphics_) return;
-  UploadSlot(slot);
+  UploadSlot(slot, 0, slots_[slot].height);
 }
 
 uint32_t CRenderDevice::PackSlotColour(int32_t slot, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
@@ -450,7 +453,8 @@ void CRenderDevice::WriteSlotPixels(int32_t slot, const uint8_t* source, int32_t
       std::memcpy(dst + col * info.bytes, &packed, info.bytes);
     }
   }
-  UnlockSlotTexture(slot);
+  // Only the rows written go to the texture: a text line is a few rows of a 512-row page.
+  if (graphics_) UploadSlot(slot, static_cast<uint32_t>(y), static_cast<uint32_t>(rows));
 }
 
 void CRenderDevice::SetSlotTexture(int32_t slot) {

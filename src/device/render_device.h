@@ -159,7 +159,8 @@ class CRenderDevice {
 
  private:
   void ApplyAfterReset();
-  void UploadSlot(int32_t slot);
+  // Converts rows [first_row, first_row + rows) of the slot to RGBA and updates the texture.
+  void UploadSlot(int32_t slot, uint32_t first_row, uint32_t rows);
 
   uint8_t failureCode_ = 0;
   std::unique_ptr<GraphicsDevice> graphics_;

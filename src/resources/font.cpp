@@ -1,5 +1,7 @@
 #include "resources/font.h"
 
+#include "core/code_page_fonts.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -27,8 +29,9 @@ jFont::jFont() = default;
 jFont::~jFont() = default;
 
 bool jFont::LoadFontFile(const std::string& path) {
-  if (auto system = GetResourceServices().systemFontForFile(path)) {
-    return CreateGdiFont(system->faceName, system->height, 400);
+  // The area that draws with system faces gets them here instead of reading the file.
+  if (auto system = FindSystemFontForFile(path)) {
+    return CreateGdiFont(system->faceName, system->size, 400);
   }
   ResourceFile file;
   if (!file.Open(path)) return false;
@@ -66,14 +69,12 @@ bool jFont::CreateGdiFont(const std::string& face, int32_t fontHeight, int32_t w
   height = fontHeight;
   levels = 16;
   bytesPerPixel = 1;  // the face draws into 8-bit coverage
-  gdiFont = FontFace::Open(Utf16ToUtf8(DecodeText(face)), GetResourceServices().fontCharset(),
-                           fontHeight, weight);
+  gdiFont = FontFace::Open(Utf16ToUtf8(DecodeText(face)), ClientCharset, fontHeight, weight);
   return gdiFont != nullptr;
 }
 
 void jFont::RecreateGdiObjects() {
-  gdiFont = FontFace::Open(Utf16ToUtf8(DecodeText(faceName)), GetResourceServices().fontCharset(),
-                           gdiHeight, gdiWeight);
+  gdiFont = FontFace::Open(Utf16ToUtf8(DecodeText(faceName)), ClientCharset, gdiHeight, gdiWeight);
   bytesPerPixel = 1;
 }
 

@@ -1,5 +1,6 @@
 #include "resources/motion_set.h"
 
+#include "resources/file_loaded_port.h"
 #include "resources/resource_file.h"
 #include "resources/resource_services.h"
 #include "resources/text_codec.h"
@@ -110,7 +111,7 @@ bool jMotionSet::Load(const std::u16string& path) {
   }
   name.Assign(path);
   const bool read = Read(file);
-  if (const auto& loaded = GetResourceServices().fileLoaded) loaded();
+  GetFileLoadedPort().FileLoaded();
   return read;
 }
 

@@ -1,29 +1,55 @@
 #include "resources/resource_services.h"
 
+#include "core/app_globals.h"
+#include "core/launch_forms.h"
+#include "core/message_pump.h"
+#include "core/screen_size.h"
+#include "core/text_helpers.h"
 #include "platform/message_box.h"
+#include "platform/wide_text.h"
+#include "resources/file_loaded_port.h"
 
 namespace vaelmoor {
 
+ResourcesState& GetResourcesState() {
+  static ResourcesState state;
+  return state;
+}
+
+void ResetResourcesState() {
+  GetResourcesState() = {};
+}
+
 ResourceServices& GetResourceServices() {
-  static ResourceServices services;
-  return services;
+  return GetResourcesState().services;
 }
 
 int32_t ResourceAccountLevel() {
-  return GetResourceServices().accountLevel();
+  return AccountLevel.load();
 }
 int32_t ResourceScreenWidth() {
-  return GetResourceServices().screenWidth();
+  return GetScreenWidth();
 }
 int32_t ResourceScreenHeight() {
-  return GetResourceServices().screenHeight();
+  return GetScreenHeight();
 }
 void ResourcePumpOneMessage() {
-  GetResourceServices().pumpOneMessage();
+  PumpOneMessage();
+}
+
+void SetFileLoadedPort(FileLoadedPort* port) {
+  GetResourcesState().file_loaded = port;
+}
+
+FileLoadedPort& GetFileLoadedPort() {
+  static NullFileLoadedPort null_port;
+  FileLoadedPort* port = GetResourcesState().file_loaded;
+  return port != nullptr ? *port : null_port;
 }
 
 std::u16string ResourceLocalePath(const std::u16string& name) {
-  return u"./" + GetResourceServices().serviceAreaFolder() + u"/" + name;
+  const char* folder = AreaFolderName(ServiceArea);
+  return u"./" + Utf8ToUtf16(folder != nullptr ? folder : "zKorea") + u"/" + name;
 }
 
 std::u16string ResourceDir(const std::u16string& fileName) {

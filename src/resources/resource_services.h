@@ -2,50 +2,41 @@
 
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 
 namespace vaelmoor {
 
-// What the sprite, font and text code needs of the application shell and the table files
-// before those subsystems are connected. The shell fills these hooks at start-up; each default
-// is safe for tests and for a client that has not set it. Hooks are called on the thread that
-// loads or draws (the main thread, or the loading screen's thread) and must not throw.
-struct SystemFontRequest {
-  std::string faceName;
-  int32_t height = 0;
-  int32_t weight = 400;
-};
+class FileLoadedPort;
+class SpriteImagePort;
 
+// What the sprite, font and text code still needs of the shell through hooks. The shell fills
+// them at start-up; each default is safe for tests and for a client that has not set it. Hooks
+// are called on the thread that loads or draws (the main thread, or the loading screen's
+// thread) and must not throw.
 struct ResourceServices {
-  // Account level from the login reply: 0 players, 1..3 game masters (decides which load
-  // failures are shown in message boxes).
-  std::function<int32_t()> accountLevel = [] { return 0; };
-  // Fetches and dispatches one waiting window message during long start-up loads.
-  std::function<void()> pumpOneMessage = [] {};
-  // The service area's folder name, as in "./<folder>/Ui/...".
-  std::function<std::u16string()> serviceAreaFolder = [] { return std::u16string(u"zKorea"); };
   // The resource folder the resource path table gives for a UI file name.
   std::function<std::u16string(const std::u16string& fileName)> resourceDir =
       [](const std::u16string&) { return std::u16string(u"Main"); };
-  // The current resolution; text placement and tooltip frames keep inside it.
-  std::function<int32_t()> screenWidth = [] { return 1024; };
-  std::function<int32_t()> screenHeight = [] { return 768; };
-  // The system font that stands behind a font file name when the service area draws with system
-  // fonts (face in the client code page, cell height, weight); nothing means read the file.
-  std::function<std::optional<SystemFontRequest>(std::string_view fileName)> systemFontForFile =
-      [](std::string_view) { return std::optional<SystemFontRequest>(); };
-  // The service area's character set (129 Korean by default), for choosing system faces.
-  std::function<uint8_t()> fontCharset = [] { return uint8_t{129}; };
-  // The sprite and motion readers call this once for every file they finish reading (the
-  // loading screen counts them). Thread of the reader; must be cheap.
-  std::function<void()> fileLoaded = [] {};
 };
+
+// The value globals of the resources folder.
+struct ResourcesState {
+  ResourceServices services;
+  // The installed ports; null means the null implementation.
+  SpriteImagePort* sprite_images = nullptr;
+  FileLoadedPort* file_loaded = nullptr;
+};
+ResourcesState& GetResourcesState();
+// Puts the hooks and ports back to their defaults (tests).
+void ResetResourcesState();
 
 // The process-wide hooks; replace fields at start-up (tests replace and restore them).
 ResourceServices& GetResourceServices();
 
+// The account level (0 players, 1..3 game masters: decides which load failures are shown in
+// message boxes), the screen size (text and tooltips keep inside it) and one message pumped
+// during long start-up loads: the shell's own values and pump.
 int32_t ResourceAccountLevel();
 int32_t ResourceScreenWidth();
 int32_t ResourceScreenHeight();

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "resources/file_loaded_port.h"
 #include "resources/resource_file.h"
 #include "resources/resource_services.h"
 #include "resources/text_codec.h"
@@ -211,7 +212,7 @@ bool jSprite::Read(ResourceFile& file, bool createImages) {
   frames = std::make_unique<jSpriteFrame[]>(count);
   frameCount = count;
   for (int32_t i = 0; i < count; ++i) frames[i].Read(file, createImages);
-  if (const auto& loaded = GetResourceServices().fileLoaded) loaded();
+  GetFileLoadedPort().FileLoaded();
   return true;
 }
 

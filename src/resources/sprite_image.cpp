@@ -1,15 +1,10 @@
 #include "resources/sprite_image.h"
 
 #include "resources/resource_file.h"
+#include "resources/resource_services.h"
+#include "resources/sprite_image_port.h"
 
 namespace vaelmoor {
-
-namespace {
-SpriteImageFactory& Factory() {
-  static SpriteImageFactory factory;
-  return factory;
-}
-}  // namespace
 
 bool IsDxtImageFormat(uint32_t format) {
   return format >= 6 && format <= 10;
@@ -54,14 +49,18 @@ bool RecordOnlySpriteImage::Read(ResourceFile& file, bool /*createImages*/) {
   return file.Skip(ImageRecordPixelBytes(*this));
 }
 
-void SetSpriteImageFactory(SpriteImageFactory factory) {
-  Factory() = std::move(factory);
+void SetSpriteImagePort(SpriteImagePort* port) {
+  GetResourcesState().sprite_images = port;
+}
+
+SpriteImagePort& GetSpriteImagePort() {
+  static NullSpriteImagePort null_port;
+  SpriteImagePort* port = GetResourcesState().sprite_images;
+  return port != nullptr ? *port : null_port;
 }
 
 std::unique_ptr<SpriteImage> CreateSpriteImage() {
-  if (Factory()) {
-    if (auto image = Factory()()) return image;
-  }
+  if (auto image = GetSpriteImagePort().CreateSpriteImage()) return image;
   return std::make_unique<RecordOnlySpriteImage>();
 }
 

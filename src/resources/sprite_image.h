@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 
 namespace vaelmoor {
@@ -9,7 +8,7 @@ namespace vaelmoor {
 class ResourceFile;
 
 // The image holder of one sprite frame, as the sprite code sees it. The device layer's image
-// texture plugs in through SetSpriteImageFactory; until it does, frames hold RecordOnlySpriteImage,
+// texture plugs in through SetSpriteImagePort; until it does, frames hold RecordOnlySpriteImage,
 // which reads the image record's fields and skips its pixels, so sizes and file positions are
 // right and drawing does nothing. Used on the thread that loads and draws sprites.
 class SpriteImage {
@@ -67,10 +66,7 @@ bool ReadImageRecordHeader(ResourceFile& file, SpriteImage& image);
 uint64_t ImageRecordPixelBytes(const SpriteImage& image);
 bool IsDxtImageFormat(uint32_t format);
 
-using SpriteImageFactory = std::function<std::unique_ptr<SpriteImage>()>;
-// Installs the maker of frame images (the device layer at start-up; tests a recorder).
-// An empty factory restores the default.
-void SetSpriteImageFactory(SpriteImageFactory factory);
+// A new frame image from the installed SpriteImagePort (record-only when it makes none).
 std::unique_ptr<SpriteImage> CreateSpriteImage();
 
 }  // namespace vaelmoor

@@ -1,6 +1,7 @@
 #include "resources/text_cache.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "resources/font.h"
 #include "resources/text_codec.h"
@@ -39,18 +40,27 @@ CTextCache::PageList::iterator CTextCache::NextPage(PageList::iterator it) {
   return it == pages_.end() ? pages_.begin() : it;
 }
 
+std::size_t CTextCache::LineKeyHash::operator()(const LineKey& key) const noexcept {
+  return std::hash<std::string_view>()(key.text) ^
+         (std::hash<const jFont*>()(key.font) * 0x9E3779B97F4A7C15ull);
+}
+
+void CTextCache::Unindex(const CachedTextLine& line) {
+  index_.erase(LineKey{line.font, line.text});
+}
+
 CachedTextLine* CTextCache::FindOrAddLine(std::string_view text, jFont* font, int32_t* width) {
-  for (CachedTextLine& line : lines_) {
-    if (line.font == font && line.text == text) {
-      line.generation = generation_;
-      if (width != nullptr) *width = line.width;
-      return &line;
-    }
+  if (auto found = index_.find(LineKey{font, text}); found != index_.end()) {
+    CachedTextLine& line = *found->second;
+    line.generation = generation_;
+    if (width != nullptr) *width = line.width;
+    return &line;
   }
   lines_.emplace_front();
   CachedTextLine& line = lines_.front();
   line.text.assign(text);
   line.font = font;
+  index_.emplace(LineKey{line.font, line.text}, &line);
   line.generation = 0;
   RenderLine(line);
   line.generation = generation_;
@@ -66,6 +76,7 @@ CTextCache::LineList CTextCache::EvictPage(TexturePage& page) {
       if (it->generation == generation_) {
         keep.splice(keep.end(), lines_, it);
       } else {
+        Unindex(*it);
         lines_.erase(it);
       }
     }
@@ -90,6 +101,9 @@ void CTextCache::RenderLine(CachedTextLine& line) {
   line.splitCount = 0;
   line.placed = true;
 
+  // Rows rendered since the last upload start with this line when nothing is waiting yet.
+  const bool clean = dirtyEnd_ <= dirtyStart_;
+  const TexturePage* start_page = &*current_;
   LineList evicted;
   const std::string_view text = line.text;
   auto unpack = [&](uint16_t code) {
@@ -134,6 +148,7 @@ void CTextCache::RenderLine(CachedTextLine& line) {
     i += length;
   }
   dirtyEnd_ = std::max(dirtyEnd_, cursorY_ + h + 1);
+  if (clean && &*current_ == start_page) dirtyStart_ = line.y;
   line.fontHeight = h;
 
   // Lines the current queue still needs are placed again, so every queued line stays valid.

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "resources/text_device.h"
@@ -66,6 +67,16 @@ class CTextCache {
  private:
   using LineList = std::list<CachedTextLine>;
   using PageList = std::list<TexturePage>;
+  // A line's font and text; the text views the line's own copy, which never changes.
+  struct LineKey {
+    const jFont* font;
+    std::string_view text;
+    bool operator==(const LineKey&) const = default;
+  };
+  struct LineKeyHash {
+    std::size_t operator()(const LineKey& key) const noexcept;
+  };
+  void Unindex(const CachedTextLine& line);
   // Takes the page's lines off the list; current-generation ones are returned to render again.
   LineList EvictPage(TexturePage& page);
   PageList::iterator NextPage(PageList::iterator it);
@@ -76,6 +87,8 @@ class CTextCache {
   PageList::iterator current_;
   PageList::iterator marker_;
   LineList lines_;  // newest first
+  // Every line of lines_ by its key (evicted lines leave it), so a lookup does not walk them.
+  std::unordered_map<LineKey, CachedTextLine*, LineKeyHash> index_;
   uint32_t generation_ = 1;
   std::vector<uint8_t> staging_;
   int32_t cursorX_ = 0, cursorY_ = 0;

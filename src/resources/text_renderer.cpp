@@ -85,21 +85,6 @@ TextQueueEntry& CTextRenderer::Push() {
   return entry;
 }
 
-int32_t CTextRenderer::QueueRun(std::string_view run, int32_t x, int32_t y, float scale,
-                                uint32_t colour) {
-  // Flush first, so the line is marked in the generation it will be drawn in.
-  if (count_ >= kQueueSize) Flush();
-  int32_t width = 0;
-  CachedTextLine* line = cache_->FindOrAddLine(run, currentFont_, &width);
-  TextQueueEntry& entry = Push();
-  entry.line = line;
-  entry.x = x;
-  entry.y = y;
-  entry.scale = scale;
-  entry.colour = colour;
-  return static_cast<int32_t>(width * scale);
-}
-
 int32_t CTextRenderer::DrawText(int32_t x, int32_t y, std::u16string_view text, uint32_t flags,
                                 float scale, uint32_t colour, int32_t outlineAlpha,
                                 uint32_t outlineColour) {
@@ -156,8 +141,11 @@ int32_t CTextRenderer::DrawMarkupText(int32_t x, int32_t y, std::string_view tex
   std::string run;
   auto queue = [&](uint32_t runColour) {
     if (run.empty()) return;
+    // Flush first, so the line is marked in the generation it will be drawn in; then one
+    // lookup gives both the line and its width.
+    if (count_ >= kQueueSize) Flush();
     int32_t width = 0;
-    cache_->FindOrAddLine(run, currentFont_, &width);
+    CachedTextLine* line = cache_->FindOrAddLine(run, currentFont_, &width);
     const int32_t w = static_cast<int32_t>(width * scale);
     const int32_t p = x + before;
     int32_t runX = p;
@@ -168,7 +156,12 @@ int32_t CTextRenderer::DrawMarkupText(int32_t x, int32_t y, std::string_view tex
     } else if (alignment == 1) {
       runX = p - w;
     }
-    QueueRun(run, runX, y, scale, runColour);
+    TextQueueEntry& entry = Push();
+    entry.line = line;
+    entry.x = runX;
+    entry.y = y;
+    entry.scale = scale;
+    entry.colour = runColour;
     before += w;
     run.clear();
   };

@@ -149,7 +149,6 @@ class CTextRenderer {
   };
   // Appends one entry, flushing a full queue first.
   TextQueueEntry& Push();
-  int32_t QueueRun(std::string_view run, int32_t x, int32_t y, float scale, uint32_t colour);
   int32_t MeasureTextA(std::string_view text);
   int32_t QueueLineAndMove(std::string_view text, uint32_t layout, float scale, uint32_t colour,
                            int32_t extraAdvance, bool separatorOn, bool move);

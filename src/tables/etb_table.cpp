@@ -6,6 +6,7 @@
 #include <cstring>
 #include <new>
 
+#include "core/client_log.h"
 #include "core/packet_cipher.h"
 #include "tables/byte_order.h"
 #include "tables/j_file.h"
@@ -26,6 +27,8 @@ constexpr uint64_t kMaxLzfExpansion = 88;
 constexpr size_t kMinDescriptorBytes = 1 + 2 + 20 + 2;
 // A table holding more cells than this is refused rather than reserved.
 constexpr uint64_t kMaxCells = uint64_t{1} << 24;
+// Rows (and cells) a table may state when its rows take no bytes of the file.
+constexpr uint64_t kMaxRowsWithoutBytes = uint64_t{1} << 16;
 
 // The cipher of the sealed .etb files; a process-wide object of its own, main thread only.
 PacketCipher& EtbTableCipher() {
@@ -190,27 +193,48 @@ bool CEtbTable::Parse(const uint8_t* buffer, size_t size) {
     column.text = line;
   }
 
-  // The cells must fit the rest of the payload before they are reserved.
+  // The cells must fit the rest of the payload before they are reserved. Rows, sub-rows and
+  // columns are each below 2^31, so rows x sub-rows fits 64 bits; the products with the column
+  // count and the row size are compared by division so that they cannot wrap.
+  const uint64_t remaining = size - cursor;
   const uint64_t row_sets = static_cast<uint64_t>(rows) * static_cast<uint64_t>(subRows);
   uint64_t min_row_bytes = 0;
   for (const EtbColumn& column : columns_) min_row_bytes += MinCellBytes(column.type);
+  const uint64_t bytes_per_row = static_cast<uint64_t>(subRows) * min_row_bytes;
+  if (min_row_bytes != 0 && row_sets > remaining / min_row_bytes) {
+    g_ClientLog.WriteLine("etb: %d x %d rows need more than the %lld bytes left; refused", rows,
+                          subRows, static_cast<int64_t>(remaining));
+    return fail();
+  }
+  if (columns != 0 && row_sets > kMaxCells / static_cast<uint64_t>(columns)) {
+    g_ClientLog.WriteLine("etb: %d x %d x %d cells are too many; refused", rows, subRows, columns);
+    return fail();
+  }
   const uint64_t cell_count = row_sets * static_cast<uint64_t>(columns);
-  if (cell_count > kMaxCells || row_sets * min_row_bytes > size - cursor) return fail();
+  // Rows whose cells take no bytes at all are not backed by the file; a few are an empty table,
+  // more are damage that the loaders would walk row by row.
+  if (bytes_per_row == 0 &&
+      (static_cast<uint64_t>(rows) > kMaxRowsWithoutBytes || row_sets > kMaxRowsWithoutBytes ||
+       cell_count > kMaxRowsWithoutBytes)) {
+    g_ClientLog.WriteLine("etb: %d rows of %d x %d cells without bytes; refused", rows, subRows,
+                          columns);
+    return fail();
+  }
 
   cells_.assign(static_cast<size_t>(cell_count), EtbCell{});
-  size_t n = 0;
-  for (uint64_t set = 0; set < row_sets; ++set) {
-    for (const EtbColumn& column : columns_) {
-      EtbCell& cell = cells_[n++];
-      cell.type = static_cast<uint8_t>(column.type & 0xFF);
-      if (column.type == 0 || column.type == 1) {
-        uint8_t bytes[4];
-        if (!ReadStreamBytes(bytes, 4, buffer, size, cursor)) return fail();
-        cell.value = LoadLe32(bytes);
-      } else if (column.type == 2) {
-        if (!ReadStreamLine(line, buffer, size, cursor)) return fail();
-        cell.text = line;
-      }
+  // One walk over the cells: a table without columns has nothing to read, whatever its rows.
+  const size_t column_count = columns_.size();
+  for (size_t n = 0; n < cells_.size(); ++n) {
+    const EtbColumn& column = columns_[n % column_count];
+    EtbCell& cell = cells_[n];
+    cell.type = static_cast<uint8_t>(column.type & 0xFF);
+    if (column.type == 0 || column.type == 1) {
+      uint8_t bytes[4];
+      if (!ReadStreamBytes(bytes, 4, buffer, size, cursor)) return fail();
+      cell.value = LoadLe32(bytes);
+    } else if (column.type == 2) {
+      if (!ReadStreamLine(line, buffer, size, cursor)) return fail();
+      cell.text = line;
     }
   }
   return true;

@@ -1,7 +1,5 @@
 #include "tables/table_catalogue.h"
 
-#include "app/startup_hooks.h"
-
 namespace vaelmoor {
 
 #define VM_DEFINE_GLOBAL_Global(Class) std::unique_ptr<Class> g_p##Class;
@@ -117,11 +115,6 @@ void ReleaseCatalogueTables() {
   g_pSkillTbl.reset();
   g_pNPCNameTbl = nullptr;
   NpcNameOwner().reset();
-}
-
-void InstallTableCatalogueHooks() {
-  StartupHooks& hooks = GetStartupHooks();
-  hooks.create_table_singletons = CreateTableSingletons;
 }
 
 }  // namespace vaelmoor

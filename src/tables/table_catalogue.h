@@ -46,7 +46,8 @@ std::vector<std::u16string> ReadFilterTableWords(std::u16string_view file_name);
 void CreateConfigTables();
 void ReleaseConfigTables();
 
-// The resource-path and fortune tables, each only while its instance is empty.
+// The resource-path and fortune tables, each only while its instance is empty. Start-up calls it
+// right after the client configuration is read.
 void CreateTableSingletons();
 
 // The 3D start-up's tables, in their order (the data start-up's LoadNewTables runs them).
@@ -63,9 +64,5 @@ void CreateMapChangeTables();
 // Shutdown: deletes every process-wide table and clears its pointer; a second call does
 // nothing. The string table belongs to the configuration step.
 void ReleaseCatalogueTables();
-
-// Fills the start-up's table-singleton step. The new tables belong to the data start-up's
-// LoadNewTables step, which creates them through CreateNewTables.
-void InstallTableCatalogueHooks();
 
 }  // namespace vaelmoor

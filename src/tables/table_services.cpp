@@ -1,49 +1,61 @@
 #include "tables/table_services.h"
 
+#include "core/app_globals.h"
+#include "core/resource_config.h"
+
 namespace vaelmoor {
 
-namespace {
-TableSettings g_settings;
-bool g_quit_requested = false;
-}  // namespace
+TablesState& GetTablesState() {
+  static TablesState state;
+  return state;
+}
 
-TableServices& GetTableServices() {
-  static TableServices services;
-  return services;
+void ResetTablesState() {
+  GetTablesState() = {};
 }
 
 const TableSettings& GetTableSettings() {
-  return g_settings;
+  return GetTablesState().settings;
 }
 void SetTableSettings(const TableSettings& settings) {
-  g_settings = settings;
+  GetTablesState().settings = settings;
 }
 
 void TablesSetQuitFlag() {
-  g_quit_requested = true;
-  if (GetTableServices().set_quit_flag) GetTableServices().set_quit_flag();
+  ++GetTablesState().quit_requests;
+  SetQuitFlag(true);
 }
 
 bool QuitRequested() {
-  return g_quit_requested;
+  return GetTablesState().quit_requests > 0;
+}
+int32_t QuitRequestCount() {
+  return GetTablesState().quit_requests;
 }
 void ResetQuitRequested() {
-  g_quit_requested = false;
+  GetTablesState().quit_requests = 0;
 }
 
+namespace {
+
+std::u16string ConfiguredFolder(ResourceFolderPath ResourceConfiguration::*member,
+                                const char16_t* fallback) {
+  if (ResourceConfig == nullptr) return fallback;
+  return ResourceFolderText(ResourceConfig->*member);
+}
+
+}  // namespace
+
 std::u16string TablesChartFolder() {
-  auto& hook = GetTableServices().chart_folder;
-  return hook ? hook() : u"./zKorea/Chart";
+  return ConfiguredFolder(&ResourceConfiguration::chart_folder, u"./zKorea/Chart");
 }
 
 std::u16string TablesUiImageFolder() {
-  auto& hook = GetTableServices().ui_image_folder;
-  return hook ? hook() : u"./zKorea/Image/Ui/Main";
+  return ConfiguredFolder(&ResourceConfiguration::ui_image_folder, u"./zKorea/Image/Ui/Main");
 }
 
 std::u16string TablesUiFolder() {
-  auto& hook = GetTableServices().ui_folder;
-  return hook ? hook() : u"./zKorea/Ui/Main";
+  return ConfiguredFolder(&ResourceConfiguration::ui_folder, u"./zKorea/Ui/Main");
 }
 
 }  // namespace vaelmoor

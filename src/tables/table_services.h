@@ -2,25 +2,13 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <string>
 
 namespace vaelmoor {
 
-// What the table loaders need from the application shell, reached through hooks so the tables
-// build and run before the shell is connected. The shell fills them at start-up on the main
-// thread, before the first table loads; tests replace them. Every hook has a safe default.
-struct TableServices {
-  // Ends the main loop after the current step (the shell's SetQuitFlag). Default: remembered in
-  // QuitRequested() only, so a run without a shell still sees that a load asked to quit.
-  std::function<void()> set_quit_flag;
-  // The chart folder of the resource configuration ("./<area>/Chart"), where every .tbl lives.
-  // Default: the folder of service area 0.
-  std::function<std::u16string()> chart_folder;
-  // The two interface sprite folders ("./<area>/Image/Ui/Main" and "./<area>/Ui/Main").
-  std::function<std::u16string()> ui_image_folder;
-  std::function<std::u16string()> ui_folder;
-};
+class DungeonWindowPort;
+class MapLocationPort;
+class TableNoticePort;
 
 // Values of the table formats that are ours to choose; they must match the data files.
 struct TableSettings {
@@ -30,17 +18,34 @@ struct TableSettings {
   std::array<uint32_t, 2> etb_key_b{0x91C4E27Bu, 0x3F08A5D6u};
 };
 
-// Main thread only; replaced at start-up or by tests.
-TableServices& GetTableServices();
+// The value globals of the tables folder. Main thread only.
+struct TablesState {
+  TableSettings settings;
+  // Quit requests made by failing table loads since the last reset.
+  int32_t quit_requests = 0;
+  // The ports the lookups call, installed by their owners; null means the null implementation.
+  MapLocationPort* map_location = nullptr;
+  TableNoticePort* table_notice = nullptr;
+  DungeonWindowPort* dungeon_window = nullptr;
+};
+TablesState& GetTablesState();
+// Puts the tables' settings, counters and ports back to their process-start values (tests).
+void ResetTablesState();
+
 const TableSettings& GetTableSettings();
 void SetTableSettings(const TableSettings& settings);
 
-// Helpers over the hooks, with their defaults applied.
+// A failing load ends the main loop after the current step (the shell's quit flag) and counts
+// the request.
 void TablesSetQuitFlag();
-bool QuitRequested();       // true once a table asked to quit since the last reset
-void ResetQuitRequested();  // tests
-std::u16string TablesChartFolder();
-std::u16string TablesUiImageFolder();
-std::u16string TablesUiFolder();
+bool QuitRequested();        // true once a table asked to quit since the last reset
+int32_t QuitRequestCount();  // how often, since the last reset
+void ResetQuitRequested();   // tests
+
+// The folders of the resource configuration; before it is loaded (and after it is released),
+// the folders of service area 0.
+std::u16string TablesChartFolder();    // "./<area>/Chart", where every .tbl lives
+std::u16string TablesUiImageFolder();  // "./<area>/Image/Ui/Main"
+std::u16string TablesUiFolder();       // "./<area>/Ui/Main"
 
 }  // namespace vaelmoor

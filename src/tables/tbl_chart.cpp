@@ -141,7 +141,9 @@ void TblChartBase::ReleaseTextCells(std::initializer_list<size_t> offsets) {
 
 void TblChartBase::ReleaseTextCells(const size_t* offsets, size_t count) {
   if (count == 0) return;
-  ForEachIndexedRecord([&](uint8_t* record) {
+  std::vector<uint8_t*> records;
+  AppendIndexedRecords(records);
+  for (uint8_t* record : records) {
     for (size_t i = 0; i < count; ++i) {
       const size_t offset = offsets[i];
       TblTextRef ref = 0;
@@ -151,7 +153,7 @@ void TblChartBase::ReleaseTextCells(const size_t* offsets, size_t count) {
       ref = 0;
       std::memcpy(record + offset, &ref, sizeof ref);
     }
-  });
+  }
 }
 
 void TblChartBase::Unload() {

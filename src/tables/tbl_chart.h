@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <cstring>
 #include <deque>
-#include <functional>
 #include <initializer_list>
 #include <map>
 #include <memory>
@@ -72,7 +71,8 @@ class TblChartBase {
   virtual bool HasKey(int32_t key) const = 0;
   virtual void AddToIndex(int32_t key, uint8_t* record) = 0;
   virtual void ClearIndex() = 0;
-  virtual void ForEachIndexedRecord(const std::function<void(uint8_t*)>& visit) = 0;
+  // Appends every indexed record, in key order, to `records`.
+  virtual void AppendIndexedRecords(std::vector<uint8_t*>& records) = 0;
 
  private:
   TblTextRef StoreText(std::u16string text);
@@ -169,8 +169,8 @@ class CTblChart : public TblChartBase {
     records_.emplace(key, reinterpret_cast<Record*>(record));
   }
   void ClearIndex() override { records_.clear(); }
-  void ForEachIndexedRecord(const std::function<void(uint8_t*)>& visit) override {
-    for (auto& entry : records_) visit(reinterpret_cast<uint8_t*>(entry.second));
+  void AppendIndexedRecords(std::vector<uint8_t*>& records) override {
+    for (auto& entry : records_) records.push_back(reinterpret_cast<uint8_t*>(entry.second));
   }
 
  private:

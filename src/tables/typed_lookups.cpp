@@ -8,7 +8,10 @@
 #include "platform/crt_random.h"
 #include "platform/format.h"
 #include "platform/message_box.h"
+#include "tables/dungeon_window_port.h"
+#include "tables/map_location_port.h"
 #include "tables/string_tbl.h"
+#include "tables/table_notice_port.h"
 
 namespace vaelmoor {
 
@@ -32,11 +35,6 @@ bool InRange(int32_t value, int16_t low, int16_t high) {
 }
 
 }  // namespace
-
-TableLookupHooks& GetTableLookupHooks() {
-  static TableLookupHooks hooks;
-  return hooks;
-}
 
 // The random number is drawn only from a table that has records, so an empty table neither
 // divides by zero nor moves the shared sequence.
@@ -161,20 +159,20 @@ const TB_INDUNUIINFO* IndunUiInfoLookups::Find(uint16_t button_id) {
 }
 
 void IndunUiInfoLookups::HideFlaggedButtons() {
-  const auto& hide = GetTableLookupHooks().hide_dungeon_button;
+  DungeonWindowPort& window = GetDungeonWindowPort();
   for (const auto& [key, record] : Records()) {
-    if (record->hidden != 0 && hide) hide(record->buttonId);
+    if (record->hidden != 0) window.HideButton(record->buttonId);
   }
 }
 
 bool DisuseLookups::IsDisusedHere(int32_t id) {
-  const TableLookupHooks& hooks = GetTableLookupHooks();
-  const int32_t theme = hooks.current_theme ? hooks.current_theme() : 0;
-  const int32_t stage = hooks.current_stage ? hooks.current_stage() : 0;
+  MapLocationPort& location = GetMapLocationPort();
+  const int32_t theme = location.CurrentTheme();
+  const int32_t stage = location.CurrentStage();
   auto notice = [&] {
     const char16_t* text =
         g_pStringTbl != nullptr ? g_pStringTbl->GetString(kDisusedNoticeTextId) : kTblNonData;
-    if (hooks.show_notice) hooks.show_notice(text);
+    GetTableNoticePort().ShowNotice(text);
   };
 
   for (const auto& [key, record] : Records()) {

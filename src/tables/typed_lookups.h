@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <map>
 
 #include "tables/table_records.h"
@@ -18,20 +17,6 @@ template <typename Record>
 using UniqueKeyChart = CTblChart<Record, std::map<int32_t, Record*>>;
 template <typename Record>
 using MultiKeyChart = CTblChart<Record, std::multimap<int32_t, Record*>>;
-
-// What the lookups need of the stage and the GUI. Filled by their owners on the main thread
-// once those exist; tests replace them. Defaults: theme and stage 0, nothing shown or hidden.
-struct TableLookupHooks {
-  // The theme and stage numbers of the map the player is on.
-  std::function<int32_t()> current_theme;
-  std::function<int32_t()> current_stage;
-  // A plain centred notice (message kind 31102, one button, placed at 8.0 / 53.0, default
-  // colour) with the given text; the text is owned by the caller for the call only.
-  std::function<void(const char16_t* text)> show_notice;
-  // Makes the button (type code 0) with this control id of the hell-dungeon window invisible.
-  std::function<void(uint16_t control_id)> hide_dungeon_button;
-};
-TableLookupHooks& GetTableLookupHooks();
 
 // The text of a missing record.
 inline constexpr const char16_t* kTblNonData = u"NonData";

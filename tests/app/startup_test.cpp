@@ -457,8 +457,8 @@ TEST_F(StartupTest, PasswordsAndTheLaunchLineNeverReachTheLog) {
 TEST_F(StartupTest, LaterSubsystemsReachTheShellThroughTheirSeams) {
   WinMain("korea");
   ResetStartupState();
-  ASSERT_TRUE(GetTableServices().set_quit_flag);
-  GetTableServices().set_quit_flag();
+  SetQuitFlag(false);
+  TablesSetQuitFlag();  // a failing table load sets the shell's quit flag itself
   EXPECT_TRUE(IsQuitRequested());
 
   NetServices& net = GetNetServices();

@@ -55,6 +55,7 @@
 #include "resources/resource_services.h"
 #include "resources/sprite.h"
 #include "resources/sprite_image.h"
+#include "resources/sprite_image_port.h"
 #include "resources/text_device.h"
 #include "resources/text_renderer.h"
 #include "support/scratch_dir.h"
@@ -74,7 +75,7 @@ class WiringTest : public test::ScratchDirTest {
   WiringTest() { ResetAppState(); }
   ~WiringTest() override {
     ResetAppState();
-    SetSpriteImageFactory({});
+    SetSpriteImagePort(nullptr);
   }
 };
 

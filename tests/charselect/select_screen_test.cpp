@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "charselect/my_char_select.h"
+#include "core/app_globals.h"
 #include "platform/message_box.h"
 #include "resources/resource_services.h"
 #include "resources/sprite.h"
@@ -182,8 +183,8 @@ TEST_F(SceneStepTest, ConnectHoversOnEveryPanelButIsNeverPressed) {
 // A missing file is reported once to a game master of level 1 (level 2 also sees the reader's
 // own box), and its slot is left empty.
 TEST_F(SceneStepTest, MissingScreenFileIsReportedOnceAndLeavesItsSlotEmpty) {
-  const ResourceServices saved = GetResourceServices();
-  GetResourceServices().accountLevel = [] { return 1; };
+  const int32_t saved = AccountLevel;
+  AccountLevel = 1;
   MyCharSelect chapter;
   RecordedMessageBoxes shown;
   auto sprite = std::make_unique<jSprite>();
@@ -197,7 +198,7 @@ TEST_F(SceneStepTest, MissingScreenFileIsReportedOnceAndLeavesItsSlotEmpty) {
   EXPECT_EQ(boxes[0].text.rfind(u"FileLoadFail [", 0), 0u);
   EXPECT_NE(boxes[0].text.find(u"missing_button.spr]"), std::u16string::npos);
   EXPECT_EQ(boxes[1].text, u"FileLoadFail [./Image/Ui/Motion/missing.mot]");
-  GetResourceServices() = saved;
+  AccountLevel = saved;
 }
 
 TEST_F(SceneStepTest, CreatedPanelObjectsAreShownWithTheirMotion) {

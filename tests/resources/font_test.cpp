@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/code_page_fonts.h"
 #include "support/scratch_dir.h"
 #include "text_test_support.h"
 
@@ -60,11 +61,29 @@ TEST_F(FontTest, MalformedFilesAreRefused) {
 }
 
 TEST_F(FontTest, SystemFaceRasterisesOnDemandAndRaisesTheHeight) {
-  GetResourceServices().systemFontForFile = [](std::string_view name) {
-    std::optional<SystemFontRequest> choice;
-    if (name == "Image/Font/qwfont1.fnt") choice = SystemFontRequest{"DejaVu Sans", 20, 400};
-    return choice;
+  // The area draws with system faces: font slot 0's file stands for DejaVu Sans at 20.
+  struct RestoreFonts {
+    ~RestoreFonts() {
+      FontFiles = files;
+      FontFaceNames = faces;
+      FontSizes = sizes;
+      UseSystemFonts = use_system;
+      ClientCharset = charset;
+    }
+    decltype(FontFiles) files = FontFiles;
+    decltype(FontFaceNames) faces = FontFaceNames;
+    decltype(FontSizes) sizes = FontSizes;
+    uint8_t use_system = UseSystemFonts, charset = ClientCharset;
+  } restore;
+  auto set = [](FontNameSlot& slot, std::string_view text) {
+    slot.fill('\0');
+    text.copy(slot.data(), slot.size() - 1);
   };
+  set(FontFiles[0], "Image/Font/QWFONT1.fnt");  // matched without case
+  set(FontFaceNames[0], "DejaVu Sans");
+  FontSizes[0] = 20;
+  UseSystemFonts = 1;
+  ClientCharset = 129;
   jFont font;
   ASSERT_TRUE(font.LoadFontFile("Image/Font/qwfont1.fnt"));
   ASSERT_TRUE(font.IsGdiFont());

@@ -9,6 +9,7 @@
 
 #include "resources/resource_file.h"
 #include "resources/sprite_image.h"
+#include "resources/sprite_image_port.h"
 
 namespace vaelmoor::test {
 
@@ -74,13 +75,15 @@ class RecordingSpriteImage : public SpriteImage {
 };
 
 // Installs the recorder for the lifetime of the object.
-class RecordingImages {
+class RecordingImages final : public SpriteImagePort {
  public:
-  RecordingImages() {
-    SetSpriteImageFactory(
-        [this] { return std::make_unique<RecordingSpriteImage>(&calls, &releases); });
+  RecordingImages() { SetSpriteImagePort(this); }
+  ~RecordingImages() override { SetSpriteImagePort(nullptr); }
+  RecordingImages(const RecordingImages&) = delete;
+  RecordingImages& operator=(const RecordingImages&) = delete;
+  std::unique_ptr<SpriteImage> CreateSpriteImage() override {
+    return std::make_unique<RecordingSpriteImage>(&calls, &releases);
   }
-  ~RecordingImages() { SetSpriteImageFactory(nullptr); }
   std::vector<ImageDrawCall> calls;
   int releases = 0;
 };

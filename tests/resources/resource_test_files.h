@@ -84,21 +84,26 @@ inline void WriteSpriteHeader(ByteWriter& w, const std::string& name, const std:
 
 }  // namespace vaelmoor::test
 
+#include "core/app_globals.h"
 #include "resources/resource_services.h"
 
 namespace vaelmoor::test {
 
-// Replaces the resource hooks for one test and restores them afterwards.
+// Starts a test from the resources' default hooks and ports and account level 0, and leaves
+// them so afterwards.
 class ScopedResourceServices {
  public:
-  ScopedResourceServices() : saved_(GetResourceServices()) {}
-  ~ScopedResourceServices() { GetResourceServices() = saved_; }
-  void SetAccountLevel(int32_t level) {
-    GetResourceServices().accountLevel = [level] { return level; };
+  ScopedResourceServices() {
+    ResetResourcesState();
+    AccountLevel = 0;
   }
-
- private:
-  ResourceServices saved_;
+  ~ScopedResourceServices() {
+    ResetResourcesState();
+    AccountLevel = 0;
+  }
+  ScopedResourceServices(const ScopedResourceServices&) = delete;
+  ScopedResourceServices& operator=(const ScopedResourceServices&) = delete;
+  void SetAccountLevel(int32_t level) { AccountLevel = level; }
 };
 
 }  // namespace vaelmoor::test

@@ -6,6 +6,8 @@
 #include "recording_sprite_image.h"
 #include "resource_test_files.h"
 #include "resources/resource_file.h"
+#include "resources/sprite_image_port.h"
+#include "support/file_loaded_port_fake.h"
 #include "support/scratch_dir.h"
 
 namespace vaelmoor {
@@ -16,8 +18,8 @@ using test::TestBox;
 
 class SpriteTest : public test::ScratchDirTest {
  protected:
+  test::ScopedResourceServices services_;  // first: it resets the ports the recorder installs
   test::RecordingImages images_;
-  test::ScopedResourceServices services_;
 };
 
 // One frame with one body box and one image of 10 x 8 pixels.
@@ -119,7 +121,7 @@ TEST_F(SpriteTest, ReadingWithoutImagesEndsAtTheSameOffset) {
 }
 
 TEST_F(SpriteTest, DefaultImagesReadTheSameBytes) {
-  SetSpriteImageFactory(nullptr);  // the reader without a device
+  SetSpriteImagePort(nullptr);  // the reader without a device
   ByteWriter w;
   test::WriteSpriteHeader(w, "d", "", 3);
   test::WriteSpriteFrame(w, 1, {}, {}, 4, 5, 5);
@@ -134,6 +136,19 @@ TEST_F(SpriteTest, DefaultImagesReadTheSameBytes) {
   EXPECT_EQ(file.Tell(), w.size() - 4);
   EXPECT_EQ(sprite.frames[2].boxCount, 1);
   EXPECT_FALSE(sprite.frames[0].image->HasTexture());
+}
+
+// The loading screen counts every sprite file that was read whole; a file that does not open or
+// is refused is not counted.
+TEST_F(SpriteTest, EveryReadSpriteFileIsCountedOnce) {
+  WriteOneFrameSprite("one.spr");
+  jSprite sprite;
+  ASSERT_TRUE(sprite.Load(std::u16string(u"one.spr")));  // the null port: nothing counted
+  test::FileLoadedPortFake loaded;
+  ASSERT_TRUE(sprite.Load(std::u16string(u"one.spr")));
+  ASSERT_TRUE(sprite.Load(std::u16string(u"one.spr")));
+  EXPECT_FALSE(sprite.Load(std::u16string(u"missing.spr")));
+  EXPECT_EQ(loaded.files, 2);
 }
 
 TEST_F(SpriteTest, FrameCountBelowOneFailsTheLoad) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "resources/text_renderer.h"
 #include "support/scratch_dir.h"
 #include "text_test_support.h"
@@ -100,6 +103,86 @@ TEST_F(TextCacheTest, OverflowingAFlushAddsPagesInsteadOfEvictingQueuedLines) {
   for (int i = 0; i < 40; ++i)
     cache_.FindOrAddLine(std::string(60, 'z') + std::to_string(i), &font_);
   EXPECT_LT(cache_.LineCount(), before + 40);
+}
+
+// A line new in this frame uploads the rows it was drawn into, not its page; lines drawn again
+// are found in the cache and neither rendered nor uploaded again.
+TEST_F(TextCacheTest, ANewLineUploadsOnlyItsRowsAndRepeatsAreFound) {
+  test::RecordingTextDevice device;
+  CTextRenderer renderer(&device);
+  ASSERT_TRUE(renderer.SelectFont("font.fnt"));
+  const std::string full_row(64, 'a');  // 512 pixels: the first row of the page
+  renderer.DrawTextA(0, 0, full_row, 0x1, 1.0f, 0xFFFFFFFF, 255, 0xFF000000);
+  renderer.Flush();
+  ASSERT_EQ(device.uploads.size(), 1u);
+  EXPECT_EQ(device.uploads[0].y, 0);
+  EXPECT_LT(device.uploads[0].h, 20);
+
+  device.uploads.clear();
+  device.quads.clear();
+  renderer.DrawTextA(5, 40, "new", 0x1, 1.0f, 0xFFFFFFFF, 255, 0xFF000000);
+  ASSERT_EQ(renderer.QueueCount(), 1);
+  const CachedTextLine* line = renderer.QueueEntry(0).line;
+  ASSERT_NE(line, nullptr);
+  EXPECT_GT(line->y, 0);  // on the second row
+  renderer.Flush();
+  ASSERT_EQ(device.uploads.size(), 1u);
+  EXPECT_EQ(device.uploads[0].slot, 1u);
+  EXPECT_EQ(device.uploads[0].y, line->y);
+  EXPECT_GE(device.uploads[0].y + device.uploads[0].h, line->y + line->fontHeight);
+  EXPECT_LE(device.uploads[0].h, line->rowHeight + 2);
+  ASSERT_EQ(device.quads.size(), 1u);
+  const test::QuadCall first = device.quads[0];
+
+  // The next frames find both lines: nothing rendered or uploaded, the same quads drawn.
+  const int32_t renders = renderer.Cache()->RenderCount();
+  const std::size_t lines = renderer.Cache()->LineCount();
+  for (int frame = 0; frame < 3; ++frame) {
+    device.uploads.clear();
+    device.quads.clear();
+    renderer.DrawTextA(5, 40, "new", 0x1, 1.0f, 0xFFFFFFFF, 255, 0xFF000000);
+    renderer.DrawTextA(0, 0, full_row, 0x1, 1.0f, 0xFFFFFFFF, 255, 0xFF000000);
+    EXPECT_EQ(renderer.QueueEntry(0).line, line);
+    renderer.Flush();
+    EXPECT_TRUE(device.uploads.empty());
+    ASSERT_EQ(device.quads.size(), 2u);
+    EXPECT_EQ(device.quads[0].slot, first.slot);
+    for (int v = 0; v < 4; ++v) {
+      EXPECT_FLOAT_EQ(device.quads[0].v[v].x, first.v[v].x);
+      EXPECT_FLOAT_EQ(device.quads[0].v[v].y, first.v[v].y);
+      EXPECT_FLOAT_EQ(device.quads[0].v[v].u, first.v[v].u);
+      EXPECT_FLOAT_EQ(device.quads[0].v[v].v, first.v[v].v);
+    }
+  }
+  EXPECT_EQ(renderer.Cache()->RenderCount(), renders);
+  EXPECT_EQ(renderer.Cache()->LineCount(), lines);
+}
+
+// Many lines in one cache: each is found again by font and text, also after older pages were
+// reused and their lines evicted.
+TEST_F(TextCacheTest, LinesAreFoundByFontAndTextAmongMany) {
+  std::vector<CachedTextLine*> lines;
+  for (int i = 0; i < 300; ++i)
+    lines.push_back(cache_.FindOrAddLine("line " + std::to_string(i), &font_));
+  const int32_t renders = cache_.RenderCount();
+  for (int i = 299; i >= 0; --i) {
+    int32_t width = 0;
+    EXPECT_EQ(cache_.FindOrAddLine("line " + std::to_string(i), &font_, &width), lines[i]);
+    EXPECT_EQ(width, lines[i]->width);
+  }
+  EXPECT_EQ(cache_.RenderCount(), renders);
+  EXPECT_NE(cache_.FindOrAddLine("line 7", &other_), lines[7]);
+  // Two generations later the first page is reused: its old lines are rendered anew on demand.
+  cache_.Commit(&font_);
+  for (int i = 0; i < 40; ++i)
+    cache_.FindOrAddLine(std::string(60, 'q') + std::to_string(i), &font_);
+  cache_.Commit(&font_);
+  for (int i = 0; i < 40; ++i)
+    cache_.FindOrAddLine(std::string(60, 'r') + std::to_string(i), &font_);
+  CachedTextLine* again = cache_.FindOrAddLine("line 0", &font_);
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(again->text, "line 0");
+  EXPECT_TRUE(again->placed);
 }
 
 }  // namespace

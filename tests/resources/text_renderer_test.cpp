@@ -129,8 +129,8 @@ TEST_F(TextRendererTest, FullQueueFlushesTheFirst512) {
 }
 
 TEST_F(TextRendererTest, TextBeyondTheScreenOrWithoutFontQueuesNothing) {
-  GetResourceServices().screenWidth = [] { return 800; };
-  EXPECT_EQ(renderer_.DrawTextA(801, 0, "a", 0x1, 1.0f, 0xFFFFFFFF, 255, 0xFF000000), 0);
+  ASSERT_EQ(ResourceScreenWidth(), 1024);  // the first resolution
+  EXPECT_EQ(renderer_.DrawTextA(1025, 0, "a", 0x1, 1.0f, 0xFFFFFFFF, 255, 0xFF000000), 0);
   EXPECT_EQ(renderer_.QueueCount(), 0);
   RecordedMessageBoxes shown;
   EXPECT_FALSE(renderer_.SelectFont("missing.fnt"));

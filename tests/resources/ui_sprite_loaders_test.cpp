@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "platform/message_box.h"
+#include "platform/message_queue.h"
 #include "resource_test_files.h"
 #include "support/scratch_dir.h"
 
@@ -32,10 +33,19 @@ void WriteMotionFile(const std::string& path) {
 
 class UiSpriteLoadersTest : public test::ScratchDirTest {
  protected:
+  // Every pump dispatches one of the waiting messages to the counting window procedure.
   void SetUp() override {
-    GetResourceServices().pumpOneMessage = [this] { ++pumps_; };
     GetResourceServices().resourceDir = [](const std::u16string&) { return u"Dlg"; };
+    ResetMessageQueue();
+    BindMessageQueueToThisThread();
+    SetWindowProcedure([this](uint32_t, uint64_t, int64_t) {
+      ++pumps_;
+      return int64_t{0};
+    });
+    for (int i = 0; i < 8; ++i) PostWindowMessage(kWaitingMessage);
   }
+  void TearDown() override { ResetMessageQueue(); }
+  static constexpr uint32_t kWaitingMessage = 0x0400;  // WM_USER
   test::ScopedResourceServices services_;
   int pumps_ = 0;
 };

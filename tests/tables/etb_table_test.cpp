@@ -6,9 +6,11 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "core/client_log.h"
 #include "core/packet_cipher.h"
 #include "platform/paths.h"
 #include "support/scratch_dir.h"
@@ -254,6 +256,73 @@ TEST_F(EtbTableTest, BadCountsAreRefused) {
                                            1, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0x7F};
   CEtbTable table;
   EXPECT_FALSE(table.Parse(columns_overflow.data(), columns_overflow.size()));
+}
+
+// Counts whose cells cannot come from the bytes that follow are refused before anything is
+// reserved, with a line in the client log: products that wrap 64 bits, rows beyond the file, and
+// rows that take no bytes at all (which loaders would walk one by one).
+TEST_F(EtbTableTest, HostileCountsAreRefusedWithALogLine) {
+  struct Case {
+    const char* what;
+    EtbBuilder table;
+    int columns;
+    int32_t type;
+  };
+  std::vector<Case> cases = {
+      {"rows x sub-rows x 16 integer columns wraps to 0", EtbBuilder(1 << 30, 1 << 30), 16, 0},
+      {"rows x sub-rows x 32 text columns wraps to 0", EtbBuilder(1 << 30, 1 << 30), 32, 2},
+      {"sub-rows beyond the file", EtbBuilder(1, 1000), 1, 0},
+      {"rows of text beyond the file", EtbBuilder(1000, 1), 2, 2},
+      {"billions of rows without columns", EtbBuilder(0x7FFFFFFF, 1), 0, 0},
+      {"billions of rows without sub-rows", EtbBuilder(0x7FFFFFFF, 0), 1, 0},
+      {"billions of sub-rows without columns", EtbBuilder(3, 0x7FFFFFFF), 0, 0},
+      {"rows of cells without bytes", EtbBuilder(1 << 20, 1), 1, 7},
+  };
+  for (auto& c : cases) {
+    for (int i = 0; i < c.columns; ++i) c.table.Column(std::u16string(1, u'A' + i), c.type);
+    c.table.Int(1).Int(2);  // a few cell bytes, far fewer than the counts promise
+  }
+  ASSERT_TRUE(g_ClientLog.Reset());
+  for (auto& c : cases) {
+    const auto payload = c.table.Payload();
+    CEtbTable parsed;
+    EXPECT_FALSE(parsed.Parse(payload.data(), payload.size())) << c.what;
+    EXPECT_EQ(parsed.GetInt(0, 0, u"A"), 0) << c.what;
+    // The same payload as a file on disk goes through the same refusal.
+    EtbBuilder::Write("hostile.etb", EtbBuilder::Plain(payload));
+    CEtbTable loaded;
+    EXPECT_FALSE(loaded.Load(u"hostile.etb")) << c.what;
+  }
+  g_ClientLog.Disable();
+  std::ifstream in(g_ClientLog.file(), std::ios::binary);
+  std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  size_t refusals = 0;
+  for (size_t at = log.find("etb: "); at != std::string::npos; at = log.find("etb: ", at + 1)) {
+    if (log.compare(log.find('\r', at) - 7, 7, "refused") == 0) ++refusals;
+  }
+  EXPECT_EQ(refusals, 2 * cases.size()) << log;
+}
+
+// The limits leave real tables alone: sub-rows of several columns exactly filling the payload,
+// and a few rows of a column without bytes.
+TEST_F(EtbTableTest, CountsThatTheBytesHoldAreRead) {
+  EtbBuilder b(2, 3);
+  b.Column(u"A", 0).Column(u"B", 2).Column(u"C", 7);
+  for (int set = 0; set < 6; ++set) b.Int(set).Line(u"t" + std::u16string(1, u'0' + set) + u"\n");
+  const auto payload = b.Payload();
+  CEtbTable table;
+  ASSERT_TRUE(table.Parse(payload.data(), payload.size()));
+  EXPECT_EQ(table.GetInt(1, 2, u"A"), 5);
+  EXPECT_EQ(std::u16string(table.GetString(1, 1, u"B")), u"t4");
+  EXPECT_EQ(table.GetInt(1, 2, u"C"), 0);
+
+  EtbBuilder empty(100, 1);
+  empty.Column(u"A", 7);
+  const auto no_bytes = empty.Payload();
+  CEtbTable rows_only;
+  ASSERT_TRUE(rows_only.Parse(no_bytes.data(), no_bytes.size()));
+  EXPECT_EQ(rows_only.RowCount(), 100);
+  EXPECT_EQ(rows_only.GetInt(99, 0, u"A"), 0);
 }
 
 TEST_F(EtbTableTest, ColumnNamesAndCellPlacement) {

@@ -10,6 +10,7 @@
 
 #include "platform/message_box.h"
 #include "platform/paths.h"
+#include "support/scoped_resource_config.h"
 #include "support/scratch_dir.h"
 #include "tables/table_services.h"
 
@@ -41,7 +42,7 @@ std::string Utf16Bytes(const std::u16string& text) {
 
 class JFileTest : public test::ScratchDirTest {
  protected:
-  void SetUp() override { GetTableServices() = TableServices{}; }
+  void SetUp() override { ResetTablesState(); }
   RecordedMessageBoxes boxes_;
 };
 
@@ -195,8 +196,7 @@ TEST_F(JFileTest, WritersCapTextsAndAddTheirEnds) {
 }
 
 TEST_F(JFileTest, GuiFolderAndExistence) {
-  GetTableServices().ui_image_folder = [] { return std::u16string(u"./zChina/Image/Ui/Main"); };
-  GetTableServices().ui_folder = [] { return std::u16string(u"./zChina/Ui/Main"); };
+  test::ScopedResourceConfig china(u"./zChina");
   WriteBytes("zChina/Image/Ui/Main/a.spr", "1");
   WriteBytes("zChina/Ui/Main/b.spr", "2");
   jFile file;

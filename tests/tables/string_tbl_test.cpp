@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/app_globals.h"
 #include "platform/code_page.h"
 #include "platform/message_box.h"
 #include "support/scratch_dir.h"
@@ -28,8 +29,8 @@ TblFileBuilder StringColumns() {
 class StringTblTest : public test::ScratchDirTest {
  protected:
   void SetUp() override {
-    GetTableServices() = TableServices{};
-    GetTableServices().set_quit_flag = [this] { ++quit_calls_; };
+    ResetTablesState();
+    SetQuitFlag(false);
     SetServiceCodePage(949);
   }
   void WriteStrings() {
@@ -63,7 +64,6 @@ class StringTblTest : public test::ScratchDirTest {
         .Text("long")
         .WriteChart("tb_string.tbl");
   }
-  int quit_calls_ = 0;
   RecordedMessageBoxes boxes_;
 };
 
@@ -95,7 +95,8 @@ TEST_F(StringTblTest, TableThatFailsToLoadAnswersNonData) {
   EXPECT_FALSE(table.IsLoaded());
   ASSERT_EQ(boxes_.size(), 2u);
   EXPECT_EQ(boxes_.boxes()[0].text, u"LinkFail - ./zKorea/Chart/tb_string.tbl");
-  EXPECT_EQ(quit_calls_, 1);
+  EXPECT_EQ(QuitRequestCount(), 1);
+  EXPECT_TRUE(IsQuitRequested());
   EXPECT_EQ(std::u16string(table.GetString(100)), u"NonData");
 }
 

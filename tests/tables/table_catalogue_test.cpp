@@ -250,13 +250,10 @@ const std::vector<CatalogueRow>& Catalogue() {
 
 class CatalogueTest : public test::ScratchDirTest {
  protected:
-  void SetUp() override {
-    GetTableServices() = TableServices{};
-    ResetQuitRequested();
-  }
+  void SetUp() override { ResetTablesState(); }
   void TearDown() override {
     ReleaseCatalogueTables();
-    ResetQuitRequested();
+    ResetTablesState();
   }
 };
 

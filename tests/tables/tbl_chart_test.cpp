@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "core/app_globals.h"
 #include "platform/message_box.h"
+#include "support/scoped_resource_config.h"
 #include "support/scratch_dir.h"
 #include "tables/table_services.h"
 #include "tbl_file_builder.h"
@@ -73,11 +75,9 @@ TblFileBuilder ChatBuffColumns() {
 class TblChartTest : public test::ScratchDirTest {
  protected:
   void SetUp() override {
-    GetTableServices() = TableServices{};
-    GetTableServices().set_quit_flag = [this] { ++quit_calls_; };
-    ResetQuitRequested();
+    ResetTablesState();
+    SetQuitFlag(false);
   }
-  int quit_calls_ = 0;
   RecordedMessageBoxes boxes_;
 };
 
@@ -208,7 +208,7 @@ TEST_F(TblChartTest, RepeatedKeyInMapTableIsRefusedAndRetryStartsClean) {
   ASSERT_EQ(boxes_.size(), 1u);
   EXPECT_EQ(boxes_.boxes()[0].text, u"tb_ChatBuff.tbl Table Duplication Error[ID: 7]");
   EXPECT_EQ(boxes_.boxes()[0].caption, u"ERROR");
-  EXPECT_EQ(quit_calls_, 1);
+  EXPECT_EQ(QuitRequestCount(), 1);
   EXPECT_FALSE(table.IsLoaded());
   // The failed load kept nothing: no half table answers lookups.
   EXPECT_TRUE(table.KeyList().empty());
@@ -264,7 +264,7 @@ TEST_F(TblChartTest, WidthMismatchShowsBothSizes) {
   EXPECT_EQ(boxes_.boxes()[0].text,
             u"Table Size Mismatch [tb_ChatBuff.tbl] -  Code Size = 9, Data Size = 5");
   EXPECT_EQ(boxes_.boxes()[0].caption, u"ERROR");
-  EXPECT_EQ(quit_calls_, 1);
+  EXPECT_EQ(QuitRequestCount(), 1);
 }
 
 TEST_F(TblChartTest, NoColumnsIsASizeMismatch) {
@@ -289,12 +289,12 @@ TEST_F(TblChartTest, OtherLanguagesAreRefusedWithoutQuitting) {
     expected += u"]";
     EXPECT_EQ(boxes_.boxes()[0].text, expected);
   }
-  EXPECT_EQ(quit_calls_, 0);
+  EXPECT_EQ(QuitRequestCount(), 0);
   EXPECT_FALSE(QuitRequested());
 }
 
 TEST_F(TblChartTest, MissingFileShowsPathAndDirectoryAndQuits) {
-  GetTableServices().chart_folder = [] { return std::u16string(u"./zChina/Chart"); };
+  test::ScopedResourceConfig china(u"./zChina");
   ChatBuffTbl table;
   EXPECT_EQ(table.Find(1), nullptr);
   ASSERT_EQ(boxes_.size(), 2u);
@@ -302,7 +302,7 @@ TEST_F(TblChartTest, MissingFileShowsPathAndDirectoryAndQuits) {
   EXPECT_EQ(boxes_.boxes()[0].caption, u"ERROR");
   EXPECT_EQ(boxes_.boxes()[1].caption, u"CurDir");
   EXPECT_EQ(boxes_.boxes()[1].text, std::filesystem::current_path().u16string());
-  EXPECT_EQ(quit_calls_, 1);
+  EXPECT_EQ(QuitRequestCount(), 1);
 }
 
 TEST_F(TblChartTest, ChartFolderMatchesCaseInsensitively) {
@@ -325,7 +325,7 @@ TEST_F(TblChartTest, LoadedTableDoesNotReadAgain) {
 TEST_F(TblChartTest, UnusedTableReadsNoFile) {
   { ChatBuffTbl table; }
   EXPECT_EQ(boxes_.size(), 0u);
-  EXPECT_EQ(quit_calls_, 0);
+  EXPECT_EQ(QuitRequestCount(), 0);
 }
 
 TEST_F(TblChartTest, EveryTruncationIsRefusedWithoutReadingPastTheFile) {
@@ -342,14 +342,14 @@ TEST_F(TblChartTest, EveryTruncationIsRefusedWithoutReadingPastTheFile) {
   // The header up to the language is needed to reach the language check at all.
   for (size_t cut = 0; cut < full.size(); ++cut) {
     boxes_.clear();
-    quit_calls_ = 0;
+    ResetQuitRequested();
     TblFileBuilder::WriteTo("zKorea/Chart/tb_ChatBuff.tbl",
                             std::vector<uint8_t>(full.begin(), full.begin() + cut));
     ChatBuffTbl table;
     EXPECT_FALSE(table.Load()) << "cut at " << cut;
     ASSERT_EQ(boxes_.size(), 1u) << "cut at " << cut;
     EXPECT_EQ(boxes_.boxes()[0].caption, u"ERROR") << "cut at " << cut;
-    EXPECT_EQ(quit_calls_, 1) << "cut at " << cut;
+    EXPECT_EQ(QuitRequestCount(), 1) << "cut at " << cut;
     EXPECT_TRUE(table.KeyList().empty()) << "cut at " << cut;
   }
 }
@@ -377,14 +377,14 @@ TEST_F(TblChartTest, MalformedLayoutsAreRefused) {
                    prefix + u"the file ends before its data"});
   for (auto& c : cases) {
     boxes_.clear();
-    quit_calls_ = 0;
+    ResetQuitRequested();
     c.file.WriteChart("tb_ChatBuff.tbl");
     ChatBuffTbl table;
     EXPECT_FALSE(table.Load()) << c.what;
     ASSERT_EQ(boxes_.size(), 1u) << c.what;
     EXPECT_EQ(boxes_.boxes()[0].text, c.message) << c.what;
     EXPECT_EQ(boxes_.boxes()[0].caption, u"ERROR") << c.what;
-    EXPECT_EQ(quit_calls_, 1) << c.what;
+    EXPECT_EQ(QuitRequestCount(), 1) << c.what;
   }
 }
 

@@ -16,7 +16,10 @@
 #include "platform/message_box.h"
 #include "platform/wide_text.h"
 #include "record_file_writer.h"
+#include "support/dungeon_window_port_fake.h"
+#include "support/map_location_port_fake.h"
 #include "support/scratch_dir.h"
+#include "support/table_notice_port_fake.h"
 #include "tables/table_catalogue.h"
 #include "tables/table_services.h"
 
@@ -48,14 +51,12 @@ std::string U8(const char16_t* text) {
 class TypedLookupsTest : public test::ScratchDirTest {
  protected:
   void SetUp() override {
-    GetTableServices() = TableServices{};
-    GetTableLookupHooks() = TableLookupHooks{};
-    ResetQuitRequested();
+    ResetTablesState();
     AccountLevel = 0;
     ServiceArea = 0;
   }
   void TearDown() override {
-    GetTableLookupHooks() = TableLookupHooks{};
+    ResetTablesState();
     AccountLevel = 0;
   }
   RecordedMessageBoxes boxes_;
@@ -285,10 +286,10 @@ TEST_F(TypedLookupsTest, DungeonButtonsByControlIdAndHiddenOnes) {
   ASSERT_NE(info.Find(501), nullptr);
   EXPECT_EQ(+info.Find(501)->nID, 2);
   EXPECT_EQ(info.Find(2), nullptr);  // a key is not a control id
-  std::vector<uint16_t> hidden;
-  GetTableLookupHooks().hide_dungeon_button = [&](uint16_t id) { hidden.push_back(id); };
+  info.HideFlaggedButtons();         // the null window: nothing to hide, nothing breaks
+  test::DungeonWindowPortFake window;
   info.HideFlaggedButtons();
-  EXPECT_EQ(hidden, (std::vector<uint16_t>{501, 502}));
+  EXPECT_EQ(window.hidden, (std::vector<uint16_t>{501, 502}));
 }
 
 TEST_F(TypedLookupsTest, DisusedIdsOnTheCurrentMap) {
@@ -304,12 +305,8 @@ TEST_F(TypedLookupsTest, DisusedIdsOnTheCurrentMap) {
   };
   WriteTable<DisuseTbl>({rule(4001, 4, 500, 0), rule(4002, 4, 700, 600), rule(5000, 4, 800, 0),
                          rule(10, 5, 900, 0), rule(11, 6, 950, 0)});
-  int32_t theme = 1, stage = 3;
-  std::vector<std::string> notices;
-  auto& hooks = GetTableLookupHooks();
-  hooks.current_theme = [&] { return theme; };
-  hooks.current_stage = [&] { return stage; };
-  hooks.show_notice = [&](const char16_t* text) { notices.push_back(U8(text)); };
+  test::MapLocationPortFake location;
+  test::TableNoticePortFake notice;
   DisuseTbl disuse;
 
   struct Case {
@@ -331,12 +328,13 @@ TEST_F(TypedLookupsTest, DisusedIdsOnTheCurrentMap) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    theme = c.theme;
-    stage = c.stage;
-    notices.clear();
+    location.theme = c.theme;
+    location.stage = c.stage;
+    notice.notices.clear();
     EXPECT_EQ(disuse.IsDisusedHere(c.id), c.barred);
     // Without a string table the notice's text 1090073 is the missing-text answer.
-    EXPECT_EQ(notices, c.notice ? std::vector<std::string>{"NonData"} : std::vector<std::string>{});
+    EXPECT_EQ(notice.notices,
+              c.notice ? std::vector<std::u16string>{u"NonData"} : std::vector<std::u16string>{});
   }
 }
 

@@ -1,0 +1,49 @@
+#include "device/render_text_device.h"
+
+#include <vector>
+
+#include "device/render_device.h"
+
+namespace vaelmoor {
+
+uint32_t RenderTextDevice::CreateTextureSlot(uint32_t width, uint32_t height) {
+  if (g_pRenderDevice == nullptr) return 0;
+  return static_cast<uint32_t>(g_pRenderDevice->CreateSlotTexture(width, height));
+}
+
+void RenderTextDevice::ReleaseTextureSlot(uint32_t slot) {
+  if (g_pRenderDevice != nullptr && ValidSlot(slot))
+    g_pRenderDevice->ReleaseSlotTexture(static_cast<int32_t>(slot));
+}
+
+bool RenderTextDevice::UploadTextureRect(uint32_t slot, const uint8_t* source, int32_t x, int32_t y,
+                                         int32_t width, int32_t height, int32_t pitch,
+                                         const uint8_t (*palette)[3]) {
+  if (g_pRenderDevice == nullptr || !ValidSlot(slot)) return false;
+  g_pRenderDevice->WriteSlotPixels(static_cast<int32_t>(slot), source, x, y, width, height, pitch,
+                                   palette != nullptr ? palette[0] : nullptr);
+  return true;
+}
+
+void RenderTextDevice::SetTextureSlot(uint32_t slot) {
+  if (g_pRenderDevice != nullptr && ValidSlot(slot))
+    g_pRenderDevice->SetSlotTexture(static_cast<int32_t>(slot));
+}
+
+void RenderTextDevice::DrawScreenQuads(const TextVertex* vertices, int32_t count, uint32_t flags,
+                                       uint32_t colour) {
+  static_assert(sizeof(TextVertex) == sizeof(ScreenVertex));
+  if (g_pRenderDevice == nullptr || vertices == nullptr || count <= 0) return;
+  std::vector<ScreenVertex> screen(static_cast<size_t>(count));
+  for (int32_t i = 0; i < count; ++i) {
+    const TextVertex& v = vertices[i];
+    screen[static_cast<size_t>(i)] = ScreenVertex{v.x, v.y, v.z, v.rhw, v.u, v.v};
+  }
+  g_pRenderDevice->DrawSlotPolygon(screen.data(), count, flags, colour);
+}
+
+bool RenderTextDevice::ValidSlot(uint32_t slot) {
+  return slot > 0 && slot < static_cast<uint32_t>(CRenderDevice::kSlotCount);
+}
+
+}  // namespace vaelmoor
