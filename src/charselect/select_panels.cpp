@@ -1,10 +1,11 @@
 // The panel framework of the select screen and its server and channel panels.
 #include <algorithm>
 
-#include "app/main_window.h"
 #include "charselect/char_select_services.h"
 #include "charselect/my_char_select.h"
 #include "charselect/select_scene.h"
+#include "core/app_globals.h"
+#include "core/launch_forms.h"
 #include "core/screen_size.h"
 #include "net/login_state.h"
 #include "objects/game_object.h"
@@ -466,7 +467,7 @@ bool MyCharSelect::ChannelPanelDoubleClick(jObject* object) {
 
   services.play_sound(547, kClickSound);
   selected_channel_ = id - select_ids::kChannel0;
-  const bool test = services.test_service();
+  const bool test = TestServerMode != 0;
   const ChannelRecord* r = channel_table_.Find(selected_server_, selected_channel_);
   const uint8_t state = r != nullptr ? r->state : 0;
   bool accepted = true;

@@ -224,7 +224,7 @@ TEST_F(ConnectTest, ConnectOnClosedChannelsDependsOnTheTestService) {
   }
   {
     // On the test service a closed channel is accepted and the request refuses it.
-    test_service = true;
+    TestServerMode = 1;
     messages.clear();
     auto chapter = ChannelPanel(0, 0);
     Click(*chapter, 450, 730);

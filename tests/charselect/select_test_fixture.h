@@ -9,16 +9,22 @@
 #include <string>
 #include <vector>
 
-#include "app/main_window.h"
 #include "charselect/char_select_services.h"
+#include "charselect/char_select_state.h"
 #include "charselect/my_char_select.h"
+#include "charselect/project_select_scene.h"
 #include "charselect/select_scene.h"
+#include "core/app_globals.h"
 #include "core/chapter_machine.h"
+#include "core/launch_forms.h"
 #include "gui/system_message.h"
 #include "net/login_state.h"
 #include "objects/game_object.h"
 #include "resources/motion_set.h"
+#include "support/character_list_port_fake.h"
 #include "support/scratch_dir.h"
+#include "support/select_drawing_port_fake.h"
+#include "support/select_stage_port_fake.h"
 
 namespace vaelmoor::test {
 
@@ -61,6 +67,10 @@ class FakeSelectScene : public SelectScene {
   }
   void SetHit(jObject* o, Rect hit) { hits_[o] = hit; }
 
+  bool LoadProject(const std::string& path) override {
+    loaded_projects.push_back(path);
+    return true;
+  }
   int32_t MapObjectCount(int32_t kind) const override {
     auto it = pools_.find(kind);
     return it == pools_.end() ? 0 : static_cast<int32_t>(it->second.size());
@@ -135,18 +145,14 @@ struct SentSelect {
   uint16_t channel;
 };
 
-// Installs recording services over a fresh scene and restores the real ones afterwards.
+// Installs recording services and ports over a fresh scene and puts the folder's values back
+// afterwards.
 class CharSelectTest : public ScratchDirTest {
  protected:
   void SetUp() override {
-    saved_ = GetCharSelectServices();
+    ResetCharSelectState();
+    SetSelectScene(&scene);
     auto& s = GetCharSelectServices();
-    s.scene = [this] { return scene_present ? &scene : nullptr; };
-    s.load_project = [this](const std::string& path) {
-      scene.loaded_projects.push_back(path);
-      return true;
-    };
-    s.get_string = [](int32_t id) { return std::u16string(u"text"); };
     s.show_message = [this](const std::u16string&, int32_t kind) {
       messages.push_back(last_text_id);
       kinds.push_back(kind);
@@ -170,11 +176,7 @@ class CharSelectTest : public ScratchDirTest {
     s.disconnect_login = [this] { ++login_disconnects; };
     s.char_sel_connecting = [this] { return char_sel_connecting; };
     s.disconnect_char_sel = [this] { ++char_sel_disconnects; };
-    s.test_service = [this] { return test_service; };
-    s.select_font = [](int32_t) {};
-    s.draw_text = [this](int32_t x, int32_t y, const std::u16string& text, uint32_t, float,
-                         uint32_t, uint32_t) { texts.push_back(text); };
-    s.flush_text = [] {};
+    TestServerMode = 0;
     ChapterIndex = kChapterServerList;
     ChapterPhase = 4;
     ScreenFadeAlpha = 0;
@@ -186,9 +188,10 @@ class CharSelectTest : public ScratchDirTest {
     SystemMessageDialog.visible = 0;
   }
   void TearDown() override {
-    GetCharSelectServices() = saved_;
+    ResetCharSelectState();
     AccountLevel = 0;
     SecondPasswordState = 0;
+    TestServerMode = 0;
   }
 
   // A created chapter past its intro, on the server panel with full alpha.
@@ -220,7 +223,9 @@ class CharSelectTest : public ScratchDirTest {
   }
 
   FakeSelectScene scene;
-  bool scene_present = true;
+  FakeSelectDrawingPort drawing;
+  FakeSelectStagePort stage;
+  FakeCharacterListPort characters;
   int32_t last_text_id = 0;
   std::vector<int32_t> messages;
   std::vector<int32_t> kinds;
@@ -229,7 +234,7 @@ class CharSelectTest : public ScratchDirTest {
   std::vector<bool> music_restarts;
   std::vector<int32_t> effect_volumes;
   std::vector<std::u16string> log;
-  std::vector<std::u16string> texts;
+  std::vector<std::u16string>& texts = drawing.texts;
   uint32_t now = 100000;
   bool login_connected = false;
   int32_t list_requests = 0;
@@ -238,10 +243,6 @@ class CharSelectTest : public ScratchDirTest {
   int32_t login_disconnects = 0;
   bool char_sel_connecting = false;
   int32_t char_sel_disconnects = 0;
-  bool test_service = false;
-
- private:
-  CharSelectServices saved_;
 };
 
 }  // namespace vaelmoor::test
