@@ -7,7 +7,6 @@
 #include "net/channel_server.h"
 #include "net/char_sel_server.h"
 #include "net/packet.h"
-#include "platform/clock.h"
 #include "tables/string_tbl.h"
 
 namespace vaelmoor {
@@ -38,7 +37,6 @@ CharSelectServices MakeDefaults() {
   };
   s.effect_volume = [] { return CurrentEffectVolume(); };
   s.log_line = [](const std::u16string& line) { g_ClientLog.WriteLineW(u"%s", line); };
-  s.now_ms = [] { return TickCount(); };
   s.login_connected = [] { return GetChannelServer().IsActive(); };
   s.send_server_list_request = [] { GetChannelServer().SendServerListReq(0); };
   s.send_agent_server_list_request = [](uint32_t index) {

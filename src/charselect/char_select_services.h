@@ -8,7 +8,7 @@
 namespace vaelmoor {
 
 // What the character selection calls in earlier folders and watches in its tests: texts,
-// popups, sounds, the log, the clock and the two server links. The defaults are the real ones;
+// popups, sounds, the log and the two server links. The defaults are the real ones;
 // tests replace fields to watch the calls. Later subsystems are reached through the ports beside
 // this header (stage, character list, window, in-game dialogs, drawing). Main thread.
 struct CharSelectServices {
@@ -30,8 +30,6 @@ struct CharSelectServices {
   std::function<int32_t()> effect_volume;
   // One line of the client log. Default: the client log.
   std::function<void(const std::u16string& line)> log_line;
-  // The millisecond tick (timeGetTime). Default: the platform clock.
-  std::function<uint32_t()> now_ms;
 
   // Login link: connected, the server-list and agent-list requests, the select request
   // ('4' with the record's group and channel ids), closing. Defaults: the one CChannelServer.

@@ -9,6 +9,7 @@
 #include "core/screen_size.h"
 #include "net/login_state.h"
 #include "objects/game_object.h"
+#include "platform/clock.h"
 #include "platform/format.h"
 #include "platform/wide_text.h"
 #include "resources/motion_set.h"
@@ -399,7 +400,7 @@ void MyCharSelect::DrawChannelPanel() {
 bool MyCharSelect::UpdateChannelPanel() {
   auto& services = GetCharSelectServices();
   if (services.login_connected()) {
-    const uint32_t now = services.now_ms();
+    const uint32_t now = TickCount();
     if (now - GetRequestTime() >= static_cast<uint32_t>(kChannelRefreshMs)) {
       services.send_server_list_request();
       SetRequestTime(now);

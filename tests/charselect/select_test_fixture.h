@@ -20,6 +20,7 @@
 #include "gui/system_message.h"
 #include "net/login_state.h"
 #include "objects/game_object.h"
+#include "platform/clock.h"
 #include "resources/motion_set.h"
 #include "support/character_list_port_fake.h"
 #include "support/scratch_dir.h"
@@ -168,7 +169,7 @@ class CharSelectTest : public ScratchDirTest {
     s.set_effect_volume = [this](int32_t v) { effect_volumes.push_back(v); };
     s.effect_volume = [] { return 80; };
     s.log_line = [this](const std::u16string& line) { log.push_back(line); };
-    s.now_ms = [this] { return now; };
+    SetTestClock(100000, LocalTime{});
     s.login_connected = [this] { return login_connected; };
     s.send_server_list_request = [this] { ++list_requests; };
     s.send_agent_server_list_request = [this](uint32_t i) { agent_requests.push_back(i); };
@@ -188,6 +189,7 @@ class CharSelectTest : public ScratchDirTest {
     SystemMessageDialog.visible = 0;
   }
   void TearDown() override {
+    ClearTestClock();
     ResetCharSelectState();
     AccountLevel = 0;
     SecondPasswordState = 0;
@@ -235,7 +237,6 @@ class CharSelectTest : public ScratchDirTest {
   std::vector<int32_t> effect_volumes;
   std::vector<std::u16string> log;
   std::vector<std::u16string>& texts = drawing.texts;
-  uint32_t now = 100000;
   bool login_connected = false;
   int32_t list_requests = 0;
   std::vector<uint32_t> agent_requests;
