@@ -27,7 +27,6 @@ uint32_t KeepAliveTick = 0;
 int32_t FrameCounter = 0;
 std::atomic<int32_t> ExitCountdown{-1};
 std::atomic<uint8_t> StealthMode{0};
-int32_t RenderFps = 0;
 uint8_t MuteWhenInactive = 0;
 uint8_t SoundActive = 1;
 

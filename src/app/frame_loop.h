@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/app_globals.h"
+
 namespace vaelmoor {
 
 // Fixed-step pacer: at most one update per call, and an update only once the accumulated time
@@ -34,7 +36,6 @@ extern uint32_t KeepAliveTick;              // tick of the last keep-alive decis
 extern int32_t FrameCounter;                // 0..2400, one step per update
 extern std::atomic<int32_t> ExitCountdown;  // -1 idle; a server notice sets 600
 extern std::atomic<uint8_t> StealthMode;
-extern int32_t RenderFps;         // frames rendered in the last full second
 extern uint8_t MuteWhenInactive;  // the options' "silence while away" setting
 extern uint8_t SoundActive;
 

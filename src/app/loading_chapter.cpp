@@ -9,7 +9,6 @@
 
 namespace vaelmoor {
 
-std::atomic<uint8_t> ResourceLoadState{0};
 MyResource g_MyResource;
 
 namespace {

@@ -7,12 +7,10 @@
 #include <string_view>
 #include <vector>
 
+#include "core/app_globals.h"
 #include "core/chapter_machine.h"
 
 namespace vaelmoor {
-
-// 0 while loading; 1 when the preload succeeded, 2 when a checked load failed.
-extern std::atomic<uint8_t> ResourceLoadState;
 
 // One step of the stage's preload, in list order.
 struct PreloadEntry {

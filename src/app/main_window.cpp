@@ -19,8 +19,6 @@
 namespace vaelmoor {
 
 jWinApp* g_pWinApp = nullptr;
-std::atomic<int32_t> MouseX{0};
-std::atomic<int32_t> MouseY{0};
 std::atomic<int32_t> MouseButtonHeld{0};
 std::atomic<uint8_t> AltKeyLatched{0};
 std::atomic<int32_t> DisconnectCode{0};

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/app_globals.h"
 #include "platform/rect.h"
 
 namespace vaelmoor {
@@ -122,9 +123,7 @@ class jWinApp {
 // Created at start-up step 17, deleted at shutdown; null otherwise.
 extern jWinApp* g_pWinApp;
 
-// Mouse position of the last WM_MOUSEMOVE (client coordinates), read by every Part that needs it.
-extern std::atomic<int32_t> MouseX;
-extern std::atomic<int32_t> MouseY;
+// MouseX and MouseY live with the app globals in core; the button and Alt state stay here.
 extern std::atomic<int32_t> MouseButtonHeld;
 extern std::atomic<uint8_t> AltKeyLatched;
 // The code of the last connection failure shown to the user (connection thread, stage).

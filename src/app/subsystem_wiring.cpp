@@ -8,6 +8,7 @@
 #include <string_view>
 #include <utility>
 
+#include "app/app_select_drawing.h"
 #include "app/config_files.h"
 #include "app/frame_loop.h"
 #include "app/intro_chapter.h"
@@ -75,7 +76,6 @@
 #include "tables/table_services.h"
 #include "world/map_environment.h"
 #include "world/particle_manager.h"
-#include "world/scene_hooks.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {
@@ -592,8 +592,9 @@ void InstallWorldScene() {
   });
   GetChapterHooks().channel_table_folder = [] { return Utf16ToUtf8(TableFolder()); };
   hooks.load_project_environment = [] { GetProjectEnvTable().Load(kProjectEnvFile); };
-  // The own character's id lives with the field state, which the scene does not link.
-  GetSceneHooks().my_character_id = [] { return MyCharacterId; };
+  // The select screen draws its texts and boxes with the text renderer and the white sprite.
+  static AppSelectDrawing select_drawing;
+  SetSelectDrawingPort(&select_drawing);
   InstallCharSelect();
   MarkDone("world scene");
 }

@@ -2,12 +2,18 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <thread>
 
-#include "app/loading_chapter.h"
 #include "charselect/char_select_services.h"
+#include "charselect/character_list_port.h"
+#include "charselect/project_select_scene.h"
+#include "charselect/select_dialog_port.h"
 #include "charselect/select_scene.h"
+#include "charselect/select_stage_port.h"
+#include "charselect/select_window_port.h"
 #include "core/app_globals.h"
+#include "core/launch_forms.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/system_message.h"
 #include "net/login_state.h"
@@ -17,6 +23,7 @@
 #include "resources/sprite.h"
 #include "resources/sprite_image.h"
 #include "resources/ui_sprite_loaders.h"
+#include "world/particle_manager.h"
 
 namespace vaelmoor {
 
@@ -27,11 +34,32 @@ constexpr uint32_t kKeyHome = 36;
 constexpr char kClickSound[] = "sound/Ui_Effect/UI_buttonselect.wav";
 constexpr char kGongSound[] = "sound/Ui_Effect/clear_gong.wav";
 
+// The two dialogs' events go to the in-game interface.
+uint32_t SelectDialogEvent(uint32_t eventCode, uint32_t controlId, CGUIControl* control) {
+  return GetSelectDialogPort().OnGUIEvent(eventCode, controlId, control);
+}
+
+}  // namespace
+
+namespace {
+
+std::optional<MyCharSelect>& OneChapter() {
+  static std::optional<MyCharSelect> chapter;
+  return chapter;
+}
+
 }  // namespace
 
 MyCharSelect& GetMyCharSelect() {
-  static MyCharSelect chapter;
-  return chapter;
+  std::optional<MyCharSelect>& chapter = OneChapter();
+  if (!chapter) chapter.emplace();
+  return *chapter;
+}
+
+void RenewMyCharSelect() {
+  std::optional<MyCharSelect>& chapter = OneChapter();
+  chapter.reset();
+  chapter.emplace();
 }
 
 MyCharSelect::MyCharSelect() {
@@ -48,8 +76,7 @@ MyCharSelect::~MyCharSelect() {
 }
 
 SelectScene* MyCharSelect::Scene() const {
-  auto& services = GetCharSelectServices();
-  return services.scene ? services.scene() : nullptr;
+  return CurrentSelectScene();
 }
 
 void MyCharSelect::Message(int32_t text_id, int32_t kind) {
@@ -62,14 +89,13 @@ bool MyCharSelect::panel_visible(int32_t panel) const {
 }
 
 int32_t MyCharSelect::LastPage() const {
-  return GetCharSelectServices().char_slot_count() < 13 ? 4 : 2;
+  return GetCharacterListPort().CharSlotCount() < 13 ? 4 : 2;
 }
 
 void MyCharSelect::Create() {
   if (created_ != 0) return;
-  auto& services = GetCharSelectServices();
   LoadScreenResources();
-  services.clear_particles();
+  if (SceneParticles != nullptr) SceneParticles->Clear();
   ResetAmbienceState();
   UpdateAmbience(0);
 
@@ -98,9 +124,8 @@ void MyCharSelect::Create() {
 
 void MyCharSelect::BuildDeleteDialog() {
   if (delete_dialog_.controls.GetSize() > 0) return;
-  auto& services = GetCharSelectServices();
-  delete_dialog_.callback = services.gui_event;
-  jSprite* window = services.shared_window_sprite ? services.shared_window_sprite() : nullptr;
+  delete_dialog_.callback = &SelectDialogEvent;
+  jSprite* window = GetSelectDialogPort().SharedWindowSprite();
   delete_dialog_.sprite = window;
   delete_dialog_.frameIndex = 5;
   delete_dialog_.x = 350;
@@ -127,7 +152,7 @@ void MyCharSelect::BuildDeleteDialog() {
 
 void MyCharSelect::BuildNameBox() {
   if (name_box_.controls.GetSize() > 0) return;
-  name_box_.callback = GetCharSelectServices().gui_event;
+  name_box_.callback = &SelectDialogEvent;
   name_box_.width = 80;
   name_box_.height = 12;
   name_box_.AddIMEEditBox(30011, u"", 12, 108, 20, 0, 113, 12, 1, nullptr);
@@ -139,7 +164,7 @@ void MyCharSelect::BuildNameBox() {
 }
 
 void MyCharSelect::FadeIn() {
-  auto& services = GetCharSelectServices();
+  SelectStagePort& stage = GetSelectStagePort();
   if (ChapterIndex.load() == kChapterServerList) {
     if (ScreenFadeAlpha.load() <= 0) {
       ScreenFadeAlpha = 0;
@@ -148,7 +173,7 @@ void MyCharSelect::FadeIn() {
     } else {
       ScreenFadeAlpha -= 20;
     }
-    services.set_stage_flag_a(0);
+    stage.SetStageFlagA(0);
     return;
   }
   if (ScreenFadeAlpha.load() <= 0) {
@@ -157,7 +182,7 @@ void MyCharSelect::FadeIn() {
     screen_mode_ = 2;
     WaitOverlayAlpha = 254;
     WaitOverlayTicks = 0;
-    services.show_character_page(character_page_);
+    GetCharacterListPort().ShowCharacterPage(character_page_);
     if (SelectScene* scene = Scene()) {
       for (int32_t i = 0; i < scene->MapObjectCount(kButtonObjectKind); ++i) {
         jObject* o = scene->MapObject(kButtonObjectKind, i);
@@ -175,7 +200,7 @@ void MyCharSelect::FadeIn() {
   } else {
     ScreenFadeAlpha -= 20;
   }
-  services.set_stage_flag_a(1);
+  stage.SetStageFlagA(1);
 }
 
 void MyCharSelect::Update() {
@@ -183,17 +208,18 @@ void MyCharSelect::Update() {
   SelectScene* scene = Scene();
   if (scene == nullptr) return;
   auto& services = GetCharSelectServices();
+  SelectStagePort& stage = GetSelectStagePort();
 
   if (intro_countdown_ > 0) {
-    if (intro_countdown_ == 1) services.restart_music(!services.channel_move_active());
+    if (intro_countdown_ == 1) services.restart_music(!stage.ChannelMoveActive());
     --intro_countdown_;
     if (intro_countdown_ == 0) services.play_sound(546, kGongSound);
     return;
   }
 
-  if (services.music_restart_requested()) {
-    services.restart_music(!services.channel_move_active());
-    services.clear_music_restart_request();
+  if (stage.MusicRestartRequested()) {
+    services.restart_music(!stage.ChannelMoveActive());
+    stage.ClearMusicRestartRequest();
   }
 
   StepScenePools(false);
@@ -201,10 +227,10 @@ void MyCharSelect::Update() {
   if (panel.update != nullptr && (this->*panel.update)()) return;
   StepScenePools(true);
 
-  if (services.channel_move_active()) {
+  if (stage.ChannelMoveActive()) {
     if (++channel_move_counter_ > 600) {
       channel_move_counter_ = 0;
-      services.clear_channel_move();
+      stage.ClearChannelMove();
     }
   }
 }
@@ -231,13 +257,13 @@ void MyCharSelect::FadeOut() {
     ScreenFadeAlpha = 255;
     ChapterPhase = 0;
     ChapterIndex = ResourceLoadState.load() > 0 ? kChapterStage : kChapterResource;
-    services.focus_main_window();
-    if (services.selected_record_travels()) {
+    GetSelectWindowPort().FocusMainWindow();
+    if (GetCharacterListPort().SelectedRecordTravels()) {
       WaitOverlayAlpha = 1;
       WaitOverlayTicks = 0;
     }
-    services.set_stage_flag_b(1);
-    services.release_job_previews();
+    GetSelectStagePort().SetStageFlagB(1);
+    GetCharacterListPort().ReleaseJobPreviews();
   } else {
     ScreenFadeAlpha += 20;
   }
@@ -341,7 +367,7 @@ void MyCharSelect::FirstClickPass(jObject* object) {
       if (current_panel_ == kPanelCharList) {
         ChapterIndex = kChapterCharacterList;
         ChapterPhase = 5;
-        services.clear_particles();
+        if (SceneParticles != nullptr) SceneParticles->Clear();
         ResetAmbienceState();
         SetSceneObjectVisible(scene, select_ids::kNextPage, true);
         SetSceneObjectVisible(scene, select_ids::kPrevPage, false);
@@ -357,14 +383,14 @@ void MyCharSelect::FirstClickPass(jObject* object) {
       SetQuitFlag(true);
       return;
     case select_ids::kStart:
-      if (services.character_count() <= 0) {
+      if (GetCharacterListPort().CharacterCount() <= 0) {
         Message(100211);
       } else if (selected_slot_ < 0) {
         Message(1150076);
-      } else if (services.selected_lock_value() >= 1) {
+      } else if (GetCharacterListPort().SelectedLockValue() >= 1) {
         Message(109017, 31116);
       } else {
-        services.start_game();
+        GetCharacterListPort().StartGame();
       }
       return;
     case select_ids::kPrevPage:
@@ -402,7 +428,7 @@ void MyCharSelect::PageButtonClick(jObject* object, bool next) {
     }
   }
   if (!next && character_page_ == last) SetSceneObjectVisible(scene, select_ids::kNextPage, false);
-  GetCharSelectServices().send_page_request(character_page_);
+  GetCharacterListPort().SendPageRequest(character_page_);
   const int32_t players = std::min(scene->PlayerCount(), 13);
   for (int32_t i = 0; i < players; ++i) {
     jObject* p = scene->Player(i);
@@ -436,7 +462,7 @@ void MyCharSelect::ConnectClick() {
     return;
   }
   const int32_t level = AccountLevel.load();
-  const bool test = services.test_service();
+  const bool test = TestServerMode != 0;
   if (const ChannelRecord* record = channel_table_.Find(selected_server_, selected_channel_)) {
     bool refused = false;
     if (record->state == 1 && ChannelLoad(*record) >= 0.9f) {

@@ -305,8 +305,11 @@ class MyCharSelect : public CMyChapter, public Thread {
   std::unique_ptr<jSprite> go_back_button_;
 };
 
-// The one character-select chapter.
+// The one character-select chapter, made on first use.
 MyCharSelect& GetMyCharSelect();
+// Replaces the one chapter with a fresh one at the same address, so the chapter table's entries
+// stay valid. Main thread, while the chapter is not running (tests).
+void RenewMyCharSelect();
 
 // Map-object helpers over the select scene's 200 buttons (kind 5); a missing scene or object
 // makes them do nothing.

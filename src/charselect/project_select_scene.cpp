@@ -1,7 +1,10 @@
 #include "charselect/project_select_scene.h"
 
+#include "charselect/char_select_state.h"
+#include "charselect/scene_objects_drawing_port.h"
 #include "objects/map_object.h"
 #include "objects/player_object.h"
+#include "platform/wide_text.h"
 #include "world/map_view.h"
 #include "world/object_hit_tests.h"
 #include "world/scene_project.h"
@@ -21,11 +24,33 @@ uint8_t Channel(int32_t v) {
   return static_cast<uint8_t>(v < 0 ? 0 : v > 255 ? 255 : v);
 }
 
+bool LoadWorldProject(const std::string& path) {
+  return g_pProject != nullptr && g_pProject->LoadProject(Utf8ToUtf16(path));
+}
+
 }  // namespace
 
 ProjectSelectScene* ProjectSelectSceneIfReady() {
   static ProjectSelectScene adapter;
   return g_pProject != nullptr && g_pProject->mapView ? &adapter : nullptr;
+}
+
+SelectScene* CurrentSelectScene() {
+  SelectScene* placed = GetCharSelectState().scene;
+  return placed != nullptr ? placed : ProjectSelectSceneIfReady();
+}
+
+void SetSelectScene(SelectScene* scene) {
+  GetCharSelectState().scene = scene;
+}
+
+bool LoadSelectSceneProject(const std::string& path) {
+  SelectScene* placed = GetCharSelectState().scene;
+  return placed != nullptr ? placed->LoadProject(path) : LoadWorldProject(path);
+}
+
+bool ProjectSelectScene::LoadProject(const std::string& path) {
+  return LoadWorldProject(path);
 }
 
 int32_t ProjectSelectScene::MapObjectCount(int32_t kind) const {
@@ -111,7 +136,7 @@ void ProjectSelectScene::DrawTileLayer(int32_t layer, int32_t r, int32_t g, int3
 }
 
 void ProjectSelectScene::DrawObjects(int32_t layer, int32_t r, int32_t g, int32_t b) {
-  if (draw_objects) draw_objects(Scene(), layer, r, g, b);
+  GetSceneObjectsDrawingPort().DrawSceneObjects(Scene(), layer, r, g, b);
 }
 
 void ProjectSelectScene::DrawForeground(int32_t r, int32_t g, int32_t b) {

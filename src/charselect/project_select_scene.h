@@ -1,6 +1,6 @@
 #pragma once
 
-#include <functional>
+#include <string>
 
 #include "charselect/select_scene.h"
 
@@ -11,10 +11,7 @@ class jProject;
 // The select screen's view of the one world scene (g_pProject) and its map view. Main thread.
 class ProjectSelectScene : public SelectScene {
  public:
-  // The scene draw pass of one object layer (jProject::Draw with no local player), installed by
-  // the scene's owner once it exists. Default: nothing is drawn.
-  std::function<void(jProject& scene, int32_t layer, int32_t r, int32_t g, int32_t b)> draw_objects;
-
+  bool LoadProject(const std::string& path) override;
   int32_t MapObjectCount(int32_t kind) const override;
   jObject* MapObject(int32_t kind, int32_t index) override;
   int32_t PlayerCount() const override;
@@ -36,8 +33,16 @@ class ProjectSelectScene : public SelectScene {
   void DrawForeground(int32_t r, int32_t g, int32_t b) override;
 };
 
-// The adapter while g_pProject and its map view exist, else null (the default of
-// CharSelectServices::scene).
+// The adapter while g_pProject and its map view exist, else null.
 ProjectSelectScene* ProjectSelectSceneIfReady();
+
+// The scene the select screen works on: the one put in place with SetSelectScene (not owned;
+// null goes back to the world scene), else ProjectSelectSceneIfReady(). Null while neither exists,
+// and every scene operation then does nothing.
+SelectScene* CurrentSelectScene();
+void SetSelectScene(SelectScene* scene);
+// Loads a map project into the select screen's scene: the one put in place, else g_pProject
+// (whose map view only exists once a project has loaded). False without a scene.
+bool LoadSelectSceneProject(const std::string& path);
 
 }  // namespace vaelmoor

@@ -3,6 +3,7 @@
 
 #include "charselect/char_select_services.h"
 #include "charselect/my_char_select.h"
+#include "charselect/select_drawing_port.h"
 #include "charselect/select_scene.h"
 #include "core/chapter_machine.h"
 #include "core/screen_size.h"
@@ -11,6 +12,9 @@
 #include "objects/game_object.h"
 #include "platform/format.h"
 #include "resources/sprite.h"
+#include "world/map_view.h"
+#include "world/particle_manager.h"
+#include "world/scene_project.h"
 
 namespace vaelmoor {
 
@@ -59,8 +63,8 @@ void MyCharSelect::DrawUserCount() {
   const int32_t level = AccountLevel.load();
   if ((level != 1 && level != 2) || screen_mode_ != 1 || !home_key_down() || !end_key_down())
     return;
-  auto& services = GetCharSelectServices();
-  services.select_font(2);
+  SelectDrawingPort& drawing = GetSelectDrawingPort();
+  drawing.SelectFont(2);
   int32_t users = 0;
   int32_t capacity = 0;
   const int32_t servers = std::clamp(channel_table_.group_count(), 0, kChannelServerCount);
@@ -72,21 +76,21 @@ void MyCharSelect::DrawUserCount() {
       capacity += r->capacity;
     }
   }
-  services.draw_text(510, 50, FormatW(u"[GM]동시접속자 : %d / %d", users, capacity), 0x11001, 1.5f,
-                     0xFF96FF96u, 0xFF000000u);
-  services.select_font(0);
-  services.flush_text();
+  drawing.DrawText(510, 50, FormatW(u"[GM]동시접속자 : %d / %d", users, capacity), 0x11001, 1.5f,
+                   0xFF96FF96u, 0xFF000000u);
+  drawing.SelectFont(0);
+  drawing.FlushText();
 }
 
 void MyCharSelect::DrawWaitBox() {
-  auto& services = GetCharSelectServices();
+  SelectDrawingPort& drawing = GetSelectDrawingPort();
   const int32_t w = GetScreenWidth();
   const int32_t h = GetScreenHeight();
-  services.select_font(2);
-  services.draw_fill_box(w / 2, h / 2, w, 46, 0xA0000000u);
-  services.draw_text(w / 2, h / 2 - 10, services.get_string(1030072), 0x1001, 1.0f, 0xFF64FF64u,
-                     0xFF000000u);
-  services.flush_text();
+  drawing.SelectFont(2);
+  drawing.DrawFillBox(w / 2, h / 2, w, 46, 0xA0000000u);
+  drawing.DrawText(w / 2, h / 2 - 10, GetCharSelectServices().get_string(1030072), 0x1001, 1.0f,
+                   0xFF64FF64u, 0xFF000000u);
+  drawing.FlushText();
 }
 
 int MyCharSelect::Draw() {
@@ -96,10 +100,10 @@ int MyCharSelect::Draw() {
     DrawIntro();
     return 1;
   }
-  auto& services = GetCharSelectServices();
+  SelectDrawingPort& drawing = GetSelectDrawingPort();
   const auto [r, g, b] = tint_;
   scene->DrawBackground(r, g, b);
-  services.select_font(1);
+  drawing.SelectFont(1);
   DrawPanel();
   scene->DrawTileLayer(2, r, g, b);
   scene->DrawObjects(2, r, g, b);
@@ -132,8 +136,9 @@ int MyCharSelect::Draw() {
   if (screen_mode_ == 3) name_box_.OnRender();
   SystemMessageDialog.OnRender();
   delete_dialog_.OnRender();
-  services.draw_particles();
-  services.select_font(1);
+  if (SceneParticles != nullptr && g_pProject != nullptr && g_pProject->GetMapView() != nullptr)
+    SceneParticles->DrawLayerTinted(g_pProject->GetMapView()->GetViewRect(), 1, 255, 255, 255, -1);
+  drawing.SelectFont(1);
   // The wait box the chapter's thread asked for, once, over everything (only the main thread
   // draws).
   if (wait_box_pending_.exchange(false)) DrawWaitBox();

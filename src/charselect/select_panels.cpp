@@ -1,13 +1,15 @@
 // The panel framework of the select screen and its server and channel panels.
 #include <algorithm>
 
-#include "app/main_window.h"
 #include "charselect/char_select_services.h"
 #include "charselect/my_char_select.h"
 #include "charselect/select_scene.h"
+#include "core/app_globals.h"
+#include "core/launch_forms.h"
 #include "core/screen_size.h"
 #include "net/login_state.h"
 #include "objects/game_object.h"
+#include "platform/clock.h"
 #include "platform/format.h"
 #include "platform/wide_text.h"
 #include "resources/motion_set.h"
@@ -398,7 +400,7 @@ void MyCharSelect::DrawChannelPanel() {
 bool MyCharSelect::UpdateChannelPanel() {
   auto& services = GetCharSelectServices();
   if (services.login_connected()) {
-    const uint32_t now = services.now_ms();
+    const uint32_t now = TickCount();
     if (now - GetRequestTime() >= static_cast<uint32_t>(kChannelRefreshMs)) {
       services.send_server_list_request();
       SetRequestTime(now);
@@ -466,7 +468,7 @@ bool MyCharSelect::ChannelPanelDoubleClick(jObject* object) {
 
   services.play_sound(547, kClickSound);
   selected_channel_ = id - select_ids::kChannel0;
-  const bool test = services.test_service();
+  const bool test = TestServerMode != 0;
   const ChannelRecord* r = channel_table_.Find(selected_server_, selected_channel_);
   const uint8_t state = r != nullptr ? r->state : 0;
   bool accepted = true;

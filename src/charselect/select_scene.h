@@ -15,12 +15,15 @@ class jMotionSet;
 inline constexpr int32_t kButtonObjectKind = 5;  // the 200 buttons
 inline constexpr int32_t kTopObjectKind = 7;     // drawn after the panels
 
-// What the select screen needs of the world scene (the one jProject and its map view). The
-// scene's owner installs one implementation through CharSelectServices::scene; tests build
-// small scenes of their own. Main thread only. Objects stay owned by the scene's pools.
+// What the select screen needs of the world scene (the one jProject and its map view):
+// ProjectSelectScene over the world scene; tests put small scenes of their own in place
+// (SetSelectScene). Main thread only. Objects stay owned by the scene's pools.
 class SelectScene {
  public:
   virtual ~SelectScene() = default;
+
+  // Loads a map project into the scene (jProject::LoadProject); false when it failed.
+  virtual bool LoadProject(const std::string& path) = 0;
 
   // The pools: map objects of kind 1..8 and the 250 player objects, by slot (null outside).
   virtual int32_t MapObjectCount(int32_t kind) const = 0;

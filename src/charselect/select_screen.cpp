@@ -2,16 +2,19 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/main_window.h"
 #include "charselect/char_select_services.h"
+#include "charselect/character_list_port.h"
 #include "charselect/my_char_select.h"
+#include "charselect/project_select_scene.h"
 #include "charselect/select_scene.h"
+#include "core/app_globals.h"
 #include "objects/game_object.h"
 #include "platform/format.h"
 #include "platform/wide_text.h"
 #include "resources/motion_set.h"
 #include "resources/sprite.h"
 #include "resources/ui_sprite_loaders.h"
+#include "world/particle_manager.h"
 
 namespace vaelmoor {
 
@@ -85,8 +88,7 @@ bool MyCharSelect::ReloadMotionSet(std::unique_ptr<jMotionSet>& slot, const std:
 }
 
 void MyCharSelect::LoadSelectProject() {
-  auto& services = GetCharSelectServices();
-  if (services.load_project) services.load_project(kSelectProject);
+  LoadSelectSceneProject(kSelectProject);
 }
 
 void MyCharSelect::LoadScreenResources() {
@@ -217,7 +219,6 @@ void MyCharSelect::StepMovers(int32_t kind, int32_t group_index) {
 
 void MyCharSelect::StepScenePools(bool after_panel) {
   SelectScene* scene = Scene();
-  auto& services = GetCharSelectServices();
   const Rect view = scene->ViewRect();
   const int32_t buttons = scene->MapObjectCount(kButtonObjectKind);
   if (after_panel) {
@@ -240,16 +241,17 @@ void MyCharSelect::StepScenePools(bool after_panel) {
   UpdateAmbience(1);
   UpdateAmbientVolume();
   const Rect world = scene->WorldRect();
-  services.update_particles(world.right - world.left, world.bottom - world.top,
-                            static_cast<int32_t>(scene->CameraX()),
-                            static_cast<int32_t>(scene->CameraY()));
+  if (SceneParticles != nullptr)
+    SceneParticles->Update(world.right - world.left, world.bottom - world.top,
+                           static_cast<int32_t>(scene->CameraX()),
+                           static_cast<int32_t>(scene->CameraY()));
   for (int32_t i = 0; i < scene->PlayerCount(); ++i) {
     jObject* p = scene->Player(i);
     if (p == nullptr || p->inUse == 0) continue;
     const int32_t motion = p->GetMotion();
     if (motion == 5 && p->IsLastFrame() && p->GetDelay() <= 1) {
       if (screen_mode_ == 3) {
-        services.send_create_mode(0xFF02, character_page_);
+        GetCharacterListPort().SendCreateMode(0xFF02, character_page_);
         screen_mode_ = 2;
       }
     } else if (motion == 8 && p->IsLastFrame() && p->GetDelay() <= 1) {

@@ -18,6 +18,10 @@ float SecondPeriod = 0.025f;
 Rect FeatureScreenRect;
 int32_t MainWindowLeft = 0;
 int32_t MainWindowTop = 0;
+int32_t RenderFps = 0;
+std::atomic<int32_t> MouseX{0};
+std::atomic<int32_t> MouseY{0};
+std::atomic<uint8_t> ResourceLoadState{0};
 
 void SetQuitFlag(bool quit) {
   QuitFlag.store(quit);

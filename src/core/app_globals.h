@@ -52,4 +52,14 @@ extern int32_t MainWindowTop;
 // Puts every value above back to its process-start state (a fresh start-up in one process).
 void ResetAppGlobals();
 
+// Values the shell's top writes and lower folders read; each is reset by its writer's reset.
+// Frames rendered in the last full second (the frame loop; main thread).
+extern int32_t RenderFps;
+// Mouse position of the last WM_MOUSEMOVE in client coordinates (the window procedure).
+extern std::atomic<int32_t> MouseX;
+extern std::atomic<int32_t> MouseY;
+// The stage's preload: 0 while loading, 1 when it succeeded, 2 when a checked load failed (the
+// loading chapter).
+extern std::atomic<uint8_t> ResourceLoadState;
+
 }  // namespace vaelmoor

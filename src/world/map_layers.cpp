@@ -10,7 +10,8 @@
 #include "objects/my_player_object.h"
 #include "resources/sprite.h"
 #include "world/map_view.h"
-#include "world/scene_hooks.h"
+#include "world/own_condition_port.h"
+#include "world/scene_event_state_port.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {
@@ -205,7 +206,7 @@ int32_t FadeAlpha(jProject& scene, const jObject& object, const Rect& rect, bool
 }  // namespace
 
 void jProject::DrawLayerObjects1(uint8_t, uint8_t r, uint8_t g, uint8_t b) {
-  const auto ev = SceneEventStateBytes();
+  const auto ev = GetSceneEventStatePort().EventStateBytes();
   const bool listD = FilterListDApplies(theme, stage, ev);
   const bool eventHides = theme == 42 && InRange(stage, 1, 5) &&
                           (InRange(ev[0], 1, 3) || InRange(ev[2], 1, 3) || EventOneOrThree(ev));
@@ -219,7 +220,7 @@ void jProject::DrawLayerObjects1(uint8_t, uint8_t r, uint8_t g, uint8_t b) {
 }
 
 void jProject::DrawLayerObjects2(uint8_t, uint8_t r, uint8_t g, uint8_t b) {
-  const bool listD = FilterListDApplies(theme, stage, SceneEventStateBytes());
+  const bool listD = FilterListDApplies(theme, stage, GetSceneEventStatePort().EventStateBytes());
   DrawPool(*this, mapObjects2, 2, true, [&](jObject_Object& o, const Rect&, uint32_t& colour) {
     if (listD && (o.GetTypeId() == 3380921 || o.GetTypeId() == 3380931)) return false;
     colour = LayerColour(static_cast<uint8_t>(ObjectAlpha(o)), r, g, b);
@@ -228,7 +229,7 @@ void jProject::DrawLayerObjects2(uint8_t, uint8_t r, uint8_t g, uint8_t b) {
 }
 
 void jProject::DrawLayerObjects3(uint8_t, uint8_t r, uint8_t g, uint8_t b) {
-  const bool listD = FilterListDApplies(theme, stage, SceneEventStateBytes());
+  const bool listD = FilterListDApplies(theme, stage, GetSceneEventStatePort().EventStateBytes());
   DrawPool(*this, mapObjects3, 3, true, [&](jObject_Object& o, const Rect&, uint32_t& colour) {
     if (listD && o.GetTypeId() == 3380921) return false;
     colour = LayerColour(static_cast<uint8_t>(ObjectAlpha(o)), r, g, b);
@@ -237,10 +238,10 @@ void jProject::DrawLayerObjects3(uint8_t, uint8_t r, uint8_t g, uint8_t b) {
 }
 
 void jProject::DrawLayerObjects4(uint8_t a, uint8_t r, uint8_t g, uint8_t b) {
-  const auto ev = SceneEventStateBytes();
+  const auto ev = GetSceneEventStatePort().EventStateBytes();
   const bool listD = FilterListDApplies(theme, stage, ev);
   const bool listAShown = EventOneOrThree(ev);
-  const bool switched = SceneHookValue(GetSceneHooks().map_switch_value, 0) == 1000;
+  const bool switched = GetSceneEventStatePort().MapSwitchValue() == 1000;
   DrawPool(*this, mapObjects4, 4, false, [&](jObject_Object& o, const Rect&, uint32_t& colour) {
     const int32_t type = o.GetTypeId();
     if (listD && type == 3380921) return false;
@@ -266,7 +267,7 @@ bool IsFadeTheme(int32_t theme, int32_t stage, std::initializer_list<int32_t> ex
 }  // namespace
 
 void jProject::DrawLayerObjects5(uint8_t a, uint8_t r, uint8_t g, uint8_t b) {
-  const bool listBShown = EventOneOrThree(SceneEventStateBytes());
+  const bool listBShown = EventOneOrThree(GetSceneEventStatePort().EventStateBytes());
   jObject_MyPlayer* own = GetMyPlayer();
   const bool fadeMap =
       own != nullptr && own->layer == 2 &&
@@ -291,7 +292,7 @@ void jProject::DrawLayerObjects5(uint8_t a, uint8_t r, uint8_t g, uint8_t b) {
 }
 
 void jProject::DrawLayerObjects7(uint8_t, uint8_t r, uint8_t g, uint8_t b) {
-  const int32_t condition = SceneHookValue(GetSceneHooks().own_condition_value, 0);
+  const int32_t condition = GetOwnConditionPort().OwnConditionValue();
   if (condition == 3 || condition == 12) return;
   const bool hideGate = theme == 1961 && stage == 1 && monsters[0].inUse != 0;
   const bool bright = IsTheme57Bright(theme, stage);
@@ -322,8 +323,8 @@ void jProject::DrawLayerObjects7(uint8_t, uint8_t r, uint8_t g, uint8_t b) {
 }
 
 void jProject::DrawLayerObjects8(uint8_t, uint8_t r, uint8_t g, uint8_t b) {
-  const bool traGr = SceneHookValue(GetSceneHooks().tragr_event_value, 0) != 0;
-  const bool listCShown = EventOneOrThree(SceneEventStateBytes());
+  const bool traGr = GetSceneEventStatePort().TraGrEventValue() != 0;
+  const bool listCShown = EventOneOrThree(GetSceneEventStatePort().EventStateBytes());
   auto leftOut = [&](int32_t type) {
     return (type == 3109010 && !traGr) || (type == 3360418 && !listCShown);
   };

@@ -7,22 +7,17 @@
 #include "device/jdib16.h"
 #include "gamedata/current_map_port.h"
 #include "world/map_data.h"
+#include "world/scene_event_state_port.h"
 #include "world/tile_data.h"
 
 namespace vaelmoor {
 
-float MinimapScale = 0.09375f;
-
-MapViewHooks& GetMapViewHooks() {
-  static MapViewHooks hooks;
-  return hooks;
-}
+float MinimapScale = kDefaultMinimapScale;
 
 namespace {
 
 int32_t FactionZonePhase() {
-  const auto& hook = GetMapViewHooks().faction_zone_phase;
-  return hook ? hook() : 0;
+  return GetSceneEventStatePort().FactionZonePhase();
 }
 
 // The map-specific tile offsets of a few maps at some resolutions.

@@ -5,7 +5,6 @@
 // drawing, the per-pixel attribute queries and the minimap tile render. Main thread.
 
 #include <cstdint>
-#include <functional>
 
 #include "platform/rect.h"
 
@@ -27,15 +26,8 @@ struct FloorStep {
 void PixelToCell(int32_t& column, int32_t& row, double x, double y);
 
 // Minimap pixels per world pixel (3/32); the minimap export changes it.
+inline constexpr float kDefaultMinimapScale = 0.09375f;
 extern float MinimapScale;
-
-// What the map view reads of subsystems built elsewhere. Installed by their owners on the main
-// thread; an empty hook gives the default beside it.
-struct MapViewHooks {
-  // The faction-zone event's phase value; above 0 the tile drawing covers one more row. 0.
-  std::function<int32_t()> faction_zone_phase;
-};
-MapViewHooks& GetMapViewHooks();
 
 class jMapView {
  public:

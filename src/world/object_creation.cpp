@@ -16,7 +16,8 @@
 #include "objects/player_shadow_object.h"
 #include "platform/format.h"
 #include "resources/text_codec.h"
-#include "world/scene_hooks.h"
+#include "world/equip_npc_parts_port.h"
+#include "world/npc_script_port.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {
@@ -292,7 +293,7 @@ void RegisterNpc(jObject& npc, int32_t typeId, int32_t indexValue, const std::st
   if (indexValue < 0) return;
   NpcIndex[typeId] = &npc;
   if (script.empty()) return;
-  if (const auto& run = GetSceneHooks().run_npc_script) run(script, typeId);
+  GetNpcScriptPort().RunNpcScript(script, typeId);
 }
 
 }  // namespace
@@ -333,7 +334,7 @@ jObject_EquipNPC* jProject::CreatePlacedEquipNPC(ObjectPlacement* placement, int
   const int32_t* v = type.partValues;
   const std::array<int32_t, 11> parts = {
       v[7], v[5], v[6], v[8], v[3], v[4], v[0], v[1], v[2], type.partValues[10], v[9]};
-  if (const auto& setup = GetSceneHooks().setup_equip_npc_parts) setup(*npc, parts);
+  GetEquipNpcPartsPort().SetUpEquipNpcParts(*npc, parts);
   return npc;
 }
 

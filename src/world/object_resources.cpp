@@ -1,5 +1,6 @@
 #include "world/object_resources.h"
 
+#include "core/app_globals.h"
 #include "core/debug_monitor.h"
 #include "gamedata/sprite_path_lists.h"
 #include "platform/format.h"
@@ -7,7 +8,7 @@
 #include "resources/motion_set.h"
 #include "resources/sprite.h"
 #include "tables/string_tbl.h"
-#include "world/scene_hooks.h"
+#include "world/scene_notice_port.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {
@@ -17,12 +18,12 @@ namespace {
 constexpr int32_t kLoadFailTextId = 1160133;
 
 bool IsDiagnosticLevel() {
-  const int32_t level = SceneAccountLevel();
+  const int32_t level = AccountLevel.load();
   return level == 1 || level == 2;
 }
 
 void GmWarning(std::u16string_view text) {
-  if (IsDiagnosticLevel()) SceneCentreNotice(text, 255, 50, 50, 3000);
+  if (IsDiagnosticLevel()) GetSceneNoticePort().AddCentreNotice(text, 255, 50, 50, 3000);
 }
 
 // The "%s[%s]" line of a resource that did not load, on both notice lines.
@@ -30,8 +31,14 @@ void LoadFailNotice(std::u16string_view path) {
   const char16_t* text =
       g_pStringTbl != nullptr ? g_pStringTbl->GetString(kLoadFailTextId) : u"NonData";
   const std::u16string line = FormatW(u"%s[%s]", text, std::u16string(path));
-  SceneMainNotice(line, 255, 255, 50, 1600);
-  SceneCentreNotice(line, 255, 255, 50, 1600);
+  GetSceneNoticePort().AddMainNotice(line, 255, 255, 50, 1600);
+  GetSceneNoticePort().AddCentreNotice(line, 255, 255, 50, 1600);
+}
+
+// A diagnostic code (13..23) with its text as a line of the debug monitor; nothing without one.
+void ScenePostMonitorCode(int32_t code, std::u16string_view text) {
+  if (g_pDebugMonitor != nullptr)
+    DebugMonitor::LogW(g_pDebugMonitor, u"[%d] %s", code, std::u16string(text));
 }
 
 // What differs between the four filled-from-zero lists.

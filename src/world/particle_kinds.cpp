@@ -8,9 +8,10 @@
 #include "platform/crt_random.h"
 #include "resources/motion_set.h"
 #include "resources/sprite.h"
+#include "tables/string_tbl.h"
 #include "world/particle.h"
-#include "world/particle_hooks.h"
 #include "world/particle_manager.h"
+#include "world/scene_effect_sprite_port.h"
 
 namespace vaelmoor {
 
@@ -21,6 +22,12 @@ inline constexpr int32_t kShortRollTextId = 1090119;
 // Effects of the landing reaction of kind 1025: the splash and the drop.
 inline constexpr int32_t kSplashEffect = 2903;
 inline constexpr int32_t kDropEffect = 2904;
+
+// The string-table text of that name; "NonData" without a table.
+std::u16string_view ShortRollText() {
+  return g_pStringTbl != nullptr ? std::u16string_view(g_pStringTbl->GetString(kShortRollTextId))
+                                 : std::u16string_view(u"NonData");
+}
 
 int32_t Trunc(float v) {
   return static_cast<int32_t>(v);
@@ -309,8 +316,7 @@ void SetUpParticleKind(Particle& p, tagPARTICLELIST& group, int32_t index,
       group.drag = 0.03f;
       break;
     case 1022: {
-      const bool shortRoll =
-          p.sprite != nullptr && p.sprite->name2.view() == ParticleStringText(kShortRollTextId);
+      const bool shortRoll = p.sprite != nullptr && p.sprite->name2.view() == ShortRollText();
       Moving(p, a, shortRoll ? 100 : 200, true, true);
       p.mass = 1.0f;
       break;
@@ -783,16 +789,18 @@ void RunLandingReaction(Particle& p) {
       p.StartMotion(1);
       if (SceneParticles == nullptr) break;
       const auto layer = static_cast<uint32_t>(static_cast<int32_t>(p.floorLayer));
-      SceneParticles->Emit(1028, ParticleEffectSprite(kSplashEffect),
-                           ParticleEffectMotionSet(kSplashEffect), 0, p.GetXRounded(),
-                           p.GetYRounded(), 1, 0.0f, layer, 0, 0, 0.0f, 0.0f, 0.0f, 1.0f, 1, 0);
+      SceneParticles->Emit(1028, GetSceneEffectSpritePort().LoadEffectSprite(kSplashEffect),
+                           GetSceneEffectSpritePort().EffectMotionSet(kSplashEffect), 0,
+                           p.GetXRounded(), p.GetYRounded(), 1, 0.0f, layer, 0, 0, 0.0f, 0.0f, 0.0f,
+                           1.0f, 1, 0);
       if (CrtRand() % 2 == 0) {
         const int32_t dy = CrtRand() % 10 - 5;
         const int32_t dx = CrtRand() % 20 - 10;
-        SceneParticles->Emit(
-            1027, ParticleEffectSprite(kDropEffect), ParticleEffectMotionSet(kDropEffect), 0,
-            p.GetXRounded() + static_cast<float>(dx), p.GetYRounded() + static_cast<float>(dy), 1,
-            0.0f, layer, 0, 0, 0.0f, 0.0f, 0.0f, 1.0f, 1, 0);
+        SceneParticles->Emit(1027, GetSceneEffectSpritePort().LoadEffectSprite(kDropEffect),
+                             GetSceneEffectSpritePort().EffectMotionSet(kDropEffect), 0,
+                             p.GetXRounded() + static_cast<float>(dx),
+                             p.GetYRounded() + static_cast<float>(dy), 1, 0.0f, layer, 0, 0, 0.0f,
+                             0.0f, 0.0f, 1.0f, 1, 0);
       }
       break;
     }

@@ -4,12 +4,12 @@
 #include <memory>
 #include <new>
 
-#include "app/frame_loop.h"
+#include "core/app_globals.h"
 #include "core/screen_size.h"
 #include "objects/round_tenth.h"
 #include "world/map_view.h"
-#include "world/particle_hooks.h"
 #include "world/particle_kinds.h"
+#include "world/scene_project.h"
 
 namespace vaelmoor {
 
@@ -263,6 +263,10 @@ bool ParticleManager::Clear() {
     list.RemoveAll();
   }
   return true;
+}
+
+jMapView* ParticleSceneMapView() {
+  return g_pProject != nullptr ? g_pProject->GetMapView() : nullptr;
 }
 
 void CreateSceneParticles() {

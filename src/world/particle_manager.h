@@ -13,6 +13,7 @@
 
 namespace vaelmoor {
 
+class jMapView;
 class jSprite;
 class jMotionSet;
 class jObject;
@@ -90,5 +91,9 @@ class ParticleManager {
 extern ParticleManager* SceneParticles;
 void CreateSceneParticles();
 void ReleaseSceneParticles();
+
+// The world scene's map view the particles cull against and land on; null without a scene or a
+// map.
+jMapView* ParticleSceneMapView();
 
 }  // namespace vaelmoor

@@ -11,7 +11,6 @@
 #include "world/map_data.h"
 #include "world/map_view.h"
 #include "world/particle.h"
-#include "world/particle_hooks.h"
 #include "world/particle_kinds.h"
 #include "world/particle_manager.h"
 

@@ -13,8 +13,8 @@
 #include "tables/j_file.h"
 #include "world/map_data.h"
 #include "world/map_view.h"
+#include "world/minimap_painter_port.h"
 #include "world/object_creation.h"
-#include "world/scene_hooks.h"
 #include "world/scene_project.h"
 #include "world/tile_data.h"
 
@@ -362,9 +362,9 @@ void jProject::BuildMinimapImage() {
   image->displayHeight = static_cast<uint16_t>(height);
   minimapImage = std::move(image);
   // The painting (render target, projection, filter and clip) belongs to the minimap.
-  const SceneHooks& hooks = GetSceneHooks();
-  const bool painted = hooks.paint_minimap && hooks.paint_minimap(*this, *minimapImage);
-  if (!painted && hooks.paint_minimap_fallback) hooks.paint_minimap_fallback(*this, *minimapImage);
+  MinimapPainterPort& painter = GetMinimapPainterPort();
+  if (!painter.PaintMinimap(*this, *minimapImage))
+    painter.PaintMinimapFallback(*this, *minimapImage);
 }
 
 // ---- type finders ----

@@ -1,6 +1,7 @@
 #include "world/scene_project.h"
 
 #include "device/jdib16.h"
+#include "field/field_state.h"
 #include "objects/effect_object.h"
 #include "objects/equip_npc_object.h"
 #include "objects/instant_item_object.h"
@@ -21,7 +22,8 @@
 #include "world/map_view.h"
 #include "world/object_creation.h"
 #include "world/object_resources.h"
-#include "world/scene_hooks.h"
+#include "world/scene_effect_sprite_port.h"
+#include "world/scene_event_state_port.h"
 #include "world/tile_data.h"
 
 namespace vaelmoor {
@@ -139,7 +141,7 @@ bool jProject::Clear() {
   }
   minimapImage.reset();
 
-  if (const auto& reset = GetSceneHooks().reset_effect_resources) reset();
+  GetSceneEffectSpritePort().ResetEffectResources();
 
   for (auto& [typeId, object] : NpcIndex) {
     if (auto* npc = dynamic_cast<jObject_NPC*>(object)) {
@@ -280,9 +282,9 @@ bool OwnedBy(const T& object, int32_t ownerId) {
 }
 
 jObject_PET* FindPetIn(ObjectPool<jObject_PET>& pool, int32_t ownerId, uint8_t skipHidden) {
-  const int32_t mode = SceneHookValue(GetSceneHooks().mini_game_mode, 0);
-  const int32_t side = SceneHookValue(GetSceneHooks().mini_game_side, -1);
-  if (ownerId == SceneMyCharacterId() && !(mode == 1 && side != -1)) {
+  const int32_t mode = GetSceneEventStatePort().MiniGameMode();
+  const int32_t side = GetSceneEventStatePort().MiniGameSide();
+  if (ownerId == MyCharacterId && !(mode == 1 && side != -1)) {
     jObject_PET& own = pool[0];
     if (skipHidden != 0 && own.bodyHidden != 0) return nullptr;
     return OwnedBy(own, ownerId) ? &own : nullptr;
@@ -299,7 +301,7 @@ jObject_PET* FindPetIn(ObjectPool<jObject_PET>& pool, int32_t ownerId, uint8_t s
 
 jObject_Seance* jProject::FindSeanceByOwnerId(int32_t ownerId) {
   if (g_pProject == nullptr || !mapView) return nullptr;
-  if (ownerId == SceneMyCharacterId()) {
+  if (ownerId == MyCharacterId) {
     return OwnedBy(seances[0], ownerId) ? &seances[0] : nullptr;
   }
   for (int32_t i = 1; i < seances.Size(); ++i) {

@@ -73,11 +73,6 @@ TEST_F(WiringTest, ChannelTableLoadGoesThroughTheChapterHook) {
 }
 
 TEST_F(WiringTest, WaitBoxIsDrawnOnceByTheNextDraw) {
-  std::vector<std::pair<int32_t, uint32_t>> boxes;
-  GetCharSelectServices().draw_fill_box = [&](int32_t, int32_t, int32_t w, int32_t h,
-                                              uint32_t colour) {
-    boxes.push_back({w * 1000 + h, colour});
-  };
   auto chapter = CreatedChapter();
   chapter->StartWaitBox();
   for (int i = 0; i < 100 && !chapter->wait_box_pending(); ++i)
@@ -85,9 +80,10 @@ TEST_F(WiringTest, WaitBoxIsDrawnOnceByTheNextDraw) {
   ASSERT_TRUE(chapter->wait_box_pending());
   chapter->Draw();
   chapter->Draw();
-  ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].first, 1024 * 1000 + 46);
-  EXPECT_EQ(boxes[0].second, 0xA0000000u);
+  ASSERT_EQ(drawing.boxes.size(), 1u);
+  EXPECT_EQ(drawing.boxes[0].width, 1024);
+  EXPECT_EQ(drawing.boxes[0].height, 46);
+  EXPECT_EQ(drawing.boxes[0].colour, 0xA0000000u);
   EXPECT_EQ(last_text_id, 1030072);
   // A second start joins the finished run first.
   chapter->StartWaitBox();

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "app/loading_chapter.h"
 #include "core/app_globals.h"
 #include "select_test_fixture.h"
 
@@ -63,8 +62,6 @@ TEST_F(ChapterTest, ServerListFadeInEndsInPhaseFour) {
 }
 
 TEST_F(ChapterTest, CharacterListFadeInPlacesThePageAndTheArrows) {
-  int32_t shown_page = 0;
-  GetCharSelectServices().show_character_page = [&](int32_t page) { shown_page = page; };
   auto chapter = CreatedChapter();
   jObject* start = scene.Add(select_ids::kStart);
   jObject* prev = scene.Add(select_ids::kPrevPage);
@@ -77,7 +74,7 @@ TEST_F(ChapterTest, CharacterListFadeInPlacesThePageAndTheArrows) {
   EXPECT_EQ(ChapterPhase.load(), 4);
   EXPECT_EQ(chapter->screen_mode(), 2);
   EXPECT_EQ(WaitOverlayAlpha.load(), 254);
-  EXPECT_EQ(shown_page, 1);
+  EXPECT_EQ(characters.shownPages, std::vector<int32_t>{1});
   EXPECT_EQ(start->inUse, 0);
   EXPECT_EQ(prev->inUse, 0);
   EXPECT_EQ(next->inUse, 1);
@@ -155,7 +152,7 @@ TEST_F(ChapterTest, IntroRunsTwoHundredUpdatesThenMusicAndGong) {
 }
 
 TEST_F(ChapterTest, UpdateWithoutSceneDoesNothing) {
-  scene_present = false;
+  SetSelectScene(nullptr);
   MyCharSelect chapter;
   chapter.Update();
   EXPECT_TRUE(chapter.created());
@@ -164,25 +161,17 @@ TEST_F(ChapterTest, UpdateWithoutSceneDoesNothing) {
 }
 
 TEST_F(ChapterTest, MusicRestartRequestIsServedOnceAndRespectsAChannelMove) {
-  bool requested = true;
-  bool moving = true;
-  auto& s = GetCharSelectServices();
-  s.music_restart_requested = [&] { return requested; };
-  s.clear_music_restart_request = [&] { requested = false; };
-  s.channel_move_active = [&] { return moving; };
-  int32_t cleared = 0;
-  s.clear_channel_move = [&] {
-    ++cleared;
-    moving = false;
-  };
+  stage.musicRestart = true;
+  stage.channelMove = true;
   auto chapter = CreatedChapter();
   chapter->Update();
   chapter->Update();
   EXPECT_EQ(music_restarts, std::vector<bool>{false});
   for (int i = 0; i < 598; ++i) chapter->Update();
-  EXPECT_EQ(cleared, 0);
+  EXPECT_EQ(stage.channelMoveClears, 0);
   chapter->Update();
-  EXPECT_EQ(cleared, 1);
+  EXPECT_EQ(stage.channelMoveClears, 1);
+  EXPECT_FALSE(stage.channelMove);
 }
 
 TEST_F(ChapterTest, FinishButtonLogsAndEndsTheMainLoop) {
@@ -220,13 +209,9 @@ TEST_F(ChapterTest, BackButtonOnTheCharacterListReturnsToTheServerList) {
 }
 
 TEST_F(ChapterTest, StartButtonRefusals) {
-  int32_t count = 0;
-  int32_t lock = 0;
-  int32_t started = 0;
-  auto& s = GetCharSelectServices();
-  s.character_count = [&] { return count; };
-  s.selected_lock_value = [&] { return lock; };
-  s.start_game = [&] { ++started; };
+  int32_t& count = characters.count;
+  int32_t& lock = characters.lock;
+  const int32_t& started = characters.starts;
   auto chapter = CreatedChapter();
   scene.Add(select_ids::kStart, {0, 0, 10, 10});
   Click(*chapter, 5, 5);

@@ -224,7 +224,7 @@ TEST_F(ConnectTest, ConnectOnClosedChannelsDependsOnTheTestService) {
   }
   {
     // On the test service a closed channel is accepted and the request refuses it.
-    test_service = true;
+    TestServerMode = 1;
     messages.clear();
     auto chapter = ChannelPanel(0, 0);
     Click(*chapter, 450, 730);
@@ -337,17 +337,17 @@ TEST_F(ConnectTest, RefusedDoubleClickKeepsThePanel) {
 TEST_F(ConnectTest, ServerListIsRequestedAgainEveryTwentySeconds) {
   auto chapter = ChannelPanel(1, 10);
   login_connected = true;
-  chapter->SetRequestTime(now - 19999);
+  chapter->SetRequestTime(TickCount() - 19999);
   chapter->Update();
   EXPECT_EQ(list_requests, 0);
-  now += 1;
+  AdvanceTestClock(1);
   chapter->Update();
   EXPECT_EQ(list_requests, 1);
-  EXPECT_EQ(chapter->GetRequestTime(), now);
+  EXPECT_EQ(chapter->GetRequestTime(), TickCount());
   chapter->Update();
   EXPECT_EQ(list_requests, 1);
   login_connected = false;
-  now += 30000;
+  AdvanceTestClock(30000);
   chapter->Update();
   EXPECT_EQ(list_requests, 1);
 }

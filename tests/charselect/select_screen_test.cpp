@@ -208,7 +208,7 @@ TEST_F(SceneStepTest, CreatedPanelObjectsAreShownWithTheirMotion) {
   EXPECT_EQ(o->inUse, 1);
   EXPECT_EQ(o->GetMotion(), 2);
   EXPECT_DOUBLE_EQ(o->GetX(), 40.0);
-  scene_present = false;
+  SetSelectScene(nullptr);
   EXPECT_EQ(chapter->CreatePanelObject(nullptr, nullptr, 778, 0, 0, 0, 5, 0), nullptr);
 }
 

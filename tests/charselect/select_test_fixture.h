@@ -9,16 +9,23 @@
 #include <string>
 #include <vector>
 
-#include "app/main_window.h"
 #include "charselect/char_select_services.h"
+#include "charselect/char_select_state.h"
 #include "charselect/my_char_select.h"
+#include "charselect/project_select_scene.h"
 #include "charselect/select_scene.h"
+#include "core/app_globals.h"
 #include "core/chapter_machine.h"
+#include "core/launch_forms.h"
 #include "gui/system_message.h"
 #include "net/login_state.h"
 #include "objects/game_object.h"
+#include "platform/clock.h"
 #include "resources/motion_set.h"
+#include "support/character_list_port_fake.h"
 #include "support/scratch_dir.h"
+#include "support/select_drawing_port_fake.h"
+#include "support/select_stage_port_fake.h"
 
 namespace vaelmoor::test {
 
@@ -61,6 +68,10 @@ class FakeSelectScene : public SelectScene {
   }
   void SetHit(jObject* o, Rect hit) { hits_[o] = hit; }
 
+  bool LoadProject(const std::string& path) override {
+    loaded_projects.push_back(path);
+    return true;
+  }
   int32_t MapObjectCount(int32_t kind) const override {
     auto it = pools_.find(kind);
     return it == pools_.end() ? 0 : static_cast<int32_t>(it->second.size());
@@ -135,18 +146,14 @@ struct SentSelect {
   uint16_t channel;
 };
 
-// Installs recording services over a fresh scene and restores the real ones afterwards.
+// Installs recording services and ports over a fresh scene and puts the folder's values back
+// afterwards.
 class CharSelectTest : public ScratchDirTest {
  protected:
   void SetUp() override {
-    saved_ = GetCharSelectServices();
+    ResetCharSelectState();
+    SetSelectScene(&scene);
     auto& s = GetCharSelectServices();
-    s.scene = [this] { return scene_present ? &scene : nullptr; };
-    s.load_project = [this](const std::string& path) {
-      scene.loaded_projects.push_back(path);
-      return true;
-    };
-    s.get_string = [](int32_t id) { return std::u16string(u"text"); };
     s.show_message = [this](const std::u16string&, int32_t kind) {
       messages.push_back(last_text_id);
       kinds.push_back(kind);
@@ -162,7 +169,7 @@ class CharSelectTest : public ScratchDirTest {
     s.set_effect_volume = [this](int32_t v) { effect_volumes.push_back(v); };
     s.effect_volume = [] { return 80; };
     s.log_line = [this](const std::u16string& line) { log.push_back(line); };
-    s.now_ms = [this] { return now; };
+    SetTestClock(100000, LocalTime{});
     s.login_connected = [this] { return login_connected; };
     s.send_server_list_request = [this] { ++list_requests; };
     s.send_agent_server_list_request = [this](uint32_t i) { agent_requests.push_back(i); };
@@ -170,11 +177,7 @@ class CharSelectTest : public ScratchDirTest {
     s.disconnect_login = [this] { ++login_disconnects; };
     s.char_sel_connecting = [this] { return char_sel_connecting; };
     s.disconnect_char_sel = [this] { ++char_sel_disconnects; };
-    s.test_service = [this] { return test_service; };
-    s.select_font = [](int32_t) {};
-    s.draw_text = [this](int32_t x, int32_t y, const std::u16string& text, uint32_t, float,
-                         uint32_t, uint32_t) { texts.push_back(text); };
-    s.flush_text = [] {};
+    TestServerMode = 0;
     ChapterIndex = kChapterServerList;
     ChapterPhase = 4;
     ScreenFadeAlpha = 0;
@@ -186,9 +189,11 @@ class CharSelectTest : public ScratchDirTest {
     SystemMessageDialog.visible = 0;
   }
   void TearDown() override {
-    GetCharSelectServices() = saved_;
+    ClearTestClock();
+    ResetCharSelectState();
     AccountLevel = 0;
     SecondPasswordState = 0;
+    TestServerMode = 0;
   }
 
   // A created chapter past its intro, on the server panel with full alpha.
@@ -220,7 +225,9 @@ class CharSelectTest : public ScratchDirTest {
   }
 
   FakeSelectScene scene;
-  bool scene_present = true;
+  FakeSelectDrawingPort drawing;
+  FakeSelectStagePort stage;
+  FakeCharacterListPort characters;
   int32_t last_text_id = 0;
   std::vector<int32_t> messages;
   std::vector<int32_t> kinds;
@@ -229,8 +236,7 @@ class CharSelectTest : public ScratchDirTest {
   std::vector<bool> music_restarts;
   std::vector<int32_t> effect_volumes;
   std::vector<std::u16string> log;
-  std::vector<std::u16string> texts;
-  uint32_t now = 100000;
+  std::vector<std::u16string>& texts = drawing.texts;
   bool login_connected = false;
   int32_t list_requests = 0;
   std::vector<uint32_t> agent_requests;
@@ -238,10 +244,6 @@ class CharSelectTest : public ScratchDirTest {
   int32_t login_disconnects = 0;
   bool char_sel_connecting = false;
   int32_t char_sel_disconnects = 0;
-  bool test_service = false;
-
- private:
-  CharSelectServices saved_;
 };
 
 }  // namespace vaelmoor::test

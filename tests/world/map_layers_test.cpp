@@ -109,7 +109,7 @@ TEST_F(MapLayerTest, KindFiveColoursByRule) {
   EXPECT_EQ(filtered.color, 0x01020304);  // list B is left out
   EXPECT_EQ(away.color, 0x01020304);      // outside the view
 
-  GetSceneHooks().event_state_bytes = [] { return std::array<int8_t, 4>{0, 1, 0, 0}; };
+  events_.events = {0, 1, 0, 0};
   s.DrawLayerObjects5(200, 10, 20, 30);
   EXPECT_EQ(static_cast<uint32_t>(filtered.color), LayerColour(200, 10, 20, 30));
 }
@@ -167,10 +167,10 @@ TEST_F(MapLayerTest, KindSevenKeepsUnlistedColoursAndHidesAllInSomeConditions) {
   jObject_Object& dim = Place(s.mapObjects7, 1, 3560185);
   jObject_Object& alpha = Place(s.mapObjects7, 2, 3219109);
   alpha.alpha = 300.0f;  // counts as 255
-  GetSceneHooks().own_condition_value = [] { return 12; };
+  condition_.condition = 12;
   s.DrawLayerObjects7(255, 1, 2, 3);
   EXPECT_EQ(dim.color, 0x01020304);  // nothing drawn at all
-  GetSceneHooks().own_condition_value = nullptr;
+  condition_.condition = 0;
   s.DrawLayerObjects7(255, 1, 2, 3);
   EXPECT_EQ(plain.color, 0x01020304);
   EXPECT_EQ(static_cast<uint32_t>(dim.color), 0xCCCCCCCCu);
@@ -186,7 +186,7 @@ TEST_F(MapLayerTest, KindFourSwitchShowsOneOfTwoTypes) {
   EXPECT_EQ(static_cast<uint32_t>(on.color), LayerColour(255, 9, 9, 9));
   EXPECT_EQ(static_cast<uint32_t>(off.color), LayerColour(0, 9, 9, 9));
   EXPECT_EQ(hidden.color, 0x01020304);
-  GetSceneHooks().map_switch_value = [] { return 1000; };
+  events_.mapSwitch = 1000;
   s.DrawLayerObjects4(128, 9, 9, 9);
   EXPECT_EQ(static_cast<uint32_t>(on.color), LayerColour(0, 9, 9, 9));
   EXPECT_EQ(static_cast<uint32_t>(off.color), LayerColour(255, 9, 9, 9));
@@ -240,10 +240,8 @@ TEST_F(MapLayerTest, LeaveOutRulesByKind) {
   for (const Case& c : cases) {
     s.theme = c.theme;
     s.stage = c.stage;
-    const Events events = c.events;
-    const int32_t traGr = c.traGr;
-    GetSceneHooks().event_state_bytes = [events] { return events; };
-    GetSceneHooks().tragr_event_value = [traGr] { return traGr; };
+    events_.events = c.events;
+    events_.traGr = c.traGr;
     jObject_Object& o = Place(*s.MapObjectPool(c.kind), 0, c.type);
     switch (c.kind) {
       case 1:

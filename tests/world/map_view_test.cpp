@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+
 #include <memory>
 #include <string>
 #include <vector>
+#include "support/scene_event_state_port_fake.h"
 
 #include "core/screen_size.h"
 #include "device/jdib16.h"
@@ -28,7 +30,6 @@ class MapViewTest : public test::ScratchDirTest {
     ASSERT_EQ(GetScreenHeight(), 768);
   }
   void TearDown() override {
-    GetMapViewHooks() = MapViewHooks{};
     ResolutionIndex = 0;
   }
 
@@ -188,7 +189,8 @@ TEST_F(MapViewTest, VisibleAreaAndTheFactionZoneRow) {
   // Counted without the device's clipping, which hides the row and column beyond the screen.
   SetRect(DrawClipRect, -10000, -10000, 10000, 10000);
   EXPECT_EQ(DrawLayer(1).size(), 33u * 25u);
-  GetMapViewHooks().faction_zone_phase = [] { return 1; };
+  test::FakeSceneEventStatePort events;
+  events.factionPhase = 1;
   EXPECT_EQ(DrawLayer(1).size(), 33u * 26u);
 }
 

@@ -16,6 +16,8 @@
 #include "resources/motion_set.h"
 #include "resources/sprite.h"
 #include "scene_test_support.h"
+#include "support/equip_npc_parts_port_fake.h"
+#include "support/npc_script_port_fake.h"
 
 namespace vaelmoor {
 namespace {
@@ -195,9 +197,6 @@ TEST_F(TypeCreationTest, PlacedOtherCopiesItsTwoValues) {
 class NpcCreationTest : public TypeCreationTest {
  protected:
   NpcCreationTest() {
-    GetSceneHooks().run_npc_script = [this](const std::string& path, int32_t typeId) {
-      scripts.emplace_back(path, typeId);
-    };
     type.typeId = 4000123;
     type.indexValue = 0;
     type.name.Assign(u"Guard");
@@ -211,7 +210,8 @@ class NpcCreationTest : public TypeCreationTest {
   }
   NpcTypeRecord type;
   ObjectPlacement placement;
-  std::vector<std::pair<std::string, int32_t>> scripts;
+  test::FakeNpcScriptPort npcScripts_;
+  std::vector<std::pair<std::string, int32_t>>& scripts = npcScripts_.runs;
 };
 
 TEST_F(NpcCreationTest, NpcGetsItsScriptsIndexEntryAndWalkValues) {
@@ -246,9 +246,7 @@ TEST_F(NpcCreationTest, NegativeIndexValueIsNeitherRegisteredNorRun) {
 }
 
 TEST_F(NpcCreationTest, EquipmentNpcHandsItsPartsOverInTheirFileOffsetOrder) {
-  std::array<int32_t, 11> handed{};
-  GetSceneHooks().setup_equip_npc_parts =
-      [&](jObject_EquipNPC&, const std::array<int32_t, 11>& parts) { handed = parts; };
+  test::FakeEquipNpcPartsPort equipParts;
   EquipNpcTypeRecord equip;
   equip.typeId = 4000200;
   equip.indexValue = 1;
@@ -265,7 +263,9 @@ TEST_F(NpcCreationTest, EquipmentNpcHandsItsPartsOverInTheirFileOffsetOrder) {
   EXPECT_EQ(npc->npcScriptPath, "/npc_200.luc");
   EXPECT_EQ(NpcIndex.at(4000200), npc);
   const std::array<int32_t, 11> want = {416, 408, 412, 420, 400, 404, 388, 392, 396, -1, 424};
-  EXPECT_EQ(handed, want);
+  ASSERT_EQ(equipParts.parts.size(), 1u);
+  EXPECT_EQ(equipParts.npcs[0], npc);
+  EXPECT_EQ(equipParts.parts[0], want);
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ TEST_F(ResourceListTest, OneFileLoadsOnceWhateverItsSlashes) {
   ASSERT_NE(motions, nullptr);
   EXPECT_EQ(s.GetObjectMotion(u"\\Data\\OBJ\\tree.mot"), motions);
   EXPECT_EQ(s.motionNameCount, 1);
-  EXPECT_TRUE(codes.empty());
+  EXPECT_TRUE(codes().empty());
 }
 
 TEST_F(ResourceListTest, TheThreeHundredFirstSpriteIsRefusedWithItsWarning) {
@@ -44,11 +44,11 @@ TEST_F(ResourceListTest, TheThreeHundredFirstSpriteIsRefusedWithItsWarning) {
     loaded.push_back(s.GetObjectSprite(name));
     ASSERT_NE(loaded.back(), nullptr) << i;
   }
-  EXPECT_TRUE(codes.empty());
+  EXPECT_TRUE(codes().empty());
   EXPECT_EQ(s.GetObjectSprite(u"/Data/S/s300.spr"), nullptr);
-  ASSERT_EQ(codes.size(), 1u);
-  EXPECT_EQ(codes[0], 17);
-  EXPECT_EQ(code_texts[0], u"./Data/S/s300.spr");
+  ASSERT_EQ(codes().size(), 1u);
+  EXPECT_EQ(codes()[0], 17);
+  EXPECT_EQ(code_texts()[0], u"./Data/S/s300.spr");
   ASSERT_EQ(centre_notices.size(), 1u);
   EXPECT_EQ(centre_notices[0],
             u"[GM]프로젝트상에 일반오브젝트 spr 갯수가 범주를 벗어났습니다. 코드에러 발생합니다.");
@@ -66,12 +66,12 @@ TEST_F(ResourceListTest, GmWarningsAreForLevelsOneAndTwoOnly) {
   jProject& s = scene();
   for (int32_t level : {0, 1, 2, 3}) {
     SetLevel(level);
-    codes.clear();
+    ClearCodes();
     centre_notices.clear();
     EXPECT_EQ(s.GetMonsterMotion(u"/Data/none.mot"), nullptr);
-    ASSERT_EQ(codes.size(), 1u) << level;
-    EXPECT_EQ(codes[0], 23);
-    EXPECT_EQ(code_texts.back(), u"./Data/none.mot");
+    ASSERT_EQ(codes().size(), 1u) << level;
+    EXPECT_EQ(codes()[0], 23);
+    EXPECT_EQ(code_texts().back(), u"./Data/none.mot");
     EXPECT_EQ(centre_notices.size(), level == 1 || level == 2 ? 1u : 0u) << level;
   }
   EXPECT_EQ(s.monsterMotions->count, 0);
@@ -82,7 +82,7 @@ TEST_F(ResourceListTest, FailedLoadsReportByList) {
   SetLevel(2);
   EXPECT_EQ(s.GetObjectSprite(u"/Data/none.spr"), nullptr);
   // Object sprites: the string-table line (no table here) on both notice lines, no code.
-  EXPECT_TRUE(codes.empty());
+  EXPECT_TRUE(codes().empty());
   ASSERT_EQ(main_notices.size(), 1u);
   EXPECT_EQ(main_notices[0], u"NonData[./Data/none.spr]");
   ASSERT_EQ(centre_notices.size(), 1u);
@@ -90,9 +90,9 @@ TEST_F(ResourceListTest, FailedLoadsReportByList) {
   EXPECT_EQ(s.objectSprites->count, 0);
 
   EXPECT_EQ(s.GetObjectMotion(u"/Data/none.mot"), nullptr);
-  EXPECT_EQ(codes, std::vector<int32_t>{20});
+  EXPECT_EQ(codes(), std::vector<int32_t>{20});
   EXPECT_EQ(s.GetMonsterSprite(u"/Data/none.spr"), nullptr);
-  EXPECT_EQ(codes, (std::vector<int32_t>{20, 22}));
+  EXPECT_EQ(codes(), (std::vector<int32_t>{20, 22}));
   EXPECT_EQ(centre_notices.back(),
             u"[GM]프로젝트상에 몬스터 spr 경로명이 의심됩니다. 코드에러 발생합니다.");
 }
@@ -210,8 +210,8 @@ TEST_F(ResourceListTest, ResolvingTypesWarnsWhenALoadedNameDiffers) {
   ASSERT_NE(s.monsterTypes[0]->sprite, nullptr);
   ASSERT_NE(s.monsterTypes[0]->motions, nullptr);
   // Only the monster motion table's own name differs from its type's.
-  ASSERT_EQ(codes, std::vector<int32_t>{14});
-  EXPECT_EQ(code_texts[0], u"/Data/M/other.mot/Data/M/good.mot");
+  ASSERT_EQ(codes(), std::vector<int32_t>{14});
+  EXPECT_EQ(code_texts()[0], u"/Data/M/other.mot/Data/M/good.mot");
   EXPECT_EQ(centre_notices.back(), u"[GM]몹 mot 경로명에 문제가 생겼습니다. 코드에러 발생합니다.");
   EXPECT_NE(s.npcTypes[0].sprite, nullptr);
 }

@@ -7,7 +7,9 @@
 
 #include "particle_test_support.h"
 #include "platform/crt_random.h"
-#include "world/particle_hooks.h"
+#include "support/scratch_dir.h"
+#include "tables/string_tbl.h"
+#include "tables/tbl_file_builder.h"
 #include "world/particle_manager.h"
 
 namespace vaelmoor {
@@ -281,9 +283,20 @@ TEST_F(ParticleKindSetUp, Kind1034SendsItsParticlesRoundTheCircle) {
 }
 
 TEST_F(ParticleKindSetUp, Kind1022LivesShorterForTheNamedSprite) {
-  GetParticleHooks().string_text = [](int32_t id) {
-    return id == 1090119 ? std::u16string_view(u"snowball") : std::u16string_view(u"NonData");
-  };
+  test::ScratchDir dir;
+  test::TblFileBuilder()
+      .Column(5, "nID")
+      .Column(1, "kind")
+      .Column(7, "szText")
+      .Column(7, "szName")
+      .Record()
+      .U32(1090119)
+      .U8(0)
+      .Text("snowball")
+      .Text("roll")
+      .WriteChart("tb_string.tbl");
+  StringTbl strings;
+  g_pStringTbl = &strings;
   sprite_.name2.Assign(u"snowball");
   EmitKind(1022);
   EXPECT_EQ(First().life, 100);
@@ -292,6 +305,7 @@ TEST_F(ParticleKindSetUp, Kind1022LivesShorterForTheNamedSprite) {
   sprite_.name2.Assign(u"leaf");
   EmitKind(1022);
   EXPECT_EQ(First().life, 200);
+  g_pStringTbl = nullptr;
 }
 
 using ParticleBehaviour = ParticleTest;

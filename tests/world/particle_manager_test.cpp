@@ -5,7 +5,6 @@
 #include <memory>
 #include <vector>
 
-#include "app/frame_loop.h"
 #include "particle_test_support.h"
 #include "world/particle_kinds.h"
 #include "world/particle_manager.h"
@@ -148,7 +147,7 @@ TEST_F(ParticleEmission, CullingAroundTheCameraIncludesItsBounds) {
     EXPECT_EQ(manager_.GroupCount(1), c.emitted ? 1 : 0) << c.x << "," << c.y;
   }
   // Without a map view nothing is culled.
-  mapViewInstalled_ = false;
+  g_pProject = nullptr;
   manager_.Clear();
   EmitKind(1003, -5000.0f, -5000.0f);
   EXPECT_EQ(manager_.GroupCount(1), 1);

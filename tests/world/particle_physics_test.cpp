@@ -7,7 +7,7 @@
 #include "objects/game_object.h"
 #include "particle_test_support.h"
 #include "platform/crt_random.h"
-#include "world/particle_hooks.h"
+#include "support/scene_effect_sprite_port_fake.h"
 #include "world/particle_manager.h"
 
 namespace vaelmoor {
@@ -175,7 +175,7 @@ TEST_F(ParticlePhysics, AbsurdSpeedsSearchOnlyAsFarAsTheGrid) {
 
 TEST_F(ParticlePhysics, WithoutAMapViewNothingCollides) {
   FloorRow(1, 5, 10);
-  mapViewInstalled_ = false;
+  g_pProject = nullptr;
   Particle p = Loose(&sprite_, &motions_, 100.0f, 170.5f, 2.0f, 10.0f);
   p.CollideWithFloor(0.4f, 0.6f, 320);
   EXPECT_FLOAT_EQ(p.vy, 10.0f);
@@ -191,10 +191,9 @@ TEST_F(ParticlePhysics, LandingReactionsChangeMotionAndSplash) {
   MakeParticleSprite(drop, {{10, 10}}, &unused);
   jMotionSet effectMotions;
   MakeParticleMotions(effectMotions, {{ParticleFrame(5)}});
-  GetParticleHooks().load_effect_sprite = [&](int32_t id) {
-    return id == 2903 ? &splash : (id == 2904 ? &drop : nullptr);
-  };
-  GetParticleHooks().effect_motion_set = [&](int32_t) { return &effectMotions; };
+  test::FakeSceneEffectSpritePort effects;
+  effects.sprites = {{2903, &splash}, {2904, &drop}};
+  effects.motionSets = {{2903, &effectMotions}, {2904, &effectMotions}};
   CreateSceneParticles();
 
   struct Case {

@@ -10,14 +10,15 @@
 #include <utility>
 #include <vector>
 
-#include "app/frame_loop.h"
+#include "core/app_globals.h"
 #include "platform/crt_random.h"
 #include "resources/motion_set.h"
 #include "resources/sprite.h"
 #include "world/map_data.h"
 #include "world/map_view.h"
-#include "world/particle_hooks.h"
 #include "world/particle_manager.h"
+#include "world/scene_project.h"
+#include "world/world_state.h"
 
 namespace vaelmoor::test {
 
@@ -94,10 +95,12 @@ inline void MakeParticleMotions(jMotionSet& set,
 }
 
 // A manager with a 40 x 40 sprite of one frame and a motion set of `motions` one-frame motions
-// (delay 5), a 20 x 10-cell map and a render rate of 60; the map view is the scene's.
+// (delay 5), a 20 x 10-cell map and a render rate of 60; the map view is the scene's (a test
+// clears g_pProject to run without one).
 class ParticleTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    ResetWorldState();
     savedFps_ = RenderFps;
     RenderFps = 60;
     CrtSrand(1);
@@ -105,13 +108,13 @@ class ParticleTest : public ::testing::Test {
     SetMotionCount(12);
     grid_.Create(20, 10);
     view_.SetMapData(&grid_);
-    GetParticleHooks().scene_map_view = [this] { return mapViewInstalled_ ? &view_ : nullptr; };
+    g_pProject = project_.get();
     manager_.Enable();
   }
   void TearDown() override {
     RenderFps = savedFps_;
-    GetParticleHooks() = ParticleHooks{};
-    ReleaseSceneParticles();
+    g_pProject = nullptr;
+    ResetWorldState();
   }
   void SetMotionCount(int32_t count) {
     std::vector<std::vector<MotionFrame>> motions(static_cast<size_t>(count), {ParticleFrame(5)});
@@ -147,12 +150,17 @@ class ParticleTest : public ::testing::Test {
   jSprite sprite_;
   jMotionSet motions_;
   jMapData grid_;
-  jMapView view_;
-  bool mapViewInstalled_ = true;
+  std::unique_ptr<jProject> project_ = SceneWithMapView();
+  jMapView& view_ = *project_->mapView;
   ParticleManager manager_;
   Rect screen_{0, 0, 1024, 768};
 
  private:
+  static std::unique_ptr<jProject> SceneWithMapView() {
+    auto scene = std::make_unique<jProject>();
+    scene->mapView = std::make_unique<jMapView>();
+    return scene;
+  }
   int32_t savedFps_ = 0;
 };
 

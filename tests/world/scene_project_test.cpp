@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "field/field_state.h"
 #include "objects/effect_object.h"
 #include "objects/equip_npc_object.h"
 #include "objects/instant_item_object.h"
@@ -152,10 +153,12 @@ TEST_F(PoolTest, IndexAccessStopsAtTheLastSlot) {
 class OwnerSearchTest : public test::SceneTest {
  protected:
   OwnerSearchTest() {
-    GetSceneHooks().my_character_id = [] { return kOwnId; };
+    MyCharacterId = kOwnId;
     own.serverId = kOwnId;
     other.serverId = kOtherId;
   }
+  ~OwnerSearchTest() override { MyCharacterId = savedOwnId_; }
+  const int32_t savedOwnId_ = MyCharacterId;
   static void Own(jObject_PET& pet, jObject* owner) {
     pet.inUse = 1;
     pet.owner = owner;
@@ -199,8 +202,8 @@ TEST_F(OwnerSearchTest, OwnIdLooksAtSlotZeroOnly) {
   EXPECT_EQ(s.FindPetByOwnerId(kOwnId, 0), nullptr);
 
   // In the mini-game's side mode the own id is searched like anyone's, from slot 1.
-  GetSceneHooks().mini_game_mode = [] { return 1; };
-  GetSceneHooks().mini_game_side = [] { return 0; };
+  events_.mode = 1;
+  events_.side = 0;
   EXPECT_EQ(s.FindPetByOwnerId(kOwnId, 0), &s.pets[5]);
 
   s.seances[0].inUse = 1;

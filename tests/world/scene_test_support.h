@@ -13,9 +13,14 @@
 #include <vector>
 
 #include "../resources/resource_test_files.h"
+#include "core/app_globals.h"
+#include "core/debug_monitor.h"
+#include "support/own_condition_port_fake.h"
+#include "support/scene_event_state_port_fake.h"
+#include "support/scene_notice_port_fake.h"
 #include "support/scratch_dir.h"
-#include "world/scene_hooks.h"
 #include "world/scene_project.h"
+#include "world/world_state.h"
 
 namespace vaelmoor::test {
 
@@ -185,43 +190,68 @@ struct TestProject {
   }
 };
 
-// A heap scene with base folder "." that is the process-wide scene while the test runs; hooks
-// are restored afterwards.
+// A heap scene with base folder "." that is the process-wide scene while the test runs, with a
+// debug monitor and recorded notice lines; the world's values are reset around it.
 class SceneTest : public ScratchDirTest {
  protected:
-  SceneTest() : saved_hooks_(GetSceneHooks()), scene_(std::make_unique<jProject>()) {
+  SceneTest() : scene_(std::make_unique<jProject>()) {
+    ResetWorldState();
     scene_->baseFolder.Assign(u".");
     g_pProject = scene_.get();
-    GetSceneHooks().post_monitor_code = [this](int32_t code, std::u16string_view text) {
-      codes.push_back(code);
-      code_texts.emplace_back(text);
-    };
-    GetSceneHooks().add_centre_notice = [this](std::u16string_view text, uint8_t, uint8_t, uint8_t,
-                                               int32_t) { centre_notices.emplace_back(text); };
-    GetSceneHooks().add_main_notice = [this](std::u16string_view text, uint8_t, uint8_t, uint8_t,
-                                             int32_t) { main_notices.emplace_back(text); };
+    g_pDebugMonitor = &monitor_;
     SetLevel(0);
   }
   ~SceneTest() override {
+    g_pDebugMonitor = nullptr;
     g_pProject = nullptr;
     scene_.reset();
-    GetSceneHooks() = saved_hooks_;
+    AccountLevel = 0;
+    ResetWorldState();
   }
 
-  void SetLevel(int32_t level) {
-    GetSceneHooks().account_level = [level] { return level; };
-  }
+  void SetLevel(int32_t level) { AccountLevel = level; }
 
   jProject& scene() { return *scene_; }
 
-  std::vector<int32_t> codes;
-  std::vector<std::u16string> code_texts;
-  std::vector<std::u16string> centre_notices;
-  std::vector<std::u16string> main_notices;
+  // The diagnostic codes posted to the monitor ("[code] text" lines), in order, and their texts.
+  std::vector<int32_t> codes() const {
+    std::vector<int32_t> out;
+    for (const auto& [code, text] : CodeLines()) out.push_back(code);
+    return out;
+  }
+  std::vector<std::u16string> code_texts() const {
+    std::vector<std::u16string> out;
+    for (const auto& [code, text] : CodeLines()) out.push_back(text);
+    return out;
+  }
+  // Forgets the lines posted so far.
+  void ClearCodes() { seen_lines_ = monitor_.ListLines().size(); }
+
+  DebugMonitor monitor_;
+  FakeSceneNoticePort notices_;
+  FakeSceneEventStatePort events_;
+  FakeOwnConditionPort condition_;
+  std::vector<std::u16string>& centre_notices = notices_.centreLines;
+  std::vector<std::u16string>& main_notices = notices_.mainLines;
 
  private:
-  SceneHooks saved_hooks_;
+  std::vector<std::pair<int32_t, std::u16string>> CodeLines() const {
+    std::vector<std::pair<int32_t, std::u16string>> out;
+    const auto& lines = monitor_.ListLines();
+    for (size_t i = seen_lines_; i < lines.size(); ++i) {
+      const std::u16string& line = lines[i];
+      size_t end = 1;
+      while (end < line.size() && line[end] >= u'0' && line[end] <= u'9') ++end;
+      if (line.empty() || line[0] != u'[' || end == 1 || line.compare(end, 2, u"] ") != 0) continue;
+      int32_t code = 0;
+      for (size_t d = 1; d < end; ++d) code = code * 10 + (line[d] - u'0');
+      out.emplace_back(code, line.substr(end + 2));
+    }
+    return out;
+  }
+
   std::unique_ptr<jProject> scene_;
+  size_t seen_lines_ = 0;
 };
 
 }  // namespace vaelmoor::test

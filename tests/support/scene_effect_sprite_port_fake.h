@@ -1,0 +1,38 @@
+#pragma once
+
+// A recording SceneEffectSpritePort for tests: installed while it lives.
+
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "world/scene_effect_sprite_port.h"
+
+namespace vaelmoor::test {
+
+class FakeSceneEffectSpritePort : public SceneEffectSpritePort {
+ public:
+  FakeSceneEffectSpritePort() { SetSceneEffectSpritePort(this); }
+  ~FakeSceneEffectSpritePort() override { SetSceneEffectSpritePort(nullptr); }
+  FakeSceneEffectSpritePort(const FakeSceneEffectSpritePort&) = delete;
+  FakeSceneEffectSpritePort& operator=(const FakeSceneEffectSpritePort&) = delete;
+
+  jSprite* LoadEffectSprite(int32_t effectId) override {
+    loaded.push_back(effectId);
+    auto it = sprites.find(effectId);
+    return it == sprites.end() ? nullptr : it->second;
+  }
+  jMotionSet* EffectMotionSet(int32_t effectId) override {
+    auto it = motionSets.find(effectId);
+    return it == motionSets.end() ? nullptr : it->second;
+  }
+  void ResetEffectResources() override { ++resets; }
+
+  // What each effect id answers (not owned).
+  std::map<int32_t, jSprite*> sprites;
+  std::map<int32_t, jMotionSet*> motionSets;
+  std::vector<int32_t> loaded;
+  int32_t resets = 0;
+};
+
+}  // namespace vaelmoor::test

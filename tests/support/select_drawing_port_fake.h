@@ -1,0 +1,40 @@
+#pragma once
+
+// A recording SelectDrawingPort for tests: installed while it lives.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "charselect/select_drawing_port.h"
+
+namespace vaelmoor::test {
+
+class FakeSelectDrawingPort : public SelectDrawingPort {
+ public:
+  FakeSelectDrawingPort() { SetSelectDrawingPort(this); }
+  ~FakeSelectDrawingPort() override { SetSelectDrawingPort(nullptr); }
+  FakeSelectDrawingPort(const FakeSelectDrawingPort&) = delete;
+  FakeSelectDrawingPort& operator=(const FakeSelectDrawingPort&) = delete;
+
+  void SelectFont(int32_t slot) override { fonts.push_back(slot); }
+  void DrawText(int32_t x, int32_t y, const std::u16string& text, uint32_t flags, float scale,
+                uint32_t colour, uint32_t outline) override {
+    texts.push_back(text);
+  }
+  void FlushText() override { ++flushes; }
+  void DrawFillBox(int32_t x, int32_t y, int32_t width, int32_t height, uint32_t colour) override {
+    boxes.push_back({x, y, width, height, colour});
+  }
+
+  struct Box {
+    int32_t x, y, width, height;
+    uint32_t colour;
+  };
+  std::vector<int32_t> fonts;
+  std::vector<std::u16string> texts;
+  int32_t flushes = 0;
+  std::vector<Box> boxes;
+};
+
+}  // namespace vaelmoor::test
