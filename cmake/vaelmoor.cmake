@@ -1,49 +1,137 @@
-# vaelmoor_library(<folder> [DEPENDS <folder> ...] [EXTERNAL <targets> ...])
-# One static library per source folder, named vm_<folder>; its sources are every .cpp of the
-# folder except the executable's main.cpp. A folder without sources yet makes no library, and a
-# dependency on such a folder is dropped, so every library builds before its neighbours exist.
-# Folders may depend on each other both ways (app owns the log and the quit flag that all use);
-# static libraries allow that.
+# The libraries form one line, VAELMOOR_FOLDERS (set in the top CMakeLists.txt): each folder's
+# library links only the nearest earlier folder that has a library, and so every earlier one
+# through it. Nothing links a later folder; vaelmoor_check_link_line() refuses it at configure
+# time.
+
+# The nearest folder before <folder> on the line that has a library, or "" for the first.
+function(vaelmoor_previous_library folder out)
+  list(FIND VAELMOOR_FOLDERS ${folder} index)
+  if(index EQUAL -1)
+    message(FATAL_ERROR "vaelmoor: ${folder} is not on the library line (VAELMOOR_FOLDERS)")
+  endif()
+  set(previous "")
+  while(index GREATER 0)
+    math(EXPR index "${index} - 1")
+    list(GET VAELMOOR_FOLDERS ${index} candidate)
+    if(TARGET vm_${candidate})
+      set(previous vm_${candidate})
+      break()
+    endif()
+  endwhile()
+  set(${out} "${previous}" PARENT_SCOPE)
+endfunction()
+
+# vaelmoor_library(<folder> [EXTERNAL <targets> ...])
+# One static library per source folder, vm_<folder>: every .cpp of the folder except the
+# executable's main.cpp. A folder without sources yet makes no library and is skipped on the line.
 function(vaelmoor_library folder)
-  cmake_parse_arguments(ARG "" "" "DEPENDS;EXTERNAL" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "EXTERNAL" ${ARGN})
+  if(ARG_UNPARSED_ARGUMENTS)
+    message(FATAL_ERROR "vaelmoor_library(${folder}): unknown arguments ${ARG_UNPARSED_ARGUMENTS}")
+  endif()
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${folder}/*.cpp)
   list(FILTER sources EXCLUDE REGEX "/src/app/main\\.cpp$")
   if(NOT sources)
     return()
   endif()
+  vaelmoor_previous_library(${folder} previous)
   add_library(vm_${folder} STATIC ${sources})
   target_include_directories(vm_${folder} PUBLIC ${CMAKE_SOURCE_DIR}/src)
-  set(deps "")
-  if(NOT folder STREQUAL "platform" AND NOT folder STREQUAL "core")
-    list(APPEND deps vm_core)
-  endif()
-  foreach(dep IN LISTS ARG_DEPENDS)
-    list(APPEND deps "$<TARGET_NAME_IF_EXISTS:vm_${dep}>")
-  endforeach()
-  target_link_libraries(vm_${folder} PUBLIC ${deps} Threads::Threads PRIVATE ${ARG_EXTERNAL})
-  set_target_properties(vm_${folder} PROPERTIES LINK_INTERFACE_MULTIPLICITY 3)
+  target_link_libraries(vm_${folder} PUBLIC ${previous} Threads::Threads PRIVATE ${ARG_EXTERNAL})
 endfunction()
 
-# vaelmoor_test(<folder> [DEPENDS <folder> ...]): one GoogleTest binary per test folder,
-# registered test by test with CTest. Every test runs headless in its own process.
+# The environment every test binary runs in: headless, no sound device.
+set(VAELMOOR_TEST_ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;VAELMOOR_HEADLESS=1")
+# Sanitized code runs several times slower; the time limits grow with it.
+set(VAELMOOR_TEST_TIMEOUT_SCALE 1)
+if(VAELMOOR_SANITIZE)
+  set(VAELMOOR_TEST_TIMEOUT_SCALE 4)
+endif()
+
+# vaelmoor_add_test(<target> [NAME <test>] [TIMEOUT <seconds>] [ARGS <words> ...]): one CTest
+# test per test binary, named for it, that runs all its tests in one process, shuffled and twice,
+# so that a test which passes only in a fresh process fails here. GTEST_FILTER in the environment
+# still picks tests (scripts/test does).
+function(vaelmoor_add_test target)
+  cmake_parse_arguments(ARG "" "NAME;TIMEOUT" "ARGS" ${ARGN})
+  if(NOT ARG_NAME)
+    set(ARG_NAME ${target})
+  endif()
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 300)
+  endif()
+  math(EXPR timeout "${ARG_TIMEOUT} * ${VAELMOOR_TEST_TIMEOUT_SCALE}")
+  add_test(NAME ${ARG_NAME} COMMAND ${target} --gtest_shuffle --gtest_repeat=2 ${ARG_ARGS})
+  set_tests_properties(${ARG_NAME} PROPERTIES ENVIRONMENT "${VAELMOOR_TEST_ENVIRONMENT}"
+                                              TIMEOUT ${timeout})
+endfunction()
+
+# Test code is template-heavy and runs in seconds: optimising it only costs build time. The test
+# framework's headers are precompiled once, by the first test binary, and reused by the others
+# (all build with the same flags).
+function(vaelmoor_test_options target)
+  target_compile_options(${target} PRIVATE -O0)
+  get_property(pch_owner GLOBAL PROPERTY VAELMOOR_TEST_PCH_TARGET)
+  if(pch_owner)
+    target_precompile_headers(${target} REUSE_FROM ${pch_owner})
+  else()
+    target_precompile_headers(${target} PRIVATE <gtest/gtest.h> <gmock/gmock.h>)
+    set_property(GLOBAL PROPERTY VAELMOOR_TEST_PCH_TARGET ${target})
+  endif()
+endfunction()
+
+# vaelmoor_test(<folder> [NAME <target>]): one GoogleTest binary per test folder, <folder>_tests,
+# linking only vm_<folder> (and so the folders before it) and the test support.
 function(vaelmoor_test folder)
-  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "" "NAME" "" ${ARGN})
+  if(ARG_UNPARSED_ARGUMENTS)
+    message(FATAL_ERROR "vaelmoor_test(${folder}): unknown arguments ${ARG_UNPARSED_ARGUMENTS}")
+  endif()
+  set(target ${folder}_tests)
+  if(ARG_NAME)
+    set(target ${ARG_NAME})
+  endif()
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${folder}/*.cpp)
   if(NOT sources OR NOT TARGET vm_${folder})
     return()
   endif()
-  set(deps "")
-  foreach(dep IN LISTS ARG_DEPENDS)
-    list(APPEND deps "$<TARGET_NAME_IF_EXISTS:vm_${dep}>")
+  add_executable(${target} ${sources})
+  vaelmoor_test_options(${target})
+  target_link_libraries(${target} PRIVATE vm_${folder} vm_test_support GTest::gtest_main
+                                          GTest::gmock)
+  vaelmoor_add_test(${target})
+endfunction()
+
+# Refuses, at configure time, a folder's library or test binary that links a later folder's
+# library. Direct links suffice: a library reaches only what the ones it links reach, and those
+# are checked too. Run once every target exists.
+function(vaelmoor_check_link_line)
+  set(offences "")
+  set(index 0)
+  foreach(folder IN LISTS VAELMOOR_FOLDERS)
+    foreach(target IN ITEMS vm_${folder} ${folder}_tests)
+      if(NOT TARGET ${target})
+        continue()
+      endif()
+      get_target_property(links ${target} LINK_LIBRARIES)
+      get_target_property(interface ${target} INTERFACE_LINK_LIBRARIES)
+      foreach(link IN LISTS links interface)
+        string(REGEX REPLACE "^\\$<(TARGET_NAME_IF_EXISTS|LINK_ONLY):(.*)>$" "\\2" link "${link}")
+        if(NOT link MATCHES "^vm_(.+)$")
+          continue()
+        endif()
+        set(dep ${CMAKE_MATCH_1})
+        list(FIND VAELMOOR_FOLDERS ${dep} dep_index)
+        if(dep_index GREATER index)
+          list(APPEND offences "${target} links ${link} (${folder} comes before ${dep})")
+        endif()
+      endforeach()
+    endforeach()
+    math(EXPR index "${index} + 1")
   endforeach()
-  add_executable(${folder}_tests ${sources})
-  # Test code is template-heavy and runs in seconds: optimising it only costs build time.
-  target_compile_options(${folder}_tests PRIVATE -O0)
-  target_link_libraries(${folder}_tests PRIVATE vm_${folder} ${deps} vm_test_support
-                        GTest::gtest_main GTest::gmock)
-  gtest_discover_tests(${folder}_tests
-    DISCOVERY_MODE PRE_TEST
-    DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;VAELMOOR_HEADLESS=1"
-               TIMEOUT 120)
+  if(offences)
+    list(REMOVE_DUPLICATES offences)
+    list(JOIN offences "\n  " text)
+    message(FATAL_ERROR "Links that point up the library line:\n  ${text}")
+  endif()
 endfunction()

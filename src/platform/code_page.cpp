@@ -3,17 +3,15 @@
 #include <iconv.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <map>
 #include <memory>
 
+#include "platform/platform_state.h"
 #include "platform/wide_text.h"
 
 namespace vaelmoor {
 namespace {
-
-std::atomic<uint32_t> g_serviceCodePage{949};
 
 const char* IconvName(uint32_t codePage) {
   switch (codePage) {
@@ -247,11 +245,11 @@ std::string_view CutToByteLimit(uint32_t codePage, std::string_view text, size_t
 }
 
 void SetServiceCodePage(uint32_t codePage) {
-  g_serviceCodePage.store(codePage);
+  LockedPlatformState()->service_code_page = codePage;
 }
 
 uint32_t ServiceCodePage() {
-  return g_serviceCodePage.load();
+  return LockedPlatformState()->service_code_page;
 }
 
 }  // namespace vaelmoor

@@ -4,19 +4,13 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <mutex>
 
 #include "platform/backend.h"
 #include "platform/log_sink.h"
+#include "platform/platform_state.h"
 
 namespace vaelmoor {
 namespace {
-
-std::mutex g_mutex;
-DesktopSize g_desktop;
-constexpr uint32_t kDefaultWheelScrollLines = 3;
-uint32_t g_wheelScrollLines = kDefaultWheelScrollLines;
-std::vector<std::string> g_recordedPages;
 
 bool IsAcceptableUrl(std::string_view url) {
   const auto hasScheme = [&](std::string_view scheme) {
@@ -65,21 +59,19 @@ uint32_t ProcessorCount() {
 }
 
 DesktopSize GetDesktopSize() {
-  std::lock_guard lock(g_mutex);
-  return g_desktop;
+  return LockedPlatformState()->desktop;
 }
 
 void SetDesktopSize(int32_t width, int32_t height) {
-  std::lock_guard lock(g_mutex);
-  g_desktop = DesktopSize{width, height};
+  LockedPlatformState()->desktop = DesktopSize{width, height};
 }
 
 uint32_t GetWheelScrollLines() {
-  return g_wheelScrollLines;
+  return LockedPlatformState()->wheel_scroll_lines;
 }
 
 void SetWheelScrollLines(uint32_t lines) {
-  g_wheelScrollLines = lines;
+  LockedPlatformState()->wheel_scroll_lines = lines;
 }
 
 bool OpenWebPage(std::string_view url) {
@@ -88,8 +80,7 @@ bool OpenWebPage(std::string_view url) {
     return false;
   }
   if (IsHeadless()) {
-    std::lock_guard lock(g_mutex);
-    g_recordedPages.emplace_back(url);
+    LockedPlatformState()->recorded_web_pages.emplace_back(url);
     return true;
   }
   const bool started = SpawnBrowser(std::string(url));
@@ -98,13 +89,11 @@ bool OpenWebPage(std::string_view url) {
 }
 
 std::vector<std::string> RecordedWebPages() {
-  std::lock_guard lock(g_mutex);
-  return g_recordedPages;
+  return LockedPlatformState()->recorded_web_pages;
 }
 
 void ClearRecordedWebPages() {
-  std::lock_guard lock(g_mutex);
-  g_recordedPages.clear();
+  LockedPlatformState()->recorded_web_pages.clear();
 }
 
 }  // namespace vaelmoor

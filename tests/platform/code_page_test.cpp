@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/platform_state.h"
+
 namespace vaelmoor {
 namespace {
 
@@ -139,6 +141,7 @@ TEST(CodePage, CutToByteLimitEndsOnAWholeCharacter) {
 }
 
 TEST(CodePage, ServiceCodePageDefaultsTo949AndIsSettable) {
+  ResetPlatformState();
   EXPECT_EQ(ServiceCodePage(), 949u);
   SetServiceCodePage(874);
   EXPECT_EQ(ServiceCodePage(), 874u);

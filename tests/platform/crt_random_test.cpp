@@ -2,13 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <thread>
 #include <vector>
+
+#include "platform/platform_state.h"
 
 namespace vaelmoor {
 namespace {
 
-TEST(CrtRandom, KnownSequenceOfTheCLibrary) {
+// Each test starts from the process-start state: the random seed 1, the headless desktop.
+class CrtRandom : public ::testing::Test {
+ protected:
+  void SetUp() override { ResetPlatformState(); }
+};
+
+TEST_F(CrtRandom, KnownSequenceOfTheCLibrary) {
   // Without a seed the state is 1, as after srand(1).
   const int32_t seeded1[] = {41, 18467, 6334, 26500, 19169};
   for (int32_t want : seeded1) EXPECT_EQ(CrtRand(), want);
@@ -19,7 +28,7 @@ TEST(CrtRandom, KnownSequenceOfTheCLibrary) {
   EXPECT_EQ(CrtRand(), 7719);
 }
 
-TEST(CrtRandom, StaysInRangeAndReplaysAfterReseeding) {
+TEST_F(CrtRandom, StaysInRangeAndReplaysAfterReseeding) {
   CrtSrand(12345);
   std::vector<int32_t> first;
   for (int i = 0; i < 1000; ++i) {
@@ -32,7 +41,7 @@ TEST(CrtRandom, StaysInRangeAndReplaysAfterReseeding) {
   for (int32_t want : first) ASSERT_EQ(CrtRand(), want);
 }
 
-TEST(CrtRandom, ConcurrentDrawsNeverRepeatAState) {
+TEST_F(CrtRandom, ConcurrentDrawsNeverRepeatAState) {
   // Each draw advances the one state exactly once: the values drawn by all threads together
   // are the single-threaded sequence in some order.
   CrtSrand(7);

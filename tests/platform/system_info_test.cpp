@@ -3,11 +3,18 @@
 #include <gtest/gtest.h>
 
 #include "platform/backend.h"
+#include "platform/platform_state.h"
 
 namespace vaelmoor {
 namespace {
 
-TEST(SystemInfo, ProcessorsAndDesktopSize) {
+// Each test starts from the process-start state: the random seed 1, the headless desktop.
+class SystemInfo : public ::testing::Test {
+ protected:
+  void SetUp() override { ResetPlatformState(); }
+};
+
+TEST_F(SystemInfo, ProcessorsAndDesktopSize) {
   EXPECT_GE(ProcessorCount(), 1u);
   const DesktopSize d = GetDesktopSize();
   EXPECT_EQ(d.width, 1920);
@@ -17,7 +24,7 @@ TEST(SystemInfo, ProcessorsAndDesktopSize) {
   EXPECT_EQ(GetDesktopSize().height, 720);
 }
 
-TEST(SystemInfo, OpenWebPageAcceptsOnlyWebAddresses) {
+TEST_F(SystemInfo, OpenWebPageAcceptsOnlyWebAddresses) {
   ASSERT_TRUE(IsHeadless()) << "tests run headless";
   ClearRecordedWebPages();
   EXPECT_TRUE(OpenWebPage("https://example.invalid/notice?id=1&x=$(reboot)"));
