@@ -635,6 +635,10 @@ void ResetWiringState() {
   ReleaseCursorSet();
   ReleaseInputLayer();
   ReleaseRenderDevice();
+  // The lower folders' seams that the installers filled go back to their process-start state.
+  GetResourceServices() = ResourceServices{};
+  GetTableServices() = TableServices{};
+  SetSpriteImageFactory({});
   state.installed = false;
   state.done.clear();
 }

@@ -59,6 +59,9 @@ class FrameLoopTest : public test::ScratchDirTest {
     delete g_pRenderDevice;
     g_pRenderDevice = nullptr;
     ChapterTable.fill(nullptr);
+    ScreenFadeAlpha = 0;
+    WaitOverlayAlpha = 0;
+    WaitOverlayTicks = 0;
     ResetAppState();
     ClearTestClock();
   }

@@ -76,6 +76,7 @@ class LoginScreenTest : public test::ScratchDirTest {
     LoginServerAddress = "127.0.0.1";
     LoginServerPort = server_.port_text();
     ChapterIndex = kChapterLogin;
+    ScreenFadeAlpha = 0;  // the login chapter draws only while the screen is not faded out
     WriteUiSprite("Login.spr", 64, 48, kBlue);
     WriteUiSprite("Login_start.spr", 64, 26, kRed);
     WriteUiSprite("Login_end.spr", 64, 26, kGreen);

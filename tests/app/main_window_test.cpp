@@ -107,6 +107,10 @@ class MainWindowTest : public test::ScratchDirTest {
   ~MainWindowTest() override {
     ResetAppState();
     ChapterTable.fill(nullptr);
+    ScreenFadeAlpha = 0;
+    ChapterIndex = 0;
+    ChapterPhase = 0;
+    ServerMoveRequested = 0;
     ResetMessageQueue();
     ResetAppGlobals();
     g_ClientLog.Disable();

@@ -35,8 +35,10 @@
 #include "platform/message_box.h"
 #include "platform/message_queue.h"
 #include "platform/single_instance.h"
+#include "platform/system_info.h"
 #include "platform/virtual_keys.h"
 #include "platform/window_messages.h"
+#include "platform/window_system.h"
 #include "resources/angle_tables.h"
 #include "support/scratch_dir.h"
 #include "tables/table_services.h"
@@ -69,6 +71,8 @@ class StartupTest : public test::ScratchDirTest {
  protected:
   StartupTest() {
     ResetAppState();
+    // The window is centred on the desktop; windows made by other tests set its size.
+    SetDesktopSize(1920, 1080);
     ResetLaunchGlobals();
     ResetMessageQueue();
     ChapterIndex = 0;
@@ -117,6 +121,10 @@ class StartupTest : public test::ScratchDirTest {
   }
   ~StartupTest() override {
     ResetAppState();
+    // Start-up leaves the screen faded out; the chapters' tests start from a clear screen.
+    ScreenFadeAlpha = 0;
+    ChapterIndex = 0;
+    ChapterPhase = 0;
     ResetLaunchGlobals();
     ResetMessageQueue();
     g_ClientLog.Disable();
@@ -217,9 +225,11 @@ TEST_F(StartupTest, BuildsTheAngleTablesDisplayModesBlankTextureAndResetsTheTree
   EXPECT_FLOAT_EQ(SinTable[270], -1.0f);
   EXPECT_EQ(CGUIListBoxTree::RememberedSelections, (std::array<int32_t, 3>{-1, -1, -1}));
   EXPECT_EQ(CGUIListBoxTree::RememberedValues, (std::array<int32_t, 3>{}));
+  // The modes the display offers (the offscreen driver offers one, of no size).
   ASSERT_FALSE(DisplayModes.empty());
   EXPECT_LE(DisplayModes.size(), kMaxDisplayModes);
-  EXPECT_GT(DisplayModes.front().width, 0);
+  EXPECT_EQ(DisplayModes, CreatePlatformWindow()->DisplayModes());
+  SetDesktopSize(1920, 1080);
   EXPECT_GT(CurrentDisplayMode.width, 0);
   EXPECT_GT(CurrentDisplayMode.height, 0);
   // Reading the modes leaves the window centred as before.

@@ -360,6 +360,8 @@ class WorldWiringTest : public WiringTest {
  protected:
   void SetUp() override {
     ASSERT_TRUE(WriteSampleWorld()) << "the world tool failed";
+    // Only the area that draws with system faces sets this, and nothing clears it.
+    UseSystemFonts = 0;
     InstallSubsystems();
     // The area form's first word: code page and area folder of the configuration step.
     ASSERT_TRUE(SelectServiceArea("KOREA"));
@@ -560,6 +562,10 @@ class OverlayWiringTest : public WorldWiringTest {
   void SetUp() override {
     WorldWiringTest::SetUp();
     if (HasFatalFailure()) return;
+    // No fade and no wait overlay until a test asks for one.
+    ScreenFadeAlpha = 0;
+    WaitOverlayAlpha = 0;
+    WaitOverlayTicks = 0;
     window_ = CreateSdlWindow();
     ASSERT_NE(window_, nullptr);
     ASSERT_TRUE(window_->Create("overlay", 0, 0, 1024, 768, true));
