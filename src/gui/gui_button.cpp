@@ -13,10 +13,6 @@
 
 namespace vaelmoor {
 
-uint8_t ChatResizeDragActive = 0;
-uint8_t GuiMouseCaptured = 0;
-int32_t ChatResizeAccumulator = 0;
-
 namespace {
 
 constexpr uint32_t kMenuButtonId = 29001;

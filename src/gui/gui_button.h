@@ -31,8 +31,8 @@ class CGUIButton : public CGUIStatic {
 };
 
 // Toolkit flags of the chat window's resize handle and captured chat controls.
-extern uint8_t ChatResizeDragActive;
-extern uint8_t GuiMouseCaptured;
-extern int32_t ChatResizeAccumulator;
+extern uint8_t& ChatResizeDragActive;
+extern uint8_t& GuiMouseCaptured;
+extern int32_t& ChatResizeAccumulator;
 
 }  // namespace vaelmoor

@@ -6,14 +6,6 @@
 
 namespace vaelmoor {
 
-CGUIControl* GUIFocusControl = nullptr;
-CGUIControl* GUIHoverControl = nullptr;
-
-ItemTooltipTargetState ItemTooltipTarget;
-RowTooltipTargetState RowTooltipTarget;
-std::array<uint8_t, 6> TooltipShownFlags{};
-uint16_t TooltipSlotIndex = 0;
-
 namespace {
 int32_t handlerDepth = 0;
 std::vector<std::unique_ptr<CGUIControl>>& Parked() {

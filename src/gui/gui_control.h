@@ -60,8 +60,8 @@ class CGUIControl {
 
 // The keyboard focus and the control under the mouse, toolkit-wide; neither owns its control,
 // and whoever deletes a control clears a pointer that still names it.
-extern CGUIControl* GUIFocusControl;
-extern CGUIControl* GUIHoverControl;
+extern CGUIControl*& GUIFocusControl;
+extern CGUIControl*& GUIHoverControl;
 
 // Handlers may remove or delete the very control whose message or event is being handled.
 // While a GuiHandlerScope is open (the dialog's and the manager's message routing, events sent

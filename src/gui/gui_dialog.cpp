@@ -24,11 +24,6 @@
 
 namespace vaelmoor {
 
-uint8_t GUIDialogDragging = 0;
-uint8_t GUIDialog19400Dragging = 0;
-int32_t GUISnapAccumX = 0;
-int32_t GUISnapAccumY = 0;
-
 namespace {
 
 // The image of a sprite's frame, null when the sprite, the frame or the image is missing.

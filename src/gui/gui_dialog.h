@@ -175,9 +175,9 @@ class CGUIDialog {
 bool CheckDraggedItemInSlots(uint32_t contentValue, uint32_t contentId, uint8_t byArguments);
 
 // Toolkit-wide dialog state (main thread).
-extern uint8_t GUIDialogDragging;
-extern uint8_t GUIDialog19400Dragging;
-extern int32_t GUISnapAccumX;
-extern int32_t GUISnapAccumY;
+extern uint8_t& GUIDialogDragging;
+extern uint8_t& GUIDialog19400Dragging;
+extern int32_t& GUISnapAccumX;
+extern int32_t& GUISnapAccumY;
 
 }  // namespace vaelmoor

@@ -11,14 +11,11 @@
 namespace vaelmoor {
 
 CGUIManager GUIManager;
-CGUIDialog* ActiveDialog = nullptr;
 
 namespace {
 // The messenger's really selected menu entry (the hover preview unchecks the others).
 constexpr uint32_t kMessengerDialogId = 71300;
 }  // namespace
-
-int32_t MessengerSelectedMenuId = -1;
 
 CGUIDialog* FindDialog(uint32_t dialogId) {
   return GUIManager.FindDialog(dialogId);

@@ -43,10 +43,10 @@ class CGUIManager {
 
 extern CGUIManager GUIManager;
 // The dialog that took the last button press; null when none.
-extern CGUIDialog* ActiveDialog;
+extern CGUIDialog*& ActiveDialog;
 
 // The messenger menu entry the player really selected (kept by the messenger window).
-extern int32_t MessengerSelectedMenuId;
+extern int32_t& MessengerSelectedMenuId;
 
 // Shorthands over GUIManager.
 CGUIDialog* FindDialog(uint32_t dialogId);

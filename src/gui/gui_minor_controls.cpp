@@ -43,11 +43,6 @@ void CGUISlider::SetValue(int32_t newValue, uint8_t raiseEvent) {
   if (raiseEvent && dialog != nullptr) dialog->SendEvent(kGuiEventSliderChanged, 1, this);
 }
 
-int32_t EditSharedLimit = 0;
-uint8_t EditOverLimit = 0;
-CEditTextBuffer* ActiveEditBuffer = nullptr;
-uint8_t EditBoxFocused = 0;
-
 void CEditTextBuffer::ClampPositions() {
   const int32_t length = GetLength();
   caret = std::clamp(caret, 0, length);

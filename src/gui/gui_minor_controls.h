@@ -93,14 +93,14 @@ class CEditTextBuffer {
 
 // The length limit shared by the focused box's key handling and the text buffer, and its
 // over-limit flag (main thread).
-extern int32_t EditSharedLimit;
-extern uint8_t EditOverLimit;
+extern int32_t& EditSharedLimit;
+extern uint8_t& EditOverLimit;
 
 // The buffer that typed characters go to: the focused edit box's, null when none has the focus.
 // Not owned; a box that goes away detaches its own buffer.
-extern CEditTextBuffer* ActiveEditBuffer;
+extern CEditTextBuffer*& ActiveEditBuffer;
 // Set while an edit box has the keyboard focus (the stage's key polling reads it).
-extern uint8_t EditBoxFocused;
+extern uint8_t& EditBoxFocused;
 
 // The window's text input is on only while an edit box has the focus (WindowInputPort).
 

@@ -13,8 +13,6 @@
 
 namespace vaelmoor {
 
-int32_t MessengerMenuHoverId = -1;
-
 namespace {
 bool IsCardAlbumRadio(uint32_t c) {
   return c == 70523 || c == 70524 || (c >= 70526 && c <= 70531);

@@ -26,5 +26,5 @@ class CGUIRadioButton : public CGUICheckBox {
 namespace vaelmoor {
 // The messenger menu entry the mouse checked for preview; -1 when none. The manager unchecks it
 // again on the next mouse message unless it is the selected entry.
-extern int32_t MessengerMenuHoverId;
+extern int32_t& MessengerMenuHoverId;
 }  // namespace vaelmoor

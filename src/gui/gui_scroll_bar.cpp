@@ -15,8 +15,6 @@
 
 namespace vaelmoor {
 
-int32_t ScrollThumbDragOffset = 0;
-
 namespace {
 
 constexpr uint32_t kChatDialogId = 20000;

@@ -58,6 +58,6 @@ class CGUIScrollBar : public CGUIControl {
 };
 
 // The distance from the thumb's top to the mouse when a drag began; one thumb drags at a time.
-extern int32_t ScrollThumbDragOffset;
+extern int32_t& ScrollThumbDragOffset;
 
 }  // namespace vaelmoor

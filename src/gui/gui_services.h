@@ -31,7 +31,7 @@ struct GuiMousePosition {
   int32_t previousX = 0;
   int32_t previousY = 0;
 };
-extern GuiMousePosition GuiMouse;
+extern GuiMousePosition& GuiMouse;
 void NoteMousePosition(int32_t x, int32_t y);
 
 // Puts every toolkit-wide value (services, ports, mouse, focus and hover, drag and snap state,

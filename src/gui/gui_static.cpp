@@ -10,8 +10,6 @@
 
 namespace vaelmoor {
 
-uint8_t MenuButtonHovered = 0;
-
 namespace {
 
 // Ids whose drawing case draws nothing at all, not even the sprite.

@@ -45,6 +45,6 @@ class CGUIStatic : public CGUIControl {
 };
 
 // Cleared by the static's and the button's mouse-leave; read by the stage's frame draw.
-extern uint8_t MenuButtonHovered;
+extern uint8_t& MenuButtonHovered;
 
 }  // namespace vaelmoor

@@ -13,6 +13,6 @@ struct ItemDragRef {
   void Clear() { *this = ItemDragRef{}; }
 };
 
-extern ItemDragRef HeldItemRef;
+extern ItemDragRef& HeldItemRef;
 
 }  // namespace vaelmoor

@@ -27,8 +27,6 @@
 namespace vaelmoor {
 
 CGUIDialog SystemMessageDialog;
-int32_t CurrentMessageBoxKind = -1;
-uint32_t PopupKeyConfirmTime = 0;
 
 namespace {
 

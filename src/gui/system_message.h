@@ -12,9 +12,9 @@ namespace vaelmoor {
 extern CGUIDialog SystemMessageDialog;
 
 // The kind of the message being shown, -1 when none; whoever closes the popup resets it.
-extern int32_t CurrentMessageBoxKind;
+extern int32_t& CurrentMessageBoxKind;
 // When the keyboard last confirmed a popup question (milliseconds of the tick clock).
-extern uint32_t PopupKeyConfirmTime;
+extern uint32_t& PopupKeyConfirmTime;
 
 // Global sprite slots the popup uses.
 inline constexpr int32_t kMessageBackgroundSlot = 260;  // "Dialog_Message.spr"

@@ -24,9 +24,9 @@ struct RowTooltipTargetState {
   void Clear() { *this = RowTooltipTargetState{}; }
 };
 
-extern ItemTooltipTargetState ItemTooltipTarget;
-extern RowTooltipTargetState RowTooltipTarget;
-extern std::array<uint8_t, 6> TooltipShownFlags;
-extern uint16_t TooltipSlotIndex;
+extern ItemTooltipTargetState& ItemTooltipTarget;
+extern RowTooltipTargetState& RowTooltipTarget;
+extern std::array<uint8_t, 6>& TooltipShownFlags;
+extern uint16_t& TooltipSlotIndex;
 
 }  // namespace vaelmoor

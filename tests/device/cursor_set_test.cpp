@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "device/device_state.h"
 #include "platform/clock.h"
 #include "platform/cursor_display.h"
 #include "platform/cursor_test_files.h"
@@ -40,7 +41,7 @@ class CursorSetTest : public test::ScratchDirTest {
   void SetUp() override {
     HeadlessCursor::Reset();
     ClearPathCache();
-    CursorShown = true;
+    ResetDeviceState();
     SetCursorStageView(&stage_);
     SetTestClock(1000, LocalTime{});
     test::AniSpec ani;
@@ -54,7 +55,7 @@ class CursorSetTest : public test::ScratchDirTest {
   }
   void TearDown() override {
     CursorSet = nullptr;
-    SetCursorStageView(nullptr);
+    ResetDeviceState();
     ClearTestClock();
     HeadlessCursor::Reset();
   }

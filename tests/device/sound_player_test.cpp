@@ -60,7 +60,10 @@ class SoundPlayerTest : public test::ScratchDirTest {
     WriteFile("sound/Ui_Effect/UI_error.wav", 100);
     WriteFile("sound/ETC/drizzle.wav", 50);
   }
-  void TearDown() override { ReleaseSoundSystem(); }
+  void TearDown() override {
+    ReleaseSoundSystem();
+    ResetDeviceState();
+  }
 
   const RecordingAudioOutput::Play& LastPlay() { return rec_->plays().back(); }
 
@@ -277,7 +280,13 @@ TEST(SoundWithoutOutputTest, EveryOperationFailsQuietly) {
   EXPECT_EQ(sound.bytes_loaded(), 0u);
 }
 
-TEST(SoundFrontEndTest, NothingPlaysWithoutTheSoundObject) {
+class SoundFrontEndTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ResetDeviceState(); }
+  void TearDown() override { ResetDeviceState(); }
+};
+
+TEST_F(SoundFrontEndTest, NothingPlaysWithoutTheSoundObject) {
   ReleaseSoundSystem();
   SoundOnFlag = false;
   EnableSound();  // only with the object

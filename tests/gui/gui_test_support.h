@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/code_page_fonts.h"
+#include "device/device_state.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_services.h"
@@ -67,6 +68,7 @@ inline int64_t Pt(int32_t x, int32_t y) {
 class GuiTest : public ScratchDirTest {
  protected:
   void SetUp() override {
+    ResetDeviceState();
     ResetGuiState();
     Events().clear();
     GUIManager.dialogList.RemoveAll();
@@ -83,6 +85,7 @@ class GuiTest : public ScratchDirTest {
     for (jSprite& s : GlobalSpriteTable()) s.Clear();
     GetGuiServices().textRenderer = nullptr;
     ResetGuiState();
+    ResetDeviceState();
   }
 
   // A visible dialog at (x, y) of w x h with the event recorder, added to the manager's list.

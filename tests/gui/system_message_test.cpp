@@ -7,12 +7,15 @@
 #include <thread>
 
 #include "core/client_log.h"
+#include "device/sound_front_ends.h"
 #include "gui/gui_button.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_static.h"
 #include "gui/gui_test_support.h"
 #include "platform/clock.h"
 #include "platform/message_queue.h"
+#include "support/cut_scene_port_fake.h"
+#include "support/effect_volume_port_fake.h"
 #include "support/key_config_window_port_fake.h"
 
 namespace vaelmoor {
@@ -180,6 +183,30 @@ TEST_F(PopupTest, ShowingPlaysTheErrorSoundAndKind31103LogsBeforeItsButton) {
   EXPECT_EQ(Log(), (std::vector<std::u16string>{u"DsMsg EXIT", u"[END]"}));
   EXPECT_EQ(sound_.Started().size(), 2u);
   EXPECT_NE(SystemMessageDialog.GetButton(31004), nullptr);
+}
+
+// The popup's sound goes through the device's front ends: the effect slider sets its volume,
+// and nothing starts during a cut-scene or while sound is off.
+TEST_F(PopupTest, MessagePopupSoundPlaysThroughTheSoundPlayerFrontEnds) {
+  test::EffectVolumePortFake volume;
+  test::CutScenePortFake cutScene;
+  volume.slider = 50;
+  Show(31102);
+  EXPECT_EQ(SystemMessageDialog.id, kSystemMessageDialogId);
+  ASSERT_EQ(sound_.Started().size(), 1u);
+  EXPECT_EQ(sound_.Started()[0].id, 400);
+  EXPECT_EQ(sound_.Started()[0].path, "sound/Ui_Effect/UI_error.wav");
+  EXPECT_FLOAT_EQ(sound_.output()->plays().back().gain, 0.5f);
+
+  cutScene.mode = 1;
+  Show(31102);
+  cutScene.mode = 0;
+  StopAllSounds();
+  Show(31102);
+  EXPECT_EQ(sound_.Started().size(), 1u);
+  EnableSound();
+  Show(31102);
+  EXPECT_EQ(sound_.Started().size(), 2u);
 }
 
 TEST_F(PopupTest, Kind31103WritesItsTwoLinesToTheClientLog) {

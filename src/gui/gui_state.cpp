@@ -1,0 +1,84 @@
+#include "gui/gui_state.h"
+
+#include "gui/buff_cancel_port.h"
+#include "gui/button_action_port.h"
+#include "gui/card_album_port.h"
+#include "gui/chat_tab_port.h"
+#include "gui/dialog_routing_port.h"
+#include "gui/gift_pocket_port.h"
+#include "gui/gui_block_port.h"
+#include "gui/gui_button.h"
+#include "gui/gui_control.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_manager.h"
+#include "gui/gui_radio_button.h"
+#include "gui/gui_scroll_bar.h"
+#include "gui/gui_static.h"
+#include "gui/input_popup_port.h"
+#include "gui/interface_settings_port.h"
+#include "gui/item_drag_state.h"
+#include "gui/item_operation_port.h"
+#include "gui/key_config_window_port.h"
+#include "gui/local_player_port.h"
+#include "gui/login_port.h"
+#include "gui/map_theme_port.h"
+#include "gui/notice_line_port.h"
+#include "gui/static_content_port.h"
+#include "gui/system_message.h"
+#include "gui/tooltip_state.h"
+#include "gui/window_input_port.h"
+
+namespace vaelmoor {
+
+GuiState g_GuiState;
+
+GuiMousePosition& GuiMouse = g_GuiState.mouse;
+CGUIControl*& GUIFocusControl = g_GuiState.focusControl;
+CGUIControl*& GUIHoverControl = g_GuiState.hoverControl;
+uint8_t& GUIDialogDragging = g_GuiState.dialogDragging;
+uint8_t& GUIDialog19400Dragging = g_GuiState.dialog19400Dragging;
+int32_t& GUISnapAccumX = g_GuiState.snapAccumX;
+int32_t& GUISnapAccumY = g_GuiState.snapAccumY;
+CGUIDialog*& ActiveDialog = g_GuiState.activeDialog;
+int32_t& MessengerMenuHoverId = g_GuiState.messengerMenuHoverId;
+int32_t& MessengerSelectedMenuId = g_GuiState.messengerSelectedMenuId;
+ItemDragRef& HeldItemRef = g_GuiState.heldItemRef;
+ItemTooltipTargetState& ItemTooltipTarget = g_GuiState.itemTooltipTarget;
+RowTooltipTargetState& RowTooltipTarget = g_GuiState.rowTooltipTarget;
+std::array<uint8_t, 6>& TooltipShownFlags = g_GuiState.tooltipShownFlags;
+uint16_t& TooltipSlotIndex = g_GuiState.tooltipSlotIndex;
+uint8_t& MenuButtonHovered = g_GuiState.menuButtonHovered;
+uint8_t& ChatResizeDragActive = g_GuiState.chatResizeDragActive;
+uint8_t& GuiMouseCaptured = g_GuiState.guiMouseCaptured;
+int32_t& ChatResizeAccumulator = g_GuiState.chatResizeAccumulator;
+int32_t& ScrollThumbDragOffset = g_GuiState.scrollThumbDragOffset;
+int32_t& EditSharedLimit = g_GuiState.editSharedLimit;
+uint8_t& EditOverLimit = g_GuiState.editOverLimit;
+CEditTextBuffer*& ActiveEditBuffer = g_GuiState.activeEditBuffer;
+uint8_t& EditBoxFocused = g_GuiState.editBoxFocused;
+int32_t& CurrentMessageBoxKind = g_GuiState.currentMessageBoxKind;
+uint32_t& PopupKeyConfirmTime = g_GuiState.popupKeyConfirmTime;
+
+void ResetGuiState() {
+  g_GuiState = {};
+  SetLoginPort(nullptr);
+  SetWindowInputPort(nullptr);
+  SetKeyConfigWindowPort(nullptr);
+  SetItemOperationPort(nullptr);
+  SetGuiBlockPort(nullptr);
+  SetLocalPlayerPort(nullptr);
+  SetCardAlbumPort(nullptr);
+  SetChatTabPort(nullptr);
+  SetNoticeLinePort(nullptr);
+  SetBuffCancelPort(nullptr);
+  SetButtonActionPort(nullptr);
+  SetStaticContentPort(nullptr);
+  SetDialogRoutingPort(nullptr);
+  SetInterfaceSettingsPort(nullptr);
+  SetMapThemePort(nullptr);
+  SetInputPopupPort(nullptr);
+  SetGiftPocketPort(nullptr);
+  ResetSystemMessageState();
+}
+
+}  // namespace vaelmoor

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "gui/gui_services.h"
+#include "gui/item_drag_state.h"
+#include "gui/tooltip_state.h"
+
+namespace vaelmoor {
+
+class CEditTextBuffer;
+class CGUIControl;
+class CGUIDialog;
+
+// The toolkit's value globals in one place. The names the rest of the client uses (GuiMouse,
+// GUIFocusControl, HeldItemRef, ...) refer to these members; ResetGuiState puts them back with
+// `= {}`. The pointers are not owned. Main thread.
+struct GuiState {
+  GuiServices services;
+  GuiMousePosition mouse;
+  CGUIControl* focusControl = nullptr;
+  CGUIControl* hoverControl = nullptr;
+  uint8_t dialogDragging = 0;
+  uint8_t dialog19400Dragging = 0;
+  int32_t snapAccumX = 0;
+  int32_t snapAccumY = 0;
+  CGUIDialog* activeDialog = nullptr;
+  int32_t messengerMenuHoverId = -1;
+  int32_t messengerSelectedMenuId = -1;
+  ItemDragRef heldItemRef;
+  ItemTooltipTargetState itemTooltipTarget;
+  RowTooltipTargetState rowTooltipTarget;
+  std::array<uint8_t, 6> tooltipShownFlags{};
+  uint16_t tooltipSlotIndex = 0;
+  uint8_t menuButtonHovered = 0;
+  uint8_t chatResizeDragActive = 0;
+  uint8_t guiMouseCaptured = 0;
+  int32_t chatResizeAccumulator = 0;
+  int32_t scrollThumbDragOffset = 0;
+  int32_t editSharedLimit = 0;
+  uint8_t editOverLimit = 0;
+  CEditTextBuffer* activeEditBuffer = nullptr;
+  uint8_t editBoxFocused = 0;
+  int32_t currentMessageBoxKind = -1;
+  uint32_t popupKeyConfirmTime = 0;
+};
+extern GuiState g_GuiState;
+
+}  // namespace vaelmoor
