@@ -636,9 +636,8 @@ void ResetWiringState() {
   ReleaseInputLayer();
   ReleaseRenderDevice();
   // The lower folders' seams that the installers filled go back to their process-start state.
-  GetResourceServices() = ResourceServices{};
-  GetTableServices() = TableServices{};
-  SetSpriteImageFactory({});
+  ResetResourcesState();
+  ResetTablesState();
   state.installed = false;
   state.done.clear();
 }

@@ -21,4 +21,8 @@ NoticeLinePort& GetNoticeLinePort() {
   return g_port != nullptr ? *g_port : NullPort();
 }
 
+bool NoticeLinePortInstalled() {
+  return g_port != nullptr;
+}
+
 }  // namespace vaelmoor

@@ -23,5 +23,7 @@ class NullNoticeLinePort final : public NoticeLinePort {
 // Main thread. Null restores the null implementation; the port is not owned.
 void SetNoticeLinePort(NoticeLinePort* port);
 NoticeLinePort& GetNoticeLinePort();
+// Whether an owner has installed its notice lines (callers without a screen log instead).
+bool NoticeLinePortInstalled();
 
 }  // namespace vaelmoor

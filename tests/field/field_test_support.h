@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <liblzf/lzf.h>
 
+#include <array>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -26,7 +27,7 @@
 #include "field/party_port.h"
 #include "field/peer_slots.h"
 #include "field/udp_client.h"
-#include "gui/gui_services.h"
+#include "gui/notice_line_port.h"
 #include "net/field_msg_header.h"
 #include "net/login_state.h"
 #include "net/net_ciphers.h"
@@ -87,7 +88,6 @@ class FieldTest : public ScratchDirTest {
  protected:
   void SetUp() override {
     saved_net_ = GetNetServices();
-    saved_notice_line_ = GetGuiServices().addNoticeLine;
     FieldSettings settings;
     settings.udp_bind_address = "127.0.0.1";
     settings.udp_first_port = 8000;
@@ -103,11 +103,7 @@ class FieldTest : public ScratchDirTest {
     };
     net.show_system_message = [this](const SystemMessageRequest& r) { boxes_.push_back(r); };
     net.log = [this](std::string_view line) { logs_.emplace_back(line); };
-    GetGuiServices().addNoticeLine = [this](std::u16string_view text, uint8_t r, uint8_t g,
-                                            uint8_t b, int32_t life) {
-      notices_.emplace_back(text);
-      notice_colours_.push_back({r, g, b, life});
-    };
+    SetNoticeLinePort(&notices_);
     SetFieldStagePort(&stage_);
     SetFieldDispatchPort(&dispatch_);
     SetPartyPort(&party_);
@@ -119,7 +115,7 @@ class FieldTest : public ScratchDirTest {
     GetFieldServer().Disconnect();
     GetUdpClient().CloseSocket();
     GetNetServices() = saved_net_;
-    GetGuiServices().addNoticeLine = saved_notice_line_;
+    SetNoticeLinePort(nullptr);
     SetFieldStagePort(nullptr);
     SetFieldDispatchPort(nullptr);
     SetPartyPort(nullptr);
@@ -155,14 +151,23 @@ class FieldTest : public ScratchDirTest {
   StagePortFake net_stage_;
   std::vector<SystemMessageRequest> boxes_;
   std::vector<std::string> logs_;
-  std::vector<std::u16string> notices_;
-  std::vector<std::array<int, 4>> notice_colours_;
+  // Records what the screen's notice lines are asked to show.
+  class NoticeRecorder final : public NoticeLinePort {
+   public:
+    void AddNoticeLine(std::u16string_view text, uint8_t r, uint8_t g, uint8_t b,
+                       int32_t life) override {
+      texts.emplace_back(text);
+      colours.push_back({r, g, b, life});
+    }
+    std::vector<std::u16string> texts;
+    std::vector<std::array<int, 4>> colours;
+  };
+  NoticeRecorder notices_;
   std::vector<std::string>& handled_ = dispatch_.handlers;
   std::vector<std::vector<uint8_t>>& records_ = dispatch_.records;
 
  private:
   NetServices saved_net_;
-  decltype(GuiServices::addNoticeLine) saved_notice_line_;
 };
 
 }  // namespace vaelmoor::test
