@@ -20,19 +20,42 @@ inline constexpr int32_t kFieldPacketLimit = 16384;
 
 // The typed senders: (name, bytes copied). Each copies that many bytes of the caller's message
 // into a zeroed 4096-byte buffer and sends the copy unchanged.
-#define VAELMOOR_FIELD_TYPED_SENDERS(X)                                                           \
-  X(SendMsg16, 72)                                                                                \
-  X(SendMsg24, 432)                                                                               \
-  X(SendMsg29, 24)                                                                                \
-  X(SendMsg32, 16)                                                                                \
-  X(SendMsg965, 24)                                                                               \
-  X(SendMsg34, 24) X(SendMsg35, 20) X(SendMsg23, 240) X(SendFixed52, 52) X(SendMsg95, 16)         \
-      X(SendFixed16, 16) X(SendMsg109, 16) X(SendMsg603, 16) X(SendMsg633, 16) X(SendMsg116, 16)  \
-          X(SendMsg123, 16) X(SendMsg125, 20) X(SendMsg126, 24) X(SendMsg130, 16)                 \
-              X(SendMsg301, 16) X(SendMsg314, 16) X(SendMsg412, 20) X(SendMsg425, 12)             \
-                  X(SendMsg423, 36) X(SendMsg422, 20) X(SendMsg427, 60) X(SendMsg827, 268)        \
-                      X(SendMsg829, 268) X(SendMsg494, 416) X(SendFixed12, 12) X(SendMsg1010, 16) \
-                          X(SendMsg757, 24) X(SendMsg929, 16)
+// clang-format off
+#define VAELMOOR_FIELD_TYPED_SENDERS(X) \
+  X(SendMsg16, 72) \
+  X(SendMsg24, 432) \
+  X(SendMsg29, 24) \
+  X(SendMsg32, 16) \
+  X(SendMsg965, 24) \
+  X(SendMsg34, 24) \
+  X(SendMsg35, 20) \
+  X(SendMsg23, 240) \
+  X(SendFixed52, 52) \
+  X(SendMsg95, 16) \
+  X(SendFixed16, 16) \
+  X(SendMsg109, 16) \
+  X(SendMsg603, 16) \
+  X(SendMsg633, 16) \
+  X(SendMsg116, 16) \
+  X(SendMsg123, 16) \
+  X(SendMsg125, 20) \
+  X(SendMsg126, 24) \
+  X(SendMsg130, 16) \
+  X(SendMsg301, 16) \
+  X(SendMsg314, 16) \
+  X(SendMsg412, 20) \
+  X(SendMsg425, 12) \
+  X(SendMsg423, 36) \
+  X(SendMsg422, 20) \
+  X(SendMsg427, 60) \
+  X(SendMsg827, 268) \
+  X(SendMsg829, 268) \
+  X(SendMsg494, 416) \
+  X(SendFixed12, 12) \
+  X(SendMsg1010, 16) \
+  X(SendMsg757, 24) \
+  X(SendMsg929, 16)
+// clang-format on
 
 // Set by the field handler of message 256 and cleared by GUI handlers: SendFixed20 stays quiet.
 extern uint8_t FieldSendBlocked;

@@ -27,15 +27,42 @@ struct UdpTraffic {
 };
 
 // The broadcast layouts: (type, bytes). BroadcastMsg<type> copies that many bytes.
-#define VAELMOOR_RELAY_BROADCASTS(X)                                                              \
-  X(38, 124)                                                                                      \
-  X(39, 48)                                                                                       \
-  X(41, 44)                                                                                       \
-  X(42, 40)                                                                                       \
-  X(43, 60) X(44, 60) X(45, 76) X(46, 72) X(47, 20) X(49, 92) X(204, 20) X(267, 36) X(269, 52)    \
-      X(270, 56) X(272, 44) X(273, 44) X(275, 24) X(277, 20) X(279, 28) X(384, 44) X(385, 48)     \
-          X(386, 40) X(387, 60) X(388, 92) X(389, 72) X(390, 28) X(559, 28) X(560, 20) X(561, 20) \
-              X(562, 24) X(563, 24) X(703, 24) X(727, 36)
+// clang-format off
+#define VAELMOOR_RELAY_BROADCASTS(X) \
+  X(38, 124) \
+  X(39, 48) \
+  X(41, 44) \
+  X(42, 40) \
+  X(43, 60) \
+  X(44, 60) \
+  X(45, 76) \
+  X(46, 72) \
+  X(47, 20) \
+  X(49, 92) \
+  X(204, 20) \
+  X(267, 36) \
+  X(269, 52) \
+  X(270, 56) \
+  X(272, 44) \
+  X(273, 44) \
+  X(275, 24) \
+  X(277, 20) \
+  X(279, 28) \
+  X(384, 44) \
+  X(385, 48) \
+  X(386, 40) \
+  X(387, 60) \
+  X(388, 92) \
+  X(389, 72) \
+  X(390, 28) \
+  X(559, 28) \
+  X(560, 20) \
+  X(561, 20) \
+  X(562, 24) \
+  X(563, 24) \
+  X(703, 24) \
+  X(727, 36)
+// clang-format on
 
 // The UDP peer relay: one socket for the relay endpoint on the field server's host and for the
 // peers of the own map, the relay dispatcher and the peer broadcast. One process-wide object

@@ -29,9 +29,7 @@ class MapViewTest : public test::ScratchDirTest {
     ASSERT_EQ(GetScreenWidth(), 1024);
     ASSERT_EQ(GetScreenHeight(), 768);
   }
-  void TearDown() override {
-    ResolutionIndex = 0;
-  }
+  void TearDown() override { ResolutionIndex = 0; }
 
   // A 1024 x 64 sheet (two sheet rows of 32 tiles) and a grid of columns x rows empty cells,
   // attached to a mode-1 view whose world rectangle comes from the grid.
