@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "app/config_files.h"
-#include "app/debug_timers.h"
 #include "app/frame_loop.h"
 #include "app/main_window.h"
 #include "app/options_file.h"
@@ -15,6 +14,7 @@
 #include "core/code_page_fonts.h"
 #include "core/command_line.h"
 #include "core/debug_monitor.h"
+#include "core/debug_timers.h"
 #include "core/launch_forms.h"
 #include "core/message_pump.h"
 #include "core/screen_size.h"

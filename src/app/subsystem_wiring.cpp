@@ -15,9 +15,11 @@
 #include "app/login_chapter.h"
 #include "app/login_screen.h"
 #include "app/main_window.h"
+#include "app/main_window_presence.h"
 #include "app/options_file.h"
 #include "app/startup.h"
 #include "app/startup_hooks.h"
+#include "app/text_renderer_width.h"
 #include "charselect/char_select_wiring.h"
 #include "charselect/my_char_select.h"
 #include "core/app_globals.h"
@@ -25,9 +27,11 @@
 #include "core/code_page_fonts.h"
 #include "core/hashes.h"
 #include "core/launch_forms.h"
+#include "core/main_window_port.h"
 #include "core/message_pump.h"
 #include "core/screen_size.h"
 #include "core/text_helpers.h"
+#include "core/text_width_port.h"
 #include "device/cursor_set.h"
 #include "device/input_layer.h"
 #include "device/jdib16.h"
@@ -229,16 +233,12 @@ void UninstallFrameOverlay();
 
 namespace {
 
-// The text helpers' hooks are set as one object: both owners (window, text renderer) fill it
-// here, so neither installer wipes the other's hook.
+// The text helpers' ports: the main window and the text renderer.
 void InstallTextHelperHooks() {
-  TextHelperHooks text;
-  text.main_window_exists = [] { return g_pWinApp != nullptr && g_pWinApp->window() != nullptr; };
-  text.text_width = [](std::u16string_view line) {
-    CTextRenderer* renderer = GlobalTextRenderer();
-    return renderer != nullptr ? renderer->GetTextWidth(line) : 0;
-  };
-  SetTextHelperHooks(std::move(text));
+  static MainWindowPresence main_window;
+  static TextRendererWidth text_width;
+  SetMainWindowPort(&main_window);
+  SetTextWidthPort(&text_width);
 }
 
 }  // namespace
@@ -738,7 +738,6 @@ void InstallWorldScene() {
     ReleaseWorldScene();
     GetMyCharSelect().ResetList();
   });
-  GetChapterHooks().channel_table_folder = [] { return Utf16ToUtf8(TableFolder()); };
   hooks.load_project_environment = [] { GetProjectEnvTable().Load(kProjectEnvFile); };
   // The own character's id lives with the field state, which the scene does not link.
   GetSceneHooks().my_character_id = [] { return MyCharacterId; };

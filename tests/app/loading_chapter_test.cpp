@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <thread>
 
+#include "core/core_state.h"
 #include "net/login_state.h"
 #include "platform/clock.h"
 
@@ -48,6 +49,7 @@ class RecordingScreen : public LoadingScreenDrawing {
 class LoadingChapterTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    ResetCoreState();
     g_MyResource.ResetForTests();
     GetResourceChapterHooks() = {};
     GetResourceChapterHooks().get_string = [](int32_t) { return std::u16string(u"Loading"); };
