@@ -27,6 +27,7 @@
 #include "platform/window_messages.h"
 #include "platform/window_system.h"
 #include "resources/resource_file.h"
+#include "resources/resource_services.h"
 #include "resources/resource_test_files.h"
 #include "resources/sprite_image.h"
 #include "resources/ui_sprite_loaders.h"
@@ -62,6 +63,8 @@ class LoginScreenTest : public test::ScratchDirTest {
  protected:
   void SetUp() override {
     ResetCoreState();
+    // The process-start resource services: the UI folder the sprites below are written to.
+    GetResourceServices() = ResourceServices{};
     ResetGuiState();
     ResetLaunchGlobals();
     ResetLoginState();
