@@ -4,6 +4,12 @@
 #include <fstream>
 #include <utility>
 
+#include "app/other_player_text_port.h"
+#include "app/quiz_event_text_port.h"
+#include "app/shared_text_port.h"
+#include "app/soul_warrior_text_port.h"
+#include "app/stage_update_text_port.h"
+#include "app/tooltip_text_port.h"
 #include "core/code_page_fonts.h"
 #include "core/text_helpers.h"
 #include "gamedata/word_filter.h"
@@ -105,23 +111,20 @@ std::array<const char16_t*, N> Texts(StringTbl& table, const std::array<int32_t,
 }
 
 void HandOutTexts(StringTbl& table) {
-  const ConfigTextReceivers& receivers = Hooks().texts;
-  if (receivers.shared_text) receivers.shared_text(table.GetString(193003));
-  if (receivers.quiz_event)
-    receivers.quiz_event(Texts<6>(table, {1140237, 1140238, 1140239, 1140240, 1140241, 1140242}));
-  if (receivers.soul_warrior_dialogs)
-    receivers.soul_warrior_dialogs(
-        Texts<8>(table, {1020082, 1020083, 1020084, 1020085, 1020086, 1020087, 160600, 1020089}));
-  if (receivers.init_soul_warrior_state) receivers.init_soul_warrior_state();
-  if (receivers.stage_update) receivers.stage_update(Texts<2>(table, {1111041, 1111042}));
-  if (receivers.tooltips) {
-    std::array<const char16_t*, 10> tips{};
-    const auto named = Texts<5>(table, {160001, 160002, 160003, 160004, 160005});
-    std::copy(named.begin(), named.end(), tips.begin());
-    std::fill(tips.begin() + 5, tips.end(), u"");
-    receivers.tooltips(tips);
-  }
-  if (receivers.other_players) receivers.other_players(Texts<2>(table, {1111041, 1111042}));
+  GetSharedTextPort().TakeSharedText(table.GetString(193003));
+  GetQuizEventTextPort().TakeQuizEventTexts(
+      Texts<6>(table, {1140237, 1140238, 1140239, 1140240, 1140241, 1140242}));
+  SoulWarriorTextPort& soulWarriors = GetSoulWarriorTextPort();
+  soulWarriors.TakeSoulWarriorDialogTexts(
+      Texts<8>(table, {1020082, 1020083, 1020084, 1020085, 1020086, 1020087, 160600, 1020089}));
+  soulWarriors.InitSoulWarriorState();
+  GetStageUpdateTextPort().TakeStageUpdateTexts(Texts<2>(table, {1111041, 1111042}));
+  std::array<const char16_t*, 10> tips{};
+  const auto named = Texts<5>(table, {160001, 160002, 160003, 160004, 160005});
+  std::copy(named.begin(), named.end(), tips.begin());
+  std::fill(tips.begin() + 5, tips.end(), u"");
+  GetTooltipTextPort().TakeTooltipTexts(tips);
+  GetOtherPlayerTextPort().TakeOtherPlayerTexts(Texts<2>(table, {1111041, 1111042}));
 }
 
 }  // namespace

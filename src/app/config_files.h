@@ -21,17 +21,9 @@ inline constexpr size_t kFilterWordCount = 40000;
 inline constexpr size_t kFilterWordBytes = 64;
 enum class FilterWordList { kChat, kName };
 
-// Interface texts handed from the string table to the subsystems that show them. The pointers
-// stay valid while the string table lives (until shutdown).
-struct ConfigTextReceivers {
-  std::function<void(std::u16string text)> shared_text;  // 193003, a copy
-  std::function<void(const std::array<const char16_t*, 6>&)> quiz_event;
-  std::function<void(const std::array<const char16_t*, 8>&)> soul_warrior_dialogs;
-  std::function<void()> init_soul_warrior_state;  // right after its texts
-  std::function<void(const std::array<const char16_t*, 2>&)> stage_update;
-  std::function<void(const std::array<const char16_t*, 10>&)> tooltips;
-  std::function<void(const std::array<const char16_t*, 2>&)> other_players;
-};
+// The interface texts go from the string table to the parts that show them through
+// SharedTextPort, QuizEventTextPort, SoulWarriorTextPort, StageUpdateTextPort, TooltipTextPort
+// and OtherPlayerTextPort, in that order.
 
 // What the configuration step needs of later subsystems, installed by them before start-up
 // runs it (main thread). Every hook may stay empty.
@@ -46,7 +38,6 @@ struct ConfigHooks {
   // The table catalogue: create and load ChatBuffTbl and YangYakTextTbl; release them at shutdown.
   std::function<void()> create_config_tables;
   std::function<void()> release_config_tables;
-  ConfigTextReceivers texts;
 };
 void SetConfigHooks(ConfigHooks hooks);
 

@@ -1,5 +1,7 @@
 #include "app/crash_handler.h"
 
+#include "app/crash_cleanup_port.h"
+
 #include <execinfo.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -220,14 +222,13 @@ void InstallHandlers() {
 }
 
 std::u16string CrashString(int32_t id) {
-  const CrashHooks& hooks = GetCrashHooks();
-  return hooks.get_string ? hooks.get_string(id) : NetString(id);
+  return NetString(id);
 }
 
 // Steps after a dump: leave full screen, ask, delete the file whatever the answer, and after
 // Yes show the second text.
 void AskAndDelete(const std::vector<fs::path>& dumps) {
-  if (const auto& leave = GetCrashHooks().leave_full_screen) leave();
+  GetCrashCleanupPort().LeaveFullScreen();
   const int answer = ShowMessageBox(CrashString(kQuestionText), u"", MB_YESNO);
   std::error_code ec;
   for (const fs::path& dump : dumps) fs::remove(dump, ec);
@@ -245,11 +246,6 @@ std::vector<fs::path> DumpFiles() {
 }
 
 }  // namespace
-
-CrashHooks& GetCrashHooks() {
-  static CrashHooks hooks;
-  return hooks;
-}
 
 std::string CrashDumpName(int32_t area, int32_t address, std::string_view version,
                           const LocalTime& time, std::u16string_view account_id) {
@@ -292,9 +288,8 @@ std::string WriteCrashDump(int32_t address) {
 }
 
 int32_t CrashFilter(int32_t address) {
-  const CrashHooks& hooks = GetCrashHooks();
-  if (hooks.disconnect_links) hooks.disconnect_links();
-  const int32_t level = hooks.account_level ? hooks.account_level() : AccountLevel.load();
+  GetCrashCleanupPort().DisconnectLinks();
+  const int32_t level = AccountLevel.load();
   if (!DumpWanted(level)) return 0;
   const std::string name = WriteCrashDump(address);
   if (name.empty()) {

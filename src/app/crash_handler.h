@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -9,20 +8,9 @@
 
 namespace vaelmoor {
 
-// What the crash handler needs of other subsystems; installed by their owners (main thread,
-// before any crash). Empty hooks do nothing.
-struct CrashHooks {
-  // Closes the login, character-select, field and messenger connections, in that order.
-  std::function<void()> disconnect_links;
-  // The render device: leave full screen when the client runs in it.
-  std::function<void()> leave_full_screen;
-  // The account's game-master level; default: the login state's.
-  std::function<int32_t()> account_level;
-  // String-table texts (1010500 the question, 1010501 the answer to Yes); default: the network
-  // layer's string lookup.
-  std::function<std::u16string(int32_t id)> get_string;
-};
-CrashHooks& GetCrashHooks();
+// The crash handler closes the links and leaves full screen through CrashCleanupPort; its
+// texts (1010500 the question, 1010501 the answer to Yes) are the string table's and the dump
+// decision reads the account level.
 
 // "%s_%s_%s_%02d%02d%02d%02d_%s.dmp": area code (KR ZXQ CN TH TW VN by ServiceArea), the crash
 // address as a signed decimal, the client version line, month day hour minute, and the account

@@ -207,14 +207,9 @@ void MyResource::FadeIn() {
 void MyResource::FinishScreen() {
   if (!screen_active_) return;
   if (ResourceLoadState.load() == 2) {
-    const ResourceChapterHooks& hooks = GetResourceChapterHooks();
-    const int32_t level = hooks.account_level ? hooks.account_level() : AccountLevel.load();
-    if (level >= 1 && level <= 3) {
-      if (hooks.show_plain_notice)
-        hooks.show_plain_notice(u"GM Test");
-      else
-        NetShowMessage(u"GM Test", 31102);
-    }
+    // Game masters see that a checked load failed.
+    const int32_t level = AccountLevel.load();
+    if (level >= 1 && level <= 3) NetShowMessage(u"GM Test", 31102);
   }
   screen_active_ = false;
 }
@@ -285,8 +280,7 @@ void MyResource::DrawScreenFrame() {
   g_drawing->BeginFrame();
   g_drawing->DrawPicture(picture_frame_);
   g_drawing->SelectFont(1);
-  const auto& get_string = GetResourceChapterHooks().get_string;
-  const std::u16string text = get_string ? get_string(kLoadingText) : NetString(kLoadingText);
+  const std::u16string text = NetString(kLoadingText);
   const int32_t w = g_drawing->TextWidth(text);
   const int32_t y = h_screen - 70;
   g_drawing->DrawText(w_screen / 2 - w / 2 + 80, y, text, text_alpha_);

@@ -57,12 +57,8 @@ struct ResourceChapterHooks {
   std::function<bool(const PreloadEntry& entry)> run_step;
   // Lets one pending window message through after a file load.
   std::function<void()> pump_one_message;
-  std::function<std::u16string(int32_t id)> get_string;
-  // "GM Test" as a plain notice (kind 31102).
-  std::function<void(const std::u16string& text)> show_plain_notice;
   std::function<void()> focus_main_window;
   std::function<void()> stop_bank_a_effects;  // default: the sound object's StopEffects(-1)
-  std::function<int32_t()> account_level;     // default: the login state's
 };
 ResourceChapterHooks& GetResourceChapterHooks();
 void SetLoadingScreenDrawing(LoadingScreenDrawing* drawing);  // not owned

@@ -1,7 +1,6 @@
 #include "app/login_chapter.h"
 
 #include "app/crash_handler.h"
-#include "app/item_gates.h"
 #include "core/app_globals.h"
 #include "core/client_log.h"
 #include "core/command_line.h"
@@ -9,6 +8,7 @@
 #include "core/launch_forms.h"
 #include "device/sound_front_ends.h"
 #include "device/sound_player.h"
+#include "gamedata/item_gates.h"
 #include "net/channel_server.h"
 #include "net/login_state.h"
 #include "platform/clock.h"

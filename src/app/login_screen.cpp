@@ -1,6 +1,7 @@
 #include "app/login_screen.h"
 
 #include "app/login_chapter_port.h"
+#include "app/login_gui_event_port.h"
 #include "app/main_window.h"
 #include "app/main_window_input.h"
 #include "app/subsystem_wiring.h"
@@ -40,20 +41,13 @@ bool InRect(const Rect& r, int32_t x, int32_t y) {
 
 }  // namespace
 
-LoginScreenHooks& GetLoginScreenHooks() {
-  static LoginScreenHooks hooks;
-  return hooks;
-}
-
 uint32_t OnLoginGUIEvent(uint32_t eventCode, uint32_t controlId, CGUIControl* control) {
   if (eventCode == kGuiEventClicked && controlId == kLoginStartButtonId && control != nullptr &&
       control->dialog != nullptr && control->dialog->id == kLoginDialogId) {
     g_MyLogin.SendLoginRequest();
     return 0;
   }
-  if (GUIEventCallback later = GetLoginScreenHooks().later_gui_event)
-    return later(eventCode, controlId, control);
-  return 0;
+  return GetLoginGuiEventPort().OnGUIEvent(eventCode, controlId, control);
 }
 
 GuiLoginScreen::GuiLoginScreen() = default;
@@ -93,7 +87,8 @@ void GuiLoginScreen::Build() {
   dialog_.Refresh();
   dialog_.SetVisible(1);
 
-  if (const auto& foreground = GetLoginScreenHooks().bring_to_foreground) foreground();
+  // The screen takes the keyboard at once.
+  if (g_pWinApp != nullptr && g_pWinApp->window() != nullptr) g_pWinApp->window()->Focus();
   dialog_.RequestFocus(Box(kLoginAccountBoxId));
 }
 
@@ -172,9 +167,6 @@ void InstallLoginScreen() {
     window.system_popup_keys = [](uint32_t message, uint64_t wparam, int64_t lparam) {
       SystemMessageDialog.MsgProc(nullptr, message, wparam, lparam);
     };
-  GetLoginScreenHooks().bring_to_foreground = [] {
-    if (g_pWinApp != nullptr && g_pWinApp->window() != nullptr) g_pWinApp->window()->Focus();
-  };
 
   static MainWindowInput window_input;
   SetWindowInputPort(&window_input);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -21,19 +20,8 @@ inline constexpr uint32_t kLoginEndButtonId = 30003;
 inline constexpr uint32_t kLoginAccountBoxId = 30004;
 inline constexpr uint32_t kLoginPasswordBoxId = 30005;
 
-// What the login screen needs of the shell and of later subsystems; every hook may stay
-// empty (main thread).
-struct LoginScreenHooks {
-  // Brings the main window to the foreground (the screen takes the keyboard at once).
-  std::function<void()> bring_to_foreground;
-  // The client's GUI event handler for every event the login screen does not handle itself
-  // (the end button, the message popup's buttons). Default: none.
-  GUIEventCallback later_gui_event = nullptr;
-};
-LoginScreenHooks& GetLoginScreenHooks();
-
 // The event callback of the login and message dialogs: a click of the start button sends the
-// login request; everything else goes to LoginScreenHooks::later_gui_event.
+// login request; everything else goes to LoginGuiEventPort.
 uint32_t OnLoginGUIEvent(uint32_t eventCode, uint32_t controlId, CGUIControl* control);
 
 // The login chapter's screen on the GUI toolkit: the picture "Login.spr", the login dialog

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "field/main_window_port.h"
+#include "field/main_window_close_port.h"
 
 namespace vaelmoor {
 
 // Closes the client as its window's close box does: WM_CLOSE to the window procedure.
-class MainWindowCloser final : public MainWindowPort {
+class MainWindowCloser final : public MainWindowClosePort {
  public:
   void CloseMainWindow() override;
 };

@@ -7,7 +7,6 @@
 
 #include "app/client_version_file.h"
 #include "app/config_files.h"
-#include "app/debug_timers.h"
 #include "app/frame_loop.h"
 #include "app/main_window.h"
 #include "app/options_file.h"
@@ -17,6 +16,7 @@
 #include "core/code_page_fonts.h"
 #include "core/command_line.h"
 #include "core/debug_monitor.h"
+#include "core/debug_timers.h"
 #include "core/display_modes.h"
 #include "core/launch_forms.h"
 #include "core/message_pump.h"

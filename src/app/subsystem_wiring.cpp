@@ -19,9 +19,11 @@
 #include "app/login_screen.h"
 #include "app/main_window.h"
 #include "app/main_window_closer.h"
+#include "app/main_window_presence.h"
 #include "app/options_file.h"
 #include "app/startup.h"
 #include "app/startup_hooks.h"
+#include "app/text_renderer_width.h"
 #include "app/win_app_window_style.h"
 #include "charselect/char_select_wiring.h"
 #include "charselect/my_char_select.h"
@@ -30,9 +32,11 @@
 #include "core/code_page_fonts.h"
 #include "core/hashes.h"
 #include "core/launch_forms.h"
+#include "core/main_window_port.h"
 #include "core/message_pump.h"
 #include "core/screen_size.h"
 #include "core/text_helpers.h"
+#include "core/text_width_port.h"
 #include "device/cursor_set.h"
 #include "device/device_sprite_image.h"
 #include "device/device_wiring.h"
@@ -143,16 +147,12 @@ void UninstallFrameOverlay();
 
 namespace {
 
-// The text helpers' hooks are set as one object: both owners (window, text renderer) fill it
-// here, so neither installer wipes the other's hook.
+// The text helpers' ports: the main window and the text renderer.
 void InstallTextHelperHooks() {
-  TextHelperHooks text;
-  text.main_window_exists = [] { return g_pWinApp != nullptr && g_pWinApp->window() != nullptr; };
-  text.text_width = [](std::u16string_view line) {
-    CTextRenderer* renderer = GlobalTextRenderer();
-    return renderer != nullptr ? renderer->GetTextWidth(line) : 0;
-  };
-  SetTextHelperHooks(std::move(text));
+  static MainWindowPresence main_window;
+  static TextRendererWidth text_width;
+  SetMainWindowPort(&main_window);
+  SetTextWidthPort(&text_width);
 }
 
 }  // namespace
@@ -555,7 +555,7 @@ bool ConnectionThreadRunning() {
 void InstallFieldLink() {
   InstallFieldServer();
   static MainWindowCloser closer;
-  SetMainWindowPort(&closer);
+  SetMainWindowClosePort(&closer);
   MainWindowHooks& window = GetMainWindowHooks();
   window.close_field = [] { GetFieldServer().Disconnect(); };
   window.field_receive = [] { GetFieldServer().OnReceive(); };
@@ -590,7 +590,6 @@ void InstallWorldScene() {
     ReleaseWorldScene();
     GetMyCharSelect().ResetList();
   });
-  GetChapterHooks().channel_table_folder = [] { return Utf16ToUtf8(TableFolder()); };
   hooks.load_project_environment = [] { GetProjectEnvTable().Load(kProjectEnvFile); };
   // The select screen draws its texts and boxes with the text renderer and the white sprite.
   static AppSelectDrawing select_drawing;

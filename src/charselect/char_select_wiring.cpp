@@ -1,15 +1,16 @@
 #include "charselect/char_select_wiring.h"
 
+#include "charselect/channel_table_loader.h"
 #include "charselect/char_select_link_adapter.h"
 #include "charselect/my_char_select.h"
 #include "core/chapter_machine.h"
+#include "net/net_services.h"
 
 namespace vaelmoor {
 
 void InstallCharSelect() {
-  GetChapterHooks().load_channel_table = [](const std::string& path) {
-    GetMyCharSelect().LoadChannelTable(path);
-  };
+  static ChannelTableLoader channel_table_loader;
+  SetChannelTablePort(&channel_table_loader);
 
   static CharSelectLinkAdapter adapter;
   SetCharSelectPort(&adapter);

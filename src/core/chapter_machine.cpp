@@ -1,5 +1,10 @@
 #include "core/chapter_machine.h"
 
+#include "core/channel_table_port.h"
+#include "core/resource_config.h"
+#include "core/stage_entry_port.h"
+#include "platform/wide_text.h"
+
 namespace vaelmoor {
 
 std::array<CMyChapter*, kChapterCount> ChapterTable{};
@@ -12,11 +17,6 @@ std::atomic<int> WaitOverlayTicks{0};
 std::atomic<uint8_t> ServerMoveRequested{0};
 std::atomic<uint8_t> ServerMoveStep{0};
 std::atomic<uint8_t> ServerMoveSelectSent{0};
-
-ChapterHooks& GetChapterHooks() {
-  static ChapterHooks hooks;
-  return hooks;
-}
 
 namespace {
 
@@ -33,9 +33,11 @@ bool ShowsWaitOverlay(int index) {
 }
 
 void LoadChannelTable() {
-  ChapterHooks& hooks = GetChapterHooks();
-  std::string folder = hooks.channel_table_folder ? hooks.channel_table_folder() : std::string();
-  if (hooks.load_channel_table) hooks.load_channel_table(folder + "\\" + "ChannelExp.etb");
+  // Empty before the configuration is loaded.
+  const std::string folder = ResourceConfig != nullptr
+                                 ? Utf16ToUtf8(ResourceFolderText(ResourceConfig->table_folder))
+                                 : std::string();
+  GetChannelTablePort().LoadChannelTable(folder + "\\" + "ChannelExp.etb");
 }
 
 // Raises a started overlay by one step, never above 254; an overlay at 0 stays off.
@@ -78,7 +80,7 @@ void ChapterCreateStep() {
       break;
     case kChapterStage:
       if (chapter) chapter->Create();
-      if (GetChapterHooks().on_stage_enter) GetChapterHooks().on_stage_enter();
+      GetStageEntryPort().OnStageEnter();
       ChapterPhase.store(1);
       break;
     default:
@@ -115,10 +117,8 @@ void ChapterPhaseStep() {
     case 4:
       if (ChapterIndex.load() == kChapterServerList && ServerMoveRequested.load() == 1) {
         // A server move freezes the list; only step 2 sends the select-server request, once.
-        if (ServerMoveStep.load() == 2 && ServerMoveSelectSent.load() == 0 &&
-            GetChapterHooks().send_select_server) {
-          GetChapterHooks().send_select_server();
-        }
+        if (ServerMoveStep.load() == 2 && ServerMoveSelectSent.load() == 0)
+          GetStageEntryPort().SendSelectServer();
         break;
       }
       if (chapter) chapter->Update();

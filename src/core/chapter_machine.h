@@ -3,7 +3,6 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
-#include <functional>
 #include <string>
 
 namespace vaelmoor {
@@ -66,20 +65,9 @@ extern std::atomic<uint8_t> ServerMoveRequested;
 extern std::atomic<uint8_t> ServerMoveStep;
 extern std::atomic<uint8_t> ServerMoveSelectSent;
 
-// Calls the chapter machine makes into later subsystems. Each has a safe default that does
-// nothing; the owning subsystem installs its own at start-up (main thread only).
-struct ChapterHooks {
-  // Character selection: load the server and channel table from this path ("%s\\%s" of the
-  // resource folder and "ChannelExp.etb").
-  std::function<void(const std::string& path)> load_channel_table;
-  // Configuration: the folder that holds ChannelExp.etb; empty by default.
-  std::function<std::string()> channel_table_folder;
-  // Own character state: reset per-stage state when the stage is created.
-  std::function<void()> on_stage_enter;
-  // Stage: send the select-server request during a server move (sets ServerMoveSelectSent).
-  std::function<void()> send_select_server;
-};
-ChapterHooks& GetChapterHooks();
+// The chapter machine reaches later subsystems through ChannelTablePort (channel_table_port.h)
+// and StageEntryPort (stage_entry_port.h); the channel table's folder is the resource
+// configuration's table folder.
 
 // Phase 0 of the current chapter: create it and set the next phase. Called first on every update.
 void ChapterCreateStep();

@@ -5,6 +5,9 @@
 
 #include "core/code_page_fonts.h"
 #include "core/launch_forms.h"
+#include "core/main_window_port.h"
+#include "core/quest_alarm_list_port.h"
+#include "core/text_width_port.h"
 #include "platform/clipboard.h"
 #include "platform/clock.h"
 #include "platform/code_page.h"
@@ -25,11 +28,6 @@ constexpr size_t kAlarmLineMax = 127;
 constexpr int32_t kAlarmWidthMargin = 30;
 constexpr size_t kAlarmTabsAfterBreak = 7;
 constexpr size_t kAlarmTabsAfterWrap = 8;
-
-TextHelperHooks& Hooks() {
-  static TextHelperHooks hooks;
-  return hooks;
-}
 
 bool IsHighSurrogate(char16_t c) {
   return c >= 0xD800 && c <= 0xDBFF;
@@ -100,8 +98,7 @@ char* GetLocaleFilePath(char* out, size_t outBytes, const char* name) {
 
 int CopyToClipboard(const char* text) {
   if (text == nullptr || *text == '\0') return 0;
-  const TextHelperHooks& hooks = Hooks();
-  if (!hooks.main_window_exists || !hooks.main_window_exists()) return 0;
+  if (!GetMainWindowPort().MainWindowExists()) return 0;
   return SetClipboardText(MultiByteToWide(ClientCodePage, text)) ? 1 : 0;
 }
 
@@ -158,26 +155,20 @@ QuestAlarmLines WrapQuestAlarmText(std::u16string_view text, int32_t widthLimit,
 }
 
 int AddQuestAlarmText(char16_t* text, uint32_t colour) {
-  const TextHelperHooks& hooks = Hooks();
-  if (text == nullptr || !hooks.quest_alarm_list_exists || !hooks.quest_alarm_list_exists() ||
-      !hooks.add_quest_alarm_item)
-    return 0;
-  const int32_t limit =
-      (hooks.quest_alarm_dialog_width ? hooks.quest_alarm_dialog_width() : 0) - kAlarmWidthMargin;
-  const auto measure = [&hooks](std::u16string_view line) -> int32_t {
-    return hooks.text_width ? hooks.text_width(line) : 0;
+  QuestAlarmListPort& list = GetQuestAlarmListPort();
+  if (text == nullptr || !list.ListExists()) return 0;
+  const int32_t limit = list.DialogWidth() - kAlarmWidthMargin;
+  TextWidthPort& widths = GetTextWidthPort();
+  const auto measure = [&widths](std::u16string_view line) -> int32_t {
+    return widths.TextWidth(line);
   };
   const std::u16string_view whole(text, WcsLen(text));
   const bool fits = measure(whole) <= limit;
   const QuestAlarmLines lines = WrapQuestAlarmText(whole, limit, measure);
   if (fits && lines.first.size() < whole.size()) text[lines.first.size()] = u'\0';
-  int result = hooks.add_quest_alarm_item(lines.first, colour);
-  if (!lines.second.empty()) result = hooks.add_quest_alarm_item(lines.second, colour);
+  int result = list.AddItem(lines.first, colour);
+  if (!lines.second.empty()) result = list.AddItem(lines.second, colour);
   return result;
-}
-
-void SetTextHelperHooks(TextHelperHooks hooks) {
-  Hooks() = std::move(hooks);
 }
 
 }  // namespace vaelmoor

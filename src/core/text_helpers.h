@@ -56,17 +56,7 @@ struct QuestAlarmLines {
 QuestAlarmLines WrapQuestAlarmText(std::u16string_view text, int32_t widthLimit,
                                    const std::function<int32_t(std::u16string_view)>& measure);
 
-// What the helpers need of the window, the GUI and the text renderer, installed by their owners
-// on the main thread once they exist. Defaults: no main window, no quest alarm list.
-struct TextHelperHooks {
-  std::function<bool()> main_window_exists;
-  std::function<bool()> quest_alarm_list_exists;
-  std::function<int32_t()> quest_alarm_dialog_width;
-  // CTextRenderer::GetTextWidth in the current font, colour markup excluded.
-  std::function<int32_t(std::u16string_view text)> text_width;
-  // CGUIListBox::AddItem of list box 16056; returns the list box's result.
-  std::function<int(std::u16string_view text, uint32_t colour)> add_quest_alarm_item;
-};
-void SetTextHelperHooks(TextHelperHooks hooks);
+// The helpers reach the main window, the quest alarm list and the text renderer through
+// MainWindowPort, QuestAlarmListPort and TextWidthPort.
 
 }  // namespace vaelmoor

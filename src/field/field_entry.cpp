@@ -10,7 +10,7 @@
 #include "field/field_settings.h"
 #include "field/field_stage_port.h"
 #include "field/field_state.h"
-#include "field/main_window_port.h"
+#include "field/main_window_close_port.h"
 #include "field/party_port.h"
 #include "field/peer_slots.h"
 #include "field/udp_client.h"
@@ -99,7 +99,7 @@ void OnCharacterLeftServer(const uint8_t* message, size_t available) {
   if (!LongEnough(19, available, 16)) return;
   const auto index = static_cast<int32_t>(GetLe32(message + 12));
   if (index == MyCharacterId) {
-    GetMainWindowPort().CloseMainWindow();
+    GetMainWindowClosePort().CloseMainWindow();
     return;
   }
   if (IsPeerIndex(index)) {

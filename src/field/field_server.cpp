@@ -14,7 +14,7 @@
 #include "field/field_settings.h"
 #include "field/field_stage_port.h"
 #include "field/field_state.h"
-#include "field/main_window_port.h"
+#include "field/main_window_close_port.h"
 #include "field/party_port.h"
 #include "field/udp_client.h"
 #include "net/field_msg_header.h"

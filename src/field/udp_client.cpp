@@ -11,7 +11,7 @@
 #include "field/field_settings.h"
 #include "field/field_stage_port.h"
 #include "field/field_state.h"
-#include "field/main_window_port.h"
+#include "field/main_window_close_port.h"
 #include "field/party_port.h"
 #include "field/peer_slots.h"
 #include "field/relay_catalogue.h"

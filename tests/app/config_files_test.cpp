@@ -10,7 +10,13 @@
 #include "core/code_page_fonts.h"
 #include "core/launch_forms.h"
 #include "platform/paths.h"
+#include "support/other_player_text_port_fake.h"
+#include "support/quiz_event_text_port_fake.h"
 #include "support/scratch_dir.h"
+#include "support/shared_text_port_fake.h"
+#include "support/soul_warrior_text_port_fake.h"
+#include "support/stage_update_text_port_fake.h"
+#include "support/tooltip_text_port_fake.h"
 #include "tables/string_tbl.h"
 #include "tables/table_services.h"
 #include "tables/tbl_file_builder.h"
@@ -185,38 +191,19 @@ TEST_F(ConfigFilesTest, InterfaceTextsReachTheirReceiversInOrder) {
                               {160001, "t0"},
                               {160005, "t4"}});
   std::vector<std::string> order;
-  std::u16string shared;
-  std::array<const char16_t*, 6> quiz{};
-  std::array<const char16_t*, 8> soul{};
-  std::array<const char16_t*, 10> tips{};
-  std::array<const char16_t*, 2> stage{};
-  std::array<const char16_t*, 2> others{};
+  test::FakeSharedTextPort shared_port(&order);
+  test::FakeQuizEventTextPort quiz_port(&order);
+  test::FakeSoulWarriorTextPort soul_port(&order);
+  test::FakeStageUpdateTextPort stage_port(&order);
+  test::FakeTooltipTextPort tooltip_port(&order);
+  test::FakeOtherPlayerTextPort others_port(&order);
+  const std::u16string& shared = shared_port.text;
+  const std::array<const char16_t*, 6>& quiz = quiz_port.texts;
+  const std::array<const char16_t*, 8>& soul = soul_port.texts;
+  const std::array<const char16_t*, 10>& tips = tooltip_port.texts;
+  const std::array<const char16_t*, 2>& stage = stage_port.texts;
+  const std::array<const char16_t*, 2>& others = others_port.texts;
   ConfigHooks hooks;
-  hooks.texts.shared_text = [&](std::u16string text) {
-    order.push_back("shared");
-    shared = std::move(text);
-  };
-  hooks.texts.quiz_event = [&](const auto& t) {
-    order.push_back("quiz");
-    quiz = t;
-  };
-  hooks.texts.soul_warrior_dialogs = [&](const auto& t) {
-    order.push_back("soul");
-    soul = t;
-  };
-  hooks.texts.init_soul_warrior_state = [&] { order.push_back("soul init"); };
-  hooks.texts.stage_update = [&](const auto& t) {
-    order.push_back("stage");
-    stage = t;
-  };
-  hooks.texts.tooltips = [&](const auto& t) {
-    order.push_back("tooltips");
-    tips = t;
-  };
-  hooks.texts.other_players = [&](const auto& t) {
-    order.push_back("others");
-    others = t;
-  };
   bool tables_created = false;
   hooks.create_config_tables = [&] {
     tables_created = true;

@@ -8,10 +8,13 @@
 #include <fstream>
 #include <regex>
 
+#include "core/app_globals.h"
 #include "core/launch_forms.h"
 #include "net/login_state.h"
+#include "net/net_services.h"
 #include "platform/crt_random.h"
 #include "platform/message_box.h"
+#include "support/crash_cleanup_port_fake.h"
 #include "support/scratch_dir.h"
 
 namespace vaelmoor {
@@ -80,8 +83,11 @@ TEST_F(CrashEvidenceTest, PreviousDumpIsAskedAboutAndDeleted) {
   for (const int answer : {IDNO, IDYES}) {
     WriteText("KR_1_1_01010000_a.dmp", "dump");
     RecordedMessageBoxes boxes(answer);
-    GetCrashHooks().get_string = [](int32_t id) { return id == 1010500 ? u"send?" : u"thanks"; };
+    GetNetServices().get_string = [](int32_t id) { return id == 1010500 ? u"send?" : u"thanks"; };
+    test::FakeCrashCleanupPort cleanup;
     EXPECT_TRUE(AskAboutPreviousCrash());
+    GetNetServices().get_string = NetServices{}.get_string;
+    EXPECT_EQ(cleanup.full_screen_leaves, 1);
     EXPECT_FALSE(DumpFileExists());
     ASSERT_EQ(boxes.boxes().size(), answer == IDYES ? 2u : 1u);
     EXPECT_EQ(boxes.boxes()[0].text, u"send?");
@@ -91,10 +97,10 @@ TEST_F(CrashEvidenceTest, PreviousDumpIsAskedAboutAndDeleted) {
 }
 
 TEST_F(CrashEvidenceTest, FilterClosesLinksAndDumpsOnlyWhenDue) {
-  int closes = 0;
-  int32_t level = 0;
-  GetCrashHooks().disconnect_links = [&] { ++closes; };
-  GetCrashHooks().account_level = [&] { return level; };
+  test::FakeCrashCleanupPort cleanup;
+  const int& closes = cleanup.disconnects;
+  std::atomic<int32_t>& level = AccountLevel;
+  level = 0;
   RecordedMessageBoxes boxes(IDNO);
   WriteText("DATA/common.dat", "123\r\n");
 
@@ -114,6 +120,7 @@ TEST_F(CrashEvidenceTest, FilterClosesLinksAndDumpsOnlyWhenDue) {
   level = 0;
   CrtSrand(SeedWhoseFirstRand(true));
   EXPECT_EQ(CrashFilter(4198400), 1);
+  AccountLevel = 0;
 }
 
 TEST_F(CrashEvidenceTest, WrittenDumpHoldsTheRecordAndABacktrace) {

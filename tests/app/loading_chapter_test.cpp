@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <thread>
 
+#include "core/core_state.h"
 #include "net/login_state.h"
+#include "net/net_services.h"
 #include "platform/clock.h"
 
 namespace vaelmoor {
@@ -48,17 +50,21 @@ class RecordingScreen : public LoadingScreenDrawing {
 class LoadingChapterTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    ResetCoreState();
     g_MyResource.ResetForTests();
     GetResourceChapterHooks() = {};
-    GetResourceChapterHooks().get_string = [](int32_t) { return std::u16string(u"Loading"); };
-    GetResourceChapterHooks().show_plain_notice = [this](const std::u16string& t) {
-      notices.push_back(t);
+    GetNetServices().get_string = [](int32_t) { return std::u16string(u"Loading"); };
+    GetNetServices().show_system_message = [this](const SystemMessageRequest& request) {
+      EXPECT_EQ(request.kind, 31102u);
+      notices.push_back(request.text);
     };
     SetLoadingScreenDrawing(&screen);
     SetTestClock(1000, LocalTime{});
     ResetLoginState();
   }
   void TearDown() override {
+    GetNetServices().get_string = NetServices{}.get_string;
+    GetNetServices().show_system_message = nullptr;
     SetLoadingScreenDrawing(nullptr);
     ClearTestClock();
   }

@@ -4,15 +4,17 @@
 
 #include <fstream>
 
-#include "app/item_gates.h"
 #include "core/client_log.h"
 #include "core/command_line.h"
 #include "core/hashes.h"
 #include "core/launch_forms.h"
+#include "gamedata/item_gates.h"
 #include "net/channel_server.h"
 #include "net/login_state.h"
 #include "net/loopback_server.h"
+#include "net/net_services.h"
 #include "platform/crt_random.h"
+#include "support/gate_notice_port_fake.h"
 #include "support/scratch_dir.h"
 
 namespace vaelmoor {
@@ -25,13 +27,8 @@ class LoginChapterTest : public test::ScratchDirTest {
     ResetLoginState();
     g_MyLogin.ResetForTests();
     GetChannelServer().Disconnect();
-    GetGateNotices() = {};
-    GetGateNotices().show_system_message = [this](const std::u16string& text, uint32_t kind) {
-      notices_.push_back({text, kind});
-      return 0;
-    };
     last_id_ = 0;
-    GetGateNotices().get_string = [this](int32_t id) {
+    GetNetServices().get_string = [this](int32_t id) {
       last_id_ = id;
       return std::u16string(u"notice");
     };
@@ -42,9 +39,13 @@ class LoginChapterTest : public test::ScratchDirTest {
     g_MyLogin.SetView(std::unique_ptr<LoginScreenView>(screen_));
     g_MyLogin.Create();
   }
-  void TearDown() override { GetChannelServer().Disconnect(); }
+  void TearDown() override {
+    GetChannelServer().Disconnect();
+    GetNetServices().get_string = NetServices{}.get_string;
+  }
 
-  std::vector<std::pair<std::u16string, uint32_t>> notices_;
+  test::FakeGateNoticePort notice_port_;
+  std::vector<test::FakeGateNoticePort::Box>& notices_ = notice_port_.boxes;
   int32_t last_id_ = 0;
   test::LoopbackServer server_;
   PlainLoginScreen* screen_ = nullptr;
@@ -115,7 +116,7 @@ TEST_F(LoginChapterTest, EmptyIdOrPasswordShowsTheNoticeAndSendsNothing) {
     g_MyLogin.SendLoginRequest();
     ASSERT_EQ(notices_.size(), 1u);
     EXPECT_EQ(last_id_, 1150045);
-    EXPECT_EQ(notices_[0].second, 31102u);
+    EXPECT_EQ(notices_[0].kind, 31102u);
     EXPECT_FALSE(screen_->buttons_pressed);
     EXPECT_EQ(LoginRequestPending.load(), 0);
   }

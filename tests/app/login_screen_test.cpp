@@ -4,15 +4,16 @@
 
 #include <filesystem>
 
-#include "app/item_gates.h"
 #include "app/main_window.h"
 #include "app/subsystem_wiring.h"
 #include "core/app_globals.h"
 #include "core/chapter_machine.h"
+#include "core/core_state.h"
 #include "core/launch_forms.h"
 #include "core/screen_size.h"
 #include "device/jdib16.h"
 #include "device/render_device.h"
+#include "gamedata/item_gates.h"
 #include "gui/gui_button.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_services.h"
@@ -26,6 +27,7 @@
 #include "platform/window_messages.h"
 #include "platform/window_system.h"
 #include "resources/resource_file.h"
+#include "resources/resource_services.h"
 #include "resources/resource_test_files.h"
 #include "resources/sprite_image.h"
 #include "resources/ui_sprite_loaders.h"
@@ -60,6 +62,9 @@ constexpr Bgr kGrey{90, 90, 90};
 class LoginScreenTest : public test::ScratchDirTest {
  protected:
   void SetUp() override {
+    ResetCoreState();
+    // The process-start resource services: the UI folder the sprites below are written to.
+    GetResourceServices() = ResourceServices{};
     ResetGuiState();
     ResetLaunchGlobals();
     ResetLoginState();
@@ -67,8 +72,7 @@ class LoginScreenTest : public test::ScratchDirTest {
     SystemMessageDialog.RemoveAllControls();
     SystemMessageDialog.visible = 0;
     GetChannelServer().Disconnect();
-    GetGateNotices() = {};
-    GetGateNotices().get_string = [](int32_t id) {
+    GetNetServices().get_string = [](int32_t id) {
       return id == 1150045 ? std::u16string(u"Enter ID and password") : std::u16string(u"x");
     };
     GetNetServices().show_system_message = nullptr;
@@ -91,6 +95,7 @@ class LoginScreenTest : public test::ScratchDirTest {
     SystemMessageDialog.RemoveAllControls();
     for (jSprite& s : GlobalSpriteTable()) s.Clear();
     GetMainWindowHooks() = MainWindowHooks{};
+    GetNetServices().get_string = NetServices{}.get_string;
     ResetGuiState();
   }
 

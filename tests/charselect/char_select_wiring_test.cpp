@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "charselect/my_char_select.h"
+#include "core/channel_table_port.h"
 #include "core/chapter_machine.h"
 #include "net/channel_server.h"
 #include "net/char_select_port.h"
@@ -64,10 +65,10 @@ TEST_F(WiringTest, HooksReachTheOneChapter) {
   EXPECT_TRUE(chapter.ConfirmServer());
 }
 
-TEST_F(WiringTest, ChannelTableLoadGoesThroughTheChapterHook) {
+TEST_F(WiringTest, ChannelTableLoadGoesThroughTheChapterPort) {
   InstallCharSelect();
   RecordedMessageBoxes boxes;
-  GetChapterHooks().load_channel_table("missing\\ChannelExp.etb");
+  GetChannelTablePort().LoadChannelTable("missing\\ChannelExp.etb");
   EXPECT_EQ(boxes.size(), 1u);
   EXPECT_TRUE(GetMyCharSelect().channel_exp_rows().empty());
 }

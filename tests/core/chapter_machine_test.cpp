@@ -2,11 +2,29 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "core/resource_config.h"
+#include "support/channel_table_port_fake.h"
+#include "support/stage_entry_port_fake.h"
+
 namespace vaelmoor {
 namespace {
+
+// The channel-table fake, logging each load with the phase the machine was in.
+class PhaseLoggingChannelTable : public test::FakeChannelTablePort {
+ public:
+  explicit PhaseLoggingChannelTable(std::vector<std::string>& calls) : calls_(calls) {}
+  void LoadChannelTable(const std::string& path) override {
+    FakeChannelTablePort::LoadChannelTable(path);
+    calls_.push_back("channel:" + path + "@phase" + std::to_string(ChapterPhase.load()));
+  }
+
+ private:
+  std::vector<std::string>& calls_;
+};
 
 // Records every operation the machine calls on it.
 class RecordingChapter : public CMyChapter {
@@ -41,22 +59,21 @@ class ChapterMachineTest : public ::testing::Test {
     ServerMoveRequested = 0;
     ServerMoveStep = 0;
     ServerMoveSelectSent = 0;
-    ChapterHooks& hooks = GetChapterHooks();
-    hooks = ChapterHooks{};
-    hooks.channel_table_folder = [] { return std::string("./korea/table"); };
-    hooks.load_channel_table = [this](const std::string& path) {
-      calls_.push_back("channel:" + path + "@phase" + std::to_string(ChapterPhase.load()));
-    };
-    hooks.on_stage_enter = [this] { calls_.push_back("stage-enter"); };
-    hooks.send_select_server = [this] { calls_.push_back("select-server"); };
+    const std::u16string folder = u"./korea/table";
+    std::copy(folder.begin(), folder.end(), config_.table_folder.begin());
+    ResourceConfig = &config_;
+    stage_entry_.log = &calls_;
   }
   ~ChapterMachineTest() override {
     ChapterTable = {};
-    GetChapterHooks() = ChapterHooks{};
+    ResourceConfig = nullptr;
   }
 
   std::vector<std::string> calls_;
   RecordingChapter intro_, login_, select_, resource_, stage_;
+  ResourceConfiguration config_;
+  PhaseLoggingChannelTable channel_table_{calls_};
+  test::FakeStageEntryPort stage_entry_;
 };
 
 TEST_F(ChapterMachineTest, CreateStepCreatesEachChapterAndSetsItsNextPhase) {
@@ -129,7 +146,7 @@ TEST_F(ChapterMachineTest, NullChapterEntriesAreSkipped) {
     ChapterCreateStep();
     ChapterPhaseStep();
   }
-  // Only the hooks ran; no chapter operation was reached.
+  // Only the ports ran; no chapter operation was reached.
   EXPECT_EQ(calls_, std::vector<std::string>{"stage-enter"});
 }
 

@@ -14,7 +14,10 @@
 #include "platform/code_page.h"
 #include "platform/message_queue.h"
 #include "platform/window_messages.h"
+#include "support/main_window_port_fake.h"
+#include "support/quest_alarm_list_port_fake.h"
 #include "support/scratch_dir.h"
+#include "support/text_width_port_fake.h"
 
 namespace vaelmoor {
 namespace {
@@ -137,13 +140,10 @@ class ClipboardTest : public ::testing::Test {
  protected:
   void SetUp() override {
     SetClipboardText(u"before");
-    TextHelperHooks hooks;
-    hooks.main_window_exists = [this] { return window; };
-    SetTextHelperHooks(std::move(hooks));
     SetServiceCodePage(949);
   }
-  void TearDown() override { SetTextHelperHooks({}); }
-  bool window = true;
+  test::FakeMainWindowPort main_window;
+  bool& window = main_window.exists;
 };
 
 TEST_F(ClipboardTest, CopiesNarrowTextInTheClientCodePage) {
@@ -215,22 +215,15 @@ INSTANTIATE_TEST_SUITE_P(
 class AddQuestAlarmTextTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    TextHelperHooks hooks;
-    hooks.quest_alarm_list_exists = [this] { return list_exists; };
-    hooks.quest_alarm_dialog_width = [] { return 130; };  // limit 100
-    hooks.text_width = TenPerChar;
-    hooks.add_quest_alarm_item = [this](std::u16string_view text, uint32_t colour) {
-      items.emplace_back(text);
-      colours.push_back(colour);
-      return static_cast<int>(items.size()) + 40;
-    };
-    SetTextHelperHooks(std::move(hooks));
+    list.dialog_width = 130;  // limit 100
+    widths.pitch = 10;        // as TenPerChar
   }
-  void TearDown() override { SetTextHelperHooks({}); }
 
-  bool list_exists = true;
-  std::vector<std::u16string> items;
-  std::vector<uint32_t> colours;
+  test::FakeQuestAlarmListPort list;
+  test::FakeTextWidthPort widths;
+  bool& list_exists = list.exists;
+  std::vector<std::u16string>& items = list.items;
+  std::vector<uint32_t>& colours = list.colours;
 };
 
 TEST_F(AddQuestAlarmTextTest, FittingTextWithPairAddsTwoItemsAndCutsTheCallersText) {
@@ -253,8 +246,9 @@ TEST_F(AddQuestAlarmTextTest, WithoutTheListNothingIsAdded) {
   char16_t text[] = u"AB";
   EXPECT_EQ(AddQuestAlarmText(text, 1), 0);
   EXPECT_TRUE(items.empty());
-  SetTextHelperHooks({});
+  SetQuestAlarmListPort(nullptr);  // the null list
   EXPECT_EQ(AddQuestAlarmText(text, 1), 0);
+  SetQuestAlarmListPort(&list);
 }
 
 }  // namespace

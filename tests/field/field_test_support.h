@@ -23,7 +23,7 @@
 #include "field/field_settings.h"
 #include "field/field_stage_port.h"
 #include "field/field_state.h"
-#include "field/main_window_port.h"
+#include "field/main_window_close_port.h"
 #include "field/party_port.h"
 #include "field/peer_slots.h"
 #include "field/udp_client.h"
@@ -107,7 +107,7 @@ class FieldTest : public ScratchDirTest {
     SetFieldStagePort(&stage_);
     SetFieldDispatchPort(&dispatch_);
     SetPartyPort(&party_);
-    SetMainWindowPort(&window_);
+    SetMainWindowClosePort(&window_);
     SetFieldEntryPort(&entry_);
     SetStagePort(&net_stage_);
   }
@@ -119,7 +119,7 @@ class FieldTest : public ScratchDirTest {
     SetFieldStagePort(nullptr);
     SetFieldDispatchPort(nullptr);
     SetPartyPort(nullptr);
-    SetMainWindowPort(nullptr);
+    SetMainWindowClosePort(nullptr);
     SetFieldEntryPort(nullptr);
     SetStagePort(nullptr);
   }
@@ -146,7 +146,7 @@ class FieldTest : public ScratchDirTest {
   FieldStagePortFake stage_;
   FieldDispatchPortFake dispatch_;
   PartyPortFake party_;
-  MainWindowPortFake window_;
+  MainWindowClosePortFake window_;
   FieldEntryPortFake entry_;
   StagePortFake net_stage_;
   std::vector<SystemMessageRequest> boxes_;

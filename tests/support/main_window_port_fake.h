@@ -1,15 +1,20 @@
 #pragma once
 
-#include "field/main_window_port.h"
+#include "core/main_window_port.h"
 
 namespace vaelmoor::test {
 
-// Counts the closes asked for.
-class MainWindowPortFake : public MainWindowPort {
+// A main window that exists while `exists` says so; installs itself while it lives.
+class FakeMainWindowPort : public MainWindowPort {
  public:
-  void CloseMainWindow() override { ++closes; }
+  FakeMainWindowPort() { SetMainWindowPort(this); }
+  ~FakeMainWindowPort() override { SetMainWindowPort(nullptr); }
+  FakeMainWindowPort(const FakeMainWindowPort&) = delete;
+  FakeMainWindowPort& operator=(const FakeMainWindowPort&) = delete;
 
-  int closes = 0;
+  bool MainWindowExists() override { return exists; }
+
+  bool exists = true;
 };
 
 }  // namespace vaelmoor::test

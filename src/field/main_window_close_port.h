@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+
+namespace vaelmoor {
+
+// Ends the client as closing its window does (the own character left the server). Main
+// thread.
+class MainWindowClosePort {
+ public:
+  virtual ~MainWindowClosePort() = default;
+  virtual void CloseMainWindow() = 0;
+};
+
+// Installed until the owner installs its own: nothing closes (the shell installs the window's
+// close).
+class NullMainWindowClosePort final : public MainWindowClosePort {
+ public:
+  void CloseMainWindow() override {}
+};
+
+// Null restores the null implementation. The port is not owned; main thread, at start-up.
+void SetMainWindowClosePort(MainWindowClosePort* port);
+MainWindowClosePort& GetMainWindowClosePort();
+
+}  // namespace vaelmoor

@@ -1,0 +1,94 @@
+#include "gamedata/shared_records.h"
+
+#include <cstring>
+
+namespace vaelmoor {
+
+void ResetItemRef(ItemRef& ref) {
+  ref.itemId = -1;
+  ref.pocket = 0xFF;
+  ref.slot = 0xFF;
+}
+
+void SlotRef::Reset() {
+  id = 0xFFFFFFFFu;
+  first = 0xFFFF;
+  second = 0xFFFF;
+}
+
+void ChatEntry::Init() {
+  std::memset(this, 0, sizeof(*this));
+  id = -1;
+  tail[0] = -1;
+  tail[1] = -1;
+}
+
+void ChatEntrySet::Init() {
+  for (ChatEntry& member : members) member.Init();
+  for (ChatExtraEntry& extra : extras) {
+    std::memset(&extra, 0, sizeof(extra));
+    extra.id = -1;
+    std::memset(extra.marks, 0xFF, sizeof(extra.marks));
+  }
+  trailing[0] = 0;
+  trailing[1] = 0;
+}
+
+void InitFieldMsg256(FieldMsg256Buffer& msg) {
+  std::memset(&msg, 0, sizeof(msg));
+  WriteFieldMsgHeader(msg.bytes, 256, static_cast<uint16_t>(sizeof(msg.bytes)), 0);
+  msg.bytes[kFieldMsg256IdByteOffset] = 0xFF;
+}
+
+void InitQuestTable(QuestTableData& table) {
+  std::memset(&table, 0, sizeof(table));
+  for (QuestTableEntry& entry : table.entries) {
+    entry.questNumber = 0xFFFF;
+    entry.linkedQuest = 0xFFFF;
+    entry.flag = 1;
+  }
+}
+
+void InitPickupList(PickupListData& list) {
+  std::memset(&list, 0, sizeof(list));
+  for (PickupEntry& entry : list.entries) {
+    entry.id = 0xFFFF;
+    entry.itemId = 0xFFFF;
+    entry.flag = 1;
+  }
+}
+
+void InitThreeSlotTexts(ThreeSlotTextRecord& record) {
+  std::memset(&record, 0, sizeof(record));
+  for (ThreeSlotEntry& entry : record.entries) {
+    entry.ids[0] = 0xFFFF;
+    entry.ids[1] = 0xFFFF;
+  }
+}
+
+FieldMsg256Buffer FieldMsg256;
+ChatEntrySet MemberList;
+QuestTableData QuestTable;
+PickupListData PickupList;
+ThreeSlotTextRecord ThreeSlotTexts;
+CounterBlock SharedCounters;
+SlotRef StageSlotRef;
+
+namespace {
+
+// Runs once before main, after the zero-initialised globals above exist.
+struct SharedRecordsInit {
+  SharedRecordsInit() {
+    InitFieldMsg256(FieldMsg256);
+    MemberList.Init();
+    InitQuestTable(QuestTable);
+    InitPickupList(PickupList);
+    InitThreeSlotTexts(ThreeSlotTexts);
+    std::memset(&SharedCounters, 0, sizeof(SharedCounters));
+    StageSlotRef.Reset();
+  }
+} shared_records_init;
+
+}  // namespace
+
+}  // namespace vaelmoor

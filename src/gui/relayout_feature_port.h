@@ -1,0 +1,33 @@
+#pragma once
+
+namespace vaelmoor {
+
+// The feature objects that lay out their own dialogs when the screen size changes. Implemented
+// by their owner; main thread.
+class RelayoutFeaturePort {
+ public:
+  virtual ~RelayoutFeaturePort() = default;
+  virtual void RelayoutCardAlbum() = 0;
+  virtual void BuildIeDialog() = 0;
+  virtual void RelayoutSoulWarriors() = 0;
+  virtual void RelayoutStageDialogGroup() = 0;
+  virtual void RelayoutWhisperOfMonster() = 0;
+  virtual void RelayoutAutoHunt() = 0;
+};
+
+// No feature objects: nothing to lay out.
+class NullRelayoutFeaturePort : public RelayoutFeaturePort {
+ public:
+  void RelayoutCardAlbum() override {}
+  void BuildIeDialog() override {}
+  void RelayoutSoulWarriors() override {}
+  void RelayoutStageDialogGroup() override {}
+  void RelayoutWhisperOfMonster() override {}
+  void RelayoutAutoHunt() override {}
+};
+
+// Not owned; null puts the null port back.
+void SetRelayoutFeaturePort(RelayoutFeaturePort* port);
+RelayoutFeaturePort& GetRelayoutFeaturePort();
+
+}  // namespace vaelmoor

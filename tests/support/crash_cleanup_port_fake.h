@@ -1,0 +1,22 @@
+#pragma once
+
+#include "app/crash_cleanup_port.h"
+
+namespace vaelmoor::test {
+
+// Counts the crash handler's clean-up calls; installs itself while it lives.
+class FakeCrashCleanupPort : public CrashCleanupPort {
+ public:
+  FakeCrashCleanupPort() { SetCrashCleanupPort(this); }
+  ~FakeCrashCleanupPort() override { SetCrashCleanupPort(nullptr); }
+  FakeCrashCleanupPort(const FakeCrashCleanupPort&) = delete;
+  FakeCrashCleanupPort& operator=(const FakeCrashCleanupPort&) = delete;
+
+  void DisconnectLinks() override { ++disconnects; }
+  void LeaveFullScreen() override { ++full_screen_leaves; }
+
+  int disconnects = 0;
+  int full_screen_leaves = 0;
+};
+
+}  // namespace vaelmoor::test

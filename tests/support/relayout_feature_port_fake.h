@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "gui/relayout_feature_port.h"
+
+namespace vaelmoor::test {
+
+// Records which feature objects were asked to lay out ("album", "ie", "soulwarriors",
+// "stagegroup", "whisper", "autohunt") in `calls`, or in `log` when the test shares one log
+// among fakes. Installs itself while it lives.
+class FakeRelayoutFeaturePort : public RelayoutFeaturePort {
+ public:
+  FakeRelayoutFeaturePort() { SetRelayoutFeaturePort(this); }
+  ~FakeRelayoutFeaturePort() override { SetRelayoutFeaturePort(nullptr); }
+  FakeRelayoutFeaturePort(const FakeRelayoutFeaturePort&) = delete;
+  FakeRelayoutFeaturePort& operator=(const FakeRelayoutFeaturePort&) = delete;
+
+  void RelayoutCardAlbum() override { Log().push_back("album"); }
+  void BuildIeDialog() override { Log().push_back("ie"); }
+  void RelayoutSoulWarriors() override { Log().push_back("soulwarriors"); }
+  void RelayoutStageDialogGroup() override { Log().push_back("stagegroup"); }
+  void RelayoutWhisperOfMonster() override { Log().push_back("whisper"); }
+  void RelayoutAutoHunt() override { Log().push_back("autohunt"); }
+
+  std::vector<std::string> calls;
+  std::vector<std::string>* log = nullptr;
+
+ private:
+  std::vector<std::string>& Log() { return log != nullptr ? *log : calls; }
+};
+
+}  // namespace vaelmoor::test

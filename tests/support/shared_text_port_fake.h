@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/shared_text_port.h"
+
+namespace vaelmoor::test {
+
+// Keeps the shared text and logs "shared"; installs itself while it lives.
+class FakeSharedTextPort : public SharedTextPort {
+ public:
+  explicit FakeSharedTextPort(std::vector<std::string>* log = nullptr) : log_(log) {
+    SetSharedTextPort(this);
+  }
+  ~FakeSharedTextPort() override { SetSharedTextPort(nullptr); }
+  FakeSharedTextPort(const FakeSharedTextPort&) = delete;
+  FakeSharedTextPort& operator=(const FakeSharedTextPort&) = delete;
+
+  void TakeSharedText(std::u16string taken) override {
+    if (log_ != nullptr) log_->push_back("shared");
+    text = std::move(taken);
+  }
+
+  std::u16string text;
+
+ private:
+  std::vector<std::string>* log_;
+};
+
+}  // namespace vaelmoor::test
