@@ -23,6 +23,7 @@
 #include "core/app_globals.h"
 #include "core/chapter_machine.h"
 #include "core/client_log.h"
+#include "core/core_state.h"
 #include "core/command_line.h"
 #include "core/debug_monitor.h"
 #include "core/display_modes.h"
@@ -71,6 +72,8 @@ class StartupTest : public test::ScratchDirTest {
  protected:
   StartupTest() {
     ResetAppState();
+    // The account level and the other process values left by earlier tests.
+    ResetCoreState();
     // The window is centred on the desktop; windows made by other tests set its size.
     SetDesktopSize(1920, 1080);
     ResetLaunchGlobals();

@@ -12,7 +12,7 @@
 #include "../support/field_dispatch_port_fake.h"
 #include "../support/field_entry_port_fake.h"
 #include "../support/field_stage_port_fake.h"
-#include "../support/main_window_port_fake.h"
+#include "../support/main_window_close_port_fake.h"
 #include "../support/party_port_fake.h"
 #include "../support/scratch_dir.h"
 #include "../support/stage_port_fake.h"
