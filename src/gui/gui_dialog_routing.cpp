@@ -11,10 +11,10 @@
 #include "gui/input_popup_port.h"
 #include "gui/interface_settings_port.h"
 #include "gui/login_port.h"
-#include "gui/map_theme_port.h"
 #include "gui/tooltip_state.h"
 #include "platform/system_info.h"
 #include "platform/window_messages.h"
+#include "tables/map_location_port.h"
 
 namespace vaelmoor {
 
@@ -252,11 +252,17 @@ bool CGUIDialog::MsgProc(void*, uint32_t message, uint64_t wParam, int64_t lPara
   return false;
 }
 
+namespace {
+// On maps of this theme leaving a control clears its hover flag.
+constexpr int32_t kHoverlessTheme = 77;
+}  // namespace
+
 void CGUIDialog::UpdateHoverControl(int32_t px, int32_t py) {
   CGUIControl* c = GetControlAtPoint(px, py);
   if (c == GUIHoverControl) return;
   if (c != nullptr) c->OnMouseEnter();
-  if (GetMapThemePort().InTheme77Map() && GUIHoverControl != nullptr && GUIHoverControl->mouseOver)
+  if (GetMapLocationPort().CurrentTheme() == kHoverlessTheme && GUIHoverControl != nullptr &&
+      GUIHoverControl->mouseOver)
     GUIHoverControl->mouseOver = 0;
 }
 

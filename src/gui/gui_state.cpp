@@ -21,7 +21,6 @@
 #include "gui/key_config_window_port.h"
 #include "gui/local_player_port.h"
 #include "gui/login_port.h"
-#include "gui/map_theme_port.h"
 #include "gui/notice_line_port.h"
 #include "gui/static_content_port.h"
 #include "gui/system_message.h"
@@ -75,7 +74,6 @@ void ResetGuiState() {
   SetStaticContentPort(nullptr);
   SetDialogRoutingPort(nullptr);
   SetInterfaceSettingsPort(nullptr);
-  SetMapThemePort(nullptr);
   SetInputPopupPort(nullptr);
   SetGiftPocketPort(nullptr);
   ResetSystemMessageState();
