@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <iterator>
 
-#include "gamedata/current_map_port.h"
 #include "gamedata/inventory_port.h"
 #include "gamedata/item_database.h"
 #include "gui/gui_button.h"
@@ -14,6 +13,7 @@
 #include "gui/gui_static.h"
 #include "net/net_services.h"
 #include "platform/format.h"
+#include "tables/map_location_port.h"
 
 namespace vaelmoor {
 

@@ -3,11 +3,11 @@
 #include <bit>
 #include <initializer_list>
 
-#include "gamedata/current_map_port.h"
 #include "gamedata/gamedata_state.h"
 #include "gamedata/inventory_port.h"
 #include "gamedata/item_database.h"
 #include "platform/numeric.h"
+#include "tables/map_location_port.h"
 
 namespace vaelmoor {
 

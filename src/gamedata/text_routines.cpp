@@ -5,7 +5,6 @@
 
 #include "core/chapter_machine.h"
 #include "core/screen_size.h"
-#include "gamedata/current_map_port.h"
 #include "gamedata/launch_code_port.h"
 #include "gamedata/own_player_port.h"
 #include "gamedata/quest_alarm_place_port.h"
@@ -14,6 +13,7 @@
 #include "gui/gui_manager.h"
 #include "platform/wide_text.h"
 #include "resources/motion_set.h"
+#include "tables/map_location_port.h"
 
 namespace vaelmoor {
 

@@ -14,4 +14,12 @@ MapLocationPort& GetMapLocationPort() {
   return port != nullptr ? *port : null_port;
 }
 
+int32_t CurrentTheme() {
+  return GetMapLocationPort().CurrentTheme();
+}
+
+int32_t CurrentStage() {
+  return GetMapLocationPort().CurrentStage();
+}
+
 }  // namespace vaelmoor

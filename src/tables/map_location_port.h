@@ -24,4 +24,8 @@ class NullMapLocationPort final : public MapLocationPort {
 void SetMapLocationPort(MapLocationPort* port);
 MapLocationPort& GetMapLocationPort();
 
+// The installed port's answers.
+int32_t CurrentTheme();
+int32_t CurrentStage();
+
 }  // namespace vaelmoor

@@ -5,7 +5,7 @@
 
 #include "core/screen_size.h"
 #include "device/jdib16.h"
-#include "gamedata/current_map_port.h"
+#include "tables/map_location_port.h"
 #include "world/map_data.h"
 #include "world/scene_event_state_port.h"
 #include "world/tile_data.h"

@@ -54,13 +54,13 @@ TEST(ItemGatesTest, NoticesUseTheStringTableAndTheirForms) {
 #include "gui/gui_button.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
-#include "support/current_map_port_fake.h"
 #include "support/gate_dialog_port_fake.h"
 #include "support/gate_item_port_fake.h"
 #include "support/gate_own_state_port_fake.h"
 #include "support/gate_player_port_fake.h"
 #include "support/gate_stage_port_fake.h"
 #include "support/inventory_port_fake.h"
+#include "support/map_location_port_fake.h"
 #include "support/scratch_dir.h"
 #include "support/warp_point_port_fake.h"
 
@@ -151,7 +151,7 @@ class GateWorldTest : public test::ScratchDirTest {
   std::optional<GatePlayerState>& player = players.player;
   GateOwnState& own = own_state.own;
   std::vector<WarpPoint>& warps = scene.warps;
-  test::CurrentMapPortFake map_;
+  test::MapLocationPortFake map_;
   test::InventoryPortFake inventory_;
   int32_t& theme = map_.theme;
   int32_t& stage = map_.stage;

@@ -8,8 +8,8 @@
 #include "gamedata/gamedata_state.h"
 #include "gamedata/item_database.h"
 #include "gamedata_test_files.h"
-#include "support/current_map_port_fake.h"
 #include "support/inventory_port_fake.h"
+#include "support/map_location_port_fake.h"
 
 namespace vaelmoor {
 namespace {
@@ -50,7 +50,7 @@ class ItemIdRulesTest : public ::testing::Test {
     map_.theme = theme;
     map_.stage = stage;
   }
-  test::CurrentMapPortFake map_;
+  test::MapLocationPortFake map_;
   test::InventoryPortFake inventory_;
 };
 

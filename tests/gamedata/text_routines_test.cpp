@@ -11,8 +11,8 @@
 #include "gui/gui_manager.h"
 #include "platform/message_box.h"
 #include "resources/motion_set.h"
-#include "support/current_map_port_fake.h"
 #include "support/launch_code_port_fake.h"
+#include "support/map_location_port_fake.h"
 #include "support/own_player_port_fake.h"
 #include "support/quest_alarm_place_port_fake.h"
 #include "support/scratch_dir.h"
@@ -119,7 +119,7 @@ class ViewDialogsTest : public ::testing::Test {
   }
   void TearDown() override { GUIManager.dialogList.RemoveAll(); }
   CGUIDialog pending_, alarm_, second_;
-  test::CurrentMapPortFake map_;
+  test::MapLocationPortFake map_;
   test::QuestAlarmPlacePortFake place_;
   test::OwnPlayerPortFake player_;
 };

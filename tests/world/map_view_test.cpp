@@ -12,7 +12,7 @@
 #include "core/screen_size.h"
 #include "device/jdib16.h"
 #include "map_test_support.h"
-#include "support/current_map_port_fake.h"
+#include "support/map_location_port_fake.h"
 #include "support/scratch_dir.h"
 #include "world/map_data.h"
 #include "world/tile_data.h"
@@ -196,7 +196,7 @@ TEST_F(MapViewTest, MapSpecificOffsets) {
   MakeMap(100, 40);
   grid_->SetTileNumber(1, 0, 0, 1);
   view_.SetCameraPos(0.0f, 0.0f);
-  test::CurrentMapPortFake map;
+  test::MapLocationPortFake map;
   map.theme = 66;
   map.stage = 6;
   ResolutionIndex = 2;  // 1366 x 768
