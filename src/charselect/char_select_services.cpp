@@ -1,6 +1,5 @@
 #include "charselect/char_select_services.h"
 
-#include "device/sound_front_ends.h"
 #include "device/sound_player.h"
 #include "gui/system_message.h"
 #include "net/channel_server.h"
@@ -24,10 +23,6 @@ CharSelectServices MakeDefaults() {
     g_pMSound->StopEffects(-1);
     if (start) g_pMSound->ChangeMusic(0, kSelectMusic, 100, 1);
   };
-  s.set_effect_volume = [](int32_t volume) {
-    if (g_pMSound != nullptr) g_pMSound->SetEffectVolume(volume);
-  };
-  s.effect_volume = [] { return CurrentEffectVolume(); };
   s.login_connected = [] { return GetChannelServer().IsActive(); };
   s.send_server_list_request = [] { GetChannelServer().SendServerListReq(0); };
   s.send_agent_server_list_request = [](uint32_t index) {

@@ -8,7 +8,7 @@
 namespace vaelmoor {
 
 // What the character selection calls in earlier folders and watches in its tests: popups, the
-// music, the effect volume and the two server links. The defaults are the real ones; tests replace
+// music and the two server links. The defaults are the real ones; tests replace
 // fields to watch the calls. Later subsystems are reached through the ports beside this header
 // (stage, character list, window, in-game dialogs, drawing). Main thread.
 struct CharSelectServices {
@@ -18,11 +18,6 @@ struct CharSelectServices {
   // "BGM_NewJob.mp3" looping at the music volume when `start` is set and the music option is
   // not off. Default: the sound player with music on.
   std::function<void(bool start)> restart_music;
-  // The ambient level applied to the playing bank-A effects. Default: the sound player.
-  std::function<void(int32_t volume)> set_effect_volume;
-  // The effect volume option 0..100. Default: the sound front ends' volume.
-  std::function<int32_t()> effect_volume;
-
   // Login link: connected, the server-list and agent-list requests, the select request
   // ('4' with the record's group and channel ids), closing. Defaults: the one CChannelServer.
   std::function<bool()> login_connected;

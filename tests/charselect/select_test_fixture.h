@@ -27,6 +27,7 @@
 #include "platform/clock.h"
 #include "resources/motion_set.h"
 #include "support/character_list_port_fake.h"
+#include "support/effect_volume_port_fake.h"
 #include "support/recording_sound_player.h"
 #include "support/scratch_dir.h"
 #include "support/select_drawing_port_fake.h"
@@ -173,8 +174,7 @@ class CharSelectTest : public ScratchDirTest {
       kinds.push_back(kind);
     };
     s.restart_music = [this](bool start) { music_restarts.push_back(start); };
-    s.set_effect_volume = [this](int32_t v) { effect_volumes.push_back(v); };
-    s.effect_volume = [] { return 80; };
+    effect_volume_.slider = 80;
     SetTestClock(100000, LocalTime{});
     s.login_connected = [this] { return login_connected; };
     s.send_server_list_request = [this] { ++list_requests; };
@@ -293,6 +293,7 @@ class CharSelectTest : public ScratchDirTest {
                                      "sound/Ui_Effect/clear_gong.wav",
                                      "sound/Ui_Effect/Ui_Effect_ServChannnelCollide.wav"};
   size_t sounds_seen_ = 0;
+  EffectVolumePortFake effect_volume_;
   FakeSelectScene scene;
   FakeSelectDrawingPort drawing;
   FakeSelectStagePort stage;
@@ -300,7 +301,6 @@ class CharSelectTest : public ScratchDirTest {
   std::vector<int32_t> messages;
   std::vector<int32_t> kinds;
   std::vector<bool> music_restarts;
-  std::vector<int32_t> effect_volumes;
   std::vector<std::u16string>& texts = drawing.texts;
   bool login_connected = false;
   int32_t list_requests = 0;
