@@ -1,10 +1,10 @@
 // The chapter's server and channel table operations.
 #include <cstring>
 
-#include "charselect/char_select_services.h"
 #include "charselect/my_char_select.h"
 #include "charselect/select_scene.h"
 #include "core/chapter_machine.h"
+#include "core/client_log.h"
 #include "objects/game_object.h"
 #include "platform/wide_text.h"
 
@@ -26,7 +26,7 @@ void MyCharSelect::FillChannelTable(const ServerGroups& groups) {
 void MyCharSelect::CopyChannelTable(const uint8_t* message, size_t length) {
   if (message == nullptr) return;
   if (!channel_table_.CopyFromMessage(message, length))
-    GetCharSelectServices().log_line(u"Channel table message too short; dropped");
+    g_ClientLog.WriteLineW(u"Channel table message too short; dropped");
 }
 
 void MyCharSelect::SetSelectedChannelAddress(const std::string& address) {

@@ -1,13 +1,10 @@
 #include "charselect/char_select_services.h"
 
-#include "core/client_log.h"
-#include "device/sound_front_ends.h"
 #include "device/sound_player.h"
 #include "gui/system_message.h"
 #include "net/channel_server.h"
 #include "net/char_sel_server.h"
 #include "net/packet.h"
-#include "tables/string_tbl.h"
 
 namespace vaelmoor {
 
@@ -17,26 +14,15 @@ constexpr char kSelectMusic[] = "sound/bgm/BGM_NewJob.mp3";
 
 CharSelectServices MakeDefaults() {
   CharSelectServices s;
-  s.get_string = [](int32_t id) {
-    const char16_t* text = g_pStringTbl ? g_pStringTbl->GetString(id) : nullptr;
-    return std::u16string(text ? text : u"NonData");
-  };
   s.show_message = [](const std::u16string& text, int32_t kind) {
     ShowSystemMessage(text.c_str(), kind, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
   };
-  s.play_sound = [](int32_t id, std::string_view path) { PlaySound2D(id, path, 0, 0); };
-  s.play_sound_b = [](int32_t id, std::string_view path) { PlaySoundB(0, id, path, 0, 0); };
   s.restart_music = [](bool start) {
     if (g_pMSound == nullptr) return;
     g_pMSound->StopMusic();
     g_pMSound->StopEffects(-1);
     if (start) g_pMSound->ChangeMusic(0, kSelectMusic, 100, 1);
   };
-  s.set_effect_volume = [](int32_t volume) {
-    if (g_pMSound != nullptr) g_pMSound->SetEffectVolume(volume);
-  };
-  s.effect_volume = [] { return CurrentEffectVolume(); };
-  s.log_line = [](const std::u16string& line) { g_ClientLog.WriteLineW(u"%s", line); };
   s.login_connected = [] { return GetChannelServer().IsActive(); };
   s.send_server_list_request = [] { GetChannelServer().SendServerListReq(0); };
   s.send_agent_server_list_request = [](uint32_t index) {

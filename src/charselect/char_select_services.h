@@ -7,30 +7,17 @@
 
 namespace vaelmoor {
 
-// What the character selection calls in earlier folders and watches in its tests: texts,
-// popups, sounds, the log and the two server links. The defaults are the real ones;
-// tests replace fields to watch the calls. Later subsystems are reached through the ports beside
-// this header (stage, character list, window, in-game dialogs, drawing). Main thread.
+// What the character selection calls in earlier folders and watches in its tests: popups, the
+// music and the two server links. The defaults are the real ones; tests replace
+// fields to watch the calls. Later subsystems are reached through the ports beside this header
+// (stage, character list, window, in-game dialogs, drawing). Main thread.
 struct CharSelectServices {
-  // String-table text of an id ("NonData" when missing). Default: the string table.
-  std::function<std::u16string(int32_t id)> get_string;
   // The message popup with a text, centred, one button. Default: ShowSystemMessage.
   std::function<void(const std::u16string& text, int32_t kind)> show_message;
-  // Effect bank A at the effect volume, and bank B unless the sound already plays.
-  // Defaults: PlaySound2D and PlaySoundB.
-  std::function<void(int32_t id, std::string_view path)> play_sound;
-  std::function<void(int32_t id, std::string_view path)> play_sound_b;
   // The select music restart: options reload, music and bank-A effects stopped, then
   // "BGM_NewJob.mp3" looping at the music volume when `start` is set and the music option is
   // not off. Default: the sound player with music on.
   std::function<void(bool start)> restart_music;
-  // The ambient level applied to the playing bank-A effects. Default: the sound player.
-  std::function<void(int32_t volume)> set_effect_volume;
-  // The effect volume option 0..100. Default: the sound front ends' volume.
-  std::function<int32_t()> effect_volume;
-  // One line of the client log. Default: the client log.
-  std::function<void(const std::u16string& line)> log_line;
-
   // Login link: connected, the server-list and agent-list requests, the select request
   // ('4' with the record's group and channel ids), closing. Defaults: the one CChannelServer.
   std::function<bool()> login_connected;

@@ -13,7 +13,9 @@
 #include "charselect/select_stage_port.h"
 #include "charselect/select_window_port.h"
 #include "core/app_globals.h"
+#include "core/client_log.h"
 #include "core/launch_forms.h"
+#include "device/sound_front_ends.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/system_message.h"
 #include "net/login_state.h"
@@ -23,6 +25,7 @@
 #include "resources/sprite.h"
 #include "resources/sprite_image.h"
 #include "resources/ui_sprite_loaders.h"
+#include "tables/string_tbl.h"
 #include "world/particle_manager.h"
 
 namespace vaelmoor {
@@ -80,8 +83,11 @@ SelectScene* MyCharSelect::Scene() const {
 }
 
 void MyCharSelect::Message(int32_t text_id, int32_t kind) {
-  auto& services = GetCharSelectServices();
-  services.show_message(services.get_string(text_id), kind);
+  GetCharSelectServices().show_message(Text(text_id), kind);
+}
+
+std::u16string MyCharSelect::Text(int32_t id) {
+  return std::u16string(g_pStringTbl != nullptr ? g_pStringTbl->GetString(id) : u"NonData");
 }
 
 bool MyCharSelect::panel_visible(int32_t panel) const {
@@ -213,7 +219,7 @@ void MyCharSelect::Update() {
   if (intro_countdown_ > 0) {
     if (intro_countdown_ == 1) services.restart_music(!stage.ChannelMoveActive());
     --intro_countdown_;
-    if (intro_countdown_ == 0) services.play_sound(546, kGongSound);
+    if (intro_countdown_ == 0) PlaySound2D(546, kGongSound, 0, 0);
     return;
   }
 
@@ -358,12 +364,11 @@ void MyCharSelect::OnLButtonUp(ChapterWindow window, uint32_t message, uint32_t 
 }
 
 void MyCharSelect::FirstClickPass(jObject* object) {
-  auto& services = GetCharSelectServices();
   SelectScene* scene = Scene();
   switch (object->typeId) {
     case select_ids::kGoBack:
       if (panel_alpha_ != 255.0f) return;
-      services.play_sound(547, kClickSound);
+      PlaySound2D(547, kClickSound, 0, 0);
       if (current_panel_ == kPanelCharList) {
         ChapterIndex = kChapterCharacterList;
         ChapterPhase = 5;
@@ -377,9 +382,9 @@ void MyCharSelect::FirstClickPass(jObject* object) {
       GoBackClick(object);
       return;
     case select_ids::kFinish:
-      services.play_sound(547, kClickSound);
-      services.log_line(u"End at Login Window");
-      services.log_line(u"[END]");
+      PlaySound2D(547, kClickSound, 0, 0);
+      g_ClientLog.WriteLineW(u"End at Login Window");
+      g_ClientLog.WriteLineW(u"[END]");
       SetQuitFlag(true);
       return;
     case select_ids::kStart:
@@ -455,8 +460,7 @@ void MyCharSelect::ConnectClick() {
     return;
   }
   if (intro_countdown_ > 0) return;
-  auto& services = GetCharSelectServices();
-  services.play_sound(547, kClickSound);
+  PlaySound2D(547, kClickSound, 0, 0);
   if (selected_channel_ < 0) {
     Message(1150073);
     return;

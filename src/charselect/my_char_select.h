@@ -218,6 +218,8 @@ class MyCharSelect : public CMyChapter, public Thread {
   void DrawUserCount();
   void DrawWaitBox();
   void Message(int32_t text_id, int32_t kind = 31102);
+  // String-table text of an id; "NonData" when missing or before the table loads.
+  static std::u16string Text(int32_t id);
   int32_t LastPage() const;
 
   // Chapter fields.

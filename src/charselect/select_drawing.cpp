@@ -88,8 +88,7 @@ void MyCharSelect::DrawWaitBox() {
   const int32_t h = GetScreenHeight();
   drawing.SelectFont(2);
   drawing.DrawFillBox(w / 2, h / 2, w, 46, 0xA0000000u);
-  drawing.DrawText(w / 2, h / 2 - 10, GetCharSelectServices().get_string(1030072), 0x1001, 1.0f,
-                   0xFF64FF64u, 0xFF000000u);
+  drawing.DrawText(w / 2, h / 2 - 10, Text(1030072), 0x1001, 1.0f, 0xFF64FF64u, 0xFF000000u);
   drawing.FlushText();
 }
 

@@ -7,6 +7,7 @@
 #include "core/app_globals.h"
 #include "core/launch_forms.h"
 #include "core/screen_size.h"
+#include "device/sound_front_ends.h"
 #include "net/login_state.h"
 #include "objects/game_object.h"
 #include "platform/clock.h"
@@ -49,7 +50,7 @@ void HoverPass(SelectScene* scene, int32_t first_id, int32_t last_id) {
     } else if (!entered && o->GetMotion() != 1 && o->GetMotion() != 2) {
       entered = true;
       o->SetAction(1);
-      GetCharSelectServices().play_sound(549, kHoverSound);
+      PlaySound2D(549, kHoverSound, 0, 0);
     }
   }
 }
@@ -289,7 +290,7 @@ bool MyCharSelect::ServerPanelClick(jObject* object) {
   if (selected_server_ != remembered_server_) return false;
   SelectScene* scene = Scene();
   if (scene == nullptr || !scene->HitTest(*object, click_x_, click_y_)) return false;
-  GetCharSelectServices().play_sound(401, kClickSound);
+  PlaySound2D(401, kClickSound, 0, 0);
   if (k != selected_server_) selected_channel_ = -1;
   if (object->GetMotion() == 1) {
     selected_server_ = k;
@@ -311,7 +312,7 @@ bool MyCharSelect::ServerPanelDoubleClick(jObject* object) {
 }
 
 bool MyCharSelect::ConfirmServer() {
-  GetCharSelectServices().play_sound(547, kClickSound);
+  PlaySound2D(547, kClickSound, 0, 0);
   bool any_open = false;
   for (int32_t c = 0; c < kChannelsPerServer; ++c) {
     const ChannelRecord* r = channel_table_.Find(selected_server_, c);
@@ -329,7 +330,7 @@ bool MyCharSelect::ConfirmServer() {
 
 void MyCharSelect::SetCurrentServerName() {
   if (selected_server_ >= 0 && selected_server_ <= 3)
-    CurrentServerName = GetCharSelectServices().get_string(101201 + selected_server_);
+    CurrentServerName = Text(101201 + selected_server_);
 }
 
 void MyCharSelect::SetSecondPasswordButton(int32_t registered) {
@@ -449,7 +450,7 @@ bool MyCharSelect::ChannelPanelClick(jObject* object) {
   auto& services = GetCharSelectServices();
   const int32_t level = AccountLevel.load();
   if (services.char_sel_connecting() && level != 1 && level != 2) return false;
-  services.play_sound(547, kClickSound);
+  PlaySound2D(547, kClickSound, 0, 0);
   selected_channel_ = id - select_ids::kChannel0;
   return true;
 }
@@ -466,7 +467,7 @@ bool MyCharSelect::ChannelPanelDoubleClick(jObject* object) {
   SelectScene* scene = Scene();
   if (scene == nullptr || !scene->BoxHitTest(*object, click_x_, click_y_)) return false;
 
-  services.play_sound(547, kClickSound);
+  PlaySound2D(547, kClickSound, 0, 0);
   selected_channel_ = id - select_ids::kChannel0;
   const bool test = TestServerMode != 0;
   const ChannelRecord* r = channel_table_.Find(selected_server_, selected_channel_);

@@ -2,12 +2,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "charselect/char_select_services.h"
 #include "charselect/character_list_port.h"
 #include "charselect/my_char_select.h"
 #include "charselect/project_select_scene.h"
 #include "charselect/select_scene.h"
 #include "core/app_globals.h"
+#include "device/sound_front_ends.h"
+#include "device/sound_player.h"
 #include "objects/game_object.h"
 #include "platform/format.h"
 #include "platform/wide_text.h"
@@ -163,11 +164,11 @@ void MyCharSelect::UpdateAmbience(int32_t step) {
 void MyCharSelect::UpdateAmbientVolume() {
   SelectScene* scene = Scene();
   if (scene == nullptr) return;
-  auto& services = GetCharSelectServices();
   float level = static_cast<float>((scene->CameraY() + 450.0) / 600.0 * 100.0);
   level = std::min(level, 100.0f);
   ambient_level_ = level;
-  services.set_effect_volume(static_cast<int32_t>(services.effect_volume() * 0.01 * level));
+  if (g_pMSound != nullptr)
+    g_pMSound->SetEffectVolume(static_cast<int32_t>(CurrentEffectVolume() * 0.01 * level));
 }
 
 void MyCharSelect::StepMovers(int32_t kind, int32_t group_index) {

@@ -262,6 +262,10 @@ TEST_F(ChapterTableTest, CopyChannelTableKeepsTheGroupCount) {
   EXPECT_EQ(chapter->listed_server_count(), 2);
   EXPECT_EQ(chapter->channel_table().Find(0, 0)->state, 0);
   chapter->CopyChannelTable(nullptr, 0);
+  EXPECT_TRUE(Log().empty());
+  // A short message is refused with a log line.
+  chapter->CopyChannelTable(message.data(), message.size() - 1);
+  EXPECT_EQ(Log(), std::vector<std::u16string>{u"Channel table message too short; dropped"});
 }
 
 TEST_F(ChapterTableTest, LoadChannelTableReplacesTheRows) {

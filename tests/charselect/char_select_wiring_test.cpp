@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <thread>
 
 #include "charselect/my_char_select.h"
@@ -85,7 +86,7 @@ TEST_F(WiringTest, WaitBoxIsDrawnOnceByTheNextDraw) {
   EXPECT_EQ(drawing.boxes[0].width, 1024);
   EXPECT_EQ(drawing.boxes[0].height, 46);
   EXPECT_EQ(drawing.boxes[0].colour, 0xA0000000u);
-  EXPECT_EQ(last_text_id, 1030072);
+  EXPECT_EQ(std::count(drawing.texts.begin(), drawing.texts.end(), u"1030072"), 1);
   // A second start joins the finished run first.
   chapter->StartWaitBox();
 }

@@ -135,11 +135,11 @@ TEST_F(ChapterTest, IntroRunsTwoHundredUpdatesThenMusicAndGong) {
   back->SetAction(1);
   chapter.OnLButtonDown(nullptr, 0x0201, 0, 0, 10, 10);
   EXPECT_EQ(back->GetMotion(), 1);
-  EXPECT_TRUE(sounds.empty());
+  EXPECT_TRUE(Sounds().empty());
   chapter.Update();
   EXPECT_EQ(chapter.intro_countdown(), 0);
   EXPECT_EQ(music_restarts, std::vector<bool>{true});
-  EXPECT_EQ(sounds, std::vector<int32_t>{546});
+  EXPECT_EQ(Sounds(), std::vector<int32_t>{546});
   // The panels only start after the intro: the server panel's alpha was not touched.
   EXPECT_EQ(chapter.panel_alpha(), 255.0f);
   chapter.OnLButtonDown(nullptr, 0x0201, 0, 0, 10, 10);
@@ -178,9 +178,9 @@ TEST_F(ChapterTest, FinishButtonLogsAndEndsTheMainLoop) {
   auto chapter = CreatedChapter();
   scene.Add(select_ids::kFinish, {600, 720, 660, 750});
   Click(*chapter, 610, 730);
-  EXPECT_EQ(log, (std::vector<std::u16string>{u"End at Login Window", u"[END]"}));
+  EXPECT_EQ(Log(), (std::vector<std::u16string>{u"End at Login Window", u"[END]"}));
   EXPECT_TRUE(IsQuitRequested());
-  EXPECT_EQ(sounds, std::vector<int32_t>{547});
+  EXPECT_EQ(Sounds(), std::vector<int32_t>{547});
   QuitFlag = false;
 }
 
@@ -236,7 +236,7 @@ TEST_F(ChapterTest, VisiblePopupTakesTheClickAndOutsideItIsIgnored) {
   SystemMessageDialog.rect = Rect{0, 0, 10, 10};
   Click(*chapter, 610, 730);
   EXPECT_FALSE(IsQuitRequested());
-  EXPECT_TRUE(sounds.empty());
+  EXPECT_TRUE(Sounds().empty());
   SystemMessageDialog.visible = 0;
 }
 

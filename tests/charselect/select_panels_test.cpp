@@ -47,8 +47,7 @@ TEST_F(PanelTest, ConfirmWithEveryChannelClosedRefusesPlayersOnly) {
   EXPECT_TRUE(chapter->ConfirmServer());
   EXPECT_TRUE(messages.empty());
   EXPECT_TRUE(chapter->server_chosen());
-  EXPECT_EQ(CurrentServerName, u"text");
-  EXPECT_EQ(last_text_id, 101201);
+  EXPECT_EQ(CurrentServerName, u"101201");
 }
 
 TEST_F(PanelTest, ConfirmWaitsForAPendingSecondPassword) {
@@ -60,7 +59,7 @@ TEST_F(PanelTest, ConfirmWaitsForAPendingSecondPassword) {
   chapter->OnSecondPasswordAccepted();
   EXPECT_TRUE(chapter->ConfirmServer());
   EXPECT_TRUE(chapter->server_chosen());
-  EXPECT_EQ(sounds, (std::vector<int32_t>{547, 547}));
+  EXPECT_EQ(Sounds(), (std::vector<int32_t>{547, 547}));
 }
 
 TEST_F(PanelTest, ChosenServerFadesOutIntoTheChannelPanelAndAsksForTheAgentList) {
@@ -249,7 +248,7 @@ TEST_F(ConnectTest, ChannelClickSelectsTheRowUnderTheCursor) {
   auto chapter = ChannelPanel(1, 10);
   Click(*chapter, 510, 270 + 31 * 3);
   EXPECT_EQ(chapter->GetChannelIndex(), 3);
-  EXPECT_EQ(sounds, std::vector<int32_t>{547});
+  EXPECT_EQ(Sounds(), std::vector<int32_t>{547});
   // While the character-select link is connecting, only game masters of levels 1 and 2 pick.
   char_sel_connecting = true;
   for (int32_t level : {0, 3}) {
@@ -271,7 +270,7 @@ TEST_F(ConnectTest, DoubleClickDuringAFadeDoesNothing) {
   chapter->set_panel_alpha(254.0f);
   DoubleClick(*chapter, 510, 250);
   EXPECT_FALSE(chapter->server_chosen());
-  EXPECT_TRUE(sounds.empty());
+  EXPECT_TRUE(Sounds().empty());
 }
 
 TEST_F(ConnectTest, ChannelDoubleClickDuringAFadeDoesNothing) {
@@ -287,7 +286,7 @@ TEST_F(ConnectTest, ChannelDoubleClickDuringAFadeDoesNothing) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     selects.clear();
-    sounds.clear();
+    ClearSounds();
     auto chapter = ChannelPanel(1, 10);
     chapter->SetChannelIndex(2);
     chapter->set_panel_alpha(c.alpha);
@@ -295,7 +294,7 @@ TEST_F(ConnectTest, ChannelDoubleClickDuringAFadeDoesNothing) {
     DoubleClick(*chapter, 510, 270);
     EXPECT_EQ(selects.size(), c.selects);
     EXPECT_EQ(chapter->GetChannelIndex(), c.selects == 0 ? 2 : 0);
-    EXPECT_EQ(sounds.empty(), c.selects == 0);
+    EXPECT_EQ(Sounds().empty(), c.selects == 0);
   }
 }
 
@@ -363,7 +362,8 @@ TEST_F(ConnectTest, HoverMarksTheRowAndTheSelectedChannel) {
   EXPECT_EQ(scene.Find(select_ids::kChannel0 + 1)->GetMotion(), 2);
   EXPECT_EQ(scene.Find(select_ids::kChannel0 + 2)->GetMotion(), 0);
   // The hover sound plays once on entering.
-  EXPECT_EQ(std::count(sounds.begin(), sounds.end(), 549), 1);
+  const std::vector<int32_t> heard = Sounds();
+  EXPECT_EQ(std::count(heard.begin(), heard.end(), 549), 1);
 
   chapter->OnMouseMove(nullptr, 0x0200, 0, 0, 510, 270 + 31 * 6);
   EXPECT_EQ(chapter->hovered_row(), 7);
@@ -403,7 +403,7 @@ TEST_F(PanelTest, ServerButtonClickIsRefusedForTheAlreadySelectedServer) {
   auto chapter = CreatedChapter();
   jObject* server = scene.Add(select_ids::kServer0, kServerButton, kButtonObjectKind, 1);
   EXPECT_FALSE(chapter->ServerPanelClick(server));
-  EXPECT_TRUE(sounds.empty());
+  EXPECT_TRUE(Sounds().empty());
 }
 
 TEST_F(PanelTest, ServerButtonClickPicksTheHoveredServerWithTheEffectSound) {
@@ -420,8 +420,8 @@ TEST_F(PanelTest, ServerButtonClickPicksTheHoveredServerWithTheEffectSound) {
   EXPECT_EQ(chapter->GetServerIndex(), 1);
   EXPECT_EQ(chapter->remembered_server(), 1);
   // The click sound is a plain effect, not the bank that skips a playing sound.
-  EXPECT_EQ(sounds, (std::vector<int32_t>{401, 401}));
-  EXPECT_TRUE(sounds_b.empty());
+  EXPECT_EQ(Sounds(), (std::vector<int32_t>{401, 401}));
+  EXPECT_TRUE(SoundsB().empty());
 }
 
 TEST_F(PanelTest, ServerDoubleClickConfirms) {

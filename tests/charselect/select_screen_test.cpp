@@ -2,6 +2,8 @@
 
 #include "charselect/my_char_select.h"
 #include "core/app_globals.h"
+#include "device/sound_front_ends.h"
+#include "device/sound_player.h"
 #include "platform/message_box.h"
 #include "resources/resource_services.h"
 #include "resources/sprite.h"
@@ -43,6 +45,10 @@ TEST_F(SceneStepTest, TintStartsWhiteAndStaysWhite) {
 
 TEST_F(SceneStepTest, AmbientVolumeFollowsTheCameraHeight) {
   auto chapter = CreatedChapter();
+  // A playing bank-A effect takes the ambient volume (the effect option, 80, at the level).
+  const int32_t channel = PlaySound2D(546, "sound/Ui_Effect/clear_gong.wav", 0, 0);
+  ASSERT_GE(channel, 0);
+  const AudioSample sample = g_pMSound->BankA(channel);
   const struct {
     double camera_y;
     float level;
@@ -50,10 +56,12 @@ TEST_F(SceneStepTest, AmbientVolumeFollowsTheCameraHeight) {
   } cases[] = {{0.0, 75.0f, 60}, {150.0, 100.0f, 80}, {400.0, 100.0f, 80}, {-450.0, 0.0f, 0}};
   for (const auto& c : cases) {
     scene.camera_y = c.camera_y;
-    effect_volumes.clear();
+    sound_player_.output()->SetVolumePan(sample, -1.0f, 0.5f);
     chapter->UpdateAmbientVolume();
     EXPECT_FLOAT_EQ(chapter->ambient_level(), c.level) << c.camera_y;
-    EXPECT_EQ(effect_volumes, std::vector<int32_t>{c.volume}) << c.camera_y;
+    ASSERT_NE(sound_player_.output()->Channel(sample), nullptr);
+    EXPECT_FLOAT_EQ(sound_player_.output()->Channel(sample)->gain, SoundVolumeToGain(c.volume))
+        << c.camera_y;
   }
 }
 

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -16,6 +19,7 @@
 #include "charselect/select_scene.h"
 #include "core/app_globals.h"
 #include "core/chapter_machine.h"
+#include "core/client_log.h"
 #include "core/launch_forms.h"
 #include "gui/system_message.h"
 #include "net/login_state.h"
@@ -23,9 +27,13 @@
 #include "platform/clock.h"
 #include "resources/motion_set.h"
 #include "support/character_list_port_fake.h"
+#include "support/effect_volume_port_fake.h"
+#include "support/recording_sound_player.h"
 #include "support/scratch_dir.h"
 #include "support/select_drawing_port_fake.h"
 #include "support/select_stage_port_fake.h"
+#include "tables/string_tbl.h"
+#include "tables/tbl_file_builder.h"
 
 namespace vaelmoor::test {
 
@@ -153,22 +161,20 @@ class CharSelectTest : public ScratchDirTest {
   void SetUp() override {
     ResetCharSelectState();
     SetSelectScene(&scene);
+    WriteStringTable();
+    strings_ = std::make_unique<StringTbl>();
+    g_pStringTbl = strings_.get();
+    // The chapter writes to the client's log, "Vael.log" in the scratch directory.
+    g_ClientLog.Reset();
     auto& s = GetCharSelectServices();
-    s.show_message = [this](const std::u16string&, int32_t kind) {
-      messages.push_back(last_text_id);
+    // Each text of the table is its own id, so the popup's text names the message; a text the
+    // table lacks shows as "NonData" and records -1.
+    s.show_message = [this](const std::u16string& text, int32_t kind) {
+      messages.push_back(TextId(text));
       kinds.push_back(kind);
     };
-    // The text id reaches show_message through get_string; remember it there.
-    s.get_string = [this](int32_t id) {
-      last_text_id = id;
-      return std::u16string(u"text");
-    };
-    s.play_sound = [this](int32_t id, std::string_view) { sounds.push_back(id); };
-    s.play_sound_b = [this](int32_t id, std::string_view) { sounds_b.push_back(id); };
     s.restart_music = [this](bool start) { music_restarts.push_back(start); };
-    s.set_effect_volume = [this](int32_t v) { effect_volumes.push_back(v); };
-    s.effect_volume = [] { return 80; };
-    s.log_line = [this](const std::u16string& line) { log.push_back(line); };
+    effect_volume_.slider = 80;
     SetTestClock(100000, LocalTime{});
     s.login_connected = [this] { return login_connected; };
     s.send_server_list_request = [this] { ++list_requests; };
@@ -189,6 +195,8 @@ class CharSelectTest : public ScratchDirTest {
     SystemMessageDialog.visible = 0;
   }
   void TearDown() override {
+    g_ClientLog.Disable();
+    g_pStringTbl = nullptr;
     ClearTestClock();
     ResetCharSelectState();
     AccountLevel = 0;
@@ -224,18 +232,75 @@ class CharSelectTest : public ScratchDirTest {
     chapter.OnLButtonDblClk(nullptr, 0x0203, 0, 0, x, y);
   }
 
+  // The string table of every text the chapter shows: popups, the wait box, server names.
+  static void WriteStringTable() {
+    std::vector<int32_t> ids = {100211,  109017,  1030072, 1150044, 1150073,
+                                1150076, 1150085, 1150099, 1150113, 1150114};
+    for (int32_t server = 0; server < 32; ++server) ids.push_back(101201 + server);
+    TblFileBuilder table;
+    table.Column(5, "nID").Column(1, "kind").Column(7, "szText").Column(7, "szName");
+    for (int32_t id : ids)
+      table.Record().U32(static_cast<uint32_t>(id)).U8(0).Text(std::to_string(id)).Text("");
+    table.WriteChart("tb_string.tbl");
+  }
+  static int32_t TextId(const std::u16string& text) {
+    if (text.empty() || text.size() > 9) return -1;
+    int32_t id = 0;
+    for (char16_t c : text) {
+      if (c < u'0' || c > u'9') return -1;
+      id = id * 10 + (c - u'0');
+    }
+    return id;
+  }
+
+  // The messages of the client log's lines so far, without their time stamps (ASCII here).
+  static std::vector<std::u16string> Log() {
+    std::ifstream in(g_ClientLog.file(), std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<std::u16string> lines;
+    for (size_t at = 0; at < text.size();) {
+      size_t end = text.find("\r\n", at);
+      if (end == std::string::npos) end = text.size();
+      const std::string line = text.substr(at, end - at);
+      const size_t stamp = line.find("] ");
+      const std::string message = stamp == std::string::npos ? line : line.substr(stamp + 2);
+      lines.emplace_back(message.begin(), message.end());
+      at = end + 2;
+    }
+    return lines;
+  }
+
+  // The ids of the effects started on bank A (Sounds) or bank B (SoundsB) since the last
+  // ClearSounds, oldest first.
+  std::vector<int32_t> Sounds() const { return BankSounds(false); }
+  std::vector<int32_t> SoundsB() const { return BankSounds(true); }
+  std::vector<int32_t> BankSounds(bool bank_b) const {
+    std::vector<int32_t> ids;
+    const auto& plays = sound_player_.output()->plays();
+    for (size_t i = sounds_seen_; i < plays.size(); ++i) {
+      bool on_b = false;
+      for (int32_t c = 0; c < CMSound::kBankChannels; ++c)
+        on_b = on_b || plays[i].sample == g_pMSound->BankB(c);
+      if (on_b == bank_b) ids.push_back(std::atoi(plays[i].label.c_str()));
+    }
+    return ids;
+  }
+  void ClearSounds() { sounds_seen_ = sound_player_.output()->plays().size(); }
+
+  std::unique_ptr<StringTbl> strings_;
+  // The chapter's sounds, on the process's sound player.
+  RecordingSoundPlayer sound_player_{"sound/Ui_Effect/UI_buttonselect.wav",
+                                     "sound/Ui_Effect/clear_gong.wav",
+                                     "sound/Ui_Effect/Ui_Effect_ServChannnelCollide.wav"};
+  size_t sounds_seen_ = 0;
+  EffectVolumePortFake effect_volume_;
   FakeSelectScene scene;
   FakeSelectDrawingPort drawing;
   FakeSelectStagePort stage;
   FakeCharacterListPort characters;
-  int32_t last_text_id = 0;
   std::vector<int32_t> messages;
   std::vector<int32_t> kinds;
-  std::vector<int32_t> sounds;
-  std::vector<int32_t> sounds_b;
   std::vector<bool> music_restarts;
-  std::vector<int32_t> effect_volumes;
-  std::vector<std::u16string> log;
   std::vector<std::u16string>& texts = drawing.texts;
   bool login_connected = false;
   int32_t list_requests = 0;
