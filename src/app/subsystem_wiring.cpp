@@ -75,7 +75,6 @@
 #include "resources/text_renderer.h"
 #include "resources/ui_sprite_loaders.h"
 #include "tables/j_file.h"
-#include "tables/resource_path_tbl.h"
 #include "tables/table_catalogue.h"
 #include "tables/table_services.h"
 #include "world/map_environment.h"
@@ -257,15 +256,6 @@ TextDevice& GetRenderTextDevice() {
 void InstallResources() {
   static DeviceSpriteImages sprite_images;
   SetSpriteImagePort(&sprite_images);
-  ResourceServices& services = GetResourceServices();
-  // The resource-path table decides each interface file's folder. Without the table, or for a
-  // name it lacks (it has shown its box), the folder is empty: the load then fails loudly
-  // instead of opening a guessed path.
-  services.resourceDir = [](const std::u16string& fileName) {
-    if (!g_pResourcePathTbl) return std::u16string();
-    const char16_t* dir = g_pResourcePathTbl->GetDir(fileName);
-    return dir != nullptr ? std::u16string(dir) : std::u16string();
-  };
   // Every finished sprite or motion file moves the loading bar (counted only while the
   // resource chapter preloads).
   static LoadingFileCounter loading_bar;

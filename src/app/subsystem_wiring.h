@@ -8,7 +8,7 @@ namespace vaelmoor {
 
 // The one place that puts the real implementations behind the seams the shell and the lower
 // folders expose (StartupHooks, MainWindowHooks, FrameLoopHooks, ScreenSizeHooks,
-// TextHelperHooks, ResourceServices, the sprite-image and file-loaded ports, the text device, the
+// TextHelperHooks, the sprite-image and file-loaded ports, the text device, the
 // render device's hooks). Tests leave all of this out and install what they need themselves.
 //
 // Threading: every call here belongs to the main thread and runs before WinMain.
@@ -22,7 +22,7 @@ void InstallSubsystems();
 void InstallWindowSystem();      // window class, main window, window procedure, server links
 void InstallInputLayer();        // input layer creation and set-up, key polling
 void InstallRenderDevice();      // create_device, RenderDeviceHooks, ScreenSizeHooks
-void InstallResources();         // sprite-image port (jDib16), file-loaded port, ResourceServices
+void InstallResources();         // sprite-image port (jDib16), file-loaded port
 void InstallTableServices();     // nothing left: the table loaders call the shell directly
 void InstallFrameLoop();         // frame_tick and focus_sound_step of the main loop
 void InstallSound();             // the sound player's creation and release

@@ -8,6 +8,7 @@
 #include "platform/message_box.h"
 #include "platform/wide_text.h"
 #include "resources/file_loaded_port.h"
+#include "tables/resource_path_tbl.h"
 
 namespace vaelmoor {
 
@@ -18,10 +19,6 @@ ResourcesState& GetResourcesState() {
 
 void ResetResourcesState() {
   GetResourcesState() = {};
-}
-
-ResourceServices& GetResourceServices() {
-  return GetResourcesState().services;
 }
 
 int32_t ResourceAccountLevel() {
@@ -53,7 +50,9 @@ std::u16string ResourceLocalePath(const std::u16string& name) {
 }
 
 std::u16string ResourceDir(const std::u16string& fileName) {
-  return GetResourceServices().resourceDir(fileName);
+  if (!g_pResourcePathTbl) return std::u16string();
+  const char16_t* dir = g_pResourcePathTbl->GetDir(fileName);
+  return dir != nullptr ? std::u16string(dir) : std::u16string();
 }
 
 std::u16string ResourceUiPath(const std::u16string& fileName) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -10,29 +9,15 @@ namespace vaelmoor {
 class FileLoadedPort;
 class SpriteImagePort;
 
-// What the sprite, font and text code still needs of the shell through hooks. The shell fills
-// them at start-up; each default is safe for tests and for a client that has not set it. Hooks
-// are called on the thread that loads or draws (the main thread, or the loading screen's
-// thread) and must not throw.
-struct ResourceServices {
-  // The resource folder the resource path table gives for a UI file name.
-  std::function<std::u16string(const std::u16string& fileName)> resourceDir =
-      [](const std::u16string&) { return std::u16string(u"Main"); };
-};
-
 // The value globals of the resources folder.
 struct ResourcesState {
-  ResourceServices services;
   // The installed ports; null means the null implementation.
   SpriteImagePort* sprite_images = nullptr;
   FileLoadedPort* file_loaded = nullptr;
 };
 ResourcesState& GetResourcesState();
-// Puts the hooks and ports back to their defaults (tests).
+// Puts the ports back to their defaults (tests).
 void ResetResourcesState();
-
-// The process-wide hooks; replace fields at start-up (tests replace and restore them).
-ResourceServices& GetResourceServices();
 
 // The account level (0 players, 1..3 game masters: decides which load failures are shown in
 // message boxes), the screen size (text and tooltips keep inside it) and one message pumped
@@ -46,6 +31,9 @@ void ResourcePumpOneMessage();
 std::u16string ResourceLocalePath(const std::u16string& name);
 // "./<service folder>/Ui/<resource dir of name>/<name>".
 std::u16string ResourceUiPath(const std::u16string& fileName);
+// The folder the resource-path table gives for an interface file. Without the table, or for a
+// name it lacks (the table has shown its box), the folder is empty: the load then fails loudly
+// instead of opening a guessed path.
 std::u16string ResourceDir(const std::u16string& fileName);
 
 // A message box for resource failures (text and caption as the system shows them). Callers

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "app/main_window.h"
 #include "app/subsystem_wiring.h"
@@ -27,11 +30,11 @@
 #include "platform/window_messages.h"
 #include "platform/window_system.h"
 #include "resources/resource_file.h"
-#include "resources/resource_services.h"
 #include "resources/resource_test_files.h"
 #include "resources/sprite_image.h"
 #include "resources/ui_sprite_loaders.h"
 #include "support/dib_sprite_image.h"
+#include "support/scoped_resource_path_table.h"
 #include "support/scratch_dir.h"
 #include "tables/j_file.h"
 
@@ -63,8 +66,6 @@ class LoginScreenTest : public test::ScratchDirTest {
  protected:
   void SetUp() override {
     ResetCoreState();
-    // The process-start resource services: the UI folder the sprites below are written to.
-    GetResourceServices() = ResourceServices{};
     ResetGuiState();
     ResetLaunchGlobals();
     ResetLoginState();
@@ -88,6 +89,11 @@ class LoginScreenTest : public test::ScratchDirTest {
     WriteUiSprite("btn_Cancel.spr", 72, 24, kGrey);
     WriteUiSprite("btn_blockaccountinfo.spr", 72, 24, kGrey);
     WriteUiSprite("Dialog_Message.spr", 200, 120, kGrey);
+    // The interface folder of every sprite above.
+    paths_.emplace(std::vector<std::string>{"Login.spr", "Login_start.spr", "Login_end.spr",
+                                            "btn_ok.spr", "btn_Cancel.spr",
+                                            "btn_blockaccountinfo.spr", "Dialog_Message.spr"},
+                   "Main");
   }
   void TearDown() override {
     g_MyLogin.ResetForTests();
@@ -97,6 +103,7 @@ class LoginScreenTest : public test::ScratchDirTest {
     GetMainWindowHooks() = MainWindowHooks{};
     GetNetServices().get_string = NetServices{}.get_string;
     ResetGuiState();
+    paths_.reset();
   }
 
   GuiLoginScreen& Create() {
@@ -117,6 +124,7 @@ class LoginScreenTest : public test::ScratchDirTest {
   }
 
   test::LoopbackServer server_;
+  std::optional<test::ScopedResourcePathTable> paths_;
 };
 
 TEST_F(LoginScreenTest, CreateBuildsTheDialogsAndFocusesTheAccountBox) {

@@ -9,7 +9,9 @@
 #include "platform/message_box.h"
 #include "platform/message_queue.h"
 #include "resource_test_files.h"
+#include "support/scoped_resource_path_table.h"
 #include "support/scratch_dir.h"
+#include "tables/resource_path_tbl.h"
 
 namespace vaelmoor {
 namespace {
@@ -35,7 +37,6 @@ class UiSpriteLoadersTest : public test::ScratchDirTest {
  protected:
   // Every pump dispatches one of the waiting messages to the counting window procedure.
   void SetUp() override {
-    GetResourceServices().resourceDir = [](const std::u16string&) { return u"Dlg"; };
     ResetMessageQueue();
     BindMessageQueueToThisThread();
     SetWindowProcedure([this](uint32_t, uint64_t, int64_t) {
@@ -47,6 +48,8 @@ class UiSpriteLoadersTest : public test::ScratchDirTest {
   void TearDown() override { ResetMessageQueue(); }
   static constexpr uint32_t kWaitingMessage = 0x0400;  // WM_USER
   test::ScopedResourceServices services_;
+  // The interface files below live in the dialog folder; missing.spr is named but not written.
+  test::ScopedResourcePathTable paths_{{"f_state.spr", "btn.spr", "missing.spr"}, "Dlg"};
   int pumps_ = 0;
 };
 
@@ -125,6 +128,23 @@ TEST_F(UiSpriteLoadersTest, FolderLoaderNeedsBothFiles) {
   EXPECT_EQ(pumps_, 1);
   std::unique_ptr<jSprite> ui;
   EXPECT_TRUE(LoadUISprite(ui, u"btn.spr"));
+}
+
+// The folder is the resource-path table's: a name it lacks gets its box and no guessed folder,
+// and without the table there is no folder at all.
+TEST_F(UiSpriteLoadersTest, UiFolderComesFromTheResourcePathTable) {
+  WriteSprite("zKorea/Ui/Main/unlisted.spr");
+  RecordedMessageBoxes shown;
+  EXPECT_EQ(ResourceUiPath(u"BTN.spr"), u"./zKorea/Ui/Dlg/BTN.spr");
+  EXPECT_EQ(shown.size(), 0u);
+  std::unique_ptr<jSprite> slot;
+  EXPECT_FALSE(LoadUISprite(slot, u"unlisted.spr"));
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown.boxes()[0].text, u"FilePathNon [unlisted.spr]");
+  g_pResourcePathTbl.reset();
+  EXPECT_EQ(ResourceDir(u"btn.spr"), u"");
+  EXPECT_FALSE(LoadUISprite(slot, u"unlisted.spr"));
+  EXPECT_EQ(shown.size(), 1u);
 }
 
 TEST_F(UiSpriteLoadersTest, GmLogAppendsOnlyForLevelsOneAndTwo) {
