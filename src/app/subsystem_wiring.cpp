@@ -29,7 +29,6 @@
 #include "charselect/my_char_select.h"
 #include "core/app_globals.h"
 #include "core/chapter_machine.h"
-#include "core/code_page_fonts.h"
 #include "core/hashes.h"
 #include "core/launch_forms.h"
 #include "core/main_window_port.h"
@@ -38,22 +37,15 @@
 #include "core/text_helpers.h"
 #include "core/text_width_port.h"
 #include "device/cursor_set.h"
-#include "device/device_sprite_image.h"
 #include "device/device_wiring.h"
 #include "device/input_layer.h"
-#include "device/jdib16.h"
-#include "device/render_device.h"
-#include "device/render_text_device.h"
-#include "device/sound_player.h"
 #include "field/field_server.h"
 #include "field/field_state.h"
 #include "field/udp_client.h"
 #include "gamedata/startup_data.h"
 #include "gamedata/word_filter.h"
-#include "gui/gui_services.h"
 #include "net/channel_server.h"
 #include "net/char_sel_server.h"
-#include "net/connect_thread.h"
 #include "net/frame_pacing_port.h"
 #include "net/login_state.h"
 #include "net/messenger_port.h"
@@ -72,38 +64,20 @@
 #include "resources/sprite_image.h"
 #include "resources/sprite_image_port.h"
 #include "resources/text_device.h"
-#include "resources/text_renderer.h"
-#include "resources/ui_sprite_loaders.h"
 #include "tables/j_file.h"
 #include "tables/table_catalogue.h"
 #include "tables/table_services.h"
 #include "world/map_environment.h"
-#include "world/particle_manager.h"
-#include "world/scene_project.h"
 
 namespace vaelmoor {
 namespace {
 
 constexpr int32_t kTextWindowTitle = 100010;
 constexpr uint16_t kMessengerLogoutId = 3208;
-constexpr float kFieldOfView = 1.570795f;
 
 struct WiringState {
   bool installed = false;
   std::vector<std::string> done;
-  std::unique_ptr<cInputLayer> input_layer;
-  std::unique_ptr<CConnectThread> connect_thread;
-  // The base sprites of the 3D start-up: two held in place, two (slider twice) by pointer.
-  jSprite white_sprite;
-  jSprite tooltip_piece_sprite;
-  std::unique_ptr<jSprite> opening_sprite;
-  std::unique_ptr<jSprite> slider_sprite;
-  std::unique_ptr<jSprite> slider_sprite2;
-  std::unique_ptr<jSprite> intro_logo;
-  // The one text renderer, made by the scene step on the render device.
-  std::unique_ptr<CTextRenderer> text_renderer;
-  // The frame loop's overlay drawing over both; installed while the renderer exists.
-  std::unique_ptr<FrameOverlayDrawing> frame_overlay;
 };
 
 WiringState& State() {
@@ -111,36 +85,9 @@ WiringState& State() {
   return state;
 }
 
-// Runs `before` and then the hook that was there, so a later owner's release still happens.
-void Prepend(std::function<void()>& hook, std::function<void()> before) {
-  hook = [before = std::move(before), after = std::move(hook)] {
-    before();
-    if (after) after();
-  };
-}
-
-// Runs the hook that was there and then `after`: for releases that must come last.
-void Append(std::function<void()>& hook, std::function<void()> after) {
-  hook = [before = std::move(hook), after = std::move(after)] {
-    if (before) before();
-    after();
-  };
-}
-
-void ReleaseRenderDevice() {
-  delete g_pRenderDevice;
-  g_pRenderDevice = nullptr;
-}
-
-void ReleaseInputLayer() {
-  State().input_layer.reset();
-}
-
 void MarkDone(std::string name) {
   State().done.push_back(std::move(name));
 }
-
-void UninstallFrameOverlay();
 
 }  // namespace
 
@@ -155,6 +102,15 @@ void InstallTextHelperHooks() {
 }
 
 }  // namespace
+
+void InstallProcessObjects() {
+  StartupHooks& hooks = GetStartupHooks();
+  // The steps shared by several objects run the process-object table: the scene step creates
+  // its three in their order, shutdown releases every object in reverse creation order.
+  hooks.create_scene = &CreateSceneObjects;
+  hooks.release_global_objects = &ReleaseProcessObjects;
+  MarkDone("process objects");
+}
 
 void InstallWindowSystem() {
   StartupHooks& hooks = GetStartupHooks();
@@ -200,14 +156,13 @@ void InstallWindowSystem() {
 
 void InstallInputLayer() {
   StartupHooks& hooks = GetStartupHooks();
-  hooks.create_input_layer = [] { State().input_layer = std::make_unique<cInputLayer>(true); };
+  hooks.create_input_layer = [] { CreateProcessObject(ProcessObject::kInputLayer); };
   hooks.setup_input = [] {
     if (cInputLayer* input = cInputLayer::Instance()) {
       input->Setup();
       input->Update();
     }
   };
-  Prepend(hooks.release_global_objects, &ReleaseInputLayer);
 
   FrameLoopHooks& frame = GetFrameLoopHooks();
   frame.key_pressed = [](int key) {
@@ -225,22 +180,7 @@ void InstallInputLayer() {
 
 void InstallRenderDevice() {
   StartupHooks& hooks = GetStartupHooks();
-  hooks.create_device = [] {
-    // Without a display nobody could see or close the game, so a head-less client ends at
-    // start-up ("Start fail") instead of running unseen; device tests build their own.
-    if (IsHeadless()) return false;
-    if (g_pWinApp == nullptr || g_pWinApp->window() == nullptr) return false;
-    PlatformWindow* window = g_pWinApp->window();
-    const Rect client = window->ClientRect();
-    auto device = std::make_unique<CRenderDevice>();
-    if (!device->Create(window, client.Width(), client.Height(), true)) return false;
-    device->SetProjection(kFieldOfView, 10.0f, 2000.0f, 1.0f);
-    ReleaseRenderDevice();
-    g_pRenderDevice = device.release();
-    return true;
-  };
-  // The device goes before the window it draws into.
-  Prepend(hooks.release_global_objects, &ReleaseRenderDevice);
+  hooks.create_device = [] { return CreateProcessObject(ProcessObject::kRenderDevice); };
 
   static WinAppWindowStyle window_style;
   SetWindowStylePort(&window_style);
@@ -248,14 +188,7 @@ void InstallRenderDevice() {
   MarkDone("device");
 }
 
-TextDevice& GetRenderTextDevice() {
-  static RenderTextDevice device;
-  return device;
-}
-
 void InstallResources() {
-  static DeviceSpriteImages sprite_images;
-  SetSpriteImagePort(&sprite_images);
   // Every finished sprite or motion file moves the loading bar (counted only while the
   // resource chapter preloads).
   static LoadingFileCounter loading_bar;
@@ -263,34 +196,8 @@ void InstallResources() {
   MarkDone("resources");
 }
 
-CTextRenderer* GlobalTextRenderer() {
-  return State().text_renderer.get();
-}
-
-void CreateTextRenderer() {
-  // Without a device there is nothing to draw text on; texts then measure 0.
-  if (g_pRenderDevice == nullptr) return;
-  WiringState& state = State();
-  ReleaseTextRenderer();
-  state.text_renderer = std::make_unique<CTextRenderer>(&GetRenderTextDevice());
-  // The tooltip frame is the base sprite the shell holds in place for the whole run.
-  state.text_renderer->SetTooltipSprite(&state.tooltip_piece_sprite);
-  GetGuiServices().textRenderer = state.text_renderer.get();
-}
-
-void ReleaseTextRenderer() {
-  // Nothing may draw through the overlay once its renderer is gone.
-  UninstallFrameOverlay();
-  GetGuiServices().textRenderer = nullptr;
-  State().text_renderer.reset();
-}
-
 void InstallTextRenderer() {
-  StartupHooks& hooks = GetStartupHooks();
-  // The scene and particle manager come first in this step; whoever builds them prepends.
-  Append(hooks.create_scene, &CreateTextRenderer);
-  // Its cached text textures live on the device: released before the device is.
-  Prepend(hooks.release_global_objects, &ReleaseTextRenderer);
+  // The scene step makes the renderer (process objects); its width reaches the text helpers.
   InstallTextHelperHooks();
   MarkDone("text renderer");
 }
@@ -313,9 +220,7 @@ void InstallFrameLoop() {
 
 void InstallSound() {
   StartupHooks& hooks = GetStartupHooks();
-  // Without an audio device the player still runs (silent), so start-up never fails here.
-  hooks.create_sound = [] { CreateSoundSystem(); };
-  Prepend(hooks.release_global_objects, &ReleaseSoundSystem);
+  hooks.create_sound = [] { CreateProcessObject(ProcessObject::kSound); };
   MarkDone("sound");
 }
 
@@ -329,30 +234,7 @@ void FillChapterTable() {
   ChapterTable[kChapterResource] = &g_MyResource;
 }
 
-bool LoadBaseSprites() {
-  WiringState& state = State();
-  return LoadUISpriteInto(state.white_sprite, u"white.spr") &&
-         LoadUISpriteInto(state.tooltip_piece_sprite, u"Dialog_Tooltip_Piece.spr") &&
-         LoadUISprite(state.opening_sprite, u"OpeningImg.spr") &&
-         LoadUISprite(state.slider_sprite, u"slider.spr") &&
-         LoadUISprite(state.slider_sprite2, u"slider.spr");
-}
-
-jSprite& BaseWhiteSprite() {
-  return State().white_sprite;
-}
-
 namespace {
-
-void ReleaseBaseSprites() {
-  WiringState& state = State();
-  state.intro_logo.reset();
-  state.white_sprite.Clear();
-  state.tooltip_piece_sprite.Clear();
-  state.opening_sprite.reset();
-  state.slider_sprite.reset();
-  state.slider_sprite2.reset();
-}
 
 uint32_t WhiteWithAlpha(int32_t alpha) {
   return (static_cast<uint32_t>(std::clamp(alpha, 0, 255)) << 24) | 0x00FFFFFFu;
@@ -362,19 +244,17 @@ uint32_t WhiteWithAlpha(int32_t alpha) {
 
 void InstallChapters() {
   StartupHooks& hooks = GetStartupHooks();
-  hooks.load_base_sprites = &LoadBaseSprites;
-  // The sprites' textures go before the device that holds them.
-  Prepend(hooks.release_global_objects, &ReleaseBaseSprites);
+  hooks.load_base_sprites = [] { return CreateProcessObject(ProcessObject::kBaseSprites); };
 
   IntroHooks& intro = GetIntroHooks();
-  intro.load_logo = [] { return LoadUISprite(State().intro_logo, u"intro.spr"); };
-  intro.release_logo = [] { State().intro_logo.reset(); };
+  intro.load_logo = &LoadIntroLogo;
+  intro.release_logo = &ReleaseIntroLogo;
   intro.draw_white_screen = [] {
     BaseWhiteSprite().DrawFrameStretched(0, 0, 0, GetScreenWidth(), GetScreenHeight(), 0,
                                          0xFFFFFFFFu);
   };
   intro.draw_logo = [](int32_t frame, int32_t alpha) {
-    jSprite* logo = State().intro_logo.get();
+    jSprite* logo = IntroLogo();
     if (logo == nullptr) return;
     SpriteRect rect;
     jSpriteFrame* image = logo->Frame(frame);
@@ -391,84 +271,9 @@ void InstallChapters() {
   MarkDone("chapters");
 }
 
-namespace {
-
-// The frame loop's fade, wait overlay and notice banners on the text renderer and the base
-// white sprite. Made by the scene step once the renderer exists; both are looked up on every
-// call, so a renderer released first leaves the calls doing nothing.
-class WiringOverlayDrawing final : public FrameOverlayDrawing {
- public:
-  void SelectFont(int slot) override {
-    CTextRenderer* renderer = GlobalTextRenderer();
-    // Slots 1, 2 and 3 (normal, notice, waiting) are the area's font files 0, 1 and 2.
-    if (renderer == nullptr || slot < 1 || slot > kSlots) return;
-    const size_t index = static_cast<size_t>(slot - 1);
-    current_ = static_cast<int>(index);
-    // A missing font has shown its box once; asking again every frame would show it every frame.
-    if (failed_[index]) return;
-    if (!renderer->SelectFont(std::string(FontSlotText(FontFiles[index])))) failed_[index] = true;
-  }
-  int32_t TextWidth(std::u16string_view text) override {
-    CTextRenderer* renderer = Usable();
-    return renderer != nullptr ? renderer->GetTextWidth(text) : 0;
-  }
-  void DrawText(int32_t x, int32_t y, std::u16string_view text, uint32_t flags, float scale,
-                uint32_t colour, int32_t alpha, uint32_t outline) override {
-    if (CTextRenderer* renderer = Usable())
-      renderer->DrawText(x, y, text, flags, scale, colour, alpha, outline);
-  }
-  void FlushText() override {
-    if (CTextRenderer* renderer = GlobalTextRenderer()) renderer->Flush();
-  }
-  void DrawWhiteScaled(int32_t x, int32_t y, float scale, uint32_t colour) override {
-    BaseWhiteSprite().DrawFrameEx(0, x, y, 0, scale, 0.0f, colour, 0.0f, 0.0f);
-  }
-  void DrawWhiteRegion(int32_t cx, int32_t cy, int32_t width, int32_t height,
-                       uint32_t colour) override {
-    BaseWhiteSprite().DrawFrameRegionCentered(0, cx, cy, width, height, 0, colour);
-  }
-
- private:
-  static constexpr int kSlots = 3;
-
-  // The renderer, unless the selected slot's font failed to load (its text is left out rather
-  // than drawn in whichever font was current before).
-  CTextRenderer* Usable() const {
-    if (current_ >= 0 && failed_[static_cast<size_t>(current_)]) return nullptr;
-    return GlobalTextRenderer();
-  }
-
-  std::array<bool, kSlots> failed_{};
-  int current_ = -1;
-};
-
-void UninstallFrameOverlay() {
-  WiringState& state = State();
-  if (!state.frame_overlay) return;
-  SetFrameOverlayDrawing(nullptr);
-  state.frame_overlay.reset();
-}
-
-}  // namespace
-
 void InstallFrameOverlay() {
-  StartupHooks& hooks = GetStartupHooks();
-  // After the text renderer of the same step; without a device there is none and the overlays
-  // stay undrawn. A later scene step starts over with a fresh overlay (failed fonts retried).
-  Append(hooks.create_scene, [] {
-    UninstallFrameOverlay();
-    if (GlobalTextRenderer() == nullptr) return;
-    WiringState& state = State();
-    state.frame_overlay = std::make_unique<WiringOverlayDrawing>();
-    SetFrameOverlayDrawing(state.frame_overlay.get());
-  });
-  // Before the base sprites and the text renderer it draws with are released.
-  Prepend(hooks.release_global_objects, &UninstallFrameOverlay);
+  // The scene step makes the overlay after the text renderer (process objects).
   MarkDone("frame overlay");
-}
-
-bool FrameOverlayInstalled() {
-  return static_cast<bool>(State().frame_overlay);
 }
 
 void InstallLoginServices() {
@@ -485,20 +290,8 @@ void InstallTableCatalogue() {
   config.create_config_tables = &CreateConfigTables;
   config.release_config_tables = &ReleaseConfigTables;
   SetConfigHooks(std::move(config));
-  // The tables go after every object that may still read them.
-  Append(GetStartupHooks().release_global_objects, &ReleaseCatalogueTables);
   MarkDone("table catalogue");
 }
-
-namespace {
-
-void ReleaseCursorSet() {
-  if (CursorSet != nullptr) CursorSet->ReleaseCursors();
-  delete CursorSet;
-  CursorSet = nullptr;
-}
-
-}  // namespace
 
 void InstallGameData() {
   StartupHooks& hooks = GetStartupHooks();
@@ -513,8 +306,6 @@ void InstallGameData() {
     BuildChatFilterList();
     BuildNameFilterList();
   };
-  // The data start-up creates the cursor set; it goes before the device.
-  Prepend(hooks.release_global_objects, &ReleaseCursorSet);
   GetFrameLoopHooks().cursor_step = [] {
     if (CursorSet != nullptr) CursorSet->UpdateIdle();
   };
@@ -523,23 +314,9 @@ void InstallGameData() {
 
 void InstallConnectionThread() {
   StartupHooks& hooks = GetStartupHooks();
-  hooks.start_connection_thread = [] {
-    WiringState& state = State();
-    if (!state.connect_thread) state.connect_thread = std::make_unique<CConnectThread>();
-    state.connect_thread->Start();
-  };
-  // Waits for the thread: it must not outlive the links it uses.
-  hooks.stop_connection_thread = [] {
-    WiringState& state = State();
-    if (!state.connect_thread) return;
-    state.connect_thread->Stop();
-    state.connect_thread.reset();
-  };
+  hooks.start_connection_thread = [] { CreateProcessObject(ProcessObject::kConnectionThread); };
+  hooks.stop_connection_thread = [] { ReleaseProcessObject(ProcessObject::kConnectionThread); };
   MarkDone("connection thread");
-}
-
-bool ConnectionThreadRunning() {
-  return static_cast<bool>(State().connect_thread);
 }
 
 void InstallFieldLink() {
@@ -570,16 +347,6 @@ void InstallFieldLink() {
 
 void InstallWorldScene() {
   StartupHooks& hooks = GetStartupHooks();
-  // The scene comes first in the scene step; its sprites go before the device that holds them.
-  Prepend(hooks.create_scene, [] {
-    CreateWorldScene();
-    CreateSceneParticles();
-  });
-  Prepend(hooks.release_global_objects, [] {
-    ReleaseSceneParticles();
-    ReleaseWorldScene();
-    GetMyCharSelect().ResetList();
-  });
   hooks.load_project_environment = [] { GetProjectEnvTable().Load(kProjectEnvFile); };
   // The select screen draws its texts and boxes with the text renderer and the white sprite.
   static AppSelectDrawing select_drawing;
@@ -592,6 +359,7 @@ void InstallSubsystems() {
   WiringState& state = State();
   if (state.installed) return;
   // Subsystem order: each installer may rely on the ones above it having run.
+  InstallProcessObjects();
   InstallWindowSystem();
   InstallInputLayer();
   InstallRenderDevice();
@@ -615,15 +383,12 @@ void InstallSubsystems() {
 
 void ResetWiringState() {
   WiringState& state = State();
-  if (state.connect_thread) {
-    state.connect_thread->Stop();
-    state.connect_thread.reset();
+  // Today's objects of the installers' steps; sound, scene and tables have their folders' resets.
+  for (ProcessObject object :
+       {ProcessObject::kConnectionThread, ProcessObject::kTextRenderer, ProcessObject::kBaseSprites,
+        ProcessObject::kCursorSet, ProcessObject::kInputLayer, ProcessObject::kRenderDevice}) {
+    ReleaseProcessObject(object);
   }
-  ReleaseTextRenderer();
-  ReleaseBaseSprites();
-  ReleaseCursorSet();
-  ReleaseInputLayer();
-  ReleaseRenderDevice();
   // The lower folders' seams that the installers filled go back to their process-start state.
   ResetResourcesState();
   ResetTablesState();

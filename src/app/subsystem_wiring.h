@@ -4,12 +4,14 @@
 #include <string_view>
 #include <vector>
 
+#include "app/process_objects.h"
+
 namespace vaelmoor {
 
 // The one place that puts the real implementations behind the seams the shell and the lower
-// folders expose (StartupHooks, MainWindowHooks, FrameLoopHooks, ScreenSizeHooks,
-// TextHelperHooks, the sprite-image and file-loaded ports, the text device, the
-// render device's hooks). Tests leave all of this out and install what they need themselves.
+// folders expose (StartupHooks, MainWindowHooks, FrameLoopHooks, the app's ports) and calls each folder's own Install<Folder>(). The objects behind the start-up steps
+// belong to the process-object table (process_objects.h). Tests leave all of this out and
+// install what they need themselves.
 //
 // Threading: every call here belongs to the main thread and runs before WinMain.
 
@@ -19,10 +21,11 @@ void InstallSubsystems();
 
 // The built-in installers, in the order InstallSubsystems runs them. Each fills only its own
 // seams and may be called alone (tests).
+void InstallProcessObjects();    // scene step and release of the global objects: the table
 void InstallWindowSystem();      // window class, main window, window procedure, server links
 void InstallInputLayer();        // input layer creation and set-up, key polling
-void InstallRenderDevice();      // create_device, RenderDeviceHooks, ScreenSizeHooks
-void InstallResources();         // sprite-image port (jDib16), file-loaded port
+void InstallRenderDevice();      // create_device, and the device folder's own installer
+void InstallResources();         // file-loaded port
 void InstallTableServices();     // nothing left: the table loaders call the shell directly
 void InstallFrameLoop();         // frame_tick and focus_sound_step of the main loop
 void InstallSound();             // the sound player's creation and release
@@ -36,27 +39,10 @@ void InstallConnectionThread();  // the connection thread's start and stop
 void InstallFieldLink();   // field and peer links: connect, notifications, keep-alive, shutdown
 void InstallWorldScene();  // the world scene's creation and release, the character selection
 
-// What the installers above put behind their hooks (tests, and whoever draws with white.spr).
+// What the installers above put behind their hooks (tests).
 void FillChapterTable();
-bool LoadBaseSprites();
-class jSprite;
-jSprite& BaseWhiteSprite();
-bool ConnectionThreadRunning();
-// Whether the frame loop draws its overlays (set by the scene step with a text renderer,
-// cleared by the release of the renderer or of the global objects).
-bool FrameOverlayInstalled();
-// The text renderer on the render device (null before the scene step, without a device and
-// after release); CreateTextRenderer also fills GuiServices::textRenderer, the release clears it.
-class CTextRenderer;
-CTextRenderer* GlobalTextRenderer();
-void CreateTextRenderer();
-void ReleaseTextRenderer();
 
-// The text device over the global render device, for whoever creates the text renderer.
-class TextDevice;
-TextDevice& GetRenderTextDevice();
-
-// Releases everything the installers' steps created and own (text renderer and overlay, base
+// Releases the process objects the installers' steps created (text renderer and overlay, base
 // sprites, input layer, connection thread, cursor set, render device) and forgets the
 // installation, so InstallSubsystems runs again. Tests.
 void ResetWiringState();

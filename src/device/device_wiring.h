@@ -3,7 +3,7 @@
 namespace vaelmoor {
 
 // Installs what the device folder implements for earlier folders (the screen size's display
-// port). Once at start-up, main thread; again is harmless.
+// port, the sprite frames' device images). Once at start-up, main thread; again is harmless.
 void InstallDevice();
 
 }  // namespace vaelmoor

@@ -34,6 +34,7 @@
 #include "core/launch_forms.h"
 #include "core/screen_size.h"
 #include "device/cursor_set.h"
+#include "device/device_wiring.h"
 #include "device/render_device.h"
 #include "device/sound_player.h"
 #include "field/field_server.h"
@@ -92,10 +93,10 @@ TEST_F(WiringTest, InstallsEverySubsystemOnceInSubsystemOrder) {
   }
   EXPECT_TRUE(static_cast<bool>(GetMainWindowHooks().close_login));
   const std::vector<std::string> expected = {
-      "window",         "input",           "device",        "resources",         "tables",
-      "frame loop",     "sound",           "text renderer", "chapters",          "frame overlay",
-      "login services", "table catalogue", "game data",     "connection thread", "field link",
-      "login screen",   "world scene",
+      "process objects", "window",         "input",           "device",        "resources",
+      "tables",          "frame loop",     "sound",           "text renderer", "chapters",
+      "frame overlay",   "login services", "table catalogue", "game data",     "connection thread",
+      "field link",      "login screen",   "world scene",
   };
   EXPECT_EQ(InstalledSubsystems(), expected);
 }
@@ -115,7 +116,7 @@ TEST_F(WiringTest, WindowHooksCreateTheApplicationObjectAndAHeadlessClientGetsNo
 }
 
 TEST_F(WiringTest, FrameImagesAndTextSlotsWithoutADeviceDrawNothingAndFailSafely) {
-  InstallResources();
+  InstallDevice();
   std::unique_ptr<SpriteImage> image = CreateSpriteImage();
   ASSERT_NE(image, nullptr);
   EXPECT_EQ(dynamic_cast<RecordOnlySpriteImage*>(image.get()), nullptr);

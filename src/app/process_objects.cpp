@@ -1,0 +1,331 @@
+#include "app/process_objects.h"
+
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "app/frame_loop.h"
+#include "app/main_window.h"
+#include "charselect/my_char_select.h"
+#include "core/code_page_fonts.h"
+#include "device/cursor_set.h"
+#include "device/input_layer.h"
+#include "device/render_device.h"
+#include "device/render_text_device.h"
+#include "device/sound_player.h"
+#include "gui/gui_services.h"
+#include "net/connect_thread.h"
+#include "platform/backend.h"
+#include "platform/window_system.h"
+#include "resources/sprite.h"
+#include "resources/text_renderer.h"
+#include "resources/ui_sprite_loaders.h"
+#include "tables/table_catalogue.h"
+#include "world/particle_manager.h"
+#include "world/scene_project.h"
+
+namespace vaelmoor {
+namespace {
+
+constexpr float kFieldOfView = 1.570795f;
+
+struct ProcessObjectsState {
+  std::unique_ptr<cInputLayer> input_layer;
+  std::unique_ptr<CConnectThread> connect_thread;
+  // The base sprites of the 3D start-up: two held in place, two (slider twice) by pointer.
+  jSprite white_sprite;
+  jSprite tooltip_piece_sprite;
+  std::unique_ptr<jSprite> opening_sprite;
+  std::unique_ptr<jSprite> slider_sprite;
+  std::unique_ptr<jSprite> slider_sprite2;
+  std::unique_ptr<jSprite> intro_logo;
+  // The one text renderer, made by the scene step on the render device.
+  std::unique_ptr<CTextRenderer> text_renderer;
+  // The frame loop's overlay drawing over both; installed while the renderer exists.
+  std::unique_ptr<FrameOverlayDrawing> frame_overlay;
+  std::vector<std::string>* log = nullptr;
+};
+
+ProcessObjectsState& State() {
+  static ProcessObjectsState state;
+  return state;
+}
+
+// The frame loop's fade, wait overlay and notice banners on the text renderer and the base
+// white sprite. Made by the scene step once the renderer exists; both are looked up on every
+// call, so a renderer released first leaves the calls doing nothing.
+class WiringOverlayDrawing final : public FrameOverlayDrawing {
+ public:
+  void SelectFont(int slot) override {
+    CTextRenderer* renderer = GlobalTextRenderer();
+    // Slots 1, 2 and 3 (normal, notice, waiting) are the area's font files 0, 1 and 2.
+    if (renderer == nullptr || slot < 1 || slot > kSlots) return;
+    const size_t index = static_cast<size_t>(slot - 1);
+    current_ = static_cast<int>(index);
+    // A missing font has shown its box once; asking again every frame would show it every frame.
+    if (failed_[index]) return;
+    if (!renderer->SelectFont(std::string(FontSlotText(FontFiles[index])))) failed_[index] = true;
+  }
+  int32_t TextWidth(std::u16string_view text) override {
+    CTextRenderer* renderer = Usable();
+    return renderer != nullptr ? renderer->GetTextWidth(text) : 0;
+  }
+  void DrawText(int32_t x, int32_t y, std::u16string_view text, uint32_t flags, float scale,
+                uint32_t colour, int32_t alpha, uint32_t outline) override {
+    if (CTextRenderer* renderer = Usable())
+      renderer->DrawText(x, y, text, flags, scale, colour, alpha, outline);
+  }
+  void FlushText() override {
+    if (CTextRenderer* renderer = GlobalTextRenderer()) renderer->Flush();
+  }
+  void DrawWhiteScaled(int32_t x, int32_t y, float scale, uint32_t colour) override {
+    BaseWhiteSprite().DrawFrameEx(0, x, y, 0, scale, 0.0f, colour, 0.0f, 0.0f);
+  }
+  void DrawWhiteRegion(int32_t cx, int32_t cy, int32_t width, int32_t height,
+                       uint32_t colour) override {
+    BaseWhiteSprite().DrawFrameRegionCentered(0, cx, cy, width, height, 0, colour);
+  }
+
+ private:
+  static constexpr int kSlots = 3;
+
+  // The renderer, unless the selected slot's font failed to load (its text is left out rather
+  // than drawn in whichever font was current before).
+  CTextRenderer* Usable() const {
+    if (current_ >= 0 && failed_[static_cast<size_t>(current_)]) return nullptr;
+    return GlobalTextRenderer();
+  }
+
+  std::array<bool, kSlots> failed_{};
+  int current_ = -1;
+};
+
+void ReleaseTables() {
+  ReleaseCatalogueTables();
+}
+
+bool CreateInputLayer() {
+  State().input_layer = std::make_unique<cInputLayer>(true);
+  return true;
+}
+
+void ReleaseInputLayer() {
+  State().input_layer.reset();
+}
+
+void ReleaseRenderDevice() {
+  delete g_pRenderDevice;
+  g_pRenderDevice = nullptr;
+}
+
+bool CreateRenderDevice() {
+  // Without a display nobody could see or close the game, so a head-less client ends at
+  // start-up ("Start fail") instead of running unseen; device tests build their own.
+  if (IsHeadless()) return false;
+  if (g_pWinApp == nullptr || g_pWinApp->window() == nullptr) return false;
+  PlatformWindow* window = g_pWinApp->window();
+  const Rect client = window->ClientRect();
+  auto device = std::make_unique<CRenderDevice>();
+  if (!device->Create(window, client.Width(), client.Height(), true)) return false;
+  device->SetProjection(kFieldOfView, 10.0f, 2000.0f, 1.0f);
+  ReleaseRenderDevice();
+  g_pRenderDevice = device.release();
+  return true;
+}
+
+bool CreateSound() {
+  // Without an audio device the player still runs (silent), so start-up never fails here.
+  CreateSoundSystem();
+  return true;
+}
+
+bool CreateTextRendererEntry() {
+  CreateTextRenderer();
+  return true;
+}
+
+void ReleaseBaseSprites() {
+  ProcessObjectsState& state = State();
+  state.intro_logo.reset();
+  state.white_sprite.Clear();
+  state.tooltip_piece_sprite.Clear();
+  state.opening_sprite.reset();
+  state.slider_sprite.reset();
+  state.slider_sprite2.reset();
+}
+
+void UninstallFrameOverlay() {
+  ProcessObjectsState& state = State();
+  if (!state.frame_overlay) return;
+  SetFrameOverlayDrawing(nullptr);
+  state.frame_overlay.reset();
+}
+
+// After the text renderer of the same step; without a device there is none and the overlays
+// stay undrawn. A later scene step starts over with a fresh overlay (failed fonts retried).
+bool CreateFrameOverlay() {
+  UninstallFrameOverlay();
+  if (GlobalTextRenderer() == nullptr) return true;
+  ProcessObjectsState& state = State();
+  state.frame_overlay = std::make_unique<WiringOverlayDrawing>();
+  SetFrameOverlayDrawing(state.frame_overlay.get());
+  return true;
+}
+
+void ReleaseCursorSet() {
+  if (CursorSet != nullptr) CursorSet->ReleaseCursors();
+  delete CursorSet;
+  CursorSet = nullptr;
+}
+
+bool CreateWorldSceneEntry() {
+  CreateWorldScene();
+  CreateSceneParticles();
+  return true;
+}
+
+void ReleaseWorldSceneEntry() {
+  ReleaseSceneParticles();
+  ReleaseWorldScene();
+  GetMyCharSelect().ResetList();
+}
+
+bool StartConnectionThread() {
+  ProcessObjectsState& state = State();
+  if (!state.connect_thread) state.connect_thread = std::make_unique<CConnectThread>();
+  state.connect_thread->Start();
+  return true;
+}
+
+// Waits for the thread: it must not outlive the links it uses.
+void StopConnectionThread() {
+  ProcessObjectsState& state = State();
+  if (!state.connect_thread) return;
+  state.connect_thread->Stop();
+  state.connect_thread.reset();
+}
+
+// Creation order. The tables come first so that they go last; the device goes after everything
+// that holds its textures; the input layer outlives the device as it always has.
+constexpr std::array<ProcessObjectEntry, static_cast<size_t>(ProcessObject::kCount)> kTable = {{
+    {ProcessObject::kTables, "tables", nullptr, &ReleaseTables},
+    {ProcessObject::kInputLayer, "input layer", &CreateInputLayer, &ReleaseInputLayer},
+    {ProcessObject::kRenderDevice, "render device", &CreateRenderDevice, &ReleaseRenderDevice},
+    {ProcessObject::kSound, "sound", &CreateSound, &ReleaseSoundSystem},
+    {ProcessObject::kTextRenderer, "text renderer", &CreateTextRendererEntry, &ReleaseTextRenderer},
+    {ProcessObject::kBaseSprites, "base sprites", &LoadBaseSprites, &ReleaseBaseSprites},
+    {ProcessObject::kFrameOverlay, "frame overlay", &CreateFrameOverlay, &UninstallFrameOverlay},
+    {ProcessObject::kCursorSet, "cursor set", nullptr, &ReleaseCursorSet},
+    {ProcessObject::kWorldScene, "world scene", &CreateWorldSceneEntry, &ReleaseWorldSceneEntry},
+    {ProcessObject::kConnectionThread, "connection thread", &StartConnectionThread,
+     &StopConnectionThread},
+}};
+
+constexpr bool TableIsIndexedByObject() {
+  for (size_t i = 0; i < kTable.size(); ++i)
+    if (static_cast<size_t>(kTable[i].object) != i) return false;
+  return true;
+}
+static_assert(TableIsIndexedByObject(), "each entry sits at its object's index");
+
+void Log(const char* verb, const ProcessObjectEntry& entry) {
+  if (std::vector<std::string>* log = State().log)
+    log->push_back(std::string(verb) + " " + std::string(entry.name));
+}
+
+}  // namespace
+
+std::span<const ProcessObjectEntry> ProcessObjectTable() {
+  return kTable;
+}
+
+bool CreateProcessObject(ProcessObject object) {
+  const ProcessObjectEntry& entry = kTable[static_cast<size_t>(object)];
+  Log("create", entry);
+  return entry.create == nullptr || entry.create();
+}
+
+void ReleaseProcessObject(ProcessObject object) {
+  const ProcessObjectEntry& entry = kTable[static_cast<size_t>(object)];
+  Log("release", entry);
+  entry.release();
+}
+
+void ReleaseProcessObjects() {
+  for (auto entry = kTable.rbegin(); entry != kTable.rend(); ++entry)
+    ReleaseProcessObject(entry->object);
+}
+
+void CreateSceneObjects() {
+  CreateProcessObject(ProcessObject::kWorldScene);
+  CreateProcessObject(ProcessObject::kTextRenderer);
+  CreateProcessObject(ProcessObject::kFrameOverlay);
+}
+
+void SetProcessObjectLog(std::vector<std::string>* log) {
+  State().log = log;
+}
+
+bool LoadBaseSprites() {
+  ProcessObjectsState& state = State();
+  return LoadUISpriteInto(state.white_sprite, u"white.spr") &&
+         LoadUISpriteInto(state.tooltip_piece_sprite, u"Dialog_Tooltip_Piece.spr") &&
+         LoadUISprite(state.opening_sprite, u"OpeningImg.spr") &&
+         LoadUISprite(state.slider_sprite, u"slider.spr") &&
+         LoadUISprite(state.slider_sprite2, u"slider.spr");
+}
+
+jSprite& BaseWhiteSprite() {
+  return State().white_sprite;
+}
+
+bool LoadIntroLogo() {
+  return LoadUISprite(State().intro_logo, u"intro.spr");
+}
+
+void ReleaseIntroLogo() {
+  State().intro_logo.reset();
+}
+
+jSprite* IntroLogo() {
+  return State().intro_logo.get();
+}
+
+CTextRenderer* GlobalTextRenderer() {
+  return State().text_renderer.get();
+}
+
+void CreateTextRenderer() {
+  // Without a device there is nothing to draw text on; texts then measure 0.
+  if (g_pRenderDevice == nullptr) return;
+  ProcessObjectsState& state = State();
+  ReleaseTextRenderer();
+  state.text_renderer = std::make_unique<CTextRenderer>(&GetRenderTextDevice());
+  // The tooltip frame is the base sprite the shell holds in place for the whole run.
+  state.text_renderer->SetTooltipSprite(&state.tooltip_piece_sprite);
+  GetGuiServices().textRenderer = state.text_renderer.get();
+}
+
+void ReleaseTextRenderer() {
+  // Nothing may draw through the overlay once its renderer is gone.
+  UninstallFrameOverlay();
+  GetGuiServices().textRenderer = nullptr;
+  State().text_renderer.reset();
+}
+
+bool FrameOverlayInstalled() {
+  return static_cast<bool>(State().frame_overlay);
+}
+
+bool ConnectionThreadRunning() {
+  return static_cast<bool>(State().connect_thread);
+}
+
+TextDevice& GetRenderTextDevice() {
+  static RenderTextDevice device;
+  return device;
+}
+
+}  // namespace vaelmoor

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vaelmoor {
+
+// The process-wide objects, each with the start-up step that creates it and the shutdown step
+// that releases it. The g_p... names the lower folders read are non-owning pointers set and
+// cleared here. Main thread.
+enum class ProcessObject : size_t {
+  // The catalogue tables: created by the configuration and data steps, released last since
+  // every object below may still read them.
+  kTables,
+  kInputLayer,
+  kRenderDevice,
+  kSound,
+  // Holds the base tooltip sprite and cached text textures on the device.
+  kTextRenderer,
+  kBaseSprites,
+  kFrameOverlay,
+  kCursorSet,
+  kWorldScene,  // with the scene particles and the character list
+  kConnectionThread,
+  kCount,
+};
+
+struct ProcessObjectEntry {
+  ProcessObject object;
+  std::string_view name;
+  // Null: nothing is made at this entry's step (its owner fills it later). True on success.
+  bool (*create)();
+  void (*release)();
+};
+
+// The table, in creation order; release runs it in reverse.
+std::span<const ProcessObjectEntry> ProcessObjectTable();
+
+// Runs the entry's creation (true when it has none) or its release (safe when nothing exists).
+bool CreateProcessObject(ProcessObject object);
+void ReleaseProcessObject(ProcessObject object);
+// The "release global objects" step of shutdown: every entry, in reverse creation order.
+void ReleaseProcessObjects();
+// The scene step of start-up: the world scene, then the text renderer, then the overlay on it.
+void CreateSceneObjects();
+
+// While set, every creation and release appends "create <name>" / "release <name>" (tests).
+void SetProcessObjectLog(std::vector<std::string>* log);
+
+// What the entries own, for those who draw or read with it.
+class jSprite;
+class CTextRenderer;
+class TextDevice;
+bool LoadBaseSprites();
+jSprite& BaseWhiteSprite();
+bool LoadIntroLogo();
+void ReleaseIntroLogo();
+jSprite* IntroLogo();
+// Null before the scene step, without a device and after release; creation also fills
+// GuiServices::textRenderer, the release clears it.
+CTextRenderer* GlobalTextRenderer();
+void CreateTextRenderer();
+void ReleaseTextRenderer();
+// Whether the frame loop draws its overlays (set by the scene step with a text renderer,
+// cleared by the release of the renderer or of the global objects).
+bool FrameOverlayInstalled();
+bool ConnectionThreadRunning();
+// The text device over the global render device, for whoever creates the text renderer.
+TextDevice& GetRenderTextDevice();
+
+}  // namespace vaelmoor

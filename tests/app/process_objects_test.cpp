@@ -1,0 +1,130 @@
+#include "app/process_objects.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/app_state.h"
+#include "app/startup.h"
+#include "app/startup_hooks.h"
+#include "app/subsystem_wiring.h"
+#include "core/chapter_machine.h"
+#include "core/client_log.h"
+#include "core/core_state.h"
+#include "core/launch_forms.h"
+#include "device/render_device.h"
+#include "device/sound_player.h"
+#include "platform/backend.h"
+#include "platform/clock.h"
+#include "platform/message_box.h"
+#include "platform/message_queue.h"
+#include "platform/window_system.h"
+#include "support/scratch_dir.h"
+#include "world/scene_project.h"
+
+namespace vaelmoor {
+namespace {
+
+// Creation order of the process objects. Release runs it backwards: the scene and the cursor
+// set before the overlay and the sprites, those and the text renderer before the device that
+// holds their textures, and the tables after everything that may read them.
+const std::vector<std::string> kCreationOrder = {
+    "tables",       "input layer",   "render device", "sound",       "text renderer",
+    "base sprites", "frame overlay", "cursor set",    "world scene", "connection thread",
+};
+
+std::vector<std::string> Prefixed(const char* verb, std::vector<std::string> names) {
+  for (std::string& name : names) name = std::string(verb) + " " + name;
+  return names;
+}
+
+std::vector<std::string> Reversed(std::vector<std::string> names) {
+  return {names.rbegin(), names.rend()};
+}
+
+class ProcessObjectsTest : public test::ScratchDirTest {
+ protected:
+  ProcessObjectsTest() {
+    ResetAppState();
+    ResetCoreState();
+    SetDesktopSize(1920, 1080);
+    ResetLaunchGlobals();
+    ResetMessageQueue();
+    ChapterIndex = 0;
+    ChapterPhase = 0;
+    SetProcessObjectLog(&log_);
+  }
+  ~ProcessObjectsTest() override {
+    SetProcessObjectLog(nullptr);
+    ResetAppState();
+    ScreenFadeAlpha = 0;
+    ChapterIndex = 0;
+    ChapterPhase = 0;
+    ResetLaunchGlobals();
+    ResetMessageQueue();
+    g_ClientLog.Disable();
+    ClearTestClock();
+  }
+
+  std::vector<std::string> log_;
+};
+
+TEST_F(ProcessObjectsTest, TableListsTheObjectsInCreationOrder) {
+  std::vector<std::string> names;
+  for (const ProcessObjectEntry& entry : ProcessObjectTable()) names.emplace_back(entry.name);
+  EXPECT_EQ(names, kCreationOrder);
+}
+
+// The release step runs every entry once, backwards, and is safe with nothing created and
+// when run twice.
+TEST_F(ProcessObjectsTest, ReleaseRunsTheTableBackwardsAndIsSafeAgain) {
+  ReleaseProcessObjects();
+  ReleaseProcessObjects();
+  const std::vector<std::string> once = Prefixed("release", Reversed(kCreationOrder));
+  std::vector<std::string> twice = once;
+  twice.insert(twice.end(), once.begin(), once.end());
+  EXPECT_EQ(log_, twice);
+}
+
+// A real start-up and shutdown of the wired client: a head-less client creates its input layer,
+// fails on the device ("Start fail"), still starts and stops the connection thread, and the
+// shutdown's release step ends every object in reverse creation order.
+TEST_F(ProcessObjectsTest, StartUpAndShutdownCreateAndReleaseThroughTheTable) {
+  ASSERT_TRUE(IsHeadless()) << "run with VAELMOOR_HEADLESS=1, as the test suite does";
+  InstallSubsystems();
+  RecordedMessageBoxes boxes;
+  EXPECT_EQ(WinMain("KOREA 127.0.0.1 5000 FBLOGIN"), 0);
+  std::vector<std::string> expected = {
+      "create input layer",
+      "create render device",
+      "create connection thread",
+      "release connection thread",
+  };
+  const std::vector<std::string> releases = Prefixed("release", Reversed(kCreationOrder));
+  expected.insert(expected.end(), releases.begin(), releases.end());
+  EXPECT_EQ(log_, expected);
+  EXPECT_FALSE(ConnectionThreadRunning());
+  EXPECT_EQ(g_pRenderDevice, nullptr);
+  EXPECT_EQ(g_pMSound, nullptr);
+  EXPECT_EQ(g_pProject, nullptr);
+}
+
+// The scene step makes the scene, then the text renderer, then the overlay; without a device
+// the last two make nothing.
+TEST_F(ProcessObjectsTest, SceneStepCreatesSceneThenTextRendererThenOverlay) {
+  InstallSubsystems();
+  GetStartupHooks().create_scene();
+  EXPECT_EQ(log_, (std::vector<std::string>{"create world scene", "create text renderer",
+                                            "create frame overlay"}));
+  EXPECT_NE(g_pProject, nullptr);
+  EXPECT_EQ(GlobalTextRenderer(), nullptr);
+  EXPECT_FALSE(FrameOverlayInstalled());
+  log_.clear();
+  GetStartupHooks().release_global_objects();
+  EXPECT_EQ(log_, Prefixed("release", Reversed(kCreationOrder)));
+  EXPECT_EQ(g_pProject, nullptr);
+}
+
+}  // namespace
+}  // namespace vaelmoor
