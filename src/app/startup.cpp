@@ -27,7 +27,6 @@
 #include "net/client_version_port.h"
 #include "net/login_state.h"
 #include "net/net_ciphers.h"
-#include "net/net_services.h"
 #include "platform/clock.h"
 #include "platform/code_page.h"
 #include "platform/crt_random.h"
@@ -196,9 +195,6 @@ void ReleaseBlankTexture() {
 void ConnectShellServices() {
   InstallPlatformLogSink();
 
-  NetServices& net = GetNetServices();
-  net.get_string = [](int32_t id) { return StartupString(id); };
-  net.log = [](std::string_view line) { DebugMonitor::Log(g_pDebugMonitor, "%s", line); };
   static ClientVersionFile client_version;
   SetClientVersionPort(&client_version);
 }

@@ -1,7 +1,8 @@
 #include "net/net_services.h"
 
-#include "platform/log_sink.h"
+#include "core/debug_monitor.h"
 #include "platform/wide_text.h"
+#include "tables/string_tbl.h"
 
 namespace vaelmoor {
 
@@ -11,16 +12,12 @@ NetServices& GetNetServices() {
 }
 
 std::u16string NetString(int32_t id) {
-  auto& s = GetNetServices();
-  return s.get_string ? s.get_string(id) : std::u16string(u"NonData");
+  return g_pStringTbl != nullptr ? std::u16string(g_pStringTbl->GetString(id))
+                                 : std::u16string(u"NonData");
 }
 
 void NetLog(std::string_view line) {
-  auto& s = GetNetServices();
-  if (s.log)
-    s.log(line);
-  else
-    PlatformLog(line);
+  DebugMonitor::Log(g_pDebugMonitor, "%s", line);
 }
 
 void NetShowMessage(std::u16string text, uint32_t kind) {

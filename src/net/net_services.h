@@ -26,24 +26,19 @@ struct SystemMessageRequest {
   int32_t colour = -1;
 };
 
-// The string table, the message popup and the log as the network layer reaches them; every
-// hook has a safe default. The owners replace fields at start-up on the main thread. Hooks run
-// on the thread that calls them.
+// The message popup as the network layer reaches it; the hook has a safe default. The owners
+// replace fields at start-up on the main thread. Hooks run on the thread that calls them.
 struct NetServices {
-  // String-table text of an id; "NonData" like a table without the id.
-  std::function<std::u16string(int32_t id)> get_string = [](int32_t) {
-    return std::u16string(u"NonData");
-  };
   // The message popup. Default: the text goes to the log.
   std::function<void(const SystemMessageRequest&)> show_system_message;
-  // The client log / debug monitor line. Default: the platform log sink.
-  std::function<void(std::string_view line)> log;
 };
 
 NetServices& GetNetServices();
 
 // Convenience wrappers over the hooks.
+// String-table text of an id; "NonData" without a table or without the id.
 std::u16string NetString(int32_t id);
+// One line to the debug monitor and the client log.
 void NetLog(std::string_view line);
 void NetShowMessage(std::u16string text, uint32_t kind = 31102);
 

@@ -16,6 +16,7 @@
 #include "platform/message_box.h"
 #include "support/crash_cleanup_port_fake.h"
 #include "support/scratch_dir.h"
+#include "support/string_table_fixture.h"
 
 namespace vaelmoor {
 namespace {
@@ -83,10 +84,11 @@ TEST_F(CrashEvidenceTest, PreviousDumpIsAskedAboutAndDeleted) {
   for (const int answer : {IDNO, IDYES}) {
     WriteText("KR_1_1_01010000_a.dmp", "dump");
     RecordedMessageBoxes boxes(answer);
-    GetNetServices().get_string = [](int32_t id) { return id == 1010500 ? u"send?" : u"thanks"; };
     test::FakeCrashCleanupPort cleanup;
-    EXPECT_TRUE(AskAboutPreviousCrash());
-    GetNetServices().get_string = NetServices{}.get_string;
+    {
+      test::StringTableFixture strings({}, {{1010500, "send?"}, {1010501, "thanks"}});
+      EXPECT_TRUE(AskAboutPreviousCrash());
+    }
     EXPECT_EQ(cleanup.full_screen_leaves, 1);
     EXPECT_FALSE(DumpFileExists());
     ASSERT_EQ(boxes.boxes().size(), answer == IDYES ? 2u : 1u);

@@ -9,6 +9,7 @@
 #include "net/login_state.h"
 #include "net/net_services.h"
 #include "platform/clock.h"
+#include "support/string_table_fixture.h"
 
 namespace vaelmoor {
 namespace {
@@ -53,7 +54,6 @@ class LoadingChapterTest : public ::testing::Test {
     ResetCoreState();
     g_MyResource.ResetForTests();
     GetResourceChapterHooks() = {};
-    GetNetServices().get_string = [](int32_t) { return std::u16string(u"Loading"); };
     GetNetServices().show_system_message = [this](const SystemMessageRequest& request) {
       EXPECT_EQ(request.kind, 31102u);
       notices.push_back(request.text);
@@ -63,7 +63,6 @@ class LoadingChapterTest : public ::testing::Test {
     ResetLoginState();
   }
   void TearDown() override {
-    GetNetServices().get_string = NetServices{}.get_string;
     GetNetServices().show_system_message = nullptr;
     SetLoadingScreenDrawing(nullptr);
     ClearTestClock();
@@ -85,6 +84,7 @@ class LoadingChapterTest : public ::testing::Test {
   RecordingScreen screen;
   std::vector<std::string> steps;
   std::vector<std::u16string> notices;
+  test::StringTableFixture strings_{{}, {{1150115, "Loading"}}};
   int files_per_step = 2;
 };
 

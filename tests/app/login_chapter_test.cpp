@@ -16,6 +16,7 @@
 #include "platform/crt_random.h"
 #include "support/gate_notice_port_fake.h"
 #include "support/scratch_dir.h"
+#include "support/string_table_fixture.h"
 
 namespace vaelmoor {
 namespace {
@@ -27,11 +28,6 @@ class LoginChapterTest : public test::ScratchDirTest {
     ResetLoginState();
     g_MyLogin.ResetForTests();
     GetChannelServer().Disconnect();
-    last_id_ = 0;
-    GetNetServices().get_string = [this](int32_t id) {
-      last_id_ = id;
-      return std::u16string(u"notice");
-    };
     ClientVersionNumber = 0x01020304;
     LoginServerAddress = "127.0.0.1";
     LoginServerPort = server_.port_text();
@@ -39,14 +35,12 @@ class LoginChapterTest : public test::ScratchDirTest {
     g_MyLogin.SetView(std::unique_ptr<LoginScreenView>(screen_));
     g_MyLogin.Create();
   }
-  void TearDown() override {
-    GetChannelServer().Disconnect();
-    GetNetServices().get_string = NetServices{}.get_string;
-  }
+  void TearDown() override { GetChannelServer().Disconnect(); }
 
   test::FakeGateNoticePort notice_port_;
   std::vector<test::FakeGateNoticePort::Box>& notices_ = notice_port_.boxes;
-  int32_t last_id_ = 0;
+  // The texts the login's notices read, as "T<id>".
+  test::StringTableFixture strings_{{1150045}};
   test::LoopbackServer server_;
   PlainLoginScreen* screen_ = nullptr;
 };
@@ -115,7 +109,7 @@ TEST_F(LoginChapterTest, EmptyIdOrPasswordShowsTheNoticeAndSendsNothing) {
     screen_->buttons_pressed = true;
     g_MyLogin.SendLoginRequest();
     ASSERT_EQ(notices_.size(), 1u);
-    EXPECT_EQ(last_id_, 1150045);
+    EXPECT_EQ(notices_[0].text, u"T1150045");
     EXPECT_EQ(notices_[0].kind, 31102u);
     EXPECT_FALSE(screen_->buttons_pressed);
     EXPECT_EQ(LoginRequestPending.load(), 0);

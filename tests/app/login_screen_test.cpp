@@ -36,6 +36,7 @@
 #include "support/dib_sprite_image.h"
 #include "support/scoped_resource_path_table.h"
 #include "support/scratch_dir.h"
+#include "support/string_table_fixture.h"
 #include "tables/j_file.h"
 
 namespace vaelmoor {
@@ -73,9 +74,6 @@ class LoginScreenTest : public test::ScratchDirTest {
     SystemMessageDialog.RemoveAllControls();
     SystemMessageDialog.visible = 0;
     GetChannelServer().Disconnect();
-    GetNetServices().get_string = [](int32_t id) {
-      return id == 1150045 ? std::u16string(u"Enter ID and password") : std::u16string(u"x");
-    };
     GetNetServices().show_system_message = nullptr;
     ClientVersionNumber = 7;
     LoginServerAddress = "127.0.0.1";
@@ -101,7 +99,6 @@ class LoginScreenTest : public test::ScratchDirTest {
     SystemMessageDialog.RemoveAllControls();
     for (jSprite& s : GlobalSpriteTable()) s.Clear();
     GetMainWindowHooks() = MainWindowHooks{};
-    GetNetServices().get_string = NetServices{}.get_string;
     ResetGuiState();
     paths_.reset();
   }
@@ -125,6 +122,7 @@ class LoginScreenTest : public test::ScratchDirTest {
 
   test::LoopbackServer server_;
   std::optional<test::ScopedResourcePathTable> paths_;
+  test::StringTableFixture strings_{{}, {{1150045, "Enter ID and password"}}};
 };
 
 TEST_F(LoginScreenTest, CreateBuildsTheDialogsAndFocusesTheAccountBox) {

@@ -474,15 +474,14 @@ TEST_F(StartupTest, LaterSubsystemsReachTheShellThroughTheirSeams) {
   TablesSetQuitFlag();  // a failing table load sets the shell's quit flag itself
   EXPECT_TRUE(IsQuitRequested());
 
-  NetServices& net = GetNetServices();
   // The login request's version is the common.dat line's number.
   std::filesystem::create_directories("DATA");
   std::ofstream("DATA/common.dat", std::ios::binary) << "2026061001\r\n";
   EXPECT_EQ(GetClientVersionPort().VersionFromFile(), 2026061001);
-  EXPECT_EQ(net.get_string(1150009), u"NonData");
+  EXPECT_EQ(NetString(1150009), u"NonData");
 
   g_ClientLog.Reset();
-  net.log("Connect to Character - 127.0.0.1[9000]");
+  NetLog("Connect to Character - 127.0.0.1[9000]");
   EXPECT_NE(ReadBytes("Vael.log").find("] Connect to Character - 127.0.0.1[9000]\r\n"),
             std::string::npos);
 }

@@ -13,9 +13,11 @@
 #include "../support/field_entry_port_fake.h"
 #include "../support/field_stage_port_fake.h"
 #include "../support/main_window_close_port_fake.h"
+#include "../support/monitor_log_recorder.h"
 #include "../support/party_port_fake.h"
 #include "../support/scratch_dir.h"
 #include "../support/stage_port_fake.h"
+#include "../support/string_table_fixture.h"
 #include "field/board_game_port.h"
 #include "field/field_dispatch_port.h"
 #include "field/field_entry_port.h"
@@ -96,13 +98,7 @@ class FieldTest : public ScratchDirTest {
     ResetNetState();
     ResetFieldState();
     auto& net = GetNetServices();
-    net.get_string = [](int32_t id) {
-      if (id == 1150002) return std::u16string(u"Version mismatch (%d)");
-      const std::string t = "T" + std::to_string(id);
-      return std::u16string(t.begin(), t.end());
-    };
     net.show_system_message = [this](const SystemMessageRequest& r) { boxes_.push_back(r); };
-    net.log = [this](std::string_view line) { logs_.emplace_back(line); };
     SetNoticeLinePort(&notices_);
     SetFieldStagePort(&stage_);
     SetFieldDispatchPort(&dispatch_);
@@ -143,6 +139,8 @@ class FieldTest : public ScratchDirTest {
     return false;
   }
 
+  // The field's version notice reads its text as a format.
+  StringTableFixture strings_{{}, {{1150002, "Version mismatch (%d)"}}};
   FieldStagePortFake stage_;
   FieldDispatchPortFake dispatch_;
   PartyPortFake party_;
@@ -150,7 +148,7 @@ class FieldTest : public ScratchDirTest {
   FieldEntryPortFake entry_;
   StagePortFake net_stage_;
   std::vector<SystemMessageRequest> boxes_;
-  std::vector<std::string> logs_;
+  MonitorLogRecorder log_;
   // Records what the screen's notice lines are asked to show.
   class NoticeRecorder final : public NoticeLinePort {
    public:

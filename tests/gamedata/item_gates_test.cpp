@@ -6,6 +6,7 @@
 
 #include "net/net_services.h"
 #include "support/gate_notice_port_fake.h"
+#include "support/string_table_fixture.h"
 
 namespace vaelmoor {
 namespace {
@@ -21,12 +22,13 @@ TEST(ItemGatesTest, SocketItemRangesGiveTheirMarkFrame) {
 TEST(ItemGatesTest, NoticesUseTheStringTableAndTheirForms) {
   test::FakeGateNoticePort port;
   port.popup_result = 7;
-  GetNetServices().get_string = [](int32_t id) { return id == 110021 ? u"full" : u"other"; };
-  EXPECT_EQ(ShowTextBox(110021, kQuestionNoticeKind), 7);
-  ShowBoxNotice(5);
-  ShowRedNotice(110021, 1600);
-  ShowRedNotice(5);
-  GetNetServices().get_string = NetServices{}.get_string;
+  {
+    test::StringTableFixture strings({}, {{110021, "full"}, {5, "other"}});
+    EXPECT_EQ(ShowTextBox(110021, kQuestionNoticeKind), 7);
+    ShowBoxNotice(5);
+    ShowRedNotice(110021, 1600);
+    ShowRedNotice(5);
+  }
   ASSERT_EQ(port.boxes.size(), 2u);
   EXPECT_EQ(port.boxes[0].text, u"full");
   EXPECT_EQ(port.boxes[0].kind, 11037u);
@@ -109,11 +111,6 @@ class GateWorldTest : public test::ScratchDirTest {
     // Every usable slot holds an item: tests free the ones they need.
     for (auto& pocket : pockets)
       for (auto& slot : pocket) slot.itemId = 5000;
-    GetNetServices().get_string = [](int32_t id) {
-      std::u16string s;
-      for (char c : std::to_string(id)) s += static_cast<char16_t>(c);
-      return s;
-    };
     inventory_.item_source = [this](int32_t pocket, int32_t index) -> const ItemData* {
       if (pocket < 0 || pocket > 5 || index < 0 || index >= 72) return nullptr;
       return &pockets[pocket][index];
@@ -126,7 +123,6 @@ class GateWorldTest : public test::ScratchDirTest {
     player = GatePlayerState{};
   }
   void TearDown() override {
-    GetNetServices().get_string = NetServices{}.get_string;
     GUIManager.dialogList.RemoveAll();
     test::ScratchDirTest::TearDown();
   }
@@ -157,6 +153,13 @@ class GateWorldTest : public test::ScratchDirTest {
   int32_t& stage = map_.stage;
   int& dragClears = dialog_port.drag_clears;
   std::vector<int32_t>& skillSwitches = stage_port.skill_switches;
+  // The notices' texts are their ids, so the notice log reads the id back.
+  test::StringTableFixture strings_{
+      {110021,  110030,  110031,  1010062, 1010082, 1016019, 1020007, 1030020,
+       1030047, 1030050, 1030059, 1030061, 1030063, 1030066, 1030075, 1030077,
+       1042043, 1061022, 1065032, 1065207, 1074093, 1074278, 1140077},
+      {},
+      ""};
 };
 
 TEST_F(GateWorldTest, InventoryRoomByRequirementCode) {

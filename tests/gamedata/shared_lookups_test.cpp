@@ -6,6 +6,7 @@
 #include "gamedata/keyed_tables.h"
 #include "gamedata/shared_records.h"
 #include "net/net_services.h"
+#include "support/string_table_fixture.h"
 #include "support/warp_point_port_fake.h"
 
 namespace vaelmoor {
@@ -14,20 +15,16 @@ namespace {
 // String-table texts read back as "#<id>".
 class SharedLookupsTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    GetNetServices().get_string = [](int32_t id) {
-      std::u16string s = u"#";
-      for (char c : std::to_string(id)) s += static_cast<char16_t>(c);
-      return s;
-    };
-  }
   void TearDown() override {
-    GetNetServices().get_string = NetServices{}.get_string;
     SocketTable().clear();
     NameTable.clear();
     NameTableCount = 0;
     SocketStatCounters.fill(0);
   }
+  test::StringTableFixture strings_{{101002, 1016098, 1050901, 1050948, 1050949, 1050950, 1050951,
+                                     1074371, 1074491, 1074493, 1074520, 1074521},
+                                    {},
+                                    "#"};
 };
 
 TEST_F(SharedLookupsTest, PetAndDollPairsPickTheGrownRecordFromGradeSix) {

@@ -17,6 +17,7 @@
 #include "platform/message_box.h"
 #include "platform/message_queue.h"
 #include "support/login_screen_port_fake.h"
+#include "support/string_table_fixture.h"
 #include "support/system_dialogs_port_fake.h"
 
 namespace vaelmoor {
@@ -303,7 +304,7 @@ TEST_F(LoginAnswerTest, SuccessOnTheLoginScreenFadesOutAndRewritesTheLaunchLine)
   EXPECT_TRUE(LaunchText1.empty());
   EXPECT_EQ(StageReentryStep.load(), 2);
   EXPECT_TRUE(messages_.empty());
-  for (const auto& line : logs_) EXPECT_EQ(line.find(kDigest), std::string::npos);
+  for (const auto& line : log_.Lines()) EXPECT_EQ(line.find(kDigest), std::string::npos);
 }
 
 TEST_F(LoginAnswerTest, SuccessOutsideTheLoginScreenAsksForTheServerList) {
@@ -369,7 +370,7 @@ TEST_F(LoginAnswerTest, FailureResultsChooseTheirTexts) {
     EXPECT_EQ(messages_[0].kind, c.kind) << int(c.result);
   }
   // A table text used as a format gets the result number.
-  GetNetServices().get_string = [](int32_t) { return std::u16string(u"code %d"); };
+  test::StringTableFixture formats({}, {{1151001, "code %d"}});
   messages_.clear();
   CChannelServer ch;
   CPacketLoginAck ack;

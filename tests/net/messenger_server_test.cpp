@@ -190,7 +190,7 @@ TEST_F(MessengerLinkTest, WrongCheckByteIsLoggedButTheFrameIsUsed) {
   ServerSendsAndClientReads(ServerFrame(a, 2, true), 1);
   ASSERT_EQ(dispatched_.size(), 1u);
   bool logged = false;
-  for (const auto& l : logs_) logged |= l.rfind(" >> Msg CheckSum Error - ", 0) == 0;
+  for (const auto& l : log_.Lines()) logged |= l.rfind(" >> Msg CheckSum Error - ", 0) == 0;
   EXPECT_TRUE(logged);
 }
 

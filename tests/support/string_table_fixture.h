@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "support/scratch_dir.h"
+#include "tables/string_tbl.h"
+#include "tables/tbl_file_builder.h"
+
+namespace vaelmoor::test {
+
+// Loads a string table whose text for each given id is "T<id>" (or another prefix before the
+// number), or the text given for it, and
+// installs it as g_pStringTbl so a test can tell which text was chosen; ids not given answer
+// "NonData" as in the client. The file is built in a scratch folder of its own; the previous
+// table comes back at destruction.
+class StringTableFixture {
+ public:
+  explicit StringTableFixture(const std::vector<int32_t>& ids,
+                              const std::map<int32_t, std::string>& texts = {},
+                              const std::string& prefix = "T")
+      : previous_(g_pStringTbl) {
+    std::map<int32_t, std::string> rows;
+    for (int32_t id : ids) rows[id] = prefix + std::to_string(id);
+    for (const auto& [id, text] : texts) rows[id] = text;
+    {
+      ScratchDir scratch;
+      TblFileBuilder builder;
+      builder.Column(5, "nID").Column(1, "kind").Column(7, "szText").Column(7, "szName");
+      for (const auto& [id, text] : rows)
+        builder.Record().U32(static_cast<uint32_t>(id)).U8(0).Text(text).Text("");
+      builder.WriteChart("tb_string.tbl");
+      table_ = std::make_unique<StringTbl>();
+    }
+    ClearPathCache();  // the scratch folder is gone; forget what was found there
+    g_pStringTbl = table_.get();
+  }
+  ~StringTableFixture() { g_pStringTbl = previous_; }
+  StringTableFixture(const StringTableFixture&) = delete;
+  StringTableFixture& operator=(const StringTableFixture&) = delete;
+
+  StringTbl& table() { return *table_; }
+
+ private:
+  StringTbl* previous_;
+  std::unique_ptr<StringTbl> table_;
+};
+
+}  // namespace vaelmoor::test
