@@ -8,6 +8,7 @@
 #include "resources/resource_services.h"
 #include "resources/sprite.h"
 #include "select_test_fixture.h"
+#include "support/scoped_resource_path_table.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -193,6 +194,8 @@ TEST_F(SceneStepTest, ConnectHoversOnEveryPanelButIsNeverPressed) {
 TEST_F(SceneStepTest, MissingScreenFileIsReportedOnceAndLeavesItsSlotEmpty) {
   const int32_t saved = AccountLevel;
   AccountLevel = 1;
+  // The table names the file's folder; the file itself is not there.
+  test::ScopedResourcePathTable paths({"missing_button.spr"}, "Main");
   MyCharSelect chapter;
   RecordedMessageBoxes shown;
   auto sprite = std::make_unique<jSprite>();
@@ -205,6 +208,7 @@ TEST_F(SceneStepTest, MissingScreenFileIsReportedOnceAndLeavesItsSlotEmpty) {
   ASSERT_EQ(boxes.size(), 2u);
   EXPECT_EQ(boxes[0].text.rfind(u"FileLoadFail [", 0), 0u);
   EXPECT_NE(boxes[0].text.find(u"missing_button.spr]"), std::u16string::npos);
+  EXPECT_NE(boxes[0].text.find(u"/Ui/Main/missing_button.spr]"), std::u16string::npos);
   EXPECT_EQ(boxes[1].text, u"FileLoadFail [./Image/Ui/Motion/missing.mot]");
   AccountLevel = saved;
 }

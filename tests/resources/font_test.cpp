@@ -13,7 +13,7 @@ using test::ByteWriter;
 
 class FontTest : public test::ScratchDirTest {
  protected:
-  test::ScopedResourceServices services_;
+  test::ScopedResourcesState services_;
 };
 
 TEST_F(FontTest, PackedSizesFollowTheGreyLevels) {

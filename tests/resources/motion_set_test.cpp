@@ -24,7 +24,7 @@ void WriteMotion(ByteWriter& w, uint32_t value, const std::string& name,
 
 class MotionSetTest : public test::ScratchDirTest {
  protected:
-  test::ScopedResourceServices services_;
+  test::ScopedResourcesState services_;
 };
 
 TEST_F(MotionSetTest, ReadsMotionsAndFrameFieldsInFileOrder) {

@@ -89,20 +89,20 @@ inline void WriteSpriteHeader(ByteWriter& w, const std::string& name, const std:
 
 namespace vaelmoor::test {
 
-// Starts a test from the resources' default hooks and ports and account level 0, and leaves
+// Starts a test from the resources' default ports and account level 0, and leaves
 // them so afterwards.
-class ScopedResourceServices {
+class ScopedResourcesState {
  public:
-  ScopedResourceServices() {
+  ScopedResourcesState() {
     ResetResourcesState();
     AccountLevel = 0;
   }
-  ~ScopedResourceServices() {
+  ~ScopedResourcesState() {
     ResetResourcesState();
     AccountLevel = 0;
   }
-  ScopedResourceServices(const ScopedResourceServices&) = delete;
-  ScopedResourceServices& operator=(const ScopedResourceServices&) = delete;
+  ScopedResourcesState(const ScopedResourcesState&) = delete;
+  ScopedResourcesState& operator=(const ScopedResourcesState&) = delete;
   void SetAccountLevel(int32_t level) { AccountLevel = level; }
 };
 

@@ -18,7 +18,7 @@ using test::TestBox;
 
 class SpriteTest : public test::ScratchDirTest {
  protected:
-  test::ScopedResourceServices services_;  // first: it resets the ports the recorder installs
+  test::ScopedResourcesState services_;  // first: it resets the ports the recorder installs
   test::RecordingImages images_;
 };
 

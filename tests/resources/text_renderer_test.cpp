@@ -18,7 +18,7 @@ class TextRendererTest : public test::ScratchDirTest {
   const TextQueueEntry& Entry(int i) { return renderer_.QueueEntry(i); }
   std::string Text(int i) { return Entry(i).line->text; }
 
-  test::ScopedResourceServices services_;
+  test::ScopedResourcesState services_;
   test::RecordingTextDevice device_;
   CTextRenderer renderer_{&device_};
 };

@@ -23,7 +23,7 @@ class TooltipTextTest : public test::ScratchDirTest {
   }
   const TextQueueEntry& Entry(int i) { return r_.QueueEntry(i); }
 
-  test::ScopedResourceServices services_;
+  test::ScopedResourcesState services_;
   test::RecordingImages images_;
   test::RecordingTextDevice device_;
   CTextRenderer r_{&device_};

@@ -47,7 +47,7 @@ class UiSpriteLoadersTest : public test::ScratchDirTest {
   }
   void TearDown() override { ResetMessageQueue(); }
   static constexpr uint32_t kWaitingMessage = 0x0400;  // WM_USER
-  test::ScopedResourceServices services_;
+  test::ScopedResourcesState services_;
   // The interface files below live in the dialog folder; missing.spr is named but not written.
   test::ScopedResourcePathTable paths_{{"f_state.spr", "btn.spr", "missing.spr"}, "Dlg"};
   int pumps_ = 0;
