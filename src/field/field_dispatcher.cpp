@@ -14,6 +14,7 @@
 #include "net/net_services.h"
 #include "net/stage_port.h"
 #include "platform/format.h"
+#include "tables/map_location_port.h"
 
 namespace vaelmoor {
 
@@ -166,8 +167,8 @@ void CFieldServer::OnPacket(uint32_t id, const uint8_t* message, size_t availabl
   }
   if (!run_end) return;
   // The common end: in arenas and player fights the relay also sees what came by TCP.
-  const int32_t theme = GetFieldStagePort().CurrentTheme();
-  const int32_t stage = GetFieldStagePort().CurrentStage();
+  const int32_t theme = CurrentTheme();
+  const int32_t stage = CurrentStage();
   if (ArenaRelayMode != 0 && (theme == 15 || theme == 10) && stage >= 21 && stage <= 26 &&
       own_player)
     HandToRelay(*this, message, available);

@@ -23,6 +23,7 @@
 #include "platform/log_sink.h"
 #include "platform/message_queue.h"
 #include "platform/window_messages.h"
+#include "tables/map_location_port.h"
 
 namespace vaelmoor {
 namespace {
@@ -105,8 +106,7 @@ void OnCharacterLeftServer(const uint8_t* message, size_t available) {
   if (IsPeerIndex(index)) {
     CUserData& slot = PeerSlots()[index];
     slot.live = 0;
-    if (slot.theme == GetFieldStagePort().CurrentTheme() &&
-        slot.stage == GetFieldStagePort().CurrentStage())
+    if (slot.theme == CurrentTheme() && slot.stage == CurrentStage())
       GetFieldStagePort().HidePlayer(index);
   }
   LivePeerCount = CountLivePeers();

@@ -26,6 +26,7 @@
 #include "platform/format.h"
 #include "platform/message_box.h"
 #include "platform/socket_tcp.h"
+#include "tables/map_location_port.h"
 
 namespace vaelmoor {
 namespace {
@@ -286,7 +287,7 @@ VAELMOOR_FIELD_TYPED_SENDERS(VM_DEFINE_TYPED_SENDER)
 #undef VM_DEFINE_TYPED_SENDER
 
 void CFieldServer::SendMsg70(void* message) {
-  if (message == nullptr || GetFieldStagePort().CurrentTheme() == 0) return;
+  if (message == nullptr || CurrentTheme() == 0) return;
   auto* bytes = static_cast<uint8_t*>(message);
   const uint16_t kind = GetLe16(bytes + 16);
   if (kind == 2 || kind == 9) PutLe16(bytes + 16, 0);

@@ -4,14 +4,12 @@
 
 namespace vaelmoor {
 
-// What the field protocol asks of the stage (the loaded map and the own player). Every call
+// What the field protocol asks of the stage (the own player and the map's rules; where the
+// player is comes from the tables' map-location port). Every call
 // runs on the main thread, inside a receive step or a send.
 class FieldStagePort {
  public:
   virtual ~FieldStagePort() = default;
-  // Theme and stage of the loaded map (0 when none).
-  virtual int32_t CurrentTheme() = 0;
-  virtual int32_t CurrentStage() = 0;
   // The F12 switch of game-master notices.
   virtual bool GmNoticesOn() = 0;
   // Whether players may attack each other on this map.
@@ -24,12 +22,10 @@ class FieldStagePort {
   virtual void HidePlayer(int32_t index) = 0;
 };
 
-// Installed until the owner installs its own: no map (theme and stage 0), notices off, no attacks,
+// Installed until the owner installs its own: notices off, no attacks,
 // state 0, nothing looked up or hidden.
 class NullFieldStagePort final : public FieldStagePort {
  public:
-  int32_t CurrentTheme() override { return 0; }
-  int32_t CurrentStage() override { return 0; }
   bool GmNoticesOn() override { return false; }
   bool CanAttackPlayer() override { return false; }
   int32_t OwnPlayerState() override { return 0; }

@@ -23,6 +23,7 @@
 #include "platform/format.h"
 #include "platform/socket_tcp.h"
 #include "platform/wide_text.h"
+#include "tables/map_location_port.h"
 
 namespace vaelmoor {
 namespace {
@@ -36,8 +37,8 @@ void AddTotal(int32_t& total, int32_t& largest, int32_t bytes) {
 }
 
 bool InArenaRelayStage() {
-  const int32_t theme = GetFieldStagePort().CurrentTheme();
-  const int32_t stage = GetFieldStagePort().CurrentStage();
+  const int32_t theme = CurrentTheme();
+  const int32_t stage = CurrentStage();
   return ArenaRelayMode != 0 && (theme == 15 || theme == 10) && stage >= 21 && stage <= 26;
 }
 
@@ -235,8 +236,8 @@ void CUdpClient::SendToPeer(const Ipv4SocketAddress& to, const uint8_t* data, in
 }
 
 void CUdpClient::SendToRelay(const uint8_t* data, int32_t length) {
-  if (UdpDisabled != 0 || !GetFieldServer().IsActive() || GetFieldStagePort().CurrentTheme() == 0 ||
-      data == nullptr || length < kFieldMsgHeaderSize || length > kUdpSendCopyBytes)
+  if (UdpDisabled != 0 || !GetFieldServer().IsActive() || CurrentTheme() == 0 || data == nullptr ||
+      length < kFieldMsgHeaderSize || length > kUdpSendCopyBytes)
     return;
   uint8_t copy[kUdpSendCopyBytes] = {};
   std::memcpy(copy, data, static_cast<size_t>(length));

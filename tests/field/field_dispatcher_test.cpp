@@ -154,8 +154,8 @@ TEST_F(FieldDispatchTest, IdsOfLaterFeaturesGoToTheirHandlers) {
 
 TEST_F(FieldDispatchTest, RelayMessagesOverTcpNeedTheOwnPlayerAndFollowTheRelayModes) {
   std::atomic<bool>& own_player = net_stage_.own_player;
-  stage_.theme = 10;
-  stage_.stage = 21;
+  map_.theme = 10;
+  map_.stage = 21;
   stage_.can_attack = true;
   auto jump = PlainMessage(42, 40);
   PutLe32(jump.data() + 12, 5);
@@ -188,8 +188,8 @@ TEST_F(FieldDispatchTest, NothingIsDispatchedWhileTheLinkIsDown) {
 
 TEST_F(FieldDispatchTest, PeerPresenceMessagesKeepTheSlots) {
   MyCharacterId = 7;
-  stage_.theme = 3;
-  stage_.stage = 4;
+  map_.theme = 3;
+  map_.stage = 4;
   const std::vector<int32_t>& hidden = stage_.hidden;
   const int& closes = window_.closes;
   SetPeerSlot(5, "10.0.0.5", "192.168.0.5", u"Five", u"Five", 0x401F, 3, 4);

@@ -127,10 +127,10 @@ TEST_F(FieldLinkTest, TypedSendersCopyAndTheirSpecialRules) {
   uint8_t move[32] = {};
   WriteFieldMsgHeader(move, 70, 32, 0);
   PutLe16(move + 16, 9);
-  stage_.theme = 0;
+  map_.theme = 0;
   link_.SendMsg70(move);
   EXPECT_EQ(GetLe16(move + 16), 9u);  // no map loaded: neither sent nor changed
-  stage_.theme = 3;
+  map_.theme = 3;
   link_.SendMsg70(move);
   EXPECT_EQ(GetLe16(move + 16), 0u);
 

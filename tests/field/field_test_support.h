@@ -13,6 +13,7 @@
 #include "../support/field_entry_port_fake.h"
 #include "../support/field_stage_port_fake.h"
 #include "../support/main_window_close_port_fake.h"
+#include "../support/map_location_port_fake.h"
 #include "../support/monitor_log_recorder.h"
 #include "../support/party_port_fake.h"
 #include "../support/scratch_dir.h"
@@ -161,6 +162,7 @@ class FieldTest : public ScratchDirTest {
     std::vector<std::array<int, 4>> colours;
   };
   NoticeRecorder notices_;
+  MapLocationPortFake map_;
   std::vector<std::string>& handled_ = dispatch_.handlers;
   std::vector<std::vector<uint8_t>>& records_ = dispatch_.records;
 

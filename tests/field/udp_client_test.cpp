@@ -50,8 +50,8 @@ class UdpRelayTest : public FieldTest {
     MyCharacterId = 7;
     UdpRelayPort = relay_.port();
     ASSERT_EQ(GetUdpClient().OpenSocket(), 1);
-    stage_.theme = 3;
-    stage_.stage = 4;
+    map_.theme = 3;
+    map_.stage = 4;
     net_stage_.own_player = true;
   }
   // A relay message of `type` about character `index`, `size` bytes.
@@ -182,10 +182,10 @@ TEST_F(UdpRelayTest, PeerSendsAreSingleAndRelaySendsAreGuarded) {
   UdpDisabled = 1;
   udp.SendToRelay(move.data(), 48);
   UdpDisabled = 0;
-  stage_.theme = 0;
+  map_.theme = 0;
   udp.SendToRelay(move.data(), 48);
   EXPECT_TRUE(relay_.Collect().empty());
-  stage_.theme = 3;
+  map_.theme = 3;
   udp.SendToRelay(move.data(), 48);
   const auto got = relay_.Collect();
   ASSERT_EQ(got.size(), 1u);
@@ -208,12 +208,12 @@ TEST_F(UdpRelayTest, BroadcastReachesPeersOnTheOwnMapAndDispatchesLocally) {
   EXPECT_EQ(handled_.size(), 1u);              // applied to the own character too
 
   ArenaRelayMode = 1;
-  stage_.theme = 10;
-  stage_.stage = 26;
+  map_.theme = 10;
+  map_.stage = 26;
   udp.BroadcastMsg47(dead.data());
   EXPECT_EQ(a.Collect(30).size(), 1u);
   EXPECT_TRUE(b.Collect(30).empty());  // only the lowest-indexed peer in the arena
-  stage_.stage = 27;
+  map_.stage = 27;
   udp.BroadcastMsg47(dead.data());
   EXPECT_EQ(a.Collect(30).size() + b.Collect(30).size(), 2u);
 

@@ -11,8 +11,6 @@ namespace vaelmoor::test {
 // Answers with the values set; records the look-ups and the players hidden.
 class FieldStagePortFake : public FieldStagePort {
  public:
-  int32_t CurrentTheme() override { return theme; }
-  int32_t CurrentStage() override { return stage; }
   bool GmNoticesOn() override { return gm_notices; }
   bool CanAttackPlayer() override { return can_attack; }
   int32_t OwnPlayerState() override { return own_state; }
@@ -21,8 +19,6 @@ class FieldStagePortFake : public FieldStagePort {
   }
   void HidePlayer(int32_t index) override { hidden.push_back(index); }
 
-  int32_t theme = 0;
-  int32_t stage = 0;
   bool gm_notices = false;
   bool can_attack = false;
   int32_t own_state = 0;
