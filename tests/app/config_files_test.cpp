@@ -191,12 +191,12 @@ TEST_F(ConfigFilesTest, InterfaceTextsReachTheirReceiversInOrder) {
                               {160001, "t0"},
                               {160005, "t4"}});
   std::vector<std::string> order;
-  test::FakeSharedTextPort shared_port(&order);
-  test::FakeQuizEventTextPort quiz_port(&order);
-  test::FakeSoulWarriorTextPort soul_port(&order);
-  test::FakeStageUpdateTextPort stage_port(&order);
-  test::FakeTooltipTextPort tooltip_port(&order);
-  test::FakeOtherPlayerTextPort others_port(&order);
+  test::SharedTextPortFake shared_port(&order);
+  test::QuizEventTextPortFake quiz_port(&order);
+  test::SoulWarriorTextPortFake soul_port(&order);
+  test::StageUpdateTextPortFake stage_port(&order);
+  test::TooltipTextPortFake tooltip_port(&order);
+  test::OtherPlayerTextPortFake others_port(&order);
   const std::u16string& shared = shared_port.text;
   const std::array<const char16_t*, 6>& quiz = quiz_port.texts;
   const std::array<const char16_t*, 8>& soul = soul_port.texts;

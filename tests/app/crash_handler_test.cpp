@@ -84,7 +84,7 @@ TEST_F(CrashEvidenceTest, PreviousDumpIsAskedAboutAndDeleted) {
   for (const int answer : {IDNO, IDYES}) {
     WriteText("KR_1_1_01010000_a.dmp", "dump");
     RecordedMessageBoxes boxes(answer);
-    test::FakeCrashCleanupPort cleanup;
+    test::CrashCleanupPortFake cleanup;
     {
       test::StringTableFixture strings({}, {{1010500, "send?"}, {1010501, "thanks"}});
       EXPECT_TRUE(AskAboutPreviousCrash());
@@ -99,7 +99,7 @@ TEST_F(CrashEvidenceTest, PreviousDumpIsAskedAboutAndDeleted) {
 }
 
 TEST_F(CrashEvidenceTest, FilterClosesLinksAndDumpsOnlyWhenDue) {
-  test::FakeCrashCleanupPort cleanup;
+  test::CrashCleanupPortFake cleanup;
   const int& closes = cleanup.disconnects;
   std::atomic<int32_t>& level = AccountLevel;
   level = 0;

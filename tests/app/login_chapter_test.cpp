@@ -37,8 +37,8 @@ class LoginChapterTest : public test::ScratchDirTest {
   }
   void TearDown() override { GetChannelServer().Disconnect(); }
 
-  test::FakeGateNoticePort notice_port_;
-  std::vector<test::FakeGateNoticePort::Box>& notices_ = notice_port_.boxes;
+  test::GateNoticePortFake notice_port_;
+  std::vector<test::GateNoticePortFake::Box>& notices_ = notice_port_.boxes;
   // The texts the login's notices read, as "T<id>".
   test::StringTableFixture strings_{{1150045}};
   test::LoopbackServer server_;

@@ -295,9 +295,9 @@ class CharSelectTest : public ScratchDirTest {
   size_t sounds_seen_ = 0;
   EffectVolumePortFake effect_volume_;
   FakeSelectScene scene;
-  FakeSelectDrawingPort drawing;
-  FakeSelectStagePort stage;
-  FakeCharacterListPort characters;
+  SelectDrawingPortFake drawing;
+  SelectStagePortFake stage;
+  CharacterListPortFake characters;
   std::vector<int32_t> messages;
   std::vector<int32_t> kinds;
   std::vector<bool> music_restarts;

@@ -14,11 +14,11 @@ namespace vaelmoor {
 namespace {
 
 // The channel-table fake, logging each load with the phase the machine was in.
-class PhaseLoggingChannelTable : public test::FakeChannelTablePort {
+class PhaseLoggingChannelTable : public test::ChannelTablePortFake {
  public:
   explicit PhaseLoggingChannelTable(std::vector<std::string>& calls) : calls_(calls) {}
   void LoadChannelTable(const std::string& path) override {
-    FakeChannelTablePort::LoadChannelTable(path);
+    ChannelTablePortFake::LoadChannelTable(path);
     calls_.push_back("channel:" + path + "@phase" + std::to_string(ChapterPhase.load()));
   }
 
@@ -73,7 +73,7 @@ class ChapterMachineTest : public ::testing::Test {
   RecordingChapter intro_, login_, select_, resource_, stage_;
   ResourceConfiguration config_;
   PhaseLoggingChannelTable channel_table_{calls_};
-  test::FakeStageEntryPort stage_entry_;
+  test::StageEntryPortFake stage_entry_;
 };
 
 TEST_F(ChapterMachineTest, CreateStepCreatesEachChapterAndSetsItsNextPhase) {

@@ -142,7 +142,7 @@ class ClipboardTest : public ::testing::Test {
     SetClipboardText(u"before");
     SetServiceCodePage(949);
   }
-  test::FakeMainWindowPort main_window;
+  test::MainWindowPortFake main_window;
   bool& window = main_window.exists;
 };
 
@@ -219,8 +219,8 @@ class AddQuestAlarmTextTest : public ::testing::Test {
     widths.pitch = 10;        // as TenPerChar
   }
 
-  test::FakeQuestAlarmListPort list;
-  test::FakeTextWidthPort widths;
+  test::QuestAlarmListPortFake list;
+  test::TextWidthPortFake widths;
   bool& list_exists = list.exists;
   std::vector<std::u16string>& items = list.items;
   std::vector<uint32_t>& colours = list.colours;

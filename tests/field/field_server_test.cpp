@@ -44,7 +44,8 @@ class FieldLinkTest : public FieldTest {
     ASSERT_TRUE(ReceiveWhenWaiting(link_, static_cast<int32_t>(bytes.size())));
   }
   bool Noticed(const std::u16string& text) const {
-    return std::find(notices_.texts.begin(), notices_.texts.end(), text) != notices_.texts.end();
+    const std::vector<std::u16string> texts = NoticeTexts();
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
   }
 
   LoopbackServer server_;
@@ -160,7 +161,10 @@ TEST_F(FieldLinkTest, OneReadWithThreeMessagesDispatchesInOrderAndSkipsAnUnknown
   EXPECT_EQ(link_.bodies[2], PlainMessage(31, 24));
   EXPECT_EQ(link_.ReceivedCount(), 0);
   EXPECT_TRUE(Noticed(u"GM_PACKET ERROR[36]"));
-  EXPECT_EQ(notices_.colours[0], (std::array<int, 4>{255, 0, 0, 1600}));
+  ASSERT_FALSE(notices_.lines.empty());
+  const auto& line = notices_.lines[0];
+  EXPECT_EQ((std::array<int, 4>{line.r, line.g, line.b, line.life}),
+            (std::array<int, 4>{255, 0, 0, 1600}));
   EXPECT_EQ(TcpRecv_TotalSize, 72);
 }
 
@@ -197,8 +201,7 @@ TEST_F(FieldLinkTest, SizeBelowAHeaderIsAFramingErrorNotAnEndlessLoop) {
     auto bad_type = m;
     WriteFieldMsgHeader(bad_type.data(), 20001, size, 0);
     link_.ids.clear();
-    notices_.texts.clear();
-    notices_.colours.clear();
+    notices_.lines.clear();
     Feed(Concat({m, PlainMessage(31, 16)}));
     EXPECT_TRUE(link_.ids.empty()) << size;
     EXPECT_EQ(link_.ReceivedCount(), 0);
@@ -277,7 +280,7 @@ TEST_F(FieldLinkTest, NoticesNeedAGameMasterWithNoticesOn) {
   AccountLevel = 3;
   stage_.gm_notices = false;
   Feed(bad);
-  EXPECT_TRUE(notices_.texts.empty());
+  EXPECT_TRUE(notices_.lines.empty());
 }
 
 TEST_F(FieldLinkTest, ConnectWhileConnectedChangesNothing) {

@@ -15,6 +15,7 @@
 #include "../support/main_window_close_port_fake.h"
 #include "../support/map_location_port_fake.h"
 #include "../support/monitor_log_recorder.h"
+#include "../support/notice_line_port_fake.h"
 #include "../support/party_port_fake.h"
 #include "../support/scratch_dir.h"
 #include "../support/stage_port_fake.h"
@@ -100,7 +101,6 @@ class FieldTest : public ScratchDirTest {
     ResetFieldState();
     auto& net = GetNetServices();
     net.show_system_message = [this](const SystemMessageRequest& r) { boxes_.push_back(r); };
-    SetNoticeLinePort(&notices_);
     SetFieldStagePort(&stage_);
     SetFieldDispatchPort(&dispatch_);
     SetPartyPort(&party_);
@@ -112,7 +112,6 @@ class FieldTest : public ScratchDirTest {
     GetFieldServer().Disconnect();
     GetUdpClient().CloseSocket();
     GetNetServices() = saved_net_;
-    SetNoticeLinePort(nullptr);
     SetFieldStagePort(nullptr);
     SetFieldDispatchPort(nullptr);
     SetPartyPort(nullptr);
@@ -150,18 +149,13 @@ class FieldTest : public ScratchDirTest {
   StagePortFake net_stage_;
   std::vector<SystemMessageRequest> boxes_;
   MonitorLogRecorder log_;
-  // Records what the screen's notice lines are asked to show.
-  class NoticeRecorder final : public NoticeLinePort {
-   public:
-    void AddNoticeLine(std::u16string_view text, uint8_t r, uint8_t g, uint8_t b,
-                       int32_t life) override {
-      texts.emplace_back(text);
-      colours.push_back({r, g, b, life});
-    }
+  // The texts the screen's notice lines were asked to show, oldest first.
+  std::vector<std::u16string> NoticeTexts() const {
     std::vector<std::u16string> texts;
-    std::vector<std::array<int, 4>> colours;
-  };
-  NoticeRecorder notices_;
+    for (const auto& line : notices_.lines) texts.push_back(line.text);
+    return texts;
+  }
+  NoticeLinePortFake notices_;
   MapLocationPortFake map_;
   std::vector<std::string>& handled_ = dispatch_.handlers;
   std::vector<std::vector<uint8_t>>& records_ = dispatch_.records;

@@ -20,7 +20,7 @@ TEST(ItemGatesTest, SocketItemRangesGiveTheirMarkFrame) {
 }
 
 TEST(ItemGatesTest, NoticesUseTheStringTableAndTheirForms) {
-  test::FakeGateNoticePort port;
+  test::GateNoticePortFake port;
   port.popup_result = 7;
   {
     test::StringTableFixture strings({}, {{110021, "full"}, {5, "other"}});
@@ -35,7 +35,7 @@ TEST(ItemGatesTest, NoticesUseTheStringTableAndTheirForms) {
   EXPECT_EQ(port.boxes[1].text, u"other");
   EXPECT_EQ(port.boxes[1].kind, 31102u);
   ASSERT_EQ(port.lines.size(), 2u);
-  for (const test::FakeGateNoticePort::Line& line : port.lines) {
+  for (const test::GateNoticePortFake::Line& line : port.lines) {
     EXPECT_EQ(line.r, 255);
     EXPECT_EQ(line.g, 0);
     EXPECT_EQ(line.b, 0);
@@ -81,17 +81,17 @@ std::ostream& operator<<(std::ostream& os, const Notice& n) {
 }
 
 // The notice fake, read back as notices in the order shown.
-class NoticeLog : public test::FakeGateNoticePort {
+class NoticeLog : public test::GateNoticePortFake {
  public:
   explicit NoticeLog(std::vector<Notice>& out) : out_(out) {}
   int32_t ShowSystemMessage(const std::u16string& text, uint32_t kind) override {
     out_.push_back({'b', Id(text), static_cast<int32_t>(kind)});
-    return FakeGateNoticePort::ShowSystemMessage(text, kind);
+    return GateNoticePortFake::ShowSystemMessage(text, kind);
   }
   void AddNoticeLine(const std::u16string& text, int32_t r, int32_t g, int32_t b,
                      int32_t lifetime) override {
     out_.push_back({'r', Id(text), lifetime});
-    FakeGateNoticePort::AddNoticeLine(text, r, g, b, lifetime);
+    GateNoticePortFake::AddNoticeLine(text, r, g, b, lifetime);
   }
   static int32_t Id(const std::u16string& t) {
     std::string s(t.begin(), t.end());
@@ -135,12 +135,12 @@ class GateWorldTest : public test::ScratchDirTest {
 
   std::vector<Notice> notices;
   NoticeLog notice_port{notices};
-  test::FakeGatePlayerPort players;
-  test::FakeGateOwnStatePort own_state;
-  test::FakeGateStagePort stage_port;
-  test::FakeGateItemPort items;
-  test::FakeGateDialogPort dialog_port;
-  test::FakeWarpPointPort scene;
+  test::GatePlayerPortFake players;
+  test::GateOwnStatePortFake own_state;
+  test::GateStagePortFake stage_port;
+  test::GateItemPortFake items;
+  test::GateDialogPortFake dialog_port;
+  test::WarpPointPortFake scene;
 
   std::array<std::array<ItemData, 72>, 6> pockets{};
   std::array<int32_t, 10> extension{};

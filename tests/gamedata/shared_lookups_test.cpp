@@ -142,7 +142,7 @@ TEST_F(SharedLookupsTest, QuestTitleByNumberPlusOne) {
 
 TEST_F(SharedLookupsTest, GeometryAndStateHelpers) {
   EXPECT_EQ(GetWarpPoint(0), nullptr);  // no scene
-  test::FakeWarpPointPort scene;
+  test::WarpPointPortFake scene;
   scene.warps = {{0, 0, 10, 10}, {5, 5, 20, 20}};
   EXPECT_EQ(GetWarpPoint(1), &scene.warps[1]);
   EXPECT_EQ(GetWarpPoint(2), nullptr);

@@ -8,12 +8,12 @@
 namespace vaelmoor::test {
 
 // Records the paths the channel table is loaded from; installs itself while it lives.
-class FakeChannelTablePort : public ChannelTablePort {
+class ChannelTablePortFake : public ChannelTablePort {
  public:
-  FakeChannelTablePort() { SetChannelTablePort(this); }
-  ~FakeChannelTablePort() override { SetChannelTablePort(nullptr); }
-  FakeChannelTablePort(const FakeChannelTablePort&) = delete;
-  FakeChannelTablePort& operator=(const FakeChannelTablePort&) = delete;
+  ChannelTablePortFake() { SetChannelTablePort(this); }
+  ~ChannelTablePortFake() override { SetChannelTablePort(nullptr); }
+  ChannelTablePortFake(const ChannelTablePortFake&) = delete;
+  ChannelTablePortFake& operator=(const ChannelTablePortFake&) = delete;
 
   void LoadChannelTable(const std::string& path) override { paths.push_back(path); }
 

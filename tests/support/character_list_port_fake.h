@@ -10,12 +10,12 @@
 
 namespace vaelmoor::test {
 
-class FakeCharacterListPort : public CharacterListPort {
+class CharacterListPortFake : public CharacterListPort {
  public:
-  FakeCharacterListPort() { SetCharacterListPort(this); }
-  ~FakeCharacterListPort() override { SetCharacterListPort(nullptr); }
-  FakeCharacterListPort(const FakeCharacterListPort&) = delete;
-  FakeCharacterListPort& operator=(const FakeCharacterListPort&) = delete;
+  CharacterListPortFake() { SetCharacterListPort(this); }
+  ~CharacterListPortFake() override { SetCharacterListPort(nullptr); }
+  CharacterListPortFake(const CharacterListPortFake&) = delete;
+  CharacterListPortFake& operator=(const CharacterListPortFake&) = delete;
 
   int32_t CharacterCount() override { return count; }
   int32_t SelectedLockValue() override { return lock; }

@@ -5,12 +5,12 @@
 namespace vaelmoor::test {
 
 // Counts the crash handler's clean-up calls; installs itself while it lives.
-class FakeCrashCleanupPort : public CrashCleanupPort {
+class CrashCleanupPortFake : public CrashCleanupPort {
  public:
-  FakeCrashCleanupPort() { SetCrashCleanupPort(this); }
-  ~FakeCrashCleanupPort() override { SetCrashCleanupPort(nullptr); }
-  FakeCrashCleanupPort(const FakeCrashCleanupPort&) = delete;
-  FakeCrashCleanupPort& operator=(const FakeCrashCleanupPort&) = delete;
+  CrashCleanupPortFake() { SetCrashCleanupPort(this); }
+  ~CrashCleanupPortFake() override { SetCrashCleanupPort(nullptr); }
+  CrashCleanupPortFake(const CrashCleanupPortFake&) = delete;
+  CrashCleanupPortFake& operator=(const CrashCleanupPortFake&) = delete;
 
   void DisconnectLinks() override { ++disconnects; }
   void LeaveFullScreen() override { ++full_screen_leaves; }

@@ -10,12 +10,12 @@
 
 namespace vaelmoor::test {
 
-class FakeEquipNpcPartsPort : public EquipNpcPartsPort {
+class EquipNpcPartsPortFake : public EquipNpcPartsPort {
  public:
-  FakeEquipNpcPartsPort() { SetEquipNpcPartsPort(this); }
-  ~FakeEquipNpcPartsPort() override { SetEquipNpcPartsPort(nullptr); }
-  FakeEquipNpcPartsPort(const FakeEquipNpcPartsPort&) = delete;
-  FakeEquipNpcPartsPort& operator=(const FakeEquipNpcPartsPort&) = delete;
+  EquipNpcPartsPortFake() { SetEquipNpcPartsPort(this); }
+  ~EquipNpcPartsPortFake() override { SetEquipNpcPartsPort(nullptr); }
+  EquipNpcPartsPortFake(const EquipNpcPartsPortFake&) = delete;
+  EquipNpcPartsPortFake& operator=(const EquipNpcPartsPortFake&) = delete;
 
   void SetUpEquipNpcParts(jObject_EquipNPC& npc,
                           const std::array<int32_t, 11>& partValues) override {

@@ -8,12 +8,12 @@
 namespace vaelmoor::test {
 
 // Records what the gates ask of the dialogs; installs itself while it lives.
-class FakeGateDialogPort : public GateDialogPort {
+class GateDialogPortFake : public GateDialogPort {
  public:
-  FakeGateDialogPort() { SetGateDialogPort(this); }
-  ~FakeGateDialogPort() override { SetGateDialogPort(nullptr); }
-  FakeGateDialogPort(const FakeGateDialogPort&) = delete;
-  FakeGateDialogPort& operator=(const FakeGateDialogPort&) = delete;
+  GateDialogPortFake() { SetGateDialogPort(this); }
+  ~GateDialogPortFake() override { SetGateDialogPort(nullptr); }
+  GateDialogPortFake(const GateDialogPortFake&) = delete;
+  GateDialogPortFake& operator=(const GateDialogPortFake&) = delete;
 
   bool CapturedInputDialogVisible() override { return captured_input; }
   void FillCountEditBox(const std::u16string& text) override { count_texts.push_back(text); }

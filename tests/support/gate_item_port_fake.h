@@ -11,12 +11,12 @@
 namespace vaelmoor::test {
 
 // Item records as set by the test; installs itself while it lives.
-class FakeGateItemPort : public GateItemPort {
+class GateItemPortFake : public GateItemPort {
  public:
-  FakeGateItemPort() { SetGateItemPort(this); }
-  ~FakeGateItemPort() override { SetGateItemPort(nullptr); }
-  FakeGateItemPort(const FakeGateItemPort&) = delete;
-  FakeGateItemPort& operator=(const FakeGateItemPort&) = delete;
+  GateItemPortFake() { SetGateItemPort(this); }
+  ~GateItemPortFake() override { SetGateItemPort(nullptr); }
+  GateItemPortFake(const GateItemPortFake&) = delete;
+  GateItemPortFake& operator=(const GateItemPortFake&) = delete;
 
   std::optional<BuffItemInfo> BuffItem(int32_t item_id) override {
     const auto it = buff_items.find(item_id);

@@ -9,7 +9,7 @@
 namespace vaelmoor::test {
 
 // Records the gates' popups and notice lines; installs itself while it lives.
-class FakeGateNoticePort : public GateNoticePort {
+class GateNoticePortFake : public GateNoticePort {
  public:
   struct Box {
     std::u16string text;
@@ -20,10 +20,10 @@ class FakeGateNoticePort : public GateNoticePort {
     int32_t r = 0, g = 0, b = 0, lifetime = 0;
   };
 
-  FakeGateNoticePort() { SetGateNoticePort(this); }
-  ~FakeGateNoticePort() override { SetGateNoticePort(nullptr); }
-  FakeGateNoticePort(const FakeGateNoticePort&) = delete;
-  FakeGateNoticePort& operator=(const FakeGateNoticePort&) = delete;
+  GateNoticePortFake() { SetGateNoticePort(this); }
+  ~GateNoticePortFake() override { SetGateNoticePort(nullptr); }
+  GateNoticePortFake(const GateNoticePortFake&) = delete;
+  GateNoticePortFake& operator=(const GateNoticePortFake&) = delete;
 
   int32_t ShowSystemMessage(const std::u16string& text, uint32_t kind) override {
     boxes.push_back({text, kind});

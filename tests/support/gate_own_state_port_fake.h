@@ -12,12 +12,12 @@
 namespace vaelmoor::test {
 
 // The own state as set by the test; records the slot reads. Installs itself while it lives.
-class FakeGateOwnStatePort : public GateOwnStatePort {
+class GateOwnStatePortFake : public GateOwnStatePort {
  public:
-  FakeGateOwnStatePort() { SetGateOwnStatePort(this); }
-  ~FakeGateOwnStatePort() override { SetGateOwnStatePort(nullptr); }
-  FakeGateOwnStatePort(const FakeGateOwnStatePort&) = delete;
-  FakeGateOwnStatePort& operator=(const FakeGateOwnStatePort&) = delete;
+  GateOwnStatePortFake() { SetGateOwnStatePort(this); }
+  ~GateOwnStatePortFake() override { SetGateOwnStatePort(nullptr); }
+  GateOwnStatePortFake(const GateOwnStatePortFake&) = delete;
+  GateOwnStatePortFake& operator=(const GateOwnStatePortFake&) = delete;
 
   GateOwnState OwnState() override { return own; }
   std::optional<DiscardSlotInfo> DiscardSlot(int32_t pocket, int32_t slot) override {

@@ -10,12 +10,12 @@
 namespace vaelmoor::test {
 
 // The scene's players as set by the test; installs itself while it lives.
-class FakeGatePlayerPort : public GatePlayerPort {
+class GatePlayerPortFake : public GatePlayerPort {
  public:
-  FakeGatePlayerPort() { SetGatePlayerPort(this); }
-  ~FakeGatePlayerPort() override { SetGatePlayerPort(nullptr); }
-  FakeGatePlayerPort(const FakeGatePlayerPort&) = delete;
-  FakeGatePlayerPort& operator=(const FakeGatePlayerPort&) = delete;
+  GatePlayerPortFake() { SetGatePlayerPort(this); }
+  ~GatePlayerPortFake() override { SetGatePlayerPort(nullptr); }
+  GatePlayerPortFake(const GatePlayerPortFake&) = delete;
+  GatePlayerPortFake& operator=(const GatePlayerPortFake&) = delete;
 
   std::optional<GatePlayerState> LocalPlayer() override { return player; }
   std::optional<GateOtherPlayer> OtherPlayer(int32_t index) override {

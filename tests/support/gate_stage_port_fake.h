@@ -10,12 +10,12 @@ namespace vaelmoor::test {
 
 // The stage as set by the test; records what the gates ask of it. Installs itself while it
 // lives.
-class FakeGateStagePort : public GateStagePort {
+class GateStagePortFake : public GateStagePort {
  public:
-  FakeGateStagePort() { SetGateStagePort(this); }
-  ~FakeGateStagePort() override { SetGateStagePort(nullptr); }
-  FakeGateStagePort(const FakeGateStagePort&) = delete;
-  FakeGateStagePort& operator=(const FakeGateStagePort&) = delete;
+  GateStagePortFake() { SetGateStagePort(this); }
+  ~GateStagePortFake() override { SetGateStagePort(nullptr); }
+  GateStagePortFake(const GateStagePortFake&) = delete;
+  GateStagePortFake& operator=(const GateStagePortFake&) = delete;
 
   int32_t CinematicLock() override { return cinematic; }
   StateWords StageEvent() override { return event; }

@@ -5,12 +5,12 @@
 namespace vaelmoor::test {
 
 // A main window that exists while `exists` says so; installs itself while it lives.
-class FakeMainWindowPort : public MainWindowPort {
+class MainWindowPortFake : public MainWindowPort {
  public:
-  FakeMainWindowPort() { SetMainWindowPort(this); }
-  ~FakeMainWindowPort() override { SetMainWindowPort(nullptr); }
-  FakeMainWindowPort(const FakeMainWindowPort&) = delete;
-  FakeMainWindowPort& operator=(const FakeMainWindowPort&) = delete;
+  MainWindowPortFake() { SetMainWindowPort(this); }
+  ~MainWindowPortFake() override { SetMainWindowPort(nullptr); }
+  MainWindowPortFake(const MainWindowPortFake&) = delete;
+  MainWindowPortFake& operator=(const MainWindowPortFake&) = delete;
 
   bool MainWindowExists() override { return exists; }
 

@@ -11,12 +11,12 @@
 
 namespace vaelmoor::test {
 
-class FakeNpcScriptPort : public NpcScriptPort {
+class NpcScriptPortFake : public NpcScriptPort {
  public:
-  FakeNpcScriptPort() { SetNpcScriptPort(this); }
-  ~FakeNpcScriptPort() override { SetNpcScriptPort(nullptr); }
-  FakeNpcScriptPort(const FakeNpcScriptPort&) = delete;
-  FakeNpcScriptPort& operator=(const FakeNpcScriptPort&) = delete;
+  NpcScriptPortFake() { SetNpcScriptPort(this); }
+  ~NpcScriptPortFake() override { SetNpcScriptPort(nullptr); }
+  NpcScriptPortFake(const NpcScriptPortFake&) = delete;
+  NpcScriptPortFake& operator=(const NpcScriptPortFake&) = delete;
 
   void RunNpcScript(const std::string& scriptPath, int32_t typeId) override {
     runs.emplace_back(scriptPath, typeId);

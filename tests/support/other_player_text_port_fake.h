@@ -9,14 +9,14 @@
 namespace vaelmoor::test {
 
 // Keeps the texts and logs "others"; installs itself while it lives.
-class FakeOtherPlayerTextPort : public OtherPlayerTextPort {
+class OtherPlayerTextPortFake : public OtherPlayerTextPort {
  public:
-  explicit FakeOtherPlayerTextPort(std::vector<std::string>* log = nullptr) : log_(log) {
+  explicit OtherPlayerTextPortFake(std::vector<std::string>* log = nullptr) : log_(log) {
     SetOtherPlayerTextPort(this);
   }
-  ~FakeOtherPlayerTextPort() override { SetOtherPlayerTextPort(nullptr); }
-  FakeOtherPlayerTextPort(const FakeOtherPlayerTextPort&) = delete;
-  FakeOtherPlayerTextPort& operator=(const FakeOtherPlayerTextPort&) = delete;
+  ~OtherPlayerTextPortFake() override { SetOtherPlayerTextPort(nullptr); }
+  OtherPlayerTextPortFake(const OtherPlayerTextPortFake&) = delete;
+  OtherPlayerTextPortFake& operator=(const OtherPlayerTextPortFake&) = delete;
 
   void TakeOtherPlayerTexts(const std::array<const char16_t*, 2>& taken) override {
     if (log_ != nullptr) log_->push_back("others");

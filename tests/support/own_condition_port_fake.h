@@ -8,12 +8,12 @@
 
 namespace vaelmoor::test {
 
-class FakeOwnConditionPort : public OwnConditionPort {
+class OwnConditionPortFake : public OwnConditionPort {
  public:
-  FakeOwnConditionPort() { SetOwnConditionPort(this); }
-  ~FakeOwnConditionPort() override { SetOwnConditionPort(nullptr); }
-  FakeOwnConditionPort(const FakeOwnConditionPort&) = delete;
-  FakeOwnConditionPort& operator=(const FakeOwnConditionPort&) = delete;
+  OwnConditionPortFake() { SetOwnConditionPort(this); }
+  ~OwnConditionPortFake() override { SetOwnConditionPort(nullptr); }
+  OwnConditionPortFake(const OwnConditionPortFake&) = delete;
+  OwnConditionPortFake& operator=(const OwnConditionPortFake&) = delete;
 
   int32_t OwnConditionValue() override { return condition; }
 

@@ -11,12 +11,12 @@ namespace vaelmoor::test {
 
 // A quest alarm list that records the items added; each AddItem returns 40 + the item count.
 // Installs itself while it lives.
-class FakeQuestAlarmListPort : public QuestAlarmListPort {
+class QuestAlarmListPortFake : public QuestAlarmListPort {
  public:
-  FakeQuestAlarmListPort() { SetQuestAlarmListPort(this); }
-  ~FakeQuestAlarmListPort() override { SetQuestAlarmListPort(nullptr); }
-  FakeQuestAlarmListPort(const FakeQuestAlarmListPort&) = delete;
-  FakeQuestAlarmListPort& operator=(const FakeQuestAlarmListPort&) = delete;
+  QuestAlarmListPortFake() { SetQuestAlarmListPort(this); }
+  ~QuestAlarmListPortFake() override { SetQuestAlarmListPort(nullptr); }
+  QuestAlarmListPortFake(const QuestAlarmListPortFake&) = delete;
+  QuestAlarmListPortFake& operator=(const QuestAlarmListPortFake&) = delete;
 
   bool ListExists() override { return exists; }
   int32_t DialogWidth() override { return dialog_width; }

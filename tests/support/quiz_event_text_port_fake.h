@@ -9,14 +9,14 @@
 namespace vaelmoor::test {
 
 // Keeps the texts and logs "quiz"; installs itself while it lives.
-class FakeQuizEventTextPort : public QuizEventTextPort {
+class QuizEventTextPortFake : public QuizEventTextPort {
  public:
-  explicit FakeQuizEventTextPort(std::vector<std::string>* log = nullptr) : log_(log) {
+  explicit QuizEventTextPortFake(std::vector<std::string>* log = nullptr) : log_(log) {
     SetQuizEventTextPort(this);
   }
-  ~FakeQuizEventTextPort() override { SetQuizEventTextPort(nullptr); }
-  FakeQuizEventTextPort(const FakeQuizEventTextPort&) = delete;
-  FakeQuizEventTextPort& operator=(const FakeQuizEventTextPort&) = delete;
+  ~QuizEventTextPortFake() override { SetQuizEventTextPort(nullptr); }
+  QuizEventTextPortFake(const QuizEventTextPortFake&) = delete;
+  QuizEventTextPortFake& operator=(const QuizEventTextPortFake&) = delete;
 
   void TakeQuizEventTexts(const std::array<const char16_t*, 6>& taken) override {
     if (log_ != nullptr) log_->push_back("quiz");

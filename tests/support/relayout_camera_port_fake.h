@@ -11,12 +11,12 @@ namespace vaelmoor::test {
 // A ready camera over a player and world set by the test; records the setters as text
 // ("camx 1317") in `calls`, or in `log` when the test shares one log among fakes. Installs
 // itself while it lives.
-class FakeRelayoutCameraPort : public RelayoutCameraPort {
+class RelayoutCameraPortFake : public RelayoutCameraPort {
  public:
-  FakeRelayoutCameraPort() { SetRelayoutCameraPort(this); }
-  ~FakeRelayoutCameraPort() override { SetRelayoutCameraPort(nullptr); }
-  FakeRelayoutCameraPort(const FakeRelayoutCameraPort&) = delete;
-  FakeRelayoutCameraPort& operator=(const FakeRelayoutCameraPort&) = delete;
+  RelayoutCameraPortFake() { SetRelayoutCameraPort(this); }
+  ~RelayoutCameraPortFake() override { SetRelayoutCameraPort(nullptr); }
+  RelayoutCameraPortFake(const RelayoutCameraPortFake&) = delete;
+  RelayoutCameraPortFake& operator=(const RelayoutCameraPortFake&) = delete;
 
   bool CameraReady() override { return ready; }
   float PlayerX() override { return player_x; }

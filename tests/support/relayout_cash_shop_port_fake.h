@@ -7,12 +7,12 @@
 namespace vaelmoor::test {
 
 // The cash shop as set by the test; installs itself while it lives.
-class FakeRelayoutCashShopPort : public RelayoutCashShopPort {
+class RelayoutCashShopPortFake : public RelayoutCashShopPort {
  public:
-  FakeRelayoutCashShopPort() { SetRelayoutCashShopPort(this); }
-  ~FakeRelayoutCashShopPort() override { SetRelayoutCashShopPort(nullptr); }
-  FakeRelayoutCashShopPort(const FakeRelayoutCashShopPort&) = delete;
-  FakeRelayoutCashShopPort& operator=(const FakeRelayoutCashShopPort&) = delete;
+  RelayoutCashShopPortFake() { SetRelayoutCashShopPort(this); }
+  ~RelayoutCashShopPortFake() override { SetRelayoutCashShopPort(nullptr); }
+  RelayoutCashShopPortFake(const RelayoutCashShopPortFake&) = delete;
+  RelayoutCashShopPortFake& operator=(const RelayoutCashShopPortFake&) = delete;
 
   std::optional<CashShopLayout> CashShop() override { return shop; }
   bool IsCode1012() override { return code_1012; }

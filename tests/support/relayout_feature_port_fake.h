@@ -10,12 +10,12 @@ namespace vaelmoor::test {
 // Records which feature objects were asked to lay out ("album", "ie", "soulwarriors",
 // "stagegroup", "whisper", "autohunt") in `calls`, or in `log` when the test shares one log
 // among fakes. Installs itself while it lives.
-class FakeRelayoutFeaturePort : public RelayoutFeaturePort {
+class RelayoutFeaturePortFake : public RelayoutFeaturePort {
  public:
-  FakeRelayoutFeaturePort() { SetRelayoutFeaturePort(this); }
-  ~FakeRelayoutFeaturePort() override { SetRelayoutFeaturePort(nullptr); }
-  FakeRelayoutFeaturePort(const FakeRelayoutFeaturePort&) = delete;
-  FakeRelayoutFeaturePort& operator=(const FakeRelayoutFeaturePort&) = delete;
+  RelayoutFeaturePortFake() { SetRelayoutFeaturePort(this); }
+  ~RelayoutFeaturePortFake() override { SetRelayoutFeaturePort(nullptr); }
+  RelayoutFeaturePortFake(const RelayoutFeaturePortFake&) = delete;
+  RelayoutFeaturePortFake& operator=(const RelayoutFeaturePortFake&) = delete;
 
   void RelayoutCardAlbum() override { Log().push_back("album"); }
   void BuildIeDialog() override { Log().push_back("ie"); }

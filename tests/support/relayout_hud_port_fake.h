@@ -12,12 +12,12 @@ namespace vaelmoor::test {
 // The HUD's sprites and settings as set by the test; records the calls as text ("bufficons",
 // "soulshop x,y") in `calls`, or in `log` when the test shares one log among fakes. Installs
 // itself while it lives.
-class FakeRelayoutHudPort : public RelayoutHudPort {
+class RelayoutHudPortFake : public RelayoutHudPort {
  public:
-  FakeRelayoutHudPort() { SetRelayoutHudPort(this); }
-  ~FakeRelayoutHudPort() override { SetRelayoutHudPort(nullptr); }
-  FakeRelayoutHudPort(const FakeRelayoutHudPort&) = delete;
-  FakeRelayoutHudPort& operator=(const FakeRelayoutHudPort&) = delete;
+  RelayoutHudPortFake() { SetRelayoutHudPort(this); }
+  ~RelayoutHudPortFake() override { SetRelayoutHudPort(nullptr); }
+  RelayoutHudPortFake(const RelayoutHudPortFake&) = delete;
+  RelayoutHudPortFake& operator=(const RelayoutHudPortFake&) = delete;
 
   jSprite* UiSprite(std::u16string_view file) override {
     const auto it = sprites.find(std::u16string(file));

@@ -10,12 +10,12 @@
 
 namespace vaelmoor::test {
 
-class FakeSceneEffectSpritePort : public SceneEffectSpritePort {
+class SceneEffectSpritePortFake : public SceneEffectSpritePort {
  public:
-  FakeSceneEffectSpritePort() { SetSceneEffectSpritePort(this); }
-  ~FakeSceneEffectSpritePort() override { SetSceneEffectSpritePort(nullptr); }
-  FakeSceneEffectSpritePort(const FakeSceneEffectSpritePort&) = delete;
-  FakeSceneEffectSpritePort& operator=(const FakeSceneEffectSpritePort&) = delete;
+  SceneEffectSpritePortFake() { SetSceneEffectSpritePort(this); }
+  ~SceneEffectSpritePortFake() override { SetSceneEffectSpritePort(nullptr); }
+  SceneEffectSpritePortFake(const SceneEffectSpritePortFake&) = delete;
+  SceneEffectSpritePortFake& operator=(const SceneEffectSpritePortFake&) = delete;
 
   jSprite* LoadEffectSprite(int32_t effectId) override {
     loaded.push_back(effectId);

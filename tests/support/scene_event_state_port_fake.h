@@ -9,12 +9,12 @@
 
 namespace vaelmoor::test {
 
-class FakeSceneEventStatePort : public SceneEventStatePort {
+class SceneEventStatePortFake : public SceneEventStatePort {
  public:
-  FakeSceneEventStatePort() { SetSceneEventStatePort(this); }
-  ~FakeSceneEventStatePort() override { SetSceneEventStatePort(nullptr); }
-  FakeSceneEventStatePort(const FakeSceneEventStatePort&) = delete;
-  FakeSceneEventStatePort& operator=(const FakeSceneEventStatePort&) = delete;
+  SceneEventStatePortFake() { SetSceneEventStatePort(this); }
+  ~SceneEventStatePortFake() override { SetSceneEventStatePort(nullptr); }
+  SceneEventStatePortFake(const SceneEventStatePortFake&) = delete;
+  SceneEventStatePortFake& operator=(const SceneEventStatePortFake&) = delete;
 
   int32_t MiniGameMode() override { return mode; }
   int32_t MiniGameSide() override { return side; }

@@ -10,12 +10,12 @@
 
 namespace vaelmoor::test {
 
-class FakeSceneNoticePort : public SceneNoticePort {
+class SceneNoticePortFake : public SceneNoticePort {
  public:
-  FakeSceneNoticePort() { SetSceneNoticePort(this); }
-  ~FakeSceneNoticePort() override { SetSceneNoticePort(nullptr); }
-  FakeSceneNoticePort(const FakeSceneNoticePort&) = delete;
-  FakeSceneNoticePort& operator=(const FakeSceneNoticePort&) = delete;
+  SceneNoticePortFake() { SetSceneNoticePort(this); }
+  ~SceneNoticePortFake() override { SetSceneNoticePort(nullptr); }
+  SceneNoticePortFake(const SceneNoticePortFake&) = delete;
+  SceneNoticePortFake& operator=(const SceneNoticePortFake&) = delete;
 
   void AddCentreNotice(std::u16string_view text, uint8_t, uint8_t, uint8_t, int32_t) override {
     centreLines.emplace_back(text);

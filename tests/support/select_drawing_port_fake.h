@@ -10,12 +10,12 @@
 
 namespace vaelmoor::test {
 
-class FakeSelectDrawingPort : public SelectDrawingPort {
+class SelectDrawingPortFake : public SelectDrawingPort {
  public:
-  FakeSelectDrawingPort() { SetSelectDrawingPort(this); }
-  ~FakeSelectDrawingPort() override { SetSelectDrawingPort(nullptr); }
-  FakeSelectDrawingPort(const FakeSelectDrawingPort&) = delete;
-  FakeSelectDrawingPort& operator=(const FakeSelectDrawingPort&) = delete;
+  SelectDrawingPortFake() { SetSelectDrawingPort(this); }
+  ~SelectDrawingPortFake() override { SetSelectDrawingPort(nullptr); }
+  SelectDrawingPortFake(const SelectDrawingPortFake&) = delete;
+  SelectDrawingPortFake& operator=(const SelectDrawingPortFake&) = delete;
 
   void SelectFont(int32_t slot) override { fonts.push_back(slot); }
   void DrawText(int32_t x, int32_t y, const std::u16string& text, uint32_t flags, float scale,

@@ -9,12 +9,12 @@
 
 namespace vaelmoor::test {
 
-class FakeSelectStagePort : public SelectStagePort {
+class SelectStagePortFake : public SelectStagePort {
  public:
-  FakeSelectStagePort() { SetSelectStagePort(this); }
-  ~FakeSelectStagePort() override { SetSelectStagePort(nullptr); }
-  FakeSelectStagePort(const FakeSelectStagePort&) = delete;
-  FakeSelectStagePort& operator=(const FakeSelectStagePort&) = delete;
+  SelectStagePortFake() { SetSelectStagePort(this); }
+  ~SelectStagePortFake() override { SetSelectStagePort(nullptr); }
+  SelectStagePortFake(const SelectStagePortFake&) = delete;
+  SelectStagePortFake& operator=(const SelectStagePortFake&) = delete;
 
   bool ChannelMoveActive() override { return channelMove; }
   void ClearChannelMove() override {

@@ -9,14 +9,14 @@
 namespace vaelmoor::test {
 
 // Keeps the shared text and logs "shared"; installs itself while it lives.
-class FakeSharedTextPort : public SharedTextPort {
+class SharedTextPortFake : public SharedTextPort {
  public:
-  explicit FakeSharedTextPort(std::vector<std::string>* log = nullptr) : log_(log) {
+  explicit SharedTextPortFake(std::vector<std::string>* log = nullptr) : log_(log) {
     SetSharedTextPort(this);
   }
-  ~FakeSharedTextPort() override { SetSharedTextPort(nullptr); }
-  FakeSharedTextPort(const FakeSharedTextPort&) = delete;
-  FakeSharedTextPort& operator=(const FakeSharedTextPort&) = delete;
+  ~SharedTextPortFake() override { SetSharedTextPort(nullptr); }
+  SharedTextPortFake(const SharedTextPortFake&) = delete;
+  SharedTextPortFake& operator=(const SharedTextPortFake&) = delete;
 
   void TakeSharedText(std::u16string taken) override {
     if (log_ != nullptr) log_->push_back("shared");

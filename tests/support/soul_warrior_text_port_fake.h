@@ -9,14 +9,14 @@
 namespace vaelmoor::test {
 
 // Keeps the texts and logs "soul" and "soul init"; installs itself while it lives.
-class FakeSoulWarriorTextPort : public SoulWarriorTextPort {
+class SoulWarriorTextPortFake : public SoulWarriorTextPort {
  public:
-  explicit FakeSoulWarriorTextPort(std::vector<std::string>* log = nullptr) : log_(log) {
+  explicit SoulWarriorTextPortFake(std::vector<std::string>* log = nullptr) : log_(log) {
     SetSoulWarriorTextPort(this);
   }
-  ~FakeSoulWarriorTextPort() override { SetSoulWarriorTextPort(nullptr); }
-  FakeSoulWarriorTextPort(const FakeSoulWarriorTextPort&) = delete;
-  FakeSoulWarriorTextPort& operator=(const FakeSoulWarriorTextPort&) = delete;
+  ~SoulWarriorTextPortFake() override { SetSoulWarriorTextPort(nullptr); }
+  SoulWarriorTextPortFake(const SoulWarriorTextPortFake&) = delete;
+  SoulWarriorTextPortFake& operator=(const SoulWarriorTextPortFake&) = delete;
 
   void TakeSoulWarriorDialogTexts(const std::array<const char16_t*, 8>& taken) override {
     if (log_ != nullptr) log_->push_back("soul");

@@ -9,12 +9,12 @@ namespace vaelmoor::test {
 
 // Records "stage-enter" and "select-server" in `calls`, or in `log` when the test shares one
 // log among fakes. Installs itself while it lives.
-class FakeStageEntryPort : public StageEntryPort {
+class StageEntryPortFake : public StageEntryPort {
  public:
-  FakeStageEntryPort() { SetStageEntryPort(this); }
-  ~FakeStageEntryPort() override { SetStageEntryPort(nullptr); }
-  FakeStageEntryPort(const FakeStageEntryPort&) = delete;
-  FakeStageEntryPort& operator=(const FakeStageEntryPort&) = delete;
+  StageEntryPortFake() { SetStageEntryPort(this); }
+  ~StageEntryPortFake() override { SetStageEntryPort(nullptr); }
+  StageEntryPortFake(const StageEntryPortFake&) = delete;
+  StageEntryPortFake& operator=(const StageEntryPortFake&) = delete;
 
   void OnStageEnter() override { Log().push_back("stage-enter"); }
   void SendSelectServer() override { Log().push_back("select-server"); }

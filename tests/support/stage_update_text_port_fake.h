@@ -9,14 +9,14 @@
 namespace vaelmoor::test {
 
 // Keeps the texts and logs "stage"; installs itself while it lives.
-class FakeStageUpdateTextPort : public StageUpdateTextPort {
+class StageUpdateTextPortFake : public StageUpdateTextPort {
  public:
-  explicit FakeStageUpdateTextPort(std::vector<std::string>* log = nullptr) : log_(log) {
+  explicit StageUpdateTextPortFake(std::vector<std::string>* log = nullptr) : log_(log) {
     SetStageUpdateTextPort(this);
   }
-  ~FakeStageUpdateTextPort() override { SetStageUpdateTextPort(nullptr); }
-  FakeStageUpdateTextPort(const FakeStageUpdateTextPort&) = delete;
-  FakeStageUpdateTextPort& operator=(const FakeStageUpdateTextPort&) = delete;
+  ~StageUpdateTextPortFake() override { SetStageUpdateTextPort(nullptr); }
+  StageUpdateTextPortFake(const StageUpdateTextPortFake&) = delete;
+  StageUpdateTextPortFake& operator=(const StageUpdateTextPortFake&) = delete;
 
   void TakeStageUpdateTexts(const std::array<const char16_t*, 2>& taken) override {
     if (log_ != nullptr) log_->push_back("stage");

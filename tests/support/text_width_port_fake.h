@@ -9,12 +9,12 @@ namespace vaelmoor::test {
 
 // A fixed-pitch font: `pitch` pixels per character, tabs included. Installs itself while it
 // lives.
-class FakeTextWidthPort : public TextWidthPort {
+class TextWidthPortFake : public TextWidthPort {
  public:
-  FakeTextWidthPort() { SetTextWidthPort(this); }
-  ~FakeTextWidthPort() override { SetTextWidthPort(nullptr); }
-  FakeTextWidthPort(const FakeTextWidthPort&) = delete;
-  FakeTextWidthPort& operator=(const FakeTextWidthPort&) = delete;
+  TextWidthPortFake() { SetTextWidthPort(this); }
+  ~TextWidthPortFake() override { SetTextWidthPort(nullptr); }
+  TextWidthPortFake(const TextWidthPortFake&) = delete;
+  TextWidthPortFake& operator=(const TextWidthPortFake&) = delete;
 
   int32_t TextWidth(std::u16string_view text) override {
     return static_cast<int32_t>(text.size()) * pitch;

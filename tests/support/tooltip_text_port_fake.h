@@ -9,14 +9,14 @@
 namespace vaelmoor::test {
 
 // Keeps the texts and logs "tooltips"; installs itself while it lives.
-class FakeTooltipTextPort : public TooltipTextPort {
+class TooltipTextPortFake : public TooltipTextPort {
  public:
-  explicit FakeTooltipTextPort(std::vector<std::string>* log = nullptr) : log_(log) {
+  explicit TooltipTextPortFake(std::vector<std::string>* log = nullptr) : log_(log) {
     SetTooltipTextPort(this);
   }
-  ~FakeTooltipTextPort() override { SetTooltipTextPort(nullptr); }
-  FakeTooltipTextPort(const FakeTooltipTextPort&) = delete;
-  FakeTooltipTextPort& operator=(const FakeTooltipTextPort&) = delete;
+  ~TooltipTextPortFake() override { SetTooltipTextPort(nullptr); }
+  TooltipTextPortFake(const TooltipTextPortFake&) = delete;
+  TooltipTextPortFake& operator=(const TooltipTextPortFake&) = delete;
 
   void TakeTooltipTexts(const std::array<const char16_t*, 10>& taken) override {
     if (log_ != nullptr) log_->push_back("tooltips");

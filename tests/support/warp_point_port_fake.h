@@ -8,12 +8,12 @@
 namespace vaelmoor::test {
 
 // The scene's warp points as set by the test; installs itself while it lives.
-class FakeWarpPointPort : public WarpPointPort {
+class WarpPointPortFake : public WarpPointPort {
  public:
-  FakeWarpPointPort() { SetWarpPointPort(this); }
-  ~FakeWarpPointPort() override { SetWarpPointPort(nullptr); }
-  FakeWarpPointPort(const FakeWarpPointPort&) = delete;
-  FakeWarpPointPort& operator=(const FakeWarpPointPort&) = delete;
+  WarpPointPortFake() { SetWarpPointPort(this); }
+  ~WarpPointPortFake() override { SetWarpPointPort(nullptr); }
+  WarpPointPortFake(const WarpPointPortFake&) = delete;
+  WarpPointPortFake& operator=(const WarpPointPortFake&) = delete;
 
   const WarpPoint* WarpPoints() override {
     return warps.empty() && !present ? nullptr : warps.data();

@@ -187,7 +187,7 @@ TEST_F(MapViewTest, VisibleAreaAndTheFactionZoneRow) {
   // Counted without the device's clipping, which hides the row and column beyond the screen.
   SetRect(DrawClipRect, -10000, -10000, 10000, 10000);
   EXPECT_EQ(DrawLayer(1).size(), 33u * 25u);
-  test::FakeSceneEventStatePort events;
+  test::SceneEventStatePortFake events;
   events.factionPhase = 1;
   EXPECT_EQ(DrawLayer(1).size(), 33u * 26u);
 }

@@ -210,7 +210,7 @@ class NpcCreationTest : public TypeCreationTest {
   }
   NpcTypeRecord type;
   ObjectPlacement placement;
-  test::FakeNpcScriptPort npcScripts_;
+  test::NpcScriptPortFake npcScripts_;
   std::vector<std::pair<std::string, int32_t>>& scripts = npcScripts_.runs;
 };
 
@@ -246,7 +246,7 @@ TEST_F(NpcCreationTest, NegativeIndexValueIsNeitherRegisteredNorRun) {
 }
 
 TEST_F(NpcCreationTest, EquipmentNpcHandsItsPartsOverInTheirFileOffsetOrder) {
-  test::FakeEquipNpcPartsPort equipParts;
+  test::EquipNpcPartsPortFake equipParts;
   EquipNpcTypeRecord equip;
   equip.typeId = 4000200;
   equip.indexValue = 1;

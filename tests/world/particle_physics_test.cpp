@@ -191,7 +191,7 @@ TEST_F(ParticlePhysics, LandingReactionsChangeMotionAndSplash) {
   MakeParticleSprite(drop, {{10, 10}}, &unused);
   jMotionSet effectMotions;
   MakeParticleMotions(effectMotions, {{ParticleFrame(5)}});
-  test::FakeSceneEffectSpritePort effects;
+  test::SceneEffectSpritePortFake effects;
   effects.sprites = {{2903, &splash}, {2904, &drop}};
   effects.motionSets = {{2903, &effectMotions}, {2904, &effectMotions}};
   CreateSceneParticles();

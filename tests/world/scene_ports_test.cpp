@@ -14,7 +14,7 @@ namespace {
 
 TEST(ScenePortsTest, AnInstalledPortAnswersUntilItLeavesAndTheNullOneIsBack) {
   {
-    test::FakeSceneEventStatePort events;
+    test::SceneEventStatePortFake events;
     events.mode = 1;
     events.side = 2;
     EXPECT_EQ(&GetSceneEventStatePort(), &events);
@@ -25,7 +25,7 @@ TEST(ScenePortsTest, AnInstalledPortAnswersUntilItLeavesAndTheNullOneIsBack) {
   EXPECT_EQ(GetSceneEventStatePort().MiniGameSide(), -1);
   EXPECT_EQ(GetSceneEventStatePort().EventStateBytes(), (std::array<int8_t, 4>{0, 0, 0, 0}));
 
-  test::FakeSceneNoticePort notices;
+  test::SceneNoticePortFake notices;
   GetSceneNoticePort().AddCentreNotice(u"a", 1, 2, 3, 4);
   SetSceneNoticePort(nullptr);
   GetSceneNoticePort().AddCentreNotice(u"b", 1, 2, 3, 4);  // the null port shows nothing

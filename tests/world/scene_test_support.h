@@ -228,9 +228,9 @@ class SceneTest : public ScratchDirTest {
   void ClearCodes() { seen_lines_ = monitor_.ListLines().size(); }
 
   DebugMonitor monitor_;
-  FakeSceneNoticePort notices_;
-  FakeSceneEventStatePort events_;
-  FakeOwnConditionPort condition_;
+  SceneNoticePortFake notices_;
+  SceneEventStatePortFake events_;
+  OwnConditionPortFake condition_;
   std::vector<std::u16string>& centre_notices = notices_.centreLines;
   std::vector<std::u16string>& main_notices = notices_.mainLines;
 
