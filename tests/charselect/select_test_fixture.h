@@ -27,6 +27,7 @@
 #include "platform/clock.h"
 #include "resources/motion_set.h"
 #include "support/character_list_port_fake.h"
+#include "support/client_log_lines.h"
 #include "support/effect_volume_port_fake.h"
 #include "support/recording_sound_player.h"
 #include "support/scratch_dir.h"
@@ -253,22 +254,8 @@ class CharSelectTest : public ScratchDirTest {
     return id;
   }
 
-  // The messages of the client log's lines so far, without their time stamps (ASCII here).
-  static std::vector<std::u16string> Log() {
-    std::ifstream in(g_ClientLog.file(), std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::vector<std::u16string> lines;
-    for (size_t at = 0; at < text.size();) {
-      size_t end = text.find("\r\n", at);
-      if (end == std::string::npos) end = text.size();
-      const std::string line = text.substr(at, end - at);
-      const size_t stamp = line.find("] ");
-      const std::string message = stamp == std::string::npos ? line : line.substr(stamp + 2);
-      lines.emplace_back(message.begin(), message.end());
-      at = end + 2;
-    }
-    return lines;
-  }
+  // The messages of the client log's lines so far.
+  static std::vector<std::u16string> Log() { return test::ClientLogMessages(); }
 
   // The ids of the effects started on bank A (Sounds) or bank B (SoundsB) since the last
   // ClearSounds, oldest first.

@@ -14,6 +14,7 @@
 #include "gui/gui_test_support.h"
 #include "platform/clock.h"
 #include "platform/message_queue.h"
+#include "support/client_log_lines.h"
 #include "support/cut_scene_port_fake.h"
 #include "support/effect_volume_port_fake.h"
 #include "support/key_config_window_port_fake.h"
@@ -80,22 +81,8 @@ class PopupTest : public test::GuiTest {
     return out;
   }
 
-  // The messages of the log's lines so far, without their time stamps (ASCII here).
-  std::vector<std::u16string> Log() const {
-    std::ifstream in(g_ClientLog.file(), std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::vector<std::u16string> lines;
-    for (size_t at = 0; at < text.size();) {
-      size_t end = text.find("\r\n", at);
-      if (end == std::string::npos) end = text.size();
-      const std::string line = text.substr(at, end - at);
-      const size_t stamp = line.find("] ");
-      const std::string message = stamp == std::string::npos ? line : line.substr(stamp + 2);
-      lines.emplace_back(message.begin(), message.end());
-      at = end + 2;
-    }
-    return lines;
-  }
+  // The messages of the client log's lines so far.
+  std::vector<std::u16string> Log() const { return test::ClientLogMessages(); }
 };
 
 TEST_F(PopupTest, BuiltHiddenAndCentredWithItsTextStatic) {
