@@ -9,6 +9,7 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,7 @@
 #include "support/scratch_dir.h"
 #include "support/select_drawing_port_fake.h"
 #include "support/select_stage_port_fake.h"
+#include "support/string_table_fixture.h"
 #include "tables/string_tbl.h"
 #include "tables/tbl_file_builder.h"
 
@@ -162,9 +164,7 @@ class CharSelectTest : public ScratchDirTest {
   void SetUp() override {
     ResetCharSelectState();
     SetSelectScene(&scene);
-    WriteStringTable();
-    strings_ = std::make_unique<StringTbl>();
-    g_pStringTbl = strings_.get();
+    strings_.emplace(StringTableIds(), std::map<int32_t, std::string>{}, "");
     // The chapter writes to the client's log, "Vael.log" in the scratch directory.
     g_ClientLog.Reset();
     auto& s = GetCharSelectServices();
@@ -197,7 +197,7 @@ class CharSelectTest : public ScratchDirTest {
   }
   void TearDown() override {
     g_ClientLog.Disable();
-    g_pStringTbl = nullptr;
+    strings_.reset();
     ClearTestClock();
     ResetCharSelectState();
     AccountLevel = 0;
@@ -233,16 +233,12 @@ class CharSelectTest : public ScratchDirTest {
     chapter.OnLButtonDblClk(nullptr, 0x0203, 0, 0, x, y);
   }
 
-  // The string table of every text the chapter shows: popups, the wait box, server names.
-  static void WriteStringTable() {
+  // Every text the chapter shows (popups, the wait box, server names), each reading its own id.
+  static std::vector<int32_t> StringTableIds() {
     std::vector<int32_t> ids = {100211,  109017,  1030072, 1150044, 1150073,
                                 1150076, 1150085, 1150099, 1150113, 1150114};
     for (int32_t server = 0; server < 32; ++server) ids.push_back(101201 + server);
-    TblFileBuilder table;
-    table.Column(5, "nID").Column(1, "kind").Column(7, "szText").Column(7, "szName");
-    for (int32_t id : ids)
-      table.Record().U32(static_cast<uint32_t>(id)).U8(0).Text(std::to_string(id)).Text("");
-    table.WriteChart("tb_string.tbl");
+    return ids;
   }
   static int32_t TextId(const std::u16string& text) {
     if (text.empty() || text.size() > 9) return -1;
@@ -274,7 +270,7 @@ class CharSelectTest : public ScratchDirTest {
   }
   void ClearSounds() { sounds_seen_ = sound_player_.output()->plays().size(); }
 
-  std::unique_ptr<StringTbl> strings_;
+  std::optional<StringTableFixture> strings_;
   // The chapter's sounds, on the process's sound player.
   RecordingSoundPlayer sound_player_{"sound/Ui_Effect/UI_buttonselect.wav",
                                      "sound/Ui_Effect/clear_gong.wav",
