@@ -323,8 +323,7 @@ void ShutDown() {
 std::u16string StartupString(int32_t id) {
   const StartupHooks& hooks = GetStartupHooks();
   if (hooks.get_string) return hooks.get_string(id);
-  if (g_pStringTbl != nullptr) return g_pStringTbl->GetString(id);
-  return u"NonData";
+  return StringText(id);
 }
 
 void CreateBlankTexture() {

@@ -87,7 +87,7 @@ void MyCharSelect::Message(int32_t text_id, int32_t kind) {
 }
 
 std::u16string MyCharSelect::Text(int32_t id) {
-  return std::u16string(g_pStringTbl != nullptr ? g_pStringTbl->GetString(id) : u"NonData");
+  return std::u16string(StringText(id));
 }
 
 bool MyCharSelect::panel_visible(int32_t panel) const {

@@ -122,8 +122,7 @@ Matrix4 operator*(const Matrix4& a, const Matrix4& b) {
 namespace {
 
 std::u16string Text(int32_t id) {
-  if (g_pStringTbl == nullptr) return u"NonData";
-  return g_pStringTbl->GetString(id);
+  return StringText(id);
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ namespace {
 
 // The reserved name: string-table text 100010, "NonData" before the table exists.
 std::u16string ReservedName() {
-  return g_pStringTbl != nullptr ? g_pStringTbl->GetString(100010) : u"NonData";
+  return StringText(100010);
 }
 
 bool IsAsciiLetterOrDigit(uint8_t b0, uint8_t b1) {

@@ -22,7 +22,7 @@ bool IsLockedOption(uint32_t controlId) {
 }
 
 const char16_t* TableText(int32_t textId) {
-  return g_pStringTbl != nullptr ? g_pStringTbl->GetString(textId) : u"NonData";
+  return StringText(textId);
 }
 
 }  // namespace

@@ -559,7 +559,7 @@ void CGUIDialog::RemoveAllControls() {
 bool CheckDraggedItemInSlots(uint32_t contentValue, uint32_t contentId, uint8_t byArguments) {
   auto cancel = [](int32_t textId) {
     HeldItemRef.Clear();
-    const char16_t* text = g_pStringTbl != nullptr ? g_pStringTbl->GetString(textId) : u"NonData";
+    const char16_t* text = StringText(textId);
     GetNoticeLinePort().AddNoticeLine(text, 255, 50, 50, 1600);
     return true;
   };

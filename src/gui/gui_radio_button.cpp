@@ -61,8 +61,7 @@ bool CGUIRadioButton::HandleMouse(uint32_t message, int32_t px, int32_t py, uint
           !GetCardAlbumPort().CardAlbumMouse(id, WM_LBUTTONDOWN, wParam, lParam))
         return false;
       if (id >= 30094 && id <= 30096 && GetAutoHuntPort().AutoHuntRunning()) {
-        const char16_t* text =
-            g_pStringTbl != nullptr ? g_pStringTbl->GetString(111106) : u"NonData";
+        const char16_t* text = StringText(111106);
         ShowSystemMessage(text, 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFF);
         return false;
       }

@@ -12,8 +12,7 @@ NetServices& GetNetServices() {
 }
 
 std::u16string NetString(int32_t id) {
-  return g_pStringTbl != nullptr ? std::u16string(g_pStringTbl->GetString(id))
-                                 : std::u16string(u"NonData");
+  return StringText(id);
 }
 
 void NetLog(std::string_view line) {

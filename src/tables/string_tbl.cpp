@@ -72,4 +72,8 @@ const char16_t* StringTbl::GetStringByName(const char16_t* name) {
   return kNonData;
 }
 
+const char16_t* StringText(int32_t id) {
+  return g_pStringTbl != nullptr ? g_pStringTbl->GetString(id) : u"NonData";
+}
+
 }  // namespace vaelmoor

@@ -42,6 +42,10 @@ class StringTbl : public CTblChart<TB_STRING> {
 // deleted at shutdown; null before that. Read from any thread once created.
 extern StringTbl* g_pStringTbl;
 
+// The one string lookup of every caller: g_pStringTbl's text with `id`, or "NonData" before the
+// table exists (or without the id). Never null.
+const char16_t* StringText(int32_t id);
+
 // Buffer size that StringTbl::GetStringA writes into.
 inline constexpr size_t kStringTblNarrowBufferSize = 256;
 

@@ -170,8 +170,7 @@ bool DisuseLookups::IsDisusedHere(int32_t id) {
   const int32_t theme = location.CurrentTheme();
   const int32_t stage = location.CurrentStage();
   auto notice = [&] {
-    const char16_t* text =
-        g_pStringTbl != nullptr ? g_pStringTbl->GetString(kDisusedNoticeTextId) : kTblNonData;
+    const char16_t* text = StringText(kDisusedNoticeTextId);
     GetTableNoticePort().ShowNotice(text);
   };
 

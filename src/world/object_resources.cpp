@@ -28,8 +28,7 @@ void GmWarning(std::u16string_view text) {
 
 // The "%s[%s]" line of a resource that did not load, on both notice lines.
 void LoadFailNotice(std::u16string_view path) {
-  const char16_t* text =
-      g_pStringTbl != nullptr ? g_pStringTbl->GetString(kLoadFailTextId) : u"NonData";
+  const char16_t* text = StringText(kLoadFailTextId);
   const std::u16string line = FormatW(u"%s[%s]", text, std::u16string(path));
   GetSceneNoticePort().AddMainNotice(line, 255, 255, 50, 1600);
   GetSceneNoticePort().AddCentreNotice(line, 255, 255, 50, 1600);

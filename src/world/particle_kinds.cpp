@@ -25,8 +25,7 @@ inline constexpr int32_t kDropEffect = 2904;
 
 // The string-table text of that name; "NonData" without a table.
 std::u16string_view ShortRollText() {
-  return g_pStringTbl != nullptr ? std::u16string_view(g_pStringTbl->GetString(kShortRollTextId))
-                                 : std::u16string_view(u"NonData");
+  return StringText(kShortRollTextId);
 }
 
 int32_t Trunc(float v) {
