@@ -1,5 +1,6 @@
 #include "resources/motion_set.h"
 
+#include "core/app_globals.h"
 #include "resources/file_loaded_port.h"
 #include "resources/resource_file.h"
 #include "resources/resource_services.h"
@@ -106,7 +107,7 @@ bool jMotionSet::ReadPackRecord(ResourceFile& file) {
 bool jMotionSet::Load(const std::u16string& path) {
   ResourceFile file;
   if (!file.Open(path)) {
-    if (ResourceAccountLevel() >= 2) ShowResourceMessageBox(path + u" Load Fail", u"Error");
+    if (AccountLevel.load() >= 2) ShowResourceMessageBox(path + u" Load Fail", u"Error");
     return false;
   }
   name.Assign(path);

@@ -21,19 +21,6 @@ void ResetResourcesState() {
   GetResourcesState() = {};
 }
 
-int32_t ResourceAccountLevel() {
-  return AccountLevel.load();
-}
-int32_t ResourceScreenWidth() {
-  return GetScreenWidth();
-}
-int32_t ResourceScreenHeight() {
-  return GetScreenHeight();
-}
-void ResourcePumpOneMessage() {
-  PumpOneMessage();
-}
-
 void SetFileLoadedPort(FileLoadedPort* port) {
   GetResourcesState().file_loaded = port;
 }

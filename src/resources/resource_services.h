@@ -19,14 +19,6 @@ ResourcesState& GetResourcesState();
 // Puts the ports back to their defaults (tests).
 void ResetResourcesState();
 
-// The account level (0 players, 1..3 game masters: decides which load failures are shown in
-// message boxes), the screen size (text and tooltips keep inside it) and one message pumped
-// during long start-up loads: the shell's own values and pump.
-int32_t ResourceAccountLevel();
-int32_t ResourceScreenWidth();
-int32_t ResourceScreenHeight();
-void ResourcePumpOneMessage();
-
 // "./<service folder>/<name>".
 std::u16string ResourceLocalePath(const std::u16string& name);
 // "./<service folder>/Ui/<resource dir of name>/<name>".

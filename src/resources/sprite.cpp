@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/app_globals.h"
 #include "resources/file_loaded_port.h"
 #include "resources/resource_file.h"
 #include "resources/resource_services.h"
@@ -55,7 +56,7 @@ void jSpriteFrame::ReadBoxList(ResourceFile& file, std::unique_ptr<CollisionBox[
   int32_t n = 0;
   ReadI32(file, n);
   if (n > kMaxBoxes || n < 0) {
-    if (const int32_t level = ResourceAccountLevel(); level >= 1 && level <= 3) {
+    if (const int32_t level = AccountLevel.load(); level >= 1 && level <= 3) {
       ShowResourceMessageBox(file.Path(), u"...");
       ShowResourceMessageBox(u"GM_Too many CollisionBox", u"...");
     }
@@ -219,7 +220,7 @@ bool jSprite::Read(ResourceFile& file, bool createImages) {
 bool jSprite::Load(const std::u16string& path) {
   ResourceFile file;
   if (!file.Open(path)) {
-    if (ResourceAccountLevel() >= 2) ShowResourceMessageBox(path + u" Load Fail", u"Error");
+    if (AccountLevel.load() >= 2) ShowResourceMessageBox(path + u" Load Fail", u"Error");
     return false;
   }
   return Read(file, true);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "core/screen_size.h"
 #include "platform/wide_text.h"
 #include "resources/resource_services.h"
 #include "resources/text_codec.h"
@@ -120,7 +121,7 @@ int32_t CTextRenderer::DrawTextA(int32_t x, int32_t y, std::string_view text, ui
 int32_t CTextRenderer::DrawMarkupText(int32_t x, int32_t y, std::string_view text,
                                       int32_t alignment, float scale, uint32_t colour,
                                       int32_t start, int32_t end, bool tagColours) {
-  if (x > ResourceScreenWidth() || !cache_ || currentFont_ == nullptr) return 0;
+  if (x > GetScreenWidth() || !cache_ || currentFont_ == nullptr) return 0;
   const int32_t length = static_cast<int32_t>(text.size());
   if (end == 0) {
     start = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "core/screen_size.h"
 #include "resources/resource_services.h"
 #include "resources/sprite.h"
 #include "resources/text_codec.h"
@@ -195,7 +196,7 @@ void CTextRenderer::FlushAsTooltip(int32_t dx, int32_t dy, bool highlight, bool 
   const int32_t H = penY - 2;
   int32_t T = minY - 3;
   int32_t L = minX + 2;
-  const int32_t screenW = ResourceScreenWidth(), screenH = ResourceScreenHeight();
+  const int32_t screenW = GetScreenWidth(), screenH = GetScreenHeight();
   auto moveAll = [this](int32_t mx, int32_t my) {
     for (int32_t i = 0; i < count_; ++i) {
       queue_[i].x += mx;

@@ -1,5 +1,7 @@
 #include "resources/ui_sprite_loaders.h"
 
+#include "core/app_globals.h"
+#include "core/message_pump.h"
 #include "platform/file_io.h"
 #include "platform/paths.h"
 #include "resources/resource_file.h"
@@ -12,7 +14,7 @@ std::array<jSprite, kGlobalSpriteCount>& GlobalSpriteTable() {
 }
 
 void ShowLoadFailMessage(const std::u16string& path) {
-  const int32_t level = ResourceAccountLevel();
+  const int32_t level = AccountLevel.load();
   if (level != 1 && level != 2) return;
   ShowResourceMessageBox(u"FileLoadFail [" + path + u"]", u"Error");
 }
@@ -85,7 +87,7 @@ std::unique_ptr<jSprite> LoadUISpriteNew(const std::u16string& name, bool second
 
 bool LoadGlobalUISprite(int32_t index, const std::u16string& name) {
   const bool loaded = LoadGlobalSprite(index, ResourceUiPath(name));
-  if (loaded) ResourcePumpOneMessage();
+  if (loaded) PumpOneMessage();
   return loaded;
 }
 
@@ -98,7 +100,7 @@ bool LoadUISpriteFolder(std::unique_ptr<jSprite>& spriteSlot, const std::u16stri
 
 namespace {
 bool Pumped(bool result) {
-  ResourcePumpOneMessage();
+  PumpOneMessage();
   return result;
 }
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/app_globals.h"
 #include "platform/format.h"
 #include "resources/motion_set.h"
 #include "resources/resource_services.h"
@@ -56,7 +57,7 @@ bool LoadUISpriteIntoPumped(jSprite& sprite, const std::u16string& name);
 void AppendGmLogText(const std::u16string& path, std::string_view text);
 template <typename... Args>
 void AppendGmLog(const std::u16string& path, std::string_view format, const Args&... args) {
-  const int32_t level = ResourceAccountLevel();
+  const int32_t level = AccountLevel.load();
   if (level != 1 && level != 2) return;
   AppendGmLogText(path, FormatA(format, args...));
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/screen_size.h"
 #include "platform/message_box.h"
 #include "support/scratch_dir.h"
 #include "text_test_support.h"
@@ -129,7 +130,7 @@ TEST_F(TextRendererTest, FullQueueFlushesTheFirst512) {
 }
 
 TEST_F(TextRendererTest, TextBeyondTheScreenOrWithoutFontQueuesNothing) {
-  ASSERT_EQ(ResourceScreenWidth(), 1024);  // the first resolution
+  ASSERT_EQ(GetScreenWidth(), 1024);  // the first resolution
   EXPECT_EQ(renderer_.DrawTextA(1025, 0, "a", 0x1, 1.0f, 0xFFFFFFFF, 255, 0xFF000000), 0);
   EXPECT_EQ(renderer_.QueueCount(), 0);
   RecordedMessageBoxes shown;
