@@ -383,10 +383,12 @@ void InstallSubsystems() {
 
 void ResetWiringState() {
   WiringState& state = State();
-  // Today's objects of the installers' steps; sound, scene and tables have their folders' resets.
+  // Today's objects of the installers' steps, and the scene a test's scene step may have left;
+  // sound and tables have their folders' resets.
   for (ProcessObject object :
-       {ProcessObject::kConnectionThread, ProcessObject::kTextRenderer, ProcessObject::kBaseSprites,
-        ProcessObject::kCursorSet, ProcessObject::kInputLayer, ProcessObject::kRenderDevice}) {
+       {ProcessObject::kConnectionThread, ProcessObject::kWorldScene, ProcessObject::kTextRenderer,
+        ProcessObject::kBaseSprites, ProcessObject::kCursorSet, ProcessObject::kInputLayer,
+        ProcessObject::kRenderDevice}) {
     ReleaseProcessObject(object);
   }
   // The lower folders' seams that the installers filled go back to their process-start state.
