@@ -19,6 +19,7 @@
 #include "net/connect_thread.h"
 #include "platform/backend.h"
 #include "platform/window_system.h"
+#include "resources/effect_resources.h"
 #include "resources/sprite.h"
 #include "resources/text_renderer.h"
 #include "resources/ui_sprite_loaders.h"
@@ -218,6 +219,7 @@ constexpr std::array<ProcessObjectEntry, static_cast<size_t>(ProcessObject::kCou
     {ProcessObject::kBaseSprites, "base sprites", &LoadBaseSprites, &ReleaseBaseSprites},
     {ProcessObject::kFrameOverlay, "frame overlay", &CreateFrameOverlay, &UninstallFrameOverlay},
     {ProcessObject::kCursorSet, "cursor set", nullptr, &ReleaseCursorSet},
+    {ProcessObject::kEffectResources, "effect resources", nullptr, &ReleaseEffectResources},
     {ProcessObject::kWorldScene, "world scene", &CreateWorldSceneEntry, &ReleaseWorldSceneEntry},
     {ProcessObject::kConnectionThread, "connection thread", &StartConnectionThread,
      &StopConnectionThread},

@@ -23,6 +23,8 @@ enum class ProcessObject : size_t {
   kBaseSprites,
   kFrameOverlay,
   kCursorSet,
+  // The effect pack groups: made by the data start-up, their sprites live on the device.
+  kEffectResources,
   kWorldScene,  // with the scene particles and the character list
   kConnectionThread,
   kCount,

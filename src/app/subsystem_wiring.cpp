@@ -387,8 +387,8 @@ void ResetWiringState() {
   // sound and tables have their folders' resets.
   for (ProcessObject object :
        {ProcessObject::kConnectionThread, ProcessObject::kWorldScene, ProcessObject::kTextRenderer,
-        ProcessObject::kBaseSprites, ProcessObject::kCursorSet, ProcessObject::kInputLayer,
-        ProcessObject::kRenderDevice}) {
+        ProcessObject::kBaseSprites, ProcessObject::kCursorSet, ProcessObject::kEffectResources,
+        ProcessObject::kInputLayer, ProcessObject::kRenderDevice}) {
     ReleaseProcessObject(object);
   }
   // The lower folders' seams that the installers filled go back to their process-start state.

@@ -28,6 +28,8 @@ void ResetGameDataState() {
   BoyMotionSet.reset();
   GirlSprite.reset();
   GirlMotionSet.reset();
+  RatingSprite.reset();
+  OBrinSprite.reset();
   ViewFlagDialogsHidden = 0;
   DialogHidePending = 0;
   MessengerSortColumn = 0;

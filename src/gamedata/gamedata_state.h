@@ -30,6 +30,8 @@ struct GameDataState {
   std::vector<std::string> name_words;
   FilterListText chat_list;
   FilterListText name_list;
+  // ThemeValues: one value per theme number once the theme table was read, else empty.
+  std::vector<int32_t> theme_values;
 };
 GameDataState& GetGameDataState();
 

@@ -9,15 +9,17 @@
 #include "core/resource_config.h"
 #include "device/cursor_set.h"
 #include "gamedata/char_effect_sounds.h"
-#include "gamedata/effect_pack_port.h"
+#include "gamedata/gamedata_state.h"
 #include "gamedata/item_database.h"
 #include "gamedata/keyed_tables.h"
+#include "gamedata/monster_path_list.h"
 #include "gamedata/skill_tables.h"
 #include "gamedata/sprite_path_lists.h"
 #include "gamedata/startup_steps_port.h"
 #include "gamedata/word_filter.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
+#include "resources/effect_resources.h"
 #include "resources/motion_set.h"
 #include "resources/resource_file.h"
 #include "resources/sprite.h"
@@ -31,6 +33,8 @@ std::unique_ptr<jSprite> BoySprite;
 std::unique_ptr<jMotionSet> BoyMotionSet;
 std::unique_ptr<jSprite> GirlSprite;
 std::unique_ptr<jMotionSet> GirlMotionSet;
+std::unique_ptr<jSprite> RatingSprite;
+std::unique_ptr<jSprite> OBrinSprite;
 
 namespace {
 
@@ -39,9 +43,12 @@ std::u16string TableFilePathBackslash(const std::u16string& name) {
   return TableFolder() + u"\\" + name;
 }
 
+// An avatar pack pair into its effect group, sprites read on first use; the mantle's motion
+// pack has the second layout.
 bool LoadSpritePack(int32_t group, const std::u16string& name, bool mantle) {
   const std::u16string stem = u"./data/Avatar/" + name;
-  return GetEffectPackPort().LoadSpritePack(group, stem + u".csp", stem + u".cmo", mantle);
+  if (mantle) return LoadSpritePackGroup2(group, stem + u".csp", stem + u".cmo", false);
+  return LoadSpriteIntoEx(group, stem + u".csp", stem + u".cmo", false);
 }
 
 bool Contains(const char16_t* text, std::u16string_view part) {
@@ -76,7 +83,7 @@ std::u16string TableFilePath(const std::u16string& name) {
 }
 
 void BuildSpritePathLists() {
-  GetStartupStepsPort().FillMonsterSpriteList();
+  LoadMonsterPathList();
   LoadSeanceSprites();
   LoadPetSprites();
   LoadJdollSprites();
@@ -101,6 +108,29 @@ void CreateStartupCursors() {
   CursorSet->LoadStartupCursors();
 }
 
+void FillThemeValues() {
+  std::vector<int32_t>& values = GetGameDataState().theme_values;
+  if (g_pThemeTbl && !g_pThemeTbl->IsLoaded()) g_pThemeTbl->Load();
+  if (g_pThemeTbl && g_pThemeTbl->IsLoaded()) {
+    if (values.empty()) values.assign(kThemeNumberCount, 0);
+    for (const auto& [key, record] : g_pThemeTbl->Records()) {
+      static_assert(sizeof(*record) == 3);
+      values[record->nID] = static_cast<int8_t>(record->cells02[0]);
+    }
+  }
+  g_pThemeTbl.reset();
+}
+
+const std::vector<int32_t>& ThemeValues() {
+  return GetGameDataState().theme_values;
+}
+
+int32_t ThemeValue(int32_t theme) {
+  const std::vector<int32_t>& values = GetGameDataState().theme_values;
+  if (theme < 0 || static_cast<size_t>(theme) >= values.size()) return 0;
+  return values[static_cast<size_t>(theme)];
+}
+
 bool LoadNewTables() {
   g_ClientLog.WriteLine("Load New Table Start");
   CreateNewTables();
@@ -114,7 +144,7 @@ bool LoadNewTables() {
 int InitGameData() {
   StartupStepsPort& steps = GetStartupStepsPort();
   g_ClientLog.WriteLine("Data Init Start");
-  GetEffectPackPort().CreateEffectResources();
+  CreateEffectResources();
   PumpOneMessage();
   steps.LoadFeatureTexts(TableFolder());
   PumpOneMessage();
@@ -127,16 +157,18 @@ int InitGameData() {
     std::error_code ec;
     if (stale) std::filesystem::remove(*stale, ec);
   }
-  steps.LoadPocketAndThemeTables();
+  steps.BuildPocketItemTable();
+  FillThemeValues();
   PumpOneMessage();
   steps.CreatePreviewPlayers();
   PumpOneMessage();
   CreateStartupCursors();
-  steps.LoadUiSprites();
+  LoadUISprite(RatingSprite, u"rating.spr");
+  LoadUISprite(OBrinSprite, u"o_brin.spr");
 
   ItemDatabase& items = GetItemDatabase();
   if (LoadHelpSay(TableFilePathBackslash(u"helpsay.etb").c_str()) == 0) return -1;
-  steps.LoadLearnSkillTable();
+  CreateAndLoad(g_pLearnSkillTbl);
   PumpOneMessage();
   if (LoadPetSayFile(TableFilePathBackslash(u"PetSay.etb").c_str()) == 0) return -1;
   if (items.LoadPetFile(TableFilePathBackslash(u"Pet.etb").c_str()) == 0) return -1;

@@ -16,6 +16,19 @@ extern std::unique_ptr<jSprite> BoySprite;
 extern std::unique_ptr<jMotionSet> BoyMotionSet;
 extern std::unique_ptr<jSprite> GirlSprite;
 extern std::unique_ptr<jMotionSet> GirlMotionSet;
+// The interface sprites "rating.spr" and "o_brin.spr" (the stage draws the second).
+extern std::unique_ptr<jSprite> RatingSprite;
+extern std::unique_ptr<jSprite> OBrinSprite;
+
+// Theme numbers are 16-bit; each has one signed value from the theme table (0 when unnamed).
+inline constexpr size_t kThemeNumberCount = 65536;
+// Copies the theme table's values, sign-extended, and deletes the table (it loads first when
+// its loaded flag is clear).
+void FillThemeValues();
+// ThemeValues: indexed by theme number (empty before the table was read).
+const std::vector<int32_t>& ThemeValues();
+// The value of a theme number; 0 for a number no record named.
+int32_t ThemeValue(int32_t theme);
 
 // The .tbl tables created first and the keyed tables; always true.
 bool LoadNewTables();
@@ -25,11 +38,10 @@ std::vector<std::array<uint8_t, 20>> TakeWeaponAccRecords();
 // The game's cursor set with its animated start-up cursors, when absent; the application's
 // release of the global objects deletes it.
 void CreateStartupCursors();
-// The steps that later subsystems own go through EffectPackPort and StartupStepsPort; the
-// chapter table is the application's to fill before it calls this.
-// 1 when every step succeeded; -1 when a data file start-up depends on failed ("item table read
-// failed." is shown for the item file); 0 when an avatar sprite pack failed (later packs are
-// then not loaded). Main thread, once per process.
+// The steps that later subsystems own go through StartupStepsPort; the chapter table is the
+// application's to fill before it calls this. 1 when every step succeeded; -1 when a data file
+// start-up depends on failed ("item table read failed." is shown for the item file); 0 when an
+// avatar sprite pack failed (later packs are then not loaded). Main thread, once per process.
 int InitGameData();
 
 // The monster list, then the spirit, pet, doll and shop-NPC path lists (once, after the 3D

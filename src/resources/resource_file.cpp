@@ -29,9 +29,23 @@ bool ResourceFile::Open(const std::string& path) {
   return true;
 }
 
+bool ResourceFile::OpenBytes(const void* data, std::size_t size, const std::u16string& name) {
+  Close();
+  bytes_ = std::make_unique<unsigned char[]>(size + 1);
+  if (size > 0) std::memcpy(bytes_.get(), data, size);
+  file_ = fmemopen(bytes_.get(), size, "rb");
+  if (file_ == nullptr) {
+    bytes_.reset();
+    return false;
+  }
+  path_ = name;
+  return true;
+}
+
 void ResourceFile::Close() {
   if (file_ != nullptr) std::fclose(file_);
   file_ = nullptr;
+  bytes_.reset();
 }
 
 bool ResourceFile::Read(void* destination, std::size_t n) {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string>
 
 namespace vaelmoor {
@@ -20,6 +21,8 @@ class ResourceFile {
   // False when the path is refused by the resolver or the file cannot be opened.
   bool Open(const std::u16string& path);
   bool Open(const std::string& path);
+  // Reads a copy of `size` bytes as if they were a file named `name` (decoders run on bytes).
+  bool OpenBytes(const void* data, std::size_t size, const std::u16string& name = u"<memory>");
   void Close();
   bool IsOpen() const { return file_ != nullptr; }
 
@@ -38,6 +41,7 @@ class ResourceFile {
  private:
   std::FILE* file_ = nullptr;
   std::u16string path_;
+  std::unique_ptr<unsigned char[]> bytes_;  // what an OpenBytes stream reads
 };
 
 // Little-endian field readers over a ResourceFile; each leaves value untouched on a short read.

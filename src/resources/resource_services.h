@@ -1,19 +1,28 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
+
+#include "resources/item_icon_record.h"
 
 namespace vaelmoor {
 
 class FileLoadedPort;
 class SpriteImagePort;
+class SceneUsersPort;
 
 // The value globals of the resources folder.
 struct ResourcesState {
   // The installed ports; null means the null implementation.
   SpriteImagePort* sprite_images = nullptr;
   FileLoadedPort* file_loaded = nullptr;
+  SceneUsersPort* scene_users = nullptr;
+  // Item id to its icon, filled as the item icon groups load (a later group wins).
+  std::map<int32_t, ItemIconRecord> item_icons;
+  // Set by the callers that draw the spend-item icons; the next LoadOtherSpendSprite clears it.
+  bool other_spend_icon_flag = false;
 };
 ResourcesState& GetResourcesState();
 // Puts the ports back to their defaults (tests).

@@ -7,7 +7,6 @@
 
 #include "gamedata/gamedata_state.h"
 #include "gamedata/startup_data.h"
-#include "support/startup_steps_port_fake.h"
 
 namespace vaelmoor {
 namespace {
@@ -109,21 +108,40 @@ class SpritePathListsStartupTest : public ::testing::Test {
   void TearDown() override { ResetGameDataState(); }
 };
 
-TEST_F(SpritePathListsStartupTest, StartupFillsTheMonsterListFirstThenTheFour) {
-  test::StartupStepsPortFake steps;
-  bool listsEmptyWhenMonstersFilled = false;
-  steps.monster_list = [&] {
-    listsEmptyWhenMonstersFilled = SeancePathList.empty() && PetPathList.empty();
-    MonsterSpriteFolders[0] = {1000021, u"Mon\\A"};
-    MonsterSpriteFolders[1] = {1000021, u"Mon\\B"};
-  };
+TEST_F(SpritePathListsStartupTest, StartupFillsTheMonsterFoldersAndTheFourLists) {
   BuildSpritePathLists();
-  EXPECT_EQ(steps.steps, (std::vector<std::string>{"monster sprite list"}));
-  EXPECT_TRUE(listsEmptyWhenMonstersFilled);
   EXPECT_EQ(Assigned(ShopNpcPathList), 29u);
   EXPECT_EQ(Assigned(DollPathList), 206u);
-  ASSERT_NE(FindMonsterSpriteEntry(1000021), nullptr);
-  EXPECT_EQ(FindMonsterSpriteEntry(1000021)->folder, u"Mon\\A");
+  size_t filled = 0;
+  for (size_t slot = 0; slot < MonsterSpriteFolders.size(); ++slot) {
+    const MonsterSpriteEntry& entry = MonsterSpriteFolders[slot];
+    if (entry.id != 0) ++filled;
+    // The two runs of free slots and everything after slot 419 stay empty.
+    if ((slot >= 26 && slot <= 34) || (slot >= 169 && slot <= 173) || slot >= 420) {
+      EXPECT_EQ(entry.id, 0u) << slot;
+      EXPECT_TRUE(entry.folder.empty()) << slot;
+    }
+  }
+  EXPECT_EQ(filled, 406u);
+  // The rule, the listed exceptions, and an id listed twice resolving to its first slot.
+  const struct {
+    size_t slot;
+    uint32_t id;
+    const char16_t* folder;
+  } rows[] = {{0, 1000101, u"./Data/OBJ/Monster/M000101"},
+              {1, 1000201, u"./Data/OBJ/Monster/M000201"},
+              {83, 1000201, u"./Data/OBJ/Monster/M000202"},
+              {228, 1015201, u"./Data/OBJ/Monster/m015201"},
+              {236, 1005801, u"./Data/OBJ/Monster/M005801_1"},
+              {419, 1099402, u"./Data/OBJ/Monster/m099402"}};
+  for (const auto& row : rows) {
+    EXPECT_EQ(MonsterSpriteFolders[row.slot].id, row.id) << row.slot;
+    EXPECT_EQ(MonsterSpriteFolders[row.slot].folder, row.folder) << row.slot;
+  }
+  ASSERT_NE(FindMonsterSpriteEntry(1000201), nullptr);
+  EXPECT_EQ(FindMonsterSpriteEntry(1000201)->folder, u"./Data/OBJ/Monster/M000201");
+  ASSERT_NE(FindMonsterSpriteEntry(1000702), nullptr);
+  EXPECT_EQ(FindMonsterSpriteEntry(1000702), &MonsterSpriteFolders[139]);
   EXPECT_EQ(FindMonsterSpriteEntry(1000022), nullptr);
   EXPECT_EQ(FindMonsterSpriteEntry(0), nullptr);
 }

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "device/cursor_set.h"
@@ -14,10 +16,13 @@
 #include "gamedata_test_files.h"
 #include "platform/message_box.h"
 #include "platform/message_queue.h"
-#include "support/effect_pack_port_fake.h"
+#include "resources/effect_resources.h"
+#include "support/pack_file_builder.h"
 #include "support/scratch_dir.h"
 #include "support/startup_steps_port_fake.h"
 #include "tables/table_catalogue.h"
+#include "tables/table_records.h"
+#include "tables/tbl_file_builder.h"
 
 namespace vaelmoor {
 namespace {
@@ -38,6 +43,43 @@ void WriteCharacter(const std::string& stem) {
   std::copy(motionName.begin(), motionName.end(), motion.begin());
   test::PutLe(motion, 0);
   test::WriteBytes("data/OBJ/" + stem + ".mot", motion);
+}
+
+// The data start-up's avatar packs, in their load order.
+const std::pair<const char*, int32_t> kAvatarPacks[] = {
+    {"Avatar_skin", 65},      {"Avatar_dress", 49},     {"Avatar_dress1", 50},
+    {"Avatar_dress_2", 51},   {"Avatar_dress_2_2", 52}, {"Avatar_dress_2_3", 53},
+    {"Avatar_eye", 59},       {"Avatar_face", 57},      {"Avatar_face_2", 58},
+    {"Avatar_hat", 56},       {"Avatar_hair", 55},      {"Avatar_weapon", 48},
+    {"Avatar_weaponAcc", 63}, {"Avatar_mantle", 54},    {"Avatar_hairaccessory", 60}};
+
+// Each avatar pack holds one lazily read record tagged with its group's number; the mantle's
+// motion pack has the pack layout.
+void WriteAvatarPacks() {
+  for (const auto& [name, group] : kAvatarPacks) {
+    const std::string stem = std::string("data/Avatar/") + name;
+    const uint32_t id = static_cast<uint32_t>(group);
+    test::WriteBytes(stem + ".csp",
+                     test::SpritePackBytes({{0, 0, {id}, test::PlainSpriteRecord(name, 1)}}));
+    test::WriteBytes(
+        stem + ".cmo",
+        test::MotionPackBytes({{0, 0, {id}, test::PlainMotionRecord(name, 1, group == 54, 7)}}));
+  }
+}
+
+// The groups whose one record the start-up read, in group order.
+std::vector<int32_t> LoadedAvatarGroups() {
+  std::vector<int32_t> groups;
+  if (g_pEffectResources == nullptr) return groups;
+  for (int16_t g = 0; g < CEffectResources::kGroupCount; ++g) {
+    if (!g_pEffectResources->GetGroup(g)->spriteEntries.empty()) groups.push_back(g);
+  }
+  return groups;
+}
+
+std::vector<int32_t> Sorted(std::vector<int32_t> groups) {
+  std::sort(groups.begin(), groups.end());
+  return groups;
 }
 
 class StartupDataTest : public test::ScratchDirTest {
@@ -69,6 +111,7 @@ class StartupDataTest : public test::ScratchDirTest {
     test::WriteBytes(folder + "skillcnt.cnt", skills);
     WriteCharacter("boy");
     WriteCharacter("girl");
+    WriteAvatarPacks();
   }
   void TearDown() override {
     ReleaseCatalogueTables();
@@ -77,10 +120,9 @@ class StartupDataTest : public test::ScratchDirTest {
     CursorSet = nullptr;
     ResetGameDataState();
     ResetMessageQueue();
+    ReleaseEffectResources();
   }
-  test::EffectPackPortFake effects_;
   test::StartupStepsPortFake steps_;
-  const std::vector<int32_t>& packs_ = effects_.groups;
 };
 
 TEST_F(StartupDataTest, EveryFilePresentLoadsAllPacks) {
@@ -88,8 +130,17 @@ TEST_F(StartupDataTest, EveryFilePresentLoadsAllPacks) {
   test::WriteBytes("zKorea/table/EquipSetItem.etb", {1});
   EXPECT_EQ(InitGameData(), 1);
   EXPECT_NE(GetItemDatabase().FindSection0(8010001), nullptr);
-  EXPECT_EQ(packs_,
-            (std::vector<int32_t>{65, 49, 50, 51, 52, 53, 59, 57, 58, 56, 55, 48, 63, 54, 60}));
+  std::vector<int32_t> all;
+  for (const auto& pack : kAvatarPacks) all.push_back(pack.second);
+  EXPECT_EQ(LoadedAvatarGroups(), Sorted(all));
+  // Lazily read: the ids are known, the sprites stay in the files.
+  EffectGroup& skin = *g_pEffectResources->GetGroup(65);
+  EXPECT_EQ(skin.spriteEntries[0]->ids, std::vector<uint32_t>{65});
+  EXPECT_FALSE(skin.spriteEntries[0]->HasFrames());
+  ASSERT_EQ(skin.motionEntries.size(), 1u);
+  // The mantle's motions were read in the pack layout, with its trailing value.
+  ASSERT_EQ(g_pEffectResources->GetGroup(54)->motionEntries.size(), 1u);
+  EXPECT_EQ(g_pEffectResources->GetGroup(54)->motionEntries[0]->motions.packValue, 7u);
   EXPECT_FALSE(std::filesystem::exists("table/EquipSetItem.etb"));
   EXPECT_TRUE(std::filesystem::exists("zKorea/table/EquipSetItem.etb"));
 }
@@ -99,16 +150,24 @@ TEST_F(StartupDataTest, MissingItemFileShowsItsBoxAndStopsStartUp) {
   std::filesystem::remove("zKorea/table/M000012.spr");  // would fail later, never reached
   RecordedMessageBoxes boxes;
   EXPECT_EQ(InitGameData(), -1);
-  ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes.boxes()[0].text, u"item table read failed.");
-  EXPECT_EQ(boxes.boxes()[0].caption, u"Message");
-  EXPECT_TRUE(packs_.empty());
+  // The last box is the item file's (the interface sprites before it have no folder here).
+  ASSERT_FALSE(boxes.boxes().empty());
+  EXPECT_EQ(boxes.boxes().back().text, u"item table read failed.");
+  EXPECT_EQ(boxes.boxes().back().caption, u"Message");
+  EXPECT_TRUE(LoadedAvatarGroups().empty());
 }
 
-TEST_F(StartupDataTest, MissingAvatarPackLeavesTheLaterPacksUnloaded) {
-  effects_.missing = {u"Avatar_hat"};
+TEST_F(StartupDataTest, MissingOrDamagedAvatarPackLeavesTheLaterPacksUnloaded) {
+  std::filesystem::remove("data/Avatar/Avatar_hat.cmo");
   EXPECT_EQ(InitGameData(), 0);
-  EXPECT_EQ(packs_, (std::vector<int32_t>{65, 49, 50, 51, 52, 53, 59, 57, 58, 56}));
+  EXPECT_EQ(LoadedAvatarGroups(), Sorted({65, 49, 50, 51, 52, 53, 59, 57, 58}));
+  ReleaseEffectResources();
+  ClearPathCache();
+  WriteAvatarPacks();
+  // A pack whose record count promises more than the file holds is refused.
+  test::WriteBytes("data/Avatar/Avatar_eye.csp", {0xFF, 0xFF, 0xFF, 0x0F, 0, 0, 0, 0});
+  EXPECT_EQ(InitGameData(), 0);
+  EXPECT_EQ(LoadedAvatarGroups(), Sorted({65, 49, 50, 51, 52, 53}));
 }
 
 TEST_F(StartupDataTest, FailingRequiredFilesFailStartUp) {
@@ -145,29 +204,41 @@ TEST_F(StartupDataTest, PumpPointsLetQueuedMessagesThroughOnce) {
 // set exists afterwards. A second run keeps the one cursor set.
 TEST_F(StartupDataTest, LaterSubsystemsStepsRunInOrder) {
   EXPECT_EQ(InitGameData(), 1);
-  EXPECT_EQ(effects_.resource_creations, 1);
+  CEffectResources* const groups = g_pEffectResources;
+  ASSERT_NE(groups, nullptr);
+  EXPECT_EQ(groups->GroupCount(), 83);
   EXPECT_EQ(steps_.steps,
-            (std::vector<std::string>{"feature texts", "pocket and theme tables", "preview players",
-                                      "ui sprites", "learn skill table"}));
+            (std::vector<std::string>{"feature texts", "pocket item table", "preview players"}));
   EXPECT_EQ(steps_.feature_text_folder, u"./zKorea/table");
   ASSERT_NE(CursorSet, nullptr);
   CCursorSet* const cursors = CursorSet;
   EXPECT_EQ(InitGameData(), 1);
   EXPECT_EQ(CursorSet, cursors);
+  EXPECT_EQ(g_pEffectResources, groups) << "the effect groups are made once";
 }
 
-// Without an effect-resource owner a pack loads when both its files open.
-TEST_F(StartupDataTest, WithoutTheEffectOwnerAPackNeedsBothFiles) {
-  SetEffectPackPort(nullptr);
-  EXPECT_EQ(InitGameData(), 0);  // no Avatar_skin files
-  test::WriteBytes("data/Avatar/Avatar_skin.csp", {1});
-  EXPECT_EQ(InitGameData(), 0);
-  test::WriteBytes("data/Avatar/Avatar_skin.cmo", {1});
-  ClearPathCache();
-  EXPECT_EQ(NullEffectPackPort().LoadSpritePack(65, u"./data/Avatar/Avatar_skin.csp",
-                                                u"./data/Avatar/Avatar_skin.cmo", false),
-            true);
-  SetEffectPackPort(&effects_);
+// The theme table's values land sign-extended by theme number and the table is freed; the
+// learn-skill table loads in its own step.
+TEST_F(StartupDataTest, ThemeValuesAreSignExtendedAndTheTableIsFreed) {
+  ReleaseCatalogueTables();
+  test::TblFileBuilder theme;
+  theme.Column(3, "nID").Column(1, "value");
+  for (const auto& [number, value] :
+       {std::pair<uint16_t, uint8_t>{1, 5}, {110, 0xFE}, {65535, 0x80}}) {
+    theme.Record().U16(number).U8(value);
+  }
+  test::WriteBytes("zKorea/Chart/tb_theme.tbl", theme.Bytes());
+  CreateGameDataTables();
+  ASSERT_TRUE(g_pThemeTbl);
+  EXPECT_EQ(InitGameData(), 1);
+  EXPECT_EQ(g_pThemeTbl, nullptr) << "the theme table outlived its values";
+  ASSERT_EQ(ThemeValues().size(), kThemeNumberCount);
+  EXPECT_EQ(ThemeValue(1), 5);
+  EXPECT_EQ(ThemeValue(110), -2);
+  EXPECT_EQ(ThemeValue(65535), -128);
+  EXPECT_EQ(ThemeValue(2), 0);
+  EXPECT_EQ(ThemeValue(-1), 0);
+  EXPECT_TRUE(g_pLearnSkillTbl);
 }
 
 // LoadNewTables turns WeaponAccTbl into the weapon-accessory list and deletes the table; a

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -8,8 +7,7 @@
 
 namespace vaelmoor::test {
 
-// Installs itself for its lifetime and records the steps in the order start-up runs them;
-// `monster_list` runs in the monster sprite list step.
+// Installs itself for its lifetime and records the steps in the order start-up runs them.
 class StartupStepsPortFake final : public StartupStepsPort {
  public:
   StartupStepsPortFake() { SetStartupStepsPort(this); }
@@ -21,18 +19,11 @@ class StartupStepsPortFake final : public StartupStepsPort {
     steps.push_back("feature texts");
     feature_text_folder = tableFolder;
   }
-  void LoadPocketAndThemeTables() override { steps.push_back("pocket and theme tables"); }
+  void BuildPocketItemTable() override { steps.push_back("pocket item table"); }
   void CreatePreviewPlayers() override { steps.push_back("preview players"); }
-  void LoadUiSprites() override { steps.push_back("ui sprites"); }
-  void LoadLearnSkillTable() override { steps.push_back("learn skill table"); }
-  void FillMonsterSpriteList() override {
-    steps.push_back("monster sprite list");
-    if (monster_list) monster_list();
-  }
 
   std::vector<std::string> steps;
   std::u16string feature_text_folder;
-  std::function<void()> monster_list;
 };
 
 }  // namespace vaelmoor::test
