@@ -24,7 +24,7 @@ namespace vaelmoor {
 FrameSkip g_FrameSkip;
 float FrameDelta = 0.0f;
 uint32_t KeepAliveTick = 0;
-int32_t FrameCounter = 0;
+int32_t& FrameCounter = UpdateFrameCounter;
 std::atomic<int32_t> ExitCountdown{-1};
 std::atomic<uint8_t> StealthMode{0};
 uint8_t MuteWhenInactive = 0;

@@ -19,6 +19,7 @@ Rect FeatureScreenRect;
 int32_t MainWindowLeft = 0;
 int32_t MainWindowTop = 0;
 int32_t RenderFps = 0;
+int32_t UpdateFrameCounter = 0;
 std::atomic<int32_t> MouseX{0};
 std::atomic<int32_t> MouseY{0};
 std::atomic<uint8_t> ResourceLoadState{0};

@@ -55,6 +55,9 @@ void ResetAppGlobals();
 // Values the shell's top writes and lower folders read; each is reset by its writer's reset.
 // Frames rendered in the last full second (the frame loop; main thread).
 extern int32_t RenderFps;
+// Raised by 1 at every update step of the frame loop and set back to 0 when it passes 2400;
+// blinking buttons and rows take their phase from it (main thread).
+extern int32_t UpdateFrameCounter;
 // Mouse position of the last WM_MOUSEMOVE in client coordinates (the window procedure).
 extern std::atomic<int32_t> MouseX;
 extern std::atomic<int32_t> MouseY;

@@ -46,7 +46,6 @@ int32_t ClassifyItemIdRange(uint32_t item_id) {
   return -1;
 }
 
-std::vector<SpecialWindowEntry> SpecialWindowList;
 int8_t PendingDiscardPocket = -1;
 int8_t PendingDiscardSlot = -1;
 
@@ -374,13 +373,6 @@ void CloseTopDialogs() {
     info->SetVisible(0);
     CGUIDialog::ClearFocus();
   }
-}
-
-uint32_t GetActiveListEntryId() {
-  uint32_t id = 0;
-  for (const SpecialWindowEntry& entry : SpecialWindowList)
-    if (entry.active != 0) id = entry.id;
-  return id;
 }
 
 bool IsHighLevelPlayer() {

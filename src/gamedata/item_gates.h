@@ -13,6 +13,7 @@
 #include "gamedata/gate_stage_port.h"
 #include "gamedata/item_data.h"
 #include "gamedata/shared_lookups.h"
+#include "gui/caption_entry_list.h"
 
 namespace vaelmoor {
 
@@ -88,13 +89,6 @@ struct DiscardSlotInfo {
   uint16_t count = 0;
 };
 
-// One entry of the list of special windows the dialog builder registers (ids from 500001).
-struct SpecialWindowEntry {
-  uint32_t id = 0;
-  uint8_t active = 0;
-};
-extern std::vector<SpecialWindowEntry> SpecialWindowList;
-
 // The discard under way: pocket and slot remembered for the count dialog's answer.
 extern int8_t PendingDiscardPocket;
 extern int8_t PendingDiscardSlot;
@@ -117,8 +111,6 @@ bool CanApplyBuffItem(int32_t slot);
 int32_t BeginItemDiscard(uint32_t itemId, int8_t pocket, int8_t slot);
 // Esc: hides the open windows from the top of the z-order down, keeping the HUD ones.
 void CloseTopDialogs();
-// The id of the last active special window, 0 when none.
-uint32_t GetActiveListEntryId();
 bool IsHighLevelPlayer();
 
 }  // namespace vaelmoor

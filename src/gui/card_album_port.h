@@ -9,6 +9,8 @@ class CardAlbumPort {
  public:
   virtual ~CardAlbumPort() = default;
   // False refuses the press.
+  // Whether the album is shown.
+  virtual bool CardAlbumShown() = 0;
   virtual bool CardAlbumMouse(uint32_t controlId, uint32_t message, uint64_t wParam,
                               int64_t lParam) = 0;
 };
@@ -16,6 +18,7 @@ class CardAlbumPort {
 // Installed until the owner installs its own: every press accepted.
 class NullCardAlbumPort final : public CardAlbumPort {
  public:
+  bool CardAlbumShown() override { return false; }
   bool CardAlbumMouse(uint32_t, uint32_t, uint64_t, int64_t) override { return true; }
 };
 

@@ -2,6 +2,7 @@
 
 #include "core/code_page_fonts.h"
 #include "core/screen_size.h"
+#include "gui/dialog_overlays.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_services.h"
 #include "resources/sprite.h"
@@ -11,7 +12,10 @@ namespace vaelmoor {
 
 namespace {
 
-enum BackgroundMode { kPlain, kOpaque, kFaded, kWithOpacity };
+constexpr int kPlain = kBackgroundPlain;
+constexpr int kOpaque = kBackgroundOpaque;
+constexpr int kFaded = kBackgroundFaded;
+constexpr int kWithOpacity = kBackgroundWithOpacity;
 
 bool InList(uint32_t id, std::initializer_list<uint32_t> ids) {
   for (uint32_t v : ids)
@@ -31,32 +35,47 @@ bool InFontSetR(uint32_t id) {
   return InFontSetA(id) || InFontSetB(id) || id == 18400 || id == 50512;
 }
 
-void SelectFontSlot(int slot) {
-  if (CTextRenderer* renderer = GetGuiServices().textRenderer)
-    renderer->SelectFont(std::string(FontSlotText(FontFiles[slot])));
-}
-
 // How one dialog id is drawn: its background mode, whether the screen is dimmed first, the
 // controls taken out of the array walk (drawn before the background, after it, or never).
+// A feature's extras run between the background and the walk (`before`) or after everything
+// else (`after`); a whole drawing (`whole`) replaces the background and the walk and tells
+// whether the final flush runs.
+using OverlayStep = void (*)(CGUIDialog&);
+using WholeDrawing = bool (*)(CGUIDialog&);
+
 struct RenderCase {
   uint32_t dialog;
-  BackgroundMode mode;
+  int mode;
   bool dim = false;
   uint32_t firstId = 0, firstType = 0;     // drawn before the background
   std::initializer_list<uint32_t> skip{};  // left out of the walk
   std::initializer_list<uint32_t> last{};  // drawn after the walk, in order
   uint32_t lastType = 0;
   bool lastOnlyWhenVisible = false;
+  OverlayStep before = nullptr;
+  OverlayStep after = nullptr;
+  WholeDrawing whole = nullptr;
 };
 
 const RenderCase kCases[] = {
-    {28000, kPlain, false, 28003, 2, {28003, 71504}},
-    {71605, kPlain},
-    {800118, kPlain},
-    {70891, kPlain},
-    {800018, kPlain},
-    {11000, kPlain, false, 11058, 2, {11058, 11006, 11072}},
-    {100001, kPlain, false, 0, 0, {100024}},
+    {28000, kPlain, false, 28003, 2, {28003, 71504}, {}, 0, false, nullptr, &DrawChatRoomButton},
+    {71605, kPlain, false, 0, 0, {}, {}, 0, false, nullptr, &DrawBeautyShopPreview},
+    {800118, kPlain, false, 0, 0, {}, {}, 0, false, nullptr, &DrawSummonWindowPreview},
+    {70891, kPlain, false, 0, 0, {}, {}, 0, false, nullptr, nullptr, &RenderCaptionFollower70891},
+    {800018,
+     kPlain,
+     false,
+     0,
+     0,
+     {},
+     {},
+     0,
+     false,
+     nullptr,
+     nullptr,
+     &RenderRecommendedItems800018},
+    {11000, kPlain, false, 11058, 2, {11058, 11006, 11072}, {}, 0, false, &DrawInventoryOverlay},
+    {100001, kPlain, false, 0, 0, {100024}, {}, 0, false, &DrawDialog100001Overlay},
     {71490, kPlain, false, 0, 0, {71491}, {71491}, 5},
     {15302, kPlain, false, 0, 0, {15333}, {15333}, 5},
     {70692, kPlain, true, 0, 0, {70699, 70700}, {70699, 70700}, 5},
@@ -75,25 +94,33 @@ const RenderCase kCases[] = {
     {18020, kPlain, false, 0, 0, {18021}, {18021}, 2},
     {18044, kPlain, false, 0, 0, {18044}},
     {10000, kPlain, false, 10030, 2, {10030}},
-    {800000, kPlain},
-    {24100, kOpaque},
+    {800000, kPlain, false, 0, 0, {}, {}, 0, false, nullptr, nullptr, &RenderCaptionWindow},
+    {18029, kPlain, false, 0, 0, {}, {}, 0, false, nullptr, nullptr, &RenderSoulWindow},
+    {24100, kOpaque, false, 0, 0, {}, {}, 0, false, nullptr, nullptr, &RenderEventDialog},
+    {29526, kOpaque, false, 0, 0, {}, {}, 0, false, nullptr, nullptr, &RenderHelperBalloon},
     {30032, kOpaque},
     {16053, kFaded},
     {70811, kFaded},
     {37899, kOpaque},
-    {12000, kWithOpacity},
+    {12000, kWithOpacity, false, 0, 0, {}, {}, 0, false, &UpdateSkillSwitchButtons},
     {70978, kOpaque},
     {71018, kOpaque},
     {71642, kOpaque},
-    {71668, kOpaque},
-    {71070, kOpaque},
+    {71668, kOpaque, false, 0, 0, {}, {}, 0, false, &DrawDonationOverlay},
+    {71070, kOpaque, false, 0, 0, {}, {}, 0, false, &FollowDialog70575},
     {70000, kWithOpacity, false, 0, 0, {70035}, {70035}, 0, true},
     {71654, kWithOpacity, false, 0, 0, {70035}},
     {70100, kWithOpacity, false, 0, 0, {70036}, {70036}, 0, true},
-    {73001, kWithOpacity},
+    {73001, kWithOpacity, false, 0, 0, {}, {}, 0, false, nullptr, &DrawEventPageExtras},
 };
 
 }  // namespace
+
+void SelectGuiFontSlot(int slot) {
+  if (slot < 0 || slot >= static_cast<int>(FontFiles.size())) return;
+  if (CTextRenderer* renderer = GetGuiServices().textRenderer)
+    renderer->SelectFont(std::string(FontSlotText(FontFiles[slot])));
+}
 
 void CGUIDialog::DrawBackground(int mode) {
   if (sprite == nullptr) return;
@@ -143,8 +170,8 @@ void CGUIDialog::RenderVisibleWithId(uint32_t controlId) {
 
 void CGUIDialog::OnRender() {
   if (!visible) return;
-  if (InFontSetA(id)) SelectFontSlot(1);
-  if (InFontSetB(id)) SelectFontSlot(0);
+  if (InFontSetA(id)) SelectGuiFontSlot(1);
+  if (InFontSetB(id)) SelectGuiFontSlot(0);
 
   const RenderCase* found = nullptr;
   for (const RenderCase& c : kCases)
@@ -155,10 +182,13 @@ void CGUIDialog::OnRender() {
   if (found == nullptr) {
     DrawBackground(kWithOpacity);
     DrawControls(nullptr, 0);
+  } else if (found->whole != nullptr) {
+    if (!found->whole(*this)) return;
   } else {
     if (found->firstId != 0) RenderNamed(found->firstId, found->firstType);
     if (found->dim) DimScreen();
     DrawBackground(found->mode);
+    if (found->before != nullptr) found->before(*this);
     DrawControls(found->skip.begin(), static_cast<int32_t>(found->skip.size()));
     for (uint32_t lastId : found->last) {
       if (found->lastOnlyWhenVisible)
@@ -166,10 +196,11 @@ void CGUIDialog::OnRender() {
       else
         RenderNamed(lastId, found->lastType);
     }
+    if (found->after != nullptr) found->after(*this);
   }
 
   if (CTextRenderer* renderer = GetGuiServices().textRenderer) renderer->Flush();
-  if (InFontSetR(id)) SelectFontSlot(0);
+  if (InFontSetR(id)) SelectGuiFontSlot(0);
 }
 
 }  // namespace vaelmoor

@@ -3,7 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "gui/button_action_port.h"
+#include "gui/button_actions.h"
+#include "gui/button_drawing.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_services.h"
@@ -61,8 +62,8 @@ bool CGUIButton::ContainsPoint(int32_t px, int32_t py) const {
   return PtInRect(rcScreen, px, py);
 }
 
-bool CGUIButton::HandleMouse(uint32_t message, int32_t px, int32_t py, uint64_t, int64_t) {
-  ButtonActionPort& actions = GetButtonActionPort();
+bool CGUIButton::HandleMouse(uint32_t message, int32_t px, int32_t py, uint64_t wParam,
+                             int64_t lParam) {
   switch (message) {
     case WM_MOUSEMOVE: {
       if (GUIHoverControl != nullptr) GUIHoverControl->focus = 0;
@@ -80,7 +81,7 @@ bool CGUIButton::HandleMouse(uint32_t message, int32_t px, int32_t py, uint64_t,
         return true;
       }
       // Pressed, or the chat resize drag: the resize handle's step belongs to its press action.
-      if (id == 20012) actions.ResizeStep(*this, px, py);
+      if (id == 20012) ChatResizeStep(*this);
       return false;
     }
     case WM_LBUTTONDOWN:
@@ -88,7 +89,7 @@ bool CGUIButton::HandleMouse(uint32_t message, int32_t px, int32_t py, uint64_t,
       if (!ContainsPoint(px, py)) return false;
       pressed = 1;
       if (!focus && dialog != nullptr) dialog->RequestFocus(this);
-      if (actions.Press(*this, px, py)) return true;
+      if (ButtonPressAction(*this)) return true;
       frameIndex = 2;
       return true;
     case WM_LBUTTONUP: {
@@ -97,12 +98,12 @@ bool CGUIButton::HandleMouse(uint32_t message, int32_t px, int32_t py, uint64_t,
       pressed = 0;
       if (!ContainsPoint(px, py)) return true;
       OnMouseEnter();
-      bool suppress = false;
-      if (actions.Release(*this, px, py, &suppress) && suppress) return true;
+      bool raiseEvent = true;
+      if (ButtonReleaseAction(*this, wParam, lParam, &raiseEvent) && !raiseEvent) return true;
       // A release action may have removed this very button: it then reports nothing.
       if (dialog == nullptr || dialog->GetControl(id, type) != this) return true;
-      if (dialog != nullptr && dialog->id == 36000 && dialog->visible)
-        actions.HideDialog36000Companion();
+      if (dialog->id == 36000 && dialog->visible && UserInfoCompanionDialog != nullptr)
+        UserInfoCompanionDialog->SetVisible(0);
       if (dialog != nullptr) dialog->SendEvent(kGuiEventClicked, 1, this);
       return true;
     }
@@ -114,7 +115,7 @@ bool CGUIButton::HandleMouse(uint32_t message, int32_t px, int32_t py, uint64_t,
 
 void CGUIButton::Render() {
   if (dialog == nullptr || (sprite == nullptr && text[0] == 0)) return;
-  if (GetButtonActionPort().Render(*this)) return;
+  if (RenderSpecialButton(*this)) return;
   RenderGeneral();
 }
 

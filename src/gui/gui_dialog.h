@@ -29,6 +29,15 @@ class CGUIListBoxTree;
 // Receives (event code, control id, control); the result is ignored by the toolkit.
 using GUIEventCallback = uint32_t (*)(uint32_t eventCode, uint32_t controlId, CGUIControl* control);
 
+// How a dialog's background frame is drawn: plain, opaque (colour 0xFFFFFFFF), faded (alpha 180)
+// or with the dialog's opacity as its alpha.
+enum DialogBackgroundMode : int {
+  kBackgroundPlain = 0,
+  kBackgroundOpaque = 1,
+  kBackgroundFaded = 2,
+  kBackgroundWithOpacity = 3
+};
+
 // The dialog id of the message popup, which several rules of the toolkit single out.
 inline constexpr uint32_t kSystemMessageDialogId = 31000;
 
@@ -130,6 +139,13 @@ class CGUIDialog {
   void UpdateHoverControl(int32_t px, int32_t py);
   void SnapToEdges(int32_t mouseX, int32_t mouseY, int32_t dx, int32_t dy);
   void OnRender();
+  // Pieces of the drawing that the per-id drawing rules put together: the background in a mode,
+  // the visible controls in array order (but the skipped ids), a control by (id, type) whether
+  // visible or not, and every visible control with an id.
+  void DrawBackground(int mode);
+  void DrawControls(const uint32_t* skip, int32_t skipCount);
+  void RenderNamed(uint32_t controlId, uint32_t typeCode);
+  void RenderVisibleWithId(uint32_t controlId);
 
   uint32_t id = 0;
   uint8_t visible = 0;
@@ -162,11 +178,7 @@ class CGUIDialog {
                      int32_t rowHeight, int32_t rowCount, int32_t sizeWidth, uint8_t isFixed);
   bool FinishFactory(CGUIControl* control, uint32_t controlId, int32_t px, int32_t py);
   void SizeToSprite(CGUIControl* control, jSprite* image);
-  void DrawControls(const uint32_t* skip, int32_t skipCount);
-  void DrawBackground(int mode);
   void DimScreen();
-  void RenderNamed(uint32_t controlId, uint32_t typeCode);
-  void RenderVisibleWithId(uint32_t controlId);
 };
 
 // Looks for an item slot of a visible managed dialog that already shows the item in question

@@ -1,7 +1,7 @@
 #include "core/chapter_machine.h"
 #include "core/screen_size.h"
 #include "device/auto_hunt_port.h"
-#include "gui/dialog_routing_port.h"
+#include "gui/dialog_special_cases.h"
 #include "gui/gui_button.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_box_base.h"
@@ -94,7 +94,6 @@ bool CGUIDialog::MsgProc(void*, uint32_t message, uint64_t wParam, int64_t lPara
   // Handlers below may remove controls (this dialog's or others'); those stay alive until the
   // routing has returned.
   GuiHandlerScope scope;
-  DialogRoutingPort& rules = GetDialogRoutingPort();
 
   // 1. Enter in the login chapter starts the login, whatever the message.
   if (ChapterIndex.load() == 1 && wParam == 13) {
@@ -162,7 +161,7 @@ bool CGUIDialog::MsgProc(void*, uint32_t message, uint64_t wParam, int64_t lPara
       if (message == WM_MOUSEMOVE && GUIHoverControl != nullptr &&
           !GUIHoverControl->ContainsPoint(px, py))
         GUIHoverControl->OnMouseLeave();
-      rules.SyncLists(*this, message, px, py, wParam, lParam);
+      SyncDialogLists(*this, message, px, py, wParam, lParam);
 
       // 5. and 6. The control under the point.
       CGUIControl* hit = GetControlAtPoint(px, py);
@@ -174,12 +173,12 @@ bool CGUIDialog::MsgProc(void*, uint32_t message, uint64_t wParam, int64_t lPara
         }
         GUIHoverControl = hit;
         hit->HandleMouse(message, px, py, wParam, lParam);
-        rules.AfterControlMouse(*this, message, wParam, lParam);
+        ForwardAfterControlMouse(*this, message, wParam, lParam);
       } else {
         // 7. No control under the point.
         const bool inside = PtInRect(rect, px, py);
         if (message == WM_LBUTTONDOWN) {
-          if (rules.TakeEmptyLeftDown(*this, px, py, wParam, lParam)) return true;
+          if (TakeEmptyLeftDown(*this, wParam, lParam)) return true;
           if (CGUIControl* f = GUIFocusControl) {
             if (f->type == kGuiButton) {
               f->frameIndex = 0;
@@ -197,10 +196,10 @@ bool CGUIDialog::MsgProc(void*, uint32_t message, uint64_t wParam, int64_t lPara
               GUIFocusControl = nullptr;
             }
           }
-          if (rules.EmptyLeftDownRules(*this, px, py, inside)) return false;
+          if (ApplyEmptyLeftDownRules(*this, px, py, inside)) return false;
           if (inside && !(id == 12000 && GUIFocusControl != nullptr)) RowTooltipTarget.Clear();
         } else if (message == WM_MOUSEMOVE) {
-          rules.EmptyMove(*this, px, py, wParam, lParam);
+          ForwardEmptyMove(*this, px, py, wParam, lParam);
           if (inside) {
             if (id == 11000 || id == 50512) {
               if (GUIFocusControl == nullptr) ItemTooltipTarget.Clear();
@@ -222,12 +221,12 @@ bool CGUIDialog::MsgProc(void*, uint32_t message, uint64_t wParam, int64_t lPara
             }
           }
         } else if (message == WM_RBUTTONDOWN) {
-          rules.EmptyRightDown(*this, wParam, lParam);
+          ForwardEmptyRightDown(*this, wParam, lParam);
         }
       }
 
       // 8. Tail.
-      rules.TailResizes(*this);
+      ResizeListsInTail();
       if (message == WM_MOUSEMOVE) {
         UpdateHoverControl(px, py);
         return false;

@@ -44,6 +44,9 @@ class CGUIManager {
 extern CGUIManager GUIManager;
 // The dialog that took the last button press; null when none.
 extern CGUIDialog*& ActiveDialog;
+// The companion dialog of dialog 36000 (user info), set by the dialog builder; null when none.
+// A button release in a visible dialog 36000 hides it.
+extern CGUIDialog*& UserInfoCompanionDialog;
 
 // The messenger menu entry the player really selected (kept by the messenger window).
 extern int32_t& MessengerSelectedMenuId;

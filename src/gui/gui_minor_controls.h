@@ -171,10 +171,17 @@ class CGUIInvenListBox : public CGUIControl {
     type = kGuiInvenListBox;
   }
   virtual void OnInit();
+  // The checked bag tab (radio buttons 11001 to 11005 of the owner dialog) 0..4, 255 when none.
+  uint8_t GetSelectedBagTab() const;
+  // The extension level kept for a bag tab; -1 for a tab outside 0..8.
+  int8_t GetTabLevel(int32_t tab) const;
   int32_t cellWidth = 0;
   int32_t cellHeight = 0;
   int32_t columns = 0;
   int32_t rows = 0;
+  int32_t scrollBarWidth = 0;
+  int8_t pageHeightAdjust = 0;  // added to the visible height when the page size is computed
+  int8_t tabLevels[9] = {};
   CGUIScrollBar scrollBar;
 };
 
@@ -193,6 +200,23 @@ class CGUIListBoxMCol : public CGUIListBoxBase {
     CGUIListBoxBase::OnMouseLeave();
   }
   int32_t GetSelectedIndex(int32_t previous) const { return previous < -1 ? -1 : selected; }
+  // Deletes every item and resets the selection and the scroll range.
+  void RemoveAllItems() {
+    itemValues.clear();
+    selected = -1;
+    hover = -1;
+    scrollBar.SetTrackRange(0, 0);
+  }
+  // Appends one item made of two integers.
+  void AddItemValue(int32_t key, int32_t value) {
+    itemValues.push_back({key, value});
+    scrollBar.SetTrackRange(0, static_cast<int32_t>(itemValues.size()));
+  }
+  struct ItemValue {
+    int32_t key = 0;
+    int32_t value = 0;
+  };
+  std::vector<ItemValue> itemValues;
   int32_t hoverColumn = -1;
   int8_t hoverCell = -1;
 };

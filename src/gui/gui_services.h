@@ -17,9 +17,17 @@ struct GuiServices {
   // The white fill sprite ("white.spr"), owned by the device layer's start-up; null or without
   // frames means nothing is stretched over the screen and no underline is drawn.
   jSprite* fillSprite = nullptr;
+  // The resource loading's preloaded sprites ("helper_char.spr", "helper_title.spr",
+  // "img_DonateStone_EF_ON.spr"); null until they exist: what they draw is left out.
+  jSprite* helperCharSprite = nullptr;
+  jSprite* helperTitleSprite = nullptr;
+  jSprite* donateStoneEffectSprite = nullptr;
 };
 
 GuiServices& GetGuiServices();
+
+// Selects the font of one of the ten font slots on the text renderer; nothing without one.
+void SelectGuiFontSlot(int slot);
 
 // The mouse position of the current and of the previous mouse message, in client pixels. The
 // window procedure calls NoteMousePosition with each mouse message's lParam before routing it,

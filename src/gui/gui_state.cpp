@@ -1,10 +1,12 @@
 #include "gui/gui_state.h"
 
 #include "gui/buff_cancel_port.h"
-#include "gui/button_action_port.h"
 #include "gui/card_album_port.h"
 #include "gui/chat_tab_port.h"
-#include "gui/dialog_routing_port.h"
+#include "gui/chat_window_port.h"
+#include "gui/dialog_objects_port.h"
+#include "gui/feature_window_port.h"
+#include "gui/field_request_port.h"
 #include "gui/gift_pocket_port.h"
 #include "gui/gui_block_port.h"
 #include "gui/gui_button.h"
@@ -18,10 +20,14 @@
 #include "gui/interface_settings_port.h"
 #include "gui/item_drag_state.h"
 #include "gui/item_operation_port.h"
+#include "gui/item_rules_port.h"
 #include "gui/key_config_window_port.h"
 #include "gui/local_player_port.h"
 #include "gui/login_port.h"
 #include "gui/notice_line_port.h"
+#include "gui/npc_sell_script_port.h"
+#include "gui/own_state_port.h"
+#include "gui/stage_flags_port.h"
 #include "gui/static_content_port.h"
 #include "gui/system_message.h"
 #include "gui/tooltip_state.h"
@@ -57,6 +63,13 @@ CEditTextBuffer*& ActiveEditBuffer = g_GuiState.activeEditBuffer;
 uint8_t& EditBoxFocused = g_GuiState.editBoxFocused;
 int32_t& CurrentMessageBoxKind = g_GuiState.currentMessageBoxKind;
 uint32_t& PopupKeyConfirmTime = g_GuiState.popupKeyConfirmTime;
+ItemDragRef& MarkedItemRef = g_GuiState.markedItemRef;
+int32_t& LastUsedPocket3Index = g_GuiState.lastUsedPocket3Index;
+uint8_t& InputPopupSingleItem = g_GuiState.inputPopupSingleItem;
+CGUIDialog*& UserInfoCompanionDialog = g_GuiState.userInfoCompanionDialog;
+std::vector<CaptionEntry>& CaptionEntryList = g_GuiState.captionEntryList;
+int32_t& ChatHandleAlpha = g_GuiState.chatHandleAlpha;
+int32_t& HellBadgeBlinkCounter = g_GuiState.hellBadgeBlinkCounter;
 
 void ResetGuiState() {
   g_GuiState = {};
@@ -70,12 +83,18 @@ void ResetGuiState() {
   SetChatTabPort(nullptr);
   SetNoticeLinePort(nullptr);
   SetBuffCancelPort(nullptr);
-  SetButtonActionPort(nullptr);
   SetStaticContentPort(nullptr);
-  SetDialogRoutingPort(nullptr);
   SetInterfaceSettingsPort(nullptr);
   SetInputPopupPort(nullptr);
   SetGiftPocketPort(nullptr);
+  SetOwnStatePort(nullptr);
+  SetStageFlagsPort(nullptr);
+  SetFeatureWindowPort(nullptr);
+  SetItemRulesPort(nullptr);
+  SetFieldRequestPort(nullptr);
+  SetDialogObjectsPort(nullptr);
+  SetChatWindowPort(nullptr);
+  SetNpcSellScriptPort(nullptr);
   ResetSystemMessageState();
 }
 

@@ -2,7 +2,9 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
+#include "gui/caption_entry_list.h"
 #include "gui/gui_services.h"
 #include "gui/item_drag_state.h"
 #include "gui/tooltip_state.h"
@@ -44,6 +46,14 @@ struct GuiState {
   uint8_t editBoxFocused = 0;
   int32_t currentMessageBoxKind = -1;
   uint32_t popupKeyConfirmTime = 0;
+  // The toolkit's dialog rules and special buttons.
+  ItemDragRef markedItemRef;
+  int32_t lastUsedPocket3Index = -1;
+  uint8_t inputPopupSingleItem = 0;
+  CGUIDialog* userInfoCompanionDialog = nullptr;
+  std::vector<CaptionEntry> captionEntryList;
+  int32_t chatHandleAlpha = 0;
+  int32_t hellBadgeBlinkCounter = 0;
 };
 extern GuiState g_GuiState;
 

@@ -14,5 +14,12 @@ struct ItemDragRef {
 };
 
 extern ItemDragRef& HeldItemRef;
+// A second reference the inventory marks; the item-drop rules clear it.
+extern ItemDragRef& MarkedItemRef;
+// The pocket-3 index the inventory list last used an item from (-1 none; the list's mouse
+// handling sets it). Readers check it against the pocket's 72 slots.
+extern int32_t& LastUsedPocket3Index;
+// Set when the input popup was opened for an item whose count is 1.
+extern uint8_t& InputPopupSingleItem;
 
 }  // namespace vaelmoor

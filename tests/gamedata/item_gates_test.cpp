@@ -552,11 +552,11 @@ TEST_F(GateWorldTest, EscClosesTheRepurchaseWindowAndTheCountDialog) {
 
 TEST_F(GateWorldTest, ActiveSpecialWindowAndHighLevel) {
   EXPECT_EQ(GetActiveListEntryId(), 0u);
-  SpecialWindowList = {{500001, 1}, {500002, 0}, {500003, 1}, {500004, 0}};
+  CaptionEntryList = {{500001, 1}, {500002, 0}, {500003, 1}, {500004, 0}};
   EXPECT_EQ(GetActiveListEntryId(), 500003u);
-  SpecialWindowList = {{500001, 0}};
+  CaptionEntryList = {{500001, 0}};
   EXPECT_EQ(GetActiveListEntryId(), 0u);
-  SpecialWindowList.clear();
+  CaptionEntryList.clear();
   own.statusByte = 193;
   EXPECT_FALSE(IsHighLevelPlayer());
   own.statusByte = 194;

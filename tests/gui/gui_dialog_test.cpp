@@ -8,7 +8,7 @@
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
 #include "gui/gui_test_support.h"
-#include "support/button_action_port_fake.h"
+#include "support/feature_window_port_fake.h"
 #include "support/notice_line_port_fake.h"
 
 namespace vaelmoor {
@@ -296,11 +296,6 @@ uint32_t EmptySender(uint32_t, uint32_t, CGUIControl* control) {
   return 0;
 }
 
-bool RemoveOnRelease(CGUIButton& button, int32_t, int32_t, bool*) {
-  button.dialog->RemoveControl(button.id);
-  return true;
-}
-
 TEST_F(DialogTest, HandlersThatEmptyTheDialogOrRemoveTheButtonEarlyLeaveNothingDangling) {
   CGUIDialog& d = Dialog(100, 0, 0, 300, 200);
   removingDialog = &d;
@@ -316,18 +311,20 @@ TEST_F(DialogTest, HandlersThatEmptyTheDialogOrRemoveTheButtonEarlyLeaveNothingD
   EXPECT_EQ(d.controls.GetSize(), 0);
   EXPECT_EQ(PendingControlDeletes(), 0);
 
-  // A release action that removes its button: no click follows for the removed button.
+  // A release action that removes its button (the gamble reset empties the gamble window): no
+  // click follows for the removed button.
   d.callback = &test::RecordEvent;
-  test::ButtonActionPortFake actions;
-  actions.release = &RemoveOnRelease;
+  test::FeatureWindowPortFake features;
+  features.onGambleReset = [&d] { d.RemoveControl(70827); };
   CGUIButton* b = nullptr;
-  d.AddButton(3, 10, 10, nullptr, 0, 1, &b);
+  d.AddButton(70827, 10, 10, nullptr, 0, 1, &b);
   b->SetSize(20, 20);
   d.Refresh();
   d.MsgProc(nullptr, WM_LBUTTONDOWN, MK_LBUTTON, test::Pt(15, 15));
   d.MsgProc(nullptr, WM_LBUTTONUP, 0, test::Pt(15, 15));
   EXPECT_TRUE(Events().empty());
-  EXPECT_EQ(d.GetControlById(3), nullptr);
+  EXPECT_EQ(features.gambleResets, 1);
+  EXPECT_EQ(d.GetControlById(70827), nullptr);
 }
 
 TEST_F(DialogTest, ASlotAlreadyShowingTheHeldItemDropsItWithANotice) {

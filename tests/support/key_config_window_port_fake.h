@@ -1,6 +1,8 @@
 #pragma once
 
-// Installed while it lives; answers `open`.
+// Installed while it lives; answers `open`, the key frames of `keyFrames` and `keyPicture`.
+
+#include <map>
 
 #include "gui/key_config_window_port.h"
 
@@ -14,8 +16,15 @@ class KeyConfigWindowPortFake final : public KeyConfigWindowPort {
   KeyConfigWindowPortFake& operator=(const KeyConfigWindowPortFake&) = delete;
 
   bool KeyConfigWindowOpen() const override { return open; }
+  int32_t FindKeyFrame(int32_t actionCode) override {
+    auto it = keyFrames.find(actionCode);
+    return it == keyFrames.end() ? -1 : it->second;
+  }
+  jSprite* KeyPictureSprite() override { return keyPicture; }
 
   bool open = false;
+  std::map<int32_t, int32_t> keyFrames;
+  jSprite* keyPicture = nullptr;
 };
 
 }  // namespace vaelmoor::test

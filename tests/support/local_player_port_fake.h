@@ -1,6 +1,6 @@
 #pragma once
 
-// Installed while it lives; answers `restricted`.
+// Installed while it lives; a local player exists and answers the flags below.
 
 #include "gui/local_player_port.h"
 
@@ -14,8 +14,14 @@ class LocalPlayerPortFake final : public LocalPlayerPort {
   LocalPlayerPortFake& operator=(const LocalPlayerPortFake&) = delete;
 
   bool LocalPlayerRestricted() const override { return restricted; }
+  bool LocalPlayerExists() const override { return exists; }
+  bool LocalPlayerModeFlag() const override { return modeFlag; }
+  bool LocalPlayerBlocked() const override { return blocked; }
 
   bool restricted = false;
+  bool exists = true;
+  bool modeFlag = false;
+  bool blocked = false;
 };
 
 }  // namespace vaelmoor::test

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace vaelmoor {
+
+class CGUIButton;
+
+// The press and release actions that some buttons of the game's dialogs carry by control id,
+// run by CGUIButton::HandleMouse. Main thread.
+
+// Left button down over the button (after `pressed` was set and the focus requested): true when
+// the id has a press action, which then replaces the pressed frame.
+bool ButtonPressAction(CGUIButton& button);
+
+// Left button up over the button that was pressed: true when the id has a release action;
+// `raiseEvent` tells whether the click event still follows. A release action may remove the
+// button itself.
+bool ButtonReleaseAction(CGUIButton& button, uint64_t wParam, int64_t lParam, bool* raiseEvent);
+
+// The chat window's resize step (control 20012) on a move while pressed or dragging.
+void ChatResizeStep(CGUIButton& button);
+
+// The 16-byte cross-server war window request: open 1 shows the first window, 0 the second.
+inline constexpr int32_t kChaosWarWindowRequestSize = 16;
+std::array<uint8_t, kChaosWarWindowRequestSize> BuildChaosWarWindowRequest(uint32_t open);
+
+}  // namespace vaelmoor

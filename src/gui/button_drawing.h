@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace vaelmoor {
+
+class CGUIButton;
+
+// The drawing rules that buttons of the game's windows take by control id instead of the
+// general path of CGUIButton::Render (the character, inventory and skill windows, quests, pets,
+// the HUD, the chat and login windows, auto-hunt, the hell dungeon, feature and event windows).
+// True when the id was drawn (or deliberately not drawn) by its rule; false sends it down the
+// general path. Main thread.
+bool RenderSpecialButton(CGUIButton& button);
+
+// The chat resize handle's alpha (0..180) and the hell-dungeon badge's blink counter.
+extern int32_t& ChatHandleAlpha;
+extern int32_t& HellBadgeBlinkCounter;
+
+// The signed number with a comma every three digits from the right.
+std::u16string FormatNumberWithCommas(int64_t value);
+
+}  // namespace vaelmoor

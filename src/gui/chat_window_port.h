@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+
+namespace vaelmoor {
+
+// The chat window's layout and options as its buttons need them. Implemented by the dialog
+// building's chat layout; main thread.
+class ChatWindowPort {
+ public:
+  virtual ~ChatWindowPort() = default;
+  // Grows (positive) or shrinks the chat window by that many pixels.
+  virtual void ResizeChatWindow(int32_t pixels) = 0;
+  // The "show the chat window always" option (check box 22108).
+  virtual bool ChatShowOption() = 0;
+  // The chat target mode 0..6.
+  virtual uint8_t ChatTargetMode() = 0;
+};
+
+// Installed until the owner installs its own: no resize; the option's default (shown); mode 0.
+class NullChatWindowPort final : public ChatWindowPort {
+ public:
+  void ResizeChatWindow(int32_t) override {}
+  bool ChatShowOption() override { return true; }
+  uint8_t ChatTargetMode() override { return 0; }
+};
+
+// Main thread. Null restores the null implementation; the port is not owned.
+void SetChatWindowPort(ChatWindowPort* port);
+ChatWindowPort& GetChatWindowPort();
+
+}  // namespace vaelmoor

@@ -1,0 +1,354 @@
+#include "gui/dialog_special_cases.h"
+
+#include <string>
+
+#include "core/app_globals.h"
+#include "device/sound_front_ends.h"
+#include "gui/caption_entry_list.h"
+#include "gui/card_album_port.h"
+#include "gui/dialog_objects_port.h"
+#include "gui/feature_window_port.h"
+#include "gui/gui_button.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_manager.h"
+#include "gui/gui_minor_controls.h"
+#include "gui/gui_static.h"
+#include "gui/input_popup_port.h"
+#include "gui/item_drag_state.h"
+#include "gui/item_rules_port.h"
+#include "gui/local_player_port.h"
+#include "gui/notice_line_port.h"
+#include "gui/own_state_port.h"
+#include "gui/system_message.h"
+#include "platform/format.h"
+#include "platform/window_messages.h"
+#include "tables/map_location_port.h"
+#include "tables/string_tbl.h"
+
+namespace vaelmoor {
+
+namespace {
+
+constexpr int32_t kCellHeight = 37;
+
+bool In(int32_t v, int32_t low, int32_t high) {
+  return v >= low && v <= high;
+}
+
+bool Visible(uint32_t dialogId) {
+  return IsDialogVisible(dialogId);
+}
+
+CGUIInvenListBox* InvenList(CGUIDialog* dialog, uint32_t listId) {
+  if (dialog == nullptr) return nullptr;
+  return static_cast<CGUIInvenListBox*>(dialog->GetControl(listId, kGuiInvenListBox));
+}
+
+void CapPage(CGUIInvenListBox& list) {
+  list.scrollBar.pageSize = list.rows;
+  list.scrollBar.Cap();
+  list.scrollBar.UpdateThumbRect();
+}
+
+void ScrollStrip(CGUIInvenListBox& list, int32_t extra, uint32_t message, int32_t x, int32_t y,
+                 uint64_t wParam, int64_t lParam) {
+  const Rect strip{list.rcScreen.right, list.rcScreen.top,
+                   list.rcScreen.right + list.scrollBarWidth, list.rcScreen.bottom + extra};
+  if (PtInRect(strip, x, y))
+    list.scrollBar.HandleMouse(message, x, y, wParam, lParam);
+  else
+    list.scrollBar.OnMouseLeave();
+}
+
+// Rows 2 and 3: the inventory list shortens under the hovered control 11048 of the routing
+// dialog.
+void ExpandRule(CGUIDialog& routing, CGUIInvenListBox& list, int32_t x, int32_t y) {
+  CGUIControl* bag = routing.GetControlById(11048);
+  if (bag == nullptr || !bag->visible) {
+    list.SetSize(226, list.rows * kCellHeight);
+    list.UpdateRects();
+    CapPage(list);
+    list.scrollBar.UpdateRects();
+    return;
+  }
+  if (bag->ContainsPoint(x, y)) {
+    list.SetSize(226, list.rows * kCellHeight - kCellHeight);
+    list.pageHeightAdjust = kCellHeight;
+  } else {
+    list.SetSize(226, list.rows * kCellHeight);
+    list.pageHeightAdjust = 0;
+  }
+  list.UpdateRects();
+  CapPage(list);
+  list.scrollBar.SetLocation(list.rcScreen.right, list.rcScreen.top);
+  list.scrollBar.SetSize(16, list.rows * kCellHeight);
+  list.scrollBar.UpdateRects();
+}
+
+void ResizeAndCap(CGUIInvenListBox& list, int32_t w, int32_t h) {
+  list.SetSize(w, h);
+  list.UpdateRects();
+  CapPage(list);
+  list.scrollBar.UpdateRects();
+}
+
+void Notice(int32_t textId, uint8_t r, uint8_t g, uint8_t b, int32_t life) {
+  GetNoticeLinePort().AddNoticeLine(StringText(textId), r, g, b, life);
+}
+
+void Refuse(int32_t textId, uint8_t g, int32_t life) {
+  Notice(textId, 255, g, g, life);
+  PlaySound2D(400, "sound/Ui_Effect/UI_error.wav", 0, 0);
+  HeldItemRef.Clear();
+}
+
+bool IsSpecialItem(int32_t id) {
+  return (id > 8800000 && id < 8909999) || (id > 8910000 && id < 8999999) ||
+         (id > 7810000 && id < 7909999) || (id > 1100000 && id < 1199999) ||
+         In(id, 1200001, 1299998);
+}
+
+// Caption entries whose window refuses a general drop while the caption window is open.
+bool CaptionRefusesDrop() {
+  if (!Visible(800000)) return false;
+  for (const CaptionEntry& e : CaptionEntryList) {
+    if (!e.active) continue;
+    const int32_t n = static_cast<int32_t>(e.id) - 500000;
+    if (In(n, 1, 38) || n == 40 || In(n, 43, 47) || In(n, 51, 57) || In(n, 59, 65) || In(n, 67, 70))
+      return true;
+  }
+  return false;
+}
+
+// Asks for the quantity of a special item in the input popup.
+void AskDropQuantity(const OwnItemRecord& record) {
+  CGUIDialog* popup = GetInputPopupPort().InputPopupDialog();
+  if (popup == nullptr) return;
+  if (CGUIButton* ok = popup->GetButton(33003)) ok->value = 5;
+  if (CGUIStatic* label = popup->GetStatic(33001)) label->SetTextNoResize(StringText(1010081));
+  CGUIIMEEditBox* edit = popup->GetIMEEditBox(33002);
+  if (edit != nullptr) {
+    edit->byteLimit = 4;
+    edit->widthLimit = 32;
+    edit->buffer.byteLimit = 4;
+    edit->buffer.widthLimit = 32;
+  }
+  popup->SetVisible(1);
+  if (CGUIDialog* top = GUIManager.TopDialog()) top->OnFocusOut();
+  if (edit != nullptr) {
+    edit->buffer.Clear();
+    const std::u16string count = FormatW(u"%d", record.count);
+    edit->buffer.InsertText(count.c_str(), static_cast<int32_t>(count.size()));
+    popup->RequestFocus(edit);
+  }
+  CGUIDialog::ClearFocus();
+  popup->focus = 1;
+  popup->Refresh();
+  InputPopupSingleItem = 0;
+}
+
+// A left down outside the dialog on no control: the item drop. True: the routing answers false.
+bool ItemDrop(int32_t x, int32_t y) {
+  const ItemDragRef held = HeldItemRef;
+  if (held.index <= 0) return false;
+  const bool dropKind = held.kind == 12 || held.kind == 13 ||
+                        (held.kind < 6 && !Visible(33000) && !Visible(15100) && !Visible(15200));
+  if (!dropKind) return false;
+
+  const int32_t theme = CurrentTheme();
+  const int32_t stage = CurrentStage();
+  FeatureWindowPort& features = GetFeatureWindowPort();
+  const int32_t itemId = held.index;
+  const auto finish = [] {
+    MarkedItemRef.Clear();
+    return false;
+  };
+
+  for (uint32_t over : {19000u, 29000u})
+    if (CGUIDialog* d = FindDialog(over); d != nullptr && PtInRect(d->rect, x, y)) return finish();
+  if (Visible(70712) || theme == 102) {
+    HeldItemRef.Clear();
+    return true;
+  }
+  const OwnItemRecord record = GetOwnStatePort().GetItemRecord(held.kind, held.slot);
+  if (record.lockValue > 0) {
+    ShowSystemMessage(StringText(1075009), 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFF);
+    HeldItemRef.Clear();
+    return true;
+  }
+  ItemRulesPort& items = GetItemRulesPort();
+  if (!items.IsItemFlag2(itemId) || items.CheckItemUse(itemId) != 0) {
+    Refuse(1010082, 50, 1600);
+    return finish();
+  }
+  if (GetLocalPlayerPort().LocalPlayerBlocked()) {
+    Refuse(1030058, 0, 1600);
+    return finish();
+  }
+
+  if (IsSpecialItem(itemId)) {
+    if (itemId == 7830031 || itemId == 7849011) {
+      Refuse(1010082, 0, 1000);
+      return true;
+    }
+    const int32_t level = AccountLevel.load();
+    const bool refused = (level == 1 && Visible(24305)) ||
+                         (level != 1 && ((theme == 100 && (stage == 41 || stage == 42)) ||
+                                         features.RuntimeQuestActive())) ||
+                         (theme == 100 && stage == 42) || (theme == 110 && In(stage, 60, 68)) ||
+                         (In(theme, 301, 310) && In(stage, 0, 3));
+    if (refused) {
+      Refuse(1010195, 0, 1000);
+      return true;
+    }
+    if (features.IsTraGrMap()) {
+      Notice(1065264, 255, 0, 0, 1600);
+      return true;
+    }
+    AskDropQuantity(record);
+    return finish();
+  }
+
+  if (features.IsTraGrMap()) {
+    Notice(1065264, 255, 0, 0, 1600);
+    return true;
+  }
+  if (Visible(70409) || CaptionRefusesDrop() || Visible(70385) || Visible(24305)) {
+    Notice(1074333, 255, 50, 50, 1600);
+    HeldItemRef.Clear();
+    return finish();
+  }
+  if ((theme == 100 && (stage == 42 || (stage == 41 && features.RuntimeQuestActive()))) ||
+      (theme == 110 && In(stage, 60, 68))) {
+    Refuse(1010195, 0, 1000);
+    return true;
+  }
+  ShowSystemMessage(StringText(1010161), 37527, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFF);
+  return finish();
+}
+
+// A left down inside the dialog on no control: what happens to the held item.
+void HeldItemInside(CGUIDialog& dialog, int32_t x, int32_t y) {
+  const uint32_t id = dialog.id;
+  if (id == 11000 || id == 50512) {
+    if (GUIFocusControl != nullptr) return;
+    for (uint32_t owner : {11000u, 70712u}) {
+      CGUIInvenListBox* list = InvenList(FindDialog(owner), 11007);
+      if (list == nullptr || !list->scrollBar.dragging) HeldItemRef.Clear();
+    }
+    return;
+  }
+  if (id == 33000 || id == 15100) return;
+  DialogObjectsPort& objects = GetDialogObjectsPort();
+  if (objects.UiEffectObjectExists() && CurrentTheme() != 77 &&
+      !objects.UiEffectObjectOnScreen(x, y))
+    HeldItemRef.Clear();
+}
+
+}  // namespace
+
+void SyncDialogLists(CGUIDialog& dialog, uint32_t message, int32_t x, int32_t y, uint64_t wParam,
+                     int64_t lParam) {
+  if (CGUIDialog* d = FindDialog(70928); d != nullptr && d->visible)
+    if (CGUIInvenListBox* list = InvenList(d, 70931)) {
+      ScrollStrip(*list, 0, message, x, y, wParam, lParam);
+      ResizeAndCap(*list, 160, list->rows * 39);
+    }
+  for (uint32_t owner : {11000u, 70712u})
+    if (CGUIDialog* d = FindDialog(owner); d != nullptr && d->visible)
+      if (CGUIInvenListBox* list = InvenList(d, 11007)) {
+        ScrollStrip(*list, 0, message, x, y, wParam, lParam);
+        ExpandRule(dialog, *list, x, y);
+      }
+  if (CGUIDialog* d = FindDialog(50526); d != nullptr && d->visible)
+    if (CGUIInvenListBox* list = InvenList(d, 50527)) {
+      ScrollStrip(*list, 10, message, x, y, wParam, lParam);
+      list->pageHeightAdjust = 0;
+      list->SetSize(123, list->rows * kCellHeight);
+      list->UpdateRects();
+      const int32_t held = GetFeatureWindowPort().PocketItemCount50526();
+      list->scrollBar.SetTrackRange(0, held > 9 ? 4 : held / 3);
+      CapPage(*list);
+      list->scrollBar.UpdateRects();
+    }
+  if (CGUIDialog* d = FindDialog(71605); d != nullptr && d->visible)
+    if (CGUIInvenListBox* list = InvenList(d, 71612)) {
+      ScrollStrip(*list, 0, message, x, y, wParam, lParam);
+      ResizeAndCap(*list, 158, list->rows * 38);
+    }
+  if (CGUIDialog* d = FindDialog(70563); d != nullptr && d->visible)
+    if (CGUIInvenListBox* list = InvenList(d, 73950);
+        list != nullptr && list->visible && !(message == WM_LBUTTONDOWN && GUIDialogDragging)) {
+      ScrollStrip(*list, 0, message, x, y, wParam, lParam);
+      list->scrollBar.SetTrackRange(0, 16);
+      ResizeAndCap(*list, 216, list->rows * 40 - 10);
+    }
+}
+
+void ResizeListsInTail() {
+  for (uint32_t owner : {11000u, 70712u})
+    if (CGUIDialog* d = FindDialog(owner); d != nullptr && d->visible)
+      if (CGUIInvenListBox* list = InvenList(d, 11007)) {
+        list->SetSize(226, list->rows * kCellHeight);
+        list->pageHeightAdjust = 0;
+      }
+  if (CGUIDialog* d = FindDialog(50526); d != nullptr && d->visible)
+    if (CGUIInvenListBox* list = InvenList(d, 50527)) {
+      list->SetSize(123, list->rows * kCellHeight);
+      list->pageHeightAdjust = 0;
+      list->scrollBar.UpdateRects();
+    }
+}
+
+void ForwardAfterControlMouse(CGUIDialog& dialog, uint32_t message, uint64_t wParam,
+                              int64_t lParam) {
+  if (dialog.id == 18000) GetCardAlbumPort().CardAlbumMouse(18000, message, wParam, lParam);
+}
+
+bool TakeEmptyLeftDown(CGUIDialog& dialog, uint64_t wParam, int64_t lParam) {
+  CardAlbumPort& album = GetCardAlbumPort();
+  if (!album.CardAlbumShown()) return false;
+  album.CardAlbumMouse(dialog.id, WM_LBUTTONDOWN, wParam, lParam);
+  return true;
+}
+
+bool ApplyEmptyLeftDownRules(CGUIDialog& dialog, int32_t x, int32_t y, bool inside) {
+  if (!inside) return ItemDrop(x, y);
+  if (Visible(70712) || Visible(70692) || Visible(70773)) return true;
+  HeldItemInside(dialog, x, y);
+  return false;
+}
+
+void ForwardEmptyMove(CGUIDialog& dialog, int32_t x, int32_t y, uint64_t wParam, int64_t lParam) {
+  CardAlbumPort& album = GetCardAlbumPort();
+  const uint32_t id = dialog.id;
+  if (id == 18000) album.CardAlbumMouse(18000, WM_MOUSEMOVE, wParam, lParam);
+  if (id == 18020 || id == 18029 || Visible(18020))
+    GetFeatureWindowPort().RefreshMusaWindow(static_cast<int32_t>(id), WM_MOUSEMOVE, wParam,
+                                             lParam);
+  if (id == 70521 && album.CardAlbumShown())
+    album.CardAlbumMouse(70521, WM_MOUSEMOVE, wParam, lParam);
+  if (id == 10000) {
+    CGUIStatic* statics[4] = {};
+    for (uint32_t i = 0; i < 4; ++i) {
+      statics[i] = dialog.GetStatic(10026 + i);
+      if (statics[i] != nullptr) statics[i]->visible = 0;
+    }
+    for (CGUIStatic* s : statics) {
+      if (s == nullptr) continue;
+      const Rect box{dialog.x + s->x, dialog.y + s->y, dialog.x + s->x + 33, dialog.y + s->y + 16};
+      if (PtInRect(box, x, y)) {
+        s->visible = 1;
+        break;
+      }
+    }
+  }
+}
+
+void ForwardEmptyRightDown(CGUIDialog& dialog, uint64_t wParam, int64_t lParam) {
+  CardAlbumPort& album = GetCardAlbumPort();
+  if (dialog.id == 70521 && album.CardAlbumShown())
+    album.CardAlbumMouse(70521, WM_RBUTTONDOWN, wParam, lParam);
+}
+
+}  // namespace vaelmoor

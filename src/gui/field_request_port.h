@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+
+namespace vaelmoor {
+
+// The field connection's send path for the few requests the toolkit's buttons make. The buffer
+// is a whole field message (12-byte header first), zero-filled and written little-endian by the
+// caller; the send path fills the serial. Implemented by the field-server protocol; main thread.
+class FieldRequestPort {
+ public:
+  virtual ~FieldRequestPort() = default;
+  virtual void SendFieldMessage(const uint8_t* data, int32_t length) = 0;
+};
+
+// Installed until the owner installs its own: nothing sent.
+class NullFieldRequestPort final : public FieldRequestPort {
+ public:
+  void SendFieldMessage(const uint8_t*, int32_t) override {}
+};
+
+// Main thread. Null restores the null implementation; the port is not owned.
+void SetFieldRequestPort(FieldRequestPort* port);
+FieldRequestPort& GetFieldRequestPort();
+
+}  // namespace vaelmoor

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace vaelmoor {
+
+class jSpriteFrame;
+
+// The item and skill rules of the game data that the toolkit's rules read. Implemented by the
+// game data; main thread.
+class ItemRulesPort {
+ public:
+  virtual ~ItemRulesPort() = default;
+  // The record's second flag is 1 (without it an item cannot be dropped).
+  virtual bool IsItemFlag2(int32_t itemId) = 0;
+  // The use rule value 0, 1 or 2.
+  virtual int32_t CheckItemUse(int32_t itemId) = 0;
+  // The section-6 record (ids 8800000..8909999): false when there is none.
+  virtual bool FindSection6(int32_t itemId, int32_t* kind, int32_t* subkind) = 0;
+  // The section-25 record's grade byte: false when there is none.
+  virtual bool FindSection25Grade(int32_t itemId, uint8_t* grade) = 0;
+  // The built-in icon frame of a skill or card id; null when it has none.
+  virtual jSpriteFrame* BuiltinIconFrame(int32_t id) = 0;
+  // The help-say text with that index; empty for an index the texts do not have.
+  virtual std::u16string HelpSayText(int32_t index) = 0;
+  // The pet record's four requirement bytes (modes 0..3): false when there is none.
+  virtual bool FindPetRequirements(int32_t petItemId, int8_t requirements[4]) = 0;
+  // The skill information record's toggle flag: false when there is none.
+  virtual bool FindSkillToggleFlag(int32_t skillId, uint8_t* toggle) = 0;
+};
+
+// Installed until the owner installs its own: no item data (nothing droppable, no records, no
+// texts).
+class NullItemRulesPort final : public ItemRulesPort {
+ public:
+  bool IsItemFlag2(int32_t) override { return false; }
+  int32_t CheckItemUse(int32_t) override { return 0; }
+  bool FindSection6(int32_t, int32_t*, int32_t*) override { return false; }
+  bool FindSection25Grade(int32_t, uint8_t*) override { return false; }
+  jSpriteFrame* BuiltinIconFrame(int32_t) override { return nullptr; }
+  std::u16string HelpSayText(int32_t) override { return {}; }
+  bool FindPetRequirements(int32_t, int8_t*) override { return false; }
+  bool FindSkillToggleFlag(int32_t, uint8_t*) override { return false; }
+};
+
+// Main thread. Null restores the null implementation; the port is not owned.
+void SetItemRulesPort(ItemRulesPort* port);
+ItemRulesPort& GetItemRulesPort();
+
+}  // namespace vaelmoor

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <cstdint>
+
+namespace vaelmoor {
+
+// What the toolkit reads of one of the player's item records.
+struct OwnItemRecord {
+  int32_t itemId = 0;
+  int16_t count = 0;
+  int32_t lockValue = 0;  // above 0: the item may not be dropped
+  uint16_t useValue = 0;
+};
+
+// One row of a skill window tab: skill id (-1 or 0 empty) and its current level.
+struct OwnSkillRow {
+  int32_t skillId = -1;
+  uint8_t level = 0;
+};
+
+inline constexpr int32_t kOwnPocketCount = 6;
+inline constexpr int32_t kOwnPocketSlots = 72;
+
+// The player's own state as the toolkit's rules read it. Implemented by the own character
+// state; main thread. Every indexed question answers the empty value for an index outside its
+// range, so callers may pass computed rows as they are.
+class OwnStatePort {
+ public:
+  virtual ~OwnStatePort() = default;
+  // Pocket 0..5, index 0..71; an empty record (id 0, count 0) otherwise.
+  virtual OwnItemRecord GetItemRecord(int32_t pocket, int32_t index) = 0;
+  virtual uint8_t GetJobCode() = 0;
+  virtual uint16_t StatPoints() = 0;
+  virtual uint16_t SkillPoints() = 0;
+  virtual int32_t ExcludedSkillId() = 0;
+  // The inventory's special slot; 0 or less when empty.
+  virtual int32_t SpecialSlotItemId() = 0;
+  virtual int32_t PetActionCooldown() = 0;
+  virtual int32_t PetItemIdInUse() = 0;
+  virtual int32_t UnseenQuestEntries() = 0;
+  // The count of a messenger row; 0 for a row it does not have.
+  virtual int32_t MessengerRowCount(int32_t row) = 0;
+  virtual bool InGroup() = 0;
+  virtual int32_t GroupLeaderId() = 0;
+  // Tab 1..7 of the skill window; {-1, 0} for a row or tab it does not have.
+  virtual OwnSkillRow SkillRow(int32_t tab, int32_t row) = 0;
+  // The toggle-skill list: contains, lookup (1, id), the entry's requirement, the capacity and
+  // the selected row (-1 none).
+  virtual bool ToggleListContains(int32_t skillId) = 0;
+  virtual bool ToggleListLookup(int32_t skillId) = 0;
+  virtual uint8_t ToggleRequirement(int32_t skillId) = 0;
+  virtual uint8_t ToggleCapacity() = 0;
+  virtual int8_t SelectedToggleRow() = 0;
+};
+
+// Installed until the owner installs its own: no character (empty records, 0 points, no
+// skills, no group, no messenger rows).
+class NullOwnStatePort final : public OwnStatePort {
+ public:
+  OwnItemRecord GetItemRecord(int32_t, int32_t) override { return {}; }
+  uint8_t GetJobCode() override { return 0; }
+  uint16_t StatPoints() override { return 0; }
+  uint16_t SkillPoints() override { return 0; }
+  int32_t ExcludedSkillId() override { return 0; }
+  int32_t SpecialSlotItemId() override { return 0; }
+  int32_t PetActionCooldown() override { return 0; }
+  int32_t PetItemIdInUse() override { return 0; }
+  int32_t UnseenQuestEntries() override { return 0; }
+  int32_t MessengerRowCount(int32_t) override { return 0; }
+  bool InGroup() override { return false; }
+  int32_t GroupLeaderId() override { return 0; }
+  OwnSkillRow SkillRow(int32_t, int32_t) override { return {}; }
+  bool ToggleListContains(int32_t) override { return false; }
+  bool ToggleListLookup(int32_t) override { return false; }
+  uint8_t ToggleRequirement(int32_t) override { return 0; }
+  uint8_t ToggleCapacity() override { return 0; }
+  int8_t SelectedToggleRow() override { return -1; }
+};
+
+// Main thread. Null restores the null implementation; the port is not owned.
+void SetOwnStatePort(OwnStatePort* port);
+OwnStatePort& GetOwnStatePort();
+
+}  // namespace vaelmoor

@@ -1,0 +1,325 @@
+#include "gui/dialog_special_cases.h"
+
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "core/app_globals.h"
+#include "gui/caption_entry_list.h"
+#include "gui/gui_button.h"
+#include "gui/gui_minor_controls.h"
+#include "gui/gui_static.h"
+#include "gui/gui_test_support.h"
+#include "gui/item_drag_state.h"
+#include "support/card_album_port_fake.h"
+#include "support/dialog_objects_port_fake.h"
+#include "support/feature_window_port_fake.h"
+#include "support/input_popup_port_fake.h"
+#include "support/item_rules_port_fake.h"
+#include "support/local_player_port_fake.h"
+#include "support/map_location_port_fake.h"
+#include "support/notice_line_port_fake.h"
+#include "support/own_state_port_fake.h"
+#include "support/string_table_fixture.h"
+
+namespace vaelmoor {
+namespace {
+
+constexpr int32_t kOutsideX = 900;
+constexpr int32_t kOutsideY = 700;
+
+// A dialog in the corner and a left press far outside it with an item held: the item drop.
+class ItemDropTest : public test::GuiTest {
+ public:
+  void SetUp() override {
+    GuiTest::SetUp();
+    test::MakeSprite(GlobalSpriteTable()[kMessageBackgroundSlot], {{200, 100}, {201, 101}}, &calls_,
+                     &releases_);
+    BuildSystemMessageDialog(&test::RecordEvent);
+    // The toolkit's reset put the null ports back over the fixture's fakes.
+    SetOwnStatePort(&own_);
+    SetItemRulesPort(&items_);
+    SetFeatureWindowPort(&features_);
+    SetNoticeLinePort(&notices_);
+    SetLocalPlayerPort(&player_);
+    SetInputPopupPort(&inputPopup_);
+    corner_ = &Dialog(500, 0, 0, 100, 100);
+    map_.theme = 1;
+  }
+  void Hold(int32_t itemId, uint8_t kind, uint8_t slot, int16_t count = 1) {
+    HeldItemRef = ItemDragRef{itemId, kind, slot};
+    if (kind < kOwnPocketCount) own_.pockets[kind][slot] = OwnItemRecord{itemId, count, 0, 0};
+  }
+  // The press; true when the routing answered true.
+  bool PressOutside() {
+    return corner_->MsgProc(nullptr, WM_LBUTTONDOWN, MK_LBUTTON, test::Pt(kOutsideX, kOutsideY));
+  }
+  std::u16string PopupText() const {
+    return std::u16string(SystemMessageDialog.GetStatic(31001)->text);
+  }
+  size_t ErrorSounds() const {
+    size_t n = 0;
+    for (const auto& s : sound_.Started()) n += s.id == 400;
+    return n;
+  }
+  CGUIDialog& AddDialog(uint32_t id) { return Dialog(id, 0, 0, 10, 10); }
+  // The input popup as the system dialogs build it.
+  CGUIDialog& InputPopup() {
+    CGUIDialog& popup = Dialog(33000, 350, 300, 200, 90);
+    popup.visible = 0;
+    popup.AddStatic(33001, 34, 27, nullptr, 0, 1, nullptr);
+    popup.AddIMEEditBox(33002, nullptr, 12, 100, 34, 45, 100, 16, 1, nullptr);
+    popup.AddButton(33003, 107, 59, nullptr, 0, 1, nullptr);
+    popup.AddButton(33004, 149, 59, nullptr, 0, 1, nullptr);
+    inputPopup_.popup = &popup;
+    return popup;
+  }
+
+  test::StringTableFixture strings_{
+      {1010161, 1010195, 1010082, 1030058, 1075009, 1065264, 1074333, 1010081}};
+  test::OwnStatePortFake own_;
+  test::ItemRulesPortFake items_;
+  test::MapLocationPortFake map_;
+  test::FeatureWindowPortFake features_;
+  test::NoticeLinePortFake notices_;
+  test::LocalPlayerPortFake player_;
+  test::InputPopupPortFake inputPopup_;
+  CGUIDialog* corner_ = nullptr;
+};
+
+TEST_F(ItemDropTest, AnOrdinaryItemAsksOnThemeOneRefusesOnTheEventStageAndIsReleasedOnTheme102) {
+  Hold(1500, 3, 4);
+  MarkedItemRef = ItemDragRef{9, 1, 1};
+  PressOutside();
+  EXPECT_EQ(CurrentMessageBoxKind, 37527);
+  EXPECT_EQ(PopupText(), u"T1010161");
+  EXPECT_EQ(HeldItemRef.index, 1500);  // kept until the answer
+  EXPECT_EQ(MarkedItemRef.index, -1);
+
+  CurrentMessageBoxKind = -1;
+  const size_t soundsBefore = ErrorSounds();  // the popup played its own
+  map_.theme = 110;
+  map_.stage = 61;
+  EXPECT_FALSE(PressOutside());
+  EXPECT_EQ(CurrentMessageBoxKind, -1);
+  ASSERT_EQ(notices_.lines.size(), 1u);
+  EXPECT_EQ(notices_.lines[0].text, u"T1010195");
+  EXPECT_EQ(notices_.lines[0].life, 1000);
+  EXPECT_EQ(ErrorSounds(), soundsBefore + 1);
+  EXPECT_EQ(HeldItemRef.index, -1);
+
+  Hold(1500, 3, 4);
+  map_.theme = 102;
+  map_.stage = 0;
+  EXPECT_FALSE(PressOutside());
+  EXPECT_EQ(HeldItemRef.index, -1);
+  EXPECT_EQ(CurrentMessageBoxKind, -1);
+  EXPECT_EQ(notices_.lines.size(), 1u);
+}
+
+TEST_F(ItemDropTest, Item8800001AsksItsQuantityInTheInputPopup) {
+  CGUIDialog& popup = InputPopup();
+  Hold(8800001, 3, 2, 20);
+  InputPopupSingleItem = 1;
+  PressOutside();
+  EXPECT_EQ(popup.visible, 1);
+  EXPECT_EQ(popup.focus, 1);
+  EXPECT_EQ(popup.GetButton(33003)->value, 5u);
+  EXPECT_EQ(std::u16string(popup.GetStatic(33001)->text), u"T1010081");
+  CGUIIMEEditBox* edit = popup.GetIMEEditBox(33002);
+  EXPECT_EQ(edit->byteLimit, 4);
+  EXPECT_EQ(edit->widthLimit, 32);
+  EXPECT_EQ(edit->buffer.text, u"20");
+  EXPECT_EQ(InputPopupSingleItem, 0);
+  EXPECT_EQ(CurrentMessageBoxKind, -1);
+  EXPECT_EQ(HeldItemRef.index, 8800001);
+}
+
+TEST_F(ItemDropTest, Item8800000TakesTheGeneralPath) {
+  CGUIDialog& popup = InputPopup();
+  Hold(8800000, 3, 2, 20);
+  PressOutside();
+  EXPECT_EQ(popup.visible, 0);
+  EXPECT_EQ(CurrentMessageBoxKind, 37527);
+}
+
+TEST_F(ItemDropTest, WithTheInputPopupShownNothingIsDropped) {
+  CGUIDialog& popup = InputPopup();
+  popup.visible = 1;
+  Hold(1500, 3, 4);
+  MarkedItemRef = ItemDragRef{9, 1, 1};
+  PressOutside();
+  EXPECT_EQ(CurrentMessageBoxKind, -1);
+  EXPECT_EQ(HeldItemRef.index, 1500);
+  EXPECT_EQ(MarkedItemRef.index, 9);
+  EXPECT_TRUE(notices_.lines.empty());
+}
+
+TEST_F(ItemDropTest, TheRefusalsComeInTheirOrder) {
+  struct Case {
+    const char* name;
+    void (*arrange)(ItemDropTest&);
+    const char16_t* notice;  // null: none
+    int32_t kind;            // popup kind, -1 none
+    bool held;               // the item still held afterwards
+  };
+  const Case cases[] = {
+      {"locked", [](ItemDropTest& t) { t.own_.pockets[3][4].lockValue = 1; }, nullptr, 31102,
+       false},
+      {"not droppable", [](ItemDropTest& t) { t.items_.notDroppable.insert(1500); }, u"T1010082",
+       -1, false},
+      {"use rule", [](ItemDropTest& t) { t.items_.useRules[1500] = 1; }, u"T1010082", -1, false},
+      {"blocked player", [](ItemDropTest& t) { t.player_.blocked = true; }, u"T1030058", -1, false},
+      {"event map", [](ItemDropTest& t) { t.features_.traGrMap = true; }, u"T1065264", -1, true},
+      {"caption entry",
+       [](ItemDropTest& t) {
+         t.AddDialog(800000);
+         CaptionEntryList = {{500001, 0}, {500040, 1}, {500041, 1}};
+       },
+       u"T1074333", -1, false},
+      {"runtime quest",
+       [](ItemDropTest& t) {
+         t.map_.theme = 100;
+         t.map_.stage = 41;
+         t.features_.runtimeQuest = true;
+       },
+       u"T1010195", -1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    own_.pockets = {};
+    items_.notDroppable.clear();
+    items_.useRules.clear();
+    player_.blocked = false;
+    features_.traGrMap = false;
+    features_.runtimeQuest = false;
+    map_.theme = 1;
+    map_.stage = 0;
+    notices_.lines.clear();
+    CurrentMessageBoxKind = -1;
+    CaptionEntryList.clear();
+    Hold(1500, 3, 4);
+    c.arrange(*this);
+    PressOutside();
+    if (c.notice == nullptr) {
+      EXPECT_TRUE(notices_.lines.empty());
+    } else {
+      ASSERT_EQ(notices_.lines.size(), 1u);
+      EXPECT_EQ(notices_.lines[0].text, c.notice);
+    }
+    EXPECT_EQ(CurrentMessageBoxKind, c.kind);
+    EXPECT_EQ(HeldItemRef.index > 0, c.held);
+  }
+}
+
+TEST_F(ItemDropTest, SpecialItemsAreRefusedOnTheCrossServerWarMaps) {
+  for (auto [theme, stage, refused] : {std::tuple{301, 0, true}, std::tuple{310, 3, true},
+                                       std::tuple{311, 1, false}, std::tuple{305, 4, false}}) {
+    Hold(8800001, 3, 2, 5);
+    notices_.lines.clear();
+    map_.theme = theme;
+    map_.stage = stage;
+    PressOutside();
+    EXPECT_EQ(!notices_.lines.empty(), refused) << theme << " " << stage;
+  }
+}
+
+TEST_F(ItemDropTest, APressOverTheHudDropsNothing) {
+  CGUIDialog& hud = Dialog(29000, 800, 600, 200, 200);
+  hud.visible = 0;  // its rectangle counts whether shown or not
+  Hold(1500, 3, 4);
+  MarkedItemRef = ItemDragRef{9, 1, 1};
+  PressOutside();
+  EXPECT_EQ(CurrentMessageBoxKind, -1);
+  EXPECT_EQ(HeldItemRef.index, 1500);
+  EXPECT_EQ(MarkedItemRef.index, -1);
+}
+
+TEST_F(ItemDropTest, InsideADialogTheHeldItemFollowsTheEffectObjectTest) {
+  test::DialogObjectsPortFake objects;
+  Hold(1500, 3, 4);
+  corner_->MsgProc(nullptr, WM_LBUTTONDOWN, MK_LBUTTON, test::Pt(50, 50));
+  EXPECT_EQ(HeldItemRef.index, 1500);  // no effect object: kept
+  objects.uiEffectObject = true;
+  objects.uiEffectOnScreen = true;
+  corner_->MsgProc(nullptr, WM_LBUTTONDOWN, MK_LBUTTON, test::Pt(50, 50));
+  EXPECT_EQ(HeldItemRef.index, 1500);
+  objects.uiEffectOnScreen = false;
+  corner_->MsgProc(nullptr, WM_LBUTTONDOWN, MK_LBUTTON, test::Pt(50, 50));
+  EXPECT_EQ(HeldItemRef.index, -1);
+}
+
+// The inventory list and its neighbours kept in shape by every mouse message.
+class ListSyncTest : public test::GuiTest {};
+
+TEST_F(ListSyncTest, HoveringTheBagButtonShortensTheInventoryListForItsRectangleOnly) {
+  CGUIDialog& inventory = Dialog(11000, 100, 100, 300, 400);
+  CGUIInvenListBox* list = nullptr;
+  inventory.AddInvenListBox(11007, 10, 40, 37, 37, 6, 8, &list);
+  list->scrollBarWidth = 16;
+  CGUIButton* bag = nullptr;
+  inventory.AddButton(11048, 200, 10, nullptr, 0, 1, &bag);
+  bag->SetSize(20, 20);
+  inventory.Refresh();
+
+  inventory.MsgProc(nullptr, WM_MOUSEMOVE, 0, test::Pt(305, 115));  // over 11048
+  EXPECT_EQ(list->pageHeightAdjust, 0);  // the tail put the size members back
+  EXPECT_EQ(list->height, 8 * 37);
+  EXPECT_EQ(list->rcScreen.bottom - list->rcScreen.top, 8 * 37 - 37);  // not rebuilt there
+  EXPECT_EQ(list->scrollBar.pageSize, 8);
+  EXPECT_EQ(list->scrollBar.height, 8 * 37);
+  EXPECT_EQ(list->scrollBar.x, list->rcScreen.right);
+
+  inventory.MsgProc(nullptr, WM_MOUSEMOVE, 0, test::Pt(150, 300));
+  EXPECT_EQ(list->rcScreen.bottom - list->rcScreen.top, 8 * 37);
+}
+
+TEST_F(ListSyncTest, TheGiftPocketListScrollsByItsItemCount) {
+  test::FeatureWindowPortFake features;
+  CGUIDialog& pocket = Dialog(50526, 0, 0, 300, 400);
+  CGUIInvenListBox* list = nullptr;
+  pocket.AddInvenListBox(50527, 10, 40, 37, 37, 3, 3, &list);
+  for (auto [count, end] : {std::pair{12, 4}, std::pair{7, 2}, std::pair{9, 3}}) {
+    features.pocketItems50526 = count;
+    pocket.MsgProc(nullptr, WM_MOUSEMOVE, 0, test::Pt(250, 350));
+    EXPECT_EQ(list->scrollBar.start, 0);
+    EXPECT_EQ(list->scrollBar.end, end) << count;
+  }
+}
+
+TEST_F(ListSyncTest, CardAlbumAndSoulWarriorForwards) {
+  test::CardAlbumPortFake album;
+  test::FeatureWindowPortFake features;
+  CGUIDialog& d = Dialog(70521, 0, 0, 200, 200);
+  d.MsgProc(nullptr, WM_MOUSEMOVE, 0, test::Pt(50, 50));
+  EXPECT_TRUE(album.calls.empty());
+  album.shown = true;
+  d.MsgProc(nullptr, WM_MOUSEMOVE, 0, test::Pt(50, 50));
+  d.MsgProc(nullptr, WM_RBUTTONDOWN, 0, test::Pt(50, 50));
+  // A left press on empty space goes to the album and is taken.
+  EXPECT_TRUE(d.MsgProc(nullptr, WM_LBUTTONDOWN, MK_LBUTTON, test::Pt(50, 50)));
+  ASSERT_EQ(album.calls.size(), 3u);
+  EXPECT_EQ(album.calls[0].message, static_cast<uint32_t>(WM_MOUSEMOVE));
+  EXPECT_EQ(album.calls[1].message, static_cast<uint32_t>(WM_RBUTTONDOWN));
+  EXPECT_EQ(album.calls[2].message, static_cast<uint32_t>(WM_LBUTTONDOWN));
+  EXPECT_EQ(album.calls[2].id, 70521u);
+
+  // While the soul-warrior window is shown every dialog's moves refresh it.
+  Dialog(18020, 400, 400, 50, 50);
+  d.MsgProc(nullptr, WM_MOUSEMOVE, 0, test::Pt(50, 50));
+  ASSERT_EQ(features.musaCalls.size(), 1u);
+  EXPECT_EQ(features.musaCalls[0].id, 70521);
+}
+
+TEST_F(ListSyncTest, TheCharacterWindowShowsTheStaticUnderTheMouseOnly) {
+  CGUIDialog& d = Dialog(10000, 100, 100, 300, 300);
+  for (uint32_t i = 0; i < 4; ++i) d.AddStatic(10026 + i, 10, 10 + 20 * i, nullptr, 0, 1, nullptr);
+  d.MsgProc(nullptr, WM_MOUSEMOVE, 0, test::Pt(120, 135));
+  for (uint32_t i = 0; i < 4; ++i) EXPECT_EQ(d.GetStatic(10026 + i)->visible, i == 1 ? 1 : 0);
+  d.MsgProc(nullptr, WM_MOUSEMOVE, 0, test::Pt(250, 250));
+  for (uint32_t i = 0; i < 4; ++i) EXPECT_EQ(d.GetStatic(10026 + i)->visible, 0);
+}
+
+}  // namespace
+}  // namespace vaelmoor

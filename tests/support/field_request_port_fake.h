@@ -1,0 +1,26 @@
+#pragma once
+
+// Installed while it lives; records every message handed to the send path.
+
+#include <cstdint>
+#include <vector>
+
+#include "gui/field_request_port.h"
+
+namespace vaelmoor::test {
+
+class FieldRequestPortFake final : public FieldRequestPort {
+ public:
+  FieldRequestPortFake() { SetFieldRequestPort(this); }
+  ~FieldRequestPortFake() override { SetFieldRequestPort(nullptr); }
+  FieldRequestPortFake(const FieldRequestPortFake&) = delete;
+  FieldRequestPortFake& operator=(const FieldRequestPortFake&) = delete;
+
+  void SendFieldMessage(const uint8_t* data, int32_t length) override {
+    sent.emplace_back(data, data + length);
+  }
+
+  std::vector<std::vector<uint8_t>> sent;
+};
+
+}  // namespace vaelmoor::test

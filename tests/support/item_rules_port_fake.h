@@ -1,0 +1,70 @@
+#pragma once
+
+// Installed while it lives; answers from the item and skill tables below.
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+
+#include "gui/item_rules_port.h"
+
+namespace vaelmoor::test {
+
+class ItemRulesPortFake final : public ItemRulesPort {
+ public:
+  ItemRulesPortFake() { SetItemRulesPort(this); }
+  ~ItemRulesPortFake() override { SetItemRulesPort(nullptr); }
+  ItemRulesPortFake(const ItemRulesPortFake&) = delete;
+  ItemRulesPortFake& operator=(const ItemRulesPortFake&) = delete;
+
+  bool IsItemFlag2(int32_t itemId) override { return !notDroppable.count(itemId); }
+  int32_t CheckItemUse(int32_t itemId) override {
+    auto it = useRules.find(itemId);
+    return it == useRules.end() ? 0 : it->second;
+  }
+  bool FindSection6(int32_t itemId, int32_t* kind, int32_t* subkind) override {
+    auto it = section6.find(itemId);
+    if (it == section6.end()) return false;
+    *kind = it->second.first;
+    *subkind = it->second.second;
+    return true;
+  }
+  bool FindSection25Grade(int32_t itemId, uint8_t* grade) override {
+    auto it = section25.find(itemId);
+    if (it == section25.end()) return false;
+    *grade = it->second;
+    return true;
+  }
+  jSpriteFrame* BuiltinIconFrame(int32_t) override { return nullptr; }
+  std::u16string HelpSayText(int32_t index) override {
+    ++helpSayLookups;
+    auto it = helpSay.find(index);
+    return it == helpSay.end() ? std::u16string() : it->second;
+  }
+  bool FindPetRequirements(int32_t petItemId, int8_t requirements[4]) override {
+    auto it = pets.find(petItemId);
+    if (it == pets.end()) return false;
+    for (int i = 0; i < 4; ++i) requirements[i] = it->second[i];
+    return true;
+  }
+  bool FindSkillToggleFlag(int32_t skillId, uint8_t* toggle) override {
+    auto it = skillToggles.find(skillId);
+    if (it == skillToggles.end()) return false;
+    *toggle = it->second;
+    return true;
+  }
+
+  std::set<int32_t> notDroppable;  // every other item has the second flag
+  std::map<int32_t, int32_t> useRules;
+  std::map<int32_t, std::pair<int32_t, int32_t>> section6;  // kind, subkind
+  std::map<int32_t, uint8_t> section25;
+  std::map<int32_t, std::u16string> helpSay;
+  int helpSayLookups = 0;
+  std::map<int32_t, std::array<int8_t, 4>> pets;
+  std::map<int32_t, uint8_t> skillToggles;
+};
+
+}  // namespace vaelmoor::test

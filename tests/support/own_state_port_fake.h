@@ -1,0 +1,85 @@
+#pragma once
+
+// Installed while it lives; answers from the tables below (pockets of 72 records, skill rows per
+// tab, messenger rows) and the empty value outside them, as the own state does.
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <set>
+#include <vector>
+
+#include "gui/own_state_port.h"
+
+namespace vaelmoor::test {
+
+class OwnStatePortFake final : public OwnStatePort {
+ public:
+  OwnStatePortFake() { SetOwnStatePort(this); }
+  ~OwnStatePortFake() override { SetOwnStatePort(nullptr); }
+  OwnStatePortFake(const OwnStatePortFake&) = delete;
+  OwnStatePortFake& operator=(const OwnStatePortFake&) = delete;
+
+  OwnItemRecord GetItemRecord(int32_t pocket, int32_t index) override {
+    if (pocket < 0 || pocket >= kOwnPocketCount || index < 0 || index >= kOwnPocketSlots) {
+      ++outOfRangeReads;
+      return {};
+    }
+    return pockets[pocket][index];
+  }
+  uint8_t GetJobCode() override { return jobCode; }
+  uint16_t StatPoints() override { return statPoints; }
+  uint16_t SkillPoints() override { return skillPoints; }
+  int32_t ExcludedSkillId() override { return excludedSkillId; }
+  int32_t SpecialSlotItemId() override { return specialSlotItemId; }
+  int32_t PetActionCooldown() override { return petActionCooldown; }
+  int32_t PetItemIdInUse() override { return petItemId; }
+  int32_t UnseenQuestEntries() override { return unseenQuestEntries; }
+  int32_t MessengerRowCount(int32_t row) override {
+    if (row < 0 || row >= static_cast<int32_t>(messengerRows.size())) {
+      ++outOfRangeReads;
+      return 0;
+    }
+    return messengerRows[row];
+  }
+  bool InGroup() override { return inGroup; }
+  int32_t GroupLeaderId() override { return groupLeaderId; }
+  OwnSkillRow SkillRow(int32_t tab, int32_t row) override {
+    auto it = skillTabs.find(tab);
+    if (it == skillTabs.end() || row < 0 || row >= static_cast<int32_t>(it->second.size())) {
+      ++outOfRangeReads;
+      return {};
+    }
+    return it->second[row];
+  }
+  bool ToggleListContains(int32_t skillId) override { return toggleList.count(skillId) != 0; }
+  bool ToggleListLookup(int32_t skillId) override { return toggleLookup.count(skillId) != 0; }
+  uint8_t ToggleRequirement(int32_t skillId) override {
+    auto it = toggleRequirements.find(skillId);
+    return it == toggleRequirements.end() ? 0 : it->second;
+  }
+  uint8_t ToggleCapacity() override { return toggleCapacity; }
+  int8_t SelectedToggleRow() override { return selectedToggleRow; }
+
+  std::array<std::array<OwnItemRecord, kOwnPocketSlots>, kOwnPocketCount> pockets{};
+  uint8_t jobCode = 0;
+  uint16_t statPoints = 0;
+  uint16_t skillPoints = 0;
+  int32_t excludedSkillId = 0;
+  int32_t specialSlotItemId = 0;
+  int32_t petActionCooldown = 0;
+  int32_t petItemId = 0;
+  int32_t unseenQuestEntries = 0;
+  std::vector<int32_t> messengerRows;
+  bool inGroup = false;
+  int32_t groupLeaderId = 0;
+  std::map<int32_t, std::vector<OwnSkillRow>> skillTabs;
+  std::set<int32_t> toggleList;
+  std::set<int32_t> toggleLookup;
+  std::map<int32_t, uint8_t> toggleRequirements;
+  uint8_t toggleCapacity = 0;
+  int8_t selectedToggleRow = -1;
+  int outOfRangeReads = 0;
+};
+
+}  // namespace vaelmoor::test
