@@ -12,6 +12,7 @@
 #include "core/launch_forms.h"
 #include "core/screen_size.h"
 #include "device/render_device.h"
+#include "gui/notice_lines.h"
 #include "net/field_msg_header.h"
 #include "net/login_state.h"
 #include "net/wire_bytes.h"
@@ -91,7 +92,12 @@ void Update(const FrameLoopHooks& hooks) {
   }
   ChapterPhaseStep();
   Run(hooks.notice_board_step);
-  Run(hooks.notice_lines_tick);
+  if (hooks.notice_lines_tick) {
+    hooks.notice_lines_tick();
+  } else {
+    TopNoticeLines.Tick();
+    BannerNoticeLines.Tick();
+  }
   Run(hooks.poll_input);
   Run(hooks.cursor_step);
   if (++FrameCounter > kFrameCounterWrap) FrameCounter = 0;
@@ -137,6 +143,14 @@ void DrawWaitOverlay(FrameOverlayDrawing& draw, const FrameLoopHooks& hooks) {
   draw.FlushText();
 }
 
+// The announcement sets' newest slot while it is alive.
+std::optional<std::u16string> NewestBannerLine(int set) {
+  const CNoticeLines& lines = set == 0 ? TopNoticeLines : BannerNoticeLines;
+  constexpr int32_t kNewest = CNoticeLines::kSlots - 1;
+  if (lines.GetLineLife(kNewest) <= 0) return std::nullopt;
+  return std::u16string(lines.GetLine(kNewest));
+}
+
 void DrawNoticeBanners(FrameOverlayDrawing& draw, const FrameLoopHooks& hooks) {
   if (Ask(hooks.notice_banners_hidden)) return;
   draw.SelectFont(2);
@@ -145,8 +159,8 @@ void DrawNoticeBanners(FrameOverlayDrawing& draw, const FrameLoopHooks& hooks) {
   constexpr int32_t kTextY[2] = {65, 95};
   constexpr int32_t kBandY[2] = {73, 103};
   for (int set = 0; set < 2; ++set) {
-    if (!hooks.newest_notice_line) break;
-    const std::optional<std::u16string> line = hooks.newest_notice_line(set);
+    const std::optional<std::u16string> line =
+        hooks.newest_notice_line ? hooks.newest_notice_line(set) : NewestBannerLine(set);
     if (!line) continue;
     const int32_t text_width = draw.TextWidth(*line);
     int32_t band_width = static_cast<int32_t>(static_cast<float>(text_width) * scale);

@@ -86,7 +86,7 @@ struct FrameLoopHooks {
   std::function<void()> cursor_animation_step;
   std::function<void()> cursor_step;
   std::function<void()> notice_board_step;  // only while the board is shown
-  std::function<void()> notice_lines_tick;
+  std::function<void()> notice_lines_tick;  // default: ages the two announcement sets
   // Render.
   std::function<void()> draw_floating_dialogs;  // inventory's floating dialog, message popup
   std::function<void()> draw_server_move;       // blackout and the stage's waiting text
@@ -94,7 +94,8 @@ struct FrameLoopHooks {
   std::function<void()> char_select_handoff;  // the selection's hand-off flags
   std::function<void()> draw_notice_board;
   std::function<bool()> notice_banners_hidden;
-  // Text of a notice-line set's newest line (index 5) while it is alive.
+  // Text of a notice-line set's newest line (index 5) while it is alive; default: the
+  // announcement sets' own.
   std::function<std::optional<std::u16string>(int set)> newest_notice_line;
   std::function<int32_t()> server_version;
   std::function<void()> capture_frame;   // the video-capture hook

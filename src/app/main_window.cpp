@@ -6,6 +6,7 @@
 #include "core/client_log.h"
 #include "core/debug_monitor.h"
 #include "core/screen_size.h"
+#include "gui/notice_lines.h"
 #include "platform/format.h"
 #include "platform/message_box.h"
 #include "platform/message_queue.h"
@@ -253,7 +254,7 @@ void MessengerSocket(uint32_t event, uint32_t error) {
   }
   if (event != kFdClose) return;
   if (hooks.messenger_state_word && hooks.messenger_state_word() == 2) {
-    Run(GetStartupHooks().add_notice_line, StartupString(kTextMessengerClosed), 255, 0, 0, 5000);
+    MainNoticeLines.AddLine(StartupString(kTextMessengerClosed), 255, 0, 0, 5000);
   }
   Run(hooks.messenger_after_server_close);
   Run(hooks.close_messenger);

@@ -11,6 +11,10 @@ class MainWindowInput final : public WindowInputPort {
   void StartTextInput(const Rect& box) override;
   void StopTextInput() override;
   void ReleaseMouseCapture() override;
+  bool KeyHeld(uint32_t virtualKey) override;
+  bool HasInputContext() override;
+  std::u16string CompositionString() override;
+  std::u16string ResultString() override;
 };
 
 }  // namespace vaelmoor

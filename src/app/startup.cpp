@@ -24,6 +24,7 @@
 #include "device/jdib16.h"
 #include "device/render_device.h"
 #include "gui/gui_list_box_tree.h"
+#include "gui/notice_lines.h"
 #include "net/client_version_port.h"
 #include "net/login_state.h"
 #include "net/net_ciphers.h"
@@ -412,7 +413,7 @@ void HandlePrintScreenKeyUp() {
     LastScreenshotTick = now;
     return;
   }
-  Run(GetStartupHooks().add_notice_line, StartupString(kTextScreenshotTooSoon), 0, 255, 0, 1600);
+  MainNoticeLines.AddLine(StartupString(kTextScreenshotTooSoon), 0, 255, 0, 1600);
 }
 
 MainLoopResult RunMainLoop() {

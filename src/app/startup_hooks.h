@@ -65,8 +65,6 @@ struct StartupHooks {
   // runs the chapter machine at the update period. focus_sound_step follows each frame tick.
   std::function<void()> frame_tick;
   std::function<void()> focus_sound_step;
-  // Notice lines: a refused Print Screen (text, colour, lifetime).
-  std::function<void(const std::u16string& text, int r, int g, int b, int life)> add_notice_line;
 
   // Shutdown, in its order.
   std::function<void()> write_traffic_statistics;  // account levels 1 and 2

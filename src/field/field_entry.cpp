@@ -5,7 +5,6 @@
 #include "field/field_dispatch_port.h"
 #include "field/field_entry_port.h"
 #include "field/field_msg_layouts.h"
-#include "field/field_notice_line.h"
 #include "field/field_server.h"
 #include "field/field_settings.h"
 #include "field/field_stage_port.h"

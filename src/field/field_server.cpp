@@ -9,7 +9,6 @@
 #include "field/board_game_port.h"
 #include "field/field_dispatch_port.h"
 #include "field/field_entry_port.h"
-#include "field/field_notice_line.h"
 #include "field/field_server_connector.h"
 #include "field/field_settings.h"
 #include "field/field_stage_port.h"
@@ -17,6 +16,7 @@
 #include "field/main_window_close_port.h"
 #include "field/party_port.h"
 #include "field/udp_client.h"
+#include "gui/notice_lines.h"
 #include "net/field_msg_header.h"
 #include "net/login_state.h"
 #include "net/messenger_server.h"
@@ -46,7 +46,7 @@ bool IsGmDebugLevel() {
 void PacketErrorNotice(int code) {
   const int32_t level = AccountLevel.load();
   if (level < 1 || level > 3 || !GetFieldStagePort().GmNoticesOn()) return;
-  FieldNoticeLine(FormatW(u"GM_PACKET ERROR[%d]", code), 255, 0, 0, 1600);
+  MainNoticeLines.AddLine(FormatW(u"GM_PACKET ERROR[%d]", code), 255, 0, 0, 1600);
 }
 
 }  // namespace

@@ -14,7 +14,7 @@
 #include "gui/gui_radio_button.h"
 #include "gui/gui_services.h"
 #include "gui/gui_static.h"
-#include "gui/notice_line_port.h"
+#include "gui/notice_lines.h"
 #include "gui/own_state_port.h"
 #include "gui/system_message.h"
 #include "platform/format.h"
@@ -84,7 +84,7 @@ bool OpenBagExtensionChoices() {
   const int32_t theme = CurrentTheme();
   const int32_t stage = CurrentStage();
   if (theme == 102 && stage >= 55 && stage <= 64) {
-    GetNoticeLinePort().AddNoticeLine(StringText(1010141), 255, 0, 0, 1600);
+    MainNoticeLines.AddLine(StringText(1010141), 255, 0, 0, 1600);
     return false;
   }
   CGUIDialog* choices = FindDialog(75021);
@@ -161,7 +161,7 @@ bool ButtonPressAction(CGUIButton& button) {
       return true;
     case 30042:
       if (GetOwnStatePort().PetActionCooldown() > 0)
-        GetNoticeLinePort().AddNoticeLine(StringText(1020032), 255, 0, 0, 1600);
+        MainNoticeLines.AddLine(StringText(1020032), 255, 0, 0, 1600);
       else
         ShowSystemMessage(StringText(1020059), 70609, 1, 0, 0, 0, 1, 8.0f, 53.0f, 0xFFFFFFFF);
       return true;

@@ -17,7 +17,7 @@
 #include "gui/item_drag_state.h"
 #include "gui/item_rules_port.h"
 #include "gui/local_player_port.h"
-#include "gui/notice_line_port.h"
+#include "gui/notice_lines.h"
 #include "gui/own_state_port.h"
 #include "gui/system_message.h"
 #include "platform/format.h"
@@ -93,7 +93,7 @@ void ResizeAndCap(CGUIInvenListBox& list, int32_t w, int32_t h) {
 }
 
 void Notice(int32_t textId, uint8_t r, uint8_t g, uint8_t b, int32_t life) {
-  GetNoticeLinePort().AddNoticeLine(StringText(textId), r, g, b, life);
+  MainNoticeLines.AddLine(StringText(textId), r, g, b, life);
 }
 
 void Refuse(int32_t textId, uint8_t g, int32_t life) {
@@ -128,17 +128,17 @@ void AskDropQuantity(const OwnItemRecord& record) {
   if (CGUIStatic* label = popup->GetStatic(33001)) label->SetTextNoResize(StringText(1010081));
   CGUIIMEEditBox* edit = popup->GetIMEEditBox(33002);
   if (edit != nullptr) {
-    edit->byteLimit = 4;
-    edit->widthLimit = 32;
-    edit->buffer.byteLimit = 4;
-    edit->buffer.widthLimit = 32;
+    edit->maxBytes = 4;
+    edit->maxWidth = 32;
+    edit->buffer.maxBytes = 4;
+    edit->buffer.maxWidth = 32;
   }
   popup->SetVisible(1);
   if (CGUIDialog* top = GUIManager.TopDialog()) top->OnFocusOut();
   if (edit != nullptr) {
     edit->buffer.Clear();
     const std::u16string count = FormatW(u"%d", record.count);
-    edit->buffer.InsertText(count.c_str(), static_cast<int32_t>(count.size()));
+    edit->buffer.InsertRange(count.data(), count.data() + count.size());
     popup->RequestFocus(edit);
   }
   CGUIDialog::ClearFocus();

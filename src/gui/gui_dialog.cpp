@@ -16,7 +16,7 @@
 #include "gui/gui_services.h"
 #include "gui/gui_static.h"
 #include "gui/item_drag_state.h"
-#include "gui/notice_line_port.h"
+#include "gui/notice_lines.h"
 #include "resources/sprite.h"
 #include "resources/text_renderer.h"
 #include "resources/ui_sprite_loaders.h"
@@ -335,14 +335,14 @@ bool CGUIDialog::AddIMEEditBox(uint32_t controlId, const char16_t* text, int32_t
   if (!Create(out, c)) return false;
   VM_FINISH_OR_FAIL(c, out, controlId, px, py);
   if (text != nullptr)
-    c->buffer.InsertText(text, static_cast<int32_t>(std::u16string_view(text).size()));
+    c->buffer.SetText(text, static_cast<int32_t>(std::u16string_view(text).size()));
   c->SetLocation(px, py);
   c->SetSize(w, h);
   c->fixed = isFixed;
-  c->byteLimit = byteLimit;
-  c->widthLimit = widthLimit;
-  c->buffer.byteLimit = byteLimit;
-  c->buffer.widthLimit = widthLimit;
+  c->maxBytes = byteLimit;
+  c->maxWidth = widthLimit;
+  c->buffer.maxBytes = byteLimit;
+  c->buffer.maxWidth = widthLimit;
   c->buffer.ownerId = controlId;
   c->visible = 1;
   return true;
@@ -560,7 +560,7 @@ bool CheckDraggedItemInSlots(uint32_t contentValue, uint32_t contentId, uint8_t 
   auto cancel = [](int32_t textId) {
     HeldItemRef.Clear();
     const char16_t* text = StringText(textId);
-    GetNoticeLinePort().AddNoticeLine(text, 255, 50, 50, 1600);
+    MainNoticeLines.AddLine(text, 255, 50, 50, 1600);
     return true;
   };
   GrowableArray<CGUIDialog*>& list = GUIManager.dialogList;

@@ -24,12 +24,12 @@
 #include "gui/key_config_window_port.h"
 #include "gui/local_player_port.h"
 #include "gui/login_port.h"
-#include "gui/notice_line_port.h"
 #include "gui/npc_sell_script_port.h"
 #include "gui/own_state_port.h"
 #include "gui/stage_flags_port.h"
 #include "gui/static_content_port.h"
 #include "gui/system_message.h"
+#include "gui/text_check_port.h"
 #include "gui/tooltip_state.h"
 #include "gui/window_input_port.h"
 
@@ -59,7 +59,6 @@ int32_t& ChatResizeAccumulator = g_GuiState.chatResizeAccumulator;
 int32_t& ScrollThumbDragOffset = g_GuiState.scrollThumbDragOffset;
 int32_t& EditSharedLimit = g_GuiState.editSharedLimit;
 uint8_t& EditOverLimit = g_GuiState.editOverLimit;
-CEditTextBuffer*& ActiveEditBuffer = g_GuiState.activeEditBuffer;
 uint8_t& EditBoxFocused = g_GuiState.editBoxFocused;
 int32_t& CurrentMessageBoxKind = g_GuiState.currentMessageBoxKind;
 uint32_t& PopupKeyConfirmTime = g_GuiState.popupKeyConfirmTime;
@@ -81,8 +80,8 @@ void ResetGuiState() {
   SetLocalPlayerPort(nullptr);
   SetCardAlbumPort(nullptr);
   SetChatTabPort(nullptr);
-  SetNoticeLinePort(nullptr);
   SetBuffCancelPort(nullptr);
+  SetTextCheckPort(nullptr);
   SetStaticContentPort(nullptr);
   SetInterfaceSettingsPort(nullptr);
   SetInputPopupPort(nullptr);

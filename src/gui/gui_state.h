@@ -2,11 +2,15 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "gui/caption_entry_list.h"
+#include "gui/gui_list_box_pshop.h"
 #include "gui/gui_services.h"
+#include "gui/ime_input_state.h"
 #include "gui/item_drag_state.h"
+#include "gui/notice_lines.h"
 #include "gui/tooltip_state.h"
 
 namespace vaelmoor {
@@ -42,7 +46,6 @@ struct GuiState {
   int32_t scrollThumbDragOffset = 0;
   int32_t editSharedLimit = 0;
   uint8_t editOverLimit = 0;
-  CEditTextBuffer* activeEditBuffer = nullptr;
   uint8_t editBoxFocused = 0;
   int32_t currentMessageBoxKind = -1;
   uint32_t popupKeyConfirmTime = 0;
@@ -54,6 +57,18 @@ struct GuiState {
   std::vector<CaptionEntry> captionEntryList;
   int32_t chatHandleAlpha = 0;
   int32_t hellBadgeBlinkCounter = 0;
+  CNoticeLines mainNoticeLines;
+  CNoticeLines topNoticeLines;
+  CNoticeLines bannerNoticeLines;
+  CIMEInputState imeInputState;
+  std::string quickName;
+  uint8_t buttonHeldFlag = 0;
+  uint8_t listBoxPageSizedOnce = 0;
+  HoverTooltipRefState hoverTooltipRef;
+  SlotDragRefState slotDragRef;
+  int32_t privateShopState = 0;
+  int32_t privateShopSecondState = 0;
+  ShopChoiceRecord shopChoice;
 };
 extern GuiState g_GuiState;
 

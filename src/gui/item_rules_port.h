@@ -7,15 +7,23 @@ namespace vaelmoor {
 
 class jSpriteFrame;
 
-// The item and skill rules of the game data that the toolkit's rules read. Implemented by the
-// game data; main thread.
+// The item and skill rules of the game data that the toolkit's rules and lists read. Implemented
+// by the game data; main thread.
 class ItemRulesPort {
  public:
   virtual ~ItemRulesPort() = default;
-  // The record's second flag is 1 (without it an item cannot be dropped).
+  // The record's second flag is 1 (without it an item can be neither dropped nor traded).
   virtual bool IsItemFlag2(int32_t itemId) = 0;
   // The use rule value 0, 1 or 2.
   virtual int32_t CheckItemUse(int32_t itemId) = 0;
+  // The item's second use check (true: bound to its owner).
+  virtual bool CheckItemUse2(int32_t itemId) = 0;
+  // Whether the item's database kind is 7.
+  virtual bool IsItemKind7(int32_t itemId) = 0;
+  // The inventory pocket an item id belongs in; 0 for none.
+  virtual int32_t GetItemPocket(int32_t itemId) = 0;
+  // The item's name; empty for an unknown item.
+  virtual std::u16string GetItemName(uint32_t itemId) = 0;
   // The section-6 record (ids 8800000..8909999): false when there is none.
   virtual bool FindSection6(int32_t itemId, int32_t* kind, int32_t* subkind) = 0;
   // The section-25 record's grade byte: false when there is none.
@@ -30,12 +38,16 @@ class ItemRulesPort {
   virtual bool FindSkillToggleFlag(int32_t skillId, uint8_t* toggle) = 0;
 };
 
-// Installed until the owner installs its own: no item data (nothing droppable, no records, no
-// texts).
+// Installed until the game data installs its own: no item data (every item refused: not
+// droppable or tradable, bound, of kind 7, nameless; no records, no texts).
 class NullItemRulesPort final : public ItemRulesPort {
  public:
   bool IsItemFlag2(int32_t) override { return false; }
   int32_t CheckItemUse(int32_t) override { return 0; }
+  bool CheckItemUse2(int32_t) override { return true; }
+  bool IsItemKind7(int32_t) override { return true; }
+  int32_t GetItemPocket(int32_t) override { return 0; }
+  std::u16string GetItemName(uint32_t) override { return {}; }
   bool FindSection6(int32_t, int32_t*, int32_t*) override { return false; }
   bool FindSection25Grade(int32_t, uint8_t*) override { return false; }
   jSpriteFrame* BuiltinIconFrame(int32_t) override { return nullptr; }

@@ -411,7 +411,7 @@ void ShowOnGuiThread(const char16_t* text, int32_t kind, uint8_t centre, int32_t
     if (layout->inputBox) {
       CGUIIMEEditBox* edit = nullptr;
       if (popup.AddIMEEditBox(37065, nullptr, 12, 108, 20, 62, 110, 20, 0, &edit))
-        edit->lineStep = 10;
+        edit->lineSpacing = 10;
     }
     for (int32_t i = 0; i < layout->buttonCount; ++i) {
       const ButtonSpec& b = layout->buttons[i];

@@ -107,6 +107,20 @@ void WindowMessageTranslator::Translate(const WindowInputEvent& e,
   using Kind = WindowInputEvent::Kind;
   switch (e.kind) {
     case Kind::kMouseMove:
+    case Kind::kButtonDown:
+    case Kind::kButtonUp:
+    case Kind::kKeyDown:
+    case Kind::kKeyUp:
+      modifiers_ = e.modifiers;
+      break;
+    case Kind::kFocusLost:
+      modifiers_ = 0;
+      break;
+    default:
+      break;
+  }
+  switch (e.kind) {
+    case Kind::kMouseMove:
       Push(out, WM_MOUSEMOVE, MouseKeyFlags(e.modifiers), MakeLParam(e.x, e.y));
       break;
     case Kind::kButtonDown:

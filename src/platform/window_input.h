@@ -84,6 +84,8 @@ class WindowMessageTranslator {
   int32_t composition_cursor() const { return cursor_; }
   const std::u16string& result() const { return result_; }
   bool composing() const { return composing_; }
+  // The kMod* bits of the last key or mouse event (GetKeyState's view of the modifiers).
+  uint32_t modifiers() const { return modifiers_; }
 
  private:
   uint64_t MouseKeyFlags(uint32_t modifiers) const;
@@ -103,6 +105,7 @@ class WindowMessageTranslator {
   std::u16string result_;
   int32_t cursor_ = 0;
   bool composing_ = false;
+  uint32_t modifiers_ = 0;
 };
 
 }  // namespace vaelmoor

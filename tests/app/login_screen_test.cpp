@@ -21,6 +21,7 @@
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_services.h"
 #include "gui/gui_static.h"
+#include "gui/ime_input_state.h"
 #include "gui/system_message.h"
 #include "net/channel_server.h"
 #include "net/login_state.h"
@@ -155,8 +156,8 @@ TEST_F(LoginScreenTest, CreateBuildsTheDialogsAndFocusesTheAccountBox) {
     EXPECT_TRUE(c->visible) << p.id;
     if (p.type == kGuiIMEEditBox) {
       const auto* box = static_cast<CGUIIMEEditBox*>(c);
-      EXPECT_EQ(box->byteLimit, 11);
-      EXPECT_EQ(box->widthLimit, 108);
+      EXPECT_EQ(box->maxBytes, 11);
+      EXPECT_EQ(box->maxWidth, 108);
     }
   }
   EXPECT_EQ(d.GetButton(30001)->sprite, &GlobalSpriteTable()[252]);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -13,6 +15,7 @@
 #include "core/app_globals.h"
 #include "core/chapter_machine.h"
 #include "core/client_log.h"
+#include "gui/notice_lines.h"
 #include "platform/message_box.h"
 #include "platform/message_queue.h"
 #include "platform/virtual_keys.h"
@@ -515,20 +518,20 @@ TEST_F(MainWindowTest, LinkFailureClosesEveryLinkAndShowsTheCode) {
 }
 
 TEST_F(MainWindowTest, MessengerClosedByTheServerWarnsOnlyWhenLoggedIn) {
-  std::vector<std::string> notices;
-  GetStartupHooks().add_notice_line = [&](const std::u16string&, int r, int g, int b, int life) {
-    notices.push_back(std::to_string(r) + "," + std::to_string(g) + "," + std::to_string(b) + "/" +
-                      std::to_string(life));
-  };
   for (const int32_t state : {0, 2}) {
     events_.clear();
-    notices.clear();
+    MainNoticeLines = CNoticeLines{};
     messenger_state_ = state;
     Send(kMessengerSocketMessage, 0, MakeLParam(kClose, 0));
     EXPECT_EQ(events_, (std::vector<std::string>{"messenger-reset", "close-messenger"}));
-    EXPECT_EQ(notices.size(), state == 2 ? 1u : 0u);
+    ASSERT_EQ(MainNoticeLines.count, state == 2 ? 1 : 0);
+    if (state == 2) {
+      EXPECT_EQ((std::array<int32_t, 4>{MainNoticeLines.red[0], MainNoticeLines.green[0],
+                                        MainNoticeLines.blue[0], MainNoticeLines.life[0]}),
+                (std::array<int32_t, 4>{255, 0, 0, 5000}));
+    }
   }
-  EXPECT_EQ(notices, (std::vector<std::string>{"255,0,0/5000"}));
+  MainNoticeLines = CNoticeLines{};
   EXPECT_FALSE(IsQuitRequested());
 }
 

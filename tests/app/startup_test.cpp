@@ -30,6 +30,7 @@
 #include "core/launch_forms.h"
 #include "device/jdib16.h"
 #include "gui/gui_list_box_tree.h"
+#include "gui/notice_lines.h"
 #include "net/client_version_port.h"
 #include "net/net_services.h"
 #include "platform/clock.h"
@@ -402,13 +403,7 @@ TEST_F(StartupTest, OptionsOpenTheMonitorBesideTheWindowAndSetThePeriod) {
 }
 
 TEST_F(StartupTest, PrintScreenRequestsAtMostOneScreenshotASecond) {
-  std::vector<int> notices;
-  GetStartupHooks().add_notice_line = [&](const std::u16string&, int r, int g, int b, int life) {
-    notices.push_back(life);
-    EXPECT_EQ(r, 0);
-    EXPECT_EQ(g, 255);
-    EXPECT_EQ(b, 0);
-  };
+  MainNoticeLines = CNoticeLines{};
   SetTestClock(5000, LocalTime{});
   HandlePrintScreenKeyUp();
   EXPECT_TRUE(ScreenshotRequested.load());
@@ -418,7 +413,11 @@ TEST_F(StartupTest, PrintScreenRequestsAtMostOneScreenshotASecond) {
   AdvanceTestClock(1000);  // exactly 1000 ms later: too soon
   HandlePrintScreenKeyUp();
   EXPECT_FALSE(ScreenshotRequested.load());
-  EXPECT_EQ(notices, std::vector<int>{1600});
+  ASSERT_EQ(MainNoticeLines.count, 1);
+  EXPECT_EQ((std::array<int32_t, 4>{MainNoticeLines.red[0], MainNoticeLines.green[0],
+                                    MainNoticeLines.blue[0], MainNoticeLines.life[0]}),
+            (std::array<int32_t, 4>{0, 255, 0, 1600}));
+  MainNoticeLines = CNoticeLines{};
 
   AdvanceTestClock(1);
   HandlePrintScreenKeyUp();

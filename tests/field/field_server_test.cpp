@@ -161,9 +161,9 @@ TEST_F(FieldLinkTest, OneReadWithThreeMessagesDispatchesInOrderAndSkipsAnUnknown
   EXPECT_EQ(link_.bodies[2], PlainMessage(31, 24));
   EXPECT_EQ(link_.ReceivedCount(), 0);
   EXPECT_TRUE(Noticed(u"GM_PACKET ERROR[36]"));
-  ASSERT_FALSE(notices_.lines.empty());
-  const auto& line = notices_.lines[0];
-  EXPECT_EQ((std::array<int, 4>{line.r, line.g, line.b, line.life}),
+  ASSERT_GT(MainNoticeLines.count, 0);
+  EXPECT_EQ((std::array<int, 4>{MainNoticeLines.red[0], MainNoticeLines.green[0],
+                                MainNoticeLines.blue[0], MainNoticeLines.life[0]}),
             (std::array<int, 4>{255, 0, 0, 1600}));
   EXPECT_EQ(TcpRecv_TotalSize, 72);
 }
@@ -201,7 +201,7 @@ TEST_F(FieldLinkTest, SizeBelowAHeaderIsAFramingErrorNotAnEndlessLoop) {
     auto bad_type = m;
     WriteFieldMsgHeader(bad_type.data(), 20001, size, 0);
     link_.ids.clear();
-    notices_.lines.clear();
+    MainNoticeLines = CNoticeLines{};
     Feed(Concat({m, PlainMessage(31, 16)}));
     EXPECT_TRUE(link_.ids.empty()) << size;
     EXPECT_EQ(link_.ReceivedCount(), 0);
@@ -280,7 +280,7 @@ TEST_F(FieldLinkTest, NoticesNeedAGameMasterWithNoticesOn) {
   AccountLevel = 3;
   stage_.gm_notices = false;
   Feed(bad);
-  EXPECT_TRUE(notices_.lines.empty());
+  EXPECT_EQ(MainNoticeLines.count, 0);
 }
 
 TEST_F(FieldLinkTest, ConnectWhileConnectedChangesNothing) {

@@ -15,7 +15,6 @@
 #include "../support/main_window_close_port_fake.h"
 #include "../support/map_location_port_fake.h"
 #include "../support/monitor_log_recorder.h"
-#include "../support/notice_line_port_fake.h"
 #include "../support/party_port_fake.h"
 #include "../support/scratch_dir.h"
 #include "../support/stage_port_fake.h"
@@ -31,7 +30,8 @@
 #include "field/party_port.h"
 #include "field/peer_slots.h"
 #include "field/udp_client.h"
-#include "gui/notice_line_port.h"
+#include "gui/gui_state.h"
+#include "gui/notice_lines.h"
 #include "net/field_msg_header.h"
 #include "net/login_state.h"
 #include "net/net_ciphers.h"
@@ -99,6 +99,7 @@ class FieldTest : public ScratchDirTest {
     SetFieldSettings(settings);
     ResetNetState();
     ResetFieldState();
+    MainNoticeLines = CNoticeLines{};
     auto& net = GetNetServices();
     net.show_system_message = [this](const SystemMessageRequest& r) { boxes_.push_back(r); };
     SetFieldStagePort(&stage_);
@@ -152,10 +153,9 @@ class FieldTest : public ScratchDirTest {
   // The texts the screen's notice lines were asked to show, oldest first.
   std::vector<std::u16string> NoticeTexts() const {
     std::vector<std::u16string> texts;
-    for (const auto& line : notices_.lines) texts.push_back(line.text);
+    for (int32_t i = 0; i < MainNoticeLines.count; ++i) texts.push_back(MainNoticeLines.texts[i]);
     return texts;
   }
-  NoticeLinePortFake notices_;
   MapLocationPortFake map_;
   std::vector<std::string>& handled_ = dispatch_.handlers;
   std::vector<std::vector<uint8_t>>& records_ = dispatch_.records;

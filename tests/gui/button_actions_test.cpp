@@ -12,7 +12,7 @@
 #include "support/feature_window_port_fake.h"
 #include "support/field_request_port_fake.h"
 #include "support/map_location_port_fake.h"
-#include "support/notice_line_port_fake.h"
+#include "support/notice_lines_record.h"
 #include "support/own_state_port_fake.h"
 #include "support/string_table_fixture.h"
 
@@ -32,7 +32,6 @@ class ButtonActionTest : public test::GuiTest {
     // The toolkit's reset put the null ports back over the fixture's fakes.
     SetFieldRequestPort(&field_);
     SetFeatureWindowPort(&features_);
-    SetNoticeLinePort(&notices_);
   }
 
   CGUIButton& Button(CGUIDialog& d, uint32_t id, int32_t x = 10, int32_t y = 10) {
@@ -58,7 +57,6 @@ class ButtonActionTest : public test::GuiTest {
                                     {{110012, "bag %s %d %n"}}};
   test::FieldRequestPortFake field_;
   test::FeatureWindowPortFake features_;
-  test::NoticeLinePortFake notices_;
 };
 
 const std::vector<uint8_t> kOpenFirstWindow = {0x05, 0x01, 0x17, 0x03, 0x10, 0x00, 0x2C, 0x04,
@@ -141,9 +139,9 @@ TEST_F(ButtonActionTest, ThePetButtonRefusesDuringTheCooldownAndAsksOtherwise) {
   Button(bar, 30042);
   own.petActionCooldown = 400;
   Click(bar, 15, 15);
-  ASSERT_EQ(notices_.lines.size(), 1u);
-  EXPECT_EQ(notices_.lines[0].text, u"T1020032");
-  EXPECT_EQ(notices_.lines[0].life, 1600);
+  ASSERT_EQ(test::NoticeRecords().size(), 1u);
+  EXPECT_EQ(test::NoticeRecords()[0].text, u"T1020032");
+  EXPECT_EQ(test::NoticeRecords()[0].life, 1600);
   EXPECT_EQ(CurrentMessageBoxKind, -1);
   own.petActionCooldown = 0;
   Click(bar, 15, 15);
@@ -305,8 +303,8 @@ TEST_F(BagExtensionTest, OnTheRefusedStagesANoticeAndNothingElse) {
   map.theme = 102;
   map.stage = 55;
   Click(*inventory_, 105, 15);
-  ASSERT_EQ(notices_.lines.size(), 1u);
-  EXPECT_EQ(notices_.lines[0].text, u"T1010141");
+  ASSERT_EQ(test::NoticeRecords().size(), 1u);
+  EXPECT_EQ(test::NoticeRecords()[0].text, u"T1010141");
   EXPECT_EQ(choices_->visible, 0);
   EXPECT_TRUE(Events().empty());
 }

@@ -19,7 +19,7 @@
 #include "support/item_rules_port_fake.h"
 #include "support/local_player_port_fake.h"
 #include "support/map_location_port_fake.h"
-#include "support/notice_line_port_fake.h"
+#include "support/notice_lines_record.h"
 #include "support/own_state_port_fake.h"
 #include "support/string_table_fixture.h"
 
@@ -41,7 +41,6 @@ class ItemDropTest : public test::GuiTest {
     SetOwnStatePort(&own_);
     SetItemRulesPort(&items_);
     SetFeatureWindowPort(&features_);
-    SetNoticeLinePort(&notices_);
     SetLocalPlayerPort(&player_);
     SetInputPopupPort(&inputPopup_);
     corner_ = &Dialog(500, 0, 0, 100, 100);
@@ -82,7 +81,6 @@ class ItemDropTest : public test::GuiTest {
   test::ItemRulesPortFake items_;
   test::MapLocationPortFake map_;
   test::FeatureWindowPortFake features_;
-  test::NoticeLinePortFake notices_;
   test::LocalPlayerPortFake player_;
   test::InputPopupPortFake inputPopup_;
   CGUIDialog* corner_ = nullptr;
@@ -103,9 +101,9 @@ TEST_F(ItemDropTest, AnOrdinaryItemAsksOnThemeOneRefusesOnTheEventStageAndIsRele
   map_.stage = 61;
   EXPECT_FALSE(PressOutside());
   EXPECT_EQ(CurrentMessageBoxKind, -1);
-  ASSERT_EQ(notices_.lines.size(), 1u);
-  EXPECT_EQ(notices_.lines[0].text, u"T1010195");
-  EXPECT_EQ(notices_.lines[0].life, 1000);
+  ASSERT_EQ(test::NoticeRecords().size(), 1u);
+  EXPECT_EQ(test::NoticeRecords()[0].text, u"T1010195");
+  EXPECT_EQ(test::NoticeRecords()[0].life, 1000);
   EXPECT_EQ(ErrorSounds(), soundsBefore + 1);
   EXPECT_EQ(HeldItemRef.index, -1);
 
@@ -115,7 +113,7 @@ TEST_F(ItemDropTest, AnOrdinaryItemAsksOnThemeOneRefusesOnTheEventStageAndIsRele
   EXPECT_FALSE(PressOutside());
   EXPECT_EQ(HeldItemRef.index, -1);
   EXPECT_EQ(CurrentMessageBoxKind, -1);
-  EXPECT_EQ(notices_.lines.size(), 1u);
+  EXPECT_EQ(test::NoticeRecords().size(), 1u);
 }
 
 TEST_F(ItemDropTest, Item8800001AsksItsQuantityInTheInputPopup) {
@@ -128,8 +126,8 @@ TEST_F(ItemDropTest, Item8800001AsksItsQuantityInTheInputPopup) {
   EXPECT_EQ(popup.GetButton(33003)->value, 5u);
   EXPECT_EQ(std::u16string(popup.GetStatic(33001)->text), u"T1010081");
   CGUIIMEEditBox* edit = popup.GetIMEEditBox(33002);
-  EXPECT_EQ(edit->byteLimit, 4);
-  EXPECT_EQ(edit->widthLimit, 32);
+  EXPECT_EQ(edit->maxBytes, 4);
+  EXPECT_EQ(edit->maxWidth, 32);
   EXPECT_EQ(edit->buffer.text, u"20");
   EXPECT_EQ(InputPopupSingleItem, 0);
   EXPECT_EQ(CurrentMessageBoxKind, -1);
@@ -153,7 +151,7 @@ TEST_F(ItemDropTest, WithTheInputPopupShownNothingIsDropped) {
   EXPECT_EQ(CurrentMessageBoxKind, -1);
   EXPECT_EQ(HeldItemRef.index, 1500);
   EXPECT_EQ(MarkedItemRef.index, 9);
-  EXPECT_TRUE(notices_.lines.empty());
+  EXPECT_TRUE(test::NoticeRecords().empty());
 }
 
 TEST_F(ItemDropTest, TheRefusalsComeInTheirOrder) {
@@ -196,17 +194,17 @@ TEST_F(ItemDropTest, TheRefusalsComeInTheirOrder) {
     features_.runtimeQuest = false;
     map_.theme = 1;
     map_.stage = 0;
-    notices_.lines.clear();
+    MainNoticeLines = CNoticeLines{};
     CurrentMessageBoxKind = -1;
     CaptionEntryList.clear();
     Hold(1500, 3, 4);
     c.arrange(*this);
     PressOutside();
     if (c.notice == nullptr) {
-      EXPECT_TRUE(notices_.lines.empty());
+      EXPECT_TRUE(test::NoticeRecords().empty());
     } else {
-      ASSERT_EQ(notices_.lines.size(), 1u);
-      EXPECT_EQ(notices_.lines[0].text, c.notice);
+      ASSERT_EQ(test::NoticeRecords().size(), 1u);
+      EXPECT_EQ(test::NoticeRecords()[0].text, c.notice);
     }
     EXPECT_EQ(CurrentMessageBoxKind, c.kind);
     EXPECT_EQ(HeldItemRef.index > 0, c.held);
@@ -217,11 +215,11 @@ TEST_F(ItemDropTest, SpecialItemsAreRefusedOnTheCrossServerWarMaps) {
   for (auto [theme, stage, refused] : {std::tuple{301, 0, true}, std::tuple{310, 3, true},
                                        std::tuple{311, 1, false}, std::tuple{305, 4, false}}) {
     Hold(8800001, 3, 2, 5);
-    notices_.lines.clear();
+    MainNoticeLines = CNoticeLines{};
     map_.theme = theme;
     map_.stage = stage;
     PressOutside();
-    EXPECT_EQ(!notices_.lines.empty(), refused) << theme << " " << stage;
+    EXPECT_EQ(!test::NoticeRecords().empty(), refused) << theme << " " << stage;
   }
 }
 

@@ -8,8 +8,8 @@
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
 #include "gui/gui_test_support.h"
+#include "gui/notice_lines.h"
 #include "support/feature_window_port_fake.h"
-#include "support/notice_line_port_fake.h"
 
 namespace vaelmoor {
 namespace {
@@ -328,7 +328,6 @@ TEST_F(DialogTest, HandlersThatEmptyTheDialogOrRemoveTheButtonEarlyLeaveNothingD
 }
 
 TEST_F(DialogTest, ASlotAlreadyShowingTheHeldItemDropsItWithANotice) {
-  test::NoticeLinePortFake notices;
   CGUIDialog& quick = Dialog(32100, 0, 0, 100, 100);
   Dialog(999, 0, 0, 10, 10);  // the top dialog is not searched
   CGUISlot* slot = nullptr;
@@ -345,10 +344,10 @@ TEST_F(DialogTest, ASlotAlreadyShowingTheHeldItemDropsItWithANotice) {
   EXPECT_FALSE(CheckDraggedItemInSlots(7, 0, 0));
   EXPECT_EQ(HeldItemRef.index, 1234);
   EXPECT_TRUE(CheckDraggedItemInSlots(7, 3, 1));  // by the arguments
-  ASSERT_EQ(notices.lines.size(), 3u);
-  for (const auto& line : notices.lines) {
-    EXPECT_EQ(line.r, 255);
-    EXPECT_EQ(line.life, 1600);
+  ASSERT_EQ(MainNoticeLines.count, 3);
+  for (int32_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(MainNoticeLines.red[i], 255);
+    EXPECT_EQ(MainNoticeLines.life[i], 1600);
   }
   quick.visible = 0;
   HeldItemRef = ItemDragRef{1234, 3, 7};

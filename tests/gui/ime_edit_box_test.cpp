@@ -3,6 +3,7 @@
 #include <string>
 
 #include "gui/gui_minor_controls.h"
+#include "gui/ime_input_state.h"
 #include "gui_test_support.h"
 #include "platform/clock.h"
 #include "platform/code_page.h"
@@ -88,7 +89,7 @@ TEST_F(EditBoxTest, LoginBoxesTakeCharactersWhileBelowTwelveBytes) {
 TEST_F(EditBoxTest, LoginBoxesStopAtTheirPixelWidth) {
   Renderer();  // 8 pixels a glyph: the box takes characters while its text is below 108
   CGUIDialog& d = LoginDialog();
-  account_->widthLimit = 40;
+  account_->maxWidth = 40;
   d.RequestFocus(account_);
   Type(d, u"abcdefgh");
   EXPECT_EQ(account_->buffer.text, u"abcde");
@@ -130,8 +131,8 @@ TEST_F(EditBoxTest, OtherBoxesKeepTheirByteAndWidthLimits) {
   Type(d, u"abcdef");
   EXPECT_EQ(box->buffer.text, u"abcd");  // takes characters while at most maxBytes - 1 bytes
 
-  box->byteLimit = 100;
-  box->widthLimit = 40;  // text width plus one "D" must stay below the limit
+  box->maxBytes = 100;
+  box->maxWidth = 40;  // text width plus one "D" must stay below the limit
   Type(d, u"xyz");
   EXPECT_EQ(box->buffer.text, u"abcd");
   Key(d, VK_HOME);  // over the width only Backspace, Delete, Left and Right still act

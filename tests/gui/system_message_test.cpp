@@ -307,9 +307,9 @@ TEST_F(PopupTest, InputQuestionFocusesItsEmptyEditBox) {
   CGUIIMEEditBox* edit = SystemMessageDialog.GetIMEEditBox(37065);
   ASSERT_NE(edit, nullptr);
   EXPECT_EQ(GUIFocusControl, edit);
-  EXPECT_EQ(edit->byteLimit, 12);
-  EXPECT_EQ(edit->widthLimit, 108);
-  EXPECT_EQ(edit->lineStep, 10);
+  EXPECT_EQ(edit->maxBytes, 12);
+  EXPECT_EQ(edit->maxWidth, 108);
+  EXPECT_EQ(edit->lineSpacing, 10);
   EXPECT_EQ(edit->fixed, 0);
   EXPECT_EQ(SystemMessageDialog.frameIndex, 1);
   EXPECT_EQ(Buttons().size(), 2u);

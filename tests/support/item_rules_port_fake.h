@@ -1,6 +1,7 @@
 #pragma once
 
-// Installed while it lives; answers from the item and skill tables below.
+// Installed while it lives; answers from the item and skill tables below and the values the
+// test sets, recording the list rules' calls.
 
 #include <array>
 #include <cstdint>
@@ -8,6 +9,7 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "gui/item_rules_port.h"
 
@@ -20,7 +22,34 @@ class ItemRulesPortFake final : public ItemRulesPort {
   ItemRulesPortFake(const ItemRulesPortFake&) = delete;
   ItemRulesPortFake& operator=(const ItemRulesPortFake&) = delete;
 
-  bool IsItemFlag2(int32_t itemId) override { return !notDroppable.count(itemId); }
+  bool IsItemFlag2(int32_t itemId) override {
+    calls.push_back("flag2");
+    return flag2 && !notDroppable.count(itemId);
+  }
+  bool CheckItemUse2(int32_t itemId) override {
+    calls.push_back("use2");
+    return use2;
+  }
+  bool IsItemKind7(int32_t itemId) override {
+    calls.push_back("kind7");
+    return kind7;
+  }
+  int32_t GetItemPocket(int32_t itemId) override {
+    calls.push_back("pocket");
+    return pocket;
+  }
+  std::u16string GetItemName(uint32_t itemId) override {
+    calls.push_back("name");
+    return name;
+  }
+
+  bool flag2 = true;
+  bool use2 = false;
+  bool kind7 = false;
+  int32_t pocket = 1;
+  std::u16string name = u"Item";
+  std::vector<std::string> calls;
+
   int32_t CheckItemUse(int32_t itemId) override {
     auto it = useRules.find(itemId);
     return it == useRules.end() ? 0 : it->second;

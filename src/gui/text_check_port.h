@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace vaelmoor {
+
+// The game data's checks of typed text: the name validator's characters and the word filter.
+// Main thread.
+class TextCheckPort {
+ public:
+  virtual ~TextCheckPort() = default;
+  // Whether a character may stand in a character name (the name validator's rule).
+  virtual bool IsNameCharacter(char16_t c) = 0;
+  // Whether the text holds a word of the chat and name filter.
+  virtual bool ContainsFilteredWord(const std::u16string& text) = 0;
+};
+
+// Installed until the game data installs its own: no name character passes and every text
+// counts as filtered, so nothing unchecked is taken.
+class NullTextCheckPort final : public TextCheckPort {
+ public:
+  bool IsNameCharacter(char16_t) override { return false; }
+  bool ContainsFilteredWord(const std::u16string&) override { return true; }
+};
+
+// Main thread. Null restores the null implementation; the port is not owned.
+void SetTextCheckPort(TextCheckPort* port);
+TextCheckPort& GetTextCheckPort();
+
+}  // namespace vaelmoor
