@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "platform/platform_settings.h"
+
 namespace vaelmoor {
 namespace {
 
@@ -98,7 +100,8 @@ bool DecodeDds(const uint8_t* data, size_t size, DecodedImage& out, std::string*
   for (int i = 1; i <= 5; ++i)
     if (header.pixelFormat.fourCC == FourCC('D', 'X', 'T', static_cast<char>('0' + i))) dxt = i;
   if (dxt == 0) return fail("DDS compression is not DXT1 to DXT5");
-  if (header.width == 0 || header.height == 0 || header.width > 16384 || header.height > 16384)
+  const uint32_t most = static_cast<uint32_t>(GetPlatformSettings().max_texture_side);
+  if (header.width == 0 || header.height == 0 || header.width > most || header.height > most)
     return fail("DDS size out of range");
   const size_t blocks_x = (header.width + 3) / 4, blocks_y = (header.height + 3) / 4;
   const size_t block_bytes = dxt == 1 ? 8 : 16;

@@ -2,6 +2,7 @@
 
 #include <liblzf/lzf.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "core/app_globals.h"
@@ -110,9 +111,21 @@ void CFieldServer::OnReceive() {
   const int32_t got =
       SocketRecv(GetSocket(), recv_.get() + received_, kFieldRecvCapacity - received_);
   if (got <= 0) return;
+  received_ += got;
+  Received(got);
+}
+
+void CFieldServer::OnBytes(const uint8_t* bytes, int32_t count) {
+  if (bytes == nullptr || count <= 0) return;
+  count = std::min(count, kFieldRecvCapacity - received_);
+  std::memcpy(recv_.get() + received_, bytes, static_cast<size_t>(count));
+  received_ += count;
+  Received(count);
+}
+
+void CFieldServer::Received(int32_t got) {
   TcpRecv_TotalSize += got;
   if (got > TcpRecv_MaxSize) TcpRecv_MaxSize = got;
-  received_ += got;
   if (received_ >= kFieldRecvCapacity) {
     received_ = 0;
     return;

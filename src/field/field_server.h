@@ -77,6 +77,10 @@ class CFieldServer : public MyTcp {
   int32_t Disconnect();
   // One receive step (read notification).
   void OnReceive();
+  // What one socket read hands on: buffers the bytes and handles every whole message.
+  void OnBytes(const uint8_t* bytes, int32_t count);
+  // Forgets every buffered byte (a damaged stream, a new link).
+  void DropAll();
   // The one-message step for the validated header at the front of the buffer: 0 dispatched,
   // 2 more bytes needed.
   int32_t ProcessOneMessage(uint8_t* buffer, const FieldMsgHeader& header);
@@ -127,8 +131,9 @@ class CFieldServer : public MyTcp {
   }
 
  private:
+  // Counts `got` bytes just added to the buffer and cuts what is whole.
+  void Received(int32_t got);
   void CutMessages();
-  void DropAll();
   void SendCopy(const void* message, int32_t bytes);
 
   std::string ip_text_;

@@ -206,6 +206,18 @@ void ParseSection(ItemDatabase& db, const uint8_t* data, size_t size, size_t& cu
     ended = true;
     return;
   }
+  // A file cut inside a section pads the section to its count with blank records, but never
+  // beyond what the whole file could have held: a count with no records behind it would
+  // otherwise have every one of them allocated and walked.
+  const ItemSectionLayout& layout = GetItemSectionLayout(S);
+  size_t record_bytes = 0;
+  for (int f = 0; f < layout.fieldCount; ++f) record_bytes += layout.width[f];
+  const uint64_t most = size / std::max<size_t>(record_bytes, 1) + 1;
+  if (static_cast<uint64_t>(count) > most) {
+    g_ClientLog.WriteLine("item.itm: section %d announces %d records, the file holds %d at most", S,
+                          count, static_cast<int32_t>(most));
+    count = static_cast<int32_t>(most);
+  }
   ItemRecord<S> record;
   for (int32_t i = 0; i < count; ++i) {
     if (ended) {

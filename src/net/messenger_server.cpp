@@ -268,7 +268,11 @@ void CMessengerServer::SendCopy(const uint8_t* message, int32_t length) {
 void CMessengerServer::OnReceive() {
   if (!IsActive() || GetSocket() == kInvalidSocket) return;
   const int32_t got = SocketRecv(GetSocket(), receive_.get(), kReceiveSize);
-  if (got > 0) packets_.Ring().Write(receive_.get(), got);
+  OnBytes(receive_.get(), got);
+}
+
+void CMessengerServer::OnBytes(const uint8_t* bytes, int32_t count) {
+  if (bytes != nullptr && count > 0) packets_.Ring().Write(bytes, count);
 
   uint32_t n = 0;
   while (packets_.GetPacket(frame_.get(), n)) {

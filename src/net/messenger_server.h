@@ -78,6 +78,8 @@ class CMessengerServer : public MyTcp {
   void SendCopy(const uint8_t* message, int32_t length);
   // WM_USER+4 read notification.
   void OnReceive();
+  // What one socket read hands on: rings the bytes and dispatches every whole frame.
+  void OnBytes(const uint8_t* bytes, int32_t count);
 
   // The server's opening message: key A from its two values, key B again from start-up, and
   // sending is allowed from now on.

@@ -153,6 +153,7 @@ std::optional<CursorImages> ParseAnimatedCursor(std::span<const uint8_t> bytes,
   AniHeader header{};
   std::vector<uint32_t> rates, sequence;
   std::vector<CursorFrame> frames;
+  uint64_t framePixels = 0;
   auto readWords = [](std::span<const uint8_t> data, std::vector<uint32_t>& out) {
     out.clear();
     for (size_t i = 0; i + 4 <= data.size() && out.size() < kMaxCursorSteps; i += 4) {
@@ -178,6 +179,8 @@ std::optional<CursorImages> ParseAnimatedCursor(std::span<const uint8_t> bytes,
         std::string reason;
         auto frame = ParseCursorImage(f, &reason);
         if (!frame) return Fail(error, "frame " + std::to_string(frames.size()) + ": " + reason);
+        framePixels += frame->image.pixels.size();
+        if (framePixels > kMaxCursorPixels) return Fail(error, "animation frames too large");
         frames.push_back(std::move(*frame));
         return true;
       });
@@ -207,10 +210,16 @@ std::optional<CursorImages> ParseAnimatedCursor(std::span<const uint8_t> bytes,
     return std::nullopt;
   }
   CursorImages result;
+  uint64_t stepPixels = 0;
   for (uint32_t i = 0; i < steps; ++i) {
     const uint32_t index = sequence.empty() ? i : sequence[i];
     if (index >= header.frames) {
       Fail(error, "animation step names a missing frame");
+      return std::nullopt;
+    }
+    stepPixels += frames[index].image.pixels.size();
+    if (stepPixels > kMaxCursorPixels) {
+      Fail(error, "animation too large");
       return std::nullopt;
     }
     CursorFrame frame = frames[index];

@@ -29,6 +29,10 @@ struct CursorImages {
 
 // Animations longer than this many steps are refused as corrupt.
 inline constexpr uint32_t kMaxCursorSteps = 4096;
+// An animation whose frames, or whose steps (each a copy of its frame), hold more pixels than
+// this is refused as well: a small file may repeat a large frame thousands of times. 4096 steps
+// of a 32 x 32 cursor fit.
+inline constexpr uint64_t kMaxCursorPixels = uint64_t{1} << 22;
 
 // Either kind, told apart by the RIFF signature.
 std::optional<CursorImages> ParseCursorFile(std::span<const uint8_t> bytes,

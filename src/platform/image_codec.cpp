@@ -11,6 +11,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/platform_settings.h"
+
 namespace vaelmoor {
 
 static_assert(std::endian::native == std::endian::little,
@@ -90,8 +92,10 @@ struct Field {
   }
 };
 
+// Checked before any pixel is allocated: a header may declare any size.
 bool SizeOk(int64_t w, int64_t h) {
-  return w >= 1 && h >= 1 && w <= kMaxImageSide && h <= kMaxImageSide;
+  const int64_t most = GetPlatformSettings().max_texture_side;
+  return w >= 1 && h >= 1 && w <= most && h <= most;
 }
 
 // Decodes the header at dib[0] with pixels at dib[pixelOffset] (or right after the palette

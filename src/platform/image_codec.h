@@ -22,7 +22,8 @@ struct ImageArgb {
   uint32_t At(int32_t x, int32_t y) const { return pixels[static_cast<size_t>(y) * width + x]; }
 };
 
-// Largest side accepted from a file; larger images are refused as corrupt.
+// Largest side of an image made in memory (canvases). Image files are bounded by the texture
+// size of PlatformSettings (platform_settings.h) instead.
 inline constexpr int32_t kMaxImageSide = 16384;
 
 enum class ImageFileKind { Unknown, Bmp, Png, Jpeg };

@@ -1,8 +1,11 @@
 #include "resources/sprite.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "core/app_globals.h"
+#include "core/client_log.h"
 #include "resources/file_loaded_port.h"
 #include "resources/resource_file.h"
 #include "resources/resource_services.h"
@@ -15,8 +18,18 @@ namespace {
 
 constexpr double kDegreesToRadians = 0.017453292519943278;
 
+// Toward zero like the conversion, clamped to int32_t first: boxes and sizes come from files,
+// and converting a float outside the range (or NaN, as 0) is undefined.
 int32_t Trunc(float value) {
+  if (!(value == value)) return 0;
+  if (value >= 2147483648.0f) return INT32_MAX;
+  if (value <= -2147483648.0f) return INT32_MIN;
   return static_cast<int32_t>(value);
+}
+
+// The mirror image of a coordinate; INT32_MIN, which has none, goes to INT32_MAX.
+int32_t Negate(int32_t value) {
+  return value == INT32_MIN ? INT32_MAX : -value;
 }
 
 void RotatePivot(float angle, float& pivotX, float& pivotY) {
@@ -31,8 +44,8 @@ CollisionBox ScaleBox(const CollisionBox& box, float scale, int8_t mirror) {
   out.top = Trunc(box.top * scale);
   out.bottom = Trunc(box.bottom * scale);
   if (mirror == -1) {
-    out.left = -Trunc(box.right * scale);
-    out.right = -Trunc(box.left * scale);
+    out.left = Negate(Trunc(box.right * scale));
+    out.right = Negate(Trunc(box.left * scale));
   } else {
     out.left = Trunc(box.left * scale);
     out.right = Trunc(box.right * scale);
@@ -209,7 +222,11 @@ bool jSprite::Read(ResourceFile& file, bool createImages) {
   // Each frame record is at least 13 bytes; a count the file cannot hold is refused before
   // anything is allocated for it.
   const uint64_t remaining = file.Size() > file.Tell() ? file.Size() - file.Tell() : 0;
-  if (static_cast<uint64_t>(count) > remaining / 13) return false;
+  if (static_cast<uint64_t>(count) > remaining / 13) {
+    g_ClientLog.WriteLineW(u"sprite %s: %d frames do not fit its %d bytes; refused", file.Path(),
+                           count, static_cast<int32_t>(std::min<uint64_t>(remaining, INT32_MAX)));
+    return false;
+  }
   frames = std::make_unique<jSpriteFrame[]>(count);
   frameCount = count;
   for (int32_t i = 0; i < count; ++i) frames[i].Read(file, createImages);

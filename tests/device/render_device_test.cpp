@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstring>
 #include <fstream>
 #include <thread>
@@ -277,6 +278,22 @@ TEST(DdsDecoder, DecodesDxtBlocksAndRefusesBrokenFiles) {
   DecodeDxtBlock(block5, 5, out);
   EXPECT_EQ(out[3], 0);
   EXPECT_EQ(out[7], 255);
+}
+
+TEST(DdsDecoder, RefusesTexturesWiderThanTheDeviceMakes) {
+  // Every block is present: only the declared width decides.
+  for (const uint32_t width : {4096u, 4097u}) {
+    std::vector<uint8_t> file = Dxt1File(0x07E0);
+    std::memcpy(file.data() + 4 + offsetof(DdsHeader, width), &width, 4);
+    file.resize(4 + sizeof(DdsHeader) + (width + 3) / 4 * 8, 0);
+    DecodedImage image;
+    std::string error;
+    const bool decoded = DecodeDds(file.data(), file.size(), image, &error);
+    EXPECT_EQ(decoded, width == 4096u) << width;
+    if (!decoded) {
+      EXPECT_EQ(error, "DDS size out of range");
+    }
+  }
 }
 
 // The device on OpenGL ES through SDL's offscreen driver: real pixels.

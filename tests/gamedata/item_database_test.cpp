@@ -4,8 +4,10 @@
 
 #include <filesystem>
 
+#include "core/client_log.h"
 #include "gamedata/file_cipher.h"
 #include "gamedata_test_files.h"
+#include "support/client_log_lines.h"
 #include "support/scratch_dir.h"
 
 namespace vaelmoor {
@@ -72,6 +74,25 @@ TEST_F(ItemDatabaseTest, CountsBeyondWhatASectionCanHoldAreRefused) {
   Load(file);
   EXPECT_EQ(db.Section<17>().count(), 0u);
   EXPECT_EQ(db.Section<18>().count(), 0u);
+}
+
+TEST_F(ItemDatabaseTest, CountsWithoutRecordsBehindThemPadOnlyWhatTheFileCouldHold) {
+  // 300,000 records of section 0 fit its ids, but the file holds one: padding all of them took
+  // seconds and 100 MB. The section keeps what the file's bytes could have held.
+  ItemFileWriter file;
+  file.Add(ItemRecordWriter(0, 8010001, u"Sword").Field(19, 500), 0).Count(0, 300000);
+  const auto bytes = file.Bytes();
+  g_ClientLog.Reset();
+  db.ParseItemStream(bytes.data(), bytes.size());
+  const auto log = test::ClientLogMessages();
+  g_ClientLog.Disable();
+  const auto& s0 = db.Section<0>();
+  ASSERT_GE(s0.count(), 1u);
+  EXPECT_LE(s0.count(), bytes.size() / 163 + 1);
+  EXPECT_EQ(ReadItemField(0, s0[0].bytes, 19), 500);
+  EXPECT_NE(db.FindSection0(8010001), nullptr);
+  ASSERT_FALSE(log.empty());
+  EXPECT_NE(log.back().find(u"item.itm: section 0 announces 300000 records"), std::u16string::npos);
 }
 
 TEST_F(ItemDatabaseTest, ListsGrowToTwiceTheirCountPlusOne) {

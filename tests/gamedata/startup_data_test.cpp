@@ -8,15 +8,21 @@
 #include <utility>
 #include <vector>
 
+#include "core/client_log.h"
 #include "device/cursor_set.h"
 #include "gamedata/gamedata_state.h"
 #include "gamedata/item_database.h"
 #include "gamedata/keyed_tables.h"
 #include "gamedata/word_filter.h"
 #include "gamedata_test_files.h"
+#include "platform/cursor_test_files.h"
+#include "platform/log_sink.h"
 #include "platform/message_box.h"
 #include "platform/message_queue.h"
 #include "resources/effect_resources.h"
+#include "resources/sprite.h"
+#include "resources/ui_sprite_loaders.h"
+#include "support/client_log_lines.h"
 #include "support/pack_file_builder.h"
 #include "support/scratch_dir.h"
 #include "support/startup_steps_port_fake.h"
@@ -248,6 +254,69 @@ TEST_F(StartupDataTest, NewTablesLeaveNoWeaponAccessoryTable) {
   EXPECT_EQ(g_pWeaponAccTbl, nullptr);
   EXPECT_TRUE(WeaponAccList().empty());
   EXPECT_TRUE(TakeWeaponAccRecords().empty());
+}
+
+}  // namespace
+}  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+// Copies an input of the fuzz harnesses' regression corpus to `to`.
+void CopyRegression(const char* harness, const char* name, const std::string& to) {
+  const std::filesystem::path from =
+      std::filesystem::path(VAELMOOR_FUZZ_REGRESSIONS) / harness / name;
+  test::WriteBytes(to, test::ReadBytes(from.string()));
+  ASSERT_FALSE(test::ReadBytes(to).empty()) << from;
+}
+
+bool Logged(const std::vector<std::u16string>& log, std::u16string_view part) {
+  return std::any_of(log.begin(), log.end(), [&](const std::u16string& line) {
+    return line.find(part) != std::u16string::npos;
+  });
+}
+
+TEST_F(StartupDataTest, HostileFilesAreRefusedWithALogLineAndStartUpGoesOn) {
+  g_ClientLog.Reset();
+  InstallPlatformLogSink();
+  // Three cursors that once crashed or exhausted the reader, and a sound one after them.
+  CopyRegression("ani_cursor", "anih_size_past_end.ani", "Image/Cursor/normal.ani");
+  CopyRegression("ani_cursor", "png_frame_16384_square.ani", "Image/Cursor/lighting.ani");
+  CopyRegression("ani_cursor", "one_large_frame_repeated.ani", "Image/Cursor/usernpc.ani");
+  test::AniSpec click;
+  click.frames = {test::MakeSolidCursor(0x112233), test::MakeSolidCursor(0x445566)};
+  test::WriteBytes("Image/Cursor/click.ani", test::MakeAniFile(click));
+  // A table whose rows promise more than its bytes hold.
+  CopyRegression("etb_table", "rows_without_bytes.etb", "zKorea/table/spendcool.etb");
+
+  EXPECT_EQ(InitGameData(), 1);
+  // The rest of the data loaded: the cursor after the hostile ones, the items, every pack.
+  ASSERT_NE(CursorSet, nullptr);
+  EXPECT_EQ(CursorSet->Slot(0), 0u);
+  EXPECT_EQ(CursorSet->Slot(1), 0u);
+  EXPECT_EQ(CursorSet->Slot(2), 0u);
+  EXPECT_NE(CursorSet->Slot(3), 0u);
+  EXPECT_NE(GetItemDatabase().FindSection0(8010001), nullptr);
+  EXPECT_EQ(LoadedAvatarGroups().size(), 15u);
+  EXPECT_TRUE(ItemCooldownTable().empty());
+
+  // The interface sprites load the same way: a hostile one is refused, the next one loads.
+  CopyRegression("spr_sprite", "frame_count_beyond_the_file.spr", "data/ui/hostile.spr");
+  jSprite hostile, sound;
+  LoadSpriteInto(hostile, u"data/ui/hostile.spr");
+  EXPECT_EQ(hostile.frameCount, 0);
+  EXPECT_TRUE(LoadSpriteInto(sound, u"data/OBJ/boy.spr"));
+  EXPECT_EQ(sound.frameCount, 1);
+
+  const std::vector<std::u16string> log = test::ClientLogMessages();
+  g_ClientLog.Disable();
+  SetPlatformLogSink(nullptr);
+  EXPECT_TRUE(Logged(log, u"normal.ani: chunk runs past the file")) << log.size();
+  EXPECT_TRUE(Logged(log, u"lighting.ani: frame 1: bad PNG size"));
+  EXPECT_TRUE(Logged(log, u"usernpc.ani: animation too large"));
+  EXPECT_TRUE(Logged(log, u"rows of 1 x 1 cells without bytes; refused"));
+  EXPECT_TRUE(Logged(log, u"hostile.spr: 2147483647 frames do not fit"));
+  EXPECT_TRUE(Logged(log, u"[Data Init End]"));
 }
 
 }  // namespace

@@ -127,6 +127,31 @@ TEST(CursorFileTest, MalformedFilesAreRefused) {
   }
 }
 
+TEST(CursorFileTest, AnimationsAreBoundedByTheirPixelsNotOnlyTheirSteps) {
+  // One 256 x 256 frame shown 4096 times promises 1 GiB of pixels from a 256 KiB file.
+  const std::vector<uint32_t> big(256 * 256, 0xFF204060u);
+  AniSpec repeated;
+  repeated.frames = {MakeCursorFile(256, 256, 0, 0, big)};
+  repeated.sequence.assign(kMaxCursorSteps, 0);
+  std::string error;
+  EXPECT_FALSE(ParseCursorFile(MakeAniFile(repeated), &error));
+  EXPECT_EQ(error, "animation too large");
+
+  // Frames that together pass the bound are refused while they are read.
+  AniSpec many;
+  many.frames.assign(65, MakeCursorFile(256, 256, 0, 0, big));
+  EXPECT_FALSE(ParseCursorFile(MakeAniFile(many), &error));
+  EXPECT_EQ(error, "animation frames too large");
+
+  // The longest animation of a standard 32 x 32 cursor still loads.
+  AniSpec longest;
+  longest.frames = {MakeCursorFile(32, 32, 0, 0, std::vector<uint32_t>(32 * 32, 0xFF112233u))};
+  longest.sequence.assign(kMaxCursorSteps, 0);
+  const auto images = ParseCursorFile(MakeAniFile(longest), &error);
+  ASSERT_TRUE(images) << error;
+  EXPECT_EQ(images->frames.size(), kMaxCursorSteps);
+}
+
 TEST(CursorFileTest, EveryTruncationIsHandled) {
   AniSpec ani;
   ani.frames = {MakeCursorFile(3, 2, 1, 1, kPixels), MakeCursorFile(3, 2, 0, 0, kPixels, 8)};

@@ -8,7 +8,7 @@
 
 namespace vaelmoor::test {
 
-inline void PutLe(std::vector<uint8_t>& out, uint32_t v, int bytes) {
+inline void PutCursorLe(std::vector<uint8_t>& out, uint32_t v, int bytes) {
   for (int i = 0; i < bytes; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
 }
 
@@ -28,18 +28,18 @@ inline std::vector<uint8_t> MakeCursorFile(int w, int h, int hotX, int hotY,
       if (!seen) palette.push_back(c);
     }
   }
-  PutLe(dib, 40, 4);
-  PutLe(dib, static_cast<uint32_t>(w), 4);
-  PutLe(dib, static_cast<uint32_t>(h * 2), 4);
-  PutLe(dib, 1, 2);
-  PutLe(dib, static_cast<uint32_t>(bpp), 2);
-  PutLe(dib, 0, 4);  // BI_RGB
-  PutLe(dib, 0, 4);
-  PutLe(dib, 0, 4);
-  PutLe(dib, 0, 4);
-  PutLe(dib, static_cast<uint32_t>(palette.size()), 4);
-  PutLe(dib, 0, 4);
-  for (uint32_t c : palette) PutLe(dib, c, 4);  // B, G, R, 0
+  PutCursorLe(dib, 40, 4);
+  PutCursorLe(dib, static_cast<uint32_t>(w), 4);
+  PutCursorLe(dib, static_cast<uint32_t>(h * 2), 4);
+  PutCursorLe(dib, 1, 2);
+  PutCursorLe(dib, static_cast<uint32_t>(bpp), 2);
+  PutCursorLe(dib, 0, 4);  // BI_RGB
+  PutCursorLe(dib, 0, 4);
+  PutCursorLe(dib, 0, 4);
+  PutCursorLe(dib, 0, 4);
+  PutCursorLe(dib, static_cast<uint32_t>(palette.size()), 4);
+  PutCursorLe(dib, 0, 4);
+  for (uint32_t c : palette) PutCursorLe(dib, c, 4);  // B, G, R, 0
   const int stride = ((w * bpp + 31) / 32) * 4;
   for (int row = h - 1; row >= 0; --row) {
     std::vector<uint8_t> line(stride, 0);
@@ -64,17 +64,17 @@ inline std::vector<uint8_t> MakeCursorFile(int w, int h, int hotX, int hotY,
     }
   }
   std::vector<uint8_t> file;
-  PutLe(file, 0, 2);
-  PutLe(file, type, 2);
-  PutLe(file, 1, 2);
+  PutCursorLe(file, 0, 2);
+  PutCursorLe(file, type, 2);
+  PutCursorLe(file, 1, 2);
   file.push_back(static_cast<uint8_t>(w));
   file.push_back(static_cast<uint8_t>(h));
   file.push_back(0);
   file.push_back(0);
-  PutLe(file, static_cast<uint32_t>(hotX), 2);
-  PutLe(file, static_cast<uint32_t>(hotY), 2);
-  PutLe(file, static_cast<uint32_t>(dib.size()), 4);
-  PutLe(file, 6 + 16, 4);
+  PutCursorLe(file, static_cast<uint32_t>(hotX), 2);
+  PutCursorLe(file, static_cast<uint32_t>(hotY), 2);
+  PutCursorLe(file, static_cast<uint32_t>(dib.size()), 4);
+  PutCursorLe(file, 6 + 16, 4);
   file.insert(file.end(), dib.begin(), dib.end());
   return file;
 }
@@ -86,7 +86,7 @@ inline std::vector<uint8_t> MakeSolidCursor(uint32_t rgb, int hotX = 0, int hotY
 
 inline void PutChunk(std::vector<uint8_t>& out, const char* id, const std::vector<uint8_t>& data) {
   out.insert(out.end(), id, id + 4);
-  PutLe(out, static_cast<uint32_t>(data.size()), 4);
+  PutCursorLe(out, static_cast<uint32_t>(data.size()), 4);
   out.insert(out.end(), data.begin(), data.end());
   if (data.size() & 1) out.push_back(0);
 }
@@ -110,24 +110,24 @@ inline std::vector<uint8_t> MakeAniFile(const AniSpec& ani) {
       ani.steps ? ani.steps : (ani.sequence.empty() ? frames : uint32_t(ani.sequence.size()));
   for (uint32_t v : {36u, frames, steps, 0u, 0u, 0u, 0u, ani.rate,
                      ani.flags | (ani.sequence.empty() ? 0u : 2u)}) {
-    PutLe(anih, v, 4);
+    PutCursorLe(anih, v, 4);
   }
   PutChunk(body, "anih", anih);
   if (!ani.rates.empty()) {
     std::vector<uint8_t> rate;
-    for (uint32_t r : ani.rates) PutLe(rate, r, 4);
+    for (uint32_t r : ani.rates) PutCursorLe(rate, r, 4);
     PutChunk(body, "rate", rate);
   }
   if (!ani.sequence.empty()) {
     std::vector<uint8_t> seq;
-    for (uint32_t s : ani.sequence) PutLe(seq, s, 4);
+    for (uint32_t s : ani.sequence) PutCursorLe(seq, s, 4);
     PutChunk(body, "seq ", seq);
   }
   std::vector<uint8_t> list = {'f', 'r', 'a', 'm'};
   for (const auto& f : ani.frames) PutChunk(list, "icon", f);
   PutChunk(body, "LIST", list);
   std::vector<uint8_t> file = {'R', 'I', 'F', 'F'};
-  PutLe(file, static_cast<uint32_t>(body.size()), 4);
+  PutCursorLe(file, static_cast<uint32_t>(body.size()), 4);
   file.insert(file.end(), body.begin(), body.end());
   return file;
 }

@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "platform/platform_settings.h"
+
 namespace vaelmoor {
 namespace {
 
@@ -206,6 +208,86 @@ TEST(ImageCodecTest, JpegDecodesToOpaquePixels) {
   EXPECT_FALSE(DecodeImage(std::vector<uint8_t>(file.begin(), file.begin() + 20)));
   // A stream cut mid-scan still yields an image or a refusal, never a crash.
   (void)DecodeImage(file);
+}
+
+std::vector<uint8_t> Png(uint32_t w, uint32_t h) {
+  const std::vector<uint32_t> pixels(static_cast<size_t>(w) * h, 0xFF336699u);
+  png_image png{};
+  png.version = PNG_IMAGE_VERSION;
+  png.width = w;
+  png.height = h;
+  png.format = PNG_FORMAT_BGRA;
+  png_alloc_size_t size = 0;
+  EXPECT_TRUE(png_image_write_to_memory(&png, nullptr, &size, 0, pixels.data(), 0, nullptr));
+  std::vector<uint8_t> file(size);
+  EXPECT_TRUE(png_image_write_to_memory(&png, file.data(), &size, 0, pixels.data(), 0, nullptr));
+  file.resize(size);
+  return file;
+}
+
+void PutBigEndian(std::vector<uint8_t>& file, size_t at, uint32_t v) {
+  for (int i = 0; i < 4; ++i) file[at + i] = static_cast<uint8_t>(v >> (24 - 8 * i));
+}
+
+// Makes the IHDR of a PNG file declare w x h (pixel rows stay as they were), with its checksum.
+void DeclarePngSize(std::vector<uint8_t>& file, uint32_t w, uint32_t h) {
+  PutBigEndian(file, 16, w);
+  PutBigEndian(file, 20, h);
+  uint32_t crc = 0xFFFFFFFFu;
+  for (size_t i = 12; i < 29; ++i) {  // the chunk type and its 13 bytes
+    crc ^= file[i];
+    for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1)));
+  }
+  PutBigEndian(file, 29, ~crc);
+}
+
+TEST(ImageCodecTest, FilesLargerThanATextureAreRefusedBeforeTheirPixels) {
+  struct Case {
+    const char* name;
+    std::vector<uint8_t> file;
+    const char* refusal;  // null: decodes
+  };
+  std::vector<uint8_t> huge_png = Png(2, 2);
+  DeclarePngSize(huge_png, 16384, 16384);  // 1 GiB of pixels promised by a 70-byte file
+  std::vector<uint8_t> wide_png = Png(2, 2);
+  DeclarePngSize(wide_png, 4097, 1);
+  std::vector<uint8_t> row4097(((4097 * 24 + 31) / 32) * 4, 0x40);
+  std::vector<uint8_t> row4096(4096 * 3, 0x40);
+  const Case cases[] = {
+      {"png 16384 x 16384", huge_png, "bad PNG size"},
+      {"png 4097 x 1", wide_png, "bad PNG size"},
+      {"png 4096 x 1", Png(4096, 1), nullptr},
+      {"bmp 4097 x 1", MakeBmp(4097, 1, 24, 0, {}, row4097), "bad bitmap size"},
+      {"bmp 1 x -4097", MakeBmp(1, -4097, 24, 0, {}, {}), "bad bitmap size"},
+      {"bmp 4096 x 1", MakeBmp(4096, 1, 24, 0, {}, row4096), nullptr},
+      {"jpeg 8 x 4097", SolidJpeg(8, 4097, 1, 2, 3), "bad JPEG size"},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    const auto image = DecodeImage(c.file, &error);
+    if (c.refusal == nullptr) {
+      EXPECT_TRUE(image) << c.name << ": " << error;
+    } else {
+      EXPECT_FALSE(image) << c.name;
+      EXPECT_EQ(error, c.refusal) << c.name;
+    }
+  }
+}
+
+TEST(ImageCodecTest, TheTextureLimitIsASetting) {
+  const PlatformSettings saved = GetPlatformSettings();
+  PlatformSettings small = saved;
+  small.max_texture_side = 8;
+  SetPlatformSettings(small);
+  std::string error;
+  EXPECT_TRUE(DecodeImage(Png(8, 8), &error)) << error;
+  EXPECT_FALSE(DecodeImage(Png(9, 2), &error));
+  EXPECT_EQ(error, "bad PNG size");
+  EXPECT_FALSE(DecodeImage(SolidJpeg(2, 9, 1, 2, 3), &error));
+  EXPECT_EQ(error, "bad JPEG size");
+  SetPlatformSettings(saved);
+  EXPECT_EQ(GetPlatformSettings().max_texture_side, 4096);
+  EXPECT_TRUE(DecodeImage(Png(9, 2)));
 }
 
 TEST(ImageCodecTest, BilinearScalingRule) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 #include "platform/message_box.h"
 #include "recording_sprite_image.h"
 #include "resource_test_files.h"
@@ -89,6 +92,43 @@ TEST_F(SpriteTest, BoxRectsScaleMirrorAndRefuseBadIndexes) {
   EXPECT_EQ(second.right, -2);
   EXPECT_EQ(second.top, 4);
   EXPECT_EQ(second.bottom, 8);
+}
+
+TEST_F(SpriteTest, BoxesBeyondTheIntRangeClampWhenScaledOrMirrored) {
+  // A file may hold any box: scaling or mirroring clamps to int32_t instead of overflowing.
+  constexpr int32_t kMin = INT32_MIN, kMax = INT32_MAX;
+  ByteWriter w;
+  test::WriteSpriteHeader(w, "huge", "", 1);
+  test::WriteSpriteFrame(w, 0, {{kMin, -2000000000, kMax, 2000000000}}, {{kMin, kMin, kMin, kMin}});
+  w.Save("huge.spr");
+  jSprite sprite;
+  ASSERT_TRUE(sprite.Load(std::u16string(u"huge.spr")));
+  const jSpriteFrame& frame = *SpriteSet::GetFrame(&sprite, 0);
+  struct Case {
+    float scale;
+    int8_t mirror;
+    CollisionBox expected;  // left, right, top, bottom
+  };
+  const Case cases[] = {
+      {1.0f, 1, {kMin, kMax, -2000000000, 2000000000}},
+      {1.0f, -1, {-kMax, kMax, -2000000000, 2000000000}},  // -INT32_MIN is INT32_MAX
+      {2.0f, 1, {kMin, kMax, kMin, kMax}},
+      {2.0f, -1, {-kMax, kMax, kMin, kMax}},
+      {std::numeric_limits<float>::quiet_NaN(), 1, {0, 0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    CollisionBox out;
+    frame.GetBoxRect(out, 0, c.scale, c.mirror);
+    EXPECT_EQ(out.left, c.expected.left) << c.scale << " " << int{c.mirror};
+    EXPECT_EQ(out.right, c.expected.right) << c.scale << " " << int{c.mirror};
+    EXPECT_EQ(out.top, c.expected.top) << c.scale << " " << int{c.mirror};
+    EXPECT_EQ(out.bottom, c.expected.bottom) << c.scale << " " << int{c.mirror};
+  }
+  CollisionBox second;
+  frame.GetSecondBoxRect(second, 0, 1.0f, -1);
+  EXPECT_EQ(second.left, kMax);
+  EXPECT_EQ(second.right, kMax);
+  EXPECT_EQ(second.top, kMin);
 }
 
 TEST_F(SpriteTest, ReadingWithoutImagesEndsAtTheSameOffset) {

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+
+namespace vaelmoor {
+
+// Values of the platform layer that are ours to choose. Defaults live here and nowhere else;
+// never logged.
+struct PlatformSettings {
+  // Largest width or height an image file may declare: the side of the largest texture the
+  // render device makes. A file declaring more is refused before its pixels are allocated.
+  int32_t max_texture_side = 4096;
+};
+
+// Read by the image decoders on any thread; replaced only at start-up or by tests, before any
+// image is decoded.
+const PlatformSettings& GetPlatformSettings();
+void SetPlatformSettings(const PlatformSettings& settings);
+
+}  // namespace vaelmoor

@@ -1,0 +1,352 @@
+// Writes the harnesses' seed corpora: fuzz_seeds <folder> puts <folder>/<harness>/<file>.
+// Data files come from the sample world's generator (the client's own formats as the tool
+// writes them), sorted to harnesses by file kind; images, cursors and messages, which the world
+// does not write, from the small writers beside this file and the client's own encoders.
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <liblzf/lzf.h>
+
+#include "charselect/channel_table.h"
+#include "net/channel_server.h"
+#include "net/char_select_messages.h"
+#include "net/field_msg_header.h"
+#include "net/messenger_server.h"
+#include "net/net_ciphers.h"
+#include "net/packet.h"
+#include "net/wire_bytes.h"
+#include "platform/cursor_test_files.h"
+#include "seed_writers.h"
+#include "world/world_canvas.h"
+#include "world/world_files.h"
+#include "world/world_generator.h"
+#include "world/world_settings.h"
+
+namespace fs = std::filesystem;
+using namespace vaelmoor;
+
+namespace {
+
+class SeedFolder {
+ public:
+  explicit SeedFolder(fs::path root) : root_(std::move(root)) {}
+  void Put(const std::string& harness, const std::string& name, const std::vector<uint8_t>& b) {
+    const fs::path folder = root_ / harness;
+    fs::create_directories(folder);
+    std::ofstream out(folder / name, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
+    if (!out) throw std::runtime_error("cannot write " + (folder / name).string());
+    ++count_;
+  }
+  size_t count() const { return count_; }
+
+ private:
+  fs::path root_;
+  size_t count_ = 0;
+};
+
+std::string Lower(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+// A harness that gets a file kind, and the first byte it needs before the file (-1: none).
+struct Target {
+  std::string harness;
+  int prefix = -1;
+};
+
+// The harnesses of each file kind the sample world writes, by lower-case file name (which
+// wins) or extension.
+std::vector<Target> TargetsFor(const fs::path& file) {
+  const std::string name = Lower(file.filename().string());
+  const std::string ext = Lower(file.extension().string());
+  static const std::map<std::string, std::vector<Target>> kByName = {
+      {"tb_string.tbl", {{"string_table"}, {"tbl_table"}}},
+      {"item.itm", {{"item_file"}}},
+      // The game-table harness's first byte picks the loader.
+      {"spendcool.etb", {{"game_tables", 0}, {"etb_table"}}},
+      {"sockettable.etb", {{"game_tables", 1}, {"etb_table"}}},
+      {"selectbox.etb", {{"game_tables", 2}, {"etb_table"}}},
+      {"helpsay.etb", {{"game_tables", 3}, {"etb_table"}}},
+      {"petsay.etb", {{"game_tables", 4}, {"etb_table"}}},
+      {"pet.etb", {{"game_tables", 5}, {"etb_table"}}},
+      {"m000011.spr", {{"game_tables", 6}}},
+      {"m000012.spr", {{"game_tables", 7}}},
+      {"skillcnt.cnt", {{"game_tables", 8}}},
+      {"channelexp.etb", {{"channel_table", 1}, {"etb_table"}}},
+  };
+  static const std::map<std::string, std::vector<Target>> kByExtension = {
+      {".tbl", {{"tbl_table"}}},  {".etb", {{"etb_table"}}},       {".spr", {{"spr_sprite"}}},
+      {".mot", {{"mot_motion"}}}, {".fnt", {{"fnt_font"}}},        {".ini", {{"ini_file"}}},
+      {".cfg", {{"ini_file"}}},   {".prj", {{"prj_project"}}},     {".map", {{"map_data"}}},
+      {".til", {{"tile_data"}}},  {".env", {{"map_environment"}}},
+  };
+  if (auto it = kByName.find(name); it != kByName.end()) return it->second;
+  if (auto it = kByExtension.find(ext); it != kByExtension.end()) return it->second;
+  return {};
+}
+
+std::vector<uint8_t> ReadAll(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)),
+                              std::istreambuf_iterator<char>());
+}
+
+std::vector<uint8_t> Prefixed(int prefix, std::vector<uint8_t> bytes) {
+  if (prefix >= 0) bytes.insert(bytes.begin(), static_cast<uint8_t>(prefix));
+  return bytes;
+}
+
+// Up to `most` files of each harness, spread over the sizes: small ones mutate fast, a large
+// one keeps the longer paths in reach.
+void SeedsFromWorld(SeedFolder& seeds, const fs::path& scratch) {
+  std::string error;
+  const auto files = world::GenerateWorld(scratch, world::LaunchForm::kArea, error);
+  if (!error.empty()) throw std::runtime_error("sample world: " + error);
+  std::map<std::string, std::vector<std::pair<fs::path, int>>> by_harness;
+  for (const fs::path& relative : files) {
+    for (const Target& target : TargetsFor(relative)) {
+      by_harness[target.harness].push_back({scratch / relative, target.prefix});
+    }
+  }
+  constexpr size_t most = 6;
+  for (auto& [harness, list] : by_harness) {
+    std::sort(list.begin(), list.end(), [](const auto& a, const auto& b) {
+      const auto sa = fs::file_size(a.first), sb = fs::file_size(b.first);
+      return sa != sb ? sa < sb : a.first < b.first;
+    });
+    const size_t take = std::min(most, list.size());
+    for (size_t i = 0; i < take; ++i) {
+      const auto& [file, prefix] = list[take == 1 ? 0 : i * (list.size() - 1) / (take - 1)];
+      seeds.Put(harness, "world_" + Lower(file.filename().string()),
+                Prefixed(prefix, ReadAll(file)));
+    }
+  }
+}
+
+void ImageSeeds(SeedFolder& seeds) {
+  const ImageArgb small = fuzz::SeedPicture(4, 3);
+  const ImageArgb square = fuzz::SeedPicture(16, 16);
+  seeds.Put("png_image", "small.png", fuzz::PngBytes(small));
+  seeds.Put("png_image", "square.png", fuzz::PngBytes(square));
+  seeds.Put("jpeg_image", "small.jpg", fuzz::JpegBytes(small, 90));
+  seeds.Put("jpeg_image", "square.jpg", fuzz::JpegBytes(square, 40));
+  seeds.Put("bmp_image", "small.bmp", [&] {
+    std::vector<uint8_t> b{0};  // the harness's first byte: 0 a BMP file
+    const auto file = EncodeBmp24(small);
+    b.insert(b.end(), file.begin(), file.end());
+    return b;
+  }());
+  for (int bits : {8, 32}) {
+    // 1: a bare icon bitmap, as it follows a cursor file's directory.
+    const auto cursor = test::MakeCursorFile(16, 16, 0, 0, square.pixels, bits);
+    std::vector<uint8_t> b{1};
+    b.insert(b.end(), cursor.begin() + 22, cursor.end());
+    seeds.Put("bmp_image", "icon" + std::to_string(bits) + ".dib", b);
+  }
+  seeds.Put("dds_image", "dxt1.dds", fuzz::DdsBytes(8, 4, 1));
+  seeds.Put("dds_image", "dxt5.dds", fuzz::DdsBytes(5, 6, 5));
+  seeds.Put("dds_image", "dxt3.dds", fuzz::DdsBytes(4, 4, 3));
+}
+
+void CursorSeeds(SeedFolder& seeds) {
+  const ImageArgb picture = fuzz::SeedPicture(8, 8);
+  const std::vector<uint32_t>& pixels = picture.pixels;
+  seeds.Put("cur_cursor", "true_colour.cur", test::MakeCursorFile(8, 8, 3, 4, pixels));
+  seeds.Put("cur_cursor", "paletted.cur", test::MakeCursorFile(8, 8, 0, 7, pixels, 8));
+  seeds.Put("cur_cursor", "icon.ico", test::MakeCursorFile(8, 8, 1, 32, pixels, 32, 1));
+  test::AniSpec plain;
+  plain.frames = {test::MakeSolidCursor(0x112233), test::MakeCursorFile(8, 8, 1, 1, pixels, 8)};
+  seeds.Put("ani_cursor", "plain.ani", test::MakeAniFile(plain));
+  test::AniSpec sequenced = plain;
+  sequenced.sequence = {1, 0, 1};
+  sequenced.rates = {3, 6, 12};
+  seeds.Put("ani_cursor", "sequenced.ani", test::MakeAniFile(sequenced));
+}
+
+// A field-header message of `size` bytes whose body counts up from 1.
+std::vector<uint8_t> FieldMessage(uint16_t type, uint16_t size) {
+  std::vector<uint8_t> m(size);
+  WriteFieldMsgHeader(m.data(), type, size, 0);
+  for (size_t i = 12; i < m.size(); ++i) m[i] = static_cast<uint8_t>(i);
+  return m;
+}
+
+std::vector<uint8_t> Join(std::initializer_list<std::vector<uint8_t>> parts) {
+  std::vector<uint8_t> out;
+  for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
+  return out;
+}
+
+// The messenger's frame: AA 55, n, sequence, flags, payload (packed with LZF for flag 1,
+// sealed for flag 2), check byte, 55 AA.
+std::vector<uint8_t> MessengerFrame(const std::vector<uint8_t>& message, uint8_t flags) {
+  std::vector<uint8_t> payload = message;
+  if (flags & 1) {
+    std::vector<uint8_t> packed(message.size() * 2 + 16);
+    const unsigned n = lzf_compress(message.data(), static_cast<unsigned>(message.size()),
+                                    packed.data(), static_cast<unsigned>(packed.size()));
+    packed.resize(n);
+    payload = packed;
+  }
+  if (flags & 2) {
+    std::vector<uint8_t> sealed(payload.size() + 4);
+    uint32_t length = 0;
+    MessengerCipher().SealMsg(static_cast<int32_t>(payload.size()), payload.data(), length,
+                              sealed.data());
+    sealed.resize(length);
+    payload = sealed;
+  }
+  const uint32_t n = static_cast<uint32_t>(payload.size()) + 4;
+  std::vector<uint8_t> f(n + 8);
+  f[0] = 0xAA;
+  f[1] = 0x55;
+  PutLe32(f.data() + 2, n);
+  PutLe16(f.data() + 6, 0x0101);
+  f[8] = flags;
+  std::copy(payload.begin(), payload.end(), f.begin() + 9);
+  f[n + 5] = MessengerCheckByte(f.data() + 6, static_cast<int32_t>(n - 1));
+  f[n + 6] = 0x55;
+  f[n + 7] = 0xAA;
+  return f;
+}
+
+// The server's LZF wrapper around one field message.
+std::vector<uint8_t> FieldWrapper(const std::vector<uint8_t>& inner) {
+  std::vector<uint8_t> packed(inner.size() + 64);
+  const unsigned n = lzf_compress(inner.data(), static_cast<unsigned>(inner.size()), packed.data(),
+                                  static_cast<unsigned>(packed.size()));
+  std::vector<uint8_t> out(12 + n);
+  const auto word0 = static_cast<uint16_t>(inner.size());
+  PutLe16(out.data(), word0);
+  PutLe16(out.data() + 2, kFieldMsgCompressedType);
+  PutLe16(out.data() + 4, static_cast<uint16_t>(n));
+  PutLe16(out.data() + 6, FieldMsgCheck(word0, kFieldMsgCompressedType, static_cast<uint16_t>(n)));
+  std::copy(packed.begin(), packed.begin() + n, out.begin() + 12);
+  return out;
+}
+
+std::vector<uint8_t> Text(const std::string& text) {
+  return std::vector<uint8_t>(text.begin(), text.end());
+}
+
+void MessageSeeds(SeedFolder& seeds) {
+  SetUpLinkCiphers();
+  // Login link: the first byte is the read size (0: one read).
+  {
+    CPacketLoginAck ack;
+    CPacketStream& stream = ack.Write();
+    std::vector<uint8_t> frame(static_cast<size_t>(stream.GetLength()) + 6);
+    frame.resize(static_cast<size_t>(BuildLoginFrame(
+        stream.GetData(), stream.GetLength(), frame.data(), static_cast<int32_t>(frame.size()))));
+    std::vector<uint8_t> table =
+        FieldMessage(CChannelServer::kChannelTableType, CChannelServer::kChannelTableSize);
+    seeds.Put("login_link", "login_answer.bin", Prefixed(0, frame));
+    seeds.Put("login_link", "answer_and_table.bin", Prefixed(7, Join({frame, table, frame})));
+  }
+  // Character-select link: every answer at its size.
+  seeds.Put("char_select_link", "list.bin",
+            Join({FieldMessage(kCharListAnswerType, kCharListAnswerSize), {0}}));
+  seeds.Put("char_select_link", "answers.bin",
+            Join({FieldMessage(kCreationModeType, kCreationModeSize),
+                  FieldMessage(kNameCheckAnswerType, kNameCheckAnswerSize),
+                  FieldMessage(kDeleteAnswerType, kDeleteAnswerSize),
+                  FieldMessage(kPageAnswerType, 40),
+                  {0}}));
+  // Messenger: plain, packed, sealed, both.
+  std::vector<uint8_t> message = {0xB9, 0x0B};  // id 3001
+  for (int i = 0; i < 30; ++i) message.push_back(static_cast<uint8_t>(i % 7));
+  for (uint8_t flags = 0; flags < 4; ++flags) {
+    seeds.Put("messenger_link", "frame_flags" + std::to_string(flags) + ".bin",
+              MessengerFrame(message, flags));
+  }
+  // Field link: plain messages and the LZF wrapper, whole and in 16-byte reads.
+  const std::vector<uint8_t> field =
+      Join({FieldMessage(28, 20), FieldWrapper(FieldMessage(31, 24)), FieldMessage(215, 12)});
+  seeds.Put("field_link", "messages.bin", Prefixed(0, field));
+  seeds.Put("field_link", "messages_in_reads.bin", Prefixed(1, field));
+  // Relay datagrams from the relay and from a stranger.
+  seeds.Put("relay_datagram", "from_relay.bin", Prefixed(0, FieldMessage(28, 20)));
+  seeds.Put("relay_datagram", "from_peer.bin", Prefixed(1, FieldMessage(31, 24)));
+  // The raw channel table.
+  seeds.Put("channel_table", "table.bin",
+            Prefixed(0, FieldMessage(CChannelServer::kChannelTableType,
+                                     static_cast<uint16_t>(kChannelTableMessageBytes))));
+  // Launch lines of both forms and of the other words the client knows.
+  for (const auto form : {world::LaunchForm::kArea, world::LaunchForm::kLauncher}) {
+    seeds.Put("launch_line", form == world::LaunchForm::kArea ? "area.txt" : "launcher.txt",
+              Text(world::BuildLaunchLine(form)));
+  }
+  seeds.Put("launch_line", "partner.txt", Text("ZXQ_GG 127.0.0.1 15100 someone secret 1 2"));
+  seeds.Put("launch_line", "inetoff.txt", Text("INETOFF 10.0.0.1 15100 user pass"));
+}
+
+void RecordSeeds(SeedFolder& seeds) {
+  // Image records as sprite frames and tile sheets embed them, 32- and 16-bit, and a DXT1 one.
+  world::Canvas canvas(6, 5, {10, 200, 30, 255});
+  canvas.FillRect(1, 1, 3, 2, {250, 250, 0, 128});
+  seeds.Put("dib16_image", "argb32.rec", world::ImageRecordBytes(canvas, world::kImageFormat32));
+  seeds.Put("dib16_image", "argb16.rec", world::ImageRecordBytes(canvas, world::kImageFormat16));
+  const std::vector<uint8_t> dds = fuzz::DdsBytes(8, 8, 1);
+  std::vector<uint8_t> dxt;
+  auto word = [&dxt](uint32_t v) {
+    for (int i = 0; i < 4; ++i) dxt.push_back(static_cast<uint8_t>(v >> (8 * i)));
+  };
+  word(6);  // format: DXT1
+  word(0);  // blend kind
+  word(2);  // attribute
+  dxt.insert(dxt.end(), {255, 0, 255});
+  word(8);
+  word(8);
+  word(64);
+  word(static_cast<uint32_t>(dds.size()));
+  dxt.insert(dxt.end(), dds.begin(), dds.end());
+  seeds.Put("dib16_image", "dxt1.rec", dxt);
+}
+
+void TextSeeds(SeedFolder& seeds) {
+  // The world's own texts, and the markup of chat lines and tooltips.
+  size_t n = 0;
+  for (const world::WorldText& text : world::WorldTexts()) {
+    if (n++ % 8 == 0)
+      seeds.Put("text_markup", "world_text_" + std::to_string(n) + ".txt", Text(text.text));
+  }
+  seeds.Put("text_markup", "colours.txt", Text("A{0xFFFF00}yellow{END} and {0x00FF00}green{END}"));
+  seeds.Put("text_markup", "lines.txt", Text("first line\nsecond {brace group} line\r\nthird"));
+  seeds.Put("text_markup", "multibyte.txt", Text("\xB0\xA1\xB0\xA2 {0xFF0000}\xC7\xD1{END}~|i}"));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: fuzz_seeds <folder>\n");
+    return 2;
+  }
+  try {
+    const fs::path root = argv[1];
+    fs::remove_all(root);
+    fs::create_directories(root);
+    SeedFolder seeds(root);
+    const fs::path scratch = root.parent_path() / (root.filename().string() + "-world");
+    fs::remove_all(scratch);
+    SeedsFromWorld(seeds, scratch);
+    fs::remove_all(scratch);
+    ImageSeeds(seeds);
+    CursorSeeds(seeds);
+    MessageSeeds(seeds);
+    RecordSeeds(seeds);
+    TextSeeds(seeds);
+    std::printf("wrote %zu seeds into %s\n", seeds.count(), root.c_str());
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "fuzz_seeds: %s\n", e.what());
+    return 1;
+  }
+  return 0;
+}
