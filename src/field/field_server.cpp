@@ -10,6 +10,7 @@
 #include "field/board_game_port.h"
 #include "field/field_dispatch_port.h"
 #include "field/field_entry_port.h"
+#include "field/field_request_sender.h"
 #include "field/field_server_connector.h"
 #include "field/field_settings.h"
 #include "field/field_stage_port.h"
@@ -374,6 +375,8 @@ CFieldServer& GetFieldServer() {
 void InstallFieldServer() {
   static FieldServerConnector connector;
   SetFieldConnectPort(&connector);
+  static FieldRequestSender requests;
+  SetFieldRequestPort(&requests);
 }
 
 bool HandleFieldNotification(uint32_t message, uint64_t, int64_t lparam) {

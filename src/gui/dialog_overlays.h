@@ -23,6 +23,7 @@ void FollowDialog70575(CGUIDialog& dialog);         // 71070
 
 // After the control walk.
 void DrawChatRoomButton(CGUIDialog& dialog);       // 28000
+void DrawSkillLearningIcon(CGUIDialog& dialog);    // 30032
 void DrawBeautyShopPreview(CGUIDialog& dialog);    // 71605
 void DrawSummonWindowPreview(CGUIDialog& dialog);  // 800118
 void DrawEventPageExtras(CGUIDialog& dialog);      // 73001

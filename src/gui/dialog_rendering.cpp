@@ -98,7 +98,7 @@ const RenderCase kCases[] = {
     {18029, kPlain, false, 0, 0, {}, {}, 0, false, nullptr, nullptr, &RenderSoulWindow},
     {24100, kOpaque, false, 0, 0, {}, {}, 0, false, nullptr, nullptr, &RenderEventDialog},
     {29526, kOpaque, false, 0, 0, {}, {}, 0, false, nullptr, nullptr, &RenderHelperBalloon},
-    {30032, kOpaque},
+    {30032, kOpaque, false, 0, 0, {}, {}, 0, false, nullptr, &DrawSkillLearningIcon},
     {16053, kFaded},
     {70811, kFaded},
     {37899, kOpaque},

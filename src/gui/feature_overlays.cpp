@@ -8,6 +8,7 @@
 #include "gui/gui_button.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
+#include "gui/gui_minor_controls.h"
 #include "gui/gui_radio_button.h"
 #include "gui/gui_services.h"
 #include "gui/item_rules_port.h"
@@ -232,6 +233,20 @@ bool RenderHelperBalloon(CGUIDialog& d) {
                          0xFFFF0101, true, false, false);
   renderer->Flush();
   return true;
+}
+
+void DrawSkillLearningIcon(CGUIDialog& d) {
+  auto* list = static_cast<CGUIListControl*>(d.GetControl(30035, kGuiListControl));
+  if (list == nullptr) return;
+  const ListControlRow* row = list->GetRow(list->GetNextSelectedIndex(-1));
+  // The id is the first i32 of the row's data; data too short to hold one has no icon.
+  if (row == nullptr || row->userData.size() < sizeof(int32_t)) return;
+  const uint8_t* data = row->userData.data();
+  const auto id = static_cast<int32_t>(
+      static_cast<uint32_t>(data[0]) | (static_cast<uint32_t>(data[1]) << 8) |
+      (static_cast<uint32_t>(data[2]) << 16) | (static_cast<uint32_t>(data[3]) << 24));
+  if (id <= 0) return;
+  if (jSpriteFrame* icon = GetItemRulesPort().BuiltinIconFrame(id)) icon->Draw(d.x + 22, d.y + 198);
 }
 
 void DrawBeautyShopPreview(CGUIDialog& d) {

@@ -67,7 +67,10 @@ class ItemRulesPortFake final : public ItemRulesPort {
     *grade = it->second;
     return true;
   }
-  jSpriteFrame* BuiltinIconFrame(int32_t) override { return nullptr; }
+  jSpriteFrame* BuiltinIconFrame(int32_t id) override {
+    auto it = icons.find(id);
+    return it == icons.end() ? nullptr : it->second;
+  }
   std::u16string HelpSayText(int32_t index) override {
     ++helpSayLookups;
     auto it = helpSay.find(index);
@@ -94,6 +97,7 @@ class ItemRulesPortFake final : public ItemRulesPort {
   int helpSayLookups = 0;
   std::map<int32_t, std::array<int8_t, 4>> pets;
   std::map<int32_t, uint8_t> skillToggles;
+  std::map<int32_t, jSpriteFrame*> icons;  // built-in icon frames by skill or card id
 };
 
 }  // namespace vaelmoor::test
