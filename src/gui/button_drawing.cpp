@@ -397,9 +397,9 @@ void MenuButtonTooltip() {
     r->penY += 8;
     for (auto [textId, colour] : {std::pair<int32_t, uint32_t>{190100, 0xFFFFFFFF},
                                   std::pair<int32_t, uint32_t>{1130014, 0xFFFF3232}}) {
-      std::string narrow = WideToMultiByte(ClientCodePage, TableFormat(textId));
-      if (narrow.size() > 255) narrow.resize(255);
-      r->AddLineA(narrow, 1, 1.0f, colour);
+      // At most 256 bytes with its terminator, cut on a whole character.
+      const std::string narrow = WideToMultiByte(ClientCodePage, TableFormat(textId));
+      r->AddLineA(CutToByteLimit(ClientCodePage, narrow, 255), 1, 1.0f, colour);
     }
   }
   SelectGuiFontSlot(0);
