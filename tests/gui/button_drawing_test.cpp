@@ -17,6 +17,7 @@
 #include "gui/gui_static.h"
 #include "gui/gui_test_support.h"
 #include "gui/item_drag_state.h"
+#include "support/auto_hunt_port_fake.h"
 #include "support/chat_window_port_fake.h"
 #include "support/dialog_objects_port_fake.h"
 #include "support/feature_window_port_fake.h"
@@ -552,6 +553,66 @@ TEST_F(ButtonDrawTest, EventIntegrationTabsLightWhileTheirPageIsShown) {
   EXPECT_EQ(Frames(b), (std::vector<int>{0, 0}));
   page->visible = 1;
   EXPECT_EQ(Frames(b), (std::vector<int>{0, 1}));
+}
+
+TEST_F(ButtonDrawTest, AutoHuntButtonsFadeWithTheirWindow) {
+  CGUIDialog& d = At(30080);
+  d.opacity = 0x64;
+  CGUIButton& plain = Button(d, 30091);
+  CGUIButton& option = Button(d, 30093);
+  CGUIButton& running = Button(d, 30115);
+  plain.mouseOver = 1;
+  EXPECT_EQ(Frame(plain), 1);
+  EXPECT_EQ(calls_.back().colour, 0x64FFFFFFu);
+  EXPECT_EQ(Frames(option), (std::vector<int>{0, 3}));  // the backing, then the second set
+  EXPECT_EQ(calls_.back().colour, 0x64FFFFFFu);
+  features_.autoHuntOption = 1;
+  option.pressed = 1;
+  EXPECT_EQ(Frames(option), (std::vector<int>{0, 2}));
+  features_.autoHuntRunFrame = 2;
+  EXPECT_EQ(Frame(running), 0);  // the assistant does not run
+  test::AutoHuntPortFake hunt;
+  hunt.running = true;
+  EXPECT_EQ(Frame(running), 2);
+  EXPECT_EQ(calls_.back().colour, 0xFFFFFFFFu);  // no fade
+}
+
+TEST_F(ButtonDrawTest, HelperBalloonButtonFollowsItsAnchorWithoutTheDialogsPlace) {
+  CGUIDialog& balloon = At(29526);
+  CGUIButton& b = Button(balloon, 29527);
+  EXPECT_TRUE(Frames(b).empty());  // no anchor
+  stage_.hasAnchor = true;
+  stage_.anchorX = 250.9;
+  stage_.anchorY = 400.5;
+  EXPECT_EQ(Frame(b), 0);
+  EXPECT_EQ(b.x, 250);
+  EXPECT_EQ(b.y, 285);
+  EXPECT_EQ(calls_.back().x, 250);
+  EXPECT_EQ(calls_.back().y, 285);
+}
+
+TEST_F(ButtonDrawTest, QuestButtonBlinksWhileEntriesAreUnseen) {
+  CGUIDialog& hud = At(29100);
+  CGUIButton& b = Button(hud, 29109);
+  UpdateFrameCounter = 45;
+  EXPECT_EQ(Frame(b), 0);
+  own_.unseenQuestEntries = 1;
+  EXPECT_EQ(Frame(b), 1);
+  UpdateFrameCounter = 79 + 80;
+  EXPECT_EQ(Frame(b), 1);
+  UpdateFrameCounter = 160;
+  EXPECT_EQ(Frame(b), 2);
+}
+
+TEST_F(ButtonDrawTest, QuestCallButtonsWriteTheirTitleOverTheDialog) {
+  test::StringTableFixture strings{{}, {{1032009, "Quest 100%%"}}};
+  Renderer();
+  CGUIDialog& closed = At(16060);
+  CGUIButton& b = Button(closed, 16054);
+  textDevice_.quads.clear();
+  EXPECT_EQ(Frame(b), 0);
+  EXPECT_FALSE(textDevice_.quads.empty());
+  EXPECT_TRUE(Cached("Quest 100%"));
 }
 
 TEST_F(ButtonDrawTest, OtherIdsTakeTheGeneralPath) {
