@@ -34,12 +34,6 @@ namespace {
 
 using test::ImageDrawCall;
 
-int FrameOf(const jSprite& sprite, const ImageDrawCall& call) {
-  for (int32_t i = 0; i < sprite.frameCount; ++i)
-    if (sprite.frames[i].image.get() == call.image) return i;
-  return -1;
-}
-
 // Buttons of known sprites in dialogs at (100, 200); each case renders a button and reads the
 // frames it drew.
 class ButtonDrawTest : public test::GuiTest {
@@ -81,7 +75,7 @@ class ButtonDrawTest : public test::GuiTest {
     b.Render();
     std::vector<int> out;
     for (const ImageDrawCall& c : calls_)
-      if (FrameOf(sprite_, c) >= 0) out.push_back(FrameOf(sprite_, c));
+      if (test::FrameIn(sprite_, c) >= 0) out.push_back(test::FrameIn(sprite_, c));
     return out;
   }
   int Frame(CGUIButton& b) {
@@ -388,14 +382,14 @@ TEST_F(ButtonDrawTest, KeyCaptionsDrawTheBoundKeyRightAlignedAnd29062OnlyItsFram
   calls_.clear();
   bound.Render();
   ASSERT_EQ(calls_.size(), 2u);
-  EXPECT_EQ(FrameOf(sprite_, calls_[0]), 0);
-  EXPECT_EQ(FrameOf(keysPicture, calls_[1]), 1);
+  EXPECT_EQ(test::FrameIn(sprite_, calls_[0]), 0);
+  EXPECT_EQ(test::FrameIn(keysPicture, calls_[1]), 1);
   EXPECT_EQ(calls_[1].x, 100 + 40 - 14 + 34);
   EXPECT_EQ(calls_[1].y, 200 + 8 + 22);
   calls_.clear();
   none.Render();
   ASSERT_EQ(calls_.size(), 1u);
-  EXPECT_EQ(FrameOf(sprite_, calls_[0]), 0);
+  EXPECT_EQ(test::FrameIn(sprite_, calls_[0]), 0);
 }
 
 TEST_F(ButtonDrawTest, ChatHandleFadesByFivePerFrameBetweenZeroAnd180) {
@@ -449,7 +443,7 @@ TEST_F(ButtonDrawTest, HellBadgeRepeatsEvery82Frames) {
   auto badge = [&] {
     calls_.clear();
     b.Render();
-    return FrameOf(icon, calls_.back());
+    return test::FrameIn(icon, calls_.back());
   };
   badge();  // 0 -> -1: frame 1 once; the cycle starts with the next frame
   std::vector<int> cycle;
@@ -468,7 +462,7 @@ TEST_F(ButtonDrawTest, HellButtonsCarryTheSelectionBoxAtTheirOffset) {
   calls_.clear();
   b.Render();
   ASSERT_EQ(calls_.size(), 2u);
-  EXPECT_EQ(FrameOf(sprite_, calls_[0]), 1);  // selected shows the hover frame
+  EXPECT_EQ(test::FrameIn(sprite_, calls_[0]), 1);  // selected shows the hover frame
   EXPECT_EQ(calls_[1].x, 110 - 5);
   EXPECT_EQ(calls_[1].y, 220 - 10);
 }

@@ -13,6 +13,7 @@
 namespace vaelmoor {
 namespace {
 
+using test::FrameIn;
 using test::ImageDrawCall;
 
 constexpr int32_t kDialogX = 100;
@@ -91,11 +92,6 @@ class CaptionWindowTest : public test::GuiTest {
     for (int slot : {511, 512, 884})
       if (int f = FrameIn(GlobalSpriteTable()[slot], c); f >= 0) return f;
     return c.image == button_.frames[0].image.get() ? 0 : -1;
-  }
-  static int FrameIn(const jSprite& s, const ImageDrawCall& c) {
-    for (int32_t i = 0; i < s.frameCount; ++i)
-      if (s.frames[i].image.get() == c.image) return i;
-    return -1;
   }
   Placed Title(int frame) const { return {511, frame, kDialogX, kDialogY}; }
   Placed Close() const { return {-1, 0, kDialogX + 5, kDialogY + 5}; }

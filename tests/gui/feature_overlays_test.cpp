@@ -22,13 +22,8 @@
 namespace vaelmoor {
 namespace {
 
+using test::FrameIn;
 using test::ImageDrawCall;
-
-int FrameIn(const jSprite& s, const ImageDrawCall& c) {
-  for (int32_t i = 0; i < s.frameCount; ++i)
-    if (s.frames[i].image.get() == c.image) return i;
-  return -1;
-}
 
 class OverlayTest : public test::GuiTest {
  protected:
@@ -80,6 +75,17 @@ class OverlayTest : public test::GuiTest {
   void Render(CGUIDialog& d) {
     calls_.clear();
     d.OnRender();
+  }
+  // The helper balloon with a background, switched on, anchored at (x, y).
+  CGUIDialog& Balloon(double x, double y) {
+    Frames(picture_, 1, &calls_, &releases_);
+    CGUIDialog& d = At(29526);
+    d.sprite = &picture_;
+    stage_.helperOn = true;
+    stage_.hasAnchor = true;
+    stage_.anchorX = x;
+    stage_.anchorY = y;
+    return d;
   }
 
   jSprite picture_;
@@ -205,13 +211,7 @@ TEST_F(OverlayTest, SkillSwitchButtonsFollowTheSection6ItemsOfPocket3) {
 }
 
 TEST_F(OverlayTest, HelperBalloonCountsItsDrawsAndStopsAtZero) {
-  Frames(picture_, 1, &calls_, &releases_);
-  CGUIDialog& d = At(29526);
-  d.sprite = &picture_;
-  stage_.helperOn = true;
-  stage_.hasAnchor = true;
-  stage_.anchorX = 400.7;
-  stage_.anchorY = 300.2;
+  CGUIDialog& d = Balloon(400.7, 300.2);
   stage_.balloonCountdown = 1;
   Render(d);
   EXPECT_EQ(stage_.balloonCountdown, 0);
@@ -240,13 +240,7 @@ TEST_F(OverlayTest, HelperPictureByJobCode) {
   Frames(title, 2, &calls_, &releases_);
   GetGuiServices().helperCharSprite = &helper;
   GetGuiServices().helperTitleSprite = &title;
-  Frames(picture_, 1, &calls_, &releases_);
-  CGUIDialog& d = At(29526);
-  d.sprite = &picture_;
-  stage_.helperOn = true;
-  stage_.hasAnchor = true;
-  stage_.anchorX = 400.0;
-  stage_.anchorY = 300.0;
+  CGUIDialog& d = Balloon(400.0, 300.0);
   struct Case {
     uint8_t job;
     int frame;  // -1: none
@@ -286,13 +280,7 @@ TEST_F(OverlayTest, HelperPictureByJobCode) {
 
 TEST_F(OverlayTest, HelperSayIndexOutsideTheTextsDrawsNoText) {
   Renderer();
-  Frames(picture_, 1, &calls_, &releases_);
-  CGUIDialog& d = At(29526);
-  d.sprite = &picture_;
-  stage_.helperOn = true;
-  stage_.hasAnchor = true;
-  stage_.anchorX = 400.0;
-  stage_.anchorY = 300.0;
+  CGUIDialog& d = Balloon(400.0, 300.0);
   items_.helpSay[2] = u"hello";
   for (int32_t index : {-1, 3, 1 << 30}) {
     stage_.helperSayIndex = index;

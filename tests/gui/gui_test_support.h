@@ -59,6 +59,13 @@ inline void MakeSprite(jSprite& sprite, std::initializer_list<std::pair<int, int
   sprite.imagesLoaded = 1;
 }
 
+// The frame of `sprite` whose image a recorded draw used; -1 when it is none of its frames.
+inline int FrameIn(const jSprite& sprite, const ImageDrawCall& call) {
+  for (int32_t i = 0; i < sprite.frameCount; ++i)
+    if (sprite.frames[i].image.get() == call.image) return i;
+  return -1;
+}
+
 inline int64_t Pt(int32_t x, int32_t y) {
   return MakeLParam(x, y);
 }
