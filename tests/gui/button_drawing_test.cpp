@@ -17,16 +17,11 @@
 #include "gui/gui_static.h"
 #include "gui/gui_test_support.h"
 #include "gui/item_drag_state.h"
+#include "gui/toolkit_rules_test_support.h"
 #include "support/auto_hunt_port_fake.h"
 #include "support/chat_window_port_fake.h"
-#include "support/dialog_objects_port_fake.h"
-#include "support/feature_window_port_fake.h"
-#include "support/item_rules_port_fake.h"
 #include "support/key_config_window_port_fake.h"
 #include "support/login_port_fake.h"
-#include "support/map_location_port_fake.h"
-#include "support/own_state_port_fake.h"
-#include "support/stage_flags_port_fake.h"
 #include "support/string_table_fixture.h"
 
 namespace vaelmoor {
@@ -36,38 +31,15 @@ using test::ImageDrawCall;
 
 // Buttons of known sprites in dialogs at (100, 200); each case renders a button and reads the
 // frames it drew.
-class ButtonDrawTest : public test::GuiTest {
+class ButtonDrawTest : public test::ToolkitRulesTest {
  protected:
   void SetUp() override {
-    GuiTest::SetUp();
-    // The toolkit's reset put the null ports back over the fixture's fakes.
-    SetOwnStatePort(&own_);
-    SetItemRulesPort(&items_);
-    SetStageFlagsPort(&stage_);
-    SetDialogObjectsPort(&objects_);
-    SetFeatureWindowPort(&features_);
+    ToolkitRulesTest::SetUp();
     SetChatWindowPort(&chat_);
     SetKeyConfigWindowPort(&keys_);
     SetLoginPort(&login_);
     test::MakeSprite(sprite_, {{20, 20}, {21, 21}, {22, 22}, {23, 23}, {24, 24}, {25, 25}}, &calls_,
                      &releases_);
-  }
-  void TearDown() override {
-    UpdateFrameCounter = 0;
-    CaptionEntryList.clear();
-    GuiTest::TearDown();
-  }
-
-  CGUIDialog& At(uint32_t id) { return Dialog(id, 100, 200, 300, 300); }
-  CGUIButton& Button(CGUIDialog& d, uint32_t id, int32_t x = 10, int32_t y = 20) {
-    CGUIButton* b = nullptr;
-    EXPECT_TRUE(d.AddButton(id, x, y, &sprite_, 0, 1, &b));
-    return *b;
-  }
-  CGUIRadioButton& Radio(CGUIDialog& d, uint32_t id, bool checked) {
-    CGUIRadioButton* r = nullptr;
-    EXPECT_TRUE(d.AddRadioButton(id, 1, 0, 0, nullptr, 0, 1, checked ? 1 : 0, &r));
-    return *r;
   }
   // Renders and gives the frames drawn from the button's sprite, in order.
   std::vector<int> Frames(CGUIButton& b) {
@@ -94,16 +66,9 @@ class ButtonDrawTest : public test::GuiTest {
     own_.pockets[3][slot] = OwnItemRecord{itemId, 1, 0, 0};
   }
 
-  jSprite sprite_;
-  test::OwnStatePortFake own_;
-  test::ItemRulesPortFake items_;
-  test::StageFlagsPortFake stage_;
-  test::DialogObjectsPortFake objects_;
-  test::FeatureWindowPortFake features_;
   test::ChatWindowPortFake chat_;
   test::KeyConfigWindowPortFake keys_;
   test::LoginPortFake login_;
-  test::MapLocationPortFake map_;
 };
 
 TEST_F(ButtonDrawTest, StatButtonsGreyWithoutPointsEvenWhenHovered) {

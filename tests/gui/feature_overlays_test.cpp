@@ -12,12 +12,7 @@
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
 #include "gui/gui_test_support.h"
-#include "support/dialog_objects_port_fake.h"
-#include "support/feature_window_port_fake.h"
-#include "support/item_rules_port_fake.h"
-#include "support/local_player_port_fake.h"
-#include "support/own_state_port_fake.h"
-#include "support/stage_flags_port_fake.h"
+#include "gui/toolkit_rules_test_support.h"
 
 namespace vaelmoor {
 namespace {
@@ -25,22 +20,8 @@ namespace {
 using test::FrameIn;
 using test::ImageDrawCall;
 
-class OverlayTest : public test::GuiTest {
+class OverlayTest : public test::ToolkitRulesTest {
  protected:
-  void SetUp() override {
-    GuiTest::SetUp();
-    // The toolkit's reset put the null ports back over the fixture's fakes.
-    SetOwnStatePort(&own_);
-    SetItemRulesPort(&items_);
-    SetStageFlagsPort(&stage_);
-    SetDialogObjectsPort(&objects_);
-    SetFeatureWindowPort(&features_);
-    SetLocalPlayerPort(&player_);
-  }
-  void TearDown() override {
-    UpdateFrameCounter = 0;
-    GuiTest::TearDown();
-  }
   // A sprite of `count` frames, frame f being (10 + f) x (10 + f).
   static void Frames(jSprite& s, int count, std::vector<ImageDrawCall>* calls, int* releases) {
     s.Clear();
@@ -61,45 +42,26 @@ class OverlayTest : public test::GuiTest {
       if (int f = FrameIn(s, c); f >= 0) out.emplace_back(f, c.x, c.y);
     return out;
   }
-  CGUIDialog& At(uint32_t id) { return Dialog(id, 100, 200, 300, 300); }
-  CGUIButton& Button(CGUIDialog& d, uint32_t id, int32_t x = 10, int32_t y = 20) {
-    CGUIButton* b = nullptr;
-    EXPECT_TRUE(d.AddButton(id, x, y, &picture_, 0, 1, &b));
-    return *b;
-  }
-  CGUIRadioButton& Radio(CGUIDialog& d, uint32_t id, bool checked) {
-    CGUIRadioButton* r = nullptr;
-    EXPECT_TRUE(d.AddRadioButton(id, 1, 0, 0, nullptr, 0, 1, checked ? 1 : 0, &r));
-    return *r;
-  }
   void Render(CGUIDialog& d) {
     calls_.clear();
     d.OnRender();
   }
   // The helper balloon with a background, switched on, anchored at (x, y).
   CGUIDialog& Balloon(double x, double y) {
-    Frames(picture_, 1, &calls_, &releases_);
+    Frames(sprite_, 1, &calls_, &releases_);
     CGUIDialog& d = At(29526);
-    d.sprite = &picture_;
+    d.sprite = &sprite_;
     stage_.helperOn = true;
     stage_.hasAnchor = true;
     stage_.anchorX = x;
     stage_.anchorY = y;
     return d;
   }
-
-  jSprite picture_;
-  test::OwnStatePortFake own_;
-  test::ItemRulesPortFake items_;
-  test::StageFlagsPortFake stage_;
-  test::DialogObjectsPortFake objects_;
-  test::FeatureWindowPortFake features_;
-  test::LocalPlayerPortFake player_;
 };
 
 TEST_F(OverlayTest, ChatRoomButtonBlinksTintedOnlyWithBothFlagsAndCyclesItsFrames) {
   Frames(GlobalSpriteTable()[641], 3, &calls_, &releases_);
-  Frames(picture_, 1, &calls_, &releases_);
+  Frames(sprite_, 1, &calls_, &releases_);
   CGUIDialog& minimap = At(28000);
   Button(minimap, 71504, 30, 40);
   struct Case {
@@ -130,7 +92,7 @@ TEST_F(OverlayTest, ChatRoomButtonBlinksTintedOnlyWithBothFlagsAndCyclesItsFrame
       }
   }
   // The button's own drawing never runs: its picture is not drawn.
-  EXPECT_TRUE(DrawsOf(picture_).empty());
+  EXPECT_TRUE(DrawsOf(sprite_).empty());
 }
 
 TEST_F(OverlayTest, InventoryWithTheModeFlagShowsFrame7AndNeitherTabPictureNorSlotLock) {
@@ -314,10 +276,10 @@ TEST_F(OverlayTest, EventDialogPageCaptionByPage) {
 }
 
 TEST_F(OverlayTest, Dialog71070ShowsItsBackgroundAtTheOldPlaceForOneFrame) {
-  Frames(picture_, 1, &calls_, &releases_);
+  Frames(sprite_, 1, &calls_, &releases_);
   CGUIDialog& anchor = At(70575);
   CGUIDialog& d = Dialog(71070, 0, 0, 50, 50);
-  d.sprite = &picture_;
+  d.sprite = &sprite_;
   anchor.SetLocation(10, 20);
   Render(d);
   ASSERT_FALSE(calls_.empty());
