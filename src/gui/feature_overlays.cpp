@@ -18,6 +18,7 @@
 #include "resources/sprite.h"
 #include "resources/text_renderer.h"
 #include "resources/ui_sprite_loaders.h"
+#include "tables/byte_order.h"
 
 namespace vaelmoor {
 
@@ -241,10 +242,7 @@ void DrawSkillLearningIcon(CGUIDialog& d) {
   const ListControlRow* row = list->GetRow(list->GetNextSelectedIndex(-1));
   // The id is the first i32 of the row's data; data too short to hold one has no icon.
   if (row == nullptr || row->userData.size() < sizeof(int32_t)) return;
-  const uint8_t* data = row->userData.data();
-  const auto id = static_cast<int32_t>(
-      static_cast<uint32_t>(data[0]) | (static_cast<uint32_t>(data[1]) << 8) |
-      (static_cast<uint32_t>(data[2]) << 16) | (static_cast<uint32_t>(data[3]) << 24));
+  const auto id = static_cast<int32_t>(LoadLe32(row->userData.data()));
   if (id <= 0) return;
   if (jSpriteFrame* icon = GetItemRulesPort().BuiltinIconFrame(id)) icon->Draw(d.x + 22, d.y + 198);
 }
