@@ -7,6 +7,7 @@
 
 #include "gui/caption_entry_list.h"
 #include "gui/gui_list_box_pshop.h"
+#include "gui/gui_list_box_tree.h"
 #include "gui/gui_services.h"
 #include "gui/ime_input_state.h"
 #include "gui/item_drag_state.h"
@@ -69,6 +70,7 @@ struct GuiState {
   int32_t privateShopState = 0;
   int32_t privateShopSecondState = 0;
   ShopChoiceRecord shopChoice;
+  QuestTreeShared questTrees;
 };
 extern GuiState g_GuiState;
 
