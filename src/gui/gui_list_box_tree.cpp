@@ -4,6 +4,7 @@
 #include <new>
 #include <string_view>
 
+#include "core/app_globals.h"
 #include "gui/gui_button.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
@@ -42,6 +43,7 @@ constexpr uint32_t kWhite = 0xFFFFFFFF;
 constexpr uint32_t kSelectedColour = 0xFFFFFF00;
 constexpr uint32_t kLowLevelColour = 0xFFB4B4B4;
 constexpr uint32_t kExpandedGroupColour = 0xFFB6F4FB;
+constexpr size_t kLinkTextMax = 1024;
 
 void CopyNodeText(char16_t* out, const char16_t* text) {
   int32_t n = 0;
@@ -158,6 +160,13 @@ std::u16string FitRowText(CTextRenderer& renderer, const std::u16string& text) {
          renderer.GetTextWidth(std::u16string_view(text).substr(0, n + 1)) <= 210)
     ++n;
   return text.substr(0, n) + u"...";
+}
+
+// The quest text's link spans, laid out where static 15341 shows it.
+void LayOutAtDetailStatic(const CGUIDialog* d, const std::u16string& text) {
+  const CGUIStatic* place = d != nullptr ? d->GetStatic(15341) : nullptr;
+  if (place == nullptr) return;
+  CGUIListBoxTree::LayoutLinkText(d->x + place->x, d->y + place->y, text, place->width);
 }
 
 int32_t StateTagText(int32_t state) {
@@ -550,9 +559,12 @@ void CGUIListBoxTree::DrawDetails(const ListBoxTreeRow& row) {
     else
       text = info.front();
     SetStaticText(listDialog, 15341, text);
+    LayOutAtDetailStatic(listDialog, text);
     DetailQuestId = quests.QuestTableIndex(row.data);
   } else if (Checked(dialog, 15339)) {
-    SetStaticText(listDialog, 15341, quests.QuestTableText(row.data));
+    const std::u16string text = quests.QuestTableText(row.data);
+    SetStaticText(listDialog, 15341, text);
+    LayOutAtDetailStatic(listDialog, text);
     DetailQuestId = questId;
     quests.MarkQuestRead(questId);
   }
@@ -560,10 +572,13 @@ void CGUIListBoxTree::DrawDetails(const ListBoxTreeRow& row) {
 
 void CGUIListBoxTree::DrawRow(const ListBoxTreeRow& row, int32_t index, int32_t top) {
   CTextRenderer* renderer = GetGuiServices().textRenderer;
-  if (renderer == nullptr) return;
   const int32_t left = textRect.left;
   const int32_t textY = top + inset;
   const bool questList = id == kQuestListTreeId;
+  const auto draw = [&](int32_t px, std::u16string_view text, uint32_t colour) {
+    if (renderer != nullptr)
+      renderer->DrawText(px, textY, text, TextDrawFlags::kDraw, 1.0f, colour, 0xFF, 0xFF000000);
+  };
   if (row.data == 0) {
     const bool toggleRow = questList && index == 0 && Checked(dialog, 15337);
     if (sprite != nullptr)
@@ -571,17 +586,14 @@ void CGUIListBoxTree::DrawRow(const ListBoxTreeRow& row, int32_t index, int32_t 
                         top + inset - 4);
     const int32_t captionX = left + 10 * row.depth + 20;
     if (toggleRow) {
-      renderer->DrawText(captionX, textY, row.text, TextDrawFlags::kDraw, 1.0f,
-                         QuestTrees.pageZeroToggle ? 0xFF00FF96 : 0xFFFF64FF, 0xFF, 0xFF000000);
+      draw(captionX, row.text, QuestTrees.pageZeroToggle ? 0xFF00FF96 : 0xFFFF64FF);
       return;
     }
-    renderer->DrawText(captionX, textY, row.text, TextDrawFlags::kDraw, 1.0f,
-                       row.expanded ? kExpandedGroupColour : kWhite, 0xFF, 0xFF000000);
+    draw(captionX, row.text, row.expanded ? kExpandedGroupColour : kWhite);
     const ListBoxTreeNode* node = FindNodeById(
         static_cast<uint32_t>(questList ? GetQuestTabAlt() : GetQuestTab()), row.nodeId);
-    const std::u16string count = FormatW(u"[%d]", CountQuests(node));
-    renderer->DrawText(left + 10 * row.depth + (questList ? 240 : 120), textY, count,
-                       TextDrawFlags::kDraw, 1.0f, kWhite, 0xFF, 0xFF000000);
+    draw(left + 10 * row.depth + (questList ? 240 : 120), FormatW(u"[%d]", CountQuests(node)),
+         kWhite);
     return;
   }
   QuestScriptPort& quests = GetQuestScriptPort();
@@ -603,12 +615,120 @@ void CGUIListBoxTree::DrawRow(const ListBoxTreeRow& row, int32_t index, int32_t 
     colour = kSelectedColour;
   else if (questList && level < GetOwnStatePort().PlayerLevel() - 3)
     colour = kLowLevelColour;
-  const std::u16string text = FitRowText(*renderer, FormatW(u"[%d] %s", level, name));
-  renderer->DrawText(left + 36, textY, text, TextDrawFlags::kDraw, 1.0f, colour, 0xFF, 0xFF000000);
+  if (renderer != nullptr)
+    draw(left + 36, FitRowText(*renderer, FormatW(u"[%d] %s", level, name)), colour);
   if (const int32_t tag = StateTagText(quests.QuestTableState(row.data)); tag != 0)
-    renderer->DrawText(left + 286, textY, FormatW(u"[%s]", StringText(tag)), TextDrawFlags::kDraw,
-                       1.0f, colour, 0xFF, 0xFF000000);
+    draw(left + 286, FormatW(u"[%s]", StringText(tag)), colour);
   if (index == selected) DrawDetails(row);
+}
+
+bool CGUIListBoxTree::DrawRewards() {
+  if (DetailQuestId == -1) {
+    QuestTrees.rewardItems = {};
+    return true;
+  }
+  const CGUIDialog* listDialog = FindDialog(kQuestListDialogId);
+  if (listDialog == nullptr) return true;
+  CTextRenderer* renderer = GetGuiServices().textRenderer;
+  const auto line = [&](int32_t dy, int32_t format, int32_t value) {
+    if (renderer != nullptr)
+      renderer->DrawText(listDialog->x + 345, listDialog->y + dy,
+                         FormatW(StringText(format), value), TextDrawFlags::kDraw, 1.0f, 0xFFFFF1E3,
+                         0xFF, 0xFF000000);
+  };
+  if (Checked(listDialog, 15337) || Checked(listDialog, 15338)) {
+    const int32_t questId = DetailQuestId + 1;
+    if (questId == 1474 || questId == 1538) return false;
+    QuestScriptPort& quests = GetQuestScriptPort();
+    const int32_t money = quests.QuestInteger("getRewardMoney", questId, 0);
+    const int32_t exp =
+        questId == 1421 || questId == 1425 ? 0 : quests.QuestInteger("getRewardExp", questId, 0);
+    const int32_t fame = quests.QuestInteger("getRewardFame", questId, 0);
+    const int32_t pvp = quests.QuestInteger("getRewardPvpPoint", questId, 0);
+    line(333, 1012146, pvp);
+    line(347, 1012145, fame);
+    line(361, 1012147, exp);
+    line(375, 1012144, money);
+    std::array<QuestRewardItem, 4>& rewards = QuestTrees.rewardItems;
+    rewards = {};
+    const int32_t skill = quests.QuestInteger("getRewardSkill", questId, 0);
+    const int32_t kinds = quests.QuestInteger("getRewardItemKind", questId, 0);
+    if (skill > 0) {
+      rewards[0].itemId = skill;
+    } else {
+      for (int32_t k = 1; k <= std::min(kinds, 4); ++k) {
+        const int32_t item = quests.QuestInteger("getRewardItem", questId, k);
+        if (item <= 0) continue;
+        rewards[static_cast<size_t>(k - 1)].itemId = item;
+        rewards[static_cast<size_t>(k - 1)].count =
+            quests.QuestInteger("getRewardItemCount", questId, k);
+      }
+    }
+  }
+  const int32_t level = AccountLevel.load();
+  if ((level == 1 || level == 2) && renderer != nullptr &&
+      (Checked(listDialog, 15337) || Checked(listDialog, 15338) || Checked(listDialog, 15339)))
+    renderer->DrawText(listDialog->x + 350, listDialog->y + 40,
+                       FormatW(u"QN: %d ( %d ) ", DetailQuestId, DetailQuestId + 1),
+                       TextDrawFlags::kDraw, 1.0f, 0xFFFF8232, 0xFF, 0xFF000000);
+  return true;
+}
+
+bool CGUIListBoxTree::LayoutLinkText(int32_t x, int32_t y, std::u16string_view text,
+                                     int32_t width) {
+  QuestTrees.linkSpans.clear();
+  text = text.substr(0, kLinkTextMax);
+  if (text.empty()) return false;
+  CTextRenderer* renderer = GetGuiServices().textRenderer;
+  if (renderer == nullptr) return true;
+  std::u16string piece;
+  int32_t lineIndex = 0;
+  for (size_t start = 0; start < text.size();) {
+    auto next = static_cast<size_t>(std::max(
+        renderer->NextWrappedLine(text, piece, width, static_cast<int32_t>(start), 1.0f, false),
+        0));
+    // A "[" that ends a line opens its span on the next one.
+    if (!piece.empty() && piece.back() == u'[' && next < text.size() && next > start + 1) {
+      piece.pop_back();
+      --next;
+    }
+    if (next <= start) break;  // nothing fits: a line that never advances ends the layout
+    CollectLinks(x, y, piece, lineIndex++);
+    start = next;
+  }
+  return true;
+}
+
+void CGUIListBoxTree::CollectLinks(int32_t x, int32_t y, std::u16string_view line,
+                                   int32_t lineIndex) {
+  CTextRenderer* renderer = GetGuiServices().textRenderer;
+  if (renderer == nullptr) return;
+  const auto linesAt = [&](int32_t w) {
+    return std::max(renderer->CountWrappedLines(line, w, 1, 1.0f, nullptr, false), 1);
+  };
+  for (size_t open = line.find(u'['); open != std::u16string_view::npos;) {
+    int32_t depth = 0;
+    size_t close = std::u16string_view::npos;
+    for (size_t j = open; j < line.size(); ++j) {
+      if (line[j] == u'[') ++depth;
+      if (line[j] == u']' && --depth == 0) {
+        close = j;
+        break;
+      }
+    }
+    const size_t end = close != std::u16string_view::npos ? close : line.size();
+    QuestLinkSpan span;
+    const std::u16string_view inner = line.substr(open + 1, end - open - 1);
+    std::copy_n(inner.begin(), std::min<size_t>(inner.size(), QuestLinkSpan::kTextUnits - 1),
+                span.text);
+    span.rect.left = open == 0 ? x : x + renderer->GetTextWidth(line.substr(0, open));
+    span.rect.right = x + renderer->GetTextWidth(line.substr(0, std::min(end + 1, line.size())));
+    span.rect.top = y + lineIndex * 13 * linesAt(open == 0 ? 500 : 2000);
+    span.rect.bottom = y + lineIndex * 13 * linesAt(500) + 13 * linesAt(1000);
+    QuestTrees.linkSpans.push_back(span);
+    if (close == std::u16string_view::npos) break;
+    open = line.find(u'[', close + 1);
+  }
 }
 
 void CGUIListBoxTree::Render() {
@@ -638,6 +758,7 @@ void CGUIListBoxTree::Render() {
     if (renderer != nullptr) renderer->Flush();
     // While the page-0 toggle shows its own panel, neither details nor the scroll bar follow.
     if (QuestTrees.pageZeroToggle) return;
+    if (!DrawRewards()) return;
   }
   if (scrollBar.thumbRect.bottom - scrollBar.thumbRect.top > 7 &&
       scrollBar.rcScreen.bottom - scrollBar.rcScreen.top > 35) {

@@ -3,9 +3,11 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "gui/gui_list_box_base.h"
+#include "platform/rect.h"
 
 namespace vaelmoor {
 
@@ -49,6 +51,21 @@ struct QuestTreeRowSnapshot {
   int32_t questId = 0;
 };
 
+// A bracketed span of a laid-out quest text, for the hover tooltip and the quest dialog.
+struct QuestLinkSpan {
+  static constexpr int32_t kTextUnits = 64;
+  char16_t text[kTextUnits] = {};  // at most 63 characters
+  uint8_t flag = 0;
+  Rect rect;
+};
+
+// One reward entry the quest details show: item (or skill) id, a word and the count.
+struct QuestRewardItem {
+  int32_t itemId = 0;
+  int32_t word = 0;
+  int32_t count = 0;
+};
+
 // What the two quest trees share across the program: the quest whose details are drawn, the
 // page-0 toggle of dialog 15335's tree, its per-page saved rows and row snapshots, and the
 // once-per-run page sizing. Reset with the toolkit's state. Main thread.
@@ -59,6 +76,8 @@ struct QuestTreeShared {
   std::array<int32_t, 4> savedExpandedRow{-1, -1, -1, -1};
   std::array<int32_t, 4> savedSelectedRow{-1, -1, -1, -1};
   std::array<std::vector<QuestTreeRowSnapshot>, 4> snapshots;
+  std::vector<QuestLinkSpan> linkSpans;
+  std::array<QuestRewardItem, 4> rewardItems{};
 };
 extern QuestTreeShared& QuestTrees;
 // The quest whose details the quest tree draws (-1 none).
@@ -114,6 +133,12 @@ class CGUIListBoxTree : public CGUIListBoxBase {
   ListBoxTreeRow* GetItem(int32_t at);
   int32_t GetItemCount() const { return static_cast<int32_t>(visibleRows.size()); }
   int32_t GetSelectedIndex(int32_t previous) const { return previous < -1 ? -1 : selected; }
+  // Wraps the text (at most 1024 characters) at the width from (x, y) and collects the link
+  // spans of its lines; false for an empty text.
+  static bool LayoutLinkText(int32_t x, int32_t y, std::u16string_view text, int32_t width);
+  // Appends a span for every bracketed part of one laid-out line (nesting counted; an unmatched
+  // "[" runs to the line's end).
+  static void CollectLinks(int32_t x, int32_t y, std::u16string_view line, int32_t lineIndex);
 
   std::array<int32_t, kCategories> savedPositions{};
   std::vector<ListBoxTreeNode*> categories[kCategories];
@@ -135,6 +160,8 @@ class CGUIListBoxTree : public CGUIListBoxBase {
   bool PressQuestListRow(int32_t row, bool left);
   void DrawRow(const ListBoxTreeRow& row, int32_t index, int32_t top);
   void DrawDetails(const ListBoxTreeRow& row);
+  // The reward panel and the game-master line under the rows; false when the drawing ends there.
+  bool DrawRewards();
 };
 
 }  // namespace vaelmoor

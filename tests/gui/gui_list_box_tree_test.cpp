@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "gui/gui_button.h"
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
 #include "gui/item_drag_state.h"
@@ -278,6 +279,133 @@ TEST_F(QuestTreeTest, DrawingShowsLevelAndNameAndFillsTheSelectedQuestsDetails) 
   quests_.texts[{"getContents", 500}] = {u"intro", u"ANSWER_yes"};
   tree_->Render();
   EXPECT_EQ(std::u16string(detail_->text), u"intro");
+}
+
+// Dialog 15335 with its page radios, its detail statics, button 24231 and the tree 15352.
+class QuestListTreeTest : public QuestTreeTest {
+ protected:
+  void SetUp() override {
+    QuestTreeTest::SetUp();
+    dialog_->visible = 0;
+    list_ = &Dialog(15335, 0, 0, 600, 500);
+    for (uint32_t radio : {15337u, 15338u, 15339u, 15340u}) {
+      CGUIRadioButton* r = nullptr;
+      ASSERT_TRUE(list_->AddRadioButton(radio, 2, 500, 10, nullptr, 0, 1, 0, &r));
+      pages_.push_back(r);
+    }
+    ASSERT_TRUE(list_->AddStatic(15341, 0, 400, nullptr, 0, 1, &detail_));
+    ASSERT_TRUE(list_->AddStatic(15354, 0, 0, nullptr, 0, 1, &slot_));
+    ASSERT_TRUE(list_->AddButton(24231, 0, 0, nullptr, 0, 1, &toggle_));
+    toggle_->visible = 0;
+    ASSERT_TRUE(list_->AddListBoxTree(15352, 10, 10, 319, 22, 15, &tree_));
+    tree_->scrollBarWidth = 16;
+    list_->Refresh();
+  }
+  void Page(uint32_t radio) {
+    for (CGUIRadioButton* r : pages_) r->checked = r->id == radio ? 1 : 0;
+  }
+  CGUIDialog* list_ = nullptr;
+  std::vector<CGUIRadioButton*> pages_;
+  CGUIStatic* slot_ = nullptr;
+  CGUIButton* toggle_ = nullptr;
+};
+
+TEST_F(QuestListTreeTest, RowZeroOfTheFirstPageTogglesItsPanel) {
+  Page(15337);  // page 0, tab 1
+  const int32_t group = tree_->AddQuestNodeB(1, -1, 0, u"event");
+  tree_->AddQuestNodeB(1, group, 700, u"q");
+  const int32_t second = tree_->AddQuestNodeB(1, -1, 0, u"main");
+  tree_->AddQuestNodeB(1, second, 701, u"q");
+  tree_->RebuildRowsAlt();
+  ASSERT_EQ(tree_->GetItemCount(), 2);
+  EXPECT_TRUE(Press(0));
+  EXPECT_EQ(QuestTrees.pageZeroToggle, 1);
+  EXPECT_EQ(toggle_->visible, 1);
+  EXPECT_EQ(slot_->x, 424);
+  EXPECT_EQ(tree_->GetItemCount(), 2);  // the group did not open
+  EXPECT_TRUE(Press(1));                // another row clears the toggle and opens its group
+  EXPECT_EQ(QuestTrees.pageZeroToggle, 0);
+  EXPECT_EQ(toggle_->visible, 0);
+  EXPECT_EQ(slot_->x, 481);
+  EXPECT_EQ(RowData(), (std::vector<uint32_t>{0, 0, 701}));
+  EXPECT_EQ(QuestTrees.savedExpandedRow[0], 1);
+  EXPECT_EQ(QuestTrees.savedSelectedRow[0], 1);
+  const auto& snapshot = QuestTrees.snapshots[0];
+  ASSERT_EQ(snapshot.size(), 3u);
+  EXPECT_EQ(snapshot[1].selected, 1);
+  EXPECT_EQ(snapshot[1].expanded, 1);
+  EXPECT_EQ(snapshot[2].questId, 701);
+  EXPECT_EQ(snapshot[2].depth, 1);
+}
+
+TEST_F(QuestListTreeTest, AStepAtTheEndOfTheInfoListTakesTheTablesStepTextAndReadsNoFurther) {
+  Page(15337);
+  tree_->AddQuestNodeB(1, -1, 800, u"[Quest]");
+  tree_->RebuildRowsAlt();
+  quests_.names[800] = u"[Quest]";
+  quests_.texts[{"getInfo", 800}] = {u"info 0", u"info 1"};
+  quests_.stepTexts[{800, 2}] = u"final step";
+  quests_.tableIndices[800] = 799;
+  quests_.progress[800] = 2;  // as long as the info list
+  tree_->selected = 0;
+  tree_->Render();
+  EXPECT_EQ(std::u16string(detail_->text), u"final step");
+  EXPECT_EQ(DetailQuestId, 799);
+  quests_.progress[800] = 3;  // past it: the first info entry, no step text
+  tree_->Render();
+  EXPECT_EQ(std::u16string(detail_->text), u"info 0");
+}
+
+TEST_F(QuestListTreeTest, QuestTextsLayOutTheirBracketedLinks) {
+  Renderer();  // 8 pixels a glyph
+  EXPECT_FALSE(CGUIListBoxTree::LayoutLinkText(100, 200, u"", 80));
+  ASSERT_TRUE(CGUIListBoxTree::LayoutLinkText(100, 200, u"[Wolf] and [a[b]c] x [open", 400));
+  const auto& spans = QuestTrees.linkSpans;
+  ASSERT_EQ(spans.size(), 3u);
+  EXPECT_EQ(std::u16string(spans[0].text), u"Wolf");
+  EXPECT_EQ(spans[0].rect.left, 100);
+  EXPECT_EQ(spans[0].rect.right, 100 + 6 * 8);
+  EXPECT_EQ(spans[0].rect.top, 200);
+  EXPECT_EQ(spans[0].rect.bottom, 213);
+  EXPECT_EQ(std::u16string(spans[1].text), u"a[b]c");  // nesting counted
+  EXPECT_EQ(spans[1].rect.left, 100 + 11 * 8);
+  EXPECT_EQ(spans[1].rect.right, 100 + 18 * 8);
+  EXPECT_EQ(std::u16string(spans[2].text), u"open");  // unmatched: to the line's end
+
+  // Wrapped at 80 pixels, the second line's span sits 13 pixels lower.
+  ASSERT_TRUE(CGUIListBoxTree::LayoutLinkText(0, 0, u"aaaaaaaa [bb]", 80));
+  ASSERT_EQ(spans.size(), 1u);
+  EXPECT_EQ(std::u16string(spans[0].text), u"bb");
+  EXPECT_EQ(spans[0].rect.top, 13);
+  EXPECT_EQ(spans[0].rect.bottom, 26);
+  EXPECT_EQ(spans[0].rect.left, 0);
+}
+
+TEST_F(QuestListTreeTest, TheRewardPanelAsksTheScriptsForTheDetailQuest) {
+  Renderer();
+  Page(15338);
+  tree_->AddQuestNodeB(2, -1, 900, u"q");
+  tree_->RebuildRowsAlt();
+  quests_.names[900] = u"[Q]";
+  quests_.tableIndices[900] = 41;  // the scripts know it as quest 42
+  quests_.integers[{"getRewardItemKind", 42}] = 6;
+  quests_.integers[{"getRewardItem", 42}] = 8010001;
+  quests_.integers[{"getRewardItemCount", 42}] = 3;
+  tree_->selected = 0;
+  tree_->Render();
+  EXPECT_EQ(DetailQuestId, 41);
+  for (const QuestRewardItem& reward : QuestTrees.rewardItems) {
+    EXPECT_EQ(reward.itemId, 8010001);  // at most four of the six kinds
+    EXPECT_EQ(reward.count, 3);
+  }
+  quests_.integers[{"getRewardSkill", 42}] = 77;
+  tree_->Render();
+  EXPECT_EQ(QuestTrees.rewardItems[0].itemId, 77);
+  EXPECT_EQ(QuestTrees.rewardItems[1].itemId, 0);
+  tree_->selected = -1;
+  DetailQuestId = -1;
+  tree_->Render();
+  EXPECT_EQ(QuestTrees.rewardItems[0].itemId, 0);
 }
 
 TEST(ListBoxTreeTest, LookupsWalkThreeLevelsAndStopAtANull) {
