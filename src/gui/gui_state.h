@@ -65,6 +65,7 @@ struct GuiState {
   std::string quickName;
   uint8_t buttonHeldFlag = 0;
   uint8_t listBoxPageSizedOnce = 0;
+  uint8_t sColPageSizedOnce = 0;
   HoverTooltipRefState hoverTooltipRef;
   SlotDragRefState slotDragRef;
   int32_t privateShopState = 0;
