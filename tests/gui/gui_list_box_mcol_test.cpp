@@ -45,6 +45,31 @@ TEST_F(MColListTest, ThreeItemsFillTwoRowsLeftCellFirst) {
   EXPECT_EQ(list_->GetItem(1)->frame[0], 5u);
   EXPECT_LT(list_->GetItem(1)->itemId[1], 1);
   EXPECT_EQ(list_->GetItem(2), nullptr);
+  EXPECT_EQ(list_->scrollBar.end, 2);
+  ASSERT_EQ(list_->AddItemValue(14, 4), S_OK);  // a fourth fills row 1's right cell
+  EXPECT_EQ(list_->ItemPairRows.GetSize(), 2);
+  EXPECT_EQ(list_->GetItem(1)->itemId[1], 14);
+  EXPECT_EQ(list_->GetItem(1)->frame[1], 0u);
+
+  ASSERT_EQ(list_->InsertItemCell(0, 99, 1), S_OK);
+  EXPECT_EQ(list_->GetItem(0)->itemId[0], 0);
+  EXPECT_EQ(list_->GetItem(0)->itemId[1], 99);
+  EXPECT_NE(list_->InsertItemCell(9, 1, 0), S_OK);
+}
+
+TEST_F(MColListTest, ListingsKeepAScrollRangeOfTenAndShortcutsAreFoundWithoutCase) {
+  const auto record = Listing(1);
+  ASSERT_EQ(list_->AddRecordItem(0, record.data()), S_OK);
+  EXPECT_EQ(list_->scrollBar.end, 10);
+  EXPECT_EQ(list_->AddRecordItem(0, nullptr), E_INVALIDARG);
+
+  EXPECT_EQ(list_->IsNameAbsent(u"/hi"), 1);  // no rows
+  ASSERT_EQ(list_->AddEmoticon(1, u"smile", u""), S_OK);
+  ASSERT_EQ(list_->AddEmoticon(2, u"wave", u"/Hi"), S_OK);
+  EXPECT_EQ(list_->EmoticonRows.GetSize(), 1);
+  EXPECT_EQ(list_->IsNameAbsent(u"/hI"), 0);
+  EXPECT_EQ(list_->IsNameAbsent(u""), 1);  // an empty name even beside an empty shortcut
+  EXPECT_EQ(list_->IsNameAbsent(u"/bye"), 1);
 }
 
 TEST_F(MColListTest, SortingFlipsItsDirectionEachTimeUntilTheListingsGo) {
@@ -76,16 +101,22 @@ TEST_F(MColListTest, AnAmountPerUnitNeverDividesByAZeroStack) {
   };
   put(12, int32_t{900});  // entry 0: item 900, stack 0, a large amount
   put(696, int64_t{3000000000});
-  put(12 + 4, int32_t{901});  // entry 1: item 901, stack 4
-  put(60 + 2, int16_t{4});
-  put(696 + 8, int64_t{3000000000});
+  put(12 + 4, int32_t{901});  // entry 1: item 901, stack 10, exactly the threshold
+  put(60 + 2, int16_t{10});
+  put(696 + 8, int64_t{2100000000});
+  put(12 + 8, int32_t{902});  // entry 2: one below the threshold
+  put(60 + 4, int16_t{10});
+  put(696 + 16, int64_t{2099999999});
   ASSERT_EQ(list_->AddItemFromMessage(0, body.data()), S_OK);
   ASSERT_EQ(list_->AddItemFromMessage(1, body.data()), S_OK);
   const MColItemPairRow* row = list_->GetItem(0);
   EXPECT_EQ(row->amount[0], 3000000000);
   EXPECT_EQ(row->perUnit[0], 0);
-  EXPECT_EQ(row->amount[1], 750000000);
+  EXPECT_EQ(row->amount[1], 210000000);
   EXPECT_EQ(row->perUnit[1], 1);
+  ASSERT_EQ(list_->AddItemFromMessage(2, body.data()), S_OK);
+  EXPECT_EQ(list_->GetItem(1)->amount[0], 2099999999);
+  EXPECT_EQ(list_->GetItem(1)->perUnit[0], 0);
   EXPECT_EQ(list_->AddItemFromMessage(12, body.data()), E_INVALIDARG);
   EXPECT_EQ(list_->AddItemFromMessage(0, nullptr), E_INVALIDARG);
 }
