@@ -606,6 +606,9 @@ void CGUIListBoxTree::DrawRow(const ListBoxTreeRow& row, int32_t index, int32_t 
   } else if (Checked(dialog, questList ? 15339 : 16006)) {
     name = quests.QuestTableName(row.data);
     level = quests.QuestTableLevel(row.data);
+  } else if (questList && Checked(dialog, 15340)) {
+    DrawEventRow(row, index, top);
+    return;
   } else {
     return;
   }
@@ -622,6 +625,35 @@ void CGUIListBoxTree::DrawRow(const ListBoxTreeRow& row, int32_t index, int32_t 
   if (index == selected) DrawDetails(row);
 }
 
+void CGUIListBoxTree::DrawEventRow(const ListBoxTreeRow& row, int32_t index, int32_t top) {
+  QuestScriptPort& quests = GetQuestScriptPort();
+  EventQuestEntry entry;
+  if (!quests.FindEventQuest(static_cast<int32_t>(row.data), &entry)) return;
+  std::u16string name = entry.title;
+  if (!StripBrackets(name)) return;
+  uint32_t colour = kWhite;
+  if (index == selected)
+    colour = kSelectedColour;
+  else if (entry.highestLevel < GetOwnStatePort().PlayerLevel() - 3)
+    colour = kLowLevelColour;
+  const int32_t textY = top + inset;
+  if (CTextRenderer* renderer = GetGuiServices().textRenderer) {
+    const std::u16string text = FitRowText(
+        *renderer, FormatW(u"[%d ~ %d] %s", entry.lowestLevel, entry.highestLevel, name));
+    renderer->DrawText(textRect.left + 36, textY, text, TextDrawFlags::kDraw, 1.0f, colour, 0xFF,
+                       0xFF000000);
+    const EventQuestStatus status = quests.CurrentEventQuest();
+    if (status.questId == entry.questId && status.state == 1)
+      renderer->DrawText(textRect.left + 286, textY, FormatW(u"[%s]", StringText(1065271)),
+                         TextDrawFlags::kDraw, 1.0f, colour, 0xFF, 0xFF000000);
+  }
+  if (index != selected) return;
+  CGUIDialog* listDialog = FindDialog(kQuestListDialogId);
+  SetStaticText(listDialog, 15344, entry.title);
+  SetStaticText(listDialog, 15341, FormatW(u"{0xFF00FF00}%s{END}", entry.description));
+  DetailQuestId = entry.questId;
+}
+
 bool CGUIListBoxTree::DrawRewards() {
   if (DetailQuestId == -1) {
     QuestTrees.rewardItems = {};
@@ -636,7 +668,22 @@ bool CGUIListBoxTree::DrawRewards() {
                          FormatW(StringText(format), value), TextDrawFlags::kDraw, 1.0f, 0xFFFFF1E3,
                          0xFF, 0xFF000000);
   };
-  if (Checked(listDialog, 15337) || Checked(listDialog, 15338)) {
+  if (Checked(listDialog, 15340)) {
+    QuestScriptPort& quests = GetQuestScriptPort();
+    EventQuestEntry entry;
+    if (!quests.FindEventQuest(DetailQuestId, &entry)) entry = EventQuestEntry{};
+    const EventQuestStatus status = quests.CurrentEventQuest();
+    const int32_t eventValue = status.questId == DetailQuestId ? status.value : 0;
+    if (renderer != nullptr) {
+      renderer->DrawText(listDialog->x + 345, listDialog->y + 361,
+                         FormatW(StringText(1012147), entry.value32), TextDrawFlags::kDraw, 1.0f,
+                         0xFFFFF1E3, 0xFF, 0xFF000000);
+      renderer->DrawText(
+          listDialog->x + 345, listDialog->y + 375,
+          FormatW(StringText(1015029), eventValue, static_cast<int32_t>(entry.value16)),
+          TextDrawFlags::kDraw, 1.0f, 0xFF00F100, 0xFF, 0xFF000000);
+    }
+  } else if (Checked(listDialog, 15337) || Checked(listDialog, 15338)) {
     const int32_t questId = DetailQuestId + 1;
     if (questId == 1474 || questId == 1538) return false;
     QuestScriptPort& quests = GetQuestScriptPort();

@@ -160,6 +160,8 @@ class CGUIListBoxTree : public CGUIListBoxBase {
   bool PressQuestListRow(int32_t row, bool left);
   void DrawRow(const ListBoxTreeRow& row, int32_t index, int32_t top);
   void DrawDetails(const ListBoxTreeRow& row);
+  // A quest row of dialog 15335's event page, with its details when selected.
+  void DrawEventRow(const ListBoxTreeRow& row, int32_t index, int32_t top);
   // The reward panel and the game-master line under the rows; false when the drawing ends there.
   bool DrawRewards();
 };

@@ -6,6 +6,24 @@
 
 namespace vaelmoor {
 
+// An event quest of the quest list's event page, as the quest code keeps it.
+struct EventQuestEntry {
+  int32_t questId = 0;
+  int32_t lowestLevel = 0;
+  int32_t highestLevel = 0;
+  std::u16string title;        // the first text: the row's name and the detail heading
+  std::u16string description;  // the second text
+  int32_t value32 = 0;
+  int16_t value16 = 0;
+};
+
+// The event quest running now: its id (-1 none), its state (1 and 2 are shown) and its value.
+struct EventQuestStatus {
+  int32_t questId = -1;
+  int32_t state = 0;
+  int32_t value = 0;
+};
+
 // The quest scripts, the quest records and the quest table that the quest trees read, and the
 // quest code's own bookkeeping they touch. Implemented by the scripting; main thread.
 class QuestScriptPort {
@@ -36,11 +54,15 @@ class QuestScriptPort {
   virtual bool QuestProgressStep(int32_t questId, int32_t* step) = 0;
   // Marks the quest read in the read map (the unread count drops the first time).
   virtual void MarkQuestRead(int32_t questId) = 0;
+  // The event page's entry of a quest; false when the list has none.
+  virtual bool FindEventQuest(int32_t questId, EventQuestEntry* entry) = 0;
+  virtual EventQuestStatus CurrentEventQuest() = 0;
   // Inserts a quest into the quest dialog's tree under its category.
   virtual void AddQuestToQuestTree(uint32_t category, int32_t questId) = 0;
 };
 
-// Installed until the scripting installs its own: level 0, no quest, no texts, no progress.
+// Installed until the scripting installs its own: level 0, no quest, no texts, no progress, no
+// event quest.
 class NullQuestScriptPort final : public QuestScriptPort {
  public:
   int32_t QuestInteger(const char*, int32_t, int32_t) override { return 0; }
@@ -56,6 +78,8 @@ class NullQuestScriptPort final : public QuestScriptPort {
   std::u16string QuestTableStepText(uint32_t, int32_t) override { return {}; }
   bool QuestProgressStep(int32_t, int32_t*) override { return false; }
   void MarkQuestRead(int32_t) override {}
+  bool FindEventQuest(int32_t, EventQuestEntry*) override { return false; }
+  EventQuestStatus CurrentEventQuest() override { return {}; }
   void AddQuestToQuestTree(uint32_t, int32_t) override {}
 };
 

@@ -408,6 +408,31 @@ TEST_F(QuestListTreeTest, TheRewardPanelAsksTheScriptsForTheDetailQuest) {
   EXPECT_EQ(QuestTrees.rewardItems[0].itemId, 0);
 }
 
+TEST_F(QuestListTreeTest, TheEventPageShowsItsEntriesLevelRangesAndTexts) {
+  Renderer();
+  CGUIStatic* heading = nullptr;
+  ASSERT_TRUE(list_->AddStatic(15344, 0, 380, nullptr, 0, 1, &heading));
+  Page(15340);  // tab 3
+  tree_->AddQuestNodeB(3, -1, 950, u"e");
+  tree_->AddQuestNodeB(3, -1, 951, u"f");
+  tree_->RebuildRowsAlt();
+  EventQuestEntry entry;
+  entry.questId = 950;
+  entry.lowestLevel = 10;
+  entry.highestLevel = 20;
+  entry.title = u"[Hunt]";
+  entry.description = u"Bring ten pelts";
+  quests_.eventQuests[950] = entry;
+  tree_->selected = 0;
+  tree_->Render();
+  EXPECT_EQ(std::u16string(heading->text), u"[Hunt]");
+  EXPECT_EQ(std::u16string(detail_->text), u"{0xFF00FF00}Bring ten pelts{END}");
+  EXPECT_EQ(DetailQuestId, 950);
+  tree_->selected = 1;  // no entry for quest 951: nothing drawn, the details stay
+  tree_->Render();
+  EXPECT_EQ(DetailQuestId, 950);
+}
+
 TEST(ListBoxTreeTest, LookupsWalkThreeLevelsAndStopAtANull) {
   CGUIListBoxTree tree(nullptr);
   auto* top = new ListBoxTreeNode();

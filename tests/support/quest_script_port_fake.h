@@ -64,6 +64,13 @@ class QuestScriptPortFake final : public QuestScriptPort {
     return true;
   }
   void MarkQuestRead(int32_t questId) override { read.push_back(questId); }
+  bool FindEventQuest(int32_t questId, EventQuestEntry* entry) override {
+    auto it = eventQuests.find(questId);
+    if (it == eventQuests.end()) return false;
+    *entry = it->second;
+    return true;
+  }
+  EventQuestStatus CurrentEventQuest() override { return eventStatus; }
   void AddQuestToQuestTree(uint32_t category, int32_t questId) override {
     calls.push_back("add-to-tree");
     added.emplace_back(category, questId);
@@ -83,6 +90,8 @@ class QuestScriptPortFake final : public QuestScriptPort {
   std::map<std::pair<int32_t, int32_t>, std::u16string> stepTexts;
   std::map<int32_t, int32_t> progress;
   std::vector<int32_t> read;
+  std::map<int32_t, EventQuestEntry> eventQuests;
+  EventQuestStatus eventStatus;
   std::vector<std::pair<uint32_t, int32_t>> added;
   // What the quest code does when asked to add a quest (a test puts the node in its tree).
   std::function<void(uint32_t, int32_t)> onAdd;
