@@ -14,6 +14,7 @@
 #include "gui/gui_static.h"
 #include "gui/item_drag_state.h"
 #include "gui/own_state_port.h"
+#include "gui/quest_route_port.h"
 #include "gui/quest_script_port.h"
 #include "platform/format.h"
 #include "platform/system_info.h"
@@ -167,6 +168,38 @@ void LayOutAtDetailStatic(const CGUIDialog* d, const std::u16string& text) {
   const CGUIStatic* place = d != nullptr ? d->GetStatic(15341) : nullptr;
   if (place == nullptr) return;
   CGUIListBoxTree::LayoutLinkText(d->x + place->x, d->y + place->y, text, place->width);
+}
+
+// The bracketed words of a text: "[" to "]", where "]]" stands for one "]" inside a word; each
+// word cut to 64 characters.
+std::vector<std::u16string> BracketedWords(std::u16string_view text) {
+  constexpr size_t kWordMax = 64;
+  std::vector<std::u16string> words;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != u'[') continue;
+    std::u16string word;
+    size_t j = i + 1;
+    for (; j < text.size(); ++j) {
+      if (text[j] == u']') {
+        if (j + 1 < text.size() && text[j + 1] == u']') {
+          if (word.size() < kWordMax) word.push_back(u']');
+          ++j;
+          continue;
+        }
+        break;
+      }
+      if (word.size() < kWordMax) word.push_back(text[j]);
+    }
+    if (j >= text.size()) break;  // an unclosed word is no word
+    words.push_back(std::move(word));
+    i = j;
+  }
+  return words;
+}
+
+bool HasText(const CGUIDialog* d, uint32_t staticId) {
+  const CGUIStatic* s = d != nullptr ? d->GetStatic(staticId) : nullptr;
+  return s != nullptr && s->text[0] != u'\0';
 }
 
 int32_t StateTagText(int32_t state) {
@@ -438,7 +471,19 @@ bool CGUIListBoxTree::PressQuestDialogRow(int32_t row, bool left) {
     EmptyStatic(FindDialog(kQuestDialogId), 16008);
   }
   selected = row;
+  const CGUIDialog* questDialog = FindDialog(kQuestDialogId);
+  if (node != nullptr && questDialog != nullptr && questDialog->visible &&
+      Checked(questDialog, 16006) && HasText(questDialog, 16008) && GetQuestRoutePort().RouteFlag())
+    GetQuestRoutePort().ShowQuestRoute(3, static_cast<int32_t>(node->data), false);
   return true;
+}
+
+void CGUIListBoxTree::RouteToQuestPlace(int32_t row) {
+  const std::u16string text =
+      GetQuestScriptPort().QuestRecordText(visibleRows[static_cast<size_t>(row)].data);
+  const std::vector<std::u16string> words = BracketedWords(text);
+  if (words.empty()) return;
+  GetQuestRoutePort().RouteToNamedPlace(words.front(), words.back());
 }
 
 bool CGUIListBoxTree::PressQuestListRow(int32_t row, bool left) {
@@ -476,6 +521,9 @@ bool CGUIListBoxTree::PressQuestListRow(int32_t row, bool left) {
     EmptyStatic(owner, 15344);
   }
   selected = row;
+  if (node != nullptr && owner != nullptr && owner->visible && Checked(owner, 15339) &&
+      HasText(owner, 15341) && GetQuestRoutePort().RouteFlag())
+    GetQuestRoutePort().ShowQuestRoute(3, static_cast<int32_t>(node->data), true);
   if (page < 0) return true;
   const auto p = static_cast<size_t>(page);
   QuestTrees.savedSelectedRow[p] = row;
@@ -511,13 +559,21 @@ bool CGUIListBoxTree::HandleMouse(uint32_t message, int32_t px, int32_t py, uint
       if (count == 0 || !PtInRect(selectionRect, px, py)) return false;
       DetailQuestId = -1;
       const int32_t row = RowAtPoint(py);
-      if (!RowIsValid(row, count)) return false;
+      const bool left = message == WM_LBUTTONDOWN;
+      const bool validRow = RowIsValid(row, count);
+      const int32_t level = AccountLevel.load();
+      if (validRow && (level == 1 || level == 2)) {
+        if (left)
+          GetQuestRoutePort().SetRouteFlag(false);
+        else
+          RouteToQuestPlace(row);
+      }
+      if (!validRow) return false;
       const Rect cell = RowRect(row);
       if (px < cell.left || px >= cell.left + width - 10 || py < cell.top ||
           py >= cell.top + kHotHeight)
         return true;
       HeldItemRef.Clear();
-      const bool left = message == WM_LBUTTONDOWN;
       if (id == kQuestDialogTreeId) return PressQuestDialogRow(row, left);
       if (id == kQuestListTreeId) return PressQuestListRow(row, left);
       return true;

@@ -158,6 +158,9 @@ class CGUIListBoxTree : public CGUIListBoxBase {
   void Sort(int32_t tab, int32_t nodeId, uint8_t ascending);
   bool PressQuestDialogRow(int32_t row, bool left);
   bool PressQuestListRow(int32_t row, bool left);
+  // The game masters' right press: the first and last bracketed words of the quest's text name
+  // the place and the target the stage routes to.
+  void RouteToQuestPlace(int32_t row);
   void DrawRow(const ListBoxTreeRow& row, int32_t index, int32_t top);
   void DrawDetails(const ListBoxTreeRow& row);
   // A quest row of dialog 15335's event page, with its details when selected.

@@ -6,11 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "core/app_globals.h"
 #include "gui/gui_button.h"
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
 #include "gui/item_drag_state.h"
 #include "gui_test_support.h"
+#include "support/quest_route_port_fake.h"
 #include "support/quest_script_port_fake.h"
 #include "support/string_table_fixture.h"
 
@@ -40,6 +42,7 @@ class QuestTreeTest : public test::GuiTest {
   }
   void TearDown() override {
     SetQuestScriptPort(nullptr);
+    AccountLevel = 0;
     GuiTest::TearDown();
   }
   void Tab(uint32_t radio) {
@@ -161,6 +164,43 @@ TEST_F(QuestTreeTest, PressesOutsideTheRowsOrTheirHotAreaTakeNothing) {
   EXPECT_FALSE(tree_->HandleMouse(WM_LBUTTONUP, 20, 15, 0, Pt(20, 15)));
   tree_->rowHeight = 0;
   EXPECT_FALSE(Press(0));
+}
+
+TEST_F(QuestTreeTest, GameMastersRouteToTheQuestsPlaceWithARightPress) {
+  test::QuestRoutePortFake route;
+  Quest(1, -1, 600, 1);
+  tree_->RebuildRows();
+  quests_.recordTexts[600] = u"Go to [Old Mill] and see [Brother ]]Tuck].";
+  EXPECT_TRUE(Press(0, WM_RBUTTONDOWN));  // account level 0: no shortcut
+  EXPECT_TRUE(route.places.empty());
+  AccountLevel = 2;
+  EXPECT_TRUE(Press(0, WM_RBUTTONDOWN));
+  ASSERT_EQ(route.places.size(), 1u);
+  EXPECT_EQ(route.places[0].first, u"Old Mill");
+  EXPECT_EQ(route.places[0].second, u"Brother ]Tuck");
+  EXPECT_TRUE(route.routeFlag);
+  EXPECT_TRUE(Press(0));  // a left press clears the flag
+  EXPECT_FALSE(route.routeFlag);
+  AccountLevel = 0;
+}
+
+TEST_F(QuestTreeTest, ChoosingAQuestWithItsTextShownAsksForItsRoute) {
+  test::QuestRoutePortFake route;
+  Tab(16006);
+  const int32_t group = tree_->AddQuestNode(0, -1, 0, u"g");
+  tree_->AddQuestNode(0, group, 610, u"q");
+  tree_->RebuildRows();
+  Press(0);
+  ASSERT_EQ(tree_->GetItemCount(), 2);
+  route.routeFlag = true;
+  Press(1);  // no detail text yet
+  EXPECT_TRUE(route.routes.empty());
+  detail_->SetTextNoResize(u"the quest's text");
+  Press(1);
+  ASSERT_EQ(route.routes.size(), 1u);
+  EXPECT_EQ(route.routes[0].kind, 3);
+  EXPECT_EQ(route.routes[0].questId, 610);
+  EXPECT_FALSE(route.routes[0].questList);
 }
 
 TEST_F(QuestTreeTest, OneWheelNotchScrollsSeventeenTimesTheWheelLines) {
