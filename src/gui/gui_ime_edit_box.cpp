@@ -67,11 +67,6 @@ bool IsKeyMessage(uint32_t message) {
   return message == WM_KEYDOWN || message == WM_SYSKEYDOWN;
 }
 
-bool EditorAccount() {
-  const int32_t level = AccountLevel.load();
-  return level == 1 || level == 2;
-}
-
 bool SameIgnoringCase(std::u16string_view a, std::u16string_view b) {
   return a.size() == b.size() &&
          std::equal(a.begin(), a.end(), b.begin(), [](char16_t x, char16_t y) {
@@ -281,7 +276,7 @@ bool CGUIIMEEditBox::MsgProc(uint32_t message, uint64_t wParam, int64_t lParam) 
   if (!visible || wParam == VK_MENU || lParam == 0x20380001) return false;
   if (HandleKeyboard(message, wParam, lParam)) return true;
   if ((dialog != nullptr && dialog->id == 18649) || ActiveEditBuffer == nullptr) return false;
-  if (message == WM_KEYDOWN && (wParam == VK_UP || wParam == VK_DOWN) && EditorAccount() &&
+  if (message == WM_KEYDOWN && (wParam == VK_UP || wParam == VK_DOWN) && IsEditorAccount() &&
       IMEInputState.HasHistory())
     StepHistory(wParam);
   if (ByteLength(std::u16string_view(buffer.text).substr(0, 1024)) > maxBytes - 1) {

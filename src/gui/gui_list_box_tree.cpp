@@ -202,6 +202,16 @@ bool HasText(const CGUIDialog* d, uint32_t staticId) {
   return s != nullptr && s->text[0] != u'\0';
 }
 
+// A new node's sort level: category 0 from the quest records (or, for dialog 15335's tree, the
+// quest table), 1 and 2 from the scripts' "getNeedLevel", 3 and groups none.
+int32_t NeededLevel(uint32_t category, uint32_t questId, bool fromQuestTable) {
+  if (questId == 0 || category > 2) return 0;
+  QuestScriptPort& quests = GetQuestScriptPort();
+  if (category == 0)
+    return fromQuestTable ? quests.QuestTableLevel(questId) : quests.QuestRecordLevel(questId);
+  return quests.QuestInteger("getNeedLevel", static_cast<int32_t>(questId), 0);
+}
+
 int32_t StateTagText(int32_t state) {
   switch (state) {
     case 0:
@@ -295,29 +305,14 @@ int32_t CGUIListBoxTree::AddNode(uint32_t category, int32_t parentNodeId, uint32
 int32_t CGUIListBoxTree::AddQuestNode(uint32_t category, int32_t parentNodeId, uint32_t questId,
                                       const char16_t* text) {
   if (category > 3 || text == nullptr) return -1;
-  QuestScriptPort& quests = GetQuestScriptPort();
-  int32_t level = 0;
-  if (questId != 0) {
-    if (category == 0)
-      level = quests.QuestRecordLevel(questId);
-    else if (category <= 2)
-      level = quests.QuestInteger("getNeedLevel", static_cast<int32_t>(questId), 0);
-  }
-  return AddNode(category, parentNodeId, questId, text, level);
+  return AddNode(category, parentNodeId, questId, text, NeededLevel(category, questId, false));
 }
 
 int32_t CGUIListBoxTree::AddQuestNodeB(int32_t category, int32_t parentNodeId, uint32_t questId,
                                        const char16_t* text) {
   if (category < 0 || category > 3) return -1;
-  QuestScriptPort& quests = GetQuestScriptPort();
-  int32_t level = 0;
-  if (questId != 0) {
-    if (category == 0)
-      level = quests.QuestTableLevel(questId);
-    else if (category <= 2)
-      level = quests.QuestInteger("getNeedLevel", static_cast<int32_t>(questId), 0);
-  }
-  return AddNode(static_cast<uint32_t>(category), parentNodeId, questId, text, level);
+  const auto c = static_cast<uint32_t>(category);
+  return AddNode(c, parentNodeId, questId, text, NeededLevel(c, questId, true));
 }
 
 void CGUIListBoxTree::ClearCategory(uint32_t category) {
@@ -561,8 +556,7 @@ bool CGUIListBoxTree::HandleMouse(uint32_t message, int32_t px, int32_t py, uint
       const int32_t row = RowAtPoint(py);
       const bool left = message == WM_LBUTTONDOWN;
       const bool validRow = RowIsValid(row, count);
-      const int32_t level = AccountLevel.load();
-      if (validRow && (level == 1 || level == 2)) {
+      if (validRow && IsEditorAccount()) {
         if (left)
           GetQuestRoutePort().SetRouteFlag(false);
         else
@@ -768,8 +762,7 @@ bool CGUIListBoxTree::DrawRewards() {
       }
     }
   }
-  const int32_t level = AccountLevel.load();
-  if ((level == 1 || level == 2) && renderer != nullptr &&
+  if (IsEditorAccount() && renderer != nullptr &&
       (Checked(listDialog, 15337) || Checked(listDialog, 15338) || Checked(listDialog, 15339)))
     renderer->DrawText(listDialog->x + 350, listDialog->y + 40,
                        FormatW(u"QN: %d ( %d ) ", DetailQuestId, DetailQuestId + 1),
