@@ -143,6 +143,27 @@ TEST_F(PShopListTest, OwnShopSlotsChooseARowForBuyingOrCheckTheSlotTickets) {
   EXPECT_EQ(test::NoticeRecords()[0].r, 200);
 }
 
+TEST_F(PShopListTest, HoveringAnIconSquareNamesTheSlotForTheTooltip) {
+  EXPECT_TRUE(list_->HandleMouse(WM_MOUSEMOVE, 15, 15 + 34, 0, Pt(15, 15 + 34)));
+  EXPECT_EQ(list_->hover, 1);
+  EXPECT_EQ(HoverTooltipRef.kind, 11);
+  EXPECT_EQ(HoverTooltipRef.index, 1);
+  EXPECT_EQ(HoverTooltipRef.owner, 15000);
+  EXPECT_TRUE(list_->HandleMouse(WM_MOUSEMOVE, 100, 15 + 34, 0, Pt(100, 15 + 34)));
+  EXPECT_EQ(list_->hover, -1);
+  EXPECT_EQ(HoverTooltipRef.kind, -1);
+  // A row past the items: nothing hovered, both references cleared.
+  list_->RemoveItem(4);
+  list_->RemoveItem(3);
+  SlotDragRef.id = 5;
+  HoverTooltipRef.kind = 11;
+  EXPECT_FALSE(list_->HandleMouse(WM_MOUSEMOVE, 15, 15 + 34 * 3, 0, Pt(15, 15 + 34 * 3)));
+  EXPECT_EQ(SlotDragRef.id, -1);
+  EXPECT_EQ(HoverTooltipRef.kind, -1);
+  list_->RemoveAllItems();
+  EXPECT_FALSE(list_->HandleMouse(WM_MOUSEMOVE, 15, 15, 0, Pt(15, 15)));
+}
+
 TEST_F(PShopListTest, TheSummaryKeepsItsFreshMarksAndCutsItsName) {
   std::array<uint8_t, kShopItemRecordSize> record;
   record.fill('n');
