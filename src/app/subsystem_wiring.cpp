@@ -42,6 +42,7 @@
 #include "field/field_server.h"
 #include "field/field_state.h"
 #include "field/udp_client.h"
+#include "gamedata/gamedata_wiring.h"
 #include "gamedata/startup_data.h"
 #include "gamedata/word_filter.h"
 #include "net/channel_server.h"
@@ -294,6 +295,7 @@ void InstallTableCatalogue() {
 }
 
 void InstallGameData() {
+  InstallGamedata();
   StartupHooks& hooks = GetStartupHooks();
   hooks.load_new_tables = [] { LoadNewTables(); };
   // The chapter table is filled first, as the data start-up always began.

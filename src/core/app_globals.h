@@ -12,6 +12,12 @@ namespace vaelmoor {
 // Game-master level of the account from the login answer (0 player, 1..3 game masters);
 // written by the login link, read everywhere.
 extern std::atomic<int32_t> AccountLevel;
+// Levels 1 and 2: the accounts that may copy, paste, recall typed texts and use the editors'
+// shortcuts.
+inline bool IsEditorAccount() {
+  const int32_t level = AccountLevel.load();
+  return level == 1 || level == 2;
+}
 
 // Ends the main loop. Set by the window, the chapters, the connection thread and failing
 // loaders (any thread); never cleared while the process runs.

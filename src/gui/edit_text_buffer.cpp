@@ -23,11 +23,6 @@ bool ShiftHeld() {
   return GetWindowInputPort().KeyHeld(VK_SHIFT);
 }
 
-bool EditorAccount() {
-  const int32_t level = AccountLevel.load();
-  return level == 1 || level == 2;
-}
-
 }  // namespace
 
 void CEditTextBuffer::Clear() {
@@ -239,7 +234,7 @@ void CEditTextBuffer::Paste() {
   const std::optional<std::u16string> pasted = GetClipboardText();
   if (!pasted) return;
   if (pasted->empty() || pasted->find(kBadCode) != std::u16string::npos) {
-    if (EditorAccount())
+    if (IsEditorAccount())
       ShowSystemMessage(u"Contains Bad Codes", kNoticeKind, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFF);
     return;
   }

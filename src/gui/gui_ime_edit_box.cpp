@@ -67,11 +67,6 @@ bool IsKeyMessage(uint32_t message) {
   return message == WM_KEYDOWN || message == WM_SYSKEYDOWN;
 }
 
-bool EditorAccount() {
-  const int32_t level = AccountLevel.load();
-  return level == 1 || level == 2;
-}
-
 bool SameIgnoringCase(std::u16string_view a, std::u16string_view b) {
   return a.size() == b.size() &&
          std::equal(a.begin(), a.end(), b.begin(), [](char16_t x, char16_t y) {
@@ -244,6 +239,13 @@ bool CGUIIMEEditBox::HandleNumberKeyboard(uint32_t message, uint64_t wParam, int
 
 bool CGUIIMEEditBox::HandleKeyboard(uint32_t message, uint64_t wParam, int64_t lParam) {
   if (!visible || dialog == nullptr) return false;
+  // Password boxes take no composition: what is composed would show in the clear. Checked
+  // before the login dialog's rules, which pass everything within the limits on.
+  if (IsMasked() && message == WM_IME_COMPOSITION &&
+      (static_cast<uint64_t>(lParam) & GCS_RESULTSTR) == 0) {
+    IMEInputState.ClearComposition();
+    return true;
+  }
   switch (dialog->id) {
     case kLoginDialogId:
       return HandleLoginKeyboard(message, wParam, lParam);
@@ -274,13 +276,7 @@ bool CGUIIMEEditBox::MsgProc(uint32_t message, uint64_t wParam, int64_t lParam) 
   if (!visible || wParam == VK_MENU || lParam == 0x20380001) return false;
   if (HandleKeyboard(message, wParam, lParam)) return true;
   if ((dialog != nullptr && dialog->id == 18649) || ActiveEditBuffer == nullptr) return false;
-  // Password boxes take no composition: what is composed would show in the clear.
-  if (IsMasked() && message == WM_IME_COMPOSITION &&
-      (static_cast<uint64_t>(lParam) & GCS_RESULTSTR) == 0) {
-    IMEInputState.ClearComposition();
-    return true;
-  }
-  if (message == WM_KEYDOWN && (wParam == VK_UP || wParam == VK_DOWN) && EditorAccount() &&
+  if (message == WM_KEYDOWN && (wParam == VK_UP || wParam == VK_DOWN) && IsEditorAccount() &&
       IMEInputState.HasHistory())
     StepHistory(wParam);
   if (ByteLength(std::u16string_view(buffer.text).substr(0, 1024)) > maxBytes - 1) {
@@ -353,7 +349,7 @@ void CGUIIMEEditBox::OnFocusIn() {
   GetWindowInputPort().StartTextInput(rcScreen);
 }
 
-void CGUIIMEEditBox::LeaveEmoticonEditor() {
+bool CGUIIMEEditBox::LeaveEmoticonEditor() {
   CGUIDialog* owner = FindDialog(14500);
   CGUIListBoxMCol* grid = owner != nullptr ? owner->GetListBoxMCol(14701) : nullptr;
   const std::u16string text = buffer.text.substr(0, kEmoticonTextMax);
@@ -365,7 +361,7 @@ void CGUIIMEEditBox::LeaveEmoticonEditor() {
     focus = 0;
     if (ActiveEditBuffer == &buffer) ActiveEditBuffer = nullptr;
     MainNoticeLines.AddLine(StringText(1160116), 255, 50, 50, 1600);
-    return;
+    return false;
   }
   if (!text.empty())
     if (MColEmoticonRow* r = grid->GetNamedItem(row)) {
@@ -377,9 +373,12 @@ void CGUIIMEEditBox::LeaveEmoticonEditor() {
   buffer.Clear();
   visible = 0;
   SetSize(0, 0);
+  return true;
 }
 
 void CGUIIMEEditBox::OnFocusOut() {
+  // The base clears the focus flag; the shortcut editor still has to know it was focused.
+  const bool wasFocused = focus != 0;
   CGUIControl::OnFocusOut();
   EditBoxFocused = 0;
   if (id == kChatBoxId) GetChatTargetPort().SetChatInputModes(0, 1);
@@ -391,12 +390,9 @@ void CGUIIMEEditBox::OnFocusOut() {
     const std::u16string hint = StringText(810001);
     buffer.SetText(hint.data(), static_cast<int32_t>(hint.size()));
   }
-  if (id == kEmoticonEditorId && focus) {
-    LeaveEmoticonEditor();
-    if (!focus) {
-      GetWindowInputPort().StopTextInput();
-      return;
-    }
+  if (id == kEmoticonEditorId && wasFocused && !LeaveEmoticonEditor()) {
+    GetWindowInputPort().StopTextInput();
+    return;
   }
   focus = 0;
   if (ActiveEditBuffer != nullptr && ActiveEditBuffer->ownerId == id) {

@@ -54,7 +54,8 @@ class CGUIIMEEditBox : public CGUIControl {
   bool HandleNumberKeyboard(uint32_t message, uint64_t wParam, int64_t lParam);
   bool PassOn(uint32_t message, uint64_t wParam, int64_t lParam);
   void StepHistory(uint64_t key);
-  void LeaveEmoticonEditor();
+  // Writes the shortcut; false (with a notice) when a check refuses the text.
+  bool LeaveEmoticonEditor();
 };
 
 }  // namespace vaelmoor

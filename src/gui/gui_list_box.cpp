@@ -349,6 +349,7 @@ bool CGUIListBox::DoubleClick(int32_t line) {
   }
   if (static_cast<int32_t>(name.size()) > kChatNameMax) name.resize(kChatNameMax);
   if (!GetChatTargetPort().TakeChatTarget(name)) return true;
+  GetChatTargetPort().SetChatInputModes(3, 1);
   CGUIDialog* chat = FindDialog(kChatDialogId);
   if (chat == nullptr) return true;
   if (CGUIStatic* shown = chat->GetStatic(kChatTargetStaticId)) {

@@ -88,7 +88,8 @@ bool EmoticonRightFree(const MColEmoticonRow& r) {
 }  // namespace
 
 int64_t MColListingEntry::Amount() const {
-  return static_cast<int64_t>((static_cast<uint64_t>(words10[7]) << 32) | words10[6]);
+  // The record's words at offset 208: the sixth and seventh of the ten.
+  return static_cast<int64_t>((static_cast<uint64_t>(words10[6]) << 32) | words10[5]);
 }
 
 int64_t MColNamedListingEntry::Amount() const {

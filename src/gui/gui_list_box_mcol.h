@@ -48,7 +48,7 @@ struct MColListingEntry {
   char text1[20] = {};
   char text2[20] = {};
   uint8_t byte2 = 0;
-  uint32_t words10[10] = {};  // words 6 and 7 form the 64-bit amount
+  uint32_t words10[10] = {};  // [5] and [6] (record offset 208) form the 64-bit amount
   uint8_t closed = 0;
   char text3[20] = {};
   int32_t specialMark = 0;

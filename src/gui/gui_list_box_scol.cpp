@@ -4,6 +4,7 @@
 
 #include "gui/gui_dialog.h"
 #include "gui/gui_services.h"
+#include "gui/gui_state.h"
 #include "gui/item_drag_state.h"
 #include "gui/tooltip_state.h"
 #include "platform/system_info.h"
@@ -13,9 +14,6 @@
 namespace vaelmoor {
 
 namespace {
-ListRowRenderer rowRenderer = nullptr;
-// The first single-column list that draws rows sets its page size once per process.
-bool pageSizedOnce = false;
 
 void CopyItemText(ListBoxSColItem& item, const char16_t* text) {
   int32_t n = 0;
@@ -27,10 +25,6 @@ void CopyItemText(ListBoxSColItem& item, const char16_t* text) {
   item.text[n] = 0;
 }
 }  // namespace
-
-void SetListRowRenderer(ListRowRenderer renderer) {
-  rowRenderer = renderer;
-}
 
 CGUIListBoxSCol::CGUIListBoxSCol(CGUIDialog* owner)
     : CGUIListBoxBase(owner, kGuiListBoxSCol, true) {}
@@ -171,21 +165,16 @@ void CGUIListBoxSCol::Render() {
   if (!visible) return;
   const int32_t count = items.GetSize();
   if (count > 0) {
-    if (!pageSizedOnce) {
-      pageSizedOnce = true;
+    // The first single-column list that draws rows sets its page size once per process.
+    if (!g_GuiState.sColPageSizedOnce) {
+      g_GuiState.sColPageSizedOnce = 1;
       const int32_t h = rcScreen.bottom - rcScreen.top;
       scrollBar.pageSize = rowHeight > 0 ? h / rowHeight : h;
       scrollBar.Cap();
       scrollBar.UpdateThumbRect();
     }
-    Rect row = textRect;
-    row.bottom = row.top + rowHeight;
-    for (int32_t i = scrollBar.position;
-         i < count && row.bottom <= textRect.bottom + inset + rows && rowHeight > 0; ++i) {
-      if (ListBoxSColItem* item = items.GetAt(i); item != nullptr && rowRenderer != nullptr)
-        rowRenderer(*this, *item, i, row);
-      OffsetRect(row, 0, rowHeight);
-    }
+    // The rows of particular lists are drawn here by list id once their drawing exists; until
+    // then every list's dialog draws its own rows.
     if (CTextRenderer* renderer = GetGuiServices().textRenderer) renderer->Flush();
   }
   if (scrollBar.thumbRect.bottom - scrollBar.thumbRect.top >= 8 &&

@@ -53,10 +53,4 @@ class CGUIListBoxSCol : public CGUIListBoxBase {
   HRESULT Append(ListBoxSColItem* item);
 };
 
-// Per-id row drawing of particular lists, filled by the features that own them; called for each
-// visible row. Default: none (the dialogs draw those rows).
-using ListRowRenderer = void (*)(CGUIListBoxSCol& list, ListBoxSColItem& item, int32_t row,
-                                 const Rect& rowRect);
-void SetListRowRenderer(ListRowRenderer renderer);
-
 }  // namespace vaelmoor

@@ -7,6 +7,7 @@
 
 #include "gui/caption_entry_list.h"
 #include "gui/gui_list_box_pshop.h"
+#include "gui/gui_list_box_tree.h"
 #include "gui/gui_services.h"
 #include "gui/ime_input_state.h"
 #include "gui/item_drag_state.h"
@@ -64,11 +65,13 @@ struct GuiState {
   std::string quickName;
   uint8_t buttonHeldFlag = 0;
   uint8_t listBoxPageSizedOnce = 0;
+  uint8_t sColPageSizedOnce = 0;
   HoverTooltipRefState hoverTooltipRef;
   SlotDragRefState slotDragRef;
   int32_t privateShopState = 0;
   int32_t privateShopSecondState = 0;
   ShopChoiceRecord shopChoice;
+  QuestTreeShared questTrees;
 };
 extern GuiState g_GuiState;
 

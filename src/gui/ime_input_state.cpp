@@ -67,11 +67,6 @@ int32_t CopyOut(const std::u16string& source, char16_t* destination, int32_t max
   return length;
 }
 
-bool EditorAccount() {
-  const int32_t level = AccountLevel.load();
-  return level == 1 || level == 2;
-}
-
 }  // namespace
 
 uint16_t ImeCodePageForLanguage(uint16_t languageId) {
@@ -327,12 +322,12 @@ void CIMEInputState::OnChar(uint64_t character) {
       return;
     case 3:
     case 24:
-      if (!EditorAccount()) return;
+      if (!IsEditorAccount()) return;
       b.CopyToClipboard();
       if (character == 24) b.DeleteForward();
       return;
     case 22:
-      if (!EditorAccount()) return;
+      if (!IsEditorAccount()) return;
       b.Paste();
       // Width trimming needs the box's font: the edit box does it after this call.
       return;

@@ -1,206 +1,149 @@
-#include "gui/gui_list_box_scol.h"
+#include "gui/gui_list_box.h"
+
+#include <gtest/gtest.h>
 
 #include <string>
 
-#include "gui/gui_list_box_tree.h"
-#include "gui/gui_minor_controls.h"
-#include "gui/gui_test_support.h"
-#include "gui/item_drag_state.h"
-#include "platform/system_info.h"
+#include "gui/gui_static.h"
+#include "gui_test_support.h"
+#include "support/chat_target_port_fake.h"
+#include "support/own_state_port_fake.h"
 
 namespace vaelmoor {
 namespace {
 
 using test::Pt;
 
-// A list of 5 rows of 20 pixels at (100, 100) in a dialog at the origin, scroll bar 16 wide.
-class ListBoxTest : public test::GuiTest {
+// A text list of 20-pixel lines, 100 pixels high, at (10, 10) of a dialog at the origin.
+class TextListBoxTest : public test::GuiTest {
  protected:
   void SetUp() override {
     GuiTest::SetUp();
-    test::MakeSprite(GlobalSpriteTable()[190], {{16, 10}}, &calls_, &releases_);
     dialog_ = &Dialog(100, 0, 0, 400, 400);
-    ASSERT_TRUE(dialog_->AddListBoxSCol(5000, 100, 100, 200, 20, 5, &list_));
-    list_->scrollBarWidth = 16;
-    dialog_->Refresh();
   }
-  void Fill(int n) {
-    for (int i = 0; i < n; ++i) ASSERT_EQ(list_->AddItem(100 + i), S_OK);
+  CGUIListBox& List(uint32_t id) {
+    CGUIListBox* list = nullptr;
+    EXPECT_TRUE(dialog_->AddListBox(id, 10, 10, 200, 100, nullptr, 0, 0, &list));
+    list->rowHeight = 20;
+    dialog_->Refresh();
+    return *list;
+  }
+  static std::u16string Text(const CGUIListBox& list, int32_t i) {
+    return list.GetItem(i) != nullptr ? std::u16string(list.GetItem(i)->text) : u"<none>";
   }
   CGUIDialog* dialog_ = nullptr;
-  CGUIListBoxSCol* list_ = nullptr;
 };
 
-TEST_F(ListBoxTest, LayoutAndPageSize) {
-  EXPECT_EQ(list_->type, kGuiListBoxSCol);
-  EXPECT_EQ(list_->rcScreen, (Rect{100, 100, 300, 200}));
-  EXPECT_EQ(list_->selectionRect, (Rect{100, 100, 284, 200}));
-  EXPECT_EQ(list_->scrollBar.rcScreen, (Rect{284, 100, 300, 200}));
-  EXPECT_EQ(list_->scrollBar.pageSize, 5);
-  EXPECT_EQ(list_->selected, -1);
+TEST_F(TextListBoxTest, ALogKeepsTheNewest101LinesAndItsSelectionFollows) {
+  CGUIListBox& log = List(25010);
+  for (int i = 0; i < 101; ++i)
+    ASSERT_EQ(log.AddItem(std::u16string(1, static_cast<char16_t>(u'0' + i % 10)).c_str(), 0, i),
+              S_OK);
+  EXPECT_EQ(log.GetItemCount(), 101);
+  log.selected = 5;
+  ASSERT_EQ(log.AddItem(u"new", 0xFF00FF00, 7), S_OK);
+  EXPECT_EQ(log.GetItemCount(), 101);
+  EXPECT_EQ(log.GetItem(0)->data, 1u);
+  EXPECT_EQ(log.selected, 4);
+  EXPECT_EQ(log.GetItem(4)->data, 5u);
+  EXPECT_EQ(Text(log, 100), u"new");
+  EXPECT_EQ(log.GetItem(100)->colour, 0xFF00FF00u);
+  EXPECT_EQ(log.AddItem(nullptr, 0, 0), E_FAIL);
 }
 
-TEST_F(ListBoxTest, ListFactoriesShapeTheirListsAndTheMultiColumnOneIsTwiceAsWide) {
-  CGUIListBoxMCol* multi = nullptr;
-  CGUIListBoxPShop* shop = nullptr;
-  CGUIListBoxTree* tree = nullptr;
-  ASSERT_TRUE(dialog_->AddListBoxMCol(1, 0, 0, 50, 10, 4, &multi));
-  ASSERT_TRUE(dialog_->AddListBoxPShop(2, 0, 0, 50, 10, 4, 0, &shop));
-  ASSERT_TRUE(dialog_->AddListBoxTree(3, 0, 0, 50, 10, 4, &tree));
-  const struct {
-    CGUIListBoxBase* list;
-    uint32_t type;
-    int32_t width;
-    uint8_t fixed;
-  } cases[] = {{list_, kGuiListBoxSCol, 200, 1},
-               {multi, kGuiListBoxMCol, 100, 1},
-               {shop, kGuiListBoxPShop, 50, 0},
-               {tree, kGuiListBoxTree, 50, 1}};
-  for (const auto& c : cases) {
-    EXPECT_EQ(c.list->type, c.type);
-    EXPECT_EQ(c.list->width, c.width);
-    EXPECT_EQ(c.list->listWidth, c.width == 100 ? 50 : c.width);
-    EXPECT_EQ(c.list->height, c.list->rowHeight * c.list->rows);
-    EXPECT_EQ(c.list->fixed, c.fixed);
-    EXPECT_EQ(c.list->visible, 1);
-    EXPECT_EQ(c.list->selected, -1);
+TEST_F(TextListBoxTest, MultiLineTextsSplitAtLineFeeds) {
+  CGUIListBox& list = List(5000);
+  ASSERT_EQ(list.AddMultiLineItem(u"a\n\nb", 1, 2), S_OK);
+  ASSERT_EQ(list.GetItemCount(), 3);
+  EXPECT_EQ(Text(list, 0), u"a");
+  EXPECT_EQ(Text(list, 1), u"");
+  EXPECT_EQ(Text(list, 2), u"b");
+  EXPECT_EQ(list.AddMultiLineItem(u"", 1, 2), E_FAIL);
+  EXPECT_EQ(list.GetItemCount(), 3);
+  ASSERT_EQ(list.InsertMultiLineItem(1, u"x\ny", 0, 0), S_OK);
+  EXPECT_EQ(Text(list, 1), u"x");
+  EXPECT_EQ(Text(list, 2), u"y");
+  EXPECT_EQ(Text(list, 3), u"");
+  EXPECT_EQ(list.InsertItem(9, u"far", 0, 0), E_INVALIDARG);
+
+  struct Case {
+    std::u16string_view text;
+    size_t lines;
+  };
+  for (const Case c : {Case{u"a\n", 1}, Case{u"\n\n", 2}, Case{u"", 0}, Case{u"a\nb", 2}})
+    EXPECT_EQ(SplitTextLines(c.text).size(), c.lines);
+  // Texts beyond 1,023 characters are cut there; a line beyond 255 is cut to the item's text.
+  const std::u16string longText = std::u16string(1020, u'q') + u"\nrest";
+  const auto lines = SplitTextLines(longText);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[1], u"re");
+  ASSERT_EQ(list.AddItem(std::u16string(300, u'w').c_str(), 0, 0), S_OK);
+  EXPECT_EQ(Text(list, list.GetItemCount() - 1).size(), 255u);
+}
+
+TEST_F(TextListBoxTest, RemovingTheSelectedLastLineMovesTheSelection) {
+  CGUIListBox& list = List(5000);
+  list.AddItem(u"a", 0, 0);
+  list.AddItem(u"b", 0, 0);
+  list.SelectItem(9);
+  EXPECT_EQ(list.selected, 1);
+  list.RemoveItem(1);
+  EXPECT_EQ(list.selected, 0);
+  list.RemoveItem(0);
+  EXPECT_EQ(list.selected, -1);
+  list.RemoveItem(0);  // nothing left: nothing happens
+  EXPECT_EQ(list.GetItemCount(), 0);
+}
+
+TEST_F(TextListBoxTest, AWheelNotchDownScrollsThreeLines) {
+  CGUIListBox& list = List(5000);
+  for (int i = 0; i < 20; ++i) list.AddItem(u"line", 0, 0);
+  EXPECT_TRUE(list.HandleMouse(WM_MOUSEWHEEL, 50, 50, MakeWParam(0, static_cast<uint16_t>(-120)),
+                               Pt(50, 50)));
+  EXPECT_EQ(list.scrollBar.position, 3);
+}
+
+class ChatListTest : public TextListBoxTest {
+ protected:
+  void SetUp() override {
+    TextListBoxTest::SetUp();
+    chat_ = &Dialog(20000, 0, 400, 300, 200);
+    ASSERT_TRUE(chat_->AddStatic(22009, 0, 0, nullptr, 0, 1, &target_));
+    own_.ownName = u"Me";
+    SetOwnStatePort(&own_);  // the toolkit reset put the null one back
   }
-}
+  void DoubleClick(CGUIListBox& list, std::u16string_view line) {
+    list.RemoveAllItems();
+    list.AddItem(std::u16string(line).c_str(), 0, 0);
+    list.HandleMouse(WM_LBUTTONDBLCLK, 20, 15, 0, Pt(20, 15));
+  }
+  CGUIDialog* chat_ = nullptr;
+  CGUIStatic* target_ = nullptr;
+  test::ChatTargetPortFake targets_;
+  test::OwnStatePortFake own_;
+};
 
-TEST_F(ListBoxTest, RowUnderAPointCountsTheInsetAndBorder) {
-  list_->border = 1;
-  list_->inset = 3;
-  list_->UpdateRects();
-  ASSERT_EQ(list_->textRect.top, 103);
-  // (3 - 103 + 1 + y) / 20 + position
-  EXPECT_EQ(list_->RowAtPoint(119), 1);
-  list_->rowHeight = 0;
-  EXPECT_EQ(list_->RowAtPoint(119), -1);
-}
+TEST_F(ChatListTest, ADoubleClickOnAChatLinePicksItsNameWithoutTheTag) {
+  CGUIListBox& list = List(20002);
+  DoubleClick(list, u"[Guild]Alice : hello");
+  ASSERT_EQ(targets_.targets.size(), 1u);
+  EXPECT_EQ(targets_.targets[0], u"Alice");
+  ASSERT_EQ(targets_.modes.size(), 1u);
+  EXPECT_EQ(targets_.modes[0], std::make_pair(3, 1));
+  EXPECT_EQ(std::u16string(target_->text), u"Alice");
 
-TEST_F(ListBoxTest, PressSelectsTheRowAndTheRowJustBelowThePageCounts) {
-  Fill(10);
-  EXPECT_TRUE(list_->HandleMouse(WM_LBUTTONDOWN, 150, 145, 0, Pt(150, 145)));
-  EXPECT_EQ(list_->selected, 2);
-  EXPECT_TRUE(list_->RowIsValid(5, 10));  // just below the last full row
-  EXPECT_FALSE(list_->RowIsValid(6, 10));
-  EXPECT_FALSE(list_->HandleMouse(WM_LBUTTONDOWN, 150, 205, 0, Pt(150, 205)));  // below it
-  EXPECT_TRUE(list_->HandleMouse(WM_LBUTTONDOWN, 290, 170, 0, Pt(290, 170)));   // the bar's
-  EXPECT_EQ(list_->scrollBar.position, 4);
-  EXPECT_EQ(list_->selected, 2);
-  EXPECT_TRUE(list_->HandleMouse(WM_LBUTTONDBLCLK, 150, 165, 0, Pt(150, 165)));
-  EXPECT_EQ(list_->selected, 2);  // a double click changes nothing
-}
+  DoubleClick(list, u"ab: short");
+  DoubleClick(list, u"me : my own line");
+  EXPECT_EQ(targets_.targets.size(), 1u);
 
-TEST_F(ListBoxTest, PressDropsAHeldItem) {
-  Fill(3);
-  HeldItemRef = ItemDragRef{5, 1, 2};
-  list_->HandleMouse(WM_LBUTTONDOWN, 150, 105, 0, Pt(150, 105));
-  EXPECT_EQ(HeldItemRef.index, -1);
-  EXPECT_EQ(HeldItemRef.kind, 0xFF);
-}
+  // Names longer than the chat name field are cut to 19 characters.
+  DoubleClick(list, std::u16string(30, u'n') + u" : hi");
+  ASSERT_EQ(targets_.targets.size(), 2u);
+  EXPECT_EQ(targets_.targets[1], std::u16string(19, u'n'));
 
-TEST_F(ListBoxTest, ReleaseMarksTheSelectedItemPicked) {
-  Fill(3);
-  EXPECT_TRUE(list_->HandleMouse(WM_LBUTTONUP, 150, 105, 0, Pt(150, 105)));
-  for (int i = 0; i < 3; ++i) EXPECT_EQ(list_->GetItem(i)->picked, 0);
-  list_->SelectItem(1);
-  list_->HandleMouse(WM_LBUTTONUP, 150, 105, 0, Pt(150, 105));
-  list_->SelectItem(2);
-  EXPECT_EQ(list_->GetItem(1)->picked, 1);
-  EXPECT_EQ(list_->GetItem(2)->picked, 0);
-}
-
-TEST_F(ListBoxTest, WheelNotchUpOnTheHoveredListScrollsThreeLinesUp) {
-  Fill(20);
-  list_->scrollBar.SetPosition(10);
-  // The mouse is over the list: the manager routes the wheel to the hover control's dialog.
-  NoteMousePosition(150, 150);
-  GUIManager.DispatchMouse(nullptr, WM_MOUSEMOVE, 0, Pt(150, 150));
-  ASSERT_EQ(GUIHoverControl, list_);
-  GUIManager.DispatchMouse(nullptr, WM_MOUSEWHEEL, MakeWParam(0, 120), Pt(150, 150));
-  EXPECT_EQ(list_->scrollBar.position, 7);
-  GUIManager.DispatchMouse(nullptr, WM_MOUSEWHEEL, MakeWParam(0, static_cast<uint16_t>(-240)),
-                           Pt(150, 150));
-  EXPECT_EQ(list_->scrollBar.position, 13);
-  SetWheelScrollLines(1);
-  GUIManager.DispatchMouse(nullptr, WM_MOUSEWHEEL, MakeWParam(0, 120), Pt(150, 150));
-  SetWheelScrollLines(3);
-  EXPECT_EQ(list_->scrollBar.position, 12);
-}
-
-TEST_F(ListBoxTest, WheelOverEmptyDialogSpaceScrollsTheHoveredListOfThatDialog) {
-  Fill(20);
-  list_->scrollBar.SetPosition(10);
-  GUIHoverControl = list_;
-  dialog_->MsgProc(nullptr, WM_MOUSEWHEEL, MakeWParam(0, 120), Pt(20, 20));
-  EXPECT_EQ(list_->scrollBar.position, 7);
-}
-
-TEST_F(ListBoxTest, ItemEditsKeepSelectionAndRangeInStep) {
-  EXPECT_EQ(list_->InsertItem(0, 1), S_OK);
-  EXPECT_EQ(list_->InsertItem(1, 3), S_OK);  // at count appends
-  EXPECT_EQ(list_->InsertItem(3, 9), E_INVALIDARG);
-  EXPECT_EQ(list_->InsertItem(1, 2), S_OK);
-  EXPECT_EQ(list_->GetItem(1)->data, 2u);
-  EXPECT_EQ(list_->scrollBar.end, 3);
-  list_->SelectItem(99);
-  EXPECT_EQ(list_->selected, 2);
-  list_->RemoveItem(2);  // the selected last item: the selection moves to the new last
-  EXPECT_EQ(list_->selected, 1);
-  EXPECT_EQ(list_->scrollBar.end, 2);
-  list_->RemoveItem(7);
-  EXPECT_EQ(list_->GetItemCount(), 2);
-  EXPECT_EQ(list_->GetItem(5), nullptr);
-  list_->RemoveAllItems();
-  list_->RemoveItem(0);  // on an empty list nothing happens
-  list_->SelectItem(0);
-  EXPECT_EQ(list_->selected, -1);
-}
-
-TEST_F(ListBoxTest, TextLongerThanTheItemFieldIsCut) {
-  const std::u16string longText(80, u'q');
-  ASSERT_EQ(list_->AddTextItem(1, longText.c_str(), 10, 20, 1, 3, 4, 5, 6, 7, 8), S_OK);
-  const ListBoxSColItem* item = list_->GetItem(0);
-  EXPECT_EQ(std::u16string(item->text), std::u16string(49, u'q'));
-  EXPECT_EQ(item->value1, 10);
-  EXPECT_EQ(item->value7, 8);
-  ASSERT_EQ(list_->AddItem(2), S_OK);
-  EXPECT_EQ(list_->GetItem(1)->value5, -1);
-  EXPECT_EQ(list_->GetItem(1)->text[0], 0);
-}
-
-TEST(ListBoxTreeTest, LookupsWalkThreeLevelsAndStopAtANull) {
-  CGUIListBoxTree tree(nullptr);
-  auto* top = new ListBoxTreeNode();
-  top->Set(0, 0, 1, u"group");
-  auto* child = new ListBoxTreeNode();
-  child->Set(1500, 1, 2, nullptr);
-  auto* group = new ListBoxTreeNode();
-  group->Set(0, 1, 3, nullptr);
-  auto* grandchild = new ListBoxTreeNode();
-  grandchild->Set(1700, 2, 4, nullptr);
-  group->children.push_back(grandchild);
-  top->children = {child, group};
-  tree.categories[1].push_back(top);
-  EXPECT_EQ(tree.FindNodeById(1, 4), grandchild);
-  EXPECT_EQ(tree.FindNodeByData(1, 1500), child);
-  EXPECT_EQ(tree.FindNodeById(1, -1), nullptr);
-  EXPECT_EQ(tree.FindNodeById(4, 1), nullptr);
-  EXPECT_EQ(tree.FindNodeById(0, 1), nullptr);
-  EXPECT_EQ(CGUIListBoxTree::CountQuestNodes(top), 2);
-  EXPECT_EQ(CGUIListBoxTree::CountQuestNodes(nullptr), -1);
-  group->children.push_back(nullptr);
-  EXPECT_EQ(CGUIListBoxTree::CountQuestNodes(top), -1);
-
-  const std::u16string longText(300, u'n');
-  ListBoxTreeNode node;
-  node.Set(1, 0, 9, longText.c_str());
-  EXPECT_EQ(std::u16string(node.text).size(), 256u);
-  ListBoxTreeRow row;
-  row.FromNode(node);
-  EXPECT_EQ(row.nodeId, 9);
-  EXPECT_EQ(std::u16string(row.text).size(), 256u);
+  CGUIListBox& other = List(5000);
+  DoubleClick(other, u"Bob : hi");
+  EXPECT_EQ(targets_.targets.size(), 2u);
 }
 
 }  // namespace

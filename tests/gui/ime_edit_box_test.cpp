@@ -2,12 +2,21 @@
 
 #include <string>
 
+#include "core/app_globals.h"
+#include "gui/gui_list_box_mcol.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/ime_input_state.h"
 #include "gui_test_support.h"
+#include "platform/clipboard.h"
 #include "platform/clock.h"
 #include "platform/code_page.h"
 #include "platform/virtual_keys.h"
+#include "platform/window_input.h"
+#include "support/chat_target_port_fake.h"
+#include "support/notice_lines_record.h"
+#include "support/own_state_port_fake.h"
+#include "support/string_table_fixture.h"
+#include "support/text_check_port_fake.h"
 #include "support/window_input_port_fake.h"
 
 namespace vaelmoor {
@@ -205,6 +214,110 @@ TEST_F(EditBoxTest, PasswordCaretSitsBehindTheStarsAndBlinks) {
   password_->Render();
   EXPECT_TRUE(calls_.empty());
   GetGuiServices().fillSprite = nullptr;
+}
+
+TEST_F(EditBoxTest, HintTextsGoOnFocusAndComeBackWhenLeftEmpty) {
+  test::StringTableFixture strings({}, {{1040028, "Search"}});
+  CGUIDialog& d = Dialog(5000, 0, 0, 300, 100);
+  CGUIIMEEditBox* box = nullptr;
+  ASSERT_TRUE(d.AddIMEEditBox(15007, u"search", 40, 200, 0, 0, 200, 20, 1, &box));
+  d.RequestFocus(box);  // the hint is compared without case
+  EXPECT_EQ(box->buffer.GetLength(), 0);
+  EXPECT_EQ(ActiveEditBuffer, &box->buffer);
+  CGUIDialog::ClearFocus();
+  EXPECT_EQ(box->buffer.text, u"Search");
+  EXPECT_EQ(ActiveEditBuffer, nullptr);
+  EXPECT_EQ(EditBoxFocused, 0);
+}
+
+TEST_F(EditBoxTest, TheChatBoxTakesNoFocusOnMonsterWhisperMaps) {
+  test::ChatTargetPortFake chat;
+  chat.refusedHere = true;
+  CGUIDialog& d = Dialog(20000, 0, 0, 300, 100);
+  CGUIIMEEditBox* box = nullptr;
+  ASSERT_TRUE(d.AddIMEEditBox(20001, nullptr, 40, 200, 0, 0, 200, 20, 1, &box));
+  d.RequestFocus(box);
+  EXPECT_EQ(ActiveEditBuffer, nullptr);
+  ASSERT_EQ(chat.modes.size(), 1u);
+  EXPECT_EQ(chat.modes[0], std::make_pair(0, 0));
+  Type(d, u"a");
+  EXPECT_EQ(box->buffer.GetLength(), 0);
+}
+
+TEST_F(EditBoxTest, PasswordBoxesRefuseCompositionButTakeResults) {
+  CGUIDialog& d = LoginDialog();
+  d.RequestFocus(password_);
+  input_.composition = u"\u3131";
+  d.MsgProc(nullptr, WM_IME_COMPOSITION, 0, GCS_COMPSTR);
+  EXPECT_TRUE(IMEInputState.composition.empty());
+  input_.result = u"p";
+  d.MsgProc(nullptr, WM_IME_COMPOSITION, 0, GCS_RESULTSTR);
+  EXPECT_EQ(password_->buffer.text, u"p");
+}
+
+TEST_F(EditBoxTest, EditorAccountsRecallTheHistoryWithTheArrowKeys) {
+  CGUIDialog& d = Dialog(5000, 0, 0, 300, 100);
+  CGUIIMEEditBox* box = nullptr;
+  ASSERT_TRUE(d.AddIMEEditBox(5001, nullptr, 40, 400, 0, 0, 200, 20, 1, &box));
+  d.RequestFocus(box);
+  IMEInputState.AddHistory(u"first");
+  IMEInputState.AddHistory(u"second");
+  Key(d, VK_UP);  // account level 0: no history
+  EXPECT_EQ(box->buffer.GetLength(), 0);
+  AccountLevel = 1;
+  Key(d, VK_UP);
+  EXPECT_EQ(box->buffer.text, u"second");
+  Key(d, VK_UP);
+  EXPECT_EQ(box->buffer.text, u"first");
+  EXPECT_EQ(box->buffer.caret, 5);
+  Key(d, VK_DOWN);
+  EXPECT_EQ(box->buffer.text, u"second");
+  AccountLevel = 0;
+}
+
+TEST_F(EditBoxTest, APasteWiderThanTheBoxLosesItsEnd) {
+  Renderer();
+  CGUIDialog& d = Dialog(5000, 0, 0, 300, 100);
+  CGUIIMEEditBox* box = nullptr;
+  ASSERT_TRUE(d.AddIMEEditBox(5001, nullptr, 100, 40, 0, 0, 200, 20, 1, &box));
+  d.RequestFocus(box);
+  AccountLevel = 2;
+  ASSERT_TRUE(SetClipboardText(u"abcdefghij"));
+  d.MsgProc(nullptr, WM_CHAR, 22, 1);
+  EXPECT_EQ(box->buffer.text, u"abcde");  // 8 pixels a glyph, 40 at most
+  EXPECT_EQ(box->buffer.caret, 5);
+  AccountLevel = 0;
+  SetClipboardText(u"");
+}
+
+TEST_F(EditBoxTest, TheEmoticonShortcutEditorRefusesFilteredTextsWithANotice) {
+  test::StringTableFixture strings({1160116});
+  test::TextCheckPortFake checks;
+  test::OwnStatePortFake own;
+  SetTextCheckPort(&checks);
+  SetOwnStatePort(&own);
+  CGUIDialog& window = Dialog(14500, 0, 0, 400, 400);
+  CGUIListBoxMCol* grid = nullptr;
+  ASSERT_TRUE(window.AddListBoxMCol(14701, 10, 10, 150, 42, 5, &grid));
+  ASSERT_EQ(grid->AddEmoticonRow(1, u"smile", u"", 2, u"wink", u""), S_OK);
+  CGUIIMEEditBox* editor = nullptr;
+  ASSERT_TRUE(window.AddIMEEditBox(14800, nullptr, 64, 400, 57 + 152, 68, 100, 20, 1, &editor));
+  checks.filteredWord = u"bad";
+  window.RequestFocus(editor);
+  Type(window, u"bad");
+  CGUIDialog::ClearFocus();
+  EXPECT_EQ(std::u16string(grid->GetNamedItem(0)->shortcutB), u"");
+  ASSERT_EQ(test::NoticeRecords().size(), 1u);
+  EXPECT_EQ(test::NoticeRecords()[0].text, u"T1160116");
+  EXPECT_EQ(ActiveEditBuffer, nullptr);
+
+  editor->buffer.Clear();
+  window.RequestFocus(editor);
+  Type(window, u"/w");
+  CGUIDialog::ClearFocus();
+  EXPECT_EQ(std::u16string(grid->GetNamedItem(0)->shortcutB), u"/w");
+  EXPECT_EQ(editor->visible, 0);
+  EXPECT_EQ(editor->buffer.GetLength(), 0);
 }
 
 }  // namespace

@@ -1,0 +1,64 @@
+#include "gamedata/gui_item_rules.h"
+
+#include "gamedata/item_database.h"
+#include "gamedata/skill_tables.h"
+
+namespace vaelmoor {
+
+namespace {
+// The pocket lookup without a container: the held item stays as it is.
+constexpr int32_t kNoContainer = -1;
+}  // namespace
+
+bool GuiItemRules::IsItemFlag2(int32_t itemId) {
+  return GetItemDatabase().IsItemFlag2(itemId);
+}
+
+int32_t GuiItemRules::CheckItemUse(int32_t itemId) {
+  return GetItemDatabase().CheckItemUse(itemId);
+}
+
+bool GuiItemRules::CheckItemUse2(int32_t itemId) {
+  return GetItemDatabase().CheckItemUse2(itemId);
+}
+
+bool GuiItemRules::IsItemKind7(int32_t itemId) {
+  return GetItemDatabase().IsItemKind7(itemId);
+}
+
+int32_t GuiItemRules::GetItemPocket(int32_t itemId) {
+  const int32_t pocket = vaelmoor::GetItemPocket(itemId, kNoContainer);
+  return pocket > 0 ? pocket : 0;
+}
+
+std::u16string GuiItemRules::GetItemName(uint32_t itemId) {
+  const char16_t* name = GetItemDatabase().GetItemName(static_cast<int32_t>(itemId));
+  return name != nullptr ? std::u16string(name) : std::u16string();
+}
+
+std::u16string GuiItemRules::HelpSayText(int32_t index) {
+  if (index < 0 || index >= kHelpSayEntries) return {};
+  return HelpSayTable[static_cast<size_t>(index)].text;
+}
+
+bool GuiItemRules::FindSection6(int32_t, int32_t*, int32_t*) {
+  return false;
+}
+
+bool GuiItemRules::FindSection25Grade(int32_t, uint8_t*) {
+  return false;
+}
+
+jSpriteFrame* GuiItemRules::BuiltinIconFrame(int32_t) {
+  return nullptr;
+}
+
+bool GuiItemRules::FindPetRequirements(int32_t, int8_t*) {
+  return false;
+}
+
+bool GuiItemRules::FindSkillToggleFlag(int32_t, uint8_t*) {
+  return false;
+}
+
+}  // namespace vaelmoor

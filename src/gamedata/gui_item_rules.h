@@ -1,0 +1,27 @@
+#pragma once
+
+#include "gui/item_rules_port.h"
+
+namespace vaelmoor {
+
+// The toolkit's item rules answered by the item database, the inventory pocket ranges and the
+// help-say table. Main thread.
+class GuiItemRules final : public ItemRulesPort {
+ public:
+  bool IsItemFlag2(int32_t itemId) override;
+  int32_t CheckItemUse(int32_t itemId) override;
+  bool CheckItemUse2(int32_t itemId) override;
+  bool IsItemKind7(int32_t itemId) override;
+  int32_t GetItemPocket(int32_t itemId) override;
+  std::u16string GetItemName(uint32_t itemId) override;
+  std::u16string HelpSayText(int32_t index) override;
+  // The section-6 and section-25 fields, the built-in icons, the pet requirements and the skill
+  // toggle flags are read by the drawing rules' owners; until they come these answer "none".
+  bool FindSection6(int32_t itemId, int32_t* kind, int32_t* subkind) override;
+  bool FindSection25Grade(int32_t itemId, uint8_t* grade) override;
+  jSpriteFrame* BuiltinIconFrame(int32_t id) override;
+  bool FindPetRequirements(int32_t petItemId, int8_t requirements[4]) override;
+  bool FindSkillToggleFlag(int32_t skillId, uint8_t* toggle) override;
+};
+
+}  // namespace vaelmoor

@@ -1,0 +1,65 @@
+#include "gamedata/gamedata_wiring.h"
+
+#include <gtest/gtest.h>
+
+#include "gamedata/gamedata_state.h"
+#include "gamedata/item_database.h"
+#include "gamedata/skill_tables.h"
+#include "gamedata/word_filter.h"
+#include "gamedata_test_files.h"
+#include "gui/item_rules_port.h"
+#include "gui/text_check_port.h"
+#include "platform/code_page.h"
+#include "support/scratch_dir.h"
+
+namespace vaelmoor {
+namespace {
+
+// The toolkit's text checks and item rules, as the game data answers them once installed.
+class GamedataWiringTest : public test::ScratchDirTest {
+ protected:
+  void SetUp() override {
+    ResetGameDataState();
+    SetServiceCodePage(949);
+    InstallGamedata();
+  }
+  void TearDown() override {
+    SetTextCheckPort(nullptr);
+    SetItemRulesPort(nullptr);
+    ResetGameDataState();
+  }
+};
+
+TEST_F(GamedataWiringTest, NameCharactersAndFilteredWordsFollowTheValidatorAndTheFilter) {
+  TextCheckPort& checks = GetTextCheckPort();
+  EXPECT_TRUE(checks.IsNameCharacter(u'\uAC00'));  // a Hangul syllable
+  EXPECT_TRUE(checks.IsNameCharacter(u'z'));
+  EXPECT_FALSE(checks.IsNameCharacter(u'#'));
+  EXPECT_FALSE(checks.IsNameCharacter(u'\u4E00'));  // Hanja has no place in names
+  EXPECT_FALSE(checks.IsNameCharacter(u'\0'));
+  BuildChatFilterListFrom({"bad"});
+  EXPECT_TRUE(checks.ContainsFilteredWord(u"so bad"));
+  EXPECT_FALSE(checks.ContainsFilteredWord(u"fine"));
+}
+
+TEST_F(GamedataWiringTest, ItemRulesReadTheItemDatabaseAndThePocketRanges) {
+  test::ItemFileWriter file;
+  file.Add(test::ItemRecordWriter(0, 8010001, u"Sword"), 0);
+  const auto bytes = file.Bytes();
+  GetItemDatabase().ParseItemStream(bytes.data(), bytes.size());
+  ItemRulesPort& rules = GetItemRulesPort();
+  EXPECT_EQ(rules.GetItemName(8010001), u"Sword");
+  EXPECT_EQ(rules.GetItemName(8010002), u"");
+  EXPECT_EQ(rules.GetItemPocket(8010001), 1);
+  EXPECT_EQ(rules.GetItemPocket(5), 0);
+  EXPECT_EQ(rules.GetItemPocket(-3), 0);
+  EXPECT_EQ(rules.IsItemKind7(9350000), GetItemDatabase().IsItemKind7(9350000));
+
+  HelpSayTable[3].text[0] = u'h';
+  EXPECT_EQ(rules.HelpSayText(3), u"h");
+  EXPECT_EQ(rules.HelpSayText(kHelpSayEntries), u"");
+  EXPECT_EQ(rules.HelpSayText(-1), u"");
+}
+
+}  // namespace
+}  // namespace vaelmoor

@@ -1,0 +1,174 @@
+#include "gui/gui_list_box_scol.h"
+
+#include <string>
+
+#include "gui/gui_list_box_tree.h"
+#include "gui/gui_minor_controls.h"
+#include "gui/gui_test_support.h"
+#include "gui/item_drag_state.h"
+#include "platform/system_info.h"
+
+namespace vaelmoor {
+namespace {
+
+using test::Pt;
+
+// A list of 5 rows of 20 pixels at (100, 100) in a dialog at the origin, scroll bar 16 wide.
+class ListBoxTest : public test::GuiTest {
+ protected:
+  void SetUp() override {
+    GuiTest::SetUp();
+    test::MakeSprite(GlobalSpriteTable()[190], {{16, 10}}, &calls_, &releases_);
+    dialog_ = &Dialog(100, 0, 0, 400, 400);
+    ASSERT_TRUE(dialog_->AddListBoxSCol(5000, 100, 100, 200, 20, 5, &list_));
+    list_->scrollBarWidth = 16;
+    dialog_->Refresh();
+  }
+  void Fill(int n) {
+    for (int i = 0; i < n; ++i) ASSERT_EQ(list_->AddItem(100 + i), S_OK);
+  }
+  CGUIDialog* dialog_ = nullptr;
+  CGUIListBoxSCol* list_ = nullptr;
+};
+
+TEST_F(ListBoxTest, LayoutAndPageSize) {
+  EXPECT_EQ(list_->type, kGuiListBoxSCol);
+  EXPECT_EQ(list_->rcScreen, (Rect{100, 100, 300, 200}));
+  EXPECT_EQ(list_->selectionRect, (Rect{100, 100, 284, 200}));
+  EXPECT_EQ(list_->scrollBar.rcScreen, (Rect{284, 100, 300, 200}));
+  EXPECT_EQ(list_->scrollBar.pageSize, 5);
+  EXPECT_EQ(list_->selected, -1);
+}
+
+TEST_F(ListBoxTest, ListFactoriesShapeTheirListsAndTheMultiColumnOneIsTwiceAsWide) {
+  CGUIListBoxMCol* multi = nullptr;
+  CGUIListBoxPShop* shop = nullptr;
+  CGUIListBoxTree* tree = nullptr;
+  ASSERT_TRUE(dialog_->AddListBoxMCol(1, 0, 0, 50, 10, 4, &multi));
+  ASSERT_TRUE(dialog_->AddListBoxPShop(2, 0, 0, 50, 10, 4, 0, &shop));
+  ASSERT_TRUE(dialog_->AddListBoxTree(3, 0, 0, 50, 10, 4, &tree));
+  const struct {
+    CGUIListBoxBase* list;
+    uint32_t type;
+    int32_t width;
+    uint8_t fixed;
+  } cases[] = {{list_, kGuiListBoxSCol, 200, 1},
+               {multi, kGuiListBoxMCol, 100, 1},
+               {shop, kGuiListBoxPShop, 50, 0},
+               {tree, kGuiListBoxTree, 50, 1}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.list->type, c.type);
+    EXPECT_EQ(c.list->width, c.width);
+    EXPECT_EQ(c.list->listWidth, c.width == 100 ? 50 : c.width);
+    EXPECT_EQ(c.list->height, c.list->rowHeight * c.list->rows);
+    EXPECT_EQ(c.list->fixed, c.fixed);
+    EXPECT_EQ(c.list->visible, 1);
+    EXPECT_EQ(c.list->selected, -1);
+  }
+}
+
+TEST_F(ListBoxTest, RowUnderAPointCountsTheInsetAndBorder) {
+  list_->border = 1;
+  list_->inset = 3;
+  list_->UpdateRects();
+  ASSERT_EQ(list_->textRect.top, 103);
+  // (3 - 103 + 1 + y) / 20 + position
+  EXPECT_EQ(list_->RowAtPoint(119), 1);
+  list_->rowHeight = 0;
+  EXPECT_EQ(list_->RowAtPoint(119), -1);
+}
+
+TEST_F(ListBoxTest, PressSelectsTheRowAndTheRowJustBelowThePageCounts) {
+  Fill(10);
+  EXPECT_TRUE(list_->HandleMouse(WM_LBUTTONDOWN, 150, 145, 0, Pt(150, 145)));
+  EXPECT_EQ(list_->selected, 2);
+  EXPECT_TRUE(list_->RowIsValid(5, 10));  // just below the last full row
+  EXPECT_FALSE(list_->RowIsValid(6, 10));
+  EXPECT_FALSE(list_->HandleMouse(WM_LBUTTONDOWN, 150, 205, 0, Pt(150, 205)));  // below it
+  EXPECT_TRUE(list_->HandleMouse(WM_LBUTTONDOWN, 290, 170, 0, Pt(290, 170)));   // the bar's
+  EXPECT_EQ(list_->scrollBar.position, 4);
+  EXPECT_EQ(list_->selected, 2);
+  EXPECT_TRUE(list_->HandleMouse(WM_LBUTTONDBLCLK, 150, 165, 0, Pt(150, 165)));
+  EXPECT_EQ(list_->selected, 2);  // a double click changes nothing
+}
+
+TEST_F(ListBoxTest, PressDropsAHeldItem) {
+  Fill(3);
+  HeldItemRef = ItemDragRef{5, 1, 2};
+  list_->HandleMouse(WM_LBUTTONDOWN, 150, 105, 0, Pt(150, 105));
+  EXPECT_EQ(HeldItemRef.index, -1);
+  EXPECT_EQ(HeldItemRef.kind, 0xFF);
+}
+
+TEST_F(ListBoxTest, ReleaseMarksTheSelectedItemPicked) {
+  Fill(3);
+  EXPECT_TRUE(list_->HandleMouse(WM_LBUTTONUP, 150, 105, 0, Pt(150, 105)));
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(list_->GetItem(i)->picked, 0);
+  list_->SelectItem(1);
+  list_->HandleMouse(WM_LBUTTONUP, 150, 105, 0, Pt(150, 105));
+  list_->SelectItem(2);
+  EXPECT_EQ(list_->GetItem(1)->picked, 1);
+  EXPECT_EQ(list_->GetItem(2)->picked, 0);
+}
+
+TEST_F(ListBoxTest, WheelNotchUpOnTheHoveredListScrollsThreeLinesUp) {
+  Fill(20);
+  list_->scrollBar.SetPosition(10);
+  // The mouse is over the list: the manager routes the wheel to the hover control's dialog.
+  NoteMousePosition(150, 150);
+  GUIManager.DispatchMouse(nullptr, WM_MOUSEMOVE, 0, Pt(150, 150));
+  ASSERT_EQ(GUIHoverControl, list_);
+  GUIManager.DispatchMouse(nullptr, WM_MOUSEWHEEL, MakeWParam(0, 120), Pt(150, 150));
+  EXPECT_EQ(list_->scrollBar.position, 7);
+  GUIManager.DispatchMouse(nullptr, WM_MOUSEWHEEL, MakeWParam(0, static_cast<uint16_t>(-240)),
+                           Pt(150, 150));
+  EXPECT_EQ(list_->scrollBar.position, 13);
+  SetWheelScrollLines(1);
+  GUIManager.DispatchMouse(nullptr, WM_MOUSEWHEEL, MakeWParam(0, 120), Pt(150, 150));
+  SetWheelScrollLines(3);
+  EXPECT_EQ(list_->scrollBar.position, 12);
+}
+
+TEST_F(ListBoxTest, WheelOverEmptyDialogSpaceScrollsTheHoveredListOfThatDialog) {
+  Fill(20);
+  list_->scrollBar.SetPosition(10);
+  GUIHoverControl = list_;
+  dialog_->MsgProc(nullptr, WM_MOUSEWHEEL, MakeWParam(0, 120), Pt(20, 20));
+  EXPECT_EQ(list_->scrollBar.position, 7);
+}
+
+TEST_F(ListBoxTest, ItemEditsKeepSelectionAndRangeInStep) {
+  EXPECT_EQ(list_->InsertItem(0, 1), S_OK);
+  EXPECT_EQ(list_->InsertItem(1, 3), S_OK);  // at count appends
+  EXPECT_EQ(list_->InsertItem(3, 9), E_INVALIDARG);
+  EXPECT_EQ(list_->InsertItem(1, 2), S_OK);
+  EXPECT_EQ(list_->GetItem(1)->data, 2u);
+  EXPECT_EQ(list_->scrollBar.end, 3);
+  list_->SelectItem(99);
+  EXPECT_EQ(list_->selected, 2);
+  list_->RemoveItem(2);  // the selected last item: the selection moves to the new last
+  EXPECT_EQ(list_->selected, 1);
+  EXPECT_EQ(list_->scrollBar.end, 2);
+  list_->RemoveItem(7);
+  EXPECT_EQ(list_->GetItemCount(), 2);
+  EXPECT_EQ(list_->GetItem(5), nullptr);
+  list_->RemoveAllItems();
+  list_->RemoveItem(0);  // on an empty list nothing happens
+  list_->SelectItem(0);
+  EXPECT_EQ(list_->selected, -1);
+}
+
+TEST_F(ListBoxTest, TextLongerThanTheItemFieldIsCut) {
+  const std::u16string longText(80, u'q');
+  ASSERT_EQ(list_->AddTextItem(1, longText.c_str(), 10, 20, 1, 3, 4, 5, 6, 7, 8), S_OK);
+  const ListBoxSColItem* item = list_->GetItem(0);
+  EXPECT_EQ(std::u16string(item->text), std::u16string(49, u'q'));
+  EXPECT_EQ(item->value1, 10);
+  EXPECT_EQ(item->value7, 8);
+  ASSERT_EQ(list_->AddItem(2), S_OK);
+  EXPECT_EQ(list_->GetItem(1)->value5, -1);
+  EXPECT_EQ(list_->GetItem(1)->text[0], 0);
+}
+
+}  // namespace
+}  // namespace vaelmoor
