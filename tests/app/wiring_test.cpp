@@ -24,8 +24,11 @@
 #include "app/frame_loop.h"
 #include "app/intro_chapter.h"
 #include "app/loading_chapter.h"
+#include "app/loading_screen.h"
 #include "app/login_chapter.h"
 #include "app/main_window.h"
+#include "app/process_objects.h"
+#include "app/resource_preloader.h"
 #include "app/startup_hooks.h"
 #include "charselect/my_char_select.h"
 #include "core/app_globals.h"
@@ -47,12 +50,16 @@
 #include "net/field_msg_header.h"
 #include "net/messenger_server.h"
 #include "net/net_services.h"
+#include "objects/game_object.h"
 #include "platform/clock.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
+#include "platform/wide_text.h"
 #include "platform/window_system.h"
+#include "resources/effect_resources.h"
 #include "resources/font.h"
 #include "resources/motion_set.h"
+#include "resources/resource_id_maps.h"
 #include "resources/resource_services.h"
 #include "resources/sprite.h"
 #include "resources/sprite_image.h"
@@ -481,6 +488,72 @@ TEST_F(WorldWiringTest, FinishedSpriteAndMotionFilesMoveTheLoadingBar) {
   EXPECT_EQ(g_MyResource.PreloadResources(), 1);
   EXPECT_EQ(g_MyResource.progress_count(), 2);
   GetResourceChapterHooks() = ResourceChapterHooks{};
+  g_MyResource.ResetForTests();
+}
+
+// The loading chapter runs its whole preload over the sample world's packs and files: every
+// checked load passes, the groups hold their records (the numbers with their images at once,
+// the others on first use) and the item icons are indexed. Without number.csp it stops at
+// group 80: the groups after it stay empty and the files after it are not read.
+TEST_F(WorldWiringTest, TheLoadingChapterPreloadsTheWorldsPacks) {
+  RecordedMessageBoxes boxes;
+  LoadClientConfig();
+  GetStartupHooks().create_table_singletons();
+  CreateEffectResources();
+  g_MyResource.ResetForTests();
+
+  g_MyResource.Create();
+  g_MyResource.FadeIn();
+  EXPECT_EQ(ResourceLoadState.load(), 1) << "a checked load of the preload failed";
+  EXPECT_EQ(boxes.size(), 0u) << (boxes.size() ? Utf16ToUtf8(boxes.boxes()[0].text) : "");
+  EXPECT_GT(g_MyResource.progress_count(), 100) << "the loading bar did not move";
+
+  ASSERT_NE(g_pEffectResources, nullptr);
+  EffectGroup* numbers = g_pEffectResources->GetGroup(80);
+  ASSERT_EQ(numbers->spriteEntries.size(), 10u);
+  for (const auto& entry : numbers->spriteEntries) EXPECT_TRUE(entry->HasFrames());
+  EXPECT_NE(GetEffectSpriteOfGroup80Fast(9), nullptr);
+  EXPECT_FALSE(g_pEffectResources->GetGroup(42)->spriteEntries[0]->HasFrames())
+      << "a lazy group read its sprites at start";
+  EXPECT_NE(LoadEffectSprite(8001), nullptr);
+  EXPECT_NE(GetEffectSprite(8001), nullptr);
+  EXPECT_NE(GetItemIconSprite(8010002), nullptr);
+  EXPECT_NE(LoadEmoticonSprite(6110001), nullptr);
+  EXPECT_NE(GetMobSignSprite(0), nullptr);
+  EXPECT_NE(GetSunshineMotion(0), nullptr);
+  int32_t entry = -1;
+  EXPECT_NE(LoadJQVAvatarPart(entry, 1, 74), nullptr);
+  EXPECT_EQ(entry, 0);
+  ResourcePreloader& preloaded = GetResourcePreloader();
+  EXPECT_NE(preloaded.Sprite("SystemHelpMessageTitle.spr"), nullptr);
+  EXPECT_NE(preloaded.Sprite("nameboard9.spr"), nullptr);
+  EXPECT_NE(preloaded.Motion("./Data/Obj/Other/Complete.spr"), nullptr);
+  ASSERT_NE(preloaded.EffectObject("GM_Event.spr"), nullptr);
+  EXPECT_EQ(preloaded.EffectObject("GM_Event.spr")->sprite, preloaded.Sprite("GM_Event.spr"));
+  EXPECT_NE(preloaded.Sprite("img_ComboBack2.spr"), nullptr) << "the last file was not read";
+  EXPECT_NE(GetAppLoadingScreen().Picture(), nullptr);
+
+  // The same preload without the number pack.
+  ReleaseProcessObject(ProcessObject::kPreloadedResources);
+  ReleaseEffectResources();
+  CreateEffectResources();
+  std::filesystem::remove("data/OBJ/effect/number.csp");
+  ClearPathCache();
+  g_MyResource.ResetForTests();
+  g_MyResource.Create();
+  g_MyResource.FadeIn();
+  EXPECT_EQ(ResourceLoadState.load(), 2);
+  EXPECT_EQ(g_pEffectResources->GetGroup(80)->spriteEntries.size(), 0u);
+  EXPECT_EQ(g_pEffectResources->GetGroup(81)->spriteEntries.size(), 0u);
+  EXPECT_EQ(g_pEffectResources->GetGroup(66)->spriteEntries.size(), 0u);
+  EXPECT_EQ(g_pEffectResources->GetGroup(75)->spriteEntries.size(), 1u) << "loaded before 80";
+  EXPECT_EQ(preloaded.Sprite("SystemHelpMessage.spr"), nullptr);
+  EXPECT_EQ(boxes.size(), 0u) << "the number group reports nothing itself";
+
+  ReleaseProcessObject(ProcessObject::kPreloadedResources);
+  EXPECT_EQ(preloaded.HeldCount(), 0u);
+  EXPECT_EQ(GetAppLoadingScreen().Picture(), nullptr);
+  ReleaseEffectResources();
   g_MyResource.ResetForTests();
 }
 
