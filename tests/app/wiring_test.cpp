@@ -52,6 +52,7 @@
 #include "net/net_services.h"
 #include "objects/game_object.h"
 #include "platform/clock.h"
+#include "platform/gl_recording_graphics.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
 #include "platform/wide_text.h"
@@ -554,6 +555,68 @@ TEST_F(WorldWiringTest, TheLoadingChapterPreloadsTheWorldsPacks) {
   EXPECT_EQ(preloaded.HeldCount(), 0u);
   EXPECT_EQ(GetAppLoadingScreen().Picture(), nullptr);
   ReleaseEffectResources();
+  g_MyResource.ResetForTests();
+}
+
+// The loading screen draws on the device: the picture, the bar's frame and, once files were
+// read, its fill, then one present per frame; without the device nothing is drawn.
+TEST_F(WorldWiringTest, TheLoadingScreenDrawsThePictureAndTheBarOnTheDevice) {
+  RecordedMessageBoxes boxes;
+  LoadClientConfig();
+  GetStartupHooks().create_table_singletons();
+  std::unique_ptr<PlatformWindow> window = CreateHeadlessWindow();
+  ASSERT_TRUE(window->Create("test", 0, 0, 1024, 768, true));
+  auto graphics = std::make_unique<RecordingGraphics>(1024, 768);
+  RecordingGraphics& recorded = *graphics;
+  CRenderDevice device;
+  ASSERT_TRUE(device.CreateOn(std::move(graphics), window.get(), 1024, 768, true));
+  g_pRenderDevice = &device;
+  SetRect(DrawClipRect, 0, 0, 1024, 768);  // as start-up sets it
+  ASSERT_TRUE(CreateProcessObject(ProcessObject::kBaseSprites));
+  ASSERT_TRUE(GetAppLoadingScreen().LoadPicture());
+  g_MyResource.ResetForTests();
+
+  auto count = [&](RecordingGraphics::CallKind kind) {
+    size_t n = 0;
+    for (const auto& call : recorded.calls()) n += call.kind == kind ? 1 : 0;
+    return n;
+  };
+  recorded.ClearCalls();
+  g_MyResource.DrawScreenFrame();
+  EXPECT_EQ(count(RecordingGraphics::CallKind::kQuadFan), 2u) << "picture and bar frame";
+  EXPECT_EQ(count(RecordingGraphics::CallKind::kPresent), 1u);
+
+  GetResourceChapterHooks().run_step = [](const PreloadEntry&) {
+    g_MyResource.CountLoadedFile();
+    return true;
+  };
+  g_MyResource.PreloadResources();
+  recorded.ClearCalls();
+  g_MyResource.DrawScreenFrame();
+  EXPECT_EQ(count(RecordingGraphics::CallKind::kQuadFan), 3u) << "the bar's fill is drawn";
+  // The fill is the last quad: 8 high, as wide as the count of files read makes it.
+  const RecordingGraphics::Call* fill = nullptr;
+  for (const auto& call : recorded.calls())
+    if (call.kind == RecordingGraphics::CallKind::kQuadFan) fill = &call;
+  ASSERT_NE(fill, nullptr);
+  ASSERT_GE(fill->constants.size(), 4u);
+  EXPECT_GT(LoadingBarWidth(g_MyResource.progress_count()), 0);
+  EXPECT_EQ(fill->constants[2], static_cast<float>(LoadingBarWidth(g_MyResource.progress_count())));
+  EXPECT_EQ(fill->constants[3], 8.0f);
+  EXPECT_EQ(count(RecordingGraphics::CallKind::kPresent), 1u);
+
+  g_pRenderDevice = nullptr;
+  recorded.ClearCalls();
+  g_MyResource.DrawScreenFrame();
+  EXPECT_TRUE(recorded.calls().empty());
+  EXPECT_EQ(boxes.size(), 0u);
+
+  g_pRenderDevice = &device;  // the textures go with the device
+  ReleaseProcessObject(ProcessObject::kPreloadedResources);
+  ReleaseProcessObject(ProcessObject::kBaseSprites);
+  g_pRenderDevice = nullptr;
+  DrawClipRect = {};
+  GetResourceChapterHooks().run_step = nullptr;
   g_MyResource.ResetForTests();
 }
 
