@@ -128,6 +128,8 @@ void CEffectResources::ReleaseSkillGroups() {
 }
 
 void CEffectResources::Clear() {
+  // The item icon index points into the process table's entries: it goes with them.
+  if (this == g_pEffectResources) GetResourcesState().item_icons.clear();
   groups_.clear();
 }
 
@@ -140,6 +142,7 @@ void CreateEffectResources() {
 
 void ReleaseEffectResources() {
   g_release_requested = false;
+  GetResourcesState().item_icons.clear();
   g_pEffectResources = nullptr;
   EffectResourcesOwner().reset();
 }
