@@ -532,6 +532,20 @@ TEST_F(WorldWiringTest, TheLoadingChapterPreloadsTheWorldsPacks) {
   ASSERT_NE(preloaded.EffectObject("GM_Event.spr"), nullptr);
   EXPECT_EQ(preloaded.EffectObject("GM_Event.spr")->sprite, preloaded.Sprite("GM_Event.spr"));
   EXPECT_NE(preloaded.Sprite("img_ComboBack2.spr"), nullptr) << "the last file was not read";
+  // The world ships every file of the list, checked or not (players see no unchecked failure).
+  for (const PreloadEntry& e : PreloadList()) {
+    if (e.kind == PreloadEntry::Kind::kAction) continue;
+    if (e.kind == PreloadEntry::Kind::kPackPair || e.kind == PreloadEntry::Kind::kPackByPath) {
+      EXPECT_FALSE(
+          g_pEffectResources->GetGroup(static_cast<int16_t>(e.slot))->spriteEntries.empty())
+          << e.name;
+      continue;
+    }
+    EXPECT_NE(preloaded.Sprite(e.name), nullptr) << e.name;
+    if (!e.motion.empty()) {
+      EXPECT_NE(preloaded.Motion(e.name), nullptr) << e.motion;
+    }
+  }
   EXPECT_NE(GetAppLoadingScreen().Picture(), nullptr);
 
   // The same preload without the number pack.
