@@ -499,8 +499,13 @@ TEST_F(WorldWiringTest, FinishedSpriteAndMotionFilesMoveTheLoadingBar) {
 TEST_F(WorldWiringTest, TheLoadingChapterPreloadsTheWorldsPacks) {
   RecordedMessageBoxes boxes;
   LoadClientConfig();
-  GetStartupHooks().create_table_singletons();
-  CreateEffectResources();
+  StartupHooks& hooks = GetStartupHooks();
+  hooks.create_table_singletons();
+  hooks.load_new_tables();
+  // The data start-up reads the world's avatar packs, one small part each.
+  ASSERT_EQ(hooks.init_game_data(), 1);
+  EXPECT_NE(LoadAvatarPart(8010002), nullptr) << "the weapon part of the world's second item";
+  EXPECT_NE(GetAvatarPart(8410001), nullptr) << "the mantle's motions in the pack layout";
   g_MyResource.ResetForTests();
 
   g_MyResource.Create();
@@ -565,11 +570,12 @@ TEST_F(WorldWiringTest, TheLoadingChapterPreloadsTheWorldsPacks) {
   EXPECT_EQ(preloaded.Sprite("SystemHelpMessage.spr"), nullptr);
   EXPECT_EQ(boxes.size(), 0u) << "the number group reports nothing itself";
 
-  ReleaseProcessObject(ProcessObject::kPreloadedResources);
+  hooks.release_global_objects();
   EXPECT_EQ(preloaded.HeldCount(), 0u);
   EXPECT_EQ(GetAppLoadingScreen().Picture(), nullptr);
-  ReleaseEffectResources();
+  EXPECT_EQ(g_pEffectResources, nullptr);
   g_MyResource.ResetForTests();
+  WeaponAccList().clear();
 }
 
 // The loading screen draws on the device: the picture, the bar's frame and, once files were

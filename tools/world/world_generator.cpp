@@ -406,14 +406,8 @@ std::vector<fs::path> GenerateWorld(const fs::path& root, LaunchForm form, std::
   put("data/OBJ/girl.spr", SpriteFileBytes("girl.spr", Figure(Colour{170, 60, 110, 255})));
   put("data/OBJ/girl.mot", MotionFileBytes("girl.mot", 4, 6));
 
-  // Avatar packs of the data start-up: present and empty.
-  for (const char* pack : {"Avatar_skin", "Avatar_dress", "Avatar_dress1", "Avatar_dress_2",
-                           "Avatar_dress_2_2", "Avatar_dress_2_3", "Avatar_eye", "Avatar_face",
-                           "Avatar_face_2", "Avatar_hat", "Avatar_hair", "Avatar_weapon",
-                           "Avatar_weaponAcc", "Avatar_mantle", "Avatar_hairaccessory"}) {
-    put(fs::path("data/Avatar") / (std::string(pack) + ".csp"), EmptyPackBytes());
-    put(fs::path("data/Avatar") / (std::string(pack) + ".cmo"), EmptyPackBytes());
-  }
+  // Avatar packs of the data start-up: one small part each.
+  for (const WorldFile& file : AvatarPackFiles()) put(file.path, file.bytes);
 
   // The resource-loading chapter's packs and the files it reads by path.
   for (const WorldFile& file : LoadingChapterFiles()) put(file.path, file.bytes);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "tests/support/pack_file_builder.h"
@@ -58,6 +59,38 @@ void SpriteAndMotion(std::vector<WorldFile>& files, const fs::path& stem, bool m
 }
 
 }  // namespace
+
+std::vector<WorldFile> AvatarPackFiles() {
+  struct Part {
+    const char* name;
+    std::vector<uint32_t> ids;
+  };
+  const Part parts[] = {{"Avatar_skin", {9000001}},         {"Avatar_dress", {8110001}},
+                        {"Avatar_dress1", {8110002}},       {"Avatar_dress_2", {9510001}},
+                        {"Avatar_dress_2_2", {9510002}},    {"Avatar_dress_2_3", {9510003}},
+                        {"Avatar_eye", {9110001}},          {"Avatar_face", {8710001}},
+                        {"Avatar_face_2", {9410001}},       {"Avatar_hat", {8610001}},
+                        {"Avatar_hair", {9010001}},         {"Avatar_weapon", {8010001, 8010002}},
+                        {"Avatar_weaponAcc", {7410001}},    {"Avatar_mantle", {8410001}},
+                        {"Avatar_hairaccessory", {7300001}}};
+  std::vector<WorldFile> files;
+  for (const Part& part : parts) {
+    const fs::path stem = fs::path("data/Avatar") / part.name;
+    std::vector<PackRecord> sprites, motions;
+    for (uint32_t id : part.ids) {
+      const std::string name = std::string(part.name) + "_" + std::to_string(id);
+      sprites.push_back(SpriteRecord(name, {id}));
+      if (std::string_view(part.name) == "Avatar_mantle") {
+        motions.push_back({0, 0, {id}, test::PlainMotionRecord(name + ".mot", 1, true, 0)});
+      } else {
+        motions.push_back(MotionRecord(name, {id}));
+      }
+    }
+    files.push_back({fs::path(stem).concat(".csp"), test::SpritePackBytes(sprites)});
+    files.push_back({fs::path(stem).concat(".cmo"), test::MotionPackBytes(motions)});
+  }
+  return files;
+}
 
 const std::vector<std::string>& EmoticonPackNames() {
   static const std::vector<std::string> names = {"Emoticon_emotion.csp", "Emoticon_play.csp",

@@ -12,6 +12,10 @@ namespace vaelmoor::world {
 // them), the files it reads by path and the motion packs beside the item icons.
 std::vector<WorldFile> LoadingChapterFiles();
 
+// The avatar packs the data start-up reads: one small part each, its id in the part's range
+// (the weapon pack holds the world's two weapons); the mantle's motions in the pack layout.
+std::vector<WorldFile> AvatarPackFiles();
+
 // The emoticon packs, which sit in the interface folder the resource-path table names.
 const std::vector<std::string>& EmoticonPackNames();
 
