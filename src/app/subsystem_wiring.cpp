@@ -274,6 +274,9 @@ void InstallChapters() {
     return GetResourcePreloader().RunStep(entry);
   };
   resource.pump_one_message = &PumpOneMessage;
+  resource.focus_main_window = [] {
+    if (g_pWinApp != nullptr && g_pWinApp->window() != nullptr) g_pWinApp->window()->Focus();
+  };
   SetLoadingScreenDrawing(&GetAppLoadingScreen());
 
   // The login request (chapter) and the re-login (network layer) reset the pacing alike.

@@ -640,6 +640,38 @@ TEST_F(WorldWiringTest, TheLoadingScreenDrawsThePictureAndTheBarOnTheDevice) {
   g_MyResource.ResetForTests();
 }
 
+// Once faded out, the chapter hands over to the stage with the keyboard on the main window and
+// its picture released.
+TEST_F(WorldWiringTest, TheLoadingChapterEndsWithTheMainWindowFocused) {
+  RecordedMessageBoxes boxes;
+  LoadClientConfig();
+  GetStartupHooks().create_table_singletons();
+  g_pWinApp = new jWinApp();
+  g_pWinApp->window_factory = [] { return CreateHeadlessWindow(); };
+  ASSERT_TRUE(
+      g_pWinApp->CreateMainWindow(u"Vaelmoor", kWindowedStyle, 448, 156, 1024, 768, nullptr));
+  ASSERT_FALSE(g_pWinApp->window()->HasKeyboardFocus());
+  g_MyResource.ResetForTests();
+  g_MyResource.Create();
+  ASSERT_NE(GetAppLoadingScreen().Picture(), nullptr);
+  ChapterIndex = kChapterResource;
+  ScreenFadeAlpha = 255;
+  g_MyResource.FadeOut();
+  EXPECT_EQ(ChapterIndex.load(), kChapterStage);
+  EXPECT_TRUE(g_pWinApp->window()->HasKeyboardFocus());
+  EXPECT_EQ(GetAppLoadingScreen().Picture(), nullptr);
+  EXPECT_EQ(g_MyResource.Draw(), 0);
+
+  delete g_pWinApp;
+  g_pWinApp = nullptr;
+  ChapterIndex = 0;
+  ChapterPhase = 0;
+  ScreenFadeAlpha = 0;
+  WaitOverlayAlpha = 0;
+  WaitOverlayTicks = 0;
+  g_MyResource.ResetForTests();
+}
+
 // Every font slot of the area form's service area loads from the world's own bitmap fonts:
 // printable letters 12 x 16, each drawn from its own pixel rows.
 TEST_F(WorldWiringTest, AreaFontSlotsLoadTheWorldsPixelFonts) {
