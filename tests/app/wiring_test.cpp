@@ -523,6 +523,14 @@ TEST_F(WorldWiringTest, TheLoadingChapterPreloadsTheWorldsPacks) {
       << "a lazy group read its sprites at start";
   EXPECT_NE(LoadEffectSprite(8001), nullptr);
   EXPECT_NE(GetEffectSprite(8001), nullptr);
+  // The system dialogs' set-up reads its three packs from the world too.
+  for (const auto& [group, stem] :
+       {std::pair<int32_t, std::u16string>{47, u"other"}, {40, u"normal"}, {41, u"normal1"}}) {
+    const std::u16string path = u"./data/OBJ/effect/" + stem;
+    EXPECT_TRUE(LoadSpriteIntoEx(group, path + u".csp", path + u".cmo", false)) << group;
+  }
+  EXPECT_NE(LoadEffectSprite(101), nullptr);
+  EXPECT_NE(LoadEffectSprite(2002), nullptr);
   EXPECT_NE(GetItemIconSprite(8010002), nullptr);
   EXPECT_NE(LoadEmoticonSprite(6110001), nullptr);
   EXPECT_NE(GetMobSignSprite(0), nullptr);

@@ -144,9 +144,19 @@ std::vector<WorldFile> LoadingChapterFiles() {
 
   // Effect, notice, avatar and pet groups.
   const std::pair<const char*, std::vector<uint32_t>> effects[] = {
-      {"attack", {1001}},        {"attack1", {1002}},       {"attackT", {1003}},
-      {"mattack", {3001, 6422}}, {"mattack1", {3002}},      {"pet_attack", {4001}},
-      {"pet_other", {5001}},     {"Seance_Attack", {8001}}, {"sunshine", {1}}};
+      {"attack", {1001}},
+      {"attack1", {1002}},
+      {"attackT", {1003}},
+      {"mattack", {3001, 6422}},
+      {"mattack1", {3002}},
+      {"pet_attack", {4001}},
+      {"pet_other", {5001}},
+      {"Seance_Attack", {8001}},
+      {"sunshine", {1}},
+      // Read by the system dialogs' set-up.
+      {"other", {101}},
+      {"normal", {2001}},
+      {"normal1", {2002}}};
   for (const auto& [name, ids] : effects) PackPair(files, obj / "effect" / name, ids);
   // The damage numbers: ten digits, read with their images at the chapter's load.
   PackPair(files, obj / "effect/number", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9});

@@ -9,7 +9,8 @@ namespace vaelmoor::world {
 
 // What the resource-loading chapter reads beyond the interface sprites: the sprite and motion
 // packs of its effect groups (a few small records each, the number group's ten digits among
-// them), the files it reads by path and the motion packs beside the item icons.
+// them), the files it reads by path and the motion packs beside the item icons; also the three
+// effect packs of the system dialogs' set-up.
 std::vector<WorldFile> LoadingChapterFiles();
 
 // The avatar packs the data start-up reads: one small part each, its id in the part's range
