@@ -565,7 +565,7 @@ TEST_F(WorldWiringTest, TheLoadingChapterPreloadsTheWorldsPacks) {
   ReleaseProcessObject(ProcessObject::kPreloadedResources);
   ReleaseEffectResources();
   CreateEffectResources();
-  std::filesystem::remove("data/OBJ/effect/number.csp");
+  std::filesystem::rename("data/OBJ/effect/number.csp", "data/OBJ/effect/number.kept");
   ClearPathCache();
   g_MyResource.ResetForTests();
   g_MyResource.Create();
@@ -577,6 +577,21 @@ TEST_F(WorldWiringTest, TheLoadingChapterPreloadsTheWorldsPacks) {
   EXPECT_EQ(g_pEffectResources->GetGroup(75)->spriteEntries.size(), 1u) << "loaded before 80";
   EXPECT_EQ(preloaded.Sprite("SystemHelpMessage.spr"), nullptr);
   EXPECT_EQ(boxes.size(), 0u) << "the number group reports nothing itself";
+
+  // A missing help-message sprite, checked, ends the preload before its title.
+  std::filesystem::rename("data/OBJ/effect/number.kept", "data/OBJ/effect/number.csp");
+  std::filesystem::remove("zKorea/Ui/Main/SystemHelpMessage.spr");
+  ReleaseProcessObject(ProcessObject::kPreloadedResources);
+  ReleaseEffectResources();
+  CreateEffectResources();
+  ClearPathCache();
+  g_MyResource.ResetForTests();
+  g_MyResource.Create();
+  g_MyResource.FadeIn();
+  EXPECT_EQ(ResourceLoadState.load(), 2);
+  EXPECT_EQ(g_pEffectResources->GetGroup(80)->spriteEntries.size(), 10u);
+  EXPECT_NE(preloaded.Sprite("./Data/Obj/Effect/GuideEventEffect.spr"), nullptr);
+  EXPECT_EQ(preloaded.Sprite("SystemHelpMessageTitle.spr"), nullptr);
 
   hooks.release_global_objects();
   EXPECT_EQ(preloaded.HeldCount(), 0u);
