@@ -19,6 +19,7 @@
 #include "platform/clock.h"
 #include "platform/format.h"
 #include "platform/wide_text.h"
+#include "resources/effect_resources.h"
 
 namespace vaelmoor {
 
@@ -266,6 +267,8 @@ void FrameTick() {
   FrameDelta = GetFrameDelta();
   Run(hooks.periodic_status_step);
   KeepAlive(hooks);
+  // Between two frames: nothing draws or updates with the pack sprites while they are released.
+  RunRequestedResourceRelease();
   if (g_pWinApp == nullptr || g_pWinApp->active == 0) return;
   if (!(FrameDelta > 0.0f && FrameDelta < 1.0f)) return;
   if (g_FrameSkip.Advance(FrameDelta)) Update(hooks);

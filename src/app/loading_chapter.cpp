@@ -111,7 +111,7 @@ std::vector<PreloadEntry> BuildPreloadList() {
   }
   l.push_back(Pack("./data/Avatar/Avatar_Couple", "./data/Avatar/Avatar_Couple", 61));
   l.push_back(Pack("./data/OBJ/PET/pet_deco", "./data/OBJ/PET/pet_deco", 75));
-  l.push_back(Pack("./data/OBJ/effect/number", "./data/OBJ/effect/number", -1, true));
+  l.push_back(Pack("./data/OBJ/effect/number", "./data/OBJ/effect/number", 80, true));
   l.push_back(Action("create number effect group"));
   l.push_back(Pack("./data/OBJ/effect/sunshine", "./data/OBJ/effect/sunshine", 81, true));
   const std::pair<const char*, int32_t> soul[] = {

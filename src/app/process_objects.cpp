@@ -7,7 +7,9 @@
 #include <utility>
 
 #include "app/frame_loop.h"
+#include "app/loading_screen.h"
 #include "app/main_window.h"
+#include "app/resource_preloader.h"
 #include "charselect/my_char_select.h"
 #include "core/code_page_fonts.h"
 #include "device/cursor_set.h"
@@ -181,6 +183,11 @@ void ReleaseCursorSet() {
   CursorSet = nullptr;
 }
 
+void ReleasePreloadedResources() {
+  GetResourcePreloader().Release();
+  GetAppLoadingScreen().ReleasePicture();
+}
+
 bool CreateWorldSceneEntry() {
   CreateWorldScene();
   CreateSceneParticles();
@@ -220,6 +227,8 @@ constexpr std::array<ProcessObjectEntry, static_cast<size_t>(ProcessObject::kCou
     {ProcessObject::kFrameOverlay, "frame overlay", &CreateFrameOverlay, &UninstallFrameOverlay},
     {ProcessObject::kCursorSet, "cursor set", nullptr, &ReleaseCursorSet},
     {ProcessObject::kEffectResources, "effect resources", nullptr, &ReleaseEffectResources},
+    {ProcessObject::kPreloadedResources, "preloaded resources", nullptr,
+     &ReleasePreloadedResources},
     {ProcessObject::kWorldScene, "world scene", &CreateWorldSceneEntry, &ReleaseWorldSceneEntry},
     {ProcessObject::kConnectionThread, "connection thread", &StartConnectionThread,
      &StopConnectionThread},
@@ -281,6 +290,10 @@ bool LoadBaseSprites() {
 
 jSprite& BaseWhiteSprite() {
   return State().white_sprite;
+}
+
+jSprite* OpeningSprite() {
+  return State().opening_sprite.get();
 }
 
 bool LoadIntroLogo() {

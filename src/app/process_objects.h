@@ -25,6 +25,9 @@ enum class ProcessObject : size_t {
   kCursorSet,
   // The effect pack groups: made by the data start-up, their sprites live on the device.
   kEffectResources,
+  // What the loading chapter loaded: its sprites, motion sets and effect objects, and its
+  // picture. Released before the effect groups and the device that hold their textures.
+  kPreloadedResources,
   kWorldScene,  // with the scene particles and the character list
   kConnectionThread,
   kCount,
@@ -58,6 +61,9 @@ class CTextRenderer;
 class TextDevice;
 bool LoadBaseSprites();
 jSprite& BaseWhiteSprite();
+// "OpeningImg.spr" of the base sprites (null before they load); frames 1 and 2 draw the loading
+// bar.
+jSprite* OpeningSprite();
 bool LoadIntroLogo();
 void ReleaseIntroLogo();
 jSprite* IntroLogo();

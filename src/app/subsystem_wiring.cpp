@@ -14,6 +14,7 @@
 #include "app/intro_chapter.h"
 #include "app/loading_chapter.h"
 #include "app/loading_file_counter.h"
+#include "app/loading_screen.h"
 #include "app/login_chapter.h"
 #include "app/login_frame_pacing.h"
 #include "app/login_screen.h"
@@ -21,6 +22,7 @@
 #include "app/main_window_closer.h"
 #include "app/main_window_presence.h"
 #include "app/options_file.h"
+#include "app/resource_preloader.h"
 #include "app/startup.h"
 #include "app/startup_hooks.h"
 #include "app/text_renderer_width.h"
@@ -265,6 +267,19 @@ void InstallChapters() {
     logo->DrawFrameEx(frame, x, y, 0, 1.0f, 0.0f, WhiteWithAlpha(alpha), 0.0f, 0.0f);
   };
 
+  // The loading chapter: its picture and screen on the device, its steps into the preloader.
+  ResourceChapterHooks& resource = GetResourceChapterHooks();
+  resource.load_picture = [] { return GetAppLoadingScreen().LoadPicture(); };
+  resource.release_picture = [] { GetAppLoadingScreen().ReleasePicture(); };
+  resource.run_step = [](const PreloadEntry& entry) {
+    return GetResourcePreloader().RunStep(entry);
+  };
+  resource.pump_one_message = &PumpOneMessage;
+  resource.focus_main_window = [] {
+    if (g_pWinApp != nullptr && g_pWinApp->window() != nullptr) g_pWinApp->window()->Focus();
+  };
+  SetLoadingScreenDrawing(&GetAppLoadingScreen());
+
   // The login request (chapter) and the re-login (network layer) reset the pacing alike.
   static LoginFramePacing pacing;
   GetLoginChapterHooks().reset_frame_pacing = [] { pacing.ResetFramePacing(); };
@@ -389,13 +404,16 @@ void ResetWiringState() {
   // sound and tables have their folders' resets.
   for (ProcessObject object :
        {ProcessObject::kConnectionThread, ProcessObject::kWorldScene, ProcessObject::kTextRenderer,
-        ProcessObject::kBaseSprites, ProcessObject::kCursorSet, ProcessObject::kEffectResources,
-        ProcessObject::kInputLayer, ProcessObject::kRenderDevice}) {
+        ProcessObject::kBaseSprites, ProcessObject::kCursorSet, ProcessObject::kPreloadedResources,
+        ProcessObject::kEffectResources, ProcessObject::kInputLayer,
+        ProcessObject::kRenderDevice}) {
     ReleaseProcessObject(object);
   }
   // The lower folders' seams that the installers filled go back to their process-start state.
   ResetResourcesState();
   ResetTablesState();
+  GetResourceChapterHooks() = {};
+  SetLoadingScreenDrawing(nullptr);
   state.installed = false;
   state.done.clear();
 }

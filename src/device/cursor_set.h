@@ -52,13 +52,20 @@ class CCursorSet {
 
   // The slot's cursor (0 when empty or out of range).
   CursorHandle Slot(int slot) const;
+  // Consecutive updates without a mouse move, and the position the last update saw.
   int32_t IdleTicks() const { return idleTicks_; }
+  int32_t LastMouseX() const { return last_.x; }
+  int32_t LastMouseY() const { return last_.y; }
 
  private:
   std::array<CursorHandle, kSlotCount> cursors_{};
   int32_t idleTicks_ = 0;
   Point last_{};
 };
+
+// The table of cursors the resources name CursorTable: 100 empty slots, no still updates, last
+// seen at (0, 0) when new.
+using CursorTable = CCursorSet;
 
 // The process-wide cursor set, owned by the data start-up (null before it and after shutdown).
 extern CCursorSet* CursorSet;

@@ -157,7 +157,9 @@ int InitGameData() {
     std::error_code ec;
     if (stale) std::filesystem::remove(*stale, ec);
   }
+  CreateAndLoad(g_pPocketInfoTbl);
   steps.BuildPocketItemTable();
+  CreateAndLoad(g_pThemeTbl);
   FillThemeValues();
   PumpOneMessage();
   steps.CreatePreviewPlayers();

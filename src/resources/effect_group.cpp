@@ -1,6 +1,7 @@
 #include "resources/effect_group.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "resources/resource_file.h"
 
@@ -13,13 +14,15 @@ uint64_t Remaining(const ResourceFile& file) {
 }
 
 // kind, subKind, idCount and the ids; false when the record header or its ids run past the
-// end of the file.
+// end of the file or past `limit`, where the next record starts.
 template <typename Entry>
-bool ReadEntryHeader(ResourceFile& file, Entry& entry) {
+bool ReadEntryHeader(ResourceFile& file, Entry& entry, uint64_t limit = UINT64_MAX) {
   uint32_t count = 0;
   if (!ReadU16(file, entry.kind) || !ReadU16(file, entry.subKind) || !ReadU32(file, count))
     return false;
-  if (count > Remaining(file) / 4) return false;
+  const uint64_t position = file.Tell();
+  const uint64_t room = limit > position ? limit - position : 0;
+  if (count > Remaining(file) / 4 || count > room / 4) return false;
   entry.ids.resize(count);
   for (uint32_t& id : entry.ids) {
     if (!ReadU32(file, id)) return false;
@@ -62,7 +65,12 @@ bool EffectGroup::ReadSpritePack(ResourceFile& file, bool readImagesNow) {
   recordOffsets = std::move(offsets);
   for (int32_t i = 0; i < count; ++i) {
     auto entry = std::make_unique<SpritePackEntry>();
-    if (!ReadEntryHeader(file, *entry)) return false;
+    // Read lazily, a record's ids end where the next record starts: records that overlap
+    // would let one file's bytes be counted again for every entry.
+    const uint64_t limit = !readImagesNow && i + 1 < count
+                               ? static_cast<uint64_t>(recordOffsets[static_cast<size_t>(i) + 1])
+                               : UINT64_MAX;
+    if (!ReadEntryHeader(file, *entry, limit)) return false;
     if (readImagesNow) {
       if (!entry->sprite.Read(file, true)) return false;
       spriteEntries.push_back(std::move(entry));

@@ -1,9 +1,11 @@
 #include "resources/effect_resources.h"
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
 
 #include "core/app_globals.h"
+#include "core/client_log.h"
 #include "core/message_pump.h"
 #include "resources/resource_services.h"
 #include "resources/scene_users_port.h"
@@ -69,10 +71,20 @@ bool Pumped(Loader loader) {
   return loaded;
 }
 
+std::atomic<bool> g_release_requested{false};
+
+// The groups are read by every draw without a lock: only their owner thread may clear sprites.
+bool ReleaseAllowedHere() {
+  if (g_pEffectResources == nullptr) return false;
+  if (g_pEffectResources->OnOwnerThread()) return true;
+  g_ClientLog.WriteLine("resource release refused off the main thread");
+  return false;
+}
+
 // Clears every loaded sprite of the group whose frame array no visible object wears. A group
 // the port leaves alone (no own character, no part) stays unchanged.
 void ReleaseUnworn(ReleaseStep step, int32_t index) {
-  if (g_pEffectResources == nullptr) return;
+  if (!ReleaseAllowedHere()) return;
   EffectGroup* group = g_pEffectResources->GetGroup(static_cast<int16_t>(index));
   if (group == nullptr) return;
   std::vector<const jSpriteFrame*> in_use;
@@ -116,6 +128,8 @@ void CEffectResources::ReleaseSkillGroups() {
 }
 
 void CEffectResources::Clear() {
+  // The item icon index points into the process table's entries: it goes with them.
+  if (this == g_pEffectResources) GetResourcesState().item_icons.clear();
   groups_.clear();
 }
 
@@ -127,6 +141,8 @@ void CreateEffectResources() {
 }
 
 void ReleaseEffectResources() {
+  g_release_requested = false;
+  GetResourcesState().item_icons.clear();
   g_pEffectResources = nullptr;
   EffectResourcesOwner().reset();
 }
@@ -188,7 +204,7 @@ void ReleaseUnusedSecondFormGroups() {
 }
 
 void ReleaseUnusedUnitedLists() {
-  GetSceneUsersPort().ReleaseUnusedUnitedLists();
+  if (ReleaseAllowedHere()) GetSceneUsersPort().ReleaseUnusedUnitedLists();
 }
 
 void ReleaseUnusedPetDecorations() {
@@ -201,11 +217,29 @@ void ReleaseUnusedVaelDress() {
 }
 
 void RunResourceReleaseSteps() {
+  if (!ReleaseAllowedHere()) return;
   ReloadEffectGroups();
   ReleaseUnusedSecondFormGroups();
   ReleaseUnusedUnitedLists();
   ReleaseUnusedPetDecorations();
   ReleaseUnusedVaelDress();
+}
+
+void RequestResourceRelease() {
+  g_release_requested = true;
+}
+
+bool ResourceReleaseRequested() {
+  return g_release_requested.load();
+}
+
+bool RunRequestedResourceRelease() {
+  if (!g_release_requested.load() || g_pEffectResources == nullptr ||
+      !g_pEffectResources->OnOwnerThread())
+    return false;
+  g_release_requested = false;
+  RunResourceReleaseSteps();
+  return true;
 }
 
 }  // namespace vaelmoor

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "resources/effect_group.h"
@@ -30,9 +31,12 @@ class CEffectResources {
   // Deletes every entry of every group and empties the table.
   void Clear();
   int32_t GroupCount() const { return static_cast<int32_t>(groups_.size()); }
+  // The thread that made the table: the main thread, which draws with its sprites.
+  bool OnOwnerThread() const { return std::this_thread::get_id() == owner_; }
 
  private:
   std::vector<EffectGroup> groups_;
+  std::thread::id owner_ = std::this_thread::get_id();
 };
 
 // Null until the data start-up creates it; released with the global objects at exit.
@@ -66,8 +70,9 @@ bool LoadUiPackGroupPumped(int32_t index, const std::u16string& spritePackName,
                            const std::u16string& motionPackName, bool readImagesNow);
 
 // The release steps of the resource reset: pack sprites that no visible object wears give back
-// their frames (their entries keep the ids, so the next lookup reads them again). They must run
-// on the main thread between frames, never while anything draws or updates.
+// their frames (their entries keep the ids, so the next lookup reads them again). Nothing locks
+// the groups, so the steps run only on the thread that made the table (the main thread), between
+// frames: called from any other thread they change nothing and log the refusal.
 void ReloadEffectGroups();
 void ReleaseUnusedSecondFormGroups();
 void ReleaseUnusedUnitedLists();
@@ -75,5 +80,10 @@ void ReleaseUnusedPetDecorations();
 void ReleaseUnusedVaelDress();
 // Steps 1 to 5 in order.
 void RunResourceReleaseSteps();
+// The resource reset asks for the steps from any thread; the frame loop runs them once on the
+// main thread before its next update (true when it ran them).
+void RequestResourceRelease();
+bool ResourceReleaseRequested();
+bool RunRequestedResourceRelease();
 
 }  // namespace vaelmoor

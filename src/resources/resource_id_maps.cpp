@@ -421,10 +421,17 @@ bool LoadItemIconGroup(int32_t index, const std::u16string& spritePack,
                        const std::u16string& motionPack) {
   EffectGroup group;
   if (!group.OpenSpritePack(spritePack, false) || !group.OpenMotionPack(motionPack)) return false;
-  if (g_pEffectResources == nullptr) return false;
+  if (g_pEffectResources == nullptr || index < 0 || index >= CEffectResources::kGroupCount)
+    return false;
+  auto& icons = GetResourcesState().item_icons;
+  // The entries of a group loaded into this slot before go: no icon may point at them.
+  if (EffectGroup* old = g_pEffectResources->GetGroup(static_cast<int16_t>(index))) {
+    for (const auto& entry : old->spriteEntries) {
+      std::erase_if(icons, [&](const auto& item) { return item.second.sprite == &entry->sprite; });
+    }
+  }
   if (!g_pEffectResources->SetGroup(index, std::move(group))) return false;
   EffectGroup& stored = *g_pEffectResources->GetGroup(static_cast<int16_t>(index));
-  auto& icons = GetResourcesState().item_icons;
   for (size_t i = 0; i < stored.spriteEntries.size(); ++i) {
     SpritePackEntry& entry = *stored.spriteEntries[i];
     const uint64_t position = static_cast<uint64_t>(stored.recordOffsets[i]) + 8 +

@@ -12,6 +12,7 @@ namespace vaelmoor {
 class FileLoadedPort;
 class SpriteImagePort;
 class SceneUsersPort;
+class OwnGrowthPort;
 
 // The value globals of the resources folder.
 struct ResourcesState {
@@ -19,6 +20,7 @@ struct ResourcesState {
   SpriteImagePort* sprite_images = nullptr;
   FileLoadedPort* file_loaded = nullptr;
   SceneUsersPort* scene_users = nullptr;
+  OwnGrowthPort* own_growth = nullptr;
   // Item id to its icon, filled as the item icon groups load (a later group wins).
   std::map<int32_t, ItemIconRecord> item_icons;
   // Set by the callers that draw the spend-item icons; the next LoadOtherSpendSprite clears it.

@@ -90,9 +90,6 @@ void CreateGameDataTables() {
   CreateAndLoad(g_pConvenientFunctionTbl);
   CreateAndLoad(g_pGuildbenefitsTbl);
   CreateAndLoad(g_pRankingEventTbl);
-  CreateAndLoad(g_pPocketInfoTbl);
-  CreateAndLoad(g_pThemeTbl);
-  CreateAndLoad(g_pLearnSkillTbl);
 }
 
 void CreateMapChangeTables() {

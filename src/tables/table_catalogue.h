@@ -55,6 +55,8 @@ void CreateNewTables();
 
 // The start-up data loading's tables, in their order. BeautyshopTbl is created without reading
 // its file: it loads at its first lookup. RarodachainBuffTbl belongs to the link-buff window.
+// The pocket-info, theme and learn-skill tables come later, each in its own step of the data
+// start-up.
 void CreateGameDataTables();
 
 // Map change: MapTbl, then NPCNameTbl, each only while its instance is empty, so later map

@@ -24,8 +24,11 @@
 #include "app/frame_loop.h"
 #include "app/intro_chapter.h"
 #include "app/loading_chapter.h"
+#include "app/loading_screen.h"
 #include "app/login_chapter.h"
 #include "app/main_window.h"
+#include "app/process_objects.h"
+#include "app/resource_preloader.h"
 #include "app/startup_hooks.h"
 #include "charselect/my_char_select.h"
 #include "core/app_globals.h"
@@ -47,12 +50,17 @@
 #include "net/field_msg_header.h"
 #include "net/messenger_server.h"
 #include "net/net_services.h"
+#include "objects/game_object.h"
 #include "platform/clock.h"
+#include "platform/gl_recording_graphics.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
+#include "platform/wide_text.h"
 #include "platform/window_system.h"
+#include "resources/effect_resources.h"
 #include "resources/font.h"
 #include "resources/motion_set.h"
+#include "resources/resource_id_maps.h"
 #include "resources/resource_services.h"
 #include "resources/sprite.h"
 #include "resources/sprite_image.h"
@@ -481,6 +489,209 @@ TEST_F(WorldWiringTest, FinishedSpriteAndMotionFilesMoveTheLoadingBar) {
   EXPECT_EQ(g_MyResource.PreloadResources(), 1);
   EXPECT_EQ(g_MyResource.progress_count(), 2);
   GetResourceChapterHooks() = ResourceChapterHooks{};
+  g_MyResource.ResetForTests();
+}
+
+// The loading chapter runs its whole preload over the sample world's packs and files: every
+// checked load passes, the groups hold their records (the numbers with their images at once,
+// the others on first use) and the item icons are indexed. Without number.csp it stops at
+// group 80: the groups after it stay empty and the files after it are not read.
+TEST_F(WorldWiringTest, TheLoadingChapterPreloadsTheWorldsPacks) {
+  RecordedMessageBoxes boxes;
+  LoadClientConfig();
+  StartupHooks& hooks = GetStartupHooks();
+  hooks.create_table_singletons();
+  hooks.load_new_tables();
+  // The data start-up reads the world's avatar packs, one small part each.
+  ASSERT_EQ(hooks.init_game_data(), 1);
+  EXPECT_NE(LoadAvatarPart(8010002), nullptr) << "the weapon part of the world's second item";
+  EXPECT_NE(GetAvatarPart(8410001), nullptr) << "the mantle's motions in the pack layout";
+  g_MyResource.ResetForTests();
+
+  g_MyResource.Create();
+  g_MyResource.FadeIn();
+  EXPECT_EQ(ResourceLoadState.load(), 1) << "a checked load of the preload failed";
+  EXPECT_EQ(boxes.size(), 0u) << (boxes.size() ? Utf16ToUtf8(boxes.boxes()[0].text) : "");
+  EXPECT_GT(g_MyResource.progress_count(), 100) << "the loading bar did not move";
+
+  ASSERT_NE(g_pEffectResources, nullptr);
+  EffectGroup* numbers = g_pEffectResources->GetGroup(80);
+  ASSERT_EQ(numbers->spriteEntries.size(), 10u);
+  for (const auto& entry : numbers->spriteEntries) EXPECT_TRUE(entry->HasFrames());
+  EXPECT_NE(GetEffectSpriteOfGroup80Fast(9), nullptr);
+  EXPECT_FALSE(g_pEffectResources->GetGroup(42)->spriteEntries[0]->HasFrames())
+      << "a lazy group read its sprites at start";
+  EXPECT_NE(LoadEffectSprite(8001), nullptr);
+  EXPECT_NE(GetEffectSprite(8001), nullptr);
+  // The system dialogs' set-up reads its three packs from the world too.
+  for (const auto& [group, stem] :
+       {std::pair<int32_t, std::u16string>{47, u"other"}, {40, u"normal"}, {41, u"normal1"}}) {
+    const std::u16string path = u"./data/OBJ/effect/" + stem;
+    EXPECT_TRUE(LoadSpriteIntoEx(group, path + u".csp", path + u".cmo", false)) << group;
+  }
+  EXPECT_NE(LoadEffectSprite(101), nullptr);
+  EXPECT_NE(LoadEffectSprite(2002), nullptr);
+  EXPECT_NE(GetItemIconSprite(8010002), nullptr);
+  EXPECT_NE(LoadEmoticonSprite(6110001), nullptr);
+  EXPECT_NE(GetMobSignSprite(0), nullptr);
+  EXPECT_NE(GetSunshineMotion(0), nullptr);
+  int32_t entry = -1;
+  EXPECT_NE(LoadJQVAvatarPart(entry, 1, 74), nullptr);
+  EXPECT_EQ(entry, 0);
+  ResourcePreloader& preloaded = GetResourcePreloader();
+  EXPECT_NE(preloaded.Sprite("SystemHelpMessageTitle.spr"), nullptr);
+  EXPECT_NE(preloaded.Sprite("nameboard9.spr"), nullptr);
+  EXPECT_NE(preloaded.Motion("./Data/Obj/Other/Complete.spr"), nullptr);
+  ASSERT_NE(preloaded.EffectObject("GM_Event.spr"), nullptr);
+  EXPECT_EQ(preloaded.EffectObject("GM_Event.spr")->sprite, preloaded.Sprite("GM_Event.spr"));
+  EXPECT_NE(preloaded.Sprite("img_ComboBack2.spr"), nullptr) << "the last file was not read";
+  // The world ships every file of the list, checked or not (players see no unchecked failure).
+  for (const PreloadEntry& e : PreloadList()) {
+    if (e.kind == PreloadEntry::Kind::kAction) continue;
+    if (e.kind == PreloadEntry::Kind::kPackPair || e.kind == PreloadEntry::Kind::kPackByPath) {
+      EXPECT_FALSE(
+          g_pEffectResources->GetGroup(static_cast<int16_t>(e.slot))->spriteEntries.empty())
+          << e.name;
+      continue;
+    }
+    EXPECT_NE(preloaded.Sprite(e.name), nullptr) << e.name;
+    if (!e.motion.empty()) {
+      EXPECT_NE(preloaded.Motion(e.name), nullptr) << e.motion;
+    }
+  }
+  EXPECT_NE(GetAppLoadingScreen().Picture(), nullptr);
+
+  // The same preload without the number pack.
+  ReleaseProcessObject(ProcessObject::kPreloadedResources);
+  ReleaseEffectResources();
+  CreateEffectResources();
+  std::filesystem::rename("data/OBJ/effect/number.csp", "data/OBJ/effect/number.kept");
+  ClearPathCache();
+  g_MyResource.ResetForTests();
+  g_MyResource.Create();
+  g_MyResource.FadeIn();
+  EXPECT_EQ(ResourceLoadState.load(), 2);
+  EXPECT_EQ(g_pEffectResources->GetGroup(80)->spriteEntries.size(), 0u);
+  EXPECT_EQ(g_pEffectResources->GetGroup(81)->spriteEntries.size(), 0u);
+  EXPECT_EQ(g_pEffectResources->GetGroup(66)->spriteEntries.size(), 0u);
+  EXPECT_EQ(g_pEffectResources->GetGroup(75)->spriteEntries.size(), 1u) << "loaded before 80";
+  EXPECT_EQ(preloaded.Sprite("SystemHelpMessage.spr"), nullptr);
+  EXPECT_EQ(boxes.size(), 0u) << "the number group reports nothing itself";
+
+  // A missing help-message sprite, checked, ends the preload before its title.
+  std::filesystem::rename("data/OBJ/effect/number.kept", "data/OBJ/effect/number.csp");
+  std::filesystem::remove("zKorea/Ui/Main/SystemHelpMessage.spr");
+  ReleaseProcessObject(ProcessObject::kPreloadedResources);
+  ReleaseEffectResources();
+  CreateEffectResources();
+  ClearPathCache();
+  g_MyResource.ResetForTests();
+  g_MyResource.Create();
+  g_MyResource.FadeIn();
+  EXPECT_EQ(ResourceLoadState.load(), 2);
+  EXPECT_EQ(g_pEffectResources->GetGroup(80)->spriteEntries.size(), 10u);
+  EXPECT_NE(preloaded.Sprite("./Data/Obj/Effect/GuideEventEffect.spr"), nullptr);
+  EXPECT_EQ(preloaded.Sprite("SystemHelpMessageTitle.spr"), nullptr);
+
+  hooks.release_global_objects();
+  EXPECT_EQ(preloaded.HeldCount(), 0u);
+  EXPECT_EQ(GetAppLoadingScreen().Picture(), nullptr);
+  EXPECT_EQ(g_pEffectResources, nullptr);
+  g_MyResource.ResetForTests();
+  WeaponAccList().clear();
+}
+
+// The loading screen draws on the device: the picture, the bar's frame and, once files were
+// read, its fill, then one present per frame; without the device nothing is drawn.
+TEST_F(WorldWiringTest, TheLoadingScreenDrawsThePictureAndTheBarOnTheDevice) {
+  RecordedMessageBoxes boxes;
+  LoadClientConfig();
+  GetStartupHooks().create_table_singletons();
+  std::unique_ptr<PlatformWindow> window = CreateHeadlessWindow();
+  ASSERT_TRUE(window->Create("test", 0, 0, 1024, 768, true));
+  auto graphics = std::make_unique<RecordingGraphics>(1024, 768);
+  RecordingGraphics& recorded = *graphics;
+  CRenderDevice device;
+  ASSERT_TRUE(device.CreateOn(std::move(graphics), window.get(), 1024, 768, true));
+  g_pRenderDevice = &device;
+  SetRect(DrawClipRect, 0, 0, 1024, 768);  // as start-up sets it
+  ASSERT_TRUE(CreateProcessObject(ProcessObject::kBaseSprites));
+  ASSERT_TRUE(GetAppLoadingScreen().LoadPicture());
+  g_MyResource.ResetForTests();
+
+  auto count = [&](RecordingGraphics::CallKind kind) {
+    size_t n = 0;
+    for (const auto& call : recorded.calls()) n += call.kind == kind ? 1 : 0;
+    return n;
+  };
+  recorded.ClearCalls();
+  g_MyResource.DrawScreenFrame();
+  EXPECT_EQ(count(RecordingGraphics::CallKind::kQuadFan), 2u) << "picture and bar frame";
+  EXPECT_EQ(count(RecordingGraphics::CallKind::kPresent), 1u);
+
+  GetResourceChapterHooks().run_step = [](const PreloadEntry&) {
+    g_MyResource.CountLoadedFile();
+    return true;
+  };
+  g_MyResource.PreloadResources();
+  recorded.ClearCalls();
+  g_MyResource.DrawScreenFrame();
+  EXPECT_EQ(count(RecordingGraphics::CallKind::kQuadFan), 3u) << "the bar's fill is drawn";
+  // The fill is the last quad: 8 high, as wide as the count of files read makes it.
+  const RecordingGraphics::Call* fill = nullptr;
+  for (const auto& call : recorded.calls())
+    if (call.kind == RecordingGraphics::CallKind::kQuadFan) fill = &call;
+  ASSERT_NE(fill, nullptr);
+  ASSERT_GE(fill->constants.size(), 4u);
+  EXPECT_GT(LoadingBarWidth(g_MyResource.progress_count()), 0);
+  EXPECT_EQ(fill->constants[2], static_cast<float>(LoadingBarWidth(g_MyResource.progress_count())));
+  EXPECT_EQ(fill->constants[3], 8.0f);
+  EXPECT_EQ(count(RecordingGraphics::CallKind::kPresent), 1u);
+
+  g_pRenderDevice = nullptr;
+  recorded.ClearCalls();
+  g_MyResource.DrawScreenFrame();
+  EXPECT_TRUE(recorded.calls().empty());
+  EXPECT_EQ(boxes.size(), 0u);
+
+  g_pRenderDevice = &device;  // the textures go with the device
+  ReleaseProcessObject(ProcessObject::kPreloadedResources);
+  ReleaseProcessObject(ProcessObject::kBaseSprites);
+  g_pRenderDevice = nullptr;
+  DrawClipRect = {};
+  GetResourceChapterHooks().run_step = nullptr;
+  g_MyResource.ResetForTests();
+}
+
+// Once faded out, the chapter hands over to the stage with the keyboard on the main window and
+// its picture released.
+TEST_F(WorldWiringTest, TheLoadingChapterEndsWithTheMainWindowFocused) {
+  RecordedMessageBoxes boxes;
+  LoadClientConfig();
+  GetStartupHooks().create_table_singletons();
+  g_pWinApp = new jWinApp();
+  g_pWinApp->window_factory = [] { return CreateHeadlessWindow(); };
+  ASSERT_TRUE(
+      g_pWinApp->CreateMainWindow(u"Vaelmoor", kWindowedStyle, 448, 156, 1024, 768, nullptr));
+  ASSERT_FALSE(g_pWinApp->window()->HasKeyboardFocus());
+  g_MyResource.ResetForTests();
+  g_MyResource.Create();
+  ASSERT_NE(GetAppLoadingScreen().Picture(), nullptr);
+  ChapterIndex = kChapterResource;
+  ScreenFadeAlpha = 255;
+  g_MyResource.FadeOut();
+  EXPECT_EQ(ChapterIndex.load(), kChapterStage);
+  EXPECT_TRUE(g_pWinApp->window()->HasKeyboardFocus());
+  EXPECT_EQ(GetAppLoadingScreen().Picture(), nullptr);
+  EXPECT_EQ(g_MyResource.Draw(), 0);
+
+  delete g_pWinApp;
+  g_pWinApp = nullptr;
+  ChapterIndex = 0;
+  ChapterPhase = 0;
+  ScreenFadeAlpha = 0;
+  WaitOverlayAlpha = 0;
+  WaitOverlayTicks = 0;
   g_MyResource.ResetForTests();
 }
 

@@ -70,6 +70,19 @@ class CursorSetTest : public test::ScratchDirTest {
   FakeStage stage_;
 };
 
+TEST_F(CursorSetTest, ANewTableHasNoCursorsAndNoStillCountAtTheOrigin) {
+  const CursorTable table;
+  for (int slot = 0; slot < CCursorSet::kSlotCount; ++slot) EXPECT_EQ(table.Slot(slot), 0u) << slot;
+  EXPECT_EQ(table.IdleTicks(), 0);
+  EXPECT_EQ(table.LastMouseX(), 0);
+  EXPECT_EQ(table.LastMouseY(), 0);
+  // An update remembers where the mouse was.
+  CursorTable moved;
+  Tick(moved, 40, 30);
+  EXPECT_EQ(moved.LastMouseX(), 40);
+  EXPECT_EQ(moved.LastMouseY(), 30);
+}
+
 TEST_F(CursorSetTest, LoadsSlotsFromCursorFiles) {
   CCursorSet set;
   set.LoadStartupCursors();

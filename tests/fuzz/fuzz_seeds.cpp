@@ -82,10 +82,19 @@ std::vector<Target> TargetsFor(const fs::path& file) {
       {"channelexp.etb", {{"channel_table", 1}, {"etb_table"}}},
   };
   static const std::map<std::string, std::vector<Target>> kByExtension = {
-      {".tbl", {{"tbl_table"}}},  {".etb", {{"etb_table"}}},       {".spr", {{"spr_sprite"}}},
-      {".mot", {{"mot_motion"}}}, {".fnt", {{"fnt_font"}}},        {".ini", {{"ini_file"}}},
-      {".cfg", {{"ini_file"}}},   {".prj", {{"prj_project"}}},     {".map", {{"map_data"}}},
-      {".til", {{"tile_data"}}},  {".env", {{"map_environment"}}},
+      {".tbl", {{"tbl_table"}}},
+      {".etb", {{"etb_table"}}},
+      {".spr", {{"spr_sprite"}}},
+      {".mot", {{"mot_motion"}}},
+      {".fnt", {{"fnt_font"}}},
+      {".ini", {{"ini_file"}}},
+      {".cfg", {{"ini_file"}}},
+      {".prj", {{"prj_project"}}},
+      {".map", {{"map_data"}}},
+      {".til", {{"tile_data"}}},
+      {".env", {{"map_environment"}}},
+      {".csp", {{"sprite_pack", 0}, {"sprite_pack", 1}}},
+      {".cmo", {{"sprite_pack", 2}, {"sprite_pack", 3}}},
   };
   if (auto it = kByName.find(name); it != kByName.end()) return it->second;
   if (auto it = kByExtension.find(ext); it != kByExtension.end()) return it->second;

@@ -235,7 +235,7 @@ TEST_F(StartupDataTest, ThemeValuesAreSignExtendedAndTheTableIsFreed) {
   }
   test::WriteBytes("zKorea/Chart/tb_theme.tbl", theme.Bytes());
   CreateGameDataTables();
-  ASSERT_TRUE(g_pThemeTbl);
+  EXPECT_EQ(g_pThemeTbl, nullptr) << "the theme table is the data start-up's own step";
   EXPECT_EQ(InitGameData(), 1);
   EXPECT_EQ(g_pThemeTbl, nullptr) << "the theme table outlived its values";
   ASSERT_EQ(ThemeValues().size(), kThemeNumberCount);
@@ -245,6 +245,27 @@ TEST_F(StartupDataTest, ThemeValuesAreSignExtendedAndTheTableIsFreed) {
   EXPECT_EQ(ThemeValue(2), 0);
   EXPECT_EQ(ThemeValue(-1), 0);
   EXPECT_TRUE(g_pLearnSkillTbl);
+}
+
+// The pocket-info, theme and learn-skill tables are made in their own steps: the pocket items
+// are built from an existing pocket-info table, and a start-up that fails at the help texts
+// never makes the learn-skill table.
+TEST_F(StartupDataTest, PocketThemeAndLearnSkillTablesComeInTheirOwnSteps) {
+  ReleaseCatalogueTables();
+  CreateGameDataTables();
+  ASSERT_FALSE(g_pPocketInfoTbl || g_pThemeTbl || g_pLearnSkillTbl);
+  const std::string help = "zKorea/table/helpsay.etb";
+  const auto bytes = test::ReadBytes(help);
+  std::filesystem::remove(help);
+  ClearPathCache();
+  EXPECT_EQ(InitGameData(), -1);
+  EXPECT_TRUE(steps_.pocket_info_table_present);
+  EXPECT_NE(g_pPocketInfoTbl, nullptr);
+  EXPECT_EQ(g_pThemeTbl, nullptr) << "freed once its values were copied";
+  EXPECT_EQ(g_pLearnSkillTbl, nullptr) << "made after the help texts only";
+  test::WriteBytes(help, bytes);
+  EXPECT_EQ(InitGameData(), 1);
+  EXPECT_NE(g_pLearnSkillTbl, nullptr);
 }
 
 // LoadNewTables turns WeaponAccTbl into the weapon-accessory list and deletes the table; a

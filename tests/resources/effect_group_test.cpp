@@ -137,6 +137,16 @@ TEST_F(EffectGroupTest, CountsAndOffsetsPastTheEndAreRefused) {
       EXPECT_FALSE(group.ReadSpritePack(file, images)) << c.what;
     }
   }
+  // Read lazily, a record's ids may not run into the next record, though the file holds them.
+  {
+    std::vector<uint8_t> bytes = good;
+    PutLe32(bytes, first_record + 4, 100);
+    ResourceFile file;
+    ASSERT_TRUE(file.OpenBytes(bytes.data(), bytes.size()));
+    ASSERT_GT(bytes.size() - first_record - 8, 400u);
+    EffectGroup group;
+    EXPECT_FALSE(group.ReadSpritePack(file, false)) << "ids over the next record";
+  }
   // A file cut inside the offset table or a record header.
   for (size_t cut : {size_t{6}, first_record + 6}) {
     const std::vector<uint8_t> bytes(good.begin(), good.begin() + static_cast<long>(cut));

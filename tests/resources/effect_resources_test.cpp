@@ -6,6 +6,7 @@
 #include <fstream>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/app_globals.h"
@@ -202,6 +203,33 @@ TEST_F(ReleaseStepsTest, WithoutTheSceneOnlyPetDecorationsAreGivenBack) {
   EXPECT_EQ(Loaded(66), (std::vector<bool>{true, true, true}));
   EXPECT_EQ(Loaded(73), (std::vector<bool>{true, true, true}));
   EXPECT_EQ(Loaded(75), (std::vector<bool>{false, false, false}));
+}
+
+// The groups are drawn from without a lock: a release asked for from another thread changes
+// nothing there and waits for the main thread, which runs it once between two frames.
+TEST_F(ReleaseStepsTest, StepsRunOnlyOnTheMainThreadAndOncePerRequest) {
+  test::SceneUsersPortFake scene;
+  scene.worn[75] = {};
+  std::thread worker([] {
+    RunResourceReleaseSteps();
+    ReleaseUnusedPetDecorations();
+    ReleaseUnusedUnitedLists();
+    EXPECT_FALSE(RunRequestedResourceRelease());
+    RequestResourceRelease();
+    EXPECT_FALSE(RunRequestedResourceRelease()) << "a worker ran the requested release";
+  });
+  worker.join();
+  EXPECT_EQ(Loaded(75), (std::vector<bool>{true, true, true}));
+  EXPECT_EQ(scene.united_lists, 0);
+  EXPECT_TRUE(scene.asked.empty()) << "the scene was asked off the main thread";
+  EXPECT_TRUE(ResourceReleaseRequested());
+
+  EXPECT_TRUE(RunRequestedResourceRelease());
+  EXPECT_EQ(Loaded(75), (std::vector<bool>{false, false, false}));
+  EXPECT_EQ(scene.united_lists, 1);
+  EXPECT_FALSE(ResourceReleaseRequested());
+  EXPECT_FALSE(RunRequestedResourceRelease()) << "one request, one release";
+  EXPECT_EQ(scene.united_lists, 1);
 }
 
 }  // namespace

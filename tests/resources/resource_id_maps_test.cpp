@@ -190,6 +190,25 @@ TEST_F(ResourceIdMapsTest, ItemIconsAreIndexedAndReadOnce) {
   EXPECT_EQ(GetEffectSpriteOfItem(9800001), nullptr) << "group 22 has no motions";
 }
 
+// The index points into the groups' entries: a group loaded again into its slot takes its old
+// icons with it, and so does the release of the table, so no lookup reaches a deleted sprite.
+TEST_F(ResourceIdMapsTest, IconsGoWithTheEntriesTheyPointAt) {
+  LoadPack(0, "data/OBJ/Item/DP_weapon", {{{8010001}}, {{8010002}}}, true);
+  LoadPack(1, "data/OBJ/Item/DP_dress", {{{8110001}}}, true);
+  LoadPack(0, "data/OBJ/Item/DP_weapon2", {{{8010002}}}, true);
+  EXPECT_EQ(ItemIconIndex().count(8010001), 0u) << "an icon of the replaced group stayed";
+  ASSERT_EQ(ItemIconIndex().count(8010002), 1u);
+  EXPECT_EQ(ItemIconIndex().at(8010002).sprite, &Group(0).spriteEntries[0]->sprite);
+  EXPECT_EQ(GetItemIconSprite(8010001), nullptr);
+  EXPECT_NE(GetItemIconSprite(8110001), nullptr) << "other groups' icons stay";
+  EXPECT_FALSE(
+      LoadItemIconGroup(83, u"./data/OBJ/Item/DP_dress.csp", u"./data/OBJ/Item/DP_dress.cmo"));
+
+  ReleaseEffectResources();
+  EXPECT_TRUE(ItemIconIndex().empty());
+  EXPECT_EQ(GetItemIconSprite(8110001), nullptr);
+}
+
 TEST_F(ResourceIdMapsTest, TheSpendIconFlagSendsFiveIdsToTheOtherSpendPack) {
   LoadPack(27, "data/OBJ/Item/DP_other_spend", {{{8890110}}});
   EXPECT_EQ(GetItemIconSprite(8890110), nullptr) << "flag clear: the index has no such id";

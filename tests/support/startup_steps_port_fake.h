@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "gamedata/startup_steps_port.h"
+#include "tables/table_catalogue.h"
 
 namespace vaelmoor::test {
 
@@ -19,11 +20,16 @@ class StartupStepsPortFake final : public StartupStepsPort {
     steps.push_back("feature texts");
     feature_text_folder = tableFolder;
   }
-  void BuildPocketItemTable() override { steps.push_back("pocket item table"); }
+  void BuildPocketItemTable() override {
+    steps.push_back("pocket item table");
+    pocket_info_table_present = g_pPocketInfoTbl != nullptr;
+  }
   void CreatePreviewPlayers() override { steps.push_back("preview players"); }
 
   std::vector<std::string> steps;
   std::u16string feature_text_folder;
+  // Whether the pocket-info table the pocket items are built from existed at that step.
+  bool pocket_info_table_present = false;
 };
 
 }  // namespace vaelmoor::test

@@ -344,7 +344,8 @@ TEST_F(CatalogueTest, BeautyShopIsReadAtItsFirstLookupOnly) {
   CreateGameDataTables();
   ASSERT_TRUE(g_pBeautyshopTbl);
   EXPECT_FALSE(g_pBeautyshopTbl->IsLoaded());
-  EXPECT_TRUE(g_pIndunUiInfo && g_pSkillEffectTbl && g_pLearnSkillTbl && g_pPocketInfoTbl);
+  EXPECT_TRUE(g_pIndunUiInfo && g_pSkillEffectTbl && g_pRankingEventTbl);
+  EXPECT_FALSE(g_pLearnSkillTbl || g_pPocketInfoTbl || g_pThemeTbl) << "later steps make these";
   for (const MessageBoxRecord& box : boxes.boxes())
     EXPECT_EQ(box.text.find(u"tb_BeautyShop.tbl"), std::u16string::npos);
 

@@ -137,10 +137,6 @@ std::vector<uint8_t> MotionFileBytes(const std::string& name, int32_t frame_coun
   return MotionSetBytes(name, {stand});
 }
 
-std::vector<uint8_t> EmptyPackBytes() {
-  return Bytes().I32(0).out;
-}
-
 std::vector<uint8_t> EtbFileBytes(const std::vector<int32_t>& column_types, int32_t sub_rows) {
   Bytes b;
   b.Raw(EtbFileBytes(column_types, std::vector<std::vector<EtbValue>>()));

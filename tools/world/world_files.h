@@ -44,9 +44,6 @@ std::vector<uint8_t> MotionSetBytes(const std::string& name,
 // `delay` updates each.
 std::vector<uint8_t> MotionFileBytes(const std::string& name, int32_t frame_count, int16_t delay);
 
-// An empty sprite pack (.csp) and motion pack (.cmo): a record count of 0.
-std::vector<uint8_t> EmptyPackBytes();
-
 // A version-1 .etb table without rows whose columns are named "A", "B", ... with the given
 // types (0 integer, 1 float, 2 text).
 std::vector<uint8_t> EtbFileBytes(const std::vector<int32_t>& column_types, int32_t sub_rows);

@@ -11,6 +11,7 @@
 #include "tests/tables/tbl_file_builder.h"
 #include "world/world_files.h"
 #include "world/world_game_files.h"
+#include "world/world_packs.h"
 #include "world/world_select_screen.h"
 
 namespace vaelmoor::world {
@@ -349,6 +350,9 @@ std::vector<fs::path> GenerateWorld(const fs::path& root, LaunchForm form, std::
       for (const std::string& name : InterfaceSpriteNames()) {
         table.Record().U32(id++).U8(0).U8(0).Text(name).Text(kUiFolder);
       }
+      for (const std::string& name : EmoticonPackNames()) {
+        table.Record().U32(id++).U8(0).U8(0).Text(name).Text(kUiFolder);
+      }
     } else if (row.file == u"tb_FilterChat.tbl" || row.file == u"tb_FilterName.tbl") {
       uint32_t id = 1;
       for (const char* word : {"badword", "cheat"}) table.Record().U32(id++).Text(word);
@@ -402,14 +406,11 @@ std::vector<fs::path> GenerateWorld(const fs::path& root, LaunchForm form, std::
   put("data/OBJ/girl.spr", SpriteFileBytes("girl.spr", Figure(Colour{170, 60, 110, 255})));
   put("data/OBJ/girl.mot", MotionFileBytes("girl.mot", 4, 6));
 
-  // Avatar packs of the data start-up: present and empty.
-  for (const char* pack : {"Avatar_skin", "Avatar_dress", "Avatar_dress1", "Avatar_dress_2",
-                           "Avatar_dress_2_2", "Avatar_dress_2_3", "Avatar_eye", "Avatar_face",
-                           "Avatar_face_2", "Avatar_hat", "Avatar_hair", "Avatar_weapon",
-                           "Avatar_weaponAcc", "Avatar_mantle", "Avatar_hairaccessory"}) {
-    put(fs::path("data/Avatar") / (std::string(pack) + ".csp"), EmptyPackBytes());
-    put(fs::path("data/Avatar") / (std::string(pack) + ".cmo"), EmptyPackBytes());
-  }
+  // Avatar packs of the data start-up: one small part each.
+  for (const WorldFile& file : AvatarPackFiles()) put(file.path, file.bytes);
+
+  // The resource-loading chapter's packs and the files it reads by path.
+  for (const WorldFile& file : LoadingChapterFiles()) put(file.path, file.bytes);
 
   // The server and channel selection's project, map, scenery and button motion sets.
   for (const WorldFile& file : SelectScreenFiles()) put(file.path, file.bytes);

@@ -11,9 +11,10 @@ namespace vaelmoor::world {
 // Writes the sample world into `root` (the client's working directory): options and
 // configuration files, the version file, every table of the table catalogue (the string table,
 // the resource folders and the filter words with content, the others empty), the .etb tables of
-// the data start-up, the interface and character sprites and motions drawn by the tool, empty
-// sprite packs, sounds and the quest script. `form` decides the version line and whether
-// serverinfo.cfg names the login server (the launcher form has no address on its command line).
+// the data start-up, the interface and character sprites and motions drawn by the tool, small
+// sprite and motion packs of the data start-up and the loading chapter, sounds and the quest
+// script. `form` decides the version line and whether serverinfo.cfg names the login server
+// (the launcher form has no address on its command line).
 // Returns the paths written, relative to `root`; `error` names the first file that failed.
 std::vector<std::filesystem::path> GenerateWorld(
     const std::filesystem::path& root, LaunchForm form, std::string& error,

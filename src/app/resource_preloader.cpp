@@ -1,0 +1,141 @@
+#include "app/resource_preloader.h"
+
+#include <utility>
+
+#include "objects/game_object.h"
+#include "platform/wide_text.h"
+#include "resources/effect_resources.h"
+#include "resources/motion_set.h"
+#include "resources/resource_id_maps.h"
+#include "resources/sprite.h"
+#include "resources/ui_sprite_loaders.h"
+#include "tables/resource_path_tbl.h"
+
+namespace vaelmoor {
+
+struct ResourcePreloader::Held {
+  std::unique_ptr<jSprite> sprite;
+  std::unique_ptr<jMotionSet> motions;
+  std::unique_ptr<jObject> object;
+};
+
+namespace {
+
+using Kind = PreloadEntry::Kind;
+
+std::u16string Wide(const std::string& text) {
+  return Utf8ToUtf16(text);
+}
+
+// Slots whose packs are item icons: their ids also go into the item icon index.
+bool IsItemIconSlot(int32_t slot) {
+  return (slot >= 0 && slot <= 26) || (slot >= 32 && slot <= 36);
+}
+
+constexpr int32_t kEmoticonFirstSlot = 28;
+constexpr int32_t kEmoticonLastSlot = 31;
+constexpr int32_t kNumberSlot = 80;
+constexpr int32_t kMobSignSlot = 82;
+
+}  // namespace
+
+ResourcePreloader::ResourcePreloader() = default;
+
+ResourcePreloader::~ResourcePreloader() {
+  Release();
+}
+
+ResourcePreloader& GetResourcePreloader() {
+  static ResourcePreloader preloader;
+  return preloader;
+}
+
+bool ResourcePreloader::RunStep(const PreloadEntry& entry) {
+  switch (entry.kind) {
+    case Kind::kAction:
+      // The feature objects these steps create belong to subsystems that are not built yet.
+      return true;
+    case Kind::kPackPair:
+    case Kind::kPackByPath:
+      return LoadPack(entry);
+    default:
+      return LoadHeld(entry);
+  }
+}
+
+bool ResourcePreloader::LoadHeld(const PreloadEntry& entry) {
+  auto held = std::make_unique<Held>();
+  const std::u16string name = Wide(entry.name);
+  bool loaded = false;
+  switch (entry.kind) {
+    case Kind::kSprite:
+      loaded = LoadUISprite(held->sprite, name);
+      break;
+    case Kind::kByPath:
+      loaded = LoadSprite(held->sprite, name);
+      break;
+    case Kind::kEffectObject:
+      loaded = LoadUISpriteFolder(held->sprite, name, held->motions, Wide(entry.motion));
+      if (loaded) {
+        held->object = std::make_unique<jObject>();
+        held->object->sprite = held->sprite.get();
+        held->object->motionSet = held->motions.get();
+        held->object->SetPos(0.0, 0.0);
+      }
+      break;
+    case Kind::kHeld:
+      // A bare name is an interface file; a path names its file below the working folder.
+      loaded = entry.name.find('/') == std::string::npos ? LoadUISprite(held->sprite, name)
+                                                         : LoadSprite(held->sprite, name);
+      if (loaded && !entry.motion.empty())
+        loaded = LoadMotionSet(held->motions, Wide(entry.motion));
+      break;
+    case Kind::kNameBoard: {
+      std::u16string path;
+      if (g_pResourcePathTbl != nullptr) g_pResourcePathTbl->MakeUiPath(path, name);
+      held->sprite = std::make_unique<jSprite>();
+      loaded = !path.empty() && held->sprite->Load(path);
+      break;
+    }
+    default:
+      break;
+  }
+  held_[entry.name] = std::move(held);
+  return loaded;
+}
+
+bool ResourcePreloader::LoadPack(const PreloadEntry& entry) {
+  const std::u16string sprites = Wide(entry.name) + u".csp";
+  if (entry.kind == Kind::kPackByPath)
+    return LoadSpritePackGroup(entry.slot, sprites, entry.slot == kMobSignSlot);
+  const std::u16string motions = Wide(entry.motion) + u".cmo";
+  if (entry.slot >= kEmoticonFirstSlot && entry.slot <= kEmoticonLastSlot)
+    return LoadUiPackGroup(entry.slot, sprites, motions, false);
+  if (IsItemIconSlot(entry.slot)) return LoadItemIconGroup(entry.slot, sprites, motions);
+  // The number group is read with its images and reports nothing itself: the chapter does.
+  if (entry.slot == kNumberSlot) return LoadSpriteIntoExQuiet(entry.slot, sprites, motions, true);
+  // The spend-item pack (27) and every effect, avatar and notice pack: sprites on first use.
+  return LoadSpriteIntoEx(entry.slot, sprites, motions, false);
+}
+
+jSprite* ResourcePreloader::Sprite(const std::string& name) const {
+  const auto found = held_.find(name);
+  return found != held_.end() ? found->second->sprite.get() : nullptr;
+}
+
+jMotionSet* ResourcePreloader::Motion(const std::string& name) const {
+  const auto found = held_.find(name);
+  return found != held_.end() ? found->second->motions.get() : nullptr;
+}
+
+jObject* ResourcePreloader::EffectObject(const std::string& name) const {
+  const auto found = held_.find(name);
+  return found != held_.end() ? found->second->object.get() : nullptr;
+}
+
+void ResourcePreloader::Release() {
+  for (auto& [name, held] : held_) held->object.reset();
+  held_.clear();
+}
+
+}  // namespace vaelmoor

@@ -1,0 +1,178 @@
+#include "world/world_packs.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "tests/support/pack_file_builder.h"
+#include "world/world_canvas.h"
+#include "world/world_files.h"
+
+namespace vaelmoor::world {
+namespace {
+
+namespace fs = std::filesystem;
+using Colour = Canvas::Colour;
+using test::PackRecord;
+
+constexpr const char* kAreaUi = "zKorea/Ui/Main";
+
+// One small picture per record, labelled so that a drawn record can be told apart.
+Canvas Tile(const std::string& label) {
+  Canvas c(24, 24, kInk);
+  c.Frame(0, 0, 24, 24, 1, kGold);
+  c.Text(3, 8, label.substr(0, 3), 1, kMist);
+  return c;
+}
+
+PackRecord SpriteRecord(const std::string& name, std::vector<uint32_t> ids, uint16_t kind = 0,
+                        uint16_t sub_kind = 0) {
+  return {kind, sub_kind, std::move(ids), SpriteFileBytes(name, {Tile(name)})};
+}
+
+PackRecord MotionRecord(const std::string& name, std::vector<uint32_t> ids, uint16_t kind = 0,
+                        uint16_t sub_kind = 0) {
+  return {kind, sub_kind, std::move(ids), MotionFileBytes(name, 1, 4)};
+}
+
+// A pack pair whose records serve `ids`, one record per id.
+void PackPair(std::vector<WorldFile>& files, const fs::path& stem, const std::vector<uint32_t>& ids,
+              bool with_motions = true) {
+  std::vector<PackRecord> sprites, motions;
+  for (uint32_t id : ids) {
+    const std::string name = stem.filename().string() + "_" + std::to_string(id);
+    sprites.push_back(SpriteRecord(name, {id}));
+    motions.push_back(MotionRecord(name, {id}));
+  }
+  files.push_back({fs::path(stem).concat(".csp"), test::SpritePackBytes(sprites)});
+  if (with_motions)
+    files.push_back({fs::path(stem).concat(".cmo"), test::MotionPackBytes(motions)});
+}
+
+void SpriteAndMotion(std::vector<WorldFile>& files, const fs::path& stem, bool motion = true) {
+  const std::string name = stem.filename().string();
+  files.push_back({fs::path(stem).concat(".spr"), SpriteFileBytes(name + ".spr", {Tile(name)})});
+  if (motion)
+    files.push_back({fs::path(stem).concat(".mot"), MotionFileBytes(name + ".mot", 1, 4)});
+}
+
+}  // namespace
+
+std::vector<WorldFile> AvatarPackFiles() {
+  struct Part {
+    const char* name;
+    std::vector<uint32_t> ids;
+  };
+  const Part parts[] = {{"Avatar_skin", {9000001}},         {"Avatar_dress", {8110001}},
+                        {"Avatar_dress1", {8110002}},       {"Avatar_dress_2", {9510001}},
+                        {"Avatar_dress_2_2", {9510002}},    {"Avatar_dress_2_3", {9510003}},
+                        {"Avatar_eye", {9110001}},          {"Avatar_face", {8710001}},
+                        {"Avatar_face_2", {9410001}},       {"Avatar_hat", {8610001}},
+                        {"Avatar_hair", {9010001}},         {"Avatar_weapon", {8010001, 8010002}},
+                        {"Avatar_weaponAcc", {7410001}},    {"Avatar_mantle", {8410001}},
+                        {"Avatar_hairaccessory", {7300001}}};
+  std::vector<WorldFile> files;
+  for (const Part& part : parts) {
+    const fs::path stem = fs::path("data/Avatar") / part.name;
+    std::vector<PackRecord> sprites, motions;
+    for (uint32_t id : part.ids) {
+      const std::string name = std::string(part.name) + "_" + std::to_string(id);
+      sprites.push_back(SpriteRecord(name, {id}));
+      if (std::string_view(part.name) == "Avatar_mantle") {
+        motions.push_back({0, 0, {id}, test::PlainMotionRecord(name + ".mot", 1, true, 0)});
+      } else {
+        motions.push_back(MotionRecord(name, {id}));
+      }
+    }
+    files.push_back({fs::path(stem).concat(".csp"), test::SpritePackBytes(sprites)});
+    files.push_back({fs::path(stem).concat(".cmo"), test::MotionPackBytes(motions)});
+  }
+  return files;
+}
+
+const std::vector<std::string>& EmoticonPackNames() {
+  static const std::vector<std::string> names = {"Emoticon_emotion.csp", "Emoticon_play.csp",
+                                                 "Emoticon_number.csp", "Emoticon_etc.csp"};
+  return names;
+}
+
+std::vector<WorldFile> LoadingChapterFiles() {
+  std::vector<WorldFile> files;
+  // The client spells its data folder "data" and "Data": the path resolver takes an exact
+  // name first, so each file sits below the spelling of the first folder its path names (the
+  // folders below it match whatever their case).
+  const fs::path obj = "data/OBJ";
+  const fs::path held = "Data/OBJ";
+
+  // Files read by path.
+  SpriteAndMotion(files, obj / "NPC/npc_314015", false);
+  SpriteAndMotion(files, obj / "Item/Arrow", false);
+  for (const char* name : {"Exclamation", "Progress", "Complete"})
+    SpriteAndMotion(files, held / "Other" / name);
+  for (const char* name : {"JqvTransEffect", "JqvTransReleaseEffect", "GuideEventEffect"})
+    SpriteAndMotion(files, held / "Effect" / name);
+  SpriteAndMotion(files, held / "Effect/JqvTransDirection", false);
+  SpriteAndMotion(files, obj / "JQV_body");
+
+  // The interface packs of the emoticons.
+  const std::pair<const char*, uint32_t> emoticons[] = {{"Emoticon_emotion", 6110001},
+                                                        {"Emoticon_play", 6130001},
+                                                        {"Emoticon_number", 6120001},
+                                                        {"Emoticon_etc", 6140001}};
+  for (const auto& [name, id] : emoticons) PackPair(files, fs::path(kAreaUi) / name, {id, id + 1});
+
+  // The item icon packs: the weapon pack holds the world's two items; the others one icon each.
+  // Their motions come from the shared motion packs.
+  const fs::path item = obj / "Item";
+  PackPair(files, item / "DP_weapon", {8010001, 8010002}, false);
+  const char* const icons[] = {"DP_CurvedJade", "DP_skin",     "DP_weaponAcc", "DP_dress",
+                               "DP_dress2",     "DP_dress2_1", "DP_ring",      "DP_necklace",
+                               "DP_mantle",     "DP_seal",     "DP_hat",       "DP_face",
+                               "DP_face2",      "DP_eye",      "DP_pet",       "DP_hair",
+                               "DP_Mark",       "DP_seance",   "DP_spend",     "DP_spend2",
+                               "DP_Couple",     "DP_other",    "DP_other_mob", "DP_hairaccessory",
+                               "DP_bracelet",   "DP_belt",     "DP_money",     "DP_soul",
+                               "DP_spendpet",   "DP_pet_deco", "DP_earring",   "DP_other_spend"};
+  uint32_t icon_id = 9700001;
+  for (const char* name : icons) PackPair(files, item / name, {icon_id++}, false);
+  for (const char* name : {"itemicon", "DP_money", "DP_soul"}) {
+    files.push_back({item / (std::string(name) + ".cmo"),
+                     test::MotionPackBytes({MotionRecord(name, {8010001, 8010002})})});
+  }
+
+  // Effect, notice, avatar and pet groups.
+  const std::pair<const char*, std::vector<uint32_t>> effects[] = {
+      {"attack", {1001}},
+      {"attack1", {1002}},
+      {"attackT", {1003}},
+      {"mattack", {3001, 6422}},
+      {"mattack1", {3002}},
+      {"pet_attack", {4001}},
+      {"pet_other", {5001}},
+      {"Seance_Attack", {8001}},
+      {"sunshine", {1}},
+      // Read by the system dialogs' set-up.
+      {"other", {101}},
+      {"normal", {2001}},
+      {"normal1", {2002}}};
+  for (const auto& [name, ids] : effects) PackPair(files, obj / "effect" / name, ids);
+  // The damage numbers: ten digits, read with their images at the chapter's load.
+  PackPair(files, obj / "effect/number", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
+  for (int kind = 1; kind <= 3; ++kind)
+    PackPair(files, obj / "Other" / ("Notice_" + std::to_string(kind)), {1});
+  PackPair(files, "data/Avatar/Avatar_Couple", {8892001});
+  files.push_back({obj / "PET/pet_deco.csp", test::SpritePackBytes({SpriteRecord("deco", {1})})});
+  files.push_back({obj / "PET/pet_deco.cmo", test::MotionPackBytes({MotionRecord("deco", {1})})});
+  for (const char* name : {"JQV_weapon", "JQV_dress_2", "JQV_Eye", "JQV_face_2", "JQV_hair",
+                           "JQV_mantle", "JQV_hair_2", "JQV_VaelDress", "VaelDress_Weapon"})
+    PackPair(files, fs::path("data/Avatar/JQV") / name, {1});
+
+  // Sprite packs without motions: the seance cards and the monster signs.
+  PackPair(files, obj / "Seance/Cards", {1, 2}, false);
+  PackPair(files, obj / "monster/Mob_SignImage", {1}, false);
+  return files;
+}
+
+}  // namespace vaelmoor::world
