@@ -224,9 +224,12 @@ class ClientSession {
       dup2(out, 2);
       // The screen is larger than the window: the client centres its window on the desktop and
       // lays its screen out for 1024 x 768 unless the desktop is exactly that size.
-      std::vector<std::string> args = {"xvfb-run", "-a", "-s",           "-screen 0 1920x1080x24",
-                                       "sh",       "-c", kDisplayScript, "sh",
-                                       g_client};
+      // Each run starts its display search at a number of its own: two runs that start together
+      // would otherwise both take the first free one.
+      const std::string first_display = std::to_string(100 + getpid() % 900);
+      std::vector<std::string> args = {
+          "xvfb-run", "-a", "-n",           first_display, "-s",    "-screen 0 1920x1080x24",
+          "sh",       "-c", kDisplayScript, "sh",          g_client};
       args.insert(args.end(), words.begin(), words.end());
       std::vector<char*> argv;
       for (auto& a : args) argv.push_back(a.data());
