@@ -127,6 +127,11 @@ bool jObject::Process() {
   if (GetCurrentFrameRec() == nullptr) return false;
   timer = timer - 1 < 0 ? 0 : timer - 1;
   timer2 = timer2 - 1 < 0 ? 0 : timer2 - 1;
+  StepFrame();
+  return true;
+}
+
+void jObject::StepFrame() {
   SetDelay(GetDelay() - 1);
   if (IsLastFrame()) {
     if (GetDelay() > 0) {
@@ -146,7 +151,6 @@ bool jObject::Process() {
     LoadFrameDelay();
     SetFrameDone(1);
   }
-  return true;
 }
 
 void jObject::Reset() {

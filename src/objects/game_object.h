@@ -88,6 +88,9 @@ class jObject : public Monitor {
   bool PrevFrame();
   bool IsLastFrame() const;
   bool IsFirstFrame() const;
+  // One tick of the animation: the delay counts down, then the next frame, a rewind (looping) or
+  // a hold on the last frame, with frameDone set on every tick whose frame time ran out.
+  void StepFrame();
 
   // Geometry: integer screen or world pixels, truncated toward zero.
   bool GetDrawPos(const Rect& view, int32_t* sx, int32_t* sy) const;

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+
+namespace vaelmoor {
+
+class jObject_MyPlayer;
+class jObject_Player;
+
+// What the game objects ask of the world scene's pools. The scene implements it; without a scene
+// the null twin has none: no scene, no local player, no pooled players. Main thread.
+class ObjectPoolPort {
+ public:
+  static constexpr int32_t kPlayerSlots = 250;
+
+  virtual ~ObjectPoolPort() = default;
+  virtual bool SceneExists() = 0;
+  // The local player's object, null while there is none.
+  virtual jObject_MyPlayer* GetMyPlayer() = 0;
+  // Slot 0..249 of the other players' pool; null beyond it.
+  virtual jObject_Player* GetPlayer(int32_t index) = 0;
+};
+
+class NullObjectPoolPort final : public ObjectPoolPort {
+ public:
+  bool SceneExists() override { return false; }
+  jObject_MyPlayer* GetMyPlayer() override { return nullptr; }
+  jObject_Player* GetPlayer(int32_t) override { return nullptr; }
+};
+
+// The installed port (main thread); null restores NullObjectPoolPort. Not owned.
+void SetObjectPoolPort(ObjectPoolPort* port);
+ObjectPoolPort& GetObjectPoolPort();
+
+}  // namespace vaelmoor
