@@ -99,11 +99,15 @@ void jObject_Monster::StepAttachedEffects() {
 }
 
 void jObject_Monster::CountDownAilment() {
-  if ((ailment == 8 || ailment == 12 || ailment == 28) && moveKind == 3) {
+  const bool slowedFlyer = (ailment == 8 || ailment == 12 || ailment == 28) && moveKind == 3;
+  if (slowedFlyer) {
     if (--ailmentTicks <= 0) springDivisor = 100;
   }
   if (ailment != 0) {
     if (--ailmentTicks <= 0) {
+      // The double count can step over 0 in the first test; the flyer's speed comes back
+      // whenever its slowing ailment ends.
+      if (slowedFlyer) springDivisor = 100;
       ailment = 0;
       ailmentTicks = 0;
       if (effectA) effectA->SetAction(1);

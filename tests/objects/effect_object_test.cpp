@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "field/field_state.h"
+#include "objects/counted_effect.h"
 #include "objects/object_fixtures.h"
 #include "objects/objects_state.h"
 #include "support/object_map_port_fake.h"
@@ -18,6 +19,7 @@
 namespace vaelmoor {
 namespace {
 
+using test::CountedEffect;
 using test::Frame;
 using test::MakeMotionSet;
 using test::MakeSprite;
@@ -25,16 +27,6 @@ using test::MakeSprite;
 constexpr std::string_view kAttack2 = "sound/Mob_Effect/201_Attack2.wav";
 constexpr std::string_view kAttack3 = "sound/Mob_Effect/201_Attack3.wav";
 constexpr std::string_view kAttack4 = "sound/Mob_Effect/201_Attack4.wav";
-
-// Counts its deletions, to show who deletes an owned follow-up and how often.
-class CountedEffect : public jObject_Effect {
- public:
-  explicit CountedEffect(int* deletions) : deletions_(deletions) {}
-  ~CountedEffect() override { ++*deletions_; }
-
- private:
-  int* deletions_;
-};
 
 class EffectObjectTest : public ::testing::Test {
  protected:

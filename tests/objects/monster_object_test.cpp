@@ -5,24 +5,17 @@
 #include <memory>
 #include <vector>
 
+#include "objects/counted_effect.h"
 #include "objects/effect_object.h"
 #include "objects/object_fixtures.h"
 
 namespace vaelmoor {
 namespace {
 
+using test::CountedEffect;
 using test::Frame;
 using test::MakeMotionSet;
 using test::MakeSprite;
-
-class CountedEffect : public jObject_Effect {
- public:
-  explicit CountedEffect(int* deletions) : deletions_(deletions) {}
-  ~CountedEffect() override { ++*deletions_; }
-
- private:
-  int* deletions_;
-};
 
 TEST(MonsterObjectTest, ResetKeepsMaxHpAndTheContactPointAndDeletesTheEffectsOnce) {
   int deletions = 0;
