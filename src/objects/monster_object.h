@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 
@@ -39,9 +40,18 @@ class jObject_Monster : public jObject {
   void OnMotion9();
   void OnMotion10();
   void OnMotion11();
+  void OnMotion12();
   void OnMotion13();
+  void OnMotion14();
+  void OnMotion15();
+  void OnMotion16();
   void OnMotion17();
   void OnMotion18();
+
+  // Places one attack effect of the current frame's effect id; the first argument is ignored.
+  void SpawnAttackEffect(int32_t ignored, int32_t reach, int32_t aimDy, float shotSpeed,
+                         float effectScale, float effectAlpha, int32_t dirFactor, float heading,
+                         int32_t startDx, int32_t startDy);
 
   // Movement over the tile grid.
   void WalkStep();
@@ -129,9 +139,16 @@ class jObject_Monster : public jObject {
   void CountDownAilment();
   void ShowBossDamage();
   bool HasMotionFrames(int32_t index) const;
+  // One projectile of the patterns: from (sx, sy) toward 800 pixels along (cx, cy).
+  void FireShot(int32_t effectId, double sx, double sy, double cx, double cy, float shotSpeed);
+  bool IsFiringFrame() const { return GetFrame() >= 4 && GetDelay() == 1; }
+  void EndPattern();
   // The motion a monster takes where others take `motion`: the rest type takes its restAction.
   int32_t RestAction(int32_t motion) const;
 };
+
+// Field message 690 that an attack motion sends: header (serial 0), byte 12 = 2, the rest 0.
+std::array<uint8_t, 20> MakeMonsterMsg690();
 
 // The overhead mark for the list message's value: 1..5 become marks 0..4, anything else none.
 int8_t HeadMarkFromListValue(int32_t value);

@@ -79,8 +79,20 @@ bool jObject_Monster::Update() {
     case 11:
       OnMotion11();
       break;
+    case 12:
+      OnMotion12();
+      break;
     case 13:
       OnMotion13();
+      break;
+    case 14:
+      OnMotion14();
+      break;
+    case 15:
+      OnMotion15();
+      break;
+    case 16:
+      OnMotion16();
       break;
     case 17:
       OnMotion17();
@@ -89,7 +101,7 @@ bool jObject_Monster::Update() {
       OnMotion18();
       break;
     default:
-      break;  // 12, 14, 15 and 16 spawn attack effects; others have no routine
+      break;  // motions beyond 18 have no routine
   }
   SetSpawnPosition(GetX(), GetY());
   WalkStep();

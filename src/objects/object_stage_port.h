@@ -6,7 +6,7 @@ namespace vaelmoor {
 
 // The stage's values that the game objects read and the one stage flag they clear. The stage
 // implements it; without a stage the null twin answers theme and stage 0, not paused, no local
-// player position, and clears nothing. Main thread.
+// player (no position, state 0), and clears nothing. Main thread.
 class ObjectStagePort {
  public:
   virtual ~ObjectStagePort() = default;
@@ -16,6 +16,8 @@ class ObjectStagePort {
   virtual bool FieldPaused() = 0;
   // The local player's position (the sound listener); false without a local player.
   virtual bool LocalPlayerPosition(double* x, double* y) = 0;
+  // The local player's state byte; 0 without a local player.
+  virtual uint8_t LocalPlayerStateByte() = 0;
   // Clears SummoningFlag when it is set (the end of the summoning effect).
   virtual void ClearSummoningFlag() = 0;
 };
@@ -26,6 +28,7 @@ class NullObjectStagePort final : public ObjectStagePort {
   int32_t CurrentStage() override { return 0; }
   bool FieldPaused() override { return false; }
   bool LocalPlayerPosition(double*, double*) override { return false; }
+  uint8_t LocalPlayerStateByte() override { return 0; }
   void ClearSummoningFlag() override {}
 };
 

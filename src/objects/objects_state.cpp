@@ -5,6 +5,7 @@ namespace vaelmoor {
 ObjectsState g_ObjectsState;
 int32_t& MonsterSpinStep = g_ObjectsState.monsterSpinStep;
 int8_t& MonsterDeathDelay = g_ObjectsState.monsterDeathDelay;
+ExplosionBurst& MonsterExplosionBurst = g_ObjectsState.explosionBurst;
 
 void ResetObjectsState() {
   g_ObjectsState = {};

@@ -22,6 +22,7 @@ class ObjectStagePortFake final : public ObjectStagePort {
     *y = local_y;
     return true;
   }
+  uint8_t LocalPlayerStateByte() override { return local_state; }
   void ClearSummoningFlag() override { ++summoning_clears; }
 
   int32_t theme = 0;
@@ -30,6 +31,7 @@ class ObjectStagePortFake final : public ObjectStagePort {
   bool has_local_player = false;
   double local_x = 0.0;
   double local_y = 0.0;
+  uint8_t local_state = 0;
   int32_t summoning_clears = 0;
 };
 
