@@ -11,6 +11,8 @@ class SceneObjectPools final : public ObjectPoolPort {
   bool SceneExists() override;
   jObject_MyPlayer* GetMyPlayer() override;
   jObject_Player* GetPlayer(int32_t index) override;
+  jObject_Monster* GetMonster(int32_t index) override;
+  jObject_PET* FindPetByOwnerId(int32_t ownerId) override;
 };
 
 }  // namespace vaelmoor

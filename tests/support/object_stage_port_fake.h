@@ -15,6 +15,9 @@ class ObjectStagePortFake final : public ObjectStagePort {
 
   int32_t CurrentTheme() override { return theme; }
   int32_t CurrentStage() override { return stage; }
+  int32_t StageEventMode(int32_t index) override {
+    return index == 0 ? event_mode_a : event_mode_b;
+  }
   bool FieldPaused() override { return paused; }
   bool LocalPlayerPosition(double* x, double* y) override {
     if (!has_local_player) return false;
@@ -27,6 +30,8 @@ class ObjectStagePortFake final : public ObjectStagePort {
 
   int32_t theme = 0;
   int32_t stage = 0;
+  int32_t event_mode_a = 0;
+  int32_t event_mode_b = 0;
   bool paused = false;
   bool has_local_player = false;
   double local_x = 0.0;
