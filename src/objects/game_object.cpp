@@ -153,6 +153,23 @@ void jObject::StepFrame() {
   }
 }
 
+bool jObject::StepAlphaFade(float& alpha, float step, uint8_t& fading) {
+  alpha = step + alpha;
+  bool freed = false;
+  if (alpha <= 0.0f) {
+    alpha = 0.0f;
+    fading = 0;
+    inUse = 0;
+    active = 0;
+    freed = true;
+  }
+  if (alpha >= 255.0f) {
+    alpha = 255.0f;
+    fading = 0;
+  }
+  return freed;
+}
+
 void jObject::Reset() {
   typeId = 0;
   serverId = -1;

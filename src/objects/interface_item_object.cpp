@@ -27,19 +27,7 @@ bool jObject_ItemInterface::Process() {
   prevTickTime = tickTime;
   tickTime = TickCount();
   if (GetCurrentFrameRec() == nullptr) return false;
-  if (fading != 0) {
-    alpha += alphaStep;
-    if (alpha <= 0.0f) {
-      alpha = 0.0f;
-      fading = 0;
-      inUse = 0;
-      active = 0;
-    }
-    if (alpha >= 255.0f) {
-      alpha = 255.0f;
-      fading = 0;
-    }
-  }
+  if (fading != 0) StepAlphaFade(alpha, alphaStep, fading);
   if (scaleMode == 1) {
     scale += scaleStep;
     if (scale > maxScale) scale = maxScale;

@@ -150,21 +150,7 @@ bool StepItemFrame(jObject& item, const ItemFadeFields& f) {
       if (f.fading == 0) StartItemFade(f);
     }
   }
-  bool freed = false;
-  if (f.fading != 0) {
-    f.alpha += f.alphaStep;
-    if (f.alpha <= 0.0f) {
-      f.alpha = 0.0f;
-      f.fading = 0;
-      item.inUse = 0;
-      item.active = 0;
-      freed = true;
-    }
-    if (f.alpha >= 255.0f) {
-      f.alpha = 255.0f;
-      f.fading = 0;
-    }
-  }
+  const bool freed = f.fading != 0 && item.StepAlphaFade(f.alpha, f.alphaStep, f.fading);
   if (f.growing != 0) {
     item.scale += f.scaleStep;
     if (item.scale >= 9.0f || item.scale <= 0.0f) item.scale = 0.0f;

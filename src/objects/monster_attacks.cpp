@@ -27,11 +27,6 @@ double PatternAngle(int32_t count) {
   return static_cast<float>(count * std::numbers::pi / 180.0);
 }
 
-struct Direction {
-  double cx;
-  double cy;
-};
-
 }  // namespace
 
 static_assert(sizeof(std::array<uint8_t, kMsg690Size>) == 20, "message 690 is 20 bytes");
@@ -89,6 +84,13 @@ void jObject_Monster::FireShot(int32_t effectId, double sx, double sy, double cx
   eff->moveSpeed = shotSpeed;
 }
 
+void jObject_Monster::FirePair(int32_t effectId, double sx, double sy, Direction first,
+                               Direction second, float shotSpeed) {
+  // Each shot flips the flag, so it ends the pair as it began.
+  const Direction pair[2] = {patternFlag == 0 ? first : second, patternFlag == 0 ? second : first};
+  for (const Direction& d : pair) FireShot(effectId, sx, sy, d.cx, d.cy, shotSpeed);
+}
+
 void jObject_Monster::EndPattern() {
   if (!IsPlayedOut()) return;
   patternCount = 0;
@@ -124,15 +126,8 @@ void jObject_Monster::OnMotion14() {
       GetPos(&px, &py);
       const double a = PatternAngle(patternCount);
       const double c = std::cos(a), s = std::sin(a);
-      if (patternStep == 0 || patternStep == 1) {
-        const Direction pair[2] = {patternStep == 0 ? Direction{-c, -s} : Direction{-c, s},
-                                   patternStep == 0 ? Direction{c, s} : Direction{c, -s}};
-        for (int32_t shot = 0; shot < 2; ++shot) {
-          const Direction& d = pair[patternFlag == 0 ? shot : 1 - shot];
-          FireShot(3468, px, py - 50.0, d.cx, d.cy, 5.5f);
-        }
-        // Two flips: the flag ends the frame as it began.
-      }
+      if (patternStep == 0) FirePair(3468, px, py - 50.0, {-c, -s}, {c, s}, 5.5f);
+      if (patternStep == 1) FirePair(3468, px, py - 50.0, {-c, s}, {c, -s}, 5.5f);
       patternCount += 5;
     }
     EndPattern();
@@ -173,11 +168,7 @@ void jObject_Monster::OnMotion15() {
     const double a = PatternAngle(patternCount);
     const double c = std::cos(a), s = std::sin(a);
     if (patternStep == 0) {
-      const Direction pair[2] = {{c, s}, {-c, s}};
-      for (int32_t shot = 0; shot < 2; ++shot) {
-        const Direction& d = pair[patternFlag == 0 ? shot : 1 - shot];
-        FireShot(3472, px, py, d.cx, d.cy, 8.0f);
-      }
+      FirePair(3472, px, py, {c, s}, {-c, s}, 8.0f);
     } else if (patternStep == 1) {
       for (const Direction& d :
            {Direction{-c, -s}, Direction{c, -s}, Direction{-c, s}, Direction{c, s}}) {

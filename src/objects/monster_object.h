@@ -141,6 +141,13 @@ class jObject_Monster : public jObject {
   bool HasMotionFrames(int32_t index) const;
   // One projectile of the patterns: from (sx, sy) toward 800 pixels along (cx, cy).
   void FireShot(int32_t effectId, double sx, double sy, double cx, double cy, float shotSpeed);
+  struct Direction {
+    double cx;
+    double cy;
+  };
+  // Two shots whose order follows patternFlag: the listed one while it is 0.
+  void FirePair(int32_t effectId, double sx, double sy, Direction first, Direction second,
+                float shotSpeed);
   bool IsFiringFrame() const { return GetFrame() >= 4 && GetDelay() == 1; }
   void EndPattern();
   // The motion a monster takes where others take `motion`: the rest type takes its restAction.

@@ -158,19 +158,7 @@ bool jObject_Monster::Process() {
     SetAction(typeId == kRestActionType ? restAction : 0);
     return false;
   }
-  if (fading != 0) {
-    alpha = fadeStep + alpha;
-    if (alpha <= 0.0f) {
-      alpha = 0.0f;
-      fading = 0;
-      inUse = 0;
-      active = 0;
-    }
-    if (alpha >= 255.0f) {
-      fading = 0;
-      alpha = 255.0f;
-    }
-  }
+  if (fading != 0) StepAlphaFade(alpha, fadeStep, fading);
   timer = timer - 1 < 0 ? 0 : timer - 1;
   timer2 = timer2 - 1 < 0 ? 0 : timer2 - 1;
   if (ailment == 5) {

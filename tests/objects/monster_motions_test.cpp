@@ -13,16 +13,6 @@
 namespace vaelmoor {
 namespace {
 
-using test::Frame;
-using test::MakeMotionSet;
-
-// 19 motions of two frames each.
-std::unique_ptr<jMotionSet> MonsterMotions() {
-  std::vector<test::MotionSpec> specs;
-  for (int i = 0; i < 19; ++i) specs.push_back({u"m", {Frame(2), Frame(2)}});
-  return MakeMotionSet(specs);
-}
-
 class MonsterMotionsTest : public ::testing::Test {
  protected:
   void TearDown() override {
@@ -45,7 +35,7 @@ class MonsterMotionsTest : public ::testing::Test {
     m.delay = 0;
   }
 
-  std::unique_ptr<jMotionSet> set_ = MonsterMotions();
+  std::unique_ptr<jMotionSet> set_ = test::MakeUniformMotionSet(19);
   std::vector<std::unique_ptr<jObject_Monster>> monsters_;
 };
 

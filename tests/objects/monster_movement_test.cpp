@@ -13,15 +13,6 @@
 namespace vaelmoor {
 namespace {
 
-using test::Frame;
-using test::MakeMotionSet;
-
-std::unique_ptr<jMotionSet> MotionsUpTo(int count) {
-  std::vector<test::MotionSpec> specs;
-  for (int i = 0; i < count; ++i) specs.push_back({u"m", {Frame(2), Frame(2)}});
-  return MakeMotionSet(specs);
-}
-
 class MonsterMovementTest : public ::testing::Test {
  protected:
   void TearDown() override {
@@ -44,7 +35,7 @@ class MonsterMovementTest : public ::testing::Test {
     return m;
   }
 
-  std::unique_ptr<jMotionSet> set_ = MotionsUpTo(19);
+  std::unique_ptr<jMotionSet> set_ = test::MakeUniformMotionSet(19);
   std::vector<std::unique_ptr<jObject_Monster>> monsters_;
   test::ObjectMapPortFake map_;
   test::ObjectStagePortFake stage_;

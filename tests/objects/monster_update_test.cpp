@@ -14,15 +14,6 @@
 namespace vaelmoor {
 namespace {
 
-using test::Frame;
-using test::MakeMotionSet;
-
-std::unique_ptr<jMotionSet> MotionsUpTo(int count) {
-  std::vector<test::MotionSpec> specs;
-  for (int i = 0; i < count; ++i) specs.push_back({u"m", {Frame(2), Frame(2)}});
-  return MakeMotionSet(specs);
-}
-
 class MonsterUpdateTest : public ::testing::Test {
  protected:
   void TearDown() override {
@@ -46,7 +37,7 @@ class MonsterUpdateTest : public ::testing::Test {
     return m;
   }
 
-  std::unique_ptr<jMotionSet> set_ = MotionsUpTo(20);
+  std::unique_ptr<jMotionSet> set_ = test::MakeUniformMotionSet(20);
   std::vector<std::unique_ptr<jObject_Monster>> monsters_;
   test::ObjectMapPortFake map_;
   test::ObjectPoolPortFake pools_;
