@@ -102,7 +102,7 @@ void jObject_Monster::EndPattern() {
 void jObject_Monster::OnMotion12() {
   EnsureLoop(0);
   if (typeId != 1010201 && typeId != 1015004) {
-    OnMotion11();
+    EndTechnique();
     return;
   }
   if (IsFiringFrame()) {
@@ -153,13 +153,13 @@ void jObject_Monster::OnMotion14() {
     }
     return;
   }
-  OnMotion11();
+  EndTechnique();
 }
 
 void jObject_Monster::OnMotion15() {
   EnsureLoop(0);
   if (typeId != 1010202 && typeId != 1015006) {
-    OnMotion11();
+    EndTechnique();
     return;
   }
   if (IsFiringFrame()) {
@@ -186,7 +186,7 @@ void jObject_Monster::OnMotion15() {
   }
   if (IsPlayedOut()) {
     EndPattern();
-    OnMotion11();  // sees the motion just set: acts only when that one is played out too
+    EndTechnique();  // sees the motion just set: acts only when that one is played out too
   }
 }
 

@@ -103,11 +103,15 @@ void jObject_Monster::StartDeathFade() {
   dying = 0;
 }
 
-void jObject_Monster::EndTechniqueAttack() {
-  EnsureLoop(0);
-  if (!IsPlayedOut()) return;
+bool jObject_Monster::EndTechniqueAttack() {
+  if (!IsPlayedOut()) return false;
   techNo = 0;
   SetAction(moveSpeed > 0.0f ? 1 : 0);
+  return true;
+}
+
+void jObject_Monster::EndTechnique() {
+  if (EndTechniqueAttack()) MonsterSpinStep = 2;
 }
 
 void jObject_Monster::OnMotion0() {
@@ -269,6 +273,7 @@ void jObject_Monster::OnMotion6() {
 }
 
 void jObject_Monster::OnMotion7() {
+  EnsureLoop(0);
   EndTechniqueAttack();
 }
 
@@ -295,9 +300,8 @@ void jObject_Monster::OnMotion10() {
 }
 
 void jObject_Monster::OnMotion11() {
-  const bool ending = IsPlayedOut();
-  EndTechniqueAttack();
-  if (ending) MonsterSpinStep = 2;
+  EnsureLoop(0);
+  EndTechnique();
 }
 
 void jObject_Monster::OnMotion13() {

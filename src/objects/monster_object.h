@@ -134,7 +134,10 @@ class jObject_Monster : public jObject {
   // One knock-back decay step; false when the knock-back has run out.
   bool DecayKnockBack();
   void StartDeathFade();
-  void EndTechniqueAttack();
+  // The end of motion 7 once played out: techNo 0, then walk or stand; true when it ended.
+  bool EndTechniqueAttack();
+  // The same for the technique attacks, which also set the spin back to 2.
+  void EndTechnique();
   void StepAttachedEffects();
   void CountDownAilment();
   void ShowBossDamage();

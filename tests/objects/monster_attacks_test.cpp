@@ -208,6 +208,31 @@ TEST_F(MonsterAttacksTest, CrossesFireTwoOrFourShots) {
   EXPECT_FLOAT_EQ(effects_.effects[0]->moveSpeed, 8.0f);
 }
 
+TEST_F(MonsterAttacksTest, CrossesEndTheirPatternButNotYetTheTechnique) {
+  jObject_Monster& m = Make(1010202, 15);
+  m.techNo = 3;
+  m.patternCount = 40;
+  m.patternStep = 2;
+  m.GoToLastFrame();
+  m.delay = 0;
+  MonsterSpinStep = 7;
+  m.OnMotion15();
+  EXPECT_EQ(m.GetMotion(), 0);
+  EXPECT_EQ(m.patternCount, 0);
+  EXPECT_EQ(m.patternStep, 0);
+  // The technique's end looks at the new motion, which has only begun.
+  EXPECT_EQ(m.techNo, 3);
+  EXPECT_EQ(MonsterSpinStep, 7);
+  // Other types end their technique in these motions.
+  jObject_Monster& other = Make(1000100, 15);
+  other.techNo = 3;
+  other.GoToLastFrame();
+  other.delay = 0;
+  other.OnMotion15();
+  EXPECT_EQ(other.techNo, 0);
+  EXPECT_EQ(MonsterSpinStep, 2);
+}
+
 TEST_F(MonsterAttacksTest, BurstMonsterThrowsFiveEffectsPerFrame) {
   jObject_Monster& m = Make(1013003, 14);
   m.SetFrame(1);
