@@ -6,6 +6,7 @@
 #include "objects/my_player_object.h"
 #include "objects/object_pool_port.h"
 #include "objects/object_stage_port.h"
+#include "objects/own_pocket_port.h"
 #include "objects/particle_emit_port.h"
 #include "objects/pet_object.h"
 #include "objects/player_object.h"
@@ -148,21 +149,24 @@ void jObject_Item::FloatingStep() {
     angle = static_cast<float>(workA);
     ObjectPoolPort& pools = GetObjectPoolPort();
     bool found = false;
+    bool ownArrival = false;  // at the local player or at the local character's pet
     double tx = 0.0, ty = 0.0;
     if (petOwnerId >= 0) {
       const jObject_PET* pet = pools.FindPetByOwnerId(petOwnerId);
       if (pet == nullptr) {
         inUse = 0;
-        return;
+      } else {
+        found = true;
+        ownArrival = petOwnerId == MyCharacterId;
+        tx = pet->GetX();
+        ty = pet->GetY() - 30.0;
       }
-      found = true;
-      tx = pet->GetX();
-      ty = pet->GetY() - 30.0;
     } else if (linkA >= 0) {
       const jObject_MyPlayer* own = pools.GetMyPlayer();
       if (linkA == MyCharacterId) {
         if (own != nullptr && own->inUse != 0 && own->active != 0) {
           found = true;
+          ownArrival = true;
           tx = own->GetX();
           ty = own->GetY() - 30.0;
         }
@@ -194,6 +198,7 @@ void jObject_Item::FloatingStep() {
     if (found) {
       if (CurveTowardWide(tx, ty)) {
         inUse = 0;
+        if (ownArrival && typeId == 9900004) ShowPocketCharms();
       } else {
         moveSpeed += 0.1f;
       }
@@ -203,6 +208,22 @@ void jObject_Item::FloatingStep() {
                              GetEffectSpriteOfItem(typeId), 0, static_cast<float>(GetX()),
                              static_cast<float>(GetY()), 1, 0.0f, layer, 0, 0, 0.0f, 0.0f, 0.0f,
                              1.0f, 1, 0);
+}
+
+void jObject_Item::ShowPocketCharms() {
+  const jObject_MyPlayer* own = GetObjectPoolPort().GetMyPlayer();
+  if (own == nullptr) return;
+  struct Charm {
+    int32_t itemId;
+    int32_t spriteEntry;
+  };
+  for (const Charm charm : {Charm{8950601, 32}, Charm{8950608, 110}}) {
+    if (!GetOwnPocketPort().HoldsReadyItem(4, charm.itemId)) continue;
+    GetParticleEmitPort().Emit(1035, GetEffectSpriteOfGroup80(charm.spriteEntry),
+                               GetEffectSpriteOfGroup80Fast(0), 0, static_cast<float>(own->GetX()),
+                               static_cast<float>(own->GetY() - 90.0), 1, 0.0f, own->layer, 0, 0,
+                               0.0f, -2.0f, 0.0f, 1.2f, 1, 0);
+  }
 }
 
 void jObject_Item::EmitKindParticles() {

@@ -37,6 +37,8 @@ class jObject_Item : public jObject {
  private:
   ItemFadeFields Fade() { return {fading, growing, alphaStep, scaleStep, alpha, lifetime}; }
   void FloatingStep();
+  // The charms of pocket 4 flash over the local player when it gathers a charm item.
+  void ShowPocketCharms();
   void EmitKindParticles();
 };
 

@@ -12,6 +12,7 @@
 #include "support/object_map_port_fake.h"
 #include "support/object_pool_port_fake.h"
 #include "support/object_stage_port_fake.h"
+#include "support/own_pocket_port_fake.h"
 #include "support/particle_emit_port_fake.h"
 
 namespace vaelmoor {
@@ -174,6 +175,34 @@ TEST_F(ItemObjectTest, FloatingItemBobsAndLeavesATrail) {
   item.Process();
   EXPECT_FLOAT_EQ(item.accel, 1.0f);
   EXPECT_FLOAT_EQ(item.bobOffset, 10.0f);
+}
+
+TEST_F(ItemObjectTest, CharmItemGatheredByTheLocalPlayerFlashesTheReadyCharms) {
+  test::OwnPocketPortFake pockets;
+  pockets.held = {{4, 8950608}};
+  MyCharacterId = 8;
+  pools_.has_my_player = true;
+  pools_.my_player.inUse = 1;
+  pools_.my_player.active = 1;
+  pools_.my_player.layer = 2;
+  pools_.my_player.SetPos(520.0, 330.0);
+  jObject_Item& item = Make(9900004, 500.0, 300.0);
+  item.linkA = 8;
+  item.SetAction(2);
+  item.moveSpeed = 1.0f;
+  for (int frame = 0; frame < 200 && item.inUse != 0; ++frame) item.Process();
+  ASSERT_EQ(item.inUse, 0);
+  std::vector<test::ParticleEmitPortFake::Emission> charms;
+  for (const auto& e : particles_.emissions) {
+    if (e.kind == 1035) charms.push_back(e);
+  }
+  ASSERT_EQ(charms.size(), 1u);
+  EXPECT_FLOAT_EQ(charms[0].x, 520.0f);
+  EXPECT_FLOAT_EQ(charms[0].y, 240.0f);
+  EXPECT_EQ(charms[0].layer, 2u);
+  EXPECT_EQ(pockets.asked, (std::vector<std::pair<int32_t, int32_t>>{{4, 8950601}, {4, 8950608}}));
+  // Every other emission is the flight's trail.
+  for (const auto& e : particles_.emissions) EXPECT_TRUE(e.kind == 1035 || e.kind == 1001);
 }
 
 TEST_F(ItemObjectTest, SparklingKindsAreQuietDuringEventModeThirteen) {
