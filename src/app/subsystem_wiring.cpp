@@ -71,6 +71,7 @@
 #include "tables/table_catalogue.h"
 #include "tables/table_services.h"
 #include "world/map_environment.h"
+#include "world/world_wiring.h"
 
 namespace vaelmoor {
 namespace {
@@ -363,6 +364,7 @@ void InstallFieldLink() {
 }
 
 void InstallWorldScene() {
+  InstallWorld();
   StartupHooks& hooks = GetStartupHooks();
   hooks.load_project_environment = [] { GetProjectEnvTable().Load(kProjectEnvFile); };
   // The select screen draws its texts and boxes with the text renderer and the white sprite.

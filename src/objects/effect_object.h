@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 
@@ -7,25 +8,107 @@
 
 namespace vaelmoor {
 
-// An effect object, one slot of the scene's effect pool or a heap effect owned by its holder.
-// For now it carries the fields the scene reads and writes; its behaviour comes later.
+// One visual effect: a pool slot of the scene's 400 effects, or a heap effect owned by the one
+// pointer of its holder. The work fields belong to the per-kind effect update, which gives them
+// their meaning; this class fixes their reset values and runs the effect's own frame step, its
+// delayed sound, its fade and growth and its one owned follow-up effect.
 class jObject_Effect : public jObject {
  public:
+  static constexpr int32_t kUnpinnedFollowKind = 999990000;
+
   jObject_Effect();
   ~jObject_Effect() override;
+  jObject_Effect(const jObject_Effect&) = delete;
+  jObject_Effect& operator=(const jObject_Effect&) = delete;
 
+  bool Process() override;
+  void Draw(const Rect& view, int32_t colour) override;
   void Reset() override;
 
   // The alpha, at most 255.
   float GetColorA() const { return alpha > 255.0f ? 255.0f : alpha; }
+  void SetSoundPending(uint8_t pending) { soundPending = pending; }
+  void SetSoundDelay(int32_t frames) { soundDelay = frames; }
+  uint8_t GetPivotMode() const { return pivotMode; }
+  void SetPhase(int32_t value) { phase = value; }
 
-  float alpha = 255.0f;    // draw alpha 0..255
-  uint8_t targetKind = 0;  // 0 none, 1 player, 2 monster, 4 player or monster ahead
+  // Whether the kind plays on (unfreed) after its targeted hit, and whether it survives hitting
+  // a character whose countdown still runs.
+  bool IsKeptAfterHit() const;
+  bool IsKeptOnBusyTarget() const;
+
+  // One ground step of a falling effect over the map's floor lines; false when it stands on a
+  // line or there is no map.
+  bool StepGround();
+
+  uint8_t pairIndex = 255;
+  uint8_t casterLevel = 0;
+  int32_t phase = 0;
+  uint8_t fromMonster = 0;
+  int32_t fxIntA = 0;
+  int32_t attackPower = 0;
+  uint8_t fading = 0;
+  uint8_t growing = 0;
+  float alphaStep = 0.0f;
+  float scaleStep = 0.0f;
+  float alpha = 255.0f;
+  uint8_t fxFlagC = 0;
+  int16_t fxShortA = -1;
+  uint8_t fxFlagD = 0;
+  uint8_t targetKind = 0;
   int16_t targetId = -1;
-  float aimX = 0.0f;  // target position, written by the scene's homing and chase steps
+  std::array<int16_t, 6> idListA{-1, -1, -1, -1, -1, -1};
+  uint8_t fxState = 0;
+  std::array<int16_t, 6> idListB{-1, -1, -1, -1, -1, -1};
+  std::array<int16_t, 6> idListC{-1, -1, -1, -1, -1, -1};
+  int32_t skillId = 0;
+  uint8_t skillFlag = 1;
+  uint8_t ailmentKind = 0;
+  float fxFloatA = 0.0f;
+  int32_t fxIntB = -1;
+  int32_t fxIntC = -1;
+  int32_t fxIntD = -1;
+  uint8_t fxFlagF = 255;
+  uint8_t fxFlagG = 0;
+  uint8_t fxFlagH = 0;
+  int32_t fxIntE = -1;
+  int32_t fxIntF = -1;
+  uint8_t fxFlagI = 0;  // not reset
+  uint8_t fxFlagJ = 1;
+  uint8_t fxFlagK = 0;
+  int32_t subKind = 0;  // 19: the summoning effect
+  uint8_t fxFlagL = 0;
+  uint8_t fxFlagM = 255;
+  uint8_t spawnParam = 0;
+  int32_t fxIntG = -1;
+  int32_t fxIntH = 0;
+  uint16_t fxShortB = 0;
+  float fxFloatB = 0.0f;
+  float fxFloatC = 0.0f;
+  float fxFloatD = 0.0f;
+  float fxFloatE = 0.0f;
+  float aimAngle = 0.0f;  // not reset
+  float aimX = 0.0f;
   float aimY = 0.0f;
-  uint8_t tintFlag = 0;
-  std::unique_ptr<jObject_Effect> followEffect;  // owned follow-up effect
+  int32_t fxIntI = -1;
+  int32_t fxIntJ = -1;
+  int32_t soundDelay = 0;
+  uint8_t soundPending = 0;  // frozen and unseen until the sound has played
+  int32_t drawOffsetX = 0;
+  int32_t drawOffsetY = 0;
+  uint8_t pivotMode = 1;
+  uint16_t fxShortC = 0;
+  int32_t fxIntK = -1;
+  uint8_t fxBool = 0;
+  uint8_t fxFlagN = 0;
+  // The one owner of the follow-up: freed by Reset, by Process once it has ended, and with this
+  // effect.
+  std::unique_ptr<jObject_Effect> followEffect;
+
+ private:
+  void PlayPendingSound();
+  // True when the follow-up could be placed (or needs no placing).
+  bool PinFollowEffect();
 };
 
 }  // namespace vaelmoor

@@ -127,6 +127,11 @@ bool jObject::Process() {
   if (GetCurrentFrameRec() == nullptr) return false;
   timer = timer - 1 < 0 ? 0 : timer - 1;
   timer2 = timer2 - 1 < 0 ? 0 : timer2 - 1;
+  StepFrame();
+  return true;
+}
+
+void jObject::StepFrame() {
   SetDelay(GetDelay() - 1);
   if (IsLastFrame()) {
     if (GetDelay() > 0) {
@@ -146,7 +151,23 @@ bool jObject::Process() {
     LoadFrameDelay();
     SetFrameDone(1);
   }
-  return true;
+}
+
+bool jObject::StepAlphaFade(float& alpha, float step, uint8_t& fading) {
+  alpha = step + alpha;
+  bool freed = false;
+  if (alpha <= 0.0f) {
+    alpha = 0.0f;
+    fading = 0;
+    inUse = 0;
+    active = 0;
+    freed = true;
+  }
+  if (alpha >= 255.0f) {
+    alpha = 255.0f;
+    fading = 0;
+  }
+  return freed;
 }
 
 void jObject::Reset() {

@@ -88,6 +88,13 @@ class jObject : public Monitor {
   bool PrevFrame();
   bool IsLastFrame() const;
   bool IsFirstFrame() const;
+  // One tick of the animation: the delay counts down, then the next frame, a rewind (looping) or
+  // a hold on the last frame, with frameDone set on every tick whose frame time ran out.
+  void StepFrame();
+  // One step of an alpha fade: at or below 0 the alpha is 0, the fade ends and the object is
+  // freed (inUse and active 0); at or above 255 the alpha is 255 and the fade ends. True when
+  // the step freed the object.
+  bool StepAlphaFade(float& alpha, float step, uint8_t& fading);
 
   // Geometry: integer screen or world pixels, truncated toward zero.
   bool GetDrawPos(const Rect& view, int32_t* sx, int32_t* sy) const;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 
@@ -9,34 +10,157 @@ namespace vaelmoor {
 
 class jObject_Effect;
 
-// A monster, one slot of the scene's monster pool (its server id is the slot index). For now it
-// carries the fields the scene and the creators use; its behaviour comes later.
+// A monster, one slot of the scene's pool of 60 (its server id is the slot index until the list
+// message gives the server's). Its current motion is also its action state: each motion's routine
+// ends it and picks the next. The monster is the one owner of its two attached effects.
 class jObject_Monster : public jObject {
  public:
   jObject_Monster();
   ~jObject_Monster() override;
+  jObject_Monster(const jObject_Monster&) = delete;
+  jObject_Monster& operator=(const jObject_Monster&) = delete;
 
+  bool Process() override;
+  void Draw(const Rect& view, int32_t colour) override;
   void Reset() override;
+
+  // The per-frame behaviour that Process ends with; false when it stopped early.
+  bool Update();
+
+  // The motion routines, one per motion index.
+  void OnMotion0();
+  void OnMotion1();
+  void OnMotion2();
+  void OnMotion3();
+  void OnMotion4();
+  void OnMotion5();
+  void OnMotion6();
+  void OnMotion7();
+  void OnMotion8();
+  void OnMotion9();
+  void OnMotion10();
+  void OnMotion11();
+  void OnMotion12();
+  void OnMotion13();
+  void OnMotion14();
+  void OnMotion15();
+  void OnMotion16();
+  void OnMotion17();
+  void OnMotion18();
+
+  // Places one attack effect of the current frame's effect id; the first argument is ignored.
+  void SpawnAttackEffect(int32_t ignored, int32_t reach, int32_t aimDy, float shotSpeed,
+                         float effectScale, float effectAlpha, int32_t dirFactor, float heading,
+                         int32_t startDx, int32_t startDy);
+
+  // Movement over the tile grid.
+  void WalkStep();
+  void FlyStep();
+  void FallStep();
 
   void SetModeByte(int8_t mark) { headMark = mark; }
   int8_t GetModeByte() const { return headMark; }
   uint16_t GetTechPower() const { return techPower; }
+  void MeasureImageHeight();
   // The alpha, at most 255.
   float GetAlpha() const { return alpha > 255.0f ? 255.0f : alpha; }
-  float GetColorB() const { return GetAlpha(); }
 
-  float alpha = 255.0f;  // opacity 0..255
-  int32_t maxHp = 0;     // kept by Reset
+  void SetAirborne(int32_t value) { airborne = value; }
+  void SetLastDamage(int32_t value) { lastDamage = value; }
+  void SetPatternCount(int32_t value) { patternCount = value; }
+  void SetPatternStep(int32_t value) { patternStep = value; }
+  void SetPatternFlag(uint8_t value) { patternFlag = value; }
+  int32_t GetActionArg() const { return actionArg; }
+  int32_t GetAilmentTicks() const { return ailmentTicks; }
+  uint8_t GetEffectBMark() const { return effectBMark; }
+  int32_t GetEffectBTicks() const { return effectBTicks; }
+  jObject_Effect* GetEffectB() const { return effectB.get(); }
+  void DeleteEffectB();
+
+  // Client-side monsters (server ids -9 to -2) are simulated by the client itself.
+  bool IsClientSide() const { return serverId >= -9 && serverId <= -2; }
+
+  int32_t updateCounter = 0;
+  int32_t techNo = 0;
+  int32_t hitDamage = 0;
+  int32_t lastDamage = 0;
+  int32_t airborne = 0;
+  int32_t dying = 0;
+  float alpha = 255.0f;
+  uint8_t fading = 0;
+  float fadeStep = 0.0f;
+  uint8_t serverJudgesContact = 0;
+  int16_t imageHeight = -1;
+  int8_t headMark = -1;  // overhead mark 0..4, -1 none
+  int32_t chaseTargetId = -1;
+  uint16_t spawnNo = 0;
+  uint8_t level = 0;
+  int32_t maxHp = 0;  // kept by Reset
   int32_t hp = 0;
-  int8_t headMark = -1;      // overhead mark 0..4, -1 none
-  uint8_t secondMark = 255;  // above 0: the scene draws the second mark
-  uint16_t techPower = 0;    // the type record's 16-bit value
-  uint8_t moveKind = 0;      // the type record's first type byte
-  uint8_t attackKind = 0;    // the type record's second type byte
-  uint16_t contactX = 0;     // centre of the last touch overlap; kept by Reset
-  uint16_t contactY = 0;
-  std::unique_ptr<jObject_Effect> effectA;  // owned attached effects
+  uint16_t techPower = 0;
+  uint16_t attack = 0;
+  uint16_t listWord = 0;
+  int32_t listValue = 0;
+  uint8_t moveKind = 0;  // 3: flying
+  uint8_t attackKind = 0;
+  int32_t actionArg = -1;
+  int32_t attackTargetId = -1;
+  uint8_t attackAilment = 0;
+  uint8_t ailment = 0;
+  int32_t ailmentTicks = 0;
+  int32_t ailmentPower = 0;
+  int32_t ailmentValue = 1;
+  uint8_t actionFlag = 0;
+  uint8_t effectBMark = 255;
+  int32_t effectBTicks = 0;
+  int32_t actionValueA = -1;
+  int32_t actionValueB = -1;
+  int32_t actionValueC = 0;
+  int32_t patternCount = 0;
+  int32_t patternStep = 0;
+  uint8_t patternFlag = 0;
+  int8_t restAction = 0;
+  uint8_t secondMark = 255;
+  uint16_t contactX = 0;  // kept by Reset
+  uint16_t contactY = 0;  // kept by Reset
+  std::unique_ptr<jObject_Effect> effectA;
   std::unique_ptr<jObject_Effect> effectB;
+
+ private:
+  void EnsureLoop(uint8_t on);
+  bool IsPlayedOut() const;
+  void SetAlphaColour();
+  void SpinStep();
+  // One knock-back decay step; false when the knock-back has run out.
+  bool DecayKnockBack();
+  void StartDeathFade();
+  // The end of motion 7 once played out: techNo 0, then walk or stand; true when it ended.
+  bool EndTechniqueAttack();
+  // The same for the technique attacks, which also set the spin back to 2.
+  void EndTechnique();
+  void StepAttachedEffects();
+  void CountDownAilment();
+  void ShowBossDamage();
+  bool HasMotionFrames(int32_t index) const;
+  // One projectile of the patterns: from (sx, sy) toward 800 pixels along (cx, cy).
+  void FireShot(int32_t effectId, double sx, double sy, double cx, double cy, float shotSpeed);
+  struct Direction {
+    double cx;
+    double cy;
+  };
+  // Two shots whose order follows patternFlag: the listed one while it is 0.
+  void FirePair(int32_t effectId, double sx, double sy, Direction first, Direction second,
+                float shotSpeed);
+  bool IsFiringFrame() const { return GetFrame() >= 4 && GetDelay() == 1; }
+  void EndPattern();
+  // The motion a monster takes where others take `motion`: the rest type takes its restAction.
+  int32_t RestAction(int32_t motion) const;
 };
+
+// Field message 690 that an attack motion sends: header (serial 0), byte 12 = 2, the rest 0.
+std::array<uint8_t, 20> MakeMonsterMsg690();
+
+// The overhead mark for the list message's value: 1..5 become marks 0..4, anything else none.
+int8_t HeadMarkFromListValue(int32_t value);
 
 }  // namespace vaelmoor

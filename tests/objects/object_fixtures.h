@@ -84,6 +84,13 @@ inline std::unique_ptr<jMotionSet> MakeMotionSet(const std::vector<MotionSpec>& 
   return set;
 }
 
+// `count` motions of two frames of delay 2 each.
+inline std::unique_ptr<jMotionSet> MakeUniformMotionSet(int count) {
+  std::vector<MotionSpec> specs;
+  for (int i = 0; i < count; ++i) specs.push_back({u"m", {Frame(2), Frame(2)}});
+  return MakeMotionSet(specs);
+}
+
 struct ImageSize {
   uint16_t width;
   uint16_t height;

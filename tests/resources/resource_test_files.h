@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -105,5 +106,41 @@ class ScopedResourcesState {
   ScopedResourcesState& operator=(const ScopedResourcesState&) = delete;
   void SetAccountLevel(int32_t level) { AccountLevel = level; }
 };
+
+// A sprite file of one image-less frame whose own name is `ownName`.
+inline void WriteTestSprite(const std::filesystem::path& path, const std::string& ownName) {
+  std::filesystem::create_directories(path.parent_path());
+  ByteWriter w;
+  WriteSpriteHeader(w, ownName, "second", 1);
+  WriteSpriteFrame(w, 0, {}, {});
+  w.Save(path.string());
+}
+
+// A motion file of `motions` motions with one frame each, whose own name is `ownName`.
+inline void WriteTestMotion(const std::filesystem::path& path, const std::string& ownName,
+                            int32_t motions = 30) {
+  std::filesystem::create_directories(path.parent_path());
+  ByteWriter w;
+  w.Field(ownName, 128).Field("second", 128).I32(motions);
+  for (int32_t m = 0; m < motions; ++m) {
+    w.U32(0).Field("m", 20).I32(1);
+    w.I16(0)
+        .I16(4)
+        .I16(0)
+        .I16(0)
+        .I16(0)
+        .I16(0)
+        .I16(-1)
+        .I16(0)
+        .I16(0)
+        .I16(1)
+        .I16(-1)
+        .I16(0)
+        .I16(0)
+        .I16(2)
+        .I16(0);
+  }
+  w.Save(path.string());
+}
 
 }  // namespace vaelmoor::test

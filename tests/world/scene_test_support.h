@@ -29,42 +29,6 @@ inline std::u16string Wide(const std::string& text) {
   return std::u16string(text.begin(), text.end());
 }
 
-// A sprite file of one image-less frame whose own name is `ownName`.
-inline void WriteTestSprite(const std::filesystem::path& path, const std::string& ownName) {
-  std::filesystem::create_directories(path.parent_path());
-  ByteWriter w;
-  WriteSpriteHeader(w, ownName, "second", 1);
-  WriteSpriteFrame(w, 0, {}, {});
-  w.Save(path.string());
-}
-
-// A motion file of `motions` motions with one frame each, whose own name is `ownName`.
-inline void WriteTestMotion(const std::filesystem::path& path, const std::string& ownName,
-                            int32_t motions = 30) {
-  std::filesystem::create_directories(path.parent_path());
-  ByteWriter w;
-  w.Field(ownName, 128).Field("second", 128).I32(motions);
-  for (int32_t m = 0; m < motions; ++m) {
-    w.U32(0).Field("m", 20).I32(1);
-    w.I16(0)
-        .I16(4)
-        .I16(0)
-        .I16(0)
-        .I16(0)
-        .I16(0)
-        .I16(-1)
-        .I16(0)
-        .I16(0)
-        .I16(1)
-        .I16(-1)
-        .I16(0)
-        .I16(0)
-        .I16(2)
-        .I16(0);
-  }
-  w.Save(path.string());
-}
-
 // A sprite and a motion file below the scratch directory for a name such as "/Data/OBJ/a";
 // the files carry the names the project gives them ("/Data/OBJ/a.spr", "/Data/OBJ/a.mot").
 inline void WriteTestResources(const std::string& stem) {

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+
+namespace vaelmoor {
+
+// The stage's values that the game objects read and the one stage flag they clear. The stage
+// implements it; without a stage the null twin answers theme, stage and event modes 0, not
+// paused, no local player (no position, state 0), and clears nothing. Main thread.
+class ObjectStagePort {
+ public:
+  virtual ~ObjectStagePort() = default;
+  virtual int32_t CurrentTheme() = 0;
+  virtual int32_t CurrentStage() = 0;
+  // StageEventModes: the stage's two event modes (index 0 and 1).
+  virtual int32_t StageEventMode(int32_t index) = 0;
+  // FieldPauseFlag: while set, monster updates do nothing.
+  virtual bool FieldPaused() = 0;
+  // The local player's position (the sound listener); false without a local player.
+  virtual bool LocalPlayerPosition(double* x, double* y) = 0;
+  // The local player's state byte; 0 without a local player.
+  virtual uint8_t LocalPlayerStateByte() = 0;
+  // Clears SummoningFlag when it is set (the end of the summoning effect).
+  virtual void ClearSummoningFlag() = 0;
+};
+
+class NullObjectStagePort final : public ObjectStagePort {
+ public:
+  int32_t CurrentTheme() override { return 0; }
+  int32_t CurrentStage() override { return 0; }
+  int32_t StageEventMode(int32_t) override { return 0; }
+  bool FieldPaused() override { return false; }
+  bool LocalPlayerPosition(double*, double*) override { return false; }
+  uint8_t LocalPlayerStateByte() override { return 0; }
+  void ClearSummoningFlag() override {}
+};
+
+// The installed port (main thread); null restores NullObjectStagePort. Not owned.
+void SetObjectStagePort(ObjectStagePort* port);
+ObjectStagePort& GetObjectStagePort();
+
+}  // namespace vaelmoor

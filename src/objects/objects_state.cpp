@@ -1,0 +1,14 @@
+#include "objects/objects_state.h"
+
+namespace vaelmoor {
+
+ObjectsState g_ObjectsState;
+int32_t& MonsterSpinStep = g_ObjectsState.monsterSpinStep;
+int8_t& MonsterDeathDelay = g_ObjectsState.monsterDeathDelay;
+ExplosionBurst& MonsterExplosionBurst = g_ObjectsState.explosionBurst;
+
+void ResetObjectsState() {
+  g_ObjectsState = {};
+}
+
+}  // namespace vaelmoor

@@ -1,0 +1,48 @@
+#include "world/scene_object_map.h"
+
+#include "world/map_view.h"
+#include "world/scene_project.h"
+
+namespace vaelmoor {
+
+namespace {
+
+jMapView* CurrentMapView() {
+  return g_pProject != nullptr ? g_pProject->GetMapView() : nullptr;
+}
+
+}  // namespace
+
+bool SceneObjectMap::HasMapView() {
+  return CurrentMapView() != nullptr;
+}
+
+int32_t SceneObjectMap::GetTileAttribute(int32_t layer, int32_t x, int32_t y) {
+  const jMapView* view = CurrentMapView();
+  return view != nullptr ? view->GetTileAttribute(layer, x, y) : -1;
+}
+
+bool SceneObjectMap::IsOnFloorLine(int32_t layer, double x, double y) {
+  const jMapView* view = CurrentMapView();
+  return view != nullptr && view->IsOnFloorLine(layer, x, y);
+}
+
+ObjectFloorStep SceneObjectMap::StepOnFloor(int32_t layer, double x, double y, float speed,
+                                            int8_t direction) {
+  const jMapView* view = CurrentMapView();
+  if (view == nullptr) return {};
+  const FloorStep step = view->StepOnFloor(layer, x, y, speed, direction);
+  return {step.dx, step.dy};
+}
+
+double SceneObjectMap::GetFallDistance(int32_t layer, double x, double y, float maximum) {
+  const jMapView* view = CurrentMapView();
+  return view != nullptr ? view->GetFallDistance(layer, x, y, maximum) : 0.0;
+}
+
+Rect SceneObjectMap::GetWorldRect() {
+  const jMapView* view = CurrentMapView();
+  return view != nullptr ? view->worldRect : Rect{};
+}
+
+}  // namespace vaelmoor

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "objects/object_map_port.h"
+
+namespace vaelmoor {
+
+// The game objects' map queries over the world scene's current map view (g_pProject); without a
+// scene or a map it answers as the null twin does. Main thread.
+class SceneObjectMap final : public ObjectMapPort {
+ public:
+  bool HasMapView() override;
+  int32_t GetTileAttribute(int32_t layer, int32_t x, int32_t y) override;
+  bool IsOnFloorLine(int32_t layer, double x, double y) override;
+  ObjectFloorStep StepOnFloor(int32_t layer, double x, double y, float speed,
+                              int8_t direction) override;
+  double GetFallDistance(int32_t layer, double x, double y, float maximum) override;
+  Rect GetWorldRect() override;
+};
+
+}  // namespace vaelmoor

@@ -1,0 +1,21 @@
+#include "world/world_wiring.h"
+
+#include "objects/object_map_port.h"
+#include "objects/object_pool_port.h"
+#include "objects/particle_emit_port.h"
+#include "world/scene_object_map.h"
+#include "world/scene_object_pools.h"
+#include "world/scene_particle_emitter.h"
+
+namespace vaelmoor {
+
+void InstallWorld() {
+  static SceneObjectMap map;
+  static SceneObjectPools pools;
+  static SceneParticleEmitter particles;
+  SetObjectMapPort(&map);
+  SetObjectPoolPort(&pools);
+  SetParticleEmitPort(&particles);
+}
+
+}  // namespace vaelmoor

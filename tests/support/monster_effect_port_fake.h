@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "objects/effect_object.h"
+#include "objects/monster_effect_port.h"
+
+namespace vaelmoor::test {
+
+// Makes (and owns, as the scene's pool would) every effect asked for in the monster id ranges,
+// recording each request. Installs itself for its lifetime; `refuse` makes it give null.
+class MonsterEffectPortFake final : public MonsterEffectPort {
+ public:
+  struct Request {
+    int32_t serverId;
+    int32_t effectId;
+    int32_t power;
+  };
+
+  MonsterEffectPortFake() { SetMonsterEffectPort(this); }
+  ~MonsterEffectPortFake() override { SetMonsterEffectPort(nullptr); }
+  MonsterEffectPortFake(const MonsterEffectPortFake&) = delete;
+  MonsterEffectPortFake& operator=(const MonsterEffectPortFake&) = delete;
+
+  jObject_Effect* SpawnMonsterEffect(int32_t serverId, int32_t effectId, int32_t power) override {
+    requests.push_back({serverId, effectId, power});
+    const bool inRange =
+        (effectId >= 3001 && effectId <= 4000) || (effectId >= 6001 && effectId <= 7000);
+    if (refuse || !inRange) return nullptr;
+    effects.push_back(std::make_unique<jObject_Effect>());
+    jObject_Effect& e = *effects.back();
+    e.typeId = effectId;
+    e.inUse = 1;
+    e.serverId = serverId;
+    e.attackPower = power;
+    e.fromMonster = 1;
+    return &e;
+  }
+
+  bool refuse = false;
+  std::vector<Request> requests;
+  std::vector<std::unique_ptr<jObject_Effect>> effects;
+};
+
+}  // namespace vaelmoor::test

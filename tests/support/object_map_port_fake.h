@@ -1,0 +1,77 @@
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <tuple>
+#include <vector>
+
+#include "objects/object_map_port.h"
+
+namespace vaelmoor::test {
+
+// A small map for the game-object tests: flat floor lines per layer, wall cells and a world
+// rectangle. Installs itself for its lifetime and counts the floor queries it answers.
+class ObjectMapPortFake final : public ObjectMapPort {
+ public:
+  struct FloorLine {
+    int32_t layer;
+    int32_t left;   // first pixel column
+    int32_t right;  // one past the last column
+    int32_t y;      // the floor line's row
+  };
+
+  ObjectMapPortFake() { SetObjectMapPort(this); }
+  ~ObjectMapPortFake() override { SetObjectMapPort(nullptr); }
+  ObjectMapPortFake(const ObjectMapPortFake&) = delete;
+  ObjectMapPortFake& operator=(const ObjectMapPortFake&) = delete;
+
+  void AddFloor(int32_t layer, int32_t left, int32_t right, int32_t y) {
+    floors.push_back({layer, left, right, y});
+  }
+  // Sets the attribute of the 32 x 32 cell under pixel (x, y).
+  void SetCell(int32_t layer, int32_t x, int32_t y, int32_t attribute) {
+    cells[{layer, x >> 5, y >> 5}] = attribute;
+  }
+
+  bool HasMapView() override { return has_map_view; }
+  int32_t GetTileAttribute(int32_t layer, int32_t x, int32_t y) override {
+    if (x < world.left || x >= world.right || y < world.top || y >= world.bottom) return -1;
+    const auto it = cells.find({layer, x >> 5, y >> 5});
+    return it == cells.end() ? 0 : it->second;
+  }
+  bool IsOnFloorLine(int32_t layer, double x, double y) override {
+    ++floor_queries;
+    const auto column = static_cast<int32_t>(std::floor(x + 0.001));
+    const auto row = static_cast<int32_t>(std::floor(y + 0.001));
+    for (const FloorLine& f : floors) {
+      if (f.layer == layer && column >= f.left && column < f.right && row == f.y) return true;
+    }
+    return false;
+  }
+  // Flat floors: the whole speed sideways, rounded to 0.1.
+  ObjectFloorStep StepOnFloor(int32_t, double, double, float speed, int8_t direction) override {
+    const float s = std::min(speed, 31.0f);
+    return {static_cast<float>(std::floor((s * direction + 0.05) * 10.0) / 10.0), 0.0f};
+  }
+  // Down to the nearest floor line at or below y in the column, at most the maximum and 31.
+  double GetFallDistance(int32_t layer, double x, double y, float maximum) override {
+    double best = std::min(static_cast<double>(maximum), 31.0);
+    const auto column = static_cast<int32_t>(std::floor(x + 0.001));
+    for (const FloorLine& f : floors) {
+      if (f.layer != layer || column < f.left || column >= f.right) continue;
+      const double distance = f.y - y;
+      if (distance >= 0.0 && distance < best) best = distance;
+    }
+    return best;
+  }
+  Rect GetWorldRect() override { return world; }
+
+  bool has_map_view = true;
+  Rect world{0, 0, 2048, 1024};
+  std::vector<FloorLine> floors;
+  std::map<std::tuple<int32_t, int32_t, int32_t>, int32_t> cells;
+  int32_t floor_queries = 0;
+};
+
+}  // namespace vaelmoor::test

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "objects/object_stage_port.h"
+
+namespace vaelmoor::test {
+
+// Answers with the values set and counts the summoning-flag clears. Installs itself for its
+// lifetime.
+class ObjectStagePortFake final : public ObjectStagePort {
+ public:
+  ObjectStagePortFake() { SetObjectStagePort(this); }
+  ~ObjectStagePortFake() override { SetObjectStagePort(nullptr); }
+  ObjectStagePortFake(const ObjectStagePortFake&) = delete;
+  ObjectStagePortFake& operator=(const ObjectStagePortFake&) = delete;
+
+  int32_t CurrentTheme() override { return theme; }
+  int32_t CurrentStage() override { return stage; }
+  int32_t StageEventMode(int32_t index) override {
+    return index == 0 ? event_mode_a : event_mode_b;
+  }
+  bool FieldPaused() override { return paused; }
+  bool LocalPlayerPosition(double* x, double* y) override {
+    if (!has_local_player) return false;
+    *x = local_x;
+    *y = local_y;
+    return true;
+  }
+  uint8_t LocalPlayerStateByte() override { return local_state; }
+  void ClearSummoningFlag() override { ++summoning_clears; }
+
+  int32_t theme = 0;
+  int32_t stage = 0;
+  int32_t event_mode_a = 0;
+  int32_t event_mode_b = 0;
+  bool paused = false;
+  bool has_local_player = false;
+  double local_x = 0.0;
+  double local_y = 0.0;
+  uint8_t local_state = 0;
+  int32_t summoning_clears = 0;
+};
+
+}  // namespace vaelmoor::test

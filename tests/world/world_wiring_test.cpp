@@ -1,0 +1,73 @@
+#include "world/world_wiring.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "objects/object_map_port.h"
+#include "objects/object_pool_port.h"
+#include "objects/particle_emit_port.h"
+#include "scene_test_support.h"
+#include "world/map_data.h"
+#include "world/map_view.h"
+
+namespace vaelmoor {
+namespace {
+
+// The world's answers to the game objects, over the process-wide scene and its map view.
+class WorldWiringTest : public test::SceneTest {
+ protected:
+  WorldWiringTest() { InstallWorld(); }
+  ~WorldWiringTest() override {
+    SetObjectMapPort(nullptr);
+    SetObjectPoolPort(nullptr);
+    SetParticleEmitPort(nullptr);
+  }
+};
+
+TEST_F(WorldWiringTest, MapQueriesFollowTheScenesMapView) {
+  ObjectMapPort& map = GetObjectMapPort();
+  EXPECT_FALSE(map.HasMapView());
+  EXPECT_EQ(map.GetTileAttribute(1, 40, 40), -1);
+  EXPECT_FALSE(map.IsOnFloorLine(1, 40.0, 70.0));
+
+  jMapData grid;
+  grid.Create(6, 5);
+  MapCell* cell = grid.GetCell(1, 1, 2);
+  cell->attribute = 4;
+  cell->floorHeight[8] = 6;
+  scene().mapView = std::make_unique<jMapView>();
+  scene().mapView->SetMapData(&grid);
+  scene().mapView->worldRect = Rect{0, 0, 192, 160};
+  EXPECT_TRUE(map.HasMapView());
+  EXPECT_EQ(map.GetTileAttribute(1, 40, 70), 4);
+  EXPECT_TRUE(map.IsOnFloorLine(1, 40.0, 70.0));
+  EXPECT_FALSE(map.IsOnFloorLine(2, 40.0, 70.0));
+  EXPECT_EQ(map.GetWorldRect(), (Rect{0, 0, 192, 160}));
+  const FloorStep expected = scene().mapView->StepOnFloor(1, 40.0, 40.0, 5.0f, -1);
+  const ObjectFloorStep step = map.StepOnFloor(1, 40.0, 40.0, 5.0f, -1);
+  EXPECT_EQ(step.dx, expected.dx);
+  EXPECT_EQ(step.dy, expected.dy);
+  EXPECT_EQ(map.GetFallDistance(1, 40.0, 60.0, 30.0f),
+            scene().mapView->GetFallDistance(1, 40.0, 60.0, 30.0f));
+  scene().mapView.reset();
+}
+
+TEST_F(WorldWiringTest, PoolsAreTheScenesAndEndAtTheirSizes) {
+  ObjectPoolPort& pools = GetObjectPoolPort();
+  EXPECT_TRUE(pools.SceneExists());
+  EXPECT_EQ(pools.GetPlayer(3), scene().GetPlayer(3));
+  EXPECT_NE(pools.GetPlayer(249), nullptr);
+  EXPECT_EQ(pools.GetPlayer(250), nullptr);
+  EXPECT_EQ(pools.GetPlayer(-1), nullptr);
+  EXPECT_EQ(pools.GetMonster(59), scene().GetMonster(59));
+  EXPECT_EQ(pools.GetMonster(60), nullptr);
+  EXPECT_EQ(pools.FindPetByOwnerId(12345), nullptr);
+  g_pProject = nullptr;
+  EXPECT_FALSE(pools.SceneExists());
+  EXPECT_EQ(pools.GetPlayer(0), nullptr);
+  EXPECT_EQ(pools.GetMyPlayer(), nullptr);
+}
+
+}  // namespace
+}  // namespace vaelmoor
