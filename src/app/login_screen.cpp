@@ -170,14 +170,6 @@ void InstallLoginScreen() {
 
   static MainWindowInput window_input;
   SetWindowInputPort(&window_input);
-
-  // Notices of the login (an empty id, a refused login) appear in the message popup.
-  NetServices& net = GetNetServices();
-  if (!net.show_system_message)
-    net.show_system_message = [](const SystemMessageRequest& r) {
-      ShowSystemMessage(r.text.c_str(), static_cast<int32_t>(r.kind), r.centre, r.x, r.y, r.mode,
-                        r.second_button, r.arg1, r.arg2, static_cast<uint32_t>(r.colour));
-    };
 }
 
 }  // namespace vaelmoor

@@ -5,7 +5,6 @@
 #include <optional>
 #include <thread>
 
-#include "charselect/char_select_services.h"
 #include "charselect/character_list_port.h"
 #include "charselect/project_select_scene.h"
 #include "charselect/select_dialog_port.h"
@@ -16,8 +15,11 @@
 #include "core/client_log.h"
 #include "core/launch_forms.h"
 #include "device/sound_front_ends.h"
+#include "device/sound_player.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/system_message.h"
+#include "net/channel_server.h"
+#include "net/char_sel_server.h"
 #include "net/login_state.h"
 #include "objects/game_object.h"
 #include "platform/rect.h"
@@ -36,6 +38,15 @@ constexpr uint32_t kKeyEnd = 35;
 constexpr uint32_t kKeyHome = 36;
 constexpr char kClickSound[] = "sound/Ui_Effect/UI_buttonselect.wav";
 constexpr char kGongSound[] = "sound/Ui_Effect/clear_gong.wav";
+constexpr char kSelectMusic[] = "sound/bgm/BGM_NewJob.mp3";
+
+// Music and bank-A effects stop; the select music loops again unless a channel move runs.
+void RestartSelectMusic(bool start) {
+  if (g_pMSound == nullptr) return;
+  g_pMSound->StopMusic();
+  g_pMSound->StopEffects(-1);
+  if (start) g_pMSound->ChangeMusic(0, kSelectMusic, 100, 1);
+}
 
 // The two dialogs' events go to the in-game interface.
 uint32_t SelectDialogEvent(uint32_t eventCode, uint32_t controlId, CGUIControl* control) {
@@ -83,7 +94,8 @@ SelectScene* MyCharSelect::Scene() const {
 }
 
 void MyCharSelect::Message(int32_t text_id, int32_t kind) {
-  GetCharSelectServices().show_message(Text(text_id), kind);
+  const std::u16string text = Text(text_id);
+  ShowSystemMessage(text.c_str(), kind, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
 }
 
 std::u16string MyCharSelect::Text(int32_t id) {
@@ -213,18 +225,17 @@ void MyCharSelect::Update() {
   if (created_ == 0) Create();
   SelectScene* scene = Scene();
   if (scene == nullptr) return;
-  auto& services = GetCharSelectServices();
   SelectStagePort& stage = GetSelectStagePort();
 
   if (intro_countdown_ > 0) {
-    if (intro_countdown_ == 1) services.restart_music(!stage.ChannelMoveActive());
+    if (intro_countdown_ == 1) RestartSelectMusic(!stage.ChannelMoveActive());
     --intro_countdown_;
     if (intro_countdown_ == 0) PlaySound2D(546, kGongSound, 0, 0);
     return;
   }
 
   if (stage.MusicRestartRequested()) {
-    services.restart_music(!stage.ChannelMoveActive());
+    RestartSelectMusic(!stage.ChannelMoveActive());
     stage.ClearMusicRestartRequest();
   }
 
@@ -243,15 +254,14 @@ void MyCharSelect::Update() {
 
 void MyCharSelect::Leave() {
   if (ChapterIndex.load() != kChapterCharacterList) return;
-  GetCharSelectServices().disconnect_char_sel();
+  GetCharSelServer().Disconnect();
   ChapterIndex = kChapterServerList;
   ChapterPhase = 0;
 }
 
 void MyCharSelect::FadeOut() {
-  auto& services = GetCharSelectServices();
   if (ChapterIndex.load() == kChapterServerList) {
-    services.disconnect_login();
+    GetChannelServer().Disconnect();
     ChapterIndex = kChapterCharacterList;
     ChapterPhase = 1;
     WaitOverlayAlpha = 1;
@@ -259,7 +269,7 @@ void MyCharSelect::FadeOut() {
     return;
   }
   if (ScreenFadeAlpha.load() >= 255) {
-    services.disconnect_char_sel();
+    GetCharSelServer().Disconnect();
     ScreenFadeAlpha = 255;
     ChapterPhase = 0;
     ChapterIndex = ResourceLoadState.load() > 0 ? kChapterStage : kChapterResource;

@@ -1,7 +1,6 @@
 // What the select screen puts on the screen each rendered frame.
 #include <algorithm>
 
-#include "charselect/char_select_services.h"
 #include "charselect/my_char_select.h"
 #include "charselect/select_drawing_port.h"
 #include "charselect/select_scene.h"

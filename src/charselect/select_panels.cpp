@@ -1,14 +1,16 @@
 // The panel framework of the select screen and its server and channel panels.
 #include <algorithm>
 
-#include "charselect/char_select_services.h"
 #include "charselect/my_char_select.h"
 #include "charselect/select_scene.h"
 #include "core/app_globals.h"
 #include "core/launch_forms.h"
 #include "core/screen_size.h"
 #include "device/sound_front_ends.h"
+#include "net/channel_server.h"
+#include "net/char_sel_server.h"
 #include "net/login_state.h"
+#include "net/packet.h"
 #include "objects/game_object.h"
 #include "platform/clock.h"
 #include "platform/format.h"
@@ -266,8 +268,7 @@ bool MyCharSelect::UpdateServerPanel() {
       ClosePanel(kPanelServer);
       OpenPanel(kPanelChannel);
       channel_active_ = 1;
-      GetCharSelectServices().send_agent_server_list_request(
-          static_cast<uint32_t>(selected_server_));
+      GetChannelServer().SendAgentServerListReq(static_cast<uint32_t>(selected_server_));
       return true;
     }
   } else {
@@ -399,11 +400,10 @@ void MyCharSelect::DrawChannelPanel() {
 }
 
 bool MyCharSelect::UpdateChannelPanel() {
-  auto& services = GetCharSelectServices();
-  if (services.login_connected()) {
+  if (GetChannelServer().IsActive()) {
     const uint32_t now = TickCount();
     if (now - GetRequestTime() >= static_cast<uint32_t>(kChannelRefreshMs)) {
-      services.send_server_list_request();
+      GetChannelServer().SendServerListReq(0);
       SetRequestTime(now);
     }
   }
@@ -447,9 +447,8 @@ bool MyCharSelect::ChannelPanelClick(jObject* object) {
   if (id < select_ids::kChannel0 || id > select_ids::kChannel0 + 15) return false;
   SelectScene* scene = Scene();
   if (scene == nullptr || !scene->HitTest(*object, click_x_, click_y_)) return false;
-  auto& services = GetCharSelectServices();
   const int32_t level = AccountLevel.load();
-  if (services.char_sel_connecting() && level != 1 && level != 2) return false;
+  if (GetCharSelServer().IsConnecting() && level != 1 && level != 2) return false;
   PlaySound2D(547, kClickSound, 0, 0);
   selected_channel_ = id - select_ids::kChannel0;
   return true;
@@ -461,9 +460,8 @@ bool MyCharSelect::ChannelPanelDoubleClick(jObject* object) {
   if (current_panel_ != kPanelChannel || object == nullptr || object->inUse == 0) return false;
   const int32_t id = object->typeId;
   if (id < select_ids::kChannel0 || id > select_ids::kChannel0 + 15) return false;
-  auto& services = GetCharSelectServices();
   const int32_t level = AccountLevel.load();
-  if (services.char_sel_connecting() && level != 1 && level != 2) return false;
+  if (GetCharSelServer().IsConnecting() && level != 1 && level != 2) return false;
   SelectScene* scene = Scene();
   if (scene == nullptr || !scene->BoxHitTest(*object, click_x_, click_y_)) return false;
 
@@ -516,7 +514,10 @@ bool MyCharSelect::SendSelectServer() {
   } else {
     return true;
   }
-  GetCharSelectServices().send_select_server(r->groupId, r->channelId);
+  CPacketSelectServer packet;
+  packet.group_id = r->groupId;
+  packet.server_id = r->channelId;
+  GetChannelServer().SendPacket(packet);
   SelectedServerId = r->groupId;
   selected_slot_ = -1;
   return true;
