@@ -237,30 +237,45 @@ TEST_F(CharSelServerTest, CreateAnswersChooseTheirPath) {
   EXPECT_EQ(Messages().back().text, u"T1022043");
 }
 
-TEST_F(CharSelServerTest, ShortFixedSizeAnswerIsRefused) {
-  Feed(Answer(kCharListAnswerType, 100));
-  Feed({0});
-  link_.ProcessPackets();
-  EXPECT_EQ(lists_, 0);
-  EXPECT_EQ(info_, 0);
-  EXPECT_TRUE(Logged("Character-select message 9 too short (100 bytes); dropped"));
-}
-
-TEST_F(CharSelServerTest, PageAnswerIsLaidOverDefaultSlots) {
+TEST_F(CharSelServerTest, ListAndPageOfAnyOtherSizeAreRefused) {
   struct PageRecorder : CharSelectPortFake {
-    void OnCharPage(const uint8_t* m) override { got.assign(m, m + kPageAnswerSize); }
-    std::vector<uint8_t> got;
+    void OnCharPage(const uint8_t* m) override { pages.emplace_back(m, m + kPageAnswerSize); }
+    std::vector<std::vector<uint8_t>> pages;
   } recorder;
   SetCharSelectPort(&recorder);
-  std::vector<uint8_t>& got = recorder.got;
-  auto m = Answer(kPageAnswerType, 200);  // shorter than the layout: the rest stays default
-  m[16] = 'P';
-  Feed(m);
+  struct Case {
+    uint16_t type;
+    int32_t size;
+    const char* line;
+  };
+  for (const Case& c : std::vector<Case>{
+           {kCharListAnswerType, 100, "Character-select message 9 of 100 bytes, not 1584; dropped"},
+           {kCharListAnswerType, 1600,
+            "Character-select message 9 of 1600 bytes, not 1584; dropped"},
+           {kPageAnswerType, 200, "Character-select message 1031 of 200 bytes, not 384; dropped"},
+           {kPageAnswerType, 400,
+            "Character-select message 1031 of 400 bytes, not 384; dropped"}}) {
+    link_.ResetRecv();
+    Feed(Answer(c.type, c.size));
+    Feed({0});
+    link_.ProcessPackets();
+    EXPECT_TRUE(Logged(c.line)) << c.line;
+  }
+  EXPECT_EQ(recorder.lists, 0);
+  EXPECT_EQ(info_, 0);
+  EXPECT_TRUE(recorder.pages.empty());
+
+  // A page of exactly 384 bytes reaches the chapter as it came.
+  link_.ResetRecv();
+  auto page = Answer(kPageAnswerType, kPageAnswerSize);
+  page[16] = 'P';
+  page[16 + 120 * 2 + 112] = 1;
+  Feed(page);
   Feed({0});
   link_.ProcessPackets();
-  ASSERT_EQ(got.size(), 384u);
-  EXPECT_EQ(got[16], 'P');
-  EXPECT_EQ(got[16 + 120 * 2 + 112], 1);
+  ASSERT_EQ(recorder.pages.size(), 1u);
+  EXPECT_EQ(recorder.pages[0], std::vector<uint8_t>(page.begin(), page.end()));
+  SetCharSelectPort(&char_select_);
 }
 
 TEST_F(CharSelServerTest, ListRequestSendsAfterAPauseAndNullSendsNothing) {
