@@ -22,6 +22,7 @@
 #include "net/char_sel_server.h"
 #include "net/login_state.h"
 #include "objects/game_object.h"
+#include "objects/player_object.h"
 #include "platform/rect.h"
 #include "resources/motion_set.h"
 #include "resources/sprite.h"
@@ -48,8 +49,9 @@ void RestartSelectMusic(bool start) {
   if (start) g_pMSound->ChangeMusic(0, kSelectMusic, 100, 1);
 }
 
-// The two dialogs' events go to the in-game interface.
+// The two dialogs' events go to the in-game interface, except the delete dialog's buttons.
 uint32_t SelectDialogEvent(uint32_t eventCode, uint32_t controlId, CGUIControl* control) {
+  if (OnCharSelectGUIEvent(eventCode, controlId)) return 0;
   return GetSelectDialogPort().OnGUIEvent(eventCode, controlId, control);
 }
 
@@ -63,6 +65,22 @@ std::optional<MyCharSelect>& OneChapter() {
 }
 
 }  // namespace
+
+bool OnCharSelectGUIEvent(uint32_t eventCode, uint32_t controlId) {
+  if (eventCode != kGuiEventClicked) return false;
+  const int32_t chapter = ChapterIndex.load();
+  if (chapter != kChapterServerList && chapter != kChapterCharacterList) return false;
+  if (controlId == kNoticeOkId) {
+    // A notice's OK dismisses it.
+    CGUIDialog& popup = SystemMessageDialog;
+    CGUIDialog::ClearFocus();
+    popup.SetVisible(0);
+    popup.RemoveNonFixedControls();
+    CurrentMessageBoxKind = -1;
+    return true;
+  }
+  return GetMyCharSelect().OnDeleteDialogEvent(controlId);
+}
 
 MyCharSelect& GetMyCharSelect() {
   std::optional<MyCharSelect>& chapter = OneChapter();
@@ -453,6 +471,21 @@ void MyCharSelect::PageButtonClick(jObject* object, bool next) {
 
 bool MyCharSelect::SecondClickPass(jObject* object) {
   switch (object->typeId) {
+    case select_ids::kSelectJob:
+      if (current_panel_ != kPanelJob) return false;
+      PlaySound2D(547, kClickSound, 0, 0);
+      if (CharacterCount() < 13) {
+        BeginCreation();
+        ShowJobPanel(false);
+        ClosePanel(kPanelJob);
+        OpenPanel(kPanelSetup);
+      } else {
+        Message(1022032);
+      }
+      return false;
+    case select_ids::kCheckName:
+      if (current_panel_ == kPanelSetup) SendNameCheck();
+      return false;
     case select_ids::kConnect:
       ConnectClick();
       return false;

@@ -66,8 +66,17 @@ int32_t ProjectSelectScene::PlayerCount() const {
   return Scene().players.Size();
 }
 
-jObject* ProjectSelectScene::Player(int32_t index) {
+jObject_Player* ProjectSelectScene::Player(int32_t index) {
   return Scene().GetPlayer(index);
+}
+
+jObject_Player* ProjectSelectScene::CreatePlayer(jSprite* sprite, jMotionSet* motionSet,
+                                                 int32_t typeId, double x, double y) {
+  return Scene().CreatePlayer(sprite, motionSet, typeId, 0, x, y, kDrawModeWorld, 1, 1.0f);
+}
+
+void ProjectSelectScene::ResetPlayers() {
+  Scene().players.ResetAll();
 }
 
 jObject* ProjectSelectScene::CreateMapObject(jSprite* sprite, jMotionSet* motionSet,

@@ -118,6 +118,11 @@ void MyCharSelect::RegisterGuiCallbacks() {
   callbacks_[kPanelChannel] = {&MyCharSelect::DrawChannelPanel, &MyCharSelect::ChannelPanelClick,
                                &MyCharSelect::ChannelPanelDoubleClick,
                                &MyCharSelect::UpdateChannelPanel};
+  callbacks_[kPanelGroup] = {nullptr, &MyCharSelect::GroupPanelClick, nullptr, nullptr};
+  callbacks_[kPanelJob] = {nullptr, &MyCharSelect::JobPanelClick, nullptr, nullptr};
+  callbacks_[kPanelCharList] = {nullptr, &MyCharSelect::CharListPanelClick,
+                                &MyCharSelect::CharListPanelDoubleClick, nullptr};
+  callbacks_[kPanelSetup] = {nullptr, &MyCharSelect::SetupPanelClick, nullptr, nullptr};
 }
 
 void MyCharSelect::BuildServerPanel() {

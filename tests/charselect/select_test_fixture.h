@@ -27,6 +27,7 @@
 #include "net/login_state.h"
 #include "net/packet.h"
 #include "objects/game_object.h"
+#include "objects/player_object.h"
 #include "platform/clock.h"
 #include "resources/motion_set.h"
 #include "support/character_list_port_fake.h"
@@ -59,7 +60,7 @@ class FakeSelectScene : public SelectScene {
     players_.resize(250);
     for (auto& [kind, pool] : pools_)
       for (auto& o : pool) o = MakeObject();
-    for (auto& p : players_) p = MakeObject();
+    for (auto& p : players_) p = MakePlayer();
   }
 
   // Puts an in-use, shown object with `id` into the first free slot of `kind`.
@@ -97,7 +98,34 @@ class FakeSelectScene : public SelectScene {
     return it->second[static_cast<size_t>(index)].get();
   }
   int32_t PlayerCount() const override { return static_cast<int32_t>(players_.size()); }
-  jObject* Player(int32_t index) override { return players_[static_cast<size_t>(index)].get(); }
+  jObject_Player* Player(int32_t index) override {
+    return players_[static_cast<size_t>(index)].get();
+  }
+  // Takes the first free player like the world scene, but also without resources (the tests
+  // have no avatar packs); what it was given is recorded.
+  jObject_Player* CreatePlayer(jSprite* sprite, jMotionSet* motionSet, int32_t typeId, double x,
+                               double y) override {
+    for (auto& p : players_) {
+      if (p->inUse != 0) continue;
+      p->sprite = sprite;
+      p->motionSet = motionSet != nullptr ? motionSet : &motions_;
+      p->typeId = typeId;
+      p->inUse = 1;
+      p->active = 1;
+      p->visible = 1;
+      p->SetPos(x, y);
+      created_players.push_back({typeId, x, y});
+      return p.get();
+    }
+    return nullptr;
+  }
+  void ResetPlayers() override {
+    for (auto& p : players_) {
+      p->Reset();
+      p->motionSet = &motions_;
+    }
+    ++player_resets;
+  }
   jObject* CreateMapObject(jSprite* sprite, jMotionSet* motionSet, int32_t objectId, int32_t motion,
                            int32_t x, int32_t y, int32_t kind, int32_t extra) override {
     jObject* o = Add(objectId, {}, kind, motion);
@@ -133,6 +161,13 @@ class FakeSelectScene : public SelectScene {
   }
   void DrawForeground(int32_t r, int32_t g, int32_t b) override { draws.push_back("foreground"); }
 
+  struct CreatedPlayer {
+    int32_t typeId;
+    double x;
+    double y;
+  };
+  std::vector<CreatedPlayer> created_players;
+  int32_t player_resets = 0;
   std::vector<std::string> loaded_projects;
   std::map<int32_t, int32_t> free_resets;
   std::vector<std::string> draws;
@@ -143,6 +178,12 @@ class FakeSelectScene : public SelectScene {
   std::map<int32_t, Rect> extents;
 
  private:
+  std::unique_ptr<jObject_Player> MakePlayer() {
+    auto p = std::make_unique<jObject_Player>();
+    p->motionSet = &motions_;
+    p->inUse = 0;
+    return p;
+  }
   std::unique_ptr<jObject> MakeObject() {
     auto o = std::make_unique<jObject>();
     o->motionSet = &motions_;
@@ -151,7 +192,7 @@ class FakeSelectScene : public SelectScene {
   }
   jMotionSet motions_;
   std::map<int32_t, std::vector<std::unique_ptr<jObject>>> pools_;
-  std::vector<std::unique_ptr<jObject>> players_;
+  std::vector<std::unique_ptr<jObject_Player>> players_;
   std::map<const jObject*, Rect> hits_;
 };
 
@@ -235,8 +276,10 @@ class CharSelectTest : public ScratchDirTest {
 
   // Every text the chapter shows (popups, the wait box, server names), each reading its own id.
   static std::vector<int32_t> StringTableIds() {
-    std::vector<int32_t> ids = {100211,  109017,  1030072, 1150044, 1150073,
-                                1150076, 1150085, 1150099, 1150113, 1150114};
+    std::vector<int32_t> ids = {100211,  109017,  1030072, 1150044, 1150073, 1150076,
+                                1150085, 1150099, 1150113, 1150114, 1022044, 109018,
+                                1010192, 1022094, 1022053, 1150087, 1022022, 1022052,
+                                1150100, 100212,  1022032, 1022042, 1022021, 100020};
     for (int32_t server = 0; server < 32; ++server) ids.push_back(101201 + server);
     return ids;
   }
