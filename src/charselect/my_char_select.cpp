@@ -344,6 +344,21 @@ void MyCharSelect::OnLButtonDown(ChapterWindow window, uint32_t message, uint32_
   if (MouseTakenByDialogs(message, wparam, lparam, x, y, true)) return;
   if (intro_countdown_ > 0) return;
   PressFeedback(x, y);
+  PickCharacter(x, y);
+}
+
+void MyCharSelect::PickCharacter(int32_t x, int32_t y) {
+  SelectScene* scene = Scene();
+  bool picked = false;
+  for (int32_t i = 0; i < scene->PlayerCount(); ++i) {
+    jObject_Player* p = scene->Player(i);
+    if (p == nullptr || p->inUse == 0 || p->visible == 0) continue;
+    const int32_t slot = p->GetServerId();
+    if (slot < 0 || slot >= 12 || !PtInRect(CharacterSlotHitRect(slot), x, y)) continue;
+    selected_slot_ = slot;
+    picked = true;
+  }
+  if (picked) SetSceneObjectVisible(scene, select_ids::kStart, true);
 }
 
 void MyCharSelect::PressFeedback(int32_t x, int32_t y) {

@@ -307,8 +307,17 @@ class MyCharSelect : public CMyChapter, public Thread {
   void BuildServerPanel();
   void BuildChannelPanel();
   void BuildCommonButtons();
+  // The buttons of the character list and the three creation panels, hidden until their panel
+  // shows them.
+  void BuildCharacterPanels();
+  jObject* BuildPanelButton(const std::u16string& sprite, int32_t id, int32_t x, int32_t y,
+                            int32_t direction = 1);
+  // The panels 2 to 5 fade in after they open and their buttons follow the mouse.
+  bool UpdateCharacterPanel();
   void ReleasePanels();
   void PressFeedback(int32_t x, int32_t y);
+  // A button-down on a listed character selects its slot and shows the start button.
+  void PickCharacter(int32_t x, int32_t y);
   void FirstClickPass(jObject* object);
   bool SecondClickPass(jObject* object);
   void ConnectClick();
@@ -428,6 +437,8 @@ class MyCharSelect : public CMyChapter, public Thread {
   std::unique_ptr<jSprite> connect_button_;
   std::unique_ptr<jSprite> finish_button_;
   std::unique_ptr<jSprite> go_back_button_;
+  // The character list's and creation panels' button sprites.
+  std::vector<std::unique_ptr<jSprite>> character_buttons_;
 };
 
 // The buttons of the select screen's dialogs and popups that the chapter answers itself: a
