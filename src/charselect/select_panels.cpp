@@ -181,8 +181,8 @@ jObject* MyCharSelect::BuildPanelButton(const std::u16string& sprite, int32_t id
                                         int32_t y, int32_t direction) {
   std::unique_ptr<jSprite> slot;
   if (!motion_2btn_ || !ReloadSprite(slot, sprite)) return nullptr;
-  jObject* o = CreatePanelObject(slot.get(), motion_2btn_.get(), id, 0, x, y, kButtonObjectKind,
-                                 direction);
+  jObject* o =
+      CreatePanelObject(slot.get(), motion_2btn_.get(), id, 0, x, y, kButtonObjectKind, direction);
   character_buttons_.push_back(std::move(slot));
   if (o != nullptr) o->inUse = 0;
   return o;
@@ -208,11 +208,11 @@ void MyCharSelect::BuildCharacterPanels() {
   BuildPanelButton(u"Bttn_Gender_Boy.spr", select_ids::kMale, 826, 230);
   BuildPanelButton(u"Bttn_Gender_Girl.spr", select_ids::kFemale, 886, 230);
   static const char16_t* const kWeapons[21] = {
-      u"Bttn_Wp_Wiz_1.spr", u"Bttn_Wp_Wiz_2.spr",  u"Bttn_Wp_Warr_1.spr", u"Bttn_Wp_Warr_2.spr",
-      u"Bttn_Wp_Ass_1.spr", u"Bttn_Wp_Ass_2.spr",  u"Bttn_Wp_Bar_2.spr",  u"Bttn_Wp_Bar_1.spr",
-      u"Bttn_Wp_Rang_1.spr", u"Bttn_Wp_Rang_2.spr", u"Bttn_Wp_Qw_1.spr",  u"Bttn_Wp_Ass2_1.spr",
-      u"Bttn_Wp_Ass2_2.spr", u"Bttn_Wp_Mg_1.spr",  u"Bttn_Wp_Mg_2.spr",   u"Bttn_Wp_Je_1.spr",
-      u"Bttn_Wp_Je_2.spr",  u"Bttn_Wp_ML_2.spr",   u"Bttn_Wp_ML_1.spr",   u"Bttn_Wp_Ber_2.spr",
+      u"Bttn_Wp_Wiz_1.spr",  u"Bttn_Wp_Wiz_2.spr",  u"Bttn_Wp_Warr_1.spr", u"Bttn_Wp_Warr_2.spr",
+      u"Bttn_Wp_Ass_1.spr",  u"Bttn_Wp_Ass_2.spr",  u"Bttn_Wp_Bar_2.spr",  u"Bttn_Wp_Bar_1.spr",
+      u"Bttn_Wp_Rang_1.spr", u"Bttn_Wp_Rang_2.spr", u"Bttn_Wp_Qw_1.spr",   u"Bttn_Wp_Ass2_1.spr",
+      u"Bttn_Wp_Ass2_2.spr", u"Bttn_Wp_Mg_1.spr",   u"Bttn_Wp_Mg_2.spr",   u"Bttn_Wp_Je_1.spr",
+      u"Bttn_Wp_Je_2.spr",   u"Bttn_Wp_ML_2.spr",   u"Bttn_Wp_ML_1.spr",   u"Bttn_Wp_Ber_2.spr",
       u"Bttn_Wp_Ber_1.spr"};
   for (int32_t i = 0; i < 21; ++i) {
     // Jobs 0..5 pair their buttons from 1531530, jobs 6..10 from 1531541; the first of a pair
@@ -221,9 +221,9 @@ void MyCharSelect::BuildCharacterPanels() {
     BuildPanelButton(kWeapons[i], select_ids::kWeapon0 + i, first ? 826 : 886, 290);
   }
   for (int32_t i = 0; i < 8; ++i)
-    BuildPanelButton(Utf8ToUtf16(FormatA(i < 4 ? "Bttn_Hair_Boy_%d.spr" : "Bttn_Hair_Girl_%d.spr",
-                                         i % 4 + 1)),
-                     select_ids::kHair0 + i, 826, 350);
+    BuildPanelButton(
+        Utf8ToUtf16(FormatA(i < 4 ? "Bttn_Hair_Boy_%d.spr" : "Bttn_Hair_Girl_%d.spr", i % 4 + 1)),
+        select_ids::kHair0 + i, 826, 350);
   static const int32_t kGirlEyes[5] = {1, 2, 5, 4, 3};
   for (int32_t i = 0; i < 10; ++i)
     BuildPanelButton(Utf8ToUtf16(i < 5 ? FormatA("Bttn_Eye_Boy_%d.spr", i + 1)
@@ -283,8 +283,8 @@ void MyCharSelect::OpenPanel(int32_t panel) {
       break;
     case kPanelSetup: {
       SelectScene* scene = Scene();
-      for (int32_t id : {select_ids::kCreate2, select_ids::kCheckName, 20047, 20048, 20049,
-                         20050, select_ids::kMale, select_ids::kFemale})
+      for (int32_t id : {select_ids::kCreate2, select_ids::kCheckName, 20047, 20048, 20049, 20050,
+                         select_ids::kMale, select_ids::kFemale})
         SetSceneObjectVisible(scene, id, true);
       SetSceneObjectMotion(scene, select_ids::kMale, 1);
       SetSceneObjectMotion(scene, select_ids::kFemale, 0);
@@ -329,8 +329,8 @@ void MyCharSelect::ClosePanel(int32_t panel) {
       break;
     case kPanelSetup: {
       SelectScene* scene = Scene();
-      for (int32_t id : {select_ids::kCreate2, select_ids::kCheckName, 20047, 20048, 20049,
-                         20050, select_ids::kMale, select_ids::kFemale})
+      for (int32_t id : {select_ids::kCreate2, select_ids::kCheckName, 20047, 20048, 20049, 20050,
+                         select_ids::kMale, select_ids::kFemale})
         SetSceneObjectVisible(scene, id, false);
       for (int32_t id = select_ids::kWeapon0; id <= select_ids::kWeapon0 + 20; ++id)
         SetSceneObjectVisible(scene, id, false);
@@ -350,12 +350,10 @@ bool MyCharSelect::UpdateCharacterPanel() {
   if (scene == nullptr) return false;
   panel_alpha_ = std::min(panel_alpha_ + 17.0f, 255.0f);
   // Buttons under the mouse show their hover motion.
-  static const int32_t kHovered[] = {select_ids::kCreate,  select_ids::kDelete,
-                                     select_ids::kStart,   select_ids::kPrevPage,
-                                     select_ids::kNextPage, select_ids::kGroup1,
-                                     select_ids::kGroup2,  select_ids::kPrevJob,
-                                     select_ids::kNextJob, select_ids::kSelectJob,
-                                     select_ids::kCreate2};
+  static const int32_t kHovered[] = {
+      select_ids::kCreate,   select_ids::kDelete,    select_ids::kStart,  select_ids::kPrevPage,
+      select_ids::kNextPage, select_ids::kGroup1,    select_ids::kGroup2, select_ids::kPrevJob,
+      select_ids::kNextJob,  select_ids::kSelectJob, select_ids::kCreate2};
   for (int32_t id : kHovered) {
     jObject* o = FindLiveSceneObject(scene, id);
     if (o == nullptr) continue;
