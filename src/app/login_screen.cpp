@@ -5,6 +5,7 @@
 #include "app/main_window.h"
 #include "app/main_window_input.h"
 #include "app/subsystem_wiring.h"
+#include "charselect/my_char_select.h"
 #include "core/app_globals.h"
 #include "core/chapter_machine.h"
 #include "gui/gui_button.h"
@@ -47,6 +48,8 @@ uint32_t OnLoginGUIEvent(uint32_t eventCode, uint32_t controlId, CGUIControl* co
     g_MyLogin.SendLoginRequest();
     return 0;
   }
+  // The select screens answer their popups' buttons themselves.
+  if (OnCharSelectGUIEvent(eventCode, controlId)) return 0;
   return GetLoginGuiEventPort().OnGUIEvent(eventCode, controlId, control);
 }
 

@@ -280,6 +280,8 @@ void MyCharSelect::Leave() {
 void MyCharSelect::FadeOut() {
   if (ChapterIndex.load() == kChapterServerList) {
     GetChannelServer().Disconnect();
+    // The channel panel fades out into the character list.
+    if (current_panel_ == kPanelChannel) channel_leaving_ = 1;
     ChapterIndex = kChapterCharacterList;
     ChapterPhase = 1;
     WaitOverlayAlpha = 1;

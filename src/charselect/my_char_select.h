@@ -310,6 +310,7 @@ class MyCharSelect : public CMyChapter, public Thread {
   // The buttons of the character list and the three creation panels, hidden until their panel
   // shows them.
   void BuildCharacterPanels();
+  void HideCharacterPanels();
   jObject* BuildPanelButton(const std::u16string& sprite, int32_t id, int32_t x, int32_t y,
                             int32_t direction = 1);
   // The panels 2 to 5 fade in after they open and their buttons follow the mouse.

@@ -103,8 +103,10 @@ void MyCharSelect::RegisterGuiCallbacks() {
   ReloadSprite(caption_list_, u"ImgList_Caption.spr");
   BuildServerPanel();
   BuildChannelPanel();
-  BuildCommonButtons();
   BuildCharacterPanels();
+  BuildCommonButtons();
+  // Hidden only once every button is made: a hidden button's slot is free for the next one.
+  HideCharacterPanels();
 
   ShowChannelPanel(false);
   ShowServerPanel(true);
@@ -184,7 +186,6 @@ jObject* MyCharSelect::BuildPanelButton(const std::u16string& sprite, int32_t id
   jObject* o =
       CreatePanelObject(slot.get(), motion_2btn_.get(), id, 0, x, y, kButtonObjectKind, direction);
   character_buttons_.push_back(std::move(slot));
-  if (o != nullptr) o->inUse = 0;
   return o;
 }
 
@@ -235,6 +236,17 @@ void MyCharSelect::BuildCharacterPanels() {
   BuildPanelButton(u"Bttn_RArrow_SelJob.spr", 20050, 980, 411);
   BuildPanelButton(u"Bttn_NameCheck.spr", select_ids::kCheckName, w - 167, 137);
   BuildPanelButton(u"Bttn_Char_Create_2.spr", select_ids::kCreate2, w / 2, 731);
+}
+
+void MyCharSelect::HideCharacterPanels() {
+  SelectScene* scene = Scene();
+  if (scene == nullptr) return;
+  for (int32_t i = 0; i < scene->MapObjectCount(kButtonObjectKind); ++i) {
+    jObject* o = scene->MapObject(kButtonObjectKind, i);
+    if (o == nullptr || o->inUse == 0) continue;
+    for (const auto& sprite : character_buttons_)
+      if (o->sprite == sprite.get()) o->inUse = 0;
+  }
 }
 
 void MyCharSelect::ReleasePanels() {
@@ -354,6 +366,23 @@ bool MyCharSelect::UpdateCharacterPanel() {
       select_ids::kCreate,   select_ids::kDelete,    select_ids::kStart,  select_ids::kPrevPage,
       select_ids::kNextPage, select_ids::kGroup1,    select_ids::kGroup2, select_ids::kPrevJob,
       select_ids::kNextJob,  select_ids::kSelectJob, select_ids::kCreate2};
+  // The panel's buttons are greyed with its fade.
+  for (int32_t i = 0; i < scene->MapObjectCount(kButtonObjectKind); ++i) {
+    jObject* o = scene->MapObject(kButtonObjectKind, i);
+    if (o == nullptr || o->inUse == 0) continue;
+    const int32_t id = o->typeId;
+    const bool panel_button =
+        id == select_ids::kCreate || id == select_ids::kDelete || id == select_ids::kStart ||
+        id == select_ids::kPrevPage || id == select_ids::kNextPage || id == select_ids::kGroup1 ||
+        id == select_ids::kGroup2 || id == select_ids::kPrevJob || id == select_ids::kNextJob ||
+        id == select_ids::kSelectJob || id == select_ids::kCreate2 ||
+        id == select_ids::kCheckName || id == select_ids::kMale || id == select_ids::kFemale ||
+        (id >= 20047 && id <= 20050) ||
+        (id >= select_ids::kWeapon0 && id <= select_ids::kWeapon0 + 20) ||
+        (id >= select_ids::kHair0 && id < select_ids::kHair0 + 8) ||
+        (id >= select_ids::kEye0 && id < select_ids::kEye0 + 10);
+    if (panel_button) o->color = static_cast<int32_t>(Grey(panel_alpha_));
+  }
   for (int32_t id : kHovered) {
     jObject* o = FindLiveSceneObject(scene, id);
     if (o == nullptr) continue;
