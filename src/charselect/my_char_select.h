@@ -329,6 +329,11 @@ class MyCharSelect : public CMyChapter, public Thread {
   void DrawChannelStates();
   void DrawUserCount();
   void DrawWaitBox();
+  // The character list's texts over the scene (the selected character, the slot overlays) and
+  // the buff box.
+  void DrawSelectedCharacter();
+  void DrawSlotOverlays();
+  void DrawBuffBox();
   void Message(int32_t text_id, int32_t kind = 31102);
   // String-table text of an id; "NonData" when missing or before the table loads.
   static std::u16string Text(int32_t id);
@@ -467,6 +472,10 @@ void DrawGoBackButton(SelectScene* scene);
 // image frame of a record.
 int32_t IntroImageAlpha(int32_t countdown);
 int32_t ChannelStateFrame(const ChannelRecord& record);
+// A text of the string table with up to five integers put in for its %d (or %i) places; every
+// other % sequence stays text, so the table's text cannot ask for more than it is given.
+std::u16string FormatFiveIntegers(const std::u16string& format,
+                                  const std::array<int32_t, 5>& values);
 // The slot hit rectangles and standing points of the character previews (twelve slots).
 Rect CharacterSlotHitRect(int32_t slot);
 Point CharacterSlotStandPoint(int32_t slot);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "net/wire_bytes.h"
 #include "objects/player_object.h"
 #include "select_test_fixture.h"
+#include "support/buff_info_box_port_fake.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -315,6 +318,71 @@ TEST_F(CharacterListTest, CreateWithoutAFreeSlotIsRefused) {
   EXPECT_FALSE(chapter->CharListPanelClick(create));
   EXPECT_EQ(Messages(), std::vector<int32_t>{1150100});
   EXPECT_EQ(chapter->current_panel(), kPanelCharList);
+}
+
+TEST(FiveIntegersTest, OnlyTheFiveIntegersAreFormatted) {
+  const std::array<int32_t, 5> v{2026, 12, 17, 9, 5};
+  struct Case {
+    std::u16string format;
+    std::u16string out;
+  };
+  for (const Case& c : std::vector<Case>{
+           {u"%d-%d-%d %d:%d", u"2026-12-17 9:5"},
+           {u"%s %n %x %d", u"%s %n %x 2026"},      // nothing but the integers is read
+           {u"%d%d%d%d%d%d%d", u"2026121795%d%d"},  // a sixth and seventh stay text
+           {u"100%% at %d", u"100% at 2026"},
+           {u"trailing %", u"trailing %"},
+       }) {
+    EXPECT_EQ(FormatFiveIntegers(c.format, v), c.out)
+        << std::string(c.format.begin(), c.format.end());
+  }
+}
+
+TEST_F(CharacterListTest, SelectedCharacterTextsAndTheBuffBoxOnThePanel) {
+  BuffInfoBoxPortFake buffs;
+  std::vector<CharListEntry> entries(12, OpenSlot());
+  entries[0] = Character("Alpha", 1, 1);
+  std::memcpy(entries[0].second_text, "Guild", 5);
+  auto chapter = ListedChapter(entries, 1, 1, 1);
+  chapter->set_panel_alpha(255.0f);
+  ASSERT_EQ(chapter->Draw(), 1);
+  EXPECT_NE(std::find(texts.begin(), texts.end(), u"Alpha"), texts.end());
+  EXPECT_NE(std::find(texts.begin(), texts.end(), u"Guild"), texts.end());
+  ASSERT_EQ(buffs.draws.size(), 1u);
+  EXPECT_EQ(buffs.draws[0], std::make_pair(50, 720));
+  // Nothing selected: no texts, no box; a fading panel shows no texts either.
+  texts.clear();
+  chapter->set_selected_slot(-1);
+  chapter->Draw();
+  EXPECT_EQ(std::find(texts.begin(), texts.end(), u"Alpha"), texts.end());
+  EXPECT_EQ(buffs.draws.size(), 1u);
+  chapter->set_selected_slot(0);
+  chapter->set_panel_alpha(200.0f);
+  chapter->Draw();
+  EXPECT_EQ(std::find(texts.begin(), texts.end(), u"Alpha"), texts.end());
+}
+
+TEST_F(CharacterListTest, OverlaysShowTheClosedSlotTipAndTheDeletionDate) {
+  std::vector<CharListEntry> entries(12, OpenSlot());
+  entries[0] = Character("Alpha", 1, 1);
+  entries[0].lock = 86400;  // a day after the epoch
+  entries[0].move_flag = 1;
+  entries[4].slot_open = 0;
+  auto chapter = ListedChapter(entries, 1);
+  chapter->Draw();
+  // The texts read their own ids: 109015 holds no %d, so it shows as it stands.
+  EXPECT_NE(std::find(texts.begin(), texts.end(), u"109015"), texts.end());
+  EXPECT_NE(std::find(texts.begin(), texts.end(), u"109020"), texts.end());
+  // Slot 4 is closed: on page 2 the mouse over its place shows the closed-slot tip.
+  texts.clear();
+  chapter->SetCharacterPage(2);
+  MouseX = 500;
+  MouseY = 500;
+  chapter->Draw();
+  EXPECT_NE(std::find(texts.begin(), texts.end(), u"109010"), texts.end());
+  EXPECT_NE(std::find(texts.begin(), texts.end(), u"109011"), texts.end());
+  MouseX = -1;
+  MouseY = -1;
 }
 
 // Group and job choice.

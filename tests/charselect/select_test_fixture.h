@@ -276,10 +276,10 @@ class CharSelectTest : public ScratchDirTest {
 
   // Every text the chapter shows (popups, the wait box, server names), each reading its own id.
   static std::vector<int32_t> StringTableIds() {
-    std::vector<int32_t> ids = {100211,  109017,  1030072, 1150044, 1150073, 1150076,
-                                1150085, 1150099, 1150113, 1150114, 1022044, 109018,
-                                1010192, 1022094, 1022053, 1150087, 1022022, 1022052,
-                                1150100, 100212,  1022032, 1022042, 1022021, 100020};
+    std::vector<int32_t> ids = {
+        100211,  109017,  1030072, 1150044, 1150073, 1150076, 1150085, 1150099, 1150113, 1150114,
+        1022044, 109018,  1010192, 1022094, 1022053, 1150087, 1022022, 1022052, 1150100, 100212,
+        1022032, 1022042, 1022021, 100020,  109000,  109001,  109010,  109011,  109015,  109020};
     for (int32_t server = 0; server < 32; ++server) ids.push_back(101201 + server);
     return ids;
   }
