@@ -1,5 +1,6 @@
 // What the character list draws over the scene: the selected character's texts, the slot
 // overlays (closed-slot and seal tooltips, the deletion date) and the buff box.
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -12,6 +13,7 @@
 #include "platform/code_page.h"
 #include "platform/format.h"
 #include "platform/rect.h"
+#include "resources/sprite.h"
 
 namespace vaelmoor {
 
@@ -46,6 +48,34 @@ std::u16string FormatFiveIntegers(const std::u16string& format,
     }
   }
   return out;
+}
+
+int32_t EmblemFrame(int32_t job) {
+  if ((job >= 0 && job <= 5) || job == 11) return 1;
+  if (job >= 6 && job <= 10) return 0;
+  return -1;
+}
+
+void MyCharSelect::DrawCharListPanel() {
+  if (!panel_visible(kPanelCharList)) return;
+  const int32_t w = GetScreenWidth(), h = GetScreenHeight();
+  const uint32_t colour =
+      static_cast<uint32_t>(std::clamp(static_cast<int32_t>(panel_alpha_), 0, 255)) << 24 |
+      0xFFFFFFu;
+  const int32_t page = std::clamp(character_page_, 1, 4);
+  for (int32_t s = 3 * page - 3; s <= 3 * page - 1; ++s) {
+    const int32_t col = s % 3;
+    const CharListEntry& e = Entry(s);
+    const int32_t emblem = EmblemFrame(e.job);
+    if (e.gender != 0 && list_loaded_ != 0 && emblem >= 0) {
+      if (emblems_)
+        emblems_->DrawFrameEx2(emblem, 200 * col + 300, h - 325, 1, 1.0f, 0.0f, colour, 0.0f, 0.0f);
+    } else if (e.slot_open == 1 && empty_slot_) {
+      empty_slot_->DrawFrameEx2(0, 200 * col + 328, h - 275, 1, 1.0f, 0.0f, colour, 0.0f, 0.0f);
+    }
+  }
+  if (selected_slot_ >= 0 && Entry(selected_slot_).shown != 0 && character_info_)
+    character_info_->DrawFrameEx2(0, w / 2 + 6, 275, 1, 1.0f, 0.0f, colour, 0.0f, 0.0f);
 }
 
 void MyCharSelect::DrawSelectedCharacter() {

@@ -178,6 +178,7 @@ class MyCharSelect : public CMyChapter, public Thread {
   void StartGame();
   bool DeleteButtonClick(jObject* object);
   void ShowCharListPanel(bool show);
+  void DrawCharListPanel();
   bool CharListPanelClick(jObject* object);
   bool CharListPanelDoubleClick(jObject* object);
   void ShowSlotMoveButtons(bool show);
@@ -445,6 +446,10 @@ class MyCharSelect : public CMyChapter, public Thread {
   std::unique_ptr<jSprite> go_back_button_;
   // The character list's and creation panels' button sprites.
   std::vector<std::unique_ptr<jSprite>> character_buttons_;
+  // The character list's images.
+  std::unique_ptr<jSprite> empty_slot_;
+  std::unique_ptr<jSprite> emblems_;
+  std::unique_ptr<jSprite> character_info_;
 };
 
 // The buttons of the select screen's dialogs and popups that the chapter answers itself: a
@@ -472,6 +477,8 @@ void DrawGoBackButton(SelectScene* scene);
 // image frame of a record.
 int32_t IntroImageAlpha(int32_t countdown);
 int32_t ChannelStateFrame(const ChannelRecord& record);
+// The emblem frame of a job byte: 1 for jobs 0..5 and 11, 0 for 6..10, -1 (none) otherwise.
+int32_t EmblemFrame(int32_t job);
 // A text of the string table with up to five integers put in for its %d (or %i) places; every
 // other % sequence stays text, so the table's text cannot ask for more than it is given.
 std::u16string FormatFiveIntegers(const std::u16string& format,

@@ -124,7 +124,7 @@ void MyCharSelect::RegisterGuiCallbacks() {
                              &MyCharSelect::UpdateCharacterPanel};
   callbacks_[kPanelJob] = {nullptr, &MyCharSelect::JobPanelClick, nullptr,
                            &MyCharSelect::UpdateCharacterPanel};
-  callbacks_[kPanelCharList] = {nullptr, &MyCharSelect::CharListPanelClick,
+  callbacks_[kPanelCharList] = {&MyCharSelect::DrawCharListPanel, &MyCharSelect::CharListPanelClick,
                                 &MyCharSelect::CharListPanelDoubleClick,
                                 &MyCharSelect::UpdateCharacterPanel};
   callbacks_[kPanelSetup] = {nullptr, &MyCharSelect::SetupPanelClick, nullptr,
@@ -193,6 +193,9 @@ void MyCharSelect::BuildCharacterPanels() {
   character_buttons_.clear();
   const int32_t w = GetScreenWidth();
   // Panel 4, the character list.
+  ReloadSprite(empty_slot_, u"Img_SelChar_EmptySlot.spr");
+  ReloadSprite(emblems_, u"ImgList_Emblem.spr");
+  ReloadSprite(character_info_, u"Img_Dlg_ShowCharInfo.spr");
   BuildPanelButton(u"Bttn_Char_Create.spr", select_ids::kCreate, 451, 731);
   BuildPanelButton(u"Bttn_Char_Delete.spr", select_ids::kDelete, 615, 731);
   BuildPanelButton(u"Bttn_Game_Start.spr", select_ids::kStart, 924, 680);
@@ -251,6 +254,9 @@ void MyCharSelect::HideCharacterPanels() {
 
 void MyCharSelect::ReleasePanels() {
   character_buttons_.clear();
+  empty_slot_.reset();
+  emblems_.reset();
+  character_info_.reset();
   caption_list_.reset();
   server_mark_.reset();
   server_button_back_.reset();

@@ -320,6 +320,12 @@ TEST_F(CharacterListTest, CreateWithoutAFreeSlotIsRefused) {
   EXPECT_EQ(chapter->current_panel(), kPanelCharList);
 }
 
+TEST(EmblemTest, TheJobChoosesTheEmblemFrame) {
+  const std::vector<std::pair<int32_t, int32_t>> cases = {
+      {0, 1}, {5, 1}, {11, 1}, {6, 0}, {10, 0}, {12, -1}, {-1, -1}, {255, -1}};
+  for (const auto& [job, frame] : cases) EXPECT_EQ(EmblemFrame(job), frame) << job;
+}
+
 TEST(FiveIntegersTest, OnlyTheFiveIntegersAreFormatted) {
   const std::array<int32_t, 5> v{2026, 12, 17, 9, 5};
   struct Case {

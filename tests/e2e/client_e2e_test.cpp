@@ -519,8 +519,10 @@ TEST_F(ClientE2eTest, LaunchesAgainstTheSampleWorldLogsInAndChoosesServerAndChan
   }
   const int32_t w = kWidth;
   if (channel_reached) {
-    const std::vector<ArtPlace> list_panel = {{"CREATE", "Bttn_Char_Create.spr", 0, 451, 731},
-                                              {"DELETE", "Bttn_Char_Delete.spr", 0, 615, 731}};
+    const std::vector<ArtPlace> list_panel = {
+        {"CREATE", "Bttn_Char_Create.spr", 0, 451, 731},
+        {"DELETE", "Bttn_Char_Delete.spr", 0, 615, 731},
+        {"the first slot's empty-slot image", "Img_SelChar_EmptySlot.spr", 0, 328, kHeight - 275}};
     list_panel_missing = WaitForArt(client, window, "list-panel.xwd", list_panel, 20000, picture);
   }
   if (list_panel_missing.empty()) {
