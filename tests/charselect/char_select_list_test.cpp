@@ -321,8 +321,8 @@ TEST_F(CharacterListTest, CreateWithoutAFreeSlotIsRefused) {
 }
 
 TEST(EmblemTest, TheJobChoosesTheEmblemFrame) {
-  const std::vector<std::pair<int32_t, int32_t>> cases = {
-      {0, 1}, {5, 1}, {11, 1}, {6, 0}, {10, 0}, {12, -1}, {-1, -1}, {255, -1}};
+  const std::vector<std::pair<int32_t, int32_t>> cases = {{0, 1},  {5, 1},   {11, 1},  {6, 0},
+                                                          {10, 0}, {12, -1}, {-1, -1}, {255, -1}};
   for (const auto& [job, frame] : cases) EXPECT_EQ(EmblemFrame(job), frame) << job;
 }
 
