@@ -164,6 +164,17 @@ void InstallLoginScreen() {
   window.login_dialog_keys = [screen](uint32_t message, uint64_t wparam, int64_t lparam) {
     if (&g_MyLogin.view() == screen) screen->RouteKey(message, wparam, lparam);
   };
+  // The select screens' keys: the chapter's own (the delete dialog, HOME and END) and, while a
+  // character is being created, the name box.
+  if (!window.char_select_keys)
+    window.char_select_keys = [](uint32_t message, uint64_t wparam, int64_t lparam) {
+      GetMyCharSelect().OnKey(nullptr, message, static_cast<uint32_t>(wparam),
+                              static_cast<uint32_t>(lparam));
+    };
+  if (!window.char_select_dialog_keys)
+    window.char_select_dialog_keys = [](uint32_t message, uint64_t wparam, int64_t lparam) {
+      GetMyCharSelect().RouteDialogKeys(message, wparam, lparam);
+    };
   if (!window.system_popup_visible)
     window.system_popup_visible = [] { return SystemMessageDialog.visible != 0; };
   if (!window.system_popup_keys)

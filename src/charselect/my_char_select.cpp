@@ -316,6 +316,11 @@ void MyCharSelect::OnKey(ChapterWindow window, uint32_t message, uint32_t wparam
   if (wparam == kKeyHome) home_key_down_ = 1;
 }
 
+void MyCharSelect::RouteDialogKeys(uint32_t message, uint64_t wparam, int64_t lparam) {
+  if (created_ == 0 || screen_mode_ != 3 || name_box_.visible == 0) return;
+  name_box_.MsgProc(nullptr, message, wparam, lparam);
+}
+
 void MyCharSelect::OnKeyUp(ChapterWindow window, uint32_t message, uint32_t wparam,
                            uint32_t lparam) {
   if (created_ == 0) return;

@@ -106,6 +106,8 @@ class MyCharSelect : public CMyChapter, public Thread {
   void Quit() override;
   void OnKey(ChapterWindow window, uint32_t message, uint32_t wparam, uint32_t lparam) override;
   void OnKeyUp(ChapterWindow window, uint32_t message, uint32_t wparam, uint32_t lparam) override;
+  // Key messages for the name box while a character is being created (screen mode 3).
+  void RouteDialogKeys(uint32_t message, uint64_t wparam, int64_t lparam);
   void OnLButtonDown(ChapterWindow window, uint32_t message, uint32_t wparam, uint32_t lparam,
                      int32_t x, int32_t y) override;
   void OnLButtonUp(ChapterWindow window, uint32_t message, uint32_t wparam, uint32_t lparam,

@@ -472,7 +472,7 @@ TEST_F(ClientE2eTest, LaunchesAgainstTheSampleWorldLogsInAndChoosesServerAndChan
 
   std::string server_panel_missing = "not looked at", channel_panel_missing = "not looked at";
   bool agent_list_asked = false, select_sent = false, channel_reached = false;
-  bool creation_begun = false;
+  bool creation_begun = false, name_checked = false;
   std::string list_panel_missing = "not looked at", group_panel_missing = "not looked at";
   std::string job_panel_missing = "not looked at", setup_panel_missing = "not looked at";
   std::string window;
@@ -556,6 +556,15 @@ TEST_F(ClientE2eTest, LaunchesAgainstTheSampleWorldLogsInAndChoosesServerAndChan
     setup_panel_missing =
         WaitForArt(client, window, "setup-panel.xwd", setup_panel, 20000, picture);
   }
+  if (setup_panel_missing.empty()) {
+    // The name box has the keyboard: the typed name goes to the name check.
+    client.RunX({"xdotool", "type", "--window", window, "--delay", "80", "Walker"}, nullptr, 10000);
+    client.RunX({"xdotool", "mousemove", "--window", window, std::to_string(w - 167), "137",
+                 "sleep", "0.2", "click", "1"},
+                nullptr, 5000);
+    name_checked =
+        client.WaitUntil([&] { return char_server.WaitForType(kNameCheckRequestType, 0); }, 10000);
+  }
   // A quarter of a second more at the end: the last answer must not end it.
   const ClientRun run = client.Finish(250);
   server.Stop();
@@ -577,16 +586,23 @@ TEST_F(ClientE2eTest, LaunchesAgainstTheSampleWorldLogsInAndChoosesServerAndChan
   EXPECT_EQ(job_panel_missing, "") << "the first group did not open the jobs (job-panel.xwd)";
   EXPECT_TRUE(creation_begun) << "SELECT did not begin the creation";
   EXPECT_EQ(setup_panel_missing, "") << "the setup panel was not drawn (setup-panel.xwd)";
-  // The character-select server's record: the list request with the account's id, then the
-  // creation begun (message 11, mode 1, page 1).
+  EXPECT_TRUE(name_checked) << "CHECK NAME sent no name check";
+  // The character-select server's record: the list request with the account's id, the creation
+  // begun (message 11, mode 1, page 1) and the check of the name typed into the name box.
   const std::vector<uint16_t> types = char_server.Types();
-  EXPECT_EQ(types, (std::vector<uint16_t>{kCharListRequestType, kCreationModeType}));
+  EXPECT_EQ(types, (std::vector<uint16_t>{kCharListRequestType, kCreationModeType,
+                                          kNameCheckRequestType}));
   const std::vector<ReceivedMessage> char_record = char_server.Messages();
   if (char_record.size() >= 2) {
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(char_record[0].payload.data() + 12)),
               settings.account_id);
     EXPECT_EQ(char_record[1].payload[12], 1) << "creation begins with mode 1";
     EXPECT_EQ(GetLe32(char_record[1].payload.data() + 16), 1u);
+  }
+  if (char_record.size() >= 3) {
+    ASSERT_EQ(char_record[2].payload.size(), static_cast<size_t>(kNameCheckRequestSize));
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(char_record[2].payload.data() + 12)),
+              "Walker");
   }
 
   // Nothing the world ships may be reported missing or malformed by the client's loaders.
