@@ -15,6 +15,7 @@
 #include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
 #include "objects/player_object.h"
+#include "platform/window_messages.h"
 #include "select_test_fixture.h"
 #include "support/buff_info_box_port_fake.h"
 
@@ -310,6 +311,33 @@ TEST_F(CharacterListTest, NoticeOkDismissesThePopupOnTheSelectScreens) {
   EXPECT_FALSE(OnCharSelectGUIEvent(kGuiEventClicked, kNoticeOkId));
 }
 
+TEST_F(CharacterListTest, ButtonDownOnAListedCharacterSelectsItsSlot) {
+  std::vector<CharListEntry> entries(12, OpenSlot());
+  entries[0] = Character("Alpha", 1, 1);
+  entries[1] = Character("Bravo", 1, 2);
+  auto chapter = ListedChapter(entries, 2);
+  jObject* start = scene.Add(select_ids::kStart);
+  start->inUse = 0;
+  chapter->set_selected_slot(-1);
+  // Slot 2's place holds the empty slot's figure (no list slot): nothing is picked there.
+  chapter->OnLButtonDown(nullptr, 0x0201, 0, 0, 730, 500);
+  EXPECT_EQ(chapter->selected_slot(), -1);
+  EXPECT_EQ(start->inUse, 0);
+  const Rect second = CharacterSlotHitRect(1);
+  chapter->OnLButtonDown(nullptr, 0x0201, 0, 0, second.left + 1, second.top + 1);
+  EXPECT_EQ(chapter->selected_slot(), 1);
+  EXPECT_EQ(start->inUse, 1);
+}
+
+TEST_F(CharacterListTest, LeavingTheServerListFadesTheChannelPanelIntoTheList) {
+  auto chapter = CreatedChapter();
+  chapter->OpenPanel(kPanelChannel);
+  ChapterIndex = kChapterServerList;
+  chapter->FadeOut();
+  EXPECT_TRUE(chapter->channel_panel_leaving());
+  EXPECT_EQ(ChapterIndex.load(), kChapterCharacterList);
+}
+
 TEST_F(CharacterListTest, CreateWithoutAFreeSlotIsRefused) {
   std::vector<CharListEntry> entries;
   for (uint32_t s = 1; s <= 12; ++s) entries.push_back(Character("C", 1, s));
@@ -466,6 +494,18 @@ TEST_F(CreationTest, BeginCreationAnswerMakesTheCreationPreview) {
   EXPECT_EQ(GetLe16(sent.back().data() + 2), kCreationModeType);
   EXPECT_EQ(sent.back()[12], 1);
   EXPECT_EQ(GetLe32(sent.back().data() + 16), 1u);
+}
+
+TEST_F(CreationTest, TypedKeysReachTheNameBoxOnlyWhileCreating) {
+  auto chapter = SetupChapter();
+  CGUIIMEEditBox* edit = NameEdit(*chapter);
+  ASSERT_NE(edit, nullptr);
+  chapter->RouteDialogKeys(WM_CHAR, 'W', 0);
+  chapter->RouteDialogKeys(WM_CHAR, 'a', 0);
+  EXPECT_EQ(edit->buffer.text, u"Wa");
+  chapter->set_screen_mode(2);
+  chapter->RouteDialogKeys(WM_CHAR, 'x', 0);
+  EXPECT_EQ(edit->buffer.text, u"Wa");
 }
 
 TEST_F(CreationTest, FemaleTakesTheFemaleColumnAndFirstHairAndEyes) {
