@@ -5,6 +5,7 @@
 #include "app/main_window.h"
 #include "app/main_window_input.h"
 #include "app/subsystem_wiring.h"
+#include "charselect/my_char_select.h"
 #include "core/app_globals.h"
 #include "core/chapter_machine.h"
 #include "gui/gui_button.h"
@@ -47,6 +48,8 @@ uint32_t OnLoginGUIEvent(uint32_t eventCode, uint32_t controlId, CGUIControl* co
     g_MyLogin.SendLoginRequest();
     return 0;
   }
+  // The select screens answer their popups' buttons themselves.
+  if (OnCharSelectGUIEvent(eventCode, controlId)) return 0;
   return GetLoginGuiEventPort().OnGUIEvent(eventCode, controlId, control);
 }
 
@@ -161,6 +164,17 @@ void InstallLoginScreen() {
   window.login_dialog_keys = [screen](uint32_t message, uint64_t wparam, int64_t lparam) {
     if (&g_MyLogin.view() == screen) screen->RouteKey(message, wparam, lparam);
   };
+  // The select screens' keys: the chapter's own (the delete dialog, HOME and END) and, while a
+  // character is being created, the name box.
+  if (!window.char_select_keys)
+    window.char_select_keys = [](uint32_t message, uint64_t wparam, int64_t lparam) {
+      GetMyCharSelect().OnKey(nullptr, message, static_cast<uint32_t>(wparam),
+                              static_cast<uint32_t>(lparam));
+    };
+  if (!window.char_select_dialog_keys)
+    window.char_select_dialog_keys = [](uint32_t message, uint64_t wparam, int64_t lparam) {
+      GetMyCharSelect().RouteDialogKeys(message, wparam, lparam);
+    };
   if (!window.system_popup_visible)
     window.system_popup_visible = [] { return SystemMessageDialog.visible != 0; };
   if (!window.system_popup_keys)
@@ -170,14 +184,6 @@ void InstallLoginScreen() {
 
   static MainWindowInput window_input;
   SetWindowInputPort(&window_input);
-
-  // Notices of the login (an empty id, a refused login) appear in the message popup.
-  NetServices& net = GetNetServices();
-  if (!net.show_system_message)
-    net.show_system_message = [](const SystemMessageRequest& r) {
-      ShowSystemMessage(r.text.c_str(), static_cast<int32_t>(r.kind), r.centre, r.x, r.y, r.mode,
-                        r.second_button, r.arg1, r.arg2, static_cast<uint32_t>(r.colour));
-    };
 }
 
 }  // namespace vaelmoor

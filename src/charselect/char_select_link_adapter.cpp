@@ -48,4 +48,29 @@ uint16_t CharSelectLinkAdapter::SelectedChannelPort() {
   return GetMyCharSelect().GetSelectedChannelPort();
 }
 
+void CharSelectLinkAdapter::OnCharList(const uint8_t* message) {
+  GetMyCharSelect().OnCharacterList(message);
+}
+
+void CharSelectLinkAdapter::OnCharCreated(const uint8_t* message) {
+  GetMyCharSelect().OnCreateAnswer(message);
+}
+
+void CharSelectLinkAdapter::OnCreateRefused() {
+  GetMyCharSelect().OnCreateRefused();
+}
+
+void CharSelectLinkAdapter::OnNameCheck(bool accepted) {
+  GetMyCharSelect().OnNameCheck(accepted);
+}
+
+// The chapter shows the deleted slot's page itself.
+void CharSelectLinkAdapter::OnCharDeleted(const uint8_t* message, int32_t) {
+  GetMyCharSelect().OnCharacterDeleted(message);
+}
+
+void CharSelectLinkAdapter::OnCharPage(const uint8_t* message) {
+  GetMyCharSelect().OnCharacterPage(message);
+}
+
 }  // namespace vaelmoor

@@ -4,9 +4,7 @@
 
 namespace vaelmoor {
 
-// The links' character-selection calls on the one chapter object (GetMyCharSelect). The
-// character-select messages (list, created, refused, name check, deleted, page) are not read by
-// the chapter yet and change nothing.
+// The links' character-selection calls on the one chapter object (GetMyCharSelect).
 class CharSelectLinkAdapter final : public CharSelectPort {
  public:
   void Create() override;
@@ -19,12 +17,12 @@ class CharSelectLinkAdapter final : public CharSelectPort {
   void SecondPasswordAccepted() override;
   std::string SelectedChannelAddress() override;
   uint16_t SelectedChannelPort() override;
-  void OnCharList(const uint8_t*) override {}
-  void OnCharCreated(const uint8_t*) override {}
-  void OnCreateRefused() override {}
-  void OnNameCheck(bool) override {}
-  void OnCharDeleted(const uint8_t*, int32_t) override {}
-  void OnCharPage(const uint8_t*) override {}
+  void OnCharList(const uint8_t* message) override;
+  void OnCharCreated(const uint8_t* message) override;
+  void OnCreateRefused() override;
+  void OnNameCheck(bool accepted) override;
+  void OnCharDeleted(const uint8_t* message, int32_t page) override;
+  void OnCharPage(const uint8_t* message) override;
 };
 
 }  // namespace vaelmoor

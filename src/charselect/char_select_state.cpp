@@ -1,7 +1,6 @@
 #include "charselect/char_select_state.h"
 
 #include "charselect/channel_table.h"
-#include "charselect/char_select_services.h"
 #include "charselect/my_char_select.h"
 
 namespace vaelmoor {
@@ -15,7 +14,6 @@ void ResetCharSelectState() {
   GetCharSelectState() = {};
   SelectedServerId = 0;
   CurrentServerName.clear();
-  ResetCharSelectServices();
   RenewMyCharSelect();
 }
 

@@ -2,7 +2,9 @@
 
 #include "charselect/channel_table_loader.h"
 #include "charselect/char_select_link_adapter.h"
+#include "charselect/character_list_adapter.h"
 #include "charselect/my_char_select.h"
+#include "charselect/select_fade_adapter.h"
 #include "core/chapter_machine.h"
 #include "net/net_services.h"
 
@@ -14,6 +16,12 @@ void InstallCharSelect() {
 
   static CharSelectLinkAdapter adapter;
   SetCharSelectPort(&adapter);
+
+  static CharacterListAdapter character_list;
+  SetCharacterListPort(&character_list);
+
+  static SelectFadeAdapter select_fade;
+  SetSelectFadePort(&select_fade);
 }
 
 }  // namespace vaelmoor

@@ -5,7 +5,6 @@
 #include <optional>
 #include <thread>
 
-#include "charselect/char_select_services.h"
 #include "charselect/character_list_port.h"
 #include "charselect/project_select_scene.h"
 #include "charselect/select_dialog_port.h"
@@ -16,10 +15,14 @@
 #include "core/client_log.h"
 #include "core/launch_forms.h"
 #include "device/sound_front_ends.h"
+#include "device/sound_player.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/system_message.h"
+#include "net/channel_server.h"
+#include "net/char_sel_server.h"
 #include "net/login_state.h"
 #include "objects/game_object.h"
+#include "objects/player_object.h"
 #include "platform/rect.h"
 #include "resources/motion_set.h"
 #include "resources/sprite.h"
@@ -36,9 +39,19 @@ constexpr uint32_t kKeyEnd = 35;
 constexpr uint32_t kKeyHome = 36;
 constexpr char kClickSound[] = "sound/Ui_Effect/UI_buttonselect.wav";
 constexpr char kGongSound[] = "sound/Ui_Effect/clear_gong.wav";
+constexpr char kSelectMusic[] = "sound/bgm/BGM_NewJob.mp3";
 
-// The two dialogs' events go to the in-game interface.
+// Music and bank-A effects stop; the select music loops again unless a channel move runs.
+void RestartSelectMusic(bool start) {
+  if (g_pMSound == nullptr) return;
+  g_pMSound->StopMusic();
+  g_pMSound->StopEffects(-1);
+  if (start) g_pMSound->ChangeMusic(0, kSelectMusic, 100, 1);
+}
+
+// The two dialogs' events go to the in-game interface, except the delete dialog's buttons.
 uint32_t SelectDialogEvent(uint32_t eventCode, uint32_t controlId, CGUIControl* control) {
+  if (OnCharSelectGUIEvent(eventCode, controlId)) return 0;
   return GetSelectDialogPort().OnGUIEvent(eventCode, controlId, control);
 }
 
@@ -52,6 +65,22 @@ std::optional<MyCharSelect>& OneChapter() {
 }
 
 }  // namespace
+
+bool OnCharSelectGUIEvent(uint32_t eventCode, uint32_t controlId) {
+  if (eventCode != kGuiEventClicked) return false;
+  const int32_t chapter = ChapterIndex.load();
+  if (chapter != kChapterServerList && chapter != kChapterCharacterList) return false;
+  if (controlId == kNoticeOkId) {
+    // A notice's OK dismisses it.
+    CGUIDialog& popup = SystemMessageDialog;
+    CGUIDialog::ClearFocus();
+    popup.SetVisible(0);
+    popup.RemoveNonFixedControls();
+    CurrentMessageBoxKind = -1;
+    return true;
+  }
+  return GetMyCharSelect().OnDeleteDialogEvent(controlId);
+}
 
 MyCharSelect& GetMyCharSelect() {
   std::optional<MyCharSelect>& chapter = OneChapter();
@@ -83,7 +112,8 @@ SelectScene* MyCharSelect::Scene() const {
 }
 
 void MyCharSelect::Message(int32_t text_id, int32_t kind) {
-  GetCharSelectServices().show_message(Text(text_id), kind);
+  const std::u16string text = Text(text_id);
+  ShowSystemMessage(text.c_str(), kind, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
 }
 
 std::u16string MyCharSelect::Text(int32_t id) {
@@ -213,18 +243,17 @@ void MyCharSelect::Update() {
   if (created_ == 0) Create();
   SelectScene* scene = Scene();
   if (scene == nullptr) return;
-  auto& services = GetCharSelectServices();
   SelectStagePort& stage = GetSelectStagePort();
 
   if (intro_countdown_ > 0) {
-    if (intro_countdown_ == 1) services.restart_music(!stage.ChannelMoveActive());
+    if (intro_countdown_ == 1) RestartSelectMusic(!stage.ChannelMoveActive());
     --intro_countdown_;
     if (intro_countdown_ == 0) PlaySound2D(546, kGongSound, 0, 0);
     return;
   }
 
   if (stage.MusicRestartRequested()) {
-    services.restart_music(!stage.ChannelMoveActive());
+    RestartSelectMusic(!stage.ChannelMoveActive());
     stage.ClearMusicRestartRequest();
   }
 
@@ -243,15 +272,16 @@ void MyCharSelect::Update() {
 
 void MyCharSelect::Leave() {
   if (ChapterIndex.load() != kChapterCharacterList) return;
-  GetCharSelectServices().disconnect_char_sel();
+  GetCharSelServer().Disconnect();
   ChapterIndex = kChapterServerList;
   ChapterPhase = 0;
 }
 
 void MyCharSelect::FadeOut() {
-  auto& services = GetCharSelectServices();
   if (ChapterIndex.load() == kChapterServerList) {
-    services.disconnect_login();
+    GetChannelServer().Disconnect();
+    // The channel panel fades out into the character list.
+    if (current_panel_ == kPanelChannel) channel_leaving_ = 1;
     ChapterIndex = kChapterCharacterList;
     ChapterPhase = 1;
     WaitOverlayAlpha = 1;
@@ -259,7 +289,7 @@ void MyCharSelect::FadeOut() {
     return;
   }
   if (ScreenFadeAlpha.load() >= 255) {
-    services.disconnect_char_sel();
+    GetCharSelServer().Disconnect();
     ScreenFadeAlpha = 255;
     ChapterPhase = 0;
     ChapterIndex = ResourceLoadState.load() > 0 ? kChapterStage : kChapterResource;
@@ -284,6 +314,11 @@ void MyCharSelect::OnKey(ChapterWindow window, uint32_t message, uint32_t wparam
   if (delete_dialog_.visible) delete_dialog_.MsgProc(window, message, wparam, lparam);
   if (wparam == kKeyEnd) end_key_down_ = 1;
   if (wparam == kKeyHome) home_key_down_ = 1;
+}
+
+void MyCharSelect::RouteDialogKeys(uint32_t message, uint64_t wparam, int64_t lparam) {
+  if (created_ == 0 || screen_mode_ != 3 || name_box_.visible == 0) return;
+  name_box_.MsgProc(nullptr, message, wparam, lparam);
 }
 
 void MyCharSelect::OnKeyUp(ChapterWindow window, uint32_t message, uint32_t wparam,
@@ -316,6 +351,21 @@ void MyCharSelect::OnLButtonDown(ChapterWindow window, uint32_t message, uint32_
   if (MouseTakenByDialogs(message, wparam, lparam, x, y, true)) return;
   if (intro_countdown_ > 0) return;
   PressFeedback(x, y);
+  PickCharacter(x, y);
+}
+
+void MyCharSelect::PickCharacter(int32_t x, int32_t y) {
+  SelectScene* scene = Scene();
+  bool picked = false;
+  for (int32_t i = 0; i < scene->PlayerCount(); ++i) {
+    jObject_Player* p = scene->Player(i);
+    if (p == nullptr || p->inUse == 0 || p->visible == 0) continue;
+    const int32_t slot = p->GetServerId();
+    if (slot < 0 || slot >= 12 || !PtInRect(CharacterSlotHitRect(slot), x, y)) continue;
+    selected_slot_ = slot;
+    picked = true;
+  }
+  if (picked) SetSceneObjectVisible(scene, select_ids::kStart, true);
 }
 
 void MyCharSelect::PressFeedback(int32_t x, int32_t y) {
@@ -443,6 +493,21 @@ void MyCharSelect::PageButtonClick(jObject* object, bool next) {
 
 bool MyCharSelect::SecondClickPass(jObject* object) {
   switch (object->typeId) {
+    case select_ids::kSelectJob:
+      if (current_panel_ != kPanelJob) return false;
+      PlaySound2D(547, kClickSound, 0, 0);
+      if (CharacterCount() < 13) {
+        BeginCreation();
+        ShowJobPanel(false);
+        ClosePanel(kPanelJob);
+        OpenPanel(kPanelSetup);
+      } else {
+        Message(1022032);
+      }
+      return false;
+    case select_ids::kCheckName:
+      if (current_panel_ == kPanelSetup) SendNameCheck();
+      return false;
     case select_ids::kConnect:
       ConnectClick();
       return false;

@@ -11,11 +11,13 @@
 #include "charselect/channel_table.h"
 #include "core/chapter_machine.h"
 #include "gui/gui_dialog.h"
+#include "net/char_select_messages.h"
 #include "net/thread.h"
 
 namespace vaelmoor {
 
 class jObject;
+class jObject_Player;
 class jSprite;
 class jMotionSet;
 class SelectScene;
@@ -33,6 +35,21 @@ inline constexpr int32_t kPrevPage = 20033;
 inline constexpr int32_t kNextPage = 20034;
 inline constexpr int32_t kSecondSetup = 20051;
 inline constexpr int32_t kSecondClear = 20052;
+inline constexpr int32_t kDelete = 20011;
+inline constexpr int32_t kCreate = 20015;
+inline constexpr int32_t kCreate2 = 20036;
+inline constexpr int32_t kSlotMoveLeft = 20055;
+inline constexpr int32_t kSlotMoveRight = 20056;
+inline constexpr int32_t kDecoration = 153153;
+inline constexpr int32_t kGroup1 = 81000001;
+inline constexpr int32_t kGroup2 = 81000002;
+inline constexpr int32_t kPrevJob = 123000;
+inline constexpr int32_t kNextJob = 123001;
+inline constexpr int32_t kMale = 9090901;
+inline constexpr int32_t kFemale = 9090902;
+inline constexpr int32_t kWeapon0 = 1531530;
+inline constexpr int32_t kHair0 = 2020201;
+inline constexpr int32_t kEye0 = 3030301;
 inline constexpr int32_t kServer0 = 21000;
 inline constexpr int32_t kChannel0 = 33000;
 }  // namespace select_ids
@@ -47,6 +64,29 @@ enum SelectPanel : int32_t {
   kPanelSetup = 5,
 };
 inline constexpr int32_t kPanelCount = 6;
+
+// Ids of the delete dialog and of the deletion questions' confirm buttons.
+inline constexpr uint32_t kDeleteDialogId = 18606;
+inline constexpr uint32_t kDeleteDialogEditId = 18602;
+inline constexpr uint32_t kDeleteDialogOkId = 18607;
+inline constexpr uint32_t kDeleteDialogCancelId = 18608;
+inline constexpr uint32_t kDeleteConfirmId = 31007;
+inline constexpr uint32_t kCancelDeletionConfirmId = 31011;
+
+// Open slots of the list (entries 0..11 whose slot-open byte is 1), recounted after every change.
+extern int32_t CharSlotCount;
+// The name of the character chosen to enter the game.
+extern std::u16string ChosenCharacterName;
+
+// One row of the creation's job table.
+struct JobRow {
+  uint32_t maleCostume;
+  uint32_t femaleCostume;
+  uint32_t weapon1;
+  uint32_t weapon2;
+  uint32_t jobCode;
+};
+const JobRow& JobTableRow(int32_t job);
 
 // The character-select chapter: chapter 2 (server and channel choice on the login link) and
 // chapter 3 (character list on the character-select link). One process-wide object, at entries 2
@@ -66,6 +106,8 @@ class MyCharSelect : public CMyChapter, public Thread {
   void Quit() override;
   void OnKey(ChapterWindow window, uint32_t message, uint32_t wparam, uint32_t lparam) override;
   void OnKeyUp(ChapterWindow window, uint32_t message, uint32_t wparam, uint32_t lparam) override;
+  // Key messages for the name box while a character is being created (screen mode 3).
+  void RouteDialogKeys(uint32_t message, uint64_t wparam, int64_t lparam);
   void OnLButtonDown(ChapterWindow window, uint32_t message, uint32_t wparam, uint32_t lparam,
                      int32_t x, int32_t y) override;
   void OnLButtonUp(ChapterWindow window, uint32_t message, uint32_t wparam, uint32_t lparam,
@@ -127,6 +169,69 @@ class MyCharSelect : public CMyChapter, public Thread {
   bool UpdateChannelPanel();
   bool ChannelPanelClick(jObject* object);
   bool ChannelPanelDoubleClick(jObject* object);
+
+  // Character list (chapter 3). The handlers take whole messages as the link received them.
+  void OnCharacterList(const uint8_t* message);
+  void OnCharacterPage(const uint8_t* message);
+  void OnCharacterDeleted(const uint8_t* message);
+  // Rebuilds the previews of page 1..4 from the list; any other page builds none.
+  void ShowCharacterPage(int32_t page);
+  bool DressPreviewCharacter(jObject_Player* player, int32_t itemId);
+  void StartGame();
+  bool DeleteButtonClick(jObject* object);
+  void ShowCharListPanel(bool show);
+  void DrawCharListPanel();
+  bool CharListPanelClick(jObject* object);
+  bool CharListPanelDoubleClick(jObject* object);
+  void ShowSlotMoveButtons(bool show);
+  // The delete dialog's OK and cancel and the two deletion questions' confirms; false for any
+  // other control.
+  bool OnDeleteDialogEvent(uint32_t controlId);
+  void OpenDeleteDialog();
+  const CharListEntry& Entry(int32_t slot) const;
+  int32_t CharacterCount() const;
+  void RecountCharSlots();
+  void SetCharacterPage(int32_t page) { character_page_ = page; }
+  bool list_received() const { return list_received_ != 0; }
+  bool previews_loaded() const { return list_loaded_ != 0; }
+  int32_t pending_delete_slot() const { return pending_delete_slot_; }
+
+  // Creation (panels 2, 3 and 5).
+  void BeginCreation();
+  bool SendCreateCharacter();
+  void OnCreateAnswer(const uint8_t* message);
+  void OnCreateRefused();
+  void OnNameCheck(bool accepted);
+  void SendNameCheck();
+  bool GroupPanelClick(jObject* object);
+  void ShowJobPanel(bool show);
+  bool JobPanelClick(jObject* object);
+  bool SetupPanelClick(jObject* object);
+  // After the create answer the setup panel gives way to the list, which is asked for again.
+  void FinishCreation();
+  bool PickGender(jObject* object);
+  bool PickWeapon(jObject* object);
+  bool PickHair(jObject* object);
+  bool PickEyes(jObject* object);
+  bool ScrollHairRow(jObject* object);
+  bool ScrollEyeRow(jObject* object);
+  void ShowHairRow(int32_t offset);
+  void ShowEyeRow(int32_t offset);
+  // The creation choices and state.
+  int32_t gender() const { return gender_; }
+  uint32_t eye_id() const { return eye_id_; }
+  uint32_t hair_id() const { return hair_id_; }
+  uint32_t weapon_id() const { return weapon_id_; }
+  uint32_t costume_id() const { return costume_id_; }
+  uint32_t job_code() const { return job_code_; }
+  int32_t job_index() const { return job_index_; }
+  int32_t chosen_group() const { return chosen_group_; }
+  int32_t hair_offset() const { return hair_offset_; }
+  int32_t eye_offset() const { return eye_offset_; }
+  bool create_pending() const { return create_pending_ != 0; }
+  bool begin_create() const { return begin_create_ != 0; }
+  bool name_checked() const { return name_checked_ != 0; }
+  int32_t creation_preview() const { return creation_preview_; }
 
   // Scene and ambience.
   void LoadScreenResources();
@@ -205,8 +310,18 @@ class MyCharSelect : public CMyChapter, public Thread {
   void BuildServerPanel();
   void BuildChannelPanel();
   void BuildCommonButtons();
+  // The buttons of the character list and the three creation panels, hidden until their panel
+  // shows them.
+  void BuildCharacterPanels();
+  void HideCharacterPanels();
+  jObject* BuildPanelButton(const std::u16string& sprite, int32_t id, int32_t x, int32_t y,
+                            int32_t direction = 1);
+  // The panels 2 to 5 fade in after they open and their buttons follow the mouse.
+  bool UpdateCharacterPanel();
   void ReleasePanels();
   void PressFeedback(int32_t x, int32_t y);
+  // A button-down on a listed character selects its slot and shows the start button.
+  void PickCharacter(int32_t x, int32_t y);
   void FirstClickPass(jObject* object);
   bool SecondClickPass(jObject* object);
   void ConnectClick();
@@ -217,6 +332,11 @@ class MyCharSelect : public CMyChapter, public Thread {
   void DrawChannelStates();
   void DrawUserCount();
   void DrawWaitBox();
+  // The character list's texts over the scene (the selected character, the slot overlays) and
+  // the buff box.
+  void DrawSelectedCharacter();
+  void DrawSlotOverlays();
+  void DrawBuffBox();
   void Message(int32_t text_id, int32_t kind = 31102);
   // String-table text of an id; "NonData" when missing or before the table loads.
   static std::u16string Text(int32_t id);
@@ -250,11 +370,32 @@ class MyCharSelect : public CMyChapter, public Thread {
   CGUIDialog delete_dialog_;
   ChannelTable channel_table_;
   std::vector<ChannelExpRow> channel_exp_rows_;
-  int32_t gender_ = 1;
-  std::array<int32_t, 5> appearance_{9150949, 9050321, 8010012, 8110011, 0};
   std::array<int32_t, 3> tint_{};
+  // The character list: the last list message whole, the slot waiting for its deletion
+  // question (1-based, 0 none).
+  std::array<uint8_t, kCharListAnswerSize> list_block_{};
+  int32_t pending_delete_slot_ = 0;
+  uint8_t delete_dialog_open_ = 0;
+  // Creation.
+  int32_t gender_ = 1;
+  uint32_t eye_id_ = 9150941;
+  uint32_t hair_id_ = 9050321;
+  uint32_t weapon_id_ = 8050012;
+  uint32_t costume_id_ = 8110011;
+  uint32_t job_code_ = 3;
+  int32_t chosen_group_ = -1;
+  int32_t job_index_ = 0;
+  int32_t job_start_ = 0;
+  int32_t job_end_ = 6;
+  int32_t hair_offset_ = 0;
+  int32_t eye_offset_ = 0;
+  uint8_t create_pending_ = 0;
+  uint8_t begin_create_ = 0;
+  uint8_t name_checked_ = 0;
+  std::u16string checked_name_;
+  int32_t creation_preview_ = -1;
+  int32_t saved_selected_slot_ = -1;
   int32_t selected_slot_ = -1;
-  std::array<char16_t, 20> new_name_{};
   std::array<int32_t, 3> ambience_state_{};
   uint8_t hovered_row_flag_ = 0;
   int32_t hovered_row_ = -1;
@@ -305,7 +446,19 @@ class MyCharSelect : public CMyChapter, public Thread {
   std::unique_ptr<jSprite> connect_button_;
   std::unique_ptr<jSprite> finish_button_;
   std::unique_ptr<jSprite> go_back_button_;
+  // The character list's and creation panels' button sprites.
+  std::vector<std::unique_ptr<jSprite>> character_buttons_;
+  // The character list's images.
+  std::unique_ptr<jSprite> empty_slot_;
+  std::unique_ptr<jSprite> emblems_;
+  std::unique_ptr<jSprite> character_info_;
 };
+
+// The buttons of the select screen's dialogs and popups that the chapter answers itself: a
+// notice's OK (31002) and the delete dialog with its two questions, in chapters 2 and 3. True when
+// the click was taken. Main thread.
+inline constexpr uint32_t kNoticeOkId = 31002;
+bool OnCharSelectGUIEvent(uint32_t eventCode, uint32_t controlId);
 
 // The one character-select chapter, made on first use.
 MyCharSelect& GetMyCharSelect();
@@ -326,6 +479,12 @@ void DrawGoBackButton(SelectScene* scene);
 // image frame of a record.
 int32_t IntroImageAlpha(int32_t countdown);
 int32_t ChannelStateFrame(const ChannelRecord& record);
+// The emblem frame of a job byte: 1 for jobs 0..5 and 11, 0 for 6..10, -1 (none) otherwise.
+int32_t EmblemFrame(int32_t job);
+// A text of the string table with up to five integers put in for its %d (or %i) places; every
+// other % sequence stays text, so the table's text cannot ask for more than it is given.
+std::u16string FormatFiveIntegers(const std::u16string& format,
+                                  const std::array<int32_t, 5>& values);
 // The slot hit rectangles and standing points of the character previews (twelve slots).
 Rect CharacterSlotHitRect(int32_t slot);
 Point CharacterSlotStandPoint(int32_t slot);

@@ -1,7 +1,6 @@
 #include "charselect/project_select_scene.h"
 
 #include "charselect/char_select_state.h"
-#include "charselect/scene_objects_drawing_port.h"
 #include "objects/map_object.h"
 #include "objects/player_object.h"
 #include "platform/wide_text.h"
@@ -66,8 +65,17 @@ int32_t ProjectSelectScene::PlayerCount() const {
   return Scene().players.Size();
 }
 
-jObject* ProjectSelectScene::Player(int32_t index) {
+jObject_Player* ProjectSelectScene::Player(int32_t index) {
   return Scene().GetPlayer(index);
+}
+
+jObject_Player* ProjectSelectScene::CreatePlayer(jSprite* sprite, jMotionSet* motionSet,
+                                                 int32_t typeId, double x, double y) {
+  return Scene().CreatePlayer(sprite, motionSet, typeId, 0, x, y, kDrawModeWorld, 1, 1.0f);
+}
+
+void ProjectSelectScene::ResetPlayers() {
+  Scene().players.ResetAll();
 }
 
 jObject* ProjectSelectScene::CreateMapObject(jSprite* sprite, jMotionSet* motionSet,
@@ -136,7 +144,7 @@ void ProjectSelectScene::DrawTileLayer(int32_t layer, int32_t r, int32_t g, int3
 }
 
 void ProjectSelectScene::DrawObjects(int32_t layer, int32_t r, int32_t g, int32_t b) {
-  GetSceneObjectsDrawingPort().DrawSceneObjects(Scene(), layer, r, g, b);
+  Scene().Draw(layer, 255, Channel(r), Channel(g), Channel(b), nullptr, false);
 }
 
 void ProjectSelectScene::DrawForeground(int32_t r, int32_t g, int32_t b) {

@@ -15,7 +15,10 @@ class ProjectSelectScene : public SelectScene {
   int32_t MapObjectCount(int32_t kind) const override;
   jObject* MapObject(int32_t kind, int32_t index) override;
   int32_t PlayerCount() const override;
-  jObject* Player(int32_t index) override;
+  jObject_Player* Player(int32_t index) override;
+  jObject_Player* CreatePlayer(jSprite* sprite, jMotionSet* motionSet, int32_t typeId, double x,
+                               double y) override;
+  void ResetPlayers() override;
   jObject* CreateMapObject(jSprite* sprite, jMotionSet* motionSet, int32_t objectId, int32_t motion,
                            int32_t x, int32_t y, int32_t kind, int32_t extra) override;
   void ResetFreeObjects(int32_t kind) override;

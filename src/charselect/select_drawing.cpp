@@ -1,7 +1,6 @@
 // What the select screen puts on the screen each rendered frame.
 #include <algorithm>
 
-#include "charselect/char_select_services.h"
 #include "charselect/my_char_select.h"
 #include "charselect/select_drawing_port.h"
 #include "charselect/select_scene.h"
@@ -11,6 +10,7 @@
 #include "net/login_state.h"
 #include "objects/game_object.h"
 #include "platform/format.h"
+#include "platform/rect.h"
 #include "resources/sprite.h"
 #include "world/map_view.h"
 #include "world/particle_manager.h"
@@ -111,6 +111,7 @@ int MyCharSelect::Draw() {
     jObject* o = scene->MapObject(kButtonObjectKind, i);
     if (o != nullptr && o->inUse != 0 && o->IsInView(view)) o->Draw(view, o->color);
   }
+  DrawSlotOverlays();
   if (current_panel_ == kPanelChannel) DrawChannelStates();
   scene->DrawTileLayer(1, r, g, b);
   scene->DrawObjects(1, r, g, b);
@@ -125,8 +126,22 @@ int MyCharSelect::Draw() {
   if (current_panel_ == kPanelServer && server_mark_)
     server_mark_->DrawFrameEx2(0, w / 2 + 11, remembered_server_ == 1 ? 324 : 255, 1, 1.0f, 0.0f,
                                a << 24 | 0xFFFFFFu, 0.0f, 0.0f);
+  DrawSelectedCharacter();
   if (remembered_server_ >= 0 && arrow_back_)
     arrow_back_->DrawFrameEx2(0, ox + 600, oy - 35, 1, 1.0f, 0.0f, 0xD8FFFFFFu, 0.0f, 0.0f);
+  if (remembered_server_ >= 0 && slot_back_) {
+    // The slot backdrop: an open slot without a shown character, or a closed one.
+    static constexpr Point kPlaces[4] = {{490, -146}, {575, -132}, {662, -107}, {750, -87}};
+    const int32_t first = character_page_ == 1 ? 0 : character_page_ == 3 ? 4 : -1;
+    const int32_t count = character_page_ == 1 ? 4 : 2;
+    for (int32_t i = 0; first >= 0 && i < count; ++i) {
+      const CharListEntry& e = Entry(first + i);
+      const int32_t frame = e.shown != 0 ? -1 : e.slot_open == 1 ? 1 : e.slot_open == 0 ? 0 : -1;
+      if (frame >= 0)
+        slot_back_->DrawFrameEx2(frame, ox + kPlaces[i].x, oy + kPlaces[i].y, 1, 1.0f, 0.0f,
+                                 0xD2FFFFFFu, 0.0f, 0.0f);
+    }
+  }
   DrawUserCount();
   for (int32_t i = 0; i < scene->MapObjectCount(kTopObjectKind); ++i) {
     jObject* o = scene->MapObject(kTopObjectKind, i);
@@ -138,6 +153,7 @@ int MyCharSelect::Draw() {
   if (SceneParticles != nullptr && g_pProject != nullptr && g_pProject->GetMapView() != nullptr)
     SceneParticles->DrawLayerTinted(g_pProject->GetMapView()->GetViewRect(), 1, 255, 255, 255, -1);
   drawing.SelectFont(1);
+  DrawBuffBox();
   // The wait box the chapter's thread asked for, once, over everything (only the main thread
   // draws).
   if (wait_box_pending_.exchange(false)) DrawWaitBox();

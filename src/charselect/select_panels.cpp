@@ -1,14 +1,16 @@
 // The panel framework of the select screen and its server and channel panels.
 #include <algorithm>
 
-#include "charselect/char_select_services.h"
 #include "charselect/my_char_select.h"
 #include "charselect/select_scene.h"
 #include "core/app_globals.h"
 #include "core/launch_forms.h"
 #include "core/screen_size.h"
 #include "device/sound_front_ends.h"
+#include "net/channel_server.h"
+#include "net/char_sel_server.h"
 #include "net/login_state.h"
+#include "net/packet.h"
 #include "objects/game_object.h"
 #include "platform/clock.h"
 #include "platform/format.h"
@@ -101,8 +103,10 @@ void MyCharSelect::RegisterGuiCallbacks() {
   ReloadSprite(caption_list_, u"ImgList_Caption.spr");
   BuildServerPanel();
   BuildChannelPanel();
-  // The character list, group, job and setup panels come with the character list and creation.
+  BuildCharacterPanels();
   BuildCommonButtons();
+  // Hidden only once every button is made: a hidden button's slot is free for the next one.
+  HideCharacterPanels();
 
   ShowChannelPanel(false);
   ShowServerPanel(true);
@@ -116,6 +120,15 @@ void MyCharSelect::RegisterGuiCallbacks() {
   callbacks_[kPanelChannel] = {&MyCharSelect::DrawChannelPanel, &MyCharSelect::ChannelPanelClick,
                                &MyCharSelect::ChannelPanelDoubleClick,
                                &MyCharSelect::UpdateChannelPanel};
+  callbacks_[kPanelGroup] = {nullptr, &MyCharSelect::GroupPanelClick, nullptr,
+                             &MyCharSelect::UpdateCharacterPanel};
+  callbacks_[kPanelJob] = {nullptr, &MyCharSelect::JobPanelClick, nullptr,
+                           &MyCharSelect::UpdateCharacterPanel};
+  callbacks_[kPanelCharList] = {&MyCharSelect::DrawCharListPanel, &MyCharSelect::CharListPanelClick,
+                                &MyCharSelect::CharListPanelDoubleClick,
+                                &MyCharSelect::UpdateCharacterPanel};
+  callbacks_[kPanelSetup] = {nullptr, &MyCharSelect::SetupPanelClick, nullptr,
+                             &MyCharSelect::UpdateCharacterPanel};
 }
 
 void MyCharSelect::BuildServerPanel() {
@@ -166,7 +179,84 @@ void MyCharSelect::BuildCommonButtons() {
   }
 }
 
+jObject* MyCharSelect::BuildPanelButton(const std::u16string& sprite, int32_t id, int32_t x,
+                                        int32_t y, int32_t direction) {
+  std::unique_ptr<jSprite> slot;
+  if (!motion_2btn_ || !ReloadSprite(slot, sprite)) return nullptr;
+  jObject* o =
+      CreatePanelObject(slot.get(), motion_2btn_.get(), id, 0, x, y, kButtonObjectKind, direction);
+  character_buttons_.push_back(std::move(slot));
+  return o;
+}
+
+void MyCharSelect::BuildCharacterPanels() {
+  character_buttons_.clear();
+  const int32_t w = GetScreenWidth();
+  // Panel 4, the character list.
+  ReloadSprite(empty_slot_, u"Img_SelChar_EmptySlot.spr");
+  ReloadSprite(emblems_, u"ImgList_Emblem.spr");
+  ReloadSprite(character_info_, u"Img_Dlg_ShowCharInfo.spr");
+  BuildPanelButton(u"Bttn_Char_Create.spr", select_ids::kCreate, 451, 731);
+  BuildPanelButton(u"Bttn_Char_Delete.spr", select_ids::kDelete, 615, 731);
+  BuildPanelButton(u"Bttn_Game_Start.spr", select_ids::kStart, 924, 680);
+  BuildPanelButton(u"Bttn_RArrow_SelChar.spr", select_ids::kPrevPage, 180, 500, -1);
+  BuildPanelButton(u"Bttn_RArrow_SelChar.spr", select_ids::kNextPage, 890, 500);
+  // Panel 2, the groups.
+  BuildPanelButton(u"Bttn_SelGroup_Joongwon.spr", select_ids::kGroup1, w / 2 - 280 + 38, 406);
+  BuildPanelButton(u"Bttn_SelGroup_Margyo.spr", select_ids::kGroup2, w / 2 + 280 - 38, 406);
+  // Panel 3, the jobs.
+  BuildPanelButton(u"Bttn_RArrow_SelJob.spr", select_ids::kPrevJob, w / 2 - 115, 200, -1);
+  BuildPanelButton(u"Bttn_RArrow_SelJob.spr", select_ids::kNextJob, w / 2 + 145, 200);
+  BuildPanelButton(u"Bttn_Select.spr", select_ids::kSelectJob, w / 2, 731);
+  // Panel 5, the setup.
+  BuildPanelButton(u"Bttn_Gender_Boy.spr", select_ids::kMale, 826, 230);
+  BuildPanelButton(u"Bttn_Gender_Girl.spr", select_ids::kFemale, 886, 230);
+  static const char16_t* const kWeapons[21] = {
+      u"Bttn_Wp_Wiz_1.spr",  u"Bttn_Wp_Wiz_2.spr",  u"Bttn_Wp_Warr_1.spr", u"Bttn_Wp_Warr_2.spr",
+      u"Bttn_Wp_Ass_1.spr",  u"Bttn_Wp_Ass_2.spr",  u"Bttn_Wp_Bar_2.spr",  u"Bttn_Wp_Bar_1.spr",
+      u"Bttn_Wp_Rang_1.spr", u"Bttn_Wp_Rang_2.spr", u"Bttn_Wp_Qw_1.spr",   u"Bttn_Wp_Ass2_1.spr",
+      u"Bttn_Wp_Ass2_2.spr", u"Bttn_Wp_Mg_1.spr",   u"Bttn_Wp_Mg_2.spr",   u"Bttn_Wp_Je_1.spr",
+      u"Bttn_Wp_Je_2.spr",   u"Bttn_Wp_ML_2.spr",   u"Bttn_Wp_ML_1.spr",   u"Bttn_Wp_Ber_2.spr",
+      u"Bttn_Wp_Ber_1.spr"};
+  for (int32_t i = 0; i < 21; ++i) {
+    // Jobs 0..5 pair their buttons from 1531530, jobs 6..10 from 1531541; the first of a pair
+    // stands left.
+    const bool first = i < 11 ? i % 2 == 0 : (i - 11) % 2 == 0;
+    BuildPanelButton(kWeapons[i], select_ids::kWeapon0 + i, first ? 826 : 886, 290);
+  }
+  for (int32_t i = 0; i < 8; ++i)
+    BuildPanelButton(
+        Utf8ToUtf16(FormatA(i < 4 ? "Bttn_Hair_Boy_%d.spr" : "Bttn_Hair_Girl_%d.spr", i % 4 + 1)),
+        select_ids::kHair0 + i, 826, 350);
+  static const int32_t kGirlEyes[5] = {1, 2, 5, 4, 3};
+  for (int32_t i = 0; i < 10; ++i)
+    BuildPanelButton(Utf8ToUtf16(i < 5 ? FormatA("Bttn_Eye_Boy_%d.spr", i + 1)
+                                       : FormatA("Bttn_Eye_Girl_%d.spr", kGirlEyes[i - 5])),
+                     select_ids::kEye0 + i, 826, 410);
+  BuildPanelButton(u"Bttn_RArrow_SelJob.spr", 20047, 790, 351, -1);
+  BuildPanelButton(u"Bttn_RArrow_SelJob.spr", 20048, 980, 351);
+  BuildPanelButton(u"Bttn_RArrow_SelJob.spr", 20049, 790, 411, -1);
+  BuildPanelButton(u"Bttn_RArrow_SelJob.spr", 20050, 980, 411);
+  BuildPanelButton(u"Bttn_NameCheck.spr", select_ids::kCheckName, w - 167, 137);
+  BuildPanelButton(u"Bttn_Char_Create_2.spr", select_ids::kCreate2, w / 2, 731);
+}
+
+void MyCharSelect::HideCharacterPanels() {
+  SelectScene* scene = Scene();
+  if (scene == nullptr) return;
+  for (int32_t i = 0; i < scene->MapObjectCount(kButtonObjectKind); ++i) {
+    jObject* o = scene->MapObject(kButtonObjectKind, i);
+    if (o == nullptr || o->inUse == 0) continue;
+    for (const auto& sprite : character_buttons_)
+      if (o->sprite == sprite.get()) o->inUse = 0;
+  }
+}
+
 void MyCharSelect::ReleasePanels() {
+  character_buttons_.clear();
+  empty_slot_.reset();
+  emblems_.reset();
+  character_info_.reset();
   caption_list_.reset();
   server_mark_.reset();
   server_button_back_.reset();
@@ -198,7 +288,36 @@ void MyCharSelect::OpenPanel(int32_t panel) {
       break;
     case kPanelCharList:
       ShowGoBackButton(Scene(), true);
+      ShowCharListPanel(true);
+      panel_alpha_ = 0.0f;
       break;
+    case kPanelGroup:
+      SetSceneObjectVisible(Scene(), select_ids::kGroup1, true);
+      SetSceneObjectVisible(Scene(), select_ids::kGroup2, true);
+      panel_alpha_ = 0.0f;
+      break;
+    case kPanelJob:
+      panel_alpha_ = 0.0f;
+      break;
+    case kPanelSetup: {
+      SelectScene* scene = Scene();
+      for (int32_t id : {select_ids::kCreate2, select_ids::kCheckName, 20047, 20048, 20049, 20050,
+                         select_ids::kMale, select_ids::kFemale})
+        SetSceneObjectVisible(scene, id, true);
+      SetSceneObjectMotion(scene, select_ids::kMale, 1);
+      SetSceneObjectMotion(scene, select_ids::kFemale, 0);
+      const int32_t first =
+          job_index_ <= 5 ? 2 * job_index_ + select_ids::kWeapon0 : 2 * job_index_ + 1531529;
+      SetSceneObjectVisible(scene, first, true);
+      SetSceneObjectMotion(scene, first, 1);
+      if (first != 1531540) SetSceneObjectVisible(scene, first + 1, true);
+      hair_offset_ = 0;
+      eye_offset_ = 0;
+      ShowHairRow(0);
+      ShowEyeRow(0);
+      panel_alpha_ = 0.0f;
+      break;
+    }
     default:
       break;
   }
@@ -216,9 +335,68 @@ void MyCharSelect::ClosePanel(int32_t panel) {
       ShowChannelPanel(false);
       ShowGoBackButton(Scene(), false);
       break;
+    case kPanelCharList:
+      ShowCharListPanel(false);
+      break;
+    case kPanelGroup:
+      SetSceneObjectVisible(Scene(), select_ids::kGroup1, false);
+      SetSceneObjectVisible(Scene(), select_ids::kGroup2, false);
+      break;
+    case kPanelJob:
+      ShowJobPanel(false);
+      break;
+    case kPanelSetup: {
+      SelectScene* scene = Scene();
+      for (int32_t id : {select_ids::kCreate2, select_ids::kCheckName, 20047, 20048, 20049, 20050,
+                         select_ids::kMale, select_ids::kFemale})
+        SetSceneObjectVisible(scene, id, false);
+      for (int32_t id = select_ids::kWeapon0; id <= select_ids::kWeapon0 + 20; ++id)
+        SetSceneObjectVisible(scene, id, false);
+      for (int32_t id = select_ids::kHair0; id < select_ids::kHair0 + 8; ++id)
+        SetSceneObjectVisible(scene, id, false);
+      for (int32_t id = select_ids::kEye0; id < select_ids::kEye0 + 10; ++id)
+        SetSceneObjectVisible(scene, id, false);
+      break;
+    }
     default:
       break;
   }
+}
+
+bool MyCharSelect::UpdateCharacterPanel() {
+  SelectScene* scene = Scene();
+  if (scene == nullptr) return false;
+  panel_alpha_ = std::min(panel_alpha_ + 17.0f, 255.0f);
+  // Buttons under the mouse show their hover motion.
+  static const int32_t kHovered[] = {
+      select_ids::kCreate,   select_ids::kDelete,    select_ids::kStart,  select_ids::kPrevPage,
+      select_ids::kNextPage, select_ids::kGroup1,    select_ids::kGroup2, select_ids::kPrevJob,
+      select_ids::kNextJob,  select_ids::kSelectJob, select_ids::kCreate2};
+  // The panel's buttons are greyed with its fade.
+  for (int32_t i = 0; i < scene->MapObjectCount(kButtonObjectKind); ++i) {
+    jObject* o = scene->MapObject(kButtonObjectKind, i);
+    if (o == nullptr || o->inUse == 0) continue;
+    const int32_t id = o->typeId;
+    const bool panel_button =
+        id == select_ids::kCreate || id == select_ids::kDelete || id == select_ids::kStart ||
+        id == select_ids::kPrevPage || id == select_ids::kNextPage || id == select_ids::kGroup1 ||
+        id == select_ids::kGroup2 || id == select_ids::kPrevJob || id == select_ids::kNextJob ||
+        id == select_ids::kSelectJob || id == select_ids::kCreate2 ||
+        id == select_ids::kCheckName || id == select_ids::kMale || id == select_ids::kFemale ||
+        (id >= 20047 && id <= 20050) ||
+        (id >= select_ids::kWeapon0 && id <= select_ids::kWeapon0 + 20) ||
+        (id >= select_ids::kHair0 && id < select_ids::kHair0 + 8) ||
+        (id >= select_ids::kEye0 && id < select_ids::kEye0 + 10);
+    if (panel_button) o->color = static_cast<int32_t>(Grey(panel_alpha_));
+  }
+  for (int32_t id : kHovered) {
+    jObject* o = FindLiveSceneObject(scene, id);
+    if (o == nullptr) continue;
+    const bool under = scene->HitTest(*o, MouseX.load(), MouseY.load());
+    if (under && o->GetMotion() == 0) o->SetAction(1);
+    if (!under && o->GetMotion() == 1) o->SetAction(0);
+  }
+  return false;
 }
 
 void MyCharSelect::DrawPanelCaption(int32_t panel) {
@@ -266,8 +444,7 @@ bool MyCharSelect::UpdateServerPanel() {
       ClosePanel(kPanelServer);
       OpenPanel(kPanelChannel);
       channel_active_ = 1;
-      GetCharSelectServices().send_agent_server_list_request(
-          static_cast<uint32_t>(selected_server_));
+      GetChannelServer().SendAgentServerListReq(static_cast<uint32_t>(selected_server_));
       return true;
     }
   } else {
@@ -399,11 +576,10 @@ void MyCharSelect::DrawChannelPanel() {
 }
 
 bool MyCharSelect::UpdateChannelPanel() {
-  auto& services = GetCharSelectServices();
-  if (services.login_connected()) {
+  if (GetChannelServer().IsActive()) {
     const uint32_t now = TickCount();
     if (now - GetRequestTime() >= static_cast<uint32_t>(kChannelRefreshMs)) {
-      services.send_server_list_request();
+      GetChannelServer().SendServerListReq(0);
       SetRequestTime(now);
     }
   }
@@ -447,9 +623,8 @@ bool MyCharSelect::ChannelPanelClick(jObject* object) {
   if (id < select_ids::kChannel0 || id > select_ids::kChannel0 + 15) return false;
   SelectScene* scene = Scene();
   if (scene == nullptr || !scene->HitTest(*object, click_x_, click_y_)) return false;
-  auto& services = GetCharSelectServices();
   const int32_t level = AccountLevel.load();
-  if (services.char_sel_connecting() && level != 1 && level != 2) return false;
+  if (GetCharSelServer().IsConnecting() && level != 1 && level != 2) return false;
   PlaySound2D(547, kClickSound, 0, 0);
   selected_channel_ = id - select_ids::kChannel0;
   return true;
@@ -461,9 +636,8 @@ bool MyCharSelect::ChannelPanelDoubleClick(jObject* object) {
   if (current_panel_ != kPanelChannel || object == nullptr || object->inUse == 0) return false;
   const int32_t id = object->typeId;
   if (id < select_ids::kChannel0 || id > select_ids::kChannel0 + 15) return false;
-  auto& services = GetCharSelectServices();
   const int32_t level = AccountLevel.load();
-  if (services.char_sel_connecting() && level != 1 && level != 2) return false;
+  if (GetCharSelServer().IsConnecting() && level != 1 && level != 2) return false;
   SelectScene* scene = Scene();
   if (scene == nullptr || !scene->BoxHitTest(*object, click_x_, click_y_)) return false;
 
@@ -516,7 +690,10 @@ bool MyCharSelect::SendSelectServer() {
   } else {
     return true;
   }
-  GetCharSelectServices().send_select_server(r->groupId, r->channelId);
+  CPacketSelectServer packet;
+  packet.group_id = r->groupId;
+  packet.server_id = r->channelId;
+  GetChannelServer().SendPacket(packet);
   SelectedServerId = r->groupId;
   selected_slot_ = -1;
   return true;

@@ -8,6 +8,7 @@
 namespace vaelmoor {
 
 class jObject;
+class jObject_Player;
 class jSprite;
 class jMotionSet;
 
@@ -29,7 +30,13 @@ class SelectScene {
   virtual int32_t MapObjectCount(int32_t kind) const = 0;
   virtual jObject* MapObject(int32_t kind, int32_t index) = 0;
   virtual int32_t PlayerCount() const = 0;
-  virtual jObject* Player(int32_t index) = 0;
+  virtual jObject_Player* Player(int32_t index) = 0;
+  // jProject::CreatePlayer (sprite, motionSet, typeId, motion 0, x, y, world drawing, facing
+  // right, scale 1.0); null when the pool is full or either resource is missing.
+  virtual jObject_Player* CreatePlayer(jSprite* sprite, jMotionSet* motionSet, int32_t typeId,
+                                       double x, double y) = 0;
+  // Resets every object of the player pool (jObject::Reset).
+  virtual void ResetPlayers() = 0;
   // jProject::CreateMapObjectEx (sprite, motionSet, objectId, motion, x, y, kind, 1, extra, 1.0);
   // null when the pool is full.
   virtual jObject* CreateMapObject(jSprite* sprite, jMotionSet* motionSet, int32_t objectId,

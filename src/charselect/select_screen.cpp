@@ -10,6 +10,7 @@
 #include "device/sound_front_ends.h"
 #include "device/sound_player.h"
 #include "objects/game_object.h"
+#include "objects/player_object.h"
 #include "platform/format.h"
 #include "platform/wide_text.h"
 #include "resources/motion_set.h"

@@ -266,7 +266,10 @@ struct PostBox {
   std::deque<PostedMessage> pending;
   std::optional<std::thread::id> guiThread;
   bool pumpInstalled = false;
+  std::deque<SystemMessageRecord> recent;
 };
+
+constexpr size_t kRecentMessages = 64;
 
 PostBox& Box() {
   static PostBox box;
@@ -308,6 +311,12 @@ void BuildSystemMessageDialog(GUIEventCallback callback) {
 
 void ShowSystemMessage(const char16_t* text, int32_t kind, uint8_t centre, int32_t px, int32_t py,
                        uint8_t mode, uint8_t single, float floatA, float floatB, uint32_t colour) {
+  {
+    PostBox& box = Box();
+    std::lock_guard lock(box.mutex);
+    box.recent.push_back({text != nullptr ? std::u16string(text) : std::u16string(), kind});
+    if (box.recent.size() > kRecentMessages) box.recent.pop_front();
+  }
   if (OnGuiThread()) {
     ShowOnGuiThread(text, kind, centre, px, py, mode, single, colour);
     return;
@@ -348,10 +357,23 @@ int32_t PendingPostedSystemMessages() {
   return static_cast<int32_t>(box.pending.size());
 }
 
+std::vector<SystemMessageRecord> RecentSystemMessages() {
+  PostBox& box = Box();
+  std::lock_guard lock(box.mutex);
+  return {box.recent.begin(), box.recent.end()};
+}
+
+void ClearRecentSystemMessages() {
+  PostBox& box = Box();
+  std::lock_guard lock(box.mutex);
+  box.recent.clear();
+}
+
 void ResetSystemMessageState() {
   PostBox& box = Box();
   std::lock_guard lock(box.mutex);
   box.pending.clear();
+  box.recent.clear();
   box.guiThread.reset();
   box.pumpInstalled = false;
   CurrentMessageBoxKind = -1;

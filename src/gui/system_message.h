@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "gui/gui_dialog.h"
 
@@ -37,9 +39,17 @@ void ShowSystemMessage(const char16_t* text, int32_t kind, uint8_t centre, int32
 void DeliverPostedSystemMessages();
 int32_t PendingPostedSystemMessages();
 
+// The popups asked for lately, from any thread, oldest first; the last 64 are kept.
+struct SystemMessageRecord {
+  std::u16string text;
+  int32_t kind = 0;
+};
+std::vector<SystemMessageRecord> RecentSystemMessages();
+void ClearRecentSystemMessages();
+
 }  // namespace vaelmoor
 
 namespace vaelmoor {
-// Drops queued calls and forgets the main thread; kind -1 (tests).
+// Drops queued calls and the record and forgets the main thread; kind -1 (tests).
 void ResetSystemMessageState();
 }  // namespace vaelmoor

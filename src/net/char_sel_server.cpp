@@ -86,9 +86,16 @@ void CCharSelServer::ProcessPackets() {
                      static_cast<int32_t>(h.type), length));
       return false;
     };
+    // The list and the page are copied whole into the chapter: any other size is refused.
+    auto exactly = [&](int32_t size) {
+      if (length == size) return true;
+      NetLog(FormatA("Character-select message %d of %d bytes, not %d; dropped",
+                     static_cast<int32_t>(h.type), length, size));
+      return false;
+    };
     switch (h.type) {
       case kCharListAnswerType:
-        if (fits(kCharListAnswerSize)) OnCharList(message_.get());
+        if (exactly(kCharListAnswerSize)) OnCharList(message_.get());
         break;
       case kCreationModeType:
         if (fits(kCreationModeSize)) OnCreateAnswer(message_.get());
@@ -100,7 +107,7 @@ void CCharSelServer::ProcessPackets() {
         if (fits(kDeleteAnswerSize)) OnDeleteAnswer(message_.get());
         break;
       case kPageAnswerType:
-        OnPageAnswer(message_.get(), length);
+        if (exactly(kPageAnswerSize)) OnPageAnswer(message_.get(), length);
         break;
       default:
         break;

@@ -1,15 +1,10 @@
 #include "net/net_services.h"
 
 #include "core/debug_monitor.h"
-#include "platform/wide_text.h"
+#include "gui/system_message.h"
 #include "tables/string_tbl.h"
 
 namespace vaelmoor {
-
-NetServices& GetNetServices() {
-  static NetServices services;
-  return services;
-}
 
 std::u16string NetString(int32_t id) {
   return StringText(id);
@@ -20,14 +15,8 @@ void NetLog(std::string_view line) {
 }
 
 void NetShowMessage(std::u16string text, uint32_t kind) {
-  auto& s = GetNetServices();
-  SystemMessageRequest request;
-  request.text = std::move(text);
-  request.kind = kind;
-  if (s.show_system_message)
-    s.show_system_message(request);
-  else
-    NetLog("System message: " + Utf16ToUtf8(request.text));
+  ShowSystemMessage(text.c_str(), static_cast<int32_t>(kind), 1, 0, 0, 0, 0, 8.0f, 53.0f,
+                    0xFFFFFFFFu);
 }
 
 }  // namespace vaelmoor

@@ -253,6 +253,12 @@ class jProject {
   void DrawLayerObjects8(uint8_t a, uint8_t r, uint8_t g, uint8_t b);
   void ReleaseStrayMapObjects(int32_t kind);
 
+  // ---- scene draw pass ----
+  // Draws the pooled objects of one object layer (2 first, then 1), each culled against the
+  // view; `localPlayer` may be null; `ownOnly` skips the other objects' pools.
+  void Draw(int32_t layer, uint8_t alpha, uint8_t red, uint8_t green, uint8_t blue,
+            jObject_MyPlayer* localPlayer, bool ownOnly);
+
   // ---- data (member order) ----
   uint32_t loaded = 0;
   jString mapName;
@@ -336,6 +342,12 @@ class jProject {
   ObjectPool<jObject_EquipNPC> equipNpcs;
   ObjectPool<jObject_Object> mapObjects7;
   ObjectPool<jObject_Object> mapObjects8;
+
+  // The select screen's slot brightness (three slots a page) and whether each has started.
+  std::array<float, 3> slotFadeLevels{};
+  std::array<int32_t, 3> slotFadeStarted{};
+  // The gain number's digits (0..9), plus (10) and minus (11); not owned, null draws none.
+  jSprite* gainNumberSprite = nullptr;
 
   int32_t fadeCounters[13] = {};
   float fadeLevels[13] = {255.0f, 255.0f, 255.0f, 255.0f, 255.0f, 255.0f, 255.0f,

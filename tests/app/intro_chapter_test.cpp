@@ -7,7 +7,7 @@
 #include "core/launch_forms.h"
 #include "net/channel_server.h"
 #include "net/login_state.h"
-#include "net/loopback_server.h"
+#include "support/loopback_server.h"
 
 namespace vaelmoor {
 namespace {

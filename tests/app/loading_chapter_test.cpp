@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "core/core_state.h"
+#include "gui/system_message.h"
 #include "net/login_state.h"
 #include "net/net_services.h"
 #include "platform/clock.h"
@@ -54,16 +55,13 @@ class LoadingChapterTest : public ::testing::Test {
     ResetCoreState();
     g_MyResource.ResetForTests();
     GetResourceChapterHooks() = {};
-    GetNetServices().show_system_message = [this](const SystemMessageRequest& request) {
-      EXPECT_EQ(request.kind, 31102u);
-      notices.push_back(request.text);
-    };
+    ClearRecentSystemMessages();
     SetLoadingScreenDrawing(&screen);
     SetTestClock(1000, LocalTime{});
     ResetLoginState();
   }
   void TearDown() override {
-    GetNetServices().show_system_message = nullptr;
+    ResetSystemMessageState();
     SetLoadingScreenDrawing(nullptr);
     ClearTestClock();
   }
@@ -83,7 +81,15 @@ class LoadingChapterTest : public ::testing::Test {
 
   RecordingScreen screen;
   std::vector<std::string> steps;
-  std::vector<std::u16string> notices;
+  // The loading chapter's notices: popups of kind 31102.
+  static std::vector<std::u16string> Notices() {
+    std::vector<std::u16string> texts;
+    for (const SystemMessageRecord& m : RecentSystemMessages()) {
+      EXPECT_EQ(m.kind, 31102);
+      texts.push_back(m.text);
+    }
+    return texts;
+  }
   test::StringTableFixture strings_{{}, {{1150115, "Loading"}}};
   int files_per_step = 2;
 };
@@ -105,7 +111,7 @@ TEST_F(LoadingChapterTest, PreloadDrawsTheScreenOnTheMainThreadWithAGrowingBar) 
   EXPECT_EQ(screen.texts[0].x, 1024 / 2 - 50 + 80);
   EXPECT_EQ(screen.texts[0].y, 768 - 70);
   EXPECT_EQ(screen.texts[1].text, u".");
-  EXPECT_TRUE(notices.empty());
+  EXPECT_TRUE(Notices().empty());
 
   // Counting stops with the fade-out; the chapter moves on to the stage.
   g_MyResource.Update();
@@ -126,14 +132,14 @@ TEST_F(LoadingChapterTest, FailedCheckedLoadEndsThePreloadThere) {
   for (const int32_t level : {0, 2}) {
     g_MyResource.ResetForTests();
     steps.clear();
-    notices.clear();
+    ClearRecentSystemMessages();
     AccountLevel = level;
     RunWith([](const PreloadEntry& e) { return e.name != "SystemHelpMessage.spr"; });
     EXPECT_EQ(ResourceLoadState.load(), 2);
     EXPECT_EQ(steps.back(), "SystemHelpMessage.spr");
     EXPECT_EQ(std::count(steps.begin(), steps.end(), "SystemHelpMessageTitle.spr"), 0);
     EXPECT_EQ(std::count(steps.begin(), steps.end(), "build game dialogs"), 0);
-    EXPECT_EQ(notices.size(), level == 0 ? 0u : 1u);
+    EXPECT_EQ(Notices().size(), level == 0 ? 0u : 1u);
     g_MyResource.Update();
     EXPECT_EQ(ChapterPhase.load(), 6);  // the stage still starts
   }

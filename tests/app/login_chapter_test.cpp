@@ -11,10 +11,10 @@
 #include "gamedata/item_gates.h"
 #include "net/channel_server.h"
 #include "net/login_state.h"
-#include "net/loopback_server.h"
 #include "net/net_services.h"
 #include "platform/crt_random.h"
 #include "support/gate_notice_port_fake.h"
+#include "support/loopback_server.h"
 #include "support/scratch_dir.h"
 #include "support/string_table_fixture.h"
 

@@ -25,7 +25,6 @@
 #include "gui/system_message.h"
 #include "net/channel_server.h"
 #include "net/login_state.h"
-#include "net/loopback_server.h"
 #include "net/net_services.h"
 #include "platform/virtual_keys.h"
 #include "platform/window_messages.h"
@@ -35,6 +34,7 @@
 #include "resources/sprite_image.h"
 #include "resources/ui_sprite_loaders.h"
 #include "support/dib_sprite_image.h"
+#include "support/loopback_server.h"
 #include "support/scoped_resource_path_table.h"
 #include "support/scratch_dir.h"
 #include "support/string_table_fixture.h"
@@ -75,7 +75,6 @@ class LoginScreenTest : public test::ScratchDirTest {
     SystemMessageDialog.RemoveAllControls();
     SystemMessageDialog.visible = 0;
     GetChannelServer().Disconnect();
-    GetNetServices().show_system_message = nullptr;
     ClientVersionNumber = 7;
     LoginServerAddress = "127.0.0.1";
     LoginServerPort = server_.port_text();

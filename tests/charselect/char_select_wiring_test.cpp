@@ -3,21 +3,35 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <thread>
 
+#include "charselect/character_list_port.h"
 #include "charselect/my_char_select.h"
 #include "core/channel_table_port.h"
 #include "core/chapter_machine.h"
 #include "net/channel_server.h"
+#include "net/char_select_messages.h"
 #include "net/char_select_port.h"
 #include "net/field_msg_header.h"
 #include "platform/message_box.h"
 #include "select_test_fixture.h"
+#include "world/select_fade_port.h"
 
 namespace vaelmoor::test {
 namespace {
 
-using WiringTest = CharSelectTest;
+// The installed ports go back to their null twins afterwards.
+class WiringTest : public CharSelectTest {
+ protected:
+  void TearDown() override {
+    SetCharSelectPort(nullptr);
+    SetChannelTablePort(nullptr);
+    SetCharacterListPort(nullptr);
+    SetSelectFadePort(nullptr);
+    CharSelectTest::TearDown();
+  }
+};
 
 TEST_F(WiringTest, HooksReachTheOneChapter) {
   InstallCharSelect();
@@ -64,6 +78,36 @@ TEST_F(WiringTest, HooksReachTheOneChapter) {
   EXPECT_FALSE(chapter.ConfirmServer());
   net.SecondPasswordAccepted();
   EXPECT_TRUE(chapter.ConfirmServer());
+}
+
+TEST_F(WiringTest, CharacterMessagesReachTheChapterAndItsListAnswersThePorts) {
+  InstallCharSelect();
+  MyCharSelect& chapter = GetMyCharSelect();
+  chapter.Create();
+  chapter.OpenPanel(kPanelChannel);
+  std::vector<uint8_t> list(kCharListAnswerSize);
+  WriteFieldMsgHeader(list.data(), kCharListAnswerType, kCharListAnswerSize, 0);
+  PutLe32(list.data() + 12, 1);
+  CharListEntry e{};
+  std::memcpy(e.name, "Alpha", 5);
+  e.slot_open = 1;
+  e.gender = 1;
+  e.shown = 1;
+  e.slot_number = 1;
+  e.lock = 2;
+  std::memcpy(list.data() + 16, &e, sizeof e);
+  PutLe32(list.data() + 1576, 1);
+  PutLe32(list.data() + 1580, 1);
+  GetCharSelectPort().OnCharList(list.data());
+  EXPECT_EQ(GetCharacterListPort().CharacterCount(), 1);
+  EXPECT_EQ(GetCharacterListPort().SelectedLockValue(), 2);
+  EXPECT_EQ(GetCharacterListPort().CharSlotCount(), 1);
+  SelectFadePort& fade = GetSelectFadePort();
+  EXPECT_EQ(fade.Page(), 1);
+  EXPECT_EQ(fade.SelectedSlot(), 0);
+  EXPECT_TRUE(fade.SlotShown(0));
+  EXPECT_FALSE(fade.SlotShown(1));
+  EXPECT_EQ(fade.SlotName(0), u"Alpha");
 }
 
 TEST_F(WiringTest, ChannelTableLoadGoesThroughTheChapterPort) {

@@ -83,8 +83,9 @@ TEST_F(ChapterTest, CharacterListFadeInPlacesThePageAndTheArrows) {
 TEST_F(ChapterTest, FadeOutOfTheServerListSwitchesToTheCharacterList) {
   auto chapter = CreatedChapter();
   ChapterPhase = 6;
+  ASSERT_TRUE(GetChannelServer().IsActive());
   chapter->FadeOut();
-  EXPECT_EQ(login_disconnects, 1);
+  EXPECT_FALSE(GetChannelServer().IsActive());
   EXPECT_EQ(ChapterIndex.load(), kChapterCharacterList);
   EXPECT_EQ(ChapterPhase.load(), 1);
   EXPECT_EQ(WaitOverlayAlpha.load(), 1);
@@ -93,6 +94,7 @@ TEST_F(ChapterTest, FadeOutOfTheServerListSwitchesToTheCharacterList) {
 TEST_F(ChapterTest, FadeOutOfTheCharacterListGoesToLoadingOrStraightToTheStage) {
   for (uint8_t loaded : {0, 1, 2}) {
     auto chapter = CreatedChapter();
+    GetCharSelServer().SetActive(1);
     ResourceLoadState = loaded;
     ChapterIndex = kChapterCharacterList;
     ChapterPhase = 6;
@@ -100,25 +102,28 @@ TEST_F(ChapterTest, FadeOutOfTheCharacterListGoesToLoadingOrStraightToTheStage) 
     chapter->FadeOut();
     EXPECT_EQ(ScreenFadeAlpha.load(), 250);
     EXPECT_EQ(ChapterPhase.load(), 6);
+    EXPECT_TRUE(GetCharSelServer().IsActive()) << "the link stays until the screen is dark";
     chapter->FadeOut();
     chapter->FadeOut();
     EXPECT_EQ(ScreenFadeAlpha.load(), 255);
     EXPECT_EQ(ChapterPhase.load(), 0);
     EXPECT_EQ(ChapterIndex.load(), loaded > 0 ? kChapterStage : kChapterResource);
+    EXPECT_FALSE(GetCharSelServer().IsActive());
   }
-  EXPECT_EQ(char_sel_disconnects, 3);
   ResourceLoadState = 0;
 }
 
 TEST_F(ChapterTest, LeaveActsOnlyInTheCharacterList) {
   auto chapter = CreatedChapter();
   ChapterPhase = 5;
+  GetCharSelServer().SetActive(1);
   chapter->Leave();
+  EXPECT_TRUE(GetCharSelServer().IsActive());
   EXPECT_EQ(ChapterIndex.load(), kChapterServerList);
   EXPECT_EQ(ChapterPhase.load(), 5);
   ChapterIndex = kChapterCharacterList;
   chapter->Leave();
-  EXPECT_EQ(char_sel_disconnects, 1);
+  EXPECT_FALSE(GetCharSelServer().IsActive());
   EXPECT_EQ(ChapterIndex.load(), kChapterServerList);
   EXPECT_EQ(ChapterPhase.load(), 0);
 }
@@ -130,7 +135,7 @@ TEST_F(ChapterTest, IntroRunsTwoHundredUpdatesThenMusicAndGong) {
   jObject* back = scene.Add(select_ids::kBackToList, {0, 0, 50, 50});
   for (int i = 0; i < 199; ++i) chapter.Update();
   EXPECT_EQ(chapter.intro_countdown(), 1);
-  EXPECT_TRUE(music_restarts.empty());
+  EXPECT_EQ(MusicStarts(), 0u);
   // Mouse down and double click do nothing while the intro runs.
   back->SetAction(1);
   chapter.OnLButtonDown(nullptr, 0x0201, 0, 0, 10, 10);
@@ -138,7 +143,7 @@ TEST_F(ChapterTest, IntroRunsTwoHundredUpdatesThenMusicAndGong) {
   EXPECT_TRUE(Sounds().empty());
   chapter.Update();
   EXPECT_EQ(chapter.intro_countdown(), 0);
-  EXPECT_EQ(music_restarts, std::vector<bool>{true});
+  EXPECT_EQ(MusicStarts(), 1u);
   EXPECT_EQ(Sounds(), std::vector<int32_t>{546});
   // The panels only start after the intro: the server panel's alpha was not touched.
   EXPECT_EQ(chapter.panel_alpha(), 255.0f);
@@ -164,9 +169,16 @@ TEST_F(ChapterTest, MusicRestartRequestIsServedOnceAndRespectsAChannelMove) {
   stage.musicRestart = true;
   stage.channelMove = true;
   auto chapter = CreatedChapter();
+  g_pMSound->ChangeMusic(0, "sound/bgm/BGM_NewJob.mp3", 100, 1);
+  ASSERT_EQ(MusicStarts(), 1u);
+  const AudioSample music = sound_player_.output()->plays().back().sample;
+  ASSERT_EQ(sound_player_.output()->Status(music), kAudioPlaying);
   chapter->Update();
   chapter->Update();
-  EXPECT_EQ(music_restarts, std::vector<bool>{false});
+  // The music stops and, during a channel move, does not start again.
+  EXPECT_NE(sound_player_.output()->Status(music), kAudioPlaying);
+  EXPECT_EQ(MusicStarts(), 1u);
+  EXPECT_FALSE(stage.musicRestart);
   for (int i = 0; i < 598; ++i) chapter->Update();
   EXPECT_EQ(stage.channelMoveClears, 0);
   chapter->Update();
@@ -221,8 +233,8 @@ TEST_F(ChapterTest, StartButtonRefusals) {
   chapter->set_selected_slot(1);
   lock = 1;
   Click(*chapter, 5, 5);
-  EXPECT_EQ(messages, (std::vector<int32_t>{100211, 1150076, 109017}));
-  EXPECT_EQ(kinds.back(), 31116);
+  EXPECT_EQ(Messages(), (std::vector<int32_t>{100211, 1150076, 109017}));
+  EXPECT_EQ(Kinds().back(), 31116);
   EXPECT_EQ(started, 0);
   lock = 0;
   Click(*chapter, 5, 5);

@@ -38,14 +38,14 @@ TEST_F(PanelTest, ServerPanelFadesInAndGreysItsButtons) {
 TEST_F(PanelTest, ConfirmWithEveryChannelClosedRefusesPlayersOnly) {
   auto chapter = CreatedChapter();
   EXPECT_FALSE(chapter->ConfirmServer());
-  EXPECT_EQ(messages, std::vector<int32_t>{1150114});
+  EXPECT_EQ(Messages(), std::vector<int32_t>{1150114});
   EXPECT_FALSE(chapter->server_chosen());
 
-  messages.clear();
+  ClearMessages();
   AccountLevel = 1;
   CurrentServerName.clear();
   EXPECT_TRUE(chapter->ConfirmServer());
-  EXPECT_TRUE(messages.empty());
+  EXPECT_TRUE(Messages().empty());
   EXPECT_TRUE(chapter->server_chosen());
   EXPECT_EQ(CurrentServerName, u"101201");
 }
@@ -74,12 +74,12 @@ TEST_F(PanelTest, ChosenServerFadesOutIntoTheChannelPanelAndAsksForTheAgentList)
   ASSERT_TRUE(chapter->server_chosen());
   RunUpdates(*chapter, 14);
   EXPECT_EQ(chapter->current_panel(), kPanelServer);
-  EXPECT_TRUE(agent_requests.empty());
+  EXPECT_TRUE(AgentRequests().empty());
   chapter->Update();
   EXPECT_EQ(chapter->current_panel(), kPanelChannel);
   EXPECT_FALSE(chapter->panel_visible(kPanelServer));
   EXPECT_EQ(chapter->last_closed_panel(), kPanelServer);
-  EXPECT_EQ(agent_requests, std::vector<uint32_t>{0});
+  EXPECT_EQ(AgentRequests(), std::vector<uint32_t>{0});
   EXPECT_EQ(chapter->panel_alpha(), 0.0f);
   EXPECT_TRUE(chapter->channel_panel_active());
   EXPECT_EQ(scene.Find(select_ids::kGoBack)->inUse, 1);
@@ -113,8 +113,8 @@ TEST_F(PanelTest, ConnectWithoutSelectedChannelShowsNoChannelMessage) {
   chapter->set_panel_alpha(255.0f);
   scene.Add(select_ids::kConnect, kConnectButton);
   Click(*chapter, 450, 730);
-  EXPECT_EQ(messages, std::vector<int32_t>{1150073});
-  EXPECT_TRUE(selects.empty());
+  EXPECT_EQ(Messages(), std::vector<int32_t>{1150073});
+  EXPECT_TRUE(Selects().empty());
 }
 
 struct SelectCase {
@@ -146,15 +146,15 @@ TEST_F(PanelTest, SelectRequestRules) {
     chapter->SetChannelIndex(4);
     chapter->set_selected_slot(3);
     AccountLevel = c.level;
-    messages.clear();
-    selects.clear();
+    ClearMessages();
+    ClearSent();
     SelectedServerId = 0;
     EXPECT_EQ(chapter->SendSelectServer(), c.result) << int{c.state} << " " << c.users;
-    EXPECT_EQ(messages, c.messages) << int{c.state} << " " << c.users;
-    ASSERT_EQ(selects.size(), c.sent ? 1u : 0u);
+    EXPECT_EQ(Messages(), c.messages) << int{c.state} << " " << c.users;
+    ASSERT_EQ(Selects().size(), c.sent ? 1u : 0u);
     if (c.sent) {
-      EXPECT_EQ(selects[0].group, 12);
-      EXPECT_EQ(selects[0].channel, 24);
+      EXPECT_EQ(Selects()[0].group, 12);
+      EXPECT_EQ(Selects()[0].channel, 24);
       EXPECT_EQ(SelectedServerId, 12);
       EXPECT_EQ(chapter->selected_slot(), -1);
     } else {
@@ -173,11 +173,11 @@ TEST_F(PanelTest, SelectRequestOutsideTheTable) {
     auto chapter = CreatedChapter();
     chapter->SetServerIndex(c.server);
     chapter->SetChannelIndex(c.channel);
-    messages.clear();
+    ClearMessages();
     EXPECT_FALSE(chapter->SendSelectServer());
-    EXPECT_EQ(messages, std::vector<int32_t>{c.message});
+    EXPECT_EQ(Messages(), std::vector<int32_t>{c.message});
   }
-  EXPECT_TRUE(selects.empty());
+  EXPECT_TRUE(Selects().empty());
 }
 
 // The channel panel shown at full alpha with one record and a connect button.
@@ -202,32 +202,32 @@ class ConnectTest : public PanelTest {
 TEST_F(ConnectTest, ConnectRefusesExactlyNinetyPercentForPlayers) {
   auto chapter = ChannelPanel(1, 90);
   Click(*chapter, 450, 730);
-  EXPECT_EQ(messages, std::vector<int32_t>{1150085});
-  EXPECT_TRUE(selects.empty());
+  EXPECT_EQ(Messages(), std::vector<int32_t>{1150085});
+  EXPECT_TRUE(Selects().empty());
 }
 
 TEST_F(ConnectTest, ConnectLetsGameMastersThroughTheCrowdingCheck) {
   auto chapter = ChannelPanel(1, 90);
   AccountLevel = 1;
   Click(*chapter, 450, 730);
-  EXPECT_EQ(messages, std::vector<int32_t>{1150085});
-  ASSERT_EQ(selects.size(), 1u);
+  EXPECT_EQ(Messages(), std::vector<int32_t>{1150085});
+  ASSERT_EQ(Selects().size(), 1u);
 }
 
 TEST_F(ConnectTest, ConnectOnClosedChannelsDependsOnTheTestService) {
   {
     auto chapter = ChannelPanel(2, 0);
     Click(*chapter, 450, 730);
-    EXPECT_EQ(messages, std::vector<int32_t>{1150099});
-    EXPECT_TRUE(selects.empty());
+    EXPECT_EQ(Messages(), std::vector<int32_t>{1150099});
+    EXPECT_TRUE(Selects().empty());
   }
   {
     // On the test service a closed channel is accepted and the request refuses it.
     TestServerMode = 1;
-    messages.clear();
+    ClearMessages();
     auto chapter = ChannelPanel(0, 0);
     Click(*chapter, 450, 730);
-    EXPECT_EQ(messages, (std::vector<int32_t>{1150099, 1150113}));
+    EXPECT_EQ(Messages(), (std::vector<int32_t>{1150099, 1150113}));
     EXPECT_EQ(chapter->panel_alpha(), 255.0f);
   }
 }
@@ -235,13 +235,13 @@ TEST_F(ConnectTest, ConnectOnClosedChannelsDependsOnTheTestService) {
 TEST_F(ConnectTest, ConnectRefusesChannelFiveToPlayers) {
   auto chapter = ChannelPanel(1, 10, 4);
   Click(*chapter, 450, 730);
-  EXPECT_EQ(messages, std::vector<int32_t>{1150099});
-  EXPECT_TRUE(selects.empty());
+  EXPECT_EQ(Messages(), std::vector<int32_t>{1150099});
+  EXPECT_TRUE(Selects().empty());
   AccountLevel = 1;
-  messages.clear();
+  ClearMessages();
   Click(*chapter, 450, 730);
-  EXPECT_TRUE(messages.empty());
-  EXPECT_EQ(selects.size(), 1u);
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_EQ(Selects().size(), 1u);
 }
 
 TEST_F(ConnectTest, ChannelClickSelectsTheRowUnderTheCursor) {
@@ -250,7 +250,7 @@ TEST_F(ConnectTest, ChannelClickSelectsTheRowUnderTheCursor) {
   EXPECT_EQ(chapter->GetChannelIndex(), 3);
   EXPECT_EQ(Sounds(), std::vector<int32_t>{547});
   // While the character-select link is connecting, only game masters of levels 1 and 2 pick.
-  char_sel_connecting = true;
+  GetCharSelServer().SetConnecting(1);
   for (int32_t level : {0, 3}) {
     AccountLevel = level;
     Click(*chapter, 510, 270 + 31 * 5);
@@ -285,14 +285,14 @@ TEST_F(ConnectTest, ChannelDoubleClickDuringAFadeDoesNothing) {
                         {"fully shown", 255.0f, false, 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    selects.clear();
+    ClearSent();
     ClearSounds();
     auto chapter = ChannelPanel(1, 10);
     chapter->SetChannelIndex(2);
     chapter->set_panel_alpha(c.alpha);
     chapter->set_channel_panel_leaving(c.leaving);
     DoubleClick(*chapter, 510, 270);
-    EXPECT_EQ(selects.size(), c.selects);
+    EXPECT_EQ(Selects().size(), c.selects);
     EXPECT_EQ(chapter->GetChannelIndex(), c.selects == 0 ? 2 : 0);
     EXPECT_EQ(Sounds().empty(), c.selects == 0);
   }
@@ -302,8 +302,8 @@ TEST_F(ConnectTest, DoubleClickAcceptsExactlyNinetyPercentWithoutTheCrowdingPopu
   auto chapter = ChannelPanel(1, 90);
   AccountLevel = 1;
   DoubleClick(*chapter, 510, 270);
-  EXPECT_TRUE(messages.empty());
-  EXPECT_EQ(selects.size(), 1u);
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_EQ(Selects().size(), 1u);
   EXPECT_EQ(chapter->GetChannelIndex(), 0);
 }
 
@@ -311,15 +311,15 @@ TEST_F(ConnectTest, DoubleClickOnAGameMasterChannel) {
   {
     auto chapter = ChannelPanel(2, 0);
     DoubleClick(*chapter, 510, 270);
-    EXPECT_EQ(messages, std::vector<int32_t>{1150099});
-    EXPECT_TRUE(selects.empty());
+    EXPECT_EQ(Messages(), std::vector<int32_t>{1150099});
+    EXPECT_TRUE(Selects().empty());
   }
   AccountLevel = 1;
-  messages.clear();
+  ClearMessages();
   auto chapter = ChannelPanel(2, 0);
   DoubleClick(*chapter, 510, 270);
-  EXPECT_EQ(messages, std::vector<int32_t>{1150099});
-  EXPECT_EQ(selects.size(), 1u);
+  EXPECT_EQ(Messages(), std::vector<int32_t>{1150099});
+  EXPECT_EQ(Selects().size(), 1u);
 }
 
 TEST_F(ConnectTest, RefusedDoubleClickKeepsThePanel) {
@@ -327,7 +327,7 @@ TEST_F(ConnectTest, RefusedDoubleClickKeepsThePanel) {
   AccountLevel = 1;
   chapter->set_channel_panel_leaving(true);
   DoubleClick(*chapter, 510, 270);
-  EXPECT_EQ(messages, (std::vector<int32_t>{1150085, 1150085}));
+  EXPECT_EQ(Messages(), (std::vector<int32_t>{1150085, 1150085}));
   EXPECT_FALSE(chapter->channel_panel_leaving());
   EXPECT_TRUE(chapter->channel_panel_active());
   EXPECT_EQ(chapter->panel_alpha(), 255.0f);
@@ -335,20 +335,20 @@ TEST_F(ConnectTest, RefusedDoubleClickKeepsThePanel) {
 
 TEST_F(ConnectTest, ServerListIsRequestedAgainEveryTwentySeconds) {
   auto chapter = ChannelPanel(1, 10);
-  login_connected = true;
   chapter->SetRequestTime(TickCount() - 19999);
   chapter->Update();
-  EXPECT_EQ(list_requests, 0);
+  EXPECT_EQ(ListRequests(), 0);
   AdvanceTestClock(1);
   chapter->Update();
-  EXPECT_EQ(list_requests, 1);
+  EXPECT_EQ(ListRequests(), 1);
   EXPECT_EQ(chapter->GetRequestTime(), TickCount());
   chapter->Update();
-  EXPECT_EQ(list_requests, 1);
-  login_connected = false;
+  EXPECT_EQ(ListRequests(), 1);
+  // A closed login link asks for nothing.
+  GetChannelServer().Disconnect();
   AdvanceTestClock(30000);
   chapter->Update();
-  EXPECT_EQ(list_requests, 1);
+  EXPECT_EQ(ListRequests(), 1);
 }
 
 TEST_F(ConnectTest, HoverMarksTheRowAndTheSelectedChannel) {

@@ -13,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "charselect/char_select_services.h"
 #include "charselect/char_select_state.h"
 #include "charselect/my_char_select.h"
 #include "charselect/project_select_scene.h"
@@ -23,13 +22,18 @@
 #include "core/client_log.h"
 #include "core/launch_forms.h"
 #include "gui/system_message.h"
+#include "net/channel_server.h"
+#include "net/char_sel_server.h"
 #include "net/login_state.h"
+#include "net/packet.h"
 #include "objects/game_object.h"
+#include "objects/player_object.h"
 #include "platform/clock.h"
 #include "resources/motion_set.h"
 #include "support/character_list_port_fake.h"
 #include "support/client_log_lines.h"
 #include "support/effect_volume_port_fake.h"
+#include "support/loopback_server.h"
 #include "support/recording_sound_player.h"
 #include "support/scratch_dir.h"
 #include "support/select_drawing_port_fake.h"
@@ -56,7 +60,7 @@ class FakeSelectScene : public SelectScene {
     players_.resize(250);
     for (auto& [kind, pool] : pools_)
       for (auto& o : pool) o = MakeObject();
-    for (auto& p : players_) p = MakeObject();
+    for (auto& p : players_) p = MakePlayer();
   }
 
   // Puts an in-use, shown object with `id` into the first free slot of `kind`.
@@ -94,7 +98,34 @@ class FakeSelectScene : public SelectScene {
     return it->second[static_cast<size_t>(index)].get();
   }
   int32_t PlayerCount() const override { return static_cast<int32_t>(players_.size()); }
-  jObject* Player(int32_t index) override { return players_[static_cast<size_t>(index)].get(); }
+  jObject_Player* Player(int32_t index) override {
+    return players_[static_cast<size_t>(index)].get();
+  }
+  // Takes the first free player like the world scene, but also without resources (the tests
+  // have no avatar packs); what it was given is recorded.
+  jObject_Player* CreatePlayer(jSprite* sprite, jMotionSet* motionSet, int32_t typeId, double x,
+                               double y) override {
+    for (auto& p : players_) {
+      if (p->inUse != 0) continue;
+      p->sprite = sprite;
+      p->motionSet = motionSet != nullptr ? motionSet : &motions_;
+      p->typeId = typeId;
+      p->inUse = 1;
+      p->active = 1;
+      p->visible = 1;
+      p->SetPos(x, y);
+      created_players.push_back({typeId, x, y});
+      return p.get();
+    }
+    return nullptr;
+  }
+  void ResetPlayers() override {
+    for (auto& p : players_) {
+      p->Reset();
+      p->motionSet = &motions_;
+    }
+    ++player_resets;
+  }
   jObject* CreateMapObject(jSprite* sprite, jMotionSet* motionSet, int32_t objectId, int32_t motion,
                            int32_t x, int32_t y, int32_t kind, int32_t extra) override {
     jObject* o = Add(objectId, {}, kind, motion);
@@ -130,6 +161,13 @@ class FakeSelectScene : public SelectScene {
   }
   void DrawForeground(int32_t r, int32_t g, int32_t b) override { draws.push_back("foreground"); }
 
+  struct CreatedPlayer {
+    int32_t typeId;
+    double x;
+    double y;
+  };
+  std::vector<CreatedPlayer> created_players;
+  int32_t player_resets = 0;
   std::vector<std::string> loaded_projects;
   std::map<int32_t, int32_t> free_resets;
   std::vector<std::string> draws;
@@ -140,6 +178,12 @@ class FakeSelectScene : public SelectScene {
   std::map<int32_t, Rect> extents;
 
  private:
+  std::unique_ptr<jObject_Player> MakePlayer() {
+    auto p = std::make_unique<jObject_Player>();
+    p->motionSet = &motions_;
+    p->inUse = 0;
+    return p;
+  }
   std::unique_ptr<jObject> MakeObject() {
     auto o = std::make_unique<jObject>();
     o->motionSet = &motions_;
@@ -148,7 +192,7 @@ class FakeSelectScene : public SelectScene {
   }
   jMotionSet motions_;
   std::map<int32_t, std::vector<std::unique_ptr<jObject>>> pools_;
-  std::vector<std::unique_ptr<jObject>> players_;
+  std::vector<std::unique_ptr<jObject_Player>> players_;
   std::map<const jObject*, Rect> hits_;
 };
 
@@ -167,23 +211,16 @@ class CharSelectTest : public ScratchDirTest {
     strings_.emplace(StringTableIds(), std::map<int32_t, std::string>{}, "");
     // The chapter writes to the client's log, "Vael.log" in the scratch directory.
     g_ClientLog.Reset();
-    auto& s = GetCharSelectServices();
-    // Each text of the table is its own id, so the popup's text names the message; a text the
-    // table lacks shows as "NonData" and records -1.
-    s.show_message = [this](const std::u16string& text, int32_t kind) {
-      messages.push_back(TextId(text));
-      kinds.push_back(kind);
-    };
-    s.restart_music = [this](bool start) { music_restarts.push_back(start); };
+    ResetSystemMessageState();
     effect_volume_.slider = 80;
     SetTestClock(100000, LocalTime{});
-    s.login_connected = [this] { return login_connected; };
-    s.send_server_list_request = [this] { ++list_requests; };
-    s.send_agent_server_list_request = [this](uint32_t i) { agent_requests.push_back(i); };
-    s.send_select_server = [this](uint16_t g, uint16_t c) { selects.push_back({g, c}); };
-    s.disconnect_login = [this] { ++login_disconnects; };
-    s.char_sel_connecting = [this] { return char_sel_connecting; };
-    s.disconnect_char_sel = [this] { ++char_sel_disconnects; };
+    // The login link talks to a stand-in server that records what the chapter sends; the
+    // character-select link stays closed.
+    GetChannelServer().Disconnect();
+    GetCharSelServer().Disconnect();
+    GetCharSelServer().SetConnecting(0);
+    ASSERT_EQ(GetChannelServer().Connect(0, 100, "127.0.0.1", login_server_.port_text()), 1);
+    ASSERT_TRUE(login_server_.WaitAccepted(1));
     TestServerMode = 0;
     ChapterIndex = kChapterServerList;
     ChapterPhase = 4;
@@ -196,6 +233,10 @@ class CharSelectTest : public ScratchDirTest {
     SystemMessageDialog.visible = 0;
   }
   void TearDown() override {
+    GetChannelServer().Disconnect();
+    GetCharSelServer().Disconnect();
+    GetCharSelServer().SetConnecting(0);
+    ResetSystemMessageState();
     g_ClientLog.Disable();
     strings_.reset();
     ClearTestClock();
@@ -235,8 +276,10 @@ class CharSelectTest : public ScratchDirTest {
 
   // Every text the chapter shows (popups, the wait box, server names), each reading its own id.
   static std::vector<int32_t> StringTableIds() {
-    std::vector<int32_t> ids = {100211,  109017,  1030072, 1150044, 1150073,
-                                1150076, 1150085, 1150099, 1150113, 1150114};
+    std::vector<int32_t> ids = {
+        100211,  109017,  1030072, 1150044, 1150073, 1150076, 1150085, 1150099, 1150113, 1150114,
+        1022044, 109018,  1010192, 1022094, 1022053, 1150087, 1022022, 1022052, 1150100, 100212,
+        1022032, 1022042, 1022021, 100020,  109000,  109001,  109010,  109011,  109015,  109020};
     for (int32_t server = 0; server < 32; ++server) ids.push_back(101201 + server);
     return ids;
   }
@@ -261,6 +304,7 @@ class CharSelectTest : public ScratchDirTest {
     std::vector<int32_t> ids;
     const auto& plays = sound_player_.output()->plays();
     for (size_t i = sounds_seen_; i < plays.size(); ++i) {
+      if (plays[i].label.find("sound/bgm/") != std::string::npos) continue;  // the music
       bool on_b = false;
       for (int32_t c = 0; c < CMSound::kBankChannels; ++c)
         on_b = on_b || plays[i].sample == g_pMSound->BankB(c);
@@ -270,28 +314,102 @@ class CharSelectTest : public ScratchDirTest {
   }
   void ClearSounds() { sounds_seen_ = sound_player_.output()->plays().size(); }
 
+  // The popups shown so far as the ids of their texts, and their kinds.
+  static std::vector<int32_t> Messages() {
+    std::vector<int32_t> ids;
+    for (const SystemMessageRecord& m : RecentSystemMessages()) ids.push_back(TextId(m.text));
+    return ids;
+  }
+  static std::vector<int32_t> Kinds() {
+    std::vector<int32_t> kinds;
+    for (const SystemMessageRecord& m : RecentSystemMessages()) kinds.push_back(m.kind);
+    return kinds;
+  }
+  static void ClearMessages() { ClearRecentSystemMessages(); }
+
+  // How often the select music was started.
+  size_t MusicStarts() const {
+    size_t starts = 0;
+    for (const RecordingAudioOutput::Play& play : sound_player_.output()->plays())
+      starts += play.label.find("BGM_NewJob") != std::string::npos ? 1 : 0;
+    return starts;
+  }
+
+  // The frames the login link sent so far (their bodies, type byte first). A marker frame sent
+  // last shows that everything before it has arrived.
+  std::vector<std::vector<uint8_t>> SentFrames() {
+    const bool active = GetChannelServer().IsActive();
+    GetChannelServer().SetActive(1);
+    const uint8_t marker_body[] = {'~', 'e', 'n', 'd'};
+    uint8_t marker[16];
+    const int32_t n = BuildLoginFrame(marker_body, 4, marker, sizeof marker);
+    const size_t before = login_server_.received().size();
+    GetChannelServer().Send(marker, n);
+    GetChannelServer().SetActive(active ? 1 : 0);
+    // Everything sent before the marker has arrived once the marker has.
+    for (int waited = 0; waited < 3000; waited += 2) {
+      const std::vector<uint8_t> now = login_server_.received();
+      if (now.size() >= before + static_cast<size_t>(n) &&
+          std::equal(marker, marker + n, now.end() - n))
+        break;
+      SleepMs(2);
+    }
+    std::vector<std::vector<uint8_t>> frames;
+    const std::vector<uint8_t> bytes = login_server_.received();
+    for (size_t at = cleared_at_; at + 6 <= bytes.size();) {
+      const size_t length = bytes[at + 2] | (bytes[at + 3] << 8);
+      if (at + 6 + length > bytes.size()) break;
+      std::vector<uint8_t> body(bytes.begin() + static_cast<std::ptrdiff_t>(at + 4),
+                                bytes.begin() + static_cast<std::ptrdiff_t>(at + 4 + length));
+      at += 6 + length;
+      if (body.size() == 4 && body[0] == '~') continue;
+      frames.push_back(std::move(body));
+    }
+    return frames;
+  }
+  // The select requests ('4': group and channel ids) sent so far.
+  std::vector<SentSelect> Selects() {
+    std::vector<SentSelect> out;
+    for (const auto& f : SentFrames())
+      if (f.size() == 5 && f[0] == '4')
+        out.push_back(
+            {static_cast<uint16_t>(f[1] | (f[2] << 8)), static_cast<uint16_t>(f[3] | (f[4] << 8))});
+    return out;
+  }
+  // The agent-list requests (';' with the server index) sent so far.
+  std::vector<uint32_t> AgentRequests() {
+    std::vector<uint32_t> out;
+    for (const auto& f : SentFrames())
+      if (f.size() == 5 && f[0] == ';')
+        out.push_back(static_cast<uint32_t>(f[1] | (f[2] << 8) | (f[3] << 16) | (f[4] << 24)));
+    return out;
+  }
+  // The server-list requests ('2') sent so far.
+  int32_t ListRequests() {
+    int32_t count = 0;
+    for (const auto& f : SentFrames()) count += f.size() == 1 && f[0] == '2' ? 1 : 0;
+    return count;
+  }
+  // Forgets what was sent so far.
+  void ClearSent() {
+    SentFrames();
+    cleared_at_ = login_server_.received().size();
+  }
+
   std::optional<StringTableFixture> strings_;
   // The chapter's sounds, on the process's sound player.
-  RecordingSoundPlayer sound_player_{"sound/Ui_Effect/UI_buttonselect.wav",
-                                     "sound/Ui_Effect/clear_gong.wav",
-                                     "sound/Ui_Effect/Ui_Effect_ServChannnelCollide.wav"};
+  LoopbackServer login_server_;
+  size_t cleared_at_ = 0;
+  RecordingSoundPlayer sound_player_{
+      "sound/bgm/BGM_NewJob.mp3", "sound/Ui_Effect/UI_buttonselect.wav",
+      "sound/Ui_Effect/clear_gong.wav", "sound/Ui_Effect/Ui_Effect_ServChannnelCollide.wav"};
   size_t sounds_seen_ = 0;
   EffectVolumePortFake effect_volume_;
   FakeSelectScene scene;
   SelectDrawingPortFake drawing;
   SelectStagePortFake stage;
   CharacterListPortFake characters;
-  std::vector<int32_t> messages;
-  std::vector<int32_t> kinds;
-  std::vector<bool> music_restarts;
   std::vector<std::u16string>& texts = drawing.texts;
-  bool login_connected = false;
-  int32_t list_requests = 0;
-  std::vector<uint32_t> agent_requests;
-  std::vector<SentSelect> selects;
-  int32_t login_disconnects = 0;
-  bool char_sel_connecting = false;
-  int32_t char_sel_disconnects = 0;
 };
 
 }  // namespace vaelmoor::test

@@ -1,7 +1,8 @@
-// The real client, in a virtual X display, against the sample world and its login server: it
-// starts from the launcher form with the test account, shows the server list, and is driven
-// through the server and channel choice with real X input; the server's record shows what
-// reached it and pictures of the window show what it drew.
+// The real client, in a virtual X display, against the sample world and its login and
+// character-select servers: it starts from the launcher form with the test account, shows the
+// server list, and is driven through the server and channel choice to the character list and
+// into the creation panels with real X input; the servers' records show what reached them and
+// pictures of the window show what it drew.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -19,11 +20,14 @@
 #include <string>
 #include <vector>
 
+#include "net/char_select_messages.h"
 #include "net/packet.h"
+#include "net/wire_bytes.h"
 #include "platform/clock.h"
 #include "platform/socket_tcp.h"
 #include "platform/wide_text.h"
 #include "support/scratch_dir.h"
+#include "world/char_select_server.h"
 #include "world/login_server.h"
 #include "world/world_canvas.h"
 #include "world/world_generator.h"
@@ -332,15 +336,6 @@ class ClientSession {
   int status_ = 0;
 };
 
-// A listening socket on the port the select answer names, closed with the test.
-struct ChannelPortListener {
-  SocketHandle socket;
-  explicit ChannelPortListener(uint16_t port) : socket(TcpListenLoopback(port)) {}
-  ~ChannelPortListener() { SocketClose(socket); }
-  ChannelPortListener(const ChannelPortListener&) = delete;
-  ChannelPortListener& operator=(const ChannelPortListener&) = delete;
-};
-
 class ClientE2eTest : public test::ScratchDirTest {
  protected:
   // Reads the server's record file, not its memory: the record is what a person reads too.
@@ -447,11 +442,11 @@ TEST_F(ClientE2eTest, LaunchesAgainstTheSampleWorldLogsInAndChoosesServerAndChan
       << "xvfb-run is needed: the client refuses to start without a display";
   ASSERT_EQ(std::system("command -v xdotool >/dev/null 2>&1 && command -v xwd >/dev/null 2>&1"), 0)
       << "xdotool and xwd are needed to drive and see the select screen (scripts/setup)";
-  // The select answer sends the client to the first channel's port: something listens there,
-  // so that the client goes on to the character-select connection and stays on it.
-  ChannelPortListener channel_server(0);
-  ASSERT_NE(channel_server.socket, kInvalidSocket);
-  LoginTestServer server(0, "server-record.txt", 120000, SocketBoundPort(channel_server.socket));
+  // The select answer sends the client to the first channel's port, where the world's
+  // character-select server answers.
+  CharSelectTestServer char_server({0}, "char-select-record.txt", 120000);
+  ASSERT_TRUE(char_server.ok());
+  LoginTestServer server(0, "server-record.txt", 120000, char_server.ports()[0]);
   ASSERT_TRUE(server.ok());
   WorldSettings settings = GetWorldSettings();
   settings.server_port = server.port();
@@ -480,9 +475,11 @@ TEST_F(ClientE2eTest, LaunchesAgainstTheSampleWorldLogsInAndChoosesServerAndChan
 
   std::string server_panel_missing = "not looked at", channel_panel_missing = "not looked at";
   bool agent_list_asked = false, select_sent = false, channel_reached = false;
+  bool creation_begun = false, name_checked = false;
+  std::string list_panel_missing = "not looked at", group_panel_missing = "not looked at";
+  std::string job_panel_missing = "not looked at", setup_panel_missing = "not looked at";
   std::string window;
   WindowPicture picture;
-  SocketHandle char_select = kInvalidSocket;
   if (asked) {
     // The client's own window, found by its class (the executable's name); no window manager
     // runs, so the window's picture and its pointer places are the client's own coordinates.
@@ -519,18 +516,62 @@ TEST_F(ClientE2eTest, LaunchesAgainstTheSampleWorldLogsInAndChoosesServerAndChan
     select_sent = client.WaitUntil([&] { return server.WaitForType('4', 0); }, 10000);
   }
   if (select_sent) {
-    // The answer names the first channel: the client connects there for the character list.
-    channel_reached = client.WaitUntil(
-        [&] {
-          char_select = TcpAccept(channel_server.socket, 20);
-          return char_select != kInvalidSocket;
-        },
-        10000);
+    // The answer names the first channel: the client connects there and asks for its list.
+    channel_reached =
+        client.WaitUntil([&] { return char_server.WaitForType(kCharListRequestType, 0); }, 10000);
+  }
+  const int32_t w = kWidth;
+  if (channel_reached) {
+    const std::vector<ArtPlace> list_panel = {
+        {"CREATE", "Bttn_Char_Create.spr", 0, 451, 731},
+        {"DELETE", "Bttn_Char_Delete.spr", 0, 615, 731},
+        {"the first slot's empty-slot image", "Img_SelChar_EmptySlot.spr", 0, 328, kHeight - 275}};
+    list_panel_missing = WaitForArt(client, window, "list-panel.xwd", list_panel, 20000, picture);
+  }
+  if (list_panel_missing.empty()) {
+    // CREATE opens the group choice: an open slot is free.
+    client.RunX(
+        {"xdotool", "mousemove", "--window", window, "451", "731", "sleep", "0.2", "click", "1"},
+        nullptr, 5000);
+    const std::vector<ArtPlace> group_panel = {
+        {"the first group", "Bttn_SelGroup_Joongwon.spr", 0, w / 2 - 280 + 38, 406},
+        {"the second group", "Bttn_SelGroup_Margyo.spr", 0, w / 2 + 280 - 38, 406}};
+    group_panel_missing =
+        WaitForArt(client, window, "group-panel.xwd", group_panel, 20000, picture);
+  }
+  if (group_panel_missing.empty()) {
+    client.RunX({"xdotool", "mousemove", "--window", window, std::to_string(w / 2 - 280 + 38),
+                 "406", "sleep", "0.2", "click", "1"},
+                nullptr, 5000);
+    const std::vector<ArtPlace> job_panel = {{"SELECT", "Bttn_Select.spr", 0, w / 2, 731}};
+    job_panel_missing = WaitForArt(client, window, "job-panel.xwd", job_panel, 20000, picture);
+  }
+  if (job_panel_missing.empty()) {
+    // SELECT takes the job and begins the creation (message 11, mode 1).
+    client.RunX({"xdotool", "mousemove", "--window", window, std::to_string(w / 2), "731", "sleep",
+                 "0.2", "click", "1"},
+                nullptr, 5000);
+    creation_begun =
+        client.WaitUntil([&] { return char_server.WaitForType(kCreationModeType, 0); }, 10000);
+    const std::vector<ArtPlace> setup_panel = {
+        {"CREATE of the setup, under the mouse", "Bttn_Char_Create_2.spr", 1, w / 2, 731},
+        {"CHECK NAME", "Bttn_NameCheck.spr", 0, w - 167, 137}};
+    setup_panel_missing =
+        WaitForArt(client, window, "setup-panel.xwd", setup_panel, 20000, picture);
+  }
+  if (setup_panel_missing.empty()) {
+    // The name box has the keyboard: the typed name goes to the name check.
+    client.RunX({"xdotool", "type", "--window", window, "--delay", "80", "Walker"}, nullptr, 10000);
+    client.RunX({"xdotool", "mousemove", "--window", window, std::to_string(w - 167), "137",
+                 "sleep", "0.2", "click", "1"},
+                nullptr, 5000);
+    name_checked =
+        client.WaitUntil([&] { return char_server.WaitForType(kNameCheckRequestType, 0); }, 10000);
   }
   // A quarter of a second more at the end: the last answer must not end it.
   const ClientRun run = client.Finish(250);
-  SocketClose(char_select);
   server.Stop();
+  char_server.Stop();
   SCOPED_TRACE("client output:\n" + run.output);
   EXPECT_TRUE(asked) << "the client never asked for the server list";
   EXPECT_FALSE(run.ended_early) << "the client ended before the channel choice was over";
@@ -541,7 +582,31 @@ TEST_F(ClientE2eTest, LaunchesAgainstTheSampleWorldLogsInAndChoosesServerAndChan
   EXPECT_TRUE(agent_list_asked) << "CONNECT on the server panel did not confirm the server";
   EXPECT_EQ(channel_panel_missing, "") << "the channel panel was not drawn (channel-panel.xwd)";
   EXPECT_TRUE(select_sent) << "a double click on CH 1 sent no selection";
-  EXPECT_TRUE(channel_reached) << "the client did not go to the channel the answer named";
+  EXPECT_TRUE(channel_reached)
+      << "the client did not ask the channel the answer named for its list";
+  EXPECT_EQ(list_panel_missing, "") << "the character list was not drawn (list-panel.xwd)";
+  EXPECT_EQ(group_panel_missing, "") << "CREATE did not open the groups (group-panel.xwd)";
+  EXPECT_EQ(job_panel_missing, "") << "the first group did not open the jobs (job-panel.xwd)";
+  EXPECT_TRUE(creation_begun) << "SELECT did not begin the creation";
+  EXPECT_EQ(setup_panel_missing, "") << "the setup panel was not drawn (setup-panel.xwd)";
+  EXPECT_TRUE(name_checked) << "CHECK NAME sent no name check";
+  // The character-select server's record: the list request with the account's id, the creation
+  // begun (message 11, mode 1, page 1) and the check of the name typed into the name box.
+  const std::vector<uint16_t> types = char_server.Types();
+  EXPECT_EQ(types, (std::vector<uint16_t>{kCharListRequestType, kCreationModeType,
+                                          kNameCheckRequestType}));
+  const std::vector<ReceivedMessage> char_record = char_server.Messages();
+  if (char_record.size() >= 2) {
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(char_record[0].payload.data() + 12)),
+              settings.account_id);
+    EXPECT_EQ(char_record[1].payload[12], 1) << "creation begins with mode 1";
+    EXPECT_EQ(GetLe32(char_record[1].payload.data() + 16), 1u);
+  }
+  if (char_record.size() >= 3) {
+    ASSERT_EQ(char_record[2].payload.size(), static_cast<size_t>(kNameCheckRequestSize));
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(char_record[2].payload.data() + 12)),
+              "Walker");
+  }
 
   // Nothing the world ships may be reported missing or malformed by the client's loaders.
   for (const char* complaint :

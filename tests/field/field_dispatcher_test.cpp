@@ -44,9 +44,9 @@ class FieldDispatchTest : public FieldTest {
 
 TEST_F(FieldDispatchTest, BuildMismatchShowsTheTextAndSendsNoReply) {
   Dispatch(Entry(4712));
-  ASSERT_EQ(boxes_.size(), 1u);
-  EXPECT_EQ(boxes_[0].text, u"Version mismatch (-1000)");
-  EXPECT_EQ(boxes_[0].kind, 31103u);
+  ASSERT_EQ(Boxes().size(), 1u);
+  EXPECT_EQ(Boxes()[0].text, u"Version mismatch (-1000)");
+  EXPECT_EQ(Boxes()[0].kind, 31103);
   EXPECT_EQ(SendSerial.load(), 0x00ABCDEFu);
   EXPECT_EQ(MyCharacterId, 7);
   EXPECT_FALSE(GetFieldServer().IsInField());
@@ -131,15 +131,15 @@ TEST_F(FieldDispatchTest, UnknownIdsShowTheirNumberToGameMastersOnly) {
        {Case{16, 2, u"Unknown Packet. PID = 16"}, Case{2101, 1, u"Unknown Packet. PID = 2101"},
         Case{21, 2, u"Unknown Packet. PID = 21"}, Case{16, 0, nullptr}, Case{16, 3, nullptr},
         Case{22, 2, nullptr}, Case{131, 2, nullptr}}) {
-    boxes_.clear();
+    ClearRecentSystemMessages();
     AccountLevel = c.level;
     Dispatch(PlainMessage(c.id, 16));
     if (c.box == nullptr) {
-      EXPECT_TRUE(boxes_.empty()) << c.id << " level " << c.level;
+      EXPECT_TRUE(Boxes().empty()) << c.id << " level " << c.level;
     } else {
-      ASSERT_EQ(boxes_.size(), 1u) << c.id;
-      EXPECT_EQ(boxes_[0].text, c.box);
-      EXPECT_EQ(boxes_[0].kind, 31102u);
+      ASSERT_EQ(Boxes().size(), 1u) << c.id;
+      EXPECT_EQ(Boxes()[0].text, c.box);
+      EXPECT_EQ(Boxes()[0].kind, 31102);
     }
   }
   EXPECT_TRUE(later_.empty());
@@ -149,7 +149,7 @@ TEST_F(FieldDispatchTest, IdsOfLaterFeaturesGoToTheirHandlers) {
   AccountLevel = 2;
   for (uint16_t id : {17, 28, 68, 134, 1855, 2100}) Dispatch(PlainMessage(id, 16));
   EXPECT_EQ(later_, (std::vector<uint32_t>{17, 28, 68, 134, 1855, 2100}));
-  EXPECT_TRUE(boxes_.empty());
+  EXPECT_TRUE(Boxes().empty());
 }
 
 TEST_F(FieldDispatchTest, RelayMessagesOverTcpNeedTheOwnPlayerAndFollowTheRelayModes) {
@@ -182,7 +182,7 @@ TEST_F(FieldDispatchTest, NothingIsDispatchedWhileTheLinkIsDown) {
   AccountLevel = 2;
   Dispatch(PlainMessage(16, 16));
   Dispatch(Entry(4711));
-  EXPECT_TRUE(boxes_.empty());
+  EXPECT_TRUE(Boxes().empty());
   EXPECT_EQ(MyCharacterId, -1);
 }
 

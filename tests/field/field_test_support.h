@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "../net/loopback_server.h"
 #include "../support/field_dispatch_port_fake.h"
 #include "../support/field_entry_port_fake.h"
 #include "../support/field_stage_port_fake.h"
@@ -32,6 +31,7 @@
 #include "field/udp_client.h"
 #include "gui/gui_state.h"
 #include "gui/notice_lines.h"
+#include "gui/system_message.h"
 #include "net/field_msg_header.h"
 #include "net/login_state.h"
 #include "net/net_ciphers.h"
@@ -39,6 +39,7 @@
 #include "net/net_state.h"
 #include "platform/clock.h"
 #include "platform/socket_udp.h"
+#include "support/loopback_server.h"
 
 namespace vaelmoor::test {
 
@@ -91,7 +92,6 @@ inline std::vector<uint8_t> OpenClientWrapper(const uint8_t* wire, size_t length
 class FieldTest : public ScratchDirTest {
  protected:
   void SetUp() override {
-    saved_net_ = GetNetServices();
     FieldSettings settings;
     settings.udp_bind_address = "127.0.0.1";
     settings.udp_first_port = 8000;
@@ -100,8 +100,7 @@ class FieldTest : public ScratchDirTest {
     ResetNetState();
     ResetFieldState();
     MainNoticeLines = CNoticeLines{};
-    auto& net = GetNetServices();
-    net.show_system_message = [this](const SystemMessageRequest& r) { boxes_.push_back(r); };
+    ResetSystemMessageState();
     SetFieldStagePort(&stage_);
     SetFieldDispatchPort(&dispatch_);
     SetPartyPort(&party_);
@@ -112,7 +111,7 @@ class FieldTest : public ScratchDirTest {
   void TearDown() override {
     GetFieldServer().Disconnect();
     GetUdpClient().CloseSocket();
-    GetNetServices() = saved_net_;
+    ResetSystemMessageState();
     SetFieldStagePort(nullptr);
     SetFieldDispatchPort(nullptr);
     SetPartyPort(nullptr);
@@ -148,7 +147,8 @@ class FieldTest : public ScratchDirTest {
   MainWindowClosePortFake window_;
   FieldEntryPortFake entry_;
   StagePortFake net_stage_;
-  std::vector<SystemMessageRequest> boxes_;
+  // The popups the field layer asked for, oldest first.
+  static std::vector<SystemMessageRecord> Boxes() { return RecentSystemMessages(); }
   MonitorLogRecorder log_;
   // The texts the screen's notice lines were asked to show, oldest first.
   std::vector<std::u16string> NoticeTexts() const {
@@ -161,7 +161,6 @@ class FieldTest : public ScratchDirTest {
   std::vector<std::vector<uint8_t>>& records_ = dispatch_.records;
 
  private:
-  NetServices saved_net_;
 };
 
 }  // namespace vaelmoor::test

@@ -268,6 +268,54 @@ void MessageSeeds(SeedFolder& seeds) {
                   FieldMessage(kDeleteAnswerType, kDeleteAnswerSize),
                   FieldMessage(kPageAnswerType, 40),
                   {0}}));
+  // The chapter's list: two characters, the last played and the page; then a page, a deletion
+  // and a creation answer. The first byte is the panel (1: the channel panel).
+  {
+    std::vector<uint8_t> list = FieldMessage(kCharListAnswerType, kCharListAnswerSize);
+    PutLe32(list.data() + 12, 2);
+    for (uint32_t s = 0; s < 12; ++s) {
+      uint8_t* e = list.data() + 16 + s * 120;
+      e[40] = 1;
+      if (s < 2) {
+        e[0] = 'A' + static_cast<uint8_t>(s);
+        e[41] = 1 + static_cast<uint8_t>(s);
+        e[42] = 1;
+        PutLe32(e + 60, 8010012);
+        PutLe32(e + 108, s + 1);
+      }
+    }
+    PutLe32(list.data() + 1576, 2);
+    PutLe32(list.data() + 1580, 1);
+    std::vector<uint8_t> deleted = FieldMessage(kDeleteAnswerType, kDeleteAnswerSize);
+    deleted[12] = 2;
+    std::vector<uint8_t> created = FieldMessage(kCreationModeType, kCreationModeSize);
+    created[12] = 1;
+    PutLe32(created.data() + 16, 1);
+    seeds.Put(
+        "char_select_chapter", "list_page_delete_create.bin",
+        Prefixed(
+            1,
+            Join({list, FieldMessage(kPageAnswerType, kPageAnswerSize), deleted, created, {0}})));
+  }
+  // The world's server: every request the client sends.
+  {
+    const auto list = BuildCharListRequest("tester", 1);
+    const auto begin = BuildCreationModeRequest(1, 1, 2);
+    const auto check = BuildNameCheckRequest("Walker", 3);
+    CreateCharacterFields f;
+    f.name = "Walker";
+    f.gender = 1;
+    const auto create = BuildCreateRequest(f, 4);
+    const auto page = BuildPageRequest(1);
+    const auto del = BuildDeleteRequest(1, 0, 5);
+    seeds.Put("world_char_select", "requests.bin",
+              Join({{list.begin(), list.end()},
+                    {begin.begin(), begin.end()},
+                    {check.begin(), check.end()},
+                    {create.begin(), create.end()},
+                    {page.begin(), page.end()},
+                    {del.begin(), del.end()}}));
+  }
   // Messenger: plain, packed, sealed, both.
   std::vector<uint8_t> message = {0xB9, 0x0B};  // id 3001
   for (int i = 0; i < 30; ++i) message.push_back(static_cast<uint8_t>(i % 7));

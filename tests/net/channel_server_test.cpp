@@ -8,7 +8,6 @@
 
 #include "core/command_line.h"
 #include "core/launch_forms.h"
-#include "loopback_server.h"
 #include "net/field_msg_header.h"
 #include "net/login_screen_port.h"
 #include "net/login_state.h"
@@ -17,6 +16,7 @@
 #include "platform/message_box.h"
 #include "platform/message_queue.h"
 #include "support/login_screen_port_fake.h"
+#include "support/loopback_server.h"
 #include "support/string_table_fixture.h"
 #include "support/system_dialogs_port_fake.h"
 
@@ -128,8 +128,8 @@ TEST_F(FrameCutterTest, OnDataPassesEveryFrameAlsoBehindABadOne) {
   ch.OnData(bytes.data(), static_cast<int32_t>(bytes.size()));
   EXPECT_EQ(ch.Ring().HeldBytes(), 0);
   EXPECT_EQ(CharSelServerAddress, "127.0.0.5");
-  ASSERT_EQ(messages_.size(), 1u);
-  EXPECT_EQ(messages_[0].text, u"T100301");
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Messages()[0].text, u"T100301");
 }
 
 // The raw channel table: a field header of type 6 and size 7,788 with its check, then the
@@ -303,7 +303,7 @@ TEST_F(LoginAnswerTest, SuccessOnTheLoginScreenFadesOutAndRewritesTheLaunchLine)
   EXPECT_EQ(AccountIdText, "player1");
   EXPECT_TRUE(LaunchText1.empty());
   EXPECT_EQ(StageReentryStep.load(), 2);
-  EXPECT_TRUE(messages_.empty());
+  EXPECT_TRUE(Messages().empty());
   for (const auto& line : log_.Lines()) EXPECT_EQ(line.find(kDigest), std::string::npos);
 }
 
@@ -337,11 +337,11 @@ TEST_F(LoginAnswerTest, CountedFailuresReenableTwiceThenOnlyShow) {
     LoginRequestSent = 1;
     Answer(ch, ack);
   }
-  ASSERT_EQ(messages_.size(), 3u);
-  for (const auto& m : messages_) EXPECT_EQ(m.text, u"T1150118");
-  EXPECT_EQ(messages_[0].kind, 31102u);
-  EXPECT_EQ(messages_[1].kind, 31102u);
-  EXPECT_EQ(messages_[2].kind, 37641u);
+  ASSERT_EQ(Messages().size(), 3u);
+  for (const auto& m : Messages()) EXPECT_EQ(m.text, u"T1150118");
+  EXPECT_EQ(Messages()[0].kind, 31102);
+  EXPECT_EQ(Messages()[1].kind, 31102);
+  EXPECT_EQ(Messages()[2].kind, 37641);
   EXPECT_EQ(enables_, 2);
   EXPECT_EQ(LoginRequestSent.load(), 1) << "the third failure leaves the screen as it is";
 }
@@ -350,7 +350,7 @@ TEST_F(LoginAnswerTest, FailureResultsChooseTheirTexts) {
   struct Case {
     uint8_t result;
     std::u16string text;
-    uint32_t kind;
+    int32_t kind;
   };
   const std::vector<Case> cases = {
       {7, u"T1150027", 37641},          {22, u"T1150119", 31102},
@@ -360,24 +360,24 @@ TEST_F(LoginAnswerTest, FailureResultsChooseTheirTexts) {
       {99, u"T1151001", 37641},
   };
   for (const Case& c : cases) {
-    messages_.clear();
+    ClearRecentSystemMessages();
     CChannelServer ch;
     CPacketLoginAck ack;
     ack.result = c.result;
     Answer(ch, ack);
-    ASSERT_EQ(messages_.size(), 1u) << int(c.result);
-    EXPECT_EQ(messages_[0].text, c.text) << int(c.result);
-    EXPECT_EQ(messages_[0].kind, c.kind) << int(c.result);
+    ASSERT_EQ(Messages().size(), 1u) << int(c.result);
+    EXPECT_EQ(Messages()[0].text, c.text) << int(c.result);
+    EXPECT_EQ(Messages()[0].kind, c.kind) << int(c.result);
   }
   // A table text used as a format gets the result number.
   test::StringTableFixture formats({}, {{1151001, "code %d"}});
-  messages_.clear();
+  ClearRecentSystemMessages();
   CChannelServer ch;
   CPacketLoginAck ack;
   ack.result = 50;
   Answer(ch, ack);
-  ASSERT_EQ(messages_.size(), 1u);
-  EXPECT_EQ(messages_[0].text, u"code 50");
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Messages()[0].text, u"code 50");
 }
 
 TEST_F(LoginAnswerTest, ShortAnswerIsDroppedWhole) {
@@ -385,7 +385,7 @@ TEST_F(LoginAnswerTest, ShortAnswerIsDroppedWhole) {
   const std::vector<uint8_t> short_ack{'1', 0, 0, 3};
   ch.OnPacket(4, short_ack.data());
   EXPECT_EQ(AccountLevel.load(), 0);
-  EXPECT_TRUE(messages_.empty());
+  EXPECT_TRUE(Messages().empty());
   EXPECT_TRUE(Logged("Login answer ends early; dropped"));
 }
 
@@ -467,9 +467,9 @@ TEST_F(LoginAnswerTest, SelectionAnswers) {
     ack.result = 7;
     Answer(ch, ack);
     EXPECT_FALSE(ch.IsActive());
-    ASSERT_EQ(messages_.size(), 1u);
-    EXPECT_EQ(messages_[0].text, u"T100032[207]");
-    EXPECT_EQ(messages_[0].kind, 31103u);
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0].text, u"T100032[207]");
+    EXPECT_EQ(Messages()[0].kind, 31103);
   }
   {
     StageReentryStep = 1;
@@ -489,8 +489,8 @@ TEST_F(LoginAnswerTest, SecondPasswordFailuresOpenTheDialogOnTheSixth) {
   ack.request_kind = 1;
   ack.result = 0;
   for (int i = 0; i < 5; ++i) Answer(ch, ack);
-  EXPECT_EQ(messages_.size(), 5u);
-  for (const auto& m : messages_) EXPECT_EQ(m.text, u"T100305");
+  EXPECT_EQ(Messages().size(), 5u);
+  for (const auto& m : Messages()) EXPECT_EQ(m.text, u"T100305");
   EXPECT_TRUE(opened.empty());
   Answer(ch, ack);
   EXPECT_EQ(opened, std::vector<int32_t>{100312});
@@ -540,7 +540,7 @@ TEST_F(LoginAnswerTest, LauncherAnswerLogsInAgainWithTheLauncherProof) {
   EXPECT_EQ(login.password_proof, "proof");
   EXPECT_EQ(login.login_number, 0);
 
-  messages_.clear();
+  ClearRecentSystemMessages();
   ChapterIndex = 2;
   ack.result = -8;
   Answer(ch, ack);

@@ -6,12 +6,12 @@
 #include <cstring>
 #include <vector>
 
-#include "loopback_server.h"
 #include "net/char_select_messages.h"
 #include "net_test_support.h"
 #include "platform/message_box.h"
 #include "support/char_info_dialog_port_fake.h"
 #include "support/character_names_port_fake.h"
+#include "support/loopback_server.h"
 
 namespace vaelmoor {
 namespace {
@@ -130,22 +130,22 @@ TEST_F(CharSelServerTest, ListErrorsShowTheirTextAndCloseTheLink) {
   struct Case {
     int32_t result;
     std::u16string text;
-    uint32_t kind;
+    int32_t kind;
   };
   for (const Case& c : std::vector<Case>{{13, u"T1150068", 31102},
                                          {-1, u"T1150075", 31102},
                                          {-2, u"T1150053", 31102},
                                          {-10, u"T1150064", 31103}}) {
-    messages_.clear();
+    ClearRecentSystemMessages();
     link_.Disconnect();
     ASSERT_EQ(link_.Connect(0, 100, "127.0.0.1", server_.port_text()), 1);
     ChapterIndex = 3;
     Feed(ListAnswer(c.result));
     Feed({0});
     link_.ProcessPackets();
-    ASSERT_EQ(messages_.size(), 1u) << c.result;
-    EXPECT_EQ(messages_[0].text, c.text) << c.result;
-    EXPECT_EQ(messages_[0].kind, c.kind) << c.result;
+    ASSERT_EQ(Messages().size(), 1u) << c.result;
+    EXPECT_EQ(Messages()[0].text, c.text) << c.result;
+    EXPECT_EQ(Messages()[0].kind, c.kind) << c.result;
     EXPECT_EQ(ChapterIndex.load(), 2) << c.result;
     EXPECT_EQ(ChapterPhase.load(), 0) << c.result;
     EXPECT_FALSE(link_.IsActive()) << c.result;
@@ -168,7 +168,7 @@ TEST_F(CharSelServerTest, DeleteAnswersUseSlotsOneToTwelve) {
                                    {0xFE, 0, u"T1051053"},
                                    {0xFD, 0, u"T1075010"}};
   for (const Case& c : cases) {
-    messages_.clear();
+    ClearRecentSystemMessages();
     pages_.clear();
     auto m = Answer(kDeleteAnswerType, kDeleteAnswerSize);
     m[12] = c.result;
@@ -178,11 +178,11 @@ TEST_F(CharSelServerTest, DeleteAnswersUseSlotsOneToTwelve) {
     link_.ResetRecv();
     if (c.page != 0) {
       EXPECT_EQ(pages_, std::vector<int32_t>{c.page}) << int(c.result);
-      EXPECT_TRUE(messages_.empty());
+      EXPECT_TRUE(Messages().empty());
     } else {
       EXPECT_TRUE(pages_.empty()) << int(c.result);
-      ASSERT_EQ(messages_.size(), 1u) << int(c.result);
-      EXPECT_EQ(messages_[0].text, c.text);
+      ASSERT_EQ(Messages().size(), 1u) << int(c.result);
+      EXPECT_EQ(Messages()[0].text, c.text);
     }
   }
 }
@@ -190,7 +190,7 @@ TEST_F(CharSelServerTest, DeleteAnswersUseSlotsOneToTwelve) {
 TEST_F(CharSelServerTest, RawRefusalCodesShowOnlyToGameMasters) {
   for (int level : {0, 1}) {
     AccountLevel = level;
-    messages_.clear();
+    ClearRecentSystemMessages();
     auto create = Answer(kCreationModeType, kCreationModeSize);
     create[12] = 11;
     auto del = Answer(kDeleteAnswerType, kDeleteAnswerSize);
@@ -201,11 +201,11 @@ TEST_F(CharSelServerTest, RawRefusalCodesShowOnlyToGameMasters) {
     link_.ProcessPackets();
     link_.ResetRecv();
     if (level == 0) {
-      EXPECT_TRUE(messages_.empty());
+      EXPECT_TRUE(Messages().empty());
     } else {
-      ASSERT_EQ(messages_.size(), 2u);
-      EXPECT_EQ(messages_[0].text, u"stCreateMyCharAck_ERROR[11]");
-      EXPECT_EQ(messages_[1].text, u"stDeleteMyCharAck_ERROR[13]");
+      ASSERT_EQ(Messages().size(), 2u);
+      EXPECT_EQ(Messages()[0].text, u"stCreateMyCharAck_ERROR[11]");
+      EXPECT_EQ(Messages()[1].text, u"stDeleteMyCharAck_ERROR[13]");
     }
   }
   EXPECT_EQ(refused_, 2);
@@ -226,41 +226,56 @@ TEST_F(CharSelServerTest, CreateAnswersChooseTheirPath) {
   link_.ProcessPackets();
   EXPECT_EQ(created_, 1);
   EXPECT_EQ(refused_, 1);
-  ASSERT_EQ(messages_.size(), 1u);
-  EXPECT_EQ(messages_[0].text, u"T1150100");
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Messages()[0].text, u"T1150100");
   EXPECT_EQ(link_.RecvUsed(), 10);
 
   Feed(std::vector<uint8_t>(name.begin() + 10, name.end()));
   Feed({0});
   link_.ProcessPackets();
   EXPECT_EQ(char_select_.name_checks, std::vector<bool>{true});
-  EXPECT_EQ(messages_.back().text, u"T1022043");
+  EXPECT_EQ(Messages().back().text, u"T1022043");
 }
 
-TEST_F(CharSelServerTest, ShortFixedSizeAnswerIsRefused) {
-  Feed(Answer(kCharListAnswerType, 100));
-  Feed({0});
-  link_.ProcessPackets();
-  EXPECT_EQ(lists_, 0);
-  EXPECT_EQ(info_, 0);
-  EXPECT_TRUE(Logged("Character-select message 9 too short (100 bytes); dropped"));
-}
-
-TEST_F(CharSelServerTest, PageAnswerIsLaidOverDefaultSlots) {
+TEST_F(CharSelServerTest, ListAndPageOfAnyOtherSizeAreRefused) {
   struct PageRecorder : CharSelectPortFake {
-    void OnCharPage(const uint8_t* m) override { got.assign(m, m + kPageAnswerSize); }
-    std::vector<uint8_t> got;
+    void OnCharPage(const uint8_t* m) override { pages.emplace_back(m, m + kPageAnswerSize); }
+    std::vector<std::vector<uint8_t>> pages;
   } recorder;
   SetCharSelectPort(&recorder);
-  std::vector<uint8_t>& got = recorder.got;
-  auto m = Answer(kPageAnswerType, 200);  // shorter than the layout: the rest stays default
-  m[16] = 'P';
-  Feed(m);
+  struct Case {
+    uint16_t type;
+    int32_t size;
+    const char* line;
+  };
+  for (const Case& c : std::vector<Case>{
+           {kCharListAnswerType, 100, "Character-select message 9 of 100 bytes, not 1584; dropped"},
+           {kCharListAnswerType, 1600,
+            "Character-select message 9 of 1600 bytes, not 1584; dropped"},
+           {kPageAnswerType, 200, "Character-select message 1031 of 200 bytes, not 384; dropped"},
+           {kPageAnswerType, 400,
+            "Character-select message 1031 of 400 bytes, not 384; dropped"}}) {
+    link_.ResetRecv();
+    Feed(Answer(c.type, c.size));
+    Feed({0});
+    link_.ProcessPackets();
+    EXPECT_TRUE(Logged(c.line)) << c.line;
+  }
+  EXPECT_EQ(recorder.lists, 0);
+  EXPECT_EQ(info_, 0);
+  EXPECT_TRUE(recorder.pages.empty());
+
+  // A page of exactly 384 bytes reaches the chapter as it came.
+  link_.ResetRecv();
+  auto page = Answer(kPageAnswerType, kPageAnswerSize);
+  page[16] = 'P';
+  page[16 + 120 * 2 + 112] = 1;
+  Feed(page);
   Feed({0});
   link_.ProcessPackets();
-  ASSERT_EQ(got.size(), 384u);
-  EXPECT_EQ(got[16], 'P');
-  EXPECT_EQ(got[16 + 120 * 2 + 112], 1);
+  ASSERT_EQ(recorder.pages.size(), 1u);
+  EXPECT_EQ(recorder.pages[0], std::vector<uint8_t>(page.begin(), page.end()));
+  SetCharSelectPort(&char_select_);
 }
 
 TEST_F(CharSelServerTest, ListRequestSendsAfterAPauseAndNullSendsNothing) {

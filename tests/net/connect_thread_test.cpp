@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "core/launch_forms.h"
-#include "loopback_server.h"
 #include "net/channel_server.h"
 #include "net/char_sel_server.h"
 #include "net/char_select_messages.h"
@@ -18,6 +17,7 @@
 #include "net_test_support.h"
 #include "platform/message_box.h"
 #include "support/field_connect_port_fake.h"
+#include "support/loopback_server.h"
 #include "support/messenger_port_fake.h"
 #include "support/stage_port_fake.h"
 
@@ -89,14 +89,14 @@ TEST_F(ConnectThreadTest, RunningThreadMovesTheLoginChapterOn) {
 TEST_F(ConnectThreadTest, ReloginToADeadServerTriesEveryPortThenGivesUp) {
   ReloginPortsLock lock;
   for (const char* stored : {"16101", "16099"}) {
-    messages_.clear();
+    ClearRecentSystemMessages();
     LoginServerPort = stored;
     ChapterIndex = kChapterServerList;
     ChapterPhase = 1;
     thread_.Step();
-    ASSERT_EQ(messages_.size(), 1u) << stored;
-    EXPECT_EQ(messages_[0].text, u"T1150066");
-    EXPECT_EQ(messages_[0].kind, 31103u);
+    ASSERT_EQ(Messages().size(), 1u) << stored;
+    EXPECT_EQ(Messages()[0].text, u"T1150066");
+    EXPECT_EQ(Messages()[0].kind, 31103);
     EXPECT_EQ(ChapterPhase.load(), 2);
     // Every list port tried leaves the text empty; a stored port outside the list means
     // the last list port was never reached.
@@ -161,9 +161,9 @@ TEST_F(ConnectThreadTest, CharacterListWaitsOnALaunchLineThatDoesNotParse) {
   ChapterIndex = kChapterCharacterList;
   ChapterPhase = 1;
   thread_.Step();
-  ASSERT_EQ(messages_.size(), 1u);
-  EXPECT_EQ(messages_[0].text, u"T1150063");
-  EXPECT_EQ(messages_[0].kind, 31103u);
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Messages()[0].text, u"T1150063");
+  EXPECT_EQ(Messages()[0].kind, 31103);
   EXPECT_EQ(ChapterPhase.load(), 1);
   SleepMs(100);
   EXPECT_TRUE(server.received().empty());
@@ -175,8 +175,8 @@ TEST_F(ConnectThreadTest, CharacterSelectConnectFailureGoesBackToTheServerChapte
   ChapterIndex = kChapterCharacterList;
   ChapterPhase = 1;
   thread_.Step();
-  ASSERT_EQ(messages_.size(), 1u);
-  EXPECT_EQ(messages_[0].text, u"T1150068");
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Messages()[0].text, u"T1150068");
   EXPECT_EQ(ChapterIndex.load(), kChapterServerList);
   EXPECT_EQ(ChapterPhase.load(), 0);
 }
@@ -186,7 +186,7 @@ TEST_F(ConnectThreadTest, FailedGameServerConnectReturnsToTheCharacterList) {
   ChapterIndex = kChapterStage;
   ChapterPhase = 1;
   thread_.Step();
-  EXPECT_EQ(messages_.at(0).text, u"T1150070");
+  EXPECT_EQ(Messages().at(0).text, u"T1150070");
   EXPECT_EQ(ChapterIndex.load(), kChapterCharacterList);
   EXPECT_EQ(ChapterPhase.load(), 1);
 

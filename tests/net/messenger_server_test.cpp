@@ -5,12 +5,12 @@
 
 #include <vector>
 
-#include "loopback_server.h"
 #include "net/net_ciphers.h"
 #include "net/net_settings.h"
 #include "net/wire_bytes.h"
 #include "net_test_support.h"
 #include "platform/message_queue.h"
+#include "support/loopback_server.h"
 #include "support/messenger_port_fake.h"
 
 namespace vaelmoor {

@@ -5,10 +5,10 @@
 
 #include <vector>
 
-#include "loopback_server.h"
 #include "net/field_msg_header.h"
 #include "net_test_support.h"
 #include "platform/message_box.h"
+#include "support/loopback_server.h"
 
 namespace vaelmoor {
 namespace {
@@ -190,9 +190,9 @@ TEST_F(MyTcpTest, RecvAppendsAndAnOverflowEmptiesTheBufferWithAMessage) {
   for (int i = 0; i < 200 && SocketPendingBytes(tcp.GetSocket()) < 100; ++i) SleepMs(5);
   EXPECT_EQ(tcp.Recv(), 100);
   EXPECT_EQ(tcp.RecvUsed(), 0);
-  ASSERT_EQ(messages_.size(), 1u);
-  EXPECT_EQ(messages_[0].text, u"shit return !");
-  EXPECT_EQ(messages_[0].kind, 31104u);
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Messages()[0].text, u"shit return !");
+  EXPECT_EQ(Messages()[0].kind, 31104);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/chapter_machine.h"
+#include "gui/system_message.h"
 #include "net/login_state.h"
 #include "net/net_services.h"
 #include "net/net_state.h"
@@ -15,21 +16,19 @@
 
 namespace vaelmoor::test {
 
-// Records what the network layer shows and logs; the string table's texts read "T<id>" so a test
-// can tell which text was chosen. Restores the default hooks afterwards.
+// Watches what the network layer shows and logs; the string table's texts read "T<id>" so a test
+// can tell which text was chosen. Puts the popup record back afterwards.
 class NetHooksTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    saved_ = GetNetServices();
     ResetNetState();
     ChapterIndex = 0;
     ChapterPhase = 0;
-    auto& s = GetNetServices();
-    s.show_system_message = [this](const SystemMessageRequest& r) { messages_.push_back(r); };
+    ResetSystemMessageState();
     SetCharSelectPort(&char_select_);
   }
   void TearDown() override {
-    GetNetServices() = saved_;
+    ResetSystemMessageState();
     SetCharSelectPort(nullptr);
   }
 
@@ -42,11 +41,10 @@ class NetHooksTest : public ::testing::Test {
                                1150063, 1150064, 1150066, 1150068, 1150070,  1150075,
                                1150100, 1150118, 1150119, 1151001, 10000106, 10000107}};
   CharSelectPortFake char_select_;
-  std::vector<SystemMessageRequest> messages_;
   MonitorLogRecorder log_;
 
- private:
-  NetServices saved_;
+  // The popups the network layer asked for, oldest first.
+  static std::vector<SystemMessageRecord> Messages() { return RecentSystemMessages(); }
 };
 
 }  // namespace vaelmoor::test

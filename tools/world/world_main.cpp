@@ -2,13 +2,17 @@
 // client's command line for it. Usage:
 //   vaelmoor_world generate <folder> [area|launcher]
 //   vaelmoor_world serve [--port N] [--record FILE] [--seconds N]
+// serve also runs the character-select role on the channel ports; its record goes beside the
+// login record, with ".charselect" before the extension.
 //   vaelmoor_world launch-line [area|launcher]
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "platform/clock.h"
+#include "world/char_select_server.h"
 #include "world/login_server.h"
 #include "world/world_generator.h"
 #include "world/world_settings.h"
@@ -74,9 +78,28 @@ int Serve(const std::vector<std::string>& args) {
     std::fprintf(stderr, "cannot listen on 127.0.0.1:%u\n", port);
     return 1;
   }
+  std::vector<uint16_t> channel_ports;
+  const WorldSettings& settings = GetWorldSettings();
+  for (uint16_t i = 0; i < settings.channel_count; ++i)
+    channel_ports.push_back(static_cast<uint16_t>(settings.channel_base_port + i));
+  std::filesystem::path char_record;
+  if (!record.empty()) {
+    const std::filesystem::path path(record);
+    char_record =
+        path.parent_path() / (path.stem().string() + ".charselect" + path.extension().string());
+  }
+  CharSelectTestServer char_select(channel_ports, char_record, seconds * 1000u);
+  if (!char_select.ok()) {
+    std::fprintf(stderr, "cannot listen on every channel port from 127.0.0.1:%u\n",
+                 settings.channel_base_port);
+    return 1;
+  }
+  std::printf("character-select server on 127.0.0.1:%u..%u\n", settings.channel_base_port,
+              settings.channel_base_port + settings.channel_count - 1);
   std::printf("login server on 127.0.0.1:%u\n", server.port());
   std::fflush(stdout);
   while (!server.finished()) vaelmoor::SleepMs(100);
+  char_select.Stop();
   return 0;
 }
 

@@ -25,6 +25,16 @@ struct WorldSettings {
   uint16_t channel_base_port = 15111;
   uint32_t channel_capacity = 100;
   uint16_t messenger_port = 15120;
+  // The character-select role on the channel ports: how many of the account's twelve slots are
+  // open, the body (skin) ids of new male and female characters, the job byte a new character
+  // gets, and the answers to a create (1..10 success, anything else the refusal sent) and to a
+  // delete (0: success, answered with the slot's number; anything else the refusal sent).
+  uint8_t open_slots = 6;
+  uint32_t male_body_id = 9000002;
+  uint32_t female_body_id = 9000003;
+  uint8_t new_character_job = 5;
+  uint8_t create_result = 1;
+  uint8_t delete_refusal = 0;
 };
 
 const WorldSettings& GetWorldSettings();

@@ -1,0 +1,230 @@
+// The scene draw pass: every pooled object of one object layer, culled against the view. The
+// per-kind drawing of monsters, NPCs, pets, shadows, spirits, players and the local player is
+// not part of this file; the pass stores the colours those draws would get.
+#include <algorithm>
+#include <cmath>
+
+#include "core/app_globals.h"
+#include "core/chapter_machine.h"
+#include "objects/effect_object.h"
+#include "objects/instant_item_object.h"
+#include "objects/item_object.h"
+#include "objects/map_object.h"
+#include "objects/my_player_object.h"
+#include "objects/other_object.h"
+#include "objects/player_object.h"
+#include "resources/sprite.h"
+#include "resources/sprite_image.h"
+#include "world/map_view.h"
+#include "world/own_state_draw_port.h"
+#include "world/scene_draw_stage_port.h"
+#include "world/scene_project.h"
+#include "world/select_fade_port.h"
+
+namespace vaelmoor {
+namespace {
+
+bool IsAdditive(const jObject& o) {
+  const jSpriteFrame* f = o.GetCurrentSpriteFrame();
+  return f != nullptr && f->image && f->image->additive != 0;
+}
+
+bool HasImage(const jObject& o) {
+  const jSpriteFrame* f = o.GetCurrentSpriteFrame();
+  return f != nullptr && f->image != nullptr;
+}
+
+uint32_t AlphaOf(float alpha) {
+  return static_cast<uint32_t>(std::clamp(alpha, 0.0f, 255.0f));
+}
+
+// (a, a, a, a) for an additive image, so that it darkens as it fades; (a, 255, 255, 255)
+// otherwise.
+uint32_t FadeColour(const jObject& o, float alpha) {
+  const uint32_t a = AlphaOf(alpha);
+  return IsAdditive(o) ? a << 24 | a << 16 | a << 8 | a : a << 24 | 0xFFFFFFu;
+}
+
+uint32_t PlainFade(float alpha) {
+  return AlphaOf(alpha) << 24 | 0xFFFFFFu;
+}
+
+void StoreAndDraw(jObject& o, const Rect& view, uint32_t colour) {
+  o.color = static_cast<int32_t>(colour);
+  o.Draw(view, static_cast<int32_t>(colour));
+}
+
+bool Drawable(const jObject& o, int32_t layer, const Rect& view) {
+  return o.inUse != 0 && o.layer == layer && o.IsInView(view);
+}
+
+bool In(int32_t v, std::initializer_list<int32_t> set) {
+  return std::find(set.begin(), set.end(), v) != set.end();
+}
+
+bool TimedEventKind(int32_t kind) {
+  return (kind >= 2605 && kind <= 2609) || In(kind, {2616, 2750, 2801, 2802});
+}
+
+// Theme 102, stages 1..32: only the own character's effects show.
+bool OwnEffectsOnly(SceneDrawStagePort& stage) {
+  return stage.CurrentTheme() == 102 && stage.CurrentStage() >= 1 && stage.CurrentStage() <= 32;
+}
+
+// The select screen's brightness of the slot a player stands for; the tint follows it.
+void SelectFade(jProject& scene, const jObject_Player& player, uint8_t& r, uint8_t& g, uint8_t& b) {
+  SelectFadePort& select = GetSelectFadePort();
+  if (select.SelectScreenState() != 4) return;
+  r = g = b = 255;
+  if (!select.OverlayFlag()) return;
+  const int32_t page = select.Page();
+  for (int32_t slot = 3 * page - 3; slot <= 3 * page - 1; ++slot) {
+    if (slot < 0 || !select.SlotShown(slot)) continue;
+    if (select.SlotName(slot) != player.name.view()) continue;
+    const size_t p = static_cast<size_t>(slot % 3);
+    float& level = scene.slotFadeLevels[p];
+    int32_t& started = scene.slotFadeStarted[p];
+    if (slot == select.SelectedSlot()) {
+      level = 255.0f;
+      r = g = b = 255;
+      return;
+    }
+    const int32_t x = MouseX.load(), y = MouseY.load();
+    const int32_t k = static_cast<int32_t>(p);
+    const bool over = x > 250 + 200 * k && x <= 400 + 200 * k && y > 400 && y <= 550;
+    if (over) {
+      if (started == 1 && level <= 254.0f) level += 1.5f;
+    } else if (started == 0) {
+      level = 80.0f;
+      started = 1;
+    } else if (level >= 80.0f) {
+      level -= 1.5f;
+    }
+    r = g = b = static_cast<uint8_t>(std::clamp(static_cast<int32_t>(level), 0, 255));
+    return;
+  }
+}
+
+void DrawGainNumber(jProject& scene, const Rect& view) {
+  FloatingGain* gain = GetOwnStateDrawPort().FloatingGainNumber();
+  if (gain == nullptr || gain->framesLeft <= 0 || gain->value == 0) return;
+  gain->y -= 0.6f;
+  if (scene.gainNumberSprite == nullptr) return;
+  int32_t x = static_cast<int32_t>(gain->x) - view.left;
+  const int32_t y = static_cast<int32_t>(gain->y) - view.top;
+  int32_t digits[20];
+  int32_t count = 0;
+  uint32_t magnitude = gain->value < 0 ? 0u - static_cast<uint32_t>(gain->value)
+                                       : static_cast<uint32_t>(gain->value);
+  while (magnitude > 0 && count < 20) {
+    digits[count++] = static_cast<int32_t>(magnitude % 10);
+    magnitude /= 10;
+  }
+  x -= (count + 1) * 8 / 2;
+  const uint32_t colour =
+      gain->framesLeft < 30
+          ? static_cast<uint32_t>(static_cast<float>(gain->framesLeft) * 8.5f) << 24 | 0xFFFFFFu
+          : 0xFFFFFFFFu;
+  jSprite& sprite = *scene.gainNumberSprite;
+  if (jSpriteFrame* sign = SpriteSet::GetFrame(&sprite, gain->value < 0 ? 11 : 10))
+    sign->DrawEx2(x + 3, y + (gain->value < 0 ? 1 : 3), 1, 1.0f, 0.0f, colour, 0.0f, 0.0f);
+  x += 8;
+  for (int32_t i = count - 1; i >= 0; --i) {
+    if (jSpriteFrame* d = SpriteSet::GetFrame(&sprite, digits[i]))
+      d->DrawEx2(x + 3, y, 1, 1.0f, 0.0f, colour, 0.0f, 0.0f);
+    x += 8;
+  }
+}
+
+}  // namespace
+
+void jProject::Draw(int32_t layer, uint8_t alpha, uint8_t red, uint8_t green, uint8_t blue,
+                    jObject_MyPlayer* localPlayer, bool ownOnly) {
+  // A scene without a map view has no view: nothing is in view.
+  const Rect* view_rect = mapView ? mapView->GetViewRect() : nullptr;
+  const Rect view = view_rect != nullptr ? *view_rect : Rect{0, 0, 0, 0};
+  SceneDrawStagePort& stage = GetSceneDrawStagePort();
+  const bool any_view = view_rect != nullptr && (view.right > view.left || view.bottom > view.top);
+
+  // 2. Timed-event effects, without a view test.
+  if (!ownOnly) {
+    for (jObject_Effect& e : effects) {
+      if (e.inUse == 0 || e.layer != layer || !TimedEventKind(e.typeId) || !HasImage(e)) continue;
+      StoreAndDraw(e, view, FadeColour(e, e.alpha));
+    }
+  }
+  // 3. Other objects with the tint; their colour stays.
+  if (!ownOnly && any_view) {
+    const uint32_t tint = static_cast<uint32_t>(alpha) << 24 | static_cast<uint32_t>(red) << 16 |
+                          static_cast<uint32_t>(green) << 8 | blue;
+    for (jObject_Other& o : others)
+      if (Drawable(o, layer, view)) o.Draw(view, static_cast<int32_t>(tint));
+  }
+  // 4. Map objects of kind 6: additive ones fade with their alpha.
+  if (!ownOnly && any_view) {
+    for (jObject_Object& o : mapObjects6) {
+      if (!Drawable(o, layer, view)) continue;
+      if (IsAdditive(o))
+        StoreAndDraw(o, view, FadeColour(o, o.alpha));
+      else
+        o.Draw(view, o.color);
+    }
+  }
+  // 12. Players: the select screen's slot fade sets the tint they are drawn with.
+  if (!ownOnly) {
+    uint8_t r = red, g = green, b = blue;
+    for (jObject_Player& p : players) SelectFade(*this, p, r, g, b);
+  }
+  // 22. The floating gain number rises 0.6 a pass.
+  DrawGainNumber(*this, view);
+  if (ownOnly) return;
+  // 23. Effects.
+  const bool own_only_map = OwnEffectsOnly(stage);
+  for (jObject_Effect& e : effects) {
+    if (e.inUse == 0 || e.layer != layer) continue;
+    const int32_t kind = e.typeId;
+    if ((kind >= 8000 && kind <= 8999) || TimedEventKind(kind) || In(kind, {3417, 3421, 3429, 401}))
+      continue;
+    const int32_t owner = e.GetServerId();
+    if (stage.PairedMode() && owner != stage.PairedCharacterId() && owner != stage.MyCharacterId())
+      continue;
+    if (own_only_map) {
+      if (owner != stage.MyCharacterId() && owner != stage.BattleMatchFighterId()) continue;
+    } else {
+      const bool follow_in_view = e.followEffect && e.followEffect->IsInView(view);
+      if (!any_view || (!e.IsInView(view) && !follow_in_view)) continue;
+    }
+    if (jObject_Effect* f = e.followEffect.get(); f != nullptr && HasImage(*f)) {
+      const float a = f->typeId == 999990000 ? f->alpha : e.alpha;
+      const uint32_t fade = FadeColour(*f, a);
+      f->color = static_cast<int32_t>(fade);
+      f->Draw(view, static_cast<int32_t>(IsAdditive(*f) ? 0xFFFFFFFFu : fade));
+    }
+    if (HasImage(e)) {
+      const uint32_t fade = FadeColour(e, e.alpha);
+      const uint32_t a = AlphaOf(e.alpha);
+      e.color = static_cast<int32_t>(
+          kind == 2520 && IsAdditive(e) && e.tintFlag != 0 ? a << 24 | 0x00FFFFu : fade);
+      e.Draw(view, static_cast<int32_t>(fade));
+    }
+  }
+  if (!any_view) return;
+  // 24. Dropped items; the seal items stay hidden in the seal mode.
+  for (jObject_Item& item : items) {
+    if (!Drawable(item, layer, view)) continue;
+    if (stage.SealMode() && In(item.typeId, {8990078, 8990079, 8990081})) continue;
+    StoreAndDraw(item, view, PlainFade(item.alpha));
+  }
+  // 25. Instant items and their sparkle.
+  for (jObject_Instantly_Item& item : instantItems) {
+    if (!Drawable(item, layer, view)) continue;
+    StoreAndDraw(item, view, PlainFade(item.alpha));
+    if (jObject_Effect* f = item.attachedEffect.get(); f != nullptr && HasImage(*f)) {
+      const uint32_t fade = FadeColour(*f, f->typeId == 999990000 ? f->alpha : item.alpha);
+      f->color = static_cast<int32_t>(fade);
+      f->Draw(view, static_cast<int32_t>(IsAdditive(*f) ? 0xFFFFFFFFu : fade));
+    }
+  }
+}
+
+}  // namespace vaelmoor

@@ -1,0 +1,616 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "charselect/character_list_adapter.h"
+#include "charselect/my_char_select.h"
+#include "core/launch_forms.h"
+#include "gui/gui_ime_edit_box.h"
+#include "net/char_sel_server.h"
+#include "net/char_select_messages.h"
+#include "net/field_msg_header.h"
+#include "net/wire_bytes.h"
+#include "objects/player_object.h"
+#include "platform/window_messages.h"
+#include "select_test_fixture.h"
+#include "support/buff_info_box_port_fake.h"
+
+namespace vaelmoor::test {
+namespace {
+
+// A character of a list or page message.
+CharListEntry Character(const char* name, uint8_t gender, uint32_t slot_number, uint8_t shown = 1) {
+  CharListEntry e{};
+  std::strncpy(e.name, name, sizeof e.name);
+  e.slot_open = 1;
+  e.gender = gender;
+  e.shown = shown;
+  e.body_id = 9000002;
+  e.slot_number = slot_number;
+  return e;
+}
+
+CharListEntry OpenSlot() {
+  CharListEntry e{};
+  e.slot_open = 1;
+  return e;
+}
+
+// A list message: the entries from slot 0, the count, the last-played slot and the page.
+std::vector<uint8_t> ListMessage(const std::vector<CharListEntry>& entries, int32_t count,
+                                 uint32_t last_played, uint32_t page) {
+  std::vector<uint8_t> m(kCharListAnswerSize);
+  WriteFieldMsgHeader(m.data(), kCharListAnswerType, kCharListAnswerSize, 0);
+  PutLe32(m.data() + 12, static_cast<uint32_t>(count));
+  for (size_t i = 0; i < entries.size(); ++i)
+    std::memcpy(m.data() + 16 + i * sizeof(CharListEntry), &entries[i], sizeof(CharListEntry));
+  PutLe32(m.data() + 1576, last_played);
+  PutLe32(m.data() + 1580, page);
+  return m;
+}
+
+// The select screen with the chapter's own list behind the list port and the character-select
+// link on a stand-in server that records what the chapter sends.
+class CharacterListTest : public CharSelectTest {
+ protected:
+  void SetUp() override {
+    CharSelectTest::SetUp();
+    SetCharacterListPort(&adapter_);
+    ASSERT_EQ(GetCharSelServer().Connect(0, 100, "127.0.0.1", char_server_.port_text()), 1);
+    ASSERT_TRUE(char_server_.WaitAccepted(1));
+  }
+  void TearDown() override {
+    SetCharacterListPort(nullptr);
+    LoginAccountId.clear();
+    CharSelectTest::TearDown();
+  }
+
+  // The messages the chapter sent on the character-select link, cut by their size words.
+  std::vector<std::vector<uint8_t>> Sent(size_t at_least) {
+    EXPECT_TRUE(char_server_.WaitReceived(at_least));
+    const std::vector<uint8_t> bytes = char_server_.received();
+    std::vector<std::vector<uint8_t>> out;
+    for (size_t at = 0; at + 12 <= bytes.size();) {
+      const size_t size = GetLe16(bytes.data() + at + 4);
+      if (size < 12 || at + size > bytes.size()) break;
+      out.emplace_back(bytes.begin() + static_cast<std::ptrdiff_t>(at),
+                       bytes.begin() + static_cast<std::ptrdiff_t>(at + size));
+      at += size;
+    }
+    return out;
+  }
+
+  jObject_Player* PlayerWithServerId(int32_t id) {
+    for (int32_t i = 0; i < scene.PlayerCount(); ++i) {
+      jObject_Player* p = scene.Player(i);
+      if (p->inUse != 0 && p->GetServerId() == id) return p;
+    }
+    return nullptr;
+  }
+
+  // A created chapter on the character list with `entries` loaded from the channel panel.
+  std::unique_ptr<MyCharSelect> ListedChapter(const std::vector<CharListEntry>& entries,
+                                              int32_t count, uint32_t last = 0, uint32_t page = 1) {
+    auto chapter = CreatedChapter();
+    chapter->OpenPanel(kPanelChannel);
+    chapter->OnCharacterList(ListMessage(entries, count, last, page).data());
+    chapter->ClosePanel(kPanelChannel);
+    chapter->OpenPanel(kPanelCharList);
+    ChapterIndex = kChapterCharacterList;
+    ChapterPhase = 4;
+    return chapter;
+  }
+
+  CharacterListAdapter adapter_;
+  LoopbackServer char_server_;
+};
+
+TEST_F(CharacterListTest, ListFromTheChannelPanelChoosesSelectionAndPage) {
+  struct Case {
+    const char* what;
+    uint32_t last;
+    uint32_t page;
+    int32_t selected;
+    int32_t page_after;
+    int32_t first_slot_shown;
+  };
+  std::vector<CharListEntry> entries(12, OpenSlot());
+  entries[0] = Character("Alpha", 1, 1);
+  entries[4] = Character("Echo", 2, 5);
+  const Case cases[] = {
+      {"nothing played", 0, 1, -1, 1, 0},
+      {"slot 5 on page 2", 5, 2, 4, 2, 3},
+      {"a slot and a page outside the list", 13, 9, -1, 1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto chapter = CreatedChapter();
+    chapter->OpenPanel(kPanelChannel);
+    scene.created_players.clear();
+    chapter->OnCharacterList(ListMessage(entries, 2, c.last, c.page).data());
+    EXPECT_EQ(chapter->selected_slot(), c.selected);
+    EXPECT_EQ(chapter->character_page(), c.page_after);
+    EXPECT_TRUE(chapter->list_received());
+    EXPECT_TRUE(chapter->previews_loaded());
+    ASSERT_EQ(scene.created_players.size(), 3u);
+    const Point first = CharacterSlotStandPoint(c.first_slot_shown);
+    EXPECT_EQ(scene.created_players[0].x, first.x);
+    EXPECT_EQ(scene.created_players[0].y, first.y);
+    EXPECT_EQ(CharSlotCount, 12);
+    EXPECT_EQ(chapter->CharacterCount(), 2);
+  }
+}
+
+TEST_F(CharacterListTest, PreviewsOfCharactersAndOpenSlots) {
+  std::vector<CharListEntry> entries(12, OpenSlot());
+  entries[0] = Character("Alpha", 1, 1);
+  entries[1] = Character("Bravo", 2, 2);
+  entries[2].slot_open = 0;
+  auto chapter = ListedChapter(entries, 2);
+  ASSERT_EQ(scene.created_players.size(), 3u);
+  EXPECT_EQ(scene.created_players[0].typeId, 1001);
+  EXPECT_EQ(scene.created_players[1].typeId, 1002);
+  EXPECT_EQ(scene.created_players[2].typeId, 1002) << "an empty slot stands as 1002";
+  jObject_Player* alpha = PlayerWithServerId(0);
+  ASSERT_NE(alpha, nullptr);
+  EXPECT_EQ(alpha->name.view(), u"Alpha");
+  EXPECT_EQ(alpha->active, 1);
+  // The empty slot's preview has no list slot and cannot be picked.
+  jObject_Player* empty = scene.Player(2);
+  EXPECT_EQ(empty->GetServerId(), -1);
+  EXPECT_EQ(empty->inUse, 1);
+  EXPECT_EQ(empty->active, 0);
+  EXPECT_EQ(CharSlotCount, 11);
+
+  // A count of 14 or more leaves the old list in place.
+  auto bad = ListMessage({Character("Zulu", 1, 1)}, 14, 0, 1);
+  chapter->OnCharacterList(bad.data());
+  EXPECT_EQ(chapter->CharacterCount(), 2);
+  EXPECT_EQ(std::string(chapter->Entry(0).name), "Alpha");
+}
+
+TEST_F(CharacterListTest, EntryNamesAreReadWithinTheirTwentyBytes) {
+  CharListEntry e = Character("x", 1, 1);
+  std::memset(e.name, 'N', sizeof e.name);  // no terminator: the next field follows at once
+  std::memset(e.second_text, 'S', sizeof e.second_text);
+  auto chapter = ListedChapter({e}, 1);
+  jObject_Player* p = PlayerWithServerId(0);
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(p->name.view(), std::u16string(20, u'N'));
+}
+
+TEST_F(CharacterListTest, DeletingTheTwelfthCharacterShowsPageFour) {
+  std::vector<CharListEntry> entries(12, OpenSlot());
+  entries[0] = Character("Alpha", 1, 1);
+  entries[11] = Character("Lima", 1, 12);
+  auto chapter = ListedChapter(entries, 2, 12, 4);
+  EXPECT_EQ(chapter->selected_slot(), 11);
+  scene.Add(select_ids::kStart)->active = 1;
+  std::vector<uint8_t> answer(kDeleteAnswerSize);
+  WriteFieldMsgHeader(answer.data(), kDeleteAnswerType, kDeleteAnswerSize, 0);
+  answer[12] = 12;
+  chapter->OnCharacterDeleted(answer.data());
+  EXPECT_EQ(chapter->character_page(), 4);
+  EXPECT_EQ(chapter->selected_slot(), -1);
+  EXPECT_EQ(chapter->CharacterCount(), 1);
+  EXPECT_EQ(chapter->Entry(11).gender, 0);
+  EXPECT_EQ(chapter->Entry(11).slot_open, 1);
+  EXPECT_EQ(PlayerWithServerId(11), nullptr) << "no preview keeps the deleted slot";
+  EXPECT_EQ(scene.Find(select_ids::kStart)->active, 0);
+}
+
+TEST_F(CharacterListTest, DressingChoosesTheLayerByTheItemId) {
+  struct Case {
+    int32_t id;
+    int32_t layer;  // -1: none
+  };
+  const Case cases[] = {
+      {8110011, jObject_Player::kDressLayer},
+      {18110601, jObject_Player::kDressLayer},
+      {9510000, jObject_Player::kDress2Layer},
+      {9150941, jObject_Player::kEyeLayer},
+      {8710000, jObject_Player::kFaceLayer},
+      {9410000, jObject_Player::kFace2Layer},
+      {9050321, jObject_Player::kHairLayer},
+      {8610000, jObject_Player::kHairLayer},
+      {8410000, jObject_Player::kMantleLayer},
+      {8010012, jObject_Player::kWeaponLayer},
+      {7910012, jObject_Player::kWeaponLayer},
+      {17950601, jObject_Player::kWeaponLayer},
+      {7300001, jObject_Player::kHairAccessoryLayer},
+      {7410000, jObject_Player::kWeaponAccLayer},
+      {5, -1},
+  };
+  auto chapter = CreatedChapter();
+  for (const Case& c : cases) {
+    jObject_Player player;
+    player.active = 1;
+    player.SetPos(330.0, 529.0);
+    EXPECT_TRUE(chapter->DressPreviewCharacter(&player, c.id)) << c.id;
+    for (int32_t l = 0; l < jObject_Player::kLayerCount; ++l) {
+      const AvatarLayer& layer = player.Layer(static_cast<jObject_Player::LayerIndex>(l));
+      EXPECT_EQ(layer.itemId, l == c.layer ? c.id : 0) << c.id << " layer " << l;
+      if (l == c.layer) {
+        EXPECT_EQ(layer.x, 330.0);
+        EXPECT_EQ(layer.enabled, 1);
+      }
+    }
+  }
+  jObject_Player player;
+  EXPECT_FALSE(chapter->DressPreviewCharacter(&player, 0));
+  EXPECT_FALSE(chapter->DressPreviewCharacter(nullptr, 8110011));
+}
+
+TEST_F(CharacterListTest, DeleteAsksForTheLoginIdThenSendsTheSlot) {
+  std::vector<CharListEntry> entries(12, OpenSlot());
+  entries[0] = Character("Alpha", 1, 1);
+  entries[1] = Character("Bravo", 1, 2);
+  entries[1].lock = 3;
+  auto chapter = ListedChapter(entries, 2);
+  LoginAccountId = u"Tester";
+  jObject* del = scene.Add(select_ids::kDelete);
+
+  chapter->set_selected_slot(-1);
+  EXPECT_FALSE(chapter->DeleteButtonClick(del));
+  chapter->set_selected_slot(1);
+  EXPECT_FALSE(chapter->DeleteButtonClick(del));
+  EXPECT_EQ(Messages(), (std::vector<int32_t>{1022044, 109018}));
+
+  chapter->set_selected_slot(0);
+  ASSERT_TRUE(chapter->DeleteButtonClick(del));
+  CGUIDialog& dialog = chapter->delete_dialog();
+  EXPECT_EQ(dialog.visible, 1);
+  CGUIIMEEditBox* edit = dialog.GetIMEEditBox(kDeleteDialogEditId);
+  ASSERT_NE(edit, nullptr);
+  EXPECT_EQ(edit->maxBytes, 20);
+
+  // One character more is refused and the text stays.
+  ClearMessages();
+  edit->buffer.text = u"Testerr";
+  EXPECT_TRUE(chapter->OnDeleteDialogEvent(kDeleteDialogOkId));
+  EXPECT_EQ(Messages(), std::vector<int32_t>{1010192});
+  EXPECT_EQ(dialog.visible, 1);
+  EXPECT_EQ(edit->buffer.text, u"Testerr");
+  // Another letter case passes: the question follows, the dialog closes.
+  edit->buffer.text = u"tESTER";
+  EXPECT_TRUE(chapter->OnDeleteDialogEvent(kDeleteDialogOkId));
+  EXPECT_EQ(Messages().back(), 1022094);
+  EXPECT_EQ(Kinds().back(), 31106);
+  EXPECT_EQ(dialog.visible, 0);
+  EXPECT_TRUE(edit->buffer.text.empty());
+
+  // The question's confirm sends message 14 with the slot's number and mode 0.
+  EXPECT_TRUE(chapter->OnDeleteDialogEvent(kDeleteConfirmId));
+  const auto sent = Sent(kDeleteRequestSize);
+  ASSERT_EQ(sent.size(), 1u);
+  ASSERT_EQ(sent[0].size(), static_cast<size_t>(kDeleteRequestSize));
+  EXPECT_EQ(GetLe16(sent[0].data() + 2), kDeleteRequestType);
+  EXPECT_EQ(GetLe32(sent[0].data() + 12), 1u);
+  EXPECT_EQ(GetLe32(sent[0].data() + 16), 0u);
+  // Cancel empties the box and closes the dialog; other controls are not taken.
+  chapter->OpenDeleteDialog();
+  edit->buffer.text = u"abc";
+  EXPECT_TRUE(chapter->OnDeleteDialogEvent(kDeleteDialogCancelId));
+  EXPECT_TRUE(edit->buffer.text.empty());
+  EXPECT_EQ(dialog.visible, 0);
+  EXPECT_FALSE(chapter->OnDeleteDialogEvent(12345));
+}
+
+TEST_F(CharacterListTest, NoticeOkDismissesThePopupOnTheSelectScreens) {
+  ChapterIndex = kChapterServerList;
+  ShowSystemMessage(u"x", 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
+  SystemMessageDialog.visible = 1;
+  EXPECT_TRUE(OnCharSelectGUIEvent(kGuiEventClicked, kNoticeOkId));
+  EXPECT_EQ(SystemMessageDialog.visible, 0);
+  EXPECT_EQ(CurrentMessageBoxKind, -1);
+  ChapterIndex = kChapterStage;
+  EXPECT_FALSE(OnCharSelectGUIEvent(kGuiEventClicked, kNoticeOkId));
+}
+
+TEST_F(CharacterListTest, ButtonDownOnAListedCharacterSelectsItsSlot) {
+  std::vector<CharListEntry> entries(12, OpenSlot());
+  entries[0] = Character("Alpha", 1, 1);
+  entries[1] = Character("Bravo", 1, 2);
+  auto chapter = ListedChapter(entries, 2);
+  jObject* start = scene.Add(select_ids::kStart);
+  start->inUse = 0;
+  chapter->set_selected_slot(-1);
+  // Slot 2's place holds the empty slot's figure (no list slot): nothing is picked there.
+  chapter->OnLButtonDown(nullptr, 0x0201, 0, 0, 730, 500);
+  EXPECT_EQ(chapter->selected_slot(), -1);
+  EXPECT_EQ(start->inUse, 0);
+  const Rect second = CharacterSlotHitRect(1);
+  chapter->OnLButtonDown(nullptr, 0x0201, 0, 0, second.left + 1, second.top + 1);
+  EXPECT_EQ(chapter->selected_slot(), 1);
+  EXPECT_EQ(start->inUse, 1);
+}
+
+TEST_F(CharacterListTest, LeavingTheServerListFadesTheChannelPanelIntoTheList) {
+  auto chapter = CreatedChapter();
+  chapter->OpenPanel(kPanelChannel);
+  ChapterIndex = kChapterServerList;
+  chapter->FadeOut();
+  EXPECT_TRUE(chapter->channel_panel_leaving());
+  EXPECT_EQ(ChapterIndex.load(), kChapterCharacterList);
+}
+
+TEST_F(CharacterListTest, CreateWithoutAFreeSlotIsRefused) {
+  std::vector<CharListEntry> entries;
+  for (uint32_t s = 1; s <= 12; ++s) entries.push_back(Character("C", 1, s));
+  auto chapter = ListedChapter(entries, 12);
+  jObject* create = scene.Add(select_ids::kCreate);
+  EXPECT_FALSE(chapter->CharListPanelClick(create));
+  EXPECT_EQ(Messages(), std::vector<int32_t>{1150100});
+  EXPECT_EQ(chapter->current_panel(), kPanelCharList);
+}
+
+TEST(EmblemTest, TheJobChoosesTheEmblemFrame) {
+  const std::vector<std::pair<int32_t, int32_t>> cases = {{0, 1},  {5, 1},   {11, 1},  {6, 0},
+                                                          {10, 0}, {12, -1}, {-1, -1}, {255, -1}};
+  for (const auto& [job, frame] : cases) EXPECT_EQ(EmblemFrame(job), frame) << job;
+}
+
+TEST(FiveIntegersTest, OnlyTheFiveIntegersAreFormatted) {
+  const std::array<int32_t, 5> v{2026, 12, 17, 9, 5};
+  struct Case {
+    std::u16string format;
+    std::u16string out;
+  };
+  for (const Case& c : std::vector<Case>{
+           {u"%d-%d-%d %d:%d", u"2026-12-17 9:5"},
+           {u"%s %n %x %d", u"%s %n %x 2026"},      // nothing but the integers is read
+           {u"%d%d%d%d%d%d%d", u"2026121795%d%d"},  // a sixth and seventh stay text
+           {u"100%% at %d", u"100% at 2026"},
+           {u"trailing %", u"trailing %"},
+       }) {
+    EXPECT_EQ(FormatFiveIntegers(c.format, v), c.out)
+        << std::string(c.format.begin(), c.format.end());
+  }
+}
+
+TEST_F(CharacterListTest, SelectedCharacterTextsAndTheBuffBoxOnThePanel) {
+  BuffInfoBoxPortFake buffs;
+  std::vector<CharListEntry> entries(12, OpenSlot());
+  entries[0] = Character("Alpha", 1, 1);
+  std::memcpy(entries[0].second_text, "Guild", 5);
+  auto chapter = ListedChapter(entries, 1, 1, 1);
+  chapter->set_panel_alpha(255.0f);
+  ASSERT_EQ(chapter->Draw(), 1);
+  EXPECT_NE(std::find(texts.begin(), texts.end(), u"Alpha"), texts.end());
+  EXPECT_NE(std::find(texts.begin(), texts.end(), u"Guild"), texts.end());
+  ASSERT_EQ(buffs.draws.size(), 1u);
+  EXPECT_EQ(buffs.draws[0], std::make_pair(50, 720));
+  // Nothing selected: no texts, no box; a fading panel shows no texts either.
+  texts.clear();
+  chapter->set_selected_slot(-1);
+  chapter->Draw();
+  EXPECT_EQ(std::find(texts.begin(), texts.end(), u"Alpha"), texts.end());
+  EXPECT_EQ(buffs.draws.size(), 1u);
+  chapter->set_selected_slot(0);
+  chapter->set_panel_alpha(200.0f);
+  chapter->Draw();
+  EXPECT_EQ(std::find(texts.begin(), texts.end(), u"Alpha"), texts.end());
+}
+
+TEST_F(CharacterListTest, OverlaysShowTheClosedSlotTipAndTheDeletionDate) {
+  std::vector<CharListEntry> entries(12, OpenSlot());
+  entries[0] = Character("Alpha", 1, 1);
+  entries[0].lock = 86400;  // a day after the epoch
+  entries[0].move_flag = 1;
+  entries[4].slot_open = 0;
+  auto chapter = ListedChapter(entries, 1);
+  chapter->Draw();
+  // The texts read their own ids: 109015 holds no %d, so it shows as it stands.
+  EXPECT_NE(std::find(texts.begin(), texts.end(), u"109015"), texts.end());
+  EXPECT_NE(std::find(texts.begin(), texts.end(), u"109020"), texts.end());
+  // Slot 4 is closed: on page 2 the mouse over its place shows the closed-slot tip.
+  texts.clear();
+  chapter->SetCharacterPage(2);
+  MouseX = 500;
+  MouseY = 500;
+  chapter->Draw();
+  EXPECT_NE(std::find(texts.begin(), texts.end(), u"109010"), texts.end());
+  EXPECT_NE(std::find(texts.begin(), texts.end(), u"109011"), texts.end());
+  MouseX = -1;
+  MouseY = -1;
+}
+
+// Group and job choice.
+TEST_F(CharacterListTest, GroupsChooseTheirJobRangeAndTheArrowsWrap) {
+  auto chapter = CreatedChapter();
+  jObject* group2 = scene.Add(select_ids::kGroup2);
+  jObject* prev = scene.Add(select_ids::kPrevJob);
+  jObject* next = scene.Add(select_ids::kNextJob);
+  EXPECT_TRUE(chapter->GroupPanelClick(group2));
+  EXPECT_EQ(chapter->chosen_group(), 1);
+  EXPECT_EQ(chapter->current_panel(), kPanelJob);
+  EXPECT_EQ(chapter->job_index(), 10);
+  EXPECT_FALSE(chapter->JobPanelClick(next));
+  EXPECT_EQ(chapter->job_index(), 6) << "next from the range's last wraps to its start";
+  EXPECT_FALSE(chapter->JobPanelClick(prev));
+  EXPECT_EQ(chapter->job_index(), 10) << "previous from 6 wraps to 10";
+  EXPECT_EQ(chapter->costume_id(), 18140601u);
+  EXPECT_EQ(chapter->job_code(), 9u);
+  EXPECT_EQ(chapter->weapon_id(), 18070601u);
+
+  jObject* group1 = scene.Add(select_ids::kGroup1);
+  EXPECT_TRUE(chapter->GroupPanelClick(group1));
+  EXPECT_EQ(chapter->job_index(), 5);
+  EXPECT_FALSE(chapter->JobPanelClick(next));
+  EXPECT_EQ(chapter->job_index(), 0);
+}
+
+// A chapter in setup with the creation preview made by the begin-creation answer.
+class CreationTest : public CharacterListTest {
+ protected:
+  std::unique_ptr<MyCharSelect> SetupChapter() {
+    std::vector<CharListEntry> entries(12, OpenSlot());
+    entries[0] = Character("Alpha", 1, 1);
+    auto chapter = ListedChapter(entries, 1);
+    scene.Add(select_ids::kGroup1);
+    chapter->GroupPanelClick(scene.Find(select_ids::kGroup1));
+    chapter->BeginCreation();
+    EXPECT_TRUE(chapter->begin_create());
+    std::vector<uint8_t> answer(kCreationModeSize);
+    WriteFieldMsgHeader(answer.data(), kCreationModeType, kCreationModeSize, 0);
+    answer[12] = 1;
+    PutLe32(answer.data() + 16, 1);
+    chapter->OnCreateAnswer(answer.data());
+    chapter->ClosePanel(kPanelJob);
+    chapter->OpenPanel(kPanelSetup);
+    return chapter;
+  }
+  CGUIIMEEditBox* NameEdit(MyCharSelect& chapter) {
+    return chapter.name_box().GetIMEEditBox(30011);
+  }
+  // The name check as the server accepts it.
+  void CheckName(MyCharSelect& chapter, const std::u16string& name) {
+    NameEdit(chapter)->buffer.text = name;
+    chapter.SendNameCheck();
+    chapter.OnNameCheck(true);
+  }
+};
+
+TEST_F(CreationTest, BeginCreationAnswerMakesTheCreationPreview) {
+  auto chapter = SetupChapter();
+  EXPECT_FALSE(chapter->begin_create());
+  EXPECT_EQ(chapter->screen_mode(), 3);
+  ASSERT_GE(chapter->creation_preview(), 0);
+  jObject_Player* preview = scene.Player(chapter->creation_preview());
+  EXPECT_EQ(preview->GetServerId(), -1);
+  EXPECT_EQ(preview->active, 1);
+  EXPECT_EQ(preview->visible, 1);
+  EXPECT_EQ(preview->Layer(jObject_Player::kDressLayer).itemId, 8150011);
+  // The creation preview is the last empty-slot figure; the others are hidden.
+  EXPECT_EQ(chapter->creation_preview(), 2);
+  EXPECT_EQ(scene.Player(0)->visible, 0);
+  // Message 11 with mode 1 went out for the current page.
+  const auto sent = Sent(kCreationModeSize);
+  ASSERT_FALSE(sent.empty());
+  EXPECT_EQ(GetLe16(sent.back().data() + 2), kCreationModeType);
+  EXPECT_EQ(sent.back()[12], 1);
+  EXPECT_EQ(GetLe32(sent.back().data() + 16), 1u);
+}
+
+TEST_F(CreationTest, TypedKeysReachTheNameBoxOnlyWhileCreating) {
+  auto chapter = SetupChapter();
+  CGUIIMEEditBox* edit = NameEdit(*chapter);
+  ASSERT_NE(edit, nullptr);
+  chapter->RouteDialogKeys(WM_CHAR, 'W', 0);
+  chapter->RouteDialogKeys(WM_CHAR, 'a', 0);
+  EXPECT_EQ(edit->buffer.text, u"Wa");
+  chapter->set_screen_mode(2);
+  chapter->RouteDialogKeys(WM_CHAR, 'x', 0);
+  EXPECT_EQ(edit->buffer.text, u"Wa");
+}
+
+TEST_F(CreationTest, FemaleTakesTheFemaleColumnAndFirstHairAndEyes) {
+  auto chapter = SetupChapter();
+  jObject* female = scene.Add(select_ids::kFemale);
+  EXPECT_TRUE(chapter->PickGender(female));
+  EXPECT_EQ(chapter->gender(), 2);
+  EXPECT_EQ(chapter->costume_id(), 8150011u + 1);
+  EXPECT_EQ(chapter->hair_id(), 9050322u);
+  EXPECT_EQ(chapter->eye_id(), 9150942u);
+  jObject_Player* preview = scene.Player(chapter->creation_preview());
+  EXPECT_EQ(preview->Layer(jObject_Player::kHairLayer).itemId, 9050322);
+  EXPECT_EQ(preview->Layer(jObject_Player::kEyeLayer).itemId, 9150942);
+}
+
+TEST_F(CreationTest, RowsScrollWithinTheirOffsets) {
+  auto chapter = SetupChapter();
+  jObject* hair_up = scene.Add(20048);
+  jObject* eye_up = scene.Add(20050);
+  jObject* eye_down = scene.Add(20049);
+  for (int i = 0; i < 4; ++i) {
+    chapter->ScrollHairRow(hair_up);
+    chapter->ScrollEyeRow(eye_up);
+  }
+  EXPECT_EQ(chapter->hair_offset(), 1);
+  EXPECT_EQ(chapter->eye_offset(), 2);
+  for (int i = 0; i < 4; ++i) chapter->ScrollEyeRow(eye_down);
+  EXPECT_EQ(chapter->eye_offset(), 0);
+}
+
+TEST_F(CreationTest, NameRulesBeforeTheCreateRequest) {
+  auto chapter = SetupChapter();
+  // Without a check.
+  EXPECT_FALSE(chapter->SendCreateCharacter());
+  EXPECT_EQ(Messages().back(), 1022053);
+  // Edited after its check: refused and emptied.
+  CheckName(*chapter, u"Walker");
+  NameEdit(*chapter)->buffer.text = u"Walkers";
+  EXPECT_FALSE(chapter->SendCreateCharacter());
+  EXPECT_EQ(Messages().back(), 1150087);
+  EXPECT_TRUE(NameEdit(*chapter)->buffer.text.empty());
+  // Three bytes: refused for players.
+  CheckName(*chapter, u"abc");
+  AccountLevel = 0;
+  EXPECT_FALSE(chapter->SendCreateCharacter());
+  EXPECT_EQ(Messages().back(), 1022022);
+  EXPECT_FALSE(chapter->create_pending());
+}
+
+TEST_F(CreationTest, CreateRequestCarriesTheChoices) {
+  auto chapter = SetupChapter();
+  // A three-byte name is sent for account level 1 (the name check itself refuses it before
+  // sending, so the check's answer is given directly).
+  AccountLevel = 1;
+  NameEdit(*chapter)->buffer.text = u"abc";
+  chapter->SendNameCheck();
+  chapter->OnNameCheck(true);
+  ASSERT_TRUE(chapter->SendCreateCharacter());
+  EXPECT_TRUE(chapter->create_pending());
+  EXPECT_EQ(ChapterPhase.load(), 2);
+  EXPECT_FALSE(chapter->SendCreateCharacter()) << "one request at a time";
+  std::vector<uint8_t> create;
+  for (const auto& m : Sent(kCreationModeSize + kCreateRequestSize))
+    if (GetLe16(m.data() + 2) == kCreateRequestType) create = m;
+  ASSERT_EQ(create.size(), static_cast<size_t>(kCreateRequestSize));
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(create.data() + 12)), "abc");
+  EXPECT_EQ(create[32], 1);
+  EXPECT_EQ(GetLe32(create.data() + 36), 9150941u);
+  EXPECT_EQ(GetLe32(create.data() + 40), 9050321u);
+  EXPECT_EQ(GetLe32(create.data() + 44), 7910012u);
+  EXPECT_EQ(GetLe32(create.data() + 48), 8150011u);
+  EXPECT_EQ(GetLe32(create.data() + 52), 11u);
+
+  // The answer enters the character at the page's free place and asks for the whole list.
+  std::vector<uint8_t> answer(kCreationModeSize);
+  WriteFieldMsgHeader(answer.data(), kCreationModeType, kCreationModeSize, 0);
+  answer[12] = 2;
+  PutLe32(answer.data() + 16, 1);
+  chapter->OnCreateAnswer(answer.data());
+  EXPECT_FALSE(chapter->create_pending());
+  EXPECT_EQ(chapter->CharacterCount(), 2);
+  EXPECT_EQ(std::string(chapter->Entry(1).name), "abc");
+  EXPECT_EQ(chapter->Entry(1).worn_items[1], 8150011u);
+  EXPECT_EQ(chapter->Entry(1).counters[3], 500);
+  EXPECT_EQ(chapter->current_panel(), kPanelCharList);
+  bool list_asked = false;
+  for (const auto& m : Sent(kCreationModeSize + kCreateRequestSize + kCharListRequestSize))
+    list_asked = list_asked || GetLe16(m.data() + 2) == kCharListRequestType;
+  EXPECT_TRUE(list_asked);
+}
+
+TEST_F(CreationTest, TypedNameIsKeptToItsTwentyBytesInTheList) {
+  auto chapter = SetupChapter();
+  AccountLevel = 1;
+  const std::u16string long_name(30, u'w');
+  CheckName(*chapter, long_name);
+  ASSERT_TRUE(chapter->SendCreateCharacter());
+  std::vector<uint8_t> answer(kCreationModeSize);
+  WriteFieldMsgHeader(answer.data(), kCreationModeType, kCreationModeSize, 0);
+  answer[12] = 2;
+  PutLe32(answer.data() + 16, 1);
+  chapter->OnCreateAnswer(answer.data());
+  EXPECT_EQ(std::string(chapter->Entry(1).name, strnlen(chapter->Entry(1).name, 20)),
+            std::string(19, 'w'));
+}
+
+}  // namespace
+}  // namespace vaelmoor::test
