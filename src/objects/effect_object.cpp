@@ -135,6 +135,7 @@ void jObject_Effect::Reset() {
   fxFlagK = 0;
   subKind = 0;
   fxFlagL = 0;
+  tintFlag = 0;
   fxFlagM = 255;
   spawnParam = 0;
   fxIntG = -1;

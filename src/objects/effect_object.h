@@ -80,6 +80,7 @@ class jObject_Effect : public jObject {
   uint8_t fxFlagL = 0;
   uint8_t fxFlagM = 255;
   uint8_t spawnParam = 0;
+  uint8_t tintFlag = 0;  // the scene's draw pass tints an additive hit effect by it
   int32_t fxIntG = -1;
   int32_t fxIntH = 0;
   uint16_t fxShortB = 0;
