@@ -164,6 +164,23 @@ class MyInfoState {
   SkillData* GetActiveAreaSkill();
   int32_t FindSkillTab13(int32_t id);
 
+  // Derived combat values.
+  float GetPassiveRateNone() const;
+  bool TryRestartDelay();
+  bool IsStatAtMost() const;
+  int32_t GetValueForMonsters() const;
+  float GetMoveSpeed() const;
+  float GetMoveSpeedB() const;
+  int32_t GetValueByKind(int32_t kind) const;
+  void AddWeightedCount(int32_t itemId, const int8_t bytes[5]);
+
+  // Attack rolls: a draw from one of the four attack ranges plus the timed attack buffs; a
+  // non-zero pvpScaling lets skill 5 scale the range in player-versus-player fights.
+  uint32_t RollAttackDamage(uint8_t pvpScaling);
+  uint32_t RollAttackDamageB(uint8_t pvpScaling);
+  uint32_t RollAttackDamageC(uint8_t pvpScaling);
+  uint32_t RollAttackDamageD(uint8_t pvpScaling);
+
   // Identity.
   uint8_t loaded = 0;
   char16_t characterName[20] = {};
@@ -394,6 +411,8 @@ class MyInfoState {
   int32_t& selectedSkillId() { return selectionValues[4]; }
 
  private:
+  uint32_t RollRange(int32_t range, uint32_t bonus, bool jobScales, size_t entry, uint16_t kind,
+                     uint8_t pvpScaling);
   void InitMessageCopies();
   void ResetEntries28();
 };
@@ -405,6 +424,8 @@ extern MyInfoState* g_pMyInfoState;
 SkillData* FindSkill40001();
 SkillData* FindOwnSkill(int32_t id);
 bool IsSkillIdBand90000(int32_t id);
+// Whether 9800011 <= id < 9800016.
+bool IsId9800011Band(int32_t id);
 
 // The ItemData fields the pockets read, by their byte offsets in the 184-byte record.
 int16_t ItemStackCount(const ItemData& item);
