@@ -256,6 +256,7 @@ void MyInfoState::OnStageEnter() {
   lastValue = 0;
   ResetEntries28();
   loaded = 1;
+  LoadRarOdaTable();
   stageByteB = stageByteA = 0;
   idList.fill(0);
   idListWord = 0;

@@ -8,6 +8,7 @@
 #include "field/field_msg_layouts.h"
 #include "gamedata/item_data.h"
 #include "objects/game_object.h"
+#include "state/rar_oda_table.h"
 #include "state/skill_data.h"
 
 namespace vaelmoor {
@@ -164,6 +165,13 @@ class MyInfoState {
   SkillData* GetActiveAreaSkill();
   int32_t FindSkillTab13(int32_t id);
 
+  // The skill list message (115): fills the ten tabs it carries and rebuilds the skill window
+  // tabs; a message shorter than its layout is refused.
+  void OnSkillList(const uint8_t* message, size_t available);
+  void LoadRarOdaTable();
+  bool SetSkillMapValue(int32_t skillId, int32_t value);
+  int32_t GetSkillMapValue(int32_t skillId) const;
+
   // Derived combat values.
   float GetPassiveRateNone() const;
   bool TryRestartDelay();
@@ -262,6 +270,8 @@ class MyInfoState {
   // Message copies 1.
   FieldMsg624 msg624;
   FieldMsg283 msg283;
+
+  RarOdaTable rarOdaTable;
 
   // Per-stage values.
   std::array<float, 6> stageFloats{};
