@@ -189,6 +189,13 @@ class MyInfoState {
   uint32_t RollAttackDamageC(uint8_t pvpScaling);
   uint32_t RollAttackDamageD(uint8_t pvpScaling);
 
+  // Equipment motion code and weapon classes (0 = none). The two weapon-class operations may
+  // send the item-use message for the ammunition they consume.
+  int32_t GetEquipMotionCode() const;
+  int32_t GetWeaponClass(int32_t mode);
+  int32_t GetWeaponClassFor(int32_t amount, int32_t mode);
+  void ShowNoAmmunition();
+
   // Identity.
   uint8_t loaded = 0;
   char16_t characterName[20] = {};
@@ -305,6 +312,8 @@ class MyInfoState {
   int64_t money2 = 0;
   uint8_t ammoPocket = 3;
   int8_t ammoSlot = -1;
+  // The loaded map's ammunition flag: with no stack selected, pocket 3 is searched only while set.
+  uint8_t mapAmmunitionFlag = 0;
   uint32_t afterAmmo = 1;
 
   std::array<ItemData, 200> itemAreaA{};
@@ -421,6 +430,8 @@ class MyInfoState {
   int32_t& selectedSkillId() { return selectionValues[4]; }
 
  private:
+  int32_t SpecialAmmunitionClass();
+  int32_t SlotWeaponClass(int32_t slot) const;
   uint32_t RollRange(int32_t range, uint32_t bonus, bool jobScales, size_t entry, uint16_t kind,
                      uint8_t pvpScaling);
   void InitMessageCopies();
