@@ -11,6 +11,9 @@ class CashShopPort {
   virtual ~CashShopPort() = default;
   virtual bool CashShopOpen() = 0;
   virtual int32_t CashShopTryOnSlot20() = 0;
+  // Preview mode, and the item its current selection previews (0 when none).
+  virtual bool PreviewMode() = 0;
+  virtual int32_t PreviewedItemId() = 0;
 };
 
 // Closed, nothing tried on.
@@ -18,6 +21,8 @@ class NullCashShopPort final : public CashShopPort {
  public:
   bool CashShopOpen() override { return false; }
   int32_t CashShopTryOnSlot20() override { return 0; }
+  bool PreviewMode() override { return false; }
+  int32_t PreviewedItemId() override { return 0; }
 };
 
 // Null restores the null implementation; the port is not owned.

@@ -189,6 +189,18 @@ class MyInfoState {
   uint32_t RollAttackDamageC(uint8_t pvpScaling);
   uint32_t RollAttackDamageD(uint8_t pvpScaling);
 
+  // Special items of pocket 4 (unlocked ones only, unless said otherwise).
+  int32_t GetSeriesItemStep() const;
+  bool HasItemRange8950201() const;
+  bool HasItemRange8950231() const;
+  int32_t FindItemInRange8996() const;
+  bool HasUnlockedItem8950601() const;
+  // 0-4; counts locked items too.
+  int32_t GetBonusItemKind() const;
+  // Requests the first matching ammunition stack of pocket 3 for the worn weapon (message 109).
+  void AutoLoadAmmunition();
+  void CountItemPerMinute();
+
   // Equipment motion code and weapon classes (0 = none). The two weapon-class operations may
   // send the item-use message for the ammunition they consume.
   int32_t GetEquipMotionCode() const;
@@ -402,6 +414,8 @@ class MyInfoState {
   uint8_t auxLimitReached = 0;
   uint32_t itemMinuteCount = 0;
   uint8_t itemMinuteEnabled = 0;
+  uint32_t itemMinuteTime = 0;
+  uint8_t itemMinuteStarted = 0;
   std::array<std::unique_ptr<ParticleManager>, kParticleManagerCount> particleManagers;
 
   std::array<jObject, kStateEffectObjects> effectObjects;
@@ -445,6 +459,12 @@ extern MyInfoState* g_pMyInfoState;
 SkillData* FindSkill40001();
 SkillData* FindOwnSkill(int32_t id);
 bool IsSkillIdBand90000(int32_t id);
+// Item id rules of the special items.
+int32_t GetSeriesStep(int32_t itemId);
+int32_t GetPreviewKindOfItem(int32_t itemId);
+void GetItemGradeInfo(int32_t out[3], int32_t itemId);
+int32_t GetEventBuffCode(int32_t itemId);
+
 // Whether 9800011 <= id < 9800016.
 bool IsId9800011Band(int32_t id);
 

@@ -6,7 +6,7 @@
 
 namespace vaelmoor::test {
 
-// Installs itself for its lifetime; answers `open` and `try_on`.
+// Installs itself for its lifetime; answers from its fields.
 class CashShopPortFake final : public CashShopPort {
  public:
   CashShopPortFake() { SetCashShopPort(this); }
@@ -16,9 +16,13 @@ class CashShopPortFake final : public CashShopPort {
 
   bool CashShopOpen() override { return open; }
   int32_t CashShopTryOnSlot20() override { return try_on; }
+  bool PreviewMode() override { return preview_mode; }
+  int32_t PreviewedItemId() override { return previewed; }
 
   bool open = false;
   int32_t try_on = 0;
+  bool preview_mode = false;
+  int32_t previewed = 0;
 };
 
 }  // namespace vaelmoor::test
