@@ -6,10 +6,12 @@
 #include <memory>
 #include <vector>
 
+#include "gamedata/item_gates.h"
 #include "gui/gui_state.h"
 #include "gui/notice_lines.h"
 #include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
+#include "state/state_gate_own_state.h"
 #include "state/state_inventory.h"
 #include "support/pocket_extension_port_fake.h"
 #include "tables/string_tbl.h"
@@ -256,6 +258,37 @@ TEST_F(MyInfoStateTest, InventoryViewAnswersFromTheLoadedStateWithCheckedIndexes
   EXPECT_EQ(view.PocketSlotCount(2), 48);
   EXPECT_EQ(view.PocketSlotCount(1), 24);
   EXPECT_EQ(view.PocketSlotCount(10), 18);
+}
+
+}  // namespace
+}  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+TEST(StateGateOwnStateTest, ItemGatesReadTheLevelAndTheSlotsLockAndCount) {
+  StateGateOwnState gates;
+  EXPECT_FALSE(gates.DiscardSlot(1, 0).has_value());
+  auto state = std::make_unique<MyInfoState>();
+  g_pMyInfoState = state.get();
+  state->level = 200;
+  EXPECT_EQ(gates.OwnState().statusByte, 0);  // not loaded yet
+  state->OnStageEnter();
+  state->level = 200;
+  ItemData item{};
+  item.itemId = 8800001;
+  item.confirmFlag = 1;
+  SetItemStackCount(item, 37);
+  state->pockets[2][9] = item;
+  EXPECT_EQ(gates.OwnState().statusByte, 200);
+  const auto slot = gates.DiscardSlot(3, 9);
+  ASSERT_TRUE(slot.has_value());
+  EXPECT_EQ(slot->lock, 1);
+  EXPECT_EQ(slot->count, 37);
+  const auto outside = gates.DiscardSlot(3, 72);
+  ASSERT_TRUE(outside.has_value());
+  EXPECT_EQ(outside->count, 0);
+  g_pMyInfoState = nullptr;
 }
 
 }  // namespace
