@@ -465,6 +465,11 @@ int32_t GetPreviewKindOfItem(int32_t itemId);
 void GetItemGradeInfo(int32_t out[3], int32_t itemId);
 int32_t GetEventBuffCode(int32_t itemId);
 
+// Whether the pet in equipment slot 15 eats this food; popup 1015049 when not.
+bool CanFeedEquippedPet(int32_t itemId);
+// Whether the current map is one of the listed maps.
+bool IsListedMap();
+
 // Whether 9800011 <= id < 9800016.
 bool IsId9800011Band(int32_t id);
 
