@@ -7,6 +7,7 @@
 #include "gui/notice_lines.h"
 #include "net/wire_bytes.h"
 #include "state/my_info_state.h"
+#include "state/state_test_items.h"
 #include "support/pocket_extension_port_fake.h"
 
 namespace vaelmoor {
@@ -17,12 +18,7 @@ class PocketsTest : public ::testing::Test {
   PocketsTest() { state_->OnStageEnter(); }
   void TearDown() override { ResetGuiState(); }
 
-  static ItemData Item(int32_t id, int16_t count = 1) {
-    ItemData item{};
-    item.itemId = id;
-    SetItemStackCount(item, count);
-    return item;
-  }
+  static ItemData Item(int32_t id, int16_t count = 1) { return test::StateItem(id, count); }
 
   // Fills the usable slots (24 without extensions) of a pocket with `id`, `count` each.
   void FillPocket(int32_t pocket, int32_t id, int16_t count) {

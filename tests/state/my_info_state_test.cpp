@@ -13,6 +13,7 @@
 #include "net/wire_bytes.h"
 #include "state/state_gate_own_state.h"
 #include "state/state_inventory.h"
+#include "state/state_test_items.h"
 #include "support/pocket_extension_port_fake.h"
 #include "tables/string_tbl.h"
 #include "world/particle_manager.h"
@@ -28,12 +29,7 @@ class MyInfoStateTest : public ::testing::Test {
     ResetGuiState();
   }
 
-  static ItemData Item(int32_t id, int16_t count = 1) {
-    ItemData item{};
-    item.itemId = id;
-    SetItemStackCount(item, count);
-    return item;
-  }
+  static ItemData Item(int32_t id, int16_t count = 1) { return test::StateItem(id, count); }
 
   // The state is large; tests keep it on the heap as the owner does.
   std::unique_ptr<MyInfoState> state_ = std::make_unique<MyInfoState>();

@@ -7,6 +7,7 @@
 #include "platform/clock.h"
 #include "state/my_info_state.h"
 #include "state/state_sends.h"
+#include "state/state_test_items.h"
 #include "support/cash_shop_port_fake.h"
 #include "support/pocket_extension_port_fake.h"
 
@@ -24,12 +25,7 @@ class SpecialItemsTest : public ::testing::Test {
     ClearTestClock();
   }
 
-  static ItemData Item(int32_t id, uint8_t lock = 0) {
-    ItemData item{};
-    item.itemId = id;
-    item.confirmFlag = lock;  // the lock byte
-    return item;
-  }
+  static ItemData Item(int32_t id, uint8_t lock = 0) { return test::StateItem(id, 0, lock); }
   ItemData& Pocket4(int32_t slot) { return state_->pockets[3][static_cast<size_t>(slot)]; }
 
   std::unique_ptr<MyInfoState> state_ = std::make_unique<MyInfoState>();

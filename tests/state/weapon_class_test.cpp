@@ -9,6 +9,7 @@
 #include "state/equip_motion_table.h"
 #include "state/my_info_state.h"
 #include "state/state_sends.h"
+#include "state/state_test_items.h"
 #include "support/cash_shop_port_fake.h"
 #include "support/equip_look_port_fake.h"
 #include "tables/string_tbl.h"
@@ -27,12 +28,7 @@ class WeaponClassTest : public ::testing::Test {
     ResetGuiState();
   }
 
-  static ItemData Item(int32_t id, int16_t count = 1) {
-    ItemData item{};
-    item.itemId = id;
-    SetItemStackCount(item, count);
-    return item;
-  }
+  static ItemData Item(int32_t id, int16_t count = 1) { return test::StateItem(id, count); }
   int32_t MotionFor(int32_t look, uint8_t job) {
     state_->equipment[20] = Item(look);
     state_->job1 = job;
