@@ -200,6 +200,9 @@ class MyInfoState {
   // Requests the first matching ammunition stack of pocket 3 for the worn weapon (message 109).
   void AutoLoadAmmunition();
   void CountItemPerMinute();
+  // The item's name from its item-database section ("NonData" without one); with `announce`
+  // set, text 100040 with the name becomes a notice line.
+  const char16_t* BuildItemInfoText(int32_t id, int8_t announce);
 
   // Equipment motion code and weapon classes (0 = none). The two weapon-class operations may
   // send the item-use message for the ammunition they consume.
