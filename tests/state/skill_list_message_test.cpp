@@ -184,6 +184,19 @@ TEST_F(SkillListMessageTest, RarOdaTableLoadsAtStageEntryAndAnswersItsLookups) {
   EXPECT_EQ(std::u16string(GetRarOdaStateText(3)), u"");
 }
 
+// A row count that promises more rows than the file holds is refused as a whole.
+TEST_F(SkillListMessageTest, RarOdaTableCuttingItsRowsShortIsRefused) {
+  WriteRarOdaTable();
+  auto bytes = test::ReadBytes("zKorea/table/rarodaskill.etb");
+  ASSERT_GT(bytes.size(), 40u);
+  bytes.resize(bytes.size() - 30);
+  test::WriteBytes("zKorea/table/rarodaskill.etb", bytes);
+  RecordedMessageBoxes boxes;
+  state_->OnStageEnter();
+  EXPECT_EQ(boxes.boxes().size(), 1u);
+  EXPECT_TRUE(state_->rarOdaTable.records.empty());
+}
+
 TEST_F(SkillListMessageTest, MissingRarOdaTableShowsItsBoxAndLeavesTheTableEmpty) {
   g_pMyInfoState = state_.get();
   RecordedMessageBoxes boxes;
