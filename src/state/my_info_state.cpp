@@ -17,6 +17,7 @@
 namespace vaelmoor {
 
 MyInfoState* g_pMyInfoState = nullptr;
+int32_t ModeWord = 0;
 
 namespace {
 
@@ -278,6 +279,34 @@ void MyInfoState::OnStageEnter() {
   tailValues.fill(0);
   for (auto& pair : tailPairs) pair.fill(0);
   afterMessenger = 1;
+}
+
+void MyInfoState::SetTailValue(int32_t index, uint32_t v) {
+  if (index >= 0 && static_cast<size_t>(index) < tailValues.size())
+    tailValues[static_cast<size_t>(index)] = v;
+}
+
+void MyInfoState::StorePair(int32_t index, uint32_t a, uint32_t b) {
+  if (index >= 0 && static_cast<size_t>(index) < tailPairs.size())
+    tailPairs[static_cast<size_t>(index)] = {a, b};
+}
+
+void MyInfoState::SetModeByte(uint8_t v) {
+  modeByte = v;
+  ModeWord = v > 0 ? 2 : 0;
+}
+
+void MyInfoState::SetLevelPair(uint32_t v) {
+  displayState.levelPair = {v, (v * 5 + 5) * 8};
+}
+
+void MyInfoState::ClearTargetMarks() {
+  displayState.targetMark = 0;
+  displayState.levelPair.fill(0);
+}
+
+bool MyInfoState::IsInIdList(int32_t id) const {
+  return std::find(idList.begin(), idList.end(), id) != idList.end();
 }
 
 int32_t MyInfoState::GetShownMaxHp() const {

@@ -125,6 +125,32 @@ class MyInfoState {
   void ClearItemRecords();
   void ResetSkillLists();
 
+  // Single fields, stored without testing `loaded`.
+  void SetSkillBarFlag0(uint8_t v) { skillBarFlags[0] = v; }
+  void SetSkillBarFlag1(uint8_t v) { skillBarFlags[1] = v; }
+  void SetPartyFlag1(uint8_t v) { partyFlag1 = v; }
+  void SetPartyFlag2(uint8_t v) { partyFlag2 = v; }
+  void SetTailCounter(int32_t v) { tailCounter = static_cast<uint32_t>(v); }
+  // Index 0..19; others are ignored.
+  void SetTailValue(int32_t index, uint32_t v);
+  void StorePair(int32_t index, uint32_t a, uint32_t b);
+  void SetDisplayByteA(uint8_t v) { displayByteA = v; }
+  void SetDisplayByteB(uint8_t v) { displayByteB = v; }
+  void SetDisplayByteC(uint8_t v) { displayByteC = v; }
+  void SetDisplayValue(int32_t v) { displayValue = v; }
+  // Also sets the mode word (ModeWord) to 2 for a value above 0, else 0.
+  void SetModeByte(uint8_t v);
+  // v and its countdown (v x 5 + 5) x 8.
+  void SetLevelPair(uint32_t v);
+  void ClearTargetMarks();
+  void SetMsg731Values(int32_t a, int32_t b) { msg731Values = {a, b}; }
+  uint8_t GetPetRideByte() const { return petRideByte; }
+  void SetPetRideByte(uint8_t v) { petRideByte = v; }
+  void SetLastValue(uint32_t v) { lastValue = v; }
+  bool HasTailValue() const { return static_cast<int32_t>(lastValue) > 0; }
+  // Whether message 77's id is one of `idList`.
+  bool IsInIdList(int32_t id) const;
+
   // The first-gauge maximum shown and sent to the party: maxHp with the four bonuses.
   int32_t GetShownMaxHp() const;
   int32_t GetShownMaxMp() const;
@@ -435,6 +461,11 @@ class MyInfoState {
   int32_t msg578Value = 0;
   uint8_t maskBright = 0;
   uint8_t windowFlagByte = 0;
+  uint8_t displayByteA = 0;
+  uint8_t displayByteB = 0;
+  uint8_t displayByteC = 0;
+  int32_t displayValue = 0;
+  std::array<int32_t, 2> msg731Values{};
   uint32_t tailWord400 = 400;
   int32_t tailMarker = -1;
   std::array<uint32_t, 2> flashPlaying{};
@@ -454,6 +485,9 @@ class MyInfoState {
   void InitMessageCopies();
   void ResetEntries28();
 };
+
+// The mode word SetModeByte sets (2 or 0). Main thread.
+extern int32_t ModeWord;
 
 // Non-owning; app's owner table creates and releases the one instance. Null before and after.
 extern MyInfoState* g_pMyInfoState;

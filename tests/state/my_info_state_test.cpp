@@ -25,6 +25,7 @@ class MyInfoStateTest : public ::testing::Test {
  protected:
   void TearDown() override {
     SendSerial = 1;
+    ModeWord = 0;
     g_pMyInfoState = nullptr;
     ResetGuiState();
   }
@@ -156,6 +157,34 @@ TEST_F(MyInfoStateTest, ShownGaugeMaximaAddTheirFourBonuses) {
   s.maxMp = 50;
   EXPECT_EQ(s.GetShownMaxHp(), 1000 + 10 + 5 + 200 + 3000);
   EXPECT_EQ(s.GetShownMaxMp(), 53);
+}
+
+TEST_F(MyInfoStateTest, SingleFieldSettersStoreTheirValuesAndCheckTheirIndexes) {
+  MyInfoState& s = *state_;
+  s.SetTailValue(19, 7);
+  s.SetTailValue(20, 8);
+  s.SetTailValue(-1, 9);
+  EXPECT_EQ(s.tailValues[19], 7u);
+  s.StorePair(19, 1, 2);
+  s.StorePair(20, 3, 4);
+  EXPECT_EQ(s.tailPairs[19], (std::array<uint32_t, 2>{1, 2}));
+  s.SetModeByte(3);
+  EXPECT_EQ(ModeWord, 2);
+  s.SetModeByte(0);
+  EXPECT_EQ(ModeWord, 0);
+  s.SetLevelPair(4);
+  EXPECT_EQ(s.displayState.levelPair, (std::array<uint32_t, 2>{4, 200}));
+  s.displayState.targetMark = 9;
+  s.ClearTargetMarks();
+  EXPECT_EQ(s.displayState.targetMark + s.displayState.levelPair[0] + s.displayState.levelPair[1],
+            0u);
+  s.SetLastValue(0x80000000u);
+  EXPECT_FALSE(s.HasTailValue());
+  s.SetLastValue(1);
+  EXPECT_TRUE(s.HasTailValue());
+  s.idList[9] = 77;
+  EXPECT_TRUE(s.IsInIdList(77));
+  EXPECT_FALSE(s.IsInIdList(78));
 }
 
 // Layouts of the messages the state builds.
