@@ -25,6 +25,7 @@
 #include "resources/sprite.h"
 #include "resources/text_renderer.h"
 #include "resources/ui_sprite_loaders.h"
+#include "state/my_info_state.h"
 #include "tables/table_catalogue.h"
 #include "world/particle_manager.h"
 #include "world/scene_project.h"
@@ -46,6 +47,7 @@ struct ProcessObjectsState {
   std::unique_ptr<jSprite> intro_logo;
   // The one text renderer, made by the scene step on the render device.
   std::unique_ptr<CTextRenderer> text_renderer;
+  std::unique_ptr<MyInfoState> my_info_state;
   // The frame loop's overlay drawing over both; installed while the renderer exists.
   std::unique_ptr<FrameOverlayDrawing> frame_overlay;
   std::vector<std::string>* log = nullptr;
@@ -200,6 +202,18 @@ void ReleaseWorldSceneEntry() {
   GetMyCharSelect().ResetList();
 }
 
+bool CreateMyInfoState() {
+  ProcessObjectsState& state = State();
+  if (!state.my_info_state) state.my_info_state = std::make_unique<MyInfoState>();
+  g_pMyInfoState = state.my_info_state.get();
+  return true;
+}
+
+void ReleaseMyInfoState() {
+  g_pMyInfoState = nullptr;
+  State().my_info_state.reset();
+}
+
 bool StartConnectionThread() {
   ProcessObjectsState& state = State();
   if (!state.connect_thread) state.connect_thread = std::make_unique<CConnectThread>();
@@ -230,6 +244,7 @@ constexpr std::array<ProcessObjectEntry, static_cast<size_t>(ProcessObject::kCou
     {ProcessObject::kPreloadedResources, "preloaded resources", nullptr,
      &ReleasePreloadedResources},
     {ProcessObject::kWorldScene, "world scene", &CreateWorldSceneEntry, &ReleaseWorldSceneEntry},
+    {ProcessObject::kMyInfoState, "own character state", &CreateMyInfoState, &ReleaseMyInfoState},
     {ProcessObject::kConnectionThread, "connection thread", &StartConnectionThread,
      &StopConnectionThread},
 }};

@@ -28,7 +28,8 @@ enum class ProcessObject : size_t {
   // What the loading chapter loaded: its sprites, motion sets and effect objects, and its
   // picture. Released before the effect groups and the device that hold their textures.
   kPreloadedResources,
-  kWorldScene,  // with the scene particles and the character list
+  kWorldScene,   // with the scene particles and the character list
+  kMyInfoState,  // g_pMyInfoState: made before the first stage entry; holds sprites and particles
   kConnectionThread,
   kCount,
 };

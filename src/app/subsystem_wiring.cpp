@@ -67,6 +67,7 @@
 #include "resources/sprite_image.h"
 #include "resources/sprite_image_port.h"
 #include "resources/text_device.h"
+#include "state/state_wiring.h"
 #include "tables/j_file.h"
 #include "tables/table_catalogue.h"
 #include "tables/table_services.h"
@@ -397,6 +398,7 @@ void InstallSubsystems() {
   InstallLoginScreen();  // the login chapter's screen on the GUI toolkit
   MarkDone("login screen");
   InstallWorldScene();
+  InstallState();
   state.installed = true;
 }
 

@@ -12,6 +12,7 @@
   X(19, 19, 36, 36, kSerialCopied, VM_FILL(4, -1, 12, 0, 1)) \
   X(20, 20, 40, 40, kSerialCopied, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, 1, 24, 0, 1)) \
   X(21, 21, 256, 256, kSerialZero, VM_FILL(2, -1, 254, 0, 1)) \
+  X(23, 23, 240, 240, kSerialCopied) \
   X(24, 24, 432, 432, kSerialCopied, VM_FILL(4, 255, 288, 0, 1)) \
   X(28, 28, 20, 20, kSerialCopied) \
   X(31, 31, 16, 16, kSerialCopied, VM_FILL(4, -1, 12, 0, 1)) \
@@ -59,6 +60,7 @@
   X(106, 106, 5052, 5052, kSerialCopied, VM_FILL(4, -1, 2676, 4, 72), VM_FILL(4, -1, 3468, 4, 72), VM_FILL(4, -1, 4764, 4, 72)) \
   X(107, 107, 28, 28, kSerialCopied) \
   X(108, 108, 20, 20, kSerialCopied, VM_FILL(1, -1, 12, 1, 4)) \
+  X(109, 109, 16, 16, kSerialCopied) \
   X(110, 110, 16, 16, kSerialCopied, VM_FILL(1, -1, 12, 0, 1), VM_FILL(1, -1, 13, 0, 1)) \
   X(111, 111, 16, 16, kSerialCopied, VM_FILL(1, -1, 12, 0, 1), VM_FILL(1, -1, 13, 0, 1)) \
   X(113, 113, 28, 28, kSerialZero, VM_FILL(1, -1, 24, 0, 1), VM_FILL(1, -1, 25, 0, 1)) \
@@ -74,6 +76,7 @@
   X(124, 124, 24, 24, kSerialCopied) \
   X(125, 125, 20, 20, kSerialCopied) \
   X(128, 128, 28, 28, kSerialCopied) \
+  X(130, 130, 16, 16, kSerialCopied, VM_FILL(1, -1, 12, 1, 4)) \
   X(131, 131, 20, 20, kSerialCopied, VM_FILL(1, -1, 12, 1, 6)) \
   X(132, 132, 144, 144, kSerialCopied) \
   X(133, 133, 28, 28, kSerialCopied, VM_FILL(4, 1, 24, 0, 1)) \
@@ -92,6 +95,7 @@
   X(158, 158, 492, 492, kSerialCopied, VM_FILL(4, -1, 12, 80, 6), VM_FILL(1, -1, 86, 80, 6), VM_FILL(1, -1, 87, 80, 6), VM_FILL(1, -1, 88, 80, 6), VM_FILL(1, -1, 89, 80, 6)) \
   X(159, 159, 12, 12, kSerialCopied) \
   X(160, 160, 16, 16, kSerialCopied, VM_FILL(4, -1, 12, 0, 1)) \
+  X(161, 161, 32, 32, kSerialCopied, VM_FILL(4, -1, 12, 0, 1)) \
   X(164, 164, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(165, 165, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(166, 166, 24, 24, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
@@ -141,10 +145,13 @@
   X(262, 262, 16, 16, kSerialZero) \
   X(263, 263, 20, 20, kSerialZero) \
   X(264, 264, 16, 16, kSerialZero) \
+  X(283, 283, 64, 64, kSerialZero) \
   X(288, 288, 38412, 38412, kSerialZero, VM_FILL(4, 1, 16, 32, 1200), VM_FILL(4, -1, 24, 32, 1200)) \
   X(289, 289, 38412, 38412, kSerialZero, VM_FILL(4, 1, 16, 32, 1200), VM_FILL(4, -1, 24, 32, 1200)) \
+  X(301, 301, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 1, 2)) \
   X(302, 302, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(303, 303, 16, 16, kSerialZero, VM_FILL(2, -1, 12, 0, 1)) \
+  X(304, 304, 2424, 2424, kSerialZero) \
   X(305, 305, 12, 12, kSerialZero) \
   X(306, 306, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(307, 307, 24, 24, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
@@ -207,6 +214,7 @@
   X(417, 417, 16, 16, kSerialZero) \
   X(418, 418, 16, 16, kSerialZero) \
   X(419, 419, 24, 24, kSerialZero, VM_FILL(2, -1, 20, 0, 1)) \
+  X(420, 420, 24, 24, kSerialZero, VM_FILL(4, -1, 12, 4, 2)) \
   X(421, 421, 1932, 1932, kSerialZero, VM_FILL(4, -1, 52, 128, 15), VM_FILL(2, -1, 84, 128, 15)) \
   X(423, 423, 36, 36, kSerialZero, VM_FILL(2, -1, 12, 2, 3), VM_FILL(4, -1, 32, 0, 1)) \
   X(425, 425, 12, 12, kSerialZero) \
@@ -233,6 +241,7 @@
   X(458, 458, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(461, 461, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(462, 462, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  X(465, 465, 20, 20, kSerialCopied, VM_FILL(1, -1, 12, 1, 5)) \
   X(466, 466, 24, 24, kSerialCopied, VM_FILL(4, -1, 12, 0, 1), VM_FILL(1, -1, 20, 0, 1), VM_FILL(1, -1, 21, 0, 1)) \
   X(467, 467, 28, 28, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
   X(468, 468, 60, 60, kSerialZero, VM_FILL(4, -1, 12, 4, 12)) \
@@ -260,6 +269,7 @@
   X(501, 501, 24, 24, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(502, 502, 2416, 2416, kSerialZero, VM_FILL(4, -1, 16, 12, 200)) \
   X(503, 503, 16, 16, kSerialZero) \
+  X(504, 504, 20, 20, kSerialZero, VM_FILL(2, -1, 14, 2, 2)) \
   X(505, 505, 28, 28, kSerialZero, VM_FILL(1, -1, 12, 0, 1), VM_FILL(2, -1, 14, 0, 1)) \
   X(506, 506, 12, 12, kSerialZero) \
   X(507, 507, 28, 28, kSerialZero) \
@@ -303,7 +313,9 @@
   X(558, 558, 652, 652, kSerialZero, VM_RECORD(kBoardRecord, 12, 320, 2)) \
   X(564, 564, 16, 16, kSerialCopied, VM_FILL(1, -1, 12, 0, 1)) \
   X(567, 567, 2236, 2236, kSerialZero, VM_FILL(1, 1, 12, 0, 1), VM_FILL(4, -1, 980, 4, 2), VM_FILL(4, -1, 2036, 4, 25)) \
+  X(568, 568, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 1, 2)) \
   X(569, 569, 24, 24, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(1, -1, 20, 0, 1)) \
+  X(570, 570, 20, 20, kSerialCopied, VM_FILL(1, -1, 12, 1, 6)) \
   X(571, 571, 24, 24, kSerialCopied, VM_FILL(4, -1, 12, 0, 1), VM_FILL(1, -1, 20, 0, 1)) \
   X(572, 572, 20, 20, kSerialCopied, VM_FILL(1, -1, 12, 0, 1), VM_FILL(1, -1, 13, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
   X(574, 574, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
@@ -313,11 +325,13 @@
   X(580, 580, 44, 44, kSerialZero, VM_FILL(4, -1, 20, 0, 1), VM_FILL(4, -1, 24, 0, 1)) \
   X(582, 582, 36, 36, kSerialZero) \
   X(583, 583, 16, 16, kSerialZero, VM_FILL(4, 2, 12, 0, 1)) \
+  X(584, 584, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 4, 2)) \
   X(586, 586, 20, 20, kSerialCopied) \
   X(590, 590, 16, 16, kSerialZero) \
   X(591, 591, 16, 16, kSerialZero) \
   X(592, 592, 16, 16, kSerialZero) \
   X(595, 595, 16, 16, kSerialZero) \
+  X(596, 596, 24, 24, kSerialZero, VM_FILL(4, -1, 12, 4, 3)) \
   X(597, 597, 16, 16, kSerialZero) \
   X(598, 598, 20, 20, kSerialZero) \
   X(603, 603, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
@@ -336,6 +350,14 @@
   X(618, 618, 20, 20, kSerialZero) \
   X(619, 619, 24, 24, kSerialZero) \
   X(620, 620, 24, 24, kSerialZero) \
+  X(621, 621, 20, 20, kSerialZero, VM_FILL(4, -1, 16, 0, 1)) \
+  X(622, 622, 32, 32, kSerialZero, VM_FILL(4, -1, 20, 4, 2)) \
+  X(623, 623, 24, 24, kSerialZero, VM_FILL(4, -1, 16, 4, 2)) \
+  X(624, 624, 56, 56, kSerialZero) \
+  X(625, 625, 24, 24, kSerialZero, VM_FILL(1, -1, 12, 1, 5), VM_FILL(4, -1, 20, 0, 1)) \
+  X(628, 628, 28, 28, kSerialZero, VM_FILL(4, -1, 12, 4, 4)) \
+  X(629, 629, 36, 36, kSerialZero, VM_FILL(4, -1, 12, 4, 5)) \
+  X(630, 630, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 1, 4)) \
   X(631, 631, 32, 32, kSerialZero) \
   X(632, 632, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
   X(634, 634, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
@@ -346,6 +368,7 @@
   X(639, 639, 20, 20, kSerialZero) \
   X(640, 640, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
   X(641, 641, 20, 20, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
+  X(642, 642, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(643, 643, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
   X(645, 645, 24, 24, kSerialZero, VM_FILL(4, -1, 20, 0, 1)) \
   X(647, 647, 40, 40, kSerialZero) \
@@ -376,7 +399,9 @@
   X(676, 676, 64, 64, kSerialZero) \
   X(678, 678, 16, 16, kSerialZero) \
   X(679, 679, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  X(680, 680, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(2, -1, 16, 2, 2)) \
   X(681, 681, 16, 16, kSerialZero) \
+  X(682, 682, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 4, 2)) \
   X(684, 684, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
   X(685, 685, 16, 16, kSerialZero) \
   X(687, 687, 16, 16, kSerialZero) \
@@ -395,6 +420,8 @@
   X(704, 704, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(705, 705, 32, 32, kSerialZero) \
   X(706, 706, 9652, 9652, kSerialZero) \
+  X(707, 707, 9652, 9652, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  X(708, 708, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(709, 709, 16, 16, kSerialZero) \
   X(710, 710, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(711, 711, 48, 48, kSerialZero) \
@@ -405,20 +432,24 @@
   X(717, 717, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
   X(718, 718, 16, 16, kSerialZero) \
   X(719, 719, 48, 48, kSerialZero, VM_FILL(1, -1, 12, 1, 3)) \
+  X(720, 720, 2604, 2604, kSerialZero, VM_RECORD(kItemDataRecord, 12, 216, 12)) \
   X(722, 722, 12, 12, kSerialZero) \
   X(723, 723, 16, 16, kSerialZero) \
   X(725, 725, 32, 32, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(726, 726, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(727, 727, 36, 36, kSerialCopied, VM_FILL(1, 1, 32, 0, 1)) \
   X(728, 728, 16, 16, kSerialZero) \
+  X(729, 729, 24, 24, kSerialZero, VM_FILL(4, -1, 12, 4, 3)) \
   X(730, 730, 16, 16, kSerialZero, VM_FILL(1, -1, 13, 0, 1)) \
   X(731, 731, 20, 20, kSerialZero) \
+  X(732, 732, 28, 28, kSerialZero, VM_FILL(2, -1, 12, 2, 2), VM_FILL(4, -1, 16, 0, 1), VM_FILL(2, -1, 24, 2, 2)) \
   X(733, 733, 32, 32, kSerialZero, VM_FILL(1, -1, 12, 0, 1), VM_FILL(4, 100, 16, 0, 1), VM_FILL(4, 100, 20, 0, 1)) \
   X(734, 734, 24, 24, kSerialZero, VM_FILL(4, -1, 12, 4, 3)) \
   X(735, 735, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(736, 736, 16, 16, kSerialZero) \
   X(738, 738, 40, 40, kSerialZero) \
   X(739, 739, 20, 20, kSerialZero) \
+  X(740, 740, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 1, 3)) \
   X(741, 741, 16, 16, kSerialZero, VM_FILL(1, -1, 13, 0, 1)) \
   X(742, 742, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(743, 743, 36, 36, kSerialZero) \
@@ -429,11 +460,13 @@
   X(750, 750, 20, 20, kSerialZero) \
   X(755, 755, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(756, 756, 1128, 1128, kSerialZero, VM_FILL(4, 100, 552, 4, 12)) \
+  X(760, 760, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 1, 2)) \
   X(761, 761, 16, 16, kSerialZero) \
   X(762, 762, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(763, 763, 16, 16, kSerialZero) \
   X(765, 765, 1012, 1012, kSerialZero) \
   X(766, 766, 12, 12, kSerialZero) \
+  X(767, 767, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 1, 2)) \
   X(768, 768, 16, 16, kSerialZero) \
   X(769, 769, 20, 20, kSerialZero, VM_FILL(1, -1, 13, 0, 1)) \
   X(770, 770, 20, 20, kSerialZero) \
@@ -473,6 +506,7 @@
   X(806, 806, 36, 36, kSerialZero) \
   X(807, 807, 48, 48, kSerialZero) \
   X(808, 808, 16, 16, kSerialZero) \
+  X(809, 809, 20, 20, kSerialZero, VM_FILL(1, -1, 16, 1, 3)) \
   X(810, 810, 16, 16, kSerialZero) \
   X(812, 812, 316, 316, kSerialZero) \
   X(813, 813, 872, 872, kSerialZero) \
@@ -491,6 +525,7 @@
   X(830, 830, 132, 132, kSerialZero) \
   X(831, 831, 232, 232, kSerialZero) \
   X(832, 832, 16, 16, kSerialZero) \
+  X(836, 836, 20, 20, kSerialZero, VM_FILL(4, -1, 16, 0, 1)) \
   X(837, 837, 12, 12, kSerialZero) \
   X(838, 838, 24, 24, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
   X(839, 839, 16, 16, kSerialZero) \
@@ -517,6 +552,7 @@
   X(902, 902, 16, 16, kSerialZero) \
   X(903, 903, 16, 16, kSerialZero) \
   X(904, 904, 16, 16, kSerialZero) \
+  X(905, 905, 20, 20, kSerialZero, VM_FILL(1, -1, 12, 1, 2)) \
   X(906, 906, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
   X(907, 907, 56, 56, kSerialZero, VM_FILL(1, -1, 48, 0, 1), VM_FILL(1, -1, 49, 0, 1)) \
   X(908, 908, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
@@ -561,7 +597,10 @@
   X(955, 955, 1620, 1620, kSerialZero, VM_FILL(4, -1, 12, 32, 50)) \
   X(956, 956, 12, 12, kSerialZero) \
   X(957, 957, 1472, 1472, kSerialZero) \
+  X(960, 960, 20, 20, kSerialZero) \
   X(961, 961, 20, 20, kSerialZero, VM_FILL(4, -1, 16, 0, 1)) \
+  X(962, 962, 16, 16, kSerialZero) \
+  X(963, 963, 44, 44, kSerialZero, VM_FILL(1, -1, 16, 8, 3), VM_FILL(1, -1, 17, 8, 3), VM_FILL(1, -1, 40, 1, 2)) \
   X(964, 964, 24, 24, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(1, -1, 20, 0, 1), VM_FILL(1, -1, 21, 0, 1)) \
   X(965, 965, 24, 24, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
   X(967, 967, 32, 32, kSerialZero) \
@@ -579,8 +618,10 @@
   X(980, 980, 76, 76, kSerialCopied) \
   X(981, 981, 16, 16, kSerialCopied, VM_FILL(1, -1, 12, 0, 1)) \
   X(982, 982, 152, 152, kSerialZero) \
+  X(983, 983, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(984, 984, 16, 16, kSerialZero) \
   X(986, 986, 16, 16, kSerialZero) \
+  X(987, 987, 20, 20, kSerialZero) \
   X(988, 988, 20, 20, kSerialZero, VM_FILL(4, -1, 16, 0, 1)) \
   X(1005, 1005, 20, 20, kSerialZero, VM_FILL(1, -1, 16, 0, 1)) \
   X(1006, 1006, 172, 172, kSerialZero) \

@@ -30,9 +30,19 @@ namespace {
 // set before the overlay and the sprites, those and the text renderer before the device that
 // holds their textures, and the tables after everything that may read them.
 const std::vector<std::string> kCreationOrder = {
-    "tables",           "input layer",         "render device", "sound",
-    "text renderer",    "base sprites",        "frame overlay", "cursor set",
-    "effect resources", "preloaded resources", "world scene",   "connection thread",
+    "tables",
+    "input layer",
+    "render device",
+    "sound",
+    "text renderer",
+    "base sprites",
+    "frame overlay",
+    "cursor set",
+    "effect resources",
+    "preloaded resources",
+    "world scene",
+    "own character state",
+    "connection thread",
 };
 
 std::vector<std::string> Prefixed(const char* verb, std::vector<std::string> names) {

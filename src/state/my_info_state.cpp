@@ -1,0 +1,661 @@
+#include "state/my_info_state.h"
+
+#include <algorithm>
+#include <cstring>
+#include <initializer_list>
+#include <string>
+
+#include "gamedata/item_database.h"
+#include "gui/notice_lines.h"
+#include "net/wire_bytes.h"
+#include "resources/sprite.h"
+#include "resources/ui_sprite_loaders.h"
+#include "state/pocket_extension_port.h"
+#include "tables/string_tbl.h"
+#include "world/particle_manager.h"
+
+namespace vaelmoor {
+
+MyInfoState* g_pMyInfoState = nullptr;
+int32_t ModeWord = 0;
+
+namespace {
+
+constexpr size_t kStackCountOffset = 40;
+constexpr size_t kLockByteOffset = 38;
+constexpr int32_t kStackLimit = 100;
+constexpr int32_t kLargeStackLimit = 1000;
+
+struct IdBand {
+  int32_t lo;
+  int32_t hi;
+};
+
+bool InBand(int32_t id, int32_t lo, int32_t hi) {
+  return id >= lo && id <= hi;
+}
+
+// The pocket of an id for the room check; each operation keeps its own band list.
+constexpr IdBand kPocket1Bands[] = {
+    {7910000, 7929999},   {7930000, 7939999},   {7940000, 7949999},   {7991011, 7992255},
+    {8000001, 8004999},   {8005000, 8009999},   {8010000, 8099999},   {8100000, 8109999},
+    {8110000, 8209999},   {8410000, 8509999},   {9300000, 9399999},   {9510000, 9609999},
+    {17930000, 17949999}, {17950000, 17959999}, {17991011, 17992255}, {18010000, 18089999},
+    {18110000, 18209999}};
+constexpr IdBand kPocket2Bands[] = {{6800000, 6999999}, {7200000, 7299999}, {7510000, 7519999},
+                                    {7520000, 7529999}, {7530001, 7530999}, {8210000, 8309999},
+                                    {8310000, 8409999}, {8510000, 8609999}, {8610000, 8689999},
+                                    {8699001, 8699999}, {8710000, 8799999}, {9410000, 9509999}};
+constexpr IdBand kPocket3Bands[] = {{1100000, 1199999}, {1200000, 1299999}, {8800000, 8909999}};
+constexpr IdBand kPocket4Bands[] = {{8910000, 8999999}};
+constexpr IdBand kPocket5Bands[] = {{7810000, 7909999}};
+
+template <size_t N>
+bool InAny(int32_t id, const IdBand (&bands)[N]) {
+  for (const IdBand& band : bands)
+    if (InBand(id, band.lo, band.hi)) return true;
+  return false;
+}
+
+int32_t RoomPocket(int32_t id) {
+  if (InAny(id, kPocket1Bands)) return 1;
+  if (InAny(id, kPocket2Bands)) return 2;
+  if (InAny(id, kPocket3Bands)) return 3;
+  if (InAny(id, kPocket4Bands)) return 4;
+  if (InAny(id, kPocket5Bands)) return 5;
+  return 0;
+}
+
+// Ids that never take a pocket slot (money-like pickups).
+bool IsPocketlessId(int32_t id) {
+  return InBand(id, 9800000, 9809999) || InBand(id, 9900000, 9909999);
+}
+
+void ClearItem(ItemData& item) {
+  item = ItemData{};
+}
+
+constexpr int32_t kStageTextIdsB[] = {101041, 101003, 101006, 101016, 101005, 101012,
+                                      101019, 101008, 101009, 101042, 101011, 101043,
+                                      101040, 101002, 101015, 101039, 101037, 101038};
+
+constexpr int32_t kAreaSkills[] = {21103, 22103, 21203, 22203, 21303, 22303, 21403, 22403, 21503,
+                                   22503, 23203, 23303, 23503, 21603, 22603, 23103, 23403};
+
+}  // namespace
+
+int16_t ItemStackCount(const ItemData& item) {
+  const auto* bytes = reinterpret_cast<const uint8_t*>(&item);
+  return static_cast<int16_t>(GetLe16(bytes + kStackCountOffset));
+}
+
+void SetItemStackCount(ItemData& item, int16_t count) {
+  auto* bytes = reinterpret_cast<uint8_t*>(&item);
+  PutLe16(bytes + kStackCountOffset, static_cast<uint16_t>(count));
+}
+
+uint8_t ItemLockByte(const ItemData& item) {
+  return reinterpret_cast<const uint8_t*>(&item)[kLockByteOffset];
+}
+
+int32_t GetPocketSlotCount(int32_t pocket) {
+  if (pocket < 1 || pocket > 9) return 18;
+  const int32_t extensions = GetPocketExtensionPort().ExtensionCount(pocket);
+  return (extensions * 3 + 12) * 2;
+}
+
+void InitMessengerMsg3502(std::array<uint8_t, 12>& out) {
+  out.fill(0);
+  PutLe16(out.data(), 3502);
+  out[2] = 0xFF;
+  PutLe16(out.data() + 8, 0xFFFF);
+  PutLe16(out.data() + 10, 0xFFFF);
+}
+
+void InitMessengerMsg3503(std::array<uint8_t, 20>& out) {
+  out.fill(0);
+  PutLe16(out.data(), 3503);
+  std::fill(out.begin() + 10, out.begin() + 18, uint8_t{0xFF});
+}
+
+void ClearMsg304Body(FieldMsg304& msg) {
+  std::memset(msg.data() + 12, 0, FieldMsg304::kBytes - 12);
+}
+
+MyInfoState::MyInfoState() {
+  InitMessageCopies();
+  ResetEntries28();
+  for (auto& entry : msg421Table) {
+    entry.fill(0);
+    PutLe32(entry.data() + 40, 0xFFFFFFFFu);
+    PutLe16(entry.data() + 72, 0xFFFF);
+  }
+  InitMessengerMsg3502(msg3502);
+  InitMessengerMsg3503(msg3503);
+  ResetCharacterValues();
+  ClearItemRecords();
+  ResetSkillLists();
+  loaded = 0;
+}
+
+MyInfoState::~MyInfoState() {
+  viewedQuests.clear();
+  for (auto& manager : particleManagers) manager.reset();
+  for (jObject& object : effectObjects) object.Reset();
+  displayState.itemCursorSprite.reset();
+  displayState.secondSprite.reset();
+}
+
+void MyInfoState::InitMessageCopies() {
+  msg624.Init();
+  msg283.Init();
+  msg304.Init();
+  msg720.Init();
+}
+
+void MyInfoState::ResetEntries28() {
+  for (Entry28& entry : entries28) entry = Entry28{};
+}
+
+void MyInfoState::ResetCharacterValues() {
+  std::fill(std::begin(characterName), std::end(characterName), u'\0');
+  std::fill(std::begin(secondText), std::end(secondText), u'\0');
+  sex = level = job1 = 0;
+  job2 = profileByte3 = profileByte4 = faction = 0xFF;
+  transformer = 0;
+  sharedValue = maxHp = hp = maxMp = mp = 0;
+  expA = expB = 0;
+  fame = 0;
+  auxMax = auxCurrent = 0;
+  auxByte = 0;
+  pvpPoint = 0;
+  pvpLPoint = 1000;
+  baseStats.fill(0);
+  std::fill(attack.begin(), attack.begin() + 4, 0u);
+  attackSpeed = attackByte = 0;
+  combatValue = 0;
+  combatByte = 0;
+  statPoints = 0;
+  std::fill(statusValuesB.begin(), statusValuesB.begin() + 6, int16_t{0});
+  statusValueC = 0;
+  mapState = 0;
+  mapStateValues = {0, 0, 1};
+  moveInputs.fill(0);
+  mpBonusA = hpBonusA = mpBonusB = hpBonusB = BuffSlot{};
+  slowValue = SlowSlot16{};
+  moveSlowA = moveSlowB = SlowSlot8{};
+  slot87 = slot88 = slot89 = slot507 = slot508 = BuffSlot{};
+  slot750.fill(0);
+  buffValues.fill(0);
+  buffArray.fill(0);
+  slot975 = slot711 = ValueTriple{};
+  messageValues.fill(0);
+  torch = TorchState{};
+  stateByte = 0;
+  attackDelay = 0;
+  pet1State.marker = 0xFFFFFFFFu;
+  pet1State.pocket5Values.fill(0xFFFFFFFFu);
+  stageByteA = stageByteB = 0;
+  listMarker = -1;
+  statusValues.fill(0);
+  jqvLevel = 0;
+  jqvValues = {0, 1, 0};
+  for (ItemData& item : storedItems) ClearItem(item);
+}
+
+void MyInfoState::ClearItemRecords() {
+  for (ItemData& item : equipment) ClearItem(item);
+  for (auto& pocket : pockets)
+    for (ItemData& item : pocket) ClearItem(item);
+  money = 0;
+  for (ItemData& item : itemAreaA) ClearItem(item);
+  tradeWords.fill(0);
+}
+
+void MyInfoState::ResetSkillLists() {
+  for (auto* list : {skillTab0.data(), skillTab2.data(), skillTab4.data(), skillTab11.data(),
+                     skillTab12.data(), skillTab5.data(), skillTab6.data(), skillTab8.data()})
+    std::fill(list, list + 10, SkillData{});
+  skillTab1.fill(SkillData{});
+  skillTab3.fill(SkillData{});
+  skillTab7.fill(SkillData{});
+  skillTab10.fill(SkillData{});
+}
+
+void MyInfoState::OnStageEnter() {
+  ResetCharacterValues();
+  ClearItemRecords();
+  ResetSkillLists();
+  // The messenger war state and the last war list.
+  warBytes.fill(0);
+  warState = 0;
+  warValue = 0;
+  std::fill(std::begin(warOwnName), std::end(warOwnName), u'\0');
+  std::fill(std::begin(warOtherName), std::end(warOtherName), u'\0');
+  warOtherId = 0;
+  ClearMsg304Body(msg304);
+  modeByte = 0;
+  modeFloat = -1.0f;
+  modeValue = -1;
+  displayState.targetMark = 0;
+  displayState.levelPair.fill(0);
+  displayState.secondSprite.reset();
+  for (int32_t i = 0; i < kParticleManagerCount; ++i) {
+    if (i == kKeptParticleManager) continue;
+    auto manager = std::make_unique<ParticleManager>();
+    manager->Enable();
+    particleManagers[static_cast<size_t>(i)] = std::move(manager);
+  }
+  tradeMode = 0;
+  tradeMoneyA = tradeMoneyB = 0;
+  shopMode = 0;
+  tradeIndex = -1;
+  partyValues.fill(-1);
+  inParty = 0;
+  afterAmmo = 1;
+  petRideByte = 0;
+  lastValue = 0;
+  ResetEntries28();
+  loaded = 1;
+  LoadRarOdaTable();
+  stageByteB = stageByteA = 0;
+  idList.fill(0);
+  idListWord = 0;
+  altSkillLayout = 0;
+  guiValue = 0;
+  guiByte = 0;
+  selectionValues[0] = selectionValues[1] = 0;
+  skillBarFlags.fill(0);
+  for (auto& entry : entries40) entry.fill(0);
+  weightedCounters.fill(0);
+  for (size_t i = 0; i < textPointersA.size(); ++i)
+    textPointersA[i] = StringText(101000 + static_cast<int32_t>(i));
+  for (size_t i = 0; i < textPointersB.size(); ++i)
+    textPointersB[i] = StringText(kStageTextIdsB[i]);
+  LoadUISprite(displayState.itemCursorSprite, u"inven_LastItemCursor.spr");
+  ResetPendingState();
+  partyFlag1 = 0;
+  messengerValues.fill(0);
+  tailValues.fill(0);
+  for (auto& pair : tailPairs) pair.fill(0);
+  afterMessenger = 1;
+}
+
+void MyInfoState::SetTailValue(int32_t index, uint32_t v) {
+  if (index >= 0 && static_cast<size_t>(index) < tailValues.size())
+    tailValues[static_cast<size_t>(index)] = v;
+}
+
+void MyInfoState::StorePair(int32_t index, uint32_t a, uint32_t b) {
+  if (index >= 0 && static_cast<size_t>(index) < tailPairs.size())
+    tailPairs[static_cast<size_t>(index)] = {a, b};
+}
+
+void MyInfoState::SetModeByte(uint8_t v) {
+  modeByte = v;
+  ModeWord = v > 0 ? 2 : 0;
+}
+
+void MyInfoState::SetLevelPair(uint32_t v) {
+  displayState.levelPair = {v, (v * 5 + 5) * 8};
+}
+
+void MyInfoState::ClearTargetMarks() {
+  displayState.targetMark = 0;
+  displayState.levelPair.fill(0);
+}
+
+bool MyInfoState::IsInIdList(int32_t id) const {
+  return std::find(idList.begin(), idList.end(), id) != idList.end();
+}
+
+int32_t MyInfoState::GetShownMaxHp() const {
+  return maxHp + hpBonusA.bonus + hpBonusB.bonus + hpBonusA.value + hpBonusB.value;
+}
+
+int32_t MyInfoState::GetShownMaxMp() const {
+  return maxMp + mpBonusA.bonus + mpBonusB.bonus + mpBonusA.value + mpBonusB.value;
+}
+
+// Item pockets.
+
+const ItemData* MyInfoState::ItemAt(int32_t pocket, int32_t index) const {
+  if (index < 0) return nullptr;
+  if (pocket == 0)
+    return index < kEquipmentSlots ? &equipment[static_cast<size_t>(index)] : nullptr;
+  if (pocket < 1 || pocket > kInventoryPockets || index >= kPocketSlots) return nullptr;
+  return &pockets[static_cast<size_t>(pocket - 1)][static_cast<size_t>(index)];
+}
+
+ItemData* MyInfoState::ItemAt(int32_t pocket, int32_t index) {
+  return const_cast<ItemData*>(static_cast<const MyInfoState*>(this)->ItemAt(pocket, index));
+}
+
+bool MyInfoState::HasRoomForItem(int32_t id, int32_t n) const {
+  const int32_t pocket = RoomPocket(id);
+  if (pocket == 0) return IsPocketlessId(id);
+  const int32_t slots = std::min(GetPocketSlotCount(pocket), kPocketSlots);
+  if (slots < 1) return false;
+  const int32_t limit =
+      pocket == 3 && InBand(id, 8880011, 8880599) ? kLargeStackLimit : kStackLimit;
+  const auto& records = pockets[static_cast<size_t>(pocket - 1)];
+  for (int32_t i = 0; i < slots; ++i) {
+    const ItemData& item = records[static_cast<size_t>(i)];
+    if (item.itemId <= 0) return true;
+    if (pocket >= 3 && item.itemId == id && static_cast<int64_t>(ItemStackCount(item)) + n <= limit)
+      return true;
+  }
+  return false;
+}
+
+int32_t MyInfoState::FindItemIndex(int32_t id, int32_t pocket) const {
+  if (pocket < 0 || pocket > kInventoryPockets) return -1;
+  const int32_t count = pocket == 0 ? kEquipmentSlots : kPocketSlots;
+  for (int32_t i = 0; i < count; ++i)
+    if (ItemAt(pocket, i)->itemId == id) return i;
+  return -1;
+}
+
+void MyInfoState::GetItemRecord(ItemData& out, int32_t pocket, int32_t index) const {
+  ClearItem(out);
+  if (loaded == 0) return;
+  if (const ItemData* item = ItemAt(pocket, index)) out = *item;
+}
+
+void MyInfoState::GetStoredItem(ItemData& out, int32_t id) const {
+  ClearItem(out);
+  for (const ItemData& item : storedItems) {
+    if (item.itemId == id) {
+      out = item;
+      return;
+    }
+  }
+}
+
+void MyInfoState::AddStoredItem(ItemData record) {
+  for (ItemData& item : storedItems) {
+    if (item.itemId < 1) {
+      item = record;
+      return;
+    }
+  }
+}
+
+void MyInfoState::ClearStoredItems() {
+  for (ItemData& item : storedItems) ClearItem(item);
+}
+
+void MyInfoState::ResetExchangeState() {
+  tradeMode = 0;
+  tradeMoneyA = tradeMoneyB = 0;
+  tradeIndex = -1;
+  for (ItemData& item : tradeItemsA) ClearItem(item);
+  for (ItemData& item : tradeItemsB) ClearItem(item);
+  tradeMarksA.fill(TradeMark{});
+}
+
+void MyInfoState::ClearItemBlock() {
+  for (ItemData& item : itemAreaB) ClearItem(item);
+}
+
+void MyInfoState::AddTradeMark(uint16_t a, uint16_t b) {
+  if (loaded == 0) return;
+  for (TradeMark& mark : tradeMarksB) {
+    if (mark.a < 0 && mark.b < 0) {
+      mark.a = static_cast<int16_t>(a);
+      mark.b = static_cast<int16_t>(b);
+      return;
+    }
+  }
+}
+
+void MyInfoState::ResetSlotMarks() {
+  if (loaded == 0) return;
+  tradeMarksB.fill(TradeMark{});
+}
+
+void MyInfoState::SetMoney(const uint8_t* message, size_t size) {
+  if (loaded == 0 || message == nullptr || size < 20) return;
+  const uint64_t low = GetLe32(message + 12);
+  const uint64_t high = GetLe32(message + 16);
+  money = static_cast<int64_t>(low | (high << 32));
+}
+
+void MyInfoState::SetTwoFlags(const uint8_t* message, size_t size) {
+  if (loaded == 0 || message == nullptr || size < 14) return;
+  ammoPocket = message[12];
+  ammoSlot = static_cast<int8_t>(message[13]);
+}
+
+void MyInfoState::MarkLastItem(int32_t id, int32_t slot) {
+  if (IsPocketlessId(id)) return;
+  ItemCursorState& cursor = displayState.itemCursorState;
+  cursor.mode = 1;
+  cursor.itemId = id;
+  cursor.pocketTab = static_cast<int8_t>(GetItemPocket(id, -1));
+  cursor.slot = static_cast<int8_t>(slot);
+  const std::string digits = std::to_string(slot);
+  std::u16string text = u"슬롯인덱스: ";
+  text.append(digits.begin(), digits.end());
+  MainNoticeLines.AddLine(text, 255, 50, 50, 1000);
+}
+
+void MyInfoState::ResetPendingState() {
+  ItemCursorState& cursor = displayState.itemCursorState;
+  cursor.mode = 0;
+  cursor.countdown = 0;
+  cursor.slot = -1;
+  cursor.pocketTab = -1;
+  cursor.itemId = -1;
+}
+
+void MyInfoState::ClearMarkIfReleased() {
+  if (displayState.itemCursorState.mode == 2) ResetPendingState();
+}
+
+// Skill lists.
+
+namespace {
+
+struct SkillList {
+  SkillData* records;
+  int32_t count;
+};
+
+// The twelve lists in search order: tabs 0, 1, 2, 3, 4, 11, 12, 5, 6, 7, 8, 10.
+std::array<SkillList, 12> SearchOrder(MyInfoState& s) {
+  return {{{s.skillTab0.data(), 10},
+           {s.skillTab1.data(), 20},
+           {s.skillTab2.data(), 10},
+           {s.skillTab3.data(), 20},
+           {s.skillTab4.data(), 10},
+           {s.skillTab11.data(), 10},
+           {s.skillTab12.data(), 10},
+           {s.skillTab5.data(), 10},
+           {s.skillTab6.data(), 10},
+           {s.skillTab7.data(), 8},
+           {s.skillTab8.data(), 10},
+           {s.skillTab10.data(), 8}}};
+}
+
+SkillData* FindIn(SkillList list, int32_t id) {
+  for (int32_t i = 0; i < list.count; ++i)
+    if (list.records[i].id == id) return &list.records[i];
+  return nullptr;
+}
+
+}  // namespace
+
+SkillData* MyInfoState::GetSlot(int32_t tab, int32_t index) {
+  if (loaded == 0 || tab < 0 || index < 0) return nullptr;
+  auto pick = [index](auto& list) -> SkillData* {
+    return static_cast<size_t>(index) < list.size() ? &list[static_cast<size_t>(index)] : nullptr;
+  };
+  if (altSkillLayout != 0) {
+    switch (tab) {
+      case 0:
+        return pick(skillTab0);
+      case 5:
+        return pick(skillTab5);
+      case 6:
+        return pick(skillTab6);
+      case 7:
+        return pick(skillTab7);
+      case 8:
+        return pick(skillTab8);
+      default:
+        return nullptr;
+    }
+  }
+  switch (tab) {
+    case 0:
+      return pick(skillTab0);
+    case 1:
+      return pick(skillTab1);
+    case 2:
+      return pick(skillTab2);
+    case 3:
+      return pick(skillTab3);
+    case 4:
+      return pick(skillTab4);
+    case 10:
+      return pick(skillTab10);
+    case 11:
+      return pick(skillTab11);
+    case 12:
+      return pick(skillTab12);
+    default:
+      return nullptr;
+  }
+}
+
+SkillData* MyInfoState::FindSkill(int32_t id) {
+  if (loaded == 0 || id < 1) return nullptr;
+  for (SkillList list : SearchOrder(*this))
+    if (SkillData* found = FindIn(list, id)) return found;
+  return nullptr;
+}
+
+SkillData* MyInfoState::FindSkillInTab3(int32_t id) {
+  if (loaded == 0 || id < 1) return nullptr;
+  return FindIn({skillTab3.data(), 20}, id);
+}
+
+SkillData* MyInfoState::FindSkillInTab11(int32_t id) {
+  if (loaded == 0 || id < 1) return nullptr;
+  return FindIn({skillTab11.data(), 10}, id);
+}
+
+SkillData* MyInfoState::FindSkillInTab12(int32_t id) {
+  if (loaded == 0 || id < 1) return nullptr;
+  return FindIn({skillTab12.data(), 10}, id);
+}
+
+bool MyInfoState::HasSkill(int32_t id) {
+  if (loaded == 0 || id < 1) return false;
+  const auto lists = SearchOrder(*this);
+  // Tabs 0, 1, 2, 3, 4, 11, 12, 5, 6 and 7: the first ten lists of the search order.
+  for (size_t i = 0; i < 10; ++i)
+    if (FindIn(lists[i], id) != nullptr) return true;
+  return false;
+}
+
+bool MyInfoState::HasSkillInLists(int32_t id) {
+  for (size_t i = 0; i < 10; ++i)
+    if (skillTab0[i].id == id || skillTab2[i].id == id || skillTab4[i].id == id) return true;
+  for (SkillList list : {SkillList{skillTab1.data(), 20}, SkillList{skillTab3.data(), 20},
+                         SkillList{skillTab11.data(), 10}, SkillList{skillTab12.data(), 10},
+                         SkillList{skillTab5.data(), 10}, SkillList{skillTab6.data(), 10},
+                         SkillList{skillTab7.data(), 8}, SkillList{skillTab8.data(), 10}})
+    if (FindIn(list, id) != nullptr) return true;
+  return false;
+}
+
+int32_t MyInfoState::GetSkillLevel(int32_t id) {
+  const SkillData* found = FindSkill(id);
+  return found != nullptr ? found->level : 0;
+}
+
+int32_t MyInfoState::GetSlotLevel(int32_t tab, int32_t index) {
+  if (loaded == 0 || tab < 0 || tab > 12 || index < 0) return 0;
+  auto level_of = [index](const auto& list) -> int32_t {
+    return static_cast<size_t>(index) < list.size() ? list[static_cast<size_t>(index)].level : 0;
+  };
+  switch (tab) {
+    case 0:
+      return level_of(skillTab0);
+    case 1:
+      return level_of(skillTab1);
+    case 2:
+      return level_of(skillTab2);
+    case 3:
+      return level_of(skillTab3);
+    case 4:
+      return level_of(skillTab4);
+    case 5:
+      return level_of(skillTab5);
+    case 6:
+      return level_of(skillTab6);
+    case 7:
+      return level_of(skillTab7);
+    case 8:
+      return level_of(skillTab8);
+    case 11:
+      return level_of(skillTab11);
+    case 12:
+      return level_of(skillTab12);
+    default:
+      return 0;  // tabs 9 and 10
+  }
+}
+
+int32_t MyInfoState::GetSkillField(int32_t id) {
+  if (loaded == 0 || id < 1) return 0;
+  int32_t value = 0;
+  for (SkillList list : SearchOrder(*this)) {
+    if (const SkillData* found = FindIn(list, id)) {
+      value = found->levelCopy;
+      if (value != 0) return value;
+    }
+  }
+  return value;
+}
+
+void MyInfoState::SetSkillValue(int32_t id, uint8_t clear) {
+  if (SkillData* found = FindSkill(id)) found->levelCopy = clear != 0 ? 0 : found->level;
+}
+
+SkillData* MyInfoState::GetSelectedSkillSlot(int8_t flag) {
+  const int32_t tab = flag != 0 ? 6 : 0;
+  for (int32_t i = 0; i < 10; ++i) {
+    SkillData* record = GetSlot(tab, i);
+    if (record != nullptr && record->id == selectedSkillId()) return record;
+  }
+  return nullptr;
+}
+
+SkillData* MyInfoState::GetActiveAreaSkill() {
+  for (int32_t id : kAreaSkills)
+    if (SkillData* found = FindSkill(id)) return found;
+  return nullptr;
+}
+
+int32_t MyInfoState::FindSkillTab13(int32_t id) {
+  if (FindIn({skillTab1.data(), 20}, id) != nullptr) return 1;
+  if (FindIn({skillTab3.data(), 20}, id) != nullptr) return 3;
+  return -1;
+}
+
+SkillData* FindSkill40001() {
+  return FindOwnSkill(40001);
+}
+
+SkillData* FindOwnSkill(int32_t id) {
+  return g_pMyInfoState != nullptr ? g_pMyInfoState->FindSkill(id) : nullptr;
+}
+
+bool IsSkillIdBand90000(int32_t id) {
+  return id >= 90000 && id < 100000;
+}
+
+}  // namespace vaelmoor

@@ -1,0 +1,137 @@
+#include "core/client_log.h"
+#include "gamedata/startup_data.h"
+#include "net/wire_bytes.h"
+#include "state/my_info_state.h"
+#include "state/player_form_port.h"
+#include "state/skill_window_port.h"
+#include "tables/string_tbl.h"
+
+namespace vaelmoor {
+namespace {
+
+constexpr size_t kMsg115Size = 708;
+
+// Where one tab sits in message 115: its ids (2 or 4 bytes each), levels and second levels
+// (0: the tab has none), and the tab's radio button in skill window 1 (0: none).
+struct Msg115Tab {
+  int32_t tab;
+  int32_t count;
+  size_t ids;
+  size_t idBytes;
+  size_t levels;
+  size_t levels2;
+  uint32_t button;
+  int32_t buttonY;
+};
+
+constexpr Msg115Tab kMsg115Tabs[] = {
+    {0, 10, 12, 2, 32, 42, 12001, 43},      {1, 20, 52, 2, 92, 112, 12002, 71},
+    {2, 10, 132, 2, 152, 162, 12003, 99},   {3, 20, 172, 4, 252, 272, 12004, 127},
+    {4, 10, 292, 4, 332, 342, 12014, 155},  {5, 10, 352, 4, 392, 0, 0, 0},
+    {6, 10, 404, 4, 444, 0, 0, 0},          {8, 10, 536, 4, 576, 0, 0, 0},
+    {11, 10, 588, 4, 628, 638, 12017, 183}, {12, 10, 648, 4, 688, 698, 12018, 211},
+};
+constexpr size_t kTabOneValues = 456;
+
+SkillData* SkillListRecords(MyInfoState& s, int32_t tab) {
+  switch (tab) {
+    case 0:
+      return s.skillTab0.data();
+    case 1:
+      return s.skillTab1.data();
+    case 2:
+      return s.skillTab2.data();
+    case 3:
+      return s.skillTab3.data();
+    case 4:
+      return s.skillTab4.data();
+    case 5:
+      return s.skillTab5.data();
+    case 6:
+      return s.skillTab6.data();
+    case 7:
+      return s.skillTab7.data();
+    case 8:
+      return s.skillTab8.data();
+    case 10:
+      return s.skillTab10.data();
+    case 11:
+      return s.skillTab11.data();
+    case 12:
+      return s.skillTab12.data();
+    default:
+      return nullptr;
+  }
+}
+
+}  // namespace
+
+void MyInfoState::OnSkillList(const uint8_t* message, size_t available) {
+  if (loaded == 0 || message == nullptr) return;
+  if (available < kMsg115Size) {
+    g_ClientLog.WriteLine("skill list message of %d bytes refused",
+                          static_cast<int32_t>(available));
+    return;
+  }
+  SkillWindowPort& windows = GetSkillWindowPort();
+  windows.SwitchOffActiveSkills();
+  bool non_empty[13] = {};
+  for (const Msg115Tab& t : kMsg115Tabs) {
+    SkillData* records = SkillListRecords(*this, t.tab);
+    for (int32_t i = 0; i < t.count; ++i) {
+      const size_t at = static_cast<size_t>(i);
+      const uint8_t* id_at = message + t.ids + at * t.idBytes;
+      const int32_t id = t.idBytes == 2 ? static_cast<int16_t>(GetLe16(id_at))
+                                        : static_cast<int32_t>(GetLe32(id_at));
+      SkillData& record = records[i];
+      skillValueMap[id] = 0;
+      record.id = id;
+      record.level = static_cast<int8_t>(message[t.levels + at]);
+      if (t.levels2 != 0) record.level2 = message[t.levels2 + at];
+      if (t.tab == 1)
+        record.tabOneValue = static_cast<int32_t>(GetLe32(message + kTabOneValues + 4 * at));
+      if (id > 0) non_empty[t.tab] = true;
+    }
+  }
+  for (const SkillData& record : skillTab0) {
+    if (record.id >= 8 && record.id <= 10) {
+      selectedSkillId() = record.id;
+      windows.ShowSelectedSkillHud(record.id);
+    }
+  }
+  for (const SkillData& record : skillTab6) {
+    if (record.id == 8 || record.id == 9 || (record.id == 10 && altSkillLayout != 0)) {
+      selectedSkillId() = record.id;
+      windows.ShowSelectedSkillHud(record.id);
+    }
+  }
+  windows.ClearSkillWindows();
+  if (GetPlayerFormPort().AlternateForm()) {
+    windows.AddTabButton(2, 12015, 590, 49, true);
+    windows.AddTabButton(2, 12016, 590, 86, false);
+    windows.SendRadioChanged(12015);
+  } else {
+    for (const Msg115Tab& t : kMsg115Tabs)
+      if (t.button != 0 && non_empty[t.tab])
+        windows.AddTabButton(1, t.button, 16, t.buttonY, t.tab == 0);
+    if (non_empty[0]) windows.SendRadioChanged(12001);
+  }
+  windows.RefreshSkillSlots();
+}
+
+void MyInfoState::LoadRarOdaTable() {
+  rarOdaTable.Load(TableFilePath(u"rarodaskill.etb").c_str());
+  rarOdaTable.stateTexts = {StringText(1015193), StringText(1015194), StringText(1015195)};
+}
+
+bool MyInfoState::SetSkillMapValue(int32_t skillId, int32_t value) {
+  skillValueMap[skillId] = value;
+  return true;
+}
+
+int32_t MyInfoState::GetSkillMapValue(int32_t skillId) const {
+  const auto it = skillValueMap.find(skillId);
+  return it != skillValueMap.end() ? it->second : -1;
+}
+
+}  // namespace vaelmoor

@@ -1,0 +1,23 @@
+#pragma once
+
+namespace vaelmoor {
+
+// The local player object as the attack delay reads it: whether it is in its alternate form.
+// Implemented by the local player; main thread.
+class PlayerFormPort {
+ public:
+  virtual ~PlayerFormPort() = default;
+  virtual bool AlternateForm() = 0;
+};
+
+// No local player: not in the alternate form.
+class NullPlayerFormPort final : public PlayerFormPort {
+ public:
+  bool AlternateForm() override { return false; }
+};
+
+// Null restores the null implementation; the port is not owned.
+void SetPlayerFormPort(PlayerFormPort* port);
+PlayerFormPort& GetPlayerFormPort();
+
+}  // namespace vaelmoor

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace vaelmoor {
+
+// The field messages the own state sends (item use, ammunition load), through the field
+// server's checked entry. Main thread.
+int32_t SendStateMessage(const uint8_t* message, int32_t length);
+
+// While set, messages are appended here instead of being sent (tests). Null sends again.
+void SetStateSendLog(std::vector<std::vector<uint8_t>>* log);
+
+}  // namespace vaelmoor

@@ -1,0 +1,39 @@
+#include "state/state_wiring.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "gamedata/gate_own_state_port.h"
+#include "gamedata/inventory_port.h"
+#include "gamedata/item_gates.h"
+#include "state/my_info_state.h"
+
+namespace vaelmoor {
+namespace {
+
+class StateWiringTest : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    SetInventoryPort(nullptr);
+    SetGateOwnStatePort(nullptr);
+    g_pMyInfoState = nullptr;
+  }
+};
+
+TEST_F(StateWiringTest, InstallConnectsTheGameDataRulesToTheOneState) {
+  InstallState();
+  InstallState();  // again: the same answers
+  EXPECT_EQ(InventoryItem(1, 0), nullptr);
+  auto state = std::make_unique<MyInfoState>();
+  g_pMyInfoState = state.get();
+  state->OnStageEnter();
+  state->pockets[0][0].itemId = 7910001;
+  state->level = 195;
+  ASSERT_NE(InventoryItem(1, 0), nullptr);
+  EXPECT_EQ(InventoryItem(1, 0)->itemId, 7910001);
+  EXPECT_TRUE(IsHighLevelPlayer());
+}
+
+}  // namespace
+}  // namespace vaelmoor
