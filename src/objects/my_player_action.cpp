@@ -81,6 +81,9 @@ bool jObject_MyPlayer::SetAction(int32_t motionIndex) {
   RewindMotion();
   LoadFrameDelay();
   if (motionIndex == 10 && m_nUseSkillId == 32201) SetDelay(2);
+  // The twelve equipment layers: the transform layer follows only the frame update and the draw.
+  for (int32_t i = kLayerDress; i < kLayerTransform; ++i)
+    SyncEquipLayer(static_cast<MyPlayerLayer>(i));
 
   if (changed && weaponParticles) {
     weapon.Update(5);

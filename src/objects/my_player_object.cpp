@@ -12,7 +12,34 @@ jObject_MyPlayer::jObject_MyPlayer() : sink_(&DefaultPlayerReportSink()) {
   jObject_MyPlayer::Reset();
 }
 
-jObject_MyPlayer::~jObject_MyPlayer() = default;
+jObject_MyPlayer::~jObject_MyPlayer() {
+  m_attachedEffectB.reset();
+  m_attachedEffectA.reset();
+  ClearAuraEffects();
+  m_attachedEffectC.reset();
+  m_layers[kLayerWeapon].ReleaseParticles();
+  m_layers[kLayerWeapon2].ReleaseParticles();
+  m_guildMark.reset();
+  m_companion.reset();
+}
+
+void jObject_MyPlayer::DeleteAttachedEffectB() {
+  m_attachedEffectB.reset();
+}
+
+void jObject_MyPlayer::ReleaseAttachment() {
+  m_attachedEffectA.reset();
+}
+
+void jObject_MyPlayer::ReleaseLinkedEffect() {
+  if (m_linkedEffect != nullptr && m_linkedEffect->typeId == 32201) m_linkedEffect->inUse = 0;
+  m_linkedEffect = nullptr;
+}
+
+void jObject_MyPlayer::ClearAuraEffects() {
+  m_auraEffects.clear();
+  m_auraEffects.shrink_to_fit();
+}
 
 void jObject_MyPlayer::Reset() {
   jObject::Reset();
@@ -50,7 +77,17 @@ void jObject_MyPlayer::Reset() {
   m_chatTimer = 0;
   m_pulseCounter = 0;
   m_specialFlag = 0;
+  m_attachedEffectB.reset();
+  m_attachedEffectA.reset();
+  ClearAuraEffects();
+  m_attachedEffectC.reset();
+  m_guildMark.reset();
+  m_layers[kLayerWeapon].ReleaseParticles();
+  m_layers[kLayerWeapon2].ReleaseParticles();
   for (CSpriteInstance& layer : m_layers) layer.Reset();
+  m_companion.reset();
+  m_companionShown = 0;
+  m_linkedEffect = nullptr;
   // A freshly reset local player is not shown until the scene sets looping again.
   m_ownLooping = 0;
   m_ownDirection = 1;

@@ -2,9 +2,13 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string_view>
+#include <vector>
 
+#include "device/jdib16.h"
 #include "device/sprite_instance.h"
+#include "objects/effect_object.h"
 #include "objects/game_object.h"
 
 namespace vaelmoor {
@@ -126,6 +130,41 @@ class jObject_MyPlayer : public jObject {
   void SetFrameHold(int32_t index, int32_t ticks);
 
   CSpriteInstance& Layer(MyPlayerLayer which) { return m_layers[which]; }
+
+  // Layer operations. A layer's b0 is its enabled byte, b1 its shown byte and value its item id.
+  void ResetEquipLayer(MyPlayerLayer which);
+  // Resets the layer (the weapon only with `reset` set), stores the sprite and motion set, enables
+  // it with the object's active byte and synchronises it.
+  void SetEquipLayer(MyPlayerLayer which, jSprite* sprite, jMotionSet* motions, uint8_t reset = 1);
+  // The layer follows the body: position, facing, scale, motion, frame, shown byte and draw mode,
+  // with the colour rules of the weapon kinds and the mantle's own frame wrap.
+  void SyncEquipLayer(MyPlayerLayer which);
+  // Every layer but the extra one, in the per-frame order.
+  void SyncLayers();
+  // The layer of an avatar sprite group, null for other groups.
+  CSpriteInstance* GetEquipLayer(int32_t group);
+  // The glow colour of the weapon layers in this frame of a glowing skill; 0 when none glows.
+  uint32_t WeaponGlowColour() const;
+  void BeginWeaponGlow();
+  void EndWeaponGlow();
+  void Draw(const Rect& view, int32_t colour) override;
+
+  // The objects the local player owns from the moment another part stores them: Reset and the
+  // destructor delete each exactly once.
+  void DeleteAttachedEffectB();
+  // Deletes attached effect A (the attachment of the skill code).
+  void ReleaseAttachment();
+  // Lets go of the linked effect (not owned); one of kind 32201 stops being in use.
+  void ReleaseLinkedEffect();
+  void ClearAuraEffects();
+  std::unique_ptr<jObject_Effect> m_attachedEffectA;
+  std::unique_ptr<jObject_Effect> m_attachedEffectB;
+  std::unique_ptr<jObject_Effect> m_attachedEffectC;
+  std::vector<std::unique_ptr<jObject_Effect>> m_auraEffects;
+  std::unique_ptr<jDib16> m_guildMark;
+  std::unique_ptr<jObject> m_companion;
+  uint8_t m_companionShown = 0;
+  jObject_Effect* m_linkedEffect = nullptr;
   // Where the reports go; null restores the default (the UDP client and the field link).
   void SetReportSink(PlayerReportSink* sink);
 
@@ -171,6 +210,7 @@ class jObject_MyPlayer : public jObject {
   int32_t m_ownMotion = 0;
   uint8_t m_ownMotionEnd = 0;
   std::array<CSpriteInstance, kMyPlayerLayerCount> m_layers;
+  float m_rodAngle = 0.0f;
   std::array<char16_t, 128> m_chatText{};
   int32_t m_chatTimer = 0;
   float m_chatAlpha = 0.0f;

@@ -76,6 +76,7 @@ bool jObject_MyPlayer::Process() {
   if (m_pulseCounter > 112) m_pulseCounter = 0;
 
   UpdateAction();
+  SyncLayers();
   return true;
 }
 
