@@ -140,6 +140,12 @@ void jObject_MyPlayer::RunMotionHandler() {
       ShowSelf();
       if (speed >= 0.0f && m_nModeCode != 3) SetAction(4);
       break;
+    case 5:
+      UpdateJumpStartMotion();
+      break;
+    case 6:
+      UpdateJumpRiseMotion();
+      break;
     case 7:
       ShowSelf();
       break;

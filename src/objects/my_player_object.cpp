@@ -104,6 +104,8 @@ void jObject_MyPlayer::Reset() {
   m_bRunFlag = 0;
   m_nRunValue = 0;
   m_bPassWall = 0;
+  m_nHideState = 0;
+  m_nFootEffectKind = 0;
   m_nHitState = 0;
   m_nModeCode = 0;
   m_nCondition = 0;

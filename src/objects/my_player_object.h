@@ -87,6 +87,10 @@ class jObject_MyPlayer : public jObject {
   bool UpdateAction();
   // Walk, run or the stop stance from the horizontal speed.
   void ChooseMoveMotion();
+  // Motion 5: the hidden take-off, then motion 6 with the take-off dust.
+  void UpdateJumpStartMotion();
+  // Motion 6: the rise with its dust trail, then motion 7 at the top.
+  void UpdateJumpRiseMotion();
   // PlayerMove to the relay only, with the rounded position.
   void SendRelayMove();
   // Moves by (dx, dy); the blocking monsters' push test needs the scene's block boxes, which the
@@ -224,6 +228,8 @@ class jObject_MyPlayer : public jObject {
   uint8_t m_bRunFlag = 0;
   int32_t m_nRunValue = 0;
   uint8_t m_bPassWall = 0;
+  uint8_t m_nHideState = 0;       // 0..3, non-zero while hidden
+  uint8_t m_nFootEffectKind = 0;  // 0..16, chosen by the equipment
   int32_t m_nHitState = 0;
   uint8_t m_nModeCode = 0;
   uint8_t m_nCondition = 0;

@@ -17,6 +17,10 @@ class PlayerOwnStatePort {
   virtual int32_t GetAttackValue(int32_t slot) = 0;
   virtual int32_t MyGuildId() = 0;
   virtual int32_t MyGuildSide() = 0;
+  // The own character state's special look flag (set by a field message).
+  virtual uint8_t SpecialLookFlag() = 0;
+  // The account's internet-cafe grade from the login reply.
+  virtual int32_t PcBangType() = 0;
   // The skill-use map entry (skill in use, use serial).
   virtual void RecordSkillUse(int32_t useSkillId, int32_t serial) = 0;
 };
@@ -29,6 +33,8 @@ class NullPlayerOwnStatePort final : public PlayerOwnStatePort {
   int32_t GetAttackValue(int32_t) override { return 0; }
   int32_t MyGuildId() override { return -1; }
   int32_t MyGuildSide() override { return -1; }
+  uint8_t SpecialLookFlag() override { return 0; }
+  int32_t PcBangType() override { return 0; }
   void RecordSkillUse(int32_t, int32_t) override {}
 };
 

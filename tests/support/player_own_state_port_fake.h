@@ -21,6 +21,8 @@ class PlayerOwnStatePortFake final : public PlayerOwnStatePort {
   int32_t GetAttackValue(int32_t slot) override { return slot >= 0 && slot < 4 ? attack[slot] : 0; }
   int32_t MyGuildId() override { return guild_id; }
   int32_t MyGuildSide() override { return guild_side; }
+  uint8_t SpecialLookFlag() override { return special_look; }
+  int32_t PcBangType() override { return pc_bang_type; }
   void RecordSkillUse(int32_t useSkillId, int32_t serial) override {
     skill_uses.emplace_back(useSkillId, serial);
   }
@@ -31,6 +33,8 @@ class PlayerOwnStatePortFake final : public PlayerOwnStatePort {
   int32_t attack[4] = {0, 0, 0, 0};
   int32_t guild_id = -1;
   int32_t guild_side = -1;
+  uint8_t special_look = 0;
+  int32_t pc_bang_type = 0;
   std::vector<std::pair<int32_t, int32_t>> skill_uses;
 };
 
