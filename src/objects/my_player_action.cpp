@@ -136,6 +136,9 @@ void jObject_MyPlayer::RunMotionHandler() {
       m_bPassWall = 0;
       if (moveSpeed == 0.0f) SetAction(0);
       break;
+    case 2:
+      UpdateRunMotion();
+      break;
     case 3:
       ShowSelf();
       if (speed >= 0.0f && m_nModeCode != 3) SetAction(4);

@@ -106,6 +106,7 @@ void jObject_MyPlayer::Reset() {
   m_bPassWall = 0;
   m_nHideState = 0;
   m_nFootEffectKind = 0;
+  m_fDashDistance = 0.0f;
   m_nHitState = 0;
   m_nModeCode = 0;
   m_nCondition = 0;

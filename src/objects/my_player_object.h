@@ -87,6 +87,10 @@ class jObject_MyPlayer : public jObject {
   bool UpdateAction();
   // Walk, run or the stop stance from the horizontal speed.
   void ChooseMoveMotion();
+  // Motion 2: the run sound, the footstep dust, and the end of the run or of a dash.
+  void UpdateRunMotion();
+  // The footstep dust sprite of this run frame (weather, theme, footstep kind); 0 for none.
+  int32_t RunDustSprite() const;
   // Motion 5: the hidden take-off, then motion 6 with the take-off dust.
   void UpdateJumpStartMotion();
   // Motion 6: the rise with its dust trail, then motion 7 at the top.
@@ -230,6 +234,7 @@ class jObject_MyPlayer : public jObject {
   uint8_t m_bPassWall = 0;
   uint8_t m_nHideState = 0;       // 0..3, non-zero while hidden
   uint8_t m_nFootEffectKind = 0;  // 0..16, chosen by the equipment
+  float m_fDashDistance = 0.0f;   // what is left of a dash step
   int32_t m_nHitState = 0;
   uint8_t m_nModeCode = 0;
   uint8_t m_nCondition = 0;
@@ -269,6 +274,7 @@ class jObject_MyPlayer : public jObject {
   // One call of the handler of the current motion (the simple motions; the others run nothing).
   void RunMotionHandler();
   void BrakeStep();
+  void EmitRunDust(int32_t dustSprite);
   void ShowSelf();
   void HideSelf();
   // The report chain of one frame; the hit and damage branches only mark the values as sent.

@@ -28,6 +28,8 @@ class ObjectMapPort {
   virtual double GetFallDistance(int32_t layer, double x, double y, float maximum) = 0;
   // The map's world rectangle in pixels.
   virtual Rect GetWorldRect() = 0;
+  // The map view's rectangle in world pixels (the camera); empty without a map view.
+  virtual Rect GetViewRect() = 0;
 };
 
 class NullObjectMapPort final : public ObjectMapPort {
@@ -38,6 +40,7 @@ class NullObjectMapPort final : public ObjectMapPort {
   ObjectFloorStep StepOnFloor(int32_t, double, double, float, int8_t) override { return {}; }
   double GetFallDistance(int32_t, double, double, float) override { return 0.0; }
   Rect GetWorldRect() override { return {}; }
+  Rect GetViewRect() override { return {}; }
 };
 
 // The installed port (main thread); null restores NullObjectMapPort. Not owned.

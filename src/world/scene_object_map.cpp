@@ -45,4 +45,10 @@ Rect SceneObjectMap::GetWorldRect() {
   return view != nullptr ? view->worldRect : Rect{};
 }
 
+Rect SceneObjectMap::GetViewRect() {
+  jMapView* view = CurrentMapView();
+  const Rect* rect = view != nullptr ? view->GetViewRect() : nullptr;
+  return rect != nullptr ? *rect : Rect{};
+}
+
 }  // namespace vaelmoor

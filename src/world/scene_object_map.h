@@ -15,6 +15,7 @@ class SceneObjectMap final : public ObjectMapPort {
                               int8_t direction) override;
   double GetFallDistance(int32_t layer, double x, double y, float maximum) override;
   Rect GetWorldRect() override;
+  Rect GetViewRect() override;
 };
 
 }  // namespace vaelmoor

@@ -66,9 +66,11 @@ class ObjectMapPortFake final : public ObjectMapPort {
     return best;
   }
   Rect GetWorldRect() override { return world; }
+  Rect GetViewRect() override { return view; }
 
   bool has_map_view = true;
   Rect world{0, 0, 2048, 1024};
+  Rect view{0, 0, 800, 600};
   std::vector<FloorLine> floors;
   std::map<std::tuple<int32_t, int32_t, int32_t>, int32_t> cells;
   int32_t floor_queries = 0;
