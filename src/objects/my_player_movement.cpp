@@ -85,6 +85,7 @@ void jObject_MyPlayer::GroundStep() {
     ObjectFloorStep s = map.StepOnFloor(layer, x, y + 1.0, moveSpeed, static_cast<int8_t>(d));
     if (s.dy <= -2.0f || s.dy >= 2.0f)
       s = map.StepOnFloor(layer, x, y + 1.0, std::floor(moveSpeed * 0.85f), static_cast<int8_t>(d));
+    if (TurnAtFloorEdge(x, y, moveSpeed, static_cast<int8_t>(d))) return;
     MoveWithBlockers(s.dx, s.dy);
     if (layer == 2 && map.IsOnFloorLine(1, x, y + 1.0)) layer = 1;
     m_bBlocked = 0;

@@ -15,6 +15,9 @@ namespace vaelmoor {
 
 class PlayerReportSink;
 
+// The weapon type 1..22 of an item id, -1 for other ids.
+int32_t GetWeaponTypeByItemId(int32_t id);
+
 // The avatar and equipment layers of the local player, in the order the object keeps them.
 enum MyPlayerLayer : int32_t {
   kLayerDress = 0,
@@ -80,6 +83,9 @@ class jObject_MyPlayer : public jObject {
   int32_t GetFrame() const override { return m_ownFrame; }
   void SetTimer(int32_t ticks) override { m_statusTimer = ticks; }
   int32_t GetTimer() const override { return m_statusTimer; }
+  // Runs the character whether or not it is in view, then steps the weapon particles.
+  bool ProcessInView(const Rect& view) override;
+  bool ProcessInViewRect(int32_t left, int32_t top, int32_t right, int32_t bottom) override;
   bool Process() override;
   void Reset() override;
 
@@ -95,6 +101,10 @@ class jObject_MyPlayer : public jObject {
   void UpdateJumpStartMotion();
   // Motion 6: the rise with its dust trail, then motion 7 at the top.
   void UpdateJumpRiseMotion();
+  // The run dust beside a footstep-kind-16 run; the scene draws it just before the character.
+  void DrawRunDust(const Rect& view);
+  // The floor-edge test of the ground step: true when it turned the character back.
+  bool TurnAtFloorEdge(double atX, double atY, float step, int8_t facing);
   // PlayerMove to the relay only, with the rounded position.
   void SendRelayMove();
   // Moves by (dx, dy); the blocking monsters' push test needs the scene's block boxes, which the

@@ -148,3 +148,37 @@ TEST_F(MyPlayerMovementTest, FallingBelowTheMap) {
 
 }  // namespace
 }  // namespace vaelmoor::test
+
+namespace vaelmoor::test {
+namespace {
+
+TEST_F(MyPlayerMovementTest, EdgeStopTurnsBackOnceAtTheFloorsEnd) {
+  map_.floors.clear();
+  map_.AddFloor(1, 0, 320, 400);  // ends at column 319 of cell 9
+  player_.SetPos(316.0, 399.0);
+  player_.SetAction(1);
+  player_.moveSpeed = 2.0f;
+  player_.m_bEdgeStop = 1;
+  player_.UpdateAction();
+  EXPECT_EQ(player_.x, 318.0);  // pixel 30 of the cell still has floor
+  player_.UpdateAction();
+  EXPECT_EQ(player_.x, 318.0);  // the next cell has none: turned back
+  EXPECT_EQ(player_.GetDirection(), -1);
+  EXPECT_EQ(player_.moveSpeed, 0.0f);
+  EXPECT_EQ(player_.m_bEdgeStop, 0);
+  // Without the flag the character walks on over the edge.
+  player_.SetDirection(1);
+  player_.moveSpeed = 2.0f;
+  player_.UpdateAction();
+  EXPECT_EQ(player_.x, 320.0);
+}
+
+TEST(WeaponTypeTest, BandsOfTheWeaponItemIds) {
+  const std::pair<int32_t, int32_t> cases[] = {{8010000, -1},  {8010001, 1},   {8040000, 4},
+                                               {7929999, 16},  {18039605, 11}, {18039606, -1},
+                                               {17959999, 22}, {0, -1}};
+  for (const auto& [id, type] : cases) EXPECT_EQ(GetWeaponTypeByItemId(id), type) << id;
+}
+
+}  // namespace
+}  // namespace vaelmoor::test
