@@ -141,7 +141,7 @@ void jObject_MyPlayer::VerticalStep() {
   if (c == 1) {
     if (m_actionStep == 0 && m_nSpellSerial == 0 && m_nHitState == 0 && m_lockState == 0 &&
         m_dead == 0)
-      SetLandingMotion();
+      SetLandingMotion(true);
     return;
   }
   if (c == 2) {
@@ -183,9 +183,9 @@ void jObject_MyPlayer::VerticalStep() {
   MoveWithBlockers(side, map.GetFallDistance(layer, x + side, y + 1.0, speed));
 }
 
-void jObject_MyPlayer::SetLandingMotion() {
+void jObject_MyPlayer::SetLandingMotion(bool modeFiveKeepsFall) {
   const int32_t air = m_airState;
-  if (air == 2 || air == 5 || (air == 7 && m_nModeCode != 5)) {
+  if (air == 2 || air == 5 || (air == 7 && !(modeFiveKeepsFall && m_nModeCode == 5))) {
     SetMotion(8);
   } else if (moveSpeed > 5.0f) {
     SetMotion(2);
@@ -217,19 +217,7 @@ void jObject_MyPlayer::LandingAndGravity() {
     const bool nothingPending = m_actionStep == 0 && m_nSpellSerial == 0 && m_nHitState == 0 &&
                                 m_lockState == 0 && m_dead == 0 && m_fishingState == 0 &&
                                 m_gatherState == 0;
-    if ((m_bAirborne != 0 && nothingPending) || m == 7) {
-      if (m_airState == 2 || m_airState == 5 || m_airState == 7) {
-        SetMotion(8);
-      } else if (moveSpeed > 5.0f) {
-        SetMotion(2);
-      } else if (moveSpeed > 0.0f) {
-        SetMotion(1);
-      } else if (m_nUseSkillId != 115) {
-        SetMotion(0);
-      }
-      RewindMotion();
-      LoadFrameDelay();
-    }
+    if ((m_bAirborne != 0 && nothingPending) || m == 7) SetLandingMotion(false);
     speed = 0.0f;
     m_bAirborne = 0;
     m_airState = 0;

@@ -161,16 +161,6 @@ bool jObject_MyPlayer::SetMotion(int32_t index) {
   return true;
 }
 
-bool jObject_MyPlayer::LoadFrameDelay() {
-  const MotionFrame* rec = GetCurrentFrameRec();
-  if (rec == nullptr) {
-    SetDelay(0);
-    return false;
-  }
-  SetDelay(rec->delay);
-  return true;
-}
-
 bool jObject_MyPlayer::SetFrame(int32_t index) {
   const jMotion* current = MotionTable::GetMotion(motionSet, GetMotion());
   if (current == nullptr || !current->frames || index < 0 || index >= current->frameCount)

@@ -77,7 +77,6 @@ class jObject_MyPlayer : public jObject {
   bool SetMotion(int32_t index) override;
   int32_t GetMotion() const override { return m_ownMotion; }
   void SetDelay(int32_t ticks) override { m_ownFrameDelay = ticks; }
-  bool LoadFrameDelay() override;
   int32_t GetDelay() const override { return m_ownFrameDelay; }
   bool SetFrame(int32_t index) override;
   int32_t GetFrame() const override { return m_ownFrame; }
@@ -293,6 +292,9 @@ class jObject_MyPlayer : public jObject {
   void SendMovementReport();
   void SendJump(float verticalSpeed);
   void SendSkillStepReport();
+  // PlayerSkill with the step byte at 25, the skill id at 44, the value at 52 and the weapon id at
+  // 84 that the two reports differ in.
+  void SendPlayerSkill(uint8_t stepByte, int32_t skillId, float value, int32_t tempWeaponId);
   void SendSpellReport();
   void SendDead();
   void BroadcastAndRelay(uint8_t* message, int32_t length);
@@ -310,8 +312,9 @@ class jObject_MyPlayer : public jObject {
   // The facing of this frame's step: reversed while pushed back.
   int32_t StepFacing() const;
   // The frame's landing motion from the air state and the horizontal speed (SetMotion, rewind,
-  // delay).
-  void SetLandingMotion();
+  // delay). With `modeFiveKeepsFall` (the air step's landing) air state 7 in mode code 5 does not
+  // take the rush-end pose 8.
+  void SetLandingMotion(bool modeFiveKeepsFall);
 
   PlayerReportSink* sink_ = nullptr;
   std::array<char16_t, 32> m_linkedName{};

@@ -158,34 +158,38 @@ void jObject_MyPlayer::SendJump(float verticalSpeed) {
   BroadcastAndRelay(m.bytes.data(), 40);
 }
 
+void jObject_MyPlayer::SendPlayerSkill(uint8_t stepByte, int32_t skillId, float value,
+                                       int32_t tempWeaponId) {
+  ActionMsg<92> m(kPlayerSkill);
+  m.U32(12, static_cast<uint32_t>(GetServerId()));
+  m.U16(16, static_cast<uint16_t>(static_cast<int32_t>(GetX())));
+  m.U16(18, static_cast<uint16_t>(static_cast<int32_t>(GetY())));
+  m.I32(20, m_nUseSkillId);
+  m.U8(24, m_bFrameEffectMode);
+  m.U8(25, stepByte);
+  m.U8(26, m_targetKind);
+  for (int32_t i = 0; i < kLinkedIds; ++i) m.U16(28 + 2 * i, static_cast<uint16_t>(m_targetIds[i]));
+  m.U16(40, static_cast<uint16_t>(m_effectKind));
+  m.U16(42, static_cast<uint16_t>(m_effectKind2));
+  m.I32(44, skillId);
+  m.U8(48, static_cast<uint8_t>(m_wActionStep));
+  m.U8(49, m_hitCount);
+  m.F32(52, value);
+  m.U8(56, static_cast<uint8_t>(m_cUseSkillLevel));
+  m.U8(57, m_nSkillOption1);
+  m.U8(58, m_nSkillOption2);
+  m.I32(60, -1);
+  m.I32(72, -1);
+  m.I32(76, -1);
+  m.U16(80, 65535);
+  m.I32(84, tempWeaponId);
+  m.I32(88, m_skillUseSerial);
+  BroadcastAndRelay(m.bytes.data(), 92);
+}
+
 void jObject_MyPlayer::SendSkillStepReport() {
   if (m_bFrameEffectMode == 1) {
-    ActionMsg<92> m(kPlayerSkill);
-    m.U32(12, static_cast<uint32_t>(GetServerId()));
-    m.U16(16, static_cast<uint16_t>(static_cast<int32_t>(GetX())));
-    m.U16(18, static_cast<uint16_t>(static_cast<int32_t>(GetY())));
-    m.I32(20, m_nUseSkillId);
-    m.U8(24, m_bFrameEffectMode);
-    m.U8(25, static_cast<uint8_t>(m_actionStep));
-    m.U8(26, m_targetKind);
-    for (int32_t i = 0; i < kLinkedIds; ++i)
-      m.U16(28 + 2 * i, static_cast<uint16_t>(m_targetIds[i]));
-    m.U16(40, static_cast<uint16_t>(m_effectKind));
-    m.U16(42, static_cast<uint16_t>(m_effectKind2));
-    m.I32(44, m_skillId);
-    m.U8(48, static_cast<uint8_t>(m_wActionStep));
-    m.U8(49, m_hitCount);
-    m.F32(52, m_fSkillValue);
-    m.U8(56, static_cast<uint8_t>(m_cUseSkillLevel));
-    m.U8(57, m_nSkillOption1);
-    m.U8(58, m_nSkillOption2);
-    m.I32(60, -1);
-    m.I32(72, -1);
-    m.I32(76, -1);
-    m.U16(80, 65535);
-    m.I32(84, m_tempWeaponId);
-    m.I32(88, m_skillUseSerial);
-    BroadcastAndRelay(m.bytes.data(), 92);
+    SendPlayerSkill(static_cast<uint8_t>(m_actionStep), m_skillId, m_fSkillValue, m_tempWeaponId);
     m_fSkillValue = 0.0f;
     return;
   }
@@ -216,33 +220,10 @@ void jObject_MyPlayer::SendSkillStepReport() {
 
 void jObject_MyPlayer::SendSpellReport() {
   if (m_bFrameEffectMode == 2) {
-    ActionMsg<92> m(kPlayerSkill);
-    m.U32(12, static_cast<uint32_t>(GetServerId()));
-    m.U16(16, static_cast<uint16_t>(static_cast<int32_t>(GetX())));
-    m.U16(18, static_cast<uint16_t>(static_cast<int32_t>(GetY())));
-    m.I32(20, m_nUseSkillId);
-    m.U8(24, m_bFrameEffectMode);
-    m.U8(25, static_cast<uint8_t>(m_nSpellSerial));
-    m.U8(26, m_targetKind);
-    for (int32_t i = 0; i < kLinkedIds; ++i)
-      m.U16(28 + 2 * i, static_cast<uint16_t>(m_targetIds[i]));
-    m.U16(40, static_cast<uint16_t>(m_effectKind));
-    m.U16(42, static_cast<uint16_t>(m_effectKind2));
-    m.U8(48, static_cast<uint8_t>(m_wActionStep));
-    m.U8(49, m_hitCount);
     float value = m_fSkillValue;
     if (m_nUseSkillId == 31304 || m_nUseSkillId == 32304)
       value = GetSpecialFlag() != 0 ? -1.0f : 0.0f;
-    m.F32(52, value);
-    m.U8(56, static_cast<uint8_t>(m_cUseSkillLevel));
-    m.U8(57, m_nSkillOption1);
-    m.U8(58, m_nSkillOption2);
-    m.I32(60, -1);
-    m.I32(72, -1);
-    m.I32(76, -1);
-    m.U16(80, 65535);
-    m.I32(88, m_skillUseSerial);
-    BroadcastAndRelay(m.bytes.data(), 92);
+    SendPlayerSkill(static_cast<uint8_t>(m_nSpellSerial), 0, value, 0);
   } else {
     ActionMsg<72> m(kPlayerSpell);
     m_bSpellFlag = 0;
