@@ -4,6 +4,7 @@
 #include "field/field_state.h"
 #include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
+#include "objects/event_map_port.h"
 #include "objects/my_player_object.h"
 #include "objects/object_stage_port.h"
 #include "objects/player_own_state_port.h"
@@ -271,7 +272,11 @@ void jObject_MyPlayer::SendDead() {
   m.U32(12, static_cast<uint32_t>(GetServerId()));
   m.U8(16, static_cast<uint8_t>(m_dead));
   BroadcastAndRelay(m.bytes.data(), 20);
-  // The gt battle maps also tell the field server (type 71); those maps are not known here yet.
+  if (GetEventMapPort().IsGtEventMap()) {
+    std::array<uint8_t, kFieldMsgHeaderSize> told{};
+    WriteFieldMsgHeader(told.data(), 71, kFieldMsgHeaderSize, SendSerial.load());
+    sink_->SendToField(told.data(), kFieldMsgHeaderSize);
+  }
   m_nSentDead = m_dead;
 }
 

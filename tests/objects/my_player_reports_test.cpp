@@ -1,6 +1,7 @@
 #include <vector>
 
 #include "my_player_test_support.h"
+#include "support/event_map_port_fake.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -192,6 +193,15 @@ TEST_F(MyPlayerReportsTest, DeathIsReportedOnceWhenNothingElseChanged) {
   sent_.sent.clear();
   player_.UpdateAction();
   EXPECT_TRUE(sent_.sent.empty());
+
+  // On the gt battle maps the field server hears of it too.
+  EventMapPortFake events;
+  events.gt_event = true;
+  player_.m_dead = 0;
+  player_.UpdateAction();
+  EXPECT_EQ(sent_.Types(),
+            (std::vector<std::pair<char, uint16_t>>{{'b', 47}, {'r', 47}, {'f', 71}}));
+  EXPECT_EQ(sent_.sent[2].bytes.size(), 12u);
 }
 
 TEST_F(MyPlayerReportsTest, RelayMoveGoesToTheRelayOnlyWithTheRoundedPosition) {
