@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 
 #include "field/field_state.h"
@@ -23,15 +24,24 @@ class LocalPlayerSceneTest : public test::SceneTest {
  protected:
   LocalPlayerSceneTest() {
     InstallWorld();
-    grid_.Create(20, 10);
+    // A generated map project: a grid of 20 x 10 cells with its tile file.
+    jMapData grid;
+    grid.Create(20, 10);
     for (int32_t column = 0; column < 20; ++column) {
-      MapCell* cell = grid_.GetCell(1, column, 6);  // rows 192..223
-      cell->attribute = 1;                          // plain ground
+      MapCell* cell = grid.GetCell(1, column, 6);  // rows 192..223
+      cell->attribute = 1;                         // plain ground
       for (int8_t& height : cell->floorHeight) height = 8;
     }
-    scene().mapView = std::make_unique<jMapView>();
-    scene().mapView->SetMapData(&grid_);
-    scene().mapView->worldRect = Rect{0, 0, 640, 320};
+    std::filesystem::create_directories("./Data/Map");
+    grid.Save(u"./Data/Map/t.map");
+    test::ByteWriter tiles;
+    tiles.I32(0).U8(0);
+    tiles.Save("./Data/Map/t.tile");
+    test::TestProject project;
+    project.mode = 1;
+    project.Save("./Data/Project/t3_s4.prj");
+    EXPECT_TRUE(scene().LoadProject(u"./Data/Project/t3_s4.prj"));
+    EXPECT_NE(scene().GetMapView(), nullptr);
     test::WriteTestSprite("./body.spr", "/body.spr");
     test::WriteTestMotion("./body.mot", "/body.mot", 32);
     jSprite* sprite = scene().GetObjectSprite(u"/body.spr");
@@ -39,7 +49,6 @@ class LocalPlayerSceneTest : public test::SceneTest {
     own_ = scene().CreateMyPlayer(sprite, motions, 1, 4, 300.0, 50.0, 1, 1, 1.0f);
   }
   ~LocalPlayerSceneTest() override {
-    scene().mapView.reset();
     SetObjectMapPort(nullptr);
     SetObjectPoolPort(nullptr);
     SetParticleEmitPort(nullptr);
@@ -55,7 +64,6 @@ class LocalPlayerSceneTest : public test::SceneTest {
     return -1;
   }
 
-  jMapData grid_;
   jObject_MyPlayer* own_ = nullptr;
 };
 
