@@ -1,17 +1,324 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "device/jdib16.h"
+#include "device/sprite_instance.h"
+#include "objects/effect_object.h"
 #include "objects/game_object.h"
 
 namespace vaelmoor {
 
-// The local player's own character, created with new. Its behaviour comes with the local-player
-// code.
+class PlayerReportSink;
+
+// The weapon type 1..22 of an item id, -1 for other ids.
+int32_t GetWeaponTypeByItemId(int32_t id);
+
+// The avatar and equipment layers of the local player, in the order the object keeps them.
+enum MyPlayerLayer : int32_t {
+  kLayerDress = 0,
+  kLayerDress2,
+  kLayerEye,
+  kLayerFace,
+  kLayerFace2,
+  kLayerHair,
+  kLayerMantle,
+  kLayerExtra,
+  kLayerWeapon,
+  kLayerWeapon2,
+  kLayerHairAccessory,
+  kLayerWeaponAccessory,
+  kLayerTransform,
+  kMyPlayerLayerCount
+};
+
+// The local player's own character: one instance, created with new by the scene and held there.
+// Main thread only.
+//
+// The action code and the object's own table name some fields differently; the object's names
+// hold and the action code's names are these:
+//   m_ActionScratch = m_frameHolds       m_nActState = m_airState      m_nDamage = m_lockState
+//   m_nDead = m_dead                     m_nSkillId = m_skillId        m_nEffectParam =
+//   m_skillUseSerial m_nSkillStep = m_actionStep          m_bSkillState = m_hitCount m_bLinkedKind
+//   = m_targetKind m_wLinkedIds = m_targetIds           m_wPendingSkillA/B =
+//   m_effectKind/m_effectKind2 m_nTempWeaponId = m_tempWeaponId     m_nSavedWeaponId =
+//   m_savedWeaponId m_bLeftRestMotion = m_actionLatch    m_dwStopTime = m_stopTime     m_bRiding =
+//   m_riding m_nFishingState = m_fishingState     m_nMiningState = m_gatherState m_ExtraLayer = the
+//   transform layer   m_fSpeed = jObject::speed     m_fMoveSpeed = jObject::moveSpeed m_nFloorLayer
+//   = jObject::layer       m_fDashFloorY = m_dropTargetY IsMotionEnd/SetMotionEnd =
+//   IsFrameDone/SetFrameDone SetVisible (of the action code) = SetLoop m_ready = jObject::active
+//   m_motionEnd = jObject::frameDone
+// The skill-use serial wraps from 1000 to 0 (the accessor's rule), not to 1.
 class jObject_MyPlayer : public jObject {
  public:
+  static constexpr int32_t kFrameHolds = 20;
+  static constexpr int32_t kLinkedIds = 6;
+
   jObject_MyPlayer();
   ~jObject_MyPlayer() override;
 
+  // The base operations kept in own copies.
+  void SetLoop(uint8_t on) override { m_ownLooping = on; }
+  uint8_t IsLoop() const override { return m_ownLooping; }
+  void SetDirection(int8_t facing) override { m_ownDirection = facing; }
+  int8_t GetDirection() const override { return m_ownDirection; }
+  void SetScale(float value) override { m_ownScale = value; }
+  float GetScale() const override { return m_ownScale; }
+  void SetAngle(float degrees) override { m_ownAngle = degrees; }
+  float GetAngle() const override { return m_ownAngle; }
+  uint8_t IsFrameDone() const override { return m_ownMotionEnd; }
+  void SetFrameDone(uint8_t done) override { m_ownMotionEnd = done; }
+  bool SetAction(int32_t motionIndex) override;
+  bool SetMotionByName(std::u16string_view motionName) override;
+  bool SetMotion(int32_t index) override;
+  int32_t GetMotion() const override { return m_ownMotion; }
+  void SetDelay(int32_t ticks) override { m_ownFrameDelay = ticks; }
+  int32_t GetDelay() const override { return m_ownFrameDelay; }
+  bool SetFrame(int32_t index) override;
+  int32_t GetFrame() const override { return m_ownFrame; }
+  void SetTimer(int32_t ticks) override { m_statusTimer = ticks; }
+  int32_t GetTimer() const override { return m_statusTimer; }
+  // Runs the character whether or not it is in view, then steps the weapon particles.
+  bool ProcessInView(const Rect& view) override;
+  bool ProcessInViewRect(int32_t left, int32_t top, int32_t right, int32_t bottom) override;
+  bool Process() override;
   void Reset() override;
+
+  // The action state machine: one frame; false when a precondition skipped it.
+  bool UpdateAction();
+  // Walk, run or the stop stance from the horizontal speed.
+  void ChooseMoveMotion();
+  // Motion 2: the run sound, the footstep dust, and the end of the run or of a dash.
+  void UpdateRunMotion();
+  // The footstep dust sprite of this run frame (weather, theme, footstep kind); 0 for none.
+  int32_t RunDustSprite() const;
+  // Motion 5: the hidden take-off, then motion 6 with the take-off dust.
+  void UpdateJumpStartMotion();
+  // Motion 6: the rise with its dust trail, then motion 7 at the top.
+  void UpdateJumpRiseMotion();
+  // The run dust beside a footstep-kind-16 run; the scene draws it just before the character.
+  void DrawRunDust(const Rect& view);
+  // The floor-edge test of the ground step: true when it turned the character back.
+  bool TurnAtFloorEdge(double atX, double atY, float step, int8_t facing);
+  // PlayerMove to the relay only, with the rounded position.
+  void SendRelayMove();
+  // Moves by (dx, dy); the blocking monsters' push test needs the scene's block boxes, which the
+  // objects cannot reach yet, so every move is free.
+  void MoveWithBlockers(double dx, double dy);
+
+  // State accessors.
+  int32_t GetActState() const { return m_airState; }
+  int32_t GetSkillStep() const { return m_actionStep; }
+  void SetSkillStep(int32_t step) { m_actionStep = step; }
+  int32_t GetModeCode() const { return m_nModeCode; }
+  int32_t GetStatusValue() const { return m_dead; }
+  int32_t GetSkillParamA(int32_t index) const;
+  int32_t GetSkillParamB(int32_t index) const;
+  void SetLinkedId(int32_t index, int16_t id);
+  void SetPendingSkillA(int16_t effectId) { m_effectKind = effectId; }
+  void SetPendingSkillB(int16_t effectId) { m_effectKind2 = effectId; }
+  void SetPendingAction(int32_t skillId, int8_t level) {
+    m_nUseSkillId = skillId;
+    m_cUseSkillLevel = level;
+  }
+  void SetSkillStateByte(uint8_t value) { m_hitCount = value; }
+  int32_t GetLockState() const { return m_lockState; }
+  void SetLockState(int32_t value) { m_lockState = value; }
+  void SetSentDamage(int32_t value) { m_nSentDamage = value; }
+  int32_t GetSkillIdAgain(int32_t /*ignored*/) const { return m_skillId; }
+  bool IsNearTargetX() const;
+  void SetSkillId(int32_t id);
+  int32_t GetSkillId() const { return m_skillId; }
+  void SetSpecialFlag(uint8_t on) { m_specialFlag = on; }
+  uint8_t GetSpecialFlag() const { return m_specialFlag; }
+  void SetSpecialValue(float value) { m_specialValue = value; }
+  float GetSpecialValue() const { return m_specialValue; }
+  void SetRiding(uint8_t on) { m_riding = on; }
+  void ResetOmokState();
+  void SetLinkedName(std::u16string_view text, int32_t id);
+  std::u16string_view GetLinkedName() const { return m_linkedName.data(); }
+  int32_t GetLinkedNameId() const { return m_linkedNameId; }
+  void SetResultFlag(int32_t index, uint8_t value);
+  uint8_t GetResultFlag(int32_t index) const;
+  void SetFrameHold(int32_t index, int32_t ticks);
+
+  CSpriteInstance& Layer(MyPlayerLayer which) { return m_layers[which]; }
+
+  // Layer operations. A layer's b0 is its enabled byte, b1 its shown byte and value its item id.
+  void ResetEquipLayer(MyPlayerLayer which);
+  // Resets the layer (the weapon only with `reset` set), stores the sprite and motion set, enables
+  // it with the object's active byte and synchronises it.
+  void SetEquipLayer(MyPlayerLayer which, jSprite* sprite, jMotionSet* motions, uint8_t reset = 1);
+  // The layer follows the body: position, facing, scale, motion, frame, shown byte and draw mode,
+  // with the colour rules of the weapon kinds and the mantle's own frame wrap.
+  void SyncEquipLayer(MyPlayerLayer which);
+  // Every layer but the extra one, in the per-frame order.
+  void SyncLayers();
+  // The layer of an avatar sprite group, null for other groups.
+  CSpriteInstance* GetEquipLayer(int32_t group);
+  // The glow colour of the weapon layers in this frame of a glowing skill; 0 when none glows.
+  uint32_t WeaponGlowColour() const;
+  void BeginWeaponGlow();
+  void EndWeaponGlow();
+  void Draw(const Rect& view, int32_t colour) override;
+
+  // The objects the local player owns from the moment another part stores them: Reset and the
+  // destructor delete each exactly once.
+  void DeleteAttachedEffectB();
+  // Deletes attached effect A (the attachment of the skill code).
+  void ReleaseAttachment();
+  // Lets go of the linked effect (not owned); one of kind 32201 stops being in use.
+  void ReleaseLinkedEffect();
+  void ClearAuraEffects();
+  std::unique_ptr<jObject_Effect> m_attachedEffectA;
+  std::unique_ptr<jObject_Effect> m_attachedEffectB;
+  std::unique_ptr<jObject_Effect> m_attachedEffectC;
+  std::vector<std::unique_ptr<jObject_Effect>> m_auraEffects;
+  std::unique_ptr<jDib16> m_guildMark;
+  std::unique_ptr<jObject> m_companion;
+  uint8_t m_companionShown = 0;
+  jObject_Effect* m_linkedEffect = nullptr;
+  // Where the reports go; null restores the default (the UDP client and the field link).
+  void SetReportSink(PlayerReportSink* sink);
+
+  // ---- Fields of the object's own table (subset the built behaviour uses) ----
+  int32_t m_tempWeaponId = 0;
+  int32_t m_savedWeaponId = 0;
+  uint8_t m_actionLatch = 0;
+  float m_dropTargetY = 0.0f;
+  std::array<int32_t, kFrameHolds> m_frameHolds{};
+  uint8_t m_riding = 0;
+  int32_t m_airState = 0;
+  int32_t m_actionStep = 0;
+  int32_t m_lockState = 0;
+  int32_t m_dead = 0;
+  float m_alpha = 255.0f;
+  uint8_t m_alphaFading = 0;
+  float m_alphaStep = 0.0f;
+  int32_t m_statusTimer = 0;
+  uint32_t m_stopTime = 0;
+  int32_t m_effectTimer = 0;
+  uint8_t m_resultFlags[5] = {0, 0, 0, 0, 0};
+  uint8_t m_fishingState = 0;
+  uint8_t m_gatherState = 0;
+  int8_t m_omokSeatA = -1;
+  int8_t m_omokSeatB = -1;
+  uint8_t m_omokFlag = 0;
+  jString m_omokName;
+  int32_t m_skillId = 0;
+  uint8_t m_targetKind = 0;
+  std::array<int16_t, kLinkedIds> m_targetIds{-1, -1, -1, -1, -1, -1};
+  int16_t m_effectKind = 0;
+  int16_t m_effectKind2 = 0;
+  uint8_t m_hitCount = 0;
+  int32_t m_specialSkillId = 0;
+  int32_t m_blinkFrames = 0;
+  int32_t m_skillUseSerial = -1;
+  uint8_t m_ownLooping = 0;
+  int8_t m_ownDirection = 1;
+  float m_ownAngle = 0.0f;
+  float m_ownScale = 1.0f;
+  int32_t m_ownFrameDelay = 0;
+  int32_t m_ownFrame = 0;
+  int32_t m_ownMotion = 0;
+  uint8_t m_ownMotionEnd = 0;
+  std::array<CSpriteInstance, kMyPlayerLayerCount> m_layers;
+  float m_rodAngle = 0.0f;
+  std::array<char16_t, 128> m_chatText{};
+  int32_t m_chatTimer = 0;
+  float m_chatAlpha = 0.0f;
+  uint8_t m_specialFlag = 0;
+  int8_t m_pulseCounter = 0;
+
+  // ---- Fields the action code names ----
+  int32_t m_nUseSkillId = 0;
+  int8_t m_cUseSkillLevel = 1;
+  uint8_t m_bSoulForm = 0;
+  uint8_t m_bRunFlag = 0;
+  int32_t m_nRunValue = 0;
+  uint8_t m_bPassWall = 0;
+  uint8_t m_nHideState = 0;       // 0..3, non-zero while hidden
+  uint8_t m_nFootEffectKind = 0;  // 0..16, chosen by the equipment
+  float m_fDashDistance = 0.0f;   // what is left of a dash step
+  int32_t m_nHitState = 0;
+  uint8_t m_nModeCode = 0;
+  uint8_t m_nCondition = 0;
+  uint8_t m_bBraking = 0;
+  float m_fBrakeSpeed = 0.0f;
+  uint8_t m_bAirborne = 0;
+  uint8_t m_bFloorCheck = 1;
+  uint8_t m_bBlocked = 0;
+  uint8_t m_bEdgeStop = 0;
+  uint8_t m_bMapMoveSent = 0;  // below the map on the warp stages: the move goes out once
+  int32_t m_nSpellSerial = 0;
+  uint8_t m_bFrameEffectMode = 0;
+  uint8_t m_bHandShot = 0;
+  uint16_t m_wActionStep = 0;
+  float m_fSkillValue = 0.0f;
+  uint8_t m_nSkillOption1 = 0;
+  uint8_t m_nSkillOption2 = 0;
+  int32_t m_nSpellValueA = 0;
+  int32_t m_nSpellValueB = -1;
+  uint8_t m_bSpellFlag = 0;
+  float m_specialValue = 0.0f;
+  std::array<uint16_t, kLinkedIds> m_skillParamsA{};
+  int32_t m_targetX = 0;  // the stored target x of IsNearTargetX
+  uint8_t m_skipSkillRecord = 0;
+
+  // Report bookkeeping: the values last reported.
+  int8_t m_cSentDirection = 0;
+  float m_fSentMoveSpeed = 0.0f;
+  int32_t m_nSentActState = 0;
+  int32_t m_nSentSkillStep = 0;
+  int32_t m_nSentSpellSerial = 0;
+  int32_t m_nSentHitState = 0;
+  int32_t m_nSentDamage = 0;
+  int32_t m_nSentDead = 0;
+
+ private:
+  // One call of the handler of the current motion (the simple motions; the others run nothing).
+  void RunMotionHandler();
+  void BrakeStep();
+  void EmitRunDust(int32_t dustSprite);
+  void ShowSelf();
+  void HideSelf();
+  // The report chain of one frame; the hit and damage branches only mark the values as sent.
+  void ReportActionChanges();
+  // The movement report shared by the chain, the landing and the map's bottom edge.
+  void SendMovementReport();
+  void SendJump(float verticalSpeed);
+  void SendSkillStepReport();
+  // PlayerSkill with the step byte at 25, the skill id at 44, the value at 52 and the weapon id at
+  // 84 that the two reports differ in.
+  void SendPlayerSkill(uint8_t stepByte, int32_t skillId, float value, int32_t tempWeaponId);
+  void SendSpellReport();
+  void SendDead();
+  void BroadcastAndRelay(uint8_t* message, int32_t length);
+  // Part of every message body: facing as the byte 1 or 255.
+  uint8_t FacingByte() const;
+  // The frame delay with holds and the frame step of one tick.
+  void StepOwnFrame();
+  // Movement over the map grid, one frame: along the floor before the reports, then through the
+  // air, landing and gravity, and the map's edges.
+  void GroundStep();
+  void VerticalStep();
+  void LandingAndGravity();
+  void MapEdges();
+  bool GroundStepAllowed() const;
+  // The facing of this frame's step: reversed while pushed back.
+  int32_t StepFacing() const;
+  // The frame's landing motion from the air state and the horizontal speed (SetMotion, rewind,
+  // delay). With `modeFiveKeepsFall` (the air step's landing) air state 7 in mode code 5 does not
+  // take the rush-end pose 8.
+  void SetLandingMotion(bool modeFiveKeepsFall);
+
+  PlayerReportSink* sink_ = nullptr;
+  std::array<char16_t, 32> m_linkedName{};
+  int32_t m_linkedNameId = 0;
 };
 
 }  // namespace vaelmoor

@@ -28,6 +28,12 @@ class ObjectMapPort {
   virtual double GetFallDistance(int32_t layer, double x, double y, float maximum) = 0;
   // The map's world rectangle in pixels.
   virtual Rect GetWorldRect() = 0;
+  // The map view's rectangle in world pixels (the camera); empty without a map view.
+  virtual Rect GetViewRect() = 0;
+  // The floor line's row 0..31 in pixel column 0..31 of a cell; -1 for none, and false without
+  // map data or without that cell.
+  virtual bool GetCellFloorHeight(int32_t layer, int32_t column, int32_t row, int32_t pixel,
+                                  int32_t* height) = 0;
 };
 
 class NullObjectMapPort final : public ObjectMapPort {
@@ -38,6 +44,8 @@ class NullObjectMapPort final : public ObjectMapPort {
   ObjectFloorStep StepOnFloor(int32_t, double, double, float, int8_t) override { return {}; }
   double GetFallDistance(int32_t, double, double, float) override { return 0.0; }
   Rect GetWorldRect() override { return {}; }
+  Rect GetViewRect() override { return {}; }
+  bool GetCellFloorHeight(int32_t, int32_t, int32_t, int32_t, int32_t*) override { return false; }
 };
 
 // The installed port (main thread); null restores NullObjectMapPort. Not owned.

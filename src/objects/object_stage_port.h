@@ -14,6 +14,8 @@ class ObjectStagePort {
   virtual int32_t CurrentStage() = 0;
   // StageEventModes: the stage's two event modes (index 0 and 1).
   virtual int32_t StageEventMode(int32_t index) = 0;
+  // WeatherKind: 0 clear, 1..2 rain, 3..6 and 7..8 two further kinds, other values none.
+  virtual int32_t WeatherKind() = 0;
   // FieldPauseFlag: while set, monster updates do nothing.
   virtual bool FieldPaused() = 0;
   // The local player's position (the sound listener); false without a local player.
@@ -29,6 +31,7 @@ class NullObjectStagePort final : public ObjectStagePort {
   int32_t CurrentTheme() override { return 0; }
   int32_t CurrentStage() override { return 0; }
   int32_t StageEventMode(int32_t) override { return 0; }
+  int32_t WeatherKind() override { return 0; }
   bool FieldPaused() override { return false; }
   bool LocalPlayerPosition(double*, double*) override { return false; }
   uint8_t LocalPlayerStateByte() override { return 0; }

@@ -1,5 +1,6 @@
 #include "world/scene_object_map.h"
 
+#include "world/map_data.h"
 #include "world/map_view.h"
 #include "world/scene_project.h"
 
@@ -43,6 +44,23 @@ double SceneObjectMap::GetFallDistance(int32_t layer, double x, double y, float 
 Rect SceneObjectMap::GetWorldRect() {
   const jMapView* view = CurrentMapView();
   return view != nullptr ? view->worldRect : Rect{};
+}
+
+bool SceneObjectMap::GetCellFloorHeight(int32_t layer, int32_t column, int32_t row, int32_t pixel,
+                                        int32_t* height) {
+  const jMapView* view = CurrentMapView();
+  const jMapData* data = view != nullptr ? view->GetMapData() : nullptr;
+  if (data == nullptr || pixel < 0 || pixel >= 32) return false;
+  const MapCell* cell = data->GetCell(layer, column, row);
+  if (cell == nullptr) return false;
+  *height = cell->floorHeight[pixel];
+  return true;
+}
+
+Rect SceneObjectMap::GetViewRect() {
+  jMapView* view = CurrentMapView();
+  const Rect* rect = view != nullptr ? view->GetViewRect() : nullptr;
+  return rect != nullptr ? *rect : Rect{};
 }
 
 }  // namespace vaelmoor

@@ -15,6 +15,9 @@ class SceneObjectMap final : public ObjectMapPort {
                               int8_t direction) override;
   double GetFallDistance(int32_t layer, double x, double y, float maximum) override;
   Rect GetWorldRect() override;
+  Rect GetViewRect() override;
+  bool GetCellFloorHeight(int32_t layer, int32_t column, int32_t row, int32_t pixel,
+                          int32_t* height) override;
 };
 
 }  // namespace vaelmoor

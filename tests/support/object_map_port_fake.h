@@ -66,9 +66,23 @@ class ObjectMapPortFake final : public ObjectMapPort {
     return best;
   }
   Rect GetWorldRect() override { return world; }
+  Rect GetViewRect() override { return view; }
+  // From the floor lines: the line's row inside the cell when one passes the pixel column.
+  bool GetCellFloorHeight(int32_t layer, int32_t column, int32_t row, int32_t pixel,
+                          int32_t* height) override {
+    const int32_t x = column * 32 + pixel;
+    if (x < world.left || x >= world.right || row * 32 < world.top || row * 32 >= world.bottom)
+      return false;
+    *height = -1;
+    for (const FloorLine& f : floors) {
+      if (f.layer == layer && x >= f.left && x < f.right && f.y >> 5 == row) *height = f.y & 31;
+    }
+    return true;
+  }
 
   bool has_map_view = true;
   Rect world{0, 0, 2048, 1024};
+  Rect view{0, 0, 800, 600};
   std::vector<FloorLine> floors;
   std::map<std::tuple<int32_t, int32_t, int32_t>, int32_t> cells;
   int32_t floor_queries = 0;

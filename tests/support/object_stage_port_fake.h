@@ -18,6 +18,7 @@ class ObjectStagePortFake final : public ObjectStagePort {
   int32_t StageEventMode(int32_t index) override {
     return index == 0 ? event_mode_a : event_mode_b;
   }
+  int32_t WeatherKind() override { return weather; }
   bool FieldPaused() override { return paused; }
   bool LocalPlayerPosition(double* x, double* y) override {
     if (!has_local_player) return false;
@@ -33,6 +34,7 @@ class ObjectStagePortFake final : public ObjectStagePort {
   int32_t event_mode_a = 0;
   int32_t event_mode_b = 0;
   bool paused = false;
+  int32_t weather = 0;
   bool has_local_player = false;
   double local_x = 0.0;
   double local_y = 0.0;

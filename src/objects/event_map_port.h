@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+
+namespace vaelmoor {
+
+// Which event maps the current map is, as the local player asks. The mini-game and feature
+// code implements it; the null twin knows no event map. Main thread.
+class EventMapPort {
+ public:
+  virtual ~EventMapPort() = default;
+  virtual bool IsOxQuizMap() = 0;
+  virtual bool IsWhisperOfMonsterBattleMap(int32_t theme, int32_t stage) = 0;
+  virtual bool IsGtEventMap() = 0;
+};
+
+class NullEventMapPort final : public EventMapPort {
+ public:
+  bool IsOxQuizMap() override { return false; }
+  bool IsWhisperOfMonsterBattleMap(int32_t, int32_t) override { return false; }
+  bool IsGtEventMap() override { return false; }
+};
+
+// The installed port (main thread); null restores NullEventMapPort. Not owned.
+void SetEventMapPort(EventMapPort* port);
+EventMapPort& GetEventMapPort();
+
+}  // namespace vaelmoor

@@ -1,0 +1,182 @@
+#include "objects/my_player_object.h"
+
+#include "objects/object_pool_port.h"
+#include "objects/round_tenth.h"
+#include "platform/clock.h"
+#include "resources/resource_id_maps.h"
+
+namespace vaelmoor {
+
+namespace {
+
+bool InTempWeaponRange(int32_t id) {
+  return id >= 7920000 && id <= 7929999;
+}
+
+// The weapon layer takes the look of an item id.
+void ApplyWeaponLook(CSpriteInstance& weapon, int32_t itemId) {
+  weapon.sprite = LoadAvatarPart(itemId);
+  weapon.motionSet = GetAvatarPart(itemId);
+  if (weapon.GetParticles() != nullptr) weapon.GetParticles()->Clear();
+  weapon.value = static_cast<uint32_t>(itemId);
+}
+
+}  // namespace
+
+bool jObject_MyPlayer::UpdateAction() {
+  if (!GetObjectPoolPort().SceneExists()) return false;
+  if (m_effectKind < 0 || m_effectKind2 < 0 || m_nUseSkillId < 0 || m_cUseSkillLevel < 0)
+    return false;
+
+  SetSpawnPosition(x, y);
+  if (m_bRunFlag != 0 && GetMotion() != 2) {
+    m_bRunFlag = 0;
+    m_nRunValue = 0;
+  }
+
+  CSpriteInstance& weapon = m_layers[kLayerWeapon];
+  const int32_t temp = m_tempWeaponId;
+  if (!InTempWeaponRange(temp)) {
+    if (temp > 0 && m_savedWeaponId <= 0) {
+      m_savedWeaponId = static_cast<int32_t>(weapon.value);
+      ApplyWeaponLook(weapon, temp);
+    } else if (temp <= 0 && m_savedWeaponId > 0) {
+      ApplyWeaponLook(weapon, m_savedWeaponId);
+      m_savedWeaponId = 0;
+    }
+  }
+
+  RunMotionHandler();
+
+  if (m_nUseSkillId <= 0 && m_tempWeaponId > 0) m_tempWeaponId = 0;
+
+  GroundStep();
+  ReportActionChanges();
+  if (m_airState == 4) {
+    MoveBy(0.0, speed);
+  } else {
+    VerticalStep();
+  }
+  LandingAndGravity();
+  MapEdges();
+  return true;
+}
+
+bool jObject_MyPlayer::SetAction(int32_t motionIndex) {
+  const int32_t current = GetMotion();
+  if (current == 15 || current == 16) m_lockState = 0;
+  if (current == 10 || current == 17 || current == 18 || current == 19) m_actionLatch = 1;
+  m_frameHolds.fill(0);
+
+  const bool changed = motionIndex != current;
+  CSpriteInstance& weapon = m_layers[kLayerWeapon];
+  CSpriteInstance& weaponAcc = m_layers[kLayerWeaponAccessory];
+  const bool weaponParticles = weapon.GetParticles() != nullptr;
+  if (changed && weaponParticles) {
+    weapon.GetParticles()->Clear();
+    if (weaponAcc.GetParticles() != nullptr) weaponAcc.GetParticles()->Clear();
+  }
+
+  SetMotion(motionIndex);
+  RewindMotion();
+  LoadFrameDelay();
+  if (motionIndex == 10 && m_nUseSkillId == 32201) SetDelay(2);
+  // The twelve equipment layers: the transform layer follows only the frame update and the draw.
+  for (int32_t i = kLayerDress; i < kLayerTransform; ++i)
+    SyncEquipLayer(static_cast<MyPlayerLayer>(i));
+
+  if (changed && weaponParticles) {
+    weapon.Update(5);
+    if (weapon.value != 0) weaponAcc.Update(5);
+  }
+  return true;
+}
+
+void jObject_MyPlayer::ChooseMoveMotion() {
+  const float limit = m_bSoulForm != 0 ? 11.0f : 9.5f;
+  if (moveSpeed <= 0.0f || m_nCondition != 0) {
+    moveSpeed = 0.0f;
+    SetAction(9);
+    m_stopTime = TickCount();
+  } else if (moveSpeed <= 5.0f) {
+    SetAction(1);
+    SendRelayMove();
+  } else if (moveSpeed <= limit) {
+    SetAction(2);
+    SendRelayMove();
+  }
+}
+
+void jObject_MyPlayer::ShowSelf() {
+  if (IsLoop() == 0) SetLoop(1);
+}
+
+void jObject_MyPlayer::HideSelf() {
+  if (IsLoop() != 0) SetLoop(0);
+}
+
+void jObject_MyPlayer::BrakeStep() {
+  const float v = m_fBrakeSpeed - 0.3f;
+  moveSpeed = v <= 0.0f ? 0.0f : v;
+  m_fBrakeSpeed = RoundTenth(moveSpeed);
+  if (m_fBrakeSpeed <= 0.0f) {
+    m_fBrakeSpeed = 0.0f;
+    m_bBraking = 0;
+  }
+}
+
+void jObject_MyPlayer::RunMotionHandler() {
+  switch (GetMotion()) {
+    case 0:
+      ShowSelf();
+      m_bPassWall = 0;
+      break;
+    case 1:
+      ShowSelf();
+      m_bPassWall = 0;
+      if (moveSpeed == 0.0f) SetAction(0);
+      break;
+    case 2:
+      UpdateRunMotion();
+      break;
+    case 3:
+      ShowSelf();
+      if (speed >= 0.0f && m_nModeCode != 3) SetAction(4);
+      break;
+    case 5:
+      UpdateJumpStartMotion();
+      break;
+    case 6:
+      UpdateJumpRiseMotion();
+      break;
+    case 7:
+      ShowSelf();
+      break;
+    case 9:
+      ShowSelf();
+      m_bPassWall = 0;
+      // Unsigned difference, so a wrap of the millisecond clock does not freeze the stance.
+      if (TickCount() - m_stopTime > 10000u && m_riding == 0) SetAction(0);
+      break;
+    case 14:
+      ShowSelf();
+      if (m_bBraking != 0) {
+        BrakeStep();
+        if (m_bBraking == 0 && m_nHitState == 2 && m_airState == 0) m_nHitState = 1;
+      }
+      break;
+    case 20:
+      HideSelf();
+      if (m_dead != 0 && m_bBraking != 0) BrakeStep();
+      break;
+    case 24:
+      HideSelf();
+      if (speed > 0.0f) SetAction(25);
+      break;
+    default:
+      // The skill, run, jump, rest and knock-back motions come with their own handlers.
+      break;
+  }
+}
+
+}  // namespace vaelmoor

@@ -1,0 +1,288 @@
+// The local player's movement over the map grid: the floor step, the air step, landing with
+// gravity and the map's edges.
+
+#include <array>
+#include <cmath>
+
+#include "net/field_msg_header.h"
+#include "net/wire_bytes.h"
+#include "objects/my_player_object.h"
+#include "objects/object_map_port.h"
+#include "objects/object_pool_port.h"
+#include "objects/object_stage_port.h"
+#include "objects/player_report_sink.h"
+#include "platform/numeric.h"
+
+namespace vaelmoor {
+
+namespace {
+
+bool IsWallAttribute(int32_t a) {
+  return a == 4 || a == 6 || a == 7;
+}
+
+// Whether a step of (speed + 1) pixels in direction d leaves the cell column under x.
+bool LeavesCell(double x, int32_t d, double speed) {
+  const int32_t column = FloatToInt(x + 0.05) % 32;
+  const double reach = column + (speed + 1.0) * d;
+  return reach < 0.0 || reach > 31.0;
+}
+
+// The first column k in 1..speed+1 ahead with a wall at the feet row (or one cell down inside the
+// map), or 0.
+int32_t ScanWallAhead(ObjectMapPort& map, int32_t layer, double x, double y, int32_t d,
+                      double speed) {
+  for (int32_t k = 1; k <= speed + 1.0; ++k) {
+    const int32_t column = FloatToInt(x + d * k);
+    const int32_t feet = map.GetTileAttribute(layer, column, FloatToInt(y) + 1);
+    if (IsWallAttribute(feet)) return k;
+    if (feet >= 0 && IsWallAttribute(map.GetTileAttribute(layer, column, FloatToInt(y) + 32)))
+      return k;
+  }
+  return 0;
+}
+
+}  // namespace
+
+void jObject_MyPlayer::MoveWithBlockers(double dx, double dy) {
+  MoveBy(dx, dy);
+}
+
+int32_t jObject_MyPlayer::StepFacing() const {
+  const int32_t facing = GetDirection() < 0 ? -1 : 1;
+  if (m_lockState != 0 || m_nHitState == 2 || m_dead != 0) return -facing;
+  return facing;
+}
+
+bool jObject_MyPlayer::GroundStepAllowed() const {
+  const int32_t m = GetMotion();
+  const int32_t step = m_actionStep;
+  if (m == 14 && m_nHitState == 1) return false;
+  if (m == 0 || m == 1 || m == 2 || m == 14 || m == 15 || m == 16 || m == 20) return true;
+  if (step == 8 || step == 18 || step == 19 || step == 34) return true;
+  if (m == 11 && (step == 4 || step == 17 || step == 37)) return true;
+  if ((m == 12 || m == 23 || m == 29 || m == 30 || m == 31) && step == 17) return true;
+  if (m == 13 && step == 3 && m_nUseSkillId == 105) return true;
+  return m == 23 && step == 7 && m_nUseSkillId == 106;
+}
+
+void jObject_MyPlayer::GroundStep() {
+  if (!GetObjectPoolPort().SceneExists() || moveSpeed == 0.0f) return;
+  if (!GroundStepAllowed()) return;
+  ObjectMapPort& map = GetObjectMapPort();
+  if (!map.HasMapView()) return;
+  const int32_t d = StepFacing();
+  const double dx = (moveSpeed + 1.0) * d;
+  bool wall = false;
+  if (LeavesCell(x, d, moveSpeed))
+    wall = IsWallAttribute(map.GetTileAttribute(layer, FloatToInt(x + dx), FloatToInt(y - 1.0)));
+  const bool floor = y >= 0.0 && map.IsOnFloorLine(layer, x, y + 1.0);
+  if (floor) {
+    if (wall) {
+      m_bBlocked = 1;
+      return;
+    }
+    ObjectFloorStep s = map.StepOnFloor(layer, x, y + 1.0, moveSpeed, static_cast<int8_t>(d));
+    if (s.dy <= -2.0f || s.dy >= 2.0f)
+      s = map.StepOnFloor(layer, x, y + 1.0, std::floor(moveSpeed * 0.85f), static_cast<int8_t>(d));
+    if (TurnAtFloorEdge(x, y, moveSpeed, static_cast<int8_t>(d))) return;
+    MoveWithBlockers(s.dx, s.dy);
+    if (layer == 2 && map.IsOnFloorLine(1, x, y + 1.0)) layer = 1;
+    m_bBlocked = 0;
+    return;
+  }
+  if (m_lockState == 0 && m_nHitState == 0 && m_dead == 0 && m_actionStep == 0) SetAction(4);
+  if (m_airState != 2 && m_dead == 0 && m_actionStep == 0) m_airState = 1;
+}
+
+void jObject_MyPlayer::VerticalStep() {
+  ObjectMapPort& map = GetObjectMapPort();
+  if (!map.HasMapView()) return;
+  if (GetMotion() == 12 && m_actionStep == 16) {
+    speed = 0.0f;
+    return;
+  }
+  if (m_bAirborne == 0) return;
+  const int32_t d = StepFacing();
+  int32_t c = map.IsOnFloorLine(layer, x, y + 1.0) ? 1 : 0;
+  const int32_t below = map.GetTileAttribute(layer, FloatToInt(x), FloatToInt(y) + 1);
+  if (below != -1 && below != 2 && m_airState == 3 && speed < 13.0f) c = 2;
+  if (GetMotion() == 25 && y > m_dropTargetY) c = 2;
+  if (y < 0.0) c = 0;
+
+  if (speed < 0.0f) {
+    const int32_t above = map.GetTileAttribute(layer, FloatToInt(x), FloatToInt(y) - 80);
+    if (above == 5 || above == 6) {
+      speed = 0.0f;
+      return;
+    }
+    if (moveSpeed == 0.0f) {
+      MoveBy(0.0, speed);
+      return;
+    }
+    double s = moveSpeed * d;
+    if (LeavesCell(x, d, moveSpeed)) {
+      const int32_t k = ScanWallAhead(map, layer, x, y, d, moveSpeed);
+      if (k > 0) s = (k - 1) * d;
+    }
+    MoveWithBlockers(s, 0.0);
+    if (s > 0.0) {
+      if (map.GetTileAttribute(layer, FloatToInt(x + s), FloatToInt(y) - 32) == 6) {
+        speed = 0.0f;
+      } else {
+        MoveWithBlockers(0.0, speed);
+      }
+    } else {
+      MoveBy(0.0, speed);
+    }
+    return;
+  }
+
+  if (c == 1) {
+    if (m_actionStep == 0 && m_nSpellSerial == 0 && m_nHitState == 0 && m_lockState == 0 &&
+        m_dead == 0)
+      SetLandingMotion(true);
+    return;
+  }
+  if (c == 2) {
+    if (IsWallAttribute(map.GetTileAttribute(layer, FloatToInt(x + d), FloatToInt(y) + 1))) {
+      MoveBy(0.0, speed);
+    } else {
+      MoveWithBlockers(moveSpeed * d, speed);
+    }
+    return;
+  }
+  // Free fall: the nearest floor line within this frame's reach, scanning the farthest column
+  // first.
+  for (int32_t n = FloatToInt(moveSpeed); n >= 0; --n) {
+    for (int32_t k = 0; k <= FloatToInt(speed); ++k) {
+      const double px = x + n * d;
+      const double py = y + k + 1;
+      const bool on1 = map.IsOnFloorLine(1, px, py);
+      const bool on2 = map.IsOnFloorLine(2, px, py);
+      if (!on1 && !on2) continue;
+      if (layer == 1 && !on1 && on2) layer = 2;
+      if (layer == 2 && !on2 && on1) layer = 1;
+      MoveWithBlockers(n * d, k);
+      return;
+    }
+  }
+  if (LeavesCell(x, d, moveSpeed)) {
+    const int32_t k = ScanWallAhead(map, layer, x, y, d, moveSpeed);
+    if (k > 0) {
+      const double side = (k - 1) * d;
+      MoveWithBlockers(side, map.GetFallDistance(layer, x + side, y + 1.0, speed));
+      return;
+    }
+  }
+  if (layer == 1 && map.GetTileAttribute(1, FloatToInt(x + d), FloatToInt(y) + 1) == 7) {
+    MoveBy(0.0, speed);
+    return;
+  }
+  const double side = moveSpeed * d;
+  MoveWithBlockers(side, map.GetFallDistance(layer, x + side, y + 1.0, speed));
+}
+
+void jObject_MyPlayer::SetLandingMotion(bool modeFiveKeepsFall) {
+  const int32_t air = m_airState;
+  if (air == 2 || air == 5 || (air == 7 && !(modeFiveKeepsFall && m_nModeCode == 5))) {
+    SetMotion(8);
+  } else if (moveSpeed > 5.0f) {
+    SetMotion(2);
+  } else if (moveSpeed > 0.0f) {
+    SetMotion(1);
+  } else if (m_nUseSkillId != 115) {
+    SetMotion(0);
+  }
+  RewindMotion();
+  LoadFrameDelay();
+}
+
+void jObject_MyPlayer::LandingAndGravity() {
+  ObjectMapPort& map = GetObjectMapPort();
+  if (m_bFloorCheck == 0 || !map.HasMapView()) return;
+  bool g = map.IsOnFloorLine(layer, x, y + 1.0);
+  const int32_t below = map.GetTileAttribute(layer, FloatToInt(x), FloatToInt(y) + 1);
+  if (below != -1 && below != 2 && m_airState == 3 && speed < 13.0f) g = false;
+  if (map.IsOnFloorLine(layer, x, y)) {
+    MoveBy(0.0, -1.0);
+    SendMovementReport();
+    m_cSentDirection = GetDirection();
+    m_fSentMoveSpeed = moveSpeed;
+  }
+  const int32_t m = GetMotion();
+  const bool falls = (m == 25 && y > m_dropTargetY) || !g || m == 3 || m == 5 || m == 6 ||
+                     m == 24 || m == 27 || m == 28;
+  if (!falls) {
+    const bool nothingPending = m_actionStep == 0 && m_nSpellSerial == 0 && m_nHitState == 0 &&
+                                m_lockState == 0 && m_dead == 0 && m_fishingState == 0 &&
+                                m_gatherState == 0;
+    if ((m_bAirborne != 0 && nothingPending) || m == 7) SetLandingMotion(false);
+    speed = 0.0f;
+    m_bAirborne = 0;
+    m_airState = 0;
+    if (m_nSentActState != 0) {
+      SendJump(0.0f);
+      m_nSentActState = 0;
+    }
+    m_actionLatch = 0;
+    const int32_t skill = m_nUseSkillId;
+    if (m == 25 && (skill == 13108 || skill == 14108 || skill == 53402 || skill == 53505))
+      m_actionStep = 0;
+    return;
+  }
+  if (m == 5) return;
+  SetSpeed(speed + (m == 24 || m == 25 ? 2.0f : 1.4f));
+  m_bAirborne = 1;
+}
+
+void jObject_MyPlayer::MapEdges() {
+  ObjectMapPort& map = GetObjectMapPort();
+  if (!map.HasMapView()) return;
+  const Rect world = map.GetWorldRect();
+  const double w = world.right - world.left;
+  const double h = world.bottom - world.top;
+  if (x < 25.0) {
+    m_bBlocked = 1;
+    x = 25.0;
+  }
+  if (x > w - 25.0) {
+    m_bBlocked = 1;
+    x = w - 25.0;
+  }
+  if (y > h - 10.0) {
+    if (m_dead != 0) {
+      SetPos(x, y);
+    } else {
+      ObjectStagePort& stage = GetObjectStagePort();
+      const int32_t theme = stage.CurrentTheme();
+      const int32_t number = stage.CurrentStage();
+      if (theme == 31 && number >= 4 && number <= 9) {
+        // The map move is asked for once; the server answers with the new map.
+        if (m_bMapMoveSent == 0) {
+          std::array<uint8_t, 28> move{};
+          WriteFieldMsgHeader(move.data(), 133, 28, SendSerial.load());
+          PutLe16(move.data() + 12, 31);
+          PutLe16(move.data() + 14, 3);
+          PutLe16(move.data() + 16, 6214);
+          PutLe16(move.data() + 18, 1032);
+          PutLe32(move.data() + 24, 1);
+          sink_->SendToField(move.data(), 28);
+          m_bMapMoveSent = 1;
+        }
+      } else {
+        y = 0.0;
+        SetAction(0);
+        SendMovementReport();
+      }
+    }
+  } else {
+    m_bMapMoveSent = 0;
+  }
+  if (y < 0.0) {
+    if (x < 41.0) x = 41.0;
+    if (x > w - 41.0) x = w - 41.0;
+  }
+}
+
+}  // namespace vaelmoor

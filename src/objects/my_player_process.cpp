@@ -1,0 +1,119 @@
+// The local player's per-frame update: countdowns, the alpha fade, the special stance message,
+// the eye blink, the own frame step with holds, the chat balloon and the action state machine.
+
+#include <array>
+
+#include "net/field_msg_header.h"
+#include "objects/my_player_object.h"
+#include "objects/player_report_sink.h"
+#include "platform/clock.h"
+#include "platform/crt_random.h"
+
+namespace vaelmoor {
+
+bool jObject_MyPlayer::Process() {
+  prevTickTime = tickTime;
+  tickTime = TickCount();
+  if (GetCurrentFrameRec() == nullptr) return false;
+
+  m_statusTimer = m_statusTimer >= 1 ? m_statusTimer - 1 : 0;
+
+  if (m_alphaFading != 0) {
+    m_alpha += m_alphaStep;
+    if (m_alpha <= 0.0f) {
+      m_alpha = 255.0f;
+      active = 0;
+      m_alphaFading = 0;
+    }
+  }
+
+  if (GetSpecialFlag() != 0) {
+    if (m_specialSkillId != 31304 && m_specialSkillId != 32304) {
+      m_alpha = 255.0f;
+      SetSpecialFlag(0);
+    } else if (m_alpha <= 0.0f) {
+      // The special stance has ended: told on every tick while it stays so.
+      std::array<uint8_t, 16> ended{};
+      WriteFieldMsgHeader(ended.data(), 369, 16, 0);
+      ended[12] = 1;
+      sink_->SendToField(ended.data(), 16);
+    }
+  }
+
+  timer = timer - 1 < 0 ? 0 : timer - 1;
+  timer2 = timer2 - 1 < 0 ? 0 : timer2 - 1;
+
+  if (GetMotion() == 19 && m_fishingState == 0 && m_omokSeatA < 0 && m_omokSeatB < 0) {
+    m_blinkFrames = 4;
+  } else {
+    --m_blinkFrames;
+    if (m_blinkFrames <= 0) {
+      m_blinkFrames = 0;
+      if (CrtRand() % 150 == 0) m_blinkFrames = 4;
+    }
+  }
+
+  if (m_effectTimer != 0) --m_effectTimer;
+
+  StepOwnFrame();
+
+  if (m_omokSeatA != -1 || m_omokSeatB != -1) SetAction(19);
+
+  if (m_chatTimer > 240) {
+    m_chatAlpha += 0.1f;
+    if (m_chatAlpha > 1.0f) m_chatAlpha = 1.0f;
+  } else {
+    m_chatAlpha = 1.0f;
+  }
+  if (m_chatTimer < 0) {
+    m_chatTimer = 0;
+    m_chatText[0] = u'\0';
+  } else {
+    --m_chatTimer;
+  }
+
+  m_pulseCounter = static_cast<int8_t>(m_pulseCounter + 1);
+  if (m_pulseCounter > 112) m_pulseCounter = 0;
+
+  UpdateAction();
+  SyncLayers();
+  return true;
+}
+
+void jObject_MyPlayer::StepOwnFrame() {
+  const int32_t f = GetFrame();
+  // Frame numbers come from the motion file: only 0..19 have a hold entry.
+  const bool held = f >= 0 && f < kFrameHolds && m_frameHolds[f] > 0;
+  if (held) {
+    --m_frameHolds[f];
+    if (m_frameHolds[f] == 0) SetDelay(0);
+  } else {
+    SetDelay(GetDelay() - 1);
+    const bool doubled =
+        m_actionStep == 18 || m_actionStep == 19 || m_specialSkillId == 31403 ||
+        (GetMotion() == 27 && (m_specialSkillId == 33205 || m_specialSkillId == 33211));
+    if (doubled && GetDelay() > 0) SetDelay(GetDelay() - 1);
+  }
+
+  const bool last = IsLastFrame();
+  if (GetDelay() > 0) {
+    frameDone = 0;
+    return;
+  }
+  if (last) {
+    if (IsLoop() != 0) {
+      RewindMotion();
+      LoadFrameDelay();
+      if (m_gatherState > 0 && GetMotion() == 12) SetDelay(12);
+    } else {
+      SetDelay(0);
+    }
+    frameDone = 1;
+    return;
+  }
+  NextFrame();
+  LoadFrameDelay();
+  frameDone = 1;
+}
+
+}  // namespace vaelmoor

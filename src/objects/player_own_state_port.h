@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+
+namespace vaelmoor {
+
+// What the local player's reports read of the own character state and the messenger state, and
+// the skill use it records there. The own character state implements it; the null twin answers
+// zeros, no guild (id and side -1) and records nothing. Main thread.
+class PlayerOwnStatePort {
+ public:
+  virtual ~PlayerOwnStatePort() = default;
+  virtual int32_t GetBonusItemKind() = 0;
+  virtual int32_t GetPreviewItemKind() = 0;
+  virtual int32_t GetSeriesItemStep() = 0;
+  // The four consecutive attack values (minimum, maximum, two bonuses), slot 0..3.
+  virtual int32_t GetAttackValue(int32_t slot) = 0;
+  virtual int32_t MyGuildId() = 0;
+  virtual int32_t MyGuildSide() = 0;
+  // The own character state's special look flag (set by a field message).
+  virtual uint8_t SpecialLookFlag() = 0;
+  // The account's internet-cafe grade from the login reply.
+  virtual int32_t PcBangType() = 0;
+  // The skill-use map entry (skill in use, use serial).
+  virtual void RecordSkillUse(int32_t useSkillId, int32_t serial) = 0;
+};
+
+class NullPlayerOwnStatePort final : public PlayerOwnStatePort {
+ public:
+  int32_t GetBonusItemKind() override { return 0; }
+  int32_t GetPreviewItemKind() override { return 0; }
+  int32_t GetSeriesItemStep() override { return 0; }
+  int32_t GetAttackValue(int32_t) override { return 0; }
+  int32_t MyGuildId() override { return -1; }
+  int32_t MyGuildSide() override { return -1; }
+  uint8_t SpecialLookFlag() override { return 0; }
+  int32_t PcBangType() override { return 0; }
+  void RecordSkillUse(int32_t, int32_t) override {}
+};
+
+// The installed port (main thread); null restores NullPlayerOwnStatePort. Not owned.
+void SetPlayerOwnStatePort(PlayerOwnStatePort* port);
+PlayerOwnStatePort& GetPlayerOwnStatePort();
+
+}  // namespace vaelmoor

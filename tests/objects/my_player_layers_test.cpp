@@ -1,0 +1,196 @@
+#include <memory>
+#include <vector>
+
+#include "counted_effect.h"
+#include "my_player_test_support.h"
+
+namespace vaelmoor::test {
+namespace {
+
+using MyPlayerLayersTest = MyPlayerTest;
+
+class CountedObject : public jObject {
+ public:
+  explicit CountedObject(int* deletions) : deletions_(deletions) {}
+  ~CountedObject() override { ++*deletions_; }
+
+ private:
+  int* deletions_;
+};
+
+TEST_F(MyPlayerLayersTest, ResetDeletesTheOwnedObjectsExactlyOnce) {
+  int effects = 0;
+  int companions = 0;
+  {
+    jObject_MyPlayer player;
+    player.m_attachedEffectA = std::make_unique<CountedEffect>(&effects);
+    player.m_attachedEffectB = std::make_unique<CountedEffect>(&effects);
+    player.m_attachedEffectC = std::make_unique<CountedEffect>(&effects);
+    player.m_auraEffects.push_back(std::make_unique<CountedEffect>(&effects));
+    player.m_auraEffects.push_back(std::make_unique<CountedEffect>(&effects));
+    player.m_guildMark = std::make_unique<jDib16>();
+    player.m_companion = std::make_unique<CountedObject>(&companions);
+    player.Reset();
+    EXPECT_EQ(effects, 5);
+    EXPECT_EQ(companions, 1);
+    EXPECT_TRUE(player.m_auraEffects.empty());
+    EXPECT_EQ(player.m_guildMark, nullptr);
+    player.Reset();
+    EXPECT_EQ(effects, 5);
+    EXPECT_EQ(companions, 1);
+
+    player.m_attachedEffectB = std::make_unique<CountedEffect>(&effects);
+    player.DeleteAttachedEffectB();
+    EXPECT_EQ(effects, 6);
+    player.DeleteAttachedEffectB();  // none attached: only the pointer stays null
+    player.m_attachedEffectA = std::make_unique<CountedEffect>(&effects);
+    player.ReleaseAttachment();
+    EXPECT_EQ(effects, 7);
+    player.m_companion = std::make_unique<CountedObject>(&companions);
+  }
+  EXPECT_EQ(effects, 7);
+  EXPECT_EQ(companions, 2);  // the destructor took the last one
+}
+
+TEST_F(MyPlayerLayersTest, ReleaseLinkedEffectStopsOnlyItsOwnKind) {
+  jObject_Effect own;
+  own.typeId = 32201;
+  own.inUse = 1;
+  jObject_Effect other;
+  other.typeId = 1001;
+  other.inUse = 1;
+  player_.m_linkedEffect = &other;
+  player_.ReleaseLinkedEffect();
+  EXPECT_EQ(other.inUse, 1);
+  EXPECT_EQ(player_.m_linkedEffect, nullptr);
+  player_.m_linkedEffect = &own;
+  player_.ReleaseLinkedEffect();
+  EXPECT_EQ(own.inUse, 0);
+  player_.ReleaseLinkedEffect();  // nothing linked
+}
+
+TEST_F(MyPlayerLayersTest, EquipLayerOfASpriteGroup) {
+  const std::pair<int32_t, MyPlayerLayer> groups[] = {
+      {48, kLayerWeapon},         {49, kLayerDress},  {50, kLayerDress}, {51, kLayerDress2},
+      {53, kLayerDress2},         {54, kLayerMantle}, {55, kLayerHair},  {56, kLayerHair},
+      {57, kLayerFace},           {58, kLayerFace2},  {59, kLayerEye},   {60, kLayerHairAccessory},
+      {63, kLayerWeaponAccessory}};
+  for (const auto& [group, layer] : groups) {
+    SCOPED_TRACE(group);
+    EXPECT_EQ(player_.GetEquipLayer(group), &player_.Layer(layer));
+  }
+  for (int32_t group : {47, 61, 62, 64, 65}) EXPECT_EQ(player_.GetEquipLayer(group), nullptr);
+}
+
+TEST_F(MyPlayerLayersTest, LayersFollowTheBodyAndTheMantleLoopsItsShortMotion) {
+  std::vector<MotionSpec> specs(32, MotionSpec{u"m", {Frame(2), Frame(2)}});
+  specs[3].frames.assign(12, Frame(2));
+  auto bodySet = MakeMotionSet(specs);
+  std::vector<MotionSpec> mantleSpecs(32, MotionSpec{u"m", {Frame(2), Frame(2)}});
+  mantleSpecs[3].frames.assign(4, Frame(2));
+  auto mantleSet = MakeMotionSet(mantleSpecs);
+  player_.motionSet = bodySet.get();
+  player_.active = 1;
+  player_.SetEquipLayer(kLayerMantle, nullptr, mantleSet.get());
+  player_.SetEquipLayer(kLayerDress, nullptr, mantleSet.get());
+  player_.SetPos(120.0, 80.0);
+  player_.SetDirection(-1);
+  player_.SetAction(3);
+  player_.SetFrame(3);
+  player_.SyncEquipLayer(kLayerMantle);
+  CSpriteInstance& mantle = player_.Layer(kLayerMantle);
+  EXPECT_EQ(mantle.motion(), 3);
+  EXPECT_EQ(mantle.frame(), 3);
+  EXPECT_EQ(mantle.x(), 120.0);
+  EXPECT_EQ(mantle.direction, -1);
+  EXPECT_EQ(mantle.b1, 1);
+  player_.SetFrame(4);  // past the mantle's last frame: the old frame is refused, then wrapped
+  player_.SyncEquipLayer(kLayerMantle);
+  EXPECT_EQ(mantle.frame(), 3);
+  mantle.SetFrame(3);
+  player_.SetFrame(5);
+  player_.SyncEquipLayer(kLayerMantle);
+  EXPECT_LE(mantle.frame(), 3);
+
+  // A disabled weapon still has its colour put back; a disabled hair keeps its own.
+  CSpriteInstance& weapon = player_.Layer(kLayerWeapon);
+  CSpriteInstance& hair = player_.Layer(kLayerHair);
+  weapon.colour = 0x12345678u;
+  hair.colour = 0x12345678u;
+  player_.SyncLayers();
+  EXPECT_EQ(weapon.colour, 0xFFFFFFFFu);
+  EXPECT_EQ(hair.colour, 0x12345678u);
+}
+
+TEST_F(MyPlayerLayersTest, WeaponGlowColours) {
+  struct Case {
+    int32_t skill;
+    int32_t level;
+    int32_t motion;
+    uint32_t colour;
+  };
+  const Case cases[] = {
+      {31101, 4, 11, 0xFFB4B4B4u}, {31101, 15, 11, 0xFFEEEEEEu}, {31107, 1, 31, 0xFFEAEAEAu},
+      {31207, 4, 12, 0xFFB45A5Au}, {31207, 15, 12, 0xFF000000u}, {31301, 2, 13, 0xFF121212u},
+      {31308, 1, 17, 0xFF000000u}, {31101, 0, 11, 0u},           {31101, 4, 10, 0u},
+      {12345, 4, 11, 0u},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.skill * 100 + c.level);
+    player_.m_nUseSkillId = c.skill;
+    player_.SetAction(c.motion);
+    player_.SetFrame(1);
+    player_.SetFrameHold(1, c.level);
+    EXPECT_EQ(player_.WeaponGlowColour(), c.colour);
+  }
+  player_.m_nUseSkillId = 31101;
+  player_.SetAction(11);
+  player_.SetFrameHold(0, 4);
+  player_.BeginWeaponGlow();
+  EXPECT_EQ(player_.Layer(kLayerWeapon2).colour, 0xFFB4B4B4u);
+  EXPECT_TRUE(player_.Layer(kLayerWeaponAccessory).additiveColour());
+  player_.EndWeaponGlow();
+  EXPECT_FALSE(player_.Layer(kLayerWeapon).additiveColour());
+}
+
+class MyPlayerDrawTest : public MyPlayerTest {
+ protected:
+  void SetUp() override {
+    MyPlayerTest::SetUp();
+    std::vector<MotionSpec> specs(32, MotionSpec{u"m", {Frame(2), Frame(2)}});
+    specs[12].frames.assign(5, Frame(2));
+    set_ = MakeMotionSet(specs);
+    sprite_ = MakeSprite({{40, 60}}, &calls_);
+    player_.motionSet = set_.get();
+    player_.sprite = sprite_.get();
+    player_.SetPos(200.0, 150.0);
+  }
+  std::vector<DrawCall> calls_;
+  std::unique_ptr<jSprite> sprite_;
+};
+
+TEST_F(MyPlayerDrawTest, TheBodyIsDrawnAtItsPositionAndTheLungeLeavesXAlone) {
+  player_.Draw(Rect{0, 0, 800, 600}, -1);
+  ASSERT_EQ(calls_.size(), 1u);
+  EXPECT_EQ(calls_[0].x, 200 - 20);
+  EXPECT_EQ(calls_[0].y, 150 - 30);
+  EXPECT_EQ(calls_[0].colour, 0xFFFFFFFFu);
+
+  calls_.clear();
+  player_.m_nUseSkillId = 31406;
+  player_.SetAction(12);
+  player_.SetFrame(3);
+  player_.Draw(Rect{0, 0, 800, 600}, -1);
+  ASSERT_EQ(calls_.size(), 1u);
+  EXPECT_EQ(calls_[0].x, 190 - 20);
+  EXPECT_EQ(player_.x, 200.0);
+
+  calls_.clear();
+  player_.sprite = nullptr;  // no body frame: nothing, and x is still restored
+  player_.Draw(Rect{0, 0, 800, 600}, -1);
+  EXPECT_TRUE(calls_.empty());
+  EXPECT_EQ(player_.x, 200.0);
+}
+
+}  // namespace
+}  // namespace vaelmoor::test

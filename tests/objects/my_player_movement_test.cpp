@@ -1,0 +1,184 @@
+#include <vector>
+
+#include "my_player_test_support.h"
+#include "support/object_map_port_fake.h"
+
+namespace vaelmoor::test {
+namespace {
+
+// A floor line at row 400 across the map (the feet stand at y 399).
+class MyPlayerMovementTest : public MyPlayerTest {
+ protected:
+  void SetUp() override {
+    MyPlayerTest::SetUp();
+    map_.AddFloor(1, 0, 2048, 400);
+    player_.layer = 1;
+    player_.SetPos(300.0, 399.0);
+    player_.UpdateAction();
+    sent_.sent.clear();
+  }
+  ObjectMapPortFake map_;
+};
+
+TEST_F(MyPlayerMovementTest, WalksThreePixelsAFrameAlongAFlatFloor) {
+  player_.SetAction(1);
+  player_.moveSpeed = 3.0f;
+  player_.UpdateAction();
+  EXPECT_EQ(player_.x, 303.0);
+  EXPECT_EQ(player_.y, 399.0);
+  EXPECT_EQ(player_.m_bBlocked, 0);
+  player_.UpdateAction();
+  EXPECT_EQ(player_.x, 306.0);
+  EXPECT_EQ(player_.GetMotion(), 1);
+  EXPECT_EQ(player_.m_bAirborne, 0);
+
+  // A hit pushes the character back against its facing.
+  player_.m_nHitState = 2;
+  player_.UpdateAction();
+  EXPECT_EQ(player_.x, 303.0);
+}
+
+TEST_F(MyPlayerMovementTest, AWallAheadRefusesTheStep) {
+  player_.SetPos(310.0, 399.0);
+  map_.SetCell(1, 330, 390, 4);  // the cell column from x 320
+  player_.SetAction(1);
+  player_.moveSpeed = 3.0f;
+  player_.UpdateAction();
+  player_.UpdateAction();
+  EXPECT_EQ(player_.x, 316.0);  // the test looks speed + 1.0 ahead: 320 is only reached now
+  EXPECT_EQ(player_.m_bBlocked, 0);
+  player_.UpdateAction();
+  EXPECT_EQ(player_.x, 316.0);
+  EXPECT_EQ(player_.m_bBlocked, 1);
+}
+
+TEST_F(MyPlayerMovementTest, MapEdgesHoldTheCharacterInside) {
+  player_.SetPos(20.0, 399.0);
+  player_.UpdateAction();
+  EXPECT_EQ(player_.x, 25.0);
+  EXPECT_EQ(player_.m_bBlocked, 1);
+  player_.SetPos(2040.0, 399.0);
+  player_.UpdateAction();
+  EXPECT_EQ(player_.x, 2023.0);
+}
+
+TEST_F(MyPlayerMovementTest, FallsUnderGravityAndLandsStanding) {
+  player_.SetPos(300.0, 100.0);
+  player_.SetAction(4);
+  std::vector<float> speeds;
+  for (int i = 0; i < 4; ++i) {
+    player_.UpdateAction();
+    speeds.push_back(player_.speed);
+  }
+  EXPECT_FLOAT_EQ(speeds[0], 1.4f);
+  EXPECT_FLOAT_EQ(speeds[1], 2.8f);
+  EXPECT_EQ(player_.m_bAirborne, 1);
+  EXPECT_GT(player_.y, 100.0);
+  for (int i = 0; i < 200 && player_.m_bAirborne != 0; ++i) player_.UpdateAction();
+  EXPECT_EQ(player_.m_bAirborne, 0);
+  EXPECT_GE(player_.y, 399.0);  // on the floor line's row
+  EXPECT_LT(player_.y, 400.0);
+  EXPECT_EQ(player_.GetMotion(), 0);
+  EXPECT_EQ(player_.speed, 0.0f);
+  EXPECT_EQ(player_.m_airState, 0);
+}
+
+TEST_F(MyPlayerMovementTest, GravityIsStrongerWhileHiddenAndCappedAtThirty) {
+  map_.floors.clear();
+  player_.SetPos(300.0, 10.0);
+  player_.SetAction(24);
+  player_.UpdateAction();
+  EXPECT_FLOAT_EQ(player_.speed, 2.0f);  // then the hidden fall (25) keeps 2.0
+  for (int i = 0; i < 30; ++i) player_.UpdateAction();
+  EXPECT_EQ(player_.speed, 30.0f);
+}
+
+TEST_F(MyPlayerMovementTest, LosingTheFloorStartsTheFall) {
+  map_.floors.clear();
+  map_.AddFloor(1, 0, 302, 400);
+  player_.SetAction(1);
+  player_.moveSpeed = 3.0f;
+  player_.UpdateAction();  // past the floor's end
+  player_.UpdateAction();
+  player_.UpdateAction();
+  EXPECT_EQ(player_.GetMotion(), 4);
+  EXPECT_EQ(player_.m_airState, 1);
+  EXPECT_EQ(player_.m_bAirborne, 1);
+}
+
+TEST_F(MyPlayerMovementTest, FallingBelowTheMap) {
+  struct Case {
+    int32_t theme;
+    int32_t stage;
+    bool mapMove;
+  };
+  const Case cases[] = {{31, 5, true}, {2, 5, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.theme);
+    stage_.theme = c.theme;
+    stage_.stage = c.stage;
+    map_.floors.clear();
+    player_.SetAction(4);
+    player_.SetPos(300.0, 1020.0);
+    sent_.sent.clear();
+    player_.UpdateAction();
+    player_.UpdateAction();
+    int field = 0;
+    for (const auto& s : sent_.sent) {
+      if (s.to != 'f') continue;
+      ++field;
+      EXPECT_EQ(s.bytes.size(), 28u);
+      EXPECT_EQ(GetLe16(s.bytes.data() + 2), 133u);
+      EXPECT_EQ(GetLe16(s.bytes.data() + 12), 31u);
+      EXPECT_EQ(GetLe16(s.bytes.data() + 14), 3u);
+      EXPECT_EQ(GetLe16(s.bytes.data() + 16), 6214u);
+      EXPECT_EQ(GetLe16(s.bytes.data() + 18), 1032u);
+      EXPECT_EQ(GetLe32(s.bytes.data() + 24), 1u);
+    }
+    if (c.mapMove) {
+      EXPECT_EQ(field, 1);  // once, not every frame
+      EXPECT_GT(player_.y, 1014.0);
+    } else {
+      EXPECT_EQ(field, 0);
+      EXPECT_EQ(player_.GetMotion(), 0);
+      EXPECT_LT(player_.y, 100.0);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vaelmoor::test
+
+namespace vaelmoor::test {
+namespace {
+
+TEST_F(MyPlayerMovementTest, EdgeStopTurnsBackOnceAtTheFloorsEnd) {
+  map_.floors.clear();
+  map_.AddFloor(1, 0, 320, 400);  // ends at column 319 of cell 9
+  player_.SetPos(316.0, 399.0);
+  player_.SetAction(1);
+  player_.moveSpeed = 2.0f;
+  player_.m_bEdgeStop = 1;
+  player_.UpdateAction();
+  EXPECT_EQ(player_.x, 318.0);  // pixel 30 of the cell still has floor
+  player_.UpdateAction();
+  EXPECT_EQ(player_.x, 318.0);  // the next cell has none: turned back
+  EXPECT_EQ(player_.GetDirection(), -1);
+  EXPECT_EQ(player_.moveSpeed, 0.0f);
+  EXPECT_EQ(player_.m_bEdgeStop, 0);
+  // Without the flag the character walks on over the edge.
+  player_.SetDirection(1);
+  player_.moveSpeed = 2.0f;
+  player_.UpdateAction();
+  EXPECT_EQ(player_.x, 320.0);
+}
+
+TEST(WeaponTypeTest, BandsOfTheWeaponItemIds) {
+  const std::pair<int32_t, int32_t> cases[] = {{8010000, -1},  {8010001, 1},   {8040000, 4},
+                                               {7929999, 16},  {18039605, 11}, {18039606, -1},
+                                               {17959999, 22}, {0, -1}};
+  for (const auto& [id, type] : cases) EXPECT_EQ(GetWeaponTypeByItemId(id), type) << id;
+}
+
+}  // namespace
+}  // namespace vaelmoor::test

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "field/field_state.h"
+#include "net/field_msg_header.h"
+#include "net/wire_bytes.h"
+#include "objects/my_player_object.h"
+#include "objects/object_fixtures.h"
+#include "objects/objects_state.h"
+#include "platform/clock.h"
+#include "support/object_pool_port_fake.h"
+#include "support/object_stage_port_fake.h"
+#include "support/player_own_state_port_fake.h"
+#include "support/player_report_sink_fake.h"
+
+namespace vaelmoor::test {
+
+// A shown local player with 32 motions of two frames (delay 2) in a scene without a map, its
+// sends recorded, on a test clock.
+class MyPlayerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetTestClock(50000, LocalTime{});
+    player_.motionSet = set_.get();
+    player_.inUse = 1;
+    player_.SetLoop(1);
+    player_.SetServerId(42);
+    player_.SetAction(0);
+  }
+  void TearDown() override {
+    ClearTestClock();
+    ResetObjectsState();
+    ResetFieldState();
+  }
+
+  std::unique_ptr<jMotionSet> set_ = MakeUniformMotionSet(32);
+  ObjectPoolPortFake pools_;
+  ObjectStagePortFake stage_;
+  PlayerOwnStatePortFake own_;
+  jObject_MyPlayer player_;
+  PlayerReportSinkFake sent_{player_};
+};
+
+inline float F32At(const std::vector<uint8_t>& bytes, size_t at) {
+  float f;
+  uint32_t bits = GetLe32(bytes.data() + at);
+  std::memcpy(&f, &bits, 4);
+  return f;
+}
+
+}  // namespace vaelmoor::test

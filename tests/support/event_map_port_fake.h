@@ -1,0 +1,24 @@
+#pragma once
+
+#include "objects/event_map_port.h"
+
+namespace vaelmoor::test {
+
+// Answers with the flags set. Installs itself for its lifetime.
+class EventMapPortFake final : public EventMapPort {
+ public:
+  EventMapPortFake() { SetEventMapPort(this); }
+  ~EventMapPortFake() override { SetEventMapPort(nullptr); }
+  EventMapPortFake(const EventMapPortFake&) = delete;
+  EventMapPortFake& operator=(const EventMapPortFake&) = delete;
+
+  bool IsOxQuizMap() override { return ox_quiz; }
+  bool IsWhisperOfMonsterBattleMap(int32_t, int32_t) override { return whisper_battle; }
+  bool IsGtEventMap() override { return gt_event; }
+
+  bool ox_quiz = false;
+  bool whisper_battle = false;
+  bool gt_event = false;
+};
+
+}  // namespace vaelmoor::test
