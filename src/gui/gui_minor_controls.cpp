@@ -17,9 +17,6 @@
 
 namespace vaelmoor {
 
-void CGUIComboBox::OnInit() {
-  if (dialog != nullptr) dialog->InitControl(&scrollBar);
-}
 void CGUIListControl::OnInit() {
   if (dialog != nullptr) dialog->InitControl(&scrollBar);
 }
@@ -65,20 +62,6 @@ uint8_t CGUIInvenListBox::GetSelectedBagTab() const {
 int8_t CGUIInvenListBox::GetTabLevel(int32_t tab) const {
   if (tab < 0 || tab > 8) return -1;
   return tabLevels[tab];
-}
-
-void CGUISlider::SetRange(int32_t newMinimum, int32_t newMaximum) {
-  minimum = newMinimum;
-  maximum = newMaximum;
-  SetValue(current, 0);
-}
-
-void CGUISlider::SetValue(int32_t newValue, uint8_t raiseEvent) {
-  if (newValue < minimum) newValue = minimum;
-  if (newValue > maximum) newValue = maximum;
-  if (newValue == current) return;
-  current = newValue;
-  if (raiseEvent && dialog != nullptr) dialog->SendEvent(kGuiEventSliderChanged, 1, this);
 }
 
 }  // namespace vaelmoor

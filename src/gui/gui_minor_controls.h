@@ -10,12 +10,14 @@
 #include <vector>
 
 #include "gui/gui_button.h"
+#include "gui/gui_combo_box.h"
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_list_box.h"
 #include "gui/gui_list_box_base.h"
 #include "gui/gui_list_box_mcol.h"
 #include "gui/gui_list_box_pshop.h"
 #include "gui/gui_scroll_bar.h"
+#include "gui/gui_slider.h"
 #include "platform/rect.h"
 
 namespace vaelmoor {
@@ -25,37 +27,6 @@ class CGUISlot : public CGUIControl {
   explicit CGUISlot(CGUIDialog* owner) : CGUIControl(owner) { type = kGuiSlot; }
   // [0] slot kind, [1] content id, [2] content value.
   uint32_t content[3] = {};
-};
-
-class CGUIComboBox : public CGUIButton {
- public:
-  explicit CGUIComboBox(CGUIDialog* owner) : CGUIButton(owner), scrollBar(owner) {
-    type = kGuiComboBox;
-  }
-  // Draws nothing while hidden; the dialog drawing relies on that for its late combo boxes.
-  void Render() override {
-    if (!visible) return;
-    CGUIButton::Render();
-  }
-  virtual void OnInit();
-  int32_t selected = -1;  // the chosen entry, -1 for none
-  CGUIScrollBar scrollBar;
-};
-
-class CGUISlider : public CGUIControl {
- public:
-  explicit CGUISlider(CGUIDialog* owner) : CGUIControl(owner) { type = kGuiSlider; }
-  void SetRange(int32_t newMinimum, int32_t newMaximum);
-  // Clamps into [minimum, maximum]; with raiseEvent an actual change sends 0x0501.
-  void SetValue(int32_t newValue, uint8_t raiseEvent);
-  int32_t minimum = 0;
-  int32_t maximum = 100;
-  int32_t current = 0;
-};
-
-class CGUISlider_Opacity : public CGUISlider {
- public:
-  explicit CGUISlider_Opacity(CGUIDialog* owner) : CGUISlider(owner) {}
 };
 
 // One row of a list control: its cell texts, the caller's values and the user data its dialog

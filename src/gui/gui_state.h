@@ -66,6 +66,7 @@ struct GuiState {
   uint8_t buttonHeldFlag = 0;
   uint8_t listBoxPageSizedOnce = 0;
   uint8_t sColPageSizedOnce = 0;
+  uint8_t comboPageSizedOnce = 0;
   HoverTooltipRefState hoverTooltipRef;
   SlotDragRefState slotDragRef;
   int32_t privateShopState = 0;
