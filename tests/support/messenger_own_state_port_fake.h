@@ -1,0 +1,34 @@
+#pragma once
+
+// Answers the own character values the test sets and records the guild grade it is given.
+
+#include <cstdint>
+#include <string>
+
+#include "net/messenger_own_state_port.h"
+
+namespace vaelmoor::test {
+
+class MessengerOwnStatePortFake final : public MessengerOwnStatePort {
+ public:
+  uint32_t OwnCharacterId() override { return characterId; }
+  uint16_t SelectedChannelIndex() override { return channelIndex; }
+  std::u16string OptInText() override { return optIn; }
+  uint32_t GuildGrade() override { return grade; }
+  void SetGuildGrade(uint32_t value) override {
+    grade = value;
+    ++gradeWrites;
+  }
+  int32_t WarState() override { return warState; }
+  void SetLocalPlayerUpdateFlag() override { ++localPlayerFlags; }
+
+  uint32_t characterId = 0;
+  uint16_t channelIndex = 0;
+  std::u16string optIn;
+  uint32_t grade = 0;
+  int gradeWrites = 0;
+  int32_t warState = 0;
+  int localPlayerFlags = 0;
+};
+
+}  // namespace vaelmoor::test
