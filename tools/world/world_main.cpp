@@ -10,6 +10,7 @@
 
 #include "platform/clock.h"
 #include "world/login_server.h"
+#include "world/messenger_test_server.h"
 #include "world/world_generator.h"
 #include "world/world_settings.h"
 
@@ -75,6 +76,8 @@ int Serve(const std::vector<std::string>& args) {
     return 1;
   }
   std::printf("login server on 127.0.0.1:%u\n", server.port());
+  MessengerTestServer messenger(GetWorldSettings().messenger_port, seconds * 1000u);
+  if (messenger.ok()) std::printf("messenger on 127.0.0.1:%u\n", messenger.port());
   std::fflush(stdout);
   while (!server.finished()) vaelmoor::SleepMs(100);
   return 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -25,6 +26,8 @@ struct WorldSettings {
   uint16_t channel_base_port = 15111;
   uint32_t channel_capacity = 100;
   uint16_t messenger_port = 15120;
+  // Key A that the messenger role opens each log-in with (its 3000).
+  std::array<uint32_t, 2> messenger_key_a{0x6D3B19C4u, 0x2A77E0F1u};
 };
 
 const WorldSettings& GetWorldSettings();
