@@ -79,6 +79,21 @@ void CMessengerServer::OnMessage(uint16_t id, const uint8_t* message, int32_t le
     case 3913:
       OnStringNotice(message, length);
       return;
+    case 3634:
+      OnGuildChat(message, length);
+      return;
+    case 3636:
+      OnAllianceChat(message, length);
+      return;
+    case 3932:
+      OnMasterChat(message, length);
+      return;
+    case 3205:
+      OnChatRoomOpenResult(message, length);
+      return;
+    case 3904:
+      OnLetterNotice(message, length);
+      return;
     case 3053:
     case 3055:
     case 3141:
@@ -165,7 +180,7 @@ void CMessengerServer::DispatchOwn(uint16_t id, const uint8_t* message, int32_t 
     case 3206: {
       const auto r = Record<22>(message, length);
       if (GetMessengerOwnStatePort().WarState() < 2) {
-        GetMessengerPort().Dispatch(id, r.data(), 22);
+        OnChatRoomInvitation(r.data(), 22);
         return;
       }
       // Busy in a war: decline, naming the inviter of this message (bounded to 19 bytes).

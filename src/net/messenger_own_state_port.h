@@ -21,10 +21,13 @@ class MessengerOwnStatePort {
   virtual int32_t WarState() = 0;
   // Sets the flag byte that the local player's per-frame update reads (result 0 of 3141).
   virtual void SetLocalPlayerUpdateFlag() = 0;
+  // The own name and the four job bytes (class and three growth steps) of the player state.
+  virtual std::u16string OwnCharacterName() = 0;
+  virtual void OwnJobBytes(uint8_t out[4]) = 0;
 };
 
 // Installed until the owner installs its own: character id 0, channel 0, no opt-in text, grade
-// and war state 0, nothing stored.
+// and war state 0, nothing stored, no name, job bytes 0.
 class NullMessengerOwnStatePort final : public MessengerOwnStatePort {
  public:
   uint32_t OwnCharacterId() override { return 0; }
@@ -34,6 +37,8 @@ class NullMessengerOwnStatePort final : public MessengerOwnStatePort {
   void SetGuildGrade(uint32_t) override {}
   int32_t WarState() override { return 0; }
   void SetLocalPlayerUpdateFlag() override {}
+  std::u16string OwnCharacterName() override { return {}; }
+  void OwnJobBytes(uint8_t out[4]) override { out[0] = out[1] = out[2] = out[3] = 0; }
 };
 
 // Null restores the null implementation. The port is not owned; main thread, at start-up.

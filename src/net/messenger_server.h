@@ -191,8 +191,20 @@ class CMessengerServer : public MyTcp {
   void OnResult3219(const uint8_t* message, int32_t length);
   void OnResult3912(const uint8_t* message, int32_t length);
 
+  // Chat lines, chat-room entry and the letter notice.
+  void OnGuildChat(const uint8_t* message, int32_t length);
+  void OnAllianceChat(const uint8_t* message, int32_t length);
+  void OnMasterChat(const uint8_t* message, int32_t length);
+  void OnChatRoomOpenResult(const uint8_t* message, int32_t length);
+  void OnChatRoomInvitation(const uint8_t* message, int32_t length);
+  void OnLetterNotice(const uint8_t* message, int32_t length);
+  // The own information (3200), only while the chat-room window is shown.
+  bool SendMyInfo();
+
   uint8_t infoRequestPending = 0;
-  uint8_t guildStateArrived = 0;  // the guild state answer 3322 came since the last reset
+  uint32_t chatRoomNumber = 0;
+  std::u16string pendingInviterName;  // the inviter of the last invitation put to the user
+  uint8_t guildStateArrived = 0;      // the guild state answer 3322 came since the last reset
   std::array<uint8_t, kGuildInfoRecordSize> guildInfo{};
   std::array<uint8_t, kMessengerGraduateRecordSize> graduateList{};
   std::array<uint8_t, kMessengerGraduateRecordSize> masterNames{};

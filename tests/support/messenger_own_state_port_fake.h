@@ -21,6 +21,10 @@ class MessengerOwnStatePortFake final : public MessengerOwnStatePort {
   }
   int32_t WarState() override { return warState; }
   void SetLocalPlayerUpdateFlag() override { ++localPlayerFlags; }
+  std::u16string OwnCharacterName() override { return name; }
+  void OwnJobBytes(uint8_t out[4]) override {
+    for (int i = 0; i < 4; ++i) out[i] = job[i];
+  }
 
   uint32_t characterId = 0;
   uint16_t channelIndex = 0;
@@ -29,6 +33,8 @@ class MessengerOwnStatePortFake final : public MessengerOwnStatePort {
   int gradeWrites = 0;
   int32_t warState = 0;
   int localPlayerFlags = 0;
+  std::u16string name;
+  uint8_t job[4] = {};
 };
 
 }  // namespace vaelmoor::test

@@ -21,7 +21,30 @@ class MessengerStagePortFake final : public MessengerStagePort {
     namedIndexes.push_back(index);
     return namedText;
   }
+  void AddChatLine(int32_t kind, const std::u16string& text) override {
+    chatLines.push_back({kind, text});
+  }
+  void OpenChatRoom(uint32_t room) override { openedRooms.push_back(room); }
+  int32_t SingleInvitationFlag() override { return singleInvitation; }
+  void InvitePendingChatTarget() override { ++pendingInvites; }
+  bool BattleMatchActive() override { return battleMatch; }
+  bool InvitationsAllowed() override { return invitationsAllowed; }
+  bool Theme77Map() override { return theme77; }
+  void StartLetterBell() override { ++bellStarts; }
 
+  struct ChatLine {
+    int32_t kind;
+    std::u16string text;
+    bool operator==(const ChatLine&) const = default;
+  };
+  std::vector<ChatLine> chatLines;
+  std::vector<uint32_t> openedRooms;
+  int32_t singleInvitation = 0;
+  int pendingInvites = 0;
+  bool battleMatch = false;
+  bool invitationsAllowed = true;
+  bool theme77 = false;
+  int bellStarts = 0;
   std::vector<std::u16string> captions;
   bool pendingWindow = false;
   int32_t autoAnswer = 0;
