@@ -17,37 +17,8 @@
 
 namespace vaelmoor {
 
-void CGUIListControl::OnInit() {
-  if (dialog != nullptr) dialog->InitControl(&scrollBar);
-}
 void CGUIInvenListBox::OnInit() {
   if (dialog != nullptr) dialog->InitControl(&scrollBar);
-}
-
-int32_t CGUIListControl::AddRow(const std::u16string& text, uint32_t colour, uint32_t value,
-                                uint8_t checkFlag) {
-  auto row = std::make_unique<ListControlRow>();
-  row->cells.push_back(text);
-  if (columnCount > 1) row->cells.resize(static_cast<size_t>(columnCount));
-  row->colour = colour;
-  row->value = value;
-  row->checkFlag = checkFlag;
-  rows.push_back(std::move(row));
-  scrollBar.SetTrackRange(0, static_cast<int32_t>(rows.size()));
-  return 0;
-}
-
-ListControlRow* CGUIListControl::GetRow(int32_t index) {
-  if (index < 0 || static_cast<size_t>(index) >= rows.size()) return nullptr;
-  return rows[static_cast<size_t>(index)].get();
-}
-
-int32_t CGUIListControl::GetNextSelectedIndex(int32_t previous) const {
-  if (previous < -1) return -1;
-  if ((style & 1) == 0) return selectedRow;
-  for (size_t i = static_cast<size_t>(previous + 1); i < rows.size(); ++i)
-    if (rows[i]->selectedFlag != 0) return static_cast<int32_t>(i);
-  return -1;
 }
 
 uint8_t CGUIInvenListBox::GetSelectedBagTab() const {

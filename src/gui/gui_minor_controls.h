@@ -16,6 +16,7 @@
 #include "gui/gui_list_box_base.h"
 #include "gui/gui_list_box_mcol.h"
 #include "gui/gui_list_box_pshop.h"
+#include "gui/gui_list_control.h"
 #include "gui/gui_scroll_bar.h"
 #include "gui/gui_slider.h"
 #include "platform/rect.h"
@@ -27,41 +28,6 @@ class CGUISlot : public CGUIControl {
   explicit CGUISlot(CGUIDialog* owner) : CGUIControl(owner) { type = kGuiSlot; }
   // [0] slot kind, [1] content id, [2] content value.
   uint32_t content[3] = {};
-};
-
-// One row of a list control: its cell texts, the caller's values and the user data its dialog
-// attached (the skill learning list keeps an id in the first four bytes).
-struct ListControlRow {
-  std::vector<std::u16string> cells;
-  uint32_t value = 0;
-  uint32_t colour = 0xFFFFFFFF;
-  uint8_t selectedFlag = 0;
-  uint32_t checkFlag = 0;
-  std::vector<uint8_t> userData;
-};
-
-class CGUIListControl : public CGUIControl {
- public:
-  explicit CGUIListControl(CGUIDialog* owner) : CGUIControl(owner), scrollBar(owner) {
-    type = kGuiListControl;
-  }
-  virtual void OnInit();
-  void SetColumnCount(int32_t count) { columnWidths.assign(count > 0 ? count : 0, 0); }
-  // A new row with `text` as its first cell, padded with empty cells to the column count; the
-  // scroll range becomes (0, row count). Returns 0.
-  int32_t AddRow(const std::u16string& text, uint32_t colour, uint32_t value, uint8_t checkFlag);
-  // Null outside [0, row count).
-  ListControlRow* GetRow(int32_t index);
-  // -1 for `previous` below -1; the selected row in single style; in multiple style (bit 0) the
-  // first row after `previous` whose selected flag is set, else -1.
-  int32_t GetNextSelectedIndex(int32_t previous) const;
-  uint32_t style = 0;
-  int32_t columnCount = 0;
-  std::vector<int32_t> columnWidths;
-  int32_t selectedRow = -1;
-  int32_t firstVisibleRow = 0;
-  std::vector<std::unique_ptr<ListControlRow>> rows;
-  CGUIScrollBar scrollBar;
 };
 
 class CGUIInvenListBox : public CGUIControl {

@@ -24,6 +24,7 @@
 #include "gui/key_config_window_port.h"
 #include "gui/local_player_port.h"
 #include "gui/login_port.h"
+#include "gui/messenger_request_port.h"
 #include "gui/npc_sell_script_port.h"
 #include "gui/own_state_port.h"
 #include "gui/stage_flags_port.h"
@@ -74,6 +75,7 @@ void ResetGuiState() {
   g_GuiState = {};
   SetLoginPort(nullptr);
   SetWindowInputPort(nullptr);
+  SetMessengerRequestPort(nullptr);
   SetKeyConfigWindowPort(nullptr);
   SetItemOperationPort(nullptr);
   SetGuiBlockPort(nullptr);

@@ -67,6 +67,8 @@ struct GuiState {
   uint8_t listBoxPageSizedOnce = 0;
   uint8_t sColPageSizedOnce = 0;
   uint8_t comboPageSizedOnce = 0;
+  uint8_t listControlPageSizedOnce = 0;
+  std::u16string letterDetailText;
   HoverTooltipRefState hoverTooltipRef;
   SlotDragRefState slotDragRef;
   int32_t privateShopState = 0;

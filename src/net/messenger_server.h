@@ -202,6 +202,7 @@ class CMessengerServer : public MyTcp {
   bool SendMyInfo();
 
   uint8_t infoRequestPending = 0;
+  uint8_t characterInfoPending = 0;  // a list asked for 3114's answer
   uint32_t chatRoomNumber = 0;
   std::u16string pendingInviterName;  // the inviter of the last invitation put to the user
   uint8_t guildStateArrived = 0;      // the guild state answer 3322 came since the last reset

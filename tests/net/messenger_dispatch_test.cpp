@@ -8,6 +8,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "messenger_link_fixture.h"
+#include "net/messenger_request_adapter.h"
 
 namespace vaelmoor {
 namespace {
@@ -285,6 +286,38 @@ TEST_F(MessengerDispatchTest, RequestsKeepTheirLengthAndLettersLoseTheirQuotes) 
   EXPECT_EQ(std::string(reinterpret_cast<const char*>(sent[1].data() + 23)), "it-s -odd-- a-b");
   link_.SetSendAllowed(false);
   EXPECT_FALSE(link_.SendMsg3917());
+}
+
+}  // namespace
+}  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+using MessengerRequestAdapterTest = test::MessengerLinkFixture;
+
+// The toolkit's requests go out on the process's messenger link.
+TEST_F(MessengerRequestAdapterTest, ListRequestsBecomeTheirMessages) {
+  CMessengerServer& global = GetMessengerServer();
+  ASSERT_EQ(global.Connect(0, 100, "127.0.0.1", server_.port_text()), 1);
+  ASSERT_TRUE(server_.WaitAccepted(2));
+  global.SetSendAllowed(true);
+  MessengerRequestAdapter adapter;
+  adapter.RequestCharacterInfo(std::u16string(30, u'k'));
+  adapter.OpenLetter(0x01020304, 0x100);
+  const auto sent = Sent(2);
+  global.Disconnect();
+  ASSERT_EQ(sent.size(), 2u);
+  ASSERT_EQ(sent[0].size(), 22u);
+  EXPECT_EQ(GetLe16(sent[0].data()), 3114);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(sent[0].data() + 2)), std::string(19, 'k'));
+  EXPECT_EQ(global.characterInfoPending, 1);
+  ASSERT_EQ(sent[1].size(), 12u);
+  EXPECT_EQ(GetLe16(sent[1].data()), 3910);
+  EXPECT_EQ(GetLe32(sent[1].data() + 4), 0x01020304u);
+  EXPECT_EQ(sent[1][8], 0);  // flag
+  EXPECT_EQ(sent[1][9], 1);  // the second list's box
+  global.characterInfoPending = 0;
 }
 
 }  // namespace
