@@ -4,12 +4,17 @@
 #include <array>
 #include <cstring>
 
+#include "gui/gui_dialog.h"
+#include "gui/gui_manager.h"
+#include "gui/gui_static.h"
 #include "gui/notice_lines.h"
+#include "net/login_state.h"
 #include "net/messenger_own_state_port.h"
 #include "net/messenger_port.h"
 #include "net/messenger_server.h"
 #include "net/net_services.h"
 #include "net/wire_bytes.h"
+#include "platform/code_page.h"
 #include "platform/format.h"
 
 namespace vaelmoor {
@@ -40,6 +45,12 @@ std::array<uint8_t, N> Record(const uint8_t* message, int32_t length) {
 
 void Notice(int32_t text_id) {
   NetShowMessage(NetString(text_id));
+}
+
+constexpr uint32_t kMessengerWindow = 71300;
+
+void WindowLine(int32_t text_id) {
+  MainNoticeLines.AddLine(NetString(text_id), 255, 255, 255, 1000);
 }
 
 }  // namespace
@@ -104,6 +115,9 @@ void CMessengerServer::OnMessage(uint16_t id, const uint8_t* message, int32_t le
     case 3414:
     case 3416:
     case 3927:
+    case 3803:
+    case 3805:
+    case 3807:
       DispatchOwn(id, message, length);
       return;
     default:
@@ -206,6 +220,73 @@ void CMessengerServer::DispatchOwn(uint16_t id, const uint8_t* message, int32_t 
       auto& copy = selector == 0 ? graduateList : masterNames;
       copy = r;
       GetMessengerPort().Dispatch(id, copy.data(), kMessengerGraduateRecordSize);
+      return;
+    }
+    case 3803: {
+      const auto r = Record<11204>(message, length);
+      GetMessengerOwnStatePort().TakeMessengerItemList(r.data(), static_cast<int32_t>(r.size()));
+      return;
+    }
+    case 3805: {
+      const auto r = Record<8>(message, length);
+      if (GetLe32(r.data() + 4) == 0) {
+        windowSecondFlag = 1;
+        WindowLine(1050919);
+      } else {
+        WindowLine(1050918);
+      }
+      return;
+    }
+    case 3807:
+      OnWindowState(message, length);
+      return;
+    default:
+      return;
+  }
+}
+
+void CMessengerServer::OnWindowState(const uint8_t* message, int32_t length) {
+  auto r = Record<32>(message, length);
+  CGUIDialog* window = FindDialog(kMessengerWindow);
+  auto show = [window](uint32_t control, uint8_t visible) {
+    if (window != nullptr)
+      if (CGUIControl* c = window->GetControlById(control)) c->visible = visible;
+  };
+  auto clear_text = [window] {
+    if (window == nullptr) return;
+    auto* text = static_cast<CGUIStatic*>(window->GetControl(71467, kGuiStatic));
+    if (text != nullptr && text->visible) text->SetTextNoResize(nullptr);
+  };
+  switch (r[2]) {
+    case 1:
+      windowRequestDone = 0;
+      windowSecondFlag = 0;
+      windowState = 1;
+      show(71449, 1);
+      show(71475, 0);
+      WindowLine(1050917);
+      clear_text();
+      return;
+    case 2:
+      windowState = GetLe32(r.data() + 28);
+      return;
+    case 0: {
+      WindowLine(1050916);
+      const uint32_t channel = GetLe32(r.data() + 24);
+      MessengerOwnStatePort& own = GetMessengerOwnStatePort();
+      if (channel != own.SelectedChannelIndex()) {
+        r[23] = 0;  // the name field ends before the channel
+        const std::u16string name =
+            MultiByteToWide(ServiceCodePage(), reinterpret_cast<const char*>(r.data() + 3));
+        NetShowMessage(FormatW(NetString(1050937), std::u16string_view(name),
+                               static_cast<int32_t>(channel + 1)),
+                       28008);
+        own.SetChannelMoveTarget(channel + 1);
+        StageReentryStep = 1;
+      }
+      windowKeptWords.fill(0);
+      windowSecondFlag = 0;
+      clear_text();
       return;
     }
     default:

@@ -201,6 +201,13 @@ class CMessengerServer : public MyTcp {
   // The own information (3200), only while the chat-room window is shown.
   bool SendMyInfo();
 
+  // The messenger window's item trade (dialog 71300): its request-done and second flag bytes,
+  // its state word and its ten kept words, read by the window's handlers.
+  uint8_t windowRequestDone = 0;
+  uint8_t windowSecondFlag = 0;
+  uint32_t windowState = 0;
+  std::array<uint32_t, 10> windowKeptWords{};
+
   uint8_t infoRequestPending = 0;
   uint8_t characterInfoPending = 0;  // a list asked for 3114's answer
   uint32_t chatRoomNumber = 0;
@@ -217,6 +224,7 @@ class CMessengerServer : public MyTcp {
   bool SendFixed(const uint8_t* message, int32_t length);
   static void CopyInto(uint8_t* buffer, const uint8_t* message, int32_t length);
   void DispatchOwn(uint16_t id, const uint8_t* message, int32_t length);
+  void OnWindowState(const uint8_t* message, int32_t length);  // 3807
 
   std::unique_ptr<uint8_t[]> receive_;
   uint32_t receive_fill_ = 0;

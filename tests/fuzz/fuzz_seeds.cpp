@@ -271,10 +271,10 @@ void MessageSeeds(SeedFolder& seeds) {
     uint16_t id;
     size_t length;
   };
-  const DispatchedSeed dispatched[] = {{3000, 16},   {3053, 28},  {3141, 8}, {3152, 8},
-                                       {3157, 12},   {3206, 22},  {3414, 8}, {3913, 40},
-                                       {3927, 1006}, {3217, 8},   {3912, 8}, {3634, 228},
-                                       {3636, 228},  {3932, 226}, {3205, 8}, {3904, 22}};
+  const DispatchedSeed dispatched[] = {
+      {3000, 16}, {3053, 28},   {3141, 8},     {3152, 8}, {3157, 12},  {3206, 22},  {3414, 8},
+      {3913, 40}, {3927, 1006}, {3217, 8},     {3912, 8}, {3634, 228}, {3636, 228}, {3932, 226},
+      {3205, 8},  {3904, 22},   {3803, 11204}, {3805, 8}, {3807, 32}};
   for (const DispatchedSeed& d : dispatched) {
     std::vector<uint8_t> whole(d.length, 0x31);
     whole[0] = static_cast<uint8_t>(d.id & 0xFF);

@@ -4,10 +4,13 @@
 #include <vector>
 
 #include "core/launch_forms.h"
+#include "gui/gui_button.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
+#include "gui/gui_static.h"
 #include "messenger_link_fixture.h"
+#include "net/login_state.h"
 #include "net/messenger_request_adapter.h"
 
 namespace vaelmoor {
@@ -318,6 +321,101 @@ TEST_F(MessengerRequestAdapterTest, ListRequestsBecomeTheirMessages) {
   EXPECT_EQ(sent[1][8], 0);  // flag
   EXPECT_EQ(sent[1][9], 1);  // the second list's box
   global.characterInfoPending = 0;
+}
+
+}  // namespace
+}  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+using test::Line;
+using test::Msg;
+
+// The messenger window's item trade answers (dialog 71300).
+class MessengerWindowTest : public test::MessengerLinkFixture {
+ protected:
+  void SetUp() override {
+    MessengerLinkFixture::SetUp();
+    window_.id = 71300;
+    window_.visible = 1;
+    ASSERT_TRUE(window_.AddButton(71449, 0, 0, nullptr, 0, 1, &send_));
+    ASSERT_TRUE(window_.AddButton(71475, 0, 0, nullptr, 0, 1, &cancel_));
+    ASSERT_TRUE(window_.AddStatic(71467, 0, 0, nullptr, 0, 1, &text_));
+    text_->SetTextNoResize(u"offer");
+    GUIManager.dialogList.Add(&window_);
+  }
+  void TearDown() override {
+    GUIManager.dialogList.RemoveAll();
+    StageReentryStep = 0;
+    MessengerLinkFixture::TearDown();
+  }
+  std::vector<uint8_t> State(uint8_t result, uint32_t channel = 0, uint32_t value = 0) {
+    auto m = Msg(3807, 32);
+    m[2] = result;
+    std::memcpy(m.data() + 3, "Cy", 2);
+    PutLe32(m.data() + 24, channel);
+    PutLe32(m.data() + 28, value);
+    return m;
+  }
+
+  CGUIDialog window_;
+  CGUIButton* send_ = nullptr;
+  CGUIButton* cancel_ = nullptr;
+  CGUIStatic* text_ = nullptr;
+};
+
+TEST_F(MessengerWindowTest, TheTradeRequestAnswerSetsTheSecondFlagOnSuccess) {
+  auto m = Msg(3805, 8);
+  On(m);
+  EXPECT_EQ(link_.windowSecondFlag, 1);
+  EXPECT_EQ(Line(MainNoticeLines), u"T1050919");
+  PutLe32(m.data() + 4, 3);
+  On(m);
+  EXPECT_EQ(Line(MainNoticeLines), u"T1050918");
+}
+
+TEST_F(MessengerWindowTest, AClosedTradeResetsTheWindowAndAStateWordIsKept) {
+  link_.windowRequestDone = 1;
+  link_.windowSecondFlag = 1;
+  send_->visible = 0;
+  On(State(1));
+  EXPECT_EQ(link_.windowRequestDone, 0);
+  EXPECT_EQ(link_.windowSecondFlag, 0);
+  EXPECT_EQ(link_.windowState, 1u);
+  EXPECT_EQ(send_->visible, 1);
+  EXPECT_EQ(cancel_->visible, 0);
+  EXPECT_EQ(Line(MainNoticeLines), u"T1050917");
+  EXPECT_EQ(std::u16string(text_->text), u"");
+  On(State(2, 0, 77));
+  EXPECT_EQ(link_.windowState, 77u);
+  On(State(9));
+  EXPECT_EQ(link_.windowState, 77u);
+}
+
+TEST_F(MessengerWindowTest, ATradeOnAnotherChannelAsksToMoveThere) {
+  own_.channelIndex = 1;
+  link_.windowKeptWords[3] = 5;
+  On(State(0, 1));  // the same channel: the line and the reset only
+  EXPECT_EQ(Line(MainNoticeLines), u"T1050916");
+  EXPECT_TRUE(messages_.empty());
+  EXPECT_EQ(link_.windowKeptWords[3], 0u);
+  EXPECT_EQ(StageReentryStep.load(), 0);
+  On(State(0, 4));
+  ASSERT_EQ(messages_.size(), 1u);
+  EXPECT_EQ(messages_[0].text, u"Move to Cy on 5?");
+  EXPECT_EQ(messages_[0].kind, 28008u);
+  EXPECT_EQ(own_.channelMoveTarget, 5u);
+  EXPECT_EQ(StageReentryStep.load(), 1);
+}
+
+TEST_F(MessengerWindowTest, TheItemListGoesToTheOwnStateWhole) {
+  auto m = Msg(3803, 100);  // shorter than its record: the rest reads as zeros
+  m[99] = 7;
+  On(m);
+  ASSERT_EQ(own_.itemList.size(), 11204u);
+  EXPECT_EQ(own_.itemList[99], 7);
+  EXPECT_EQ(own_.itemList[100], 0);
 }
 
 }  // namespace
