@@ -78,6 +78,12 @@ void CMessengerServer::OnMessage(uint16_t id, const uint8_t* message, int32_t le
       SendMsg<3112>(request);
       return;
     }
+    case 3322:
+      // The guild state answer makes the messenger ready; its handler belongs to the guild
+      // membership feature.
+      guildStateArrived = 1;
+      GetMessengerPort().Dispatch(id, message, length);
+      return;
     case 3217:
       OnResult3217(message, length);
       return;

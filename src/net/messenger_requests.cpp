@@ -83,6 +83,17 @@ bool CMessengerServer::SendMsg3917() {
   return Send(message, 2);
 }
 
+bool CMessengerServer::SendMsg3933(uint32_t value) {
+  if (selectedViewName.empty()) return false;
+  uint8_t message[26] = {};
+  PutLe16(message, 3933);
+  const std::string narrow = WideToMultiByte(ServiceCodePage(), selectedViewName);
+  const std::string_view cut = CutToByteLimit(ServiceCodePage(), narrow, 19);
+  std::memcpy(message + 2, cut.data(), cut.size());
+  PutLe32(message + 22, value);
+  return Send(message, 26);
+}
+
 bool CMessengerServer::SendLetter(uint8_t* message) {
   if (message == nullptr) return false;
   for (int32_t i = 23; i < 535 && message[i] != 0; ++i)

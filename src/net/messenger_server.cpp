@@ -189,6 +189,8 @@ void CMessengerServer::Reset() {
   std::memset(receive_.get(), 0, kReceiveSize);
   send_allowed_ = 0;
   guildStateArrived = 0;
+  chatRoomNumber = 0;
+  pendingInviterName.clear();
   graduateList.fill(0);
   masterNames.fill(0);
   MessengerCipher().DeriveKey();

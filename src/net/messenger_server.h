@@ -180,6 +180,8 @@ class CMessengerServer : public MyTcp {
   // 3914 at most once per 100 ms; the first call of a run only starts the clock.
   bool SendMsg3914();
   bool SendMsg3917();
+  // The character-view request for the selected player (3933); nothing while none is selected.
+  bool SendMsg3933(uint32_t value);
   // The letter (3902): quotes, commas and backslashes of its text become '-', in the caller's
   // buffer too.
   bool SendLetter(uint8_t* message);
@@ -210,6 +212,8 @@ class CMessengerServer : public MyTcp {
 
   uint8_t infoRequestPending = 0;
   uint8_t characterInfoPending = 0;  // a list asked for 3114's answer
+  // The name of the player selected for the character view; empty while none is.
+  std::u16string selectedViewName;
   uint32_t chatRoomNumber = 0;
   std::u16string pendingInviterName;  // the inviter of the last invitation put to the user
   uint8_t guildStateArrived = 0;      // the guild state answer 3322 came since the last reset

@@ -420,3 +420,32 @@ TEST_F(MessengerWindowTest, TheItemListGoesToTheOwnStateWhole) {
 
 }  // namespace
 }  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+using MessengerReadyTest = test::MessengerLinkFixture;
+
+TEST_F(MessengerReadyTest, TheGuildStateAnswerMakesTheMessengerReadyUntilTheNextReset) {
+  EXPECT_FALSE(link_.IsReady());
+  On(test::Msg(3322, 24));
+  EXPECT_TRUE(link_.IsReady());
+  EXPECT_EQ(port_.ids, (std::vector<uint16_t>{3322}));
+  link_.Reset();
+  EXPECT_FALSE(link_.IsReady());
+}
+
+TEST_F(MessengerReadyTest, TheCharacterViewRequestNeedsASelectedPlayer) {
+  EXPECT_FALSE(link_.SendMsg3933(1));
+  link_.selectedViewName = std::u16string(25, u'v');
+  EXPECT_TRUE(link_.SendMsg3933(7));
+  const auto sent = Sent(1);
+  ASSERT_EQ(sent.size(), 1u);
+  ASSERT_EQ(sent[0].size(), 26u);
+  EXPECT_EQ(GetLe16(sent[0].data()), 3933);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(sent[0].data() + 2)), std::string(19, 'v'));
+  EXPECT_EQ(GetLe32(sent[0].data() + 22), 7u);
+}
+
+}  // namespace
+}  // namespace vaelmoor
