@@ -68,6 +68,9 @@ struct GuiState {
   uint8_t sColPageSizedOnce = 0;
   uint8_t comboPageSizedOnce = 0;
   uint8_t listControlPageSizedOnce = 0;
+  std::array<uint8_t, 9> mcolPageSizedOnce{};
+  int32_t listingPageNumber = 0;
+  int32_t listingPageOffset = 0;
   std::u16string letterDetailText;
   HoverTooltipRefState hoverTooltipRef;
   SlotDragRefState slotDragRef;

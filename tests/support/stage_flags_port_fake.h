@@ -37,6 +37,7 @@ class StageFlagsPortFake final : public StageFlagsPort {
   int32_t SecondMapTheme() override { return secondTheme; }
   int32_t SecondMapStage() override { return secondStage; }
   int32_t RainState() override { return rainState; }
+  int32_t CalendarDaysDone() override { return calendarDaysDone; }
 
   bool chatRoomHidden = false;
   bool chatRoomNewMessage = false;
@@ -56,6 +57,7 @@ class StageFlagsPortFake final : public StageFlagsPort {
   int32_t secondTheme = 0;
   int32_t secondStage = 0;
   int32_t rainState = 0;
+  int32_t calendarDaysDone = 0;
 };
 
 }  // namespace vaelmoor::test

@@ -1,0 +1,363 @@
+// CGUIListBoxMCol::Render: each multi-column layout draws the entry array of its control id.
+#include <algorithm>
+#include <string>
+
+#include "gui/button_drawing.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_list_box_mcol.h"
+#include "gui/gui_services.h"
+#include "gui/gui_state.h"
+#include "gui/gui_static.h"
+#include "gui/item_rules_port.h"
+#include "gui/stage_flags_port.h"
+#include "platform/clock.h"
+#include "platform/code_page.h"
+#include "platform/format.h"
+#include "platform/wide_text.h"
+#include "resources/resource_id_maps.h"
+#include "resources/sprite.h"
+#include "resources/text_renderer.h"
+#include "resources/ui_sprite_loaders.h"
+#include "tables/string_tbl.h"
+
+namespace vaelmoor {
+
+int32_t& ListingPageNumber = g_GuiState.listingPageNumber;
+int32_t& ListingPageOffset = g_GuiState.listingPageOffset;
+
+namespace {
+
+constexpr uint32_t kLeft = 0x10001;
+constexpr uint32_t kCentre = 0x11001;
+constexpr uint32_t kRight = 0x110001;
+constexpr uint32_t kWhite = 0xFFFFFFFF;
+constexpr uint32_t kClosedColour = 0xFF7893AD;
+
+// The one-time page setup of each scrolling layout.
+enum PageFlag { kListings10, kListings5, kNamedListings, kRankEntries, kShortRankEntries };
+
+void Text(int32_t x, int32_t y, const std::u16string& text, uint32_t flags = kCentre,
+          uint32_t colour = kWhite) {
+  if (CTextRenderer* r = GetGuiServices().textRenderer)
+    r->DrawText(x, y, text, flags, 1.0f, colour, 255, 0xFF000000);
+}
+
+// Centred in a box 200 wide at (x, y).
+void BoxText(int32_t x, int32_t y, const std::u16string& text, uint32_t colour) {
+  Text(x + 100, y, text, kCentre, colour);
+}
+
+void Flush() {
+  if (CTextRenderer* r = GetGuiServices().textRenderer) r->Flush();
+}
+
+std::u16string Narrow(const char* text, size_t size) {
+  return MultiByteToWide(ServiceCodePage(), std::string_view(text, strnlen(text, size)));
+}
+
+uint32_t GradeColour(uint16_t grade) {
+  switch (grade) {
+    case 202:
+    case 212:
+      return 0xFF00C8FF;
+    case 203:
+    case 213:
+      return 0xFF00FF00;
+    case 204:
+    case 214:
+      return 0xFFFFFF00;
+    default:
+      return kWhite;
+  }
+}
+
+int32_t ClassFrame(uint16_t classCode) {
+  switch (classCode) {
+    case 502:
+    case 512:
+      return 0;
+    case 503:
+    case 513:
+      return 1;
+    case 504:
+    case 514:
+      return 2;
+    default:
+      return -1;
+  }
+}
+
+jSprite& Slot(int32_t slot) {
+  return GlobalSpriteTable()[slot];
+}
+
+std::u16string MonthDayHour(int32_t text_id, int32_t time) {
+  const LocalTime t = LocalTimeFromUnix(time);
+  return FormatW(StringText(text_id), static_cast<int32_t>(t.month), static_cast<int32_t>(t.day),
+                 static_cast<int32_t>(t.hour));
+}
+
+}  // namespace
+
+void CGUIListBoxMCol::SizePageOnce(int32_t flag, int32_t entries) {
+  uint8_t& done = g_GuiState.mcolPageSizedOnce[static_cast<size_t>(flag)];
+  if (done || entries == 0) return;
+  scrollBar.pageSize = rowHeight != 0 ? height / rowHeight : height;
+  scrollBar.Cap();
+  scrollBar.UpdateThumbRect();
+  done = 1;
+}
+
+void CGUIListBoxMCol::Render() {
+  if (!visible) return;
+  switch (id) {
+    case 70703:
+    case 70720:
+      DrawListings(id == 70703 ? 10 : 5);
+      break;
+    case 70786:
+      DrawNamedListings();
+      break;
+    case 71634:
+    case 71679:
+      DrawRankTable(id == 71679);
+      break;
+    case 71682:
+      DrawCalendar();
+      break;
+    case 73936:
+    case 73937:
+      DrawIconStrip(id == 73936 ? IconEntriesA : IconEntriesB);
+      break;
+    case 71977:
+      DrawScoreTable();
+      break;
+    case 71978:
+    case 71979:
+    case 71980:
+    case 71981:
+      DrawGoods(id <= 71979);
+      break;
+    default:
+      // The emoticon, reward, tier and item-pair layouts are drawn by their dialogs for now.
+      break;
+  }
+  if (scrollBar.thumbRect.Height() > 7 && scrollBar.rcScreen.Height() > 35) scrollBar.Render();
+}
+
+int32_t CGUIListBoxMCol::PageFirst(uint32_t pageStatic, int32_t perPage, int32_t* last) {
+  const CGUIStatic* page = dialog != nullptr ? dialog->GetStatic(pageStatic) : nullptr;
+  const int32_t p = page != nullptr ? WToI(page->text) : 0;
+  const int32_t first = p > 1 ? p * perPage - perPage : 0;
+  ListingPageNumber = p;
+  ListingPageOffset = first;
+  *last = p * perPage - 1;
+  return first;
+}
+
+void CGUIListBoxMCol::DrawListings(int32_t perPage) {
+  SelectGuiFontSlot(0);
+  if (Listings.GetSize() == 0) return;
+  SizePageOnce(perPage == 10 ? kListings10 : kListings5, Listings.GetSize());
+  const bool tens = perPage == 10;
+  int32_t last = 0;
+  const int32_t first = PageFirst(tens ? 70710 : 70738, perPage, &last);
+  const int32_t vm = inset;
+  const int32_t L = textRect.left;
+  int32_t T = textRect.top;
+  const int32_t limit = textRect.bottom + rows + vm;
+  for (int32_t i = first; i < Listings.GetSize() && i <= last && T + rowHeight - 3 <= limit; ++i) {
+    const MColListingEntry* e = Listings.GetAt(i);
+    if (e == nullptr) continue;
+    const int32_t r = i - first;
+    jSprite* icon = e->itemId > 0 ? GetItemIconSprite(e->itemId) : nullptr;
+    if (icon == nullptr) continue;
+    uint32_t colour = GradeColour(e->grade);
+    if (tens && e->closed) colour = kClosedColour;
+    if (!tens && (e->state == 1 || e->state == 2)) colour = 0xFFFF0000;
+    if (const int32_t frame = ClassFrame(e->classCode); frame >= 0)
+      Slot(kAuctionClassSlot)
+          .DrawFrameEx(frame, L + 35, T + r + (tens ? -10 : -6), 0, 1.0f, 0.0f,
+                       tens && ListingPageNumber <= 1 ? 0x32FFFFFF : 0x50FFFFFF, 0.0f, 0.0f);
+    icon->DrawFrameCentered(0, L + 17, tens ? T + vm - 1 + r : T + r + 15);
+    if (e->markFlag) {
+      if (tens)
+        Slot(kMiniIconSlot).DrawFrameCentered(16, L + 17, T + vm - 1 + r);
+      else
+        Slot(kMiniIconSlot).DrawFrame(16, L + 1, T + r - 1);
+    }
+    if (tens ? e->specialMark != 0 : e->specialMark > 0)
+      Slot(kLookChangeSlot).DrawFrame(0, L + 23, tens ? T + vm + 4 + r : T + r + 22);
+    if (i == selected + ListingPageOffset && selectedCell == 0)
+      Slot(kAuctionSelectSlot).DrawFrame(0, L - 9, tens ? T + vm - 25 + r : T + r - 11);
+    std::u16string name = GetItemRulesPort().GetItemName(static_cast<uint32_t>(e->itemId));
+    if (!tens && e->itemId == 9800006) name = Narrow(e->title, sizeof(e->title));
+    Text(L + 130, tens ? T + r + 3 : T + vm + r + 2, FormatW(u"%s", std::u16string_view(name)),
+         kCentre, colour);
+    Text(L + 235, tens ? T + vm - 6 + r : T + vm + r + 2, FormatW(u"%d", e->number), kCentre,
+         colour);
+    if (e->stackCount > 1)
+      Text(L - 1, tens ? T + vm - 17 + r : T + vm - 8, FormatW(u"%d", int32_t{e->stackCount}),
+           kLeft);
+    Text(L + 358, tens ? T + vm - 6 + r : T + vm + r + 2, FormatNumberWithCommas(e->Amount()),
+         kRight, colour);
+    if (tens)
+      BoxText(L + 420, T + vm - 6 + r,
+              e->closed ? StringText(1046024) : MonthDayHour(1046025, e->time), colour);
+    else if (e->state == 1 || e->state == 2)
+      BoxText(L + 420, T + vm - 5 + r, MonthDayHour(e->state == 1 ? 1046019 : 1046020, e->time),
+              colour);
+    else
+      BoxText(L + 420, T + vm + 2 + r, MonthDayHour(1046025, e->time), colour);
+    T += rowHeight;
+  }
+}
+
+void CGUIListBoxMCol::DrawNamedListings() {
+  SelectGuiFontSlot(0);
+  if (NamedListings.GetSize() == 0) return;
+  SizePageOnce(kNamedListings, NamedListings.GetSize());
+  int32_t last = 0;
+  const int32_t first = PageFirst(70782, 10, &last);
+  const int32_t vm = inset;
+  const int32_t L = textRect.left;
+  int32_t T = textRect.top;
+  const int32_t limit = textRect.bottom + rows + vm;
+  for (int32_t i = first; i < NamedListings.GetSize() && i <= last && T + rowHeight - 3 <= limit;
+       ++i) {
+    const MColNamedListingEntry* e = NamedListings.GetAt(i);
+    if (e == nullptr) continue;
+    const int32_t r = i - first;
+    jSprite* icon = e->itemId > 0 ? GetItemIconSprite(e->itemId) : nullptr;
+    if (icon == nullptr) continue;
+    const uint32_t colour = e->closed ? kClosedColour : kWhite;
+    icon->DrawFrameCentered(0, L + 17, T + vm - 1 + r);
+    if (e->markFlag) Slot(kMiniIconSlot).DrawFrameCentered(16, L + 17, T + vm - 1 + r);
+    if (i == selected + ListingPageOffset && selectedCell == 0)
+      Slot(kAuctionSelectSlot).DrawFrame(0, L - 9, T + vm - 25 + r);
+    const std::u16string name = GetItemRulesPort().GetItemName(static_cast<uint32_t>(e->itemId));
+    Text(L + 130, T + r + 3, FormatW(u"%s", std::u16string_view(name)), kCentre, colour);
+    Text(L + 235, T + vm - 6 + r, FormatW(u"%d", e->number), kCentre, colour);
+    if (e->stackCount > 1)
+      Text(L - 1, T + vm - 17 + r, FormatW(u"%d", int32_t{e->stackCount}), kLeft);
+    Text(L + 358, T + vm - 6 + r, FormatNumberWithCommas(e->Amount()), kRight, colour);
+    BoxText(L + 420, T + vm - 6 + r, Narrow(e->name, sizeof(e->name)), colour);
+    T += rowHeight;
+  }
+}
+
+void CGUIListBoxMCol::DrawRankTable(bool shortTable) {
+  SelectGuiFontSlot(0);
+  const int32_t count = shortTable ? ShortRankEntries.GetSize() : RankEntries.GetSize();
+  if (count == 0) return;
+  SizePageOnce(shortTable ? kShortRankEntries : kRankEntries, count);
+  const int32_t position = std::max(0, scrollBar.position);
+  const int32_t L = textRect.left;
+  int32_t T = textRect.top;
+  const int32_t limit = textRect.bottom + rows + inset;
+  for (int32_t i = position; i < count && T + rowHeight <= limit; ++i) {
+    const int32_t y = T + 32 - 3 * ((i - position) % 10);
+    if (shortTable) {
+      const MColShortRankEntry* e = ShortRankEntries.GetAt(i);
+      if (e == nullptr) continue;
+      Text(L + 1, y, FormatW(u"%d", int32_t{e->rank}));
+      Text(L + 100, y, Narrow(e->name, sizeof(e->name)));
+      Text(L + 190, y, FormatW(u"%d", int32_t{e->value}));
+      Text(L + 270, y, FormatNumberWithCommas(e->score));
+    } else {
+      const MColRankEntry* e = RankEntries.GetAt(i);
+      if (e == nullptr) continue;
+      Text(L + 1, y, FormatW(u"%d", static_cast<int32_t>(e->rank)));
+      Text(L + 90, y, Narrow(e->name, sizeof(e->name)));
+      Text(L + 170, y, FormatW(u"%d", static_cast<int32_t>(e->value)));
+      Text(L + 240, y, FormatNumberWithCommas(e->score));
+    }
+    T += rowHeight;
+  }
+}
+
+void CGUIListBoxMCol::DrawCalendar() {
+  SelectGuiFontSlot(0);
+  if (CalendarCells.GetSize() == 0) return;
+  static constexpr int32_t kIconY[4] = {128, 120, 110, 102};
+  static constexpr int32_t kTextY[4] = {148, 138, 130, 120};
+  static constexpr int32_t kMarkY[4] = {-210, -120, -28, 63};
+  const int32_t L = textRect.left;
+  int32_t T = textRect.top;
+  const int32_t position = std::max(0, scrollBar.position);
+  for (int32_t i = position; i < CalendarCells.GetSize(); ++i) {
+    const MColCalendarCell* cell = CalendarCells.GetAt(i);
+    if (cell == nullptr) continue;
+    const int32_t week = std::min(i / 7, 3);
+    const int32_t column = i % 7;
+    const struct {
+      uint32_t item, count, duration;
+      int32_t x, iconDy;
+    } items[2] = {
+        {cell->words[1], cell->words[4], cell->words[6], L + 25 + 97 * column, 0},
+        {cell->words[2], cell->words[9], cell->words[11], L + 68 + 97 * column, week == 3 ? 1 : 0}};
+    for (const auto& item : items) {
+      jSprite* icon = GetItemIconSprite(static_cast<int32_t>(item.item));
+      if (icon == nullptr) continue;
+      icon->DrawFrameCentered(0, item.x, T + kIconY[week] + item.iconDy);
+      const auto duration = static_cast<int32_t>(item.duration);
+      if (duration < 1)
+        Text(item.x, T + kTextY[week], FormatW(u"X%d", static_cast<int32_t>(item.count)));
+      else if (duration / 86400 > 0)
+        Text(item.x, T + kTextY[week], FormatW(u"%dday", duration / 86400));
+    }
+    Flush();
+    if (i == 6 || i == 13 || i == 20) T += rowHeight;
+  }
+  const int32_t done = std::min(GetStageFlagsPort().CalendarDaysDone(), CalendarCells.GetSize());
+  for (int32_t k = 0; k < done; ++k)
+    Slot(kCalendarCheckSlot).DrawFrame(0, L + 10 + 97 * (k % 7), T + kMarkY[std::min(k / 7, 3)]);
+}
+
+void CGUIListBoxMCol::DrawIconStrip(const GrowableArray<MColIconEntry*>& entries) {
+  SelectGuiFontSlot(0);
+  const int32_t position = std::max(0, scrollBar.position);
+  for (int32_t j = 0; j < 5 && position + j < entries.GetSize(); ++j) {
+    const MColIconEntry* e = entries.GetAt(position + j);
+    if (e == nullptr) continue;
+    if (jSprite* icon = GetItemIconSprite(static_cast<int32_t>(e->itemId)))
+      icon->DrawFrameCentered(0, textRect.left + 30 + 110 * j, textRect.top + 45);
+  }
+}
+
+void CGUIListBoxMCol::DrawScoreTable() {
+  SelectGuiFontSlot(0);
+  const int32_t L = textRect.left;
+  const int32_t T = textRect.top;
+  for (int32_t i = std::max(0, scrollBar.position); i < ScoreRows.GetSize(); ++i) {
+    const MColScoreRow* e = ScoreRows.GetAt(i);
+    if (e == nullptr || e->number == 0) continue;
+    const int32_t y = i == 0 ? T + 86 : T + 88 + 33 * i;
+    Text(L + 24, y, FormatW(u"%d", static_cast<int32_t>(e->number)));
+    if (e->name[0] == 0) continue;
+    Text(L + 113, y, Narrow(e->name, sizeof(e->name)));
+    Text(L + 190, y, FormatW(u"%d", static_cast<int32_t>(e->count1)));
+    Text(L + 245, y, FormatW(u"%d", static_cast<int32_t>(e->count2)));
+    Text(L + 345, y, FormatW(u"%I64d", e->value1));
+    Text(L + 453, y, FormatW(u"%I64d", e->value2));
+  }
+  Flush();
+}
+
+void CGUIListBoxMCol::DrawGoods(bool listA) {
+  const int32_t L = textRect.left;
+  const int32_t T = textRect.top;
+  for (int32_t i = std::max(0, scrollBar.position); i < GoodsEntries.GetSize(); ++i) {
+    const MColGoodsEntry* e = GoodsEntries.GetAt(i);
+    if (e == nullptr) continue;
+    const int32_t y = listA ? T + 78 + 58 * i : T + 61 + 60 * i;
+    if (jSprite* icon = GetItemIconSprite(static_cast<int32_t>(e->itemId)))
+      icon->DrawFrameCentered(0, L + (listA ? 106 : 135), y + 5);
+    const std::u16string name = GetItemRulesPort().GetItemName(e->itemId);
+    Text(L + (listA ? 200 : 215), y,
+         FormatW(u"%s X%d", std::u16string_view(name), static_cast<int32_t>(e->count)));
+  }
+  Flush();
+}
+
+}  // namespace vaelmoor

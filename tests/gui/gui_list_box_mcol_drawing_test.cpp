@@ -1,0 +1,190 @@
+// The layouts the multi-column list box draws by control id.
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "gui/gui_list_box_mcol.h"
+#include "gui/gui_static.h"
+#include "gui/gui_test_support.h"
+#include "resources/resource_services.h"
+#include "support/item_rules_port_fake.h"
+#include "support/stage_flags_port_fake.h"
+
+namespace vaelmoor {
+namespace {
+
+constexpr int32_t kItem = 5000100;
+
+class MColDrawingTest : public test::GuiTest {
+ protected:
+  void SetUp() override {
+    GuiTest::SetUp();
+    SetItemRulesPort(&rules_);  // the toolkit reset put the null port back
+    ResetResourcesState();
+    test::MakeSprite(icon_, {{34, 34}}, &calls_, &releases_);
+    GetResourcesState().item_icons[kItem].sprite = &icon_;
+    test::MakeSprite(GlobalSpriteTable()[CGUIListBoxMCol::kAuctionSelectSlot], {{8, 8}}, &calls_,
+                     &releases_);
+    test::MakeSprite(GlobalSpriteTable()[CGUIListBoxMCol::kCalendarCheckSlot], {{8, 8}}, &calls_,
+                     &releases_);
+  }
+  void TearDown() override {
+    ResetResourcesState();
+    GuiTest::TearDown();
+  }
+  // A list of `rows` rows of 20 pixels at (50, 50) in a fresh dialog.
+  CGUIListBoxMCol* List(uint32_t id, int32_t rows, CGUIDialog** out = nullptr) {
+    CGUIDialog& d = Dialog(id + 1, 0, 0, 800, 800);
+    CGUIListBoxMCol* list = nullptr;
+    EXPECT_TRUE(d.AddListBoxMCol(id, 50, 50, 300, 20, rows, &list));
+    d.Refresh();
+    if (out != nullptr) *out = &d;
+    return list;
+  }
+  int IconDraws() const {
+    return static_cast<int>(std::count_if(calls_.begin(), calls_.end(), [this](const auto& c) {
+      return test::FrameIn(icon_, c) == 0;
+    }));
+  }
+  // The widest text quad drawn (texts of the test font are 8 pixels a glyph).
+  float WidestText() const {
+    float widest = 0;
+    for (const auto& q : textDevice_.quads) {
+      float lo = 1e9f, hi = -1e9f;
+      for (const auto& v : q.v) {
+        lo = std::min(lo, v.x);
+        hi = std::max(hi, v.x);
+      }
+      widest = std::max(widest, hi - lo);
+    }
+    return widest;
+  }
+
+  jSprite icon_;
+  test::ItemRulesPortFake rules_;
+};
+
+TEST_F(MColDrawingTest, TheListingPageStaticChoosesTheTenEntriesDrawn) {
+  const struct {
+    const char16_t* page;
+    int drawn;
+    int32_t number, offset;
+  } cases[] = {{u"2", 10, 2, 10}, {u"0", 0, 0, 0}, {u"1", 10, 1, 0}, {u"3", 5, 3, 20}};
+  for (const auto& c : cases) {
+    CGUIDialog* d = nullptr;
+    CGUIListBoxMCol* list = List(70703, 10, &d);
+    CGUIStatic* page = nullptr;
+    ASSERT_TRUE(d->AddStatic(70710, 0, 0, nullptr, 0, 1, &page));
+    page->SetTextNoResize(c.page);
+    for (int i = 0; i < 25; ++i) {
+      auto* e = new MColListingEntry();
+      e->itemId = kItem;
+      e->number = i;
+      ASSERT_EQ(list->Listings.Add(e), S_OK);
+    }
+    calls_.clear();
+    list->Render();
+    EXPECT_EQ(IconDraws(), c.drawn) << c.number;
+    EXPECT_EQ(ListingPageNumber, c.number);
+    EXPECT_EQ(ListingPageOffset, c.offset) << c.number;
+  }
+}
+
+TEST_F(MColDrawingTest, TheSelectedRowOfASecondPageFramesItsEntry) {
+  CGUIDialog* d = nullptr;
+  CGUIListBoxMCol* list = List(70703, 10, &d);
+  CGUIStatic* page = nullptr;
+  ASSERT_TRUE(d->AddStatic(70710, 0, 0, nullptr, 0, 1, &page));
+  page->SetTextNoResize(u"2");
+  for (int i = 0; i < 12; ++i) {
+    auto* e = new MColListingEntry();
+    e->itemId = i == 11 ? 0 : kItem;  // entry 11 has no icon and is skipped
+    ASSERT_EQ(list->Listings.Add(e), S_OK);
+  }
+  list->selected = 0;
+  list->selectedCell = 0;
+  list->Render();
+  const jSprite& frame = GlobalSpriteTable()[CGUIListBoxMCol::kAuctionSelectSlot];
+  int frames = 0;
+  for (const auto& c : calls_) frames += test::FrameIn(frame, c) == 0;
+  EXPECT_EQ(frames, 1);
+  EXPECT_EQ(IconDraws(), 1);
+}
+
+TEST_F(MColDrawingTest, CalendarCellsShowTheirDaysOrTheirCount) {
+  Renderer();
+  const struct {
+    uint32_t duration, count;
+    float width;  // of the text, 8 pixels a glyph; 0 when none
+  } cases[] = {{172800, 9, 32}, {3600, 9, 0}, {0, 5, 16}, {86400 * 12, 1, 40}};
+  for (const auto& c : cases) {
+    CGUIListBoxMCol* list = List(71682, 4);
+    auto* cell = new MColCalendarCell();
+    cell->words[1] = kItem;
+    cell->words[4] = c.count;
+    cell->words[6] = c.duration;
+    cell->words[2] = 42;  // item B without an icon: neither icon nor text
+    cell->words[11] = 172800;
+    ASSERT_EQ(list->CalendarCells.Add(cell), S_OK);
+    textDevice_.quads.clear();
+    calls_.clear();
+    list->Render();
+    EXPECT_EQ(IconDraws(), 1) << c.duration;
+    EXPECT_FLOAT_EQ(WidestText(), c.width) << c.duration << " " << c.count;
+  }
+}
+
+TEST_F(MColDrawingTest, TheCalendarTicksTheDaysDone) {
+  test::StageFlagsPortFake stage;
+  SetStageFlagsPort(&stage);
+  stage.calendarDaysDone = 3;
+  CGUIListBoxMCol* list = List(71682, 4);
+  for (int i = 0; i < 9; ++i) ASSERT_EQ(list->CalendarCells.Add(new MColCalendarCell()), S_OK);
+  list->Render();
+  const jSprite& check = GlobalSpriteTable()[CGUIListBoxMCol::kCalendarCheckSlot];
+  std::vector<int32_t> xs;
+  for (const auto& c : calls_)
+    if (test::FrameIn(check, c) == 0) xs.push_back(c.x);
+  EXPECT_EQ(xs, (std::vector<int32_t>{60, 157, 254}));
+  SetStageFlagsPort(nullptr);
+}
+
+TEST_F(MColDrawingTest, ScoreRowsWithoutANumberOrANameDrawLess) {
+  Renderer();
+  CGUIListBoxMCol* list = List(71977, 4);
+  auto* empty = new MColScoreRow();
+  ASSERT_EQ(list->ScoreRows.Add(empty), S_OK);
+  list->Render();
+  EXPECT_TRUE(textDevice_.quads.empty());
+  empty->number = 7;
+  list->Render();
+  EXPECT_FLOAT_EQ(WidestText(), 8);  // the number alone
+  std::strcpy(empty->name, "Kestrel");
+  textDevice_.quads.clear();
+  list->Render();
+  EXPECT_FLOAT_EQ(WidestText(), 56);  // the name is drawn too
+}
+
+TEST_F(MColDrawingTest, GoodsShowNameAndCount) {
+  Renderer();
+  rules_.name = u"Ore";
+  CGUIListBoxMCol* list = List(71978, 4);
+  auto* goods = new MColGoodsEntry();
+  goods->itemId = kItem;
+  goods->count = 3;
+  ASSERT_EQ(list->GoodsEntries.Add(goods), S_OK);
+  list->Render();
+  EXPECT_EQ(IconDraws(), 1);
+  EXPECT_FLOAT_EQ(WidestText(), 48);  // "Ore X3"
+}
+
+TEST_F(MColDrawingTest, AHiddenListDrawsNothing) {
+  CGUIListBoxMCol* list = List(71978, 4);
+  ASSERT_EQ(list->GoodsEntries.Add(new MColGoodsEntry{kItem, 1, 0, {}}), S_OK);
+  list->visible = 0;
+  list->Render();
+  EXPECT_TRUE(calls_.empty());
+}
+
+}  // namespace
+}  // namespace vaelmoor
