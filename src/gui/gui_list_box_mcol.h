@@ -253,6 +253,12 @@ class CGUIListBoxMCol : public CGUIListBoxBase {
   static constexpr int32_t kLookChangeSlot = 889;      // "img_lookchange_mark.spr"
   static constexpr int32_t kAuctionSelectSlot = 1111;  // "auction_selectbox.spr"
   static constexpr int32_t kCalendarCheckSlot = 1112;  // the calendar's check mark
+  static constexpr int32_t kTradeMoneySlot = 1113;     // "icon_TradeMoney.spr"
+  static constexpr int32_t kShopSelectSlot = 1114;     // "shop_selectbox.spr"
+
+  // The amount an item-pair cell shows: per unit or for the stack, with the shop discounts
+  // while the X100 display is on.
+  int32_t ItemPairAmount(const MColItemPairRow& row, int32_t cell) const;
 
  private:
   void SizePageOnce(int32_t flag, int32_t entries);
@@ -266,6 +272,7 @@ class CGUIListBoxMCol : public CGUIListBoxBase {
   void DrawIconStrip(const GrowableArray<MColIconEntry*>& entries);
   void DrawScoreTable();
   void DrawGoods(bool listA);
+  void DrawItemPairs();
   void AfterRemove();
   // The side a two-cell add fills: the last row's empty right cell, else a new row's left.
   template <typename Row>
@@ -276,5 +283,8 @@ class CGUIListBoxMCol : public CGUIListBoxBase {
 // The page number and first index of the paged listing drawn last.
 extern int32_t& ListingPageNumber;
 extern int32_t& ListingPageOffset;
+// Set by the handlers that open an X100 list; the item pairs then show "X100" names and the
+// shop discounts. CloseTopDialogs clears it.
+extern uint8_t& X100DisplayFlag;
 
 }  // namespace vaelmoor

@@ -3,12 +3,15 @@
 #include <string>
 
 #include "gui/button_drawing.h"
+#include "gui/gui_button.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_box_mcol.h"
+#include "gui/gui_manager.h"
 #include "gui/gui_services.h"
 #include "gui/gui_state.h"
 #include "gui/gui_static.h"
 #include "gui/item_rules_port.h"
+#include "gui/shop_state_port.h"
 #include "gui/stage_flags_port.h"
 #include "platform/clock.h"
 #include "platform/code_page.h"
@@ -24,6 +27,7 @@ namespace vaelmoor {
 
 int32_t& ListingPageNumber = g_GuiState.listingPageNumber;
 int32_t& ListingPageOffset = g_GuiState.listingPageOffset;
+uint8_t& X100DisplayFlag = g_GuiState.x100DisplayFlag;
 
 namespace {
 
@@ -34,7 +38,46 @@ constexpr uint32_t kWhite = 0xFFFFFFFF;
 constexpr uint32_t kClosedColour = 0xFF7893AD;
 
 // The one-time page setup of each scrolling layout.
-enum PageFlag { kListings10, kListings5, kNamedListings, kRankEntries, kShortRankEntries };
+enum PageFlag {
+  kListings10,
+  kListings5,
+  kNamedListings,
+  kRankEntries,
+  kShortRankEntries,
+  kItemPairs
+};
+
+// The NPCs whose shops give the faction discount.
+constexpr int32_t kDiscountNpcs[] = {4210002, 4213001, 4213009, 4214001, 4215002,
+                                     4216001, 4216006, 4217001, 4221013, 4222001};
+
+bool X100Item(int32_t itemId) {
+  return itemId >= 8880001 && itemId <= 8880551;
+}
+
+// The NPC recorded in button 27001 of the shop dialog that holds the item-pair list 27004.
+int32_t ShopNpcId() {
+  for (uint32_t shop : {27000u, 27010u}) {
+    CGUIDialog* d = FindDialog(shop);
+    if (d == nullptr || d->GetListBoxMCol(27004) == nullptr) continue;
+    const CGUIButton* button = d->GetButton(27001);
+    return button != nullptr ? button->userValue1 : 0;
+  }
+  return 0;
+}
+
+// A name wider than 130 pixels keeps its characters up to the first that makes the width + 15
+// pass 130, then "...".
+std::u16string CutName(const std::u16string& name) {
+  CTextRenderer* r = GetGuiServices().textRenderer;
+  if (r == nullptr || r->GetTextWidth(name) <= 130) return name;
+  std::u16string taken;
+  for (char16_t c : name) {
+    taken.push_back(c);
+    if (r->GetTextWidth(taken) + 15 > 130) break;
+  }
+  return taken + u"...";
+}
 
 void Text(int32_t x, int32_t y, const std::u16string& text, uint32_t flags = kCentre,
           uint32_t colour = kWhite) {
@@ -138,8 +181,13 @@ void CGUIListBoxMCol::Render() {
     case 71981:
       DrawGoods(id <= 71979);
       break;
+    case 14701:
+    case 71632:
+    case 71633:
+      // The emoticon, reward and tier layouts are drawn by their dialogs for now.
+      break;
     default:
-      // The emoticon, reward, tier and item-pair layouts are drawn by their dialogs for now.
+      DrawItemPairs();
       break;
   }
   if (scrollBar.thumbRect.Height() > 7 && scrollBar.rcScreen.Height() > 35) scrollBar.Render();
@@ -357,6 +405,69 @@ void CGUIListBoxMCol::DrawGoods(bool listA) {
     Text(L + (listA ? 200 : 215), y,
          FormatW(u"%s X%d", std::u16string_view(name), static_cast<int32_t>(e->count)));
   }
+  Flush();
+}
+
+int32_t CGUIListBoxMCol::ItemPairAmount(const MColItemPairRow& row, int32_t cell) const {
+  const int32_t itemId = row.itemId[cell];
+  auto amount = static_cast<int32_t>(static_cast<uint64_t>(row.amount[cell]) & 0xFFFFFFFFu);
+  if (!X100DisplayFlag) return row.perUnit[cell] ? amount * row.stackCount[cell] : amount;
+  ShopStatePort& shop = GetShopStatePort();
+  const int32_t v = shop.PlayerSideValue();
+  const int32_t f = shop.GameStateSideFlag();
+  const int32_t g = shop.DiscountSideValue();
+  const int32_t e = (f == 0 || f == 1) && v == 2 ? f : -1;
+  const int32_t npc = ShopNpcId();
+  const bool discountNpc =
+      std::find(std::begin(kDiscountNpcs), std::end(kDiscountNpcs), npc) != std::end(kDiscountNpcs);
+  // The single-precision 0.9 in double arithmetic, truncated.
+  if ((g == v || g == e) && v != -1 && discountNpc)
+    amount = static_cast<int32_t>(amount * static_cast<double>(0.9f));
+  return shop.ApplyLevelDiscount(amount, itemId);
+}
+
+void CGUIListBoxMCol::DrawItemPairs() {
+  SelectGuiFontSlot(1);
+  if (ItemPairRows.GetSize() > 0) {
+    SizePageOnce(kItemPairs, ItemPairRows.GetSize());
+    const int32_t vm = inset;
+    const int32_t L = textRect.left;
+    int32_t T = textRect.top;
+    const int32_t limit = textRect.bottom + rows + vm;
+    for (int32_t i = std::max(0, scrollBar.position);
+         i < ItemPairRows.GetSize() && T + rowHeight <= limit; ++i) {
+      const MColItemPairRow* row = ItemPairRows.GetAt(i);
+      if (row != nullptr) {
+        for (int32_t c = 0; c < 2; ++c) {
+          const int32_t itemId = row->itemId[c];
+          jSprite* icon = itemId >= 1 ? GetItemIconSprite(itemId) : nullptr;
+          if (icon == nullptr) continue;
+          const int32_t x = c == 0 ? L : L + listWidth;
+          icon->DrawFrameCentered(0, x + 17, T + 17);
+          Slot(kTradeMoneySlot).DrawFrame(static_cast<int32_t>(row->frame[c]), x + 36, T + 19);
+          if (row->mark[c] > 0) Slot(kLookChangeSlot).DrawFrame(0, x + 23, T + 23);
+          if (i == selected && selectedCell == c) Slot(kShopSelectSlot).DrawFrame(0, x - 3, T - 3);
+          std::u16string name = GetItemRulesPort().GetItemName(static_cast<uint32_t>(itemId));
+          if (X100Item(itemId) && X100DisplayFlag) {
+            name = FormatW(u"%s X100", std::u16string_view(name));
+          } else if (c == 0 && itemId == 8843101 && name.size() > 16) {
+            name = name.substr(0, 16) + u"..";
+          }
+          if (c == 1 || !X100Item(itemId)) name = CutName(name);
+          if (CTextRenderer* r = GetGuiServices().textRenderer) {
+            r->DrawText(x + 135, T + vm - 1, name, kRight, 0.66f, 0xFFFFFF9B, 255, 0xFF000000);
+            if (!X100DisplayFlag && row->stackCount[c] > 1)
+              r->DrawText(x + 1, T + vm, FormatW(u"%d", int32_t{row->stackCount[c]}), kLeft,
+                          c == 0 ? 0.54f : 0.66f, kWhite, 255, 0xFF000000);
+            r->DrawText(x + 130, T + vm + 17, FormatNumberWithCommas(ItemPairAmount(*row, c)),
+                        kRight, 0.66f, kWhite, 255, 0xFF000000);
+          }
+        }
+      }
+      T += rowHeight;
+    }
+  }
+  SelectGuiFontSlot(0);
   Flush();
 }
 

@@ -27,6 +27,7 @@
 #include "gui/messenger_request_port.h"
 #include "gui/npc_sell_script_port.h"
 #include "gui/own_state_port.h"
+#include "gui/shop_state_port.h"
 #include "gui/stage_flags_port.h"
 #include "gui/static_content_port.h"
 #include "gui/system_message.h"
@@ -76,6 +77,7 @@ void ResetGuiState() {
   SetLoginPort(nullptr);
   SetWindowInputPort(nullptr);
   SetMessengerRequestPort(nullptr);
+  SetShopStatePort(nullptr);
   SetKeyConfigWindowPort(nullptr);
   SetItemOperationPort(nullptr);
   SetGuiBlockPort(nullptr);

@@ -71,6 +71,7 @@ struct GuiState {
   std::array<uint8_t, 9> mcolPageSizedOnce{};
   int32_t listingPageNumber = 0;
   int32_t listingPageOffset = 0;
+  uint8_t x100DisplayFlag = 0;
   std::u16string letterDetailText;
   HoverTooltipRefState hoverTooltipRef;
   SlotDragRefState slotDragRef;

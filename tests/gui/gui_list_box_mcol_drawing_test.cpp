@@ -3,11 +3,13 @@
 #include <cstring>
 #include <string>
 
+#include "gui/gui_button.h"
 #include "gui/gui_list_box_mcol.h"
 #include "gui/gui_static.h"
 #include "gui/gui_test_support.h"
 #include "resources/resource_services.h"
 #include "support/item_rules_port_fake.h"
+#include "support/shop_state_port_fake.h"
 #include "support/stage_flags_port_fake.h"
 
 namespace vaelmoor {
@@ -184,6 +186,91 @@ TEST_F(MColDrawingTest, AHiddenListDrawsNothing) {
   list->visible = 0;
   list->Render();
   EXPECT_TRUE(calls_.empty());
+}
+
+}  // namespace
+}  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+// The item-pair layout of the shop lists.
+class ItemPairDrawingTest : public MColDrawingTest {
+ protected:
+  MColItemPairRow* Row(CGUIListBoxMCol* list, int32_t left, int32_t right) {
+    auto* row = new MColItemPairRow();
+    row->itemId[0] = left;
+    row->itemId[1] = right;
+    EXPECT_EQ(list->ItemPairRows.Add(row), S_OK);
+    return row;
+  }
+  void TearDown() override {
+    X100DisplayFlag = 0;
+    MColDrawingTest::TearDown();
+  }
+};
+
+TEST_F(ItemPairDrawingTest, EachFilledCellDrawsItsIconAndTheSelectedCellItsFrame) {
+  test::MakeSprite(GlobalSpriteTable()[CGUIListBoxMCol::kShopSelectSlot], {{8, 8}}, &calls_,
+                   &releases_);
+  CGUIListBoxMCol* list = List(27004, 4);
+  Row(list, kItem, kItem);
+  Row(list, kItem, 0);
+  list->selected = 0;
+  list->selectedCell = 1;
+  list->Render();
+  EXPECT_EQ(IconDraws(), 3);
+  const jSprite& frame = GlobalSpriteTable()[CGUIListBoxMCol::kShopSelectSlot];
+  std::vector<int32_t> xs;
+  for (const auto& c : calls_)
+    if (test::FrameIn(frame, c) == 0) xs.push_back(c.x);
+  EXPECT_EQ(xs, (std::vector<int32_t>{list->textRect.left + list->listWidth - 3}));
+}
+
+TEST_F(ItemPairDrawingTest, AmountsCountTheStackAndTheX100ShopDiscounts) {
+  test::ShopStatePortFake shop;
+  shop.levelDiscount = 1;
+  CGUIDialog* d = nullptr;
+  CGUIListBoxMCol* list = List(27004, 4, &d);
+  d->id = 27000;
+  CGUIButton* npc = nullptr;
+  ASSERT_TRUE(d->AddButton(27001, 0, 0, nullptr, 0, 1, &npc));
+  MColItemPairRow* row = Row(list, kItem, kItem);
+  row->amount[0] = 10;
+  row->amount[1] = 0x100000000LL + 10;  // only the low 32 bits count
+  row->stackCount[0] = 3;
+  row->perUnit[0] = 1;
+  EXPECT_EQ(list->ItemPairAmount(*row, 0), 30);
+  EXPECT_EQ(list->ItemPairAmount(*row, 1), 10);
+
+  X100DisplayFlag = 1;
+  const struct {
+    int32_t npc, player, state, discount, shown;
+  } cases[] = {
+      // The side matches: 10 x the single-precision 0.9 truncates to 8, then the level
+      // discount takes 1.
+      {4210002, 2, -1, 2, 7},
+      {4210002, 2, 1, 1, 7},     // the game state's side stands in for a player of side 2
+      {4210002, -1, -1, -1, 9},  // no side: no faction discount
+      {4200004, 2, -1, 2, 9},    // an NPC without the discount
+  };
+  for (const auto& c : cases) {
+    npc->userValue1 = c.npc;
+    shop.playerSide = c.player;
+    shop.stateSide = c.state;
+    shop.discountSide = c.discount;
+    EXPECT_EQ(list->ItemPairAmount(*row, 1), c.shown) << c.npc << " " << c.player;
+  }
+}
+
+TEST_F(ItemPairDrawingTest, LongNamesAreCutWhereTheyPassTheCellWidth) {
+  Renderer();
+  rules_.name = std::u16string(25, u'n');  // 200 pixels in the test font
+  CGUIListBoxMCol* list = List(27004, 4);
+  Row(list, 0, kItem);
+  list->Render();
+  // 15 characters make 120 + 15 > 130; with "..." 18 glyphs at scale 0.66.
+  EXPECT_NEAR(WidestText(), 18 * 8 * 0.66f, 1.0f);
 }
 
 }  // namespace
