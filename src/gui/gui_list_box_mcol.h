@@ -255,6 +255,7 @@ class CGUIListBoxMCol : public CGUIListBoxBase {
   static constexpr int32_t kCalendarCheckSlot = 1112;  // the calendar's check mark
   static constexpr int32_t kTradeMoneySlot = 1113;     // "icon_TradeMoney.spr"
   static constexpr int32_t kShopSelectSlot = 1114;     // "shop_selectbox.spr"
+  static constexpr int32_t kAchieveMarkSlot = 1115;    // "img_Achieve_Mark.spr"
 
   // The amount an item-pair cell shows: per unit or for the stack, with the shop discounts
   // while the X100 display is on.
@@ -273,6 +274,8 @@ class CGUIListBoxMCol : public CGUIListBoxBase {
   void DrawScoreTable();
   void DrawGoods(bool listA);
   void DrawItemPairs();
+  void DrawRewardLines();
+  void DrawTierRewards();
   void AfterRemove();
   // The side a two-cell add fills: the last row's empty right cell, else a new row's left.
   template <typename Row>

@@ -44,7 +44,9 @@ enum PageFlag {
   kNamedListings,
   kRankEntries,
   kShortRankEntries,
-  kItemPairs
+  kItemPairs,
+  kRewardLines,
+  kTierRewards
 };
 
 // The NPCs whose shops give the faction discount.
@@ -182,9 +184,13 @@ void CGUIListBoxMCol::Render() {
       DrawGoods(id <= 71979);
       break;
     case 14701:
+      // The emoticon layout is drawn by its dialog for now.
+      break;
     case 71632:
+      DrawRewardLines();
+      break;
     case 71633:
-      // The emoticon, reward and tier layouts are drawn by their dialogs for now.
+      DrawTierRewards();
       break;
     default:
       DrawItemPairs();
@@ -406,6 +412,61 @@ void CGUIListBoxMCol::DrawGoods(bool listA) {
          FormatW(u"%s X%d", std::u16string_view(name), static_cast<int32_t>(e->count)));
   }
   Flush();
+}
+
+void CGUIListBoxMCol::DrawRewardLines() {
+  SelectGuiFontSlot(0);
+  if (RewardLines.GetSize() == 0) return;
+  SizePageOnce(kRewardLines, RewardLines.GetSize());
+  const int32_t vm = inset;
+  const int32_t L = textRect.left;
+  int32_t T = textRect.top;
+  const int32_t limit = textRect.bottom + rows + vm;
+  const int32_t marks = GetStageFlagsPort().RewardMarkCount();
+  for (int32_t i = std::max(0, scrollBar.position);
+       i < RewardLines.GetSize() && T + rowHeight <= limit; ++i) {
+    const MColRewardLine* e = RewardLines.GetAt(i);
+    jSprite* icon = e != nullptr && e->itemId > 0
+                        ? GetItemIconSprite(static_cast<int32_t>(e->itemId))
+                        : nullptr;
+    if (icon == nullptr) continue;
+    icon->DrawFrameCentered(0, L + 88, T + vm + 7 + i / 10);
+    if (i < marks) Slot(kAchieveMarkSlot).DrawFrame(0, L + 240, T - 6);
+    Text(L + 30, T + 3, FormatW(StringText(1140460), static_cast<int32_t>(e->tierValue)));
+    if (e->rewardText != nullptr) Text(L + 120, T + 3, e->rewardText, kLeft);
+    T += rowHeight;
+  }
+}
+
+void CGUIListBoxMCol::DrawTierRewards() {
+  SelectGuiFontSlot(0);
+  if (RewardLines.GetSize() == 0) return;
+  SizePageOnce(kTierRewards, RewardLines.GetSize());
+  struct TierPlace {
+    int32_t iconDy;
+    const char16_t* label;
+    int32_t labelDy;
+    int32_t textDy;
+  };
+  static constexpr TierPlace kPlaces[8] = {{10, u"1 ~ 3", 30, 10},     {11, u"4 ~ 10", 85, 10},
+                                           {27, u"11 ~ 20", 140, 30},  {28, u"21 ~ 50", 180, 30},
+                                           {44, u"51 ~ 100", 195, 45}, {45, u"", 30, 45},
+                                           {61, u"", 30, 65},          {77, u"", 30, 80}};
+  const int32_t vm = inset;
+  const int32_t L = textRect.left;
+  const int32_t T = textRect.top;
+  // Entries past the eight places have only an empty label.
+  for (int32_t i = 0; i < std::min(RewardLines.GetSize(), 8); ++i) {
+    const MColRewardLine* e = RewardLines.GetAt(i);
+    jSprite* icon = e != nullptr && e->itemId > 0
+                        ? GetItemIconSprite(static_cast<int32_t>(e->itemId))
+                        : nullptr;
+    if (icon == nullptr) continue;
+    const TierPlace& p = kPlaces[i];
+    icon->DrawFrameCentered(0, L + 93, T + vm + p.iconDy);
+    BoxText(L + 30, T + p.labelDy, p.label, kWhite);
+    if (e->rewardText != nullptr) Text(L + 130, T + p.textDy, e->rewardText, kLeft);
+  }
 }
 
 int32_t CGUIListBoxMCol::ItemPairAmount(const MColItemPairRow& row, int32_t cell) const {

@@ -35,11 +35,14 @@ class StageFlagsPort {
   virtual int32_t RainState() = 0;
   // The calendar days already done, that the calendar list ticks off.
   virtual int32_t CalendarDaysDone() = 0;
+  // How many reward lines carry the achievement mark.
+  virtual int32_t RewardMarkCount() = 0;
 };
 
 // Installed until the owner installs its own: no stage (flags clear, no balloon, nothing
 // written, no cooldown, no money, character id 0,
-// map pair and rain state 0, no calendar day done).
+// map pair and rain state 0, no calendar day done, no reward
+// marked).
 class NullStageFlagsPort final : public StageFlagsPort {
  public:
   bool ChatRoomHidden() override { return false; }
@@ -60,6 +63,7 @@ class NullStageFlagsPort final : public StageFlagsPort {
   int32_t SecondMapStage() override { return 0; }
   int32_t RainState() override { return 0; }
   int32_t CalendarDaysDone() override { return 0; }
+  int32_t RewardMarkCount() override { return 0; }
 };
 
 // Main thread. Null restores the null implementation; the port is not owned.

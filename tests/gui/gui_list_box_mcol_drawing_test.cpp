@@ -275,3 +275,49 @@ TEST_F(ItemPairDrawingTest, LongNamesAreCutWhereTheyPassTheCellWidth) {
 
 }  // namespace
 }  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+using RewardDrawingTest = MColDrawingTest;
+
+TEST_F(RewardDrawingTest, RewardLinesMarkTheFirstLinesAndTiersTakeTheirPlaces) {
+  test::StageFlagsPortFake stage;
+  SetStageFlagsPort(&stage);
+  stage.rewardMarks = 2;
+  test::MakeSprite(GlobalSpriteTable()[CGUIListBoxMCol::kAchieveMarkSlot], {{8, 8}}, &calls_,
+                   &releases_);
+  CGUIListBoxMCol* lines = List(71632, 5);
+  for (int i = 0; i < 3; ++i) {
+    auto* e = new MColRewardLine();
+    e->itemId = kItem;
+    ASSERT_EQ(lines->RewardLines.Add(e), S_OK);
+  }
+  lines->Render();
+  const jSprite& mark = GlobalSpriteTable()[CGUIListBoxMCol::kAchieveMarkSlot];
+  int marks = 0;
+  for (const auto& c : calls_) marks += test::FrameIn(mark, c) == 0;
+  EXPECT_EQ(marks, 2);
+  EXPECT_EQ(IconDraws(), 3);
+
+  calls_.clear();
+  CGUIListBoxMCol* tiers = List(71633, 5);
+  for (int i = 0; i < 10; ++i) {
+    auto* e = new MColRewardLine();
+    e->itemId = kItem;
+    ASSERT_EQ(tiers->RewardLines.Add(e), S_OK);
+  }
+  tiers->Render();
+  std::vector<int32_t> ys;
+  for (const auto& c : calls_)
+    if (test::FrameIn(icon_, c) == 0) ys.push_back(c.y - tiers->textRect.top);
+  // Frame centres of a 34-pixel icon at the eight places (10, 11, 27, 28, 44, 45, 61, 77).
+  ASSERT_EQ(ys.size(), 8u);
+  EXPECT_EQ(ys[1] - ys[0], 1);
+  EXPECT_EQ(ys[2] - ys[0], 17);
+  EXPECT_EQ(ys[7] - ys[0], 67);
+  SetStageFlagsPort(nullptr);
+}
+
+}  // namespace
+}  // namespace vaelmoor

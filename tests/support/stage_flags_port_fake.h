@@ -38,6 +38,7 @@ class StageFlagsPortFake final : public StageFlagsPort {
   int32_t SecondMapStage() override { return secondStage; }
   int32_t RainState() override { return rainState; }
   int32_t CalendarDaysDone() override { return calendarDaysDone; }
+  int32_t RewardMarkCount() override { return rewardMarks; }
 
   bool chatRoomHidden = false;
   bool chatRoomNewMessage = false;
@@ -58,6 +59,7 @@ class StageFlagsPortFake final : public StageFlagsPort {
   int32_t secondStage = 0;
   int32_t rainState = 0;
   int32_t calendarDaysDone = 0;
+  int32_t rewardMarks = 0;
 };
 
 }  // namespace vaelmoor::test
