@@ -274,6 +274,8 @@ class CGUIListBoxMCol : public CGUIListBoxBase {
   void DrawScoreTable();
   void DrawGoods(bool listA);
   void DrawItemPairs();
+  // False when the owner dialog lacks check box 14502 (nothing at all is drawn then).
+  bool DrawEmoticons();
   void DrawRewardLines();
   void DrawTierRewards();
   void AfterRemove();

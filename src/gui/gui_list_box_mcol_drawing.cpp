@@ -4,7 +4,9 @@
 
 #include "gui/button_drawing.h"
 #include "gui/gui_button.h"
+#include "gui/gui_check_box.h"
 #include "gui/gui_dialog.h"
+#include "gui/gui_ime_edit_box.h"
 #include "gui/gui_list_box_mcol.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_services.h"
@@ -46,7 +48,8 @@ enum PageFlag {
   kShortRankEntries,
   kItemPairs,
   kRewardLines,
-  kTierRewards
+  kTierRewards,
+  kEmoticons
 };
 
 // The NPCs whose shops give the faction discount.
@@ -184,7 +187,7 @@ void CGUIListBoxMCol::Render() {
       DrawGoods(id <= 71979);
       break;
     case 14701:
-      // The emoticon layout is drawn by its dialog for now.
+      if (!DrawEmoticons()) return;  // without its check box: not even the scroll bar
       break;
     case 71632:
       DrawRewardLines();
@@ -412,6 +415,59 @@ void CGUIListBoxMCol::DrawGoods(bool listA) {
          FormatW(u"%s X%d", std::u16string_view(name), static_cast<int32_t>(e->count)));
   }
   Flush();
+}
+
+bool CGUIListBoxMCol::DrawEmoticons() {
+  SelectGuiFontSlot(3);
+  CGUICheckBox* favourites = dialog != nullptr ? dialog->GetCheckBox(14502) : nullptr;
+  if (favourites == nullptr) return false;
+  // The edit box placed on a row follows that row while the list scrolls.
+  int32_t& remembered = g_GuiState.emoticonScrollPosition;
+  if (scrollBar.position != remembered) {
+    if (CGUIControl* edit = dialog->GetIMEEditBox(14800)) {
+      const int32_t row = (remembered - scrollBar.position) + (edit->y - 68) / 42;
+      edit->visible = row >= 0 && row <= scrollBar.pageSize - 1;
+      edit->SetLocation(edit->x, row * 42 + 68);
+    }
+    remembered = scrollBar.position;
+  }
+  if (EmoticonRows.GetSize() > 0) {
+    SizePageOnce(kEmoticons, EmoticonRows.GetSize());
+    const int32_t vm = inset;
+    const int32_t L = textRect.left;
+    int32_t T = textRect.top;
+    const int32_t limit = textRect.bottom + rows + vm;
+    jSprite* white = GetGuiServices().fillSprite;
+    const bool whiteLoaded = white != nullptr && white->frameCount > 0;
+    for (int32_t i = std::max(0, scrollBar.position);
+         i < EmoticonRows.GetSize() && T + rowHeight <= limit; ++i) {
+      const MColEmoticonRow* row = EmoticonRows.GetAt(i);
+      if (row != nullptr) {
+        for (int32_t c = 0; c < 2; ++c) {
+          const int32_t emoticon = c == 0 ? row->emoticonA : row->emoticonB;
+          if (emoticon < 1) continue;
+          const int32_t x = c == 0 ? L : L + listWidth;
+          if (whiteLoaded)
+            white->DrawFrameStretched(0, x + 38, T + 18, 100, 16, 0,
+                                      favourites->checked ? 0xDCA8E224 : 0xC8323232);
+          jSprite* sprite = LoadEmoticonSprite(emoticon);
+          if (sprite == nullptr) continue;
+          const int32_t frame =
+              std::max(0, static_cast<int32_t>(sprite->frameCount * 0.5 + 1.0) - 1);
+          sprite->DrawFrameCentered(frame, x + 17, T + 17);
+          if (CTextRenderer* r = GetGuiServices().textRenderer) {
+            r->DrawText(x + 40, T + vm + 1, c == 0 ? row->nameA : row->nameB, kLeft,
+                        c == 0 ? 0.8f : 0.9f, 0xFFFFFF9B, 255, 0xFF000000);
+            r->DrawText(x + 40, T + vm + 19, c == 0 ? row->shortcutA : row->shortcutB, kLeft, 0.9f,
+                        kWhite, 255, 0xFF000000);
+          }
+        }
+      }
+      T += rowHeight;
+    }
+  }
+  Flush();
+  return true;
 }
 
 void CGUIListBoxMCol::DrawRewardLines() {

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "gui/gui_button.h"
+#include "gui/gui_check_box.h"
+#include "gui/gui_ime_edit_box.h"
 #include "gui/gui_list_box_mcol.h"
 #include "gui/gui_static.h"
 #include "gui/gui_test_support.h"
@@ -317,6 +319,67 @@ TEST_F(RewardDrawingTest, RewardLinesMarkTheFirstLinesAndTiersTakeTheirPlaces) {
   EXPECT_EQ(ys[2] - ys[0], 17);
   EXPECT_EQ(ys[7] - ys[0], 67);
   SetStageFlagsPort(nullptr);
+}
+
+}  // namespace
+}  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+class EmoticonDrawingTest : public MColDrawingTest {
+ protected:
+  void SetUp() override {
+    MColDrawingTest::SetUp();
+    test::MakeSprite(white_, {{4, 4}}, &calls_, &releases_);
+    GetGuiServices().fillSprite = &white_;
+  }
+  void TearDown() override {
+    GetGuiServices().fillSprite = nullptr;
+    MColDrawingTest::TearDown();
+  }
+  std::vector<uint32_t> BarColours() const {
+    std::vector<uint32_t> colours;
+    for (const auto& c : calls_)
+      if (test::FrameIn(white_, c) == 0) colours.push_back(c.colour);
+    return colours;
+  }
+  jSprite white_;
+};
+
+TEST_F(EmoticonDrawingTest, RowsNeedTheFavouritesBoxWhoseStateColoursTheBars) {
+  CGUIDialog* d = nullptr;
+  CGUIListBoxMCol* list = List(14701, 4, &d);
+  ASSERT_EQ(list->AddEmoticonRow(3, u"smile", u"/s", 0, u"", u""), S_OK);
+  ASSERT_EQ(list->AddEmoticonRow(4, u"wave", u"/w", 5, u"nod", u"/n"), S_OK);
+  list->Render();
+  EXPECT_TRUE(calls_.empty());  // no check box 14502: nothing at all
+  CGUICheckBox* favourites = nullptr;
+  ASSERT_TRUE(d->AddCheckBox(14502, 0, 0, nullptr, 0, 1, 0, &favourites));
+  list->Render();
+  EXPECT_EQ(BarColours(), (std::vector<uint32_t>(3, 0xC8323232u)));
+  calls_.clear();
+  favourites->checked = 1;
+  list->Render();
+  EXPECT_EQ(BarColours(), (std::vector<uint32_t>(3, 0xDCA8E224u)));
+}
+
+TEST_F(EmoticonDrawingTest, TheEditBoxFollowsItsRowWhenTheListScrolls) {
+  CGUIDialog* d = nullptr;
+  CGUIListBoxMCol* list = List(14701, 3, &d);
+  CGUICheckBox* favourites = nullptr;
+  ASSERT_TRUE(d->AddCheckBox(14502, 0, 0, nullptr, 0, 1, 0, &favourites));
+  CGUIIMEEditBox* edit = nullptr;
+  ASSERT_TRUE(d->AddIMEEditBox(14800, nullptr, 10, 100, 0, 68 + 42 * 2, 100, 20, 1, &edit));
+  for (int i = 0; i < 8; ++i) ASSERT_EQ(list->AddEmoticonRow(1, u"a", u"/a", 2, u"b", u"/b"), S_OK);
+  list->scrollBar.SetPosition(1);
+  list->Render();
+  EXPECT_EQ(edit->y, 68 + 42);
+  EXPECT_EQ(edit->visible, 1);
+  list->scrollBar.SetPosition(3);
+  list->Render();
+  EXPECT_EQ(edit->y, 68 - 42);  // scrolled above the list's first row
+  EXPECT_EQ(edit->visible, 0);
 }
 
 }  // namespace
