@@ -54,6 +54,7 @@
 #include "net/messenger_port.h"
 #include "net/messenger_server.h"
 #include "net/net_services.h"
+#include "net/net_wiring.h"
 #include "net/wire_bytes.h"
 #include "platform/backend.h"
 #include "platform/code_page.h"
@@ -296,7 +297,8 @@ void InstallFrameOverlay() {
 
 void InstallLoginServices() {
   // The login answers take the password digest from the network layer itself
-  // (PasswordDigestHex); nothing is left to connect here.
+  // (PasswordDigestHex); the network layer installs its side of the toolkit's ports.
+  InstallNet();
   MarkDone("login services");
 }
 

@@ -10,6 +10,7 @@ class GuiTextChecks final : public TextCheckPort {
  public:
   bool IsNameCharacter(char16_t c) override;
   bool ContainsFilteredWord(const std::u16string& text) override;
+  std::u16string FilterChatText(const std::u16string& text, int32_t capacity) override;
 };
 
 }  // namespace vaelmoor

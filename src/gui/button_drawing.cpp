@@ -707,7 +707,7 @@ bool FeatureButton(Drawn& w) {
                      ? static_cast<CGUIListControl*>(messenger->GetControl(71455, kGuiListControl))
                      : nullptr;
     if (list == nullptr || !list->visible) return true;
-    const int32_t row = list->firstVisibleRow + static_cast<int32_t>(id - 71468);
+    const int32_t row = list->scrollBar.position + static_cast<int32_t>(id - 71468);
     if (row < 0 || GetOwnStatePort().MessengerRowCount(row) <= 0) {
       b.visible = 0;
       return true;

@@ -34,13 +34,16 @@ class DialogObjectsPort {
   virtual bool SummonPreviewExists() = 0;
   virtual void DrawSummonPreview(int32_t x, int32_t y) = 0;
   virtual ScenePetView OwnPet() = 0;
+  // The kind id of the pet in the world's first pet slot (0 when the slot is empty); false
+  // when there is no world.
+  virtual bool SummonedPetKind(int32_t* kind) = 0;
   // The slot state of the last slot-state message: the lock flag (1 shows the slot lock) and
   // the selection box mode (2 shows the box, 1 hides it).
   virtual int32_t SlotBlockFlag() = 0;
   virtual int32_t SelectBoxMode() = 0;
 };
 
-// Installed until the owner installs its own: no objects, no pet, no slot state.
+// Installed until the owner installs its own: no objects, no pet, no world, no slot state.
 class NullDialogObjectsPort final : public DialogObjectsPort {
  public:
   bool UiEffectObjectExists() override { return false; }
@@ -54,6 +57,7 @@ class NullDialogObjectsPort final : public DialogObjectsPort {
   bool SummonPreviewExists() override { return false; }
   void DrawSummonPreview(int32_t, int32_t) override {}
   ScenePetView OwnPet() override { return {}; }
+  bool SummonedPetKind(int32_t*) override { return false; }
   int32_t SlotBlockFlag() override { return 0; }
   int32_t SelectBoxMode() override { return 0; }
 };

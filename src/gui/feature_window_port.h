@@ -47,6 +47,8 @@ class FeatureWindowPort {
   // The page the event dialogs 24100 show (700000 + page) and the donation effect flag.
   virtual uint32_t EventPageId() = 0;
   virtual bool DonateStoneEffectOn() = 0;
+  // The owner window of combo box 70142 draws its extra content before the combo draws itself.
+  virtual void DrawCombo70142Extra() = 0;
 };
 
 // Installed until the owner installs its own: no feature exists (no war, no windows, nothing
@@ -76,6 +78,7 @@ class NullFeatureWindowPort final : public FeatureWindowPort {
   uint8_t AutoHuntOptionFlag() override { return 0; }
   uint32_t EventPageId() override { return 0; }
   bool DonateStoneEffectOn() override { return false; }
+  void DrawCombo70142Extra() override {}
 };
 
 // Main thread. Null restores the null implementation; the port is not owned.

@@ -173,6 +173,8 @@ class CGUIListBoxMCol : public CGUIListBoxBase {
   ~CGUIListBoxMCol() override;
 
   void OnMouseLeave() override;
+  // Draws the entry array of the control's id in that id's layout.
+  void Render() override;
   int32_t GetSelectedIndex(int32_t previous) const { return previous < -1 ? -1 : selected; }
 
   HRESULT AddItem(int32_t itemId, int32_t amount, uint32_t frame, uint32_t extraValue);
@@ -245,12 +247,49 @@ class CGUIListBoxMCol : public CGUIListBoxBase {
   GrowableArray<MColGoodsEntry*> GoodsEntries;
   GrowableArray<MColEmoticonRow*> EmoticonRows;
 
+  // Sprite slots of the listing and calendar pictures.
+  static constexpr int32_t kAuctionClassSlot = 1109;   // "auctionselectitem.spr"
+  static constexpr int32_t kMiniIconSlot = 1110;       // "miniicon.spr"
+  static constexpr int32_t kLookChangeSlot = 889;      // "img_lookchange_mark.spr"
+  static constexpr int32_t kAuctionSelectSlot = 1111;  // "auction_selectbox.spr"
+  static constexpr int32_t kCalendarCheckSlot = 1112;  // the calendar's check mark
+  static constexpr int32_t kTradeMoneySlot = 1113;     // "icon_TradeMoney.spr"
+  static constexpr int32_t kShopSelectSlot = 1114;     // "shop_selectbox.spr"
+  static constexpr int32_t kAchieveMarkSlot = 1115;    // "img_Achieve_Mark.spr"
+
+  // The amount an item-pair cell shows: per unit or for the stack, with the shop discounts
+  // while the X100 display is on.
+  int32_t ItemPairAmount(const MColItemPairRow& row, int32_t cell) const;
+
  private:
+  void SizePageOnce(int32_t flag, int32_t entries);
+  // The page of a paged listing from its page static: sets the page globals, gives the first
+  // and (in `last`) the last index of the page.
+  int32_t PageFirst(uint32_t pageStatic, int32_t perPage, int32_t* last);
+  void DrawListings(int32_t perPage);
+  void DrawNamedListings();
+  void DrawRankTable(bool shortTable);
+  void DrawCalendar();
+  void DrawIconStrip(const GrowableArray<MColIconEntry*>& entries);
+  void DrawScoreTable();
+  void DrawGoods(bool listA);
+  void DrawItemPairs();
+  // False when the owner dialog lacks check box 14502 (nothing at all is drawn then).
+  bool DrawEmoticons();
+  void DrawRewardLines();
+  void DrawTierRewards();
   void AfterRemove();
   // The side a two-cell add fills: the last row's empty right cell, else a new row's left.
   template <typename Row>
   HRESULT NextCell(GrowableArray<Row*>& rows, bool (*rightFree)(const Row&), Row*& row,
                    int32_t& side);
 };
+
+// The page number and first index of the paged listing drawn last.
+extern int32_t& ListingPageNumber;
+extern int32_t& ListingPageOffset;
+// Set by the handlers that open an X100 list; the item pairs then show "X100" names and the
+// shop discounts. CloseTopDialogs clears it.
+extern uint8_t& X100DisplayFlag;
 
 }  // namespace vaelmoor

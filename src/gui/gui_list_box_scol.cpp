@@ -6,14 +6,21 @@
 #include "gui/gui_services.h"
 #include "gui/gui_state.h"
 #include "gui/item_drag_state.h"
+#include "gui/item_rules_port.h"
 #include "gui/tooltip_state.h"
+#include "platform/format.h"
 #include "platform/system_info.h"
 #include "platform/window_messages.h"
+#include "resources/resource_id_maps.h"
+#include "resources/sprite.h"
 #include "resources/text_renderer.h"
 
 namespace vaelmoor {
 
 namespace {
+
+constexpr uint32_t kItemRowsList = 70141;
+constexpr uint32_t kIconRowsList = 100102;
 
 void CopyItemText(ListBoxSColItem& item, const char16_t* text) {
   int32_t n = 0;
@@ -161,6 +168,36 @@ bool CGUIListBoxSCol::HandleMouse(uint32_t message, int32_t px, int32_t py, uint
   }
 }
 
+void CGUIListBoxSCol::DrawSpecialRow(int32_t index, const ListBoxSColItem& item, Rect& row) {
+  CTextRenderer* renderer = GetGuiServices().textRenderer;
+  switch (id) {
+    case kItemRowsList: {
+      // Placed by the item's own index, whatever the scroll: the rectangle stays.
+      const int32_t y = row.top + 54 * index;
+      if (jSprite* icon = GetItemIconSprite(static_cast<int32_t>(item.data)))
+        icon->DrawFrameCentered(0, row.left + 23, y + 26);
+      SelectGuiFontSlot(0);
+      if (renderer != nullptr) {
+        const std::u16string name = GetItemRulesPort().GetItemName(item.data);
+        renderer->DrawText(row.left + 132, y + 20,
+                           FormatW(u"%s \u00D7 %d", std::u16string_view(name), item.count), 0x11011,
+                           1.0f, 0xFFFFFFFF, 255, 0xFF000000);
+      }
+      return;
+    }
+    case kIconRowsList:
+      if (static_cast<int32_t>(item.data) >= 1)
+        if (jSpriteFrame* frame =
+                GetItemRulesPort().BuiltinIconFrame(static_cast<int32_t>(item.data)))
+          frame->Draw(row.left, row.top);
+      OffsetRect(row, 0, rowHeight);
+      return;
+    default:
+      OffsetRect(row, 0, rowHeight);
+      return;
+  }
+}
+
 void CGUIListBoxSCol::Render() {
   if (!visible) return;
   const int32_t count = items.GetSize();
@@ -173,8 +210,16 @@ void CGUIListBoxSCol::Render() {
       scrollBar.Cap();
       scrollBar.UpdateThumbRect();
     }
-    // The rows of particular lists are drawn here by list id once their drawing exists; until
-    // then every list's dialog draws its own rows.
+    // The rows of particular lists are drawn here by list id; every other list's dialog draws
+    // its own rows.
+    Rect row{textRect.left, textRect.top, textRect.right, textRect.top + rowHeight};
+    const bool drawsRows = id == kItemRowsList || id == kIconRowsList;
+    for (int32_t i = scrollBar.position < 0 ? 0 : scrollBar.position;
+         drawsRows && i < count && row.bottom <= textRect.bottom + inset + rows; ++i) {
+      const ListBoxSColItem* item = items.GetAt(i);
+      if (item == nullptr) continue;
+      DrawSpecialRow(i, *item, row);
+    }
     if (CTextRenderer* renderer = GetGuiServices().textRenderer) renderer->Flush();
   }
   if (scrollBar.thumbRect.bottom - scrollBar.thumbRect.top >= 8 &&

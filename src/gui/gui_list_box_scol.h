@@ -51,6 +51,9 @@ class CGUIListBoxSCol : public CGUIListBoxBase {
 
  private:
   HRESULT Append(ListBoxSColItem* item);
+  // The rows this list draws itself (items lists 70141 and 100102); moves `row` on as the list's
+  // layout does.
+  void DrawSpecialRow(int32_t index, const ListBoxSColItem& item, Rect& row);
 };
 
 }  // namespace vaelmoor

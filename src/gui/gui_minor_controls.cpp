@@ -17,40 +17,8 @@
 
 namespace vaelmoor {
 
-void CGUIComboBox::OnInit() {
-  if (dialog != nullptr) dialog->InitControl(&scrollBar);
-}
-void CGUIListControl::OnInit() {
-  if (dialog != nullptr) dialog->InitControl(&scrollBar);
-}
 void CGUIInvenListBox::OnInit() {
   if (dialog != nullptr) dialog->InitControl(&scrollBar);
-}
-
-int32_t CGUIListControl::AddRow(const std::u16string& text, uint32_t colour, uint32_t value,
-                                uint8_t checkFlag) {
-  auto row = std::make_unique<ListControlRow>();
-  row->cells.push_back(text);
-  if (columnCount > 1) row->cells.resize(static_cast<size_t>(columnCount));
-  row->colour = colour;
-  row->value = value;
-  row->checkFlag = checkFlag;
-  rows.push_back(std::move(row));
-  scrollBar.SetTrackRange(0, static_cast<int32_t>(rows.size()));
-  return 0;
-}
-
-ListControlRow* CGUIListControl::GetRow(int32_t index) {
-  if (index < 0 || static_cast<size_t>(index) >= rows.size()) return nullptr;
-  return rows[static_cast<size_t>(index)].get();
-}
-
-int32_t CGUIListControl::GetNextSelectedIndex(int32_t previous) const {
-  if (previous < -1) return -1;
-  if ((style & 1) == 0) return selectedRow;
-  for (size_t i = static_cast<size_t>(previous + 1); i < rows.size(); ++i)
-    if (rows[i]->selectedFlag != 0) return static_cast<int32_t>(i);
-  return -1;
 }
 
 uint8_t CGUIInvenListBox::GetSelectedBagTab() const {
@@ -65,20 +33,6 @@ uint8_t CGUIInvenListBox::GetSelectedBagTab() const {
 int8_t CGUIInvenListBox::GetTabLevel(int32_t tab) const {
   if (tab < 0 || tab > 8) return -1;
   return tabLevels[tab];
-}
-
-void CGUISlider::SetRange(int32_t newMinimum, int32_t newMaximum) {
-  minimum = newMinimum;
-  maximum = newMaximum;
-  SetValue(current, 0);
-}
-
-void CGUISlider::SetValue(int32_t newValue, uint8_t raiseEvent) {
-  if (newValue < minimum) newValue = minimum;
-  if (newValue > maximum) newValue = maximum;
-  if (newValue == current) return;
-  current = newValue;
-  if (raiseEvent && dialog != nullptr) dialog->SendEvent(kGuiEventSliderChanged, 1, this);
 }
 
 }  // namespace vaelmoor

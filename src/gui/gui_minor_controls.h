@@ -10,12 +10,15 @@
 #include <vector>
 
 #include "gui/gui_button.h"
+#include "gui/gui_combo_box.h"
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_list_box.h"
 #include "gui/gui_list_box_base.h"
 #include "gui/gui_list_box_mcol.h"
 #include "gui/gui_list_box_pshop.h"
+#include "gui/gui_list_control.h"
 #include "gui/gui_scroll_bar.h"
+#include "gui/gui_slider.h"
 #include "platform/rect.h"
 
 namespace vaelmoor {
@@ -25,72 +28,6 @@ class CGUISlot : public CGUIControl {
   explicit CGUISlot(CGUIDialog* owner) : CGUIControl(owner) { type = kGuiSlot; }
   // [0] slot kind, [1] content id, [2] content value.
   uint32_t content[3] = {};
-};
-
-class CGUIComboBox : public CGUIButton {
- public:
-  explicit CGUIComboBox(CGUIDialog* owner) : CGUIButton(owner), scrollBar(owner) {
-    type = kGuiComboBox;
-  }
-  // Draws nothing while hidden; the dialog drawing relies on that for its late combo boxes.
-  void Render() override {
-    if (!visible) return;
-    CGUIButton::Render();
-  }
-  virtual void OnInit();
-  int32_t selected = -1;  // the chosen entry, -1 for none
-  CGUIScrollBar scrollBar;
-};
-
-class CGUISlider : public CGUIControl {
- public:
-  explicit CGUISlider(CGUIDialog* owner) : CGUIControl(owner) { type = kGuiSlider; }
-  void SetRange(int32_t newMinimum, int32_t newMaximum);
-  // Clamps into [minimum, maximum]; with raiseEvent an actual change sends 0x0501.
-  void SetValue(int32_t newValue, uint8_t raiseEvent);
-  int32_t minimum = 0;
-  int32_t maximum = 100;
-  int32_t current = 0;
-};
-
-class CGUISlider_Opacity : public CGUISlider {
- public:
-  explicit CGUISlider_Opacity(CGUIDialog* owner) : CGUISlider(owner) {}
-};
-
-// One row of a list control: its cell texts, the caller's values and the user data its dialog
-// attached (the skill learning list keeps an id in the first four bytes).
-struct ListControlRow {
-  std::vector<std::u16string> cells;
-  uint32_t value = 0;
-  uint32_t colour = 0xFFFFFFFF;
-  uint8_t selectedFlag = 0;
-  uint32_t checkFlag = 0;
-  std::vector<uint8_t> userData;
-};
-
-class CGUIListControl : public CGUIControl {
- public:
-  explicit CGUIListControl(CGUIDialog* owner) : CGUIControl(owner), scrollBar(owner) {
-    type = kGuiListControl;
-  }
-  virtual void OnInit();
-  void SetColumnCount(int32_t count) { columnWidths.assign(count > 0 ? count : 0, 0); }
-  // A new row with `text` as its first cell, padded with empty cells to the column count; the
-  // scroll range becomes (0, row count). Returns 0.
-  int32_t AddRow(const std::u16string& text, uint32_t colour, uint32_t value, uint8_t checkFlag);
-  // Null outside [0, row count).
-  ListControlRow* GetRow(int32_t index);
-  // -1 for `previous` below -1; the selected row in single style; in multiple style (bit 0) the
-  // first row after `previous` whose selected flag is set, else -1.
-  int32_t GetNextSelectedIndex(int32_t previous) const;
-  uint32_t style = 0;
-  int32_t columnCount = 0;
-  std::vector<int32_t> columnWidths;
-  int32_t selectedRow = -1;
-  int32_t firstVisibleRow = 0;
-  std::vector<std::unique_ptr<ListControlRow>> rows;
-  CGUIScrollBar scrollBar;
 };
 
 class CGUIInvenListBox : public CGUIControl {

@@ -259,7 +259,7 @@ bool CGUIScrollBar::HandleMouse(uint32_t message, int32_t px, int32_t py, uint64
       for (const auto& r : kResetLists) {
         CGUIDialog* d = FindDialog(r.dialog);
         if (d == nullptr || !onParts) continue;
-        if (CGUIListControl* list = d->GetListControl(r.list)) list->selectedRow = -1;
+        if (CGUIListControl* list = d->GetListControl(r.list)) list->selected = -1;
       }
       trackArrows();
       if (OwnerId() == kChatDialogId) GuiMouseCaptured = 0;

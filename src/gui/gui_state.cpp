@@ -24,8 +24,10 @@
 #include "gui/key_config_window_port.h"
 #include "gui/local_player_port.h"
 #include "gui/login_port.h"
+#include "gui/messenger_request_port.h"
 #include "gui/npc_sell_script_port.h"
 #include "gui/own_state_port.h"
+#include "gui/shop_state_port.h"
 #include "gui/stage_flags_port.h"
 #include "gui/static_content_port.h"
 #include "gui/system_message.h"
@@ -74,6 +76,8 @@ void ResetGuiState() {
   g_GuiState = {};
   SetLoginPort(nullptr);
   SetWindowInputPort(nullptr);
+  SetMessengerRequestPort(nullptr);
+  SetShopStatePort(nullptr);
   SetKeyConfigWindowPort(nullptr);
   SetItemOperationPort(nullptr);
   SetGuiBlockPort(nullptr);

@@ -66,6 +66,14 @@ struct GuiState {
   uint8_t buttonHeldFlag = 0;
   uint8_t listBoxPageSizedOnce = 0;
   uint8_t sColPageSizedOnce = 0;
+  uint8_t comboPageSizedOnce = 0;
+  uint8_t listControlPageSizedOnce = 0;
+  std::array<uint8_t, 9> mcolPageSizedOnce{};
+  int32_t listingPageNumber = 0;
+  int32_t listingPageOffset = 0;
+  uint8_t x100DisplayFlag = 0;
+  int32_t emoticonScrollPosition = 0;  // the emoticon list's scroll the edit box last followed
+  std::u16string letterDetailText;
   HoverTooltipRefState hoverTooltipRef;
   SlotDragRefState slotDragRef;
   int32_t privateShopState = 0;

@@ -28,10 +28,21 @@ class StageFlagsPort {
   virtual int32_t DisplayedMoney() = 0;
   virtual bool HudMarkerPresent() = 0;
   virtual int32_t MyCharacterId() = 0;
+  // The stage code's second map pair (not the current theme and stage) and its rain state, which
+  // the effect-volume slider reads for the ambient loops.
+  virtual int32_t SecondMapTheme() = 0;
+  virtual int32_t SecondMapStage() = 0;
+  virtual int32_t RainState() = 0;
+  // The calendar days already done, that the calendar list ticks off.
+  virtual int32_t CalendarDaysDone() = 0;
+  // How many reward lines carry the achievement mark.
+  virtual int32_t RewardMarkCount() = 0;
 };
 
 // Installed until the owner installs its own: no stage (flags clear, no balloon, nothing
-// written, no cooldown, no money, character id 0).
+// written, no cooldown, no money, character id 0,
+// map pair and rain state 0, no calendar day done, no reward
+// marked).
 class NullStageFlagsPort final : public StageFlagsPort {
  public:
   bool ChatRoomHidden() override { return false; }
@@ -48,6 +59,11 @@ class NullStageFlagsPort final : public StageFlagsPort {
   int32_t DisplayedMoney() override { return 0; }
   bool HudMarkerPresent() override { return false; }
   int32_t MyCharacterId() override { return 0; }
+  int32_t SecondMapTheme() override { return 0; }
+  int32_t SecondMapStage() override { return 0; }
+  int32_t RainState() override { return 0; }
+  int32_t CalendarDaysDone() override { return 0; }
+  int32_t RewardMarkCount() override { return 0; }
 };
 
 // Main thread. Null restores the null implementation; the port is not owned.

@@ -14,14 +14,18 @@ class TextCheckPort {
   virtual bool IsNameCharacter(char16_t c) = 0;
   // Whether the text holds a word of the chat and name filter.
   virtual bool ContainsFilteredWord(const std::u16string& text) = 0;
+  // The text with its filtered words replaced, at most `capacity` units with the terminator.
+  virtual std::u16string FilterChatText(const std::u16string& text, int32_t capacity) = 0;
 };
 
 // Installed until the game data installs its own: no name character passes and every text
-// counts as filtered, so nothing unchecked is taken.
+// counts as filtered, so nothing unchecked is taken; without the filter's words a text is
+// returned as it is.
 class NullTextCheckPort final : public TextCheckPort {
  public:
   bool IsNameCharacter(char16_t) override { return false; }
   bool ContainsFilteredWord(const std::u16string&) override { return true; }
+  std::u16string FilterChatText(const std::u16string& text, int32_t) override { return text; }
 };
 
 // Main thread. Null restores the null implementation; the port is not owned.

@@ -159,6 +159,7 @@ CMessengerServer::CMessengerServer()
       frame_(new uint8_t[kFrameBufferSize]()),
       work_(new uint8_t[kFrameBufferSize]()),
       send_frame_(new uint8_t[kFrameBufferSize]()) {
+  DefaultGuildInfoRecord(guildInfo);
   Reset();
 }
 
@@ -187,6 +188,11 @@ void CMessengerServer::Reset() {
   receive_fill_ = 0;
   std::memset(receive_.get(), 0, kReceiveSize);
   send_allowed_ = 0;
+  guildStateArrived = 0;
+  chatRoomNumber = 0;
+  pendingInviterName.clear();
+  graduateList.fill(0);
+  masterNames.fill(0);
   MessengerCipher().DeriveKey();
   GetMessengerPort().ResetState();
 }
@@ -314,7 +320,7 @@ void CMessengerServer::OnBytes(const uint8_t* bytes, int32_t count) {
     NetLog(FormatA("->[%d]Recv to Msg - %d(%d->%d, %d)", static_cast<int32_t>(sequence),
                    static_cast<int32_t>(id), static_cast<int32_t>(n), length,
                    static_cast<int32_t>(flags)));
-    GetMessengerPort().Dispatch(id, payload, length);
+    OnMessage(id, payload, length);
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -55,6 +56,76 @@ class CPacketManager {
   CCircularBufferSC ring_;
 };
 
+// How a request of the messenger reaches the link: through the sender family (SendMsg), through
+// SendCopy (nothing while no stage is loaded), or 0 for an id that is no request.
+enum class MessengerRoute : uint8_t { kNone, kFamily, kCopy };
+
+struct MessengerRequestShape {
+  uint16_t id;
+  int32_t length;
+  MessengerRoute route;
+};
+
+// Every fixed-length request with its length and route.
+inline constexpr MessengerRequestShape kMessengerRequests[] = {
+    {3004, 2, MessengerRoute::kCopy},     {3010, 22, MessengerRoute::kCopy},
+    {3050, 2, MessengerRoute::kCopy},     {3052, 22, MessengerRoute::kCopy},
+    {3054, 22, MessengerRoute::kCopy},    {3100, 22, MessengerRoute::kFamily},
+    {3102, 2, MessengerRoute::kFamily},   {3104, 2, MessengerRoute::kFamily},
+    {3106, 2, MessengerRoute::kFamily},   {3108, 514, MessengerRoute::kFamily},
+    {3110, 8, MessengerRoute::kFamily},   {3112, 2, MessengerRoute::kFamily},
+    {3114, 22, MessengerRoute::kFamily},  {3116, 2, MessengerRoute::kFamily},
+    {3118, 258, MessengerRoute::kFamily}, {3120, 8, MessengerRoute::kFamily},
+    {3122, 28, MessengerRoute::kFamily},  {3124, 22, MessengerRoute::kFamily},
+    {3130, 24, MessengerRoute::kFamily},  {3132, 2, MessengerRoute::kFamily},
+    {3134, 24, MessengerRoute::kFamily},  {3138, 2, MessengerRoute::kFamily},
+    {3140, 24, MessengerRoute::kCopy},    {3142, 2, MessengerRoute::kFamily},
+    {3156, 22, MessengerRoute::kFamily},  {3158, 28, MessengerRoute::kFamily},
+    {3159, 32, MessengerRoute::kFamily},  {3160, 22, MessengerRoute::kFamily},
+    {3200, 28, MessengerRoute::kFamily},  {3204, 80, MessengerRoute::kCopy},
+    {3206, 22, MessengerRoute::kFamily},  {3207, 28, MessengerRoute::kFamily},
+    {3208, 2, MessengerRoute::kFamily},   {3214, 136, MessengerRoute::kCopy},
+    {3216, 76, MessengerRoute::kCopy},    {3218, 22, MessengerRoute::kCopy},
+    {3220, 22, MessengerRoute::kCopy},    {3300, 42, MessengerRoute::kFamily},
+    {3302, 8, MessengerRoute::kFamily},   {3304, 2, MessengerRoute::kFamily},
+    {3306, 8, MessengerRoute::kFamily},   {3308, 258, MessengerRoute::kFamily},
+    {3309, 8, MessengerRoute::kFamily},   {3310, 2, MessengerRoute::kFamily},
+    {3312, 2, MessengerRoute::kFamily},   {3314, 22, MessengerRoute::kFamily},
+    {3316, 2, MessengerRoute::kFamily},   {3318, 2, MessengerRoute::kFamily},
+    {3400, 24, MessengerRoute::kFamily},  {3401, 28, MessengerRoute::kFamily},
+    {3402, 2, MessengerRoute::kFamily},   {3403, 8, MessengerRoute::kFamily},
+    {3504, 2, MessengerRoute::kFamily},   {3506, 2, MessengerRoute::kFamily},
+    {3508, 2, MessengerRoute::kFamily},   {3510, 2, MessengerRoute::kFamily},
+    {3512, 28, MessengerRoute::kFamily},  {3514, 22, MessengerRoute::kFamily},
+    {3516, 2, MessengerRoute::kFamily},   {3518, 2, MessengerRoute::kFamily},
+    {3520, 2, MessengerRoute::kFamily},   {3600, 2, MessengerRoute::kFamily},
+    {3602, 22, MessengerRoute::kFamily},  {3604, 28, MessengerRoute::kFamily},
+    {3606, 22, MessengerRoute::kFamily},  {3608, 4, MessengerRoute::kCopy},
+    {3630, 8, MessengerRoute::kFamily},   {3632, 222, MessengerRoute::kFamily},
+    {3634, 228, MessengerRoute::kFamily}, {3636, 228, MessengerRoute::kFamily},
+    {3800, 80, MessengerRoute::kCopy},    {3802, 8, MessengerRoute::kCopy},
+    {3804, 22, MessengerRoute::kCopy},    {3806, 8, MessengerRoute::kCopy},
+    {3900, 4, MessengerRoute::kFamily},   {3902, 536, MessengerRoute::kFamily},
+    {3906, 12, MessengerRoute::kFamily},  {3908, 4, MessengerRoute::kFamily},
+    {3910, 12, MessengerRoute::kFamily},  {3919, 22, MessengerRoute::kFamily},
+    {3921, 26, MessengerRoute::kFamily},  {3923, 6, MessengerRoute::kFamily},
+    {3925, 6, MessengerRoute::kFamily},   {3928, 22, MessengerRoute::kFamily},
+    {3930, 26, MessengerRoute::kFamily},  {3932, 226, MessengerRoute::kFamily},
+};
+
+constexpr MessengerRequestShape MessengerRequest(uint16_t id) {
+  for (const MessengerRequestShape& r : kMessengerRequests)
+    if (r.id == id) return r;
+  return {id, 0, MessengerRoute::kNone};
+}
+
+// The messenger log-in's first answer (3002): 268 bytes, launch text at +10.
+inline constexpr int32_t kMessengerLoginLength = 268;
+inline constexpr int32_t kMessengerLaunchTextBytes = 256;
+// The stored guild information record (3113).
+inline constexpr int32_t kGuildInfoRecordSize = 332;
+inline constexpr int32_t kMessengerGraduateRecordSize = 1006;
+
 // The messenger link: every message sealed with the messenger cipher and framed; received
 // frames checked, opened, unpacked and handed to the dispatcher. Connect runs on the connection
 // thread; receive, dispatch and sends on the main thread.
@@ -84,11 +155,81 @@ class CMessengerServer : public MyTcp {
   // The server's opening message: key A from its two values, key B again from start-up, and
   // sending is allowed from now on.
   void OnSessionStart(uint32_t key_a_first, uint32_t key_a_second);
+  // 3000 as received: the keys, then the log-in answers 3002 and 3608.
+  void OnSessionStart(const uint8_t* message, int32_t length);
+
+  // Routes one opened message by its id; nothing while the link is not active. Messages
+  // shorter than the record a handler reads count as zero-filled.
+  void OnMessage(uint16_t id, const uint8_t* message, int32_t length);
+
+  // The sender family: copies the caller's message of the id's fixed length into a zeroed
+  // buffer and sends it. False when the link is closed or sending is not yet allowed.
+  template <uint16_t Id>
+  bool SendMsg(const uint8_t* message) {
+    static_assert(MessengerRequest(Id).route == MessengerRoute::kFamily, "not a family request");
+    return SendFixed(message, MessengerRequest(Id).length);
+  }
+  // The requests that go through SendCopy.
+  template <uint16_t Id>
+  void SendCopyMsg(const uint8_t* message) {
+    static_assert(MessengerRequest(Id).route == MessengerRoute::kCopy, "not a copied request");
+    uint8_t buffer[4096] = {};
+    CopyInto(buffer, message, MessengerRequest(Id).length);
+    SendCopy(buffer, MessengerRequest(Id).length);
+  }
+  // 3914 at most once per 100 ms; the first call of a run only starts the clock.
+  bool SendMsg3914();
+  bool SendMsg3917();
+  // The character-view request for the selected player (3933); nothing while none is selected.
+  bool SendMsg3933(uint32_t value);
+  // The letter (3902): quotes, commas and backslashes of its text become '-', in the caller's
+  // buffer too.
+  bool SendLetter(uint8_t* message);
+  bool IsReady() const;
+
+  // Server notices of the log-in's Part: string-table notices and three plain results.
+  void OnStringNotice(const uint8_t* message, int32_t length);
+  void OnResult3217(const uint8_t* message, int32_t length);
+  void OnResult3219(const uint8_t* message, int32_t length);
+  void OnResult3912(const uint8_t* message, int32_t length);
+
+  // Chat lines, chat-room entry and the letter notice.
+  void OnGuildChat(const uint8_t* message, int32_t length);
+  void OnAllianceChat(const uint8_t* message, int32_t length);
+  void OnMasterChat(const uint8_t* message, int32_t length);
+  void OnChatRoomOpenResult(const uint8_t* message, int32_t length);
+  void OnChatRoomInvitation(const uint8_t* message, int32_t length);
+  void OnLetterNotice(const uint8_t* message, int32_t length);
+  // The own information (3200), only while the chat-room window is shown.
+  bool SendMyInfo();
+
+  // The messenger window's item trade (dialog 71300): its request-done and second flag bytes,
+  // its state word and its ten kept words, read by the window's handlers.
+  uint8_t windowRequestDone = 0;
+  uint8_t windowSecondFlag = 0;
+  uint32_t windowState = 0;
+  std::array<uint32_t, 10> windowKeptWords{};
+
+  uint8_t infoRequestPending = 0;
+  uint8_t characterInfoPending = 0;  // a list asked for 3114's answer
+  // The name of the player selected for the character view; empty while none is.
+  std::u16string selectedViewName;
+  uint32_t chatRoomNumber = 0;
+  std::u16string pendingInviterName;  // the inviter of the last invitation put to the user
+  uint8_t guildStateArrived = 0;      // the guild state answer 3322 came since the last reset
+  std::array<uint8_t, kGuildInfoRecordSize> guildInfo{};
+  std::array<uint8_t, kMessengerGraduateRecordSize> graduateList{};
+  std::array<uint8_t, kMessengerGraduateRecordSize> masterNames{};
   bool SendAllowed() const { return send_allowed_ != 0; }
   void SetSendAllowed(bool allowed) { send_allowed_ = allowed ? 1 : 0; }
   CPacketManager& PacketManager() { return packets_; }
 
  private:
+  bool SendFixed(const uint8_t* message, int32_t length);
+  static void CopyInto(uint8_t* buffer, const uint8_t* message, int32_t length);
+  void DispatchOwn(uint16_t id, const uint8_t* message, int32_t length);
+  void OnWindowState(const uint8_t* message, int32_t length);  // 3807
+
   std::unique_ptr<uint8_t[]> receive_;
   uint32_t receive_fill_ = 0;
   uint32_t connect_arg_ = 0;
@@ -107,5 +248,19 @@ uint16_t NextMessengerSequence();
 void ResetMessengerSequence();
 
 CMessengerServer& GetMessengerServer();
+
+// The guild information record's defaults (3113).
+void DefaultGuildInfoRecord(std::array<uint8_t, kGuildInfoRecordSize>& record);
+
+// The process-wide values of the messenger's notices: the 3914 clock and the announcement
+// throttle. Reset with the network state.
+struct MessengerNoticeState {
+  bool benefitsClockStarted = false;
+  uint32_t lastBenefitsRequest = 0;
+  int32_t lastThrottledId = 0;
+  uint32_t lastThrottledTime = 0;
+  bool throttledShown = false;
+};
+extern MessengerNoticeState g_MessengerNoticeState;
 
 }  // namespace vaelmoor

@@ -2,7 +2,9 @@
 
 #include "net/field_msg_header.h"
 #include "net/login_state.h"
+#include "net/messenger_own_state_port.h"
 #include "net/messenger_server.h"
+#include "net/messenger_stage_port.h"
 #include "net/my_tcp.h"
 
 namespace vaelmoor {
@@ -13,6 +15,9 @@ void ResetNetState() {
   LocalAddressBytes = {};
   SendSerial = 1;
   ResetMessengerSequence();
+  g_MessengerNoticeState = {};
+  SetMessengerOwnStatePort(nullptr);
+  SetMessengerStagePort(nullptr);
 }
 
 }  // namespace vaelmoor

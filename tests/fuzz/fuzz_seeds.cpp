@@ -323,6 +323,24 @@ void MessageSeeds(SeedFolder& seeds) {
     seeds.Put("messenger_link", "frame_flags" + std::to_string(flags) + ".bin",
               MessengerFrame(message, flags));
   }
+  // Messenger messages the dispatcher reads itself, whole and cut short.
+  struct DispatchedSeed {
+    uint16_t id;
+    size_t length;
+  };
+  const DispatchedSeed dispatched[] = {
+      {3000, 16}, {3053, 28},   {3141, 8},     {3152, 8}, {3157, 12},  {3206, 22},  {3414, 8},
+      {3913, 40}, {3927, 1006}, {3217, 8},     {3912, 8}, {3634, 228}, {3636, 228}, {3932, 226},
+      {3205, 8},  {3904, 22},   {3803, 11204}, {3805, 8}, {3807, 32}};
+  for (const DispatchedSeed& d : dispatched) {
+    std::vector<uint8_t> whole(d.length, 0x31);
+    whole[0] = static_cast<uint8_t>(d.id & 0xFF);
+    whole[1] = static_cast<uint8_t>(d.id >> 8);
+    seeds.Put("messenger_link", "message" + std::to_string(d.id) + ".bin",
+              MessengerFrame(whole, 0));
+    whole.resize(3);
+    seeds.Put("messenger_link", "short" + std::to_string(d.id) + ".bin", MessengerFrame(whole, 2));
+  }
   // Field link: plain messages and the LZF wrapper, whole and in 16-byte reads.
   const std::vector<uint8_t> field =
       Join({FieldMessage(28, 20), FieldWrapper(FieldMessage(31, 24)), FieldMessage(215, 12)});

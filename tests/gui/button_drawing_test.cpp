@@ -442,12 +442,12 @@ TEST_F(ButtonDrawTest, MessengerRowButtonsHideForEmptyRowsAndRowsPastTheData) {
   EXPECT_EQ(Frame(row0), 0);
   EXPECT_TRUE(Frames(row1).empty());
   EXPECT_EQ(row1.visible, 0);
-  list->firstVisibleRow = 2;  // scrolled: row0 now shows row 2, row1 a row past the data
+  list->scrollBar.position = 2;  // scrolled: row0 now shows row 2, row1 a row past the data
   row1.visible = 1;
   EXPECT_EQ(Frame(row0), 0);
   EXPECT_TRUE(Frames(row1).empty());
   EXPECT_EQ(row1.visible, 0);
-  list->firstVisibleRow = -5;  // a broken scroll position reads no row
+  list->scrollBar.position = -5;  // a broken scroll position reads no row
   EXPECT_TRUE(Frames(row0).empty());
   EXPECT_EQ(row0.visible, 0);
 }

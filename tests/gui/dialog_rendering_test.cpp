@@ -92,9 +92,12 @@ TEST_F(RenderTest, CaseDialogsMoveTheirNamedControlsAndDimTheScreen) {
   CGUIDialog& upgrade = Dialog(70773, 0, 0, 100, 80);
   upgrade.sprite = &background_;
   CGUIComboBox* combo = nullptr;
-  upgrade.AddComboBox(70779, 0, 0, 10, 10, &pictures_[3], 0, 0, &combo);
+  upgrade.AddComboBox(70779, 0, 0, 10, 10, nullptr, 0, 0, &combo);
+  // A closed combo box draws only its drop button, from its group's sprite.
+  jSprite& drop_button = GlobalSpriteTable()[CGUIComboBox::kButtonSpriteSlots[0]];
+  test::MakeSprite(drop_button, {{8, 8}}, &calls_, &releases_);
   order_ = {background_.frames[0].image.get(), fill.frames[0].image.get(),
-            pictures_[3].frames[0].image.get()};
+            drop_button.frames[0].image.get()};
   Static(upgrade, 70780, pictures_[1]);
   upgrade.OnRender();
   // Dimming, background, the other controls, then the combo box on top of them all.

@@ -302,7 +302,7 @@ TEST_F(OverlayTest, SkillLearningShowsTheSelectedRowsIcon) {
   list->GetRow(1)->userData = {0x1D, 0x0C, 0, 0};  // 3101
   Render(d);
   EXPECT_TRUE(DrawsOf(icons).empty());  // nothing selected
-  list->selectedRow = 1;
+  list->selected = 1;
   Render(d);
   EXPECT_EQ(DrawsOf(icons), (std::vector<std::tuple<int, int32_t, int32_t>>{{1, 122, 398}}));
   // Data too short for an id, an id of 0 and an id without an icon draw nothing.
@@ -312,7 +312,7 @@ TEST_F(OverlayTest, SkillLearningShowsTheSelectedRowsIcon) {
     Render(d);
     EXPECT_TRUE(DrawsOf(icons).empty());
   }
-  list->selectedRow = 7;  // past the rows
+  list->selected = 7;  // past the rows
   Render(d);
   EXPECT_TRUE(DrawsOf(icons).empty());
 }
@@ -327,7 +327,7 @@ TEST_F(OverlayTest, ListControlSelectionInSingleAndMultipleStyle) {
   EXPECT_EQ(list->GetRow(0)->value, 7u);
   EXPECT_EQ(list->GetRow(1), nullptr);
   EXPECT_EQ(list->GetRow(-1), nullptr);
-  list->selectedRow = 0;
+  list->selected = 0;
   EXPECT_EQ(list->GetNextSelectedIndex(-1), 0);
   EXPECT_EQ(list->GetNextSelectedIndex(-2), -1);
   list->style = 1;

@@ -1,5 +1,6 @@
 #include "gui/gui_list_box_scol.h"
 
+#include <algorithm>
 #include <string>
 
 #include "gui/gui_list_box_tree.h"
@@ -7,6 +8,7 @@
 #include "gui/gui_test_support.h"
 #include "gui/item_drag_state.h"
 #include "platform/system_info.h"
+#include "support/item_rules_port_fake.h"
 
 namespace vaelmoor {
 namespace {
@@ -168,6 +170,64 @@ TEST_F(ListBoxTest, TextLongerThanTheItemFieldIsCut) {
   ASSERT_EQ(list_->AddItem(2), S_OK);
   EXPECT_EQ(list_->GetItem(1)->value5, -1);
   EXPECT_EQ(list_->GetItem(1)->text[0], 0);
+}
+
+}  // namespace
+}  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+// The lists whose rows the single-column list draws itself.
+class SpecialRowsTest : public test::GuiTest {
+ protected:
+  CGUIListBoxSCol* List(uint32_t id) {
+    CGUIDialog& d = Dialog(id / 10, 0, 0, 400, 400);
+    CGUIListBoxSCol* list = nullptr;
+    EXPECT_TRUE(d.AddListBoxSCol(id, 100, 100, 200, 20, 5, &list));
+    list->scrollBarWidth = 16;
+    d.Refresh();
+    return list;
+  }
+  // The top of the highest text quad drawn since the last clear.
+  float TopTextY() const {
+    float top = 1e9f;
+    for (const auto& q : textDevice_.quads)
+      for (const auto& v : q.v) top = std::min(top, v.y);
+    return top;
+  }
+};
+
+TEST_F(SpecialRowsTest, IconRowsDrawTheirFrameAndMoveOnEvenWithoutOne) {
+  test::ItemRulesPortFake rules;
+  jSprite icon;
+  test::MakeSprite(icon, {{10, 10}}, &calls_, &releases_);
+  rules.icons[5] = &icon.frames[0];
+  CGUIListBoxSCol* list = List(100102);
+  for (uint32_t data : {5u, 0u, 7u, 5u}) ASSERT_EQ(list->AddItem(data), S_OK);
+  list->Render();
+  ASSERT_EQ(calls_.size(), 2u);
+  EXPECT_EQ(calls_[0].y, 100);
+  EXPECT_EQ(calls_[1].y, 160);  // the empty and the iconless rows keep their place
+  EXPECT_EQ(calls_[1].x, 100);
+}
+
+TEST_F(SpecialRowsTest, ItemRowsStayAtTheirOwnIndexWhateverTheScroll) {
+  test::ItemRulesPortFake rules;
+  rules.name = u"Gem";
+  Renderer();
+  CGUIListBoxSCol* list = List(70141);
+  for (int i = 0; i < 8; ++i)
+    ASSERT_EQ(list->AddTextItem(5000000, u"", 0, 0, 0, 3, 0, 0, -1, -1, -1), S_OK);
+  list->Render();
+  ASSERT_FALSE(textDevice_.quads.empty());
+  const float first = TopTextY();
+  textDevice_.quads.clear();
+  list->scrollBar.SetPosition(1);
+  ASSERT_EQ(list->scrollBar.position, 1);
+  list->Render();
+  ASSERT_FALSE(textDevice_.quads.empty());
+  EXPECT_FLOAT_EQ(TopTextY() - first, 54.0f);  // item 1 is drawn where it always is
 }
 
 }  // namespace

@@ -28,6 +28,11 @@ class DialogObjectsPortFake final : public DialogObjectsPort {
   bool SummonPreviewExists() override { return summonPreview; }
   void DrawSummonPreview(int32_t x, int32_t y) override { summonDraws.emplace_back(x, y); }
   ScenePetView OwnPet() override { return pet; }
+  bool SummonedPetKind(int32_t* kind) override {
+    if (!worldExists) return false;
+    *kind = summonedPetKind;
+    return true;
+  }
   int32_t SlotBlockFlag() override { return slotBlock; }
   int32_t SelectBoxMode() override { return selectBoxMode; }
 
@@ -41,6 +46,8 @@ class DialogObjectsPortFake final : public DialogObjectsPort {
   bool summonPreview = false;
   std::vector<std::pair<int32_t, int32_t>> summonDraws;
   ScenePetView pet;
+  bool worldExists = false;
+  int32_t summonedPetKind = 0;
   int32_t slotBlock = 0;
   int32_t selectBoxMode = 0;
 };

@@ -65,6 +65,7 @@ class FeatureWindowPortFake final : public FeatureWindowPort {
   uint8_t AutoHuntOptionFlag() override { return autoHuntOption; }
   uint32_t EventPageId() override { return eventPageId; }
   bool DonateStoneEffectOn() override { return donateEffect; }
+  void DrawCombo70142Extra() override { ++combo70142Draws; }
 
   bool traGrMap = false;
   bool runtimeQuest = false;
@@ -95,6 +96,7 @@ class FeatureWindowPortFake final : public FeatureWindowPort {
   uint8_t autoHuntOption = 0;
   uint32_t eventPageId = 0;
   bool donateEffect = false;
+  int combo70142Draws = 0;
 };
 
 }  // namespace vaelmoor::test

@@ -34,6 +34,11 @@ class StageFlagsPortFake final : public StageFlagsPort {
   int32_t DisplayedMoney() override { return money; }
   bool HudMarkerPresent() override { return hudMarker; }
   int32_t MyCharacterId() override { return myCharacterId; }
+  int32_t SecondMapTheme() override { return secondTheme; }
+  int32_t SecondMapStage() override { return secondStage; }
+  int32_t RainState() override { return rainState; }
+  int32_t CalendarDaysDone() override { return calendarDaysDone; }
+  int32_t RewardMarkCount() override { return rewardMarks; }
 
   bool chatRoomHidden = false;
   bool chatRoomNewMessage = false;
@@ -50,6 +55,11 @@ class StageFlagsPortFake final : public StageFlagsPort {
   int32_t money = 0;
   bool hudMarker = false;
   int32_t myCharacterId = 0;
+  int32_t secondTheme = 0;
+  int32_t secondStage = 0;
+  int32_t rainState = 0;
+  int32_t calendarDaysDone = 0;
+  int32_t rewardMarks = 0;
 };
 
 }  // namespace vaelmoor::test

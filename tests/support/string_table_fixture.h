@@ -19,9 +19,11 @@ namespace vaelmoor::test {
 // table comes back at destruction.
 class StringTableFixture {
  public:
+  // `kinds` gives the display byte of ids that need one other than 0.
   explicit StringTableFixture(const std::vector<int32_t>& ids,
                               const std::map<int32_t, std::string>& texts = {},
-                              const std::string& prefix = "T")
+                              const std::string& prefix = "T",
+                              const std::map<int32_t, uint8_t>& kinds = {})
       : previous_(g_pStringTbl) {
     std::map<int32_t, std::string> rows;
     for (int32_t id : ids) rows[id] = prefix + std::to_string(id);
@@ -31,7 +33,11 @@ class StringTableFixture {
       TblFileBuilder builder;
       builder.Column(5, "nID").Column(1, "kind").Column(7, "szText").Column(7, "szName");
       for (const auto& [id, text] : rows)
-        builder.Record().U32(static_cast<uint32_t>(id)).U8(0).Text(text).Text("");
+        builder.Record()
+            .U32(static_cast<uint32_t>(id))
+            .U8(kinds.count(id) != 0 ? kinds.at(id) : 0)
+            .Text(text)
+            .Text("");
       builder.WriteChart("tb_string.tbl");
       table_ = std::make_unique<StringTbl>();
     }

@@ -27,6 +27,16 @@ class TextCheckPortFake final : public TextCheckPort {
     calls.push_back("filter");
     return text.find(filteredWord) != std::u16string::npos && !filteredWord.empty();
   }
+  // Every filtered word becomes asterisks.
+  std::u16string FilterChatText(const std::u16string& text, int32_t) override {
+    calls.push_back("replace");
+    std::u16string out = text;
+    if (filteredWord.empty()) return out;
+    for (size_t at = out.find(filteredWord); at != std::u16string::npos;
+         at = out.find(filteredWord, at + filteredWord.size()))
+      out.replace(at, filteredWord.size(), std::u16string(filteredWord.size(), u'*'));
+    return out;
+  }
 
   std::u16string nameCharacters;
   std::u16string filteredWord;

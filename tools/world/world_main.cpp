@@ -14,6 +14,7 @@
 #include "platform/clock.h"
 #include "world/char_select_server.h"
 #include "world/login_server.h"
+#include "world/messenger_test_server.h"
 #include "world/world_generator.h"
 #include "world/world_settings.h"
 
@@ -97,6 +98,8 @@ int Serve(const std::vector<std::string>& args) {
   std::printf("character-select server on 127.0.0.1:%u..%u\n", settings.channel_base_port,
               settings.channel_base_port + settings.channel_count - 1);
   std::printf("login server on 127.0.0.1:%u\n", server.port());
+  MessengerTestServer messenger(GetWorldSettings().messenger_port, seconds * 1000u);
+  if (messenger.ok()) std::printf("messenger on 127.0.0.1:%u\n", messenger.port());
   std::fflush(stdout);
   while (!server.finished()) vaelmoor::SleepMs(100);
   char_select.Stop();

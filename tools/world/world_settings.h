@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -35,6 +36,8 @@ struct WorldSettings {
   uint8_t new_character_job = 5;
   uint8_t create_result = 1;
   uint8_t delete_refusal = 0;
+  // Key A that the messenger role opens each log-in with (its 3000).
+  std::array<uint32_t, 2> messenger_key_a{0x6D3B19C4u, 0x2A77E0F1u};
 };
 
 const WorldSettings& GetWorldSettings();

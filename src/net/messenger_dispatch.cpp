@@ -1,0 +1,303 @@
+// The messenger dispatcher: every opened message by its id, the notices it shows itself and the
+// records it keeps.
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+#include "gui/gui_dialog.h"
+#include "gui/gui_manager.h"
+#include "gui/gui_static.h"
+#include "gui/notice_lines.h"
+#include "net/login_state.h"
+#include "net/messenger_own_state_port.h"
+#include "net/messenger_port.h"
+#include "net/messenger_server.h"
+#include "net/net_services.h"
+#include "net/wire_bytes.h"
+#include "platform/code_page.h"
+#include "platform/format.h"
+
+namespace vaelmoor {
+namespace {
+
+// The ids of the messenger's dispatch table; any other id is dropped.
+constexpr uint16_t kDispatchedIds[] = {
+    3000, 3011, 3051, 3053, 3055, 3101, 3103, 3105, 3107, 3109, 3111, 3113, 3115, 3117, 3131, 3133,
+    3136, 3139, 3141, 3143, 3152, 3154, 3157, 3158, 3159, 3161, 3201, 3205, 3206, 3207, 3210, 3212,
+    3215, 3217, 3219, 3222, 3301, 3302, 3305, 3307, 3311, 3313, 3315, 3317, 3319, 3320, 3322, 3324,
+    3400, 3401, 3402, 3403, 3404, 3406, 3410, 3412, 3414, 3416, 3418, 3500, 3502, 3503, 3507, 3521,
+    3601, 3602, 3603, 3610, 3632, 3634, 3636, 3801, 3803, 3805, 3807, 3901, 3904, 3912, 3913, 3915,
+    3916, 3918, 3919, 3920, 3922, 3924, 3926, 3927, 3931, 3932, 3934};
+static_assert(sizeof(kDispatchedIds) / sizeof(kDispatchedIds[0]) == 91);
+
+bool Dispatched(uint16_t id) {
+  return std::find(std::begin(kDispatchedIds), std::end(kDispatchedIds), id) !=
+         std::end(kDispatchedIds);
+}
+
+// The first N bytes of a message as a record; what the message does not hold reads 0.
+template <size_t N>
+std::array<uint8_t, N> Record(const uint8_t* message, int32_t length) {
+  std::array<uint8_t, N> record{};
+  if (length > 0) std::memcpy(record.data(), message, std::min<size_t>(N, length));
+  return record;
+}
+
+void Notice(int32_t text_id) {
+  NetShowMessage(NetString(text_id));
+}
+
+constexpr uint32_t kMessengerWindow = 71300;
+
+void WindowLine(int32_t text_id) {
+  MainNoticeLines.AddLine(NetString(text_id), 255, 255, 255, 1000);
+}
+
+}  // namespace
+
+void DefaultGuildInfoRecord(std::array<uint8_t, kGuildInfoRecordSize>& r) {
+  r.fill(0);
+  PutLe16(r.data(), 3113);
+  PutLe32(r.data() + 4, 0xFFFFFFFFu);
+  std::memset(r.data() + 16, 0xFF, 12);
+  PutLe32(r.data() + 88, 0xFFFFFFFFu);
+}
+
+void CMessengerServer::OnMessage(uint16_t id, const uint8_t* message, int32_t length) {
+  if (!IsActive() || message == nullptr) return;
+  switch (id) {
+    case 3000:
+      send_allowed_ = 1;
+      OnSessionStart(message, length);
+      return;
+    case 3101: {
+      // The guild creation's own handler belongs to the guild membership feature.
+      GetMessengerPort().Dispatch(id, message, length);
+      uint8_t request[2] = {};
+      PutLe16(request, 3112);
+      SendMsg<3112>(request);
+      return;
+    }
+    case 3322:
+      // The guild state answer makes the messenger ready; its handler belongs to the guild
+      // membership feature.
+      guildStateArrived = 1;
+      GetMessengerPort().Dispatch(id, message, length);
+      return;
+    case 3217:
+      OnResult3217(message, length);
+      return;
+    case 3219:
+      OnResult3219(message, length);
+      return;
+    case 3912:
+      OnResult3912(message, length);
+      return;
+    case 3913:
+      OnStringNotice(message, length);
+      return;
+    case 3634:
+      OnGuildChat(message, length);
+      return;
+    case 3636:
+      OnAllianceChat(message, length);
+      return;
+    case 3932:
+      OnMasterChat(message, length);
+      return;
+    case 3205:
+      OnChatRoomOpenResult(message, length);
+      return;
+    case 3904:
+      OnLetterNotice(message, length);
+      return;
+    case 3053:
+    case 3055:
+    case 3141:
+    case 3152:
+    case 3154:
+    case 3157:
+    case 3206:
+    case 3414:
+    case 3416:
+    case 3927:
+    case 3803:
+    case 3805:
+    case 3807:
+      DispatchOwn(id, message, length);
+      return;
+    default:
+      // The features whose handlers live beyond this dispatcher get their messages through
+      // the messenger port; ids outside the table are dropped.
+      if (Dispatched(id)) GetMessengerPort().Dispatch(id, message, length);
+      return;
+  }
+}
+
+void CMessengerServer::DispatchOwn(uint16_t id, const uint8_t* message, int32_t length) {
+  switch (id) {
+    case 3141: {
+      const auto r = Record<8>(message, length);
+      const int32_t result = static_cast<int32_t>(GetLe32(r.data() + 4));
+      if (result == 0) {
+        Notice(1044048);
+        GetMessengerOwnStatePort().SetLocalPlayerUpdateFlag();
+      } else if (result == 1) {
+        Notice(1044049);
+      } else if (result == 2) {
+        Notice(1044050);
+      }
+      return;
+    }
+    case 3152: {
+      const auto r = Record<8>(message, length);
+      const int32_t number = static_cast<int32_t>(GetLe32(r.data() + 4));
+      if (r[2] != 0)
+        Notice(1051100);
+      else if (number >= 0)
+        NetShowMessage(FormatW(NetString(1051060), number));
+      return;
+    }
+    case 3154:
+      Notice(1051057);
+      return;
+    case 3157: {
+      const auto r = Record<12>(message, length);
+      const uint32_t code = GetLe32(r.data() + 4);
+      const uint32_t value = GetLe32(r.data() + 8);
+      struct CodeText {
+        uint32_t code;
+        int32_t text;
+        bool storesGrade;
+      };
+      static constexpr CodeText kCodes[] = {
+          {1, 1051035, true}, {2, 1051045, false}, {4, 1051089, false}, {6, 1051098, false},
+          {7, 1051036, true}, {8, 1061038, false}, {9, 1051090, false}, {10, 1051096, false}};
+      for (const CodeText& c : kCodes)
+        if (c.code == code) {
+          if (c.storesGrade) GetMessengerOwnStatePort().SetGuildGrade(value);
+          Notice(c.text);
+          return;
+        }
+      Notice(1051041);
+      return;
+    }
+    case 3053:
+    case 3055: {
+      const auto r = Record<28>(message, length);
+      const uint32_t result = GetLe32(r.data() + 4);
+      const bool added = id == 3053;
+      if (result == 0) {
+        GetMessengerPort().Dispatch(id, r.data(), 28);  // the block list's own update
+        Notice(added ? 160200 : 1044045);
+      } else if (result == 1) {
+        Notice(added ? 1044043 : 1044046);
+      } else if (result == 2) {
+        Notice(added ? 1044044 : 1044047);
+      }
+      return;
+    }
+    case 3206: {
+      const auto r = Record<22>(message, length);
+      if (GetMessengerOwnStatePort().WarState() < 2) {
+        OnChatRoomInvitation(r.data(), 22);
+        return;
+      }
+      // Busy in a war: decline, naming the inviter of this message (bounded to 19 bytes).
+      uint8_t answer[28] = {};
+      PutLe16(answer, 3207);
+      PutLe32(answer + 4, 1);
+      for (int32_t i = 0; i < 19 && r[2 + i] != 0; ++i) answer[8 + i] = r[2 + i];
+      SendMsg<3207>(answer);
+      return;
+    }
+    case 3414: {
+      const auto r = Record<8>(message, length);
+      std::memcpy(guildInfo.data() + 12, r.data() + 4, 4);
+      return;
+    }
+    case 3416:
+      Notice(1061067);
+      return;
+    case 3927: {
+      const auto r = Record<kMessengerGraduateRecordSize>(message, length);
+      const uint32_t selector = GetLe32(r.data() + 1002);
+      if (selector > 1) return;
+      auto& copy = selector == 0 ? graduateList : masterNames;
+      copy = r;
+      GetMessengerPort().Dispatch(id, copy.data(), kMessengerGraduateRecordSize);
+      return;
+    }
+    case 3803: {
+      const auto r = Record<11204>(message, length);
+      GetMessengerOwnStatePort().TakeMessengerItemList(r.data(), static_cast<int32_t>(r.size()));
+      return;
+    }
+    case 3805: {
+      const auto r = Record<8>(message, length);
+      if (GetLe32(r.data() + 4) == 0) {
+        windowSecondFlag = 1;
+        WindowLine(1050919);
+      } else {
+        WindowLine(1050918);
+      }
+      return;
+    }
+    case 3807:
+      OnWindowState(message, length);
+      return;
+    default:
+      return;
+  }
+}
+
+void CMessengerServer::OnWindowState(const uint8_t* message, int32_t length) {
+  auto r = Record<32>(message, length);
+  CGUIDialog* window = FindDialog(kMessengerWindow);
+  auto show = [window](uint32_t control, uint8_t visible) {
+    if (window != nullptr)
+      if (CGUIControl* c = window->GetControlById(control)) c->visible = visible;
+  };
+  auto clear_text = [window] {
+    if (window == nullptr) return;
+    auto* text = static_cast<CGUIStatic*>(window->GetControl(71467, kGuiStatic));
+    if (text != nullptr && text->visible) text->SetTextNoResize(nullptr);
+  };
+  switch (r[2]) {
+    case 1:
+      windowRequestDone = 0;
+      windowSecondFlag = 0;
+      windowState = 1;
+      show(71449, 1);
+      show(71475, 0);
+      WindowLine(1050917);
+      clear_text();
+      return;
+    case 2:
+      windowState = GetLe32(r.data() + 28);
+      return;
+    case 0: {
+      WindowLine(1050916);
+      const uint32_t channel = GetLe32(r.data() + 24);
+      MessengerOwnStatePort& own = GetMessengerOwnStatePort();
+      if (channel != own.SelectedChannelIndex()) {
+        r[23] = 0;  // the name field ends before the channel
+        const std::u16string name =
+            MultiByteToWide(ServiceCodePage(), reinterpret_cast<const char*>(r.data() + 3));
+        NetShowMessage(FormatW(NetString(1050937), std::u16string_view(name),
+                               static_cast<int32_t>(channel + 1)),
+                       28008);
+        own.SetChannelMoveTarget(channel + 1);
+        StageReentryStep = 1;
+      }
+      windowKeptWords.fill(0);
+      windowSecondFlag = 0;
+      clear_text();
+      return;
+    }
+    default:
+      return;
+  }
+}
+
+}  // namespace vaelmoor

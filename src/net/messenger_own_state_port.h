@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace vaelmoor {
+
+// What the messenger asks of the own character state and the character choice: the values its
+// log-in sends and the guild and war values its notices read or store. Main thread.
+class MessengerOwnStatePort {
+ public:
+  virtual ~MessengerOwnStatePort() = default;
+  virtual uint32_t OwnCharacterId() = 0;
+  virtual uint16_t SelectedChannelIndex() = 0;
+  // The opt-in setting as the options dialog keeps it (a number as text).
+  virtual std::u16string OptInText() = 0;
+  // The second word of the guild state record.
+  virtual uint32_t GuildGrade() = 0;
+  virtual void SetGuildGrade(uint32_t grade) = 0;
+  // The war state value of the castle-war notices; 2 or more means busy.
+  virtual int32_t WarState() = 0;
+  // Sets the flag byte that the local player's per-frame update reads (result 0 of 3141).
+  virtual void SetLocalPlayerUpdateFlag() = 0;
+  // The own name and the four job bytes (class and three growth steps) of the player state.
+  virtual std::u16string OwnCharacterName() = 0;
+  virtual void OwnJobBytes(uint8_t out[4]) = 0;
+  // The item list of the messenger window (3803, 11204 bytes) for the own character state.
+  virtual void TakeMessengerItemList(const uint8_t* record, int32_t length) = 0;
+  // The channel a confirmed channel move goes to (channel number, from 1).
+  virtual void SetChannelMoveTarget(uint32_t channel) = 0;
+};
+
+// Installed until the owner installs its own: character id 0, channel 0, no opt-in text, grade
+// and war state 0, nothing stored, no name, job bytes 0,
+// nothing taken.
+class NullMessengerOwnStatePort final : public MessengerOwnStatePort {
+ public:
+  uint32_t OwnCharacterId() override { return 0; }
+  uint16_t SelectedChannelIndex() override { return 0; }
+  std::u16string OptInText() override { return {}; }
+  uint32_t GuildGrade() override { return 0; }
+  void SetGuildGrade(uint32_t) override {}
+  int32_t WarState() override { return 0; }
+  void SetLocalPlayerUpdateFlag() override {}
+  std::u16string OwnCharacterName() override { return {}; }
+  void OwnJobBytes(uint8_t out[4]) override { out[0] = out[1] = out[2] = out[3] = 0; }
+  void TakeMessengerItemList(const uint8_t*, int32_t) override {}
+  void SetChannelMoveTarget(uint32_t) override {}
+};
+
+// Null restores the null implementation. The port is not owned; main thread, at start-up.
+void SetMessengerOwnStatePort(MessengerOwnStatePort* port);
+MessengerOwnStatePort& GetMessengerOwnStatePort();
+
+}  // namespace vaelmoor

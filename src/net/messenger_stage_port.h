@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace vaelmoor {
+
+// What the messenger's server notices and chat lines hand to the stage and the features: the
+// fade-in caption, the message box's auto answer, field text messages, the two name lists a
+// notice may quote, the chat window's lines, the chat room and the letter bell.
+// Main thread.
+class MessengerStagePort {
+ public:
+  virtual ~MessengerStagePort() = default;
+  virtual void ShowFadeInCaption(const std::u16string& text) = 0;
+  // Any of the stage's four pending-window flags is set.
+  virtual bool PendingWindowOpen() = 0;
+  virtual void SetMessageBoxAutoAnswer(int32_t frames) = 0;
+  // A text for the stage routine that shows field text messages (type 481, sub-kind 2).
+  virtual void ShowFieldTextMessage(const std::u16string& text) = 0;
+  virtual std::u16string MonsterDictionaryName(uint32_t id) = 0;
+  virtual std::u16string NamedEntryText(int32_t index) = 0;
+  // One line of the chat window of a chat kind (3 guild, 4 alliance, 5 master).
+  virtual void AddChatLine(int32_t kind, const std::u16string& text) = 0;
+  // The chat room the server opened: the room window, its opening line and the invitations.
+  virtual void OpenChatRoom(uint32_t room) = 0;
+  virtual int32_t SingleInvitationFlag() = 0;
+  virtual void InvitePendingChatTarget() = 0;
+  // The states an invitation is checked against.
+  virtual bool BattleMatchActive() = 0;
+  virtual bool InvitationsAllowed() = 0;  // the invitation option of the options data
+  virtual bool Theme77Map() = 0;
+  // Restarts the letter bell's flight; nothing without the bell object.
+  virtual void StartLetterBell() = 0;
+};
+
+// Installed until the owner installs its own: nothing shown, no pending window, empty names,
+// no room opened, invitations declined, no bell.
+class NullMessengerStagePort final : public MessengerStagePort {
+ public:
+  void ShowFadeInCaption(const std::u16string&) override {}
+  bool PendingWindowOpen() override { return false; }
+  void SetMessageBoxAutoAnswer(int32_t) override {}
+  void ShowFieldTextMessage(const std::u16string&) override {}
+  std::u16string MonsterDictionaryName(uint32_t) override { return {}; }
+  std::u16string NamedEntryText(int32_t) override { return {}; }
+  void AddChatLine(int32_t, const std::u16string&) override {}
+  void OpenChatRoom(uint32_t) override {}
+  int32_t SingleInvitationFlag() override { return 0; }
+  void InvitePendingChatTarget() override {}
+  bool BattleMatchActive() override { return false; }
+  bool InvitationsAllowed() override { return false; }
+  bool Theme77Map() override { return false; }
+  void StartLetterBell() override {}
+};
+
+// Null restores the null implementation. The port is not owned; main thread, at start-up.
+void SetMessengerStagePort(MessengerStagePort* port);
+MessengerStagePort& GetMessengerStagePort();
+
+}  // namespace vaelmoor

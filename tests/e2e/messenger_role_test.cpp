@@ -1,0 +1,113 @@
+// The sample world's messenger role against the client's own messenger link and dispatcher.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "core/launch_forms.h"
+#include "gui/gui_services.h"
+#include "gui/notice_lines.h"
+#include "net/messenger_own_state_port.h"
+#include "net/messenger_port.h"
+#include "net/messenger_server.h"
+#include "net/net_ciphers.h"
+#include "net/net_services.h"
+#include "net/net_state.h"
+#include "net/wire_bytes.h"
+#include "platform/clock.h"
+#include "platform/socket_tcp.h"
+#include "support/messenger_own_state_port_fake.h"
+#include "support/messenger_port_fake.h"
+#include "support/string_table_fixture.h"
+#include "world/messenger_test_server.h"
+
+namespace vaelmoor::world {
+namespace {
+
+int Lines(const CNoticeLines& lines) {
+  int n = 0;
+  for (int32_t slot = 0; slot < CNoticeLines::kSlots; ++slot)
+    if (const char16_t* t = lines.GetLine(slot); t != nullptr && t[0] != 0) ++n;
+  return n;
+}
+
+class MessengerRoleTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetNetState();
+    ResetGuiState();
+    SetUpLinkCiphers();
+    saved_ = GetNetServices();
+    GetNetServices().show_system_message = [this](const SystemMessageRequest& r) {
+      shown_.push_back(r.text);
+    };
+    SetMessengerPort(&port_);
+    SetMessengerOwnStatePort(&own_);
+    own_.optIn = u"1";
+    own_.grade = 6;
+    LaunchLine = "KOREA 127.0.0.1 15100 VAELWORLD";
+  }
+  void TearDown() override {
+    link_.Disconnect();
+    GetNetServices() = saved_;
+    SetMessengerPort(nullptr);
+    LaunchLine.clear();
+    ResetNetState();
+    ResetGuiState();
+  }
+  // Reads what the role sends until `done` holds or two seconds pass.
+  template <typename Done>
+  bool Pump(Done done) {
+    for (int i = 0; i < 400; ++i) {
+      if (done()) return true;
+      if (SocketPendingBytes(link_.GetSocket()) > 0) link_.OnReceive();
+      SleepMs(5);
+    }
+    return done();
+  }
+
+  test::StringTableFixture table_{{1051041}, {{1051143, "Siege %d"}}, "T", {{1051143, 3}}};
+  test::MessengerPortFake port_;
+  test::MessengerOwnStatePortFake own_;
+  std::vector<std::u16string> shown_;
+  NetServices saved_;
+  CMessengerServer link_;
+};
+
+TEST_F(MessengerRoleTest, TheClientLogsInAndHandlesTheRolesScript) {
+  MessengerTestServer role(0, 20000);
+  ASSERT_TRUE(role.ok());
+  ASSERT_EQ(link_.Connect(0, 100, "127.0.0.1", std::to_string(role.port())), 1);
+
+  ASSERT_TRUE(Pump([&] { return link_.SendAllowed(); }));
+  ASSERT_TRUE(role.WaitForId(3608, 3000));
+  const auto messages = role.Messages();
+  ASSERT_GE(messages.size(), 2u);
+  EXPECT_EQ(messages[0].id, 3002);
+  ASSERT_EQ(messages[0].bytes.size(), 268u);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(messages[0].bytes.data() + 10)), LaunchLine);
+  EXPECT_EQ(messages[1].id, 3608);
+  ASSERT_EQ(messages[1].bytes.size(), 4u);
+  EXPECT_EQ(messages[1].bytes[2], 0);  // opted in with "1"
+
+  ASSERT_TRUE(
+      Pump([&] { return role.ScriptSent() && Lines(TopNoticeLines) > 0 && !shown_.empty(); }));
+  Pump([] { return false; });      // let the rest of the script arrive
+  EXPECT_TRUE(port_.ids.empty());  // 3102 is no message of the dispatcher
+  EXPECT_EQ(shown_, std::vector<std::u16string>{u"T1051041"});
+  EXPECT_EQ(own_.grade, 6u);
+  EXPECT_EQ(own_.gradeWrites, 0);
+  // The second siege announcement within 30 minutes adds nothing.
+  EXPECT_EQ(Lines(TopNoticeLines), 1);
+  EXPECT_EQ(Lines(MainNoticeLines), 1);
+
+  // The first benefits request of a run only starts its clock.
+  const size_t before = role.Messages().size();
+  EXPECT_FALSE(link_.SendMsg3914());
+  SleepMs(150);
+  EXPECT_EQ(role.Messages().size(), before);
+}
+
+}  // namespace
+}  // namespace vaelmoor::world

@@ -1,0 +1,451 @@
+// The messenger dispatcher, its log-in start, its requests and the server notices.
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "core/launch_forms.h"
+#include "gui/gui_button.h"
+#include "gui/gui_check_box.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_manager.h"
+#include "gui/gui_static.h"
+#include "messenger_link_fixture.h"
+#include "net/login_state.h"
+#include "net/messenger_request_adapter.h"
+
+namespace vaelmoor {
+namespace {
+
+using test::Line;
+using test::Lines;
+using test::Msg;
+
+using MessengerDispatchTest = test::MessengerLinkFixture;
+
+TEST_F(MessengerDispatchTest, SessionStartSetsTheKeysAndAnswersWithTheLoginAndTheOptIn) {
+  own_.characterId = 0x01020304;
+  own_.channelIndex = 2;
+  LaunchLine = "KOREA 127.0.0.1 15100 VAELWORLD";
+  CGUIDialog options;
+  options.id = 17026;
+  CGUICheckBox* box = nullptr;
+  ASSERT_TRUE(options.AddCheckBox(17005, 0, 0, nullptr, 0, 1, 0, &box));
+  GUIManager.dialogList.Add(&options);
+  link_.infoRequestPending = 1;
+  link_.SetSendAllowed(false);
+
+  for (const char16_t* opt_in : {u"1", u"0"}) {
+    own_.optIn = opt_in;
+    const size_t before = Sent().size();
+    auto start = Msg(3000, 16);
+    PutLe32(start.data() + 8, 0xA1A2A3A4u);
+    PutLe32(start.data() + 12, 0xB1B2B3B4u);
+    On(start);
+    EXPECT_EQ(MessengerCipher().KeyWord(0), 0xA1A2A3A4u);
+    EXPECT_EQ(MessengerCipher().KeyWord(1), 0xB1B2B3B4u);
+    EXPECT_TRUE(link_.SendAllowed());
+    const auto sent = Sent(before + 2);
+    ASSERT_EQ(sent.size(), before + 2);
+    const auto& login = sent[before];
+    ASSERT_EQ(login.size(), 268u);
+    EXPECT_EQ(GetLe16(login.data()), 3002);
+    EXPECT_EQ(GetLe32(login.data() + 4), 0x01020304u);
+    EXPECT_EQ(GetLe16(login.data() + 8), 2);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(login.data() + 10)), LaunchLine);
+    const auto& settings = sent[before + 1];
+    ASSERT_EQ(settings.size(), 4u);
+    EXPECT_EQ(GetLe16(settings.data()), 3608);
+    const bool ticked = opt_in == std::u16string(u"1");
+    EXPECT_EQ(settings[2], ticked ? 0 : 1);
+    EXPECT_EQ(settings[3], 0);
+    EXPECT_EQ(box->checked, ticked ? 1 : 0);
+    EXPECT_EQ(link_.infoRequestPending, 0);
+  }
+  GUIManager.dialogList.RemoveAll();
+}
+
+TEST_F(MessengerDispatchTest, TheLaunchTextIsCutToItsField) {
+  LaunchLine = std::string(600, 'w');
+  On(Msg(3000, 16));
+  const auto sent = Sent(1);
+  ASSERT_GE(sent.size(), 1u);
+  EXPECT_EQ(std::strlen(reinterpret_cast<const char*>(sent[0].data() + 10)), 255u);
+}
+
+TEST_F(MessengerDispatchTest, TableIdsOfOtherFeaturesGoOnAndOthersAreDropped) {
+  On(Msg(3102, 2));  // between two handled ids
+  On(Msg(9999, 8));
+  EXPECT_TRUE(port_.ids.empty());
+  On(Msg(3103, 40));
+  On(Msg(3934, 156));
+  EXPECT_EQ(port_.ids, (std::vector<uint16_t>{3103, 3934}));
+  link_.Disconnect();
+  On(Msg(3103, 40));  // an inactive link drops everything
+  EXPECT_EQ(port_.ids.size(), 2u);
+}
+
+TEST_F(MessengerDispatchTest, GuildResultCodesShowTheirTextAndOnlyTwoStoreTheGrade) {
+  const struct {
+    uint32_t code;
+    const char16_t* text;
+    bool stores;
+  } cases[] = {{1, u"T1051035", true},   {2, u"T1051045", false}, {3, u"T1051041", false},
+               {4, u"T1051089", false},  {5, u"T1051041", false}, {6, u"T1051098", false},
+               {7, u"T1051036", true},   {8, u"T1061038", false}, {9, u"T1051090", false},
+               {10, u"T1051096", false}, {77, u"T1051041", false}};
+  for (const auto& c : cases) {
+    messages_.clear();
+    own_.grade = 3;
+    own_.gradeWrites = 0;
+    auto m = Msg(3157, 12);
+    PutLe32(m.data() + 4, c.code);
+    PutLe32(m.data() + 8, 9);
+    On(m);
+    EXPECT_EQ(Shown(), std::vector<std::u16string>{c.text}) << c.code;
+    EXPECT_EQ(own_.grade, c.stores ? 9u : 3u) << c.code;
+    EXPECT_EQ(own_.gradeWrites, c.stores ? 1 : 0) << c.code;
+  }
+}
+
+TEST_F(MessengerDispatchTest, PlainNoticesByResult) {
+  const struct {
+    uint16_t id;
+    int32_t result;
+    uint8_t byte2;
+    std::vector<std::u16string> shown;
+  } cases[] = {{3141, 0, 0, {u"T1044048"}},
+               {3141, 1, 0, {u"T1044049"}},
+               {3141, 2, 0, {u"T1044050"}},
+               {3141, 3, 0, {}},
+               {3152, 5, 1, {u"T1051100"}},
+               {3152, 5, 0, {u"Left 5"}},
+               {3152, -1, 0, {}},
+               {3154, 0, 0, {u"T1051057"}},
+               {3416, 0, 0, {u"T1061067"}},
+               {3053, 1, 0, {u"T1044043"}},
+               {3053, 2, 0, {u"T1044044"}},
+               {3055, 0, 0, {u"T1044045"}},
+               {3055, 1, 0, {u"T1044046"}},
+               {3055, 2, 0, {u"T1044047"}},
+               {3053, 4, 0, {}},
+               {3217, 1, 0, {u"T1043024"}},
+               {3217, 0, 0, {u"T1043025"}},
+               {3219, 7, 0, {u"T1043021"}},
+               {3219, 0, 0, {u"T1043023"}},
+               {3912, 1, 0, {u"T1044022"}},
+               {3912, 2, 0, {u"T1045029"}},
+               {3912, 0, 0, {}}};
+  for (const auto& c : cases) {
+    messages_.clear();
+    auto m = Msg(c.id, 28);
+    m[2] = c.byte2;
+    PutLe32(m.data() + 4, static_cast<uint32_t>(c.result));
+    On(m);
+    EXPECT_EQ(Shown(), c.shown) << c.id << " " << c.result;
+  }
+  EXPECT_EQ(own_.localPlayerFlags, 1);  // 3141 with result 0
+}
+
+TEST_F(MessengerDispatchTest, ABlockAddedGoesToTheListFirstAndAShortMessageReadsAsZeros) {
+  On(Msg(3053, 2));  // result 0 from the zero-filled record
+  EXPECT_EQ(port_.ids, (std::vector<uint16_t>{3053}));
+  ASSERT_EQ(port_.payloads[0].size(), 28u);
+  EXPECT_EQ(Shown(), std::vector<std::u16string>{u"T160200"});
+}
+
+TEST_F(MessengerDispatchTest, AnInvitationWhileAtWarIsDeclinedNamingTheInviter) {
+  auto invite = Msg(3206, 22);
+  std::memset(invite.data() + 2, 'n', 20);  // a name without a terminator
+  own_.warState = 2;
+  On(invite);
+  EXPECT_TRUE(port_.ids.empty());
+  const auto sent = Sent(1);
+  ASSERT_EQ(sent.size(), 1u);
+  ASSERT_EQ(sent[0].size(), 28u);
+  EXPECT_EQ(GetLe16(sent[0].data()), 3207);
+  EXPECT_EQ(GetLe32(sent[0].data() + 4), 1u);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(sent[0].data() + 8)), std::string(19, 'n'));
+  own_.warState = 1;  // not busy: the invitation is put to the user
+  On(invite);
+  EXPECT_TRUE(port_.ids.empty());
+  EXPECT_EQ(link_.pendingInviterName, std::u16string(19, u'n'));
+  ASSERT_EQ(messages_.size(), 1u);
+  EXPECT_EQ(messages_[0].kind, 37505u);
+  EXPECT_EQ(messages_[0].centre, 0);
+}
+
+TEST_F(MessengerDispatchTest, GraduateListsGoToTheCopyOfTheirSelector) {
+  for (uint32_t selector : {0u, 1u, 2u}) {
+    auto m = Msg(3927, 1006);
+    m[10] = static_cast<uint8_t>(50 + selector);
+    PutLe32(m.data() + 1002, selector);
+    On(m);
+  }
+  EXPECT_EQ(link_.graduateList[10], 50);
+  EXPECT_EQ(link_.masterNames[10], 51);
+  EXPECT_EQ(port_.ids, (std::vector<uint16_t>{3927, 3927}));  // selector 2 does nothing
+}
+
+TEST_F(MessengerDispatchTest, TheGuildValueOf3414LandsInTheGuildRecordAndGuildCreationAsksFor3112) {
+  EXPECT_EQ(GetLe32(link_.guildInfo.data() + 4), 0xFFFFFFFFu);
+  auto m = Msg(3414, 8);
+  PutLe32(m.data() + 4, 0x55667788u);
+  On(m);
+  EXPECT_EQ(GetLe32(link_.guildInfo.data() + 12), 0x55667788u);
+  On(Msg(3101, 8));
+  EXPECT_EQ(port_.ids, (std::vector<uint16_t>{3101}));
+  const auto sent = Sent(1);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0], Msg(3112, 2));
+}
+
+TEST_F(MessengerDispatchTest, StringNoticesFormatTheirArgumentByKindAndShowByTheDisplayByte) {
+  auto notice = [this](uint32_t string_id, uint32_t kind, uint32_t argument,
+                       const std::string& text = "") {
+    auto m = Msg(3913, 16 + text.size() + 1);
+    PutLe32(m.data() + 4, string_id);
+    PutLe32(m.data() + 8, kind);
+    PutLe32(m.data() + 12, argument);
+    std::memcpy(m.data() + 16, text.data(), text.size());
+    On(m);
+  };
+  // The server's own text is an argument, never a format of its own.
+  notice(1051200, 5, 0, "%n%d%s");
+  EXPECT_EQ(Line(MainNoticeLines), u"Got %n%d%s");
+  // A number where the format wants a text leaves the conversion as it stands.
+  notice(1051200, 1, 42);
+  EXPECT_EQ(Line(MainNoticeLines), u"Got %s");
+  stage_.namedText = u"Ruins";
+  notice(1051200, 4, 3);
+  EXPECT_EQ(Line(MainNoticeLines), u"Got Ruins");
+  EXPECT_EQ(stage_.namedIndexes, (std::vector<int32_t>{2}));
+
+  notice(1051201, 6, 7);
+  EXPECT_EQ(stage_.captions, (std::vector<std::u16string>{u"Caption 7"}));
+  stage_.pendingWindow = true;
+  notice(1051201, 1, 8);
+  EXPECT_EQ(Shown(), (std::vector<std::u16string>{u"Caption 8"}));
+  EXPECT_EQ(stage_.autoAnswer, 200);
+  notice(1051145, 1, 9);
+  EXPECT_EQ(stage_.fieldTexts, (std::vector<std::u16string>{u"Field 9"}));
+}
+
+TEST_F(MessengerDispatchTest, TheSiegeAnnouncementIsThrottledPerIdForThirtyMinutes) {
+  SetTestClock(5000, LocalTime{});
+  auto announce = [this](uint32_t string_id) {
+    auto m = Msg(3913, 16);
+    PutLe32(m.data() + 4, string_id);
+    PutLe32(m.data() + 8, 1);
+    PutLe32(m.data() + 12, 1);
+    On(m);
+  };
+  announce(1051143);
+  EXPECT_EQ(Line(TopNoticeLines), u"Siege 1");
+  EXPECT_EQ(Line(MainNoticeLines), u"Siege 1");
+  EXPECT_EQ(MainNoticeLines.GetLineColour(0) & 0xFFFFFF, 0xFF0000u);
+  AdvanceTestClock(1799999);
+  announce(1051143);
+  EXPECT_EQ(Lines(TopNoticeLines), 1);
+  EXPECT_EQ(Lines(MainNoticeLines), 1);
+  announce(1051144);  // another id is shown, and becomes the one remembered
+  announce(1051143);
+  EXPECT_EQ(Lines(TopNoticeLines), 3);
+  AdvanceTestClock(1);
+  announce(1051143);  // within 30 minutes of its last showing
+  EXPECT_EQ(Lines(TopNoticeLines), 3);
+  AdvanceTestClock(1800000);
+  announce(1051143);
+  EXPECT_EQ(Lines(TopNoticeLines), 4);
+  EXPECT_EQ(Lines(MainNoticeLines), 4);
+}
+
+TEST_F(MessengerDispatchTest, BenefitsRequestsAreSpacedAndTheFirstOfARunSendsNothing) {
+  SetTestClock(1000, LocalTime{});
+  EXPECT_FALSE(link_.SendMsg3914());
+  AdvanceTestClock(100);
+  EXPECT_FALSE(link_.SendMsg3914());
+  AdvanceTestClock(1);
+  EXPECT_TRUE(link_.SendMsg3914());
+  AdvanceTestClock(50);
+  EXPECT_FALSE(link_.SendMsg3914());
+  AdvanceTestClock(51);
+  EXPECT_TRUE(link_.SendMsg3914());
+  EXPECT_EQ(Sent(2).size(), 2u);
+}
+
+TEST_F(MessengerDispatchTest, RequestsKeepTheirLengthAndLettersLoseTheirQuotes) {
+  auto name = Msg(3114, 40);  // longer than its 22 bytes
+  std::memset(name.data() + 2, 'a', 38);
+  EXPECT_TRUE(link_.SendMsg<3114>(name.data()));
+  auto letter = Msg(3902, 536);
+  const char text[] = "it's \"odd\", a\\b";
+  std::memcpy(letter.data() + 23, text, sizeof(text));
+  EXPECT_TRUE(link_.SendLetter(letter.data()));
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(letter.data() + 23)), "it-s -odd-- a-b");
+  const auto sent = Sent(2);
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(sent[0].size(), 22u);
+  EXPECT_EQ(sent[1].size(), 536u);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(sent[1].data() + 23)), "it-s -odd-- a-b");
+  link_.SetSendAllowed(false);
+  EXPECT_FALSE(link_.SendMsg3917());
+}
+
+}  // namespace
+}  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+using MessengerRequestAdapterTest = test::MessengerLinkFixture;
+
+// The toolkit's requests go out on the process's messenger link.
+TEST_F(MessengerRequestAdapterTest, ListRequestsBecomeTheirMessages) {
+  CMessengerServer& global = GetMessengerServer();
+  ASSERT_EQ(global.Connect(0, 100, "127.0.0.1", server_.port_text()), 1);
+  ASSERT_TRUE(server_.WaitAccepted(2));
+  global.SetSendAllowed(true);
+  MessengerRequestAdapter adapter;
+  adapter.RequestCharacterInfo(std::u16string(30, u'k'));
+  adapter.OpenLetter(0x01020304, 0x100);
+  const auto sent = Sent(2);
+  global.Disconnect();
+  ASSERT_EQ(sent.size(), 2u);
+  ASSERT_EQ(sent[0].size(), 22u);
+  EXPECT_EQ(GetLe16(sent[0].data()), 3114);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(sent[0].data() + 2)), std::string(19, 'k'));
+  EXPECT_EQ(global.characterInfoPending, 1);
+  ASSERT_EQ(sent[1].size(), 12u);
+  EXPECT_EQ(GetLe16(sent[1].data()), 3910);
+  EXPECT_EQ(GetLe32(sent[1].data() + 4), 0x01020304u);
+  EXPECT_EQ(sent[1][8], 0);  // flag
+  EXPECT_EQ(sent[1][9], 1);  // the second list's box
+  global.characterInfoPending = 0;
+}
+
+}  // namespace
+}  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+using test::Line;
+using test::Msg;
+
+// The messenger window's item trade answers (dialog 71300).
+class MessengerWindowTest : public test::MessengerLinkFixture {
+ protected:
+  void SetUp() override {
+    MessengerLinkFixture::SetUp();
+    window_.id = 71300;
+    window_.visible = 1;
+    ASSERT_TRUE(window_.AddButton(71449, 0, 0, nullptr, 0, 1, &send_));
+    ASSERT_TRUE(window_.AddButton(71475, 0, 0, nullptr, 0, 1, &cancel_));
+    ASSERT_TRUE(window_.AddStatic(71467, 0, 0, nullptr, 0, 1, &text_));
+    text_->SetTextNoResize(u"offer");
+    GUIManager.dialogList.Add(&window_);
+  }
+  void TearDown() override {
+    GUIManager.dialogList.RemoveAll();
+    StageReentryStep = 0;
+    MessengerLinkFixture::TearDown();
+  }
+  std::vector<uint8_t> State(uint8_t result, uint32_t channel = 0, uint32_t value = 0) {
+    auto m = Msg(3807, 32);
+    m[2] = result;
+    std::memcpy(m.data() + 3, "Cy", 2);
+    PutLe32(m.data() + 24, channel);
+    PutLe32(m.data() + 28, value);
+    return m;
+  }
+
+  CGUIDialog window_;
+  CGUIButton* send_ = nullptr;
+  CGUIButton* cancel_ = nullptr;
+  CGUIStatic* text_ = nullptr;
+};
+
+TEST_F(MessengerWindowTest, TheTradeRequestAnswerSetsTheSecondFlagOnSuccess) {
+  auto m = Msg(3805, 8);
+  On(m);
+  EXPECT_EQ(link_.windowSecondFlag, 1);
+  EXPECT_EQ(Line(MainNoticeLines), u"T1050919");
+  PutLe32(m.data() + 4, 3);
+  On(m);
+  EXPECT_EQ(Line(MainNoticeLines), u"T1050918");
+}
+
+TEST_F(MessengerWindowTest, AClosedTradeResetsTheWindowAndAStateWordIsKept) {
+  link_.windowRequestDone = 1;
+  link_.windowSecondFlag = 1;
+  send_->visible = 0;
+  On(State(1));
+  EXPECT_EQ(link_.windowRequestDone, 0);
+  EXPECT_EQ(link_.windowSecondFlag, 0);
+  EXPECT_EQ(link_.windowState, 1u);
+  EXPECT_EQ(send_->visible, 1);
+  EXPECT_EQ(cancel_->visible, 0);
+  EXPECT_EQ(Line(MainNoticeLines), u"T1050917");
+  EXPECT_EQ(std::u16string(text_->text), u"");
+  On(State(2, 0, 77));
+  EXPECT_EQ(link_.windowState, 77u);
+  On(State(9));
+  EXPECT_EQ(link_.windowState, 77u);
+}
+
+TEST_F(MessengerWindowTest, ATradeOnAnotherChannelAsksToMoveThere) {
+  own_.channelIndex = 1;
+  link_.windowKeptWords[3] = 5;
+  On(State(0, 1));  // the same channel: the line and the reset only
+  EXPECT_EQ(Line(MainNoticeLines), u"T1050916");
+  EXPECT_TRUE(messages_.empty());
+  EXPECT_EQ(link_.windowKeptWords[3], 0u);
+  EXPECT_EQ(StageReentryStep.load(), 0);
+  On(State(0, 4));
+  ASSERT_EQ(messages_.size(), 1u);
+  EXPECT_EQ(messages_[0].text, u"Move to Cy on 5?");
+  EXPECT_EQ(messages_[0].kind, 28008u);
+  EXPECT_EQ(own_.channelMoveTarget, 5u);
+  EXPECT_EQ(StageReentryStep.load(), 1);
+}
+
+TEST_F(MessengerWindowTest, TheItemListGoesToTheOwnStateWhole) {
+  auto m = Msg(3803, 100);  // shorter than its record: the rest reads as zeros
+  m[99] = 7;
+  On(m);
+  ASSERT_EQ(own_.itemList.size(), 11204u);
+  EXPECT_EQ(own_.itemList[99], 7);
+  EXPECT_EQ(own_.itemList[100], 0);
+}
+
+}  // namespace
+}  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+using MessengerReadyTest = test::MessengerLinkFixture;
+
+TEST_F(MessengerReadyTest, TheGuildStateAnswerMakesTheMessengerReadyUntilTheNextReset) {
+  EXPECT_FALSE(link_.IsReady());
+  On(test::Msg(3322, 24));
+  EXPECT_TRUE(link_.IsReady());
+  EXPECT_EQ(port_.ids, (std::vector<uint16_t>{3322}));
+  link_.Reset();
+  EXPECT_FALSE(link_.IsReady());
+}
+
+TEST_F(MessengerReadyTest, TheCharacterViewRequestNeedsASelectedPlayer) {
+  EXPECT_FALSE(link_.SendMsg3933(1));
+  link_.selectedViewName = std::u16string(25, u'v');
+  EXPECT_TRUE(link_.SendMsg3933(7));
+  const auto sent = Sent(1);
+  ASSERT_EQ(sent.size(), 1u);
+  ASSERT_EQ(sent[0].size(), 26u);
+  EXPECT_EQ(GetLe16(sent[0].data()), 3933);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(sent[0].data() + 2)), std::string(19, 'v'));
+  EXPECT_EQ(GetLe32(sent[0].data() + 22), 7u);
+}
+
+}  // namespace
+}  // namespace vaelmoor

@@ -1,0 +1,48 @@
+#pragma once
+
+// Answers the own character values the test sets and records the guild grade it is given.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "net/messenger_own_state_port.h"
+
+namespace vaelmoor::test {
+
+class MessengerOwnStatePortFake final : public MessengerOwnStatePort {
+ public:
+  uint32_t OwnCharacterId() override { return characterId; }
+  uint16_t SelectedChannelIndex() override { return channelIndex; }
+  std::u16string OptInText() override { return optIn; }
+  uint32_t GuildGrade() override { return grade; }
+  void SetGuildGrade(uint32_t value) override {
+    grade = value;
+    ++gradeWrites;
+  }
+  int32_t WarState() override { return warState; }
+  void SetLocalPlayerUpdateFlag() override { ++localPlayerFlags; }
+  std::u16string OwnCharacterName() override { return name; }
+  void OwnJobBytes(uint8_t out[4]) override {
+    for (int i = 0; i < 4; ++i) out[i] = job[i];
+  }
+
+  uint32_t characterId = 0;
+  uint16_t channelIndex = 0;
+  std::u16string optIn;
+  uint32_t grade = 0;
+  int gradeWrites = 0;
+  int32_t warState = 0;
+  int localPlayerFlags = 0;
+  void TakeMessengerItemList(const uint8_t* record, int32_t length) override {
+    itemList.assign(record, record + length);
+  }
+  void SetChannelMoveTarget(uint32_t channel) override { channelMoveTarget = channel; }
+
+  std::vector<uint8_t> itemList;
+  uint32_t channelMoveTarget = 0;
+  std::u16string name;
+  uint8_t job[4] = {};
+};
+
+}  // namespace vaelmoor::test

@@ -1,0 +1,57 @@
+#pragma once
+
+// Records what the messenger's notices hand to the stage; answers the names the test sets.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "net/messenger_stage_port.h"
+
+namespace vaelmoor::test {
+
+class MessengerStagePortFake final : public MessengerStagePort {
+ public:
+  void ShowFadeInCaption(const std::u16string& text) override { captions.push_back(text); }
+  bool PendingWindowOpen() override { return pendingWindow; }
+  void SetMessageBoxAutoAnswer(int32_t frames) override { autoAnswer = frames; }
+  void ShowFieldTextMessage(const std::u16string& text) override { fieldTexts.push_back(text); }
+  std::u16string MonsterDictionaryName(uint32_t) override { return monsterName; }
+  std::u16string NamedEntryText(int32_t index) override {
+    namedIndexes.push_back(index);
+    return namedText;
+  }
+  void AddChatLine(int32_t kind, const std::u16string& text) override {
+    chatLines.push_back({kind, text});
+  }
+  void OpenChatRoom(uint32_t room) override { openedRooms.push_back(room); }
+  int32_t SingleInvitationFlag() override { return singleInvitation; }
+  void InvitePendingChatTarget() override { ++pendingInvites; }
+  bool BattleMatchActive() override { return battleMatch; }
+  bool InvitationsAllowed() override { return invitationsAllowed; }
+  bool Theme77Map() override { return theme77; }
+  void StartLetterBell() override { ++bellStarts; }
+
+  struct ChatLine {
+    int32_t kind;
+    std::u16string text;
+    bool operator==(const ChatLine&) const = default;
+  };
+  std::vector<ChatLine> chatLines;
+  std::vector<uint32_t> openedRooms;
+  int32_t singleInvitation = 0;
+  int pendingInvites = 0;
+  bool battleMatch = false;
+  bool invitationsAllowed = true;
+  bool theme77 = false;
+  int bellStarts = 0;
+  std::vector<std::u16string> captions;
+  bool pendingWindow = false;
+  int32_t autoAnswer = 0;
+  std::vector<std::u16string> fieldTexts;
+  std::u16string monsterName;
+  std::u16string namedText;
+  std::vector<int32_t> namedIndexes;
+};
+
+}  // namespace vaelmoor::test

@@ -1,0 +1,177 @@
+#include "world/messenger_test_server.h"
+
+#include <cstring>
+
+#include "net/messenger_server.h"
+#include "net/net_settings.h"
+#include "net/wire_bytes.h"
+#include "platform/clock.h"
+#include "world/world_settings.h"
+
+namespace vaelmoor::world {
+namespace {
+
+constexpr uint32_t kAcceptWaitMs = 50;
+constexpr uint32_t kMaxFrame = 65536;
+
+std::vector<uint8_t> Message(uint16_t id, size_t length) {
+  std::vector<uint8_t> m(length, 0);
+  PutLe16(m.data(), id);
+  return m;
+}
+
+// AA 55, n, sequence, flags, payload, check byte, 55 AA.
+std::vector<uint8_t> Frame(const std::vector<uint8_t>& payload, uint8_t flags, uint16_t sequence) {
+  const uint32_t n = static_cast<uint32_t>(payload.size()) + 4;
+  std::vector<uint8_t> f(n + 8, 0);
+  f[0] = 0xAA;
+  f[1] = 0x55;
+  PutLe32(f.data() + 2, n);
+  PutLe16(f.data() + 6, sequence);
+  f[8] = flags;
+  std::memcpy(f.data() + 9, payload.data(), payload.size());
+  f[n + 5] = MessengerCheckByte(f.data() + 6, static_cast<int32_t>(n - 1));
+  f[n + 6] = 0x55;
+  f[n + 7] = 0xAA;
+  return f;
+}
+
+}  // namespace
+
+std::vector<uint8_t> MessengerTestServer::SessionStart() {
+  auto m = Message(3000, 16);
+  PutLe32(m.data() + 8, GetWorldSettings().messenger_key_a[0]);
+  PutLe32(m.data() + 12, GetWorldSettings().messenger_key_a[1]);
+  return m;
+}
+
+std::vector<std::vector<uint8_t>> MessengerTestServer::DefaultScript() {
+  auto guild_result = Message(3157, 12);
+  PutLe32(guild_result.data() + 4, 5);
+  PutLe32(guild_result.data() + 8, 4);
+  auto siege = Message(3913, 17);
+  PutLe32(siege.data() + 4, 1051143);
+  PutLe32(siege.data() + 8, 1);
+  PutLe32(siege.data() + 12, 3);
+  return {Message(3102, 2), guild_result, siege, siege};
+}
+
+MessengerTestServer::MessengerTestServer(uint16_t port, uint32_t lifetime_ms,
+                                         std::vector<std::vector<uint8_t>> script)
+    : listener_(TcpListenLoopback(port)), lifetime_ms_(lifetime_ms), script_(std::move(script)) {
+  if (listener_ == kInvalidSocket) {
+    finished_ = true;
+    return;
+  }
+  port_ = SocketBoundPort(listener_);
+  worker_ = std::thread([this] { Serve(); });
+}
+
+MessengerTestServer::~MessengerTestServer() {
+  Stop();
+  SocketClose(listener_);
+}
+
+void MessengerTestServer::Stop() {
+  stop_ = true;
+  if (worker_.joinable()) worker_.join();
+}
+
+std::vector<MessengerMessage> MessengerTestServer::Messages() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return messages_;
+}
+
+bool MessengerTestServer::WaitForId(uint16_t id, uint32_t timeout_ms) const {
+  const uint32_t start = TickCount();
+  for (;;) {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      for (const auto& m : messages_)
+        if (m.id == id) return true;
+    }
+    if (TickCount() - start >= timeout_ms) return false;
+    SleepMs(10);
+  }
+}
+
+void MessengerTestServer::Serve() {
+  const uint32_t start = TickCount();
+  while (!stop_ && TickCount() - start < lifetime_ms_) {
+    const SocketHandle peer = TcpAccept(listener_, kAcceptWaitMs);
+    if (peer == kInvalidSocket) continue;
+    ServeConnection(peer);
+    SocketClose(peer);
+  }
+  stop_ = true;
+  finished_ = true;
+}
+
+void MessengerTestServer::SendSealed(SocketHandle peer, const std::vector<uint8_t>& message) {
+  std::vector<uint8_t> sealed(message.size() + 4);
+  uint32_t length = 0;
+  cipher_.SealMsg(static_cast<int32_t>(message.size()), message.data(), length, sealed.data());
+  sealed.resize(length);
+  const auto f = Frame(sealed, 2, 1);
+  SocketSend(peer, f.data(), static_cast<int32_t>(f.size()));
+}
+
+void MessengerTestServer::ServeConnection(SocketHandle peer) {
+  // Both ends start from the configured key words with the shared key B; 3000 goes out in
+  // clear and moves both to its key A.
+  cipher_ = PacketCipher();
+  cipher_.SetKeyB(GetNetSettings().messenger_key_b[0], GetNetSettings().messenger_key_b[1]);
+  const auto start_message = SessionStart();
+  const auto opening = Frame(start_message, 0, 1);
+  SocketSend(peer, opening.data(), static_cast<int32_t>(opening.size()));
+  cipher_.SetKeyA(GetLe32(start_message.data() + 8), GetLe32(start_message.data() + 12));
+  script_sent_ = false;
+
+  const uint32_t began = TickCount();
+  std::vector<uint8_t> pending;
+  bool login_seen = false, settings_seen = false;
+  uint8_t buffer[4096];
+  while (!stop_ && TickCount() - began < lifetime_ms_) {
+    const int32_t waiting = SocketPendingBytes(peer);
+    if (waiting < 0) return;
+    if (waiting == 0) {
+      SleepMs(5);
+      continue;
+    }
+    const int32_t got = SocketRecv(peer, buffer, static_cast<int32_t>(sizeof(buffer)));
+    if (got <= 0) return;
+    pending.insert(pending.end(), buffer, buffer + got);
+    while (pending.size() >= 8) {
+      if (pending[0] != 0xAA || pending[1] != 0x55) return;  // the client frames strictly
+      const uint32_t n = GetLe32(pending.data() + 2);
+      if (n < 4 || n > kMaxFrame) return;
+      if (pending.size() < n + 8) break;
+      const uint8_t flags = pending[8];
+      std::vector<uint8_t> opened(n);
+      uint32_t length = n - 4;
+      if (flags & 2) {
+        if (!cipher_.OpenMsg(static_cast<int32_t>(n - 4), pending.data() + 9, length,
+                             opened.data()))
+          return;
+      } else {
+        std::memcpy(opened.data(), pending.data() + 9, n - 4);
+      }
+      opened.resize(length);
+      pending.erase(pending.begin(), pending.begin() + n + 8);
+      if (opened.size() < 2) continue;
+      const uint16_t id = GetLe16(opened.data());
+      {
+        std::lock_guard<std::mutex> lock(mutex_);
+        messages_.push_back({id, opened});
+      }
+      login_seen |= id == 3002;
+      settings_seen |= id == 3608;
+      if (login_seen && settings_seen && !script_sent_) {
+        for (const auto& m : script_) SendSealed(peer, m);
+        script_sent_ = true;
+      }
+    }
+  }
+}
+
+}  // namespace vaelmoor::world

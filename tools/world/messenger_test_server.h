@@ -1,0 +1,69 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "core/packet_cipher.h"
+#include "platform/socket_tcp.h"
+
+namespace vaelmoor::world {
+
+// One opened message the messenger role received.
+struct MessengerMessage {
+  uint16_t id = 0;
+  std::vector<uint8_t> bytes;  // the whole message, its id first
+};
+
+// A stand-in messenger server on 127.0.0.1 for one client at a time. On each connection it
+// opens the log-in with 3000 (in clear, carrying key A), then cuts the client's MessengerFrames,
+// opens them with the messenger cipher and records each message; once the client's log-in
+// answers (3002 and 3608) are in, it sends its script, sealed, in order.
+//
+// Threading: one worker thread; the public calls are safe from any thread. Bounded: the worker
+// ends on Stop() or after `lifetime_ms`.
+class MessengerTestServer {
+ public:
+  MessengerTestServer(uint16_t port, uint32_t lifetime_ms,
+                      std::vector<std::vector<uint8_t>> script = DefaultScript());
+  ~MessengerTestServer();
+  MessengerTestServer(const MessengerTestServer&) = delete;
+  MessengerTestServer& operator=(const MessengerTestServer&) = delete;
+
+  bool ok() const { return listener_ != kInvalidSocket; }
+  uint16_t port() const { return port_; }
+  void Stop();
+  bool finished() const { return finished_.load(); }
+
+  std::vector<MessengerMessage> Messages() const;
+  bool WaitForId(uint16_t id, uint32_t timeout_ms) const;
+  // True once the whole script went out on the current connection.
+  bool ScriptSent() const { return script_sent_.load(); }
+
+  // What the role sends after the log-in when none is given: an id the client ignores, a
+  // guild result that only shows a notice, and the siege announcement twice.
+  static std::vector<std::vector<uint8_t>> DefaultScript();
+  // The opening message with the role's key A.
+  static std::vector<uint8_t> SessionStart();
+
+ private:
+  void Serve();
+  void ServeConnection(SocketHandle peer);
+  void SendSealed(SocketHandle peer, const std::vector<uint8_t>& message);
+
+  SocketHandle listener_ = kInvalidSocket;
+  uint16_t port_ = 0;
+  uint32_t lifetime_ms_ = 0;
+  std::vector<std::vector<uint8_t>> script_;
+  PacketCipher cipher_;  // the worker's only
+  std::atomic<bool> stop_{false};
+  std::atomic<bool> finished_{false};
+  std::atomic<bool> script_sent_{false};
+  mutable std::mutex mutex_;
+  std::vector<MessengerMessage> messages_;
+  std::thread worker_;
+};
+
+}  // namespace vaelmoor::world
