@@ -314,7 +314,7 @@ void ShowSystemMessage(const char16_t* text, int32_t kind, uint8_t centre, int32
   {
     PostBox& box = Box();
     std::lock_guard lock(box.mutex);
-    box.recent.push_back({text != nullptr ? std::u16string(text) : std::u16string(), kind});
+    box.recent.push_back({text != nullptr ? std::u16string(text) : std::u16string(), kind, centre});
     if (box.recent.size() > kRecentMessages) box.recent.pop_front();
   }
   if (OnGuiThread()) {

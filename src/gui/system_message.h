@@ -43,6 +43,7 @@ int32_t PendingPostedSystemMessages();
 struct SystemMessageRecord {
   std::u16string text;
   int32_t kind = 0;
+  uint8_t centre = 0;
 };
 std::vector<SystemMessageRecord> RecentSystemMessages();
 void ClearRecentSystemMessages();

@@ -9,6 +9,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_services.h"
 #include "gui/notice_lines.h"
+#include "gui/system_message.h"
 #include "gui/text_check_port.h"
 #include "net/messenger_own_state_port.h"
 #include "net/messenger_server.h"
@@ -161,11 +162,8 @@ void CMessengerServer::OnChatRoomInvitation(const uint8_t* message, int32_t leng
   if (name.empty()) return;
   pendingInviterName = Cut(name, kNameUnits - 1);  // its 20-unit field keeps the terminator
   if (stage.Theme77Map() || DialogShown(70712) || DialogShown(70692) || DialogShown(70773)) return;
-  SystemMessageRequest question;
-  question.text = FormatW(NetString(1043002), std::u16string_view(name));
-  question.kind = 37505;
-  question.centre = 0;
-  if (GetNetServices().show_system_message) GetNetServices().show_system_message(question);
+  const std::u16string question = FormatW(NetString(1043002), std::u16string_view(name));
+  ShowSystemMessage(question.c_str(), 37505, 0, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
 }
 
 void CMessengerServer::OnLetterNotice(const uint8_t* message, int32_t length) {

@@ -8,6 +8,7 @@
 #include "core/launch_forms.h"
 #include "gui/gui_services.h"
 #include "gui/notice_lines.h"
+#include "gui/system_message.h"
 #include "net/messenger_own_state_port.h"
 #include "net/messenger_port.h"
 #include "net/messenger_server.h"
@@ -38,10 +39,6 @@ class MessengerRoleTest : public ::testing::Test {
     ResetNetState();
     ResetGuiState();
     SetUpLinkCiphers();
-    saved_ = GetNetServices();
-    GetNetServices().show_system_message = [this](const SystemMessageRequest& r) {
-      shown_.push_back(r.text);
-    };
     SetMessengerPort(&port_);
     SetMessengerOwnStatePort(&own_);
     own_.optIn = u"1";
@@ -50,7 +47,6 @@ class MessengerRoleTest : public ::testing::Test {
   }
   void TearDown() override {
     link_.Disconnect();
-    GetNetServices() = saved_;
     SetMessengerPort(nullptr);
     LaunchLine.clear();
     ResetNetState();
@@ -66,12 +62,16 @@ class MessengerRoleTest : public ::testing::Test {
     }
     return done();
   }
+  // The texts of the popups shown so far.
+  static std::vector<std::u16string> Shown() {
+    std::vector<std::u16string> texts;
+    for (const SystemMessageRecord& r : RecentSystemMessages()) texts.push_back(r.text);
+    return texts;
+  }
 
   test::StringTableFixture table_{{1051041}, {{1051143, "Siege %d"}}, "T", {{1051143, 3}}};
   test::MessengerPortFake port_;
   test::MessengerOwnStatePortFake own_;
-  std::vector<std::u16string> shown_;
-  NetServices saved_;
   CMessengerServer link_;
 };
 
@@ -92,10 +92,10 @@ TEST_F(MessengerRoleTest, TheClientLogsInAndHandlesTheRolesScript) {
   EXPECT_EQ(messages[1].bytes[2], 0);  // opted in with "1"
 
   ASSERT_TRUE(
-      Pump([&] { return role.ScriptSent() && Lines(TopNoticeLines) > 0 && !shown_.empty(); }));
+      Pump([&] { return role.ScriptSent() && Lines(TopNoticeLines) > 0 && !Shown().empty(); }));
   Pump([] { return false; });      // let the rest of the script arrive
   EXPECT_TRUE(port_.ids.empty());  // 3102 is no message of the dispatcher
-  EXPECT_EQ(shown_, std::vector<std::u16string>{u"T1051041"});
+  EXPECT_EQ(Shown(), std::vector<std::u16string>{u"T1051041"});
   EXPECT_EQ(own_.grade, 6u);
   EXPECT_EQ(own_.gradeWrites, 0);
   // The second siege announcement within 30 minutes adds nothing.

@@ -137,14 +137,14 @@ TEST_F(MessengerChatTest, RoomErrorsEmptyTheRoomListAndShowTheirText) {
   } cases[] = {{-1, u"T1010079"}, {-2, u"T1043026"}, {-3, u"T1044052"},
                {-4, u"T1043016"}, {-5, u"T1043039"}, {-9, u"T1043017"}};
   for (const auto& c : cases) {
-    messages_.clear();
+    ClearRecentSystemMessages();
     ASSERT_EQ(rooms->AddItem(u"room", 0, 0), S_OK);
     auto m = Msg(3205, 8);
     PutLe32(m.data() + 4, static_cast<uint32_t>(c.code));
     On(m);
     EXPECT_EQ(rooms->GetItemCount(), 0);
-    ASSERT_EQ(messages_.size(), 1u);
-    EXPECT_EQ(messages_[0].text, c.text);
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0].text, c.text);
   }
   EXPECT_TRUE(stage_.openedRooms.empty());
   GUIManager.dialogList.RemoveAll();
@@ -156,7 +156,7 @@ TEST_F(MessengerChatTest, InvitationsAreDroppedDeclinedOrAsked) {
   stage_.battleMatch = true;
   On(invite);
   EXPECT_EQ(Line(MainNoticeLines), u"T1050040");
-  EXPECT_TRUE(messages_.empty());
+  EXPECT_TRUE(Messages().empty());
   EXPECT_TRUE(Sent().empty());
 
   stage_.battleMatch = false;
@@ -167,18 +167,18 @@ TEST_F(MessengerChatTest, InvitationsAreDroppedDeclinedOrAsked) {
   EXPECT_EQ(GetLe16(sent[0].data()), 3207);
   EXPECT_EQ(GetLe32(sent[0].data() + 4), 1u);
   EXPECT_EQ(std::string(reinterpret_cast<const char*>(sent[0].data() + 8)), "Bob");
-  EXPECT_TRUE(messages_.empty());
+  EXPECT_TRUE(Messages().empty());
 
   stage_.invitationsAllowed = true;
   stage_.theme77 = true;  // the question cannot be shown: the inviter is kept
   On(invite);
   EXPECT_EQ(link_.pendingInviterName, u"Bob");
-  EXPECT_TRUE(messages_.empty());
+  EXPECT_TRUE(Messages().empty());
   stage_.theme77 = false;
   On(invite);
-  ASSERT_EQ(messages_.size(), 1u);
-  EXPECT_EQ(messages_[0].text, u"Join Bob?");
-  EXPECT_EQ(messages_[0].kind, 37505u);
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Messages()[0].text, u"Join Bob?");
+  EXPECT_EQ(Messages()[0].kind, 37505);
 }
 
 TEST_F(MessengerChatTest, LetterNoticesNameTheSenderOrTheReservedSenders) {

@@ -94,7 +94,7 @@ TEST_F(MessengerDispatchTest, GuildResultCodesShowTheirTextAndOnlyTwoStoreTheGra
                {7, u"T1051036", true},   {8, u"T1061038", false}, {9, u"T1051090", false},
                {10, u"T1051096", false}, {77, u"T1051041", false}};
   for (const auto& c : cases) {
-    messages_.clear();
+    ClearRecentSystemMessages();
     own_.grade = 3;
     own_.gradeWrites = 0;
     auto m = Msg(3157, 12);
@@ -136,7 +136,7 @@ TEST_F(MessengerDispatchTest, PlainNoticesByResult) {
                {3912, 2, 0, {u"T1045029"}},
                {3912, 0, 0, {}}};
   for (const auto& c : cases) {
-    messages_.clear();
+    ClearRecentSystemMessages();
     auto m = Msg(c.id, 28);
     m[2] = c.byte2;
     PutLe32(m.data() + 4, static_cast<uint32_t>(c.result));
@@ -169,9 +169,9 @@ TEST_F(MessengerDispatchTest, AnInvitationWhileAtWarIsDeclinedNamingTheInviter) 
   On(invite);
   EXPECT_TRUE(port_.ids.empty());
   EXPECT_EQ(link_.pendingInviterName, std::u16string(19, u'n'));
-  ASSERT_EQ(messages_.size(), 1u);
-  EXPECT_EQ(messages_[0].kind, 37505u);
-  EXPECT_EQ(messages_[0].centre, 0);
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Messages()[0].kind, 37505);
+  EXPECT_EQ(Messages()[0].centre, 0);
 }
 
 TEST_F(MessengerDispatchTest, GraduateListsGoToTheCopyOfTheirSelector) {
@@ -398,13 +398,13 @@ TEST_F(MessengerWindowTest, ATradeOnAnotherChannelAsksToMoveThere) {
   link_.windowKeptWords[3] = 5;
   On(State(0, 1));  // the same channel: the line and the reset only
   EXPECT_EQ(Line(MainNoticeLines), u"T1050916");
-  EXPECT_TRUE(messages_.empty());
+  EXPECT_TRUE(Messages().empty());
   EXPECT_EQ(link_.windowKeptWords[3], 0u);
   EXPECT_EQ(StageReentryStep.load(), 0);
   On(State(0, 4));
-  ASSERT_EQ(messages_.size(), 1u);
-  EXPECT_EQ(messages_[0].text, u"Move to Cy on 5?");
-  EXPECT_EQ(messages_[0].kind, 28008u);
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Messages()[0].text, u"Move to Cy on 5?");
+  EXPECT_EQ(Messages()[0].kind, 28008);
   EXPECT_EQ(own_.channelMoveTarget, 5u);
   EXPECT_EQ(StageReentryStep.load(), 1);
 }

@@ -12,7 +12,7 @@
 #include "core/launch_forms.h"
 #include "gui/gui_services.h"
 #include "gui/notice_lines.h"
-#include "loopback_server.h"
+#include "support/loopback_server.h"
 #include "net/messenger_own_state_port.h"
 #include "net/messenger_server.h"
 #include "net/messenger_stage_port.h"
@@ -97,7 +97,7 @@ class MessengerLinkFixture : public NetHooksTest {
   }
   std::vector<std::u16string> Shown() const {
     std::vector<std::u16string> texts;
-    for (const auto& m : messages_) texts.push_back(m.text);
+    for (const auto& m : Messages()) texts.push_back(m.text);
     return texts;
   }
 
