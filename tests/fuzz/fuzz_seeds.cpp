@@ -4,6 +4,7 @@
 // does not write, from the small writers beside this file and the client's own encoders.
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -13,6 +14,7 @@
 #include <liblzf/lzf.h>
 
 #include "charselect/channel_table.h"
+#include "device/input_layer.h"
 #include "net/channel_server.h"
 #include "net/char_select_messages.h"
 #include "net/field_msg_header.h"
@@ -21,6 +23,7 @@
 #include "net/packet.h"
 #include "net/wire_bytes.h"
 #include "platform/cursor_test_files.h"
+#include "platform/message_box.h"
 #include "seed_writers.h"
 #include "world/world_canvas.h"
 #include "world/world_files.h"
@@ -128,6 +131,34 @@ void SeedsFromWorld(SeedFolder& seeds, const fs::path& scratch) {
                 Prefixed(prefix, ReadAll(file)));
     }
   }
+}
+
+// The key file as the input layer writes it (its default map and one of the player's own), and
+// the start-up line files as the sample world writes them. The first byte picks the reader.
+void ConfigLineSeeds(SeedFolder& seeds, const fs::path& scratch) {
+  fs::remove_all(scratch);
+  fs::create_directories(scratch / "Data");
+  const fs::path back = fs::current_path();
+  fs::current_path(scratch);
+  setenv("VAELMOOR_HEADLESS", "1", 1);
+  {
+    RecordedMessageBoxes boxes;
+    cInputLayer layer(false);
+    layer.Setup();  // a missing key file is written with the default map
+    seeds.Put("config_lines", "default_key.cfg", Prefixed(0, ReadAll("Data/key.cfg")));
+    layer.SetKeyMapping(7, 57);
+    layer.SetKeyMapping(66, cInputLayer::kInputCount - 1);
+    if (!layer.SaveKeyMap()) throw std::runtime_error("cannot write the key file");
+    seeds.Put("config_lines", "own_key.cfg", Prefixed(0, ReadAll("Data/key.cfg")));
+  }
+  fs::current_path(back);
+  fs::remove_all(scratch);
+  const world::WorldSettings& world = world::GetWorldSettings();
+  seeds.Put(
+      "config_lines", "serverinfo.cfg",
+      Prefixed(1, world::Utf16Lines({world.server_address, std::to_string(world.server_port)})));
+  seeds.Put("config_lines", "event_item.cfg",
+            Prefixed(1, world::Utf16Lines({world.account_id, "3", "-12"})));
 }
 
 void ImageSeeds(SeedFolder& seeds) {
@@ -330,7 +361,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
-    const fs::path root = argv[1];
+    const fs::path root = fs::absolute(argv[1]);
     fs::remove_all(root);
     fs::create_directories(root);
     SeedFolder seeds(root);
@@ -338,6 +369,7 @@ int main(int argc, char** argv) {
     fs::remove_all(scratch);
     SeedsFromWorld(seeds, scratch);
     fs::remove_all(scratch);
+    ConfigLineSeeds(seeds, scratch);
     ImageSeeds(seeds);
     CursorSeeds(seeds);
     MessageSeeds(seeds);
