@@ -15,6 +15,7 @@
 
 #include "charselect/channel_table.h"
 #include "device/input_layer.h"
+#include "gamedata/quest_definitions.h"
 #include "net/channel_server.h"
 #include "net/char_select_messages.h"
 #include "net/field_msg_header.h"
@@ -106,20 +107,21 @@ std::vector<uint8_t> Prefixed(int prefix, std::vector<uint8_t> bytes) {
   return bytes;
 }
 
-// Up to `most` files of each harness, spread over the sizes: small ones mutate fast, a large
-// one keeps the longer paths in reach.
+// Up to `most` files of each harness (of each loader, where the first byte picks one), spread
+// over the sizes: small ones mutate fast, a large one keeps the longer paths in reach.
 void SeedsFromWorld(SeedFolder& seeds, const fs::path& scratch) {
   std::string error;
   const auto files = world::GenerateWorld(scratch, world::LaunchForm::kArea, error);
   if (!error.empty()) throw std::runtime_error("sample world: " + error);
-  std::map<std::string, std::vector<std::pair<fs::path, int>>> by_harness;
+  std::map<std::pair<std::string, int>, std::vector<std::pair<fs::path, int>>> by_harness;
   for (const fs::path& relative : files) {
     for (const Target& target : TargetsFor(relative)) {
-      by_harness[target.harness].push_back({scratch / relative, target.prefix});
+      by_harness[{target.harness, target.prefix}].push_back({scratch / relative, target.prefix});
     }
   }
   constexpr size_t most = 6;
-  for (auto& [harness, list] : by_harness) {
+  for (auto& [key, list] : by_harness) {
+    const std::string& harness = key.first;
     std::sort(list.begin(), list.end(), [](const auto& a, const auto& b) {
       const auto sa = fs::file_size(a.first), sb = fs::file_size(b.first);
       return sa != sb ? sa < sb : a.first < b.first;
@@ -133,9 +135,10 @@ void SeedsFromWorld(SeedFolder& seeds, const fs::path& scratch) {
   }
 }
 
-// The key file as the input layer writes it (its default map and one of the player's own), and
-// the start-up line files as the sample world writes them. The first byte picks the reader.
-void ConfigLineSeeds(SeedFolder& seeds, const fs::path& scratch) {
+// Files the client writes into its working directory and reads back: the key file as the input
+// layer writes it (its default map and one of the player's own) and the quest-definition cache;
+// and the start-up line files as the sample world writes them. The first byte picks the reader.
+void SavedFileSeeds(SeedFolder& seeds, const fs::path& scratch) {
   fs::remove_all(scratch);
   fs::create_directories(scratch / "Data");
   const fs::path back = fs::current_path();
@@ -151,6 +154,18 @@ void ConfigLineSeeds(SeedFolder& seeds, const fs::path& scratch) {
     if (!layer.SaveKeyMap()) throw std::runtime_error("cannot write the key file");
     seeds.Put("config_lines", "own_key.cfg", Prefixed(0, ReadAll("Data/key.cfg")));
   }
+  QuestDefinitionMap quests;
+  QuestDefinition& first = quests[3];
+  first.id = 3;
+  first.needLevel = 10;
+  first.requstItem = {{1, 8010001, 2}};
+  first.killMonster = {{1001, 5}, {1002, 1}};
+  first.meetNpc = {7};
+  first.rewardItems = {{8010001, 1}};
+  first.rewardSkills = {11, 12};
+  quests[-2].id = 65534;  // keys are kept in 16 bits and read back sign-extended
+  SaveQtTab(quests);
+  seeds.Put("game_tables", "qt.tab", Prefixed(10, ReadAll("qt.tab")));
   fs::current_path(back);
   fs::remove_all(scratch);
   const world::WorldSettings& world = world::GetWorldSettings();
@@ -369,7 +384,7 @@ int main(int argc, char** argv) {
     fs::remove_all(scratch);
     SeedsFromWorld(seeds, scratch);
     fs::remove_all(scratch);
-    ConfigLineSeeds(seeds, scratch);
+    SavedFileSeeds(seeds, scratch);
     ImageSeeds(seeds);
     CursorSeeds(seeds);
     MessageSeeds(seeds);
