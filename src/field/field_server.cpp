@@ -125,7 +125,9 @@ void CFieldServer::OnBytes(const uint8_t* bytes, int32_t count) {
 }
 
 void CFieldServer::Received(int32_t got) {
-  TcpRecv_TotalSize += got;
+  // A 32-bit running count: a long session wraps it, as the original's did, never overflows it.
+  TcpRecv_TotalSize =
+      static_cast<int32_t>(static_cast<uint32_t>(TcpRecv_TotalSize) + static_cast<uint32_t>(got));
   if (got > TcpRecv_MaxSize) TcpRecv_MaxSize = got;
   if (received_ >= kFieldRecvCapacity) {
     received_ = 0;

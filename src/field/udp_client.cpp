@@ -30,8 +30,9 @@ namespace {
 constexpr int32_t kUdpBufferBytes = 320000;
 constexpr uint32_t kRefusalsLogged = 20;
 
+// The totals are 32-bit running counts: a long session wraps them, never overflows them.
 void AddTotal(int32_t& total, int32_t& largest, int32_t bytes) {
-  total += bytes;
+  total = static_cast<int32_t>(static_cast<uint32_t>(total) + static_cast<uint32_t>(bytes));
   if (bytes > largest) largest = bytes;
 }
 

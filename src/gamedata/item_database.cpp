@@ -361,7 +361,8 @@ int ItemDatabase::LoadPetFile(const char16_t* path) {
     pet.id = table.GetInt(r, 0, u"A");
     const char16_t* name = table.GetString(r, 0, u"B");
     for (int i = 0; i < 30 && name && name[i]; ++i) pet.name[i] = name[i];
-    pet.petIndex = static_cast<uint16_t>(static_cast<uint32_t>(pet.id - 9210000) / 10u);
+    // In unsigned arithmetic: an id from the file may lie anywhere in the int32_t range.
+    pet.petIndex = static_cast<uint16_t>((static_cast<uint32_t>(pet.id) - 9210000u) / 10u);
     pet.byteC = static_cast<uint8_t>(table.GetInt(r, 0, u"C"));
     for (int s = 0; s < kPetLevels; ++s) {
       pet.levelK[s] = table.GetInt(r, s, u"K");

@@ -147,6 +147,10 @@ std::optional<CursorImages> ParseAnimatedCursor(std::span<const uint8_t> bytes,
   }
   // The RIFF size bounds the chunks; a file cut short is read as far as it goes.
   const uint64_t riffEnd = std::min<uint64_t>(uint64_t{Le32(bytes.data() + 4)} + 8, bytes.size());
+  if (riffEnd < 12) {
+    Fail(error, "animated cursor shorter than its form");
+    return std::nullopt;
+  }
   const std::span<const uint8_t> body = bytes.subspan(12, static_cast<size_t>(riffEnd) - 12);
 
   bool haveHeader = false;

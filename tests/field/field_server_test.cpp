@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <csignal>
+#include <cstdint>
 #include <thread>
 
 #include "field/field_msg_layouts.h"
@@ -166,6 +167,14 @@ TEST_F(FieldLinkTest, OneReadWithThreeMessagesDispatchesInOrderAndSkipsAnUnknown
                                 MainNoticeLines.blue[0], MainNoticeLines.life[0]}),
             (std::array<int, 4>{255, 0, 0, 1600}));
   EXPECT_EQ(TcpRecv_TotalSize, 72);
+}
+
+TEST_F(FieldLinkTest, ReceivedByteCountWrapsAfterTwoGibibytes) {
+  TcpRecv_TotalSize = INT32_MAX - 4;
+  const auto message = PlainMessage(28, 20);
+  link_.OnBytes(message.data(), static_cast<int32_t>(message.size()));
+  EXPECT_EQ(link_.ids, (std::vector<uint32_t>{28}));
+  EXPECT_EQ(TcpRecv_TotalSize, INT32_MIN + 15);
 }
 
 TEST_F(FieldLinkTest, BadCheckWordDropsEverythingHeld) {

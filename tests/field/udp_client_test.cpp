@@ -1,5 +1,6 @@
 #include "field/udp_client.h"
 
+#include <cstdint>
 #include <fstream>
 
 #include "field_test_support.h"
@@ -167,6 +168,14 @@ TEST_F(UdpRelayTest, DispatcherDropsBadChecksIgnoredTypesAndBadIndices) {
   ASSERT_EQ(records_[1].size(), 48u);
   EXPECT_EQ(records_[1][29], 255);
   EXPECT_EQ(records_[1][30], 0);
+}
+
+TEST_F(UdpRelayTest, TrafficTotalsWrapAfterTwoGibibytes) {
+  auto& udp = GetUdpClient();
+  udp.traffic.recv_from_user_total = INT32_MAX - 10;
+  udp.OnPacket(About(222, 16, 5).data(), 16, Ipv4SocketAddress{}, "x");
+  EXPECT_EQ(udp.traffic.recv_from_user_total, INT32_MIN + 5);
+  EXPECT_EQ(udp.traffic.recv_from_user_max, 16);
 }
 
 TEST_F(UdpRelayTest, PeerSendsAreSingleAndRelaySendsAreGuarded) {

@@ -4,6 +4,7 @@
 // does not write, from the small writers beside this file and the client's own encoders.
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -13,6 +14,8 @@
 #include <liblzf/lzf.h>
 
 #include "charselect/channel_table.h"
+#include "device/input_layer.h"
+#include "gamedata/quest_definitions.h"
 #include "net/channel_server.h"
 #include "net/char_select_messages.h"
 #include "net/field_msg_header.h"
@@ -21,6 +24,7 @@
 #include "net/packet.h"
 #include "net/wire_bytes.h"
 #include "platform/cursor_test_files.h"
+#include "platform/message_box.h"
 #include "seed_writers.h"
 #include "world/world_canvas.h"
 #include "world/world_files.h"
@@ -112,20 +116,21 @@ std::vector<uint8_t> Prefixed(int prefix, std::vector<uint8_t> bytes) {
   return bytes;
 }
 
-// Up to `most` files of each harness, spread over the sizes: small ones mutate fast, a large
-// one keeps the longer paths in reach.
+// Up to `most` files of each harness (of each loader, where the first byte picks one), spread
+// over the sizes: small ones mutate fast, a large one keeps the longer paths in reach.
 void SeedsFromWorld(SeedFolder& seeds, const fs::path& scratch) {
   std::string error;
   const auto files = world::GenerateWorld(scratch, world::LaunchForm::kArea, error);
   if (!error.empty()) throw std::runtime_error("sample world: " + error);
-  std::map<std::string, std::vector<std::pair<fs::path, int>>> by_harness;
+  std::map<std::pair<std::string, int>, std::vector<std::pair<fs::path, int>>> by_harness;
   for (const fs::path& relative : files) {
     for (const Target& target : TargetsFor(relative)) {
-      by_harness[target.harness].push_back({scratch / relative, target.prefix});
+      by_harness[{target.harness, target.prefix}].push_back({scratch / relative, target.prefix});
     }
   }
   constexpr size_t most = 6;
-  for (auto& [harness, list] : by_harness) {
+  for (auto& [key, list] : by_harness) {
+    const std::string& harness = key.first;
     std::sort(list.begin(), list.end(), [](const auto& a, const auto& b) {
       const auto sa = fs::file_size(a.first), sb = fs::file_size(b.first);
       return sa != sb ? sa < sb : a.first < b.first;
@@ -137,6 +142,47 @@ void SeedsFromWorld(SeedFolder& seeds, const fs::path& scratch) {
                 Prefixed(prefix, ReadAll(file)));
     }
   }
+}
+
+// Files the client writes into its working directory and reads back: the key file as the input
+// layer writes it (its default map and one of the player's own) and the quest-definition cache;
+// and the start-up line files as the sample world writes them. The first byte picks the reader.
+void SavedFileSeeds(SeedFolder& seeds, const fs::path& scratch) {
+  fs::remove_all(scratch);
+  fs::create_directories(scratch / "Data");
+  const fs::path back = fs::current_path();
+  fs::current_path(scratch);
+  setenv("VAELMOOR_HEADLESS", "1", 1);
+  {
+    RecordedMessageBoxes boxes;
+    cInputLayer layer(false);
+    layer.Setup();  // a missing key file is written with the default map
+    seeds.Put("config_lines", "default_key.cfg", Prefixed(0, ReadAll("Data/key.cfg")));
+    layer.SetKeyMapping(7, 57);
+    layer.SetKeyMapping(66, cInputLayer::kInputCount - 1);
+    if (!layer.SaveKeyMap()) throw std::runtime_error("cannot write the key file");
+    seeds.Put("config_lines", "own_key.cfg", Prefixed(0, ReadAll("Data/key.cfg")));
+  }
+  QuestDefinitionMap quests;
+  QuestDefinition& first = quests[3];
+  first.id = 3;
+  first.needLevel = 10;
+  first.requstItem = {{1, 8010001, 2}};
+  first.killMonster = {{1001, 5}, {1002, 1}};
+  first.meetNpc = {7};
+  first.rewardItems = {{8010001, 1}};
+  first.rewardSkills = {11, 12};
+  quests[-2].id = 65534;  // keys are kept in 16 bits and read back sign-extended
+  SaveQtTab(quests);
+  seeds.Put("game_tables", "qt.tab", Prefixed(10, ReadAll("qt.tab")));
+  fs::current_path(back);
+  fs::remove_all(scratch);
+  const world::WorldSettings& world = world::GetWorldSettings();
+  seeds.Put(
+      "config_lines", "serverinfo.cfg",
+      Prefixed(1, world::Utf16Lines({world.server_address, std::to_string(world.server_port)})));
+  seeds.Put("config_lines", "event_item.cfg",
+            Prefixed(1, world::Utf16Lines({world.account_id, "3", "-12"})));
 }
 
 void ImageSeeds(SeedFolder& seeds) {
@@ -405,7 +451,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
-    const fs::path root = argv[1];
+    const fs::path root = fs::absolute(argv[1]);
     fs::remove_all(root);
     fs::create_directories(root);
     SeedFolder seeds(root);
@@ -413,6 +459,7 @@ int main(int argc, char** argv) {
     fs::remove_all(scratch);
     SeedsFromWorld(seeds, scratch);
     fs::remove_all(scratch);
+    SavedFileSeeds(seeds, scratch);
     ImageSeeds(seeds);
     CursorSeeds(seeds);
     MessageSeeds(seeds);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 
 #include "core/client_log.h"
@@ -294,6 +295,22 @@ TEST_F(ItemDatabaseTest, PetsLoadFromTheirTableAndUnpackValues) {
   for (int i = 0; i < 5; ++i) EXPECT_EQ(pet->unpacked[i], expected[i]);
   EXPECT_EQ(db.LoadPetFile(u"missing.etb"), 0);
   EXPECT_EQ(db.pets.count(), 0u);
+}
+
+TEST_F(ItemDatabaseTest, PetIdsAtTheIntLimitsGetAnIndexWithoutOverflow) {
+  const int32_t ids[] = {INT32_MIN, INT32_MAX, 9210000, 9210035};
+  // (id - 9210000) / 10 taken modulo 2^32, then cut to 16 bits.
+  const uint16_t indices[] = {0xBF24, 0xBF24, 0, 3};
+  test::EtbWriter pets(4, 10);
+  pets.IntColumn(u"A");
+  for (int32_t r = 0; r < 4; ++r) pets.Set(r, 0, u"A", ids[r]);
+  pets.Save("Pet.etb");
+  ASSERT_EQ(db.LoadPetFile(u"Pet.etb"), 1);
+  ASSERT_EQ(db.pets.count(), 4u);
+  for (uint32_t r = 0; r < 4; ++r) {
+    EXPECT_EQ(db.pets[r].id, ids[r]) << r;
+    EXPECT_EQ(db.pets[r].petIndex, indices[r]) << r;
+  }
 }
 
 TEST_F(ItemDatabaseTest, PetSpeechGoesToLevelGroupsAndAddsOnReload) {

@@ -101,6 +101,9 @@ TEST(CursorFileTest, MalformedFilesAreRefused) {
   std::vector<uint8_t> longChunk = ani([](AniSpec&) {});
   longChunk[16] = 0xFF;  // the "anih" size runs past the file
   longChunk[17] = 0xFF;
+  std::vector<uint8_t> shortRiff = ani([](AniSpec&) {});
+  shortRiff[4] = 1;  // a RIFF size that does not even hold the "ACON" form
+  shortRiff[5] = shortRiff[6] = shortRiff[7] = 0;
   struct Case {
     const char* name;
     std::vector<uint8_t> bytes;
@@ -118,6 +121,7 @@ TEST(CursorFileTest, MalformedFilesAreRefused) {
       {"steps without frames", ani([](AniSpec& s) { s.steps = 3; })},
       {"too many steps", ani([](AniSpec& s) { s.steps = kMaxCursorSteps + 1; })},
       {"chunk past the end", longChunk},
+      {"RIFF shorter than its form", shortRiff},
       {"broken frame", ani([](AniSpec& s) { s.frames[1].resize(10); })},
   };
   for (const Case& c : cases) {
