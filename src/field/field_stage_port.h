@@ -20,10 +20,18 @@ class FieldStagePort {
   virtual void FindRecordByPair(int16_t key, int32_t a, int32_t b) = 0;
   // Removes a player from the scene (the character left the server).
   virtual void HidePlayer(int32_t index) = 0;
+  // The own player object's class byte; -1 while there is no own player object.
+  virtual int32_t OwnPlayerClass() = 0;
+  // The stage's map-class predicate.
+  virtual bool IsMapOfKind(int32_t kind, int32_t theme, int32_t stage) = 0;
+  // The stage's event flag that keeps a move to theme 77 from also sending message 228.
+  virtual bool StageEventFlag() = 0;
+  // Sets the stage's target value to -1 (a move to the first maps of themes 10 and 15).
+  virtual void ClearStageTarget() = 0;
 };
 
-// Installed until the owner installs its own: notices off, no attacks,
-// state 0, nothing looked up or hidden.
+// Installed until the owner installs its own: notices off, no attacks, state 0, no own player,
+// no map of any kind, event flag clear, nothing looked up, hidden or cleared.
 class NullFieldStagePort final : public FieldStagePort {
  public:
   bool GmNoticesOn() override { return false; }
@@ -31,6 +39,10 @@ class NullFieldStagePort final : public FieldStagePort {
   int32_t OwnPlayerState() override { return 0; }
   void FindRecordByPair(int16_t, int32_t, int32_t) override {}
   void HidePlayer(int32_t) override {}
+  int32_t OwnPlayerClass() override { return -1; }
+  bool IsMapOfKind(int32_t, int32_t, int32_t) override { return false; }
+  bool StageEventFlag() override { return false; }
+  void ClearStageTarget() override {}
 };
 
 // Null restores the null implementation. The port is not owned; main thread, at start-up.
