@@ -25,6 +25,12 @@ void OnPeerPort(const uint8_t* message, size_t available);
 // Players on the map (map_players.cpp).
 void OnPlayerList(const uint8_t* message, size_t available);
 void OnCharacterLeftMap(CFieldServer& link, const uint8_t* message, size_t available);
+// The player trade (trade_messages.cpp).
+void OnTradeRequest(const uint8_t* message, size_t available);
+void OnTradeOpen(const uint8_t* message, size_t available);
+void OnTradeItems(const uint8_t* message, size_t available);
+void OnTradeLine(uint32_t id);
+void OnTradeEnded(uint32_t id);
 
 namespace {
 
@@ -41,7 +47,12 @@ enum class FieldCase : uint8_t {
   k31,
   k32,
   k37,
-  k68
+  k68,
+  kTradeRequest,
+  kTradeOpen,
+  kTradeItems,
+  kTradeLine,
+  kTradeEnded
 };
 
 struct IdRange {
@@ -54,7 +65,7 @@ constexpr IdRange kLaterIds[] = {
     {17, 18},     {23, 23},     {28, 28},     {30, 30},     {56, 56},     {63, 63},
     {66, 67},     {72, 72},     {74, 75},     {77, 94},     {96, 97},     {99, 107},
     {110, 110},   {113, 115},   {117, 117},   {119, 121},   {128, 128},   {132, 132},
-    {134, 136},   {146, 152},   {154, 158},   {160, 162},   {164, 167},   {169, 171},
+    {134, 136},   {152, 152},   {155, 158},   {160, 162},   {164, 167},   {169, 171},
     {201, 201},   {206, 206},   {208, 210},   {212, 212},   {214, 214},   {217, 217},
     {225, 225},   {230, 230},   {232, 232},   {234, 234},   {240, 240},   {242, 243},
     {245, 245},   {251, 251},   {253, 253},   {255, 256},   {258, 259},   {261, 264},
@@ -125,6 +136,13 @@ constexpr std::array<FieldCase, kLastCaseId - kFirstCaseId + 1> BuildCaseTable()
   table[32 - kFirstCaseId] = FieldCase::k32;
   table[37 - kFirstCaseId] = FieldCase::k37;
   table[68 - kFirstCaseId] = FieldCase::k68;
+  table[146 - kFirstCaseId] = FieldCase::kTradeRequest;
+  table[147 - kFirstCaseId] = FieldCase::kTradeOpen;
+  table[148 - kFirstCaseId] = FieldCase::kTradeLine;
+  table[149 - kFirstCaseId] = FieldCase::kTradeLine;
+  table[150 - kFirstCaseId] = FieldCase::kTradeEnded;
+  table[151 - kFirstCaseId] = FieldCase::kTradeEnded;
+  table[154 - kFirstCaseId] = FieldCase::kTradeItems;
   return table;
 }
 
@@ -178,6 +196,21 @@ void CFieldServer::OnPacket(uint32_t id, const uint8_t* message, size_t availabl
       break;
     case FieldCase::k68:
       OnPlayerList(message, available);
+      break;
+    case FieldCase::kTradeRequest:
+      OnTradeRequest(message, available);
+      break;
+    case FieldCase::kTradeOpen:
+      OnTradeOpen(message, available);
+      break;
+    case FieldCase::kTradeItems:
+      OnTradeItems(message, available);
+      break;
+    case FieldCase::kTradeLine:
+      OnTradeLine(id);
+      break;
+    case FieldCase::kTradeEnded:
+      OnTradeEnded(id);
       break;
     case FieldCase::k32:
       OnPeerReady(message, available);

@@ -342,6 +342,12 @@ void MessageSeeds(SeedFolder& seeds) {
     seeds.Put("field_link", "player_list.bin", Prefixed(0, FieldWrapper(full)));
     seeds.Put("field_link", "player_list_cut.bin", Prefixed(0, Join({left, cut})));
   }
+  // A trade from request to its end.
+  seeds.Put(
+      "field_link", "trade.bin",
+      Prefixed(0, Join({FieldMessage(146, 16), FieldMessage(147, 20),
+                        FieldWrapper(FieldMessage(154, 2812)), FieldMessage(148, 12),
+                        FieldMessage(149, 12), FieldMessage(150, 12), FieldMessage(151, 12)})));
   // Relay datagrams from the relay and from a stranger.
   seeds.Put("relay_datagram", "from_relay.bin", Prefixed(0, FieldMessage(28, 20)));
   seeds.Put("relay_datagram", "from_peer.bin", Prefixed(1, FieldMessage(31, 24)));
