@@ -5,11 +5,11 @@
 #include "core/code_page_fonts.h"
 #include "field/board_game_port.h"
 #include "field/field_msg_layouts.h"
+#include "field/field_msg_length.h"
 #include "field/field_server.h"
 #include "field/field_stage_port.h"
 #include "field/field_state.h"
 #include "field/peer_slots.h"
-#include "net/net_services.h"
 #include "platform/code_page.h"
 #include "platform/format.h"
 
@@ -69,11 +69,7 @@ void OnPlayerList(const uint8_t* message, size_t available) {
 
 // Message 31: another character left the map; a board-game partner ends the game.
 void OnCharacterLeftMap(CFieldServer& link, const uint8_t* message, size_t available) {
-  if (message == nullptr || available < 16) {
-    NetLog(
-        FormatA("Field message 31 refused: %d bytes, 16 needed", static_cast<int32_t>(available)));
-    return;
-  }
+  if (message == nullptr || !LongEnough(31, available, 16)) return;
   const auto index = static_cast<int32_t>(GetLe32(message + 12));
   if (index == MyCharacterId) return;
   GetFieldStagePort().HidePlayer(index);

@@ -1,6 +1,7 @@
 #include <cstring>
 #include <string>
 
+#include "field/field_msg_length.h"
 #include "field/field_state.h"
 #include "field/peer_slots.h"
 #include "field/trade_port.h"
@@ -21,13 +22,6 @@ constexpr uint32_t kTradeLineList = 25010;
 constexpr uint32_t kListBoxType = 9;
 constexpr uint32_t kMoneyDialog = 33000;
 constexpr size_t kTradeTextUnits = 255;  // a 256-unit buffer with its terminator
-
-bool Refused(uint32_t id, size_t available, size_t needed) {
-  if (available >= needed) return false;
-  NetLog(FormatA("Field message %d refused: %d bytes, %d needed", static_cast<int32_t>(id),
-                 static_cast<int32_t>(available), static_cast<int32_t>(needed)));
-  return true;
-}
 
 // The partner's name from its peer slot; empty when the index names no slot.
 std::u16string PartnerName() {
@@ -78,7 +72,7 @@ void ShowTradeBox(int32_t text_id) {
 }  // namespace
 
 void OnTradeRequest(const uint8_t* message, size_t available) {
-  if (Refused(146, available, 16)) return;
+  if (!LongEnough(146, available, 16)) return;
   uint8_t copy[16];
   std::memcpy(copy, message, sizeof copy);
   // A requester that names no peer slot is refused.
@@ -89,7 +83,7 @@ void OnTradeRequest(const uint8_t* message, size_t available) {
 }
 
 void OnTradeOpen(const uint8_t* message, size_t available) {
-  if (Refused(147, available, 20)) return;
+  if (!LongEnough(147, available, 20)) return;
   uint8_t copy[20];
   std::memcpy(copy, message, sizeof copy);
   if (GetTradePort().TradePartnerIndex() < 0) return;
@@ -98,7 +92,7 @@ void OnTradeOpen(const uint8_t* message, size_t available) {
 
 void OnTradeItems(const uint8_t* message, size_t available) {
   constexpr size_t kBytes = 2812;
-  if (Refused(154, available, kBytes)) return;
+  if (!LongEnough(154, available, kBytes)) return;
   std::string copy(reinterpret_cast<const char*>(message), kBytes);
   GetTradePort().OnTradeItems(reinterpret_cast<const uint8_t*>(copy.data()));
 }
