@@ -22,13 +22,38 @@ void OnFieldEntry(CFieldServer& link, const uint8_t* message, size_t available, 
 void OnCharacterLeftServer(const uint8_t* message, size_t available);
 void OnPeerReady(const uint8_t* message, size_t available);
 void OnPeerPort(const uint8_t* message, size_t available);
+// Players on the map (map_players.cpp).
+void OnPlayerList(const uint8_t* message, size_t available);
+void OnCharacterLeftMap(CFieldServer& link, const uint8_t* message, size_t available);
+// The player trade (trade_messages.cpp).
+void OnTradeRequest(const uint8_t* message, size_t available);
+void OnTradeOpen(const uint8_t* message, size_t available);
+void OnTradeItems(const uint8_t* message, size_t available);
+void OnTradeLine(uint32_t id);
+void OnTradeEnded(uint32_t id);
 
 namespace {
 
 constexpr uint32_t kFirstCaseId = 17;
 constexpr uint32_t kLastCaseId = 2100;
 
-enum class FieldCase : uint8_t { kDefault, kRelay, kCommonEnd, kLater, k19, k20, k32, k37 };
+enum class FieldCase : uint8_t {
+  kDefault,
+  kRelay,
+  kCommonEnd,
+  kLater,
+  k19,
+  k20,
+  k31,
+  k32,
+  k37,
+  k68,
+  kTradeRequest,
+  kTradeOpen,
+  kTradeItems,
+  kTradeLine,
+  kTradeEnded
+};
 
 struct IdRange {
   uint16_t first;
@@ -37,10 +62,10 @@ struct IdRange {
 
 // Ids whose handling belongs to the feature subsystems (handed to the dispatch port).
 constexpr IdRange kLaterIds[] = {
-    {17, 18},     {23, 23},     {28, 28},     {30, 31},     {56, 56},     {63, 63},
-    {66, 68},     {72, 72},     {74, 75},     {77, 94},     {96, 97},     {99, 107},
+    {17, 18},     {23, 23},     {28, 28},     {30, 30},     {56, 56},     {63, 63},
+    {66, 67},     {72, 72},     {74, 75},     {77, 94},     {96, 97},     {99, 107},
     {110, 110},   {113, 115},   {117, 117},   {119, 121},   {128, 128},   {132, 132},
-    {134, 136},   {146, 152},   {154, 158},   {160, 162},   {164, 167},   {169, 171},
+    {134, 136},   {152, 152},   {155, 158},   {160, 162},   {164, 167},   {169, 171},
     {201, 201},   {206, 206},   {208, 210},   {212, 212},   {214, 214},   {217, 217},
     {225, 225},   {230, 230},   {232, 232},   {234, 234},   {240, 240},   {242, 243},
     {245, 245},   {251, 251},   {253, 253},   {255, 256},   {258, 259},   {261, 264},
@@ -107,8 +132,17 @@ constexpr std::array<FieldCase, kLastCaseId - kFirstCaseId + 1> BuildCaseTable()
   Mark(table, kCommonEndIds, FieldCase::kCommonEnd);
   table[19 - kFirstCaseId] = FieldCase::k19;
   table[20 - kFirstCaseId] = FieldCase::k20;
+  table[31 - kFirstCaseId] = FieldCase::k31;
   table[32 - kFirstCaseId] = FieldCase::k32;
   table[37 - kFirstCaseId] = FieldCase::k37;
+  table[68 - kFirstCaseId] = FieldCase::k68;
+  table[146 - kFirstCaseId] = FieldCase::kTradeRequest;
+  table[147 - kFirstCaseId] = FieldCase::kTradeOpen;
+  table[148 - kFirstCaseId] = FieldCase::kTradeLine;
+  table[149 - kFirstCaseId] = FieldCase::kTradeLine;
+  table[150 - kFirstCaseId] = FieldCase::kTradeEnded;
+  table[151 - kFirstCaseId] = FieldCase::kTradeEnded;
+  table[154 - kFirstCaseId] = FieldCase::kTradeItems;
   return table;
 }
 
@@ -156,6 +190,27 @@ void CFieldServer::OnPacket(uint32_t id, const uint8_t* message, size_t availabl
       break;
     case FieldCase::k20:
       OnFieldEntry(*this, message, available, run_end);
+      break;
+    case FieldCase::k31:
+      OnCharacterLeftMap(*this, message, available);
+      break;
+    case FieldCase::k68:
+      OnPlayerList(message, available);
+      break;
+    case FieldCase::kTradeRequest:
+      OnTradeRequest(message, available);
+      break;
+    case FieldCase::kTradeOpen:
+      OnTradeOpen(message, available);
+      break;
+    case FieldCase::kTradeItems:
+      OnTradeItems(message, available);
+      break;
+    case FieldCase::kTradeLine:
+      OnTradeLine(id);
+      break;
+    case FieldCase::kTradeEnded:
+      OnTradeEnded(id);
       break;
     case FieldCase::k32:
       OnPeerReady(message, available);

@@ -5,6 +5,7 @@
 #include "field/field_dispatch_port.h"
 #include "field/field_entry_port.h"
 #include "field/field_msg_layouts.h"
+#include "field/field_msg_length.h"
 #include "field/field_server.h"
 #include "field/field_settings.h"
 #include "field/field_stage_port.h"
@@ -29,14 +30,6 @@ namespace {
 
 constexpr size_t kEntryBytes = 40;
 constexpr size_t kLaunchTextBytes = 256;
-
-// A message too short for the fields its handling reads is refused, not read past its end.
-bool LongEnough(uint32_t id, size_t available, size_t needed) {
-  if (available >= needed) return true;
-  NetLog(FormatA("Field message %d refused: %d bytes, %d needed", static_cast<int32_t>(id),
-                 static_cast<int32_t>(available), static_cast<int32_t>(needed)));
-  return false;
-}
 
 void PutText(uint8_t* out, size_t capacity, const std::string& text) {
   std::memcpy(out, text.data(), text.size() < capacity ? text.size() : capacity);

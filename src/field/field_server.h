@@ -26,7 +26,6 @@ inline constexpr int32_t kFieldPacketLimit = 16384;
   X(SendMsg24, 432) \
   X(SendMsg29, 24) \
   X(SendMsg32, 16) \
-  X(SendMsg965, 24) \
   X(SendMsg34, 24) \
   X(SendMsg35, 20) \
   X(SendMsg23, 240) \
@@ -42,7 +41,6 @@ inline constexpr int32_t kFieldPacketLimit = 16384;
   X(SendMsg126, 24) \
   X(SendMsg130, 16) \
   X(SendMsg301, 16) \
-  X(SendMsg314, 16) \
   X(SendMsg412, 20) \
   X(SendMsg425, 12) \
   X(SendMsg423, 36) \
@@ -119,6 +117,21 @@ class CFieldServer : public MyTcp {
   void SendMsg947();
   void SendMsg949();
   void SendMsg870(uint8_t value);
+
+  // The checked senders: each refuses what the player's state, the map or the message does not
+  // allow (telling the player where a rule refuses, silent where only an argument is wrong)
+  // and then sends. A null message sends nothing.
+  // 24 bytes; an amount (i32 at 20) above 100 is refused with box and red line 1146370.
+  void SendMsg965(const void* message);
+  // Built here (u32 at 12); nothing while an inventory request is pending. A value other than 0
+  // starts the request (flag and a timer of 60).
+  void SendMsg314(uint32_t value);
+  // 28 bytes, target theme (u16 at 12) and stage (u16 at 14): refused during a field event into
+  // a kind-1 map or theme 77, while the own state is busy, and to the restricted maps for the
+  // listed classes.
+  void SendMapMove(const void* message);
+  // 12 bytes, preceded once by a header-only 677 when Msg677Pending is set.
+  void SendMsg71(const void* message);
 
   const std::string& IpText() const {
     return ip_text_;

@@ -18,12 +18,29 @@ class FieldStagePort {
   virtual int32_t OwnPlayerState() = 0;
   // The stage's look-up after the pair requests (messages 122 and 124).
   virtual void FindRecordByPair(int16_t key, int32_t a, int32_t b) = 0;
-  // Removes a player from the scene (the character left the server).
+  // Removes a player from the scene (the character left the server or the map).
   virtual void HidePlayer(int32_t index) = 0;
+  // The map of the last map change order or respawn.
+  virtual int32_t WarpTheme() = 0;
+  virtual int32_t WarpStage() = 0;
+  // Creates the player of one 268-byte entry of a map's player list.
+  virtual void OnPlayerListEntry(const uint8_t* entry) = 0;
+  // The tutorial guide: whether it exists, and a player joining it.
+  virtual bool TutorialGuideExists() = 0;
+  virtual void AddTutorialPlayer(int32_t index) = 0;
+  // The own player object's class byte; -1 while there is no own player object.
+  virtual int32_t OwnPlayerClass() = 0;
+  // The stage's map-class predicate.
+  virtual bool IsMapOfKind(int32_t kind, int32_t theme, int32_t stage) = 0;
+  // The stage's event flag that keeps a move to theme 77 from also sending message 228.
+  virtual bool StageEventFlag() = 0;
+  // Sets the stage's target value to -1 (a move to the first maps of themes 10 and 15).
+  virtual void ClearStageTarget() = 0;
 };
 
-// Installed until the owner installs its own: notices off, no attacks,
-// state 0, nothing looked up or hidden.
+// Installed until the owner installs its own: notices off, no attacks, state 0, no own player,
+// warp map (0, 0), no tutorial guide, no map of any kind, event flag clear, nothing looked up,
+// hidden or cleared.
 class NullFieldStagePort final : public FieldStagePort {
  public:
   bool GmNoticesOn() override { return false; }
@@ -31,6 +48,15 @@ class NullFieldStagePort final : public FieldStagePort {
   int32_t OwnPlayerState() override { return 0; }
   void FindRecordByPair(int16_t, int32_t, int32_t) override {}
   void HidePlayer(int32_t) override {}
+  int32_t WarpTheme() override { return 0; }
+  int32_t WarpStage() override { return 0; }
+  void OnPlayerListEntry(const uint8_t*) override {}
+  bool TutorialGuideExists() override { return false; }
+  void AddTutorialPlayer(int32_t) override {}
+  int32_t OwnPlayerClass() override { return -1; }
+  bool IsMapOfKind(int32_t, int32_t, int32_t) override { return false; }
+  bool StageEventFlag() override { return false; }
+  void ClearStageTarget() override {}
 };
 
 // Null restores the null implementation. The port is not owned; main thread, at start-up.

@@ -18,6 +18,8 @@ int32_t LivePeerCount = 0;
 uint8_t ArenaRelayMode = 0;
 uint8_t PvpRelayMode = 0;
 uint8_t UdpDisabled = 0;
+int32_t FieldEventState = 0;
+uint8_t Msg677Pending = 0;
 int32_t TcpRecv_TotalSize = 0;
 int32_t TcpRecv_MaxSize = 0;
 std::atomic<int32_t> TcpSend_TotalSize{0};
@@ -35,6 +37,8 @@ void ResetFieldState() {
   ArenaRelayMode = 0;
   PvpRelayMode = 0;
   UdpDisabled = 0;
+  FieldEventState = 0;
+  Msg677Pending = 0;
   TcpRecv_TotalSize = 0;
   TcpRecv_MaxSize = 0;
   TcpSend_TotalSize = 0;

@@ -27,6 +27,11 @@ extern uint8_t ArenaRelayMode;
 extern uint8_t PvpRelayMode;
 extern uint8_t UdpDisabled;
 
+// The field event state: 0 when no event runs, 1 or 2 while one runs. Set by field handlers.
+extern int32_t FieldEventState;
+// Set by the handling of message 674: the next message 71 first sends a header-only 677.
+extern uint8_t Msg677Pending;
+
 // Field link traffic (bytes): received total and largest read, sent total and largest send.
 extern int32_t TcpRecv_TotalSize;
 extern int32_t TcpRecv_MaxSize;

@@ -87,6 +87,24 @@ inline std::vector<uint8_t> OpenClientWrapper(const uint8_t* wire, size_t length
   return out;
 }
 
+// The client's stream cut into its messages, wrappers opened; an empty message marks a wrapper
+// that did not open, and a cut-off tail ends the list.
+inline std::vector<std::vector<uint8_t>> SplitClientStream(const std::vector<uint8_t>& wire) {
+  std::vector<std::vector<uint8_t>> messages;
+  size_t at = 0;
+  while (wire.size() - at >= 12) {
+    const uint8_t* m = wire.data() + at;
+    const size_t length = GetLe16(m + 2) == 129 ? 12u + GetLe16(m + 4) : GetLe16(m + 4);
+    if (length < 12 || wire.size() - at < length) break;
+    if (GetLe16(m + 2) == 129)
+      messages.push_back(OpenClientWrapper(m, length));
+    else
+      messages.emplace_back(m, m + length);
+    at += length;
+  }
+  return messages;
+}
+
 // Resets the field state and hooks, binds the relay to 127.0.0.1, records what the GUI is asked
 // to show, and restores the hooks afterwards.
 class FieldTest : public ScratchDirTest {

@@ -1,5 +1,6 @@
 // The field link's receive path: headers checked, messages cut from the buffer (also across
-// reads), the server's LZF wrapper unpacked, and every message handed to the dispatcher.
+// reads), the server's LZF wrapper unpacked, and every message handed to the dispatcher and
+// its handlers.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -18,6 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const size_t step = choice.selector == 0 ? choice.rest.size() + 1 : choice.selector * 16u;
   // One link for the process (its buffers are large); each input starts from an empty buffer.
   static CFieldServer* link = new CFieldServer();
+  // Marked connected so the handlers run too; with no socket, what they send goes nowhere.
+  link->SetActive(1);
   link->DropAll();
   for (size_t at = 0; at < choice.rest.size(); at += step) {
     const size_t n = choice.rest.size() - at < step ? choice.rest.size() - at : step;

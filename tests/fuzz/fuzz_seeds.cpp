@@ -392,6 +392,26 @@ void MessageSeeds(SeedFolder& seeds) {
       Join({FieldMessage(28, 20), FieldWrapper(FieldMessage(31, 24)), FieldMessage(215, 12)});
   seeds.Put("field_link", "messages.bin", Prefixed(0, field));
   seeds.Put("field_link", "messages_in_reads.bin", Prefixed(1, field));
+  // The map's players: a full list (count above its cap, names without their end), a list
+  // cut short of what it claims, and a character leaving the map.
+  {
+    std::vector<uint8_t> full = FieldMessage(68, 53616);
+    PutLe32(full.data() + 12, 100000);
+    for (size_t e = 0; e < 200; ++e) PutLe32(full.data() + 16 + e * 268, static_cast<uint32_t>(e));
+    std::vector<uint8_t> cut = FieldMessage(68, 16 + 3 * 268);
+    PutLe32(cut.data() + 12, 200);
+    cut.resize(16 + 268 + 40);
+    std::vector<uint8_t> left = FieldMessage(31, 16);
+    PutLe32(left.data() + 12, 3);
+    seeds.Put("field_link", "player_list.bin", Prefixed(0, FieldWrapper(full)));
+    seeds.Put("field_link", "player_list_cut.bin", Prefixed(0, Join({left, cut})));
+  }
+  // A trade from request to its end.
+  seeds.Put(
+      "field_link", "trade.bin",
+      Prefixed(0, Join({FieldMessage(146, 16), FieldMessage(147, 20),
+                        FieldWrapper(FieldMessage(154, 2812)), FieldMessage(148, 12),
+                        FieldMessage(149, 12), FieldMessage(150, 12), FieldMessage(151, 12)})));
   // Relay datagrams from the relay and from a stranger.
   seeds.Put("relay_datagram", "from_relay.bin", Prefixed(0, FieldMessage(28, 20)));
   seeds.Put("relay_datagram", "from_peer.bin", Prefixed(1, FieldMessage(31, 24)));

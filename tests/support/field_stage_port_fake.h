@@ -8,7 +8,8 @@
 
 namespace vaelmoor::test {
 
-// Answers with the values set; records the look-ups and the players hidden.
+// Answers with the values set; records the look-ups, the players
+// hidden and listed, the tutorial's players and the target clears.
 class FieldStagePortFake : public FieldStagePort {
  public:
   bool GmNoticesOn() override { return gm_notices; }
@@ -18,12 +19,37 @@ class FieldStagePortFake : public FieldStagePort {
     pairs.push_back({key, a, b});
   }
   void HidePlayer(int32_t index) override { hidden.push_back(index); }
+  int32_t WarpTheme() override { return warp_theme; }
+  int32_t WarpStage() override { return warp_stage; }
+  void OnPlayerListEntry(const uint8_t* entry) override {
+    list_entries.emplace_back(entry, entry + 268);
+  }
+  bool TutorialGuideExists() override { return tutorial_guide; }
+  void AddTutorialPlayer(int32_t index) override { tutorial_players.push_back(index); }
+  int32_t OwnPlayerClass() override { return own_class; }
+  bool IsMapOfKind(int32_t kind, int32_t theme, int32_t stage) override {
+    for (const auto& m : kind_maps)
+      if (m[0] == kind && m[1] == theme && m[2] == stage) return true;
+    return false;
+  }
+  bool StageEventFlag() override { return event_flag; }
+  void ClearStageTarget() override { ++target_clears; }
 
   bool gm_notices = false;
   bool can_attack = false;
   int32_t own_state = 0;
   std::vector<std::array<int32_t, 3>> pairs;
   std::vector<int32_t> hidden;
+  int32_t warp_theme = 0;
+  int32_t warp_stage = 0;
+  std::vector<std::vector<uint8_t>> list_entries;
+  bool tutorial_guide = false;
+  std::vector<int32_t> tutorial_players;
+  int32_t own_class = -1;
+  // (kind, theme, stage) triples IsMapOfKind answers true for.
+  std::vector<std::array<int32_t, 3>> kind_maps;
+  bool event_flag = false;
+  int32_t target_clears = 0;
 };
 
 }  // namespace vaelmoor::test

@@ -1,0 +1,122 @@
+#include <cstring>
+#include <string>
+
+#include "field/field_msg_length.h"
+#include "field/field_state.h"
+#include "field/peer_slots.h"
+#include "field/trade_port.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_list_box.h"
+#include "gui/gui_manager.h"
+#include "gui/gui_state.h"
+#include "gui/system_message.h"
+#include "net/field_msg_header.h"
+#include "net/net_services.h"
+#include "platform/format.h"
+
+namespace vaelmoor {
+namespace {
+
+constexpr uint32_t kTradeDialog = 25000;
+constexpr uint32_t kTradeLineList = 25010;
+constexpr uint32_t kListBoxType = 9;
+constexpr uint32_t kMoneyDialog = 33000;
+constexpr size_t kTradeTextUnits = 255;  // a 256-unit buffer with its terminator
+
+// The partner's name from its peer slot; empty when the index names no slot.
+std::u16string PartnerName() {
+  const int32_t partner = GetTradePort().TradePartnerIndex();
+  return IsPeerIndex(partner) ? PeerSlots()[partner].name : std::u16string();
+}
+
+std::u16string TradeText(int32_t text_id) {
+  std::u16string text = FormatW(NetString(text_id), PartnerName());
+  if (text.size() > kTradeTextUnits) text.resize(kTradeTextUnits);
+  return text;
+}
+
+CGUIListBox* TradeLines() {
+  CGUIDialog* dialog = FindDialog(kTradeDialog);
+  if (dialog == nullptr) return nullptr;
+  return dynamic_cast<CGUIListBox*>(dialog->GetControl(kTradeLineList, kListBoxType));
+}
+
+void HideDialog(uint32_t id) {
+  CGUIDialog* dialog = FindDialog(id);
+  if (dialog == nullptr || dialog->visible == 0) return;
+  CGUIDialog::ClearFocus();
+  dialog->SetVisible(0);
+}
+
+// The window goes away with its sprite.
+void CloseTradeWindow() {
+  g_GuiState.hoverControl = nullptr;
+  CGUIDialog::ClearFocus();
+  if (CGUIDialog* dialog = FindDialog(kTradeDialog)) dialog->SetVisible(0);
+  GetTradePort().ReleaseTradeSprite();
+}
+
+void ForgetTrade() {
+  TradePort& trade = GetTradePort();
+  trade.SetTradePartnerIndex(-1);
+  trade.ResetExchangeState();
+  if (CGUIListBox* lines = TradeLines()) lines->RemoveAllItems();
+  HideDialog(kMoneyDialog);
+}
+
+void ShowTradeBox(int32_t text_id) {
+  const std::u16string text = TradeText(text_id);
+  ShowSystemMessage(text.c_str(), 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
+}
+
+}  // namespace
+
+void OnTradeRequest(const uint8_t* message, size_t available) {
+  if (!LongEnough(146, available, 16)) return;
+  uint8_t copy[16];
+  std::memcpy(copy, message, sizeof copy);
+  // A requester that names no peer slot is refused.
+  if (!IsPeerIndex(static_cast<int32_t>(GetLe32(copy + 12)))) return;
+  for (const uint32_t open : {37780u, 37792u, 37801u, 15302u})
+    if (IsDialogVisible(open)) return;
+  GetTradePort().OnTradeRequest(copy);
+}
+
+void OnTradeOpen(const uint8_t* message, size_t available) {
+  if (!LongEnough(147, available, 20)) return;
+  uint8_t copy[20];
+  std::memcpy(copy, message, sizeof copy);
+  if (GetTradePort().TradePartnerIndex() < 0) return;
+  GetTradePort().OnTradeOpen(copy);
+}
+
+void OnTradeItems(const uint8_t* message, size_t available) {
+  constexpr size_t kBytes = 2812;
+  if (!LongEnough(154, available, kBytes)) return;
+  std::string copy(reinterpret_cast<const char*>(message), kBytes);
+  GetTradePort().OnTradeItems(reinterpret_cast<const uint8_t*>(copy.data()));
+}
+
+// 148: the partner is ready; 149: the partner changed the offer.
+void OnTradeLine(uint32_t id) {
+  const std::u16string text = TradeText(id == 148 ? 1042002 : 1042003);
+  if (CGUIListBox* lines = TradeLines()) {
+    lines->AddItem(text.c_str(), id == 148 ? 0xFF00FFFFu : 0xFFFF00FFu, 0);
+    lines->UpdateRects();
+    lines->scrollBar.ScrollToEnd();
+  }
+  if (id == 148) GetTradePort().SetPartnerTradeState(2);
+}
+
+// 150: cancelled; 151: ended otherwise.
+void OnTradeEnded(uint32_t id) {
+  CloseTradeWindow();
+  ShowTradeBox(id == 150 ? 1042004 : 1042020);
+  if (id == 150) {
+    HideDialog(kMoneyDialog);
+    if (GetTradePort().PendingSelection() > 0) GetTradePort().ClearPendingSelection();
+  }
+  ForgetTrade();
+}
+
+}  // namespace vaelmoor

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+
+namespace vaelmoor {
+
+// The player trade as the stage and the own state keep it, for the field's trade messages.
+// Implemented by their owner; main thread, inside a receive step.
+class TradePort {
+ public:
+  virtual ~TradePort() = default;
+  // The partner's peer slot index, -1 when there is none.
+  virtual int32_t TradePartnerIndex() = 0;
+  virtual void SetTradePartnerIndex(int32_t index) = 0;
+  virtual void SetPartnerTradeState(int8_t state) = 0;
+  // The stage's handlers, each with its copy of the message (16, 20 and 2812 bytes).
+  virtual void OnTradeRequest(const uint8_t* message) = 0;
+  virtual void OnTradeOpen(const uint8_t* message) = 0;
+  virtual void OnTradeItems(const uint8_t* message) = 0;
+  // Deletes the trade window's sprite object, if any.
+  virtual void ReleaseTradeSprite() = 0;
+  // The pending inventory selection's value, and its clearing (-1, 0xFF, 0xFF).
+  virtual int32_t PendingSelection() = 0;
+  virtual void ClearPendingSelection() = 0;
+  // MyInfoState::ResetExchangeState.
+  virtual void ResetExchangeState() = 0;
+};
+
+// Installed until the owner installs its own: no partner, no selection, nothing handled.
+class NullTradePort final : public TradePort {
+ public:
+  int32_t TradePartnerIndex() override { return -1; }
+  void SetTradePartnerIndex(int32_t) override {}
+  void SetPartnerTradeState(int8_t) override {}
+  void OnTradeRequest(const uint8_t*) override {}
+  void OnTradeOpen(const uint8_t*) override {}
+  void OnTradeItems(const uint8_t*) override {}
+  void ReleaseTradeSprite() override {}
+  int32_t PendingSelection() override { return -1; }
+  void ClearPendingSelection() override {}
+  void ResetExchangeState() override {}
+};
+
+// Null restores the null implementation. The port is not owned; main thread, at start-up.
+void SetTradePort(TradePort* port);
+TradePort& GetTradePort();
+
+}  // namespace vaelmoor
