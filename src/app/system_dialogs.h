@@ -11,6 +11,9 @@ namespace vaelmoor {
 // form, which skips that screen, builds it through the launcher answer. A popup on screen is left
 // as it is. Main thread.
 void BuildMessagePopup();
+// The same from any thread: another thread hands it to the main thread's next message peek.
+// The intro's thread builds the system dialogs so.
+void BuildMessagePopupOnMainThread();
 
 // The system dialogs the login answers build and open.
 class AppSystemDialogs final : public SystemDialogsPort {

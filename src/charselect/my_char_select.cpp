@@ -202,6 +202,7 @@ void MyCharSelect::BuildNameBox() {
 void MyCharSelect::FadeIn() {
   SelectStagePort& stage = GetSelectStagePort();
   if (ChapterIndex.load() == kChapterServerList) {
+    ReturnToServerPanel();
     if (ScreenFadeAlpha.load() <= 0) {
       ScreenFadeAlpha = 0;
       ChapterPhase = 4;
@@ -237,6 +238,22 @@ void MyCharSelect::FadeIn() {
     ScreenFadeAlpha -= 20;
   }
   stage.SetStageFlagA(1);
+}
+
+void MyCharSelect::ReturnToServerPanel() {
+  // Back from a character-select link that never came up (a failed connect): the character
+  // list would wait for ever with BACK dead, so the screen goes back to the server panel, where
+  // CONNECT and EXIT are.
+  if (current_panel_ == kPanelChannel && channel_leaving_ != 0) {
+    channel_back_to_server_ = 1;
+    return;
+  }
+  if (current_panel_ < kPanelCharList) return;
+  for (int32_t panel = kPanelCharList; panel < kPanelCount; ++panel) {
+    if (panel_visible_[static_cast<size_t>(panel)] != 0) ClosePanel(panel);
+  }
+  ShowGoBackButton(Scene(), false);
+  OpenPanel(kPanelServer);
 }
 
 void MyCharSelect::Update() {

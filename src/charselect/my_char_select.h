@@ -98,6 +98,9 @@ class MyCharSelect : public CMyChapter, public Thread {
 
   // Chapter operations.
   void Create() override;
+  // From the character list or creation back to the server panel (the chapter is back at the
+  // server list).
+  void ReturnToServerPanel();
   void FadeIn() override;
   int Draw() override;
   void Update() override;
