@@ -492,6 +492,42 @@ class ClientE2eTest : public test::ScratchDirTest {
     return c;
   }
 
+  // The message popup in a picture of the window: a notice takes frame 0 of its picture, or
+  // frame 4 for a text of more lines, centred on the screen. True with the place of its OK.
+  static bool FindPopupOk(const WindowPicture& picture, int32_t& ok_x, int32_t& ok_y) {
+    constexpr int32_t kWidth = kSelectColumns * 32;
+    constexpr int32_t kHeight = kSelectRows * 32;
+    const std::vector<Canvas> frames = InterfaceArt("Dialog_Message.spr");
+    const Canvas ok_art = InterfaceArt("btn_ok.spr")[0];
+    for (size_t frame : {size_t{0}, size_t{4}}) {
+      int32_t x = 0, y = 0;
+      if (!FindArt(picture, frames[frame], kWidth / 2 - 20, kHeight / 2 - 20, kWidth / 2 + 20,
+                   kHeight / 2 + 20, 0.8, x, y))
+        continue;
+      const int32_t left = x - frames[frame].width() / 2, top = y - frames[frame].height() / 2;
+      return FindArt(picture, ok_art, left, top, left + frames[frame].width(),
+                     top + frames[frame].height(), 0.8, ok_x, ok_y);
+    }
+    return false;
+  }
+
+  // Waits for the popup and closes it with its OK; true once it has gone.
+  bool ClosePopup(ClientSession& client, const std::string& window, const char* file,
+                  uint32_t limit_ms) {
+    int32_t ok_x = 0, ok_y = 0;
+    WindowPicture picture;
+    auto take = [&] {
+      std::string e;
+      return client.RunX({"xwd", "-id", window, "-silent", "-out", file}, nullptr, 5000) &&
+             ParseXwd(ReadBytes(file), picture, e);
+    };
+    if (!client.WaitUntil([&] { return take() && FindPopupOk(picture, ok_x, ok_y); }, limit_ms))
+      return false;
+    Click(client, window, ok_x, ok_y);
+    int32_t x = 0, y = 0;
+    return client.WaitUntil([&] { return take() && !FindPopupOk(picture, x, y); }, limit_ms);
+  }
+
   // A click of the left button at (x, y) of the window, the pointer moved there first.
   static void Click(ClientSession& client, const std::string& window, int32_t x, int32_t y) {
     client.RunX({"xdotool", "mousemove", "--window", window, std::to_string(x), std::to_string(y),
@@ -645,6 +681,37 @@ TEST_F(ClientE2eTest, LaunchesAgainstTheSampleWorldLogsInAndChoosesServerAndChan
     name_checked =
         client.WaitUntil([&] { return char_server.WaitForType(kNameCheckRequestType, 0); }, 10000);
   }
+  // The check's answer comes with its notice: OK closes it, and CREATE makes the character.
+  bool check_notice_closed = false, created = false, listed_again = false;
+  std::string emblem_missing = "not looked at";
+  auto count_of = [&](uint16_t type) {
+    const std::vector<uint16_t> all = char_server.Types();
+    return std::count(all.begin(), all.end(), type);
+  };
+  if (name_checked) {
+    check_notice_closed = ClosePopup(client, window, "name-check-notice.xwd", 15000);
+  }
+  if (check_notice_closed) {
+    Click(client, window, w / 2, 731);
+    created =
+        client.WaitUntil([&] { return char_server.WaitForType(kCreateRequestType, 0); }, 10000);
+  }
+  if (created) {
+    // The world answers the creation; the client asks for its list again and shows the new
+    // character's emblem where the first slot's empty-slot image was.
+    listed_again = client.WaitUntil([&] { return count_of(kCharListRequestType) >= 2; }, 15000);
+  }
+  if (listed_again) {
+    emblem_missing = WaitForArt(client, window, "list-with-character.xwd",
+                                {{"the new character's emblem in the first slot",
+                                  "ImgList_Emblem.spr", 1, 300, kHeight - 325}},
+                                20000, picture);
+    if (emblem_missing.empty()) {
+      EXPECT_LT(ArtShare(picture, InterfaceArt("Img_SelChar_EmptySlot.spr")[0], 328, kHeight - 275),
+                kShownShare)
+          << "the first slot still shows its empty-slot image (list-with-character.xwd)";
+    }
+  }
   // A quarter of a second more at the end: the last answer must not end it.
   const ClientRun run = client.Finish(250);
   server.Stop();
@@ -667,11 +734,16 @@ TEST_F(ClientE2eTest, LaunchesAgainstTheSampleWorldLogsInAndChoosesServerAndChan
   EXPECT_TRUE(creation_begun) << "SELECT did not begin the creation";
   EXPECT_EQ(setup_panel_missing, "") << "the setup panel was not drawn (setup-panel.xwd)";
   EXPECT_TRUE(name_checked) << "CHECK NAME sent no name check";
+  EXPECT_TRUE(check_notice_closed) << "the name check's notice did not show or close";
+  EXPECT_TRUE(created) << "CREATE sent no creation";
+  EXPECT_TRUE(listed_again) << "no list request after the creation";
+  EXPECT_EQ(emblem_missing, "") << "list-with-character.xwd";
   // The character-select server's record: the list request with the account's id, the creation
   // begun (message 11, mode 1, page 1) and the check of the name typed into the name box.
   const std::vector<uint16_t> types = char_server.Types();
-  EXPECT_EQ(types, (std::vector<uint16_t>{kCharListRequestType, kCreationModeType,
-                                          kNameCheckRequestType}));
+  EXPECT_EQ(types,
+            (std::vector<uint16_t>{kCharListRequestType, kCreationModeType, kNameCheckRequestType,
+                                   kCreateRequestType, kCharListRequestType}));
   const std::vector<ReceivedMessage> char_record = char_server.Messages();
   if (char_record.size() >= 2) {
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(char_record[0].payload.data() + 12)),
