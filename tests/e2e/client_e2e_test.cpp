@@ -1,7 +1,9 @@
 // The real client, in a virtual X display, against the sample world and its login and
 // character-select servers: it starts from the launcher form with the test account, shows the
-// server list, and is driven through the server and channel choice to the character list and
-// into the creation panels with real X input; the servers' records show what reached them and
+// server list, and is driven through the server and channel choice to the character list, into
+// the creation panels and through the name check to a new character, with real X input; a
+// second run, in the area form with nothing at the channel's port, reads and closes the failed
+// connect's box and popup and ends with EXIT. The servers' records show what reached them and
 // pictures of the window show what it drew.
 #include <gtest/gtest.h>
 
@@ -492,14 +494,15 @@ class ClientE2eTest : public test::ScratchDirTest {
     return c;
   }
 
-  // The message popup in a picture of the window: a notice takes frame 0 of its picture, or
-  // frame 4 for a text of more lines, centred on the screen. True with the place of its OK.
+  // The message popup in a picture of the window, centred on the screen: a notice takes frame 0
+  // of its picture, or frame 4 for a text of more lines, a wide question frame 12. True with the
+  // place of its OK.
   static bool FindPopupOk(const WindowPicture& picture, int32_t& ok_x, int32_t& ok_y) {
     constexpr int32_t kWidth = kSelectColumns * 32;
     constexpr int32_t kHeight = kSelectRows * 32;
     const std::vector<Canvas> frames = InterfaceArt("Dialog_Message.spr");
     const Canvas ok_art = InterfaceArt("btn_ok.spr")[0];
-    for (size_t frame : {size_t{0}, size_t{4}}) {
+    for (size_t frame : {size_t{0}, size_t{4}, size_t{12}}) {
       int32_t x = 0, y = 0;
       if (!FindArt(picture, frames[frame], kWidth / 2 - 20, kHeight / 2 - 20, kWidth / 2 + 20,
                    kHeight / 2 + 20, 0.8, x, y))
@@ -596,7 +599,7 @@ TEST(XwdReadingTest, ReadsBothByteOrdersAndRefusesMalformedDumps) {
   }
 }
 
-TEST_F(ClientE2eTest, LaunchesAgainstTheSampleWorldLogsInAndChoosesServerAndChannel) {
+TEST_F(ClientE2eTest, LaunchesAgainstTheSampleWorldChoosesAChannelAndCreatesACharacter) {
   ASSERT_FALSE(g_client.empty()) << "pass --client=<path of vaelmoor>";
   ASSERT_EQ(std::system("command -v xvfb-run >/dev/null 2>&1"), 0)
       << "xvfb-run is needed: the client refuses to start without a display";
@@ -754,6 +757,12 @@ TEST_F(ClientE2eTest, LaunchesAgainstTheSampleWorldLogsInAndChoosesServerAndChan
   if (char_record.size() >= 3) {
     ASSERT_EQ(char_record[2].payload.size(), static_cast<size_t>(kNameCheckRequestSize));
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(char_record[2].payload.data() + 12)),
+              "Walker");
+  }
+  if (char_record.size() >= 4) {
+    // The creation carries the checked name.
+    ASSERT_GE(char_record[3].payload.size(), 32u);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(char_record[3].payload.data() + 12)),
               "Walker");
   }
 

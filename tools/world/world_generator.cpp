@@ -179,10 +179,10 @@ std::vector<Canvas> InterfaceArt(const std::string& name) {
   if (name == "Dialog_Message.spr") {
     // One frame per popup style: the popup takes its size from the frame, and its buttons sit
     // at the style's own height (59, or 100 for the tall styles 4 and 7, 407, 369, 410 for
-    // styles 6, 9, 10).
+    // styles 6, 9, 10, 110 for the wide questions 12 and 14).
     constexpr int kSizes[15][2] = {{356, 100}, {356, 120}, {356, 100}, {356, 100}, {356, 136},
                                    {356, 100}, {356, 440}, {356, 136}, {356, 100}, {356, 400},
-                                   {356, 445}, {356, 80},  {500, 120}, {356, 100}, {500, 120}};
+                                   {356, 445}, {356, 80},  {500, 150}, {356, 100}, {500, 150}};
     std::vector<Canvas> frames;
     for (const auto& size : kSizes)
       frames.push_back(Labelled(size[0], size[1], Colour{20, 24, 40, 235}, kGold, "", 1, kWhite));
