@@ -5,10 +5,12 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/main_window.h"
 #include "app/subsystem_wiring.h"
+#include "app/system_dialogs.h"
 #include "core/app_globals.h"
 #include "core/chapter_machine.h"
 #include "core/core_state.h"
@@ -27,6 +29,7 @@
 #include "net/login_state.h"
 #include "net/net_services.h"
 #include "net/system_dialogs_port.h"
+#include "platform/message_queue.h"
 #include "platform/virtual_keys.h"
 #include "platform/window_messages.h"
 #include "platform/window_system.h"
@@ -101,6 +104,7 @@ class LoginScreenTest : public test::ScratchDirTest {
     for (jSprite& s : GlobalSpriteTable()) s.Clear();
     GetMainWindowHooks() = MainWindowHooks{};
     SetSystemDialogsPort(nullptr);
+    ResetMessageQueue();
     ResetGuiState();
     paths_.reset();
   }
@@ -267,6 +271,19 @@ TEST_F(LoginScreenTest, TheLauncherAnswerBuildsThePopupWhoseNoticeOkCloses) {
   SystemMessageDialog.MsgProc(nullptr, WM_LBUTTONUP, 0, at);
   EXPECT_FALSE(SystemMessageDialog.visible) << "OK closed the notice";
   EXPECT_EQ(CurrentMessageBoxKind, -1);
+}
+
+// The intro's thread asks for the popup: the main thread builds it at its next message peek.
+TEST_F(LoginScreenTest, AnotherThreadsPopupIsBuiltByTheMainThreadsNextPeek) {
+  BindMessageQueueToThisThread();
+  std::thread([] { BuildMessagePopupOnMainThread(); }).join();
+  EXPECT_EQ(SystemMessageDialog.GetStatic(31001), nullptr) << "built off the main thread";
+  WindowMessage message;
+  while (PeekWindowMessage(message)) {
+  }
+  EXPECT_EQ(SystemMessageDialog.id, 31000u);
+  ASSERT_NE(SystemMessageDialog.GetStatic(31001), nullptr);
+  EXPECT_EQ(GlobalSpriteTable()[260].frameCount, 1);
 }
 
 using test::DibImage;
