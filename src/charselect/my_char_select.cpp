@@ -166,6 +166,10 @@ void MyCharSelect::BuildDeleteDialog() {
   delete_dialog_.frameIndex = 5;
   delete_dialog_.x = 350;
   delete_dialog_.y = 300;
+  // Without the window picture the dialog still covers its box and buttons: a dialog of no
+  // size would be shown with nothing that takes a click, and hold every click of the screen.
+  delete_dialog_.width = kDeleteDialogPlainWidth;
+  delete_dialog_.height = kDeleteDialogPlainHeight;
   if (window != nullptr) {
     const jSpriteFrame* frame = SpriteSet::GetFrame(window, 5);
     if (frame != nullptr && frame->image) {

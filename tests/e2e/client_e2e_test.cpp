@@ -1,10 +1,10 @@
 // The real client, in a virtual X display, against the sample world and its login and
 // character-select servers: it starts from the launcher form with the test account, shows the
 // server list, and is driven through the server and channel choice to the character list, into
-// the creation panels and through the name check to a new character, with real X input; a
-// second run, in the area form with nothing at the channel's port, reads and closes the failed
-// connect's box and popup and ends with EXIT. The servers' records show what reached them and
-// pictures of the window show what it drew.
+// the creation panels and through the name check to a new character, which it then deletes,
+// with real X input; a second run, in the area form with nothing at the channel's port, reads
+// and closes the failed connect's box and popup and ends with EXIT. The servers' records show what
+// reached them and pictures of the window show what it drew.
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
@@ -599,7 +599,7 @@ TEST(XwdReadingTest, ReadsBothByteOrdersAndRefusesMalformedDumps) {
   }
 }
 
-TEST_F(ClientE2eTest, LaunchesAgainstTheSampleWorldChoosesAChannelAndCreatesACharacter) {
+TEST_F(ClientE2eTest, LaunchesAgainstTheSampleWorldChoosesAChannelCreatesAndDeletesACharacter) {
   ASSERT_FALSE(g_client.empty()) << "pass --client=<path of vaelmoor>";
   ASSERT_EQ(std::system("command -v xvfb-run >/dev/null 2>&1"), 0)
       << "xvfb-run is needed: the client refuses to start without a display";
@@ -715,6 +715,33 @@ TEST_F(ClientE2eTest, LaunchesAgainstTheSampleWorldChoosesAChannelAndCreatesACha
           << "the first slot still shows its empty-slot image (list-with-character.xwd)";
     }
   }
+  // Then it is deleted: picked where it stands in the first slot (330, 529), DELETE, the account
+  // typed into the delete dialog at (350, 300) and its OK, then the question's OK.
+  bool delete_dialog_shown = false, deleted = false;
+  std::string empty_again_missing = "not looked at";
+  if (emblem_missing.empty()) {
+    Click(client, window, 330, 500);
+    Click(client, window, 615, 731);
+    delete_dialog_shown =
+        WaitForArt(client, window, "delete-dialog.xwd",
+                   {{"the delete dialog's OK", "btn_ok.spr", 0, 350 + 108 + 28, 300 + 59 + 12}},
+                   10000, picture)
+            .empty();
+  }
+  if (delete_dialog_shown) {
+    client.RunX({"xdotool", "type", "--window", window, "--delay", "60", settings.account_id},
+                nullptr, 10000);
+    Click(client, window, 350 + 108 + 28, 300 + 59 + 12);
+    if (ClosePopup(client, window, "delete-question.xwd", 15000))
+      deleted =
+          client.WaitUntil([&] { return char_server.WaitForType(kDeleteRequestType, 0); }, 10000);
+  }
+  if (deleted) {
+    empty_again_missing = WaitForArt(client, window, "list-after-delete.xwd",
+                                     {{"the first slot's empty-slot image again",
+                                       "Img_SelChar_EmptySlot.spr", 0, 328, kHeight - 275}},
+                                     20000, picture);
+  }
   // A quarter of a second more at the end: the last answer must not end it.
   const ClientRun run = client.Finish(250);
   server.Stop();
@@ -741,12 +768,16 @@ TEST_F(ClientE2eTest, LaunchesAgainstTheSampleWorldChoosesAChannelAndCreatesACha
   EXPECT_TRUE(created) << "CREATE sent no creation";
   EXPECT_TRUE(listed_again) << "no list request after the creation";
   EXPECT_EQ(emblem_missing, "") << "list-with-character.xwd";
+  EXPECT_TRUE(delete_dialog_shown) << "DELETE did not open the delete dialog (delete-dialog.xwd)";
+  EXPECT_TRUE(deleted) << "the delete question's OK sent no deletion (delete-question.xwd)";
+  EXPECT_EQ(empty_again_missing, "") << "list-after-delete.xwd";
   // The character-select server's record: the list request with the account's id, the creation
-  // begun (message 11, mode 1, page 1) and the check of the name typed into the name box.
+  // begun (message 11, mode 1, page 1), the check of the name typed into the name box, the
+  // creation, the list asked for again and the deletion.
   const std::vector<uint16_t> types = char_server.Types();
   EXPECT_EQ(types,
             (std::vector<uint16_t>{kCharListRequestType, kCreationModeType, kNameCheckRequestType,
-                                   kCreateRequestType, kCharListRequestType}));
+                                   kCreateRequestType, kCharListRequestType, kDeleteRequestType}));
   const std::vector<ReceivedMessage> char_record = char_server.Messages();
   if (char_record.size() >= 2) {
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(char_record[0].payload.data() + 12)),
