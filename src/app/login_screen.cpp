@@ -5,6 +5,7 @@
 #include "app/main_window.h"
 #include "app/main_window_input.h"
 #include "app/subsystem_wiring.h"
+#include "app/system_dialogs.h"
 #include "charselect/my_char_select.h"
 #include "core/app_globals.h"
 #include "core/chapter_machine.h"
@@ -66,13 +67,8 @@ void GuiLoginScreen::Build() {
   LoadUISprite(background_, u"Login.spr");
   LoadGlobalUISprite(kStartButtonSlot, u"Login_start.spr");
   LoadGlobalUISprite(kEndButtonSlot, u"Login_end.spr");
-  LoadGlobalUISprite(kOkButtonSlot, u"btn_ok.spr");
-  LoadGlobalUISprite(kCancelButtonSlot, u"btn_Cancel.spr");
   LoadGlobalUISprite(kBlockAccountInfoSlot, u"btn_blockaccountinfo.spr");
-  LoadGlobalUISprite(kMessageBackgroundSlot, u"Dialog_Message.spr");
-
-  BuildSystemMessageDialog(&OnLoginGUIEvent);
-  SystemMessageDialog.Refresh();
+  BuildMessagePopup();
 
   dialog_.RemoveAllControls();
   dialog_.callback = &OnLoginGUIEvent;
@@ -184,6 +180,9 @@ void InstallLoginScreen() {
 
   static MainWindowInput window_input;
   SetWindowInputPort(&window_input);
+  // The launcher form skips the login screen: its answer builds the message popup instead.
+  static AppSystemDialogs system_dialogs;
+  SetSystemDialogsPort(&system_dialogs);
 }
 
 }  // namespace vaelmoor

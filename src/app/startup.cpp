@@ -307,6 +307,8 @@ void ShutDown() {
   const int level = AccountLevelNow();
   if (level == 1 || level == 2) Run(hooks.write_traffic_statistics);
   Run(hooks.release_mini_game_sprites);
+  // A worker waiting on its box is answered, so the thread stop below can join it.
+  CloseMessageBoxes();
   Run(hooks.stop_connection_thread);
   Run(hooks.disconnect_links);
   ReleaseBlankTexture();

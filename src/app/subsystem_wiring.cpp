@@ -1,5 +1,7 @@
 #include "app/subsystem_wiring.h"
 
+#include "app/system_dialogs.h"
+
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -25,6 +27,7 @@
 #include "app/resource_preloader.h"
 #include "app/startup.h"
 #include "app/startup_hooks.h"
+#include "app/system_dialogs.h"
 #include "app/text_renderer_width.h"
 #include "app/win_app_window_style.h"
 #include "charselect/char_select_wiring.h"
@@ -150,6 +153,9 @@ void InstallWindowSystem() {
   window.close_messenger = [] { GetMessengerServer().Disconnect(); };
   window.messenger_receive = [] { GetMessengerServer().OnReceive(); };
   window.send_messenger_logout = [] {
+    // Without a messenger link there is nobody to log out of: the refused send's line would
+    // follow "[END]" and make a clean end look like a crash to the next start.
+    if (!GetMessengerServer().IsActive()) return;
     uint8_t message[2] = {};
     PutLe16(message, kMessengerLogoutId);
     GetMessengerServer().Send(message, 2);
@@ -255,6 +261,7 @@ void InstallChapters() {
   IntroHooks& intro = GetIntroHooks();
   intro.load_logo = &LoadIntroLogo;
   intro.release_logo = &ReleaseIntroLogo;
+  intro.build_system_dialogs = &BuildMessagePopupOnMainThread;
   intro.draw_white_screen = [] {
     BaseWhiteSprite().DrawFrameStretched(0, 0, 0, GetScreenWidth(), GetScreenHeight(), 0,
                                          0xFFFFFFFFu);

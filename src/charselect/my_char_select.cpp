@@ -166,6 +166,10 @@ void MyCharSelect::BuildDeleteDialog() {
   delete_dialog_.frameIndex = 5;
   delete_dialog_.x = 350;
   delete_dialog_.y = 300;
+  // Without the window picture the dialog still covers its box and buttons: a dialog of no
+  // size would be shown with nothing that takes a click, and hold every click of the screen.
+  delete_dialog_.width = kDeleteDialogPlainWidth;
+  delete_dialog_.height = kDeleteDialogPlainHeight;
   if (window != nullptr) {
     const jSpriteFrame* frame = SpriteSet::GetFrame(window, 5);
     if (frame != nullptr && frame->image) {
@@ -202,6 +206,7 @@ void MyCharSelect::BuildNameBox() {
 void MyCharSelect::FadeIn() {
   SelectStagePort& stage = GetSelectStagePort();
   if (ChapterIndex.load() == kChapterServerList) {
+    ReturnToServerPanel();
     if (ScreenFadeAlpha.load() <= 0) {
       ScreenFadeAlpha = 0;
       ChapterPhase = 4;
@@ -237,6 +242,22 @@ void MyCharSelect::FadeIn() {
     ScreenFadeAlpha -= 20;
   }
   stage.SetStageFlagA(1);
+}
+
+void MyCharSelect::ReturnToServerPanel() {
+  // Back from a character-select link that never came up (a failed connect): the character
+  // list would wait for ever with BACK dead, so the screen goes back to the server panel, where
+  // CONNECT and EXIT are.
+  if (current_panel_ == kPanelChannel && channel_leaving_ != 0) {
+    channel_back_to_server_ = 1;
+    return;
+  }
+  if (current_panel_ < kPanelCharList) return;
+  for (int32_t panel = kPanelCharList; panel < kPanelCount; ++panel) {
+    if (panel_visible_[static_cast<size_t>(panel)] != 0) ClosePanel(panel);
+  }
+  ShowGoBackButton(Scene(), false);
+  OpenPanel(kPanelServer);
 }
 
 void MyCharSelect::Update() {

@@ -67,6 +67,9 @@ inline constexpr int32_t kPanelCount = 6;
 
 // Ids of the delete dialog and of the deletion questions' confirm buttons.
 inline constexpr uint32_t kDeleteDialogId = 18606;
+// The delete dialog's size when no window picture gives it: its box and its two buttons.
+inline constexpr int32_t kDeleteDialogPlainWidth = 230;
+inline constexpr int32_t kDeleteDialogPlainHeight = 95;
 inline constexpr uint32_t kDeleteDialogEditId = 18602;
 inline constexpr uint32_t kDeleteDialogOkId = 18607;
 inline constexpr uint32_t kDeleteDialogCancelId = 18608;
@@ -98,6 +101,9 @@ class MyCharSelect : public CMyChapter, public Thread {
 
   // Chapter operations.
   void Create() override;
+  // From the character list or creation back to the server panel (the chapter is back at the
+  // server list).
+  void ReturnToServerPanel();
   void FadeIn() override;
   int Draw() override;
   void Update() override;

@@ -1,15 +1,22 @@
 #include "platform/message_box.h"
 
-#include <SDL.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
-#include <deque>
+#include <filesystem>
+#include <list>
 #include <mutex>
 
 #include "platform/backend.h"
 #include "platform/code_page.h"
 #include "platform/log_sink.h"
-#include "platform/message_queue.h"
+#include "platform/message_box_window.h"
 #include "platform/wide_text.h"
 
 namespace vaelmoor {
@@ -18,12 +25,123 @@ namespace {
 std::mutex g_hookMutex;
 MessageBoxHook g_hook;
 
-struct Button {
-  int id;
-  const char* label;
+size_t DefaultIndex(uint32_t flags, size_t count) {
+  const size_t index = (flags & MB_DEFMASK) >> 8;
+  return index < count ? index : 0;
+}
+
+void WriteToLog(const std::string& text, const std::string& caption) {
+  std::fprintf(stderr, "[%s] %s\n", caption.c_str(), text.c_str());
+  PlatformLog("message box [" + caption + "] " + text);
+}
+
+// The boxes whose threads wait, with their answers once given.
+struct WaitingBox {
+  uint64_t id = 0;
+  MessageBoxRecord record;
+  int answer = 0;  // 0 while none
 };
 
-std::vector<Button> ButtonsOf(uint32_t flags) {
+struct OpenBoxes {
+  std::mutex mutex;
+  std::condition_variable answered;
+  std::list<WaitingBox> boxes;
+  uint64_t next_id = 1;
+  bool closing = false;
+  bool headless_wait = false;
+};
+
+OpenBoxes& Open() {
+  static OpenBoxes open;
+  return open;
+}
+
+bool IsButtonOf(uint32_t flags, int answer) {
+  for (const MessageBoxButton& b : MessageBoxButtons(flags)) {
+    if (b.id == answer) return true;
+  }
+  return false;
+}
+
+// The client's own executable, which shows a box when started with the box's words.
+std::string OwnExecutable() {
+  std::error_code error;
+  const std::filesystem::path path = std::filesystem::read_symlink("/proc/self/exe", error);
+  return error ? std::string() : path.string();
+}
+
+// Starts the box process; -1 when it could not start.
+pid_t StartBoxProcess(const std::string& text, const std::string& caption, uint32_t flags) {
+  const std::string program = OwnExecutable();
+  if (program.empty()) return -1;
+  std::vector<std::string> words = MessageBoxProcessWords(text, caption, flags);
+  words.insert(words.begin(), program);
+  std::vector<char*> argv;
+  for (std::string& w : words) argv.push_back(w.data());
+  argv.push_back(nullptr);
+  const pid_t child = fork();
+  if (child == 0) {
+    // Only calls that are safe after a fork of a threaded process until exec. A client that
+    // ends takes its box with it.
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    execv(argv[0], argv.data());
+    _exit(0);
+  }
+  return child;
+}
+
+// Waits for the box with `id`: for its process to end (with a display) or for an answer given
+// through AnswerMessageBox or CloseMessageBoxes. The box leaves the open list.
+int WaitForBox(uint64_t id, pid_t child, uint32_t flags) {
+  OpenBoxes& open = Open();
+  int answer = 0;
+  for (;;) {
+    if (child > 0) {
+      int status = 0;
+      if (waitpid(child, &status, WNOHANG) == child) {
+        child = -1;
+        if (WIFEXITED(status) && IsButtonOf(flags, WEXITSTATUS(status)))
+          answer = WEXITSTATUS(status);
+        else
+          answer = DefaultMessageBoxAnswer(flags);
+      }
+    }
+    std::unique_lock lock(open.mutex);
+    auto box = std::find_if(open.boxes.begin(), open.boxes.end(),
+                            [id](const WaitingBox& b) { return b.id == id; });
+    if (answer == 0 && box->answer != 0) answer = box->answer;
+    if (answer != 0) {
+      open.boxes.erase(box);
+      break;
+    }
+    // With a process the wait polls it; without one only an answer ends it.
+    if (child > 0)
+      open.answered.wait_for(lock, std::chrono::milliseconds(20));
+    else
+      open.answered.wait(lock);
+  }
+  if (child > 0) {
+    // Answered from outside: the window goes.
+    kill(child, SIGTERM);
+    int status = 0;
+    waitpid(child, &status, 0);
+  }
+  return answer;
+}
+
+// Registers the box as open; false (and nothing registered) while the client closes.
+bool Register(const MessageBoxRecord& record, uint64_t& id) {
+  OpenBoxes& open = Open();
+  std::lock_guard lock(open.mutex);
+  if (open.closing) return false;
+  id = open.next_id++;
+  open.boxes.push_back(WaitingBox{id, record, 0});
+  return true;
+}
+
+}  // namespace
+
+std::vector<MessageBoxButton> MessageBoxButtons(uint32_t flags) {
   switch (flags & MB_TYPEMASK) {
     case MB_OKCANCEL:
       return {{IDOK, "OK"}, {IDCANCEL, "Cancel"}};
@@ -40,107 +158,8 @@ std::vector<Button> ButtonsOf(uint32_t flags) {
   }
 }
 
-size_t DefaultIndex(uint32_t flags, size_t count) {
-  const size_t index = (flags & MB_DEFMASK) >> 8;
-  return index < count ? index : 0;
-}
-
-// Main thread only (SDL's rule for windows). False when no box could be shown.
-bool ShowSdlBox(const std::string& text, const std::string& caption, uint32_t flags, int& answer) {
-  const std::vector<Button> buttons = ButtonsOf(flags);
-  const size_t def = DefaultIndex(flags, buttons.size());
-  std::vector<SDL_MessageBoxButtonData> data;
-  for (size_t i = 0; i < buttons.size(); ++i) {
-    Uint32 bflags = 0;
-    if (i == def) bflags |= SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT;
-    if (buttons[i].id == IDCANCEL || (buttons.size() == 1))
-      bflags |= SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
-    data.push_back(SDL_MessageBoxButtonData{bflags, buttons[i].id, buttons[i].label});
-  }
-  Uint32 kind = SDL_MESSAGEBOX_INFORMATION;
-  const uint32_t icon = flags & MB_ICONMASK;
-  if (icon == MB_ICONERROR)
-    kind = SDL_MESSAGEBOX_ERROR;
-  else if (icon == MB_ICONWARNING)
-    kind = SDL_MESSAGEBOX_WARNING;
-  SDL_MessageBoxData box{};
-  box.flags = kind;
-  box.window = nullptr;
-  box.title = caption.c_str();
-  box.message = text.c_str();
-  box.numbuttons = static_cast<int>(data.size());
-  box.buttons = data.data();
-  int pressed = -1;
-  if (SDL_ShowMessageBox(&box, &pressed) != 0) return false;
-  answer = pressed < 0 ? buttons[def].id : pressed;
-  return true;
-}
-
-void WriteToLog(const std::string& text, const std::string& caption) {
-  std::fprintf(stderr, "[%s] %s\n", caption.c_str(), text.c_str());
-  PlatformLog("message box [" + caption + "] " + text);
-}
-
-// The visible box, or the log when none can be shown; main thread.
-int ShowOnMainThread(const std::string& text, const std::string& caption, uint32_t flags) {
-  int answer = DefaultMessageBoxAnswer(flags);
-  if (ShowSdlBox(text, caption, flags, answer)) return answer;
-  WriteToLog(text, caption);
-  return answer;
-}
-
-// Boxes asked for by other threads, shown by the main thread's message pump. On X11 SDL shows a
-// box by forking a process that shares the main window's display connection: from a worker
-// that loses the main window and leaves the worker waiting on the box, so a client that is
-// asked to close cannot join it.
-struct PendingBox {
-  std::string text;
-  std::string caption;
-  uint32_t flags = 0;
-};
-
-struct PendingBoxes {
-  std::mutex mutex;
-  std::deque<PendingBox> boxes;
-  int pump = 0;
-};
-
-PendingBoxes& Pending() {
-  static PendingBoxes pending;
-  return pending;
-}
-
-void ShowPendingBoxes() {
-  PendingBoxes& pending = Pending();
-  for (;;) {
-    PendingBox box;
-    {
-      std::lock_guard lock(pending.mutex);
-      if (pending.boxes.empty()) {
-        RemoveMessagePump(pending.pump);
-        pending.pump = 0;
-        return;
-      }
-      box = std::move(pending.boxes.front());
-      pending.boxes.pop_front();
-    }
-    ShowOnMainThread(box.text, box.caption, box.flags);
-  }
-}
-
-void PostToMainThread(std::string text, std::string caption, uint32_t flags) {
-  PendingBoxes& pending = Pending();
-  std::lock_guard lock(pending.mutex);
-  pending.boxes.push_back(PendingBox{std::move(text), std::move(caption), flags});
-  // A fresh registration each time: a reset of the queue (tests) drops the pump with the rest.
-  if (pending.pump != 0) RemoveMessagePump(pending.pump);
-  pending.pump = AddMessagePump(&ShowPendingBoxes);
-}
-
-}  // namespace
-
 int DefaultMessageBoxAnswer(uint32_t flags) {
-  const std::vector<Button> buttons = ButtonsOf(flags);
+  const std::vector<MessageBoxButton> buttons = MessageBoxButtons(flags);
   return buttons[DefaultIndex(flags, buttons.size())].id;
 }
 
@@ -150,25 +169,78 @@ int ShowMessageBox(std::u16string_view text, std::u16string_view caption, uint32
     std::lock_guard lock(g_hookMutex);
     hook = g_hook;
   }
-  if (hook) return hook(MessageBoxRecord{std::u16string(text), std::u16string(caption), flags});
-  std::string text8 = Utf16ToUtf8(text);
-  std::string caption8 = Utf16ToUtf8(caption);
+  MessageBoxRecord record{std::u16string(text), std::u16string(caption), flags};
+  if (hook) return hook(record);
+  const std::string text8 = Utf16ToUtf8(text);
+  const std::string caption8 = Utf16ToUtf8(caption);
   const int answer = DefaultMessageBoxAnswer(flags);
-  if (IsHeadless()) {
-    WriteToLog(text8, caption8);
-    return answer;
+  // The log always has the box, so a run without a user can still be read.
+  WriteToLog(text8, caption8);
+  bool wait = !IsHeadless();
+  if (!wait) {
+    std::lock_guard lock(Open().mutex);
+    wait = Open().headless_wait;
   }
-  // Before the main thread first reads its queue nothing else runs yet: start-up's boxes are
-  // shown at once.
-  if (!MessageQueueBoundElsewhere()) return ShowOnMainThread(text8, caption8, flags);
-  // Another thread goes on with the default answer; the main thread shows the box.
-  PostToMainThread(std::move(text8), std::move(caption8), flags);
-  return answer;
+  uint64_t id = 0;
+  if (!wait || !Register(record, id)) return answer;
+  pid_t child = -1;
+  if (!IsHeadless()) {
+    child = StartBoxProcess(text8, caption8, flags);
+    if (child < 0) {
+      PlatformLog("message box: no window could be shown");
+      AnswerMessageBox(id, answer);
+    }
+  }
+  return WaitForBox(id, child, flags);
 }
 
 int ShowMessageBoxA(std::string_view text, std::string_view caption, uint32_t flags) {
   const uint32_t cp = ServiceCodePage();
   return ShowMessageBox(MultiByteToWide(cp, text), MultiByteToWide(cp, caption), flags);
+}
+
+std::vector<OpenMessageBox> OpenMessageBoxes() {
+  OpenBoxes& open = Open();
+  std::lock_guard lock(open.mutex);
+  std::vector<OpenMessageBox> boxes;
+  for (const WaitingBox& b : open.boxes) {
+    if (b.answer == 0) boxes.push_back(OpenMessageBox{b.id, b.record});
+  }
+  return boxes;
+}
+
+bool AnswerMessageBox(uint64_t id, int answer) {
+  OpenBoxes& open = Open();
+  std::lock_guard lock(open.mutex);
+  for (WaitingBox& b : open.boxes) {
+    if (b.id != id || b.answer != 0) continue;
+    b.answer =
+        IsButtonOf(b.record.flags, answer) ? answer : DefaultMessageBoxAnswer(b.record.flags);
+    open.answered.notify_all();
+    return true;
+  }
+  return false;
+}
+
+void CloseMessageBoxes() {
+  OpenBoxes& open = Open();
+  std::lock_guard lock(open.mutex);
+  open.closing = true;
+  for (WaitingBox& b : open.boxes) {
+    if (b.answer == 0) b.answer = DefaultMessageBoxAnswer(b.record.flags);
+  }
+  open.answered.notify_all();
+}
+
+void SetHeadlessMessageBoxesWait(bool wait) {
+  std::lock_guard lock(Open().mutex);
+  Open().headless_wait = wait;
+}
+
+void ResetMessageBoxes() {
+  std::lock_guard lock(Open().mutex);
+  Open().closing = false;
+  Open().headless_wait = false;
 }
 
 MessageBoxHook SetMessageBoxHook(MessageBoxHook hook) {

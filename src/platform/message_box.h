@@ -49,18 +49,41 @@ struct MessageBoxRecord {
   uint32_t flags = 0;
 };
 
-// Shows a modal box and returns the button pressed (IDOK, IDYES, ...). With a hook installed the
-// hook alone answers. Otherwise, with a display, an SDL message box; asked for by a thread other
-// than the main one (the message queue's), the box is handed to the main thread, shown at its
-// next message pump, and the caller goes on at once with the default button. Headless, the box
-// is written to standard error and the platform log and answered with its default button. A box
-// that can't be shown is written and answered the same way.
+struct MessageBoxButton {
+  int id;
+  const char* label;
+};
+// The buttons of a box of `flags`, left to right.
+std::vector<MessageBoxButton> MessageBoxButtons(uint32_t flags);
+
+// Shows a box and returns the button pressed (IDOK, IDYES, ...); the asking thread waits for the
+// answer, any other thread (the frame loop's included) goes on. With a hook installed the hook
+// alone answers. Otherwise, with a display, the box is a window of its own process; headless, the
+// box is written to standard error and the platform log and answered with its default button
+// (or, while headless boxes wait, held open for AnswerMessageBox). A box that can't be shown is
+// written and answered the same way; after CloseMessageBoxes every box is.
 int ShowMessageBox(std::u16string_view text, std::u16string_view caption, uint32_t flags);
 // Narrow text and caption are in the service code page.
 int ShowMessageBoxA(std::string_view text, std::string_view caption, uint32_t flags);
 
 // The answer a box gets without a user: its default button (MB_DEFBUTTONn of its type).
 int DefaultMessageBoxAnswer(uint32_t flags);
+
+// A box whose thread waits for its answer.
+struct OpenMessageBox {
+  uint64_t id = 0;
+  MessageBoxRecord record;
+};
+std::vector<OpenMessageBox> OpenMessageBoxes();
+// Answers an open box as its user would (its window goes); false when no such box waits.
+bool AnswerMessageBox(uint64_t id, int answer);
+// Shutdown: every open box gets its default answer and later ones are answered at once, so no
+// thread the client joins is left waiting on a box.
+void CloseMessageBoxes();
+// Headless: boxes wait for AnswerMessageBox instead of taking their default at once (tests).
+void SetHeadlessMessageBoxesWait(bool wait);
+// Drops the shutdown state and the headless wait (tests).
+void ResetMessageBoxes();
 
 using MessageBoxHook = std::function<int(const MessageBoxRecord&)>;
 // Installs (or with null removes) the hook; returns the previous one. Any thread; the hook

@@ -1,6 +1,7 @@
 #include "platform/platform_state.h"
 
 #include "platform/clock.h"
+#include "platform/message_box.h"
 
 namespace vaelmoor {
 namespace {
@@ -16,6 +17,7 @@ void ResetPlatformState() {
     *state = {};
   }
   ClearTestClock();
+  ResetMessageBoxes();
 }
 
 }  // namespace vaelmoor

@@ -5,10 +5,12 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/main_window.h"
 #include "app/subsystem_wiring.h"
+#include "app/system_dialogs.h"
 #include "core/app_globals.h"
 #include "core/chapter_machine.h"
 #include "core/core_state.h"
@@ -26,6 +28,8 @@
 #include "net/channel_server.h"
 #include "net/login_state.h"
 #include "net/net_services.h"
+#include "net/system_dialogs_port.h"
+#include "platform/message_queue.h"
 #include "platform/virtual_keys.h"
 #include "platform/window_messages.h"
 #include "platform/window_system.h"
@@ -99,6 +103,8 @@ class LoginScreenTest : public test::ScratchDirTest {
     SystemMessageDialog.RemoveAllControls();
     for (jSprite& s : GlobalSpriteTable()) s.Clear();
     GetMainWindowHooks() = MainWindowHooks{};
+    SetSystemDialogsPort(nullptr);
+    ResetMessageQueue();
     ResetGuiState();
     paths_.reset();
   }
@@ -229,6 +235,55 @@ TEST_F(LoginScreenTest, EmptyIdShowsTheNoticeInTheMessageDialog) {
   EXPECT_EQ(LoginRequestPending.load(), 0);
   SleepMs(50);
   EXPECT_EQ(server_.accepted(), 0);
+}
+
+// The launcher form never builds the login screen: the launcher answer builds the popup, so a
+// notice there has its picture and its OK, and OK closes it (a popup left unbuilt would be
+// shown with nothing to click and take every click of the select screens).
+TEST_F(LoginScreenTest, TheLauncherAnswerBuildsThePopupWhoseNoticeOkCloses) {
+  g_MyLogin.ResetForTests();
+  InstallLoginScreen();
+  EXPECT_EQ(SystemMessageDialog.GetStatic(31001), nullptr) << "nothing built before the answer";
+  GetSystemDialogsPort().BuildSystemDialogs();
+  EXPECT_EQ(SystemMessageDialog.id, 31000u);
+  EXPECT_EQ(SystemMessageDialog.callback, &OnLoginGUIEvent);
+  EXPECT_EQ(SystemMessageDialog.width, 200) << "the background's size";
+  ASSERT_NE(SystemMessageDialog.GetStatic(31001), nullptr);
+  for (int slot : {260, 261, 186}) EXPECT_EQ(GlobalSpriteTable()[slot].frameCount, 1) << slot;
+
+  ChapterIndex = kChapterServerList;
+  NetShowMessage(u"Could not connect to the character server.", 31102);
+  ASSERT_TRUE(SystemMessageDialog.visible);
+  EXPECT_EQ(std::u16string(SystemMessageDialog.GetStatic(31001)->text),
+            u"Could not connect to the character server.");
+  // A second answer while the notice shows leaves it as it is.
+  GetSystemDialogsPort().BuildSystemDialogs();
+  ASSERT_TRUE(SystemMessageDialog.visible);
+  CGUIButton* ok = SystemMessageDialog.GetButton(31002);
+  ASSERT_NE(ok, nullptr) << "the notice has its OK";
+  EXPECT_EQ(ok->sprite, &GlobalSpriteTable()[261]);
+  const int32_t x = (ok->rcScreen.left + ok->rcScreen.right) / 2;
+  const int32_t y = (ok->rcScreen.top + ok->rcScreen.bottom) / 2;
+  ASSERT_TRUE(PtInRect(SystemMessageDialog.rect, x, y));
+  const int64_t at = MakeLParam(x, y);
+  SystemMessageDialog.MsgProc(nullptr, WM_MOUSEMOVE, 0, at);
+  SystemMessageDialog.MsgProc(nullptr, WM_LBUTTONDOWN, 1, at);
+  SystemMessageDialog.MsgProc(nullptr, WM_LBUTTONUP, 0, at);
+  EXPECT_FALSE(SystemMessageDialog.visible) << "OK closed the notice";
+  EXPECT_EQ(CurrentMessageBoxKind, -1);
+}
+
+// The intro's thread asks for the popup: the main thread builds it at its next message peek.
+TEST_F(LoginScreenTest, AnotherThreadsPopupIsBuiltByTheMainThreadsNextPeek) {
+  BindMessageQueueToThisThread();
+  std::thread([] { BuildMessagePopupOnMainThread(); }).join();
+  EXPECT_EQ(SystemMessageDialog.GetStatic(31001), nullptr) << "built off the main thread";
+  WindowMessage message;
+  while (PeekWindowMessage(message)) {
+  }
+  EXPECT_EQ(SystemMessageDialog.id, 31000u);
+  ASSERT_NE(SystemMessageDialog.GetStatic(31001), nullptr);
+  EXPECT_EQ(GlobalSpriteTable()[260].frameCount, 1);
 }
 
 using test::DibImage;

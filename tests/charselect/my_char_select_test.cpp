@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "gui/gui_button.h"
+#include "platform/rect.h"
+
 #include "core/app_globals.h"
 #include "select_test_fixture.h"
 
@@ -36,6 +39,24 @@ TEST_F(ChapterTest, CreateBuildsOnceUntilTheCreatedFlagIsCleared) {
   EXPECT_EQ(scene.loaded_projects.size(), 2u);
   // The dialogs are built once only.
   EXPECT_EQ(chapter.delete_dialog().controls.GetSize(), 4);
+}
+
+// Without the in-game window picture the delete dialog still covers its box and buttons, so a
+// click on its OK reaches it instead of being held by a dialog of no size.
+TEST_F(ChapterTest, TheDeleteDialogWithoutItsPictureCoversItsControls) {
+  MyCharSelect chapter;
+  chapter.Create();
+  CGUIDialog& d = chapter.delete_dialog();
+  EXPECT_EQ(d.rect.left, 350);
+  EXPECT_EQ(d.rect.top, 300);
+  EXPECT_EQ(d.width, kDeleteDialogPlainWidth);
+  EXPECT_EQ(d.height, kDeleteDialogPlainHeight);
+  for (uint32_t id : {kDeleteDialogOkId, kDeleteDialogCancelId}) {
+    const CGUIButton* button = d.GetButton(id);
+    ASSERT_NE(button, nullptr) << id;
+    EXPECT_TRUE(PtInRect(d.rect, 350 + button->x + 2, 300 + button->y + 2)) << id;
+  }
+  EXPECT_TRUE(PtInRect(d.rect, 350 + 28 + 146, 300 + 41 + 12)) << "the edit box";
 }
 
 TEST_F(ChapterTest, CreateKeepsAPositiveServerSelection) {

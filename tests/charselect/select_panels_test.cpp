@@ -399,6 +399,33 @@ TEST_F(ConnectTest, LeavingWithoutBackFlagOpensTheCharacterList) {
   EXPECT_FALSE(chapter->panel_visible(kPanelChannel));
 }
 
+// A failed character-select connect puts the chapter back at the server list: the screen goes
+// back to the server panel from the list (or from the channel panel still fading into it), so
+// CONNECT and EXIT are there again.
+TEST_F(ConnectTest, BackAtTheServerListTheScreenReturnsToTheServerPanel) {
+  auto chapter = ChannelPanel(1, 10);
+  chapter->set_channel_panel_leaving(true);
+  RunUpdates(*chapter, 15);
+  ASSERT_EQ(chapter->current_panel(), kPanelCharList);
+  ChapterIndex = kChapterServerList;
+  ChapterPhase = 0;
+  chapter->FadeIn();
+  EXPECT_EQ(chapter->current_panel(), kPanelServer);
+  EXPECT_TRUE(chapter->panel_visible(kPanelServer));
+  EXPECT_FALSE(chapter->panel_visible(kPanelCharList));
+  EXPECT_TRUE(chapter->server_panel_active());
+
+  // Still fading: the fade ends at the server panel instead of the list.
+  auto fading = ChannelPanel(1, 10);
+  fading->set_channel_panel_leaving(true);
+  RunUpdates(*fading, 3);
+  fading->FadeIn();
+  EXPECT_TRUE(fading->channel_back_to_server());
+  RunUpdates(*fading, 15);
+  EXPECT_EQ(fading->current_panel(), kPanelServer);
+  EXPECT_FALSE(fading->panel_visible(kPanelCharList));
+}
+
 TEST_F(PanelTest, ServerButtonClickIsRefusedForTheAlreadySelectedServer) {
   auto chapter = CreatedChapter();
   jObject* server = scene.Add(select_ids::kServer0, kServerButton, kButtonObjectKind, 1);

@@ -1,12 +1,17 @@
 // The real client, in a virtual X display, against the sample world and its login and
 // character-select servers: it starts from the launcher form with the test account, shows the
-// server list, and is driven through the server and channel choice to the character list and
-// into the creation panels with real X input; the servers' records show what reached them and
-// pictures of the window show what it drew.
+// server list, and is driven through the server and channel choice to the character list, into
+// the creation panels and through the name check to a new character, which it then deletes,
+// with real X input; a second run, in the area form with nothing at the channel's port, reads
+// and closes the failed connect's box and popup and ends with EXIT. The servers' records show what
+// reached them and pictures of the window show what it drew.
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
 #include <fcntl.h>
+#include <netinet/in.h>
 #include <signal.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -185,18 +190,36 @@ constexpr double kShownShare = 0.6;
 std::string MissingArt(const WindowPicture& picture, const std::vector<ArtPlace>& places) {
   std::string missing;
   for (const ArtPlace& place : places) {
-    const auto frames = SelectScreenArt(place.sprite);
-    if (!frames || place.frame >= frames->size()) {
-      missing += std::string(place.sprite) + " is not select-screen art; ";
+    const std::vector<Canvas> frames = InterfaceArt(place.sprite);
+    if (place.frame >= frames.size()) {
+      missing += std::string(place.sprite) + " has no frame " + std::to_string(place.frame) + "; ";
       continue;
     }
-    const double share = ArtShare(picture, (*frames)[place.frame], place.x, place.y);
+    const double share = ArtShare(picture, frames[place.frame], place.x, place.y);
     if (share < kShownShare) {
       missing += std::string(place.what) + " (" + std::to_string(static_cast<int>(share * 100)) +
                  "% shown); ";
     }
   }
   return missing;
+}
+
+// Where the picture shows the art best within [x0, x1) x [y0, y1) (the art's centre): true when
+// at least `least` of it shows there.
+bool FindArt(const WindowPicture& picture, const Canvas& art, int32_t x0, int32_t y0, int32_t x1,
+             int32_t y1, double least, int32_t& cx, int32_t& cy) {
+  double best = 0.0;
+  for (int32_t y = std::max(y0, 0); y < std::min(y1, picture.height); ++y) {
+    for (int32_t x = std::max(x0, 0); x < std::min(x1, picture.width); ++x) {
+      const double share = ArtShare(picture, art, x, y, 4);
+      if (share > best) {
+        best = share;
+        cx = x;
+        cy = y;
+      }
+    }
+  }
+  return best >= least;
 }
 
 // Inside a virtual X display: the client with its real window and device, until the file
@@ -374,6 +397,146 @@ class ClientE2eTest : public test::ScratchDirTest {
         limit_ms);
     return missing;
   }
+
+  // What the drive from the start to the channel choice reached.
+  struct ChannelChoice {
+    bool asked = false;             // the client asked for the server list
+    bool agent_list_asked = false;  // CONNECT confirmed the pre-selected server
+    bool select_sent = false;       // a double click on CH 1 sent its selection
+    std::string window;             // the client's window
+    std::string server_panel_missing = "not looked at";
+    std::string channel_panel_missing = "not looked at";
+  };
+
+  // From the start to the channel choice: waits for the server panel, confirms the pre-selected
+  // server with CONNECT and picks CH 1 with a double click.
+  // With `login` (the area form) the account and password are typed into the login screen first.
+  ChannelChoice ChooseServerAndChannel(ClientSession& client, LoginTestServer& server,
+                                       WindowPicture& picture,
+                                       const WorldSettings* login = nullptr) {
+    constexpr int32_t kWidth = kSelectColumns * 32;
+    constexpr int32_t kHeight = kSelectRows * 32;
+    ChannelChoice c;
+    if (login != nullptr) {
+      std::string window;
+      client.WaitUntil(
+          [&] {
+            if (!client.RunX({"xdotool", "search", "--onlyvisible", "--class", "vaelmoor"},
+                             "window-id", 5000))
+              return false;
+            std::istringstream ids(ReadText("window-id"));
+            ids >> window;
+            return !window.empty();
+          },
+          30000);
+      // The login dialog at (360, 622) with its START button at (83, 98).
+      const std::string login_missing =
+          window.empty()
+              ? "no window"
+              : WaitForArt(client, window, "login-screen.xwd",
+                           {{"START", "Login_start.spr", 0, 360 + 83 + 32, 622 + 98 + 13}}, 30000,
+                           picture);
+      EXPECT_EQ(login_missing, "") << "the login screen was not drawn (login-screen.xwd)";
+      if (!login_missing.empty()) return c;
+      client.RunX({"xdotool", "type", "--window", window, "--delay", "60", login->account_id},
+                  nullptr, 10000);
+      client.RunX({"xdotool", "key", "--window", window, "Tab"}, nullptr, 5000);
+      client.RunX({"xdotool", "type", "--window", window, "--delay", "60", login->password},
+                  nullptr, 10000);
+      client.RunX({"xdotool", "key", "--window", window, "Return"}, nullptr, 5000);
+    }
+    c.asked = client.WaitUntil([&] { return server.WaitForType('2', 0); }, 40000);
+    // The select screen is laid out for one screen of the select map; its places, from the left.
+    const std::vector<ArtPlace> server_panel = {
+        {"the caption SELECT A SERVER", "ImgList_Caption.spr", 0, kWidth / 2 + 14, 162},
+        {"the first server's button", "Bttn_Serv_SaMookSeong.spr", 0, kWidth / 2 + 12, 256},
+        {"the mark on the pre-selected server", "Img_SelMark_OldServ.spr", 0, kWidth / 2 + 12, 256},
+        {"CONNECT", "Bttn_Connect.spr", 0, 454, 731},
+        {"EXIT", "Bttn_Finish.spr", 0, 602, 731}};
+    const std::vector<ArtPlace> channel_panel = {
+        {"the caption SELECT A CHANNEL", "ImgList_Caption.spr", 1, kWidth / 2 + 14, 162},
+        {"the chosen server's name", "ImgList_SelectedServ.spr", 0, kWidth / 2 + 8, 237},
+        {"CH 1, selected", "Bttn_Channel_1.spr", 2, kWidth / 2 + 7, 267},
+        {"CH 2, not selected", "Bttn_Channel_2.spr", 0, kWidth / 2 + 7, 298}};
+    if (c.asked) {
+      // The client's own window, found by its class (the executable's name); no window manager
+      // runs, so the window's picture and its pointer places are the client's own coordinates.
+      if (client.RunX({"xdotool", "search", "--onlyvisible", "--class", "vaelmoor"}, "window-id",
+                      5000)) {
+        std::istringstream ids(ReadText("window-id"));
+        ids >> c.window;
+      }
+    }
+    if (!c.window.empty()) {
+      // The intro image shows first, then the server panel fades in.
+      c.server_panel_missing =
+          WaitForArt(client, c.window, "server-panel.xwd", server_panel, 30000, picture);
+      EXPECT_EQ(picture.width, kWidth) << "the window is not the select screen's width";
+      EXPECT_EQ(picture.height, kHeight) << "the window is not the select screen's height";
+    }
+    if (c.server_panel_missing.empty()) {
+      // CONNECT confirms the pre-selected server; the panel fades out and asks for its agents.
+      Click(client, c.window, 454, 731);
+      c.agent_list_asked = client.WaitUntil([&] { return server.WaitForType(';', 0); }, 15000);
+    }
+    if (c.agent_list_asked) {
+      c.channel_panel_missing =
+          WaitForArt(client, c.window, "channel-panel.xwd", channel_panel, 20000, picture);
+    }
+    if (c.channel_panel_missing.empty()) {
+      // A double click on CH 1 picks it and sends its selection (the buttons are found under the
+      // mouse through their frames' boxes).
+      client.RunX({"xdotool", "mousemove", "--window", c.window, "519", "267", "sleep", "0.2",
+                   "click", "--repeat", "2", "--delay", "80", "1"},
+                  nullptr, 5000);
+      c.select_sent = client.WaitUntil([&] { return server.WaitForType('4', 0); }, 10000);
+    }
+    return c;
+  }
+
+  // The message popup in a picture of the window, centred on the screen: a notice takes frame 0
+  // of its picture, or frame 4 for a text of more lines, a wide question frame 12. True with the
+  // place of its OK.
+  static bool FindPopupOk(const WindowPicture& picture, int32_t& ok_x, int32_t& ok_y) {
+    constexpr int32_t kWidth = kSelectColumns * 32;
+    constexpr int32_t kHeight = kSelectRows * 32;
+    const std::vector<Canvas> frames = InterfaceArt("Dialog_Message.spr");
+    const Canvas ok_art = InterfaceArt("btn_ok.spr")[0];
+    for (size_t frame : {size_t{0}, size_t{4}, size_t{12}}) {
+      int32_t x = 0, y = 0;
+      if (!FindArt(picture, frames[frame], kWidth / 2 - 20, kHeight / 2 - 20, kWidth / 2 + 20,
+                   kHeight / 2 + 20, 0.8, x, y))
+        continue;
+      const int32_t left = x - frames[frame].width() / 2, top = y - frames[frame].height() / 2;
+      return FindArt(picture, ok_art, left, top, left + frames[frame].width(),
+                     top + frames[frame].height(), 0.8, ok_x, ok_y);
+    }
+    return false;
+  }
+
+  // Waits for the popup and closes it with its OK; true once it has gone.
+  bool ClosePopup(ClientSession& client, const std::string& window, const char* file,
+                  uint32_t limit_ms) {
+    int32_t ok_x = 0, ok_y = 0;
+    WindowPicture picture;
+    auto take = [&] {
+      std::string e;
+      return client.RunX({"xwd", "-id", window, "-silent", "-out", file}, nullptr, 5000) &&
+             ParseXwd(ReadBytes(file), picture, e);
+    };
+    if (!client.WaitUntil([&] { return take() && FindPopupOk(picture, ok_x, ok_y); }, limit_ms))
+      return false;
+    Click(client, window, ok_x, ok_y);
+    int32_t x = 0, y = 0;
+    return client.WaitUntil([&] { return take() && !FindPopupOk(picture, x, y); }, limit_ms);
+  }
+
+  // A click of the left button at (x, y) of the window, the pointer moved there first.
+  static void Click(ClientSession& client, const std::string& window, int32_t x, int32_t y) {
+    client.RunX({"xdotool", "mousemove", "--window", window, std::to_string(x), std::to_string(y),
+                 "sleep", "0.2", "click", "1"},
+                nullptr, 5000);
+  }
 };
 
 // The first message of `type` in the record after index `from`, or -1.
@@ -436,7 +599,7 @@ TEST(XwdReadingTest, ReadsBothByteOrdersAndRefusesMalformedDumps) {
   }
 }
 
-TEST_F(ClientE2eTest, LaunchesAgainstTheSampleWorldLogsInAndChoosesServerAndChannel) {
+TEST_F(ClientE2eTest, LaunchesAgainstTheSampleWorldChoosesAChannelCreatesAndDeletesACharacter) {
   ASSERT_FALSE(g_client.empty()) << "pass --client=<path of vaelmoor>";
   ASSERT_EQ(std::system("command -v xvfb-run >/dev/null 2>&1"), 0)
       << "xvfb-run is needed: the client refuses to start without a display";
@@ -456,65 +619,18 @@ TEST_F(ClientE2eTest, LaunchesAgainstTheSampleWorldLogsInAndChoosesServerAndChan
 
   const auto words = ScanWords(BuildLaunchLine(LaunchForm::kLauncher, settings), 20);
   ClientSession client(words);
-  const bool asked = client.WaitUntil([&] { return server.WaitForType('2', 0); }, 40000);
-
-  // The select screen is laid out for one screen of the select map; its places, from the left.
+  WindowPicture picture;
+  const ChannelChoice choice = ChooseServerAndChannel(client, server, picture);
+  const bool asked = choice.asked, agent_list_asked = choice.agent_list_asked;
+  const bool select_sent = choice.select_sent;
+  const std::string& window = choice.window;
+  const std::string &server_panel_missing = choice.server_panel_missing,
+                    &channel_panel_missing = choice.channel_panel_missing;
   constexpr int32_t kWidth = kSelectColumns * 32;
   constexpr int32_t kHeight = kSelectRows * 32;
-  const std::vector<ArtPlace> server_panel = {
-      {"the caption SELECT A SERVER", "ImgList_Caption.spr", 0, kWidth / 2 + 14, 162},
-      {"the first server's button", "Bttn_Serv_SaMookSeong.spr", 0, kWidth / 2 + 12, 256},
-      {"the mark on the pre-selected server", "Img_SelMark_OldServ.spr", 0, kWidth / 2 + 12, 256},
-      {"CONNECT", "Bttn_Connect.spr", 0, 454, 731},
-      {"EXIT", "Bttn_Finish.spr", 0, 602, 731}};
-  const std::vector<ArtPlace> channel_panel = {
-      {"the caption SELECT A CHANNEL", "ImgList_Caption.spr", 1, kWidth / 2 + 14, 162},
-      {"the chosen server's name", "ImgList_SelectedServ.spr", 0, kWidth / 2 + 8, 237},
-      {"CH 1, selected", "Bttn_Channel_1.spr", 2, kWidth / 2 + 7, 267},
-      {"CH 2, not selected", "Bttn_Channel_2.spr", 0, kWidth / 2 + 7, 298}};
-
-  std::string server_panel_missing = "not looked at", channel_panel_missing = "not looked at";
-  bool agent_list_asked = false, select_sent = false, channel_reached = false;
-  bool creation_begun = false, name_checked = false;
+  bool channel_reached = false, creation_begun = false, name_checked = false;
   std::string list_panel_missing = "not looked at", group_panel_missing = "not looked at";
   std::string job_panel_missing = "not looked at", setup_panel_missing = "not looked at";
-  std::string window;
-  WindowPicture picture;
-  if (asked) {
-    // The client's own window, found by its class (the executable's name); no window manager
-    // runs, so the window's picture and its pointer places are the client's own coordinates.
-    if (client.RunX({"xdotool", "search", "--onlyvisible", "--class", "vaelmoor"}, "window-id",
-                    5000)) {
-      std::istringstream ids(ReadText("window-id"));
-      ids >> window;
-    }
-  }
-  if (!window.empty()) {
-    // The intro image shows first, then the server panel fades in.
-    server_panel_missing =
-        WaitForArt(client, window, "server-panel.xwd", server_panel, 30000, picture);
-    EXPECT_EQ(picture.width, kWidth) << "the window is not the select screen's width";
-    EXPECT_EQ(picture.height, kHeight) << "the window is not the select screen's height";
-  }
-  if (server_panel_missing.empty()) {
-    // CONNECT confirms the pre-selected server; the panel fades out and asks for its agents.
-    client.RunX(
-        {"xdotool", "mousemove", "--window", window, "454", "731", "sleep", "0.2", "click", "1"},
-        nullptr, 5000);
-    agent_list_asked = client.WaitUntil([&] { return server.WaitForType(';', 0); }, 15000);
-  }
-  if (agent_list_asked) {
-    channel_panel_missing =
-        WaitForArt(client, window, "channel-panel.xwd", channel_panel, 20000, picture);
-  }
-  if (channel_panel_missing.empty()) {
-    // A double click on CH 1 picks it and sends its selection (the buttons are found under the
-    // mouse through their frames' boxes).
-    client.RunX({"xdotool", "mousemove", "--window", window, "519", "267", "sleep", "0.2", "click",
-                 "--repeat", "2", "--delay", "80", "1"},
-                nullptr, 5000);
-    select_sent = client.WaitUntil([&] { return server.WaitForType('4', 0); }, 10000);
-  }
   if (select_sent) {
     // The answer names the first channel: the client connects there and asks for its list.
     channel_reached =
@@ -568,6 +684,64 @@ TEST_F(ClientE2eTest, LaunchesAgainstTheSampleWorldLogsInAndChoosesServerAndChan
     name_checked =
         client.WaitUntil([&] { return char_server.WaitForType(kNameCheckRequestType, 0); }, 10000);
   }
+  // The check's answer comes with its notice: OK closes it, and CREATE makes the character.
+  bool check_notice_closed = false, created = false, listed_again = false;
+  std::string emblem_missing = "not looked at";
+  auto count_of = [&](uint16_t type) {
+    const std::vector<uint16_t> all = char_server.Types();
+    return std::count(all.begin(), all.end(), type);
+  };
+  if (name_checked) {
+    check_notice_closed = ClosePopup(client, window, "name-check-notice.xwd", 15000);
+  }
+  if (check_notice_closed) {
+    Click(client, window, w / 2, 731);
+    created =
+        client.WaitUntil([&] { return char_server.WaitForType(kCreateRequestType, 0); }, 10000);
+  }
+  if (created) {
+    // The world answers the creation; the client asks for its list again and shows the new
+    // character's emblem where the first slot's empty-slot image was.
+    listed_again = client.WaitUntil([&] { return count_of(kCharListRequestType) >= 2; }, 15000);
+  }
+  if (listed_again) {
+    emblem_missing = WaitForArt(client, window, "list-with-character.xwd",
+                                {{"the new character's emblem in the first slot",
+                                  "ImgList_Emblem.spr", 1, 300, kHeight - 325}},
+                                20000, picture);
+    if (emblem_missing.empty()) {
+      EXPECT_LT(ArtShare(picture, InterfaceArt("Img_SelChar_EmptySlot.spr")[0], 328, kHeight - 275),
+                kShownShare)
+          << "the first slot still shows its empty-slot image (list-with-character.xwd)";
+    }
+  }
+  // Then it is deleted: picked where it stands in the first slot (330, 529), DELETE, the account
+  // typed into the delete dialog at (350, 300) and its OK, then the question's OK.
+  bool delete_dialog_shown = false, deleted = false;
+  std::string empty_again_missing = "not looked at";
+  if (emblem_missing.empty()) {
+    Click(client, window, 330, 500);
+    Click(client, window, 615, 731);
+    delete_dialog_shown =
+        WaitForArt(client, window, "delete-dialog.xwd",
+                   {{"the delete dialog's OK", "btn_ok.spr", 0, 350 + 108 + 28, 300 + 59 + 12}},
+                   10000, picture)
+            .empty();
+  }
+  if (delete_dialog_shown) {
+    client.RunX({"xdotool", "type", "--window", window, "--delay", "60", settings.account_id},
+                nullptr, 10000);
+    Click(client, window, 350 + 108 + 28, 300 + 59 + 12);
+    if (ClosePopup(client, window, "delete-question.xwd", 15000))
+      deleted =
+          client.WaitUntil([&] { return char_server.WaitForType(kDeleteRequestType, 0); }, 10000);
+  }
+  if (deleted) {
+    empty_again_missing = WaitForArt(client, window, "list-after-delete.xwd",
+                                     {{"the first slot's empty-slot image again",
+                                       "Img_SelChar_EmptySlot.spr", 0, 328, kHeight - 275}},
+                                     20000, picture);
+  }
   // A quarter of a second more at the end: the last answer must not end it.
   const ClientRun run = client.Finish(250);
   server.Stop();
@@ -590,11 +764,20 @@ TEST_F(ClientE2eTest, LaunchesAgainstTheSampleWorldLogsInAndChoosesServerAndChan
   EXPECT_TRUE(creation_begun) << "SELECT did not begin the creation";
   EXPECT_EQ(setup_panel_missing, "") << "the setup panel was not drawn (setup-panel.xwd)";
   EXPECT_TRUE(name_checked) << "CHECK NAME sent no name check";
+  EXPECT_TRUE(check_notice_closed) << "the name check's notice did not show or close";
+  EXPECT_TRUE(created) << "CREATE sent no creation";
+  EXPECT_TRUE(listed_again) << "no list request after the creation";
+  EXPECT_EQ(emblem_missing, "") << "list-with-character.xwd";
+  EXPECT_TRUE(delete_dialog_shown) << "DELETE did not open the delete dialog (delete-dialog.xwd)";
+  EXPECT_TRUE(deleted) << "the delete question's OK sent no deletion (delete-question.xwd)";
+  EXPECT_EQ(empty_again_missing, "") << "list-after-delete.xwd";
   // The character-select server's record: the list request with the account's id, the creation
-  // begun (message 11, mode 1, page 1) and the check of the name typed into the name box.
+  // begun (message 11, mode 1, page 1), the check of the name typed into the name box, the
+  // creation, the list asked for again and the deletion.
   const std::vector<uint16_t> types = char_server.Types();
-  EXPECT_EQ(types, (std::vector<uint16_t>{kCharListRequestType, kCreationModeType,
-                                          kNameCheckRequestType}));
+  EXPECT_EQ(types,
+            (std::vector<uint16_t>{kCharListRequestType, kCreationModeType, kNameCheckRequestType,
+                                   kCreateRequestType, kCharListRequestType, kDeleteRequestType}));
   const std::vector<ReceivedMessage> char_record = char_server.Messages();
   if (char_record.size() >= 2) {
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(char_record[0].payload.data() + 12)),
@@ -605,6 +788,12 @@ TEST_F(ClientE2eTest, LaunchesAgainstTheSampleWorldLogsInAndChoosesServerAndChan
   if (char_record.size() >= 3) {
     ASSERT_EQ(char_record[2].payload.size(), static_cast<size_t>(kNameCheckRequestSize));
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(char_record[2].payload.data() + 12)),
+              "Walker");
+  }
+  if (char_record.size() >= 4) {
+    // The creation carries the checked name.
+    ASSERT_GE(char_record[3].payload.size(), 32u);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(char_record[3].payload.data() + 12)),
               "Walker");
   }
 
@@ -672,6 +861,181 @@ TEST_F(ClientE2eTest, LaunchesAgainstTheSampleWorldLogsInAndChoosesServerAndChan
   EXPECT_EQ(select.Stream().GetLength(), static_cast<int32_t>(select_bytes.size()));
   EXPECT_EQ(select.group_id, settings.group_id);
   EXPECT_EQ(select.server_id, 1u) << "CH 1 is the list's first channel, id 1";
+}
+
+// A port of 127.0.0.1 where nothing listens: one the system gave out and took back.
+uint16_t UnusedPort() {
+  const int fd = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t size = sizeof(address);
+  uint16_t port = 0;
+  if (fd >= 0 && bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0 &&
+      getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size) == 0)
+    port = ntohs(address.sin_port);
+  if (fd >= 0) close(fd);
+  return port;
+}
+
+// The last line of a log with CR LF or LF line ends, without its "[hh:mm:ss] " stamp; empty
+// lines are skipped.
+std::string LastLine(const std::string& text) {
+  std::istringstream lines(text);
+  std::string last;
+  for (std::string line; std::getline(lines, line);) {
+    while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
+    if (!line.empty()) last = line;
+  }
+  if (last.size() > 11 && last[0] == '[' && last[9] == ']' && last[10] == ' ') last.erase(0, 11);
+  return last;
+}
+
+TEST_F(ClientE2eTest, AFailedChannelConnectShowsItsBoxThenThePopupAndExitStillEnds) {
+  ASSERT_FALSE(g_client.empty()) << "pass --client=<path of vaelmoor>";
+  ASSERT_EQ(std::system("command -v xvfb-run >/dev/null 2>&1 && command -v xdotool >/dev/null "
+                        "2>&1 && command -v xwd >/dev/null 2>&1"),
+            0)
+      << "xvfb-run, xdotool and xwd are needed (scripts/setup)";
+  const uint16_t nobody = UnusedPort();
+  ASSERT_NE(nobody, 0);
+  LoginTestServer server(0, "server-record.txt", 120000, nobody);
+  ASSERT_TRUE(server.ok());
+  WorldSettings settings = GetWorldSettings();
+  settings.server_port = server.port();
+  std::string error;
+  // The area form: its login screen's login enables the client's log.
+  GenerateWorld(".", LaunchForm::kArea, error, settings);
+  ASSERT_TRUE(error.empty()) << error;
+  ClientSession client(ScanWords(BuildLaunchLine(LaunchForm::kArea, settings), 20));
+  WindowPicture picture;
+  const ChannelChoice choice = ChooseServerAndChannel(client, server, picture, &settings);
+  const std::string& window = choice.window;
+
+  // The connect to the channel fails: the connection thread's box comes up in a window of its
+  // own, named for its caption, with its text in the client's output as well.
+  std::string box;
+  if (choice.select_sent) {
+    client.WaitUntil(
+        [&] {
+          if (!client.RunX({"xdotool", "search", "--name", "^connectFail$"}, "box-id", 3000))
+            return false;
+          std::istringstream ids(ReadText("box-id"));
+          ids >> box;
+          return !box.empty();
+        },
+        15000);
+  }
+  const bool box_text_logged =
+      !box.empty() &&
+      client.WaitUntil(
+          [] {
+            return ReadText("client-output.txt").find("[connectFail] CharSelServerConnectFail") !=
+                   std::string::npos;
+          },
+          5000);
+  // Its picture shows its text: dark strokes on the light face above the button row.
+  int32_t text_pixels = 0;
+  WindowPicture box_picture;
+  if (!box.empty() &&
+      client.RunX({"xwd", "-id", box, "-silent", "-out", "box.xwd"}, nullptr, 5000)) {
+    std::string dump_error;
+    if (ParseXwd(ReadBytes("box.xwd"), box_picture, dump_error)) {
+      for (int32_t y = 0; y < box_picture.height - 50; ++y)
+        for (int32_t x = 0; x < box_picture.width; ++x) {
+          const Canvas::Colour c = box_picture.At(x, y);
+          if (c.r < 96 && c.g < 96 && c.b < 96) ++text_pixels;
+        }
+    }
+  }
+  // Enter answers the box: its window goes.
+  bool box_closed = false;
+  if (!box.empty()) {
+    client.RunX({"xdotool", "key", "--window", box, "Return"}, nullptr, 5000);
+    box_closed = client.WaitUntil(
+        [&] {
+          return !client.RunX({"xdotool", "search", "--name", "^connectFail$"}, nullptr, 3000);
+        },
+        10000);
+  }
+  // Then the popup with text 1150068, closed by its OK.
+  constexpr int32_t kWidth = kSelectColumns * 32;
+  constexpr int32_t kHeight = kSelectRows * 32;
+  // A notice takes frame 0 of the popup's picture, or frame 4 for a text of more lines.
+  const std::vector<Canvas> popup_frames = InterfaceArt("Dialog_Message.spr");
+  const Canvas ok_art = InterfaceArt("btn_ok.spr")[0];
+  size_t popup_frame = 0;
+  int32_t popup_x = 0, popup_y = 0, ok_x = 0, ok_y = 0;
+  bool popup_shown = false, ok_shown = false, popup_closed = false;
+  if (box_closed) {
+    popup_shown = client.WaitUntil(
+        [&] {
+          std::string e;
+          if (!client.RunX({"xwd", "-id", window, "-silent", "-out", "popup.xwd"}, nullptr, 5000) ||
+              !ParseXwd(ReadBytes("popup.xwd"), picture, e))
+            return false;
+          for (size_t frame : {size_t{0}, size_t{4}}) {
+            popup_frame = frame;
+            if (FindArt(picture, popup_frames[frame], kWidth / 2 - 20, kHeight / 2 - 20,
+                        kWidth / 2 + 20, kHeight / 2 + 20, 0.8, popup_x, popup_y))
+              return true;
+          }
+          return false;
+        },
+        10000);
+  }
+  const Canvas& popup_art = popup_frames[popup_frame];
+  const int32_t popup_left = popup_x - popup_art.width() / 2;
+  const int32_t popup_top = popup_y - popup_art.height() / 2;
+  if (popup_shown) {
+    ok_shown = FindArt(picture, ok_art, popup_left, popup_top, popup_left + popup_art.width(),
+                       popup_top + popup_art.height(), 0.8, ok_x, ok_y);
+  }
+  if (ok_shown) {
+    Click(client, window, ok_x, ok_y);
+    popup_closed = client.WaitUntil(
+        [&] {
+          std::string e;
+          return client.RunX({"xwd", "-id", window, "-silent", "-out", "popup-closed.xwd"}, nullptr,
+                             5000) &&
+                 ParseXwd(ReadBytes("popup-closed.xwd"), picture, e) &&
+                 ArtShare(picture, popup_art, popup_x, popup_y) < 0.3;
+        },
+        10000);
+  }
+  // Back at the server panel, EXIT ends the client, "[END]" the last line of its log.
+  std::string server_panel_missing = "not looked at";
+  bool ended_by_exit = false;
+  if (popup_closed) {
+    server_panel_missing = WaitForArt(
+        client, window, "server-panel-again.xwd",
+        {{"CONNECT", "Bttn_Connect.spr", 0, 454, 731}, {"EXIT", "Bttn_Finish.spr", 0, 602, 731}},
+        20000, picture);
+  }
+  if (server_panel_missing.empty()) {
+    Click(client, window, 602, 731);
+    for (int i = 0; i < 500 && !client.ended(); ++i) SleepMs(20);
+    ended_by_exit = client.ended();
+  }
+  const ClientRun run = client.Finish(0);
+  server.Stop();
+  SCOPED_TRACE("client output:\n" + run.output);
+  EXPECT_TRUE(choice.asked) << "the client never asked for the server list";
+  EXPECT_EQ(choice.server_panel_missing, "") << "server-panel.xwd";
+  EXPECT_EQ(choice.channel_panel_missing, "") << "channel-panel.xwd";
+  EXPECT_TRUE(choice.select_sent) << "a double click on CH 1 sent no selection";
+  ASSERT_FALSE(box.empty()) << "no box \"connectFail\" came up for the failed connect";
+  EXPECT_TRUE(box_text_logged) << "the box's text is not in the client's output";
+  EXPECT_GT(text_pixels, 100) << "the box shows no text (box.xwd)";
+  EXPECT_TRUE(box_closed) << "Enter did not close the box";
+  EXPECT_TRUE(popup_shown) << "popup 1150068 did not show (popup.xwd)";
+  EXPECT_TRUE(ok_shown) << "the popup has no OK (popup.xwd)";
+  EXPECT_TRUE(popup_closed) << "OK did not close the popup (popup-closed.xwd)";
+  EXPECT_EQ(server_panel_missing, "") << "EXIT is not back (server-panel-again.xwd)";
+  EXPECT_TRUE(ended_by_exit) << "EXIT did not end the client";
+  EXPECT_EQ(run.exit_code, "0\n");
+  const std::string log = ReadText("Vael.log");
+  EXPECT_EQ(LastLine(log), "[END]") << log;
 }
 
 }  // namespace

@@ -118,7 +118,7 @@ TEST_F(WorldDataTest, InterfaceSpritesResolveAndRead) {
   };
   const Expected kFrames[] = {{"intro.spr", 2},           {"Login.spr", 1},
                               {"Login_start.spr", 4},     {"Login_end.spr", 4},
-                              {"Dialog_Message.spr", 1},  {"slider.spr", 3},
+                              {"Dialog_Message.spr", 15}, {"slider.spr", 3},
                               {"ResourceLoading.spr", 3}, {"Dialog_Tooltip_Piece.spr", 9}};
   for (const std::string& name : InterfaceSpriteNames()) {
     std::u16string path;

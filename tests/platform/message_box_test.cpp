@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <thread>
 
+#include "platform/clock.h"
 #include "platform/code_page.h"
 #include "platform/log_sink.h"
+#include "platform/message_box_window.h"
+#include "platform/platform_state.h"
 
 namespace vaelmoor {
 namespace {
@@ -65,6 +69,113 @@ TEST(MessageBox, HeadlessBoxGoesToTheLogAndAnswersWithTheDefault) {
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_NE(lines[0].find("Open Fail [a.tbl]"), std::string::npos);
   EXPECT_NE(lines[0].find("ERROR"), std::string::npos);
+}
+
+// The headless twin of a box that waits: a worker's box holds the worker until it is answered,
+// while the asking test (the main thread) goes on.
+class WaitingMessageBoxTest : public ::testing::Test {
+ protected:
+  void SetUp() override { SetHeadlessMessageBoxesWait(true); }
+  void TearDown() override { ResetPlatformState(); }
+
+  // Waits (at most 5 s) for `count` open boxes.
+  static std::vector<OpenMessageBox> WaitForOpen(size_t count) {
+    for (int i = 0; i < 500; ++i) {
+      std::vector<OpenMessageBox> open = OpenMessageBoxes();
+      if (open.size() >= count) return open;
+      SleepMs(10);
+    }
+    return OpenMessageBoxes();
+  }
+};
+
+TEST_F(WaitingMessageBoxTest, WorkerWaitsForTheAnswerAndTheAskingThreadGoesOn) {
+  std::atomic<int> answer{0};
+  std::thread worker(
+      [&] { answer = ShowMessageBox(u"CharSelServerConnectFail", u"connectFail", MB_OKCANCEL); });
+  const std::vector<OpenMessageBox> open = WaitForOpen(1);
+  ASSERT_EQ(open.size(), 1u);
+  EXPECT_EQ(open[0].record.text, u"CharSelServerConnectFail") << "the box shows its text";
+  EXPECT_EQ(open[0].record.caption, u"connectFail");
+  SleepMs(30);
+  EXPECT_EQ(answer.load(), 0) << "the worker went on before its box was answered";
+  EXPECT_FALSE(AnswerMessageBox(open[0].id + 1, IDOK)) << "no such box";
+  EXPECT_TRUE(AnswerMessageBox(open[0].id, IDCANCEL));
+  worker.join();
+  EXPECT_EQ(answer.load(), IDCANCEL);
+  EXPECT_TRUE(OpenMessageBoxes().empty());
+  EXPECT_FALSE(AnswerMessageBox(open[0].id, IDOK)) << "an answered box is gone";
+}
+
+TEST_F(WaitingMessageBoxTest, AnAnswerThatIsNoButtonOfTheBoxIsItsDefault) {
+  std::atomic<int> answer{0};
+  std::thread worker([&] { answer = ShowMessageBox(u"Delete?", u"", MB_YESNO | MB_DEFBUTTON2); });
+  const std::vector<OpenMessageBox> open = WaitForOpen(1);
+  ASSERT_EQ(open.size(), 1u);
+  AnswerMessageBox(open[0].id, IDOK);
+  worker.join();
+  EXPECT_EQ(answer.load(), IDNO);
+}
+
+TEST_F(WaitingMessageBoxTest, ShutdownAnswersEveryWaitingBoxAndEveryLaterOne) {
+  std::atomic<int> first{0}, second{0};
+  std::thread a([&] { first = ShowMessageBox(u"one", u"x", MB_OK); });
+  std::thread b([&] { second = ShowMessageBox(u"two", u"x", MB_YESNO | MB_DEFBUTTON2); });
+  ASSERT_EQ(WaitForOpen(2).size(), 2u);
+  CloseMessageBoxes();
+  a.join();
+  b.join();
+  EXPECT_EQ(first.load(), IDOK);
+  EXPECT_EQ(second.load(), IDNO);
+  // A box asked for while the client closes does not wait at all.
+  std::thread([&] { first = ShowMessageBox(u"late", u"x", MB_OKCANCEL | MB_DEFBUTTON2); }).join();
+  EXPECT_EQ(first.load(), IDCANCEL);
+  EXPECT_TRUE(OpenMessageBoxes().empty());
+}
+
+TEST(MessageBoxWindow, ButtonsSitCentredAtTheBottomAndAnswerTheirClicks) {
+  const auto one = MessageBoxButtonPlaces(MB_OK, 300, 120);
+  ASSERT_EQ(one.size(), 1u);
+  EXPECT_EQ(one[0].id, IDOK);
+  EXPECT_EQ(one[0].x + one[0].width / 2, 150) << "a single button is centred";
+  EXPECT_LT(one[0].y + one[0].height, 120);
+  const auto three = MessageBoxButtonPlaces(MB_YESNOCANCEL, 400, 120);
+  ASSERT_EQ(three.size(), 3u);
+  EXPECT_LT(three[0].x + three[0].width, three[1].x) << "buttons do not overlap";
+  EXPECT_EQ(three[0].x - 0, 400 - (three[2].x + three[2].width)) << "the row is centred";
+  for (const auto& p : three) {
+    EXPECT_EQ(MessageBoxButtonAt(MB_YESNOCANCEL, 400, 120, p.x + 2, p.y + 2), p.id);
+    EXPECT_EQ(MessageBoxButtonAt(MB_YESNOCANCEL, 400, 120, p.x + p.width, p.y), 0)
+        << "the right edge is outside";
+  }
+  EXPECT_EQ(MessageBoxButtonAt(MB_OK, 300, 120, 150, 10), 0) << "the text is no button";
+}
+
+TEST(MessageBoxWindow, EnterGivesTheDefaultAndEscapeTheCancellingButton) {
+  struct Row {
+    uint32_t flags;
+    int enter;
+    int escape;
+  };
+  const Row rows[] = {{MB_OK, IDOK, IDOK},
+                      {MB_OKCANCEL, IDOK, IDCANCEL},
+                      {MB_YESNO | MB_DEFBUTTON2, IDNO, IDNO},
+                      {MB_YESNO, IDYES, IDNO},
+                      {MB_YESNOCANCEL | MB_DEFBUTTON2, IDNO, IDCANCEL},
+                      {MB_ABORTRETRYIGNORE, IDABORT, IDABORT}};
+  for (const Row& r : rows) {
+    EXPECT_EQ(MessageBoxEnterAnswer(r.flags), r.enter) << r.flags;
+    EXPECT_EQ(MessageBoxEscapeAnswer(r.flags), r.escape) << r.flags;
+  }
+}
+
+TEST(MessageBoxWindow, TheBoxProcessGetsTextAndCaptionAsWordsOfTheirOwn) {
+  const auto words = MessageBoxProcessWords("a \"b\" ; rm -rf /", "connectFail", MB_YESNO);
+  ASSERT_EQ(words.size(), 4u);
+  EXPECT_EQ(words[0], kMessageBoxProcessArgument);
+  EXPECT_EQ(words[1], std::to_string(MB_YESNO));
+  EXPECT_EQ(words[2], "connectFail");
+  EXPECT_EQ(words[3], "a \"b\" ; rm -rf /");
 }
 
 }  // namespace

@@ -163,6 +163,8 @@ std::string Initials(const std::string& name) {
   return out.substr(0, 4);
 }
 
+}  // namespace
+
 std::vector<Canvas> InterfaceArt(const std::string& name) {
   if (auto select = SelectScreenArt(name)) return *select;
   // The fade stretches it by screen width / 20: it must be 20 pixels wide to cover the screen.
@@ -175,7 +177,16 @@ std::vector<Canvas> InterfaceArt(const std::string& name) {
   if (name == "btn_Cancel.spr") return Button(72, 24, "CANCEL");
   if (name == "btn_blockaccountinfo.spr") return Button(72, 24, "INFO");
   if (name == "Dialog_Message.spr") {
-    return {Labelled(200, 120, Colour{20, 24, 40, 235}, kGold, "", 1, kWhite)};
+    // One frame per popup style: the popup takes its size from the frame, and its buttons sit
+    // at the style's own height (59, or 100 for the tall styles 4 and 7, 407, 369, 410 for
+    // styles 6, 9, 10, 110 for the wide questions 12 and 14).
+    constexpr int kSizes[15][2] = {{356, 100}, {356, 120}, {356, 100}, {356, 100}, {356, 136},
+                                   {356, 100}, {356, 440}, {356, 136}, {356, 100}, {356, 400},
+                                   {356, 445}, {356, 80},  {500, 150}, {356, 100}, {500, 150}};
+    std::vector<Canvas> frames;
+    for (const auto& size : kSizes)
+      frames.push_back(Labelled(size[0], size[1], Colour{20, 24, 40, 235}, kGold, "", 1, kWhite));
+    return frames;
   }
   if (name == "Dialog_Tooltip_Piece.spr") {
     return std::vector<Canvas>(9, Canvas(8, 8, Colour{20, 24, 40, 220}));
@@ -191,8 +202,6 @@ std::vector<Canvas> InterfaceArt(const std::string& name) {
   }
   return {Labelled(64, 32, kInk, kGold, Initials(name), 2, kMist)};
 }
-
-}  // namespace
 
 const std::vector<std::string>& InterfaceSpriteNames() {
   static const std::vector<std::string> names = [] {

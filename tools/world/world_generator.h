@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "world/world_canvas.h"
 #include "world/world_settings.h"
 
 namespace vaelmoor::world {
@@ -22,6 +23,8 @@ std::vector<std::filesystem::path> GenerateWorld(
 
 // The interface sprite names the world places through the resource-path table.
 const std::vector<std::string>& InterfaceSpriteNames();
+// The frames the world draws for one of them (tests compare pictures of the client with them).
+std::vector<Canvas> InterfaceArt(const std::string& name);
 
 // The string-table texts of the world, by id.
 struct WorldText {

@@ -9,6 +9,7 @@
 #include "tests/support/pack_file_builder.h"
 #include "world/world_canvas.h"
 #include "world/world_files.h"
+#include "world/world_settings.h"
 
 namespace vaelmoor::world {
 namespace {
@@ -65,13 +66,22 @@ std::vector<WorldFile> AvatarPackFiles() {
     const char* name;
     std::vector<uint32_t> ids;
   };
-  const Part parts[] = {{"Avatar_skin", {9000001}},         {"Avatar_dress", {8110001}},
-                        {"Avatar_dress1", {8110002}},       {"Avatar_dress_2", {9510001}},
-                        {"Avatar_dress_2_2", {9510002}},    {"Avatar_dress_2_3", {9510003}},
-                        {"Avatar_eye", {9110001}},          {"Avatar_face", {8710001}},
-                        {"Avatar_face_2", {9410001}},       {"Avatar_hat", {8610001}},
-                        {"Avatar_hair", {9010001}},         {"Avatar_weapon", {8010001, 8010002}},
-                        {"Avatar_weaponAcc", {7410001}},    {"Avatar_mantle", {8410001}},
+  // The skins: the empty slot's and those of new male and female characters.
+  const WorldSettings& settings = GetWorldSettings();
+  const Part parts[] = {{"Avatar_skin", {9000001, settings.male_body_id, settings.female_body_id}},
+                        {"Avatar_dress", {8110001}},
+                        {"Avatar_dress1", {8110002}},
+                        {"Avatar_dress_2", {9510001}},
+                        {"Avatar_dress_2_2", {9510002}},
+                        {"Avatar_dress_2_3", {9510003}},
+                        {"Avatar_eye", {9110001}},
+                        {"Avatar_face", {8710001}},
+                        {"Avatar_face_2", {9410001}},
+                        {"Avatar_hat", {8610001}},
+                        {"Avatar_hair", {9010001}},
+                        {"Avatar_weapon", {8010001, 8010002}},
+                        {"Avatar_weaponAcc", {7410001}},
+                        {"Avatar_mantle", {8410001}},
                         {"Avatar_hairaccessory", {7300001}}};
   std::vector<WorldFile> files;
   for (const Part& part : parts) {

@@ -1,0 +1,50 @@
+#include "app/system_dialogs.h"
+
+#include <mutex>
+
+#include "app/login_screen.h"
+#include "gui/system_message.h"
+#include "platform/message_queue.h"
+#include "platform/window_messages.h"
+#include "resources/ui_sprite_loaders.h"
+
+namespace vaelmoor {
+
+void BuildMessagePopup() {
+  // Rebuilding a shown popup would take its text and buttons away under the player.
+  if (SystemMessageDialog.visible) return;
+  LoadGlobalUISprite(kOkButtonSlot, u"btn_ok.spr");
+  LoadGlobalUISprite(kCancelButtonSlot, u"btn_Cancel.spr");
+  LoadGlobalUISprite(kMessageBackgroundSlot, u"Dialog_Message.spr");
+  BuildSystemMessageDialog(&OnLoginGUIEvent);
+  SystemMessageDialog.Refresh();
+}
+
+void BuildMessagePopupOnMainThread() {
+  if (OnMessageQueueThread()) {
+    BuildMessagePopup();
+    return;
+  }
+  // The popup's controls and pictures are the main thread's: its next message peek builds it.
+  static std::mutex mutex;
+  static int pump = 0;
+  std::lock_guard lock(mutex);
+  if (pump != 0) RemoveMessagePump(pump);
+  pump = AddMessagePump([] {
+    {
+      std::lock_guard inner(mutex);
+      RemoveMessagePump(pump);
+      pump = 0;
+    }
+    BuildMessagePopup();
+  });
+  PostWindowMessage(WM_NULL);
+}
+
+void AppSystemDialogs::BuildSystemDialogs() {
+  BuildMessagePopup();
+}
+
+void AppSystemDialogs::OpenSecondPasswordDialog(int32_t) {}
+
+}  // namespace vaelmoor

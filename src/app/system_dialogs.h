@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+
+#include "net/system_dialogs_port.h"
+
+namespace vaelmoor {
+
+// Loads the message popup's pictures (its background and the OK and Cancel buttons) and builds
+// the popup hidden, answering through OnLoginGUIEvent. The login screen builds it; the launcher
+// form, which skips that screen, builds it through the launcher answer. A popup on screen is left
+// as it is. Main thread.
+void BuildMessagePopup();
+// The same from any thread: another thread hands it to the main thread's next message peek.
+// The intro's thread builds the system dialogs so.
+void BuildMessagePopupOnMainThread();
+
+// The system dialogs the login answers build and open.
+class AppSystemDialogs final : public SystemDialogsPort {
+ public:
+  void BuildSystemDialogs() override;
+  // The second-password dialog is not built yet: nothing opens.
+  void OpenSecondPasswordDialog(int32_t text_id) override;
+};
+
+}  // namespace vaelmoor
