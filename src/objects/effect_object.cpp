@@ -143,7 +143,6 @@ void jObject_Effect::Reset() {
   fxShortB = 0;
   fxFloatB = fxFloatC = fxFloatD = fxFloatE = 0.0f;
   aimX = aimY = 0.0f;
-  tintFlag = 0;
   fxIntI = fxIntJ = -1;
   soundDelay = 0;
   soundPending = 0;

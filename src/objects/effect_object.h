@@ -91,7 +91,6 @@ class jObject_Effect : public jObject {
   float aimAngle = 0.0f;  // not reset
   float aimX = 0.0f;
   float aimY = 0.0f;
-  uint8_t tintFlag = 0;  // the scene pass's tint of additive kind 2520
   int32_t fxIntI = -1;
   int32_t fxIntJ = -1;
   int32_t soundDelay = 0;
