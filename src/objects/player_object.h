@@ -77,6 +77,18 @@ class jObject_Player : public jObject, public CVaelmoor_Musa {
   // The frame step only: the ride bob, the soul hold and the frame delay or the frame's hold.
   bool Process() override;
 
+  // The one way to change the motion: clears the frame holds, rewinds the new motion (also the
+  // current one) and restarts the soul weapon's particles on a change in view. Always true.
+  bool SetAction(int32_t motionIndex) override;
+  // Walk up to 5.0, run up to 9.5 (11.0 in soul form), faster keeps the motion; no speed or a
+  // stance stops the character in motion 9.
+  void ChooseMoveMotion();
+  // The vertical speed, at most 30.0.
+  void SetSpeed(float value) override;
+  bool ProcessInViewRect(int32_t left, int32_t top, int32_t right, int32_t bottom) override;
+  // True while (x, y) lies within 300 pixels of the map view; `inclusive` counts the bounds in.
+  bool NearView(bool inclusive) const;
+
   // Each set operation empties the layer, stores the sprite and motion set (either may be null)
   // and enables the layer when the player is ready (`active`). The weapon layer is emptied first
   // only when `reset` is non-zero.
