@@ -131,6 +131,7 @@ void jObject_Player::ResetOwnFields() {
   m_attachedEffectC.reset();
   m_auraEffects.clear();
   m_specialFlag = 0;
+  m_lastDirection = 0;
 }
 
 bool jObject_Player::Process() {

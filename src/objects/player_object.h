@@ -86,6 +86,9 @@ class jObject_Player : public jObject, public CVaelmoor_Musa {
   // The vertical speed, at most 30.0.
   void SetSpeed(float value) override;
   bool ProcessInViewRect(int32_t left, int32_t top, int32_t right, int32_t bottom) override;
+  // Snaps a rider onto its pet's saddle with the riding motion; stops for this tick when a piece
+  // of the pet is missing or the rider is still above the saddle.
+  void PlaceRiderOnPet();
   // True while (x, y) lies within 300 pixels of the map view; `inclusive` counts the bounds in.
   bool NearView(bool inclusive) const;
 
@@ -263,6 +266,7 @@ class jObject_Player : public jObject, public CVaelmoor_Musa {
   std::unique_ptr<jObject_Effect> m_attachedEffectC;
   std::vector<std::unique_ptr<jObject_Effect>> m_auraEffects;
   uint8_t m_specialFlag = 0;
+  uint8_t m_lastDirection = 0;  // facing taken over from the ridden pet
 
  private:
   void SetLayer(LayerIndex index, jSprite* sprite, jMotionSet* motionSet, bool reset);
