@@ -132,6 +132,10 @@ void jObject_Player::ResetOwnFields() {
   m_auraEffects.clear();
   m_specialFlag = 0;
   m_lastDirection = 0;
+  m_prevX = m_prevY = 0.0;
+  m_airborne = 0;
+  m_sliding = 0;
+  m_slideSpeed = 0.0f;
 }
 
 bool jObject_Player::Process() {

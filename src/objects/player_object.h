@@ -89,6 +89,23 @@ class jObject_Player : public jObject, public CVaelmoor_Musa {
   // Snaps a rider onto its pet's saddle with the riding motion; stops for this tick when a piece
   // of the pet is missing or the rider is still above the saddle.
   void PlaceRiderOnPet();
+  // The horizontal step along the floor and the vertical step in the air, once per tick.
+  void WalkStep();
+  void AirStep();
+  // Moves by (dx, dy); monster walls are not reachable from here yet, so every move is free.
+  void MoveWithMonsterBlock(double dx, double dy);
+  // Puts the player back to where this update began when it crossed the edge of a living
+  // barrier monster of that type.
+  void StopAtBarrier(int32_t typeId);
+  void StopAtBarriers();
+  // Destroys the aura effect of that kind; a negative kind does nothing.
+  void RemoveAuraEffect(int32_t kind);
+  // The end of a slide: the speed drops by `step` each tick until it reaches 0.
+  void SlideDecay(float step);
+  // The one reset with which an action ends.
+  void EndAction();
+  // The facing, reversed while locked, pushed back (push state 2) or dead.
+  int32_t StepDirection() const;
   // True while (x, y) lies within 300 pixels of the map view; `inclusive` counts the bounds in.
   bool NearView(bool inclusive) const;
 
@@ -267,6 +284,11 @@ class jObject_Player : public jObject, public CVaelmoor_Musa {
   std::vector<std::unique_ptr<jObject_Effect>> m_auraEffects;
   uint8_t m_specialFlag = 0;
   uint8_t m_lastDirection = 0;  // facing taken over from the ridden pet
+  double m_prevX = 0.0;         // the position when this update began
+  double m_prevY = 0.0;
+  uint8_t m_airborne = 0;
+  uint8_t m_sliding = 0;
+  float m_slideSpeed = 0.0f;
 
  private:
   void SetLayer(LayerIndex index, jSprite* sprite, jMotionSet* motionSet, bool reset);
