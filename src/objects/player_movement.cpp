@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "gamedata/text_routines.h"
 #include "objects/floor_probe.h"
 #include "objects/monster_object.h"
 #include "objects/object_map_port.h"
 #include "objects/object_pool_port.h"
+#include "objects/object_stage_port.h"
 #include "objects/player_object.h"
 #include "objects/round_tenth.h"
 #include "platform/numeric.h"
@@ -278,6 +280,138 @@ void jObject_Player::EndAction() {
   m_skillLevel = 1;
   m_effectKind = 0;
   m_effectKind2 = 0;
+}
+
+}  // namespace vaelmoor
+
+namespace vaelmoor {
+
+namespace {
+
+// The six arena maps with a barrier monster in the middle.
+bool IsArenaBarrierMap(int32_t theme, int32_t stage) {
+  if (theme == 10) return stage == 33 || stage == 34;
+  if (theme == 11) return stage == 33 || stage == 34 || stage == 43 || stage == 44;
+  return false;
+}
+
+constexpr int32_t kArenaBarrierType = 1000033;
+constexpr int32_t kArenaBarrierHalf = 40;
+
+}  // namespace
+
+bool jObject_Player::UpdateMovement() {
+  WalkStep();
+  double px = 0.0;
+  double py = 0.0;
+  GetPos(&px, &py);
+  if (m_airState == 4) {
+    MoveBy(0.0, speed);
+  } else {
+    AirStep();
+  }
+
+  ObjectMapPort& map = GetObjectMapPort();
+  if (map.HasMapView()) {
+    if (m_airState == 4) {
+      if (m_riding == 0) {
+        m_airState = 0;
+      } else {
+        SetSpeed(speed + 1.4f);
+        m_airborne = 1;
+        if (speed > 0.0f) PlaceRiderOnPet();
+      }
+    } else if (m_gravityOn != 0) {
+      bool onFloor = map.IsOnFloorLine(layer, px, py + 1.0);
+      const int32_t attr = map.GetTileAttribute(layer, FloatToInt(px), FloatToInt(py + 1.0));
+      if (attr != -1 && attr != 2 && m_airState == 3 && speed < 13.0f) onFloor = false;
+      const int32_t m = GetMotion();
+      const bool keepsFalling = (m == 25 && GetY() < m_dropTargetY) || !onFloor || m == 3 ||
+                                m == 5 || m == 6 || m == 24 || m == 27 || m == 28;
+      if (!keepsFalling) {
+        const bool free = m_actionStep == 0 && m_holdState == 0 && m_pushState == 0 &&
+                          m_lockState == 0 && m_dead == 0 && m_fishingState == 0 &&
+                          m_gatherState == 0;
+        if ((m_airborne != 0 && free) || m == 7) {
+          if (m_airState == 2 || m_airState == 5 || m_airState == 7) {
+            motion = 8;
+          } else if (moveSpeed > 5.0f) {
+            SetMotion(2);
+          } else if (moveSpeed > 0.0f) {
+            SetMotion(1);
+          } else {
+            SetMotion(m_effectRecord.m_landPose14 == 1 ? 14 : 0);
+          }
+          RewindMotion();
+          LoadFrameDelay();
+        }
+        SetSpeed(0.0f);
+        m_airborne = 0;
+        m_airState = 0;
+        if (m == 25 &&
+            (m_skillId == 13108 || m_skillId == 53505 || m_skillId == 14108 || m_skillId == 53402))
+          m_actionStep = 0;
+        if (IsStatePair3And4() && GetX() > 1200.0) SetDirection(-1);
+      } else if (m != 5) {
+        SetSpeed(speed + (m == 24 || m == 25 ? 2.0f : 1.4f));
+        m_airborne = 1;
+      }
+    }
+  }
+
+  ObjectStagePort& stage = GetObjectStagePort();
+  if (IsArenaBarrierMap(stage.CurrentTheme(), stage.CurrentStage())) StopAtArenaBarrier();
+  StopAtBarriers();
+
+  if (map.HasMapView()) {
+    const Rect world = map.GetWorldRect();
+    const double w = world.right - world.left;
+    const double h = world.bottom - world.top;
+    if (x < 25.0) {
+      m_walkBlocked = 1;
+      SetPos(25.0, y);
+    }
+    if (x > w - 25.0) {
+      m_walkBlocked = 1;
+      SetPos(w - 25.0, y);
+    }
+    if (y > h - 10.0) {
+      if (m_dead == 0 && m_wrapFall > 0) {
+        SetPos(x, 0.0);
+      } else {
+        SetPos(x, y);
+      }
+    }
+    if (y < 0.0) {
+      if (x < 41.0) SetPos(41.0, y);
+      if (x > w - 41.0) SetPos(w - 41.0, y);
+    }
+  }
+  return true;
+}
+
+void jObject_Player::StopAtArenaBarrier() {
+  ObjectPoolPort& pools = GetObjectPoolPort();
+  const jObject_Monster* barrier = nullptr;
+  for (int32_t i = 0; i < ObjectPoolPort::kMonsterSlots && barrier == nullptr; ++i) {
+    const jObject_Monster* monster = pools.GetMonster(i);
+    if (monster != nullptr && monster->inUse != 0 && monster->GetTypeId() == kArenaBarrierType &&
+        monster->linkA > 0)
+      barrier = monster;
+  }
+  if (barrier == nullptr) return;
+  const int32_t ix = FloatToInt(x);
+  const int32_t iy = FloatToInt(y);
+  const int32_t prevX = FloatToInt(m_prevX);
+  const int32_t mx = FloatToInt(barrier->GetX());
+  const bool fromLeft = prevX < mx - kArenaBarrierHalf && ix >= mx - kArenaBarrierHalf;
+  const bool fromRight = prevX > mx + kArenaBarrierHalf && ix <= mx + kArenaBarrierHalf;
+  if (!fromLeft && !fromRight) return;
+  if (m_stateByte == 0) {
+    SetPos(prevX, iy);
+  } else {
+    m_stateByte = 0;
+  }
 }
 
 }  // namespace vaelmoor

@@ -134,6 +134,7 @@ void jObject_Player::ResetOwnFields() {
   m_lastDirection = 0;
   m_prevX = m_prevY = 0.0;
   m_airborne = 0;
+  m_gravityOn = 1;
   m_sliding = 0;
   m_slideSpeed = 0.0f;
 }

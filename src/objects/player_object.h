@@ -98,6 +98,8 @@ class jObject_Player : public jObject, public CVaelmoor_Musa {
   // barrier monster of that type.
   void StopAtBarrier(int32_t typeId);
   void StopAtBarriers();
+  // On the arena maps: the first linked barrier monster holds back a player crossing its band.
+  void StopAtArenaBarrier();
   // Destroys the aura effect of that kind; a negative kind does nothing.
   void RemoveAuraEffect(int32_t kind);
   // The end of a slide: the speed drops by `step` each tick until it reaches 0.
@@ -106,6 +108,9 @@ class jObject_Player : public jObject, public CVaelmoor_Musa {
   void EndAction();
   // The facing, reversed while locked, pushed back (push state 2) or dead.
   int32_t StepDirection() const;
+  // The closing stage of the per-tick update: the walk and vertical steps, the ride, gravity and
+  // landing, the barriers and the map's rectangle. Always true.
+  bool UpdateMovement();
   // True while (x, y) lies within 300 pixels of the map view; `inclusive` counts the bounds in.
   bool NearView(bool inclusive) const;
 
@@ -287,6 +292,7 @@ class jObject_Player : public jObject, public CVaelmoor_Musa {
   double m_prevX = 0.0;         // the position when this update began
   double m_prevY = 0.0;
   uint8_t m_airborne = 0;
+  uint8_t m_gravityOn = 1;  // 0: the player neither falls nor lands
   uint8_t m_sliding = 0;
   float m_slideSpeed = 0.0f;
 
