@@ -150,6 +150,7 @@ bool jObject_Player::Process() {
     } else {
       StepFrame();
     }
+    UpdateAction();
   }
   return true;
 }

@@ -108,6 +108,12 @@ class jObject_Player : public jObject, public CVaelmoor_Musa {
   void EndAction();
   // The facing, reversed while locked, pushed back (push state 2) or dead.
   int32_t StepDirection() const;
+  // The per-tick action step: nothing (false) without a scene, while leaving the world or with a
+  // negative skill state; otherwise the temporary weapon, the soul hold, the frame event and the
+  // movement step.
+  bool UpdateAction();
+  // The event of a body frame's code on the frame's last tick.
+  void RunFrameEvent(int32_t code);
   // The closing stage of the per-tick update: the walk and vertical steps, the ride, gravity and
   // landing, the barriers and the map's rectangle. Always true.
   bool UpdateMovement();
