@@ -112,6 +112,21 @@ class jObject_Player : public jObject, public CVaelmoor_Musa {
   // negative skill state; otherwise the temporary weapon, the soul hold, the frame event and the
   // movement step.
   bool UpdateAction();
+  // The handler of the current motion, one per motion index; an index without a handler runs
+  // none.
+  void RunMotionHandler();
+  // The movement motions.
+  void UpdateMotion0();
+  void UpdateMotion1();
+  void UpdateMotion3();
+  void UpdateMotion6();
+  void UpdateMotion7();
+  void UpdateMotion8();
+  void UpdateMotion9();
+  void UpdateMotion14();
+  void UpdateMotion20();
+  void UpdateMotion24();
+  void UpdateMotion28();
   // The event of a body frame's code on the frame's last tick.
   void RunFrameEvent(int32_t code);
   // The closing stage of the per-tick update: the walk and vertical steps, the ride, gravity and

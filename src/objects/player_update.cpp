@@ -35,6 +35,8 @@ bool jObject_Player::UpdateAction() {
     m_savedWeaponId = 0;
   }
 
+  RunMotionHandler();
+
   if (m_skillId <= 0 && m_tempWeaponId > 0) m_tempWeaponId = 0;
   if (m_soulState == 1) SetMotion(19);
 

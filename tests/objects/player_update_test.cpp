@@ -16,21 +16,20 @@ namespace {
 using test::Frame;
 using test::MakeMotionSet;
 
-// A player standing on a floor line; motion 0 is a one-tick frame followed by a three-tick frame
-// whose code is given per test (motion 1 holds the code 501 version, motion 19 is plain).
+// A player lying down (motion 20, which plays once) on a floor line; its motion is a one-tick
+// frame followed by a three-tick frame with frame code 501.
 class PlayerUpdateTest : public ::testing::Test {
  protected:
   void SetUp() override {
     std::vector<test::MotionSpec> specs(20, {u"m", {Frame(2), Frame(2)}});
-    specs[0] = {u"stand", {Frame(1), Frame(3, 0, 0, 0, 2204)}};
-    specs[1] = {u"walk", {Frame(1), Frame(3, 0, 0, 0, 501)}};
+    specs.resize(21, {u"m", {Frame(2), Frame(2)}});
+    specs[20] = {u"down", {Frame(1), Frame(3, 0, 0, 0, 501)}};
     motions_ = MakeMotionSet(specs);
     map_.AddFloor(1, 0, 2048, 301);
     player_.motionSet = motions_.get();
     player_.layer = 1;
     player_.SetPos(300.0, 300.0);
-    player_.SetAction(1);
-    player_.SetLoop(0);
+    player_.SetAction(20);
   }
   void TearDown() override { ResetObjectsState(); }
 
@@ -71,7 +70,7 @@ TEST_F(PlayerUpdateTest, AmbientFrameCodeNeedsTheWeather) {
     particles_.emissions.clear();
     stage_.weather = c.weather;
     player_.m_untargetable = c.untargetable;
-    player_.SetAction(1);
+    player_.SetAction(20);
     for (int tick = 0; tick < 4; ++tick) player_.Process();
     ASSERT_EQ(particles_.emissions.size(), c.emissions) << "weather " << c.weather;
     if (c.emissions == 0) continue;
