@@ -6,6 +6,7 @@
 
 #include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
+#include "objects/floor_probe.h"
 #include "objects/my_player_object.h"
 #include "objects/object_map_port.h"
 #include "objects/object_pool_port.h"
@@ -17,29 +18,11 @@ namespace vaelmoor {
 
 namespace {
 
-bool IsWallAttribute(int32_t a) {
-  return a == 4 || a == 6 || a == 7;
-}
-
 // Whether a step of (speed + 1) pixels in direction d leaves the cell column under x.
 bool LeavesCell(double x, int32_t d, double speed) {
   const int32_t column = FloatToInt(x + 0.05) % 32;
   const double reach = column + (speed + 1.0) * d;
   return reach < 0.0 || reach > 31.0;
-}
-
-// The first column k in 1..speed+1 ahead with a wall at the feet row (or one cell down inside the
-// map), or 0.
-int32_t ScanWallAhead(ObjectMapPort& map, int32_t layer, double x, double y, int32_t d,
-                      double speed) {
-  for (int32_t k = 1; k <= speed + 1.0; ++k) {
-    const int32_t column = FloatToInt(x + d * k);
-    const int32_t feet = map.GetTileAttribute(layer, column, FloatToInt(y) + 1);
-    if (IsWallAttribute(feet)) return k;
-    if (feet >= 0 && IsWallAttribute(map.GetTileAttribute(layer, column, FloatToInt(y) + 32)))
-      return k;
-  }
-  return 0;
 }
 
 }  // namespace

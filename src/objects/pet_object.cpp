@@ -22,6 +22,10 @@ void jObject_PET::Reset() {
   sayTime = 0;
   frameHeight = 80;
   delayCounter = 0;
+  m_petState = 0;
+  m_rideType = 0;
+  m_stateFlag = 0;
+  m_stopped = 0;
   maxHp = 0;
   hp = 0;
 }

@@ -31,6 +31,15 @@ class jObject_PET : public jObject {
   int32_t maxHp = 0;
   int32_t hp = 0;
   int32_t equipItemId = 0;  // kept by Reset
+  // What a rider reads: the pet's state (2: not ridden), its ride type from the item record (1:
+  // the rider stands on it, 2: sits in it), and the state flag that makes a rider wait above
+  // the saddle. A placed rider stops the pet.
+  int32_t m_petState = 0;
+  uint8_t m_rideType = 0;
+  uint8_t m_stateFlag = 0;
+  uint8_t m_stopped = 0;
+  uint8_t GetStateFlag() const { return m_stateFlag; }
+  void SetStopped(uint8_t on) { m_stopped = on; }
 };
 
 }  // namespace vaelmoor

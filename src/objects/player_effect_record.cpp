@@ -42,6 +42,7 @@ void PlayerEffectRecord::Reset() {
   Release();
   pointAX = pointAY = pointBX = pointBY = 0;
   shown = 0;
+  m_landPose14 = 0;
   mirrored = 0;
   stretchX = 1.0f;
   stretchY = 0.8f;

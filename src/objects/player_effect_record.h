@@ -35,6 +35,7 @@ struct PlayerEffectRecord {
   int32_t pointBX = 0;
   int32_t pointBY = 0;
   uint8_t shown = 0;
+  uint8_t m_landPose14 = 0;  // 1: a landing without speed ends in the recovering pose
   uint8_t mirrored = 0;
   float stretchX = 1.0f;
   float stretchY = 0.8f;

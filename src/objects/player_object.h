@@ -2,8 +2,15 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
 
+#include "device/jdib16.h"
+#include "objects/effect_object.h"
 #include "objects/game_object.h"
+#include "objects/player_effect_record.h"
+#include "objects/vaelmoor_musa.h"
 
 namespace vaelmoor {
 
@@ -21,10 +28,29 @@ struct AvatarLayer {
   uint8_t enabled = 0;  // the player's ready byte when the layer was set
 };
 
-// Another player's character, one slot of the scene's player pool. Its behaviour comes with the
-// other-players code; so far it keeps what its layers are given.
-class jObject_Player : public jObject {
+// One afterimage entry of the trail.
+struct PlayerTrailEntry {
+  int32_t x = 0;
+  int32_t y = 0;
+  uint8_t alpha = 0;
+  uint8_t fadeStep = 0;
+};
+
+// Another player's character, one slot of the scene's player pool of 250. The field and relay
+// handlers store its look, motion and skill state; the per-tick update plays them out.
+// Main thread only.
+//
+// The player owns its attached effects, its aura effects, its companion and its guild mark.
+// Names used by the action code: nFrameHold = m_frameValues, nSkillStep = m_actionStep.
+class jObject_Player : public jObject, public CVaelmoor_Musa {
  public:
+  static constexpr int32_t kFrameValues = 20;
+  static constexpr int32_t kTargetIds = 6;
+  static constexpr int32_t kResultFlags = 5;
+  static constexpr int32_t kTextLength = 32;
+  static constexpr int32_t kGuildTextLength = 20;
+  static constexpr int32_t kEquipIds = 12;
+
   // The layers in member order.
   enum LayerIndex : int32_t {
     kDressLayer,
@@ -46,7 +72,68 @@ class jObject_Player : public jObject {
   jObject_Player();
   ~jObject_Player() override;
 
+  // The defaults of a fresh pool slot; the layers are emptied and the owned objects deleted.
   void Reset() override;
+  // The frame step only: the ride bob, the soul hold and the frame delay or the frame's hold.
+  bool Process() override;
+
+  // The one way to change the motion: clears the frame holds, rewinds the new motion (also the
+  // current one) and restarts the soul weapon's particles on a change in view. Always true.
+  bool SetAction(int32_t motionIndex) override;
+  // Walk up to 5.0, run up to 9.5 (11.0 in soul form), faster keeps the motion; no speed or a
+  // stance stops the character in motion 9.
+  void ChooseMoveMotion();
+  // The vertical speed, at most 30.0.
+  void SetSpeed(float value) override;
+  bool ProcessInViewRect(int32_t left, int32_t top, int32_t right, int32_t bottom) override;
+  // Snaps a rider onto its pet's saddle with the riding motion; stops for this tick when a piece
+  // of the pet is missing or the rider is still above the saddle.
+  void PlaceRiderOnPet();
+  // The horizontal step along the floor and the vertical step in the air, once per tick.
+  void WalkStep();
+  void AirStep();
+  // Moves by (dx, dy); monster walls are not reachable from here yet, so every move is free.
+  void MoveWithMonsterBlock(double dx, double dy);
+  // Puts the player back to where this update began when it crossed the edge of a living
+  // barrier monster of that type.
+  void StopAtBarrier(int32_t typeId);
+  void StopAtBarriers();
+  // On the arena maps: the first linked barrier monster holds back a player crossing its band.
+  void StopAtArenaBarrier();
+  // Destroys the aura effect of that kind; a negative kind does nothing.
+  void RemoveAuraEffect(int32_t kind);
+  // The end of a slide: the speed drops by `step` each tick until it reaches 0.
+  void SlideDecay(float step);
+  // The one reset with which an action ends.
+  void EndAction();
+  // The facing, reversed while locked, pushed back (push state 2) or dead.
+  int32_t StepDirection() const;
+  // The per-tick action step: nothing (false) without a scene, while leaving the world or with a
+  // negative skill state; otherwise the temporary weapon, the soul hold, the frame event and the
+  // movement step.
+  bool UpdateAction();
+  // The handler of the current motion, one per motion index; an index without a handler runs
+  // none.
+  void RunMotionHandler();
+  // The movement motions.
+  void UpdateMotion0();
+  void UpdateMotion1();
+  void UpdateMotion3();
+  void UpdateMotion6();
+  void UpdateMotion7();
+  void UpdateMotion8();
+  void UpdateMotion9();
+  void UpdateMotion14();
+  void UpdateMotion20();
+  void UpdateMotion24();
+  void UpdateMotion28();
+  // The event of a body frame's code on the frame's last tick.
+  void RunFrameEvent(int32_t code);
+  // The closing stage of the per-tick update: the walk and vertical steps, the ride, gravity and
+  // landing, the barriers and the map's rectangle. Always true.
+  bool UpdateMovement();
+  // True while (x, y) lies within 300 pixels of the map view; `inclusive` counts the bounds in.
+  bool NearView(bool inclusive) const;
 
   // Each set operation empties the layer, stores the sprite and motion set (either may be null)
   // and enables the layer when the player is ready (`active`). The weapon layer is emptied first
@@ -66,8 +153,173 @@ class jObject_Player : public jObject {
   AvatarLayer& Layer(LayerIndex index) { return layers_[static_cast<size_t>(index)]; }
   const AvatarLayer& Layer(LayerIndex index) const { return layers_[static_cast<size_t>(index)]; }
 
+  // Small operations on the fields.
+  void SetSprite(jSprite* bodySprite) { sprite = bodySprite; }
+  // The sign over the player; a longer text is cut to what the sign holds.
+  void SetTitleText(std::u16string_view text, int32_t value);
+  int32_t GetStatusValue() const { return m_statusValue; }
+  void SetStatusValue(int32_t value) { m_statusValue = value; }
+  uint8_t IsUntargetable() const { return m_untargetable; }
+  // Entry `index` of the aura effects, null outside the list.
+  jObject_Effect* GetAuraEffect(int32_t index) const;
+  void SetSpecialFlag(uint8_t on) { m_specialFlag = on; }
+  uint8_t GetSpecialFlag() const { return m_specialFlag; }
+  // Forgets the bound effect; one of skill 32201 stops being in use.
+  void ReleaseBoundEffect();
+  uint8_t IsAutoHuntIconOn() const { return m_bRenderAutoHuntIcon; }
+  int32_t GetAutoHuntIconFrame() const { return m_autoHuntIconFrame; }
+  void SetTargetId(int32_t index, int16_t id);
+  void SetResultFlag(int32_t index, uint8_t value);
+  void DeleteAttachedEffectB() { m_attachedEffectB.reset(); }
+  void DeleteAttachedEffectC() { m_attachedEffectC.reset(); }
+  // False for the fishing rods, which show no weapon effect.
+  static bool IsEffectWeaponId(int32_t itemId);
+  void ResetOmokState();
+
+  // ---- Own fields, in declaration order ----
+  int32_t m_tempWeaponId = 0;
+  int32_t m_savedWeaponId = 0;
+  std::unique_ptr<SpriteParticles> m_particles;  // the look bursts; the scene creates and draws it
+  std::array<char16_t, kTextLength> m_titleText{};
+  int32_t m_titleValue = 0;
+  uint16_t m_trailTick = 0;
+  std::array<PlayerTrailEntry, 6> m_trail{};
+  float m_motionParamA = 0.0f;
+  float m_dropTargetY = 0.0f;
+  std::array<int32_t, kFrameValues> m_frameValues{};
+  int32_t m_rideBobCounter = 0;
+  uint8_t m_riding = 0;
+  int32_t m_groupId = -1;
+  int32_t m_airState = 0;
+  int32_t m_actionArgB = 0;
+  int32_t m_actionStep = 0;
+  int32_t m_actionArgC = 0;
+  int32_t m_pushState = 0;
+  int32_t m_pushAux = 0;
+  int32_t m_pushValue = 0;
+  int32_t m_lockState = 0;
+  int32_t m_lockStateB = 0;
+  int32_t m_holdState = 0;
+  int32_t m_dead = 0;
+  float m_alpha = 255.0f;
+  uint8_t m_alphaFading = 0;
+  float m_alphaStep = 0.0f;
+  uint32_t m_stopTime = 0;
+  int32_t m_teamId = -1;
+  uint8_t m_walkBlocked = 0;
+  int32_t m_statusValue = 0;
+  uint8_t m_bRenderAutoHuntIcon = 0;
+  uint32_t m_autoHuntIconTime = 0;
+  int32_t m_autoHuntIconFrame = 0;
+  PlayerEffectRecord m_effectRecord;
+  int32_t m_soulHold = 0;
+  int32_t m_repeatCount = 0;
+  std::array<char16_t, kTextLength> m_badgeText{};
+  std::unique_ptr<jObject> m_companion;
+  uint8_t m_reactMode = 0;
+  int32_t m_effectItemId = 0;
+  uint8_t m_runEffectShown = 0;
+  int32_t m_runEffectTick = 0;
+  uint8_t m_look0 = 0;
+  uint8_t m_look1 = 0;
+  uint8_t m_lookClass = 0;
+  uint8_t m_look3 = 255;
+  uint8_t m_look4 = 0;
+  uint8_t m_look5 = 255;
+  int8_t m_groundMarkA = -1;
+  int8_t m_groundMarkB = -1;
+  int8_t m_groundMarkC = -1;
+  int8_t m_groundMarkD = -1;
+  uint8_t m_untargetable = 0;
+  // Aura state the aura handlers write.
+  uint8_t m_auraActive = 0;
+  std::array<uint8_t, 8> m_trailFlags{};
+  std::array<int8_t, 3> m_auraCounts{};
+  uint8_t m_auraBurstPending = 0;
+  std::array<uint16_t, 3> m_auraSteps{1, 1, 1};
+  uint8_t m_rideMode = 0;
+  uint8_t m_transformKind = 0;
+  int8_t m_element = 0;
+  std::array<uint8_t, kResultFlags> m_resultFlags{};
+  uint8_t m_fishingState = 0;
+  uint8_t m_fishingBites = 0;
+  uint8_t m_fishingNextState = 0;
+  uint8_t m_gatherState = 0;
+  uint8_t m_gatherStarted = 0;
+  int8_t m_omokSeatA = -1;
+  int8_t m_omokSeatB = -1;
+  uint8_t m_omokFlag = 0;
+  jString m_omokName;
+  uint8_t m_attackKind = 0;
+  uint8_t m_spawnMode = 0;
+  int32_t m_attackSkillId = 0;
+  uint8_t m_targetKind = 0;
+  std::array<int16_t, kTargetIds> m_targetIds{-1, -1, -1, -1, -1, -1};
+  int16_t m_effectKind = 0;
+  int16_t m_effectKind2 = 0;
+  uint8_t m_hitCount = 0;
+  int32_t m_skillId = 0;
+  int8_t m_skillLevel = 1;
+  float m_skillParamF = 0.0f;
+  int8_t m_skillStage = 0;
+  int16_t m_wrapFall = 0;
+  uint8_t m_stanceKind = 0;
+  uint16_t m_stanceTimer = 0;
+  int32_t m_blinkFrames = 0;
+  float m_rodAngle = 0.0f;
+  int32_t m_catchItemId = 0;
+  int32_t m_catchTimer = 0;
+  float m_catchAngle = 0.0f;
+  int32_t m_weaponClass = 0;
+  uint8_t m_jumpDustVariant = 0;
+  uint8_t m_auraEnabled = 0;
+  int32_t m_sparkleTimer = 0;
+  int32_t m_guildId = -1;
+  int32_t m_guildMarkVariant = -1;
+  std::array<char16_t, kGuildTextLength> m_guildName{};
+  std::array<char16_t, kGuildTextLength> m_guildMarkKey{};
+  int32_t m_auraTimerC = 0;
+  uint8_t m_stateByte = 0;
+  uint8_t m_auraBlocked = 0;
+  uint8_t m_jumpEffectStyle = 0;
+  int32_t m_titleStyleId = -1;
+  uint8_t m_titleStyleSet = 255;
+  uint8_t m_companionActive = 0;
+  int8_t m_pulseCounter = 0;
+  jObject_Effect* m_boundEffect = nullptr;  // borrowed from the scene's effects
+  uint8_t m_auraKindB = 0;
+  uint8_t m_bigHitShown = 0;
+  int32_t m_bigHitTimer = 0;
+  jSprite* m_bigHitSprite = nullptr;
+  uint8_t m_auraForce = 0;
+  int32_t m_deathTextTimer = 40;
+  int32_t m_deathTextIndex = 0;
+  int32_t m_eventRole = 0;
+  int32_t m_accessoryFrame = 0;
+  int32_t m_accessoryTick = 0;
+  uint8_t m_turnEffectPending = 0;
+  std::array<int32_t, kEquipIds> m_equipIds{};
+  uint8_t m_isShadow = 0;
+  uint32_t m_titleColour = 0xFF010101u;
+  int32_t m_titleStyleValue = 0;
+  std::unique_ptr<jDib16> m_guildMark;
+  uint8_t m_afterimage = 0;
+  std::unique_ptr<jObject_Effect> m_attachedEffectA;
+  std::unique_ptr<jObject_Effect> m_attachedEffectB;
+  std::unique_ptr<jObject_Effect> m_attachedEffectC;
+  std::vector<std::unique_ptr<jObject_Effect>> m_auraEffects;
+  uint8_t m_specialFlag = 0;
+  uint8_t m_lastDirection = 0;  // facing taken over from the ridden pet
+  double m_prevX = 0.0;         // the position when this update began
+  double m_prevY = 0.0;
+  uint8_t m_airborne = 0;
+  uint8_t m_gravityOn = 1;  // 0: the player neither falls nor lands
+  uint8_t m_sliding = 0;
+  float m_slideSpeed = 0.0f;
+
  private:
   void SetLayer(LayerIndex index, jSprite* sprite, jMotionSet* motionSet, bool reset);
+  void ResetOwnFields();
 
   std::array<AvatarLayer, kLayerCount> layers_{};
 };
