@@ -576,7 +576,8 @@ TEST_F(WorldWiringTest, TheLoadingChapterPreloadsTheWorldsPacks) {
   EXPECT_EQ(g_pEffectResources->GetGroup(66)->spriteEntries.size(), 0u);
   EXPECT_EQ(g_pEffectResources->GetGroup(75)->spriteEntries.size(), 1u) << "loaded before 80";
   EXPECT_EQ(preloaded.Sprite("SystemHelpMessage.spr"), nullptr);
-  EXPECT_EQ(boxes.size(), 0u) << "the number group reports nothing itself";
+  EXPECT_EQ(boxes.size(), 0u) << "the number group reports nothing itself: "
+                              << (boxes.size() ? Utf16ToUtf8(boxes.boxes()[0].text) : "");
 
   // A missing help-message sprite, checked, ends the preload before its title.
   std::filesystem::rename("data/OBJ/effect/number.kept", "data/OBJ/effect/number.csp");

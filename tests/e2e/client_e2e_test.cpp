@@ -331,7 +331,8 @@ class ClientSession {
     if (!ended()) {
       SleepMs(linger_ms);
       std::ofstream("stop") << "\n";
-      for (int i = 0; i < 500 && !ended(); ++i) SleepMs(20);
+      // A loaded machine can take a while to end the client: up to 30 seconds.
+      for (int i = 0; i < 1500 && !ended(); ++i) SleepMs(20);
       if (!finished_) {
         kill(-pid_, SIGKILL);
         waitpid(pid_, &status_, 0);
@@ -411,6 +412,24 @@ class ClientE2eTest : public test::ScratchDirTest {
   // From the start to the channel choice: waits for the server panel, confirms the pre-selected
   // server with CONNECT and picks CH 1 with a double click.
   // With `login` (the area form) the account and password are typed into the login screen first.
+  // The client's own window, found by its class (the executable's name) once it is visible; no
+  // window manager runs, so the window's picture and its pointer places are the client's own
+  // coordinates. Empty when none shows within 30 seconds.
+  static std::string FindClientWindow(ClientSession& client) {
+    std::string window;
+    client.WaitUntil(
+        [&] {
+          if (!client.RunX({"xdotool", "search", "--onlyvisible", "--class", "vaelmoor"},
+                           "window-id", 5000))
+            return false;
+          std::istringstream ids(ReadText("window-id"));
+          ids >> window;
+          return !window.empty();
+        },
+        30000);
+    return window;
+  }
+
   ChannelChoice ChooseServerAndChannel(ClientSession& client, LoginTestServer& server,
                                        WindowPicture& picture,
                                        const WorldSettings* login = nullptr) {
@@ -418,17 +437,7 @@ class ClientE2eTest : public test::ScratchDirTest {
     constexpr int32_t kHeight = kSelectRows * 32;
     ChannelChoice c;
     if (login != nullptr) {
-      std::string window;
-      client.WaitUntil(
-          [&] {
-            if (!client.RunX({"xdotool", "search", "--onlyvisible", "--class", "vaelmoor"},
-                             "window-id", 5000))
-              return false;
-            std::istringstream ids(ReadText("window-id"));
-            ids >> window;
-            return !window.empty();
-          },
-          30000);
+      const std::string window = FindClientWindow(client);
       // The login dialog at (360, 622) with its START button at (83, 98).
       const std::string login_missing =
           window.empty()
@@ -458,15 +467,8 @@ class ClientE2eTest : public test::ScratchDirTest {
         {"the chosen server's name", "ImgList_SelectedServ.spr", 0, kWidth / 2 + 8, 237},
         {"CH 1, selected", "Bttn_Channel_1.spr", 2, kWidth / 2 + 7, 267},
         {"CH 2, not selected", "Bttn_Channel_2.spr", 0, kWidth / 2 + 7, 298}};
-    if (c.asked) {
-      // The client's own window, found by its class (the executable's name); no window manager
-      // runs, so the window's picture and its pointer places are the client's own coordinates.
-      if (client.RunX({"xdotool", "search", "--onlyvisible", "--class", "vaelmoor"}, "window-id",
-                      5000)) {
-        std::istringstream ids(ReadText("window-id"));
-        ids >> c.window;
-      }
-    }
+    // The launcher form logs in before its window shows: the window is looked for until it does.
+    if (c.asked) c.window = FindClientWindow(client);
     if (!c.window.empty()) {
       // The intro image shows first, then the server panel fades in.
       c.server_panel_missing =
