@@ -5,12 +5,12 @@
 #include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
 #include "platform/clock.h"
+#include "world/peer_connections.h"
 
 namespace vaelmoor::world {
 namespace {
 
 constexpr uint32_t kAcceptWaitMs = 20;
-constexpr size_t kMaxConnections = 32;
 constexpr size_t kMaxMessage = 4096;
 
 std::vector<uint8_t> Message(uint16_t type, uint16_t size) {
@@ -223,43 +223,18 @@ void CharSelectTestServer::Record(const ReceivedMessage& message) {
 }
 
 void CharSelectTestServer::Serve() {
-  const uint32_t start = TickCount();
-  int32_t connection = 0;
-  std::vector<std::thread> connections;
-  while (!stop_ && TickCount() - start < lifetime_ms_) {
-    for (SocketHandle listener : listeners_) {
-      const SocketHandle peer = TcpAccept(listener, kAcceptWaitMs);
-      if (peer == kInvalidSocket) continue;
-      if (connections.size() >= kMaxConnections) {
-        SocketClose(peer);
-        continue;
-      }
-      const int32_t id = ++connection;
-      connections.emplace_back([this, peer, id] {
-        ServeConnection(peer, id);
-        SocketClose(peer);
-      });
-    }
-  }
-  stop_ = true;
-  for (auto& t : connections) t.join();
+  ServeConnections(listeners_, stop_, lifetime_ms_, kAcceptWaitMs,
+                   [this](SocketHandle peer, int32_t id) { ServeConnection(peer, id); });
   finished_ = true;
 }
 
 void CharSelectTestServer::ServeConnection(SocketHandle peer, int32_t connection) {
   const uint32_t start = TickCount();
   std::vector<uint8_t> pending;
-  uint8_t buffer[4096];
   while (!stop_ && TickCount() - start < lifetime_ms_) {
-    const int32_t waiting = SocketPendingBytes(peer);
-    if (waiting < 0) return;
-    if (waiting == 0) {
-      SleepMs(5);
-      continue;
-    }
-    const int32_t got = SocketRecv(peer, buffer, static_cast<int32_t>(sizeof(buffer)));
-    if (got <= 0) return;
-    pending.insert(pending.end(), buffer, buffer + got);
+    const PeerRead read = ReadWaiting(peer, pending);
+    if (read == PeerRead::kClosed) return;
+    if (read == PeerRead::kNothing) continue;
     // Whole messages off the front; a bad marker or size ends the link after recording it.
     while (pending.size() >= static_cast<size_t>(kFieldMsgHeaderSize)) {
       const uint16_t marker = GetLe16(pending.data());

@@ -6,6 +6,7 @@
 
 #include "net/packet.h"
 #include "platform/clock.h"
+#include "world/peer_connections.h"
 #include "world/world_settings.h"
 
 namespace vaelmoor::world {
@@ -13,7 +14,6 @@ namespace {
 
 constexpr int32_t kMaxPayload = 8191;
 constexpr uint32_t kAcceptWaitMs = 50;
-constexpr size_t kMaxConnections = 32;
 
 std::vector<uint8_t> StreamBytes(CPacketStream& stream) {
   return std::vector<uint8_t>(stream.GetData(), stream.GetData() + stream.GetLength());
@@ -73,43 +73,20 @@ bool LoginTestServer::WaitForType(uint8_t type, uint32_t timeout_ms) const {
 }
 
 void LoginTestServer::Serve() {
-  const uint32_t start = TickCount();
-  int32_t connection = 0;
-  std::vector<std::thread> connections;
-  while (!stop_ && TickCount() - start < lifetime_ms_) {
-    const SocketHandle peer = TcpAccept(listener_, kAcceptWaitMs);
-    if (peer == kInvalidSocket) continue;
-    if (connections.size() >= kMaxConnections) {
-      SocketClose(peer);
-      continue;
-    }
-    const int32_t id = ++connection;
-    connections.emplace_back([this, peer, id] {
-      ServeConnection(peer, id);
-      SocketClose(peer);
-    });
-  }
-  stop_ = true;
-  for (auto& t : connections) t.join();
+  ServeConnections({listener_}, stop_, lifetime_ms_, kAcceptWaitMs,
+                   [this](SocketHandle peer, int32_t id) { ServeConnection(peer, id); });
   finished_ = true;
 }
 
 void LoginTestServer::ServeConnection(SocketHandle peer, int32_t connection) {
   const uint32_t start = TickCount();
   std::vector<uint8_t> pending;
-  uint8_t buffer[4096];
   // The peer socket is blocking: only read what is waiting, so Stop() is seen within a tick.
   // A peer that went away just stays quiet until the server stops.
   while (!stop_ && TickCount() - start < lifetime_ms_) {
-    const int32_t waiting = SocketPendingBytes(peer);
-    if (waiting < 0) return;
-    if (waiting == 0) {
-      SleepMs(5);
-      continue;
-    }
-    const int32_t got = SocketRecv(peer, buffer, static_cast<int32_t>(sizeof(buffer)));
-    if (got <= 0) return;
-    pending.insert(pending.end(), buffer, buffer + got);
+    const PeerRead read = ReadWaiting(peer, pending);
+    if (read == PeerRead::kClosed) return;
+    if (read == PeerRead::kNothing) continue;
     if (!CutFrames(pending, peer, connection)) return;
   }
 }

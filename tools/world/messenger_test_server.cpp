@@ -6,6 +6,7 @@
 #include "net/net_settings.h"
 #include "net/wire_bytes.h"
 #include "platform/clock.h"
+#include "world/peer_connections.h"
 #include "world/world_settings.h"
 
 namespace vaelmoor::world {
@@ -130,17 +131,10 @@ void MessengerTestServer::ServeConnection(SocketHandle peer) {
   const uint32_t began = TickCount();
   std::vector<uint8_t> pending;
   bool login_seen = false, settings_seen = false;
-  uint8_t buffer[4096];
   while (!stop_ && TickCount() - began < lifetime_ms_) {
-    const int32_t waiting = SocketPendingBytes(peer);
-    if (waiting < 0) return;
-    if (waiting == 0) {
-      SleepMs(5);
-      continue;
-    }
-    const int32_t got = SocketRecv(peer, buffer, static_cast<int32_t>(sizeof(buffer)));
-    if (got <= 0) return;
-    pending.insert(pending.end(), buffer, buffer + got);
+    const PeerRead read = ReadWaiting(peer, pending);
+    if (read == PeerRead::kClosed) return;
+    if (read == PeerRead::kNothing) continue;
     while (pending.size() >= 8) {
       if (pending[0] != 0xAA || pending[1] != 0x55) return;  // the client frames strictly
       const uint32_t n = GetLe32(pending.data() + 2);
