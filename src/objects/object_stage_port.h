@@ -6,7 +6,7 @@ namespace vaelmoor {
 
 // The stage's values that the game objects read and the one stage flag they clear. The stage
 // implements it; without a stage the null twin answers theme, stage and event modes 0, not
-// paused, no local player (no position, state 0), and clears nothing. Main thread.
+// paused, no local player (no position, state 0), no eye event, and clears nothing. Main thread.
 class ObjectStagePort {
  public:
   virtual ~ObjectStagePort() = default;
@@ -24,6 +24,8 @@ class ObjectStagePort {
   virtual uint8_t LocalPlayerStateByte() = 0;
   // Clears SummoningFlag when it is set (the end of the summoning effect).
   virtual void ClearSummoningFlag() = 0;
+  // The event-state byte under which players of type 1003 show their eyes open and still.
+  virtual bool EyeEventFlag() = 0;
 };
 
 class NullObjectStagePort final : public ObjectStagePort {
@@ -36,6 +38,7 @@ class NullObjectStagePort final : public ObjectStagePort {
   bool LocalPlayerPosition(double*, double*) override { return false; }
   uint8_t LocalPlayerStateByte() override { return 0; }
   void ClearSummoningFlag() override {}
+  bool EyeEventFlag() override { return false; }
 };
 
 // The installed port (main thread); null restores NullObjectStagePort. Not owned.
