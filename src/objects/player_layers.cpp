@@ -1,6 +1,8 @@
 // Another player's avatar layers: reset, set, follow the body, the special rules of the eye,
 // mantle, weapon and hair-accessory layers, and the lookup by avatar pack group.
 
+#include <algorithm>
+
 #include "objects/object_stage_port.h"
 #include "objects/player_object.h"
 #include "resources/motion_set.h"
@@ -196,6 +198,45 @@ void jObject_Player::StepAccessoryAnimation(int32_t itemId) {
   // Without a motion set there is no frame count to wrap at: the frame is held at 0.
   const int32_t count = layer.motionSet != nullptr ? layer.motionSet->GetMotionValue(0) : 0;
   if (count <= m_accessoryFrame) m_accessoryFrame = 0;
+}
+
+int32_t jObject_Player::WeaponGlowLevel() const {
+  switch (motion) {
+    case 11:
+    case 12:
+    case 13:
+    case 17:
+    case 22:
+    case 23:
+    case 29:
+    case 30:
+    case 31:
+      break;
+    default:
+      return -1;
+  }
+  // Frame numbers come from the motion file: only 0..19 carry a value.
+  if (frame < 0 || frame >= kFrameValues) return -1;
+  const int32_t v = m_frameValues[static_cast<size_t>(frame)];
+  if (v <= 0) return -1;
+  if (m_skillId == 31101 || m_skillId == 31107) return 24 * (10 - v);
+  if (m_skillId == 31301) return std::max(18 * v - 18, 0);
+  return -1;
+}
+
+void jObject_Player::BeginWeaponGlow() {
+  const int32_t g = WeaponGlowLevel();
+  if (g < 0) return;
+  const uint32_t colour = 0xFF000000u | static_cast<uint32_t>(g & 255) * 0x010101u;
+  for (LayerIndex index : {kWeaponLayer, kWeaponAccLayer}) {
+    Layer(index).colour = colour;
+    Layer(index).setAdditiveColour(true);
+  }
+}
+
+void jObject_Player::EndWeaponGlow() {
+  if (WeaponGlowLevel() < 0) return;
+  for (LayerIndex index : {kWeaponLayer, kWeaponAccLayer}) Layer(index).setAdditiveColour(false);
 }
 
 void jObject_Player::ResetSoulPart(SoulPart which) {

@@ -201,6 +201,11 @@ class jObject_Player : public jObject, public CVaelmoor_Musa {
 
   // The layer that shows the items of an avatar pack group; null for any other group.
   CSpriteInstance* GetLayerByGroup(uint16_t group);
+  // Additive brightening of the weapon and weapon-accessory layers around one weapon draw, for
+  // the glowing skills in their attack motions; the additive flag stands for the device's add
+  // stage.
+  void BeginWeaponGlow();
+  void EndWeaponGlow();
   // The own frame stepping of the animated hair accessories (7300141..7300163).
   void StepAccessoryAnimation(int32_t itemId);
 
@@ -381,6 +386,8 @@ class jObject_Player : public jObject, public CVaelmoor_Musa {
   // 0x64FFFFFF for an item listed with flag 0 on an untargetable player, else 0xFFFFFFFF.
   uint32_t ListedTint(int32_t itemId) const;
   void ResetSoulPart(SoulPart which);
+  // The glow level of the current frame for the glowing skills; -1 when nothing glows.
+  int32_t WeaponGlowLevel() const;
   void SetSoulPart(SoulPart which, jSprite* sprite, jMotionSet* motionSet);
   void SyncSoulPart(SoulPart which) { SyncInstance(SoulPartLayer(which), true); }
   void ResetOwnFields();

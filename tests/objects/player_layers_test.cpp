@@ -222,6 +222,45 @@ TEST_F(PlayerLayersTest, SoulPartsAndTheWeaponAccessoryReadTheVirtualGetters) {
   EXPECT_EQ(soul.sprite, nullptr);
 }
 
+TEST_F(PlayerLayersTest, WeaponGlowBrightensTheGlowingSkillsInTheirAttackMotions) {
+  struct Case {
+    int32_t skill;
+    int32_t motion;
+    int32_t value;
+    bool glows;
+    uint32_t colour;
+  };
+  const Case cases[] = {
+      {31101, 12, 4, true, 0xFF909090u},                                     // 24 x 6 = 144
+      {31107, 30, 9, true, 0xFF181818u}, {31301, 11, 3, true, 0xFF242424u},  // 18 x 3 - 18
+      {31301, 11, 1, true, 0xFF000000u}, {31101, 14, 4, false, 0},
+      {31101, 12, 0, false, 0},          {31201, 12, 4, false, 0},
+  };
+  for (const Case& c : cases) {
+    jObject_Player player;
+    player.m_skillId = c.skill;
+    player.motion = c.motion;
+    player.frame = 5;
+    player.m_frameValues[5] = c.value;
+    CSpriteInstance& weapon = player.Layer(jObject_Player::kWeaponLayer);
+    CSpriteInstance& acc = player.Layer(jObject_Player::kWeaponAccLayer);
+    weapon.colour = 0xFFFFFFFFu;
+    player.BeginWeaponGlow();
+    EXPECT_EQ(weapon.additiveColour(), c.glows) << c.skill << " " << c.motion << " " << c.value;
+    EXPECT_EQ(acc.additiveColour(), c.glows);
+    EXPECT_EQ(weapon.colour, c.glows ? c.colour : 0xFFFFFFFFu) << c.skill << " " << c.value;
+    player.EndWeaponGlow();
+    EXPECT_FALSE(weapon.additiveColour());
+    EXPECT_FALSE(acc.additiveColour());
+  }
+  jObject_Player outOfRange;
+  outOfRange.m_skillId = 31101;
+  outOfRange.motion = 12;
+  outOfRange.frame = jObject_Player::kFrameValues;
+  outOfRange.BeginWeaponGlow();
+  EXPECT_FALSE(outOfRange.Layer(jObject_Player::kWeaponLayer).additiveColour());
+}
+
 TEST(PlayerLayerGroupTest, EachAvatarPackGroupFindsItsLayer) {
   jObject_Player player;
   struct Case {
