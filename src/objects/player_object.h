@@ -201,6 +201,10 @@ class jObject_Player : public jObject, public CVaelmoor_Musa {
 
   // The layer that shows the items of an avatar pack group; null for any other group.
   CSpriteInstance* GetLayerByGroup(uint16_t group);
+  // Draws the avatar piece by piece in depth order: the body sprite between the layers, or in
+  // soul form (and ride mode 3 unless transformed) the soul parts; `plain` always takes the
+  // layers. `scale` is stored into the body's scale. The position is unchanged afterwards.
+  void DrawAvatar(const Rect& view, uint32_t tint, float scale, uint8_t plain);
   // Additive brightening of the weapon and weapon-accessory layers around one weapon draw, for
   // the glowing skills in their attack motions; the additive flag stands for the device's add
   // stage.

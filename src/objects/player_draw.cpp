@@ -1,0 +1,133 @@
+// Another player's direct draw: the layers brought into line with the body, then stacked by
+// depth code around the body sprite.
+
+#include <utility>
+
+#include "core/screen_size.h"
+#include "objects/player_object.h"
+#include "objects/position_guard.h"
+#include "resources/sprite.h"
+
+namespace vaelmoor {
+
+namespace {
+
+bool In(uint32_t v, uint32_t lo, uint32_t hi) {
+  return v >= lo && v <= hi;
+}
+
+}  // namespace
+
+void jObject_Player::DrawAvatar(const Rect& view, uint32_t tint, float drawScale, uint8_t plain) {
+  PositionGuard guard(*this);
+  if (m_skillId == 31406 && motion == 12) {
+    if (frame == 3) x -= direction * 10.0;
+    if (frame == 4) x -= direction * 5.0;
+  }
+  scale = drawScale;
+  int32_t sx = 0;
+  int32_t sy = 0;
+  if (!GetDrawPos(view, &sx, &sy)) return;
+  jSpriteFrame* body = GetCurrentSpriteFrame();
+  if (body == nullptr) return;
+  if (GetAngle() == 0.0f) {
+    SpriteRect r;
+    if (body->GetRect(&r)) {
+      const int32_t hw = static_cast<int32_t>((r.right - r.left) / 2 * drawScale);
+      const int32_t hh = static_cast<int32_t>((r.bottom - r.top) / 2 * drawScale);
+      if (sx <= -hw || sx >= GetScreenWidth() + hw || sy <= -hh || sy >= GetScreenHeight() + hh)
+        return;
+    }
+  }
+
+  for (LayerIndex index :
+       {kDressLayer, kDress2Layer, kEyeLayer, kFaceLayer, kFace2Layer, kHairLayer, kMantleLayer,
+        kWeaponLayer, kHairAccessoryLayer, kWeaponAccLayer})
+    Layer(index).colour = tint;
+  SyncDressLayer();
+  SyncDress2Layer();
+  SyncEyeLayer();
+  SyncFaceLayer();
+  SyncFace2Layer();
+  SyncHairLayer();
+  SyncMantleLayer();
+  SyncWeaponLayer();
+  SyncHairAccessoryLayer();
+  SyncWeaponAccLayer();
+  SyncTransformLayer();
+  if (m_soulForm != 0) {
+    for (int32_t i = 0; i < kSoulPartCount; ++i) SyncSoulPart(static_cast<SoulPart>(i));
+  }
+
+  bool soulPath = m_rideMode == 3 || m_soulForm != 0;
+  if ((m_rideMode == 3 && m_transformKind == 6) || plain != 0) soulPath = false;
+  CSpriteInstance& weapon = Layer(kWeaponLayer);
+  CSpriteInstance& weaponAcc = Layer(kWeaponAccLayer);
+  CSpriteInstance& mantle = Layer(kMantleLayer);
+  CSpriteInstance& hair = Layer(kHairLayer);
+  CSpriteInstance& face2 = Layer(kFace2Layer);
+  CSpriteInstance& transform = Layer(kTransformLayer);
+  const bool rod = In(weapon.value, 8090011u, 8090020u) &&
+                   ((m_fishingState == 0 && motion == 19) || (m_riding == 1 && motion == 10));
+  const bool transformShown = m_rideMode == 3;
+  auto glowing = [&](CSpriteInstance& layer, int32_t code) {
+    const uint32_t kept = layer.colour;
+    BeginWeaponGlow();
+    layer.DrawScaled(view, code, tint, 0.0f);
+    layer.colour = kept;
+    EndWeaponGlow();
+  };
+  CSpriteInstance& outerWeapon =
+      weaponAcc.b0 != 0 && weaponAcc.GetSpriteFrame() != nullptr ? weaponAcc : weapon;
+  CSpriteInstance& innerWeapon = weaponAcc.b0 != 0 ? weaponAcc : weapon;
+
+  if (soulPath) {
+    if (m_soulPartsHidden == 0) SoulPartLayer(kSoulMantle).DrawScaled(view, -10, tint, 0.0f);
+    SoulPartLayer(kSoulWeapon).DrawScaled(view, -2, tint, 0.0f);
+    if (transformShown) {
+      transform.DrawScaled(view, -6, tint, 0.0f);
+      transform.DrawScaled(view, -2, tint, 0.0f);
+    }
+  } else {
+    mantle.DrawScaled(view, -10, tint, 0.0f);
+    face2.DrawScaled(view, -9, tint, 0.0f);
+    hair.DrawScaled(view, -8, tint, 0.0f);
+    if (!rod) outerWeapon.DrawScaled(view, -6, tint, 0.0f);
+    mantle.DrawScaled(view, -4, tint, 0.0f);
+    if (!rod) glowing(innerWeapon, -2);
+  }
+
+  body->DrawEx2(sx, sy, direction, scale, GetAngle(), tint, 0.0f, 0.0f);
+  frameLayer = 0;
+
+  if (soulPath) {
+    if (m_soulPartsHidden == 0) {
+      static constexpr std::pair<SoulPart, int32_t> kFront[] = {{kSoulEye, 2},   {kSoulDress, 6},
+                                                                {kSoulFace, 7},  {kSoulMantle, 8},
+                                                                {kSoulHair, 10}, {kSoulHair2, 12}};
+      for (const auto& [part, code] : kFront)
+        SoulPartLayer(part).DrawScaled(view, code, tint, 0.0f);
+    }
+    SoulPartLayer(kSoulWeapon).DrawScaled(view, 14, tint, 0.0f);
+    if (transformShown) transform.DrawScaled(view, 14, tint, 0.0f);
+    return;
+  }
+  Layer(kEyeLayer).DrawAt(view, 2, m_blinkFrames, tint);
+  face2.DrawScaled(view, 4, tint, 0.0f);
+  Layer(kFaceLayer).DrawScaled(view, 5, tint, 0.0f);
+  CSpriteInstance& dress2 = Layer(kDress2Layer);
+  (dress2.b0 != 0 ? dress2 : Layer(kDressLayer)).DrawScaled(view, 6, tint, 0.0f);
+  face2.DrawScaled(view, 7, tint, 0.0f);
+  mantle.DrawScaled(view, 8, tint, 0.0f);
+  hair.DrawScaled(view, 10, tint, 0.0f);
+  hair.DrawScaled(view, 12, tint, 0.0f);
+  if (!rod) {
+    weapon.DrawRotated(view, 13, m_rodAngle);
+    glowing(outerWeapon, 14);
+  }
+  if (!In(hair.value, 8610000u, 8689999u))
+    Layer(kHairAccessoryLayer).DrawScaled(view, 15, tint, 0.0f);
+  mantle.DrawScaled(view, 16, tint, 0.0f);
+}
+
+}  // namespace vaelmoor

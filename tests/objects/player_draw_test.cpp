@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "objects/object_fixtures.h"
+#include "objects/objects_state.h"
+#include "objects/player_object.h"
+#include "platform/clock.h"
+#include "resources/motion_set.h"
+#include "resources/sprite.h"
+#include "support/object_stage_port_fake.h"
+
+namespace vaelmoor::test {
+namespace {
+
+// 32 motions of five frames whose one sub-part carries the depth code.
+std::unique_ptr<jMotionSet> CodedSet(int16_t code) {
+  MotionFrame f = Frame(2);
+  f.pass0 = code;
+  std::vector<MotionSpec> specs(32, MotionSpec{u"m", std::vector<MotionFrame>(5, f)});
+  return MakeMotionSet(specs);
+}
+
+// A shown player with a 40 x 60 body at (200, 150) and a hair accessory at code 15 and a soul
+// weapon at code -2 whose draws are recorded apart from the body's.
+class PlayerDrawTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetTestClock(50000, LocalTime{});
+    player_.sprite = body_.get();
+    player_.motionSet = bodyMotions_.get();
+    player_.inUse = 1;
+    player_.active = 1;
+    player_.SetAction(0);
+    player_.SetPos(200.0, 150.0);
+    player_.SetHairAccessoryLayer(piece_.get(), accessoryMotions_.get());
+    player_.SetSoulWeaponPart(piece_.get(), soulWeaponMotions_.get());
+  }
+  void TearDown() override {
+    ClearTestClock();
+    ResetObjectsState();
+  }
+
+  static constexpr Rect kView{0, 0, 800, 600};
+  ObjectStagePortFake stage_;
+  std::vector<DrawCall> bodyCalls_;
+  std::vector<DrawCall> pieceCalls_;
+  std::unique_ptr<jSprite> body_ = MakeSprite({{40, 60}}, &bodyCalls_);
+  std::unique_ptr<jSprite> piece_ = MakeSprite({{10, 10}}, &pieceCalls_);
+  std::unique_ptr<jMotionSet> bodyMotions_ = CodedSet(0);
+  std::unique_ptr<jMotionSet> accessoryMotions_ = CodedSet(15);
+  std::unique_ptr<jMotionSet> soulWeaponMotions_ = CodedSet(-2);
+  jObject_Player player_;
+};
+
+TEST_F(PlayerDrawTest, BodyIsDrawnAtItsPositionAndTheLungeNeverOutlivesTheDraw) {
+  player_.DrawAvatar(kView, 0xFFFFFFFFu, 1.0f, 0);
+  ASSERT_EQ(bodyCalls_.size(), 1u);
+  EXPECT_EQ(bodyCalls_[0].x, 200 - 20);
+  EXPECT_EQ(bodyCalls_[0].y, 150 - 30);
+
+  bodyCalls_.clear();
+  player_.m_skillId = 31406;
+  player_.SetAction(12);
+  player_.SetFrame(3);
+  player_.DrawAvatar(kView, 0xFFFFFFFFu, 1.0f, 0);
+  ASSERT_EQ(bodyCalls_.size(), 1u);
+  EXPECT_EQ(bodyCalls_[0].x, 190 - 20);
+  EXPECT_EQ(player_.x, 200.0);
+
+  bodyCalls_.clear();
+  player_.SetPos(5000.0, 150.0);  // off screen: the draw ends early
+  player_.DrawAvatar(kView, 0xFFFFFFFFu, 1.0f, 0);
+  EXPECT_TRUE(bodyCalls_.empty());
+  EXPECT_EQ(player_.x, 5000.0);
+}
+
+TEST_F(PlayerDrawTest, TheDrawSynchronisesTheLayersWithTheTint) {
+  player_.SetDressLayer(piece_.get(), accessoryMotions_.get());
+  player_.SetPos(300.0, 160.0);
+  player_.SetAction(4);
+  player_.DrawAvatar(kView, 0x80FFFFFFu, 1.0f, 0);
+  const CSpriteInstance& dress = player_.Layer(jObject_Player::kDressLayer);
+  EXPECT_EQ(dress.x(), 300.0);
+  EXPECT_EQ(dress.motion(), 4);
+  EXPECT_EQ(dress.colour, 0x80FFFFFFu);
+  EXPECT_EQ(player_.Layer(jObject_Player::kWeaponLayer).colour, 0xFFFFFFFFu) << "its own rule";
+}
+
+TEST_F(PlayerDrawTest, AHatHidesTheHairAccessory) {
+  CSpriteInstance& hair = player_.Layer(jObject_Player::kHairLayer);
+  struct Case {
+    uint32_t hairItem;
+    size_t pieces;
+  };
+  for (const Case& c : {Case{9010001u, 1u}, Case{8610000u, 0u}, Case{8689999u, 0u}}) {
+    pieceCalls_.clear();
+    hair.value = c.hairItem;
+    player_.DrawAvatar(kView, 0xFFFFFFFFu, 1.0f, 0);
+    EXPECT_EQ(pieceCalls_.size(), c.pieces) << c.hairItem;
+  }
+}
+
+TEST_F(PlayerDrawTest, SoulFormDrawsTheSoulPartsUnlessPlain) {
+  player_.m_soulForm = 1;
+  player_.m_soulPartsHidden = 1;
+  player_.DrawAvatar(kView, 0xFFFFFFFFu, 1.0f, 0);
+  EXPECT_EQ(pieceCalls_.size(), 1u) << "the soul weapon at -2, not the accessory";
+  EXPECT_EQ(bodyCalls_.size(), 1u);
+
+  pieceCalls_.clear();
+  player_.DrawAvatar(kView, 0xFFFFFFFFu, 1.0f, 1);
+  EXPECT_EQ(pieceCalls_.size(), 1u) << "plain: the accessory at 15, no soul weapon";
+
+  pieceCalls_.clear();
+  player_.m_soulForm = 0;
+  player_.m_rideMode = 3;
+  player_.m_transformKind = 6;
+  player_.DrawAvatar(kView, 0xFFFFFFFFu, 1.0f, 0);
+  EXPECT_EQ(pieceCalls_.size(), 1u) << "transformed in ride mode 3: the normal layers";
+}
+
+TEST_F(PlayerDrawTest, ScaleIsStoredAndNoBodyFrameDrawsNothing) {
+  player_.DrawAvatar(kView, 0xFFFFFFFFu, 2.0f, 0);
+  EXPECT_EQ(player_.scale, 2.0f);
+  bodyCalls_.clear();
+  pieceCalls_.clear();
+  player_.sprite = nullptr;
+  player_.DrawAvatar(kView, 0xFFFFFFFFu, 1.0f, 0);
+  EXPECT_TRUE(bodyCalls_.empty());
+  EXPECT_TRUE(pieceCalls_.empty());
+}
+
+}  // namespace
+}  // namespace vaelmoor::test
