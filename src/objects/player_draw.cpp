@@ -4,6 +4,9 @@
 #include <utility>
 
 #include "core/screen_size.h"
+#include "gamedata/item_id_rules.h"
+#include "objects/object_stage_port.h"
+#include "objects/objects_state.h"
 #include "objects/player_object.h"
 #include "objects/position_guard.h"
 #include "resources/sprite.h"
@@ -17,6 +20,59 @@ bool In(uint32_t v, uint32_t lo, uint32_t hi) {
 }
 
 }  // namespace
+
+void jObject_Player::DrawGroundEffect(const Rect& view, uint32_t tint) {
+  if (m_soulForm != 0) return;
+  if (m_groundMarkA < 0 && m_groundMarkD != 1 && m_groundMarkB <= 0 && m_groundMarkC <= 0) return;
+  jObject* placed = m_groundMarkC > 0   ? GroundMarkObjectC.get()
+                    : m_groundMarkB > 0 ? GroundMarkObjectB.get()
+                                        : nullptr;
+  if (m_groundMarkC > 0 || m_groundMarkB > 0) {
+    if (placed == nullptr) return;
+    placed->SetPos(GetX(), GetY());
+    placed->Draw(view, static_cast<int32_t>(tint));
+    return;
+  }
+  jObject* pulsing = m_groundMarkD == 1 ? GroundMarkObjectD.get() : GroundMarkObjectA.get();
+  if (pulsing != nullptr) DrawPulsingMark(*pulsing, view, tint);
+}
+
+void jObject_Player::DrawPulsingMark(jObject& mark, const Rect& view, uint32_t tint) {
+  const int32_t v = m_pulseCounter <= 56 ? m_pulseCounter : 112 - m_pulseCounter;
+  const int32_t extra = static_cast<int32_t>(v / 56.0 * 16.0);
+  const int32_t kept = frame;
+  frame = 0;
+  int32_t px = 0;
+  int32_t py = 0;
+  const bool placed = GetDrawPos(view, &px, &py);
+  frame = kept;
+  if (!placed) return;
+  jSpriteFrame* image = SpriteSet::GetFrame(mark.sprite, 0);
+  SpriteRect r;
+  if (image == nullptr || !image->GetRect(&r)) return;
+  const int32_t hw = (r.right - r.left) / 2;
+  const int32_t hh = (r.bottom - r.top) / 2;
+  if (px <= -hw || px >= GetScreenWidth() + hw || py <= -hh || py >= GetScreenHeight() + hh) return;
+  image->DrawRegionCentered(px, py - 5, extra + 2 * hw, 2 * hh, direction, tint);
+}
+
+void jObject_Player::PlaceAttachedEffects() {
+  const bool soul = m_soulForm != 0;
+  const bool listedB = m_attachedEffectB != nullptr && IsListedId(m_attachedEffectB->typeId);
+  if (m_attachedEffectB != nullptr) m_attachedEffectB->SetPos(x, soul && listedB ? y - 60.0 : y);
+  if (m_attachedEffectC != nullptr) {
+    const double up = soul ? (listedB ? 110.0 : 60.0) : (listedB ? 40.0 : 0.0);
+    m_attachedEffectC->SetPos(x, y - up);
+  }
+  if (m_attachedEffectA != nullptr) {
+    const int32_t t = m_attachedEffectA->typeId;
+    if (t >= 6000000 && t <= 6999999) {
+      m_attachedEffectA->SetPos(x + direction * 43.0, y - 62.0);
+    } else {
+      m_attachedEffectA->SetPos(x, y);
+    }
+  }
+}
 
 void jObject_Player::DrawAvatar(const Rect& view, uint32_t tint, float drawScale, uint8_t plain) {
   PositionGuard guard(*this);
@@ -40,6 +96,8 @@ void jObject_Player::DrawAvatar(const Rect& view, uint32_t tint, float drawScale
     }
   }
 
+  if (!GetObjectStagePort().LookChangeFlag()) DrawGroundEffect(view, tint);
+
   for (LayerIndex index :
        {kDressLayer, kDress2Layer, kEyeLayer, kFaceLayer, kFace2Layer, kHairLayer, kMantleLayer,
         kWeaponLayer, kHairAccessoryLayer, kWeaponAccLayer})
@@ -58,6 +116,8 @@ void jObject_Player::DrawAvatar(const Rect& view, uint32_t tint, float drawScale
   if (m_soulForm != 0) {
     for (int32_t i = 0; i < kSoulPartCount; ++i) SyncSoulPart(static_cast<SoulPart>(i));
   }
+
+  PlaceAttachedEffects();
 
   bool soulPath = m_rideMode == 3 || m_soulForm != 0;
   if ((m_rideMode == 3 && m_transformKind == 6) || plain != 0) soulPath = false;

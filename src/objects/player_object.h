@@ -205,6 +205,8 @@ class jObject_Player : public jObject, public CVaelmoor_Musa {
   // soul form (and ride mode 3 unless transformed) the soul parts; `plain` always takes the
   // layers. `scale` is stored into the body's scale. The position is unchanged afterwards.
   void DrawAvatar(const Rect& view, uint32_t tint, float scale, uint8_t plain);
+  // The ground effect under the feet from the ground-mark bytes (none in soul form).
+  void DrawGroundEffect(const Rect& view, uint32_t tint);
   // Additive brightening of the weapon and weapon-accessory layers around one weapon draw, for
   // the glowing skills in their attack motions; the additive flag stands for the device's add
   // stage.
@@ -390,6 +392,8 @@ class jObject_Player : public jObject, public CVaelmoor_Musa {
   // 0x64FFFFFF for an item listed with flag 0 on an untargetable player, else 0xFFFFFFFF.
   uint32_t ListedTint(int32_t itemId) const;
   void ResetSoulPart(SoulPart which);
+  void PlaceAttachedEffects();
+  void DrawPulsingMark(jObject& mark, const Rect& view, uint32_t tint);
   // The glow level of the current frame for the glowing skills; -1 when nothing glows.
   int32_t WeaponGlowLevel() const;
   void SetSoulPart(SoulPart which, jSprite* sprite, jMotionSet* motionSet);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "objects/object_fixtures.h"
@@ -130,6 +131,84 @@ TEST_F(PlayerDrawTest, ScaleIsStoredAndNoBodyFrameDrawsNothing) {
   player_.DrawAvatar(kView, 0xFFFFFFFFu, 1.0f, 0);
   EXPECT_TRUE(bodyCalls_.empty());
   EXPECT_TRUE(pieceCalls_.empty());
+}
+
+// The pulsing ground mark: a 30 x 10 image, its region draws recorded.
+class PlayerGroundEffectTest : public PlayerDrawTest {
+ protected:
+  void SetUp() override {
+    PlayerDrawTest::SetUp();
+    for (auto* slot :
+         {&GroundMarkObjectA, &GroundMarkObjectB, &GroundMarkObjectC, &GroundMarkObjectD}) {
+      *slot = std::make_unique<jObject>();
+      (*slot)->inUse = 1;
+      (*slot)->motionSet = bodyMotions_.get();
+    }
+    GroundMarkObjectA->sprite = markA_.get();
+    GroundMarkObjectC->sprite = markC_.get();
+  }
+  std::vector<DrawCall> markACalls_;
+  std::vector<DrawCall> markCCalls_;
+  std::unique_ptr<jSprite> markA_ = MakeSprite({{30, 10}}, &markACalls_);
+  std::unique_ptr<jSprite> markC_ = MakeSprite({{30, 10}}, &markCCalls_);
+};
+
+TEST_F(PlayerGroundEffectTest, PulseWidensTheMarkBySixteenAtItsPeak) {
+  player_.m_groundMarkA = 0;
+  for (auto [pulse, width] :
+       {std::pair{0, 30}, std::pair{28, 38}, std::pair{56, 46}, std::pair{112, 30}}) {
+    markACalls_.clear();
+    player_.m_pulseCounter = static_cast<int8_t>(pulse);
+    player_.DrawAvatar(kView, 0xFFFFFFFFu, 1.0f, 0);
+    ASSERT_EQ(markACalls_.size(), 1u) << pulse;
+    EXPECT_EQ(markACalls_[0].width, width) << pulse;
+  }
+}
+
+TEST_F(PlayerGroundEffectTest, DefaultsDrawNoMarkAndThePlacedMarkComesFirst) {
+  player_.DrawAvatar(kView, 0xFFFFFFFFu, 1.0f, 0);
+  EXPECT_TRUE(markACalls_.empty());
+  EXPECT_TRUE(markCCalls_.empty());
+
+  player_.m_groundMarkA = 0;
+  player_.m_groundMarkC = 1;
+  player_.DrawAvatar(kView, 0xFFFFFFFFu, 1.0f, 0);
+  EXPECT_TRUE(markACalls_.empty());
+  EXPECT_EQ(markCCalls_.size(), 1u);
+  EXPECT_EQ(GroundMarkObjectC->x, 200.0);
+
+  markCCalls_.clear();
+  stage_.look_change = true;
+  player_.DrawAvatar(kView, 0xFFFFFFFFu, 1.0f, 0);
+  EXPECT_TRUE(markCCalls_.empty()) << "the look change hides it";
+  stage_.look_change = false;
+  player_.m_soulForm = 1;
+  player_.DrawAvatar(kView, 0xFFFFFFFFu, 1.0f, 0);
+  EXPECT_TRUE(markCCalls_.empty()) << "none in soul form";
+}
+
+TEST_F(PlayerDrawTest, AttachedEffectsAreHungAboveTheBody) {
+  player_.direction = -1;
+  player_.m_attachedEffectA = std::make_unique<jObject_Effect>();
+  player_.m_attachedEffectA->typeId = 6000001;
+  player_.m_attachedEffectB = std::make_unique<jObject_Effect>();
+  player_.m_attachedEffectB->typeId = 2106;  // listed
+  player_.m_attachedEffectC = std::make_unique<jObject_Effect>();
+  player_.DrawAvatar(kView, 0xFFFFFFFFu, 1.0f, 0);
+  EXPECT_EQ(player_.m_attachedEffectA->x, 200.0 - 43.0);
+  EXPECT_EQ(player_.m_attachedEffectA->y, 150.0 - 62.0);
+  EXPECT_EQ(player_.m_attachedEffectB->y, 150.0);
+  EXPECT_EQ(player_.m_attachedEffectC->y, 150.0 - 40.0);
+  player_.m_soulForm = 1;
+  player_.DrawAvatar(kView, 0xFFFFFFFFu, 1.0f, 0);
+  EXPECT_EQ(player_.m_attachedEffectB->y, 150.0 - 60.0);
+  EXPECT_EQ(player_.m_attachedEffectC->y, 150.0 - 110.0);
+  player_.m_attachedEffectB->typeId = 9;
+  player_.m_attachedEffectA->typeId = 7000000;
+  player_.DrawAvatar(kView, 0xFFFFFFFFu, 1.0f, 0);
+  EXPECT_EQ(player_.m_attachedEffectB->y, 150.0);
+  EXPECT_EQ(player_.m_attachedEffectC->y, 150.0 - 60.0);
+  EXPECT_EQ(player_.m_attachedEffectA->x, 200.0);
 }
 
 }  // namespace
