@@ -11,6 +11,7 @@ std::unique_ptr<jObject>& GroundMarkObjectA = g_ObjectsState.groundMarks[0];
 std::unique_ptr<jObject>& GroundMarkObjectB = g_ObjectsState.groundMarks[1];
 std::unique_ptr<jObject>& GroundMarkObjectC = g_ObjectsState.groundMarks[2];
 std::unique_ptr<jObject>& GroundMarkObjectD = g_ObjectsState.groundMarks[3];
+jSprite*& ArrowSprite = g_ObjectsState.arrowSprite;
 
 void ResetObjectsState() {
   g_ObjectsState = {};

@@ -19,6 +19,8 @@ struct ObjectsState {
   // The four ground-effect objects under players' feet, set up by the dialog builder; null
   // until then.
   std::array<std::unique_ptr<jObject>, 4> groundMarks;
+  // The arrow frames of the bow motions, borrowed from the resource loader; null until loaded.
+  jSprite* arrowSprite = nullptr;
 };
 
 extern ObjectsState g_ObjectsState;
@@ -30,6 +32,7 @@ extern std::unique_ptr<jObject>& GroundMarkObjectA;
 extern std::unique_ptr<jObject>& GroundMarkObjectB;
 extern std::unique_ptr<jObject>& GroundMarkObjectC;
 extern std::unique_ptr<jObject>& GroundMarkObjectD;
+extern jSprite*& ArrowSprite;
 
 void ResetObjectsState();
 

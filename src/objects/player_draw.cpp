@@ -74,6 +74,28 @@ void jObject_Player::PlaceAttachedEffects() {
   }
 }
 
+void jObject_Player::DrawArrow(const Rect& view) {
+  if ((motion != 29 && motion != 30) || frame < 1 || frame > 3) return;
+  const int32_t c = m_weaponClass;
+  double ax = x + direction * 20.0;
+  double ay = y - 34.0;
+  int32_t index = c - 1121;
+  if (c == 1182) {
+    index = 25;
+    ax = x + direction * 35.0;
+    ay = y - 40.0;
+  } else if (c >= 10001 && c <= 10999) {
+    index = (c - 10001) / 2 + 34;
+  } else if (c >= 1160 && c <= 1200) {
+    index = c == 1196 ? 27 : (c - 1160) / 2 + 14;
+  }
+  // A class outside the sprite's frames draws no arrow.
+  jSpriteFrame* arrow = SpriteSet::GetFrame(ArrowSprite, index);
+  if (arrow == nullptr) return;
+  arrow->DrawEx(static_cast<int32_t>(ax) - view.left, static_cast<int32_t>(ay) - view.top,
+                direction, 1.0f, 0.0f, 0xFFFFFFFFu, 0.0f, 0.0f);
+}
+
 void jObject_Player::DrawAvatar(const Rect& view, uint32_t tint, float drawScale, uint8_t plain) {
   PositionGuard guard(*this);
   if (m_skillId == 31406 && motion == 12) {
@@ -170,6 +192,7 @@ void jObject_Player::DrawAvatar(const Rect& view, uint32_t tint, float drawScale
     }
     SoulPartLayer(kSoulWeapon).DrawScaled(view, 14, tint, 0.0f);
     if (transformShown) transform.DrawScaled(view, 14, tint, 0.0f);
+    DrawArrow(view);
     return;
   }
   Layer(kEyeLayer).DrawAt(view, 2, m_blinkFrames, tint);
@@ -188,6 +211,7 @@ void jObject_Player::DrawAvatar(const Rect& view, uint32_t tint, float drawScale
   if (!In(hair.value, 8610000u, 8689999u))
     Layer(kHairAccessoryLayer).DrawScaled(view, 15, tint, 0.0f);
   mantle.DrawScaled(view, 16, tint, 0.0f);
+  DrawArrow(view);
 }
 
 }  // namespace vaelmoor

@@ -393,6 +393,8 @@ class jObject_Player : public jObject, public CVaelmoor_Musa {
   uint32_t ListedTint(int32_t itemId) const;
   void ResetSoulPart(SoulPart which);
   void PlaceAttachedEffects();
+  // The arrow of the bow motions; its frame follows this player's weapon class.
+  void DrawArrow(const Rect& view);
   void DrawPulsingMark(jObject& mark, const Rect& view, uint32_t tint);
   // The glow level of the current frame for the glowing skills; -1 when nothing glows.
   int32_t WeaponGlowLevel() const;

@@ -211,5 +211,44 @@ TEST_F(PlayerDrawTest, AttachedEffectsAreHungAboveTheBody) {
   EXPECT_EQ(player_.m_attachedEffectA->x, 200.0);
 }
 
+TEST_F(PlayerDrawTest, BowMotionsShowTheArrowOfTheWeaponClass) {
+  constexpr int32_t kArrows = 40;
+  std::vector<std::vector<DrawCall>> drawn(kArrows);  // one record per arrow frame
+  auto arrows = std::make_unique<jSprite>();
+  arrows->frameCount = kArrows;
+  arrows->frames = std::make_unique<jSpriteFrame[]>(kArrows);
+  for (int32_t i = 0; i < kArrows; ++i) {
+    auto image = std::make_unique<RecordingImage>(&drawn[static_cast<size_t>(i)]);
+    image->width = image->displayWidth = 4;
+    image->height = image->displayHeight = 2;
+    arrows->frames[i].image = std::move(image);
+  }
+  ArrowSprite = arrows.get();
+  struct Case {
+    int32_t weaponClass;
+    int32_t motion;
+    int32_t frame;
+    int32_t arrowFrame;  // -1: none
+  };
+  const Case cases[] = {{1130, 30, 1, 9},  {1182, 29, 2, 25}, {10005, 30, 3, 36},
+                        {1196, 30, 1, 27}, {1170, 30, 1, 19}, {1130, 30, 0, -1},
+                        {1130, 31, 1, -1}, {1100, 30, 1, -1}, {20000, 30, 1, -1}};
+  for (const Case& c : cases) {
+    for (auto& calls : drawn) calls.clear();
+    player_.m_weaponClass = c.weaponClass;
+    player_.SetAction(c.motion);
+    player_.SetFrame(c.frame);
+    player_.DrawAvatar(kView, 0xFFFFFFFFu, 1.0f, 0);
+    int32_t shown = -1;
+    size_t total = 0;
+    for (int32_t i = 0; i < kArrows; ++i) {
+      total += drawn[static_cast<size_t>(i)].size();
+      if (!drawn[static_cast<size_t>(i)].empty()) shown = i;
+    }
+    EXPECT_EQ(shown, c.arrowFrame) << c.weaponClass << " " << c.motion << " " << c.frame;
+    EXPECT_LE(total, 1u);
+  }
+}
+
 }  // namespace
 }  // namespace vaelmoor::test
