@@ -5,6 +5,7 @@
 
 #include "core/screen_size.h"
 #include "gamedata/item_id_rules.h"
+#include "objects/object_pool_port.h"
 #include "objects/object_stage_port.h"
 #include "objects/objects_state.h"
 #include "objects/player_object.h"
@@ -72,6 +73,18 @@ void jObject_Player::PlaceAttachedEffects() {
       m_attachedEffectA->SetPos(x, y);
     }
   }
+}
+
+bool jObject_Player::IsAccessoryWeaponKind() const {
+  uint32_t item = 0;
+  ObjectPoolPort& pool = GetObjectPoolPort();
+  for (int32_t i = 0; i < 250; ++i) {
+    const jObject_Player* entry = pool.GetPlayer(i);
+    if (entry != nullptr && entry->GetServerId() == GetServerId())
+      item = entry->Layer(kWeaponLayer).value;
+  }
+  return In(item, 8030001u, 8039999u) || In(item, 8040000u, 8049999u) ||
+         In(item, 18030011u, 18039605u) || In(item, 18040000u, 18049999u);
 }
 
 void jObject_Player::DrawArrow(const Rect& view) {
@@ -160,7 +173,9 @@ void jObject_Player::DrawAvatar(const Rect& view, uint32_t tint, float drawScale
     EndWeaponGlow();
   };
   CSpriteInstance& outerWeapon =
-      weaponAcc.b0 != 0 && weaponAcc.GetSpriteFrame() != nullptr ? weaponAcc : weapon;
+      weaponAcc.b0 != 0 && (weaponAcc.GetSpriteFrame() != nullptr || IsAccessoryWeaponKind())
+          ? weaponAcc
+          : weapon;
   CSpriteInstance& innerWeapon = weaponAcc.b0 != 0 ? weaponAcc : weapon;
 
   if (soulPath) {

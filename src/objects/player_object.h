@@ -205,6 +205,9 @@ class jObject_Player : public jObject, public CVaelmoor_Musa {
   // soul form (and ride mode 3 unless transformed) the soul parts; `plain` always takes the
   // layers. `scale` is stored into the body's scale. The position is unchanged afterwards.
   void DrawAvatar(const Rect& view, uint32_t tint, float scale, uint8_t plain);
+  // True when the weapon shown on this player's pool entry (the last of the 250 with its server
+  // id) is one of the weapons drawn through the weapon-accessory layer.
+  bool IsAccessoryWeaponKind() const;
   // The ground effect under the feet from the ground-mark bytes (none in soul form).
   void DrawGroundEffect(const Rect& view, uint32_t tint);
   // Additive brightening of the weapon and weapon-accessory layers around one weapon draw, for

@@ -10,6 +10,7 @@
 #include "platform/clock.h"
 #include "resources/motion_set.h"
 #include "resources/sprite.h"
+#include "support/object_pool_port_fake.h"
 #include "support/object_stage_port_fake.h"
 
 namespace vaelmoor::test {
@@ -248,6 +249,25 @@ TEST_F(PlayerDrawTest, BowMotionsShowTheArrowOfTheWeaponClass) {
     EXPECT_EQ(shown, c.arrowFrame) << c.weaponClass << " " << c.motion << " " << c.frame;
     EXPECT_LE(total, 1u);
   }
+}
+
+TEST(PlayerAccessoryWeaponTest, TheLastPoolEntryWithTheServerIdNamesTheWeapon) {
+  ObjectPoolPortFake pools;
+  jObject_Player player;
+  player.SetServerId(7);
+  EXPECT_FALSE(player.IsAccessoryWeaponKind()) << "no entry";
+  (*pools.players)[3].SetServerId(7);
+  (*pools.players)[3].Layer(jObject_Player::kWeaponLayer).value = 8030001u;
+  EXPECT_TRUE(player.IsAccessoryWeaponKind());
+  (*pools.players)[9].SetServerId(7);
+  (*pools.players)[9].Layer(jObject_Player::kWeaponLayer).value = 8010001u;
+  EXPECT_FALSE(player.IsAccessoryWeaponKind()) << "the last entry holds";
+  for (uint32_t item : {8049999u, 18030011u, 18039605u, 18040000u}) {
+    (*pools.players)[9].Layer(jObject_Player::kWeaponLayer).value = item;
+    EXPECT_TRUE(player.IsAccessoryWeaponKind()) << item;
+  }
+  (*pools.players)[9].Layer(jObject_Player::kWeaponLayer).value = 18039606u;
+  EXPECT_FALSE(player.IsAccessoryWeaponKind());
 }
 
 }  // namespace
