@@ -222,10 +222,9 @@ bool MyCharSelect::DressPreviewCharacter(jObject_Player* player, int32_t itemId)
   } else {
     return true;
   }
-  AvatarLayer& worn = player->Layer(layer);
-  worn.x = player->x;
-  worn.y = player->y;
-  worn.itemId = itemId;
+  CSpriteInstance& worn = player->Layer(layer);
+  worn.setPosition(player->x, player->y);
+  worn.value = static_cast<uint32_t>(itemId);
   return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/screen_size.h"
 #include "objects/my_player_object.h"
+#include "objects/position_guard.h"
 #include "resources/sprite.h"
 
 namespace vaelmoor {
@@ -19,23 +20,6 @@ bool IsHat(uint32_t id) {
 bool HasFrame(const CSpriteInstance& layer) {
   return layer.GetSpriteFrame() != nullptr;
 }
-
-// Restores the body's position on every way out of the draw.
-class PositionGuard {
- public:
-  explicit PositionGuard(jObject& body) : body_(body), x_(body.x), y_(body.y) {}
-  ~PositionGuard() {
-    body_.x = x_;
-    body_.y = y_;
-  }
-  PositionGuard(const PositionGuard&) = delete;
-  PositionGuard& operator=(const PositionGuard&) = delete;
-
- private:
-  jObject& body_;
-  double x_;
-  double y_;
-};
 
 }  // namespace
 

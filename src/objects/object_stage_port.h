@@ -6,7 +6,8 @@ namespace vaelmoor {
 
 // The stage's values that the game objects read and the one stage flag they clear. The stage
 // implements it; without a stage the null twin answers theme, stage and event modes 0, not
-// paused, no local player (no position, state 0), and clears nothing. Main thread.
+// paused, no local player (no position, state 0), no eye event or look change, and clears nothing.
+// Main thread.
 class ObjectStagePort {
  public:
   virtual ~ObjectStagePort() = default;
@@ -24,6 +25,10 @@ class ObjectStagePort {
   virtual uint8_t LocalPlayerStateByte() = 0;
   // Clears SummoningFlag when it is set (the end of the summoning effect).
   virtual void ClearSummoningFlag() = 0;
+  // The event-state byte under which players of type 1003 show their eyes open and still.
+  virtual bool EyeEventFlag() = 0;
+  // The timed look-change flag: while set, players draw no ground effect of their own.
+  virtual bool LookChangeFlag() = 0;
 };
 
 class NullObjectStagePort final : public ObjectStagePort {
@@ -36,6 +41,8 @@ class NullObjectStagePort final : public ObjectStagePort {
   bool LocalPlayerPosition(double*, double*) override { return false; }
   uint8_t LocalPlayerStateByte() override { return 0; }
   void ClearSummoningFlag() override {}
+  bool EyeEventFlag() override { return false; }
+  bool LookChangeFlag() override { return false; }
 };
 
 // The installed port (main thread); null restores NullObjectStagePort. Not owned.

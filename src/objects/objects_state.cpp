@@ -7,6 +7,11 @@ int32_t& MonsterSpinStep = g_ObjectsState.monsterSpinStep;
 int8_t& MonsterDeathDelay = g_ObjectsState.monsterDeathDelay;
 ExplosionBurst& MonsterExplosionBurst = g_ObjectsState.explosionBurst;
 uint8_t& WorldLeaving = g_ObjectsState.worldLeaving;
+std::unique_ptr<jObject>& GroundMarkObjectA = g_ObjectsState.groundMarks[0];
+std::unique_ptr<jObject>& GroundMarkObjectB = g_ObjectsState.groundMarks[1];
+std::unique_ptr<jObject>& GroundMarkObjectC = g_ObjectsState.groundMarks[2];
+std::unique_ptr<jObject>& GroundMarkObjectD = g_ObjectsState.groundMarks[3];
+jSprite*& ArrowSprite = g_ObjectsState.arrowSprite;
 
 void ResetObjectsState() {
   g_ObjectsState = {};

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <memory>
 
 #include "objects/explosion_burst.h"
+#include "objects/game_object.h"
 
 namespace vaelmoor {
 
@@ -13,6 +16,11 @@ struct ObjectsState {
   int8_t monsterDeathDelay = 0;   // shared countdown of two slow-dying monster types
   ExplosionBurst explosionBurst;  // the one burst the stage runs while it is active
   uint8_t worldLeaving = 0;       // set while the client leaves the world for a selection screen
+  // The four ground-effect objects under players' feet, set up by the dialog builder; null
+  // until then.
+  std::array<std::unique_ptr<jObject>, 4> groundMarks;
+  // The arrow frames of the bow motions, borrowed from the resource loader; null until loaded.
+  jSprite* arrowSprite = nullptr;
 };
 
 extern ObjectsState g_ObjectsState;
@@ -20,6 +28,11 @@ extern int32_t& MonsterSpinStep;
 extern int8_t& MonsterDeathDelay;
 extern ExplosionBurst& MonsterExplosionBurst;
 extern uint8_t& WorldLeaving;
+extern std::unique_ptr<jObject>& GroundMarkObjectA;
+extern std::unique_ptr<jObject>& GroundMarkObjectB;
+extern std::unique_ptr<jObject>& GroundMarkObjectC;
+extern std::unique_ptr<jObject>& GroundMarkObjectD;
+extern jSprite*& ArrowSprite;
 
 void ResetObjectsState();
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "device/jdib16.h"
+#include "device/sprite_instance.h"
 #include "objects/effect_object.h"
 #include "objects/game_object.h"
 #include "objects/player_effect_record.h"
@@ -16,17 +17,6 @@ namespace vaelmoor {
 
 class jSprite;
 class jMotionSet;
-
-// One avatar layer of a player: the sprite and motion set of the item shown, the item id and the
-// player's position when the item was put on. Empty after a reset.
-struct AvatarLayer {
-  jSprite* sprite = nullptr;
-  jMotionSet* motionSet = nullptr;
-  int32_t itemId = 0;
-  double x = 0.0;
-  double y = 0.0;
-  uint8_t enabled = 0;  // the player's ready byte when the layer was set
-};
 
 // One afterimage entry of the trail.
 struct PlayerTrailEntry {
@@ -135,9 +125,29 @@ class jObject_Player : public jObject, public CVaelmoor_Musa {
   // True while (x, y) lies within 300 pixels of the map view; `inclusive` counts the bounds in.
   bool NearView(bool inclusive) const;
 
-  // Each set operation empties the layer, stores the sprite and motion set (either may be null)
-  // and enables the layer when the player is ready (`active`). The weapon layer is emptied first
-  // only when `reset` is non-zero.
+  // The avatar layers. A layer's b0 is its enabled byte, loop its looping byte, space its draw
+  // mode, colour its tint and value the item id it shows.
+  //
+  // Reset: the layer emptied (the weapon kinds also lose their particles). Set: the layer
+  // emptied (the weapon layer only when `reset` is non-zero), the sprite and motion set stored
+  // (either may be null), enabled when the player is ready (`active`), then synchronised; the
+  // hair accessory is left for its caller to synchronise. Synchronise: an enabled layer takes the
+  // body's position, facing, scale, motion, frame, looping and draw mode.
+  void ResetDressLayer() { ResetLayer(kDressLayer); }
+  void ResetDress2Layer() { ResetLayer(kDress2Layer); }
+  void ResetEyeLayer() { ResetLayer(kEyeLayer); }
+  void ResetFaceLayer() { ResetLayer(kFaceLayer); }
+  void ResetFace2Layer() { ResetLayer(kFace2Layer); }
+  void ResetHairLayer() { ResetLayer(kHairLayer); }
+  void ResetMantleLayer() { ResetLayer(kMantleLayer); }
+  void ResetExtraLayer() { ResetLayer(kExtraLayer); }
+  void ResetWeaponLayer() { ResetLayer(kWeaponLayer); }
+  void ResetWeapon2Layer() { ResetLayer(kWeapon2Layer); }
+  void ResetHairAccessoryLayer() { ResetLayer(kHairAccessoryLayer); }
+  void ResetWeaponAccLayer() { ResetLayer(kWeaponAccLayer); }
+  void ResetTransformLayer() { ResetLayer(kTransformLayer); }
+  void ResetLayer(LayerIndex index);
+
   void SetDressLayer(jSprite* sprite, jMotionSet* motionSet);
   void SetDress2Layer(jSprite* sprite, jMotionSet* motionSet);
   void SetEyeLayer(jSprite* sprite, jMotionSet* motionSet);
@@ -145,13 +155,73 @@ class jObject_Player : public jObject, public CVaelmoor_Musa {
   void SetFace2Layer(jSprite* sprite, jMotionSet* motionSet);
   void SetHairLayer(jSprite* sprite, jMotionSet* motionSet);
   void SetMantleLayer(jSprite* sprite, jMotionSet* motionSet);
+  void SetExtraLayer(jSprite* sprite, jMotionSet* motionSet);
   void SetWeaponLayer(jSprite* sprite, jMotionSet* motionSet, uint8_t reset);
+  void SetWeapon2Layer(jSprite* sprite, jMotionSet* motionSet);
   void SetHairAccessoryLayer(jSprite* sprite, jMotionSet* motionSet);
   void SetWeaponAccLayer(jSprite* sprite, jMotionSet* motionSet);
-  void ResetLayer(LayerIndex index) { layers_[static_cast<size_t>(index)] = {}; }
+  void SetTransformLayer(jSprite* sprite, jMotionSet* motionSet);
 
-  AvatarLayer& Layer(LayerIndex index) { return layers_[static_cast<size_t>(index)]; }
-  const AvatarLayer& Layer(LayerIndex index) const { return layers_[static_cast<size_t>(index)]; }
+  void SyncDressLayer() { SyncLayer(kDressLayer); }
+  void SyncDress2Layer() { SyncLayer(kDress2Layer); }
+  void SyncEyeLayer();
+  void SyncFaceLayer() { SyncLayer(kFaceLayer); }
+  void SyncFace2Layer() { SyncLayer(kFace2Layer); }
+  void SyncHairLayer() { SyncLayer(kHairLayer); }
+  void SyncMantleLayer();
+  void SyncExtraLayer() { SyncLayer(kExtraLayer); }
+  void SyncWeaponLayer();
+  void SyncWeapon2Layer() { SyncLayer(kWeapon2Layer); }
+  void SyncHairAccessoryLayer();
+  void SyncWeaponAccLayer();
+  void SyncTransformLayer() { SyncLayer(kTransformLayer); }
+
+  // The soul parts of the soul form, synchronised through the virtual getters.
+  void ResetSoulDressPart() { ResetSoulPart(kSoulDress); }
+  void ResetSoulEyePart() { ResetSoulPart(kSoulEye); }
+  void ResetSoulFacePart() { ResetSoulPart(kSoulFace); }
+  void ResetSoulHairPart() { ResetSoulPart(kSoulHair); }
+  void ResetSoulMantlePart() { ResetSoulPart(kSoulMantle); }
+  void ResetSoulWeaponPart() { ResetSoulPart(kSoulWeapon); }
+  void ResetSoulHair2Part() { ResetSoulPart(kSoulHair2); }
+  void SetSoulDressPart(jSprite* s, jMotionSet* m) { SetSoulPart(kSoulDress, s, m); }
+  void SetSoulEyePart(jSprite* s, jMotionSet* m) { SetSoulPart(kSoulEye, s, m); }
+  void SetSoulFacePart(jSprite* s, jMotionSet* m) { SetSoulPart(kSoulFace, s, m); }
+  void SetSoulHairPart(jSprite* s, jMotionSet* m) { SetSoulPart(kSoulHair, s, m); }
+  void SetSoulMantlePart(jSprite* s, jMotionSet* m) { SetSoulPart(kSoulMantle, s, m); }
+  void SetSoulWeaponPart(jSprite* s, jMotionSet* m) { SetSoulPart(kSoulWeapon, s, m); }
+  void SetSoulHair2Part(jSprite* s, jMotionSet* m) { SetSoulPart(kSoulHair2, s, m); }
+  void SyncSoulDressPart() { SyncSoulPart(kSoulDress); }
+  void SyncSoulEyePart() { SyncSoulPart(kSoulEye); }
+  void SyncSoulFacePart() { SyncSoulPart(kSoulFace); }
+  void SyncSoulHairPart() { SyncSoulPart(kSoulHair); }
+  void SyncSoulMantlePart() { SyncSoulPart(kSoulMantle); }
+  void SyncSoulWeaponPart() { SyncSoulPart(kSoulWeapon); }
+  void SyncSoulHair2Part() { SyncSoulPart(kSoulHair2); }
+
+  // The layer that shows the items of an avatar pack group; null for any other group.
+  CSpriteInstance* GetLayerByGroup(uint16_t group);
+  // Draws the avatar piece by piece in depth order: the body sprite between the layers, or in
+  // soul form (and ride mode 3 unless transformed) the soul parts; `plain` always takes the
+  // layers. `scale` is stored into the body's scale. The position is unchanged afterwards.
+  void DrawAvatar(const Rect& view, uint32_t tint, float scale, uint8_t plain);
+  // True when the weapon shown on this player's pool entry (the last of the 250 with its server
+  // id) is one of the weapons drawn through the weapon-accessory layer.
+  bool IsAccessoryWeaponKind() const;
+  // The ground effect under the feet from the ground-mark bytes (none in soul form).
+  void DrawGroundEffect(const Rect& view, uint32_t tint);
+  // Additive brightening of the weapon and weapon-accessory layers around one weapon draw, for
+  // the glowing skills in their attack motions; the additive flag stands for the device's add
+  // stage.
+  void BeginWeaponGlow();
+  void EndWeaponGlow();
+  // The own frame stepping of the animated hair accessories (7300141..7300163).
+  void StepAccessoryAnimation(int32_t itemId);
+
+  CSpriteInstance& Layer(LayerIndex index) { return layers_[static_cast<size_t>(index)]; }
+  const CSpriteInstance& Layer(LayerIndex index) const {
+    return layers_[static_cast<size_t>(index)];
+  }
 
   // Small operations on the fields.
   void SetSprite(jSprite* bodySprite) { sprite = bodySprite; }
@@ -319,9 +389,23 @@ class jObject_Player : public jObject, public CVaelmoor_Musa {
 
  private:
   void SetLayer(LayerIndex index, jSprite* sprite, jMotionSet* motionSet, bool reset);
+  // The common synchronise; `getters` reads the body through the virtual getters.
+  void SyncLayer(LayerIndex index, bool getters = false);
+  void SyncInstance(CSpriteInstance& layer, bool getters);
+  // 0x64FFFFFF for an item listed with flag 0 on an untargetable player, else 0xFFFFFFFF.
+  uint32_t ListedTint(int32_t itemId) const;
+  void ResetSoulPart(SoulPart which);
+  void PlaceAttachedEffects();
+  // The arrow of the bow motions; its frame follows this player's weapon class.
+  void DrawArrow(const Rect& view);
+  void DrawPulsingMark(jObject& mark, const Rect& view, uint32_t tint);
+  // The glow level of the current frame for the glowing skills; -1 when nothing glows.
+  int32_t WeaponGlowLevel() const;
+  void SetSoulPart(SoulPart which, jSprite* sprite, jMotionSet* motionSet);
+  void SyncSoulPart(SoulPart which) { SyncInstance(SoulPartLayer(which), true); }
   void ResetOwnFields();
 
-  std::array<AvatarLayer, kLayerCount> layers_{};
+  std::array<CSpriteInstance, kLayerCount> layers_;
 };
 
 }  // namespace vaelmoor

@@ -26,12 +26,12 @@ bool jObject_Player::UpdateAction() {
 
   // A skill that shows another weapon keeps the worn one aside until it ends.
   if (m_tempWeaponId > 0 && m_savedWeaponId <= 0) {
-    m_savedWeaponId = Layer(kWeaponLayer).itemId;
+    m_savedWeaponId = static_cast<int32_t>(Layer(kWeaponLayer).value);
     SetWeaponLayer(LoadAvatarPart(m_tempWeaponId), GetAvatarPart(m_tempWeaponId), 0);
-    Layer(kWeaponLayer).itemId = m_tempWeaponId;
+    Layer(kWeaponLayer).value = static_cast<uint32_t>(m_tempWeaponId);
   } else if (m_tempWeaponId <= 0 && m_savedWeaponId > 0) {
     SetWeaponLayer(LoadAvatarPart(m_savedWeaponId), GetAvatarPart(m_savedWeaponId), 0);
-    Layer(kWeaponLayer).itemId = m_savedWeaponId;
+    Layer(kWeaponLayer).value = static_cast<uint32_t>(m_savedWeaponId);
     m_savedWeaponId = 0;
   }
 

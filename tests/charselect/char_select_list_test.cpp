@@ -232,11 +232,12 @@ TEST_F(CharacterListTest, DressingChoosesTheLayerByTheItemId) {
     player.SetPos(330.0, 529.0);
     EXPECT_TRUE(chapter->DressPreviewCharacter(&player, c.id)) << c.id;
     for (int32_t l = 0; l < jObject_Player::kLayerCount; ++l) {
-      const AvatarLayer& layer = player.Layer(static_cast<jObject_Player::LayerIndex>(l));
-      EXPECT_EQ(layer.itemId, l == c.layer ? c.id : 0) << c.id << " layer " << l;
+      const CSpriteInstance& layer = player.Layer(static_cast<jObject_Player::LayerIndex>(l));
+      EXPECT_EQ(layer.value, static_cast<uint32_t>(l == c.layer ? c.id : 0))
+          << c.id << " layer " << l;
       if (l == c.layer) {
-        EXPECT_EQ(layer.x, 330.0);
-        EXPECT_EQ(layer.enabled, 1);
+        EXPECT_EQ(layer.x(), 330.0);
+        EXPECT_EQ(layer.b0, 1);
       }
     }
   }
@@ -484,7 +485,7 @@ TEST_F(CreationTest, BeginCreationAnswerMakesTheCreationPreview) {
   EXPECT_EQ(preview->GetServerId(), -1);
   EXPECT_EQ(preview->active, 1);
   EXPECT_EQ(preview->visible, 1);
-  EXPECT_EQ(preview->Layer(jObject_Player::kDressLayer).itemId, 8150011);
+  EXPECT_EQ(preview->Layer(jObject_Player::kDressLayer).value, 8150011u);
   // The creation preview is the last empty-slot figure; the others are hidden.
   EXPECT_EQ(chapter->creation_preview(), 2);
   EXPECT_EQ(scene.Player(0)->visible, 0);
@@ -517,8 +518,8 @@ TEST_F(CreationTest, FemaleTakesTheFemaleColumnAndFirstHairAndEyes) {
   EXPECT_EQ(chapter->hair_id(), 9050322u);
   EXPECT_EQ(chapter->eye_id(), 9150942u);
   jObject_Player* preview = scene.Player(chapter->creation_preview());
-  EXPECT_EQ(preview->Layer(jObject_Player::kHairLayer).itemId, 9050322);
-  EXPECT_EQ(preview->Layer(jObject_Player::kEyeLayer).itemId, 9150942);
+  EXPECT_EQ(preview->Layer(jObject_Player::kHairLayer).value, 9050322u);
+  EXPECT_EQ(preview->Layer(jObject_Player::kEyeLayer).value, 9150942u);
 }
 
 TEST_F(CreationTest, RowsScrollWithinTheirOffsets) {

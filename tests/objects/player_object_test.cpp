@@ -20,10 +20,10 @@ TEST(PlayerLayerTest, SetKeepsWhatItIsGivenAndEnablesOnlyAReadyPlayer) {
   player.SetHairLayer(&sprite, &motions);
   EXPECT_EQ(player.Layer(jObject_Player::kHairLayer).sprite, &sprite);
   EXPECT_EQ(player.Layer(jObject_Player::kHairLayer).motionSet, &motions);
-  EXPECT_EQ(player.Layer(jObject_Player::kHairLayer).enabled, 0) << "not ready: stays disabled";
+  EXPECT_EQ(player.Layer(jObject_Player::kHairLayer).b0, 0) << "not ready: stays disabled";
   player.active = 1;
   player.SetDressLayer(&sprite, nullptr);
-  EXPECT_EQ(player.Layer(jObject_Player::kDressLayer).enabled, 1);
+  EXPECT_EQ(player.Layer(jObject_Player::kDressLayer).b0, 1);
   EXPECT_EQ(player.Layer(jObject_Player::kDressLayer).motionSet, nullptr);
   // The other layers stay empty.
   EXPECT_EQ(player.Layer(jObject_Player::kEyeLayer).sprite, nullptr);
@@ -35,12 +35,12 @@ TEST(PlayerLayerTest, WeaponLayerIsEmptiedFirstOnlyWithTheResetFlag) {
   jSprite sprite;
   jObject_Player player;
   player.active = 1;
-  player.Layer(jObject_Player::kWeaponLayer).itemId = 8010012;
+  player.Layer(jObject_Player::kWeaponLayer).value = 8010012u;
   player.SetWeaponLayer(&sprite, nullptr, 0);
-  EXPECT_EQ(player.Layer(jObject_Player::kWeaponLayer).itemId, 8010012);
+  EXPECT_EQ(player.Layer(jObject_Player::kWeaponLayer).value, 8010012u);
   EXPECT_EQ(player.Layer(jObject_Player::kWeaponLayer).sprite, &sprite);
   player.SetWeaponLayer(&sprite, nullptr, 1);
-  EXPECT_EQ(player.Layer(jObject_Player::kWeaponLayer).itemId, 0);
+  EXPECT_EQ(player.Layer(jObject_Player::kWeaponLayer).value, 0u);
 }
 
 }  // namespace

@@ -104,20 +104,20 @@ TEST_F(PlayerUpdateTest, SoulChangeHoldsTheRestingMotion) {
 
 TEST_F(PlayerUpdateTest, TemporaryWeaponIsShownAndPutBackAfterTheSkill) {
   player_.active = 1;
-  player_.Layer(jObject_Player::kWeaponLayer).itemId = 8010012;
+  player_.Layer(jObject_Player::kWeaponLayer).value = 8010012u;
   player_.UpdateAction();
-  EXPECT_EQ(player_.Layer(jObject_Player::kWeaponLayer).itemId, 8010012) << "untouched";
+  EXPECT_EQ(player_.Layer(jObject_Player::kWeaponLayer).value, 8010012u) << "untouched";
   player_.m_tempWeaponId = 8010099;
   player_.m_skillId = 31101;
   player_.UpdateAction();
-  EXPECT_EQ(player_.Layer(jObject_Player::kWeaponLayer).itemId, 8010099);
+  EXPECT_EQ(player_.Layer(jObject_Player::kWeaponLayer).value, 8010099u);
   EXPECT_EQ(player_.m_savedWeaponId, 8010012);
   player_.m_skillId = 0;
   player_.UpdateAction();
   EXPECT_EQ(player_.m_tempWeaponId, 0) << "the skill is over";
-  EXPECT_EQ(player_.Layer(jObject_Player::kWeaponLayer).itemId, 8010099);
+  EXPECT_EQ(player_.Layer(jObject_Player::kWeaponLayer).value, 8010099u);
   player_.UpdateAction();
-  EXPECT_EQ(player_.Layer(jObject_Player::kWeaponLayer).itemId, 8010012);
+  EXPECT_EQ(player_.Layer(jObject_Player::kWeaponLayer).value, 8010012u);
   EXPECT_EQ(player_.m_savedWeaponId, 0);
 }
 

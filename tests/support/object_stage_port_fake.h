@@ -28,12 +28,16 @@ class ObjectStagePortFake final : public ObjectStagePort {
   }
   uint8_t LocalPlayerStateByte() override { return local_state; }
   void ClearSummoningFlag() override { ++summoning_clears; }
+  bool EyeEventFlag() override { return eye_event; }
+  bool LookChangeFlag() override { return look_change; }
 
   int32_t theme = 0;
   int32_t stage = 0;
   int32_t event_mode_a = 0;
   int32_t event_mode_b = 0;
   bool paused = false;
+  bool eye_event = false;
+  bool look_change = false;
   int32_t weather = 0;
   bool has_local_player = false;
   double local_x = 0.0;

@@ -1,0 +1,232 @@
+// Another player's direct draw: the layers brought into line with the body, then stacked by
+// depth code around the body sprite.
+
+#include <utility>
+
+#include "core/screen_size.h"
+#include "gamedata/item_id_rules.h"
+#include "objects/object_pool_port.h"
+#include "objects/object_stage_port.h"
+#include "objects/objects_state.h"
+#include "objects/player_object.h"
+#include "objects/position_guard.h"
+#include "resources/sprite.h"
+
+namespace vaelmoor {
+
+namespace {
+
+bool In(uint32_t v, uint32_t lo, uint32_t hi) {
+  return v >= lo && v <= hi;
+}
+
+}  // namespace
+
+void jObject_Player::DrawGroundEffect(const Rect& view, uint32_t tint) {
+  if (m_soulForm != 0) return;
+  if (m_groundMarkA < 0 && m_groundMarkD != 1 && m_groundMarkB <= 0 && m_groundMarkC <= 0) return;
+  jObject* placed = m_groundMarkC > 0   ? GroundMarkObjectC.get()
+                    : m_groundMarkB > 0 ? GroundMarkObjectB.get()
+                                        : nullptr;
+  if (m_groundMarkC > 0 || m_groundMarkB > 0) {
+    if (placed == nullptr) return;
+    placed->SetPos(GetX(), GetY());
+    placed->Draw(view, static_cast<int32_t>(tint));
+    return;
+  }
+  jObject* pulsing = m_groundMarkD == 1 ? GroundMarkObjectD.get() : GroundMarkObjectA.get();
+  if (pulsing != nullptr) DrawPulsingMark(*pulsing, view, tint);
+}
+
+void jObject_Player::DrawPulsingMark(jObject& mark, const Rect& view, uint32_t tint) {
+  const int32_t v = m_pulseCounter <= 56 ? m_pulseCounter : 112 - m_pulseCounter;
+  const int32_t extra = static_cast<int32_t>(v / 56.0 * 16.0);
+  const int32_t kept = frame;
+  frame = 0;
+  int32_t px = 0;
+  int32_t py = 0;
+  const bool placed = GetDrawPos(view, &px, &py);
+  frame = kept;
+  if (!placed) return;
+  jSpriteFrame* image = SpriteSet::GetFrame(mark.sprite, 0);
+  SpriteRect r;
+  if (image == nullptr || !image->GetRect(&r)) return;
+  const int32_t hw = (r.right - r.left) / 2;
+  const int32_t hh = (r.bottom - r.top) / 2;
+  if (px <= -hw || px >= GetScreenWidth() + hw || py <= -hh || py >= GetScreenHeight() + hh) return;
+  image->DrawRegionCentered(px, py - 5, extra + 2 * hw, 2 * hh, direction, tint);
+}
+
+void jObject_Player::PlaceAttachedEffects() {
+  const bool soul = m_soulForm != 0;
+  const bool listedB = m_attachedEffectB != nullptr && IsListedId(m_attachedEffectB->typeId);
+  if (m_attachedEffectB != nullptr) m_attachedEffectB->SetPos(x, soul && listedB ? y - 60.0 : y);
+  if (m_attachedEffectC != nullptr) {
+    const double up = soul ? (listedB ? 110.0 : 60.0) : (listedB ? 40.0 : 0.0);
+    m_attachedEffectC->SetPos(x, y - up);
+  }
+  if (m_attachedEffectA != nullptr) {
+    const int32_t t = m_attachedEffectA->typeId;
+    if (t >= 6000000 && t <= 6999999) {
+      m_attachedEffectA->SetPos(x + direction * 43.0, y - 62.0);
+    } else {
+      m_attachedEffectA->SetPos(x, y);
+    }
+  }
+}
+
+bool jObject_Player::IsAccessoryWeaponKind() const {
+  uint32_t item = 0;
+  ObjectPoolPort& pool = GetObjectPoolPort();
+  for (int32_t i = 0; i < 250; ++i) {
+    const jObject_Player* entry = pool.GetPlayer(i);
+    if (entry != nullptr && entry->GetServerId() == GetServerId())
+      item = entry->Layer(kWeaponLayer).value;
+  }
+  return In(item, 8030001u, 8039999u) || In(item, 8040000u, 8049999u) ||
+         In(item, 18030011u, 18039605u) || In(item, 18040000u, 18049999u);
+}
+
+void jObject_Player::DrawArrow(const Rect& view) {
+  if ((motion != 29 && motion != 30) || frame < 1 || frame > 3) return;
+  const int32_t c = m_weaponClass;
+  double ax = x + direction * 20.0;
+  double ay = y - 34.0;
+  int32_t index = c - 1121;
+  if (c == 1182) {
+    index = 25;
+    ax = x + direction * 35.0;
+    ay = y - 40.0;
+  } else if (c >= 10001 && c <= 10999) {
+    index = (c - 10001) / 2 + 34;
+  } else if (c >= 1160 && c <= 1200) {
+    index = c == 1196 ? 27 : (c - 1160) / 2 + 14;
+  }
+  // A class outside the sprite's frames draws no arrow.
+  jSpriteFrame* arrow = SpriteSet::GetFrame(ArrowSprite, index);
+  if (arrow == nullptr) return;
+  arrow->DrawEx(static_cast<int32_t>(ax) - view.left, static_cast<int32_t>(ay) - view.top,
+                direction, 1.0f, 0.0f, 0xFFFFFFFFu, 0.0f, 0.0f);
+}
+
+void jObject_Player::DrawAvatar(const Rect& view, uint32_t tint, float drawScale, uint8_t plain) {
+  PositionGuard guard(*this);
+  if (m_skillId == 31406 && motion == 12) {
+    if (frame == 3) x -= direction * 10.0;
+    if (frame == 4) x -= direction * 5.0;
+  }
+  scale = drawScale;
+  int32_t sx = 0;
+  int32_t sy = 0;
+  if (!GetDrawPos(view, &sx, &sy)) return;
+  jSpriteFrame* body = GetCurrentSpriteFrame();
+  if (body == nullptr) return;
+  if (GetAngle() == 0.0f) {
+    SpriteRect r;
+    if (body->GetRect(&r)) {
+      const int32_t hw = static_cast<int32_t>((r.right - r.left) / 2 * drawScale);
+      const int32_t hh = static_cast<int32_t>((r.bottom - r.top) / 2 * drawScale);
+      if (sx <= -hw || sx >= GetScreenWidth() + hw || sy <= -hh || sy >= GetScreenHeight() + hh)
+        return;
+    }
+  }
+
+  if (!GetObjectStagePort().LookChangeFlag()) DrawGroundEffect(view, tint);
+
+  for (LayerIndex index :
+       {kDressLayer, kDress2Layer, kEyeLayer, kFaceLayer, kFace2Layer, kHairLayer, kMantleLayer,
+        kWeaponLayer, kHairAccessoryLayer, kWeaponAccLayer})
+    Layer(index).colour = tint;
+  SyncDressLayer();
+  SyncDress2Layer();
+  SyncEyeLayer();
+  SyncFaceLayer();
+  SyncFace2Layer();
+  SyncHairLayer();
+  SyncMantleLayer();
+  SyncWeaponLayer();
+  SyncHairAccessoryLayer();
+  SyncWeaponAccLayer();
+  SyncTransformLayer();
+  if (m_soulForm != 0) {
+    for (int32_t i = 0; i < kSoulPartCount; ++i) SyncSoulPart(static_cast<SoulPart>(i));
+  }
+
+  PlaceAttachedEffects();
+
+  bool soulPath = m_rideMode == 3 || m_soulForm != 0;
+  if ((m_rideMode == 3 && m_transformKind == 6) || plain != 0) soulPath = false;
+  CSpriteInstance& weapon = Layer(kWeaponLayer);
+  CSpriteInstance& weaponAcc = Layer(kWeaponAccLayer);
+  CSpriteInstance& mantle = Layer(kMantleLayer);
+  CSpriteInstance& hair = Layer(kHairLayer);
+  CSpriteInstance& face2 = Layer(kFace2Layer);
+  CSpriteInstance& transform = Layer(kTransformLayer);
+  const bool rod = In(weapon.value, 8090011u, 8090020u) &&
+                   ((m_fishingState == 0 && motion == 19) || (m_riding == 1 && motion == 10));
+  const bool transformShown = m_rideMode == 3;
+  auto glowing = [&](CSpriteInstance& layer, int32_t code) {
+    const uint32_t kept = layer.colour;
+    BeginWeaponGlow();
+    layer.DrawScaled(view, code, tint, 0.0f);
+    layer.colour = kept;
+    EndWeaponGlow();
+  };
+  CSpriteInstance& outerWeapon =
+      weaponAcc.b0 != 0 && (weaponAcc.GetSpriteFrame() != nullptr || IsAccessoryWeaponKind())
+          ? weaponAcc
+          : weapon;
+  CSpriteInstance& innerWeapon = weaponAcc.b0 != 0 ? weaponAcc : weapon;
+
+  if (soulPath) {
+    if (m_soulPartsHidden == 0) SoulPartLayer(kSoulMantle).DrawScaled(view, -10, tint, 0.0f);
+    SoulPartLayer(kSoulWeapon).DrawScaled(view, -2, tint, 0.0f);
+    if (transformShown) {
+      transform.DrawScaled(view, -6, tint, 0.0f);
+      transform.DrawScaled(view, -2, tint, 0.0f);
+    }
+  } else {
+    mantle.DrawScaled(view, -10, tint, 0.0f);
+    face2.DrawScaled(view, -9, tint, 0.0f);
+    hair.DrawScaled(view, -8, tint, 0.0f);
+    if (!rod) outerWeapon.DrawScaled(view, -6, tint, 0.0f);
+    mantle.DrawScaled(view, -4, tint, 0.0f);
+    if (!rod) glowing(innerWeapon, -2);
+  }
+
+  body->DrawEx2(sx, sy, direction, scale, GetAngle(), tint, 0.0f, 0.0f);
+  frameLayer = 0;
+
+  if (soulPath) {
+    if (m_soulPartsHidden == 0) {
+      static constexpr std::pair<SoulPart, int32_t> kFront[] = {{kSoulEye, 2},   {kSoulDress, 6},
+                                                                {kSoulFace, 7},  {kSoulMantle, 8},
+                                                                {kSoulHair, 10}, {kSoulHair2, 12}};
+      for (const auto& [part, code] : kFront)
+        SoulPartLayer(part).DrawScaled(view, code, tint, 0.0f);
+    }
+    SoulPartLayer(kSoulWeapon).DrawScaled(view, 14, tint, 0.0f);
+    if (transformShown) transform.DrawScaled(view, 14, tint, 0.0f);
+    DrawArrow(view);
+    return;
+  }
+  Layer(kEyeLayer).DrawAt(view, 2, m_blinkFrames, tint);
+  face2.DrawScaled(view, 4, tint, 0.0f);
+  Layer(kFaceLayer).DrawScaled(view, 5, tint, 0.0f);
+  CSpriteInstance& dress2 = Layer(kDress2Layer);
+  (dress2.b0 != 0 ? dress2 : Layer(kDressLayer)).DrawScaled(view, 6, tint, 0.0f);
+  face2.DrawScaled(view, 7, tint, 0.0f);
+  mantle.DrawScaled(view, 8, tint, 0.0f);
+  hair.DrawScaled(view, 10, tint, 0.0f);
+  hair.DrawScaled(view, 12, tint, 0.0f);
+  if (!rod) {
+    weapon.DrawRotated(view, 13, m_rodAngle);
+    glowing(outerWeapon, 14);
+  }
+  if (!In(hair.value, 8610000u, 8689999u))
+    Layer(kHairAccessoryLayer).DrawScaled(view, 15, tint, 0.0f);
+  mantle.DrawScaled(view, 16, tint, 0.0f);
+  DrawArrow(view);
+}
+
+}  // namespace vaelmoor
