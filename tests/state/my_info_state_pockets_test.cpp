@@ -101,14 +101,14 @@ TEST_F(PocketsTest, GetItemRecordCopiesOnlyRecordsInsideTheirPocket) {
   state_->pockets[1][71] = Item(43, 8);
   ItemData out{};
   state_->GetItemRecord(out, 0, 3);
-  EXPECT_EQ(out.itemId, 42);
+  EXPECT_EQ(int32_t{out.itemId}, 42);
   EXPECT_EQ(ItemStackCount(out), 7);
   state_->GetItemRecord(out, 2, 71);
-  EXPECT_EQ(out.itemId, 43);
+  EXPECT_EQ(int32_t{out.itemId}, 43);
   for (auto [pocket, index] : {std::pair{0, 25}, {2, 72}, {6, 1}, {-1, 0}, {1, -1}}) {
     out = Item(99, 9);
     state_->GetItemRecord(out, pocket, index);
-    EXPECT_EQ(out.itemId, 0) << pocket << "," << index;
+    EXPECT_EQ(int32_t{out.itemId}, 0) << pocket << "," << index;
   }
 }
 
@@ -118,12 +118,12 @@ TEST_F(PocketsTest, StoredItemsFillFreeRecordsAndDropTheThirteenth) {
   state_->GetStoredItem(out, 1012);
   EXPECT_EQ(ItemStackCount(out), 12);
   state_->GetStoredItem(out, 1013);
-  EXPECT_EQ(out.itemId, 0);
+  EXPECT_EQ(int32_t{out.itemId}, 0);
   state_->storedItems[4].itemId = 0;
   state_->AddStoredItem(Item(2000));
-  EXPECT_EQ(state_->storedItems[4].itemId, 2000);
+  EXPECT_EQ(int32_t{state_->storedItems[4].itemId}, 2000);
   state_->ClearStoredItems();
-  for (const ItemData& item : state_->storedItems) EXPECT_EQ(item.itemId, 0);
+  for (const ItemData& item : state_->storedItems) EXPECT_EQ(int32_t{item.itemId}, 0);
 }
 
 TEST_F(PocketsTest, TradeMarksTakeTheFirstFreePairAndResetToMinusOne) {
@@ -143,7 +143,7 @@ TEST_F(PocketsTest, TradeMarksTakeTheFirstFreePairAndResetToMinusOne) {
   state_->ResetExchangeState();
   EXPECT_EQ(state_->tradeMode, 0);
   EXPECT_EQ(state_->tradeIndex, -1);
-  EXPECT_EQ(state_->tradeItemsA[0].itemId, 0);
+  EXPECT_EQ(int32_t{state_->tradeItemsA[0].itemId}, 0);
   EXPECT_EQ(state_->tradeMarksA[2].a, -1);
   EXPECT_EQ(state_->tradeMoneyA, 0u);
 }
@@ -174,7 +174,7 @@ TEST_F(PocketsTest, LastItemMarkerIgnoresPocketlessIdsAndShowsTheSlotOtherwise) 
   state_->MarkLastItem(8800001, 30);
   const ItemCursorState& cursor = state_->displayState.itemCursorState;
   EXPECT_EQ(cursor.mode, 1);
-  EXPECT_EQ(cursor.itemId, 8800001);
+  EXPECT_EQ(int32_t{cursor.itemId}, 8800001);
   EXPECT_EQ(cursor.slot, 30);
   ASSERT_GE(MainNoticeLines.count, 1);
   EXPECT_EQ(std::u16string(MainNoticeLines.GetLine(MainNoticeLines.count - 1)), u"슬롯인덱스: 30");
@@ -183,7 +183,7 @@ TEST_F(PocketsTest, LastItemMarkerIgnoresPocketlessIdsAndShowsTheSlotOtherwise) 
   state_->displayState.itemCursorState.mode = 2;
   state_->ClearMarkIfReleased();
   EXPECT_EQ(cursor.mode, 0);
-  EXPECT_EQ(cursor.itemId, -1);
+  EXPECT_EQ(int32_t{cursor.itemId}, -1);
   EXPECT_EQ(cursor.pocketTab, -1);
 }
 

@@ -46,7 +46,7 @@ TEST_F(MyInfoStateTest, BeforeAnyStageEntryEveryAccessorAnswersItsNeutralValue) 
   EXPECT_EQ(s.GetSkillLevel(1001), 0);
   ItemData out = Item(5);
   s.GetItemRecord(out, 1, 0);
-  EXPECT_EQ(out.itemId, 0);
+  EXPECT_EQ(int32_t{out.itemId}, 0);
   // Message handlers store nothing.
   const uint8_t msg110[16] = {0, 0, 0, 0, 16, 0, 0, 0, 0, 0, 0, 0, 2, 7};
   s.SetTwoFlags(msg110, sizeof(msg110));
@@ -104,7 +104,7 @@ TEST_F(MyInfoStateTest, StageEntryResetsTheStateAndMarksItLoaded) {
   EXPECT_EQ(s.money, 0);
   EXPECT_EQ(s.altSkillLayout, 0);
   EXPECT_EQ(s.skillTab1[3].id, 0);
-  EXPECT_EQ(s.pockets[2][5].itemId, 0);
+  EXPECT_EQ(int32_t{s.pockets[2][5].itemId}, 0);
   EXPECT_EQ(s.jqvValues[1], 1);
   EXPECT_EQ(s.mapStateValues[2], 1);
   // The selected ammunition is message 110's alone.
@@ -112,7 +112,7 @@ TEST_F(MyInfoStateTest, StageEntryResetsTheStateAndMarksItLoaded) {
   EXPECT_EQ(s.ammoSlot, 9);
   EXPECT_EQ(s.textPointersA[0], StringText(101000));
   EXPECT_EQ(s.textPointersB[17], StringText(101038));
-  EXPECT_EQ(s.displayState.itemCursorState.itemId, -1);
+  EXPECT_EQ(int32_t{s.displayState.itemCursorState.itemId}, -1);
 }
 
 TEST_F(MyInfoStateTest, FreshStateAfterStageEntryHasTheConstructionAmmunition) {
