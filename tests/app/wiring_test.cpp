@@ -567,6 +567,7 @@ TEST_F(WorldWiringTest, TheLoadingChapterPreloadsTheWorldsPacks) {
   CreateEffectResources();
   std::filesystem::rename("data/OBJ/effect/number.csp", "data/OBJ/effect/number.kept");
   ClearPathCache();
+  AccountLevel = 0;  // a player: a failed load shows no box, whatever an earlier test left
   g_MyResource.ResetForTests();
   g_MyResource.Create();
   g_MyResource.FadeIn();
