@@ -35,11 +35,11 @@ std::u16string FormatFiveIntegers(const std::u16string& format,
       out += c;
       continue;
     }
-    const char16_t spec = format[i + 1];
-    if (spec == u'%') {
+    const char16_t conversion = format[i + 1];
+    if (conversion == u'%') {
       out += u'%';
       ++i;
-    } else if ((spec == u'd' || spec == u'i') && next < values.size()) {
+    } else if ((conversion == u'd' || conversion == u'i') && next < values.size()) {
       const std::string digits = std::to_string(values[next++]);
       out.append(digits.begin(), digits.end());
       ++i;
