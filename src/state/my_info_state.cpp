@@ -6,8 +6,10 @@
 #include <string>
 
 #include "gamedata/item_database.h"
+#include "gamedata/item_records.h"
 #include "gui/notice_lines.h"
 #include "net/wire_bytes.h"
+#include "platform/code_page.h"
 #include "resources/sprite.h"
 #include "resources/ui_sprite_loaders.h"
 #include "state/pocket_extension_port.h"
@@ -23,8 +25,11 @@ namespace {
 
 constexpr size_t kStackCountOffset = 40;
 constexpr size_t kLockByteOffset = 38;
+constexpr size_t kUseCountOffset = 36;
 constexpr int32_t kStackLimit = 100;
 constexpr int32_t kLargeStackLimit = 1000;
+constexpr size_t kItemNameBytes = 62;
+constexpr size_t kItemTextBytes = 512;
 
 struct IdBand {
   int32_t lo;
@@ -89,6 +94,10 @@ int16_t ItemStackCount(const ItemData& item) {
   return static_cast<int16_t>(GetLe16(bytes + kStackCountOffset));
 }
 
+uint16_t ItemUseCount(const ItemData& item) {
+  return GetLe16(reinterpret_cast<const uint8_t*>(&item) + kUseCountOffset);
+}
+
 void SetItemStackCount(ItemData& item, int16_t count) {
   auto* bytes = reinterpret_cast<uint8_t*>(&item);
   PutLe16(bytes + kStackCountOffset, static_cast<uint16_t>(count));
@@ -96,6 +105,42 @@ void SetItemStackCount(ItemData& item, int16_t count) {
 
 uint8_t ItemLockByte(const ItemData& item) {
   return reinterpret_cast<const uint8_t*>(&item)[kLockByteOffset];
+}
+
+uint32_t ItemRecordWordAt(int section, const uint8_t* record, size_t offset) {
+  if (record == nullptr || section < 0 || section >= kItemSectionCount) return 0;
+  const ItemSectionLayout& layout = GetItemSectionLayout(section);
+  // Walk the fields in memory order, placing each at the offset its width aligns to.
+  std::array<int, 40> order{};
+  const int count = layout.fieldCount;
+  for (int f = 0; f < count; ++f) order[static_cast<size_t>(f)] = f;
+  std::sort(order.begin(), order.begin() + count, [&layout](int a, int b) {
+    return layout.memoryOffset[static_cast<size_t>(a)] <
+           layout.memoryOffset[static_cast<size_t>(b)];
+  });
+  size_t at = 0;
+  for (int k = 0; k < count; ++k) {
+    const size_t f = static_cast<size_t>(order[static_cast<size_t>(k)]);
+    const size_t width = layout.width[f];
+    // Numbers align to their width, the two text fields to a character, blocks of words to 4.
+    size_t align = 1;
+    if (width == 1 || width == 2 || width == 4)
+      align = width;
+    else if (width == kItemNameBytes || width == kItemTextBytes)
+      align = 2;
+    else if (width % 4 == 0)
+      align = 4;
+    at = (at + align - 1) / align * align;
+    if (at == offset) {
+      const uint8_t* p = record + layout.memoryOffset[f];
+      if (width == 1) return p[0];
+      if (width == 2) return GetLe16(p);
+      return width >= 4 ? GetLe32(p) : 0;
+    }
+    if (at > offset) return 0;
+    at += width;
+  }
+  return 0;
 }
 
 int32_t GetPocketSlotCount(int32_t pocket) {
@@ -116,6 +161,27 @@ void InitMessengerMsg3503(std::array<uint8_t, 20>& out) {
   out.fill(0);
   PutLe16(out.data(), 3503);
   std::fill(out.begin() + 10, out.begin() + 18, uint8_t{0xFF});
+}
+
+void InitMessengerMsg3632(std::array<uint8_t, 222>& out) {
+  out.fill(0);
+  PutLe16(out.data(), 3632);
+}
+
+void BuildWhisperMsg3632(std::array<uint8_t, 222>& out, std::u16string_view partner,
+                         std::u16string_view text) {
+  constexpr size_t kNameAt = 2;
+  constexpr size_t kNameBytes = 20;
+  constexpr size_t kTextAt = 22;
+  constexpr size_t kTextBytes = 200;
+  InitMessengerMsg3632(out);
+  const uint32_t code_page = ServiceCodePage();
+  const std::string name = WideToMultiByte(code_page, partner);
+  const std::string_view name_cut = CutToByteLimit(code_page, name, kNameBytes);
+  std::memcpy(out.data() + kNameAt, name_cut.data(), name_cut.size());
+  const std::string utf8 = WideToMultiByte(kCodePageUtf8, text);
+  const std::string_view text_cut = CutToByteLimit(kCodePageUtf8, utf8, kTextBytes);
+  std::memcpy(out.data() + kTextAt, text_cut.data(), text_cut.size());
 }
 
 void ClearMsg304Body(FieldMsg304& msg) {

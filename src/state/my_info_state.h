@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <string_view>
 
 #include "field/field_msg_layouts.h"
 #include "gamedata/item_data.h"
@@ -15,6 +16,7 @@ namespace vaelmoor {
 
 class ParticleManager;
 class jSprite;
+struct SkillEntry;
 
 inline constexpr int32_t kEquipmentSlots = 25;
 inline constexpr int32_t kPocketSlots = 72;
@@ -108,6 +110,8 @@ struct DisplayState {
   std::unique_ptr<jSprite> itemCursorSprite;
   std::unique_ptr<jSprite> secondSprite;
   ItemCursorState itemCursorState;
+  // The modal flags the trade, shop, warp and similar windows set while they are open.
+  std::array<uint8_t, 21> modeFlags{};
 };
 
 // The whole client-side state of the user's own character. One instance, created and released
@@ -198,6 +202,15 @@ class MyInfoState {
   bool SetSkillMapValue(int32_t skillId, int32_t value);
   int32_t GetSkillMapValue(int32_t skillId) const;
 
+  // Skill use: costs, gains and timers of a used skill, then its use message (118, or 581 with
+  // `extra`). False only when not loaded or a pointer is null.
+  bool ApplySkillUse(SkillData* record, const SkillEntry* skill, int32_t tab, int32_t index,
+                     uint8_t extra);
+  // The weapon-mastery multiplier of the switched-on skills of tab 1.
+  float GetActiveSkillRate(uint8_t flag);
+  // The soul absorption of a hit; also stored into the local player.
+  int32_t ComputeSoulAbsorb(int32_t damage);
+
   // Derived combat values.
   float GetPassiveRateNone() const;
   bool TryRestartDelay();
@@ -226,9 +239,26 @@ class MyInfoState {
   // Requests the first matching ammunition stack of pocket 3 for the worn weapon (message 109).
   void AutoLoadAmmunition();
   void CountItemPerMinute();
+  // The use ratio (percent) of the worn item of equipment slot 5; from 100 on, a fresh item of
+  // pocket 2 is requested in its place (message 108) or a notice says there is none.
+  int32_t ReplaceWornItem();
+  bool HasAppearanceItem() const;
+  // Kind 0-16 of the appearance item, or of the item the cash shop previews.
+  int32_t GetPreviewItemKind() const;
   // The item's name from its item-database section ("NonData" without one); with `announce`
   // set, text 100040 with the name becomes a notice line.
   const char16_t* BuildItemInfoText(int32_t id, int8_t announce);
+
+  // Item requirement, use and mount checks. The move request is the inventory move message
+  // (source place at bytes 12 and 13, target at 14 and 15); shorter requests are refused.
+  bool CheckMoveRequirements(const uint8_t* request, size_t size);
+  bool CanUseItem(int32_t id);
+  bool CanRidePet();
+  bool IsBusy() const;
+  // Flips the pocket dialog (controls 24001-24006) and rebuilds its controls when shown.
+  void TogglePocketDialog();
+  // Draws the last-item marker over the inventory window (each frame while it is drawn).
+  void DrawLastItemMarker();
 
   // Equipment motion code and weapon classes (0 = none). The two weapon-class operations may
   // send the item-use message for the ammunition they consume.
@@ -478,6 +508,8 @@ class MyInfoState {
   int32_t& selectedSkillId() { return selectionValues[4]; }
 
  private:
+  // The item id at a move place (kind, index); false for an unknown kind or index.
+  bool PlaceItemId(uint8_t kind, uint8_t index, int32_t& id) const;
   int32_t SpecialAmmunitionClass();
   int32_t SlotWeaponClass(int32_t slot) const;
   uint32_t RollRange(int32_t range, uint32_t bonus, bool jobScales, size_t entry, uint16_t kind,
@@ -502,6 +534,22 @@ int32_t GetPreviewKindOfItem(int32_t itemId);
 void GetItemGradeInfo(int32_t out[3], int32_t itemId);
 int32_t GetEventBuffCode(int32_t itemId);
 
+// One frame of the last-item marker at a screen position.
+struct ItemMarkerDraw {
+  int32_t frame = 0;
+  int32_t x = 0;
+  int32_t y = 0;
+};
+// The marker's draws over an inventory dialog at (dialogX, dialogY) whose selected pocket tab is
+// selectedTab (1..5, -1 none) and whose list shows slots from firstVisible: the tab marker, then
+// the blinking cell marker while the slot is one of the 24 cells shown. Returns the count.
+int32_t ItemMarkerDraws(const ItemCursorState& cursor, int32_t dialogX, int32_t dialogY,
+                        int32_t selectedTab, int32_t firstVisible, int32_t frameCounter,
+                        ItemMarkerDraw out[2]);
+
+// The item-database section that names an id (0..25), -1 for a pet id, -2 for none.
+int32_t ItemInfoSection(int32_t id);
+
 // Whether the pet in equipment slot 15 eats this food; popup 1015049 when not.
 bool CanFeedEquippedPet(int32_t itemId);
 // Whether the current map is one of the listed maps.
@@ -512,8 +560,13 @@ bool IsId9800011Band(int32_t id);
 
 // The ItemData fields the pockets read, by their byte offsets in the 184-byte record.
 int16_t ItemStackCount(const ItemData& item);
+uint16_t ItemUseCount(const ItemData& item);
 void SetItemStackCount(ItemData& item, int16_t count);
 uint8_t ItemLockByte(const ItemData& item);
+
+// A number of an item-database section record by its byte offset in the item file's record
+// layout (each field at the next offset its width aligns to); 0 when no field starts there.
+uint32_t ItemRecordWordAt(int section, const uint8_t* record, size_t offset);
 
 // The usable slot count of a pocket, (extension count x 3 + 12) x 2; 18 outside 1..9.
 int32_t GetPocketSlotCount(int32_t pocket);
@@ -521,6 +574,12 @@ int32_t GetPocketSlotCount(int32_t pocket);
 // The messenger copies 3502 and 3503 with their ids and initial values.
 void InitMessengerMsg3502(std::array<uint8_t, 12>& out);
 void InitMessengerMsg3503(std::array<uint8_t, 20>& out);
+// The whisper 3632: its id and the rest zero; BuildWhisperMsg3632 fills the partner's name (client
+// code page, at most 20 bytes, cut on a whole character) at 2 and the text (UTF-8, at most 200
+// bytes, cut on a whole character) at 22.
+void InitMessengerMsg3632(std::array<uint8_t, 222>& out);
+void BuildWhisperMsg3632(std::array<uint8_t, 222>& out, std::u16string_view partner,
+                         std::u16string_view text);
 // The body-clear of message 304: the 12 bytes after the header and both 1200-byte name areas.
 void ClearMsg304Body(FieldMsg304& msg);
 

@@ -1,10 +1,20 @@
+#include <algorithm>
+#include <iterator>
 #include <limits>
 
 #include "gamedata/skill_tables.h"
+#include "net/field_msg_header.h"
+#include "net/wire_bytes.h"
+#include "objects/event_map_port.h"
+#include "objects/vaelmoor_musa.h"
 #include "platform/crt_random.h"
 #include "state/attack_stage_port.h"
 #include "state/my_info_state.h"
 #include "state/player_form_port.h"
+#include "state/skill_use_port.h"
+#include "state/soul_absorb_port.h"
+#include "state/state_sends.h"
+#include "tables/map_location_port.h"
 
 namespace vaelmoor {
 namespace {
@@ -21,7 +31,168 @@ int32_t TruncateToI32(double value) {
   return static_cast<int32_t>(value);
 }
 
+// The value of a level row at a skill level; levels outside the row's 40 values give 0.
+float RowValue(const SkillLevelRow& row, int32_t level) {
+  return level >= 1 && level <= kSkillLevels ? row.values[level - 1] : 0.0f;
+}
+
+// The first row whose kind is one of the two; null when none.
+const SkillLevelRow* FirstRowOf(const SkillEntry& skill, uint16_t kind_a, uint16_t kind_b) {
+  for (const SkillLevelRow& row : skill.rows)
+    if (row.value == kind_a || row.value == kind_b) return &row;
+  return nullptr;
+}
+
+// The skill-file fields the skill use and the rate multipliers read. The skill file names them
+// only by position: the job code is its first byte field, the group id its first 32-bit field,
+// the weapon class its byte field 11, the byte sent with the use its byte field 8 (byte 85 of
+// the record) and the delay its cool-down.
+uint8_t SkillJobCode(const SkillEntry& skill) {
+  return skill.value1;
+}
+int32_t SkillGroupId(const SkillEntry& skill) {
+  return skill.value2;
+}
+uint8_t SkillWeaponClass(const SkillEntry& skill) {
+  return skill.value11;
+}
+uint8_t SkillSendByte(const SkillEntry& skill) {
+  return skill.value8;
+}
+
+bool InBand(int32_t id, int32_t lo, int32_t hi) {
+  return id >= lo && id <= hi;
+}
+
+// Whether the worn weapon suits the skill: its job code must be the character's, then its weapon
+// class picks the weapon bands (class 0: any weapon).
+bool WeaponConditionHolds(const SkillEntry& skill, uint8_t job, int32_t weapon) {
+  if (SkillJobCode(skill) != job) return false;
+  const uint8_t weapon_class = SkillWeaponClass(skill);
+  if (weapon_class == 0) return true;
+  struct JobBands {
+    uint8_t job;
+    int32_t lo1, hi1, lo2, hi2;
+  };
+  static constexpr JobBands kBands[] = {{1, 8010001, 8019999, 8020001, 8029999},
+                                        {2, 8030001, 8039999, 8040000, 8049999},
+                                        {3, 8050000, 8059999, 8060000, 8069999},
+                                        {6, 0, -1, 18040000, 18049999}};
+  for (const JobBands& bands : kBands) {
+    if (bands.job != job) continue;
+    if (weapon_class == 1) return InBand(weapon, bands.lo1, bands.hi1);
+    if (weapon_class == 2) return InBand(weapon, bands.lo2, bands.hi2);
+    return false;
+  }
+  return false;
+}
+
+constexpr int32_t kFramesPerSecond = 40;
+constexpr int32_t kMusaTimer = 200;
+constexpr int32_t kGlobalCoolDown = 120;
+
 }  // namespace
+
+bool MyInfoState::ApplySkillUse(SkillData* record, const SkillEntry* skill, int32_t tab,
+                                int32_t index, uint8_t extra) {
+  if (loaded == 0 || record == nullptr || skill == nullptr) return false;
+  const int32_t at_level = record->level;
+  if (const SkillLevelRow* row = FirstRowOf(*skill, 1, 3)) {
+    const int32_t value = TruncateToI32(RowValue(*row, at_level));
+    if (row->value == 1) {
+      const int32_t theme = CurrentTheme();
+      const int32_t stage = CurrentStage();
+      const bool free_map = (theme == 1 && stage == 96) ||
+                            GetEventMapPort().IsWhisperOfMonsterBattleMap(theme, stage);
+      if (!free_map) {
+        const int64_t lowered = static_cast<int64_t>(mp) - value;
+        mp = lowered < 1 ? 0 : static_cast<int32_t>(lowered);
+      }
+    } else {
+      const int64_t raised = static_cast<int64_t>(mp) + value;
+      mp = static_cast<int32_t>(raised > maxMp ? maxMp : raised);
+    }
+  }
+  if (const SkillLevelRow* row = FirstRowOf(*skill, 0, 2)) {
+    const int32_t value = TruncateToI32(RowValue(*row, at_level));
+    if (row->value == 0) {
+      const int64_t lowered = static_cast<int64_t>(hp) - value;
+      hp = static_cast<int32_t>(lowered < 2 ? 1 : lowered);
+    } else {
+      const int64_t raised = static_cast<int64_t>(hp) + value;
+      hp = static_cast<int32_t>(raised > maxHp ? maxHp : raised);
+    }
+  }
+  PlayerFormPort& player = GetPlayerFormPort();
+  const bool musa =
+      player.PlayerExists() && !player.AlternateForm() && CVaelmoor_Musa::IsMusaSkillId(record->id);
+  const int32_t delay = TruncateToI32(static_cast<double>(skill->coolDown) * kFramesPerSecond);
+  if (const SkillLevelRow* row = FirstRowOf(*skill, 19, 19)) {
+    record->timerB = record->timerB2 =
+        TruncateToI32(static_cast<double>(RowValue(*row, at_level)) * kFramesPerSecond);
+  } else {
+    record->timerB = record->timerB2 = musa ? kMusaTimer : delay;
+  }
+  SkillUsePort& stage = GetSkillUsePort();
+  record->on = 1;
+  record->optionFlag = stage.OptionByte() ? 1 : 0;
+  record->timerA = record->timerA2 = musa ? kMusaTimer : delay;
+  if (extra == 0) {
+    stage.SendMsg118(static_cast<uint8_t>(tab), static_cast<uint8_t>(index),
+                     static_cast<uint8_t>(GetSlotLevel(tab, index)), SkillSendByte(*skill),
+                     record->on, record->optionFlag);
+    if (!player.AlternateForm() && (record->id < 8 || record->id > 10))
+      stage.SetGlobalCoolDown(kGlobalCoolDown);
+    return true;
+  }
+  uint8_t msg[24] = {};
+  WriteFieldMsgHeader(msg, 581, sizeof(msg), SendSerial.load());
+  PutLe32(msg + 12, stage.EquippedCardSlot1());
+  PutLe32(msg + 16, static_cast<uint32_t>(record->id));
+  msg[20] = SkillSendByte(*skill);
+  SendStateMessage(msg, sizeof(msg));
+  return true;
+}
+
+float MyInfoState::GetActiveSkillRate(uint8_t flag) {
+  static constexpr int32_t kAllGroups[] = {10110, 13211, 13309, 14201, 14309, 11110};
+  static constexpr int32_t kFlagGroups[] = {13211, 13309, 14201, 14309};
+  float rate = flag != 0 ? 1.0f : 0.5f;
+  if (loaded == 0) return rate;
+  const int32_t* groups = flag != 0 ? kFlagGroups : kAllGroups;
+  const size_t group_count = flag != 0 ? std::size(kFlagGroups) : std::size(kAllGroups);
+  const int32_t weapon = equipment[0].itemId;
+  for (const SkillData& record : skillTab1) {
+    if (record.on == 0) continue;
+    const SkillEntry* skill = GetSkillTable().Find(record.id);
+    if (skill == nullptr) continue;
+    const int32_t group = SkillGroupId(*skill);
+    if (std::find(groups, groups + group_count, group) == groups + group_count) continue;
+    if (!WeaponConditionHolds(*skill, job1, weapon)) continue;
+    if (const SkillLevelRow* row = FirstRowOf(*skill, 25, 25))
+      rate *= RowValue(*row, record.level) / 100.0f;
+  }
+  return rate;
+}
+
+int32_t MyInfoState::ComputeSoulAbsorb(int32_t damage) {
+  if (loaded == 0) return 0;
+  SoulAbsorbPort& soul = GetSoulAbsorbPort();
+  if (!soul.PlayerExists()) return 0;
+  soul.SetPlayerAbsorb(0, -1);
+  if (altSkillLayout == 0) return 0;
+  int32_t kind = 0;
+  if (!soul.CurrentSoulSlotKind(kind)) return 0;
+  const int32_t r = CrtRand() % 100;
+  const int32_t t = soul.ThemeSoulValue(CurrentTheme());
+  int32_t base = TruncateToI32(static_cast<double>(damage) * (soul.SoulOption() ? 0.1 : 0.05));
+  const bool used = t == 0 || (t >= 1 && (t == kind || r <= 19));
+  if (!used) base = 0;
+  int32_t amount = TruncateToI32(static_cast<double>(base) * 0.17);
+  if (amount < 0) amount = 0;
+  soul.SetPlayerAbsorb(amount, kind + 4);
+  return amount;
+}
 
 bool IsId9800011Band(int32_t id) {
   return id >= 9800011 && id < 9800016;

@@ -60,6 +60,10 @@ constexpr auto kNameLookups = NameLookups(std::make_integer_sequence<int, kItemS
 
 }  // namespace
 
+int32_t ItemInfoSection(int32_t id) {
+  return NameSection(id);
+}
+
 const char16_t* MyInfoState::BuildItemInfoText(int32_t id, int8_t announce) {
   const ItemDatabase& db = GetItemDatabase();
   const int32_t section = NameSection(id);

@@ -1,10 +1,15 @@
 #include <algorithm>
 
 #include "field/field_msg_layouts.h"
+#include "gamedata/item_database.h"
+#include "gui/notice_lines.h"
+#include "gui/system_message.h"
 #include "platform/clock.h"
+#include "state/appearance_flags_port.h"
 #include "state/cash_shop_port.h"
 #include "state/my_info_state.h"
 #include "state/state_sends.h"
+#include "tables/string_tbl.h"
 
 namespace vaelmoor {
 namespace {
@@ -174,6 +179,103 @@ void MyInfoState::AutoLoadAmmunition() {
     }
     return;
   }
+}
+
+namespace {
+
+constexpr int32_t kWornSlot = 5;
+constexpr size_t kSection7Maximum = 68;
+
+// Use count x 100 / the section-7 maximum; false when the item has no section-7 record or the
+// record's maximum is 0 (no ratio to compute).
+bool WornRatio(const ItemData& item, uint32_t& ratio) {
+  const ItemRecord<7>* record = GetItemDatabase().FindSection<7>(item.itemId);
+  if (record == nullptr) return false;
+  const uint32_t maximum = ItemRecordWordAt(7, record->bytes, kSection7Maximum);
+  if (maximum == 0) return false;
+  ratio = static_cast<uint32_t>(ItemUseCount(item)) * 100u / maximum;
+  return true;
+}
+
+// The preview kind series as the shop's preview maps it (9411001 is not mapped there).
+int32_t ShopPreviewKind(int32_t id) {
+  return id == 9411001 ? -1 : GetPreviewKindOfItem(id);
+}
+
+}  // namespace
+
+int32_t MyInfoState::ReplaceWornItem() {
+  if (loaded == 0 || !HasUnlockedItem8950601()) return 0;
+  uint32_t ratio = 0;
+  if (!WornRatio(equipment[kWornSlot], ratio)) return 0;
+  if (ratio < 100) return static_cast<int32_t>(ratio);
+  const auto& pocket2 = pockets[1];
+  for (int32_t i = 0; i < kPocketSlots; ++i) {
+    const ItemData& item = pocket2[static_cast<size_t>(i)];
+    uint32_t own = 0;
+    if (!In(item.itemId, 8510000, 8510101) || !WornRatio(item, own) || own >= 100) continue;
+    FieldMsg108 msg;
+    msg.Init();
+    msg.SetU8(12, 2);
+    msg.SetU8(13, static_cast<uint8_t>(i));
+    msg.SetU8(14, 0);
+    msg.SetU8(15, kWornSlot);
+    msg.SetU32(16, 0);
+    SendStateFixed20(msg.data());
+    MainNoticeLines.AddLine(StringText(1074187), 50, 250, 50, 1000);
+    return static_cast<int32_t>(ratio);
+  }
+  MainNoticeLines.AddLine(StringText(1074349), 50, 250, 50, 1000);
+  return static_cast<int32_t>(ratio);
+}
+
+bool MyInfoState::HasAppearanceItem() const {
+  if (loaded == 0) return false;
+  AppearanceFlagsPort& flags = GetAppearanceFlagsPort();
+  if (flags.EventFlag() > 0 || flags.SecondEventFlag()) return true;
+  return std::any_of(
+      pockets[kSpecialPocket - 1].begin(), pockets[kSpecialPocket - 1].end(),
+      [](const ItemData& item) { return Unlocked(item) && In(item.itemId, 8950100, 8950199); });
+}
+
+int32_t MyInfoState::GetPreviewItemKind() const {
+  if (loaded == 0) return 0;
+  CashShopPort& shop = GetCashShopPort();
+  if (!shop.PreviewMode()) {
+    if (equipment[12].itemId == 9411001) return 16;
+    for (const ItemData& item : pockets[kSpecialPocket - 1]) {
+      if (!Unlocked(item)) continue;
+      const int32_t kind = GetPreviewKindOfItem(item.itemId);
+      if (kind >= 0) return kind;
+    }
+    return GetAppearanceFlagsPort().CostumeFlag() == 1 ? 5 : 0;
+  }
+  int32_t category = -1;
+  int32_t sub = -1;
+  int32_t index = -1;
+  shop.LastPreviewRequest(category, sub, index);
+  if (index < 0 || index > 299) return 0;
+  const int32_t shop_state = shop.ShopStateValue();
+  if (shop_state >= 1 && shop_state <= 3) {
+    ShowSystemMessage(u"Failed Preview", 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFF);
+    return 0;
+  }
+  auto single = [&shop, index](int32_t list) {
+    return ShopPreviewKind(shop.ShopListItemId(list, index, 0));
+  };
+  int32_t kind = -1;
+  if (category == 1103 && sub == 1133) {
+    kind = single(sub);
+  } else if (category == 1105 && sub >= 1152 && sub <= 1156) {
+    for (int32_t which = 0; which < 5 && kind < 0; ++which)
+      kind = ShopPreviewKind(shop.ShopListItemId(sub, index, which));
+  } else if (category == 1106 && sub == 1163) {
+    kind = single(sub);
+  } else if (category == 1108 && sub >= 1181 && sub <= 1183) {
+    kind = single(sub);
+    if (kind < 0 && sub == 1181) kind = single(1182);
+  }
+  return kind > 0 ? kind : 0;
 }
 
 void MyInfoState::CountItemPerMinute() {

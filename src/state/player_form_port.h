@@ -2,17 +2,19 @@
 
 namespace vaelmoor {
 
-// The local player object as the attack delay reads it: whether it is in its alternate form.
-// Implemented by the local player; main thread.
+// The local player object as the attack delay and the skill use read it: whether it exists and
+// whether it is in its alternate form. Implemented by the local player; main thread.
 class PlayerFormPort {
  public:
   virtual ~PlayerFormPort() = default;
+  virtual bool PlayerExists() = 0;
   virtual bool AlternateForm() = 0;
 };
 
 // No local player: not in the alternate form.
 class NullPlayerFormPort final : public PlayerFormPort {
  public:
+  bool PlayerExists() override { return false; }
   bool AlternateForm() override { return false; }
 };
 

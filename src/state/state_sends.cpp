@@ -21,6 +21,14 @@ int32_t SendStateMessage(const uint8_t* message, int32_t length) {
   return GetFieldServer().SendPacket(message, length);
 }
 
+void SendStateFixed20(const uint8_t* message) {
+  if (std::vector<std::vector<uint8_t>>* log = SendLog()) {
+    if (message != nullptr) log->emplace_back(message, message + 20);
+    return;
+  }
+  GetFieldServer().SendFixed20(message);
+}
+
 void SetStateSendLog(std::vector<std::vector<uint8_t>>* log) {
   SendLog() = log;
 }

@@ -2,6 +2,7 @@
 
 #include "state/state_gate_own_state.h"
 #include "state/state_inventory.h"
+#include "state/state_stage_entry.h"
 
 namespace vaelmoor {
 
@@ -10,6 +11,8 @@ void InstallState() {
   SetInventoryPort(&inventory);
   static StateGateOwnState gate_own_state;
   SetGateOwnStatePort(&gate_own_state);
+  static StateStageEntry stage_entry;
+  SetStageEntryPort(&stage_entry);
 }
 
 }  // namespace vaelmoor

@@ -175,10 +175,17 @@ TEST_F(WorldDataTest, EtbTablesParse) {
     ++tables;
     CEtbTable table;
     EXPECT_TRUE(table.Load(Utf8ToUtf16(file.string()).c_str())) << file;
-    // Only the channel bonus table carries rows (read back below).
-    EXPECT_EQ(table.RowCount(), file.filename() == "ChannelExp.etb" ? 1 : 0) << file;
+    // Only the channel bonus table (read back below) and the RarOda skill rows carry rows.
+    int32_t rows = 0;
+    if (file.filename() == "ChannelExp.etb") rows = 1;
+    if (file.filename() == "rarodaskill.etb") {
+      rows = 2;
+      EXPECT_EQ(table.GetInt(1, 0, u"B"), 14201);
+      EXPECT_EQ(std::u16string(table.GetString(0, 0, u"C")), u"Rising Mist");
+    }
+    EXPECT_EQ(table.RowCount(), rows) << file;
   }
-  EXPECT_EQ(tables, 11);
+  EXPECT_EQ(tables, 12);
 }
 
 // The area form's login kind must equal the version line byte for byte; the launcher form has

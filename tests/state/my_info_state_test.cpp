@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "gamedata/item_gates.h"
@@ -262,6 +263,30 @@ TEST_F(MyInfoStateTest, MessengerCopiesStartWithTheirIdsAndMarkers) {
   InitMessengerMsg3503(m3503);
   EXPECT_EQ(m3503, (std::array<uint8_t, 20>{0xAF, 0x0D, 0,    0,    0,    0,    0,    0,    0, 0,
                                             0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0}));
+}
+
+TEST_F(MyInfoStateTest, WhisperStartsZeroedAndCutsNameAndTextOnWholeCharacters) {
+  std::array<uint8_t, 222> m{};
+  m.fill(0x55);
+  InitMessengerMsg3632(m);
+  EXPECT_EQ(GetLe16(m.data()), 3632);
+  for (size_t i = 2; i < m.size(); ++i) ASSERT_EQ(m[i], 0) << i;
+  // Eleven two-byte characters are 22 bytes: ten fit in the 20-byte name, byte 21 stays 0.
+  const std::u16string name(11, u'\uAC00');
+  // Seventy three-byte UTF-8 characters: 66 fit in the 200-byte text.
+  const std::u16string text(70, u'\uD55C');
+  BuildWhisperMsg3632(m, name, text);
+  EXPECT_EQ(GetLe16(m.data()), 3632);
+  EXPECT_NE(m[2], 0);
+  EXPECT_NE(m[21], 0);
+  EXPECT_EQ(m[22], 0xED);  // the text starts right after the name area
+  EXPECT_NE(m[22 + 197], 0);
+  EXPECT_EQ(m[22 + 198], 0);
+  EXPECT_EQ(m[22 + 199], 0);
+  BuildWhisperMsg3632(m, u"Bo", u"hi");
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(m.data() + 2)), "Bo");
+  EXPECT_EQ(m[4], 0);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(m.data() + 22)), "hi");
 }
 
 // The game-data rules see the pockets of the installed state only once it is loaded.

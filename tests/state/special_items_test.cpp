@@ -3,13 +3,18 @@
 #include <memory>
 #include <vector>
 
+#include "gamedata/gamedata_state.h"
+#include "gui/gui_state.h"
+#include "gui/notice_lines.h"
 #include "net/wire_bytes.h"
 #include "platform/clock.h"
 #include "state/my_info_state.h"
 #include "state/state_sends.h"
 #include "state/state_test_items.h"
+#include "support/appearance_flags_port_fake.h"
 #include "support/cash_shop_port_fake.h"
 #include "support/pocket_extension_port_fake.h"
+#include "support/string_table_fixture.h"
 
 namespace vaelmoor {
 namespace {
@@ -23,6 +28,8 @@ class SpecialItemsTest : public ::testing::Test {
   void TearDown() override {
     SetStateSendLog(nullptr);
     ClearTestClock();
+    ResetGameDataState();
+    ResetGuiState();
   }
 
   static ItemData Item(int32_t id, uint8_t lock = 0) { return test::StateItem(id, 0, lock); }
@@ -143,6 +150,106 @@ TEST_F(SpecialItemsTest, PerMinuteCountAddsOneForEachUnlockedItemEveryMinute) {
   AdvanceTestClock(30000);
   s.CountItemPerMinute();
   EXPECT_EQ(s.itemMinuteCount, 2u);
+}
+
+TEST_F(SpecialItemsTest, WornItemRatioAndItsReplacementFromPocketTwo) {
+  test::StringTableFixture strings({}, {{1074187, "replaced"}, {1074349, "none left"}});
+  test::StateItemFile file;
+  file.Add(7, test::ItemRecordWriter(7, 8510005).Field(4, 50))
+      .Add(7, test::ItemRecordWriter(7, 8510006).Field(4, 0))
+      .Add(7, test::ItemRecordWriter(7, 8510007).Field(4, 10));
+  file.Load();
+  MyInfoState& s = *state_;
+  auto used = [](int32_t id, uint16_t uses) {
+    ItemData item = test::StateItem(id);
+    PutLe16(reinterpret_cast<uint8_t*>(&item) + 36, uses);
+    return item;
+  };
+  s.equipment[5] = used(8510005, 49);  // 98 %
+  EXPECT_EQ(s.ReplaceWornItem(), 0);   // no 8950601 in pocket 4
+  Pocket4(0) = Item(8950601);
+  EXPECT_EQ(s.ReplaceWornItem(), 98);
+  s.equipment[5] = used(8510005, 50);
+  EXPECT_EQ(s.ReplaceWornItem(), 100);  // nothing to replace it with
+  ASSERT_EQ(MainNoticeLines.count, 1);
+  EXPECT_EQ(std::u16string(MainNoticeLines.GetLine(0)), u"none left");
+  EXPECT_TRUE(sent_.empty());
+  // A worn-out candidate, one with a zero maximum and an id outside the band are passed over.
+  s.pockets[1][2] = used(8510007, 10);
+  s.pockets[1][3] = used(8510006, 0);
+  s.pockets[1][4] = used(8510999, 0);
+  s.pockets[1][9] = used(8510007, 9);
+  EXPECT_EQ(s.ReplaceWornItem(), 100);
+  ASSERT_EQ(sent_.size(), 1u);
+  const std::vector<uint8_t>& m = sent_[0];
+  ASSERT_EQ(m.size(), 20u);
+  EXPECT_EQ(GetLe16(m.data() + 2), 108);
+  EXPECT_EQ(m[12], 2);
+  EXPECT_EQ(m[13], 9);
+  EXPECT_EQ(m[14], 0);
+  EXPECT_EQ(m[15], 5);
+  EXPECT_EQ(GetLe32(m.data() + 16), 0u);
+  EXPECT_EQ(std::u16string(MainNoticeLines.GetLine(1)), u"replaced");
+  // A worn item whose maximum is 0 has no ratio and is left alone.
+  s.equipment[5] = used(8510006, 3);
+  EXPECT_EQ(s.ReplaceWornItem(), 0);
+  EXPECT_EQ(sent_.size(), 1u);
+}
+
+TEST_F(SpecialItemsTest, AppearanceItemFromFlagsOrAnUnlockedPocketFourItem) {
+  MyInfoState& s = *state_;
+  test::AppearanceFlagsPortFake flags;
+  EXPECT_FALSE(s.HasAppearanceItem());
+  Pocket4(3) = Item(8950150, 1);
+  EXPECT_FALSE(s.HasAppearanceItem());
+  Pocket4(3).confirmFlag = 0;
+  EXPECT_TRUE(s.HasAppearanceItem());
+  Pocket4(3) = Item(0);
+  flags.event = 1;
+  EXPECT_TRUE(s.HasAppearanceItem());
+  flags.event = 0;
+  flags.second = true;
+  EXPECT_TRUE(s.HasAppearanceItem());
+}
+
+TEST_F(SpecialItemsTest, PreviewKindOutsideThePreviewComesFromSlotTwelveOrPocketFour) {
+  MyInfoState& s = *state_;
+  test::AppearanceFlagsPortFake flags;
+  EXPECT_EQ(s.GetPreviewItemKind(), 0);
+  flags.costume = 1;
+  EXPECT_EQ(s.GetPreviewItemKind(), 5);
+  Pocket4(4) = Item(8950103, 1);
+  Pocket4(6) = Item(8950107);
+  EXPECT_EQ(s.GetPreviewItemKind(), 7);
+  s.equipment[12] = Item(9411001);
+  EXPECT_EQ(s.GetPreviewItemKind(), 16);
+}
+
+TEST_F(SpecialItemsTest, PreviewKindInTheShopReadsTheRequestedList) {
+  MyInfoState& s = *state_;
+  test::CashShopPortFake shop;
+  shop.preview_mode = true;
+  shop.lists[1133 * 1000 + 4] = {8950102, 0, 0, 0, 0};
+  shop.lists[1154 * 1000 + 4] = {8000001, 8950109, 8950110, 0, 0};
+  shop.lists[1181 * 1000 + 4] = {8000001, 0, 0, 0, 0};
+  shop.lists[1182 * 1000 + 4] = {8950111, 0, 0, 0, 0};
+  shop.lists[1163 * 1000 + 4] = {9411001, 0, 0, 0, 0};
+  struct Case {
+    int32_t category, sub, index, kind;
+  };
+  for (Case c : {Case{1103, 1133, 4, 2}, Case{1105, 1154, 4, 9}, Case{1108, 1181, 4, 11},
+                 Case{1106, 1163, 4, 0}, Case{1104, 1133, 4, 0}, Case{1103, 1134, 4, 0},
+                 Case{1103, 1133, 300, 0}, Case{1103, 1133, -1, 0}}) {
+    shop.category = c.category;
+    shop.sub_category = c.sub;
+    shop.index = c.index;
+    EXPECT_EQ(s.GetPreviewItemKind(), c.kind) << c.category << "/" << c.sub << "/" << c.index;
+  }
+  shop.category = 1103;
+  shop.sub_category = 1133;
+  shop.index = 4;
+  shop.shop_state = 2;
+  EXPECT_EQ(s.GetPreviewItemKind(), 0);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "core/stage_entry_port.h"
 #include "gamedata/gate_own_state_port.h"
 #include "gamedata/inventory_port.h"
 #include "gamedata/item_gates.h"
@@ -17,6 +18,7 @@ class StateWiringTest : public ::testing::Test {
   void TearDown() override {
     SetInventoryPort(nullptr);
     SetGateOwnStatePort(nullptr);
+    SetStageEntryPort(nullptr);
     g_pMyInfoState = nullptr;
   }
 };
@@ -33,6 +35,24 @@ TEST_F(StateWiringTest, InstallConnectsTheGameDataRulesToTheOneState) {
   ASSERT_NE(InventoryItem(1, 0), nullptr);
   EXPECT_EQ(InventoryItem(1, 0)->itemId, 7910001);
   EXPECT_TRUE(IsHighLevelPlayer());
+}
+
+TEST_F(StateWiringTest, TheChapterMachinesStageEntryResetsTheStateItFinds) {
+  InstallState();
+  // No state made yet: the entry is refused quietly, nothing to reset.
+  GetStageEntryPort().OnStageEnter();
+  auto state = std::make_unique<MyInfoState>();
+  g_pMyInfoState = state.get();
+  ASSERT_EQ(state->loaded, 0);
+  state->hp = 77;
+  GetStageEntryPort().OnStageEnter();
+  EXPECT_EQ(state->loaded, 1);
+  EXPECT_EQ(state->hp, 0);
+  EXPECT_EQ(state->pvpLPoint, 1000);
+  // A second entry resets again.
+  state->hp = 5;
+  GetStageEntryPort().OnStageEnter();
+  EXPECT_EQ(state->hp, 0);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 namespace vaelmoor::test {
 
-// Installs itself for its lifetime; answers `alternate`.
+// Installs itself for its lifetime; answers from its fields (a player exists).
 class PlayerFormPortFake final : public PlayerFormPort {
  public:
   PlayerFormPortFake() { SetPlayerFormPort(this); }
@@ -12,8 +12,10 @@ class PlayerFormPortFake final : public PlayerFormPort {
   PlayerFormPortFake(const PlayerFormPortFake&) = delete;
   PlayerFormPortFake& operator=(const PlayerFormPortFake&) = delete;
 
+  bool PlayerExists() override { return exists; }
   bool AlternateForm() override { return alternate; }
 
+  bool exists = true;
   bool alternate = false;
 };
 

@@ -401,6 +401,15 @@ std::vector<fs::path> GenerateWorld(const fs::path& root, LaunchForm form, std::
   }
   put(area / "table" / "ChannelExp.etb", EtbFileBytes(ChannelExpColumns(), ChannelExpRows()));
   put(area / "table" / "Pet.etb", EtbFileBytes({0, 0, 2}, 10));
+  // The RarOda skill rows the stage entry loads: required level, skill id, name, key, text,
+  // value (columns "A" to "F").
+  auto etb_number = [](int32_t v) { return EtbValue{v, ""}; };
+  auto etb_text = [](const char* t) { return EtbValue{0, t}; };
+  put(area / "table" / "rarodaskill.etb",
+      EtbFileBytes({0, 0, 2, 0, 2, 0}, {{etb_number(20), etb_number(13101), etb_text("Rising Mist"),
+                                         etb_number(1), etb_text("Mist"), etb_number(5)},
+                                        {etb_number(40), etb_number(14201), etb_text("Moor Ward"),
+                                         etb_number(2), etb_text("Ward"), etb_number(8)}}));
 
   // The data start-up's item, skill and word files; the item and skill files enciphered, as
   // the client keeps them.

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+
+namespace vaelmoor {
+
+// The global event and costume flags the appearance rules read. Implemented by the stage and
+// the event features; main thread.
+class AppearanceFlagsPort {
+ public:
+  virtual ~AppearanceFlagsPort() = default;
+  virtual int32_t EventFlag() = 0;
+  virtual bool SecondEventFlag() = 0;
+  virtual int32_t CostumeFlag() = 0;
+};
+
+// No event, no costume.
+class NullAppearanceFlagsPort final : public AppearanceFlagsPort {
+ public:
+  int32_t EventFlag() override { return 0; }
+  bool SecondEventFlag() override { return false; }
+  int32_t CostumeFlag() override { return 0; }
+};
+
+// Null restores the null implementation; the port is not owned.
+void SetAppearanceFlagsPort(AppearanceFlagsPort* port);
+AppearanceFlagsPort& GetAppearanceFlagsPort();
+
+}  // namespace vaelmoor

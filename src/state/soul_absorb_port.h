@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+
+namespace vaelmoor {
+
+// The local player's soul absorption as the own state computes it: whether the player exists,
+// its absorb amount and kind, the soul slot of its current soul card, the global soul option and
+// the per-theme soul value. Implemented by the local player and the stage; main thread.
+class SoulAbsorbPort {
+ public:
+  virtual ~SoulAbsorbPort() = default;
+  virtual bool PlayerExists() = 0;
+  virtual void SetPlayerAbsorb(int32_t amount, int32_t kind) = 0;
+  // False when the current soul card has no soul slot; else its kind.
+  virtual bool CurrentSoulSlotKind(int32_t& kind) = 0;
+  virtual bool SoulOption() = 0;
+  virtual int32_t ThemeSoulValue(int32_t theme) = 0;
+};
+
+// No local player: nothing absorbed.
+class NullSoulAbsorbPort final : public SoulAbsorbPort {
+ public:
+  bool PlayerExists() override { return false; }
+  void SetPlayerAbsorb(int32_t, int32_t) override {}
+  bool CurrentSoulSlotKind(int32_t& /*kind*/) override { return false; }
+  bool SoulOption() override { return false; }
+  int32_t ThemeSoulValue(int32_t /*theme*/) override { return 0; }
+};
+
+// Null restores the null implementation; the port is not owned.
+void SetSoulAbsorbPort(SoulAbsorbPort* port);
+SoulAbsorbPort& GetSoulAbsorbPort();
+
+}  // namespace vaelmoor
