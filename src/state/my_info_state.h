@@ -260,6 +260,11 @@ class MyInfoState {
   // Draws the last-item marker over the inventory window (each frame while it is drawn).
   void DrawLastItemMarker();
 
+  // The stat-down dialog's working values: four values of 3 and the total that may be taken
+  // back; then the typed values, cut where the total runs out (16-bit arithmetic).
+  void ResetStatPoints();
+  void ApplyStatDown(int32_t a, int32_t b, int32_t c, int32_t d);
+
   // Equipment motion code and weapon classes (0 = none). The two weapon-class operations may
   // send the item-use message for the ammunition they consume.
   int32_t GetEquipMotionCode() const;

@@ -1,0 +1,58 @@
+#include "gui/gui_dialog.h"
+#include "gui/gui_ime_edit_box.h"
+#include "gui/gui_manager.h"
+#include "gui/gui_static.h"
+#include "state/my_info_state.h"
+
+namespace vaelmoor {
+namespace {
+
+constexpr uint32_t kStatDownDialogId = 24321;
+constexpr uint32_t kFirstStatBox = 24327;
+constexpr uint32_t kTotalStatic = 24331;
+constexpr int32_t kStats = 4;
+
+// Writes "0" into edit box 24327 + k of the stat-down dialog (when it exists).
+void ZeroStatBox(CGUIDialog* dialog, int32_t k) {
+  if (dialog == nullptr) return;
+  if (CGUIIMEEditBox* box = dialog->GetIMEEditBox(kFirstStatBox + static_cast<uint32_t>(k))) {
+    box->buffer.Clear();
+    box->buffer.SetText(u"0", 1);
+  }
+}
+
+}  // namespace
+
+void MyInfoState::ResetStatPoints() {
+  int32_t total = 0;
+  for (int32_t k = 0; k < kStats; ++k) {
+    statAdds[static_cast<size_t>(k)] = 3;
+    total += baseStats[static_cast<size_t>(k)] - statusValuesB[static_cast<size_t>(k)];
+  }
+  statAdds[kStats] = static_cast<int16_t>(total - 12 + statPoints);
+  CGUIDialog* dialog = FindDialog(kStatDownDialogId);
+  for (int32_t k = 0; k < kStats; ++k) ZeroStatBox(dialog, k);
+}
+
+void MyInfoState::ApplyStatDown(int32_t a, int32_t b, int32_t c, int32_t d) {
+  int16_t& total = statAdds[kStats];
+  if (total < 0) return;
+  const int32_t entries[kStats] = {a, b, c, d};
+  for (int32_t k = 0; k < kStats; ++k)
+    statAdds[static_cast<size_t>(k)] = static_cast<int16_t>(entries[k]);
+  for (int32_t k = 0; k < kStats; ++k) {
+    total = static_cast<int16_t>(total - statAdds[static_cast<size_t>(k)]);
+    if (total >= 0) continue;
+    CGUIDialog* dialog = FindDialog(kStatDownDialogId);
+    for (int32_t later = k; later < kStats; ++later) {
+      statAdds[static_cast<size_t>(later)] = 0;
+      ZeroStatBox(dialog, later);
+    }
+    total = 0;
+    if (dialog != nullptr)
+      if (CGUIStatic* shown = dialog->GetStatic(kTotalStatic)) shown->SetText(u"0");
+    return;
+  }
+}
+
+}  // namespace vaelmoor
