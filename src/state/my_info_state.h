@@ -260,6 +260,13 @@ class MyInfoState {
   // Draws the last-item marker over the inventory window (each frame while it is drawn).
   void DrawLastItemMarker();
 
+  // The messenger war state: mode 0-4 (4 counts as 0, 2 keeps the mode), its value and the
+  // other side's user id; whether a name is on the war lists of message 304; and the three chat
+  // commands that send war requests to the messenger.
+  void SetWarState(int32_t mode, int32_t value, uint32_t otherId);
+  bool IsNameInWarList(std::u16string_view name) const;
+  void ProcessWarCommand(std::u16string_view line);
+
   // The stat-down dialog's working values: four values of 3 and the total that may be taken
   // back; then the typed values, cut where the total runs out (16-bit arithmetic).
   void ResetStatPoints();

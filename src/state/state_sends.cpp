@@ -1,6 +1,8 @@
 #include "state/state_sends.h"
 
 #include "field/field_server.h"
+#include "net/messenger_server.h"
+#include "net/wire_bytes.h"
 
 namespace vaelmoor {
 namespace {
@@ -27,6 +29,27 @@ void SendStateFixed20(const uint8_t* message) {
     return;
   }
   GetFieldServer().SendFixed20(message);
+}
+
+bool SendStateMessengerMessage(const uint8_t* message, int32_t length) {
+  if (message == nullptr || length < 2) return false;
+  if (std::vector<std::vector<uint8_t>>* log = SendLog()) {
+    log->emplace_back(message, message + length);
+    return true;
+  }
+  CMessengerServer& messenger = GetMessengerServer();
+  switch (GetLe16(message)) {
+    case 3206:
+      return length >= 22 && messenger.SendMsg<3206>(message);
+    case 3208:
+      return messenger.SendMsg<3208>(message);
+    case 3220:
+      if (length < 22) return false;
+      messenger.SendCopyMsg<3220>(message);
+      return true;
+    default:
+      return false;
+  }
 }
 
 void SetStateSendLog(std::vector<std::vector<uint8_t>>* log) {

@@ -11,6 +11,10 @@ int32_t SendStateMessage(const uint8_t* message, int32_t length);
 // A 20-byte message through the field server's quiet sender (nothing while sends are blocked).
 void SendStateFixed20(const uint8_t* message);
 
+// The messenger requests of the war commands (3206, 3208, 3220) through the messenger link;
+// false for another id or when the link refuses.
+bool SendStateMessengerMessage(const uint8_t* message, int32_t length);
+
 // While set, messages are appended here instead of being sent (tests). Null sends again.
 void SetStateSendLog(std::vector<std::vector<uint8_t>>* log);
 

@@ -1,0 +1,129 @@
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <string>
+
+#include "gamedata/shared_records.h"
+#include "gui/notice_lines.h"
+#include "net/wire_bytes.h"
+#include "platform/code_page.h"
+#include "platform/format.h"
+#include "platform/wide_text.h"
+#include "state/messenger_user_port.h"
+#include "state/my_info_state.h"
+#include "state/state_sends.h"
+#include "state/war_windows_port.h"
+#include "tables/string_tbl.h"
+
+namespace vaelmoor {
+namespace {
+
+constexpr size_t kNameBytes = 20;
+constexpr size_t kWarEnabledAt = 12;
+constexpr size_t kWarCount1At = 16;
+constexpr size_t kWarCount2At = 20;
+constexpr size_t kWarNames1At = 24;
+constexpr size_t kWarNames2At = 1224;
+constexpr int32_t kWarNamesPerList = 60;
+constexpr size_t kCommandWordChars = 80;
+
+// A name of the client code page, at most 20 bytes (up to its NUL), as wide text.
+std::u16string NameFromCodePage(const char* bytes, size_t limit) {
+  const size_t length = strnlen(bytes, limit);
+  return MultiByteToWide(ServiceCodePage(), std::string_view(bytes, length));
+}
+
+// Stores a wide name into a 20-unit field: at most 19 units and the terminator.
+void StoreName(char16_t (&field)[20], const std::u16string& name) {
+  std::fill(std::begin(field), std::end(field), u'\0');
+  std::copy_n(name.begin(), std::min<size_t>(name.size(), 19), field);
+}
+
+// A war request with a name: u16 id, then the argument in the client code page, at most 19
+// bytes (cut on a whole character) and a NUL in its 20-byte field.
+std::array<uint8_t, 22> NameRequest(uint16_t id, const std::u16string& argument) {
+  std::array<uint8_t, 22> message{};
+  PutLe16(message.data(), id);
+  const std::string name = WideToMultiByte(ServiceCodePage(), argument);
+  const std::string_view cut = CutToByteLimit(ServiceCodePage(), name, kNameBytes - 1);
+  std::memcpy(message.data() + 2, cut.data(), cut.size());
+  return message;
+}
+
+}  // namespace
+
+void MyInfoState::SetWarState(int32_t mode, int32_t value, uint32_t otherId) {
+  if (loaded == 0 || mode < 0 || mode > 4) return;
+  if (mode == 4) mode = 0;
+  if (mode != 2) {
+    warState = static_cast<uint32_t>(mode);
+    if (warState == 0) std::fill(std::begin(warOwnName), std::end(warOwnName), u'\0');
+  }
+  warValue = std::max(value, 0);
+  warOtherId = static_cast<int32_t>(otherId);
+  MessengerUserPort& users = GetMessengerUserPort();
+  const std::string own = users.OwnUserName();
+  const std::string other = users.UserName(otherId);
+  StoreName(warOwnName, NameFromCodePage(own.c_str(), kNameBytes));
+  StoreName(warOtherName, NameFromCodePage(other.c_str(), kNameBytes));
+  WarWindowsPort& windows = GetWarWindowsPort();
+  std::u16string notice;
+  if (mode == 1) {
+    uint8_t msg159[12] = {};
+    WriteFieldMsgHeader(msg159, 159, sizeof(msg159), SendSerial.load());
+    SendStateMessage(msg159, sizeof(msg159));
+    for (ChatEntry& entry : MemberList.members) entry.Init();
+    inParty = 0;
+    windows.CloseWarPartyWindows();
+    notice = FormatW(StringText(1061003), static_cast<const char16_t*>(warOtherName));
+  } else if (mode == 2) {
+    windows.SetGuildWarPair(warOwnName, warOtherName);
+    windows.AddGuildWarEntry(warOwnName, warOtherName, 0);
+  } else if (mode == 3) {
+    windows.AddGuildWarEntry(warOwnName, warOtherName, 1);
+  }
+  if (!notice.empty()) MainNoticeLines.AddLine(notice, 102, 112, 255, 5000);
+  if (mode == 0) {
+    std::fill(std::begin(warOtherName), std::end(warOtherName), u'\0');
+    ClearMsg304Body(msg304);
+  }
+}
+
+bool MyInfoState::IsNameInWarList(std::u16string_view name) const {
+  if (loaded == 0 || msg304.U32(kWarEnabledAt) == 0) return false;
+  auto listed = [&](size_t at, int32_t count) {
+    count = std::clamp(count, 0, kWarNamesPerList);
+    for (int32_t i = 0; i < count; ++i) {
+      const auto* bytes =
+          reinterpret_cast<const char*>(msg304.data() + at + static_cast<size_t>(i) * kNameBytes);
+      if (NameFromCodePage(bytes, kNameBytes) == name) return true;
+    }
+    return false;
+  };
+  return listed(kWarNames1At, msg304.I32(kWarCount1At)) ||
+         listed(kWarNames2At, msg304.I32(kWarCount2At));
+}
+
+void MyInfoState::ProcessWarCommand(std::u16string_view line) {
+  if (loaded == 0) return;
+  const std::vector<std::u16string> words = ScanWords(line, 2, kCommandWordChars);
+  if (words.empty()) return;
+  const std::u16string& command = words[0];
+  const std::u16string argument = words.size() > 1 ? words[1] : std::u16string();
+  auto is = [&command](int32_t textId) { return WcsICmp(command, StringText(textId)) == 0; };
+  if (is(1015916)) {
+    const auto message = NameRequest(3206, argument);
+    SendStateMessengerMessage(message.data(), static_cast<int32_t>(message.size()));
+  } else if (is(1015917)) {
+    if (stageByteA != 1) return;
+    const auto message = NameRequest(3220, argument);
+    SendStateMessengerMessage(message.data(), static_cast<int32_t>(message.size()));
+  } else if (is(1015920)) {
+    uint8_t message[2] = {};
+    PutLe16(message, 3208);
+    SendStateMessengerMessage(message, sizeof(message));
+    GetWarWindowsPort().CloseMessengerWindow();
+  }
+}
+
+}  // namespace vaelmoor
