@@ -300,7 +300,7 @@ void MyInfoState::TogglePocketDialog() {
   CGUIDialog* top = GUIManager.TopDialog();
   if (top != nullptr && top != dialog) top->OnFocusOut();
   dialog->focus = 1;
-  dialog->RemoveAllControls();
+  dialog->RemoveNonFixedControls();
   dialog->width = 300;
   dialog->height = 150;
   static constexpr int32_t kTabX[] = {8, 41, 74, 107};

@@ -8,6 +8,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_radio_button.h"
 #include "gui/gui_state.h"
+#include "gui/gui_static.h"
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
 #include "state/my_info_state.h"
@@ -255,6 +256,8 @@ TEST_F(ItemChecksTest, PocketDialogTogglesAndRebuildsItsTabsWhenShown) {
   other.focus = 1;
   CGUIDialog pocket;
   pocket.id = 24000;
+  CGUIStatic* kept = nullptr;
+  pocket.AddStatic(24010, 0, 0, nullptr, 0, 1, &kept);
   GUIManager.dialogList.Add(&pocket);
   GUIManager.dialogList.Add(&other);
   state_->TogglePocketDialog();
@@ -267,8 +270,17 @@ TEST_F(ItemChecksTest, PocketDialogTogglesAndRebuildsItsTabsWhenShown) {
   ASSERT_NE(wide, nullptr);
   EXPECT_EQ(wide->width, 93);
   EXPECT_EQ(wide->height, 13);
+  EXPECT_EQ(pocket.GetStatic(24010), kept);  // fixed controls stay
   state_->TogglePocketDialog();
   EXPECT_EQ(pocket.visible, 0);
+  // Shown again: the tabs are rebuilt once, not added twice.
+  state_->TogglePocketDialog();
+  int32_t tabs = 0;
+  for (int32_t i = 0; i < pocket.controls.GetSize(); ++i) {
+    const CGUIControl* c = pocket.controls.GetAt(i);
+    if (c != nullptr && c->id >= 24001 && c->id <= 24004) ++tabs;
+  }
+  EXPECT_EQ(tabs, 4);
   GUIManager.dialogList.RemoveAll();
 }
 
