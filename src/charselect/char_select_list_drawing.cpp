@@ -62,9 +62,7 @@ int32_t EmblemFrame(int32_t job) {
 void MyCharSelect::DrawCharListPanel() {
   if (!panel_visible(kPanelCharList)) return;
   const int32_t w = GetScreenWidth(), h = GetScreenHeight();
-  const uint32_t colour =
-      static_cast<uint32_t>(std::clamp(static_cast<int32_t>(panel_alpha_), 0, 255)) << 24 |
-      0xFFFFFFu;
+  const uint32_t colour = PanelAlphaWhite(panel_alpha_);
   const Rect screen{0, 0, w, h};
   auto draw_figure = [&](jObject* figure, int32_t x, int32_t y) {
     if (figure == nullptr) return;

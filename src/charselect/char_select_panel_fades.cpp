@@ -35,16 +35,6 @@ constexpr int32_t kSlideStep = 30;
 constexpr int32_t kBlinkMs = 500;
 constexpr int32_t kGroupDecoration = 81000000;
 
-uint32_t Grey(float alpha) {
-  const uint32_t a = static_cast<uint32_t>(std::clamp(static_cast<int32_t>(alpha), 0, 255));
-  return a << 24 | a << 16 | a << 8 | a;
-}
-
-uint32_t AlphaWhite(float alpha) {
-  const uint32_t a = static_cast<uint32_t>(std::clamp(static_cast<int32_t>(alpha), 0, 255));
-  return a << 24 | 0xFFFFFFu;
-}
-
 float FadeStep(float alpha, bool leaving) {
   return leaving ? std::max(alpha - kFadeStep, 0.0f) : std::min(alpha + kFadeStep, 255.0f);
 }
@@ -78,7 +68,7 @@ std::array<int32_t, 2> JobSlideTargets(int32_t job) {
 }
 
 void MyCharSelect::GreyButtons(const std::initializer_list<int32_t>& ids) {
-  for (int32_t id : ids) SetSceneObjectColour(Scene(), id, Grey(panel_alpha_));
+  for (int32_t id : ids) SetSceneObjectColour(Scene(), id, PanelGrey(panel_alpha_));
 }
 
 void MyCharSelect::HoverButtons(const std::initializer_list<int32_t>& ids) {
@@ -182,7 +172,7 @@ void MyCharSelect::DrawJobPanel() {
   if (!panel_visible(kPanelJob)) return;
   SelectScene* scene = Scene();
   const int32_t w = GetScreenWidth(), h = GetScreenHeight();
-  const uint32_t colour = AlphaWhite(panel_alpha_);
+  const uint32_t colour = PanelAlphaWhite(panel_alpha_);
   DrawGoBackButton(scene);
   if (jObject* select = FindLiveSceneObject(scene, select_ids::kSelectJob))
     select->Draw(scene->ViewRect(), select->color);
@@ -328,7 +318,7 @@ bool MyCharSelect::UpdateSetupPanel() {
     if ((id >= select_ids::kWeapon0 && id <= select_ids::kWeapon0 + 20) ||
         (id >= select_ids::kHair0 && id < select_ids::kHair0 + 8) ||
         (id >= select_ids::kEye0 && id < select_ids::kEye0 + 10))
-      o->color = static_cast<int32_t>(Grey(panel_alpha_));
+      o->color = static_cast<int32_t>(PanelGrey(panel_alpha_));
   }
   if (setup_fade_.leaving == 0 || panel_alpha_ > 0.0f) return false;
   const bool back = setup_fade_.back != 0;

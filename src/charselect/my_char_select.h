@@ -540,6 +540,11 @@ MyCharSelect& GetMyCharSelect();
 // stay valid. Main thread, while the chapter is not running (tests).
 void RenewMyCharSelect();
 
+// The panels' fade colours of an alpha (0..255): grey (a, a, a, a) for buttons, (a, 255, 255,
+// 255) for images.
+uint32_t PanelGrey(float alpha);
+uint32_t PanelAlphaWhite(float alpha);
+
 // Map-object helpers over the select scene's 200 buttons (kind 5); a missing scene or object
 // makes them do nothing.
 jObject* FindSceneObject(SelectScene* scene, int32_t id);

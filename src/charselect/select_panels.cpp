@@ -28,16 +28,6 @@ constexpr char kHoverSound[] = "sound/Ui_Effect/Ui_Effect_ServChannnelCollide.wa
 constexpr int32_t kChannelButtonCount = 8;
 constexpr int32_t kChannelRefreshMs = 20000;
 
-uint32_t Grey(float alpha) {
-  const uint32_t a = static_cast<uint32_t>(std::clamp(static_cast<int32_t>(alpha), 0, 255));
-  return a << 24 | a << 16 | a << 8 | a;
-}
-
-uint32_t AlphaWhite(float alpha) {
-  const uint32_t a = static_cast<uint32_t>(std::clamp(static_cast<int32_t>(alpha), 0, 255));
-  return a << 24 | 0xFFFFFFu;
-}
-
 // Hover rule of the panels: motion 0 off the mouse, motion 1 (and the hover sound once) for the
 // first button the mouse enters.
 void HoverPass(SelectScene* scene, int32_t first_id, int32_t last_id) {
@@ -58,6 +48,16 @@ void HoverPass(SelectScene* scene, int32_t first_id, int32_t last_id) {
 }
 
 }  // namespace
+
+uint32_t PanelGrey(float alpha) {
+  const uint32_t a = static_cast<uint32_t>(std::clamp(static_cast<int32_t>(alpha), 0, 255));
+  return a << 24 | a << 16 | a << 8 | a;
+}
+
+uint32_t PanelAlphaWhite(float alpha) {
+  const uint32_t a = static_cast<uint32_t>(std::clamp(static_cast<int32_t>(alpha), 0, 255));
+  return a << 24 | 0xFFFFFFu;
+}
 
 jObject* FindSceneObject(SelectScene* scene, int32_t id) {
   if (scene == nullptr) return nullptr;
@@ -360,14 +360,14 @@ void MyCharSelect::DrawPanelCaption(int32_t panel) {
                         : panel == kPanelSetup ? setup_background_.get()
                                                : nullptr;
   if (background != nullptr)
-    background->DrawFrameEx(0, 0, 0, 1, 1.0f, 0.0f, AlphaWhite(panel_alpha_), 0.0f, 0.0f);
+    background->DrawFrameEx(0, 0, 0, 1, 1.0f, 0.0f, PanelAlphaWhite(panel_alpha_), 0.0f, 0.0f);
   int32_t frame = panel;
   if (panel == kPanelJob) frame = 3 + std::clamp(chosen_group_, 0, 1);
   if (panel == kPanelCharList) frame = 5;
   if (panel == kPanelSetup) frame = 6;
   const int32_t y = panel == kPanelJob ? 102 : 162;
   caption_list_->DrawFrameEx2(frame, GetScreenWidth() / 2 + 14, y, 1, 1.0f, 0.0f,
-                              AlphaWhite(panel_alpha_), 0.0f, 0.0f);
+                              PanelAlphaWhite(panel_alpha_), 0.0f, 0.0f);
 }
 
 void MyCharSelect::DrawPanel() {
@@ -412,7 +412,7 @@ bool MyCharSelect::UpdateServerPanel() {
   }
   for (int32_t id :
        {select_ids::kConnect, select_ids::kFinish, select_ids::kServer0, select_ids::kServer0 + 1})
-    SetSceneObjectColour(scene, id, Grey(panel_alpha_));
+    SetSceneObjectColour(scene, id, PanelGrey(panel_alpha_));
   HoverPass(scene, select_ids::kServer0, select_ids::kServer0 + 1);
   return false;
 }
@@ -533,7 +533,7 @@ void MyCharSelect::ShowChannelPanel(bool show) {
 void MyCharSelect::DrawChannelPanel() {
   if (!panel_visible(kPanelChannel)) return;
   const int32_t w = GetScreenWidth();
-  const uint32_t colour = AlphaWhite(panel_alpha_);
+  const uint32_t colour = PanelAlphaWhite(panel_alpha_);
   if (channel_dialog_)
     channel_dialog_->DrawFrameEx2(0, w / 2 + 7, 362, 1, 1.0f, 0.0f, colour, 0.0f, 0.0f);
   if (selected_server_list_)
@@ -555,9 +555,9 @@ bool MyCharSelect::UpdateChannelPanel() {
   if (scene == nullptr) return false;
   const auto fade = [&] {
     for (int32_t i = 0; i < 12; ++i)
-      SetSceneObjectColour(scene, select_ids::kChannel0 + i, Grey(panel_alpha_));
-    SetSceneObjectColour(scene, select_ids::kConnect, Grey(panel_alpha_));
-    SetSceneObjectColour(scene, select_ids::kFinish, Grey(panel_alpha_));
+      SetSceneObjectColour(scene, select_ids::kChannel0 + i, PanelGrey(panel_alpha_));
+    SetSceneObjectColour(scene, select_ids::kConnect, PanelGrey(panel_alpha_));
+    SetSceneObjectColour(scene, select_ids::kFinish, PanelGrey(panel_alpha_));
   };
   if (channel_leaving_ != 0) {
     panel_alpha_ = std::max(panel_alpha_ - 17.0f, 0.0f);

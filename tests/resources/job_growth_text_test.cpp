@@ -22,6 +22,13 @@ struct Key {
   int8_t a, b, c;
 };
 
+// "a,b,c" as a record key.
+Key ParseKey(const char* text) {
+  int a = 0, b = 0, k = 0;
+  EXPECT_EQ(std::sscanf(text, "%d,%d,%d", &a, &b, &k), 3) << text;
+  return {static_cast<int8_t>(a), static_cast<int8_t>(b), static_cast<int8_t>(k)};
+}
+
 class JobGrowthTextTest : public test::ScratchDirTest {
  protected:
   void SetUp() override {
@@ -81,11 +88,7 @@ TEST_F(JobGrowthTextTest, TheStepsAndTheOwnGrowthBytePickTheRecordKey) {
       {"step 16 above 15", 7, 0, 0, 16, 0, 0, "6,2,11"},
   };
   std::vector<Key> keys;
-  for (const Case& c : cases) {
-    int a = 0, b = 0, k = 0;
-    ASSERT_EQ(std::sscanf(c.key, "%d,%d,%d", &a, &b, &k), 3);
-    keys.push_back({static_cast<int8_t>(a), static_cast<int8_t>(b), static_cast<int8_t>(k)});
-  }
+  for (const Case& c : cases) keys.push_back(ParseKey(c.key));
   WriteGrowthTable(keys);
   for (const Case& c : cases) {
     own_.growth_byte = c.growth_byte;
@@ -129,11 +132,7 @@ TEST_F(JobGrowthTextTest, TheJobNameTakesItsKeyFromTheLastGrowthStep) {
       {"step 12 of class 0 is not either", 0, 12, 0, 0, "3,2,7"},
   };
   std::vector<Key> keys;
-  for (const Case& c : cases) {
-    int a = 0, b = 0, k = 0;
-    ASSERT_EQ(std::sscanf(c.key, "%d,%d,%d", &a, &b, &k), 3);
-    keys.push_back({static_cast<int8_t>(a), static_cast<int8_t>(b), static_cast<int8_t>(k)});
-  }
+  for (const Case& c : cases) keys.push_back(ParseKey(c.key));
   WriteGrowthTable(keys);
   for (const Case& c : cases) {
     std::u16string out;
