@@ -265,6 +265,10 @@ class MyCharSelect : public CMyChapter, public Thread {
   const PanelFade& job_fade() const { return job_fade_; }
   const PanelFade& list_fade() const { return list_fade_; }
   const PanelFade& setup_fade() const { return setup_fade_; }
+  // The list's free-standing marks, null until built.
+  const jObject* position_mark() const { return position_mark_.object.get(); }
+  const jObject* wings() const { return wings_.object.get(); }
+  const jObject* cancel_deletion_mark() const { return cancel_deletion_.object.get(); }
 
   // Scene and ambience.
   void LoadScreenResources();

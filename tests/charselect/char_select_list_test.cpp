@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -864,6 +865,56 @@ TEST_F(CharacterListTest, TheSelectedCharacterShowsItsJobName) {
     job_drawn = job_drawn || (texts[i] == u"NonData" && drawing.text_places[i].x == 1024 / 2 + 29 &&
                               drawing.text_places[i].y == 317);
   EXPECT_TRUE(job_drawn);
+}
+
+TEST_F(CharacterListTest, MarksStandAtTheirSlotsAndTheCancelMarkAsksForTheLockedOne) {
+  ScopedResourcePathTable paths(
+      {"PosMark_Char.spr", "charwings2.spr", "Bttn_Char_Delete_Cancel.spr"}, "Main");
+  // 40 x 20 pictures, so that the marks can be hit.
+  for (const char16_t* name : {u"PosMark_Char", u"charwings2", u"Bttn_Char_Delete_Cancel"}) {
+    ByteWriter w;
+    WriteSpriteHeader(w, "mark", "second", 1);
+    WriteSpriteFrame(w, 0, {}, {}, 4, 40, 20);
+    const std::string stem = Utf16ToUtf8(ResourceUiPath(std::u16string(name) + u".spr"));
+    std::filesystem::create_directories(std::filesystem::path(stem).parent_path());
+    w.Save(stem);
+    WriteTestMotion(stem.substr(0, stem.size() - 4) + ".mot", "mark", 2);
+  }
+  WriteTestMotion("Image/Ui/Motion/2btn.mot", "2btn", 3);
+  std::vector<CharListEntry> entries(12, OpenSlot());
+  entries[3] = Character("Delta", 1, 4);
+  entries[4] = Character("Echo", 2, 5);
+  entries[4].lock = 86400;  // waits for its deletion
+  auto chapter = ListedChapter(entries, 2);
+  ASSERT_NE(chapter->position_mark(), nullptr);
+  ASSERT_NE(chapter->wings(), nullptr);
+  ASSERT_NE(chapter->cancel_deletion_mark(), nullptr);
+  chapter->SetCharacterPage(2);
+  chapter->set_selected_slot(4);
+  chapter->set_panel_alpha(255.0f);
+  chapter->Draw();
+  const int32_t h = 768;
+  // The page's last slot placed the position mark last; the wings and the cancel mark stand at
+  // the selected slot's column.
+  EXPECT_EQ(chapter->position_mark()->x, 730.0);
+  EXPECT_EQ(chapter->position_mark()->y, h - 227.0);
+  EXPECT_EQ(chapter->wings()->x, 530.0);
+  EXPECT_EQ(chapter->wings()->y, h - 227.0);
+  EXPECT_EQ(chapter->cancel_deletion_mark()->x, 530.0);
+  EXPECT_EQ(chapter->cancel_deletion_mark()->y, h - 85.0);
+  ClearMessages();
+  chapter->OnLButtonUp(nullptr, 0, 0, 0, 531, h - 84);
+  ASSERT_FALSE(Messages().empty());
+  EXPECT_EQ(Messages().back(), 109016);
+  EXPECT_EQ(Kinds().back(), 31117);
+  EXPECT_EQ(chapter->pending_delete_slot(), 5) << "the question names the locked character";
+  // An unlocked selection: the mark keeps its place but asks nothing.
+  SystemMessageDialog.SetVisible(0);
+  ClearMessages();
+  chapter->set_selected_slot(3);
+  chapter->Draw();
+  chapter->OnLButtonUp(nullptr, 0, 0, 0, 531, h - 84);
+  EXPECT_TRUE(Messages().empty());
 }
 
 }  // namespace
