@@ -917,5 +917,39 @@ TEST_F(CharacterListTest, MarksStandAtTheirSlotsAndTheCancelMarkAsksForTheLocked
   EXPECT_TRUE(Messages().empty());
 }
 
+TEST_F(CharacterListTest, ListUpdateShowsTheSlotArrowsAndBlinksTheNextPageArrow) {
+  std::vector<CharListEntry> entries(12, OpenSlot());
+  entries[0] = Character("Alpha", 1, 1);
+  entries[1] = Character("Bravo", 1, 2);
+  entries[1].move_flag = 1;
+  auto chapter = ListedChapter(entries, 2);
+  jObject* left = scene.Add(select_ids::kSlotMoveLeft);
+  jObject* right = scene.Add(select_ids::kSlotMoveRight);
+  jObject* next = scene.Add(select_ids::kNextPage);
+  // The arrows show for a selected character that may move, and hide for one that may not.
+  chapter->set_selected_slot(0);
+  chapter->UpdateCharListPanel();
+  EXPECT_EQ(left->inUse, 1);
+  EXPECT_EQ(right->inUse, 1);
+  EXPECT_EQ(left->x, 330.0 - 45);
+  chapter->set_selected_slot(1);
+  chapter->UpdateCharListPanel();
+  EXPECT_EQ(left->inUse, 0);
+  EXPECT_EQ(right->inUse, 0);
+  // Slot 3 is open beyond page 1: the next-page arrow toggles every 500 ms.
+  std::vector<int32_t> motions;
+  for (int32_t step = 0; step < 4; ++step) {
+    AdvanceTestClock(500);
+    chapter->UpdateCharListPanel();
+    motions.push_back(next->GetMotion());
+  }
+  EXPECT_NE(motions[0], motions[1]);
+  EXPECT_EQ(motions[0], motions[2]);
+  EXPECT_NE(motions[2], motions[3]);
+  AdvanceTestClock(200);
+  chapter->UpdateCharListPanel();
+  EXPECT_EQ(next->GetMotion(), motions[3]) << "not before its 500 ms";
+}
+
 }  // namespace
 }  // namespace vaelmoor::test
