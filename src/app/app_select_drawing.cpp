@@ -25,6 +25,23 @@ void AppSelectDrawing::FlushText() {
   if (CTextRenderer* renderer = GlobalTextRenderer()) renderer->Flush();
 }
 
+void AppSelectDrawing::AddTooltipParagraph(const std::u16string& text, uint32_t flags, float scale,
+                                           uint32_t colour) {
+  if (CTextRenderer* renderer = GlobalTextRenderer())
+    renderer->AddParagraph(text, flags, scale, colour);
+}
+
+void AppSelectDrawing::AddTooltipLine(const std::u16string& text, uint32_t flags, float scale,
+                                      uint32_t colour) {
+  if (CTextRenderer* renderer = GlobalTextRenderer())
+    renderer->AddLine(text, flags, scale, colour, true);
+}
+
+void AppSelectDrawing::FlushTextAsTooltip(int32_t x, int32_t y) {
+  if (CTextRenderer* renderer = GlobalTextRenderer())
+    renderer->FlushAsTooltip(x, y, false, false, false);
+}
+
 void AppSelectDrawing::DrawFillBox(int32_t x, int32_t y, int32_t width, int32_t height,
                                    uint32_t colour) {
   BaseWhiteSprite().DrawFrameRegionCentered(0, x, y, width, height, 1, colour);

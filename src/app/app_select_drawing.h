@@ -12,6 +12,11 @@ class AppSelectDrawing final : public SelectDrawingPort {
   void DrawText(int32_t x, int32_t y, const std::u16string& text, uint32_t flags, float scale,
                 uint32_t colour, uint32_t outline) override;
   void FlushText() override;
+  void AddTooltipParagraph(const std::u16string& text, uint32_t flags, float scale,
+                           uint32_t colour) override;
+  void AddTooltipLine(const std::u16string& text, uint32_t flags, float scale,
+                      uint32_t colour) override;
+  void FlushTextAsTooltip(int32_t x, int32_t y) override;
   void DrawFillBox(int32_t x, int32_t y, int32_t width, int32_t height, uint32_t colour) override;
 };
 

@@ -251,48 +251,29 @@ void MyCharSelect::OnCreateAnswer(const uint8_t* message) {
       break;
     }
   }
-  const bool created = create_pending_ != 0;
   create_pending_ = 0;
   RecountCharSlots();
-  if (created) FinishCreation();
 }
 
 bool MyCharSelect::SetupPanelClick(jObject* object) {
   if (object == nullptr) return false;
   if (object->typeId == select_ids::kCreate2) {
     PlaySound2D(547, kClickSound, 0, 0);
-    return SendCreateCharacter();
+    if (!SendCreateCharacter()) return false;
+    // The panel fades out into the list, which is asked for again.
+    setup_fade_.leaving = 1;
+    return true;
   }
   return ScrollEyeRow(object) || ScrollHairRow(object) || PickGender(object) ||
          PickWeapon(object) || PickHair(object) || PickEyes(object);
-}
-
-void MyCharSelect::FinishCreation() {
-  ClosePanel(kPanelSetup);
-  OpenPanel(kPanelCharList);
-  ShowCharListPanel(true);
-  screen_mode_ = 2;
-  if (CGUIIMEEditBox* edit = name_box_.GetIMEEditBox(kNameBoxEditId)) edit->buffer.Clear();
-  const auto m = BuildCharListRequest(AccountIdText, SendSerial.load());
-  GetCharSelServer().SendCharListReq(m.data());
-  ChapterPhase = 2;
-}
-
-bool MyCharSelect::GroupPanelClick(jObject* object) {
-  if (object == nullptr) return false;
-  if (object->typeId != select_ids::kGroup1 && object->typeId != select_ids::kGroup2) return false;
-  chosen_group_ = object->typeId == select_ids::kGroup1 ? 0 : 1;
-  PlaySound2D(547, kClickSound, 0, 0);
-  ClosePanel(kPanelGroup);
-  OpenPanel(kPanelJob);
-  ShowJobPanel(true);
-  return true;
 }
 
 void MyCharSelect::ShowJobPanel(bool show) {
   SelectScene* scene = Scene();
   for (int32_t id : {select_ids::kPrevJob, select_ids::kNextJob, select_ids::kSelectJob})
     SetSceneObjectVisible(scene, id, show);
+  job_fade_.active = show ? 1 : 0;
+  job_fade_.leaving = 0;
   if (!show) return;
   // The group's range of jobs: its start, the job shown first, its end.
   if (chosen_group_ == 1) {
@@ -315,15 +296,24 @@ void MyCharSelect::ShowJobPanel(bool show) {
   hair_id_ = kMaleHair[0];
   eye_id_ = kMaleEyes[0];
   gender_ = 1;
+  if (jObject* figure = job_previews_[static_cast<size_t>(job_index_)].object.get())
+    figure->RewindMotion();
 }
 
 bool MyCharSelect::JobPanelClick(jObject* object) {
   if (object == nullptr) return false;
-  if (object->typeId == select_ids::kPrevJob) {
-    job_index_ = job_index_ <= job_start_ ? job_end_ - 1 : job_index_ - 1;
-    PlaySound2D(550, kGroupSound, 0, 0);
-  } else if (object->typeId == select_ids::kNextJob) {
-    job_index_ = job_index_ >= job_end_ - 1 ? job_start_ : job_index_ + 1;
+  const bool prev = object->typeId == select_ids::kPrevJob;
+  if (prev || object->typeId == select_ids::kNextJob) {
+    // The new job's figure and illustrations slide in from the start.
+    if (jObject* old =
+            job_previews_[static_cast<size_t>(std::clamp(job_index_, 0, 10))].object.get())
+      old->RewindMotion();
+    if (prev)
+      job_index_ = job_index_ <= job_start_ ? job_end_ - 1 : job_index_ - 1;
+    else
+      job_index_ = job_index_ >= job_end_ - 1 ? job_start_ : job_index_ + 1;
+    job_slides_ = {0, 0};
+    job_preview_shown_ = 0;
     PlaySound2D(550, kGroupSound, 0, 0);
   }
   const JobRow& row = JobTableRow(job_index_);

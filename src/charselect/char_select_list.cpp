@@ -251,6 +251,8 @@ void MyCharSelect::ShowCharListPanel(bool show) {
                      select_ids::kPrevPage, select_ids::kNextPage, select_ids::kDecoration})
     SetSceneObjectVisible(scene, id, show);
   ShowSlotMoveButtons(show);
+  list_fade_.active = show ? 1 : 0;
+  list_fade_.leaving = show ? 0 : 1;
 }
 
 bool MyCharSelect::CharListPanelClick(jObject* object) {
@@ -261,12 +263,13 @@ bool MyCharSelect::CharListPanelClick(jObject* object) {
     case select_ids::kCreate:
       PlaySound2D(547, kClickSound, 0, 0);
       if (CharSlotCount > CharacterCount()) {
-        // The fade-out opens the group panel.
-        panel_alpha_ = std::min(panel_alpha_, 254.0f);
-        current_panel_ = kPanelGroup;
-        ClosePanel(kPanelCharList);
-        OpenPanel(kPanelGroup);
+        // The fade-out opens the group panel; the job figures load under the wait box.
+        list_fade_.leaving = 1;
+        list_fade_.back = 0;
         chosen_group_ = -1;
+        StartWaitBox();
+        LoadJobPreviews();
+        Stop();
         return true;
       }
       Message(1150100);

@@ -5,14 +5,17 @@
 #include <string>
 
 #include "charselect/buff_info_box_port.h"
+#include "charselect/char_select_state.h"
 #include "charselect/my_char_select.h"
 #include "charselect/select_drawing_port.h"
 #include "core/app_globals.h"
 #include "core/screen_size.h"
+#include "objects/game_object.h"
 #include "platform/clock.h"
 #include "platform/code_page.h"
 #include "platform/format.h"
 #include "platform/rect.h"
+#include "resources/job_growth_text.h"
 #include "resources/sprite.h"
 
 namespace vaelmoor {
@@ -59,10 +62,18 @@ int32_t EmblemFrame(int32_t job) {
 void MyCharSelect::DrawCharListPanel() {
   if (!panel_visible(kPanelCharList)) return;
   const int32_t w = GetScreenWidth(), h = GetScreenHeight();
-  const uint32_t colour =
-      static_cast<uint32_t>(std::clamp(static_cast<int32_t>(panel_alpha_), 0, 255)) << 24 |
-      0xFFFFFFu;
+  const uint32_t colour = PanelAlphaWhite(panel_alpha_);
+  const Rect screen{0, 0, w, h};
+  auto draw_figure = [&](jObject* figure, int32_t x, int32_t y) {
+    if (figure == nullptr) return;
+    figure->SetPos(x, y);
+    figure->Draw(screen, static_cast<int32_t>(colour));
+  };
   const int32_t page = std::clamp(character_page_, 1, 4);
+  if (list_received_ != 0) {
+    for (int32_t s = 3 * page - 3; s <= 3 * page - 1; ++s)
+      draw_figure(position_mark_.object.get(), 200 * (s % 3) + 330, h - 227);
+  }
   for (int32_t s = 3 * page - 3; s <= 3 * page - 1; ++s) {
     const int32_t col = s % 3;
     const CharListEntry& e = Entry(s);
@@ -74,7 +85,14 @@ void MyCharSelect::DrawCharListPanel() {
       empty_slot_->DrawFrameEx2(0, 200 * col + 328, h - 275, 1, 1.0f, 0.0f, colour, 0.0f, 0.0f);
     }
   }
-  if (selected_slot_ >= 0 && Entry(selected_slot_).shown != 0 && character_info_)
+  const int32_t sel = selected_slot_;
+  const bool on_page = sel >= 3 * page - 3 && sel <= 3 * page - 1;
+  if (panel_alpha_ == 255.0f && on_page && Entry(sel).shown != 0) {
+    const int32_t c = sel >= 3 && page >= 2 ? sel - 3 * (page - 1) : sel;
+    draw_figure(wings_.object.get(), 200 * c + 330, h - 227);
+    if (Entry(sel).lock > 0) draw_figure(cancel_deletion_.object.get(), 200 * c + 330, h - 85);
+  }
+  if (sel >= 0 && Entry(sel).shown != 0 && character_info_)
     character_info_->DrawFrameEx2(0, w / 2 + 6, 275, 1, 1.0f, 0.0f, colour, 0.0f, 0.0f);
 }
 
@@ -91,6 +109,9 @@ void MyCharSelect::DrawSelectedCharacter() {
                    0xFF000000u);
   drawing.DrawText(w / 2 + 28, 286, FormatW(u"%d", static_cast<int32_t>(e.shown)), 0x1001, 0.66f,
                    0xFF9DE5E5u, 0xFF000000u);
+  std::u16string job;
+  FormatJobGrowthName(job, e.job, e.appearance[0], e.appearance[1], e.appearance[2]);
+  drawing.DrawText(w / 2 + 29, 317, job, 0x1001, 0.66f, 0xFF9DE5E5u, 0xFF000000u);
   drawing.FlushText();
   drawing.SelectFont(0);
 }
@@ -101,30 +122,45 @@ void MyCharSelect::DrawSlotOverlays() {
   const int32_t h = GetScreenHeight();
   const int32_t mx = MouseX.load(), my = MouseY.load();
   const int32_t page = std::clamp(character_page_, 1, 4);
+  auto tooltip = [&](int32_t paragraph, int32_t line) {
+    drawing.SelectFont(6);
+    drawing.AddTooltipParagraph(Text(paragraph), 0x11000, 0.8f, 0xFF54B1FFu);
+    drawing.SelectFont(7);
+    drawing.AddTooltipLine(Text(line), 0x10000, 1.0f, 0xFF32FA32u);
+    drawing.FlushTextAsTooltip(mx + 35, my + 30);
+    drawing.FlushText();
+    drawing.SelectFont(0);
+  };
   for (int32_t s = 3 * page - 3; s <= 3 * page - 1; ++s) {
     const int32_t k = s % 3;
     const CharListEntry& e = Entry(s);
     const Rect hover{250 + 200 * k, 400, 400 + 200 * k, 550};
     const bool under = PtInRect(hover, mx, my);
-    auto tooltip = [&](int32_t paragraph, int32_t line) {
-      drawing.SelectFont(6);
-      drawing.DrawText(mx + 35, my + 30, Text(paragraph), 0x11000, 0.8f, 0xFF54B1FFu, 0);
-      drawing.SelectFont(7);
-      drawing.DrawText(mx + 35, my + 30, Text(line), 0x10000, 1.0f, 0xFF32FA32u, 0);
-      drawing.FlushText();
-      drawing.SelectFont(0);
-    };
     if (e.gender == 0 || list_loaded_ == 0) {
       if (e.slot_open == 0 && s >= 4 && s <= 10 && under) tooltip(109010, 109011);
       continue;
     }
     if (current_panel_ != kPanelCharList) continue;
-    if (e.move_flag == 0 && under) tooltip(109000, 109001);
-    if (e.lock > 0) {
+    if (e.move_flag == 0) {
+      if (under) {
+        tooltip(109000, 109001);
+        // The hovered seal shakes through its five frames; the counter runs on only here.
+        const int32_t frame = StepSealFrame(TickCount());
+        int32_t dx = 0, dy = 0;
+        SealFrameOffset(frame, &dx, &dy);
+        if (seal_)
+          seal_->DrawFrameEx2(frame, 200 * k + 330 + dx, h - 345 + dy, 1, 1.0f, 0.0f, 0xFFFFFFFFu,
+                              0.0f, 0.0f);
+      } else if (seal_) {
+        seal_->DrawFrameEx2(0, 200 * k + 330, h - 345, 1, 1.0f, 0.0f, 0xFFFFFFFFu, 0.0f, 0.0f);
+      }
+    }
+    if (e.lock > 0 && delete_info_ && cancel_deletion_.sprite) {
       // The deletion date in local time; the text takes exactly its five integers.
       const LocalTime t = LocalTimeFromUnix(e.lock);
       const std::u16string date =
           FormatFiveIntegers(Text(109015), {t.year, t.month, t.day, t.hour, t.minute});
+      delete_info_->DrawFrame(0, 200 * k + 250, h - 185);
       drawing.DrawText(200 * k + 324, h - 149, date, 0x1001, 1.0f, 0xFFFFFFFFu, 0xFF000000u);
       drawing.DrawText(200 * k + 324, h - 136, Text(109020), 0x1001, 1.0f, 0xFFFFFFFFu,
                        0xFF000000u);

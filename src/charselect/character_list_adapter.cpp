@@ -28,6 +28,10 @@ void CharacterListAdapter::StartGame() {
   GetMyCharSelect().StartGame();
 }
 
+void CharacterListAdapter::ReleaseJobPreviews() {
+  GetMyCharSelect().ReleaseJobPreviews();
+}
+
 void CharacterListAdapter::SendPageRequest(int32_t page) {
   const auto m = BuildPageRequest(static_cast<uint32_t>(page));
   GetCharSelServer().Send16(m.data());

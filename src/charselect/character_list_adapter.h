@@ -15,7 +15,7 @@ class CharacterListAdapter final : public CharacterListPort {
   void StartGame() override;
   void SendPageRequest(int32_t page) override;
   void SendCreateMode(uint16_t modeWord, int32_t page) override;
-  void ReleaseJobPreviews() override {}
+  void ReleaseJobPreviews() override;
   bool SelectedRecordTravels() override;
 };
 

@@ -14,6 +14,7 @@
 #include "core/app_globals.h"
 #include "core/client_log.h"
 #include "core/launch_forms.h"
+#include "core/screen_size.h"
 #include "device/sound_front_ends.h"
 #include "device/sound_player.h"
 #include "gui/gui_minor_controls.h"
@@ -401,6 +402,10 @@ void MyCharSelect::PressFeedback(int32_t x, int32_t y) {
                            id == select_ids::kPrevPage || id == select_ids::kNextPage;
     if (pressable && scene->HitTest(*o, x, y) && o->GetMotion() != 0) o->SetAction(2);
   }
+  for (int32_t id : {select_ids::kSlotMoveLeft, select_ids::kSlotMoveRight}) {
+    jObject* o = FindLiveSceneObject(scene, id);
+    if (o != nullptr && scene->HitTest(*o, x, y)) SlotMoveButtonDown(o);
+  }
 }
 
 void MyCharSelect::OnLButtonUp(ChapterWindow window, uint32_t message, uint32_t wparam,
@@ -411,6 +416,7 @@ void MyCharSelect::OnLButtonUp(ChapterWindow window, uint32_t message, uint32_t 
   click_y_ = y;
   const bool popup_was_shown = SystemMessageDialog.visible != 0;
   const bool delete_was_shown = delete_dialog_.visible != 0;
+  CancelDeletionClick(x, y);
 
   SelectScene* scene = Scene();
   const int32_t count = scene->MapObjectCount(kButtonObjectKind);
@@ -432,6 +438,19 @@ void MyCharSelect::OnLButtonUp(ChapterWindow window, uint32_t message, uint32_t 
     SystemMessageDialog.MsgProc(window, message, wparam, lparam);
   if (!delete_was_shown && delete_dialog_.visible)
     delete_dialog_.MsgProc(window, message, wparam, lparam);
+}
+
+void MyCharSelect::CancelDeletionClick(int32_t x, int32_t y) {
+  jObject* mark = cancel_deletion_.object.get();
+  if (mark == nullptr || !mark->HitTest({0, 0, GetScreenWidth(), GetScreenHeight()}, x, y)) return;
+  // The mark keeps its last place while it is not drawn: only a selected character that waits
+  // for its deletion can have it cancelled, and the question names that character's slot.
+  if (selected_slot_ < 0 || Entry(selected_slot_).lock <= 0) return;
+  pending_delete_slot_ = static_cast<int32_t>(Entry(selected_slot_).slot_number);
+  if (pending_delete_slot_ < 1 || pending_delete_slot_ > 12)
+    pending_delete_slot_ = selected_slot_ + 1;
+  PlaySound2D(547, kClickSound, 0, 0);
+  Message(109016, 31117);
 }
 
 void MyCharSelect::FirstClickPass(jObject* object) {
@@ -517,9 +536,10 @@ bool MyCharSelect::SecondClickPass(jObject* object) {
     case select_ids::kSelectJob:
       if (current_panel_ != kPanelJob) return false;
       PlaySound2D(547, kClickSound, 0, 0);
+      job_fade_.leaving = 1;
+      job_fade_.back = 0;
       if (CharacterCount() < 13) {
         BeginCreation();
-        ShowJobPanel(false);
         ClosePanel(kPanelJob);
         OpenPanel(kPanelSetup);
       } else {

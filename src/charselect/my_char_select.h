@@ -190,6 +190,10 @@ class MyCharSelect : public CMyChapter, public Thread {
   bool CharListPanelClick(jObject* object);
   bool CharListPanelDoubleClick(jObject* object);
   void ShowSlotMoveButtons(bool show);
+  bool UpdateCharListPanel();
+  // The slot arrows' press on button-down: moves the selected character one slot back (20055)
+  // or forward (20056) when both slots allow it. True when the cursor was on an arrow.
+  bool SlotMoveButtonDown(jObject* object);
   // The delete dialog's OK and cancel and the two deletion questions' confirms; false for any
   // other control.
   bool OnDeleteDialogEvent(uint32_t controlId);
@@ -209,12 +213,22 @@ class MyCharSelect : public CMyChapter, public Thread {
   void OnCreateRefused();
   void OnNameCheck(bool accepted);
   void SendNameCheck();
+  void ShowGroupPanel(bool show);
+  void DrawGroupPanel();
   bool GroupPanelClick(jObject* object);
+  bool UpdateGroupPanel();
   void ShowJobPanel(bool show);
+  void DrawJobPanel();
   bool JobPanelClick(jObject* object);
+  bool UpdateJobPanel();
+  void ShowSetupPanel(bool show);
+  void DrawSetupPanel();
   bool SetupPanelClick(jObject* object);
-  // After the create answer the setup panel gives way to the list, which is asked for again.
-  void FinishCreation();
+  bool UpdateSetupPanel();
+  // The eleven job figures of the job panel, loaded when creation starts.
+  void LoadJobPreviews();
+  void ReleaseJobPreviews();
+  bool job_preview_loaded(int32_t job) const;
   bool PickGender(jObject* object);
   bool PickWeapon(jObject* object);
   bool PickHair(jObject* object);
@@ -238,6 +252,23 @@ class MyCharSelect : public CMyChapter, public Thread {
   bool begin_create() const { return begin_create_ != 0; }
   bool name_checked() const { return name_checked_ != 0; }
   int32_t creation_preview() const { return creation_preview_; }
+  // The job panel's two slide positions and whether its figure shows.
+  std::array<int32_t, 2> job_slides() const { return job_slides_; }
+  bool job_preview_shown() const { return job_preview_shown_ != 0; }
+  // Fade state of the panels 2..5: shown and updating, fading out, fading out backwards.
+  struct PanelFade {
+    uint8_t active = 0;
+    uint8_t leaving = 0;
+    uint8_t back = 0;
+  };
+  const PanelFade& group_fade() const { return group_fade_; }
+  const PanelFade& job_fade() const { return job_fade_; }
+  const PanelFade& list_fade() const { return list_fade_; }
+  const PanelFade& setup_fade() const { return setup_fade_; }
+  // The list's free-standing marks, null until built.
+  const jObject* position_mark() const { return position_mark_.object.get(); }
+  const jObject* wings() const { return wings_.object.get(); }
+  const jObject* cancel_deletion_mark() const { return cancel_deletion_.object.get(); }
 
   // Scene and ambience.
   void LoadScreenResources();
@@ -323,12 +354,19 @@ class MyCharSelect : public CMyChapter, public Thread {
   jObject* BuildPanelButton(const std::u16string& sprite, int32_t id, int32_t x, int32_t y,
                             int32_t direction = 1);
   // The panels 2 to 5 fade in after they open and their buttons follow the mouse.
-  bool UpdateCharacterPanel();
+  void GreyButtons(const std::initializer_list<int32_t>& ids);
+  // Motion 1 under the mouse, 0 elsewhere, for the live buttons of the list.
+  void HoverButtons(const std::initializer_list<int32_t>& ids);
+  void ResetCreationPreview();
+  // The character list's free-standing marks: built with the panel, stepped by its update.
+  void BuildCharListMarks();
+  void StepCharListMarks();
   void ReleasePanels();
   void PressFeedback(int32_t x, int32_t y);
   // A button-down on a listed character selects its slot and shows the start button.
   void PickCharacter(int32_t x, int32_t y);
   void FirstClickPass(jObject* object);
+  void CancelDeletionClick(int32_t x, int32_t y);
   bool SecondClickPass(jObject* object);
   void ConnectClick();
   void PageButtonClick(jObject* object, bool next);
@@ -400,6 +438,18 @@ class MyCharSelect : public CMyChapter, public Thread {
   uint8_t name_checked_ = 0;
   std::u16string checked_name_;
   int32_t creation_preview_ = -1;
+  PanelFade group_fade_;
+  uint8_t group_chosen_ = 0;
+  PanelFade job_fade_;
+  std::array<int32_t, 2> job_slides_{};
+  // The illustrations' heights; jobs 2 and 6 keep the previous job's.
+  std::array<int32_t, 2> job_heights_{450, 450};
+  uint8_t job_preview_shown_ = 0;
+  PanelFade list_fade_;
+  PanelFade setup_fade_;
+  int32_t decoration_counter_ = 0;
+  uint32_t blink_stamp_ = 0;
+  int32_t blink_on_ = 0;
   int32_t saved_selected_slot_ = -1;
   int32_t selected_slot_ = -1;
   std::array<int32_t, 3> ambience_state_{};
@@ -458,6 +508,28 @@ class MyCharSelect : public CMyChapter, public Thread {
   std::unique_ptr<jSprite> empty_slot_;
   std::unique_ptr<jSprite> emblems_;
   std::unique_ptr<jSprite> character_info_;
+  std::unique_ptr<jSprite> seal_;
+  std::unique_ptr<jSprite> delete_info_;
+  // The free-standing marks of the list: position mark, wings, cancel-deletion mark.
+  struct Figure {
+    std::unique_ptr<jSprite> sprite;
+    std::unique_ptr<jMotionSet> motions;
+    std::unique_ptr<jObject> object;
+  };
+  Figure position_mark_;
+  Figure wings_;
+  Figure cancel_deletion_;
+  std::unique_ptr<jSprite> cancel_deletion_sprite_;
+  // The creation panels' images and the job figures.
+  std::unique_ptr<jSprite> group_background_;
+  std::unique_ptr<jSprite> job_background_;
+  std::unique_ptr<jSprite> job_descriptions_;
+  std::unique_ptr<jSprite> job_boys_;
+  std::unique_ptr<jSprite> job_girls_;
+  std::unique_ptr<jSprite> setup_background_;
+  std::unique_ptr<jSprite> setup_properties_;
+  Figure setup_mark_;
+  std::array<Figure, 11> job_previews_;
 };
 
 // The buttons of the select screen's dialogs and popups that the chapter answers itself: a
@@ -471,6 +543,11 @@ MyCharSelect& GetMyCharSelect();
 // Replaces the one chapter with a fresh one at the same address, so the chapter table's entries
 // stay valid. Main thread, while the chapter is not running (tests).
 void RenewMyCharSelect();
+
+// The panels' fade colours of an alpha (0..255): grey (a, a, a, a) for buttons, (a, 255, 255,
+// 255) for images.
+uint32_t PanelGrey(float alpha);
+uint32_t PanelAlphaWhite(float alpha);
 
 // Map-object helpers over the select scene's 200 buttons (kind 5); a missing scene or object
 // makes them do nothing.
@@ -491,6 +568,8 @@ int32_t EmblemFrame(int32_t job);
 // other % sequence stays text, so the table's text cannot ask for more than it is given.
 std::u16string FormatFiveIntegers(const std::u16string& format,
                                   const std::array<int32_t, 5>& values);
+// The job panel's slide targets (first and second illustration) of a job.
+std::array<int32_t, 2> JobSlideTargets(int32_t job);
 // The slot hit rectangles and standing points of the character previews (twelve slots).
 Rect CharacterSlotHitRect(int32_t slot);
 Point CharacterSlotStandPoint(int32_t slot);

@@ -28,16 +28,6 @@ constexpr char kHoverSound[] = "sound/Ui_Effect/Ui_Effect_ServChannnelCollide.wa
 constexpr int32_t kChannelButtonCount = 8;
 constexpr int32_t kChannelRefreshMs = 20000;
 
-uint32_t Grey(float alpha) {
-  const uint32_t a = static_cast<uint32_t>(std::clamp(static_cast<int32_t>(alpha), 0, 255));
-  return a << 24 | a << 16 | a << 8 | a;
-}
-
-uint32_t AlphaWhite(float alpha) {
-  const uint32_t a = static_cast<uint32_t>(std::clamp(static_cast<int32_t>(alpha), 0, 255));
-  return a << 24 | 0xFFFFFFu;
-}
-
 // Hover rule of the panels: motion 0 off the mouse, motion 1 (and the hover sound once) for the
 // first button the mouse enters.
 void HoverPass(SelectScene* scene, int32_t first_id, int32_t last_id) {
@@ -58,6 +48,16 @@ void HoverPass(SelectScene* scene, int32_t first_id, int32_t last_id) {
 }
 
 }  // namespace
+
+uint32_t PanelGrey(float alpha) {
+  const uint32_t a = static_cast<uint32_t>(std::clamp(static_cast<int32_t>(alpha), 0, 255));
+  return a << 24 | a << 16 | a << 8 | a;
+}
+
+uint32_t PanelAlphaWhite(float alpha) {
+  const uint32_t a = static_cast<uint32_t>(std::clamp(static_cast<int32_t>(alpha), 0, 255));
+  return a << 24 | 0xFFFFFFu;
+}
 
 jObject* FindSceneObject(SelectScene* scene, int32_t id) {
   if (scene == nullptr) return nullptr;
@@ -120,15 +120,15 @@ void MyCharSelect::RegisterGuiCallbacks() {
   callbacks_[kPanelChannel] = {&MyCharSelect::DrawChannelPanel, &MyCharSelect::ChannelPanelClick,
                                &MyCharSelect::ChannelPanelDoubleClick,
                                &MyCharSelect::UpdateChannelPanel};
-  callbacks_[kPanelGroup] = {nullptr, &MyCharSelect::GroupPanelClick, nullptr,
-                             &MyCharSelect::UpdateCharacterPanel};
-  callbacks_[kPanelJob] = {nullptr, &MyCharSelect::JobPanelClick, nullptr,
-                           &MyCharSelect::UpdateCharacterPanel};
+  callbacks_[kPanelGroup] = {&MyCharSelect::DrawGroupPanel, &MyCharSelect::GroupPanelClick, nullptr,
+                             &MyCharSelect::UpdateGroupPanel};
+  callbacks_[kPanelJob] = {&MyCharSelect::DrawJobPanel, &MyCharSelect::JobPanelClick, nullptr,
+                           &MyCharSelect::UpdateJobPanel};
   callbacks_[kPanelCharList] = {&MyCharSelect::DrawCharListPanel, &MyCharSelect::CharListPanelClick,
                                 &MyCharSelect::CharListPanelDoubleClick,
-                                &MyCharSelect::UpdateCharacterPanel};
-  callbacks_[kPanelSetup] = {nullptr, &MyCharSelect::SetupPanelClick, nullptr,
-                             &MyCharSelect::UpdateCharacterPanel};
+                                &MyCharSelect::UpdateCharListPanel};
+  callbacks_[kPanelSetup] = {&MyCharSelect::DrawSetupPanel, &MyCharSelect::SetupPanelClick, nullptr,
+                             &MyCharSelect::UpdateSetupPanel};
 }
 
 void MyCharSelect::BuildServerPanel() {
@@ -201,6 +201,9 @@ void MyCharSelect::BuildCharacterPanels() {
   BuildPanelButton(u"Bttn_Game_Start.spr", select_ids::kStart, 924, 680);
   BuildPanelButton(u"Bttn_RArrow_SelChar.spr", select_ids::kPrevPage, 180, 500, -1);
   BuildPanelButton(u"Bttn_RArrow_SelChar.spr", select_ids::kNextPage, 890, 500);
+  BuildPanelButton(u"btn_char_move_L.spr", select_ids::kSlotMoveLeft, 285, 559);
+  BuildPanelButton(u"btn_char_move_R.spr", select_ids::kSlotMoveRight, 375, 559);
+  BuildCharListMarks();
   // Panel 2, the groups.
   BuildPanelButton(u"Bttn_SelGroup_Joongwon.spr", select_ids::kGroup1, w / 2 - 280 + 38, 406);
   BuildPanelButton(u"Bttn_SelGroup_Margyo.spr", select_ids::kGroup2, w / 2 + 280 - 38, 406);
@@ -257,6 +260,18 @@ void MyCharSelect::ReleasePanels() {
   empty_slot_.reset();
   emblems_.reset();
   character_info_.reset();
+  seal_.reset();
+  delete_info_.reset();
+  position_mark_ = {};
+  wings_ = {};
+  cancel_deletion_ = {};
+  group_background_.reset();
+  job_background_.reset();
+  job_descriptions_.reset();
+  job_boys_.reset();
+  job_girls_.reset();
+  setup_background_.reset();
+  ReleaseJobPreviews();
   caption_list_.reset();
   server_mark_.reset();
   server_button_back_.reset();
@@ -292,32 +307,17 @@ void MyCharSelect::OpenPanel(int32_t panel) {
       panel_alpha_ = 0.0f;
       break;
     case kPanelGroup:
-      SetSceneObjectVisible(Scene(), select_ids::kGroup1, true);
-      SetSceneObjectVisible(Scene(), select_ids::kGroup2, true);
+      ShowGroupPanel(true);
       panel_alpha_ = 0.0f;
       break;
     case kPanelJob:
+      ShowJobPanel(true);
       panel_alpha_ = 0.0f;
       break;
-    case kPanelSetup: {
-      SelectScene* scene = Scene();
-      for (int32_t id : {select_ids::kCreate2, select_ids::kCheckName, 20047, 20048, 20049, 20050,
-                         select_ids::kMale, select_ids::kFemale})
-        SetSceneObjectVisible(scene, id, true);
-      SetSceneObjectMotion(scene, select_ids::kMale, 1);
-      SetSceneObjectMotion(scene, select_ids::kFemale, 0);
-      const int32_t first =
-          job_index_ <= 5 ? 2 * job_index_ + select_ids::kWeapon0 : 2 * job_index_ + 1531529;
-      SetSceneObjectVisible(scene, first, true);
-      SetSceneObjectMotion(scene, first, 1);
-      if (first != 1531540) SetSceneObjectVisible(scene, first + 1, true);
-      hair_offset_ = 0;
-      eye_offset_ = 0;
-      ShowHairRow(0);
-      ShowEyeRow(0);
+    case kPanelSetup:
+      ShowSetupPanel(true);
       panel_alpha_ = 0.0f;
       break;
-    }
     default:
       break;
   }
@@ -339,75 +339,35 @@ void MyCharSelect::ClosePanel(int32_t panel) {
       ShowCharListPanel(false);
       break;
     case kPanelGroup:
-      SetSceneObjectVisible(Scene(), select_ids::kGroup1, false);
-      SetSceneObjectVisible(Scene(), select_ids::kGroup2, false);
+      ShowGroupPanel(false);
       break;
     case kPanelJob:
       ShowJobPanel(false);
       break;
-    case kPanelSetup: {
-      SelectScene* scene = Scene();
-      for (int32_t id : {select_ids::kCreate2, select_ids::kCheckName, 20047, 20048, 20049, 20050,
-                         select_ids::kMale, select_ids::kFemale})
-        SetSceneObjectVisible(scene, id, false);
-      for (int32_t id = select_ids::kWeapon0; id <= select_ids::kWeapon0 + 20; ++id)
-        SetSceneObjectVisible(scene, id, false);
-      for (int32_t id = select_ids::kHair0; id < select_ids::kHair0 + 8; ++id)
-        SetSceneObjectVisible(scene, id, false);
-      for (int32_t id = select_ids::kEye0; id < select_ids::kEye0 + 10; ++id)
-        SetSceneObjectVisible(scene, id, false);
+    case kPanelSetup:
+      ResetCreationPreview();
+      ShowSetupPanel(false);
       break;
-    }
     default:
       break;
   }
 }
 
-bool MyCharSelect::UpdateCharacterPanel() {
-  SelectScene* scene = Scene();
-  if (scene == nullptr) return false;
-  panel_alpha_ = std::min(panel_alpha_ + 17.0f, 255.0f);
-  // Buttons under the mouse show their hover motion.
-  static const int32_t kHovered[] = {
-      select_ids::kCreate,   select_ids::kDelete,    select_ids::kStart,  select_ids::kPrevPage,
-      select_ids::kNextPage, select_ids::kGroup1,    select_ids::kGroup2, select_ids::kPrevJob,
-      select_ids::kNextJob,  select_ids::kSelectJob, select_ids::kCreate2};
-  // The panel's buttons are greyed with its fade.
-  for (int32_t i = 0; i < scene->MapObjectCount(kButtonObjectKind); ++i) {
-    jObject* o = scene->MapObject(kButtonObjectKind, i);
-    if (o == nullptr || o->inUse == 0) continue;
-    const int32_t id = o->typeId;
-    const bool panel_button =
-        id == select_ids::kCreate || id == select_ids::kDelete || id == select_ids::kStart ||
-        id == select_ids::kPrevPage || id == select_ids::kNextPage || id == select_ids::kGroup1 ||
-        id == select_ids::kGroup2 || id == select_ids::kPrevJob || id == select_ids::kNextJob ||
-        id == select_ids::kSelectJob || id == select_ids::kCreate2 ||
-        id == select_ids::kCheckName || id == select_ids::kMale || id == select_ids::kFemale ||
-        (id >= 20047 && id <= 20050) ||
-        (id >= select_ids::kWeapon0 && id <= select_ids::kWeapon0 + 20) ||
-        (id >= select_ids::kHair0 && id < select_ids::kHair0 + 8) ||
-        (id >= select_ids::kEye0 && id < select_ids::kEye0 + 10);
-    if (panel_button) o->color = static_cast<int32_t>(Grey(panel_alpha_));
-  }
-  for (int32_t id : kHovered) {
-    jObject* o = FindLiveSceneObject(scene, id);
-    if (o == nullptr) continue;
-    const bool under = scene->HitTest(*o, MouseX.load(), MouseY.load());
-    if (under && o->GetMotion() == 0) o->SetAction(1);
-    if (!under && o->GetMotion() == 1) o->SetAction(0);
-  }
-  return false;
-}
-
 void MyCharSelect::DrawPanelCaption(int32_t panel) {
   if (!caption_list_ || panel < 0 || panel >= kPanelCount) return;
-  // Panels 2..5 add their backgrounds with the character list and creation.
+  jSprite* background = panel == kPanelGroup   ? group_background_.get()
+                        : panel == kPanelJob   ? job_background_.get()
+                        : panel == kPanelSetup ? setup_background_.get()
+                                               : nullptr;
+  if (background != nullptr)
+    background->DrawFrameEx(0, 0, 0, 1, 1.0f, 0.0f, PanelAlphaWhite(panel_alpha_), 0.0f, 0.0f);
   int32_t frame = panel;
+  if (panel == kPanelJob) frame = 3 + std::clamp(chosen_group_, 0, 1);
   if (panel == kPanelCharList) frame = 5;
   if (panel == kPanelSetup) frame = 6;
   const int32_t y = panel == kPanelJob ? 102 : 162;
   caption_list_->DrawFrameEx2(frame, GetScreenWidth() / 2 + 14, y, 1, 1.0f, 0.0f,
-                              AlphaWhite(panel_alpha_), 0.0f, 0.0f);
+                              PanelAlphaWhite(panel_alpha_), 0.0f, 0.0f);
 }
 
 void MyCharSelect::DrawPanel() {
@@ -452,7 +412,7 @@ bool MyCharSelect::UpdateServerPanel() {
   }
   for (int32_t id :
        {select_ids::kConnect, select_ids::kFinish, select_ids::kServer0, select_ids::kServer0 + 1})
-    SetSceneObjectColour(scene, id, Grey(panel_alpha_));
+    SetSceneObjectColour(scene, id, PanelGrey(panel_alpha_));
   HoverPass(scene, select_ids::kServer0, select_ids::kServer0 + 1);
   return false;
 }
@@ -535,8 +495,15 @@ bool MyCharSelect::GoBackClick(jObject* object) {
     channel_back_to_server_ = 1;
     return true;
   }
-  // Panels 2..5 set their flags with the character list and creation.
-  if (under && current_panel_ == kPanelCharList) list_loaded_ = 0;
+  if (!under) return true;
+  PanelFade* fade = current_panel_ == kPanelGroup      ? &group_fade_
+                    : current_panel_ == kPanelJob      ? &job_fade_
+                    : current_panel_ == kPanelCharList ? &list_fade_
+                                                       : &setup_fade_;
+  fade->leaving = 1;
+  fade->back = 1;
+  if (current_panel_ == kPanelJob) job_preview_shown_ = 0;
+  if (current_panel_ == kPanelCharList) list_loaded_ = 0;
   return true;
 }
 
@@ -566,7 +533,7 @@ void MyCharSelect::ShowChannelPanel(bool show) {
 void MyCharSelect::DrawChannelPanel() {
   if (!panel_visible(kPanelChannel)) return;
   const int32_t w = GetScreenWidth();
-  const uint32_t colour = AlphaWhite(panel_alpha_);
+  const uint32_t colour = PanelAlphaWhite(panel_alpha_);
   if (channel_dialog_)
     channel_dialog_->DrawFrameEx2(0, w / 2 + 7, 362, 1, 1.0f, 0.0f, colour, 0.0f, 0.0f);
   if (selected_server_list_)
@@ -588,9 +555,9 @@ bool MyCharSelect::UpdateChannelPanel() {
   if (scene == nullptr) return false;
   const auto fade = [&] {
     for (int32_t i = 0; i < 12; ++i)
-      SetSceneObjectColour(scene, select_ids::kChannel0 + i, Grey(panel_alpha_));
-    SetSceneObjectColour(scene, select_ids::kConnect, Grey(panel_alpha_));
-    SetSceneObjectColour(scene, select_ids::kFinish, Grey(panel_alpha_));
+      SetSceneObjectColour(scene, select_ids::kChannel0 + i, PanelGrey(panel_alpha_));
+    SetSceneObjectColour(scene, select_ids::kConnect, PanelGrey(panel_alpha_));
+    SetSceneObjectColour(scene, select_ids::kFinish, PanelGrey(panel_alpha_));
   };
   if (channel_leaving_ != 0) {
     panel_alpha_ = std::max(panel_alpha_ - 17.0f, 0.0f);

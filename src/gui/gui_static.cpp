@@ -1,6 +1,10 @@
 #include "gui/gui_static.h"
 
+#include <string>
 #include <string_view>
+
+#include "core/code_page_fonts.h"
+#include "core/text_helpers.h"
 
 #include "gui/gui_dialog.h"
 #include "gui/gui_services.h"
@@ -31,7 +35,29 @@ bool DrawsNothing(uint32_t controlId) {
   }
 }
 
+// The message boxes' text statics: the box draws its own message.
+bool IsMessageText(uint32_t controlId) {
+  return controlId == 31001 || controlId == 37001 || controlId == 37776;
+}
+
 }  // namespace
+
+void CGUIStatic::DrawMessageText() {
+  CTextRenderer* renderer = GetGuiServices().textRenderer;
+  if (renderer == nullptr || dialog == nullptr) return;
+  renderer->SelectFont(std::string(FontSlotText(FontFiles[0])));
+  char narrow[256];
+  WideToAnsi(narrow, text, ClientCodePage, sizeof narrow);
+  const int32_t font_height = renderer->GetFontHeight();
+  const int32_t wrap = width > 0 ? width : 1;
+  // The block's height in whole font lines (an empty text is one), centred in the band.
+  const int32_t block =
+      renderer->CountWrappedLinesA(narrow, wrap, font_height, 1.0f, nullptr, false);
+  const int32_t cx = dialog->x + dialog->width / 2;
+  const int32_t cy = dialog->y + textTop + (textBottom - textTop) / 2 - block / 2;
+  renderer->DrawTextExA(cx, cy, static_cast<float>(wrap), static_cast<float>(font_height + 1),
+                        narrow, 0x11001, 1.0f, textColour, true, false, false);
+}
 
 CGUIStatic::CGUIStatic(CGUIDialog* owner) : CGUIControl(owner) {
   type = kGuiStatic;
@@ -57,9 +83,13 @@ bool CGUIStatic::ContainsPoint(int32_t px, int32_t py) const {
 }
 
 void CGUIStatic::Render() {
-  if (!GetStaticContentPort().Render(*this) && !DrawsNothing(id) && sprite != nullptr &&
-      dialog != nullptr)
+  if (GetStaticContentPort().Render(*this)) {
+    // drawn by the dialog content's own case
+  } else if (IsMessageText(id)) {
+    DrawMessageText();
+  } else if (!DrawsNothing(id) && sprite != nullptr && dialog != nullptr) {
     sprite->DrawFrame(static_cast<int32_t>(frameIndex), dialog->x + x, dialog->y + y);
+  }
   if (CTextRenderer* renderer = GetGuiServices().textRenderer) renderer->Flush();
 }
 

@@ -42,6 +42,9 @@ class CGUIStatic : public CGUIControl {
 
  private:
   void CopyText(const char16_t* source, int32_t maxCharacters);
+  // A message box's text, wrapped at the control's width and centred in the dialog and in
+  // the text band.
+  void DrawMessageText();
 };
 
 // Cleared by the static's and the button's mouse-leave; read by the stage's frame draw.

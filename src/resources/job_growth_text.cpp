@@ -47,4 +47,49 @@ void FormatJobGrowthText(std::u16string& out, int8_t j1, int8_t j2, int8_t j3, i
             : kTblNonData;
 }
 
+namespace {
+
+// The last positive step and its number (1..3), or 0 for none.
+int32_t LastStep(uint8_t growth1, uint8_t growth2, uint8_t growth3, int32_t* which) {
+  *which = growth3 > 0 ? 3 : growth2 > 0 ? 2 : growth1 > 0 ? 1 : 0;
+  return *which == 3 ? growth3 : *which == 2 ? growth2 : *which == 1 ? growth1 : 0;
+}
+
+}  // namespace
+
+bool IsSecondJobLine(uint8_t jobClass, uint8_t growth1, uint8_t growth2, uint8_t growth3) {
+  if (jobClass < 1) return false;
+  int32_t which = 0;
+  const int32_t s = LastStep(growth1, growth2, growth3, &which);
+  if (which == 0) return jobClass >= 6 && jobClass <= 10;
+  return s >= 11 && s <= 15;
+}
+
+void FormatJobGrowthName(std::u16string& out, uint8_t jobClass, uint8_t growth1, uint8_t growth2,
+                         uint8_t growth3) {
+  int32_t which = 0;
+  const int32_t s = LastStep(growth1, growth2, growth3, &which);
+  GrowthKey key;
+  if (which == 0) {
+    key = jobClass > 0 ? GrowthKey{1, 0, jobClass} : GrowthKey{};
+  } else {
+    key.a = which == 1 ? 3 : which == 2 ? 5 : 6;
+    const int32_t alternating = ((s + 1) % 2) + 1;
+    if (s <= 10) {
+      key.b = alternating;
+      key.c = (s + 1) / 2;
+    } else if (s == 17 || s == 18) {
+      key.b = alternating;
+      key.c = jobClass;
+    } else {
+      key.b = IsSecondJobLine(jobClass, growth1, growth2, growth3) ? 3 : alternating;
+      key.c = s - 5;
+    }
+  }
+  out = g_pJobGrowthTbl
+            ? g_pJobGrowthTbl->GetName(static_cast<int8_t>(key.a), static_cast<int8_t>(key.b),
+                                       static_cast<int8_t>(key.c))
+            : kTblNonData;
+}
+
 }  // namespace vaelmoor

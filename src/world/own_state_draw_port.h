@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace vaelmoor {
 
@@ -19,6 +20,8 @@ class OwnStateDrawPort {
   virtual ~OwnStateDrawPort() = default;
   // Updates left of the timed event, 0 when none runs.
   virtual int32_t EventTimerFrames() = 0;
+  // The timed event's label (narrow text from the field server), empty when none.
+  virtual std::string EventTimerText() = 0;
   // The floating gain number, null when there is none.
   virtual FloatingGain* FloatingGainNumber() = 0;
 };
@@ -27,6 +30,7 @@ class OwnStateDrawPort {
 class NullOwnStateDrawPort final : public OwnStateDrawPort {
  public:
   int32_t EventTimerFrames() override { return 0; }
+  std::string EventTimerText() override { return {}; }
   FloatingGain* FloatingGainNumber() override { return nullptr; }
 };
 

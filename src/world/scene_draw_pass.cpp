@@ -6,6 +6,9 @@
 
 #include "core/app_globals.h"
 #include "core/chapter_machine.h"
+#include "core/code_page_fonts.h"
+#include "core/screen_size.h"
+#include "gui/gui_services.h"
 #include "objects/effect_object.h"
 #include "objects/instant_item_object.h"
 #include "objects/item_object.h"
@@ -13,8 +16,11 @@
 #include "objects/my_player_object.h"
 #include "objects/other_object.h"
 #include "objects/player_object.h"
+#include "objects/seance_object.h"
 #include "resources/sprite.h"
 #include "resources/sprite_image.h"
+#include "resources/text_renderer.h"
+#include "world/cash_shop_preview_port.h"
 #include "world/map_view.h"
 #include "world/own_state_draw_port.h"
 #include "world/scene_draw_stage_port.h"
@@ -105,6 +111,54 @@ void SelectFade(jProject& scene, const jObject_Player& player, uint8_t& r, uint8
   }
 }
 
+// The timed event's label under its effect: the text, a dark box under it, and the minutes
+// left as two digits above.
+void DrawEventTimer(jProject& scene, const jObject_Effect& effect, const Rect* view_rect,
+                    int32_t frames) {
+  int32_t x = 0, y = 0;
+  if (view_rect != nullptr) effect.GetScreenPos(*view_rect, &x, &y);
+  const std::string text = GetOwnStateDrawPort().EventTimerText();
+  CTextRenderer* renderer = GetGuiServices().textRenderer;
+  int32_t width = 0;
+  if (renderer != nullptr) {
+    renderer->DrawTextA(x, y + 15, text, 0x1001, 1.0f, 0xFFFFFFFFu, 255, 0xFF000000u);
+    width = renderer->GetTextWidthA(text);
+  }
+  if (scene.nameBoxSprite != nullptr)
+    scene.nameBoxSprite->DrawFrameRegionCentered(0, x, y + 20, width + 10, 15, 1, 0x96000000u);
+  if (scene.timerDigitSprite == nullptr) return;
+  const int32_t minutes = frames / 2400;
+  const bool additive = IsAdditive(effect);
+  const int32_t d = additive ? 170 : 80;
+  const uint32_t colour = additive ? 0xFFFFFFFFu : 0xB4FFFFFFu;
+  scene.timerDigitSprite->DrawFrameEx(minutes / 10 % 10, x - 9, y - d, 1, 1.0f, 0.0f, colour, 0.0f,
+                                      0.0f);
+  scene.timerDigitSprite->DrawFrameEx(minutes % 10, x + 4, y - d, 1, 1.0f, 0.0f, colour, 0.0f,
+                                      0.0f);
+}
+
+// The spirits' effects (kinds 8000..8999) of one layer, once for each spirit that asks; on the
+// battle maps only the own character's and its opponent's.
+void DrawSpiritEffects(jProject& scene, int32_t layer, const Rect& view,
+                       SceneDrawStagePort& stage) {
+  const bool own_only_map = OwnEffectsOnly(stage);
+  for (jObject_Effect& e : scene.effects) {
+    if (e.inUse == 0 || e.layer != layer || e.typeId < 8000 || e.typeId > 8999) continue;
+    const int32_t owner = e.GetServerId();
+    if (own_only_map && owner != stage.MyCharacterId() && owner != stage.BattleMatchFighterId())
+      continue;
+    if (!HasImage(e)) continue;
+    StoreAndDraw(e, view, FadeColour(e, e.alpha));
+  }
+}
+
+// The cash shop's try-on figures stand at a fixed place on the screen.
+void DrawCashShopPreview(jObject* preview) {
+  if (preview == nullptr || preview->visible == 0) return;
+  preview->SetPos(867.0, 312.0);
+  preview->Draw(Rect{0, 0, GetScreenWidth(), GetScreenHeight()}, static_cast<int32_t>(0xFFFFFFFFu));
+}
+
 void DrawGainNumber(jProject& scene, const Rect& view) {
   FloatingGain* gain = GetOwnStateDrawPort().FloatingGainNumber();
   if (gain == nullptr || gain->framesLeft <= 0 || gain->value == 0) return;
@@ -138,6 +192,19 @@ void DrawGainNumber(jProject& scene, const Rect& view) {
 
 }  // namespace
 
+bool jProject::DrawSeance(jObject_Seance* spirit, int32_t layer, jObject_MyPlayer* viewer) {
+  SceneDrawStagePort& stage = GetSceneDrawStagePort();
+  const Rect* view = mapView ? mapView->GetViewRect() : nullptr;
+  if (spirit == nullptr || spirit->inUse == 0 || spirit->visible == 0 || spirit->layer != layer ||
+      stage.CurrentTheme() == 101 || viewer == nullptr || view == nullptr ||
+      !spirit->IsInView(*view))
+    return false;
+  if (OwnEffectsOnly(stage) &&
+      (spirit->owner == nullptr || spirit->owner->GetServerId() != stage.BattleMatchFighterId()))
+    return false;
+  return true;
+}
+
 void jProject::Draw(int32_t layer, uint8_t alpha, uint8_t red, uint8_t green, uint8_t blue,
                     jObject_MyPlayer* localPlayer, bool ownOnly) {
   // A scene without a map view has no view: nothing is in view.
@@ -146,11 +213,16 @@ void jProject::Draw(int32_t layer, uint8_t alpha, uint8_t red, uint8_t green, ui
   SceneDrawStagePort& stage = GetSceneDrawStagePort();
   const bool any_view = view_rect != nullptr && (view.right > view.left || view.bottom > view.top);
 
-  // 2. Timed-event effects, without a view test.
+  if (CTextRenderer* renderer = GetGuiServices().textRenderer)
+    renderer->SelectFont(std::string(FontSlotText(FontFiles[0])));
+  // 2. Timed-event effects, without a view test, with the event's label under some of them.
   if (!ownOnly) {
+    const int32_t timer = GetOwnStateDrawPort().EventTimerFrames();
     for (jObject_Effect& e : effects) {
       if (e.inUse == 0 || e.layer != layer || !TimedEventKind(e.typeId) || !HasImage(e)) continue;
       StoreAndDraw(e, view, FadeColour(e, e.alpha));
+      if (timer > 0 && In(e.typeId, {2616, 2750, 2801, 2802}))
+        DrawEventTimer(*this, e, view_rect, timer);
     }
   }
   // 3. Other objects with the tint; their colour stays.
@@ -170,11 +242,43 @@ void jProject::Draw(int32_t layer, uint8_t alpha, uint8_t red, uint8_t green, ui
         o.Draw(view, o.color);
     }
   }
+  // 6. The cash shop's preview (whatever ownOnly says).
+  CashShopPreviewPort& shop = GetCashShopPreviewPort();
+  if (shop.CashShopOpen()) {
+    bool any = false;
+    for (int32_t n = 1; n <= 3; ++n) {
+      const jObject* o = shop.PreviewObject(n);
+      any = any || (o != nullptr && o->visible != 0);
+    }
+    if (any && cashShopBackdropSprite != nullptr)
+      cashShopBackdropSprite->DrawFrameCentered(0, 780, 205);
+    if (any) {
+      DrawCashShopPreview(shop.PreviewObject(1));
+      DrawCashShopPreview(shop.PreviewObject(2));
+    }
+  }
+  // 11. Other players' spirits: each foreign one that shows runs the spirit effects.
+  if (!ownOnly && localPlayer != nullptr) {
+    for (int32_t i = 1; i < seances.Size(); ++i) {
+      jObject_Seance* spirit = seances.At(i);
+      if (!DrawSeance(spirit, layer, localPlayer)) continue;
+      if (spirit->owner != nullptr && spirit->owner->GetServerId() != localPlayer->GetServerId())
+        DrawSpiritEffects(*this, layer, view, stage);
+    }
+  }
   // 12. Players: the select screen's slot fade sets the tint they are drawn with.
   if (!ownOnly) {
     uint8_t r = red, g = green, b = blue;
     for (jObject_Player& p : players) SelectFade(*this, p, r, g, b);
   }
+  // 17. The own spirit's effects.
+  if (!ownOnly && localPlayer != nullptr && seances.Size() > 0) {
+    const jObject_Seance* own = seances.At(0);
+    if (own->owner != nullptr && own->owner->GetServerId() == localPlayer->GetServerId())
+      DrawSpiritEffects(*this, layer, view, stage);
+  }
+  // 21. The cash shop's third preview figure.
+  if (shop.CashShopOpen()) DrawCashShopPreview(shop.PreviewObject(3));
   // 22. The floating gain number rises 0.6 a pass.
   DrawGainNumber(*this, view);
   if (ownOnly) return;

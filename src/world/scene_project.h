@@ -258,6 +258,9 @@ class jProject {
   // view; `localPlayer` may be null; `ownOnly` skips the other objects' pools.
   void Draw(int32_t layer, uint8_t alpha, uint8_t red, uint8_t green, uint8_t blue,
             jObject_MyPlayer* localPlayer, bool ownOnly);
+  // Whether another player's spirit passes its visibility tests (its own drawing is not part
+  // of the pass yet).
+  bool DrawSeance(jObject_Seance* spirit, int32_t layer, jObject_MyPlayer* viewer);
 
   // ---- data (member order) ----
   uint32_t loaded = 0;
@@ -348,6 +351,11 @@ class jProject {
   std::array<int32_t, 3> slotFadeStarted{};
   // The gain number's digits (0..9), plus (10) and minus (11); not owned, null draws none.
   jSprite* gainNumberSprite = nullptr;
+  // The timed event's minute digits (0..9), the solid box under labels ("white.spr") and the
+  // cash shop preview's backdrop; not owned, null draws none.
+  jSprite* timerDigitSprite = nullptr;
+  jSprite* nameBoxSprite = nullptr;
+  jSprite* cashShopBackdropSprite = nullptr;
 
   int32_t fadeCounters[13] = {};
   float fadeLevels[13] = {255.0f, 255.0f, 255.0f, 255.0f, 255.0f, 255.0f, 255.0f,

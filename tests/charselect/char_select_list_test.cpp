@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -15,9 +16,13 @@
 #include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
 #include "objects/player_object.h"
+#include "platform/wide_text.h"
 #include "platform/window_messages.h"
+#include "resources/resource_services.h"
+#include "resources/resource_test_files.h"
 #include "select_test_fixture.h"
 #include "support/buff_info_box_port_fake.h"
+#include "support/scoped_resource_path_table.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -103,6 +108,27 @@ class CharacterListTest : public CharSelectTest {
     ChapterIndex = kChapterCharacterList;
     ChapterPhase = 4;
     return chapter;
+  }
+
+  // Runs `update` until the current panel changes, at most `limit` frames; the frames it took.
+  static int32_t FadeUntilPanelChanges(MyCharSelect& chapter, bool (MyCharSelect::*update)(),
+                                       int32_t limit = 40) {
+    const int32_t panel = chapter.current_panel();
+    for (int32_t frame = 1; frame <= limit; ++frame) {
+      (chapter.*update)();
+      if (chapter.current_panel() != panel) return frame;
+    }
+    return -1;
+  }
+  // The group panel shown at full alpha, then left for the job panel through `group`.
+  static void ChooseGroup(MyCharSelect& chapter, jObject* group) {
+    chapter.ClosePanel(chapter.current_panel());
+    chapter.OpenPanel(kPanelGroup);
+    chapter.set_panel_alpha(255.0f);
+    EXPECT_TRUE(chapter.GroupPanelClick(group));
+    EXPECT_EQ(chapter.current_panel(), kPanelGroup) << "the group panel fades out first";
+    EXPECT_EQ(FadeUntilPanelChanges(chapter, &MyCharSelect::UpdateGroupPanel), 15);
+    EXPECT_EQ(chapter.current_panel(), kPanelJob);
   }
 
   CharacterListAdapter adapter_;
@@ -403,6 +429,15 @@ TEST_F(CharacterListTest, OverlaysShowTheClosedSlotTipAndTheDeletionDate) {
   entries[0].lock = 86400;  // a day after the epoch
   entries[0].move_flag = 1;
   entries[4].slot_open = 0;
+  {
+    // Without the deletion image the date is not drawn.
+    auto bare = ListedChapter(entries, 1);
+    bare->Draw();
+    EXPECT_EQ(std::find(texts.begin(), texts.end(), u"109015"), texts.end());
+  }
+  ScopedResourcePathTable paths({"Img_Dlg_DelCharInfo.spr", "Bttn_Char_Delete_Cancel.spr"}, "Main");
+  WriteTestSprite(Utf16ToUtf8(ResourceUiPath(u"Img_Dlg_DelCharInfo.spr")), "info");
+  WriteTestSprite(Utf16ToUtf8(ResourceUiPath(u"Bttn_Char_Delete_Cancel.spr")), "cancel");
   auto chapter = ListedChapter(entries, 1);
   chapter->Draw();
   // The texts read their own ids: 109015 holds no %d, so it shows as it stands.
@@ -413,9 +448,18 @@ TEST_F(CharacterListTest, OverlaysShowTheClosedSlotTipAndTheDeletionDate) {
   chapter->SetCharacterPage(2);
   MouseX = 500;
   MouseY = 500;
+  drawing.tooltip_lines.clear();
   chapter->Draw();
-  EXPECT_NE(std::find(texts.begin(), texts.end(), u"109010"), texts.end());
-  EXPECT_NE(std::find(texts.begin(), texts.end(), u"109011"), texts.end());
+  // A paragraph and a line, drawn as one tooltip beside the mouse.
+  ASSERT_EQ(drawing.tooltip_lines.size(), 2u);
+  EXPECT_EQ(drawing.tooltip_lines[0].text, u"109010");
+  EXPECT_TRUE(drawing.tooltip_lines[0].paragraph);
+  EXPECT_EQ(drawing.tooltip_lines[0].colour, 0xFF54B1FFu);
+  EXPECT_EQ(drawing.tooltip_lines[1].text, u"109011");
+  EXPECT_FALSE(drawing.tooltip_lines[1].paragraph);
+  ASSERT_EQ(drawing.tooltips.size(), 1u);
+  EXPECT_EQ(drawing.tooltips[0].x, 535);
+  EXPECT_EQ(drawing.tooltips[0].y, 530);
   MouseX = -1;
   MouseY = -1;
 }
@@ -426,9 +470,8 @@ TEST_F(CharacterListTest, GroupsChooseTheirJobRangeAndTheArrowsWrap) {
   jObject* group2 = scene.Add(select_ids::kGroup2);
   jObject* prev = scene.Add(select_ids::kPrevJob);
   jObject* next = scene.Add(select_ids::kNextJob);
-  EXPECT_TRUE(chapter->GroupPanelClick(group2));
+  ChooseGroup(*chapter, group2);
   EXPECT_EQ(chapter->chosen_group(), 1);
-  EXPECT_EQ(chapter->current_panel(), kPanelJob);
   EXPECT_EQ(chapter->job_index(), 10);
   EXPECT_FALSE(chapter->JobPanelClick(next));
   EXPECT_EQ(chapter->job_index(), 6) << "next from the range's last wraps to its start";
@@ -439,7 +482,7 @@ TEST_F(CharacterListTest, GroupsChooseTheirJobRangeAndTheArrowsWrap) {
   EXPECT_EQ(chapter->weapon_id(), 18070601u);
 
   jObject* group1 = scene.Add(select_ids::kGroup1);
-  EXPECT_TRUE(chapter->GroupPanelClick(group1));
+  ChooseGroup(*chapter, group1);
   EXPECT_EQ(chapter->job_index(), 5);
   EXPECT_FALSE(chapter->JobPanelClick(next));
   EXPECT_EQ(chapter->job_index(), 0);
@@ -453,7 +496,7 @@ class CreationTest : public CharacterListTest {
     entries[0] = Character("Alpha", 1, 1);
     auto chapter = ListedChapter(entries, 1);
     scene.Add(select_ids::kGroup1);
-    chapter->GroupPanelClick(scene.Find(select_ids::kGroup1));
+    ChooseGroup(*chapter, scene.Find(select_ids::kGroup1));
     chapter->BeginCreation();
     EXPECT_TRUE(chapter->begin_create());
     std::vector<uint8_t> answer(kCreationModeSize);
@@ -564,8 +607,11 @@ TEST_F(CreationTest, CreateRequestCarriesTheChoices) {
   NameEdit(*chapter)->buffer.text = u"abc";
   chapter->SendNameCheck();
   chapter->OnNameCheck(true);
-  ASSERT_TRUE(chapter->SendCreateCharacter());
+  for (int32_t i = 0; i < 15; ++i) chapter->UpdateSetupPanel();
+  ASSERT_EQ(chapter->panel_alpha(), 255.0f);
+  ASSERT_TRUE(chapter->SetupPanelClick(scene.Add(select_ids::kCreate2)));
   EXPECT_TRUE(chapter->create_pending());
+  EXPECT_TRUE(chapter->setup_fade().leaving) << "the setup fades out into the list";
   EXPECT_EQ(ChapterPhase.load(), 2);
   EXPECT_FALSE(chapter->SendCreateCharacter()) << "one request at a time";
   std::vector<uint8_t> create;
@@ -591,7 +637,11 @@ TEST_F(CreationTest, CreateRequestCarriesTheChoices) {
   EXPECT_EQ(std::string(chapter->Entry(1).name), "abc");
   EXPECT_EQ(chapter->Entry(1).worn_items[1], 8150011u);
   EXPECT_EQ(chapter->Entry(1).counters[3], 500);
+  EXPECT_EQ(chapter->current_panel(), kPanelSetup);
+  EXPECT_EQ(FadeUntilPanelChanges(*chapter, &MyCharSelect::UpdateSetupPanel), 15);
   EXPECT_EQ(chapter->current_panel(), kPanelCharList);
+  EXPECT_EQ(ChapterPhase.load(), 2) << "the list is awaited";
+  EXPECT_EQ(chapter->screen_mode(), 2);
   bool list_asked = false;
   for (const auto& m : Sent(kCreationModeSize + kCreateRequestSize + kCharListRequestSize))
     list_asked = list_asked || GetLe16(m.data() + 2) == kCharListRequestType;
@@ -611,6 +661,294 @@ TEST_F(CreationTest, TypedNameIsKeptToItsTwentyBytesInTheList) {
   chapter->OnCreateAnswer(answer.data());
   EXPECT_EQ(std::string(chapter->Entry(1).name, strnlen(chapter->Entry(1).name, 20)),
             std::string(19, 'w'));
+}
+
+// The back button fades each panel out into the one before it.
+TEST_F(CharacterListTest, BackFadesEachPanelOutIntoThePreviousOne) {
+  struct Case {
+    int32_t panel;
+    bool (MyCharSelect::*update)();
+    int32_t opens;
+  };
+  const Case cases[] = {
+      {kPanelGroup, &MyCharSelect::UpdateGroupPanel, kPanelCharList},
+      {kPanelJob, &MyCharSelect::UpdateJobPanel, kPanelGroup},
+      {kPanelCharList, &MyCharSelect::UpdateCharListPanel, kPanelChannel},
+      {kPanelSetup, &MyCharSelect::UpdateSetupPanel, kPanelJob},
+  };
+  std::vector<CharListEntry> entries(12, OpenSlot());
+  entries[0] = Character("Alpha", 1, 1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.panel);
+    auto chapter = ListedChapter(entries, 1);
+    jObject* back = scene.Find(select_ids::kGoBack);
+    if (back == nullptr) back = scene.Add(select_ids::kGoBack, {900, 700, 950, 760});
+    chapter->ClosePanel(kPanelCharList);
+    chapter->OpenPanel(c.panel);
+    back->inUse = 1;
+    // Fully shown first (the job panel's illustrations slide in on the way).
+    for (int32_t i = 0; i < 20; ++i) (chapter.get()->*c.update)();
+    ASSERT_EQ(chapter->panel_alpha(), 255.0f);
+    // Released away from the button: nothing fades.
+    chapter->OnLButtonUp(nullptr, 0, 0, 0, 10, 10);
+    (chapter.get()->*c.update)();
+    EXPECT_EQ(chapter->panel_alpha(), 255.0f);
+    ClearSent();
+    chapter->OnLButtonUp(nullptr, 0, 0, 0, 920, 730);
+    EXPECT_EQ(chapter->current_panel(), c.panel) << "the panel fades out first";
+    EXPECT_GT(FadeUntilPanelChanges(*chapter, c.update), 1);
+    EXPECT_EQ(chapter->current_panel(), c.opens);
+    EXPECT_EQ(chapter->panel_alpha(), 0.0f);
+    if (c.panel == kPanelGroup) {
+      // The list comes back with its previews and asks for its page again.
+      EXPECT_TRUE(chapter->previews_loaded());
+      bool page_asked = false;
+      for (const auto& m : Sent(kPageRequestSize))
+        page_asked = page_asked || GetLe16(m.data() + 2) == kPageRequestType;
+      EXPECT_TRUE(page_asked);
+    }
+    if (c.panel == kPanelCharList) {
+      EXPECT_FALSE(chapter->previews_loaded());
+    }
+  }
+}
+
+TEST_F(CharacterListTest, CreateFadesTheListIntoTheGroupsWithTheJobFiguresLoaded) {
+  std::vector<CharListEntry> entries(12, OpenSlot());
+  entries[0] = Character("Alpha", 1, 1);
+  auto chapter = ListedChapter(entries, 1);
+  for (int32_t i = 0; i < 15; ++i) chapter->UpdateCharListPanel();
+  ASSERT_EQ(chapter->panel_alpha(), 255.0f);
+  jObject* create = scene.Add(select_ids::kCreate);
+  EXPECT_TRUE(chapter->CharListPanelClick(create));
+  EXPECT_EQ(chapter->current_panel(), kPanelCharList);
+  EXPECT_TRUE(chapter->list_fade().leaving);
+  EXPECT_EQ(FadeUntilPanelChanges(*chapter, &MyCharSelect::UpdateCharListPanel), 15);
+  EXPECT_EQ(chapter->current_panel(), kPanelGroup);
+  EXPECT_FALSE(chapter->create_pending());
+  for (int32_t i = 0; i < scene.PlayerCount(); ++i)
+    EXPECT_EQ(scene.Player(i)->inUse, 0) << "the list's figures leave with it";
+}
+
+TEST(JobSlideTargetsTest, EachJobHasItsTwoTargets) {
+  const struct {
+    int32_t job;
+    std::array<int32_t, 2> targets;
+  } cases[] = {{0, {170, 270}}, {1, {120, 250}}, {2, {110, 285}}, {3, {150, 275}},
+               {4, {155, 315}}, {5, {170, 270}}, {6, {170, 330}}, {10, {170, 330}}};
+  for (const auto& c : cases) EXPECT_EQ(JobSlideTargets(c.job), c.targets) << c.job;
+}
+
+TEST_F(CharacterListTest, JobIllustrationsSlideInAndTheFigureShowsOnceTheyStand) {
+  auto chapter = CreatedChapter();
+  jObject* next = scene.Add(select_ids::kNextJob);
+  jObject* group1 = scene.Add(select_ids::kGroup1);
+  ChooseGroup(*chapter, group1);
+  ASSERT_EQ(chapter->job_index(), 5);
+  chapter->JobPanelClick(next);  // job 0: 170 and 270
+  ASSERT_EQ(chapter->job_index(), 0);
+  chapter->set_panel_alpha(0.0f);
+  for (int32_t i = 0; i < 6; ++i) chapter->UpdateJobPanel();
+  EXPECT_EQ(chapter->job_slides(), (std::array<int32_t, 2>{170, 180}));
+  for (int32_t i = 0; i < 3; ++i) chapter->UpdateJobPanel();
+  EXPECT_EQ(chapter->job_slides(), (std::array<int32_t, 2>{170, 270}));
+  EXPECT_FALSE(chapter->job_preview_shown()) << "the panel is still fading in";
+  for (int32_t i = 0; i < 6; ++i) chapter->UpdateJobPanel();
+  EXPECT_EQ(chapter->panel_alpha(), 255.0f);
+  EXPECT_TRUE(chapter->job_preview_shown());
+  // Another job starts its slide again.
+  chapter->JobPanelClick(next);
+  EXPECT_EQ(chapter->job_slides(), (std::array<int32_t, 2>{0, 0}));
+  EXPECT_FALSE(chapter->job_preview_shown());
+}
+
+TEST_F(CharacterListTest, SlotArrowsMoveTheSelectionWhenBothSlotsAllowIt) {
+  struct Case {
+    const char* what;
+    int32_t selected;
+    bool up;
+    int32_t message;  // 0: sent
+    int32_t target;
+  };
+  std::vector<CharListEntry> entries(12, OpenSlot());
+  for (int32_t s : {0, 1, 4}) {
+    entries[static_cast<size_t>(s)] = Character("Mover", 1, static_cast<uint32_t>(s + 1));
+    entries[static_cast<size_t>(s)].move_flag = 1;
+  }
+  entries[6] = Character("Fixed", 1, 7);  // move flag 0: stays in its slot
+  entries[2].slot_open = 0;
+  const Case cases[] = {
+      {"back from slot 1", 1, true, 0, 0},
+      {"forward from slot 4", 4, false, 0, 5},
+      {"back from the first slot", 0, true, 1150121, 0},
+      {"forward into a closed slot", 1, false, 1150121, 1},
+      {"a character that stays in its slot", 6, true, 1150122, 6},
+      {"forward next to one", 5, false, 1150122, 5},
+  };
+  size_t moves_sent = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto chapter = ListedChapter(entries, 4);
+    jObject* arrow =
+        scene.Add(c.up ? select_ids::kSlotMoveLeft : select_ids::kSlotMoveRight, {0, 0, 20, 20});
+    chapter->set_selected_slot(c.selected);
+    ClearMessages();
+    chapter->OnLButtonDown(nullptr, 0, 0, 0, 10, 10);
+    EXPECT_EQ(chapter->selected_slot(), c.target);
+    if (c.message != 0) {
+      ASSERT_FALSE(Messages().empty());
+      EXPECT_EQ(Messages().back(), c.message);
+    } else {
+      EXPECT_TRUE(Messages().empty());
+      std::vector<uint8_t> move;
+      for (const auto& m : Sent(kSlotMoveRequestSize * ++moves_sent))
+        if (GetLe16(m.data() + 2) == kSlotMoveRequestType) move = m;
+      ASSERT_EQ(move.size(), static_cast<size_t>(kSlotMoveRequestSize));
+      EXPECT_EQ(move[12], c.selected);
+      EXPECT_EQ(move[13], c.target);
+      EXPECT_EQ(arrow->GetMotion(), 2) << "pressed";
+    }
+    arrow->inUse = 0;
+    arrow->typeId = 0;
+  }
+}
+
+TEST_F(CharacterListTest, TheSealShakesOnlyUnderTheMouseAndKeepsItsCount) {
+  const struct {
+    int32_t frame, dx, dy;
+  } offsets[] = {{0, 0, 0}, {1, 0, 1}, {2, 0, -1}, {3, 0, -1}, {4, -3, -1}};
+  for (const auto& o : offsets) {
+    int32_t dx = 9, dy = 9;
+    SealFrameOffset(o.frame, &dx, &dy);
+    EXPECT_EQ(dx, o.dx) << o.frame;
+    EXPECT_EQ(dy, o.dy) << o.frame;
+  }
+  // The first use starts the clock; each 300 ms advances one frame, 4 wraps to 0.
+  EXPECT_EQ(StepSealFrame(1000), 0);
+  EXPECT_EQ(StepSealFrame(1299), 0);
+  EXPECT_EQ(StepSealFrame(1300), 1);
+  EXPECT_EQ(StepSealFrame(1400), 1);
+  EXPECT_EQ(StepSealFrame(1600), 2);
+  EXPECT_EQ(StepSealFrame(1900), 3);
+  EXPECT_EQ(StepSealFrame(2200), 4);
+  EXPECT_EQ(StepSealFrame(2500), 0);
+  // Drawing a hovered unsealed character steps the same counter; away from it the count stays.
+  std::vector<CharListEntry> entries(12, OpenSlot());
+  entries[0] = Character("Alpha", 1, 1);
+  auto chapter = ListedChapter(entries, 1);
+  ResetCharSelectState();
+  SetSelectScene(&scene);
+  MouseX = 300;
+  MouseY = 500;
+  chapter->Draw();
+  AdvanceTestClock(300);
+  chapter->Draw();
+  EXPECT_EQ(GetCharSelectState().sealFrame, 1);
+  ASSERT_FALSE(drawing.tooltip_lines.empty());
+  EXPECT_EQ(drawing.tooltip_lines.back().text, u"109001");
+  MouseX = -1;
+  MouseY = -1;
+  AdvanceTestClock(900);
+  chapter->Draw();
+  EXPECT_EQ(GetCharSelectState().sealFrame, 1);
+}
+
+TEST_F(CharacterListTest, TheSelectedCharacterShowsItsJobName) {
+  std::vector<CharListEntry> entries(12, OpenSlot());
+  entries[0] = Character("Alpha", 1, 1);
+  auto chapter = ListedChapter(entries, 1, 1, 1);
+  chapter->set_panel_alpha(255.0f);
+  chapter->Draw();
+  // No job-growth table here: the name is the table's missing text, at its place.
+  bool job_drawn = false;
+  for (size_t i = 0; i < texts.size(); ++i)
+    job_drawn = job_drawn || (texts[i] == u"NonData" && drawing.text_places[i].x == 1024 / 2 + 29 &&
+                              drawing.text_places[i].y == 317);
+  EXPECT_TRUE(job_drawn);
+}
+
+TEST_F(CharacterListTest, MarksStandAtTheirSlotsAndTheCancelMarkAsksForTheLockedOne) {
+  ScopedResourcePathTable paths(
+      {"PosMark_Char.spr", "charwings2.spr", "Bttn_Char_Delete_Cancel.spr"}, "Main");
+  // 40 x 20 pictures, so that the marks can be hit.
+  for (const char16_t* name : {u"PosMark_Char", u"charwings2", u"Bttn_Char_Delete_Cancel"}) {
+    ByteWriter w;
+    WriteSpriteHeader(w, "mark", "second", 1);
+    WriteSpriteFrame(w, 0, {}, {}, 4, 40, 20);
+    const std::string stem = Utf16ToUtf8(ResourceUiPath(std::u16string(name) + u".spr"));
+    std::filesystem::create_directories(std::filesystem::path(stem).parent_path());
+    w.Save(stem);
+    WriteTestMotion(stem.substr(0, stem.size() - 4) + ".mot", "mark", 2);
+  }
+  WriteTestMotion("Image/Ui/Motion/2btn.mot", "2btn", 3);
+  std::vector<CharListEntry> entries(12, OpenSlot());
+  entries[3] = Character("Delta", 1, 4);
+  entries[4] = Character("Echo", 2, 5);
+  entries[4].lock = 86400;  // waits for its deletion
+  auto chapter = ListedChapter(entries, 2);
+  ASSERT_NE(chapter->position_mark(), nullptr);
+  ASSERT_NE(chapter->wings(), nullptr);
+  ASSERT_NE(chapter->cancel_deletion_mark(), nullptr);
+  chapter->SetCharacterPage(2);
+  chapter->set_selected_slot(4);
+  chapter->set_panel_alpha(255.0f);
+  chapter->Draw();
+  const int32_t h = 768;
+  // The page's last slot placed the position mark last; the wings and the cancel mark stand at
+  // the selected slot's column.
+  EXPECT_EQ(chapter->position_mark()->x, 730.0);
+  EXPECT_EQ(chapter->position_mark()->y, h - 227.0);
+  EXPECT_EQ(chapter->wings()->x, 530.0);
+  EXPECT_EQ(chapter->wings()->y, h - 227.0);
+  EXPECT_EQ(chapter->cancel_deletion_mark()->x, 530.0);
+  EXPECT_EQ(chapter->cancel_deletion_mark()->y, h - 85.0);
+  ClearMessages();
+  chapter->OnLButtonUp(nullptr, 0, 0, 0, 531, h - 84);
+  ASSERT_FALSE(Messages().empty());
+  EXPECT_EQ(Messages().back(), 109016);
+  EXPECT_EQ(Kinds().back(), 31117);
+  EXPECT_EQ(chapter->pending_delete_slot(), 5) << "the question names the locked character";
+  // An unlocked selection: the mark keeps its place but asks nothing.
+  SystemMessageDialog.SetVisible(0);
+  ClearMessages();
+  chapter->set_selected_slot(3);
+  chapter->Draw();
+  chapter->OnLButtonUp(nullptr, 0, 0, 0, 531, h - 84);
+  EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(CharacterListTest, ListUpdateShowsTheSlotArrowsAndBlinksTheNextPageArrow) {
+  std::vector<CharListEntry> entries(12, OpenSlot());
+  entries[0] = Character("Alpha", 1, 1);
+  entries[1] = Character("Bravo", 1, 2);
+  entries[1].move_flag = 1;
+  auto chapter = ListedChapter(entries, 2);
+  jObject* left = scene.Add(select_ids::kSlotMoveLeft);
+  jObject* right = scene.Add(select_ids::kSlotMoveRight);
+  jObject* next = scene.Add(select_ids::kNextPage);
+  // The arrows show for a selected character that may move, and hide for one that may not.
+  chapter->set_selected_slot(0);
+  chapter->UpdateCharListPanel();
+  EXPECT_EQ(left->inUse, 1);
+  EXPECT_EQ(right->inUse, 1);
+  EXPECT_EQ(left->x, 330.0 - 45);
+  chapter->set_selected_slot(1);
+  chapter->UpdateCharListPanel();
+  EXPECT_EQ(left->inUse, 0);
+  EXPECT_EQ(right->inUse, 0);
+  // Slot 3 is open beyond page 1: the next-page arrow toggles every 500 ms.
+  std::vector<int32_t> motions;
+  for (int32_t step = 0; step < 4; ++step) {
+    AdvanceTestClock(500);
+    chapter->UpdateCharListPanel();
+    motions.push_back(next->GetMotion());
+  }
+  EXPECT_NE(motions[0], motions[1]);
+  EXPECT_EQ(motions[0], motions[2]);
+  EXPECT_NE(motions[2], motions[3]);
+  AdvanceTestClock(200);
+  chapter->UpdateCharListPanel();
+  EXPECT_EQ(next->GetMotion(), motions[3]) << "not before its 500 ms";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "gui/system_message.h"
 
+#include <algorithm>
 #include <atomic>
 #include <fstream>
 #include <iterator>
@@ -288,6 +289,41 @@ TEST_F(PopupTest, TallTextTakesTheTallFrameAndMovesTheButtonsDown) {
   EXPECT_EQ(SystemMessageDialog.frameIndex, 7);
   EXPECT_EQ(SystemMessageDialog.GetButton(75039)->y, 100);
   EXPECT_EQ(SystemMessageDialog.GetButton(31003)->y, 100);
+  ClientCodePage = savedCodePage;
+}
+
+TEST_F(PopupTest, TheMessageIsDrawnCentredInTheBoxAndItsBand) {
+  Renderer();  // 8-pixel glyphs
+  const uint32_t savedCodePage = ClientCodePage;
+  ClientCodePage = 949;
+  struct Case {
+    const char16_t* text;
+    uint32_t colour;
+  };
+  for (const Case& c :
+       {Case{u"hello", 0xFFFFFFFFu}, Case{u"wwww wwww wwww wwww wwww", 0xFF40C0FFu}}) {
+    ShowSystemMessage(c.text, 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, c.colour);
+    const CGUIDialog& p = SystemMessageDialog;
+    textDevice_.quads.clear();
+    SystemMessageDialog.OnRender();
+    float left = 1e9f, right = -1e9f, top = 1e9f, bottom = -1e9f;
+    int glyphs = 0;
+    for (const test::QuadCall& q : textDevice_.quads) {
+      if (q.colour != c.colour) continue;  // the outline's copies are black
+      ++glyphs;
+      for (const TextVertex& v : q.v) {
+        left = std::min(left, v.x);
+        right = std::max(right, v.x);
+        top = std::min(top, v.y);
+        bottom = std::max(bottom, v.y);
+      }
+    }
+    ASSERT_GT(glyphs, 0) << "the message is drawn in its colour";
+    EXPECT_NEAR((left + right) / 2.0f, static_cast<float>(p.x + p.width / 2), 4.0f);
+    EXPECT_LE(right - left, 141.0f) << "wrapped at the text static's width";
+    EXPECT_GE(top, static_cast<float>(p.y + 12 - 2));
+    EXPECT_LE(bottom, static_cast<float>(p.y + p.height - 33 + 2));
+  }
   ClientCodePage = savedCodePage;
 }
 

@@ -22,6 +22,13 @@ struct Key {
   int8_t a, b, c;
 };
 
+// "a,b,c" as a record key.
+Key ParseKey(const char* text) {
+  int a = 0, b = 0, k = 0;
+  EXPECT_EQ(std::sscanf(text, "%d,%d,%d", &a, &b, &k), 3) << text;
+  return {static_cast<int8_t>(a), static_cast<int8_t>(b), static_cast<int8_t>(k)};
+}
+
 class JobGrowthTextTest : public test::ScratchDirTest {
  protected:
   void SetUp() override {
@@ -45,7 +52,7 @@ class JobGrowthTextTest : public test::ScratchDirTest {
       record.c = k.a;
       record.f = k.b;
       record.j = k.c;
-      writer.Add(record, {{4, "first"}, {8, Name(k)}});
+      writer.Add(record, {{4, "n" + Name(k)}, {8, Name(k)}});
     }
     JobGrowthTbl probe;
     writer.Write(Utf16ToUtf8(probe.FileName()));
@@ -81,11 +88,7 @@ TEST_F(JobGrowthTextTest, TheStepsAndTheOwnGrowthBytePickTheRecordKey) {
       {"step 16 above 15", 7, 0, 0, 16, 0, 0, "6,2,11"},
   };
   std::vector<Key> keys;
-  for (const Case& c : cases) {
-    int a = 0, b = 0, k = 0;
-    ASSERT_EQ(std::sscanf(c.key, "%d,%d,%d", &a, &b, &k), 3);
-    keys.push_back({static_cast<int8_t>(a), static_cast<int8_t>(b), static_cast<int8_t>(k)});
-  }
+  for (const Case& c : cases) keys.push_back(ParseKey(c.key));
   WriteGrowthTable(keys);
   for (const Case& c : cases) {
     own_.growth_byte = c.growth_byte;
@@ -108,6 +111,49 @@ TEST_F(JobGrowthTextTest, AKeyNoRecordHasAndAMissingTableGiveNonData) {
   own_.asked = 0;
   FormatJobGrowthText(out, 3, 2, 0, 0, 0);
   EXPECT_EQ(own_.asked, 0);
+}
+
+TEST_F(JobGrowthTextTest, TheJobNameTakesItsKeyFromTheLastGrowthStep) {
+  struct Case {
+    const char* what;
+    uint8_t job_class, g1, g2, g3;
+    const char* key;
+  };
+  const Case cases[] = {
+      {"no step: the class alone", 4, 0, 0, 0, "1,0,4"},
+      {"no step and no class", 0, 0, 0, 0, "0,0,0"},
+      {"first step 3", 4, 3, 0, 0, "3,1,2"},
+      {"second step 4 wins over the first", 4, 3, 4, 0, "5,2,2"},
+      {"third step 10", 4, 1, 2, 10, "6,2,5"},
+      {"step 18 takes the class", 7, 0, 0, 18, "6,2,7"},
+      {"step 17 takes the class", 7, 0, 17, 0, "5,1,7"},
+      {"step 12 is on the second line", 2, 12, 0, 0, "3,3,7"},
+      {"step 16 is not", 2, 16, 0, 0, "3,2,11"},
+      {"step 12 of class 0 is not either", 0, 12, 0, 0, "3,2,7"},
+  };
+  std::vector<Key> keys;
+  for (const Case& c : cases) keys.push_back(ParseKey(c.key));
+  WriteGrowthTable(keys);
+  for (const Case& c : cases) {
+    std::u16string out;
+    FormatJobGrowthName(out, c.job_class, c.g1, c.g2, c.g3);
+    EXPECT_EQ(Utf16ToUtf8(out), std::string("n") + c.key) << c.what;
+  }
+  g_pJobGrowthTbl.reset();
+  std::u16string out = u"stale";
+  FormatJobGrowthName(out, 4, 0, 0, 0);
+  EXPECT_EQ(out, u"NonData");
+}
+
+TEST(SecondJobLineTest, TheLastStepOrElseTheClassDecides) {
+  EXPECT_TRUE(IsSecondJobLine(3, 11, 0, 0));
+  EXPECT_TRUE(IsSecondJobLine(3, 1, 0, 15));
+  EXPECT_FALSE(IsSecondJobLine(3, 15, 16, 0));
+  EXPECT_FALSE(IsSecondJobLine(3, 0, 0, 10));
+  EXPECT_TRUE(IsSecondJobLine(6, 0, 0, 0));
+  EXPECT_TRUE(IsSecondJobLine(10, 0, 0, 0));
+  EXPECT_FALSE(IsSecondJobLine(11, 0, 0, 0));
+  EXPECT_FALSE(IsSecondJobLine(0, 12, 0, 0));
 }
 
 }  // namespace

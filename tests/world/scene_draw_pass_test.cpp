@@ -7,11 +7,14 @@
 #include "core/app_globals.h"
 #include "objects/effect_object.h"
 #include "objects/item_object.h"
+#include "objects/my_player_object.h"
 #include "objects/player_object.h"
+#include "objects/seance_object.h"
 #include "resources/motion_set.h"
 #include "resources/sprite.h"
 #include "resources/sprite_image.h"
 #include "scene_test_support.h"
+#include "support/cash_shop_preview_port_fake.h"
 #include "world/map_view.h"
 #include "world/own_state_draw_port.h"
 #include "world/scene_draw_stage_port.h"
@@ -39,7 +42,10 @@ class RecordingImage : public SpriteImage {
   void DrawScaledXY(int32_t, int32_t, int8_t, float, float, float, uint32_t, float,
                     float) override {}
   void DrawClipped(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, uint32_t) override {}
-  void DrawRegion(int32_t, int32_t, int32_t, int32_t, int32_t, uint32_t, float, float) override {}
+  void DrawRegion(int32_t x, int32_t y, int32_t, int32_t, int32_t, uint32_t colour, float,
+                  float) override {
+    draws_->push_back({frame_, x, y, colour});
+  }
 
  private:
   std::vector<Draw>* draws_;
@@ -63,10 +69,33 @@ void MakeRecordingSprite(jSprite& sprite, int32_t count, std::vector<Draw>* draw
 struct GainFake final : OwnStateDrawPort {
   GainFake() { SetOwnStateDrawPort(this); }
   ~GainFake() override { SetOwnStateDrawPort(nullptr); }
-  int32_t EventTimerFrames() override { return 0; }
+  int32_t EventTimerFrames() override { return timer_frames; }
+  std::string EventTimerText() override { return "Race"; }
   FloatingGain* FloatingGainNumber() override { return &gain; }
   FloatingGain gain;
+  int32_t timer_frames = 0;
 };
+
+// One one-frame motion, so an object shows frame 0 of its sprite.
+struct OneFrameMotions {
+  OneFrameMotions() {
+    set.motionCount = 1;
+    set.motions = std::make_unique<jMotion[]>(1);
+    set.motions[0].frameCount = 1;
+    set.motions[0].frames = std::make_unique<MotionFrame[]>(1);
+  }
+  jMotionSet set;
+};
+
+void Place(jObject& o, jSprite& sprite, jMotionSet& motions, uint8_t layer, int32_t type_id = 0) {
+  o.inUse = 1;
+  o.visible = 1;
+  o.layer = layer;
+  o.sprite = &sprite;
+  o.motionSet = &motions;
+  o.typeId = type_id;
+  o.SetPos(400.0, 300.0);
+}
 
 struct FadeFake final : SelectFadePort {
   FadeFake() { SetSelectFadePort(this); }
@@ -94,6 +123,9 @@ class DrawPassTest : public SceneTest {
     MouseY = -1;
     scene().mapView.reset();
     scene().gainNumberSprite = nullptr;
+    scene().timerDigitSprite = nullptr;
+    scene().nameBoxSprite = nullptr;
+    scene().cashShopBackdropSprite = nullptr;
     SceneTest::TearDown();
   }
   std::vector<Draw> draws_;
@@ -219,6 +251,134 @@ TEST_F(DrawPassTest, WithoutAMapViewNothingIsInView) {
   item->color = 5;
   scene().Draw(2, 255, 255, 255, 255, nullptr, false);
   EXPECT_EQ(item->color, 5);
+}
+
+TEST_F(DrawPassTest, TimedEventEffectsShowTheMinutesLeftUnderTheirLabel) {
+  struct Case {
+    const char* what;
+    int32_t kind;
+    int32_t frames;
+    uint32_t additive;
+    std::vector<int32_t> digits;
+    int32_t lift;
+    uint32_t colour;
+  };
+  const Case cases[] = {
+      {"62 minutes", 2616, 150000, 0, {6, 2}, 80, 0xB4FFFFFFu},
+      {"an additive effect lifts them higher", 2801, 150000, 1, {6, 2}, 170, 0xFFFFFFFFu},
+      {"under ten minutes", 2750, 9 * 2400 + 5, 0, {0, 9}, 80, 0xB4FFFFFFu},
+      {"no time left: no label", 2616, 0, 0, {}, 0, 0},
+      {"a timed kind without a label", 2605, 150000, 0, {}, 0, 0},
+  };
+  OneFrameMotions motions;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<Draw> effect_draws, box_draws;
+    jSprite look, digits, box;
+    MakeRecordingSprite(look, 1, &effect_draws, c.additive);
+    MakeRecordingSprite(digits, 10, &draws_);
+    MakeRecordingSprite(box, 1, &box_draws);
+    scene().timerDigitSprite = &digits;
+    scene().nameBoxSprite = &box;
+    GainFake own;
+    own.timer_frames = c.frames;
+    jObject_Effect* e = scene().effects.At(0);
+    Place(*e, look, motions.set, 2, c.kind);
+    draws_.clear();
+    scene().Draw(2, 255, 255, 255, 255, nullptr, false);
+    EXPECT_EQ(effect_draws.size(), 1u) << "the effect itself is drawn either way";
+    ASSERT_EQ(draws_.size(), c.digits.size());
+    int32_t sx = 0, sy = 0;
+    e->GetScreenPos(*scene().mapView->GetViewRect(), &sx, &sy);
+    for (size_t i = 0; i < c.digits.size(); ++i) {
+      EXPECT_EQ(draws_[i].frame, c.digits[i]);
+      EXPECT_EQ(draws_[i].x, i == 0 ? sx - 9 : sx + 4);
+      EXPECT_EQ(draws_[i].y, sy - c.lift);
+      EXPECT_EQ(draws_[i].colour, c.colour);
+    }
+    ASSERT_EQ(box_draws.size(), c.digits.empty() ? 0u : 1u);
+    if (!box_draws.empty()) {
+      EXPECT_EQ(box_draws[0].colour, 0x96000000u);
+    }
+    e->Reset();
+  }
+}
+
+TEST_F(DrawPassTest, SpiritEffectsDrawOnceForEachSpiritThatAsks) {
+  OneFrameMotions motions;
+  jSprite look, spirit_look;
+  std::vector<Draw> spirit_draws;
+  MakeRecordingSprite(look, 1, &draws_);
+  MakeRecordingSprite(spirit_look, 1, &spirit_draws);
+  jObject_Effect* effect = scene().effects.At(0);
+  Place(*effect, look, motions.set, 2, 8100);
+  effect->alpha = 200.0f;
+  jObject_MyPlayer me;
+  me.inUse = 1;
+  me.SetServerId(1);
+  jObject stranger, self;
+  stranger.SetServerId(5);
+  self.SetServerId(1);
+  auto spirit = [&](int32_t slot, jObject* owner) {
+    jObject_Seance* s = scene().seances.At(slot);
+    Place(*s, spirit_look, motions.set, 2);
+    s->owner = owner;
+    return s;
+  };
+  // No spirit: the effect is not drawn at all.
+  scene().Draw(2, 255, 255, 255, 255, &me, false);
+  EXPECT_TRUE(draws_.empty());
+  // Two foreign spirits: twice.
+  spirit(1, &stranger);
+  spirit(2, &stranger);
+  scene().Draw(2, 255, 255, 255, 255, &me, false);
+  EXPECT_EQ(draws_.size(), 2u);
+  EXPECT_EQ(static_cast<uint32_t>(effect->color), 200u << 24 | 0xFFFFFFu);
+  // The own spirit adds one; a spirit of the local character in a foreign slot adds none.
+  draws_.clear();
+  spirit(0, &self);
+  spirit(3, &self);
+  scene().Draw(2, 255, 255, 255, 255, &me, false);
+  EXPECT_EQ(draws_.size(), 3u);
+  // Without a local player, on the other layer or own-only: no spirit loop.
+  draws_.clear();
+  scene().Draw(2, 255, 255, 255, 255, nullptr, false);
+  scene().Draw(1, 255, 255, 255, 255, &me, false);
+  scene().Draw(2, 255, 255, 255, 255, &me, true);
+  EXPECT_TRUE(draws_.empty());
+  for (int32_t slot = 0; slot < 4; ++slot) scene().seances.At(slot)->Reset();
+}
+
+TEST_F(DrawPassTest, CashShopPreviewStandsAtItsFixedPlaceWhileTheShopIsOpen) {
+  OneFrameMotions motions;
+  jSprite look, backdrop;
+  std::vector<Draw> backdrop_draws;
+  MakeRecordingSprite(look, 1, &draws_);
+  MakeRecordingSprite(backdrop, 1, &backdrop_draws);
+  scene().cashShopBackdropSprite = &backdrop;
+  CashShopPreviewPortFake shop;
+  jObject first, second, third;
+  for (jObject* o : {&first, &second, &third}) Place(*o, look, motions.set, 2);
+  second.visible = 0;
+  shop.previews = {&first, &second, &third};
+  // Closed: nothing moves.
+  scene().Draw(2, 255, 255, 255, 255, nullptr, true);
+  EXPECT_EQ(first.x, 400.0);
+  EXPECT_TRUE(backdrop_draws.empty());
+  // Open, also in an own-only pass: the backdrop and the shown figures.
+  shop.open = true;
+  scene().Draw(2, 255, 255, 255, 255, nullptr, true);
+  EXPECT_EQ(backdrop_draws.size(), 1u);
+  EXPECT_EQ(first.x, 867.0);
+  EXPECT_EQ(first.y, 312.0);
+  EXPECT_EQ(third.x, 867.0);
+  EXPECT_EQ(second.x, 400.0) << "a hidden figure stays";
+  EXPECT_EQ(draws_.size(), 2u);
+  // Nothing shown: no backdrop.
+  first.visible = third.visible = 0;
+  backdrop_draws.clear();
+  scene().Draw(2, 255, 255, 255, 255, nullptr, true);
+  EXPECT_TRUE(backdrop_draws.empty());
 }
 
 }  // namespace

@@ -537,6 +537,23 @@ std::vector<WorldFile> SelectScreenFiles() {
         {relative(motion), MotionFileBytes(motion, static_cast<int32_t>(frames.size()), 8)});
   }
 
+  // The job panel's figures, one per job, each a sprite and a motion of the same name.
+  for (const char* job : {"Wizard", "warrior", "assassin", "barbarian", "ranger", "spearman",
+                          "assassin2", "magi", "jenissary", "mamluk", "Berserker"}) {
+    const std::string name(job);
+    std::vector<Canvas> frames;
+    for (int lift = 0; lift < 2; ++lift) {
+      Canvas c = Panel(120, 180, kPanel, kGold, 2);
+      c.FillCircle(60, 50 - lift * 3, 22, kHeather);
+      c.FillRect(40, 78 - lift * 3, 40, 70, kMoss);
+      CentredText(c, 60, 156, Upper(name).substr(0, 10), 2, kMist);
+      frames.push_back(std::move(c));
+    }
+    const std::filesystem::path folder = "Image/Ui/Preview Job";
+    files.push_back({folder / (name + ".spr"), SpriteFileBytes(name + ".spr", frames)});
+    files.push_back({folder / (name + ".mot"), MotionFileBytes(name + ".mot", 2, 12)});
+  }
+
   // Motion n of both button sets shows sprite frame n: 0 normal, 1 hovered, 2 selected.
   const std::vector<WorldMotion> looks = {
       {"normal", {0}, 10}, {"hovered", {1}, 10}, {"selected", {2}, 10}};
