@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "scripting/scripting_settings.h"
 #include "scripting_fixture.h"
 
 namespace vaelmoor {
@@ -105,6 +106,32 @@ TEST_F(LuaDispatcherTest, AFailedCallHandsItsTracebackAndLeavesPresetResults) {
   ASSERT_EQ(reports.size(), 1u);
   EXPECT_NE(reports[0].find("quest script broke"), std::string::npos);
   EXPECT_NE(reports[0].find("stack traceback"), std::string::npos);
+}
+
+TEST_F(LuaDispatcherTest, AnEndlessLoopOrAHugeStringIsAReportedFailure) {
+  ScriptingSettings settings;
+  settings.instructionLimit = 50000;
+  settings.instructionCheckInterval = 500;
+  settings.memoryLimitBytes = 2 * 1024 * 1024;
+  SetScriptingSettings(settings);
+  Run("function spin() while true do end end "
+      "function grow() return string.rep('ab', 4 * 1024 * 1024) end");
+  for (const char* name : {"spin", "grow"}) {
+    reports.clear();
+    std::u16string text = u"preset";
+    {
+      LuaDispatcherBase call(ScriptState, name, 0, 1);
+      call.SetErrorCallback(&Record);
+      call.Call();
+      call.PopWString(text);
+    }
+    ASSERT_EQ(reports.size(), 2u) << name;
+    EXPECT_TRUE(reports[0].find("instruction limit reached") != std::string::npos ||
+                reports[0].find("not enough memory") != std::string::npos)
+        << reports[0];
+    EXPECT_EQ(text, u"preset");
+    EXPECT_EQ(lua_gettop(ScriptState), 0);
+  }
 }
 
 TEST_F(LuaDispatcherTest, ResultsOfTheWrongKindAreReportedNotRaised) {
