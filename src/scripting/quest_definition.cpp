@@ -59,9 +59,9 @@ void ReadPairs(lua_State* L, const char* first, const char* second,
   });
 }
 
-void ReadItems(lua_State* L, std::vector<QuestItemReq>& out) {
+void ReadItems(lua_State* L, std::vector<QuestItemTriple>& out) {
   ForEach(L, lua_gettop(L), [&] {
-    QuestItemReq item;
+    QuestItemTriple item;
     int32_t fields = 0;
     ForEach(L, lua_gettop(L), [&] {
       if (lua_type(L, -2) == LUA_TSTRING) {
@@ -84,32 +84,34 @@ void ReadItems(lua_State* L, std::vector<QuestItemReq>& out) {
   });
 }
 
-void ReadGoal(lua_State* L, QuestGoals& goal) {
+void ReadGoal(lua_State* L, QuestDefinition& quest) {
   ForEach(L, lua_gettop(L), [&] {
     const std::string field = FieldName(L);
-    if (field == "killMonster") ReadPairs(L, "id", "count", goal.killMonster);
-    if (field == "meetNpc") ReadNumbers(L, goal.meetNpc);
-    if (field == "getItem") ReadPairs(L, "id", "count", goal.getItem);
-    if (field == "delivery") ReadPairs(L, "npcid", "itemid", goal.delivery);
-    if (field == "timeOut") goal.timeOut = Number(L, -1);
+    if (field == "killMonster") ReadPairs(L, "id", "count", quest.killMonster);
+    if (field == "meetNpc") ReadNumbers(L, quest.meetNpc);
+    if (field == "getItem") ReadPairs(L, "id", "count", quest.getItem);
+    if (field == "delivery") ReadPairs(L, "npcid", "itemid", quest.delivery);
+    if (field == "timeOut") quest.timeOut = Number(L, -1);
   });
 }
 
-void ReadReward(lua_State* L, QuestReward& reward) {
+void ReadReward(lua_State* L, QuestDefinition& quest) {
   ForEach(L, lua_gettop(L), [&] {
     const std::string field = FieldName(L);
-    if (field == "money") reward.money = Number(L, -1);
-    if (field == "exp") reward.exp = Number(L, -1);
-    if (field == "fame") reward.fame = Number(L, -1);
-    if (field == "getItem") ReadPairs(L, "id", "count", reward.getItem);
-    if (field == "getSkill") ReadNumbers(L, reward.getSkill);
+    if (field == "money") quest.money = Number(L, -1);
+    if (field == "exp") quest.exp = Number(L, -1);
+    if (field == "fame") quest.fame = Number(L, -1);
+    if (field == "getItem") ReadPairs(L, "id", "count", quest.rewardItems);
+    if (field == "getSkill") ReadNumbers(L, quest.rewardSkills);
   });
 }
 
 void ReadQuest(lua_State* L, int32_t key, QuestDefinitionMap& out) {
   ForEach(L, lua_gettop(L), [&] {
     const std::string field = FieldName(L);
-    auto record = [&]() -> QuestDefinition& { return out[key]; };
+    auto record = [&]() -> QuestDefinition& {
+      return out.try_emplace(key, NewQuestDefinition()).first->second;
+    };
     if (field == "id") record().id = static_cast<uint16_t>(Number(L, -1));
     if (field == "needLevel") record().needLevel = static_cast<uint16_t>(Number(L, -1));
     if (field == "bQLoop") record().bQLoop = static_cast<int16_t>(Number(L, -1)) >= 1 ? 1 : 0;
@@ -117,8 +119,8 @@ void ReadQuest(lua_State* L, int32_t key, QuestDefinitionMap& out) {
     if (field == "needQuest") record().needQuest = static_cast<uint16_t>(Number(L, -1));
     if (field == "requstItem") ReadItems(L, record().requstItem);
     if (field == "deleteItem") ReadItems(L, record().deleteItem);
-    if (field == "goal") ReadGoal(L, record().goal);
-    if (field == "reward") ReadReward(L, record().reward);
+    if (field == "goal") ReadGoal(L, record());
+    if (field == "reward") ReadReward(L, record());
   });
 }
 
@@ -176,6 +178,15 @@ bool Read(lua_State* state, Job job) {
 }
 
 }  // namespace
+
+QuestDefinition NewQuestDefinition() {
+  QuestDefinition quest;
+  quest.id = 0xFFFF;
+  quest.needItem = -1;
+  quest.needQuest = 0xFFFF;
+  quest.timeOut = -1;
+  return quest;
+}
 
 bool ReadQuestDefinition(lua_State* state, const char* name, QuestDefinitionMap& out) {
   return Read(state, {name, &out, nullptr});

@@ -3,12 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <tuple>
 #include <vector>
 
 #include "scripting/script_state.h"
 
 namespace vaelmoor {
 namespace {
+
+std::tuple<int32_t, int32_t, int32_t> Triple(const QuestItemTriple& t) {
+  return {t.meetcnt, t.itemid, t.itemcnt};
+}
 
 class QuestDefinitionTest : public ::testing::Test {
  protected:
@@ -43,18 +48,20 @@ TEST_F(QuestDefinitionTest, AQuestTableFillsEveryFieldUnderItsKey) {
   EXPECT_EQ(q.needQuest, 11);
   EXPECT_EQ(q.bQLoop, 1);
   // The entry without meetcnt has only two of its three fields: it adds nothing.
-  EXPECT_EQ(q.requstItem, (std::vector<QuestItemReq>{{0, 5, 2}}));
-  EXPECT_EQ(q.deleteItem, (std::vector<QuestItemReq>{{1, 7, 3}}));
-  EXPECT_EQ(q.goal.killMonster, (std::map<int32_t, int32_t>{{7, 3}}));
-  EXPECT_EQ(q.goal.meetNpc, (std::vector<int32_t>{40, 0, 41}));
-  EXPECT_EQ(q.goal.getItem, (std::map<int32_t, int32_t>{{9, 2}}));
-  EXPECT_EQ(q.goal.delivery, (std::map<int32_t, int32_t>{{30, 31}}));
-  EXPECT_EQ(q.goal.timeOut, 600);
-  EXPECT_EQ(q.reward.money, 100);
-  EXPECT_EQ(q.reward.exp, 200);
-  EXPECT_EQ(q.reward.fame, 3);
-  EXPECT_EQ(q.reward.getItem, (std::map<int32_t, int32_t>{{50, 1}}));
-  EXPECT_EQ(q.reward.getSkill, (std::vector<int32_t>{7001, 7002}));
+  ASSERT_EQ(q.requstItem.size(), 1u);
+  EXPECT_EQ(Triple(q.requstItem[0]), Triple({0, 5, 2}));
+  ASSERT_EQ(q.deleteItem.size(), 1u);
+  EXPECT_EQ(Triple(q.deleteItem[0]), Triple({1, 7, 3}));
+  EXPECT_EQ(q.killMonster, (std::map<int32_t, int32_t>{{7, 3}}));
+  EXPECT_EQ(q.meetNpc, (std::vector<int32_t>{40, 0, 41}));
+  EXPECT_EQ(q.getItem, (std::map<int32_t, int32_t>{{9, 2}}));
+  EXPECT_EQ(q.delivery, (std::map<int32_t, int32_t>{{30, 31}}));
+  EXPECT_EQ(q.timeOut, 600);
+  EXPECT_EQ(q.money, 100);
+  EXPECT_EQ(q.exp, 200);
+  EXPECT_EQ(q.fame, 3);
+  EXPECT_EQ(q.rewardItems, (std::map<int32_t, int32_t>{{50, 1}}));
+  EXPECT_EQ(q.rewardSkills, (std::vector<int32_t>{7001, 7002}));
   EXPECT_EQ(lua_gettop(L), 0);
 }
 
@@ -69,7 +76,7 @@ TEST_F(QuestDefinitionTest, LoopFlagsAndUnknownOnlyQuests) {
   EXPECT_EQ(quests.count(6), 0u);
   EXPECT_EQ(quests.at(1).id, 0xFFFF);  // defaults for the fields not given
   EXPECT_EQ(quests.at(1).needItem, -1);
-  EXPECT_EQ(quests.at(1).goal.timeOut, -1);
+  EXPECT_EQ(quests.at(1).timeOut, -1);
 }
 
 TEST_F(QuestDefinitionTest, TablesOfTheWrongShapeStopTheReadWithoutRaising) {
