@@ -6,6 +6,7 @@
 
 #include "charselect/my_char_select.h"
 #include "gamedata/item_data.h"
+#include "gamedata/item_database.h"
 #include "net/wire_bytes.h"
 #include "scripting/npc_script_registry.h"
 #include "state/my_info_state.h"
@@ -149,6 +150,66 @@ int32_t ItemPercent(const MyInfoState& s, int32_t id) {
   return best;
 }
 
+// The soul capacity of a seal box: the u32 at byte 68 of its section-7 item record.
+constexpr size_t kSoulCapacityOffset = 68;
+bool SoulCapacity(int32_t id, uint32_t* capacity) {
+  const uint8_t* record = GetItemDatabase().FindSectionBytes(7, id);
+  if (record == nullptr) return false;
+  *capacity = GetLe32(record + kSoulCapacityOffset);
+  return true;
+}
+
+constexpr size_t kSealBoxSlot = 5;
+
+int32_t SealBoxAnywhere(const MyInfoState& s, int32_t id) {
+  int32_t fill = 0;
+  ForPocket(s, 2, [&](const ItemData& item) {
+    if (item.itemId != id) return true;
+    const int16_t gauge = GaugeValue(item);
+    if (gauge == 100) {
+      fill = 100;
+      return false;
+    }
+    if (gauge > fill) fill = gauge;
+    return true;
+  });
+  const ItemData& worn = s.equipment[kSealBoxSlot];
+  if (fill != 100 && worn.itemId == id) {
+    const int16_t gauge = GaugeValue(worn);
+    if (gauge == 100 || gauge > fill) fill = gauge;
+  }
+  return fill;
+}
+
+int32_t SealBoxWorn(const MyInfoState& s, int32_t id) {
+  const ItemData& worn = s.equipment[kSealBoxSlot];
+  return worn.itemId == id && GaugeValue(worn) >= 1 ? GaugeValue(worn) : 0;
+}
+
+int32_t SealBoxCarried(const MyInfoState& s, int32_t id) {
+  int32_t fill = 0;
+  ForPocket(s, 2, [&](const ItemData& item) {
+    if (item.itemId != id || GaugeValue(item) < 1) return true;
+    fill = GaugeValue(item);
+    return false;
+  });
+  return fill;
+}
+
+// The fill percentage of a seal box; no value without its item record, 0 for a box whose
+// capacity is 0 (the division has no answer).
+template <int32_t (*Fill)(const MyInfoState&, int32_t)>
+int SealBoxQuery(lua_State* state) {
+  const int32_t id = CheckScriptInt(state, -1);
+  lua_settop(state, -2);
+  uint32_t capacity = 0;
+  if (!SoulCapacity(id, &capacity)) return 0;
+  const int32_t fill = g_pMyInfoState != nullptr ? Fill(*g_pMyInfoState, id) : 0;
+  const int64_t percent =
+      capacity == 0 ? 0 : static_cast<int64_t>(static_cast<double>(fill) / capacity * 100.0);
+  return PushInt(state, static_cast<int32_t>(percent));
+}
+
 int HasSkill(lua_State* state) {
   const int32_t id = CheckScriptInt(state, -1);
   lua_settop(state, -2);
@@ -168,8 +229,8 @@ int QrnServer(lua_State* state) {
   return 1;
 }
 
-// Values whose owners (the stage, the local player, the events, the spirits and the item
-// database's soul capacity) are not built yet: one number, 0 (-1 for the spirit id).
+// Values whose owners (the stage, the local player, the events and the spirits) are not built
+// yet: one number, 0 (-1 for the spirit id).
 int NoValueYet(lua_State* state) {
   return PushInt(state, 0);
 }
@@ -210,9 +271,9 @@ constexpr std::array<std::pair<std::string_view, lua_CFunction>, 32> kQueries = 
     {"CHECK_ALLI_USER", &NoValueYet},
     {"EVENT_OX_STATE", &NoValueYet},
     {"EVENT_KEYBOARD_BATTLE_STATE", &NoValueYet},
-    {"GET_SEAL_BOX_SOUL_PERSENT", &NoValueYetWithArgument},
-    {"GET_SEAL_BOX_SOUL_EQUIP5_PERSENT", &NoValueYetWithArgument},
-    {"GET_SEAL_BOX_SOUL_INVENTORY_PERSENT", &NoValueYetWithArgument},
+    {"GET_SEAL_BOX_SOUL_PERSENT", &SealBoxQuery<&SealBoxAnywhere>},
+    {"GET_SEAL_BOX_SOUL_EQUIP5_PERSENT", &SealBoxQuery<&SealBoxWorn>},
+    {"GET_SEAL_BOX_SOUL_INVENTORY_PERSENT", &SealBoxQuery<&SealBoxCarried>},
     {"IS_QRN_SERVER", &QrnServer},
     {"GET_TOY_EXP_CHECK", &NoValueYetWithArgument},
 }};

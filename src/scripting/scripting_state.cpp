@@ -2,6 +2,8 @@
 
 #include "scripting/quest_table.h"
 #include "scripting/script_state.h"
+#include "state/own_quest_script_port.h"
+#include "world/npc_script_port.h"
 
 namespace vaelmoor {
 
@@ -13,6 +15,8 @@ ScriptingState& GetScriptingState() {
 void ResetScriptingState() {
   CloseScriptState();
   ClearQuestTable();
+  SetNpcScriptPort(nullptr);
+  SetOwnQuestScriptPort(nullptr);
   GetScriptingState() = {};
 }
 

@@ -29,7 +29,8 @@ struct ScriptingState {
 
 ScriptingState& GetScriptingState();
 
-// Closes the script state (when open), empties the quest table and puts every value above back.
+// Closes the script state (when open), empties the quest table, puts the null NPC-script and
+// quest-script ports back and every value above.
 void ResetScriptingState();
 
 }  // namespace vaelmoor

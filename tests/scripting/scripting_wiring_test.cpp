@@ -9,14 +9,8 @@
 namespace vaelmoor {
 namespace {
 
-class ScriptingWiringTest : public test::ScriptingTest {
- protected:
-  void TearDown() override {
-    SetNpcScriptPort(nullptr);
-    SetOwnQuestScriptPort(nullptr);
-    test::ScriptingTest::TearDown();
-  }
-};
+// The fixture's reset puts the null ports back.
+using ScriptingWiringTest = test::ScriptingTest;
 
 TEST_F(ScriptingWiringTest, TheWorldsNpcScriptsAndTheOwnStatesQuestQuestionsReachTheScripts) {
   InstallScripting();
