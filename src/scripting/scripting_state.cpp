@@ -1,5 +1,6 @@
 #include "scripting/scripting_state.h"
 
+#include "gui/quest_script_port.h"
 #include "scripting/quest_table.h"
 #include "scripting/script_state.h"
 #include "state/own_quest_script_port.h"
@@ -17,6 +18,7 @@ void ResetScriptingState() {
   ClearQuestTable();
   SetNpcScriptPort(nullptr);
   SetOwnQuestScriptPort(nullptr);
+  SetQuestScriptPort(nullptr);
   GetScriptingState() = {};
 }
 

@@ -30,7 +30,7 @@ struct ScriptingState {
 ScriptingState& GetScriptingState();
 
 // Closes the script state (when open), empties the quest table, puts the null NPC-script and
-// quest-script ports back and every value above.
+// quest-script ports (of the world, the own state and the quest trees) back and every value above.
 void ResetScriptingState();
 
 }  // namespace vaelmoor

@@ -1,6 +1,7 @@
 #include "scripting/scripting_wiring.h"
 
 #include "scripting/npc_script_runner.h"
+#include "scripting/script_quest_answers.h"
 
 namespace vaelmoor {
 
@@ -8,6 +9,8 @@ void InstallScripting() {
   static NpcScriptRunner runner;
   SetNpcScriptPort(&runner);
   SetOwnQuestScriptPort(&runner);
+  static ScriptQuestAnswers quest_answers;
+  SetQuestScriptPort(&quest_answers);
 }
 
 }  // namespace vaelmoor
