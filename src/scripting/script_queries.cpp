@@ -15,8 +15,9 @@ namespace vaelmoor {
 
 namespace {
 
-// The gauge value: the signed 16-bit field at byte 38, just before the stack count (byte 40).
-constexpr size_t kGaugeOffset = 38;
+// The gauge value: the signed 16-bit charge at byte 36, the last 16-bit field before the lock
+// byte and the stack count; the section-7 record's capacity is its full value.
+constexpr size_t kGaugeOffset = 36;
 int16_t GaugeValue(const ItemData& item) {
   return static_cast<int16_t>(GetLe16(reinterpret_cast<const uint8_t*>(&item) + kGaugeOffset));
 }

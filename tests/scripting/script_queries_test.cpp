@@ -27,7 +27,7 @@ class ScriptQueriesTest : public test::ScriptingTest {
     ItemData& item = Slot(pocket, slot);
     item.itemId = id;
     SetItemStackCount(item, count);
-    PutLe16(reinterpret_cast<uint8_t*>(&item) + 38, static_cast<uint16_t>(gauge));
+    PutLe16(reinterpret_cast<uint8_t*>(&item) + 36, static_cast<uint16_t>(gauge));
   }
   static void SealBoxRecord(int32_t id, uint32_t capacity) {
     ItemRecord<7> record{};
