@@ -13,6 +13,7 @@
 #include "scripting/lua_dispatcher.h"
 #include "scripting/quest_table.h"
 #include "scripting/script_loader.h"
+#include "scripting/script_queries.h"
 #include "scripting/script_state.h"
 #include "scripting/scripting_state.h"
 #include "state/my_info_state.h"
@@ -40,7 +41,7 @@ CGUIListBox* QuestListBox() {
 
 int32_t HeldCount(int32_t item) {
   if (g_pMyInfoState == nullptr) return 0;
-  const int32_t pocket = GetItemPocket(item, 0);
+  const int32_t pocket = GetItemPocket(item, -1);
   if (pocket < 1 || pocket > kInventoryPockets) return 0;
   int32_t held = 0;
   for (const ItemData& slot : g_pMyInfoState->pockets[static_cast<size_t>(pocket - 1)])
@@ -54,6 +55,21 @@ bool IsWornIn(int32_t item) {
   return false;
 }
 
+// Whether a copy of the item, in slot order, has a use ratio of 100 % or more of its kind's limit.
+bool WornInCopy(int32_t item) {
+  const int32_t pocket = GetItemPocket(item, -1);
+  if (g_pMyInfoState == nullptr || pocket < 1 || pocket > kInventoryPockets) return false;
+  for (const ItemData& slot : g_pMyInfoState->pockets[static_cast<size_t>(pocket - 1)]) {
+    if (slot.itemId != item) continue;
+    uint32_t limit = 0;
+    if (!ItemKindMaximum(item, &limit) || limit == 0) continue;
+    const uint32_t ratio =
+        static_cast<uint32_t>(static_cast<uint16_t>(ItemCharge(slot))) * 100 / limit;
+    if (ratio >= 100) return true;
+  }
+  return false;
+}
+
 void AddItemGoalRows(std::vector<QuestListRow>& rows, int32_t quest, int32_t kinds) {
   for (int32_t goal = 1; goal <= kinds; ++goal) {
     const int32_t item = QuestScriptInt("getGoalItem", quest, goal, 2);
@@ -64,9 +80,11 @@ void AddItemGoalRows(std::vector<QuestListRow>& rows, int32_t quest, int32_t kin
     int32_t shown = 0;
     uint32_t colour = kOpenColour;
     if (IsWornIn(item)) {
-      // A worn-in item counts only once one of its copies is used up; the use limits of the
-      // item kinds are not loaded here, so none counts as used up yet.
-      shown = 0;
+      // A worn-in item counts only once one of its copies is worn in fully.
+      if (held > 0 && WornInCopy(item) && held >= need) {
+        shown = need;
+        colour = kDoneColour;
+      }
     } else if (held < need) {
       shown = held;
     } else {

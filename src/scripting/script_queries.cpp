@@ -15,12 +15,8 @@ namespace vaelmoor {
 
 namespace {
 
-// The gauge value: the signed 16-bit charge at byte 36, the last 16-bit field before the lock
-// byte and the stack count; the section-7 record's capacity is its full value.
-constexpr size_t kGaugeOffset = 36;
-int16_t GaugeValue(const ItemData& item) {
-  return static_cast<int16_t>(GetLe16(reinterpret_cast<const uint8_t*>(&item) + kGaugeOffset));
-}
+constexpr size_t kChargeOffset = 36;
+constexpr size_t kKindMaximumOffset = 68;
 
 int PushInt(lua_State* state, int32_t value) {
   lua_pushnumber(state, value);
@@ -145,19 +141,10 @@ int32_t EmptySlots(const MyInfoState& s, int32_t pocket) {
 int32_t ItemPercent(const MyInfoState& s, int32_t id) {
   int32_t best = 0;
   ForPocket(s, 2, [&](const ItemData& item) {
-    if (item.itemId == id && GaugeValue(item) > best) best = GaugeValue(item);
+    if (item.itemId == id && ItemCharge(item) > best) best = ItemCharge(item);
     return true;
   });
   return best;
-}
-
-// The soul capacity of a seal box: the u32 at byte 68 of its section-7 item record.
-constexpr size_t kSoulCapacityOffset = 68;
-bool SoulCapacity(int32_t id, uint32_t* capacity) {
-  const uint8_t* record = GetItemDatabase().FindSectionBytes(7, id);
-  if (record == nullptr) return false;
-  *capacity = GetLe32(record + kSoulCapacityOffset);
-  return true;
 }
 
 constexpr size_t kSealBoxSlot = 5;
@@ -166,7 +153,7 @@ int32_t SealBoxAnywhere(const MyInfoState& s, int32_t id) {
   int32_t fill = 0;
   ForPocket(s, 2, [&](const ItemData& item) {
     if (item.itemId != id) return true;
-    const int16_t gauge = GaugeValue(item);
+    const int16_t gauge = ItemCharge(item);
     if (gauge == 100) {
       fill = 100;
       return false;
@@ -176,7 +163,7 @@ int32_t SealBoxAnywhere(const MyInfoState& s, int32_t id) {
   });
   const ItemData& worn = s.equipment[kSealBoxSlot];
   if (fill != 100 && worn.itemId == id) {
-    const int16_t gauge = GaugeValue(worn);
+    const int16_t gauge = ItemCharge(worn);
     if (gauge == 100 || gauge > fill) fill = gauge;
   }
   return fill;
@@ -184,14 +171,14 @@ int32_t SealBoxAnywhere(const MyInfoState& s, int32_t id) {
 
 int32_t SealBoxWorn(const MyInfoState& s, int32_t id) {
   const ItemData& worn = s.equipment[kSealBoxSlot];
-  return worn.itemId == id && GaugeValue(worn) >= 1 ? GaugeValue(worn) : 0;
+  return worn.itemId == id && ItemCharge(worn) >= 1 ? ItemCharge(worn) : 0;
 }
 
 int32_t SealBoxCarried(const MyInfoState& s, int32_t id) {
   int32_t fill = 0;
   ForPocket(s, 2, [&](const ItemData& item) {
-    if (item.itemId != id || GaugeValue(item) < 1) return true;
-    fill = GaugeValue(item);
+    if (item.itemId != id || ItemCharge(item) < 1) return true;
+    fill = ItemCharge(item);
     return false;
   });
   return fill;
@@ -204,7 +191,7 @@ int SealBoxQuery(lua_State* state) {
   const int32_t id = CheckScriptInt(state, -1);
   lua_settop(state, -2);
   uint32_t capacity = 0;
-  if (!SoulCapacity(id, &capacity)) return 0;
+  if (!ItemKindMaximum(id, &capacity)) return 0;
   const int32_t fill = g_pMyInfoState != nullptr ? Fill(*g_pMyInfoState, id) : 0;
   const int64_t percent =
       capacity == 0 ? 0 : static_cast<int64_t>(static_cast<double>(fill) / capacity * 100.0);
@@ -280,6 +267,17 @@ constexpr std::array<std::pair<std::string_view, lua_CFunction>, 32> kQueries = 
 }};
 
 }  // namespace
+
+int16_t ItemCharge(const ItemData& item) {
+  return static_cast<int16_t>(GetLe16(reinterpret_cast<const uint8_t*>(&item) + kChargeOffset));
+}
+
+bool ItemKindMaximum(int32_t id, uint32_t* maximum) {
+  const uint8_t* record = GetItemDatabase().FindSectionBytes(7, id);
+  if (record == nullptr) return false;
+  *maximum = GetLe32(record + kKindMaximumOffset);
+  return true;
+}
 
 lua_CFunction FindScriptQuery(std::string_view name) {
   for (const auto& [query, function] : kQueries)

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "gamedata/item_database.h"
+#include "net/wire_bytes.h"
 #include "objects/npc_object.h"
 #include "scripting/quest_table.h"
 #include "scripting_fixture.h"
@@ -32,6 +34,7 @@ class QuestProgressTest : public test::ScriptingTest {
   QuestProgressTest() { EXPECT_EQ(Run(kQuestScript), ""); }
   void TearDown() override {
     NpcIndex.clear();
+    GetItemDatabase().Section<7>().Clear();
     test::ScriptingTest::TearDown();
   }
 
@@ -90,6 +93,49 @@ TEST_F(QuestProgressTest, GoalRowsShowHeldItemsAndKillsWithTheirColours) {
   // Kills above the goal show the goal twice, done.
   EXPECT_NE(rows[2].text.find(u"5 / 5"), std::u16string::npos);
   EXPECT_EQ(rows[2].colour, 0xFFFF6533u);
+}
+
+TEST_F(QuestProgressTest, HeldItemsCountInTheirPocketAndWornInItemsOnlyWhenWornIn) {
+  constexpr int32_t kHerb = 8010001;    // an item of pocket 1
+  constexpr int32_t kWornIn = 8510011;  // counted once a copy is worn in
+  const int32_t herb_pocket = GetItemPocket(kHerb, -1);
+  const int32_t worn_pocket = GetItemPocket(kWornIn, -1);
+  ASSERT_GE(herb_pocket, 1);
+  ASSERT_GE(worn_pocket, 1);
+  ItemRecord<7> kind{};
+  PutLe32(kind.bytes, static_cast<uint32_t>(kWornIn));
+  PutLe32(kind.bytes + 68, 10);  // its use limit
+  GetItemDatabase().Section<7>().Append(kind);
+  auto put = [&](int32_t pocket, size_t slot, int32_t id, int16_t count, uint16_t uses) {
+    ItemData& item = state_->pockets[static_cast<size_t>(pocket - 1)][slot];
+    item.itemId = id;
+    SetItemStackCount(item, count);
+    PutLe16(reinterpret_cast<uint8_t*>(&item) + 36, uses);
+  };
+  put(herb_pocket, 0, kHerb, 1, 0);
+  put(herb_pocket, 3, kHerb, 1, 0);
+  put(worn_pocket, 1, kWornIn, 1, 5);
+  SetQuests({9});
+  UnderWay(9);
+  ASSERT_EQ(Run("Q[9] = {name = 'Gather', items = {8010001, 8510011}, counts = {3, 1}}"), "");
+  auto rows = [&] {
+    FillQuestProgressList();
+    return BuildQuestListRows();
+  };
+  std::vector<QuestListRow> shown = rows();
+  ASSERT_EQ(shown.size(), 3u);
+  EXPECT_NE(shown[1].text.find(u"2 / 3"), std::u16string::npos);
+  EXPECT_EQ(shown[1].colour, 0xFFFFFFFFu);
+  EXPECT_NE(shown[2].text.find(u"0 / 1"), std::u16string::npos);  // held, not worn in
+  EXPECT_EQ(shown[2].colour, 0xFFFFFFFFu);
+  put(herb_pocket, 5, kHerb, 2, 0);
+  put(worn_pocket, 2, kWornIn, 1, 10);
+  shown = rows();
+  EXPECT_NE(shown[1].text.find(u"3 / 3"), std::u16string::npos);
+  EXPECT_EQ(shown[1].colour, 0xFFFF6533u);
+  EXPECT_NE(shown[2].text.find(u"1 / 1"), std::u16string::npos);
+  EXPECT_EQ(shown[2].colour, 0xFFFF6533u);
+  GetItemDatabase().Section<7>().Clear();
 }
 
 TEST_F(QuestProgressTest, AnUnlistedQuestGetsRowsOnlyInTheKillBand) {
