@@ -1,5 +1,6 @@
 #include "scripting/npc_script_registry.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -34,6 +35,14 @@ int QuestStateMark(lua_State* state) {
   s.lastQuestStateNpc = npc;
   s.lastQuestStateMark = mark;
   return 0;
+}
+
+// Start-up cannot go on without its scripts. The process ends at once with code 0, as it always
+// has: no clean-up runs, so the running connection thread is not torn down by exit's destructors.
+[[noreturn]] void EndStartUp(const char* why) {
+  ScriptLog(why);
+  std::fflush(nullptr);
+  std::_Exit(0);
 }
 
 lua_CFunction FunctionFor(std::string_view name) {
@@ -71,25 +80,16 @@ void RegisterScriptFunctions(lua_State* state) {
 void RegisterNpcScriptFunctions() {
   if (ScriptState != nullptr) return;
   ScriptState = OpenSandboxedState();
-  if (ScriptState == nullptr) {
-    ScriptLog("Script: the script state cannot be created");
-    std::exit(0);
-  }
-  if (lua_cpcall(ScriptState, &RegisterAll, nullptr) != 0) {
-    ScriptLog("Script: the script functions cannot be registered");
-    std::exit(0);
-  }
+  if (ScriptState == nullptr) EndStartUp("Script: the script state cannot be created");
+  if (lua_cpcall(ScriptState, &RegisterAll, nullptr) != 0)
+    EndStartUp("Script: the script functions cannot be registered");
   const std::u16string folder = MultiByteToWide(ScriptCodePage(), ScriptFolder());
   const std::string path = WideToMultiByte(ScriptCodePage(), folder + u"/quest.luc");
-  if (path.size() >= kQuestScriptPathBytes) {
-    ScriptLog("Script: the quest script's path is too long");
-    std::exit(0);
-  }
-  if (RunScriptFile(ScriptState, path) != 0) {
-    // The failure has its own line above; the process ends as it always has, with code 0.
-    ScriptLog("Script: quest.luc did not run; the client ends");
-    std::exit(0);
-  }
+  if (path.size() >= kQuestScriptPathBytes)
+    EndStartUp("Script: the quest script's path is too long");
+  // A failure has its own line first.
+  if (RunScriptFile(ScriptState, path) != 0)
+    EndStartUp("Script: quest.luc did not run; the client ends");
   ScriptLog("Script: quest.luc ran");
   LoadAndBuildQuestTable();
 }

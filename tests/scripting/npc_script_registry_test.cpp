@@ -116,5 +116,15 @@ TEST_F(StartupScriptTest, AMissingBinaryOrFailingQuestScriptEndsWithCodeZeroAndA
   EXPECT_EXIT(RegisterNpcScriptFunctions(), testing::ExitedWithCode(0), "no quests today");
 }
 
+TEST(StartupScriptPathTest, AScriptFolderPastTheCodePagesPathLimitEndsStartUp) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  test::ScratchDir scratch;
+  // 120 Hangul syllables take 240 bytes in the client code page: with the folder and the file
+  // name the path passes 255 bytes.
+  test::ScopedResourceConfig config(u"./" + std::u16string(120, u'\uAC00'));
+  EXPECT_EXIT(RegisterNpcScriptFunctions(), testing::ExitedWithCode(0), "path is too long");
+  ResetScriptingState();
+}
+
 }  // namespace
 }  // namespace vaelmoor
