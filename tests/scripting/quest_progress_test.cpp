@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "gamedata/item_database.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_list_box.h"
+#include "gui/gui_manager.h"
 #include "net/wire_bytes.h"
 #include "objects/npc_object.h"
 #include "scripting/quest_table.h"
@@ -65,6 +68,24 @@ TEST_F(QuestProgressTest, NoQuestUnderWayListsFourEmptyRowsThenTheNotice) {
   for (int i = 0; i < 4; ++i) EXPECT_EQ(rows[i].text, u"") << i;
   EXPECT_EQ(rows[4].text, u"T1032007");
   EXPECT_EQ(rows[4].colour, 0xFFFFFFFFu);
+}
+
+TEST_F(QuestProgressTest, TheRowsReplaceWhatTheListBesideTheMinimapShowed) {
+  CGUIDialog dialog;
+  dialog.id = 16053;
+  CGUIListBox* list = nullptr;
+  ASSERT_TRUE(dialog.AddListBox(16056, 0, 0, 200, 100, nullptr, 0, 0, &list));
+  GUIManager.dialogList.Add(&dialog);
+  list->AddItem(u"stale", 0xFF000000u, 7);
+  SetQuests({7});
+  UnderWay(7);
+  ASSERT_EQ(Run("Q[7] = {level = 3, name = 'Wolves', monster = 501, kills = 5}"), "");
+  FillQuestProgressList();
+  GUIManager.dialogList.RemoveAll();
+  ASSERT_EQ(list->GetItemCount(), 2);
+  EXPECT_EQ(std::u16string(list->GetItem(0)->text), u"[3]Wolves");
+  EXPECT_EQ(list->GetItem(0)->colour, 0xFF00FFFFu);
+  EXPECT_NE(std::u16string(list->GetItem(1)->text).find(u"0 / 5"), std::u16string::npos);
 }
 
 TEST_F(QuestProgressTest, TheExchangeSortPutsTiesBehindALowerLevelInReverseOrder) {
