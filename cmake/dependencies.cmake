@@ -11,8 +11,13 @@ pkg_check_modules(SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
 pkg_check_modules(GLESV2 REQUIRED IMPORTED_TARGET glesv2)
 pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
 pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
-# The C++ build of Lua, so that errors unwind C++ frames.
-pkg_check_modules(LUA REQUIRED IMPORTED_TARGET lua5.1-c++)
+# The C++ build of Lua 5.1, so that script errors unwind C++ frames (src/scripting runs every
+# script on it).
+pkg_check_modules(LUA IMPORTED_TARGET lua5.1-c++)
+if(NOT LUA_FOUND)
+  message(FATAL_ERROR "Lua 5.1 (its C++ build, lua5.1-c++) is missing: install Debian's "
+                      "liblua5.1-0-dev, as scripts/setup does")
+endif()
 pkg_check_modules(GLM REQUIRED IMPORTED_TARGET glm)
 
 find_library(LZF_LIBRARY NAMES lzf REQUIRED)

@@ -71,6 +71,10 @@
 #include "resources/sprite_image.h"
 #include "resources/sprite_image_port.h"
 #include "resources/text_device.h"
+#include "scripting/npc_script_registry.h"
+#include "scripting/script_state.h"
+#include "scripting/scripting_state.h"
+#include "scripting/scripting_wiring.h"
 #include "state/state_wiring.h"
 #include "tables/j_file.h"
 #include "tables/table_catalogue.h"
@@ -384,6 +388,16 @@ void InstallWorldScene() {
   MarkDone("world scene");
 }
 
+void InstallScriptEngine() {
+  InstallScripting();
+  StartupHooks& hooks = GetStartupHooks();
+  // After the connection thread: the state, the script functions, quest.luc and the quest
+  // table. Closed at shutdown once the links and the global objects are gone.
+  hooks.start_scripting = &RegisterNpcScriptFunctions;
+  hooks.close_scripting = &CloseScriptState;
+  MarkDone("scripting");
+}
+
 void InstallSubsystems() {
   WiringState& state = State();
   if (state.installed) return;
@@ -408,6 +422,7 @@ void InstallSubsystems() {
   MarkDone("login screen");
   InstallWorldScene();
   InstallState();
+  InstallScriptEngine();
   state.installed = true;
 }
 
@@ -425,6 +440,7 @@ void ResetWiringState() {
   // The lower folders' seams that the installers filled go back to their process-start state.
   ResetResourcesState();
   ResetTablesState();
+  ResetScriptingState();
   GetResourceChapterHooks() = {};
   SetLoadingScreenDrawing(nullptr);
   state.installed = false;

@@ -37,8 +37,9 @@ void InstallLoginServices();     // the password digest of the login answer's la
 void InstallTableCatalogue();    // table singletons, configuration, new and data tables, release
 void InstallGameData();          // data start-up hooks, cursor set and its idle step
 void InstallConnectionThread();  // the connection thread's start and stop
-void InstallFieldLink();   // field and peer links: connect, notifications, keep-alive, shutdown
-void InstallWorldScene();  // the world scene's creation and release, the character selection
+void InstallFieldLink();     // field and peer links: connect, notifications, keep-alive, shutdown
+void InstallWorldScene();    // the world scene's creation and release, the character selection
+void InstallScriptEngine();  // the script state, its functions and quest.luc; its close step
 
 // What the installers above put behind their hooks (tests).
 void FillChapterTable();

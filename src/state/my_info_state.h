@@ -9,6 +9,7 @@
 #include "field/field_msg_layouts.h"
 #include "gamedata/item_data.h"
 #include "objects/game_object.h"
+#include "state/quest_data.h"
 #include "state/rar_oda_table.h"
 #include "state/skill_data.h"
 
@@ -455,6 +456,7 @@ class MyInfoState {
   int32_t pshopViewedId = -1;
   int64_t pshopMoney = 0;
   std::array<std::array<uint8_t, 128>, 15> msg421Table{};
+  QuestProgressMap m_QuestData;  // the server's quest progress, by quest id
   std::map<int32_t, uint8_t> viewedQuests;
   uint8_t viewedQuestsLoaded = 0;
   int32_t newQuestCount = 0;

@@ -104,7 +104,7 @@ TEST_F(WiringTest, InstallsEverySubsystemOnceInSubsystemOrder) {
       "process objects", "window",         "input",           "device",        "resources",
       "tables",          "frame loop",     "sound",           "text renderer", "chapters",
       "frame overlay",   "login services", "table catalogue", "game data",     "connection thread",
-      "field link",      "login screen",   "world scene",
+      "field link",      "login screen",   "world scene",     "scripting",
   };
   EXPECT_EQ(InstalledSubsystems(), expected);
 }

@@ -753,6 +753,11 @@ TEST_F(ClientE2eTest, LaunchesAgainstTheSampleWorldChoosesAChannelCreatesAndDele
   EXPECT_FALSE(run.ended_early) << "the client ended before the channel choice was over";
   EXPECT_TRUE(run.stopped) << "the client did not end after the close request";
   EXPECT_EQ(run.exit_code, "0\n");
+  // Start-up ran the world's quest script in the script state: its own line, printed by a
+  // call of a client function, and the client's line after it.
+  EXPECT_NE(run.output.find("quest.luc: 0 quests, player level 0"), std::string::npos)
+      << "the quest script did not run at start-up";
+  EXPECT_NE(run.output.find("Script: quest.luc ran"), std::string::npos);
   EXPECT_FALSE(window.empty()) << "no window of the client on the virtual display";
   EXPECT_EQ(server_panel_missing, "") << "the server panel was not drawn (server-panel.xwd)";
   EXPECT_TRUE(agent_list_asked) << "CONNECT on the server panel did not confirm the server";

@@ -23,6 +23,12 @@
 #include "platform/wide_text.h"
 #include "resources/motion_set.h"
 #include "resources/sprite.h"
+#include "scripting/lua_dispatcher.h"
+#include "scripting/npc_script_registry.h"
+#include "scripting/quest_data_binding.h"
+#include "scripting/script_loader.h"
+#include "scripting/script_state.h"
+#include "support/scoped_resource_config.h"
 #include "support/scratch_dir.h"
 #include "tables/etb_table.h"
 #include "tables/j_file.h"
@@ -87,6 +93,37 @@ TEST_F(WorldDataTest, EveryCatalogueTableLoadsWithoutComplaint) {
   }
   for (const auto& box : boxes.boxes()) ADD_FAILURE() << Utf16ToUtf8(box.text);
   EXPECT_FALSE(QuitRequested());
+}
+
+// The quest script is Lua source that runs in the client's sandbox and answers the quest
+// getters the client asks.
+TEST_F(WorldDataTest, QuestScriptRunsInTheScriptStateAndAnswersTheQuestGetters) {
+  Generate(LaunchForm::kLauncher);
+  test::ScopedResourceConfig config(u"./zKorea");
+  lua_State* state = OpenSandboxedState();
+  ASSERT_NE(state, nullptr);
+  RegisterQuestDataBinding(state);
+  RegisterScriptFunctions(state);
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(RunScriptFile(state, "quest.luc"), 0);
+  EXPECT_NE(testing::internal::GetCapturedStdout().find("quest.luc: 0 quests"), std::string::npos);
+  for (const char* getter : {"getNeedLevel", "getGoalItemKind", "getkillMonsterID", "getLimitTime",
+                             "getdeliveryNpcID", "getRewardMoney"}) {
+    int32_t value = -1;
+    {
+      LuaDispatcher call(state, getter, 1, 1);
+      call.PopInt(value);
+    }
+    EXPECT_EQ(value, 0) << getter;
+  }
+  std::u16string name = u"unset";
+  {
+    LuaDispatcher call(state, "getName", 1, 1);
+    call.PopWString(name);
+  }
+  EXPECT_EQ(name, u"");
+  EXPECT_EQ(lua_gettop(state), 0);
+  CloseSandboxedState(state);
 }
 
 TEST_F(WorldDataTest, StringTableHoldsEveryWorldText) {

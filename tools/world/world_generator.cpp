@@ -25,6 +25,42 @@ constexpr const char* kAreaFolder = "zKorea";
 // Every interface file of the world sits in one interface folder, "Ui/<kUiFolder>".
 constexpr const char* kUiFolder = "Main";
 
+// The sample world's quest script.
+constexpr const char* kQuestScript = R"lua(-- Quests of the sample world: none yet.
+QuestList = {}
+
+local function quest(id) return QuestList[id] or {} end
+local function number(id, field) return quest(id)[field] or 0 end
+local function goal(id, field, n) return (quest(id)[field] or {})[n] or 0 end
+
+function getNeedLevel(id) return number(id, "needLevel") end
+function getName(id) return quest(id).name or "" end
+function getInfo(id) return quest(id).info or {} end
+function getContents(id) return quest(id).contents or {} end
+function getLimitTime(id) return number(id, "limitTime") end
+function getkillMonsterID(id) return number(id, "killMonster") end
+function getkillMonsterCount(id) return number(id, "killCount") end
+function getGoalItemKind(id) return #(quest(id).goalItems or {}) end
+function getGoalItem(id, n) return goal(id, "goalItems", n) end
+function getGoalItemCount(id, n) return goal(id, "goalCounts", n) end
+function getmeetNpcID(id, n) return goal(id, "meetNpcs", n) end
+function getdeliveryNpcID(id) return number(id, "deliveryNpc") end
+function getdeliveryItemID(id) return number(id, "deliveryItem") end
+function getRewardMoney(id) return number(id, "money") end
+function getRewardExp(id) return number(id, "exp") end
+function getRewardFame(id) return number(id, "fame") end
+function getRewardPvpPoint(id) return number(id, "pvpPoint") end
+function getRewardMileage(id) return number(id, "mileage") end
+function getRewardSkill(id) return number(id, "skill") end
+function getRewardItemKind(id) return #(quest(id).rewardItems or {}) end
+function getRewardItem(id, n) return goal(id, "rewardItems", n) end
+function getRewardItemCount(id, n) return goal(id, "rewardCounts", n) end
+function getNpcSay(n) return {} end
+function getAnswer(n) return {} end
+
+print("quest.luc: " .. #QuestList .. " quests, player level " .. GET_PLAYER_LEVEL())
+)lua";
+
 struct TableRow {
   std::u16string file;
   size_t record_size;
@@ -466,10 +502,10 @@ std::vector<fs::path> GenerateWorld(const fs::path& root, LaunchForm form, std::
   put("sound/Ui_Effect/UI_error.wav", SineWavBytes(220.0, 200));
   put("sound/Ui_Effect/UI_itemselect.wav", SineWavBytes(660.0, 60));
 
-  // The quest script that start-up runs (Lua source): the world has no quests yet.
-  text(area / "Script" / "quest.luc",
-       "-- Quests of the sample world: none yet.\nQuestList = {}\n"
-       "function GetQuestCount() return 0 end\n");
+  // The quest script that start-up runs (Lua source; the client refuses bytecode): the quest
+  // getters the client asks by quest id, over a world that has no quests yet. Its top level
+  // calls a client function, as the client's own quest scripts may.
+  text(area / "Script" / "quest.luc", kQuestScript);
   return written;
 }
 

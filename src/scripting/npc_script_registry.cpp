@@ -1,0 +1,97 @@
+#include "scripting/npc_script_registry.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "lauxlib.h"
+#include "platform/code_page.h"
+#include "scripting/lua_conversions.h"
+#include "scripting/npc_script_names.h"
+#include "scripting/quest_data_binding.h"
+#include "scripting/quest_table.h"
+#include "scripting/script_loader.h"
+#include "scripting/script_queries.h"
+#include "scripting/script_state.h"
+#include "scripting/scripting_state.h"
+
+namespace vaelmoor {
+
+namespace {
+
+constexpr size_t kQuestScriptPathBytes = 256;
+
+// A function whose subsystem is not built yet: accepts any arguments, returns nothing.
+int Placeholder(lua_State*) {
+  return 0;
+}
+
+// QSTATE (NPC id, mark): remembers the pair of its last call.
+int QuestStateMark(lua_State* state) {
+  const int32_t npc = CheckScriptInt(state, -2);
+  const int32_t mark = CheckScriptInt(state, -1);
+  ScriptingState& s = GetScriptingState();
+  s.lastQuestStateNpc = npc;
+  s.lastQuestStateMark = mark;
+  return 0;
+}
+
+// Start-up cannot go on without its scripts. The process ends at once with code 0, as it always
+// has: no clean-up runs, so the running connection thread is not torn down by exit's destructors.
+[[noreturn]] void EndStartUp(const char* why) {
+  ScriptLog(why);
+  std::fflush(nullptr);
+  std::_Exit(0);
+}
+
+lua_CFunction FunctionFor(std::string_view name) {
+  if (name == "QSTATE") return &QuestStateMark;
+  if (lua_CFunction query = FindScriptQuery(name)) return query;
+  return &Placeholder;
+}
+
+int RegisterAll(lua_State* state) {
+  RegisterQuestDataBinding(state);
+  RegisterScriptFunctions(state);
+  return 0;
+}
+
+}  // namespace
+
+int32_t CheckScriptInt(lua_State* state, int index) {
+  return LuaNumberToInt32(luaL_checknumber(state, index));
+}
+
+void ResetQuestStateMemory() {
+  ScriptingState& s = GetScriptingState();
+  s.lastQuestStateNpc = 0;
+  s.lastQuestStateMark = -1;
+}
+
+void RegisterScriptFunctions(lua_State* state) {
+  for (const char* name : kNpcScriptFunctionNames) {
+    lua_pushstring(state, name);
+    lua_pushcclosure(state, FunctionFor(name), 0);
+    lua_settable(state, LUA_GLOBALSINDEX);
+  }
+}
+
+void RegisterNpcScriptFunctions() {
+  if (ScriptState != nullptr) return;
+  ScriptState = OpenSandboxedState();
+  if (ScriptState == nullptr) EndStartUp("Script: the script state cannot be created");
+  if (lua_cpcall(ScriptState, &RegisterAll, nullptr) != 0)
+    EndStartUp("Script: the script functions cannot be registered");
+  const std::u16string folder = MultiByteToWide(ScriptCodePage(), ScriptFolder());
+  const std::string path = WideToMultiByte(ScriptCodePage(), folder + u"/quest.luc");
+  if (path.size() >= kQuestScriptPathBytes)
+    EndStartUp("Script: the quest script's path is too long");
+  // A failure has its own line first.
+  if (RunScriptFile(ScriptState, path) != 0)
+    EndStartUp("Script: quest.luc did not run; the client ends");
+  ScriptLog("Script: quest.luc ran");
+  LoadAndBuildQuestTable();
+}
+
+}  // namespace vaelmoor

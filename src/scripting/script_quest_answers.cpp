@@ -1,0 +1,86 @@
+#include "scripting/script_quest_answers.h"
+
+#include <string_view>
+
+#include "scripting/lua_dispatcher.h"
+#include "scripting/quest_progress.h"
+#include "scripting/quest_table.h"
+#include "scripting/script_state.h"
+#include "state/my_info_state.h"
+
+namespace vaelmoor {
+
+namespace {
+
+// The quest table's record of a quest id (its quest number plus 1), or null.
+const QuestRecord* TableRecord(uint32_t questId, int32_t* index = nullptr) {
+  const QuestTableBlock& table = GetQuestTable();
+  for (int32_t i = 0; i < table.count; ++i) {
+    if (static_cast<uint32_t>(table.records[i].questNumber) + 1 != questId) continue;
+    if (index != nullptr) *index = i;
+    return &table.records[i];
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+bool TakesGoalNumber(const char* function) {
+  const std::string_view name = function;
+  return name == "getGoalItem" || name == "getGoalItemCount" || name == "getmeetNpcID" ||
+         name == "getRewardItem" || name == "getRewardItemCount";
+}
+
+int32_t ScriptQuestAnswers::QuestInteger(const char* function, int32_t questId, int32_t index) {
+  return QuestScriptInt(function, questId, index, TakesGoalNumber(function) ? 2 : 1);
+}
+
+std::u16string ScriptQuestAnswers::QuestName(int32_t questId) {
+  return QuestScriptText("getName", questId);
+}
+
+std::vector<std::u16string> ScriptQuestAnswers::QuestTexts(const char* function, int32_t questId) {
+  std::vector<std::u16string> texts;
+  if (ScriptState == nullptr) return texts;
+  LuaDispatcher call(ScriptState, function, 1, questId);
+  call.PopWStringList(texts);
+  return texts;
+}
+
+int32_t ScriptQuestAnswers::QuestTableLevel(uint32_t questId) {
+  const QuestRecord* record = TableRecord(questId);
+  return record != nullptr ? record->minLevel : 0;
+}
+
+int32_t ScriptQuestAnswers::QuestTableIndex(uint32_t questId) {
+  int32_t index = -1;
+  TableRecord(questId, &index);
+  return index;
+}
+
+std::u16string ScriptQuestAnswers::QuestTableName(uint32_t questId) {
+  const QuestRecord* record = TableRecord(questId);
+  return record != nullptr ? std::u16string(record->name) : std::u16string();
+}
+
+std::u16string ScriptQuestAnswers::QuestTableText(uint32_t questId) {
+  const QuestRecord* record = TableRecord(questId);
+  return record != nullptr ? std::u16string(record->description) : std::u16string();
+}
+
+std::u16string ScriptQuestAnswers::QuestTableStepText(uint32_t questId, int32_t step) {
+  const QuestRecord* record = TableRecord(questId);
+  if (record == nullptr || step < 0 || step >= 4) return {};
+  return std::u16string(record->stepTexts[step]);
+}
+
+bool ScriptQuestAnswers::QuestProgressStep(int32_t questId, int32_t* step) {
+  // Only a record the server reported counts; the lookup here makes none.
+  if (g_pMyInfoState == nullptr) return false;
+  const auto it = g_pMyInfoState->m_QuestData.find(questId);
+  if (it == g_pMyInfoState->m_QuestData.end() || it->second.idx != questId) return false;
+  *step = it->second.info;
+  return true;
+}
+
+}  // namespace vaelmoor

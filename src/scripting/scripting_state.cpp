@@ -1,0 +1,25 @@
+#include "scripting/scripting_state.h"
+
+#include "gui/quest_script_port.h"
+#include "scripting/quest_table.h"
+#include "scripting/script_state.h"
+#include "state/own_quest_script_port.h"
+#include "world/npc_script_port.h"
+
+namespace vaelmoor {
+
+ScriptingState& GetScriptingState() {
+  static ScriptingState state;
+  return state;
+}
+
+void ResetScriptingState() {
+  CloseScriptState();
+  ClearQuestTable();
+  SetNpcScriptPort(nullptr);
+  SetOwnQuestScriptPort(nullptr);
+  SetQuestScriptPort(nullptr);
+  GetScriptingState() = {};
+}
+
+}  // namespace vaelmoor

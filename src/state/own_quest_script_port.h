@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+
+namespace vaelmoor {
+
+// The quest scripts as the own character state asks them: the quests' goals, the rebuild of
+// the quest progress list and the NPCs' re-evaluation of their quest marks. Implemented by the
+// scripting; main thread.
+class OwnQuestScriptPort {
+ public:
+  virtual ~OwnQuestScriptPort() = default;
+  // An integer quest function of the quest script ("getkillMonsterID", "getGoalItem", ...) for
+  // the quest id; `index` is the second argument of the two-argument ones (0 for the others).
+  virtual int32_t QuestGoal(const char* function, int32_t questId, int32_t index) = 0;
+  // Rebuilds the list of quests under way beside the minimap.
+  virtual void FillQuestProgressList() = 0;
+  // Runs every NPC script of the map and its quest-mark check; with the spirit object too.
+  virtual void RefreshNpcQuestStates(bool withExtraObject) = 0;
+};
+
+// No scripts: every goal reads 0, nothing is rebuilt or re-evaluated.
+class NullOwnQuestScriptPort final : public OwnQuestScriptPort {
+ public:
+  int32_t QuestGoal(const char*, int32_t, int32_t) override { return 0; }
+  void FillQuestProgressList() override {}
+  void RefreshNpcQuestStates(bool) override {}
+};
+
+// The installed port (not owned); null puts the null one back. Main thread.
+void SetOwnQuestScriptPort(OwnQuestScriptPort* port);
+OwnQuestScriptPort& GetOwnQuestScriptPort();
+
+}  // namespace vaelmoor

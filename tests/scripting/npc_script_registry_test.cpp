@@ -1,0 +1,130 @@
+#include "scripting/npc_script_registry.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "scripting/npc_script_names.h"
+#include "scripting/quest_table.h"
+#include "scripting_fixture.h"
+#include "support/scoped_resource_config.h"
+#include "support/scratch_dir.h"
+#include "tables/table_catalogue.h"
+
+namespace vaelmoor {
+namespace {
+
+using NpcScriptRegistryTest = test::ScriptingTest;
+
+TEST_F(NpcScriptRegistryTest, EveryNameIsAFunctionAndNamedOnceInOrder) {
+  std::set<std::string> names;
+  for (const char* name : kNpcScriptFunctionNames) {
+    EXPECT_TRUE(names.insert(name).second) << name << " twice";
+    EXPECT_EQ(Eval(name), "function") << name;
+  }
+  EXPECT_EQ(names.size(), kNpcScriptFunctionCount);
+  EXPECT_STREQ(kNpcScriptFunctionNames[0], "NPC_WARP_TO_HELL_OF_NANCHEOP");
+  EXPECT_STREQ(kNpcScriptFunctionNames[269], "ADD_10YEAR_TRADE_SHOP_BTN");
+  EXPECT_STREQ(kNpcScriptFunctionNames[392], "ADD_BYEONGO_EVENT_REINFORCE");
+}
+
+TEST_F(NpcScriptRegistryTest, QueriesReturnOneValueAndActionsNone) {
+  state_->level = 37;
+  EXPECT_EQ(Eval("select('#', GET_PLAYER_LEVEL())"), "1");
+  EXPECT_EQ(Eval("GET_PLAYER_LEVEL()"), "37");
+  EXPECT_EQ(Eval("select('#', ADD_REPAIR_BTN(5))"), "0");
+  EXPECT_EQ(Eval("select('#', CHECK_SKILL(1))"), "1");
+}
+
+TEST_F(NpcScriptRegistryTest, ANumberArgumentThatIsNoNumberRaisesTheArgumentError) {
+  EXPECT_NE(Run("CHECK_ITEM_CNT('x')").find("number expected"), std::string::npos);
+  EXPECT_NE(Run("QSTATE(1, {})").find("number expected"), std::string::npos);
+  // A numeral text is a number to Lua.
+  EXPECT_EQ(Run("CHECK_ITEM_CNT('5')"), "");
+}
+
+TEST_F(NpcScriptRegistryTest, ExtraArgumentsInFrontAreIgnored) {
+  state_->equipment[3].itemId = 7001;
+  EXPECT_EQ(Eval("GET_PLAYER_EQUIPCHECK(9999, 7001)"), "1");
+  EXPECT_EQ(Eval("GET_PLAYER_EQUIPCHECK(7001, 9999)"), "0");
+}
+
+TEST_F(NpcScriptRegistryTest, QuestStateRemembersItsLastCall) {
+  EXPECT_EQ(Run("QSTATE(300117, 2)"), "");
+  EXPECT_EQ(GetScriptingState().lastQuestStateNpc, 300117);
+  EXPECT_EQ(GetScriptingState().lastQuestStateMark, 2);
+  ResetQuestStateMemory();
+  EXPECT_EQ(GetScriptingState().lastQuestStateNpc, 0);
+  EXPECT_EQ(GetScriptingState().lastQuestStateMark, -1);
+}
+
+TEST(CheckScriptIntTest, NumbersAreTruncatedTowardZeroAndClamped) {
+  lua_State* L = OpenSandboxedState();
+  const struct {
+    double value;
+    int32_t expected;
+  } cases[] = {{2.9, 2}, {-2.9, -2}, {0.0, 0}, {4e9, 2147483647}, {-4e9, -2147483647 - 1}};
+  for (const auto& c : cases) {
+    lua_pushnumber(L, c.value);
+    EXPECT_EQ(CheckScriptInt(L, -1), c.expected) << c.value;
+    lua_pop(L, 1);
+  }
+  CloseSandboxedState(L);
+}
+
+// Start-up in a folder of its own: the quest script decides whether the process goes on.
+class StartupScriptTest : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    g_pMyInfoState = nullptr;
+    ResetScriptingState();
+    InitQuestTable(QuestTable);
+  }
+  static void WriteQuestScript(const std::string& text) {
+    std::filesystem::create_directories("zKorea/Script");
+    std::ofstream("zKorea/Script/quest.luc", std::ios::binary) << text;
+  }
+  test::ScratchDir scratch_;
+  test::ScopedResourceConfig config_{u"./zKorea"};
+};
+
+TEST_F(StartupScriptTest, AQuestScriptThatCallsAClientFunctionRunsAtStartUp) {
+  WriteQuestScript("startLevel = GET_PLAYER_LEVEL()\nfunction getName(id) return 'q' end\n");
+  testing::internal::CaptureStderr();
+  RegisterNpcScriptFunctions();
+  const std::string err = testing::internal::GetCapturedStderr();
+  ASSERT_NE(ScriptState, nullptr);
+  EXPECT_NE(err.find("quest.luc ran"), std::string::npos) << err;
+  lua_getglobal(ScriptState, "startLevel");
+  EXPECT_EQ(lua_tonumber(ScriptState, -1), 0);
+  lua_pop(ScriptState, 1);
+  // Without a table file the quest table stays empty and its object is gone.
+  EXPECT_EQ(GetQuestTable().count, 0);
+  EXPECT_EQ(g_pListQuestTbl, nullptr);
+  lua_State* first = ScriptState;
+  RegisterNpcScriptFunctions();  // once only
+  EXPECT_EQ(ScriptState, first);
+}
+
+TEST_F(StartupScriptTest, AMissingBinaryOrFailingQuestScriptEndsWithCodeZeroAndALogLine) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(RegisterNpcScriptFunctions(), testing::ExitedWithCode(0), "quest.luc did not run");
+  WriteQuestScript(std::string("\x1BLuaQ", 5));
+  EXPECT_EXIT(RegisterNpcScriptFunctions(), testing::ExitedWithCode(0), "binary chunk refused");
+  WriteQuestScript("error('no quests today')");
+  EXPECT_EXIT(RegisterNpcScriptFunctions(), testing::ExitedWithCode(0), "no quests today");
+}
+
+TEST(StartupScriptPathTest, AScriptFolderPastTheCodePagesPathLimitEndsStartUp) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  test::ScratchDir scratch;
+  // 120 Hangul syllables take 240 bytes in the client code page: with the folder and the file
+  // name the path passes 255 bytes.
+  test::ScopedResourceConfig config(u"./" + std::u16string(120, u'\uAC00'));
+  EXPECT_EXIT(RegisterNpcScriptFunctions(), testing::ExitedWithCode(0), "path is too long");
+  ResetScriptingState();
+}
+
+}  // namespace
+}  // namespace vaelmoor

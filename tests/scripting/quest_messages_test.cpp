@@ -1,0 +1,187 @@
+#include "scripting/quest_messages.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "net/wire_bytes.h"
+#include "scripting/quest_table.h"
+#include "scripting_fixture.h"
+
+namespace vaelmoor {
+namespace {
+
+constexpr const char* kQuestScript = R"lua(
+function getkillMonsterID(id) if id == 5 then return 701 end return 0 end
+function getdeliveryNpcID(id) if id == 5 then return 40 end return 0 end
+function getdeliveryItemID(id) if id == 5 then return 8000 end return 0 end
+function getmeetNpcID(id, n) return 100 * id + n end
+function getLimitTime(id) if id == 1 then return 70000 end return 0 end
+)lua";
+
+class QuestMessagesTest : public test::ScriptingTest {
+ protected:
+  QuestMessagesTest() {
+    EXPECT_EQ(Run(kQuestScript), "");
+    state_->loaded = 1;
+  }
+
+  static std::vector<uint8_t> QuestList(const std::vector<QuestProgressEntry>& entries,
+                                        const std::vector<std::pair<size_t, char>>& chars = {}) {
+    std::vector<uint8_t> message(kQuestListMessageBytes, 0);
+    PutLe16(message.data(), 121);
+    for (size_t i = 0; i < entries.size(); ++i)
+      std::memcpy(message.data() + 12 + 16 * i, &entries[i], 16);
+    for (const auto& [at, c] : chars) message[252 + at] = static_cast<uint8_t>(c);
+    return message;
+  }
+  static std::vector<uint8_t> Progress(const QuestProgressEntry& entry) {
+    std::vector<uint8_t> message(kQuestProgressMessageBytes, 0);
+    PutLe16(message.data(), 128);
+    std::memcpy(message.data() + 12, &entry, 16);
+    return message;
+  }
+};
+
+TEST_F(QuestMessagesTest, StateCharactersCarryTwoQuestsEach) {
+  SetQuest(*state_, QuestList({}, {{0, ';'}, {1000, 'D'}, {3, 'z'}}));
+  EXPECT_EQ(state_->m_QuestData.at(1).state, 1);
+  EXPECT_EQ(state_->m_QuestData.at(1001).state, 1);
+  EXPECT_EQ(state_->m_QuestData.at(2001).state, 0);
+  EXPECT_EQ(state_->m_QuestData.at(3001).state, 2);
+  // Quests 1 to 4000 all get a record with their id and time limit, even under a bad character.
+  EXPECT_EQ(state_->m_QuestData.at(4).idx, 4);
+  EXPECT_EQ(state_->m_QuestData.at(4000).idx, 4000);
+  EXPECT_EQ(state_->m_QuestData.at(1).limitTime, 70000);
+}
+
+TEST_F(QuestMessagesTest, ListEntriesRecordTheirGoalsFromTheScript) {
+  state_->m_QuestData[77].state = 1;  // gone after the list
+  QuestProgressEntry entry{6, 0, 3, 5, 1, 2};
+  // The other thirteen entries name quest 0, closed.
+  std::vector<QuestProgressEntry> entries(kQuestListEntriesInMessage, {0, 0, 0, 0, 2, 0});
+  entries[0] = entry;
+  SetQuest(*state_, QuestList(entries));
+  const QUESTDATA& q = state_->m_QuestData.at(5);
+  EXPECT_EQ(q.idx, 5);
+  EXPECT_EQ(q.info, 3);
+  EXPECT_EQ(q.killMonster, (std::map<int32_t, int32_t>{{701, 6}}));
+  EXPECT_EQ(q.delivery, (std::map<int32_t, int32_t>{{40, 8000}}));
+  EXPECT_EQ(q.meetNpc, (std::vector<int32_t>{501, 502}));
+  // The list replaced the old record: the state characters made it again, not taken.
+  EXPECT_EQ(state_->m_QuestData.at(77).state, 0);
+  // Quest id 0 still makes its record, with the entry's state.
+  EXPECT_EQ(state_->m_QuestData.at(0).state, 2);
+  EXPECT_EQ(GetScriptingState().lastQuestStateMark, -1);
+}
+
+TEST_F(QuestMessagesTest, ProgressAppendsOnlyTheNextMetNpcAndOnlyForListedQuests) {
+  SetQuest(*state_, QuestList({{0, 0, 0, 5, 1, 2}}));
+  UpdateQuest(*state_, Progress({9, 0, 4, 5, 1, 3}));
+  EXPECT_EQ(state_->m_QuestData.at(5).meetNpc, (std::vector<int32_t>{501, 502, 503}));
+  EXPECT_EQ(state_->m_QuestData.at(5).killMonster.at(701), 9);
+  EXPECT_EQ(state_->m_QuestData.at(5).info, 4);
+  UpdateQuest(*state_, Progress({9, 0, 4, 5, 1, 3}));
+  EXPECT_EQ(state_->m_QuestData.at(5).meetNpc.size(), 3u);
+  // Quest 4100 was not in the list: nothing changes, an empty record is left behind.
+  UpdateQuest(*state_, Progress({1, 0, 1, 4100, 1, 1}));
+  EXPECT_EQ(state_->m_QuestData.at(4100).state, 0);
+  EXPECT_EQ(state_->m_QuestData.at(4100).idx, 0);
+}
+
+TEST_F(QuestMessagesTest, NotLoadedOrShortMessagesChangeNothing) {
+  SetQuest(*state_, std::vector<uint8_t>(100, 0));
+  UpdateQuest(*state_, std::vector<uint8_t>(27, 0));
+  EXPECT_TRUE(state_->m_QuestData.empty());
+  state_->loaded = 0;
+  SetQuest(*state_, QuestList({}, {{0, '1'}}));
+  UpdateQuest(*state_, Progress({1, 0, 1, 1, 1, 0}));
+  EXPECT_TRUE(state_->m_QuestData.empty());
+}
+
+TEST_F(QuestMessagesTest, TheViewedQuestFileReadsWholeNumbersAndWritesOnlyViewedOnes) {
+  std::filesystem::create_directories("Data");
+  const std::string file = ViewedQuestFileName(0, state_->characterName);
+  {
+    std::ofstream out(file, std::ios::binary);
+    const uint8_t bytes[9] = {7, 0, 0, 0, 0x2C, 0x01, 0, 0, 0xFF};
+    out.write(reinterpret_cast<const char*>(bytes), 9);
+  }
+  LoadViewedQuests(*state_);
+  EXPECT_EQ(state_->viewedQuests, (std::map<int32_t, uint8_t>{{7, 1}, {300, 1}}));
+  EXPECT_EQ(state_->viewedQuestsLoaded, 1);
+  state_->viewedQuests[9] = 0;  // made by a count's lookup
+  ASSERT_TRUE(SaveViewedQuests(*state_));
+  EXPECT_EQ(std::filesystem::file_size(file), 8u);
+}
+
+TEST_F(QuestMessagesTest, TheFileNameKeepsSafeCharactersInsideData) {
+  const char16_t plain[20] = u"Hero_1";
+  const char16_t hostile[20] = u"../..\\a:b.c";
+  EXPECT_EQ(ViewedQuestFileName(3, plain), "Data/3_Hero_1.oqd");
+  EXPECT_EQ(ViewedQuestFileName(11, hostile), "Data/11_______a_b_c.oqd");
+  char16_t full[20];
+  std::fill(std::begin(full), std::end(full), u'x');  // no terminator
+  EXPECT_EQ(ViewedQuestFileName(0, full), "Data/0_" + std::string(20, 'x') + ".oqd");
+}
+
+TEST_F(QuestMessagesTest, NewQuestsCountByLevelJobSexFactionStateAndViews) {
+  QuestTableBlock& table = GetQuestTable();
+  state_->level = 10;
+  state_->job1 = 2;
+  state_->sex = 1;
+  state_->faction = 3;
+  state_->viewedQuestsLoaded = 1;  // no file
+  struct Case {
+    uint8_t job1Req;
+    int8_t sexReq;
+    int8_t factionReq;
+    uint8_t minLevel;
+    uint8_t state;
+    bool viewed;
+    bool counted;
+  } const cases[] = {
+      {0, 1, -1, 1, 0, false, true},   {4, 0, -1, 1, 0, false, true},
+      {2, 0, 3, 1, 0, false, true},    {1, 0, -1, 1, 0, false, false},
+      {0, 2, -1, 1, 0, false, false},  {0, 0, 4, 1, 0, false, false},
+      {0, 0, -1, 11, 0, false, false}, {0, 0, -1, 1, 1, false, false},
+      {0, 0, -1, 1, 2, false, false},  {0, 0, -1, 1, 0, true, false},
+      {5, -1, -1, 1, 0, false, true},
+  };
+  for (const Case& c : cases) {
+    ClearQuestTable();
+    state_->m_QuestData.clear();
+    state_->viewedQuests.clear();
+    QuestRecord& r = table.records[0];
+    table.count = 1;
+    r.listed = 1;
+    r.questNumber = 41;
+    r.minLevel = c.minLevel;
+    r.maxLevel = 20;
+    r.job1Req = c.job1Req;
+    r.sexReq = c.sexReq;
+    r.factionReq = c.factionReq;
+    state_->m_QuestData[42].state = c.state;
+    if (c.viewed) state_->viewedQuests[41] = 1;
+    CountNewQuests(*state_);
+    EXPECT_EQ(state_->newQuestCount, c.counted ? 1 : 0)
+        << int(c.job1Req) << " " << int(c.sexReq) << " " << int(c.factionReq) << " "
+        << int(c.minLevel) << " " << int(c.state) << " " << c.viewed;
+  }
+  // Job requirement 4 needs some job.
+  state_->job1 = 0;
+  ClearQuestTable();
+  table.count = 1;
+  table.records[0].listed = 1;
+  table.records[0].maxLevel = 20;
+  table.records[0].job1Req = 4;
+  state_->m_QuestData.clear();
+  CountNewQuests(*state_);
+  EXPECT_EQ(state_->newQuestCount, 0);
+}
+
+}  // namespace
+}  // namespace vaelmoor

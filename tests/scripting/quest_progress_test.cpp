@@ -1,0 +1,213 @@
+#include "scripting/quest_progress.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "gamedata/item_database.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_list_box.h"
+#include "gui/gui_manager.h"
+#include "net/wire_bytes.h"
+#include "objects/npc_object.h"
+#include "scripting/quest_table.h"
+#include "scripting_fixture.h"
+#include "support/string_table_fixture.h"
+#include "world/scene_project.h"
+
+namespace vaelmoor {
+namespace {
+
+// A quest script whose quests are given as a Lua table by the test.
+constexpr const char* kQuestScript = R"lua(
+Q = {}
+local function q(id) return Q[id] or {} end
+function getNeedLevel(id) return q(id).level or 0 end
+function getName(id) return q(id).name or "" end
+function getGoalItemKind(id) return #(q(id).items or {}) end
+function getGoalItem(id, n) return (q(id).items or {})[n] or 0 end
+function getGoalItemCount(id, n) return (q(id).counts or {})[n] or 0 end
+function getkillMonsterID(id) return q(id).monster or 0 end
+function getkillMonsterCount(id) return q(id).kills or 0 end
+)lua";
+
+class QuestProgressTest : public test::ScriptingTest {
+ protected:
+  QuestProgressTest() { EXPECT_EQ(Run(kQuestScript), ""); }
+  void TearDown() override {
+    NpcIndex.clear();
+    GetItemDatabase().Section<7>().Clear();
+    test::ScriptingTest::TearDown();
+  }
+
+  // Quest table slots for the quest ids, all listed unless said otherwise.
+  static void SetQuests(const std::vector<int32_t>& ids, uint8_t listed = 1) {
+    QuestTableBlock& table = GetQuestTable();
+    for (int32_t id : ids) {
+      QuestRecord& r = table.records[table.count++];
+      r.questNumber = static_cast<uint16_t>(id - 1);
+      r.listed = listed;
+    }
+  }
+  void UnderWay(int32_t id) { state_->m_QuestData[id].state = 1; }
+  std::vector<int32_t> ListedIds() const {
+    std::vector<int32_t> ids;
+    const ScriptingState& s = GetScriptingState();
+    for (int32_t i = 0; i < s.questListCount; ++i) ids.push_back(s.questList[i].questId);
+    return ids;
+  }
+  test::StringTableFixture strings_{{1032007}};
+};
+
+TEST_F(QuestProgressTest, NoQuestUnderWayListsFourEmptyRowsThenTheNotice) {
+  SetQuests({5});
+  FillQuestProgressList();
+  const std::vector<QuestListRow> rows = BuildQuestListRows();
+  ASSERT_EQ(rows.size(), 5u);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(rows[i].text, u"") << i;
+  EXPECT_EQ(rows[4].text, u"T1032007");
+  EXPECT_EQ(rows[4].colour, 0xFFFFFFFFu);
+}
+
+TEST_F(QuestProgressTest, TheRowsReplaceWhatTheListBesideTheMinimapShowed) {
+  CGUIDialog dialog;
+  dialog.id = 16053;
+  CGUIListBox* list = nullptr;
+  ASSERT_TRUE(dialog.AddListBox(16056, 0, 0, 200, 100, nullptr, 0, 0, &list));
+  GUIManager.dialogList.Add(&dialog);
+  list->AddItem(u"stale", 0xFF000000u, 7);
+  SetQuests({7});
+  UnderWay(7);
+  ASSERT_EQ(Run("Q[7] = {level = 3, name = 'Wolves', monster = 501, kills = 5}"), "");
+  FillQuestProgressList();
+  GUIManager.dialogList.RemoveAll();
+  ASSERT_EQ(list->GetItemCount(), 2);
+  EXPECT_EQ(std::u16string(list->GetItem(0)->text), u"[3]Wolves");
+  EXPECT_EQ(list->GetItem(0)->colour, 0xFF00FFFFu);
+  EXPECT_NE(std::u16string(list->GetItem(1)->text).find(u"0 / 5"), std::u16string::npos);
+}
+
+TEST_F(QuestProgressTest, TheExchangeSortPutsTiesBehindALowerLevelInReverseOrder) {
+  SetQuests({10, 20, 30});
+  for (int32_t id : {10, 20, 30}) UnderWay(id);
+  ASSERT_EQ(Run("Q[10] = {level = 10} Q[20] = {level = 10} Q[30] = {level = 5}"), "");
+  FillQuestProgressList();
+  EXPECT_EQ(ListedIds(), (std::vector<int32_t>{30, 20, 10}));
+  EXPECT_EQ(GetScriptingState().questList[0].needLevel, 5);
+}
+
+TEST_F(QuestProgressTest, GoalRowsShowHeldItemsAndKillsWithTheirColours) {
+  SetQuests({7});
+  UnderWay(7);
+  state_->m_QuestData[7].killMonster[501] = 9;
+  ASSERT_EQ(Run("Q[7] = {level = 12, name = 'Wolves', items = {0}, counts = {3}, "
+                "monster = 501, kills = 5}"),
+            "");
+  FillQuestProgressList();
+  const std::vector<QuestListRow> rows = BuildQuestListRows();
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[0].text, u"[12]Wolves");
+  EXPECT_EQ(rows[0].colour, 0xFF00FFFFu);
+  EXPECT_NE(rows[1].text.find(u"0 / 3"), std::u16string::npos);  // none held
+  EXPECT_EQ(rows[1].colour, 0xFFFFFFFFu);
+  // Kills above the goal show the goal twice, done.
+  EXPECT_NE(rows[2].text.find(u"5 / 5"), std::u16string::npos);
+  EXPECT_EQ(rows[2].colour, 0xFFFF6533u);
+}
+
+TEST_F(QuestProgressTest, HeldItemsCountInTheirPocketAndWornInItemsOnlyWhenWornIn) {
+  constexpr int32_t kHerb = 8010001;    // an item of pocket 1
+  constexpr int32_t kWornIn = 8510011;  // counted once a copy is worn in
+  const int32_t herb_pocket = GetItemPocket(kHerb, -1);
+  const int32_t worn_pocket = GetItemPocket(kWornIn, -1);
+  ASSERT_GE(herb_pocket, 1);
+  ASSERT_GE(worn_pocket, 1);
+  ItemRecord<7> kind{};
+  PutLe32(kind.bytes, static_cast<uint32_t>(kWornIn));
+  PutLe32(kind.bytes + 68, 10);  // its use limit
+  GetItemDatabase().Section<7>().Append(kind);
+  auto put = [&](int32_t pocket, size_t slot, int32_t id, int16_t count, uint16_t uses) {
+    ItemData& item = state_->pockets[static_cast<size_t>(pocket - 1)][slot];
+    item.itemId = id;
+    SetItemStackCount(item, count);
+    PutLe16(reinterpret_cast<uint8_t*>(&item) + 36, uses);
+  };
+  put(herb_pocket, 0, kHerb, 1, 0);
+  put(herb_pocket, 3, kHerb, 1, 0);
+  put(worn_pocket, 1, kWornIn, 1, 5);
+  SetQuests({9});
+  UnderWay(9);
+  ASSERT_EQ(Run("Q[9] = {name = 'Gather', items = {8010001, 8510011}, counts = {3, 1}}"), "");
+  auto rows = [&] {
+    FillQuestProgressList();
+    return BuildQuestListRows();
+  };
+  std::vector<QuestListRow> shown = rows();
+  ASSERT_EQ(shown.size(), 3u);
+  EXPECT_NE(shown[1].text.find(u"2 / 3"), std::u16string::npos);
+  EXPECT_EQ(shown[1].colour, 0xFFFFFFFFu);
+  EXPECT_NE(shown[2].text.find(u"0 / 1"), std::u16string::npos);  // held, not worn in
+  EXPECT_EQ(shown[2].colour, 0xFFFFFFFFu);
+  put(herb_pocket, 5, kHerb, 2, 0);
+  put(worn_pocket, 2, kWornIn, 1, 10);
+  shown = rows();
+  EXPECT_NE(shown[1].text.find(u"3 / 3"), std::u16string::npos);
+  EXPECT_EQ(shown[1].colour, 0xFFFF6533u);
+  EXPECT_NE(shown[2].text.find(u"1 / 1"), std::u16string::npos);
+  EXPECT_EQ(shown[2].colour, 0xFFFF6533u);
+  GetItemDatabase().Section<7>().Clear();
+}
+
+TEST_F(QuestProgressTest, AnUnlistedQuestGetsRowsOnlyInTheKillBand) {
+  SetQuests({1700, 1900}, 0);
+  UnderWay(1700);
+  UnderWay(1900);
+  ASSERT_EQ(Run("Q[1700] = {name = 'Band', monster = 3, kills = 2} "
+                "Q[1900] = {name = 'Other', monster = 3, kills = 2}"),
+            "");
+  FillQuestProgressList();
+  const std::vector<QuestListRow> rows = BuildQuestListRows();
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0].text, u"[0]Band");
+  EXPECT_NE(rows[1].text.find(u"0 / 2"), std::u16string::npos);
+}
+
+TEST_F(QuestProgressTest, OnlySixteenQuestsUnderWayAreCollected) {
+  std::vector<int32_t> ids;
+  for (int32_t id = 1; id <= 20; ++id) ids.push_back(id);
+  SetQuests(ids);
+  for (int32_t id : ids) UnderWay(id);
+  FillQuestProgressList();
+  EXPECT_EQ(GetScriptingState().questListCount, 16);
+  EXPECT_EQ(ListedIds().back(), 16);
+}
+
+TEST_F(QuestProgressTest, AFailingQuestScriptReadsZeroAndTheRebuildGoesOn) {
+  SetQuests({4});
+  UnderWay(4);
+  ASSERT_EQ(Run("function getNeedLevel(id) error('broken') end"), "");
+  FillQuestProgressList();
+  ASSERT_EQ(GetScriptingState().questListCount, 1);
+  EXPECT_EQ(GetScriptingState().questList[0].needLevel, 0);
+  EXPECT_EQ(lua_gettop(ScriptState), 0);
+}
+
+TEST_F(QuestProgressTest, EveryNpcScriptOfTheMapRunsItsQuestCheck) {
+  WriteScript("npc_a.luc", "function chkQState(id) checked = (checked or '') .. id .. ';' end");
+  WriteScript("npc_b.luc", "error('broken npc')");
+  jObject_NPC a, b, c;
+  a.scriptPath = "./zKorea/Script/npc_a.luc";
+  b.scriptPath = "./zKorea/Script/npc_b.luc";
+  c.scriptPath = "../npc_a.luc";
+  NpcIndex[300] = &a;
+  NpcIndex[200] = &b;
+  NpcIndex[100] = &c;
+  RefreshNpcQuestStates(false);
+  // b's script failed, c's path is refused; only a ran its check.
+  EXPECT_EQ(Eval("checked"), "300;");
+  EXPECT_EQ(lua_gettop(ScriptState), 0);
+}
+
+}  // namespace
+}  // namespace vaelmoor

@@ -1,0 +1,149 @@
+#include "scripting/quest_table.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+#include "gamedata/shared_lookups.h"
+#include "gamedata/shared_records.h"
+#include "support/scoped_resource_config.h"
+#include "support/scratch_dir.h"
+#include "tables/table_catalogue.h"
+#include "tables/tbl_file_builder.h"
+
+namespace vaelmoor {
+namespace {
+
+// One row of tb_ListQuest.tbl as the quest table reads it.
+struct Row {
+  uint16_t id;
+  uint16_t questNumber;
+  std::string name;
+  std::array<std::string, 4> description;
+  uint8_t listed = 1;
+  int8_t questKind = 3;
+  uint8_t category = 2;
+  std::string guide = "[guide]";
+  int8_t guideKind = -2;
+  std::array<std::string, 4> steps = {"s0", "s1", "s2", "s3"};
+};
+
+class QuestTableTest : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    ClearQuestTable();
+    InitQuestTable(QuestTable);
+    g_pListQuestTbl.reset();
+  }
+
+  // The columns add up to the 104-byte record with the texts where the table reads them.
+  static void WriteTable(const std::vector<Row>& rows) {
+    test::TblFileBuilder builder;
+    builder.Column(3, "nID");
+    for (int i = 0; i < 10; ++i) builder.Column(1, "b" + std::to_string(i));
+    builder.Column(3, "questNumber").Column(3, "value12").Column(1, "value14");
+    builder.Column(1, "kind").Column(7, "name").Column(1, "category");
+    for (int i = 0; i < 5; ++i) builder.Column(7, "text" + std::to_string(i));
+    builder.Column(1, "guideKind");
+    for (int i = 0; i < 5; ++i) builder.Column(7, "step" + std::to_string(i));
+    for (int i = 0; i < 40; ++i) builder.Column(1, "tail" + std::to_string(i));
+    for (const Row& r : rows) {
+      builder.Record().U16(r.id).U8(r.listed);
+      for (uint8_t b : {5, 60, 2, 0xFF, 0xFF, 0, 7, 8, 2}) builder.U8(b);
+      builder.U16(r.questNumber).U16(900).U8(0xFE).U8(static_cast<uint8_t>(r.questKind));
+      builder.Text(r.name).U8(r.category);
+      for (const std::string& d : r.description) builder.Text(d);
+      builder.Text(r.guide).U8(static_cast<uint8_t>(r.guideKind));
+      for (const std::string& s : r.steps) builder.Text(s);
+      builder.Text("");
+      for (int i = 0; i < 40; ++i) builder.U8(0);
+    }
+    builder.WriteChart("tb_ListQuest.tbl");
+  }
+
+  test::ScratchDir scratch_;
+  test::ScopedResourceConfig config_{u"./zKorea"};
+};
+
+TEST_F(QuestTableTest, RowsFillTheirSlotsByIdWhateverTheirOrder) {
+  WriteTable({{3, 41, "third", {"c", "", "", ""}},
+              {1, 10, "first", {"a", "", "", ""}},
+              {2, 20, "second", {"b", "", "", ""}}});
+  LoadAndBuildQuestTable();
+  const QuestTableBlock& table = GetQuestTable();
+  ASSERT_EQ(table.count, 3);
+  EXPECT_EQ(std::u16string(table.records[0].name), u"first");
+  EXPECT_EQ(std::u16string(table.records[1].name), u"second");
+  EXPECT_EQ(std::u16string(table.records[2].name), u"third");
+  // Quest number 41 is quest id 42 for the scripts; the shared title lookup finds it.
+  EXPECT_EQ(table.records[2].questNumber, 41);
+  char16_t title[64] = {};
+  GetQuestTitle(42, title, 64);
+  EXPECT_EQ(std::u16string(title), u"third");
+  EXPECT_EQ(g_pListQuestTbl, nullptr);
+}
+
+TEST_F(QuestTableTest, EveryFieldIsCopiedFromItsPosition) {
+  WriteTable({{1, 10, "q", {"a", "", "", ""}}});
+  LoadAndBuildQuestTable();
+  const QuestRecord& r = GetQuestTable().records[0];
+  EXPECT_EQ(r.listed, 1);
+  EXPECT_EQ(r.minLevel, 5);
+  EXPECT_EQ(r.maxLevel, 60);
+  EXPECT_EQ(r.job1Req, 2);
+  EXPECT_EQ(r.factionReq, -1);
+  EXPECT_EQ(r.job2Req, -1);
+  EXPECT_EQ(r.transformerReq, 0);
+  EXPECT_EQ(r.condition7, 7);
+  EXPECT_EQ(r.condition8, 8);
+  EXPECT_EQ(r.sexReq, 2);
+  EXPECT_EQ(r.value12, 900);
+  EXPECT_EQ(r.value14, -2);
+  EXPECT_EQ(r.questKind, 3);
+  EXPECT_EQ(r.category, 2);
+  EXPECT_EQ(std::u16string(r.stepTexts[3]), u"s3");
+  EXPECT_EQ(std::u16string(GetQuestGuideRecords()[0].guideText), u"[guide]");
+  EXPECT_EQ(GetQuestGuideRecords()[0].guideKind, -2);
+}
+
+TEST_F(QuestTableTest, DescriptionsJoinTheirNonEmptyTextsWithAnEmptyLine) {
+  WriteTable({{1, 1, "a", {"one", "", "three", ""}},
+              {2, 2, "b", {"", "two", "", "four"}},
+              {3, 3, "c", {"only", "", "", ""}}});
+  LoadAndBuildQuestTable();
+  const QuestTableBlock& table = GetQuestTable();
+  EXPECT_EQ(std::u16string(table.records[0].description), u"one\n\nthree");
+  EXPECT_EQ(std::u16string(table.records[1].description), u"\n\ntwo\n\nfour");
+  EXPECT_EQ(std::u16string(table.records[2].description), u"only");
+}
+
+TEST_F(QuestTableTest, RowsOutsideTheSlotsAreSkippedAndLongTextsCut) {
+  Row long_row{4, 4, std::string(100, 'n'), {std::string(600, 'd'), "", "", ""}};
+  long_row.steps[0] = std::string(700, 's');
+  WriteTable({{1, 1, "ok", {"a", "", "", ""}},
+              {4001, 9, "far", {"x", "", "", ""}},
+              {0, 9, "zero", {"x", "", "", ""}},
+              long_row});
+  LoadAndBuildQuestTable();
+  const QuestTableBlock& table = GetQuestTable();
+  EXPECT_EQ(table.count, 4);  // the file's row count
+  EXPECT_EQ(std::u16string(table.records[0].name), u"ok");
+  EXPECT_EQ(std::u16string(table.records[3].name), std::u16string(63, u'n'));
+  EXPECT_EQ(std::u16string(table.records[3].description), std::u16string(511, u'd'));
+  EXPECT_EQ(std::u16string(table.records[3].stepTexts[0]), std::u16string(511, u's'));
+  for (int32_t i = 4; i < kQuestTableSlots; ++i) EXPECT_EQ(table.records[i].name[0], 0) << i;
+}
+
+TEST_F(QuestTableTest, NoRowsLeaveTheTableEmptyAndTheObjectIsStillDeleted) {
+  WriteTable({});
+  LoadAndBuildQuestTable();
+  EXPECT_EQ(GetQuestTable().count, 0);
+  EXPECT_EQ(g_pListQuestTbl, nullptr);
+  EXPECT_EQ(GetQuestTable().records[0].sexReq, 1);  // initial values stay
+  BuildQuestTable();                                // no table object: nothing
+  EXPECT_EQ(GetQuestTable().count, 0);
+}
+
+}  // namespace
+}  // namespace vaelmoor

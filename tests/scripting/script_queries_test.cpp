@@ -1,0 +1,100 @@
+#include "scripting/script_queries.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "gamedata/item_database.h"
+#include "net/wire_bytes.h"
+#include "scripting_fixture.h"
+
+namespace vaelmoor {
+namespace {
+
+class ScriptQueriesTest : public test::ScriptingTest {
+ protected:
+  void TearDown() override {
+    GetItemDatabase().Section<7>().Clear();
+    test::ScriptingTest::TearDown();
+  }
+  // Slot `slot` of pocket 1..5 (or the equipment for pocket 0).
+  ItemData& Slot(int32_t pocket, size_t slot) {
+    return pocket == 0 ? state_->equipment[slot]
+                       : state_->pockets[static_cast<size_t>(pocket - 1)][slot];
+  }
+  void Put(int32_t pocket, size_t slot, int32_t id, int16_t count, int16_t gauge = 0) {
+    ItemData& item = Slot(pocket, slot);
+    item.itemId = id;
+    SetItemStackCount(item, count);
+    PutLe16(reinterpret_cast<uint8_t*>(&item) + 36, static_cast<uint16_t>(gauge));
+  }
+  static void SealBoxRecord(int32_t id, uint32_t capacity) {
+    ItemRecord<7> record{};
+    PutLe32(record.bytes, static_cast<uint32_t>(id));
+    PutLe32(record.bytes + 68, capacity);
+    GetItemDatabase().Section<7>().Append(record);
+  }
+};
+
+TEST_F(ScriptQueriesTest, ItemCountsFollowThePocketOrder) {
+  Put(3, 0, 501, 3);
+  Put(4, 2, 501, 4);
+  EXPECT_EQ(Eval("CHECK_ITEM_CNT(501)"), "7");
+  Put(5, 1, 501, 2);
+  EXPECT_EQ(Eval("CHECK_ITEM_CNT(501)"), "2");  // pocket 5 wins over the sum
+  Put(2, 0, 501, 9);
+  EXPECT_EQ(Eval("CHECK_ITEM_CNT(501)"), "9");
+  Put(0, 4, 8590002, 1);
+  Put(0, 6, 7001, 1);
+  EXPECT_EQ(Eval("CHECK_ITEM_CNT(8590002)"), "0");
+  EXPECT_EQ(Eval("CHECK_ITEM_CNT(7001)"), "1");
+  EXPECT_EQ(Eval("CHECK_ITEM_CNT(0)"), "0");
+}
+
+TEST_F(ScriptQueriesTest, EmptySlotsCountOnlyTheSlotsInUseOfPocketsOneToFive) {
+  for (size_t i = 0; i < 5; ++i) Put(1, i, 100 + static_cast<int32_t>(i), 1);
+  const int32_t in_use = GetPocketSlotCount(1);
+  EXPECT_EQ(Eval("CHECK_INVENTORY_CNT(1)"), std::to_string(in_use - 5));
+  EXPECT_EQ(Eval("CHECK_INVENTORY_CNT(6)"), "0");
+  EXPECT_EQ(Eval("CHECK_INVENTORY_CNT(0)"), "0");
+}
+
+TEST_F(ScriptQueriesTest, CharacterValuesSkillsAndFlags) {
+  state_->skillTab0[0] = {101, 3};
+  state_->skillTab0[1] = {102, 1};
+  state_->skillTab0[2] = {0, 9};  // empty record
+  state_->job1 = 0xFF;
+  state_->sex = 2;
+  EXPECT_EQ(Eval("GET_PLAYER_USESKILLPOINT_C()"), "2");
+  EXPECT_EQ(Eval("GET_PLAYER_JOB1()"), "-1");
+  EXPECT_EQ(Eval("SET_PLAYER_SEX()"), "2");
+  EXPECT_EQ(Eval("GET_PLAYER_EQUIPSEANCELEVEL()"), "1");
+  EXPECT_EQ(Eval("CHECK_SKILL(424242)"), "false");
+  EXPECT_EQ(Eval("IS_QRN_SERVER(1)"), "false");
+  Put(2, 0, 6001, 1, 30);
+  Put(2, 1, 6001, 1, 70);
+  EXPECT_EQ(Eval("SET_ITEM_PERCENT(6001)"), "70");
+  g_pMyInfoState = nullptr;
+  EXPECT_EQ(Eval("GET_PLAYER_LEVEL()"), "0");
+}
+
+TEST_F(ScriptQueriesTest, SealBoxesGiveTheirFillPercentage) {
+  SealBoxRecord(8520001, 200);
+  SealBoxRecord(8520002, 0);
+  Put(2, 0, 8520001, 1, 50);
+  EXPECT_EQ(Eval("GET_SEAL_BOX_SOUL_PERSENT(8520001)"), "25");
+  EXPECT_EQ(Eval("GET_SEAL_BOX_SOUL_INVENTORY_PERSENT(8520001)"), "25");
+  EXPECT_EQ(Eval("GET_SEAL_BOX_SOUL_EQUIP5_PERSENT(8520001)"), "0");
+  Put(2, 3, 8520001, 1, 100);
+  Put(0, 5, 8520001, 1, 150);
+  EXPECT_EQ(Eval("GET_SEAL_BOX_SOUL_PERSENT(8520001)"), "50");  // 100 ends the search
+  EXPECT_EQ(Eval("GET_SEAL_BOX_SOUL_EQUIP5_PERSENT(8520001)"), "75");
+  // A capacity of 0 gives 0; no item record gives no value at all.
+  Put(2, 5, 8520002, 1, 40);
+  EXPECT_EQ(Eval("GET_SEAL_BOX_SOUL_PERSENT(8520002)"), "0");
+  EXPECT_EQ(Eval("select('#', GET_SEAL_BOX_SOUL_PERSENT(8520003))"), "0");
+}
+
+}  // namespace
+}  // namespace vaelmoor

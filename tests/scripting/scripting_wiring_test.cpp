@@ -1,0 +1,81 @@
+#include "scripting/scripting_wiring.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "gui/quest_script_port.h"
+#include "scripting/quest_table.h"
+#include "scripting_fixture.h"
+#include "state/own_quest_script_port.h"
+#include "world/npc_script_port.h"
+
+namespace vaelmoor {
+namespace {
+
+// The fixture's reset puts the null ports back.
+using ScriptingWiringTest = test::ScriptingTest;
+
+TEST_F(ScriptingWiringTest, TheWorldsNpcScriptsAndTheOwnStatesQuestQuestionsReachTheScripts) {
+  InstallScripting();
+  WriteScript("npc_guard.luc", "function chkQState(id) checkedBy = id end");
+  GetNpcScriptPort().RunNpcScript("./zKorea/Script/npc_guard.luc", 300117);
+  EXPECT_EQ(Eval("checkedBy"), "300117");
+  // A script outside the folder does not run, and its check is not made.
+  GetNpcScriptPort().RunNpcScript("../npc_guard.luc", 5);
+  EXPECT_EQ(Eval("checkedBy"), "300117");
+
+  ASSERT_EQ(Run("function getGoalItem(id, n) return id * 10 + n end "
+                "function getkillMonsterID(id, n) return (n or 0) + id end"),
+            "");
+  OwnQuestScriptPort& quests = GetOwnQuestScriptPort();
+  EXPECT_EQ(quests.QuestGoal("getGoalItem", 5, 2), 52);
+  EXPECT_EQ(quests.QuestGoal("getkillMonsterID", 5, 9), 5);  // one argument only
+  EXPECT_EQ(quests.QuestGoal("noSuchGetter", 5, 0), 0);
+  EXPECT_EQ(lua_gettop(ScriptState), 0);
+}
+
+TEST_F(ScriptingWiringTest, TheQuestTreesAskTheScriptsTheTableAndTheReportedRecords) {
+  InstallScripting();
+  ASSERT_EQ(Run("function getName(id) return 'Quest ' .. id end "
+                "function getInfo(id) return {'first', 2.5, 'third'} end "
+                "function getRewardItem(id, n) return id + n end"),
+            "");
+  QuestTableBlock& table = GetQuestTable();
+  table.count = 2;
+  table.records[1].questNumber = 41;
+  table.records[1].minLevel = 12;
+  std::copy_n(u"Wolves", 6, table.records[1].name);
+  std::copy_n(u"step two", 8, table.records[1].stepTexts[2]);
+  QuestScriptPort& quests = GetQuestScriptPort();
+  EXPECT_EQ(quests.QuestName(42), u"Quest 42");
+  EXPECT_EQ(quests.QuestTexts("getInfo", 42),
+            (std::vector<std::u16string>{u"first", u"2", u"third"}));
+  EXPECT_EQ(quests.QuestInteger("getRewardItem", 42, 3), 45);
+  EXPECT_EQ(quests.QuestTableIndex(42), 1);
+  EXPECT_EQ(quests.QuestTableIndex(43), -1);
+  EXPECT_EQ(quests.QuestTableLevel(42), 12);
+  EXPECT_EQ(quests.QuestTableName(42), u"Wolves");
+  EXPECT_EQ(quests.QuestTableStepText(42, 2), u"step two");
+  EXPECT_EQ(quests.QuestTableStepText(42, 4), u"");
+  int32_t step = -1;
+  EXPECT_FALSE(quests.QuestProgressStep(42, &step));
+  EXPECT_TRUE(state_->m_QuestData.empty());  // asking made no record
+  state_->m_QuestData[42] = {42, 1, {}, {}, {}, {}, 0, 3};
+  EXPECT_TRUE(quests.QuestProgressStep(42, &step));
+  EXPECT_EQ(step, 3);
+}
+
+TEST_F(ScriptingWiringTest, WithoutTheScriptStateTheAnswersAreNeutral) {
+  InstallScripting();
+  CloseScriptState();
+  GetNpcScriptPort().RunNpcScript("./zKorea/Script/npc_guard.luc", 1);
+  EXPECT_EQ(GetOwnQuestScriptPort().QuestGoal("getGoalItem", 5, 2), 0);
+  GetOwnQuestScriptPort().FillQuestProgressList();
+  EXPECT_EQ(GetScriptingState().questListCount, 0);
+}
+
+}  // namespace
+}  // namespace vaelmoor
