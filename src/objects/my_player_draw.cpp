@@ -156,6 +156,7 @@ void jObject_MyPlayer::Draw(const Rect& view, int32_t colour) {
   hair.DrawScaled(view, 12, own, 0.0f);
   if (!weaponHidden) {
     weapon.DrawRotated(view, 13, m_rodAngle);
+    DrawItemIcon(view);
     glowing(choiceC, 14);
   }
   if (!IsHat(hair.value)) m_layers[kLayerHairAccessory].DrawScaled(view, 15, own, 0.0f);
@@ -172,6 +173,21 @@ void jObject_MyPlayer::DrawRestEffects(int32_t sx, int32_t sy) const {
   if (IsOneOf(id, {53101, 53201, 53301, 53401, 53501})) DrawEffectFrame0(2755, sx - 44, sy - 60);
   if (id / 10000 == 2 && id % 10 == 4) DrawEffectFrame0(2521, sx - 40, sy + 5);
   if (IsOneOf(id, {23104, 23204, 23304, 23404, 23504})) DrawEffectFrame0(2525, sx - 40, sy + 5);
+}
+
+void jObject_MyPlayer::DrawItemIcon(const Rect& view) const {
+  if (m_nIconLift <= 0 || m_nIconItemId <= 0) return;
+  jSprite* icon = GetItemIconSprite(m_nIconItemId);
+  jSpriteFrame* first = SpriteSet::GetFrame(icon, 0);
+  if (first == nullptr) return;
+  const int32_t lift = m_nIconLift < 120 ? 60 : m_nIconLift / 2;
+  const auto ix = static_cast<int32_t>(GetX() - view.left + 62 * GetDirection());
+  const auto iy = static_cast<int32_t>(GetY() - view.top - 40 + lift);
+  SpriteRect r;
+  first->GetRect(&r);
+  icon->DrawFrameEx(0, ix, iy, 1, 1.0f, m_fIconAngle, 0xFFFFFFFFu,
+                    static_cast<float>(r.right - r.left) / 3.0f,
+                    static_cast<float>(r.bottom - r.top) / 3.0f);
 }
 
 void jObject_MyPlayer::DrawArrow(const Rect& view) const {

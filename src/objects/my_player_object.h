@@ -194,6 +194,8 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   void DrawRestEffects(int32_t sx, int32_t sy) const;
   // The arrow over the shooting motions 29 and 30, frames 1..3.
   void DrawArrow(const Rect& view) const;
+  // The caught item's icon in front of the player.
+  void DrawItemIcon(const Rect& view) const;
 
   // The objects the local player owns from the moment another part stores them: Reset and the
   // destructor delete each exactly once.
@@ -276,8 +278,12 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   uint8_t m_nModeCode = 0;
   uint8_t m_nModeSub = 0;
   int32_t m_nWeaponClass = 0;  // the arrow frame's fall-back selector
-  uint8_t m_nFaction = 255;    // 255 none
-  uint8_t m_bMode4838 = 0;     // the sparkles' colour
+  // The caught item's icon shown in front of the player while it is lifted.
+  int32_t m_nIconItemId = 0;
+  int32_t m_nIconLift = 0;
+  float m_fIconAngle = 0.0f;
+  uint8_t m_nFaction = 255;  // 255 none
+  uint8_t m_bMode4838 = 0;   // the sparkles' colour
   int32_t m_nMapRole = 0;
   int32_t m_nHairAccFrame = 0;
   int32_t m_nHairAccTicks = 0;

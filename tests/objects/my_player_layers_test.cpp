@@ -198,6 +198,92 @@ TEST_F(MyPlayerDrawTest, TheBodyIsDrawnAtItsPositionAndTheLungeLeavesXAlone) {
   EXPECT_EQ(player_.x, 200.0);
 }
 
+// Soul parts whose every frame draws its one sub-image on `key`, in a colour of their own.
+std::unique_ptr<jMotionSet> KeyedMotions(int16_t key) {
+  MotionFrame frame = Frame(2);
+  frame.pass0 = key;
+  return MakeMotionSet(std::vector<MotionSpec>(32, MotionSpec{u"k", {frame, frame}}));
+}
+
+TEST_F(MyPlayerDrawTest, TheSoulLookDrawsTheSoulPartsAroundTheBody) {
+  const auto behind = KeyedMotions(-10);
+  const auto front = KeyedMotions(2);
+  const auto weaponKey = KeyedMotions(14);
+  std::vector<DrawCall> parts;
+  const auto partSprite = MakeSprite({{10, 10}}, &parts);
+  player_.active = 1;
+  player_.SetAvatarPart(CVaelmoor_Musa::kSoulMantle, partSprite.get(), behind.get());
+  player_.SetAvatarPart(CVaelmoor_Musa::kSoulEye, partSprite.get(), front.get());
+  player_.SetAvatarPart(CVaelmoor_Musa::kSoulWeapon, partSprite.get(), weaponKey.get());
+  player_.SoulPartLayer(CVaelmoor_Musa::kSoulMantle).colour = 0xFF0000FFu;
+  player_.SoulPartLayer(CVaelmoor_Musa::kSoulEye).colour = 0xFF00FF00u;
+  player_.SoulPartLayer(CVaelmoor_Musa::kSoulWeapon).colour = 0xFFFF0000u;
+
+  player_.Draw(Rect{0, 0, 800, 600}, -1);  // not in soul form: no soul part
+  EXPECT_TRUE(parts.empty());
+
+  player_.m_soulForm = 1;
+  player_.Draw(Rect{0, 0, 800, 600}, -1);
+  ASSERT_EQ(parts.size(), 3u);
+  EXPECT_EQ(parts[0].colour, 0xFF0000FFu);
+  EXPECT_EQ(parts[1].colour, 0xFF00FF00u);
+  EXPECT_EQ(parts[2].colour, 0xFFFF0000u);
+  EXPECT_EQ(calls_.size(), 2u);  // the body, once per draw
+
+  parts.clear();
+  player_.m_soulPartsHidden = 1;  // only the soul weapon stays
+  player_.Draw(Rect{0, 0, 800, 600}, -1);
+  ASSERT_EQ(parts.size(), 1u);
+  EXPECT_EQ(parts[0].colour, 0xFFFF0000u);
+}
+
+TEST_F(MyPlayerDrawTest, TheArrowFrameOfTheShootingMotionsComesFromTheWeaponCode) {
+  // Frame i of the arrow sprite is 2 (i + 1) pixels wide, so its drawn left edge tells it.
+  std::vector<DrawCall> arrows;
+  std::vector<ImageSize> sizes;
+  for (uint16_t i = 0; i < 40; ++i) sizes.push_back({static_cast<uint16_t>(2 * (i + 1)), 6});
+  auto arrow = std::make_unique<jSprite>();
+  arrow->frameCount = 40;
+  arrow->frames = std::make_unique<jSpriteFrame[]>(40);
+  for (int32_t i = 0; i < 40; ++i) {
+    auto image = std::make_unique<RecordingImage>(&arrows);
+    image->width = image->displayWidth = sizes[static_cast<size_t>(i)].width;
+    image->height = image->displayHeight = 6;
+    arrow->frames[i].image = std::move(image);
+  }
+  ArrowSprite = arrow.get();
+  struct Case {
+    int32_t code;
+    int32_t weaponClass;
+    int32_t frame;
+    int32_t dx;
+    int32_t dy;
+  };
+  const Case cases[] = {{1182, 0, 25, 35, -40},
+                        {10005, 0, 36, 20, -34},
+                        {1196, 0, 27, 20, -34},
+                        {1170, 0, 19, 20, -34},
+                        {0, 1125, 4, 20, -34}};
+  player_.SetAction(29);
+  player_.SetFrame(1);
+  for (const Case& c : cases) {
+    arrows.clear();
+    own_.equip_motion_code = c.code;
+    player_.m_nWeaponClass = c.weaponClass;
+    player_.DrawArrow(Rect{0, 0, 800, 600});
+    ASSERT_EQ(arrows.size(), 1u) << c.code;
+    EXPECT_EQ(200 + c.dx - arrows[0].x - 1, c.frame) << c.code;
+    EXPECT_EQ(arrows[0].y, 150 + c.dy - 3) << c.code;
+  }
+  arrows.clear();
+  player_.SetFrame(0);  // only frames 1..3 carry the arrow
+  player_.DrawArrow(Rect{0, 0, 800, 600});
+  player_.SetAction(28);
+  player_.SetFrame(1);
+  player_.DrawArrow(Rect{0, 0, 800, 600});
+  EXPECT_TRUE(arrows.empty());
+}
+
 // Layers of four-frame motions over a body whose motion 0 has twelve frames; the see-through
 // list holds item 8650321 (flag 0) and 7300001 (flag 1).
 class MyPlayerLookTest : public MyPlayerTest {
