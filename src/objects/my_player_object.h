@@ -358,6 +358,9 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   void SetLandingMotion(bool modeFiveKeepsFall);
 
   PlayerReportSink& SoulSink() override { return *sink_; }
+  // The body's current frame with its collision boxes, the view and the body's screen box; false
+  // without a scene, a map view, a frame with boxes or a screen box.
+  bool BodyOnScreen(jSpriteFrame** frame, Rect* view, Rect* screen) const;
   // The common part of the layers' synchronisation: position, facing, scale, motion, frame,
   // shown byte and draw mode.
   void FollowBody(CSpriteInstance& layer);

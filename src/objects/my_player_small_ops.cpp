@@ -82,13 +82,10 @@ void jObject_MyPlayer::SetRideMode(uint8_t mode) {
 
 void jObject_MyPlayer::EmitBodyParticles(int32_t kindFlag, int32_t count, float speed) {
   if (m_nModeCode == 3 || kindFlag < 0 || kindFlag > 1) return;
-  ObjectMapPort& map = GetObjectMapPort();
-  if (!GetObjectPoolPort().SceneExists() || !map.HasMapView()) return;
-  jSpriteFrame* frame = GetCurrentSpriteFrame();
-  if (frame == nullptr || !frame->boxes) return;
-  const Rect view = map.GetViewRect();
+  jSpriteFrame* frame = nullptr;
+  Rect view;
   Rect screen;
-  if (!GetDrawBox(view, &screen)) return;
+  if (!BodyOnScreen(&frame, &view, &screen)) return;
   const int32_t effect = m_bMode4838 == 1 ? 111 : m_bMode4838 == 3 ? 112 : 113;
   jSprite* sprite = LoadEffectSprite(effect);
   jMotionSet* motions = GetEffectSprite(effect);

@@ -47,14 +47,20 @@ void jObject_MyPlayer::FollowBody(CSpriteInstance& layer) {
   layer.space = drawMode;
 }
 
-void jObject_MyPlayer::EmitSoulParticles() {
+bool jObject_MyPlayer::BodyOnScreen(jSpriteFrame** frame, Rect* view, Rect* screen) const {
   ObjectMapPort& map = GetObjectMapPort();
-  if (!GetObjectPoolPort().SceneExists() || !map.HasMapView()) return;
-  jSpriteFrame* frame = GetCurrentSpriteFrame();
-  if (frame == nullptr || !frame->boxes) return;
-  const Rect view = map.GetViewRect();
+  if (!GetObjectPoolPort().SceneExists() || !map.HasMapView()) return false;
+  *frame = GetCurrentSpriteFrame();
+  if (*frame == nullptr || !(*frame)->boxes) return false;
+  *view = map.GetViewRect();
+  return GetDrawBox(*view, screen);
+}
+
+void jObject_MyPlayer::EmitSoulParticles() {
+  jSpriteFrame* frame = nullptr;
+  Rect view;
   Rect screen;
-  if (!GetDrawBox(view, &screen)) return;
+  if (!BodyOnScreen(&frame, &view, &screen)) return;
   jSprite* sprite = LoadEffectSprite(2257);
   jMotionSet* motions = GetEffectSprite(2257);
   const int8_t facing = GetDirection();
