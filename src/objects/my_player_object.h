@@ -113,6 +113,9 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   // An effect value scaled by its owner's weapon: the own character by 0.22, another player by
   // the factor of its weapon type.
   static void ScaleEffectValue(jObject** owner, int32_t* value);
+  // The cash shop preview's appearance: the tint and value of the first entry of the appearance
+  // group (76, 77 or 78) that serves `m_nAppearanceId`; false when there is none.
+  bool LookUpAppearance();
   // The animated hair accessory's own frame: one step every 20 synchronisations.
   void StepHairAccFrame(int32_t itemId);
   // The weapon of equipment slot 0 is one of the listed kinds (the accessory draws over it).
@@ -289,6 +292,8 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   int32_t m_nHairAccTicks = 0;
   int32_t m_nAppearanceId = -1;
   uint8_t m_nAppearanceGroup = 0xFF;
+  uint32_t m_dwAppearanceTint = 0;
+  int32_t m_nAppearanceValue = 0;
   uint8_t m_nCondition = 0;
   uint8_t m_bBraking = 0;
   float m_fBrakeSpeed = 0.0f;

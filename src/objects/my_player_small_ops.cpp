@@ -14,6 +14,8 @@
 #include "objects/player_own_state_port.h"
 #include "objects/round_tenth.h"
 #include "platform/crt_random.h"
+#include "resources/effect_group.h"
+#include "resources/effect_resources.h"
 #include "resources/resource_id_maps.h"
 #include "resources/sprite.h"
 
@@ -201,6 +203,23 @@ bool jObject_MyPlayer::TurnAtFloorEdge(double atX, double atY, float step, int8_
   SetDirection(static_cast<int8_t>(-facing));
   m_bEdgeStop = 0;
   return true;
+}
+
+bool jObject_MyPlayer::LookUpAppearance() {
+  if (g_pEffectResources == nullptr || m_nAppearanceGroup > 2) return false;
+  EffectGroup* group = g_pEffectResources->GetGroup(static_cast<int16_t>(76 + m_nAppearanceGroup));
+  if (group == nullptr) return false;
+  for (const auto& entry : group->spriteEntries) {
+    if (entry == nullptr) continue;
+    for (uint32_t id : entry->ids) {
+      if (static_cast<int32_t>(id) != m_nAppearanceId) continue;
+      // Only tints 0 and 1 exist; any other value is taken as the neutral white.
+      m_dwAppearanceTint = entry->kind == 0 ? 0xFF010101u : 0xFFFFFFFFu;
+      m_nAppearanceValue = static_cast<int16_t>(entry->subKind);
+      return true;
+    }
+  }
+  return false;
 }
 
 }  // namespace vaelmoor

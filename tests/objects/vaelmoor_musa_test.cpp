@@ -4,6 +4,8 @@
 #include "core/screen_size.h"
 #include "counted_effect.h"
 #include "my_player_test_support.h"
+#include "resources/effect_group.h"
+#include "resources/effect_resources.h"
 #include "support/object_map_port_fake.h"
 #include "support/particle_emit_port_fake.h"
 
@@ -374,6 +376,62 @@ TEST_F(BodyParticlesTest, AnEffectValueIsScaledByItsOwnersWeapon) {
     jObject_MyPlayer::ScaleEffectValue(&pointer, &value);
     EXPECT_EQ(value, c.scaled) << c.owner << " " << c.weapon;
   }
+}
+
+// Appearance group 77 (index 1) with two entries; id 500 is served by both.
+class AppearanceTest : public MyPlayerTest {
+ protected:
+  void SetUp() override {
+    MyPlayerTest::SetUp();
+    CreateEffectResources();
+    EffectGroup group;
+    auto entry = [](uint16_t kind, uint16_t sub, std::vector<uint32_t> ids) {
+      auto e = std::make_unique<SpritePackEntry>();
+      e->kind = kind;
+      e->subKind = sub;
+      e->ids = std::move(ids);
+      return e;
+    };
+    group.spriteEntries.push_back(entry(0, 0xFFFE, {400, 500}));
+    group.spriteEntries.push_back(entry(1, 7, {500, 600}));
+    group.spriteEntries.push_back(entry(5, 3, {700}));
+    ASSERT_TRUE(g_pEffectResources->SetGroup(77, std::move(group)));
+  }
+  void TearDown() override {
+    ReleaseEffectResources();
+    MyPlayerTest::TearDown();
+  }
+};
+
+TEST_F(AppearanceTest, TheFirstEntryServingTheIdGivesTintAndValue) {
+  struct Case {
+    uint8_t group;
+    int32_t id;
+    bool found;
+    uint32_t tint;
+    int32_t value;
+  };
+  const Case cases[] = {
+      {1, 500, true, 0xFF010101u, -2},  // the first entry wins; its value is signed
+      {1, 600, true, 0xFFFFFFFFu, 7},   //
+      {1, 700, true, 0xFFFFFFFFu, 3},   // an unknown tint is white
+      {1, 800, false, 0, 0},            //
+      {0, 500, false, 0, 0},            // another group holds nothing
+      {3, 500, false, 0, 0},            // no such group
+  };
+  for (const Case& c : cases) {
+    player_.m_nAppearanceGroup = c.group;
+    player_.m_nAppearanceId = c.id;
+    player_.m_dwAppearanceTint = 0;
+    player_.m_nAppearanceValue = 0;
+    EXPECT_EQ(player_.LookUpAppearance(), c.found) << c.id << " in " << int(c.group);
+    EXPECT_EQ(player_.m_dwAppearanceTint, c.tint) << c.id;
+    EXPECT_EQ(player_.m_nAppearanceValue, c.value) << c.id;
+  }
+  ReleaseEffectResources();
+  player_.m_nAppearanceGroup = 1;
+  player_.m_nAppearanceId = 500;
+  EXPECT_FALSE(player_.LookUpAppearance());  // without the packs
 }
 
 }  // namespace
