@@ -59,6 +59,7 @@
 #include "net/net_services.h"
 #include "net/net_wiring.h"
 #include "net/wire_bytes.h"
+#include "objects/objects_wiring.h"
 #include "platform/backend.h"
 #include "platform/code_page.h"
 #include "platform/message_box.h"
@@ -378,6 +379,7 @@ void InstallFieldLink() {
 }
 
 void InstallWorldScene() {
+  InstallObjects();
   InstallWorld();
   StartupHooks& hooks = GetStartupHooks();
   hooks.load_project_environment = [] { GetProjectEnvTable().Load(kProjectEnvFile); };

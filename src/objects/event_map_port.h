@@ -12,6 +12,8 @@ class EventMapPort {
   virtual bool IsOxQuizMap() = 0;
   virtual bool IsWhisperOfMonsterBattleMap(int32_t theme, int32_t stage) = 0;
   virtual bool IsGtEventMap() = 0;
+  // The running counter of the monster battle on its maps; 0 while none runs.
+  virtual int32_t MonsterBattleCounter() = 0;
 };
 
 class NullEventMapPort final : public EventMapPort {
@@ -19,6 +21,7 @@ class NullEventMapPort final : public EventMapPort {
   bool IsOxQuizMap() override { return false; }
   bool IsWhisperOfMonsterBattleMap(int32_t, int32_t) override { return false; }
   bool IsGtEventMap() override { return false; }
+  int32_t MonsterBattleCounter() override { return 0; }
 };
 
 // The installed port (main thread); null restores NullEventMapPort. Not owned.

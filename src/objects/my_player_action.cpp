@@ -47,6 +47,7 @@ bool jObject_MyPlayer::UpdateAction() {
   }
 
   RunMotionHandler();
+  UpdateSoulState();
 
   if (m_nUseSkillId <= 0 && m_tempWeaponId > 0) m_tempWeaponId = 0;
 
@@ -71,11 +72,14 @@ bool jObject_MyPlayer::SetAction(int32_t motionIndex) {
   const bool changed = motionIndex != current;
   CSpriteInstance& weapon = m_layers[kLayerWeapon];
   CSpriteInstance& weaponAcc = m_layers[kLayerWeaponAccessory];
+  CSpriteInstance& soulWeapon = SoulPartLayer(kSoulWeapon);
   const bool weaponParticles = weapon.GetParticles() != nullptr;
+  const bool soulParticles = soulWeapon.GetParticles() != nullptr;
   if (changed && weaponParticles) {
     weapon.GetParticles()->Clear();
     if (weaponAcc.GetParticles() != nullptr) weaponAcc.GetParticles()->Clear();
   }
+  if (changed && soulParticles) soulWeapon.GetParticles()->Clear();
 
   SetMotion(motionIndex);
   RewindMotion();
@@ -84,16 +88,18 @@ bool jObject_MyPlayer::SetAction(int32_t motionIndex) {
   // The twelve equipment layers: the transform layer follows only the frame update and the draw.
   for (int32_t i = kLayerDress; i < kLayerTransform; ++i)
     SyncEquipLayer(static_cast<MyPlayerLayer>(i));
+  if (m_soulForm != 0) SyncAvatarParts();
 
   if (changed && weaponParticles) {
     weapon.Update(5);
     if (weapon.value != 0) weaponAcc.Update(5);
   }
+  if (changed && soulParticles) soulWeapon.Update(5);
   return true;
 }
 
 void jObject_MyPlayer::ChooseMoveMotion() {
-  const float limit = m_bSoulForm != 0 ? 11.0f : 9.5f;
+  const float limit = m_soulForm != 0 ? 11.0f : 9.5f;
   if (moveSpeed <= 0.0f || m_nCondition != 0) {
     moveSpeed = 0.0f;
     SetAction(9);

@@ -1,8 +1,14 @@
 // The local player's draw: the layers behind the body by draw key, the body, the layers in front.
 
+#include <initializer_list>
+#include <utility>
+
 #include "core/screen_size.h"
 #include "objects/my_player_object.h"
+#include "objects/objects_state.h"
+#include "objects/player_own_state_port.h"
 #include "objects/position_guard.h"
+#include "resources/resource_id_maps.h"
 #include "resources/sprite.h"
 
 namespace vaelmoor {
@@ -19,6 +25,28 @@ bool IsHat(uint32_t id) {
 
 bool HasFrame(const CSpriteInstance& layer) {
   return layer.GetSpriteFrame() != nullptr;
+}
+
+bool IsOneOf(int32_t id, std::initializer_list<int32_t> ids) {
+  for (int32_t v : ids)
+    if (v == id) return true;
+  return false;
+}
+
+// Frame 0 of an effect sprite, unmirrored and unscaled, when the sprite has a frame.
+void DrawEffectFrame0(int32_t effect, int32_t x, int32_t y) {
+  jSprite* sprite = LoadEffectSprite(effect);
+  if (sprite == nullptr || sprite->frameCount < 1) return;
+  sprite->DrawFrameEx2(0, x, y, 1, 1.0f, 0.0f, 0xFFFFFFFFu, 0.0f, 0.0f);
+}
+
+// The frame of the arrow sprite for an equipment motion code; the default point unless the code
+// moves it.
+int32_t ArrowFrame(int32_t code, int32_t weaponClass) {
+  if (code == 1182) return 25;
+  if (code >= 10001 && code <= 10999) return (code - 10001) / 2 + 34;
+  if (code >= 1160 && code <= 1200) return code == 1196 ? 27 : (code - 1160) / 2 + 14;
+  return weaponClass - 1121;
 }
 
 }  // namespace
@@ -46,8 +74,11 @@ void jObject_MyPlayer::Draw(const Rect& view, int32_t colour) {
     }
   }
 
+  if (m == 19) DrawRestEffects(sx, sy);
+
   for (int32_t i = kLayerDress; i < kMyPlayerLayerCount; ++i)
     SyncEquipLayer(static_cast<MyPlayerLayer>(i));
+  if (m_soulForm != 0) SyncAvatarParts();
 
   CSpriteInstance& weapon = m_layers[kLayerWeapon];
   CSpriteInstance& weapon2 = m_layers[kLayerWeapon2];
@@ -60,7 +91,8 @@ void jObject_MyPlayer::Draw(const Rect& view, int32_t colour) {
                             ((m_fishingState == 0 && m == 19) || (m_riding == 1 && m == 10));
   // The soul look draws the soul-warrior parts instead of the costume; the transform layer
   // shows with mode code 3.
-  const bool soulLook = m_nModeCode == 3 || m_bSoulForm != 0;
+  const bool soulLook = m_nModeCode == 3 || m_soulForm != 0;
+  const bool listedWeapon = IsListedWeaponEquipped();
   const bool extraShown = m_nModeCode == 3;
 
   // The weapon-kind draws of keys -2 and 14 glow; the layer's colour is put back after each.
@@ -71,15 +103,19 @@ void jObject_MyPlayer::Draw(const Rect& view, int32_t colour) {
     layer.colour = kept;
     EndWeaponGlow();
   };
-  CSpriteInstance& choiceA = HasFrame(weaponAcc) && weaponAcc.b0 != 0 ? weaponAcc
-                             : weapon2.b0 != 0                        ? weapon2
-                                                                      : weapon;
-  CSpriteInstance& choiceB = weaponAcc.b0 != 0 ? weaponAcc : weapon2.b0 != 0 ? weapon2 : weapon;
-  CSpriteInstance& choiceC = HasFrame(weaponAcc) && weaponAcc.b0 != 0 ? weaponAcc
-                             : weapon2.b0 != 0                        ? weapon2
-                                                                      : weapon;
+  const bool accOn = weaponAcc.b0 != 0;
+  CSpriteInstance& choiceA = (accOn && HasFrame(weaponAcc)) || (accOn && listedWeapon) ? weaponAcc
+                             : weapon2.b0 != 0                                         ? weapon2
+                                                                                       : weapon;
+  CSpriteInstance& choiceB = accOn ? weaponAcc : weapon2.b0 != 0 ? weapon2 : weapon;
+  CSpriteInstance& choiceC = accOn && HasFrame(weaponAcc) ? weaponAcc
+                             : weapon2.b0 != 0            ? weapon2
+                             : accOn && listedWeapon      ? weaponAcc
+                                                          : weapon;
 
   if (soulLook) {
+    if (m_soulPartsHidden == 0) SoulPartLayer(kSoulMantle).DrawScaled(view, -10, own, 0.0f);
+    SoulPartLayer(kSoulWeapon).DrawScaled(view, -2, own, 0.0f);
     if (extraShown) {
       m_layers[kLayerTransform].DrawScaled(view, -6, own, 0.0f);
       m_layers[kLayerTransform].DrawScaled(view, -2, own, 0.0f);
@@ -97,7 +133,15 @@ void jObject_MyPlayer::Draw(const Rect& view, int32_t colour) {
   frameLayer = 0;
 
   if (soulLook) {
+    if (m_soulPartsHidden == 0) {
+      static constexpr std::pair<SoulPart, int32_t> kFront[] = {{kSoulEye, 2},   {kSoulDress, 6},
+                                                                {kSoulFace, 7},  {kSoulMantle, 8},
+                                                                {kSoulHair, 10}, {kSoulHair2, 12}};
+      for (const auto& [part, key] : kFront) SoulPartLayer(part).DrawScaled(view, key, own, 0.0f);
+    }
+    SoulPartLayer(kSoulWeapon).DrawScaled(view, 14, own, 0.0f);
     if (extraShown) m_layers[kLayerTransform].DrawScaled(view, 14, own, 0.0f);
+    DrawArrow(view);
     return;
   }
   m_layers[kLayerEye].DrawAt(view, 2, m_blinkFrames, own);
@@ -112,10 +156,58 @@ void jObject_MyPlayer::Draw(const Rect& view, int32_t colour) {
   hair.DrawScaled(view, 12, own, 0.0f);
   if (!weaponHidden) {
     weapon.DrawRotated(view, 13, m_rodAngle);
+    DrawItemIcon(view);
     glowing(choiceC, 14);
   }
   if (!IsHat(hair.value)) m_layers[kLayerHairAccessory].DrawScaled(view, 15, own, 0.0f);
   mantle.DrawScaled(view, 16, own, 0.0f);
+  DrawArrow(view);
+}
+
+void jObject_MyPlayer::DrawRestEffects(int32_t sx, int32_t sy) const {
+  const int32_t id = m_nUseSkillId;
+  if (IsOneOf(id, {51101, 51201, 51301, 51401, 51501, 51601}))
+    DrawEffectFrame0(2748, sx - 44, sy - 60);
+  if (IsOneOf(id, {52101, 52201, 52301, 52401, 52501, 52601}))
+    DrawEffectFrame0(2749, sx - 44, sy - 60);
+  if (IsOneOf(id, {53101, 53201, 53301, 53401, 53501})) DrawEffectFrame0(2755, sx - 44, sy - 60);
+  if (id / 10000 == 2 && id % 10 == 4) DrawEffectFrame0(2521, sx - 40, sy + 5);
+  if (IsOneOf(id, {23104, 23204, 23304, 23404, 23504})) DrawEffectFrame0(2525, sx - 40, sy + 5);
+}
+
+void jObject_MyPlayer::DrawItemIcon(const Rect& view) const {
+  if (m_nIconLift <= 0 || m_nIconItemId <= 0) return;
+  jSprite* icon = GetItemIconSprite(m_nIconItemId);
+  jSpriteFrame* first = SpriteSet::GetFrame(icon, 0);
+  if (first == nullptr) return;
+  const int32_t lift = m_nIconLift < 120 ? 60 : m_nIconLift / 2;
+  const auto ix = static_cast<int32_t>(GetX() - view.left + 62 * GetDirection());
+  const auto iy = static_cast<int32_t>(GetY() - view.top - 40 + lift);
+  SpriteRect r;
+  first->GetRect(&r);
+  icon->DrawFrameEx(0, ix, iy, 1, 1.0f, m_fIconAngle, 0xFFFFFFFFu,
+                    static_cast<float>(r.right - r.left) / 3.0f,
+                    static_cast<float>(r.bottom - r.top) / 3.0f);
+}
+
+void jObject_MyPlayer::DrawArrow(const Rect& view) const {
+  const int32_t m = GetMotion();
+  const int32_t f = GetFrame();
+  if ((m != 29 && m != 30) || f < 1 || f > 3) return;
+  jSpriteFrame* first = SpriteSet::GetFrame(ArrowSprite, 0);
+  if (first == nullptr) return;
+  const int32_t code = GetPlayerOwnStatePort().EquipMotionCode();
+  const int32_t d = GetDirection();
+  const bool moved = code == 1182;
+  const auto ax = static_cast<int32_t>(GetX() - view.left + (moved ? 35 : 20) * d);
+  const auto ay = static_cast<int32_t>(GetY() - view.top - (moved ? 40 : 34));
+  SpriteRect r;
+  first->GetRect(&r);
+  const int32_t index = ArrowFrame(code, m_nWeaponClass);
+  if (SpriteSet::GetFrame(ArrowSprite, index) == nullptr) return;
+  ArrowSprite->DrawFrameEx2(index, ax, ay, GetDirection(), 1.0f, 0.0f, 0xFFFFFFFFu,
+                            static_cast<float>(r.right - r.left) / 3.0f,
+                            static_cast<float>(r.bottom - r.top) / 3.0f);
 }
 
 }  // namespace vaelmoor

@@ -2,7 +2,10 @@
 // and the weapon glow of the glowing skills.
 
 #include "objects/my_player_object.h"
+#include "objects/object_stage_port.h"
+#include "objects/player_own_state_port.h"
 #include "resources/motion_set.h"
+#include "tables/table_catalogue.h"
 
 namespace vaelmoor {
 
@@ -33,6 +36,16 @@ void ClearParticles(CSpriteInstance& layer) {
   if (layer.GetParticles() != nullptr) layer.GetParticles()->Clear();
 }
 
+constexpr uint32_t kOpaque = 0xFFFFFFFFu;
+constexpr uint32_t kFaded = 0x64FFFFFFu;
+
+// The flag byte of the item's row in the see-through avatar list; -1 when unlisted.
+int32_t AvatarListFlag(uint32_t itemId) {
+  if (g_pTgaAvatarlist == nullptr || itemId == 0) return -1;
+  const TB_TGAAVATARLIST* row = g_pTgaAvatarlist->FindByValue(itemId);
+  return row == nullptr ? -1 : row->flag;
+}
+
 }  // namespace
 
 void jObject_MyPlayer::ResetEquipLayer(MyPlayerLayer which) {
@@ -54,25 +67,81 @@ void jObject_MyPlayer::SetEquipLayer(MyPlayerLayer which, jSprite* sprite, jMoti
 
 void jObject_MyPlayer::SyncEquipLayer(MyPlayerLayer which) {
   CSpriteInstance& layer = m_layers[which];
+  if (which == kLayerHairAccessory) {
+    SyncHairAccessory(layer);
+    return;
+  }
+  // See-through pieces of the list fade while the character is hidden.
+  const bool fades = m_nHideState != 0 && AvatarListFlag(layer.value) == 0;
   if (layer.b0 != 0) {
-    layer.setPosition(x, y);
-    layer.direction = GetDirection();
-    layer.setScale(GetScale());
-    layer.SetMotion(GetMotion());
-    layer.SetFrame(GetFrame());
-    layer.LoadFrameDuration();
-    layer.b1 = IsLoop();
-    layer.space = drawMode;
-    if (which == kLayerHair) layer.colour = 0xFFFFFFFFu;
+    FollowBody(layer);
+    if (which == kLayerHair) {
+      const uint32_t id = layer.value;
+      const bool lighter = id == 8650321 || id == 8650322 || id == 8612521 || id == 8612522;
+      layer.colour = !fades ? kOpaque : lighter ? 0x82FFFFFFu : kFaded;
+    }
     if (which == kLayerMantle) {
-      layer.colour = 0xFFFFFFFFu;
+      layer.colour = fades ? kFaded : kOpaque;
       if (layer.motionSet != nullptr &&
           layer.frame() >= layer.motionSet->GetMotionValue(layer.motion()))
         layer.SetFrame(0);
     }
   }
   // The weapon colours are put back also while the layer is off: the glow may have left its own.
-  if (which == kLayerWeapon || which == kLayerWeaponAccessory) layer.colour = 0xFFFFFFFFu;
+  if (which == kLayerWeapon || which == kLayerWeaponAccessory)
+    layer.colour = fades ? kFaded : kOpaque;
+}
+
+void jObject_MyPlayer::SyncHairAccessory(CSpriteInstance& layer) {
+  if (layer.b0 == 0) return;
+  const auto item = static_cast<int32_t>(layer.value);
+  layer.setPosition(x, y);
+  const bool special = item == 7300141 || item == 7300145 || item == 7300146;
+  // The cash shop's state is not reachable from here: it is taken as closed.
+  layer.direction = !special || m_nMapRole == 2 ? GetDirection() : 1;
+  layer.setScale(GetScale());
+  layer.SetMotion(GetMotion());
+  if (item >= 7300141 && item <= 7300163) {
+    StepHairAccFrame(item);
+  } else {
+    layer.SetFrame(GetFrame());
+  }
+  layer.LoadFrameDuration();
+  layer.b1 = IsLoop();
+  layer.space = drawMode;
+  const int32_t flag = AvatarListFlag(layer.value);
+  if (flag == 0 && m_nHideState != 0) {
+    layer.colour = kFaded;
+  } else if (flag == 1) {
+    layer.colour = (static_cast<uint32_t>(static_cast<uint8_t>(blinkAlpha)) << 24) | 0xFFFFFFu;
+  } else {
+    layer.colour = kOpaque;
+  }
+}
+
+void jObject_MyPlayer::StepHairAccFrame(int32_t itemId) {
+  if (itemId == 0) {
+    m_nHairAccFrame = 0;
+    return;
+  }
+  if (++m_nHairAccTicks == 20) {
+    ++m_nHairAccFrame;
+    m_nHairAccTicks = 0;
+  }
+  ObjectStagePort& stage = GetObjectStagePort();
+  const bool bodyFrame =
+      m_nMapRole == 2 && stage.CurrentTheme() == 101 && stage.CurrentStage() == 3;
+  CSpriteInstance& layer = m_layers[kLayerHairAccessory];
+  layer.SetFrame(bodyFrame ? GetFrame() : m_nHairAccFrame);
+  // Without a motion set there is no frame count: the counter is held at 0.
+  const int32_t count = layer.motionSet != nullptr ? layer.motionSet->GetMotionValue(0) : 0;
+  if (count <= m_nHairAccFrame) m_nHairAccFrame = 0;
+}
+
+bool jObject_MyPlayer::IsListedWeaponEquipped() {
+  const int32_t id = GetPlayerOwnStatePort().EquippedItemId(0);
+  return (id >= 8030001 && id <= 8039999) || (id >= 8040000 && id <= 8049999) ||
+         (id >= 18030011 && id <= 18039605) || (id >= 18040000 && id <= 18049999);
 }
 
 void jObject_MyPlayer::SyncLayers() {

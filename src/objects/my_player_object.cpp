@@ -43,6 +43,7 @@ void jObject_MyPlayer::ClearAuraEffects() {
 
 void jObject_MyPlayer::Reset() {
   jObject::Reset();
+  CVaelmoor_Musa::Reset();
   m_tempWeaponId = 0;
   m_savedWeaponId = 0;
   m_actionLatch = 0;
@@ -100,7 +101,6 @@ void jObject_MyPlayer::Reset() {
 
   m_nUseSkillId = 0;
   m_cUseSkillLevel = 1;
-  m_bSoulForm = 0;
   m_bRunFlag = 0;
   m_nRunValue = 0;
   m_bPassWall = 0;
@@ -109,6 +109,13 @@ void jObject_MyPlayer::Reset() {
   m_fDashDistance = 0.0f;
   m_nHitState = 0;
   m_nModeCode = 0;
+  m_nHairAccFrame = 0;
+  m_nIconItemId = 0;
+  m_nIconLift = 0;
+  m_fIconAngle = 0.0f;
+  m_nHairAccTicks = 0;
+  m_nAppearanceId = -1;
+  m_nAppearanceGroup = 0xFF;
   m_nCondition = 0;
   m_bBraking = 0;
   m_fBrakeSpeed = 0.0f;
@@ -124,8 +131,6 @@ void jObject_MyPlayer::Reset() {
   m_fSkillValue = 0.0f;
   m_nSkillOption1 = 0;
   m_nSkillOption2 = 0;
-  m_nSpellValueA = 0;
-  m_nSpellValueB = -1;
   m_bSpellFlag = 0;
   m_specialValue = 0.0f;
   m_targetX = 0;

@@ -10,6 +10,7 @@
 #include "device/sprite_instance.h"
 #include "objects/effect_object.h"
 #include "objects/game_object.h"
+#include "objects/vaelmoor_musa.h"
 
 namespace vaelmoor {
 
@@ -51,9 +52,10 @@ enum MyPlayerLayer : int32_t {
 //   transform layer   m_fSpeed = jObject::speed     m_fMoveSpeed = jObject::moveSpeed m_nFloorLayer
 //   = jObject::layer       m_fDashFloorY = m_dropTargetY IsMotionEnd/SetMotionEnd =
 //   IsFrameDone/SetFrameDone SetVisible (of the action code) = SetLoop m_ready = jObject::active
-//   m_motionEnd = jObject::frameDone
+//   m_motionEnd = jObject::frameDone  m_bSoulForm = CVaelmoor_Musa::m_soulForm
+//   m_nSoulState = m_soulState  m_pSoulObject = m_soulEffectA  m_pSoulWeaponEffect = m_soulEffectB
 // The skill-use serial wraps from 1000 to 0 (the accessor's rule), not to 1.
-class jObject_MyPlayer : public jObject {
+class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
  public:
   static constexpr int32_t kFrameHolds = 20;
   static constexpr int32_t kLinkedIds = 6;
@@ -104,6 +106,20 @@ class jObject_MyPlayer : public jObject {
   void DrawRunDust(const Rect& view);
   // The floor-edge test of the ground step: true when it turned the character back.
   bool TurnAtFloorEdge(double atX, double atY, float step, int8_t facing);
+  // Stores the mode byte; modes 1 and 5 first give a burst of sparkles under the old mode.
+  void SetRideMode(uint8_t mode);
+  // Sparkles from the body's collision boxes (all but box 1): kind flag 0 or 1, `count` per box.
+  void EmitBodyParticles(int32_t kindFlag, int32_t count, float speed);
+  // An effect value scaled by its owner's weapon: the own character by 0.22, another player by
+  // the factor of its weapon type.
+  static void ScaleEffectValue(jObject** owner, int32_t* value);
+  // The cash shop preview's appearance: the tint and value of the first entry of the appearance
+  // group (76, 77 or 78) that serves `m_nAppearanceId`; false when there is none.
+  bool LookUpAppearance();
+  // The animated hair accessory's own frame: one step every 20 synchronisations.
+  void StepHairAccFrame(int32_t itemId);
+  // The weapon of equipment slot 0 is one of the listed kinds (the accessory draws over it).
+  static bool IsListedWeaponEquipped();
   // PlayerMove to the relay only, with the rounded position.
   void SendRelayMove();
   // Moves by (dx, dy); the blocking monsters' push test needs the scene's block boxes, which the
@@ -148,6 +164,18 @@ class jObject_MyPlayer : public jObject {
 
   CSpriteInstance& Layer(MyPlayerLayer which) { return m_layers[which]; }
 
+  // The soul parts' operations: reset, set (the soul weapon's particles are cleared after the
+  // reset) and follow the body (the common part of the layers alone).
+  void ResetAvatarPart(SoulPart which);
+  void SetAvatarPart(SoulPart which, jSprite* sprite, jMotionSet* motions);
+  void SyncAvatarPart(SoulPart which);
+  void SyncAvatarParts();
+  // Soul particles rise from the body's collision boxes while the change closes its curtains.
+  void EmitSoulParticles() override;
+  // The owned soul objects, once per frame: the change's object ends the change when its
+  // animation has run out; the soul weapon's effect goes once it is no longer active.
+  void StepSoulObjects();
+
   // Layer operations. A layer's b0 is its enabled byte, b1 its shown byte and value its item id.
   void ResetEquipLayer(MyPlayerLayer which);
   // Resets the layer (the weapon only with `reset` set), stores the sprite and motion set, enables
@@ -165,6 +193,12 @@ class jObject_MyPlayer : public jObject {
   void BeginWeaponGlow();
   void EndWeaponGlow();
   void Draw(const Rect& view, int32_t colour) override;
+  // The rest pose's skill effects at the body's screen point (motion 19).
+  void DrawRestEffects(int32_t sx, int32_t sy) const;
+  // The arrow over the shooting motions 29 and 30, frames 1..3.
+  void DrawArrow(const Rect& view) const;
+  // The caught item's icon in front of the player.
+  void DrawItemIcon(const Rect& view) const;
 
   // The objects the local player owns from the moment another part stores them: Reset and the
   // destructor delete each exactly once.
@@ -237,7 +271,6 @@ class jObject_MyPlayer : public jObject {
   // ---- Fields the action code names ----
   int32_t m_nUseSkillId = 0;
   int8_t m_cUseSkillLevel = 1;
-  uint8_t m_bSoulForm = 0;
   uint8_t m_bRunFlag = 0;
   int32_t m_nRunValue = 0;
   uint8_t m_bPassWall = 0;
@@ -246,6 +279,21 @@ class jObject_MyPlayer : public jObject {
   float m_fDashDistance = 0.0f;   // what is left of a dash step
   int32_t m_nHitState = 0;
   uint8_t m_nModeCode = 0;
+  uint8_t m_nModeSub = 0;
+  int32_t m_nWeaponClass = 0;  // the arrow frame's fall-back selector
+  // The caught item's icon shown in front of the player while it is lifted.
+  int32_t m_nIconItemId = 0;
+  int32_t m_nIconLift = 0;
+  float m_fIconAngle = 0.0f;
+  uint8_t m_nFaction = 255;  // 255 none
+  uint8_t m_bMode4838 = 0;   // the sparkles' colour
+  int32_t m_nMapRole = 0;
+  int32_t m_nHairAccFrame = 0;
+  int32_t m_nHairAccTicks = 0;
+  int32_t m_nAppearanceId = -1;
+  uint8_t m_nAppearanceGroup = 0xFF;
+  uint32_t m_dwAppearanceTint = 0;
+  int32_t m_nAppearanceValue = 0;
   uint8_t m_nCondition = 0;
   uint8_t m_bBraking = 0;
   float m_fBrakeSpeed = 0.0f;
@@ -261,8 +309,6 @@ class jObject_MyPlayer : public jObject {
   float m_fSkillValue = 0.0f;
   uint8_t m_nSkillOption1 = 0;
   uint8_t m_nSkillOption2 = 0;
-  int32_t m_nSpellValueA = 0;
-  int32_t m_nSpellValueB = -1;
   uint8_t m_bSpellFlag = 0;
   float m_specialValue = 0.0f;
   std::array<uint16_t, kLinkedIds> m_skillParamsA{};
@@ -315,6 +361,16 @@ class jObject_MyPlayer : public jObject {
   // delay). With `modeFiveKeepsFall` (the air step's landing) air state 7 in mode code 5 does not
   // take the rush-end pose 8.
   void SetLandingMotion(bool modeFiveKeepsFall);
+
+  PlayerReportSink& SoulSink() override { return *sink_; }
+  // The body's current frame with its collision boxes, the view and the body's screen box; false
+  // without a scene, a map view, a frame with boxes or a screen box.
+  bool BodyOnScreen(jSpriteFrame** frame, Rect* view, Rect* screen) const;
+  // The common part of the layers' synchronisation: position, facing, scale, motion, frame,
+  // shown byte and draw mode.
+  void FollowBody(CSpriteInstance& layer);
+  // The hair accessory's own rules of facing, frame and colour.
+  void SyncHairAccessory(CSpriteInstance& layer);
 
   PlayerReportSink* sink_ = nullptr;
   std::array<char16_t, 32> m_linkedName{};

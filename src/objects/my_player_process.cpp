@@ -76,7 +76,9 @@ bool jObject_MyPlayer::Process() {
   if (m_pulseCounter > 112) m_pulseCounter = 0;
 
   UpdateAction();
+  StepSoulObjects();
   SyncLayers();
+  if (m_soulForm != 0) SyncAvatarParts();
   return true;
 }
 

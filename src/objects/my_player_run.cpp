@@ -187,7 +187,7 @@ void jObject_MyPlayer::UpdateRunMotion() {
     if (GetFrame() == 0 && IsInView(map.GetViewRect())) {
       if (m_nHideState != 0) {
         if (AccountLevel.load() <= 0) PlaySound2D(11, "sound/Cha_Effect/Cha_run.wav", 0, 0);
-      } else if (m_bSoulForm != 0) {
+      } else if (m_soulForm != 0) {
         PlaySound2D(2607, "sound/JQV_SND/qza_03.wav", 0, 0);
       } else {
         PlaySound2D(11, "sound/Cha_Effect/Cha_run.wav", 0, 0);

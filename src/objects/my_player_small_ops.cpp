@@ -3,8 +3,19 @@
 
 #include <cmath>
 
+#include "field/field_state.h"
+#include "objects/event_map_port.h"
 #include "objects/my_player_object.h"
 #include "objects/object_map_port.h"
+#include "objects/object_pool_port.h"
+#include "objects/object_stage_port.h"
+#include "objects/particle_emit_port.h"
+#include "objects/player_object.h"
+#include "objects/player_own_state_port.h"
+#include "objects/round_tenth.h"
+#include "platform/crt_random.h"
+#include "resources/effect_group.h"
+#include "resources/effect_resources.h"
 #include "resources/resource_id_maps.h"
 #include "resources/sprite.h"
 
@@ -47,12 +58,105 @@ int32_t GetWeaponTypeByItemId(int32_t id) {
 bool jObject_MyPlayer::ProcessInView(const Rect& view) {
   // Unlike other objects, the own character runs also while it is out of view.
   Process();
+  const float sparkleSpeed = static_cast<int8_t>(m_nFaction) < 0 ? 1.6f : 2.0f;
+  if (m_nModeCode == 1 && CrtRand() % 2 == 0) EmitBodyParticles(1, 1, sparkleSpeed);
+  ObjectStagePort& stage = GetObjectStagePort();
+  EventMapPort& events = GetEventMapPort();
+  if (events.IsWhisperOfMonsterBattleMap(stage.CurrentTheme(), stage.CurrentStage()) &&
+      m_nModeCode == 6 && (m_nModeSub == 3 || m_nModeSub == 4) &&
+      events.MonsterBattleCounter() > 0 && CrtRand() % 2 == 0)
+    EmitBodyParticles(1, 1, sparkleSpeed);
   CSpriteInstance& weapon = m_layers[kLayerWeapon];
   if (weapon.GetParticles() != nullptr) {
     weapon.Tick(view);
     if (weapon.value != 0) m_layers[kLayerWeaponAccessory].Tick(view);
   }
+  CSpriteInstance& soulWeapon = SoulPartLayer(kSoulWeapon);
+  if (soulWeapon.GetParticles() != nullptr) soulWeapon.Tick(view);
   return true;
+}
+
+void jObject_MyPlayer::SetRideMode(uint8_t mode) {
+  if (mode == 1) EmitBodyParticles(0, 10, 2.4f);
+  if (mode == 5) EmitBodyParticles(0, 15, 3.0f);
+  m_nModeCode = mode;
+}
+
+void jObject_MyPlayer::EmitBodyParticles(int32_t kindFlag, int32_t count, float speed) {
+  if (m_nModeCode == 3 || kindFlag < 0 || kindFlag > 1) return;
+  jSpriteFrame* frame = nullptr;
+  Rect view;
+  Rect screen;
+  if (!BodyOnScreen(&frame, &view, &screen)) return;
+  const int32_t effect = m_bMode4838 == 1 ? 111 : m_bMode4838 == 3 ? 112 : 113;
+  jSprite* sprite = LoadEffectSprite(effect);
+  jMotionSet* motions = GetEffectSprite(effect);
+  const int8_t facing = GetDirection();
+  const int32_t baseX = facing == -1 ? screen.right : screen.left;
+  const double bodyX = GetX();
+  // The scene's particle system runs in world pixels: the point stays in the world, except
+  // that a point far behind the body is brought back beside it.
+  for (int32_t i = 0; i < frame->boxCount; ++i) {
+    if (i == 1) continue;
+    CollisionBox box;
+    frame->GetBoxRect(box, i, GetScale(), facing);
+    for (int32_t n = 0; n < count; ++n) {
+      int32_t width = box.right - box.left - 10;
+      int32_t height = box.bottom - box.top - 50;
+      if (width == 0) width = 1;
+      if (height == 0) height = 1;
+      const int32_t rx = CrtRand() % width;
+      const int32_t ry = CrtRand() % height;
+      double px = view.left + baseX + box.left + rx;
+      double py = view.top + screen.top + box.top + 50 + ry;
+      if (px - bodyX < -100.0) px = bodyX + rx - 10;
+      if (m_soulForm != 0) py -= 25.0;
+      const bool lively = kindFlag == 1;
+      GetParticleEmitPort().Emit(lively ? 1020 : 1021, sprite, motions, 0, static_cast<float>(px),
+                                 static_cast<float>(py + 5.0), 1, lively ? -1.5f : -1.0f, 0, 0, 0,
+                                 0.0f, 0.0f, 0.0f, speed, 1, 1);
+    }
+  }
+}
+
+void jObject_MyPlayer::ScaleEffectValue(jObject** owner, int32_t* value) {
+  if (owner == nullptr || *owner == nullptr || value == nullptr) return;
+  const int32_t ownerId = (*owner)->GetServerId();
+  // The factors are single-precision constants widened for the product.
+  auto scaled = [](int32_t v, float factor) {
+    return static_cast<int32_t>(static_cast<double>(v) * static_cast<double>(factor));
+  };
+  if (ownerId == MyCharacterId) *value = scaled(*value, 0.22f);
+  ObjectPoolPort& pools = GetObjectPoolPort();
+  for (int32_t i = 0; i < ObjectPoolPort::kPlayerSlots; ++i) {
+    jObject_Player* player = pools.GetPlayer(i);
+    if (player == nullptr || player->GetServerId() != ownerId) continue;
+    switch (GetWeaponTypeByItemId(
+        static_cast<int32_t>(player->Layer(jObject_Player::kWeaponLayer).value))) {
+      case 2:
+      case 3:
+      case 10:
+      case 11:
+        *value = scaled(*value, 0.2f);
+        break;
+      case 5:
+      case 6:
+      case 8:
+      case 12:
+      case 13:
+      case 14:
+        *value = scaled(*value, 0.21f);
+        break;
+      case 7:
+      case 15:
+        *value = scaled(*value, 0.19f);
+        break;
+      default:
+        *value = scaled(*value, 0.22f);
+        break;
+    }
+    return;
+  }
 }
 
 bool jObject_MyPlayer::ProcessInViewRect(int32_t left, int32_t top, int32_t right, int32_t bottom) {
@@ -60,7 +164,7 @@ bool jObject_MyPlayer::ProcessInViewRect(int32_t left, int32_t top, int32_t righ
 }
 
 void jObject_MyPlayer::DrawRunDust(const Rect& view) {
-  if (m_bRunFlag == 0 || m_bSoulForm != 0) return;
+  if (m_bRunFlag == 0 || m_soulForm != 0) return;
   jSprite* dust = LoadEffectSprite(2267);
   if (dust == nullptr) return;
   const int32_t phase = (m_nRunValue % 12) / 4;
@@ -99,6 +203,23 @@ bool jObject_MyPlayer::TurnAtFloorEdge(double atX, double atY, float step, int8_
   SetDirection(static_cast<int8_t>(-facing));
   m_bEdgeStop = 0;
   return true;
+}
+
+bool jObject_MyPlayer::LookUpAppearance() {
+  if (g_pEffectResources == nullptr || m_nAppearanceGroup > 2) return false;
+  EffectGroup* group = g_pEffectResources->GetGroup(static_cast<int16_t>(76 + m_nAppearanceGroup));
+  if (group == nullptr) return false;
+  for (const auto& entry : group->spriteEntries) {
+    if (entry == nullptr) continue;
+    for (uint32_t id : entry->ids) {
+      if (static_cast<int32_t>(id) != m_nAppearanceId) continue;
+      // Only tints 0 and 1 exist; any other value is taken as the neutral white.
+      m_dwAppearanceTint = entry->kind == 0 ? 0xFF010101u : 0xFFFFFFFFu;
+      m_nAppearanceValue = static_cast<int16_t>(entry->subKind);
+      return true;
+    }
+  }
+  return false;
 }
 
 }  // namespace vaelmoor

@@ -12,6 +12,8 @@ std::unique_ptr<jObject>& GroundMarkObjectB = g_ObjectsState.groundMarks[1];
 std::unique_ptr<jObject>& GroundMarkObjectC = g_ObjectsState.groundMarks[2];
 std::unique_ptr<jObject>& GroundMarkObjectD = g_ObjectsState.groundMarks[3];
 jSprite*& ArrowSprite = g_ObjectsState.arrowSprite;
+jSprite*& SoulCurtainSprite = g_ObjectsState.soulCurtainSprite;
+uint8_t& SoulSequenceFlag = g_ObjectsState.soulSequence;
 
 void ResetObjectsState() {
   g_ObjectsState = {};

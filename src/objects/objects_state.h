@@ -21,6 +21,10 @@ struct ObjectsState {
   std::array<std::unique_ptr<jObject>, 4> groundMarks;
   // The arrow frames of the bow motions, borrowed from the resource loader; null until loaded.
   jSprite* arrowSprite = nullptr;
+  // The two curtain halves of the soul-warrior change, borrowed from the stage's resources.
+  jSprite* soulCurtainSprite = nullptr;
+  // Raised while a soul-warrior change's curtains open again.
+  uint8_t soulSequence = 0;
 };
 
 extern ObjectsState g_ObjectsState;
@@ -33,6 +37,8 @@ extern std::unique_ptr<jObject>& GroundMarkObjectB;
 extern std::unique_ptr<jObject>& GroundMarkObjectC;
 extern std::unique_ptr<jObject>& GroundMarkObjectD;
 extern jSprite*& ArrowSprite;
+extern jSprite*& SoulCurtainSprite;
+extern uint8_t& SoulSequenceFlag;
 
 void ResetObjectsState();
 

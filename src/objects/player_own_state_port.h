@@ -23,6 +23,10 @@ class PlayerOwnStatePort {
   virtual int32_t PcBangType() = 0;
   // The skill-use map entry (skill in use, use serial).
   virtual void RecordSkillUse(int32_t useSkillId, int32_t serial) = 0;
+  // The item id of an equipment slot; 0 when empty.
+  virtual int32_t EquippedItemId(int32_t slot) = 0;
+  // The class code of the equipped weapon (picks the arrow frame); 0 without one.
+  virtual int32_t EquipMotionCode() = 0;
 };
 
 class NullPlayerOwnStatePort final : public PlayerOwnStatePort {
@@ -36,6 +40,8 @@ class NullPlayerOwnStatePort final : public PlayerOwnStatePort {
   uint8_t SpecialLookFlag() override { return 0; }
   int32_t PcBangType() override { return 0; }
   void RecordSkillUse(int32_t, int32_t) override {}
+  int32_t EquippedItemId(int32_t) override { return 0; }
+  int32_t EquipMotionCode() override { return 0; }
 };
 
 // The installed port (main thread); null restores NullPlayerOwnStatePort. Not owned.

@@ -200,7 +200,18 @@ TEST_F(WorldDataTest, BaseCharactersCarryTheirFileNames) {
               std::u16string::npos);
     jMotionSet motion;
     ASSERT_TRUE(motion.Load(std::string("./data/OBJ/") + who + ".mot")) << who;
-    EXPECT_EQ(MotionTable::GetMotion(&motion, 0)->frameCount, sprite.frameCount);
+    // Every motion of a character: standing on one frame, walking through all of them, the
+    // feet at the object's position.
+    ASSERT_EQ(motion.motionCount, 32) << who;
+    const jMotion* stand = MotionTable::GetMotion(&motion, 0);
+    ASSERT_EQ(stand->frameCount, 1);
+    EXPECT_EQ(stand->frames[0].y0, -40);
+    EXPECT_EQ(MotionTable::GetMotion(&motion, 1)->frameCount, sprite.frameCount);
+    for (int32_t i = 0; i < 32; ++i) {
+      const jMotion* m = MotionTable::GetMotion(&motion, i);
+      ASSERT_NE(m, nullptr) << i;
+      for (int32_t f = 0; f < m->frameCount; ++f) EXPECT_LT(m->frames[f].frame0, sprite.frameCount);
+    }
   }
 }
 

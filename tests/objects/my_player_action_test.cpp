@@ -139,7 +139,7 @@ TEST_F(MyPlayerActionTest, ChooseMoveMotionPicksWalkRunOrKeepsTheMotion) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.speed);
     player_.SetAction(13);
-    player_.m_bSoulForm = c.soul;
+    player_.m_soulForm = c.soul;
     player_.moveSpeed = c.speed;
     sent_.sent.clear();
     player_.ChooseMoveMotion();

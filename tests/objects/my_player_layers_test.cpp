@@ -1,8 +1,14 @@
 #include <memory>
 #include <vector>
 
+#include "core/app_globals.h"
 #include "counted_effect.h"
 #include "my_player_test_support.h"
+#include "objects/objects_state.h"
+#include "platform/wide_text.h"
+#include "support/scratch_dir.h"
+#include "tables/record_file_writer.h"
+#include "tables/table_catalogue.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -190,6 +196,190 @@ TEST_F(MyPlayerDrawTest, TheBodyIsDrawnAtItsPositionAndTheLungeLeavesXAlone) {
   player_.Draw(Rect{0, 0, 800, 600}, -1);
   EXPECT_TRUE(calls_.empty());
   EXPECT_EQ(player_.x, 200.0);
+}
+
+// Soul parts whose every frame draws its one sub-image on `key`, in a colour of their own.
+std::unique_ptr<jMotionSet> KeyedMotions(int16_t key) {
+  MotionFrame frame = Frame(2);
+  frame.pass0 = key;
+  return MakeMotionSet(std::vector<MotionSpec>(32, MotionSpec{u"k", {frame, frame}}));
+}
+
+TEST_F(MyPlayerDrawTest, TheSoulLookDrawsTheSoulPartsAroundTheBody) {
+  const auto behind = KeyedMotions(-10);
+  const auto front = KeyedMotions(2);
+  const auto weaponKey = KeyedMotions(14);
+  std::vector<DrawCall> parts;
+  const auto partSprite = MakeSprite({{10, 10}}, &parts);
+  player_.active = 1;
+  player_.SetAvatarPart(CVaelmoor_Musa::kSoulMantle, partSprite.get(), behind.get());
+  player_.SetAvatarPart(CVaelmoor_Musa::kSoulEye, partSprite.get(), front.get());
+  player_.SetAvatarPart(CVaelmoor_Musa::kSoulWeapon, partSprite.get(), weaponKey.get());
+  player_.SoulPartLayer(CVaelmoor_Musa::kSoulMantle).colour = 0xFF0000FFu;
+  player_.SoulPartLayer(CVaelmoor_Musa::kSoulEye).colour = 0xFF00FF00u;
+  player_.SoulPartLayer(CVaelmoor_Musa::kSoulWeapon).colour = 0xFFFF0000u;
+
+  player_.Draw(Rect{0, 0, 800, 600}, -1);  // not in soul form: no soul part
+  EXPECT_TRUE(parts.empty());
+
+  player_.m_soulForm = 1;
+  player_.Draw(Rect{0, 0, 800, 600}, -1);
+  ASSERT_EQ(parts.size(), 3u);
+  EXPECT_EQ(parts[0].colour, 0xFF0000FFu);
+  EXPECT_EQ(parts[1].colour, 0xFF00FF00u);
+  EXPECT_EQ(parts[2].colour, 0xFFFF0000u);
+  EXPECT_EQ(calls_.size(), 2u);  // the body, once per draw
+
+  parts.clear();
+  player_.m_soulPartsHidden = 1;  // only the soul weapon stays
+  player_.Draw(Rect{0, 0, 800, 600}, -1);
+  ASSERT_EQ(parts.size(), 1u);
+  EXPECT_EQ(parts[0].colour, 0xFFFF0000u);
+}
+
+TEST_F(MyPlayerDrawTest, TheArrowFrameOfTheShootingMotionsComesFromTheWeaponCode) {
+  // Frame i of the arrow sprite is 2 (i + 1) pixels wide, so its drawn left edge tells it.
+  std::vector<DrawCall> arrows;
+  std::vector<ImageSize> sizes;
+  for (uint16_t i = 0; i < 40; ++i) sizes.push_back({static_cast<uint16_t>(2 * (i + 1)), 6});
+  auto arrow = std::make_unique<jSprite>();
+  arrow->frameCount = 40;
+  arrow->frames = std::make_unique<jSpriteFrame[]>(40);
+  for (int32_t i = 0; i < 40; ++i) {
+    auto image = std::make_unique<RecordingImage>(&arrows);
+    image->width = image->displayWidth = sizes[static_cast<size_t>(i)].width;
+    image->height = image->displayHeight = 6;
+    arrow->frames[i].image = std::move(image);
+  }
+  ArrowSprite = arrow.get();
+  struct Case {
+    int32_t code;
+    int32_t weaponClass;
+    int32_t frame;
+    int32_t dx;
+    int32_t dy;
+  };
+  const Case cases[] = {{1182, 0, 25, 35, -40},
+                        {10005, 0, 36, 20, -34},
+                        {1196, 0, 27, 20, -34},
+                        {1170, 0, 19, 20, -34},
+                        {0, 1125, 4, 20, -34}};
+  player_.SetAction(29);
+  player_.SetFrame(1);
+  for (const Case& c : cases) {
+    arrows.clear();
+    own_.equip_motion_code = c.code;
+    player_.m_nWeaponClass = c.weaponClass;
+    player_.DrawArrow(Rect{0, 0, 800, 600});
+    ASSERT_EQ(arrows.size(), 1u) << c.code;
+    EXPECT_EQ(200 + c.dx - arrows[0].x - 1, c.frame) << c.code;
+    EXPECT_EQ(arrows[0].y, 150 + c.dy - 3) << c.code;
+  }
+  arrows.clear();
+  player_.SetFrame(0);  // only frames 1..3 carry the arrow
+  player_.DrawArrow(Rect{0, 0, 800, 600});
+  player_.SetAction(28);
+  player_.SetFrame(1);
+  player_.DrawArrow(Rect{0, 0, 800, 600});
+  EXPECT_TRUE(arrows.empty());
+}
+
+// Layers of four-frame motions over a body whose motion 0 has twelve frames; the see-through
+// list holds item 8650321 (flag 0) and 7300001 (flag 1).
+class MyPlayerLookTest : public MyPlayerTest {
+ protected:
+  void SetUp() override {
+    MyPlayerTest::SetUp();
+    std::vector<MotionSpec> body(32, MotionSpec{u"m", {Frame(2), Frame(2)}});
+    body[0].frames.assign(12, Frame(2));
+    set_ = MakeMotionSet(body);
+    player_.motionSet = set_.get();
+    player_.active = 1;
+    player_.SetAction(0);
+    parts_ = MakeMotionSet(
+        std::vector<MotionSpec>(32, MotionSpec{u"p", std::vector<MotionFrame>(4, Frame(2))}));
+    test::RecordFileWriter<TB_TGAAVATARLIST> writer(TgaAvatarlist::TextCells::kPositions);
+    const TB_TGAAVATARLIST faded{1, {0}, 8650321, 0};
+    const TB_TGAAVATARLIST blinking{2, {0}, 7300001, 1};
+    writer.Add(faded).Add(blinking);
+    g_pTgaAvatarlist = std::make_unique<TgaAvatarlist>();
+    writer.Write(Utf16ToUtf8(g_pTgaAvatarlist->FileName()));
+    ASSERT_TRUE(g_pTgaAvatarlist->Load());
+  }
+  void TearDown() override {
+    g_pTgaAvatarlist.reset();
+    MyPlayerTest::TearDown();
+  }
+  CSpriteInstance& Set(MyPlayerLayer which, uint32_t item) {
+    player_.SetEquipLayer(which, nullptr, parts_.get());
+    player_.Layer(which).value = item;
+    return player_.Layer(which);
+  }
+
+  ScratchDir scratch_;
+  std::unique_ptr<jMotionSet> parts_;
+};
+
+TEST_F(MyPlayerLookTest, ListedPiecesTurnSeeThroughWhileHidden) {
+  CSpriteInstance& hair = Set(kLayerHair, 8650321);
+  CSpriteInstance& mantle = Set(kLayerMantle, 8650321);
+  CSpriteInstance& weapon = Set(kLayerWeapon, 8650321);
+  CSpriteInstance& unlisted = Set(kLayerWeaponAccessory, 8010001);
+  player_.m_nHideState = 1;
+  player_.SyncLayers();
+  EXPECT_EQ(hair.colour, 0x82FFFFFFu);  // the lighter hair ids
+  EXPECT_EQ(mantle.colour, 0x64FFFFFFu);
+  EXPECT_EQ(weapon.colour, 0x64FFFFFFu);
+  EXPECT_EQ(unlisted.colour, 0xFFFFFFFFu);
+
+  // A disabled weapon still gets its colour, a disabled hair does not.
+  weapon.b0 = 0;
+  hair.b0 = 0;
+  player_.m_nHideState = 0;
+  player_.SyncLayers();
+  EXPECT_EQ(weapon.colour, 0xFFFFFFFFu);
+  EXPECT_EQ(hair.colour, 0x82FFFFFFu);
+  EXPECT_EQ(mantle.colour, 0xFFFFFFFFu);
+}
+
+TEST_F(MyPlayerLookTest, AnAnimatedHairAccessoryStepsEveryTwentySynchronisationsAndWraps) {
+  CSpriteInstance& acc = Set(kLayerHairAccessory, 7300150);
+  player_.m_nHairAccTicks = 0;
+  player_.m_nHairAccFrame = 0;
+  std::vector<int32_t> frames;
+  for (int i = 1; i <= 100; ++i) {
+    player_.SyncEquipLayer(kLayerHairAccessory);
+    if (i % 20 == 0) frames.push_back(acc.frame());
+  }
+  // Four frames in its motion 0: 1, 2, 3, then the counter wraps and the next step shows 1.
+  EXPECT_EQ(frames, (std::vector<int32_t>{1, 2, 3, 3, 1}));
+
+  // A plain accessory takes the body's frame.
+  CSpriteInstance& plain = Set(kLayerHairAccessory, 7300001);
+  player_.SetFrame(2);
+  player_.SyncEquipLayer(kLayerHairAccessory);
+  EXPECT_EQ(plain.frame(), 2);
+  player_.StepHairAccFrame(0);
+  EXPECT_EQ(player_.m_nHairAccFrame, 0);
+}
+
+TEST_F(MyPlayerLookTest, TheHairAccessoryFacingAndBlinkingColour) {
+  player_.SetDirection(-1);
+  struct Case {
+    uint32_t item;
+    int32_t role;
+    int8_t direction;
+  };
+  for (const Case& c : {Case{7300145, 0, 1}, Case{7300145, 2, -1}, Case{7300150, 0, -1}}) {
+    player_.m_nMapRole = c.role;
+    CSpriteInstance& acc = Set(kLayerHairAccessory, c.item);
+    player_.SyncEquipLayer(kLayerHairAccessory);
+    EXPECT_EQ(acc.direction, c.direction) << c.item << " role " << c.role;
+  }
+  CSpriteInstance& blinking = Set(kLayerHairAccessory, 7300001);
+  player_.blinkAlpha = 150;
+  player_.SyncEquipLayer(kLayerHairAccessory);
+  EXPECT_EQ(blinking.colour, 0x96FFFFFFu);
 }
 
 }  // namespace

@@ -15,10 +15,12 @@ class EventMapPortFake final : public EventMapPort {
   bool IsOxQuizMap() override { return ox_quiz; }
   bool IsWhisperOfMonsterBattleMap(int32_t, int32_t) override { return whisper_battle; }
   bool IsGtEventMap() override { return gt_event; }
+  int32_t MonsterBattleCounter() override { return battle_counter; }
 
   bool ox_quiz = false;
   bool whisper_battle = false;
   bool gt_event = false;
+  int32_t battle_counter = 0;
 };
 
 }  // namespace vaelmoor::test

@@ -26,6 +26,8 @@ class PlayerOwnStatePortFake final : public PlayerOwnStatePort {
   void RecordSkillUse(int32_t useSkillId, int32_t serial) override {
     skill_uses.emplace_back(useSkillId, serial);
   }
+  int32_t EquippedItemId(int32_t slot) override { return slot == 0 ? equipped_weapon : 0; }
+  int32_t EquipMotionCode() override { return equip_motion_code; }
 
   int32_t bonus_item_kind = 0;
   int32_t preview_item_kind = 0;
@@ -35,6 +37,8 @@ class PlayerOwnStatePortFake final : public PlayerOwnStatePort {
   int32_t guild_side = -1;
   uint8_t special_look = 0;
   int32_t pc_bang_type = 0;
+  int32_t equipped_weapon = 0;
+  int32_t equip_motion_code = 0;
   std::vector<std::pair<int32_t, int32_t>> skill_uses;
 };
 

@@ -124,7 +124,8 @@ std::vector<uint8_t> MotionSetBytes(const std::string& name,
     for (int16_t frame : motion.frames) {
       // reserved, delay, x0, y0, frame0, pass0, frame1, x1, y1, pass1, frame2, x2, y2, pass2,
       // event
-      const int16_t fields[15] = {0, motion.delay, 0, 0, frame, 0, -1, 0, 0, 1, -1, 0, 0, 2, 0};
+      const int16_t fields[15] = {
+          0, motion.delay, 0, motion.offset_y, frame, 0, -1, 0, 0, 1, -1, 0, 0, 2, 0};
       for (int16_t f : fields) b.I16(f);
     }
   }

@@ -36,6 +36,7 @@ struct WorldMotion {
   std::string name;
   std::vector<int16_t> frames;
   int16_t delay;
+  int16_t offset_y = 0;  // of every frame's sprite from the object's position
 };
 std::vector<uint8_t> MotionSetBytes(const std::string& name,
                                     const std::vector<WorldMotion>& motions);

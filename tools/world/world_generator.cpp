@@ -171,22 +171,6 @@ Canvas Arrow() {
   return c;
 }
 
-// The characters: a stick figure per frame, its arms swinging.
-std::vector<Canvas> Figure(Colour body) {
-  std::vector<Canvas> frames;
-  for (int f = 0; f < 4; ++f) {
-    Canvas c(48, 80, kClear);
-    c.FillCircle(24, 14, 10, Colour{240, 210, 180, 255});
-    c.FillRect(16, 26, 16, 30, body);
-    c.FillRect(8 + f, 28, 6, 20, body);
-    c.FillRect(34 - f, 28, 6, 20, body);
-    c.FillRect(17, 56, 6, 22, kInk);
-    c.FillRect(25, 56, 6, 22, kInk);
-    frames.push_back(std::move(c));
-  }
-  return frames;
-}
-
 std::string Initials(const std::string& name) {
   std::string out;
   for (char ch : name.substr(0, name.find('.'))) {
@@ -479,10 +463,10 @@ std::vector<fs::path> GenerateWorld(const fs::path& root, LaunchForm form, std::
   // The cursor and the two base characters (their stored names must name their files).
   put("Image/Cursor/cursor.spr", SpriteFileBytes("cursor.spr", {Arrow()}));
   put("Image/Cursor/cursor.mot", MotionFileBytes("cursor.mot", 1, 4));
-  put("data/OBJ/boy.spr", SpriteFileBytes("boy.spr", Figure(Colour{60, 90, 170, 255})));
-  put("data/OBJ/boy.mot", MotionFileBytes("boy.mot", 4, 6));
-  put("data/OBJ/girl.spr", SpriteFileBytes("girl.spr", Figure(Colour{170, 60, 110, 255})));
-  put("data/OBJ/girl.mot", MotionFileBytes("girl.mot", 4, 6));
+  put("data/OBJ/boy.spr", SpriteFileBytes("boy.spr", CharacterFigure(Colour{60, 90, 170, 255})));
+  put("data/OBJ/boy.mot", CharacterMotionBytes("boy.mot"));
+  put("data/OBJ/girl.spr", SpriteFileBytes("girl.spr", CharacterFigure(Colour{170, 60, 110, 255})));
+  put("data/OBJ/girl.mot", CharacterMotionBytes("girl.mot"));
 
   // Avatar packs of the data start-up: one small part each.
   for (const WorldFile& file : AvatarPackFiles()) put(file.path, file.bytes);

@@ -61,6 +61,36 @@ void SpriteAndMotion(std::vector<WorldFile>& files, const fs::path& stem, bool m
 
 }  // namespace
 
+std::vector<Canvas> CharacterFigure(Colour body) {
+  std::vector<Canvas> frames;
+  for (int f = 0; f < 4; ++f) {
+    Canvas c(48, 80, kClear);
+    c.FillCircle(24, 14, 10, Colour{240, 210, 180, 255});
+    c.FillRect(16, 26, 16, 30, body);
+    c.FillRect(8 + f, 28, 6, 20, body);
+    c.FillRect(34 - f, 28, 6, 20, body);
+    c.FillRect(17, 56, 6, 22, kInk);
+    c.FillRect(25, 56, 6, 22, kInk);
+    frames.push_back(std::move(c));
+  }
+  return frames;
+}
+
+std::vector<uint8_t> CharacterMotionBytes(const std::string& name) {
+  // The figure is 80 pixels high and drawn centred on the position: lifted by half of it.
+  constexpr int16_t kFeet = -40;
+  std::vector<WorldMotion> motions;
+  for (int32_t i = 0; i < 32; ++i) {
+    WorldMotion m{"motion" + std::to_string(i), {0}, 6, kFeet};
+    if (i == 1) m = {"walk", {0, 1, 2, 3}, 6, kFeet};
+    if (i == 2) m = {"run", {0, 1, 2, 3}, 3, kFeet};
+    if (i >= 3 && i <= 8) m.frames = {2};
+    if (i == 0) m.name = "stand";
+    motions.push_back(std::move(m));
+  }
+  return MotionSetBytes(name, motions);
+}
+
 std::vector<WorldFile> AvatarPackFiles() {
   struct Part {
     const char* name;
@@ -89,6 +119,15 @@ std::vector<WorldFile> AvatarPackFiles() {
     std::vector<PackRecord> sprites, motions;
     for (uint32_t id : part.ids) {
       const std::string name = std::string(part.name) + "_" + std::to_string(id);
+      // A body look's pair becomes a character's sprite set and motion table.
+      const bool body = id == settings.male_body_id || id == settings.female_body_id;
+      if (body) {
+        const Colour colour =
+            id == settings.male_body_id ? Colour{60, 90, 170, 255} : Colour{170, 60, 110, 255};
+        sprites.push_back({0, 0, {id}, SpriteFileBytes(name, CharacterFigure(colour))});
+        motions.push_back({0, 0, {id}, CharacterMotionBytes(name)});
+        continue;
+      }
       sprites.push_back(SpriteRecord(name, {id}));
       if (std::string_view(part.name) == "Avatar_mantle") {
         motions.push_back({0, 0, {id}, test::PlainMotionRecord(name + ".mot", 1, true, 0)});

@@ -1,0 +1,109 @@
+// The local player's soul-warrior parts: their operations, the particles of the change and the
+// owned soul objects.
+
+#include "objects/my_player_object.h"
+#include "objects/object_map_port.h"
+#include "objects/object_pool_port.h"
+#include "objects/objects_state.h"
+#include "objects/particle_emit_port.h"
+#include "objects/round_tenth.h"
+#include "platform/crt_random.h"
+#include "resources/resource_id_maps.h"
+#include "resources/sprite.h"
+
+namespace vaelmoor {
+
+void jObject_MyPlayer::ResetAvatarPart(SoulPart which) {
+  SoulPartLayer(which).Reset();
+}
+
+void jObject_MyPlayer::SetAvatarPart(SoulPart which, jSprite* sprite, jMotionSet* motions) {
+  CSpriteInstance& part = SoulPartLayer(which);
+  part.Reset();
+  if (which == kSoulWeapon && part.GetParticles() != nullptr) part.GetParticles()->Clear();
+  part.sprite = sprite;
+  part.motionSet = motions;
+  part.b0 = active;
+  SyncAvatarPart(which);
+}
+
+void jObject_MyPlayer::SyncAvatarPart(SoulPart which) {
+  CSpriteInstance& part = SoulPartLayer(which);
+  if (part.b0 != 0) FollowBody(part);
+}
+
+void jObject_MyPlayer::SyncAvatarParts() {
+  for (int32_t i = 0; i < kSoulPartCount; ++i) SyncAvatarPart(static_cast<SoulPart>(i));
+}
+
+void jObject_MyPlayer::FollowBody(CSpriteInstance& layer) {
+  layer.setPosition(x, y);
+  layer.direction = GetDirection();
+  layer.setScale(GetScale());
+  layer.SetMotion(GetMotion());
+  layer.SetFrame(GetFrame());
+  layer.LoadFrameDuration();
+  layer.b1 = IsLoop();
+  layer.space = drawMode;
+}
+
+bool jObject_MyPlayer::BodyOnScreen(jSpriteFrame** frame, Rect* view, Rect* screen) const {
+  ObjectMapPort& map = GetObjectMapPort();
+  if (!GetObjectPoolPort().SceneExists() || !map.HasMapView()) return false;
+  *frame = GetCurrentSpriteFrame();
+  if (*frame == nullptr || !(*frame)->boxes) return false;
+  *view = map.GetViewRect();
+  return GetDrawBox(*view, screen);
+}
+
+void jObject_MyPlayer::EmitSoulParticles() {
+  jSpriteFrame* frame = nullptr;
+  Rect view;
+  Rect screen;
+  if (!BodyOnScreen(&frame, &view, &screen)) return;
+  jSprite* sprite = LoadEffectSprite(2257);
+  jMotionSet* motions = GetEffectSprite(2257);
+  const int8_t facing = GetDirection();
+  // The particles go to the scene's particle system, which runs in world pixels: the point is
+  // kept in the world instead of being made relative to the body.
+  const int32_t baseX = facing == -1 ? screen.right : screen.left;
+  for (int32_t i = 0; i < frame->boxCount; ++i) {
+    CollisionBox box;
+    frame->GetBoxRect(box, i, GetScale(), facing);
+    if (box.left == box.right && box.top == box.bottom) continue;
+    const int32_t width = box.right - box.left;
+    const int32_t height = box.bottom - box.top;
+    if (width == 0 || height == 0) continue;
+    const int32_t px = baseX + box.left + view.left + CrtRand() % width;
+    const int32_t py = screen.top + box.top + view.top + CrtRand() % height + 5;
+    if (CrtRand() % 4 != 0) continue;
+    GetParticleEmitPort().Emit(1010, sprite, motions, 0, static_cast<float>(px),
+                               static_cast<float>(py), 1, -1.5f, 0, 0, 0, 0.0f, 1.0f, 0.0f, 1.0f, 1,
+                               1);
+  }
+}
+
+void jObject_MyPlayer::StepSoulObjects() {
+  if (m_soulEffectA != nullptr) {
+    jObject_Effect& change = *m_soulEffectA;
+    // The object only plays once the curtains have closed; a frameless one has run out at once.
+    bool runOut = false;
+    if (change.active != 0) {
+      change.Process();
+      runOut = change.GetCurrentFrameRec() == nullptr ||
+               (change.IsFrameDone() != 0 && change.IsLastFrame());
+    }
+    if (runOut) {
+      if (change.typeId == 1) {
+        m_soulState = 5;
+        SoulSequenceFlag = 1;
+      } else if (change.typeId == 2) {
+        m_soulState = -1;
+      }
+      m_soulEffectA.reset();
+    }
+  }
+  if (m_soulEffectB != nullptr && m_soulEffectB->active == 0) ReleaseSoulEffectB();
+}
+
+}  // namespace vaelmoor
