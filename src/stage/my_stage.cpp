@@ -109,6 +109,8 @@ void MyStage::ComputeIconAreas() {
       u"coinevent.spr", u"icon_DonateStone.spr", u"icon_Tag.spr", u"attendenceeventBtn.spr"};
   for (size_t i = 0; i < HudIcons.size(); ++i) {
     EventIconRect& r = HudIcons[i].rect;
+    std::unique_ptr<jSprite>& sprite = HudIconSprites[i];
+    if (kIconSprites[i] != nullptr && !sprite) LoadUISprite(sprite, kIconSprites[i]);
     if (i == 5 || i == 6) {
       // The two PvP icons sit beside the map-info dialog whatever their sprites.
       const CGUIDialog* info = FindDialog(28000);
@@ -121,8 +123,7 @@ void MyStage::ComputeIconAreas() {
       r.centreX = 35;
       r.centreY = 75;
     }
-    std::unique_ptr<jSprite> sprite;
-    if (kIconSprites[i] == nullptr || !LoadUISprite(sprite, kIconSprites[i])) continue;
+    if (!sprite) continue;
     jSpriteFrame* frame = sprite->Frame(0);
     SpriteRect box;
     if (frame == nullptr || !frame->GetRect(&box)) continue;
@@ -254,6 +255,7 @@ void MyStage::ReleaseResources() {
   ParticleManagerPtr.reset();
   BuffBoardSprite.reset();
   ChannelSignalSprite.reset();
+  for (std::unique_ptr<jSprite>& sprite : HudIconSprites) sprite.reset();
 }
 
 // ---- the title banner ----

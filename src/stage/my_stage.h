@@ -148,6 +148,9 @@ class MyStage final : public CMyChapter, private Thread, private WebComponentLis
   float DarkMaskAlpha = 225.0f;
   std::array<int32_t, 3> AmbientTint{255, 255, 255};
   std::array<HudIconRecord, 12> HudIcons{};
+  // The icon sprites the click areas were measured on (null: not loaded, the icon takes no
+  // press).
+  std::array<std::unique_ptr<jSprite>, 12> HudIconSprites;
   EventIconRect SharedSlotRect;
   uint8_t WebEventFirstClick = 1;
   int32_t WebPageStateA = 0;
@@ -209,6 +212,8 @@ class MyStage final : public CMyChapter, private Thread, private WebComponentLis
   bool LoadTutorialMap(int32_t stage, int32_t x, int32_t y);
   void PlaceCamera(int32_t x, int32_t y);
   void FinishMapChange(int32_t theme, int32_t stage);
+  // The HUD hot spots of a left press; true when a row ends the press.
+  bool PressHudIcons(int32_t x, int32_t y);
   // Hover test of one object at the stored mouse position.
   bool Hovered(const jObject& object) const;
 
