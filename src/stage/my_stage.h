@@ -167,6 +167,8 @@ class MyStage final : public CMyChapter, private Thread, private WebComponentLis
   uint8_t WeddingTargetPressed = 0;
   uint8_t BuffCancelPressed = 0;
   uint8_t ShakeOn = 0;
+  // The own character's state code; 3, 12 and 67 hide the effects and particles of a frame.
+  int32_t OwnStateCode = 0;
   uint8_t BossCameraOn = 0;
   uint8_t CameraHold = 0;
   FieldMsg588 FieldMsg588Record;

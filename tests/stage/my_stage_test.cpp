@@ -10,7 +10,9 @@
 #include "objects/effect_object.h"
 #include "objects/my_player_object.h"
 #include "objects/player_object.h"
+#include "platform/clock.h"
 #include "platform/message_box.h"
+#include "world/particle_manager.h"
 #include "platform/window_messages.h"
 #include "stage_test_fixture.h"
 #include "world/map_view.h"
@@ -84,6 +86,23 @@ TEST_F(MyStageTest, APressWithTheMessageBoxShownReachesOnlyTheMessageBox) {
   EXPECT_EQ(stage_->LeftButtonHeld, 0) << "a full-screen mode blocks the stage's mouse";
   ActiveDialog = nullptr;
   GUIManager.dialogList.RemoveAll();
+}
+
+TEST_F(MyStageTest, TheFreshParticleManagerIsTakenOverOnlyByTheMainThread) {
+  LoadMap(1, 1);
+  GetStageState().CurrentTheme = 1;
+  ScreenFadeAlpha = 0;
+  stage_->FadeIn();  // the clear screen restarts the stage thread
+  SleepMs(100);
+  EXPECT_EQ(stage_->ParticleManagerPtr, nullptr) << "the stage thread never swaps it";
+  for (int i = 0; i < 200 && stage_->ParticleManagerPtr == nullptr; ++i) {
+    stage_->AdoptPreparedParticles();
+    SleepMs(5);
+  }
+  ASSERT_NE(stage_->ParticleManagerPtr, nullptr);
+  ParticleManager* first = stage_->ParticleManagerPtr.get();
+  stage_->AdoptPreparedParticles();
+  EXPECT_EQ(stage_->ParticleManagerPtr.get(), first) << "nothing new to take";
 }
 
 TEST_F(MyStageTest, FadeInWaitsForAMapView) {
