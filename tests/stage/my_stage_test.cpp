@@ -12,10 +12,10 @@
 #include "objects/player_object.h"
 #include "platform/clock.h"
 #include "platform/message_box.h"
-#include "world/particle_manager.h"
 #include "platform/window_messages.h"
 #include "stage_test_fixture.h"
 #include "world/map_view.h"
+#include "world/particle_manager.h"
 
 namespace vaelmoor::test {
 namespace {
