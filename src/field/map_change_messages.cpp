@@ -3,7 +3,6 @@
 
 #include "core/app_globals.h"
 #include "core/chapter_machine.h"
-#include "core/code_page_fonts.h"
 #include "field/field_entry_port.h"
 #include "field/field_msg_layouts.h"
 #include "field/field_msg_length.h"
@@ -14,9 +13,9 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "platform/clock.h"
-#include "platform/code_page.h"
 #include "platform/crt_random.h"
 #include "platform/format.h"
+#include "resources/text_codec.h"
 #include "tables/map_location_port.h"
 
 namespace vaelmoor {
@@ -49,11 +48,7 @@ std::string DottedAddress(const uint8_t* octets) {
 
 // The name field up to its terminator or the field's end, whichever comes first.
 std::u16string FieldName(const uint8_t* field) {
-  const auto* text = reinterpret_cast<const char*>(field);
-  const void* end = std::memchr(text, 0, kAppearanceNameBytes);
-  const size_t length = end != nullptr ? static_cast<size_t>(static_cast<const char*>(end) - text)
-                                       : kAppearanceNameBytes;
-  return MultiByteToWide(ClientCodePage, std::string_view(text, length));
+  return DecodeNameField(reinterpret_cast<const char*>(field), kAppearanceNameBytes, 0);
 }
 
 void FillPeerFromAppearance(const FieldMsg30& r) {

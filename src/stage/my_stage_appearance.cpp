@@ -2,15 +2,14 @@
 #include <cstring>
 #include <string>
 
-#include "core/code_page_fonts.h"
 #include "core/screen_size.h"
 #include "field/field_state.h"
 #include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
 #include "objects/my_player_object.h"
 #include "objects/player_object.h"
-#include "platform/code_page.h"
 #include "resources/resource_id_maps.h"
+#include "resources/text_codec.h"
 #include "stage/aura_state_port.h"
 #include "stage/my_stage.h"
 #include "world/map_view.h"
@@ -60,11 +59,7 @@ constexpr IdRange kRidingCostumes[] = {
 
 // A text field converted within its own width, whatever the bytes after it hold.
 std::u16string FieldText(const uint8_t* field, size_t width) {
-  const auto* text = reinterpret_cast<const char*>(field);
-  const void* end = std::memchr(text, 0, width);
-  const size_t length =
-      end != nullptr ? static_cast<size_t>(static_cast<const char*>(end) - text) : width;
-  return MultiByteToWide(ClientCodePage, std::string_view(text, length));
+  return DecodeNameField(reinterpret_cast<const char*>(field), width, 0);
 }
 
 // One locally built status message for the aura handlers: header with serial 0, then the body.

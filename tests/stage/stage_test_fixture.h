@@ -19,6 +19,7 @@
 #include "gui/system_message.h"
 #include "net/net_state.h"
 #include "net/stage_port.h"
+#include "platform/code_page.h"
 #include "platform/paths.h"
 #include "platform/web_component.h"
 #include "resources/effect_resources.h"
@@ -88,6 +89,8 @@ class StageTest : public ScratchDirTest {
     ResetStageState();
     ResetNetState();
     ClientCodePage = 949;
+    previous_code_page_ = ServiceCodePage();
+    SetServiceCodePage(949);
     FieldSettings settings;
     settings.udp_bind_address = "127.0.0.1";
     settings.udp_first_port = 8000;
@@ -123,6 +126,7 @@ class StageTest : public ScratchDirTest {
     ResetFieldState();
     ResetCoreState();
     ClientCodePage = 0;
+    SetServiceCodePage(previous_code_page_);
   }
 
   // The avatar pack that serves kTestBodyLook.
@@ -161,6 +165,7 @@ class StageTest : public ScratchDirTest {
 
   StringTableFixture strings_{{1150014, 1150079, 1015062}};
   std::unique_ptr<MyStage> stage_;
+  uint32_t previous_code_page_ = 0;
 };
 
 }  // namespace vaelmoor::test
