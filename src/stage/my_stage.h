@@ -225,6 +225,10 @@ class MyStage final : public CMyChapter, private Thread, private WebComponentLis
   std::array<uint8_t, 400> effect_active_{};
 };
 
+// The own character's appearance on a tutorial map (no server round trip): the own index, the
+// map and place, the body kind of the own state and its six starting pieces of equipment.
+FieldMsg30 BuildTutorialAppearance(int32_t stage, int32_t x, int32_t y);
+
 // The one stage, set while app's owner holds it; null before and after.
 extern MyStage* g_pMyStage;
 

@@ -66,6 +66,29 @@ bool SearchesDungeonGuide(int32_t t, int32_t s) {
 
 }  // namespace
 
+FieldMsg30 BuildTutorialAppearance(int32_t stage, int32_t x, int32_t y) {
+  const uint8_t kind = g_pMyInfoState != nullptr ? g_pMyInfoState->sex : 1;
+  const bool first_kind = kind == 1;
+  FieldMsg30 own;
+  own.Init();
+  own.SetU32(12, static_cast<uint32_t>(MyCharacterId));
+  own.SetU16(56, 0);
+  own.SetU16(58, static_cast<uint16_t>(stage));
+  own.SetU16(60, static_cast<uint16_t>(x));
+  own.SetU16(62, static_cast<uint16_t>(y));
+  own.SetU8(64, kind);
+  struct Piece {
+    size_t at;
+    uint32_t first, other;
+  };
+  static constexpr Piece kPieces[6] = {{100, 8192001, 8192002}, {96, 9192001, 9192002},
+                                       {84, 8792001, 8792002},  {80, 9092001, 9092002},
+                                       {112, 8492001, 8492002}, {108, 8092001, 8092002}};
+  for (const Piece& p : kPieces) own.SetU32(p.at, first_kind ? p.first : p.other);
+  own.SetU8(304, 0);
+  return own;
+}
+
 void MyStage::PlaceCamera(int32_t x, int32_t y) {
   jMapView* view = g_pProject->GetMapView();
   if (view == nullptr) return;
@@ -130,24 +153,7 @@ bool MyStage::LoadTutorialMap(int32_t stage, int32_t x, int32_t y) {
   PlaceCamera(x, y);
 
   // The own character of a map without the server: its appearance is built here.
-  const bool first_kind = g_pMyInfoState == nullptr || g_pMyInfoState->sex == 1;
-  FieldMsg30 own;
-  own.Init();
-  own.SetU32(12, static_cast<uint32_t>(MyCharacterId));
-  own.SetU16(56, 0);
-  own.SetU16(58, static_cast<uint16_t>(stage));
-  own.SetU16(60, static_cast<uint16_t>(x));
-  own.SetU16(62, static_cast<uint16_t>(y));
-  own.SetU8(64, first_kind ? 1 : 2);
-  struct Piece {
-    size_t at;
-    uint32_t first, other;
-  };
-  static constexpr Piece kPieces[6] = {{100, 8192001, 8192002}, {96, 9192001, 9192002},
-                                       {84, 8792001, 8792002},  {80, 9092001, 9092002},
-                                       {112, 8492001, 8492002}, {108, 8092001, 8092002}};
-  for (const Piece& p : kPieces) own.SetU32(p.at, first_kind ? p.first : p.other);
-  own.SetU8(304, 0);
+  FieldMsg30 own = BuildTutorialAppearance(stage, x, y);
   if (stage == 0) {
     StageState& values = GetStageState();
     TutorialSavedValueA = values.OwnTutorialValueA;

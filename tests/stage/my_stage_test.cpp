@@ -14,6 +14,7 @@
 #include "platform/message_box.h"
 #include "platform/window_messages.h"
 #include "stage_test_fixture.h"
+#include "state/my_info_state.h"
 #include "world/map_view.h"
 #include "world/particle_manager.h"
 
@@ -237,6 +238,34 @@ TEST_F(MyStageTest, TheFirstTutorialMapBuildsTheOwnCharacterWithoutTheServer) {
   EXPECT_EQ(stage_->MapChangePending, 0);
   // The built message wears no body look: no own character can be made from it.
   EXPECT_EQ(stage_->LocalPlayer, nullptr);
+}
+
+TEST_F(MyStageTest, TheTutorialAppearanceWearsTheStartingEquipmentOfTheBodyKind) {
+  MyCharacterId = 12;
+  auto own_state = std::make_unique<MyInfoState>();
+  g_pMyInfoState = own_state.get();
+  struct Piece {
+    size_t at;
+    uint32_t first, second;
+  };
+  const Piece pieces[] = {{100, 8192001, 8192002}, {96, 9192001, 9192002},
+                          {84, 8792001, 8792002},  {80, 9092001, 9092002},
+                          {112, 8492001, 8492002}, {108, 8092001, 8092002}};
+  for (uint8_t kind : {1, 2}) {
+    own_state->sex = kind;
+    const FieldMsg30 m = BuildTutorialAppearance(0, 200, 644);
+    EXPECT_EQ(m.U32(12), 12u);
+    EXPECT_EQ(m.U16(56), 0u);
+    EXPECT_EQ(m.U16(58), 0u);
+    EXPECT_EQ(m.U16(60), 200u);
+    EXPECT_EQ(m.U16(62), 644u);
+    EXPECT_EQ(m.U8(64), kind);
+    EXPECT_EQ(m.U8(304), 0);
+    for (const Piece& p : pieces)
+      EXPECT_EQ(m.U32(p.at), kind == 1 ? p.first : p.second) << "offset " << p.at;
+    EXPECT_EQ(m.U8(217), 1) << "the initialiser's show flags stay";
+  }
+  g_pMyInfoState = nullptr;
 }
 
 TEST_F(MyStageTest, TheDarkMapSetsItsMaskAlphaAndOtherMapsDropTheMask) {

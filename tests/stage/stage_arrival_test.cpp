@@ -205,6 +205,15 @@ TEST_F(ArrivalTest, AMissingProjectShowsError1AndText1150014AndSendsNoArrival) {
   EXPECT_EQ(stage_->MapChangePending, 0);
 }
 
+TEST_F(ArrivalTest, TheFirstTutorialMapSendsNothingToTheServer) {
+  WriteTestMap(0, 0);
+  stage_->Create();
+  stage_->ChangeMap(0, 0, 200, 644);
+  EXPECT_EQ(ChapterPhase.load(), 3);
+  EXPECT_FALSE(server_.WaitReceived(1, 200)) << "no arrival message on a map without the server";
+  EXPECT_TRUE(relay_.Collect(50).empty()) << "and no relay hello";
+}
+
 TEST_F(ArrivalTest, AnotherCharactersAppearanceOnTheOwnMapCreatesItOnce) {
   WriteTestMap(1, 1);
   stage_->Create();
