@@ -106,6 +106,29 @@ TEST_F(MyStageTest, TheFreshParticleManagerIsTakenOverOnlyByTheMainThread) {
   EXPECT_EQ(stage_->ParticleManagerPtr.get(), first) << "nothing new to take";
 }
 
+TEST_F(MyStageTest, ThePvpIconsSitBesideTheMapInfoDialog) {
+  CGUIDialog info;
+  info.id = 28000;
+  info.x = 10;
+  info.y = 20;
+  GUIManager.dialogList.Add(&info);
+  stage_->Create();
+  const EventIconRect& first = stage_->HudIcons[5].rect;
+  const EventIconRect& second = stage_->HudIcons[6].rect;
+  for (const EventIconRect* r : {&first, &second}) {
+    EXPECT_EQ(r->centreX, 1);
+    EXPECT_EQ(r->centreY, 119);
+    EXPECT_EQ(r->left, 161);
+    EXPECT_EQ(r->top, 219);
+    EXPECT_EQ(r->right, 191);
+    EXPECT_EQ(r->bottom, 259);
+  }
+  EXPECT_EQ(stage_->HudIcons[7].rect.centreX, 35);
+  EXPECT_EQ(stage_->HudIcons[7].rect.left, 0) << "without its sprite an icon has no area";
+  EXPECT_EQ(stage_->StageStarted, 1);
+  GUIManager.dialogList.RemoveAll();
+}
+
 TEST_F(MyStageTest, FadeInWaitsForAMapView) {
   ChapterPhase = 3;
   ScreenFadeAlpha = 0;

@@ -2,6 +2,7 @@
 
 #include "objects/effect_object.h"
 #include "objects/my_player_object.h"
+#include "objects/npc_object.h"
 #include "platform/clock.h"
 #include "platform/system_info.h"
 #include "platform/window_messages.h"
@@ -58,6 +59,39 @@ TEST_F(StageWorldTest, AnEndingAttackSoundEffectPlaysItsSoundOnce) {
   ASSERT_EQ(started.size(), 1u);
   EXPECT_EQ(started[0].id, 243);
   EXPECT_EQ(started[0].path, "sound/Mob_Effect/70_Attack2.wav");
+}
+
+TEST_F(StageWorldTest, WalkingMoreThanFiftyPixelsFromTheNearNpcEndsTheTalk) {
+  jSprite sprite;
+  sprite.frameCount = 1;
+  sprite.frames = std::make_unique<jSpriteFrame[]>(1);
+  jMotionSet motions;
+  motions.motionCount = 1;
+  motions.motions = std::make_unique<jMotion[]>(1);
+  motions.motions[0].frameCount = 1;
+  motions.motions[0].frames = std::make_unique<MotionFrame[]>(1);
+  jObject_NPC& npc = g_pProject->npcs[0];
+  npc.inUse = 1;
+  npc.active = 1;
+  npc.sprite = &sprite;
+  npc.motionSet = &motions;
+  npc.serverId = 4300001;
+  npc.SetPos(200.0, 300.0);
+  stage_->LocalPlayer->SetPos(240.0, 300.0);
+  stage_->UpdateWorld();
+  EXPECT_EQ(stage_->NearNpcId, 4300001);
+  EXPECT_EQ(stage_->NearNpcX, 200);
+  stage_->NpcTalkOpen = 1;
+  stage_->LocalPlayer->SetPos(250.0, 300.0);
+  stage_->UpdateWorld();
+  EXPECT_EQ(stage_->NpcTalkOpen, 1) << "50 px is still near";
+  stage_->LocalPlayer->SetPos(251.0, 300.0);
+  stage_->UpdateWorld();
+  EXPECT_EQ(stage_->NearNpcId, -1);
+  EXPECT_EQ(stage_->NpcTalkOpen, 0);
+  EXPECT_EQ(stage_->NoNpcNearby, 1);
+  EXPECT_EQ(stage_->NearNpcX, 0);
+  npc.Reset();
 }
 
 TEST_F(StageWorldTest, HoverResultsAreResetEveryUpdate) {
