@@ -15,6 +15,7 @@
 #include "platform/window_messages.h"
 #include "stage_test_fixture.h"
 #include "state/my_info_state.h"
+#include "support/guild_war_ui_port_fake.h"
 #include "world/map_view.h"
 #include "world/particle_manager.h"
 
@@ -127,6 +128,22 @@ TEST_F(MyStageTest, ThePvpIconsSitBesideTheMapInfoDialog) {
   EXPECT_EQ(stage_->HudIcons[7].rect.left, 0) << "without its sprite an icon has no area";
   EXPECT_EQ(stage_->StageStarted, 1);
   GUIManager.dialogList.RemoveAll();
+}
+
+TEST_F(MyStageTest, ASecondCreateRebuildsOnlyTheGuildWarInterface) {
+  GuildWarUiPortFake guild_war;
+  stage_->Create();
+  EXPECT_EQ(guild_war.calls, (std::vector<std::string>{"create 8890121 9232061"}));
+  stage_->HudIcons[7].rect.centreX = 99;
+  stage_->MapBgmLock = 4;
+  guild_war.calls.clear();
+  stage_->Create();
+  EXPECT_EQ(guild_war.calls, (std::vector<std::string>{"release", "create 8890121 9232061"}));
+  EXPECT_EQ(stage_->HudIcons[7].rect.centreX, 99) << "the click areas are not measured again";
+  EXPECT_EQ(stage_->MapBgmLock, 4);
+  stage_->ReleaseResources();
+  EXPECT_FALSE(guild_war.exists);
+  EXPECT_EQ(stage_->StageStarted, 0);
 }
 
 TEST_F(MyStageTest, FadeInWaitsForAMapView) {
