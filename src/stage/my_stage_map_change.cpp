@@ -171,13 +171,67 @@ bool MyStage::LoadTutorialMap(int32_t stage, int32_t x, int32_t y) {
   return true;
 }
 
-void MyStage::FinishMapChange(int32_t theme, int32_t stage) {
-  const int32_t t = g_pProject->theme, s = g_pProject->stage;
-  const int32_t pt = g_pProject->prevTheme;
+namespace {
+
+bool IsShown(uint32_t id) {
+  const CGUIDialog* dialog = FindDialog(id);
+  return dialog != nullptr && dialog->visible != 0;
+}
+
+// Which HUD windows a map shows: the map-info window, the quest alarm (16053) and its companion
+// (16060), and the closed area of theme 105. The raid displays these rules also start and stop
+// belong to the raid features.
+void ReconfigureHud(int32_t t, int32_t s, int32_t pt, int32_t ps, bool cash_shop_open) {
+  auto in = [](int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; };
   if (t == 35 && s != 1)
     SetShown(28000, 0);
   else if (pt == 35)
     SetShown(28000, 1);
+  const bool raid_a = t == 35 && in(s, 2, 3);
+  const bool raid_b = t == 23 && in(s, 16, 17);
+  if (t == 35 && s == 2 && !in(ps, 2, 3)) {
+    // The first raid's displays start.
+  } else if (pt == 35 && in(ps, 2, 3) && !raid_a) {
+    // The first raid's displays stop.
+  } else if (t == 23 && s == 16 && !in(ps, 16, 17)) {
+    SetShown(28000, 0);
+  } else if (t == 1941) {
+    for (uint32_t id : {28000u, 16053u, 16060u}) SetShown(id, 0);
+  } else if (t == 105 && in(s, 11, 20)) {
+    for (uint32_t id : {22000u, 28000u, 18020u, 16053u, 16060u, 19200u, 18400u, 19300u, 18500u,
+                        27010u, 70820u, 18669u})
+      SetShown(id, 0);
+  } else if (t == 105) {
+    SetShown(28000, 1);
+    SetShown(18020, 1);
+    if (!IsShown(16053)) {
+      SetShown(16053, 1);
+      SetShown(16060, 0);
+    }
+    SetShown(70820, 1);
+    SetShown(18669, 1);
+  } else if (t == 106) {
+    SetShown(16053, 0);
+    SetShown(16060, 0);
+  } else if (pt == 23 && in(ps, 16, 17) && !raid_b) {
+    SetShown(28000, 1);
+  } else if (!IsShown(16053) && !cash_shop_open) {
+    if (t == 61 || t == 1941) {
+      SetShown(16053, 0);
+      if (IsShown(16060)) SetShown(16060, 0);
+    } else {
+      SetShown(16053, 1);
+    }
+  } else if (!raid_a && !raid_b) {
+    SetShown(28000, 1);
+  }
+}
+
+}  // namespace
+
+void MyStage::FinishMapChange(int32_t theme, int32_t stage) {
+  const int32_t t = g_pProject->theme, s = g_pProject->stage;
+  ReconfigureHud(t, s, g_pProject->prevTheme, g_pProject->prevStage, CashShopOpen != 0);
   RaidEntryFlag = 0;
   StageState& state = GetStageState();
   state.CurrentMapName = g_pProject->mapName.c_str();

@@ -146,6 +146,46 @@ TEST_F(MyStageTest, ASecondCreateRebuildsOnlyTheGuildWarInterface) {
   EXPECT_EQ(stage_->StageStarted, 0);
 }
 
+TEST_F(MyStageTest, TheHudWindowsFollowTheMapsRules) {
+  struct Case {
+    int32_t from_theme, from_stage, theme, stage;
+    uint8_t quest_alarm_before;
+    // Visible afterwards: map info 28000, quest alarm 16053, its companion 16060, 22000.
+    std::array<uint8_t, 4> after;
+  };
+  const Case cases[] = {
+      {1, 1, 35, 2, 1, {0, 1, 1, 1}},      // a raid map hides the map info
+      {35, 2, 1, 1, 1, {1, 1, 1, 1}},      // and leaving it shows the map info again
+      {1, 1, 1941, 1, 1, {0, 0, 0, 1}},    // the war theme hides the map info and the alarm
+      {1, 1, 105, 12, 1, {0, 0, 0, 0}},    // the closed area hides its windows
+      {105, 12, 105, 3, 0, {1, 1, 0, 1}},  // the open area brings them back
+      {1, 1, 106, 1, 1, {1, 0, 0, 1}},     // theme 106 has no quest alarm
+      {1, 1, 2, 1, 0, {1, 1, 1, 1}},       // a hidden alarm comes back on an ordinary map
+      {1, 1, 61, 1, 0, {1, 0, 0, 1}},      // but not on theme 61
+      {1, 1, 3, 1, 1, {1, 1, 1, 1}},
+  };
+  std::array<CGUIDialog, 4> dialogs;
+  const std::array<uint32_t, 4> ids = {28000, 16053, 16060, 22000};
+  for (size_t i = 0; i < dialogs.size(); ++i) {
+    dialogs[i].id = ids[i];
+    GUIManager.dialogList.Add(&dialogs[i]);
+  }
+  for (const Case& c : cases) {
+    LoadMap(c.from_theme, c.from_stage);
+    WriteTestMap(c.theme, c.stage);
+    for (CGUIDialog& d : dialogs) d.visible = 1;
+    dialogs[1].visible = c.quest_alarm_before;
+    stage_->MapChangePending = 0;
+    stage_->ChangeMap(c.theme, c.stage, 100, 100);
+    ASSERT_EQ(g_pProject->theme, c.theme);
+    for (size_t i = 0; i < dialogs.size(); ++i)
+      EXPECT_EQ(dialogs[i].visible, c.after[i])
+          << ids[i] << " after " << c.from_theme << "/" << c.from_stage << " -> " << c.theme << "/"
+          << c.stage;
+  }
+  GUIManager.dialogList.RemoveAll();
+}
+
 TEST_F(MyStageTest, FadeInWaitsForAMapView) {
   ChapterPhase = 3;
   ScreenFadeAlpha = 0;
