@@ -11,6 +11,7 @@
 #include "app/main_window.h"
 #include "app/resource_preloader.h"
 #include "charselect/my_char_select.h"
+#include "core/chapter_machine.h"
 #include "core/code_page_fonts.h"
 #include "device/cursor_set.h"
 #include "device/input_layer.h"
@@ -25,6 +26,7 @@
 #include "resources/sprite.h"
 #include "resources/text_renderer.h"
 #include "resources/ui_sprite_loaders.h"
+#include "stage/my_stage.h"
 #include "state/my_info_state.h"
 #include "tables/table_catalogue.h"
 #include "world/particle_manager.h"
@@ -48,6 +50,7 @@ struct ProcessObjectsState {
   // The one text renderer, made by the scene step on the render device.
   std::unique_ptr<CTextRenderer> text_renderer;
   std::unique_ptr<MyInfoState> my_info_state;
+  std::unique_ptr<MyStage> stage;
   // The frame loop's overlay drawing over both; installed while the renderer exists.
   std::unique_ptr<FrameOverlayDrawing> frame_overlay;
   std::vector<std::string>* log = nullptr;
@@ -214,6 +217,21 @@ void ReleaseMyInfoState() {
   State().my_info_state.reset();
 }
 
+bool CreateStage() {
+  ProcessObjectsState& state = State();
+  if (!state.stage) state.stage = std::make_unique<MyStage>();
+  g_pMyStage = state.stage.get();
+  return true;
+}
+
+void ReleaseStage() {
+  ProcessObjectsState& state = State();
+  if (state.stage && ChapterTable[kChapterStage] == state.stage.get())
+    ChapterTable[kChapterStage] = nullptr;
+  g_pMyStage = nullptr;
+  state.stage.reset();
+}
+
 bool StartConnectionThread() {
   ProcessObjectsState& state = State();
   if (!state.connect_thread) state.connect_thread = std::make_unique<CConnectThread>();
@@ -245,6 +263,7 @@ constexpr std::array<ProcessObjectEntry, static_cast<size_t>(ProcessObject::kCou
      &ReleasePreloadedResources},
     {ProcessObject::kWorldScene, "world scene", &CreateWorldSceneEntry, &ReleaseWorldSceneEntry},
     {ProcessObject::kMyInfoState, "own character state", &CreateMyInfoState, &ReleaseMyInfoState},
+    {ProcessObject::kStage, "stage", &CreateStage, &ReleaseStage},
     {ProcessObject::kConnectionThread, "connection thread", &StartConnectionThread,
      &StopConnectionThread},
 }};

@@ -30,6 +30,7 @@ enum class ProcessObject : size_t {
   kPreloadedResources,
   kWorldScene,   // with the scene particles and the character list
   kMyInfoState,  // g_pMyInfoState: made before the first stage entry; holds sprites and particles
+  kStage,        // g_pMyStage, chapter 5: released before the state and the scene it draws
   kConnectionThread,
   kCount,
 };

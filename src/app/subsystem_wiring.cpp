@@ -76,6 +76,8 @@
 #include "scripting/script_state.h"
 #include "scripting/scripting_state.h"
 #include "scripting/scripting_wiring.h"
+#include "stage/my_stage.h"
+#include "stage/stage_wiring.h"
 #include "state/state_wiring.h"
 #include "tables/j_file.h"
 #include "tables/table_catalogue.h"
@@ -245,10 +247,11 @@ void FillChapterTable() {
   ChapterTable.fill(nullptr);
   ChapterTable[kChapterIntro] = &g_MyIntro;
   ChapterTable[kChapterLogin] = &g_MyLogin;
-  // Server choice and character list are one chapter object; the stage is not linked here.
+  // Server choice and character list are one chapter object.
   ChapterTable[kChapterServerList] = &GetMyCharSelect();
   ChapterTable[kChapterCharacterList] = &GetMyCharSelect();
   ChapterTable[kChapterResource] = &g_MyResource;
+  if (CreateProcessObject(ProcessObject::kStage)) ChapterTable[kChapterStage] = g_pMyStage;
 }
 
 namespace {
@@ -425,6 +428,7 @@ void InstallSubsystems() {
   InstallWorldScene();
   InstallState();
   InstallScriptEngine();
+  InstallStage();
   state.installed = true;
 }
 
@@ -433,10 +437,10 @@ void ResetWiringState() {
   // Today's objects of the installers' steps, and the scene a test's scene step may have left;
   // sound and tables have their folders' resets.
   for (ProcessObject object :
-       {ProcessObject::kConnectionThread, ProcessObject::kWorldScene, ProcessObject::kTextRenderer,
-        ProcessObject::kBaseSprites, ProcessObject::kCursorSet, ProcessObject::kPreloadedResources,
-        ProcessObject::kEffectResources, ProcessObject::kInputLayer,
-        ProcessObject::kRenderDevice}) {
+       {ProcessObject::kConnectionThread, ProcessObject::kStage, ProcessObject::kWorldScene,
+        ProcessObject::kTextRenderer, ProcessObject::kBaseSprites, ProcessObject::kCursorSet,
+        ProcessObject::kPreloadedResources, ProcessObject::kEffectResources,
+        ProcessObject::kInputLayer, ProcessObject::kRenderDevice}) {
     ReleaseProcessObject(object);
   }
   // The lower folders' seams that the installers filled go back to their process-start state.

@@ -7,6 +7,7 @@
 // clang-format off
 #define VAELMOOR_FIELD_MSG_LAYOUTS(X) \
   X(14, 14, 20, 20, kSerialCopied, VM_FILL(4, -1, 12, 0, 1)) \
+  X(16, 16, 72, 72, kSerialCopied) \
   X(17, 17, 76, 76, kSerialCopied) \
   X(18, 18, 140, 140, kSerialCopied) \
   X(19, 19, 36, 36, kSerialCopied, VM_FILL(4, -1, 12, 0, 1)) \
@@ -15,6 +16,8 @@
   X(23, 23, 240, 240, kSerialCopied) \
   X(24, 24, 432, 432, kSerialCopied, VM_FILL(4, 255, 288, 0, 1)) \
   X(28, 28, 20, 20, kSerialCopied) \
+  X(29, 29, 24, 24, kSerialCopied, VM_FILL(4, -1, 12, 0, 1)) \
+  X(30, 30, 416, 416, kSerialCopied, VM_FILL(4, -1, 12, 0, 1), VM_FILL(1, -1, 71, 1, 2), VM_FILL(1, 1, 217, 1, 8), VM_FILL(4, -1, 244, 0, 1), VM_FILL(2, -1, 260, 0, 1), VM_FILL(1, -1, 262, 0, 1), VM_FILL(4, -1, 300, 0, 1), VM_FILL(4, -1, 328, 4, 2), VM_FILL(1, 1, 360, 1, 2), VM_FILL(4, -1, 384, 0, 1), VM_FILL(4, -1, 408, 0, 1)) \
   X(31, 31, 16, 16, kSerialCopied, VM_FILL(4, -1, 12, 0, 1)) \
   X(34, 34, 24, 24, kSerialCopied) \
   X(35, 35, 20, 20, kSerialCopied) \
@@ -30,6 +33,8 @@
   X(72, 72, 24, 24, kSerialCopied, VM_FILL(4, -1, 12, 0, 1)) \
   X(74, 74, 144, 144, kSerialZero, VM_FILL(4, -1, 96, 0, 1)) \
   X(75, 75, 20, 20, kSerialCopied) \
+  X(76, 76, 24, 24, kSerialCopied, VM_FILL(4, -1, 12, 0, 1)) \
+  X(77, 77, 40, 40, kSerialCopied, VM_FILL(4, -1, 12, 4, 2), VM_FILL(2, -1, 26, 0, 1), VM_FILL(1, -1, 28, 0, 1)) \
   X(78, 78, 28, 28, kSerialZero) \
   X(79, 79, 5016, 5016, kSerialZero) \
   X(80, 80, 216, 216, kSerialCopied, VM_FILL(1, -1, 54, 1, 7), VM_FILL(4, 1000, 188, 0, 1), VM_FILL(4, -1, 212, 0, 1)) \
@@ -50,6 +55,7 @@
   X(95, 95, 16, 16, kSerialCopied) \
   X(96, 96, 92, 92, kSerialCopied) \
   X(97, 97, 20, 20, kSerialCopied, VM_FILL(2, -1, 12, 0, 1)) \
+  X(98, 98, 16, 16, kSerialCopied) \
   X(99, 99, 20, 20, kSerialCopied, VM_FILL(2, -1, 12, 0, 1)) \
   X(100, 100, 23088, 23088, kSerialCopied, VM_FILL(4, -1, 1532, 0, 1), VM_FILL(4, -1, 1588, 0, 1), VM_FILL(4, -1, 15676, 4, 144), VM_FILL(4, -1, 21156, 4, 385)) \
   X(101, 101, 2344, 2344, kSerialCopied, VM_FILL(4, -1, 1524, 0, 1), VM_FILL(4, -1, 1532, 0, 1), VM_FILL(4, -1, 1572, 0, 1), VM_FILL(4, -1, 2136, 4, 25)) \
@@ -96,6 +102,7 @@
   X(159, 159, 12, 12, kSerialCopied) \
   X(160, 160, 16, 16, kSerialCopied, VM_FILL(4, -1, 12, 0, 1)) \
   X(161, 161, 32, 32, kSerialCopied, VM_FILL(4, -1, 12, 0, 1)) \
+  X(163, 163, 24, 24, kSerialCopied, VM_FILL(4, -1, 12, 4, 3)) \
   X(164, 164, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(165, 165, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(166, 166, 24, 24, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
@@ -107,10 +114,12 @@
   X(174, 174, 20, 20, kSerialCopied) \
   X(175, 175, 20, 20, kSerialCopied) \
   X(201, 201, 16, 16, kSerialZero) \
+  X(204, 204, 20, 20, kSerialZero) \
   X(206, 206, 16, 16, kSerialZero) \
   X(208, 208, 60, 60, kSerialCopied, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
   X(209, 209, 16, 16, kSerialCopied, VM_FILL(4, -1, 12, 0, 1)) \
   X(210, 210, 324, 324, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 40, 20, 15), VM_FILL(2, -1, 24, 20, 15), VM_FILL(2, -1, 26, 20, 15)) \
+  X(211, 211, 16, 16, kSerialCopied, VM_FILL(4, -1, 12, 0, 1)) \
   X(212, 212, 1856, 1856, kSerialCopied, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 92, 120, 15), VM_FILL(2, -1, 120, 120, 15)) \
   X(213, 213, 24, 24, kSerialCopied, VM_FILL(4, -1, 12, 0, 1), VM_FILL(2, -1, 20, 0, 1), VM_FILL(2, -1, 22, 0, 1)) \
   X(214, 214, 16, 16, kSerialCopied) \
@@ -122,6 +131,7 @@
   X(224, 224, 12, 12, kSerialZero) \
   X(225, 225, 24, 24, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(228, 228, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  X(229, 229, 12, 12, kSerialZero) \
   X(231, 231, 60, 60, kSerialZero, VM_FILL(2, -1, 16, 2, 3), VM_FILL(1, 1, 22, 0, 1), VM_FILL(1, 1, 56, 0, 1)) \
   X(232, 232, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(233, 233, 76, 76, kSerialZero, VM_FILL(2, -1, 36, 2, 4)) \
@@ -186,6 +196,7 @@
   X(364, 364, 16, 16, kSerialZero) \
   X(365, 365, 1212, 1212, kSerialZero) \
   X(366, 366, 20, 20, kSerialZero) \
+  X(367, 367, 20, 20, kSerialZero, VM_FILL(2, -1, 12, 0, 1)) \
   X(368, 368, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(371, 371, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
   X(372, 372, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
@@ -193,15 +204,22 @@
   X(375, 375, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(377, 377, 16, 16, kSerialZero) \
   X(378, 378, 216, 216, kSerialZero, VM_FILL(1, -1, 12, 0, 1), VM_FILL(2, -1, 213, 0, 1)) \
+  X(380, 380, 20, 20, kSerialZero) \
   X(381, 381, 24, 24, kSerialZero) \
   X(382, 382, 16, 16, kSerialZero) \
   X(383, 383, 20, 20, kSerialZero) \
+  X(391, 391, 20, 20, kSerialZero) \
   X(392, 392, 24, 24, kSerialZero, VM_FILL(4, -1, 16, 0, 1), VM_FILL(4, -1, 20, 0, 1)) \
   X(393, 393, 460, 460, kSerialZero, VM_FILL(4, -1, 16, 0, 1), VM_FILL(4, -1, 24, 4, 12), VM_FILL(1, -1, 456, 0, 1)) \
   X(394, 394, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
   X(395, 395, 84, 84, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 20, 4, 3)) \
   X(396, 396, 256, 256, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1), VM_FILL(4, -1, 24, 4, 3)) \
+  X(399, 399, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  X(400, 400, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(401, 401, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  X(402, 402, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  X(403, 403, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  X(404, 404, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(405, 405, 28, 28, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(406, 406, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
   X(408, 408, 16, 16, kSerialCopied) \
@@ -223,6 +241,7 @@
   X(428, 428, 92, 92, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 20, 0, 1)) \
   X(429, 429, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(430, 430, 1960, 1960, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 80, 128, 15), VM_FILL(2, -1, 112, 128, 15)) \
+  X(431, 431, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(432, 432, 1976, 1976, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 96, 128, 15), VM_FILL(2, -1, 128, 128, 15)) \
   X(433, 433, 24, 24, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(2, -1, 20, 0, 1), VM_FILL(2, -1, 22, 0, 1)) \
   X(434, 434, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
@@ -248,6 +267,7 @@
   X(471, 471, 44, 44, kSerialZero) \
   X(472, 472, 20, 20, kSerialZero, VM_FILL(2, -1, 18, 0, 1)) \
   X(473, 473, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  X(478, 478, 24, 24, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(479, 479, 16, 16, kSerialZero, VM_FILL(2, -1, 12, 0, 1), VM_FILL(2, -1, 14, 0, 1)) \
   X(480, 480, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(481, 481, 272, 272, kSerialZero, VM_FILL(2, -1, 12, 0, 1), VM_FILL(2, -1, 14, 0, 1)) \
@@ -294,6 +314,7 @@
   X(534, 534, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
   X(535, 535, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(536, 536, 1616, 1616, kSerialZero, VM_FILL(4, -1, 16, 8, 200)) \
+  X(537, 537, 28, 28, kSerialZero) \
   X(538, 538, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(539, 539, 16, 16, kSerialZero, VM_FILL(2, -1, 12, 0, 1)) \
   X(541, 541, 16, 16, kSerialZero) \
@@ -327,6 +348,7 @@
   X(583, 583, 16, 16, kSerialZero, VM_FILL(4, 2, 12, 0, 1)) \
   X(584, 584, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 4, 2)) \
   X(586, 586, 20, 20, kSerialCopied) \
+  X(588, 588, 8132, 8132, kSerialZero, VM_FILL(4, 1, 5896, 32, 70), VM_FILL(4, -1, 5908, 32, 70)) \
   X(590, 590, 16, 16, kSerialZero) \
   X(591, 591, 16, 16, kSerialZero) \
   X(592, 592, 16, 16, kSerialZero) \
@@ -397,6 +419,7 @@
   X(673, 673, 6156, 6156, kSerialZero, VM_FILL(1, 1, 12, 48, 128)) \
   X(674, 674, 68, 68, kSerialZero, VM_FILL(4, -1, 64, 0, 1)) \
   X(676, 676, 64, 64, kSerialZero) \
+  X(677, 677, 12, 12, kSerialZero) \
   X(678, 678, 16, 16, kSerialZero) \
   X(679, 679, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(680, 680, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(2, -1, 16, 2, 2)) \
@@ -416,6 +439,8 @@
   X(698, 698, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
   X(699, 699, 48, 48, kSerialZero) \
   X(700, 700, 44, 44, kSerialZero, VM_FILL(4, -1, 32, 4, 3)) \
+  X(701, 701, 24, 24, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  X(702, 702, 24, 24, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(1, 1, 20, 0, 1)) \
   X(703, 703, 24, 24, kSerialCopied) \
   X(704, 704, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(705, 705, 32, 32, kSerialZero) \
@@ -429,12 +454,14 @@
   X(713, 713, 24, 24, kSerialZero) \
   X(714, 714, 24, 24, kSerialZero, VM_FILL(1, -1, 20, 1, 3)) \
   X(715, 715, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 0, 1), VM_FILL(1, -1, 13, 0, 1)) \
+  X(716, 716, 28, 28, kSerialZero) \
   X(717, 717, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
   X(718, 718, 16, 16, kSerialZero) \
   X(719, 719, 48, 48, kSerialZero, VM_FILL(1, -1, 12, 1, 3)) \
   X(720, 720, 2604, 2604, kSerialZero, VM_RECORD(kItemDataRecord, 12, 216, 12)) \
   X(722, 722, 12, 12, kSerialZero) \
   X(723, 723, 16, 16, kSerialZero) \
+  X(724, 724, 24, 24, kSerialZero, VM_FILL(1, -1, 16, 0, 1)) \
   X(725, 725, 32, 32, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(726, 726, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(727, 727, 36, 36, kSerialCopied, VM_FILL(1, 1, 32, 0, 1)) \
@@ -460,6 +487,7 @@
   X(750, 750, 20, 20, kSerialZero) \
   X(755, 755, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(756, 756, 1128, 1128, kSerialZero, VM_FILL(4, 100, 552, 4, 12)) \
+  X(757, 757, 24, 24, kSerialZero, VM_FILL(1, -1, 20, 0, 1)) \
   X(760, 760, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 1, 2)) \
   X(761, 761, 16, 16, kSerialZero) \
   X(762, 762, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
@@ -525,11 +553,13 @@
   X(830, 830, 132, 132, kSerialZero) \
   X(831, 831, 232, 232, kSerialZero) \
   X(832, 832, 16, 16, kSerialZero) \
+  X(835, 835, 24, 24, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(836, 836, 20, 20, kSerialZero, VM_FILL(4, -1, 16, 0, 1)) \
   X(837, 837, 12, 12, kSerialZero) \
   X(838, 838, 24, 24, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
   X(839, 839, 16, 16, kSerialZero) \
   X(840, 840, 972, 972, kSerialZero, VM_FILL(4, -1, 12, 32, 30)) \
+  X(842, 842, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(843, 843, 20, 20, kSerialZero) \
   X(845, 845, 1680, 1680, kSerialZero) \
   X(847, 847, 12, 12, kSerialCopied) \
@@ -597,6 +627,8 @@
   X(955, 955, 1620, 1620, kSerialZero, VM_FILL(4, -1, 12, 32, 50)) \
   X(956, 956, 12, 12, kSerialZero) \
   X(957, 957, 1472, 1472, kSerialZero) \
+  X(958, 958, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  X(959, 959, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(960, 960, 20, 20, kSerialZero) \
   X(961, 961, 20, 20, kSerialZero, VM_FILL(4, -1, 16, 0, 1)) \
   X(962, 962, 16, 16, kSerialZero) \
@@ -630,6 +662,7 @@
   X(1009, 1009, 24, 24, kSerialZero, VM_FILL(4, -1, 16, 0, 1), VM_FILL(4, -1, 20, 0, 1)) \
   X(1010, 1010, 16, 16, kSerialZero) \
   X(1011, 1011, 20, 20, kSerialZero, VM_FILL(4, -1, 16, 0, 1)) \
+  X(1012, 1012, 16, 16, kSerialZero) \
   X(1013, 1013, 20, 20, kSerialZero) \
   X(1014, 1014, 136, 136, kSerialZero) \
   X(1015, 1015, 20, 20, kSerialZero) \
@@ -637,6 +670,7 @@
   X(1020, 1020, 748, 748, kSerialZero) \
   X(1021, 1021, 16, 16, kSerialZero) \
   X(1023, 1023, 20, 20, kSerialZero) \
+  X(1024, 1024, 28, 28, kSerialZero) \
   X(1025, 1025, 24, 24, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1), VM_FILL(1, -1, 20, 0, 1)) \
   X(1026, 1026, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(1027, 1027, 16, 16, kSerialZero) \

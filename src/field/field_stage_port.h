@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "field/field_msg_layouts.h"
+
 namespace vaelmoor {
 
 // What the field protocol asks of the stage (the own player and the map's rules; where the
@@ -24,7 +26,7 @@ class FieldStagePort {
   virtual int32_t WarpTheme() = 0;
   virtual int32_t WarpStage() = 0;
   // Creates the player of one 268-byte entry of a map's player list.
-  virtual void OnPlayerListEntry(const uint8_t* entry) = 0;
+  virtual void OnCharacterListEntry(const uint8_t* entry) = 0;
   // The tutorial guide: whether it exists, and a player joining it.
   virtual bool TutorialGuideExists() = 0;
   virtual void AddTutorialPlayer(int32_t index) = 0;
@@ -36,11 +38,20 @@ class FieldStagePort {
   virtual bool StageEventFlag() = 0;
   // Sets the stage's target value to -1 (a move to the first maps of themes 10 and 15).
   virtual void ClearStageTarget() = 0;
+  // The map change order: the current map and the warp target the order names, then the
+  // stage's map change (which loads the map and sends the arrival).
+  virtual void SetCurrentMap(int32_t theme, int32_t stage) = 0;
+  virtual void SetWarpTarget(int32_t theme, int32_t stage, int32_t x, int32_t y) = 0;
+  virtual void ChangeMap(int32_t theme, int32_t stage, int32_t x, int32_t y) = 0;
+  // The own character's appearance has arrived: the pending map change is over.
+  virtual void ClearMapChangePending() = 0;
+  // One character appearance message (a private copy the stage may change).
+  virtual void OnCharacterAppear(FieldMsg30& message) = 0;
 };
 
 // Installed until the owner installs its own: notices off, no attacks, state 0, no own player,
 // warp map (0, 0), no tutorial guide, no map of any kind, event flag clear, nothing looked up,
-// hidden or cleared.
+// hidden, cleared, changed or created.
 class NullFieldStagePort final : public FieldStagePort {
  public:
   bool GmNoticesOn() override { return false; }
@@ -50,13 +61,18 @@ class NullFieldStagePort final : public FieldStagePort {
   void HidePlayer(int32_t) override {}
   int32_t WarpTheme() override { return 0; }
   int32_t WarpStage() override { return 0; }
-  void OnPlayerListEntry(const uint8_t*) override {}
+  void OnCharacterListEntry(const uint8_t*) override {}
   bool TutorialGuideExists() override { return false; }
   void AddTutorialPlayer(int32_t) override {}
   int32_t OwnPlayerClass() override { return -1; }
   bool IsMapOfKind(int32_t, int32_t, int32_t) override { return false; }
   bool StageEventFlag() override { return false; }
   void ClearStageTarget() override {}
+  void SetCurrentMap(int32_t, int32_t) override {}
+  void SetWarpTarget(int32_t, int32_t, int32_t, int32_t) override {}
+  void ChangeMap(int32_t, int32_t, int32_t, int32_t) override {}
+  void ClearMapChangePending() override {}
+  void OnCharacterAppear(FieldMsg30&) override {}
 };
 
 // Null restores the null implementation. The port is not owned; main thread, at start-up.

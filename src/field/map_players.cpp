@@ -59,7 +59,7 @@ void OnPlayerList(const uint8_t* message, size_t available) {
         record->data() + kPlayerListFirst + static_cast<size_t>(i) * kPlayerEntryBytes;
     const auto index = static_cast<int32_t>(GetLe32(entry));
     if (index < 0) continue;
-    stage.OnPlayerListEntry(entry);
+    stage.OnCharacterListEntry(entry);
     const std::u16string name = BoundedName(entry + kEntryNameAt, kEntryNameBytes);
     SetPeerSlot(index, DottedAddress(entry + kEntryPublicAt), DottedAddress(entry + kEntryLocalAt),
                 name, name, GetLe16(entry + kEntryPortAt), warp_theme, warp_stage);

@@ -42,6 +42,7 @@ const std::vector<std::string> kCreationOrder = {
     "preloaded resources",
     "world scene",
     "own character state",
+    "stage",
     "connection thread",
 };
 

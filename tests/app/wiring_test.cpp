@@ -67,6 +67,7 @@
 #include "resources/sprite_image_port.h"
 #include "resources/text_device.h"
 #include "resources/text_renderer.h"
+#include "stage/my_stage.h"
 #include "support/scratch_dir.h"
 #include "tables/resource_path_tbl.h"
 #include "tables/string_tbl.h"
@@ -176,7 +177,8 @@ TEST_F(WiringTest, InstallationFillsEveryConnectedSeam) {
 }
 
 // The data start-up's chapter-table step puts the chapters of this client in their slots (the
-// server list and the character list are one object) and leaves the stage's slot empty.
+// server list and the character list are one object); the stage's slot is the owner's one stage,
+// and releasing the stage empties it again.
 TEST_F(WiringTest, DataStartUpFillsTheChapterTable) {
   InstallSubsystems();
   ChapterTable.fill(nullptr);
@@ -186,6 +188,10 @@ TEST_F(WiringTest, DataStartUpFillsTheChapterTable) {
   EXPECT_EQ(ChapterTable[kChapterServerList], &GetMyCharSelect());
   EXPECT_EQ(ChapterTable[kChapterCharacterList], &GetMyCharSelect());
   EXPECT_EQ(ChapterTable[kChapterResource], &g_MyResource);
+  ASSERT_NE(g_pMyStage, nullptr);
+  EXPECT_EQ(ChapterTable[kChapterStage], g_pMyStage);
+  ReleaseProcessObject(ProcessObject::kStage);
+  EXPECT_EQ(g_pMyStage, nullptr);
   EXPECT_EQ(ChapterTable[kChapterStage], nullptr);
   ChapterTable.fill(nullptr);
 }

@@ -165,3 +165,96 @@ TEST_F(FieldMsgLayoutsTest, ReceivedCopyTakesNoMoreThanSizeAvailableOrLayout) {
 
 }  // namespace
 }  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+TEST_F(FieldMsgLayoutsTest, TheStagesAppearanceLayoutStartsWithItsDefaults) {
+  SendSerial = 41;
+  FieldMsg30 m;
+  m.Init();
+  EXPECT_EQ(FieldMsg30::kBytes, 416u);
+  EXPECT_EQ(m.U16(6), 0x02C3u);
+  EXPECT_EQ(m.U32(8), 41u);
+  EXPECT_EQ(m.I32(12), -1);
+  EXPECT_EQ(m.U8(71), 255);
+  EXPECT_EQ(m.U8(72), 255);
+  for (size_t at = 217; at <= 224; ++at) EXPECT_EQ(m.U8(at), 1) << at;
+  EXPECT_EQ(m.I32(244), -1);
+  EXPECT_EQ(m.U16(260), 65535u);
+  EXPECT_EQ(m.U8(262), 255);
+  EXPECT_EQ(m.I32(300), -1);
+  EXPECT_EQ(m.I32(328), -1);
+  EXPECT_EQ(m.I32(332), -1);
+  EXPECT_EQ(m.U8(360), 1);
+  EXPECT_EQ(m.U8(361), 1);
+  EXPECT_EQ(m.I32(384), -1);
+  EXPECT_EQ(m.I32(408), -1);
+  EXPECT_EQ(m.U8(64), 0);
+  EXPECT_EQ(m.U32(132), 0u);
+}
+
+TEST_F(FieldMsgLayoutsTest, StageMessageLayoutsKnownAnswers) {
+  SendSerial = 5;
+  struct Case {
+    uint16_t type;
+    uint16_t size;
+    uint32_t serial;
+    std::vector<std::pair<size_t, uint8_t>> bytes;  // body bytes other than 0
+  };
+  const std::vector<Case> cases = {
+      {29, 24, 5, {{12, 0xFF}, {13, 0xFF}, {14, 0xFF}, {15, 0xFF}}},
+      {77,
+       40,
+       5,
+       {{12, 0xFF},
+        {13, 0xFF},
+        {14, 0xFF},
+        {15, 0xFF},
+        {16, 0xFF},
+        {17, 0xFF},
+        {18, 0xFF},
+        {19, 0xFF},
+        {26, 0xFF},
+        {27, 0xFF},
+        {28, 0xFF}}},
+      {204, 20, 0, {}},
+      {367, 20, 0, {{12, 0xFF}, {13, 0xFF}}},
+      {702, 24, 0, {{12, 0xFF}, {13, 0xFF}, {14, 0xFF}, {15, 0xFF}, {20, 1}}},
+      // The 32-bit field of 724 sits at byte 18, after the byte at 16.
+      {724, 24, 0, {{16, 0xFF}}},
+      {757, 24, 0, {{20, 0xFF}}},
+      {1024, 28, 0, {}},
+  };
+  for (const Case& c : cases) {
+    const FieldLayout* layout = FindFieldLayout(c.type);
+    ASSERT_NE(layout, nullptr) << c.type;
+    std::vector<uint8_t> m(layout->bytes, 0xCC);
+    InitFieldLayout(*layout, m.data());
+    EXPECT_EQ(GetLe16(m.data() + 4), c.size) << c.type;
+    EXPECT_EQ(GetLe32(m.data() + 8), c.serial) << c.type;
+    std::vector<uint8_t> expected(c.size - 12u, 0);
+    for (const auto& [at, value] : c.bytes) expected[at - 12] = value;
+    EXPECT_EQ(std::vector<uint8_t>(m.begin() + 12, m.begin() + c.size), expected) << c.type;
+  }
+}
+
+TEST_F(FieldMsgLayoutsTest, TheStagesLargeRecordHasItsSeventyEntries) {
+  FieldMsg588 m;
+  m.Init();
+  EXPECT_EQ(FieldMsg588::kBytes, 8132u);
+  EXPECT_EQ(m.U16(6), 8981u);
+  for (size_t at = 12; at < 5892; ++at) ASSERT_EQ(m.U8(at), 0) << at;
+  for (size_t r = 0; r < 70; ++r) {
+    const size_t at = 5892 + r * 32;
+    EXPECT_EQ(m.U16(at), 0u);
+    EXPECT_EQ(m.I32(at + 4), 1) << r;
+    EXPECT_EQ(m.I32(at + 8), 0);
+    EXPECT_EQ(m.I32(at + 12), 0);
+    EXPECT_EQ(m.I32(at + 16), -1) << r;
+    for (size_t b = 20; b < 32; ++b) EXPECT_EQ(m.U8(at + b), 0);
+  }
+}
+
+}  // namespace
+}  // namespace vaelmoor

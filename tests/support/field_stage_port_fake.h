@@ -8,8 +8,8 @@
 
 namespace vaelmoor::test {
 
-// Answers with the values set; records the look-ups, the players
-// hidden and listed, the tutorial's players and the target clears.
+// Answers with the values set; records the look-ups, the players hidden and listed, the
+// tutorial's players, the target clears, the map changes and the appearances.
 class FieldStagePortFake : public FieldStagePort {
  public:
   bool GmNoticesOn() override { return gm_notices; }
@@ -21,7 +21,7 @@ class FieldStagePortFake : public FieldStagePort {
   void HidePlayer(int32_t index) override { hidden.push_back(index); }
   int32_t WarpTheme() override { return warp_theme; }
   int32_t WarpStage() override { return warp_stage; }
-  void OnPlayerListEntry(const uint8_t* entry) override {
+  void OnCharacterListEntry(const uint8_t* entry) override {
     list_entries.emplace_back(entry, entry + 268);
   }
   bool TutorialGuideExists() override { return tutorial_guide; }
@@ -34,6 +34,19 @@ class FieldStagePortFake : public FieldStagePort {
   }
   bool StageEventFlag() override { return event_flag; }
   void ClearStageTarget() override { ++target_clears; }
+  void SetCurrentMap(int32_t theme, int32_t stage) override { current_map = {theme, stage}; }
+  void SetWarpTarget(int32_t theme, int32_t stage, int32_t x, int32_t y) override {
+    warp_theme = theme;
+    warp_stage = stage;
+    warp_xy = {x, y};
+  }
+  void ChangeMap(int32_t theme, int32_t stage, int32_t x, int32_t y) override {
+    map_changes.push_back({theme, stage, x, y});
+  }
+  void ClearMapChangePending() override { ++pending_clears; }
+  void OnCharacterAppear(FieldMsg30& message) override {
+    appearances.emplace_back(message.data(), message.data() + FieldMsg30::kBytes);
+  }
 
   bool gm_notices = false;
   bool can_attack = false;
@@ -50,6 +63,11 @@ class FieldStagePortFake : public FieldStagePort {
   std::vector<std::array<int32_t, 3>> kind_maps;
   bool event_flag = false;
   int32_t target_clears = 0;
+  std::array<int32_t, 2> current_map{};
+  std::array<int32_t, 2> warp_xy{};
+  std::vector<std::array<int32_t, 4>> map_changes;
+  int32_t pending_clears = 0;
+  std::vector<std::vector<uint8_t>> appearances;
 };
 
 }  // namespace vaelmoor::test

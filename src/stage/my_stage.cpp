@@ -1,0 +1,366 @@
+#include "stage/my_stage.h"
+
+#include <cstring>
+
+#include "charselect/my_char_select.h"
+#include "core/app_globals.h"
+#include "core/code_page_fonts.h"
+#include "core/launch_forms.h"
+#include "device/render_device.h"
+#include "field/field_server.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_manager.h"
+#include "gui/notice_lines.h"
+#include "gui/system_message.h"
+#include "net/login_state.h"
+#include "net/messenger_server.h"
+#include "objects/game_object.h"
+#include "platform/code_page.h"
+#include "resources/motion_set.h"
+#include "resources/sprite.h"
+#include "resources/ui_sprite_loaders.h"
+#include "stage/guild_war_ui_port.h"
+#include "stage/stage_state.h"
+#include "tables/string_tbl.h"
+#include "world/map_view.h"
+#include "world/particle_manager.h"
+#include "world/scene_project.h"
+
+namespace vaelmoor {
+
+MyStage* g_pMyStage = nullptr;
+
+namespace {
+
+constexpr uint32_t kWebWindowMessage = 4609;
+constexpr uint32_t kCookieRefreshMs = 39600000;
+constexpr uint32_t kWebWindowClosed = 3;
+constexpr int32_t kGuildWarFirst = 8890121;
+constexpr int32_t kGuildWarSecond = 9232061;
+
+// The account id in the client code page, at most 20 bytes with its terminator.
+WebAccountBuffer AccountBuffer() {
+  WebAccountBuffer out{};
+  const std::string narrow = WideToMultiByte(ClientCodePage, LoginAccountId);
+  const size_t n = narrow.size() < out.size() - 1 ? narrow.size() : out.size() - 1;
+  std::memcpy(out.data(), narrow.data(), n);
+  return out;
+}
+
+}  // namespace
+
+MyStage::MyStage() {
+  FieldMsg588Record.Init();
+  static constexpr float kScales[12] = {0.5f, 1.0f, 0.5f, 0.0f, 0.8f, 0.8f,
+                                        0.8f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f};
+  for (size_t i = 0; i < HudIcons.size(); ++i) HudIcons[i].scale = kScales[i];
+}
+
+MyStage::~MyStage() {
+  // The thread may still hand over a manager: stop it before anything it touches goes.
+  Stop();
+  ReleaseResources();
+}
+
+// ---- the stage thread ----
+
+uint32_t MyStage::Run() {
+  auto fresh = std::make_unique<ParticleManager>();
+  fresh->Enable();
+  std::lock_guard<std::mutex> hold(prepared_lock_);
+  prepared_particles_ = std::move(fresh);
+  return 0;
+}
+
+void MyStage::AdoptPreparedParticles() {
+  std::unique_ptr<ParticleManager> fresh;
+  {
+    std::lock_guard<std::mutex> hold(prepared_lock_);
+    fresh = std::move(prepared_particles_);
+  }
+  if (fresh) ParticleManagerPtr = std::move(fresh);
+}
+
+// ---- web component ----
+
+void MyStage::OnWebWindowEvent(uint32_t event, uint32_t) {
+  if (event != kWebWindowClosed) return;
+  FieldMsg229 closed;
+  closed.Init();
+  GetFieldServer().SendPacket(closed.data(), FieldMsg229::kSize);
+}
+
+void MyStage::OnCookieRefresh(uint32_t) {}
+
+bool MyStage::StartWebComponent() {
+  // The account id goes to the library only; it is never logged.
+  if (WebComponentStart(nullptr, AccountBuffer(), kWebWindowMessage, this) != 0) return false;
+  WebComponentKeepCookieFresh(WebCookieText.c_str(), kCookieRefreshMs, AccountBuffer(), this, 0);
+  WebComponentStarted = 1;
+  return true;
+}
+
+// ---- life cycle ----
+
+void MyStage::ComputeIconAreas() {
+  static const char16_t* const kIconSprites[12] = {
+      nullptr,          u"btn_ChWebEvent.spr",   nullptr,         nullptr,
+      nullptr,          u"pvpicon.spr",          u"pvpicon2.spr", u"thirtyminuteevent.spr",
+      u"coinevent.spr", u"icon_DonateStone.spr", u"icon_Tag.spr", u"attendenceeventBtn.spr"};
+  for (size_t i = 0; i < HudIcons.size(); ++i) {
+    EventIconRect& r = HudIcons[i].rect;
+    std::unique_ptr<jSprite>& sprite = HudIconSprites[i];
+    if (kIconSprites[i] != nullptr && !sprite) LoadUISprite(sprite, kIconSprites[i]);
+    if (i == 5 || i == 6) {
+      // The two PvP icons sit beside the map-info dialog whatever their sprites.
+      const CGUIDialog* info = FindDialog(28000);
+      const int32_t x = info != nullptr ? info->x : 0;
+      const int32_t y = info != nullptr ? info->y : 0;
+      r = {1, 119, x + 151, y + 199, x + 181, y + 239};
+      continue;
+    }
+    if (i != 1) {
+      r.centreX = 35;
+      r.centreY = 75;
+    }
+    if (!sprite) continue;
+    jSpriteFrame* frame = sprite->Frame(0);
+    SpriteRect box;
+    if (frame == nullptr || !frame->GetRect(&box)) continue;
+    const int32_t w = box.right - box.left;
+    const int32_t h = box.bottom - box.top;
+    r.left = r.centreX - w / 3;
+    r.top = r.centreY - h / 3;
+    r.right = r.centreX + w / 3;
+    r.bottom = r.centreY + h / 3;
+  }
+  SharedSlotRect.centreX = 35;
+  SharedSlotRect.centreY = 75;
+}
+
+void MyStage::Create() {
+  GuildWarUiPort& guild_war = GetGuildWarUiPort();
+  if (StageStarted != 0) {
+    guild_war.Release();
+    guild_war.Create(kGuildWarFirst, kGuildWarSecond);
+    return;
+  }
+  LoadUISprite(WorldMapSprite, u"worldmap.spr");
+  LoadUISprite(WorldMapAniSprite, u"worldmap_ani.spr");
+  LoadUISprite(WorldMapTotalSprite, u"worldmaptotal.spr");
+  LoadUISpriteFolder(WorldMapPosSprite, u"worldmap_currentpos.spr", WorldMapPosMotion,
+                     u"worldmap_currentpos.mot");
+  if (WorldMapPosSprite && WorldMapPosMotion && !WorldMapPosMarker) {
+    WorldMapPosMarker = std::make_unique<jObject>();
+    WorldMapPosMarker->sprite = WorldMapPosSprite.get();
+    WorldMapPosMarker->motionSet = WorldMapPosMotion.get();
+    WorldMapPosMarker->SetMotion(0);
+    WorldMapPosMarker->SetFrame(0);
+    WorldMapPosMarker->inUse = 0;
+    WorldMapPosMarker->active = 0;
+    WorldMapPosMarker->SetVisible(1);
+  }
+  LoadUISprite(WorldMapEtcSprite, u"worldmap_etc.spr");
+  LoadUISprite(BuffBoardSprite, u"buff_board.spr");
+  StageStarted = 1;
+  ComputeIconAreas();
+  GetMyCharSelect().ResetList();
+  if (!guild_war.Exists()) guild_war.Create(kGuildWarFirst, kGuildWarSecond);
+  if (WebComponentStarted == 0 && PartnerCode == "1012" && !StartWebComponent()) return;
+  MapBgmLock = -1;
+  LoadUISprite(SeanceLoadingSprite, u"seance_loading.spr");
+  LoadUISprite(ChannelSignalSprite, u"img_channel_state_signal.spr");
+  GmDisplaySwitch = 1;
+}
+
+void MyStage::FadeIn() {
+  if (g_pProject == nullptr || g_pProject->GetMapView() == nullptr) return;
+  StageState& state = GetStageState();
+  if (state.CurrentTheme == 0 && state.CurrentStage == 0) ChapterPhase = 4;
+  if (ScreenFadeAlpha > 0) {
+    ScreenFadeAlpha -= 20;
+  } else {
+    state.LoadingScreenState = 3;
+    ScreenFadeAlpha = 0;
+    ChapterPhase = 4;
+    ChooseStageTitle();
+    if (g_pProject->theme == 11 && g_pProject->stage >= 31 && g_pProject->stage <= 49)
+      StageTitleKind = 0;
+    if (StageTitleKind > 0) {
+      StageTitleOn = 1;
+      StageTitleFrames = 280;
+    }
+    if (OwnsThread()) Stop();
+    Start();
+  }
+}
+
+void MyStage::FadeOut() {
+  if (ScreenFadeAlpha < 255) {
+    ScreenFadeAlpha += 20;
+    return;
+  }
+  ScreenFadeAlpha = 255;
+  StageState& state = GetStageState();
+  if (state.WarpTheme == 0) {
+    ChapterIndex = kChapterStage;
+    ChapterPhase = 3;
+    ChangeMap(0, state.WarpStage, state.WarpX, state.WarpY);
+    return;
+  }
+  ChangeMap(state.WarpTheme, state.WarpStage, state.WarpX, state.WarpY);
+  if (state.WarpTheme == 0) ChangeMap(0, state.WarpStage, state.WarpX, state.WarpY);
+}
+
+void MyStage::Leave() {
+  GetFieldServer().Disconnect();
+  GetMessengerServer().Disconnect();
+  ChapterIndex = kChapterCharacterList;
+  ChapterPhase = 1;
+}
+
+void MyStage::Quit() {
+  SetQuitFlag(true);
+}
+
+void MyStage::Update() {
+  AdoptPreparedParticles();
+  UpdateWorld();
+  UpdateCamera();
+}
+
+void MyStage::ReleaseResources() {
+  if (WebComponentStarted != 0) {
+    WebComponentShutdown();
+    WebComponentStarted = 0;
+  }
+  LocalPlayer = nullptr;
+  StageStarted = 0;
+  DarkMaskSprite.reset();
+  WorldMapPosMarker.reset();
+  WorldMapSprite.reset();
+  WorldMapAniSprite.reset();
+  WorldMapTotalSprite.reset();
+  WorldMapEtcSprite.reset();
+  WorldMapPosSprite.reset();
+  WorldMapPosMotion.reset();
+  if (OwnsThread()) Stop();
+  DungeonRecords.clear();
+  GetGuildWarUiPort().Release();
+  SeanceLoadingSprite.reset();
+  {
+    std::lock_guard<std::mutex> hold(prepared_lock_);
+    prepared_particles_.reset();
+  }
+  ParticleManagerPtr.reset();
+  BuffBoardSprite.reset();
+  ChannelSignalSprite.reset();
+  for (std::unique_ptr<jSprite>& sprite : HudIconSprites) sprite.reset();
+}
+
+// ---- the title banner ----
+
+namespace {
+
+// The title of a region entered from another theme; -1 leaves the kind unchanged.
+int32_t RegionTitle(int32_t t, int32_t s) {
+  switch (t) {
+    case 1:
+      return s >= 1 && s <= 4 ? 1 : s == 42 ? 13 : s == 43 ? 14 : -1;
+    case 10:
+      return s >= 1 && s <= 4 ? 10 : s == 5 ? 11 : -1;
+    case 23:
+      return s >= 16 && s <= 18 ? 26 : 25;
+    case 26:
+      return s >= 0 && s <= 11 ? 29 : s >= 12 && s <= 14 ? 30 : -1;
+    case 27:
+      return s != 21 && s != 22 ? 27 : -1;
+    case 51:
+      return (s >= 0 && s <= 11) || s == 21 || s == 22 ? 54 : s == 19 ? 55 : -1;
+    case 52:
+      return s == 19 ? 55 : 59;
+    case 64:
+      return s == 92 || s == 96 ? 68 : s == 93 || s == 94 || s == 95 || s == 97 ? 69 : -1;
+    case 103:
+      return 62;
+    case 1011:
+      return 38;
+    case 1041:
+      return 39;
+    default:
+      break;
+  }
+  struct Fixed {
+    int32_t theme, kind;
+  };
+  static constexpr Fixed kFixed[] = {
+      {2, 2},   {3, 6},   {4, 5},   {5, 3},   {6, 4},   {7, 8},   {8, 7},   {9, 12},  {11, 15},
+      {12, 16}, {13, 18}, {14, 17}, {15, 19}, {16, 9},  {17, 21}, {18, 20}, {19, 22}, {20, 41},
+      {21, 40}, {22, 25}, {24, 24}, {25, 23}, {28, 28}, {31, 31}, {32, 32}, {33, 33}, {34, 34},
+      {37, 48}, {38, 49}, {39, 50}, {40, 51}, {41, 52}, {42, 42}, {43, 43}, {44, 44}, {45, 45},
+      {46, 46}, {47, 53}, {48, 47}, {49, 57}, {50, 56}, {53, 60}, {54, 61}, {55, 64}, {56, 66},
+      {57, 67}, {60, 70}, {62, 71}, {63, 72}, {65, 73}, {67, 74}, {68, 75}};
+  for (const Fixed& f : kFixed)
+    if (f.theme == t) return f.kind;
+  return -1;
+}
+
+void RedNotice1015062() {
+  MainNoticeLines.AddLine(StringText(1015062), 255, 0, 0, 1000);
+}
+
+}  // namespace
+
+void MyStage::ChooseStageTitle() {
+  const int32_t t = g_pProject->theme, s = g_pProject->stage;
+  const int32_t pt = g_pProject->prevTheme, ps = g_pProject->prevStage;
+  auto in = [](int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; };
+  if (t != pt) {
+    const int32_t kind = RegionTitle(t, s);
+    if (kind >= 0) StageTitleKind = kind;
+    if (t == 51 && kind == 54) RedNotice1015062();
+    return;
+  }
+  if (t == 23 && in(s, 16, 18) && !in(ps, 16, 18)) StageTitleKind = 26;
+  if (t == 103) {
+    if (in(s, 1, 3)) StageTitleKind = 62;
+    if (in(s, 11, 15)) StageTitleKind = 63;
+  }
+  if (t == 23 && in(ps, 16, 18) && !in(s, 16, 18)) StageTitleKind = 25;
+  if (t == 51) {
+    if (in(s, 0, 22) && s != 19) RedNotice1015062();
+    if (s == 1 && ps == 19) StageTitleKind = 54;
+    if (s == 19) StageTitleKind = 55;
+  }
+  if (t == 1) {
+    if (s == 42)
+      StageTitleKind = 13;
+    else if (s == 43)
+      StageTitleKind = 14;
+    else if (ps == 42 || ps == 43)
+      StageTitleKind = 1;
+  }
+  if (t == 10) {
+    if (s == 5)
+      StageTitleKind = 11;
+    else if (ps == 5)
+      StageTitleKind = 10;
+  }
+  if (t == 27 && (ps == 21 || ps == 22) && s == 0) StageTitleKind = 27;
+  if (t == 26) {
+    if (in(ps, 0, 11) && in(s, 12, 14)) StageTitleKind = 30;
+    if (in(ps, 12, 14) && in(s, 0, 11)) StageTitleKind = 29;
+  }
+}
+
+// ---- the left release ----
+
+void MyStage::OnLButtonUp(ChapterWindow window, uint32_t message, uint32_t wparam, uint32_t lparam,
+                          int32_t x, int32_t y) {
+  LeftButtonHeld = 0;
+  WeddingTargetPressed = 0;
+  BuffCancelPressed = 0;
+  RouteMouseToDialogs(window, message, wparam, lparam, x, y);
+}
+
+}  // namespace vaelmoor

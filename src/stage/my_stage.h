@@ -1,0 +1,235 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "core/chapter_machine.h"
+#include "field/field_msg_layouts.h"
+#include "net/thread.h"
+#include "platform/web_component.h"
+#include "world/map_environment.h"
+
+namespace vaelmoor {
+
+class jSprite;
+class jMotionSet;
+class jObject;
+class jObject_MyPlayer;
+class jObject_Player;
+class jObject_PlayerShadow;
+class jObject_Effect;
+class jObject_Item;
+class jObject_Instantly_Item;
+class jObject_Object;
+class jObject_Monster;
+class ParticleManager;
+
+// The click area of one HUD icon: its centre, then left, top, right, bottom.
+struct EventIconRect {
+  int32_t centreX = 0;
+  int32_t centreY = 0;
+  int32_t left = 0;
+  int32_t top = 0;
+  int32_t right = 0;
+  int32_t bottom = 0;
+};
+
+// One HUD icon record: hover flag, click area and hover zoom.
+struct HudIconRecord {
+  int32_t hover = 0;
+  EventIconRect rect;
+  float scale = 0.0f;
+};
+
+// The HUD blink record the HUD functions read.
+struct HudBlinkState {
+  uint16_t word = 0;
+  uint8_t flag = 0;
+  float level = 0.5f;
+  std::array<int32_t, 4> values{};
+  int32_t alpha = 255;
+  int32_t counter = 0;
+  std::array<uint8_t, 1792> block{};
+  std::array<int32_t, 7> indexes{-1, -1, -1, -1, -1, -1, -1};
+};
+
+// An in-dungeon record: its map and its guide value.
+struct DungeonRecord {
+  uint16_t theme = 0;
+  uint16_t stage = 0;
+  int32_t value = 0;
+};
+
+// The game stage, chapter 5: the world of one map, its objects, drawing, mouse handling and map
+// changes. One object for the run (app owns it; g_pMyStage); main thread, except the stage
+// thread that prepares a fresh particle manager, which the main thread takes over between frames.
+class MyStage final : public CMyChapter, private Thread, private WebComponentListener {
+ public:
+  MyStage();
+  ~MyStage() override;
+  MyStage(const MyStage&) = delete;
+  MyStage& operator=(const MyStage&) = delete;
+
+  // ---- chapter operations ----
+  void Create() override;
+  void FadeIn() override;
+  int Draw() override;
+  void Update() override;
+  void Leave() override;
+  void FadeOut() override;
+  void Quit() override;
+  void OnLButtonDown(ChapterWindow window, uint32_t message, uint32_t wparam, uint32_t lparam,
+                     int32_t x, int32_t y) override;
+  void OnLButtonUp(ChapterWindow window, uint32_t message, uint32_t wparam, uint32_t lparam,
+                   int32_t x, int32_t y) override;
+  void RouteMouseToDialogs(ChapterWindow window, uint32_t message, uint32_t wparam, uint32_t lparam,
+                           int32_t x, int32_t y);
+  void ReleaseResources();
+
+  // ---- map change ----
+  void ChangeMap(int32_t theme, int32_t stage, int32_t x, int32_t y);
+  // The title banner of the map just entered (the fade-in's choice).
+  void ChooseStageTitle();
+  bool CanAttackPlayer() const { return false; }
+
+  // ---- characters ----
+  void OnCharacterAppear(FieldMsg30& message);
+
+  // ---- spawning ----
+  jObject_Effect* CreateEffectObject(jSprite* sprite, jMotionSet* motions, int32_t typeId,
+                                     int32_t motion, double x, double y, uint8_t flag,
+                                     int8_t direction);
+  jObject_Item* CreateDroppedItem(jSprite* sprite, jMotionSet* motions, int32_t typeId,
+                                  int32_t motion, double x, double y, int8_t direction);
+  jObject_Instantly_Item* CreateInstantItem(jSprite* sprite, jMotionSet* motions, int32_t typeId,
+                                            int32_t motion, double x, double y, int8_t direction);
+  jObject_Player* CreatePlayer(jSprite* sprite, jMotionSet* motions, int32_t typeId, int32_t motion,
+                               double x, double y, int8_t direction);
+  jObject_MyPlayer* CreateMyPlayer(jSprite* sprite, jMotionSet* motions, int32_t typeId,
+                                   int32_t motion, double x, double y, int8_t direction);
+  jObject_PlayerShadow* CreatePlayerShadow(jSprite* sprite, jMotionSet* motions, int32_t typeId,
+                                           int32_t motion, double x, double y, int8_t direction,
+                                           jObject_Player* owner, uint8_t reserved);
+  jObject_Object* CreateMapObject(int32_t typeId, int32_t motion, double x, double y, uint8_t kind,
+                                  int8_t direction);
+  jObject_Monster* CreateMonster(int32_t typeId, int32_t motion, double x, double y, uint8_t mode,
+                                 int8_t direction);
+  void SpawnPetEffect(int32_t kind);
+
+  // ---- per-frame update ----
+  void UpdateWorld();
+  void UpdateCamera();
+  // Takes over the particle manager the stage thread prepared, if any (main thread, between
+  // frames).
+  void AdoptPreparedParticles();
+
+  // ---- members ----
+  int32_t StageStarted = 0;
+  jObject_MyPlayer* LocalPlayer = nullptr;
+  uint8_t WebComponentStarted = 0;
+  uint8_t GmDisplaySwitch = 0;
+  uint8_t StageTitleOn = 0;
+  int32_t StageTitleKind = -1;
+  int32_t StageTitleFrames = 0;
+  int8_t ModalScreenMode = -1;
+  uint8_t MapChangePending = 0;
+  uint8_t RaidEntryFlag = 0;
+  int32_t TutorialSavedValueA = 0;
+  int32_t TutorialSavedValueB = 0;
+  int32_t DungeonGuideValue = -1;
+  int16_t DungeonGuideIndex = -1;
+  std::vector<DungeonRecord> DungeonRecords;
+  int16_t MapBgmLock = -1;
+  ProjectEnvRecord MapEnvironment;
+  int32_t DarkMaskIndex = -1;
+  float DarkMaskAlpha = 225.0f;
+  std::array<int32_t, 3> AmbientTint{255, 255, 255};
+  std::array<HudIconRecord, 12> HudIcons{};
+  // The icon sprites the click areas were measured on (null: not loaded, the icon takes no
+  // press).
+  std::array<std::unique_ptr<jSprite>, 12> HudIconSprites;
+  EventIconRect SharedSlotRect;
+  uint8_t WebEventFirstClick = 1;
+  int32_t WebPageStateA = 0;
+  int32_t WebPageStateB = 0;
+  int32_t WebPageStateC = 0;
+  int32_t WorldMapStateA = 0;
+  int32_t WorldMapStateB = 0;
+  int32_t ReturnToSelectMode = 0;
+  uint8_t CashShopOpen = 0;
+  uint8_t KeyConfigOpen = 0;
+  uint8_t EncyclopediaOpen = 0;
+  uint8_t SidePanelBusy = 0;
+  uint8_t LeftButtonHeld = 0;
+  uint8_t WeddingTargetPressed = 0;
+  uint8_t BuffCancelPressed = 0;
+  uint8_t ShakeOn = 0;
+  // The own character's state code; 3, 12 and 67 hide the effects and particles of a frame.
+  int32_t OwnStateCode = 0;
+  uint8_t BossCameraOn = 0;
+  uint8_t CameraHold = 0;
+  FieldMsg588 FieldMsg588Record;
+  HudBlinkState HudBlink;
+  std::unique_ptr<ParticleManager> ParticleManagerPtr;
+  std::unique_ptr<jSprite> DarkMaskSprite;
+  std::unique_ptr<jSprite> BuffBoardSprite;
+  std::unique_ptr<jSprite> SeanceLoadingSprite;
+  std::unique_ptr<jSprite> ChannelSignalSprite;
+  std::unique_ptr<jSprite> WorldMapSprite;
+  std::unique_ptr<jSprite> WorldMapAniSprite;
+  std::unique_ptr<jSprite> WorldMapTotalSprite;
+  std::unique_ptr<jSprite> WorldMapEtcSprite;
+  std::unique_ptr<jSprite> WorldMapPosSprite;
+  std::unique_ptr<jMotionSet> WorldMapPosMotion;
+  std::unique_ptr<jObject> WorldMapPosMarker;
+
+  // Hover results of the last world update (object ids, -1 none) and the NPC near the player.
+  int32_t HoverPlayerId = -1;
+  int32_t HoverPlayerActivityId = -1;
+  int32_t HoverShopNpcId = -1;
+  int32_t HoverNpcId = -1;
+  int32_t HoverSeanceId = -1;
+  int32_t NearNpcId = -1;
+  int32_t ClickedShopNpcId = -1;
+  uint32_t PlayerCount = 0;
+  uint32_t PetCountA = 0;
+  uint32_t PetCountB = 0;
+  uint32_t SeanceCount = 0;
+  int32_t NearNpcX = 0;
+  int32_t NearNpcY = 0;
+  uint8_t NpcTalkOpen = 0;
+  uint8_t NoNpcNearby = 0;
+
+ private:
+  uint32_t Run() override;
+  void OnWebWindowEvent(uint32_t event, uint32_t window) override;
+  void OnCookieRefresh(uint32_t status) override;
+  bool StartWebComponent();
+  void ComputeIconAreas();
+  // Map change halves (my_stage_map_change.cpp).
+  bool LoadOnlineMap(int32_t theme, int32_t stage, int32_t x, int32_t y);
+  bool LoadTutorialMap(int32_t stage, int32_t x, int32_t y);
+  void PlaceCamera(int32_t x, int32_t y);
+  void FinishMapChange(int32_t theme, int32_t stage);
+  // The HUD hot spots of a left press; true when a row ends the press.
+  bool PressHudIcons(int32_t x, int32_t y);
+  // Hover test of one object at the stored mouse position.
+  bool Hovered(const jObject& object) const;
+
+  std::mutex prepared_lock_;
+  std::unique_ptr<ParticleManager> prepared_particles_;
+  // The kind-3970 effects' active bytes of the last update (the sound on their end).
+  std::array<uint8_t, 400> effect_active_{};
+};
+
+// The own character's appearance on a tutorial map (no server round trip): the own index, the
+// map and place, the body kind of the own state and its six starting pieces of equipment.
+FieldMsg30 BuildTutorialAppearance(int32_t stage, int32_t x, int32_t y);
+
+// The one stage, set while app's owner holds it; null before and after.
+extern MyStage* g_pMyStage;
+
+}  // namespace vaelmoor

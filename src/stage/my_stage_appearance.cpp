@@ -1,0 +1,208 @@
+#include <array>
+#include <cstring>
+#include <string>
+
+#include "core/screen_size.h"
+#include "field/field_state.h"
+#include "net/field_msg_header.h"
+#include "net/wire_bytes.h"
+#include "objects/my_player_object.h"
+#include "objects/player_object.h"
+#include "resources/resource_id_maps.h"
+#include "resources/text_codec.h"
+#include "stage/aura_state_port.h"
+#include "stage/my_stage.h"
+#include "world/map_view.h"
+#include "world/scene_project.h"
+
+namespace vaelmoor {
+namespace {
+
+// Field offsets of the appearance message.
+constexpr size_t kCharacterIdAt = 12;
+constexpr size_t kNameAt = 16;
+constexpr size_t kNameBytes = 20;
+constexpr size_t kPosXAt = 60;
+constexpr size_t kPosYAt = 62;
+constexpr size_t kBodyKindAt = 64;
+constexpr size_t kStatusAAt = 75;
+constexpr size_t kFormModeAt = 76;
+constexpr size_t kPetIdAt = 116;
+constexpr size_t kBaseLookAt = 132;
+constexpr size_t kRidingPetAt = 338;
+
+// E0..E10 and the show flag that keeps each one (0: no flag).
+struct EquipSlot {
+  size_t at;
+  size_t show_flag;
+};
+constexpr std::array<EquipSlot, 11> kEquipSlots = {{{108, 0},
+                                                    {100, 0},
+                                                    {104, 218},
+                                                    {112, 220},
+                                                    {80, 0},
+                                                    {92, 219},
+                                                    {96, 0},
+                                                    {84, 360},
+                                                    {88, 361},
+                                                    {120, 217},
+                                                    {128, 224}}};
+
+struct IdRange {
+  uint32_t first, last, result;
+};
+constexpr IdRange kRidingCostumes[] = {
+    {9210081, 9210084, 8610681}, {9210011, 9210013, 8610682}, {9210021, 9210023, 8610683},
+    {9210041, 9210046, 8610684}, {9210071, 9210076, 8610685}, {9210051, 9210054, 8610686},
+    {9210091, 9210099, 8610687}, {9210911, 9210912, 8610687}, {9210031, 9210033, 8610688},
+    {9210101, 9210108, 8610689}, {9210061, 9210064, 8610690}, {9210111, 9210116, 8610725}};
+
+// A text field converted within its own width, whatever the bytes after it hold.
+std::u16string FieldText(const uint8_t* field, size_t width) {
+  return DecodeNameField(reinterpret_cast<const char*>(field), width, 0);
+}
+
+// One locally built status message for the aura handlers: header with serial 0, then the body.
+class StatusMessage {
+ public:
+  StatusMessage(uint16_t type, uint16_t size) : size_(size) {
+    WriteFieldMsgHeader(bytes_.data(), type, size, 0);
+  }
+  StatusMessage& U8(size_t at, uint8_t v) {
+    bytes_[at] = v;
+    return *this;
+  }
+  StatusMessage& U16(size_t at, uint16_t v) {
+    PutLe16(bytes_.data() + at, v);
+    return *this;
+  }
+  StatusMessage& U32(size_t at, uint32_t v) {
+    PutLe32(bytes_.data() + at, v);
+    return *this;
+  }
+  void Send(int32_t variant) {
+    GetAuraStatePort().OnAuraState(GetLe16(bytes_.data() + 2), variant, bytes_.data(), size_);
+  }
+
+ private:
+  std::array<uint8_t, 24> bytes_{};
+  uint16_t size_;
+};
+
+void SendStatusMessages(const FieldMsg30& m) {
+  const uint32_t id = m.U32(kCharacterIdAt);
+  const auto id16 = static_cast<uint16_t>(id);
+  const auto status_a = static_cast<int8_t>(m.U8(kStatusAAt));
+  if (status_a >= 81 && status_a <= 120)
+    StatusMessage(702, 24).U32(12, id).U32(16, 33203).U8(20, m.U8(kStatusAAt)).Send(0);
+  if (status_a > 0) StatusMessage(367, 20).U16(12, id16).U8(14, m.U8(kStatusAAt)).Send(0);
+  const auto status_b = m.I32(248);
+  if (status_b > 0) StatusMessage(380, 20).U16(12, id16).U32(16, m.U32(248)).Send(0);
+  if (m.U8(359) != 0) StatusMessage(959, 20).U32(12, id).U8(16, m.U8(359)).Send(0);
+  if (m.U8(358) != 0) StatusMessage(842, 20).U32(12, id).U8(16, m.U8(358)).Send(0);
+  const auto status_e = static_cast<int8_t>(m.U8(254));
+  if (status_e >= 0 && status_e % 10 <= 2)
+    StatusMessage(402, 20).U32(12, id).U8(16, m.U8(254)).Send(0);
+  else if (status_e >= 0 && status_e % 10 <= 5)
+    StatusMessage(402, 20).U32(12, id).U8(16, m.U8(254)).Send(1);
+  const uint8_t stance = m.U8(348);
+  // Stances 10-11 reach the third type-400 handler, 12-13 the second, 14-15 the first.
+  if (stance >= 10 && stance <= 15)
+    StatusMessage(400, 20).U32(12, id).U8(16, stance).Send(2 - (stance - 10) / 2);
+  if (m.U8(255) == 1) StatusMessage(403, 20).U32(12, id).U8(16, 1).Send(0);
+  if (m.U8(256) == 1) StatusMessage(404, 20).U32(12, id).U8(16, 1).Send(0);
+  if (static_cast<int8_t>(m.U8(252)) > 0)
+    StatusMessage(399, 20).U32(12, id).U8(16, m.U8(252)).Send(0);
+  if (static_cast<int8_t>(m.U8(253)) > 0)
+    StatusMessage(958, 20).U32(12, id).U8(16, m.U8(253)).Send(0);
+  const auto status_h = static_cast<int8_t>(m.U8(257));
+  if (status_h > 0)
+    StatusMessage(478, 24).U32(12, id).U32(16, static_cast<uint32_t>(status_h)).U8(20, 0).Send(0);
+  if (static_cast<int8_t>(m.U8(259)) > 0)
+    StatusMessage(835, 24).U32(12, id).U32(16, 33506).U8(20, m.U8(259)).Send(0);
+  if (static_cast<int8_t>(m.U8(258)) > 0)
+    StatusMessage(478, 24).U32(12, id).U32(16, 32507).U8(20, m.U8(258)).Send(0);
+  const uint8_t aura = m.U8(349);
+  if (aura == 1)
+    StatusMessage(701, 24).U32(12, id).U8(16, 1).U32(20, m.U32(352)).Send(0);
+  else if (aura == 2 || aura == 3)
+    StatusMessage(701, 24)
+        .U32(12, id)
+        .U8(16, static_cast<uint8_t>(aura + 100))
+        .U32(20, m.U32(352))
+        .Send(0);
+  const uint8_t level_aura = m.U8(356);
+  if (level_aura >= 1 && level_aura <= 20)
+    StatusMessage(702, 24).U32(12, id).U32(16, 13310).U8(20, level_aura).Send(0);
+  else if (level_aura >= 21 && level_aura <= 40)
+    StatusMessage(702, 24)
+        .U32(12, id)
+        .U32(16, 14310)
+        .U8(20, static_cast<uint8_t>(level_aura - 20))
+        .Send(0);
+}
+
+// Masks the hidden equipment ids, then puts the riding costume in E5 (the order matters: a
+// hidden E5 still shows the costume).
+void ResolveEquipment(FieldMsg30& m, bool riding_allowed) {
+  for (const EquipSlot& slot : kEquipSlots)
+    if (slot.show_flag != 0 && m.U8(slot.show_flag) == 0) m.SetU32(slot.at, 0);
+  if (!riding_allowed || m.U8(kRidingPetAt) == 0) return;
+  const uint32_t pet = m.U32(kPetIdAt);
+  for (const IdRange& r : kRidingCostumes) {
+    if (pet >= r.first && pet <= r.last) {
+      m.SetU32(kEquipSlots[5].at, r.result);
+      return;
+    }
+  }
+}
+
+}  // namespace
+
+void MyStage::OnCharacterAppear(FieldMsg30& message) {
+  if (g_pProject == nullptr || g_pProject->loaded == 0 || g_pProject->GetMapView() == nullptr)
+    return;
+  const auto character_id = static_cast<int32_t>(message.U32(kCharacterIdAt));
+  const int32_t pos_x = static_cast<int16_t>(message.U16(kPosXAt));
+  const int32_t pos_y = static_cast<int16_t>(message.U16(kPosYAt));
+  const int8_t facing = pos_x < 300 ? 1 : -1;
+  const auto base_look = static_cast<int32_t>(message.U32(kBaseLookAt));
+  const int32_t type_id = message.U8(kBodyKindAt) == 1 ? 1001 : 1002;
+  const std::u16string name = FieldText(message.data() + kNameAt, kNameBytes);
+
+  if (character_id != MyCharacterId) {
+    for (jObject_Player& player : g_pProject->players) {
+      if (player.inUse == 0 || player.visible == 0 || player.serverId != character_id) continue;
+      // Already shown: only its pending action is dropped.
+      player.m_airState = player.m_actionArgB = player.m_actionStep = player.m_actionArgC = 0;
+      player.m_pushState = player.m_pushAux = player.m_pushValue = 0;
+      player.m_lockState = player.m_lockStateB = player.m_holdState = 0;
+      return;
+    }
+    jObject_Player* player = CreatePlayer(LoadAvatarPart(base_look), GetAvatarPart(base_look),
+                                          type_id, 0, pos_x, pos_y, facing);
+    if (player == nullptr) return;
+    player->name.Assign(name);
+    player->serverId = character_id;
+    player->m_rideMode = message.U8(kFormModeAt);
+    ResolveEquipment(message, true);
+    for (size_t i = 0; i < kEquipSlots.size(); ++i)
+      player->m_equipIds[i] = static_cast<int32_t>(message.U32(kEquipSlots[i].at));
+    player->m_equipIds[11] = base_look;
+  } else {
+    jObject_MyPlayer* own = CreateMyPlayer(LoadAvatarPart(base_look), GetAvatarPart(base_look),
+                                           type_id, 0, pos_x, pos_y, facing);
+    if (own == nullptr) return;
+    own->name.Assign(name);
+    own->serverId = character_id;
+    LocalPlayer = own;
+    ResolveEquipment(message, true);
+    if (jMapView* view = g_pProject->GetMapView()) {
+      view->SetCameraX(static_cast<float>(pos_x - GetScreenWidth() / 2));
+      view->SetCameraY(static_cast<float>(pos_y - GetScreenHeight() / 2) - 90.0f);
+    }
+  }
+  SendStatusMessages(message);
+}
+
+}  // namespace vaelmoor

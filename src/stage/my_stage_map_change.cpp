@@ -1,0 +1,304 @@
+#include <string>
+
+#include "core/app_globals.h"
+#include "core/chapter_machine.h"
+#include "core/screen_size.h"
+#include "field/field_server.h"
+#include "field/field_state.h"
+#include "field/peer_slots.h"
+#include "field/udp_client.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_manager.h"
+#include "gui/system_message.h"
+#include "objects/npc_object.h"
+#include "platform/clock.h"
+#include "platform/format.h"
+#include "platform/message_box.h"
+#include "resources/sprite.h"
+#include "resources/ui_sprite_loaders.h"
+#include "stage/my_stage.h"
+#include "stage/stage_state.h"
+#include "state/my_info_state.h"
+#include "tables/string_tbl.h"
+#include "world/map_view.h"
+#include "world/particle_manager.h"
+#include "world/scene_project.h"
+
+namespace vaelmoor {
+namespace {
+
+constexpr int32_t kNpcWarmUpSteps = 6;
+
+void SetShown(uint32_t id, uint8_t on) {
+  if (CGUIDialog* dialog = FindDialog(id)) dialog->SetVisible(on);
+}
+
+// A failed load: the box titled "Error" with its code, then the string-table text 1150014.
+void ShowLoadFailure(const char16_t* code) {
+  ShowMessageBox(code, u"Error", MB_OK);
+  ShowSystemMessage(StringText(1150014), 31103, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
+}
+
+void WarmUpNpcs() {
+  for (jObject_NPC& npc : g_pProject->npcs) {
+    if (npc.inUse == 0) continue;
+    for (int32_t i = 0; i < kNpcWarmUpSteps; ++i) npc.Process();
+  }
+}
+
+std::u16string ProjectPath(int32_t theme, int32_t stage) {
+  return FormatW(u"./Data/Project/t%d_s%d.prj", theme, stage);
+}
+
+// The guide flag of a theme: 0..9 for themes 1100..1199, 10..19 for 1200..1299, else none.
+int32_t DungeonGuideFlagIndex(int32_t theme) {
+  if (theme >= 1100 && theme <= 1199) return theme % 1100 - 1;
+  if (theme >= 1200 && theme <= 1299) return theme % 1200 + 9;
+  return -1;
+}
+
+bool SearchesDungeonGuide(int32_t t, int32_t s) {
+  auto in = [s](int32_t lo, int32_t hi) { return s >= lo && s <= hi; };
+  return (t == 42 && in(1, 4)) || (t == 1 && (in(1, 4) || s == 51)) || (t == 15 && in(1, 4)) ||
+         (t == 10 && in(1, 5)) || ((t == 25 || t == 27) && in(1, 2)) || (t == 53 && in(1, 4)) ||
+         (t == 50 && in(1, 3));
+}
+
+}  // namespace
+
+FieldMsg30 BuildTutorialAppearance(int32_t stage, int32_t x, int32_t y) {
+  const uint8_t kind = g_pMyInfoState != nullptr ? g_pMyInfoState->sex : 1;
+  const bool first_kind = kind == 1;
+  FieldMsg30 own;
+  own.Init();
+  own.SetU32(12, static_cast<uint32_t>(MyCharacterId));
+  own.SetU16(56, 0);
+  own.SetU16(58, static_cast<uint16_t>(stage));
+  own.SetU16(60, static_cast<uint16_t>(x));
+  own.SetU16(62, static_cast<uint16_t>(y));
+  own.SetU8(64, kind);
+  struct Piece {
+    size_t at;
+    uint32_t first, other;
+  };
+  static constexpr Piece kPieces[6] = {{100, 8192001, 8192002}, {96, 9192001, 9192002},
+                                       {84, 8792001, 8792002},  {80, 9092001, 9092002},
+                                       {112, 8492001, 8492002}, {108, 8092001, 8092002}};
+  for (const Piece& p : kPieces) own.SetU32(p.at, first_kind ? p.first : p.other);
+  own.SetU8(304, 0);
+  return own;
+}
+
+void MyStage::PlaceCamera(int32_t x, int32_t y) {
+  jMapView* view = g_pProject->GetMapView();
+  if (view == nullptr) return;
+  view->SetCameraX(static_cast<float>(x - GetScreenWidth() / 2));
+  view->SetCameraY(static_cast<float>(y - GetScreenHeight() / 2) - 90.0f);
+}
+
+bool MyStage::LoadOnlineMap(int32_t theme, int32_t stage, int32_t x, int32_t y) {
+  if (!g_pProject->LoadProject(ProjectPath(theme, stage))) {
+    ShowLoadFailure(u"Error1");
+    return false;
+  }
+  WarmUpNpcs();
+  if (AccountLevel.load() < 1 && (g_pProject->theme != theme || g_pProject->stage != stage))
+    ShowSystemMessage(StringText(1150079), 31103, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
+  LocalPlayer = nullptr;
+  if (SceneParticles != nullptr) SceneParticles->Clear();
+  PlaceCamera(x, y);
+  for (CUserData& slot : PeerSlots()) slot.ready = 1;
+  // The relay learns the own address again on the new map: three hellos, 10, 10 and 100 ms
+  // apart (five, 10 ms apart, on a map of player fights with the large buffer).
+  if (PvpRelayMode != 0 && CanAttackPlayer()) {
+    for (int32_t i = 0; i < 5; ++i) {
+      SendRelayHello();
+      SleepMs(10);
+    }
+  } else {
+    for (uint32_t pause : {10u, 10u, 100u}) {
+      SendRelayHello();
+      SleepMs(pause);
+    }
+  }
+  FieldMsg29 arrival;
+  arrival.Init();
+  arrival.SetU32(12, static_cast<uint32_t>(MyCharacterId));
+  arrival.SetU16(16, static_cast<uint16_t>(theme));
+  arrival.SetU16(18, static_cast<uint16_t>(stage));
+  arrival.SetU16(20, static_cast<uint16_t>(x));
+  arrival.SetU16(22, static_cast<uint16_t>(y));
+  GetFieldServer().SendMsg29(arrival.data());
+  const StageState& state = GetStageState();
+  if (state.CurrentTheme == 64 && state.CurrentStage == 96) {
+    FieldMsg757 notice;
+    notice.Init();
+    GetFieldServer().SendMsg757(notice.data());
+  }
+  return true;
+}
+
+bool MyStage::LoadTutorialMap(int32_t stage, int32_t x, int32_t y) {
+  if (!g_pProject->LoadProject(ProjectPath(0, stage))) {
+    ShowLoadFailure(u"Error6");
+    return false;
+  }
+  WarmUpNpcs();
+  if (AccountLevel.load() < 1 && (g_pProject->theme != 0 || g_pProject->stage != stage)) {
+    ShowSystemMessage(StringText(1150079), 31103, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
+    return false;
+  }
+  LocalPlayer = nullptr;
+  if (SceneParticles != nullptr) SceneParticles->Clear();
+  PlaceCamera(x, y);
+
+  // The own character of a map without the server: its appearance is built here.
+  FieldMsg30 own = BuildTutorialAppearance(stage, x, y);
+  if (stage == 0) {
+    StageState& values = GetStageState();
+    TutorialSavedValueA = values.OwnTutorialValueA;
+    TutorialSavedValueB = values.OwnTutorialValueB;
+    values.OwnTutorialValueA = 100;
+    values.OwnTutorialValueB = 1000;
+  }
+  OnCharacterAppear(own);
+  StageState& state = GetStageState();
+  state.CurrentTheme = 0;
+  state.CurrentStage = stage;
+  ChapterIndex = kChapterStage;
+  ChapterPhase = 3;
+  MapChangePending = 0;
+  return true;
+}
+
+namespace {
+
+bool IsShown(uint32_t id) {
+  const CGUIDialog* dialog = FindDialog(id);
+  return dialog != nullptr && dialog->visible != 0;
+}
+
+// Which HUD windows a map shows: the map-info window, the quest alarm (16053) and its companion
+// (16060), and the closed area of theme 105. The raid displays these rules also start and stop
+// belong to the raid features.
+void ReconfigureHud(int32_t t, int32_t s, int32_t pt, int32_t ps, bool cash_shop_open) {
+  auto in = [](int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; };
+  if (t == 35 && s != 1)
+    SetShown(28000, 0);
+  else if (pt == 35)
+    SetShown(28000, 1);
+  const bool raid_a = t == 35 && in(s, 2, 3);
+  const bool raid_b = t == 23 && in(s, 16, 17);
+  if (t == 35 && s == 2 && !in(ps, 2, 3)) {
+    // The first raid's displays start.
+  } else if (pt == 35 && in(ps, 2, 3) && !raid_a) {
+    // The first raid's displays stop.
+  } else if (t == 23 && s == 16 && !in(ps, 16, 17)) {
+    SetShown(28000, 0);
+  } else if (t == 1941) {
+    for (uint32_t id : {28000u, 16053u, 16060u}) SetShown(id, 0);
+  } else if (t == 105 && in(s, 11, 20)) {
+    for (uint32_t id : {22000u, 28000u, 18020u, 16053u, 16060u, 19200u, 18400u, 19300u, 18500u,
+                        27010u, 70820u, 18669u})
+      SetShown(id, 0);
+  } else if (t == 105) {
+    SetShown(28000, 1);
+    SetShown(18020, 1);
+    if (!IsShown(16053)) {
+      SetShown(16053, 1);
+      SetShown(16060, 0);
+    }
+    SetShown(70820, 1);
+    SetShown(18669, 1);
+  } else if (t == 106) {
+    SetShown(16053, 0);
+    SetShown(16060, 0);
+  } else if (pt == 23 && in(ps, 16, 17) && !raid_b) {
+    SetShown(28000, 1);
+  } else if (!IsShown(16053) && !cash_shop_open) {
+    if (t == 61 || t == 1941) {
+      SetShown(16053, 0);
+      if (IsShown(16060)) SetShown(16060, 0);
+    } else {
+      SetShown(16053, 1);
+    }
+  } else if (!raid_a && !raid_b) {
+    SetShown(28000, 1);
+  }
+}
+
+}  // namespace
+
+void MyStage::FinishMapChange(int32_t theme, int32_t stage) {
+  const int32_t t = g_pProject->theme, s = g_pProject->stage;
+  ReconfigureHud(t, s, g_pProject->prevTheme, g_pProject->prevStage, CashShopOpen != 0);
+  RaidEntryFlag = 0;
+  StageState& state = GetStageState();
+  state.CurrentMapName = g_pProject->mapName.c_str();
+  state.LastMapTheme = theme;
+  state.LastMapStage = stage;
+  if (SearchesDungeonGuide(t, s)) {
+    const int32_t flag = DungeonGuideFlagIndex(t);
+    for (size_t i = 0; i < DungeonRecords.size(); ++i) {
+      const DungeonRecord& record = DungeonRecords[i];
+      if (record.theme != t || record.stage != s) {
+        DungeonGuideIndex = -1;
+        DungeonGuideValue = -1;
+        continue;
+      }
+      // Only the twenty flags exist: a theme without one shows its guide every time.
+      const bool in_range =
+          flag >= 0 && flag < static_cast<int32_t>(state.DungeonGuideShown.size());
+      if (in_range && state.DungeonGuideShown[static_cast<size_t>(flag)] != 0) break;
+      if (in_range) state.DungeonGuideShown[static_cast<size_t>(flag)] = 1;
+      DungeonGuideIndex = static_cast<int16_t>(i);
+      DungeonGuideValue = record.value * 40;
+      break;
+    }
+  }
+}
+
+void MyStage::ChangeMap(int32_t theme, int32_t stage, int32_t x, int32_t y) {
+  if (MapChangePending != 0) return;
+  if (g_pProject == nullptr) return;
+  if (CGUIDialog* d38000 = FindDialog(38000)) {
+    const CGUIDialog* d18020 = FindDialog(18020);
+    d38000->x = 0;
+    d38000->y = d18020 != nullptr ? d18020->height : 0;
+    d38000->UpdateRect();
+  }
+  for (uint32_t id : {18400u, 18500u, 19200u, 19300u}) SetShown(id, 0);
+  SetShown(18669, 1);
+
+  MapChangePending = 1;
+  StageTitleOn = 0;
+  StageTitleKind = -1;
+  StageTitleFrames = 0;
+  AmbientTint = {255, 255, 255};
+  DarkMaskSprite.reset();
+  if (theme == 9) {
+    DarkMaskIndex = 0;
+    DarkMaskAlpha = 225.0f;
+    if (!LoadUISprite(DarkMaskSprite, u"mask.spr")) {
+      ShowMessageBox(u"Error5", u"Error", MB_OK);
+      ShowSystemMessage(StringText(1150014), 31103, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
+      // Left pending, the screen would stay black until another appearance arrives.
+      MapChangePending = 0;
+      return;
+    }
+  } else {
+    DarkMaskIndex = -1;
+  }
+  MapEnvironment = ProjectEnvRecord{};
+  GetProjectEnvTable().Find(FormatW(u"t%d_s%d.prj", theme, stage).substr(0, 32), MapEnvironment);
+
+  const bool loaded = theme != 0 ? LoadOnlineMap(theme, stage, x, y) : LoadTutorialMap(stage, x, y);
+  if (!loaded) {
+    // A project that does not load would keep the screen black for good.
+    MapChangePending = 0;
+    return;
+  }
+  FinishMapChange(theme, stage);
+}
+
+}  // namespace vaelmoor

@@ -1,0 +1,104 @@
+#include "charselect/my_char_select.h"
+#include "core/launch_forms.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_manager.h"
+#include "gui/system_message.h"
+#include "platform/clock.h"
+#include "platform/system_info.h"
+#include "resources/sprite.h"
+#include "stage/guild_war_ui_port.h"
+#include "stage/my_stage.h"
+#include "stage/stage_settings.h"
+#include "stage/stage_state.h"
+#include "world/scene_project.h"
+
+namespace vaelmoor {
+namespace {
+
+CGUIDialog* Visible(uint32_t id) {
+  CGUIDialog* dialog = id == 31000 ? &SystemMessageDialog : FindDialog(id);
+  return dialog != nullptr && dialog->visible != 0 ? dialog : nullptr;
+}
+
+void SetShown(uint32_t id, uint8_t on) {
+  if (CGUIDialog* dialog = FindDialog(id)) dialog->SetVisible(on);
+}
+
+bool Pass(CGUIDialog* dialog, ChapterWindow window, uint32_t message, uint32_t wparam,
+          uint32_t lparam) {
+  if (dialog == nullptr) return false;
+  dialog->MsgProc(window, message, wparam, lparam);
+  return true;
+}
+
+}  // namespace
+
+void MyStage::OnLButtonDown(ChapterWindow window, uint32_t message, uint32_t wparam,
+                            uint32_t lparam, int32_t x, int32_t y) {
+  if (StageStarted == 0 || g_pProject == nullptr || g_pProject->loaded == 0) return;
+  if (ModalScreenMode >= 0 || ReturnToSelectMode > 0) return;
+  LeftButtonHeld = 1;
+  if (WorldMapStateA == 0 && WorldMapStateB == 0) {
+    // The message box takes a press alone.
+    if (Pass(Visible(31000), window, message, wparam, lparam)) return;
+    bool taken = false;
+    for (uint32_t id : {33000u, 70000u, 15100u, 60000u, 29223u, 71490u})
+      taken = Pass(Visible(id), window, message, wparam, lparam) || taken;
+    for (uint32_t id : {35400u, 29508u, 29510u, 29516u})
+      taken = Pass(Visible(id), window, message, wparam, lparam) || taken;
+    if (Pass(Visible(71642), window, message, wparam, lparam)) return;
+    if (taken) return;
+    if (CashShopOpen == 0 && SidePanelBusy == 0 && WebPageStateA == 0 && WebPageStateB == 0 &&
+        WebPageStateC == 0 && EncyclopediaOpen == 0)
+      GUIManager.DispatchMouse(window, message, wparam, lparam);
+  } else if (WorldMapStateA == 2 && Pass(Visible(31000), window, message, wparam, lparam)) {
+    return;
+  }
+  if (PressHudIcons(x, y)) return;
+  if (CashShopOpen == 0) GetGuildWarUiPort().OnLButtonDown(message, wparam, lparam, x, y);
+}
+
+bool MyStage::PressHudIcons(int32_t x, int32_t y) {
+  const StageState& state = GetStageState();
+  const bool inventories_hidden =
+      Visible(70712) == nullptr && Visible(70692) == nullptr && Visible(70773) == nullptr;
+  const bool box_hidden = Visible(31000) == nullptr;
+  auto hit = [&](size_t record) {
+    const EventIconRect& r = HudIcons[record].rect;
+    return HudIconSprites[record] != nullptr && x >= r.left && x < r.right && y >= r.top &&
+           y < r.bottom;
+  };
+  // The thirty-minute event's window.
+  if (hit(7) && LoginKind == "1009" && WebPageStateB == 0 && KeyConfigOpen == 0 &&
+      EncyclopediaOpen == 0 && box_hidden && inventories_hidden)
+    SetShown(29508, 1);
+  // The web-event button (its sprite test is the minute-event icon's): the event-centre page in
+  // the system browser, at most once in 3000 ms.
+  const bool web_row =
+      GetMyCharSelect().GetChannelIndex() != 5 && state.CurrentTheme != 77 && inventories_hidden;
+  const EventIconRect& web = HudIcons[1].rect;
+  if (web_row && HudIconSprites[0] != nullptr && x >= web.left && x < web.right && y >= web.top &&
+      y < web.bottom && WebPageStateA == 0 && KeyConfigOpen == 0 && EncyclopediaOpen == 0 &&
+      box_hidden) {
+    const uint32_t now = TickCount();
+    StageState& clock = GetStageState();
+    if (WebEventFirstClick != 0 || now - clock.EventCentreOpenedMs >= 3000) {
+      const std::string address = EventCentreAddress();
+      if (!address.empty()) OpenWebPage(address);
+      clock.EventCentreOpenedMs = now;
+      WebEventFirstClick = 0;
+    }
+  }
+  return false;
+}
+
+void MyStage::RouteMouseToDialogs(ChapterWindow window, uint32_t message, uint32_t wparam,
+                                  uint32_t lparam, int32_t, int32_t) {
+  if (ModalScreenMode >= 0 || ReturnToSelectMode > 0) return;
+  for (uint32_t id : {31000u, 33000u, 15100u})
+    if (Pass(Visible(id), window, message, wparam, lparam)) return;
+  if (CashShopOpen == 0 && SidePanelBusy == 0)
+    GUIManager.DispatchMouse(window, message, wparam, lparam);
+}
+
+}  // namespace vaelmoor

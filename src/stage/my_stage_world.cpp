@@ -1,0 +1,367 @@
+#include <cmath>
+
+#include "core/app_globals.h"
+#include "core/screen_size.h"
+#include "device/sound_front_ends.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_manager.h"
+#include "objects/effect_object.h"
+#include "objects/equip_npc_object.h"
+#include "objects/instant_item_object.h"
+#include "objects/item_object.h"
+#include "objects/map_object.h"
+#include "objects/monster_object.h"
+#include "objects/my_player_object.h"
+#include "objects/npc_object.h"
+#include "objects/other_object.h"
+#include "objects/pet_object.h"
+#include "objects/player_object.h"
+#include "objects/player_shadow_object.h"
+#include "objects/seance_object.h"
+#include "objects/shop_npc_object.h"
+#include "resources/resource_id_maps.h"
+#include "stage/my_stage.h"
+#include "stage/stage_state.h"
+#include "world/map_view.h"
+#include "world/object_hit_tests.h"
+#include "world/scene_project.h"
+
+namespace vaelmoor {
+namespace {
+
+constexpr int32_t kAttackSoundEffect = 3970;
+constexpr int32_t kNearNpcPixels = 50;
+
+bool MapLoaded() {
+  return g_pProject != nullptr && g_pProject->GetMapView() != nullptr;
+}
+
+double Tenth(double v) {
+  return std::round(v * 10.0) / 10.0;
+}
+
+// Whether a visible dialog of the GUI manager (other than 19400) covers the point.
+bool DialogCovers(int32_t x, int32_t y) {
+  for (int32_t i = GUIManager.dialogList.GetSize() - 1; i >= 0; --i) {
+    const CGUIDialog* dialog = GUIManager.dialogList.GetAt(i);
+    if (dialog == nullptr || dialog->visible == 0 || dialog->id == 19400) continue;
+    if (x >= dialog->x && x < dialog->x + dialog->width && y >= dialog->y &&
+        y < dialog->y + dialog->height)
+      return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+// ---- spawning ----
+
+jObject_Effect* MyStage::CreateEffectObject(jSprite* sprite, jMotionSet* motions, int32_t typeId,
+                                            int32_t motion, double x, double y, uint8_t flag,
+                                            int8_t direction) {
+  if (!MapLoaded()) return nullptr;
+  jObject_Effect* effect = g_pProject->CreateEffect(sprite, motions, typeId, motion, x, y,
+                                                    kDrawModeWorld, direction, 1.0f, flag);
+  if (effect == nullptr) return nullptr;
+  effect->active = 1;
+  effect->SetVisible(0);
+  effect->SetAction(motion);
+  return effect;
+}
+
+jObject_Item* MyStage::CreateDroppedItem(jSprite* sprite, jMotionSet* motions, int32_t typeId,
+                                         int32_t motion, double x, double y, int8_t direction) {
+  if (!MapLoaded()) return nullptr;
+  jObject_Item* item = g_pProject->CreateItem(sprite, motions, typeId, motion, x, y, kDrawModeWorld,
+                                              direction, 1.0f);
+  if (item == nullptr) return nullptr;
+  item->active = 1;
+  item->SetVisible(0);
+  item->SetAction(motion);
+  return item;
+}
+
+jObject_Instantly_Item* MyStage::CreateInstantItem(jSprite* sprite, jMotionSet* motions,
+                                                   int32_t typeId, int32_t motion, double x,
+                                                   double y, int8_t direction) {
+  if (!MapLoaded()) return nullptr;
+  jObject_Instantly_Item* item = g_pProject->CreateInstantItem(sprite, motions, typeId, motion, x,
+                                                               y, kDrawModeWorld, direction, 1.0f);
+  if (item == nullptr) return nullptr;
+  item->active = 1;
+  item->SetVisible(0);
+  item->SetAction(motion);
+  return item;
+}
+
+jObject_Player* MyStage::CreatePlayer(jSprite* sprite, jMotionSet* motions, int32_t typeId,
+                                      int32_t motion, double x, double y, int8_t direction) {
+  if (!MapLoaded()) return nullptr;
+  jObject_Player* player = g_pProject->CreatePlayer(sprite, motions, typeId, motion, x, y,
+                                                    kDrawModeWorld, direction, 1.0f);
+  if (player == nullptr) return nullptr;
+  player->active = 1;
+  player->SetAction(motion);
+  return player;
+}
+
+jObject_MyPlayer* MyStage::CreateMyPlayer(jSprite* sprite, jMotionSet* motions, int32_t typeId,
+                                          int32_t motion, double x, double y, int8_t direction) {
+  if (!MapLoaded()) return nullptr;
+  jObject_MyPlayer* own = g_pProject->CreateMyPlayer(sprite, motions, typeId, motion, x, y,
+                                                     kDrawModeWorld, direction, 1.0f);
+  if (own == nullptr) return nullptr;
+  own->active = 1;
+  own->SetAction(motion);
+  StageState& state = GetStageState();
+  if (state.AppearTimerPendingA != 0) {
+    state.AppearTimerPendingA = 0;
+    own->SetTimer(200);
+    state.StatusCountdownFlag = 0;
+  }
+  if (state.AppearTimerPendingB == 1) {
+    state.AppearTimerPendingB = 0;
+    own->SetTimer(200);
+  }
+  return own;
+}
+
+jObject_PlayerShadow* MyStage::CreatePlayerShadow(jSprite* sprite, jMotionSet* motions,
+                                                  int32_t typeId, int32_t motion, double x,
+                                                  double y, int8_t direction, jObject_Player* owner,
+                                                  uint8_t reserved) {
+  if (!MapLoaded()) return nullptr;
+  jObject_PlayerShadow* shadow = g_pProject->CreatePlayerShadow(
+      sprite, motions, typeId, motion, x, y, kDrawModeWorld, direction, 1.0f, reserved);
+  if (shadow == nullptr) return nullptr;
+  // The shadow keeps no owner of its own yet: the other-players code places it.
+  (void)owner;
+  shadow->active = 1;
+  shadow->SetAction(motion);
+  return shadow;
+}
+
+jObject_Object* MyStage::CreateMapObject(int32_t typeId, int32_t motion, double x, double y,
+                                         uint8_t kind, int8_t direction) {
+  if (!MapLoaded()) return nullptr;
+  ObjectTypeRecord* type = g_pProject->FindObjectType(typeId);
+  if (type == nullptr) return nullptr;
+  jObject_Object* object =
+      g_pProject->CreateMapObject(type, x, y, kDrawModeWorld, kind, direction, 1.0f);
+  if (object == nullptr) return nullptr;
+  object->active = 1;
+  object->SetAction(motion);
+  return object;
+}
+
+jObject_Monster* MyStage::CreateMonster(int32_t typeId, int32_t motion, double x, double y,
+                                        uint8_t mode, int8_t direction) {
+  if (!MapLoaded()) return nullptr;
+  MonsterTypeRecord* type = g_pProject->FindMonsterType(typeId);
+  if (type == nullptr) return nullptr;
+  jObject_Monster* monster = g_pProject->CreateMonster(type, x, y, kDrawModeWorld, mode, direction);
+  if (monster == nullptr) return nullptr;
+  monster->active = 1;
+  monster->SetAction(motion);
+  return monster;
+}
+
+void MyStage::SpawnPetEffect(int32_t kind) {
+  if (kind < 5001 || kind > 5200) return;
+  CreateEffectObject(LoadEffectSprite(kind), GetEffectSprite(kind), kind, 0, 0.0, 0.0, 0, 0);
+}
+
+// ---- per-frame world update ----
+
+bool MyStage::Hovered(const jObject& object) const {
+  jMapView* view = g_pProject->GetMapView();
+  const int32_t mx = MouseX.load(), my = MouseY.load();
+  if (KeyConfigOpen != 0 || view == nullptr) return false;
+  if (!object.IsInView(*view->GetViewRect())) return false;
+  if (DialogCovers(mx, my)) return false;
+  return TestObjectBoxesInScene(view, &object, static_cast<float>(mx), static_cast<float>(my));
+}
+
+void MyStage::UpdateWorld() {
+  if (StageStarted == 0 || !MapLoaded() || g_pProject->loaded == 0) return;
+  jProject& world = *g_pProject;
+  const Rect view = *world.GetMapView()->GetViewRect();
+  HoverPlayerId = HoverPlayerActivityId = HoverShopNpcId = HoverNpcId = HoverSeanceId = -1;
+  NearNpcId = -1;
+  ClickedShopNpcId = -1;
+  PetCountA = PetCountB = SeanceCount = 0;
+
+  for (int32_t i = 1; i < world.seances.Size(); ++i) {
+    jObject_Seance& seance = world.seances[i];
+    if (seance.inUse == 0 || seance.active == 0) continue;
+    ++SeanceCount;
+    seance.ProcessInView(view);
+  }
+  for (int32_t i = 1; i < world.pets.Size(); ++i) {
+    if (world.pets[i].inUse == 0 || world.pets[i].active == 0) continue;
+    ++PetCountA;
+    world.pets[i].ProcessInView(view);
+  }
+  for (int32_t i = 1; i < world.petsB.Size(); ++i) {
+    if (world.petsB[i].inUse == 0 || world.petsB[i].active == 0) continue;
+    ++PetCountB;
+    world.petsB[i].ProcessInView(view);
+  }
+  if (LocalPlayer != nullptr && LocalPlayer->inUse != 0) LocalPlayer->ProcessInView(view);
+
+  PlayerCount = 0;
+  for (jObject_Player& player : world.players) {
+    if (player.inUse == 0 || player.active == 0) continue;
+    ++PlayerCount;
+    player.ProcessInView(view);
+    if (Hovered(player)) {
+      HoverPlayerId = player.serverId;
+      if (player.m_statusValue > 0) HoverPlayerActivityId = player.serverId;
+    }
+  }
+
+  for (int32_t i = 0; i < world.effects.Size(); ++i) {
+    jObject_Effect& effect = world.effects[i];
+    if (effect.inUse == 0) {
+      effect_active_[static_cast<size_t>(i)] = 0;
+      continue;
+    }
+    effect.Process();
+    const uint8_t was = effect_active_[static_cast<size_t>(i)];
+    effect_active_[static_cast<size_t>(i)] = effect.active;
+    if (effect.typeId == kAttackSoundEffect && was == 1 && effect.active == 0 &&
+        LocalPlayer != nullptr) {
+      PlaySound3D(243, "sound/Mob_Effect/70_Attack2.wav", static_cast<float>(effect.x),
+                  static_cast<float>(effect.y), static_cast<float>(LocalPlayer->x),
+                  static_cast<float>(LocalPlayer->y), 0);
+    }
+  }
+  for (jObject_Instantly_Item& item : world.instantItems)
+    if (item.inUse != 0) item.Process();
+  for (jObject_Item& item : world.items)
+    if (item.inUse != 0) item.Process();
+  for (jObject_Object& object : world.mapObjects6)
+    if (object.inUse != 0) object.Process();
+  for (jObject_Monster& monster : world.monsters)
+    if (monster.inUse != 0 && monster.visible != 0) monster.Process();
+
+  for (jObject_NPC& npc : world.npcs) {
+    if (npc.inUse == 0) continue;
+    npc.Process();
+    if (Hovered(npc)) {
+      HoverNpcId = npc.serverId;
+      HoverPlayerId = HoverPlayerActivityId = -1;
+    }
+    if (LocalPlayer == nullptr) continue;
+    if (std::fabs(Tenth(npc.x) - Tenth(LocalPlayer->x)) <= kNearNpcPixels &&
+        std::fabs(Tenth(npc.y) - Tenth(LocalPlayer->y)) <= kNearNpcPixels) {
+      NearNpcX = static_cast<int32_t>(npc.x);
+      NearNpcY = static_cast<int32_t>(npc.y);
+      NearNpcId = npc.serverId;
+      NoNpcNearby = 0;
+    } else if ((NearNpcX != 0 || NearNpcY != 0) &&
+               (std::fabs(LocalPlayer->x - NearNpcX) > kNearNpcPixels ||
+                std::fabs(LocalPlayer->y - NearNpcY) > kNearNpcPixels)) {
+      NpcTalkOpen = 0;
+      NoNpcNearby = 1;
+      NearNpcX = NearNpcY = 0;
+    }
+  }
+  for (jObject_EquipNPC& npc : world.equipNpcs) {
+    if (npc.inUse == 0) continue;
+    npc.Process();
+    if (Hovered(npc)) {
+      HoverNpcId = npc.serverId;
+      HoverPlayerId = HoverPlayerActivityId = -1;
+    }
+  }
+  for (jObject_SHOPNPC& npc : world.shopNpcs) {
+    if (npc.inUse == 0) continue;
+    npc.Process();
+    if (Hovered(npc)) HoverShopNpcId = npc.serverId;
+  }
+  for (jObject_Other& other : world.others)
+    if (other.inUse != 0) other.Process();
+  for (ObjectPool<jObject_Object>* pool :
+       {&world.mapObjects7, &world.mapObjects5, &world.mapObjects4}) {
+    for (jObject_Object& object : *pool)
+      if (object.inUse != 0) object.ProcessInView(view);
+  }
+  for (int32_t kind : {1, 2, 3, 8}) {
+    ObjectPool<jObject_Object>* pool = world.MapObjectPool(kind);
+    if (pool == nullptr) continue;
+    Rect layer_view;
+    world.GetLayerViewRect(&layer_view, kind);
+    for (jObject_Object& object : *pool) {
+      if (object.inUse == 0) continue;
+      object.ProcessInViewRect(layer_view.left, layer_view.top, layer_view.right,
+                               layer_view.bottom);
+    }
+  }
+}
+
+// ---- camera ----
+
+void MyStage::UpdateCamera() {
+  if (StageStarted == 0 || !MapLoaded() || LocalPlayer == nullptr) return;
+  if (BossCameraOn != 0 || CameraHold != 0) return;
+  jMapView& view = *g_pProject->GetMapView();
+  const int32_t w = GetScreenWidth(), h = GetScreenHeight();
+  const StageState& state = GetStageState();
+  int32_t tx, ty, left, right, top, bottom;
+  if (state.GmViewMode == 2) {
+    const Rect* rect = view.GetViewRect();
+    tx = static_cast<int32_t>(view.cameraX + MouseX.load() - rect->left);
+    ty = static_cast<int32_t>(view.cameraY + MouseY.load() - rect->top);
+    left = w / 2 - 80;
+    right = w / 2 + 80;
+    top = h / 2 - 80;
+    bottom = h / 2 + 80;
+  } else {
+    tx = static_cast<int32_t>(LocalPlayer->x - view.cameraX);
+    ty = static_cast<int32_t>(LocalPlayer->y - view.cameraY);
+    left = w / 2 - 50;
+    right = w / 2 + 50;
+    top = h / 2 + 50;
+    bottom = h / 2 + 90;
+  }
+  // A twentieth of the overshoot per step, and a pixel more when it is under ten.
+  auto follow = [](int32_t t, int32_t lo, int32_t hi) {
+    float step = 0.0f;
+    if (t < lo) {
+      const int32_t d = lo - t;
+      step = -static_cast<float>(d) / 20.0f;
+      if (d < 10) step -= 1.0f;
+    } else if (t > hi) {
+      const int32_t d = t - hi;
+      step = static_cast<float>(d) / 20.0f;
+      if (d < 10) step += 1.0f;
+    }
+    return step;
+  };
+  const float sx = follow(tx, left, right);
+  if (sx != 0.0f) view.ScrollX(sx);
+  const float sy = follow(ty, top, bottom);
+  if (sy != 0.0f) view.ScrollY(sy);
+  if (ShakeOn == 0) return;
+  StageState& shake = GetStageState();
+  switch (shake.ShakePhase) {
+    case 0:
+      view.Scroll(view.cameraX < 10.0f ? 10.0f : -10.0f, 0.0f);
+      break;
+    case 2:
+      view.Scroll(10.0f, -32.0f);
+      break;
+    case 4:
+      view.Scroll(10.0f, 10.0f);
+      break;
+    case 6:
+      view.Scroll(-10.0f, 0.0f);
+      break;
+    default:
+      break;
+  }
+  shake.ShakePhase = (shake.ShakePhase + 1) % 8;
+}
+
+}  // namespace vaelmoor

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace vaelmoor {
+
+// Values of the stage that are ours to choose, in one place; start-up may replace them before
+// the stage is entered (main thread). None is ever logged.
+struct StageSettings {
+  // The event web server whose "/EventCenter.html" the web-event button opens: a scheme and a
+  // host (and port), nothing else.
+  std::string event_centre_host = "https://events.vaelmoor.net";
+};
+
+const StageSettings& GetStageSettings();
+void SetStageSettings(const StageSettings& settings);
+
+// The event-centre page's address, or empty when the host setting is not a plain http or https
+// scheme followed by a host name (letters, digits, '.', '-') and an optional port.
+std::string EventCentreAddress();
+
+}  // namespace vaelmoor

@@ -1,0 +1,41 @@
+#include "stage/stage_state.h"
+
+#include "gui/gui_dialog.h"
+#include "gui/gui_manager.h"
+
+namespace vaelmoor {
+namespace {
+
+StageState g_state;
+
+bool Shown(uint32_t id) {
+  const CGUIDialog* dialog = FindDialog(id);
+  return dialog != nullptr && dialog->visible != 0;
+}
+
+}  // namespace
+
+StageState& GetStageState() {
+  return g_state;
+}
+
+void ResetStageState() {
+  g_state = {};
+}
+
+bool IsSpecialStage() {
+  const int32_t theme = g_state.CurrentTheme;
+  const int32_t stage = g_state.CurrentStage;
+  return (theme == 1 && stage >= 91 && stage <= 96) || (theme == 64 && stage == 91);
+}
+
+bool IsSpecialStageDialogOpen() {
+  return (Shown(100001) || Shown(100101)) && IsSpecialStage();
+}
+
+bool IsInstanceTheme(int32_t theme) {
+  const int32_t t = theme <= 0 ? g_state.CurrentTheme : theme;
+  return t >= 1000 && t <= 2000;
+}
+
+}  // namespace vaelmoor

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace vaelmoor {
+
+// The stage's process-wide values. Main thread.
+struct StageState {
+  // The map the player is on, and the map of the last map change order or respawn.
+  int32_t CurrentTheme = 0;
+  int32_t CurrentStage = 0;
+  int32_t WarpTheme = 0;
+  int32_t WarpStage = 0;
+  int32_t WarpX = 0;
+  int32_t WarpY = 0;
+  // The map the previous change loaded (the map-info layout rule) and its name.
+  int32_t LastMapTheme = 0;
+  int32_t LastMapStage = 0;
+  std::u16string CurrentMapName;
+  // The local player's start timers (an item use, message 638) and the status countdown.
+  uint8_t AppearTimerPendingA = 0;
+  uint8_t AppearTimerPendingB = 0;
+  uint8_t StatusCountdownFlag = 0;
+  // The in-dungeon guides already shown this run.
+  std::array<uint8_t, 20> DungeonGuideShown{};
+  // Game-master toggles of the stage keys: most overlays hidden; view mode 0..3 (2 free camera,
+  // 3 no dialogs).
+  uint8_t HudHidden = 0;
+  int32_t GmViewMode = 0;
+  // The two own-state values the first tutorial map replaces with 100 and 1000 (its exit puts
+  // the saved ones back).
+  int32_t OwnTutorialValueA = 0;
+  int32_t OwnTutorialValueB = 0;
+  // The loading screen's state; the stage's first clear screen sets 3.
+  uint8_t LoadingScreenState = 0;
+  // The camera shake's phase 0..7.
+  int32_t ShakePhase = 0;
+  // The last event-centre page open (milliseconds) and whether one happened.
+  uint32_t EventCentreOpenedMs = 0;
+};
+
+StageState& GetStageState();
+// Puts every value back (tests and a fresh start-up).
+void ResetStageState();
+
+// Theme 1 stages 91..96 or theme 64 stage 91, of the current map.
+bool IsSpecialStage();
+// Dialog 100001 or 100101 shown while on a special stage.
+bool IsSpecialStageDialogOpen();
+// Themes 1000..2000; theme 0 or below asks about the current one.
+bool IsInstanceTheme(int32_t theme);
+
+}  // namespace vaelmoor

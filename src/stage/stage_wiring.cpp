@@ -1,0 +1,90 @@
+#include "stage/stage_wiring.h"
+
+#include "field/field_stage_port.h"
+#include "net/stage_port.h"
+#include "objects/my_player_object.h"
+#include "objects/player_object.h"
+#include "stage/my_stage.h"
+#include "stage/stage_state.h"
+#include "tables/map_location_port.h"
+#include "world/scene_project.h"
+
+namespace vaelmoor {
+namespace {
+
+// The field dispatcher's stage side, answered by the one stage (quiet while there is none).
+class StageFieldAdapter final : public FieldStagePort {
+ public:
+  bool GmNoticesOn() override { return g_pMyStage != nullptr && g_pMyStage->GmDisplaySwitch; }
+  bool CanAttackPlayer() override { return g_pMyStage != nullptr && g_pMyStage->CanAttackPlayer(); }
+  int32_t OwnPlayerState() override {
+    return g_pMyStage != nullptr && g_pMyStage->LocalPlayer != nullptr
+               ? g_pMyStage->LocalPlayer->GetStatusValue()
+               : 0;
+  }
+  void FindRecordByPair(int16_t, int32_t, int32_t) override {}
+  void HidePlayer(int32_t index) override {
+    if (g_pProject == nullptr) return;
+    for (jObject_Player& player : g_pProject->players)
+      if (player.inUse != 0 && player.serverId == index) player.Reset();
+  }
+  int32_t WarpTheme() override { return GetStageState().WarpTheme; }
+  int32_t WarpStage() override { return GetStageState().WarpStage; }
+  void OnCharacterListEntry(const uint8_t*) override {}
+  bool TutorialGuideExists() override { return false; }
+  void AddTutorialPlayer(int32_t) override {}
+  int32_t OwnPlayerClass() override { return -1; }
+  bool IsMapOfKind(int32_t, int32_t, int32_t) override { return false; }
+  bool StageEventFlag() override { return false; }
+  void ClearStageTarget() override {}
+  void SetCurrentMap(int32_t theme, int32_t stage) override {
+    GetStageState().CurrentTheme = theme;
+    GetStageState().CurrentStage = stage;
+  }
+  void SetWarpTarget(int32_t theme, int32_t stage, int32_t x, int32_t y) override {
+    StageState& state = GetStageState();
+    state.WarpTheme = theme;
+    state.WarpStage = stage;
+    state.WarpX = x;
+    state.WarpY = y;
+  }
+  void ChangeMap(int32_t theme, int32_t stage, int32_t x, int32_t y) override {
+    if (g_pMyStage != nullptr) g_pMyStage->ChangeMap(theme, stage, x, y);
+  }
+  void ClearMapChangePending() override {
+    if (g_pMyStage != nullptr) g_pMyStage->MapChangePending = 0;
+  }
+  void OnCharacterAppear(FieldMsg30& message) override {
+    if (g_pMyStage != nullptr) g_pMyStage->OnCharacterAppear(message);
+  }
+};
+
+class StageMapLocation final : public MapLocationPort {
+ public:
+  int32_t CurrentTheme() override { return GetStageState().CurrentTheme; }
+  int32_t CurrentStage() override { return GetStageState().CurrentStage; }
+};
+
+class StageLinkAdapter final : public StagePort {
+ public:
+  void ReentryConnect() override {}
+  void StepGameClock() override {}
+  void StepCountdowns() override {}
+  bool OwnPlayerExists() override {
+    return g_pMyStage != nullptr && g_pMyStage->LocalPlayer != nullptr;
+  }
+  bool StageLoaded() override { return g_pProject != nullptr && g_pProject->loaded != 0; }
+};
+
+}  // namespace
+
+void InstallStage() {
+  static StageFieldAdapter field;
+  static StageMapLocation location;
+  static StageLinkAdapter links;
+  SetFieldStagePort(&field);
+  SetMapLocationPort(&location);
+  SetStagePort(&links);
+}
+
+}  // namespace vaelmoor

@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include "field/field_state.h"
+#include "net/wire_bytes.h"
+#include "objects/my_player_object.h"
+#include "objects/player_object.h"
+#include "stage_test_fixture.h"
+#include "support/aura_state_port_fake.h"
+#include "world/map_view.h"
+
+namespace vaelmoor::test {
+namespace {
+
+class AppearanceTest : public StageTest {
+ protected:
+  void SetUp() override {
+    StageTest::SetUp();
+    LoadBodyLookPack();
+    LoadMap(1, 1);
+    MyCharacterId = 5;
+  }
+  jObject_Player* FindPlayer(int32_t id) {
+    for (jObject_Player& p : g_pProject->players)
+      if (p.inUse != 0 && p.serverId == id) return &p;
+    return nullptr;
+  }
+  AuraStatePortFake auras_;
+};
+
+TEST_F(AppearanceTest, TheFacingTurnsAtX300) {
+  FieldMsg30 left = Appearance(40, 299, 400);
+  stage_->OnCharacterAppear(left);
+  FieldMsg30 right = Appearance(41, 300, 400);
+  stage_->OnCharacterAppear(right);
+  ASSERT_NE(FindPlayer(40), nullptr);
+  ASSERT_NE(FindPlayer(41), nullptr);
+  EXPECT_EQ(FindPlayer(40)->direction, 1);
+  EXPECT_EQ(FindPlayer(41)->direction, -1);
+  EXPECT_EQ(FindPlayer(40)->active, 1) << "created live";
+  EXPECT_EQ(std::u16string(FindPlayer(40)->name.c_str()), u"Wren");
+}
+
+TEST_F(AppearanceTest, ARepeatForAShownCharacterOnlyDropsItsPendingAction) {
+  FieldMsg30 first = Appearance(40, 100, 400);
+  stage_->OnCharacterAppear(first);
+  jObject_Player* player = FindPlayer(40);
+  ASSERT_NE(player, nullptr);
+  player->visible = 1;
+  player->m_actionStep = 9;
+  player->m_lockState = 3;
+  auras_.calls.clear();
+  FieldMsg30 again = Appearance(40, 900, 100);
+  std::memcpy(again.data() + 16, "Other", 5);
+  again.SetU8(75, 100);
+  stage_->OnCharacterAppear(again);
+  EXPECT_EQ(player->m_actionStep, 0);
+  EXPECT_EQ(player->m_lockState, 0);
+  EXPECT_EQ(std::u16string(player->name.c_str()), u"Wren");
+  EXPECT_EQ(player->direction, 1);
+  EXPECT_TRUE(auras_.calls.empty()) << "no status messages for a repeat";
+  int32_t count = 0;
+  for (jObject_Player& p : g_pProject->players) count += p.inUse != 0 ? 1 : 0;
+  EXPECT_EQ(count, 1);
+}
+
+TEST_F(AppearanceTest, TheOwnCharacterBecomesTheLocalPlayerAndTheCameraFollows) {
+  FieldMsg30 own = Appearance(5, 600, 500);
+  stage_->OnCharacterAppear(own);
+  ASSERT_NE(stage_->LocalPlayer, nullptr);
+  EXPECT_EQ(stage_->LocalPlayer, g_pProject->GetMyPlayer());
+  EXPECT_EQ(stage_->LocalPlayer->serverId, 5);
+  EXPECT_EQ(stage_->LocalPlayer->active, 1);
+}
+
+TEST_F(AppearanceTest, NothingIsMadeWithoutAMapOrABodyLook) {
+  FieldMsg30 bare = Appearance(40, 100, 100);
+  bare.SetU32(132, 0);
+  stage_->OnCharacterAppear(bare);
+  EXPECT_EQ(FindPlayer(40), nullptr);
+  EXPECT_TRUE(auras_.calls.empty()) << "a failed creation builds no status messages";
+}
+
+TEST_F(AppearanceTest, StatusFieldsBuildTheirMessagesInTableOrder) {
+  struct Case {
+    size_t at;
+    uint8_t value;
+    std::vector<std::pair<uint16_t, int32_t>> expected;  // (type, variant)
+  };
+  const std::vector<Case> cases = {
+      {75, 100, {{702, 0}, {367, 0}}},
+      {75, 50, {{367, 0}}},
+      {75, 200, {}},  // negative as i8
+      {356, 25, {{702, 0}}},
+      {356, 41, {}},
+      {348, 11, {{400, 2}}},
+      {348, 13, {{400, 1}}},
+      {348, 15, {{400, 0}}},
+      {348, 5, {}},
+      {254, 0, {{402, 0}}},
+      {254, 13, {{402, 1}}},
+      {254, 250, {}},
+      {254, 17, {}},
+      {349, 2, {{701, 0}}},
+  };
+  for (const Case& c : cases) {
+    auras_.calls.clear();
+    FieldMsg30 m = Appearance(60 + static_cast<uint32_t>(&c - cases.data()), 100, 100);
+    m.SetU8(c.at, c.value);
+    stage_->OnCharacterAppear(m);
+    std::vector<std::pair<uint16_t, int32_t>> got;
+    for (const auto& call : auras_.calls) got.emplace_back(call.type, call.variant);
+    EXPECT_EQ(got, c.expected) << "offset " << c.at << " value " << int(c.value);
+  }
+}
+
+TEST_F(AppearanceTest, StatusMessagesCarryTheirBodies) {
+  FieldMsg30 m = Appearance(77, 100, 100);
+  m.SetU8(75, 100);
+  m.SetU8(356, 25);
+  m.SetU8(349, 3);
+  m.SetU32(352, 4242);
+  stage_->OnCharacterAppear(m);
+  ASSERT_EQ(auras_.calls.size(), 4u);
+  const auto& skill = auras_.calls[0].bytes;
+  EXPECT_EQ(skill.size(), 24u);
+  EXPECT_EQ(GetLe16(skill.data()), 0x0105);
+  EXPECT_EQ(GetLe16(skill.data() + 6), 0x0105 + 702 + 24);
+  EXPECT_EQ(GetLe32(skill.data() + 8), 0u) << "local messages carry serial 0";
+  EXPECT_EQ(GetLe32(skill.data() + 12), 77u);
+  EXPECT_EQ(GetLe32(skill.data() + 16), 33203u);
+  EXPECT_EQ(skill[20], 100);
+  const auto& state = auras_.calls[1].bytes;
+  EXPECT_EQ(state.size(), 20u);
+  EXPECT_EQ(GetLe16(state.data() + 12), 77u);
+  EXPECT_EQ(state[14], 100);
+  const auto& aura = auras_.calls[2].bytes;
+  EXPECT_EQ(GetLe16(aura.data() + 2), 701u);
+  EXPECT_EQ(aura[16], 103);
+  EXPECT_EQ(GetLe32(aura.data() + 20), 4242u);
+  const auto& level = auras_.calls[3].bytes;
+  EXPECT_EQ(GetLe32(level.data() + 16), 14310u);
+  EXPECT_EQ(level[20], 5);
+}
+
+TEST_F(AppearanceTest, HiddenEquipmentIsClearedBeforeTheRidingCostume) {
+  FieldMsg30 m = Appearance(50, 100, 100);
+  m.SetU32(92, 8600001);   // E5
+  m.SetU32(104, 8300001);  // E2
+  m.SetU8(219, 0);         // E5 hidden
+  m.SetU8(218, 0);         // E2 hidden
+  m.SetU8(338, 1);         // riding pet A
+  m.SetU32(116, 9210042);
+  stage_->OnCharacterAppear(m);
+  jObject_Player* player = FindPlayer(50);
+  ASSERT_NE(player, nullptr);
+  EXPECT_EQ(player->m_equipIds[5], 8610684) << "the costume replaces the hidden E5";
+  EXPECT_EQ(player->m_equipIds[2], 0);
+  EXPECT_EQ(player->m_equipIds[11], static_cast<int32_t>(kTestBodyLook));
+}
+
+TEST_F(AppearanceTest, ANameFillingItsFieldIsReadOnlyToItsWidth) {
+  FieldMsg30 m = Appearance(51, 100, 100);
+  std::memset(m.data() + 16, 'a', 40);  // the name and the second name, no terminator
+  stage_->OnCharacterAppear(m);
+  jObject_Player* player = FindPlayer(51);
+  ASSERT_NE(player, nullptr);
+  EXPECT_EQ(std::u16string(player->name.c_str()), std::u16string(20, u'a'));
+}
+
+}  // namespace
+}  // namespace vaelmoor::test

@@ -1,0 +1,434 @@
+#include "stage/my_stage.h"
+
+#include <gtest/gtest.h>
+
+#include "core/launch_forms.h"
+#include "field/field_state.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_manager.h"
+#include "gui/system_message.h"
+#include "objects/effect_object.h"
+#include "objects/my_player_object.h"
+#include "objects/player_object.h"
+#include "platform/clock.h"
+#include "platform/message_box.h"
+#include "platform/window_messages.h"
+#include "stage_test_fixture.h"
+#include "state/my_info_state.h"
+#include "support/guild_war_ui_port_fake.h"
+#include "world/map_view.h"
+#include "world/particle_manager.h"
+
+namespace vaelmoor::test {
+namespace {
+
+class MyStageTest : public StageTest {
+ protected:
+  // A sprite of one empty frame and a set of one one-frame motion.
+  static void OneFrame(jSprite& sprite, jMotionSet& motions) {
+    sprite.frameCount = 1;
+    sprite.frames = std::make_unique<jSpriteFrame[]>(1);
+    motions.motionCount = 1;
+    motions.motions = std::make_unique<jMotion[]>(1);
+    motions.motions[0].frameCount = 1;
+    motions.motions[0].frames = std::make_unique<MotionFrame[]>(1);
+  }
+};
+
+TEST_F(MyStageTest, FadeInStepsDownByTwentyAndFinishesOnTheNextFrame) {
+  LoadMap(1, 1);
+  GetStageState().CurrentTheme = 1;
+  GetStageState().CurrentStage = 1;
+  ChapterPhase = 3;
+  ScreenFadeAlpha = 10;
+  stage_->FadeIn();
+  EXPECT_EQ(ScreenFadeAlpha.load(), -10);
+  EXPECT_EQ(ChapterPhase.load(), 3);
+  stage_->FadeIn();
+  EXPECT_EQ(ScreenFadeAlpha.load(), 0);
+  EXPECT_EQ(ChapterPhase.load(), 4);
+  EXPECT_EQ(GetStageState().LoadingScreenState, 3);
+}
+
+TEST_F(MyStageTest, TheTutorialMapRunsAtOnceWhileItsFadeGoesOn) {
+  LoadMap(0, 0);
+  ChapterPhase = 3;
+  ScreenFadeAlpha = 200;
+  stage_->FadeIn();
+  EXPECT_EQ(ChapterPhase.load(), 4);
+  EXPECT_EQ(ScreenFadeAlpha.load(), 180);
+}
+
+TEST_F(MyStageTest, APressWithTheMessageBoxShownReachesOnlyTheMessageBox) {
+  LoadMap(1, 1);
+  stage_->StageStarted = 1;
+  CGUIDialog under;
+  under.id = 12345;
+  under.visible = 1;
+  under.width = under.height = 200;
+  SetRect(under.rect, 0, 0, 200, 200);
+  GUIManager.dialogList.Add(&under);
+  const auto at = static_cast<uint32_t>(MakeLParam(10, 10));
+  SystemMessageDialog.visible = 1;
+  ActiveDialog = nullptr;
+  stage_->OnLButtonDown(nullptr, WM_LBUTTONDOWN, 1, at, 10, 10);
+  EXPECT_EQ(ActiveDialog, nullptr);
+  EXPECT_EQ(stage_->LeftButtonHeld, 1);
+  SystemMessageDialog.visible = 0;
+  stage_->OnLButtonDown(nullptr, WM_LBUTTONDOWN, 1, at, 10, 10);
+  EXPECT_EQ(ActiveDialog, &under) << "without the box the GUI manager gets it";
+  ActiveDialog = nullptr;
+  stage_->WorldMapStateA = 3;
+  stage_->OnLButtonDown(nullptr, WM_LBUTTONDOWN, 1, at, 10, 10);
+  EXPECT_EQ(ActiveDialog, nullptr) << "an open world map keeps the press from the dialogs";
+  stage_->OnLButtonUp(nullptr, WM_LBUTTONUP, 0, at, 10, 10);
+  EXPECT_EQ(stage_->LeftButtonHeld, 0);
+  stage_->ModalScreenMode = 0;
+  stage_->OnLButtonDown(nullptr, WM_LBUTTONDOWN, 1, at, 10, 10);
+  EXPECT_EQ(stage_->LeftButtonHeld, 0) << "a full-screen mode blocks the stage's mouse";
+  ActiveDialog = nullptr;
+  GUIManager.dialogList.RemoveAll();
+}
+
+TEST_F(MyStageTest, TheFreshParticleManagerIsTakenOverOnlyByTheMainThread) {
+  LoadMap(1, 1);
+  GetStageState().CurrentTheme = 1;
+  ScreenFadeAlpha = 0;
+  stage_->FadeIn();  // the clear screen restarts the stage thread
+  SleepMs(100);
+  EXPECT_EQ(stage_->ParticleManagerPtr, nullptr) << "the stage thread never swaps it";
+  for (int i = 0; i < 200 && stage_->ParticleManagerPtr == nullptr; ++i) {
+    stage_->AdoptPreparedParticles();
+    SleepMs(5);
+  }
+  ASSERT_NE(stage_->ParticleManagerPtr, nullptr);
+  ParticleManager* first = stage_->ParticleManagerPtr.get();
+  stage_->AdoptPreparedParticles();
+  EXPECT_EQ(stage_->ParticleManagerPtr.get(), first) << "nothing new to take";
+}
+
+TEST_F(MyStageTest, ThePvpIconsSitBesideTheMapInfoDialog) {
+  CGUIDialog info;
+  info.id = 28000;
+  info.x = 10;
+  info.y = 20;
+  GUIManager.dialogList.Add(&info);
+  stage_->Create();
+  const EventIconRect& first = stage_->HudIcons[5].rect;
+  const EventIconRect& second = stage_->HudIcons[6].rect;
+  for (const EventIconRect* r : {&first, &second}) {
+    EXPECT_EQ(r->centreX, 1);
+    EXPECT_EQ(r->centreY, 119);
+    EXPECT_EQ(r->left, 161);
+    EXPECT_EQ(r->top, 219);
+    EXPECT_EQ(r->right, 191);
+    EXPECT_EQ(r->bottom, 259);
+  }
+  EXPECT_EQ(stage_->HudIcons[7].rect.centreX, 35);
+  EXPECT_EQ(stage_->HudIcons[7].rect.left, 0) << "without its sprite an icon has no area";
+  EXPECT_EQ(stage_->StageStarted, 1);
+  GUIManager.dialogList.RemoveAll();
+}
+
+TEST_F(MyStageTest, ASecondCreateRebuildsOnlyTheGuildWarInterface) {
+  GuildWarUiPortFake guild_war;
+  stage_->Create();
+  EXPECT_EQ(guild_war.calls, (std::vector<std::string>{"create 8890121 9232061"}));
+  stage_->HudIcons[7].rect.centreX = 99;
+  stage_->MapBgmLock = 4;
+  guild_war.calls.clear();
+  stage_->Create();
+  EXPECT_EQ(guild_war.calls, (std::vector<std::string>{"release", "create 8890121 9232061"}));
+  EXPECT_EQ(stage_->HudIcons[7].rect.centreX, 99) << "the click areas are not measured again";
+  EXPECT_EQ(stage_->MapBgmLock, 4);
+  stage_->ReleaseResources();
+  EXPECT_FALSE(guild_war.exists);
+  EXPECT_EQ(stage_->StageStarted, 0);
+}
+
+TEST_F(MyStageTest, TheHudWindowsFollowTheMapsRules) {
+  struct Case {
+    int32_t from_theme, from_stage, theme, stage;
+    uint8_t quest_alarm_before;
+    // Visible afterwards: map info 28000, quest alarm 16053, its companion 16060, 22000.
+    std::array<uint8_t, 4> after;
+  };
+  const Case cases[] = {
+      {1, 1, 35, 2, 1, {0, 1, 1, 1}},      // a raid map hides the map info
+      {35, 2, 1, 1, 1, {1, 1, 1, 1}},      // and leaving it shows the map info again
+      {1, 1, 1941, 1, 1, {0, 0, 0, 1}},    // the war theme hides the map info and the alarm
+      {1, 1, 105, 12, 1, {0, 0, 0, 0}},    // the closed area hides its windows
+      {105, 12, 105, 3, 0, {1, 1, 0, 1}},  // the open area brings them back
+      {1, 1, 106, 1, 1, {1, 0, 0, 1}},     // theme 106 has no quest alarm
+      {1, 1, 2, 1, 0, {1, 1, 1, 1}},       // a hidden alarm comes back on an ordinary map
+      {1, 1, 61, 1, 0, {1, 0, 0, 1}},      // but not on theme 61
+      {1, 1, 3, 1, 1, {1, 1, 1, 1}},
+  };
+  std::array<CGUIDialog, 4> dialogs;
+  const std::array<uint32_t, 4> ids = {28000, 16053, 16060, 22000};
+  for (size_t i = 0; i < dialogs.size(); ++i) {
+    dialogs[i].id = ids[i];
+    GUIManager.dialogList.Add(&dialogs[i]);
+  }
+  for (const Case& c : cases) {
+    LoadMap(c.from_theme, c.from_stage);
+    WriteTestMap(c.theme, c.stage);
+    for (CGUIDialog& d : dialogs) d.visible = 1;
+    dialogs[1].visible = c.quest_alarm_before;
+    stage_->MapChangePending = 0;
+    stage_->ChangeMap(c.theme, c.stage, 100, 100);
+    ASSERT_EQ(g_pProject->theme, c.theme);
+    for (size_t i = 0; i < dialogs.size(); ++i)
+      EXPECT_EQ(dialogs[i].visible, c.after[i])
+          << ids[i] << " after " << c.from_theme << "/" << c.from_stage << " -> " << c.theme << "/"
+          << c.stage;
+  }
+  GUIManager.dialogList.RemoveAll();
+}
+
+TEST_F(MyStageTest, FadeInWaitsForAMapView) {
+  ChapterPhase = 3;
+  ScreenFadeAlpha = 0;
+  stage_->FadeIn();
+  EXPECT_EQ(ChapterPhase.load(), 3);
+}
+
+TEST_F(MyStageTest, FadeOutStepsUpByTwentyThenRunsTheWarp) {
+  LoadMap(1, 1);
+  WriteTestMap(1, 2);
+  StageState& state = GetStageState();
+  state.WarpTheme = 1;
+  state.WarpStage = 2;
+  state.WarpX = 100;
+  state.WarpY = 100;
+  ScreenFadeAlpha = 240;
+  stage_->FadeOut();
+  EXPECT_EQ(ScreenFadeAlpha.load(), 260);
+  EXPECT_EQ(g_pProject->stage, 1);
+  stage_->FadeOut();
+  EXPECT_EQ(ScreenFadeAlpha.load(), 255);
+  EXPECT_EQ(g_pProject->stage, 2) << "the warp's map is loaded";
+  EXPECT_EQ(stage_->MapChangePending, 1) << "an online map waits for its appearance message";
+}
+
+TEST_F(MyStageTest, TheTitleBannerFollowsTheRegionRules) {
+  struct Case {
+    int32_t prev_theme, prev_stage, theme, stage, kind;
+  };
+  const Case cases[] = {{10, 5, 10, 3, 10},  // leaving stage 5 inside theme 10
+                        {10, 3, 10, 5, 11}, {9, 1, 10, 2, 10},   {1, 1, 2, 1, 2},
+                        {1, 1, 23, 17, 26}, {23, 17, 23, 2, 25}, {26, 3, 26, 13, 30},
+                        {3, 1, 103, 1, 62}, {1, 3, 1, 42, 13},   {1, 42, 1, 2, 1},
+                        {5, 1, 99, 1, -1},  {27, 21, 27, 0, 27}};
+  for (const Case& c : cases) {
+    g_pProject->prevTheme = c.prev_theme;
+    g_pProject->prevStage = c.prev_stage;
+    g_pProject->theme = c.theme;
+    g_pProject->stage = c.stage;
+    stage_->StageTitleKind = -1;
+    stage_->ChooseStageTitle();
+    EXPECT_EQ(stage_->StageTitleKind, c.kind)
+        << c.prev_theme << "/" << c.prev_stage << " -> " << c.theme << "/" << c.stage;
+  }
+}
+
+TEST_F(MyStageTest, EnteringTheme11Stage35ShowsNoTitleBanner) {
+  LoadMap(11, 35);
+  g_pProject->prevTheme = 1;
+  ScreenFadeAlpha = 0;
+  stage_->FadeIn();
+  EXPECT_EQ(stage_->StageTitleOn, 0);
+  LoadMap(10, 3);
+  g_pProject->prevTheme = 10;
+  g_pProject->prevStage = 5;
+  stage_->FadeIn();
+  EXPECT_EQ(stage_->StageTitleOn, 1);
+  EXPECT_EQ(stage_->StageTitleKind, 10);
+  EXPECT_EQ(stage_->StageTitleFrames, 280);
+}
+
+TEST_F(MyStageTest, TheWebComponentStartsOnceForItsSiteAndShutsDownOnce) {
+  PartnerCode = "1012";
+  LoginAccountId = u"averyveryverylongaccount";
+  stage_->Create();
+  const WebComponentRecord& web = GetWebComponentRecord();
+  EXPECT_EQ(web.starts, 1);
+  EXPECT_EQ(web.refreshes, 1);
+  EXPECT_EQ(web.window_message, 4609u);
+  EXPECT_EQ(web.period_ms, 39600000u);
+  // Nineteen bytes and the terminator.
+  EXPECT_EQ(std::string(web.start_account.data()), "averyveryverylongac");
+  EXPECT_EQ(web.refresh_account, web.start_account);
+  EXPECT_EQ(stage_->WebComponentStarted, 1);
+  stage_->Create();  // the re-entry path starts nothing
+  EXPECT_EQ(web.starts, 1);
+  stage_->ReleaseResources();
+  stage_->ReleaseResources();
+  EXPECT_EQ(web.shutdowns, 1);
+  PartnerCode.clear();
+  LoginAccountId.clear();
+}
+
+TEST_F(MyStageTest, AFailedWebStartSkipsTheRestOfCreateAndNeverShutsDown) {
+  PartnerCode = "1012";
+  GetWebComponentRecord().start_result = 7;
+  stage_->Create();
+  EXPECT_EQ(stage_->WebComponentStarted, 0);
+  EXPECT_EQ(GetWebComponentRecord().refreshes, 0);
+  EXPECT_EQ(stage_->GmDisplaySwitch, 0) << "the steps after the start did not run";
+  EXPECT_EQ(stage_->MapBgmLock, -1);
+  stage_->ReleaseResources();
+  EXPECT_EQ(GetWebComponentRecord().shutdowns, 0);
+  PartnerCode.clear();
+}
+
+TEST_F(MyStageTest, AMissingProjectShowsError1AndLeavesNoChangePending) {
+  RecordedMessageBoxes boxes;
+  stage_->ChangeMap(5, 5, 100, 100);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes.boxes()[0].caption, u"Error");
+  EXPECT_EQ(boxes.boxes()[0].text, u"Error1");
+  const auto popups = RecentSystemMessages();
+  ASSERT_FALSE(popups.empty());
+  EXPECT_EQ(popups.back().text, u"T1150014");
+  EXPECT_EQ(stage_->MapChangePending, 0) << "else the screen stays black";
+}
+
+TEST_F(MyStageTest, AChangeWhileOneIsPendingIsDropped) {
+  LoadMap(1, 1);
+  WriteTestMap(1, 2);
+  stage_->MapChangePending = 1;
+  stage_->ChangeMap(1, 2, 100, 100);
+  EXPECT_EQ(g_pProject->stage, 1);
+}
+
+TEST_F(MyStageTest, TheFirstTutorialMapBuildsTheOwnCharacterWithoutTheServer) {
+  LoadBodyLookPack();
+  WriteTestMap(0, 0);
+  MyCharacterId = 12;
+  GetStageState().OwnTutorialValueA = 7;
+  GetStageState().OwnTutorialValueB = 8;
+  stage_->ChangeMap(0, 0, 200, 644);
+  EXPECT_EQ(stage_->TutorialSavedValueA, 7);
+  EXPECT_EQ(stage_->TutorialSavedValueB, 8);
+  EXPECT_EQ(GetStageState().OwnTutorialValueA, 100);
+  EXPECT_EQ(GetStageState().OwnTutorialValueB, 1000);
+  EXPECT_EQ(ChapterIndex.load(), kChapterStage);
+  EXPECT_EQ(ChapterPhase.load(), 3);
+  EXPECT_EQ(stage_->MapChangePending, 0);
+  // The built message wears no body look: no own character can be made from it.
+  EXPECT_EQ(stage_->LocalPlayer, nullptr);
+}
+
+TEST_F(MyStageTest, TheTutorialAppearanceWearsTheStartingEquipmentOfTheBodyKind) {
+  MyCharacterId = 12;
+  auto own_state = std::make_unique<MyInfoState>();
+  g_pMyInfoState = own_state.get();
+  struct Piece {
+    size_t at;
+    uint32_t first, second;
+  };
+  const Piece pieces[] = {{100, 8192001, 8192002}, {96, 9192001, 9192002},
+                          {84, 8792001, 8792002},  {80, 9092001, 9092002},
+                          {112, 8492001, 8492002}, {108, 8092001, 8092002}};
+  for (uint8_t kind : {1, 2}) {
+    own_state->sex = kind;
+    const FieldMsg30 m = BuildTutorialAppearance(0, 200, 644);
+    EXPECT_EQ(m.U32(12), 12u);
+    EXPECT_EQ(m.U16(56), 0u);
+    EXPECT_EQ(m.U16(58), 0u);
+    EXPECT_EQ(m.U16(60), 200u);
+    EXPECT_EQ(m.U16(62), 644u);
+    EXPECT_EQ(m.U8(64), kind);
+    EXPECT_EQ(m.U8(304), 0);
+    for (const Piece& p : pieces)
+      EXPECT_EQ(m.U32(p.at), kind == 1 ? p.first : p.second) << "offset " << p.at;
+    EXPECT_EQ(m.U8(217), 1) << "the initialiser's show flags stay";
+  }
+  g_pMyInfoState = nullptr;
+}
+
+TEST_F(MyStageTest, TheDarkMapSetsItsMaskAlphaAndOtherMapsDropTheMask) {
+  LoadMap(1, 1);
+  stage_->DarkMaskIndex = 2;
+  WriteTestMap(1, 3);
+  stage_->ChangeMap(1, 3, 100, 100);
+  EXPECT_EQ(stage_->DarkMaskIndex, -1);
+  stage_->MapChangePending = 0;
+  stage_->DarkMaskAlpha = 1.0f;
+  // Without mask.spr the dark map stops, but its alpha is set first.
+  stage_->ChangeMap(9, 1, 100, 100);
+  EXPECT_EQ(stage_->DarkMaskAlpha, 225.0f);
+  EXPECT_EQ(stage_->MapChangePending, 0);
+}
+
+TEST_F(MyStageTest, DungeonGuidesUseOnlyTheirTwentyFlags) {
+  // Every searching theme lies below 1100, where no flag exists: the guide shows on each entry
+  // and no flag outside the twenty is written.
+  LoadMap(1, 1);
+  WriteTestMap(42, 2);
+  stage_->DungeonRecords = {{1, 9, 3}, {42, 2, 5}};
+  stage_->ChangeMap(42, 2, 100, 100);
+  EXPECT_EQ(stage_->DungeonGuideIndex, 1);
+  EXPECT_EQ(stage_->DungeonGuideValue, 200);
+  for (uint8_t flag : GetStageState().DungeonGuideShown) EXPECT_EQ(flag, 0);
+}
+
+TEST_F(MyStageTest, CreatesRefuseWithoutAMapAndMarkTheirObjectsLive) {
+  EXPECT_EQ(stage_->CreateEffectObject(nullptr, nullptr, 1, 0, 0, 0, 0, 1), nullptr);
+  LoadMap(1, 1);
+  jSprite sprite;
+  jMotionSet motions;
+  OneFrame(sprite, motions);
+  jObject_Effect* effect = stage_->CreateEffectObject(&sprite, &motions, 401, 0, 10, 20, 0, 1);
+  ASSERT_NE(effect, nullptr);
+  EXPECT_EQ(effect->inUse, 1);
+  EXPECT_EQ(effect->active, 1);
+  EXPECT_EQ(effect->visible, 0) << "an effect shows from its first update on";
+  jObject_Player* player = stage_->CreatePlayer(&sprite, &motions, 1001, 0, 10, 20, 1);
+  ASSERT_NE(player, nullptr);
+  EXPECT_EQ(player->active, 1);
+  int32_t made = 1;
+  while (stage_->CreateEffectObject(&sprite, &motions, 401, 0, 0, 0, 0, 1) != nullptr) ++made;
+  EXPECT_EQ(made, 400) << "the 401st effect is refused";
+}
+
+TEST_F(MyStageTest, BothAppearTimersStartTheOwnCountdownAndAreCleared) {
+  LoadMap(1, 1);
+  jSprite sprite;
+  jMotionSet motions;
+  OneFrame(sprite, motions);
+  StageState& state = GetStageState();
+  state.AppearTimerPendingA = 1;
+  state.AppearTimerPendingB = 1;
+  state.StatusCountdownFlag = 1;
+  jObject_MyPlayer* own = stage_->CreateMyPlayer(&sprite, &motions, 1001, 0, 10, 20, 1);
+  ASSERT_NE(own, nullptr);
+  EXPECT_EQ(own->GetTimer(), 200);
+  EXPECT_EQ(state.AppearTimerPendingA, 0);
+  EXPECT_EQ(state.AppearTimerPendingB, 0);
+  EXPECT_EQ(state.StatusCountdownFlag, 0);
+}
+
+TEST_F(MyStageTest, PetEffectsOnlyForTheirKinds) {
+  LoadMap(1, 1);
+  for (int32_t kind : {0, 5000, 5201}) stage_->SpawnPetEffect(kind);
+  for (const jObject_Effect& e : g_pProject->effects) EXPECT_EQ(e.inUse, 0);
+}
+
+TEST_F(MyStageTest, SpecialStagesAreTheTutorialRooms) {
+  struct Case {
+    int32_t theme, stage;
+    bool special;
+  };
+  for (const Case& c : {Case{1, 90, false}, Case{1, 91, true}, Case{1, 96, true},
+                        Case{1, 97, false}, Case{64, 91, true}, Case{64, 92, false}}) {
+    GetStageState().CurrentTheme = c.theme;
+    GetStageState().CurrentStage = c.stage;
+    EXPECT_EQ(IsSpecialStage(), c.special) << c.theme << "/" << c.stage;
+    EXPECT_FALSE(IsSpecialStageDialogOpen());
+  }
+}
+
+}  // namespace
+}  // namespace vaelmoor::test

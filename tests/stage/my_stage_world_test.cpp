@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include "objects/effect_object.h"
+#include "objects/my_player_object.h"
+#include "objects/npc_object.h"
+#include "platform/clock.h"
+#include "platform/system_info.h"
+#include "platform/window_messages.h"
+#include "resources/sprite.h"
+#include "stage/stage_settings.h"
+#include "stage_test_fixture.h"
+#include "support/recording_sound_player.h"
+
+namespace vaelmoor::test {
+namespace {
+
+class StageWorldTest : public StageTest {
+ protected:
+  void SetUp() override {
+    StageTest::SetUp();
+    LoadBodyLookPack();
+    LoadMap(1, 1);
+    MyCharacterId = 3;
+    FieldMsg30 own = Appearance(3, 200, 300);
+    stage_->OnCharacterAppear(own);
+    ASSERT_NE(stage_->LocalPlayer, nullptr);
+    stage_->StageStarted = 1;
+  }
+  void TearDown() override {
+    ClearRecordedWebPages();
+    ClearTestClock();
+    SetStageSettings(StageSettings{});
+    StageTest::TearDown();
+  }
+};
+
+TEST_F(StageWorldTest, AnEndingAttackSoundEffectPlaysItsSoundOnce) {
+  RecordingSoundPlayer sounds({"sound/Mob_Effect/70_Attack2.wav"});
+  jSprite sprite;
+  sprite.frameCount = 1;
+  sprite.frames = std::make_unique<jSpriteFrame[]>(1);
+  jMotionSet motions;
+  motions.motionCount = 1;
+  motions.motions = std::make_unique<jMotion[]>(1);
+  motions.motions[0].frameCount = 1;
+  motions.motions[0].frames = std::make_unique<MotionFrame[]>(1);
+  jObject_Effect* effect = stage_->CreateEffectObject(&sprite, &motions, 3970, 0, 210, 300, 0, 1);
+  ASSERT_NE(effect, nullptr);
+  stage_->UpdateWorld();
+  effect->inUse = 1;
+  effect->active = 1;
+  stage_->UpdateWorld();
+  EXPECT_TRUE(sounds.Started().empty()) << "nothing while it runs";
+  effect->inUse = 1;
+  effect->active = 0;
+  stage_->UpdateWorld();
+  stage_->UpdateWorld();
+  const auto started = sounds.Started();
+  ASSERT_EQ(started.size(), 1u);
+  EXPECT_EQ(started[0].id, 243);
+  EXPECT_EQ(started[0].path, "sound/Mob_Effect/70_Attack2.wav");
+}
+
+TEST_F(StageWorldTest, WalkingMoreThanFiftyPixelsFromTheNearNpcEndsTheTalk) {
+  jSprite sprite;
+  sprite.frameCount = 1;
+  sprite.frames = std::make_unique<jSpriteFrame[]>(1);
+  jMotionSet motions;
+  motions.motionCount = 1;
+  motions.motions = std::make_unique<jMotion[]>(1);
+  motions.motions[0].frameCount = 1;
+  motions.motions[0].frames = std::make_unique<MotionFrame[]>(1);
+  jObject_NPC& npc = g_pProject->npcs[0];
+  npc.inUse = 1;
+  npc.active = 1;
+  npc.sprite = &sprite;
+  npc.motionSet = &motions;
+  npc.serverId = 4300001;
+  npc.SetPos(200.0, 300.0);
+  stage_->LocalPlayer->SetPos(240.0, 300.0);
+  stage_->UpdateWorld();
+  EXPECT_EQ(stage_->NearNpcId, 4300001);
+  EXPECT_EQ(stage_->NearNpcX, 200);
+  stage_->NpcTalkOpen = 1;
+  stage_->LocalPlayer->SetPos(250.0, 300.0);
+  stage_->UpdateWorld();
+  EXPECT_EQ(stage_->NpcTalkOpen, 1) << "50 px is still near";
+  stage_->LocalPlayer->SetPos(251.0, 300.0);
+  stage_->UpdateWorld();
+  EXPECT_EQ(stage_->NearNpcId, -1);
+  EXPECT_EQ(stage_->NpcTalkOpen, 0);
+  EXPECT_EQ(stage_->NoNpcNearby, 1);
+  EXPECT_EQ(stage_->NearNpcX, 0);
+  npc.Reset();
+}
+
+TEST_F(StageWorldTest, HoverResultsAreResetEveryUpdate) {
+  stage_->HoverPlayerId = 5;
+  stage_->HoverNpcId = 6;
+  stage_->ClickedShopNpcId = 7;
+  stage_->UpdateWorld();
+  EXPECT_EQ(stage_->HoverPlayerId, -1);
+  EXPECT_EQ(stage_->HoverNpcId, -1);
+  EXPECT_EQ(stage_->ClickedShopNpcId, -1);
+}
+
+TEST_F(StageWorldTest, TheEventCentreOpensAtOnceThenAtMostEveryThreeSeconds) {
+  SetTestClock(100000, LocalTime{});
+  stage_->HudIconSprites[0] = std::make_unique<jSprite>();
+  stage_->HudIcons[1].rect = {120, 120, 100, 100, 140, 140};
+  const auto at = static_cast<uint32_t>(MakeLParam(120, 120));
+  auto press = [&] { stage_->OnLButtonDown(nullptr, WM_LBUTTONDOWN, 1, at, 120, 120); };
+  press();
+  ASSERT_EQ(RecordedWebPages().size(), 1u);
+  EXPECT_EQ(RecordedWebPages()[0], "https://events.vaelmoor.net/EventCenter.html");
+  AdvanceTestClock(2999);
+  press();
+  EXPECT_EQ(RecordedWebPages().size(), 1u);
+  AdvanceTestClock(1);
+  press();
+  EXPECT_EQ(RecordedWebPages().size(), 2u);
+  stage_->OnLButtonDown(nullptr, WM_LBUTTONDOWN, 1, static_cast<uint32_t>(MakeLParam(140, 140)),
+                        140, 140);
+  AdvanceTestClock(5000);
+  stage_->OnLButtonDown(nullptr, WM_LBUTTONDOWN, 1, static_cast<uint32_t>(MakeLParam(140, 140)),
+                        140, 140);
+  EXPECT_EQ(RecordedWebPages().size(), 2u) << "the right and bottom edges are outside";
+}
+
+TEST_F(StageWorldTest, OnlyAPlainEventHostBecomesAnAddress) {
+  struct Case {
+    const char* host;
+    const char* address;
+  };
+  for (const Case& c :
+       {Case{"https://events.example.net", "https://events.example.net/EventCenter.html"},
+        Case{"http://127.0.0.1:8088", "http://127.0.0.1:8088/EventCenter.html"},
+        Case{"https://evil.example/x?y=", ""}, Case{"javascript:alert(1)", ""},
+        Case{"file:///etc/passwd", ""}, Case{"https://-rf", ""}, Case{"https://a b", ""},
+        Case{"https://host:99999x", ""}, Case{"https://", ""}}) {
+    StageSettings settings;
+    settings.event_centre_host = c.host;
+    SetStageSettings(settings);
+    EXPECT_EQ(EventCentreAddress(), c.address) << c.host;
+  }
+}
+
+}  // namespace
+}  // namespace vaelmoor::test

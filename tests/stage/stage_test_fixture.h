@@ -1,0 +1,171 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/chapter_machine.h"
+#include "core/code_page_fonts.h"
+#include "core/core_state.h"
+#include "field/field_server.h"
+#include "field/field_settings.h"
+#include "field/field_stage_port.h"
+#include "field/field_state.h"
+#include "field/udp_client.h"
+#include "gui/system_message.h"
+#include "net/net_state.h"
+#include "net/stage_port.h"
+#include "platform/code_page.h"
+#include "platform/paths.h"
+#include "platform/web_component.h"
+#include "resources/effect_resources.h"
+#include "resources/resource_services.h"
+#include "stage/aura_state_port.h"
+#include "stage/my_stage.h"
+#include "stage/stage_state.h"
+#include "stage/stage_wiring.h"
+#include "support/pack_file_builder.h"
+#include "support/scratch_dir.h"
+#include "support/string_table_fixture.h"
+#include "tables/map_location_port.h"
+#include "world/project_file.h"
+#include "world/scene_project.h"
+#include "world/world_canvas.h"
+#include "world/world_project.h"
+#include "world/world_state.h"
+
+namespace vaelmoor::test {
+
+inline void WriteFileBytes(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
+  if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
+  ClearPathCache();
+}
+
+// The body look every test character wears: an avatar part with one plain frame.
+inline constexpr uint32_t kTestBodyLook = 8110001;
+inline constexpr world::Canvas::Colour kTileRed{250, 0, 0, 255};
+
+// Writes "Data/Project/t<theme>_s<stage>.prj" with a map of 32-pixel cells (one screen by
+// default) whose back layer is one red tile everywhere.
+inline void WriteTestMap(int32_t theme, int32_t stage, int32_t columns = 32, int32_t rows = 24) {
+  const std::string stem = "t" + std::to_string(theme) + "_s" + std::to_string(stage);
+  world::WorldProject p;
+  p.map_name = "Test " + stem;
+  p.tile_file = "/Data/Project/" + stem + ".til";
+  p.map_file = "/Data/Project/" + stem + ".map";
+  p.theme = theme;
+  p.stage = stage;
+  p.width = columns * 32;
+  p.height = rows * 32;
+  for (int kind : {1, 2, 3, 8}) {
+    p.kinds[static_cast<size_t>(kind - 1)].width = p.width;
+    p.kinds[static_cast<size_t>(kind - 1)].height = p.height;
+  }
+  world::WorldMap map;
+  map.columns = columns;
+  map.rows = rows;
+  map.layer1.assign(static_cast<size_t>(columns * rows), world::EmptyMapCell());
+  map.layer2.assign(static_cast<size_t>(columns * rows), world::EmptyMapCell());
+  for (world::PrjMapCell& cell : map.layer2) cell.tileNumber = 0;
+  world::Canvas sheet(1024, 32, world::kClear);
+  sheet.FillRect(0, 0, 32, 32, kTileRed);
+  WriteFileBytes("Data/Project/" + stem + ".prj", world::ProjectFileBytes(p));
+  WriteFileBytes("Data/Project/" + stem + ".map", world::MapDataFileBytes(map));
+  WriteFileBytes("Data/Project/" + stem + ".til", world::TileDataFileBytes(0, &sheet));
+}
+
+// A stage of its own over a fresh scene, its ports installed; everything put back afterwards.
+class StageTest : public ScratchDirTest {
+ protected:
+  void SetUp() override {
+    ResetCoreState();
+    ResetStageState();
+    ResetNetState();
+    ClientCodePage = 949;
+    previous_code_page_ = ServiceCodePage();
+    SetServiceCodePage(949);
+    FieldSettings settings;
+    settings.udp_bind_address = "127.0.0.1";
+    settings.udp_first_port = 8000;
+    SetFieldSettings(settings);
+    ResetFieldState();
+    ResetSystemMessageState();
+    ResetWebComponentRecord();
+    ResetWorldState();
+    ResetResourcesState();
+    ReleaseEffectResources();
+    CreateEffectResources();
+    CreateWorldScene();
+    InstallStage();
+    stage_ = std::make_unique<MyStage>();
+    g_pMyStage = stage_.get();
+  }
+  void TearDown() override {
+    g_pMyStage = nullptr;
+    stage_.reset();
+    GetFieldServer().Disconnect();
+    GetUdpClient().CloseSocket();
+    SetFieldStagePort(nullptr);
+    SetMapLocationPort(nullptr);
+    SetStagePort(nullptr);
+    SetAuraStatePort(nullptr);
+    ReleaseWorldScene();
+    ReleaseEffectResources();
+    ResetResourcesState();
+    ResetWorldState();
+    ResetSystemMessageState();
+    ResetWebComponentRecord();
+    ResetStageState();
+    ResetFieldState();
+    ResetCoreState();
+    ClientCodePage = 0;
+    SetServiceCodePage(previous_code_page_);
+  }
+
+  // The avatar pack that serves kTestBodyLook.
+  static void LoadBodyLookPack() {
+    const std::string stem = "data/Avatar/Avatar_dress";
+    std::vector<PackRecord> sprites = {{0, 0, {kTestBodyLook}, PlainSpriteRecord("body", 1)}};
+    std::vector<PackRecord> motions = {{0, 0, {kTestBodyLook}, PlainMotionRecord("body", 1)}};
+    WriteFileBytes(stem + ".csp", SpritePackBytes(sprites));
+    WriteFileBytes(stem + ".cmo", MotionPackBytes(motions));
+    ASSERT_TRUE(LoadSpriteIntoEx(49, u"./" + std::u16string(stem.begin(), stem.end()) + u".csp",
+                                 u"./" + std::u16string(stem.begin(), stem.end()) + u".cmo",
+                                 false));
+  }
+
+  // Loads a written map into the scene as the map change does.
+  static void LoadMap(int32_t theme, int32_t stage, int32_t columns = 32, int32_t rows = 24) {
+    WriteTestMap(theme, stage, columns, rows);
+    const std::string path =
+        "./Data/Project/t" + std::to_string(theme) + "_s" + std::to_string(stage) + ".prj";
+    ASSERT_TRUE(g_pProject->LoadProject(std::u16string(path.begin(), path.end())));
+  }
+
+  // An appearance message of the character `id` at (x, y) wearing the test body.
+  static FieldMsg30 Appearance(uint32_t id, int16_t x, int16_t y) {
+    FieldMsg30 m;
+    m.Init();
+    m.SetU32(12, id);
+    std::memcpy(m.data() + 16, "Wren", 4);
+    m.SetU16(60, static_cast<uint16_t>(x));
+    m.SetU16(62, static_cast<uint16_t>(y));
+    m.SetU8(64, 1);
+    m.SetU32(132, kTestBodyLook);
+    m.SetU8(254, 0xFF);  // no stance of type 402 (0 would build one)
+    return m;
+  }
+
+  StringTableFixture strings_{{1150014, 1150079, 1015062}};
+  std::unique_ptr<MyStage> stage_;
+  uint32_t previous_code_page_ = 0;
+};
+
+}  // namespace vaelmoor::test
