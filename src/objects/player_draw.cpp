@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "core/app_globals.h"
 #include "core/screen_size.h"
 #include "gamedata/item_id_rules.h"
 #include "objects/object_pool_port.h"
@@ -10,6 +11,8 @@
 #include "objects/objects_state.h"
 #include "objects/player_object.h"
 #include "objects/position_guard.h"
+#include "objects/special_costume_port.h"
+#include "resources/resource_id_maps.h"
 #include "resources/sprite.h"
 
 namespace vaelmoor {
@@ -20,7 +23,61 @@ bool In(uint32_t v, uint32_t lo, uint32_t hi) {
   return v >= lo && v <= hi;
 }
 
+// The skill overlay of the rest motion: its effect sprite and offset; 0 for none.
+struct RestOverlay {
+  int32_t effect;
+  int32_t dx;
+  int32_t dy;
+};
+
+bool OneOf(int32_t id, std::initializer_list<int32_t> ids) {
+  for (int32_t v : ids)
+    if (v == id) return true;
+  return false;
+}
+
 }  // namespace
+
+void jObject_Player::DrawRestOverlays(int32_t sx, int32_t sy) {
+  const int32_t id = m_skillId;
+  const RestOverlay rows[] = {
+      {OneOf(id, {51101, 51201, 51301, 51401, 51501, 51601}) ? 2748 : 0, -44, -60},
+      {OneOf(id, {52101, 52201, 52301, 52401, 52501, 52601}) ? 2749 : 0, -44, -60},
+      {OneOf(id, {53101, 53201, 53301, 53401, 53501}) ? 2755 : 0, -44, -60},
+      {id / 10000 == 2 && id % 10 == 4 ? 2521 : 0, -40, 5},
+      {OneOf(id, {23104, 23204, 23304, 23404, 23504}) ? 2525 : 0, -40, 5},
+  };
+  for (const RestOverlay& row : rows) {
+    if (row.effect == 0) continue;
+    jSpriteFrame* image = SpriteSet::GetFrame(LoadEffectSprite(row.effect), 0);
+    if (image != nullptr)
+      image->DrawEx(sx + row.dx, sy + row.dy, 1, 1.0f, 0.0f, 0xFFFFFFFFu, 0.0f, 0.0f);
+  }
+}
+
+void jObject_Player::DrawCatchIcon(const Rect& view) {
+  if (m_catchTimer <= 0 || m_catchItemId <= 0) return;
+  jSpriteFrame* icon = SpriteSet::GetFrame(GetItemIconSprite(m_catchItemId), 0);
+  if (icon == nullptr) return;
+  const int32_t rise = m_catchTimer < 120 ? 60 : m_catchTimer / 2;
+  SpriteRect r;
+  float pivotX = 0.0f;
+  float pivotY = 0.0f;
+  if (icon->GetRect(&r)) {
+    pivotX = (r.right - r.left) / 3.0f;
+    pivotY = (r.bottom - r.top) / 3.0f;
+  }
+  icon->DrawEx(static_cast<int32_t>(x + direction * 62.0) - view.left,
+               static_cast<int32_t>(y - 40.0 + rise) - view.top, 1, 1.0f, m_catchAngle, 0xFFFFFFFFu,
+               pivotX, pivotY);
+}
+
+float jObject_Player::MantleSpin() const {
+  if (!GetSpecialCostumePort().IsSpecialCostumeItem(
+          static_cast<int32_t>(Layer(kMantleLayer).value)))
+    return 0.0f;
+  return static_cast<float>(UpdateFrameCounter % 360 + 1);
+}
 
 void jObject_Player::DrawGroundEffect(const Rect& view, uint32_t tint) {
   if (m_soulForm != 0) return;
@@ -131,6 +188,7 @@ void jObject_Player::DrawAvatar(const Rect& view, uint32_t tint, float drawScale
     }
   }
 
+  if (motion == 19) DrawRestOverlays(sx, sy);
   if (!GetObjectStagePort().LookChangeFlag()) DrawGroundEffect(view, tint);
 
   for (LayerIndex index :
@@ -165,6 +223,7 @@ void jObject_Player::DrawAvatar(const Rect& view, uint32_t tint, float drawScale
   const bool rod = In(weapon.value, 8090011u, 8090020u) &&
                    ((m_fishingState == 0 && motion == 19) || (m_riding == 1 && motion == 10));
   const bool transformShown = m_rideMode == 3;
+  const float spin = soulPath ? 0.0f : MantleSpin();
   auto glowing = [&](CSpriteInstance& layer, int32_t code) {
     const uint32_t kept = layer.colour;
     BeginWeaponGlow();
@@ -186,11 +245,11 @@ void jObject_Player::DrawAvatar(const Rect& view, uint32_t tint, float drawScale
       transform.DrawScaled(view, -2, tint, 0.0f);
     }
   } else {
-    mantle.DrawScaled(view, -10, tint, 0.0f);
+    mantle.DrawScaled(view, -10, tint, spin);
     face2.DrawScaled(view, -9, tint, 0.0f);
     hair.DrawScaled(view, -8, tint, 0.0f);
     if (!rod) outerWeapon.DrawScaled(view, -6, tint, 0.0f);
-    mantle.DrawScaled(view, -4, tint, 0.0f);
+    mantle.DrawScaled(view, -4, tint, spin);
     if (!rod) glowing(innerWeapon, -2);
   }
 
@@ -216,11 +275,12 @@ void jObject_Player::DrawAvatar(const Rect& view, uint32_t tint, float drawScale
   CSpriteInstance& dress2 = Layer(kDress2Layer);
   (dress2.b0 != 0 ? dress2 : Layer(kDressLayer)).DrawScaled(view, 6, tint, 0.0f);
   face2.DrawScaled(view, 7, tint, 0.0f);
-  mantle.DrawScaled(view, 8, tint, 0.0f);
+  mantle.DrawScaled(view, 8, tint, spin);
   hair.DrawScaled(view, 10, tint, 0.0f);
   hair.DrawScaled(view, 12, tint, 0.0f);
   if (!rod) {
     weapon.DrawRotated(view, 13, m_rodAngle);
+    DrawCatchIcon(view);
     glowing(outerWeapon, 14);
   }
   if (!In(hair.value, 8610000u, 8689999u))

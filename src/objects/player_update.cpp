@@ -38,6 +38,7 @@ bool jObject_Player::UpdateAction() {
   RunMotionHandler();
 
   if (m_skillId <= 0 && m_tempWeaponId > 0) m_tempWeaponId = 0;
+  UpdateSoulState();
   if (m_soulState == 1) SetMotion(19);
 
   if (GetDelay() == 1) {
