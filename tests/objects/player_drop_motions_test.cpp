@@ -51,9 +51,9 @@ TEST_F(PlayerDropMotionsTest, TakeOffParticlesOnlyAtTheEndAndNotWhereBarred) {
     size_t count;
     int32_t kind;
   };
-  for (const Case& c : {Case{0, 0, 2, 1009}, Case{0, 2, 24, 1032}, Case{2, 0, 24, 1032},
-                        Case{3, 0, 18, 1037}, Case{4, 0, 4, 1039}, Case{6, 0, 40, 1052},
-                        Case{9, 0, 2, 1064}, Case{16, 0, 0, 0}}) {
+  for (const Case& c :
+       {Case{0, 0, 2, 1009}, Case{0, 2, 24, 1032}, Case{2, 0, 24, 1032}, Case{3, 0, 18, 1037},
+        Case{4, 0, 4, 1039}, Case{6, 0, 40, 1052}, Case{9, 0, 2, 1064}, Case{16, 0, 0, 0}}) {
     particles_.emissions.clear();
     player_.m_jumpEffectStyle = c.style;
     player_.m_jumpDustVariant = c.variant;
@@ -193,9 +193,9 @@ TEST_F(PlayerDropMotionsTest, LeapStartSlidesThenLeapsBySkill) {
     uint8_t sliding;
     size_t spawns;
   };
-  for (const Case& c : {Case{32201, 0, -13.0f, 1, 1}, Case{31106, 0, -13.0f, 0, 0},
-                        Case{33208, 0, -16.0f, 1, 2}, Case{12345, 10, -13.0f, 0, 0},
-                        Case{12345, 16, -16.0f, 1, 0}}) {
+  for (const Case& c :
+       {Case{32201, 0, -13.0f, 1, 1}, Case{31106, 0, -13.0f, 0, 0}, Case{33208, 0, -16.0f, 1, 2},
+        Case{12345, 10, -13.0f, 0, 0}, Case{12345, 16, -16.0f, 1, 0}}) {
     spawner_.requests.clear();
     player_.m_sliding = 0;
     player_.m_skillId = c.skill;
