@@ -30,6 +30,11 @@ struct RestOverlay {
   int32_t dy;
 };
 
+// Only an enabled layer takes part in the drawing.
+void DrawShown(CSpriteInstance& layer, const Rect& view, int32_t code, uint32_t tint, float angle) {
+  if (layer.b0 != 0) layer.DrawScaled(view, code, tint, angle);
+}
+
 bool OneOf(int32_t id, std::initializer_list<int32_t> ids) {
   for (int32_t v : ids)
     if (v == id) return true;
@@ -227,7 +232,7 @@ void jObject_Player::DrawAvatar(const Rect& view, uint32_t tint, float drawScale
   auto glowing = [&](CSpriteInstance& layer, int32_t code) {
     const uint32_t kept = layer.colour;
     BeginWeaponGlow();
-    layer.DrawScaled(view, code, tint, 0.0f);
+    DrawShown(layer, view, code, tint, 0.0f);
     layer.colour = kept;
     EndWeaponGlow();
   };
@@ -238,18 +243,18 @@ void jObject_Player::DrawAvatar(const Rect& view, uint32_t tint, float drawScale
   CSpriteInstance& innerWeapon = weaponAcc.b0 != 0 ? weaponAcc : weapon;
 
   if (soulPath) {
-    if (m_soulPartsHidden == 0) SoulPartLayer(kSoulMantle).DrawScaled(view, -10, tint, 0.0f);
-    SoulPartLayer(kSoulWeapon).DrawScaled(view, -2, tint, 0.0f);
+    if (m_soulPartsHidden == 0) DrawShown(SoulPartLayer(kSoulMantle), view, -10, tint, 0.0f);
+    DrawShown(SoulPartLayer(kSoulWeapon), view, -2, tint, 0.0f);
     if (transformShown) {
-      transform.DrawScaled(view, -6, tint, 0.0f);
-      transform.DrawScaled(view, -2, tint, 0.0f);
+      DrawShown(transform, view, -6, tint, 0.0f);
+      DrawShown(transform, view, -2, tint, 0.0f);
     }
   } else {
-    mantle.DrawScaled(view, -10, tint, spin);
-    face2.DrawScaled(view, -9, tint, 0.0f);
-    hair.DrawScaled(view, -8, tint, 0.0f);
-    if (!rod) outerWeapon.DrawScaled(view, -6, tint, 0.0f);
-    mantle.DrawScaled(view, -4, tint, spin);
+    DrawShown(mantle, view, -10, tint, spin);
+    DrawShown(face2, view, -9, tint, 0.0f);
+    DrawShown(hair, view, -8, tint, 0.0f);
+    if (!rod) DrawShown(outerWeapon, view, -6, tint, 0.0f);
+    DrawShown(mantle, view, -4, tint, spin);
     if (!rod) glowing(innerWeapon, -2);
   }
 
@@ -262,30 +267,30 @@ void jObject_Player::DrawAvatar(const Rect& view, uint32_t tint, float drawScale
                                                                 {kSoulFace, 7},  {kSoulMantle, 8},
                                                                 {kSoulHair, 10}, {kSoulHair2, 12}};
       for (const auto& [part, code] : kFront)
-        SoulPartLayer(part).DrawScaled(view, code, tint, 0.0f);
+        DrawShown(SoulPartLayer(part), view, code, tint, 0.0f);
     }
-    SoulPartLayer(kSoulWeapon).DrawScaled(view, 14, tint, 0.0f);
-    if (transformShown) transform.DrawScaled(view, 14, tint, 0.0f);
+    DrawShown(SoulPartLayer(kSoulWeapon), view, 14, tint, 0.0f);
+    if (transformShown) DrawShown(transform, view, 14, tint, 0.0f);
     DrawArrow(view);
     return;
   }
-  Layer(kEyeLayer).DrawAt(view, 2, m_blinkFrames, tint);
-  face2.DrawScaled(view, 4, tint, 0.0f);
-  Layer(kFaceLayer).DrawScaled(view, 5, tint, 0.0f);
+  if (Layer(kEyeLayer).b0 != 0) Layer(kEyeLayer).DrawAt(view, 2, m_blinkFrames, tint);
+  DrawShown(face2, view, 4, tint, 0.0f);
+  DrawShown(Layer(kFaceLayer), view, 5, tint, 0.0f);
   CSpriteInstance& dress2 = Layer(kDress2Layer);
-  (dress2.b0 != 0 ? dress2 : Layer(kDressLayer)).DrawScaled(view, 6, tint, 0.0f);
-  face2.DrawScaled(view, 7, tint, 0.0f);
-  mantle.DrawScaled(view, 8, tint, spin);
-  hair.DrawScaled(view, 10, tint, 0.0f);
-  hair.DrawScaled(view, 12, tint, 0.0f);
+  DrawShown((dress2.b0 != 0 ? dress2 : Layer(kDressLayer)), view, 6, tint, 0.0f);
+  DrawShown(face2, view, 7, tint, 0.0f);
+  DrawShown(mantle, view, 8, tint, spin);
+  DrawShown(hair, view, 10, tint, 0.0f);
+  DrawShown(hair, view, 12, tint, 0.0f);
   if (!rod) {
-    weapon.DrawRotated(view, 13, m_rodAngle);
+    if (weapon.b0 != 0) weapon.DrawRotated(view, 13, m_rodAngle);
     DrawCatchIcon(view);
     glowing(outerWeapon, 14);
   }
   if (!In(hair.value, 8610000u, 8689999u))
-    Layer(kHairAccessoryLayer).DrawScaled(view, 15, tint, 0.0f);
-  mantle.DrawScaled(view, 16, tint, 0.0f);
+    DrawShown(Layer(kHairAccessoryLayer), view, 15, tint, 0.0f);
+  DrawShown(mantle, view, 16, tint, 0.0f);
   DrawArrow(view);
 }
 

@@ -272,6 +272,18 @@ TEST(PlayerAccessoryWeaponTest, TheLastPoolEntryWithTheServerIdNamesTheWeapon) {
   EXPECT_FALSE(player.IsAccessoryWeaponKind());
 }
 
+TEST_F(PlayerDrawTest, ALayerSetBeforeThePlayerIsReadyIsNotDrawn) {
+  jObject_Player waiting;
+  waiting.sprite = body_.get();
+  waiting.motionSet = bodyMotions_.get();
+  waiting.SetAction(0);
+  waiting.SetPos(200.0, 150.0);
+  waiting.SetHairAccessoryLayer(piece_.get(), accessoryMotions_.get());  // not ready: disabled
+  waiting.DrawAvatar(kView, 0xFFFFFFFFu, 1.0f, 0);
+  EXPECT_EQ(bodyCalls_.size(), 1u);
+  EXPECT_TRUE(pieceCalls_.empty());
+}
+
 TEST_F(PlayerDrawTest, OnlyASpecialCostumeMantleSpinsWithTheFrameCounter) {
   SpecialCostumePortFake costumes;
   costumes.items = {8493501};
