@@ -135,6 +135,8 @@ class jObject_Player : public jObject, public CVaelmoor_Musa {
   void UpdateMotion28();
   // The event of a body frame's code on the frame's last tick.
   void RunFrameEvent(int32_t code);
+  // Frame code 2204: the impact of the skill in use, then the fallback impact of the spawn mode.
+  void RunImpactFrame();
   // The closing stage of the per-tick update: the walk and vertical steps, the ride, gravity and
   // landing, the barriers and the map's rectangle. Always true.
   bool UpdateMovement();
@@ -436,6 +438,12 @@ class jObject_Player : public jObject, public CVaelmoor_Musa {
   void DrawRestOverlays(int32_t sx, int32_t sy);
   // The caught item's icon beside the rod.
   void DrawCatchIcon(const Rect& view);
+  // The impact bodies of one family of skills each, and the fallback impact.
+  void ImpactAura(int32_t effect, int32_t child, int32_t soundId, const char* soundPath);
+  void ImpactFallback();
+  // The common set-up of an impact effect: the attack skill, the range, no fade, the facing, the
+  // position, the target kind only, hits and the link.
+  void SetUpImpact(jObject_Effect& e, int32_t range, double px, double py);
   // The mantle's angle: turning for the special costume items, else 0.
   float MantleSpin() const;
   void SetLayer(LayerIndex index, jSprite* sprite, jMotionSet* motionSet, bool reset);

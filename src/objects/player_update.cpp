@@ -49,6 +49,7 @@ bool jObject_Player::UpdateAction() {
 }
 
 void jObject_Player::RunFrameEvent(int32_t code) {
+  if (code == 2204) return RunImpactFrame();
   if (code != 500 && code != 501) return;
   const int32_t weather = GetObjectStagePort().WeatherKind();
   if (IsUntargetable() == 2 || (weather != 3 && weather != 4)) return;

@@ -18,7 +18,14 @@ struct SkillEffectFields {
   static uint8_t& SkillLevel(jObject_Effect& e) { return e.skillFlag; }
   static uint8_t& SkillRecordByte(jObject_Effect& e) { return e.ailmentKind; }
   static float& SkillParamF(jObject_Effect& e) { return e.fxFloatA; }
+  static uint8_t& FromShadow(jObject_Effect& e) { return e.fxFlagF; }
   static uint8_t& Element(jObject_Effect& e) { return e.fxFlagG; }
+  static uint8_t& LookByte(jObject_Effect& e) { return e.fxFlagH; }
+  static int32_t& TeamId(jObject_Effect& e) { return e.fxIntG; }
+  // The five target ids after the first one.
+  static int16_t& TargetSlot(jObject_Effect& e, int32_t index) {
+    return e.idListA[static_cast<size_t>(index)];
+  }
   static int32_t& LookA(jObject_Effect& e) { return e.fxIntE; }
   static int32_t& LookB(jObject_Effect& e) { return e.fxIntF; }
   static float& TargetX(jObject_Effect& e) { return e.aimX; }
