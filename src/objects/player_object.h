@@ -135,6 +135,11 @@ class jObject_Player : public jObject, public CVaelmoor_Musa {
   void UpdateMotion28();
   // The event of a body frame's code on the frame's last tick.
   void RunFrameEvent(int32_t code);
+  // Frame code 1201: the cast spark, then the skill's effect (the straight volley, or the default
+  // pair of the first and second effect kinds).
+  void RunSkillEffectFrame();
+  // Frame code 1202: the soul cast and the follow-up effects of a few skills.
+  void RunFollowUpFrame();
   // Frame code 2204: the impact of the skill in use, then the fallback impact of the spawn mode.
   void RunImpactFrame();
   // The closing stage of the per-tick update: the walk and vertical steps, the ride, gravity and

@@ -49,6 +49,8 @@ bool jObject_Player::UpdateAction() {
 }
 
 void jObject_Player::RunFrameEvent(int32_t code) {
+  if (code == 1201) return RunSkillEffectFrame();
+  if (code == 1202) return RunFollowUpFrame();
   if (code == 2204) return RunImpactFrame();
   if (code != 500 && code != 501) return;
   const int32_t weather = GetObjectStagePort().WeatherKind();
