@@ -292,7 +292,8 @@ class jObject_Player : public jObject, public CVaelmoor_Musa {
   // ---- Own fields, in declaration order ----
   int32_t m_tempWeaponId = 0;
   int32_t m_savedWeaponId = 0;
-  std::unique_ptr<SpriteParticles> m_particles;  // the look bursts; the scene creates and draws it
+  std::unique_ptr<SpriteParticles>
+      m_particles;  // the look bursts, made with the player; the scene draws them
   std::array<char16_t, kTextLength> m_titleText{};
   int32_t m_titleValue = 0;
   uint16_t m_trailTick = 0;

@@ -83,6 +83,11 @@ TEST_F(PlayerBurstsTest, LookBurstSkipsTheSecondBoxAndPlacesItsParticlesRelative
   EXPECT_TRUE(look_->emissions.empty()) << "no third kind";
 }
 
+TEST_F(PlayerBurstsTest, APlayerIsMadeWithItsOwnParticles) {
+  jObject_Player fresh;
+  EXPECT_NE(fresh.m_particles, nullptr);
+}
+
 TEST_F(PlayerBurstsTest, LookBurstNeedsTheViewAndNoSoulRide) {
   player_.SetPos(1400.0, 300.0);  // the view's right edge is 800: 300 pixels beyond is 1100
   player_.EmitLookBurst(0, 2, 1.0f);
