@@ -187,5 +187,46 @@ TEST_F(OtherPlayerSceneTest, DressedCharacterFallsWalksJumpsAndLandsAndIsDrawn) 
   EXPECT_EQ(dressDraws_[0].second, static_cast<int32_t>(player_->y - view.top) - 20);
 }
 
+// The skill overlays of the rest motion come from the normal effect group, behind the body.
+TEST_F(OtherPlayerSceneTest, RestingAfterASkillShowsItsOverlayAtItsOffset) {
+  ASSERT_NE(player_, nullptr);
+  const std::vector<uint32_t> ids{2748, 2525};
+  WriteFile("./data/obj/effect/normal.csp",
+            test::SpritePackBytes({{0, 0, {ids[0]}, test::PlainSpriteRecord("a", 1)},
+                                   {0, 0, {ids[1]}, test::PlainSpriteRecord("b", 1)}}));
+  WriteFile("./data/obj/effect/normal.cmo",
+            test::MotionPackBytes({{0, 0, {ids[0]}, test::PlainMotionRecord("a", 1)},
+                                   {0, 0, {ids[1]}, test::PlainMotionRecord("b", 1)}}));
+  ASSERT_TRUE(LoadSpriteIntoEx(40, u"./data/obj/effect/normal.csp", u"./data/obj/effect/normal.cmo",
+                               false));
+  std::vector<std::pair<int32_t, int32_t>> first, second;
+  ASSERT_NE(LoadEffectSprite(2748), nullptr);
+  ASSERT_NE(LoadEffectSprite(2525), nullptr);
+  LoadEffectSprite(2748)->frames[0].image = std::make_unique<RecordingImage>(&first);
+  LoadEffectSprite(2525)->frames[0].image = std::make_unique<RecordingImage>(&second);
+
+  const Rect view = *scene().GetMapView()->GetViewRect();
+  player_->SetPos(320.0, 199.0);
+  player_->m_skillId = 51101;
+  player_->SetAction(0);
+  player_->DrawAvatar(view, 0xFFFFFFFFu, 1.0f, 0);
+  EXPECT_TRUE(first.empty()) << "only while resting";
+
+  player_->SetAction(19);
+  int32_t sx = 0;
+  int32_t sy = 0;
+  ASSERT_TRUE(player_->GetDrawPos(view, &sx, &sy));
+  player_->DrawAvatar(view, 0xFFFFFFFFu, 1.0f, 0);
+  ASSERT_EQ(first.size(), 1u);
+  EXPECT_EQ(first[0], std::make_pair(sx - 44, sy - 60));
+  EXPECT_TRUE(second.empty());
+
+  player_->m_skillId = 23504;  // both the 2xxx4 rule and the listed row name effect 2525
+  player_->DrawAvatar(view, 0xFFFFFFFFu, 1.0f, 0);
+  ASSERT_EQ(second.size(), 1u);
+  EXPECT_EQ(second[0], std::make_pair(sx - 40, sy + 5));
+  EXPECT_EQ(first.size(), 1u);
+}
+
 }  // namespace
 }  // namespace vaelmoor
