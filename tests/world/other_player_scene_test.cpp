@@ -228,5 +228,40 @@ TEST_F(OtherPlayerSceneTest, RestingAfterASkillShowsItsOverlayAtItsOffset) {
   EXPECT_EQ(first.size(), 1u);
 }
 
+TEST_F(OtherPlayerSceneTest, ACaughtItemsIconRisesBesideTheRod) {
+  ASSERT_NE(player_, nullptr);
+  constexpr uint32_t kFish = 9700001;
+  WriteFile("./data/OBJ/Item/DP_fish.csp",
+            test::SpritePackBytes({{0, 0, {kFish}, test::PlainSpriteRecord("fish", 1)}}));
+  WriteFile("./data/OBJ/Item/DP_fish.cmo",
+            test::MotionPackBytes({{0, 0, {kFish}, test::PlainMotionRecord("fish", 1)}}));
+  ASSERT_TRUE(LoadItemIconGroup(0, u"./data/OBJ/Item/DP_fish.csp", u"./data/OBJ/Item/DP_fish.cmo"));
+  jSprite* icon = GetItemIconSprite(static_cast<int32_t>(kFish));
+  ASSERT_NE(icon, nullptr);
+  std::vector<std::pair<int32_t, int32_t>> at;
+  icon->frames[0].image = std::make_unique<RecordingImage>(&at);
+
+  const Rect view = *scene().GetMapView()->GetViewRect();
+  player_->SetPos(320.0, 199.0);
+  player_->direction = -1;
+  player_->SetAction(0);
+  player_->m_catchItemId = static_cast<int32_t>(kFish);
+  struct Case {
+    int32_t timer;
+    int32_t rise;  // -1: no icon
+  };
+  for (const Case& c : {Case{200, 100}, Case{119, 60}, Case{0, -1}}) {
+    at.clear();
+    player_->m_catchTimer = c.timer;
+    player_->DrawAvatar(view, 0xFFFFFFFFu, 1.0f, 0);
+    if (c.rise < 0) {
+      EXPECT_TRUE(at.empty());
+      continue;
+    }
+    ASSERT_EQ(at.size(), 1u) << c.timer;
+    EXPECT_EQ(at[0], std::make_pair(320 - 62 - view.left, 199 - 40 + c.rise - view.top)) << c.timer;
+  }
+}
+
 }  // namespace
 }  // namespace vaelmoor
