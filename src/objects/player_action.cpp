@@ -56,20 +56,7 @@ bool jObject_Player::SetAction(int32_t motionIndex) {
   LoadFrameDelay();
   if (motionIndex == 10 && m_skillId == 32201) SetDelay(2);
 
-  SyncDressLayer();
-  SyncDress2Layer();
-  SyncEyeLayer();
-  SyncFaceLayer();
-  SyncFace2Layer();
-  SyncHairLayer();
-  SyncMantleLayer();
-  SyncWeaponLayer();
-  SyncHairAccessoryLayer();
-  SyncWeaponAccLayer();
-  SyncTransformLayer();
-  if (m_soulForm != 0) {
-    for (int32_t i = 0; i < kSoulPartCount; ++i) SyncSoulPart(static_cast<SoulPart>(i));
-  }
+  SyncAllLayers();
 
   if (changed && NearView(false)) {
     if (weapon.GetParticles() != nullptr) {

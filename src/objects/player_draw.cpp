@@ -171,6 +171,23 @@ void jObject_Player::DrawArrow(const Rect& view) {
                 direction, 1.0f, 0.0f, 0xFFFFFFFFu, 0.0f, 0.0f);
 }
 
+void jObject_Player::SyncAllLayers() {
+  SyncDressLayer();
+  SyncDress2Layer();
+  SyncEyeLayer();
+  SyncFaceLayer();
+  SyncFace2Layer();
+  SyncHairLayer();
+  SyncMantleLayer();
+  SyncWeaponLayer();
+  SyncHairAccessoryLayer();
+  SyncWeaponAccLayer();
+  SyncTransformLayer();
+  if (m_soulForm != 0) {
+    for (int32_t i = 0; i < kSoulPartCount; ++i) SyncSoulPart(static_cast<SoulPart>(i));
+  }
+}
+
 void jObject_Player::DrawAvatar(const Rect& view, uint32_t tint, float drawScale, uint8_t plain) {
   PositionGuard guard(*this);
   if (m_skillId == 31406 && motion == 12) {
@@ -200,20 +217,7 @@ void jObject_Player::DrawAvatar(const Rect& view, uint32_t tint, float drawScale
        {kDressLayer, kDress2Layer, kEyeLayer, kFaceLayer, kFace2Layer, kHairLayer, kMantleLayer,
         kWeaponLayer, kHairAccessoryLayer, kWeaponAccLayer})
     Layer(index).colour = tint;
-  SyncDressLayer();
-  SyncDress2Layer();
-  SyncEyeLayer();
-  SyncFaceLayer();
-  SyncFace2Layer();
-  SyncHairLayer();
-  SyncMantleLayer();
-  SyncWeaponLayer();
-  SyncHairAccessoryLayer();
-  SyncWeaponAccLayer();
-  SyncTransformLayer();
-  if (m_soulForm != 0) {
-    for (int32_t i = 0; i < kSoulPartCount; ++i) SyncSoulPart(static_cast<SoulPart>(i));
-  }
+  SyncAllLayers();
 
   PlaceAttachedEffects();
 

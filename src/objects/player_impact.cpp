@@ -27,15 +27,6 @@ bool OneOf(int32_t id, std::initializer_list<int32_t> ids) {
   return false;
 }
 
-void NoFade(jObject_Effect& e) {
-  e.fading = 0;
-  e.alphaStep = 0.0f;
-}
-
-void Range(jObject_Effect& e, int32_t v) {
-  F::ParamA(e) = F::ParamB(e) = v;
-}
-
 void FadeIn(jObject_Effect& e) {
   e.alpha = 10.0f;
   e.alphaStep = 30.0f;
@@ -50,8 +41,8 @@ bool InView(const jObject& o) {
 
 void jObject_Player::SetUpImpact(jObject_Effect& e, int32_t range, double px, double py) {
   F::AttackSkillId(e) = m_attackSkillId;
-  Range(e, range);
-  NoFade(e);
+  F::SetRange(e, range);
+  F::NoFade(e);
   e.SetDirection(direction);
   e.SetPos(px, py);
   e.targetKind = m_targetKind;
@@ -86,7 +77,7 @@ void jObject_Player::RunImpactFrame() {
                  43103, 43203, 43303, 43403, 43503})) {
     if (jObject_Effect* e = spawn(m_effectKind)) {
       e->SetScale(2.0f);
-      NoFade(*e);
+      F::NoFade(*e);
       e->SetPos(x + ahead, y - 35.0);
       TargetEffect(*e, 0);
       if (chase(*e)) {
@@ -101,11 +92,11 @@ void jObject_Player::RunImpactFrame() {
     }
     if (jObject_Effect* e2 = spawn(m_effectKind2)) {
       e2->SetPos(x + ahead, y - 35.0);
-      NoFade(*e2);
+      F::NoFade(*e2);
       F::HitCount(*e2) = m_hitCount;
       F::SetLink(*e2, m_skillId, m_skillLevel);
       e2->moveSpeed = 20.0f;
-      Range(*e2, 50 * stage - 50);
+      F::SetRange(*e2, 50 * stage - 50);
     }
     return;
   }
@@ -179,7 +170,7 @@ void jObject_Player::RunImpactFrame() {
       if (recorded && m_skillLevel <= 40) F::ParamA(*e) = static_cast<int32_t>(row(1) * 40.0f);
       if (h != nullptr) F::ParamB(*e) = F::ParamA(*h);
       e->SetDirection(direction);
-      NoFade(*e);
+      F::NoFade(*e);
       e->SetPos(px + 50.0, py);  // 50 to the right whatever the facing
       e->targetKind = m_targetKind;
       F::HitCount(*e) = m_hitCount;
@@ -210,8 +201,8 @@ void jObject_Player::RunImpactFrame() {
                                                          m_effectKind, 0, 1, &unlisted);
     if (e != nullptr) {
       if (InView(*e)) PlaySound2D(177, "sound/Skill_Effect/Skill_TH_J_7.wav", 0, 0);
-      Range(*e, stageU);
-      NoFade(*e);
+      F::SetRange(*e, stageU);
+      F::NoFade(*e);
       e->SetDirection(direction);
       e->SetPos(px, py);
       F::SetLink(*e, m_skillId, m_skillLevel);

@@ -44,6 +44,17 @@ SkillEffectSpawnPort& Spawner() {
   return GetSkillEffectSpawnPort();
 }
 
+// The set-up of an effect that stays where it is spawned: no target, the caster's hits and skill
+// link, no speed and no range.
+void StandStill(jObject_Effect& e, const jObject_Player& caster) {
+  e.targetKind = 0;
+  e.targetId = -1;
+  F::HitCount(e) = caster.m_hitCount;
+  e.moveSpeed = 0.0f;
+  F::SetLink(e, caster.m_skillId, caster.m_skillLevel);
+  F::ParamA(e) = 0;
+}
+
 }  // namespace
 
 void jObject_Player::RunMotionHandler() {
@@ -254,12 +265,7 @@ void jObject_Player::UpdateMotion25() {
       jObject_Effect* e = Spawner().SpawnPlayerSkillEffect(*this, m_effectKind, m_attackSkillId, 1);
       if (e != nullptr) {
         e->SetPos(GetX(), GetY());
-        e->targetKind = 0;
-        e->targetId = -1;
-        F::HitCount(*e) = m_hitCount;
-        e->moveSpeed = 0.0f;
-        F::SetLink(*e, m_skillId, m_skillLevel);
-        F::ParamA(*e) = 0;
+        StandStill(*e, *this);
       }
       m_effectKind = 0;
     }
@@ -267,12 +273,7 @@ void jObject_Player::UpdateMotion25() {
       jObject_Effect* e =
           Spawner().SpawnPlayerSkillEffect(*this, m_effectKind2, m_attackSkillId, 1);
       if (e != nullptr) {
-        e->targetKind = 0;
-        e->targetId = -1;
-        F::HitCount(*e) = m_hitCount;
-        e->moveSpeed = 0.0f;
-        F::SetLink(*e, m_skillId, m_skillLevel);
-        F::ParamA(*e) = 0;
+        StandStill(*e, *this);
         e->SetScale(1.2f);
         e->SetPos(GetX() + direction * 60.0, GetY());
       }
@@ -293,13 +294,8 @@ void jObject_Player::UpdateMotion26() {
   if (m_skillId == 32601) {
     jObject_Effect* e = Spawner().SpawnPlayerSkillEffect(*this, m_effectKind, m_attackSkillId, 1);
     if (e != nullptr) {
-      e->targetKind = 0;
-      e->targetId = -1;
+      StandStill(*e, *this);
       e->SetPos(GetX() + direction * 60.0, GetY());
-      F::HitCount(*e) = m_hitCount;
-      e->moveSpeed = 0.0f;
-      F::SetLink(*e, m_skillId, m_skillLevel);
-      F::ParamA(*e) = 0;
     }
     m_effectKind = 0;
   }
@@ -334,7 +330,7 @@ void jObject_Player::UpdateMotion27() {
       F::HitCount(*e) = m_hitCount;
       F::SetLink(*e, m_skillId, m_skillLevel);
       e->moveSpeed = 0.0f;
-      F::ParamA(*e) = F::ParamB(*e) = m_skillStage * 50 - 50;
+      F::SetRange(*e, m_skillStage * 50 - 50);
       e->SetDirection(1);
       e->SetPos(GetX() + direction * 58.0, GetY() - 82.0);
       e->SetAction(2);

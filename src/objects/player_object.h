@@ -453,6 +453,8 @@ class jObject_Player : public jObject, public CVaelmoor_Musa {
   // The mantle's angle: turning for the special costume items, else 0.
   float MantleSpin() const;
   void SetLayer(LayerIndex index, jSprite* sprite, jMotionSet* motionSet, bool reset);
+  // Every layer brought into line with the body, in draw order; the soul parts too in soul form.
+  void SyncAllLayers();
   // The common synchronise; `getters` reads the body through the virtual getters.
   void SyncLayer(LayerIndex index, bool getters = false);
   void SyncInstance(CSpriteInstance& layer, bool getters);

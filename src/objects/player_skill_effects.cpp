@@ -109,7 +109,7 @@ jObject_Effect* jObject_Player::SpawnSkillEffect(int32_t targetKind, int16_t tar
   F::LookA(*e) = static_cast<int8_t>(m_look5);
   F::LookB(*e) = static_cast<int8_t>(m_look4);
   const int32_t range = StageRange(m_skillStage);
-  F::ParamA(*e) = F::ParamB(*e) = range;
+  F::SetRange(*e, range);
   e->moveSpeed = range > 0 ? 20.0f : 0.0f;
   if (m_skillId == 32504) e->moveSpeed = 3.0f;
   if (m_skillId == 53103) e->moveSpeed = 10.0f;
@@ -155,7 +155,7 @@ jObject_Effect* jObject_Player::SpawnSkillEffectToPoint(uint8_t targetKind, int3
   F::LookA(*e) = static_cast<int8_t>(m_look5);
   F::LookB(*e) = static_cast<int8_t>(m_look4);
   const int32_t range = StageRange(m_skillStage);
-  F::ParamA(*e) = F::ParamB(*e) = range;
+  F::SetRange(*e, range);
   e->moveSpeed = range > 0 ? 32.0f : 0.0f;
   if (m_effectKind2 != 1644) e->SetDirection(1);
   return e;
@@ -173,7 +173,7 @@ jObject_Effect* jObject_Player::SpawnArcEffect(int32_t, float distance, float he
   e->SetPos(px + offsetX + direction * 50.0, py - 40.0 + offsetY);
   e->targetKind = 1;
   e->targetId = -1;
-  F::ParamA(*e) = F::ParamB(*e) = 2000;
+  F::SetRange(*e, 2000);
   e->moveSpeed = arcSpeed;
   e->SetScale(arcScale);
   e->alpha = arcAlpha;

@@ -16,15 +16,6 @@ using F = SkillEffectFields;
 
 constexpr const char* kSoulCastSound = "sound/Skill_Effect/Skill_D_10_1.wav";
 
-void NoFade(jObject_Effect& e) {
-  e.fading = 0;
-  e.alphaStep = 0.0f;
-}
-
-void Range(jObject_Effect& e, int32_t v) {
-  F::ParamA(e) = F::ParamB(e) = v;
-}
-
 }  // namespace
 
 void jObject_Player::RunSkillEffectFrame() {
@@ -59,7 +50,7 @@ void jObject_Player::RunSkillEffectFrame() {
       e->targetKind = 0;  // the shot flies straight
       F::SetLink(*e, m_skillId, m_skillLevel);
       e->moveSpeed = 8.0f;
-      Range(*e, static_cast<int32_t>(r50 * ((i + 1) / 3.0) * 6.0 / 10.0));
+      F::SetRange(*e, static_cast<int32_t>(r50 * ((i + 1) / 3.0) * 6.0 / 10.0));
       faceTarget(*e);
       home(*e);
     }
@@ -74,7 +65,7 @@ void jObject_Player::RunSkillEffectFrame() {
     e->SetPos(x + side, y - 35.0);
     switch (e->typeId) {
       case 1270:
-        NoFade(*e);
+        F::NoFade(*e);
         break;
       case 1274:
         e->SetScale(2.0f);
@@ -96,7 +87,7 @@ void jObject_Player::RunSkillEffectFrame() {
     F::HitCount(*e) = m_hitCount;
     F::SetLink(*e, m_skillId, m_skillLevel);
     e->moveSpeed = 20.0f;
-    Range(*e, r50);
+    F::SetRange(*e, r50);
     faceTarget(*e);
     const int32_t k = e->typeId;
     if (k == 1228 || k == 1229 || k == 1287 || k == 1297 || k == 1343) home(*e);
@@ -104,7 +95,7 @@ void jObject_Player::RunSkillEffectFrame() {
   jObject_Effect* e2 = spawn(m_effectKind2);
   if (e2 == nullptr || e2->typeId != 1271) return;
   e2->SetScale(2.0f);
-  NoFade(*e2);
+  F::NoFade(*e2);
   TargetEffect(*e2, 0);
   if (GetEffectSteeringPort().UpdateEffectChase(static_cast<float>(GetX()),
                                                 static_cast<float>(GetY()), *e2)) {
@@ -144,7 +135,7 @@ void jObject_Player::RunFollowUpFrame() {
     if (e == nullptr) return;
     F::SkillParamF(*e) = m_skillParamF;
     if (e->typeId != 1288) return;
-    NoFade(*e);
+    F::NoFade(*e);
     e->SetScale(2.0f);
     e->SetPos(px + 18.0 * f, py - 30.0);
     jObject_Effect* c = spawner.AttachEffectToEffect(*e, LoadEffectSprite(1288),
@@ -167,7 +158,7 @@ void jObject_Player::RunFollowUpFrame() {
       e->targetId = -1;
     } else {
       TargetEffect(*e, 0);
-      Range(*e, 50 * m_skillStage - 50);
+      F::SetRange(*e, 50 * m_skillStage - 50);
     }
     F::HitCount(*e) = m_hitCount;
     F::SetLink(*e, m_skillId, m_skillLevel);

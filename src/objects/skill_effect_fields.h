@@ -30,6 +30,11 @@ struct SkillEffectFields {
   static int32_t& LookB(jObject_Effect& e) { return e.fxIntF; }
   static float& TargetX(jObject_Effect& e) { return e.aimX; }
   static float& TargetY(jObject_Effect& e) { return e.aimY; }
+  static void NoFade(jObject_Effect& e) {
+    e.fading = 0;
+    e.alphaStep = 0.0f;
+  }
+  static void SetRange(jObject_Effect& e, int32_t v) { ParamA(e) = ParamB(e) = v; }
   // The skill link.
   static void SetLink(jObject_Effect& e, int32_t skillId, int8_t level) {
     e.skillId = skillId;
