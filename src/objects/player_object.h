@@ -138,6 +138,9 @@ class jObject_Player : public jObject, public CVaelmoor_Musa {
   // Frame code 1201: the cast spark, then the skill's effect (the straight volley, or the default
   // pair of the first and second effect kinds).
   void RunSkillEffectFrame();
+  // The skill-effect frame's bodies of the soul-warrior skills (ids of the soul-warrior list that
+  // do not end in 0): projectiles and effects placed by the form and the stage.
+  void RunSoulWarriorSkill();
   // Frame code 1202: the soul cast and the follow-up effects of a few skills.
   void RunFollowUpFrame();
   // Frame code 2204: the impact of the skill in use, then the fallback impact of the spawn mode.

@@ -56,9 +56,7 @@ void jObject_Player::RunSkillEffectFrame() {
     }
     return;
   }
-  // The soul-warrior skills have bodies of their own, which the soul-warrior skill step adds;
-  // they never take the default pair.
-  if (IsMusaSkillId(m_skillId) && m_skillId % 10 != 0) return;
+  if (IsMusaSkillId(m_skillId) && m_skillId % 10 != 0) return RunSoulWarriorSkill();
 
   if (jObject_Effect* e = spawn(m_effectKind)) {
     const double side = f == 1 ? 30.0 : -30.0;
