@@ -41,6 +41,12 @@ constexpr uint32_t kFormat32 = 4;
 
 }  // namespace
 
+std::unique_ptr<SpriteParticles> CreateSpriteParticles() {
+  std::unique_ptr<SpriteParticles> made = NewParticles();
+  made->Enable();
+  return made;
+}
+
 void SetSpriteInstanceWorld(SpriteInstanceWorld* world) {
   g_world = world;
 }

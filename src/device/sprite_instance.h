@@ -27,7 +27,15 @@ class SpriteParticles {
   virtual void Update(int32_t viewWidth, int32_t viewHeight, int32_t cameraX, int32_t cameraY) {}
   virtual void DrawLayer(const Rect& view, int32_t layer, uint8_t r, uint8_t g, uint8_t b,
                          int32_t x, int32_t y) {}
+  // One emission with the particle manager's arguments, in its order; the stand-in drops it.
+  virtual void Emit(int32_t kind, jSprite* sprite, jMotionSet* motionSet, int32_t motion, float x,
+                    float y, int32_t count, float gravity, uint32_t layer, uint8_t collide,
+                    int32_t tag, float vx, float vy, float angle, float scale, int8_t facing,
+                    uint8_t noCull) {}
 };
+
+// A new particle system from the installed scene (an inert stand-in without one), enabled.
+std::unique_ptr<SpriteParticles> CreateSpriteParticles();
 
 // Seam to the world scene and the enchant effects, installed by the scene while it exists
 // (null: no scene; particles are inert stand-ins and nothing is emitted).

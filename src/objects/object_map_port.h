@@ -24,6 +24,10 @@ class ObjectMapPort {
   virtual bool IsOnFloorLine(int32_t layer, double x, double y) = 0;
   virtual ObjectFloorStep StepOnFloor(int32_t layer, double x, double y, float speed,
                                       int8_t direction) = 0;
+  // A dash of `distance` pixels along the floors of both layers, stopping before a wall cell
+  // with `checkWalls`.
+  virtual ObjectFloorStep StepOnFloors(double x, double y, int8_t direction, int32_t distance,
+                                       bool checkWalls) = 0;
   // The distance down to the next floor line, at most `maximum` and at most 31.
   virtual double GetFallDistance(int32_t layer, double x, double y, float maximum) = 0;
   // The map's world rectangle in pixels.
@@ -42,6 +46,7 @@ class NullObjectMapPort final : public ObjectMapPort {
   int32_t GetTileAttribute(int32_t, int32_t, int32_t) override { return -1; }
   bool IsOnFloorLine(int32_t, double, double) override { return false; }
   ObjectFloorStep StepOnFloor(int32_t, double, double, float, int8_t) override { return {}; }
+  ObjectFloorStep StepOnFloors(double, double, int8_t, int32_t, bool) override { return {}; }
   double GetFallDistance(int32_t, double, double, float) override { return 0.0; }
   Rect GetWorldRect() override { return {}; }
   Rect GetViewRect() override { return {}; }

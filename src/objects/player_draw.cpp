@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "core/app_globals.h"
 #include "core/screen_size.h"
 #include "gamedata/item_id_rules.h"
 #include "objects/object_pool_port.h"
@@ -10,6 +11,8 @@
 #include "objects/objects_state.h"
 #include "objects/player_object.h"
 #include "objects/position_guard.h"
+#include "objects/special_costume_port.h"
+#include "resources/resource_id_maps.h"
 #include "resources/sprite.h"
 
 namespace vaelmoor {
@@ -20,7 +23,66 @@ bool In(uint32_t v, uint32_t lo, uint32_t hi) {
   return v >= lo && v <= hi;
 }
 
+// The skill overlay of the rest motion: its effect sprite and offset; 0 for none.
+struct RestOverlay {
+  int32_t effect;
+  int32_t dx;
+  int32_t dy;
+};
+
+// Only an enabled layer takes part in the drawing.
+void DrawShown(CSpriteInstance& layer, const Rect& view, int32_t code, uint32_t tint, float angle) {
+  if (layer.b0 != 0) layer.DrawScaled(view, code, tint, angle);
+}
+
+bool OneOf(int32_t id, std::initializer_list<int32_t> ids) {
+  for (int32_t v : ids)
+    if (v == id) return true;
+  return false;
+}
+
 }  // namespace
+
+void jObject_Player::DrawRestOverlays(int32_t sx, int32_t sy) {
+  const int32_t id = m_skillId;
+  const RestOverlay rows[] = {
+      {OneOf(id, {51101, 51201, 51301, 51401, 51501, 51601}) ? 2748 : 0, -44, -60},
+      {OneOf(id, {52101, 52201, 52301, 52401, 52501, 52601}) ? 2749 : 0, -44, -60},
+      {OneOf(id, {53101, 53201, 53301, 53401, 53501}) ? 2755 : 0, -44, -60},
+      {id / 10000 == 2 && id % 10 == 4 ? 2521 : 0, -40, 5},
+      {OneOf(id, {23104, 23204, 23304, 23404, 23504}) ? 2525 : 0, -40, 5},
+  };
+  for (const RestOverlay& row : rows) {
+    if (row.effect == 0) continue;
+    jSpriteFrame* image = SpriteSet::GetFrame(LoadEffectSprite(row.effect), 0);
+    if (image != nullptr)
+      image->DrawEx(sx + row.dx, sy + row.dy, 1, 1.0f, 0.0f, 0xFFFFFFFFu, 0.0f, 0.0f);
+  }
+}
+
+void jObject_Player::DrawCatchIcon(const Rect& view) {
+  if (m_catchTimer <= 0 || m_catchItemId <= 0) return;
+  jSpriteFrame* icon = SpriteSet::GetFrame(GetItemIconSprite(m_catchItemId), 0);
+  if (icon == nullptr) return;
+  const int32_t rise = m_catchTimer < 120 ? 60 : m_catchTimer / 2;
+  SpriteRect r;
+  float pivotX = 0.0f;
+  float pivotY = 0.0f;
+  if (icon->GetRect(&r)) {
+    pivotX = (r.right - r.left) / 3.0f;
+    pivotY = (r.bottom - r.top) / 3.0f;
+  }
+  icon->DrawEx(static_cast<int32_t>(x + direction * 62.0) - view.left,
+               static_cast<int32_t>(y - 40.0 + rise) - view.top, 1, 1.0f, m_catchAngle, 0xFFFFFFFFu,
+               pivotX, pivotY);
+}
+
+float jObject_Player::MantleSpin() const {
+  if (!GetSpecialCostumePort().IsSpecialCostumeItem(
+          static_cast<int32_t>(Layer(kMantleLayer).value)))
+    return 0.0f;
+  return static_cast<float>(UpdateFrameCounter % 360 + 1);
+}
 
 void jObject_Player::DrawGroundEffect(const Rect& view, uint32_t tint) {
   if (m_soulForm != 0) return;
@@ -109,6 +171,23 @@ void jObject_Player::DrawArrow(const Rect& view) {
                 direction, 1.0f, 0.0f, 0xFFFFFFFFu, 0.0f, 0.0f);
 }
 
+void jObject_Player::SyncAllLayers() {
+  SyncDressLayer();
+  SyncDress2Layer();
+  SyncEyeLayer();
+  SyncFaceLayer();
+  SyncFace2Layer();
+  SyncHairLayer();
+  SyncMantleLayer();
+  SyncWeaponLayer();
+  SyncHairAccessoryLayer();
+  SyncWeaponAccLayer();
+  SyncTransformLayer();
+  if (m_soulForm != 0) {
+    for (int32_t i = 0; i < kSoulPartCount; ++i) SyncSoulPart(static_cast<SoulPart>(i));
+  }
+}
+
 void jObject_Player::DrawAvatar(const Rect& view, uint32_t tint, float drawScale, uint8_t plain) {
   PositionGuard guard(*this);
   if (m_skillId == 31406 && motion == 12) {
@@ -131,26 +210,14 @@ void jObject_Player::DrawAvatar(const Rect& view, uint32_t tint, float drawScale
     }
   }
 
+  if (motion == 19) DrawRestOverlays(sx, sy);
   if (!GetObjectStagePort().LookChangeFlag()) DrawGroundEffect(view, tint);
 
   for (LayerIndex index :
        {kDressLayer, kDress2Layer, kEyeLayer, kFaceLayer, kFace2Layer, kHairLayer, kMantleLayer,
         kWeaponLayer, kHairAccessoryLayer, kWeaponAccLayer})
     Layer(index).colour = tint;
-  SyncDressLayer();
-  SyncDress2Layer();
-  SyncEyeLayer();
-  SyncFaceLayer();
-  SyncFace2Layer();
-  SyncHairLayer();
-  SyncMantleLayer();
-  SyncWeaponLayer();
-  SyncHairAccessoryLayer();
-  SyncWeaponAccLayer();
-  SyncTransformLayer();
-  if (m_soulForm != 0) {
-    for (int32_t i = 0; i < kSoulPartCount; ++i) SyncSoulPart(static_cast<SoulPart>(i));
-  }
+  SyncAllLayers();
 
   PlaceAttachedEffects();
 
@@ -165,10 +232,11 @@ void jObject_Player::DrawAvatar(const Rect& view, uint32_t tint, float drawScale
   const bool rod = In(weapon.value, 8090011u, 8090020u) &&
                    ((m_fishingState == 0 && motion == 19) || (m_riding == 1 && motion == 10));
   const bool transformShown = m_rideMode == 3;
+  const float spin = soulPath ? 0.0f : MantleSpin();
   auto glowing = [&](CSpriteInstance& layer, int32_t code) {
     const uint32_t kept = layer.colour;
     BeginWeaponGlow();
-    layer.DrawScaled(view, code, tint, 0.0f);
+    DrawShown(layer, view, code, tint, 0.0f);
     layer.colour = kept;
     EndWeaponGlow();
   };
@@ -179,18 +247,18 @@ void jObject_Player::DrawAvatar(const Rect& view, uint32_t tint, float drawScale
   CSpriteInstance& innerWeapon = weaponAcc.b0 != 0 ? weaponAcc : weapon;
 
   if (soulPath) {
-    if (m_soulPartsHidden == 0) SoulPartLayer(kSoulMantle).DrawScaled(view, -10, tint, 0.0f);
-    SoulPartLayer(kSoulWeapon).DrawScaled(view, -2, tint, 0.0f);
+    if (m_soulPartsHidden == 0) DrawShown(SoulPartLayer(kSoulMantle), view, -10, tint, 0.0f);
+    DrawShown(SoulPartLayer(kSoulWeapon), view, -2, tint, 0.0f);
     if (transformShown) {
-      transform.DrawScaled(view, -6, tint, 0.0f);
-      transform.DrawScaled(view, -2, tint, 0.0f);
+      DrawShown(transform, view, -6, tint, 0.0f);
+      DrawShown(transform, view, -2, tint, 0.0f);
     }
   } else {
-    mantle.DrawScaled(view, -10, tint, 0.0f);
-    face2.DrawScaled(view, -9, tint, 0.0f);
-    hair.DrawScaled(view, -8, tint, 0.0f);
-    if (!rod) outerWeapon.DrawScaled(view, -6, tint, 0.0f);
-    mantle.DrawScaled(view, -4, tint, 0.0f);
+    DrawShown(mantle, view, -10, tint, spin);
+    DrawShown(face2, view, -9, tint, 0.0f);
+    DrawShown(hair, view, -8, tint, 0.0f);
+    if (!rod) DrawShown(outerWeapon, view, -6, tint, 0.0f);
+    DrawShown(mantle, view, -4, tint, spin);
     if (!rod) glowing(innerWeapon, -2);
   }
 
@@ -203,29 +271,30 @@ void jObject_Player::DrawAvatar(const Rect& view, uint32_t tint, float drawScale
                                                                 {kSoulFace, 7},  {kSoulMantle, 8},
                                                                 {kSoulHair, 10}, {kSoulHair2, 12}};
       for (const auto& [part, code] : kFront)
-        SoulPartLayer(part).DrawScaled(view, code, tint, 0.0f);
+        DrawShown(SoulPartLayer(part), view, code, tint, 0.0f);
     }
-    SoulPartLayer(kSoulWeapon).DrawScaled(view, 14, tint, 0.0f);
-    if (transformShown) transform.DrawScaled(view, 14, tint, 0.0f);
+    DrawShown(SoulPartLayer(kSoulWeapon), view, 14, tint, 0.0f);
+    if (transformShown) DrawShown(transform, view, 14, tint, 0.0f);
     DrawArrow(view);
     return;
   }
-  Layer(kEyeLayer).DrawAt(view, 2, m_blinkFrames, tint);
-  face2.DrawScaled(view, 4, tint, 0.0f);
-  Layer(kFaceLayer).DrawScaled(view, 5, tint, 0.0f);
+  if (Layer(kEyeLayer).b0 != 0) Layer(kEyeLayer).DrawAt(view, 2, m_blinkFrames, tint);
+  DrawShown(face2, view, 4, tint, 0.0f);
+  DrawShown(Layer(kFaceLayer), view, 5, tint, 0.0f);
   CSpriteInstance& dress2 = Layer(kDress2Layer);
-  (dress2.b0 != 0 ? dress2 : Layer(kDressLayer)).DrawScaled(view, 6, tint, 0.0f);
-  face2.DrawScaled(view, 7, tint, 0.0f);
-  mantle.DrawScaled(view, 8, tint, 0.0f);
-  hair.DrawScaled(view, 10, tint, 0.0f);
-  hair.DrawScaled(view, 12, tint, 0.0f);
+  DrawShown((dress2.b0 != 0 ? dress2 : Layer(kDressLayer)), view, 6, tint, 0.0f);
+  DrawShown(face2, view, 7, tint, 0.0f);
+  DrawShown(mantle, view, 8, tint, spin);
+  DrawShown(hair, view, 10, tint, 0.0f);
+  DrawShown(hair, view, 12, tint, 0.0f);
   if (!rod) {
-    weapon.DrawRotated(view, 13, m_rodAngle);
+    if (weapon.b0 != 0) weapon.DrawRotated(view, 13, m_rodAngle);
+    DrawCatchIcon(view);
     glowing(outerWeapon, 14);
   }
   if (!In(hair.value, 8610000u, 8689999u))
-    Layer(kHairAccessoryLayer).DrawScaled(view, 15, tint, 0.0f);
-  mantle.DrawScaled(view, 16, tint, 0.0f);
+    DrawShown(Layer(kHairAccessoryLayer), view, 15, tint, 0.0f);
+  DrawShown(mantle, view, 16, tint, 0.0f);
   DrawArrow(view);
 }
 

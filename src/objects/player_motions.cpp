@@ -1,8 +1,16 @@
 // The movement motions of another player: each lets its motion run its course, ends it and
 // chooses the next one.
 
+#include "device/sound_front_ends.h"
+#include "gamedata/skill_tables.h"
+#include "objects/event_map_port.h"
+#include "objects/object_map_port.h"
+#include "objects/object_stage_port.h"
 #include "objects/player_object.h"
+#include "objects/skill_effect_fields.h"
+#include "objects/skill_effect_spawn_port.h"
 #include "platform/clock.h"
+#include "resources/resource_id_maps.h"
 
 namespace vaelmoor {
 
@@ -30,6 +38,23 @@ bool IsDropSkill(int32_t id) {
 
 constexpr uint32_t kStopStanceMs = 10000;
 
+using F = SkillEffectFields;
+
+SkillEffectSpawnPort& Spawner() {
+  return GetSkillEffectSpawnPort();
+}
+
+// The set-up of an effect that stays where it is spawned: no target, the caster's hits and skill
+// link, no speed and no range.
+void StandStill(jObject_Effect& e, const jObject_Player& caster) {
+  e.targetKind = 0;
+  e.targetId = -1;
+  F::HitCount(e) = caster.m_hitCount;
+  e.moveSpeed = 0.0f;
+  F::SetLink(e, caster.m_skillId, caster.m_skillLevel);
+  F::ParamA(e) = 0;
+}
+
 }  // namespace
 
 void jObject_Player::RunMotionHandler() {
@@ -38,8 +63,14 @@ void jObject_Player::RunMotionHandler() {
       return UpdateMotion0();
     case 1:
       return UpdateMotion1();
+    case 2:
+      return UpdateMotion2();
     case 3:
       return UpdateMotion3();
+    case 4:
+      return UpdateMotion4();
+    case 5:
+      return UpdateMotion5();
     case 6:
       return UpdateMotion6();
     case 7:
@@ -54,6 +85,12 @@ void jObject_Player::RunMotionHandler() {
       return UpdateMotion20();
     case 24:
       return UpdateMotion24();
+    case 25:
+      return UpdateMotion25();
+    case 26:
+      return UpdateMotion26();
+    case 27:
+      return UpdateMotion27();
     case 28:
       return UpdateMotion28();
     default:
@@ -74,6 +111,8 @@ void jObject_Player::UpdateMotion0() {
     m_turnEffectPending = 0;
     m_stanceKind = 39;
     m_stanceTimer = 40;
+    Spawner().AttachEffectToPlayerB(*this, LoadEffectSprite(2916), GetEffectSprite(2916), 2916, 0,
+                                    0);
   }
 }
 
@@ -88,9 +127,23 @@ void jObject_Player::UpdateMotion3() {
   if (speed >= 0.0f && m_rideMode != 3) SetAction(4);
 }
 
+void jObject_Player::UpdateMotion5() {
+  Once(*this);
+  if (!AtTheEnd(*this)) return;
+  SetAction(6);
+  EventMapPort& maps = GetEventMapPort();
+  ObjectStagePort& stage = GetObjectStagePort();
+  if (m_untargetable != 0 || maps.IsOxQuizMap() ||
+      maps.IsWhisperOfMonsterBattleMap(stage.CurrentTheme(), stage.CurrentStage()))
+    return;
+  EmitTakeOffParticles();
+}
+
 void jObject_Player::UpdateMotion6() {
   Loop(*this);
   if (speed >= 0.0f) SetAction(7);
+  if (m_untargetable != 0 || GetEventMapPort().IsOxQuizMap() || speed >= -15.0f) return;
+  EmitJumpTrail();
 }
 
 void jObject_Player::UpdateMotion7() {
@@ -117,18 +170,21 @@ void jObject_Player::UpdateMotion8() {
     SetAction(moveSpeed > 5.0f ? 2 : (moveSpeed > 0.0f ? 1 : 0));
   }
 
+  ReleaseHeldSkill();
+}
+
+void jObject_Player::ReleaseHeldSkill() {
   if (m_actionStep == 23) return;
-  if (IsDropSkill(m_skillId) && m_actionStep != 31 && m_actionStep != 13) {
-    const bool still = speed == 0.0f && m_airState == 0;
-    if (still && m_actionStep != 0) {
-      m_actionStep = 0;
-    } else if (still && m_holdState != 0) {
-      m_holdState = 0;
-    } else {
-      m_skillId = 0;
-      m_skillLevel = 1;
-      m_afterimage = 0;
-    }
+  if (!IsDropSkill(m_skillId) || m_actionStep == 31 || m_actionStep == 13) return;
+  const bool still = speed == 0.0f && m_airState == 0;
+  if (still && m_actionStep != 0) {
+    m_actionStep = 0;
+  } else if (still && m_holdState != 0) {
+    m_holdState = 0;
+  } else {
+    m_skillId = 0;
+    m_skillLevel = 1;
+    m_afterimage = 0;
   }
 }
 
@@ -153,6 +209,161 @@ void jObject_Player::UpdateMotion20() {
 void jObject_Player::UpdateMotion24() {
   Once(*this);
   if (speed > 0.0f) SetAction(25);
+}
+
+void jObject_Player::UpdateMotion25() {
+  Once(*this);
+  const int32_t rx = static_cast<int32_t>(GetX());
+  const int32_t ry = static_cast<int32_t>(GetY());
+  if (m_skillId == 33209) {
+    jObject_Effect* hit =
+        Spawner().SpawnHitEffect(GetServerId(), 2757, rx, ry, direction, layer, 0, 1);
+    if (hit != nullptr) {
+      hit->fading = 1;
+      hit->alphaStep = -10.0f;
+    }
+  }
+  if (m_skillId == 53402 && GetFrame() == 0 && GetDelay() == 7) {
+    jObject_Effect* e = Spawner().SpawnPlayerSkillEffect(*this, 1960, m_attackSkillId, 1);
+    if (e != nullptr) {
+      e->SetPos(GetX(), GetY());
+      F::HitCount(*e) = m_hitCount;
+      e->moveSpeed = 0.0f;
+      e->alphaStep = 0.0f;
+      F::SetLink(*e, m_skillId, m_skillLevel);
+      F::ParamA(*e) = 0;
+      e->fading = 1;
+    }
+  }
+  if (m_airState == 0) {
+    if (m_skillId == 53505) {
+      jObject_Effect* e = Spawner().SpawnPlayerSkillEffect(*this, 1887, m_attackSkillId, 1);
+      if (e != nullptr) {
+        e->SetPos(GetX(), GetY());
+        TargetEffect(*e, 3);
+        const int16_t t = m_targetIds[3];
+        if (m_targetKind == 4 && t < 0) {
+          e->targetKind = 0;
+          e->targetId = -1;
+        }
+        if (GetSkillTable().Find(m_skillId) != nullptr)
+          F::SkillParamF(*e) = SkillLevelValue(m_skillId, 4, m_skillLevel);
+        F::HitCount(*e) = m_hitCount;
+        e->moveSpeed = 0.0f;
+        F::SetLink(*e, m_skillId, m_skillLevel);
+        F::ParamA(*e) = 0;
+      }
+      m_effectKind = 0;
+    }
+    if (IsDropSkill(m_skillId)) {
+      m_skillId = 0;
+      m_skillLevel = 1;
+    }
+    SetAction(26);
+    SetSpeed(0.0f);
+    if (m_skillId == 33209) {
+      jObject_Effect* e = Spawner().SpawnPlayerSkillEffect(*this, m_effectKind, m_attackSkillId, 1);
+      if (e != nullptr) {
+        e->SetPos(GetX(), GetY());
+        StandStill(*e, *this);
+      }
+      m_effectKind = 0;
+    }
+    if (m_skillId == 10411 || m_skillId == 11411) {
+      jObject_Effect* e =
+          Spawner().SpawnPlayerSkillEffect(*this, m_effectKind2, m_attackSkillId, 1);
+      if (e != nullptr) {
+        StandStill(*e, *this);
+        e->SetScale(1.2f);
+        e->SetPos(GetX() + direction * 60.0, GetY());
+      }
+    }
+  }
+  if (!AtTheEnd(*this)) return;
+  if (m_airState != 0) {
+    RewindMotion();
+    return;
+  }
+  EndAction();
+  ChooseMoveMotion();
+  if (m_gravityOn == 0) m_gravityOn = 1;
+}
+
+void jObject_Player::UpdateMotion26() {
+  Once(*this);
+  if (m_skillId == 32601) {
+    jObject_Effect* e = Spawner().SpawnPlayerSkillEffect(*this, m_effectKind, m_attackSkillId, 1);
+    if (e != nullptr) {
+      StandStill(*e, *this);
+      e->SetPos(GetX() + direction * 60.0, GetY());
+    }
+    m_effectKind = 0;
+  }
+  if (!AtTheEnd(*this)) return;
+  EndAction();
+  ChooseMoveMotion();
+  if (m_gravityOn == 0) m_gravityOn = 1;
+}
+
+void jObject_Player::UpdateMotion27() {
+  Once(*this);
+  if (GetFrame() == 0 && GetDelay() == 3 && m_actionStep == 17) {
+    SetSpeed(-13.0f);
+    m_slideSpeed = 10.0f;
+    m_sliding = 1;
+  }
+  if (m_sliding != 0) {
+    SlideDecay(1.5f);
+    return;
+  }
+  if (!AtTheEnd(*this)) return;
+  if (m_skillId == 32201) {
+    if (m_boundEffect != nullptr && m_boundEffect->IsInView(GetObjectMapPort().GetViewRect()))
+      PlaySound2D(621, "sound/Skill_Effect/Skill_2J_4.wav", 0, 0);
+    SetSpeed(-13.0f);
+    m_slideSpeed = 15.0f;
+    m_sliding = 1;
+    jObject_Effect* e = Spawner().SpawnPlayerSkillEffect(*this, 1246, m_attackSkillId, 1);
+    if (e != nullptr) {
+      e->targetKind = 0;
+      e->targetId = -1;
+      F::HitCount(*e) = m_hitCount;
+      F::SetLink(*e, m_skillId, m_skillLevel);
+      e->moveSpeed = 0.0f;
+      F::SetRange(*e, m_skillStage * 50 - 50);
+      e->SetDirection(1);
+      e->SetPos(GetX() + direction * 58.0, GetY() - 82.0);
+      e->SetAction(2);
+    }
+  } else if (m_skillId == 31103 || m_skillId == 31106 || m_skillId == 32106) {
+    m_effectKind = 0;
+    SetSpeed(-13.0f);
+    m_sliding = 0;
+    m_slideSpeed = 0.0f;
+  } else if (m_skillId == 33208) {
+    SetTimer(3);
+    for (int32_t kind : {1763, 1764}) {
+      jObject_Effect* e = Spawner().SpawnPlayerSkillEffect(*this, kind, m_attackSkillId, 1);
+      if (e == nullptr) continue;
+      F::SetLink(*e, m_skillId, m_skillLevel);
+      F::HitCount(*e) = m_hitCount;
+      F::LookA(*e) = static_cast<int8_t>(m_look5);
+      F::LookB(*e) = static_cast<int8_t>(m_look4);
+      e->SetDirection(direction);
+      e->fading = 1;
+      e->alphaStep = kind == 1763 ? 200.0f : -10.0f;
+    }
+    SetSpeed(-16.0f);
+    m_sliding = 1;
+    m_slideSpeed = 0.0f;
+  } else if (m_actionStep == 10) {
+    SetSpeed(-13.0f);
+  } else if (m_actionStep == 16) {
+    SetSpeed(-16.0f);
+    m_sliding = 1;
+    m_slideSpeed = 10.0f;
+  }
+  SetAction(28);
 }
 
 void jObject_Player::UpdateMotion28() {

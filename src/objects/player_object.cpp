@@ -4,7 +4,7 @@
 
 namespace vaelmoor {
 
-jObject_Player::jObject_Player() {
+jObject_Player::jObject_Player() : m_particles(CreateSpriteParticles()) {
   jObject_Player::Reset();
 }
 

@@ -75,6 +75,16 @@ class jObject_Player : public jObject, public CVaelmoor_Musa {
   void ChooseMoveMotion();
   // The vertical speed, at most 30.0.
   void SetSpeed(float value) override;
+  // Stores the ride mode; modes 1 and 2 first burst the look particles (seeing the old mode).
+  void SetRideMode(uint8_t mode);
+  // `count` look particles per emission box of the body's frame but box 1, into m_particles;
+  // kind 0 or 1, nothing in ride mode 3 or away from the view.
+  void EmitLookBurst(int32_t kind, int32_t count, float burstScale);
+  // The soul-warrior change's particles into the soul part's own manager.
+  void EmitSoulParticles() override;
+  // The soul-warrior change: state 0 becomes 1 after 10 ticks, 1 becomes 3 after 40 more; every
+  // tick of state 1 runs the soul particles.
+  void UpdateSoulState();
   bool ProcessInViewRect(int32_t left, int32_t top, int32_t right, int32_t bottom) override;
   // Snaps a rider onto its pet's saddle with the riding motion; stops for this tick when a piece
   // of the pet is missing or the rider is still above the saddle.
@@ -108,7 +118,10 @@ class jObject_Player : public jObject, public CVaelmoor_Musa {
   // The movement motions.
   void UpdateMotion0();
   void UpdateMotion1();
+  void UpdateMotion2();
   void UpdateMotion3();
+  void UpdateMotion4();
+  void UpdateMotion5();
   void UpdateMotion6();
   void UpdateMotion7();
   void UpdateMotion8();
@@ -116,14 +129,47 @@ class jObject_Player : public jObject, public CVaelmoor_Musa {
   void UpdateMotion14();
   void UpdateMotion20();
   void UpdateMotion24();
+  void UpdateMotion25();
+  void UpdateMotion26();
+  void UpdateMotion27();
   void UpdateMotion28();
   // The event of a body frame's code on the frame's last tick.
   void RunFrameEvent(int32_t code);
+  // Frame code 1201: the cast spark, then the skill's effect (the straight volley, or the default
+  // pair of the first and second effect kinds).
+  void RunSkillEffectFrame();
+  // The skill-effect frame's bodies of the soul-warrior skills (ids of the soul-warrior list that
+  // do not end in 0): projectiles and effects placed by the form and the stage.
+  void RunSoulWarriorSkill();
+  // Frame code 1202: the soul cast and the follow-up effects of a few skills.
+  void RunFollowUpFrame();
+  // Frame code 2204: the impact of the skill in use, then the fallback impact of the spawn mode.
+  void RunImpactFrame();
   // The closing stage of the per-tick update: the walk and vertical steps, the ride, gravity and
   // landing, the barriers and the map's rectangle. Always true.
   bool UpdateMovement();
   // True while (x, y) lies within 300 pixels of the map view; `inclusive` counts the bounds in.
   bool NearView(bool inclusive) const;
+
+  // The skill effects this player casts. An effect of kind m_effectKind2 (or `kind` when
+  // `byKind`) at (x, y) with this player's target, hit count, skill link and range, and its
+  // follow-up effect; null when the spawner made none.
+  jObject_Effect* SpawnSkillEffect(int32_t targetKind, int16_t targetId, int32_t px, int32_t py,
+                                   bool byKind, int32_t followSkill, int32_t kind);
+  // An effect of kind m_effectKind2 at (x, y) flying to (tx, ty); null when none was made.
+  jObject_Effect* SpawnSkillEffectToPoint(uint8_t targetKind, int32_t tx, int32_t ty, int32_t px,
+                                          int32_t py);
+  // An arcing effect of kind 1704 ahead of the player (the first argument is not used).
+  jObject_Effect* SpawnArcEffect(int32_t unused, float distance, float height, float arcSpeed,
+                                 float arcScale, float arcAlpha, float facingFactor, float depth,
+                                 int32_t offsetX, int32_t offsetY);
+  // Row `row` of the skill's per-level values at `level` (columns 0..40); 0.0 without a record,
+  // without that row or for a level outside the columns.
+  static float SkillLevelValue(int32_t skillId, int32_t row, int32_t level);
+  // The set-up steps of a new skill effect: the skill link with the record's values, and the
+  // target from m_targetKind and entry `index` of m_targetIds (ids from 10000 name monsters).
+  void LinkEffect(jObject_Effect& effect) const;
+  void TargetEffect(jObject_Effect& effect, int32_t index) const;
 
   // The avatar layers. A layer's b0 is its enabled byte, loop its looping byte, space its draw
   // mode, colour its tint and value the item id it shows.
@@ -249,7 +295,8 @@ class jObject_Player : public jObject, public CVaelmoor_Musa {
   // ---- Own fields, in declaration order ----
   int32_t m_tempWeaponId = 0;
   int32_t m_savedWeaponId = 0;
-  std::unique_ptr<SpriteParticles> m_particles;  // the look bursts; the scene creates and draws it
+  std::unique_ptr<SpriteParticles>
+      m_particles;  // the look bursts, made with the player; the scene draws them
   std::array<char16_t, kTextLength> m_titleText{};
   int32_t m_titleValue = 0;
   uint16_t m_trailTick = 0;
@@ -386,9 +433,31 @@ class jObject_Player : public jObject, public CVaelmoor_Musa {
   uint8_t m_gravityOn = 1;  // 0: the player neither falls nor lands
   uint8_t m_sliding = 0;
   float m_slideSpeed = 0.0f;
+  int32_t m_soulStateTicks = 0;  // ticks spent in the current step of the soul-warrior change
 
  private:
+  // The jump particles of the take-off (motion 5) and of the rise (motion 6).
+  void EmitTakeOffParticles();
+  void EmitJumpTrail();
+  // One dust recipe of the run under the feet.
+  void EmitRunDust();
+  // The release of the held drop skills when their drop is over (motions 4 and 8).
+  void ReleaseHeldSkill();
+  // The skill motion overlays of the rest motion, behind everything.
+  void DrawRestOverlays(int32_t sx, int32_t sy);
+  // The caught item's icon beside the rod.
+  void DrawCatchIcon(const Rect& view);
+  // The impact bodies of one family of skills each, and the fallback impact.
+  void ImpactAura(int32_t effect, int32_t child, int32_t soundId, const char* soundPath);
+  void ImpactFallback();
+  // The common set-up of an impact effect: the attack skill, the range, no fade, the facing, the
+  // position, the target kind only, hits and the link.
+  void SetUpImpact(jObject_Effect& e, int32_t range, double px, double py);
+  // The mantle's angle: turning for the special costume items, else 0.
+  float MantleSpin() const;
   void SetLayer(LayerIndex index, jSprite* sprite, jMotionSet* motionSet, bool reset);
+  // Every layer brought into line with the body, in draw order; the soul parts too in soul form.
+  void SyncAllLayers();
   // The common synchronise; `getters` reads the body through the virtual getters.
   void SyncLayer(LayerIndex index, bool getters = false);
   void SyncInstance(CSpriteInstance& layer, bool getters);

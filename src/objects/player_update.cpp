@@ -38,6 +38,7 @@ bool jObject_Player::UpdateAction() {
   RunMotionHandler();
 
   if (m_skillId <= 0 && m_tempWeaponId > 0) m_tempWeaponId = 0;
+  UpdateSoulState();
   if (m_soulState == 1) SetMotion(19);
 
   if (GetDelay() == 1) {
@@ -48,6 +49,9 @@ bool jObject_Player::UpdateAction() {
 }
 
 void jObject_Player::RunFrameEvent(int32_t code) {
+  if (code == 1201) return RunSkillEffectFrame();
+  if (code == 1202) return RunFollowUpFrame();
+  if (code == 2204) return RunImpactFrame();
   if (code != 500 && code != 501) return;
   const int32_t weather = GetObjectStagePort().WeatherKind();
   if (IsUntargetable() == 2 || (weather != 3 && weather != 4)) return;

@@ -22,6 +22,12 @@ class SpriteInstanceParticles final : public SpriteParticles {
                  int32_t y) override {
     manager_.DrawLayer(&view, layer, r, g, b, x, y);
   }
+  void Emit(int32_t kind, jSprite* sprite, jMotionSet* motionSet, int32_t motion, float x, float y,
+            int32_t count, float gravity, uint32_t layer, uint8_t collide, int32_t tag, float vx,
+            float vy, float angle, float scale, int8_t facing, uint8_t noCull) override {
+    manager_.Emit(kind, sprite, motionSet, motion, x, y, count, gravity, layer, collide, tag, vx,
+                  vy, angle, scale, facing, noCull);
+  }
   // Where the enchant effects emit their template particles.
   ParticleManager& Manager() { return manager_; }
 

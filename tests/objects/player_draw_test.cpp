@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/app_globals.h"
 #include "objects/object_fixtures.h"
 #include "objects/objects_state.h"
 #include "objects/player_object.h"
@@ -12,6 +13,7 @@
 #include "resources/sprite.h"
 #include "support/object_pool_port_fake.h"
 #include "support/object_stage_port_fake.h"
+#include "support/special_costume_port_fake.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -268,6 +270,43 @@ TEST(PlayerAccessoryWeaponTest, TheLastPoolEntryWithTheServerIdNamesTheWeapon) {
   }
   (*pools.players)[9].Layer(jObject_Player::kWeaponLayer).value = 18039606u;
   EXPECT_FALSE(player.IsAccessoryWeaponKind());
+}
+
+TEST_F(PlayerDrawTest, ALayerSetBeforeThePlayerIsReadyIsNotDrawn) {
+  jObject_Player waiting;
+  waiting.sprite = body_.get();
+  waiting.motionSet = bodyMotions_.get();
+  waiting.SetAction(0);
+  waiting.SetPos(200.0, 150.0);
+  waiting.SetHairAccessoryLayer(piece_.get(), accessoryMotions_.get());  // not ready: disabled
+  waiting.DrawAvatar(kView, 0xFFFFFFFFu, 1.0f, 0);
+  EXPECT_EQ(bodyCalls_.size(), 1u);
+  EXPECT_TRUE(pieceCalls_.empty());
+}
+
+TEST_F(PlayerDrawTest, OnlyASpecialCostumeMantleSpinsWithTheFrameCounter) {
+  SpecialCostumePortFake costumes;
+  costumes.items = {8493501};
+  std::vector<DrawCall> mantleCalls;
+  std::unique_ptr<jSprite> mantle = MakeSprite({{10, 10}}, &mantleCalls);
+  std::unique_ptr<jMotionSet> back = CodedSet(-10);
+  player_.SetMantleLayer(mantle.get(), back.get());
+  CSpriteInstance& layer = player_.Layer(jObject_Player::kMantleLayer);
+  struct Case {
+    uint32_t item;
+    int32_t counter;
+    float angle;
+  };
+  for (const Case& c : {Case{8493501u, 100, 101.0f}, Case{8493501u, 719, 0.0f + 360.0f},
+                        Case{8410001u, 100, 0.0f}}) {
+    mantleCalls.clear();
+    layer.value = c.item;
+    UpdateFrameCounter = c.counter;
+    player_.DrawAvatar(kView, 0xFFFFFFFFu, 1.0f, 0);
+    ASSERT_EQ(mantleCalls.size(), 1u) << c.item;
+    EXPECT_FLOAT_EQ(mantleCalls[0].angle, c.angle) << c.item << " at " << c.counter;
+  }
+  UpdateFrameCounter = 0;
 }
 
 }  // namespace

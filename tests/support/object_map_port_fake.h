@@ -54,6 +54,12 @@ class ObjectMapPortFake final : public ObjectMapPort {
     const float s = std::min(speed, 31.0f);
     return {static_cast<float>(std::floor((s * direction + 0.05) * 10.0) / 10.0), 0.0f};
   }
+  // Flat floors: the whole distance sideways; `dash_dy` is the rise or fall it answers. Records
+  // the distances asked for.
+  ObjectFloorStep StepOnFloors(double, double, int8_t direction, int32_t distance, bool) override {
+    dash_distances.push_back(distance);
+    return {static_cast<float>(distance * direction), dash_dy};
+  }
   // Down to the nearest floor line at or below y in the column, at most the maximum and 31.
   double GetFallDistance(int32_t layer, double x, double y, float maximum) override {
     double best = std::min(static_cast<double>(maximum), 31.0);
@@ -86,6 +92,8 @@ class ObjectMapPortFake final : public ObjectMapPort {
   std::vector<FloorLine> floors;
   std::map<std::tuple<int32_t, int32_t, int32_t>, int32_t> cells;
   int32_t floor_queries = 0;
+  float dash_dy = 0.0f;
+  std::vector<int32_t> dash_distances;
 };
 
 }  // namespace vaelmoor::test

@@ -19,6 +19,7 @@
 #include "support/scene_event_state_port_fake.h"
 #include "support/scene_notice_port_fake.h"
 #include "support/scratch_dir.h"
+#include "world/map_data.h"
 #include "world/scene_project.h"
 #include "world/world_state.h"
 
@@ -153,6 +154,28 @@ struct TestProject {
     return bits;
   }
 };
+
+// A generated map project loaded into the scene: a grid of 20 x 10 cells whose row 6 of layer 1
+// is plain ground with its floor line at y 200, an empty tile file, theme 3 stage 4. True when
+// the scene loaded it with a map view.
+inline bool LoadFloorMapProject(jProject& scene) {
+  jMapData grid;
+  grid.Create(20, 10);
+  for (int32_t column = 0; column < 20; ++column) {
+    MapCell* cell = grid.GetCell(1, column, 6);  // rows 192..223
+    cell->attribute = 1;                         // plain ground
+    for (int8_t& height : cell->floorHeight) height = 8;
+  }
+  std::filesystem::create_directories("./Data/Map");
+  grid.Save(u"./Data/Map/t.map");
+  ByteWriter tiles;
+  tiles.I32(0).U8(0);
+  tiles.Save("./Data/Map/t.tile");
+  TestProject project;
+  project.mode = 1;
+  project.Save("./Data/Project/t3_s4.prj");
+  return scene.LoadProject(u"./Data/Project/t3_s4.prj") && scene.GetMapView() != nullptr;
+}
 
 // A heap scene with base folder "." that is the process-wide scene while the test runs, with a
 // debug monitor and recorded notice lines; the world's values are reset around it.

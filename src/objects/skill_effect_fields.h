@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+
+#include "objects/effect_object.h"
+
+namespace vaelmoor {
+
+// The names the skill steps of the player characters give to the effect object's work fields.
+// The effect class leaves their meaning to the effect update; these accessors keep the one
+// mapping in one place until that update names the fields itself.
+struct SkillEffectFields {
+  static int32_t& ParamA(jObject_Effect& e) { return e.fxIntB; }
+  static int32_t& ParamB(jObject_Effect& e) { return e.fxIntC; }
+  static int32_t& ParamC(jObject_Effect& e) { return e.fxIntD; }
+  static int32_t& AttackSkillId(jObject_Effect& e) { return e.attackPower; }
+  static uint8_t& HitCount(jObject_Effect& e) { return e.fxState; }
+  static uint8_t& SkillLevel(jObject_Effect& e) { return e.skillFlag; }
+  static uint8_t& SkillRecordByte(jObject_Effect& e) { return e.ailmentKind; }
+  static float& SkillParamF(jObject_Effect& e) { return e.fxFloatA; }
+  static uint8_t& FromShadow(jObject_Effect& e) { return e.fxFlagF; }
+  static uint8_t& Element(jObject_Effect& e) { return e.fxFlagG; }
+  static uint8_t& LookByte(jObject_Effect& e) { return e.fxFlagH; }
+  static int32_t& TeamId(jObject_Effect& e) { return e.fxIntG; }
+  // The five target ids after the first one.
+  static int16_t& TargetSlot(jObject_Effect& e, int32_t index) {
+    return e.idListA[static_cast<size_t>(index)];
+  }
+  static int32_t& LookA(jObject_Effect& e) { return e.fxIntE; }
+  static int32_t& LookB(jObject_Effect& e) { return e.fxIntF; }
+  static float& TargetX(jObject_Effect& e) { return e.aimX; }
+  static float& TargetY(jObject_Effect& e) { return e.aimY; }
+  static void NoFade(jObject_Effect& e) {
+    e.fading = 0;
+    e.alphaStep = 0.0f;
+  }
+  static void SetRange(jObject_Effect& e, int32_t v) { ParamA(e) = ParamB(e) = v; }
+  // The skill link.
+  static void SetLink(jObject_Effect& e, int32_t skillId, int8_t level) {
+    e.skillId = skillId;
+    e.skillFlag = static_cast<uint8_t>(level);
+  }
+};
+
+}  // namespace vaelmoor

@@ -1,0 +1,43 @@
+#pragma once
+
+// A skill file of one skill, for the skill steps that read per-level values.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "gamedata/gamedata_test_files.h"
+#include "gamedata/skill_tables.h"
+
+namespace vaelmoor::test {
+
+inline std::u16string SkillText(double v) {
+  const std::string s = std::to_string(v);
+  return std::u16string(s.begin(), s.end());
+}
+
+// The skill file with one skill whose rows hold row x rowStep + level in column `level` (the
+// leading whole number is column 0).
+inline void LoadSkill(int32_t skillId, int32_t rows, int32_t rowStep = 1000) {
+  using test::AddSkillField;
+  std::vector<uint8_t> file;
+  AddSkillField(file, u"1");
+  for (const char16_t* v : {u"1", u"0", u"0", u"0"}) AddSkillField(file, v);
+  AddSkillField(file, SkillText(skillId));
+  AddSkillField(file, u"Skill");
+  for (const char16_t* v : {u"0", u"0", u"1.0", u"0", u"0"}) AddSkillField(file, v);
+  AddSkillField(file, SkillText(rows));
+  for (int32_t r = 0; r < rows; ++r) {
+    AddSkillField(file, SkillText(r * rowStep));
+    for (int32_t level = 1; level <= 40; ++level)
+      AddSkillField(file, SkillText(r * rowStep + level));
+  }
+  file.insert(file.end(), 256, 0);
+  for (const char16_t* v : {u"0", u"-1", u"-1", u"0", u"0", u"0", u"0"}) AddSkillField(file, v);
+  test::WriteBytes("M000011.spr", file);
+  ASSERT_TRUE(GetSkillTable().Load(u"M000011.spr"));
+}
+
+}  // namespace vaelmoor::test
