@@ -31,24 +31,7 @@ class LocalPlayerSceneTest : public test::SceneTest {
  protected:
   LocalPlayerSceneTest() {
     InstallWorld();
-    // A generated map project: a grid of 20 x 10 cells with its tile file.
-    jMapData grid;
-    grid.Create(20, 10);
-    for (int32_t column = 0; column < 20; ++column) {
-      MapCell* cell = grid.GetCell(1, column, 6);  // rows 192..223
-      cell->attribute = 1;                         // plain ground
-      for (int8_t& height : cell->floorHeight) height = 8;
-    }
-    std::filesystem::create_directories("./Data/Map");
-    grid.Save(u"./Data/Map/t.map");
-    test::ByteWriter tiles;
-    tiles.I32(0).U8(0);
-    tiles.Save("./Data/Map/t.tile");
-    test::TestProject project;
-    project.mode = 1;
-    project.Save("./Data/Project/t3_s4.prj");
-    EXPECT_TRUE(scene().LoadProject(u"./Data/Project/t3_s4.prj"));
-    EXPECT_NE(scene().GetMapView(), nullptr);
+    EXPECT_TRUE(test::LoadFloorMapProject(scene()));
     // The sample world's character body: its figure frames and its 32 motions.
     WriteFile("./body.spr", world::SpriteFileBytes("/body.spr", world::CharacterFigure(kBody)));
     WriteFile("./body.mot", world::CharacterMotionBytes("/body.mot"));
