@@ -7,6 +7,7 @@
 #include "gui/gui_state.h"
 #include "gui/item_drag_state.h"
 #include "gui/item_rules_port.h"
+#include "gui/list_rows.h"
 #include "gui/tooltip_state.h"
 #include "platform/format.h"
 #include "platform/system_info.h"
@@ -83,21 +84,11 @@ HRESULT CGUIListBoxSCol::InsertItem(int32_t at, uint32_t data) {
   auto* item = new (std::nothrow) ListBoxSColItem();
   if (item == nullptr) return E_OUTOFMEMORY;
   item->data = data;
-  const HRESULT hr = items.Insert(at, item);
-  if (Failed(hr)) {
-    delete item;
-    return hr;
-  }
-  scrollBar.SetTrackRange(0, items.GetSize());
-  return S_OK;
+  return InsertOwnedRow(items, at, item, scrollBar);
 }
 
 void CGUIListBoxSCol::RemoveItem(int32_t at) {
-  if (at < 0 || at >= items.GetSize()) return;
-  delete items.GetAt(at);
-  items.Remove(at);
-  scrollBar.SetTrackRange(0, items.GetSize());
-  if (selected >= items.GetSize()) selected = items.GetSize() - 1;
+  RemoveOwnedRow(items, at, scrollBar, selected);
 }
 
 void CGUIListBoxSCol::RemoveAllItems() {
@@ -119,15 +110,13 @@ ListBoxSColItem* CGUIListBoxSCol::GetItem(int32_t at) const {
 
 bool CGUIListBoxSCol::HandleMouse(uint32_t message, int32_t px, int32_t py, uint64_t wParam,
                                   int64_t lParam) {
-  if (!visible) return false;
-  if (message == WM_LBUTTONDOWN && !focus && dialog != nullptr) dialog->RequestFocus(this);
-  if (scrollBar.HandleMouse(message, px, py, wParam, lParam)) return true;
+  bool answer = false;
+  if (ListMouseFirstSteps(*this, scrollBar, message, px, py, wParam, lParam, &answer))
+    return answer;
   const int32_t count = items.GetSize();
   switch (message) {
     case WM_MOUSEWHEEL: {
-      const int32_t lines = static_cast<int32_t>(GetWheelScrollLines());
-      const int32_t steps = GetWheelDeltaWParam(wParam) / WHEEL_DELTA;
-      scrollBar.Scroll(-steps * lines);
+      ScrollListByWheel(scrollBar, wParam);
       return true;
     }
     case WM_LBUTTONUP:

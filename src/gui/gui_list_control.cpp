@@ -8,6 +8,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_services.h"
 #include "gui/gui_state.h"
+#include "gui/list_rows.h"
 #include "gui/messenger_request_port.h"
 #include "gui/window_input_port.h"
 #include "platform/system_info.h"
@@ -364,9 +365,9 @@ void CGUIListControl::HandleButtonUp() {
 
 bool CGUIListControl::HandleMouse(uint32_t message, int32_t px, int32_t py, uint64_t wParam,
                                   int64_t lParam) {
-  if (!visible) return false;
-  if (message == WM_LBUTTONDOWN && !focus && dialog != nullptr) dialog->RequestFocus(this);
-  if (scrollBar.HandleMouse(message, px, py, wParam, lParam)) return true;
+  bool answer = false;
+  if (ListMouseFirstSteps(*this, scrollBar, message, px, py, wParam, lParam, &answer))
+    return answer;
   if (id == 70817) return false;
   switch (message) {
     case WM_MOUSEMOVE: {
@@ -398,8 +399,7 @@ bool CGUIListControl::HandleMouse(uint32_t message, int32_t px, int32_t py, uint
       HandleButtonUp();
       return false;
     case WM_MOUSEWHEEL:
-      scrollBar.Scroll(-(GetWheelDeltaWParam(wParam) / WHEEL_DELTA) *
-                       static_cast<int32_t>(GetWheelScrollLines()));
+      ScrollListByWheel(scrollBar, wParam);
       return true;
     default:
       return false;

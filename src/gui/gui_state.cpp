@@ -1,5 +1,7 @@
 #include "gui/gui_state.h"
 
+#include <cstring>
+
 #include "gui/buff_cancel_port.h"
 #include "gui/card_album_port.h"
 #include "gui/chat_tab_port.h"
@@ -71,6 +73,30 @@ CGUIDialog*& UserInfoCompanionDialog = g_GuiState.userInfoCompanionDialog;
 std::vector<CaptionEntry>& CaptionEntryList = g_GuiState.captionEntryList;
 int32_t& ChatHandleAlpha = g_GuiState.chatHandleAlpha;
 int32_t& HellBadgeBlinkCounter = g_GuiState.hellBadgeBlinkCounter;
+uint8_t& ShopTradeMode = g_GuiState.shopTrade.mode;
+uint8_t& ShopBuyArmed = g_GuiState.shopTrade.buyArmed;
+int32_t& ShopBuyClicks = g_GuiState.shopTrade.buyClicks;
+ShopPurchaseRecord& ShopPurchase = g_GuiState.shopTrade.purchase;
+uint8_t& ShopPurchaseSingle = g_GuiState.shopTrade.purchaseSingle;
+int32_t& CurrentStoreId = g_GuiState.shopTrade.currentStoreId;
+StoreItemMatchRecord& StoreItemMatch = g_GuiState.shopTrade.storeItemMatch;
+ItemDragRef& SaleItem = g_GuiState.shopTrade.saleItem;
+int32_t& HeldEmoticonId = g_GuiState.shopTrade.heldEmoticonId;
+std::array<std::array<ShopPriceRecord, kShopPriceListRecords>, kShopPriceLists>& ShopPriceLists =
+    g_GuiState.shopTrade.priceLists;
+std::vector<ShopPriceRecord>& ShopExtraPrices = g_GuiState.shopTrade.extraPrices;
+
+int32_t ShopPriceRecord::ItemId() const {
+  int32_t v = 0;
+  std::memcpy(&v, bytes.data(), 4);
+  return v;
+}
+
+int32_t ShopPriceRecord::BasePrice() const {
+  int32_t v = 0;
+  std::memcpy(&v, bytes.data() + 16, 4);
+  return v;
+}
 
 void ResetGuiState() {
   g_GuiState = {};
