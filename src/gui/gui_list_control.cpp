@@ -8,6 +8,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_services.h"
 #include "gui/gui_state.h"
+#include "gui/gui_utilities.h"
 #include "gui/list_rows.h"
 #include "gui/messenger_request_port.h"
 #include "gui/window_input_port.h"
@@ -27,10 +28,6 @@ namespace {
 constexpr size_t kCellUnits = 255;  // a cell's 256-character field with its terminator
 constexpr uint32_t kSharedA = 14100;
 constexpr uint32_t kSharedB = 14102;
-
-bool OneOf(uint32_t id, std::initializer_list<uint32_t> ids) {
-  return std::find(ids.begin(), ids.end(), id) != ids.end();
-}
 
 // Lists that only draw: their rows take no clicks.
 bool DrawOnly(uint32_t id) {
@@ -404,39 +401,6 @@ bool CGUIListControl::HandleMouse(uint32_t message, int32_t px, int32_t py, uint
     default:
       return false;
   }
-}
-
-void CGUIListControl::Render() {
-  if (!visible) return;
-  SelectGuiFontSlot(OneOf(id, {71082, 71089, 71349, 71355}) ? 9 : 0);
-  if (rows.empty()) return;
-  if (!ListControlPageSizedOnce) {
-    ListControlPageSizedOnce = 1;
-    scrollBar.pageSize =
-        rowHeight > 0 ? (rcScreen.Height() + textOffsetY) / rowHeight : rcScreen.Height();
-    scrollBar.Cap();
-    scrollBar.UpdateThumbRect();
-  }
-  CTextRenderer* renderer = GetGuiServices().textRenderer;
-  const bool background = sprite != nullptr && sprite->frameCount >= 2;
-  Rect row{textRect.left, textRect.top, textRect.right, textRect.top + rowHeight};
-  for (int32_t i = std::max(0, PositionBar().position);
-       i < GetRowCount() && row.bottom <= textRect.bottom + textOffsetY; ++i) {
-    if (background) sprite->DrawFrame(1, row.left, row.top);
-    const ListControlRow& r = *rows[static_cast<size_t>(i)];
-    const uint32_t colour = RowShowsSelected(i) ? 0xFFFFFF00 : r.colour;
-    int32_t x = row.left + textOffsetX + 14;
-    for (size_t k = 0; k < r.cells.size(); ++k) {
-      if (renderer != nullptr)
-        renderer->DrawText(x, row.top + textOffsetY + 1, r.cells[k], 0x11001, 1.0f, colour, 0xFF,
-                           0xFF000000);
-      if (k < columnWidths.size()) x += columnWidths[k];
-    }
-    OffsetRect(row, 0, rowHeight);
-  }
-  if (renderer != nullptr) renderer->Flush();
-  if (scrollBar.thumbRect.Height() > 7 && scrollBar.rcScreen.Height() > 35 && scrollBar.visible)
-    scrollBar.Render();
 }
 
 }  // namespace vaelmoor

@@ -113,6 +113,11 @@ class CGUIListControl : public CGUIControl {
   bool HandleButtonDown(uint32_t message, int32_t py);
   void HandleButtonUp();
   void SyncSharedRange();
+  // The drawing of Render: the companions, the page size once, the rows or the records.
+  void SizePageOnce();
+  void UpdateCompanions();
+  void DrawRows();
+  void DrawRecords(const GrowableArray<ListControlRecord*>& records);
 };
 
 // The text buffer the letter lists 71349 and 71355 publish a clicked row's detail into.
