@@ -1,7 +1,11 @@
 #include "gui/gui_list_box_scol.h"
 
 #include <new>
+#include <utility>
 
+#include "core/app_globals.h"
+#include "device/render_device.h"
+#include "gui/button_drawing.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_services.h"
 #include "gui/gui_state.h"
@@ -21,6 +25,14 @@ namespace vaelmoor {
 namespace {
 
 constexpr uint32_t kItemRowsList = 70141;
+constexpr uint32_t kShopList = 70001;
+constexpr uint32_t kShopListB = 70101;
+
+void DrawRightAligned(CTextRenderer& renderer, int32_t right, int32_t y, const std::u16string& text,
+                      uint32_t flags, uint32_t colour, uint32_t outline = 0xFF000000) {
+  renderer.DrawText(right - renderer.GetTextWidth(text), y, text, flags, 1.0f, colour, 255,
+                    outline);
+}
 constexpr uint32_t kIconRowsList = 100102;
 
 void CopyItemText(ListBoxSColItem& item, const char16_t* text) {
@@ -174,6 +186,10 @@ void CGUIListBoxSCol::DrawSpecialRow(int32_t index, const ListBoxSColItem& item,
       }
       return;
     }
+    case kShopList:
+    case kShopListB:
+      DrawShopRow(item, row);
+      return;
     case kIconRowsList:
       if (static_cast<int32_t>(item.data) >= 1)
         if (jSpriteFrame* frame =
@@ -185,6 +201,94 @@ void CGUIListBoxSCol::DrawSpecialRow(int32_t index, const ListBoxSColItem& item,
       OffsetRect(row, 0, rowHeight);
       return;
   }
+}
+
+void CGUIListBoxSCol::DrawShopRow(const ListBoxSColItem& item, Rect& row) {
+  const auto itemId = static_cast<int32_t>(item.data);
+  jSprite* icon = itemId >= 1 ? GetItemIconSprite(itemId) : nullptr;
+  if (icon == nullptr) return;
+  const GuiServices& services = GetGuiServices();
+  CTextRenderer* renderer = services.textRenderer;
+  const int32_t left = row.left;
+  const int32_t top = row.top;
+  if (services.shopRowSprite != nullptr) services.shopRowSprite->DrawFrame(2, left, top + inset);
+  if (g_pRenderDevice != nullptr) g_pRenderDevice->SetTextureFilter(D3DTEXF_POINT);
+  icon->DrawFrameEx2(0, left + 41, top + inset + 40, 0, 2.0f, 0.0f, 0xFFFFFFFF, 0.0f, 0.0f);
+  if (g_pRenderDevice != nullptr) g_pRenderDevice->SetTextureFilter(D3DTEXF_LINEAR);
+  if (renderer != nullptr) {
+    SelectGuiFontSlot(0);
+    const std::u16string name = GetItemRulesPort().GetItemName(item.data);
+    const bool second = id == kShopListB;
+    int32_t nameX = left + 152;
+    uint32_t nameColour = second ? 0xFFFFFFFF : 0xFFA5FB29;
+    int32_t shownCount = 0;
+    if (item.count >= 2) {
+      nameX = left + 146;
+      nameColour = second ? 0xFF9BFF64 : 0xFFA5FB29;
+      shownCount = item.count;
+    } else if (item.value3 >= 1 && item.value3 <= 100) {
+      nameX = left + 142;
+      nameColour = 0xFFA5FB29;
+      shownCount = item.value3;
+    }
+    renderer->DrawText(nameX, top + inset + 11, name, 0x11001, 1.0f, nameColour, 255, 0xFF000000);
+    if (shownCount > 0) {
+      SelectGuiFontSlot(5);
+      DrawRightAligned(*renderer, left + (second ? 70 : 60), top + 53, FormatW(u"x %d", shownCount),
+                       0x10001, 0xFF00FF18, 0xFF001EFF);
+    }
+    SelectGuiFontSlot(3);
+    DrawRightAligned(*renderer, left + 210, top + inset + 32, FormatNumberWithCommas(item.value1),
+                     0x1, 0xFFACFFDF);
+    if (item.value2 != item.value1) {
+      // The discounted price, outlined by hand, struck through, with the blinking sale mark.
+      const std::u16string price = FormatNumberWithCommas(item.value2);
+      const int32_t x = left + 155 - renderer->GetTextWidth(price);
+      const int32_t y = top + 32;
+      for (const auto& [dx, dy] : {std::pair{1, 1}, {-1, 1}, {1, -1}, {-1, -1}})
+        renderer->DrawText(x + dx, y + dy, price, 0x1, 1.0f, 0xFF212839, 255, 0xFF000000);
+      renderer->DrawText(x, y, price, 0x1, 1.0f, 0xFFA5FB29, 255, 0xFF000000);
+      renderer->Flush();
+      if (services.fillSprite != nullptr)
+        services.fillSprite->DrawFrameStretched(
+            0, x - 2, top + 40, renderer->GetTextWidth(price) + 4, 2, 0, 0x96FF0000);
+      if (services.markerSprite != nullptr) {
+        const int32_t phase = UpdateFrameCounter % 35;
+        const int32_t frame = phase < 20 ? 18 : phase < 25 ? 19 : phase < 30 ? 20 : 21;
+        services.markerSprite->DrawFrame(frame, left + 41, frame == 18 ? top + 15 : top + 13);
+      }
+    }
+  }
+  if (services.markerSprite != nullptr && (item.badge == 1 || item.badge == 2)) {
+    const bool first = UpdateFrameCounter % 60 < 30;
+    const int32_t frame = item.badge == 1 ? (first ? 22 : 23) : (first ? 24 : 25);
+    services.markerSprite->DrawFrame(frame, left + 21, top + 13);
+  }
+  if (renderer != nullptr) renderer->Flush();
+  SelectGuiFontSlot(1);
+  OffsetRect(row, 0, rowHeight);
+}
+
+void CGUIListBoxSCol::DecideShopTooltip() {
+  const ListBoxSColItem* item = items.GetAt(hover);
+  const int32_t mx = GuiMouse.x;
+  const int32_t my = GuiMouse.y;
+  const int32_t row = RowAtPoint(my);
+  if (item != nullptr && static_cast<int32_t>(item->data) >= 1 && PtInRect(selectionRect, mx, my) &&
+      RowIsValid(row, items.GetSize())) {
+    const Rect r = RowRect(hover);
+    if (PtInRect(Rect{r.left + 7, r.top + 6, r.left + 75, r.top + 74}, mx, my)) {
+      ShopTooltipRecord.fields = {static_cast<int32_t>(item->data),
+                                  item->value1,
+                                  item->value5,
+                                  item->value6,
+                                  item->value7,
+                                  item->value4};
+      return;
+    }
+  }
+  hover = -1;
+  ShopTooltipRecord.Clear();
 }
 
 void CGUIListBoxSCol::Render() {
@@ -202,13 +306,15 @@ void CGUIListBoxSCol::Render() {
     // The rows of particular lists are drawn here by list id; every other list's dialog draws
     // its own rows.
     Rect row{textRect.left, textRect.top, textRect.right, textRect.top + rowHeight};
-    const bool drawsRows = id == kItemRowsList || id == kIconRowsList;
+    const bool shop = id == kShopList || id == kShopListB;
+    const bool drawsRows = id == kItemRowsList || id == kIconRowsList || shop;
     for (int32_t i = scrollBar.position < 0 ? 0 : scrollBar.position;
          drawsRows && i < count && row.bottom <= textRect.bottom + inset + rows; ++i) {
       const ListBoxSColItem* item = items.GetAt(i);
       if (item == nullptr) continue;
       DrawSpecialRow(i, *item, row);
     }
+    if (shop) DecideShopTooltip();
     if (CTextRenderer* renderer = GetGuiServices().textRenderer) renderer->Flush();
   }
   if (scrollBar.thumbRect.bottom - scrollBar.thumbRect.top >= 8 &&

@@ -54,6 +54,10 @@ class CGUIListBoxSCol : public CGUIListBoxBase {
   // The rows this list draws itself (items lists 70141 and 100102); moves `row` on as the list's
   // layout does.
   void DrawSpecialRow(int32_t index, const ListBoxSColItem& item, Rect& row);
+  // A row of the shop item lists 70001 and 70101.
+  void DrawShopRow(const ListBoxSColItem& item, Rect& row);
+  // After the shop rows: the hovered row and the shop tooltip's record.
+  void DecideShopTooltip();
 };
 
 }  // namespace vaelmoor

@@ -22,6 +22,10 @@ struct GuiServices {
   jSprite* helperCharSprite = nullptr;
   jSprite* helperTitleSprite = nullptr;
   jSprite* donateStoneEffectSprite = nullptr;
+  // The shop window's row background and the shared marker sprite (sale marks, badges, item
+  // marks), set by the dialogs that own them; null: what they draw is left out.
+  jSprite* shopRowSprite = nullptr;
+  jSprite* markerSprite = nullptr;
 };
 
 GuiServices& GetGuiServices();

@@ -54,6 +54,7 @@ int32_t& MessengerSelectedMenuId = g_GuiState.messengerSelectedMenuId;
 ItemDragRef& HeldItemRef = g_GuiState.heldItemRef;
 ItemTooltipTargetState& ItemTooltipTarget = g_GuiState.itemTooltipTarget;
 RowTooltipTargetState& RowTooltipTarget = g_GuiState.rowTooltipTarget;
+ShopTooltipRecordState& ShopTooltipRecord = g_GuiState.shopTooltipRecord;
 std::array<uint8_t, 6>& TooltipShownFlags = g_GuiState.tooltipShownFlags;
 uint16_t& TooltipSlotIndex = g_GuiState.tooltipSlotIndex;
 uint8_t& MenuButtonHovered = g_GuiState.menuButtonHovered;

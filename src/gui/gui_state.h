@@ -39,6 +39,7 @@ struct GuiState {
   ItemDragRef heldItemRef;
   ItemTooltipTargetState itemTooltipTarget;
   RowTooltipTargetState rowTooltipTarget;
+  ShopTooltipRecordState shopTooltipRecord;
   std::array<uint8_t, 6> tooltipShownFlags{};
   uint16_t tooltipSlotIndex = 0;
   uint8_t menuButtonHovered = 0;

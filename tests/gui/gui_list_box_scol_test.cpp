@@ -1,13 +1,17 @@
 #include "gui/gui_list_box_scol.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "gui/gui_list_box_tree.h"
 #include "gui/gui_minor_controls.h"
+#include "gui/gui_services.h"
 #include "gui/gui_test_support.h"
 #include "gui/item_drag_state.h"
+#include "gui/tooltip_state.h"
 #include "platform/system_info.h"
+#include "resources/resource_services.h"
 #include "support/item_rules_port_fake.h"
 
 namespace vaelmoor {
@@ -228,6 +232,111 @@ TEST_F(SpecialRowsTest, ItemRowsStayAtTheirOwnIndexWhateverTheScroll) {
   list->Render();
   ASSERT_FALSE(textDevice_.quads.empty());
   EXPECT_FLOAT_EQ(TopTextY() - first, 54.0f);  // item 1 is drawn where it always is
+}
+
+}  // namespace
+}  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+constexpr int32_t kShopItem = 5000100;
+
+// The shop item lists 70001 and 70101.
+class ShopRowsTest : public SpecialRowsTest {
+ protected:
+  void SetUp() override {
+    SpecialRowsTest::SetUp();
+    ResetResourcesState();
+    test::MakeSprite(icon_, {{34, 34}}, &calls_, &releases_);
+    GetResourcesState().item_icons[kShopItem].sprite = &icon_;
+    test::MakeSprite(marker_,
+                     {{8, 8}, {8, 8}, {8, 8}, {8, 8}, {8, 8}, {8, 8}, {8, 8}, {8, 8}, {8, 8},
+                      {8, 8}, {8, 8}, {8, 8}, {8, 8}, {8, 8}, {8, 8}, {8, 8}, {8, 8}, {8, 8},
+                      {8, 8}, {8, 8}, {8, 8}, {8, 8}, {8, 8}, {8, 8}, {8, 8}, {8, 8}},
+                     &calls_, &releases_);
+    SetItemRulesPort(&rules_);
+    GetGuiServices().markerSprite = &marker_;
+    Renderer();
+  }
+  void TearDown() override {
+    ResetResourcesState();
+    SpecialRowsTest::TearDown();
+  }
+  HRESULT Add(CGUIListBoxSCol* list, int32_t count, int32_t value1, int32_t value2,
+              int32_t value3) {
+    return list->AddTextItem(kShopItem, u"", value1, value2, 0, count, value3, 4, 5, 6, 7);
+  }
+  int SaleMarks() const {
+    int n = 0;
+    for (const auto& c : calls_) {
+      const int frame = test::FrameIn(marker_, c);
+      if (frame >= 18 && frame <= 21) ++n;
+    }
+    return n;
+  }
+  // The centre x of the quads drawn in a colour.
+  float CentreOf(uint32_t colour) const {
+    for (const auto& q : textDevice_.quads) {
+      if (q.colour != colour) continue;
+      float lo = 1e9f, hi = -1e9f;
+      for (const auto& v : q.v) {
+        lo = std::min(lo, v.x);
+        hi = std::max(hi, v.x);
+      }
+      return (lo + hi) / 2;
+    }
+    return -1;
+  }
+
+  jSprite icon_;
+  jSprite marker_;
+  test::ItemRulesPortFake rules_;
+};
+
+TEST_F(ShopRowsTest, OnlyADiscountedPriceShowsTheSaleMark) {
+  CGUIListBoxSCol* list = List(70001);
+  ASSERT_EQ(Add(list, 1, 500, 500, 0), S_OK);
+  list->Render();
+  EXPECT_EQ(SaleMarks(), 0);
+  ASSERT_EQ(Add(list, 1, 500, 400, 0), S_OK);
+  calls_.clear();
+  list->Render();
+  EXPECT_EQ(SaleMarks(), 1);
+}
+
+TEST_F(ShopRowsTest, TheNameMovesLeftForACountShown) {
+  const struct {
+    int32_t count, value3;
+    float x;
+  } cases[] = {{1, 0, 152}, {2, 0, 146}, {1, 5, 142}, {1, 101, 152}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.x);
+    textDevice_.quads.clear();
+    CGUIListBoxSCol* list = List(70001);
+    ASSERT_EQ(Add(list, c.count, 500, 500, c.value3), S_OK);
+    list->Render();
+    const float centre = CentreOf(0xFFA5FB29);
+    ASSERT_GE(centre, 0);
+    EXPECT_NEAR(centre - static_cast<float>(list->textRect.left), c.x, 1.0f);
+    list->visible = 0;
+  }
+}
+
+TEST_F(ShopRowsTest, TheShopTooltipNamesTheRowOnlyInsideItsIconSquare) {
+  CGUIListBoxSCol* list = List(70001);
+  ASSERT_EQ(Add(list, 1, 500, 400, 0), S_OK);
+  const Rect row = list->RowRect(0);
+  list->hover = 0;
+  GuiMouse.x = row.left + 10;
+  GuiMouse.y = row.top + 10;
+  list->Render();
+  EXPECT_EQ(list->hover, 0);
+  EXPECT_EQ(ShopTooltipRecord.fields, (std::array<int32_t, 6>{kShopItem, 500, 5, 6, 7, 4}));
+  GuiMouse.x = row.left + 100;
+  list->Render();
+  EXPECT_EQ(list->hover, -1);
+  EXPECT_EQ(ShopTooltipRecord.fields, (std::array<int32_t, 6>{-1, -1, -1, -1, -1, -1}));
 }
 
 }  // namespace
