@@ -77,4 +77,8 @@ bool GuiItemRules::EmoticonIdAt(int32_t, int32_t, int32_t*) {
   return false;
 }
 
+bool GuiItemRules::FindBuiltinSkill(int32_t, std::u16string*, uint8_t*, uint8_t*) {
+  return false;
+}
+
 }  // namespace vaelmoor

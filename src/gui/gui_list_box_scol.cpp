@@ -1,17 +1,23 @@
 #include "gui/gui_list_box_scol.h"
 
+#include <algorithm>
 #include <new>
 #include <utility>
 
 #include "core/app_globals.h"
 #include "device/render_device.h"
 #include "gui/button_drawing.h"
+#include "gui/card_album_port.h"
 #include "gui/gui_dialog.h"
+#include "gui/gui_manager.h"
 #include "gui/gui_services.h"
 #include "gui/gui_state.h"
+#include "gui/gui_static.h"
 #include "gui/item_drag_state.h"
 #include "gui/item_rules_port.h"
 #include "gui/list_rows.h"
+#include "gui/local_player_port.h"
+#include "gui/own_state_port.h"
 #include "gui/tooltip_state.h"
 #include "platform/format.h"
 #include "platform/system_info.h"
@@ -19,12 +25,14 @@
 #include "resources/resource_id_maps.h"
 #include "resources/sprite.h"
 #include "resources/text_renderer.h"
+#include "tables/string_tbl.h"
 
 namespace vaelmoor {
 
 namespace {
 
 constexpr uint32_t kItemRowsList = 70141;
+constexpr uint32_t kSkillList = 12012;
 constexpr uint32_t kShopList = 70001;
 constexpr uint32_t kShopListB = 70101;
 
@@ -190,6 +198,9 @@ void CGUIListBoxSCol::DrawSpecialRow(int32_t index, const ListBoxSColItem& item,
     case kShopListB:
       DrawShopRow(item, row);
       return;
+    case kSkillList:
+      DrawSkillRow(index, item, row);
+      return;
     case kIconRowsList:
       if (static_cast<int32_t>(item.data) >= 1)
         if (jSpriteFrame* frame =
@@ -201,6 +212,92 @@ void CGUIListBoxSCol::DrawSpecialRow(int32_t index, const ListBoxSColItem& item,
       OffsetRect(row, 0, rowHeight);
       return;
   }
+}
+
+void CGUIListBoxSCol::DrawSkillRow(int32_t index, const ListBoxSColItem& item, Rect& row) {
+  const auto skillId = static_cast<int32_t>(item.data);
+  ItemRulesPort& rules = GetItemRulesPort();
+  jSpriteFrame* icon = rules.BuiltinIconFrame(skillId);
+  if (icon == nullptr) return;
+  const int32_t left = row.left;
+  const int32_t top = row.top;
+  icon->Draw(left, top);
+  std::u16string name;
+  uint8_t maxLevel = 0;
+  uint8_t referenceLevel = 0;
+  const bool known = rules.FindBuiltinSkill(skillId, &name, &maxLevel, &referenceLevel);
+  CTextRenderer* renderer = GetGuiServices().textRenderer;
+  if (renderer != nullptr && !GetLocalPlayerPort().LocalPlayerMusaForm())
+    renderer->DrawText(left + 42, top + inset - 2, name, 0x10001, 0.66f, 0xFFFFFF9B, 255,
+                       0xFF000000);
+  CGUIDialog* window = FindDialog(12000);
+  const int32_t tab = window != nullptr ? CheckedSkillTab(*window) : 0;
+  OwnStatePort& own = GetOwnStatePort();
+  if (renderer != nullptr && tab > 0) {
+    const int32_t y = top + inset + 16;
+    std::u16string line;
+    int32_t bonus = 0;
+    uint8_t received = 0;
+    if (own.SkillViewReceived()) {
+      if (own.ReceivedSkillLevel(tab, index, &received))
+        line = FormatW(u"%d / %d", static_cast<int32_t>(received), static_cast<int32_t>(maxLevel));
+    } else {
+      const OwnSkillRow record = own.SkillRow(tab, index);
+      if (tab == 1 && skillId >= 90000 && skillId <= 99999) {
+        int32_t first = 0;
+        int32_t second = 0;
+        GetCardAlbumPort().EquippedCardValues(&first, &second);
+        line =
+            FormatW(u"%s %d / %d", std::u16string_view(StringText(1015022)), first + 1, second + 1);
+      } else if (known) {
+        bonus = record.level - record.baseLevel;
+        const bool reference = record.baseLevel == referenceLevel;
+        const char16_t* format = bonus < 1 ? (reference ? u"{0xFFFF8040}%d{END} / %d" : u"%d / %d")
+                                 : reference ? u"{0xFFFF3232}%d{END} / %d"
+                                             : u"{0xFFFFFF00}%d{END} / %d";
+        line = FormatW(format, static_cast<int32_t>(record.level), static_cast<int32_t>(maxLevel));
+      }
+    }
+    if (!line.empty())
+      renderer->DrawText(left + 42, y, line, 0x10001, 0.66f, 0xFFFFFFFF, 255, 0xFF000000);
+    if (bonus > 0)
+      renderer->DrawText(left + 87, y, FormatW(u"+%d", bonus), 0x10001, 0.66f, 0xFFFF3232, 255,
+                         0xFF000000);
+  }
+  if (tab == 2) DrawToggleGauge(index, row);
+  OffsetRect(row, 0, rowHeight);
+}
+
+void CGUIListBoxSCol::DrawToggleGauge(int32_t index, const Rect& row) {
+  CGUIDialog* window = FindDialog(12000);
+  auto* gauge =
+      window != nullptr ? static_cast<CGUIStatic*>(window->GetControl(12119, kGuiStatic)) : nullptr;
+  if (gauge == nullptr || !gauge->visible || gauge->sprite == nullptr) return;
+  OwnStatePort& own = GetOwnStatePort();
+  const OwnSkillRow record = own.SkillRow(2, index);
+  uint8_t toggle = 0;
+  if (!GetItemRulesPort().FindSkillToggleFlag(record.skillId, &toggle) || toggle == 0 ||
+      own.ToggleListContains(record.skillId) || !own.ToggleListLookup(record.skillId))
+    return;
+  // A gauge without a maximum shows empty rather than dividing by zero.
+  const int32_t maximum = own.ToggleGaugeMaximum(record.skillId);
+  const double share = maximum > 0 ? static_cast<double>(record.gauge) / maximum * 100.0 : 0.0;
+  const auto percent = static_cast<int32_t>(std::clamp(share, 0.0, 100.0));
+  const int32_t left = row.left;
+  const int32_t top = row.top;
+  int32_t frame = 1;
+  if (index == own.SelectedToggleRow()) {
+    frame = 0;
+    if (jSprite* blink = GetGuiServices().toggleSprite) {
+      const int32_t phase = UpdateFrameCounter % 30;
+      const int32_t f = phase < 10 ? 0 : phase < 20 ? 1 : 2;
+      if (const jSpriteFrame* shown = SpriteSet::GetFrame(blink, f); shown && shown->image)
+        blink->DrawFrameStretched(f, left - 3, top + inset - 6, shown->image->width + 20,
+                                  shown->image->height, 0, 0xFFFFFFFF);
+    }
+  }
+  gauge->sprite->DrawFrameClipped(frame, left + 38, top + inset - 3, 0.0f, 0.0f,
+                                  static_cast<float>(percent), 100.0f, 0xFFFFFFFF);
 }
 
 void CGUIListBoxSCol::DrawShopRow(const ListBoxSColItem& item, Rect& row) {
@@ -307,7 +404,7 @@ void CGUIListBoxSCol::Render() {
     // its own rows.
     Rect row{textRect.left, textRect.top, textRect.right, textRect.top + rowHeight};
     const bool shop = id == kShopList || id == kShopListB;
-    const bool drawsRows = id == kItemRowsList || id == kIconRowsList || shop;
+    const bool drawsRows = id == kItemRowsList || id == kIconRowsList || id == kSkillList || shop;
     for (int32_t i = scrollBar.position < 0 ? 0 : scrollBar.position;
          drawsRows && i < count && row.bottom <= textRect.bottom + inset + rows; ++i) {
       const ListBoxSColItem* item = items.GetAt(i);

@@ -26,6 +26,8 @@ struct GuiServices {
   // marks), set by the dialogs that own them; null: what they draw is left out.
   jSprite* shopRowSprite = nullptr;
   jSprite* markerSprite = nullptr;
+  // The skill window's blinking frame around the selected toggle skill; null: not drawn.
+  jSprite* toggleSprite = nullptr;
 };
 
 GuiServices& GetGuiServices();

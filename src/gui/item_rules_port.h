@@ -45,6 +45,10 @@ class ItemRulesPort {
   // The id of emoticon `index` of category 0..3 of the word filter's emoticon lists: false
   // when the category has no such entry.
   virtual bool EmoticonIdAt(int32_t category, int32_t index, int32_t* id) = 0;
+  // The built-in skill entry: its name, its first kind byte (the maximum level) and its second
+  // (a reference level); false when the table has no entry.
+  virtual bool FindBuiltinSkill(int32_t id, std::u16string* name, uint8_t* maxLevel,
+                                uint8_t* referenceLevel) = 0;
 };
 
 // Installed until the game data installs its own: no item data (every item refused: not
@@ -67,6 +71,7 @@ class NullItemRulesPort final : public ItemRulesPort {
   bool IsItemKind6(int32_t) override { return true; }
   bool FindPetState(int32_t, uint8_t*) override { return false; }
   bool EmoticonIdAt(int32_t, int32_t, int32_t*) override { return false; }
+  bool FindBuiltinSkill(int32_t, std::u16string*, uint8_t*, uint8_t*) override { return false; }
 };
 
 // Main thread. Null restores the null implementation; the port is not owned.

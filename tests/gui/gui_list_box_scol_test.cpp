@@ -6,13 +6,17 @@
 
 #include "gui/gui_list_box_tree.h"
 #include "gui/gui_minor_controls.h"
+#include "gui/gui_radio_button.h"
 #include "gui/gui_services.h"
+#include "gui/gui_static.h"
 #include "gui/gui_test_support.h"
 #include "gui/item_drag_state.h"
+#include "gui/own_state_port.h"
 #include "gui/tooltip_state.h"
 #include "platform/system_info.h"
 #include "resources/resource_services.h"
 #include "support/item_rules_port_fake.h"
+#include "support/own_state_port_fake.h"
 
 namespace vaelmoor {
 namespace {
@@ -337,6 +341,122 @@ TEST_F(ShopRowsTest, TheShopTooltipNamesTheRowOnlyInsideItsIconSquare) {
   list->Render();
   EXPECT_EQ(list->hover, -1);
   EXPECT_EQ(ShopTooltipRecord.fields, (std::array<int32_t, 6>{-1, -1, -1, -1, -1, -1}));
+}
+
+}  // namespace
+}  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+// The skill list 12012 of the skill window 12000.
+class SkillRowsTest : public SpecialRowsTest {
+ protected:
+  void SetUp() override {
+    SpecialRowsTest::SetUp();
+    SetItemRulesPort(&rules_);
+    SetOwnStatePort(&own_);
+    test::MakeSprite(icon_, {{10, 10}}, &calls_, &releases_);
+    test::MakeSprite(gaugeSprite_, {{100, 8}, {100, 8}}, &calls_, &releases_);
+    rules_.icons[kSkill] = &icon_.frames[0];
+    window_ = &Dialog(12000, 0, 0, 400, 400);
+    for (uint32_t tab : {12001u, 12002u})
+      ASSERT_TRUE(window_->AddRadioButton(tab, 1, 0, 0, nullptr, 0, 0, 0, &tabs_[tab - 12001]));
+    ASSERT_TRUE(window_->AddStatic(12119, 0, 0, &gaugeSprite_, 0, 0, &gauge_));
+    gauge_->visible = 1;
+    list_ = nullptr;
+    ASSERT_TRUE(window_->AddListBoxSCol(12012, 100, 100, 200, 20, 5, &list_));
+    list_->scrollBarWidth = 16;
+    window_->Refresh();
+  }
+  // The right edge of the clipped gauge draws, in order.
+  std::vector<int32_t> GaugeWidths() const {
+    std::vector<int32_t> widths;
+    for (const auto& c : calls_)
+      if (c.kind == "clipped" && test::FrameIn(gaugeSprite_, c) >= 0) widths.push_back(c.right);
+    return widths;
+  }
+
+  static constexpr int32_t kSkill = 1201;
+  test::ItemRulesPortFake rules_;
+  test::OwnStatePortFake own_;
+  jSprite icon_;
+  jSprite gaugeSprite_;
+  CGUIDialog* window_ = nullptr;
+  CGUIRadioButton* tabs_[2] = {};
+  CGUIStatic* gauge_ = nullptr;
+  CGUIListBoxSCol* list_ = nullptr;
+};
+
+TEST_F(SkillRowsTest, ARowWithoutAnIconDrawsNothingAndKeepsItsPlace) {
+  for (uint32_t skill : {uint32_t{kSkill}, 77u, uint32_t{kSkill}})
+    ASSERT_EQ(list_->AddItem(skill), S_OK);
+  list_->Render();
+  std::vector<int32_t> tops;
+  for (const auto& c : calls_)
+    if (test::FrameIn(icon_, c) == 0) tops.push_back(c.y);
+  ASSERT_EQ(tops.size(), 2u);
+  EXPECT_EQ(tops[1] - tops[0], 20);  // the iconless row took no height
+}
+
+TEST_F(SkillRowsTest, TheToggleGaugeShowsItsShareAndNeverDividesByZero) {
+  const struct {
+    int32_t gauge, maximum, width;
+  } cases[] = {{50, 200, 25}, {50, 0, 0}, {500, 100, 100}, {-5, 100, 0}};
+  rules_.skillToggles[kSkill] = 1;
+  own_.toggleLookup = {kSkill};
+  tabs_[1]->checked = 1;
+  ASSERT_EQ(list_->AddItem(kSkill), S_OK);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.gauge * 1000 + c.maximum);
+    OwnSkillRow row;
+    row.skillId = kSkill;
+    row.gauge = c.gauge;
+    own_.skillTabs[2] = {row};
+    own_.gaugeMaximums[kSkill] = c.maximum;
+    calls_.clear();
+    list_->Render();
+    EXPECT_EQ(GaugeWidths(), std::vector<int32_t>{c.width});
+  }
+}
+
+TEST_F(SkillRowsTest, NoGaugeOnTheOtherTabsOrForASkillAlreadyInTheToggleList) {
+  rules_.skillToggles[kSkill] = 1;
+  own_.toggleLookup = {kSkill};
+  OwnSkillRow row;
+  row.skillId = kSkill;
+  row.gauge = 10;
+  own_.skillTabs[1] = {row};
+  own_.skillTabs[2] = {row};
+  own_.gaugeMaximums[kSkill] = 10;
+  ASSERT_EQ(list_->AddItem(kSkill), S_OK);
+  tabs_[0]->checked = 1;
+  list_->Render();
+  EXPECT_TRUE(GaugeWidths().empty());
+  tabs_[0]->checked = 0;
+  tabs_[1]->checked = 1;
+  own_.toggleList = {kSkill};
+  list_->Render();
+  EXPECT_TRUE(GaugeWidths().empty());
+}
+
+TEST_F(SkillRowsTest, AReceivedSkillViewShowsOnlyTheLevelsItHolds) {
+  Renderer();
+  rules_.builtinSkills[kSkill] = {u"Slash", 20, 1};
+  own_.skillViewReceived = true;
+  own_.receivedLevels[{1, 0}] = 7;  // row 1 of the tab has no received level
+  tabs_[0]->checked = 1;
+  ASSERT_EQ(list_->AddItem(kSkill), S_OK);
+  ASSERT_EQ(list_->AddItem(kSkill), S_OK);
+  list_->Render();
+  int levelLines = 0;
+  int names = 0;
+  for (const auto& q : textDevice_.quads) {
+    levelLines += q.colour == 0xFFFFFFFF;
+    names += q.colour == 0xFFFFFF9B;
+  }
+  EXPECT_EQ(levelLines, 1);
+  EXPECT_EQ(names, 2);
 }
 
 }  // namespace

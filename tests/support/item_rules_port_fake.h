@@ -117,6 +117,21 @@ class ItemRulesPortFake final : public ItemRulesPort {
     *id = list[static_cast<size_t>(index)];
     return true;
   }
+  struct BuiltinSkill {
+    std::u16string name;
+    uint8_t maxLevel;
+    uint8_t referenceLevel;
+  };
+  bool FindBuiltinSkill(int32_t id, std::u16string* name, uint8_t* maxLevel,
+                        uint8_t* referenceLevel) override {
+    auto it = builtinSkills.find(id);
+    if (it == builtinSkills.end()) return false;
+    *name = it->second.name;
+    *maxLevel = it->second.maxLevel;
+    *referenceLevel = it->second.referenceLevel;
+    return true;
+  }
+  std::map<int32_t, BuiltinSkill> builtinSkills;
   std::map<int32_t, int32_t> valuesC;
   bool kind6 = false;
   std::map<int32_t, uint8_t> petStates;
