@@ -17,6 +17,7 @@
 #include "gui/item_rules_port.h"
 #include "gui/list_rows.h"
 #include "gui/local_player_port.h"
+#include "gui/musa_window_port.h"
 #include "gui/own_state_port.h"
 #include "gui/tooltip_state.h"
 #include "platform/format.h"
@@ -33,6 +34,7 @@ namespace {
 
 constexpr uint32_t kItemRowsList = 70141;
 constexpr uint32_t kSkillList = 12012;
+constexpr uint32_t kMusaCellList = 18040;
 constexpr uint32_t kShopList = 70001;
 constexpr uint32_t kShopListB = 70101;
 
@@ -201,6 +203,9 @@ void CGUIListBoxSCol::DrawSpecialRow(int32_t index, const ListBoxSColItem& item,
     case kSkillList:
       DrawSkillRow(index, item, row);
       return;
+    case kMusaCellList:
+      DrawMusaCell(index, item, row);
+      return;
     case kIconRowsList:
       if (static_cast<int32_t>(item.data) >= 1)
         if (jSpriteFrame* frame =
@@ -300,6 +305,24 @@ void CGUIListBoxSCol::DrawToggleGauge(int32_t index, const Rect& row) {
                                   static_cast<float>(percent), 100.0f, 0xFFFFFFFF);
 }
 
+void CGUIListBoxSCol::DrawMusaCell(int32_t index, const ListBoxSColItem& item, Rect& row) {
+  MusaWindowPort& musa = GetMusaWindowPort();
+  const auto cellItem = static_cast<int32_t>(item.data);
+  jSpriteFrame* icon = cellItem >= 1 ? GetItemRulesPort().BuiltinIconFrame(cellItem) : nullptr;
+  int32_t cx = 0;
+  int32_t cy = 0;
+  CGUIDialog* window = FindDialog(18029);
+  if (icon != nullptr && window != nullptr && musa.MusaCellPosition(index, &cx, &cy)) {
+    cx += window->x + 3;
+    cy += window->y + 3;
+    icon->DrawEx(cx, cy, 0, 1.0f, 0.0f, 0xFFFFFFFF, 0.0f, 0.0f);
+    if (!musa.MusaCellLevelReached(index))
+      if (jSprite* cover = GetGuiServices().darkCoverSprite)
+        cover->DrawFrameEx(0, cx, cy, 0, 1.0f, 0.0f, 0xC81E1E1E, 0.0f, 0.0f);
+  }
+  OffsetRect(row, 0, rowHeight);
+}
+
 void CGUIListBoxSCol::DrawShopRow(const ListBoxSColItem& item, Rect& row) {
   const auto itemId = static_cast<int32_t>(item.data);
   jSprite* icon = itemId >= 1 ? GetItemIconSprite(itemId) : nullptr;
@@ -390,6 +413,7 @@ void CGUIListBoxSCol::DecideShopTooltip() {
 
 void CGUIListBoxSCol::Render() {
   if (!visible) return;
+  if (id == kMusaCellList) GetMusaWindowPort().BeforeMusaListDraw();
   const int32_t count = items.GetSize();
   if (count > 0) {
     // The first single-column list that draws rows sets its page size once per process.
@@ -404,7 +428,9 @@ void CGUIListBoxSCol::Render() {
     // its own rows.
     Rect row{textRect.left, textRect.top, textRect.right, textRect.top + rowHeight};
     const bool shop = id == kShopList || id == kShopListB;
-    const bool drawsRows = id == kItemRowsList || id == kIconRowsList || id == kSkillList || shop;
+    const bool musa = id == kMusaCellList && GetMusaWindowPort().MusaFirstIndex() != -1;
+    const bool drawsRows =
+        id == kItemRowsList || id == kIconRowsList || id == kSkillList || shop || musa;
     for (int32_t i = scrollBar.position < 0 ? 0 : scrollBar.position;
          drawsRows && i < count && row.bottom <= textRect.bottom + inset + rows; ++i) {
       const ListBoxSColItem* item = items.GetAt(i);

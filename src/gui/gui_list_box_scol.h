@@ -58,6 +58,8 @@ class CGUIListBoxSCol : public CGUIListBoxBase {
   void DrawSkillRow(int32_t index, const ListBoxSColItem& item, Rect& row);
   // The toggle-skill gauge of a row of the skill window's second tab.
   void DrawToggleGauge(int32_t index, const Rect& row);
+  // A cell of the Musa cell list 18040, drawn at its cell of the soul-warrior window.
+  void DrawMusaCell(int32_t index, const ListBoxSColItem& item, Rect& row);
   // A row of the shop item lists 70001 and 70101.
   void DrawShopRow(const ListBoxSColItem& item, Rect& row);
   // After the shop rows: the hovered row and the shop tooltip's record.

@@ -28,6 +28,8 @@ struct GuiServices {
   jSprite* markerSprite = nullptr;
   // The skill window's blinking frame around the selected toggle skill; null: not drawn.
   jSprite* toggleSprite = nullptr;
+  // The dark cover over a Musa cell whose step is not reached; null: not drawn.
+  jSprite* darkCoverSprite = nullptr;
 };
 
 GuiServices& GetGuiServices();

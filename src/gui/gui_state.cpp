@@ -27,6 +27,7 @@
 #include "gui/local_player_port.h"
 #include "gui/login_port.h"
 #include "gui/messenger_request_port.h"
+#include "gui/musa_window_port.h"
 #include "gui/npc_sell_script_port.h"
 #include "gui/own_state_port.h"
 #include "gui/shop_state_port.h"
@@ -109,6 +110,7 @@ void ResetGuiState() {
   SetItemOperationPort(nullptr);
   SetGuiBlockPort(nullptr);
   SetLocalPlayerPort(nullptr);
+  SetMusaWindowPort(nullptr);
   SetCardAlbumPort(nullptr);
   SetChatTabPort(nullptr);
   SetBuffCancelPort(nullptr);

@@ -11,11 +11,13 @@
 #include "gui/gui_static.h"
 #include "gui/gui_test_support.h"
 #include "gui/item_drag_state.h"
+#include "gui/musa_window_port.h"
 #include "gui/own_state_port.h"
 #include "gui/tooltip_state.h"
 #include "platform/system_info.h"
 #include "resources/resource_services.h"
 #include "support/item_rules_port_fake.h"
+#include "support/musa_window_port_fake.h"
 #include "support/own_state_port_fake.h"
 
 namespace vaelmoor {
@@ -457,6 +459,55 @@ TEST_F(SkillRowsTest, AReceivedSkillViewShowsOnlyTheLevelsItHolds) {
   }
   EXPECT_EQ(levelLines, 1);
   EXPECT_EQ(names, 2);
+}
+
+}  // namespace
+}  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+// The Musa cell list 18040 draws its items at the soul-warrior window's cells.
+class MusaCellsTest : public SpecialRowsTest {
+ protected:
+  void SetUp() override {
+    SpecialRowsTest::SetUp();
+    SetItemRulesPort(&rules_);
+    SetMusaWindowPort(&musa_);
+    test::MakeSprite(icon_, {{30, 30}}, &calls_, &releases_);
+    test::MakeSprite(cover_, {{30, 30}}, &calls_, &releases_);
+    GetGuiServices().darkCoverSprite = &cover_;
+    rules_.icons[kSkill] = &icon_.frames[0];
+    Dialog(18029, 200, 100, 300, 300);
+    list_ = List(18040);
+    for (int i = 0; i < 3; ++i) ASSERT_EQ(list_->AddItem(i == 0 ? 0u : uint32_t{kSkill}), S_OK);
+    musa_.cells = {{1, {10, 20}}, {2, {50, 20}}};
+  }
+  std::vector<std::pair<int32_t, int32_t>> Draws(const jSprite& sprite) const {
+    std::vector<std::pair<int32_t, int32_t>> at;
+    for (const auto& c : calls_)
+      if (test::FrameIn(sprite, c) == 0) at.emplace_back(c.x, c.y);
+    return at;
+  }
+
+  static constexpr int32_t kSkill = 1301;
+  test::ItemRulesPortFake rules_;
+  test::MusaWindowPortFake musa_;
+  jSprite icon_;
+  jSprite cover_;
+  CGUIListBoxSCol* list_ = nullptr;
+};
+
+TEST_F(MusaCellsTest, CellsDrawAtTheWindowsCellsAndCoverTheStepsNotReached) {
+  list_->Render();
+  EXPECT_EQ(musa_.hookCalls, 1);
+  EXPECT_TRUE(Draws(icon_).empty());  // no current index yet
+  musa_.firstIndex = 0;
+  musa_.reached = {2};
+  list_->Render();
+  const std::vector<std::pair<int32_t, int32_t>> cells = {{213, 123}, {253, 123}};
+  EXPECT_EQ(Draws(icon_), cells);
+  EXPECT_EQ(Draws(cover_), (std::vector<std::pair<int32_t, int32_t>>{{213, 123}}));
 }
 
 }  // namespace
