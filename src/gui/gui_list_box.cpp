@@ -121,13 +121,7 @@ HRESULT CGUIListBox::AddItem(const char16_t* text, uint32_t colour, uint32_t dat
   }
   ListBoxTextItem* item = NewTextItem(text, colour, data);
   if (item == nullptr) return E_OUTOFMEMORY;
-  const HRESULT hr = items.Add(item);
-  if (Failed(hr)) {
-    delete item;
-    return hr;
-  }
-  scrollBar.SetTrackRange(0, items.GetSize());
-  return S_OK;
+  return AppendOwnedRow(items, item, scrollBar);
 }
 
 HRESULT CGUIListBox::InsertItem(int32_t at, const char16_t* text, uint32_t colour, uint32_t data) {

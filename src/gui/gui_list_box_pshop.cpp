@@ -95,13 +95,7 @@ HRESULT CGUIListBoxPShop::AddItem(int16_t a, int16_t b, uint32_t priceLow, uint3
     // The record's name is cut to its field: a record without a terminator ends there.
     item->summary[kSummaryTextOffset + kSummaryTextBytes - 1] = 0;
   }
-  const HRESULT hr = items.Add(item);
-  if (Failed(hr)) {
-    delete item;
-    return hr;
-  }
-  scrollBar.SetTrackRange(0, items.GetSize());
-  return S_OK;
+  return AppendOwnedRow(items, item, scrollBar);
 }
 
 HRESULT CGUIListBoxPShop::InsertRecordItem(int32_t at, const uint8_t* r) {

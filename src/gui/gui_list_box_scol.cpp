@@ -65,13 +65,7 @@ CGUIListBoxSCol::~CGUIListBoxSCol() {
 
 HRESULT CGUIListBoxSCol::Append(ListBoxSColItem* item) {
   if (item == nullptr) return E_OUTOFMEMORY;
-  const HRESULT hr = items.Add(item);
-  if (Failed(hr)) {
-    delete item;
-    return hr;
-  }
-  scrollBar.SetTrackRange(0, items.GetSize());
-  return S_OK;
+  return AppendOwnedRow(items, item, scrollBar);
 }
 
 HRESULT CGUIListBoxSCol::AddItem(uint32_t data) {

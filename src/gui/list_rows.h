@@ -32,6 +32,12 @@ HRESULT InsertOwnedRow(GrowableArray<T*>& rows, int32_t at, T* row, CGUIScrollBa
   return S_OK;
 }
 
+// Appends an owned row, as InsertOwnedRow does at the end.
+template <typename T>
+HRESULT AppendOwnedRow(GrowableArray<T*>& rows, T* row, CGUIScrollBar& bar) {
+  return InsertOwnedRow(rows, rows.GetSize(), row, bar);
+}
+
 // Deletes row `at` (nothing outside the rows), sizes the scroll range and keeps the selection
 // on a row.
 template <typename T>
