@@ -11,17 +11,21 @@
 #include "gui/gui_utilities.h"
 #include "gui/list_rows.h"
 #include "gui/messenger_request_port.h"
+#include "gui/system_message.h"
 #include "gui/window_input_port.h"
 #include "platform/system_info.h"
 #include "platform/virtual_keys.h"
 #include "platform/window_messages.h"
 #include "resources/sprite.h"
 #include "resources/text_renderer.h"
+#include "tables/map_location_port.h"
+#include "tables/string_tbl.h"
 
 namespace vaelmoor {
 
 std::u16string& LetterDetailText = g_GuiState.letterDetailText;
 uint8_t& ListControlPageSizedOnce = g_GuiState.listControlPageSizedOnce;
+int32_t& ListControlQuestionRow = g_GuiState.listControlQuestionRow;
 
 namespace {
 
@@ -344,7 +348,7 @@ bool CGUIListControl::HandleButtonDown(uint32_t message, int32_t py) {
   return true;
 }
 
-void CGUIListControl::HandleButtonUp() {
+bool CGUIListControl::HandleButtonUp() {
   dragging = 0;
   const ListControlRow* from = GetRow(anchor);
   if (from != nullptr && selected != -1 && selected < GetRowCount()) {
@@ -358,6 +362,16 @@ void CGUIListControl::HandleButtonUp() {
     row.readFlag = 1;
     LetterDetailText = row.details.empty() ? std::u16string() : row.details[0];
   }
+  if (id == 24342 && CurrentTheme() != 102) {
+    Rect area = rcScreen;
+    area.right -= 16;
+    if (PtInRect(area, GuiMouse.x, GuiMouse.y)) {
+      ShowSystemMessage(StringText(1100132), 24343, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFF);
+      ListControlQuestionRow = selected;
+      return true;
+    }
+  }
+  return false;
 }
 
 bool CGUIListControl::HandleMouse(uint32_t message, int32_t px, int32_t py, uint64_t wParam,
@@ -393,8 +407,7 @@ bool CGUIListControl::HandleMouse(uint32_t message, int32_t px, int32_t py, uint
       return HandleButtonDown(message, py);
     case WM_LBUTTONUP:
       if (DrawOnly(id) && id != 71991) return false;
-      HandleButtonUp();
-      return false;
+      return HandleButtonUp();
     case WM_MOUSEWHEEL:
       ScrollListByWheel(scrollBar, wParam);
       return true;

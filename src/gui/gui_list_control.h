@@ -111,7 +111,8 @@ class CGUIListControl : public CGUIControl {
   const CGUIScrollBar& PositionBar() const;
   CGUIListControl* Partner() const;
   bool HandleButtonDown(uint32_t message, int32_t py);
-  void HandleButtonUp();
+  // The release: drag range flags and the per-list actions; true when a list's action used it.
+  bool HandleButtonUp();
   void SyncSharedRange();
   // The drawing of Render: the companions, the page size once, the rows or the records.
   void SizePageOnce();
@@ -122,6 +123,8 @@ class CGUIListControl : public CGUIControl {
 
 // The text buffer the letter lists 71349 and 71355 publish a clicked row's detail into.
 extern std::u16string& LetterDetailText;
+// The row list 24342 asked its question for (kind 24343), for the question's answer.
+extern int32_t& ListControlQuestionRow;
 // Set once the generic lists have sized their page on first drawing.
 extern uint8_t& ListControlPageSizedOnce;
 

@@ -4,8 +4,10 @@
 #include <string>
 
 #include "gui/gui_test_support.h"
+#include "gui/system_message.h"
 #include "platform/system_info.h"
 #include "platform/virtual_keys.h"
+#include "support/map_location_port_fake.h"
 #include "support/messenger_request_port_fake.h"
 #include "support/window_input_port_fake.h"
 
@@ -267,6 +269,34 @@ TEST_F(ListControlTest, RenderDrawsTheVisibleRowsFromTheScrollPosition) {
   list_->visible = 0;
   list_->Render();
   EXPECT_TRUE(calls_.empty());
+}
+
+TEST_F(ListControlTest, AReleaseOnTheQuestionListAsksAboutTheRowExceptAtItsRightEdge) {
+  test::MapLocationPortFake location;
+  CGUIListControl* list = Add(24342, 0);
+  Fill(list, 3);
+  const struct {
+    int32_t mouseX;
+    int32_t theme;
+    bool asked;
+  } cases[] = {{50, 0, true}, {200, 0, false}, {50, 102, false}};  // the list ends at x 210
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mouseX + c.theme);
+    ClearRecentSystemMessages();
+    ListControlQuestionRow = -1;
+    location.theme = c.theme;
+    list->selected = -1;
+    ASSERT_TRUE(Click(list, 1));
+    GuiMouse.x = c.mouseX;
+    GuiMouse.y = 35;
+    EXPECT_EQ(Release(list, 1), c.asked);
+    const auto boxes = RecentSystemMessages();
+    EXPECT_EQ(boxes.size(), c.asked ? 1u : 0u);
+    if (c.asked) {
+      EXPECT_EQ(boxes[0].kind, 24343);
+    }
+    EXPECT_EQ(ListControlQuestionRow, c.asked ? 1 : -1);
+  }
 }
 
 }  // namespace
