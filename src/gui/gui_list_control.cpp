@@ -6,9 +6,11 @@
 
 #include "gui/gui_button.h"
 #include "gui/gui_dialog.h"
+#include "gui/gui_manager.h"
 #include "gui/gui_services.h"
 #include "gui/gui_state.h"
 #include "gui/gui_utilities.h"
+#include "gui/list_popup_port.h"
 #include "gui/list_rows.h"
 #include "gui/messenger_request_port.h"
 #include "gui/system_message.h"
@@ -362,7 +364,20 @@ bool CGUIListControl::HandleButtonUp() {
     row.readFlag = 1;
     LetterDetailText = row.details.empty() ? std::u16string() : row.details[0];
   }
-  if (id == 24342 && CurrentTheme() != 102) {
+  const int32_t theme = CurrentTheme();
+  if ((id == 28014 || id == 28016) && theme != 102 && GetRow(selected) != nullptr)
+    OpenPopup(GuiMouse.x, GuiMouse.y, selected, false);
+  if (id == 28018 && GetRow(selected) != nullptr &&
+      !(theme == 102 && CurrentStage() >= 51 && CurrentStage() <= 64))
+    OpenPopup(GuiMouse.x, GuiMouse.y, selected, false);
+  if (id == 71503 && theme != 102)
+    if (const ListControlRow* row = GetRow(selected);
+        row != nullptr &&
+        GetListPopupPort().ListPopupAllowed(
+            id, row->cells.size() > 1 ? row->cells[1] : std::u16string()) &&
+        OpenPopup(GuiMouse.x, GuiMouse.y, selected, true))
+      GetListPopupPort().SetListPopupValue(id, 400);
+  if (id == 24342 && theme != 102) {
     Rect area = rcScreen;
     area.right -= 16;
     if (PtInRect(area, GuiMouse.x, GuiMouse.y)) {
@@ -372,6 +387,37 @@ bool CGUIListControl::HandleButtonUp() {
     }
   }
   return false;
+}
+
+bool CGUIListControl::OpenPopup(int32_t x, int32_t y, int32_t row, bool centreVertically) {
+  ListPopupPort& popups = GetListPopupPort();
+  CGUIDialog* popup = popups.ListPopup(id);
+  if (popup == nullptr) return false;
+  int32_t top = centreVertically ? y - popup->height / 2 : y;
+  // The long lists' lower rows open their popup higher up.
+  if ((id == 28014 || id == 28016 || id == 71312) && row > 5) top -= 16 * (row - 5);
+  popup->SetLocation(x - popup->width / 2, top);
+  popup->SetVisible(1);
+  if (CGUIDialog* last = GUIManager.TopDialog()) last->OnFocusOut();
+  popup->focus = 1;
+  popups.StoreListRow(id, row);
+  return true;
+}
+
+void CGUIListControl::HandleRightButtonUp() {
+  if (id != 71312 || CurrentTheme() == 102 || rows.empty()) return;
+  const int32_t n = std::min(GetListPopupPort().ListEntryCount(id), GetRowCount());
+  int32_t found = -1;
+  int32_t flagged = 0;
+  for (int32_t i = 0; i < n; ++i)
+    if (rows[static_cast<size_t>(i)]->selectedFlag != 0) {
+      found = i;
+      ++flagged;
+    }
+  if (flagged == 1)
+    OpenPopup(GuiMouse.x, GuiMouse.y, found, false);
+  else
+    ShowSystemMessage(StringText(1044061), 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFF);
 }
 
 bool CGUIListControl::HandleMouse(uint32_t message, int32_t px, int32_t py, uint64_t wParam,
@@ -408,6 +454,9 @@ bool CGUIListControl::HandleMouse(uint32_t message, int32_t px, int32_t py, uint
     case WM_LBUTTONUP:
       if (DrawOnly(id) && id != 71991) return false;
       return HandleButtonUp();
+    case WM_RBUTTONUP:
+      HandleRightButtonUp();
+      return false;
     case WM_MOUSEWHEEL:
       ScrollListByWheel(scrollBar, wParam);
       return true;

@@ -113,6 +113,11 @@ class CGUIListControl : public CGUIControl {
   bool HandleButtonDown(uint32_t message, int32_t py);
   // The release: drag range flags and the per-list actions; true when a list's action used it.
   bool HandleButtonUp();
+  // Opens the list's popup at (x, y) for a row: the top dialog loses the focus, the popup gets
+  // it and the row is stored. False without a popup.
+  bool OpenPopup(int32_t x, int32_t y, int32_t row, bool centreVertically);
+  // 71312's right-button release.
+  void HandleRightButtonUp();
   void SyncSharedRange();
   // The drawing of Render: the companions, the page size once, the rows or the records.
   void SizePageOnce();

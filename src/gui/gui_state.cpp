@@ -24,6 +24,7 @@
 #include "gui/item_operation_port.h"
 #include "gui/item_rules_port.h"
 #include "gui/key_config_window_port.h"
+#include "gui/list_popup_port.h"
 #include "gui/local_player_port.h"
 #include "gui/login_port.h"
 #include "gui/messenger_request_port.h"
@@ -111,6 +112,7 @@ void ResetGuiState() {
   SetGuiBlockPort(nullptr);
   SetLocalPlayerPort(nullptr);
   SetMusaWindowPort(nullptr);
+  SetListPopupPort(nullptr);
   SetCardAlbumPort(nullptr);
   SetChatTabPort(nullptr);
   SetBuffCancelPort(nullptr);

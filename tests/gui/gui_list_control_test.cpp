@@ -7,6 +7,7 @@
 #include "gui/system_message.h"
 #include "platform/system_info.h"
 #include "platform/virtual_keys.h"
+#include "support/list_popup_port_fake.h"
 #include "support/map_location_port_fake.h"
 #include "support/messenger_request_port_fake.h"
 #include "support/window_input_port_fake.h"
@@ -296,6 +297,91 @@ TEST_F(ListControlTest, AReleaseOnTheQuestionListAsksAboutTheRowExceptAtItsRight
       EXPECT_EQ(boxes[0].kind, 24343);
     }
     EXPECT_EQ(ListControlQuestionRow, c.asked ? 1 : -1);
+  }
+}
+
+// The lists whose release opens the owning feature's popup for the selected row.
+class ListPopupTest : public ListControlTest {
+ protected:
+  void SetUp() override {
+    ListControlTest::SetUp();
+    SetListPopupPort(&popups_);  // the toolkit reset put the null port back
+    popup_ = &Dialog(999, 0, 0, 60, 40);
+    popup_->visible = 0;
+    GuiMouse.x = 100;
+    GuiMouse.y = 300;
+  }
+  test::ListPopupPortFake popups_;
+  test::MapLocationPortFake location_;
+  CGUIDialog* popup_ = nullptr;
+};
+
+TEST_F(ListPopupTest, AReleaseOpensThePopupAtTheMouseRaisedForTheLowerRows) {
+  const struct {
+    uint32_t id;
+    int32_t row;
+    int32_t top;
+  } cases[] = {{28014, 2, 300}, {28014, 7, 268}, {28016, 6, 284}, {28018, 7, 300}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.id * 10 + c.row);
+    popup_->visible = 0;
+    popups_.stored.clear();
+    popups_.popups = {{c.id, popup_}};
+    CGUIListControl* list = Add(c.id, 0);
+    Fill(list, 8);
+    list->selected = c.row;
+    Release(list, 0);
+    EXPECT_EQ(popup_->visible, 1);
+    EXPECT_EQ(popup_->focus, 1);
+    EXPECT_EQ(popup_->x, 70);
+    EXPECT_EQ(popup_->y, c.top);
+    EXPECT_EQ(popups_.stored, (std::vector<std::pair<uint32_t, int32_t>>{{c.id, c.row}}));
+  }
+  location_.theme = 102;
+  popup_->visible = 0;
+  CGUIListControl* list = Add(28014, 0);
+  Fill(list, 3);
+  list->selected = 1;
+  Release(list, 0);
+  EXPECT_EQ(popup_->visible, 0);
+}
+
+TEST_F(ListPopupTest, TheNamedListOpensItsCentredPopupOnlyForAnotherName) {
+  popups_.popups = {{71503, popup_}};
+  popups_.allowed = true;
+  popups_.keptName = u"Me";
+  CGUIListControl* list = Add(71503, 0);
+  Fill(list, 2);
+  ASSERT_EQ(list->SetCellText(0, 1, u"Me"), S_OK);
+  ASSERT_EQ(list->SetCellText(1, 1, u"You"), S_OK);
+  list->selected = 0;
+  Release(list, 0);
+  EXPECT_EQ(popup_->visible, 0);
+  list->selected = 1;
+  Release(list, 1);
+  EXPECT_EQ(popup_->visible, 1);
+  EXPECT_EQ(popup_->y, 280);
+  EXPECT_EQ(popups_.values, (std::vector<std::pair<uint32_t, int32_t>>{{71503, 400}}));
+}
+
+TEST_F(ListPopupTest, ARightReleaseNeedsExactlyOneMarkedEntry) {
+  popups_.popups = {{71312, popup_}};
+  popups_.entryCount = 3;
+  CGUIListControl* list = Add(71312, 0);
+  Fill(list, 5);
+  const struct {
+    std::vector<int> marked;
+    bool opens;
+  } cases[] = {{{1}, true}, {{0, 2}, false}, {{4}, false}, {{}, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.marked.size());
+    ClearRecentSystemMessages();
+    popup_->visible = 0;
+    for (auto& row : list->rows) row->selectedFlag = 0;
+    for (int i : c.marked) list->rows[static_cast<size_t>(i)]->selectedFlag = 1;
+    EXPECT_FALSE(list->HandleMouse(WM_RBUTTONUP, 50, 35, 0, Pt(50, 35)));
+    EXPECT_EQ(popup_->visible, c.opens ? 1 : 0);
+    EXPECT_EQ(RecentSystemMessages().size(), c.opens ? 0u : 1u);
   }
 }
 
