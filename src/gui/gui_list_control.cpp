@@ -4,6 +4,7 @@
 #include <cstring>
 #include <new>
 
+#include "gui/channel_change_port.h"
 #include "gui/gui_button.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
@@ -15,6 +16,7 @@
 #include "gui/messenger_request_port.h"
 #include "gui/system_message.h"
 #include "gui/window_input_port.h"
+#include "platform/format.h"
 #include "platform/system_info.h"
 #include "platform/virtual_keys.h"
 #include "platform/window_messages.h"
@@ -365,6 +367,7 @@ bool CGUIListControl::HandleButtonUp() {
     LetterDetailText = row.details.empty() ? std::u16string() : row.details[0];
   }
   const int32_t theme = CurrentTheme();
+  if (id == 28007) AskChannelChange();
   if ((id == 28014 || id == 28016) && theme != 102 && GetRow(selected) != nullptr)
     OpenPopup(GuiMouse.x, GuiMouse.y, selected, false);
   if (id == 28018 && GetRow(selected) != nullptr &&
@@ -402,6 +405,30 @@ bool CGUIListControl::OpenPopup(int32_t x, int32_t y, int32_t row, bool centreVe
   popup->focus = 1;
   popups.StoreListRow(id, row);
   return true;
+}
+
+void CGUIListControl::AskChannelChange() {
+  ChannelChangePort& channels = GetChannelChangePort();
+  if (channels.AutoHuntRunning() || GetRow(selected) == nullptr) return;
+  const int32_t theme = CurrentTheme();
+  const int32_t stage = CurrentStage();
+  const auto refuse = [](int32_t text) {
+    ShowSystemMessage(StringText(text), 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFF);
+  };
+  if (channels.WhisperOfMonsterMap()) return refuse(1065009);
+  if (selected == channels.CurrentChannelIndex()) return refuse(150002);
+  if (!channels.ChannelOpen(selected)) return refuse(150003);
+  if ((theme == 100 && stage == 41) || theme == 104) return refuse(1150067);
+  if ((theme == 10 || theme == 15) && stage >= 21 && stage <= 28) return refuse(1063026);
+  if (channels.ChaosWarMap()) return refuse(1065197);
+  if (channels.ChaosServerWar()) return refuse(1065207);
+  if (channels.InfinityDungeonMap()) return refuse(1074285);
+  if (theme == 102) return refuse(1065046);
+  if (channels.ModeKeepsChannel()) return refuse(1074285);
+  if (channels.ChannelLoad(selected) >= 0.9) return refuse(150003);
+  channels.SetChannelChangeTarget(selected + 1);
+  ShowSystemMessage(FormatW(StringText(100035), selected + 1).c_str(), 28008, 1, 0, 0, 0, 0, 8.0f,
+                    53.0f, 0xFFFFFFFF);
 }
 
 void CGUIListControl::HandleRightButtonUp() {

@@ -116,6 +116,8 @@ class CGUIListControl : public CGUIControl {
   // Opens the list's popup at (x, y) for a row: the top dialog loses the focus, the popup gets
   // it and the row is stored. False without a popup.
   bool OpenPopup(int32_t x, int32_t y, int32_t row, bool centreVertically);
+  // 28007's release: the channel move question or the reason it is refused.
+  void AskChannelChange();
   // 71312's right-button release.
   void HandleRightButtonUp();
   void SyncSharedRange();

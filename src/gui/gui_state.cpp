@@ -4,6 +4,7 @@
 
 #include "gui/buff_cancel_port.h"
 #include "gui/card_album_port.h"
+#include "gui/channel_change_port.h"
 #include "gui/chat_tab_port.h"
 #include "gui/chat_window_port.h"
 #include "gui/dialog_objects_port.h"
@@ -113,6 +114,7 @@ void ResetGuiState() {
   SetLocalPlayerPort(nullptr);
   SetMusaWindowPort(nullptr);
   SetListPopupPort(nullptr);
+  SetChannelChangePort(nullptr);
   SetCardAlbumPort(nullptr);
   SetChatTabPort(nullptr);
   SetBuffCancelPort(nullptr);

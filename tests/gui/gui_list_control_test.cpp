@@ -7,9 +7,11 @@
 #include "gui/system_message.h"
 #include "platform/system_info.h"
 #include "platform/virtual_keys.h"
+#include "support/channel_change_port_fake.h"
 #include "support/list_popup_port_fake.h"
 #include "support/map_location_port_fake.h"
 #include "support/messenger_request_port_fake.h"
+#include "support/string_table_fixture.h"
 #include "support/window_input_port_fake.h"
 
 namespace vaelmoor {
@@ -382,6 +384,55 @@ TEST_F(ListPopupTest, ARightReleaseNeedsExactlyOneMarkedEntry) {
     EXPECT_FALSE(list->HandleMouse(WM_RBUTTONUP, 50, 35, 0, Pt(50, 35)));
     EXPECT_EQ(popup_->visible, c.opens ? 1 : 0);
     EXPECT_EQ(RecentSystemMessages().size(), c.opens ? 0u : 1u);
+  }
+}
+
+TEST_F(ListControlTest, TheChannelListAsksToMoveOrSaysWhyNot) {
+  test::StringTableFixture strings(
+      {1065009, 150002, 150003, 1150067, 1063026, 1065197, 1065207, 1074285, 1065046},
+      {{100035, "Move to %d?"}});
+  test::MapLocationPortFake location;
+  CGUIListControl* list = Add(28007, 0);
+  Fill(list, 3);
+  using Setup = void (*)(test::ChannelChangePortFake&, test::MapLocationPortFake&);
+  const struct {
+    Setup setup;
+    const char16_t* text;
+    int32_t kind;
+  } cases[] = {
+      {[](auto&, auto&) {}, u"Move to 2?", 28008},
+      {[](auto& c, auto&) { c.whisperMap = true; }, u"T1065009", 31102},
+      {[](auto& c, auto&) { c.currentChannel = 1; }, u"T150002", 31102},
+      {[](auto& c, auto&) { c.closed = {1}; }, u"T150003", 31102},
+      {[](auto&, auto& l) { l.theme = 104; }, u"T1150067", 31102},
+      {[](auto&, auto& l) {
+         l.theme = 15;
+         l.stage = 22;
+       },
+       u"T1063026", 31102},
+      {[](auto& c, auto&) { c.chaosWar = true; }, u"T1065197", 31102},
+      {[](auto& c, auto&) { c.infinityDungeon = true; }, u"T1074285", 31102},
+      {[](auto&, auto& l) { l.theme = 102; }, u"T1065046", 31102},
+      {[](auto& c, auto&) { c.loads[1] = 0.9; }, u"T150003", 31102},
+      {[](auto& c, auto&) { c.autoHunt = true; }, nullptr, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text != nullptr ? std::string(c.text, c.text + 4) : "none");
+    test::ChannelChangePortFake channels;
+    location.theme = location.stage = 0;
+    c.setup(channels, location);
+    ClearRecentSystemMessages();
+    list->selected = 1;
+    Release(list, 1);
+    const auto boxes = RecentSystemMessages();
+    if (c.text == nullptr) {
+      EXPECT_TRUE(boxes.empty());
+      continue;
+    }
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, c.text);
+    EXPECT_EQ(boxes[0].kind, c.kind);
+    EXPECT_EQ(channels.targets, c.kind == 28008 ? std::vector<int32_t>{2} : std::vector<int32_t>{});
   }
 }
 
