@@ -5,6 +5,8 @@
 #include <cstring>
 #include <string>
 
+#include "core/chapter_machine.h"
+#include "gui/channel_change_port.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_control.h"
@@ -231,15 +233,25 @@ void CGUIListControl::DrawRows() {
   const CellLayout layout = LayoutFor(id);
   const bool letters = id == 71349 || id == 71355;
   const std::u16string marked = letters ? std::u16string(StringText(100010)) : std::u16string();
+  const GuiServices& services = GetGuiServices();
+  const bool channels = id == 28007;
+  const bool choosing = channels && ChapterIndex.load() == kChapterCharacterList;
+  ChannelChangePort& channelStates = GetChannelChangePort();
+  if (channels && services.channelPanelSprite != nullptr && dialog != nullptr)
+    services.channelPanelSprite->DrawFrameStretched(0, dialog->x - 8, dialog->y, 67, 108, 0,
+                                                    0xFF313842);
   Rect row{textRect.left, textRect.top, textRect.right, textRect.top + rowHeight};
   for (int32_t i = std::max(0, PositionBar().position);
        i < GetRowCount() && row.bottom <= textRect.bottom + textOffsetY; ++i) {
     if (background) sprite->DrawFrame(1, row.left, row.top);
+    const bool usable =
+        !channels || (channelStates.ChannelOpen(i) && channelStates.ChannelLoad(i) < 0.9);
     if (id == 71503 && dialog != nullptr && dialog->width < 666) break;
     const ListControlRow& r = *rows[static_cast<size_t>(i)];
     const bool shown = RowShowsSelected(i);
     if (id == 14967 && !shown && i == clickedRow) clickedRow = -1;
-    const uint32_t unselected = layout.rowColourUnselected ? r.colour : kWhite;
+    uint32_t unselected = layout.rowColourUnselected ? r.colour : kWhite;
+    if (choosing && !usable) unselected = 0xFF646464;
     const uint32_t mode = shown ? layout.selectedMode : layout.mode;
     int32_t x = row.left + textOffsetX + layout.indent;
     const int32_t y = row.top + textOffsetY + layout.dy;
@@ -261,6 +273,9 @@ void CGUIListControl::DrawRows() {
         renderer->DrawText(x, y, r.cells[k], mode, scale, colour, 0xFF, 0xFF000000);
       if (!layout.widthsIncludeOwn && k < columnWidths.size()) x += columnWidths[k];
     }
+    if (channels && services.channelLoadSprite != nullptr)
+      services.channelLoadSprite->DrawFrame(usable ? 1 : 0, rcScreen.left,
+                                            rcScreen.top + i * 13 + 6);
     OffsetRect(row, 0, rowHeight);
   }
 }

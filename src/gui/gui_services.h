@@ -30,6 +30,9 @@ struct GuiServices {
   jSprite* toggleSprite = nullptr;
   // The dark cover over a Musa cell whose step is not reached; null: not drawn.
   jSprite* darkCoverSprite = nullptr;
+  // The channel list's panel and its load marks (frame 1 open and below 0.9, else frame 0).
+  jSprite* channelPanelSprite = nullptr;
+  jSprite* channelLoadSprite = nullptr;
 };
 
 GuiServices& GetGuiServices();

@@ -2,12 +2,15 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "core/chapter_machine.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_list_control.h"
 #include "gui/gui_radio_button.h"
 #include "gui_test_support.h"
+#include "support/channel_change_port_fake.h"
 #include "support/string_table_fixture.h"
 
 namespace vaelmoor {
@@ -168,6 +171,33 @@ TEST_F(ListControlDrawingTest, RecordListsDrawTheirRecordsWithLongTextsCut) {
   for (const Drawn& d : drawn) widest = std::max(widest, d.width);
   EXPECT_EQ(widest, 88.0f);  // "ABCDEFGHI.."
   EXPECT_GE(drawn.size(), 5u);
+}
+
+TEST_F(ListControlDrawingTest,
+       TheChannelListGreysFullOrClosedChannelsWhileChoosingAndMarksTheirLoad) {
+  test::ChannelChangePortFake channels;
+  channels.closed = {1};
+  channels.loads[2] = 0.95;
+  jSprite marks;
+  test::MakeSprite(marks, {{8, 8}, {8, 8}}, &calls_, &releases_);
+  GetGuiServices().channelLoadSprite = &marks;
+  CGUIListControl* list = Add(28007, 1);
+  for (int i = 0; i < 3; ++i) ASSERT_EQ(list->AddRow(u"ch", 0xFF102030, 0, 1), S_OK);
+  for (int chapter : {kChapterStage, kChapterCharacterList}) {
+    SCOPED_TRACE(chapter);
+    ChapterIndex = chapter;
+    calls_.clear();
+    list->Render();
+    const uint32_t full = chapter == kChapterCharacterList ? 0xFF646464 : 0xFF102030;
+    EXPECT_EQ(Colours(Texts()), (std::vector<uint32_t>{0xFF102030, full, full}));
+    std::vector<std::pair<int, int32_t>> drawn;
+    for (const auto& c : calls_)
+      if (test::FrameIn(marks, c) >= 0) drawn.emplace_back(test::FrameIn(marks, c), c.y);
+    const int32_t top = list->rcScreen.top;
+    EXPECT_EQ(drawn,
+              (std::vector<std::pair<int, int32_t>>{{1, top + 6}, {0, top + 19}, {0, top + 32}}));
+  }
+  ChapterIndex = 0;
 }
 
 }  // namespace
