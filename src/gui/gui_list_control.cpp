@@ -268,6 +268,7 @@ bool CGUIListControl::RowShowsSelected(int32_t row) const {
   const ListControlRow* r = GetRow(row);
   if (r == nullptr) return false;
   if (OneOf(id, {71312, 71416, 71423})) return r->selectedFlag != 0;
+  if (id == 70817 && row == 0) return true;
   if ((style & 1) == 0) return row == selected;
   if (dragging && selected != -1) {
     const int32_t lo = std::min(selected, anchor);

@@ -124,6 +124,8 @@ class CGUIListControl : public CGUIControl {
   // The drawing of Render: the companions, the page size once, the rows or the records.
   void SizePageOnce();
   void UpdateCompanions();
+  // The companion buttons of lists 71349, 71355 and 71483, shown where the feature's row flag is.
+  void ShowCompanionButtons();
   void DrawRows();
   void DrawRecords(const GrowableArray<ListControlRecord*>& records);
 };

@@ -14,6 +14,7 @@
 #include "gui/gui_services.h"
 #include "gui/gui_state.h"
 #include "gui/gui_utilities.h"
+#include "gui/list_feature_port.h"
 #include "platform/code_page.h"
 #include "platform/format.h"
 #include "resources/sprite.h"
@@ -83,6 +84,13 @@ CellLayout LayoutFor(uint32_t id) {
       return l;
     case 800101:
       l.mode = l.selectedMode = 0x10001;
+      return l;
+    case 70002:
+      l.indent = -30;
+      l.dy = 0;
+      l.mode = l.selectedMode = 0x10001;
+      l.firstCellOnly = true;
+      l.scaleFirstCell = true;
       return l;
     case 28007:
       l.indent = 28;
@@ -188,6 +196,23 @@ void CGUIListControl::UpdateCompanions() {
   }
 }
 
+void CGUIListControl::ShowCompanionButtons() {
+  struct Buttons {
+    uint32_t list;
+    uint32_t first;
+    int32_t count;
+  };
+  static constexpr Buttons kButtons[] = {
+      {71483, 71524, 11}, {71349, 71378, 10}, {71355, 71389, 10}};
+  if (dialog == nullptr) return;
+  for (const Buttons& b : kButtons) {
+    if (b.list != id) continue;
+    for (int32_t k = 0; k < b.count; ++k)
+      if (CGUIControl* button = dialog->GetControlById(b.first + static_cast<uint32_t>(k)))
+        button->visible = GetListFeaturePort().ListRowFlag(id, scrollBar.position + k) ? 1 : 0;
+  }
+}
+
 void CGUIListControl::SizePageOnce() {
   uint8_t* flag = &ListControlPageSizedOnce;
   bool withOffset = true;
@@ -228,9 +253,21 @@ void CGUIListControl::Render() {
 }
 
 void CGUIListControl::DrawRows() {
+  ListFeaturePort& feature = GetListFeaturePort();
+  if (id == 70002 && !feature.ListOptionOn(id)) return;
   CTextRenderer* renderer = GetGuiServices().textRenderer;
-  const bool background = sprite != nullptr && sprite->frameCount >= 2;
-  const CellLayout layout = LayoutFor(id);
+  // List 50007 shows plain text rows while its feature's flag is set.
+  const bool plain = id == 50007 && feature.ListOptionOn(id);
+  const bool background = sprite != nullptr && sprite->frameCount >= 2 && !plain;
+  CellLayout layout = LayoutFor(id);
+  if (plain) layout.mode = layout.selectedMode = 0x1001;
+  if (id == 70817) {
+    clickedRow = 0;
+    const int32_t mode = feature.ListColourMode(id);
+    layout.selectedColour = mode == 0 ? 0xFF0096FF : mode == 1 ? 0xFFFF9600 : kWhite;
+  }
+  if (id == 71349 || id == 71355) feature.ListScrolled(id, scrollBar.position);
+  ShowCompanionButtons();
   const bool letters = id == 71349 || id == 71355;
   const std::u16string marked = letters ? std::u16string(StringText(100010)) : std::u16string();
   const GuiServices& services = GetGuiServices();
@@ -248,12 +285,14 @@ void CGUIListControl::DrawRows() {
         !channels || (channelStates.ChannelOpen(i) && channelStates.ChannelLoad(i) < 0.9);
     if (id == 71503 && dialog != nullptr && dialog->width < 666) break;
     const ListControlRow& r = *rows[static_cast<size_t>(i)];
-    const bool shown = RowShowsSelected(i);
+    const bool shown = RowShowsSelected(i) && !plain;
+    const bool hidden = id == 70817 && shown && !feature.ListOptionOn(id);
     if (id == 14967 && !shown && i == clickedRow) clickedRow = -1;
     uint32_t unselected = layout.rowColourUnselected ? r.colour : kWhite;
     if (choosing && !usable) unselected = 0xFF646464;
     const uint32_t mode = shown ? layout.selectedMode : layout.mode;
     int32_t x = row.left + textOffsetX + layout.indent;
+    const int32_t firstX = x;
     const int32_t y = row.top + textOffsetY + layout.dy;
     const size_t cells =
         layout.firstCellOnly ? std::min<size_t>(1, r.cells.size()) : r.cells.size();
@@ -269,10 +308,12 @@ void CGUIListControl::DrawRows() {
                                                       : r.colour;
       }
       const float scale = layout.scaleFirstCell && k == 0 ? 0.8f : 1.0f;
-      if (renderer != nullptr && !skip)
+      if (renderer != nullptr && !skip && !hidden)
         renderer->DrawText(x, y, r.cells[k], mode, scale, colour, 0xFF, 0xFF000000);
       if (!layout.widthsIncludeOwn && k < columnWidths.size()) x += columnWidths[k];
     }
+    if (id == 800101 && i == markedRow && services.markerSprite != nullptr)
+      services.markerSprite->DrawFrame(0, firstX + 230, y - 3);
     if (channels && services.channelLoadSprite != nullptr)
       services.channelLoadSprite->DrawFrame(usable ? 1 : 0, rcScreen.left,
                                             rcScreen.top + i * 13 + 6);

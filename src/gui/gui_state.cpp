@@ -25,6 +25,7 @@
 #include "gui/item_operation_port.h"
 #include "gui/item_rules_port.h"
 #include "gui/key_config_window_port.h"
+#include "gui/list_feature_port.h"
 #include "gui/list_popup_port.h"
 #include "gui/local_player_port.h"
 #include "gui/login_port.h"
@@ -115,6 +116,7 @@ void ResetGuiState() {
   SetMusaWindowPort(nullptr);
   SetListPopupPort(nullptr);
   SetChannelChangePort(nullptr);
+  SetListFeaturePort(nullptr);
   SetCardAlbumPort(nullptr);
   SetChatTabPort(nullptr);
   SetBuffCancelPort(nullptr);

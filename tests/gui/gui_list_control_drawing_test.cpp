@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "core/chapter_machine.h"
+#include "gui/gui_button.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_list_control.h"
 #include "gui/gui_radio_button.h"
 #include "gui_test_support.h"
 #include "support/channel_change_port_fake.h"
+#include "support/list_feature_port_fake.h"
 #include "support/string_table_fixture.h"
 
 namespace vaelmoor {
@@ -198,6 +200,59 @@ TEST_F(ListControlDrawingTest,
               (std::vector<std::pair<int, int32_t>>{{1, top + 6}, {0, top + 19}, {0, top + 32}}));
   }
   ChapterIndex = 0;
+}
+
+TEST_F(ListControlDrawingTest, TheFeatureListsDrawOnlyWhileTheirOptionIsOn) {
+  test::ListFeaturePortFake feature;
+  CGUIListControl* always = Add(70817, 2);
+  CGUIListControl* gated = Add(70002, 2);
+  for (CGUIListControl* list : {always, gated})
+    for (int i = 0; i < 3; ++i) {
+      ASSERT_EQ(list->AddRow(u"a", 0xFF102030, 0, 1), S_OK);
+      ASSERT_EQ(list->SetCellText(i, 1, u"b"), S_OK);
+    }
+  always->Render();
+  // Row 0 always shows as selected and is left out while the option is off.
+  EXPECT_EQ(Colours(Texts()), (std::vector<uint32_t>(4, 0xFF102030)));
+  EXPECT_EQ(always->clickedRow, 0);
+  gated->Render();
+  EXPECT_TRUE(Texts().empty());
+
+  feature.options = {70817, 70002};
+  feature.colourMode = 1;
+  always->Render();
+  const auto drawn = Colours(Texts());
+  ASSERT_EQ(drawn.size(), 6u);
+  EXPECT_EQ(drawn[0], 0xFFFF9600);
+  gated->Render();
+  EXPECT_EQ(Texts().size(), 3u);  // only the first cell of each row
+}
+
+TEST_F(ListControlDrawingTest, CompanionButtonsAndTheMarkedRowFollowTheFeature) {
+  test::ListFeaturePortFake feature;
+  feature.rowFlags = {1};
+  std::vector<CGUIButton*> buttons(3);
+  for (uint32_t k = 0; k < 3; ++k)
+    ASSERT_TRUE(dialog_->AddButton(71524 + k, 0, 0, nullptr, 0, 0, &buttons[k]));
+  CGUIListControl* list = Add(71483, 1);
+  ASSERT_EQ(list->AddRow(u"a", 0xFFFFFFFF, 0, 1), S_OK);
+  list->Render();
+  EXPECT_EQ(buttons[0]->visible, 0);
+  EXPECT_EQ(buttons[1]->visible, 1);
+  EXPECT_EQ(buttons[2]->visible, 0);
+
+  jSprite marker;
+  test::MakeSprite(marker, {{8, 8}}, &calls_, &releases_);
+  GetGuiServices().markerSprite = &marker;
+  CGUIListControl* items = Add(800101, 1);
+  for (int i = 0; i < 3; ++i) ASSERT_EQ(items->AddRow(u"x", 0xFFFFFFFF, 0, 1), S_OK);
+  items->markedRow = 2;
+  calls_.clear();
+  items->Render();
+  std::vector<int32_t> marks;
+  for (const auto& c : calls_)
+    if (test::FrameIn(marker, c) == 0) marks.push_back(c.y);
+  EXPECT_EQ(marks, (std::vector<int32_t>{items->textRect.top + 2 * 20 + 1 - 3}));
 }
 
 }  // namespace
