@@ -1,14 +1,17 @@
 // The multi-column list's mouse handling: wheel, selection and the two shop gestures.
+#include <array>
 #include <cstring>
 #include <string>
 
 #include "gui/gui_button.h"
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_list_box_mcol.h"
+#include "gui/gui_radio_button.h"
 #include "gui/gui_state.h"
 #include "gui/gui_static.h"
 #include "gui/notice_lines.h"
 #include "gui/shop_trade_state.h"
+#include "gui/tooltip_state.h"
 #include "gui_test_support.h"
 #include "platform/system_info.h"
 #include "support/field_request_port_fake.h"
@@ -332,6 +335,54 @@ TEST_F(MColMouseTest, AHoverOverTheItemCellsSetsOrClearsTheHoveredCell) {
   EXPECT_FALSE(list->HandleMouse(WM_MOUSEMOVE, x + 100, y, 0, test::Pt(x + 100, y)));
   EXPECT_EQ(list->hover, -1);
   EXPECT_EQ(list->hoverCell, -1);
+}
+
+TEST_F(MColMouseTest, ARewardHoverOutsideItsRectsKeepsTheRowButMarksTheListAsSource) {
+  CGUIDialog& d = Dialog(71624, 0, 0, 800, 800);
+  CGUIListBoxMCol* list = nullptr;
+  ASSERT_TRUE(d.AddListBoxMCol(71633, 50, 50, 300, 34, 8, &list));
+  d.Refresh();
+  const std::array<uint8_t, kMColRewardRecordSize> record{};
+  for (int i = 0; i < 3; ++i) ASSERT_EQ(list->AddRewardLine(0, record.data()), S_OK);
+  list->hover = 5;
+  const int32_t x = list->textRect.left + 200;  // right of every rect (67 to 103)
+  const int32_t y = list->textRect.top + 5;
+  EXPECT_FALSE(list->HandleMouse(WM_MOUSEMOVE, x, y, 0, test::Pt(x, y)));
+  EXPECT_EQ(list->hover, 5);
+  EXPECT_EQ(HoverTooltipRef.kind, 1000);
+  const int32_t inside = list->textRect.left + 70;
+  EXPECT_FALSE(list->HandleMouse(WM_MOUSEMOVE, inside, y, 0, test::Pt(inside, y)));
+  EXPECT_EQ(list->hover, 0);
+}
+
+TEST_F(MColMouseTest, AMoveAboveTheRowsScrollsUpOneRowAndSelectsTheNewFirst) {
+  CGUIListBoxMCol* list = Shop(27000, 27004, kShopNpc);
+  for (int32_t i = 0; i < 40; ++i) list->AddItem(kG1Item, 1, 0, 0);
+  list->scrollBar.position = 10;
+  const int32_t y = list->textRect.top - 200;
+  EXPECT_FALSE(list->HandleMouse(WM_MOUSEMOVE, 60, y, 0, test::Pt(60, y)));
+  EXPECT_EQ(list->scrollBar.position, 9);
+  EXPECT_EQ(list->selected, 9);
+}
+
+TEST_F(MColMouseTest, AnEmoticonPickTakesTheIdOfTheCheckedCategory) {
+  CGUIDialog& window = Dialog(14500, 0, 0, 800, 800);
+  CGUIRadioButton* second = nullptr;
+  ASSERT_TRUE(window.AddRadioButton(14601, 1, 0, 0, nullptr, 0, 0, 0, nullptr));
+  ASSERT_TRUE(window.AddRadioButton(14602, 1, 0, 0, nullptr, 0, 0, 1, &second));
+  CGUIListBoxMCol* list = nullptr;
+  ASSERT_TRUE(window.AddListBoxMCol(14701, 50, 50, 300, 34, 4, &list));
+  window.Refresh();
+  for (int32_t id : {1, 2, 3}) ASSERT_EQ(list->AddEmoticon(id, u"e", u""), S_OK);
+  rules_.emoticons[1] = {11, 12};
+  EXPECT_TRUE(Press(*list, WM_LBUTTONDOWN, 1));
+  EXPECT_EQ(HeldEmoticonId, 12);
+  EXPECT_EQ(list->selected, 0);
+  EXPECT_EQ(list->selectedCell, 1);
+  HeldEmoticonId = 0;
+  rules_.emoticons[1] = {11};  // the category holds no emoticon 1
+  EXPECT_TRUE(Press(*list, WM_LBUTTONDOWN, 1));
+  EXPECT_EQ(HeldEmoticonId, 0);
 }
 
 }  // namespace
