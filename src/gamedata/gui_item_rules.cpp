@@ -61,4 +61,24 @@ bool GuiItemRules::FindSkillToggleFlag(int32_t, uint8_t*) {
   return false;
 }
 
+int32_t GuiItemRules::GetItemValueC(int32_t itemId) {
+  return GetItemDatabase().GetItemValueC(itemId);
+}
+
+bool GuiItemRules::IsItemKind6(int32_t itemId) {
+  return GetItemDatabase().IsItemKind6(itemId);
+}
+
+bool GuiItemRules::FindPetState(int32_t, uint8_t*) {
+  return false;
+}
+
+bool GuiItemRules::EmoticonIdAt(int32_t, int32_t, int32_t*) {
+  return false;
+}
+
+bool GuiItemRules::FindBuiltinSkill(int32_t, std::u16string*, uint8_t*, uint8_t*) {
+  return false;
+}
+
 }  // namespace vaelmoor

@@ -22,6 +22,14 @@ class GuiItemRules final : public ItemRulesPort {
   jSpriteFrame* BuiltinIconFrame(int32_t id) override;
   bool FindPetRequirements(int32_t petItemId, int8_t requirements[4]) override;
   bool FindSkillToggleFlag(int32_t skillId, uint8_t* toggle) override;
+  int32_t GetItemValueC(int32_t itemId) override;
+  bool IsItemKind6(int32_t itemId) override;
+  // The pet state, the emoticon lists and the built-in skill entries come with their owners'
+  // records; until then: none.
+  bool FindPetState(int32_t petItemId, uint8_t* state) override;
+  bool EmoticonIdAt(int32_t category, int32_t index, int32_t* id) override;
+  bool FindBuiltinSkill(int32_t id, std::u16string* name, uint8_t* maxLevel,
+                        uint8_t* referenceLevel) override;
 };
 
 }  // namespace vaelmoor

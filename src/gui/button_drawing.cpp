@@ -122,14 +122,6 @@ bool Pocket3HasItem(int32_t itemId) {
   return false;
 }
 
-// The checked tab of the skill window (1..7), 0 when none.
-int32_t CheckedSkillTab(const CGUIDialog& d) {
-  static constexpr uint32_t kTabs[] = {12001, 12002, 12003, 12004, 12014, 12017, 12018};
-  for (int32_t i = 0; i < 7; ++i)
-    if (RadioChecked(d, kTabs[i])) return i + 1;
-  return 0;
-}
-
 // The skill of a skill-window row button: the list's first visible row plus the button's place
 // in its group. Rows outside the tab's list come back empty.
 OwnSkillRow SkillOfRow(const CGUIDialog& d, uint32_t id, uint32_t firstId, int32_t tab,
@@ -743,6 +735,13 @@ bool FeatureButton(Drawn& w) {
 }
 
 }  // namespace
+
+int32_t CheckedSkillTab(const CGUIDialog& d) {
+  static constexpr uint32_t kTabs[] = {12001, 12002, 12003, 12004, 12014, 12017, 12018};
+  for (int32_t i = 0; i < 7; ++i)
+    if (RadioChecked(d, kTabs[i])) return i + 1;
+  return 0;
+}
 
 std::u16string FormatNumberWithCommas(int64_t value) {
   const bool negative = value < 0;

@@ -6,6 +6,7 @@
 namespace vaelmoor {
 
 class CGUIButton;
+class CGUIDialog;
 
 // The drawing rules that buttons of the game's windows take by control id instead of the
 // general path of CGUIButton::Render (the character, inventory and skill windows, quests, pets,
@@ -20,5 +21,9 @@ extern int32_t& HellBadgeBlinkCounter;
 
 // The signed number with a comma every three digits from the right.
 std::u16string FormatNumberWithCommas(int64_t value);
+
+// The checked tab of the skill window dialog 12000 (1..7 for its radio buttons 12001, 12002,
+// 12003, 12004, 12014, 12017, 12018), 0 when none is checked.
+int32_t CheckedSkillTab(const CGUIDialog& d);
 
 }  // namespace vaelmoor

@@ -14,6 +14,7 @@
 #include "gui/gui_services.h"
 #include "gui/gui_state.h"
 #include "gui/gui_static.h"
+#include "gui/list_rows.h"
 #include "gui/own_state_port.h"
 #include "platform/system_info.h"
 #include "platform/window_messages.h"
@@ -120,13 +121,7 @@ HRESULT CGUIListBox::AddItem(const char16_t* text, uint32_t colour, uint32_t dat
   }
   ListBoxTextItem* item = NewTextItem(text, colour, data);
   if (item == nullptr) return E_OUTOFMEMORY;
-  const HRESULT hr = items.Add(item);
-  if (Failed(hr)) {
-    delete item;
-    return hr;
-  }
-  scrollBar.SetTrackRange(0, items.GetSize());
-  return S_OK;
+  return AppendOwnedRow(items, item, scrollBar);
 }
 
 HRESULT CGUIListBox::InsertItem(int32_t at, const char16_t* text, uint32_t colour, uint32_t data) {
@@ -134,13 +129,7 @@ HRESULT CGUIListBox::InsertItem(int32_t at, const char16_t* text, uint32_t colou
   if (at < 0 || at > items.GetSize()) return E_INVALIDARG;
   ListBoxTextItem* item = NewTextItem(text, colour, data);
   if (item == nullptr) return E_OUTOFMEMORY;
-  const HRESULT hr = items.Insert(at, item);
-  if (Failed(hr)) {
-    delete item;
-    return hr;
-  }
-  scrollBar.SetTrackRange(0, items.GetSize());
-  return S_OK;
+  return InsertOwnedRow(items, at, item, scrollBar);
 }
 
 HRESULT CGUIListBox::AddMultiLineItem(const char16_t* text, uint32_t colour, uint32_t data) {
@@ -166,12 +155,7 @@ HRESULT CGUIListBox::InsertMultiLineItem(int32_t at, const char16_t* text, uint3
 }
 
 void CGUIListBox::RemoveItem(int32_t at) {
-  if (at < 0 || at >= items.GetSize()) return;
-  delete items.GetAt(at);
-  items.Remove(at);
-  const int32_t n = items.GetSize();
-  scrollBar.SetTrackRange(0, n);
-  if (selected >= n) selected = n - 1;
+  RemoveOwnedRow(items, at, scrollBar, selected);
 }
 
 void CGUIListBox::RemoveAllItems() {
@@ -383,9 +367,9 @@ bool CGUIListBox::MaterialPress(GrowableArray<MaterialListItem*>& lists, int32_t
 
 bool CGUIListBox::HandleMouse(uint32_t message, int32_t px, int32_t py, uint64_t wParam,
                               int64_t lParam) {
-  if (!visible) return false;
-  if (message == WM_LBUTTONDOWN && !focus && dialog != nullptr) dialog->RequestFocus(this);
-  if (scrollBar.HandleMouse(message, px, py, wParam, lParam)) return true;
+  bool answer = false;
+  if (ListMouseFirstSteps(*this, scrollBar, message, px, py, wParam, lParam, &answer))
+    return answer;
   const int32_t count = items.GetSize();
   switch (message) {
     case WM_MOUSEMOVE: {
@@ -435,8 +419,7 @@ bool CGUIListBox::HandleMouse(uint32_t message, int32_t px, int32_t py, uint64_t
       return true;
     }
     case WM_MOUSEWHEEL: {
-      const auto lines = static_cast<int32_t>(GetWheelScrollLines());
-      scrollBar.Scroll(lines * -(GetWheelDeltaWParam(wParam) / WHEEL_DELTA));
+      ScrollListByWheel(scrollBar, wParam);
       return true;
     }
     default:

@@ -173,6 +173,10 @@ class CGUIListBoxMCol : public CGUIListBoxBase {
   ~CGUIListBoxMCol() override;
 
   void OnMouseLeave() override;
+  // Hover, selection, the emoticon pick-up and the shop gestures by control id; the control
+  // raises no event of its own (the dialogs read its selection).
+  bool HandleMouse(uint32_t message, int32_t px, int32_t py, uint64_t wParam,
+                   int64_t lParam) override;
   // Draws the entry array of the control's id in that id's layout.
   void Render() override;
   int32_t GetSelectedIndex(int32_t previous) const { return previous < -1 ? -1 : selected; }
@@ -279,6 +283,21 @@ class CGUIListBoxMCol : public CGUIListBoxBase {
   void DrawRewardLines();
   void DrawTierRewards();
   void AfterRemove();
+  // Row geometry of the mouse handling (-1 rows when the row height is 0).
+  int32_t HoverRow(int32_t py) const;
+  int32_t ClickRow(int32_t py) const;
+  int32_t RowTop(int32_t row) const;
+  // 0 in the left cell of `row` (w x h), 1 in the right one, -1 in neither.
+  int32_t CellAt(int32_t row, int32_t w, int32_t h, int32_t px, int32_t py) const;
+  bool Click(uint32_t message, int32_t px, int32_t py);
+  bool PickEmoticon(int32_t px, int32_t py);
+  bool SelectListing(int32_t count, int32_t px, int32_t py);
+  bool ShopClick(uint32_t message, int32_t px, int32_t py);
+  bool Purchase();
+  bool Sell();
+  bool HoverMove(int32_t px, int32_t py);
+  // The faction zone's 10 % applies to the player's side.
+  static bool FactionSideDiscount();
   // The side a two-cell add fills: the last row's empty right cell, else a new row's left.
   template <typename Row>
   HRESULT NextCell(GrowableArray<Row*>& rows, bool (*rightFree)(const Row&), Row*& row,

@@ -529,18 +529,13 @@ int32_t CGUIListBoxMCol::ItemPairAmount(const MColItemPairRow& row, int32_t cell
   const int32_t itemId = row.itemId[cell];
   auto amount = static_cast<int32_t>(static_cast<uint64_t>(row.amount[cell]) & 0xFFFFFFFFu);
   if (!X100DisplayFlag) return row.perUnit[cell] ? amount * row.stackCount[cell] : amount;
-  ShopStatePort& shop = GetShopStatePort();
-  const int32_t v = shop.PlayerSideValue();
-  const int32_t f = shop.GameStateSideFlag();
-  const int32_t g = shop.DiscountSideValue();
-  const int32_t e = (f == 0 || f == 1) && v == 2 ? f : -1;
   const int32_t npc = ShopNpcId();
   const bool discountNpc =
       std::find(std::begin(kDiscountNpcs), std::end(kDiscountNpcs), npc) != std::end(kDiscountNpcs);
   // The single-precision 0.9 in double arithmetic, truncated.
-  if ((g == v || g == e) && v != -1 && discountNpc)
+  if (discountNpc && FactionSideDiscount())
     amount = static_cast<int32_t>(amount * static_cast<double>(0.9f));
-  return shop.ApplyLevelDiscount(amount, itemId);
+  return GetShopStatePort().ApplyLevelDiscount(amount, itemId);
 }
 
 void CGUIListBoxMCol::DrawItemPairs() {

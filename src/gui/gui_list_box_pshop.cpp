@@ -11,6 +11,7 @@
 #include "gui/gui_state.h"
 #include "gui/item_drag_state.h"
 #include "gui/item_rules_port.h"
+#include "gui/list_rows.h"
 #include "gui/notice_lines.h"
 #include "gui/own_state_port.h"
 #include "gui/tooltip_state.h"
@@ -94,13 +95,7 @@ HRESULT CGUIListBoxPShop::AddItem(int16_t a, int16_t b, uint32_t priceLow, uint3
     // The record's name is cut to its field: a record without a terminator ends there.
     item->summary[kSummaryTextOffset + kSummaryTextBytes - 1] = 0;
   }
-  const HRESULT hr = items.Add(item);
-  if (Failed(hr)) {
-    delete item;
-    return hr;
-  }
-  scrollBar.SetTrackRange(0, items.GetSize());
-  return S_OK;
+  return AppendOwnedRow(items, item, scrollBar);
 }
 
 HRESULT CGUIListBoxPShop::InsertRecordItem(int32_t at, const uint8_t* r) {
@@ -126,22 +121,11 @@ HRESULT CGUIListBoxPShop::InsertRecordItem(int32_t at, const uint8_t* r) {
   std::memset(s + kSummaryTextOffset, 0, kSummaryTextBytes);
   std::memcpy(s + kSummaryTextOffset, r + 104, len);
   std::memcpy(s + 116, r + 124, 4);
-  const HRESULT hr = items.Insert(at, item);
-  if (Failed(hr)) {
-    delete item;
-    return hr;
-  }
-  scrollBar.SetTrackRange(0, items.GetSize());
-  return S_OK;
+  return InsertOwnedRow(items, at, item, scrollBar);
 }
 
 void CGUIListBoxPShop::RemoveItem(int32_t at) {
-  if (at < 0 || at >= items.GetSize()) return;
-  delete items.GetAt(at);
-  items.Remove(at);
-  const int32_t n = items.GetSize();
-  scrollBar.SetTrackRange(0, n);
-  if (selected >= n) selected = n - 1;
+  RemoveOwnedRow(items, at, scrollBar, selected);
 }
 
 void CGUIListBoxPShop::RemoveAllItems() {
@@ -241,9 +225,9 @@ bool CGUIListBoxPShop::PressOnShopSlot(int32_t row) {
 
 bool CGUIListBoxPShop::HandleMouse(uint32_t message, int32_t px, int32_t py, uint64_t wParam,
                                    int64_t lParam) {
-  if (!visible) return false;
-  if (message == WM_LBUTTONDOWN && !focus && dialog != nullptr) dialog->RequestFocus(this);
-  if (scrollBar.HandleMouse(message, px, py, wParam, lParam)) return true;
+  bool answer = false;
+  if (ListMouseFirstSteps(*this, scrollBar, message, px, py, wParam, lParam, &answer))
+    return answer;
   const int32_t count = items.GetSize();
   switch (message) {
     case WM_MOUSEMOVE: {
@@ -289,9 +273,7 @@ bool CGUIListBoxPShop::HandleMouse(uint32_t message, int32_t px, int32_t py, uin
       if (PShopListItem* item = items.GetAt(selected)) item->clicked = 1;
       return true;
     case WM_MOUSEWHEEL: {
-      const auto lines = static_cast<int32_t>(GetWheelScrollLines());
-      const int32_t steps = GetWheelDeltaWParam(wParam) / WHEEL_DELTA;
-      scrollBar.Scroll(-steps * lines);
+      ScrollListByWheel(scrollBar, wParam);
       return true;
     }
     default:

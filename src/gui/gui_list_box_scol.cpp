@@ -1,12 +1,24 @@
 #include "gui/gui_list_box_scol.h"
 
+#include <algorithm>
 #include <new>
+#include <utility>
 
+#include "core/app_globals.h"
+#include "device/render_device.h"
+#include "gui/button_drawing.h"
+#include "gui/card_album_port.h"
 #include "gui/gui_dialog.h"
+#include "gui/gui_manager.h"
 #include "gui/gui_services.h"
 #include "gui/gui_state.h"
+#include "gui/gui_static.h"
 #include "gui/item_drag_state.h"
 #include "gui/item_rules_port.h"
+#include "gui/list_rows.h"
+#include "gui/local_player_port.h"
+#include "gui/musa_window_port.h"
+#include "gui/own_state_port.h"
 #include "gui/tooltip_state.h"
 #include "platform/format.h"
 #include "platform/system_info.h"
@@ -14,12 +26,23 @@
 #include "resources/resource_id_maps.h"
 #include "resources/sprite.h"
 #include "resources/text_renderer.h"
+#include "tables/string_tbl.h"
 
 namespace vaelmoor {
 
 namespace {
 
 constexpr uint32_t kItemRowsList = 70141;
+constexpr uint32_t kSkillList = 12012;
+constexpr uint32_t kMusaCellList = 18040;
+constexpr uint32_t kShopList = 70001;
+constexpr uint32_t kShopListB = 70101;
+
+void DrawRightAligned(CTextRenderer& renderer, int32_t right, int32_t y, const std::u16string& text,
+                      uint32_t flags, uint32_t colour, uint32_t outline = 0xFF000000) {
+  renderer.DrawText(right - renderer.GetTextWidth(text), y, text, flags, 1.0f, colour, 255,
+                    outline);
+}
 constexpr uint32_t kIconRowsList = 100102;
 
 void CopyItemText(ListBoxSColItem& item, const char16_t* text) {
@@ -42,13 +65,7 @@ CGUIListBoxSCol::~CGUIListBoxSCol() {
 
 HRESULT CGUIListBoxSCol::Append(ListBoxSColItem* item) {
   if (item == nullptr) return E_OUTOFMEMORY;
-  const HRESULT hr = items.Add(item);
-  if (Failed(hr)) {
-    delete item;
-    return hr;
-  }
-  scrollBar.SetTrackRange(0, items.GetSize());
-  return S_OK;
+  return AppendOwnedRow(items, item, scrollBar);
 }
 
 HRESULT CGUIListBoxSCol::AddItem(uint32_t data) {
@@ -83,21 +100,11 @@ HRESULT CGUIListBoxSCol::InsertItem(int32_t at, uint32_t data) {
   auto* item = new (std::nothrow) ListBoxSColItem();
   if (item == nullptr) return E_OUTOFMEMORY;
   item->data = data;
-  const HRESULT hr = items.Insert(at, item);
-  if (Failed(hr)) {
-    delete item;
-    return hr;
-  }
-  scrollBar.SetTrackRange(0, items.GetSize());
-  return S_OK;
+  return InsertOwnedRow(items, at, item, scrollBar);
 }
 
 void CGUIListBoxSCol::RemoveItem(int32_t at) {
-  if (at < 0 || at >= items.GetSize()) return;
-  delete items.GetAt(at);
-  items.Remove(at);
-  scrollBar.SetTrackRange(0, items.GetSize());
-  if (selected >= items.GetSize()) selected = items.GetSize() - 1;
+  RemoveOwnedRow(items, at, scrollBar, selected);
 }
 
 void CGUIListBoxSCol::RemoveAllItems() {
@@ -119,15 +126,13 @@ ListBoxSColItem* CGUIListBoxSCol::GetItem(int32_t at) const {
 
 bool CGUIListBoxSCol::HandleMouse(uint32_t message, int32_t px, int32_t py, uint64_t wParam,
                                   int64_t lParam) {
-  if (!visible) return false;
-  if (message == WM_LBUTTONDOWN && !focus && dialog != nullptr) dialog->RequestFocus(this);
-  if (scrollBar.HandleMouse(message, px, py, wParam, lParam)) return true;
+  bool answer = false;
+  if (ListMouseFirstSteps(*this, scrollBar, message, px, py, wParam, lParam, &answer))
+    return answer;
   const int32_t count = items.GetSize();
   switch (message) {
     case WM_MOUSEWHEEL: {
-      const int32_t lines = static_cast<int32_t>(GetWheelScrollLines());
-      const int32_t steps = GetWheelDeltaWParam(wParam) / WHEEL_DELTA;
-      scrollBar.Scroll(-steps * lines);
+      ScrollListByWheel(scrollBar, wParam);
       return true;
     }
     case WM_LBUTTONUP:
@@ -185,6 +190,16 @@ void CGUIListBoxSCol::DrawSpecialRow(int32_t index, const ListBoxSColItem& item,
       }
       return;
     }
+    case kShopList:
+    case kShopListB:
+      DrawShopRow(item, row);
+      return;
+    case kSkillList:
+      DrawSkillRow(index, item, row);
+      return;
+    case kMusaCellList:
+      DrawMusaCell(index, item, row);
+      return;
     case kIconRowsList:
       if (static_cast<int32_t>(item.data) >= 1)
         if (jSpriteFrame* frame =
@@ -198,8 +213,201 @@ void CGUIListBoxSCol::DrawSpecialRow(int32_t index, const ListBoxSColItem& item,
   }
 }
 
+void CGUIListBoxSCol::DrawSkillRow(int32_t index, const ListBoxSColItem& item, Rect& row) {
+  const auto skillId = static_cast<int32_t>(item.data);
+  ItemRulesPort& rules = GetItemRulesPort();
+  jSpriteFrame* icon = rules.BuiltinIconFrame(skillId);
+  if (icon == nullptr) return;
+  const int32_t left = row.left;
+  const int32_t top = row.top;
+  icon->Draw(left, top);
+  std::u16string name;
+  uint8_t maxLevel = 0;
+  uint8_t referenceLevel = 0;
+  const bool known = rules.FindBuiltinSkill(skillId, &name, &maxLevel, &referenceLevel);
+  CTextRenderer* renderer = GetGuiServices().textRenderer;
+  if (renderer != nullptr && !GetLocalPlayerPort().LocalPlayerMusaForm())
+    renderer->DrawText(left + 42, top + inset - 2, name, 0x10001, 0.66f, 0xFFFFFF9B, 255,
+                       0xFF000000);
+  CGUIDialog* window = FindDialog(12000);
+  const int32_t tab = window != nullptr ? CheckedSkillTab(*window) : 0;
+  OwnStatePort& own = GetOwnStatePort();
+  if (renderer != nullptr && tab > 0) {
+    const int32_t y = top + inset + 16;
+    std::u16string line;
+    int32_t bonus = 0;
+    uint8_t received = 0;
+    if (own.SkillViewReceived()) {
+      if (own.ReceivedSkillLevel(tab, index, &received))
+        line = FormatW(u"%d / %d", static_cast<int32_t>(received), static_cast<int32_t>(maxLevel));
+    } else {
+      const OwnSkillRow record = own.SkillRow(tab, index);
+      if (tab == 1 && skillId >= 90000 && skillId <= 99999) {
+        int32_t first = 0;
+        int32_t second = 0;
+        GetCardAlbumPort().EquippedCardValues(&first, &second);
+        line =
+            FormatW(u"%s %d / %d", std::u16string_view(StringText(1015022)), first + 1, second + 1);
+      } else if (known) {
+        bonus = record.level - record.baseLevel;
+        const bool reference = record.baseLevel == referenceLevel;
+        const char16_t* format = bonus < 1 ? (reference ? u"{0xFFFF8040}%d{END} / %d" : u"%d / %d")
+                                 : reference ? u"{0xFFFF3232}%d{END} / %d"
+                                             : u"{0xFFFFFF00}%d{END} / %d";
+        line = FormatW(format, static_cast<int32_t>(record.level), static_cast<int32_t>(maxLevel));
+      }
+    }
+    if (!line.empty())
+      renderer->DrawText(left + 42, y, line, 0x10001, 0.66f, 0xFFFFFFFF, 255, 0xFF000000);
+    if (bonus > 0)
+      renderer->DrawText(left + 87, y, FormatW(u"+%d", bonus), 0x10001, 0.66f, 0xFFFF3232, 255,
+                         0xFF000000);
+  }
+  if (tab == 2) DrawToggleGauge(index, row);
+  OffsetRect(row, 0, rowHeight);
+}
+
+void CGUIListBoxSCol::DrawToggleGauge(int32_t index, const Rect& row) {
+  CGUIDialog* window = FindDialog(12000);
+  auto* gauge =
+      window != nullptr ? static_cast<CGUIStatic*>(window->GetControl(12119, kGuiStatic)) : nullptr;
+  if (gauge == nullptr || !gauge->visible || gauge->sprite == nullptr) return;
+  OwnStatePort& own = GetOwnStatePort();
+  const OwnSkillRow record = own.SkillRow(2, index);
+  uint8_t toggle = 0;
+  if (!GetItemRulesPort().FindSkillToggleFlag(record.skillId, &toggle) || toggle == 0 ||
+      own.ToggleListContains(record.skillId) || !own.ToggleListLookup(record.skillId))
+    return;
+  // A gauge without a maximum shows empty rather than dividing by zero.
+  const int32_t maximum = own.ToggleGaugeMaximum(record.skillId);
+  const double share = maximum > 0 ? static_cast<double>(record.gauge) / maximum * 100.0 : 0.0;
+  const auto percent = static_cast<int32_t>(std::clamp(share, 0.0, 100.0));
+  const int32_t left = row.left;
+  const int32_t top = row.top;
+  int32_t frame = 1;
+  if (index == own.SelectedToggleRow()) {
+    frame = 0;
+    if (jSprite* blink = GetGuiServices().toggleSprite) {
+      const int32_t phase = UpdateFrameCounter % 30;
+      const int32_t f = phase < 10 ? 0 : phase < 20 ? 1 : 2;
+      if (const jSpriteFrame* shown = SpriteSet::GetFrame(blink, f); shown && shown->image)
+        blink->DrawFrameStretched(f, left - 3, top + inset - 6, shown->image->width + 20,
+                                  shown->image->height, 0, 0xFFFFFFFF);
+    }
+  }
+  gauge->sprite->DrawFrameClipped(frame, left + 38, top + inset - 3, 0.0f, 0.0f,
+                                  static_cast<float>(percent), 100.0f, 0xFFFFFFFF);
+}
+
+void CGUIListBoxSCol::DrawMusaCell(int32_t index, const ListBoxSColItem& item, Rect& row) {
+  MusaWindowPort& musa = GetMusaWindowPort();
+  const auto cellItem = static_cast<int32_t>(item.data);
+  jSpriteFrame* icon = cellItem >= 1 ? GetItemRulesPort().BuiltinIconFrame(cellItem) : nullptr;
+  int32_t cx = 0;
+  int32_t cy = 0;
+  CGUIDialog* window = FindDialog(18029);
+  if (icon != nullptr && window != nullptr && musa.MusaCellPosition(index, &cx, &cy)) {
+    cx += window->x + 3;
+    cy += window->y + 3;
+    icon->DrawEx(cx, cy, 0, 1.0f, 0.0f, 0xFFFFFFFF, 0.0f, 0.0f);
+    if (!musa.MusaCellLevelReached(index))
+      if (jSprite* cover = GetGuiServices().darkCoverSprite)
+        cover->DrawFrameEx(0, cx, cy, 0, 1.0f, 0.0f, 0xC81E1E1E, 0.0f, 0.0f);
+  }
+  OffsetRect(row, 0, rowHeight);
+}
+
+void CGUIListBoxSCol::DrawShopRow(const ListBoxSColItem& item, Rect& row) {
+  const auto itemId = static_cast<int32_t>(item.data);
+  jSprite* icon = itemId >= 1 ? GetItemIconSprite(itemId) : nullptr;
+  if (icon == nullptr) return;
+  const GuiServices& services = GetGuiServices();
+  CTextRenderer* renderer = services.textRenderer;
+  const int32_t left = row.left;
+  const int32_t top = row.top;
+  if (services.shopRowSprite != nullptr) services.shopRowSprite->DrawFrame(2, left, top + inset);
+  if (g_pRenderDevice != nullptr) g_pRenderDevice->SetTextureFilter(D3DTEXF_POINT);
+  icon->DrawFrameEx2(0, left + 41, top + inset + 40, 0, 2.0f, 0.0f, 0xFFFFFFFF, 0.0f, 0.0f);
+  if (g_pRenderDevice != nullptr) g_pRenderDevice->SetTextureFilter(D3DTEXF_LINEAR);
+  if (renderer != nullptr) {
+    SelectGuiFontSlot(0);
+    const std::u16string name = GetItemRulesPort().GetItemName(item.data);
+    const bool second = id == kShopListB;
+    int32_t nameX = left + 152;
+    uint32_t nameColour = second ? 0xFFFFFFFF : 0xFFA5FB29;
+    int32_t shownCount = 0;
+    if (item.count >= 2) {
+      nameX = left + 146;
+      nameColour = second ? 0xFF9BFF64 : 0xFFA5FB29;
+      shownCount = item.count;
+    } else if (item.value3 >= 1 && item.value3 <= 100) {
+      nameX = left + 142;
+      nameColour = 0xFFA5FB29;
+      shownCount = item.value3;
+    }
+    renderer->DrawText(nameX, top + inset + 11, name, 0x11001, 1.0f, nameColour, 255, 0xFF000000);
+    if (shownCount > 0) {
+      SelectGuiFontSlot(5);
+      DrawRightAligned(*renderer, left + (second ? 70 : 60), top + 53, FormatW(u"x %d", shownCount),
+                       0x10001, 0xFF00FF18, 0xFF001EFF);
+    }
+    SelectGuiFontSlot(3);
+    DrawRightAligned(*renderer, left + 210, top + inset + 32, FormatNumberWithCommas(item.value1),
+                     0x1, 0xFFACFFDF);
+    if (item.value2 != item.value1) {
+      // The discounted price, outlined by hand, struck through, with the blinking sale mark.
+      const std::u16string price = FormatNumberWithCommas(item.value2);
+      const int32_t x = left + 155 - renderer->GetTextWidth(price);
+      const int32_t y = top + 32;
+      for (const auto& [dx, dy] : {std::pair{1, 1}, {-1, 1}, {1, -1}, {-1, -1}})
+        renderer->DrawText(x + dx, y + dy, price, 0x1, 1.0f, 0xFF212839, 255, 0xFF000000);
+      renderer->DrawText(x, y, price, 0x1, 1.0f, 0xFFA5FB29, 255, 0xFF000000);
+      renderer->Flush();
+      if (services.fillSprite != nullptr)
+        services.fillSprite->DrawFrameStretched(
+            0, x - 2, top + 40, renderer->GetTextWidth(price) + 4, 2, 0, 0x96FF0000);
+      if (services.markerSprite != nullptr) {
+        const int32_t phase = UpdateFrameCounter % 35;
+        const int32_t frame = phase < 20 ? 18 : phase < 25 ? 19 : phase < 30 ? 20 : 21;
+        services.markerSprite->DrawFrame(frame, left + 41, frame == 18 ? top + 15 : top + 13);
+      }
+    }
+  }
+  if (services.markerSprite != nullptr && (item.badge == 1 || item.badge == 2)) {
+    const bool first = UpdateFrameCounter % 60 < 30;
+    const int32_t frame = item.badge == 1 ? (first ? 22 : 23) : (first ? 24 : 25);
+    services.markerSprite->DrawFrame(frame, left + 21, top + 13);
+  }
+  if (renderer != nullptr) renderer->Flush();
+  SelectGuiFontSlot(1);
+  OffsetRect(row, 0, rowHeight);
+}
+
+void CGUIListBoxSCol::DecideShopTooltip() {
+  const ListBoxSColItem* item = items.GetAt(hover);
+  const int32_t mx = GuiMouse.x;
+  const int32_t my = GuiMouse.y;
+  const int32_t row = RowAtPoint(my);
+  if (item != nullptr && static_cast<int32_t>(item->data) >= 1 && PtInRect(selectionRect, mx, my) &&
+      RowIsValid(row, items.GetSize())) {
+    const Rect r = RowRect(hover);
+    if (PtInRect(Rect{r.left + 7, r.top + 6, r.left + 75, r.top + 74}, mx, my)) {
+      ShopTooltipRecord.fields = {static_cast<int32_t>(item->data),
+                                  item->value1,
+                                  item->value5,
+                                  item->value6,
+                                  item->value7,
+                                  item->value4};
+      return;
+    }
+  }
+  hover = -1;
+  ShopTooltipRecord.Clear();
+}
+
 void CGUIListBoxSCol::Render() {
   if (!visible) return;
+  if (id == kMusaCellList) GetMusaWindowPort().BeforeMusaListDraw();
   const int32_t count = items.GetSize();
   if (count > 0) {
     // The first single-column list that draws rows sets its page size once per process.
@@ -213,13 +421,17 @@ void CGUIListBoxSCol::Render() {
     // The rows of particular lists are drawn here by list id; every other list's dialog draws
     // its own rows.
     Rect row{textRect.left, textRect.top, textRect.right, textRect.top + rowHeight};
-    const bool drawsRows = id == kItemRowsList || id == kIconRowsList;
+    const bool shop = id == kShopList || id == kShopListB;
+    const bool musa = id == kMusaCellList && GetMusaWindowPort().MusaFirstIndex() != -1;
+    const bool drawsRows =
+        id == kItemRowsList || id == kIconRowsList || id == kSkillList || shop || musa;
     for (int32_t i = scrollBar.position < 0 ? 0 : scrollBar.position;
          drawsRows && i < count && row.bottom <= textRect.bottom + inset + rows; ++i) {
       const ListBoxSColItem* item = items.GetAt(i);
       if (item == nullptr) continue;
       DrawSpecialRow(i, *item, row);
     }
+    if (shop) DecideShopTooltip();
     if (CTextRenderer* renderer = GetGuiServices().textRenderer) renderer->Flush();
   }
   if (scrollBar.thumbRect.bottom - scrollBar.thumbRect.top >= 8 &&

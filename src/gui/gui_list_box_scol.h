@@ -54,6 +54,16 @@ class CGUIListBoxSCol : public CGUIListBoxBase {
   // The rows this list draws itself (items lists 70141 and 100102); moves `row` on as the list's
   // layout does.
   void DrawSpecialRow(int32_t index, const ListBoxSColItem& item, Rect& row);
+  // A row of the skill list 12012; rows whose skill has no icon are skipped.
+  void DrawSkillRow(int32_t index, const ListBoxSColItem& item, Rect& row);
+  // The toggle-skill gauge of a row of the skill window's second tab.
+  void DrawToggleGauge(int32_t index, const Rect& row);
+  // A cell of the Musa cell list 18040, drawn at its cell of the soul-warrior window.
+  void DrawMusaCell(int32_t index, const ListBoxSColItem& item, Rect& row);
+  // A row of the shop item lists 70001 and 70101.
+  void DrawShopRow(const ListBoxSColItem& item, Rect& row);
+  // After the shop rows: the hovered row and the shop tooltip's record.
+  void DecideShopTooltip();
 };
 
 }  // namespace vaelmoor

@@ -13,6 +13,7 @@
 #include "gui/gui_state.h"
 #include "gui/gui_static.h"
 #include "gui/item_drag_state.h"
+#include "gui/list_rows.h"
 #include "gui/own_state_port.h"
 #include "gui/quest_route_port.h"
 #include "gui/quest_script_port.h"
@@ -535,9 +536,9 @@ bool CGUIListBoxTree::PressQuestListRow(int32_t row, bool left) {
 
 bool CGUIListBoxTree::HandleMouse(uint32_t message, int32_t px, int32_t py, uint64_t wParam,
                                   int64_t lParam) {
-  if (!visible) return false;
-  if (message == WM_LBUTTONDOWN && !focus && dialog != nullptr) dialog->RequestFocus(this);
-  if (scrollBar.HandleMouse(message, px, py, wParam, lParam)) return true;
+  bool answer = false;
+  if (ListMouseFirstSteps(*this, scrollBar, message, px, py, wParam, lParam, &answer))
+    return answer;
   switch (message) {
     case WM_MOUSEMOVE:
       if (ContainsPoint(px, py)) OnMouseEnter();

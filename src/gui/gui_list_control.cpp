@@ -4,32 +4,38 @@
 #include <cstring>
 #include <new>
 
+#include "gui/channel_change_port.h"
 #include "gui/gui_button.h"
 #include "gui/gui_dialog.h"
+#include "gui/gui_manager.h"
 #include "gui/gui_services.h"
 #include "gui/gui_state.h"
+#include "gui/gui_utilities.h"
+#include "gui/list_popup_port.h"
+#include "gui/list_rows.h"
 #include "gui/messenger_request_port.h"
+#include "gui/system_message.h"
 #include "gui/window_input_port.h"
+#include "platform/format.h"
 #include "platform/system_info.h"
 #include "platform/virtual_keys.h"
 #include "platform/window_messages.h"
 #include "resources/sprite.h"
 #include "resources/text_renderer.h"
+#include "tables/map_location_port.h"
+#include "tables/string_tbl.h"
 
 namespace vaelmoor {
 
 std::u16string& LetterDetailText = g_GuiState.letterDetailText;
 uint8_t& ListControlPageSizedOnce = g_GuiState.listControlPageSizedOnce;
+int32_t& ListControlQuestionRow = g_GuiState.listControlQuestionRow;
 
 namespace {
 
 constexpr size_t kCellUnits = 255;  // a cell's 256-character field with its terminator
 constexpr uint32_t kSharedA = 14100;
 constexpr uint32_t kSharedB = 14102;
-
-bool OneOf(uint32_t id, std::initializer_list<uint32_t> ids) {
-  return std::find(ids.begin(), ids.end(), id) != ids.end();
-}
 
 // Lists that only draw: their rows take no clicks.
 bool DrawOnly(uint32_t id) {
@@ -262,6 +268,7 @@ bool CGUIListControl::RowShowsSelected(int32_t row) const {
   const ListControlRow* r = GetRow(row);
   if (r == nullptr) return false;
   if (OneOf(id, {71312, 71416, 71423})) return r->selectedFlag != 0;
+  if (id == 70817 && row == 0) return true;
   if ((style & 1) == 0) return row == selected;
   if (dragging && selected != -1) {
     const int32_t lo = std::min(selected, anchor);
@@ -346,7 +353,7 @@ bool CGUIListControl::HandleButtonDown(uint32_t message, int32_t py) {
   return true;
 }
 
-void CGUIListControl::HandleButtonUp() {
+bool CGUIListControl::HandleButtonUp() {
   dragging = 0;
   const ListControlRow* from = GetRow(anchor);
   if (from != nullptr && selected != -1 && selected < GetRowCount()) {
@@ -360,13 +367,92 @@ void CGUIListControl::HandleButtonUp() {
     row.readFlag = 1;
     LetterDetailText = row.details.empty() ? std::u16string() : row.details[0];
   }
+  const int32_t theme = CurrentTheme();
+  if (id == 28007) AskChannelChange();
+  if ((id == 28014 || id == 28016) && theme != 102 && GetRow(selected) != nullptr)
+    OpenPopup(GuiMouse.x, GuiMouse.y, selected, false);
+  if (id == 28018 && GetRow(selected) != nullptr &&
+      !(theme == 102 && CurrentStage() >= 51 && CurrentStage() <= 64))
+    OpenPopup(GuiMouse.x, GuiMouse.y, selected, false);
+  if (id == 71503 && theme != 102)
+    if (const ListControlRow* row = GetRow(selected);
+        row != nullptr &&
+        GetListPopupPort().ListPopupAllowed(
+            id, row->cells.size() > 1 ? row->cells[1] : std::u16string()) &&
+        OpenPopup(GuiMouse.x, GuiMouse.y, selected, true))
+      GetListPopupPort().SetListPopupValue(id, 400);
+  if (id == 24342 && theme != 102) {
+    Rect area = rcScreen;
+    area.right -= 16;
+    if (PtInRect(area, GuiMouse.x, GuiMouse.y)) {
+      ShowSystemMessage(StringText(1100132), 24343, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFF);
+      ListControlQuestionRow = selected;
+      return true;
+    }
+  }
+  return false;
+}
+
+bool CGUIListControl::OpenPopup(int32_t x, int32_t y, int32_t row, bool centreVertically) {
+  ListPopupPort& popups = GetListPopupPort();
+  CGUIDialog* popup = popups.ListPopup(id);
+  if (popup == nullptr) return false;
+  int32_t top = centreVertically ? y - popup->height / 2 : y;
+  // The long lists' lower rows open their popup higher up.
+  if ((id == 28014 || id == 28016 || id == 71312) && row > 5) top -= 16 * (row - 5);
+  popup->SetLocation(x - popup->width / 2, top);
+  popup->SetVisible(1);
+  if (CGUIDialog* last = GUIManager.TopDialog()) last->OnFocusOut();
+  popup->focus = 1;
+  popups.StoreListRow(id, row);
+  return true;
+}
+
+void CGUIListControl::AskChannelChange() {
+  ChannelChangePort& channels = GetChannelChangePort();
+  if (channels.AutoHuntRunning() || GetRow(selected) == nullptr) return;
+  const int32_t theme = CurrentTheme();
+  const int32_t stage = CurrentStage();
+  const auto refuse = [](int32_t text) {
+    ShowSystemMessage(StringText(text), 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFF);
+  };
+  if (channels.WhisperOfMonsterMap()) return refuse(1065009);
+  if (selected == channels.CurrentChannelIndex()) return refuse(150002);
+  if (!channels.ChannelOpen(selected)) return refuse(150003);
+  if ((theme == 100 && stage == 41) || theme == 104) return refuse(1150067);
+  if ((theme == 10 || theme == 15) && stage >= 21 && stage <= 28) return refuse(1063026);
+  if (channels.ChaosWarMap()) return refuse(1065197);
+  if (channels.ChaosServerWar()) return refuse(1065207);
+  if (channels.InfinityDungeonMap()) return refuse(1074285);
+  if (theme == 102) return refuse(1065046);
+  if (channels.ModeKeepsChannel()) return refuse(1074285);
+  if (channels.ChannelLoad(selected) >= 0.9) return refuse(150003);
+  channels.SetChannelChangeTarget(selected + 1);
+  ShowSystemMessage(FormatW(StringText(100035), selected + 1).c_str(), 28008, 1, 0, 0, 0, 0, 8.0f,
+                    53.0f, 0xFFFFFFFF);
+}
+
+void CGUIListControl::HandleRightButtonUp() {
+  if (id != 71312 || CurrentTheme() == 102 || rows.empty()) return;
+  const int32_t n = std::min(GetListPopupPort().ListEntryCount(id), GetRowCount());
+  int32_t found = -1;
+  int32_t flagged = 0;
+  for (int32_t i = 0; i < n; ++i)
+    if (rows[static_cast<size_t>(i)]->selectedFlag != 0) {
+      found = i;
+      ++flagged;
+    }
+  if (flagged == 1)
+    OpenPopup(GuiMouse.x, GuiMouse.y, found, false);
+  else
+    ShowSystemMessage(StringText(1044061), 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFF);
 }
 
 bool CGUIListControl::HandleMouse(uint32_t message, int32_t px, int32_t py, uint64_t wParam,
                                   int64_t lParam) {
-  if (!visible) return false;
-  if (message == WM_LBUTTONDOWN && !focus && dialog != nullptr) dialog->RequestFocus(this);
-  if (scrollBar.HandleMouse(message, px, py, wParam, lParam)) return true;
+  bool answer = false;
+  if (ListMouseFirstSteps(*this, scrollBar, message, px, py, wParam, lParam, &answer))
+    return answer;
   if (id == 70817) return false;
   switch (message) {
     case WM_MOUSEMOVE: {
@@ -395,48 +481,16 @@ bool CGUIListControl::HandleMouse(uint32_t message, int32_t px, int32_t py, uint
       return HandleButtonDown(message, py);
     case WM_LBUTTONUP:
       if (DrawOnly(id) && id != 71991) return false;
-      HandleButtonUp();
+      return HandleButtonUp();
+    case WM_RBUTTONUP:
+      HandleRightButtonUp();
       return false;
     case WM_MOUSEWHEEL:
-      scrollBar.Scroll(-(GetWheelDeltaWParam(wParam) / WHEEL_DELTA) *
-                       static_cast<int32_t>(GetWheelScrollLines()));
+      ScrollListByWheel(scrollBar, wParam);
       return true;
     default:
       return false;
   }
-}
-
-void CGUIListControl::Render() {
-  if (!visible) return;
-  SelectGuiFontSlot(OneOf(id, {71082, 71089, 71349, 71355}) ? 9 : 0);
-  if (rows.empty()) return;
-  if (!ListControlPageSizedOnce) {
-    ListControlPageSizedOnce = 1;
-    scrollBar.pageSize =
-        rowHeight > 0 ? (rcScreen.Height() + textOffsetY) / rowHeight : rcScreen.Height();
-    scrollBar.Cap();
-    scrollBar.UpdateThumbRect();
-  }
-  CTextRenderer* renderer = GetGuiServices().textRenderer;
-  const bool background = sprite != nullptr && sprite->frameCount >= 2;
-  Rect row{textRect.left, textRect.top, textRect.right, textRect.top + rowHeight};
-  for (int32_t i = std::max(0, PositionBar().position);
-       i < GetRowCount() && row.bottom <= textRect.bottom + textOffsetY; ++i) {
-    if (background) sprite->DrawFrame(1, row.left, row.top);
-    const ListControlRow& r = *rows[static_cast<size_t>(i)];
-    const uint32_t colour = RowShowsSelected(i) ? 0xFFFFFF00 : r.colour;
-    int32_t x = row.left + textOffsetX + 14;
-    for (size_t k = 0; k < r.cells.size(); ++k) {
-      if (renderer != nullptr)
-        renderer->DrawText(x, row.top + textOffsetY + 1, r.cells[k], 0x11001, 1.0f, colour, 0xFF,
-                           0xFF000000);
-      if (k < columnWidths.size()) x += columnWidths[k];
-    }
-    OffsetRect(row, 0, rowHeight);
-  }
-  if (renderer != nullptr) renderer->Flush();
-  if (scrollBar.thumbRect.Height() > 7 && scrollBar.rcScreen.Height() > 35 && scrollBar.visible)
-    scrollBar.Render();
 }
 
 }  // namespace vaelmoor

@@ -111,12 +111,29 @@ class CGUIListControl : public CGUIControl {
   const CGUIScrollBar& PositionBar() const;
   CGUIListControl* Partner() const;
   bool HandleButtonDown(uint32_t message, int32_t py);
-  void HandleButtonUp();
+  // The release: drag range flags and the per-list actions; true when a list's action used it.
+  bool HandleButtonUp();
+  // Opens the list's popup at (x, y) for a row: the top dialog loses the focus, the popup gets
+  // it and the row is stored. False without a popup.
+  bool OpenPopup(int32_t x, int32_t y, int32_t row, bool centreVertically);
+  // 28007's release: the channel move question or the reason it is refused.
+  void AskChannelChange();
+  // 71312's right-button release.
+  void HandleRightButtonUp();
   void SyncSharedRange();
+  // The drawing of Render: the companions, the page size once, the rows or the records.
+  void SizePageOnce();
+  void UpdateCompanions();
+  // The companion buttons of lists 71349, 71355 and 71483, shown where the feature's row flag is.
+  void ShowCompanionButtons();
+  void DrawRows();
+  void DrawRecords(const GrowableArray<ListControlRecord*>& records);
 };
 
 // The text buffer the letter lists 71349 and 71355 publish a clicked row's detail into.
 extern std::u16string& LetterDetailText;
+// The row list 24342 asked its question for (kind 24343), for the question's answer.
+extern int32_t& ListControlQuestionRow;
 // Set once the generic lists have sized their page on first drawing.
 extern uint8_t& ListControlPageSizedOnce;
 

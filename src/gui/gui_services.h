@@ -22,6 +22,17 @@ struct GuiServices {
   jSprite* helperCharSprite = nullptr;
   jSprite* helperTitleSprite = nullptr;
   jSprite* donateStoneEffectSprite = nullptr;
+  // The shop window's row background and the shared marker sprite (sale marks, badges, item
+  // marks), set by the dialogs that own them; null: what they draw is left out.
+  jSprite* shopRowSprite = nullptr;
+  jSprite* markerSprite = nullptr;
+  // The skill window's blinking frame around the selected toggle skill; null: not drawn.
+  jSprite* toggleSprite = nullptr;
+  // The dark cover over a Musa cell whose step is not reached; null: not drawn.
+  jSprite* darkCoverSprite = nullptr;
+  // The channel list's panel and its load marks (frame 1 open and below 0.9, else frame 0).
+  jSprite* channelPanelSprite = nullptr;
+  jSprite* channelLoadSprite = nullptr;
 };
 
 GuiServices& GetGuiServices();

@@ -1,7 +1,10 @@
 #include "gui/gui_state.h"
 
+#include <cstring>
+
 #include "gui/buff_cancel_port.h"
 #include "gui/card_album_port.h"
+#include "gui/channel_change_port.h"
 #include "gui/chat_tab_port.h"
 #include "gui/chat_window_port.h"
 #include "gui/dialog_objects_port.h"
@@ -22,9 +25,12 @@
 #include "gui/item_operation_port.h"
 #include "gui/item_rules_port.h"
 #include "gui/key_config_window_port.h"
+#include "gui/list_feature_port.h"
+#include "gui/list_popup_port.h"
 #include "gui/local_player_port.h"
 #include "gui/login_port.h"
 #include "gui/messenger_request_port.h"
+#include "gui/musa_window_port.h"
 #include "gui/npc_sell_script_port.h"
 #include "gui/own_state_port.h"
 #include "gui/shop_state_port.h"
@@ -52,6 +58,7 @@ int32_t& MessengerSelectedMenuId = g_GuiState.messengerSelectedMenuId;
 ItemDragRef& HeldItemRef = g_GuiState.heldItemRef;
 ItemTooltipTargetState& ItemTooltipTarget = g_GuiState.itemTooltipTarget;
 RowTooltipTargetState& RowTooltipTarget = g_GuiState.rowTooltipTarget;
+ShopTooltipRecordState& ShopTooltipRecord = g_GuiState.shopTooltipRecord;
 std::array<uint8_t, 6>& TooltipShownFlags = g_GuiState.tooltipShownFlags;
 uint16_t& TooltipSlotIndex = g_GuiState.tooltipSlotIndex;
 uint8_t& MenuButtonHovered = g_GuiState.menuButtonHovered;
@@ -71,6 +78,30 @@ CGUIDialog*& UserInfoCompanionDialog = g_GuiState.userInfoCompanionDialog;
 std::vector<CaptionEntry>& CaptionEntryList = g_GuiState.captionEntryList;
 int32_t& ChatHandleAlpha = g_GuiState.chatHandleAlpha;
 int32_t& HellBadgeBlinkCounter = g_GuiState.hellBadgeBlinkCounter;
+uint8_t& ShopTradeMode = g_GuiState.shopTrade.mode;
+uint8_t& ShopBuyArmed = g_GuiState.shopTrade.buyArmed;
+int32_t& ShopBuyClicks = g_GuiState.shopTrade.buyClicks;
+ShopPurchaseRecord& ShopPurchase = g_GuiState.shopTrade.purchase;
+uint8_t& ShopPurchaseSingle = g_GuiState.shopTrade.purchaseSingle;
+int32_t& CurrentStoreId = g_GuiState.shopTrade.currentStoreId;
+StoreItemMatchRecord& StoreItemMatch = g_GuiState.shopTrade.storeItemMatch;
+ItemDragRef& SaleItem = g_GuiState.shopTrade.saleItem;
+int32_t& HeldEmoticonId = g_GuiState.shopTrade.heldEmoticonId;
+std::array<std::array<ShopPriceRecord, kShopPriceListRecords>, kShopPriceLists>& ShopPriceLists =
+    g_GuiState.shopTrade.priceLists;
+std::vector<ShopPriceRecord>& ShopExtraPrices = g_GuiState.shopTrade.extraPrices;
+
+int32_t ShopPriceRecord::ItemId() const {
+  int32_t v = 0;
+  std::memcpy(&v, bytes.data(), 4);
+  return v;
+}
+
+int32_t ShopPriceRecord::BasePrice() const {
+  int32_t v = 0;
+  std::memcpy(&v, bytes.data() + 16, 4);
+  return v;
+}
 
 void ResetGuiState() {
   g_GuiState = {};
@@ -82,6 +113,10 @@ void ResetGuiState() {
   SetItemOperationPort(nullptr);
   SetGuiBlockPort(nullptr);
   SetLocalPlayerPort(nullptr);
+  SetMusaWindowPort(nullptr);
+  SetListPopupPort(nullptr);
+  SetChannelChangePort(nullptr);
+  SetListFeaturePort(nullptr);
   SetCardAlbumPort(nullptr);
   SetChatTabPort(nullptr);
   SetBuffCancelPort(nullptr);

@@ -12,6 +12,7 @@
 #include "gui/ime_input_state.h"
 #include "gui/item_drag_state.h"
 #include "gui/notice_lines.h"
+#include "gui/shop_trade_state.h"
 #include "gui/tooltip_state.h"
 
 namespace vaelmoor {
@@ -38,6 +39,7 @@ struct GuiState {
   ItemDragRef heldItemRef;
   ItemTooltipTargetState itemTooltipTarget;
   RowTooltipTargetState rowTooltipTarget;
+  ShopTooltipRecordState shopTooltipRecord;
   std::array<uint8_t, 6> tooltipShownFlags{};
   uint16_t tooltipSlotIndex = 0;
   uint8_t menuButtonHovered = 0;
@@ -68,6 +70,9 @@ struct GuiState {
   uint8_t sColPageSizedOnce = 0;
   uint8_t comboPageSizedOnce = 0;
   uint8_t listControlPageSizedOnce = 0;
+  int32_t listControlQuestionRow = -1;
+  std::array<uint8_t, 3> listControlOwnPageSizedOnce{};  // 71082/71089, 71349, 71355
+  std::array<int32_t, 11> listControlCompanionPositions{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
   std::array<uint8_t, 9> mcolPageSizedOnce{};
   int32_t listingPageNumber = 0;
   int32_t listingPageOffset = 0;
@@ -79,6 +84,7 @@ struct GuiState {
   int32_t privateShopState = 0;
   int32_t privateShopSecondState = 0;
   ShopChoiceRecord shopChoice;
+  ShopTradeState shopTrade;
   QuestTreeShared questTrees;
 };
 extern GuiState g_GuiState;

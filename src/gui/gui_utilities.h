@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <initializer_list>
 
 #include "platform/rect.h"
 
@@ -8,6 +10,11 @@ namespace vaelmoor {
 
 inline int32_t RectWidth(const Rect& rect) {
   return rect.right - rect.left;
+}
+
+// Whether a control id is one of a list of ids.
+inline bool OneOf(uint32_t id, std::initializer_list<uint32_t> ids) {
+  return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
 
 // Where the tree list's line wrapping should cut a line so that a square-bracket tag is not

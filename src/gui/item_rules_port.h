@@ -36,10 +36,23 @@ class ItemRulesPort {
   virtual bool FindPetRequirements(int32_t petItemId, int8_t requirements[4]) = 0;
   // The skill information record's toggle flag: false when there is none.
   virtual bool FindSkillToggleFlag(int32_t skillId, uint8_t* toggle) = 0;
+  // The item's third value (a shop buys more than one at once when it is above 1).
+  virtual int32_t GetItemValueC(int32_t itemId) = 0;
+  // Whether the item's database kind is 6.
+  virtual bool IsItemKind6(int32_t itemId) = 0;
+  // The pet record's state byte: false when there is no pet record.
+  virtual bool FindPetState(int32_t petItemId, uint8_t* state) = 0;
+  // The id of emoticon `index` of category 0..3 of the word filter's emoticon lists: false
+  // when the category has no such entry.
+  virtual bool EmoticonIdAt(int32_t category, int32_t index, int32_t* id) = 0;
+  // The built-in skill entry: its name, its first kind byte (the maximum level) and its second
+  // (a reference level); false when the table has no entry.
+  virtual bool FindBuiltinSkill(int32_t id, std::u16string* name, uint8_t* maxLevel,
+                                uint8_t* referenceLevel) = 0;
 };
 
 // Installed until the game data installs its own: no item data (every item refused: not
-// droppable or tradable, bound, of kind 7, nameless; no records, no texts).
+// droppable or tradable, bound, of kind 6 and 7, nameless; no records, no texts, no emoticons).
 class NullItemRulesPort final : public ItemRulesPort {
  public:
   bool IsItemFlag2(int32_t) override { return false; }
@@ -54,6 +67,11 @@ class NullItemRulesPort final : public ItemRulesPort {
   std::u16string HelpSayText(int32_t) override { return {}; }
   bool FindPetRequirements(int32_t, int8_t*) override { return false; }
   bool FindSkillToggleFlag(int32_t, uint8_t*) override { return false; }
+  int32_t GetItemValueC(int32_t) override { return 0; }
+  bool IsItemKind6(int32_t) override { return true; }
+  bool FindPetState(int32_t, uint8_t*) override { return false; }
+  bool EmoticonIdAt(int32_t, int32_t, int32_t*) override { return false; }
+  bool FindBuiltinSkill(int32_t, std::u16string*, uint8_t*, uint8_t*) override { return false; }
 };
 
 // Main thread. Null restores the null implementation; the port is not owned.

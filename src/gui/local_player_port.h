@@ -15,6 +15,8 @@ class LocalPlayerPort {
   virtual bool LocalPlayerModeFlag() const = 0;
   // Either of its two state bytes above 0 or its state word non-zero (item drops refused).
   virtual bool LocalPlayerBlocked() const = 0;
+  // The player is in Musa form.
+  virtual bool LocalPlayerMusaForm() const = 0;
 };
 
 // Installed until the owner installs its own: no local player (not restricted, no mode, not
@@ -25,6 +27,7 @@ class NullLocalPlayerPort final : public LocalPlayerPort {
   bool LocalPlayerExists() const override { return false; }
   bool LocalPlayerModeFlag() const override { return false; }
   bool LocalPlayerBlocked() const override { return false; }
+  bool LocalPlayerMusaForm() const override { return false; }
 };
 
 // Main thread. Null restores the null implementation; the port is not owned.

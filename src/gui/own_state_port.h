@@ -17,6 +17,8 @@ struct OwnItemRecord {
 struct OwnSkillRow {
   int32_t skillId = -1;
   uint8_t level = 0;
+  uint8_t baseLevel = 0;  // the level learned, before bonuses
+  int32_t gauge = 0;      // a toggle skill's gauge value
 };
 
 inline constexpr int32_t kOwnPocketCount = 6;
@@ -52,6 +54,12 @@ class OwnStatePort {
   virtual uint8_t ToggleRequirement(int32_t skillId) = 0;
   virtual uint8_t ToggleCapacity() = 0;
   virtual int8_t SelectedToggleRow() = 0;
+  // The toggle-skill list's gauge maximum of a skill; 0 when the list has no such record.
+  virtual int32_t ToggleGaugeMaximum(int32_t skillId) = 0;
+  // The skill view the server sent for another character is shown, and its level of a row of a
+  // tab (1..7); false for a row or tab the view does not hold.
+  virtual bool SkillViewReceived() = 0;
+  virtual bool ReceivedSkillLevel(int32_t tab, int32_t row, uint8_t* level) = 0;
   // Copies the 184-byte inventory record of a pocket slot; false when there is none.
   virtual bool GetItemRecord(int32_t pocket, int32_t index, uint8_t* record184) = 0;
   // Pocket 4 holds an item with an id above 8996000 and below 8997000.
@@ -92,6 +100,9 @@ class NullOwnStatePort final : public OwnStatePort {
   uint8_t ToggleRequirement(int32_t) override { return 0; }
   uint8_t ToggleCapacity() override { return 0; }
   int8_t SelectedToggleRow() override { return -1; }
+  int32_t ToggleGaugeMaximum(int32_t) override { return 0; }
+  bool SkillViewReceived() override { return false; }
+  bool ReceivedSkillLevel(int32_t, int32_t, uint8_t*) override { return false; }
   bool GetItemRecord(int32_t, int32_t, uint8_t*) override { return false; }
   bool FindItemInRange8996() override { return false; }
   bool HasItemRange8950201() override { return false; }

@@ -24,7 +24,15 @@ struct RowTooltipTargetState {
   void Clear() { *this = RowTooltipTargetState{}; }
 };
 
+// The shop row under the mouse for the shop tooltip: item id, the row's first value, its values
+// 5 to 7 and its fourth value; every field -1 when no icon square is under the mouse.
+struct ShopTooltipRecordState {
+  std::array<int32_t, 6> fields{-1, -1, -1, -1, -1, -1};
+  void Clear() { *this = ShopTooltipRecordState{}; }
+};
+
 extern ItemTooltipTargetState& ItemTooltipTarget;
+extern ShopTooltipRecordState& ShopTooltipRecord;
 extern RowTooltipTargetState& RowTooltipTarget;
 extern std::array<uint8_t, 6>& TooltipShownFlags;
 extern uint16_t& TooltipSlotIndex;

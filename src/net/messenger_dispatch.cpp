@@ -4,18 +4,24 @@
 #include <array>
 #include <cstring>
 
+#include "core/app_globals.h"
+#include "gui/gui_combo_box.h"
 #include "gui/gui_dialog.h"
+#include "gui/gui_ime_edit_box.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_static.h"
 #include "gui/notice_lines.h"
 #include "net/login_state.h"
 #include "net/messenger_own_state_port.h"
 #include "net/messenger_port.h"
+#include "net/messenger_scene_port.h"
 #include "net/messenger_server.h"
+#include "net/messenger_stage_port.h"
 #include "net/net_services.h"
 #include "net/wire_bytes.h"
 #include "platform/code_page.h"
 #include "platform/format.h"
+#include "resources/ui_sprite_loaders.h"
 
 namespace vaelmoor {
 namespace {
@@ -48,6 +54,15 @@ void Notice(int32_t text_id) {
 }
 
 constexpr uint32_t kMessengerWindow = 71300;
+constexpr uint32_t kCharacterViewDialog = 36000;
+
+// A narrow text field of a record as wide text, ending at the field's end without a terminator.
+std::u16string NarrowField(const uint8_t* field, size_t bytes) {
+  size_t n = 0;
+  while (n < bytes && field[n] != 0) ++n;
+  return MultiByteToWide(ServiceCodePage(),
+                         std::string_view(reinterpret_cast<const char*>(field), n));
+}
 
 void WindowLine(int32_t text_id) {
   MainNoticeLines.AddLine(NetString(text_id), 255, 255, 255, 1000);
@@ -126,9 +141,20 @@ void CMessengerServer::OnMessage(uint16_t id, const uint8_t* message, int32_t le
     case 3807:
       DispatchOwn(id, message, length);
       return;
+    case 3801:
+      OnWindowTradeResult(message, length);
+      return;
+    case 3011:
+      OnCharacterView(message, length);
+      return;
     default:
       // The features whose handlers live beyond this dispatcher get their messages through
       // the messenger port; ids outside the table are dropped.
+      if (const MessengerListShape* list = FindMessengerList(id)) {
+        const std::vector<uint8_t> record = ParseMessengerList(*list, message, length);
+        GetMessengerPort().Dispatch(id, record.data(), static_cast<int32_t>(record.size()));
+        return;
+      }
       if (Dispatched(id)) GetMessengerPort().Dispatch(id, message, length);
       return;
   }
@@ -297,6 +323,69 @@ void CMessengerServer::OnWindowState(const uint8_t* message, int32_t length) {
     }
     default:
       return;
+  }
+}
+
+MessengerViewState g_MessengerViewState;
+
+void CMessengerServer::OnWindowTradeResult(const uint8_t* message, int32_t length) {
+  const auto r = Record<76>(message, length);
+  switch (GetLe32(r.data() + 4)) {
+    case 0: {
+      WindowLine(1050920);
+      windowRequestDone = 1;
+      CGUIDialog* window = FindDialog(kMessengerWindow);
+      if (window == nullptr) return;
+      if (CGUIControl* c = window->GetControlById(71449)) c->visible = 0;
+      if (CGUIControl* c = window->GetControlById(71475)) c->visible = 1;
+      MessengerStagePort& stage = GetMessengerStagePort();
+      const int32_t item = stage.WindowRequestItemId();
+      const auto* combo = static_cast<CGUIComboBox*>(window->GetControl(71459, kGuiComboBox));
+      const int32_t period = (combo != nullptr ? combo->selected : 0) + 2;
+      // The server's text is joined as it stands; only the table's own text is a format.
+      const std::u16string text = stage.ItemNameById(item) + u" : " + stage.ItemNameById2(item) +
+                                  u" : " + NarrowField(r.data() + 8, 76 - 8) + u" " +
+                                  FormatW(NetString(1050946), period);
+      auto* shown = static_cast<CGUIStatic*>(window->GetControl(71467, kGuiStatic));
+      if (window->visible && shown != nullptr && shown->visible)
+        shown->SetTextNoResize(text.c_str());
+      if (CGUIIMEEditBox* edit = window->GetIMEEditBox(71463)) edit->buffer.Clear();
+      return;
+    }
+    case 1:
+      WindowLine(1050921);
+      return;
+    case 3:
+      WindowLine(1050952);
+      return;
+    default:
+      return;
+  }
+}
+
+void CMessengerServer::OnCharacterView(const uint8_t* message, int32_t length) {
+  MessengerViewState& view = g_MessengerViewState;
+  view.record = Record<kCharacterViewRecordSize>(message, length);
+  MessengerScenePort& scene = GetMessengerScenePort();
+  view.previewShown = scene.ShowOnPreview(view.record.data(), kCharacterViewRecordSize,
+                                          selectedViewName, viewRequestValue);
+  std::memcpy(view.equipment.data(), view.record.data() + 24, kCharacterViewEquipmentSize);
+  view.viewValue = GetLe32(view.record.data() + 16);
+
+  if (CGUIDialog* dialog = FindDialog(kCharacterViewDialog)) {
+    dialog->SetVisible(1);
+    if (CGUIControl* picture = dialog->GetControlById(36059)) picture->visible = view.record[2];
+    CGUIDialog::ClearFocus();
+    if (CGUIDialog* top = GUIManager.TopDialog()) top->OnFocusOut();
+    dialog->focus = 1;
+    dialog->x = 400;
+    dialog->y = 200;
+    dialog->UpdateRect();
+    dialog->Refresh();
+  }
+  if (view.previewShown) {
+    const std::string name = WideToMultiByte(ServiceCodePage(), scene.PreviewName());
+    AppendGmLog(u"username_list_Messenger.txt", "%s\n", std::string_view(name));
   }
 }
 

@@ -91,7 +91,12 @@ bool CMessengerServer::SendMsg3933(uint32_t value) {
   const std::string_view cut = CutToByteLimit(ServiceCodePage(), narrow, 19);
   std::memcpy(message + 2, cut.data(), cut.size());
   PutLe32(message + 22, value);
+  viewRequestValue = static_cast<uint8_t>(value);
   return Send(message, 26);
+}
+
+bool CMessengerServer::SendMatchState() {
+  return false;
 }
 
 bool CMessengerServer::SendLetter(uint8_t* message) {

@@ -193,8 +193,14 @@ void CMessengerServer::Reset() {
   pendingInviterName.clear();
   graduateList.fill(0);
   masterNames.fill(0);
+  records_->Reset();
   MessengerCipher().DeriveKey();
   GetMessengerPort().ResetState();
+}
+
+void CMessengerServer::ClearData() {
+  DefaultGuildInfoRecord(guildInfo);
+  records_->ClearData();
 }
 
 void CMessengerServer::OnSessionStart(uint32_t key_a_first, uint32_t key_a_second) {

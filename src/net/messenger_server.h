@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "net/messenger_records.h"
 #include "net/my_tcp.h"
 
 namespace vaelmoor {
@@ -140,6 +141,10 @@ class CMessengerServer : public MyTcp {
                   const std::string& port);
   int32_t Disconnect();
   void Reset();
+  // The return to character selection: the guild information back to its defaults, the
+  // two-lists record B's ids to -1 and the whole guild directory to zero.
+  void ClearData();
+  MessengerRecords& Records() { return *records_; }
 
   // Seals, frames and sends one message (starting with its u16 id). False when the link is
   // closed, sending is not yet allowed, the length is 0 or above 65520, or sealing fails.
@@ -182,6 +187,8 @@ class CMessengerServer : public MyTcp {
   bool SendMsg3917();
   // The character-view request for the selected player (3933); nothing while none is selected.
   bool SendMsg3933(uint32_t value);
+  // The match state's message: no layout of it is known, so nothing is sent (false).
+  bool SendMatchState();
   // The letter (3902): quotes, commas and backslashes of its text become '-', in the caller's
   // buffer too.
   bool SendLetter(uint8_t* message);
@@ -214,6 +221,7 @@ class CMessengerServer : public MyTcp {
   uint8_t characterInfoPending = 0;  // a list asked for 3114's answer
   // The name of the player selected for the character view; empty while none is.
   std::u16string selectedViewName;
+  uint8_t viewRequestValue = 0;  // the state value the last character-view request kept
   uint32_t chatRoomNumber = 0;
   std::u16string pendingInviterName;  // the inviter of the last invitation put to the user
   uint8_t guildStateArrived = 0;      // the guild state answer 3322 came since the last reset
@@ -228,7 +236,9 @@ class CMessengerServer : public MyTcp {
   bool SendFixed(const uint8_t* message, int32_t length);
   static void CopyInto(uint8_t* buffer, const uint8_t* message, int32_t length);
   void DispatchOwn(uint16_t id, const uint8_t* message, int32_t length);
-  void OnWindowState(const uint8_t* message, int32_t length);  // 3807
+  void OnWindowState(const uint8_t* message, int32_t length);        // 3807
+  void OnWindowTradeResult(const uint8_t* message, int32_t length);  // 3801
+  void OnCharacterView(const uint8_t* message, int32_t length);      // 3011
 
   std::unique_ptr<uint8_t[]> receive_;
   uint32_t receive_fill_ = 0;
@@ -238,6 +248,7 @@ class CMessengerServer : public MyTcp {
   std::unique_ptr<uint8_t[]> frame_;
   std::unique_ptr<uint8_t[]> work_;
   std::unique_ptr<uint8_t[]> send_frame_;
+  std::unique_ptr<MessengerRecords> records_ = std::make_unique<MessengerRecords>();
 };
 
 // The check byte: the start value XORed with every byte.
@@ -262,5 +273,18 @@ struct MessengerNoticeState {
   bool throttledShown = false;
 };
 extern MessengerNoticeState g_MessengerNoticeState;
+
+// The character view (3011): the record as received, its equipment table (read by the static
+// drawing and the item tooltips), whether a preview object shows it and the record's u32 at 16.
+// Reset with the network state.
+inline constexpr int32_t kCharacterViewRecordSize = 2244;
+inline constexpr int32_t kCharacterViewEquipmentSize = 100;
+struct MessengerViewState {
+  std::array<uint8_t, kCharacterViewRecordSize> record{};
+  std::array<uint8_t, kCharacterViewEquipmentSize> equipment{};
+  bool previewShown = false;
+  uint32_t viewValue = 0;
+};
+extern MessengerViewState g_MessengerViewState;
 
 }  // namespace vaelmoor

@@ -32,10 +32,14 @@ class MessengerStagePort {
   virtual bool Theme77Map() = 0;
   // Restarts the letter bell's flight; nothing without the bell object.
   virtual void StartLetterBell() = 0;
+  // The item the messenger window's trade request named, and that item's two names.
+  virtual int32_t WindowRequestItemId() = 0;
+  virtual std::u16string ItemNameById(int32_t id) = 0;
+  virtual std::u16string ItemNameById2(int32_t id) = 0;
 };
 
 // Installed until the owner installs its own: nothing shown, no pending window, empty names,
-// no room opened, invitations declined, no bell.
+// no room opened, invitations declined, no bell, no window item and nameless items.
 class NullMessengerStagePort final : public MessengerStagePort {
  public:
   void ShowFadeInCaption(const std::u16string&) override {}
@@ -52,6 +56,9 @@ class NullMessengerStagePort final : public MessengerStagePort {
   bool InvitationsAllowed() override { return false; }
   bool Theme77Map() override { return false; }
   void StartLetterBell() override {}
+  int32_t WindowRequestItemId() override { return 0; }
+  std::u16string ItemNameById(int32_t) override { return {}; }
+  std::u16string ItemNameById2(int32_t) override { return {}; }
 };
 
 // Null restores the null implementation. The port is not owned; main thread, at start-up.

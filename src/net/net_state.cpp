@@ -3,6 +3,7 @@
 #include "net/field_msg_header.h"
 #include "net/login_state.h"
 #include "net/messenger_own_state_port.h"
+#include "net/messenger_scene_port.h"
 #include "net/messenger_server.h"
 #include "net/messenger_stage_port.h"
 #include "net/my_tcp.h"
@@ -16,8 +17,10 @@ void ResetNetState() {
   SendSerial = 1;
   ResetMessengerSequence();
   g_MessengerNoticeState = {};
+  g_MessengerViewState = {};
   SetMessengerOwnStatePort(nullptr);
   SetMessengerStagePort(nullptr);
+  SetMessengerScenePort(nullptr);
 }
 
 }  // namespace vaelmoor

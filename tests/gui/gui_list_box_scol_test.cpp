@@ -1,14 +1,24 @@
 #include "gui/gui_list_box_scol.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "gui/gui_list_box_tree.h"
 #include "gui/gui_minor_controls.h"
+#include "gui/gui_radio_button.h"
+#include "gui/gui_services.h"
+#include "gui/gui_static.h"
 #include "gui/gui_test_support.h"
 #include "gui/item_drag_state.h"
+#include "gui/musa_window_port.h"
+#include "gui/own_state_port.h"
+#include "gui/tooltip_state.h"
 #include "platform/system_info.h"
+#include "resources/resource_services.h"
 #include "support/item_rules_port_fake.h"
+#include "support/musa_window_port_fake.h"
+#include "support/own_state_port_fake.h"
 
 namespace vaelmoor {
 namespace {
@@ -228,6 +238,276 @@ TEST_F(SpecialRowsTest, ItemRowsStayAtTheirOwnIndexWhateverTheScroll) {
   list->Render();
   ASSERT_FALSE(textDevice_.quads.empty());
   EXPECT_FLOAT_EQ(TopTextY() - first, 54.0f);  // item 1 is drawn where it always is
+}
+
+}  // namespace
+}  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+constexpr int32_t kShopItem = 5000100;
+
+// The shop item lists 70001 and 70101.
+class ShopRowsTest : public SpecialRowsTest {
+ protected:
+  void SetUp() override {
+    SpecialRowsTest::SetUp();
+    ResetResourcesState();
+    test::MakeSprite(icon_, {{34, 34}}, &calls_, &releases_);
+    GetResourcesState().item_icons[kShopItem].sprite = &icon_;
+    test::MakeSprite(marker_,
+                     {{8, 8}, {8, 8}, {8, 8}, {8, 8}, {8, 8}, {8, 8}, {8, 8}, {8, 8}, {8, 8},
+                      {8, 8}, {8, 8}, {8, 8}, {8, 8}, {8, 8}, {8, 8}, {8, 8}, {8, 8}, {8, 8},
+                      {8, 8}, {8, 8}, {8, 8}, {8, 8}, {8, 8}, {8, 8}, {8, 8}, {8, 8}},
+                     &calls_, &releases_);
+    SetItemRulesPort(&rules_);
+    GetGuiServices().markerSprite = &marker_;
+    Renderer();
+  }
+  void TearDown() override {
+    ResetResourcesState();
+    SpecialRowsTest::TearDown();
+  }
+  HRESULT Add(CGUIListBoxSCol* list, int32_t count, int32_t value1, int32_t value2,
+              int32_t value3) {
+    return list->AddTextItem(kShopItem, u"", value1, value2, 0, count, value3, 4, 5, 6, 7);
+  }
+  int SaleMarks() const {
+    int n = 0;
+    for (const auto& c : calls_) {
+      const int frame = test::FrameIn(marker_, c);
+      if (frame >= 18 && frame <= 21) ++n;
+    }
+    return n;
+  }
+  // The centre x of the quads drawn in a colour.
+  float CentreOf(uint32_t colour) const {
+    for (const auto& q : textDevice_.quads) {
+      if (q.colour != colour) continue;
+      float lo = 1e9f, hi = -1e9f;
+      for (const auto& v : q.v) {
+        lo = std::min(lo, v.x);
+        hi = std::max(hi, v.x);
+      }
+      return (lo + hi) / 2;
+    }
+    return -1;
+  }
+
+  jSprite icon_;
+  jSprite marker_;
+  test::ItemRulesPortFake rules_;
+};
+
+TEST_F(ShopRowsTest, OnlyADiscountedPriceShowsTheSaleMark) {
+  CGUIListBoxSCol* list = List(70001);
+  ASSERT_EQ(Add(list, 1, 500, 500, 0), S_OK);
+  list->Render();
+  EXPECT_EQ(SaleMarks(), 0);
+  ASSERT_EQ(Add(list, 1, 500, 400, 0), S_OK);
+  calls_.clear();
+  list->Render();
+  EXPECT_EQ(SaleMarks(), 1);
+}
+
+TEST_F(ShopRowsTest, TheNameMovesLeftForACountShown) {
+  const struct {
+    int32_t count, value3;
+    float x;
+  } cases[] = {{1, 0, 152}, {2, 0, 146}, {1, 5, 142}, {1, 101, 152}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.x);
+    textDevice_.quads.clear();
+    CGUIListBoxSCol* list = List(70001);
+    ASSERT_EQ(Add(list, c.count, 500, 500, c.value3), S_OK);
+    list->Render();
+    const float centre = CentreOf(0xFFA5FB29);
+    ASSERT_GE(centre, 0);
+    EXPECT_NEAR(centre - static_cast<float>(list->textRect.left), c.x, 1.0f);
+    list->visible = 0;
+  }
+}
+
+TEST_F(ShopRowsTest, TheShopTooltipNamesTheRowOnlyInsideItsIconSquare) {
+  CGUIListBoxSCol* list = List(70001);
+  ASSERT_EQ(Add(list, 1, 500, 400, 0), S_OK);
+  const Rect row = list->RowRect(0);
+  list->hover = 0;
+  GuiMouse.x = row.left + 10;
+  GuiMouse.y = row.top + 10;
+  list->Render();
+  EXPECT_EQ(list->hover, 0);
+  EXPECT_EQ(ShopTooltipRecord.fields, (std::array<int32_t, 6>{kShopItem, 500, 5, 6, 7, 4}));
+  GuiMouse.x = row.left + 100;
+  list->Render();
+  EXPECT_EQ(list->hover, -1);
+  EXPECT_EQ(ShopTooltipRecord.fields, (std::array<int32_t, 6>{-1, -1, -1, -1, -1, -1}));
+}
+
+}  // namespace
+}  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+// The skill list 12012 of the skill window 12000.
+class SkillRowsTest : public SpecialRowsTest {
+ protected:
+  void SetUp() override {
+    SpecialRowsTest::SetUp();
+    SetItemRulesPort(&rules_);
+    SetOwnStatePort(&own_);
+    test::MakeSprite(icon_, {{10, 10}}, &calls_, &releases_);
+    test::MakeSprite(gaugeSprite_, {{100, 8}, {100, 8}}, &calls_, &releases_);
+    rules_.icons[kSkill] = &icon_.frames[0];
+    window_ = &Dialog(12000, 0, 0, 400, 400);
+    for (uint32_t tab : {12001u, 12002u})
+      ASSERT_TRUE(window_->AddRadioButton(tab, 1, 0, 0, nullptr, 0, 0, 0, &tabs_[tab - 12001]));
+    ASSERT_TRUE(window_->AddStatic(12119, 0, 0, &gaugeSprite_, 0, 0, &gauge_));
+    gauge_->visible = 1;
+    list_ = nullptr;
+    ASSERT_TRUE(window_->AddListBoxSCol(12012, 100, 100, 200, 20, 5, &list_));
+    list_->scrollBarWidth = 16;
+    window_->Refresh();
+  }
+  // The right edge of the clipped gauge draws, in order.
+  std::vector<int32_t> GaugeWidths() const {
+    std::vector<int32_t> widths;
+    for (const auto& c : calls_)
+      if (c.kind == "clipped" && test::FrameIn(gaugeSprite_, c) >= 0) widths.push_back(c.right);
+    return widths;
+  }
+
+  static constexpr int32_t kSkill = 1201;
+  test::ItemRulesPortFake rules_;
+  test::OwnStatePortFake own_;
+  jSprite icon_;
+  jSprite gaugeSprite_;
+  CGUIDialog* window_ = nullptr;
+  CGUIRadioButton* tabs_[2] = {};
+  CGUIStatic* gauge_ = nullptr;
+  CGUIListBoxSCol* list_ = nullptr;
+};
+
+TEST_F(SkillRowsTest, ARowWithoutAnIconDrawsNothingAndKeepsItsPlace) {
+  for (uint32_t skill : {uint32_t{kSkill}, 77u, uint32_t{kSkill}})
+    ASSERT_EQ(list_->AddItem(skill), S_OK);
+  list_->Render();
+  std::vector<int32_t> tops;
+  for (const auto& c : calls_)
+    if (test::FrameIn(icon_, c) == 0) tops.push_back(c.y);
+  ASSERT_EQ(tops.size(), 2u);
+  EXPECT_EQ(tops[1] - tops[0], 20);  // the iconless row took no height
+}
+
+TEST_F(SkillRowsTest, TheToggleGaugeShowsItsShareAndNeverDividesByZero) {
+  const struct {
+    int32_t gauge, maximum, width;
+  } cases[] = {{50, 200, 25}, {50, 0, 0}, {500, 100, 100}, {-5, 100, 0}};
+  rules_.skillToggles[kSkill] = 1;
+  own_.toggleLookup = {kSkill};
+  tabs_[1]->checked = 1;
+  ASSERT_EQ(list_->AddItem(kSkill), S_OK);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.gauge * 1000 + c.maximum);
+    OwnSkillRow row;
+    row.skillId = kSkill;
+    row.gauge = c.gauge;
+    own_.skillTabs[2] = {row};
+    own_.gaugeMaximums[kSkill] = c.maximum;
+    calls_.clear();
+    list_->Render();
+    EXPECT_EQ(GaugeWidths(), std::vector<int32_t>{c.width});
+  }
+}
+
+TEST_F(SkillRowsTest, NoGaugeOnTheOtherTabsOrForASkillAlreadyInTheToggleList) {
+  rules_.skillToggles[kSkill] = 1;
+  own_.toggleLookup = {kSkill};
+  OwnSkillRow row;
+  row.skillId = kSkill;
+  row.gauge = 10;
+  own_.skillTabs[1] = {row};
+  own_.skillTabs[2] = {row};
+  own_.gaugeMaximums[kSkill] = 10;
+  ASSERT_EQ(list_->AddItem(kSkill), S_OK);
+  tabs_[0]->checked = 1;
+  list_->Render();
+  EXPECT_TRUE(GaugeWidths().empty());
+  tabs_[0]->checked = 0;
+  tabs_[1]->checked = 1;
+  own_.toggleList = {kSkill};
+  list_->Render();
+  EXPECT_TRUE(GaugeWidths().empty());
+}
+
+TEST_F(SkillRowsTest, AReceivedSkillViewShowsOnlyTheLevelsItHolds) {
+  Renderer();
+  rules_.builtinSkills[kSkill] = {u"Slash", 20, 1};
+  own_.skillViewReceived = true;
+  own_.receivedLevels[{1, 0}] = 7;  // row 1 of the tab has no received level
+  tabs_[0]->checked = 1;
+  ASSERT_EQ(list_->AddItem(kSkill), S_OK);
+  ASSERT_EQ(list_->AddItem(kSkill), S_OK);
+  list_->Render();
+  int levelLines = 0;
+  int names = 0;
+  for (const auto& q : textDevice_.quads) {
+    levelLines += q.colour == 0xFFFFFFFF;
+    names += q.colour == 0xFFFFFF9B;
+  }
+  EXPECT_EQ(levelLines, 1);
+  EXPECT_EQ(names, 2);
+}
+
+}  // namespace
+}  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+// The Musa cell list 18040 draws its items at the soul-warrior window's cells.
+class MusaCellsTest : public SpecialRowsTest {
+ protected:
+  void SetUp() override {
+    SpecialRowsTest::SetUp();
+    SetItemRulesPort(&rules_);
+    SetMusaWindowPort(&musa_);
+    test::MakeSprite(icon_, {{30, 30}}, &calls_, &releases_);
+    test::MakeSprite(cover_, {{30, 30}}, &calls_, &releases_);
+    GetGuiServices().darkCoverSprite = &cover_;
+    rules_.icons[kSkill] = &icon_.frames[0];
+    Dialog(18029, 200, 100, 300, 300);
+    list_ = List(18040);
+    for (int i = 0; i < 3; ++i) ASSERT_EQ(list_->AddItem(i == 0 ? 0u : uint32_t{kSkill}), S_OK);
+    musa_.cells = {{1, {10, 20}}, {2, {50, 20}}};
+  }
+  std::vector<std::pair<int32_t, int32_t>> Draws(const jSprite& sprite) const {
+    std::vector<std::pair<int32_t, int32_t>> at;
+    for (const auto& c : calls_)
+      if (test::FrameIn(sprite, c) == 0) at.emplace_back(c.x, c.y);
+    return at;
+  }
+
+  static constexpr int32_t kSkill = 1301;
+  test::ItemRulesPortFake rules_;
+  test::MusaWindowPortFake musa_;
+  jSprite icon_;
+  jSprite cover_;
+  CGUIListBoxSCol* list_ = nullptr;
+};
+
+TEST_F(MusaCellsTest, CellsDrawAtTheWindowsCellsAndCoverTheStepsNotReached) {
+  list_->Render();
+  EXPECT_EQ(musa_.hookCalls, 1);
+  EXPECT_TRUE(Draws(icon_).empty());  // no current index yet
+  musa_.firstIndex = 0;
+  musa_.reached = {2};
+  list_->Render();
+  const std::vector<std::pair<int32_t, int32_t>> cells = {{213, 123}, {253, 123}};
+  EXPECT_EQ(Draws(icon_), cells);
+  EXPECT_EQ(Draws(cover_), (std::vector<std::pair<int32_t, int32_t>>{{213, 123}}));
 }
 
 }  // namespace

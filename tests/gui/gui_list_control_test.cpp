@@ -4,9 +4,14 @@
 #include <string>
 
 #include "gui/gui_test_support.h"
+#include "gui/system_message.h"
 #include "platform/system_info.h"
 #include "platform/virtual_keys.h"
+#include "support/channel_change_port_fake.h"
+#include "support/list_popup_port_fake.h"
+#include "support/map_location_port_fake.h"
 #include "support/messenger_request_port_fake.h"
+#include "support/string_table_fixture.h"
 #include "support/window_input_port_fake.h"
 
 namespace vaelmoor {
@@ -267,6 +272,168 @@ TEST_F(ListControlTest, RenderDrawsTheVisibleRowsFromTheScrollPosition) {
   list_->visible = 0;
   list_->Render();
   EXPECT_TRUE(calls_.empty());
+}
+
+TEST_F(ListControlTest, AReleaseOnTheQuestionListAsksAboutTheRowExceptAtItsRightEdge) {
+  test::MapLocationPortFake location;
+  CGUIListControl* list = Add(24342, 0);
+  Fill(list, 3);
+  const struct {
+    int32_t mouseX;
+    int32_t theme;
+    bool asked;
+  } cases[] = {{50, 0, true}, {200, 0, false}, {50, 102, false}};  // the list ends at x 210
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mouseX + c.theme);
+    ClearRecentSystemMessages();
+    ListControlQuestionRow = -1;
+    location.theme = c.theme;
+    list->selected = -1;
+    ASSERT_TRUE(Click(list, 1));
+    GuiMouse.x = c.mouseX;
+    GuiMouse.y = 35;
+    EXPECT_EQ(Release(list, 1), c.asked);
+    const auto boxes = RecentSystemMessages();
+    EXPECT_EQ(boxes.size(), c.asked ? 1u : 0u);
+    if (c.asked) {
+      EXPECT_EQ(boxes[0].kind, 24343);
+    }
+    EXPECT_EQ(ListControlQuestionRow, c.asked ? 1 : -1);
+  }
+}
+
+// The lists whose release opens the owning feature's popup for the selected row.
+class ListPopupTest : public ListControlTest {
+ protected:
+  void SetUp() override {
+    ListControlTest::SetUp();
+    SetListPopupPort(&popups_);  // the toolkit reset put the null port back
+    popup_ = &Dialog(999, 0, 0, 60, 40);
+    popup_->visible = 0;
+    GuiMouse.x = 100;
+    GuiMouse.y = 300;
+  }
+  test::ListPopupPortFake popups_;
+  test::MapLocationPortFake location_;
+  CGUIDialog* popup_ = nullptr;
+};
+
+TEST_F(ListPopupTest, AReleaseOpensThePopupAtTheMouseRaisedForTheLowerRows) {
+  const struct {
+    uint32_t id;
+    int32_t row;
+    int32_t top;
+  } cases[] = {{28014, 2, 300}, {28014, 7, 268}, {28016, 6, 284}, {28018, 7, 300}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.id * 10 + c.row);
+    popup_->visible = 0;
+    popups_.stored.clear();
+    popups_.popups = {{c.id, popup_}};
+    CGUIListControl* list = Add(c.id, 0);
+    Fill(list, 8);
+    list->selected = c.row;
+    Release(list, 0);
+    EXPECT_EQ(popup_->visible, 1);
+    EXPECT_EQ(popup_->focus, 1);
+    EXPECT_EQ(popup_->x, 70);
+    EXPECT_EQ(popup_->y, c.top);
+    EXPECT_EQ(popups_.stored, (std::vector<std::pair<uint32_t, int32_t>>{{c.id, c.row}}));
+  }
+  location_.theme = 102;
+  popup_->visible = 0;
+  CGUIListControl* list = Add(28014, 0);
+  Fill(list, 3);
+  list->selected = 1;
+  Release(list, 0);
+  EXPECT_EQ(popup_->visible, 0);
+}
+
+TEST_F(ListPopupTest, TheNamedListOpensItsCentredPopupOnlyForAnotherName) {
+  popups_.popups = {{71503, popup_}};
+  popups_.allowed = true;
+  popups_.keptName = u"Me";
+  CGUIListControl* list = Add(71503, 0);
+  Fill(list, 2);
+  ASSERT_EQ(list->SetCellText(0, 1, u"Me"), S_OK);
+  ASSERT_EQ(list->SetCellText(1, 1, u"You"), S_OK);
+  list->selected = 0;
+  Release(list, 0);
+  EXPECT_EQ(popup_->visible, 0);
+  list->selected = 1;
+  Release(list, 1);
+  EXPECT_EQ(popup_->visible, 1);
+  EXPECT_EQ(popup_->y, 280);
+  EXPECT_EQ(popups_.values, (std::vector<std::pair<uint32_t, int32_t>>{{71503, 400}}));
+}
+
+TEST_F(ListPopupTest, ARightReleaseNeedsExactlyOneMarkedEntry) {
+  popups_.popups = {{71312, popup_}};
+  popups_.entryCount = 3;
+  CGUIListControl* list = Add(71312, 0);
+  Fill(list, 5);
+  const struct {
+    std::vector<int> marked;
+    bool opens;
+  } cases[] = {{{1}, true}, {{0, 2}, false}, {{4}, false}, {{}, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.marked.size());
+    ClearRecentSystemMessages();
+    popup_->visible = 0;
+    for (auto& row : list->rows) row->selectedFlag = 0;
+    for (int i : c.marked) list->rows[static_cast<size_t>(i)]->selectedFlag = 1;
+    EXPECT_FALSE(list->HandleMouse(WM_RBUTTONUP, 50, 35, 0, Pt(50, 35)));
+    EXPECT_EQ(popup_->visible, c.opens ? 1 : 0);
+    EXPECT_EQ(RecentSystemMessages().size(), c.opens ? 0u : 1u);
+  }
+}
+
+TEST_F(ListControlTest, TheChannelListAsksToMoveOrSaysWhyNot) {
+  test::StringTableFixture strings(
+      {1065009, 150002, 150003, 1150067, 1063026, 1065197, 1065207, 1074285, 1065046},
+      {{100035, "Move to %d?"}});
+  test::MapLocationPortFake location;
+  CGUIListControl* list = Add(28007, 0);
+  Fill(list, 3);
+  using Setup = void (*)(test::ChannelChangePortFake&, test::MapLocationPortFake&);
+  const struct {
+    Setup setup;
+    const char16_t* text;
+    int32_t kind;
+  } cases[] = {
+      {[](auto&, auto&) {}, u"Move to 2?", 28008},
+      {[](auto& c, auto&) { c.whisperMap = true; }, u"T1065009", 31102},
+      {[](auto& c, auto&) { c.currentChannel = 1; }, u"T150002", 31102},
+      {[](auto& c, auto&) { c.closed = {1}; }, u"T150003", 31102},
+      {[](auto&, auto& l) { l.theme = 104; }, u"T1150067", 31102},
+      {[](auto&, auto& l) {
+         l.theme = 15;
+         l.stage = 22;
+       },
+       u"T1063026", 31102},
+      {[](auto& c, auto&) { c.chaosWar = true; }, u"T1065197", 31102},
+      {[](auto& c, auto&) { c.infinityDungeon = true; }, u"T1074285", 31102},
+      {[](auto&, auto& l) { l.theme = 102; }, u"T1065046", 31102},
+      {[](auto& c, auto&) { c.loads[1] = 0.9; }, u"T150003", 31102},
+      {[](auto& c, auto&) { c.autoHunt = true; }, nullptr, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text != nullptr ? std::string(c.text, c.text + 4) : "none");
+    test::ChannelChangePortFake channels;
+    location.theme = location.stage = 0;
+    c.setup(channels, location);
+    ClearRecentSystemMessages();
+    list->selected = 1;
+    Release(list, 1);
+    const auto boxes = RecentSystemMessages();
+    if (c.text == nullptr) {
+      EXPECT_TRUE(boxes.empty());
+      continue;
+    }
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, c.text);
+    EXPECT_EQ(boxes[0].kind, c.kind);
+    EXPECT_EQ(channels.targets, c.kind == 28008 ? std::vector<int32_t>{2} : std::vector<int32_t>{});
+  }
 }
 
 }  // namespace

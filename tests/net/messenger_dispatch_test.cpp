@@ -1,17 +1,24 @@
 // The messenger dispatcher, its log-in start, its requests and the server notices.
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "core/app_globals.h"
 #include "core/launch_forms.h"
 #include "gui/gui_button.h"
 #include "gui/gui_check_box.h"
+#include "gui/gui_combo_box.h"
 #include "gui/gui_dialog.h"
+#include "gui/gui_ime_edit_box.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_static.h"
 #include "messenger_link_fixture.h"
 #include "net/login_state.h"
 #include "net/messenger_request_adapter.h"
+#include "support/messenger_scene_port_fake.h"
+#include "support/scratch_dir.h"
 
 namespace vaelmoor {
 namespace {
@@ -409,6 +416,54 @@ TEST_F(MessengerWindowTest, ATradeOnAnotherChannelAsksToMoveThere) {
   EXPECT_EQ(StageReentryStep.load(), 1);
 }
 
+TEST_F(MessengerWindowTest, APlacedTradeShowsItsItemTheServerTextAndThePeriod) {
+  CGUIComboBox* period = nullptr;
+  ASSERT_TRUE(window_.AddComboBox(71459, 0, 0, 80, 20, nullptr, 0, 0, &period));
+  period->selected = 1;
+  CGUIIMEEditBox* price = nullptr;
+  ASSERT_TRUE(window_.AddIMEEditBox(71463, u"", 16, 100, 0, 0, 80, 20, 1, &price));
+  price->buffer.SetText(u"250", 3);
+  text_->visible = 1;
+  cancel_->visible = 0;
+  stage_.windowItem = 8010001;
+  stage_.itemName = u"Sword";
+  stage_.itemName2 = u"Blade";
+  auto m = Msg(3801, 76);
+  // A server text with conversions is shown as it stands, never used as a format; a text
+  // filling its field to the end is read bounded.
+  const std::string server = "100%s%n gold";
+  std::memcpy(m.data() + 8, server.data(), server.size());
+  On(m);
+  EXPECT_EQ(Line(MainNoticeLines), u"T1050920");
+  EXPECT_EQ(link_.windowRequestDone, 1);
+  EXPECT_EQ(send_->visible, 0);
+  EXPECT_EQ(cancel_->visible, 1);
+  EXPECT_EQ(std::u16string(text_->text), u"Sword : Blade : 100%s%n gold for 3 days");
+  EXPECT_EQ(price->buffer.GetLength(), 0);
+
+  std::memset(m.data() + 8, 'x', 68);
+  On(m);
+  EXPECT_EQ(std::u16string(text_->text),
+            u"Sword : Blade : " + std::u16string(68, u'x') + u" for 3 days");
+}
+
+TEST_F(MessengerWindowTest, TradeRefusalsShowTheirLineAndOtherResultsNothing) {
+  const struct {
+    uint32_t result;
+    const char16_t* line;
+  } cases[] = {{1, u"T1050921"}, {3, u"T1050952"}, {2, u""}, {7, u""}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.result);
+    MainNoticeLines = CNoticeLines{};
+    auto m = Msg(3801, 76);
+    PutLe32(m.data() + 4, c.result);
+    On(m);
+    EXPECT_EQ(Line(MainNoticeLines), c.line);
+    EXPECT_EQ(link_.windowRequestDone, 0);
+    EXPECT_EQ(std::u16string(text_->text), u"offer");
+  }
+}
+
 TEST_F(MessengerWindowTest, TheItemListGoesToTheOwnStateWhole) {
   auto m = Msg(3803, 100);  // shorter than its record: the rest reads as zeros
   m[99] = 7;
@@ -445,6 +500,92 @@ TEST_F(MessengerReadyTest, TheCharacterViewRequestNeedsASelectedPlayer) {
   EXPECT_EQ(GetLe16(sent[0].data()), 3933);
   EXPECT_EQ(std::string(reinterpret_cast<const char*>(sent[0].data() + 2)), std::string(19, 'v'));
   EXPECT_EQ(GetLe32(sent[0].data() + 22), 7u);
+}
+
+}  // namespace
+}  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+// The character view (3011) with and without the preview object.
+class CharacterViewTest : public test::MessengerLinkFixture {
+ protected:
+  void SetUp() override {
+    MessengerLinkFixture::SetUp();
+    SetMessengerScenePort(&scene_);
+    view_.id = 36000;
+    ASSERT_TRUE(view_.AddStatic(36059, 0, 0, nullptr, 0, 1, &picture_));
+    other_.id = 500;
+    other_.visible = 1;
+    other_.focus = 1;
+    GUIManager.dialogList.Add(&view_);
+    GUIManager.dialogList.Add(&other_);
+  }
+  void TearDown() override {
+    GUIManager.dialogList.RemoveAll();
+    AccountLevel = 0;
+    MessengerLinkFixture::TearDown();
+  }
+  static std::vector<uint8_t> View(uint8_t pictureShown) {
+    auto m = test::Msg(3011, 2244);
+    m[2] = pictureShown;
+    for (int i = 0; i < 100; ++i) m[24 + i] = static_cast<uint8_t>(i + 1);
+    PutLe32(m.data() + 16, 0xCAFE);
+    return m;
+  }
+  std::string Log() const {
+    std::ifstream in("username_list_Messenger.txt", std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+
+  test::ScratchDir scratch_;
+  test::MessengerScenePortFake scene_;
+  CGUIDialog view_;
+  CGUIDialog other_;
+  CGUIStatic* picture_ = nullptr;
+};
+
+TEST_F(CharacterViewTest, WithoutAPreviewObjectTheRecordAndDialogAreStillShown) {
+  scene_.exists = false;
+  AccountLevel = 1;
+  On(View(1));
+  EXPECT_EQ(g_MessengerViewState.record[2], 1);
+  EXPECT_EQ(g_MessengerViewState.equipment[0], 1);
+  EXPECT_EQ(g_MessengerViewState.equipment[99], 100);
+  EXPECT_EQ(g_MessengerViewState.viewValue, 0xCAFEu);
+  EXPECT_FALSE(g_MessengerViewState.previewShown);
+  EXPECT_TRUE(scene_.shown.empty());
+  EXPECT_EQ(view_.visible, 1);
+  EXPECT_EQ(view_.focus, 1);
+  EXPECT_EQ(other_.focus, 0);
+  EXPECT_EQ(picture_->visible, 1);
+  EXPECT_EQ(view_.x, 400);
+  EXPECT_EQ(view_.y, 200);
+  EXPECT_EQ(Log(), "");  // no object, no name to log
+}
+
+TEST_F(CharacterViewTest, ThePreviewObjectGetsTheKeptNameAndGameMastersLogIt) {
+  link_.selectedViewName = u"Mira";
+  link_.viewRequestValue = 3;
+  for (int32_t level : {0, 2}) {
+    AccountLevel = level;
+    On(View(0));
+  }
+  ASSERT_EQ(scene_.shown.size(), 2u);
+  EXPECT_EQ(scene_.shown[0].name, u"Mira");
+  EXPECT_EQ(scene_.shown[0].state, 3);
+  ASSERT_EQ(scene_.shown[0].record.size(), 2244u);
+  EXPECT_EQ(scene_.shown[0].record[24], 1);
+  EXPECT_EQ(picture_->visible, 0);
+  EXPECT_TRUE(g_MessengerViewState.previewShown);
+  EXPECT_EQ(Log(), "Mira\r\n");  // one line: only the game master's view is logged
+}
+
+TEST_F(CharacterViewTest, TheMatchStateSendsNothing) {
+  EXPECT_FALSE(link_.SendMatchState());
+  SleepMs(50);
+  EXPECT_TRUE(Sent().empty());
 }
 
 }  // namespace

@@ -27,6 +27,12 @@ class CardAlbumPortFake final : public CardAlbumPort {
     return accept;
   }
 
+  void EquippedCardValues(int32_t* first, int32_t* second) override {
+    *first = cardValues[0];
+    *second = cardValues[1];
+  }
+
+  int32_t cardValues[2] = {};
   bool shown = false;
   bool accept = true;
   std::vector<Call> calls;

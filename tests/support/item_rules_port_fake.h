@@ -98,6 +98,44 @@ class ItemRulesPortFake final : public ItemRulesPort {
   std::map<int32_t, std::array<int8_t, 4>> pets;
   std::map<int32_t, uint8_t> skillToggles;
   std::map<int32_t, jSpriteFrame*> icons;  // built-in icon frames by skill or card id
+
+  int32_t GetItemValueC(int32_t itemId) override {
+    auto it = valuesC.find(itemId);
+    return it == valuesC.end() ? 0 : it->second;
+  }
+  bool IsItemKind6(int32_t) override { return kind6; }
+  bool FindPetState(int32_t petItemId, uint8_t* state) override {
+    auto it = petStates.find(petItemId);
+    if (it == petStates.end()) return false;
+    *state = it->second;
+    return true;
+  }
+  bool EmoticonIdAt(int32_t category, int32_t index, int32_t* id) override {
+    if (category < 0 || category > 3 || index < 0) return false;
+    const auto& list = emoticons[static_cast<size_t>(category)];
+    if (index >= static_cast<int32_t>(list.size())) return false;
+    *id = list[static_cast<size_t>(index)];
+    return true;
+  }
+  struct BuiltinSkill {
+    std::u16string name;
+    uint8_t maxLevel;
+    uint8_t referenceLevel;
+  };
+  bool FindBuiltinSkill(int32_t id, std::u16string* name, uint8_t* maxLevel,
+                        uint8_t* referenceLevel) override {
+    auto it = builtinSkills.find(id);
+    if (it == builtinSkills.end()) return false;
+    *name = it->second.name;
+    *maxLevel = it->second.maxLevel;
+    *referenceLevel = it->second.referenceLevel;
+    return true;
+  }
+  std::map<int32_t, BuiltinSkill> builtinSkills;
+  std::map<int32_t, int32_t> valuesC;
+  bool kind6 = false;
+  std::map<int32_t, uint8_t> petStates;
+  std::array<std::vector<int32_t>, 4> emoticons;
 };
 
 }  // namespace vaelmoor::test

@@ -17,11 +17,13 @@ class LocalPlayerPortFake final : public LocalPlayerPort {
   bool LocalPlayerExists() const override { return exists; }
   bool LocalPlayerModeFlag() const override { return modeFlag; }
   bool LocalPlayerBlocked() const override { return blocked; }
+  bool LocalPlayerMusaForm() const override { return musaForm; }
 
   bool restricted = false;
   bool exists = true;
   bool modeFlag = false;
   bool blocked = false;
+  bool musaForm = false;
 };
 
 }  // namespace vaelmoor::test

@@ -31,6 +31,16 @@ class MessengerStagePortFake final : public MessengerStagePort {
   bool InvitationsAllowed() override { return invitationsAllowed; }
   bool Theme77Map() override { return theme77; }
   void StartLetterBell() override { ++bellStarts; }
+  int32_t WindowRequestItemId() override { return windowItem; }
+  std::u16string ItemNameById(int32_t id) override {
+    return id == windowItem ? itemName : std::u16string();
+  }
+  std::u16string ItemNameById2(int32_t id) override {
+    return id == windowItem ? itemName2 : std::u16string();
+  }
+  int32_t windowItem = 0;
+  std::u16string itemName;
+  std::u16string itemName2;
 
   struct ChatLine {
     int32_t kind;

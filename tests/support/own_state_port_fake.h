@@ -55,6 +55,20 @@ class OwnStatePortFake final : public OwnStatePort {
     return it->second[row];
   }
   bool ToggleListContains(int32_t skillId) override { return toggleList.count(skillId) != 0; }
+  int32_t ToggleGaugeMaximum(int32_t skillId) override {
+    auto it = gaugeMaximums.find(skillId);
+    return it == gaugeMaximums.end() ? 0 : it->second;
+  }
+  bool SkillViewReceived() override { return skillViewReceived; }
+  bool ReceivedSkillLevel(int32_t tab, int32_t row, uint8_t* level) override {
+    auto it = receivedLevels.find({tab, row});
+    if (it == receivedLevels.end()) return false;
+    *level = it->second;
+    return true;
+  }
+  std::map<int32_t, int32_t> gaugeMaximums;
+  bool skillViewReceived = false;
+  std::map<std::pair<int32_t, int32_t>, uint8_t> receivedLevels;
   bool ToggleListLookup(int32_t skillId) override { return toggleLookup.count(skillId) != 0; }
   uint8_t ToggleRequirement(int32_t skillId) override {
     auto it = toggleRequirements.find(skillId);

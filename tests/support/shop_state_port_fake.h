@@ -4,6 +4,7 @@
 // every price for the level discount.
 
 #include <cstdint>
+#include <set>
 
 #include "gui/shop_state_port.h"
 
@@ -25,6 +26,10 @@ class ShopStatePortFake final : public ShopStatePort {
   int32_t stateSide = -1;
   int32_t discountSide = -2;
   int32_t levelDiscount = 0;
+  int64_t Money() override { return money; }
+  bool PocketHasRoom(int32_t pocket) override { return !fullPockets.count(pocket); }
+  int64_t money = 0;
+  std::set<int32_t> fullPockets;
 };
 
 }  // namespace vaelmoor::test

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "gui/item_drag_state.h"
+
+namespace vaelmoor {
+
+// The purchase a double click on a shop list leaves for the number popup's answer.
+struct ShopPurchaseRecord {
+  int32_t npcId = 0;
+  int32_t itemId = 0;
+  int32_t unitPrice = 0;
+};
+
+// The store-item table row found for the clicked item.
+struct StoreItemMatchRecord {
+  uint16_t key = 0;
+  uint16_t payKind = 0;
+  int32_t extra = 0;
+};
+
+// One record of the sale price lists as the field messages deliver it: item id at 0, base
+// price at 16.
+struct ShopPriceRecord {
+  static constexpr int32_t kSize = 32;
+  std::array<uint8_t, kSize> bytes{};
+  int32_t ItemId() const;
+  int32_t BasePrice() const;
+};
+static_assert(sizeof(ShopPriceRecord) == ShopPriceRecord::kSize);
+
+inline constexpr int32_t kShopPriceLists = 4;
+inline constexpr int32_t kShopPriceListRecords = 300;
+
+// The shop values the shop lists' gestures and the shop windows' handlers share. The field
+// handlers fill the price lists; the GUI event handlers set the mode and the store and clear the
+// arming. Main thread.
+struct ShopTradeState {
+  uint8_t mode = 0;  // 1: dialogs 27000 and 27010 with the number popup; 0: dialog 27006
+  uint8_t buyArmed = 0;
+  int32_t buyClicks = 0;
+  ShopPurchaseRecord purchase;
+  uint8_t purchaseSingle = 0;
+  int32_t currentStoreId = 0;
+  StoreItemMatchRecord storeItemMatch;
+  ItemDragRef saleItem;
+  int32_t heldEmoticonId = 0;
+  std::array<std::array<ShopPriceRecord, kShopPriceListRecords>, kShopPriceLists> priceLists{};
+  std::vector<ShopPriceRecord> extraPrices;
+};
+
+extern uint8_t& ShopTradeMode;
+extern uint8_t& ShopBuyArmed;
+extern int32_t& ShopBuyClicks;
+extern ShopPurchaseRecord& ShopPurchase;
+extern uint8_t& ShopPurchaseSingle;
+extern int32_t& CurrentStoreId;
+extern StoreItemMatchRecord& StoreItemMatch;
+extern ItemDragRef& SaleItem;
+extern int32_t& HeldEmoticonId;
+// Price lists 1 to 4 are [0] to [3].
+extern std::array<std::array<ShopPriceRecord, kShopPriceListRecords>, kShopPriceLists>&
+    ShopPriceLists;
+extern std::vector<ShopPriceRecord>& ShopExtraPrices;
+
+}  // namespace vaelmoor
