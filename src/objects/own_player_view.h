@@ -14,6 +14,8 @@ class OwnPlayerView final : public LocalPlayerPort {
   // Set while the character is in soul form.
   bool LocalPlayerModeFlag() const override;
   bool LocalPlayerBlocked() const override { return false; }
+  // The soul form is the Musa form.
+  bool LocalPlayerMusaForm() const override { return LocalPlayerModeFlag(); }
 };
 
 }  // namespace vaelmoor
