@@ -4,8 +4,8 @@
 
 namespace vaelmoor {
 
-// What the field senders ask of the own character state (MyInfoState). Implemented by its
-// owner; main thread.
+// What the field senders and the status message ask of the own character state (MyInfoState).
+// Implemented by its owner; main thread.
 class FieldOwnStatePort {
  public:
   virtual ~FieldOwnStatePort() = default;
@@ -15,14 +15,38 @@ class FieldOwnStatePort {
   virtual bool ItemRequestPending() = 0;
   // Sets the request flag and its timer (in the state's own timer units).
   virtual void StartItemRequest(int32_t timer) = 0;
+  // The counter that keeps items 8871611..8871671 from being used while above 0.
+  virtual int32_t ItemUseCounter() = 0;
+  // The start time (ms) of an item cooldown group, 0 while the group is free; and its start.
+  virtual uint32_t CooldownStart(int32_t group) = 0;
+  virtual void StartCooldown(int32_t group, uint32_t start_ms, int32_t duration_ms) = 0;
+  // False (after its own box 1074093) when the kind-47 item at the pocket-3 slot may not be
+  // used because an active one of that kind is at least as strong.
+  virtual bool CheckItemKind47Use(int32_t slot) = 0;
+  // The summoned pet's item id, 0 without one.
+  virtual int32_t PetId() = 0;
+  // What the status message reads: the flag it reports at byte 252, whether the state holds
+  // item 9411001, and the value that, at 0 or below, makes every second status send a 71.
+  virtual bool StatusFlag() = 0;
+  virtual bool HoldsStatusItem() = 0;
+  virtual int32_t StatusValue() = 0;
 };
 
-// Installed until the owner installs its own: never busy, no request pending, nothing stored.
+// Installed until the owner installs its own: never busy, no request pending, every value 0,
+// every group free, every use allowed, nothing stored.
 class NullFieldOwnStatePort final : public FieldOwnStatePort {
  public:
   bool IsBusy() override { return false; }
   bool ItemRequestPending() override { return false; }
   void StartItemRequest(int32_t) override {}
+  int32_t ItemUseCounter() override { return 0; }
+  uint32_t CooldownStart(int32_t) override { return 0; }
+  void StartCooldown(int32_t, uint32_t, int32_t) override {}
+  bool CheckItemKind47Use(int32_t) override { return true; }
+  int32_t PetId() override { return 0; }
+  bool StatusFlag() override { return false; }
+  bool HoldsStatusItem() override { return false; }
+  int32_t StatusValue() override { return 0; }
 };
 
 // Null restores the null implementation. The port is not owned; main thread, at start-up.

@@ -3,6 +3,7 @@
 #include "field/field_server.h"
 #include "field/field_settings.h"
 #include "field/peer_slots.h"
+#include "field/periodic_status.h"
 #include "field/udp_client.h"
 #include "net/field_msg_header.h"
 
@@ -20,6 +21,16 @@ uint8_t PvpRelayMode = 0;
 uint8_t UdpDisabled = 0;
 int32_t FieldEventState = 0;
 uint8_t Msg677Pending = 0;
+int32_t CurrentInventoryPocket = 1;
+PendingItemConfirmState PendingItemConfirm;
+uint8_t FieldReportsPaused = 0;
+uint8_t ChatReportsEnabled = 0;
+uint8_t MiniGameFeatureActive = 0;
+uint8_t StatusInputFlagA = 0;
+uint8_t StatusInputFlagB = 0;
+uint8_t StatusStateByte = 0;
+uint8_t Theme77StatusP = 0;
+uint8_t Theme77StatusQ = 0;
 int32_t TcpRecv_TotalSize = 0;
 int32_t TcpRecv_MaxSize = 0;
 std::atomic<int32_t> TcpSend_TotalSize{0};
@@ -39,6 +50,17 @@ void ResetFieldState() {
   UdpDisabled = 0;
   FieldEventState = 0;
   Msg677Pending = 0;
+  CurrentInventoryPocket = 1;
+  PendingItemConfirm = {};
+  FieldReportsPaused = 0;
+  ChatReportsEnabled = 0;
+  MiniGameFeatureActive = 0;
+  StatusInputFlagA = 0;
+  StatusInputFlagB = 0;
+  StatusStateByte = 0;
+  Theme77StatusP = 0;
+  Theme77StatusQ = 0;
+  ResetPeriodicStatus();
   TcpRecv_TotalSize = 0;
   TcpRecv_MaxSize = 0;
   TcpSend_TotalSize = 0;

@@ -32,6 +32,31 @@ extern int32_t FieldEventState;
 // Set by the handling of message 674: the next message 71 first sends a header-only 677.
 extern uint8_t Msg677Pending;
 
+// The inventory pocket currently shown (1 to 5); the inventory window keeps it up to date.
+extern int32_t CurrentInventoryPocket;
+// The item action that waits for the player's confirmation: kind 3, 4 or 5 and the slot; the
+// answer's handler sends the request. -1 when none.
+struct PendingItemConfirmState {
+  int32_t kind = -1;
+  int32_t slot = -1;
+};
+extern PendingItemConfirmState PendingItemConfirm;
+// While set, the own player's reports (message 118) carry no position and the periodic status
+// message stays quiet.
+extern uint8_t FieldReportsPaused;
+// Set by the chat command that lets a non-default login kind send its reports (message 118).
+extern uint8_t ChatReportsEnabled;
+// The mini-game's feature flag: while set, message 76 with a value in 1100001..1199998 stays.
+extern uint8_t MiniGameFeatureActive;
+// The local player's two input flags (its update sets them, GUI events clear them) and the
+// state byte that the status message carries.
+extern uint8_t StatusInputFlagA;
+extern uint8_t StatusInputFlagB;
+extern uint8_t StatusStateByte;
+// On theme 77 the status code comes from these two, set by the map change reply.
+extern uint8_t Theme77StatusP;
+extern uint8_t Theme77StatusQ;
+
 // Field link traffic (bytes): received total and largest read, sent total and largest send.
 extern int32_t TcpRecv_TotalSize;
 extern int32_t TcpRecv_MaxSize;

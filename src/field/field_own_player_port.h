@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace vaelmoor {
+
+// What the field senders read of the own player object (jObject_MyPlayer).
+struct FieldOwnPlayer {
+  float x = 0;
+  float y = 0;
+  int32_t value = 0;       // the numeric value message 118 reports
+  uint8_t direction = 0;   // jObject::GetDirection
+  uint8_t mode = 0;        // 1 or 2 keep item 8843012 from being used
+  int32_t index = -1;      // the character index the scene's player object reports
+  int32_t counter = 0;     // the status message's first test (above 0)
+  int32_t statusByte = 0;  // the status message's second test (above 0)
+};
+
+struct FieldPetPosition {
+  float x = 0;
+  float y = 0;
+};
+
+// The own player object and the scene's pets, for the field's reports. Implemented by the
+// scene's owner; main thread.
+class FieldOwnPlayerPort {
+ public:
+  virtual ~FieldOwnPlayerPort() = default;
+  // Nullopt while the object does not exist.
+  virtual std::optional<FieldOwnPlayer> OwnPlayer() = 0;
+  // The positions of the live pets of the scene's 250 whose owner has this character index,
+  // in pool order.
+  virtual std::vector<FieldPetPosition> PetsOf(int32_t owner_index) = 0;
+};
+
+// Installed until the owner installs its own: no own player, no pets.
+class NullFieldOwnPlayerPort final : public FieldOwnPlayerPort {
+ public:
+  std::optional<FieldOwnPlayer> OwnPlayer() override { return std::nullopt; }
+  std::vector<FieldPetPosition> PetsOf(int32_t) override { return {}; }
+};
+
+// Null restores the null implementation. The port is not owned; main thread, at start-up.
+void SetFieldOwnPlayerPort(FieldOwnPlayerPort* port);
+FieldOwnPlayerPort& GetFieldOwnPlayerPort();
+
+}  // namespace vaelmoor
