@@ -7,6 +7,7 @@
 #include "field/field_stage_port.h"
 #include "field/field_state.h"
 #include "field/main_window_close_port.h"
+#include "field/map_objects.h"
 #include "field/party_port.h"
 #include "field/udp_client.h"
 #include "net/login_state.h"
@@ -52,7 +53,8 @@ enum class FieldCase : uint8_t {
   kTradeOpen,
   kTradeItems,
   kTradeLine,
-  kTradeEnded
+  kTradeEnded,
+  kMapObject
 };
 
 struct IdRange {
@@ -143,6 +145,8 @@ constexpr std::array<FieldCase, kLastCaseId - kFirstCaseId + 1> BuildCaseTable()
   table[150 - kFirstCaseId] = FieldCase::kTradeEnded;
   table[151 - kFirstCaseId] = FieldCase::kTradeEnded;
   table[154 - kFirstCaseId] = FieldCase::kTradeItems;
+  for (const uint32_t id : {56, 63, 66, 67, 74, 75, 77, 78, 79, 92, 97, 99})
+    table[id - kFirstCaseId] = FieldCase::kMapObject;
   return table;
 }
 
@@ -211,6 +215,9 @@ void CFieldServer::OnPacket(uint32_t id, const uint8_t* message, size_t availabl
       break;
     case FieldCase::kTradeEnded:
       OnTradeEnded(id);
+      break;
+    case FieldCase::kMapObject:
+      OnMapObjectMessage(id, message, available);
       break;
     case FieldCase::k32:
       OnPeerReady(message, available);

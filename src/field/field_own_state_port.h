@@ -30,6 +30,9 @@ class FieldOwnStatePort {
   virtual bool StatusFlag() = 0;
   virtual bool HoldsStatusItem() = 0;
   virtual int32_t StatusValue() = 0;
+  // MyInfoState::IsInIdList, and whether MyInfoState::BuildItemInfoText (id, 1) built a text.
+  virtual bool IsInIdList(int32_t id) = 0;
+  virtual bool AnnounceItem(int32_t id) = 0;
 };
 
 // Installed until the owner installs its own: never busy, no request pending, every value 0,
@@ -47,6 +50,8 @@ class NullFieldOwnStatePort final : public FieldOwnStatePort {
   bool StatusFlag() override { return false; }
   bool HoldsStatusItem() override { return false; }
   int32_t StatusValue() override { return 0; }
+  bool IsInIdList(int32_t) override { return false; }
+  bool AnnounceItem(int32_t) override { return false; }
 };
 
 // Null restores the null implementation. The port is not owned; main thread, at start-up.

@@ -41,6 +41,15 @@ class FieldOwnStatePortFake : public FieldOwnStatePort {
   bool StatusFlag() override { return status_flag; }
   bool HoldsStatusItem() override { return holds_status_item; }
   int32_t StatusValue() override { return status_value; }
+  bool IsInIdList(int32_t id) override {
+    for (const int32_t listed : id_list)
+      if (listed == id) return true;
+    return false;
+  }
+  bool AnnounceItem(int32_t id) override {
+    announced.push_back(id);
+    return announce_result;
+  }
 
   bool busy = false;
   bool request_pending = false;
@@ -54,6 +63,9 @@ class FieldOwnStatePortFake : public FieldOwnStatePort {
   bool status_flag = false;
   bool holds_status_item = false;
   int32_t status_value = 1;
+  std::vector<int32_t> id_list;
+  std::vector<int32_t> announced;
+  bool announce_result = true;
 };
 
 }  // namespace vaelmoor::test
