@@ -1,7 +1,9 @@
 #include "state/state_wiring.h"
 
+#include "state/state_field_own_state.h"
 #include "state/state_gate_own_state.h"
 #include "state/state_inventory.h"
+#include "state/state_trade.h"
 
 namespace vaelmoor {
 
@@ -10,6 +12,10 @@ void InstallState() {
   SetInventoryPort(&inventory);
   static StateGateOwnState gate_own_state;
   SetGateOwnStatePort(&gate_own_state);
+  static StateFieldOwnState field_own_state;
+  SetFieldOwnStatePort(&field_own_state);
+  static StateTrade trade;
+  SetTradePort(&trade);
 }
 
 }  // namespace vaelmoor

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "field/field_own_state_port.h"
+#include "field/trade_port.h"
 #include "gamedata/gate_own_state_port.h"
 #include "gamedata/inventory_port.h"
 #include "gamedata/item_gates.h"
@@ -17,6 +19,8 @@ class StateWiringTest : public ::testing::Test {
   void TearDown() override {
     SetInventoryPort(nullptr);
     SetGateOwnStatePort(nullptr);
+    SetFieldOwnStatePort(nullptr);
+    SetTradePort(nullptr);
     g_pMyInfoState = nullptr;
   }
 };
@@ -33,6 +37,10 @@ TEST_F(StateWiringTest, InstallConnectsTheGameDataRulesToTheOneState) {
   ASSERT_NE(InventoryItem(1, 0), nullptr);
   EXPECT_EQ(InventoryItem(1, 0)->itemId, 7910001);
   EXPECT_TRUE(IsHighLevelPlayer());
+  state->tradeIndex = 17;
+  EXPECT_EQ(GetTradePort().TradePartnerIndex(), 17);
+  GetFieldOwnStatePort().StartItemRequest(60);
+  EXPECT_TRUE(GetFieldOwnStatePort().ItemRequestPending());
 }
 
 }  // namespace

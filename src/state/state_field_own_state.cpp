@@ -1,0 +1,64 @@
+#include "state/state_field_own_state.h"
+
+#include "state/my_info_state.h"
+
+namespace vaelmoor {
+namespace {
+
+bool IsGroup(int32_t group) {
+  return group > 0 && group < StateFieldOwnState::kCooldownGroups;
+}
+
+MyInfoState* LoadedState() {
+  MyInfoState* state = g_pMyInfoState;
+  return state != nullptr && state->loaded != 0 ? state : nullptr;
+}
+
+}  // namespace
+
+void StateFieldOwnState::StartItemRequest(int32_t timer) {
+  request_pending_ = true;
+  request_timer_ = timer;
+}
+
+uint32_t StateFieldOwnState::CooldownStart(int32_t group) {
+  return IsGroup(group) ? cooldowns_[group].start : 0;
+}
+
+void StateFieldOwnState::StartCooldown(int32_t group, uint32_t start_ms, int32_t duration_ms) {
+  if (!IsGroup(group)) return;
+  // A start time of 0 would read as a free group.
+  cooldowns_[group] = {start_ms != 0 ? start_ms : 1u, duration_ms};
+}
+
+int32_t StateFieldOwnState::CooldownDuration(int32_t group) const {
+  return IsGroup(group) && cooldowns_[group].start != 0 ? cooldowns_[group].duration : 0;
+}
+
+void StateFieldOwnState::ExpireCooldowns(uint32_t now_ms) {
+  for (Cooldown& c : cooldowns_) {
+    if (c.start == 0) continue;
+    if (now_ms - c.start >= static_cast<uint32_t>(c.duration > 0 ? c.duration : 0)) c = {};
+  }
+}
+
+bool StateFieldOwnState::HoldsStatusItem() {
+  const MyInfoState* state = LoadedState();
+  if (state == nullptr) return false;
+  for (const auto& pocket : state->pockets)
+    for (const ItemData& item : pocket)
+      if (item.itemId == 9411001) return true;
+  return false;
+}
+
+bool StateFieldOwnState::IsInIdList(int32_t id) {
+  const MyInfoState* state = LoadedState();
+  return state != nullptr && state->IsInIdList(id);
+}
+
+bool StateFieldOwnState::AnnounceItem(int32_t id) {
+  MyInfoState* state = LoadedState();
+  return state != nullptr && state->BuildItemInfoText(id, 1) != nullptr;
+}
+
+}  // namespace vaelmoor
