@@ -32,6 +32,7 @@ void OnTradeOpen(const uint8_t* message, size_t available);
 void OnTradeItems(const uint8_t* message, size_t available);
 void OnTradeLine(uint32_t id);
 void OnTradeEnded(uint32_t id);
+void OnTradeCompleted();
 
 namespace {
 
@@ -54,7 +55,8 @@ enum class FieldCase : uint8_t {
   kTradeItems,
   kTradeLine,
   kTradeEnded,
-  kMapObject
+  kMapObject,
+  kTradeCompleted
 };
 
 struct IdRange {
@@ -145,6 +147,7 @@ constexpr std::array<FieldCase, kLastCaseId - kFirstCaseId + 1> BuildCaseTable()
   table[150 - kFirstCaseId] = FieldCase::kTradeEnded;
   table[151 - kFirstCaseId] = FieldCase::kTradeEnded;
   table[154 - kFirstCaseId] = FieldCase::kTradeItems;
+  table[152 - kFirstCaseId] = FieldCase::kTradeCompleted;
   for (const uint32_t id : {56, 63, 66, 67, 74, 75, 77, 78, 79, 92, 97, 99})
     table[id - kFirstCaseId] = FieldCase::kMapObject;
   return table;
@@ -215,6 +218,9 @@ void CFieldServer::OnPacket(uint32_t id, const uint8_t* message, size_t availabl
       break;
     case FieldCase::kTradeEnded:
       OnTradeEnded(id);
+      break;
+    case FieldCase::kTradeCompleted:
+      OnTradeCompleted();
       break;
     case FieldCase::kMapObject:
       OnMapObjectMessage(id, message, available);

@@ -16,6 +16,7 @@ struct FieldOwnPlayer {
   int32_t index = -1;      // the character index the scene's player object reports
   int32_t counter = 0;     // the status message's first test (above 0)
   int32_t statusByte = 0;  // the status message's second test (above 0)
+  uint8_t secondBar = 0;   // the second quick-slot bar is shown
 };
 
 struct FieldPetPosition {

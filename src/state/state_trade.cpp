@@ -62,6 +62,14 @@ void StateTrade::ClearPendingSelection() {
   DraggedItem = {-1, 0xFF, 0xFF};
 }
 
+std::pair<int32_t, int32_t> StateTrade::TradedItemPosition(int32_t index) {
+  const MyInfoState* state = g_pMyInfoState;
+  if (state == nullptr || index < 0 || index >= static_cast<int32_t>(state->tradeMarksA.size()))
+    return {-1, -1};
+  const TradeMark& mark = state->tradeMarksA[index];
+  return {mark.a, mark.b};
+}
+
 void StateTrade::ResetExchangeState() {
   if (MyInfoState* state = g_pMyInfoState) state->ResetExchangeState();
 }

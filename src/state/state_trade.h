@@ -25,6 +25,9 @@ class StateTrade final : public TradePort {
   int32_t PendingSelection() override;
   void ClearPendingSelection() override;
   void ResetExchangeState() override;
+  // The state's trade marks (pocket, slot).
+  std::pair<int32_t, int32_t> TradedItemPosition(int32_t index) override;
+  void SaveTradeScreenshot() override {}
 };
 
 }  // namespace vaelmoor
