@@ -8,6 +8,7 @@
 #include "field/field_state.h"
 #include "field/main_window_close_port.h"
 #include "field/map_objects.h"
+#include "field/own_state_messages.h"
 #include "field/party_port.h"
 #include "field/udp_client.h"
 #include "net/login_state.h"
@@ -56,7 +57,8 @@ enum class FieldCase : uint8_t {
   kTradeLine,
   kTradeEnded,
   kMapObject,
-  kTradeCompleted
+  kTradeCompleted,
+  kOwnState
 };
 
 struct IdRange {
@@ -148,6 +150,10 @@ constexpr std::array<FieldCase, kLastCaseId - kFirstCaseId + 1> BuildCaseTable()
   table[151 - kFirstCaseId] = FieldCase::kTradeEnded;
   table[154 - kFirstCaseId] = FieldCase::kTradeItems;
   table[152 - kFirstCaseId] = FieldCase::kTradeCompleted;
+  for (const uint32_t id :
+       {72,  80,  81,  82,  83,  84,  85,  86,  87,  88,  89,  90,  91,  93,  94, 96,
+        100, 102, 103, 104, 105, 106, 107, 110, 113, 114, 115, 117, 119, 120, 128})
+    table[id - kFirstCaseId] = FieldCase::kOwnState;
   for (const uint32_t id : {56, 63, 66, 67, 74, 75, 77, 78, 79, 92, 97, 99})
     table[id - kFirstCaseId] = FieldCase::kMapObject;
   return table;
@@ -218,6 +224,9 @@ void CFieldServer::OnPacket(uint32_t id, const uint8_t* message, size_t availabl
       break;
     case FieldCase::kTradeEnded:
       OnTradeEnded(id);
+      break;
+    case FieldCase::kOwnState:
+      OnOwnStateMessage(id, message, available);
       break;
     case FieldCase::kTradeCompleted:
       OnTradeCompleted();

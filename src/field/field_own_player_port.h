@@ -17,6 +17,8 @@ struct FieldOwnPlayer {
   int32_t counter = 0;     // the status message's first test (above 0)
   int32_t statusByte = 0;  // the status message's second test (above 0)
   uint8_t secondBar = 0;   // the second quick-slot bar is shown
+  int32_t state = 0;       // the status value: 0 lets the death message act
+  uint8_t deathSound = 0;  // 1 picks the first death sound
 };
 
 struct FieldPetPosition {
@@ -34,13 +36,18 @@ class FieldOwnPlayerPort {
   // The positions of the live pets of the scene's 250 whose owner has this character index,
   // in pool order.
   virtual std::vector<FieldPetPosition> PetsOf(int32_t owner_index) = 0;
+  // jObject_MyPlayer::SetDeathState, and the revive countdown (in frames).
+  virtual void SetDeathState(int32_t state) = 0;
+  virtual void SetReviveCountdown(int32_t frames) = 0;
 };
 
-// Installed until the owner installs its own: no own player, no pets.
+// Installed until the owner installs its own: no own player, no pets, nothing set.
 class NullFieldOwnPlayerPort final : public FieldOwnPlayerPort {
  public:
   std::optional<FieldOwnPlayer> OwnPlayer() override { return std::nullopt; }
   std::vector<FieldPetPosition> PetsOf(int32_t) override { return {}; }
+  void SetDeathState(int32_t) override {}
+  void SetReviveCountdown(int32_t) override {}
 };
 
 // Null restores the null implementation. The port is not owned; main thread, at start-up.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace vaelmoor {
@@ -33,6 +34,26 @@ class FieldOwnStatePort {
   // MyInfoState::IsInIdList, and whether MyInfoState::BuildItemInfoText (id, 1) built a text.
   virtual bool IsInIdList(int32_t id) = 0;
   virtual bool AnnounceItem(int32_t id) = 0;
+
+  // The own-state messages: the state's handler of message `id` with its local record
+  // (MyInfoState::OnFieldMsgNN, SetTwoFlags for 110, SetMoney for 107), and what follows some.
+  virtual void OnStateMessage(uint32_t id, const uint8_t* record, size_t size) = 0;
+  virtual void RefreshAvailableQuests() = 0;
+  virtual void RefreshQuestGoals() = 0;
+  virtual void UpdateUseItemQuestData() = 0;
+  // The quest's state byte in the progress map (an absent quest reads as an empty entry).
+  virtual int32_t QuestState(int32_t quest) = 0;
+  virtual int64_t Experience() = 0;
+  virtual int64_t Money() = 0;
+  virtual void SetHpSp(int32_t hp, int32_t sp) = 0;
+  // HP and SP to their maxima (each the sum of its three parts).
+  virtual void FillHpSp() = 0;
+  virtual int32_t MatchState() = 0;
+  virtual int32_t SecondMatchState() = 0;
+  // The own pets (0 first, 1 second): whether one is set, and the value last reported.
+  virtual bool HasPet(int32_t which) = 0;
+  virtual uint32_t PreviousPetValue(int32_t which) = 0;
+  virtual void SetPreviousPetValue(int32_t which, uint32_t value) = 0;
 };
 
 // Installed until the owner installs its own: never busy, no request pending, every value 0,
@@ -52,6 +73,20 @@ class NullFieldOwnStatePort final : public FieldOwnStatePort {
   int32_t StatusValue() override { return 0; }
   bool IsInIdList(int32_t) override { return false; }
   bool AnnounceItem(int32_t) override { return false; }
+  void OnStateMessage(uint32_t, const uint8_t*, size_t) override {}
+  void RefreshAvailableQuests() override {}
+  void RefreshQuestGoals() override {}
+  void UpdateUseItemQuestData() override {}
+  int32_t QuestState(int32_t) override { return 0; }
+  int64_t Experience() override { return 0; }
+  int64_t Money() override { return 0; }
+  void SetHpSp(int32_t, int32_t) override {}
+  void FillHpSp() override {}
+  int32_t MatchState() override { return 0; }
+  int32_t SecondMatchState() override { return 0; }
+  bool HasPet(int32_t) override { return false; }
+  uint32_t PreviousPetValue(int32_t) override { return 0; }
+  void SetPreviousPetValue(int32_t, uint32_t) override {}
 };
 
 // Null restores the null implementation. The port is not owned; main thread, at start-up.

@@ -26,6 +26,7 @@ PendingItemConfirmState PendingItemConfirm;
 uint8_t FieldReportsPaused = 0;
 uint8_t ChatReportsEnabled = 0;
 uint8_t MiniGameFeatureActive = 0;
+uint8_t MoneyNoticeFlag = 0;
 uint8_t StatusInputFlagA = 0;
 uint8_t StatusInputFlagB = 0;
 uint8_t StatusStateByte = 0;
@@ -55,6 +56,7 @@ void ResetFieldState() {
   FieldReportsPaused = 0;
   ChatReportsEnabled = 0;
   MiniGameFeatureActive = 0;
+  MoneyNoticeFlag = 0;
   StatusInputFlagA = 0;
   StatusInputFlagB = 0;
   StatusStateByte = 0;

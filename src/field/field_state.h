@@ -48,6 +48,8 @@ extern uint8_t FieldReportsPaused;
 extern uint8_t ChatReportsEnabled;
 // The mini-game's feature flag: while set, message 76 with a value in 1100001..1199998 stays.
 extern uint8_t MiniGameFeatureActive;
+// While set, an unchanged amount of money still shows the money-gained line.
+extern uint8_t MoneyNoticeFlag;
 // The local player's two input flags (its update sets them, GUI events clear them) and the
 // state byte that the status message carries.
 extern uint8_t StatusInputFlagA;

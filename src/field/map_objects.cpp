@@ -62,10 +62,6 @@ bool Dropped(Drop drop, const std::vector<uint8_t>& record) {
 
 }  // namespace
 
-bool IsMapObjectMessage(uint32_t id) {
-  return FindCase(id) != nullptr;
-}
-
 void OnMapObjectMessage(uint32_t id, const uint8_t* message, size_t available) {
   const MapObjectCase* c = FindCase(id);
   if (c == nullptr) return;

@@ -1,5 +1,6 @@
 #include "state/state_field_own_state.h"
 
+#include "net/field_msg_header.h"
 #include "state/my_info_state.h"
 
 namespace vaelmoor {
@@ -59,6 +60,45 @@ bool StateFieldOwnState::IsInIdList(int32_t id) {
 bool StateFieldOwnState::AnnounceItem(int32_t id) {
   MyInfoState* state = LoadedState();
   return state != nullptr && state->BuildItemInfoText(id, 1) != nullptr;
+}
+
+void StateFieldOwnState::OnStateMessage(uint32_t id, const uint8_t* record, size_t size) {
+  MyInfoState* state = LoadedState();
+  if (state == nullptr || record == nullptr) return;
+  switch (id) {
+    case 81:
+      if (size < 20) return;
+      state->hp = static_cast<int32_t>(GetLe32(record + 12));
+      state->mp = static_cast<int32_t>(GetLe32(record + 16));
+      break;
+    case 107:
+      state->SetMoney(record, size);
+      break;
+    case 110:
+      state->SetTwoFlags(record, size);
+      break;
+    default:
+      break;
+  }
+}
+
+int64_t StateFieldOwnState::Money() {
+  const MyInfoState* state = LoadedState();
+  return state != nullptr ? state->money : 0;
+}
+
+void StateFieldOwnState::SetHpSp(int32_t hp, int32_t sp) {
+  if (MyInfoState* state = LoadedState()) {
+    state->hp = hp;
+    state->mp = sp;
+  }
+}
+
+void StateFieldOwnState::FillHpSp() {
+  if (MyInfoState* state = LoadedState()) {
+    state->hp = state->GetShownMaxHp();
+    state->mp = state->GetShownMaxMp();
+  }
 }
 
 }  // namespace vaelmoor

@@ -7,10 +7,10 @@
 
 namespace vaelmoor {
 
-// The field senders' view of the own character state (g_pMyInfoState). The inventory request
-// flag with its timer and the item cooldown groups are kept here until the state carries them;
-// the windows' busy flags, the use counter, the pet and the status values are not kept by the
-// state yet and answer their neutral values.
+// The field's view of the own character state (g_pMyInfoState). The inventory request flag
+// with its timer and the item cooldown groups are kept here until the state carries them; the
+// windows' busy flags, the use counter, the pets, the match and quest states, the experience
+// and the status values are not kept by the state yet and answer their neutral values.
 class StateFieldOwnState final : public FieldOwnStatePort {
  public:
   static constexpr int32_t kCooldownGroups = 64;
@@ -30,6 +30,22 @@ class StateFieldOwnState final : public FieldOwnStatePort {
   // False without a loaded state.
   bool IsInIdList(int32_t id) override;
   bool AnnounceItem(int32_t id) override;
+  // The state's handlers built so far: hit points (81), money (107) and the two flags (110);
+  // the other messages' handlers are not kept by the state yet.
+  void OnStateMessage(uint32_t id, const uint8_t* record, size_t size) override;
+  void RefreshAvailableQuests() override {}
+  void RefreshQuestGoals() override {}
+  void UpdateUseItemQuestData() override {}
+  int32_t QuestState(int32_t) override { return 0; }
+  int64_t Experience() override { return 0; }
+  int64_t Money() override;
+  void SetHpSp(int32_t hp, int32_t sp) override;
+  void FillHpSp() override;
+  int32_t MatchState() override { return 0; }
+  int32_t SecondMatchState() override { return 0; }
+  bool HasPet(int32_t) override { return false; }
+  uint32_t PreviousPetValue(int32_t) override { return 0; }
+  void SetPreviousPetValue(int32_t, uint32_t) override {}
 
   // The answer of the request frees the flag; the timer counts down in the state's steps.
   void FinishItemRequest() { request_pending_ = false; }

@@ -25,7 +25,12 @@ class FieldOwnPlayerPortFake final : public FieldOwnPlayerPort {
     return it == pets.end() ? std::vector<FieldPetPosition>{} : it->second;
   }
 
+  void SetDeathState(int32_t state) override { death_states.push_back(state); }
+  void SetReviveCountdown(int32_t frames) override { countdowns.push_back(frames); }
+
   std::optional<FieldOwnPlayer> player;
+  std::vector<int32_t> death_states;
+  std::vector<int32_t> countdowns;
   std::map<int32_t, std::vector<FieldPetPosition>> pets;
   std::vector<int32_t> asked_owners;
 };

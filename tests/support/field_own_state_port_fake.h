@@ -1,7 +1,10 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "field/field_own_state_port.h"
@@ -46,6 +49,30 @@ class FieldOwnStatePortFake : public FieldOwnStatePort {
       if (listed == id) return true;
     return false;
   }
+  void OnStateMessage(uint32_t id, const uint8_t* record, size_t size) override {
+    messages.push_back({id, std::vector<uint8_t>(record, record + size)});
+  }
+  void RefreshAvailableQuests() override { calls.push_back("RefreshAvailableQuests"); }
+  void RefreshQuestGoals() override { calls.push_back("RefreshQuestGoals"); }
+  void UpdateUseItemQuestData() override { calls.push_back("UpdateUseItemQuestData"); }
+  int32_t QuestState(int32_t quest) override {
+    const auto it = quest_states.find(quest);
+    return it == quest_states.end() ? 0 : it->second;
+  }
+  int64_t Experience() override { return experience; }
+  int64_t Money() override { return money; }
+  void SetHpSp(int32_t hp_value, int32_t sp_value) override {
+    hp = hp_value;
+    sp = sp_value;
+  }
+  void FillHpSp() override { calls.push_back("FillHpSp"); }
+  int32_t MatchState() override { return match_state; }
+  int32_t SecondMatchState() override { return second_match_state; }
+  bool HasPet(int32_t which) override { return which >= 0 && which < 2 && has_pet[which]; }
+  uint32_t PreviousPetValue(int32_t which) override { return pet_values[which & 1]; }
+  void SetPreviousPetValue(int32_t which, uint32_t value) override {
+    pet_values[which & 1] = value;
+  }
   bool AnnounceItem(int32_t id) override {
     announced.push_back(id);
     return announce_result;
@@ -66,6 +93,21 @@ class FieldOwnStatePortFake : public FieldOwnStatePort {
   std::vector<int32_t> id_list;
   std::vector<int32_t> announced;
   bool announce_result = true;
+  struct Message {
+    uint32_t id;
+    std::vector<uint8_t> record;
+  };
+  std::vector<Message> messages;
+  std::vector<std::string> calls;
+  std::map<int32_t, int32_t> quest_states;
+  int64_t experience = 0;
+  int64_t money = 0;
+  int32_t hp = -1;
+  int32_t sp = -1;
+  int32_t match_state = 0;
+  int32_t second_match_state = 0;
+  std::array<bool, 2> has_pet{};
+  std::array<uint32_t, 2> pet_values{};
 };
 
 }  // namespace vaelmoor::test

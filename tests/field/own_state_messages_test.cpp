@@ -1,0 +1,389 @@
+#include "field/own_state_messages.h"
+
+#include "field/field_own_player_port.h"
+#include "field_test_support.h"
+#include "gamedata/item_data.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_manager.h"
+#include "support/field_own_player_port_fake.h"
+#include "support/field_own_state_port_fake.h"
+#include "support/map_objects_port_fake.h"
+#include "support/own_state_stage_port_fake.h"
+
+namespace vaelmoor::test {
+namespace {
+
+class OwnStateMessagesTest : public FieldTest {
+ protected:
+  void SetUp() override {
+    FieldTest::SetUp();
+    SetFieldOwnStatePort(&own_);
+    ConnectTo(server_);
+    SendSerial = 5;
+    MyCharacterId = 7;
+  }
+  void TearDown() override {
+    GUIManager.dialogList.RemoveAll();
+    DraggedItem = {-1, 0xFF, 0xFF};
+    SetFieldOwnStatePort(nullptr);
+    FieldTest::TearDown();
+  }
+  static void Receive(const std::vector<uint8_t>& m) {
+    GetFieldServer().OnPacket(GetLe16(m.data() + 2), m.data(), m.size());
+  }
+  static std::vector<uint8_t> Death(uint32_t character, int16_t theme, int16_t stage, int16_t x,
+                                    int16_t y) {
+    std::vector<uint8_t> m(24);
+    WriteFieldMsgHeader(m.data(), 72, 24, 0);
+    PutLe32(m.data() + 12, character);
+    PutLe16(m.data() + 16, static_cast<uint16_t>(theme));
+    PutLe16(m.data() + 18, static_cast<uint16_t>(stage));
+    PutLe16(m.data() + 20, static_cast<uint16_t>(x));
+    PutLe16(m.data() + 22, static_cast<uint16_t>(y));
+    return m;
+  }
+  static std::vector<uint8_t> WithI64(uint16_t type, uint16_t size, int64_t a, int64_t b = 0,
+                                      size_t at = 12) {
+    std::vector<uint8_t> m(size);
+    WriteFieldMsgHeader(m.data(), type, size, 0);
+    PutLe32(m.data() + at, static_cast<uint32_t>(a));
+    PutLe32(m.data() + at + 4, static_cast<uint32_t>(static_cast<uint64_t>(a) >> 32));
+    PutLe32(m.data() + at + 8, static_cast<uint32_t>(b));
+    PutLe32(m.data() + at + 12, static_cast<uint32_t>(static_cast<uint64_t>(b) >> 32));
+    return m;
+  }
+  std::vector<std::vector<uint8_t>> SentUpToMarker() {
+    GetFieldServer().SendMsg947();
+    for (int i = 0; i < 600; ++i) {
+      auto messages = SplitClientStream(server_.received());
+      if (!messages.empty() && GetLe16(messages.back().data() + 2) == 947) {
+        messages.pop_back();
+        return messages;
+      }
+      SleepMs(5);
+    }
+    ADD_FAILURE() << "the marker never arrived";
+    return {};
+  }
+  struct Line {
+    std::u16string text;
+    int32_t r, g, b, life;
+  };
+  static std::vector<Line> Lines() {
+    std::vector<Line> lines;
+    for (int32_t i = 0; i < MainNoticeLines.count; ++i)
+      lines.push_back({MainNoticeLines.texts[i], MainNoticeLines.red[i], MainNoticeLines.green[i],
+                       MainNoticeLines.blue[i], MainNoticeLines.life[i]});
+    return lines;
+  }
+
+  StringTableFixture texts_{{1065051, 1010043},
+                            {{1074009, "exp +%I64d"},
+                             {1074011, "bonus theme exp +%I64d"},
+                             {1074012, "exp %I64d"},
+                             {1074010, "event %I64d x%d"},
+                             {1113023, "pet +%I64d"},
+                             {1113024, "pet %I64d"},
+                             {1113128, "pet2 +%I64d"},
+                             {1113129, "pet2 %I64d"},
+                             {1065025, "up %d"},
+                             {1065026, "down %d"},
+                             {1071003, "lost %I64d"},
+                             {1071004, "got %I64d"},
+                             {1050976, " (+%I64d)"}}};
+  FieldOwnStatePortFake own_;
+  FieldOwnPlayerPortFake player_;
+  OwnStateStagePortFake stage_port_;
+  MapObjectsPortFake objects_;
+  LoopbackServer server_;
+};
+
+TEST_F(OwnStateMessagesTest, DeathOnTheLevelCappedStagesShowsTheBoxWithoutACountdown) {
+  player_.player = FieldOwnPlayer{};
+  for (const auto& [here, warp_stage] : {std::pair{61, 61}, std::pair{60, 5}}) {
+    SCOPED_TRACE(here);
+    map_.theme = 10;
+    map_.stage = here;
+    ResetSystemMessageState();
+    Receive(Death(7, 10, 5, 300, 400));
+    EXPECT_EQ(stage_port_.warp, (std::array<int32_t, 4>{10, warp_stage, 300, 400}));
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_EQ(Boxes()[0].text, u"T1065051");
+    EXPECT_EQ(Boxes()[0].kind, 31113);
+  }
+  EXPECT_TRUE(player_.countdowns.empty());
+  EXPECT_EQ(player_.death_states, (std::vector<int32_t>{1, 1}));
+  EXPECT_EQ(own_.hp, 0);
+  EXPECT_EQ(own_.sp, 1);
+}
+
+TEST_F(OwnStateMessagesTest, TheFirstReviveRuleThatHoldsSetsTheCountdown) {
+  struct Case {
+    const char* name;
+    int32_t theme, stage;
+    bool player;
+    int32_t match, second_match;
+    ReviveRules rules;
+    int32_t countdown;  // -1: none
+    bool window;        // the revive window opened
+  };
+  ReviveRules faction;
+  faction.factionZoneSide0 = true;
+  ReviveRules fate;
+  fate.fateWarState = 1;
+  fate.channelIndex = 15;
+  ReviveRules gt;
+  gt.gtEventOnMap = true;
+  ReviveRules league = gt;
+  league.pvpLeagueOnMap = true;
+  ReviveRules dungeon;
+  dungeon.infinityDungeonEnd = true;
+  ReviveRules war;
+  war.crossServerWarOnStage = true;
+  const Case cases[] = {
+      {"a match", 1, 1, true, 2, 0, {}, 120, false},
+      {"a match without the player", 1, 1, false, 2, 0, {}, -1, true},
+      {"faction zone", 1, 1, true, 0, 0, faction, 120, false},
+      {"cross-server war", 1, 1, true, 0, 0, war, 120, false},
+      {"second match", 1, 1, true, 0, 3, {}, 120, false},
+      {"theme 100 stage 40", 100, 40, true, 0, 0, {}, -1, false},
+      {"theme 102 stage 32", 102, 32, true, 0, 0, {}, -1, false},
+      {"theme 15 arena", 15, 22, true, 0, 0, {}, 120, false},
+      {"theme 15 outside the arena", 15, 30, true, 0, 0, {}, -1, true},
+      {"fate war channel 15", 10, 28, true, 0, 0, fate, 120, false},
+      {"theme 10 without the fate war", 10, 28, true, 0, 0, {}, -1, true},
+      {"pvp league", 1, 1, true, 0, 0, league, 120, false},
+      {"gt event", 1, 1, true, 0, 0, gt, -1, false},
+      {"infinity dungeon", 1, 1, true, 0, 0, dungeon, 400, false},
+      {"an ordinary map", 1, 1, true, 0, 0, {}, -1, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    map_.theme = c.theme;
+    map_.stage = c.stage;
+    if (c.player)
+      player_.player = FieldOwnPlayer{};
+    else
+      player_.player.reset();
+    own_.match_state = c.match;
+    own_.second_match_state = c.second_match;
+    stage_port_.rules = c.rules;
+    player_.countdowns.clear();
+    stage_port_.calls.clear();
+    Receive(Death(7, 1, 1, 0, 0));
+    EXPECT_EQ(player_.countdowns,
+              c.countdown < 0 ? std::vector<int32_t>{} : std::vector<int32_t>{c.countdown});
+    const bool window = std::find(stage_port_.calls.begin(), stage_port_.calls.end(),
+                                  "ShowReviveWindow") != stage_port_.calls.end();
+    EXPECT_EQ(window, c.window);
+  }
+  EXPECT_TRUE(Boxes().empty());
+}
+
+TEST_F(OwnStateMessagesTest, DeathOnAnOrdinaryMapCancelsAnOpenTradeFirst) {
+  CGUIDialog trade;
+  trade.id = 25000;
+  trade.visible = 1;
+  GUIManager.dialogList.Add(&trade);
+  DraggedItem = {8000100, 3, 4};
+  player_.player = FieldOwnPlayer{};
+  Receive(Death(9, 1, 1, 0, 0));  // another character: nothing
+  EXPECT_TRUE(stage_port_.calls.empty());
+  Receive(Death(7, 3, 2, 10, 20));
+  const auto sent = SentUpToMarker();
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(GetLe16(sent[0].data() + 2), 150);
+  EXPECT_EQ(GetLe16(sent[1].data() + 2), 229);
+  EXPECT_EQ(GetLe32(sent[1].data() + 8), 0u);
+  EXPECT_EQ(stage_port_.calls.back(), "ShowReviveWindow");
+  EXPECT_EQ(stage_port_.warp, (std::array<int32_t, 4>{3, 2, 10, 20}));
+  EXPECT_EQ(DraggedItem.itemId, -1);
+  EXPECT_EQ(DraggedItem.pocket, 0xFF);
+}
+
+TEST_F(OwnStateMessagesTest, ExperienceLinesFollowTheChangeTheBonusAndItsKind) {
+  struct Case {
+    const char* name;
+    int64_t held, reported;
+    int32_t bonus, bonus_theme, kind;
+    std::vector<std::u16string> lines;
+  };
+  const Case cases[] = {
+      {"unchanged", 1000, 1000, 0, 0, 0, {}},
+      {"gained", 1000, 1050, 0, 0, 0, {u"exp +50"}},
+      {"gained on the bonus theme", 1000, 1050, 0, 4, 0, {u"bonus theme exp +50"}},
+      {"lost", 1000, 900, 0, 0, 0, {u"exp -100"}},
+      {"bonus of an unlisted kind", 1000, 1050, 3, 0, 5, {}},
+      {"bonus of kind 7", 1000, 1050, 3, 0, 7, {u"event 50 x3"}},
+      {"beyond 32 bits", 0, int64_t{5000000000}, 0, 0, 0, {u"exp +5000000000"}},
+  };
+  map_.theme = 4;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MainNoticeLines = CNoticeLines{};
+    own_.experience = c.held;
+    stage_port_.bonus_theme = c.bonus_theme;
+    stage_port_.bonus_kind = c.kind;
+    auto m = WithI64(91, 40, c.reported, 0, 16);
+    PutLe32(m.data() + 24, 0);
+    PutLe32(m.data() + 28, 0);
+    PutLe32(m.data() + 36, static_cast<uint32_t>(c.bonus));
+    Receive(m);
+    std::vector<std::u16string> texts;
+    for (const Line& l : Lines()) texts.push_back(l.text);
+    EXPECT_EQ(texts, c.lines);
+    EXPECT_EQ(stage_port_.experience_changes.back(), c.reported - c.held);
+  }
+  EXPECT_EQ(own_.messages.size(), std::size(cases));
+}
+
+TEST_F(OwnStateMessagesTest, PetValuesReportTheirDifferenceOnlyForASetPet) {
+  own_.has_pet = {true, false};
+  own_.pet_values = {100, 0};
+  auto m = WithI64(91, 40, 0, 0, 16);
+  PutLe32(m.data() + 24, 130);
+  PutLe32(m.data() + 28, 55);  // no second pet: ignored
+  Receive(m);
+  PutLe32(m.data() + 24, 120);
+  Receive(m);
+  PutLe32(m.data() + 24, 0);  // no value: nothing
+  Receive(m);
+  std::vector<std::u16string> texts;
+  for (const Line& l : Lines()) texts.push_back(l.text);
+  EXPECT_EQ(texts, (std::vector<std::u16string>{u"pet +30", u"pet -10"}));
+  EXPECT_EQ(Lines()[1].r, 255);
+  EXPECT_EQ(own_.pet_values[0], 120u);
+  EXPECT_EQ(stage_port_.pet_growth, (std::vector<std::array<int32_t, 2>>{{0, 130}, {0, 120}}));
+}
+
+TEST_F(OwnStateMessagesTest, MoneyTellsWhatChangedAndStoresTheNewAmount) {
+  struct Case {
+    const char* name;
+    int64_t held, reported, extra;
+    uint8_t notice_flag;
+    std::u16string line;
+  };
+  const Case cases[] = {
+      {"unchanged", 500, 500, 0, 0, u"lost 0"},
+      {"unchanged with the notice flag", 500, 500, 0, 1, u"got 0"},
+      {"lost", 500, 200, 0, 0, u"lost 300"},
+      {"gained", 500, 800, 0, 0, u"got 300"},
+      {"gained with extra", 500, 800, 25, 0, u"got 300 (+25)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MainNoticeLines = CNoticeLines{};
+    own_.money = c.held;
+    MoneyNoticeFlag = c.notice_flag;
+    Receive(WithI64(107, 28, c.reported, c.extra));
+    ASSERT_EQ(Lines().size(), 1u);
+    EXPECT_EQ(Lines()[0].text, c.line);
+    EXPECT_EQ((std::array<int32_t, 4>{Lines()[0].r, Lines()[0].g, Lines()[0].b, Lines()[0].life}),
+              (std::array<int32_t, 4>{255, 255, 50, 1600}));
+  }
+  ASSERT_EQ(own_.messages.size(), std::size(cases));
+  EXPECT_EQ(own_.messages.back().id, 107u);
+}
+
+TEST_F(OwnStateMessagesTest, LevelAndValueChangesWaitForTheLoadedMap) {
+  auto level_up = [](uint32_t character) {
+    std::vector<uint8_t> m(20);
+    WriteFieldMsgHeader(m.data(), 93, 20, 0);
+    PutLe32(m.data() + 12, character);
+    return m;
+  };
+  auto change = [](int32_t value) {
+    std::vector<uint8_t> m(16);
+    WriteFieldMsgHeader(m.data(), 94, 16, 0);
+    PutLe32(m.data() + 12, static_cast<uint32_t>(value));
+    return m;
+  };
+  objects_.map_load_pending = true;
+  Receive(level_up(7));
+  Receive(change(5));
+  EXPECT_TRUE(stage_port_.level_ups.empty());
+  EXPECT_TRUE(own_.messages.empty());
+  EXPECT_EQ(MainNoticeLines.count, 0);
+  objects_.map_load_pending = false;
+  Receive(level_up(3));  // another character: only the stage's part
+  EXPECT_EQ(stage_port_.calls, (std::vector<std::string>{"RefreshQuestGuide"}));
+  Receive(level_up(7));
+  EXPECT_EQ(stage_port_.calls,
+            (std::vector<std::string>{"RefreshQuestGuide", "OnOwnLevelUp", "RefreshQuestGuide"}));
+  EXPECT_EQ(own_.calls, std::vector<std::string>{"FillHpSp"});
+  EXPECT_EQ(stage_port_.level_ups.size(), 2u);
+  Receive(change(5));
+  Receive(change(-8));
+  Receive(change(INT32_MIN));
+  std::vector<std::u16string> texts;
+  for (const Line& l : Lines()) texts.push_back(l.text);
+  EXPECT_EQ(texts,
+            (std::vector<std::u16string>{u"T1010043", u"up 5", u"down 8", u"down 2147483647"}));
+  EXPECT_EQ(own_.messages.size(), 3u);
+}
+
+TEST_F(OwnStateMessagesTest, QuestGoalsPastQuest1800UpdateTheUseItemQuests) {
+  own_.quest_states = {{1800, 1}, {1801, 1}, {1802, 2}};
+  for (const int16_t quest : {1800, 1801, 1802, 1803}) {
+    std::vector<uint8_t> m(28);
+    WriteFieldMsgHeader(m.data(), 128, 28, 0);
+    PutLe16(m.data() + 24, static_cast<uint16_t>(quest));
+    Receive(m);
+  }
+  EXPECT_EQ(own_.calls, (std::vector<std::string>{"RefreshQuestGoals", "RefreshQuestGoals",
+                                                  "UpdateUseItemQuestData", "RefreshQuestGoals",
+                                                  "RefreshQuestGoals"}));
+}
+
+TEST_F(OwnStateMessagesTest, HandOffsCarryTheirRecordAndWhatFollowsThem) {
+  Receive(PlainMessage(80, 216));
+  Receive(PlainMessage(113, 28));
+  Receive(PlainMessage(115, 708));
+  // 110 cut after its header: the record keeps its defaults (-1 at 12 and 13).
+  auto short110 = PlainMessage(110, 16);
+  GetFieldServer().OnPacket(110, short110.data(), 12);
+  ASSERT_EQ(own_.messages.size(), 4u);
+  EXPECT_EQ(own_.messages[0].id, 80u);
+  EXPECT_EQ(own_.messages[0].record, PlainMessage(80, 216));
+  EXPECT_EQ(own_.messages[3].record.size(), 16u);
+  EXPECT_EQ(own_.messages[3].record[12], 0xFF);
+  EXPECT_EQ(own_.messages[3].record[13], 0xFF);
+  EXPECT_EQ(own_.calls, std::vector<std::string>{"RefreshAvailableQuests"});
+  ASSERT_EQ(stage_port_.torch.size(), 1u);
+  EXPECT_EQ(stage_port_.torch[0], own_.messages[1].record);
+  EXPECT_EQ(stage_port_.calls, std::vector<std::string>{"AfterMapBuffs"});
+  EXPECT_TRUE(handled_.empty());
+}
+
+TEST_F(OwnStateMessagesTest, HitPointsAndBuffs) {
+  std::vector<uint8_t> hp(24);
+  WriteFieldMsgHeader(hp.data(), 81, 24, 0);
+  PutLe32(hp.data() + 12, 77);
+  PutLe32(hp.data() + 16, 33);
+  Receive(hp);
+  EXPECT_EQ(MainNoticeLines.count, 0);  // notices off
+  stage_.gm_notices = true;
+  AccountLevel = 3;
+  Receive(hp);
+  AccountLevel = 0;
+  ASSERT_EQ(Lines().size(), 1u);
+  EXPECT_EQ(Lines()[0].text, u"MyHP -> 77 / MySP -> 33 ");
+  EXPECT_EQ(Lines()[0].g, 100);
+  EXPECT_EQ(own_.messages.size(), 2u);
+
+  std::vector<uint8_t> add(24);
+  WriteFieldMsgHeader(add.data(), 119, 24, 0);
+  PutLe32(add.data() + 12, 8871413);
+  PutLe32(add.data() + 16, 600);
+  Receive(add);
+  std::vector<uint8_t> remove(16);
+  WriteFieldMsgHeader(remove.data(), 120, 16, 0);
+  PutLe32(remove.data() + 12, 8871413);
+  Receive(remove);
+  GetFieldServer().OnPacket(119, add.data(), 16);  // too short for the duration
+  EXPECT_EQ(stage_port_.added_buffs, (std::vector<std::array<uint32_t, 2>>{{8871413, 600}}));
+  EXPECT_EQ(stage_port_.removed_buffs, std::vector<uint32_t>{8871413});
+}
+
+}  // namespace
+}  // namespace vaelmoor::test
