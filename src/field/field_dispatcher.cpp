@@ -151,8 +151,10 @@ constexpr std::array<FieldCase, kLastCaseId - kFirstCaseId + 1> BuildCaseTable()
   table[154 - kFirstCaseId] = FieldCase::kTradeItems;
   table[152 - kFirstCaseId] = FieldCase::kTradeCompleted;
   for (const uint32_t id :
-       {72,  80,  81,  82,  83,  84,  85,  86,  87,  88,  89,  90,  91,  93,  94, 96,
-        100, 102, 103, 104, 105, 106, 107, 110, 113, 114, 115, 117, 119, 120, 128})
+       {72,  80,  81,  82,  83,  84,  85,   86,   87,   88,   89,   90,  91,  93,
+        94,  96,  100, 102, 103, 104, 105,  106,  107,  110,  113,  114, 115, 117,
+        119, 120, 128, 782, 794, 814, 843,  904,  909,  910,  911,  918, 920, 968,
+        971, 975, 976, 979, 980, 982, 1827, 1828, 1829, 1841, 1842, 2010})
     table[id - kFirstCaseId] = FieldCase::kOwnState;
   for (const uint32_t id : {56, 63, 66, 67, 74, 75, 77, 78, 79, 92, 97, 99})
     table[id - kFirstCaseId] = FieldCase::kMapObject;

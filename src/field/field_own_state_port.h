@@ -54,6 +54,13 @@ class FieldOwnStatePort {
   virtual bool HasPet(int32_t which) = 0;
   virtual uint32_t PreviousPetValue(int32_t which) = 0;
   virtual void SetPreviousPetValue(int32_t which, uint32_t value) = 0;
+  // The skill record at (tab, index) (MyInfoState::GetSlot): its id (0 when there is none),
+  // and its cool-down in frames (the length is kept when `length` is negative).
+  virtual int32_t SkillIdAt(int32_t tab, int32_t index) = 0;
+  virtual void SetSkillCooldown(int32_t tab, int32_t index, int32_t remaining, int32_t length) = 0;
+  // MyInfoState::SetValuePair, and the job-growth byte the skill use reads.
+  virtual void SetValuePair(int32_t value, int32_t second, int32_t index) = 0;
+  virtual uint8_t JobGrowthByte() = 0;
 };
 
 // Installed until the owner installs its own: never busy, no request pending, every value 0,
@@ -87,6 +94,10 @@ class NullFieldOwnStatePort final : public FieldOwnStatePort {
   bool HasPet(int32_t) override { return false; }
   uint32_t PreviousPetValue(int32_t) override { return 0; }
   void SetPreviousPetValue(int32_t, uint32_t) override {}
+  int32_t SkillIdAt(int32_t, int32_t) override { return 0; }
+  void SetSkillCooldown(int32_t, int32_t, int32_t, int32_t) override {}
+  void SetValuePair(int32_t, int32_t, int32_t) override {}
+  uint8_t JobGrowthByte() override { return 0; }
 };
 
 // Null restores the null implementation. The port is not owned; main thread, at start-up.

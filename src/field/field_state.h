@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <string>
@@ -50,6 +51,13 @@ extern uint8_t ChatReportsEnabled;
 extern uint8_t MiniGameFeatureActive;
 // While set, an unchanged amount of money still shows the money-gained line.
 extern uint8_t MoneyNoticeFlag;
+// Values of the last messages 909 (a value and a table of 20), 980 (16 stat values) and 1827,
+// and the option flag byte of message 814; read by the windows that show them.
+extern int32_t ValueTable909First;
+extern std::array<int32_t, 20> ValueTable909;
+extern std::array<int32_t, 16> PlayerStatBlock;
+extern int32_t EventValue1827;
+extern uint8_t OptionFlagByte;
 // The local player's two input flags (its update sets them, GUI events clear them) and the
 // state byte that the status message carries.
 extern uint8_t StatusInputFlagA;

@@ -1,6 +1,7 @@
 #include "field/own_state_messages.h"
 
 #include <algorithm>
+#include <climits>
 #include <vector>
 
 #include "core/app_globals.h"
@@ -14,8 +15,10 @@
 #include "field/field_state.h"
 #include "field/map_objects_port.h"
 #include "field/own_state_stage_port.h"
+#include "field/quick_slots_port.h"
 #include "field/trade_port.h"
 #include "gamedata/item_data.h"
+#include "gamedata/skill_tables.h"
 #include "gui/gui_manager.h"
 #include "gui/notice_lines.h"
 #include "net/field_msg_header.h"
@@ -38,7 +41,9 @@ constexpr StateCase kHandOffs[] = {
     {80, 216},   {82, 28},    {83, 28},    {84, 20},    {85, 20},    {86, 20},
     {87, 28},    {88, 28},    {89, 28},    {90, 36},    {96, 92},    {100, 23088},
     {102, 6636}, {103, 6348}, {104, 1528}, {105, 1236}, {106, 5052}, {110, 16},
-    {113, 28},   {114, 16},   {115, 708},  {117, 20},
+    {113, 28},   {114, 16},   {115, 708},  {117, 20},   {843, 20},   {904, 16},
+    {910, 24},   {920, 20},   {968, 40},   {971, 24},   {975, 20},   {976, 24},
+    {979, 16},   {982, 152},  {1828, 20},  {1829, 20},  {1841, 20},  {1842, 20},
 };
 
 const StateCase* FindHandOff(uint32_t id) {
@@ -251,6 +256,59 @@ void OnQuestGoals(const uint8_t* message, size_t available) {
   if (quest > 1800 && own.QuestState(quest) == 1) own.UpdateUseItemQuestData();
 }
 
+// 782: the skill's cool-down on every skill quick slot that holds it.
+void OnSkillCooldown(const uint8_t* message, size_t available) {
+  const auto record = Record(782, 20, message, available);
+  const auto skill = static_cast<int32_t>(GetLe32(record.data() + 12));
+  const auto seconds = static_cast<int32_t>(GetLe32(record.data() + 16));
+  if (skill == 0 || seconds <= 0) return;
+  // Frames of 40 a second; a count too large for the record is held at its largest.
+  const int32_t remaining = seconds > INT32_MAX / 40 ? INT32_MAX : seconds * 40;
+  const SkillEntry* entry = GetSkillTable().Find(skill);
+  const int32_t length = entry != nullptr ? static_cast<int32_t>(entry->coolDown * 40.0f) : -1;
+  FieldOwnStatePort& own = GetFieldOwnStatePort();
+  QuickSlotsPort& slots = GetQuickSlotsPort();
+  for (int32_t i = 0; i < QuickSlotsPort::kSkillReferences; ++i) {
+    const auto [tab, index] = slots.SkillReference(i);
+    if (own.SkillIdAt(tab, index) != skill) continue;
+    own.SetSkillCooldown(tab, index, remaining, length);
+  }
+}
+
+void OnOptionValues(const uint8_t* message, size_t available) {
+  const auto record = Record(814, 116, message, available);
+  GetFieldOwnStatePort().OnStateMessage(814, record.data(), record.size());
+  GetOwnStateStagePort().LoadOptions();
+  OptionFlagByte = record[110];
+  PvpRelayMode = record[112];
+}
+
+void OnValueTable(const uint8_t* message, size_t available) {
+  const auto record = Record(909, 176, message, available);
+  ValueTable909First = static_cast<int32_t>(GetLe32(record.data() + 12));
+  for (int32_t i = 0; i < 20; ++i) {
+    ValueTable909[i] = static_cast<int32_t>(GetLe32(record.data() + 16 + 4 * i));
+    GetFieldOwnStatePort().SetValuePair(static_cast<int32_t>(GetLe32(record.data() + 96 + 4 * i)),
+                                        0, i);
+  }
+}
+
+void OnPlayerValue(const uint8_t* message, size_t available) {
+  const auto record = Record(911, 20, message, available);
+  const auto value = static_cast<int32_t>(GetLe32(record.data() + 16));
+  if (value >= 6) return;
+  GetOwnStateStagePort().SetPlayerDisplayValue(static_cast<int32_t>(GetLe32(record.data() + 12)),
+                                               value);
+}
+
+void OnJobChange() {
+  MainNoticeLines.AddLine(NetString(1021024), 255, 255, 255, 1000);
+  GetOwnStateStagePort().UpdateQuestTracker();
+  if (GetFieldOwnStatePort().JobGrowthByte() != 255) return;
+  PlaySound2D(465, "sound/ETC/jobchange.wav", 0, 0);
+  MainNoticeLines.AddLine(NetString(1022027), 255, 255, 0, kNoticeLife);
+}
+
 void HandOff(const StateCase& c, const uint8_t* message, size_t available) {
   const auto record = Record(c.id, c.size, message, available);
   GetFieldOwnStatePort().OnStateMessage(c.id, record.data(), record.size());
@@ -305,6 +363,46 @@ void OnOwnStateMessage(uint32_t id, const uint8_t* message, size_t available) {
       break;
     case 128:
       OnQuestGoals(message, available);
+      break;
+    case 782:
+      OnSkillCooldown(message, available);
+      break;
+    case 794: {
+      const auto record = Record(794, 20, message, available);
+      if (static_cast<int32_t>(GetLe32(record.data() + 16)) < -1)
+        MainNoticeLines.AddLine(NetString(1073138), 255, 0, 0, kNoticeLife);
+      else
+        GetFieldOwnStatePort().OnStateMessage(794, record.data(), record.size());
+      break;
+    }
+    case 814:
+      OnOptionValues(message, available);
+      break;
+    case 909:
+      OnValueTable(message, available);
+      break;
+    case 911:
+      OnPlayerValue(message, available);
+      break;
+    case 918:
+      if (LongEnough(918, available, 16)) {
+        const uint32_t modes = GetLe32(message + 12);
+        ArenaRelayMode = static_cast<uint8_t>(modes >> 8);
+        PvpRelayMode = static_cast<uint8_t>(modes >> 16);
+      }
+      break;
+    case 980: {
+      const auto record = Record(980, 76, message, available);
+      for (size_t i = 0; i < PlayerStatBlock.size(); ++i)
+        PlayerStatBlock[i] = static_cast<int32_t>(GetLe32(record.data() + 12 + 4 * i));
+      break;
+    }
+    case 1827:
+      if (LongEnough(1827, available, 16))
+        EventValue1827 = static_cast<int32_t>(GetLe32(message + 12));
+      break;
+    case 2010:
+      OnJobChange();
       break;
     default:
       break;

@@ -47,6 +47,13 @@ class OwnStateStagePort {
   // slots of dialog 18609 and MyStage::ClearMapBuffs).
   virtual void OnTorchLight(const uint8_t* record) = 0;
   virtual void AfterMapBuffs() = 0;
+  // MyStage::UpdateQuestTracker (the job change).
+  virtual void UpdateQuestTracker() = 0;
+  // The display value of the own player (character id MyCharacterId) or of every in-use,
+  // shown player of the pool with that server id.
+  virtual void SetPlayerDisplayValue(int32_t character_id, int32_t value) = 0;
+  // LoadOptionData and LoadGameUISettings after the option values arrived.
+  virtual void LoadOptions() = 0;
 };
 
 // Installed until the owner installs its own: nothing stored or shown, no event on any map,
@@ -68,6 +75,9 @@ class NullOwnStateStagePort final : public OwnStateStagePort {
   void RemoveBuffIcons(uint32_t) override {}
   void OnTorchLight(const uint8_t*) override {}
   void AfterMapBuffs() override {}
+  void UpdateQuestTracker() override {}
+  void SetPlayerDisplayValue(int32_t, int32_t) override {}
+  void LoadOptions() override {}
 };
 
 // Null restores the null implementation. The port is not owned; main thread, at start-up.

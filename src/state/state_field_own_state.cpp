@@ -2,6 +2,7 @@
 
 #include "net/field_msg_header.h"
 #include "state/my_info_state.h"
+#include "state/skill_data.h"
 
 namespace vaelmoor {
 namespace {
@@ -99,6 +100,28 @@ void StateFieldOwnState::FillHpSp() {
     state->hp = state->GetShownMaxHp();
     state->mp = state->GetShownMaxMp();
   }
+}
+
+int32_t StateFieldOwnState::SkillIdAt(int32_t tab, int32_t index) {
+  MyInfoState* state = LoadedState();
+  if (state == nullptr) return 0;
+  const SkillData* skill = state->GetSlot(tab, index);
+  return skill != nullptr ? skill->id : 0;
+}
+
+void StateFieldOwnState::SetSkillCooldown(int32_t tab, int32_t index, int32_t remaining,
+                                          int32_t length) {
+  MyInfoState* state = LoadedState();
+  if (state == nullptr) return;
+  SkillData* skill = state->GetSlot(tab, index);
+  if (skill == nullptr) return;
+  skill->timerB2 = remaining;
+  if (length >= 0) skill->timerB = length;
+}
+
+void StateFieldOwnState::SetValuePair(int32_t value, int32_t second, int32_t index) {
+  if (MyInfoState* state = LoadedState())
+    state->StorePair(index, static_cast<uint32_t>(value), static_cast<uint32_t>(second));
 }
 
 }  // namespace vaelmoor

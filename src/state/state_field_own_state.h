@@ -9,8 +9,9 @@ namespace vaelmoor {
 
 // The field's view of the own character state (g_pMyInfoState). The inventory request flag
 // with its timer and the item cooldown groups are kept here until the state carries them; the
-// windows' busy flags, the use counter, the pets, the match and quest states, the experience
-// and the status values are not kept by the state yet and answer their neutral values.
+// windows' busy flags, the use counter, the pets, the match and quest states, the experience,
+// the job-growth byte and the status values are not kept by the state yet and answer their neutral
+// values.
 class StateFieldOwnState final : public FieldOwnStatePort {
  public:
   static constexpr int32_t kCooldownGroups = 64;
@@ -46,6 +47,13 @@ class StateFieldOwnState final : public FieldOwnStatePort {
   bool HasPet(int32_t) override { return false; }
   uint32_t PreviousPetValue(int32_t) override { return 0; }
   void SetPreviousPetValue(int32_t, uint32_t) override {}
+  // The skill records of the state's lists; the cool-down length is timerB, the remaining
+  // cool-down timerB2.
+  int32_t SkillIdAt(int32_t tab, int32_t index) override;
+  void SetSkillCooldown(int32_t tab, int32_t index, int32_t remaining, int32_t length) override;
+  // MyInfoState::StorePair.
+  void SetValuePair(int32_t value, int32_t second, int32_t index) override;
+  uint8_t JobGrowthByte() override { return 0; }
 
   // The answer of the request frees the flag; the timer counts down in the state's steps.
   void FinishItemRequest() { request_pending_ = false; }

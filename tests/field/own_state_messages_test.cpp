@@ -1,5 +1,6 @@
 #include "field/own_state_messages.h"
 
+#include "field/field_msg_layouts.h"
 #include "field/field_own_player_port.h"
 #include "field_test_support.h"
 #include "gamedata/item_data.h"
@@ -9,6 +10,8 @@
 #include "support/field_own_state_port_fake.h"
 #include "support/map_objects_port_fake.h"
 #include "support/own_state_stage_port_fake.h"
+#include "support/quick_slots_port_fake.h"
+#include "support/recording_sound_player.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -90,7 +93,10 @@ class OwnStateMessagesTest : public FieldTest {
                              {1065026, "down %d"},
                              {1071003, "lost %I64d"},
                              {1071004, "got %I64d"},
-                             {1050976, " (+%I64d)"}}};
+                             {1050976, " (+%I64d)"},
+                             {1073138, "timer refused"},
+                             {1021024, "job changed"},
+                             {1022027, "job grown"}}};
   FieldOwnStatePortFake own_;
   FieldOwnPlayerPortFake player_;
   OwnStateStagePortFake stage_port_;
@@ -383,6 +389,98 @@ TEST_F(OwnStateMessagesTest, HitPointsAndBuffs) {
   GetFieldServer().OnPacket(119, add.data(), 16);  // too short for the duration
   EXPECT_EQ(stage_port_.added_buffs, (std::vector<std::array<uint32_t, 2>>{{8871413, 600}}));
   EXPECT_EQ(stage_port_.removed_buffs, std::vector<uint32_t>{8871413});
+}
+
+std::vector<uint8_t> TwoWords(uint16_t type, uint16_t size, uint32_t a, uint32_t b) {
+  std::vector<uint8_t> m(size);
+  WriteFieldMsgHeader(m.data(), type, size, 0);
+  PutLe32(m.data() + 12, a);
+  if (size >= 20) PutLe32(m.data() + 16, b);
+  return m;
+}
+
+TEST_F(OwnStateMessagesTest, ASkillCooldownReachesEveryQuickSlotHoldingTheSkill) {
+  QuickSlotsPortFake slots;
+  slots.skill_references[0] = {1, 3};
+  slots.skill_references[17] = {5, 0};
+  slots.skill_references[4] = {1, 4};
+  own_.skills[std::make_pair(1, 3)] = {9001, 0, 77};
+  own_.skills[std::make_pair(5, 0)] = {9001, 0, 77};
+  own_.skills[std::make_pair(1, 4)] = {9002, 0, 77};
+  Receive(TwoWords(782, 20, 9001, 3));
+  EXPECT_EQ(own_.skills[std::make_pair(1, 3)],
+            (std::array<int32_t, 3>{9001, 120, 77}));  // no table entry
+  EXPECT_EQ(own_.skills[std::make_pair(5, 0)], (std::array<int32_t, 3>{9001, 120, 77}));
+  EXPECT_EQ(own_.skills[std::make_pair(1, 4)], (std::array<int32_t, 3>{9002, 0, 77}));
+  for (const auto& [skill, seconds] : {std::pair{9001u, 0u}, std::pair{9001u, 0xFFFFFFFFu},
+                                       std::pair{0u, 5u}, std::pair{9003u, 5u}})
+    Receive(TwoWords(782, 20, skill, seconds));
+  EXPECT_EQ(own_.skills[std::make_pair(1, 3)][1], 120);
+  Receive(TwoWords(782, 20, 9002, 0x7FFFFFFF));  // held at the largest frame count
+  EXPECT_EQ(own_.skills[std::make_pair(1, 4)][1], INT32_MAX);
+}
+
+TEST_F(OwnStateMessagesTest, ValueMessagesOfTheLastRangeLandWhereTheyBelong) {
+  // 794: -1 is a timer the state takes; below it only the red line.
+  Receive(TwoWords(794, 20, 8000100, 0xFFFFFFFFu));
+  Receive(TwoWords(794, 20, 8000100, 0xFFFFFFFEu));
+  ASSERT_EQ(own_.messages.size(), 1u);
+  EXPECT_EQ(own_.messages[0].id, 794u);
+  ASSERT_EQ(Lines().size(), 1u);
+  EXPECT_EQ(Lines()[0].text, u"timer refused");
+  EXPECT_EQ(Lines()[0].r, 255);
+  // 911: values from 6 up are ignored, -1 is applied.
+  Receive(TwoWords(911, 20, 7, 6));
+  Receive(TwoWords(911, 20, 12, 0xFFFFFFFFu));
+  EXPECT_EQ(stage_port_.display_values, (std::vector<std::array<int32_t, 2>>{{12, -1}}));
+  // 918: bits 8..15 and 16..23.
+  Receive(TwoWords(918, 16, 66048, 0));
+  EXPECT_EQ(ArenaRelayMode, 2);
+  EXPECT_EQ(PvpRelayMode, 1);
+  // 909 and 980 fill their tables in order; 1827 its value.
+  auto table = PlainMessage(909, 176);
+  Receive(table);
+  EXPECT_EQ(ValueTable909First, static_cast<int32_t>(GetLe32(table.data() + 12)));
+  EXPECT_EQ(ValueTable909[19], static_cast<int32_t>(GetLe32(table.data() + 92)));
+  ASSERT_EQ(own_.value_pairs.size(), 20u);
+  EXPECT_EQ(own_.value_pairs[19],
+            (std::array<int32_t, 3>{static_cast<int32_t>(GetLe32(table.data() + 172)), 0, 19}));
+  auto stats = PlainMessage(980, 76);
+  Receive(stats);
+  EXPECT_EQ(PlayerStatBlock[15], static_cast<int32_t>(GetLe32(stats.data() + 72)));
+  Receive(TwoWords(1827, 16, 4242, 0));
+  EXPECT_EQ(EventValue1827, 4242);
+  // 814: the state's copy, the options loaded, then its two bytes.
+  auto options = PlainMessage(814, 116);
+  options[110] = 1;
+  options[112] = 0;
+  Receive(options);
+  EXPECT_EQ(own_.messages.back().id, 814u);
+  EXPECT_EQ(stage_port_.calls.back(), "LoadOptions");
+  EXPECT_EQ(OptionFlagByte, 1);
+  EXPECT_EQ(PvpRelayMode, 0);
+  // The plain hand-offs.
+  for (const uint16_t id :
+       {843, 904, 910, 920, 968, 971, 975, 976, 979, 982, 1828, 1829, 1841, 1842})
+    Receive(PlainMessage(id, FindFieldLayout(id)->size));
+  EXPECT_EQ(own_.messages.size(), 16u);
+  EXPECT_TRUE(handled_.empty());
+}
+
+TEST_F(OwnStateMessagesTest, AJobChangeSoundsOnlyWhenTheJobHasGrown) {
+  RecordingSoundPlayer sound({"sound/ETC/jobchange.wav"});
+  Receive(PlainMessage(2010, 12));
+  own_.job_growth = 255;
+  Receive(PlainMessage(2010, 12));
+  std::vector<std::u16string> texts;
+  for (const Line& l : Lines()) texts.push_back(l.text);
+  EXPECT_EQ(texts, (std::vector<std::u16string>{u"job changed", u"job changed", u"job grown"}));
+  EXPECT_EQ(Lines()[0].life, 1000);
+  EXPECT_EQ(Lines()[2].b, 0);
+  EXPECT_EQ(stage_port_.calls,
+            (std::vector<std::string>{"UpdateQuestTracker", "UpdateQuestTracker"}));
+  ASSERT_EQ(sound.Started().size(), 1u);
+  EXPECT_EQ(sound.Started()[0].id, 465);
 }
 
 }  // namespace

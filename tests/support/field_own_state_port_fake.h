@@ -73,6 +73,19 @@ class FieldOwnStatePortFake : public FieldOwnStatePort {
   void SetPreviousPetValue(int32_t which, uint32_t value) override {
     pet_values[which & 1] = value;
   }
+  int32_t SkillIdAt(int32_t tab, int32_t index) override {
+    const auto it = skills.find({tab, index});
+    return it == skills.end() ? 0 : it->second[0];
+  }
+  void SetSkillCooldown(int32_t tab, int32_t index, int32_t remaining, int32_t length) override {
+    auto& skill = skills[{tab, index}];
+    skill[1] = remaining;
+    if (length >= 0) skill[2] = length;
+  }
+  void SetValuePair(int32_t value, int32_t second, int32_t index) override {
+    value_pairs.push_back({value, second, index});
+  }
+  uint8_t JobGrowthByte() override { return job_growth; }
   bool AnnounceItem(int32_t id) override {
     announced.push_back(id);
     return announce_result;
@@ -108,6 +121,10 @@ class FieldOwnStatePortFake : public FieldOwnStatePort {
   int32_t second_match_state = 0;
   std::array<bool, 2> has_pet{};
   std::array<uint32_t, 2> pet_values{};
+  // (tab, index) -> {id, remaining, length}
+  std::map<std::pair<int32_t, int32_t>, std::array<int32_t, 3>> skills;
+  std::vector<std::array<int32_t, 3>> value_pairs;
+  uint8_t job_growth = 0;
 };
 
 }  // namespace vaelmoor::test

@@ -40,6 +40,11 @@ class OwnStateStagePortFake final : public OwnStateStagePort {
   void RemoveBuffIcons(uint32_t id) override { removed_buffs.push_back(id); }
   void OnTorchLight(const uint8_t* record) override { torch.emplace_back(record, record + 28); }
   void AfterMapBuffs() override { calls.push_back("AfterMapBuffs"); }
+  void UpdateQuestTracker() override { calls.push_back("UpdateQuestTracker"); }
+  void SetPlayerDisplayValue(int32_t character_id, int32_t value) override {
+    display_values.push_back({character_id, value});
+  }
+  void LoadOptions() override { calls.push_back("LoadOptions"); }
 
   ReviveRules rules;
   int32_t bonus_theme = 0;
@@ -52,6 +57,7 @@ class OwnStateStagePortFake final : public OwnStateStagePort {
   std::vector<std::array<uint32_t, 2>> added_buffs;
   std::vector<uint32_t> removed_buffs;
   std::vector<std::vector<uint8_t>> torch;
+  std::vector<std::array<int32_t, 2>> display_values;
 };
 
 }  // namespace vaelmoor::test

@@ -2,12 +2,13 @@
 
 #include <array>
 #include <cstdint>
+#include <utility>
 
 #include "field/quick_slots_port.h"
 
 namespace vaelmoor::test {
 
-// Installs itself for its lifetime; three plain banks that start empty.
+// Installs itself for its lifetime; three plain banks and the skill references, all empty.
 class QuickSlotsPortFake final : public QuickSlotsPort {
  public:
   QuickSlotsPortFake() { SetQuickSlotsPort(this); }
@@ -24,7 +25,17 @@ class QuickSlotsPortFake final : public QuickSlotsPort {
     banks[bank][index] = entry;
   }
 
+  std::pair<int16_t, int16_t> SkillReference(int32_t index) override {
+    if (index < 0 || index >= kSkillReferences) return {-1, -1};
+    return skill_references[index];
+  }
+
   std::array<std::array<QuickSlotEntry, kEntries>, 3> banks{};
+  std::array<std::pair<int16_t, int16_t>, kSkillReferences> skill_references = [] {
+    std::array<std::pair<int16_t, int16_t>, kSkillReferences> unused;
+    unused.fill({-1, -1});
+    return unused;
+  }();
 };
 
 }  // namespace vaelmoor::test
