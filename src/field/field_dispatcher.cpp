@@ -7,6 +7,7 @@
 #include "field/field_stage_port.h"
 #include "field/field_state.h"
 #include "field/main_window_close_port.h"
+#include "field/map_change_reply.h"
 #include "field/map_objects.h"
 #include "field/own_state_messages.h"
 #include "field/party_port.h"
@@ -58,7 +59,8 @@ enum class FieldCase : uint8_t {
   kTradeEnded,
   kMapObject,
   kTradeCompleted,
-  kOwnState
+  kOwnState,
+  k134
 };
 
 struct IdRange {
@@ -150,6 +152,7 @@ constexpr std::array<FieldCase, kLastCaseId - kFirstCaseId + 1> BuildCaseTable()
   table[151 - kFirstCaseId] = FieldCase::kTradeEnded;
   table[154 - kFirstCaseId] = FieldCase::kTradeItems;
   table[152 - kFirstCaseId] = FieldCase::kTradeCompleted;
+  table[134 - kFirstCaseId] = FieldCase::k134;
   for (const uint32_t id :
        {72,  80,  81,  82,  83,  84,  85,   86,   87,   88,   89,   90,  91,  93,
         94,  96,  100, 102, 103, 104, 105,  106,  107,  110,  113,  114, 115, 117,
@@ -226,6 +229,9 @@ void CFieldServer::OnPacket(uint32_t id, const uint8_t* message, size_t availabl
       break;
     case FieldCase::kTradeEnded:
       OnTradeEnded(id);
+      break;
+    case FieldCase::k134:
+      OnMapChangeReply(*this, message, available, run_end);
       break;
     case FieldCase::kOwnState:
       OnOwnStateMessage(id, message, available);

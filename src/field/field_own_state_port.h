@@ -61,6 +61,9 @@ class FieldOwnStatePort {
   // MyInfoState::SetValuePair, and the job-growth byte the skill use reads.
   virtual void SetValuePair(int32_t value, int32_t second, int32_t index) = 0;
   virtual uint8_t JobGrowthByte() = 0;
+  // The character level byte and the entry-allowance byte of the level-capped stages.
+  virtual int32_t Level() = 0;
+  virtual int32_t EntryAllowance() = 0;
 };
 
 // Installed until the owner installs its own: never busy, no request pending, every value 0,
@@ -98,6 +101,8 @@ class NullFieldOwnStatePort final : public FieldOwnStatePort {
   void SetSkillCooldown(int32_t, int32_t, int32_t, int32_t) override {}
   void SetValuePair(int32_t, int32_t, int32_t) override {}
   uint8_t JobGrowthByte() override { return 0; }
+  int32_t Level() override { return 0; }
+  int32_t EntryAllowance() override { return 0; }
 };
 
 // Null restores the null implementation. The port is not owned; main thread, at start-up.

@@ -32,6 +32,7 @@ std::array<int32_t, 20> ValueTable909{};
 std::array<int32_t, 16> PlayerStatBlock{};
 int32_t EventValue1827 = 0;
 uint8_t OptionFlagByte = 0;
+CNoticeLines ServerNoticeLines;
 uint8_t StatusInputFlagA = 0;
 uint8_t StatusInputFlagB = 0;
 uint8_t StatusStateByte = 0;
@@ -67,6 +68,7 @@ void ResetFieldState() {
   PlayerStatBlock = {};
   EventValue1827 = 0;
   OptionFlagByte = 0;
+  ServerNoticeLines = CNoticeLines{};
   StatusInputFlagA = 0;
   StatusInputFlagB = 0;
   StatusStateByte = 0;

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "gui/notice_lines.h"
+
 namespace vaelmoor {
 
 // Process-wide values of the field protocol. Main thread unless marked; the field-entry message
@@ -58,6 +60,8 @@ extern std::array<int32_t, 20> ValueTable909;
 extern std::array<int32_t, 16> PlayerStatBlock;
 extern int32_t EventValue1827;
 extern uint8_t OptionFlagByte;
+// The notice lines drawn centred near the top of the screen: announcements and server texts.
+extern CNoticeLines ServerNoticeLines;
 // The local player's two input flags (its update sets them, GUI events clear them) and the
 // state byte that the status message carries.
 extern uint8_t StatusInputFlagA;

@@ -29,6 +29,8 @@ class TradePort {
   virtual std::pair<int32_t, int32_t> TradedItemPosition(int32_t index) = 0;
   // The stage saves the screen of a completed trade with its chat and trade lines beside it.
   virtual void SaveTradeScreenshot() = 0;
+  // Whether the own or the partner's trade state is above 0.
+  virtual bool TradeInProgress() = 0;
 };
 
 // Installed until the owner installs its own: no partner, no selection, no traded items,
@@ -47,6 +49,7 @@ class NullTradePort final : public TradePort {
   void ResetExchangeState() override {}
   std::pair<int32_t, int32_t> TradedItemPosition(int32_t) override { return {-1, -1}; }
   void SaveTradeScreenshot() override {}
+  bool TradeInProgress() override { return false; }
 };
 
 // Null restores the null implementation. The port is not owned; main thread, at start-up.

@@ -124,4 +124,9 @@ void StateFieldOwnState::SetValuePair(int32_t value, int32_t second, int32_t ind
     state->StorePair(index, static_cast<uint32_t>(value), static_cast<uint32_t>(second));
 }
 
+int32_t StateFieldOwnState::Level() {
+  const MyInfoState* state = LoadedState();
+  return state != nullptr ? state->level : 0;
+}
+
 }  // namespace vaelmoor

@@ -54,6 +54,9 @@ class StateFieldOwnState final : public FieldOwnStatePort {
   // MyInfoState::StorePair.
   void SetValuePair(int32_t value, int32_t second, int32_t index) override;
   uint8_t JobGrowthByte() override { return 0; }
+  // The level byte; the entry allowance is not kept by the state yet.
+  int32_t Level() override;
+  int32_t EntryAllowance() override { return 0; }
 
   // The answer of the request frees the flag; the timer counts down in the state's steps.
   void FinishItemRequest() { request_pending_ = false; }

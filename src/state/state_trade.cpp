@@ -70,6 +70,12 @@ std::pair<int32_t, int32_t> StateTrade::TradedItemPosition(int32_t index) {
   return {mark.a, mark.b};
 }
 
+bool StateTrade::TradeInProgress() {
+  const MyInfoState* state = g_pMyInfoState;
+  return state != nullptr &&
+         (static_cast<int8_t>(state->tradeMode) > 0 || static_cast<int8_t>(state->tradeByte) > 0);
+}
+
 void StateTrade::ResetExchangeState() {
   if (MyInfoState* state = g_pMyInfoState) state->ResetExchangeState();
 }

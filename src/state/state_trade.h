@@ -28,6 +28,8 @@ class StateTrade final : public TradePort {
   // The state's trade marks (pocket, slot).
   std::pair<int32_t, int32_t> TradedItemPosition(int32_t index) override;
   void SaveTradeScreenshot() override {}
+  // The own (tradeMode) or the partner's (tradeByte) state above 0.
+  bool TradeInProgress() override;
 };
 
 }  // namespace vaelmoor

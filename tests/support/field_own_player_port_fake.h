@@ -27,10 +27,12 @@ class FieldOwnPlayerPortFake final : public FieldOwnPlayerPort {
 
   void SetDeathState(int32_t state) override { death_states.push_back(state); }
   void SetReviveCountdown(int32_t frames) override { countdowns.push_back(frames); }
+  void SetMode(int32_t mode) override { modes.push_back(mode); }
 
   std::optional<FieldOwnPlayer> player;
   std::vector<int32_t> death_states;
   std::vector<int32_t> countdowns;
+  std::vector<int32_t> modes;
   std::map<int32_t, std::vector<FieldPetPosition>> pets;
   std::vector<int32_t> asked_owners;
 };

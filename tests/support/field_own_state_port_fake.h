@@ -86,6 +86,8 @@ class FieldOwnStatePortFake : public FieldOwnStatePort {
     value_pairs.push_back({value, second, index});
   }
   uint8_t JobGrowthByte() override { return job_growth; }
+  int32_t Level() override { return level; }
+  int32_t EntryAllowance() override { return entry_allowance; }
   bool AnnounceItem(int32_t id) override {
     announced.push_back(id);
     return announce_result;
@@ -125,6 +127,8 @@ class FieldOwnStatePortFake : public FieldOwnStatePort {
   std::map<std::pair<int32_t, int32_t>, std::array<int32_t, 3>> skills;
   std::vector<std::array<int32_t, 3>> value_pairs;
   uint8_t job_growth = 0;
+  int32_t level = 1;
+  int32_t entry_allowance = 1;
 };
 
 }  // namespace vaelmoor::test

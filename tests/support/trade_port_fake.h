@@ -31,6 +31,7 @@ class TradePortFake : public TradePort {
     return index >= 0 && index < 12 ? traded[index] : std::pair<int32_t, int32_t>{-1, -1};
   }
   void SaveTradeScreenshot() override { ++screenshots; }
+  bool TradeInProgress() override { return in_progress; }
 
   int32_t partner = -1;
   int8_t partner_state = 0;
@@ -38,6 +39,7 @@ class TradePortFake : public TradePort {
   int32_t sprite_releases = 0;
   int32_t exchange_resets = 0;
   int32_t screenshots = 0;
+  bool in_progress = false;
   std::array<std::pair<int32_t, int32_t>, 12> traded = [] {
     std::array<std::pair<int32_t, int32_t>, 12> unused;
     unused.fill({-1, -1});
