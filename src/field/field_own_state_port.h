@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 namespace vaelmoor {
 
@@ -64,6 +65,12 @@ class FieldOwnStatePort {
   // The character level byte and the entry-allowance byte of the level-capped stages.
   virtual int32_t Level() = 0;
   virtual int32_t EntryAllowance() = 0;
+  // The value message 723 compares with; MyInfoState::CheckPickedItem (id, 1); the title of
+  // message 738; the quest-reward talk of message 634.
+  virtual int32_t Value723() = 0;
+  virtual bool CheckPickedItem(int32_t id) = 0;
+  virtual void ShowTitle(const std::u16string& text, uint32_t a, uint32_t b) = 0;
+  virtual void ShowQuestRewardTalk() = 0;
 };
 
 // Installed until the owner installs its own: never busy, no request pending, every value 0,
@@ -103,6 +110,10 @@ class NullFieldOwnStatePort final : public FieldOwnStatePort {
   uint8_t JobGrowthByte() override { return 0; }
   int32_t Level() override { return 0; }
   int32_t EntryAllowance() override { return 0; }
+  int32_t Value723() override { return 0; }
+  bool CheckPickedItem(int32_t) override { return false; }
+  void ShowTitle(const std::u16string&, uint32_t, uint32_t) override {}
+  void ShowQuestRewardTalk() override {}
 };
 
 // Null restores the null implementation. The port is not owned; main thread, at start-up.

@@ -60,6 +60,15 @@ extern std::array<int32_t, 20> ValueTable909;
 extern std::array<int32_t, 16> PlayerStatBlock;
 extern int32_t EventValue1827;
 extern uint8_t OptionFlagByte;
+// Single values of the own-state messages, read by the stage, the tooltips and the slots.
+extern uint32_t FieldValue586;
+extern uint8_t Flag590;
+extern uint8_t Buff8871471Active;
+extern int32_t Buff8871471Cooldown;
+extern uint8_t PetMode;
+extern uint32_t PetModeValue;
+extern std::string SkillSlotLabel;
+extern uint32_t TooltipValue709;
 // The notice lines drawn centred near the top of the screen: announcements and server texts.
 extern CNoticeLines ServerNoticeLines;
 // The local player's two input flags (its update sets them, GUI events clear them) and the

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
+#include <string>
 #include <vector>
 
 #include "core/app_globals.h"
+#include "core/code_page_fonts.h"
 #include "device/sound_front_ends.h"
 #include "field/field_msg_layouts.h"
 #include "field/field_msg_length.h"
@@ -18,11 +21,16 @@
 #include "field/quick_slots_port.h"
 #include "field/trade_port.h"
 #include "gamedata/item_data.h"
+#include "gamedata/item_database.h"
+#include "gamedata/item_records.h"
 #include "gamedata/skill_tables.h"
+#include "gui/gui_control.h"
+#include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/notice_lines.h"
 #include "net/field_msg_header.h"
 #include "net/net_services.h"
+#include "platform/code_page.h"
 #include "platform/format.h"
 #include "tables/map_location_port.h"
 
@@ -38,12 +46,15 @@ struct StateCase {
 
 // The messages handed to the own state as their local record.
 constexpr StateCase kHandOffs[] = {
-    {80, 216},   {82, 28},    {83, 28},    {84, 20},    {85, 20},    {86, 20},
-    {87, 28},    {88, 28},    {89, 28},    {90, 36},    {96, 92},    {100, 23088},
-    {102, 6636}, {103, 6348}, {104, 1528}, {105, 1236}, {106, 5052}, {110, 16},
-    {113, 28},   {114, 16},   {115, 708},  {117, 20},   {843, 20},   {904, 16},
-    {910, 24},   {920, 20},   {968, 40},   {971, 24},   {975, 20},   {976, 24},
-    {979, 16},   {982, 152},  {1828, 20},  {1829, 20},  {1841, 20},  {1842, 20},
+    {80, 216},   {82, 28},    {83, 28},    {84, 20},   {85, 20},     {86, 20},    {87, 28},
+    {88, 28},    {89, 28},    {90, 36},    {96, 92},   {100, 23088}, {102, 6636}, {103, 6348},
+    {104, 1528}, {105, 1236}, {106, 5052}, {110, 16},  {113, 28},    {114, 16},   {115, 708},
+    {117, 20},   {843, 20},   {904, 16},   {910, 24},  {920, 20},    {968, 40},   {971, 24},
+    {975, 20},   {976, 24},   {979, 16},   {982, 152}, {1828, 20},   {1829, 20},  {1841, 20},
+    {1842, 20},  {507, 28},   {508, 28},   {619, 24},  {620, 24},    {665, 32},   {711, 48},
+    {712, 24},   {713, 24},   {750, 20},   {777, 20},  {578, 28},    {610, 116},  {611, 40},
+    {636, 44},   {641, 20},   {685, 16},   {694, 20},  {695, 16},    {696, 24},   {700, 44},
+    {728, 16},   {730, 16},   {731, 20},   {733, 32},  {741, 16},
 };
 
 const StateCase* FindHandOff(uint32_t id) {
@@ -309,6 +320,85 @@ void OnJobChange() {
   MainNoticeLines.AddLine(NetString(1022027), 255, 255, 0, kNoticeLife);
 }
 
+// 624: the own state's item block, and for seven items the box naming their second item.
+void OnItemBlock(const uint8_t* message, size_t available) {
+  const auto record = Record(624, 56, message, available);
+  GetFieldOwnStatePort().OnStateMessage(624, record.data(), record.size());
+  const auto item = static_cast<int32_t>(GetLe32(record.data() + 12));
+  static constexpr int32_t kSecond[] = {8990111, 8990112, 8990113, 8990114,
+                                        8990158, 8990159, 8990160};
+  if (item < 8863901 || item > 8863907) return;
+  const ItemDatabase& db = GetItemDatabase();
+  if (db.FindSection6(item) == nullptr) return;
+  const auto* second = db.FindSection<13>(kSecond[item - 8863901]);
+  if (second == nullptr) return;
+  NetShowMessage(FormatW(u"%s %s", second->name, NetString(1072033)));
+}
+
+void OnPetMode(const uint8_t* message, size_t available) {
+  const auto record = Record(645, 24, message, available);
+  PetMode = record[12];
+  if (CGUIDialog* dialog = FindDialog(18400))
+    if (CGUIControl* control = dialog->GetControlById(30042))
+      control->visible = record[12] == 1 ? 1 : 0;
+  PetModeValue = GetLe32(record.data() + 16);
+  GetFieldOwnStatePort().OnStateMessage(645, record.data(), record.size());
+}
+
+// 647: the label is the text at 20 up to its terminator or the record's end.
+void OnSkillSlotLabel(const uint8_t* message, size_t available) {
+  const auto record = Record(647, 40, message, available);
+  const auto* text = reinterpret_cast<const char*>(record.data() + 20);
+  SkillSlotLabel.assign(text, strnlen(text, record.size() - 20));
+  GetFieldOwnStatePort().OnStateMessage(647, record.data(), record.size());
+}
+
+void OnBuff8871471(const uint8_t* message, size_t available) {
+  if (!LongEnough(639, available, 16)) return;
+  if (GetLe32(message + 12) == 1) {
+    Buff8871471Active = 1;
+    Buff8871471Cooldown = 24000;
+    return;
+  }
+  Buff8871471Active = 0;
+  Buff8871471Cooldown = 0;
+  GetOwnStateStagePort().RemoveBuffIcons(8871471);
+}
+
+void OnValue723(const uint8_t* message, size_t available) {
+  if (GetOwnStateStagePort().SuppressFieldEffects()) return;
+  const auto record = Record(723, 16, message, available);
+  FieldOwnStatePort& own = GetFieldOwnStatePort();
+  const auto value = static_cast<int32_t>(GetLe32(record.data() + 12));
+  const int64_t d = static_cast<int64_t>(value) - own.Value723();
+  std::u16string text;
+  if (d > 0)
+    text = FormatW(NetString(1015084), d);
+  else if (d < 0)
+    text = FormatW(NetString(1015083), -d);
+  MainNoticeLines.AddLine(text, 255, 255, 255, kNoticeLife);
+  own.OnStateMessage(723, record.data(), record.size());
+}
+
+void OnPickup725(const uint8_t* message, size_t available) {
+  OwnStateStagePort& stage = GetOwnStateStagePort();
+  if (stage.SuppressFieldEffects()) return;
+  const auto record = Record(725, 32, message, available);
+  if (static_cast<int32_t>(GetLe32(record.data() + 12)) == MyCharacterId &&
+      GetFieldOwnStatePort().CheckPickedItem(static_cast<int32_t>(GetLe32(record.data() + 20))))
+    PlaySound2D(405, "sound/Ui_Effect/UI_itempickup.wav", 0, 0);
+  stage.OnPickupEffect(record.data());
+}
+
+// 738: a title of at most 20 bytes in the client's code page.
+void OnTitle(const uint8_t* message, size_t available) {
+  const auto record = Record(738, 40, message, available);
+  const auto* text = reinterpret_cast<const char*>(record.data() + 12);
+  std::u16string title = MultiByteToWide(ClientCodePage, std::string_view(text, strnlen(text, 20)));
+  if (title.size() > 20) title.resize(20);
+  GetFieldOwnStatePort().ShowTitle(title, GetLe32(record.data() + 32), GetLe32(record.data() + 36));
+}
+
 void HandOff(const StateCase& c, const uint8_t* message, size_t available) {
   const auto record = Record(c.id, c.size, message, available);
   GetFieldOwnStatePort().OnStateMessage(c.id, record.data(), record.size());
@@ -404,6 +494,46 @@ void OnOwnStateMessage(uint32_t id, const uint8_t* message, size_t available) {
     case 2010:
       OnJobChange();
       break;
+    case 586:
+      if (LongEnough(586, available, 16)) FieldValue586 = GetLe32(message + 12);
+      break;
+    case 590:
+      if (LongEnough(590, available, 13)) Flag590 = message[12] == 1 ? 1 : 0;
+      break;
+    case 624:
+      OnItemBlock(message, available);
+      break;
+    case 634:
+      GetFieldOwnStatePort().UpdateUseItemQuestData();
+      GetFieldOwnStatePort().ShowQuestRewardTalk();
+      GetOwnStateStagePort().ShowQuestRewardDialog();
+      break;
+    case 639:
+      OnBuff8871471(message, available);
+      break;
+    case 645:
+      OnPetMode(message, available);
+      break;
+    case 647:
+      OnSkillSlotLabel(message, available);
+      break;
+    case 678:
+      if (LongEnough(678, available, 13) && message[12] == 0)
+        GetOwnStateStagePort().ClearBuffDurations();
+      break;
+    case 709:
+      if (LongEnough(709, available, 16)) TooltipValue709 = GetLe32(message + 12);
+      break;
+    case 723:
+      OnValue723(message, available);
+      break;
+    case 725:
+      OnPickup725(message, available);
+      break;
+    case 738:
+      OnTitle(message, available);
+      break;
+
     default:
       break;
   }

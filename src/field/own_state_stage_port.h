@@ -54,6 +54,14 @@ class OwnStateStagePort {
   virtual void SetPlayerDisplayValue(int32_t character_id, int32_t value) = 0;
   // LoadOptionData and LoadGameUISettings after the option values arrived.
   virtual void LoadOptions() = 0;
+  // The durations of the buff bar and the skill-buff bar back to 0 (the icons stay).
+  virtual void ClearBuffDurations() = 0;
+  // The stage's byte that keeps messages 723 and 725 quiet.
+  virtual bool SuppressFieldEffects() = 0;
+  // MyStage::OnFieldMsg725: the pick-up effect.
+  virtual void OnPickupEffect(const uint8_t* record) = 0;
+  // Dialog 16024 shown with the quest rewards and given the focus.
+  virtual void ShowQuestRewardDialog() = 0;
 };
 
 // Installed until the owner installs its own: nothing stored or shown, no event on any map,
@@ -78,6 +86,10 @@ class NullOwnStateStagePort final : public OwnStateStagePort {
   void UpdateQuestTracker() override {}
   void SetPlayerDisplayValue(int32_t, int32_t) override {}
   void LoadOptions() override {}
+  void ClearBuffDurations() override {}
+  bool SuppressFieldEffects() override { return false; }
+  void OnPickupEffect(const uint8_t*) override {}
+  void ShowQuestRewardDialog() override {}
 };
 
 // Null restores the null implementation. The port is not owned; main thread, at start-up.

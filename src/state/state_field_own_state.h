@@ -10,7 +10,8 @@ namespace vaelmoor {
 // The field's view of the own character state (g_pMyInfoState). The inventory request flag
 // with its timer and the item cooldown groups are kept here until the state carries them; the
 // windows' busy flags, the use counter, the pets, the match and quest states, the experience,
-// the job-growth byte and the status values are not kept by the state yet and answer their neutral
+// the job-growth byte, the status values, the value of 723, the picked-item check, the title
+// and the quest-reward talk are not kept by the state yet and answer their neutral
 // values.
 class StateFieldOwnState final : public FieldOwnStatePort {
  public:
@@ -57,6 +58,10 @@ class StateFieldOwnState final : public FieldOwnStatePort {
   // The level byte; the entry allowance is not kept by the state yet.
   int32_t Level() override;
   int32_t EntryAllowance() override { return 0; }
+  int32_t Value723() override { return 0; }
+  bool CheckPickedItem(int32_t) override { return false; }
+  void ShowTitle(const std::u16string&, uint32_t, uint32_t) override {}
+  void ShowQuestRewardTalk() override {}
 
   // The answer of the request frees the flag; the timer counts down in the state's steps.
   void FinishItemRequest() { request_pending_ = false; }

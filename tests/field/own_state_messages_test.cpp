@@ -1,11 +1,16 @@
 #include "field/own_state_messages.h"
 
+#include "core/code_page_fonts.h"
 #include "field/field_msg_layouts.h"
 #include "field/field_own_player_port.h"
 #include "field_test_support.h"
+#include "gamedata/gamedata_state.h"
+#include "gamedata/gamedata_test_files.h"
 #include "gamedata/item_data.h"
+#include "gamedata/item_database.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
+#include "gui/gui_static.h"
 #include "support/field_own_player_port_fake.h"
 #include "support/field_own_state_port_fake.h"
 #include "support/map_objects_port_fake.h"
@@ -28,6 +33,7 @@ class OwnStateMessagesTest : public FieldTest {
   void TearDown() override {
     GUIManager.dialogList.RemoveAll();
     DraggedItem = {-1, 0xFF, 0xFF};
+    ClientCodePage = 0;
     SetFieldOwnStatePort(nullptr);
     FieldTest::TearDown();
   }
@@ -96,7 +102,10 @@ class OwnStateMessagesTest : public FieldTest {
                              {1050976, " (+%I64d)"},
                              {1073138, "timer refused"},
                              {1021024, "job changed"},
-                             {1022027, "job grown"}}};
+                             {1022027, "job grown"},
+                             {1015084, "more %I64d"},
+                             {1015083, "less %I64d"},
+                             {1072033, "arrived"}}};
   FieldOwnStatePortFake own_;
   FieldOwnPlayerPortFake player_;
   OwnStateStagePortFake stage_port_;
@@ -481,6 +490,119 @@ TEST_F(OwnStateMessagesTest, AJobChangeSoundsOnlyWhenTheJobHasGrown) {
             (std::vector<std::string>{"UpdateQuestTracker", "UpdateQuestTracker"}));
   ASSERT_EQ(sound.Started().size(), 1u);
   EXPECT_EQ(sound.Started()[0].id, 465);
+}
+
+TEST_F(OwnStateMessagesTest, TimedEffectsAndOtherStateMessagesReachTheStateWithTheirSize) {
+  const std::pair<uint16_t, uint16_t> cases[] = {
+      {507, 28}, {508, 28}, {619, 24}, {620, 24}, {665, 32},  {711, 48}, {712, 24},
+      {713, 24}, {750, 20}, {777, 20}, {578, 28}, {610, 116}, {611, 40}, {636, 44},
+      {641, 20}, {685, 16}, {694, 20}, {695, 16}, {696, 24},  {700, 44}, {728, 16},
+      {730, 16}, {731, 20}, {733, 32}, {741, 16}};
+  for (const auto& [id, size] : cases) Receive(PlainMessage(id, size));
+  ASSERT_EQ(own_.messages.size(), std::size(cases));
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    EXPECT_EQ(own_.messages[i].id, cases[i].first);
+    EXPECT_EQ(own_.messages[i].record.size(), cases[i].second) << cases[i].first;
+  }
+  EXPECT_TRUE(handled_.empty());
+}
+
+TEST_F(OwnStateMessagesTest, SingleValuesOfTheThirdRangeAreKeptInline) {
+  Receive(TwoWords(586, 20, 123456, 0));
+  EXPECT_EQ(FieldValue586, 123456u);
+  Receive(TwoWords(590, 16, 1, 0));
+  EXPECT_EQ(Flag590, 1);
+  Receive(TwoWords(590, 16, 2, 0));
+  EXPECT_EQ(Flag590, 0);
+  Receive(TwoWords(709, 16, 77, 0));
+  EXPECT_EQ(TooltipValue709, 77u);
+  Receive(TwoWords(639, 20, 1, 0));
+  EXPECT_EQ(Buff8871471Active, 1);
+  EXPECT_EQ(Buff8871471Cooldown, 24000);
+  Receive(TwoWords(639, 20, 2, 0));
+  EXPECT_EQ(Buff8871471Active, 0);
+  EXPECT_EQ(Buff8871471Cooldown, 0);
+  EXPECT_EQ(stage_port_.removed_buffs, std::vector<uint32_t>{8871471});
+  Receive(TwoWords(678, 16, 1, 0));
+  Receive(TwoWords(678, 16, 0, 0));
+  EXPECT_EQ(stage_port_.calls, std::vector<std::string>{"ClearBuffDurations"});
+  // 645: the pet mode, its control and value, then the state's handler.
+  CGUIDialog pets;
+  pets.id = 18400;
+  CGUIStatic* mark = nullptr;
+  ASSERT_TRUE(pets.AddStatic(30042, 0, 0, nullptr, 0, 0, &mark));
+  GUIManager.dialogList.Add(&pets);
+  Receive(TwoWords(645, 24, 1, 99));
+  EXPECT_EQ(PetMode, 1);
+  EXPECT_EQ(PetModeValue, 99u);
+  EXPECT_EQ(mark->visible, 1);
+  Receive(TwoWords(645, 24, 2, 0));
+  EXPECT_EQ(mark->visible, 0);
+  EXPECT_EQ(own_.messages.size(), 2u);
+}
+
+TEST_F(OwnStateMessagesTest, TextsOfTheThirdRangeStayInsideTheirFields) {
+  auto label = PlainMessage(647, 40);
+  std::memset(label.data() + 20, 'k', 20);  // no terminator up to the record's end
+  Receive(label);
+  EXPECT_EQ(SkillSlotLabel, std::string(20, 'k'));
+  label[25] = 0;
+  Receive(label);
+  EXPECT_EQ(SkillSlotLabel, "kkkkk");
+  ClientCodePage = 949;
+  auto title = PlainMessage(738, 40);
+  std::memset(title.data() + 12, 'T', 20);  // 20 bytes, then the rest of the message
+  PutLe32(title.data() + 32, 5);
+  PutLe32(title.data() + 36, 6);
+  Receive(title);
+  ClientCodePage = 0;
+  ASSERT_EQ(own_.titles.size(), 1u);
+  EXPECT_EQ(own_.titles[0], std::u16string(20, u'T'));
+  EXPECT_EQ(own_.title_values[0], (std::array<uint32_t, 2>{5, 6}));
+}
+
+TEST_F(OwnStateMessagesTest, TheValueOf723TellsItsDifferenceUnlessEffectsAreQuiet) {
+  own_.value723 = 50;
+  for (const uint32_t value : {80u, 20u, 50u}) Receive(TwoWords(723, 16, value, 0));
+  std::vector<std::u16string> texts;
+  for (const Line& l : Lines()) texts.push_back(l.text);
+  EXPECT_EQ(texts, (std::vector<std::u16string>{u"more 30", u"less 30", u""}));
+  stage_port_.suppress = true;
+  Receive(TwoWords(723, 16, 90, 0));
+  EXPECT_EQ(MainNoticeLines.count, 3);
+  EXPECT_EQ(own_.messages.size(), 3u);
+}
+
+TEST_F(OwnStateMessagesTest, AnOwnPickupOf725SoundsAndEveryOneShowsItsEffect) {
+  RecordingSoundPlayer sound({"sound/Ui_Effect/UI_itempickup.wav"});
+  auto pickup = [](uint32_t character, uint32_t item) {
+    auto m = PlainMessage(725, 32);
+    PutLe32(m.data() + 12, character);
+    PutLe32(m.data() + 20, item);
+    return m;
+  };
+  Receive(pickup(7, 8000100));
+  Receive(pickup(3, 8000200));
+  own_.picked_result = false;
+  Receive(pickup(7, 8000300));
+  stage_port_.suppress = true;
+  Receive(pickup(7, 8000400));
+  EXPECT_EQ(own_.picked, (std::vector<int32_t>{8000100, 8000300}));
+  EXPECT_EQ(sound.Started().size(), 1u);
+  EXPECT_EQ(stage_port_.pickups.size(), 3u);
+}
+
+TEST_F(OwnStateMessagesTest, TheItemBlockOfSevenItemsNamesTheirSecondItem) {
+  ResetGameDataState();
+  ItemFileWriter file;
+  file.Add(ItemRecordWriter(6, 8863902), 6).Add(ItemRecordWriter(13, 8990112, u"Lantern"), 13);
+  const auto bytes = file.Bytes();
+  GetItemDatabase().ParseItemStream(bytes.data(), bytes.size());
+  for (const uint32_t item : {8863902u, 8863903u, 8863900u}) Receive(TwoWords(624, 56, item, 0));
+  ResetGameDataState();
+  ASSERT_EQ(Boxes().size(), 1u);  // 8863903 has no records, 8863900 is not listed
+  EXPECT_EQ(Boxes()[0].text, u"Lantern arrived");
+  EXPECT_EQ(own_.messages.size(), 3u);
 }
 
 }  // namespace

@@ -88,6 +88,16 @@ class FieldOwnStatePortFake : public FieldOwnStatePort {
   uint8_t JobGrowthByte() override { return job_growth; }
   int32_t Level() override { return level; }
   int32_t EntryAllowance() override { return entry_allowance; }
+  int32_t Value723() override { return value723; }
+  bool CheckPickedItem(int32_t id) override {
+    picked.push_back(id);
+    return picked_result;
+  }
+  void ShowTitle(const std::u16string& text, uint32_t a, uint32_t b) override {
+    titles.push_back(text);
+    title_values.push_back({a, b});
+  }
+  void ShowQuestRewardTalk() override { calls.push_back("ShowQuestRewardTalk"); }
   bool AnnounceItem(int32_t id) override {
     announced.push_back(id);
     return announce_result;
@@ -129,6 +139,11 @@ class FieldOwnStatePortFake : public FieldOwnStatePort {
   uint8_t job_growth = 0;
   int32_t level = 1;
   int32_t entry_allowance = 1;
+  int32_t value723 = 0;
+  std::vector<int32_t> picked;
+  bool picked_result = true;
+  std::vector<std::u16string> titles;
+  std::vector<std::array<uint32_t, 2>> title_values;
 };
 
 }  // namespace vaelmoor::test

@@ -45,6 +45,10 @@ class OwnStateStagePortFake final : public OwnStateStagePort {
     display_values.push_back({character_id, value});
   }
   void LoadOptions() override { calls.push_back("LoadOptions"); }
+  void ClearBuffDurations() override { calls.push_back("ClearBuffDurations"); }
+  bool SuppressFieldEffects() override { return suppress; }
+  void OnPickupEffect(const uint8_t* record) override { pickups.emplace_back(record, record + 32); }
+  void ShowQuestRewardDialog() override { calls.push_back("ShowQuestRewardDialog"); }
 
   ReviveRules rules;
   int32_t bonus_theme = 0;
@@ -58,6 +62,8 @@ class OwnStateStagePortFake final : public OwnStateStagePort {
   std::vector<uint32_t> removed_buffs;
   std::vector<std::vector<uint8_t>> torch;
   std::vector<std::array<int32_t, 2>> display_values;
+  bool suppress = false;
+  std::vector<std::vector<uint8_t>> pickups;
 };
 
 }  // namespace vaelmoor::test
