@@ -1,6 +1,7 @@
 #include <array>
 
 #include "field/board_game_port.h"
+#include "field/character_messages.h"
 #include "field/field_dispatch_port.h"
 #include "field/field_entry_port.h"
 #include "field/field_server.h"
@@ -60,7 +61,8 @@ enum class FieldCase : uint8_t {
   kMapObject,
   kTradeCompleted,
   kOwnState,
-  k134
+  k134,
+  kCharacter
 };
 
 struct IdRange {
@@ -154,6 +156,9 @@ constexpr std::array<FieldCase, kLastCaseId - kFirstCaseId + 1> BuildCaseTable()
   table[152 - kFirstCaseId] = FieldCase::kTradeCompleted;
   table[134 - kFirstCaseId] = FieldCase::k134;
   for (const uint32_t id :
+       {135, 136, 169, 170, 171, 256, 283, 304, 316, 330, 333, 358, 360, 362, 377})
+    table[id - kFirstCaseId] = FieldCase::kCharacter;
+  for (const uint32_t id :
        {72,   80,   81,   82,   83,   84,   85,  86,  87,  88,  89,  90,  91,  93,  94,  96,
         100,  102,  103,  104,  105,  106,  107, 110, 113, 114, 115, 117, 119, 120, 128, 782,
         794,  814,  843,  904,  909,  910,  911, 918, 920, 968, 971, 975, 976, 979, 980, 982,
@@ -231,6 +236,9 @@ void CFieldServer::OnPacket(uint32_t id, const uint8_t* message, size_t availabl
       break;
     case FieldCase::kTradeEnded:
       OnTradeEnded(id);
+      break;
+    case FieldCase::kCharacter:
+      OnCharacterMessage(id, message, available);
       break;
     case FieldCase::k134:
       OnMapChangeReply(*this, message, available, run_end);

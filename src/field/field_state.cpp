@@ -1,5 +1,6 @@
 #include "field/field_state.h"
 
+#include "field/character_messages.h"
 #include "field/field_server.h"
 #include "field/field_settings.h"
 #include "field/peer_slots.h"
@@ -91,6 +92,7 @@ void ResetFieldState() {
   Theme77StatusP = 0;
   Theme77StatusQ = 0;
   ResetPeriodicStatus();
+  ResetCharacterMessages();
   TcpRecv_TotalSize = 0;
   TcpRecv_MaxSize = 0;
   TcpSend_TotalSize = 0;
