@@ -12,6 +12,7 @@
 #include "field/map_objects.h"
 #include "field/own_state_messages.h"
 #include "field/party_port.h"
+#include "field/stage_messages.h"
 #include "field/udp_client.h"
 #include "net/login_state.h"
 #include "net/net_services.h"
@@ -62,7 +63,8 @@ enum class FieldCase : uint8_t {
   kTradeCompleted,
   kOwnState,
   k134,
-  kCharacter
+  kCharacter,
+  kStage
 };
 
 struct IdRange {
@@ -155,6 +157,11 @@ constexpr std::array<FieldCase, kLastCaseId - kFirstCaseId + 1> BuildCaseTable()
   table[154 - kFirstCaseId] = FieldCase::kTradeItems;
   table[152 - kFirstCaseId] = FieldCase::kTradeCompleted;
   table[134 - kFirstCaseId] = FieldCase::k134;
+  for (const uint32_t id : {411, 419, 436, 445, 450, 457, 466, 468, 478, 482, 483, 485, 537, 547,
+                            548, 550, 552, 553, 556, 569, 571, 588, 595, 597, 598, 606, 609, 613,
+                            616, 618, 687, 688, 691, 701, 702, 704, 710, 715, 717, 718, 726, 736,
+                            765, 779, 418, 446, 567, 666, 756, 464, 607, 448, 451, 758, 764})
+    table[id - kFirstCaseId] = FieldCase::kStage;
   for (const uint32_t id :
        {135, 136, 169, 170, 171, 256, 283, 304, 316, 330, 333, 358, 360, 362, 377})
     table[id - kFirstCaseId] = FieldCase::kCharacter;
@@ -236,6 +243,9 @@ void CFieldServer::OnPacket(uint32_t id, const uint8_t* message, size_t availabl
       break;
     case FieldCase::kTradeEnded:
       OnTradeEnded(id);
+      break;
+    case FieldCase::kStage:
+      OnStageMessage(id, message, available, run_end);
       break;
     case FieldCase::kCharacter:
       OnCharacterMessage(id, message, available);

@@ -5,6 +5,7 @@
 #include "field/field_settings.h"
 #include "field/peer_slots.h"
 #include "field/periodic_status.h"
+#include "field/stage_messages.h"
 #include "field/udp_client.h"
 #include "net/field_msg_header.h"
 
@@ -93,6 +94,8 @@ void ResetFieldState() {
   Theme77StatusQ = 0;
   ResetPeriodicStatus();
   ResetCharacterMessages();
+  ResetWindow758();
+  AllFlagsClearPending = 0;
   TcpRecv_TotalSize = 0;
   TcpRecv_MaxSize = 0;
   TcpSend_TotalSize = 0;
