@@ -14,6 +14,7 @@
 #include "field/party_port.h"
 #include "field/stage_messages.h"
 #include "field/udp_client.h"
+#include "field/world_messages.h"
 #include "net/login_state.h"
 #include "net/net_services.h"
 #include "net/stage_port.h"
@@ -64,7 +65,8 @@ enum class FieldCase : uint8_t {
   kOwnState,
   k134,
   kCharacter,
-  kStage
+  kStage,
+  kWorld
 };
 
 struct IdRange {
@@ -157,6 +159,10 @@ constexpr std::array<FieldCase, kLastCaseId - kFirstCaseId + 1> BuildCaseTable()
   table[154 - kFirstCaseId] = FieldCase::kTradeItems;
   table[152 - kFirstCaseId] = FieldCase::kTradeCompleted;
   table[134 - kFirstCaseId] = FieldCase::k134;
+  for (const uint32_t id :
+       {790, 792, 793, 796, 797, 835, 838, 840, 841, 842, 852, 862, 867, 924,  926,  927,  928, 930,
+        941, 944, 946, 948, 951, 955, 957, 958, 959, 961, 964, 966, 988, 1011, 1043, 1044, 1851})
+    table[id - kFirstCaseId] = FieldCase::kWorld;
   for (const uint32_t id : {411, 419, 436, 445, 450, 457, 466, 468, 478, 482, 483, 485, 537, 547,
                             548, 550, 552, 553, 556, 569, 571, 588, 595, 597, 598, 606, 609, 613,
                             616, 618, 687, 688, 691, 701, 702, 704, 710, 715, 717, 718, 726, 736,
@@ -243,6 +249,9 @@ void CFieldServer::OnPacket(uint32_t id, const uint8_t* message, size_t availabl
       break;
     case FieldCase::kTradeEnded:
       OnTradeEnded(id);
+      break;
+    case FieldCase::kWorld:
+      OnWorldMessage(*this, id, message, available);
       break;
     case FieldCase::kStage:
       OnStageMessage(id, message, available, run_end);

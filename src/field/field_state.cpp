@@ -7,6 +7,7 @@
 #include "field/periodic_status.h"
 #include "field/stage_messages.h"
 #include "field/udp_client.h"
+#include "field/world_messages.h"
 #include "net/field_msg_header.h"
 
 namespace vaelmoor {
@@ -96,6 +97,7 @@ void ResetFieldState() {
   ResetCharacterMessages();
   ResetWindow758();
   AllFlagsClearPending = 0;
+  ResetWorldMessages();
   TcpRecv_TotalSize = 0;
   TcpRecv_MaxSize = 0;
   TcpSend_TotalSize = 0;
