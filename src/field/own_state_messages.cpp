@@ -13,6 +13,7 @@
 #include "field/field_msg_length.h"
 #include "field/field_own_player_port.h"
 #include "field/field_own_state_port.h"
+#include "field/field_record_cases.h"
 #include "field/field_server.h"
 #include "field/field_stage_port.h"
 #include "field/field_state.h"
@@ -39,13 +40,8 @@ namespace {
 
 constexpr int32_t kNoticeLife = 1600;
 
-struct StateCase {
-  uint16_t id;
-  uint16_t size;
-};
-
 // The messages handed to the own state as their local record.
-constexpr StateCase kHandOffs[] = {
+constexpr FieldRecordCase kHandOffs[] = {
     {80, 216},   {82, 28},    {83, 28},    {84, 20},   {85, 20},     {86, 20},    {87, 28},
     {88, 28},    {89, 28},    {90, 36},    {96, 92},   {100, 23088}, {102, 6636}, {103, 6348},
     {104, 1528}, {105, 1236}, {106, 5052}, {110, 16},  {113, 28},    {114, 16},   {115, 708},
@@ -56,12 +52,6 @@ constexpr StateCase kHandOffs[] = {
     {636, 44},   {641, 20},   {685, 16},   {694, 20},  {695, 16},    {696, 24},   {700, 44},
     {728, 16},   {730, 16},   {731, 20},   {733, 32},  {741, 16},
 };
-
-const StateCase* FindHandOff(uint32_t id) {
-  for (const StateCase& c : kHandOffs)
-    if (c.id == id) return &c;
-  return nullptr;
-}
 
 std::vector<uint8_t> Record(uint32_t id, size_t size, const uint8_t* message, size_t available) {
   return LocalFieldRecord(static_cast<uint16_t>(id), size, message, available);
@@ -399,7 +389,7 @@ void OnTitle(const uint8_t* message, size_t available) {
   GetFieldOwnStatePort().ShowTitle(title, GetLe32(record.data() + 32), GetLe32(record.data() + 36));
 }
 
-void HandOff(const StateCase& c, const uint8_t* message, size_t available) {
+void HandOff(const FieldRecordCase& c, const uint8_t* message, size_t available) {
   const auto record = Record(c.id, c.size, message, available);
   GetFieldOwnStatePort().OnStateMessage(c.id, record.data(), record.size());
   switch (c.id) {
@@ -420,7 +410,7 @@ void HandOff(const StateCase& c, const uint8_t* message, size_t available) {
 }  // namespace
 
 void OnOwnStateMessage(uint32_t id, const uint8_t* message, size_t available) {
-  if (const StateCase* c = FindHandOff(id)) {
+  if (const FieldRecordCase* c = FindRecordCase(kHandOffs, id)) {
     HandOff(*c, message, available);
     return;
   }

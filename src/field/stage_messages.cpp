@@ -5,6 +5,7 @@
 #include "field/field_msg_layouts.h"
 #include "field/field_msg_length.h"
 #include "field/field_own_state_port.h"
+#include "field/field_record_cases.h"
 #include "field/field_state.h"
 #include "field/stage_messages_port.h"
 #include "gui/gui_dialog.h"
@@ -23,14 +24,9 @@ int32_t AllFlagsClearPending = 0;
 
 namespace {
 
-struct Forwarded {
-  uint16_t id;
-  uint16_t size;
-};
-
 // The messages whose handling is the stage's, with the size of their local record. 478, 537,
 // 701 and 702 have no layout of their own; their records are zero beyond the message.
-constexpr Forwarded kForwarded[] = {
+constexpr FieldRecordCase kForwarded[] = {
     {411, 24},   {419, 24}, {436, 20},  {445, 20},  {450, 252},  {457, 28}, {466, 24},
     {468, 60},   {478, 24}, {482, 16},  {483, 16},  {485, 16},   {537, 28}, {547, 80},
     {548, 16},   {550, 16}, {552, 160}, {553, 24},  {556, 36},   {569, 24}, {571, 24},
@@ -39,12 +35,6 @@ constexpr Forwarded kForwarded[] = {
     {704, 16},   {710, 16}, {715, 16},  {717, 16},  {718, 16},   {726, 20}, {736, 16},
     {765, 1012}, {779, 20}, {418, 16},  {446, 16},  {567, 2236}, {666, 12}, {756, 1128},
 };
-
-const Forwarded* FindForwarded(uint32_t id) {
-  for (const Forwarded& f : kForwarded)
-    if (f.id == id) return &f;
-  return nullptr;
-}
 
 bool IsWindow758ExcludedMap() {
   const int32_t theme = CurrentTheme();
@@ -98,7 +88,7 @@ void ResetWindow758() {
 void OnStageMessage(uint32_t id, const uint8_t* message, size_t available, bool& run_end) {
   StageMessagesPort& port = GetStageMessagesPort();
   if (id == 607 && port.SuppressFieldEffects()) return;
-  if (const Forwarded* f = FindForwarded(id)) {
+  if (const FieldRecordCase* f = FindRecordCase(kForwarded, id)) {
     const auto record = LocalFieldRecord(static_cast<uint16_t>(id), f->size, message, available);
     port.OnStageMessage(id, record.data(), record.size());
     return;

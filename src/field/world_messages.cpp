@@ -4,6 +4,7 @@
 
 #include "field/field_msg_layouts.h"
 #include "field/field_msg_length.h"
+#include "field/field_record_cases.h"
 #include "field/field_server.h"
 #include "field/map_objects_port.h"
 #include "field/peer_slots.h"
@@ -28,24 +29,13 @@ char Text1043[17] = {};
 
 namespace {
 
-struct Forwarded {
-  uint16_t id;
-  uint16_t size;
-};
-
 // Handed to the stage with their local record. 835, 842, 958 and 959 have no layout here;
 // their records are zero beyond the message.
-constexpr Forwarded kForwarded[] = {
+constexpr FieldRecordCase kForwarded[] = {
     {790, 12}, {792, 168}, {793, 120},  {796, 20}, {797, 20}, {835, 24},  {842, 20},
     {852, 20}, {867, 20},  {928, 2016}, {930, 20}, {941, 28}, {948, 16},  {957, 1472},
     {958, 20}, {959, 20},  {961, 20},   {964, 24}, {988, 20}, {1011, 20}, {1851, 20},
 };
-
-const Forwarded* FindForwarded(uint32_t id) {
-  for (const Forwarded& f : kForwarded)
-    if (f.id == id) return &f;
-  return nullptr;
-}
 
 int32_t I32(const std::vector<uint8_t>& r, size_t at) {
   return static_cast<int32_t>(GetLe32(r.data() + at));
@@ -127,7 +117,7 @@ void ResetWorldMessages() {
 
 void OnWorldMessage(CFieldServer& link, uint32_t id, const uint8_t* message, size_t available) {
   StageMessagesPort& stage = GetStageMessagesPort();
-  if (const Forwarded* f = FindForwarded(id)) {
+  if (const FieldRecordCase* f = FindRecordCase(kForwarded, id)) {
     const auto record = LocalFieldRecord(static_cast<uint16_t>(id), f->size, message, available);
     stage.OnStageMessage(id, record.data(), record.size());
     return;

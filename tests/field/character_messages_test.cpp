@@ -37,17 +37,6 @@ class CharacterMessagesTest : public FieldTest {
     GetFieldServer().OnPacket(GetLe16(m.data() + 2), m.data(),
                               available != 0 ? available : m.size());
   }
-  static std::vector<uint8_t> Words(uint16_t type, uint16_t size,
-                                    std::initializer_list<uint32_t> words) {
-    std::vector<uint8_t> m(size);
-    WriteFieldMsgHeader(m.data(), type, size, 0);
-    size_t at = 12;
-    for (const uint32_t w : words) {
-      PutLe32(m.data() + at, w);
-      at += 4;
-    }
-    return m;
-  }
 
   StringTableFixture texts_{
       {1010111, 110021, 1140153, 1140097, 1052017, 1052018, 1074242, 1074195, 1074181},
@@ -63,14 +52,14 @@ class CharacterMessagesTest : public FieldTest {
 
 TEST_F(CharacterMessagesTest, CountNoticesAndModeClearsWaitForTheLoadedMap) {
   objects_.map_load_pending = true;
-  Receive(Words(135, 20, {8000100, 3}));
-  Receive(Words(136, 20, {7, 0}));
+  Receive(WordMessage(135, 20, {8000100, 3}));
+  Receive(WordMessage(136, 20, {7, 0}));
   EXPECT_TRUE(port_.calls.empty());
   objects_.map_load_pending = false;
-  Receive(Words(135, 20, {0, 3}));        // no item: the stage's part only
-  Receive(Words(135, 20, {6800001, 3}));  // no record of that item: an empty line
-  Receive(Words(136, 20, {3, 0}));
-  Receive(Words(136, 20, {7, 0}));
+  Receive(WordMessage(135, 20, {0, 3}));        // no item: the stage's part only
+  Receive(WordMessage(135, 20, {6800001, 3}));  // no record of that item: an empty line
+  Receive(WordMessage(136, 20, {3, 0}));
+  Receive(WordMessage(136, 20, {7, 0}));
   EXPECT_EQ(port_.calls,
             (std::vector<std::string>{"OnItemCountNotice", "OnItemCountNotice", "OnPlayerModeClear",
                                       "ClearOwnModeValue", "OnPlayerModeClear"}));
@@ -83,7 +72,7 @@ TEST_F(CharacterMessagesTest, AQuickSlotListFollowsTheInventoryItIsGiven) {
   ItemData in3{};
   in3.itemId = 8800777;
   inventory_.items[{3, 4}] = in3;
-  auto m = Words(169, 208, {});
+  auto m = WordMessage(169, 208, {});
   auto put = [&m](int32_t i, int32_t id, uint16_t pocket, uint16_t slot) {
     PutLe32(m.data() + 12 + 8 * i, static_cast<uint32_t>(id));
     PutLe16(m.data() + 16 + 8 * i, pocket);
@@ -143,8 +132,8 @@ TEST_F(CharacterMessagesTest, MarkerRecordsFollowTheSizeWordAndStayInsideTheMess
 
 TEST_F(CharacterMessagesTest, TheTimedModeTextCountsMinutesAndSeconds) {
   auto timed = [](uint32_t character, int32_t seconds, int32_t kind, const char* text) {
-    auto m =
-        Words(358, 56, {character, static_cast<uint32_t>(seconds), static_cast<uint32_t>(kind)});
+    auto m = WordMessage(358, 56,
+                         {character, static_cast<uint32_t>(seconds), static_cast<uint32_t>(kind)});
     std::memcpy(m.data() + 24, text, std::strlen(text));
     return m;
   };
@@ -196,7 +185,7 @@ TEST_F(CharacterMessagesTest, ResultCodesShowTheirBoxesAndLines) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.id << " " << c.result);
     ResetSystemMessageState();
-    Receive(Words(c.id, 16, {c.result}));
+    Receive(WordMessage(c.id, 16, {c.result}));
     if (c.box.empty()) {
       EXPECT_TRUE(Boxes().empty());
     } else {
@@ -206,15 +195,15 @@ TEST_F(CharacterMessagesTest, ResultCodesShowTheirBoxesAndLines) {
     }
   }
   MainNoticeLines = CNoticeLines{};
-  Receive(Words(333, 16, {2}));
+  Receive(WordMessage(333, 16, {2}));
   EXPECT_EQ(ProcessingResultState, 2);
   EXPECT_EQ(std::u16string(MainNoticeLines.texts[0]), u"T1074195");
-  Receive(Words(333, 16, {3}));
+  Receive(WordMessage(333, 16, {3}));
   EXPECT_EQ(ProcessingResultState, 0);
 }
 
 TEST_F(CharacterMessagesTest, MoneyOptionsRosterAndLockReachTheirOwners) {
-  auto money = Words(171, 20, {0x00000001, 0x00000002});
+  auto money = WordMessage(171, 20, {0x00000001, 0x00000002});
   Receive(money);
   EXPECT_EQ(port_.stored_money, (int64_t{2} << 32) | 1);
   auto options = PlainMessage(283, 64);
@@ -228,8 +217,8 @@ TEST_F(CharacterMessagesTest, MoneyOptionsRosterAndLockReachTheirOwners) {
   auto roster = PlainMessage(304, 2424);
   Receive(roster);
   EXPECT_EQ(EventRoster, roster);
-  Receive(Words(377, 16, {0}));
-  Receive(Words(377, 16, {3}));
+  Receive(WordMessage(377, 16, {0}));
+  Receive(WordMessage(377, 16, {3}));
   EXPECT_EQ(port_.lock_states, std::vector<int32_t>{3});
   Receive(PlainMessage(170, 7380));
   EXPECT_EQ(port_.storage_pages.size(), 1u);

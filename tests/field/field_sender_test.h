@@ -34,20 +34,7 @@ class FieldCheckedSenderTest : public FieldTest {
     FieldTest::TearDown();
   }
   // Sends the header-only marker 947 and returns the messages sent before it.
-  std::vector<std::vector<uint8_t>> SentBeforeMarker() {
-    GetFieldServer().SendMsg947();
-    for (int i = 0; i < 600; ++i) {
-      auto messages = SplitClientStream(server_.received());
-      if (!messages.empty() && messages.back().size() == 12 &&
-          GetLe16(messages.back().data() + 2) == 947) {
-        messages.pop_back();
-        return messages;
-      }
-      SleepMs(5);
-    }
-    ADD_FAILURE() << "the marker never arrived";
-    return {};
-  }
+  std::vector<std::vector<uint8_t>> SentBeforeMarker() { return test::SentBeforeMarker(server_); }
   static std::vector<uint32_t> Types(const std::vector<std::vector<uint8_t>>& messages) {
     std::vector<uint32_t> types;
     for (const auto& m : messages) types.push_back(m.size() >= 12 ? GetLe16(m.data() + 2) : 0);

@@ -50,20 +50,10 @@ class MapChangeReplyTest : public FieldTest {
     GetFieldServer().OnPacket(134, m.data(), m.size());
   }
   std::vector<uint32_t> SentTypes() {
-    GetFieldServer().SendMsg947();
-    for (int i = 0; i < 600; ++i) {
-      auto messages = SplitClientStream(server_.received());
-      if (!messages.empty() && GetLe16(messages.back().data() + 2) == 947) {
-        messages.pop_back();
-        std::vector<uint32_t> types;
-        for (const auto& m : messages) types.push_back(GetLe16(m.data() + 2));
-        sent_ = std::move(messages);
-        return types;
-      }
-      SleepMs(5);
-    }
-    ADD_FAILURE() << "the marker never arrived";
-    return {};
+    sent_ = SentBeforeMarker(server_);
+    std::vector<uint32_t> types;
+    for (const auto& m : sent_) types.push_back(GetLe16(m.data() + 2));
+    return types;
   }
   std::u16string NewestLine() const {
     return MainNoticeLines.count == 0 ? u"" : MainNoticeLines.texts[MainNoticeLines.count - 1];

@@ -61,19 +61,6 @@ class OwnStateMessagesTest : public FieldTest {
     PutLe32(m.data() + at + 12, static_cast<uint32_t>(static_cast<uint64_t>(b) >> 32));
     return m;
   }
-  std::vector<std::vector<uint8_t>> SentUpToMarker() {
-    GetFieldServer().SendMsg947();
-    for (int i = 0; i < 600; ++i) {
-      auto messages = SplitClientStream(server_.received());
-      if (!messages.empty() && GetLe16(messages.back().data() + 2) == 947) {
-        messages.pop_back();
-        return messages;
-      }
-      SleepMs(5);
-    }
-    ADD_FAILURE() << "the marker never arrived";
-    return {};
-  }
   struct Line {
     std::u16string text;
     int32_t r, g, b, life;
@@ -205,7 +192,7 @@ TEST_F(OwnStateMessagesTest, DeathOnAnOrdinaryMapCancelsAnOpenTradeFirst) {
   Receive(Death(9, 1, 1, 0, 0));  // another character: nothing
   EXPECT_TRUE(stage_port_.calls.empty());
   Receive(Death(7, 3, 2, 10, 20));
-  const auto sent = SentUpToMarker();
+  const auto sent = SentBeforeMarker(server_);
   ASSERT_EQ(sent.size(), 2u);
   EXPECT_EQ(GetLe16(sent[0].data() + 2), 150);
   EXPECT_EQ(GetLe16(sent[1].data() + 2), 229);
@@ -401,11 +388,7 @@ TEST_F(OwnStateMessagesTest, HitPointsAndBuffs) {
 }
 
 std::vector<uint8_t> TwoWords(uint16_t type, uint16_t size, uint32_t a, uint32_t b) {
-  std::vector<uint8_t> m(size);
-  WriteFieldMsgHeader(m.data(), type, size, 0);
-  PutLe32(m.data() + 12, a);
-  if (size >= 20) PutLe32(m.data() + 16, b);
-  return m;
+  return size >= 20 ? WordMessage(type, size, {a, b}) : WordMessage(type, size, {a});
 }
 
 TEST_F(OwnStateMessagesTest, ASkillCooldownReachesEveryQuickSlotHoldingTheSkill) {

@@ -135,21 +135,6 @@ TEST_F(TradeMessagesTest, AnEndedTradeClosesTheWindowAndForgetsThePartner) {
   }
 }
 
-// Reads what went out up to the header-only marker 947.
-std::vector<std::vector<uint8_t>> SentUpToMarker(LoopbackServer& server) {
-  GetFieldServer().SendMsg947();
-  for (int i = 0; i < 600; ++i) {
-    auto messages = SplitClientStream(server.received());
-    if (!messages.empty() && GetLe16(messages.back().data() + 2) == 947) {
-      messages.pop_back();
-      return messages;
-    }
-    SleepMs(5);
-  }
-  ADD_FAILURE() << "the marker never arrived";
-  return {};
-}
-
 TEST_F(TradeMessagesTest, ACompletedTradeTakesTheTradedItemsOffTheirQuickSlots) {
   QuickSlotsPortFake slots;
   FieldOwnPlayerPortFake player;
@@ -165,7 +150,7 @@ TEST_F(TradeMessagesTest, ACompletedTradeTakesTheTradedItemsOffTheirQuickSlots) 
   slots.banks[QuickSlotsPort::kBackup][7] = {7810000, 3, 4};      // only with the second bar
   slots.banks[QuickSlotsPort::kSecondBar][23] = {7909999, 3, 4};  // only without it
   Dispatch(152, 12);
-  const auto sent = SentUpToMarker(server_);
+  const auto sent = SentBeforeMarker(server_);
   ASSERT_EQ(sent.size(), 3u);
   const std::array<std::array<uint32_t, 3>, 3> expected = {
       {{0, 1, 0}, {2, 1, 0}, {3, 5, 1}}};  // row, column, bank flag
@@ -206,7 +191,7 @@ TEST_F(TradeMessagesTest, WithTheSecondBarShownTheBackupBankIsClearedInstead) {
   slots.banks[QuickSlotsPort::kBackup][6] = {8800002, 4, 0};
   slots.banks[QuickSlotsPort::kSecondBar][6] = {8800002, 4, 0};
   Dispatch(152, 12);
-  const auto sent = SentUpToMarker(server_);
+  const auto sent = SentBeforeMarker(server_);
   ASSERT_EQ(sent.size(), 2u);
   EXPECT_EQ(sent[0][24], 1);  // the live bank's flag follows the second bar
   EXPECT_EQ(GetLe16(sent[1].data() + 12), 1u);

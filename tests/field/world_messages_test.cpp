@@ -23,17 +23,7 @@ class WorldMessagesTest : public FieldCheckedSenderTest {
   static void Receive(const std::vector<uint8_t>& m) {
     GetFieldServer().OnPacket(GetLe16(m.data() + 2), m.data(), m.size());
   }
-  static std::vector<uint8_t> Words(uint16_t type, uint16_t size,
-                                    std::initializer_list<uint32_t> words) {
-    std::vector<uint8_t> m(size);
-    WriteFieldMsgHeader(m.data(), type, size, 0);
-    size_t at = 12;
-    for (const uint32_t w : words) {
-      PutLe32(m.data() + at, w);
-      at += 4;
-    }
-    return m;
-  }
+
   // `count` ranking records from 12, numbered 1.. with "P<n>" names; the listed ones unused.
   static void PutRanking(std::vector<uint8_t>& m, size_t count,
                          std::initializer_list<size_t> unused) {
@@ -63,14 +53,14 @@ TEST_F(WorldMessagesTest, RankingsKeepOnlyTheirUsedRecordsInOrder) {
   ASSERT_TRUE(board.AddStatic(71635, 0, 0, nullptr, 0, 0, &a));
   ASSERT_TRUE(board.AddStatic(71636, 0, 0, nullptr, 0, 0, &b));
   GUIManager.dialogList.Add(&board);
-  auto m = Words(840, 972, {});
+  auto m = WordMessage(840, 972, {});
   PutRanking(m, 30, {3});
   Receive(m);
   Receive(m);  // emptied first: no doubles
   ASSERT_EQ(ranks->RankEntries.GetSize(), 29);
   EXPECT_EQ(ranks->RankEntries.GetAt(3)->rank, 5u);  // record 4 is the fourth item
   EXPECT_EQ(ranks->RankEntries.GetAt(28)->value, 129u);
-  Receive(Words(838, 24, {12, 0xFFFFFFFEu, 0x00050007u}));
+  Receive(WordMessage(838, 24, {12, 0xFFFFFFFEu, 0x00050007u}));
   EXPECT_EQ(std::u16string(a->text), u"12");
   EXPECT_EQ(std::u16string(b->text), u"-2");
   EXPECT_EQ(Value838, 7);
@@ -82,7 +72,7 @@ TEST_F(WorldMessagesTest, RankingsKeepOnlyTheirUsedRecordsInOrder) {
   CGUIStatic* first = nullptr;
   ASSERT_TRUE(season.AddStatic(71676, 0, 0, nullptr, 0, 0, &first));
   GUIManager.dialogList.Add(&season);
-  auto m955 = Words(955, 1620, {});
+  auto m955 = WordMessage(955, 1620, {});
   PutRanking(m955, 50, {0, 49});
   PutLe32(m955.data() + 1612, 44);
   Receive(m955);
@@ -93,14 +83,15 @@ TEST_F(WorldMessagesTest, RankingsKeepOnlyTheirUsedRecordsInOrder) {
 TEST_F(WorldMessagesTest, PeerReadyFlagsTakeOnlyPeerIndexes) {
   PeerSlots()[0].ready = 0;
   PeerSlots()[1999].ready = 0;
-  for (const uint32_t index : {0u, 1999u, 2000u, 0xFFFFFFFFu}) Receive(Words(841, 16, {index}));
+  for (const uint32_t index : {0u, 1999u, 2000u, 0xFFFFFFFFu})
+    Receive(WordMessage(841, 16, {index}));
   EXPECT_EQ(PeerSlots()[0].ready, 1);
   EXPECT_EQ(PeerSlots()[1999].ready, 1);
 }
 
 TEST_F(WorldMessagesTest, KindsAndResultsOfTheWorldMessages) {
   auto kind = [](uint8_t k) {
-    auto m = Words(862, 24, {11, 22});
+    auto m = WordMessage(862, 24, {11, 22});
     m[20] = 9;
     m[21] = k;
     return m;
@@ -123,18 +114,18 @@ TEST_F(WorldMessagesTest, KindsAndResultsOfTheWorldMessages) {
   revive.id = 70575;
   revive.visible = 1;
   GUIManager.dialogList.Add(&revive);
-  Receive(Words(926, 16, {1}));
+  Receive(WordMessage(926, 16, {1}));
   EXPECT_EQ(revive.visible, 1);
   EXPECT_EQ(Boxes().back().text, u"T1064153");
-  Receive(Words(926, 16, {0}));
+  Receive(WordMessage(926, 16, {0}));
   EXPECT_EQ(revive.visible, 0);
   EXPECT_EQ(NewestLine().text, u"T1064152");
   port_.handled.clear();
-  Receive(Words(951, 16, {2}));
-  Receive(Words(944, 16, {1}));
-  Receive(Words(946, 16, {1}));
+  Receive(WordMessage(951, 16, {2}));
+  Receive(WordMessage(944, 16, {1}));
+  Receive(WordMessage(946, 16, {1}));
   EXPECT_TRUE(port_.handled.empty());
-  Receive(Words(951, 16, {1}));
+  Receive(WordMessage(951, 16, {1}));
   EXPECT_EQ(Boxes().back().text, u"T1074619");
   EXPECT_EQ(port_.handled.size(), 1u);
 }
@@ -157,10 +148,10 @@ TEST_F(WorldMessagesTest, TheAccountTextAndTheLoadedMapGateTheirDialogs) {
   CGUIDialog ask;
   ask.id = 29516;
   GUIManager.dialogList.Add(&ask);
-  auto empty = Words(1043, 28, {});
+  auto empty = WordMessage(1043, 28, {});
   Receive(empty);
   EXPECT_EQ(ask.visible, 0);
-  auto named = Words(1043, 28, {});
+  auto named = WordMessage(1043, 28, {});
   std::memset(named.data() + 12, 'n', 16);  // the whole field, no terminator
   Receive(named);
   EXPECT_EQ(ask.visible, 1);
