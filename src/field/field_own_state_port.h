@@ -71,6 +71,8 @@ class FieldOwnStatePort {
   virtual bool CheckPickedItem(int32_t id) = 0;
   virtual void ShowTitle(const std::u16string& text, uint32_t a, uint32_t b) = 0;
   virtual void ShowQuestRewardTalk() = 0;
+  // MyInfoState::AfterFieldMsg101, the last step of the own info.
+  virtual void AfterOwnInfo() = 0;
 };
 
 // Installed until the owner installs its own: never busy, no request pending, every value 0,
@@ -114,6 +116,7 @@ class NullFieldOwnStatePort final : public FieldOwnStatePort {
   bool CheckPickedItem(int32_t) override { return false; }
   void ShowTitle(const std::u16string&, uint32_t, uint32_t) override {}
   void ShowQuestRewardTalk() override {}
+  void AfterOwnInfo() override {}
 };
 
 // Null restores the null implementation. The port is not owned; main thread, at start-up.

@@ -30,6 +30,7 @@
 #include "gui/gui_manager.h"
 #include "gui/notice_lines.h"
 #include "net/field_msg_header.h"
+#include "net/messenger_server.h"
 #include "net/net_services.h"
 #include "platform/code_page.h"
 #include "platform/format.h"
@@ -389,6 +390,25 @@ void OnTitle(const uint8_t* message, size_t available) {
   GetFieldOwnStatePort().ShowTitle(title, GetLe32(record.data() + 32), GetLe32(record.data() + 36));
 }
 
+// 101: the own info, told to the peers and the messenger.
+void OnOwnInfo(const uint8_t* message, size_t available) {
+  const auto record = Record(101, 2344, message, available);
+  FieldOwnStatePort& own = GetFieldOwnStatePort();
+  OwnStateStagePort& stage = GetOwnStateStagePort();
+  own.OnStateMessage(101, record.data(), record.size());
+  if (GetFieldOwnPlayerPort().OwnPlayer()) stage.BroadcastOwnSync();
+  GetMessengerServer().SendMyInfo();
+  stage.OnOwnInfoForBoardGame();
+  own.AfterOwnInfo();
+}
+
+// 121: the quest list.
+void OnQuestList(const uint8_t* message, size_t available) {
+  const auto record = Record(121, 2252, message, available);
+  GetFieldOwnStatePort().OnStateMessage(121, record.data(), record.size());
+  GetOwnStateStagePort().RebuildQuestTrees();
+}
+
 void HandOff(const FieldRecordCase& c, const uint8_t* message, size_t available) {
   const auto record = Record(c.id, c.size, message, available);
   GetFieldOwnStatePort().OnStateMessage(c.id, record.data(), record.size());
@@ -417,6 +437,12 @@ void OnOwnStateMessage(uint32_t id, const uint8_t* message, size_t available) {
   switch (id) {
     case 72:
       OnOwnDeath(message, available);
+      break;
+    case 101:
+      OnOwnInfo(message, available);
+      break;
+    case 121:
+      OnQuestList(message, available);
       break;
     case 81:
       OnHitPoints(message, available);

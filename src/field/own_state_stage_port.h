@@ -62,6 +62,13 @@ class OwnStateStagePort {
   virtual void OnPickupEffect(const uint8_t* record) = 0;
   // Dialog 16024 shown with the quest rewards and given the focus.
   virtual void ShowQuestRewardDialog() = 0;
+  // After the own info (101): the PlayerSync of the own player and its two pets broadcast to
+  // the peers, and the QWKeeper board game's own-info step while it runs.
+  virtual void BroadcastOwnSync() = 0;
+  virtual void OnOwnInfoForBoardGame() = 0;
+  // After the quest list (121): the quest windows' lists and trees rebuilt (15335 with every
+  // quest, 16000 without quests 194..196 in category 1), the reward talk and the guide.
+  virtual void RebuildQuestTrees() = 0;
 };
 
 // Installed until the owner installs its own: nothing stored or shown, no event on any map,
@@ -90,6 +97,9 @@ class NullOwnStateStagePort final : public OwnStateStagePort {
   bool SuppressFieldEffects() override { return false; }
   void OnPickupEffect(const uint8_t*) override {}
   void ShowQuestRewardDialog() override {}
+  void BroadcastOwnSync() override {}
+  void OnOwnInfoForBoardGame() override {}
+  void RebuildQuestTrees() override {}
 };
 
 // Null restores the null implementation. The port is not owned; main thread, at start-up.

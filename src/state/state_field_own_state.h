@@ -62,6 +62,7 @@ class StateFieldOwnState final : public FieldOwnStatePort {
   bool CheckPickedItem(int32_t) override { return false; }
   void ShowTitle(const std::u16string&, uint32_t, uint32_t) override {}
   void ShowQuestRewardTalk() override {}
+  void AfterOwnInfo() override {}
 
   // The answer of the request frees the flag; the timer counts down in the state's steps.
   void FinishItemRequest() { request_pending_ = false; }

@@ -588,5 +588,21 @@ TEST_F(OwnStateMessagesTest, TheItemBlockOfSevenItemsNamesTheirSecondItem) {
   EXPECT_EQ(own_.messages.size(), 3u);
 }
 
+TEST_F(OwnStateMessagesTest, TheOwnInfoIsToldToThePeersOnlyWithTheOwnPlayer) {
+  Receive(PlainMessage(101, 2344));
+  player_.player = FieldOwnPlayer{};
+  Receive(PlainMessage(101, 2344));
+  EXPECT_EQ(stage_port_.calls,
+            (std::vector<std::string>{"OnOwnInfoForBoardGame", "BroadcastOwnSync",
+                                      "OnOwnInfoForBoardGame"}));
+  EXPECT_EQ(own_.calls, (std::vector<std::string>{"AfterOwnInfo", "AfterOwnInfo"}));
+  ASSERT_EQ(own_.messages.size(), 2u);
+  EXPECT_EQ(own_.messages[0].record.size(), 2344u);
+  Receive(PlainMessage(121, 2252));
+  EXPECT_EQ(own_.messages.back().id, 121u);
+  EXPECT_EQ(stage_port_.calls.back(), "RebuildQuestTrees");
+  EXPECT_TRUE(handled_.empty());
+}
+
 }  // namespace
 }  // namespace vaelmoor::test

@@ -98,6 +98,7 @@ class FieldOwnStatePortFake : public FieldOwnStatePort {
     title_values.push_back({a, b});
   }
   void ShowQuestRewardTalk() override { calls.push_back("ShowQuestRewardTalk"); }
+  void AfterOwnInfo() override { calls.push_back("AfterOwnInfo"); }
   bool AnnounceItem(int32_t id) override {
     announced.push_back(id);
     return announce_result;

@@ -49,6 +49,9 @@ class OwnStateStagePortFake final : public OwnStateStagePort {
   bool SuppressFieldEffects() override { return suppress; }
   void OnPickupEffect(const uint8_t* record) override { pickups.emplace_back(record, record + 32); }
   void ShowQuestRewardDialog() override { calls.push_back("ShowQuestRewardDialog"); }
+  void BroadcastOwnSync() override { calls.push_back("BroadcastOwnSync"); }
+  void OnOwnInfoForBoardGame() override { calls.push_back("OnOwnInfoForBoardGame"); }
+  void RebuildQuestTrees() override { calls.push_back("RebuildQuestTrees"); }
 
   ReviveRules rules;
   int32_t bonus_theme = 0;
