@@ -8,6 +8,7 @@
 #include "field/field_record_cases.h"
 #include "field/field_state.h"
 #include "field/stage_messages_port.h"
+#include "field/udp_client.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/notice_lines.h"
@@ -114,6 +115,15 @@ void OnStageMessage(uint32_t id, const uint8_t* message, size_t available, bool&
     case 758:
       OnWindow758(message, available);
       break;
+    case 542: {
+      port.LoadBigHitSprite();
+      FieldMsg38 sync;
+      sync.Init();
+      if (!port.FillOwnSync(sync.data())) break;
+      sync.SetU8(120, 1);  // the big-hit marker
+      GetUdpClient().BroadcastMsg38(sync.data());
+      break;
+    }
     case 764:
       if (!LongEnough(764, available, 20)) return;
       MainNoticeLines.AddLine(

@@ -132,5 +132,23 @@ TEST_F(StageMessagesTest, TheWindowValueOpensAndClosesItsDialog) {
   EXPECT_EQ(std::u16string(MainNoticeLines.texts[0]), u"3 of 9");
 }
 
+TEST_F(StageMessagesTest, TheBigHitIsBroadcastAsTheOwnPlayersSync) {
+  Receive(PlainMessage(542, 12));  // no own player: the sprite only
+  EXPECT_EQ(port_.big_hit_sprites, 1);
+  EXPECT_TRUE(records_.empty());
+  port_.has_player = true;
+  port_.sync_id = 7;
+  MyCharacterId = 7;
+  net_stage_.own_player = true;
+  Receive(PlainMessage(542, 12));
+  EXPECT_EQ(port_.big_hit_sprites, 2);
+  // No peer listens; the broadcast still reaches the own character's relay handling.
+  ASSERT_EQ(records_.size(), 1u);
+  ASSERT_EQ(records_[0].size(), 124u);
+  EXPECT_EQ(GetLe16(records_[0].data() + 2), 38);
+  EXPECT_EQ(GetLe32(records_[0].data() + 12), 7u);
+  EXPECT_EQ(records_[0][120], 1);
+}
+
 }  // namespace
 }  // namespace vaelmoor::test

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "field/stage_messages_port.h"
+#include "net/field_msg_header.h"
 
 namespace vaelmoor::test {
 
@@ -31,7 +32,17 @@ class StageMessagesPortFake final : public StageMessagesPort {
     window_values.push_back({value, state});
   }
 
+  void LoadBigHitSprite() override { ++big_hit_sprites; }
+  bool FillOwnSync(uint8_t* message124) override {
+    if (!has_player) return false;
+    PutLe32(message124 + 12, sync_id);
+    return true;
+  }
+
   bool suppress = false;
+  bool has_player = false;
+  int32_t big_hit_sprites = 0;
+  uint32_t sync_id = 0;
   std::vector<Handled> handled;
   std::vector<std::array<int32_t, 2>> window_values;
 };
