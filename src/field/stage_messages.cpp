@@ -115,6 +115,11 @@ void OnStageMessage(uint32_t id, const uint8_t* message, size_t available, bool&
     case 758:
       OnWindow758(message, available);
       break;
+    case 745:
+      if (LongEnough(745, available, 17))
+        GetUdpClient().SetPeerFlag(static_cast<int32_t>(GetLe32(message + 12)),
+                                   static_cast<int8_t>(message[16]));
+      break;
     case 542: {
       port.LoadBigHitSprite();
       FieldMsg38 sync;

@@ -1,5 +1,6 @@
 #include "field/stage_messages.h"
 
+#include "field/udp_client.h"
 #include "field_test_support.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
@@ -148,6 +149,22 @@ TEST_F(StageMessagesTest, TheBigHitIsBroadcastAsTheOwnPlayersSync) {
   EXPECT_EQ(GetLe16(records_[0].data() + 2), 38);
   EXPECT_EQ(GetLe32(records_[0].data() + 12), 7u);
   EXPECT_EQ(records_[0][120], 1);
+}
+
+TEST_F(StageMessagesTest, APeerFlagIsKeptPerCharacterId) {
+  auto flag = [](uint32_t character, uint8_t value) {
+    auto m = WordMessage(745, 20, {character});
+    m[16] = value;
+    return m;
+  };
+  Receive(flag(12, 0xFF));
+  Receive(flag(70000, 3));
+  EXPECT_EQ(GetUdpClient().PeerFlag(12), -1);
+  EXPECT_EQ(GetUdpClient().PeerFlag(70000), 3);
+  EXPECT_EQ(GetUdpClient().PeerFlag(13), 0);
+  auto cut = flag(12, 5);
+  GetFieldServer().OnPacket(745, cut.data(), 16);  // the flag byte did not arrive
+  EXPECT_EQ(GetUdpClient().PeerFlag(12), -1);
 }
 
 }  // namespace
