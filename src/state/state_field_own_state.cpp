@@ -1,6 +1,7 @@
 #include "state/state_field_own_state.h"
 
 #include "net/field_msg_header.h"
+#include "platform/clock.h"
 #include "state/my_info_state.h"
 #include "state/skill_data.h"
 
@@ -24,7 +25,10 @@ void StateFieldOwnState::StartItemRequest(int32_t timer) {
 }
 
 uint32_t StateFieldOwnState::CooldownStart(int32_t group) {
-  return IsGroup(group) ? cooldowns_[group].start : 0;
+  if (!IsGroup(group)) return 0;
+  // A group whose time has passed is free again, whoever asks first.
+  ExpireCooldowns(TickCount());
+  return cooldowns_[group].start;
 }
 
 void StateFieldOwnState::StartCooldown(int32_t group, uint32_t start_ms, int32_t duration_ms) {

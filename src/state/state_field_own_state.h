@@ -20,7 +20,8 @@ class StateFieldOwnState final : public FieldOwnStatePort {
   bool IsBusy() override { return false; }
   bool ItemRequestPending() override { return request_pending_; }
   void StartItemRequest(int32_t timer) override;
-  // Groups outside 1..kCooldownGroups - 1 are never held.
+  // Groups outside 1..kCooldownGroups - 1 are never held; a group is free again once its
+  // duration has passed (TickCount).
   uint32_t CooldownStart(int32_t group) override;
   void StartCooldown(int32_t group, uint32_t start_ms, int32_t duration_ms) override;
   int32_t ItemUseCounter() override { return 0; }

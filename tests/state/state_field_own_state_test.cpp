@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "gamedata/gamedata_state.h"
+#include "platform/clock.h"
 #include "state/my_info_state.h"
 
 namespace vaelmoor {
@@ -12,22 +13,32 @@ namespace {
 
 class StateFieldOwnStateTest : public ::testing::Test {
  protected:
-  void TearDown() override { g_pMyInfoState = nullptr; }
+  void TearDown() override {
+    ClearTestClock();
+    g_pMyInfoState = nullptr;
+  }
   StateFieldOwnState own_;
 };
 
 TEST_F(StateFieldOwnStateTest, ACooldownGroupHoldsUntilItsTimeHasPassed) {
+  SetTestClock(1000, LocalTime{});
   EXPECT_EQ(own_.CooldownStart(3), 0u);
   own_.StartCooldown(3, 1000, 500);
   EXPECT_EQ(own_.CooldownStart(3), 1000u);
   EXPECT_EQ(own_.CooldownDuration(3), 500);
   EXPECT_EQ(own_.CooldownStart(4), 0u);  // groups are apart
-  own_.ExpireCooldowns(1499);
+  AdvanceTestClock(499);
   EXPECT_EQ(own_.CooldownStart(3), 1000u);
-  own_.ExpireCooldowns(1500);
-  EXPECT_EQ(own_.CooldownStart(3), 0u);
+  AdvanceTestClock(1);
+  EXPECT_EQ(own_.CooldownStart(3), 0u);  // asked after its time: free
+  // The state's own step frees it the same way.
+  own_.StartCooldown(3, 1500, 500);
+  own_.ExpireCooldowns(1999);
+  EXPECT_EQ(own_.CooldownDuration(3), 500);
+  own_.ExpireCooldowns(2000);
+  EXPECT_EQ(own_.CooldownDuration(3), 0);
   // A start at tick 0 still holds the group.
-  own_.StartCooldown(5, 0, 10);
+  own_.StartCooldown(5, 0, 100000);
   EXPECT_NE(own_.CooldownStart(5), 0u);
   // Groups outside the table are never held and never written.
   for (const int32_t group : {0, -1, StateFieldOwnState::kCooldownGroups, 1000000}) {
