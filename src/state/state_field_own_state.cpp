@@ -19,9 +19,17 @@ MyInfoState* LoadedState() {
 
 }  // namespace
 
+bool StateFieldOwnState::ItemRequestPending() {
+  if (request_pending_ && request_timer_ >= 0 &&
+      TickCount() - request_start_ >= static_cast<uint32_t>(request_timer_) * 1000u)
+    request_pending_ = false;
+  return request_pending_;
+}
+
 void StateFieldOwnState::StartItemRequest(int32_t timer) {
   request_pending_ = true;
   request_timer_ = timer;
+  request_start_ = TickCount();
 }
 
 uint32_t StateFieldOwnState::CooldownStart(int32_t group) {

@@ -18,7 +18,9 @@ class StateFieldOwnState final : public FieldOwnStatePort {
   static constexpr int32_t kCooldownGroups = 64;
 
   bool IsBusy() override { return false; }
-  bool ItemRequestPending() override { return request_pending_; }
+  // Until the state's own step counts the timer down, the flag frees itself once the timer's
+  // seconds have passed (TickCount), so a lost answer never blocks the requests for good.
+  bool ItemRequestPending() override;
   void StartItemRequest(int32_t timer) override;
   // Groups outside 1..kCooldownGroups - 1 are never held; a group is free again once its
   // duration has passed (TickCount).
@@ -80,6 +82,7 @@ class StateFieldOwnState final : public FieldOwnStatePort {
   };
   bool request_pending_ = false;
   int32_t request_timer_ = 0;
+  uint32_t request_start_ = 0;
   std::array<Cooldown, kCooldownGroups> cooldowns_{};
 };
 

@@ -47,12 +47,18 @@ TEST_F(StateFieldOwnStateTest, ACooldownGroupHoldsUntilItsTimeHasPassed) {
   }
 }
 
-TEST_F(StateFieldOwnStateTest, TheItemRequestStaysPendingUntilItsAnswer) {
+TEST_F(StateFieldOwnStateTest, TheItemRequestStaysPendingUntilItsAnswerOrItsTime) {
+  SetTestClock(1000, LocalTime{});
   EXPECT_FALSE(own_.ItemRequestPending());
   own_.StartItemRequest(60);
   EXPECT_TRUE(own_.ItemRequestPending());
   EXPECT_EQ(own_.ItemRequestTimer(), 60);
   own_.FinishItemRequest();
+  EXPECT_FALSE(own_.ItemRequestPending());
+  own_.StartItemRequest(60);
+  AdvanceTestClock(59999);
+  EXPECT_TRUE(own_.ItemRequestPending());
+  AdvanceTestClock(1);
   EXPECT_FALSE(own_.ItemRequestPending());
 }
 
