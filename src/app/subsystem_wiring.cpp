@@ -46,6 +46,7 @@
 #include "device/input_layer.h"
 #include "field/field_server.h"
 #include "field/field_state.h"
+#include "field/periodic_status.h"
 #include "field/udp_client.h"
 #include "gamedata/gamedata_wiring.h"
 #include "gamedata/startup_data.h"
@@ -366,6 +367,7 @@ void InstallFieldLink() {
   window.udp_receive = [] { GetUdpClient().OnReceive(); };
   FrameLoopHooks& frame = GetFrameLoopHooks();
   frame.field_in_field = [] { return GetFieldServer().IsInField(); };
+  frame.periodic_status_step = [] { PeriodicStatusStep(); };
   frame.field_send = [](const uint8_t* message, int32_t length) {
     GetFieldServer().Send(message, length);
   };
@@ -377,7 +379,10 @@ void InstallFieldLink() {
     GetMessengerServer().Disconnect();
   };
   // Start-up asks for this only at account levels 1 and 2.
-  hooks.write_traffic_statistics = [] { GetUdpClient().WriteTrafficFile(); };
+  hooks.write_traffic_statistics = [] {
+    GetFieldServer().WriteTrafficFile();
+    GetUdpClient().WriteTrafficFile();
+  };
   MarkDone("field link");
 }
 

@@ -1,14 +1,20 @@
 #include <array>
 
 #include "field/board_game_port.h"
+#include "field/character_messages.h"
 #include "field/field_dispatch_port.h"
 #include "field/field_entry_port.h"
 #include "field/field_server.h"
 #include "field/field_stage_port.h"
 #include "field/field_state.h"
 #include "field/main_window_close_port.h"
+#include "field/map_change_reply.h"
+#include "field/map_objects.h"
+#include "field/own_state_messages.h"
 #include "field/party_port.h"
+#include "field/stage_messages.h"
 #include "field/udp_client.h"
+#include "field/world_messages.h"
 #include "net/login_state.h"
 #include "net/net_services.h"
 #include "net/stage_port.h"
@@ -34,6 +40,7 @@ void OnTradeOpen(const uint8_t* message, size_t available);
 void OnTradeItems(const uint8_t* message, size_t available);
 void OnTradeLine(uint32_t id);
 void OnTradeEnded(uint32_t id);
+void OnTradeCompleted();
 
 namespace {
 
@@ -57,7 +64,14 @@ enum class FieldCase : uint8_t {
   kTradeOpen,
   kTradeItems,
   kTradeLine,
-  kTradeEnded
+  kTradeEnded,
+  kMapObject,
+  kTradeCompleted,
+  kOwnState,
+  k134,
+  kCharacter,
+  kStage,
+  kWorld
 };
 
 struct IdRange {
@@ -149,6 +163,31 @@ constexpr std::array<FieldCase, kLastCaseId - kFirstCaseId + 1> BuildCaseTable()
   table[150 - kFirstCaseId] = FieldCase::kTradeEnded;
   table[151 - kFirstCaseId] = FieldCase::kTradeEnded;
   table[154 - kFirstCaseId] = FieldCase::kTradeItems;
+  table[152 - kFirstCaseId] = FieldCase::kTradeCompleted;
+  table[134 - kFirstCaseId] = FieldCase::k134;
+  for (const uint32_t id :
+       {790, 792, 793, 796, 797, 835, 838, 840, 841, 842, 852, 862, 867, 924,  926,  927,  928, 930,
+        941, 944, 946, 948, 951, 955, 957, 958, 959, 961, 964, 966, 988, 1011, 1043, 1044, 1851})
+    table[id - kFirstCaseId] = FieldCase::kWorld;
+  for (const uint32_t id :
+       {411, 419, 436, 445, 450, 457, 466, 468, 478, 482, 483, 485, 537, 547, 548,
+        550, 552, 553, 556, 569, 571, 588, 595, 597, 598, 606, 609, 613, 616, 618,
+        687, 688, 691, 701, 702, 704, 710, 715, 717, 718, 726, 736, 765, 779, 418,
+        446, 567, 666, 756, 464, 607, 448, 451, 758, 764, 542, 745})
+    table[id - kFirstCaseId] = FieldCase::kStage;
+  for (const uint32_t id :
+       {135, 136, 169, 170, 171, 256, 283, 304, 316, 330, 333, 358, 360, 362, 377})
+    table[id - kFirstCaseId] = FieldCase::kCharacter;
+  for (const uint32_t id :
+       {72,   80,   81,   82,   83,   84,   85,  86,  87,  88,  89,  90,  91,  93,  94,  96,
+        100,  102,  103,  104,  105,  106,  107, 110, 113, 114, 115, 117, 119, 120, 128, 782,
+        794,  814,  843,  904,  909,  910,  911, 918, 920, 968, 971, 975, 976, 979, 980, 982,
+        1827, 1828, 1829, 1841, 1842, 2010, 507, 508, 578, 586, 590, 610, 611, 619, 620, 624,
+        634,  636,  639,  641,  645,  647,  665, 678, 685, 694, 695, 696, 700, 709, 711, 712,
+        713,  723,  725,  728,  730,  731,  733, 738, 741, 750, 777, 101, 121})
+    table[id - kFirstCaseId] = FieldCase::kOwnState;
+  for (const uint32_t id : {56, 63, 66, 67, 74, 75, 77, 78, 79, 92, 97, 99})
+    table[id - kFirstCaseId] = FieldCase::kMapObject;
   return table;
 }
 
@@ -223,6 +262,27 @@ void CFieldServer::OnPacket(uint32_t id, const uint8_t* message, size_t availabl
       break;
     case FieldCase::kTradeEnded:
       OnTradeEnded(id);
+      break;
+    case FieldCase::kWorld:
+      OnWorldMessage(*this, id, message, available);
+      break;
+    case FieldCase::kStage:
+      OnStageMessage(id, message, available, run_end);
+      break;
+    case FieldCase::kCharacter:
+      OnCharacterMessage(id, message, available);
+      break;
+    case FieldCase::k134:
+      OnMapChangeReply(*this, message, available, run_end);
+      break;
+    case FieldCase::kOwnState:
+      OnOwnStateMessage(id, message, available);
+      break;
+    case FieldCase::kTradeCompleted:
+      OnTradeCompleted();
+      break;
+    case FieldCase::kMapObject:
+      OnMapObjectMessage(id, message, available);
       break;
     case FieldCase::k32:
       OnPeerReady(message, available);

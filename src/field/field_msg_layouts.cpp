@@ -73,4 +73,17 @@ FieldMsg352 PrefilledMsg352 = FieldMsg352{}.Init();
 FieldMsg414 PrefilledMsg414 = FieldMsg414{}.Init();
 FieldMsg416 PrefilledMsg416 = FieldMsg416{}.Init();
 
+std::vector<uint8_t> LocalFieldRecord(uint16_t type, size_t bytes, const uint8_t* message,
+                                      size_t available) {
+  std::vector<uint8_t> record(bytes);
+  const FieldLayout* layout = FindFieldLayout(type);
+  if (layout != nullptr && layout->bytes == bytes) InitFieldLayout(*layout, record.data());
+  if (message == nullptr || available < kFieldMsgHeaderSize) return record;
+  size_t take = GetLe16(message + 4);
+  if (take > available) take = available;
+  if (take > bytes) take = bytes;
+  std::memcpy(record.data(), message, take);
+  return record;
+}
+
 }  // namespace vaelmoor

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <iterator>
 #include <span>
+#include <vector>
 
 #include "field/field_msg_layout_table.h"
 #include "net/field_msg_header.h"
@@ -127,6 +128,12 @@ VAELMOOR_FIELD_MSG_LAYOUTS(VM_DECLARE_FIELD_MSG)
 std::span<const FieldLayout* const> AllFieldLayouts();
 // The first layout of `type`, or null.
 const FieldLayout* FindFieldLayout(uint16_t type);
+
+// The dispatcher's local copy of a received message: `bytes` long, built by the type's
+// initialiser (zero where the type has none or a layout of another length), then overwritten
+// with the message's bytes that its size word, `available` and `bytes` all allow.
+std::vector<uint8_t> LocalFieldRecord(uint16_t type, size_t bytes, const uint8_t* message,
+                                      size_t available);
 
 // The messages kept filled in process-wide storage (built during static initialisation, so the
 // copied serials hold 1). Main thread.

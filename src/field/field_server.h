@@ -132,6 +132,35 @@ class CFieldServer : public MyTcp {
   void SendMapMove(const void* message);
   // 12 bytes, preceded once by a header-only 677 when Msg677Pending is set.
   void SendMsg71(const void* message);
+  // The item requests. Each refuses a slot outside 0..71, an item barred on this map (box
+  // 1010139) and an item that asks the player first (the confirmation box; the answer sends).
+  // 16 bytes, slot at 12, the shown pocket's record.
+  void SendItemAction(const void* message);
+  // 880 bytes, pocket at 12, slot at 13.
+  void SendMsg220(const void* message);
+  // 216 bytes, slot at 12, a text of at most 199 characters from 13.
+  void SendMsg250(const void* message);
+  // 20 bytes, pocket at 16, slot at 17; nothing while an item request is pending.
+  void SendItemAction20(const void* message);
+  // 16 bytes, pocket at 12, slot at 13; also the kind-47, use-counter, chaos-war, mode and
+  // cooldown-group rules.
+  void SendItemUse(const void* message);
+  // Built here: the six values at 12..17 and the own player's value, position and facing.
+  void SendMsg118(uint8_t a1, uint8_t a2, uint8_t a3, uint8_t a4, uint8_t a5, uint8_t a6);
+  // Built here (967): the own player's and its pet's positions; nothing without a player.
+  void SendPositionReport();
+  // 24 bytes after a position report, unless the mini-game rule keeps the value (u32 at 16).
+  void SendMsg76(const void* message);
+  // The status message (type 21) of the periodic step.
+  void SendStatus();
+  // "UserData/TcpPacketTransInfo.txt" with the four traffic totals; skipped when unwritable.
+  void WriteTrafficFile();
+  // The periodic step's part kept in the link: the tick counter sets the status flag.
+  void CountStatusTick();
+  void ResetStatusTicks() {
+    status_flag_ = 0;
+    tick_counter_ = 0;
+  }
 
   const std::string& IpText() const {
     return ip_text_;

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <string>
+
+#include "gui/notice_lines.h"
 
 namespace vaelmoor {
 
@@ -31,6 +34,51 @@ extern uint8_t UdpDisabled;
 extern int32_t FieldEventState;
 // Set by the handling of message 674: the next message 71 first sends a header-only 677.
 extern uint8_t Msg677Pending;
+
+// The inventory pocket currently shown (1 to 5); the inventory window keeps it up to date.
+extern int32_t CurrentInventoryPocket;
+// The item action that waits for the player's confirmation: kind 3, 4 or 5 and the slot; the
+// answer's handler sends the request. -1 when none.
+struct PendingItemConfirmState {
+  int32_t kind = -1;
+  int32_t slot = -1;
+};
+extern PendingItemConfirmState PendingItemConfirm;
+// While set, the own player's reports (message 118) carry no position and the periodic status
+// message stays quiet.
+extern uint8_t FieldReportsPaused;
+// Set by the chat command that lets a non-default login kind send its reports (message 118).
+extern uint8_t ChatReportsEnabled;
+// The mini-game's feature flag: while set, message 76 with a value in 1100001..1199998 stays.
+extern uint8_t MiniGameFeatureActive;
+// While set, an unchanged amount of money still shows the money-gained line.
+extern uint8_t MoneyNoticeFlag;
+// Values of the last messages 909 (a value and a table of 20), 980 (16 stat values) and 1827,
+// and the option flag byte of message 814; read by the windows that show them.
+extern int32_t ValueTable909First;
+extern std::array<int32_t, 20> ValueTable909;
+extern std::array<int32_t, 16> PlayerStatBlock;
+extern int32_t EventValue1827;
+extern uint8_t OptionFlagByte;
+// Single values of the own-state messages, read by the stage, the tooltips and the slots.
+extern uint32_t FieldValue586;
+extern uint8_t Flag590;
+extern uint8_t Buff8871471Active;
+extern int32_t Buff8871471Cooldown;
+extern uint8_t PetMode;
+extern uint32_t PetModeValue;
+extern std::string SkillSlotLabel;
+extern uint32_t TooltipValue709;
+// The notice lines drawn centred near the top of the screen: announcements and server texts.
+extern CNoticeLines ServerNoticeLines;
+// The local player's two input flags (its update sets them, GUI events clear them) and the
+// state byte that the status message carries.
+extern uint8_t StatusInputFlagA;
+extern uint8_t StatusInputFlagB;
+extern uint8_t StatusStateByte;
+// On theme 77 the status code comes from these two, set by the map change reply.
+extern uint8_t Theme77StatusP;
+extern uint8_t Theme77StatusQ;
 
 // Field link traffic (bytes): received total and largest read, sent total and largest send.
 extern int32_t TcpRecv_TotalSize;

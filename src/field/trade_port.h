@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 
 namespace vaelmoor {
 
@@ -24,9 +25,16 @@ class TradePort {
   virtual void ClearPendingSelection() = 0;
   // MyInfoState::ResetExchangeState.
   virtual void ResetExchangeState() = 0;
+  // Entry 0..11 of the own items placed in the trade: (pocket, slot), (-1, -1) when unused.
+  virtual std::pair<int32_t, int32_t> TradedItemPosition(int32_t index) = 0;
+  // The stage saves the screen of a completed trade with its chat and trade lines beside it.
+  virtual void SaveTradeScreenshot() = 0;
+  // Whether the own or the partner's trade state is above 0.
+  virtual bool TradeInProgress() = 0;
 };
 
-// Installed until the owner installs its own: no partner, no selection, nothing handled.
+// Installed until the owner installs its own: no partner, no selection, no traded items,
+// nothing handled or saved.
 class NullTradePort final : public TradePort {
  public:
   int32_t TradePartnerIndex() override { return -1; }
@@ -39,6 +47,9 @@ class NullTradePort final : public TradePort {
   int32_t PendingSelection() override { return -1; }
   void ClearPendingSelection() override {}
   void ResetExchangeState() override {}
+  std::pair<int32_t, int32_t> TradedItemPosition(int32_t) override { return {-1, -1}; }
+  void SaveTradeScreenshot() override {}
+  bool TradeInProgress() override { return false; }
 };
 
 // Null restores the null implementation. The port is not owned; main thread, at start-up.

@@ -56,6 +56,7 @@ void CUdpClient::ResetState() {
   relay_address_ = {};
   relay_text_.clear();
   refusals_logged_ = 0;
+  peer_flags_.clear();
 }
 
 int32_t CUdpClient::OpenSocket() {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -123,6 +124,15 @@ class CUdpClient : public Monitor {
   // start-up, tests).
   void ResetState();
 
+  // The flag a field message gave a character id (message 745); 0 for an id never flagged.
+  void SetPeerFlag(int32_t character, int8_t flag) {
+    peer_flags_[character] = flag;
+  }
+  int8_t PeerFlag(int32_t character) const {
+    const auto it = peer_flags_.find(character);
+    return it == peer_flags_.end() ? int8_t{0} : it->second;
+  }
+
  private:
   bool FromRelay(const Ipv4SocketAddress& source) const;
 
@@ -132,6 +142,7 @@ class CUdpClient : public Monitor {
   std::string relay_text_;
   std::unique_ptr<uint8_t[]> recv_;
   uint32_t refusals_logged_ = 0;
+  std::map<int32_t, int8_t> peer_flags_;
 };
 
 CUdpClient& GetUdpClient();

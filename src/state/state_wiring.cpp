@@ -1,8 +1,10 @@
 #include "state/state_wiring.h"
 
+#include "state/state_field_own_state.h"
 #include "state/state_gate_own_state.h"
 #include "state/state_inventory.h"
 #include "state/state_stage_entry.h"
+#include "state/state_trade.h"
 
 namespace vaelmoor {
 
@@ -13,6 +15,10 @@ void InstallState() {
   SetGateOwnStatePort(&gate_own_state);
   static StateStageEntry stage_entry;
   SetStageEntryPort(&stage_entry);
+  static StateFieldOwnState field_own_state;
+  SetFieldOwnStatePort(&field_own_state);
+  static StateTrade trade;
+  SetTradePort(&trade);
 }
 
 }  // namespace vaelmoor

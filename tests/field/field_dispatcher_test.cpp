@@ -147,8 +147,8 @@ TEST_F(FieldDispatchTest, UnknownIdsShowTheirNumberToGameMastersOnly) {
 
 TEST_F(FieldDispatchTest, IdsOfLaterFeaturesGoToTheirHandlers) {
   AccountLevel = 2;
-  for (uint16_t id : {17, 56, 67, 134, 1855, 2100}) Dispatch(PlainMessage(id, 16));
-  EXPECT_EQ(later_, (std::vector<uint32_t>{17, 56, 67, 134, 1855, 2100}));
+  for (uint16_t id : {17, 23, 201, 1855, 2100}) Dispatch(PlainMessage(id, 16));
+  EXPECT_EQ(later_, (std::vector<uint32_t>{17, 23, 201, 1855, 2100}));
   EXPECT_TRUE(Boxes().empty());
 }
 

@@ -105,6 +105,36 @@ inline std::vector<std::vector<uint8_t>> SplitClientStream(const std::vector<uin
   return messages;
 }
 
+// A message of `type` and `size` whose u32 fields from byte 12 hold `words`, the rest 0.
+inline std::vector<uint8_t> WordMessage(uint16_t type, uint16_t size,
+                                        std::initializer_list<uint32_t> words) {
+  std::vector<uint8_t> m(size);
+  WriteFieldMsgHeader(m.data(), type, size, 0);
+  size_t at = 12;
+  for (const uint32_t w : words) {
+    PutLe32(m.data() + at, w);
+    at += 4;
+  }
+  return m;
+}
+
+// Sends the header-only marker 947 on the field link and returns what `server` received
+// before it, wrappers opened.
+inline std::vector<std::vector<uint8_t>> SentBeforeMarker(LoopbackServer& server) {
+  GetFieldServer().SendMsg947();
+  for (int i = 0; i < 600; ++i) {
+    auto messages = SplitClientStream(server.received());
+    if (!messages.empty() && messages.back().size() == 12 &&
+        GetLe16(messages.back().data() + 2) == 947) {
+      messages.pop_back();
+      return messages;
+    }
+    SleepMs(5);
+  }
+  ADD_FAILURE() << "the marker never arrived";
+  return {};
+}
+
 // Resets the field state and hooks, binds the relay to 127.0.0.1, records what the GUI is asked
 // to show, and restores the hooks afterwards.
 class FieldTest : public ScratchDirTest {

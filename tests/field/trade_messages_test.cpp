@@ -3,6 +3,8 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_box.h"
 #include "gui/gui_manager.h"
+#include "support/field_own_player_port_fake.h"
+#include "support/quick_slots_port_fake.h"
 #include "support/trade_port_fake.h"
 
 namespace vaelmoor::test {
@@ -41,7 +43,8 @@ class TradeMessagesTest : public FieldTest {
                             {{1042002, "%s is ready"},
                              {1042003, "%s changed the offer"},
                              {1042004, "%s cancelled"},
-                             {1042020, "%s ended the trade"}}};
+                             {1042020, "%s ended the trade"},
+                             {1042046, "Traded with %s"}}};
   TradePortFake trade_;
   LoopbackServer server_;
   CGUIDialog window_dialog_;
@@ -130,6 +133,71 @@ TEST_F(TradeMessagesTest, AnEndedTradeClosesTheWindowAndForgetsThePartner) {
     EXPECT_EQ(Boxes()[0].text, c.box);
     EXPECT_EQ(Boxes()[0].kind, 31102);
   }
+}
+
+TEST_F(TradeMessagesTest, ACompletedTradeTakesTheTradedItemsOffTheirQuickSlots) {
+  QuickSlotsPortFake slots;
+  FieldOwnPlayerPortFake player;
+  SendSerial = 5;
+  trade_.partner = 21;
+  trade_.traded[0] = {3, 4};
+  trade_.traded[1] = {3, 9};
+  // (3, 4) sits on two live slots; (3, 9) holds an id outside the three ranges.
+  slots.banks[QuickSlotsPort::kLive][1] = {8800001, 3, 4};
+  slots.banks[QuickSlotsPort::kLive][13] = {8800001, 3, 4};
+  slots.banks[QuickSlotsPort::kLive][2] = {8000001, 3, 9};
+  slots.banks[QuickSlotsPort::kLive][3] = {1100005, 3, 5};        // not traded
+  slots.banks[QuickSlotsPort::kBackup][7] = {7810000, 3, 4};      // only with the second bar
+  slots.banks[QuickSlotsPort::kSecondBar][23] = {7909999, 3, 4};  // only without it
+  Dispatch(152, 12);
+  const auto sent = SentBeforeMarker(server_);
+  ASSERT_EQ(sent.size(), 3u);
+  const std::array<std::array<uint32_t, 3>, 3> expected = {
+      {{0, 1, 0}, {2, 1, 0}, {3, 5, 1}}};  // row, column, bank flag
+  for (size_t i = 0; i < sent.size(); ++i) {
+    SCOPED_TRACE(i);
+    ASSERT_EQ(sent[i].size(), 28u);
+    EXPECT_EQ(GetLe16(sent[i].data() + 2), 168);
+    EXPECT_EQ(GetLe16(sent[i].data() + 12), expected[i][0]);
+    EXPECT_EQ(GetLe16(sent[i].data() + 14), expected[i][1]);
+    EXPECT_EQ(GetLe32(sent[i].data() + 16), 0xFFFFFFFFu);
+    EXPECT_EQ(GetLe16(sent[i].data() + 20), 0xFFFF);
+    EXPECT_EQ(sent[i][24], expected[i][2]);
+  }
+  EXPECT_EQ(slots.banks[QuickSlotsPort::kLive][1].itemId, -1);
+  EXPECT_EQ(slots.banks[QuickSlotsPort::kLive][13].itemId, -1);
+  EXPECT_EQ(slots.banks[QuickSlotsPort::kLive][2].itemId, 8000001);
+  EXPECT_EQ(slots.banks[QuickSlotsPort::kLive][3].itemId, 1100005);
+  EXPECT_EQ(slots.banks[QuickSlotsPort::kBackup][7].itemId, 7810000);
+  EXPECT_EQ(slots.banks[QuickSlotsPort::kSecondBar][23].itemId, -1);
+  EXPECT_EQ(trade_.screenshots, 1);
+  EXPECT_EQ(trade_.sprite_releases, 1);
+  EXPECT_EQ(window_dialog_.visible, 0);
+  ASSERT_EQ(Boxes().size(), 1u);
+  EXPECT_EQ(Boxes()[0].text, u"Traded with Mira");
+  EXPECT_EQ(trade_.partner, -1);
+  EXPECT_EQ(trade_.exchange_resets, 1);
+}
+
+TEST_F(TradeMessagesTest, WithTheSecondBarShownTheBackupBankIsClearedInstead) {
+  QuickSlotsPortFake slots;
+  FieldOwnPlayerPortFake player;
+  FieldOwnPlayer own;
+  own.secondBar = 1;
+  player.player = own;
+  SendSerial = 5;
+  trade_.traded[5] = {4, 0};
+  slots.banks[QuickSlotsPort::kLive][0] = {8800002, 4, 0};
+  slots.banks[QuickSlotsPort::kBackup][6] = {8800002, 4, 0};
+  slots.banks[QuickSlotsPort::kSecondBar][6] = {8800002, 4, 0};
+  Dispatch(152, 12);
+  const auto sent = SentBeforeMarker(server_);
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(sent[0][24], 1);  // the live bank's flag follows the second bar
+  EXPECT_EQ(GetLe16(sent[1].data() + 12), 1u);
+  EXPECT_EQ(sent[1][24], 0);
+  EXPECT_EQ(slots.banks[QuickSlotsPort::kBackup][6].itemId, -1);
+  EXPECT_EQ(slots.banks[QuickSlotsPort::kSecondBar][6].itemId, 8800002);
 }
 
 }  // namespace

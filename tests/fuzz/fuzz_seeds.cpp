@@ -412,6 +412,51 @@ void MessageSeeds(SeedFolder& seeds) {
       Prefixed(0, Join({FieldMessage(146, 16), FieldMessage(147, 20),
                         FieldWrapper(FieldMessage(154, 2812)), FieldMessage(148, 12),
                         FieldMessage(149, 12), FieldMessage(150, 12), FieldMessage(151, 12)})));
+  seeds.Put("field_link", "trade_completed.bin",
+            Prefixed(0, Join({FieldMessage(146, 16), FieldMessage(152, 12)})));
+  // The own state's messages, some cut short of their fields.
+  {
+    std::vector<uint8_t> death = FieldMessage(72, 24);
+    PutLe32(death.data() + 12, 0);
+    std::vector<uint8_t> short_death = FieldMessage(72, 24);
+    short_death.resize(18);
+    PutLe16(short_death.data() + 4, 18);
+    seeds.Put(
+        "field_link", "own_state.bin",
+        Prefixed(0, Join({death, short_death, FieldMessage(81, 24), FieldMessage(91, 40),
+                          FieldMessage(93, 20), FieldMessage(94, 16), FieldMessage(107, 28),
+                          FieldMessage(119, 24), FieldMessage(120, 16), FieldMessage(128, 28),
+                          FieldWrapper(FieldMessage(100, 23088)), FieldMessage(782, 20),
+                          FieldMessage(909, 176), FieldMessage(918, 16), FieldMessage(2010, 12)})));
+    seeds.Put(
+        "field_link", "own_state_texts.bin",
+        Prefixed(1, Join({FieldMessage(647, 40), FieldMessage(738, 40), FieldMessage(723, 16),
+                          FieldMessage(725, 32), FieldMessage(624, 56), FieldMessage(639, 20)})));
+  }
+  // Monsters and items, the map change reply and the character messages.
+  seeds.Put("field_link", "map_objects.bin",
+            Prefixed(0, Join({FieldMessage(56, 96), FieldMessage(63, 52), FieldMessage(67, 20),
+                              FieldMessage(77, 40), FieldMessage(92, 192),
+                              FieldWrapper(FieldMessage(79, 5016))})));
+  {
+    std::vector<uint8_t> accepted = FieldMessage(134, 24);
+    PutLe32(accepted.data() + 12, 1);
+    PutLe16(accepted.data() + 16, 10);
+    PutLe16(accepted.data() + 18, 63);
+    std::vector<uint8_t> markers = FieldMessage(316, 6100);
+    PutLe16(markers.data() + 4, 6100);
+    seeds.Put("field_link", "map_change_and_character.bin",
+              Prefixed(0, Join({accepted, FieldMessage(134, 24), FieldMessage(169, 208),
+                                FieldWrapper(markers), FieldMessage(358, 56),
+                                FieldWrapper(FieldMessage(256, 30820)), FieldMessage(333, 16)})));
+  }
+  // Stage and world messages: the timed window, rankings, the account text.
+  seeds.Put(
+      "field_link", "stage_and_world.bin",
+      Prefixed(0, Join({FieldMessage(758, 40), FieldMessage(448, 16), FieldMessage(464, 16),
+                        FieldWrapper(FieldMessage(840, 972)), FieldWrapper(FieldMessage(955, 1620)),
+                        FieldMessage(841, 16), FieldMessage(862, 24), FieldMessage(1043, 28),
+                        FieldMessage(966, 12)})));
   // Relay datagrams from the relay and from a stranger.
   seeds.Put("relay_datagram", "from_relay.bin", Prefixed(0, FieldMessage(28, 20)));
   seeds.Put("relay_datagram", "from_peer.bin", Prefixed(1, FieldMessage(31, 24)));

@@ -5,6 +5,8 @@
 #include <memory>
 
 #include "core/stage_entry_port.h"
+#include "field/field_own_state_port.h"
+#include "field/trade_port.h"
 #include "gamedata/gate_own_state_port.h"
 #include "gamedata/inventory_port.h"
 #include "gamedata/item_gates.h"
@@ -19,6 +21,8 @@ class StateWiringTest : public ::testing::Test {
     SetInventoryPort(nullptr);
     SetGateOwnStatePort(nullptr);
     SetStageEntryPort(nullptr);
+    SetFieldOwnStatePort(nullptr);
+    SetTradePort(nullptr);
     g_pMyInfoState = nullptr;
   }
 };
@@ -35,6 +39,10 @@ TEST_F(StateWiringTest, InstallConnectsTheGameDataRulesToTheOneState) {
   ASSERT_NE(InventoryItem(1, 0), nullptr);
   EXPECT_EQ(InventoryItem(1, 0)->itemId, 7910001);
   EXPECT_TRUE(IsHighLevelPlayer());
+  state->tradeIndex = 17;
+  EXPECT_EQ(GetTradePort().TradePartnerIndex(), 17);
+  GetFieldOwnStatePort().StartItemRequest(60);
+  EXPECT_TRUE(GetFieldOwnStatePort().ItemRequestPending());
 }
 
 TEST_F(StateWiringTest, TheChapterMachinesStageEntryResetsTheStateItFinds) {

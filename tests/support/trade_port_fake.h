@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "field/trade_port.h"
@@ -25,12 +27,24 @@ class TradePortFake : public TradePort {
   int32_t PendingSelection() override { return selection; }
   void ClearPendingSelection() override { selection = -1; }
   void ResetExchangeState() override { ++exchange_resets; }
+  std::pair<int32_t, int32_t> TradedItemPosition(int32_t index) override {
+    return index >= 0 && index < 12 ? traded[index] : std::pair<int32_t, int32_t>{-1, -1};
+  }
+  void SaveTradeScreenshot() override { ++screenshots; }
+  bool TradeInProgress() override { return in_progress; }
 
   int32_t partner = -1;
   int8_t partner_state = 0;
   int32_t selection = -1;
   int32_t sprite_releases = 0;
   int32_t exchange_resets = 0;
+  int32_t screenshots = 0;
+  bool in_progress = false;
+  std::array<std::pair<int32_t, int32_t>, 12> traded = [] {
+    std::array<std::pair<int32_t, int32_t>, 12> unused;
+    unused.fill({-1, -1});
+    return unused;
+  }();
   std::vector<std::vector<uint8_t>> requests;
   std::vector<std::vector<uint8_t>> opens;
   std::vector<std::vector<uint8_t>> items;

@@ -1,0 +1,144 @@
+#include "state/state_field_own_state.h"
+
+#include "net/field_msg_header.h"
+#include "platform/clock.h"
+#include "state/my_info_state.h"
+#include "state/skill_data.h"
+
+namespace vaelmoor {
+namespace {
+
+bool IsGroup(int32_t group) {
+  return group > 0 && group < StateFieldOwnState::kCooldownGroups;
+}
+
+MyInfoState* LoadedState() {
+  MyInfoState* state = g_pMyInfoState;
+  return state != nullptr && state->loaded != 0 ? state : nullptr;
+}
+
+}  // namespace
+
+bool StateFieldOwnState::ItemRequestPending() {
+  if (request_pending_ && request_timer_ >= 0 &&
+      TickCount() - request_start_ >= static_cast<uint32_t>(request_timer_) * 1000u)
+    request_pending_ = false;
+  return request_pending_;
+}
+
+void StateFieldOwnState::StartItemRequest(int32_t timer) {
+  request_pending_ = true;
+  request_timer_ = timer;
+  request_start_ = TickCount();
+}
+
+uint32_t StateFieldOwnState::CooldownStart(int32_t group) {
+  if (!IsGroup(group)) return 0;
+  // A group whose time has passed is free again, whoever asks first.
+  ExpireCooldowns(TickCount());
+  return cooldowns_[group].start;
+}
+
+void StateFieldOwnState::StartCooldown(int32_t group, uint32_t start_ms, int32_t duration_ms) {
+  if (!IsGroup(group)) return;
+  // A start time of 0 would read as a free group.
+  cooldowns_[group] = {start_ms != 0 ? start_ms : 1u, duration_ms};
+}
+
+int32_t StateFieldOwnState::CooldownDuration(int32_t group) const {
+  return IsGroup(group) && cooldowns_[group].start != 0 ? cooldowns_[group].duration : 0;
+}
+
+void StateFieldOwnState::ExpireCooldowns(uint32_t now_ms) {
+  for (Cooldown& c : cooldowns_) {
+    if (c.start == 0) continue;
+    if (now_ms - c.start >= static_cast<uint32_t>(c.duration > 0 ? c.duration : 0)) c = {};
+  }
+}
+
+bool StateFieldOwnState::HoldsStatusItem() {
+  const MyInfoState* state = LoadedState();
+  if (state == nullptr) return false;
+  for (const auto& pocket : state->pockets)
+    for (const ItemData& item : pocket)
+      if (item.itemId == 9411001) return true;
+  return false;
+}
+
+bool StateFieldOwnState::IsInIdList(int32_t id) {
+  const MyInfoState* state = LoadedState();
+  return state != nullptr && state->IsInIdList(id);
+}
+
+bool StateFieldOwnState::AnnounceItem(int32_t id) {
+  MyInfoState* state = LoadedState();
+  return state != nullptr && state->BuildItemInfoText(id, 1) != nullptr;
+}
+
+void StateFieldOwnState::OnStateMessage(uint32_t id, const uint8_t* record, size_t size) {
+  MyInfoState* state = LoadedState();
+  if (state == nullptr || record == nullptr) return;
+  switch (id) {
+    case 81:
+      if (size < 20) return;
+      state->hp = static_cast<int32_t>(GetLe32(record + 12));
+      state->mp = static_cast<int32_t>(GetLe32(record + 16));
+      break;
+    case 107:
+      state->SetMoney(record, size);
+      break;
+    case 110:
+      state->SetTwoFlags(record, size);
+      break;
+    default:
+      break;
+  }
+}
+
+int64_t StateFieldOwnState::Money() {
+  const MyInfoState* state = LoadedState();
+  return state != nullptr ? state->money : 0;
+}
+
+void StateFieldOwnState::SetHpSp(int32_t hp, int32_t sp) {
+  if (MyInfoState* state = LoadedState()) {
+    state->hp = hp;
+    state->mp = sp;
+  }
+}
+
+void StateFieldOwnState::FillHpSp() {
+  if (MyInfoState* state = LoadedState()) {
+    state->hp = state->GetShownMaxHp();
+    state->mp = state->GetShownMaxMp();
+  }
+}
+
+int32_t StateFieldOwnState::SkillIdAt(int32_t tab, int32_t index) {
+  MyInfoState* state = LoadedState();
+  if (state == nullptr) return 0;
+  const SkillData* skill = state->GetSlot(tab, index);
+  return skill != nullptr ? skill->id : 0;
+}
+
+void StateFieldOwnState::SetSkillCooldown(int32_t tab, int32_t index, int32_t remaining,
+                                          int32_t length) {
+  MyInfoState* state = LoadedState();
+  if (state == nullptr) return;
+  SkillData* skill = state->GetSlot(tab, index);
+  if (skill == nullptr) return;
+  skill->timerB2 = remaining;
+  if (length >= 0) skill->timerB = length;
+}
+
+void StateFieldOwnState::SetValuePair(int32_t value, int32_t second, int32_t index) {
+  if (MyInfoState* state = LoadedState())
+    state->StorePair(index, static_cast<uint32_t>(value), static_cast<uint32_t>(second));
+}
+
+int32_t StateFieldOwnState::Level() {
+  const MyInfoState* state = LoadedState();
+  return state != nullptr ? state->level : 0;
+}
+
+}  // namespace vaelmoor

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "field/field_own_state_port.h"
+
+namespace vaelmoor {
+
+// The field's view of the own character state (g_pMyInfoState). The inventory request flag
+// with its timer and the item cooldown groups are kept here until the state carries them; the
+// windows' busy flags, the use counter, the pets, the match and quest states, the experience,
+// the job-growth byte, the status values, the value of 723, the picked-item check, the title
+// and the quest-reward talk are not kept by the state yet and answer their neutral
+// values.
+class StateFieldOwnState final : public FieldOwnStatePort {
+ public:
+  static constexpr int32_t kCooldownGroups = 64;
+
+  bool IsBusy() override { return false; }
+  // Until the state's own step counts the timer down, the flag frees itself once the timer's
+  // seconds have passed (TickCount), so a lost answer never blocks the requests for good.
+  bool ItemRequestPending() override;
+  void StartItemRequest(int32_t timer) override;
+  // Groups outside 1..kCooldownGroups - 1 are never held; a group is free again once its
+  // duration has passed (TickCount).
+  uint32_t CooldownStart(int32_t group) override;
+  void StartCooldown(int32_t group, uint32_t start_ms, int32_t duration_ms) override;
+  int32_t ItemUseCounter() override { return 0; }
+  bool CheckItemKind47Use(int32_t) override { return true; }
+  int32_t PetId() override { return 0; }
+  bool StatusFlag() override { return false; }
+  bool HoldsStatusItem() override;
+  int32_t StatusValue() override { return 1; }
+  // False without a loaded state.
+  bool IsInIdList(int32_t id) override;
+  bool AnnounceItem(int32_t id) override;
+  // The state's handlers built so far: hit points (81), money (107) and the two flags (110);
+  // the other messages' handlers are not kept by the state yet.
+  void OnStateMessage(uint32_t id, const uint8_t* record, size_t size) override;
+  void RefreshAvailableQuests() override {}
+  void RefreshQuestGoals() override {}
+  void UpdateUseItemQuestData() override {}
+  int32_t QuestState(int32_t) override { return 0; }
+  int64_t Experience() override { return 0; }
+  int64_t Money() override;
+  void SetHpSp(int32_t hp, int32_t sp) override;
+  void FillHpSp() override;
+  int32_t MatchState() override { return 0; }
+  int32_t SecondMatchState() override { return 0; }
+  bool HasPet(int32_t) override { return false; }
+  uint32_t PreviousPetValue(int32_t) override { return 0; }
+  void SetPreviousPetValue(int32_t, uint32_t) override {}
+  // The skill records of the state's lists; the cool-down length is timerB, the remaining
+  // cool-down timerB2.
+  int32_t SkillIdAt(int32_t tab, int32_t index) override;
+  void SetSkillCooldown(int32_t tab, int32_t index, int32_t remaining, int32_t length) override;
+  // MyInfoState::StorePair.
+  void SetValuePair(int32_t value, int32_t second, int32_t index) override;
+  uint8_t JobGrowthByte() override { return 0; }
+  // The level byte; the entry allowance is not kept by the state yet.
+  int32_t Level() override;
+  int32_t EntryAllowance() override { return 0; }
+  int32_t Value723() override { return 0; }
+  bool CheckPickedItem(int32_t) override { return false; }
+  void ShowTitle(const std::u16string&, uint32_t, uint32_t) override {}
+  void ShowQuestRewardTalk() override {}
+  void AfterOwnInfo() override {}
+
+  // The answer of the request frees the flag; the timer counts down in the state's steps.
+  void FinishItemRequest() { request_pending_ = false; }
+  int32_t ItemRequestTimer() const { return request_timer_; }
+  // The group's duration, 0 while it is free.
+  int32_t CooldownDuration(int32_t group) const;
+  // Frees a group whose time has passed at `now_ms`.
+  void ExpireCooldowns(uint32_t now_ms);
+
+ private:
+  struct Cooldown {
+    uint32_t start = 0;
+    int32_t duration = 0;
+  };
+  bool request_pending_ = false;
+  int32_t request_timer_ = 0;
+  uint32_t request_start_ = 0;
+  std::array<Cooldown, kCooldownGroups> cooldowns_{};
+};
+
+}  // namespace vaelmoor

@@ -1,0 +1,83 @@
+#include "state/state_trade.h"
+
+#include <cstring>
+
+#include "field/field_state.h"
+#include "gamedata/item_data.h"
+#include "net/field_msg_header.h"
+#include "state/my_info_state.h"
+
+namespace vaelmoor {
+namespace {
+
+constexpr size_t kTradeEntryBytes = 116;
+constexpr size_t kTradeEntriesAt = 28;
+
+void FillOffer(std::array<ItemData, kTradeItems>& items, const uint8_t* entries) {
+  for (int32_t i = 0; i < kTradeItems; ++i) {
+    ItemData record{};
+    std::memcpy(&record, entries + i * kTradeEntryBytes, kTradeEntryBytes);
+    items[i] = record;
+  }
+}
+
+}  // namespace
+
+int32_t StateTrade::TradePartnerIndex() {
+  const MyInfoState* state = g_pMyInfoState;
+  return state != nullptr ? state->tradeIndex : -1;
+}
+
+void StateTrade::SetTradePartnerIndex(int32_t index) {
+  if (MyInfoState* state = g_pMyInfoState) state->tradeIndex = static_cast<int16_t>(index);
+}
+
+void StateTrade::SetPartnerTradeState(int8_t value) {
+  if (MyInfoState* state = g_pMyInfoState) state->tradeByte = static_cast<uint8_t>(value);
+}
+
+void StateTrade::OnTradeItems(const uint8_t* message) {
+  MyInfoState* state = g_pMyInfoState;
+  if (state == nullptr || message == nullptr) return;
+  const auto a = static_cast<int32_t>(GetLe32(message + 12));
+  const auto b = static_cast<int32_t>(GetLe32(message + 16));
+  const bool own_a = a == MyCharacterId;
+  const bool own_b = b == MyCharacterId;
+  if (own_a == own_b) return;
+  const uint32_t money_a = GetLe32(message + 20);
+  const uint32_t money_b = GetLe32(message + 24);
+  const uint8_t* entries_a = message + kTradeEntriesAt;
+  const uint8_t* entries_b = entries_a + kTradeItems * kTradeEntryBytes;
+  state->tradeMoneyA = own_a ? money_a : money_b;
+  state->tradeMoneyB = own_a ? money_b : money_a;
+  FillOffer(state->tradeItemsA, own_a ? entries_a : entries_b);
+  FillOffer(state->tradeItemsB, own_a ? entries_b : entries_a);
+}
+
+int32_t StateTrade::PendingSelection() {
+  return DraggedItem.itemId;
+}
+
+void StateTrade::ClearPendingSelection() {
+  DraggedItem = {-1, 0xFF, 0xFF};
+}
+
+std::pair<int32_t, int32_t> StateTrade::TradedItemPosition(int32_t index) {
+  const MyInfoState* state = g_pMyInfoState;
+  if (state == nullptr || index < 0 || index >= static_cast<int32_t>(state->tradeMarksA.size()))
+    return {-1, -1};
+  const TradeMark& mark = state->tradeMarksA[index];
+  return {mark.a, mark.b};
+}
+
+bool StateTrade::TradeInProgress() {
+  const MyInfoState* state = g_pMyInfoState;
+  return state != nullptr &&
+         (static_cast<int8_t>(state->tradeMode) > 0 || static_cast<int8_t>(state->tradeByte) > 0);
+}
+
+void StateTrade::ResetExchangeState() {
+  if (MyInfoState* state = g_pMyInfoState) state->ResetExchangeState();
+}
+
+}  // namespace vaelmoor

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+
+#include "field/trade_port.h"
+
+namespace vaelmoor {
+
+// The player trade as the own character state keeps it (g_pMyInfoState's trade areas) and the
+// inventory's held item. The stage's trade handlers and the window's sprite belong to the
+// stage, which is not built yet: those calls do nothing here.
+class StateTrade final : public TradePort {
+ public:
+  // -1 without a state.
+  int32_t TradePartnerIndex() override;
+  void SetTradePartnerIndex(int32_t index) override;
+  void SetPartnerTradeState(int8_t state) override;
+  void OnTradeRequest(const uint8_t*) override {}
+  void OnTradeOpen(const uint8_t*) override {}
+  // The 2812-byte contents: when the own character is exactly one of the two sides, its money
+  // and items become the own offer and the other side's the partner's.
+  void OnTradeItems(const uint8_t* message) override;
+  void ReleaseTradeSprite() override {}
+  // The inventory's held item: its id, and its reset to (-1, 255, 255).
+  int32_t PendingSelection() override;
+  void ClearPendingSelection() override;
+  void ResetExchangeState() override;
+  // The state's trade marks (pocket, slot).
+  std::pair<int32_t, int32_t> TradedItemPosition(int32_t index) override;
+  void SaveTradeScreenshot() override {}
+  // The own (tradeMode) or the partner's (tradeByte) state above 0.
+  bool TradeInProgress() override;
+};
+
+}  // namespace vaelmoor
