@@ -76,6 +76,7 @@
 #include "scripting/script_state.h"
 #include "scripting/scripting_state.h"
 #include "scripting/scripting_wiring.h"
+#include "skills/skills_wiring.h"
 #include "stage/my_stage.h"
 #include "stage/stage_wiring.h"
 #include "state/state_wiring.h"
@@ -429,6 +430,7 @@ void InstallSubsystems() {
   InstallState();
   InstallScriptEngine();
   InstallStage();
+  InstallSkills();
   state.installed = true;
 }
 
