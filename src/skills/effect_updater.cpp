@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 
 #include "device/sound_front_ends.h"
 #include "objects/effect_object.h"
 #include "objects/my_player_object.h"
+#include "objects/round_tenth.h"
 #include "skills/monster_bound_effects.h"
 #include "stage/my_stage.h"
 #include "world/map_view.h"
@@ -20,10 +20,6 @@ constexpr double kEdgeMargin = 48.0;
 
 constexpr std::array<int32_t, 9> kGravityKinds{2605, 2606, 2607, 2608, 2609,
                                                2616, 2750, 2801, 2802};
-
-double Tenth(double v) {
-  return std::floor((v + 0.05) * 10.0) / 10.0;
-}
 
 bool KeptAtSideEdges(const jObject_Effect& effect) {
   static constexpr std::array<int32_t, 20> kKinds{1675, 1682, 1720, 1721, 1727, 1728, 1729,
@@ -45,9 +41,10 @@ void EffectUpdater::UpdateEffect(jObject_Effect& effect, bool wasWaiting) {
   if (wasWaiting && effect.soundPending == 0 && effect.typeId == kWakeSoundKind && StageCreated() &&
       g_pMyStage->LocalPlayer != nullptr) {
     const jObject_MyPlayer& own = *g_pMyStage->LocalPlayer;
-    PlaySound3D(243, "sound/Mob_Effect/70_Attack2.wav", static_cast<float>(Tenth(own.GetX())),
-                static_cast<float>(Tenth(own.GetY())), static_cast<float>(Tenth(effect.GetX())),
-                static_cast<float>(Tenth(effect.GetY())), 0);
+    PlaySound3D(243, "sound/Mob_Effect/70_Attack2.wav", static_cast<float>(RoundTenth(own.GetX())),
+                static_cast<float>(RoundTenth(own.GetY())),
+                static_cast<float>(RoundTenth(effect.GetX())),
+                static_cast<float>(RoundTenth(effect.GetY())), 0);
   }
   UpdateEffect(&effect);
 }
