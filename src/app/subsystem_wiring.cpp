@@ -77,6 +77,7 @@
 #include "scripting/script_state.h"
 #include "scripting/scripting_state.h"
 #include "scripting/scripting_wiring.h"
+#include "skills/skills_wiring.h"
 #include "stage/my_stage.h"
 #include "stage/stage_wiring.h"
 #include "state/state_wiring.h"
@@ -434,6 +435,7 @@ void InstallSubsystems() {
   InstallState();
   InstallScriptEngine();
   InstallStage();
+  InstallSkills();
   state.installed = true;
 }
 

@@ -29,6 +29,7 @@
   X(66, 66, 2568, 2568, kSerialCopied, VM_FILL(2, -1, 316, 2, 50), VM_FILL(4, -1, 2016, 4, 100), VM_FILL(1, -1, 2516, 1, 50)) \
   X(67, 67, 20, 20, kSerialCopied) \
   X(68, 68, 53616, 53616, kSerialCopied, VM_FILL(4, -1, 16, 268, 200), VM_FILL(4, -1, 232, 268, 200), VM_FILL(4, 1, 52, 268, 200), VM_FILL(1, 1, 63, 268, 200), VM_FILL(1, 1, 64, 268, 200), VM_FILL(1, 1, 65, 268, 200), VM_FILL(1, 1, 66, 268, 200), VM_FILL(1, 1, 67, 268, 200), VM_FILL(1, 1, 68, 268, 200), VM_FILL(1, 1, 69, 268, 200), VM_FILL(1, 1, 70, 268, 200), VM_FILL(1, 1, 71, 268, 200), VM_FILL(2, -1, 272, 268, 200)) \
+  X(69, 69, 52, 52, kSerialCopied, VM_FILL(2, -1, 12, 0, 1), VM_FILL(4, -1, 36, 0, 1)) \
   X(70, 70, 32, 32, kSerialCopied, VM_FILL(2, -1, 18, 0, 1), VM_FILL(4, -1, 20, 0, 1), VM_FILL(4, -1, 24, 0, 1)) \
   X(72, 72, 24, 24, kSerialCopied, VM_FILL(4, -1, 12, 0, 1)) \
   X(74, 74, 144, 144, kSerialZero, VM_FILL(4, -1, 96, 0, 1)) \
@@ -174,6 +175,7 @@
   X(316, 316, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
   X(318, 318, 16, 16, kSerialZero) \
   X(319, 319, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  X(322, 322, 24, 24, kSerialZero, VM_FILL(4, -1, 12, 4, 3)) \
   X(325Bare, 325, 12, 12, kSerialZero) \
   X(325, 325, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(328, 328, 36, 36, kSerialZero, VM_FILL(4, -1, 12, 4, 6)) \
@@ -184,6 +186,7 @@
   X(333, 333, 16, 16, kSerialZero) \
   X(334, 334, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(336, 336, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
+  X(337, 337, 20, 20, kSerialCopied, VM_FILL(4, -1, 12, 0, 1)) \
   X(351, 351, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
   X(352, 352, 36, 36, kSerialZero, VM_FILL(4, -1, 12, 4, 6)) \
   X(355, 355, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \

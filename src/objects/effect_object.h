@@ -41,6 +41,41 @@ class jObject_Effect : public jObject {
   // line or there is no map.
   bool StepGround();
 
+  // The accessors the effect update and the hit pass call. Field names of their callers:
+  // hitsLeft = fxState, hitMonsters = idListB, hitPlayers = idListC, targetList = idListA,
+  // skillLevel = skillFlag, power = attackPower, variant = pairIndex, statusLevel = casterLevel,
+  // ownerKind = fromMonster, hitKind = ailmentKind, rehitMonsters = fxFlagJ, ownerIsShadow =
+  // fxFlagK, moveTargetX/Y = aimX/Y, reportValue(2) = fxIntI/J, chainKind = fxShortC,
+  // ownerExtraByte = fxBool, elementSoundPending = fxFlagL, waiting = soundPending.
+  void SetTargetId(int16_t id) { targetId = id; }
+  int16_t GetTargetId() const { return targetId; }
+  // Entry `i` of the further targets; -1 past the sixth.
+  int16_t GetTargetListEntry(uint32_t i) const { return i < idListA.size() ? idListA[i] : -1; }
+  void SetLink(int32_t skill, uint8_t level) {
+    skillId = skill;
+    skillFlag = level;
+  }
+  // Entry `i` (0..5) of the hit lists; a write past the end is ignored, a read gives -1.
+  void SetHitMonster(uint32_t i, int16_t id) {
+    if (i < idListB.size()) idListB[i] = id;
+  }
+  int16_t GetHitMonster(uint32_t i) const { return i < idListB.size() ? idListB[i] : -1; }
+  void SetHitPlayer(uint32_t i, int16_t id) {
+    if (i < idListC.size()) idListC[i] = id;
+  }
+  int16_t GetHitPlayer(uint32_t i) const { return i < idListC.size() ? idListC[i] : -1; }
+  void SetChainKind(uint16_t kind) { fxShortC = kind; }
+  // Values above 10 (as an unsigned byte) are no element sound and are ignored.
+  void SetElementSoundPending(uint8_t value) {
+    if (value <= 10) fxFlagL = value;
+  }
+  void ReleaseFollowEffect() { followEffect.reset(); }
+  int32_t GetReportValue() const { return fxIntI; }
+  int32_t GetReportValue2() const { return fxIntJ; }
+  uint8_t GetOwnerExtraByte() const { return fxBool; }
+  // The kind plays on after its hits are used up on a target.
+  bool OutlivesHits() const { return IsKeptAfterHit(); }
+
   uint8_t pairIndex = 255;
   uint8_t casterLevel = 0;
   int32_t phase = 0;
@@ -58,7 +93,7 @@ class jObject_Effect : public jObject {
   uint8_t targetKind = 0;
   int16_t targetId = -1;
   std::array<int16_t, 6> idListA{-1, -1, -1, -1, -1, -1};
-  uint8_t fxState = 0;
+  int8_t fxState = 0;  // hitsLeft: -1 hits without limit
   std::array<int16_t, 6> idListB{-1, -1, -1, -1, -1, -1};
   std::array<int16_t, 6> idListC{-1, -1, -1, -1, -1, -1};
   int32_t skillId = 0;

@@ -20,6 +20,7 @@
 #include "objects/seance_object.h"
 #include "objects/shop_npc_object.h"
 #include "resources/resource_id_maps.h"
+#include "stage/effect_update_port.h"
 #include "stage/my_stage.h"
 #include "stage/stage_state.h"
 #include "world/map_view.h"
@@ -226,7 +227,9 @@ void MyStage::UpdateWorld() {
       effect_active_[static_cast<size_t>(i)] = 0;
       continue;
     }
+    const bool was_waiting = effect.soundPending != 0;
     effect.Process();
+    GetEffectUpdatePort().UpdateEffect(effect, was_waiting);
     const uint8_t was = effect_active_[static_cast<size_t>(i)];
     effect_active_[static_cast<size_t>(i)] = effect.active;
     if (effect.typeId == kAttackSoundEffect && was == 1 && effect.active == 0 &&

@@ -1,0 +1,233 @@
+#include "skills/hit_bookkeeping.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+
+#include "objects/effect_object.h"
+
+namespace vaelmoor {
+namespace {
+
+bool In(int32_t value, std::initializer_list<int32_t> set) {
+  return std::find(set.begin(), set.end(), value) != set.end();
+}
+
+bool Between(int32_t value, int32_t low, int32_t high) {
+  return value >= low && value <= high;
+}
+
+bool IsOddHighKind(int32_t kind) {
+  return Between(kind, 10000, 10999) && kind % 2 != 0;
+}
+
+bool IsTargetOnlyKind(int32_t kind) {
+  return kind == 1573 || Between(kind, 1580, 1583) || Between(kind, 1606, 1611);
+}
+
+bool IsTargetOnlyStopKind(int32_t kind) {
+  return Between(kind, 1580, 1583) || Between(kind, 1606, 1611);
+}
+
+bool IsOneShotKeepSkill(int32_t skill, HitScan scan) {
+  if (In(skill, {10503, 10511, 13502, 13509})) return true;
+  return skill == 33109 && scan != HitScan::kFactionPlayers;
+}
+
+bool IsStopKind2(int32_t kind, HitScan scan) {
+  if (In(kind, {1494, 1495, 1533, 1534, 1782, 1783})) return true;
+  return scan != HitScan::kMonsterTouch && In(kind, {1568, 1569, 1570, 1587, 1593});
+}
+
+bool IsKeepOnTargetKind(int32_t kind, HitScan scan) {
+  if (scan == HitScan::kMonsterHit)
+    return In(kind, {1218, 1232, 1341, 1720, 1721, 1724, 1835, 1844, 1847, 1875, 1882});
+  return In(kind, {1218, 1644, 1875, 1882});
+}
+
+bool IsNoHitListKind(int32_t kind, HitScan scan) {
+  return kind == 1573 || kind == 1849 || (scan == HitScan::kMonsterHit && kind == 1245);
+}
+
+void StartMotion(jObject_Effect& effect, int32_t motion) {
+  effect.SetAction(motion);
+}
+
+void StartMotionOnce(jObject_Effect& effect, int32_t motion) {
+  if (effect.motion != motion) effect.SetAction(motion);
+}
+
+// Step 3: the hits are used up.
+void EndOnHitsUsed(jObject_Effect& effect, HitScan scan, const HitVictim& victim) {
+  if (effect.fxState >= 1) return;
+  effect.active = 0;
+  if (effect.targetKind != 0 && !effect.OutlivesHits()) effect.inUse = 0;
+  const int32_t skill = effect.skillId;
+  const bool monster = scan == HitScan::kMonsterHit;
+  if (In(skill, {10312, 11312, 13311, 14311, 33207, 8, 9, 10}) ||
+      (monster && In(skill, {10406, 11206, 13407, 14207, 31305, 31501, 32501}))) {
+    StartMotionOnce(effect, 1);
+  } else if (skill == 32307) {
+    StartMotionOnce(effect, 2);
+  } else if (skill == 32209) {
+    StartMotion(effect, 2);
+  } else if (skill == 31209) {
+    const double ex = effect.GetX();
+    const double ey = effect.GetY();
+    const double dx = victim.x - ex;
+    const double dy = victim.y - 35.0 - ey;
+    const double distance = std::sqrt(dx * dx + dy * dy);
+    // A victim at the effect's own point gives no direction: fly straight on instead.
+    if ((effect.targetKind == 0 && effect.targetId == -1) || distance <= 0.0) {
+      effect.aimX = static_cast<float>(ex + effect.direction * 100.0);
+      effect.aimY = static_cast<float>(ey);
+    } else {
+      effect.workA = static_cast<int32_t>(distance + 100.0);
+      effect.aimX = static_cast<float>(dx / distance * (distance + 101.0) + ex);
+      effect.aimY = static_cast<float>(dy / distance * (distance + 101.0) + ey);
+    }
+    effect.targetKind = 0;
+    effect.SetTargetId(-1);
+  }
+}
+
+// Steps 4 to 6.
+void RunEndRules(jObject_Effect& effect, HitScan scan) {
+  const int32_t kind = effect.typeId;
+  if (HitBookkeeping::IsOneShotKind(kind, scan)) {
+    if (effect.skillId == 33109 && effect.motion != 1) StartMotion(effect, 1);
+    if (!IsOneShotKeepSkill(effect.skillId, scan)) {
+      effect.workA = 0;
+      effect.inUse = 0;
+    }
+  }
+  if (HitBookkeeping::IsStopKind(kind, scan)) effect.workA = 0;
+  if (In(kind, {1428, 1454, 1822})) {
+    effect.workA = 0;
+    StartMotion(effect, 1);
+  }
+}
+
+// Steps 7 to 9.
+void RunStopRules(jObject_Effect& effect, HitScan scan) {
+  const int32_t kind = effect.typeId;
+  if (In(kind, {8001, 8017, 8019}) && effect.motion == 0) {
+    StartMotion(effect, 1);
+    effect.workA = 0;
+    effect.moveSpeed = 0.0f;
+    effect.fading = 0;
+    effect.alphaStep = 0.0f;
+    effect.alpha = 255.0f;
+    if (kind == 8001) effect.SetPos(effect.GetX(), effect.GetY() - 12.0);
+  }
+  if (In(kind, {1496, 1497, 1632, 1636})) {
+    effect.fading = 1;
+    effect.alphaStep = -30.0f;
+  }
+  if (IsStopKind2(kind, scan)) effect.workA = 0;
+}
+
+void AddToHitList(jObject_Effect& effect, HitScan scan, int32_t id) {
+  auto& list = scan == HitScan::kMonsterHit ? effect.idListB : effect.idListC;
+  for (int16_t& entry : list) {
+    if (entry == -1) {
+      entry = static_cast<int16_t>(id);
+      return;
+    }
+  }
+}
+
+}  // namespace
+
+bool HitBookkeeping::IsOneShotKind(int32_t kind, HitScan scan) {
+  if (scan == HitScan::kFactionPlayers && (kind == 1184 || kind == 1186)) return false;
+  if (Between(kind, 1121, 1134) || Between(kind, 1160, 1162)) return true;
+  if (Between(kind, 1166, 1200) && kind % 2 == 0) return true;
+  return In(kind, {1403, 1917, 1925}) || IsOddHighKind(kind);
+}
+
+bool HitBookkeeping::IsStopKind(int32_t kind, HitScan scan) {
+  if (scan == HitScan::kMonsterTouch && kind == 1112) return true;
+  if (scan == HitScan::kMonsterHit && In(kind, {1835, 1844, 1847})) return false;
+  return In(kind, {1421, 1423, 1426, 1428, 1450, 1453, 1454, 1631, 1635, 1641, 1645,
+                   1664, 1671, 1675, 1676, 1678, 1682, 1683, 1746, 1820, 1821, 1822,
+                   1828, 1835, 1836, 1844, 1845, 1847, 1849, 1855, 1968});
+}
+
+HitAcceptance HitBookkeeping::Accept(jObject_Effect& effect, HitScan scan, int32_t victimId,
+                                     bool localPlayerExists) {
+  HitAcceptance result;
+  const int32_t kind = effect.typeId;
+  if (scan != HitScan::kLocalPlayer && IsTargetOnlyKind(kind) && effect.targetKind != 0 &&
+      effect.targetId != victimId)
+    return {false, false};
+  if ((kind == 1492 || kind == 1493) && effect.motion == 0) {
+    const bool aimed_here = effect.targetId == victimId;
+    switch (scan) {
+      case HitScan::kFactionPlayers:
+      case HitScan::kPlayers:
+        result.counts = effect.targetKind == 1 && aimed_here;
+        break;
+      case HitScan::kLocalPlayer:
+        result.damages = effect.targetKind == 1 && aimed_here;
+        break;
+      case HitScan::kMonsterTouch:
+        if (localPlayerExists) result.counts = effect.targetKind == 2 && aimed_here;
+        break;
+      case HitScan::kMonsterHit:
+        break;
+    }
+    if (result.counts) {
+      effect.workA = 0;
+      StartMotion(effect, 1);
+    }
+  }
+  if (!result.counts) result.damages = false;
+  return result;
+}
+
+void HitBookkeeping::RunTouchRules(jObject_Effect& effect) {
+  RunEndRules(effect, HitScan::kMonsterTouch);
+  RunStopRules(effect, HitScan::kMonsterTouch);
+}
+
+bool HitBookkeeping::Book(jObject_Effect& effect, HitScan scan, const HitVictim& victim) {
+  const int32_t kind = effect.typeId;
+  const bool local = scan == HitScan::kLocalPlayer;
+  const bool monster = scan == HitScan::kMonsterHit;
+  const bool other_players = scan == HitScan::kFactionPlayers || scan == HitScan::kPlayers;
+
+  bool used = false;
+  if (effect.fxState >= (monster ? 1 : 0)) {
+    --effect.fxState;
+    used = true;
+  }
+  if (!local) EndOnHitsUsed(effect, scan, victim);
+  RunEndRules(effect, scan);
+  RunStopRules(effect, scan);
+  if (IsTargetOnlyStopKind(kind)) {
+    effect.workA = 0;
+    StartMotion(effect, 1);
+  }
+  if (local) {
+    EndOnHitsUsed(effect, scan, victim);
+    RunEndRules(effect, scan);
+  }
+  if (monster && (kind == 1835 || kind == 1847)) {
+    effect.workA = 0;
+    if (effect.motion == 0) StartMotion(effect, 1);
+    effect.moveSpeed = 0.0f;
+  }
+  if ((other_players || monster) && Between(kind, 1470, 1475)) effect.inUse = 0;
+  if (other_players && (effect.skillId == 33504 || effect.skillId == 33511))
+    StartMotionOnce(effect, 1);
+  if (victim.id == effect.targetId && effect.targetKind != 0 && !effect.OutlivesHits()) {
+    if (!(monster && In(kind, {1835, 1844, 1847}))) effect.active = 0;
+    if (scan == HitScan::kPlayers && kind == 1776) effect.inUse = 0;
+    if (!IsKeepOnTargetKind(kind, scan)) effect.inUse = 0;
+  }
+  if (!IsNoHitListKind(kind, scan)) AddToHitList(effect, scan, victim.id);
+  return used;
+}
+
+}  // namespace vaelmoor

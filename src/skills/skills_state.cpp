@@ -1,0 +1,18 @@
+#include "skills/skills_state.h"
+
+namespace vaelmoor {
+namespace {
+
+SkillsState g_state;
+
+}  // namespace
+
+SkillsState& GetSkillsState() {
+  return g_state;
+}
+
+void ResetSkillsState() {
+  g_state = {};
+}
+
+}  // namespace vaelmoor
