@@ -14,7 +14,7 @@ struct SkillEffectFields {
   static int32_t& ParamB(jObject_Effect& e) { return e.fxIntC; }
   static int32_t& ParamC(jObject_Effect& e) { return e.fxIntD; }
   static int32_t& AttackSkillId(jObject_Effect& e) { return e.attackPower; }
-  static uint8_t& HitCount(jObject_Effect& e) { return e.fxState; }
+  static int8_t& HitCount(jObject_Effect& e) { return e.fxState; }
   static uint8_t& SkillLevel(jObject_Effect& e) { return e.skillFlag; }
   static uint8_t& SkillRecordByte(jObject_Effect& e) { return e.ailmentKind; }
   static float& SkillParamF(jObject_Effect& e) { return e.fxFloatA; }
