@@ -8,6 +8,7 @@
 #include "objects/object_pool_port.h"
 #include "objects/object_stage_port.h"
 #include "objects/player_object.h"
+#include "resources/motion_set.h"
 
 namespace vaelmoor {
 
@@ -104,6 +105,10 @@ bool jObject_Monster::Update() {
       break;  // motions beyond 18 have no routine
   }
   SetSpawnPosition(GetX(), GetY());
+  if (GetDelay() == 1) {
+    const MotionFrame* rec = GetCurrentFrameRec();
+    if (rec != nullptr && rec->event != 0) RunFrameEffects(static_cast<uint16_t>(rec->event));
+  }
   WalkStep();
 
   ObjectMapPort& map = GetObjectMapPort();
