@@ -9,7 +9,9 @@ class jObject;
 // What the pet modes ask of the stage, its dialogs and the feature windows: the map and war
 // rules that refuse modes, the field mode, the players' combat-zone flag and death value, and
 // the two places that show the own pet's mode (StagePetMode and the pet window's mode button).
-// The null twin answers no rule (0, false), not dead, and shows nothing. Main thread.
+// It also releases a player's pet at the end of its fade-out (ReleasePetOfOwner, or
+// ReleasePetBOfOwner for pool B), which resets it and hides the own pet windows. The null twin
+// answers no rule (0, false), not dead, lock 0, shows and releases nothing. Main thread.
 class PetModeRulesPort {
  public:
   virtual ~PetModeRulesPort() = default;
@@ -25,6 +27,9 @@ class PetModeRulesPort {
   // The player object's combat-zone flag and whether its death value is 1.
   virtual bool InCombatZone(const jObject& player) = 0;
   virtual bool IsDead(const jObject& player) = 0;
+  // Another player's lock value (0 free).
+  virtual int32_t LockValue(const jObject& player) = 0;
+  virtual void ReleasePetOfOwner(int32_t ownerId, bool poolB) = 0;
   // StagePetMode and the image of the pet window's mode button (control 18402).
   virtual void SetStagePetMode(int32_t mode) = 0;
   virtual void ShowModeButton(int32_t mode) = 0;
@@ -43,6 +48,8 @@ class NullPetModeRulesPort final : public PetModeRulesPort {
   uint8_t FieldMode() override { return 0; }
   bool InCombatZone(const jObject&) override { return false; }
   bool IsDead(const jObject&) override { return false; }
+  int32_t LockValue(const jObject&) override { return 0; }
+  void ReleasePetOfOwner(int32_t, bool) override {}
   void SetStagePetMode(int32_t) override {}
   void ShowModeButton(int32_t) override {}
   uint8_t PetOptionChecked() override { return 0; }

@@ -32,12 +32,26 @@ class jObject_PET : public jObject {
   bool SetAction(int32_t motion) override;
   void SetTimer(int32_t ticks) override { petTimer = ticks; }
   int32_t GetTimer() const override { return petTimer; }
+  // The whole per-frame update (UpdateAI); the view is not tested.
+  bool ProcessInView(const Rect& view) override { return UpdateAI(view); }
   bool Process() override { return true; }
   void Reset() override;
   virtual void Reserved28() {}
   // Sets the pet up from its record at its level; false (the pet unchanged) without an owner, a
   // record, or a first frame with an image.
   virtual bool SetupFromItem(jObject* ownerPlayer, uint8_t useSummonedRecord);
+
+  // The pet's frame: counters, the own pet's stamina, mode expiry and speech, the kind's
+  // behaviour, the animation, the fades and the map bounds. False (after a reset) without owner.
+  bool UpdateAI(const Rect& view);
+  // The decoration pet's reduced frame: animation and fade, no release; false when not in use.
+  bool StepDisplay();
+
+  // Speech: a line of a topic (a random one when `line` is out of range), with the topic's
+  // cooldown unless `noCooldown`; the own pet's chatter by class.
+  void Say(int32_t topic, int32_t line, uint8_t noCooldown);
+  void ChatterClass1();
+  void ChatterClass2();
 
   // Places an owned pet beside its owner by its kind (walking or flying); other kinds stay.
   void PlaceNearOwner();
@@ -73,7 +87,7 @@ class jObject_PET : public jObject {
   // Accessors.
   uint8_t GetStateFlag() const { return m_stateFlag; }
   int16_t GetShortValue() const { return requestedMode; }
-  bool IsHighGrade() const { return level >= 6; }
+  bool IsHighGrade() const { return petClass != 2 && level >= 6 && level <= 10; }
   int32_t GetKindIndex() const { return kindIndex; }
   int32_t GetAttackDamage() const { return attackDamage; }
   int32_t GetAttackCooldown() const { return attackCooldown; }
@@ -198,6 +212,11 @@ class jObject_PET : public jObject {
   CSpriteInstance equipSprite;
 
  private:
+  bool IsOwnPet() const;
+  // One fade step; `release` frees the pet through its owner at the end of a fade-out.
+  void StepFade(bool release);
+  // Whether a topic's cooldown has run out.
+  bool TopicReady(int32_t topic) const;
   PlayerReportSink& Sink() const;
   // Sends a relay report: to the peers as built, then to the relay with the own id as serial.
   void SendRelay(uint8_t* message, int32_t length) const;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "objects/game_object.h"
@@ -8,7 +9,8 @@
 
 namespace vaelmoor::test {
 
-// The map and war rules the pet modes read, set by the test; records the shown modes. The
+// The map and war rules the pet modes read, set by the test; records the shown modes and the
+// released pets. The
 // combat-zone flag and the death value answer per server id. Installs itself for its lifetime.
 class PetModeRulesPortFake final : public PetModeRulesPort {
  public:
@@ -34,6 +36,10 @@ class PetModeRulesPortFake final : public PetModeRulesPort {
       if (id == player.serverId) return true;
     return false;
   }
+  int32_t LockValue(const jObject& player) override { return player.serverId == locked_id ? 1 : 0; }
+  void ReleasePetOfOwner(int32_t ownerId, bool poolB) override {
+    released.push_back({ownerId, poolB});
+  }
   void SetStagePetMode(int32_t mode) override { stage_modes.push_back(mode); }
   void ShowModeButton(int32_t mode) override { buttons.push_back(mode); }
   uint8_t PetOptionChecked() override { return option_checked; }
@@ -49,6 +55,8 @@ class PetModeRulesPortFake final : public PetModeRulesPort {
   std::vector<int32_t> dead_ids;
   std::vector<int32_t> stage_modes;
   std::vector<int32_t> buttons;
+  int32_t locked_id = -100;
+  std::vector<std::pair<int32_t, bool>> released;
 };
 
 }  // namespace vaelmoor::test
