@@ -58,6 +58,12 @@ class jObject_Monster : public jObject {
   // projectiles and the default placements.
   void RunFrameEffects(int32_t effectId);
 
+  // The contact steps of the update: the own summoned pet, the other players of a client-side
+  // monster with its pending damage, and the damage numbers of ailments.
+  void TouchSummonedPet();
+  void RunClientSideContact();
+  void ShowAilmentTick();
+
   // Movement over the tile grid.
   void WalkStep();
   void FlyStep();
@@ -128,6 +134,9 @@ class jObject_Monster : public jObject {
   uint8_t secondMark = 255;
   uint16_t contactX = 0;  // kept by Reset
   uint16_t contactY = 0;  // kept by Reset
+  // Set once a client-side monster applied its pending hitDamage; cleared when hitDamage is 0,
+  // so one hit lowers hp once however long its reaction keeps hitDamage set.
+  uint8_t hitApplied = 0;
   std::unique_ptr<jObject_Effect> effectA;
   std::unique_ptr<jObject_Effect> effectB;
 
@@ -172,6 +181,9 @@ std::array<uint8_t, 20> MakeMonsterMsg690();
 
 // The same message that a guard-report frame sends: byte 12 = 1, the guard state at 16.
 std::array<uint8_t, 20> MakeMonsterGuardMsg690(int32_t guardState);
+
+// Field message 56 as its initialiser fills it (the current send serial).
+std::array<uint8_t, 96> MakeMonsterMsg56();
 
 // Empties the shared lane list of the falling volley (it refills with a new shuffle).
 void ResetMonsterLanes();

@@ -1,5 +1,6 @@
-// The monster's per-frame behaviour: motion routine, walking, floor edges, gravity and landing,
-// the client-side monsters' facing and the map bounds, in this order.
+// The monster's per-frame behaviour: motion routine, frame effects, walking, floor edges, the
+// pet's and other players' touches with the client-side monsters' damage, gravity and landing,
+// the client-side monsters' facing, ailment numbers and the map bounds, in this order.
 
 #include "field/field_state.h"
 #include "objects/monster_object.h"
@@ -121,6 +122,10 @@ bool jObject_Monster::Update() {
     }
   }
 
+  TouchSummonedPet();
+  // The touch of the local player joins here with its own code.
+  if (IsClientSide()) RunClientSideContact();
+
   double px = 0.0, py = 0.0;
   GetPos(&px, &py);
   FallStep();
@@ -152,6 +157,8 @@ bool jObject_Monster::Update() {
       if (DistanceTo(tx, ty) < 100.0f) SetDirection(GetX() < tx ? 1 : -1);
     }
   }
+
+  ShowAilmentTick();
 
   if (map.HasMapView()) {
     if (GetX() < 15.0) SetPos(15.0, GetY());

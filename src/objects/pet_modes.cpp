@@ -224,6 +224,7 @@ bool jObject_PET::SetAction(int32_t motion) {
       }
     }
   }
+  SyncEquipSprite();
   waitCount = 0;
   return true;
 }

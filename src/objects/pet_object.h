@@ -47,6 +47,13 @@ class jObject_PET : public jObject {
   // The decoration pet's reduced frame: animation and fade, no release; false when not in use.
   bool StepDisplay();
 
+  // Drawing: the body frame and, on top, the equipment layer that mirrors it; rightFacingId names
+  // a pet type drawn facing right whatever its direction (0 none).
+  void DrawWithEquip(const Rect& view, int32_t colour, int32_t rightFacingId);
+  void SyncEquipSprite();
+  void SetEquipLayer(jSprite* layerSprite, jMotionSet* layerMotions);
+  void DrawDisplay();
+
   // Speech: a line of a topic (a random one when `line` is out of range), with the topic's
   // cooldown unless `noCooldown`; the own pet's chatter by class.
   void Say(int32_t topic, int32_t line, uint8_t noCooldown);
