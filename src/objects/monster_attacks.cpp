@@ -38,15 +38,16 @@ std::array<uint8_t, 20> MakeMonsterMsg690() {
   return message;
 }
 
-void jObject_Monster::SpawnAttackEffect(int32_t /*ignored*/, int32_t reach, int32_t aimDy,
-                                        float shotSpeed, float effectScale, float effectAlpha,
-                                        int32_t dirFactor, float heading, int32_t startDx,
-                                        int32_t startDy) {
+jObject_Effect* jObject_Monster::SpawnAttackEffect(int32_t /*ignored*/, int32_t reach,
+                                                   int32_t aimDy, float shotSpeed,
+                                                   float effectScale, float effectAlpha,
+                                                   int32_t dirFactor, float heading,
+                                                   int32_t startDx, int32_t startDy) {
   const MotionFrame* rec = GetCurrentFrameRec();
-  if (rec == nullptr) return;
+  if (rec == nullptr) return nullptr;
   const int32_t e = static_cast<uint16_t>(rec->event);
   jObject_Effect* eff = GetMonsterEffectPort().SpawnMonsterEffect(serverId, e, techPower);
-  if (eff == nullptr) return;
+  if (eff == nullptr) return nullptr;
   const double xr = RoundTenth(x);
   const double yr = RoundTenth(y);
   const int32_t f = direction < 0 ? -1 : 1;
@@ -68,6 +69,7 @@ void jObject_Monster::SpawnAttackEffect(int32_t /*ignored*/, int32_t reach, int3
   eff->aimAngle = heading;
   eff->aimX = static_cast<float>(e == 6422 ? tx + startDx : tx);
   eff->aimY = static_cast<float>(ty);
+  return eff;
 }
 
 void jObject_Monster::FireShot(int32_t effectId, double sx, double sy, double cx, double cy,

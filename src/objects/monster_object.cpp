@@ -24,6 +24,7 @@ void jObject_Monster::Reset() {
   updateCounter = 0;
   techNo = 0;
   hitDamage = 0;
+  hitApplied = 0;
   lastDamage = 0;
   airborne = 0;
   dying = 0;

@@ -49,9 +49,20 @@ class jObject_Monster : public jObject {
   void OnMotion18();
 
   // Places one attack effect of the current frame's effect id; the first argument is ignored.
-  void SpawnAttackEffect(int32_t ignored, int32_t reach, int32_t aimDy, float shotSpeed,
-                         float effectScale, float effectAlpha, int32_t dirFactor, float heading,
-                         int32_t startDx, int32_t startDy);
+  // Returns the effect (pool-owned), null when none was made.
+  jObject_Effect* SpawnAttackEffect(int32_t ignored, int32_t reach, int32_t aimDy, float shotSpeed,
+                                    float effectScale, float effectAlpha, int32_t dirFactor,
+                                    float heading, int32_t startDx, int32_t startDy);
+
+  // Turns a frame's effect id into its effects: the routed reports, the patterned attacks, the
+  // projectiles and the default placements.
+  void RunFrameEffects(int32_t effectId);
+
+  // The contact steps of the update: the own summoned pet, the other players of a client-side
+  // monster with its pending damage, and the damage numbers of ailments.
+  void TouchSummonedPet();
+  void RunClientSideContact();
+  void ShowAilmentTick();
 
   // Movement over the tile grid.
   void WalkStep();
@@ -123,6 +134,9 @@ class jObject_Monster : public jObject {
   uint8_t secondMark = 255;
   uint16_t contactX = 0;  // kept by Reset
   uint16_t contactY = 0;  // kept by Reset
+  // Set once a client-side monster applied its pending hitDamage; cleared when hitDamage is 0,
+  // so one hit lowers hp once however long its reaction keeps hitDamage set.
+  uint8_t hitApplied = 0;
   std::unique_ptr<jObject_Effect> effectA;
   std::unique_ptr<jObject_Effect> effectB;
 
@@ -151,6 +165,11 @@ class jObject_Monster : public jObject {
   // Two shots whose order follows patternFlag: the listed one while it is 0.
   void FirePair(int32_t effectId, double sx, double sy, Direction first, Direction second,
                 float shotSpeed);
+  // The frame-effect paths; each sets the caster level of what it makes.
+  bool RunPatternEffect(int32_t effectId);
+  void RunDefaultEffect(int32_t effectId);
+  void RunProjectileEffect(int32_t effectId);
+  jObject_Effect* SpawnOwnEffect(int32_t effectId);
   bool IsFiringFrame() const { return GetFrame() >= 4 && GetDelay() == 1; }
   void EndPattern();
   // The motion a monster takes where others take `motion`: the rest type takes its restAction.
@@ -159,6 +178,15 @@ class jObject_Monster : public jObject {
 
 // Field message 690 that an attack motion sends: header (serial 0), byte 12 = 2, the rest 0.
 std::array<uint8_t, 20> MakeMonsterMsg690();
+
+// The same message that a guard-report frame sends: byte 12 = 1, the guard state at 16.
+std::array<uint8_t, 20> MakeMonsterGuardMsg690(int32_t guardState);
+
+// Field message 56 as its initialiser fills it (the current send serial).
+std::array<uint8_t, 96> MakeMonsterMsg56();
+
+// Empties the shared lane list of the falling volley (it refills with a new shuffle).
+void ResetMonsterLanes();
 
 // The overhead mark for the list message's value: 1..5 become marks 0..4, anything else none.
 int8_t HeadMarkFromListValue(int32_t value);

@@ -1,5 +1,6 @@
-// The monster's per-frame behaviour: motion routine, walking, floor edges, gravity and landing,
-// the client-side monsters' facing and the map bounds, in this order.
+// The monster's per-frame behaviour: motion routine, frame effects, walking, floor edges, the
+// pet's and other players' touches with the client-side monsters' damage, gravity and landing,
+// the client-side monsters' facing, ailment numbers and the map bounds, in this order.
 
 #include "field/field_state.h"
 #include "objects/monster_object.h"
@@ -8,6 +9,7 @@
 #include "objects/object_pool_port.h"
 #include "objects/object_stage_port.h"
 #include "objects/player_object.h"
+#include "resources/motion_set.h"
 
 namespace vaelmoor {
 
@@ -104,6 +106,10 @@ bool jObject_Monster::Update() {
       break;  // motions beyond 18 have no routine
   }
   SetSpawnPosition(GetX(), GetY());
+  if (GetDelay() == 1) {
+    const MotionFrame* rec = GetCurrentFrameRec();
+    if (rec != nullptr && rec->event != 0) RunFrameEffects(static_cast<uint16_t>(rec->event));
+  }
   WalkStep();
 
   ObjectMapPort& map = GetObjectMapPort();
@@ -115,6 +121,10 @@ bool jObject_Monster::Update() {
       SetPos(spawnX, spawnY);
     }
   }
+
+  TouchSummonedPet();
+  // The touch of the local player joins here with its own code.
+  if (IsClientSide()) RunClientSideContact();
 
   double px = 0.0, py = 0.0;
   GetPos(&px, &py);
@@ -147,6 +157,8 @@ bool jObject_Monster::Update() {
       if (DistanceTo(tx, ty) < 100.0f) SetDirection(GetX() < tx ? 1 : -1);
     }
   }
+
+  ShowAilmentTick();
 
   if (map.HasMapView()) {
     if (GetX() < 15.0) SetPos(15.0, GetY());

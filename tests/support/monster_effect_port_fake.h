@@ -5,11 +5,14 @@
 
 #include "objects/effect_object.h"
 #include "objects/monster_effect_port.h"
+#include "objects/monster_object.h"
 
 namespace vaelmoor::test {
 
 // Makes (and owns, as the scene's pool would) every effect asked for in the monster id ranges,
-// recording each request. Installs itself for its lifetime; `refuse` makes it give null.
+// recording each request; attaches heap effects as a monster's effect B, counts the stage-effect
+// byte and answers the guard report from its fields. Installs itself for its lifetime; `refuse`
+// makes it give null.
 class MonsterEffectPortFake final : public MonsterEffectPort {
  public:
   struct Request {
@@ -38,7 +41,25 @@ class MonsterEffectPortFake final : public MonsterEffectPort {
     return &e;
   }
 
+  jObject_Effect* AttachEffectToMonsterB(jObject_Monster& monster, int32_t effectId) override {
+    attached.push_back(effectId);
+    if (refuse) return nullptr;
+    monster.effectB = std::make_unique<jObject_Effect>();
+    monster.effectB->typeId = effectId;
+    monster.effectB->inUse = 1;
+    return monster.effectB.get();
+  }
+  void SetStageEffectByte() override { ++stage_effect_sets; }
+  bool GuardReportAllowed(int32_t* guardState) override {
+    *guardState = guard_state;
+    return guard_allowed;
+  }
+
   bool refuse = false;
+  std::vector<int32_t> attached;
+  int32_t stage_effect_sets = 0;
+  bool guard_allowed = false;
+  int32_t guard_state = 0;
   std::vector<Request> requests;
   std::vector<std::unique_ptr<jObject_Effect>> effects;
 };

@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+#include "field/field_state.h"
+#include "net/field_msg_header.h"
+#include "objects/pet_object.h"
+#include "support/pet_report_sink_fake.h"
+
+namespace vaelmoor {
+namespace {
+
+using Types = std::vector<std::pair<char, uint16_t>>;
+
+class PetReportsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    MyCharacterId = 41;
+    owner_.serverId = 41;
+    pet_.owner = &owner_;
+    pet_.hp = 25;
+    pet_.recordN = 17;
+    pet_.petClass = 2;
+  }
+  void TearDown() override {
+    MyCharacterId = 0;
+    SendSerial = 1;
+  }
+
+  jObject owner_;
+  jObject_PET pet_;
+  test::PetReportSinkFake sent_{pet_};
+};
+
+TEST_F(PetReportsTest, FatalDamageSendsTheServerReportThenTheDeath) {
+  pet_.damageTaken = 30;
+  pet_.ReportEvents();
+  EXPECT_EQ(pet_.hp, 0);
+  EXPECT_EQ(pet_.dead, 1);
+  ASSERT_EQ(sent_.Types(), (Types{{'f', 260}}));
+  const auto& report = sent_.sent[0];
+  ASSERT_EQ(report.bytes.size(), 24u);
+  EXPECT_EQ(report.U32(8), 0u);
+  EXPECT_EQ(report.I16(12), 30);
+  EXPECT_EQ(report.U32(16), 17u);
+  EXPECT_EQ(report.I16(20), -1);
+
+  sent_.sent.clear();
+  pet_.ReportEvents();
+  ASSERT_EQ(sent_.Types(), (Types{{'b', 277}, {'r', 277}}));
+  EXPECT_EQ(sent_.sent[1].bytes.size(), 20u);
+  EXPECT_EQ(sent_.sent[1].U32(12), 41u);
+  EXPECT_EQ(sent_.sent[1].bytes[16], 1);
+  EXPECT_EQ(sent_.sent[1].U32(8), 41u);
+
+  sent_.sent.clear();
+  pet_.ReportEvents();
+  EXPECT_TRUE(sent_.sent.empty());
+}
+
+TEST_F(PetReportsTest, SurvivedDamageTellsThePeersWithTheHitFlag) {
+  SendSerial = 5;
+  pet_.damageTaken = 10;
+  pet_.hitFlag = 1;
+  pet_.ReportEvents();
+  EXPECT_EQ(pet_.hp, 15);
+  EXPECT_EQ(pet_.hitFlag, 0);
+  ASSERT_EQ(sent_.Types(), (Types{{'b', 275}, {'r', 275}, {'f', 260}}));
+  EXPECT_EQ(sent_.sent[0].U32(8), 5u);   // the peers get the serial as built
+  EXPECT_EQ(sent_.sent[1].U32(8), 41u);  // the relay the own id
+  EXPECT_EQ(sent_.sent[1].U32(16), 10u);
+  EXPECT_EQ(sent_.sent[1].bytes[23], 1);
+}
+
+TEST_F(PetReportsTest, MissLeavesTheHitPointsAndReportsNoDamage) {
+  pet_.damageTaken = -1;
+  pet_.ReportEvents();
+  EXPECT_EQ(pet_.hp, 25);
+  ASSERT_EQ(sent_.Types(), (Types{{'f', 260}}));
+  EXPECT_EQ(sent_.sent[0].I16(12), 0);
+  EXPECT_EQ(pet_.sentDamage, -1);
+}
+
+TEST_F(PetReportsTest, OneEventPerFrameInItsOrder) {
+  pet_.jumpKind = 1;
+  pet_.skillId = 6;
+  pet_.targetKind = 2;
+  pet_.targetIds[0] = 300;
+  pet_.ReportEvents();
+  ASSERT_EQ(sent_.Types(), (Types{{'b', 272}, {'r', 272}}));
+  sent_.sent.clear();
+  pet_.ReportEvents();
+  ASSERT_EQ(sent_.Types(), (Types{{'b', 273}, {'r', 273}}));
+  const auto& attack = sent_.sent[1];
+  ASSERT_EQ(attack.bytes.size(), 44u);
+  EXPECT_EQ(attack.bytes[17], 6);
+  EXPECT_EQ(attack.I16(18), -1);
+  EXPECT_EQ(attack.I16(20), 300);
+  EXPECT_EQ(attack.U32(28), 10u);
+  EXPECT_EQ(attack.bytes[33], 1);
+  EXPECT_EQ(attack.I16(40), 1);
+
+  // A pending attack cleared again only updates the copy.
+  sent_.sent.clear();
+  pet_.skillId = 0;
+  pet_.ReportEvents();
+  EXPECT_TRUE(sent_.sent.empty());
+  EXPECT_EQ(pet_.sentSkillId, 0);
+}
+
+TEST_F(PetReportsTest, WarpReportCarriesThePhase) {
+  pet_.SetPos(120.0, 340.0);
+  pet_.warpPhase = 1;
+  pet_.ReportEvents();
+  ASSERT_EQ(sent_.Types(), (Types{{'b', 279}, {'r', 279}}));
+  const auto& warp = sent_.sent[1];
+  ASSERT_EQ(warp.bytes.size(), 28u);
+  EXPECT_EQ(warp.bytes[24], 1);
+  EXPECT_EQ(warp.bytes[25], 2);
+  EXPECT_EQ(pet_.sentWarpPhase, 1);
+}
+
+TEST_F(PetReportsTest, HeadersCarryTheirCheckWord) {
+  const auto m = MakePetDead(3, 1);
+  const FieldMsgHeader h = ReadFieldMsgHeader(m.data());
+  EXPECT_EQ(h.type, 277);
+  EXPECT_EQ(h.size, 20);
+  EXPECT_EQ(h.check, 0x0105 + 277 + 20);
+}
+
+}  // namespace
+}  // namespace vaelmoor
