@@ -103,10 +103,16 @@ TEST_F(FieldRoleLinkTest, EntryReplyMapOrderArrivalAndOwnAppearance) {
   EXPECT_EQ(GetLe32(own.data() + 132), settings_.field_body_look);
 
   role.Stop();
-  const std::vector<uint16_t> types = role.Types();
-  ASSERT_FALSE(types.empty());
-  EXPECT_EQ(types.front(), 24u);
-  EXPECT_EQ(types.back(), 29u);
+  // In the order the client sent them: the reply, the map order's three 228 with 3, 2 and 8
+  // (its option messages may come between), then the arrival.
+  std::vector<uint16_t> road;
+  for (uint16_t t : role.Types())
+    if (t == 24 || t == 228 || t == 29) road.push_back(t);
+  EXPECT_EQ(road, (std::vector<uint16_t>{24, 228, 228, 228, 29}));
+  std::vector<uint32_t> kinds;
+  for (const ReceivedMessage& m : role.Messages())
+    if (GetLe16(m.payload.data() + 2) == 228) kinds.push_back(GetLe32(m.payload.data() + 12));
+  EXPECT_EQ(kinds, (std::vector<uint32_t>{3, 2, 8}));
   // The record file holds the same messages, one line each.
   std::ifstream in("field-record.txt");
   std::string line;
