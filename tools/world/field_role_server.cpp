@@ -136,7 +136,7 @@ std::vector<uint8_t> FieldRoleServer::OwnAppearance(const WorldSettings& setting
 FieldRoleServer::FieldRoleServer(std::vector<uint16_t> ports, std::filesystem::path record_path,
                                  uint32_t lifetime_ms, const WorldSettings& settings,
                                  uint16_t relay_port)
-    : lifetime_ms_(lifetime_ms), settings_(settings) {
+    : lifetime_ms_(lifetime_ms), settings_(settings), record_(record_path, settings.record_limit) {
   for (uint16_t port : ports) {
     const SocketHandle s = TcpListenLoopback(port);
     if (s == kInvalidSocket) {
@@ -156,11 +156,6 @@ FieldRoleServer::FieldRoleServer(std::vector<uint16_t> ports, std::filesystem::p
     ok_ = false;
     finished_ = true;
     return;
-  }
-  if (!record_path.empty()) {
-    if (record_path.has_parent_path())
-      std::filesystem::create_directories(record_path.parent_path());
-    record_.open(record_path, std::ios::out | std::ios::trunc);
   }
   worker_ = std::thread([this] { Serve(); });
   relay_worker_ = std::thread([this] { ServeRelay(); });
@@ -182,47 +177,6 @@ void FieldRoleServer::Stop() {
   stop_ = true;
   if (worker_.joinable()) worker_.join();
   if (relay_worker_.joinable()) relay_worker_.join();
-}
-
-std::vector<ReceivedMessage> FieldRoleServer::Messages() const {
-  std::lock_guard<std::mutex> lock(mutex_);
-  return messages_;
-}
-
-std::vector<uint16_t> FieldRoleServer::Types() const {
-  std::vector<uint16_t> types;
-  for (const ReceivedMessage& m : Messages())
-    if (m.connection != 0 && m.well_framed && m.payload.size() >= 4)
-      types.push_back(GetLe16(m.payload.data() + 2));
-  return types;
-}
-
-bool FieldRoleServer::WaitForType(uint16_t type, uint32_t timeout_ms) const {
-  const uint32_t start = TickCount();
-  for (;;) {
-    for (uint16_t t : Types())
-      if (t == type) return true;
-    if (TickCount() - start >= timeout_ms) return false;
-    SleepMs(10);
-  }
-}
-
-size_t FieldRoleServer::Uncounted() const {
-  std::lock_guard<std::mutex> lock(mutex_);
-  return uncounted_;
-}
-
-void FieldRoleServer::Record(const ReceivedMessage& message) {
-  std::lock_guard<std::mutex> lock(mutex_);
-  if (messages_.size() >= settings_.record_limit) {
-    ++uncounted_;
-    return;
-  }
-  messages_.push_back(message);
-  if (record_.is_open()) {
-    record_ << LoginTestServer::RecordLine(message) << '\n';
-    record_.flush();
-  }
 }
 
 void FieldRoleServer::Serve() {
@@ -247,7 +201,7 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
       m.connection = connection;
       const Cut cut = CutMessage(pending, cipher, m);
       if (cut == Cut::kNeedMore) break;
-      Record(m);
+      record_.Add(m);
       if (cut == Cut::kBad) {
         open = false;
         break;
@@ -277,7 +231,8 @@ void FieldRoleServer::ServeRelay() {
       SleepMs(5);
       continue;
     }
-    Record({0, n >= kFieldMsgHeaderSize, std::vector<uint8_t>(buffer.begin(), buffer.begin() + n)});
+    record_.Add(
+        {0, n >= kFieldMsgHeaderSize, std::vector<uint8_t>(buffer.begin(), buffer.begin() + n)});
   }
 }
 

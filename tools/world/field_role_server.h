@@ -3,8 +3,6 @@
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -12,6 +10,7 @@
 #include "core/packet_cipher.h"
 #include "platform/socket_tcp.h"
 #include "world/login_server.h"
+#include "world/message_record.h"
 #include "world/world_settings.h"
 
 namespace vaelmoor::world {
@@ -50,12 +49,14 @@ class FieldRoleServer {
   bool finished() const { return finished_.load(); }
 
   // The kept record: the links' messages and the relay's datagrams (connection 0), in order.
-  std::vector<ReceivedMessage> Messages() const;
+  std::vector<ReceivedMessage> Messages() const { return record_.Messages(); }
   // The types of the well-framed messages of the links, in order.
-  std::vector<uint16_t> Types() const;
-  bool WaitForType(uint16_t type, uint32_t timeout_ms) const;
+  std::vector<uint16_t> Types() const { return record_.Types(); }
+  bool WaitForType(uint16_t type, uint32_t timeout_ms) const {
+    return record_.WaitForType(type, timeout_ms);
+  }
   // Messages and datagrams that arrived after the record was full.
-  size_t Uncounted() const;
+  size_t Uncounted() const { return record_.Uncounted(); }
   // How many links are still open.
   int32_t OpenLinks() const { return open_links_.load(); }
 
@@ -70,7 +71,6 @@ class FieldRoleServer {
   void Serve();
   void ServeConnection(SocketHandle peer, int32_t connection);
   void ServeRelay();
-  void Record(const ReceivedMessage& message);
 
   std::vector<SocketHandle> listeners_;
   SocketHandle relay_ = kInvalidSocket;
@@ -81,10 +81,7 @@ class FieldRoleServer {
   std::atomic<bool> stop_{false};
   std::atomic<bool> finished_{false};
   std::atomic<int32_t> open_links_{0};
-  mutable std::mutex mutex_;
-  std::vector<ReceivedMessage> messages_;
-  size_t uncounted_ = 0;
-  std::ofstream record_;
+  MessageRecord record_;
   std::thread worker_;
   std::thread relay_worker_;
 };

@@ -30,10 +30,7 @@ WorldProject FieldProject(const WorldSettings& settings) {
   p.mode = 1;
   p.width = kFieldColumns * 32;
   p.height = kFieldRows * 32;
-  for (int kind : {1, 2, 3, 8}) {
-    p.kinds[static_cast<size_t>(kind - 1)].width = p.width;
-    p.kinds[static_cast<size_t>(kind - 1)].height = p.height;
-  }
+  SetLayerExtents(p);
   return p;
 }
 
