@@ -50,12 +50,12 @@ struct WorldSettings {
   uint32_t field_start_serial = 5000;
   std::array<uint32_t, 2> field_key_a{0x19E4C27Bu, 0x6A5D03F8u};
   // The sample map the field role sends the character to, with its start point, and the body
-  // look of the own character's appearance.
+  // look of the own character's appearance (the drawn male body unless set otherwise).
   int16_t map_theme = 1;
   int16_t map_stage = 1;
   int16_t start_x = 640;
   int16_t start_y = 640;
-  uint32_t field_body_look = 9000002;
+  uint32_t field_body_look = male_body_id;
   // How many messages a role's record keeps; later ones are counted, not kept.
   size_t record_limit = 20000;
 };
