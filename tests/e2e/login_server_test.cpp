@@ -200,7 +200,7 @@ TEST_F(LoginServerTest, AnswersAgentListAndChannelSelection) {
     EXPECT_EQ(ack.result, c.result);
     if (c.result == 0) {
       EXPECT_EQ(ack.address, settings.server_address);
-      EXPECT_EQ(ack.port, settings.channel_base_port + static_cast<uint32_t>(c.channel) - 1u);
+      EXPECT_EQ(ack.port, settings.field_base_port + static_cast<uint32_t>(c.channel) - 1u);
     }
   }
   server.Stop();

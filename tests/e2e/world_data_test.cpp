@@ -38,10 +38,15 @@
 #include "tables/table_catalogue_list.h"
 #include "tables/table_classes.h"
 #include "tables/table_services.h"
+#include "world/map_data.h"
 #include "world/map_environment.h"
+#include "world/map_view.h"
+#include "world/scene_project.h"
+#include "world/world_field_map.h"
 #include "world/world_generator.h"
 #include "world/world_project.h"
 #include "world/world_select_screen.h"
+#include "world/world_state.h"
 
 namespace vaelmoor::world {
 namespace {
@@ -696,18 +701,54 @@ TEST_F(WorldDataTest, ChannelBonusRowsLoadThroughTheChaptersPath) {
   EXPECT_EQ(rows[0].values[2], 120);
 }
 
-// The start-up's environment table reads the world's file and holds the select project's
-// record, every value 0.
-TEST_F(WorldDataTest, ProjectEnvironmentHoldsTheSelectProject) {
+// The start-up's environment table reads the world's file and holds the select project's and
+// the field map's records, every value 0.
+TEST_F(WorldDataTest, ProjectEnvironmentHoldsTheSelectProjectAndTheFieldMap) {
   Generate(LaunchForm::kArea);
   auto table = std::make_unique<ProjectEnvTable>();
   ASSERT_TRUE(table->Load(vaelmoor::kProjectEnvFile));
-  EXPECT_EQ(table->Count(), 1);
-  ProjectEnvRecord environment;
-  for (int32_t& value : environment.values) value = -1;
-  table->Find(u"login.prj", environment);
-  EXPECT_EQ(environment.Name(), u"login.prj");
-  for (const int32_t value : environment.values) EXPECT_EQ(value, 0);
+  EXPECT_EQ(table->Count(), 2);
+  for (const std::string& name : {std::string("login.prj"), FieldProjectName()}) {
+    SCOPED_TRACE(name);
+    ProjectEnvRecord environment;
+    for (int32_t& value : environment.values) value = -1;
+    table->Find(Utf8ToUtf16(name), environment);
+    EXPECT_EQ(environment.Name(), Utf8ToUtf16(name));
+    for (const int32_t value : environment.values) EXPECT_EQ(value, 0);
+  }
+}
+
+// The field's sample map loads through the scene's own project loader under the name the map
+// order makes of the settings' theme and stage; the start point is over the floor and the
+// platform is a floor a short jump higher, to its right.
+TEST_F(WorldDataTest, FieldMapLoadsWithAFloorUnderTheStartPointAndAPlatform) {
+  Generate(LaunchForm::kArea);
+  const WorldSettings& settings = GetWorldSettings();
+  RecordedMessageBoxes boxes;
+  ResetWorldState();
+  CreateWorldScene();
+  const std::string path = "./Data/Project/t" + std::to_string(settings.map_theme) + "_s" +
+                           std::to_string(settings.map_stage) + ".prj";
+  ASSERT_TRUE(g_pProject->LoadProject(Utf8ToUtf16(path)));
+  const jMapView* view = g_pProject->GetMapView();
+  ASSERT_NE(view, nullptr);
+  const jMapData* grid = view->GetMapData();
+  ASSERT_NE(grid, nullptr);
+  const int32_t start_column = settings.start_x / 32;
+  EXPECT_LT(settings.start_y, kFieldFloorRow * 32) << "the start point is above the floor";
+  EXPECT_EQ(grid->GetAttribute(2, start_column, kFieldFloorRow), 1);
+  for (int32_t r = 0; r < kFieldFloorRow; ++r)
+    EXPECT_EQ(grid->GetAttribute(2, start_column, r), -1) << "nothing between start and floor";
+  EXPECT_GT(kPlatformFirstColumn, start_column);
+  for (int32_t c = kPlatformFirstColumn; c <= kPlatformLastColumn; ++c)
+    EXPECT_EQ(grid->GetAttribute(2, c, kPlatformRow), 1) << c;
+  EXPECT_EQ(grid->GetAttribute(2, kPlatformLastColumn + 1, kPlatformRow), -1);
+  // Ten pixels above the floor line the fall is those ten pixels.
+  EXPECT_NEAR(view->GetFallDistance(2, settings.start_x, kFieldFloorRow * 32 - 10, 31), 10.0f,
+              1.0f);
+  ReleaseWorldScene();
+  ResetWorldState();
+  for (const auto& box : boxes.boxes()) ADD_FAILURE() << Utf16ToUtf8(box.text);
 }
 
 TEST_F(WorldDataTest, SelectScreenSoundsArePresent) {

@@ -148,7 +148,10 @@ std::vector<uint8_t> CharSelectTestServer::AnswerTo(const std::vector<uint8_t>& 
 CharSelectTestServer::CharSelectTestServer(std::vector<uint16_t> ports,
                                            std::filesystem::path record_path, uint32_t lifetime_ms,
                                            const WorldSettings& settings)
-    : lifetime_ms_(lifetime_ms), settings_(settings), slots_(EmptySlots(settings)) {
+    : lifetime_ms_(lifetime_ms),
+      settings_(settings),
+      slots_(EmptySlots(settings)),
+      record_(record_path, settings.record_limit) {
   for (uint16_t port : ports) {
     const SocketHandle s = TcpListenLoopback(port);
     if (s == kInvalidSocket) {
@@ -161,11 +164,6 @@ CharSelectTestServer::CharSelectTestServer(std::vector<uint16_t> ports,
     ok_ = false;
     finished_ = true;
     return;
-  }
-  if (!record_path.empty()) {
-    if (record_path.has_parent_path())
-      std::filesystem::create_directories(record_path.parent_path());
-    record_.open(record_path, std::ios::out | std::ios::trunc);
   }
   worker_ = std::thread([this] { Serve(); });
 }
@@ -186,40 +184,9 @@ void CharSelectTestServer::Stop() {
   if (worker_.joinable()) worker_.join();
 }
 
-std::vector<ReceivedMessage> CharSelectTestServer::Messages() const {
-  std::lock_guard<std::mutex> lock(mutex_);
-  return messages_;
-}
-
-std::vector<uint16_t> CharSelectTestServer::Types() const {
-  std::vector<uint16_t> types;
-  for (const ReceivedMessage& m : Messages())
-    if (m.well_framed && m.payload.size() >= 4) types.push_back(GetLe16(m.payload.data() + 2));
-  return types;
-}
-
-bool CharSelectTestServer::WaitForType(uint16_t type, uint32_t timeout_ms) const {
-  const uint32_t start = TickCount();
-  for (;;) {
-    for (uint16_t t : Types())
-      if (t == type) return true;
-    if (TickCount() - start >= timeout_ms) return false;
-    SleepMs(10);
-  }
-}
-
 std::array<CharListEntry, 12> CharSelectTestServer::Slots() const {
   std::lock_guard<std::mutex> lock(mutex_);
   return slots_;
-}
-
-void CharSelectTestServer::Record(const ReceivedMessage& message) {
-  std::lock_guard<std::mutex> lock(mutex_);
-  messages_.push_back(message);
-  if (record_.is_open()) {
-    record_ << LoginTestServer::RecordLine(message) << '\n';
-    record_.flush();
-  }
 }
 
 void CharSelectTestServer::Serve() {
@@ -241,13 +208,13 @@ void CharSelectTestServer::ServeConnection(SocketHandle peer, int32_t connection
       const size_t size = GetLe16(pending.data() + 4);
       if (marker != kFieldMsgMarker || size < static_cast<size_t>(kFieldMsgHeaderSize) ||
           size > kMaxMessage) {
-        Record({connection, false, pending});
+        record_.Add({connection, false, pending});
         return;
       }
       if (pending.size() < size) break;
       std::vector<uint8_t> message(pending.begin(), pending.begin() + static_cast<long>(size));
       pending.erase(pending.begin(), pending.begin() + static_cast<long>(size));
-      Record({connection, true, message});
+      record_.Add({connection, true, message});
       std::vector<uint8_t> answer;
       {
         std::lock_guard<std::mutex> lock(mutex_);

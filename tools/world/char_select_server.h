@@ -13,6 +13,7 @@
 #include "net/char_select_messages.h"
 #include "platform/socket_tcp.h"
 #include "world/login_server.h"
+#include "world/message_record.h"
 #include "world/world_settings.h"
 
 namespace vaelmoor::world {
@@ -43,10 +44,12 @@ class CharSelectTestServer {
   void Stop();
   bool finished() const { return finished_.load(); }
 
-  std::vector<ReceivedMessage> Messages() const;
+  std::vector<ReceivedMessage> Messages() const { return record_.Messages(); }
   // The message types received so far, in order.
-  std::vector<uint16_t> Types() const;
-  bool WaitForType(uint16_t type, uint32_t timeout_ms) const;
+  std::vector<uint16_t> Types() const { return record_.Types(); }
+  bool WaitForType(uint16_t type, uint32_t timeout_ms) const {
+    return record_.WaitForType(type, timeout_ms);
+  }
   // The account's twelve slots as they stand.
   std::array<CharListEntry, 12> Slots() const;
 
@@ -60,7 +63,6 @@ class CharSelectTestServer {
  private:
   void Serve();
   void ServeConnection(SocketHandle peer, int32_t connection);
-  void Record(const ReceivedMessage& message);
 
   std::vector<SocketHandle> listeners_;
   bool ok_ = true;
@@ -70,8 +72,7 @@ class CharSelectTestServer {
   std::atomic<bool> finished_{false};
   mutable std::mutex mutex_;
   std::array<CharListEntry, 12> slots_;
-  std::vector<ReceivedMessage> messages_;
-  std::ofstream record_;
+  MessageRecord record_;
   std::thread worker_;
 };
 

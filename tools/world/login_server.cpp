@@ -26,10 +26,12 @@ std::vector<uint8_t> PacketBytes(CPacket& packet) {
 }  // namespace
 
 LoginTestServer::LoginTestServer(uint16_t port, std::filesystem::path record_path,
-                                 uint32_t lifetime_ms, uint16_t channel_base_port)
+                                 uint32_t lifetime_ms, uint16_t channel_base_port,
+                                 uint16_t field_base_port)
     : listener_(TcpListenLoopback(port)),
       lifetime_ms_(lifetime_ms),
-      channel_base_port_(channel_base_port) {
+      channel_base_port_(channel_base_port),
+      field_base_port_(field_base_port) {
   if (listener_ == kInvalidSocket) {
     finished_ = true;
     return;
@@ -139,8 +141,8 @@ bool LoginTestServer::CutFrames(std::vector<uint8_t>& pending, SocketHandle peer
             CPacketStream(message.payload.data(), static_cast<int32_t>(message.payload.size()));
         select.Read();
         Answer(peer, select.Stream().Ok()
-                         ? SelectServerAnswer(select.group_id, select.server_id, channel_base_port_)
-                         : SelectServerAnswer(0, 0, channel_base_port_));
+                         ? SelectServerAnswer(select.group_id, select.server_id, field_base_port_)
+                         : SelectServerAnswer(0, 0, field_base_port_));
         break;
       }
       default:
@@ -209,7 +211,7 @@ std::vector<uint8_t> LoginTestServer::AgentListAnswer(uint16_t channel_base_port
 }
 
 std::vector<uint8_t> LoginTestServer::SelectServerAnswer(uint16_t group_id, uint16_t channel_id,
-                                                         uint16_t channel_base_port) {
+                                                         uint16_t field_base_port) {
   const WorldSettings& settings = GetWorldSettings();
   CPacketServerAck ack;
   if (group_id != settings.group_id || channel_id < 1 || channel_id > settings.channel_count) {
@@ -218,7 +220,7 @@ std::vector<uint8_t> LoginTestServer::SelectServerAnswer(uint16_t group_id, uint
   }
   ack.result = 0;
   ack.address = settings.server_address;
-  ack.port = static_cast<uint32_t>(channel_base_port) + channel_id - 1u;
+  ack.port = static_cast<uint32_t>(field_base_port) + channel_id - 1u;
   ack.second_word = 0;
   return PacketBytes(ack);
 }

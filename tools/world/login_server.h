@@ -32,10 +32,12 @@ struct ReceivedMessage {
 // calls are safe from any thread. Bounded: the worker ends on Stop() or after `lifetime_ms`.
 class LoginTestServer {
  public:
-  // `channel_base_port`: where the list and the selection answer send the client (channel i
-  // on base + i - 1); the sample world's own by default.
+  // `channel_base_port`: where the list and the agent list send the client (channel i on
+  // base + i - 1); `field_base_port`: where the selection answer sends it, the field role's
+  // channel ports. The sample world's own by default.
   LoginTestServer(uint16_t port, std::filesystem::path record_path, uint32_t lifetime_ms,
-                  uint16_t channel_base_port = GetWorldSettings().channel_base_port);
+                  uint16_t channel_base_port = GetWorldSettings().channel_base_port,
+                  uint16_t field_base_port = GetWorldSettings().field_base_port);
   ~LoginTestServer();
   LoginTestServer(const LoginTestServer&) = delete;
   LoginTestServer& operator=(const LoginTestServer&) = delete;
@@ -58,7 +60,7 @@ class LoginTestServer {
       uint16_t channel_base_port = GetWorldSettings().channel_base_port);
   static std::vector<uint8_t> SelectServerAnswer(
       uint16_t group_id, uint16_t channel_id,
-      uint16_t channel_base_port = GetWorldSettings().channel_base_port);
+      uint16_t field_base_port = GetWorldSettings().field_base_port);
   // The result byte of a selection the list does not hold ("cannot be entered now").
   static constexpr uint8_t kSelectRefused = 28;
   // Players on channel i (from 1) of the list.
@@ -80,6 +82,7 @@ class LoginTestServer {
   uint16_t port_ = 0;
   uint32_t lifetime_ms_;
   uint16_t channel_base_port_;
+  uint16_t field_base_port_;
   std::atomic<bool> stop_{false};
   std::atomic<bool> finished_{false};
   mutable std::mutex mutex_;

@@ -9,6 +9,7 @@
 #include "tables/table_classes.h"
 #include "tables/table_records.h"
 #include "tests/tables/tbl_file_builder.h"
+#include "world/world_field_map.h"
 #include "world/world_files.h"
 #include "world/world_game_files.h"
 #include "world/world_packs.h"
@@ -474,8 +475,14 @@ std::vector<fs::path> GenerateWorld(const fs::path& root, LaunchForm form, std::
   // The resource-loading chapter's packs and the files it reads by path.
   for (const WorldFile& file : LoadingChapterFiles()) put(file.path, file.bytes);
 
-  // The server and channel selection's project, map, scenery and button motion sets.
-  for (const WorldFile& file : SelectScreenFiles()) put(file.path, file.bytes);
+  // The server and channel selection's project, map, scenery and button motion sets, and the
+  // field's sample map; one environment table holds both projects' records (no lighting or
+  // weather: all values 0).
+  for (const WorldFile& file : SelectScreenFiles())
+    if (file.path != fs::path(kProjectEnvFile)) put(file.path, file.bytes);
+  for (const WorldFile& file : FieldMapFiles(settings)) put(file.path, file.bytes);
+  put(kProjectEnvFile, ProjectEnvFileBytes({MakeEnvRecord(kSelectProjectName),
+                                            MakeEnvRecord(FieldProjectName(settings))}));
 
   // Sounds: short tones of our own. The select screen's music stays absent like the login's.
   put("sound/Ui_Effect/UI_buttonselect.wav", SineWavBytes(880.0, 80));

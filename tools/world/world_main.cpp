@@ -2,8 +2,9 @@
 // client's command line for it. Usage:
 //   vaelmoor_world generate <folder> [area|launcher]
 //   vaelmoor_world serve [--port N] [--record FILE] [--seconds N]
-// serve also runs the character-select role on the channel ports; its record goes beside the
-// login record, with ".charselect" before the extension.
+// serve also runs the character-select role on the channel ports and the field role on the
+// channels' field ports with its relay port; their records go beside the login record, with
+// ".charselect" and ".field" before the extension.
 //   vaelmoor_world launch-line [area|launcher]
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +14,7 @@
 
 #include "platform/clock.h"
 #include "world/char_select_server.h"
+#include "world/field_role_server.h"
 #include "world/login_server.h"
 #include "world/messenger_test_server.h"
 #include "world/world_generator.h"
@@ -83,11 +85,13 @@ int Serve(const std::vector<std::string>& args) {
   const WorldSettings& settings = GetWorldSettings();
   for (uint16_t i = 0; i < settings.channel_count; ++i)
     channel_ports.push_back(static_cast<uint16_t>(settings.channel_base_port + i));
-  std::filesystem::path char_record;
+  std::filesystem::path char_record, field_record;
   if (!record.empty()) {
     const std::filesystem::path path(record);
     char_record =
         path.parent_path() / (path.stem().string() + ".charselect" + path.extension().string());
+    field_record =
+        path.parent_path() / (path.stem().string() + ".field" + path.extension().string());
   }
   CharSelectTestServer char_select(channel_ports, char_record, seconds * 1000u);
   if (!char_select.ok()) {
@@ -97,12 +101,24 @@ int Serve(const std::vector<std::string>& args) {
   }
   std::printf("character-select server on 127.0.0.1:%u..%u\n", settings.channel_base_port,
               settings.channel_base_port + settings.channel_count - 1);
+  std::vector<uint16_t> field_ports;
+  for (uint16_t i = 0; i < settings.channel_count; ++i)
+    field_ports.push_back(static_cast<uint16_t>(settings.field_base_port + i));
+  FieldRoleServer field(field_ports, field_record, seconds * 1000u);
+  if (!field.ok()) {
+    std::fprintf(stderr, "cannot listen on every field port from 127.0.0.1:%u and UDP %u\n",
+                 settings.field_base_port, settings.relay_port);
+    return 1;
+  }
+  std::printf("field role on 127.0.0.1:%u..%u, relay on UDP %u\n", settings.field_base_port,
+              settings.field_base_port + settings.channel_count - 1, field.relay_port());
   std::printf("login server on 127.0.0.1:%u\n", server.port());
   MessengerTestServer messenger(GetWorldSettings().messenger_port, seconds * 1000u);
   if (messenger.ok()) std::printf("messenger on 127.0.0.1:%u\n", messenger.port());
   std::fflush(stdout);
   while (!server.finished()) vaelmoor::SleepMs(100);
   char_select.Stop();
+  field.Stop();
   return 0;
 }
 

@@ -91,6 +91,14 @@ bool KindHasExtent(int kind) {
   return kind == 1 || kind == 2 || kind == 3 || kind == 8;
 }
 
+void SetLayerExtents(WorldProject& project) {
+  for (int kind = 1; kind <= 8; ++kind) {
+    if (!KindHasExtent(kind)) continue;
+    project.kinds[static_cast<size_t>(kind - 1)].width = project.width;
+    project.kinds[static_cast<size_t>(kind - 1)].height = project.height;
+  }
+}
+
 std::vector<uint8_t> ProjectFileBytes(const WorldProject& p) {
   Writer w;
   w.Field(p.map_name, kPrjMapNameBytes);

@@ -98,6 +98,8 @@ struct WorldProject {
 
 // Kinds whose placement list carries its layer extent after the count.
 bool KindHasExtent(int kind);
+// Gives every kind that carries an extent the project's width and height.
+void SetLayerExtents(WorldProject& project);
 
 std::vector<uint8_t> ProjectFileBytes(const WorldProject& project);
 

@@ -462,10 +462,7 @@ WorldProject SelectProject() {
         MakePlacement(s.type_id, s.x, s.y, s.direction));
   }
   // Every parallax layer is one screen: it does not scroll.
-  for (int kind : {1, 2, 3, 8}) {
-    p.kinds[static_cast<size_t>(kind - 1)].width = p.width;
-    p.kinds[static_cast<size_t>(kind - 1)].height = p.height;
-  }
+  SetLayerExtents(p);
   return p;
 }
 

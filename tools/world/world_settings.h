@@ -38,6 +38,26 @@ struct WorldSettings {
   uint8_t delete_refusal = 0;
   // Key A that the messenger role opens each log-in with (its 3000).
   std::array<uint32_t, 2> messenger_key_a{0x6D3B19C4u, 0x2A77E0F1u};
+  // The field role: channel i (from 1) is entered on field_base_port + i - 1, the port the
+  // server selection answer names. Its entry message carries the character index, the build
+  // number the client must have, the relay's UDP port, the starting send serial (its step is
+  // the serial modulo the client's shared modulus) and key A of the field cipher; key B and the
+  // modulus are the client's network and field settings.
+  uint16_t field_base_port = 15131;
+  uint16_t relay_port = 15140;
+  uint32_t field_character_index = 7;
+  uint32_t field_build_number = 1;
+  uint32_t field_start_serial = 5000;
+  std::array<uint32_t, 2> field_key_a{0x19E4C27Bu, 0x6A5D03F8u};
+  // The sample map the field role sends the character to, with its start point, and the body
+  // look of the own character's appearance (the drawn male body unless set otherwise).
+  int16_t map_theme = 1;
+  int16_t map_stage = 1;
+  int16_t start_x = 640;
+  int16_t start_y = 640;
+  uint32_t field_body_look = male_body_id;
+  // How many messages a role's record keeps; later ones are counted, not kept.
+  size_t record_limit = 20000;
 };
 
 const WorldSettings& GetWorldSettings();

@@ -1,0 +1,289 @@
+// The sample world's field role against the client's own field link: the entry message, the
+// client's sealed reply, the map order and the own appearance; and against a bare socket for
+// the keep-alive, bad headers, the relay's datagrams and the record's bound.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "../field/field_test_support.h"
+#include "core/launch_forms.h"
+#include "field/field_msg_layouts.h"
+#include "platform/socket_udp.h"
+#include "world/field_role_server.h"
+#include "world/world_settings.h"
+
+namespace vaelmoor::world {
+namespace {
+
+using test::PlainMessage;
+
+class FieldRoleLinkTest : public test::FieldTest {
+ protected:
+  void SetUp() override {
+    test::FieldTest::SetUp();
+    LoginAccountId = u"tester";
+    LaunchLine = "KOREA 127.0.0.1 15100 VAELWORLD";
+    LaunchLineRefresh = 0;
+    entry_.name = u"Walker";
+    entry_.selected_index = 0;
+    entry_.selected.name = "Walker";
+    entry_.build = settings_.field_build_number;
+    // The client's start-up gives the field cipher its key B.
+    saved_cipher_ = FieldCipher();
+    SetUpLinkCiphers();
+  }
+  void TearDown() override {
+    FieldCipher() = saved_cipher_;
+    LoginAccountId.clear();
+    LaunchLine.clear();
+    LaunchLineRefresh = 1;
+    test::FieldTest::TearDown();
+  }
+  // Runs the client's receive step until `done` holds (at most 3 s).
+  template <typename Done>
+  bool Pump(Done done) {
+    const uint32_t start = TickCount();
+    while (!done()) {
+      if (TickCount() - start > 3000) return false;
+      if (SocketPendingBytes(GetFieldServer().GetSocket()) > 0) GetFieldServer().OnReceive();
+      SleepMs(5);
+    }
+    return true;
+  }
+  void Connect(FieldRoleServer& role) {
+    ASSERT_TRUE(role.ok());
+    ASSERT_EQ(GetFieldServer().Connect(0, 100, "127.0.0.1", role.ports()[0]), 1u);
+  }
+
+  WorldSettings settings_;
+  PacketCipher saved_cipher_;
+};
+
+TEST_F(FieldRoleLinkTest, EntryReplyMapOrderArrivalAndOwnAppearance) {
+  FieldRoleServer role({0}, "field-record.txt", 60000, settings_, 0);
+  Connect(role);
+  const bool replied = Pump([&] { return role.WaitForType(24, 0); });
+  for (const auto& box : Boxes())
+    ADD_FAILURE() << "unexpected box " << std::string(box.text.begin(), box.text.end());
+  ASSERT_TRUE(replied) << "no entry reply";
+  EXPECT_EQ(MyCharacterId, static_cast<int32_t>(settings_.field_character_index));
+  EXPECT_EQ(UdpRelayPort, role.relay_port());
+  // The reply went out sealed with both key halves; the role opened it.
+  const std::vector<ReceivedMessage> record = role.Messages();
+  ASSERT_FALSE(record.empty());
+  const std::vector<uint8_t>& reply = record[0].payload;
+  ASSERT_TRUE(record[0].well_framed);
+  ASSERT_EQ(reply.size(), 432u);
+  EXPECT_EQ(GetLe16(reply.data() + 2), 24u);
+  EXPECT_EQ(GetLe32(reply.data() + 8), settings_.field_start_serial);
+  EXPECT_STREQ(reinterpret_cast<const char*>(reply.data() + 268), "Walker");
+
+  // The map order reaches the stage with the sample map and its start point.
+  ASSERT_TRUE(Pump([&] { return !stage_.map_changes.empty(); }));
+  EXPECT_EQ(stage_.map_changes[0], (std::array<int32_t, 4>{settings_.map_theme, settings_.map_stage,
+                                                           settings_.start_x, settings_.start_y}));
+
+  // The arrival is answered with the own character's appearance under the reply's name.
+  FieldMsg29 arrival;
+  arrival.Init();
+  arrival.SetU32(12, settings_.field_character_index);
+  arrival.SetU16(16, static_cast<uint16_t>(settings_.map_theme));
+  arrival.SetU16(18, static_cast<uint16_t>(settings_.map_stage));
+  ASSERT_GT(GetFieldServer().SendPacket(arrival.data(), FieldMsg29::kSize), 0);
+  ASSERT_TRUE(Pump([&] { return !stage_.appearances.empty(); })) << "no appearance";
+  const std::vector<uint8_t>& own = stage_.appearances.back();
+  EXPECT_EQ(GetLe32(own.data() + 12), settings_.field_character_index);
+  EXPECT_STREQ(reinterpret_cast<const char*>(own.data() + 16), "Walker");
+  EXPECT_EQ(GetLe16(own.data() + 56), static_cast<uint16_t>(settings_.map_theme));
+  EXPECT_EQ(GetLe16(own.data() + 60), static_cast<uint16_t>(settings_.start_x));
+  EXPECT_EQ(GetLe16(own.data() + 62), static_cast<uint16_t>(settings_.start_y));
+  EXPECT_EQ(GetLe32(own.data() + 132), settings_.field_body_look);
+
+  role.Stop();
+  // In the order the client sent them: the reply, the map order's three 228 with 3, 2 and 8
+  // (its option messages may come between), then the arrival.
+  std::vector<uint16_t> road;
+  for (uint16_t t : role.Types())
+    if (t == 24 || t == 228 || t == 29) road.push_back(t);
+  EXPECT_EQ(road, (std::vector<uint16_t>{24, 228, 228, 228, 29}));
+  std::vector<uint32_t> kinds;
+  for (const ReceivedMessage& m : role.Messages())
+    if (GetLe16(m.payload.data() + 2) == 228) kinds.push_back(GetLe32(m.payload.data() + 12));
+  EXPECT_EQ(kinds, (std::vector<uint32_t>{3, 2, 8}));
+  // The record file holds the same messages, one line each.
+  std::ifstream in("field-record.txt");
+  std::string line;
+  size_t lines = 0;
+  while (std::getline(in, line)) {
+    ReceivedMessage m;
+    ASSERT_TRUE(LoginTestServer::ParseRecordLine(line, m)) << line;
+    ++lines;
+  }
+  EXPECT_EQ(lines, role.Messages().size());
+}
+
+TEST_F(FieldRoleLinkTest, AnotherBuildNumberShowsTheVersionTextAndSendsNoReply) {
+  settings_.field_build_number = entry_.build + 1;
+  FieldRoleServer role({0}, "", 60000, settings_, 0);
+  Connect(role);
+  ASSERT_TRUE(Pump([&] { return !Boxes().empty(); })) << "no version notice";
+  EXPECT_EQ(Boxes().back().text, u"Version mismatch (-1000)");
+  SleepMs(200);
+  EXPECT_FALSE(role.WaitForType(24, 0));
+  EXPECT_TRUE(role.Messages().empty());
+}
+
+// A bare client socket on the role: reads the entry message first.
+class FieldRoleSocketTest : public ::testing::Test {
+ protected:
+  void Open(FieldRoleServer& role) {
+    ASSERT_TRUE(role.ok());
+    socket_ = TcpCreate();
+    ASSERT_TRUE(TcpConnect(socket_, ParseInetAddr("127.0.0.1"), role.ports()[0], 2000));
+    std::vector<uint8_t> entry(40);
+    int32_t got = 0;
+    const uint32_t start = TickCount();
+    while (got < 40 && TickCount() - start < 3000) {
+      const int32_t n = SocketRecv(socket_, entry.data() + got, 40 - got);
+      if (n <= 0) break;
+      got += n;
+    }
+    ASSERT_EQ(got, 40);
+    EXPECT_EQ(entry, FieldRoleServer::EntryMessage(settings_, role.relay_port()));
+  }
+  void TearDown() override { SocketClose(socket_); }
+  void Send(const std::vector<uint8_t>& bytes) {
+    ASSERT_EQ(SocketSend(socket_, bytes.data(), static_cast<int32_t>(bytes.size())),
+              static_cast<int32_t>(bytes.size()));
+  }
+  static bool WaitFor(const FieldRoleServer& role, size_t count) {
+    for (int i = 0; i < 300 && role.Messages().size() < count; ++i) SleepMs(10);
+    return role.Messages().size() >= count;
+  }
+
+  WorldSettings settings_;
+  SocketHandle socket_ = kInvalidSocket;
+};
+
+TEST_F(FieldRoleSocketTest, TheKeepAliveIsRecordedAndTheLinkStaysOpen) {
+  FieldRoleServer role({0}, "", 60000, settings_, 0);
+  Open(role);
+  std::vector<uint8_t> keep_alive(16);
+  WriteFieldMsgHeader(keep_alive.data(), 0x0720, 16, settings_.field_start_serial);
+  PutLe32(keep_alive.data() + 12, 2);  // the account level
+  Send(keep_alive);
+  ASSERT_TRUE(WaitFor(role, 1));
+  EXPECT_TRUE(role.Messages()[0].well_framed);
+  EXPECT_EQ(role.Messages()[0].payload, keep_alive);
+  SleepMs(100);
+  EXPECT_EQ(role.OpenLinks(), 1) << "no reply is due, and the link stays";
+  EXPECT_EQ(SocketPendingBytes(socket_), 0);
+  // Still served: a message split over two sends is put together.
+  const auto later = PlainMessage(0x0720, 16, 9);
+  Send({later.begin(), later.begin() + 5});
+  SleepMs(50);
+  Send({later.begin() + 5, later.end()});
+  ASSERT_TRUE(WaitFor(role, 2));
+  EXPECT_EQ(role.Messages()[1].payload, later);
+}
+
+TEST_F(FieldRoleSocketTest, ABadHeaderIsRecordedAsBadAndEndsTheLink) {
+  struct Case {
+    const char* what;
+    std::vector<uint8_t> bytes;
+  };
+  std::vector<uint8_t> wrong_check = PlainMessage(0x0720, 16);
+  wrong_check[6] ^= 1;
+  std::vector<uint8_t> too_short(12);
+  WriteFieldMsgHeader(too_short.data(), 5, 8, 0);
+  std::vector<uint8_t> oversized(12);
+  WriteFieldMsgHeader(oversized.data(), 5, 60000, 0);
+  std::vector<uint8_t> type_zero(12);
+  WriteFieldMsgHeader(type_zero.data(), 0, 12, 0);
+  std::vector<uint8_t> wrapper_without_body(12);
+  PutLe16(wrapper_without_body.data(), 20);
+  PutLe16(wrapper_without_body.data() + 2, 129);
+  PutLe16(wrapper_without_body.data() + 4, 0);
+  PutLe16(wrapper_without_body.data() + 6, FieldMsgCheck(20, 129, 0));
+  const Case cases[] = {{"wrong check word", wrong_check},
+                        {"size below the header", too_short},
+                        {"size above the limit", oversized},
+                        {"type 0", type_zero},
+                        {"wrapper without a sealed body", wrapper_without_body}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FieldRoleServer role({0}, "", 60000, settings_, 0);
+    Open(role);
+    Send(c.bytes);
+    ASSERT_TRUE(WaitFor(role, 1));
+    EXPECT_FALSE(role.Messages()[0].well_framed);
+    for (int i = 0; i < 100 && role.OpenLinks() != 0; ++i) SleepMs(10);
+    EXPECT_EQ(role.OpenLinks(), 0);
+    SocketClose(socket_);
+    socket_ = kInvalidSocket;
+  }
+}
+
+TEST_F(FieldRoleSocketTest, AWrapperThatDoesNotOpenIsRecordedAsBadAndTheLinkGoesOn) {
+  FieldRoleServer role({0}, "", 60000, settings_, 0);
+  Open(role);
+  // A sealed body of the right length under the wrong key.
+  const auto inner = PlainMessage(219, 20, settings_.field_start_serial);
+  std::vector<uint8_t> packed(inner.size() + 64);
+  const unsigned n = lzf_compress(inner.data(), static_cast<unsigned>(inner.size()), packed.data(),
+                                  static_cast<unsigned>(packed.size()));
+  ASSERT_GT(n, 0u);
+  std::vector<uint8_t> sealed(n + 4);
+  std::memcpy(sealed.data(), packed.data(), n);
+  PacketCipher wrong;
+  wrong.SetKeyA(1, 2);
+  std::vector<uint8_t> wire(12 + n + 4);
+  wrong.Seal(static_cast<int32_t>(n + 4), sealed.data(), wire.data() + 12);
+  const auto body = static_cast<uint16_t>(n + 4);
+  PutLe16(wire.data(), 20);
+  PutLe16(wire.data() + 2, 129);
+  PutLe16(wire.data() + 4, body);
+  PutLe16(wire.data() + 6, FieldMsgCheck(20, 129, body));
+  Send(wire);
+  // The same message under the link's own cipher opens.
+  const PacketCipher right = FieldRoleServer::LinkCipher(settings_);
+  std::memcpy(sealed.data(), packed.data(), n);
+  right.Seal(static_cast<int32_t>(n + 4), sealed.data(), wire.data() + 12);
+  Send(wire);
+  ASSERT_TRUE(WaitFor(role, 2));
+  EXPECT_FALSE(role.Messages()[0].well_framed);
+  EXPECT_TRUE(role.Messages()[1].well_framed);
+  EXPECT_EQ(role.Messages()[1].payload, inner);
+  EXPECT_EQ(role.OpenLinks(), 1);
+}
+
+TEST_F(FieldRoleSocketTest, RelayDatagramsAreRecordedAndTheRecordIsBounded) {
+  settings_.record_limit = 3;
+  FieldRoleServer role({0}, "", 60000, settings_, 0);
+  ASSERT_TRUE(role.ok());
+  const SocketHandle udp = UdpCreate();
+  ASSERT_TRUE(UdpBind(udp, ParseInetAddr("127.0.0.1"), 0));
+  const Ipv4SocketAddress to =
+      MakeIpv4Address(ParseInetAddr("127.0.0.1"), HostToNetwork16(role.relay_port()));
+  const auto hello = PlainMessage(36, 16, 7);
+  for (int i = 0; i < 5; ++i) {
+    ASSERT_EQ(UdpSendTo(udp, hello.data(), 16, to), 16);
+    SleepMs(10);
+  }
+  for (int i = 0; i < 300 && role.Uncounted() < 2; ++i) SleepMs(10);
+  UdpClose(udp);
+  const auto record = role.Messages();
+  ASSERT_EQ(record.size(), 3u);
+  for (const ReceivedMessage& m : record) {
+    EXPECT_EQ(m.connection, 0);
+    EXPECT_EQ(m.payload, hello);
+  }
+  EXPECT_EQ(role.Uncounted(), 2u);
+  EXPECT_TRUE(role.Types().empty()) << "datagrams are not the links' messages";
+}
+
+}  // namespace
+}  // namespace vaelmoor::world

@@ -1,0 +1,239 @@
+#include "world/field_role_server.h"
+
+#include <liblzf/lzf.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "field/field_msg_layouts.h"
+#include "net/field_msg_header.h"
+#include "net/net_settings.h"
+#include "net/wire_bytes.h"
+#include "platform/clock.h"
+#include "platform/socket_udp.h"
+#include "world/peer_connections.h"
+
+namespace vaelmoor::world {
+namespace {
+
+constexpr uint32_t kAcceptWaitMs = 20;
+// The largest message (plain, opened from a wrapper, or a wrapper's body) the role takes.
+constexpr size_t kMaxMessage = 8192;
+constexpr size_t kMaxDatagram = 2048;
+constexpr uint16_t kEntryType = 20;
+constexpr uint16_t kEntrySize = 40;
+constexpr uint16_t kEntryReplyType = 24;
+constexpr uint16_t kMapOrderType = 28;
+constexpr uint16_t kMapOrderSize = 20;
+constexpr uint16_t kArrivalType = 29;
+constexpr size_t kNameAt = 268;
+constexpr size_t kNamePlace = 20;
+
+std::vector<uint8_t> Message(uint16_t type, uint16_t size) {
+  std::vector<uint8_t> m(size);
+  WriteFieldMsgHeader(m.data(), type, size, 0);
+  return m;
+}
+
+bool Send(SocketHandle peer, const std::vector<uint8_t>& m) {
+  return SocketSend(peer, m.data(), static_cast<int32_t>(m.size())) ==
+         static_cast<int32_t>(m.size());
+}
+
+// What cutting the front of a link's bytes gave.
+enum class Cut { kNeedMore, kMessage, kBad };
+
+// Cuts one message off the front of `pending`: a plain one as it stands, a wrapper opened with
+// `cipher` and unpacked. A wrapper that does not open, or whose message's size word is not the
+// unpacked length, is kept as bad with the wrapper's bytes.
+Cut CutMessage(std::vector<uint8_t>& pending, const PacketCipher& cipher, ReceivedMessage& out) {
+  if (pending.size() < static_cast<size_t>(kFieldMsgHeaderSize)) return Cut::kNeedMore;
+  const FieldMsgHeader h = ReadFieldMsgHeader(pending.data());
+  const bool wrapped = h.type == kFieldMsgCompressedType;
+  const size_t length = wrapped ? kFieldMsgHeaderSize + static_cast<size_t>(h.size) : h.size;
+  if (h.type == 0 || h.type > 10000 || h.check != FieldMsgCheck(h.marker, h.type, h.size) ||
+      length < static_cast<size_t>(kFieldMsgHeaderSize) || length > kMaxMessage ||
+      (wrapped && (h.marker < kFieldMsgHeaderSize || h.marker > kMaxMessage || h.size < 4))) {
+    out.well_framed = false;
+    out.payload = pending;
+    return Cut::kBad;
+  }
+  if (pending.size() < length) return Cut::kNeedMore;
+  std::vector<uint8_t> bytes(pending.begin(), pending.begin() + static_cast<long>(length));
+  pending.erase(pending.begin(), pending.begin() + static_cast<long>(length));
+  out.well_framed = true;
+  if (!wrapped) {
+    out.payload = std::move(bytes);
+    return Cut::kMessage;
+  }
+  std::vector<uint8_t> opened(h.size);
+  const int32_t packed =
+      cipher.Open(static_cast<int32_t>(h.size), bytes.data() + kFieldMsgHeaderSize, opened.data());
+  std::vector<uint8_t> plain(h.marker);
+  const unsigned got = packed < 0
+                           ? 0u
+                           : lzf_decompress(opened.data(), static_cast<unsigned>(packed),
+                                            plain.data(), static_cast<unsigned>(plain.size()));
+  if (got != plain.size() || GetLe16(plain.data() + 4) != plain.size()) {
+    out.well_framed = false;
+    out.payload = std::move(bytes);
+    return Cut::kMessage;
+  }
+  out.payload = std::move(plain);
+  return Cut::kMessage;
+}
+
+}  // namespace
+
+PacketCipher FieldRoleServer::LinkCipher(const WorldSettings& settings) {
+  PacketCipher cipher;
+  const NetSettings& net = GetNetSettings();
+  cipher.SetKeyB(net.field_key_b[0], net.field_key_b[1]);
+  cipher.SetKeyA(settings.field_key_a[0], settings.field_key_a[1]);
+  return cipher;
+}
+
+std::vector<uint8_t> FieldRoleServer::EntryMessage(const WorldSettings& settings,
+                                                   uint16_t relay_port) {
+  std::vector<uint8_t> m = Message(kEntryType, kEntrySize);
+  PutLe32(m.data() + 12, settings.field_character_index);
+  PutLe32(m.data() + 16, settings.field_build_number);
+  PutLe16(m.data() + 20, relay_port);
+  PutLe32(m.data() + 24, settings.field_start_serial);
+  const uint8_t loopback[4] = {127, 0, 0, 1};
+  std::memcpy(m.data() + 28, loopback, 4);
+  PutLe32(m.data() + 32, settings.field_key_a[0]);
+  PutLe32(m.data() + 36, settings.field_key_a[1]);
+  return m;
+}
+
+std::vector<uint8_t> FieldRoleServer::MapOrder(const WorldSettings& settings) {
+  std::vector<uint8_t> m = Message(kMapOrderType, kMapOrderSize);
+  PutLe16(m.data() + 12, static_cast<uint16_t>(settings.map_theme));
+  PutLe16(m.data() + 14, static_cast<uint16_t>(settings.map_stage));
+  PutLe16(m.data() + 16, static_cast<uint16_t>(settings.start_x));
+  PutLe16(m.data() + 18, static_cast<uint16_t>(settings.start_y));
+  return m;
+}
+
+std::vector<uint8_t> FieldRoleServer::OwnAppearance(const WorldSettings& settings,
+                                                    const std::string& name) {
+  FieldMsg30 m;
+  m.Init();
+  WriteFieldMsgHeader(m.data(), FieldMsg30::kType, FieldMsg30::kSize, 0);
+  m.SetU32(12, settings.field_character_index);
+  std::memcpy(m.data() + 16, name.data(), std::min<size_t>(name.size(), 19));
+  m.SetU16(56, static_cast<uint16_t>(settings.map_theme));
+  m.SetU16(58, static_cast<uint16_t>(settings.map_stage));
+  m.SetU16(60, static_cast<uint16_t>(settings.start_x));
+  m.SetU16(62, static_cast<uint16_t>(settings.start_y));
+  m.SetU8(64, 1);
+  m.SetU32(132, settings.field_body_look);
+  m.SetU8(254, 0xFF);  // no stance message follows
+  return std::vector<uint8_t>(m.data(), m.data() + FieldMsg30::kSize);
+}
+
+FieldRoleServer::FieldRoleServer(std::vector<uint16_t> ports, std::filesystem::path record_path,
+                                 uint32_t lifetime_ms, const WorldSettings& settings,
+                                 uint16_t relay_port)
+    : lifetime_ms_(lifetime_ms), settings_(settings), record_(record_path, settings.record_limit) {
+  for (uint16_t port : ports) {
+    const SocketHandle s = TcpListenLoopback(port);
+    if (s == kInvalidSocket) {
+      ok_ = false;
+      continue;
+    }
+    listeners_.push_back(s);
+  }
+  relay_ = UdpCreate();
+  if (relay_ == kInvalidSocket || !UdpBind(relay_, ParseInetAddr("127.0.0.1"), relay_port) ||
+      !SelectUdpEvents(relay_, 0, 0)) {
+    ok_ = false;
+  } else {
+    relay_port_ = SocketBoundPort(relay_);
+  }
+  if (listeners_.empty() || relay_port_ == 0) {
+    ok_ = false;
+    finished_ = true;
+    return;
+  }
+  worker_ = std::thread([this] { Serve(); });
+  relay_worker_ = std::thread([this] { ServeRelay(); });
+}
+
+FieldRoleServer::~FieldRoleServer() {
+  Stop();
+  for (SocketHandle s : listeners_) SocketClose(s);
+  UdpClose(relay_);
+}
+
+std::vector<uint16_t> FieldRoleServer::ports() const {
+  std::vector<uint16_t> out;
+  for (SocketHandle s : listeners_) out.push_back(SocketBoundPort(s));
+  return out;
+}
+
+void FieldRoleServer::Stop() {
+  stop_ = true;
+  if (worker_.joinable()) worker_.join();
+  if (relay_worker_.joinable()) relay_worker_.join();
+}
+
+void FieldRoleServer::Serve() {
+  ServeConnections(listeners_, stop_, lifetime_ms_, kAcceptWaitMs,
+                   [this](SocketHandle peer, int32_t id) { ServeConnection(peer, id); });
+  finished_ = true;
+}
+
+void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
+  ++open_links_;
+  const uint32_t start = TickCount();
+  const PacketCipher cipher = LinkCipher(settings_);
+  std::string name;
+  bool open = Send(peer, EntryMessage(settings_, relay_port_));
+  std::vector<uint8_t> pending;
+  while (open && !stop_ && TickCount() - start < lifetime_ms_) {
+    const PeerRead read = ReadWaiting(peer, pending);
+    if (read == PeerRead::kClosed) break;
+    if (read == PeerRead::kNothing) continue;
+    for (;;) {
+      ReceivedMessage m;
+      m.connection = connection;
+      const Cut cut = CutMessage(pending, cipher, m);
+      if (cut == Cut::kNeedMore) break;
+      record_.Add(m);
+      if (cut == Cut::kBad) {
+        open = false;
+        break;
+      }
+      if (!m.well_framed) continue;
+      const uint16_t type = GetLe16(m.payload.data() + 2);
+      if (type == kEntryReplyType && m.payload.size() >= kNameAt + kNamePlace) {
+        const char* p = reinterpret_cast<const char*>(m.payload.data() + kNameAt);
+        name.assign(p, strnlen(p, kNamePlace));
+        open = Send(peer, MapOrder(settings_));
+      } else if (type == kArrivalType) {
+        open = Send(peer, OwnAppearance(settings_, name));
+      }
+      if (!open) break;
+    }
+  }
+  --open_links_;
+}
+
+void FieldRoleServer::ServeRelay() {
+  const uint32_t start = TickCount();
+  std::vector<uint8_t> buffer(kMaxDatagram);
+  while (!stop_ && TickCount() - start < lifetime_ms_) {
+    Ipv4SocketAddress from;
+    const int32_t n = UdpRecvFrom(relay_, buffer.data(), static_cast<int32_t>(buffer.size()), from);
+    if (n < 0) {
+      SleepMs(5);
+      continue;
+    }
+    record_.Add(
+        {0, n >= kFieldMsgHeaderSize, std::vector<uint8_t>(buffer.begin(), buffer.begin() + n)});
+  }
+}
+
+}  // namespace vaelmoor::world

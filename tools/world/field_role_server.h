@@ -1,0 +1,89 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "core/packet_cipher.h"
+#include "platform/socket_tcp.h"
+#include "world/login_server.h"
+#include "world/message_record.h"
+#include "world/world_settings.h"
+
+namespace vaelmoor::world {
+
+// The sample world's field role on 127.0.0.1, on every channel's field port. On each new link it
+// sends the entry message (20) from the settings; it takes the client's messages, plain or in
+// the client's sealed wrapper (129), checks every header (check word, size against the bytes
+// held, the wrapped message's own size), records each one (the wrapped message opened) and
+// answers: the entry reply (24) with the map order (28) to the sample map's start point, the
+// arrival (29) with the own character's appearance (30). Everything else, the keep-alive
+// (0x0720) included, is recorded and left unanswered with the link kept. A bad header is
+// recorded as bad and ends the link. A UDP port records the relay's datagrams (hellos, moves).
+//
+// The record holds at most `settings.record_limit` messages, datagrams included; later ones are
+// counted only. With a record path every kept message is also one line of that file, as
+// LoginTestServer writes them; the relay's datagrams carry connection 0.
+//
+// Threading: one worker accepts on every port, each link is served on a thread of its own and
+// one more thread reads the UDP port; the public calls are safe from any thread. Bounded by
+// Stop() and `lifetime_ms`.
+class FieldRoleServer {
+ public:
+  // `relay_port` 0 takes any free UDP port (the entry message names the one bound).
+  FieldRoleServer(std::vector<uint16_t> ports, std::filesystem::path record_path,
+                  uint32_t lifetime_ms, const WorldSettings& settings = GetWorldSettings(),
+                  uint16_t relay_port = GetWorldSettings().relay_port);
+  ~FieldRoleServer();
+  FieldRoleServer(const FieldRoleServer&) = delete;
+  FieldRoleServer& operator=(const FieldRoleServer&) = delete;
+
+  // True when every port listens and the UDP port is bound.
+  bool ok() const { return ok_; }
+  std::vector<uint16_t> ports() const;
+  uint16_t relay_port() const { return relay_port_; }
+  void Stop();
+  bool finished() const { return finished_.load(); }
+
+  // The kept record: the links' messages and the relay's datagrams (connection 0), in order.
+  std::vector<ReceivedMessage> Messages() const { return record_.Messages(); }
+  // The types of the well-framed messages of the links, in order.
+  std::vector<uint16_t> Types() const { return record_.Types(); }
+  bool WaitForType(uint16_t type, uint32_t timeout_ms) const {
+    return record_.WaitForType(type, timeout_ms);
+  }
+  // Messages and datagrams that arrived after the record was full.
+  size_t Uncounted() const { return record_.Uncounted(); }
+  // How many links are still open.
+  int32_t OpenLinks() const { return open_links_.load(); }
+
+  // The messages the role sends, exposed for the tests.
+  static std::vector<uint8_t> EntryMessage(const WorldSettings& settings, uint16_t relay_port);
+  static std::vector<uint8_t> MapOrder(const WorldSettings& settings);
+  static std::vector<uint8_t> OwnAppearance(const WorldSettings& settings, const std::string& name);
+  // The field cipher as the client holds it after the entry message.
+  static PacketCipher LinkCipher(const WorldSettings& settings);
+
+ private:
+  void Serve();
+  void ServeConnection(SocketHandle peer, int32_t connection);
+  void ServeRelay();
+
+  std::vector<SocketHandle> listeners_;
+  SocketHandle relay_ = kInvalidSocket;
+  uint16_t relay_port_ = 0;
+  bool ok_ = true;
+  uint32_t lifetime_ms_;
+  WorldSettings settings_;
+  std::atomic<bool> stop_{false};
+  std::atomic<bool> finished_{false};
+  std::atomic<int32_t> open_links_{0};
+  MessageRecord record_;
+  std::thread worker_;
+  std::thread relay_worker_;
+};
+
+}  // namespace vaelmoor::world

@@ -1,0 +1,55 @@
+#include "world/message_record.h"
+
+#include "net/wire_bytes.h"
+#include "platform/clock.h"
+
+namespace vaelmoor::world {
+
+MessageRecord::MessageRecord(const std::filesystem::path& path, size_t limit) : limit_(limit) {
+  if (path.empty()) return;
+  if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
+  file_.open(path, std::ios::out | std::ios::trunc);
+}
+
+void MessageRecord::Add(const ReceivedMessage& message) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (messages_.size() >= limit_) {
+    ++uncounted_;
+    return;
+  }
+  messages_.push_back(message);
+  if (file_.is_open()) {
+    file_ << LoginTestServer::RecordLine(message) << '\n';
+    file_.flush();
+  }
+}
+
+std::vector<ReceivedMessage> MessageRecord::Messages() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return messages_;
+}
+
+std::vector<uint16_t> MessageRecord::Types() const {
+  std::vector<uint16_t> types;
+  for (const ReceivedMessage& m : Messages())
+    if (m.connection != 0 && m.well_framed && m.payload.size() >= 4)
+      types.push_back(GetLe16(m.payload.data() + 2));
+  return types;
+}
+
+bool MessageRecord::WaitForType(uint16_t type, uint32_t timeout_ms) const {
+  const uint32_t start = TickCount();
+  for (;;) {
+    for (uint16_t t : Types())
+      if (t == type) return true;
+    if (TickCount() - start >= timeout_ms) return false;
+    SleepMs(10);
+  }
+}
+
+size_t MessageRecord::Uncounted() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return uncounted_;
+}
+
+}  // namespace vaelmoor::world

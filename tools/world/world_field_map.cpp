@@ -1,0 +1,67 @@
+#include "world/world_field_map.h"
+
+namespace vaelmoor::world {
+namespace {
+
+std::string Stem(const WorldSettings& settings) {
+  return "t" + std::to_string(settings.map_theme) + "_s" + std::to_string(settings.map_stage);
+}
+
+void Ground(PrjMapCell& cell, int16_t tile) {
+  cell.tileNumber = tile;
+  cell.attribute = 1;
+  for (int8_t& h : cell.floorHeight) h = 0;
+}
+
+}  // namespace
+
+std::string FieldProjectName(const WorldSettings& settings) {
+  return Stem(settings) + ".prj";
+}
+
+WorldProject FieldProject(const WorldSettings& settings) {
+  const std::string stem = Stem(settings);
+  WorldProject p;
+  p.map_name = "Moorside Field";
+  p.theme = settings.map_theme;
+  p.stage = settings.map_stage;
+  p.tile_file = "/Data/Project/" + stem + ".til";
+  p.map_file = "/Data/Project/" + stem + ".map";
+  p.mode = 1;
+  p.width = kFieldColumns * 32;
+  p.height = kFieldRows * 32;
+  SetLayerExtents(p);
+  return p;
+}
+
+WorldMap FieldMap() {
+  WorldMap map;
+  map.columns = kFieldColumns;
+  map.rows = kFieldRows;
+  const size_t cells = static_cast<size_t>(kFieldColumns * kFieldRows);
+  map.layer1.assign(cells, EmptyMapCell());
+  map.layer2.assign(cells, EmptyMapCell());
+  for (int32_t c = 0; c < kFieldColumns; ++c) {
+    for (int32_t r = 0; r < kFieldRows; ++r) {
+      PrjMapCell& cell = map.layer2[static_cast<size_t>(c * kFieldRows + r)];
+      cell.tileNumber = kSkyTile;
+      if (r == kFieldFloorRow) Ground(cell, kGroundTile);
+      if (r > kFieldFloorRow) cell.tileNumber = kGroundTile;
+      if (r == kPlatformRow && c >= kPlatformFirstColumn && c <= kPlatformLastColumn)
+        Ground(cell, kPlatformTile);
+    }
+  }
+  return map;
+}
+
+std::vector<WorldFile> FieldMapFiles(const WorldSettings& settings) {
+  const std::string stem = Stem(settings);
+  Canvas sheet(1024, 32, kSkyColour);
+  sheet.FillRect(32 * kGroundTile, 0, 32, 32, kGroundColour);
+  sheet.FillRect(32 * kPlatformTile, 0, 32, 32, kPlatformColour);
+  return {{"Data/Project/" + stem + ".prj", ProjectFileBytes(FieldProject(settings))},
+          {"Data/Project/" + stem + ".map", MapDataFileBytes(FieldMap())},
+          {"Data/Project/" + stem + ".til", TileDataFileBytes(0, &sheet)}};
+}
+
+}  // namespace vaelmoor::world

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "world/world_canvas.h"
+#include "world/world_project.h"
+#include "world/world_select_screen.h"
+#include "world/world_settings.h"
+
+namespace vaelmoor::world {
+
+// The sample map the field role sends the character to: "Data/Project/t<theme>_s<stage>.prj"
+// with its map and tile files, two screens wide, a floor along its bottom and one platform a
+// short jump above it to the right of the start point.
+inline constexpr int32_t kFieldColumns = 64;
+inline constexpr int32_t kFieldRows = 24;
+// The floor's cell row, and the platform's row and columns.
+inline constexpr int32_t kFieldFloorRow = 21;
+inline constexpr int32_t kPlatformRow = 18;
+inline constexpr int32_t kPlatformFirstColumn = 26;
+inline constexpr int32_t kPlatformLastColumn = 33;
+// Tile numbers of the sheet: sky, ground, platform.
+inline constexpr int16_t kSkyTile = 0;
+inline constexpr int16_t kGroundTile = 1;
+inline constexpr int16_t kPlatformTile = 2;
+inline constexpr Canvas::Colour kSkyColour{120, 170, 220, 255};
+inline constexpr Canvas::Colour kGroundColour{110, 80, 50, 255};
+inline constexpr Canvas::Colour kPlatformColour{60, 150, 70, 255};
+
+// The project's file name without folder ("t1_s1.prj"), the key of its environment record.
+std::string FieldProjectName(const WorldSettings& settings = GetWorldSettings());
+WorldProject FieldProject(const WorldSettings& settings = GetWorldSettings());
+WorldMap FieldMap();
+// The project, map and tile files, paths relative to the working directory.
+std::vector<WorldFile> FieldMapFiles(const WorldSettings& settings = GetWorldSettings());
+
+}  // namespace vaelmoor::world
