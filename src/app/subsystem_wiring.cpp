@@ -12,6 +12,7 @@
 
 #include "app/app_select_drawing.h"
 #include "app/config_files.h"
+#include "app/field_entry_answers.h"
 #include "app/frame_loop.h"
 #include "app/intro_chapter.h"
 #include "app/loading_chapter.h"
@@ -359,6 +360,8 @@ void InstallConnectionThread() {
 
 void InstallFieldLink() {
   InstallFieldServer();
+  static FieldEntryAnswers field_entry;
+  SetFieldEntryPort(&field_entry);
   static MainWindowCloser closer;
   SetMainWindowClosePort(&closer);
   MainWindowHooks& window = GetMainWindowHooks();

@@ -19,6 +19,9 @@ struct FieldSettings {
   // The operating-system version the field-entry reply reports as major.minor (0.0: none).
   uint32_t reported_os_major = 0;
   uint32_t reported_os_minor = 0;
+  // The build number this client is made as for its service area; the field server's entry
+  // message must carry the same one.
+  uint32_t client_build_number = 1;
 };
 
 const FieldSettings& GetFieldSettings();

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "field/field_settings.h"
+
 namespace vaelmoor::world {
 
 // The one place that holds what the sample world, its login server and the client's command
@@ -46,7 +48,7 @@ struct WorldSettings {
   uint16_t field_base_port = 15131;
   uint16_t relay_port = 15140;
   uint32_t field_character_index = 7;
-  uint32_t field_build_number = 1;
+  uint32_t field_build_number = FieldSettings{}.client_build_number;
   uint32_t field_start_serial = 5000;
   std::array<uint32_t, 2> field_key_a{0x19E4C27Bu, 0x6A5D03F8u};
   // The sample map the field role sends the character to, with its start point, and the body
