@@ -1,6 +1,57 @@
 #include "objects/npc_object.h"
 
+#include <algorithm>
+
+#include "core/screen_size.h"
+#include "objects/npc_movement.h"
+#include "objects/object_map_port.h"
+#include "objects/object_pool_port.h"
+#include "objects/object_script_port.h"
+#include "objects/object_stage_port.h"
+#include "objects/quest_mark_port.h"
+#include "objects/speech_line.h"
+#include "platform/clock.h"
+#include "platform/crt_random.h"
+#include "platform/numeric.h"
+#include "resources/sprite.h"
+#include "resources/sprite_image.h"
+
 namespace vaelmoor {
+
+namespace {
+
+// Idle actions of these NPC types hold their last frame instead of returning to standing.
+bool HoldsLastActionFrame(int32_t typeId) {
+  switch (typeId) {
+    case 4300105:
+    case 4300125:
+    case 4300126:
+    case 4300134:
+    case 4300137:
+    case 4300149:
+    case 4300150:
+    case 4300153:
+    case 4300154:
+    case 4300156:
+    case 4300157:
+    case 4300158:
+    case 4300161:
+    case 4300162:
+    case 4300163:
+    case 4300172:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The map where speech lines never run out.
+bool SpeechNeverEnds() {
+  ObjectStagePort& stage = GetObjectStagePort();
+  return stage.CurrentTheme() == 1 && stage.CurrentStage() == 90;
+}
+
+}  // namespace
 
 jObject_NPC::jObject_NPC() {
   jObject_NPC::Reset();
@@ -11,6 +62,166 @@ jObject_NPC::~jObject_NPC() = default;
 void jObject_NPC::Reset() {
   jObject::Reset();
   questMark.reset();
+}
+
+bool jObject_NPC::Process() {
+  prevTickTime = tickTime;
+  tickTime = TickCount();
+  if (GetCurrentFrameRec() == nullptr) return false;
+  StepFrame();
+
+  if (questMark && questMark->GetTypeId() == 1) {
+    if (questMark->GetMotion() == 0) {
+      if (questMark->IsLoop() == 0) questMark->SetLoop(1);
+    } else if (questMark->GetMotion() == 1) {
+      if (questMark->IsLoop() != 0) questMark->SetLoop(0);
+      if (questMark->IsLastFrame() && questMark->GetDelay() < 1) questMark->inUse = 0;
+    }
+    questMark->Process();
+    if (questMark->inUse == 0) questMark.reset();
+  }
+
+  speechAlpha = speechTicks > 240 ? std::min(speechAlpha + 0.1f, 1.0f) : 1.0f;
+  if (speechTicks >= 0 && !SpeechNeverEnds()) --speechTicks;
+  if (speechTicks < 0) {
+    speechText[0] = 0;
+    speechTicks = 0;
+  }
+
+  Update();
+  return true;
+}
+
+void jObject_NPC::Draw(const Rect& view, int32_t /*colour*/) {
+  int32_t sx = 0, sy = 0, px = 0, py = 0;
+  if (!GetDrawPos(view, &sx, &sy)) return;
+  if (!GetFramePointOffset(&px, &py)) return;
+  jSpriteFrame* spriteFrame = GetCurrentSpriteFrame();
+  if (spriteFrame == nullptr || !spriteFrame->image) return;
+  const int32_t hw = FloatToInt(static_cast<float>(spriteFrame->image->width / 2) * scale);
+  const int32_t hh = FloatToInt(static_cast<float>(spriteFrame->image->height / 2) * scale);
+  const int64_t w = GetScreenWidth(), h = GetScreenHeight();
+  if (!(-int64_t{hw} < sx && sx < w + hw && -int64_t{hh} < sy && sy < h + hh)) return;
+  spriteFrame->DrawEx2(sx, sy, direction, scale, angle, static_cast<uint32_t>(color),
+                       static_cast<float>(px), static_cast<float>(py));
+  frameLayer = 0;
+}
+
+void jObject_NPC::SetQuestMark(int32_t kind) {
+  if (kind < 0 || kind > 2) {
+    if (questMark) {
+      questMark->inUse = 0;
+      questMark.reset();
+    }
+    return;
+  }
+  if (questMark) return;
+  GetQuestMarkPort().AttachEffectToNpcA(*this, kind);
+}
+
+void jObject_NPC::ShowQuestMark(bool show) {
+  SetQuestMark(show ? 0 : -1);
+}
+
+void jObject_NPC::SetSpeech(std::u16string_view line) {
+  CopySpeechLine(speechText, line);
+  speechAlpha = 0.0f;
+  speechTicks = kSpeechTicks;
+}
+
+bool jObject_NPC::Update() {
+  if (!GetObjectPoolPort().SceneExists()) return false;
+  switch (GetMotion()) {
+    case 0:
+      UpdateStand();
+      break;
+    case 1:
+      UpdateAction();
+      break;
+    case 2:
+      UpdateWalk();
+      break;
+    case 3:
+      UpdateJump();
+      break;
+    case 4:
+      UpdateFall();
+      break;
+    default:
+      break;
+  }
+  StepOnGround();
+  if (speechTicks < 1 && CrtRand() % 500 == 0 && !chatScriptPath.empty()) {
+    const std::u16string line = GetObjectScriptPort().RunNpcChatScript(chatScriptPath, typeId);
+    if (!line.empty()) SetSpeech(line);
+  }
+  NpcMovement(*this, roamRange, jumpRequest).MoveAfterChat();
+  return true;
+}
+
+void jObject_NPC::UpdateStand() {
+  if (kindState == 0) {
+    if (IsLoop() == 0) SetLoop(1);
+  } else if (IsLoop() != 0) {
+    SetLoop(0);
+  }
+  if (typeId == 4300116) NpcMovement::TakeMotion(*this, 2);
+  if (moveSpeed > 0.0f && NpcMovement::MotionHasFrames(*this, 2)) {
+    SetAction(2);
+    return;
+  }
+  if (moveSpeed != 0.0f || kindState == 0) return;
+  if (kindState >= 2 && !NpcMovement::MotionHasFrames(*this, 1)) return;
+  if (IsLastFrame() && GetDelay() < 1) {
+    if (CrtRand() % 5 == 0) {
+      NpcMovement::TakeMotion(*this, 1);
+    } else if (IsLoop() == 0) {
+      SetLoop(1);
+    }
+  }
+}
+
+void jObject_NPC::UpdateAction() {
+  if (IsLoop() != 0) SetLoop(0);
+  if (typeId == 4300125 || typeId == 4300126) {
+    NpcMovement::TakeMotion(*this, 0);
+    return;
+  }
+  if (typeId == 4300132) {
+    NpcMovement::TakeMotion(*this, 0);
+    SetLoop(0);
+    return;
+  }
+  if (IsLastFrame() && GetDelay() <= 0 && !HoldsLastActionFrame(typeId)) {
+    NpcMovement::TakeMotion(*this, 0);
+  }
+}
+
+void jObject_NPC::UpdateWalk() {
+  SetLoop(1);
+  if (moveSpeed <= 0.0f && NpcMovement::MotionHasFrames(*this, 0))
+    NpcMovement::TakeMotion(*this, 0);
+  if (kindState == 3 && jumpRequest == 1 && NpcMovement::MotionHasFrames(*this, 3)) {
+    NpcMovement::TakeMotion(*this, 3);
+  }
+}
+
+void jObject_NPC::UpdateJump() {
+  SetLoop(1);
+  if (speed >= 0.0f) NpcMovement::TakeMotion(*this, 4);
+}
+
+// The landing step of Update ends the fall; the handler only keeps the motion looping.
+void jObject_NPC::UpdateFall() {
+  SetLoop(1);
+}
+
+void jObject_NPC::StepOnGround() {
+  NpcMovement(*this, roamRange, jumpRequest).StepOnGround();
+}
+
+void jObject_NPC::StepInAir() {
+  NpcMovement(*this, roamRange, jumpRequest).StepInAir();
 }
 
 }  // namespace vaelmoor
