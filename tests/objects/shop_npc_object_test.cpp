@@ -9,6 +9,7 @@
 #include "core/app_globals.h"
 #include "objects/object_fixtures.h"
 #include "objects/objects_state.h"
+#include "objects/tagged_sprite.h"
 #include "platform/crt_random.h"
 #include "resources/sprite.h"
 #include "resources/sprite_image.h"
@@ -20,46 +21,8 @@
 namespace vaelmoor {
 namespace {
 
-struct Drawn {
-  std::string what;  // "body", "pshop:N" or "cpshop:N"
-  int32_t x, y;
-  float scale;
-};
-
-// Records which sheet and frame is drawn, where and at what scale.
-class TaggedImage final : public SpriteImage {
- public:
-  TaggedImage(std::string tag, std::vector<Drawn>* log) : tag_(std::move(tag)), log_(log) {}
-  bool Read(ResourceFile&, bool) override { return false; }
-  bool HasTexture() const override { return true; }
-  void ReleaseTexture() override {}
-  void DrawEx(int32_t x, int32_t y, int8_t, float scale, float, uint32_t, float, float) override {
-    log_->push_back({tag_, x, y, scale});
-  }
-  void DrawScaledXY(int32_t, int32_t, int8_t, float, float, float, uint32_t, float,
-                    float) override {}
-  void DrawClipped(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, uint32_t) override {}
-  void DrawRegion(int32_t, int32_t, int32_t, int32_t, int32_t, uint32_t, float, float) override {}
-
- private:
-  std::string tag_;
-  std::vector<Drawn>* log_;
-};
-
-std::unique_ptr<jSprite> TaggedSprite(const std::string& name, int32_t frames,
-                                      std::vector<Drawn>* log) {
-  auto sprite = std::make_unique<jSprite>();
-  sprite->frameCount = frames;
-  sprite->frames = std::make_unique<jSpriteFrame[]>(frames);
-  for (int32_t i = 0; i < frames; ++i) {
-    auto image =
-        std::make_unique<TaggedImage>(frames == 1 ? name : name + ":" + std::to_string(i), log);
-    image->width = image->displayWidth = 40;
-    image->height = image->displayHeight = 60;
-    sprite->frames[i].image = std::move(image);
-  }
-  return sprite;
-}
+using test::Drawn;
+using test::TaggedSprite;
 
 class ShopNpcObjectTest : public ::testing::Test {
  protected:
