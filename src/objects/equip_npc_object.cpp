@@ -8,6 +8,7 @@
 #include "objects/object_map_port.h"
 #include "objects/object_pool_port.h"
 #include "objects/object_script_port.h"
+#include "objects/on_screen_frame.h"
 #include "objects/quest_mark_port.h"
 #include "objects/speech_line.h"
 #include "platform/clock.h"
@@ -178,15 +179,10 @@ bool jObject_EquipNPC::Process() {
 }
 
 void jObject_EquipNPC::Draw(const Rect& view, int32_t colour) {
-  int32_t sx = 0, sy = 0, px = 0, py = 0;
-  if (!GetDrawPos(view, &sx, &sy)) return;
-  if (!GetFramePointOffset(&px, &py)) return;
-  jSpriteFrame* spriteFrame = GetCurrentSpriteFrame();
-  if (spriteFrame == nullptr || !spriteFrame->image) return;
-  const int32_t hw = FloatToInt(static_cast<float>(spriteFrame->image->width / 2) * scale);
-  const int32_t hh = FloatToInt(static_cast<float>(spriteFrame->image->height / 2) * scale);
-  const int64_t w = GetScreenWidth(), h = GetScreenHeight();
-  if (!(-int64_t{hw} < sx && sx < w + hw && -int64_t{hh} < sy && sy < h + hh)) return;
+  OnScreenFrame at;
+  if (!FindOnScreenFrame(*this, view, &at)) return;
+  const int32_t sx = at.sx, sy = at.sy, px = at.px, py = at.py;
+  jSpriteFrame* spriteFrame = at.frame;
 
   SyncParts();
   const float spin = GetCostumeItemPort().IsSpecialCostumeItem(static_cast<int32_t>(parts[6].value))

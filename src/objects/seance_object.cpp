@@ -13,6 +13,7 @@
 #include "objects/object_map_port.h"
 #include "objects/object_pool_port.h"
 #include "objects/object_script_port.h"
+#include "objects/on_screen_frame.h"
 #include "objects/player_object.h"
 #include "objects/player_report_sink.h"
 #include "objects/seance_ports.h"
@@ -375,20 +376,15 @@ bool jObject_Seance::GetTrailScreenPos(const Rect& view, int32_t* sx, int32_t* s
 }
 
 void jObject_Seance::DrawWithTrail(const Rect& view, int32_t colour, bool withTrail) {
-  int32_t sx = 0, sy = 0, ox = 0, oy = 0;
-  if (!GetDrawPos(view, &sx, &sy)) return;
-  if (!GetFramePointOffset(&ox, &oy)) return;
-  jSpriteFrame* spriteFrame = GetCurrentSpriteFrame();
-  if (spriteFrame == nullptr || !spriteFrame->image) return;
-  const int32_t hw = FloatToInt(static_cast<float>(spriteFrame->image->width / 2) * scale);
-  const int32_t hh = FloatToInt(static_cast<float>(spriteFrame->image->height / 2) * scale);
-  const int64_t w = GetScreenWidth(), h = GetScreenHeight();
-  if (!(-int64_t{hw} < sx && sx < w + hw && -int64_t{hh} < sy && sy < h + hh)) return;
+  OnScreenFrame at;
+  if (!FindOnScreenFrame(*this, view, &at)) return;
+  const int32_t sx = at.sx, sy = at.sy, ox = at.px, oy = at.py;
+  jSpriteFrame* spriteFrame = at.frame;
   const bool level = angle == 0.0f;
   if (trailEnabled != 0 && withTrail) {
     for (int32_t i = 2; i >= 0; --i) {
-      const uint32_t c = (static_cast<uint32_t>(color) & 0xFFFFFFu) |
-                         static_cast<uint32_t>(trail[i].alpha) << 24;
+      const uint32_t c =
+          (static_cast<uint32_t>(color) & 0xFFFFFFu) | static_cast<uint32_t>(trail[i].alpha) << 24;
       int32_t tx = 0, ty = 0;
       GetTrailScreenPos(view, &tx, &ty, trail[i].x, trail[i].y);
       spriteFrame->DrawEx2(level ? tx : tx - ox, level ? ty : ty - oy, direction, drawScale, angle,

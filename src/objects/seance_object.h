@@ -114,8 +114,7 @@ class jObject_Seance : public jObject {
   int32_t recordIntA = 0;
   int32_t recordIntB = 0;
   uint8_t recordLevel = 0;
-  std::array<uint8_t, kRelayTargets> relayTargets{255, 255, 255, 255, 255,
-                                                  255, 255, 255, 255, 255};
+  std::array<uint8_t, kRelayTargets> relayTargets{255, 255, 255, 255, 255, 255, 255, 255, 255, 255};
   int32_t ownerValueB = -1;
   std::string scriptPath;  // narrow text; kept by Reset
   // Owned objects drawn with the spirit: the summon effect in front, the element effect under

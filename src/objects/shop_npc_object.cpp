@@ -8,6 +8,7 @@
 #include "objects/npc_movement.h"
 #include "objects/object_map_port.h"
 #include "objects/object_pool_port.h"
+#include "objects/on_screen_frame.h"
 #include "objects/stall_board_port.h"
 #include "platform/clock.h"
 #include "platform/crt_random.h"
@@ -239,15 +240,11 @@ void jObject_SHOPNPC::DrawBoard(int32_t bx, int32_t by) {
 }
 
 void jObject_SHOPNPC::Draw(const Rect& view, int32_t /*colour*/) {
-  int32_t sx = 0, sy = 0, px = 0, py = 0;
-  if (!GetDrawPos(view, &sx, &sy)) return;
-  if (!GetFramePointOffset(&px, &py)) return;
-  jSpriteFrame* spriteFrame = GetCurrentSpriteFrame();
-  if (spriteFrame == nullptr || !spriteFrame->image) return;
-  const int32_t hw = FloatToInt(static_cast<float>(spriteFrame->image->width / 2) * scale);
-  const int32_t hh = FloatToInt(static_cast<float>(spriteFrame->image->height / 2) * scale);
-  const int64_t w = GetScreenWidth(), h = GetScreenHeight();
-  if (!(-int64_t{hw} < sx && sx < w + hw && -int64_t{hh} < sy && sy < h + hh)) return;
+  OnScreenFrame at;
+  if (!FindOnScreenFrame(*this, view, &at)) return;
+  // The screen test uses the stall's position; the body and board are drawn from the camera's.
+  const int32_t px = at.px, py = at.py;
+  jSpriteFrame* spriteFrame = at.frame;
   if (signKind < 0) return;
 
   int32_t bx = 0, by = 0;

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "field/field_state.h"
-#include "net/field_msg_header.h"
 #include "gamedata/gamedata_state.h"
 #include "gamedata/item_database.h"
+#include "net/field_msg_header.h"
 #include "objects/object_fixtures.h"
 #include "objects/objects_state.h"
 #include "objects/player_report_sink.h"
@@ -237,8 +237,8 @@ TEST_F(SeanceObjectTest, TrailRecordsFadeAndAreRefreshedEveryThirteenUpdates) {
     alphas.push_back(spirit_.trail[0].alpha);
   }
   // Refreshed on the update that finds the clock at 3, and again 13 updates later.
-  const std::vector<int32_t> expected = {0,   0,   0,   180, 170, 159, 147, 134, 120,
-                                         105, 89,  72,  54,  35,  15,  15,  180};
+  const std::vector<int32_t> expected = {0,   0,  0,  180, 170, 159, 147, 134, 120,
+                                         105, 89, 72, 54,  35,  15,  15,  180};
   EXPECT_EQ(alphas, expected);
   EXPECT_EQ(int{spirit_.trail[1].alpha}, 54);   // refreshed at clock 7, nine updates ago
   EXPECT_EQ(int{spirit_.trail[2].alpha}, 120);  // and at 11, five updates ago
@@ -269,7 +269,7 @@ TEST_F(SeanceObjectTest, SpiritFloatsBesideItsOwnerByType) {
     int8_t facing;
     double x, y;
   };
-  const Case cases[] = {{6810004, 1, 420, 200}, {6830001, 1, 435, 210}, {6810001, 1, 450, 220},
+  const Case cases[] = {{6810004, 1, 420, 200}, {6830001, 1, 435, 210},  {6810001, 1, 450, 220},
                         {6820003, 1, 435, 200}, {6810004, -1, 580, 200}, {6830001, -1, 565, 210},
                         {6810001, -1, 550, 220}};
   for (const Case& c : cases) {
@@ -524,9 +524,8 @@ TEST_F(SeanceObjectTest, ElementEffectKindsAndRelayTargetBounds) {
     uint8_t element;
     int32_t kind;
   };
-  const Case cases[] = {{6810001, 1, 140}, {6810001, 4, 141}, {6810001, 2, 142},
-                        {6830002, 2, 140}, {6810001, 3, 143}, {6810001, 0, 0},
-                        {6810001, 5, 0}};
+  const Case cases[] = {{6810001, 1, 140}, {6810001, 4, 141}, {6810001, 2, 142}, {6830002, 2, 140},
+                        {6810001, 3, 143}, {6810001, 0, 0},   {6810001, 5, 0}};
   for (const Case& c : cases) {
     spirit_.typeId = c.type;
     spirit_.element = c.element;

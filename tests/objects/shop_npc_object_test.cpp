@@ -7,14 +7,19 @@
 #include <vector>
 
 #include "core/app_globals.h"
+#include "core/code_page_fonts.h"
+#include "gui/gui_services.h"
 #include "objects/object_fixtures.h"
 #include "objects/objects_state.h"
 #include "objects/tagged_sprite.h"
 #include "platform/crt_random.h"
 #include "resources/sprite.h"
 #include "resources/sprite_image.h"
+#include "resources/text_renderer.h"
+#include "resources/text_test_support.h"
 #include "support/object_map_port_fake.h"
 #include "support/object_pool_port_fake.h"
+#include "support/scratch_dir.h"
 #include "support/stall_board_port_fake.h"
 #include "tables/string_tbl.h"
 
@@ -179,6 +184,35 @@ TEST_F(ShopNpcObjectTest, NoSceneNoMovement) {
   EXPECT_FALSE(stall_.Update());
   EXPECT_TRUE(stall_.Process());
   EXPECT_DOUBLE_EQ(stall_.GetY(), 200.0);
+}
+
+// Another player's title is drawn in the board's colour: its colour tags do not recolour it.
+TEST_F(ShopNpcObjectTest, ColourTagsInAPlayersTitleAreNotHonoured) {
+  test::ScratchDir scratch;
+  test::ScopedResourcesState resources;
+  test::WriteTestFont("font.fnt");
+  const auto fonts = FontFiles;
+  for (FontNameSlot& slot : FontFiles) {
+    slot.fill(0);
+    std::copy_n("font.fnt", 8, slot.begin());
+  }
+  test::RecordingTextDevice device;
+  auto renderer = std::make_unique<CTextRenderer>(&device);
+  GetGuiServices().textRenderer = renderer.get();
+
+  stall_.signKind = 1;
+  stall_.shopState = 2;
+  stall_.title.Assign(u"A{0xFF0000}Red{END}B");
+  DrawOnce();
+  ASSERT_FALSE(device.quads.empty());
+  for (const test::QuadCall& quad : device.quads) {
+    EXPECT_NE(quad.colour & 0xFFFFFFu, 0xFF0000u);
+    EXPECT_EQ(quad.colour & 0xFFFFFFu, 0x311000u);
+  }
+
+  GetGuiServices().textRenderer = nullptr;
+  renderer.reset();
+  FontFiles = fonts;
 }
 
 }  // namespace

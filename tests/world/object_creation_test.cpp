@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "core/resource_config.h"
+#include "gamedata/gamedata_state.h"
+#include "gamedata/item_database.h"
 #include "objects/effect_object.h"
 #include "objects/equip_npc_object.h"
 #include "objects/instant_item_object.h"
@@ -14,9 +17,6 @@
 #include "objects/player_object.h"
 #include "objects/player_shadow_object.h"
 #include "objects/seance_object.h"
-#include "core/resource_config.h"
-#include "gamedata/gamedata_state.h"
-#include "gamedata/item_database.h"
 #include "resources/motion_set.h"
 #include "resources/sprite.h"
 #include "scene_test_support.h"
