@@ -86,6 +86,33 @@ int32_t NpcMovement::BlockedPixelAhead(int32_t probeLayer, double x, double y, d
   return 0;
 }
 
+void NpcMovement::UpdateStand() {
+  if (npc_.kindState == 0) {
+    if (npc_.IsLoop() == 0) npc_.SetLoop(1);
+  } else if (npc_.IsLoop() != 0) {
+    npc_.SetLoop(0);
+  }
+  if (npc_.moveSpeed > 0.0f && MotionHasFrames(npc_, 2)) {
+    npc_.SetAction(2);
+    return;
+  }
+  if (npc_.moveSpeed != 0.0f || npc_.kindState == 0) return;
+  if (npc_.kindState >= 2 && !MotionHasFrames(npc_, 1)) return;
+  if (npc_.IsLastFrame() && npc_.GetDelay() < 1) {
+    if (CrtRand() % 5 == 0) {
+      TakeMotion(npc_, 1);
+    } else if (npc_.IsLoop() == 0) {
+      npc_.SetLoop(1);
+    }
+  }
+}
+
+void NpcMovement::UpdateWalk() {
+  npc_.SetLoop(1);
+  if (npc_.moveSpeed <= 0.0f && MotionHasFrames(npc_, 0)) TakeMotion(npc_, 0);
+  if (npc_.kindState == 3 && jumpRequest_ == 1 && MotionHasFrames(npc_, 3)) TakeMotion(npc_, 3);
+}
+
 void NpcMovement::StepOnGround() {
   ObjectMapPort& map = GetObjectMapPort();
   const int32_t m = npc_.GetMotion();

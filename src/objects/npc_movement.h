@@ -19,6 +19,11 @@ class NpcMovement {
   // Select, rewind and load the delay of motion n, when it exists.
   static void TakeMotion(jObject& npc, int32_t n);
 
+  // Motion 0: the loop by kind, walking off when moving, and now and then the idle action at the
+  // end of the motion.
+  void UpdateStand();
+  // Motion 2: looping; stands when it stops and jumps when it decided to.
+  void UpdateWalk();
   // One step along the floor in motions 0 and 2.
   void StepOnGround();
   // One step through the air while airborne.

@@ -156,25 +156,10 @@ bool jObject_NPC::Update() {
 }
 
 void jObject_NPC::UpdateStand() {
-  if (kindState == 0) {
-    if (IsLoop() == 0) SetLoop(1);
-  } else if (IsLoop() != 0) {
-    SetLoop(0);
-  }
+  // This type walks off on every frame it stands, then runs the usual steps (the motion change
+  // leaves the loop flag that they set first).
   if (typeId == 4300116) NpcMovement::TakeMotion(*this, 2);
-  if (moveSpeed > 0.0f && NpcMovement::MotionHasFrames(*this, 2)) {
-    SetAction(2);
-    return;
-  }
-  if (moveSpeed != 0.0f || kindState == 0) return;
-  if (kindState >= 2 && !NpcMovement::MotionHasFrames(*this, 1)) return;
-  if (IsLastFrame() && GetDelay() < 1) {
-    if (CrtRand() % 5 == 0) {
-      NpcMovement::TakeMotion(*this, 1);
-    } else if (IsLoop() == 0) {
-      SetLoop(1);
-    }
-  }
+  NpcMovement(*this, roamRange, jumpRequest).UpdateStand();
 }
 
 void jObject_NPC::UpdateAction() {
@@ -194,12 +179,7 @@ void jObject_NPC::UpdateAction() {
 }
 
 void jObject_NPC::UpdateWalk() {
-  SetLoop(1);
-  if (moveSpeed <= 0.0f && NpcMovement::MotionHasFrames(*this, 0))
-    NpcMovement::TakeMotion(*this, 0);
-  if (kindState == 3 && jumpRequest == 1 && NpcMovement::MotionHasFrames(*this, 3)) {
-    NpcMovement::TakeMotion(*this, 3);
-  }
+  NpcMovement(*this, roamRange, jumpRequest).UpdateWalk();
 }
 
 void jObject_NPC::UpdateJump() {

@@ -119,17 +119,7 @@ jObject_Seance::~jObject_Seance() = default;
 
 void jObject_Seance::Reset() {
   jObject::Reset();
-  actionId = 0;
-  relayedActionId = 0;
-  targetKind = 0;
-  targetIds.fill(-1);
-  relayKind = 0;
-  secondEffectKind = 0;
-  effectState = 0;
-  effectSkillId = 0;
-  effectSkillFlag = 1;
-  effectMode = 0;
-  relayMode = 0;
+  ClearAction();
   skillLevel = 0;
   trailCounter = 0;
   owner = nullptr;
@@ -155,6 +145,28 @@ void jObject_Seance::Reset() {
   recordIntB = 0;
   relayTargets.fill(255);
   questMark.reset();
+}
+
+void jObject_Seance::DeleteElementEffect() {
+  elementEffect.reset();
+}
+
+void jObject_Seance::DeleteQuestMark() {
+  questMark.reset();
+}
+
+void jObject_Seance::ClearAction() {
+  actionId = 0;
+  effectMode = 0;
+  relayedActionId = 0;
+  relayMode = 0;
+  targetKind = 0;
+  targetIds.fill(-1);
+  relayKind = 0;
+  secondEffectKind = 0;
+  effectState = 0;
+  effectSkillId = 0;
+  effectSkillFlag = 1;
 }
 
 void jObject_Seance::SetReportSink(PlayerReportSink* sink) {
@@ -450,17 +462,7 @@ void jObject_Seance::UpdateSecondAttack() {
 
 void jObject_Seance::EndAction() {
   if (IsLastFrame() && GetDelay() < 1) {
-    actionId = 0;
-    effectMode = 0;
-    relayedActionId = 0;
-    relayMode = 0;
-    targetKind = 0;
-    targetIds.fill(-1);
-    relayKind = 0;
-    secondEffectKind = 0;
-    effectState = 0;
-    effectSkillId = 0;
-    effectSkillFlag = 1;
+    ClearAction();
     SetAction(0);
     return;
   }

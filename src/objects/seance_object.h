@@ -54,8 +54,8 @@ class jObject_Seance : public jObject {
   void StepFrame();
   void SetQuestMark(int32_t kind);
   void ShowQuestMark(bool show);
-  void DeleteElementEffect() { elementEffect.reset(); }
-  void DeleteQuestMark() { questMark.reset(); }
+  void DeleteElementEffect();
+  void DeleteQuestMark();
   uint8_t GetRelayTarget(int32_t index) const;
   int32_t GetActionValue() const { return actionValue; }
   void SetRelayedActionId(int32_t id) { relayedActionId = id; }
@@ -129,6 +129,8 @@ class jObject_Seance : public jObject {
   void SpawnFrameEffects(int32_t kind);
   void SendRelay();
   void EndAction();
+  // The action fields back to idle (no action, targets, relay or effect values).
+  void ClearAction();
 
   PlayerReportSink* sink_ = nullptr;
 };

@@ -165,24 +165,7 @@ bool jObject_SHOPNPC::Update() {
 }
 
 void jObject_SHOPNPC::UpdateStand() {
-  if (kindState == 0) {
-    if (IsLoop() == 0) SetLoop(1);
-  } else if (IsLoop() != 0) {
-    SetLoop(0);
-  }
-  if (moveSpeed > 0.0f && NpcMovement::MotionHasFrames(*this, 2)) {
-    SetAction(2);
-    return;
-  }
-  if (moveSpeed != 0.0f || kindState == 0) return;
-  if (kindState >= 2 && !NpcMovement::MotionHasFrames(*this, 1)) return;
-  if (IsLastFrame() && GetDelay() < 1) {
-    if (CrtRand() % 5 == 0) {
-      NpcMovement::TakeMotion(*this, 1);
-    } else if (IsLoop() == 0) {
-      SetLoop(1);
-    }
-  }
+  NpcMovement(*this, roamRange, jumpRequest).UpdateStand();
 }
 
 void jObject_SHOPNPC::UpdateAction() {
@@ -191,12 +174,7 @@ void jObject_SHOPNPC::UpdateAction() {
 }
 
 void jObject_SHOPNPC::UpdateWalk() {
-  SetLoop(1);
-  if (moveSpeed <= 0.0f && NpcMovement::MotionHasFrames(*this, 0))
-    NpcMovement::TakeMotion(*this, 0);
-  if (kindState == 3 && jumpRequest == 1 && NpcMovement::MotionHasFrames(*this, 3)) {
-    NpcMovement::TakeMotion(*this, 3);
-  }
+  NpcMovement(*this, roamRange, jumpRequest).UpdateWalk();
 }
 
 void jObject_SHOPNPC::StepOnGround() {
