@@ -11,7 +11,6 @@
 #include "objects/on_screen_frame.h"
 #include "objects/stall_board_port.h"
 #include "platform/clock.h"
-#include "platform/crt_random.h"
 #include "platform/numeric.h"
 #include "resources/sprite.h"
 #include "resources/sprite_image.h"
