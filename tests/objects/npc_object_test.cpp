@@ -374,5 +374,17 @@ TEST_F(NpcObjectTest, DrawsOnScreenOnlyAndIgnoresTheColourArgument) {
   EXPECT_EQ(calls.size(), 1u);
 }
 
+TEST_F(NpcObjectTest, FallingNpcLandsOnTheOtherLayersFloorAndTakesThatLayer) {
+  map_.floors.clear();
+  map_.AddFloor(2, 0, 2048, 520);
+  npc_.SetPos(400.0, 499.0);
+  npc_.layer = 1;
+  for (int frame = 0; frame < 40 && npc_.layer == 1; ++frame) npc_.Update();
+  EXPECT_EQ(npc_.layer, 2);
+  for (int frame = 0; frame < 5; ++frame) npc_.Update();
+  EXPECT_TRUE(map_.IsOnFloorLine(2, npc_.GetX(), npc_.GetY() + 1.0)) << npc_.GetY();
+  EXPECT_EQ(npc_.workFlagD, 0);
+}
+
 }  // namespace
 }  // namespace vaelmoor

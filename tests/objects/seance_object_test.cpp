@@ -555,5 +555,27 @@ TEST_F(SeanceObjectTest, SummonEffectSitsBehindTypeFiveAndEndsAfterItsAnimation)
   }
 }
 
+TEST_F(SeanceObjectTest, QuestMarkChangesOnlyAfterARemovalAndFollowsTheSpirit) {
+  ASSERT_TRUE(SummonOwn(6810001));
+  spirit_.SetQuestMark(0);
+  EXPECT_EQ(stage_.mark_attaches, std::vector<int32_t>({0}));
+  auto mark = std::make_unique<jObject>();
+  mark->typeId = 1;
+  mark->inUse = 1;
+  mark->motionSet = motions_.get();
+  mark->SetAction(0);
+  spirit_.questMark = std::move(mark);
+  spirit_.SetQuestMark(1);  // a mark is attached: nothing changes
+  EXPECT_EQ(stage_.mark_attaches.size(), 1u);
+  Update();
+  ASSERT_NE(spirit_.questMark, nullptr);
+  EXPECT_DOUBLE_EQ(spirit_.questMark->GetY(), spirit_.GetY() - 90.0);
+  EXPECT_EQ(spirit_.questMark->IsLoop(), 1);
+  spirit_.SetQuestMark(-1);
+  EXPECT_EQ(spirit_.questMark, nullptr);
+  spirit_.SetQuestMark(2);
+  EXPECT_EQ(stage_.mark_attaches, std::vector<int32_t>({0, 2}));
+}
+
 }  // namespace
 }  // namespace vaelmoor
