@@ -7,11 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "core/app_globals.h"
 #include "objects/effect_object.h"
 #include "objects/object_fixtures.h"
 #include "objects/objects_state.h"
 #include "objects/tagged_sprite.h"
 #include "platform/crt_random.h"
+#include "support/costume_item_port_fake.h"
 #include "support/object_map_port_fake.h"
 #include "support/object_pool_port_fake.h"
 #include "support/object_script_port_fake.h"
@@ -63,6 +65,7 @@ class EquipNpcObjectTest : public ::testing::Test {
     npc_.SetPos(300.0, 200.0);
   }
   void TearDown() override {
+    UpdateFrameCounter = 0;
     CrtSrand(1);
     ResetObjectsState();
   }
@@ -228,6 +231,21 @@ TEST_F(EquipNpcObjectTest, BlinkClosesTheEyesForFourFramesNowAndThen) {
   ASSERT_NE(first, counts.end());
   ASSERT_LT(first + 4, counts.end());
   EXPECT_EQ(std::vector<int32_t>(first, first + 4), std::vector<int32_t>({4, 3, 2, 1}));
+}
+
+TEST_F(EquipNpcObjectTest, SpecialCostumeTurnsWithTheFrameCounter) {
+  test::CostumeItemPortFake costumes;
+  costumes.special.insert(8410001);
+  Dress(6, -10, 99, 99);  // the image layer turns at the spinning layer code -10
+  npc_.parts[6].value = 8410001;
+  UpdateFrameCounter = 725;
+  std::vector<Drawn> drawn = DrawOnce();
+  ASSERT_EQ(Count(drawn, "p6"), 1);
+  EXPECT_FLOAT_EQ(drawn[0].angle, 725 % 360 + 1.0f);
+  npc_.parts[6].value = 8410002;  // an ordinary costume stands still
+  drawn = DrawOnce();
+  ASSERT_EQ(Count(drawn, "p6"), 1);
+  EXPECT_FLOAT_EQ(drawn[0].angle, 0.0f);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@ struct Drawn {
   std::string what;  // the image tag
   int32_t x, y;
   float scale;
+  float angle = 0.0f;
 };
 
 // Records which sheet and frame is drawn, where and at what scale.
@@ -27,8 +28,9 @@ class TaggedImage final : public SpriteImage {
   bool Read(ResourceFile&, bool) override { return false; }
   bool HasTexture() const override { return true; }
   void ReleaseTexture() override {}
-  void DrawEx(int32_t x, int32_t y, int8_t, float scale, float, uint32_t, float, float) override {
-    log_->push_back({tag_, x, y, scale});
+  void DrawEx(int32_t x, int32_t y, int8_t, float scale, float angle, uint32_t, float,
+              float) override {
+    log_->push_back({tag_, x, y, scale, angle});
   }
   void DrawScaledXY(int32_t, int32_t, int8_t, float, float, float, uint32_t, float,
                     float) override {}
