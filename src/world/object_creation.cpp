@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/resource_config.h"
+#include "gamedata/item_database.h"
 #include "objects/effect_object.h"
 #include "objects/equip_npc_object.h"
 #include "objects/instant_item_object.h"
@@ -14,6 +15,7 @@
 #include "objects/pet_object.h"
 #include "objects/player_object.h"
 #include "objects/player_shadow_object.h"
+#include "objects/seance_object.h"
 #include "platform/format.h"
 #include "resources/text_codec.h"
 #include "world/equip_npc_parts_port.h"
@@ -90,6 +92,18 @@ std::string ChatScriptPath() {
 
 std::string NpcScriptPath(int32_t typeId) {
   return NarrowPath(FormatW(u"%s/npc_%d.luc", ScriptFolderText(), typeId - 4000000));
+}
+
+std::string SeanceScriptPath(int32_t typeId) {
+  return NarrowPath(FormatW(u"./%s/npc_%d.luc", ScriptFolderText(), typeId - 6000000));
+}
+
+// The spirit record's flag (offset 612) that gives a spirit its after-images.
+uint8_t SeanceTrailFlag(int32_t typeId) {
+  const ItemRecord<19>* record = GetItemDatabase().FindSection19(typeId);
+  if (record == nullptr) return 0;
+  const uint8_t* b = record->bytes + 612;
+  return (b[0] | b[1] | b[2] | b[3]) != 0 ? 1 : 0;
 }
 
 }  // namespace
@@ -336,6 +350,21 @@ jObject_EquipNPC* jProject::CreatePlacedEquipNPC(ObjectPlacement* placement, int
       v[7], v[5], v[6], v[8], v[3], v[4], v[0], v[1], v[2], type.partValues[10], v[9]};
   GetEquipNpcPartsPort().SetUpEquipNpcParts(*npc, parts);
   return npc;
+}
+
+jObject_Seance* jProject::CreateSeance(jSprite* sprite, jMotionSet* motionSet, int32_t typeId,
+                                       int32_t motion, int32_t drawMode, int8_t direction,
+                                       float scale, uint8_t own) {
+  if (sprite == nullptr || motionSet == nullptr) return nullptr;
+  jObject_Seance* spirit = OwnOrFree(seances, own);
+  if (spirit == nullptr) return nullptr;
+  spirit->scriptPath = SeanceScriptPath(typeId);
+  if (SeanceTrailFlag(typeId) != 0) spirit->trailEnabled = 1;
+  CreationValues values = MakeCreationValues(sprite, motionSet, typeId, motion, 0.0, 0.0, drawMode,
+                                             direction, scale, 1);
+  values.hasPosition = false;  // the caller positions the spirit
+  values.secondStatus = 1;
+  return Create(spirit, values);
 }
 
 }  // namespace vaelmoor

@@ -224,6 +224,12 @@ class jProject {
   // the scene hooks.
   jObject_NPC* CreatePlacedNPC(ObjectPlacement* placement, int32_t drawMode);
   jObject_EquipNPC* CreatePlacedEquipNPC(ObjectPlacement* placement, int32_t drawMode);
+  // A summoned spirit; with own set it takes spirit slot 0 (reset first), else a free slot from
+  // slot 1 on. The caller positions and summons it. Null without sprite or motion set, or when
+  // the pool is full.
+  jObject_Seance* CreateSeance(jSprite* sprite, jMotionSet* motionSet, int32_t typeId,
+                               int32_t motion, int32_t drawMode, int8_t direction, float scale,
+                               uint8_t own);
 
   // ---- project and map loading ----
   bool LoadProject(const std::u16string& path);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "core/resource_config.h"
+#include "gamedata/gamedata_state.h"
+#include "gamedata/item_database.h"
 #include "objects/effect_object.h"
 #include "objects/equip_npc_object.h"
 #include "objects/instant_item_object.h"
@@ -13,6 +16,7 @@
 #include "objects/pet_object.h"
 #include "objects/player_object.h"
 #include "objects/player_shadow_object.h"
+#include "objects/seance_object.h"
 #include "resources/motion_set.h"
 #include "resources/sprite.h"
 #include "scene_test_support.h"
@@ -99,6 +103,40 @@ TEST_F(CreationTest, OwnPetReusesSlotZeroAndIsNotPositioned) {
   EXPECT_EQ(again->GetTypeId(), 9210002);
   EXPECT_EQ(again->x, 0.0);  // reset, and the creator leaves the position to its caller
   EXPECT_EQ(s.CreatePetB(sprite, motions, 1, 0, 1, 1, 1.0f, 0), &s.petsB[1]);
+}
+
+TEST_F(CreationTest, SpiritGetsItsScriptPathTrailFlagAndSlot) {
+  jProject& s = scene();
+  ResourceConfiguration config;
+  const std::u16string folder = u"./KR/Script";
+  std::copy(folder.begin(), folder.end(), config.script_folder.begin());
+  ResourceConfiguration* previous = ResourceConfig;
+  ResourceConfig = &config;
+  ItemRecord<19> record{};
+  const uint32_t id = 6810003;
+  for (int i = 0; i < 4; ++i) record.bytes[i] = static_cast<uint8_t>(id >> (8 * i));
+  record.bytes[612] = 1;  // leaves after-images
+  ASSERT_TRUE(GetItemDatabase().Section<19>().Append(record));
+
+  jObject_Seance* own = s.CreateSeance(sprite, motions, 6000005, 0, 1, 1, 1.0f, 1);
+  ASSERT_EQ(own, &s.seances[0]);
+  EXPECT_EQ(own->scriptPath, "././KR/Script/npc_5.luc");
+  EXPECT_EQ(own->trailEnabled, 0);
+  EXPECT_EQ(own->active, 1);
+  EXPECT_EQ(GetMovementFlag(*own), 1);
+  own->SetPos(300.0, 400.0);
+  own->alpha = 90.0f;
+  jObject_Seance* again = s.CreateSeance(sprite, motions, 6810003, 0, 1, -1, 1.0f, 1);
+  EXPECT_EQ(again, &s.seances[0]);
+  EXPECT_FLOAT_EQ(again->alpha, 0.0f);  // reset first
+  EXPECT_EQ(again->x, 0.0);             // the caller positions it
+  EXPECT_EQ(again->trailEnabled, 1);
+  EXPECT_EQ(again->GetDirection(), -1);
+  EXPECT_EQ(s.CreateSeance(sprite, motions, 6810001, 0, 1, 1, 1.0f, 0), &s.seances[1]);
+  EXPECT_EQ(s.CreateSeance(nullptr, motions, 6810001, 0, 1, 1, 1.0f, 0), nullptr);
+
+  ResourceConfig = previous;
+  ResetGameDataState();
 }
 
 class TypeCreationTest : public CreationTest {
