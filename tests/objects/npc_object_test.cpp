@@ -48,6 +48,9 @@ class DropMapPort final : public ObjectMapPort {
     if (s == 5.0f) step.dy = probe_drop;
     return step;
   }
+  ObjectFloorStep StepOnFloors(double x, double y, int8_t d, int32_t n, bool walls) override {
+    return flat_.StepOnFloors(x, y, d, n, walls);
+  }
   double GetFallDistance(int32_t l, double x, double y, float m) override {
     return flat_.GetFallDistance(l, x, y, m);
   }
