@@ -223,12 +223,6 @@ void MyStage::Quit() {
   SetQuitFlag(true);
 }
 
-void MyStage::Update() {
-  AdoptPreparedParticles();
-  UpdateWorld();
-  UpdateCamera();
-}
-
 void MyStage::ReleaseResources() {
   if (WebComponentStarted != 0) {
     WebComponentShutdown();

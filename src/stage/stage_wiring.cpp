@@ -6,6 +6,7 @@
 #include "objects/player_object.h"
 #include "stage/my_stage.h"
 #include "stage/stage_state.h"
+#include "state/attack_stage_port.h"
 #include "tables/map_location_port.h"
 #include "world/scene_project.h"
 
@@ -34,7 +35,9 @@ class StageFieldAdapter final : public FieldStagePort {
   bool TutorialGuideExists() override { return false; }
   void AddTutorialPlayer(int32_t) override {}
   int32_t OwnPlayerClass() override { return -1; }
-  bool IsMapOfKind(int32_t, int32_t, int32_t) override { return false; }
+  bool IsMapOfKind(int32_t kind, int32_t theme, int32_t stage) override {
+    return MyStage::IsWarExemptStage(kind, theme, stage);
+  }
   bool StageEventFlag() override { return false; }
   void ClearStageTarget() override {}
   void SetCurrentMap(int32_t theme, int32_t stage) override {
@@ -57,6 +60,13 @@ class StageFieldAdapter final : public FieldStagePort {
   void OnCharacterAppear(FieldMsg30& message) override {
     if (g_pMyStage != nullptr) g_pMyStage->OnCharacterAppear(message);
   }
+};
+
+// The attack rolls' stage side: no arena flag yet, the map's player-attack rule.
+class StageAttackAdapter final : public AttackStagePort {
+ public:
+  bool ArenaFlag() override { return false; }
+  bool CanAttackPlayer() override { return g_pMyStage != nullptr && g_pMyStage->CanAttackPlayer(); }
 };
 
 class StageMapLocation final : public MapLocationPort {
@@ -82,9 +92,11 @@ void InstallStage() {
   static StageFieldAdapter field;
   static StageMapLocation location;
   static StageLinkAdapter links;
+  static StageAttackAdapter attack;
   SetFieldStagePort(&field);
   SetMapLocationPort(&location);
   SetStagePort(&links);
+  SetAttackStagePort(&attack);
 }
 
 }  // namespace vaelmoor

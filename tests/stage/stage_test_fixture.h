@@ -28,6 +28,7 @@
 #include "stage/my_stage.h"
 #include "stage/stage_state.h"
 #include "stage/stage_wiring.h"
+#include "state/attack_stage_port.h"
 #include "support/pack_file_builder.h"
 #include "support/scratch_dir.h"
 #include "support/string_table_fixture.h"
@@ -115,6 +116,7 @@ class StageTest : public ScratchDirTest {
     SetFieldStagePort(nullptr);
     SetMapLocationPort(nullptr);
     SetStagePort(nullptr);
+    SetAttackStagePort(nullptr);
     SetAuraStatePort(nullptr);
     ReleaseWorldScene();
     ReleaseEffectResources();
