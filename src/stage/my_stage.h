@@ -11,6 +11,7 @@
 #include "field/field_msg_layouts.h"
 #include "net/thread.h"
 #include "platform/web_component.h"
+#include "stage/basic_attack.h"
 #include "world/map_environment.h"
 
 namespace vaelmoor {
@@ -169,6 +170,8 @@ class MyStage final : public CMyChapter, private Thread, private WebComponentLis
   // The portal step of the use key: true when the player left through a portal (or was moved
   // within the map) in this frame.
   bool ProcessPortalKeys(jObject_MyPlayer& player);
+  // The basic attack of one Space press.
+  void BasicAttack(jObject_MyPlayer& player);
   // Takes over the particle manager the stage thread prepared, if any (main thread, between
   // frames).
   void AdoptPreparedParticles();
@@ -271,6 +274,12 @@ class MyStage final : public CMyChapter, private Thread, private WebComponentLis
   int32_t PortalTargetX = 0;
   int32_t PortalTargetY = 0;
   uint8_t PortalMoveRequested = 0;
+  // The attack words of the last basic attack, kept until the player object carries them.
+  BasicAttackPlan LastBasicAttack;
+  // Space was taken by the jump skills' latch this press.
+  uint8_t NpcBoxKeyUsed = 0;
+  // The item the cash shop lets the character try on (-1 or 0: none).
+  int32_t CashShopTrialItem = -1;
   // The fee the parcel window last computed.
   int32_t ParcelFee = 0;
 

@@ -15,6 +15,7 @@ namespace vaelmoor {
 namespace {
 
 constexpr uint32_t kChatEditBox = 20001;
+constexpr int kActionSpace = 9;
 
 }  // namespace
 
@@ -33,6 +34,7 @@ void MyStage::ProcessStageKeys(jObject_MyPlayer* player) {
   if (ChatInputActive == 1 ||
       (GUIFocusControl != nullptr && GUIFocusControl->type == kGuiIMEEditBox))
     return;
+  if (input->IsActionTriggered(kActionSpace)) BasicAttack(*player);
   ProcessMovementKeys(*player);
 }
 

@@ -17,6 +17,7 @@
 #include "stage/my_stage.h"
 #include "stage/stage_state.h"
 #include "stage_test_fixture.h"
+#include "state/my_info_state.h"
 #include "support/notice_lines_record.h"
 #include "support/stage_event_port_fake.h"
 
@@ -271,6 +272,27 @@ TEST_F(MyStageUpdateTest, WalkingSpeedsAndStops) {
   Keys({});
   stage_->ProcessStageKeys(&player_);
   EXPECT_FLOAT_EQ(player_.moveSpeed, 0.0f) << "no arrow stops";
+}
+
+TEST_F(MyStageUpdateTest, SpaceWithACostumeAndNoWeaponStartsTheCostumeAttack) {
+  LoadMap(1, 1);
+  auto info = std::make_unique<MyInfoState>();
+  info->loaded = 1;
+  ASSERT_NE(info->ItemAt(0, 20), nullptr);
+  info->ItemAt(0, 20)->itemId = 7410002;
+  g_pMyInfoState = info.get();
+  player_.SetSkillId(0);
+  Keys({DIK_SPACE});
+  stage_->ProcessStageKeys(&player_);
+  EXPECT_EQ(player_.GetSkillStep(), 21);
+  EXPECT_EQ(player_.GetSkillId(), 0) << "no attack value";
+  // Busy with the attack: the next press does nothing.
+  player_.SetSkillStep(5);
+  Keys({});
+  Keys({DIK_SPACE});
+  stage_->ProcessStageKeys(&player_);
+  EXPECT_EQ(player_.GetSkillStep(), 5);
+  g_pMyInfoState = nullptr;
 }
 
 }  // namespace
