@@ -163,6 +163,10 @@ void MyStage::Create() {
   LoadUISprite(WorldMapEtcSprite, u"worldmap_etc.spr");
   LoadUISprite(BuffBoardSprite, u"buff_board.spr");
   StageStarted = 1;
+  g_pChatHistory = nullptr;
+  ChatHistoryPtr = std::make_unique<ChatHistory>();
+  g_pChatHistory = ChatHistoryPtr.get();
+  AddChatLine(g_pChatHistory, 7, StringText(100210));
   ComputeIconAreas();
   GetMyCharSelect().ResetList();
   if (!guild_war.Exists()) guild_war.Create(kGuildWarFirst, kGuildWarSecond);
@@ -230,6 +234,8 @@ void MyStage::ReleaseResources() {
   }
   LocalPlayer = nullptr;
   StageStarted = 0;
+  if (g_pChatHistory == ChatHistoryPtr.get()) g_pChatHistory = nullptr;
+  ChatHistoryPtr.reset();
   DarkMaskSprite.reset();
   WorldMapPosMarker.reset();
   WorldMapSprite.reset();

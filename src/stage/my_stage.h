@@ -12,6 +12,7 @@
 #include "net/thread.h"
 #include "platform/web_component.h"
 #include "stage/basic_attack.h"
+#include "stage/chat_history.h"
 #include "world/map_environment.h"
 
 namespace vaelmoor {
@@ -280,6 +281,8 @@ class MyStage final : public CMyChapter, private Thread, private WebComponentLis
   uint8_t NpcBoxKeyUsed = 0;
   // The item the cash shop lets the character try on (-1 or 0: none).
   int32_t CashShopTrialItem = -1;
+  // The chat window's history (g_pChatHistory while the stage holds it).
+  std::unique_ptr<ChatHistory> ChatHistoryPtr;
   // The fee the parcel window last computed.
   int32_t ParcelFee = 0;
 

@@ -1,9 +1,11 @@
 #include "stage/stage_wiring.h"
 
 #include "field/field_stage_port.h"
+#include "net/messenger_stage_port.h"
 #include "net/stage_port.h"
 #include "objects/my_player_object.h"
 #include "objects/player_object.h"
+#include "stage/chat_history.h"
 #include "stage/my_stage.h"
 #include "stage/stage_state.h"
 #include "state/attack_stage_port.h"
@@ -69,6 +71,28 @@ class StageAttackAdapter final : public AttackStagePort {
   bool CanAttackPlayer() override { return g_pMyStage != nullptr && g_pMyStage->CanAttackPlayer(); }
 };
 
+// The messenger's chat lines reach the stage's chat window; its other notices have no stage
+// side yet and are dropped as the null port drops them.
+class StageMessengerAdapter final : public MessengerStagePort {
+ public:
+  void ShowFadeInCaption(const std::u16string&) override {}
+  bool PendingWindowOpen() override { return false; }
+  void SetMessageBoxAutoAnswer(int32_t) override {}
+  void ShowFieldTextMessage(const std::u16string&) override {}
+  std::u16string MonsterDictionaryName(uint32_t) override { return {}; }
+  std::u16string NamedEntryText(int32_t) override { return {}; }
+  void AddChatLine(int32_t kind, const std::u16string& text) override {
+    vaelmoor::AddChatLine(g_pChatHistory, kind, text);
+  }
+  void OpenChatRoom(uint32_t) override {}
+  int32_t SingleInvitationFlag() override { return 0; }
+  void InvitePendingChatTarget() override {}
+  bool BattleMatchActive() override { return false; }
+  bool InvitationsAllowed() override { return false; }
+  bool Theme77Map() override { return false; }
+  void StartLetterBell() override {}
+};
+
 class StageMapLocation final : public MapLocationPort {
  public:
   int32_t CurrentTheme() override { return GetStageState().CurrentTheme; }
@@ -93,10 +117,12 @@ void InstallStage() {
   static StageMapLocation location;
   static StageLinkAdapter links;
   static StageAttackAdapter attack;
+  static StageMessengerAdapter messenger;
   SetFieldStagePort(&field);
   SetMapLocationPort(&location);
   SetStagePort(&links);
   SetAttackStagePort(&attack);
+  SetMessengerStagePort(&messenger);
 }
 
 }  // namespace vaelmoor

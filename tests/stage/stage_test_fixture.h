@@ -17,6 +17,7 @@
 #include "field/field_state.h"
 #include "field/udp_client.h"
 #include "gui/system_message.h"
+#include "net/messenger_stage_port.h"
 #include "net/net_state.h"
 #include "net/stage_port.h"
 #include "platform/code_page.h"
@@ -117,6 +118,7 @@ class StageTest : public ScratchDirTest {
     SetMapLocationPort(nullptr);
     SetStagePort(nullptr);
     SetAttackStagePort(nullptr);
+    SetMessengerStagePort(nullptr);
     SetAuraStatePort(nullptr);
     ReleaseWorldScene();
     ReleaseEffectResources();
