@@ -94,6 +94,14 @@ void AddChatLine(ChatHistory* history, int32_t kind, std::u16string_view text) {
   list->scrollBar.ScrollToEnd();
 }
 
+void AddChatListLine(const char16_t* text, uint32_t colour) {
+  CGUIListBox* list = ChatList();
+  if (list == nullptr || text == nullptr) return;
+  list->AddItem(text, colour, 0);
+  list->UpdateRects();
+  list->scrollBar.ScrollToEnd();
+}
+
 void AddSlashCommandHint() {
   AddChatLine(g_pChatHistory, 7, StringText(100300));
 }

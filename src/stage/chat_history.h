@@ -46,6 +46,9 @@ ChatKindStyle ChatKindStyleOf(int32_t kind);
 // The one way a line reaches the chat window: remembered, and shown when its tab's filter box
 // is checked. A missing history or chat list, or a text over 512 characters, adds nothing.
 void AddChatLine(ChatHistory* history, int32_t kind, std::u16string_view text);
+// A line shown in the chat list only (not remembered), newest visible: the chat box's own
+// warnings.
+void AddChatListLine(const char16_t* text, uint32_t colour);
 // The slash-command hint (text 100300) and the chat-command hint (text 100310).
 void AddSlashCommandHint();
 void AddChatCommandHint();

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "platform/web_component.h"
 #include "stage/basic_attack.h"
 #include "stage/chat_history.h"
+#include "stage/chat_line.h"
 #include "world/map_environment.h"
 
 namespace vaelmoor {
@@ -171,6 +173,9 @@ class MyStage final : public CMyChapter, private Thread, private WebComponentLis
   // The portal step of the use key: true when the player left through a portal (or was moved
   // within the map) in this frame.
   bool ProcessPortalKeys(jObject_MyPlayer& player);
+  // The Enter step of the chat box: the typed line is refused, run as a command or sent as chat
+  // of the current tab. True when the box stays open (its text is cleared either way).
+  bool ProcessChatLine(std::u16string_view line);
   // The basic attack of one Space press.
   void BasicAttack(jObject_MyPlayer& player);
   // Takes over the particle manager the stage thread prepared, if any (main thread, between
@@ -281,6 +286,16 @@ class MyStage final : public CMyChapter, private Thread, private WebComponentLis
   uint8_t NpcBoxKeyUsed = 0;
   // The item the cash shop lets the character try on (-1 or 0: none).
   int32_t CashShopTrialItem = -1;
+  // The chat tab 0..6 (the chat kind of a typed line; 3 whispers to WhisperTarget), the chat
+  // restriction (1 or 2: restricted) and its notice latch, the chat box's Enter latch and the
+  // switch the pass text flips.
+  int8_t ChatTab = 0;
+  std::u16string WhisperTarget;
+  int8_t ChatBanState = -1;
+  uint8_t ChatBanNotified = 0;
+  uint8_t ChatEnterArmed = 0;
+  uint8_t SeanceCardAutoUse = 0;
+  ChatFloodGuard ChatFlood;
   // The chat window's history (g_pChatHistory while the stage holds it).
   std::unique_ptr<ChatHistory> ChatHistoryPtr;
   // The fee the parcel window last computed.

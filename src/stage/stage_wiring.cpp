@@ -1,6 +1,8 @@
 #include "stage/stage_wiring.h"
 
 #include "field/field_stage_port.h"
+#include "gui/chat_command_port.h"
+#include "gui/gui_ime_edit_box.h"
 #include "net/messenger_stage_port.h"
 #include "net/stage_port.h"
 #include "objects/my_player_object.h"
@@ -93,6 +95,20 @@ class StageMessengerAdapter final : public MessengerStagePort {
   void StartLetterBell() override {}
 };
 
+// The Enter step of the stage's chat box; the other edit boxes keep their keys.
+class StageChatCommand final : public ChatCommandPort {
+ public:
+  bool ProcessChatCommand(CGUIIMEEditBox& box, uint32_t, uint64_t key, int64_t) override {
+    constexpr uint64_t kEnter = 13;
+    constexpr uint32_t kChatBox = 20001;
+    if (key != kEnter || box.id != kChatBox || g_pMyStage == nullptr) return false;
+    const std::u16string line = box.buffer.text;
+    box.buffer.Clear();
+    g_pMyStage->ProcessChatLine(line);
+    return true;
+  }
+};
+
 class StageMapLocation final : public MapLocationPort {
  public:
   int32_t CurrentTheme() override { return GetStageState().CurrentTheme; }
@@ -118,11 +134,13 @@ void InstallStage() {
   static StageLinkAdapter links;
   static StageAttackAdapter attack;
   static StageMessengerAdapter messenger;
+  static StageChatCommand chat;
   SetFieldStagePort(&field);
   SetMapLocationPort(&location);
   SetStagePort(&links);
   SetAttackStagePort(&attack);
   SetMessengerStagePort(&messenger);
+  SetChatCommandPort(&chat);
 }
 
 }  // namespace vaelmoor
