@@ -167,6 +167,7 @@ void MyStage::Create() {
   ChatHistoryPtr = std::make_unique<ChatHistory>();
   g_pChatHistory = ChatHistoryPtr.get();
   AddChatLine(g_pChatHistory, 7, StringText(100210));
+  ChatEnterArmed = 1;
   ComputeIconAreas();
   GetMyCharSelect().ResetList();
   if (!guild_war.Exists()) guild_war.Create(kGuildWarFirst, kGuildWarSecond);

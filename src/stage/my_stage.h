@@ -168,6 +168,8 @@ class MyStage final : public CMyChapter, private Thread, private WebComponentLis
   // The pending leave: counts LeaveCountdown down and carries the leave out at its end.
   void UpdateLeave();
   void UpdateEndOfFrame();
+  // Enter opens the chat box (behind its latch); the chat-tab key walks the chat tabs.
+  void ProcessChatKeys(jObject_MyPlayer& player);
   // The movement step of the key pass: portals, drop-down, jumps, walking and facing.
   void ProcessMovementKeys(jObject_MyPlayer& player);
   // The portal step of the use key: true when the player left through a portal (or was moved

@@ -274,6 +274,48 @@ TEST_F(MyStageUpdateTest, WalkingSpeedsAndStops) {
   EXPECT_FLOAT_EQ(player_.moveSpeed, 0.0f) << "no arrow stops";
 }
 
+TEST_F(MyStageUpdateTest, TheChatTabKeyWalksTheTabsInItsOrder) {
+  LoadMap(1, 1);
+  std::vector<int> seen;
+  for (int i = 0; i < 7; ++i) {
+    Keys({});
+    Keys({DIK_TAB});
+    stage_->ProcessStageKeys(&player_);
+    seen.push_back(stage_->ChatTab);
+  }
+  EXPECT_EQ(seen, (std::vector<int>{2, 1, 4, 5, 6, 0, 2}));
+  stage_->ChatTab = 3;
+  Keys({});
+  Keys({DIK_TAB});
+  stage_->ProcessStageKeys(&player_);
+  EXPECT_EQ(stage_->ChatTab, 4);
+}
+
+TEST_F(MyStageUpdateTest, EnterOpensTheChatBoxUnlessThePlayerWalks) {
+  LoadMap(1, 1);
+  GetStageState().CurrentTheme = 1;
+  player_.moveSpeed = 2.0f;
+  stage_->ChatEnterArmed = 1;
+  Keys({DIK_RETURN});
+  stage_->ProcessStageKeys(&player_);
+  EXPECT_EQ(stage_->ChatInputActive, 0);
+  ASSERT_EQ(NoticeRecords().size(), 1u);
+  EXPECT_EQ(NoticeRecords()[0].life, 1000);
+  player_.moveSpeed = 0.0f;
+  Keys({});
+  Keys({DIK_RETURN});
+  stage_->ProcessStageKeys(&player_);
+  EXPECT_EQ(stage_->ChatInputActive, 1);
+  // A disarmed latch takes one Enter to arm again.
+  stage_->ChatInputActive = 0;
+  stage_->ChatEnterArmed = 0;
+  Keys({});
+  Keys({DIK_RETURN});
+  stage_->ProcessStageKeys(&player_);
+  EXPECT_EQ(stage_->ChatInputActive, 0);
+  EXPECT_EQ(stage_->ChatEnterArmed, 1);
+}
+
 TEST_F(MyStageUpdateTest, SpaceWithACostumeAndNoWeaponStartsTheCostumeAttack) {
   LoadMap(1, 1);
   auto info = std::make_unique<MyInfoState>();
