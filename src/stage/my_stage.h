@@ -120,6 +120,9 @@ class MyStage final : public CMyChapter, private Thread, private WebComponentLis
   // The parcel service's fee for `count` items of kind 1..5 (kind 1 by the item in pocket 1 at
   // `slot`), shown in the parcel window; 0 for another kind.
   int32_t ComputeParcelFee(int32_t kind, int32_t slot, uint8_t express, int32_t count);
+  // Days from the time of the item in pocket 3 at `slot` to today (-1 for a negative time or no
+  // item); remembers the slot for the question's answer.
+  int32_t GetItemDaysSince(int32_t slot);
   // Shows the use question of an item held `days` (A: most timed items, B: the two others).
   void AskDaysItemUseA(int32_t days);
   void AskDaysItemUseB(int32_t days);
@@ -300,6 +303,8 @@ class MyStage final : public CMyChapter, private Thread, private WebComponentLis
   ChatFloodGuard ChatFlood;
   // The chat window's history (g_pChatHistory while the stage holds it).
   std::unique_ptr<ChatHistory> ChatHistoryPtr;
+  // The slot whose held days were counted last.
+  uint8_t DaysItemSlot = 0;
   // The fee the parcel window last computed.
   int32_t ParcelFee = 0;
 

@@ -10,6 +10,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_static.h"
 #include "gui/system_message.h"
+#include "platform/clock.h"
 #include "stage/my_stage.h"
 #include "stage/stage_item_rules.h"
 #include "state/my_info_state.h"
@@ -57,6 +58,15 @@ int32_t MyStage::ComputeParcelFee(int32_t kind, int32_t slot, uint8_t express, i
       text->SetText(FormatNumberWithCommas(ParcelFee).c_str());
   }
   return ParcelFee;
+}
+
+int32_t MyStage::GetItemDaysSince(int32_t slot) {
+  const ItemData* item = g_pMyInfoState != nullptr ? g_pMyInfoState->ItemAt(3, slot) : nullptr;
+  if (item == nullptr || item->value44 < 0) return -1;
+  const LocalTime then = LocalTimeFromUnix(item->value44);
+  const LocalTime today = GetLocalTime();
+  DaysItemSlot = static_cast<uint8_t>(slot & 0xFF);
+  return DaysBetweenDates(then.month, then.day, today.month, today.day);
 }
 
 void MyStage::AskDaysItemUseA(int32_t days) {

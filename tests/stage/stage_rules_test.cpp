@@ -176,6 +176,35 @@ TEST_F(StageRulesTest, HeldDaysCountOverTheYearsTurn) {
   EXPECT_EQ(DaysBetweenDates(1, 1, 12, 31), 364);
 }
 
+TEST_F(StageRulesTest, HeldDaysOfAnInventoryItem) {
+  info_->loaded = 1;
+  g_pMyInfoState = info_.get();
+  ASSERT_NE(info_->ItemAt(3, 4), nullptr);
+  // Held since 20 December (local time of the count), asked on 5 January.
+  LocalTime today{};
+  today.year = 2027;
+  today.month = 1;
+  today.day = 5;
+  SetTestClock(1000, today);
+  int64_t since = 0;
+  for (int64_t t = 0; t < 400LL * 86400; t += 3600) {
+    const LocalTime at = LocalTimeFromUnix(1766188800 + t);
+    if (at.month == 12 && at.day == 20) {
+      since = 1766188800 + t;
+      break;
+    }
+  }
+  ASSERT_GT(since, 0);
+  info_->ItemAt(3, 4)->value44 = static_cast<int32_t>(since);
+  EXPECT_EQ(stage_.GetItemDaysSince(4), 16);
+  EXPECT_EQ(stage_.DaysItemSlot, 4);
+  info_->ItemAt(3, 5)->value44 = -1;
+  EXPECT_EQ(stage_.GetItemDaysSince(5), -1);
+  EXPECT_EQ(stage_.DaysItemSlot, 4) << "a negative time changes nothing";
+  EXPECT_EQ(stage_.GetItemDaysSince(500), -1);
+  ClearTestClock();
+}
+
 TEST_F(StageRulesTest, HeldDaysPickTheQuestionText) {
   struct Case {
     int32_t days, a, b;
