@@ -32,6 +32,14 @@ void SecondFormAttack(const BasicAttackInput& in, BasicAttackPlan& plan) {
   plan.step = in.rollHalf;
 }
 
+// Against players where the map allows it (the nearest monster), else the first monster, then
+// a player.
+void MeleeTargets(const BasicAttackInput& in, BasicAttackPlan& plan) {
+  plan.targets =
+      in.canAttackPlayer ? AttackTargets::kMonstersB : AttackTargets::kMonstersAThenPlayers;
+  plan.targetMode = in.canAttackPlayer ? 1 : 0;
+}
+
 void PlainAttack(const BasicAttackInput& in, BasicAttackPlan& plan, int32_t base) {
   plan.setValue = true;
   plan.motion = base + in.rollThird;
@@ -131,9 +139,7 @@ BasicAttackPlan PlanBasicAttack(const BasicAttackInput& in) {
     }
     plan.value = in.value + WeaponClassBonus(c);
     plan.weaponClass = !in.cashShopOpen && !in.secondFormByte && q == 0 ? c : q;
-    plan.targets =
-        in.canAttackPlayer ? AttackTargets::kMonstersB : AttackTargets::kMonstersAThenPlayers;
-    plan.targetMode = in.canAttackPlayer ? 1 : 0;
+    MeleeTargets(in, plan);
     if (previewSecondForm) {
       SecondFormAttack(in, plan);
       return plan;
@@ -148,9 +154,7 @@ BasicAttackPlan PlanBasicAttack(const BasicAttackInput& in) {
   if (!in.secondForm && IsBranchGWeapon(w)) {
     plan.prepare = true;
     plan.flag = 1;
-    plan.targets =
-        in.canAttackPlayer ? AttackTargets::kMonstersB : AttackTargets::kMonstersAThenPlayers;
-    plan.targetMode = in.canAttackPlayer ? 1 : 0;
+    MeleeTargets(in, plan);
     if (previewSecondForm) {
       SecondFormAttack(in, plan);
       return plan;
