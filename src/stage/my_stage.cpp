@@ -163,6 +163,11 @@ void MyStage::Create() {
   LoadUISprite(WorldMapEtcSprite, u"worldmap_etc.spr");
   LoadUISprite(BuffBoardSprite, u"buff_board.spr");
   StageStarted = 1;
+  g_pChatHistory = nullptr;
+  ChatHistoryPtr = std::make_unique<ChatHistory>();
+  g_pChatHistory = ChatHistoryPtr.get();
+  AddChatLine(g_pChatHistory, 7, StringText(100210));
+  ChatEnterArmed = 1;
   ComputeIconAreas();
   GetMyCharSelect().ResetList();
   if (!guild_war.Exists()) guild_war.Create(kGuildWarFirst, kGuildWarSecond);
@@ -223,12 +228,6 @@ void MyStage::Quit() {
   SetQuitFlag(true);
 }
 
-void MyStage::Update() {
-  AdoptPreparedParticles();
-  UpdateWorld();
-  UpdateCamera();
-}
-
 void MyStage::ReleaseResources() {
   if (WebComponentStarted != 0) {
     WebComponentShutdown();
@@ -236,6 +235,8 @@ void MyStage::ReleaseResources() {
   }
   LocalPlayer = nullptr;
   StageStarted = 0;
+  if (g_pChatHistory == ChatHistoryPtr.get()) g_pChatHistory = nullptr;
+  ChatHistoryPtr.reset();
   DarkMaskSprite.reset();
   WorldMapPosMarker.reset();
   WorldMapSprite.reset();

@@ -4,12 +4,17 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/chapter_machine.h"
 #include "field/field_msg_layouts.h"
 #include "net/thread.h"
 #include "platform/web_component.h"
+#include "stage/basic_attack.h"
+#include "stage/chat_history.h"
+#include "stage/chat_line.h"
 #include "world/map_environment.h"
 
 namespace vaelmoor {
@@ -56,6 +61,12 @@ struct HudBlinkState {
   std::array<int32_t, 7> indexes{-1, -1, -1, -1, -1, -1, -1};
 };
 
+// One of the stage's two war-map effects: its state and the character that owns it.
+struct StageEffectSlot {
+  int32_t State = 0;
+  int16_t OwnerId = -1;
+};
+
 // An in-dungeon record: its map and its guide value.
 struct DungeonRecord {
   uint16_t theme = 0;
@@ -93,7 +104,28 @@ class MyStage final : public CMyChapter, private Thread, private WebComponentLis
   void ChangeMap(int32_t theme, int32_t stage, int32_t x, int32_t y);
   // The title banner of the map just entered (the fade-in's choice).
   void ChooseStageTitle();
-  bool CanAttackPlayer() const { return false; }
+  // ---- map rules ----
+  // Whether another player (by name; empty: any) may be attacked on the current map.
+  bool CanAttackPlayer(std::u16string_view name = {}) const;
+  // The map lists of the war rules: rule 1 the maps shut to guild-war fights, rule 2 every map
+  // but the war field.
+  static bool IsWarExemptStage(int32_t rule, int32_t theme, int32_t stage);
+  // Whether the player may walk into (theme, stage) now; a refusal has told the player why.
+  bool CanEnterStage(int32_t theme, int32_t stage) const;
+  // Monster name tags are drawn on this map.
+  static bool ShowsMonsterNameTags();
+  static bool IsMainBandSkillId(int32_t id) { return id >= 100 && id <= 8999; }
+
+  // ---- item rules ----
+  // The parcel service's fee for `count` items of kind 1..5 (kind 1 by the item in pocket 1 at
+  // `slot`), shown in the parcel window; 0 for another kind.
+  int32_t ComputeParcelFee(int32_t kind, int32_t slot, uint8_t express, int32_t count);
+  // Days from the time of the item in pocket 3 at `slot` to today (-1 for a negative time or no
+  // item); remembers the slot for the question's answer.
+  int32_t GetItemDaysSince(int32_t slot);
+  // Shows the use question of an item held `days` (A: most timed items, B: the two others).
+  void AskDaysItemUseA(int32_t days);
+  void AskDaysItemUseB(int32_t days);
 
   // ---- characters ----
   void OnCharacterAppear(FieldMsg30& message);
@@ -119,15 +151,49 @@ class MyStage final : public CMyChapter, private Thread, private WebComponentLis
                                  int8_t direction);
   void SpawnPetEffect(int32_t kind);
 
-  // ---- per-frame update ----
+  // ---- per-frame update, in the order Update runs them ----
+  void UpdateTimersBeforeInput();
+  void UpdateHelperGuide();
+  void UpdateTimersBeforeWorld();
+  void UpdateTransitMaps();
+  void UpdateHooksBeforeWorld();
+  void UpdateAmbience(int32_t mode);
+  // The stage's keyboard and gamepad handling for this update (the stage's key messages do
+  // nothing).
+  void ProcessStageKeys(jObject_MyPlayer* player);
   void UpdateWorld();
   void UpdateCamera();
+  void UpdateToggledSkills();
+  void UpdateSoulWarriorWindow();
+  void UpdateWorldMapPanels();
+  void UpdateAfterWorldScene();
+  void UpdateAfterWorldDialogs();
+  // The pending leave: counts LeaveCountdown down and carries the leave out at its end.
+  void UpdateLeave();
+  void UpdateEndOfFrame();
+  // Enter opens the chat box (behind its latch); the chat-tab key walks the chat tabs.
+  void ProcessChatKeys(jObject_MyPlayer& player);
+  // The movement step of the key pass: portals, drop-down, jumps, walking and facing.
+  void ProcessMovementKeys(jObject_MyPlayer& player);
+  // The portal step of the use key: true when the player left through a portal (or was moved
+  // within the map) in this frame.
+  bool ProcessPortalKeys(jObject_MyPlayer& player);
+  // The Enter step of the chat box: the typed line is refused, run as a command or sent as chat
+  // of the current tab. True when the box stays open (its text is cleared either way).
+  bool ProcessChatLine(std::u16string_view line);
+  // The basic attack of one Space press.
+  void BasicAttack(jObject_MyPlayer& player);
   // Takes over the particle manager the stage thread prepared, if any (main thread, between
   // frames).
   void AdoptPreparedParticles();
 
   // ---- members ----
+  // Non-zero once Create has loaded the stage's sprites and state.
   int32_t StageStarted = 0;
+  // 0 while the stage runs; 1 while a return to character selection is pending, 2 while a quit
+  // is pending, with the updates left until it is carried out.
+  int32_t BusyCounter = 0;
+  int32_t LeaveCountdown = 0;
   jObject_MyPlayer* LocalPlayer = nullptr;
   uint8_t WebComponentStarted = 0;
   uint8_t GmDisplaySwitch = 0;
@@ -202,6 +268,45 @@ class MyStage final : public CMyChapter, private Thread, private WebComponentLis
   int32_t NearNpcY = 0;
   uint8_t NpcTalkOpen = 0;
   uint8_t NoNpcNearby = 0;
+
+  // The own guild, the time of the last map entry (milliseconds) and the two stage effects of
+  // the war maps.
+  int32_t PlayerGuildId = 0;
+  uint32_t MapEntryTime = 0;
+  StageEffectSlot StageEffectA;
+  StageEffectSlot StageEffectB;
+  // 1 while the chat edit box takes typed text.
+  int32_t ChatInputActive = 0;
+  // A copy of the own character's status byte (4 and 12 reverse the arrows, 70 refuses jumps).
+  uint8_t OwnStatusByte = 0;
+  // The target of the last portal request and whether one is under way.
+  int32_t PortalTargetTheme = 0;
+  int32_t PortalTargetStage = 0;
+  int32_t PortalTargetX = 0;
+  int32_t PortalTargetY = 0;
+  uint8_t PortalMoveRequested = 0;
+  // The attack words of the last basic attack, kept until the player object carries them.
+  BasicAttackPlan LastBasicAttack;
+  // Space was taken by the jump skills' latch this press.
+  uint8_t NpcBoxKeyUsed = 0;
+  // The item the cash shop lets the character try on (-1 or 0: none).
+  int32_t CashShopTrialItem = -1;
+  // The chat tab 0..6 (the chat kind of a typed line; 3 whispers to WhisperTarget), the chat
+  // restriction (1 or 2: restricted) and its notice latch, the chat box's Enter latch and the
+  // switch the pass text flips.
+  int8_t ChatTab = 0;
+  std::u16string WhisperTarget;
+  int8_t ChatBanState = -1;
+  uint8_t ChatBanNotified = 0;
+  uint8_t ChatEnterArmed = 0;
+  uint8_t SeanceCardAutoUse = 0;
+  ChatFloodGuard ChatFlood;
+  // The chat window's history (g_pChatHistory while the stage holds it).
+  std::unique_ptr<ChatHistory> ChatHistoryPtr;
+  // The slot whose held days were counted last.
+  uint8_t DaysItemSlot = 0;
+  // The fee the parcel window last computed.
+  int32_t ParcelFee = 0;
 
  private:
   uint32_t Run() override;

@@ -11,6 +11,8 @@ struct StageSettings {
   // The event web server whose "/EventCenter.html" the web-event button opens: a scheme and a
   // host (and port), nothing else.
   std::string event_centre_host = "https://events.vaelmoor.net";
+  // The chat text that switches the automatic seance-card use for game masters; empty: off.
+  std::u16string seance_pass_text;
 };
 
 const StageSettings& GetStageSettings();

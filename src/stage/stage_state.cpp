@@ -38,4 +38,11 @@ bool IsInstanceTheme(int32_t theme) {
   return t >= 1000 && t <= 2000;
 }
 
+int32_t AttendanceDayIndex(uint32_t days) {
+  static constexpr uint32_t kSteps[] = {1, 2, 3, 5, 7, 15, 30};
+  for (int32_t i = 0; i < 7; ++i)
+    if (kSteps[i] == days) return i;
+  return 0;
+}
+
 }  // namespace vaelmoor

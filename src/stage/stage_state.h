@@ -39,6 +39,20 @@ struct StageState {
   int32_t ShakePhase = 0;
   // The last event-centre page open (milliseconds) and whether one happened.
   uint32_t EventCentreOpenedMs = 0;
+  // The guild war (its mode is the field's FieldEventState, 2 attacking by name list): its phase
+  // (2 and above while one runs) and the two warring guilds.
+  int32_t GuildWarPhase = 0;
+  int16_t GuildWarGuildA = 0;
+  int16_t GuildWarGuildB = 0;
+  // A portal's map move went out (the field dispatcher clears it); the target a theme-0
+  // departure keeps for the fade-out.
+  uint8_t PortalMoveSent = 0;
+  int32_t NextTheme = 0;
+  int32_t NextStage = 0;
+  int32_t NextX = 0;
+  int32_t NextY = 0;
+  // Non-zero while the field dispatcher holds the stage keys back.
+  uint16_t StageKeyLock = 0;
 };
 
 StageState& GetStageState();
@@ -51,5 +65,8 @@ bool IsSpecialStage();
 bool IsSpecialStageDialogOpen();
 // Themes 1000..2000; theme 0 or below asks about the current one.
 bool IsInstanceTheme(int32_t theme);
+// The position 0..6 of a day count among the attendance steps 1, 2, 3, 5, 7, 15, 30; 0 for any
+// other count.
+int32_t AttendanceDayIndex(uint32_t days);
 
 }  // namespace vaelmoor

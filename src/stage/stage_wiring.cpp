@@ -1,11 +1,16 @@
 #include "stage/stage_wiring.h"
 
 #include "field/field_stage_port.h"
+#include "gui/chat_command_port.h"
+#include "gui/gui_ime_edit_box.h"
+#include "net/messenger_stage_port.h"
 #include "net/stage_port.h"
 #include "objects/my_player_object.h"
 #include "objects/player_object.h"
+#include "stage/chat_history.h"
 #include "stage/my_stage.h"
 #include "stage/stage_state.h"
+#include "state/attack_stage_port.h"
 #include "tables/map_location_port.h"
 #include "world/scene_project.h"
 
@@ -34,7 +39,9 @@ class StageFieldAdapter final : public FieldStagePort {
   bool TutorialGuideExists() override { return false; }
   void AddTutorialPlayer(int32_t) override {}
   int32_t OwnPlayerClass() override { return -1; }
-  bool IsMapOfKind(int32_t, int32_t, int32_t) override { return false; }
+  bool IsMapOfKind(int32_t kind, int32_t theme, int32_t stage) override {
+    return MyStage::IsWarExemptStage(kind, theme, stage);
+  }
   bool StageEventFlag() override { return false; }
   void ClearStageTarget() override {}
   void SetCurrentMap(int32_t theme, int32_t stage) override {
@@ -56,6 +63,49 @@ class StageFieldAdapter final : public FieldStagePort {
   }
   void OnCharacterAppear(FieldMsg30& message) override {
     if (g_pMyStage != nullptr) g_pMyStage->OnCharacterAppear(message);
+  }
+};
+
+// The attack rolls' stage side: no arena flag yet, the map's player-attack rule.
+class StageAttackAdapter final : public AttackStagePort {
+ public:
+  bool ArenaFlag() override { return false; }
+  bool CanAttackPlayer() override { return g_pMyStage != nullptr && g_pMyStage->CanAttackPlayer(); }
+};
+
+// The messenger's chat lines reach the stage's chat window; its other notices have no stage
+// side yet and are dropped as the null port drops them.
+class StageMessengerAdapter final : public MessengerStagePort {
+ public:
+  void ShowFadeInCaption(const std::u16string&) override {}
+  bool PendingWindowOpen() override { return false; }
+  void SetMessageBoxAutoAnswer(int32_t) override {}
+  void ShowFieldTextMessage(const std::u16string&) override {}
+  std::u16string MonsterDictionaryName(uint32_t) override { return {}; }
+  std::u16string NamedEntryText(int32_t) override { return {}; }
+  void AddChatLine(int32_t kind, const std::u16string& text) override {
+    vaelmoor::AddChatLine(g_pChatHistory, kind, text);
+  }
+  void OpenChatRoom(uint32_t) override {}
+  int32_t SingleInvitationFlag() override { return 0; }
+  void InvitePendingChatTarget() override {}
+  bool BattleMatchActive() override { return false; }
+  bool InvitationsAllowed() override { return false; }
+  bool Theme77Map() override { return false; }
+  void StartLetterBell() override {}
+};
+
+// The Enter step of the stage's chat box; the other edit boxes keep their keys.
+class StageChatCommand final : public ChatCommandPort {
+ public:
+  bool ProcessChatCommand(CGUIIMEEditBox& box, uint32_t, uint64_t key, int64_t) override {
+    constexpr uint64_t kEnter = 13;
+    constexpr uint32_t kChatBox = 20001;
+    if (key != kEnter || box.id != kChatBox || g_pMyStage == nullptr) return false;
+    const std::u16string line = box.buffer.text;
+    box.buffer.Clear();
+    g_pMyStage->ProcessChatLine(line);
+    return true;
   }
 };
 
@@ -82,9 +132,15 @@ void InstallStage() {
   static StageFieldAdapter field;
   static StageMapLocation location;
   static StageLinkAdapter links;
+  static StageAttackAdapter attack;
+  static StageMessengerAdapter messenger;
+  static StageChatCommand chat;
   SetFieldStagePort(&field);
   SetMapLocationPort(&location);
   SetStagePort(&links);
+  SetAttackStagePort(&attack);
+  SetMessengerStagePort(&messenger);
+  SetChatCommandPort(&chat);
 }
 
 }  // namespace vaelmoor

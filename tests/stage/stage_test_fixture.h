@@ -16,7 +16,9 @@
 #include "field/field_stage_port.h"
 #include "field/field_state.h"
 #include "field/udp_client.h"
+#include "gui/chat_command_port.h"
 #include "gui/system_message.h"
+#include "net/messenger_stage_port.h"
 #include "net/net_state.h"
 #include "net/stage_port.h"
 #include "platform/code_page.h"
@@ -28,6 +30,7 @@
 #include "stage/my_stage.h"
 #include "stage/stage_state.h"
 #include "stage/stage_wiring.h"
+#include "state/attack_stage_port.h"
 #include "support/pack_file_builder.h"
 #include "support/scratch_dir.h"
 #include "support/string_table_fixture.h"
@@ -115,6 +118,9 @@ class StageTest : public ScratchDirTest {
     SetFieldStagePort(nullptr);
     SetMapLocationPort(nullptr);
     SetStagePort(nullptr);
+    SetAttackStagePort(nullptr);
+    SetMessengerStagePort(nullptr);
+    SetChatCommandPort(nullptr);
     SetAuraStatePort(nullptr);
     ReleaseWorldScene();
     ReleaseEffectResources();

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace vaelmoor {
+
+// The flood control of one chat input: a line within 600 ms of the last send is fast, and the
+// fifth fast line mutes the input for 60 seconds.
+struct ChatFloodGuard {
+  uint32_t LastSendTime = 0;
+  uint32_t MuteStart = 0;
+  int32_t Muted = 0;
+  int32_t FastCount = 0;
+};
+
+// The text in a code page, cut to at most `maxBytes` bytes on a whole character.
+std::string NarrowWithin(uint32_t codePage, std::u16string_view text, size_t maxBytes);
+
+// The messenger whisper (3632): its id, the partner's name in the client code page (whole
+// characters, 19 bytes at most) and the UTF-8 line (199 bytes at most), zero-filled.
+std::array<uint8_t, 222> WhisperMessage(std::u16string_view target, std::u16string_view line);
+
+}  // namespace vaelmoor

@@ -1,0 +1,119 @@
+// The basic attack of the Space key: the character's weapon decides the attack, the target tests
+// fill the player's target list and the player object plays it.
+
+#include <cstdlib>
+
+#include "gamedata/item_data.h"
+#include "objects/my_player_object.h"
+#include "stage/basic_attack.h"
+#include "stage/my_stage.h"
+#include "stage/stage_state.h"
+#include "stage/target_test_port.h"
+#include "state/my_info_state.h"
+#include "state/skill_data.h"
+
+namespace vaelmoor {
+namespace {
+
+constexpr int32_t kTargetCount = 1;
+constexpr int32_t kTargetDown = 50;
+constexpr int32_t kTargetUp = -70;
+
+int32_t EquippedItem(int32_t slot) {
+  const ItemData* item = g_pMyInfoState->ItemAt(0, slot);
+  return item != nullptr ? item->itemId : 0;
+}
+
+bool SkillOn(int32_t id) {
+  const SkillData* skill = g_pMyInfoState->FindSkill(id);
+  return skill != nullptr && skill->id > 0 && skill->on != 0;
+}
+
+bool SkillBelowTop(const SkillData* skill) {
+  return skill != nullptr && skill->id > 0 && skill->level != 10;
+}
+
+// The reach byte of the own state, in steps of 50 pixels; the own state does not carry it yet.
+int32_t AttackReach() {
+  return 0;
+}
+
+void RunTargetTests(jObject_MyPlayer& player, const BasicAttackPlan& plan, int32_t range) {
+  TargetTestPort& tests = GetTargetTestPort();
+  if (plan.targets == AttackTargets::kMonstersB) {
+    tests.HitTestMonstersB(player, range, kTargetCount, kTargetDown, kTargetUp, plan.targetMode);
+  } else if (plan.targets == AttackTargets::kMonstersAThenPlayers) {
+    if (!tests.HitTestMonstersA(player, range, kTargetCount, kTargetDown, kTargetUp,
+                                plan.targetMode))
+      tests.HitTestPlayers(player, range, kTargetCount, kTargetDown, kTargetUp, plan.targetMode);
+  }
+}
+
+}  // namespace
+
+void MyStage::BasicAttack(jObject_MyPlayer& player) {
+  if (g_pMyInfoState == nullptr) return;
+  MyInfoState& info = *g_pMyInfoState;
+  const StageState& state = GetStageState();
+  const bool battleMap =
+      state.CurrentTheme == 103 && state.CurrentStage >= 11 && state.CurrentStage <= 15;
+  const bool secondForm = player.m_soulForm != 0;
+  // The jump skills keep Space for themselves in their own moments.
+  if (!battleMap) {
+    const bool jumping = player.GetActState() == 6, starting = player.GetMotion() == 5;
+    if (secondForm)
+      NpcBoxKeyUsed = (jumping && SkillBelowTop(info.FindSkill(107))) || (starting && SkillOn(114));
+    else
+      NpcBoxKeyUsed =
+          (jumping && SkillBelowTop(info.GetActiveAreaSkill())) || (starting && SkillOn(40001));
+  }
+  BasicAttackInput in;
+  in.weapon = EquippedItem(0);
+  const bool bowWeapon = (in.weapon >= 8050000 && in.weapon <= 8069999) ||
+                         (in.weapon >= 18050000 && in.weapon <= 18069999);
+  in.value = static_cast<int32_t>(bowWeapon ? info.RollAttackDamageB(1) : info.RollAttackDamage(1));
+  if (NpcBoxKeyUsed != 0) return;
+
+  const bool idle =
+      player.GetSkillStep() == 0 && player.GetActState() != 2 && player.GetLockState() == 0;
+  if (!idle) return;
+  bool delayRestarted = false;
+  if (!battleMap) {
+    if (!info.TryRestartDelay()) return;
+    delayRestarted = true;
+  } else {
+    delayRestarted = info.TryRestartDelay();
+  }
+
+  in.costumeWeapon = EquippedItem(20);
+  in.slot17Item = EquippedItem(17);
+  if (const ItemData* weapon = info.ItemAt(0, 0)) {
+    in.element = weapon->reserved30[0];
+    in.elementWeapon = weapon->reserved30[0] != 0 && weapon->reserved30[1] != 0;
+  }
+  in.equipMotionCode = info.GetEquipMotionCode();
+  in.weaponClass = info.GetWeaponClassFor(1, 0);
+  if (in.weaponClass <= 0) in.weaponClass = info.GetWeaponClass(0);
+  in.secondForm = secondForm;
+  in.cashShopOpen = CashShopOpen != 0;
+  in.cashShopTrialItem = CashShopTrialItem;
+  in.battleMap = battleMap;
+  in.firstTutorialMap = state.CurrentTheme == 1 && state.CurrentStage == 96 && info.level == 1;
+  in.canAttackPlayer = CanAttackPlayer();
+  in.rollThird = std::rand() % 3 + 1;
+  in.rollHalf = std::rand() % 2 + 1;
+  BasicAttackPlan plan = PlanBasicAttack(in);
+  // On the battle map an attack within the delay starts without its preparation.
+  if (battleMap && !delayRestarted) plan.prepare = false;
+  LastBasicAttack = plan;
+  if (plan.prepare) {
+    player.m_targetKind = 0;
+    player.m_targetIds.fill(-1);
+    player.SetSkillStateByte(1);
+  }
+  RunTargetTests(player, plan, AttackReach() * 50);
+  if (plan.setValue) player.SetSkillId(plan.value);
+  player.SetSkillStep(plan.step);
+}
+
+}  // namespace vaelmoor

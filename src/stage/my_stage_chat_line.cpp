@@ -1,0 +1,171 @@
+// The chat box's Enter step: refusals, commands, flood control and the chat messages.
+
+#include <array>
+#include <cstring>
+
+#include "core/app_globals.h"
+#include "core/code_page_fonts.h"
+#include "field/field_server.h"
+#include "field/field_state.h"
+#include "net/field_msg_header.h"
+#include "net/messenger_server.h"
+#include "net/wire_bytes.h"
+#include "platform/clock.h"
+#include "platform/code_page.h"
+#include "stage/chat_history.h"
+#include "stage/chat_line.h"
+#include "stage/my_stage.h"
+#include "stage/slash_command_port.h"
+#include "stage/stage_settings.h"
+#include "stage/stage_state.h"
+#include "tables/string_tbl.h"
+
+namespace vaelmoor {
+namespace {
+
+constexpr size_t kLineBytes = 199;
+constexpr size_t kNameBytes = 19;
+constexpr uint32_t kFastMs = 600;
+constexpr uint32_t kMuteMs = 60000;
+constexpr int32_t kMuteAfter = 5;
+constexpr int32_t kFieldChatBytes = 240;
+constexpr int32_t kWhisperBytes = 222;
+constexpr uint32_t kRed = 0xFFFF0000u;
+constexpr uint32_t kYellow = 0xFFFFFF00u;
+
+bool Blank(std::u16string_view line) {
+  for (char16_t c : line)
+    if (c != u' ' && c != u'\t' && c != u'\x3000') return false;
+  return true;
+}
+
+void Copy(uint8_t* at, const std::string& bytes) {
+  std::memcpy(at, bytes.data(), bytes.size());
+}
+
+void SendFieldChat(int32_t kind, const std::string& utf8) {
+  std::array<uint8_t, kFieldChatBytes> m{};
+  WriteFieldMsgHeader(m.data(), 23, kFieldChatBytes, SendSerial.load());
+  PutLe32(m.data() + 12, static_cast<uint32_t>(MyCharacterId));
+  // Kind 0 names its chat-buff line here (none is known); kinds 2 and 6 name themselves.
+  PutLe32(m.data() + 16, static_cast<uint32_t>(kind == 0 ? 0 : kind));
+  Copy(m.data() + 40, utf8);
+  if (kind == 0)
+    GetFieldServer().SendPacket(m.data(), kFieldChatBytes);
+  else
+    GetFieldServer().SendMsg23(m.data());
+}
+
+// Messenger chat of kinds 1, 4 and 5: the id, the own index, the own name and the line.
+void SendMessengerChat(uint16_t id, int32_t bytes, size_t nameAt, const std::string& utf8) {
+  std::array<uint8_t, 228> m{};
+  PutLe16(m.data(), id);
+  PutLe32(m.data() + nameAt - 4, static_cast<uint32_t>(MyCharacterId));
+  Copy(m.data() + nameAt + 20, utf8);
+  GetMessengerServer().Send(m.data(), bytes);
+}
+
+}  // namespace
+
+std::string NarrowWithin(uint32_t codePage, std::u16string_view text, size_t maxBytes) {
+  std::string out;
+  for (size_t i = 0; i < text.size();) {
+    const bool pair = i + 1 < text.size() && text[i] >= 0xD800 && text[i] <= 0xDBFF &&
+                      text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF;
+    const size_t units = pair ? 2 : 1;
+    const std::string piece = WideToMultiByte(codePage, text.substr(i, units));
+    if (out.size() + piece.size() > maxBytes) break;
+    out += piece;
+    i += units;
+  }
+  return out;
+}
+
+std::array<uint8_t, kWhisperBytes> WhisperMessage(std::u16string_view target,
+                                                  std::u16string_view line) {
+  std::array<uint8_t, kWhisperBytes> m{};
+  PutLe16(m.data(), 3632);
+  Copy(m.data() + 2, NarrowWithin(ClientCodePage, target, kNameBytes));
+  Copy(m.data() + 22, NarrowWithin(kCodePageUtf8, line, kLineBytes));
+  return m;
+}
+
+bool MyStage::ProcessChatLine(std::u16string_view line) {
+  const size_t end = line.find(u'\0');
+  if (end != std::u16string_view::npos) line = line.substr(0, end);
+  auto close = [this] {
+    ChatInputActive = 0;
+    ChatEnterArmed = 0;
+    return false;
+  };
+  if (line.empty()) return close();
+  if (ChatTab == 0 && ChatBanState >= 1) {
+    ChatBanNotified = 1;
+    return true;
+  }
+  const bool gmLine = line.substr(0, 2) == u"//";
+  if (GetStageState().CurrentTheme == 106 && !gmLine) return close();
+  const std::string narrow = NarrowWithin(ClientCodePage, line, kLineBytes);
+  if (!narrow.empty() && static_cast<uint8_t>(narrow[0]) == 0x80) return close();
+  if (Blank(line)) return close();
+  if (narrow[0] == '/') {
+    if (gmLine && IsEditorAccount())
+      GetSlashCommandPort().ProcessGmCommand(std::u16string(line));
+    else
+      GetSlashCommandPort().ProcessSlashCommand(
+          MultiByteToWide(ClientCodePage, narrow).substr(0, kLineBytes));
+    return close();
+  }
+  const std::u16string& pass = GetStageSettings().seance_pass_text;
+  if (!pass.empty() && IsEditorAccount() &&
+      narrow == NarrowWithin(ClientCodePage, pass, kLineBytes)) {
+    SeanceCardAutoUse = SeanceCardAutoUse != 0 ? 0 : 1;
+    return close();
+  }
+
+  const uint32_t now = TickCount();
+  ChatFloodGuard& flood = ChatFlood;
+  if (flood.Muted == 1) {
+    if (now - flood.MuteStart <= kMuteMs) {
+      AddChatListLine(StringText(1043010), kRed);
+      return close();
+    }
+    flood.Muted = 0;
+    flood.FastCount = 0;
+  }
+  if (now - flood.LastSendTime < kFastMs) {
+    flood.FastCount += 1;
+    AddChatListLine(StringText(1043037), kYellow);
+  }
+  if (flood.FastCount == kMuteAfter) {
+    AddChatListLine(StringText(1043010), kRed);
+    flood.MuteStart = now;
+    flood.Muted = 1;
+    return close();
+  }
+  const std::string utf8 = NarrowWithin(kCodePageUtf8, line, kLineBytes);
+  switch (ChatTab) {
+    case 0:
+      SendFieldChat(0, utf8);
+      break;
+    case 1:
+      SendMessengerChat(3634, 228, 8, utf8);
+      break;
+    case 4:
+      SendMessengerChat(3636, 228, 8, utf8);
+      break;
+    case 5:
+      SendMessengerChat(3932, 226, 6, utf8);
+      break;
+    case 3:
+      GetMessengerServer().Send(WhisperMessage(WhisperTarget, line).data(), kWhisperBytes);
+      break;
+    default:
+      SendFieldChat(ChatTab, utf8);
+      break;
+  }
+  flood.LastSendTime = now;
+  return close();
+}
+
+}  // namespace vaelmoor

@@ -1,0 +1,89 @@
+// The stage's key pass: its gates and its steps in their fixed order.
+
+#include "core/app_globals.h"
+#include "device/auto_hunt_port.h"
+#include "device/input_layer.h"
+#include "field/field_server.h"
+#include "gui/gui_codes.h"
+#include "gui/gui_control.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_manager.h"
+#include "gui/notice_lines.h"
+#include "gui/system_message.h"
+#include "objects/my_player_object.h"
+#include "platform/input_keys.h"
+#include "stage/my_stage.h"
+#include "stage/stage_state.h"
+#include "tables/string_tbl.h"
+#include "world/scene_project.h"
+
+namespace vaelmoor {
+namespace {
+
+constexpr uint32_t kChatEditBox = 20001;
+constexpr int kActionSpace = 9;
+constexpr int kActionChatTab = 43;
+constexpr uint32_t kChatDialog = 20000;
+
+bool Shown(uint32_t id) {
+  const CGUIDialog* dialog = FindDialog(id);
+  return dialog != nullptr && dialog->visible != 0;
+}
+
+}  // namespace
+
+void MyStage::ProcessChatKeys(jObject_MyPlayer& player) {
+  cInputLayer* input = cInputLayer::Instance();
+  if (input->WasKeyPressed(DIK_RETURN) || input->WasKeyPressed(DIK_NUMPADENTER)) {
+    if (GetAutoHuntPort().AutoHuntRunning()) return;
+    const bool editFocus = GUIFocusControl != nullptr && GUIFocusControl->type == kGuiIMEEditBox;
+    if (!Shown(33000) && !Shown(15100) && !Shown(15200) && GetStageState().CurrentTheme != 0 &&
+        !Shown(40000) && SystemMessageDialog.visible == 0) {
+      if (player.moveSpeed > 0.0f) {
+        MainNoticeLines.AddLine(StringText(1043012), 255, 50, 50, 1000);
+      } else if (!editFocus && ChatInputActive == 0) {
+        if (ChatEnterArmed != 0) {
+          CGUIDialog* chat = FindDialog(kChatDialog);
+          CGUIControl* box =
+              chat != nullptr ? chat->GetControl(kChatEditBox, kGuiIMEEditBox) : nullptr;
+          if (box != nullptr) {
+            GUIFocusControl = box;
+            box->OnFocusIn();
+          }
+          ChatInputActive = 1;
+        } else {
+          ChatEnterArmed = 1;
+        }
+      } else if (ChatEnterArmed == 0) {
+        ChatEnterArmed = 1;
+      }
+    }
+  }
+  if (input->IsActionTriggered(kActionChatTab) && !Shown(70593)) {
+    // The tab key walks 0, 2, 1, 4, 5, 6 and back to 0; tab 3 (whisper) is chosen elsewhere.
+    static constexpr int8_t kNext[7] = {2, 4, 1, 4, 5, 6, 0};
+    if (ChatTab >= 0 && ChatTab <= 6) ChatTab = kNext[ChatTab];
+  }
+}
+
+void MyStage::ProcessStageKeys(jObject_MyPlayer* player) {
+  cInputLayer* input = cInputLayer::Instance();
+  if (StageStarted == 0 || player == nullptr || input == nullptr) return;
+  if (g_pProject == nullptr || g_pProject->loaded == 0) return;
+  if (BusyCounter > 0 || GetStageState().StageKeyLock != 0) return;
+  if (GetFieldServer().PollCloseNotice()) return;
+  // A game master typing in the chat box keeps every key but Esc for the box.
+  if (IsEditorAccount() && !input->WasKeyPressed(DIK_ESCAPE) && GUIFocusControl != nullptr &&
+      GUIFocusControl->id == kChatEditBox)
+    return;
+  ProcessChatKeys(*player);
+  // Typed text keeps the keys: no movement, quick slot or attack while the chat box or any
+  // edit box has the focus.
+  if (ChatInputActive == 1 ||
+      (GUIFocusControl != nullptr && GUIFocusControl->type == kGuiIMEEditBox))
+    return;
+  if (input->IsActionTriggered(kActionSpace)) BasicAttack(*player);
+  ProcessMovementKeys(*player);
+}
+
+}  // namespace vaelmoor

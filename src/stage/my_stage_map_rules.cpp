@@ -1,0 +1,95 @@
+// Where players may fight each other and walk during a guild war, and the small map tests.
+
+#include "field/field_state.h"
+#include "gui/notice_lines.h"
+#include "gui/system_message.h"
+#include "platform/clock.h"
+#include "stage/my_stage.h"
+#include "stage/stage_event_port.h"
+#include "stage/stage_state.h"
+#include "state/my_info_state.h"
+#include "tables/string_tbl.h"
+
+namespace vaelmoor {
+namespace {
+
+constexpr int32_t kEffectStateNoFights = 13;
+constexpr uint32_t kWarMoveHoldMs = 10000;
+
+bool In(int32_t v, int32_t lo, int32_t hi) {
+  return v >= lo && v <= hi;
+}
+
+void PlainNotice(int32_t text) {
+  ShowSystemMessage(StringText(text), 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
+}
+
+}  // namespace
+
+bool MyStage::IsWarExemptStage(int32_t rule, int32_t theme, int32_t stage) {
+  if (rule == 1) {
+    if (theme == 1)
+      return stage == 41 || stage == 42 || stage == 43 || stage == 50 || stage == 51 ||
+             stage == 52 || stage == 90;
+    if (theme == 10) return In(stage, 60, 63);
+    return (theme == 12 && stage == 2) || (theme == 16 && stage == 40);
+  }
+  if (rule == 2) return !(theme == 10 && In(stage, 31, 37));
+  return false;
+}
+
+bool MyStage::CanAttackPlayer(std::u16string_view name) const {
+  const StageState& state = GetStageState();
+  const int32_t t = state.CurrentTheme, s = state.CurrentStage;
+  if ((t == 10 && (In(s, 21, 28) || In(s, 63, 68))) || (t == 110 && In(s, 63, 68)) ||
+      (t == 15 && In(s, 21, 28)))
+    return true;
+  StageEventPort& events = GetStageEventPort();
+  if (events.ChaosWarRunsHere(1) || events.ChaosWarRunsHere(2)) return true;
+  if (FieldEventState == 2) {
+    if (IsWarExemptStage(1, t, s)) return false;
+    if (name.empty()) return true;
+    return g_pMyInfoState != nullptr && g_pMyInfoState->IsNameInWarList(name);
+  }
+  if (StageEffectA.State == kEffectStateNoFights || StageEffectB.State == kEffectStateNoFights)
+    return false;
+  if (state.GuildWarPhase >= 2) return !IsWarExemptStage(2, t, s);
+  if (t == 103 && In(s, 11, 15)) return true;
+  return events.EventRoundAllowsFights();
+}
+
+bool MyStage::CanEnterStage(int32_t theme, int32_t stage) const {
+  const StageState& state = GetStageState();
+  if (state.GuildWarPhase < 2) return true;
+  const int32_t here = state.CurrentStage;
+  if (state.GuildWarGuildA == PlayerGuildId && state.CurrentTheme == 10) {
+    int32_t refusal = 0;
+    if (theme == 10) {
+      if (here == 31 && stage == 32 && state.GuildWarPhase < 10) refusal = 1100035;
+      if (here == 32 && stage == 37 && state.GuildWarPhase < 20) refusal = 1100036;
+      if (here == 32 && (stage == 33 || stage == 34 || stage == 38)) refusal = 1060010;
+      if ((here == 33 || here == 34) && stage == 32) refusal = 1060010;
+    }
+    if (refusal != 0) {
+      PlainNotice(refusal);
+      return false;
+    }
+  }
+  if (StageEffectA.OwnerId == MyCharacterId && state.CurrentTheme == 10 && theme == 10 &&
+      ((here == 32 && stage == 37) || (here == 37 && stage == 32)) &&
+      TickCount() - MapEntryTime < kWarMoveHoldMs) {
+    MainNoticeLines.AddLine(StringText(1060064), 255, 255, 255, 1000);
+    return false;
+  }
+  return true;
+}
+
+bool MyStage::ShowsMonsterNameTags() {
+  const int32_t t = GetStageState().CurrentTheme, s = GetStageState().CurrentStage;
+  if ((t == 10 || t == 15) && In(s, 21, 99)) return false;
+  if (t == 23 && In(s, 16, 18)) return false;
+  if (t == 35 && In(s, 1, 4)) return false;
+  return t <= 100;
+}
+
+}  // namespace vaelmoor

@@ -1,0 +1,128 @@
+// The movement step of the stage keys: drop-down, jumps, walking and facing.
+
+#include "device/input_layer.h"
+#include "gui/notice_lines.h"
+#include "objects/my_player_object.h"
+#include "platform/input_keys.h"
+#include "stage/my_stage.h"
+#include "stage/stage_state.h"
+#include "state/my_info_state.h"
+#include "state/skill_data.h"
+#include "tables/string_tbl.h"
+
+namespace vaelmoor {
+namespace {
+
+constexpr int32_t kActionLongJump = 11;
+constexpr float kDropDownSpeed = -10.0f;
+
+bool OnWhisperBattleMap() {
+  const StageState& s = GetStageState();
+  return s.CurrentTheme == 103 && s.CurrentStage >= 11 && s.CurrentStage <= 15;
+}
+
+bool SlowCondition(uint8_t condition) {
+  return condition == 8 || condition == 12 || condition == 28;
+}
+
+// The walk skill's level (skill 101 in the second form, 1 in the first) or 0 without it; `on`
+// tells whether it is switched on.
+int32_t WalkSkillLevel(bool secondForm, bool& on) {
+  on = false;
+  if (g_pMyInfoState == nullptr) return 0;
+  const SkillData* skill = g_pMyInfoState->FindSkill(secondForm ? 101 : 1);
+  if (skill == nullptr || skill->id <= 0) return 0;
+  on = skill->on != 0;
+  return skill->level;
+}
+
+float BaseWalkSpeed() {
+  return g_pMyInfoState != nullptr ? g_pMyInfoState->GetMoveSpeedB() : 1.0f;
+}
+
+// The walking speed away from theme 0, the cash shop and the battle map; the current speed when
+// the rule leaves it unchanged.
+float WalkingRule(const jObject_MyPlayer& player, bool secondForm) {
+  const bool slow = SlowCondition(player.m_nCondition);
+  bool on = false;
+  const int32_t level = WalkSkillLevel(secondForm, on);
+  const float step = 0.5f * static_cast<float>(level - 1);
+  if (secondForm) {
+    if (level > 0) return slow ? (9.0f + step) * 0.5f : 9.0f + step;
+    return player.moveSpeed;
+  }
+  if (level > 0 && on) return slow ? (7.0f + step) * 0.5f : 7.0f + step;
+  return slow ? BaseWalkSpeed() * 0.5f : BaseWalkSpeed();
+}
+
+}  // namespace
+
+void MyStage::ProcessMovementKeys(jObject_MyPlayer& player) {
+  cInputLayer* input = cInputLayer::Instance();
+  if (input == nullptr) return;
+  const bool reversed = OwnStatusByte == 4 || OwnStatusByte == 12;
+  const bool secondForm = player.m_soulForm != 0;
+  const int useKey = reversed ? DIK_UP : DIK_DOWN;
+  const int useStick = reversed ? cInputLayer::kUp : cInputLayer::kDown;
+  const int jumpKey = reversed ? DIK_DOWN : DIK_UP;
+  const int jumpStick = reversed ? cInputLayer::kDown : cInputLayer::kUp;
+  const bool useHeld = input->IsKeyDown(useKey) || input->IsStickDirection(useStick);
+  const bool usePressed = input->WasKeyPressed(useKey) || input->IsStickPressed(useStick);
+  const bool longJumpHeld = input->IsActionHeld(kActionLongJump);
+  const bool idle = player.GetSkillStep() == 0 && player.GetLockState() == 0;
+
+  const bool portalUsed = useHeld && ProcessPortalKeys(player);
+  if (useHeld && !portalUsed && idle && player.GetActState() == 0 && longJumpHeld && usePressed) {
+    player.SetSpeed(kDropDownSpeed);
+    player.m_airState = 3;
+  }
+
+  if (input->WasKeyPressed(jumpKey) || input->IsStickPressed(jumpStick)) {
+    // The jump takes this frame: no walking.
+    if (OwnStatusByte == 70) {
+      MainNoticeLines.AddLine(StringText(1073109), 255, 0, 0, 1600);
+      return;
+    }
+    if (player.GetSkillStep() != 0) return;
+    if (player.GetActState() == 0) {
+      if (player.speed != 0.0f || !longJumpHeld) {
+        player.SetSpeed(-(g_pMyInfoState != nullptr ? g_pMyInfoState->GetMoveSpeed() : 7.0f));
+        player.m_airState = 1;
+      } else if (GetStageState().CurrentTheme == 0 || CashShopOpen != 0 || OnWhisperBattleMap()) {
+        player.SetSpeed(OnWhisperBattleMap() ? -38.0f : -36.0f);
+        player.m_airState = 2;
+      }
+    } else if (player.GetActState() == 1 && OnWhisperBattleMap()) {
+      player.SetSpeed(secondForm ? -24.0f : -20.0f);
+      player.m_airState = 6;
+    }
+    return;
+  }
+
+  const bool left = input->IsKeyDown(DIK_LEFT) || input->IsStickDirection(cInputLayer::kLeft);
+  const bool right = input->IsKeyDown(DIK_RIGHT) || input->IsStickDirection(cInputLayer::kRight);
+  if ((input->IsKeyDown(DIK_LEFT) && input->IsKeyDown(DIK_RIGHT)) || (!left && !right)) {
+    player.moveSpeed = 0.0f;
+    return;
+  }
+  const int32_t motion = player.GetMotion();
+  if (motion == 5 || motion == 8 || player.GetSkillStep() != 0 || player.GetSkillId() == 115)
+    return;
+  int8_t facing = left ? -1 : 1;
+  if (reversed) facing = static_cast<int8_t>(-facing);
+  player.SetDirection(facing);
+  if (GetStageState().CurrentTheme == 0) {
+    player.moveSpeed = BaseWalkSpeed();
+  } else if (CashShopOpen != 0) {
+    player.moveSpeed = 7.0f;
+  } else if (OnWhisperBattleMap()) {
+    const float n = secondForm ? 9.0f : 7.0f;
+    player.moveSpeed = SlowCondition(player.m_nCondition) ? (n + 2.0f) * 0.5f
+                       : secondForm                       ? 11.0f
+                                                          : 9.5f;
+  } else {
+    player.moveSpeed = WalkingRule(player, secondForm);
+  }
+}
+
+}  // namespace vaelmoor

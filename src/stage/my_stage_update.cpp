@@ -1,0 +1,74 @@
+// The stage's per-frame update: its gates, its groups in their fixed order, the leave branch and
+// the end of the frame.
+
+#include "core/app_globals.h"
+#include "core/chapter_machine.h"
+#include "stage/my_stage.h"
+#include "stage/skill_use_port.h"
+#include "stage/stage_event_port.h"
+#include "world/scene_project.h"
+
+namespace vaelmoor {
+void MyStage::Update() {
+  AdoptPreparedParticles();
+  if (StageStarted == 0) Create();
+  if (g_pProject == nullptr || g_pProject->GetMapView() == nullptr) return;
+  if (BusyCounter <= 0) {
+    GetStageEventPort().AutoHuntFirstStep();
+    UpdateTimersBeforeInput();
+    UpdateHelperGuide();
+    UpdateTimersBeforeWorld();
+    UpdateTransitMaps();
+    UpdateHooksBeforeWorld();
+    UpdateAmbience(1);
+    ProcessStageKeys(LocalPlayer);
+    UpdateWorld();
+    UpdateCamera();
+    UpdateToggledSkills();
+    GetStageEventPort().UpdateSeanceAlbum();
+    UpdateSoulWarriorWindow();
+    GetStageEventPort().UpdateRuntimeQuestTimer();
+    UpdateWorldMapPanels();
+    UpdateAfterWorldScene();
+    UpdateAfterWorldDialogs();
+  }
+  // A step above may have asked to leave: the branch takes over in this same update.
+  if (BusyCounter > 0) UpdateLeave();
+  UpdateEndOfFrame();
+}
+
+// Groups whose work belongs to windows and features that are not part of the client yet.
+void MyStage::UpdateTimersBeforeInput() {}
+void MyStage::UpdateHelperGuide() {}
+void MyStage::UpdateTimersBeforeWorld() {}
+void MyStage::UpdateTransitMaps() {}
+void MyStage::UpdateHooksBeforeWorld() {}
+void MyStage::UpdateAmbience(int32_t) {}
+void MyStage::UpdateSoulWarriorWindow() {}
+void MyStage::UpdateWorldMapPanels() {}
+void MyStage::UpdateAfterWorldScene() {}
+void MyStage::UpdateAfterWorldDialogs() {}
+
+void MyStage::UpdateToggledSkills() {
+  GetSkillUsePort().UpdateSkillTimers();
+}
+
+void MyStage::UpdateLeave() {
+  LeaveCountdown -= 1;
+  if (LeaveCountdown > 0) return;
+  if (BusyCounter == 1) {
+    ScreenFadeAlpha = 0;
+    ChapterIndex = kChapterServerList;
+    ChapterPhase = 0;
+    BusyCounter = 0;
+    LeaveCountdown = 0;
+  } else if (BusyCounter == 2) {
+    SetQuitFlag(true);
+  }
+}
+
+void MyStage::UpdateEndOfFrame() {
+  GetStageEventPort().AutoHuntSecondStep();
+}
+
+}  // namespace vaelmoor

@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../field/field_test_support.h"
+#include "core/app_globals.h"
+#include "field/field_server.h"
+#include "field/field_state.h"
+#include "gui/chat_command_port.h"
+#include "gui/gui_ime_edit_box.h"
+#include "net/field_msg_header.h"
+#include "net/wire_bytes.h"
+#include "platform/clock.h"
+#include "stage/chat_line.h"
+#include "stage/my_stage.h"
+#include "stage/slash_command_port.h"
+#include "stage/stage_settings.h"
+#include "stage/stage_state.h"
+#include "stage_test_fixture.h"
+#include "support/loopback_server.h"
+
+namespace vaelmoor::test {
+namespace {
+
+// Records the command lines the chat box hands on; installs itself while it lives.
+class SlashCommandPortFake : public SlashCommandPort {
+ public:
+  SlashCommandPortFake() { SetSlashCommandPort(this); }
+  ~SlashCommandPortFake() override { SetSlashCommandPort(nullptr); }
+  void ProcessSlashCommand(const std::u16string& line) override { slash.push_back(line); }
+  void ProcessGmCommand(const std::u16string& line) override { gm.push_back(line); }
+  std::vector<std::u16string> slash, gm;
+};
+
+// The chat box's Enter step against an in-process field server on 127.0.0.1.
+class ChatLineTest : public StageTest {
+ protected:
+  void SetUp() override {
+    StageTest::SetUp();
+    ASSERT_TRUE(server_.ok());
+    ASSERT_EQ(GetFieldServer().Connect(0, 100, "127.0.0.1", server_.port()), 1u);
+    ASSERT_TRUE(server_.WaitAccepted(1));
+    GetFieldServer().SetInField(true);
+    SendSerial = 300;
+    MyCharacterId = 9;
+    GetStageState().CurrentTheme = 1;
+    SetTestClock(100000, LocalTime{});
+  }
+  void TearDown() override {
+    ClearTestClock();
+    AccountLevel = 0;
+    SetStageSettings(StageSettings{});
+    StageTest::TearDown();
+  }
+  std::vector<std::vector<uint8_t>> Sent(size_t bytes) {
+    if (bytes > 0) server_.WaitReceived(bytes);
+    SleepMs(50);
+    return SplitClientStream(server_.received());
+  }
+
+  LoopbackServer server_;
+  SlashCommandPortFake commands_;
+};
+
+TEST_F(ChatLineTest, EnterInTheChatBoxSendsTheLineAsFieldChat) {
+  stage_->ChatInputActive = 1;
+  CGUIIMEEditBox box(nullptr);
+  box.id = 20001;
+  box.buffer.SetText(u"hello there", 11);
+  ASSERT_TRUE(GetChatCommandPort().ProcessChatCommand(box, 0x0100, 13, 0));
+  EXPECT_EQ(box.buffer.GetLength(), 0);
+  EXPECT_EQ(stage_->ChatInputActive, 0) << "the box closes";
+  const auto sent = Sent(240);
+  ASSERT_EQ(sent.size(), 1u);
+  const std::vector<uint8_t>& m = sent[0];
+  ASSERT_EQ(m.size(), 240u);
+  EXPECT_EQ(GetLe16(m.data() + 2), 23);
+  EXPECT_EQ(GetLe32(m.data() + 12), 9u);
+  EXPECT_EQ(GetLe32(m.data() + 16), 0u);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(m.data() + 40)), "hello there");
+  box.id = 20002;  // another box keeps its key
+  EXPECT_FALSE(GetChatCommandPort().ProcessChatCommand(box, 0x0100, 13, 0));
+}
+
+TEST_F(ChatLineTest, TheShoutTabNamesItsKind) {
+  stage_->ChatTab = 2;
+  stage_->ProcessChatLine(u"all hear");
+  const auto sent = Sent(240);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(GetLe32(sent[0].data() + 16), 2u);
+}
+
+TEST_F(ChatLineTest, EmptyBlankAndRestrictedLinesSendNothing) {
+  stage_->ChatInputActive = 1;
+  EXPECT_FALSE(stage_->ProcessChatLine(u""));
+  EXPECT_FALSE(stage_->ProcessChatLine(u"   "));
+  stage_->ChatBanState = 2;
+  stage_->ChatInputActive = 1;
+  EXPECT_TRUE(stage_->ProcessChatLine(u"quiet")) << "a restricted line keeps the box open";
+  EXPECT_EQ(stage_->ChatBanNotified, 1);
+  EXPECT_EQ(stage_->ChatInputActive, 1);
+  stage_->ChatBanState = -1;
+  GetStageState().CurrentTheme = 106;
+  EXPECT_FALSE(stage_->ProcessChatLine(u"no chat here"));
+  EXPECT_TRUE(Sent(0).empty());
+}
+
+TEST_F(ChatLineTest, CommandLinesGoToTheirProcessorsByAccountLevel) {
+  AccountLevel = 3;
+  stage_->ProcessChatLine(u"//warp 1 2");
+  AccountLevel = 1;
+  stage_->ProcessChatLine(u"//warp 3 4");
+  stage_->ProcessChatLine(u"/sit");
+  ASSERT_EQ(commands_.slash.size(), 2u);
+  EXPECT_EQ(commands_.slash[0], u"//warp 1 2");
+  EXPECT_EQ(commands_.slash[1], u"/sit");
+  ASSERT_EQ(commands_.gm.size(), 1u);
+  EXPECT_EQ(commands_.gm[0], u"//warp 3 4");
+  EXPECT_TRUE(Sent(0).empty());
+}
+
+TEST_F(ChatLineTest, ThePassTextIsOffByDefaultAndOnlyForGameMasters) {
+  AccountLevel = 1;
+  stage_->ProcessChatLine(u"**pass");
+  EXPECT_EQ(stage_->SeanceCardAutoUse, 0);
+  StageSettings settings;
+  settings.seance_pass_text = u"**pass";
+  SetStageSettings(settings);
+  stage_->ProcessChatLine(u"**pass");
+  EXPECT_EQ(stage_->SeanceCardAutoUse, 1);
+  AccountLevel = 0;
+  stage_->ProcessChatLine(u"**pass");
+  EXPECT_EQ(stage_->SeanceCardAutoUse, 1) << "a player's line is plain chat";
+  EXPECT_EQ(Sent(0).size(), 2u) << "the first and the last went out as chat";
+}
+
+TEST_F(ChatLineTest, TheFifthFastLineMutesForAMinute) {
+  // One line, then five fast ones: four go out, the fifth mutes.
+  for (int i = 0; i < 6; ++i) stage_->ProcessChatLine(u"spam");
+  EXPECT_EQ(stage_->ChatFlood.Muted, 1);
+  EXPECT_EQ(stage_->ChatFlood.FastCount, 5);
+  AdvanceTestClock(60000);
+  stage_->ProcessChatLine(u"still muted");
+  EXPECT_EQ(Sent(240 * 5).size(), 5u);
+  AdvanceTestClock(1);
+  stage_->ProcessChatLine(u"free again");
+  EXPECT_EQ(stage_->ChatFlood.Muted, 0);
+  EXPECT_EQ(stage_->ChatFlood.FastCount, 0);
+  EXPECT_EQ(Sent(240 * 6).size(), 6u);
+}
+
+TEST_F(ChatLineTest, TheWhisperCutsNameAndLineOnWholeCharacters) {
+  ClientCodePage = 949;
+  const std::u16string name(12, u'\xAC00');   // two bytes each in the Korean code page
+  const std::u16string line(100, u'\xAC00');  // three bytes each in UTF-8
+  const std::array<uint8_t, 222> m = WhisperMessage(name, line);
+  EXPECT_EQ(GetLe16(m.data()), 3632);
+  const std::string narrowName(reinterpret_cast<const char*>(m.data() + 2));
+  EXPECT_EQ(narrowName.size(), 18u) << "nine whole characters fit in 19 bytes";
+  const std::string utf8(reinterpret_cast<const char*>(m.data() + 22));
+  EXPECT_EQ(utf8.size(), 198u);
+  EXPECT_EQ(m[22 + 198], 0);
+  EXPECT_EQ(NarrowWithin(65001, u"ab\xAC00", 4), "ab");
+}
+
+}  // namespace
+}  // namespace vaelmoor::test

@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "../field/field_test_support.h"
+#include "core/chapter_machine.h"
+#include "device/input_layer.h"
+#include "field/field_server.h"
+#include "field/field_state.h"
+#include "gui/gui_state.h"
+#include "gui/system_message.h"
+#include "net/field_msg_header.h"
+#include "net/wire_bytes.h"
+#include "objects/my_player_object.h"
+#include "platform/clock.h"
+#include "platform/input_devices.h"
+#include "platform/input_keys.h"
+#include "stage/my_stage.h"
+#include "stage/stage_state.h"
+#include "stage_test_fixture.h"
+#include "state/my_info_state.h"
+#include "support/loopback_server.h"
+
+namespace vaelmoor::test {
+namespace {
+
+// The stage's portals against an in-process field server on 127.0.0.1.
+class PortalTest : public StageTest {
+ protected:
+  void SetUp() override {
+    StageTest::SetUp();
+    ResetGuiState();
+    HeadlessInput::Reset();
+    input_ = std::make_unique<cInputLayer>(false);
+    input_->Setup();
+    ASSERT_TRUE(server_.ok());
+    ASSERT_EQ(GetFieldServer().Connect(0, 100, "127.0.0.1", server_.port()), 1u);
+    ASSERT_TRUE(server_.WaitAccepted(1));
+    GetFieldServer().SetInField(true);
+    GetFieldServer().SetCloseNotice(false);
+    SendSerial = 300;
+    MyCharacterId = 9;
+    info_->loaded = 1;
+    g_pMyInfoState = info_.get();
+    stage_->StageStarted = 1;
+    LoadMap(1, 1);
+    At(1, 1);
+    player_.SetPos(100, 100);
+  }
+  void TearDown() override {
+    g_pMyInfoState = nullptr;
+    input_.reset();
+    HeadlessInput::Reset();
+    ResetGuiState();
+    StageTest::TearDown();
+  }
+  static void At(int32_t theme, int32_t stage) {
+    GetStageState().CurrentTheme = theme;
+    GetStageState().CurrentStage = stage;
+  }
+  // One portal around the player leading to (theme, stage) at (300, 200).
+  static void Portal(int32_t theme, int32_t stage) {
+    WarpRecord warp;
+    warp.area = Rect{80, 60, 100, 120};  // the player stands on its right edge
+    warp.targetTheme = theme;
+    warp.targetStage = stage;
+    warp.targetX = 300;
+    warp.targetY = 200;
+    g_pProject->warps = {warp};
+    g_pProject->warpCount = 1;
+  }
+  void PressDown() {
+    KeyboardState none{};
+    HeadlessInput::SetKeyboardState(none);
+    input_->Update();
+    HeadlessInput::SetKey(DIK_DOWN, true);
+    input_->Update();
+    stage_->ProcessStageKeys(&player_);
+  }
+  // What the client sent, wrappers opened (waits for `bytes` first; 0: a short quiet wait).
+  std::vector<std::vector<uint8_t>> Sent(size_t bytes) {
+    if (bytes > 0) server_.WaitReceived(bytes);
+    SleepMs(50);
+    return SplitClientStream(server_.received());
+  }
+
+  LoopbackServer server_;
+  std::unique_ptr<cInputLayer> input_;
+  std::unique_ptr<MyInfoState> info_ = std::make_unique<MyInfoState>();
+  jObject_MyPlayer player_;
+};
+
+TEST_F(PortalTest, AHighLevelCharacterGoesToTheOtherTownOfTheTheme) {
+  info_->level = 125;
+  Portal(1101, 1);
+  PressDown();
+  const auto sent = Sent(28);
+  ASSERT_EQ(sent.size(), 1u);
+  const std::vector<uint8_t>& m = sent[0];
+  ASSERT_EQ(m.size(), 28u);
+  EXPECT_EQ(GetLe16(m.data() + 2), 133);
+  EXPECT_EQ(GetLe16(m.data() + 12), 1121);
+  EXPECT_EQ(GetLe16(m.data() + 14), 1);
+  EXPECT_EQ(GetLe16(m.data() + 16), 300);
+  EXPECT_EQ(GetLe32(m.data() + 20), 0u);
+  EXPECT_EQ(GetLe32(m.data() + 24), 1u);
+  EXPECT_EQ(stage_->PortalTargetTheme, 1101) << "the request keeps the portal's own target";
+  EXPECT_EQ(stage_->PortalMoveRequested, 1);
+  EXPECT_EQ(GetStageState().PortalMoveSent, 1);
+}
+
+TEST_F(PortalTest, TheEventExitSendsOnlyItsOwnMessage) {
+  At(101, 4);
+  Portal(1, 2);
+  PressDown();
+  const auto sent = Sent(16);
+  ASSERT_EQ(sent.size(), 1u);
+  ASSERT_EQ(sent[0].size(), 16u);
+  EXPECT_EQ(GetLe16(sent[0].data() + 2), 660);
+  EXPECT_EQ(sent[0][12], 3);
+  EXPECT_EQ(stage_->PortalMoveRequested, 0);
+}
+
+TEST_F(PortalTest, APortalIntoTheLoadedMapMovesThePlayerWithoutAMessage) {
+  Portal(1, 1);
+  PressDown();
+  EXPECT_DOUBLE_EQ(player_.x, 300.0);
+  EXPECT_DOUBLE_EQ(player_.y, 200.0);
+  EXPECT_TRUE(Sent(0).empty());
+}
+
+TEST_F(PortalTest, RefusalsSendNothing) {
+  struct Case {
+    const char* name;
+    int32_t theme, stage, toTheme, toStage;
+    uint8_t level, status;
+  };
+  for (Case c :
+       {Case{"level below 10", 1, 97, 1, 98, 9, 0}, Case{"closed crossing", 50, 1, 51, 4, 50, 0},
+        Case{"status 72", 1, 1, 2, 1, 50, 72}}) {
+    At(c.theme, c.stage);
+    info_->level = c.level;
+    stage_->OwnStatusByte = c.status;
+    Portal(c.toTheme, c.toStage);
+    PressDown();
+    EXPECT_EQ(stage_->PortalMoveRequested, 0) << c.name;
+  }
+  EXPECT_TRUE(Sent(0).empty());
+  stage_->OwnStatusByte = 0;
+  At(1, 97);
+  info_->level = 10;
+  Portal(1, 98);
+  PressDown();
+  ASSERT_EQ(Sent(28).size(), 1u) << "at level 10 the move goes out";
+}
+
+TEST_F(PortalTest, StandingOutsideOrOnlyHoldingDownUsesNoPortal) {
+  Portal(2, 1);
+  player_.SetPos(101, 100);
+  PressDown();
+  player_.SetPos(100, 100);
+  input_->Update();  // Down still held, not pressed again
+  stage_->ProcessStageKeys(&player_);
+  EXPECT_EQ(stage_->PortalMoveRequested, 0);
+  EXPECT_TRUE(Sent(0).empty());
+}
+
+}  // namespace
+}  // namespace vaelmoor::test

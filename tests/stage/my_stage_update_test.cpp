@@ -1,0 +1,341 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/app_globals.h"
+#include "core/chapter_machine.h"
+#include "device/input_layer.h"
+#include "field/field_server.h"
+#include "field/field_state.h"
+#include "gui/gui_control.h"
+#include "gui/gui_state.h"
+#include "objects/my_player_object.h"
+#include "platform/input_devices.h"
+#include "platform/input_keys.h"
+#include "stage/my_stage.h"
+#include "stage/stage_state.h"
+#include "stage_test_fixture.h"
+#include "state/my_info_state.h"
+#include "support/notice_lines_record.h"
+#include "support/stage_event_port_fake.h"
+
+namespace vaelmoor::test {
+namespace {
+
+using Calls = std::vector<std::string>;
+
+class MyStageUpdateTest : public StageTest {
+ protected:
+  void SetUp() override {
+    StageTest::SetUp();
+    HeadlessInput::Reset();
+    std::filesystem::create_directories("Data");
+    input_ = std::make_unique<cInputLayer>(false);
+    input_->Setup();
+    GetFieldServer().SetCloseNotice(false);
+    stage_->StageStarted = 1;
+    player_.m_soulForm = 0;
+  }
+  void TearDown() override {
+    input_.reset();
+    HeadlessInput::Reset();
+    SetQuitFlag(false);
+    AccountLevel = 0;
+    ResetGuiState();
+    GetFieldServer().SetCloseNotice(true);
+    StageTest::TearDown();
+  }
+  // Holds exactly these keys for the next poll (a key held over two polls went down once).
+  void Keys(std::initializer_list<uint8_t> keys) {
+    KeyboardState state{};
+    for (uint8_t k : keys) state[k] = 0x80;
+    HeadlessInput::SetKeyboardState(state);
+    input_->Update();
+  }
+
+  std::unique_ptr<cInputLayer> input_;
+  jObject_MyPlayer player_;
+  StageEventPortFake events_;
+};
+
+TEST_F(MyStageUpdateTest, WithoutAMapNothingRunsNotEvenTheEndOfTheFrame) {
+  stage_->StageStarted = 0;
+  stage_->Update();
+  EXPECT_EQ(stage_->StageStarted, 1) << "the stage creates itself first";
+  EXPECT_TRUE(events_.calls.empty());
+}
+
+TEST_F(MyStageUpdateTest, TheNormalUpdateRunsItsStepsInOrder) {
+  LoadMap(1, 1);
+  stage_->Update();
+  EXPECT_EQ(events_.calls,
+            (Calls{"auto-hunt first", "seance album", "quest timer", "auto-hunt second"}));
+}
+
+TEST_F(MyStageUpdateTest, APendingLeaveSkipsTheNormalUpdateAndReturnsToCharacterSelection) {
+  LoadMap(1, 1);
+  stage_->LocalPlayer = &player_;
+  stage_->BusyCounter = 1;
+  stage_->LeaveCountdown = 3;
+  ChapterIndex = kChapterStage;
+  ChapterPhase = 4;
+  Keys({DIK_UP});
+  stage_->Update();
+  EXPECT_EQ(events_.calls, (Calls{"auto-hunt second"}));
+  EXPECT_EQ(player_.GetActState(), 0) << "no key is handled while leaving";
+  EXPECT_EQ(stage_->LeaveCountdown, 2);
+  stage_->Update();
+  EXPECT_EQ(ChapterIndex.load(), kChapterStage);
+  stage_->Update();
+  EXPECT_EQ(ChapterIndex.load(), kChapterServerList);
+  EXPECT_EQ(ChapterPhase.load(), 0);
+  EXPECT_EQ(stage_->BusyCounter, 0);
+  EXPECT_EQ(stage_->LeaveCountdown, 0);
+  EXPECT_FALSE(QuitFlag.load());
+  stage_->LocalPlayer = nullptr;
+}
+
+// A step of the world that asks to quit at once.
+struct QuitNow : StageEventPortFake::Hook {
+  void Run() override {
+    g_pMyStage->BusyCounter = 2;
+    g_pMyStage->LeaveCountdown = 1;
+  }
+};
+
+TEST_F(MyStageUpdateTest, AQuitAskedDuringTheUpdateIsCarriedOutInTheSameUpdate) {
+  LoadMap(1, 1);
+  QuitNow hook;
+  events_.on_seance_album = &hook;
+  stage_->Update();
+  EXPECT_TRUE(QuitFlag.load());
+  EXPECT_EQ(events_.calls.back(), "auto-hunt second");
+  events_.on_seance_album = nullptr;
+}
+
+TEST_F(MyStageUpdateTest, TheKeyPassGates) {
+  LoadMap(1, 1);
+  Keys({DIK_UP});
+  // Each gate alone keeps the jump from happening.
+  struct Gate {
+    const char* name;
+    void (*apply)(MyStage&, bool);
+  };
+  const Gate gates[] = {
+      {"key lock", [](MyStage&, bool on) { GetStageState().StageKeyLock = on ? 1 : 0; }},
+      {"close notice", [](MyStage&, bool on) { GetFieldServer().SetCloseNotice(on); }},
+      {"busy", [](MyStage& s, bool on) { s.BusyCounter = on ? 1 : 0; }},
+      {"chat input", [](MyStage& s, bool on) { s.ChatInputActive = on ? 1 : 0; }},
+      {"not created", [](MyStage& s, bool on) { s.StageStarted = on ? 0 : 1; }},
+  };
+  for (const Gate& gate : gates) {
+    gate.apply(*stage_, true);
+    stage_->ProcessStageKeys(&player_);
+    EXPECT_EQ(player_.GetActState(), 0) << gate.name;
+    gate.apply(*stage_, false);
+  }
+  stage_->ProcessStageKeys(nullptr);
+  stage_->ProcessStageKeys(&player_);
+  EXPECT_EQ(player_.GetActState(), 1) << "no gate: the jump";
+}
+
+TEST_F(MyStageUpdateTest, AGameMasterTypingInTheChatBoxKeepsTheKeysForTheBox) {
+  LoadMap(1, 1);
+  CGUIControl box(nullptr);
+  box.id = 20001;
+  GUIFocusControl = &box;
+  AccountLevel = 1;
+  Keys({DIK_UP});
+  stage_->ProcessStageKeys(&player_);
+  EXPECT_EQ(player_.GetActState(), 0);
+  GUIFocusControl = nullptr;
+  stage_->ProcessStageKeys(&player_);
+  EXPECT_EQ(player_.GetActState(), 1);
+}
+
+TEST_F(MyStageUpdateTest, UpJumpsAndSkipsWalkingInThatFrame) {
+  LoadMap(1, 1);
+  player_.moveSpeed = 3.0f;
+  Keys({DIK_UP, DIK_RIGHT});
+  stage_->ProcessStageKeys(&player_);
+  EXPECT_EQ(player_.GetActState(), 1);
+  EXPECT_FLOAT_EQ(player_.speed, -7.0f);
+  EXPECT_FLOAT_EQ(player_.moveSpeed, 3.0f);
+  // Up held into the next poll went down only once: now the player walks right.
+  Keys({DIK_UP, DIK_RIGHT});
+  stage_->ProcessStageKeys(&player_);
+  EXPECT_FLOAT_EQ(player_.moveSpeed, 1.0f);
+  EXPECT_EQ(player_.GetDirection(), 1);
+}
+
+TEST_F(MyStageUpdateTest, LongJumpsByMap) {
+  struct Case {
+    int32_t theme, stage;
+    uint8_t cashShop;
+    float speed;
+    int32_t state;
+  };
+  for (Case c : {Case{0, 0, 0, -36.0f, 2}, Case{103, 12, 0, -38.0f, 2}, Case{5, 1, 1, -36.0f, 2},
+                 Case{5, 1, 0, 0.0f, 0}}) {  // elsewhere the skill decides: no skill, no jump
+    LoadMap(c.theme, c.stage);
+    GetStageState().CurrentTheme = c.theme;
+    GetStageState().CurrentStage = c.stage;
+    stage_->CashShopOpen = c.cashShop;
+    player_.m_airState = 0;
+    player_.speed = 0.0f;
+    Keys({});
+    Keys({DIK_UP, DIK_LCONTROL});
+    stage_->ProcessStageKeys(&player_);
+    EXPECT_EQ(player_.GetActState(), c.state) << c.theme;
+    EXPECT_FLOAT_EQ(player_.speed, c.speed) << c.theme;
+  }
+}
+
+TEST_F(MyStageUpdateTest, TheSecondJumpOnTheBattleMapByForm) {
+  LoadMap(103, 11);
+  GetStageState().CurrentTheme = 103;
+  GetStageState().CurrentStage = 11;
+  for (uint8_t form : {0, 1}) {
+    player_.m_soulForm = form;
+    player_.m_airState = 1;
+    Keys({});
+    Keys({DIK_UP});
+    stage_->ProcessStageKeys(&player_);
+    EXPECT_EQ(player_.GetActState(), 6);
+    EXPECT_FLOAT_EQ(player_.speed, form != 0 ? -24.0f : -20.0f);
+  }
+}
+
+TEST_F(MyStageUpdateTest, DownWithTheLongJumpActionDropsThroughTheFloor) {
+  LoadMap(1, 1);
+  Keys({DIK_DOWN, DIK_LCONTROL});
+  stage_->ProcessStageKeys(&player_);
+  EXPECT_EQ(player_.GetActState(), 3);
+  EXPECT_FLOAT_EQ(player_.speed, -10.0f);
+  player_.m_airState = 0;
+  player_.speed = 0.0f;
+  Keys({DIK_DOWN});  // held, not pressed again
+  stage_->ProcessStageKeys(&player_);
+  EXPECT_EQ(player_.GetActState(), 0);
+}
+
+TEST_F(MyStageUpdateTest, ReversedArrowsAndRefusedJumpsByStatusByte) {
+  LoadMap(1, 1);
+  stage_->OwnStatusByte = 4;
+  Keys({DIK_LEFT});
+  stage_->ProcessStageKeys(&player_);
+  EXPECT_EQ(player_.GetDirection(), 1);
+  Keys({});
+  Keys({DIK_DOWN});
+  stage_->ProcessStageKeys(&player_);
+  EXPECT_EQ(player_.GetActState(), 1) << "Down jumps";
+  player_.m_airState = 0;
+  stage_->OwnStatusByte = 70;
+  Keys({});
+  Keys({DIK_UP});
+  stage_->ProcessStageKeys(&player_);
+  EXPECT_EQ(player_.GetActState(), 0);
+  ASSERT_EQ(NoticeRecords().size(), 1u);
+  EXPECT_EQ(NoticeRecords()[0].life, 1600);
+}
+
+TEST_F(MyStageUpdateTest, WalkingSpeedsAndStops) {
+  LoadMap(5, 1);
+  GetStageState().CurrentTheme = 5;
+  Keys({DIK_LEFT, DIK_RIGHT});
+  player_.moveSpeed = 4.0f;
+  stage_->ProcessStageKeys(&player_);
+  EXPECT_FLOAT_EQ(player_.moveSpeed, 0.0f) << "both arrows stop";
+  Keys({DIK_LEFT});
+  stage_->ProcessStageKeys(&player_);
+  EXPECT_EQ(player_.GetDirection(), -1);
+  EXPECT_FLOAT_EQ(player_.moveSpeed, 1.0f);
+  player_.m_nCondition = 12;
+  stage_->ProcessStageKeys(&player_);
+  EXPECT_FLOAT_EQ(player_.moveSpeed, 0.5f) << "the slow condition halves it";
+  stage_->CashShopOpen = 1;
+  stage_->ProcessStageKeys(&player_);
+  EXPECT_FLOAT_EQ(player_.moveSpeed, 7.0f);
+  stage_->CashShopOpen = 0;
+  player_.m_nCondition = 0;
+  LoadMap(103, 14);
+  GetStageState().CurrentTheme = 103;
+  GetStageState().CurrentStage = 14;
+  player_.m_soulForm = 1;
+  stage_->ProcessStageKeys(&player_);
+  EXPECT_FLOAT_EQ(player_.moveSpeed, 11.0f);
+  player_.m_nCondition = 8;
+  stage_->ProcessStageKeys(&player_);
+  EXPECT_FLOAT_EQ(player_.moveSpeed, 5.5f);
+  Keys({});
+  stage_->ProcessStageKeys(&player_);
+  EXPECT_FLOAT_EQ(player_.moveSpeed, 0.0f) << "no arrow stops";
+}
+
+TEST_F(MyStageUpdateTest, TheChatTabKeyWalksTheTabsInItsOrder) {
+  LoadMap(1, 1);
+  std::vector<int> seen;
+  for (int i = 0; i < 7; ++i) {
+    Keys({});
+    Keys({DIK_TAB});
+    stage_->ProcessStageKeys(&player_);
+    seen.push_back(stage_->ChatTab);
+  }
+  EXPECT_EQ(seen, (std::vector<int>{2, 1, 4, 5, 6, 0, 2}));
+  stage_->ChatTab = 3;
+  Keys({});
+  Keys({DIK_TAB});
+  stage_->ProcessStageKeys(&player_);
+  EXPECT_EQ(stage_->ChatTab, 4);
+}
+
+TEST_F(MyStageUpdateTest, EnterOpensTheChatBoxUnlessThePlayerWalks) {
+  LoadMap(1, 1);
+  GetStageState().CurrentTheme = 1;
+  player_.moveSpeed = 2.0f;
+  stage_->ChatEnterArmed = 1;
+  Keys({DIK_RETURN});
+  stage_->ProcessStageKeys(&player_);
+  EXPECT_EQ(stage_->ChatInputActive, 0);
+  ASSERT_EQ(NoticeRecords().size(), 1u);
+  EXPECT_EQ(NoticeRecords()[0].life, 1000);
+  player_.moveSpeed = 0.0f;
+  Keys({});
+  Keys({DIK_RETURN});
+  stage_->ProcessStageKeys(&player_);
+  EXPECT_EQ(stage_->ChatInputActive, 1);
+  // A disarmed latch takes one Enter to arm again.
+  stage_->ChatInputActive = 0;
+  stage_->ChatEnterArmed = 0;
+  Keys({});
+  Keys({DIK_RETURN});
+  stage_->ProcessStageKeys(&player_);
+  EXPECT_EQ(stage_->ChatInputActive, 0);
+  EXPECT_EQ(stage_->ChatEnterArmed, 1);
+}
+
+TEST_F(MyStageUpdateTest, SpaceWithACostumeAndNoWeaponStartsTheCostumeAttack) {
+  LoadMap(1, 1);
+  auto info = std::make_unique<MyInfoState>();
+  info->loaded = 1;
+  ASSERT_NE(info->ItemAt(0, 20), nullptr);
+  info->ItemAt(0, 20)->itemId = 7410002;
+  g_pMyInfoState = info.get();
+  player_.SetSkillId(0);
+  Keys({DIK_SPACE});
+  stage_->ProcessStageKeys(&player_);
+  EXPECT_EQ(player_.GetSkillStep(), 21);
+  EXPECT_EQ(player_.GetSkillId(), 0) << "no attack value";
+  // Busy with the attack: the next press does nothing.
+  player_.SetSkillStep(5);
+  Keys({});
+  Keys({DIK_SPACE});
+  stage_->ProcessStageKeys(&player_);
+  EXPECT_EQ(player_.GetSkillStep(), 5);
+  g_pMyInfoState = nullptr;
+}
+
+}  // namespace
+}  // namespace vaelmoor::test
