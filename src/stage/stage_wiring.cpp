@@ -93,6 +93,9 @@ class StageMessengerAdapter final : public MessengerStagePort {
   bool InvitationsAllowed() override { return false; }
   bool Theme77Map() override { return false; }
   void StartLetterBell() override {}
+  int32_t WindowRequestItemId() override { return 0; }
+  std::u16string ItemNameById(int32_t) override { return {}; }
+  std::u16string ItemNameById2(int32_t) override { return {}; }
 };
 
 // The Enter step of the stage's chat box; the other edit boxes keep their keys.
