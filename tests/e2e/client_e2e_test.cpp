@@ -33,8 +33,10 @@
 #include "platform/wide_text.h"
 #include "support/scratch_dir.h"
 #include "world/char_select_server.h"
+#include "world/field_role_server.h"
 #include "world/login_server.h"
 #include "world/world_canvas.h"
+#include "world/world_field_map.h"
 #include "world/world_generator.h"
 #include "world/world_select_screen.h"
 #include "world/world_settings.h"
@@ -533,6 +535,115 @@ class ClientE2eTest : public test::ScratchDirTest {
     return client.WaitUntil([&] { return take() && !FindPopupOk(picture, x, y); }, limit_ms);
   }
 
+  // What the drive through the creation of the character "Walker" reached.
+  struct CreationRun {
+    std::string list_panel_missing = "not looked at";
+    std::string group_panel_missing = "not looked at";
+    std::string job_panel_missing = "not looked at";
+    std::string setup_panel_missing = "not looked at";
+    std::string emblem_missing = "not looked at";
+    bool creation_begun = false;
+    bool name_checked = false;
+    bool check_notice_closed = false;
+    bool created = false;
+    bool listed_again = false;
+  };
+
+  // From the character list of a reached channel: CREATE, the first group, SELECT, the name
+  // "Walker" checked and created, until its emblem stands in the first slot.
+  CreationRun CreateWalker(ClientSession& client, const std::string& window,
+                           const CharSelectTestServer& char_server, WindowPicture& picture) {
+    constexpr int32_t kWidth = kSelectColumns * 32;
+    constexpr int32_t kHeight = kSelectRows * 32;
+    CreationRun out;
+    std::string &list_panel_missing = out.list_panel_missing,
+                &group_panel_missing = out.group_panel_missing,
+                &job_panel_missing = out.job_panel_missing,
+                &setup_panel_missing = out.setup_panel_missing,
+                &emblem_missing = out.emblem_missing;
+    bool &creation_begun = out.creation_begun, &name_checked = out.name_checked;
+    bool &check_notice_closed = out.check_notice_closed, &created = out.created;
+    bool& listed_again = out.listed_again;
+    const int32_t w = kWidth;
+    const std::vector<ArtPlace> list_panel = {
+        {"CREATE", "Bttn_Char_Create.spr", 0, 451, 731},
+        {"DELETE", "Bttn_Char_Delete.spr", 0, 615, 731},
+        {"the first slot's empty-slot image", "Img_SelChar_EmptySlot.spr", 0, 328, kHeight - 275}};
+    list_panel_missing = WaitForArt(client, window, "list-panel.xwd", list_panel, 20000, picture);
+    if (list_panel_missing.empty()) {
+      // CREATE opens the group choice: an open slot is free.
+      client.RunX(
+          {"xdotool", "mousemove", "--window", window, "451", "731", "sleep", "0.2", "click", "1"},
+          nullptr, 5000);
+      const std::vector<ArtPlace> group_panel = {
+          {"the first group", "Bttn_SelGroup_Joongwon.spr", 0, w / 2 - 280 + 38, 406},
+          {"the second group", "Bttn_SelGroup_Margyo.spr", 0, w / 2 + 280 - 38, 406}};
+      group_panel_missing =
+          WaitForArt(client, window, "group-panel.xwd", group_panel, 20000, picture);
+    }
+    if (group_panel_missing.empty()) {
+      client.RunX({"xdotool", "mousemove", "--window", window, std::to_string(w / 2 - 280 + 38),
+                   "406", "sleep", "0.2", "click", "1"},
+                  nullptr, 5000);
+      const std::vector<ArtPlace> job_panel = {{"SELECT", "Bttn_Select.spr", 0, w / 2, 731}};
+      job_panel_missing = WaitForArt(client, window, "job-panel.xwd", job_panel, 20000, picture);
+    }
+    if (job_panel_missing.empty()) {
+      // SELECT takes the job and begins the creation (message 11, mode 1).
+      client.RunX({"xdotool", "mousemove", "--window", window, std::to_string(w / 2), "731",
+                   "sleep", "0.2", "click", "1"},
+                  nullptr, 5000);
+      creation_begun =
+          client.WaitUntil([&] { return char_server.WaitForType(kCreationModeType, 0); }, 10000);
+      const std::vector<ArtPlace> setup_panel = {
+          {"CREATE of the setup, under the mouse", "Bttn_Char_Create_2.spr", 1, w / 2, 731},
+          {"CHECK NAME", "Bttn_NameCheck.spr", 0, w - 167, 137}};
+      setup_panel_missing =
+          WaitForArt(client, window, "setup-panel.xwd", setup_panel, 20000, picture);
+    }
+    if (setup_panel_missing.empty()) {
+      // The name box has the keyboard: the typed name goes to the name check.
+      client.RunX({"xdotool", "type", "--window", window, "--delay", "80", "Walker"}, nullptr,
+                  10000);
+      client.RunX({"xdotool", "mousemove", "--window", window, std::to_string(w - 167), "137",
+                   "sleep", "0.2", "click", "1"},
+                  nullptr, 5000);
+      name_checked = client.WaitUntil(
+          [&] { return char_server.WaitForType(kNameCheckRequestType, 0); }, 10000);
+    }
+    // The check's answer comes with its notice: OK closes it, and CREATE makes the character.
+    auto count_of = [&](uint16_t type) {
+      const std::vector<uint16_t> all = char_server.Types();
+      return std::count(all.begin(), all.end(), type);
+    };
+    if (name_checked) {
+      check_notice_closed = ClosePopup(client, window, "name-check-notice.xwd", 15000);
+    }
+    if (check_notice_closed) {
+      Click(client, window, w / 2, 731);
+      created =
+          client.WaitUntil([&] { return char_server.WaitForType(kCreateRequestType, 0); }, 10000);
+    }
+    if (created) {
+      // The world answers the creation; the client asks for its list again and shows the new
+      // character's emblem where the first slot's empty-slot image was.
+      listed_again = client.WaitUntil([&] { return count_of(kCharListRequestType) >= 2; }, 15000);
+    }
+    if (listed_again) {
+      emblem_missing = WaitForArt(client, window, "list-with-character.xwd",
+                                  {{"the new character's emblem in the first slot",
+                                    "ImgList_Emblem.spr", 1, 300, kHeight - 325}},
+                                  20000, picture);
+      if (emblem_missing.empty()) {
+        EXPECT_LT(
+            ArtShare(picture, InterfaceArt("Img_SelChar_EmptySlot.spr")[0], 328, kHeight - 275),
+            kShownShare)
+            << "the first slot still shows its empty-slot image (list-with-character.xwd)";
+      }
+    }
+    return out;
+  }
+
   // A click of the left button at (x, y) of the window, the pointer moved there first.
   static void Click(ClientSession& client, const std::string& window, int32_t x, int32_t y) {
     client.RunX({"xdotool", "mousemove", "--window", window, std::to_string(x), std::to_string(y),
@@ -628,95 +739,23 @@ TEST_F(ClientE2eTest, LaunchesAgainstTheSampleWorldChoosesAChannelCreatesAndDele
   const std::string& window = choice.window;
   const std::string &server_panel_missing = choice.server_panel_missing,
                     &channel_panel_missing = choice.channel_panel_missing;
-  constexpr int32_t kWidth = kSelectColumns * 32;
   constexpr int32_t kHeight = kSelectRows * 32;
-  bool channel_reached = false, creation_begun = false, name_checked = false;
-  std::string list_panel_missing = "not looked at", group_panel_missing = "not looked at";
-  std::string job_panel_missing = "not looked at", setup_panel_missing = "not looked at";
+  bool channel_reached = false;
   if (select_sent) {
     // The answer names the first channel: the client connects there and asks for its list.
     channel_reached =
         client.WaitUntil([&] { return char_server.WaitForType(kCharListRequestType, 0); }, 10000);
   }
-  const int32_t w = kWidth;
-  if (channel_reached) {
-    const std::vector<ArtPlace> list_panel = {
-        {"CREATE", "Bttn_Char_Create.spr", 0, 451, 731},
-        {"DELETE", "Bttn_Char_Delete.spr", 0, 615, 731},
-        {"the first slot's empty-slot image", "Img_SelChar_EmptySlot.spr", 0, 328, kHeight - 275}};
-    list_panel_missing = WaitForArt(client, window, "list-panel.xwd", list_panel, 20000, picture);
-  }
-  if (list_panel_missing.empty()) {
-    // CREATE opens the group choice: an open slot is free.
-    client.RunX(
-        {"xdotool", "mousemove", "--window", window, "451", "731", "sleep", "0.2", "click", "1"},
-        nullptr, 5000);
-    const std::vector<ArtPlace> group_panel = {
-        {"the first group", "Bttn_SelGroup_Joongwon.spr", 0, w / 2 - 280 + 38, 406},
-        {"the second group", "Bttn_SelGroup_Margyo.spr", 0, w / 2 + 280 - 38, 406}};
-    group_panel_missing =
-        WaitForArt(client, window, "group-panel.xwd", group_panel, 20000, picture);
-  }
-  if (group_panel_missing.empty()) {
-    client.RunX({"xdotool", "mousemove", "--window", window, std::to_string(w / 2 - 280 + 38),
-                 "406", "sleep", "0.2", "click", "1"},
-                nullptr, 5000);
-    const std::vector<ArtPlace> job_panel = {{"SELECT", "Bttn_Select.spr", 0, w / 2, 731}};
-    job_panel_missing = WaitForArt(client, window, "job-panel.xwd", job_panel, 20000, picture);
-  }
-  if (job_panel_missing.empty()) {
-    // SELECT takes the job and begins the creation (message 11, mode 1).
-    client.RunX({"xdotool", "mousemove", "--window", window, std::to_string(w / 2), "731", "sleep",
-                 "0.2", "click", "1"},
-                nullptr, 5000);
-    creation_begun =
-        client.WaitUntil([&] { return char_server.WaitForType(kCreationModeType, 0); }, 10000);
-    const std::vector<ArtPlace> setup_panel = {
-        {"CREATE of the setup, under the mouse", "Bttn_Char_Create_2.spr", 1, w / 2, 731},
-        {"CHECK NAME", "Bttn_NameCheck.spr", 0, w - 167, 137}};
-    setup_panel_missing =
-        WaitForArt(client, window, "setup-panel.xwd", setup_panel, 20000, picture);
-  }
-  if (setup_panel_missing.empty()) {
-    // The name box has the keyboard: the typed name goes to the name check.
-    client.RunX({"xdotool", "type", "--window", window, "--delay", "80", "Walker"}, nullptr, 10000);
-    client.RunX({"xdotool", "mousemove", "--window", window, std::to_string(w - 167), "137",
-                 "sleep", "0.2", "click", "1"},
-                nullptr, 5000);
-    name_checked =
-        client.WaitUntil([&] { return char_server.WaitForType(kNameCheckRequestType, 0); }, 10000);
-  }
-  // The check's answer comes with its notice: OK closes it, and CREATE makes the character.
-  bool check_notice_closed = false, created = false, listed_again = false;
-  std::string emblem_missing = "not looked at";
-  auto count_of = [&](uint16_t type) {
-    const std::vector<uint16_t> all = char_server.Types();
-    return std::count(all.begin(), all.end(), type);
-  };
-  if (name_checked) {
-    check_notice_closed = ClosePopup(client, window, "name-check-notice.xwd", 15000);
-  }
-  if (check_notice_closed) {
-    Click(client, window, w / 2, 731);
-    created =
-        client.WaitUntil([&] { return char_server.WaitForType(kCreateRequestType, 0); }, 10000);
-  }
-  if (created) {
-    // The world answers the creation; the client asks for its list again and shows the new
-    // character's emblem where the first slot's empty-slot image was.
-    listed_again = client.WaitUntil([&] { return count_of(kCharListRequestType) >= 2; }, 15000);
-  }
-  if (listed_again) {
-    emblem_missing = WaitForArt(client, window, "list-with-character.xwd",
-                                {{"the new character's emblem in the first slot",
-                                  "ImgList_Emblem.spr", 1, 300, kHeight - 325}},
-                                20000, picture);
-    if (emblem_missing.empty()) {
-      EXPECT_LT(ArtShare(picture, InterfaceArt("Img_SelChar_EmptySlot.spr")[0], 328, kHeight - 275),
-                kShownShare)
-          << "the first slot still shows its empty-slot image (list-with-character.xwd)";
-    }
-  }
+  CreationRun creation;
+  if (channel_reached) creation = CreateWalker(client, window, char_server, picture);
+  const std::string &list_panel_missing = creation.list_panel_missing,
+                    &group_panel_missing = creation.group_panel_missing,
+                    &job_panel_missing = creation.job_panel_missing,
+                    &setup_panel_missing = creation.setup_panel_missing,
+                    &emblem_missing = creation.emblem_missing;
+  const bool creation_begun = creation.creation_begun, name_checked = creation.name_checked;
+  const bool check_notice_closed = creation.check_notice_closed, created = creation.created;
+  const bool listed_again = creation.listed_again;
   // Then it is deleted: picked where it stands in the first slot (330, 529), DELETE, the account
   // typed into the delete dialog at (350, 300) and its OK, then the question's OK.
   bool delete_dialog_shown = false, deleted = false;
@@ -896,6 +935,107 @@ std::string LastLine(const std::string& text) {
   }
   if (last.size() > 11 && last[0] == '[' && last[9] == ']' && last[10] == ' ') last.erase(0, 11);
   return last;
+}
+
+// The share of the picture's pixels within a few steps of `colour`.
+double ColourShare(const WindowPicture& picture, Canvas::Colour colour) {
+  if (picture.pixels.empty()) return 0.0;
+  const int32_t slack = picture.tolerance + 8;
+  size_t near = 0;
+  for (const Canvas::Colour& p : picture.pixels) {
+    if (std::abs(p.r - colour.r) <= slack && std::abs(p.g - colour.g) <= slack &&
+        std::abs(p.b - colour.b) <= slack)
+      ++near;
+  }
+  return static_cast<double>(near) / static_cast<double>(picture.pixels.size());
+}
+
+TEST_F(ClientE2eTest, EntersTheSampleMapWithANewCharacter) {
+  ASSERT_FALSE(g_client.empty()) << "pass --client=<path of vaelmoor>";
+  ASSERT_EQ(std::system("command -v xvfb-run >/dev/null 2>&1"), 0)
+      << "xvfb-run is needed: the client refuses to start without a display";
+  ASSERT_EQ(std::system("command -v xdotool >/dev/null 2>&1 && command -v xwd >/dev/null 2>&1"), 0)
+      << "xdotool and xwd are needed to drive and see the select screen (scripts/setup)";
+  // The server selection sends the client to the field role; the agent list to the
+  // character-select role.
+  CharSelectTestServer char_server({0}, "char-select-record.txt", 120000);
+  ASSERT_TRUE(char_server.ok());
+  FieldRoleServer field_role({0}, "field-record.txt", 120000, GetWorldSettings(), 0);
+  ASSERT_TRUE(field_role.ok());
+  LoginTestServer server(0, "server-record.txt", 120000, char_server.ports()[0],
+                         field_role.ports()[0]);
+  ASSERT_TRUE(server.ok());
+  WorldSettings settings = GetWorldSettings();
+  settings.server_port = server.port();
+  std::string error;
+  GenerateWorld(".", LaunchForm::kLauncher, error, settings);
+  ASSERT_TRUE(error.empty()) << error;
+
+  ClientSession client(ScanWords(BuildLaunchLine(LaunchForm::kLauncher, settings), 20));
+  WindowPicture picture;
+  const ChannelChoice choice = ChooseServerAndChannel(client, server, picture);
+  const bool channel_reached =
+      choice.select_sent &&
+      client.WaitUntil([&] { return char_server.WaitForType(kCharListRequestType, 0); }, 10000);
+  CreationRun creation;
+  if (channel_reached) creation = CreateWalker(client, choice.window, char_server, picture);
+  bool entered = false, arrived = false;
+  double sky = 0.0, ground = 0.0, platform = 0.0;
+  if (creation.emblem_missing.empty()) {
+    // The new character in the first slot, then START.
+    Click(client, choice.window, 330, 500);
+    Click(client, choice.window, 924, 680);
+    entered = client.WaitUntil([&] { return field_role.WaitForType(24, 0); }, 20000);
+  }
+  if (entered) arrived = client.WaitUntil([&] { return field_role.WaitForType(29, 0); }, 20000);
+  if (arrived) {
+    // After the fade-in the window shows the sample map: its sky, its floor and its platform.
+    client.WaitUntil(
+        [&] {
+          std::string e;
+          if (!client.RunX({"xwd", "-id", choice.window, "-silent", "-out", "stage.xwd"}, nullptr,
+                           5000) ||
+              !ParseXwd(ReadBytes("stage.xwd"), picture, e))
+            return false;
+          sky = ColourShare(picture, world::kSkyColour);
+          ground = ColourShare(picture, world::kGroundColour);
+          platform = ColourShare(picture, world::kPlatformColour);
+          return sky > 0.3 && ground > 0.02 && platform > 0.002;
+        },
+        30000);
+  }
+  const ClientRun run = client.Finish(250);
+  field_role.Stop();
+  server.Stop();
+  char_server.Stop();
+  SCOPED_TRACE("client output:\n" + run.output);
+  ASSERT_TRUE(channel_reached) << "the channel's character list was not reached";
+  ASSERT_EQ(creation.emblem_missing, "") << "the new character was not listed";
+  ASSERT_TRUE(entered) << "START sent no entry reply to the field role";
+  EXPECT_TRUE(arrived) << "the client never announced its arrival on the map (message 29)";
+  EXPECT_GT(sky, 0.3) << "the map's sky is not drawn (stage.xwd)";
+  EXPECT_GT(ground, 0.02) << "the map's floor is not drawn (stage.xwd)";
+  EXPECT_GT(platform, 0.002) << "the map's platform is not drawn (stage.xwd)";
+  EXPECT_TRUE(run.stopped) << "the client did not end after the close request";
+  for (const char* complaint : {"FilePathNon", "FileLoadFail", "Load Fail"})
+    EXPECT_EQ(run.output.find(complaint), std::string::npos) << complaint;
+
+  // The field role's record: the entry reply first, from the starting serial, with the new
+  // character's name; then the arrival on the sample map and the map order's three 228.
+  const std::vector<ReceivedMessage> record = field_role.Messages();
+  ASSERT_FALSE(record.empty());
+  const std::vector<uint8_t>& reply = record[0].payload;
+  ASSERT_EQ(reply.size(), 432u);
+  EXPECT_EQ(GetLe16(reply.data() + 2), 24u);
+  EXPECT_EQ(GetLe32(reply.data() + 8), settings.field_start_serial);
+  EXPECT_STREQ(reinterpret_cast<const char*>(reply.data() + 268), "Walker");
+  const std::vector<uint16_t> types = field_role.Types();
+  EXPECT_EQ(std::count(types.begin(), types.end(), 228), 3);
+  for (const ReceivedMessage& m : record) {
+    if (m.payload.size() < 20 || GetLe16(m.payload.data() + 2) != 29) continue;
+    EXPECT_EQ(GetLe16(m.payload.data() + 16), static_cast<uint16_t>(settings.map_theme));
+    EXPECT_EQ(GetLe16(m.payload.data() + 18), static_cast<uint16_t>(settings.map_stage));
+  }
 }
 
 TEST_F(ClientE2eTest, AFailedChannelConnectShowsItsBoxThenThePopupAndExitStillEnds) {

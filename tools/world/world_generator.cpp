@@ -250,7 +250,11 @@ const std::vector<std::string>& InterfaceSpriteNames() {
         "quest_new_paper.spr", "quest_new_paper2.spr", "static_quest_call_title.spr",
         "NPC_Illust_BG.spr", "NPC_ILLUST.spr", "NPC_NAME.spr", "NPC_NAMEBG.spr",
         "icon_TradeMoney.spr", "img_CNumber1.spr", "img_CNumber2.spr", "img_ComboBack1.spr",
-        "img_ComboBack2.spr"};
+        "img_ComboBack2.spr",
+        // the stage's own sprites
+        "worldmap.spr", "worldmap_ani.spr", "worldmaptotal.spr", "worldmap_currentpos.spr",
+        "worldmap_etc.spr", "buff_board.spr", "seance_loading.spr", "img_channel_state_signal.spr",
+        "mask.spr"};
     // the server and channel selection
     const auto& select = SelectScreenSpriteNames();
     all.insert(all.end(), select.begin(), select.end());
