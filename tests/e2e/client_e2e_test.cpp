@@ -950,6 +950,23 @@ double ColourShare(const WindowPicture& picture, Canvas::Colour colour) {
   return static_cast<double>(near) / static_cast<double>(picture.pixels.size());
 }
 
+// The x of every move (39) of the own character the relay took facing right, in order. A move
+// is the 48-byte datagram: sender at 8, character at 12, x and y as floats at 16 and 20, the
+// facing byte at 28.
+std::vector<float> RelayMovesRight(const FieldRoleServer& role, const WorldSettings& settings) {
+  constexpr uint16_t kMoveType = 39;
+  constexpr size_t kMoveSize = 48;
+  std::vector<float> xs;
+  for (const ReceivedMessage& m : role.Messages()) {
+    if (m.connection != 0 || m.payload.size() != kMoveSize) continue;
+    const uint8_t* p = m.payload.data();
+    if (GetLe16(p + 2) != kMoveType || GetLe32(p + 12) != settings.field_character_index) continue;
+    if (p[28] != 1) continue;
+    xs.push_back(std::bit_cast<float>(GetLe32(p + 16)));
+  }
+  return xs;
+}
+
 TEST_F(ClientE2eTest, EntersTheSampleMapWithANewCharacter) {
   ASSERT_FALSE(g_client.empty()) << "pass --client=<path of vaelmoor>";
   ASSERT_EQ(std::system("command -v xvfb-run >/dev/null 2>&1"), 0)
@@ -1004,6 +1021,15 @@ TEST_F(ClientE2eTest, EntersTheSampleMapWithANewCharacter) {
         },
         30000);
   }
+  // Right held walks the own character: its moves reach the relay, further right each time.
+  bool walked = false;
+  if (arrived) {
+    client.RunX({"xdotool", "keydown", "--window", choice.window, "Right"}, nullptr, 5000);
+    walked =
+        client.WaitUntil([&] { return !RelayMovesRight(field_role, settings).empty(); }, 10000);
+    SleepMs(500);
+    client.RunX({"xdotool", "keyup", "--window", choice.window, "Right"}, nullptr, 5000);
+  }
   const ClientRun run = client.Finish(250);
   field_role.Stop();
   server.Stop();
@@ -1016,6 +1042,13 @@ TEST_F(ClientE2eTest, EntersTheSampleMapWithANewCharacter) {
   EXPECT_GT(sky, 0.3) << "the map's sky is not drawn (stage.xwd)";
   EXPECT_GT(ground, 0.02) << "the map's floor is not drawn (stage.xwd)";
   EXPECT_GT(platform, 0.002) << "the map's platform is not drawn (stage.xwd)";
+  EXPECT_TRUE(walked) << "holding Right sent the relay no move of the own character";
+  if (walked) {
+    // The own character's moves, from the start point on, facing right and never going back.
+    const std::vector<float> xs = RelayMovesRight(field_role, settings);
+    EXPECT_TRUE(std::is_sorted(xs.begin(), xs.end()));
+    EXPECT_GT(xs.back(), static_cast<float>(settings.start_x));
+  }
   EXPECT_TRUE(run.stopped) << "the client did not end after the close request";
   for (const char* complaint : {"FilePathNon", "FileLoadFail", "Load Fail"})
     EXPECT_EQ(run.output.find(complaint), std::string::npos) << complaint;
