@@ -950,21 +950,24 @@ double ColourShare(const WindowPicture& picture, Canvas::Colour colour) {
   return static_cast<double>(near) / static_cast<double>(picture.pixels.size());
 }
 
-// The x of every move (39) of the own character the relay took facing right, in order. A move
+// Where the own character was at each move (39) the relay took facing right, in order. A move
 // is the 48-byte datagram: sender at 8, character at 12, x and y as floats at 16 and 20, the
 // facing byte at 28.
-std::vector<float> RelayMovesRight(const FieldRoleServer& role, const WorldSettings& settings) {
+struct RelayMove {
+  float x, y;
+};
+std::vector<RelayMove> RelayMovesRight(const FieldRoleServer& role, const WorldSettings& settings) {
   constexpr uint16_t kMoveType = 39;
   constexpr size_t kMoveSize = 48;
-  std::vector<float> xs;
+  std::vector<RelayMove> moves;
   for (const ReceivedMessage& m : role.Messages()) {
     if (m.connection != 0 || m.payload.size() != kMoveSize) continue;
     const uint8_t* p = m.payload.data();
     if (GetLe16(p + 2) != kMoveType || GetLe32(p + 12) != settings.field_character_index) continue;
     if (p[28] != 1) continue;
-    xs.push_back(std::bit_cast<float>(GetLe32(p + 16)));
+    moves.push_back({std::bit_cast<float>(GetLe32(p + 16)), std::bit_cast<float>(GetLe32(p + 20))});
   }
-  return xs;
+  return moves;
 }
 
 TEST_F(ClientE2eTest, EntersTheSampleMapWithANewCharacter) {
@@ -1027,8 +1030,9 @@ TEST_F(ClientE2eTest, EntersTheSampleMapWithANewCharacter) {
     client.RunX({"xdotool", "keydown", "--window", choice.window, "Right"}, nullptr, 5000);
     walked =
         client.WaitUntil([&] { return !RelayMovesRight(field_role, settings).empty(); }, 10000);
-    SleepMs(500);
+    SleepMs(1000);
     client.RunX({"xdotool", "keyup", "--window", choice.window, "Right"}, nullptr, 5000);
+    SleepMs(500);
   }
   const ClientRun run = client.Finish(250);
   field_role.Stop();
@@ -1044,10 +1048,17 @@ TEST_F(ClientE2eTest, EntersTheSampleMapWithANewCharacter) {
   EXPECT_GT(platform, 0.002) << "the map's platform is not drawn (stage.xwd)";
   EXPECT_TRUE(walked) << "holding Right sent the relay no move of the own character";
   if (walked) {
-    // The own character's moves, from the start point on, facing right and never going back.
-    const std::vector<float> xs = RelayMovesRight(field_role, settings);
-    EXPECT_TRUE(std::is_sorted(xs.begin(), xs.end()));
-    EXPECT_GT(xs.back(), static_cast<float>(settings.start_x));
+    // The own character walks on the floor (it fell from the start point onto it), from the
+    // start point on to the right, never going back.
+    const std::vector<RelayMove> moves = RelayMovesRight(field_role, settings);
+    const float floor_top = static_cast<float>(world::kFieldFloorRow * 32);
+    float last_x = static_cast<float>(settings.start_x);
+    for (const RelayMove& move : moves) {
+      EXPECT_GE(move.x, last_x);
+      EXPECT_NEAR(move.y, floor_top, 2.0f) << "a move off the floor at x " << move.x;
+      last_x = move.x;
+    }
+    EXPECT_GT(moves.back().x, static_cast<float>(settings.start_x));
   }
   EXPECT_TRUE(run.stopped) << "the client did not end after the close request";
   for (const char* complaint : {"FilePathNon", "FileLoadFail", "Load Fail"})
