@@ -156,9 +156,9 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   void SetRiding(uint8_t on) { m_riding = on; }
   // The value SetSkillId stores beside the skill id: the skill-use serial.
   int32_t GetReportValue() const { return m_skillUseSerial; }
-  // The ailment stance; it stays while the state byte is 12.
-  void SetStanceByte(uint8_t value) {
-    if (m_stateByte != 12) m_stanceByte = value;
+  // The ailment stance; while the state byte is 12 only kind 12 is taken.
+  void SetStanceByte(uint8_t kind) {
+    if (m_stateByte != 12 || kind == 12) m_stanceByte = kind;
   }
   void ResetOmokState();
   void SetLinkedName(std::u16string_view text, int32_t id);

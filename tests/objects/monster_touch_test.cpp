@@ -328,6 +328,7 @@ TEST_F(MonsterTouchTest, AilmentRolls) {
       {"guard skill", 2, 0, 0, true, 0, 0, 0, 0},
       {"immune", 2, 0, 0, false, 1, 0, 0, 0},
       {"state byte 12 holds the stance", 2, 0, 0, false, 0, 12, 7, 200},
+      {"but takes ailment 12", 12, 0, 0, false, 0, 12, 12, 200},
   };
   for (const Case& c : cases) {
     SetUp();
