@@ -26,16 +26,14 @@ void PutF32(uint8_t* out, float value) {
   PutLe32(out, std::bit_cast<uint32_t>(value));
 }
 
-// The randomised damage of a power against a defence: 1 or -1 at random when nothing gets
-// through, else d spread by a tenth either way.
-int32_t RollDamage(int32_t d) {
+}  // namespace
+
+int32_t RollMonsterDamage(int32_t d) {
   if (d <= 0) return (CrtRand() & 1) != 0 ? 1 : -1;
   const double v = d * 0.1;
   const auto spread = static_cast<int32_t>(2.0 * v + 1.0);
   return d + CrtRand() % spread - static_cast<int32_t>(v);
 }
-
-}  // namespace
 
 std::array<uint8_t, 96> MakeMonsterMsg56() {
   std::array<uint8_t, kMsg56Size> m{};
@@ -54,7 +52,7 @@ void jObject_Monster::TouchSummonedPet() {
   if (DistanceTo(pet->GetX(), pet->GetY()) >= 300.0f) return;
   if (!contact.TouchesPet(*this, *pet, 1) && !contact.TouchesPet(*this, *pet, 2)) return;
   const int32_t power = techNo != 0 ? techPower : attack;
-  pet->damageTaken = RollDamage(power - pet->recordN);
+  pet->damageTaken = RollMonsterDamage(power - pet->recordN);
 }
 
 void jObject_Monster::RunClientSideContact() {

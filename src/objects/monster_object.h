@@ -9,6 +9,7 @@
 namespace vaelmoor {
 
 class jObject_Effect;
+class jObject_MyPlayer;
 
 // A monster, one slot of the scene's pool of 60 (its server id is the slot index until the list
 // message gives the server's). Its current motion is also its action state: each motion's routine
@@ -63,6 +64,9 @@ class jObject_Monster : public jObject {
   void TouchSummonedPet();
   void RunClientSideContact();
   void ShowAilmentTick();
+  // The touch of the local player: the client judges the hit or the touch is reported to the
+  // field server. False when the player's skill or blocking state ends the whole update.
+  bool TouchLocalPlayer();
 
   // Movement over the tile grid.
   void WalkStep();
@@ -141,6 +145,10 @@ class jObject_Monster : public jObject {
   std::unique_ptr<jObject_Effect> effectB;
 
  private:
+  // The two outcomes of a touch that passed every gate: the report to the field server (at most
+  // once per cooldown) and the client's own roll of evasion and damage.
+  void ReportTouch(jObject_MyPlayer& player);
+  void JudgeTouch(jObject_MyPlayer& player);
   void EnsureLoop(uint8_t on);
   bool IsPlayedOut() const;
   void SetAlphaColour();
@@ -175,6 +183,10 @@ class jObject_Monster : public jObject {
   // The motion a monster takes where others take `motion`: the rest type takes its restAction.
   int32_t RestAction(int32_t motion) const;
 };
+
+// The randomised damage of a power less a defence, d: 1 or -1 at random (rand's parity, odd 1)
+// when nothing gets through, else d spread by a tenth either way.
+int32_t RollMonsterDamage(int32_t d);
 
 // Field message 690 that an attack motion sends: header (serial 0), byte 12 = 2, the rest 0.
 std::array<uint8_t, 20> MakeMonsterMsg690();

@@ -1,6 +1,7 @@
 // The monster's per-frame behaviour: motion routine, frame effects, walking, floor edges, the
-// pet's and other players' touches with the client-side monsters' damage, gravity and landing,
-// the client-side monsters' facing, ailment numbers and the map bounds, in this order.
+// pet's, the local player's and other players' touches with the client-side monsters' damage,
+// gravity and landing, the client-side monsters' facing, ailment numbers and the map bounds, in
+// this order.
 
 #include "field/field_state.h"
 #include "objects/monster_object.h"
@@ -123,7 +124,7 @@ bool jObject_Monster::Update() {
   }
 
   TouchSummonedPet();
-  // The touch of the local player joins here with its own code.
+  if (!TouchLocalPlayer()) return false;
   if (IsClientSide()) RunClientSideContact();
 
   double px = 0.0, py = 0.0;

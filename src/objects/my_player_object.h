@@ -154,6 +154,12 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   void SetSpecialValue(float value) { m_specialValue = value; }
   float GetSpecialValue() const { return m_specialValue; }
   void SetRiding(uint8_t on) { m_riding = on; }
+  // The value SetSkillId stores beside the skill id: the skill-use serial.
+  int32_t GetReportValue() const { return m_skillUseSerial; }
+  // The ailment stance; while the state byte is 12 only kind 12 is taken.
+  void SetStanceByte(uint8_t kind) {
+    if (m_stateByte != 12 || kind == 12) m_stanceByte = kind;
+  }
   void ResetOmokState();
   void SetLinkedName(std::u16string_view text, int32_t id);
   std::u16string_view GetLinkedName() const { return m_linkedName.data(); }
@@ -314,6 +320,25 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   std::array<uint16_t, kLinkedIds> m_skillParamsA{};
   int32_t m_targetX = 0;  // the stored target x of IsNearTargetX
   uint8_t m_skipSkillRecord = 0;
+
+  // What a monster's touch reads and writes.
+  int32_t m_guardState = 0;      // 1 guarding, 2 after a guarded hit
+  int32_t m_guardStateNext = 0;  // cleared with the guard state
+  int32_t m_guardedDamage = 0;
+  int32_t m_attackerId = 0;
+  int32_t m_ailmentLevel = 0;
+  uint8_t m_stanceByte = 0;
+  uint8_t m_stateByte = 0;
+  // Skills 13408, 14208 and 14408: the proc flag and whether it is rolled at all.
+  std::array<uint8_t, 3> m_procFlags{};
+  std::array<uint8_t, 3> m_procEnabled{};
+  std::array<uint8_t, 2> m_noContact{};
+  uint8_t m_noHit = 0;
+  int32_t m_blockingId = -1;
+  std::array<uint8_t, 2> m_slotBytes{0xFF, 0xFF};  // 0xFF free
+  int32_t m_busy = 0;
+  uint8_t m_restrictedContact = 0;
+  std::array<uint16_t, 2> m_reportWords{};
 
   // Report bookkeeping: the values last reported.
   int8_t m_cSentDirection = 0;

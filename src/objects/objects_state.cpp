@@ -14,6 +14,7 @@ std::unique_ptr<jObject>& GroundMarkObjectD = g_ObjectsState.groundMarks[3];
 jSprite*& ArrowSprite = g_ObjectsState.arrowSprite;
 jSprite*& SoulCurtainSprite = g_ObjectsState.soulCurtainSprite;
 uint8_t& SoulSequenceFlag = g_ObjectsState.soulSequence;
+int32_t& ContactReportCooldown = g_ObjectsState.contactReportCooldown;
 
 void ResetObjectsState() {
   g_ObjectsState = {};

@@ -25,6 +25,8 @@ struct ObjectsState {
   jSprite* soulCurtainSprite = nullptr;
   // Raised while a soul-warrior change's curtains open again.
   uint8_t soulSequence = 0;
+  // Frames until the next monster contact report may go out; the stage update lowers it.
+  int32_t contactReportCooldown = 0;
 };
 
 extern ObjectsState g_ObjectsState;
@@ -38,6 +40,7 @@ extern std::unique_ptr<jObject>& GroundMarkObjectC;
 extern std::unique_ptr<jObject>& GroundMarkObjectD;
 extern jSprite*& ArrowSprite;
 extern jSprite*& SoulCurtainSprite;
+extern int32_t& ContactReportCooldown;
 extern uint8_t& SoulSequenceFlag;
 
 void ResetObjectsState();
