@@ -39,8 +39,8 @@ constexpr uint32_t kSharedB = 14102;
 
 // Lists that only draw: their rows take no clicks.
 bool DrawOnly(uint32_t id) {
-  return OneOf(id, {70401, 24122, 24145, 70307, 24164, 24171, 70351, 24178, 49224, 49237, 70676,
-                    70002, 71991});
+  return IsOneOf(id, {70401, 24122, 24145, 70307, 24164, 24171, 70351, 24178, 49224, 49237, 70676,
+                      70002, 71991});
 }
 
 std::u16string CellText(const std::u16string& text) {
@@ -267,7 +267,7 @@ int32_t CGUIListControl::RowAtPoint(int32_t py) const {
 bool CGUIListControl::RowShowsSelected(int32_t row) const {
   const ListControlRow* r = GetRow(row);
   if (r == nullptr) return false;
-  if (OneOf(id, {71312, 71416, 71423})) return r->selectedFlag != 0;
+  if (IsOneOf(id, {71312, 71416, 71423})) return r->selectedFlag != 0;
   if (id == 70817 && row == 0) return true;
   if ((style & 1) == 0) return row == selected;
   if (dragging && selected != -1) {
@@ -309,7 +309,7 @@ bool CGUIListControl::HandleButtonDown(uint32_t message, int32_t py) {
     for (auto& row : rows) row->selectedFlag = 0;
     rows[static_cast<size_t>(r)]->selectedFlag ^= 1;
   }
-  if (r == selected && !OneOf(id, {28014, 28016, 28018, 71349, 71355, 24342, 800101}))
+  if (r == selected && !IsOneOf(id, {28014, 28016, 28018, 71349, 71355, 24342, 800101}))
     selected = -1;
   else
     selected = r;

@@ -43,8 +43,8 @@ struct CellLayout {
 
 // The lists that draw every cell as a "%s" text without the indent.
 bool FormattedGroup(uint32_t id) {
-  return OneOf(id, {70401, 24122, 24145, 70307, 24164, 24171, 70351, 24178, 49224, 49237, 70676,
-                    71312, 28014, 28016, 28018, 71416, 71423});
+  return IsOneOf(id, {70401, 24122, 24145, 70307, 24164, 24171, 70351, 24178, 49224, 49237, 70676,
+                      71312, 28014, 28016, 28018, 71416, 71423});
 }
 
 CellLayout LayoutFor(uint32_t id) {
@@ -124,7 +124,7 @@ CellLayout LayoutFor(uint32_t id) {
       break;
   }
   if (!FormattedGroup(id)) return l;
-  if (OneOf(id, {70676, 71312, 28014, 28016, 28018})) {
+  if (IsOneOf(id, {70676, 71312, 28014, 28016, 28018})) {
     l.indent = 6;
     l.dy = -1;
     l.mode = 0x1001;
@@ -135,7 +135,7 @@ CellLayout LayoutFor(uint32_t id) {
   l.indent = 0;
   l.dy = (id == 71416 || id == 71423) ? 0 : 8;
   l.mode = l.selectedMode = 1;
-  l.rowColourUnselected = OneOf(id, {24122, 70401, 24164, 24178});
+  l.rowColourUnselected = IsOneOf(id, {24122, 70401, 24164, 24178});
   l.selectedColour = (id == 24122 || id == 70401)   ? kYellow
                      : (id == 71416 || id == 71423) ? 0xFFFF0000
                                                     : kWhite;
@@ -235,7 +235,7 @@ void CGUIListControl::SizePageOnce() {
 
 void CGUIListControl::Render() {
   if (!visible) return;
-  SelectGuiFontSlot(OneOf(id, {71082, 71089, 71349, 71355}) ? 9 : 0);
+  SelectGuiFontSlot(IsOneOf(id, {71082, 71089, 71349, 71355}) ? 9 : 0);
   UpdateCompanions();
   if (id == 71082 || id == 71089) {
     const GrowableArray<ListControlRecord*>& records = id == 71082 ? recordsA : recordsB;

@@ -4,17 +4,13 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "core/one_of.h"
 #include "platform/rect.h"
 
 namespace vaelmoor {
 
 inline int32_t RectWidth(const Rect& rect) {
   return rect.right - rect.left;
-}
-
-// Whether a control id is one of a list of ids.
-inline bool OneOf(uint32_t id, std::initializer_list<uint32_t> ids) {
-  return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
 
 // Where the tree list's line wrapping should cut a line so that a square-bracket tag is not

@@ -8,6 +8,7 @@
 #include <span>
 #include <vector>
 
+#include "core/one_of.h"
 #include "field/field_server.h"
 #include "field/field_state.h"
 #include "objects/effect_object.h"
@@ -30,10 +31,6 @@ struct IdRange {
 bool InRanges(std::span<const IdRange> ranges, int32_t id) {
   return std::any_of(ranges.begin(), ranges.end(),
                      [id](const IdRange& r) { return id >= r.lo && id <= r.hi; });
-}
-
-bool IsOneOf(int32_t id, std::initializer_list<int32_t> ids) {
-  return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
 
 // The pattern tables are indexed by the action argument, which is -1 until an action message

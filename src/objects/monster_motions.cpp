@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "core/one_of.h"
 #include "device/sound_front_ends.h"
 #include "objects/effect_object.h"
 #include "objects/monster_object.h"
@@ -18,13 +19,6 @@ namespace {
 
 constexpr int32_t kRestActionType = 1000037;
 constexpr int32_t kSpinningType = 1013004;
-
-bool IsOneOf(int32_t value, std::initializer_list<int32_t> values) {
-  for (int32_t v : values) {
-    if (v == value) return true;
-  }
-  return false;
-}
 
 // Type 1010008 and the boss types 1000031 to 1000036.
 bool IsBossLook(int32_t type) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "core/one_of.h"
 #include "field/field_msg_layouts.h"
 #include "field/field_state.h"
 #include "objects/monster_object.h"
@@ -23,13 +24,6 @@ namespace {
 constexpr int32_t kEventObjectId = 99999999;
 constexpr int32_t kReportCooldownFrames = 40;
 constexpr std::array<int32_t, 3> kProcSkills{13408, 14208, 14408};
-
-bool IsOneOf(int32_t value, std::initializer_list<int32_t> list) {
-  for (int32_t v : list) {
-    if (v == value) return true;
-  }
-  return false;
-}
 
 int32_t Roll100() {
   return CrtRand() % 100 + 1;

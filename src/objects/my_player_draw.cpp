@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "core/one_of.h"
 #include "core/screen_size.h"
 #include "objects/my_player_object.h"
 #include "objects/objects_state.h"
@@ -25,12 +26,6 @@ bool IsHat(uint32_t id) {
 
 bool HasFrame(const CSpriteInstance& layer) {
   return layer.GetSpriteFrame() != nullptr;
-}
-
-bool IsOneOf(int32_t id, std::initializer_list<int32_t> ids) {
-  for (int32_t v : ids)
-    if (v == id) return true;
-  return false;
 }
 
 // Frame 0 of an effect sprite, unmirrored and unscaled, when the sprite has a frame.

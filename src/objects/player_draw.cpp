@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/app_globals.h"
+#include "core/one_of.h"
 #include "core/screen_size.h"
 #include "gamedata/item_id_rules.h"
 #include "objects/object_pool_port.h"
@@ -35,22 +36,16 @@ void DrawShown(CSpriteInstance& layer, const Rect& view, int32_t code, uint32_t 
   if (layer.b0 != 0) layer.DrawScaled(view, code, tint, angle);
 }
 
-bool OneOf(int32_t id, std::initializer_list<int32_t> ids) {
-  for (int32_t v : ids)
-    if (v == id) return true;
-  return false;
-}
-
 }  // namespace
 
 void jObject_Player::DrawRestOverlays(int32_t sx, int32_t sy) {
   const int32_t id = m_skillId;
   const RestOverlay rows[] = {
-      {OneOf(id, {51101, 51201, 51301, 51401, 51501, 51601}) ? 2748 : 0, -44, -60},
-      {OneOf(id, {52101, 52201, 52301, 52401, 52501, 52601}) ? 2749 : 0, -44, -60},
-      {OneOf(id, {53101, 53201, 53301, 53401, 53501}) ? 2755 : 0, -44, -60},
+      {IsOneOf(id, {51101, 51201, 51301, 51401, 51501, 51601}) ? 2748 : 0, -44, -60},
+      {IsOneOf(id, {52101, 52201, 52301, 52401, 52501, 52601}) ? 2749 : 0, -44, -60},
+      {IsOneOf(id, {53101, 53201, 53301, 53401, 53501}) ? 2755 : 0, -44, -60},
       {id / 10000 == 2 && id % 10 == 4 ? 2521 : 0, -40, 5},
-      {OneOf(id, {23104, 23204, 23304, 23404, 23504}) ? 2525 : 0, -40, 5},
+      {IsOneOf(id, {23104, 23204, 23304, 23404, 23504}) ? 2525 : 0, -40, 5},
   };
   for (const RestOverlay& row : rows) {
     if (row.effect == 0) continue;

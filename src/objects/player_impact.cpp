@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <memory>
 
+#include "core/one_of.h"
 #include "device/sound_front_ends.h"
 #include "gamedata/skill_tables.h"
 #include "objects/effect_steering_port.h"
@@ -20,12 +21,6 @@ namespace vaelmoor {
 namespace {
 
 using F = SkillEffectFields;
-
-bool OneOf(int32_t id, std::initializer_list<int32_t> ids) {
-  for (int32_t v : ids)
-    if (v == id) return true;
-  return false;
-}
 
 void FadeIn(jObject_Effect& e) {
   e.alpha = 10.0f;
@@ -73,8 +68,8 @@ void jObject_Player::RunImpactFrame() {
   auto row = [&](int32_t r) { return SkillLevelValue(m_skillId, r, m_skillLevel); };
   const int32_t id = m_skillId;
 
-  if (OneOf(id, {41103, 41203, 41303, 41403, 41503, 41603, 42103, 42203, 42303, 42403, 42503, 42603,
-                 43103, 43203, 43303, 43403, 43503})) {
+  if (IsOneOf(id, {41103, 41203, 41303, 41403, 41503, 41603, 42103, 42203, 42303, 42403, 42503,
+                   42603, 43103, 43203, 43303, 43403, 43503})) {
     if (jObject_Effect* e = spawn(m_effectKind)) {
       e->SetScale(2.0f);
       F::NoFade(*e);
@@ -100,8 +95,8 @@ void jObject_Player::RunImpactFrame() {
     }
     return;
   }
-  if (OneOf(id, {61101, 61201, 61301, 61401, 61501, 61601, 62101, 62201, 62301, 62401, 62501, 62601,
-                 63101, 63201, 63301, 63401, 63501})) {
+  if (IsOneOf(id, {61101, 61201, 61301, 61401, 61501, 61601, 62101, 62201, 62301, 62401, 62501,
+                   62601, 63101, 63201, 63301, 63401, 63501})) {
     if (jObject_Effect* h = hit(m_effectKind)) {
       h->SetPos(px, py - 50.0);
       h->SetDirection(direction);
@@ -180,7 +175,7 @@ void jObject_Player::RunImpactFrame() {
     }
     return;
   }
-  if (OneOf(id, {31311, 32311, 31312, 32312, 33501})) {
+  if (IsOneOf(id, {31311, 32311, 31312, 32312, 33501})) {
     if (jObject_Effect* h = hit(m_effectKind)) {
       SetUpImpact(*h, stageU, px, py);
       h->SetScale(1.0f);

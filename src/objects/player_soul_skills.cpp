@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "core/one_of.h"
 #include "gamedata/skill_tables.h"
 #include "objects/effect_steering_port.h"
 #include "objects/monster_object.h"
@@ -20,10 +21,6 @@ namespace vaelmoor {
 namespace {
 
 using F = SkillEffectFields;
-
-bool OneOf(int32_t id, std::initializer_list<int32_t> ids) {
-  return std::find(ids.begin(), ids.end(), id) != ids.end();
-}
 
 // The falling stars have five offsets; a hit count beyond them (a server byte) is cut there.
 constexpr int32_t kStarOffsets = 5;
@@ -74,7 +71,7 @@ void jObject_Player::RunSoulWarriorSkill() {
   const double raised = soul ? 57.0 : 35.0;
 
   // Single projectiles.
-  if (OneOf(id, {2033, 2035, 2037, 3041, 3043, 3045})) {
+  if (IsOneOf(id, {2033, 2035, 2037, 3041, 3043, 3045})) {
     jObject_Effect* e = shot(px + up * f, py - raised);
     if (e == nullptr) return;
     levelSpeed(*e, 5);
@@ -82,7 +79,7 @@ void jObject_Player::RunSoulWarriorSkill() {
     F::SetRange(*e, 50 * stage);
     return;
   }
-  if (OneOf(id, {2021, 2025, 3021, 3025})) {
+  if (IsOneOf(id, {2021, 2025, 3021, 3025})) {
     jObject_Effect* e = shot(static_cast<int32_t>(x) + up * f, static_cast<int32_t>(y) - raised);
     if (e == nullptr) return;
     const int32_t k = e->typeId;
@@ -107,7 +104,7 @@ void jObject_Player::RunSoulWarriorSkill() {
        {Straight{{2044}, false, {1654, 1654}, 5}, Straight{{2043, 2047}, true, {1653, 1658}, 5},
         Straight{{3033, 3037}, true, {1663, 1667}, 5},
         Straight{{3032, 3036}, false, {1662, 1666}, 4}, Straight{{3034}, false, {0, 0}, 0}}) {
-    if (!OneOf(id, s.ids)) continue;
+    if (!IsOneOf(id, s.ids)) continue;
     jObject_Effect* e = shot(px + up * f, s.level ? py - raised : py);
     if (e == nullptr) return;
     F::NoFade(*e);
@@ -121,7 +118,7 @@ void jObject_Player::RunSoulWarriorSkill() {
   }
 
   // Effects of the second kind.
-  if (OneOf(id, {2011, 2012, 2015, 2016, 3011, 3012, 3014, 3015, 3016})) {
+  if (IsOneOf(id, {2011, 2012, 2015, 2016, 3011, 3012, 3014, 3015, 3016})) {
     jObject_Effect* e = spawn(m_effectKind2);
     if (e == nullptr) return;
     e->SetPos(x + side35, y - (soul ? 57.0 : 30.0));
@@ -130,7 +127,7 @@ void jObject_Player::RunSoulWarriorSkill() {
     link(*e);
     faceTarget(*e);
     F::NoFade(*e);
-    if (OneOf(e->typeId, {1601, 1604, 1621, 1625})) {
+    if (IsOneOf(e->typeId, {1601, 1604, 1621, 1625})) {
       if (recorded) {
         levelSpeed(*e, 4);
         record(*e);
@@ -141,7 +138,7 @@ void jObject_Player::RunSoulWarriorSkill() {
     F::SetRange(*e, r50);
     return;
   }
-  if (OneOf(id, {2031, 2032, 2034, 2036, 2041, 2042, 2045, 2046, 3042, 3044, 3046, 3047})) {
+  if (IsOneOf(id, {2031, 2032, 2034, 2036, 2041, 2042, 2045, 2046, 3042, 3044, 3046, 3047})) {
     jObject_Effect* e = spawn(m_effectKind2);
     if (e == nullptr) return;
     e->SetPos(x + side35, y);
@@ -154,7 +151,7 @@ void jObject_Player::RunSoulWarriorSkill() {
     faceTarget(*e);
     return;
   }
-  if (OneOf(id, {3031, 3035, 3023, 3027})) {
+  if (IsOneOf(id, {3031, 3035, 3023, 3027})) {
     jObject_Effect* e = spawn(m_effectKind2);
     if (e == nullptr) return;
     e->SetScale(1.0f);
@@ -230,7 +227,7 @@ void jObject_Player::RunSoulWarriorSkill() {
     }
     return;
   }
-  if (OneOf(id, {3013, 3017, 2023, 2027})) {
+  if (IsOneOf(id, {3013, 3017, 2023, 2027})) {
     jObject_Effect* e = spawn(m_effectKind2);
     if (e == nullptr) return;
     if (m_targetKind != 0) TargetEffect(*e, 0);
