@@ -37,8 +37,12 @@ void MyStage::Update() {
   UpdateEndOfFrame();
 }
 
+void MyStage::UpdateTimersBeforeInput() {
+  if (StallCooldownA > 0) --StallCooldownA;
+  if (StallCooldownB > 0) --StallCooldownB;
+}
+
 // Groups whose work belongs to windows and features that are not part of the client yet.
-void MyStage::UpdateTimersBeforeInput() {}
 void MyStage::UpdateHelperGuide() {}
 void MyStage::UpdateTimersBeforeWorld() {}
 void MyStage::UpdateTransitMaps() {}
