@@ -81,6 +81,8 @@ void MyStage::ProcessStageKeys(jObject_MyPlayer* player) {
   if (ChatInputActive == 1 ||
       (GUIFocusControl != nullptr && GUIFocusControl->type == kGuiIMEEditBox))
     return;
+  if (ProcessSkillInterruption(*player)) return;
+  if (ProcessQuickSlotKeys(*player)) return;
   if (ProcessSpaceKey(*player)) return;
   ProcessMovementKeys(*player);
 }

@@ -9,6 +9,7 @@
 #include "device/input_layer.h"
 #include "field/field_server.h"
 #include "field/field_state.h"
+#include "gamedata/gamedata_state.h"
 #include "gui/gui_state.h"
 #include "gui/system_message.h"
 #include "net/field_msg_header.h"
@@ -22,8 +23,10 @@
 #include "stage/stage_state.h"
 #include "stage_test_fixture.h"
 #include "state/my_info_state.h"
+#include "state/state_test_items.h"
 #include "support/loopback_server.h"
 #include "support/notice_lines_record.h"
+#include "support/quick_slots_port_fake.h"
 #include "support/string_table_fixture.h"
 
 namespace vaelmoor::test {
@@ -55,6 +58,7 @@ class PortalTest : public StageTest {
   }
   void TearDown() override {
     g_pMyInfoState = nullptr;
+    ResetGameDataState();
     input_.reset();
     HeadlessInput::Reset();
     ResetGuiState();
@@ -83,14 +87,15 @@ class PortalTest : public StageTest {
     input_->Update();
     stage_->ProcessStageKeys(&player_);
   }
-  void PressSpace() {
+  void PressKey(uint8_t key) {
     KeyboardState none{};
     HeadlessInput::SetKeyboardState(none);
     input_->Update();
-    HeadlessInput::SetKey(DIK_SPACE, true);
+    HeadlessInput::SetKey(key, true);
     input_->Update();
     stage_->ProcessStageKeys(&player_);
   }
+  void PressSpace() { PressKey(DIK_SPACE); }
   // What the client sent, wrappers opened (waits for `bytes` first; 0: a short quiet wait).
   std::vector<std::vector<uint8_t>> Sent(size_t bytes) {
     if (bytes > 0) server_.WaitReceived(bytes);
@@ -237,6 +242,25 @@ TEST_F(PortalTest, SpaceNextToAPortalRefusesTheStall) {
   EXPECT_EQ(NoticeRecords()[0].text, u"T1120030");
   EXPECT_TRUE(Sent(0).empty());
   EXPECT_EQ(stage_->StallCooldownB, 0);
+}
+
+TEST_F(PortalTest, AQuickUseItemOnTheBarSendsItsCellIndexUnlessAPvpMatchRuns) {
+  QuickSlotsPortFake slots;
+  slots.banks[0][1] = {7810000, 2, 9};  // cell (0, 1): X
+  StateItemFile items;                  // a usable item that is not pet food
+  items.Add(14, ItemRecordWriter(14, 7810000).Field(5, 1)).PatchLast(14, 16, 2);
+  items.Load();
+  info_->hp = 50;
+  stage_->PvpMatchActive = 1;
+  PressKey(DIK_X);
+  EXPECT_TRUE(Sent(0).empty());
+  stage_->PvpMatchActive = 0;
+  PressKey(DIK_X);
+  const auto sent = Sent(16);
+  ASSERT_EQ(sent.size(), 1u);
+  ASSERT_EQ(sent[0].size(), 16u);
+  EXPECT_EQ(GetLe16(&sent[0][2]), 281);
+  EXPECT_EQ(sent[0][12], 9);
 }
 
 }  // namespace
