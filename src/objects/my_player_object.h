@@ -232,6 +232,17 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   float m_dropTargetY = 0.0f;
   std::array<int32_t, kFrameHolds> m_frameHolds{};
   uint8_t m_riding = 0;
+  // The two personal-stall flags, the first move lock and the action-kind byte (above 0: an
+  // action of its own is under way).
+  uint8_t m_stallFlagA = 0;
+  uint8_t m_stallFlagB = 0;
+  uint8_t m_moveLockA = 0;
+  uint8_t m_actionKind = 0;
+  // The weapon's element and its switch, taken from the weapon slot by the Space key; the
+  // steering-mode byte (1: the arrows steer instead of walking).
+  uint8_t m_weaponElement = 0;
+  uint8_t m_weaponElementOn = 0;
+  uint8_t m_steeringMode = 0;
   int32_t m_airState = 0;
   int32_t m_actionStep = 0;
   int32_t m_lockState = 0;

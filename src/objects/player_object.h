@@ -293,6 +293,9 @@ class jObject_Player : public jObject, public CVaelmoor_Musa {
   void ResetOmokState();
 
   // ---- Own fields, in declaration order ----
+  // The stall bytes of the two personal-stall families (set while that stall is open).
+  uint8_t m_stallFlagA = 0;
+  uint8_t m_stallFlagB = 0;
   int32_t m_tempWeaponId = 0;
   int32_t m_savedWeaponId = 0;
   std::unique_ptr<SpriteParticles>

@@ -181,6 +181,16 @@ class MyStage final : public CMyChapter, private Thread, private WebComponentLis
   // The Enter step of the chat box: the typed line is refused, run as a command or sent as chat
   // of the current tab. True when the box stays open (its text is cleared either way).
   bool ProcessChatLine(std::u16string_view line);
+  // The interruption before the quick-slot keys: action and arrow keys switch the toggled skills
+  // off; true when the pass ends here.
+  bool ProcessSkillInterruption(jObject_MyPlayer& player);
+  // The quick-slot keys use the skill or item of their cell; true when the pass ends here.
+  bool ProcessQuickSlotKeys(jObject_MyPlayer& player);
+  // A quick-use item of the bar (`slot`: the cell's index); true when the pass ends here.
+  bool UseQuickUseItem(int32_t itemId, uint16_t slot);
+  // The Space step: a stall request, the event item's request or the basic attack; true when
+  // the pass ends here.
+  bool ProcessSpaceKey(jObject_MyPlayer& player);
   // The basic attack of one Space press.
   void BasicAttack(jObject_MyPlayer& player);
   // Takes over the particle manager the stage thread prepared, if any (main thread, between
@@ -287,6 +297,15 @@ class MyStage final : public CMyChapter, private Thread, private WebComponentLis
   uint8_t PortalMoveRequested = 0;
   // The attack words of the last basic attack, kept until the player object carries them.
   BasicAttackPlan LastBasicAttack;
+  // The tab of the quick-bar cell used last and the PvP match's flag (set: quick-use items go
+  // the general item way).
+  int32_t QuickSlotKey = 0;
+  uint8_t PvpMatchActive = 0;
+  // The stall requests' cooldowns (update steps) and the tutorial's step and key count.
+  int32_t StallCooldownA = 0;
+  int32_t StallCooldownB = 0;
+  int32_t TutorialStep = 0;
+  int32_t TutorialKeyCount = 0;
   // Space was taken by the jump skills' latch this press.
   uint8_t NpcBoxKeyUsed = 0;
   // The item the cash shop lets the character try on (-1 or 0: none).

@@ -21,7 +21,6 @@ namespace vaelmoor {
 namespace {
 
 constexpr uint32_t kChatEditBox = 20001;
-constexpr int kActionSpace = 9;
 constexpr int kActionChatTab = 43;
 constexpr uint32_t kChatDialog = 20000;
 
@@ -82,7 +81,9 @@ void MyStage::ProcessStageKeys(jObject_MyPlayer* player) {
   if (ChatInputActive == 1 ||
       (GUIFocusControl != nullptr && GUIFocusControl->type == kGuiIMEEditBox))
     return;
-  if (input->IsActionTriggered(kActionSpace)) BasicAttack(*player);
+  if (ProcessSkillInterruption(*player)) return;
+  if (ProcessQuickSlotKeys(*player)) return;
+  if (ProcessSpaceKey(*player)) return;
   ProcessMovementKeys(*player);
 }
 

@@ -4,8 +4,8 @@
 #include "core/app_globals.h"
 #include "core/chapter_machine.h"
 #include "stage/my_stage.h"
-#include "stage/skill_use_port.h"
 #include "stage/stage_event_port.h"
+#include "stage/stage_skill_port.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {
@@ -37,8 +37,12 @@ void MyStage::Update() {
   UpdateEndOfFrame();
 }
 
+void MyStage::UpdateTimersBeforeInput() {
+  if (StallCooldownA > 0) --StallCooldownA;
+  if (StallCooldownB > 0) --StallCooldownB;
+}
+
 // Groups whose work belongs to windows and features that are not part of the client yet.
-void MyStage::UpdateTimersBeforeInput() {}
 void MyStage::UpdateHelperGuide() {}
 void MyStage::UpdateTimersBeforeWorld() {}
 void MyStage::UpdateTransitMaps() {}
@@ -50,7 +54,7 @@ void MyStage::UpdateAfterWorldScene() {}
 void MyStage::UpdateAfterWorldDialogs() {}
 
 void MyStage::UpdateToggledSkills() {
-  GetSkillUsePort().UpdateSkillTimers();
+  GetStageSkillPort().UpdateSkillTimers();
 }
 
 void MyStage::UpdateLeave() {

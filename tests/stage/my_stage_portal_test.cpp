@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -8,11 +9,13 @@
 #include "device/input_layer.h"
 #include "field/field_server.h"
 #include "field/field_state.h"
+#include "gamedata/gamedata_state.h"
 #include "gui/gui_state.h"
 #include "gui/system_message.h"
 #include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
 #include "objects/my_player_object.h"
+#include "objects/player_object.h"
 #include "platform/clock.h"
 #include "platform/input_devices.h"
 #include "platform/input_keys.h"
@@ -20,7 +23,11 @@
 #include "stage/stage_state.h"
 #include "stage_test_fixture.h"
 #include "state/my_info_state.h"
+#include "state/state_test_items.h"
 #include "support/loopback_server.h"
+#include "support/notice_lines_record.h"
+#include "support/quick_slots_port_fake.h"
+#include "support/string_table_fixture.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -32,6 +39,7 @@ class PortalTest : public StageTest {
     StageTest::SetUp();
     ResetGuiState();
     HeadlessInput::Reset();
+    std::filesystem::create_directories("Data");  // the key map (Space is action 9) lives there
     input_ = std::make_unique<cInputLayer>(false);
     input_->Setup();
     ASSERT_TRUE(server_.ok());
@@ -50,6 +58,7 @@ class PortalTest : public StageTest {
   }
   void TearDown() override {
     g_pMyInfoState = nullptr;
+    ResetGameDataState();
     input_.reset();
     HeadlessInput::Reset();
     ResetGuiState();
@@ -78,6 +87,15 @@ class PortalTest : public StageTest {
     input_->Update();
     stage_->ProcessStageKeys(&player_);
   }
+  void PressKey(uint8_t key) {
+    KeyboardState none{};
+    HeadlessInput::SetKeyboardState(none);
+    input_->Update();
+    HeadlessInput::SetKey(key, true);
+    input_->Update();
+    stage_->ProcessStageKeys(&player_);
+  }
+  void PressSpace() { PressKey(DIK_SPACE); }
   // What the client sent, wrappers opened (waits for `bytes` first; 0: a short quiet wait).
   std::vector<std::vector<uint8_t>> Sent(size_t bytes) {
     if (bytes > 0) server_.WaitReceived(bytes);
@@ -164,6 +182,85 @@ TEST_F(PortalTest, StandingOutsideOrOnlyHoldingDownUsesNoPortal) {
   stage_->ProcessStageKeys(&player_);
   EXPECT_EQ(stage_->PortalMoveRequested, 0);
   EXPECT_TRUE(Sent(0).empty());
+}
+
+TEST_F(PortalTest, SpaceWithAStallItemRefusesOffTheStallStagesAndNextToAnotherStall) {
+  ASSERT_NE(info_->ItemAt(0, 0), nullptr);
+  info_->ItemAt(0, 0)->itemId = 8090011;
+  StringTableFixture strings({1120029, 1120035});
+  g_pProject->warps.clear();
+  g_pProject->warpCount = 0;
+  At(1, 70);
+  PressSpace();
+  ASSERT_EQ(NoticeRecords().size(), 1u);
+  EXPECT_EQ(NoticeRecords()[0].text, u"T1120029");
+  EXPECT_EQ(NoticeRecords()[0].r, 255);
+  EXPECT_EQ(NoticeRecords()[0].g, 0);
+  EXPECT_EQ(NoticeRecords()[0].life, 1600);
+  EXPECT_EQ(player_.GetSkillStep(), 0) << "no attack either";
+
+  At(1, 71);
+  jObject_Player* other = g_pProject->GetFreePlayer();
+  ASSERT_NE(other, nullptr);
+  other->active = 1;
+  other->visible = 1;
+  other->m_stallFlagA = 1;
+  other->SetPos(180, 110);  // 80 across, 10 down
+  PressSpace();
+  ASSERT_EQ(NoticeRecords().size(), 2u);
+  EXPECT_EQ(NoticeRecords()[1].text, u"T1120035");
+  EXPECT_TRUE(Sent(0).empty());
+
+  // A stall of the other family does not stand in the way.
+  other->m_stallFlagA = 0;
+  other->m_stallFlagB = 1;
+  PressSpace();
+  const auto sent = Sent(12);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].size(), 12u);
+  EXPECT_EQ(GetLe16(&sent[0][2]), 224);
+  EXPECT_EQ(stage_->StallCooldownA, 200);
+  EXPECT_EQ(NoticeRecords().size(), 2u);
+
+  // A second press within the cooldown sends nothing; the stage update counts it down.
+  PressSpace();
+  EXPECT_EQ(Sent(0).size(), 1u);
+  for (int i = 0; i < 200; ++i) stage_->UpdateTimersBeforeInput();
+  EXPECT_EQ(stage_->StallCooldownA, 0);
+  PressSpace();
+  EXPECT_EQ(Sent(24).size(), 2u);
+}
+
+TEST_F(PortalTest, SpaceNextToAPortalRefusesTheStall) {
+  ASSERT_NE(info_->ItemAt(0, 0), nullptr);
+  info_->ItemAt(0, 0)->itemId = 8090111;
+  StringTableFixture strings({1120030});
+  At(1, 72);
+  Portal(1, 2);
+  PressSpace();
+  ASSERT_EQ(NoticeRecords().size(), 1u);
+  EXPECT_EQ(NoticeRecords()[0].text, u"T1120030");
+  EXPECT_TRUE(Sent(0).empty());
+  EXPECT_EQ(stage_->StallCooldownB, 0);
+}
+
+TEST_F(PortalTest, AQuickUseItemOnTheBarSendsItsCellIndexUnlessAPvpMatchRuns) {
+  QuickSlotsPortFake slots;
+  slots.banks[0][1] = {7810000, 2, 9};  // cell (0, 1): X
+  StateItemFile items;                  // a usable item that is not pet food
+  items.Add(14, ItemRecordWriter(14, 7810000).Field(5, 1)).PatchLast(14, 16, 2);
+  items.Load();
+  info_->hp = 50;
+  stage_->PvpMatchActive = 1;
+  PressKey(DIK_X);
+  EXPECT_TRUE(Sent(0).empty());
+  stage_->PvpMatchActive = 0;
+  PressKey(DIK_X);
+  const auto sent = Sent(16);
+  ASSERT_EQ(sent.size(), 1u);
+  ASSERT_EQ(sent[0].size(), 16u);
+  EXPECT_EQ(GetLe16(&sent[0][2]), 281);
+  EXPECT_EQ(sent[0][12], 9);
 }
 
 }  // namespace

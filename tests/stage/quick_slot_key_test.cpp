@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+#include <initializer_list>
+#include <memory>
+#include <vector>
+
+#include "device/input_layer.h"
+#include "gui/gui_state.h"
+#include "objects/my_player_object.h"
+#include "platform/input_devices.h"
+#include "platform/input_keys.h"
+#include "stage/my_stage.h"
+#include "stage/quick_slot_key.h"
+#include "stage/stage_skill_port.h"
+#include "stage_test_fixture.h"
+#include "state/my_info_state.h"
+#include "support/gate_stage_port_fake.h"
+#include "support/quick_slots_port_fake.h"
+
+namespace vaelmoor::test {
+namespace {
+
+TEST(QuickSlotKeyTest, ActionsNameTheirRowAndCell) {
+  struct Case {
+    int action;
+    bool ok;
+    int32_t row, cell;
+  } cases[] = {{14, true, 0, 0},    {19, true, 0, 5},   {20, true, 1, 0}, {25, true, 1, 5},
+               {26, true, 2, 0},    {31, true, 2, 5},   {59, true, 3, 2}, {13, false, -1, -1},
+               {32, false, -1, -1}, {58, false, -1, -1}};
+  for (const Case& c : cases) {
+    int32_t row = -1, cell = -1;
+    EXPECT_EQ(QuickSlotCellOf(c.action, row, cell), c.ok) << c.action;
+    EXPECT_EQ(row, c.row) << c.action;
+    EXPECT_EQ(cell, c.cell) << c.action;
+  }
+}
+
+TEST(QuickSlotKeyTest, ContentIdsChooseTheKind) {
+  struct Case {
+    int32_t id;
+    QuickSlotContent kind;
+  } cases[] = {{-1, QuickSlotContent::kEmpty},         {0, QuickSlotContent::kEmpty},
+               {1, QuickSlotContent::kSkill},          {90000, QuickSlotContent::kSkill},
+               {90001, QuickSlotContent::kItem},       {7809999, QuickSlotContent::kItem},
+               {7810000, QuickSlotContent::kQuickUse}, {7909999, QuickSlotContent::kQuickUse},
+               {7910000, QuickSlotContent::kItem}};
+  for (const Case& c : cases) EXPECT_EQ(QuickSlotContentOf(c.id), c.kind) << c.id;
+}
+
+class SkillsFake final : public StageSkillPort {
+ public:
+  SkillsFake() { SetStageSkillPort(this); }
+  ~SkillsFake() override { SetStageSkillPort(nullptr); }
+  void UpdateSkillTimers() override {}
+  void UseSkill(int32_t tab, int32_t index, int32_t mode) override {
+    used.push_back({tab, index, mode});
+  }
+  std::vector<std::array<int32_t, 3>> used;
+};
+
+class QuickSlotStageTest : public StageTest {
+ protected:
+  void SetUp() override {
+    StageTest::SetUp();
+    ResetGuiState();
+    HeadlessInput::Reset();
+    std::filesystem::create_directories("Data");  // the default key map: Z is action 14
+    input_ = std::make_unique<cInputLayer>(false);
+    input_->Setup();
+    GetFieldServer().SetCloseNotice(false);
+    info_->loaded = 1;
+    info_->hp = 100;
+    g_pMyInfoState = info_.get();
+    stage_->StageStarted = 1;
+    LoadMap(1, 1);
+    slots_.banks[0][0] = {12, 1, 3};       // a skill in (0, 0)
+    slots_.banks[0][7] = {7810000, 2, 9};  // a quick-use item in (1, 1)
+  }
+  void TearDown() override {
+    g_pMyInfoState = nullptr;
+    input_.reset();
+    HeadlessInput::Reset();
+    ResetGuiState();
+    StageTest::TearDown();
+  }
+  // One poll with nothing held, then one holding exactly `keys`, then the key pass.
+  void Press(std::initializer_list<uint8_t> keys) {
+    KeyboardState state{};
+    HeadlessInput::SetKeyboardState(state);
+    input_->Update();
+    for (uint8_t k : keys) state[k] = 0x80;
+    HeadlessInput::SetKeyboardState(state);
+    input_->Update();
+    stage_->ProcessStageKeys(&player_);
+  }
+
+  std::unique_ptr<cInputLayer> input_;
+  std::unique_ptr<MyInfoState> info_ = std::make_unique<MyInfoState>();
+  jObject_MyPlayer player_;
+  QuickSlotsPortFake slots_;
+  SkillsFake skills_;
+  GateStagePortFake gate_;
+};
+
+TEST_F(QuickSlotStageTest, ZSwitchesToggledSkillsOffThenUsesTheSkillOfTheFirstCell) {
+  Press({DIK_Z, DIK_RIGHT});
+  EXPECT_EQ(gate_.skill_switches, std::vector<int32_t>{0});
+  ASSERT_EQ(skills_.used.size(), 1u);
+  EXPECT_EQ(skills_.used[0], (std::array<int32_t, 3>{1, 3, 0}));
+  EXPECT_EQ(stage_->QuickSlotKey, 1);
+}
+
+TEST_F(QuickSlotStageTest, AnArrowDuringAChannelledSkillEndsTheFrame) {
+  player_.SetSkillId(21104);
+  player_.SetPos(100, 100);
+  Press({DIK_RIGHT, DIK_Z});
+  EXPECT_EQ(gate_.skill_switches, std::vector<int32_t>{0});
+  EXPECT_TRUE(skills_.used.empty()) << "no quick slot";
+  EXPECT_EQ(player_.moveSpeed, 0.0f) << "no walk";
+  // Without the channelled skill the same press walks on.
+  player_.SetSkillId(0);
+  Press({DIK_RIGHT});
+  EXPECT_NE(player_.moveSpeed, 0.0f);
+}
+
+TEST_F(QuickSlotStageTest, NoSkillIsUsedFromAnEmptyCellWithoutHitPointsOrWhileRiding) {
+  Press({DIK_X});  // cell (0, 1) is empty
+  EXPECT_TRUE(skills_.used.empty());
+  EXPECT_EQ(gate_.skill_switches.size(), 1u) << "the key still ends toggled skills";
+  info_->hp = 0;
+  Press({DIK_Z});
+  EXPECT_TRUE(skills_.used.empty());
+  info_->hp = 100;
+  player_.SetRiding(1);
+  Press({DIK_Z});
+  EXPECT_TRUE(skills_.used.empty());
+  player_.SetRiding(0);
+  Press({DIK_Z});
+  EXPECT_EQ(skills_.used.size(), 1u);
+}
+
+}  // namespace
+}  // namespace vaelmoor::test
