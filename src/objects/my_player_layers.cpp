@@ -1,11 +1,11 @@
 // The local player's equipment layers: reset, set, follow the body, the lookup by sprite group
 // and the weapon glow of the glowing skills.
 
+#include "objects/avatar_list_tint.h"
 #include "objects/my_player_object.h"
 #include "objects/object_stage_port.h"
 #include "objects/player_own_state_port.h"
 #include "resources/motion_set.h"
-#include "tables/table_catalogue.h"
 
 namespace vaelmoor {
 
@@ -34,16 +34,6 @@ bool IsGlowMotion(int32_t m) {
 
 void ClearParticles(CSpriteInstance& layer) {
   if (layer.GetParticles() != nullptr) layer.GetParticles()->Clear();
-}
-
-constexpr uint32_t kOpaque = 0xFFFFFFFFu;
-constexpr uint32_t kFaded = 0x64FFFFFFu;
-
-// The flag byte of the item's row in the see-through avatar list; -1 when unlisted.
-int32_t AvatarListFlag(uint32_t itemId) {
-  if (g_pTgaAvatarlist == nullptr || itemId == 0) return -1;
-  const TB_TGAAVATARLIST* row = g_pTgaAvatarlist->FindByValue(itemId);
-  return row == nullptr ? -1 : row->flag;
 }
 
 }  // namespace
@@ -78,10 +68,10 @@ void jObject_MyPlayer::SyncEquipLayer(MyPlayerLayer which) {
     if (which == kLayerHair) {
       const uint32_t id = layer.value;
       const bool lighter = id == 8650321 || id == 8650322 || id == 8612521 || id == 8612522;
-      layer.colour = !fades ? kOpaque : lighter ? 0x82FFFFFFu : kFaded;
+      layer.colour = !fades ? kAvatarOpaque : lighter ? 0x82FFFFFFu : kAvatarFaded;
     }
     if (which == kLayerMantle) {
-      layer.colour = fades ? kFaded : kOpaque;
+      layer.colour = fades ? kAvatarFaded : kAvatarOpaque;
       if (layer.motionSet != nullptr &&
           layer.frame() >= layer.motionSet->GetMotionValue(layer.motion()))
         layer.SetFrame(0);
@@ -89,7 +79,7 @@ void jObject_MyPlayer::SyncEquipLayer(MyPlayerLayer which) {
   }
   // The weapon colours are put back also while the layer is off: the glow may have left its own.
   if (which == kLayerWeapon || which == kLayerWeaponAccessory)
-    layer.colour = fades ? kFaded : kOpaque;
+    layer.colour = fades ? kAvatarFaded : kAvatarOpaque;
 }
 
 void jObject_MyPlayer::SyncHairAccessory(CSpriteInstance& layer) {
@@ -109,14 +99,7 @@ void jObject_MyPlayer::SyncHairAccessory(CSpriteInstance& layer) {
   layer.LoadFrameDuration();
   layer.b1 = IsLoop();
   layer.space = drawMode;
-  const int32_t flag = AvatarListFlag(layer.value);
-  if (flag == 0 && m_nHideState != 0) {
-    layer.colour = kFaded;
-  } else if (flag == 1) {
-    layer.colour = (static_cast<uint32_t>(static_cast<uint8_t>(blinkAlpha)) << 24) | 0xFFFFFFu;
-  } else {
-    layer.colour = kOpaque;
-  }
+  layer.colour = AvatarLayerColour(layer.value, m_nHideState != 0, blinkAlpha);
 }
 
 void jObject_MyPlayer::StepHairAccFrame(int32_t itemId) {

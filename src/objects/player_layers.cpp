@@ -3,17 +3,14 @@
 
 #include <algorithm>
 
+#include "objects/avatar_list_tint.h"
 #include "objects/object_stage_port.h"
 #include "objects/player_object.h"
 #include "resources/motion_set.h"
-#include "tables/table_catalogue.h"
 
 namespace vaelmoor {
 
 namespace {
-
-constexpr uint32_t kOpaque = 0xFFFFFFFFu;
-constexpr uint32_t kFaded = 0x64FFFFFFu;
 
 bool In(int32_t v, int32_t lo, int32_t hi) {
   return v >= lo && v <= hi;
@@ -26,13 +23,6 @@ bool HasWeaponParticles(jObject_Player::LayerIndex index) {
 
 void ClearParticles(CSpriteInstance& layer) {
   if (layer.GetParticles() != nullptr) layer.GetParticles()->Clear();
-}
-
-// The flag byte of the item's row in the avatar list; -1 when unlisted or without the table.
-int32_t AvatarListFlag(int32_t itemId) {
-  if (g_pTgaAvatarlist == nullptr || itemId <= 0) return -1;
-  const TB_TGAAVATARLIST* row = g_pTgaAvatarlist->FindByValue(static_cast<uint32_t>(itemId));
-  return row == nullptr ? -1 : row->flag;
 }
 
 }  // namespace
@@ -122,7 +112,7 @@ void jObject_Player::SyncLayer(LayerIndex index, bool getters) {
 }
 
 uint32_t jObject_Player::ListedTint(int32_t itemId) const {
-  return m_untargetable != 0 && AvatarListFlag(itemId) == 0 ? kFaded : kOpaque;
+  return m_untargetable != 0 && AvatarListFlag(itemId) == 0 ? kAvatarFaded : kAvatarOpaque;
 }
 
 void jObject_Player::SyncEyeLayer() {
@@ -171,14 +161,7 @@ void jObject_Player::SyncHairAccessoryLayer() {
   layer.LoadFrameDuration();
   layer.loop = loop;
   layer.space = drawMode;
-  const int32_t flag = AvatarListFlag(item);
-  if (flag == 0 && m_untargetable != 0) {
-    layer.colour = kFaded;
-  } else if (flag == 1) {
-    layer.colour = (static_cast<uint32_t>(static_cast<uint8_t>(blinkAlpha)) << 24) | 0xFFFFFFu;
-  } else {
-    layer.colour = kOpaque;
-  }
+  layer.colour = AvatarLayerColour(item, m_untargetable != 0, blinkAlpha);
 }
 
 void jObject_Player::StepAccessoryAnimation(int32_t itemId) {
