@@ -402,32 +402,27 @@ bool MyCharSelect::PickWeapon(jObject* object) {
 }
 
 bool MyCharSelect::PickHair(jObject* object) {
-  if (object == nullptr) return false;
-  const int32_t id = object->typeId;
-  if (id < select_ids::kHair0 || id > select_ids::kHair0 + 7) return false;
-  PlaySound2D(401, kClickSound, 0, 0);
-  const int32_t k = id - select_ids::kHair0;
-  hair_id_ = k < 4 ? kMaleHair[k] : kFemaleHair[k - 4];
-  const int32_t row = k < 4 ? select_ids::kHair0 : select_ids::kHair0 + 4;
-  for (int32_t b = row; b < row + 4; ++b) SetSceneObjectMotion(Scene(), b, b == id ? 1 : 0);
-  SelectScene* scene = Scene();
-  DressPreviewCharacter(scene != nullptr ? scene->Player(creation_preview_) : nullptr,
-                        static_cast<int32_t>(hair_id_));
-  return true;
+  return PickLook(object, select_ids::kHair0, kMaleHair, kFemaleHair, hair_id_);
 }
 
 bool MyCharSelect::PickEyes(jObject* object) {
+  return PickLook(object, select_ids::kEye0, kMaleEyes, kFemaleEyes, eye_id_);
+}
+
+bool MyCharSelect::PickLook(jObject* object, int32_t first, std::span<const uint32_t> male,
+                            std::span<const uint32_t> female, uint32_t& chosen) {
   if (object == nullptr) return false;
   const int32_t id = object->typeId;
-  if (id < select_ids::kEye0 || id > select_ids::kEye0 + 9) return false;
+  const auto per_row = static_cast<int32_t>(male.size());
+  if (id < first || id > first + 2 * per_row - 1) return false;
   PlaySound2D(401, kClickSound, 0, 0);
-  const int32_t k = id - select_ids::kEye0;
-  eye_id_ = k < 5 ? kMaleEyes[k] : kFemaleEyes[k - 5];
-  const int32_t row = k < 5 ? select_ids::kEye0 : select_ids::kEye0 + 5;
-  for (int32_t b = row; b < row + 5; ++b) SetSceneObjectMotion(Scene(), b, b == id ? 1 : 0);
+  const int32_t k = id - first;
+  chosen = k < per_row ? male[static_cast<size_t>(k)] : female[static_cast<size_t>(k - per_row)];
+  const int32_t row = k < per_row ? first : first + per_row;
+  for (int32_t b = row; b < row + per_row; ++b) SetSceneObjectMotion(Scene(), b, b == id ? 1 : 0);
   SelectScene* scene = Scene();
   DressPreviewCharacter(scene != nullptr ? scene->Player(creation_preview_) : nullptr,
-                        static_cast<int32_t>(eye_id_));
+                        static_cast<int32_t>(chosen));
   return true;
 }
 

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -233,6 +234,10 @@ class MyCharSelect : public CMyChapter, public Thread {
   bool PickWeapon(jObject* object);
   bool PickHair(jObject* object);
   bool PickEyes(jObject* object);
+  // One look button of the setup panel: buttons `first` on hold the male row, then the female
+  // row; the pick lights its row's button, stores the look in `chosen` and dresses the preview.
+  bool PickLook(jObject* object, int32_t first, std::span<const uint32_t> male,
+                std::span<const uint32_t> female, uint32_t& chosen);
   bool ScrollHairRow(jObject* object);
   bool ScrollEyeRow(jObject* object);
   void ShowHairRow(int32_t offset);
