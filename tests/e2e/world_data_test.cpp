@@ -18,6 +18,7 @@
 #include "gamedata/skill_tables.h"
 #include "gamedata/startup_data.h"
 #include "gamedata/word_filter.h"
+#include "objects/npc_object.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
 #include "platform/wide_text.h"
@@ -749,6 +750,54 @@ TEST_F(WorldDataTest, FieldMapLoadsWithAFloorUnderTheStartPointAndAPlatform) {
   ReleaseWorldScene();
   ResetWorldState();
   for (const auto& box : boxes.boxes()) ADD_FAILURE() << Utf16ToUtf8(box.text);
+}
+
+// The sample map places its NPC on the floor left of the start point: the scene's loader makes
+// it from the project's NPC type with the world's own sprite and motion set, indexes it for the
+// scripts and names its own script in the area's script folder.
+TEST_F(WorldDataTest, FieldMapPlacesItsNpcWithItsOwnScript) {
+  Generate(LaunchForm::kArea);
+  test::ScopedResourceConfig config(u"./zKorea");
+  RecordedMessageBoxes boxes;
+  ResetWorldState();
+  CreateWorldScene();
+  ASSERT_TRUE(g_pProject->LoadProject(Utf8ToUtf16("./Data/Project/" + FieldProjectName())));
+  int32_t placed = 0;
+  for (jObject_NPC& npc : g_pProject->npcs) placed += npc.inUse != 0 ? 1 : 0;
+  EXPECT_EQ(placed, 1);
+  ASSERT_EQ(NpcIndex.count(kFieldNpcTypeId), 1u);
+  const jObject_NPC& npc = g_pProject->npcs[0];
+  EXPECT_EQ(NpcIndex.at(kFieldNpcTypeId), &npc);
+  EXPECT_EQ(npc.x, static_cast<double>(kFieldNpcX));
+  EXPECT_LT(npc.x, static_cast<double>(GetWorldSettings().start_x));
+  EXPECT_EQ(npc.scriptPath, "./zKorea/Script/npc_1.luc");
+  EXPECT_TRUE(std::ifstream(npc.scriptPath).good());
+  ReleaseWorldScene();
+  ResetWorldState();
+  for (const auto& box : boxes.boxes()) ADD_FAILURE() << Utf16ToUtf8(box.text);
+}
+
+// Both NPC scripts are Lua source that the sandbox runs; "npcchat" answers the world's line and
+// "chkQState" takes the type id.
+TEST_F(WorldDataTest, NpcScriptsAnswerTheChatLine) {
+  Generate(LaunchForm::kArea);
+  test::ScopedResourceConfig config(u"./zKorea");
+  for (const char* script : {"npc_1.luc", "chat.luc"}) {
+    SCOPED_TRACE(script);
+    lua_State* state = OpenSandboxedState();
+    ASSERT_NE(state, nullptr);
+    RegisterScriptFunctions(state);
+    EXPECT_EQ(RunScriptFile(state, script), 0);
+    std::u16string line;
+    {
+      LuaDispatcher call(state, "npcchat", 1, kFieldNpcTypeId);
+      call.PopWString(line);
+    }
+    EXPECT_EQ(line, Utf8ToUtf16(kFieldNpcChatLine));
+    { LuaDispatcher call(state, "chkQState", 0, kFieldNpcTypeId); }
+    EXPECT_EQ(lua_gettop(state), 0);
+    CloseSandboxedState(state);
+  }
 }
 
 TEST_F(WorldDataTest, SelectScreenSoundsArePresent) {

@@ -1,5 +1,8 @@
 #include "world/world_field_map.h"
 
+#include "world/world_files.h"
+#include "world/world_packs.h"
+
 namespace vaelmoor::world {
 namespace {
 
@@ -31,6 +34,9 @@ WorldProject FieldProject(const WorldSettings& settings) {
   p.width = kFieldColumns * 32;
   p.height = kFieldRows * 32;
   SetLayerExtents(p);
+  const std::string npc = std::string("/") + kFieldNpcStem;
+  p.npc_types.push_back(MakeNpcType(kFieldNpcName, kFieldNpcTypeId, npc + ".spr", npc + ".mot"));
+  p.npcs.push_back(MakePlacement(kFieldNpcTypeId, kFieldNpcX, kFieldFloorRow * 32 - 1, 1));
   return p;
 }
 
@@ -54,14 +60,41 @@ WorldMap FieldMap() {
   return map;
 }
 
+std::vector<WorldFile> FieldNpcScripts() {
+  const std::string line = kFieldNpcChatLine;
+  const std::string chat =
+      "-- What the sample map's NPCs say on their own.\n"
+      "function npcsay(id) end\n"
+      "function npcchat(id) return \"" +
+      line +
+      "\" end\n"
+      "function chkQState(id) end\n";
+  const std::string own =
+      "-- The Moorside Guide.\n"
+      "function npcsay(id) end\n"
+      "function npcchat(id) return \"" +
+      line +
+      "\" end\n"
+      "function chkQState(id) end\n";
+  auto bytes = [](const std::string& text) {
+    return std::vector<uint8_t>(text.begin(), text.end());
+  };
+  return {{"chat.luc", bytes(chat)},
+          {"npc_" + std::to_string(kFieldNpcTypeId - 4000000) + ".luc", bytes(own)}};
+}
+
 std::vector<WorldFile> FieldMapFiles(const WorldSettings& settings) {
   const std::string stem = Stem(settings);
   Canvas sheet(1024, 32, kSkyColour);
   sheet.FillRect(32 * kGroundTile, 0, 32, 32, kGroundColour);
   sheet.FillRect(32 * kPlatformTile, 0, 32, 32, kPlatformColour);
+  const std::string npc = std::string(kFieldNpcStem);
+  const std::string npc_name = npc.substr(npc.rfind('/') + 1);
   return {{"Data/Project/" + stem + ".prj", ProjectFileBytes(FieldProject(settings))},
           {"Data/Project/" + stem + ".map", MapDataFileBytes(FieldMap())},
-          {"Data/Project/" + stem + ".til", TileDataFileBytes(0, &sheet)}};
+          {"Data/Project/" + stem + ".til", TileDataFileBytes(0, &sheet)},
+          {npc + ".spr", SpriteFileBytes(npc_name + ".spr", CharacterFigure(kFieldNpcColour))},
+          {npc + ".mot", CharacterMotionBytes(npc_name + ".mot")}};
 }
 
 }  // namespace vaelmoor::world

@@ -28,12 +28,25 @@ inline constexpr int16_t kPlatformTile = 2;
 inline constexpr Canvas::Colour kSkyColour{120, 170, 220, 255};
 inline constexpr Canvas::Colour kGroundColour{110, 80, 50, 255};
 inline constexpr Canvas::Colour kPlatformColour{60, 150, 70, 255};
+// The map's one NPC: its type id (its own script is "npc_1.luc" in the script folder), its spot on
+// the floor left of the start point, its name, its files and its colour.
+inline constexpr int32_t kFieldNpcTypeId = 4000001;
+inline constexpr int32_t kFieldNpcX = 448;
+inline constexpr const char* kFieldNpcName = "Moorside Guide";
+inline constexpr const char* kFieldNpcStem = "Data/OBJ/NPC/moorside_guide";
+inline constexpr Canvas::Colour kFieldNpcColour{200, 150, 40, 255};
+// The line the NPC's chat script answers with.
+inline constexpr const char* kFieldNpcChatLine = "Mind the moor after dark.";
 
 // The project's file name without folder ("t1_s1.prj"), the key of its environment record.
 std::string FieldProjectName(const WorldSettings& settings = GetWorldSettings());
 WorldProject FieldProject(const WorldSettings& settings = GetWorldSettings());
 WorldMap FieldMap();
-// The project, map and tile files, paths relative to the working directory.
+// The NPC's own script and the shared chat script, Lua source, each defining "npcsay", "npcchat"
+// and "chkQState"; paths relative to the script folder.
+std::vector<WorldFile> FieldNpcScripts();
+// The project, map and tile files and the NPC's sprite and motion files, paths relative to the
+// working directory.
 std::vector<WorldFile> FieldMapFiles(const WorldSettings& settings = GetWorldSettings());
 
 }  // namespace vaelmoor::world

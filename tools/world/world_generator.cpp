@@ -501,6 +501,8 @@ std::vector<fs::path> GenerateWorld(const fs::path& root, LaunchForm form, std::
   // getters the client asks by quest id, over a world that has no quests yet. Its top level
   // calls a client function, as the client's own quest scripts may.
   text(area / "Script" / "quest.luc", kQuestScript);
+  // The sample map's NPC talks through its own script and the shared chat script.
+  for (const WorldFile& file : FieldNpcScripts()) put(area / "Script" / file.path, file.bytes);
   return written;
 }
 

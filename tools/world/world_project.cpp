@@ -70,6 +70,16 @@ PrjObjectType MakeObjectType(const std::string& name, int32_t type_id, const std
   return t;
 }
 
+PrjNpcType MakeNpcType(const std::string& name, int32_t type_id, const std::string& sprite,
+                       const std::string& motion) {
+  PrjNpcType t{};
+  CopyField(t.name, name);
+  t.typeId = type_id;
+  CopyField(t.spriteFile, sprite);
+  CopyField(t.motionFile, motion);
+  return t;
+}
+
 PrjPlacement MakePlacement(int32_t type_id, int32_t x, int32_t y, int8_t direction, float scale) {
   PrjPlacement p{};
   p.typeId = type_id;
@@ -122,9 +132,17 @@ std::vector<uint8_t> ProjectFileBytes(const WorldProject& p) {
   w.I32(0);  // auxiliary records
   w.I32(static_cast<int32_t>(p.object_types.size()));
   w.Records(p.object_types);
-  for (int unused_types = 0; unused_types < 4; ++unused_types) w.I32(0);  // monster .. equip NPC
+  w.I32(0);  // monster types
+  w.I32(static_cast<int32_t>(p.npc_types.size()));
+  w.Records(p.npc_types);
+  w.I32(0);  // other types
+  w.I32(0);  // equipment NPC types
   for (int kind = 1; kind <= 6; ++kind) Layer(w, p, kind);
-  for (int unused_lists = 0; unused_lists < 4; ++unused_lists) w.I32(0);  // spawns .. equip NPCs
+  w.I32(0);  // monster spawns
+  w.I32(static_cast<int32_t>(p.npcs.size()));
+  w.Records(p.npcs);
+  w.I32(0);  // other objects
+  w.I32(0);  // equipment NPCs
   Layer(w, p, 7);
   Layer(w, p, 8);
   return w.out;

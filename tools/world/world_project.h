@@ -37,6 +37,21 @@ struct PrjPlacement {
   int32_t y;
 };
 
+// An NPC type of the project's NPC type list.
+struct PrjNpcType {
+  char name[128];
+  int32_t typeId;      // 4000000 + n: the NPC's own script is "npc_<n>.luc"
+  int32_t indexValue;  // 0 or more: the NPC is registered for the scripts
+  char spriteFile[128];
+  char motionFile[128];
+  int32_t motionIndex;
+  uint8_t movementFlag;
+  uint16_t walkRange;
+  uint16_t walkMode;
+  float walkSpeed;
+  uint8_t reserved[12];
+};
+
 // One cell of a map layer.
 struct PrjMapCell {
   int16_t tileNumber;  // -1 none
@@ -55,6 +70,7 @@ struct PrjEnvRecord {
 static_assert(sizeof(PrjEnvRecord) == 64, "environment records are 64 bytes");
 static_assert(sizeof(PrjObjectType) == 425, "object type records are 425 bytes");
 static_assert(sizeof(PrjPlacement) == 37, "placement records are 37 bytes");
+static_assert(sizeof(PrjNpcType) == 417, "NPC type records are 417 bytes");
 static_assert(sizeof(PrjMapCell) == 36, "map cells are 36 bytes");
 
 // Field sizes of the project file.
@@ -63,6 +79,9 @@ inline constexpr size_t kPrjNameBytes = 128;
 
 PrjObjectType MakeObjectType(const std::string& name, int32_t type_id, const std::string& sprite,
                              const std::string& motion);
+// An NPC that stands where it is placed.
+PrjNpcType MakeNpcType(const std::string& name, int32_t type_id, const std::string& sprite,
+                       const std::string& motion);
 PrjPlacement MakePlacement(int32_t type_id, int32_t x, int32_t y, int8_t direction = 1,
                            float scale = 1.0f);
 // A cell with no tile, no attribute and no floor.
@@ -76,8 +95,8 @@ struct PrjLayer {
 };
 
 // What a project file holds. The lists the world does not use (warps, auxiliary records,
-// monster, NPC, other and equipment NPC types, monster spawns, NPC, other and equipment NPC
-// placements) are written with count 0.
+// monster, other and equipment NPC types, monster spawns, other and equipment NPC placements)
+// are written with count 0.
 struct WorldProject {
   std::string map_name;
   int32_t head_number = 0;
@@ -93,7 +112,9 @@ struct WorldProject {
   int32_t width = 0;
   int32_t height = 0;
   std::vector<PrjObjectType> object_types;
+  std::vector<PrjNpcType> npc_types;
   std::array<PrjLayer, 8> kinds;  // map-object kinds 1..8 at 0..7
+  std::vector<PrjPlacement> npcs;
 };
 
 // Kinds whose placement list carries its layer extent after the count.
