@@ -50,7 +50,8 @@ endif()
 
 # vaelmoor_add_test(<target> [NAME <test>] [TIMEOUT <seconds>] [ARGS <words> ...]): one CTest
 # test per test binary, named for it, that runs all its tests in one process, shuffled and twice,
-# so that a test which passes only in a fresh process fails here. GTEST_FILTER in the environment
+# so that a test which passes only in a fresh process fails here, and a binary that ends before
+# its last test fails too. GTEST_FILTER in the environment
 # still picks tests (scripts/test does).
 function(vaelmoor_add_test target)
   cmake_parse_arguments(ARG "" "NAME;TIMEOUT" "ARGS" ${ARGN})
@@ -61,7 +62,10 @@ function(vaelmoor_add_test target)
     set(ARG_TIMEOUT 300)
   endif()
   math(EXPR timeout "${ARG_TIMEOUT} * ${VAELMOOR_TEST_TIMEOUT_SCALE}")
-  add_test(NAME ${ARG_NAME} COMMAND ${target} --gtest_shuffle --gtest_repeat=2 ${ARG_ARGS})
+  # The wrapper fails a binary that ends early, even with code 0.
+  add_test(NAME ${ARG_NAME}
+           COMMAND bash ${CMAKE_SOURCE_DIR}/cmake/run_test_binary.sh $<TARGET_FILE:${target}>
+                   --gtest_shuffle --gtest_repeat=2 ${ARG_ARGS})
   set_tests_properties(${ARG_NAME} PROPERTIES ENVIRONMENT "${VAELMOOR_TEST_ENVIRONMENT}"
                                               TIMEOUT ${timeout})
 endfunction()

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -105,6 +107,10 @@ TEST_F(ProcessObjectsTest, ReleaseRunsTheTableBackwardsAndIsSafeAgain) {
 TEST_F(ProcessObjectsTest, StartUpAndShutdownCreateAndReleaseThroughTheTable) {
   ASSERT_TRUE(IsHeadless()) << "run with VAELMOOR_HEADLESS=1, as the test suite does";
   InstallSubsystems();
+  // Start-up ends the whole process when its quest script does not run: give it one, so that
+  // the shutdown is reached and the tests after this one still run.
+  std::filesystem::create_directories("zKorea/Script");
+  std::ofstream("zKorea/Script/quest.luc") << "-- no quests\n";
   RecordedMessageBoxes boxes;
   EXPECT_EQ(WinMain("KOREA 127.0.0.1 5000 FBLOGIN"), 0);
   std::vector<std::string> expected = {
