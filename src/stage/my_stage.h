@@ -30,6 +30,7 @@ class jObject_Item;
 class jObject_Instantly_Item;
 class jObject_Object;
 class jObject_Monster;
+class jObject_Seance;
 class ParticleManager;
 
 // The click area of one HUD icon: its centre, then left, top, right, bottom.
@@ -150,6 +151,19 @@ class MyStage final : public CMyChapter, private Thread, private WebComponentLis
   jObject_Monster* CreateMonster(int32_t typeId, int32_t motion, double x, double y, uint8_t mode,
                                  int8_t direction);
   void SpawnPetEffect(int32_t kind);
+  // ---- summoned spirits ----
+  // Summons a spirit of the type for the owner: the look's ".spr" and ".mot", the owner's old
+  // spirit reset, spirit slot 0 for the own one, then its summon and its element effect. Null
+  // without a loaded world, for a type id below 1, without an owner or its resources.
+  jObject_Seance* SummonSeance(int32_t typeId, std::u16string_view look, jObject* owner,
+                               uint8_t own);
+  // A pool effect of a kind in 8000..8999 at the spirit of that owner, filled from the spirit;
+  // its attack sound plays near the local player. Null without a loaded world, for another kind,
+  // without such a spirit or a free effect.
+  jObject_Effect* SpawnSeanceEffect(int32_t ownerId, int32_t kind, int32_t value);
+  // The spirit's element effect of the kind (140..143), replacing the one it held; nothing for
+  // a kind without an effect sprite.
+  void AttachEffectToSeanceA(jObject_Seance& spirit, int32_t kind);
 
   // ---- per-frame update, in the order Update runs them ----
   void UpdateTimersBeforeInput();

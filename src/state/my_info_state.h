@@ -340,6 +340,12 @@ class MyInfoState {
   int32_t timedValue = 0;
   uint8_t mapState = 0;
   std::array<int32_t, 3> mapStateValues{};
+  // What monster contact reads: the evasion percentage, the war side (0 or 1), the
+  // ailment-immunity byte and the report-block flag that holds the guard reports back.
+  int8_t evasion = 0;
+  uint8_t warSide = 0;
+  uint8_t ailmentImmunity = 0;
+  uint8_t reportBlock = 0;
 
   // Buff slots, named by the message that fills them.
   BuffSlot mpBonusA;     // 620
