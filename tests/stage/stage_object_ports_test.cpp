@@ -14,6 +14,7 @@
 #include "objects/monster_object.h"
 #include "objects/monster_touch_port.h"
 #include "objects/my_player_object.h"
+#include "objects/npc_object.h"
 #include "objects/object_fixtures.h"
 #include "objects/objects_state.h"
 #include "objects/pet_mode_rules_port.h"
@@ -288,6 +289,20 @@ TEST_F(StageObjectPortsTest, SpinningCostumesAreTheStagesList) {
   EXPECT_TRUE(GetSpecialCostumePort().IsSpecialCostumeItem(8493501));
   EXPECT_TRUE(GetSpecialCostumePort().IsSpecialCostumeItem(8497145));
   EXPECT_FALSE(GetSpecialCostumePort().IsSpecialCostumeItem(8493507));
+}
+
+TEST_F(StageObjectPortsTest, NpcLinesLastOnTheStagesThemeOneStageNinety) {
+  const BoxedLook look({}, {});
+  jObject_NPC npc;
+  look.Dress(npc, 100.0, 100.0);
+  GetStageState().CurrentTheme = 1;
+  GetStageState().CurrentStage = 90;
+  npc.SetSpeech(u"hello");
+  for (int frame = 0; frame < 400; ++frame) npc.Process();
+  EXPECT_EQ(npc.speechText[0], u'h');
+  GetStageState().CurrentStage = 91;
+  for (int frame = 0; frame < 400; ++frame) npc.Process();
+  EXPECT_EQ(npc.speechText[0], 0) << "elsewhere the line runs out";
 }
 
 // The spirit stage calls over a scene with a local player (id 3) and one other player (id 40).
