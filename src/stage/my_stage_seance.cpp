@@ -1,6 +1,8 @@
 #include <string>
 
 #include "device/sound_front_ends.h"
+#include "gamedata/item_database.h"
+#include "gamedata/sprite_path_lists.h"
 #include "objects/attached_effect.h"
 #include "objects/effect_object.h"
 #include "objects/my_player_object.h"
@@ -17,6 +19,7 @@ namespace {
 constexpr int32_t kFirstSeanceEffect = 8000;
 constexpr int32_t kLastSeanceEffect = 8999;
 constexpr uint8_t kSpiritOwnerKind = 5;
+constexpr int32_t kSpiritList = 2;  // the scene's shared sprite list of spirits
 
 bool WorldLoaded() {
   return g_pProject != nullptr && g_pProject->GetMapView() != nullptr;
@@ -75,15 +78,16 @@ void PlaySeanceAttackSound(const jObject_Seance& spirit, const jObject_Effect& e
 
 }  // namespace
 
-jObject_Seance* MyStage::SummonSeance(int32_t typeId, std::u16string_view look, jObject* owner,
-                                      uint8_t own) {
-  if (!WorldLoaded() || typeId < 1 || owner == nullptr) return nullptr;
+jObject_Seance* MyStage::SpawnSeance(int32_t itemId, uint8_t level, jObject* owner, uint8_t own) {
+  if (!WorldLoaded() || itemId < 1 || owner == nullptr) return nullptr;
+  const SpritePathEntry* look = FindSeancePath(static_cast<uint32_t>(itemId));
+  if (look == nullptr || GetItemDatabase().FindSection19(itemId) == nullptr) return nullptr;
   jProject& world = *g_pProject;
-  jSprite* sprite = world.GetObjectSprite(std::u16string(look) + u".spr");
-  jMotionSet* motions = world.GetObjectMotion(std::u16string(look) + u".mot");
+  jSprite* sprite = world.GetUnitedSprite(look->stem + u".spr", kSpiritList, level, itemId, 0);
+  jMotionSet* motions = world.GetUnitedMotion(look->stem + u".mot", kSpiritList, level, itemId, 0);
   if (jObject_Seance* old = world.FindSeanceByOwnerId(owner->GetServerId())) old->Reset();
   jObject_Seance* spirit =
-      world.CreateSeance(sprite, motions, typeId, 0, kDrawModeWorld, 1, 1.0f, own);
+      world.CreateSeance(sprite, motions, itemId, 0, kDrawModeWorld, 1, 1.0f, own);
   if (spirit == nullptr) return nullptr;
   spirit->Summon(owner);
   // The element effect comes whatever the summon answered; a spirit whose summon failed drops
