@@ -152,11 +152,6 @@ class MyStage final : public CMyChapter, private Thread, private WebComponentLis
                                  int8_t direction);
   void SpawnPetEffect(int32_t kind);
   // ---- summoned spirits ----
-  // Summons the spirit of an item id for the owner: its listed look from the shared sprite lists,
-  // the owner's old spirit reset, spirit slot 0 for the own one, then its summon and its element
-  // effect. Null without a loaded world, for an item id below 1, without an owner, its look, its
-  // item record or a free slot.
-  jObject_Seance* SpawnSeance(int32_t itemId, uint8_t level, jObject* owner, uint8_t own);
   // A pool effect of a kind in 8000..8999 at the spirit of that owner, filled from the spirit;
   // its attack sound plays near the local player. Null without a loaded world, for another kind,
   // without such a spirit or a free effect.

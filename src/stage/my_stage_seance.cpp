@@ -1,8 +1,6 @@
 #include <string>
 
 #include "device/sound_front_ends.h"
-#include "gamedata/item_database.h"
-#include "gamedata/sprite_path_lists.h"
 #include "objects/attached_effect.h"
 #include "objects/effect_object.h"
 #include "objects/my_player_object.h"
@@ -19,7 +17,6 @@ namespace {
 constexpr int32_t kFirstSeanceEffect = 8000;
 constexpr int32_t kLastSeanceEffect = 8999;
 constexpr uint8_t kSpiritOwnerKind = 5;
-constexpr int32_t kSpiritList = 2;  // the scene's shared sprite list of spirits
 
 bool WorldLoaded() {
   return g_pProject != nullptr && g_pProject->GetMapView() != nullptr;
@@ -77,24 +74,6 @@ void PlaySeanceAttackSound(const jObject_Seance& spirit, const jObject_Effect& e
 }
 
 }  // namespace
-
-jObject_Seance* MyStage::SpawnSeance(int32_t itemId, uint8_t level, jObject* owner, uint8_t own) {
-  if (!WorldLoaded() || itemId < 1 || owner == nullptr) return nullptr;
-  const SpritePathEntry* look = FindSeancePath(static_cast<uint32_t>(itemId));
-  if (look == nullptr || GetItemDatabase().FindSection19(itemId) == nullptr) return nullptr;
-  jProject& world = *g_pProject;
-  jSprite* sprite = world.GetUnitedSprite(look->stem + u".spr", kSpiritList, level, itemId, 0);
-  jMotionSet* motions = world.GetUnitedMotion(look->stem + u".mot", kSpiritList, level, itemId, 0);
-  if (jObject_Seance* old = world.FindSeanceByOwnerId(owner->GetServerId())) old->Reset();
-  jObject_Seance* spirit =
-      world.CreateSeance(sprite, motions, itemId, 0, kDrawModeWorld, 1, 1.0f, own);
-  if (spirit == nullptr) return nullptr;
-  spirit->Summon(owner);
-  // The element effect comes whatever the summon answered; a spirit whose summon failed drops
-  // it with itself on its next update.
-  AttachEffectToSeanceA(*spirit, spirit->ElementEffectKind());
-  return spirit;
-}
 
 jObject_Effect* MyStage::SpawnSeanceEffect(int32_t ownerId, int32_t kind, int32_t value) {
   if (!WorldLoaded() || kind == 0) return nullptr;

@@ -7,8 +7,6 @@
 #include <vector>
 
 #include "field/field_state.h"
-#include "gamedata/item_database.h"
-#include "gamedata/sprite_path_lists.h"
 #include "net/wire_bytes.h"
 #include "objects/effect_object.h"
 #include "objects/monster_contact_port.h"
@@ -31,7 +29,6 @@
 #include "support/map_objects_port_fake.h"
 #include "support/recording_sound_player.h"
 #include "world/map_view.h"
-#include "world/world_files.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -431,49 +428,6 @@ TEST_F(StageSeanceTest, TheChaseAsksTheScenesSteering) {
   EXPECT_TRUE(GetSeanceStagePort().UpdateEffectChase(1.0, 2.0, effect));
   ASSERT_EQ(steering.chased.size(), 2u);
   EXPECT_EQ(steering.chased[0], &effect);
-}
-
-TEST_F(StageSeanceTest, SpawningResetsTheOwnersOldSpiritAndTakesSlotZeroForTheOwnOne) {
-  // The spirit's listed look and its record in the spirit section of the item file.
-  world::Canvas image(40, 60, world::Canvas::Colour{0, 200, 0, 255});
-  WriteFileBytes("Data/OBJ/Seance/12_001.spr", world::SpriteFileBytes("12_001", {image}));
-  WriteFileBytes("Data/OBJ/Seance/12_001.mot", world::MotionFileBytes("12_001", 1, 4));
-  const std::vector<SpritePathEntry> kept = SeancePathList;
-  SeancePathList.assign(kSeancePathListSize, {});
-  SeancePathList[0] = {6810001, u"/Data/OBJ/Seance/12_001"};
-  ItemRecord<19> record{};
-  const uint32_t id = 6810001;
-  for (int i = 0; i < 4; ++i) record.bytes[i] = static_cast<uint8_t>(id >> (8 * i));
-  record.bytes[608] = 2;  // grade 2: effect kind 142
-  record.UpdateName();
-  ASSERT_TRUE(GetItemDatabase().Section<19>().Append(record));
-
-  jObject_Seance& old = OthersSpirit(6810002);
-  jObject_Player& other = g_pProject->players[2];
-  jObject_Seance* spawned = stage_->SpawnSeance(6810001, 3, &other, 0);
-  ASSERT_NE(spawned, nullptr);
-  EXPECT_EQ(old.inUse, 0) << "the owner's old spirit was reset (and its slot taken again)";
-  EXPECT_NE(spawned, &g_pProject->seances[0]);
-  EXPECT_EQ(spawned->typeId, 6810001);
-  EXPECT_EQ(spawned->ownerId, 40);
-  EXPECT_EQ(spawned->fadeMode, 1);
-  EXPECT_EQ(spawned->ElementEffectKind(), 142);
-
-  jObject_Seance* own = stage_->SpawnSeance(6810001, 3, stage_->LocalPlayer, 1);
-  EXPECT_EQ(own, &g_pProject->seances[0]);
-  ASSERT_NE(own, nullptr);
-  EXPECT_EQ(own->ownerId, 3);
-  EXPECT_EQ(spawned->inUse, 1) << "another owner's spirit stays";
-
-  // An item id below 1, no owner, an id without a listed look or without a record: none.
-  EXPECT_EQ(stage_->SpawnSeance(0, 3, &other, 0), nullptr);
-  EXPECT_EQ(stage_->SpawnSeance(6810001, 3, nullptr, 0), nullptr);
-  EXPECT_EQ(stage_->SpawnSeance(6810009, 3, &other, 0), nullptr);
-  SeancePathList[1] = {6810003, u"/Data/OBJ/Seance/12_001"};
-  EXPECT_EQ(stage_->SpawnSeance(6810003, 3, &other, 0), nullptr);
-  SeancePathList = kept;
-  GetItemDatabase().Section<19>().Clear();
-  other.Reset();
 }
 
 }  // namespace
