@@ -8,10 +8,13 @@
 #include "app/preloaded_quest_marks.h"
 #include "app/preloaded_stall_boards.h"
 #include "app/resource_preloader.h"
+#include "app/subsystem_wiring.h"
 #include "objects/effect_object.h"
 #include "objects/equip_npc_object.h"
 #include "objects/npc_object.h"
+#include "objects/quest_mark_port.h"
 #include "objects/seance_object.h"
+#include "objects/stall_board_port.h"
 #include "platform/paths.h"
 #include "support/pack_file_builder.h"
 #include "support/scratch_dir.h"
@@ -89,6 +92,22 @@ TEST_F(PreloadedObjectSpritesTest, StallsTakeTheirBoardByKind) {
   ASSERT_NE(boards.StallBoardSprite(true), nullptr);
   EXPECT_EQ(boards.StallBoardSprite(true), GetResourcePreloader().Sprite("pshop.spr"));
   EXPECT_EQ(boards.StallBoardSprite(false), nullptr) << "cpshop.spr is not loaded";
+}
+
+// The installed client reaches the preloaded sets: an NPC's mark and the stall boards come from
+// what the loading chapter holds, not from the null twins.
+TEST_F(PreloadedObjectSpritesTest, TheInstalledClientDrawsMarksAndBoardsFromThePreloader) {
+  InstallSubsystems();
+  PreloadMark("Progress");
+  WriteBytes("cpshop.spr", test::PlainSpriteRecord("cpshop", 1));
+  ASSERT_TRUE(GetResourcePreloader().RunStep({Kind::kByPath, "cpshop.spr", {}}));
+  jObject_NPC npc;
+  GetQuestMarkPort().AttachEffectToNpcA(npc, 1);
+  ASSERT_NE(npc.questMark, nullptr);
+  EXPECT_EQ(npc.questMark->sprite, GetResourcePreloader().Sprite("./Data/Obj/Other/Progress.spr"));
+  EXPECT_EQ(GetStallBoardPort().StallBoardSprite(false),
+            GetResourcePreloader().Sprite("cpshop.spr"));
+  EXPECT_NE(GetStallBoardPort().StallBoardSprite(false), nullptr);
 }
 
 }  // namespace
