@@ -25,6 +25,8 @@
 #include "app/main_window_closer.h"
 #include "app/main_window_presence.h"
 #include "app/options_file.h"
+#include "app/preloaded_quest_marks.h"
+#include "app/preloaded_stall_boards.h"
 #include "app/resource_preloader.h"
 #include "app/startup.h"
 #include "app/startup_hooks.h"
@@ -398,6 +400,11 @@ void InstallWorldScene() {
   // The select screen draws its texts and boxes with the text renderer and the white sprite.
   static AppSelectDrawing select_drawing;
   SetSelectDrawingPort(&select_drawing);
+  // The NPCs' quest marks and the stalls' boards draw with what the loading chapter preloads.
+  static PreloadedQuestMarks quest_marks;
+  SetQuestMarkPort(&quest_marks);
+  static PreloadedStallBoards stall_boards;
+  SetStallBoardPort(&stall_boards);
   InstallCharSelect();
   MarkDone("world scene");
 }

@@ -2,7 +2,6 @@
 
 #include "core/app_globals.h"
 #include "core/screen_size.h"
-#include "objects/costume_item_port.h"
 #include "objects/effect_object.h"
 #include "objects/npc_movement.h"
 #include "objects/object_map_port.h"
@@ -10,6 +9,7 @@
 #include "objects/object_script_port.h"
 #include "objects/on_screen_frame.h"
 #include "objects/quest_mark_port.h"
+#include "objects/special_costume_port.h"
 #include "objects/speech_line.h"
 #include "platform/clock.h"
 #include "platform/crt_random.h"
@@ -185,9 +185,10 @@ void jObject_EquipNPC::Draw(const Rect& view, int32_t colour) {
   jSpriteFrame* spriteFrame = at.frame;
 
   SyncParts();
-  const float spin = GetCostumeItemPort().IsSpecialCostumeItem(static_cast<int32_t>(parts[6].value))
-                         ? static_cast<float>(UpdateFrameCounter % 360 + 1)
-                         : 0.0f;
+  const float spin =
+      GetSpecialCostumePort().IsSpecialCostumeItem(static_cast<int32_t>(parts[6].value))
+          ? static_cast<float>(UpdateFrameCounter % 360 + 1)
+          : 0.0f;
   const auto tint = static_cast<uint32_t>(colour);
   CSpriteInstance& weapon = parts[10].b0 != 0 ? parts[10] : parts[7];
   CSpriteInstance& head = parts[1].b0 != 0 ? parts[1] : parts[0];

@@ -7,7 +7,6 @@
 #include "objects/object_map_port.h"
 #include "objects/object_pool_port.h"
 #include "objects/object_script_port.h"
-#include "objects/object_stage_port.h"
 #include "objects/on_screen_frame.h"
 #include "objects/quest_mark_port.h"
 #include "objects/speech_line.h"
@@ -16,6 +15,7 @@
 #include "platform/numeric.h"
 #include "resources/sprite.h"
 #include "resources/sprite_image.h"
+#include "tables/map_location_port.h"
 
 namespace vaelmoor {
 
@@ -48,8 +48,7 @@ bool HoldsLastActionFrame(int32_t typeId) {
 
 // The map where speech lines never run out.
 bool SpeechNeverEnds() {
-  ObjectStagePort& stage = GetObjectStagePort();
-  return stage.CurrentTheme() == 1 && stage.CurrentStage() == 90;
+  return CurrentTheme() == 1 && CurrentStage() == 90;
 }
 
 }  // namespace

@@ -3,11 +3,18 @@
 #include "field/field_state.h"
 #include "gamedata/item_database.h"
 #include "gamedata/pet_data.h"
+#include "objects/object_map_port.h"
+#include "objects/object_pool_port.h"
 #include "objects/pet_own_state_port.h"
 #include "resources/motion_set.h"
 #include "resources/sprite.h"
 
 namespace vaelmoor {
+namespace {
+
+constexpr uint8_t kFlyingPet = 2;
+
+}  // namespace
 
 jObject_PET::jObject_PET() {
   attachOffsetX = 0.0f;
@@ -137,8 +144,21 @@ bool jObject_PET::SetupFromItem(jObject* ownerPlayer, uint8_t useSummonedRecord)
 }
 
 void jObject_PET::PlaceNearOwner() {
-  // The walking and flying placements come with those behaviours; until then an owned pet stays
-  // where its creator put it, as a pet of any other kind does.
+  // A flying pet floats behind its owner's back and above it. The walking placement steps over
+  // the floor grid with the follower steps, which come with the walking behaviour; until then a
+  // walking pet stays where its creator put it, as a pet of any other kind does.
+  if (moveKind != kFlyingPet || owner == nullptr) return;
+  if (!GetObjectPoolPort().SceneExists() || !GetObjectMapPort().HasMapView()) return;
+  const double behind = petClass == 3 ? 30.0 : 60.0;
+  SetPos(owner->GetX() + (owner->GetDirection() == 1 ? -behind : behind), owner->GetY() - 50.0);
+}
+
+int32_t jObject_PET::GetMaxHpWithEquip() const {
+  constexpr size_t kHpBonusOffset = 72;
+  const ItemRecord<15>* item = GetItemDatabase().FindSection<15>(equipItemId);
+  if (item == nullptr) return maxHp;
+  const uint8_t* b = item->bytes + kHpBonusOffset;
+  return maxHp + static_cast<int32_t>(static_cast<uint16_t>(b[0] | b[1] << 8));
 }
 
 void jObject_PET::UnpackBonuses(int32_t value) {

@@ -62,6 +62,8 @@ class jObject_PET : public jObject {
 
   // Places an owned pet beside its owner by its kind (walking or flying); other kinds stay.
   void PlaceNearOwner();
+  // maxHp plus the hit-point bonus of the worn pet equipment item, if equipItemId names one.
+  int32_t GetMaxHpWithEquip() const;
   void UnpackBonuses(int32_t value);
   void SetGradeLevel(int32_t value);
 

@@ -6,9 +6,10 @@ namespace vaelmoor {
 
 class jObject_EquipNPC;
 class jObject_NPC;
+class jObject_Seance;
 
-// Makes the quest-mark effects that stand above NPCs. The stage implements it from its preloaded
-// mark sprites; without a stage the null twin attaches nothing. Main thread.
+// Makes the quest-mark effects that stand above NPCs and spirits, from the mark sprites the
+// loading chapter preloads; without them the null twin attaches nothing. Main thread.
 class QuestMarkPort {
  public:
   virtual ~QuestMarkPort() = default;
@@ -18,12 +19,16 @@ class QuestMarkPort {
   // Makes the quest-mark effect (kind 1, motion 0) of an equipment NPC and stores it as its
   // questMark.
   virtual void AttachEffectToNpcB(jObject_EquipNPC& npc) = 0;
+  // MyStage::AttachEffectToSeanceB: the mark of the kind (0..2) 90 pixels above the spirit, with
+  // its draw mode and layer 1, stored as its questMark.
+  virtual void AttachEffectToSeanceB(jObject_Seance& spirit, int32_t markKind) = 0;
 };
 
 class NullQuestMarkPort final : public QuestMarkPort {
  public:
   void AttachEffectToNpcA(jObject_NPC&, int32_t) override {}
   void AttachEffectToNpcB(jObject_EquipNPC&) override {}
+  void AttachEffectToSeanceB(jObject_Seance&, int32_t) override {}
 };
 
 // The installed port (main thread); null restores NullQuestMarkPort. Not owned.

@@ -16,6 +16,7 @@
 #include "objects/on_screen_frame.h"
 #include "objects/player_object.h"
 #include "objects/player_report_sink.h"
+#include "objects/quest_mark_port.h"
 #include "objects/seance_ports.h"
 #include "platform/numeric.h"
 #include "resources/motion_set.h"
@@ -100,10 +101,6 @@ int32_t LoadLe32(const uint8_t* p) {
 
 constexpr int32_t kFollowEnds[] = {8009, 8014, 8024};
 constexpr int32_t kAttackEnds[] = {8009, 8010, 8014, 8015, 8024, 8025};
-
-// The PlayerSkill relay message: header only; the spirit writes the body.
-constexpr FieldFill kMsg49Fills[] = {FieldFill{}};
-constexpr FieldLayout kMsg49Layout{"49", 49, 92, 92, kSerialCopied, kMsg49Fills, 0};
 
 bool In(int32_t v, std::initializer_list<int32_t> set) {
   return std::find(set.begin(), set.end(), v) != set.end();
@@ -358,7 +355,7 @@ void jObject_Seance::SetQuestMark(int32_t kind) {
     }
     return;
   }
-  if (!questMark) GetSeanceStagePort().AttachEffectToSeanceB(*this, kind);
+  if (!questMark) GetQuestMarkPort().AttachEffectToSeanceB(*this, kind);
 }
 
 void jObject_Seance::ShowQuestMark(bool show) {
@@ -644,8 +641,8 @@ void jObject_Seance::FollowOwner() {
 }
 
 void jObject_Seance::SendRelay() {
-  FieldMsgBytes<kRelayMessageBytes> msg;
-  InitFieldLayout(kMsg49Layout, msg.data());
+  FieldMsg49 msg;
+  msg.Init();
   msg.SetU32(12, static_cast<uint32_t>(ownerId));
   msg.SetU16(16, static_cast<uint16_t>(FloatToIntegral<int16_t>(GetX())));
   msg.SetU16(18, static_cast<uint16_t>(FloatToIntegral<int16_t>(GetY())));

@@ -19,8 +19,6 @@ class SeanceStagePort {
   virtual jObject_Effect* SpawnSeanceEffect(int32_t ownerId, int32_t kind, int32_t value) = 0;
   // MyStage::AttachEffectToSeanceA: the element effect of the kind, stored as elementEffect.
   virtual void AttachEffectToSeanceA(jObject_Seance& spirit, int32_t kind) = 0;
-  // MyStage::AttachEffectToSeanceB: the quest mark of the kind (0..2), stored as questMark.
-  virtual void AttachEffectToSeanceB(jObject_Seance& spirit, int32_t markKind) = 0;
   // ResetOwnerSeance: resets the spirit of that owner, freeing its pool slot.
   virtual void ResetOwnerSeance(int32_t ownerId) = 0;
   // Ends the scene's effects of the owner with one of the kinds (inUse and workA 0); with
@@ -37,7 +35,6 @@ class NullSeanceStagePort final : public SeanceStagePort {
  public:
   jObject_Effect* SpawnSeanceEffect(int32_t, int32_t, int32_t) override { return nullptr; }
   void AttachEffectToSeanceA(jObject_Seance&, int32_t) override {}
-  void AttachEffectToSeanceB(jObject_Seance&, int32_t) override {}
   void ResetOwnerSeance(int32_t) override {}
   void EndSeanceEffects(int32_t, const int32_t*, int32_t, bool) override {}
   bool UpdateEffectChase(double, double, jObject_Effect&) override { return false; }

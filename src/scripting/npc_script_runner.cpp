@@ -14,6 +14,21 @@ void NpcScriptRunner::RunNpcScript(const std::string& scriptPath, int32_t typeId
   LuaDispatcher check(ScriptState, "chkQState", 0, typeId);
 }
 
+std::u16string NpcScriptRunner::RunNpcChatScript(const std::string& chatScriptPath,
+                                                 int32_t typeId) {
+  std::u16string line;
+  if (ScriptState == nullptr) return line;
+  if (RunScriptFile(ScriptState, chatScriptPath) != 0) return line;
+  LuaDispatcher chat(ScriptState, "npcchat", 1, typeId);
+  chat.PopWString(line);
+  return line;
+}
+
+void NpcScriptRunner::RunSeanceQuestState(const std::string& scriptPath, int32_t typeId) {
+  // The spirit's script file and its check are the NPC script's.
+  RunNpcScript(scriptPath, typeId);
+}
+
 int32_t NpcScriptRunner::QuestGoal(const char* function, int32_t questId, int32_t index) {
   return QuestScriptInt(function, questId, index, TakesGoalNumber(function) ? 2 : 1);
 }

@@ -1,6 +1,7 @@
 #include "scripting/scripting_state.h"
 
 #include "gui/quest_script_port.h"
+#include "objects/object_script_port.h"
 #include "scripting/quest_table.h"
 #include "scripting/script_state.h"
 #include "state/own_quest_script_port.h"
@@ -18,6 +19,7 @@ void ResetScriptingState() {
   ClearQuestTable();
   SetNpcScriptPort(nullptr);
   SetOwnQuestScriptPort(nullptr);
+  SetObjectScriptPort(nullptr);
   SetQuestScriptPort(nullptr);
   GetScriptingState() = {};
 }

@@ -9,6 +9,7 @@ void InstallScripting() {
   static NpcScriptRunner runner;
   SetNpcScriptPort(&runner);
   SetOwnQuestScriptPort(&runner);
+  SetObjectScriptPort(&runner);
   static ScriptQuestAnswers quest_answers;
   SetQuestScriptPort(&quest_answers);
 }

@@ -30,6 +30,7 @@ class jObject_Item;
 class jObject_Instantly_Item;
 class jObject_Object;
 class jObject_Monster;
+class jObject_Seance;
 class ParticleManager;
 
 // The click area of one HUD icon: its centre, then left, top, right, bottom.
@@ -150,6 +151,14 @@ class MyStage final : public CMyChapter, private Thread, private WebComponentLis
   jObject_Monster* CreateMonster(int32_t typeId, int32_t motion, double x, double y, uint8_t mode,
                                  int8_t direction);
   void SpawnPetEffect(int32_t kind);
+  // ---- summoned spirits ----
+  // A pool effect of a kind in 8000..8999 at the spirit of that owner, filled from the spirit;
+  // its attack sound plays near the local player. Null without a loaded world, for another kind,
+  // without such a spirit or a free effect.
+  jObject_Effect* SpawnSeanceEffect(int32_t ownerId, int32_t kind, int32_t value);
+  // The spirit's element effect of the kind (140..143), replacing the one it held; nothing for
+  // a kind without an effect sprite.
+  void AttachEffectToSeanceA(jObject_Seance& spirit, int32_t kind);
 
   // ---- per-frame update, in the order Update runs them ----
   void UpdateTimersBeforeInput();

@@ -3,6 +3,7 @@
 
 #include "core/app_globals.h"
 #include "core/chapter_machine.h"
+#include "objects/objects_state.h"
 #include "stage/my_stage.h"
 #include "stage/stage_event_port.h"
 #include "stage/stage_skill_port.h"
@@ -40,6 +41,7 @@ void MyStage::Update() {
 void MyStage::UpdateTimersBeforeInput() {
   if (StallCooldownA > 0) --StallCooldownA;
   if (StallCooldownB > 0) --StallCooldownB;
+  if (ContactReportCooldown > 0) --ContactReportCooldown;
 }
 
 // Groups whose work belongs to windows and features that are not part of the client yet.

@@ -53,6 +53,15 @@ struct StageState {
   int32_t NextY = 0;
   // Non-zero while the field dispatcher holds the stage keys back.
   uint16_t StageKeyLock = 0;
+  // What switches monster contact with the local player off or weakens it: the window
+  // procedure's special mode (1 and 2), the no-contact counter and flag, and the bonus code of
+  // the last hit (6920003 and 92006 lower a normal hit by a fifth).
+  int32_t StageSpecialMode = 0;
+  int32_t StageNoContactCounter = 0;
+  uint8_t StageNoContactFlag = 0;
+  int32_t SpecialBonusCode = 0;
+  // The own pet's mode; 255 while there is no pet.
+  uint8_t StagePetMode = 255;
 };
 
 StageState& GetStageState();

@@ -5,10 +5,20 @@
 #include "gui/gui_ime_edit_box.h"
 #include "net/messenger_stage_port.h"
 #include "net/stage_port.h"
+#include "objects/monster_contact_port.h"
+#include "objects/monster_touch_port.h"
 #include "objects/my_player_object.h"
+#include "objects/pet_mode_rules_port.h"
 #include "objects/player_object.h"
+#include "objects/seance_ports.h"
+#include "objects/special_costume_port.h"
 #include "stage/chat_history.h"
 #include "stage/my_stage.h"
+#include "stage/stage_item_rules.h"
+#include "stage/stage_monster_contact.h"
+#include "stage/stage_monster_touch.h"
+#include "stage/stage_pet_mode_rules.h"
+#include "stage/stage_seance.h"
 #include "stage/stage_state.h"
 #include "state/attack_stage_port.h"
 #include "tables/map_location_port.h"
@@ -129,6 +139,14 @@ class StageLinkAdapter final : public StagePort {
   bool StageLoaded() override { return g_pProject != nullptr && g_pProject->loaded != 0; }
 };
 
+// The stage update's list of the costumes whose mantles spin.
+class StageSpecialCostumes final : public SpecialCostumePort {
+ public:
+  bool IsSpecialCostumeItem(int32_t itemId) override {
+    return vaelmoor::IsSpecialCostumeItem(itemId);
+  }
+};
+
 }  // namespace
 
 void InstallStage() {
@@ -144,6 +162,16 @@ void InstallStage() {
   SetAttackStagePort(&attack);
   SetMessengerStagePort(&messenger);
   SetChatCommandPort(&chat);
+  static StageMonsterTouch monster_touch;
+  static StageMonsterContact monster_contact;
+  static StagePetModeRules pet_mode_rules;
+  static StageSeance seance;
+  static StageSpecialCostumes costumes;
+  SetMonsterTouchPort(&monster_touch);
+  SetMonsterContactPort(&monster_contact);
+  SetPetModeRulesPort(&pet_mode_rules);
+  SetSeanceStagePort(&seance);
+  SetSpecialCostumePort(&costumes);
 }
 
 }  // namespace vaelmoor

@@ -86,6 +86,14 @@ struct Pet1State {
   uint32_t marker = 0xFFFFFFFFu;
   std::array<uint32_t, kPocketSlots> pocket5Values{};
   int32_t value3 = 0;
+  // What the summoned pet reads and keeps: its id (0 none), its stamina copy, the stamina frame
+  // counter with the counter beside it, one speech cooldown per topic and the packed bonus value.
+  int32_t summonedPetId = 0;
+  int32_t summonedStamina = 0;
+  int32_t StaminaTick = 0;
+  int32_t staminaTickB = 0;
+  std::array<int32_t, 11> SpeechCooldowns{};
+  int32_t packedPetBonus = 0;
 };
 
 // The pet worn in equipment slot 15.
@@ -332,6 +340,12 @@ class MyInfoState {
   int32_t timedValue = 0;
   uint8_t mapState = 0;
   std::array<int32_t, 3> mapStateValues{};
+  // What monster contact reads: the evasion percentage, the war side (0 or 1), the
+  // ailment-immunity byte and the report-block flag that holds the guard reports back.
+  int8_t evasion = 0;
+  uint8_t warSide = 0;
+  uint8_t ailmentImmunity = 0;
+  uint8_t reportBlock = 0;
 
   // Buff slots, named by the message that fills them.
   BuffSlot mpBonusA;     // 620

@@ -13,11 +13,11 @@
 #include "objects/objects_state.h"
 #include "objects/tagged_sprite.h"
 #include "platform/crt_random.h"
-#include "support/costume_item_port_fake.h"
 #include "support/object_map_port_fake.h"
 #include "support/object_pool_port_fake.h"
 #include "support/object_script_port_fake.h"
 #include "support/quest_mark_port_fake.h"
+#include "support/special_costume_port_fake.h"
 
 namespace vaelmoor {
 namespace {
@@ -234,8 +234,8 @@ TEST_F(EquipNpcObjectTest, BlinkClosesTheEyesForFourFramesNowAndThen) {
 }
 
 TEST_F(EquipNpcObjectTest, SpecialCostumeTurnsWithTheFrameCounter) {
-  test::CostumeItemPortFake costumes;
-  costumes.special.insert(8410001);
+  test::SpecialCostumePortFake costumes;
+  costumes.items.insert(8410001);
   Dress(6, -10, 99, 99);  // the image layer turns at the spinning layer code -10
   npc_.parts[6].value = 8410001;
   UpdateFrameCounter = 725;

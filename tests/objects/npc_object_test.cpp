@@ -10,10 +10,10 @@
 #include "objects/object_fixtures.h"
 #include "objects/objects_state.h"
 #include "platform/crt_random.h"
+#include "support/map_location_port_fake.h"
 #include "support/object_map_port_fake.h"
 #include "support/object_pool_port_fake.h"
 #include "support/object_script_port_fake.h"
-#include "support/object_stage_port_fake.h"
 #include "support/quest_mark_port_fake.h"
 
 namespace vaelmoor {
@@ -94,7 +94,7 @@ class NpcObjectTest : public ::testing::Test {
 
   test::ObjectMapPortFake map_;
   test::ObjectPoolPortFake pools_;
-  test::ObjectStagePortFake stage_;
+  test::MapLocationPortFake stage_;
   test::ObjectScriptPortFake scripts_;
   test::QuestMarkPortFake marks_;
   std::unique_ptr<jMotionSet> motions_;

@@ -10,6 +10,8 @@
 #include "gamedata/pet_data.h"
 #include "objects/object_fixtures.h"
 #include "objects/player_object.h"
+#include "support/object_map_port_fake.h"
+#include "support/object_pool_port_fake.h"
 #include "support/pet_own_state_port_fake.h"
 
 namespace vaelmoor {
@@ -195,6 +197,69 @@ TEST_F(PetObjectTest, WarpRequestOnlyStartsFromNone) {
   pet_.warpPhase = 2;
   pet_.RequestWarp();
   EXPECT_EQ(pet_.GetWarpPhase(), 2);
+}
+
+TEST_F(PetObjectTest, AFlyingPetIsPlacedBehindItsOwnersBackAndAbove) {
+  test::ObjectPoolPortFake pools;
+  test::ObjectMapPortFake map;
+  owner_.SetPos(500.0, 300.0);
+  struct Case {
+    int8_t facing;
+    uint8_t petClass;
+    double x;
+  } cases[] = {{1, 1, 440.0}, {-1, 1, 560.0}, {1, 3, 470.0}, {-1, 3, 530.0}};
+  for (const Case& c : cases) {
+    owner_.SetDirection(c.facing);
+    pet_.owner = &owner_;
+    pet_.moveKind = 2;
+    pet_.petClass = c.petClass;
+    pet_.SetPos(0.0, 0.0);
+    pet_.PlaceNearOwner();
+    EXPECT_DOUBLE_EQ(pet_.GetX(), c.x) << int{c.facing} << " class " << int{c.petClass};
+    EXPECT_DOUBLE_EQ(pet_.GetY(), 250.0);
+  }
+  // A walking pet, a pet without an owner, a scene or a map view stays where it is.
+  pet_.SetPos(1.0, 2.0);
+  pet_.moveKind = 1;
+  pet_.PlaceNearOwner();
+  pet_.moveKind = 2;
+  map.has_map_view = false;
+  pet_.PlaceNearOwner();
+  map.has_map_view = true;
+  pools.scene = false;
+  pet_.PlaceNearOwner();
+  pools.scene = true;
+  pet_.owner = nullptr;
+  pet_.PlaceNearOwner();
+  EXPECT_DOUBLE_EQ(pet_.GetX(), 1.0);
+  EXPECT_DOUBLE_EQ(pet_.GetY(), 2.0);
+}
+
+TEST_F(PetObjectTest, TheWornEquipmentAddsItsHitPointBonus) {
+  ItemRecord<15> armour{};
+  const uint32_t id = 9220011;
+  for (int i = 0; i < 4; ++i) armour.bytes[i] = static_cast<uint8_t>(id >> (8 * i));
+  armour.bytes[72] = 0x2C;  // 300
+  armour.bytes[73] = 0x01;
+  armour.UpdateName();
+  ASSERT_TRUE(GetItemDatabase().Section<15>().Append(armour));
+  pet_.maxHp = 120;
+  pet_.equipItemId = 9220011;
+  EXPECT_EQ(pet_.GetMaxHpWithEquip(), 420);
+  // The bonus is unsigned: 0xFFFF adds 65535.
+  const uint32_t big = 9220013;
+  for (int i = 0; i < 4; ++i) armour.bytes[i] = static_cast<uint8_t>(big >> (8 * i));
+  armour.bytes[72] = 0xFF;
+  armour.bytes[73] = 0xFF;
+  armour.UpdateName();
+  ASSERT_TRUE(GetItemDatabase().Section<15>().Append(armour));
+  pet_.equipItemId = 9220013;
+  EXPECT_EQ(pet_.GetMaxHpWithEquip(), 120 + 65535);
+  // Another item id, an id outside the pet equipment band or none: maxHp alone.
+  pet_.equipItemId = 9220012;
+  EXPECT_EQ(pet_.GetMaxHpWithEquip(), 120);
+  pet_.equipItemId = 0;
+  EXPECT_EQ(pet_.GetMaxHpWithEquip(), 120);
 }
 
 }  // namespace

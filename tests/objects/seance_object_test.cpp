@@ -18,6 +18,7 @@
 #include "support/object_map_port_fake.h"
 #include "support/object_pool_port_fake.h"
 #include "support/object_script_port_fake.h"
+#include "support/quest_mark_port_fake.h"
 #include "support/seance_ports_fake.h"
 
 namespace vaelmoor {
@@ -556,9 +557,11 @@ TEST_F(SeanceObjectTest, SummonEffectSitsBehindTypeFiveAndEndsAfterItsAnimation)
 }
 
 TEST_F(SeanceObjectTest, QuestMarkChangesOnlyAfterARemovalAndFollowsTheSpirit) {
+  test::QuestMarkPortFake marks;
+  marks.motion_set = motions_.get();
   ASSERT_TRUE(SummonOwn(6810001));
   spirit_.SetQuestMark(0);
-  EXPECT_EQ(stage_.mark_attaches, std::vector<int32_t>({0}));
+  EXPECT_EQ(marks.spirit_kinds, std::vector<int32_t>({0}));
   auto mark = std::make_unique<jObject>();
   mark->typeId = 1;
   mark->inUse = 1;
@@ -566,7 +569,7 @@ TEST_F(SeanceObjectTest, QuestMarkChangesOnlyAfterARemovalAndFollowsTheSpirit) {
   mark->SetAction(0);
   spirit_.questMark = std::move(mark);
   spirit_.SetQuestMark(1);  // a mark is attached: nothing changes
-  EXPECT_EQ(stage_.mark_attaches.size(), 1u);
+  EXPECT_EQ(marks.spirit_kinds.size(), 1u);
   Update();
   ASSERT_NE(spirit_.questMark, nullptr);
   EXPECT_DOUBLE_EQ(spirit_.questMark->GetY(), spirit_.GetY() - 90.0);
@@ -574,7 +577,7 @@ TEST_F(SeanceObjectTest, QuestMarkChangesOnlyAfterARemovalAndFollowsTheSpirit) {
   spirit_.SetQuestMark(-1);
   EXPECT_EQ(spirit_.questMark, nullptr);
   spirit_.SetQuestMark(2);
-  EXPECT_EQ(stage_.mark_attaches, std::vector<int32_t>({0, 2}));
+  EXPECT_EQ(marks.spirit_kinds, std::vector<int32_t>({0, 2}));
 }
 
 }  // namespace

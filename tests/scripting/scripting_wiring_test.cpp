@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "gui/quest_script_port.h"
+#include "objects/object_script_port.h"
 #include "scripting/quest_table.h"
 #include "scripting_fixture.h"
 #include "state/own_quest_script_port.h"
@@ -34,6 +35,25 @@ TEST_F(ScriptingWiringTest, TheWorldsNpcScriptsAndTheOwnStatesQuestQuestionsReac
   EXPECT_EQ(quests.QuestGoal("getGoalItem", 5, 2), 52);
   EXPECT_EQ(quests.QuestGoal("getkillMonsterID", 5, 9), 5);  // one argument only
   EXPECT_EQ(quests.QuestGoal("noSuchGetter", 5, 0), 0);
+  EXPECT_EQ(lua_gettop(ScriptState), 0);
+}
+
+TEST_F(ScriptingWiringTest, NpcChatterAndSpiritChecksRunTheirScriptFiles) {
+  InstallScripting();
+  WriteScript("npc_chat.luc", "function npcchat(id) return 'Fine day, ' .. id end");
+  WriteScript("npc_quiet.luc", "x = 1");
+  WriteScript("npc_5.luc", "function chkQState(id) spiritChecked = id end");
+  ObjectScriptPort& scripts = GetObjectScriptPort();
+  // No npcchat defined yet, no such file, or a path out of the folder: no line.
+  EXPECT_EQ(scripts.RunNpcChatScript("./zKorea/Script/npc_quiet.luc", 1), u"");
+  EXPECT_EQ(scripts.RunNpcChatScript("./zKorea/Script/missing.luc", 1), u"");
+  EXPECT_EQ(scripts.RunNpcChatScript("../npc_chat.luc", 1), u"");
+  EXPECT_EQ(scripts.RunNpcChatScript("./zKorea/Script/npc_chat.luc", 4300101),
+            u"Fine day, 4300101");
+  // A file that does not run gives no line even though npcchat is defined by now.
+  EXPECT_EQ(scripts.RunNpcChatScript("./zKorea/Script/missing.luc", 1), u"");
+  scripts.RunSeanceQuestState("./zKorea/Script/npc_5.luc", 6000005);
+  EXPECT_EQ(Eval("spiritChecked"), "6000005");
   EXPECT_EQ(lua_gettop(ScriptState), 0);
 }
 
@@ -75,6 +95,7 @@ TEST_F(ScriptingWiringTest, WithoutTheScriptStateTheAnswersAreNeutral) {
   EXPECT_EQ(GetOwnQuestScriptPort().QuestGoal("getGoalItem", 5, 2), 0);
   GetOwnQuestScriptPort().FillQuestProgressList();
   EXPECT_EQ(GetScriptingState().questListCount, 0);
+  EXPECT_EQ(GetObjectScriptPort().RunNpcChatScript("./zKorea/Script/npc_chat.luc", 1), u"");
 }
 
 }  // namespace

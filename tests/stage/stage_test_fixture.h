@@ -21,6 +21,11 @@
 #include "net/messenger_stage_port.h"
 #include "net/net_state.h"
 #include "net/stage_port.h"
+#include "objects/monster_contact_port.h"
+#include "objects/monster_touch_port.h"
+#include "objects/pet_mode_rules_port.h"
+#include "objects/seance_ports.h"
+#include "objects/special_costume_port.h"
 #include "platform/code_page.h"
 #include "platform/paths.h"
 #include "platform/web_component.h"
@@ -122,6 +127,11 @@ class StageTest : public ScratchDirTest {
     SetMessengerStagePort(nullptr);
     SetChatCommandPort(nullptr);
     SetAuraStatePort(nullptr);
+    SetMonsterTouchPort(nullptr);
+    SetMonsterContactPort(nullptr);
+    SetPetModeRulesPort(nullptr);
+    SetSeanceStagePort(nullptr);
+    SetSpecialCostumePort(nullptr);
     ReleaseWorldScene();
     ReleaseEffectResources();
     ResetResourcesState();

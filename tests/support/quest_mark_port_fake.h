@@ -7,6 +7,7 @@
 #include "objects/equip_npc_object.h"
 #include "objects/npc_object.h"
 #include "objects/quest_mark_port.h"
+#include "objects/seance_object.h"
 
 namespace vaelmoor::test {
 
@@ -28,6 +29,10 @@ class QuestMarkPortFake final : public QuestMarkPort {
     kinds.push_back(0);
     npc.questMark = MakeMark(npc, 0);
   }
+  void AttachEffectToSeanceB(jObject_Seance& spirit, int32_t markKind) override {
+    spirit_kinds.push_back(markKind);
+    spirit.questMark = MakeMark(spirit, markKind);
+  }
 
   std::unique_ptr<jObject_Effect> MakeMark(const jObject& npc, int32_t markKind) const {
     auto mark = std::make_unique<jObject_Effect>();
@@ -42,6 +47,7 @@ class QuestMarkPortFake final : public QuestMarkPort {
 
   jMotionSet* motion_set = nullptr;
   std::vector<int32_t> kinds;
+  std::vector<int32_t> spirit_kinds;
 };
 
 }  // namespace vaelmoor::test

@@ -34,9 +34,6 @@ class SeanceStagePortFake final : public SeanceStagePort {
   void AttachEffectToSeanceA(jObject_Seance&, int32_t kind) override {
     element_attaches.push_back(kind);
   }
-  void AttachEffectToSeanceB(jObject_Seance&, int32_t markKind) override {
-    mark_attaches.push_back(markKind);
-  }
   void ResetOwnerSeance(int32_t ownerId) override { owner_resets.push_back(ownerId); }
   void EndSeanceEffects(int32_t ownerId, const int32_t* kinds, int32_t count,
                         bool stopFade) override {
@@ -62,7 +59,6 @@ class SeanceStagePortFake final : public SeanceStagePort {
   std::vector<std::tuple<int32_t, int32_t, int32_t>> spawns;
   std::vector<std::unique_ptr<jObject_Effect>> effects;
   std::vector<int32_t> element_attaches;
-  std::vector<int32_t> mark_attaches;
   std::vector<int32_t> owner_resets;
   std::vector<End> ends;
 };

@@ -1,0 +1,78 @@
+#include "stage/stage_pet_mode_rules.h"
+
+#include "field/field_state.h"
+#include "objects/my_player_object.h"
+#include "objects/pet_object.h"
+#include "objects/player_object.h"
+#include "stage/stage_state.h"
+#include "world/scene_project.h"
+
+namespace vaelmoor {
+
+int32_t StagePetModeRules::GuildWarState() {
+  return FieldEventState;
+}
+
+bool StagePetModeRules::IsFactionZoneEventMap(int32_t side) {
+  const StageState& state = GetStageState();
+  return side == 0 && state.CurrentTheme == 10 && state.CurrentStage >= 21 &&
+         state.CurrentStage <= 28;
+}
+
+bool StagePetModeRules::IsChaosWarMap(int32_t, int32_t) {
+  return false;
+}
+
+bool StagePetModeRules::IsChaosServerWarStage(int32_t, int32_t) {
+  return false;
+}
+
+bool StagePetModeRules::IsChaosServerWarLobby(int32_t, int32_t) {
+  return false;
+}
+
+bool StagePetModeRules::IsInfinityDungeonMap() {
+  const int32_t theme = GetStageState().CurrentTheme;
+  return theme >= 2001 && theme <= 2010;
+}
+
+uint8_t StagePetModeRules::FieldMode() {
+  return 0;
+}
+
+bool StagePetModeRules::InCombatZone(const jObject&) {
+  return false;
+}
+
+bool StagePetModeRules::IsDead(const jObject& player) {
+  if (const auto* own = dynamic_cast<const jObject_MyPlayer*>(&player))
+    return own->GetStatusValue() == 1;
+  if (const auto* other = dynamic_cast<const jObject_Player*>(&player)) return other->m_dead == 1;
+  return false;
+}
+
+int32_t StagePetModeRules::LockValue(const jObject& player) {
+  if (const auto* own = dynamic_cast<const jObject_MyPlayer*>(&player)) return own->GetLockState();
+  if (const auto* other = dynamic_cast<const jObject_Player*>(&player)) return other->m_lockState;
+  return 0;
+}
+
+void StagePetModeRules::ReleasePetOfOwner(int32_t ownerId, bool poolB) {
+  if (g_pProject == nullptr) return;
+  jObject_PET* pet =
+      poolB ? g_pProject->FindPetBByOwnerId(ownerId, 0) : g_pProject->FindPetByOwnerId(ownerId, 0);
+  if (pet != nullptr) pet->Reset();
+}
+
+void StagePetModeRules::SetStagePetMode(int32_t mode) {
+  GetStageState().StagePetMode = static_cast<uint8_t>(mode);
+}
+
+// The pet window is not part of the client yet.
+void StagePetModeRules::ShowModeButton(int32_t) {}
+
+uint8_t StagePetModeRules::PetOptionChecked() {
+  return 0;
+}
+
+}  // namespace vaelmoor

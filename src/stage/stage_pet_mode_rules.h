@@ -1,0 +1,29 @@
+#pragma once
+
+#include "objects/pet_mode_rules_port.h"
+
+namespace vaelmoor {
+
+// The pet modes' rules over the stage and the scene: the field's event state as the guild war
+// state, the map tests of the current map, the players' death and lock values, the release of a
+// player's pet and the own pet's mode. The chaos-war map tests, the field mode, the combat-zone
+// flag and the pet windows belong to parts of the client not built yet and answer no rule.
+class StagePetModeRules final : public PetModeRulesPort {
+ public:
+  int32_t GuildWarState() override;
+  bool IsFactionZoneEventMap(int32_t side) override;
+  bool IsChaosWarMap(int32_t theme, int32_t stage) override;
+  bool IsChaosServerWarStage(int32_t theme, int32_t stage) override;
+  bool IsChaosServerWarLobby(int32_t theme, int32_t stage) override;
+  bool IsInfinityDungeonMap() override;
+  uint8_t FieldMode() override;
+  bool InCombatZone(const jObject& player) override;
+  bool IsDead(const jObject& player) override;
+  int32_t LockValue(const jObject& player) override;
+  void ReleasePetOfOwner(int32_t ownerId, bool poolB) override;
+  void SetStagePetMode(int32_t mode) override;
+  void ShowModeButton(int32_t mode) override;
+  uint8_t PetOptionChecked() override;
+};
+
+}  // namespace vaelmoor

@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/preloaded_quest_marks.h"
+#include "app/preloaded_stall_boards.h"
+#include "app/resource_preloader.h"
+#include "app/subsystem_wiring.h"
+#include "objects/effect_object.h"
+#include "objects/equip_npc_object.h"
+#include "objects/npc_object.h"
+#include "objects/quest_mark_port.h"
+#include "objects/seance_object.h"
+#include "objects/stall_board_port.h"
+#include "platform/paths.h"
+#include "support/pack_file_builder.h"
+#include "support/scratch_dir.h"
+
+namespace vaelmoor {
+namespace {
+
+using Kind = PreloadEntry::Kind;
+
+void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
+  const std::filesystem::path p(path);
+  if (p.has_parent_path()) std::filesystem::create_directories(p.parent_path());
+  std::ofstream(p, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
+  ClearPathCache();
+}
+
+class PreloadedObjectSpritesTest : public test::ScratchDirTest {
+ protected:
+  void TearDown() override { GetResourcePreloader().Release(); }
+  // Preloads one mark's sprite and motion set as the loading chapter's list names them.
+  static void PreloadMark(const std::string& name) {
+    const std::string stem = "./Data/Obj/Other/" + name;
+    WriteBytes(stem + ".spr", test::PlainSpriteRecord(name, 1));
+    WriteBytes(stem + ".mot", test::PlainMotionRecord(name, 1));
+    ASSERT_TRUE(GetResourcePreloader().RunStep({Kind::kHeld, stem + ".spr", stem + ".mot"}));
+  }
+};
+
+TEST_F(PreloadedObjectSpritesTest, QuestMarksStandOnThePreloadedMarkSetsAboveTheirHolders) {
+  PreloadMark("Progress");
+  PreloadedQuestMarks marks;
+  jObject_NPC npc;
+  npc.SetPos(300.0, 400.0);
+  marks.AttachEffectToNpcA(npc, 1);
+  ASSERT_NE(npc.questMark, nullptr);
+  const std::string progress = "./Data/Obj/Other/Progress.spr";
+  EXPECT_EQ(npc.questMark->sprite, GetResourcePreloader().Sprite(progress));
+  EXPECT_EQ(npc.questMark->motionSet, GetResourcePreloader().Motion(progress));
+  EXPECT_EQ(npc.questMark->typeId, 1);
+  EXPECT_EQ(npc.questMark->inUse, 1);
+  EXPECT_EQ(npc.questMark->layer, 1);
+  EXPECT_DOUBLE_EQ(npc.questMark->GetX(), 300.0);
+  EXPECT_DOUBLE_EQ(npc.questMark->GetY(), 310.0);
+
+  // The exclamation set did not load: no mark, for the equipment NPC either; kind 3 is none.
+  jObject_NPC other;
+  marks.AttachEffectToNpcA(other, 0);
+  marks.AttachEffectToNpcA(other, 3);
+  EXPECT_EQ(other.questMark, nullptr);
+  jObject_EquipNPC dressed;
+  marks.AttachEffectToNpcB(dressed);
+  EXPECT_EQ(dressed.questMark, nullptr);
+  PreloadMark("Exclamation");
+  dressed.SetPos(50.0, 60.0);
+  marks.AttachEffectToNpcB(dressed);
+  ASSERT_NE(dressed.questMark, nullptr);
+  EXPECT_DOUBLE_EQ(dressed.questMark->GetY(), 60.0);
+
+  jObject_Seance spirit;
+  spirit.drawMode = 2;
+  spirit.SetPos(10.0, 200.0);
+  marks.AttachEffectToSeanceB(spirit, 1);
+  ASSERT_NE(spirit.questMark, nullptr);
+  EXPECT_DOUBLE_EQ(spirit.questMark->GetY(), 110.0);
+  EXPECT_EQ(spirit.questMark->drawMode, 2) << "the spirit's draw mode";
+}
+
+TEST_F(PreloadedObjectSpritesTest, StallsTakeTheirBoardByKind) {
+  PreloadedStallBoards boards;
+  EXPECT_EQ(boards.StallBoardSprite(true), nullptr);
+  WriteBytes("pshop.spr", test::PlainSpriteRecord("pshop", 1));
+  ASSERT_TRUE(GetResourcePreloader().RunStep({Kind::kByPath, "pshop.spr", {}}));
+  ASSERT_NE(boards.StallBoardSprite(true), nullptr);
+  EXPECT_EQ(boards.StallBoardSprite(true), GetResourcePreloader().Sprite("pshop.spr"));
+  EXPECT_EQ(boards.StallBoardSprite(false), nullptr) << "cpshop.spr is not loaded";
+}
+
+// The installed client reaches the preloaded sets: an NPC's mark and the stall boards come from
+// what the loading chapter holds, not from the null twins.
+TEST_F(PreloadedObjectSpritesTest, TheInstalledClientDrawsMarksAndBoardsFromThePreloader) {
+  InstallSubsystems();
+  PreloadMark("Progress");
+  WriteBytes("cpshop.spr", test::PlainSpriteRecord("cpshop", 1));
+  ASSERT_TRUE(GetResourcePreloader().RunStep({Kind::kByPath, "cpshop.spr", {}}));
+  jObject_NPC npc;
+  GetQuestMarkPort().AttachEffectToNpcA(npc, 1);
+  ASSERT_NE(npc.questMark, nullptr);
+  EXPECT_EQ(npc.questMark->sprite, GetResourcePreloader().Sprite("./Data/Obj/Other/Progress.spr"));
+  EXPECT_EQ(GetStallBoardPort().StallBoardSprite(false),
+            GetResourcePreloader().Sprite("cpshop.spr"));
+  EXPECT_NE(GetStallBoardPort().StallBoardSprite(false), nullptr);
+}
+
+}  // namespace
+}  // namespace vaelmoor
