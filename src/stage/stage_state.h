@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "stage/chat_line.h"
+
 namespace vaelmoor {
 
 // The stage's process-wide values. Main thread.
@@ -53,6 +55,10 @@ struct StageState {
   int32_t NextY = 0;
   // Non-zero while the field dispatcher holds the stage keys back.
   uint16_t StageKeyLock = 0;
+
+  // ---- edit boxes and action keys ----
+  // The flood control of the chat room's box (the main chat box has its own).
+  ChatFloodGuard RoomChatFlood;
 };
 
 StageState& GetStageState();

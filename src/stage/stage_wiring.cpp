@@ -1,13 +1,14 @@
 #include "stage/stage_wiring.h"
 
 #include "field/field_stage_port.h"
-#include "gui/chat_command_port.h"
+#include "gui/edit_box_key_port.h"
 #include "gui/gui_ime_edit_box.h"
 #include "net/messenger_stage_port.h"
 #include "net/stage_port.h"
 #include "objects/my_player_object.h"
 #include "objects/player_object.h"
 #include "stage/chat_history.h"
+#include "stage/edit_box_key_down.h"
 #include "stage/my_stage.h"
 #include "stage/stage_state.h"
 #include "state/attack_stage_port.h"
@@ -98,17 +99,11 @@ class StageMessengerAdapter final : public MessengerStagePort {
   std::u16string ItemNameById2(int32_t) override { return {}; }
 };
 
-// The Enter step of the stage's chat box; the other edit boxes keep their keys.
-class StageChatCommand final : public ChatCommandPort {
+// The in-game edit boxes' key-down step.
+class StageEditBoxKeys final : public EditBoxKeyPort {
  public:
-  bool ProcessChatCommand(CGUIIMEEditBox& box, uint32_t, uint64_t key, int64_t) override {
-    constexpr uint64_t kEnter = 13;
-    constexpr uint32_t kChatBox = 20001;
-    if (key != kEnter || box.id != kChatBox || g_pMyStage == nullptr) return false;
-    const std::u16string line = box.buffer.text;
-    box.buffer.Clear();
-    g_pMyStage->ProcessChatLine(line);
-    return true;
+  void OnKeyDown(CGUIIMEEditBox& box, uint32_t message, uint32_t key, uint32_t lParam) override {
+    vaelmoor::OnKeyDown(box, message, key, lParam);
   }
 };
 
@@ -137,13 +132,13 @@ void InstallStage() {
   static StageLinkAdapter links;
   static StageAttackAdapter attack;
   static StageMessengerAdapter messenger;
-  static StageChatCommand chat;
+  static StageEditBoxKeys editBoxKeys;
   SetFieldStagePort(&field);
   SetMapLocationPort(&location);
   SetStagePort(&links);
   SetAttackStagePort(&attack);
   SetMessengerStagePort(&messenger);
-  SetChatCommandPort(&chat);
+  SetEditBoxKeyPort(&editBoxKeys);
 }
 
 }  // namespace vaelmoor

@@ -16,7 +16,7 @@
 #include "field/field_stage_port.h"
 #include "field/field_state.h"
 #include "field/udp_client.h"
-#include "gui/chat_command_port.h"
+#include "gui/edit_box_key_port.h"
 #include "gui/system_message.h"
 #include "net/messenger_stage_port.h"
 #include "net/net_state.h"
@@ -120,7 +120,7 @@ class StageTest : public ScratchDirTest {
     SetStagePort(nullptr);
     SetAttackStagePort(nullptr);
     SetMessengerStagePort(nullptr);
-    SetChatCommandPort(nullptr);
+    SetEditBoxKeyPort(nullptr);
     SetAuraStatePort(nullptr);
     ReleaseWorldScene();
     ReleaseEffectResources();
