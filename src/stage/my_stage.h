@@ -327,6 +327,42 @@ class MyStage final : public CMyChapter, private Thread, private WebComponentLis
   // The fee the parcel window last computed.
   int32_t ParcelFee = 0;
 
+  // ---- character action keys and the rest of the quick-slot keys ----
+  // The action keys: sit, the form toggle, the seance card refusals, pick-up and the buff bars;
+  // true when the pass ends here.
+  bool ProcessActionKeys(jObject_MyPlayer& player);
+  bool SitDown(jObject_MyPlayer& player, bool fromKey);
+  bool ToggleForm(jObject_MyPlayer& player);
+  bool RefuseSeanceCards();
+  // The first money entry, then the first item, within reach is asked for; true when one was.
+  bool PickUpNearby(jObject_MyPlayer& player, bool pickUpKey);
+  void ToggleBuffBars();
+  // The end every character action shares: no target, no skill step, the attack words and
+  // the action byte cleared, no pending action.
+  void EndPlayerAction(jObject_MyPlayer& player);
+  // Skill step, action code, act state, pending move and lock state all 0.
+  bool PlayerIdle(const jObject_MyPlayer& player) const;
+  // Local-player and own-state values their owners do not carry yet, kept here until they do:
+  // the action code (0 idle, 2 seated, 3 quick action), the state code (-1 normal play, 3..6
+  // transitions, 6 after a form change), the pending-move word, the action byte, the pick-up
+  // lock, the form delay, the second-form byte, the form request latch, the two auto-loot
+  // bytes, and the sit and form stats (above 0: allowed).
+  int32_t PlayerActionCode = 0;
+  int32_t PlayerStateCode = -1;
+  uint16_t PlayerPendingMove = 0;
+  uint8_t PlayerActionByte = 0;
+  uint8_t PlayerPickUpLock = 0;
+  int32_t PlayerFormDelay = 0;
+  uint8_t PlayerSecondFormByte = 0;
+  uint8_t FormRequestSent = 0;
+  uint8_t AutoLootA = 0;
+  uint8_t AutoLootB = 0;
+  int32_t OwnSitStat = 1;
+  int32_t OwnFormStat = 1;
+  // Which pool entries were told they cannot be picked up yet (until they leave the pool).
+  std::array<uint8_t, 200> ItemPickUpWarned{};
+  std::array<uint8_t, 50> MoneyPickUpWarned{};
+
  private:
   uint32_t Run() override;
   void OnWebWindowEvent(uint32_t event, uint32_t window) override;
