@@ -187,7 +187,7 @@ class MyStage final : public CMyChapter, private Thread, private WebComponentLis
   // The quick-slot keys use the skill or item of their cell; true when the pass ends here.
   bool ProcessQuickSlotKeys(jObject_MyPlayer& player);
   // A quick-use item of the bar (`slot`: the cell's index); true when the pass ends here.
-  bool UseQuickUseItem(int32_t itemId, uint16_t slot);
+  bool UseQuickUseItem(jObject_MyPlayer& player, int32_t itemId, uint16_t slot);
   // The Space step: a stall request, the event item's request or the basic attack; true when
   // the pass ends here.
   bool ProcessSpaceKey(jObject_MyPlayer& player);
@@ -362,6 +362,39 @@ class MyStage final : public CMyChapter, private Thread, private WebComponentLis
   // Which pool entries were told they cannot be picked up yet (until they leave the pool).
   std::array<uint8_t, 200> ItemPickUpWarned{};
   std::array<uint8_t, 50> MoneyPickUpWarned{};
+  // The states that refuse the keys before the quick-slot keys (steering, stalls, the freeze);
+  // true when the pass ends here.
+  bool ProcessBlockingStates(jObject_MyPlayer& player);
+  // The character preview's practice keys (theme 0): run mode, practice attack, quick action.
+  void PracticeKeys(jObject_MyPlayer& player);
+  // An item cell of the bar that is not a quick-use item: the quick-bar item rules; true when
+  // the pass ends here.
+  bool ApplyQuickBarItemRules(int32_t row, int32_t cell, int32_t itemId, int32_t tab,
+                              int32_t index);
+  // The pet state bar's combine button is marked.
+  bool PetCombineMarked() const;
+  // The input dialog 18600 of the two input items.
+  void OpenInputItemDialog(int32_t itemId);
+  // The pet combine of a combine item; true when the pass ends here.
+  bool CombinePet(jObject_MyPlayer& player, int32_t itemId);
+  // More values their owners do not carry yet: the steering vector, the world's stall state,
+  // the two freeze words, the form the last form request left, the tutorial's five key flags,
+  // the preview's run mode, the chain values, the event skill lock, the summoned pet and the
+  // pet combine's cooldown (update steps).
+  int16_t PlayerSteerX = 0;
+  int16_t PlayerSteerY = 0;
+  uint8_t StallState = 0;
+  int32_t FreezeWordA = 0;
+  int32_t FreezeWordB = 0;
+  uint8_t FormAtRequest = 0;
+  std::array<int32_t, 5> TutorialFlags{};
+  uint8_t PreviewRunMode = 0;
+  int32_t OwnChainValueA = 0;
+  int32_t OwnChainValueB = 0;
+  int32_t OwnEventSkillLockCount = 0;
+  int32_t OwnEventSkillLockMode = 0;
+  int32_t OwnSummonedPetId = 0;
+  int32_t OwnPetCombineCooldown = 0;
 
  private:
   uint32_t Run() override;

@@ -256,6 +256,7 @@ bool MyStage::ToggleForm(jObject_MyPlayer& player) {
   }
   for (int32_t i = 0; i < 6; ++i) player.SetLinkedId(i, kNoTarget);
   FormRequestSent = 1;
+  FormAtRequest = player.m_soulForm;
   std::array<uint8_t, 16> message{};
   WriteFieldMsgHeader(message.data(), 608, 16, 0);
   if (!secondForm) {
@@ -370,6 +371,7 @@ void MyStage::ToggleBuffBars() {
     panel->height = hide ? 32 : count * 32;
     if (auto* box = static_cast<CGUICheckBox*>(panel->GetControl(18610, kGuiCheckBox)))
       box->checked = box->checked != 0 ? 0 : 1;
+    if (CGUIDialog* skillBar = FindDialog(32100)) skillBar->SetVisible(hide ? 1 : 0);
   }
   if (CGUIDialog* bar = FindDialog(18621)) {
     const uint8_t show = bar->visible != 0 ? 0 : 1;

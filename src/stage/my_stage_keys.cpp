@@ -81,6 +81,7 @@ void MyStage::ProcessStageKeys(jObject_MyPlayer* player) {
   // edit box has the focus (a box that lost it stays the focus control until another takes
   // over, so the box's own flag decides).
   if (ChatInputActive == 1 || EditBoxFocused != 0) return;
+  if (ProcessBlockingStates(*player)) return;
   if (ProcessSkillInterruption(*player)) return;
   if (ProcessQuickSlotKeys(*player)) return;
   if (ProcessActionKeys(*player)) return;

@@ -40,6 +40,7 @@ void MyStage::Update() {
 void MyStage::UpdateTimersBeforeInput() {
   if (StallCooldownA > 0) --StallCooldownA;
   if (StallCooldownB > 0) --StallCooldownB;
+  if (OwnPetCombineCooldown > 0) --OwnPetCombineCooldown;
 }
 
 // Groups whose work belongs to windows and features that are not part of the client yet.
