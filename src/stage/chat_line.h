@@ -17,6 +17,12 @@ struct ChatFloodGuard {
   int32_t FastCount = 0;
 };
 
+// One typed line through a flood guard at `now`: false when the guard drops it (while muted, or
+// when the fifth fast line starts the mute). The warnings go to `show`: the fast line's text
+// `fastText` in yellow, the mute's text in red.
+using ChatListLineFn = void (*)(const char16_t* text, uint32_t colour);
+bool PassChatFloodGuard(ChatFloodGuard& guard, uint32_t now, int32_t fastText, ChatListLineFn show);
+
 // The text in a code page, cut to at most `maxBytes` bytes on a whole character.
 std::string NarrowWithin(uint32_t codePage, std::u16string_view text, size_t maxBytes);
 

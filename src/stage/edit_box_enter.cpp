@@ -50,11 +50,6 @@ constexpr int32_t kFieldChatBytes = 240;
 constexpr int32_t kOmokBytes = 256;
 constexpr int32_t kAnswerMessageBytes = 268;
 constexpr int32_t kOmokWrapWidth = 180;
-constexpr uint32_t kFastMs = 600;
-constexpr uint32_t kMuteMs = 60000;
-constexpr int32_t kMuteAfter = 5;
-constexpr uint32_t kRed = 0xFFFF0000u;
-constexpr uint32_t kYellow = 0xFFFFFF00u;
 constexpr uint32_t kWhite = 0xFFFFFFFFu;
 constexpr char16_t kRoomStayLine[] = u"/\uBE60\uC5FC";
 
@@ -121,24 +116,8 @@ void RoomChat(CGUIIMEEditBox& box) {
   if (!TypedLinePresent()) return;
   ChatFloodGuard& flood = GetStageState().RoomChatFlood;
   const uint32_t now = TickCount();
-  if (flood.Muted == 1) {
-    if (now - flood.MuteStart <= kMuteMs) {
-      AddRoomLine(StringText(1043010), kRed);
-      return;
-    }
-    flood.Muted = 0;
-    flood.FastCount = 0;
-  }
-  if (now - flood.LastSendTime < kFastMs) {
-    flood.FastCount += 1;
-    AddRoomLine(StringText(1043041), kYellow);
-  }
-  if (flood.FastCount == kMuteAfter) {
-    AddRoomLine(StringText(1043010), kRed);
-    flood.MuteStart = now;
-    flood.Muted = 1;
-    return;
-  }
+  // A dropped line stays in the box.
+  if (!PassChatFloodGuard(flood, now, 1043041, &AddRoomLine)) return;
   const std::u16string line = ActiveText();
   if (SameIgnoringCase(line, StringText(1015919)) || SameIgnoringCase(line, StringText(1015918))) {
     AddChatCommandHint();

@@ -8,6 +8,7 @@
 #include "device/auto_hunt_port.h"
 #include "device/input_layer.h"
 #include "field/field_server.h"
+#include "field/trade_port.h"
 #include "gamedata/item_data.h"
 #include "gamedata/item_id_rules.h"
 #include "gui/gui_check_box.h"
@@ -240,8 +241,8 @@ bool MyStage::ToggleForm(jObject_MyPlayer& player) {
     Refuse(1020061, 1800);
     return true;
   }
-  if (player.m_stallFlagA != 0 || player.m_stallFlagB != 0 ||
-      (g_pMyInfoState != nullptr && g_pMyInfoState->IsBusy())) {
+  if (player.m_stallFlagA != 0 || player.m_stallFlagB != 0 || StallState == 2 ||
+      GetTradePort().TradeInProgress() || (g_pMyInfoState != nullptr && g_pMyInfoState->IsBusy())) {
     Refuse(1010179);
     return true;
   }

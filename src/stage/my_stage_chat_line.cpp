@@ -97,6 +97,29 @@ std::array<uint8_t, kWhisperBytes> WhisperMessage(std::u16string_view target,
   return m;
 }
 
+bool PassChatFloodGuard(ChatFloodGuard& guard, uint32_t now, int32_t fastText,
+                        ChatListLineFn show) {
+  if (guard.Muted == 1) {
+    if (now - guard.MuteStart <= kMuteMs) {
+      show(StringText(1043010), kRed);
+      return false;
+    }
+    guard.Muted = 0;
+    guard.FastCount = 0;
+  }
+  if (now - guard.LastSendTime < kFastMs) {
+    guard.FastCount += 1;
+    show(StringText(fastText), kYellow);
+  }
+  if (guard.FastCount == kMuteAfter) {
+    show(StringText(1043010), kRed);
+    guard.MuteStart = now;
+    guard.Muted = 1;
+    return false;
+  }
+  return true;
+}
+
 std::vector<uint8_t> RoomChatMessage(std::u16string_view name, std::u16string_view line) {
   // The room box holds 36 characters; the cap only bounds what a longer text could bring.
   constexpr size_t kRoomLineBytes = 1024;
@@ -144,24 +167,7 @@ bool MyStage::ProcessChatLine(std::u16string_view line) {
 
   const uint32_t now = TickCount();
   ChatFloodGuard& flood = ChatFlood;
-  if (flood.Muted == 1) {
-    if (now - flood.MuteStart <= kMuteMs) {
-      AddChatListLine(StringText(1043010), kRed);
-      return close();
-    }
-    flood.Muted = 0;
-    flood.FastCount = 0;
-  }
-  if (now - flood.LastSendTime < kFastMs) {
-    flood.FastCount += 1;
-    AddChatListLine(StringText(1043037), kYellow);
-  }
-  if (flood.FastCount == kMuteAfter) {
-    AddChatListLine(StringText(1043010), kRed);
-    flood.MuteStart = now;
-    flood.Muted = 1;
-    return close();
-  }
+  if (!PassChatFloodGuard(flood, now, 1043037, &AddChatListLine)) return close();
   const std::string utf8 = NarrowWithin(kCodePageUtf8, line, kLineBytes);
   switch (ChatTab) {
     case 0:

@@ -1,6 +1,7 @@
 #include "stage/stage_wiring.h"
 
 #include "field/field_stage_port.h"
+#include "field/field_state.h"
 #include "gui/edit_box_key_port.h"
 #include "gui/gui_ime_edit_box.h"
 #include "net/messenger_stage_port.h"
@@ -13,6 +14,7 @@
 #include "stage/stage_state.h"
 #include "state/attack_stage_port.h"
 #include "tables/map_location_port.h"
+#include "world/scene_draw_stage_port.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {
@@ -107,6 +109,21 @@ class StageEditBoxKeys final : public EditBoxKeyPort {
   }
 };
 
+// The stage's values the scene draw pass reads: the current map, the own character, no paired,
+// sealed or hidden mode yet and no battle-match fighter.
+class StageSceneDraw final : public SceneDrawStagePort {
+ public:
+  int32_t CurrentTheme() override { return GetStageState().CurrentTheme; }
+  int32_t CurrentStage() override { return GetStageState().CurrentStage; }
+  int32_t MyCharacterId() override { return vaelmoor::MyCharacterId; }
+  int32_t BattleMatchFighterId() override { return -1; }
+  bool PairedMode() override { return false; }
+  int32_t PairedCharacterId() override { return -1; }
+  bool SealMode() override { return false; }
+  int32_t SceneHideMode() override { return 0; }
+  bool ShowsMonsterNameTags() override { return MyStage::ShowsMonsterNameTags(); }
+};
+
 class StageMapLocation final : public MapLocationPort {
  public:
   int32_t CurrentTheme() override { return GetStageState().CurrentTheme; }
@@ -133,12 +150,14 @@ void InstallStage() {
   static StageAttackAdapter attack;
   static StageMessengerAdapter messenger;
   static StageEditBoxKeys editBoxKeys;
+  static StageSceneDraw sceneDraw;
   SetFieldStagePort(&field);
   SetMapLocationPort(&location);
   SetStagePort(&links);
   SetAttackStagePort(&attack);
   SetMessengerStagePort(&messenger);
   SetEditBoxKeyPort(&editBoxKeys);
+  SetSceneDrawStagePort(&sceneDraw);
 }
 
 }  // namespace vaelmoor

@@ -18,6 +18,7 @@
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_state.h"
+#include "gui/system_message.h"
 #include "net/messenger_stage_port.h"
 #include "objects/my_player_object.h"
 #include "platform/code_page.h"
@@ -32,6 +33,7 @@
 #include "state/attack_stage_port.h"
 #include "tables/map_location_port.h"
 #include "world/field_role_server.h"
+#include "world/scene_draw_stage_port.h"
 #include "world/scene_project.h"
 #include "world/world_field_map.h"
 #include "world/world_settings.h"
@@ -155,8 +157,27 @@ TEST_F(FieldRoleLinkTest, ThePlayerJumpsOnUpAndATypedLineReachesTheRoleAsChat) {
   ASSERT_TRUE(Pump([&] { return role.WaitForType(24, 0); })) << "no entry reply";
   ASSERT_TRUE(Pump([&] { return !stage_.map_changes.empty(); })) << "no map order";
 
-  // The stage takes the map the role ordered, from the sample world's own files.
-  const uint32_t saved_code_page = ServiceCodePage();
+  // The stage takes the map the role ordered, from the sample world's own files. Everything
+  // set up here is put back however the test ends.
+  struct Restore {
+    uint32_t code_page = ServiceCodePage();
+    ~Restore() {
+      GUIManager.dialogList.RemoveAll();
+      HeadlessInput::Reset();
+      g_pMyStage = nullptr;
+      SetEditBoxKeyPort(nullptr);
+      SetSceneDrawStagePort(nullptr);
+      SetMapLocationPort(nullptr);
+      SetAttackStagePort(nullptr);
+      SetMessengerStagePort(nullptr);
+      ReleaseWorldScene();
+      ResetWorldState();
+      ResetGuiState();
+      ResetStageState();
+      ClientCodePage = 0;
+      SetServiceCodePage(code_page);
+    }
+  } restore;
   ClientCodePage = 949;
   SetServiceCodePage(949);
   ResetStageState();
@@ -174,12 +195,12 @@ TEST_F(FieldRoleLinkTest, ThePlayerJumpsOnUpAndATypedLineReachesTheRoleAsChat) {
   const std::string project = "./Data/Project/" + FieldProjectName(settings_);
   ASSERT_TRUE(g_pProject->LoadProject(std::u16string(project.begin(), project.end())));
   InstallStage();
+  jObject_MyPlayer player;  // outlives the stage that points at it
   auto stage = std::make_unique<MyStage>();
   g_pMyStage = stage.get();
   stage->StageStarted = 1;
   GetStageState().CurrentTheme = order[0];
   GetStageState().CurrentStage = order[1];
-  jObject_MyPlayer player;
   player.SetPos(order[2], order[3]);
   stage->LocalPlayer = &player;
 
@@ -205,6 +226,8 @@ TEST_F(FieldRoleLinkTest, ThePlayerJumpsOnUpAndATypedLineReachesTheRoleAsChat) {
     input.Update();
     stage->ProcessStageKeys(&player);
   };
+  // No popup of an earlier step keeps Enter for itself.
+  SystemMessageDialog.visible = 0;
   press(DIK_UP);
   EXPECT_EQ(player.GetActState(), 1) << "the player jumps";
   EXPECT_LT(player.speed, 0.0f);
@@ -236,21 +259,6 @@ TEST_F(FieldRoleLinkTest, ThePlayerJumpsOnUpAndATypedLineReachesTheRoleAsChat) {
   EXPECT_EQ(GetLe32(m.data() + 12), static_cast<uint32_t>(MyCharacterId));
   EXPECT_EQ(GetLe32(m.data() + 16), 0u) << "ordinary chat";
   EXPECT_STREQ(reinterpret_cast<const char*>(m.data() + 40), "hello field");
-
-  GUIManager.dialogList.RemoveAll();
-  HeadlessInput::Reset();
-  g_pMyStage = nullptr;
-  stage.reset();
-  SetEditBoxKeyPort(nullptr);
-  SetMapLocationPort(nullptr);
-  SetAttackStagePort(nullptr);
-  SetMessengerStagePort(nullptr);
-  ReleaseWorldScene();
-  ResetWorldState();
-  ResetGuiState();
-  ResetStageState();
-  ClientCodePage = 0;
-  SetServiceCodePage(saved_code_page);
 }
 
 TEST_F(FieldRoleLinkTest, AnotherBuildNumberShowsTheVersionTextAndSendsNoReply) {

@@ -27,6 +27,7 @@
 #include "state/my_info_state.h"
 #include "support/loopback_server.h"
 #include "support/notice_lines_record.h"
+#include "support/trade_port_fake.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -67,12 +68,7 @@ class ActionKeysTest : public StageTest {
   }
   // One poll with nothing held, then one holding exactly `keys`, then the key pass.
   void Press(std::initializer_list<uint8_t> keys) {
-    KeyboardState state{};
-    HeadlessInput::SetKeyboardState(state);
-    input_->Update();
-    for (uint8_t k : keys) state[k] = 0x80;
-    HeadlessInput::SetKeyboardState(state);
-    input_->Update();
+    PressOnly(*input_, keys);
     stage_->ProcessStageKeys(&player_);
   }
   std::vector<std::vector<uint8_t>> Sent(size_t at_least_bytes) {
@@ -187,15 +183,21 @@ TEST_F(ActionKeysTest, TheFormToggleAsksForTheOtherFormUnlessAStallOrTheMapRefus
   player_.m_stallFlagA = 1;
   Press({DIK_LSHIFT});
   player_.m_stallFlagA = 0;
+  TradePortFake trading;  // a trade under way refuses the same way
+  trading.in_progress = true;
+  SetTradePort(&trading);
+  Press({DIK_LSHIFT});
+  SetTradePort(nullptr);
   GetStageState().CurrentTheme = 100;
   GetStageState().CurrentStage = 12;
   Press({DIK_LSHIFT});
   EXPECT_EQ(Sent(0).size(), 2u);
   const auto notices = NoticeRecords();
-  ASSERT_EQ(notices.size(), 2u);
+  ASSERT_EQ(notices.size(), 3u);
   EXPECT_EQ(notices[0].text, u"T1010179");
-  EXPECT_EQ(notices[1].text, u"T1020061");
-  EXPECT_EQ(notices[1].life, 1800);
+  EXPECT_EQ(notices[1].text, u"T1010179");
+  EXPECT_EQ(notices[2].text, u"T1020061");
+  EXPECT_EQ(notices[2].life, 1800);
 }
 
 TEST_F(ActionKeysTest, OneCtrlPressPicksUpOnlyTheFirstItemInReach) {

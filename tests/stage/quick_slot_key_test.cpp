@@ -94,12 +94,7 @@ class QuickSlotStageTest : public StageTest {
   }
   // One poll with nothing held, then one holding exactly `keys`, then the key pass.
   void Press(std::initializer_list<uint8_t> keys) {
-    KeyboardState state{};
-    HeadlessInput::SetKeyboardState(state);
-    input_->Update();
-    for (uint8_t k : keys) state[k] = 0x80;
-    HeadlessInput::SetKeyboardState(state);
-    input_->Update();
+    PressOnly(*input_, keys);
     stage_->ProcessStageKeys(&player_);
   }
 
