@@ -6,8 +6,8 @@
 #include "core/app_globals.h"
 #include "core/code_page_fonts.h"
 #include "device/auto_hunt_port.h"
-#include "gui/chat_command_port.h"
 #include "gui/chat_target_port.h"
+#include "gui/edit_box_key_port.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_box_mcol.h"
 #include "gui/gui_manager.h"
@@ -254,8 +254,15 @@ bool CGUIIMEEditBox::HandleKeyboard(uint32_t message, uint64_t wParam, int64_t l
     case kNumberDialogId:
       return HandleNumberKeyboard(message, wParam, lParam);
     default:
-      if (message != WM_KEYDOWN) return false;
-      return GetChatCommandPort().ProcessChatCommand(*this, message, wParam, lParam);
+      // The key-down step runs first; the box then handles the same key itself. The dialog
+      // asks here and then hands the same message to MsgProc, which asks again: the step runs
+      // once per message.
+      if (message == WM_KEYDOWN && skipKeyStep_ == 0) {
+        GetEditBoxKeyPort().OnKeyDown(*this, message, static_cast<uint32_t>(wParam),
+                                      static_cast<uint32_t>(lParam));
+        keyStepRan_ = 1;
+      }
+      return false;
   }
 }
 
@@ -273,8 +280,15 @@ void CGUIIMEEditBox::StepHistory(uint64_t key) {
 }
 
 bool CGUIIMEEditBox::MsgProc(uint32_t message, uint64_t wParam, int64_t lParam) {
-  if (!visible || wParam == VK_MENU || lParam == 0x20380001) return false;
-  if (HandleKeyboard(message, wParam, lParam)) return true;
+  if (!visible || wParam == VK_MENU || lParam == 0x20380001) {
+    keyStepRan_ = 0;
+    return false;
+  }
+  skipKeyStep_ = keyStepRan_;
+  const bool taken = HandleKeyboard(message, wParam, lParam);
+  skipKeyStep_ = 0;
+  keyStepRan_ = 0;
+  if (taken) return true;
   if ((dialog != nullptr && dialog->id == 18649) || ActiveEditBuffer == nullptr) return false;
   if (message == WM_KEYDOWN && (wParam == VK_UP || wParam == VK_DOWN) && IsEditorAccount() &&
       IMEInputState.HasHistory())

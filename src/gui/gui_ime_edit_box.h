@@ -56,6 +56,10 @@ class CGUIIMEEditBox : public CGUIControl {
   void StepHistory(uint64_t key);
   // Writes the shortcut; false (with a notice) when a check refuses the text.
   bool LeaveEmoticonEditor();
+
+  // The dialog's HandleKeyboard already ran the key-down step for the message MsgProc gets next.
+  uint8_t keyStepRan_ = 0;
+  uint8_t skipKeyStep_ = 0;
 };
 
 }  // namespace vaelmoor

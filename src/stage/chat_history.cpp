@@ -95,7 +95,14 @@ void AddChatLine(ChatHistory* history, int32_t kind, std::u16string_view text) {
 }
 
 void AddChatListLine(const char16_t* text, uint32_t colour) {
-  CGUIListBox* list = ChatList();
+  AddDialogListLine(kChatDialog, kChatList, text, colour);
+}
+
+void AddDialogListLine(uint32_t dialogId, uint32_t listId, const char16_t* text, uint32_t colour) {
+  CGUIDialog* dialog = FindDialog(dialogId);
+  CGUIListBox* list = dialog != nullptr
+                          ? static_cast<CGUIListBox*>(dialog->GetControl(listId, kGuiListBox))
+                          : nullptr;
   if (list == nullptr || text == nullptr) return;
   list->AddItem(text, colour, 0);
   list->UpdateRects();

@@ -49,6 +49,8 @@ void AddChatLine(ChatHistory* history, int32_t kind, std::u16string_view text);
 // A line shown in the chat list only (not remembered), newest visible: the chat box's own
 // warnings.
 void AddChatListLine(const char16_t* text, uint32_t colour);
+// The same for list `listId` of dialog `dialogId` (a missing list adds nothing).
+void AddDialogListLine(uint32_t dialogId, uint32_t listId, const char16_t* text, uint32_t colour);
 // The slash-command hint (text 100300) and the chat-command hint (text 100310).
 void AddSlashCommandHint();
 void AddChatCommandHint();

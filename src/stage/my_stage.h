@@ -196,7 +196,7 @@ class MyStage final : public CMyChapter, private Thread, private WebComponentLis
   // The quick-slot keys use the skill or item of their cell; true when the pass ends here.
   bool ProcessQuickSlotKeys(jObject_MyPlayer& player);
   // A quick-use item of the bar (`slot`: the cell's index); true when the pass ends here.
-  bool UseQuickUseItem(int32_t itemId, uint16_t slot);
+  bool UseQuickUseItem(jObject_MyPlayer& player, int32_t itemId, uint16_t slot);
   // The Space step: a stall request, the event item's request or the basic attack; true when
   // the pass ends here.
   bool ProcessSpaceKey(jObject_MyPlayer& player);
@@ -335,6 +335,75 @@ class MyStage final : public CMyChapter, private Thread, private WebComponentLis
   uint8_t DaysItemSlot = 0;
   // The fee the parcel window last computed.
   int32_t ParcelFee = 0;
+
+  // ---- character action keys and the rest of the quick-slot keys ----
+  // The action keys: sit, the form toggle, the seance card refusals, pick-up and the buff bars;
+  // true when the pass ends here.
+  bool ProcessActionKeys(jObject_MyPlayer& player);
+  bool SitDown(jObject_MyPlayer& player, bool fromKey);
+  bool ToggleForm(jObject_MyPlayer& player);
+  bool RefuseSeanceCards();
+  // The first money entry, then the first item, within reach is asked for; true when one was.
+  bool PickUpNearby(jObject_MyPlayer& player, bool pickUpKey);
+  void ToggleBuffBars();
+  // The end every character action shares: no target, no skill step, the attack words and
+  // the action byte cleared, no pending action.
+  void EndPlayerAction(jObject_MyPlayer& player);
+  // Skill step, action code, act state, pending move and lock state all 0.
+  bool PlayerIdle(const jObject_MyPlayer& player) const;
+  // Local-player and own-state values their owners do not carry yet, kept here until they do:
+  // the action code (0 idle, 2 seated, 3 quick action), the state code (-1 normal play, 3..6
+  // transitions, 6 after a form change), the pending-move word, the action byte, the pick-up
+  // lock, the form delay, the second-form byte, the form request latch, the two auto-loot
+  // bytes, and the sit and form stats (above 0: allowed).
+  int32_t PlayerActionCode = 0;
+  int32_t PlayerStateCode = -1;
+  uint16_t PlayerPendingMove = 0;
+  uint8_t PlayerActionByte = 0;
+  uint8_t PlayerPickUpLock = 0;
+  int32_t PlayerFormDelay = 0;
+  uint8_t PlayerSecondFormByte = 0;
+  uint8_t FormRequestSent = 0;
+  uint8_t AutoLootA = 0;
+  uint8_t AutoLootB = 0;
+  int32_t OwnSitStat = 1;
+  int32_t OwnFormStat = 1;
+  // Which pool entries were told they cannot be picked up yet (until they leave the pool).
+  std::array<uint8_t, 200> ItemPickUpWarned{};
+  std::array<uint8_t, 50> MoneyPickUpWarned{};
+  // The states that refuse the keys before the quick-slot keys (steering, stalls, the freeze);
+  // true when the pass ends here.
+  bool ProcessBlockingStates(jObject_MyPlayer& player);
+  // The character preview's practice keys (theme 0): run mode, practice attack, quick action.
+  void PracticeKeys(jObject_MyPlayer& player);
+  // An item cell of the bar that is not a quick-use item: the quick-bar item rules; true when
+  // the pass ends here.
+  bool ApplyQuickBarItemRules(int32_t row, int32_t cell, int32_t itemId, int32_t tab,
+                              int32_t index);
+  // The pet state bar's combine button is marked.
+  bool PetCombineMarked() const;
+  // The input dialog 18600 of the two input items.
+  void OpenInputItemDialog(int32_t itemId);
+  // The pet combine of a combine item; true when the pass ends here.
+  bool CombinePet(jObject_MyPlayer& player, int32_t itemId);
+  // More values their owners do not carry yet: the steering vector, the world's stall state,
+  // the two freeze words, the form the last form request left, the tutorial's five key flags,
+  // the preview's run mode, the chain values, the event skill lock, the summoned pet and the
+  // pet combine's cooldown (update steps).
+  int16_t PlayerSteerX = 0;
+  int16_t PlayerSteerY = 0;
+  uint8_t StallState = 0;
+  int32_t FreezeWordA = 0;
+  int32_t FreezeWordB = 0;
+  uint8_t FormAtRequest = 0;
+  std::array<int32_t, 5> TutorialFlags{};
+  uint8_t PreviewRunMode = 0;
+  int32_t OwnChainValueA = 0;
+  int32_t OwnChainValueB = 0;
+  int32_t OwnEventSkillLockCount = 0;
+  int32_t OwnEventSkillLockMode = 0;
+  int32_t OwnSummonedPetId = 0;
+  int32_t OwnPetCombineCooldown = 0;
 
  private:
   uint32_t Run() override;

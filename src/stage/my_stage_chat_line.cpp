@@ -7,6 +7,7 @@
 #include "core/code_page_fonts.h"
 #include "field/field_server.h"
 #include "field/field_state.h"
+#include "field/peer_slots.h"
 #include "net/field_msg_header.h"
 #include "net/messenger_server.h"
 #include "net/wire_bytes.h"
@@ -61,11 +62,17 @@ void SendMessengerChat(uint16_t id, int32_t bytes, size_t nameAt, const std::str
   std::array<uint8_t, 228> m{};
   PutLe16(m.data(), id);
   PutLe32(m.data() + nameAt - 4, static_cast<uint32_t>(MyCharacterId));
+  Copy(m.data() + nameAt, NarrowWithin(kCodePageUtf8, OwnChatName(), kNameBytes));
   Copy(m.data() + nameAt + 20, utf8);
   GetMessengerServer().Send(m.data(), bytes);
 }
 
 }  // namespace
+
+std::u16string OwnChatName() {
+  if (!IsPeerIndex(MyCharacterId)) return {};
+  return PeerSlots()[static_cast<size_t>(MyCharacterId)].name;
+}
 
 std::string NarrowWithin(uint32_t codePage, std::u16string_view text, size_t maxBytes) {
   std::string out;
@@ -87,6 +94,41 @@ std::array<uint8_t, kWhisperBytes> WhisperMessage(std::u16string_view target,
   PutLe16(m.data(), 3632);
   Copy(m.data() + 2, NarrowWithin(ClientCodePage, target, kNameBytes));
   Copy(m.data() + 22, NarrowWithin(kCodePageUtf8, line, kLineBytes));
+  return m;
+}
+
+bool PassChatFloodGuard(ChatFloodGuard& guard, uint32_t now, int32_t fastText,
+                        ChatListLineFn show) {
+  if (guard.Muted == 1) {
+    if (now - guard.MuteStart <= kMuteMs) {
+      show(StringText(1043010), kRed);
+      return false;
+    }
+    guard.Muted = 0;
+    guard.FastCount = 0;
+  }
+  if (now - guard.LastSendTime < kFastMs) {
+    guard.FastCount += 1;
+    show(StringText(fastText), kYellow);
+  }
+  if (guard.FastCount == kMuteAfter) {
+    show(StringText(1043010), kRed);
+    guard.MuteStart = now;
+    guard.Muted = 1;
+    return false;
+  }
+  return true;
+}
+
+std::vector<uint8_t> RoomChatMessage(std::u16string_view name, std::u16string_view line) {
+  // The room box holds 36 characters; the cap only bounds what a longer text could bring.
+  constexpr size_t kRoomLineBytes = 1024;
+  const std::string utf8 = NarrowWithin(kCodePageUtf8, line, kRoomLineBytes);
+  std::vector<uint8_t> m(28 + utf8.size(), 0);
+  PutLe16(m.data(), 3212);
+  Copy(m.data() + 2, NarrowWithin(kCodePageUtf8, name, kNameBytes));
+  PutLe32(m.data() + 24, static_cast<uint32_t>(utf8.size()));
+  Copy(m.data() + 28, utf8);
   return m;
 }
 
@@ -125,24 +167,7 @@ bool MyStage::ProcessChatLine(std::u16string_view line) {
 
   const uint32_t now = TickCount();
   ChatFloodGuard& flood = ChatFlood;
-  if (flood.Muted == 1) {
-    if (now - flood.MuteStart <= kMuteMs) {
-      AddChatListLine(StringText(1043010), kRed);
-      return close();
-    }
-    flood.Muted = 0;
-    flood.FastCount = 0;
-  }
-  if (now - flood.LastSendTime < kFastMs) {
-    flood.FastCount += 1;
-    AddChatListLine(StringText(1043037), kYellow);
-  }
-  if (flood.FastCount == kMuteAfter) {
-    AddChatListLine(StringText(1043010), kRed);
-    flood.MuteStart = now;
-    flood.Muted = 1;
-    return close();
-  }
+  if (!PassChatFloodGuard(flood, now, 1043037, &AddChatListLine)) return close();
   const std::string utf8 = NarrowWithin(kCodePageUtf8, line, kLineBytes);
   switch (ChatTab) {
     case 0:

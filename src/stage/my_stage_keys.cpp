@@ -7,6 +7,7 @@
 #include "gui/gui_codes.h"
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
+#include "gui/gui_ime_edit_box.h"
 #include "gui/gui_manager.h"
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
@@ -35,7 +36,7 @@ void MyStage::ProcessChatKeys(jObject_MyPlayer& player) {
   cInputLayer* input = cInputLayer::Instance();
   if (input->WasKeyPressed(DIK_RETURN) || input->WasKeyPressed(DIK_NUMPADENTER)) {
     if (GetAutoHuntPort().AutoHuntRunning()) return;
-    const bool editFocus = GUIFocusControl != nullptr && GUIFocusControl->type == kGuiIMEEditBox;
+    const bool editFocus = EditBoxFocused != 0;
     if (!Shown(33000) && !Shown(15100) && !Shown(15200) && GetStageState().CurrentTheme != 0 &&
         !Shown(40000) && SystemMessageDialog.visible == 0) {
       if (player.moveSpeed > 0.0f) {
@@ -72,17 +73,18 @@ void MyStage::ProcessStageKeys(jObject_MyPlayer* player) {
   if (BusyCounter > 0 || GetStageState().StageKeyLock != 0) return;
   if (GetFieldServer().PollCloseNotice()) return;
   // A game master typing in the chat box keeps every key but Esc for the box.
-  if (IsEditorAccount() && !input->WasKeyPressed(DIK_ESCAPE) && GUIFocusControl != nullptr &&
-      GUIFocusControl->id == kChatEditBox)
+  if (IsEditorAccount() && !input->WasKeyPressed(DIK_ESCAPE) && EditBoxFocused != 0 &&
+      GUIFocusControl != nullptr && GUIFocusControl->id == kChatEditBox)
     return;
   ProcessChatKeys(*player);
   // Typed text keeps the keys: no movement, quick slot or attack while the chat box or any
-  // edit box has the focus.
-  if (ChatInputActive == 1 ||
-      (GUIFocusControl != nullptr && GUIFocusControl->type == kGuiIMEEditBox))
-    return;
+  // edit box has the focus (a box that lost it stays the focus control until another takes
+  // over, so the box's own flag decides).
+  if (ChatInputActive == 1 || EditBoxFocused != 0) return;
+  if (ProcessBlockingStates(*player)) return;
   if (ProcessSkillInterruption(*player)) return;
   if (ProcessQuickSlotKeys(*player)) return;
+  if (ProcessActionKeys(*player)) return;
   if (ProcessSpaceKey(*player)) return;
   ProcessMovementKeys(*player);
 }

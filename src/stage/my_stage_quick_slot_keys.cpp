@@ -2,26 +2,45 @@
 // action or arrow key, a quick-slot key uses the skill or item of its cell.
 
 #include <array>
+#include <cstdint>
 
 #include "device/auto_hunt_port.h"
 #include "device/input_layer.h"
 #include "device/sound_front_ends.h"
 #include "field/field_server.h"
 #include "field/quick_slots_port.h"
+#include "field/trade_port.h"
 #include "gamedata/gate_stage_port.h"
+#include "gamedata/item_data.h"
+#include "gui/channel_change_port.h"
+#include "gui/gui_codes.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_ime_edit_box.h"
+#include "gui/gui_manager.h"
+#include "gui/gui_static.h"
+#include "gui/notice_lines.h"
 #include "gui/system_message.h"
 #include "net/field_msg_header.h"
+#include "objects/event_map_port.h"
 #include "objects/my_player_object.h"
+#include "objects/skill_effect_spawn_port.h"
 #include "platform/input_keys.h"
+#include "stage/chat_history.h"
 #include "stage/my_stage.h"
 #include "stage/quick_slot_key.h"
 #include "stage/space_key.h"
 #include "stage/stage_skill_port.h"
+#include "stage/stage_state.h"
+#include "stage/target_test_port.h"
 #include "state/my_info_state.h"
 #include "tables/string_tbl.h"
+#include "world/map_view.h"
+#include "world/scene_project.h"
 
 namespace vaelmoor {
 namespace {
+
+constexpr int kActionForm = 12;
 
 bool ArrowPressed(const cInputLayer& input) {
   return input.WasKeyPressed(DIK_LEFT) || input.WasKeyPressed(DIK_RIGHT) ||
@@ -38,6 +57,41 @@ bool AnyTriggered(const cInputLayer& input, std::initializer_list<int> actions) 
 
 }  // namespace
 
+bool MyStage::ProcessBlockingStates(jObject_MyPlayer& player) {
+  cInputLayer* input = cInputLayer::Instance();
+  if (input == nullptr) return false;
+  // Steering: the arrows set the steering vector and nothing else.
+  if (player.m_steeringMode == 1) {
+    const bool up = input->IsKeyDown(DIK_UP), down = input->IsKeyDown(DIK_DOWN);
+    const bool left = input->IsKeyDown(DIK_LEFT), right = input->IsKeyDown(DIK_RIGHT);
+    PlayerSteerY = static_cast<int16_t>(up ? -2 : down ? 2 : 0);
+    PlayerSteerX = static_cast<int16_t>(left ? -2 : right ? 2 : 0);
+    return true;
+  }
+  const bool arrow = ArrowPressed(*input);
+  auto stallRefusal = [&](int32_t arrowText) {
+    if (arrow)
+      MainNoticeLines.AddLine(StringText(arrowText), 255, 50, 50, 1600);
+    else if (input->IsActionTriggered(kActionForm))
+      MainNoticeLines.AddLine(StringText(1010179), 255, 50, 50, 1600);
+    return true;
+  };
+  if (StallState == 2) return stallRefusal(1040012);
+  if (player.m_stallFlagA > 0) return stallRefusal(1120018);
+  if (player.m_stallFlagB > 0) return stallRefusal(1120051);
+  if (FreezeWordA == 1 && FreezeWordB == 1) {
+    if (AnyTriggered(*input, {14, 15, 16, 17, 18, 19, 10, 12, 63, 64, 13, 65, 11, 9}) ||
+        input->WasKeyPressed(DIK_UP) || input->IsStickPressed(cInputLayer::kUp))
+      MainNoticeLines.AddLine(StringText(1030030), 255, 50, 50, 1600);
+    return true;
+  }
+  // The TraGr field keeps still whoever is matched, selling, seated at a board or down.
+  if (GetStageState().CurrentTheme == 106 &&
+      (player.m_omokSeatA != -1 || player.m_omokSeatB != -1 || player.GetStatusValue() > 0))
+    return true;
+  return false;
+}
+
 bool MyStage::ProcessSkillInterruption(jObject_MyPlayer& player) {
   cInputLayer* input = cInputLayer::Instance();
   if (input == nullptr) return false;
@@ -45,7 +99,10 @@ bool MyStage::ProcessSkillInterruption(jObject_MyPlayer& player) {
   if (arrow || AnyTriggered(*input, {14, 15, 16, 17, 18, 19, 10, 12, 11}))
     GetGateStagePort().SwitchOffActiveSkills(0);
   // An arrow during a channelled skill only ends the skill this frame.
-  return arrow && IsChannelledSkill(player.GetSkillId());
+  if (arrow && IsChannelledSkill(player.GetSkillId())) return true;
+  // A form change under way ends once the form has changed.
+  if (PlayerStateCode == 6 && player.m_soulForm != FormAtRequest) PlayerStateCode = -1;
+  return PlayerStateCode != -1;
 }
 
 bool MyStage::ProcessQuickSlotKeys(jObject_MyPlayer& player) {
@@ -60,40 +117,193 @@ bool MyStage::ProcessQuickSlotKeys(jObject_MyPlayer& player) {
   // Without hit points no quick-slot key acts.
   if (g_pMyInfoState->hp <= 0) return true;
   if (player.GetModeCode() == 3) return true;
+  player.m_weaponElement = 0;
+  player.m_weaponElementOn = 0;
+  if (const ItemData* weapon = g_pMyInfoState->ItemAt(0, 0);
+      weapon != nullptr && static_cast<int8_t>(weapon->reserved30[0]) > 0 &&
+      weapon->reserved30[1] != 0) {
+    player.m_weaponElement = weapon->reserved30[0];
+    player.m_weaponElementOn = weapon->reserved30[1];
+  }
+  if (OwnChainValueA > 0) OwnChainValueB = OwnChainValueA;
+
+  // The tutorial notes the keys it asked for.
+  const auto triggered = [&](int action) { return input->IsActionTriggered(action); };
+  if (TutorialStep == 21 && triggered(14)) TutorialFlags[0] = 1;
+  if (TutorialStep == 23 && triggered(15)) TutorialFlags[1] = 1;
+  if (TutorialStep == 24 && triggered(16)) TutorialFlags[2] = 1;
+  if (triggered(29)) TutorialFlags[3] = 1;
+  if (triggered(30)) TutorialFlags[4] = 1;
+
+  if (GetStageState().CurrentTheme == 0) {
+    PracticeKeys(player);
+    return false;
+  }
+  if (GetTradePort().TradeInProgress()) {
+    AddDialogListLine(25000, 25010, StringText(1042022), 0xFFFF0000u);
+    return false;
+  }
   if (row < 0 || row >= kQuickBarRows || cell < 0 || cell >= kQuickBarCells) return true;
 
   const QuickSlotEntry entry =
       GetQuickSlotsPort().Entry(QuickSlotsPort::kLive, row * kQuickBarCells + cell);
   QuickSlotKey = entry.pocket;
+  if (GetStageState().CurrentTheme == 106 && input->IsKeyDown(DIK_LCONTROL) &&
+      (input->WasKeyPressed(DIK_Z) || input->WasKeyPressed(DIK_X) || input->WasKeyPressed(DIK_C) ||
+       input->WasKeyPressed(DIK_V) || input->WasKeyPressed(DIK_B)))
+    return true;
   switch (QuickSlotContentOf(entry.itemId)) {
     case QuickSlotContent::kEmpty:
       return false;
     case QuickSlotContent::kSkill:
       if (GetAutoHuntPort().AutoHuntRunning()) return true;
+      if (OwnEventSkillLockCount > 0 && OwnEventSkillLockMode == 2 && entry.itemId != 1)
+        return true;
       if (player.m_riding != 0) return false;
       GetStageSkillPort().UseSkill(static_cast<int16_t>(entry.pocket),
                                    static_cast<int16_t>(entry.slot), 0);
       return false;
     case QuickSlotContent::kQuickUse:
-      if (PvpMatchActive == 0) return UseQuickUseItem(entry.itemId, entry.slot);
-      return false;
     case QuickSlotContent::kItem:
-      return false;
+      if (GetEventMapPort().IsOxQuizMap()) return true;
+      if (QuickSlotContentOf(entry.itemId) == QuickSlotContent::kQuickUse && PvpMatchActive == 0)
+        return UseQuickUseItem(player, entry.itemId, entry.slot);
+      return ApplyQuickBarItemRules(row, cell, entry.itemId, entry.pocket, entry.slot);
   }
   return false;
 }
 
-bool MyStage::UseQuickUseItem(int32_t itemId, uint16_t slot) {
+void MyStage::PracticeKeys(jObject_MyPlayer& player) {
+  cInputLayer* input = cInputLayer::Instance();
+  if (input->IsActionTriggered(14)) {
+    PreviewRunMode = PreviewRunMode != 0 ? 0 : 1;
+  } else if (input->IsActionTriggered(15)) {
+    const auto value = static_cast<int32_t>(g_pMyInfoState->RollAttackDamage(1));
+    if (player.GetSkillStep() == 0 && PlayerActionCode == 0 && player.GetActState() != 2 &&
+        PlayerPendingMove == 0 && player.GetLockState() == 0) {
+      player.SetSkillStateByte(1);
+      player.SetSkillStep(6);
+      LastBasicAttack.motion = 1201;
+      LastBasicAttack.weaponClass = 0;
+      TargetTestPort& tests = GetTargetTestPort();
+      constexpr int32_t kRange = 6, kCount = 1, kDown = 50, kUp = -70;
+      if (CanAttackPlayer()) {
+        tests.HitTestMonstersB(player, kRange, kCount, kDown, kUp, 1);
+      } else if (!tests.HitTestMonstersA(player, kRange, kCount, kDown, kUp, 0)) {
+        tests.HitTestPlayers(player, kRange, kCount, kDown, kUp, 0);
+      }
+      PlayerActionCode = 1;
+      player.SetSkillId(value);
+    }
+  } else if (input->IsActionTriggered(16)) {
+    const jMapView* view = g_pProject != nullptr ? g_pProject->GetMapView() : nullptr;
+    const double width = view != nullptr ? view->worldRect.right : 0.0;
+    if (PlayerIdle(player) && player.y > 60.0 && player.x > 0.0 && player.x < width) {
+      PlayerActionCode = 3;
+      player.SetSkillId(0);
+      player.SetPendingAction(3, 1);
+    }
+  }
+}
+
+bool MyStage::ApplyQuickBarItemRules(int32_t, int32_t, int32_t, int32_t, int32_t) {
+  // The quick-bar item rules (their acceptance, the item kinds' rules and the refill) come with
+  // the bar's item handling; until then an item cell uses nothing and the pass goes on.
+  return false;
+}
+
+bool MyStage::UseQuickUseItem(jObject_MyPlayer& player, int32_t itemId, uint16_t slot) {
   if (GetAutoHuntPort().AutoHuntRunning()) {
     ShowSystemMessage(StringText(111106), 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
     return true;
   }
+  if (GetChannelChangePort().WhisperOfMonsterMap() && itemId >= 7800000 && itemId <= 7899999)
+    return true;
   PlaySound2D(402, "sound/Ui_Effect/UI_remedyselect.wav", 0, 0);
   if (itemId == 7830011 || !g_pMyInfoState->CanUseItem(itemId)) return false;
+  if (itemId == 7820501 || itemId == 7849001) {
+    OpenInputItemDialog(itemId);
+    return false;
+  }
+  const bool combineItem = itemId >= 7810511 && itemId <= 7810525;
+  if (!combineItem && !PetCombineMarked()) {
+    std::array<uint8_t, 16> message{};
+    WriteFieldMsgHeader(message.data(), kQuickUseMessage, 16, 0);
+    message[12] = static_cast<uint8_t>(slot);
+    GetFieldServer().SendItemAction(message.data());
+    return false;
+  }
+  return CombinePet(player, itemId);
+}
+
+bool MyStage::PetCombineMarked() const {
+  const CGUIDialog* bar = FindDialog(18400);
+  const CGUIControl* button = bar != nullptr ? bar->GetControlById(30042) : nullptr;
+  return button != nullptr && button->mouseOver != 0;
+}
+
+void MyStage::OpenInputItemDialog(int32_t itemId) {
+  CGUIDialog* dialog = FindDialog(18600);
+  if (dialog == nullptr) return;
+  auto* box = static_cast<CGUIIMEEditBox*>(dialog->GetControl(18602, kGuiIMEEditBox));
+  if (box != nullptr) box->buffer.Clear();
+  int32_t last = -1;
+  const int32_t slots = GetPocketSlotCount(5);
+  for (int32_t i = 0; i < slots; ++i)
+    if (const ItemData* item = g_pMyInfoState->ItemAt(5, i);
+        item != nullptr && item->itemId == itemId)
+      last = i;
+  dialog->gameValues[0] = last;
+  CGUIDialog::ClearFocus();
+  if (auto* text = static_cast<CGUIStatic*>(dialog->GetControl(18601, kGuiStatic)))
+    text->SetTextNoResize(StringText(itemId == 7820501 ? 1113058 : 1074481));
+  dialog->SetVisible(1);
+  if (box != nullptr) {
+    box->maxBytes = 12;
+    box->maxWidth = 108;
+  }
+  if (CGUIDialog* top = GUIManager.TopDialog()) top->OnFocusOut();
+  dialog->Refresh();
+  if (box != nullptr) {
+    box->buffer.Clear();
+    dialog->RequestFocus(box);
+  }
+}
+
+bool MyStage::CombinePet(jObject_MyPlayer& player, int32_t itemId) {
+  auto refuse = [](int32_t text) {
+    MainNoticeLines.AddLine(StringText(text), 255, 0, 0, 1600);
+    return true;
+  };
+  const ItemData* collar = g_pMyInfoState->ItemAt(0, 10);
+  if (collar != nullptr && collar->itemId >= 9212000 && collar->itemId <= 9212999)
+    return refuse(1020057);
+  if (player.m_soulForm != 0) return refuse(1020007);
+  if (OwnSummonedPetId <= 0) return refuse(1020060);
+  if (OwnPetCombineCooldown > 0) return refuse(1020032);
+  if (OwnPetCombineCooldown < 0) return false;
+  if (player.m_riding != 0) return refuse(1073032);
+  if (AutoLootA != 0 && AutoLootA != 255) {
+    ShowSystemMessage(StringText(1020059), 70609, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
+    return false;
+  }
+  GetSkillEffectSpawnPort().SpawnHitEffect(player.serverId, 2610, static_cast<int32_t>(player.x),
+                                           static_cast<int32_t>(player.y), 1, player.GetDirection(),
+                                           0, 1);
   std::array<uint8_t, 16> message{};
-  WriteFieldMsgHeader(message.data(), kQuickUseMessage, 16, 0);
-  message[12] = static_cast<uint8_t>(slot);
-  GetFieldServer().SendItemAction(message.data());
+  WriteFieldMsgHeader(message.data(), 644, 16, 0);
+  message[12] = 255;
+  const int32_t slots = GetPocketSlotCount(5);
+  for (int32_t i = 0; i < slots && i < 255; ++i) {
+    const ItemData* item = g_pMyInfoState->ItemAt(5, i);
+    if (item != nullptr && item->itemId == itemId) {
+      message[12] = static_cast<uint8_t>(i);
+      break;
+    }
+  }
+  PlaySound2D(535, "sound/Pet_Fusion/PetCombine01.wav", 0, 0);
+  GetFieldServer().SendPacket(message.data(), 16);
+  OwnPetCombineCooldown = 400;
   return false;
 }
 

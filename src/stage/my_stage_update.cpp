@@ -42,6 +42,7 @@ void MyStage::UpdateTimersBeforeInput() {
   if (StallCooldownA > 0) --StallCooldownA;
   if (StallCooldownB > 0) --StallCooldownB;
   if (ContactReportCooldown > 0) --ContactReportCooldown;
+  if (OwnPetCombineCooldown > 0) --OwnPetCombineCooldown;
 }
 
 // Groups whose work belongs to windows and features that are not part of the client yet.

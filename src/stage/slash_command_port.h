@@ -11,6 +11,8 @@ class SlashCommandPort {
   virtual ~SlashCommandPort() = default;
   virtual void ProcessSlashCommand(const std::u16string& line) = 0;
   virtual void ProcessGmCommand(const std::u16string& line) = 0;
+  // The chat room's "/" lines.
+  virtual void ProcessRoomSlashCommand(const std::u16string& line) = 0;
 };
 
 // No commands yet: every command line is dropped.
@@ -18,6 +20,7 @@ class NullSlashCommandPort final : public SlashCommandPort {
  public:
   void ProcessSlashCommand(const std::u16string&) override {}
   void ProcessGmCommand(const std::u16string&) override {}
+  void ProcessRoomSlashCommand(const std::u16string&) override {}
 };
 
 // Not owned; null restores the null port.

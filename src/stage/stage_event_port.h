@@ -21,6 +21,8 @@ class StageEventPort {
   // One of the event rounds that let players fight on the current map is on: the mini-game
   // HUD's armed round, the PvP league, the gt_ event or the TraGr field.
   virtual bool EventRoundAllowsFights() = 0;
+  // The room number of the open board game, -1 when none.
+  virtual int32_t BoardGameRoom() = 0;
 };
 
 // No events yet: nothing runs, no event opens a map to fights.
@@ -32,6 +34,7 @@ class NullStageEventPort final : public StageEventPort {
   void UpdateRuntimeQuestTimer() override {}
   bool ChaosWarRunsHere(int32_t) override { return false; }
   bool EventRoundAllowsFights() override { return false; }
+  int32_t BoardGameRoom() override { return -1; }
 };
 
 // Not owned; null restores the null port.

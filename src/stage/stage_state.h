@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "stage/chat_line.h"
+
 namespace vaelmoor {
 
 // The stage's process-wide values. Main thread.
@@ -62,6 +64,10 @@ struct StageState {
   int32_t SpecialBonusCode = 0;
   // The own pet's mode; 255 while there is no pet.
   uint8_t StagePetMode = 255;
+
+  // ---- edit boxes and action keys ----
+  // The flood control of the chat room's box (the main chat box has its own).
+  ChatFloodGuard RoomChatFlood;
 };
 
 StageState& GetStageState();

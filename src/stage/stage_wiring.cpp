@@ -1,7 +1,8 @@
 #include "stage/stage_wiring.h"
 
 #include "field/field_stage_port.h"
-#include "gui/chat_command_port.h"
+#include "field/field_state.h"
+#include "gui/edit_box_key_port.h"
 #include "gui/gui_ime_edit_box.h"
 #include "net/messenger_stage_port.h"
 #include "net/stage_port.h"
@@ -13,6 +14,7 @@
 #include "objects/seance_ports.h"
 #include "objects/special_costume_port.h"
 #include "stage/chat_history.h"
+#include "stage/edit_box_key_down.h"
 #include "stage/my_stage.h"
 #include "stage/stage_item_rules.h"
 #include "stage/stage_monster_contact.h"
@@ -22,6 +24,7 @@
 #include "stage/stage_state.h"
 #include "state/attack_stage_port.h"
 #include "tables/map_location_port.h"
+#include "world/scene_draw_stage_port.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {
@@ -108,18 +111,27 @@ class StageMessengerAdapter final : public MessengerStagePort {
   std::u16string ItemNameById2(int32_t) override { return {}; }
 };
 
-// The Enter step of the stage's chat box; the other edit boxes keep their keys.
-class StageChatCommand final : public ChatCommandPort {
+// The in-game edit boxes' key-down step.
+class StageEditBoxKeys final : public EditBoxKeyPort {
  public:
-  bool ProcessChatCommand(CGUIIMEEditBox& box, uint32_t, uint64_t key, int64_t) override {
-    constexpr uint64_t kEnter = 13;
-    constexpr uint32_t kChatBox = 20001;
-    if (key != kEnter || box.id != kChatBox || g_pMyStage == nullptr) return false;
-    const std::u16string line = box.buffer.text;
-    box.buffer.Clear();
-    g_pMyStage->ProcessChatLine(line);
-    return true;
+  void OnKeyDown(CGUIIMEEditBox& box, uint32_t message, uint32_t key, uint32_t lParam) override {
+    vaelmoor::OnKeyDown(box, message, key, lParam);
   }
+};
+
+// The stage's values the scene draw pass reads: the current map, the own character, no paired,
+// sealed or hidden mode yet and no battle-match fighter.
+class StageSceneDraw final : public SceneDrawStagePort {
+ public:
+  int32_t CurrentTheme() override { return GetStageState().CurrentTheme; }
+  int32_t CurrentStage() override { return GetStageState().CurrentStage; }
+  int32_t MyCharacterId() override { return vaelmoor::MyCharacterId; }
+  int32_t BattleMatchFighterId() override { return -1; }
+  bool PairedMode() override { return false; }
+  int32_t PairedCharacterId() override { return -1; }
+  bool SealMode() override { return false; }
+  int32_t SceneHideMode() override { return 0; }
+  bool ShowsMonsterNameTags() override { return MyStage::ShowsMonsterNameTags(); }
 };
 
 class StageMapLocation final : public MapLocationPort {
@@ -155,13 +167,13 @@ void InstallStage() {
   static StageLinkAdapter links;
   static StageAttackAdapter attack;
   static StageMessengerAdapter messenger;
-  static StageChatCommand chat;
+  static StageEditBoxKeys editBoxKeys;
+  static StageSceneDraw sceneDraw;
   SetFieldStagePort(&field);
   SetMapLocationPort(&location);
   SetStagePort(&links);
   SetAttackStagePort(&attack);
   SetMessengerStagePort(&messenger);
-  SetChatCommandPort(&chat);
   static StageMonsterTouch monster_touch;
   static StageMonsterContact monster_contact;
   static StagePetModeRules pet_mode_rules;
@@ -172,6 +184,8 @@ void InstallStage() {
   SetPetModeRulesPort(&pet_mode_rules);
   SetSeanceStagePort(&seance);
   SetSpecialCostumePort(&costumes);
+  SetEditBoxKeyPort(&editBoxKeys);
+  SetSceneDrawStagePort(&sceneDraw);
 }
 
 }  // namespace vaelmoor

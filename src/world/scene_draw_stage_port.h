@@ -18,6 +18,8 @@ class SceneDrawStagePort {
   virtual int32_t PairedCharacterId() = 0;
   virtual bool SealMode() = 0;
   virtual int32_t SceneHideMode() = 0;
+  // Monster name tags are drawn on the current map.
+  virtual bool ShowsMonsterNameTags() = 0;
 };
 
 // No stage: map 0/0, no ids, every mode off.
@@ -31,6 +33,7 @@ class NullSceneDrawStagePort final : public SceneDrawStagePort {
   int32_t PairedCharacterId() override { return -1; }
   bool SealMode() override { return false; }
   int32_t SceneHideMode() override { return 0; }
+  bool ShowsMonsterNameTags() override { return true; }
 };
 
 // The installed port (not owned); null restores the null one. Main thread.

@@ -9,11 +9,35 @@
 #include <vector>
 
 #include "../field/field_test_support.h"
+#include "core/code_page_fonts.h"
 #include "core/launch_forms.h"
+#include "device/input_layer.h"
 #include "field/field_msg_layouts.h"
+#include "gui/edit_box_key_port.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_ime_edit_box.h"
+#include "gui/gui_manager.h"
+#include "gui/gui_state.h"
+#include "gui/system_message.h"
+#include "net/messenger_stage_port.h"
+#include "objects/my_player_object.h"
+#include "platform/code_page.h"
+#include "platform/input_devices.h"
+#include "platform/input_keys.h"
 #include "platform/socket_udp.h"
+#include "platform/virtual_keys.h"
+#include "platform/window_messages.h"
+#include "stage/my_stage.h"
+#include "stage/stage_state.h"
+#include "stage/stage_wiring.h"
+#include "state/attack_stage_port.h"
+#include "tables/map_location_port.h"
 #include "world/field_role_server.h"
+#include "world/scene_draw_stage_port.h"
+#include "world/scene_project.h"
+#include "world/world_field_map.h"
 #include "world/world_settings.h"
+#include "world/world_state.h"
 
 namespace vaelmoor::world {
 namespace {
@@ -123,6 +147,118 @@ TEST_F(FieldRoleLinkTest, EntryReplyMapOrderArrivalAndOwnAppearance) {
     ++lines;
   }
   EXPECT_EQ(lines, role.Messages().size());
+}
+
+// The client's own stage on the sample map, linked to the field role: Up makes the player jump,
+// and a line typed into the chat box reaches the role as one message 23.
+TEST_F(FieldRoleLinkTest, ThePlayerJumpsOnUpAndATypedLineReachesTheRoleAsChat) {
+  FieldRoleServer role({0}, "", 60000, settings_, 0);
+  Connect(role);
+  ASSERT_TRUE(Pump([&] { return role.WaitForType(24, 0); })) << "no entry reply";
+  ASSERT_TRUE(Pump([&] { return !stage_.map_changes.empty(); })) << "no map order";
+
+  // The stage takes the map the role ordered, from the sample world's own files. Everything
+  // set up here is put back however the test ends.
+  struct Restore {
+    uint32_t code_page = ServiceCodePage();
+    ~Restore() {
+      GUIManager.dialogList.RemoveAll();
+      HeadlessInput::Reset();
+      g_pMyStage = nullptr;
+      SetEditBoxKeyPort(nullptr);
+      SetSceneDrawStagePort(nullptr);
+      SetMapLocationPort(nullptr);
+      SetAttackStagePort(nullptr);
+      SetMessengerStagePort(nullptr);
+      ReleaseWorldScene();
+      ResetWorldState();
+      ResetGuiState();
+      ResetStageState();
+      ClientCodePage = 0;
+      SetServiceCodePage(code_page);
+    }
+  } restore;
+  ClientCodePage = 949;
+  SetServiceCodePage(949);
+  ResetStageState();
+  ResetGuiState();
+  ResetWorldState();
+  CreateWorldScene();
+  for (const WorldFile& file : FieldMapFiles(settings_)) {
+    std::filesystem::create_directories(file.path.parent_path());
+    std::ofstream(file.path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(file.bytes.data()),
+               static_cast<std::streamsize>(file.bytes.size()));
+  }
+  ClearPathCache();
+  const std::array<int32_t, 4> order = stage_.map_changes[0];
+  const std::string project = "./Data/Project/" + FieldProjectName(settings_);
+  ASSERT_TRUE(g_pProject->LoadProject(std::u16string(project.begin(), project.end())));
+  InstallStage();
+  jObject_MyPlayer player;  // outlives the stage that points at it
+  auto stage = std::make_unique<MyStage>();
+  g_pMyStage = stage.get();
+  stage->StageStarted = 1;
+  GetStageState().CurrentTheme = order[0];
+  GetStageState().CurrentStage = order[1];
+  player.SetPos(order[2], order[3]);
+  stage->LocalPlayer = &player;
+
+  // The chat window as the HUD builds it: dialog 20000 with its edit box 20001.
+  CGUIDialog chat;
+  chat.id = 20000;
+  chat.visible = 1;
+  CGUIIMEEditBox* box = nullptr;
+  ASSERT_TRUE(chat.AddIMEEditBox(20001, nullptr, 100, 360, 0, 0, 360, 20, 1, &box));
+  GUIManager.dialogList.Add(&chat);
+
+  HeadlessInput::Reset();
+  std::filesystem::create_directories("Data");  // the default key map
+  cInputLayer input(false);
+  input.Setup();
+  GetFieldServer().SetCloseNotice(false);
+  auto press = [&](uint8_t key) {
+    KeyboardState state{};
+    HeadlessInput::SetKeyboardState(state);
+    input.Update();
+    state[key] = 0x80;
+    HeadlessInput::SetKeyboardState(state);
+    input.Update();
+    stage->ProcessStageKeys(&player);
+  };
+  // No popup of an earlier step keeps Enter for itself.
+  SystemMessageDialog.visible = 0;
+  press(DIK_UP);
+  EXPECT_EQ(player.GetActState(), 1) << "the player jumps";
+  EXPECT_LT(player.speed, 0.0f);
+
+  // Enter arms the chat box, the next Enter opens it; the typed line goes out on Enter in it.
+  player.m_airState = 0;
+  player.SetSpeed(0.0f);
+  press(DIK_RETURN);
+  press(DIK_RETURN);
+  ASSERT_EQ(stage->ChatInputActive, 1);
+  ASSERT_EQ(ActiveEditBuffer, &box->buffer);
+  for (char16_t c : std::u16string(u"hello field")) chat.MsgProc(nullptr, WM_CHAR, c, 1);
+  EXPECT_EQ(box->buffer.text, u"hello field");
+  chat.MsgProc(nullptr, WM_KEYDOWN, VK_RETURN, 1);
+  EXPECT_EQ(stage->ChatInputActive, 0) << "the chat box closes";
+  EXPECT_TRUE(box->buffer.text.empty());
+
+  ASSERT_TRUE(role.WaitForType(23, 3000)) << "no chat message reached the role";
+  SleepMs(100);
+  role.Stop();
+  std::vector<ReceivedMessage> chats;
+  for (const ReceivedMessage& m : role.Messages())
+    if (m.connection != 0 && m.payload.size() >= 4 && GetLe16(m.payload.data() + 2) == 23)
+      chats.push_back(m);
+  ASSERT_EQ(chats.size(), 1u);
+  const std::vector<uint8_t>& m = chats[0].payload;
+  EXPECT_TRUE(chats[0].well_framed);
+  ASSERT_EQ(m.size(), 240u);
+  EXPECT_EQ(GetLe32(m.data() + 12), static_cast<uint32_t>(MyCharacterId));
+  EXPECT_EQ(GetLe32(m.data() + 16), 0u) << "ordinary chat";
+  EXPECT_STREQ(reinterpret_cast<const char*>(m.data() + 40), "hello field");
 }
 
 TEST_F(FieldRoleLinkTest, AnotherBuildNumberShowsTheVersionTextAndSendsNoReply) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/app_globals.h"
 #include "gui/gui_list_box_mcol.h"
@@ -13,6 +14,7 @@
 #include "platform/virtual_keys.h"
 #include "platform/window_input.h"
 #include "support/chat_target_port_fake.h"
+#include "support/edit_box_key_port_fake.h"
 #include "support/notice_lines_record.h"
 #include "support/own_state_port_fake.h"
 #include "support/string_table_fixture.h"
@@ -152,6 +154,26 @@ TEST_F(EditBoxTest, OtherBoxesKeepTheirByteAndWidthLimits) {
   Type(d, u"\b");
   EXPECT_EQ(box->buffer.text, u"cd");
   EXPECT_EQ(box->buffer.caret, 0);
+}
+
+TEST_F(EditBoxTest, KeyDownsOfInGameBoxesReachTheKeyStepAndThenTheBoxItself) {
+  test::EditBoxKeyPortFake step;
+  CGUIDialog& d = Dialog(5000, 0, 0, 300, 100);
+  CGUIIMEEditBox* box = nullptr;
+  ASSERT_TRUE(d.AddIMEEditBox(5001, nullptr, 40, 300, 0, 0, 200, 20, 1, &box));
+  d.RequestFocus(box);
+  Type(d, u"abc");
+  Key(d, VK_HOME);
+  EXPECT_EQ(step.keys, (std::vector<uint32_t>{VK_HOME}))
+      << "one step per key-down; characters are none";
+  EXPECT_EQ(box->buffer.caret, 0) << "the box still moved its caret";
+
+  // The login dialog's boxes keep their own rules and never reach the step.
+  step.keys.clear();
+  CGUIDialog& login = LoginDialog();
+  login.RequestFocus(account_);
+  Key(login, VK_HOME);
+  EXPECT_TRUE(step.keys.empty());
 }
 
 TEST_F(EditBoxTest, BufferEditing) {

@@ -8,10 +8,12 @@
 #include "core/app_globals.h"
 #include "field/field_server.h"
 #include "field/field_state.h"
-#include "gui/chat_command_port.h"
+#include "gui/edit_box_key_port.h"
 #include "gui/gui_ime_edit_box.h"
+#include "gui/ime_input_state.h"
 #include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
+#include "objects/my_player_object.h"
 #include "platform/clock.h"
 #include "stage/chat_line.h"
 #include "stage/my_stage.h"
@@ -31,7 +33,8 @@ class SlashCommandPortFake : public SlashCommandPort {
   ~SlashCommandPortFake() override { SetSlashCommandPort(nullptr); }
   void ProcessSlashCommand(const std::u16string& line) override { slash.push_back(line); }
   void ProcessGmCommand(const std::u16string& line) override { gm.push_back(line); }
-  std::vector<std::u16string> slash, gm;
+  void ProcessRoomSlashCommand(const std::u16string& line) override { room.push_back(line); }
+  std::vector<std::u16string> slash, gm, room;
 };
 
 // The chat box's Enter step against an in-process field server on 127.0.0.1.
@@ -66,12 +69,19 @@ class ChatLineTest : public StageTest {
 
 TEST_F(ChatLineTest, EnterInTheChatBoxSendsTheLineAsFieldChat) {
   stage_->ChatInputActive = 1;
+  jObject_MyPlayer player;
+  stage_->LocalPlayer = &player;
   CGUIIMEEditBox box(nullptr);
   box.id = 20001;
+  box.buffer.ownerId = 20001;
   box.buffer.SetText(u"hello there", 11);
-  ASSERT_TRUE(GetChatCommandPort().ProcessChatCommand(box, 0x0100, 13, 0));
+  ActiveEditBuffer = &box.buffer;
+  GetEditBoxKeyPort().OnKeyDown(box, 0x0100, 13, 0);
   EXPECT_EQ(box.buffer.GetLength(), 0);
+  EXPECT_EQ(ActiveEditBuffer, nullptr) << "the box lets go of the typing";
   EXPECT_EQ(stage_->ChatInputActive, 0) << "the box closes";
+  EXPECT_EQ(stage_->ChatEnterArmed, 0) << "the same Enter does not open it again";
+  stage_->LocalPlayer = nullptr;
   const auto sent = Sent(240);
   ASSERT_EQ(sent.size(), 1u);
   const std::vector<uint8_t>& m = sent[0];
@@ -80,8 +90,6 @@ TEST_F(ChatLineTest, EnterInTheChatBoxSendsTheLineAsFieldChat) {
   EXPECT_EQ(GetLe32(m.data() + 12), 9u);
   EXPECT_EQ(GetLe32(m.data() + 16), 0u);
   EXPECT_EQ(std::string(reinterpret_cast<const char*>(m.data() + 40)), "hello there");
-  box.id = 20002;  // another box keeps its key
-  EXPECT_FALSE(GetChatCommandPort().ProcessChatCommand(box, 0x0100, 13, 0));
 }
 
 TEST_F(ChatLineTest, TheShoutTabNamesItsKind) {

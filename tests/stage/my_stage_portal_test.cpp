@@ -10,6 +10,8 @@
 #include "field/field_server.h"
 #include "field/field_state.h"
 #include "gamedata/gamedata_state.h"
+#include "gui/gui_button.h"
+#include "gui/gui_manager.h"
 #include "gui/gui_state.h"
 #include "gui/system_message.h"
 #include "net/field_msg_header.h"
@@ -261,6 +263,42 @@ TEST_F(PortalTest, AQuickUseItemOnTheBarSendsItsCellIndexUnlessAPvpMatchRuns) {
   ASSERT_EQ(sent[0].size(), 16u);
   EXPECT_EQ(GetLe16(&sent[0][2]), 281);
   EXPECT_EQ(sent[0][12], 9);
+}
+
+TEST_F(PortalTest, ThePetCombineAsksOnceAndThenWaitsForItsCooldown) {
+  StringTableFixture texts{{1020060, 1020032}};
+  QuickSlotsPortFake slots;
+  slots.banks[0][1] = {7810000, 5, 3};  // cell (0, 1): X
+  StateItemFile items;
+  items.Add(14, ItemRecordWriter(14, 7810000).Field(5, 1)).PatchLast(14, 16, 2);
+  items.Load();
+  info_->hp = 50;
+  info_->ItemAt(5, 3)->itemId = 7810000;
+  // The pet state bar's combine button is marked: the item goes to the combine.
+  CGUIDialog pet_bar;
+  pet_bar.id = 18400;
+  CGUIButton* combine = nullptr;
+  ASSERT_TRUE(pet_bar.AddButton(30042, 0, 0, nullptr, 0, 0, &combine));
+  combine->mouseOver = 1;
+  GUIManager.dialogList.Add(&pet_bar);
+  PressKey(DIK_X);
+  ASSERT_EQ(NoticeRecords().size(), 1u);
+  EXPECT_EQ(NoticeRecords()[0].text, u"T1020060") << "no pet summoned";
+  stage_->OwnSummonedPetId = 77;
+  PressKey(DIK_X);
+  const auto sent = Sent(16);
+  ASSERT_EQ(sent.size(), 1u);
+  ASSERT_EQ(sent[0].size(), 16u);
+  EXPECT_EQ(GetLe16(&sent[0][2]), 644);
+  EXPECT_EQ(sent[0][12], 3) << "the pocket-5 slot that holds the item";
+  EXPECT_EQ(stage_->OwnPetCombineCooldown, 400);
+  stage_->UpdateTimersBeforeInput();
+  PressKey(DIK_X);
+  ASSERT_EQ(NoticeRecords().size(), 2u);
+  EXPECT_EQ(NoticeRecords()[1].text, u"T1020032");
+  EXPECT_EQ(Sent(0).size(), 1u);
+  EXPECT_EQ(stage_->OwnPetCombineCooldown, 399);
+  GUIManager.dialogList.RemoveAll();
 }
 
 }  // namespace

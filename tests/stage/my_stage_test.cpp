@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "core/launch_forms.h"
 #include "field/field_state.h"
 #include "gui/gui_dialog.h"
@@ -18,6 +20,7 @@
 #include "support/guild_war_ui_port_fake.h"
 #include "world/map_view.h"
 #include "world/particle_manager.h"
+#include "world/scene_draw_stage_port.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -414,6 +417,20 @@ TEST_F(MyStageTest, PetEffectsOnlyForTheirKinds) {
   LoadMap(1, 1);
   for (int32_t kind : {0, 5000, 5201}) stage_->SpawnPetEffect(kind);
   for (const jObject_Effect& e : g_pProject->effects) EXPECT_EQ(e.inUse, 0);
+}
+
+TEST_F(MyStageTest, TheSceneDrawPassReadsTheStagesMapOwnCharacterAndNameTagRule) {
+  MyCharacterId = 9;
+  for (auto [theme, stage, tags] :
+       {std::tuple{1, 1, true}, std::tuple{101, 1, false}, std::tuple{23, 17, false}}) {
+    GetStageState().CurrentTheme = theme;
+    GetStageState().CurrentStage = stage;
+    EXPECT_EQ(GetSceneDrawStagePort().CurrentTheme(), theme);
+    EXPECT_EQ(GetSceneDrawStagePort().CurrentStage(), stage);
+    EXPECT_EQ(GetSceneDrawStagePort().ShowsMonsterNameTags(), tags) << theme << "," << stage;
+  }
+  EXPECT_EQ(GetSceneDrawStagePort().MyCharacterId(), 9);
+  MyCharacterId = -1;
 }
 
 TEST_F(MyStageTest, SpecialStagesAreTheTutorialRooms) {

@@ -10,6 +10,7 @@
 #include "field/field_server.h"
 #include "field/field_state.h"
 #include "gui/gui_control.h"
+#include "gui/gui_ime_edit_box.h"
 #include "gui/gui_state.h"
 #include "objects/my_player_object.h"
 #include "platform/input_devices.h"
@@ -146,13 +147,17 @@ TEST_F(MyStageUpdateTest, AGameMasterTypingInTheChatBoxKeepsTheKeysForTheBox) {
   CGUIControl box(nullptr);
   box.id = 20001;
   GUIFocusControl = &box;
+  EditBoxFocused = 1;
   AccountLevel = 1;
   Keys({DIK_UP});
   stage_->ProcessStageKeys(&player_);
   EXPECT_EQ(player_.GetActState(), 0);
-  GUIFocusControl = nullptr;
+  // A box that lost the focus stays the focus control until another takes over: the keys are
+  // the stage's again.
+  EditBoxFocused = 0;
   stage_->ProcessStageKeys(&player_);
   EXPECT_EQ(player_.GetActState(), 1);
+  GUIFocusControl = nullptr;
 }
 
 TEST_F(MyStageUpdateTest, UpJumpsAndSkipsWalkingInThatFrame) {

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "device/input_layer.h"
+#include "gui/gui_list_box.h"
+#include "gui/gui_manager.h"
 #include "gui/gui_state.h"
 #include "objects/my_player_object.h"
 #include "platform/input_devices.h"
@@ -14,10 +16,13 @@
 #include "stage/my_stage.h"
 #include "stage/quick_slot_key.h"
 #include "stage/stage_skill_port.h"
+#include "stage/stage_state.h"
 #include "stage_test_fixture.h"
 #include "state/my_info_state.h"
 #include "support/gate_stage_port_fake.h"
+#include "support/notice_lines_record.h"
 #include "support/quick_slots_port_fake.h"
+#include "support/trade_port_fake.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -76,6 +81,7 @@ class QuickSlotStageTest : public StageTest {
     g_pMyInfoState = info_.get();
     stage_->StageStarted = 1;
     LoadMap(1, 1);
+    GetStageState().CurrentTheme = 1;      // theme 0 keeps the keys for the preview's practice
     slots_.banks[0][0] = {12, 1, 3};       // a skill in (0, 0)
     slots_.banks[0][7] = {7810000, 2, 9};  // a quick-use item in (1, 1)
   }
@@ -88,12 +94,7 @@ class QuickSlotStageTest : public StageTest {
   }
   // One poll with nothing held, then one holding exactly `keys`, then the key pass.
   void Press(std::initializer_list<uint8_t> keys) {
-    KeyboardState state{};
-    HeadlessInput::SetKeyboardState(state);
-    input_->Update();
-    for (uint8_t k : keys) state[k] = 0x80;
-    HeadlessInput::SetKeyboardState(state);
-    input_->Update();
+    PressOnly(*input_, keys);
     stage_->ProcessStageKeys(&player_);
   }
 
@@ -140,6 +141,96 @@ TEST_F(QuickSlotStageTest, NoSkillIsUsedFromAnEmptyCellWithoutHitPointsOrWhileRi
   player_.SetRiding(0);
   Press({DIK_Z});
   EXPECT_EQ(skills_.used.size(), 1u);
+}
+
+TEST_F(QuickSlotStageTest, SteeringTakesTheArrowsAndEndsThePass) {
+  player_.m_steeringMode = 1;
+  player_.SetPos(100, 100);
+  Press({DIK_LEFT, DIK_UP, DIK_Z});
+  EXPECT_EQ(stage_->PlayerSteerX, -2);
+  EXPECT_EQ(stage_->PlayerSteerY, -2);
+  EXPECT_TRUE(skills_.used.empty());
+  EXPECT_EQ(player_.moveSpeed, 0.0f);
+  EXPECT_EQ(player_.GetActState(), 0) << "no jump";
+  Press({DIK_RIGHT, DIK_DOWN});
+  EXPECT_EQ(stage_->PlayerSteerX, 2);
+  EXPECT_EQ(stage_->PlayerSteerY, 2);
+  Press({});
+  EXPECT_EQ(stage_->PlayerSteerX, 0);
+  EXPECT_EQ(stage_->PlayerSteerY, 0);
+}
+
+TEST_F(QuickSlotStageTest, StallsAndTheFreezeRefuseTheirKeysWithTheirNotices) {
+  StringTableFixture texts{{1040012, 1120018, 1120051, 1010179, 1030030}};
+  struct Case {
+    const char* what;
+    uint8_t key;
+    const char16_t* notice;
+  } cases[] = {{"stall state", DIK_RIGHT, u"T1040012"}, {"first stall", DIK_LEFT, u"T1120018"},
+               {"second stall", DIK_UP, u"T1120051"},   {"second stall", DIK_LSHIFT, u"T1010179"},
+               {"freeze", DIK_Z, u"T1030030"},          {"freeze", DIK_UP, u"T1030030"}};
+  for (const Case& c : cases) {
+    MainNoticeLines.count = 0;
+    const std::string what = c.what;
+    stage_->StallState = what == "stall state" ? 2 : 0;
+    player_.m_stallFlagA = what == "first stall" ? 1 : 0;
+    player_.m_stallFlagB = what == "second stall" ? 1 : 0;
+    stage_->FreezeWordA = stage_->FreezeWordB = what == "freeze" ? 1 : 0;
+    Press({c.key});
+    const auto notices = NoticeRecords();
+    ASSERT_EQ(notices.size(), 1u) << what;
+    EXPECT_EQ(notices[0].text, c.notice) << what;
+    EXPECT_EQ(player_.GetActState(), 0) << what;
+  }
+  EXPECT_TRUE(skills_.used.empty());
+  EXPECT_TRUE(gate_.skill_switches.empty()) << "the pass ended before the interruption";
+}
+
+TEST_F(QuickSlotStageTest, ThePreviewUsesThreeKeysForItsPracticeSet) {
+  GetStageState().CurrentTheme = 0;
+  Press({DIK_Z});
+  EXPECT_EQ(stage_->PreviewRunMode, 1);
+  EXPECT_TRUE(skills_.used.empty()) << "the bar is not used";
+  Press({DIK_X});
+  EXPECT_EQ(player_.GetSkillStep(), 6);
+  EXPECT_EQ(stage_->LastBasicAttack.motion, 1201);
+  EXPECT_EQ(stage_->PlayerActionCode, 1);
+  EXPECT_EQ(player_.m_hitCount, 1);
+
+  // The quick action needs an idle player inside the map, below its top.
+  stage_->PlayerActionCode = 0;
+  player_.SetSkillStep(0);
+  player_.SetPos(100, 40);
+  Press({DIK_C});
+  EXPECT_EQ(stage_->PlayerActionCode, 0);
+  player_.SetPos(100, 100);
+  Press({DIK_C});
+  EXPECT_EQ(stage_->PlayerActionCode, 3);
+  EXPECT_EQ(player_.m_nUseSkillId, 3);
+}
+
+TEST_F(QuickSlotStageTest, TheTutorialNotesItsKeysAndATradeKeepsTheBar) {
+  stage_->TutorialStep = 21;
+  Press({DIK_Z});
+  EXPECT_EQ(stage_->TutorialFlags, (std::array<int32_t, 5>{1, 0, 0, 0, 0}));
+  skills_.used.clear();
+
+  StringTableFixture texts{{1042022}};
+  CGUIDialog trade;
+  trade.id = 25000;
+  CGUIListBox* list = nullptr;
+  ASSERT_TRUE(trade.AddListBox(25010, 0, 0, 200, 100, nullptr, 0, 0, &list));
+  GUIManager.dialogList.Add(&trade);
+  TradePortFake running;
+  running.in_progress = true;
+  SetTradePort(&running);
+  Press({DIK_Z});
+  SetTradePort(nullptr);
+  GUIManager.dialogList.RemoveAll();
+  EXPECT_TRUE(skills_.used.empty());
+  ASSERT_EQ(list->GetItemCount(), 1);
+  EXPECT_EQ(std::u16string(list->GetItem(0)->text), u"T1042022");
+  EXPECT_EQ(list->GetItem(0)->colour, 0xFFFF0000u);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,12 +12,13 @@
 #include "core/chapter_machine.h"
 #include "core/code_page_fonts.h"
 #include "core/core_state.h"
+#include "device/input_layer.h"
 #include "field/field_server.h"
 #include "field/field_settings.h"
 #include "field/field_stage_port.h"
 #include "field/field_state.h"
 #include "field/udp_client.h"
-#include "gui/chat_command_port.h"
+#include "gui/edit_box_key_port.h"
 #include "gui/system_message.h"
 #include "net/messenger_stage_port.h"
 #include "net/net_state.h"
@@ -27,6 +29,7 @@
 #include "objects/seance_ports.h"
 #include "objects/special_costume_port.h"
 #include "platform/code_page.h"
+#include "platform/input_devices.h"
 #include "platform/paths.h"
 #include "platform/web_component.h"
 #include "resources/effect_resources.h"
@@ -41,12 +44,24 @@
 #include "support/string_table_fixture.h"
 #include "tables/map_location_port.h"
 #include "world/project_file.h"
+#include "world/scene_draw_stage_port.h"
 #include "world/scene_project.h"
 #include "world/world_canvas.h"
 #include "world/world_project.h"
 #include "world/world_state.h"
 
 namespace vaelmoor::test {
+
+// Two polls of the headless keyboard: one with nothing held, then one holding exactly `keys`,
+// so each of them went down at the second.
+inline void PressOnly(cInputLayer& input, std::initializer_list<uint8_t> keys) {
+  KeyboardState state{};
+  HeadlessInput::SetKeyboardState(state);
+  input.Update();
+  for (uint8_t k : keys) state[k] = 0x80;
+  HeadlessInput::SetKeyboardState(state);
+  input.Update();
+}
 
 inline void WriteFileBytes(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
   if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
@@ -125,7 +140,8 @@ class StageTest : public ScratchDirTest {
     SetStagePort(nullptr);
     SetAttackStagePort(nullptr);
     SetMessengerStagePort(nullptr);
-    SetChatCommandPort(nullptr);
+    SetEditBoxKeyPort(nullptr);
+    SetSceneDrawStagePort(nullptr);
     SetAuraStatePort(nullptr);
     SetMonsterTouchPort(nullptr);
     SetMonsterContactPort(nullptr);

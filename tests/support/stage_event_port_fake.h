@@ -22,6 +22,7 @@ class StageEventPortFake : public StageEventPort {
   void UpdateRuntimeQuestTimer() override { calls.push_back("quest timer"); }
   bool ChaosWarRunsHere(int32_t kind) override { return kind == chaos_war_kind; }
   bool EventRoundAllowsFights() override { return event_round; }
+  int32_t BoardGameRoom() override { return board_game_room; }
 
   // Something a test runs in the middle of the world step.
   struct Hook {
@@ -31,6 +32,7 @@ class StageEventPortFake : public StageEventPort {
   Hook* on_seance_album = nullptr;
   int32_t chaos_war_kind = 0;
   bool event_round = false;
+  int32_t board_game_room = -1;
   std::vector<std::string> calls;
 };
 

@@ -1,0 +1,258 @@
+// The Enter step of the chat box and of the other edit boxes that send what was typed.
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "core/app_globals.h"
+#include "core/code_page_fonts.h"
+#include "field/field_server.h"
+#include "field/field_state.h"
+#include "field/trade_port.h"
+#include "gamedata/word_filter.h"
+#include "gui/edit_text_buffer.h"
+#include "gui/gui_codes.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_ime_edit_box.h"
+#include "gui/gui_manager.h"
+#include "gui/gui_services.h"
+#include "gui/ime_input_state.h"
+#include "gui/notice_lines.h"
+#include "gui/system_message.h"
+#include "net/field_msg_header.h"
+#include "net/messenger_server.h"
+#include "net/wire_bytes.h"
+#include "objects/my_player_object.h"
+#include "platform/clock.h"
+#include "platform/code_page.h"
+#include "platform/format.h"
+#include "resources/text_renderer.h"
+#include "stage/chat_history.h"
+#include "stage/chat_line.h"
+#include "stage/edit_box_key_down.h"
+#include "stage/my_stage.h"
+#include "stage/slash_command_port.h"
+#include "stage/stage_event_port.h"
+#include "stage/stage_state.h"
+#include "tables/string_tbl.h"
+
+namespace vaelmoor {
+namespace {
+
+constexpr uint32_t kChatDialog = 20000;
+constexpr size_t kChatCharacters = 100;
+constexpr size_t kLineBytes = 199;
+constexpr size_t kNameBytes = 19;
+constexpr size_t kAnswerBytes = 255;
+constexpr int32_t kFieldChatBytes = 240;
+constexpr int32_t kOmokBytes = 256;
+constexpr int32_t kAnswerMessageBytes = 268;
+constexpr int32_t kOmokWrapWidth = 180;
+constexpr uint32_t kWhite = 0xFFFFFFFFu;
+constexpr char16_t kRoomStayLine[] = u"/\uBE60\uC5FC";
+
+void Put(uint8_t* at, const std::string& bytes) {
+  std::memcpy(at, bytes.data(), bytes.size());
+}
+
+uint32_t InputCodePage() {
+  return IMEInputState.codePage != 0 ? IMEInputState.codePage : ServiceCodePage();
+}
+
+std::u16string ActiveText() {
+  return ActiveEditBuffer != nullptr ? ActiveEditBuffer->text : std::u16string();
+}
+
+// Empties the typed line: the active box's text, the composition and the box's view.
+void ClearLine(CGUIIMEEditBox& box) {
+  if (ActiveEditBuffer != nullptr) ActiveEditBuffer->Clear();
+  IMEInputState.ClearComposition();
+  box.firstVisible = 0;
+}
+
+// The start the trade, room, omok and keeper chats share: false when there is nothing to send.
+bool TypedLinePresent() {
+  if (!IMEInputState.composition.empty()) IMEInputState.ClearComposition();
+  return ActiveEditBuffer != nullptr && ActiveEditBuffer->GetLength() > 0;
+}
+
+bool SameIgnoringCase(std::u16string_view a, std::u16string_view b) {
+  auto lower = [](char16_t c) {
+    return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c;
+  };
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(),
+                    [&](char16_t x, char16_t y) { return lower(x) == lower(y); });
+}
+
+// Field chat 23 of the trade (kind 4) and keeper game (kind 5) windows.
+void SendWindowChat(CGUIIMEEditBox& box, uint32_t kind) {
+  const std::string utf8 = NarrowWithin(kCodePageUtf8, ActiveText(), kLineBytes);
+  if (utf8.empty()) return;
+  std::array<uint8_t, kFieldChatBytes> m{};
+  WriteFieldMsgHeader(m.data(), 23, kFieldChatBytes, SendSerial.load());
+  PutLe32(m.data() + 12, static_cast<uint32_t>(MyCharacterId));
+  PutLe32(m.data() + 16, kind);
+  Put(m.data() + 20, NarrowWithin(ClientCodePage, OwnChatName(), kNameBytes));
+  Put(m.data() + 40, utf8);
+  GetFieldServer().SendMsg23(m.data());
+  ClearLine(box);
+}
+
+void TradeChat(CGUIIMEEditBox& box) {
+  // No trade: not even the composition is touched.
+  if (GetTradePort().TradePartnerIndex() < 0) return;
+  if (!TypedLinePresent()) return;
+  SendWindowChat(box, 4);
+}
+
+void AddRoomLine(const char16_t* text, uint32_t colour) {
+  AddDialogListLine(71542, 71545, text, colour);
+}
+
+void RoomChat(CGUIIMEEditBox& box) {
+  if (!TypedLinePresent()) return;
+  ChatFloodGuard& flood = GetStageState().RoomChatFlood;
+  const uint32_t now = TickCount();
+  // A dropped line stays in the box.
+  if (!PassChatFloodGuard(flood, now, 1043041, &AddRoomLine)) return;
+  const std::u16string line = ActiveText();
+  if (SameIgnoringCase(line, StringText(1015919)) || SameIgnoringCase(line, StringText(1015918))) {
+    AddChatCommandHint();
+    ClearLine(box);
+  } else if (line[0] == u'/') {
+    GetSlashCommandPort().ProcessRoomSlashCommand(line);
+    if (SameIgnoringCase(line, kRoomStayLine))
+      box.firstVisible = 0;
+    else
+      ClearLine(box);
+  } else {
+    const std::vector<uint8_t> m = RoomChatMessage(OwnChatName(), line);
+    GetMessengerServer().Send(m.data(), static_cast<int32_t>(m.size()));
+    ClearLine(box);
+  }
+  flood.LastSendTime = now;
+}
+
+void OmokChat(CGUIIMEEditBox& box) {
+  if (!TypedLinePresent()) return;
+  const std::string narrow = NarrowWithin(InputCodePage(), ActiveText(), kLineBytes);
+  if (narrow.empty() || FindFilteredWord(narrow.c_str()) != 0) return;
+  std::array<uint8_t, kOmokBytes> m{};
+  WriteFieldMsgHeader(m.data(), 396, kOmokBytes, 0);
+  PutLe32(m.data() + 12, static_cast<uint32_t>(MyCharacterId));
+  PutLe32(m.data() + 16, static_cast<uint32_t>(GetStageEventPort().BoardGameRoom()));
+  PutLe32(m.data() + 20, 6);
+  for (size_t at : {24, 28, 32}) PutLe32(m.data() + at, 0xFFFFFFFFu);
+  Put(m.data() + 56, narrow);
+
+  const std::u16string own = g_pMyStage != nullptr && g_pMyStage->LocalPlayer != nullptr
+                                 ? std::u16string(g_pMyStage->LocalPlayer->name.view())
+                                 : std::u16string();
+  const std::u16string shown = FormatW(u"%s : %s", own, MultiByteToWide(ClientCodePage, narrow));
+  if (CTextRenderer* renderer = GetGuiServices().textRenderer) {
+    int32_t start = 0;
+    while (start < static_cast<int32_t>(shown.size())) {
+      std::u16string piece;
+      const int32_t next =
+          renderer->NextWrappedLine(shown, piece, kOmokWrapWidth, start, 1.0f, false);
+      if (next <= start) break;
+      AddDialogListLine(29223, 29229, piece.c_str(), kWhite);
+      start = next;
+    }
+  } else {
+    AddDialogListLine(29223, 29229, shown.c_str(), kWhite);
+  }
+  GetFieldServer().SendPacket(m.data(), kOmokBytes);
+  ClearLine(box);
+}
+
+void KeeperChat(CGUIIMEEditBox& box) {
+  if (!TypedLinePresent()) return;
+  SendWindowChat(box, 5);
+}
+
+bool StaffLevel() {
+  const int32_t level = AccountLevel.load();
+  return level >= 1 && level <= 3;
+}
+
+void QuizAnswer(CGUIIMEEditBox& box) {
+  const std::u16string answer = box.buffer.text;
+  if (answer.empty()) {
+    if (StaffLevel())
+      ShowSystemMessage(StringText(1010057), 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
+    return;
+  }
+  if (StaffLevel() && ContainsFilteredWord(answer.c_str()) != 0) {
+    MainNoticeLines.AddLine(StringText(1043030), 255, 0, 0, 1600);
+    return;
+  }
+  std::array<uint8_t, kAnswerMessageBytes> m{};
+  WriteFieldMsgHeader(m.data(), 829, kAnswerMessageBytes, 0);
+  Put(m.data() + 12, NarrowWithin(ClientCodePage, answer, kAnswerBytes));
+  GetFieldServer().SendMsg829(m.data());
+  box.buffer.Clear();
+  if (box.dialog != nullptr) box.dialog->SetVisible(0);
+  CGUIDialog::ClearFocus();
+}
+
+void PopupInput(CGUIIMEEditBox& box) {
+  CGUIDialog* popup = box.dialog != nullptr ? box.dialog : &SystemMessageDialog;
+  if (CGUIControl* button = popup->GetControlById(37066))
+    popup->SendEvent(kGuiEventClicked, 1, button);
+}
+
+}  // namespace
+
+void ProcessChatCommand(CGUIIMEEditBox& box) {
+  IMEInputState.ClearComposition();
+  CEditTextBuffer* active = ActiveEditBuffer;
+  if (active == nullptr || g_pMyStage == nullptr) return;
+  MyStage& stage = *g_pMyStage;
+  std::u16string line;
+  if (stage.LocalPlayer != nullptr) line = active->text.substr(0, kChatCharacters);
+  if (IsEditorAccount() && !line.empty()) IMEInputState.AddHistory(line);
+  const bool staysOpen = stage.ProcessChatLine(line);
+  box.firstVisible = 0;
+  if (staysOpen) {
+    active->Clear();
+    return;
+  }
+  IMEInputState.ClearActiveText();
+  if (CGUIDialog* chat = FindDialog(kChatDialog)) chat->OnFocusOut();
+  stage.ChatInputActive = 0;
+  stage.ChatEnterArmed = 0;
+}
+
+void RunEditBoxEnter(CGUIIMEEditBox& box) {
+  switch (box.id) {
+    case 25011:
+      TradeChat(box);
+      return;
+    case 71548:
+      RoomChat(box);
+      return;
+    case 29230:
+      OmokChat(box);
+      return;
+    case 29282:
+      KeeperChat(box);
+      return;
+    case 71120:
+      QuizAnswer(box);
+      return;
+    case 37065:
+      PopupInput(box);
+      return;
+    case 71346:
+      IMEInputState.ClearComposition();
+      return;
+    default:
+      return;
+  }
+}
+
+}  // namespace vaelmoor

@@ -1,0 +1,385 @@
+// The character's action keys of the key pass: sitting down, the form toggle, the seance card
+// refusals, picking items up and the buff bars.
+
+#include <array>
+#include <cstdint>
+
+#include "core/app_globals.h"
+#include "device/auto_hunt_port.h"
+#include "device/input_layer.h"
+#include "field/field_server.h"
+#include "field/trade_port.h"
+#include "gamedata/item_data.h"
+#include "gamedata/item_id_rules.h"
+#include "gui/gui_check_box.h"
+#include "gui/gui_codes.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_manager.h"
+#include "gui/notice_lines.h"
+#include "gui/system_message.h"
+#include "net/field_msg_header.h"
+#include "net/wire_bytes.h"
+#include "objects/instant_item_object.h"
+#include "objects/item_object.h"
+#include "objects/my_player_object.h"
+#include "platform/format.h"
+#include "stage/my_stage.h"
+#include "stage/stage_event_port.h"
+#include "stage/stage_state.h"
+#include "state/my_info_state.h"
+#include "tables/string_tbl.h"
+#include "world/scene_project.h"
+
+namespace vaelmoor {
+namespace {
+
+constexpr int kActionSit = 10;
+constexpr int kActionPickUp = 11;
+constexpr int kActionForm = 12;
+constexpr int kActionCard = 13;
+constexpr int kActionAlbumBack = 63;
+constexpr int kActionAlbumNext = 64;
+constexpr int kActionBuffBars = 66;
+constexpr int16_t kNoTarget = -1;  // 65535 as the 16-bit id
+constexpr double kReach = 100.0;
+constexpr double kFarReach = 500.0;
+
+bool OnTraGrMap() {
+  return GetStageState().CurrentTheme == 106;
+}
+
+bool InRange(int32_t v, int32_t low, int32_t high) {
+  return v >= low && v <= high;
+}
+
+int32_t EquippedItem(int32_t slot) {
+  const ItemData* item = g_pMyInfoState != nullptr ? g_pMyInfoState->ItemAt(0, slot) : nullptr;
+  return item != nullptr ? item->itemId : 0;
+}
+
+void Refuse(int32_t text, int32_t lifetime = 1600, int32_t green = 0, int32_t blue = 0) {
+  MainNoticeLines.AddLine(StringText(text), 255, green, blue, lifetime);
+}
+
+void RefuseFormatted(int32_t text, int32_t lifetime) {
+  // The texts take no argument here; the formatter leaves their words as they are.
+  MainNoticeLines.AddLine(FormatW(StringText(text)), 255, 50, 50, lifetime);
+}
+
+bool Shown(uint32_t id) {
+  const CGUIDialog* dialog = FindDialog(id);
+  return dialog != nullptr && dialog->visible != 0;
+}
+
+// The maps where the form may not change.
+bool FormLockedMap(int32_t theme, int32_t stage) {
+  if (theme == 1 && InRange(stage, 90, 95)) return true;
+  if (theme != 100) return false;
+  return InRange(stage, 1, 4) || InRange(stage, 10, 29) || InRange(stage, 31, 33) ||
+         InRange(stage, 40, 42) || stage == 101;
+}
+
+bool InReach(const jObject_MyPlayer& player, const jObject& thing, double reach) {
+  const double dx = player.x - thing.x, dy = player.y - thing.y;
+  return dx >= -reach && dx <= reach && dy >= -reach && dy <= reach;
+}
+
+}  // namespace
+
+void MyStage::EndPlayerAction(jObject_MyPlayer& player) {
+  player.m_targetKind = 0;
+  player.SetSkillStep(0);
+  LastBasicAttack.motion = 0;
+  LastBasicAttack.weaponClass = 0;
+  PlayerActionByte = 0;
+  player.SetSkillStateByte(0);
+  player.SetPendingAction(0, 1);
+}
+
+bool MyStage::PlayerIdle(const jObject_MyPlayer& player) const {
+  return player.GetSkillStep() == 0 && PlayerActionCode == 0 && player.GetActState() == 0 &&
+         PlayerPendingMove == 0 && player.GetLockState() == 0;
+}
+
+bool MyStage::ProcessActionKeys(jObject_MyPlayer& player) {
+  cInputLayer* input = cInputLayer::Instance();
+  if (input == nullptr) return false;
+  switch (OwnStatusByte) {
+    case 1:
+    case 5:
+    case 18:
+    case 26:
+    case 35:
+    case 39:
+      return true;
+    default:
+      break;
+  }
+  const int32_t motion = player.GetMotion();
+  if (motion == 15 || motion == 16 || motion == 20 || (motion == 2 && player.GetSkillStep() == 15))
+    return true;
+
+  const bool padForm = input->WasButtonPressed(4) && input->WasButtonPressed(5);
+  if (input->IsActionTriggered(kActionSit) || (!padForm && input->WasButtonPressed(7)))
+    return SitDown(player, input->IsActionTriggered(kActionSit));
+  if (input->IsActionTriggered(kActionForm) || padForm) return ToggleForm(player);
+  if (input->IsActionTriggered(kActionAlbumBack) || input->IsActionTriggered(kActionAlbumNext) ||
+      input->IsActionTriggered(kActionCard)) {
+    const bool refused = RefuseSeanceCards();
+    if (refused) return true;
+  }
+  const bool pickUpKey = input->IsActionTriggered(kActionPickUp);
+  if (pickUpKey || AutoLootA == 1 || AutoLootB == 1) {
+    if (PickUpNearby(player, pickUpKey)) return true;
+    if (PlayerPickUpLock > 0) {
+      player.moveSpeed = 0.0f;
+      return true;
+    }
+  }
+  if (input->IsActionTriggered(kActionBuffBars)) {
+    ToggleBuffBars();
+    return true;
+  }
+  return false;
+}
+
+bool MyStage::SitDown(jObject_MyPlayer& player, bool fromKey) {
+  const StageState& state = GetStageState();
+  if (player.GetModeCode() == 3) {
+    Refuse(1022089);
+    return true;
+  }
+  if (state.CurrentTheme == 106) {
+    Refuse(1065264);
+    return true;
+  }
+  if (g_pMyInfoState != nullptr) {
+    if (g_pMyInfoState->IsStatAtMost()) {
+      const int32_t weapon = EquippedItem(0);
+      if (InRange(weapon, 8090011, 8090020)) {
+        Refuse(1120021, 1600, 50, 50);
+        return true;
+      }
+      if (InRange(weapon, 9300000, 9399999)) {
+        Refuse(1090071);
+        return true;
+      }
+      if (OwnSitStat <= 0) {
+        RefuseFormatted(1021023, 1800);
+        return true;
+      }
+    } else {
+      RefuseFormatted(1081008, 1600);
+      return true;
+    }
+  }
+  if (player.m_riding != 0) {
+    Refuse(1090065, 1800);
+    return true;
+  }
+  // Walking, jumping or busy: the key does nothing.
+  if (!PlayerIdle(player)) return true;
+  std::array<uint8_t, 16> message{};
+  WriteFieldMsgHeader(message.data(), 98, 16, 0);
+  message[12] = fromKey ? 1 : 0;
+  GetFieldServer().SendFixed16(message.data());
+  PlayerActionCode = 2;
+  player.m_targetKind = 0;
+  for (int32_t i = 0; i < 6; ++i) player.SetLinkedId(i, kNoTarget);
+  EndPlayerAction(player);
+  return true;
+}
+
+bool MyStage::ToggleForm(jObject_MyPlayer& player) {
+  const StageState& state = GetStageState();
+  const int32_t theme = state.CurrentTheme, stage = state.CurrentStage;
+  if (GetAutoHuntPort().AutoHuntRunning()) {
+    ShowSystemMessage(StringText(111096), 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
+    return true;
+  }
+  if ((theme == 1 && stage == 96) || MapChangePending != 0) return true;
+  const bool secondForm = player.m_soulForm != 0;
+  if (theme == 100 && stage > 0 && stage != 6 && !secondForm) {
+    Refuse(1020091);
+    return true;
+  }
+  if (CurrentMessageBoxKind == 37523) {
+    SystemMessageDialog.SetVisible(0);
+    CurrentMessageBoxKind = -1;
+  }
+  if (CurrentMessageBoxKind == 37607 && SystemMessageDialog.visible != 0) return true;
+  if (Shown(29206) || Shown(71605)) {
+    Refuse(1010179);
+    return true;
+  }
+  if (theme == 101) {
+    Refuse(1041015);
+    return true;
+  }
+  if (player.GetModeCode() == 3) {
+    Refuse(1022089);
+    return true;
+  }
+  if (AutoLootA == 1) {
+    Refuse(1020054);
+    return true;
+  }
+  if (CashShopOpen != 0) return true;
+  if (PlayerFormDelay > 0) {
+    Refuse(1020033);
+    return true;
+  }
+  if (OwnFormStat <= 0) {
+    Refuse(1020028);
+    return true;
+  }
+  if (player.m_riding != 0) {
+    Refuse(1010179, 1800);
+    return true;
+  }
+  if (FormLockedMap(theme, stage)) {
+    Refuse(1020061, 1800);
+    return true;
+  }
+  if (player.m_stallFlagA != 0 || player.m_stallFlagB != 0 || StallState == 2 ||
+      GetTradePort().TradeInProgress() || (g_pMyInfoState != nullptr && g_pMyInfoState->IsBusy())) {
+    Refuse(1010179);
+    return true;
+  }
+  if (PlayerStateCode >= 3 && PlayerStateCode <= 6) return true;
+  if (!PlayerIdle(player)) return true;
+  if (theme == 1961 && InRange(stage, 1, 3)) return true;
+  // The quick action ends with the change.
+  if (PlayerActionCode == 3) {
+    PlayerActionCode = 0;
+    player.SetSkillId(0);
+    player.SetPendingAction(0, 1);
+  }
+  for (int32_t i = 0; i < 6; ++i) player.SetLinkedId(i, kNoTarget);
+  FormRequestSent = 1;
+  FormAtRequest = player.m_soulForm;
+  std::array<uint8_t, 16> message{};
+  WriteFieldMsgHeader(message.data(), 608, 16, 0);
+  if (!secondForm) {
+    message[12] = 1;
+  } else {
+    PlayerStateCode = 6;
+    message[12] = PlayerSecondFormByte != 0 ? 4 : 0;
+  }
+  GetFieldServer().SendPacket(message.data(), 16);
+  EndPlayerAction(player);
+  return true;
+}
+
+bool MyStage::RefuseSeanceCards() {
+  StageEventPort& events = GetStageEventPort();
+  if (events.ChaosWarRunsHere(1)) {
+    Refuse(1065198);
+    return true;
+  }
+  if (OnTraGrMap()) {
+    Refuse(1065264);
+    return true;
+  }
+  if (events.ChaosWarRunsHere(2)) {
+    Refuse(1065208);
+    return true;
+  }
+  return false;
+}
+
+bool MyStage::PickUpNearby(jObject_MyPlayer& player, bool pickUpKey) {
+  if (g_pProject == nullptr) return false;
+  const bool autoLootOff = AutoLootA == 0 && AutoLootB == 0;
+  const bool listedMap = IsListedMapPair();
+  // Money first: the first entry in reach is asked for and the scan stops.
+  for (int32_t i = 0; i < g_pProject->instantItems.Size(); ++i) {
+    jObject_Instantly_Item& money = g_pProject->instantItems[i];
+    uint8_t& warned = MoneyPickUpWarned[static_cast<size_t>(i)];
+    if (money.inUse == 0 || money.active == 0) {
+      warned = 0;
+      continue;
+    }
+    const bool refused = money.GetTimer() > 0;
+    if (!(refused ? pickUpKey || autoLootOff : true)) continue;
+    if (refused) {
+      if (warned == 0) {
+        MainNoticeLines.AddLine(StringText(1074046), 255, 255, 50, 1600);
+        warned = 1;
+      }
+      continue;
+    }
+    if (!InReach(player, money, kReach)) continue;
+    if (!listedMap || money.GetMotion() == 1) {
+      std::array<uint8_t, 24> message{};
+      WriteFieldMsgHeader(message.data(), 724, 24, 0);
+      PutLe32(message.data() + 12, static_cast<uint32_t>(money.typeId));
+      message[16] = static_cast<uint8_t>(money.serverId);
+      PutLe16(message.data() + 18, static_cast<uint16_t>(static_cast<int32_t>(player.x)));
+      PutLe16(message.data() + 20, static_cast<uint16_t>(static_cast<int32_t>(player.y - 10.0)));
+      GetFieldServer().SendPacket(message.data(), 24);
+    }
+    return true;
+  }
+  for (int32_t i = 0; i < kItemSlots; ++i) {
+    jObject_Item* item = g_pProject->GetItem(i);
+    uint8_t& warned = ItemPickUpWarned[static_cast<size_t>(i)];
+    if (item == nullptr || item->inUse == 0 || item->active == 0) {
+      warned = 0;
+      continue;
+    }
+    if (item->GetTimer() > 0) {
+      if (warned == 0) {
+        MainNoticeLines.AddLine(StringText(1074234), 255, 255, 50, 1600);
+        warned = 1;
+      }
+      continue;
+    }
+    const int32_t type = item->typeId;
+    const bool far = InRange(type, 9900001, 9909998);
+    if (!InReach(player, *item, far ? kFarReach : kReach)) continue;
+    // Items the field knows nothing about (a negative server id) are the special stage's own;
+    // they have no pick-up here yet.
+    if (item->serverId < 0) return true;
+    if (!far && !IsSpecialStage()) {
+      if (g_pMyInfoState != nullptr && !g_pMyInfoState->HasRoomForItem(type, 1)) {
+        Refuse(1016034, 1600, 50, 50);
+        return true;
+      }
+      if (listedMap && item->GetMotion() != 1) return true;
+    } else if (!far) {
+      return true;
+    }
+    std::array<uint8_t, 24> message{};
+    WriteFieldMsgHeader(message.data(), 76, 24, 0);
+    PutLe32(message.data() + 12, static_cast<uint32_t>(item->serverId));
+    PutLe32(message.data() + 16, static_cast<uint32_t>(type));
+    GetFieldServer().SendMsg76(message.data());
+    return true;
+  }
+  return false;
+}
+
+void MyStage::ToggleBuffBars() {
+  if (CGUIDialog* panel = FindDialog(18609); panel != nullptr && panel->visible != 0) {
+    int32_t count = 0;
+    bool hide = false;
+    for (uint32_t id = 18611; CGUIControl* slot = panel->GetControlById(id); ++id) {
+      if (count == 0) hide = slot->visible != 0;
+      slot->visible = hide ? 0 : 1;
+      ++count;
+    }
+    panel->height = hide ? 32 : count * 32;
+    if (auto* box = static_cast<CGUICheckBox*>(panel->GetControl(18610, kGuiCheckBox)))
+      box->checked = box->checked != 0 ? 0 : 1;
+    if (CGUIDialog* skillBar = FindDialog(32100)) skillBar->SetVisible(hide ? 1 : 0);
+  }
+  if (CGUIDialog* bar = FindDialog(18621)) {
+    const uint8_t show = bar->visible != 0 ? 0 : 1;
+    bar->SetVisible(show);
+    for (uint32_t id = 18622; CGUIControl* icon = bar->GetControlById(id); ++id)
+      icon->visible = show;
+  }
+}
+
+}  // namespace vaelmoor

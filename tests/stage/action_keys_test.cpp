@@ -1,0 +1,303 @@
+// The character's action keys against an in-process field server on 127.0.0.1: sitting down,
+// the form toggle, picking up items and money, and the buff bars.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <initializer_list>
+#include <memory>
+#include <vector>
+
+#include "../field/field_test_support.h"
+#include "device/input_layer.h"
+#include "field/field_server.h"
+#include "field/field_state.h"
+#include "gui/gui_check_box.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_manager.h"
+#include "gui/gui_state.h"
+#include "net/wire_bytes.h"
+#include "objects/instant_item_object.h"
+#include "objects/item_object.h"
+#include "objects/my_player_object.h"
+#include "platform/input_devices.h"
+#include "platform/input_keys.h"
+#include "stage/my_stage.h"
+#include "stage/stage_state.h"
+#include "stage_test_fixture.h"
+#include "state/my_info_state.h"
+#include "support/loopback_server.h"
+#include "support/notice_lines_record.h"
+#include "support/trade_port_fake.h"
+
+namespace vaelmoor::test {
+namespace {
+
+class ActionKeysTest : public StageTest {
+ protected:
+  void SetUp() override {
+    StageTest::SetUp();
+    ResetGuiState();
+    HeadlessInput::Reset();
+    std::filesystem::create_directories("Data");  // the default key map
+    input_ = std::make_unique<cInputLayer>(false);
+    input_->Setup();
+    input_->SetKeyMapping(66, DIK_F9);  // the buff-bar action has no default key
+    ASSERT_TRUE(server_.ok());
+    ASSERT_EQ(GetFieldServer().Connect(0, 100, "127.0.0.1", server_.port()), 1u);
+    ASSERT_TRUE(server_.WaitAccepted(1));
+    GetFieldServer().SetInField(true);
+    GetFieldServer().SetCloseNotice(false);
+    SendSerial = 300;
+    info_->loaded = 1;
+    info_->hp = 100;
+    g_pMyInfoState = info_.get();
+    stage_->StageStarted = 1;
+    LoadMap(1, 1);
+    GetStageState().CurrentTheme = 1;
+    GetStageState().CurrentStage = 20;  // not one of the listed map pairs
+    player_.SetPos(300, 300);
+    MainNoticeLines.count = 0;
+  }
+  void TearDown() override {
+    GUIManager.dialogList.RemoveAll();
+    g_pMyInfoState = nullptr;
+    input_.reset();
+    HeadlessInput::Reset();
+    ResetGuiState();
+    StageTest::TearDown();
+  }
+  // One poll with nothing held, then one holding exactly `keys`, then the key pass.
+  void Press(std::initializer_list<uint8_t> keys) {
+    PressOnly(*input_, keys);
+    stage_->ProcessStageKeys(&player_);
+  }
+  std::vector<std::vector<uint8_t>> Sent(size_t at_least_bytes) {
+    if (at_least_bytes > 0) server_.WaitReceived(at_least_bytes);
+    SleepMs(50);
+    return SplitClientStream(server_.received());
+  }
+  static jObject_Item& Item(int32_t slot, int32_t type, int32_t server_id, double x, double y) {
+    jObject_Item& item = *g_pProject->GetItem(slot);
+    item.inUse = 1;
+    item.active = 1;
+    item.typeId = type;
+    item.serverId = server_id;
+    item.SetPos(x, y);
+    return item;
+  }
+  std::vector<int32_t> Notices() {
+    std::vector<int32_t> out;
+    for (const NoticeRecord& n : NoticeRecords())
+      out.push_back(std::stoi(std::string(n.text.begin() + 1, n.text.end())));
+    return out;
+  }
+
+  StringTableFixture texts_{{1022089, 1065264, 1120021, 1090065, 1081008, 1010179, 1020061, 1020033,
+                             1074234, 1074046, 1016034, 1020091}};
+  LoopbackServer server_;
+  std::unique_ptr<cInputLayer> input_;
+  std::unique_ptr<MyInfoState> info_ = std::make_unique<MyInfoState>();
+  jObject_MyPlayer player_;
+};
+
+TEST_F(ActionKeysTest, SitSendsMessage98AndSeatsAnIdlePlayer) {
+  player_.m_targetKind = 3;
+  player_.m_targetIds[2] = 17;
+  player_.SetSkillStateByte(1);
+  Press({DIK_GRAVE});
+  const auto sent = Sent(16);
+  ASSERT_EQ(sent.size(), 1u);
+  ASSERT_EQ(sent[0].size(), 16u);
+  EXPECT_EQ(GetLe16(sent[0].data() + 2), 98);
+  EXPECT_EQ(sent[0][12], 1) << "the key, not a gamepad button";
+  EXPECT_EQ(stage_->PlayerActionCode, 2);
+  EXPECT_EQ(player_.m_targetKind, 0);
+  for (int16_t id : player_.m_targetIds) EXPECT_EQ(id, -1);
+  EXPECT_EQ(player_.m_hitCount, 0) << "the skill state byte is cleared";
+
+  // Seated (no longer idle), in the air or locked: nothing more is sent.
+  Press({DIK_GRAVE});
+  stage_->PlayerActionCode = 0;
+  player_.m_airState = 1;
+  Press({DIK_GRAVE});
+  player_.m_airState = 0;
+  player_.SetLockState(1);
+  Press({DIK_GRAVE});
+  EXPECT_EQ(Sent(0).size(), 1u);
+  EXPECT_TRUE(Notices().empty());
+}
+
+TEST_F(ActionKeysTest, SitRefusalsInTheirOrder) {
+  struct Case {
+    const char* what;
+    int32_t notice;
+  } cases[] = {{"mode 3", 1022089},
+               {"TraGr map", 1065264},
+               {"stall item", 1120021},
+               {"low stat", 1081008},
+               {"riding", 1090065}};
+  for (const Case& c : cases) {
+    MainNoticeLines.count = 0;
+    player_.m_nModeCode = std::string(c.what) == "mode 3" ? 3 : 0;
+    GetStageState().CurrentTheme = std::string(c.what) == "TraGr map" ? 106 : 1;
+    info_->ItemAt(0, 0)->itemId = std::string(c.what) == "stall item" ? 8090011 : 0;
+    info_->auxMax = std::string(c.what) == "low stat" ? 5 : 0;
+    player_.SetRiding(std::string(c.what) == "riding" ? 1 : 0);
+    Press({DIK_GRAVE});
+    EXPECT_EQ(Notices(), std::vector<int32_t>{c.notice}) << c.what;
+  }
+  EXPECT_TRUE(Sent(0).empty());
+  EXPECT_EQ(stage_->PlayerActionCode, 0);
+}
+
+TEST_F(ActionKeysTest, StatusBytesAndMotionsBlockTheActionKeys) {
+  for (uint8_t status : {1, 5, 18, 26, 35, 39}) {
+    stage_->OwnStatusByte = status;
+    Press({DIK_GRAVE});
+  }
+  stage_->OwnStatusByte = 0;
+  player_.m_ownMotion = 16;
+  Press({DIK_GRAVE});
+  EXPECT_TRUE(Sent(0).empty());
+  player_.m_ownMotion = 0;
+  Press({DIK_GRAVE});
+  EXPECT_EQ(Sent(16).size(), 1u);
+}
+
+TEST_F(ActionKeysTest, TheFormToggleAsksForTheOtherFormUnlessAStallOrTheMapRefuses) {
+  Press({DIK_LSHIFT});
+  player_.m_soulForm = 1;
+  stage_->PlayerSecondFormByte = 1;
+  Press({DIK_LSHIFT});
+  const auto sent = Sent(32);
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(GetLe16(sent[0].data() + 2), 608);
+  EXPECT_EQ(sent[0][12], 1) << "from the first form";
+  EXPECT_EQ(sent[1][12], 4) << "from the second form with its byte";
+  EXPECT_EQ(stage_->PlayerStateCode, 6);
+  EXPECT_EQ(stage_->FormRequestSent, 1);
+
+  // Changing (state code 6) is not idle play: nothing more goes out until it ends.
+  Press({DIK_LSHIFT});
+  stage_->PlayerStateCode = -1;
+  player_.m_stallFlagA = 1;
+  Press({DIK_LSHIFT});
+  player_.m_stallFlagA = 0;
+  TradePortFake trading;  // a trade under way refuses the same way
+  trading.in_progress = true;
+  SetTradePort(&trading);
+  Press({DIK_LSHIFT});
+  SetTradePort(nullptr);
+  GetStageState().CurrentTheme = 100;
+  GetStageState().CurrentStage = 12;
+  Press({DIK_LSHIFT});
+  EXPECT_EQ(Sent(0).size(), 2u);
+  const auto notices = NoticeRecords();
+  ASSERT_EQ(notices.size(), 3u);
+  EXPECT_EQ(notices[0].text, u"T1010179");
+  EXPECT_EQ(notices[1].text, u"T1010179");
+  EXPECT_EQ(notices[2].text, u"T1020061");
+  EXPECT_EQ(notices[2].life, 1800);
+}
+
+TEST_F(ActionKeysTest, OneCtrlPressPicksUpOnlyTheFirstItemInReach) {
+  Item(3, 8010001, 41, 350, 300);  // 50 px away
+  Item(7, 8010002, 42, 310, 310);
+  Item(9, 8010003, 43, 401, 300);  // 101 px: out of reach
+  Press({DIK_LCONTROL});
+  const auto sent = Sent(24);
+  ASSERT_EQ(sent.size(), 1u);
+  ASSERT_EQ(sent[0].size(), 24u);
+  EXPECT_EQ(GetLe16(sent[0].data() + 2), 76);
+  EXPECT_EQ(GetLe32(sent[0].data() + 12), 41u);
+  EXPECT_EQ(GetLe32(sent[0].data() + 16), 8010001u);
+
+  // The far-reaching kind is asked for from 500 px.
+  g_pProject->GetItem(3)->inUse = 0;
+  g_pProject->GetItem(7)->inUse = 0;
+  Item(9, 9900005, 44, 800, 800);
+  Press({DIK_LCONTROL});
+  const auto again = Sent(48);
+  ASSERT_EQ(again.size(), 2u);
+  EXPECT_EQ(GetLe32(again[1].data() + 12), 44u);
+
+  // On the listed map pairs an ordinary item goes only once its motion is 1.
+  g_pProject->GetItem(9)->inUse = 0;
+  jObject_Item& listed = Item(5, 8010004, 45, 300, 300);
+  GetStageState().CurrentStage = 2;
+  listed.motion = 0;
+  Press({DIK_LCONTROL});
+  EXPECT_EQ(Sent(0).size(), 2u);
+  listed.motion = 1;
+  Press({DIK_LCONTROL});
+  const auto listed_sent = Sent(72);
+  ASSERT_EQ(listed_sent.size(), 3u);
+  EXPECT_EQ(GetLe32(listed_sent[2].data() + 12), 45u);
+}
+
+TEST_F(ActionKeysTest, AnItemThatMayNotBeTakenYetIsAnnouncedOnceUntilItLeaves) {
+  jObject_Item& item = Item(0, 8010001, 41, 300, 300);
+  item.SetTimer(50);
+  Press({DIK_LCONTROL});
+  Press({DIK_LCONTROL});
+  EXPECT_EQ(Notices(), std::vector<int32_t>{1074234});
+  item.inUse = 0;
+  Press({DIK_LCONTROL});
+  item.inUse = 1;
+  Press({DIK_LCONTROL});
+  EXPECT_EQ(Notices(), (std::vector<int32_t>{1074234, 1074234}));
+  EXPECT_TRUE(Sent(0).empty());
+}
+
+TEST_F(ActionKeysTest, MoneyInReachIsAskedForWithThePlayersPosition) {
+  jObject_Instantly_Item& money = g_pProject->instantItems[2];
+  money.inUse = 1;
+  money.active = 1;
+  money.typeId = 6000100;
+  money.serverId = 7;
+  money.SetPos(390, 220);
+  Press({DIK_LCONTROL});
+  const auto sent = Sent(24);
+  ASSERT_EQ(sent.size(), 1u);
+  const std::vector<uint8_t>& m = sent[0];
+  ASSERT_EQ(m.size(), 24u);
+  EXPECT_EQ(GetLe16(m.data() + 2), 724);
+  EXPECT_EQ(GetLe32(m.data() + 12), 6000100u);
+  EXPECT_EQ(m[16], 7);
+  EXPECT_EQ(GetLe16(m.data() + 18), 300);
+  EXPECT_EQ(GetLe16(m.data() + 20), 290);
+}
+
+TEST_F(ActionKeysTest, TheBuffBarKeyFoldsThePanelAndSwitchesTheStatusBar) {
+  CGUIDialog panel, bar;
+  panel.id = 18609;
+  panel.visible = 1;
+  bar.id = 18621;
+  bar.visible = 1;
+  CGUIStatic* slot = nullptr;
+  for (uint32_t id = 18611; id <= 18613; ++id)
+    ASSERT_TRUE(panel.AddStatic(id, 0, 0, nullptr, 0, 0, &slot));
+  CGUICheckBox* box = nullptr;
+  ASSERT_TRUE(panel.AddCheckBox(18610, 0, 0, nullptr, 0, 0, 1, &box));
+  CGUIStatic* icon = nullptr;
+  ASSERT_TRUE(bar.AddStatic(18622, 0, 0, nullptr, 0, 0, &icon));
+  GUIManager.dialogList.Add(&panel);
+  GUIManager.dialogList.Add(&bar);
+  Press({DIK_F9});
+  EXPECT_EQ(panel.GetControlById(18611)->visible, 0);
+  EXPECT_EQ(panel.GetControlById(18613)->visible, 0);
+  EXPECT_EQ(panel.height, 32);
+  EXPECT_EQ(box->checked, 0);
+  EXPECT_EQ(bar.visible, 0);
+  EXPECT_EQ(icon->visible, 0);
+  Press({DIK_F9});
+  EXPECT_EQ(panel.GetControlById(18612)->visible, 1);
+  EXPECT_EQ(panel.height, 96);
+  EXPECT_EQ(box->checked, 1);
+  EXPECT_EQ(bar.visible, 1);
+  EXPECT_EQ(icon->visible, 1);
+  GUIManager.dialogList.RemoveAll();
+}
+
+}  // namespace
+}  // namespace vaelmoor::test
