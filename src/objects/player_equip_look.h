@@ -22,9 +22,14 @@ struct PlayerEquipIds {
   int32_t weaponAccessory = 0;
 };
 
+// Whether `id` lies in the item band of equipment slot 0..10 (E0..E10 in PlayerEquipIds'
+// order); false for another slot.
+bool InEquipBand(int32_t slot, int32_t id);
+
 // The stage's dressing of a player from its equipment: the layers are reset, each part in its
-// band is loaded from the avatar packs, then the event stage may override the costume. False
-// only for a null player. Main thread.
-bool ApplyPlayerEquipLook(jObject_Player* player, const PlayerEquipIds& ids);
+// band is loaded from the avatar packs, then (with `withCostume`) the event stage may override
+// the costume. False only for a null player. Main thread.
+bool ApplyPlayerEquipLook(jObject_Player* player, const PlayerEquipIds& ids,
+                          bool withCostume = true);
 
 }  // namespace vaelmoor
