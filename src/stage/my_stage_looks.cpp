@@ -138,8 +138,11 @@ bool MyStage::ApplyMyPlayerEquipLook(jObject_MyPlayer* player, const PlayerEquip
     } else if (!InEquipBand(slot, e[slot])) {
       continue;
     }
+    // A part that does not load leaves its layer reset.
+    jSprite* sprite = LoadAvatarPart(e[slot]);
+    if (sprite == nullptr) continue;
     const MyPlayerLayer layer = kLayers[slot];
-    p.SetEquipLayer(layer, LoadAvatarPart(e[slot]), GetAvatarPart(e[slot]), 1);
+    p.SetEquipLayer(layer, sprite, GetAvatarPart(e[slot]), 1);
     Place(p.Layer(layer), p.x, p.y);
     p.Layer(layer).value = static_cast<uint32_t>(e[slot]);
   }
@@ -183,8 +186,10 @@ bool MyStage::ApplyEquipNpcLook(jObject_EquipNPC* npc, const PlayerEquipIds& ids
     } else if (!InEquipBand(slot, e[slot])) {
       continue;
     }
+    jSprite* sprite = LoadAvatarPart(e[slot]);
+    if (sprite == nullptr) continue;
     const int32_t part = kParts[slot];
-    npc->SetPart(part, LoadAvatarPart(e[slot]), GetAvatarPart(e[slot]));
+    npc->SetPart(part, sprite, GetAvatarPart(e[slot]));
     Place(npc->parts[static_cast<size_t>(part)], npc->x, npc->y);
     npc->parts[static_cast<size_t>(part)].value = static_cast<uint32_t>(e[slot]);
   }
