@@ -13,6 +13,7 @@
 #include "objects/seance_ports.h"
 #include "resources/resource_id_maps.h"
 #include "stage/my_stage.h"
+#include "stage/pet_decoration.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
 #include "world/scene_project.h"
@@ -112,16 +113,11 @@ jObject_PET* MyStage::SpawnPet(int32_t petId, std::u16string_view name, uint8_t 
   if (jObject_PET* old = g_pProject->FindPetByOwnerId(owner->serverId, 0)) old->Reset();
   jObject_PET* pet = g_pProject->CreatePet(sprite, motions, petId, 0, 1, 1, 1.0f, own ? 1 : 0);
   if (pet == nullptr) return nullptr;
-  if (decorationId >= 9220011 && decorationId <= 9229999) {
-    int32_t part = record->kind;
-    int32_t variant = level < 6 || record->byteD == 2 ? 1 : 2;
-    if (pet->typeId == 9210911 || pet->typeId == 9210912) {
-      part = 9;
-      variant = 2;
-    }
-    const auto deco = static_cast<int32_t>(decorationId);
-    pet->SetEquipLayer(LoadPetDecoSprite(deco, part, variant),
-                       GetPetDecoSprite(deco, part, variant));
+  if (PetDecoration deco; ChoosePetDecoration(decorationId, pet->typeId, level, record->byteD,
+                                               record->kind, deco)) {
+    const auto id = static_cast<int32_t>(decorationId);
+    pet->SetEquipLayer(LoadPetDecoSprite(id, deco.part, deco.variant),
+                       GetPetDecoSprite(id, deco.part, deco.variant));
     pet->decorationX = pet->x;
     pet->decorationY = pet->y;
   }

@@ -11,7 +11,13 @@
 #include "core/chapter_machine.h"
 #include "core/code_page_fonts.h"
 #include "core/core_state.h"
+#include "field/field_dispatch_port.h"
 #include "field/field_server.h"
+#include "field/map_objects_port.h"
+#include "field/own_state_stage_port.h"
+#include "field/stage_messages_port.h"
+#include "objects/event_costume_port.h"
+#include "world/equip_npc_parts_port.h"
 #include "field/field_settings.h"
 #include "field/field_stage_port.h"
 #include "field/field_state.h"
@@ -122,6 +128,12 @@ class StageTest : public ScratchDirTest {
     SetMessengerStagePort(nullptr);
     SetChatCommandPort(nullptr);
     SetAuraStatePort(nullptr);
+    SetEventCostumePort(nullptr);
+    SetEquipNpcPartsPort(nullptr);
+    SetFieldDispatchPort(nullptr);
+    SetStageMessagesPort(nullptr);
+    SetMapObjectsPort(nullptr);
+    SetOwnStateStagePort(nullptr);
     ReleaseWorldScene();
     ReleaseEffectResources();
     ResetResourcesState();
