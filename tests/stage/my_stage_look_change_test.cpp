@@ -16,27 +16,15 @@
 namespace vaelmoor::test {
 namespace {
 
-void LoadPack(int32_t group, const std::string& stem, const std::vector<uint32_t>& ids) {
-  std::vector<PackRecord> sprites, motions;
-  for (uint32_t id : ids) {
-    sprites.push_back({0, 0, {id}, PlainSpriteRecord("part", 1)});
-    motions.push_back({0, 0, {id}, PlainMotionRecord("part", 1)});
-  }
-  WriteFileBytes(stem + ".csp", SpritePackBytes(sprites));
-  WriteFileBytes(stem + ".cmo", MotionPackBytes(motions));
-  const std::u16string wide(stem.begin(), stem.end());
-  ASSERT_TRUE(LoadSpriteIntoEx(group, u"./" + wide + u".csp", u"./" + wide + u".cmo", false));
-}
-
 class LookChangeTest : public StageTest {
  protected:
   void SetUp() override {
     StageTest::SetUp();
-    LoadPack(49, "data/Avatar/Avatar_dress", {kTestBodyLook, 8192001, 8192002});
+    LoadPartPack(49, "data/Avatar/Avatar_dress", {kTestBodyLook, 8192001, 8192002});
     LoadMap(1, 1);
     MyCharacterId = 5;
-    other_ = stage_->CreatePlayer(LoadAvatarPart(kTestBodyLook), GetAvatarPart(kTestBodyLook),
-                                  1001, 0, 300, 200, 1);
+    other_ = stage_->CreatePlayer(LoadAvatarPart(kTestBodyLook), GetAvatarPart(kTestBodyLook), 1001,
+                                  0, 300, 200, 1);
     ASSERT_NE(other_, nullptr);
     other_->serverId = 40;
     other_->visible = 1;
@@ -97,8 +85,8 @@ TEST_F(LookChangeTest, HiddenPiecesAreStoredAsZero) {
 }
 
 TEST_F(LookChangeTest, TheEventMapsEndEveryChangeInTheFixedCostume) {
-  jObject_MyPlayer* own = stage_->CreateMyPlayer(LoadAvatarPart(kTestBodyLook),
-                                                 GetAvatarPart(kTestBodyLook), 1001, 0, 100, 200, 1);
+  jObject_MyPlayer* own = stage_->CreateMyPlayer(
+      LoadAvatarPart(kTestBodyLook), GetAvatarPart(kTestBodyLook), 1001, 0, 100, 200, 1);
   ASSERT_NE(own, nullptr);
   own->serverId = 5;
   stage_->LocalPlayer = own;

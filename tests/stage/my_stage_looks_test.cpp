@@ -15,31 +15,18 @@
 namespace vaelmoor::test {
 namespace {
 
-// One pack of a sprite group with a one-frame record for each id.
-void LoadPack(int32_t group, const std::string& stem, const std::vector<uint32_t>& ids) {
-  std::vector<PackRecord> sprites, motions;
-  for (uint32_t id : ids) {
-    sprites.push_back({0, 0, {id}, PlainSpriteRecord("part", 1)});
-    motions.push_back({0, 0, {id}, PlainMotionRecord("part", 1)});
-  }
-  WriteFileBytes(stem + ".csp", SpritePackBytes(sprites));
-  WriteFileBytes(stem + ".cmo", MotionPackBytes(motions));
-  const std::u16string wide(stem.begin(), stem.end());
-  ASSERT_TRUE(LoadSpriteIntoEx(group, u"./" + wide + u".csp", u"./" + wide + u".cmo", false));
-}
-
 class LooksTest : public StageTest {
  protected:
   void SetUp() override {
     StageTest::SetUp();
     LoadBodyLookPack();
-    LoadPack(55, "data/Avatar/Avatar_hair", {9010001});
-    LoadPack(56, "data/Avatar/Avatar_hat", {8610001});
+    LoadPartPack(55, "data/Avatar/Avatar_hair", {9010001});
+    LoadPartPack(56, "data/Avatar/Avatar_hat", {8610001});
     LoadMap(1, 1);
   }
   jObject_MyPlayer* Own() {
-    return stage_->CreateMyPlayer(LoadAvatarPart(kTestBodyLook), GetAvatarPart(kTestBodyLook),
-                                  1001, 0, 100.04, 200.06, 1);
+    return stage_->CreateMyPlayer(LoadAvatarPart(kTestBodyLook), GetAvatarPart(kTestBodyLook), 1001,
+                                  0, 100.04, 200.06, 1);
   }
   jObject_Player* Other() {
     return stage_->CreatePlayer(LoadAvatarPart(kTestBodyLook), GetAvatarPart(kTestBodyLook), 1001,
@@ -52,9 +39,9 @@ TEST(EquipBandTest, EachSlotTakesItsBandsOnly) {
     int32_t slot, id;
     bool in;
   };
-  const Case cases[] = {{0, 7935000, true},  {0, 7950000, false}, {0, 17959999, true},
-                        {0, 17960000, false}, {4, 9010001, true},  {5, 8610001, true},
-                        {5, 8690000, false},  {9, 7300000, false}, {9, 7300001, true},
+  const Case cases[] = {{0, 7935000, true},   {0, 7950000, false},  {0, 17959999, true},
+                        {0, 17960000, false}, {4, 9010001, true},   {5, 8610001, true},
+                        {5, 8690000, false},  {9, 7300000, false},  {9, 7300001, true},
                         {10, 7419999, true},  {11, 7419999, false}, {-1, 8010000, false}};
   for (const Case& c : cases) EXPECT_EQ(InEquipBand(c.slot, c.id), c.in) << c.slot << " " << c.id;
 }
@@ -137,9 +124,9 @@ TEST_F(WeddingTest, ARoleTwoGuestWearsPairsTwoAndThreeMirroredAtTwoAndAHalf) {
   EXPECT_EQ(guest->Layer(L::kHairAccessoryLayer).sprite, sprites_[2].get());
   EXPECT_EQ(guest->Layer(L::kDressLayer).sprite, sprites_[1].get());
   EXPECT_EQ(guest->Layer(L::kDress2Layer).sprite, sprites_[1].get());
-  for (L::LayerIndex index : {L::kDressLayer, L::kDress2Layer, L::kEyeLayer, L::kFaceLayer,
-                              L::kFace2Layer, L::kHairLayer, L::kMantleLayer,
-                              L::kHairAccessoryLayer}) {
+  for (L::LayerIndex index :
+       {L::kDressLayer, L::kDress2Layer, L::kEyeLayer, L::kFaceLayer, L::kFace2Layer, L::kHairLayer,
+        L::kMantleLayer, L::kHairAccessoryLayer}) {
     EXPECT_EQ(guest->Layer(index).direction, -1) << index;
     EXPECT_FLOAT_EQ(guest->Layer(index).scale(), 2.5f) << index;
   }
@@ -184,11 +171,11 @@ class GrowthTest : public LooksTest {
     for (int32_t group = 66; group <= 74; ++group) {
       int32_t entry = 0;
       if (LoadJQVAvatarPart(entry, 0, group) != nullptr) continue;
-      static const char* kStems[] = {"JQV_weapon",    "JQV_dress_2", "JQV_mantle",
-                                     "JQV_hair",      "JQV_Eye",     "JQV_face_2",
-                                     "JQV_hair_2",    "JQV_VaelDress", "VaelDress_Weapon"};
-      LoadPack(group, std::string("data/Avatar/JQV/") + kStems[group - 66],
-               {0, 1, 2, 3, 4, 5, 6, 7});
+      static const char* kStems[] = {"JQV_weapon", "JQV_dress_2",   "JQV_mantle",
+                                     "JQV_hair",   "JQV_Eye",       "JQV_face_2",
+                                     "JQV_hair_2", "JQV_VaelDress", "VaelDress_Weapon"};
+      LoadPartPack(group, std::string("data/Avatar/JQV/") + kStems[group - 66],
+                   {0, 1, 2, 3, 4, 5, 6, 7});
     }
   }
 };
@@ -201,8 +188,8 @@ TEST_F(GrowthTest, TheLevelBandPicksTheVariants) {
     int32_t level;
     uint32_t hair, eye, weapon, hair2;  // 0: reset
   };
-  const Case cases[] = {{1, 1, 1, 1, 0},   {6, 2, 1, 1, 0},   {65, 3, 3, 3, 0}, {66, 3, 3, 3, 1},
-                        {96, 3, 4, 4, 2},  {200, 3, 8, 8, 5}, {0, 0, 0, 0, 0},  {201, 0, 0, 0, 0}};
+  const Case cases[] = {{1, 1, 1, 1, 0},  {6, 2, 1, 1, 0},   {65, 3, 3, 3, 0}, {66, 3, 3, 3, 1},
+                        {96, 3, 4, 4, 2}, {200, 3, 8, 8, 5}, {0, 0, 0, 0, 0},  {201, 0, 0, 0, 0}};
   for (const Case& c : cases) {
     player->m_soulLevel = c.level;
     ASSERT_TRUE(stage_->ApplyPlayerGrowthLook(player));

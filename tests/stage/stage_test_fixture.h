@@ -13,20 +13,19 @@
 #include "core/core_state.h"
 #include "field/field_dispatch_port.h"
 #include "field/field_server.h"
-#include "field/map_objects_port.h"
-#include "field/own_state_stage_port.h"
-#include "field/stage_messages_port.h"
-#include "objects/event_costume_port.h"
-#include "world/equip_npc_parts_port.h"
 #include "field/field_settings.h"
 #include "field/field_stage_port.h"
 #include "field/field_state.h"
+#include "field/map_objects_port.h"
+#include "field/own_state_stage_port.h"
+#include "field/stage_messages_port.h"
 #include "field/udp_client.h"
 #include "gui/chat_command_port.h"
 #include "gui/system_message.h"
 #include "net/messenger_stage_port.h"
 #include "net/net_state.h"
 #include "net/stage_port.h"
+#include "objects/event_costume_port.h"
 #include "platform/code_page.h"
 #include "platform/paths.h"
 #include "platform/web_component.h"
@@ -41,6 +40,7 @@
 #include "support/scratch_dir.h"
 #include "support/string_table_fixture.h"
 #include "tables/map_location_port.h"
+#include "world/equip_npc_parts_port.h"
 #include "world/project_file.h"
 #include "world/scene_project.h"
 #include "world/world_canvas.h"
@@ -88,6 +88,19 @@ inline void WriteTestMap(int32_t theme, int32_t stage, int32_t columns = 32, int
   WriteFileBytes("Data/Project/" + stem + ".prj", world::ProjectFileBytes(p));
   WriteFileBytes("Data/Project/" + stem + ".map", world::MapDataFileBytes(map));
   WriteFileBytes("Data/Project/" + stem + ".til", world::TileDataFileBytes(0, &sheet));
+}
+
+// Writes and loads one pack of a sprite group with a one-frame record for each id, in id order.
+inline void LoadPartPack(int32_t group, const std::string& stem, const std::vector<uint32_t>& ids) {
+  std::vector<PackRecord> sprites, motions;
+  for (uint32_t id : ids) {
+    sprites.push_back({0, 0, {id}, PlainSpriteRecord("part", 1)});
+    motions.push_back({0, 0, {id}, PlainMotionRecord("part", 1)});
+  }
+  WriteFileBytes(stem + ".csp", SpritePackBytes(sprites));
+  WriteFileBytes(stem + ".cmo", MotionPackBytes(motions));
+  const std::u16string wide(stem.begin(), stem.end());
+  ASSERT_TRUE(LoadSpriteIntoEx(group, u"./" + wide + u".csp", u"./" + wide + u".cmo", false));
 }
 
 // A stage of its own over a fresh scene, its ports installed; everything put back afterwards.
