@@ -113,8 +113,8 @@ jObject_PET* MyStage::SpawnPet(int32_t petId, std::u16string_view name, uint8_t 
   if (jObject_PET* old = g_pProject->FindPetByOwnerId(owner->serverId, 0)) old->Reset();
   jObject_PET* pet = g_pProject->CreatePet(sprite, motions, petId, 0, 1, 1, 1.0f, own ? 1 : 0);
   if (pet == nullptr) return nullptr;
-  if (PetDecoration deco; ChoosePetDecoration(decorationId, pet->typeId, level, record->byteD,
-                                               record->kind, deco)) {
+  if (PetDecoration deco;
+      ChoosePetDecoration(decorationId, pet->typeId, level, record->byteD, record->kind, deco)) {
     const auto id = static_cast<int32_t>(decorationId);
     pet->SetEquipLayer(LoadPetDecoSprite(id, deco.part, deco.variant),
                        GetPetDecoSprite(id, deco.part, deco.variant));

@@ -19,13 +19,11 @@ TEST(PetDecorationTest, OnlyTheDecorationBandDressesAPet) {
     bool dressed;
     int32_t part, variant;
   };
-  const Case cases[] = {{9220010, 9210101, 5, 1, false, 0, 0},
-                        {9230000, 9210101, 5, 1, false, 0, 0},
-                        {9220011, 9210101, 5, 1, true, 4, 1},
-                        {9229999, 9210101, 6, 1, true, 4, 2},
-                        {9220011, 9210101, 6, 2, true, 4, 1},
-                        {9220011, 9210911, 3, 1, true, 9, 2},
-                        {9220011, 9210912, 8, 2, true, 9, 2}};
+  const Case cases[] = {
+      {9220010, 9210101, 5, 1, false, 0, 0}, {9230000, 9210101, 5, 1, false, 0, 0},
+      {9220011, 9210101, 5, 1, true, 4, 1},  {9229999, 9210101, 6, 1, true, 4, 2},
+      {9220011, 9210101, 6, 2, true, 4, 1},  {9220011, 9210911, 3, 1, true, 9, 2},
+      {9220011, 9210912, 8, 2, true, 9, 2}};
   for (const Case& c : cases) {
     PetDecoration d;
     EXPECT_EQ(ChoosePetDecoration(c.deco, c.type, c.level, c.kind, 4, d), c.dressed) << c.deco;
@@ -37,7 +35,8 @@ TEST(PetDecorationTest, OnlyTheDecorationBandDressesAPet) {
 
 TEST(PetPathTest, PetAGrowsUpAtLevelSixUnlessItsKindIsTwo) {
   const std::vector<SpritePathEntry> saved = PetPathList;
-  PetPathList = {{9210101, u"\\Data\\OBJ\\PET\\pet_001_1"}, {9210101, u"\\Data\\OBJ\\PET\\pet_001_2"}};
+  PetPathList = {{9210101, u"\\Data\\OBJ\\PET\\pet_001_1"},
+                 {9210101, u"\\Data\\OBJ\\PET\\pet_001_2"}};
   EXPECT_EQ(FindRecord32ByIdKind(9210101, 5, 1)->stem, u"\\Data\\OBJ\\PET\\pet_001_1");
   EXPECT_EQ(FindRecord32ByIdKind(9210101, 6, 1)->stem, u"\\Data\\OBJ\\PET\\pet_001_2");
   EXPECT_EQ(FindRecord32ByIdKind(9210101, 9, 2)->stem, u"\\Data\\OBJ\\PET\\pet_001_1");
@@ -51,8 +50,8 @@ class PetValueTest : public StageTest {
     LoadBodyLookPack();
     LoadMap(1, 1);
     MyCharacterId = 5;
-    owner_ = stage_->CreatePlayer(LoadAvatarPart(kTestBodyLook), GetAvatarPart(kTestBodyLook),
-                                  1001, 0, 300, 200, 1);
+    owner_ = stage_->CreatePlayer(LoadAvatarPart(kTestBodyLook), GetAvatarPart(kTestBodyLook), 1001,
+                                  0, 300, 200, 1);
     ASSERT_NE(owner_, nullptr);
     owner_->serverId = 40;
     owner_->visible = 1;
