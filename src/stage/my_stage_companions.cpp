@@ -160,27 +160,33 @@ jObject_PET* MyStage::SpawnPetB(int32_t petId, std::u16string_view name, uint8_t
   return pet;
 }
 
-void MyStage::OnPetValueUpdate(const FieldMsg263& message) {
-  if (!MapLoaded()) return;
-  const auto character_id = static_cast<int32_t>(message.U32(12));
-  const auto value2 = static_cast<int32_t>(message.U32(16));
+namespace {
+
+// The two pets' differences for the value messages: the own pet, the own and the other
+// character's records, the other's pet and the spawn.
+struct PetSide {
+  jObject_PET* own;
+  StagePetRecord* ownRecord;  // null without an own state
+  StagePetRecord PlayerStageRecord::*record;
+  jObject_PET* (*find)(int32_t characterId);
+  void (*spawn)(MyStage& stage, const StagePetRecord& record, jObject* owner, bool own);
+};
+
+// A shown pet takes the new value; a hidden one is made again from its record.
+void UpdatePetValue(MyStage& stage, int32_t character_id, int32_t value2, const PetSide& side) {
   if (character_id == MyCharacterId) {
-    jObject_PET* own = g_pProject->GetPet(0);
-    if (Showing(own)) {
-      own->value2 = value2;
-    } else if (g_pMyInfoState != nullptr && g_pMyInfoState->ownPetA.id >= 1) {
-      StagePetRecord& r = g_pMyInfoState->ownPetA;
-      r.value2 = value2;
-      SpawnPet(r.id, r.name, r.level, r.value1, r.value2, r.amount, r.decorationId, 0, 0,
-               LocalPlayer, true);
+    if (Showing(side.own)) {
+      side.own->value2 = value2;
+    } else if (side.ownRecord != nullptr && side.ownRecord->id >= 1) {
+      side.ownRecord->value2 = value2;
+      side.spawn(stage, *side.ownRecord, stage.LocalPlayer, true);
     } else {
       return;
     }
-    if (g_pMyInfoState != nullptr && g_pMyInfoState->ownPetA.id > 0)
-      g_pMyInfoState->ownPetA.value2 = value2;
+    if (side.ownRecord != nullptr && side.ownRecord->id > 0) side.ownRecord->value2 = value2;
     return;
   }
-  jObject_PET* pet = g_pProject->FindPetByOwnerId(character_id, 0);
+  jObject_PET* pet = side.find(character_id);
   jObject_Player* player = ShownPlayer(character_id);
   if (player == nullptr) return;
   if (pet != nullptr) {
@@ -190,46 +196,38 @@ void MyStage::OnPetValueUpdate(const FieldMsg263& message) {
     }
     pet->inUse = 0;
   }
-  StagePetRecord& r = player->m_stageRecord.petA;
+  StagePetRecord& r = player->m_stageRecord.*side.record;
   if (r.id <= 0) return;
   r.value2 = value2;
-  SpawnPet(r.id, r.name, r.level, r.value1, r.value2, r.amount, r.decorationId, r.option, r.flag,
-           player, false);
+  side.spawn(stage, r, player, false);
+}
+
+}  // namespace
+
+void MyStage::OnPetValueUpdate(const FieldMsg263& message) {
+  if (!MapLoaded()) return;
+  const PetSide side{
+      g_pProject->GetPet(0), g_pMyInfoState != nullptr ? &g_pMyInfoState->ownPetA : nullptr,
+      &PlayerStageRecord::petA, [](int32_t id) { return g_pProject->FindPetByOwnerId(id, 0); },
+      [](MyStage& stage, const StagePetRecord& r, jObject* owner, bool own) {
+        // The own pet takes no option or flag from its record.
+        stage.SpawnPet(r.id, r.name, r.level, r.value1, r.value2, r.amount, r.decorationId,
+                       own ? 0 : r.option, own ? 0 : r.flag, owner, own);
+      }};
+  UpdatePetValue(*this, static_cast<int32_t>(message.U32(12)),
+                 static_cast<int32_t>(message.U32(16)), side);
 }
 
 void MyStage::OnPetBValueUpdate(const FieldMsg445& message) {
   if (!MapLoaded() || OnGtBattleMap()) return;
-  const auto character_id = static_cast<int32_t>(message.U32(12));
-  const auto value2 = static_cast<int32_t>(message.U32(16));
-  if (character_id == MyCharacterId) {
-    jObject_PET* own = g_pProject->petsB.At(0);
-    if (Showing(own)) {
-      own->value2 = value2;
-    } else if (g_pMyInfoState != nullptr && g_pMyInfoState->ownPetB.id >= 1) {
-      StagePetRecord& r = g_pMyInfoState->ownPetB;
-      r.value2 = value2;
-      SpawnPetB(r.id, r.name, r.level, r.value1, r.value2, r.amount, 0, 0, 0, LocalPlayer, true);
-    } else {
-      return;
-    }
-    if (g_pMyInfoState != nullptr && g_pMyInfoState->ownPetB.id > 0)
-      g_pMyInfoState->ownPetB.value2 = value2;
-    return;
-  }
-  jObject_PET* pet = g_pProject->FindPetBByOwnerId(character_id, 0);
-  jObject_Player* player = ShownPlayer(character_id);
-  if (player == nullptr) return;
-  if (pet != nullptr) {
-    if (Showing(pet)) {
-      pet->value2 = value2;
-      return;
-    }
-    pet->inUse = 0;
-  }
-  StagePetRecord& r = player->m_stageRecord.petB;
-  if (r.id <= 0) return;
-  r.value2 = value2;
-  SpawnPetB(r.id, r.name, r.level, r.value1, r.value2, r.amount, 0, 0, 0, player, false);
+  const PetSide side{
+      g_pProject->petsB.At(0), g_pMyInfoState != nullptr ? &g_pMyInfoState->ownPetB : nullptr,
+      &PlayerStageRecord::petB, [](int32_t id) { return g_pProject->FindPetBByOwnerId(id, 0); },
+      [](MyStage& stage, const StagePetRecord& r, jObject* owner, bool own) {
+        stage.SpawnPetB(r.id, r.name, r.level, r.value1, r.value2, r.amount, 0, 0, 0, owner, own);
+      }};
+  UpdatePetValue(*this, static_cast<int32_t>(message.U32(12)),
+                 static_cast<int32_t>(message.U32(16)), side);
 }
 
 }  // namespace vaelmoor

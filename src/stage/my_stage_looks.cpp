@@ -234,59 +234,22 @@ bool MyStage::ApplyMyPlayerGrowthLook(jObject_MyPlayer* player) {
 }
 
 bool MyStage::ApplyPlayerGrowthLook(jObject_Player* player) {
-  using M = CVaelmoor_Musa;
+  using P = jObject_Player;
+  // Another player's public setters, in the order of the soul parts.
+  static constexpr std::array<void (P::*)(jSprite*, jMotionSet*), CVaelmoor_Musa::kSoulPartCount>
+      kSet = {&P::SetSoulDressPart, &P::SetSoulEyePart,    &P::SetSoulFacePart,
+              &P::SetSoulHairPart,  &P::SetSoulMantlePart, &P::SetSoulWeaponPart,
+              &P::SetSoulHair2Part};
+  static constexpr std::array<void (P::*)(), CVaelmoor_Musa::kSoulPartCount> kReset = {
+      &P::ResetSoulDressPart, &P::ResetSoulEyePart,    &P::ResetSoulFacePart,
+      &P::ResetSoulHairPart,  &P::ResetSoulMantlePart, &P::ResetSoulWeaponPart,
+      &P::ResetSoulHair2Part};
   return ApplyGrowth(
       player,
-      [](jObject_Player& p, M::SoulPart part, jSprite* s, jMotionSet* m) {
-        switch (part) {
-          case M::kSoulDress:
-            p.SetSoulDressPart(s, m);
-            break;
-          case M::kSoulEye:
-            p.SetSoulEyePart(s, m);
-            break;
-          case M::kSoulFace:
-            p.SetSoulFacePart(s, m);
-            break;
-          case M::kSoulHair:
-            p.SetSoulHairPart(s, m);
-            break;
-          case M::kSoulMantle:
-            p.SetSoulMantlePart(s, m);
-            break;
-          case M::kSoulWeapon:
-            p.SetSoulWeaponPart(s, m);
-            break;
-          default:
-            p.SetSoulHair2Part(s, m);
-            break;
-        }
+      [](P& p, CVaelmoor_Musa::SoulPart part, jSprite* s, jMotionSet* m) {
+        (p.*kSet[static_cast<size_t>(part)])(s, m);
       },
-      [](jObject_Player& p, M::SoulPart part) {
-        switch (part) {
-          case M::kSoulDress:
-            p.ResetSoulDressPart();
-            break;
-          case M::kSoulEye:
-            p.ResetSoulEyePart();
-            break;
-          case M::kSoulFace:
-            p.ResetSoulFacePart();
-            break;
-          case M::kSoulHair:
-            p.ResetSoulHairPart();
-            break;
-          case M::kSoulMantle:
-            p.ResetSoulMantlePart();
-            break;
-          case M::kSoulWeapon:
-            p.ResetSoulWeaponPart();
-            break;
-          default:
-            p.ResetSoulHair2Part();
-            break;
-        }
-      });
+      [](P& p, CVaelmoor_Musa::SoulPart part) { (p.*kReset[static_cast<size_t>(part)])(); });
 }
 
 }  // namespace vaelmoor
