@@ -47,6 +47,45 @@ bool InEquipBand(int32_t slot, int32_t id) {
   return false;
 }
 
+bool SetEquipLayer(jObject_Player& p, jObject_Player::LayerIndex index, jSprite* sprite,
+                   jMotionSet* motions) {
+  using L = jObject_Player;
+  switch (index) {
+    case L::kDressLayer:
+      p.SetDressLayer(sprite, motions);
+      return true;
+    case L::kDress2Layer:
+      p.SetDress2Layer(sprite, motions);
+      return true;
+    case L::kEyeLayer:
+      p.SetEyeLayer(sprite, motions);
+      return true;
+    case L::kFaceLayer:
+      p.SetFaceLayer(sprite, motions);
+      return true;
+    case L::kFace2Layer:
+      p.SetFace2Layer(sprite, motions);
+      return true;
+    case L::kHairLayer:
+      p.SetHairLayer(sprite, motions);
+      return true;
+    case L::kHairAccessoryLayer:
+      p.SetHairAccessoryLayer(sprite, motions);
+      return true;
+    case L::kMantleLayer:
+      p.SetMantleLayer(sprite, motions);
+      return true;
+    case L::kWeaponLayer:
+      p.SetWeaponLayer(sprite, motions, 1);
+      return true;
+    case L::kWeaponAccLayer:
+      p.SetWeaponAccLayer(sprite, motions);
+      return true;
+    default:
+      return false;
+  }
+}
+
 bool ApplyPlayerEquipLook(jObject_Player* player, const PlayerEquipIds& ids, bool withCostume) {
   if (player == nullptr) return false;
   jObject_Player& p = *player;
@@ -61,40 +100,7 @@ bool ApplyPlayerEquipLook(jObject_Player* player, const PlayerEquipIds& ids, boo
   auto dress = [&p](L::LayerIndex index, int32_t id) {
     jSprite* sprite = LoadAvatarPart(id);
     jMotionSet* motions = GetAvatarPart(id);
-    switch (index) {
-      case L::kDressLayer:
-        p.SetDressLayer(sprite, motions);
-        break;
-      case L::kDress2Layer:
-        p.SetDress2Layer(sprite, motions);
-        break;
-      case L::kEyeLayer:
-        p.SetEyeLayer(sprite, motions);
-        break;
-      case L::kFaceLayer:
-        p.SetFaceLayer(sprite, motions);
-        break;
-      case L::kFace2Layer:
-        p.SetFace2Layer(sprite, motions);
-        break;
-      case L::kHairLayer:
-        p.SetHairLayer(sprite, motions);
-        break;
-      case L::kHairAccessoryLayer:
-        p.SetHairAccessoryLayer(sprite, motions);
-        break;
-      case L::kMantleLayer:
-        p.SetMantleLayer(sprite, motions);
-        break;
-      case L::kWeaponLayer:
-        p.SetWeaponLayer(sprite, motions, 1);
-        break;
-      case L::kWeaponAccLayer:
-        p.SetWeaponAccLayer(sprite, motions);
-        break;
-      default:
-        return;
-    }
+    if (!SetEquipLayer(p, index, sprite, motions)) return;
     CSpriteInstance& layer = p.Layer(index);
     layer.setPosition(RoundTenth(p.x), RoundTenth(p.y));
     layer.value = static_cast<uint32_t>(id);

@@ -34,22 +34,6 @@ bool OnGtBattleMap() {
   return s.CurrentTheme == 105 && s.CurrentStage >= 11 && s.CurrentStage <= 20;
 }
 
-// The element effect a spirit of that grade carries (0: none).
-int32_t GradeEffectKind(uint8_t grade, int32_t typeId) {
-  switch (grade) {
-    case 1:
-      return 140;
-    case 4:
-      return 141;
-    case 2:
-      return typeId == 6830002 ? 140 : 142;
-    case 3:
-      return 143;
-    default:
-      return 0;
-  }
-}
-
 // The amount left over once the record's step amounts are taken off in turn, stopping at the
 // first step the rest does not fill (a step of 0 ends the walk).
 int32_t GetAmountWithinStep(uint32_t amount, const PetRecord& record) {
@@ -88,7 +72,7 @@ jObject_Seance* MyStage::SpawnSeance(int32_t itemId, uint8_t level, jObject* own
       g_pProject->CreateSeance(sprite, motions, itemId, 0, 1, 1, 1.0f, own ? 1 : 0);
   if (spirit == nullptr) return nullptr;
   spirit->Summon(owner);
-  const int32_t kind = GradeEffectKind(spirit->element, spirit->typeId);
+  const int32_t kind = spirit->ElementEffectKind();
   GetSeanceStagePort().AttachEffectToSeanceA(*spirit, kind);
   return spirit;
 }

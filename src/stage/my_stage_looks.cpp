@@ -100,22 +100,7 @@ bool ApplyGrowth(Object* object, SetPart set, ResetPart reset) {
 // One costume pair onto an other player's layer.
 void Dress(jObject_Player& p, jObject_Player::LayerIndex index, const WeddingCostumeSet& set,
            size_t pair) {
-  using L = jObject_Player;
-  jSprite* sprite = set.sprites[pair];
-  jMotionSet* motions = set.motions[pair];
-  switch (index) {
-    case L::kDressLayer:
-      p.SetDressLayer(sprite, motions);
-      break;
-    case L::kDress2Layer:
-      p.SetDress2Layer(sprite, motions);
-      break;
-    case L::kHairAccessoryLayer:
-      p.SetHairAccessoryLayer(sprite, motions);
-      break;
-    default:
-      break;
-  }
+  SetEquipLayer(p, index, set.sprites[pair], set.motions[pair]);
 }
 
 }  // namespace
