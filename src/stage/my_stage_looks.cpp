@@ -97,6 +97,24 @@ bool ApplyGrowth(Object* object, SetPart set, ResetPart reset) {
   return true;
 }
 
+// Calls `wear(slot, sprite, motions)` for each slot whose id lies in its band and whose part
+// loads, the hair and the hat sharing one place; a part that does not load leaves its layer
+// reset.
+template <typename Wear>
+void ForEachWornPart(const std::array<int32_t, 11>& e, Wear wear) {
+  const int32_t hair_slot = HairSlot(e);
+  for (int32_t slot = 0; slot < 11; ++slot) {
+    if (slot == 4 || slot == 5) {
+      if (slot != hair_slot) continue;
+    } else if (!InEquipBand(slot, e[static_cast<size_t>(slot)])) {
+      continue;
+    }
+    const int32_t id = e[static_cast<size_t>(slot)];
+    jSprite* sprite = LoadAvatarPart(id);
+    if (sprite != nullptr) wear(slot, sprite, GetAvatarPart(id));
+  }
+}
+
 // One costume pair onto an other player's layer.
 void Dress(jObject_Player& p, jObject_Player::LayerIndex index, const WeddingCostumeSet& set,
            size_t pair) {
@@ -116,21 +134,12 @@ bool MyStage::ApplyMyPlayerEquipLook(jObject_MyPlayer* player, const PlayerEquip
       kLayerWeapon,         kLayerDress, kLayerDress2, kLayerMantle, kLayerHair,
       kLayerHair,           kLayerEye,   kLayerFace,   kLayerFace2,  kLayerHairAccessory,
       kLayerWeaponAccessory};
-  const int32_t hair_slot = HairSlot(e);
-  for (int32_t slot = 0; slot < 11; ++slot) {
-    if (slot == 4 || slot == 5) {
-      if (slot != hair_slot) continue;
-    } else if (!InEquipBand(slot, e[slot])) {
-      continue;
-    }
-    // A part that does not load leaves its layer reset.
-    jSprite* sprite = LoadAvatarPart(e[slot]);
-    if (sprite == nullptr) continue;
+  ForEachWornPart(e, [&](int32_t slot, jSprite* sprite, jMotionSet* motions) {
     const MyPlayerLayer layer = kLayers[slot];
-    p.SetEquipLayer(layer, sprite, GetAvatarPart(e[slot]), 1);
+    p.SetEquipLayer(layer, sprite, motions, 1);
     Place(p.Layer(layer), p.x, p.y);
     p.Layer(layer).value = static_cast<uint32_t>(e[slot]);
-  }
+  });
   // The own costume step of the wedding hall.
   if (OnMap(101, 3) && p.m_weddingRole != 3 && WeddingSystem != nullptr) {
     const WeddingCostumeSet& set = *WeddingSystem;
@@ -164,20 +173,12 @@ bool MyStage::ApplyEquipNpcLook(jObject_EquipNPC* npc, const PlayerEquipIds& ids
   const std::array<int32_t, 11> e = InOrder(ids);
   // The NPC's part of each slot (the parts its drawing shows for the avatar groups).
   static constexpr int32_t kParts[11] = {7, 0, 1, 6, 5, 5, 2, 3, 4, 9, 10};
-  const int32_t hair_slot = HairSlot(e);
-  for (int32_t slot = 0; slot < 11; ++slot) {
-    if (slot == 4 || slot == 5) {
-      if (slot != hair_slot) continue;
-    } else if (!InEquipBand(slot, e[slot])) {
-      continue;
-    }
-    jSprite* sprite = LoadAvatarPart(e[slot]);
-    if (sprite == nullptr) continue;
+  ForEachWornPart(e, [&](int32_t slot, jSprite* sprite, jMotionSet* motions) {
     const int32_t part = kParts[slot];
-    npc->SetPart(part, sprite, GetAvatarPart(e[slot]));
+    npc->SetPart(part, sprite, motions);
     Place(npc->parts[static_cast<size_t>(part)], npc->x, npc->y);
     npc->parts[static_cast<size_t>(part)].value = static_cast<uint32_t>(e[slot]);
-  }
+  });
   return true;
 }
 
