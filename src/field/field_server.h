@@ -52,7 +52,9 @@ inline constexpr int32_t kFieldPacketLimit = 16384;
   X(SendFixed12, 12) \
   X(SendMsg1010, 16) \
   X(SendMsg757, 24) \
-  X(SendMsg929, 16)
+  X(SendMsg929, 16) \
+  X(SendMsg533, 16) \
+  X(SendMsg566, 16)
 // clang-format on
 
 // Set by the field handler of message 256 and cleared by GUI handlers: SendFixed20 stays quiet.

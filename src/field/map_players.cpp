@@ -49,9 +49,13 @@ void OnPlayerList(const uint8_t* message, size_t available) {
   if ((warp_theme == 1 && warp_stage == 90) || warp_theme == 77) return;
   auto record = std::make_unique<FieldMsg68>();
   record->Init();
-  if (record->CopyReceived(message, available) < kPlayerListFirst) return;
+  const size_t received = record->CopyReceived(message, available);
+  if (received < kPlayerListFirst) return;
   int32_t count = record->I32(12);
   if (count > kPlayerListMax) count = kPlayerListMax;
+  // No entry past the bytes that arrived.
+  const auto whole = static_cast<int32_t>((received - kPlayerListFirst) / kPlayerEntryBytes);
+  if (count > whole) count = whole;
   const bool tutorial =
       (warp_theme == 1 && warp_stage == 96) || (warp_theme == 64 && warp_stage == 91);
   for (int32_t i = 0; i < count; ++i) {

@@ -44,6 +44,11 @@ void jObject_MyPlayer::ClearAuraEffects() {
 void jObject_MyPlayer::Reset() {
   jObject::Reset();
   CVaelmoor_Musa::Reset();
+  m_weddingRole = 3;
+  m_characterKind = 0;
+  m_buffActive = 0;
+  m_glowCounter = 0;
+  m_hasSeance = 0;
   m_tempWeaponId = 0;
   m_savedWeaponId = 0;
   m_actionLatch = 0;

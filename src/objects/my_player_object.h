@@ -350,6 +350,12 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   int32_t m_busy = 0;
   uint8_t m_restrictedContact = 0;
   std::array<uint16_t, 2> m_reportWords{};
+  // What the stage's looks and buff bars read and write.
+  int8_t m_weddingRole = 3;     // 1, 2; 3 none
+  uint8_t m_characterKind = 0;  // the body kind byte
+  uint8_t m_buffActive = 0;     // one of the buffs 10311, 11311, 13310, 14310 is on
+  int32_t m_glowCounter = 0;    // above 0 while the character glows
+  uint8_t m_hasSeance = 0;
 
   // Report bookkeeping: the values last reported.
   int8_t m_cSentDirection = 0;

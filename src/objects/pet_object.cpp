@@ -26,6 +26,10 @@ jObject_PET::~jObject_PET() = default;
 
 void jObject_PET::Reset() {
   jObject::Reset();
+  value1 = value2 = amountInStep = furtherValue = 0;
+  decorationX = decorationY = 0.0;
+  appearFlag = 0;
+  fadeValue = 0.0f;
   owner = nullptr;
   bodyHidden = 0;
   ridden = 0;

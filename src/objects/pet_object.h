@@ -219,6 +219,15 @@ class jObject_PET : public jObject {
   int32_t bonus4 = 0;
   int32_t bonus5 = 0;
   CSpriteInstance equipSprite;
+  // What the stage's spawners and value messages fill.
+  int32_t value1 = 0;
+  int32_t value2 = 0;
+  int32_t amountInStep = 0;
+  double decorationX = 0.0;
+  double decorationY = 0.0;
+  uint8_t appearFlag = 0;
+  float fadeValue = 0.0f;
+  int32_t furtherValue = 0;
 
  private:
   bool IsOwnPet() const;

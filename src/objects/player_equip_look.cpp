@@ -1,7 +1,6 @@
 #include "objects/player_equip_look.h"
 
 #include <initializer_list>
-#include <utility>
 
 #include "objects/event_costume_port.h"
 #include "objects/player_object.h"
@@ -12,17 +11,82 @@ namespace vaelmoor {
 
 namespace {
 
-using Band = std::pair<int32_t, int32_t>;
+struct Band {
+  int32_t first, last;
+};
+struct BandSet {
+  Band bands[5];
+  int32_t count;
+};
 
-bool InBands(int32_t id, std::initializer_list<Band> bands) {
-  for (const Band& b : bands)
-    if (id >= b.first && id <= b.second) return true;
-  return false;
-}
+// The item bands of E0..E10.
+constexpr BandSet kEquipBands[11] = {{{{8010000, 8099999},
+                                       {9300000, 9399999},
+                                       {7910000, 7949999},
+                                       {17930000, 17959999},
+                                       {18010000, 18089999}},
+                                      5},
+                                     {{{8110000, 8209999}, {18110000, 18209999}}, 2},
+                                     {{{9510000, 9609999}}, 1},
+                                     {{{8410000, 8509999}}, 1},
+                                     {{{9010000, 9109999}}, 1},
+                                     {{{8610000, 8689999}}, 1},
+                                     {{{9110000, 9209999}}, 1},
+                                     {{{8710000, 8799999}}, 1},
+                                     {{{9410000, 9509999}}, 1},
+                                     {{{7300001, 7399999}}, 1},
+                                     {{{7410000, 7419999}}, 1}};
 
 }  // namespace
 
-bool ApplyPlayerEquipLook(jObject_Player* player, const PlayerEquipIds& ids) {
+bool InEquipBand(int32_t slot, int32_t id) {
+  if (slot < 0 || slot > 10) return false;
+  const BandSet& set = kEquipBands[slot];
+  for (int32_t i = 0; i < set.count; ++i)
+    if (id >= set.bands[i].first && id <= set.bands[i].last) return true;
+  return false;
+}
+
+bool SetEquipLayer(jObject_Player& p, jObject_Player::LayerIndex index, jSprite* sprite,
+                   jMotionSet* motions) {
+  using L = jObject_Player;
+  switch (index) {
+    case L::kDressLayer:
+      p.SetDressLayer(sprite, motions);
+      return true;
+    case L::kDress2Layer:
+      p.SetDress2Layer(sprite, motions);
+      return true;
+    case L::kEyeLayer:
+      p.SetEyeLayer(sprite, motions);
+      return true;
+    case L::kFaceLayer:
+      p.SetFaceLayer(sprite, motions);
+      return true;
+    case L::kFace2Layer:
+      p.SetFace2Layer(sprite, motions);
+      return true;
+    case L::kHairLayer:
+      p.SetHairLayer(sprite, motions);
+      return true;
+    case L::kHairAccessoryLayer:
+      p.SetHairAccessoryLayer(sprite, motions);
+      return true;
+    case L::kMantleLayer:
+      p.SetMantleLayer(sprite, motions);
+      return true;
+    case L::kWeaponLayer:
+      p.SetWeaponLayer(sprite, motions, 1);
+      return true;
+    case L::kWeaponAccLayer:
+      p.SetWeaponAccLayer(sprite, motions);
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool ApplyPlayerEquipLook(jObject_Player* player, const PlayerEquipIds& ids, bool withCostume) {
   if (player == nullptr) return false;
   jObject_Player& p = *player;
   using L = jObject_Player;
@@ -36,78 +100,35 @@ bool ApplyPlayerEquipLook(jObject_Player* player, const PlayerEquipIds& ids) {
   auto dress = [&p](L::LayerIndex index, int32_t id) {
     jSprite* sprite = LoadAvatarPart(id);
     jMotionSet* motions = GetAvatarPart(id);
-    switch (index) {
-      case L::kDressLayer:
-        p.SetDressLayer(sprite, motions);
-        break;
-      case L::kDress2Layer:
-        p.SetDress2Layer(sprite, motions);
-        break;
-      case L::kEyeLayer:
-        p.SetEyeLayer(sprite, motions);
-        break;
-      case L::kFaceLayer:
-        p.SetFaceLayer(sprite, motions);
-        break;
-      case L::kFace2Layer:
-        p.SetFace2Layer(sprite, motions);
-        break;
-      case L::kHairLayer:
-        p.SetHairLayer(sprite, motions);
-        break;
-      case L::kHairAccessoryLayer:
-        p.SetHairAccessoryLayer(sprite, motions);
-        break;
-      case L::kMantleLayer:
-        p.SetMantleLayer(sprite, motions);
-        break;
-      case L::kWeaponLayer:
-        p.SetWeaponLayer(sprite, motions, 1);
-        break;
-      case L::kWeaponAccLayer:
-        p.SetWeaponAccLayer(sprite, motions);
-        break;
-      default:
-        return;
-    }
+    if (!SetEquipLayer(p, index, sprite, motions)) return;
     CSpriteInstance& layer = p.Layer(index);
     layer.setPosition(RoundTenth(p.x), RoundTenth(p.y));
     layer.value = static_cast<uint32_t>(id);
   };
 
-  if (InBands(ids.dress, {{8110000, 8209999}, {18110000, 18209999}}))
-    dress(L::kDressLayer, ids.dress);
-  if (InBands(ids.dress2, {{9510000, 9609999}})) dress(L::kDress2Layer, ids.dress2);
-  if (InBands(ids.eye, {{9110000, 9209999}})) dress(L::kEyeLayer, ids.eye);
-  if (InBands(ids.face, {{8710000, 8799999}})) dress(L::kFaceLayer, ids.face);
-  if (InBands(ids.face2, {{9410000, 9509999}})) dress(L::kFace2Layer, ids.face2);
-  if (InBands(ids.hat, {{8610000, 8689999}})) {
+  if (InEquipBand(1, ids.dress)) dress(L::kDressLayer, ids.dress);
+  if (InEquipBand(2, ids.dress2)) dress(L::kDress2Layer, ids.dress2);
+  if (InEquipBand(6, ids.eye)) dress(L::kEyeLayer, ids.eye);
+  if (InEquipBand(7, ids.face)) dress(L::kFaceLayer, ids.face);
+  if (InEquipBand(8, ids.face2)) dress(L::kFace2Layer, ids.face2);
+  if (InEquipBand(5, ids.hat)) {
     dress(L::kHairLayer, ids.hat);
-  } else if (InBands(ids.hair, {{9010000, 9109999}})) {
+  } else if (InEquipBand(4, ids.hair)) {
     dress(L::kHairLayer, ids.hair);
   }
-  if (InBands(ids.hairAccessory, {{7300001, 7399999}})) {
+  if (InEquipBand(9, ids.hairAccessory)) {
     dress(L::kHairAccessoryLayer, ids.hairAccessory);
     p.blinkAlpha = 255;
     p.SyncHairAccessoryLayer();
   }
-  if (InBands(ids.mantle, {{8410000, 8509999}})) {
+  if (InEquipBand(3, ids.mantle)) {
     dress(L::kMantleLayer, ids.mantle);
     p.SyncMantleLayer();
   }
-  if (InBands(ids.weapon, {{8010000, 8099999},
-                           {9300000, 9399999},
-                           {7910000, 7929999},
-                           {7930000, 7939999},
-                           {7940000, 7949999},
-                           {18010000, 18089999},
-                           {17930000, 17949999},
-                           {17950000, 17959999}}))
-    dress(L::kWeaponLayer, ids.weapon);
-  if (InBands(ids.weaponAccessory, {{7410000, 7419999}}))
-    dress(L::kWeaponAccLayer, ids.weaponAccessory);
+  if (InEquipBand(0, ids.weapon)) dress(L::kWeaponLayer, ids.weapon);
+  if (InEquipBand(10, ids.weaponAccessory)) dress(L::kWeaponAccLayer, ids.weaponAccessory);
 
-  GetEventCostumePort().ApplyEventCostume(p);
+  if (withCostume) GetEventCostumePort().ApplyEventCostume(p);
   return true;
 }
 

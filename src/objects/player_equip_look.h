@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-namespace vaelmoor {
+#include "objects/player_object.h"
 
-class jObject_Player;
+namespace vaelmoor {
 
 // The item ids a player is dressed from; 0 (or an id outside its part's band) leaves that part
 // empty. A hat takes the hair layer's place.
@@ -22,9 +22,19 @@ struct PlayerEquipIds {
   int32_t weaponAccessory = 0;
 };
 
+// Whether `id` lies in the item band of equipment slot 0..10 (E0..E10 in PlayerEquipIds'
+// order); false for another slot.
+bool InEquipBand(int32_t slot, int32_t id);
+
+// One layer through the player's own setter (the weapon's with its player flag 1); false for a
+// layer that has none.
+bool SetEquipLayer(jObject_Player& player, jObject_Player::LayerIndex index, jSprite* sprite,
+                   jMotionSet* motions);
+
 // The stage's dressing of a player from its equipment: the layers are reset, each part in its
-// band is loaded from the avatar packs, then the event stage may override the costume. False
-// only for a null player. Main thread.
-bool ApplyPlayerEquipLook(jObject_Player* player, const PlayerEquipIds& ids);
+// band is loaded from the avatar packs, then (with `withCostume`) the event stage may override
+// the costume. False only for a null player. Main thread.
+bool ApplyPlayerEquipLook(jObject_Player* player, const PlayerEquipIds& ids,
+                          bool withCostume = true);
 
 }  // namespace vaelmoor

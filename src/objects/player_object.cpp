@@ -15,6 +15,7 @@ void jObject_Player::Reset() {
   CVaelmoor_Musa::Reset();
   for (int32_t i = 0; i < kLayerCount; ++i) ResetLayer(static_cast<LayerIndex>(i));
   ResetOwnFields();
+  m_stageRecord = {};
 }
 
 void jObject_Player::ResetOwnFields() {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "objects/effect_object.h"
 #include "objects/game_object.h"
 #include "objects/player_effect_record.h"
+#include "objects/stage_pet_record.h"
 #include "objects/vaelmoor_musa.h"
 
 namespace vaelmoor {
@@ -24,6 +26,29 @@ struct PlayerTrailEntry {
   int32_t y = 0;
   uint8_t alpha = 0;
   uint8_t fadeStep = 0;
+};
+
+// What the stage's character messages store in a player object; reset with the slot.
+struct PlayerStageRecord {
+  StagePetRecord petA;
+  StagePetRecord petB;
+  int8_t weddingRole = 3;  // 1, 2; 3 none
+  uint8_t bodyKind = 0;
+  uint8_t hasSeance = 0;
+  uint8_t eventMapFlag = 0;
+  std::u16string secondName;
+  uint8_t shopKind = 0;
+  std::u16string shopTitle;
+  uint8_t emoteKind = 0;
+  uint8_t emoteVariant = 0;
+  std::array<uint8_t, 2> emoteBytes{};
+  std::array<uint8_t, 2> boardBytes{};
+  uint8_t boardShown = 0;
+  std::u16string boardText;
+  int32_t activity = 0;
+  std::u16string activityText;
+  uint8_t seated = 0;
+  uint8_t pcBangGrade = 0;
 };
 
 // Another player's character, one slot of the scene's player pool of 250. The field and relay
@@ -437,6 +462,7 @@ class jObject_Player : public jObject, public CVaelmoor_Musa {
   uint8_t m_sliding = 0;
   float m_slideSpeed = 0.0f;
   int32_t m_soulStateTicks = 0;  // ticks spent in the current step of the soul-warrior change
+  PlayerStageRecord m_stageRecord;
 
  private:
   // The jump particles of the take-off (motion 5) and of the rise (motion 6).

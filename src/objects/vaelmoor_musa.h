@@ -89,6 +89,10 @@ class CVaelmoor_Musa {
   int32_t m_nSpellValueB = -1;
   int32_t m_nBonusSkillId = -1;
   int32_t m_nBonusDamage = 0;
+  // The soul dress worn over the soul form: its flag and index (the growth level is
+  // m_soulLevel, 1..200).
+  uint8_t m_soulDressFlag = 0;
+  int32_t m_soulDressIndex = 0;
 
  protected:
   // Where the change request goes; the own player's tests install their own sink.

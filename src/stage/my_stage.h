@@ -32,6 +32,10 @@ class jObject_Object;
 class jObject_Monster;
 class jObject_Seance;
 class ParticleManager;
+class jObject_PET;
+class jObject_Seance;
+class jObject_EquipNPC;
+struct PlayerEquipIds;
 
 // The click area of one HUD icon: its centre, then left, top, right, bottom.
 struct EventIconRect {
@@ -73,6 +77,12 @@ struct DungeonRecord {
   uint16_t theme = 0;
   uint16_t stage = 0;
   int32_t value = 0;
+};
+
+// The wedding costume pairs: pair 1 dresses role 1, pairs 2 and 3 dress role 2.
+struct WeddingCostumeSet {
+  std::array<jSprite*, 3> sprites{};
+  std::array<jMotionSet*, 3> motions{};
 };
 
 // The game stage, chapter 5: the world of one map, its objects, drawing, mouse handling and map
@@ -404,6 +414,110 @@ class MyStage final : public CMyChapter, private Thread, private WebComponentLis
   int32_t OwnEventSkillLockMode = 0;
   int32_t OwnSummonedPetId = 0;
   int32_t OwnPetCombineCooldown = 0;
+  // ---- looks, companions, character lists, ambience, numbers, buff bars, mouse ----
+  // The equipment looks from the eleven ids E0..E10 (false only for a null object), the
+  // wedding costume of another player and the soul form's growth looks.
+  bool ApplyMyPlayerEquipLook(jObject_MyPlayer* player, const PlayerEquipIds& ids);
+  bool ApplyPlayerEquipLook(jObject_Player* player, const PlayerEquipIds& ids);
+  bool ApplyPlayerEquipLookNoCostume(jObject_Player* player, const PlayerEquipIds& ids);
+  bool ApplyEquipNpcLook(jObject_EquipNPC* npc, const PlayerEquipIds& ids);
+  void ApplyWeddingCostume(jObject_Player* player);
+  bool ApplyMyPlayerGrowthLook(jObject_MyPlayer* player);
+  bool ApplyPlayerGrowthLook(jObject_Player* player);
+  // The companions of a character; null when none was made.
+  jObject_Seance* SpawnSeance(int32_t itemId, uint8_t level, jObject* owner, bool own);
+  jObject_PET* SpawnPet(int32_t petId, std::u16string_view name, uint8_t level, int32_t value1,
+                        int32_t value2, uint32_t amount, uint32_t decorationId, uint32_t option,
+                        uint8_t flag, jObject* owner, bool own);
+  jObject_PET* SpawnPetB(int32_t petId, std::u16string_view name, uint8_t level, int32_t value1,
+                         int32_t value2, uint32_t amount, uint32_t decorationId, uint32_t option,
+                         uint8_t flag, jObject* owner, bool own);
+  // Field messages 263 and 445 (a pet's second value), 92 (look change), the entries of 68
+  // (area list) and 545 (information update).
+  void OnPetValueUpdate(const FieldMsg263& message);
+  void OnPetBValueUpdate(const FieldMsg445& message);
+  void OnCharacterLookChange(FieldMsg92& message);
+  void OnCharacterListEntry(const uint8_t* entry);
+  void OnCharacterInfoUpdate(const uint8_t* entry);
+  // Map music, the background reload and the world-map view.
+  void PlayMapBgm(int32_t theme, int32_t stage);
+  void PlayGuildWarBgm();
+  void PlayCastleWarBgm();
+  void ReloadMapBackground();
+  void OpenWorldMapView();
+  // A row of digit particles over a target; false when hidden or for a kind above 10.
+  bool SpawnDamageNumber(int32_t kind, int32_t value, int32_t x, int32_t y, float vx, float vy,
+                         int8_t style);
+  // The three icon bars.
+  void AddBuffIcon(int32_t id, int32_t duration);
+  void RemoveBuffIcon(int32_t id);
+  void RelayoutBuffBar();
+  void AddSkillBuffIcon(int32_t id, int32_t duration);
+  void RemoveSkillBuffIcon(int32_t id);
+  void AddAreaBuffIcon(int32_t id);
+  void RemoveAreaBuffIcon(int32_t id);
+  bool IsSkillIconShown(int32_t id) const;
+  // Mouse move, right button, double click and wheel.
+  void OnMouseMove(ChapterWindow window, uint32_t message, uint32_t wparam, uint32_t lparam,
+                   int32_t x, int32_t y) override;
+  void OnRButtonDown(ChapterWindow window, uint32_t message, uint32_t wparam, uint32_t lparam,
+                     int32_t x, int32_t y) override;
+  void OnRButtonUp(ChapterWindow window, uint32_t message, uint32_t wparam, uint32_t lparam,
+                   int32_t x, int32_t y) override;
+  void OnLButtonDblClk(ChapterWindow window, uint32_t message, uint32_t wparam, uint32_t lparam,
+                       int32_t x, int32_t y) override;
+
+  // Borrowed wedding costume pairs (the wedding feature owns them; null: none).
+  WeddingCostumeSet* WeddingSystem = nullptr;
+  // The stage's flags the ambience reads (owned by their features; 0 until they set them).
+  uint8_t FlashPlaying = 0;
+  uint8_t BattleMatchOn = 0;
+  int32_t PvpMode = 0;
+  uint8_t SpecialMapFlag = 0;
+  int32_t AreaEventStateA = 0;
+  int32_t AreaEventFlagA = 0;
+  int32_t AreaEventStateB = 0;
+  int32_t AreaEventFlagB = 0;
+  uint8_t DimRequest = 0;
+  uint8_t ReloadPending = 0;
+  uint8_t BigHitOn = 0;
+  int32_t BigHitFrames = 0;
+  uint8_t CutScenePictureOn = 0;
+  int32_t CutScenePictureFrames = 0;
+  int32_t RaidCounter = 0;
+  int32_t WorldMapFrame = 0;
+  int32_t WorldMapWidth = 0;
+  uint8_t EffectsHidden = 0;
+  // Event and war states the music and the tint read (their features set them).
+  int32_t CastleWarStageValue = 0;
+  int32_t RaidPhaseB = 0;
+  int32_t BossRaidStateA = 0;  // the second boss raid (theme 23)
+  int32_t BossRaidStateB = 0;  // the first boss raid (theme 35)
+  std::array<std::array<uint8_t, 5>, 2> CastleGateState{};
+  uint8_t CastlePanelAnimKind = 0;
+  int32_t GtEventState = 0;
+  int32_t GtEventTimer = 0;
+  int32_t LeagueMatchState = 0;
+  std::array<uint8_t, 2> WhisperEventFlags{};
+  // The buff bars' remaining times (index = position + 1) and the area bar's alphas.
+  std::array<int32_t, 28> BuffTimes{};
+  std::array<int32_t, 11> SkillBuffTimes{};
+  std::array<int32_t, 32> AreaBuffAlpha{};
+  uint8_t AreaBarActive = 0;
+  uint8_t MonsterOverlayFlag = 0;
+  uint8_t MonsterOverlayExtraFlag = 0;
+  // Mouse move and right button.
+  uint8_t FrameOverlayResizing = 0;
+  float FrameOverlayWidth = 160.0f;
+  float FrameOverlayHeight = 120.0f;
+  int32_t LastMouseX = 0;
+  int32_t LastMouseY = 0;
+  uint32_t QuestMarkerHover = 0;
+  uint32_t QuestTrackerHover = 0;
+  uint8_t BagHintLeft = 0;
+  int32_t ContextPlayerId = -1;
+  jObject_Player* ContextPlayer = nullptr;
+  uint32_t ChatFocusPending = 0;
 
  private:
   uint32_t Run() override;

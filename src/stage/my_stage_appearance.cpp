@@ -12,6 +12,8 @@
 #include "resources/text_codec.h"
 #include "stage/aura_state_port.h"
 #include "stage/my_stage.h"
+#include "stage/riding_costume.h"
+#include "stage/status_message.h"
 #include "world/map_view.h"
 #include "world/scene_project.h"
 
@@ -48,46 +50,10 @@ constexpr std::array<EquipSlot, 11> kEquipSlots = {{{108, 0},
                                                     {120, 217},
                                                     {128, 224}}};
 
-struct IdRange {
-  uint32_t first, last, result;
-};
-constexpr IdRange kRidingCostumes[] = {
-    {9210081, 9210084, 8610681}, {9210011, 9210013, 8610682}, {9210021, 9210023, 8610683},
-    {9210041, 9210046, 8610684}, {9210071, 9210076, 8610685}, {9210051, 9210054, 8610686},
-    {9210091, 9210099, 8610687}, {9210911, 9210912, 8610687}, {9210031, 9210033, 8610688},
-    {9210101, 9210108, 8610689}, {9210061, 9210064, 8610690}, {9210111, 9210116, 8610725}};
-
 // A text field converted within its own width, whatever the bytes after it hold.
 std::u16string FieldText(const uint8_t* field, size_t width) {
   return DecodeNameField(reinterpret_cast<const char*>(field), width, 0);
 }
-
-// One locally built status message for the aura handlers: header with serial 0, then the body.
-class StatusMessage {
- public:
-  StatusMessage(uint16_t type, uint16_t size) : size_(size) {
-    WriteFieldMsgHeader(bytes_.data(), type, size, 0);
-  }
-  StatusMessage& U8(size_t at, uint8_t v) {
-    bytes_[at] = v;
-    return *this;
-  }
-  StatusMessage& U16(size_t at, uint16_t v) {
-    PutLe16(bytes_.data() + at, v);
-    return *this;
-  }
-  StatusMessage& U32(size_t at, uint32_t v) {
-    PutLe32(bytes_.data() + at, v);
-    return *this;
-  }
-  void Send(int32_t variant) {
-    GetAuraStatePort().OnAuraState(GetLe16(bytes_.data() + 2), variant, bytes_.data(), size_);
-  }
-
- private:
-  std::array<uint8_t, 24> bytes_{};
-  uint16_t size_;
-};
 
 void SendStatusMessages(const FieldMsg30& m) {
   const uint32_t id = m.U32(kCharacterIdAt);
@@ -148,13 +114,8 @@ void ResolveEquipment(FieldMsg30& m, bool riding_allowed) {
   for (const EquipSlot& slot : kEquipSlots)
     if (slot.show_flag != 0 && m.U8(slot.show_flag) == 0) m.SetU32(slot.at, 0);
   if (!riding_allowed || m.U8(kRidingPetAt) == 0) return;
-  const uint32_t pet = m.U32(kPetIdAt);
-  for (const IdRange& r : kRidingCostumes) {
-    if (pet >= r.first && pet <= r.last) {
-      m.SetU32(kEquipSlots[5].at, r.result);
-      return;
-    }
-  }
+  if (const uint32_t costume = RidingCostumeOf(m.U32(kPetIdAt)); costume != 0)
+    m.SetU32(kEquipSlots[5].at, costume);
 }
 
 }  // namespace

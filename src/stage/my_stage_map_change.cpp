@@ -233,6 +233,8 @@ void MyStage::FinishMapChange(int32_t theme, int32_t stage) {
   const int32_t t = g_pProject->theme, s = g_pProject->stage;
   ReconfigureHud(t, s, g_pProject->prevTheme, g_pProject->prevStage, CashShopOpen != 0);
   RaidEntryFlag = 0;
+  UpdateAmbience(0);
+  if (MapBgmLock == -1) PlayMapBgm(theme, stage);
   StageState& state = GetStageState();
   state.CurrentMapName = g_pProject->mapName.c_str();
   state.LastMapTheme = theme;

@@ -50,7 +50,6 @@ void MyStage::UpdateHelperGuide() {}
 void MyStage::UpdateTimersBeforeWorld() {}
 void MyStage::UpdateTransitMaps() {}
 void MyStage::UpdateHooksBeforeWorld() {}
-void MyStage::UpdateAmbience(int32_t) {}
 void MyStage::UpdateSoulWarriorWindow() {}
 void MyStage::UpdateWorldMapPanels() {}
 void MyStage::UpdateAfterWorldScene() {}

@@ -68,6 +68,17 @@ struct StageState {
   // ---- edit boxes and action keys ----
   // The flood control of the chat room's box (the main chat box has its own).
   ChatFloodGuard RoomChatFlood;
+  // The ambience's pulse directions (1 rising, -1 falling), program-wide across map changes:
+  // the siege flash (starts falling), the glow, the whisper maps, the big hit, the raid and the
+  // instance maps; the tint-mode-3 pulse value with its own direction.
+  int32_t SiegeFlashDirection = -1;
+  int32_t GlowDirection = 1;
+  int32_t WhisperPulseDirection = 1;
+  int32_t BigHitPulseDirection = 1;
+  int32_t RaidPulseDirection = 1;
+  int32_t InstancePulseDirection = 1;
+  int32_t TintPulseValue = 160;
+  int32_t TintPulseDirection = -1;
 };
 
 StageState& GetStageState();

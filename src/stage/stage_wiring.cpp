@@ -1,15 +1,26 @@
 #include "stage/stage_wiring.h"
 
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <memory>
+
+#include "field/field_dispatch_port.h"
 #include "field/field_stage_port.h"
 #include "field/field_state.h"
+#include "field/map_objects_port.h"
+#include "field/own_state_stage_port.h"
+#include "field/stage_messages_port.h"
 #include "gui/edit_box_key_port.h"
 #include "gui/gui_ime_edit_box.h"
 #include "net/messenger_stage_port.h"
 #include "net/stage_port.h"
+#include "objects/event_costume_port.h"
 #include "objects/monster_contact_port.h"
 #include "objects/monster_touch_port.h"
 #include "objects/my_player_object.h"
 #include "objects/pet_mode_rules_port.h"
+#include "objects/player_equip_look.h"
 #include "objects/player_object.h"
 #include "objects/seance_ports.h"
 #include "objects/special_costume_port.h"
@@ -24,6 +35,7 @@
 #include "stage/stage_state.h"
 #include "state/attack_stage_port.h"
 #include "tables/map_location_port.h"
+#include "world/equip_npc_parts_port.h"
 #include "world/scene_draw_stage_port.h"
 #include "world/scene_project.h"
 
@@ -48,7 +60,9 @@ class StageFieldAdapter final : public FieldStagePort {
   }
   int32_t WarpTheme() override { return GetStageState().WarpTheme; }
   int32_t WarpStage() override { return GetStageState().WarpStage; }
-  void OnCharacterListEntry(const uint8_t*) override {}
+  void OnCharacterListEntry(const uint8_t* entry) override {
+    if (g_pMyStage != nullptr) g_pMyStage->OnCharacterListEntry(entry);
+  }
   bool TutorialGuideExists() override { return false; }
   void AddTutorialPlayer(int32_t) override {}
   int32_t OwnPlayerClass() override { return -1; }
@@ -159,6 +173,142 @@ class StageSpecialCostumes final : public SpecialCostumePort {
   }
 };
 
+// ---- looks, companions, character lists and buff bars ----
+
+// The wedding costume step of the other-player equipment look.
+class StageEventCostume final : public EventCostumePort {
+ public:
+  void ApplyEventCostume(jObject_Player& player) override {
+    if (g_pMyStage != nullptr) g_pMyStage->ApplyWeddingCostume(&player);
+  }
+};
+
+// An equipment NPC dressed from its eleven part values (E0..E10).
+class StageEquipNpcParts final : public EquipNpcPartsPort {
+ public:
+  void SetUpEquipNpcParts(jObject_EquipNPC& npc, const std::array<int32_t, 11>& v) override {
+    if (g_pMyStage == nullptr) return;
+    PlayerEquipIds ids{v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10]};
+    g_pMyStage->ApplyEquipNpcLook(&npc, ids);
+  }
+};
+
+// The information update (545): at most 200 entries, and no more than the bytes received hold;
+// entries with a negative id are skipped.
+void OnCharacterInfoList(const uint8_t* message, size_t available) {
+  constexpr size_t kFirst = 16;
+  constexpr size_t kEntryBytes = 160;
+  auto record = std::make_unique<FieldMsg545>();
+  record->Init();
+  const size_t received = record->CopyReceived(message, available);
+  if (received < kFirst) return;
+  int64_t count = record->I32(12);
+  count = std::min<int64_t>(count, 200);
+  count = std::min<int64_t>(count, static_cast<int64_t>((received - kFirst) / kEntryBytes));
+  for (int64_t i = 0; i < count; ++i) {
+    const uint8_t* entry = record->data() + kFirst + static_cast<size_t>(i) * kEntryBytes;
+    if (static_cast<int32_t>(GetLe32(entry)) < 0) continue;
+    g_pMyStage->OnCharacterInfoUpdate(entry);
+  }
+}
+
+// The field messages of later subsystems that the stage answers: the pet A value (263) and the
+// information update (545).
+class StageFieldDispatch final : public FieldDispatchPort {
+ public:
+  void FieldCase(uint32_t id, const uint8_t* message, size_t available) override {
+    if (g_pMyStage == nullptr) return;
+    if (id == 263) {
+      FieldMsg263 record;
+      record.Init();
+      record.CopyReceived(message, available);
+      g_pMyStage->OnPetValueUpdate(record);
+    } else if (id == 545) {
+      OnCharacterInfoList(message, available);
+    }
+  }
+  void RelayHandler(const char*, const uint8_t*, int32_t) override {}
+  void AnswerPeerSync(int32_t) override {}
+};
+
+// The stage messages the stage handles so far: the pet B value (445).
+class StageMessagesAdapter final : public StageMessagesPort {
+ public:
+  void OnStageMessage(uint32_t id, const uint8_t* record, size_t size) override {
+    if (g_pMyStage == nullptr || id != 445) return;
+    FieldMsg445 message;
+    message.Init();
+    std::memcpy(message.data(), record, std::min(size, FieldMsg445::kBytes));
+    g_pMyStage->OnPetBValueUpdate(message);
+  }
+  bool SuppressFieldEffects() override { return false; }
+  void SetWindowValue(int32_t, int32_t) override {}
+  void LoadBigHitSprite() override {}
+  bool FillOwnSync(uint8_t*) override { return false; }
+};
+
+// The map-object messages the stage handles so far: the look change (92).
+class StageMapObjects final : public MapObjectsPort {
+ public:
+  bool MapLoadPending() override { return g_pMyStage != nullptr && g_pMyStage->MapChangePending; }
+  bool SceneExists() override { return g_pProject != nullptr; }
+  bool CashShopOpen() override { return g_pMyStage != nullptr && g_pMyStage->CashShopOpen; }
+  void OnMapObjectMessage(uint32_t id, const uint8_t* record, size_t size) override {
+    if (g_pMyStage == nullptr || id != 92) return;
+    FieldMsg92 message;
+    message.Init();
+    std::memcpy(message.data(), record, std::min(size, FieldMsg92::kBytes));
+    g_pMyStage->OnCharacterLookChange(message);
+  }
+  void KeepFusionRecord(const uint8_t*) override {}
+};
+
+// The own-state messages' stage side: the warp target and the buff icons; the rest has no
+// stage side yet and does what the null port does.
+class StageOwnState final : public OwnStateStagePort {
+ public:
+  void SetWarpTarget(int32_t theme, int32_t stage, int32_t x, int32_t y) override {
+    StageState& state = GetStageState();
+    state.WarpTheme = theme;
+    state.WarpStage = stage;
+    state.WarpX = x;
+    state.WarpY = y;
+  }
+  ReviveRules Revive() override { return {}; }
+  void HideAutoHuntSubDialogs() override {}
+  void ShowReviveWindow() override {}
+  void KeepExperienceChange(int64_t) override {}
+  int32_t BonusTheme() override { return 0; }
+  int32_t EventBonusKind() override { return 0; }
+  void UpdatePetGrowth(int32_t, uint32_t) override {}
+  void OnOwnLevelUp() override {}
+  void OnLevelUp(const uint8_t*) override {}
+  void RefreshQuestGuide() override {}
+  void AddBuffIcons(uint32_t id, uint32_t duration) override {
+    if (g_pMyStage != nullptr)
+      g_pMyStage->AddBuffIcon(static_cast<int32_t>(id), static_cast<int32_t>(duration));
+  }
+  void RemoveBuffIcons(uint32_t id) override {
+    if (g_pMyStage != nullptr) g_pMyStage->RemoveBuffIcon(static_cast<int32_t>(id));
+  }
+  void OnTorchLight(const uint8_t*) override {}
+  void AfterMapBuffs() override {}
+  void UpdateQuestTracker() override {}
+  void SetPlayerDisplayValue(int32_t, int32_t) override {}
+  void LoadOptions() override {}
+  void ClearBuffDurations() override {
+    if (g_pMyStage == nullptr) return;
+    g_pMyStage->BuffTimes = {};
+    g_pMyStage->SkillBuffTimes = {};
+  }
+  bool SuppressFieldEffects() override { return false; }
+  void OnPickupEffect(const uint8_t*) override {}
+  void ShowQuestRewardDialog() override {}
+  void BroadcastOwnSync() override {}
+  void OnOwnInfoForBoardGame() override {}
+  void RebuildQuestTrees() override {}
+};
+
 }  // namespace
 
 void InstallStage() {
@@ -186,6 +336,19 @@ void InstallStage() {
   SetSpecialCostumePort(&costumes);
   SetEditBoxKeyPort(&editBoxKeys);
   SetSceneDrawStagePort(&sceneDraw);
+  // Looks, companions, character lists and buff bars.
+  static StageEventCostume costume;
+  static StageEquipNpcParts npc_parts;
+  static StageFieldDispatch dispatch;
+  static StageMessagesAdapter stage_messages;
+  static StageMapObjects map_objects;
+  static StageOwnState own_state;
+  SetEventCostumePort(&costume);
+  SetEquipNpcPartsPort(&npc_parts);
+  SetFieldDispatchPort(&dispatch);
+  SetStageMessagesPort(&stage_messages);
+  SetMapObjectsPort(&map_objects);
+  SetOwnStateStagePort(&own_state);
 }
 
 }  // namespace vaelmoor

@@ -9,6 +9,7 @@
 #include "field/field_msg_layouts.h"
 #include "gamedata/item_data.h"
 #include "objects/game_object.h"
+#include "objects/stage_pet_record.h"
 #include "state/quest_data.h"
 #include "state/rar_oda_table.h"
 #include "state/skill_data.h"
@@ -404,6 +405,11 @@ class MyInfoState {
 
   Pet1State pet1State;
   Pet2State pet2State;
+  // The own companions as the stage spawns them again: pet A (with its option value), pet B,
+  // and the skill-state value that lets the pet-combine sound play (0).
+  StagePetRecord ownPetA;
+  StagePetRecord ownPetB;
+  int32_t ownPetSkillState = 0;
 
   // Money and the selected ammunition stack.
   int64_t money = 0;

@@ -13,16 +13,21 @@
 #include "core/code_page_fonts.h"
 #include "core/core_state.h"
 #include "device/input_layer.h"
+#include "field/field_dispatch_port.h"
 #include "field/field_server.h"
 #include "field/field_settings.h"
 #include "field/field_stage_port.h"
 #include "field/field_state.h"
+#include "field/map_objects_port.h"
+#include "field/own_state_stage_port.h"
+#include "field/stage_messages_port.h"
 #include "field/udp_client.h"
 #include "gui/edit_box_key_port.h"
 #include "gui/system_message.h"
 #include "net/messenger_stage_port.h"
 #include "net/net_state.h"
 #include "net/stage_port.h"
+#include "objects/event_costume_port.h"
 #include "objects/monster_contact_port.h"
 #include "objects/monster_touch_port.h"
 #include "objects/pet_mode_rules_port.h"
@@ -43,6 +48,7 @@
 #include "support/scratch_dir.h"
 #include "support/string_table_fixture.h"
 #include "tables/map_location_port.h"
+#include "world/equip_npc_parts_port.h"
 #include "world/project_file.h"
 #include "world/scene_draw_stage_port.h"
 #include "world/scene_project.h"
@@ -104,6 +110,19 @@ inline void WriteTestMap(int32_t theme, int32_t stage, int32_t columns = 32, int
   WriteFileBytes("Data/Project/" + stem + ".til", world::TileDataFileBytes(0, &sheet));
 }
 
+// Writes and loads one pack of a sprite group with a one-frame record for each id, in id order.
+inline void LoadPartPack(int32_t group, const std::string& stem, const std::vector<uint32_t>& ids) {
+  std::vector<PackRecord> sprites, motions;
+  for (uint32_t id : ids) {
+    sprites.push_back({0, 0, {id}, PlainSpriteRecord("part", 1)});
+    motions.push_back({0, 0, {id}, PlainMotionRecord("part", 1)});
+  }
+  WriteFileBytes(stem + ".csp", SpritePackBytes(sprites));
+  WriteFileBytes(stem + ".cmo", MotionPackBytes(motions));
+  const std::u16string wide(stem.begin(), stem.end());
+  ASSERT_TRUE(LoadSpriteIntoEx(group, u"./" + wide + u".csp", u"./" + wide + u".cmo", false));
+}
+
 // A stage of its own over a fresh scene, its ports installed; everything put back afterwards.
 class StageTest : public ScratchDirTest {
  protected:
@@ -148,6 +167,12 @@ class StageTest : public ScratchDirTest {
     SetPetModeRulesPort(nullptr);
     SetSeanceStagePort(nullptr);
     SetSpecialCostumePort(nullptr);
+    SetEventCostumePort(nullptr);
+    SetEquipNpcPartsPort(nullptr);
+    SetFieldDispatchPort(nullptr);
+    SetStageMessagesPort(nullptr);
+    SetMapObjectsPort(nullptr);
+    SetOwnStateStagePort(nullptr);
     ReleaseWorldScene();
     ReleaseEffectResources();
     ResetResourcesState();

@@ -1,0 +1,223 @@
+// The three icon bars of the own character's timed effects.
+
+#include "gamedata/skill_tables.h"
+#include "gui/gui_check_box.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_manager.h"
+#include "gui/gui_minor_controls.h"
+#include "objects/my_player_object.h"
+#include "stage/my_stage.h"
+#include "state/my_info_state.h"
+
+namespace vaelmoor {
+namespace {
+
+constexpr uint32_t kBuffBar = 18621;
+constexpr uint32_t kBuffBase = 18622;
+constexpr int32_t kBuffLimit = 27;
+constexpr uint32_t kSkillBar = 32100;
+constexpr uint32_t kSkillBase = 32101;
+constexpr int32_t kSkillLimit = 10;
+constexpr uint32_t kAreaBar = 18609;
+constexpr uint32_t kAreaBase = 18610;
+constexpr int32_t kIconSize = 24;
+
+uint32_t SlotValue(const CGUIControl* control) {
+  if (control == nullptr || control->type != kGuiSlot) return 0;
+  return static_cast<const CGUISlot*>(control)->content[2];
+}
+
+// Deletes every icon of the id (controls base + p) and moves the remaining times of the later
+// icons down with it (`times` null: the area bar keeps none).
+template <size_t N>
+void RemoveIcons(CGUIDialog& bar, uint32_t base, int32_t id, std::array<int32_t, N>* times) {
+  for (int32_t p = 0; p < bar.controls.GetSize(); ++p) {
+    const CGUIControl* c = bar.GetControlById(base + static_cast<uint32_t>(p));
+    if (c == nullptr || SlotValue(c) != static_cast<uint32_t>(id)) continue;
+    const int32_t count = bar.controls.GetSize();
+    if (times != nullptr && p < count - 1)
+      for (int32_t i = p + 1; i + 1 < static_cast<int32_t>(N); ++i)
+        (*times)[static_cast<size_t>(i)] = (*times)[static_cast<size_t>(i + 1)];
+    bar.RemoveControl(base + static_cast<uint32_t>(p));
+  }
+}
+
+bool AppendIcon(CGUIDialog& bar, uint32_t id_after, int32_t x, int32_t value) {
+  CGUISlot* slot = nullptr;
+  if (!bar.AddSlot(id_after, x, 0, 0, kIconSize, kIconSize, 0, &slot) || slot == nullptr)
+    return false;
+  slot->content[1] = static_cast<uint32_t>(value);
+  slot->content[2] = static_cast<uint32_t>(value);
+  return true;
+}
+
+void Place(CGUIControl& c, uint32_t id, int32_t x, int32_t y) {
+  c.id = id;
+  c.SetLocation(x, y);
+  c.UpdateRects();
+}
+
+bool IsOverlayBuff(int32_t id) {
+  return id == 13504 || id == 13505 || id == 14504 || id == 14505;
+}
+bool IsSightBuff(int32_t id) {
+  return id == 10508 || id == 11508;
+}
+bool IsActiveBuff(int32_t id) {
+  return id == 10311 || id == 11311 || id == 13310 || id == 14310;
+}
+
+}  // namespace
+
+void MyStage::AddBuffIcon(int32_t id, int32_t duration) {
+  CGUIDialog* bar = FindDialog(kBuffBar);
+  if (bar == nullptr) return;
+  RemoveIcons(*bar, kBuffBase, id, &BuffTimes);
+  // The bar holds 27 icons: a further distinct id is refused.
+  const int32_t count = bar->controls.GetSize();
+  if (count >= kBuffLimit) return;
+  if (!AppendIcon(*bar, kBuffBase + static_cast<uint32_t>(count), 0, id)) return;
+  const int32_t n = bar->controls.GetSize();
+  bar->width = kIconSize * n;
+  BuffTimes[static_cast<size_t>(n)] = duration;
+  RelayoutBuffBar();
+  if (LocalPlayer == nullptr) return;
+  if (IsOverlayBuff(id) || IsSightBuff(id)) MonsterOverlayFlag = 1;
+  if (IsActiveBuff(id)) LocalPlayer->m_buffActive = duration > 0 ? 1 : 0;
+}
+
+void MyStage::RelayoutBuffBar() {
+  CGUIDialog* bar = FindDialog(kBuffBar);
+  if (bar == nullptr) return;
+  for (int32_t p = 0; p < bar->controls.GetSize(); ++p) {
+    CGUIControl* c = bar->controls.GetAt(p);
+    if (c == nullptr) continue;
+    const int32_t row = p / 12;
+    const int32_t y = row == 0 ? 32 : row == 1 ? 0 : -32;
+    Place(*c, kBuffBase + static_cast<uint32_t>(p), 4 - 32 * (p % 12), y);
+  }
+}
+
+void MyStage::RemoveBuffIcon(int32_t id) {
+  if (CGUIDialog* bar = FindDialog(kBuffBar)) {
+    RemoveIcons(*bar, kBuffBase, id, &BuffTimes);
+    bar->width = kIconSize * bar->controls.GetSize();
+    RelayoutBuffBar();
+  }
+  if (IsSightBuff(id)) MonsterOverlayFlag = 0;
+  if (LocalPlayer == nullptr) return;
+  if (IsOverlayBuff(id)) MonsterOverlayFlag = MonsterOverlayExtraFlag = 0;
+  if (IsActiveBuff(id)) LocalPlayer->m_buffActive = 0;
+}
+
+void MyStage::AddSkillBuffIcon(int32_t id, int32_t duration) {
+  CGUIDialog* bar = FindDialog(kSkillBar);
+  if (bar == nullptr) return;
+  RemoveIcons(*bar, kSkillBase, id, &SkillBuffTimes);
+  // The bar holds 10 icons: a further distinct id is refused.
+  const int32_t old_count = bar->controls.GetSize();
+  if (old_count >= kSkillLimit) return;
+  if (!AppendIcon(*bar, kSkillBase + static_cast<uint32_t>(old_count), kIconSize * old_count, id))
+    return;
+  const int32_t n = bar->controls.GetSize();
+  SkillBuffTimes[static_cast<size_t>(n)] = duration;
+  bar->width = kIconSize * n;
+  for (int32_t p = 0; p < n; ++p)
+    if (CGUIControl* c = bar->controls.GetAt(p))
+      Place(*c, kSkillBase + static_cast<uint32_t>(p), 32 * p, 0);
+  const int32_t level = g_pMyInfoState != nullptr ? g_pMyInfoState->GetSkillLevel(id) : 0;
+  if (LocalPlayer != nullptr) {
+    if (IsOverlayBuff(id)) {
+      MonsterOverlayFlag = 1;
+      if (level >= 20) MonsterOverlayExtraFlag = 1;
+    }
+    if (IsSightBuff(id)) MonsterOverlayFlag = 1;
+    if (IsActiveBuff(id)) LocalPlayer->m_buffActive = duration > 0 ? 1 : 0;
+  }
+  if (level != 0) g_pMyInfoState->SetSkillValue(id, 0);
+}
+
+void MyStage::RemoveSkillBuffIcon(int32_t id) {
+  CGUIDialog* bar = FindDialog(kSkillBar);
+  if (bar == nullptr || bar->controls.GetSize() == 0) return;
+  RemoveIcons(*bar, kSkillBase, id, &SkillBuffTimes);
+  const int32_t n = bar->controls.GetSize();
+  bar->width = kIconSize * n;
+  // After a removal the icons sit one slot further right than after an add.
+  for (int32_t p = 0; p < n; ++p)
+    if (CGUIControl* c = bar->controls.GetAt(p))
+      Place(*c, kSkillBase + static_cast<uint32_t>(p), 32 * (p + 1), 0);
+  if (IsSightBuff(id)) MonsterOverlayFlag = 0;
+  if (LocalPlayer != nullptr) {
+    if (IsOverlayBuff(id)) MonsterOverlayFlag = 0;
+    if (IsActiveBuff(id)) LocalPlayer->m_buffActive = 0;
+  }
+  if (g_pMyInfoState != nullptr) {
+    if (const SkillData* skill = g_pMyInfoState->FindSkill(id);
+        skill != nullptr && skill->levelCopy != 0)
+      g_pMyInfoState->SetSkillValue(id, 1);
+  }
+}
+
+namespace {
+
+// Renumbers and places the area bar: the check box at position 0, the icons leftwards.
+void LayOutAreaBar(CGUIDialog& bar, MyStage& stage, bool alphas) {
+  const SkillData* selected =
+      g_pMyInfoState != nullptr && stage.LocalPlayer != nullptr
+          ? g_pMyInfoState->GetSelectedSkillSlot(static_cast<int8_t>(stage.LocalPlayer->m_soulForm))
+          : nullptr;
+  for (int32_t p = 0; p < bar.controls.GetSize(); ++p) {
+    CGUIControl* c = bar.controls.GetAt(p);
+    if (c == nullptr) continue;
+    if (p == 0) {
+      Place(*c, kAreaBase, 2, 0);
+      if (c->type == kGuiCheckBox) static_cast<CGUICheckBox*>(c)->checked = 1;
+      if (alphas) stage.AreaBarActive = 1;
+    } else {
+      Place(*c, kAreaBase + static_cast<uint32_t>(p), 5 - 32 * p, 0);
+    }
+    if (!alphas || p >= static_cast<int32_t>(stage.AreaBuffAlpha.size())) continue;
+    int32_t alpha = 255;
+    if (selected != nullptr && c->type == kGuiSlot &&
+        SlotValue(c) == static_cast<uint32_t>(selected->id))
+      alpha = selected->on == 1 ? 255 : 100;
+    stage.AreaBuffAlpha[static_cast<size_t>(p)] = alpha;
+  }
+}
+
+}  // namespace
+
+void MyStage::AddAreaBuffIcon(int32_t id) {
+  CGUIDialog* bar = FindDialog(kAreaBar);
+  if (bar == nullptr) return;
+  RemoveIcons<1>(*bar, kAreaBase, id, nullptr);
+  const int32_t count = bar->controls.GetSize();
+  if (count >= static_cast<int32_t>(AreaBuffAlpha.size())) return;
+  if (!AppendIcon(*bar, kAreaBase + static_cast<uint32_t>(count), 0, id)) return;
+  bar->width = 32 * bar->controls.GetSize();
+  LayOutAreaBar(*bar, *this, true);
+  if (g_pMyInfoState != nullptr && g_pMyInfoState->GetSkillLevel(id) != 0)
+    g_pMyInfoState->SetSkillValue(id, 0);
+}
+
+void MyStage::RemoveAreaBuffIcon(int32_t id) {
+  CGUIDialog* bar = FindDialog(kAreaBar);
+  if (bar == nullptr || bar->controls.GetSize() == 0) return;
+  RemoveIcons<1>(*bar, kAreaBase, id, nullptr);
+  bar->width = 32 * bar->controls.GetSize();
+  LayOutAreaBar(*bar, *this, false);
+}
+
+bool MyStage::IsSkillIconShown(int32_t id) const {
+  if (GetSkillTable().Find(id) == nullptr) return false;
+  for (uint32_t bar_id : {kAreaBar, kBuffBar}) {
+    const CGUIDialog* bar = FindDialog(bar_id);
+    if (bar == nullptr) continue;
+    for (int32_t p = 0; p < bar->controls.GetSize(); ++p)
+      if (SlotValue(bar->controls.GetAt(p)) == static_cast<uint32_t>(id)) return true;
+  }
+  return false;
+}
+
+}  // namespace vaelmoor

@@ -1,0 +1,233 @@
+// Message 92: a character's equipment, base look, spirit or pets changed.
+
+#include <array>
+#include <string>
+
+#include "device/sound_front_ends.h"
+#include "field/field_state.h"
+#include "objects/my_player_object.h"
+#include "objects/pet_object.h"
+#include "objects/player_equip_look.h"
+#include "objects/player_object.h"
+#include "objects/seance_object.h"
+#include "resources/resource_id_maps.h"
+#include "resources/text_codec.h"
+#include "stage/character_equipment.h"
+#include "stage/my_stage.h"
+#include "stage/riding_costume.h"
+#include "stage/stage_state.h"
+#include "state/my_info_state.h"
+#include "tables/string_tbl.h"
+#include "world/scene_project.h"
+
+namespace vaelmoor {
+namespace {
+
+// E0..E10 of the message and the show flag that keeps each (0: none).
+constexpr std::array<EquipField, 11> kEquip = {{{44, 0},
+                                                {36, 0},
+                                                {40, 154},
+                                                {48, 156},
+                                                {16, 0},
+                                                {28, 155},
+                                                {32, 0},
+                                                {20, 178},
+                                                {24, 179},
+                                                {56, 153},
+                                                {64, 160}}};
+constexpr size_t kPetIdAt = 52;
+constexpr size_t kPetBIdAt = 60;
+constexpr size_t kBaseLookAt = 68;
+
+std::u16string Text(const FieldMsg92& m, size_t at, size_t width) {
+  return DecodeNameField(reinterpret_cast<const char*>(m.data() + at), width, 0);
+}
+
+bool OnFixedCostumeMap() {
+  const StageState& s = GetStageState();
+  return (s.CurrentTheme == 1 && s.CurrentStage == 96) ||
+         (s.CurrentTheme == 64 && s.CurrentStage == 91);
+}
+
+// The fixed costume of the two event maps by body kind.
+PlayerEquipIds FixedCostume(uint8_t body_kind) {
+  const bool first = body_kind == 1;
+  PlayerEquipIds ids;
+  ids.weapon = first ? 8092001 : 8092002;
+  ids.dress = first ? 8192001 : 8192002;
+  ids.mantle = first ? 8492001 : 8492002;
+  ids.hair = first ? 9092001 : 9092002;
+  ids.eye = first ? 9192001 : 9192002;
+  ids.face = 8792001;
+  ids.weaponAccessory = -1;
+  return ids;
+}
+
+void FadeOutCompanion(jObject_PET* pet) {
+  if (pet == nullptr || pet->inUse == 0) return;
+  pet->fadeState = 2;
+  pet->fadeValue = 255.0f;
+}
+
+void FadeOutCompanion(jObject_Seance* spirit) {
+  if (spirit == nullptr || spirit->inUse == 0) return;
+  spirit->fadeMode = 2;
+  spirit->alpha = 170.0f;
+}
+
+// The pet B name: the table text 1015322 for the two named dolls whose name reads as that
+// number.
+std::u16string PetBName(uint32_t pet_b_id, const std::u16string& name) {
+  if ((pet_b_id == 9232111 || pet_b_id == 9232112) && name == u"1015322")
+    return StringText(1015322);
+  return name;
+}
+
+}  // namespace
+
+void MyStage::OnCharacterLookChange(FieldMsg92& m) {
+  if (g_pProject == nullptr || g_pProject->loaded == 0 || g_pProject->GetMapView() == nullptr)
+    return;
+  const auto character_id = static_cast<int32_t>(m.U32(12));
+  MaskHiddenEquipment(m.data(), kEquip);
+  const PlayerEquipIds ids = EquipIdsAt(m.data(), kEquip);
+  const auto base_look = static_cast<int32_t>(m.U32(kBaseLookAt));
+  const auto pet_id = static_cast<int32_t>(m.U32(kPetIdAt));
+  const auto pet_b_id = static_cast<int32_t>(m.U32(kPetBIdAt));
+  const std::u16string pet_name = Text(m, 72, 20);
+  const std::u16string pet_b_name = PetBName(m.U32(kPetBIdAt), Text(m, 117, 20));
+  const uint8_t pet_changed = m.U8(116);
+  const uint8_t keep = m.U8(188);
+  const bool own = character_id == MyCharacterId && LocalPlayer != nullptr;
+
+  if (own) {
+    jObject_MyPlayer& me = *LocalPlayer;
+    const uint8_t riding = g_pMyInfoState != nullptr ? g_pMyInfoState->GetPetRideByte() : 0;
+    if (riding == 0 && (g_pMyInfoState == nullptr || g_pMyInfoState->ownPetSkillState == 0))
+      PlaySound2D(536, "sound/Pet_Fusion/PetCombine02.wav", 0, 0);
+    ApplyMyPlayerEquipLook(&me, ids);
+    if (me.m_nModeCode == 0 && me.m_soulForm == 0 && me.m_soulDressFlag == 0) {
+      me.sprite = LoadAvatarPart(base_look);
+      me.motionSet = GetAvatarPart(base_look);
+    }
+    jObject_Seance* own_spirit = g_pProject->GetSeance(0);
+    jObject_PET* own_pet = g_pProject->GetPet(0);
+    jObject_PET* own_pet_b = g_pProject->petsB.At(0);
+    const auto seance_id = static_cast<int32_t>(m.U32(168));
+    if (SpecialMapFlag == 0) {
+      if (keep == 0) {
+        if (jObject_Seance* s = SpawnSeance(seance_id, m.U8(172), &me, true)) {
+          s->spawnByteA = m.U8(40);
+          me.m_hasSeance = 1;
+        } else {
+          me.m_hasSeance = 0;
+          if (seance_id < 1) FadeOutCompanion(own_spirit);
+        }
+      }
+      const bool pet_in_use = own_pet != nullptr && own_pet->inUse != 0;
+      const uint32_t own_option = g_pMyInfoState != nullptr ? g_pMyInfoState->ownPetA.option : 0;
+      if (keep == 0 &&
+          ((pet_id > 0 && m.U32(112) != own_option) || !(pet_in_use && pet_changed == 0))) {
+        jObject_PET* pet = SpawnPet(pet_id, pet_name, m.U8(92), m.I32(96), m.I32(100), m.U32(104),
+                                    m.U32(108), m.U32(112), m.U8(152), &me, true);
+        if (g_pMyInfoState != nullptr) g_pMyInfoState->ownPetA.option = m.U32(112);
+        if (pet != nullptr)
+          pet->appearFlag = 1;
+        else
+          FadeOutCompanion(own_pet);
+      }
+      const bool renew = own_pet_b == nullptr || own_pet_b->inUse == 0 ||
+                         own_pet_b->typeId != pet_b_id || m.U8(138) != 0;
+      jObject_PET* pet_b = nullptr;
+      const bool tried = keep == 0 && renew;
+      if (tried) {
+        pet_b = SpawnPetB(pet_b_id, pet_b_name, m.U8(137), m.I32(140), m.I32(144), m.U32(148), 0, 0,
+                          0, &me, true);
+        if (pet_b != nullptr) pet_b->appearFlag = 1;
+      }
+      if ((tried && pet_b == nullptr && pet_b_id < 1) || m.I32(144) < 1)
+        FadeOutCompanion(own_pet_b);
+    } else {
+      if (!(own_spirit != nullptr && own_spirit->inUse != 0 && own_spirit->typeId == seance_id)) {
+        jObject_Seance* s = seance_id > 0 ? SpawnSeance(seance_id, m.U8(172), &me, true) : nullptr;
+        me.m_hasSeance = s != nullptr ? 1 : 0;
+        if (s == nullptr) FadeOutCompanion(own_spirit);
+      }
+      const uint32_t deco = m.U32(108);
+      const bool deco_matches =
+          own_pet != nullptr &&
+          ((deco >= 9220011 && deco <= 9229999) ? own_pet->equipItemId == static_cast<int32_t>(deco)
+           : deco == 0                          ? own_pet->equipItemId == 0
+                                                : true);
+      if (!(own_pet != nullptr && own_pet->inUse != 0 && own_pet->typeId == pet_id &&
+            deco_matches)) {
+        jObject_PET* pet = pet_id > 0 ? SpawnPet(pet_id, pet_name, m.U8(92), m.I32(96), m.I32(100),
+                                                 m.U32(104), deco, m.U32(112), m.U8(152), &me, true)
+                                      : nullptr;
+        if (pet == nullptr) FadeOutCompanion(own_pet);
+      }
+      if (!(own_pet_b != nullptr && own_pet_b->inUse != 0 && own_pet_b->typeId == pet_b_id)) {
+        jObject_PET* pet_b = pet_b_id > 0 ? SpawnPetB(pet_b_id, pet_b_name, m.U8(137), m.I32(140),
+                                                      m.I32(144), m.U32(148), 0, 0, 0, &me, true)
+                                          : nullptr;
+        if (pet_b == nullptr) FadeOutCompanion(own_pet_b);
+      }
+    }
+    me.m_weddingRole = static_cast<int8_t>(m.U8(177));
+  } else if (character_id != MyCharacterId) {
+    for (jObject_Player& p : g_pProject->players) {
+      if (p.inUse == 0 || p.serverId != character_id) continue;
+      PlayerEquipIds dressed = ids;
+      if (m.U8(176) != 0 && SpecialMapFlag == 0) {
+        if (const uint32_t costume = RidingCostumeOf(m.U32(kPetIdAt)); costume != 0)
+          dressed.hat = static_cast<int32_t>(costume);
+      }
+      StoreEquipIds(p, dressed, base_look, true);
+      ApplyPlayerEquipLook(&p, dressed);
+      p.m_stageRecord.pcBangGrade = m.U8(159);
+      if (p.m_rideMode == 0 && p.m_soulForm == 0 && p.m_soulDressFlag == 0) {
+        p.sprite = LoadAvatarPart(base_look);
+        p.motionSet = GetAvatarPart(base_look);
+      }
+      if (pet_changed == 0) {
+        if (jObject_Seance* s =
+                SpawnSeance(static_cast<int32_t>(m.U32(168)), m.U8(172), &p, false)) {
+          s->spawnByteA = p.m_look5;
+          p.m_stageRecord.hasSeance = 1;
+        } else {
+          FadeOutCompanion(g_pProject->FindSeanceByOwnerId(character_id));
+          p.m_stageRecord.hasSeance = 0;
+        }
+      } else if (keep == 0) {
+        jObject_PET* pet = SpawnPet(pet_id, pet_name, m.U8(92), m.I32(96), m.I32(100), m.U32(104),
+                                    m.U32(108), m.U32(112), m.U8(152), &p, false);
+        if (pet == nullptr) {
+          if (pet_id > 0)
+            p.m_stageRecord.petA = {pet_id,     pet_name,   m.U8(92),   m.I32(96), m.I32(100),
+                                    m.U32(104), m.U32(108), m.U32(112), m.U8(152)};
+          FadeOutCompanion(g_pProject->FindPetByOwnerId(character_id, 0));
+        } else if (m.U8(176) == 1) {
+          pet->fadeState = 2;
+          pet->fadeValue = 255.0f;
+        } else if (m.U8(176) != 0) {
+          pet->appearFlag = 1;
+        }
+        jObject_PET* pet_b = SpawnPetB(pet_b_id, pet_b_name, m.U8(137), m.I32(140), m.I32(144),
+                                       m.U32(148), 0, 0, 0, &p, false);
+        if (pet_b == nullptr) {
+          if (pet_b_id > 0)
+            p.m_stageRecord.petB = {pet_b_id,   pet_b_name, m.U8(137),
+                                    m.I32(140), m.I32(144), m.U32(148)};
+          FadeOutCompanion(g_pProject->FindPetBByOwnerId(character_id, 0));
+        } else {
+          pet_b->appearFlag = 1;
+        }
+      }
+      if (OnFixedCostumeMap()) ApplyPlayerEquipLook(&p, FixedCostume(p.m_stageRecord.bodyKind));
+    }
+  }
+  if (OnFixedCostumeMap() && character_id == MyCharacterId && LocalPlayer != nullptr)
+    ApplyMyPlayerEquipLook(LocalPlayer, FixedCostume(LocalPlayer->m_characterKind));
+}
+
+}  // namespace vaelmoor

@@ -1,0 +1,231 @@
+// Mouse move with the player frame's resize, the right button, the double click and the wheel.
+
+#include <algorithm>
+#include <string>
+
+#include "core/app_globals.h"
+#include "core/screen_size.h"
+#include "field/field_msg_layouts.h"
+#include "field/field_server.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_manager.h"
+#include "gui/notice_lines.h"
+#include "gui/system_message.h"
+#include "gui/window_input_port.h"
+#include "net/messenger_server.h"
+#include "objects/my_player_object.h"
+#include "objects/player_object.h"
+#include "platform/clipboard.h"
+#include "platform/format.h"
+#include "platform/virtual_keys.h"
+#include "resources/text_codec.h"
+#include "stage/my_stage.h"
+#include "stage/stage_state.h"
+#include "stage/world_map_view_port.h"
+#include "tables/string_tbl.h"
+#include "world/scene_project.h"
+
+namespace vaelmoor {
+namespace {
+
+CGUIDialog* Visible(uint32_t id) {
+  CGUIDialog* dialog = id == kSystemMessageDialogId ? &SystemMessageDialog : FindDialog(id);
+  return dialog != nullptr && dialog->visible != 0 ? dialog : nullptr;
+}
+
+bool Pass(CGUIDialog* dialog, ChapterWindow window, uint32_t message, uint32_t wparam,
+          uint32_t lparam) {
+  if (dialog == nullptr) return false;
+  dialog->MsgProc(window, message, wparam, lparam);
+  return true;
+}
+
+// The first visible dialog of the list takes the message.
+bool PassFirst(std::initializer_list<uint32_t> ids, ChapterWindow window, uint32_t message,
+               uint32_t wparam, uint32_t lparam) {
+  for (uint32_t id : ids)
+    if (Pass(Visible(id), window, message, wparam, lparam)) return true;
+  return false;
+}
+
+bool MapLoaded() {
+  return g_pProject != nullptr && g_pProject->loaded != 0;
+}
+
+void RedNotice(int32_t text_id) {
+  MainNoticeLines.AddLine(StringText(text_id), 255, 0, 0, 1600);
+}
+
+// Either of a character's two state bytes above 0: it is busy.
+bool StateBytesSet(int8_t a, int8_t b) {
+  return a > 0 || b > 0;
+}
+
+// The game-master command that shows another character: cut to the message's 60 bytes on a
+// whole character; the server decides what it does.
+void SendShowCommand(const jObject_Player& target) {
+  FieldMsg16 m;
+  m.Init();
+  const std::string text =
+      EncodeText(FormatW(u"//보여줘 %s", std::u16string(target.name.view()).c_str()), 60);
+  std::memcpy(m.data() + 12, text.data(), text.size());
+  GetFieldServer().SendMsg16(m.data());
+}
+
+}  // namespace
+
+void MyStage::OnMouseMove(ChapterWindow window, uint32_t message, uint32_t wparam, uint32_t lparam,
+                          int32_t x, int32_t y) {
+  if (WorldMapStateA == 0) {
+    if (PassFirst({kSystemMessageDialogId, 33000u, 15100u}, window, message, wparam, lparam))
+      return;
+    if (!Pass(Visible(60000), window, message, wparam, lparam)) {
+      if (PassFirst({29223u, 71490u}, window, message, wparam, lparam)) return;
+      if (FlashPlaying != 0) return;
+    }
+    if (CashShopOpen == 0 && KeyConfigOpen == 0 && SidePanelBusy == 0)
+      GUIManager.DispatchMouse(window, message, wparam, lparam);
+    for (uint32_t id : {35400u, 70135u, 29508u, 29510u, 29516u})
+      Pass(Visible(id), window, message, wparam, lparam);
+  }
+  Pass(Visible(71642), window, message, wparam, lparam);
+  if (WorldMapStateA == 2 && Pass(Visible(kSystemMessageDialogId), window, message, wparam, lparam))
+    return;
+  if (StageStarted == 0 || !MapLoaded()) return;
+
+  // The player frame follows a right drag, never below 160 x 120 nor beyond the screen.
+  if (FrameOverlayResizing != 0) {
+    FrameOverlayWidth += static_cast<float>(x - LastMouseX);
+    FrameOverlayHeight += static_cast<float>(y - LastMouseY);
+    FrameOverlayWidth = std::clamp(FrameOverlayWidth, 160.0f,
+                                   std::max(160.0f, static_cast<float>(GetScreenWidth())));
+    FrameOverlayHeight = std::clamp(FrameOverlayHeight, 120.0f,
+                                    std::max(120.0f, static_cast<float>(GetScreenHeight())));
+  }
+  LastMouseX = x;
+  LastMouseY = y;
+
+  // The docked dialogs keep to their anchors.
+  CGUIDialog* map_info = FindDialog(28000);
+  if (CGUIDialog* docked = Visible(16011); docked != nullptr && map_info != nullptr) {
+    docked->x = map_info->x + map_info->width - docked->width;
+    docked->y = map_info->visible != 0 ? map_info->y + map_info->height : 0;
+    docked->UpdateRect();
+  }
+  CGUIDialog* npc = Visible(40000);
+  if (CGUIDialog* below = Visible(16010); below != nullptr && npc != nullptr) {
+    below->x = npc->x;
+    below->y = npc->y + npc->height;
+    below->UpdateRect();
+    below->Refresh();
+  }
+}
+
+void MyStage::OnRButtonDown(ChapterWindow window, uint32_t message, uint32_t wparam,
+                            uint32_t lparam, int32_t x, int32_t y) {
+  if (StageStarted == 0 || !MapLoaded() || ReturnToSelectMode > 0 || WorldMapStateA != 0) return;
+  FrameOverlayResizing = 1;
+  LastMouseX = x;
+  LastMouseY = y;
+  const bool box = Pass(Visible(kSystemMessageDialogId), window, message, wparam, lparam);
+  bool taken = box;
+  if (!box) {
+    if (Pass(Visible(33000), window, message, wparam, lparam)) return;
+    for (uint32_t id : {15100u, 60000u, 29223u, 71490u, 71642u})
+      taken = Pass(Visible(id), window, message, wparam, lparam) || taken;
+  }
+  if (taken) return;
+  if (CashShopOpen == 0) GUIManager.DispatchMouse(window, message, wparam, lparam);
+}
+
+void MyStage::OnRButtonUp(ChapterWindow window, uint32_t message, uint32_t wparam, uint32_t lparam,
+                          int32_t x, int32_t y) {
+  if (StageStarted == 0 || !MapLoaded() || ReturnToSelectMode > 0) return;
+  const StageState& s = GetStageState();
+  if (s.CurrentTheme == 15 && s.CurrentStage >= 21 && s.CurrentStage <= 28) return;
+  if (WorldMapStateA == 2) {
+    WorldMapStateA = 3;
+    WorldMapStateB = 5;
+    return;
+  }
+  if (WorldMapStateB == 2) {
+    if (!GetWorldMapViewPort().EntryName(s.CurrentTheme, s.CurrentStage).empty()) {
+      WorldMapStateB = 3;
+      WorldMapStateA = 5;
+    }
+    return;
+  }
+  FrameOverlayResizing = 0;
+  if (PassFirst({kSystemMessageDialogId, 33000u}, window, message, wparam, lparam)) return;
+  if (Pass(Visible(15100), window, message, wparam, lparam)) return;
+  RouteMouseToDialogs(window, message, wparam, lparam, x, y);
+
+  // Another player's profile (or, for a game master holding left Ctrl, the show command).
+  if (HoverPlayerId >= 0) {
+    ContextPlayerId = HoverPlayerId;
+    ContextPlayer = nullptr;
+    for (jObject_Player& p : g_pProject->players) {
+      if (p.inUse == 0 || p.serverId != HoverPlayerId) continue;
+      ContextPlayer = &p;
+      break;
+    }
+    if (ContextPlayer == nullptr) {
+      ContextPlayerId = -1;
+    } else {
+      if (CGUIDialog* profile = FindDialog(36000)) profile->SetVisible(0);
+      jObject_Player& target = *ContextPlayer;
+      const bool self_busy =
+          LocalPlayer != nullptr && StateBytesSet(static_cast<int8_t>(LocalPlayer->m_stateByte),
+                                                  static_cast<int8_t>(LocalPlayer->m_stanceByte));
+      if (!self_busy) {
+        const bool target_busy = StateBytesSet(static_cast<int8_t>(target.m_stateByte),
+                                               static_cast<int8_t>(target.m_stanceKind));
+        if (!target_busy) {
+          const int32_t level = AccountLevel.load();
+          if (s.CurrentTheme == 102) {
+            RedNotice(1010141);
+          } else if ((level == 1 || level == 2) && GetWindowInputPort().KeyHeld(VK_LCONTROL)) {
+            SendShowCommand(target);
+          } else {
+            FieldMsg533 ask;
+            ask.Init();
+            ask.SetU32(12, static_cast<uint32_t>(target.serverId));
+            GetFieldServer().SendMsg533(ask.data());
+            FieldMsg566 couple;
+            couple.Init();
+            couple.SetU32(12, static_cast<uint32_t>(target.serverId));
+            GetFieldServer().SendMsg566(couple.data());
+          }
+        }
+      } else {
+        RedNotice(1030058);
+      }
+      GetMessengerServer().SendMsg3933(1);
+      GetMessengerServer().SendMsg3933(2);
+    }
+  }
+
+  // A game master's right release over an NPC copies its id.
+  const int32_t level = AccountLevel.load();
+  if ((level == 1 || level == 2) && HoverNpcId > 0 && NpcIndex.count(HoverNpcId) != 0) {
+    for (uint32_t id : {40000u, 37780u, 37792u, 37801u, 800000u, 70385u})
+      if (Visible(id) != nullptr) return;
+    SetClipboardText(FormatW(u"%d", HoverNpcId).substr(0, 64));
+  }
+}
+
+void MyStage::OnLButtonDblClk(ChapterWindow window, uint32_t message, uint32_t wparam,
+                              uint32_t lparam, int32_t, int32_t) {
+  if (StageStarted == 0 || !MapLoaded()) return;
+  if (ModalScreenMode >= 0 || ReturnToSelectMode > 0 || WorldMapStateA != 0) return;
+  // Dialogs only: neither the double click nor the wheel reaches the world.
+  if (PassFirst({kSystemMessageDialogId, 71490u, 33000u}, window, message, wparam, lparam)) return;
+  const bool taken = Pass(Visible(15100), window, message, wparam, lparam);
+  if (Pass(Visible(35400), window, message, wparam, lparam)) return;
+  if (taken) return;
+  if (CashShopOpen == 0 && SidePanelBusy == 0)
+    GUIManager.DispatchMouse(window, message, wparam, lparam);
+  Pass(Visible(800100), window, message, wparam, lparam);
+}
+
+}  // namespace vaelmoor

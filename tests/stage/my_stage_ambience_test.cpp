@@ -1,0 +1,230 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/app_globals.h"
+#include "gui/gui_check_box.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_manager.h"
+#include "gui/gui_state.h"
+#include "objects/map_object.h"
+#include "platform/crt_random.h"
+#include "stage_test_fixture.h"
+#include "support/recording_sound_player.h"
+#include "world/particle_manager.h"
+
+namespace vaelmoor::test {
+namespace {
+
+constexpr std::string_view kChungumgwan = "sound/bgm/BGM_chungumgwan.mp3";
+constexpr std::string_view kWarZone1 = "sound/bgm/BGM_WarZone1.mp3";
+constexpr std::string_view kWarZone2 = "sound/bgm/BGM_WarZone2.mp3";
+constexpr std::string_view kTower = "sound/bgm/BGM_tower1.mp3";
+
+class MusicTest : public StageTest {
+ protected:
+  void TearDown() override {
+    GUIManager.dialogList.RemoveAll();
+    ResetGuiState();
+    StageTest::TearDown();
+  }
+  // The music files started so far, oldest first.
+  std::vector<std::string> MusicStarts() const {
+    std::vector<std::string> names;
+    for (const RecordingAudioOutput::Play& play : sound_.output()->plays())
+      if (play.format == AudioFormat::kMp3) names.push_back(play.label);
+    return names;
+  }
+  bool MusicPlaying() const { return g_pMSound->GetMusicStatus() == kAudioPlaying; }
+  // The options dialog with its music check box.
+  void AddOptions(uint8_t music_on) {
+    options_.id = 17026;
+    box_ = new CGUICheckBox(&options_);
+    options_.AddControl(box_);
+    box_->id = 17017;
+    box_->checked = music_on;
+    GUIManager.dialogList.Add(&options_);
+  }
+  RecordingSoundPlayer sound_{{kChungumgwan, kWarZone1, kWarZone2, kTower}};
+  CGUIDialog options_;
+  CGUICheckBox* box_ = nullptr;
+};
+
+TEST_F(MusicTest, TheSameMapMusicTwiceKeepsPlayingWithoutARestart) {
+  stage_->PlayMapBgm(1, 3);
+  stage_->PlayMapBgm(1, 3);
+  EXPECT_EQ(MusicStarts(), (std::vector<std::string>{std::string(kChungumgwan)}));
+  EXPECT_TRUE(MusicPlaying());
+  // Theme 30 has no music of its own: the music goes on.
+  stage_->PlayMapBgm(30, 1);
+  EXPECT_TRUE(MusicPlaying());
+  EXPECT_EQ(MusicStarts().size(), 1u);
+  // Theme 11 stops it.
+  stage_->PlayMapBgm(11, 1);
+  EXPECT_FALSE(MusicPlaying());
+}
+
+TEST_F(MusicTest, WithTheMusicBoxOffEveryCallStops) {
+  AddOptions(1);
+  stage_->PlayMapBgm(1, 3);
+  ASSERT_TRUE(MusicPlaying());
+  box_->checked = 0;
+  stage_->PlayMapBgm(1, 3);
+  EXPECT_FALSE(MusicPlaying());
+  stage_->PlayMapBgm(22, 1);
+  EXPECT_FALSE(MusicPlaying());
+  EXPECT_EQ(MusicStarts().size(), 1u);
+}
+
+TEST_F(MusicTest, TheThemeTableChoosesByStageAndWarpStage) {
+  struct Case {
+    int32_t theme, stage, warp_stage;
+    std::string_view file;
+  };
+  const Case cases[] = {{10, 5, 60, kWarZone1},  {10, 60, 25, kWarZone2}, {2005, 1, 0, kWarZone2},
+                        {1820, 1, 0, kWarZone2}, {22, 1, 0, kTower},      {23, 15, 0, kTower}};
+  for (const Case& c : cases) {
+    g_pMSound->StopMusic();
+    GetStageState().WarpStage = c.warp_stage;
+    stage_->PlayMapBgm(c.theme, c.stage);
+    ASSERT_FALSE(MusicStarts().empty());
+    EXPECT_EQ(MusicStarts().back(), c.file) << c.theme << " " << c.stage;
+  }
+  // A fishing place and a running cut-scene: no new music.
+  const size_t before = MusicStarts().size();
+  stage_->FlashPlaying = 1;
+  stage_->PlayMapBgm(2, 1);
+  stage_->FlashPlaying = 0;
+  stage_->PlayMapBgm(3, 75);
+  EXPECT_EQ(MusicStarts().size(), before);
+  EXPECT_FALSE(MusicPlaying());
+}
+
+class AmbienceTest : public StageTest {
+ protected:
+  void SetUp() override {
+    StageTest::SetUp();
+    LoadMap(1, 1);
+    LoadPartPack(40, "data/obj/effect/normal", {2231, 2255, 2901, 2902});
+    CreateSceneParticles();
+    CrtSrand(7);
+    saved_fps_ = RenderFps;
+    RenderFps = 60;  // below 30 the scene sheds weather particles
+  }
+  void TearDown() override {
+    RenderFps = saved_fps_;
+    ReleaseSceneParticles();
+    StageTest::TearDown();
+  }
+  static int32_t ParticleGroups() {
+    int32_t groups = 0;
+    for (int32_t layer = 0; layer < kParticleLayers; ++layer)
+      groups += SceneParticles->GroupCount(layer);
+    return groups;
+  }
+  static int32_t MapObjects(int32_t kind) {
+    int32_t n = 0;
+    ObjectPool<jObject_Object>* pool = g_pProject->MapObjectPool(kind);
+    for (jObject_Object& object : *pool) n += object.inUse != 0 ? 1 : 0;
+    return n;
+  }
+  void SetEnvironment(int32_t tint_mode, int32_t weather, int32_t lightning) {
+    stage_->MapEnvironment = ProjectEnvRecord{};
+    stage_->MapEnvironment.values[0] = tint_mode;
+    stage_->MapEnvironment.values[1] = weather;
+    stage_->MapEnvironment.values[2] = lightning;
+  }
+  int32_t saved_fps_ = 0;
+  RecordingSoundPlayer sound_{
+      {"sound/ETC/drizzle.wav", "sound/ETC/thunder1.wav", "sound/ETC/thunder2.wav"}};
+};
+
+TEST_F(AmbienceTest, AMapWithoutAnEnvironmentStaysWhiteAndQuiet) {
+  const int32_t kind1 = MapObjects(1), kind2 = MapObjects(2);
+  stage_->AmbientTint = {40, 40, 40};
+  stage_->UpdateAmbience(0);
+  EXPECT_EQ(stage_->AmbientTint, (std::array<int32_t, 3>{255, 255, 255}));
+  for (int32_t i = 0; i < 2000; ++i) stage_->UpdateAmbience(1);
+  EXPECT_EQ(stage_->AmbientTint, (std::array<int32_t, 3>{255, 255, 255}));
+  EXPECT_EQ(ParticleGroups(), 0);
+  EXPECT_TRUE(sound_.Started().empty());
+  EXPECT_EQ(MapObjects(1), kind1);
+  EXPECT_EQ(MapObjects(2), kind2);
+}
+
+TEST_F(AmbienceTest, TheTintModesSetTheirLevelOnEntryAndMoveTowardsItAfter) {
+  struct Case {
+    int32_t mode, entry, after_one_step_from_white;
+  };
+  const Case cases[] = {{0, 255, 255}, {1, 190, 190}, {2, 120, 243}, {3, 160, 159}};
+  for (const Case& c : cases) {
+    ResetStageState();
+    SetEnvironment(c.mode, 0, 0);
+    stage_->UpdateAmbience(0);
+    EXPECT_EQ(stage_->AmbientTint[0], c.entry) << "mode " << c.mode;
+    EXPECT_EQ(stage_->AmbientTint[2], c.entry) << "mode " << c.mode;
+    ResetStageState();
+    stage_->AmbientTint = {255, 255, 255};
+    stage_->UpdateAmbience(1);
+    EXPECT_EQ(stage_->AmbientTint[1], c.after_one_step_from_white) << "mode " << c.mode;
+  }
+  // From a mode-2 map to a mode-0 map: the map change resets to white and entry sets 255.
+  SetEnvironment(2, 0, 0);
+  stage_->UpdateAmbience(0);
+  SetEnvironment(0, 0, 0);
+  stage_->AmbientTint = {255, 255, 255};
+  stage_->UpdateAmbience(0);
+  EXPECT_EQ(stage_->AmbientTint[0], 255);
+}
+
+TEST_F(AmbienceTest, TheDarkConditionDimsToTwentyWithinThirtySteps) {
+  stage_->OwnStateCode = 3;
+  stage_->DarkMaskAlpha = 0.0f;
+  for (int32_t i = 0; i < 30; ++i) stage_->UpdateAmbience(1);
+  EXPECT_EQ(stage_->AmbientTint, (std::array<int32_t, 3>{20, 20, 20}));
+  EXPECT_FLOAT_EQ(stage_->DarkMaskAlpha, 225.0f);
+  stage_->OwnStateCode = 0;
+  stage_->UpdateAmbience(1);
+  EXPECT_EQ(stage_->AmbientTint[0], 28) << "the plain map's rule takes over";
+}
+
+TEST_F(AmbienceTest, RainStartsItsSoundAndABurstOnEntry) {
+  SetEnvironment(0, 1, 0);
+  stage_->UpdateAmbience(0);
+  ASSERT_FALSE(sound_.Started().empty());
+  EXPECT_EQ(sound_.Started()[0].id, 462);
+  EXPECT_EQ(sound_.Started()[0].path, "sound/ETC/drizzle.wav");
+  EXPECT_GT(ParticleGroups(), 0);
+}
+
+TEST_F(AmbienceTest, KindsNineAndTenMakeNothingButLightningFollowsItsSwitchAlone) {
+  SetEnvironment(0, 9, 0);
+  stage_->UpdateAmbience(0);
+  for (int32_t i = 0; i < 1000; ++i) stage_->UpdateAmbience(1);
+  EXPECT_EQ(ParticleGroups(), 0);
+  EXPECT_TRUE(sound_.Started().empty());
+  SetEnvironment(0, 10, 1);
+  for (int32_t i = 0; i < 1000; ++i) stage_->UpdateAmbience(1);
+  EXPECT_EQ(ParticleGroups(), 0);
+  int32_t thunder = 0;
+  for (const RecordingSoundPlayer::Sound& s : sound_.Started())
+    thunder += s.id == 476 || s.id == 477 ? 1 : 0;
+  // About one bolt in 200 calls.
+  EXPECT_GE(thunder, 1);
+  EXPECT_LE(thunder, 15);
+}
+
+TEST_F(AmbienceTest, TheChristmasInstanceIsWhiteWithoutWeather) {
+  GetStageState().CurrentTheme = 1961;
+  GetStageState().CurrentStage = 2;
+  SetEnvironment(2, 3, 1);
+  stage_->AmbientTint = {90, 90, 90};
+  for (int32_t i = 0; i < 500; ++i) stage_->UpdateAmbience(i == 0 ? 0 : 1);
+  EXPECT_EQ(stage_->AmbientTint, (std::array<int32_t, 3>{255, 255, 255}));
+  EXPECT_EQ(ParticleGroups(), 0);
+  EXPECT_TRUE(sound_.Started().empty());
+}
+
+}  // namespace
+}  // namespace vaelmoor::test

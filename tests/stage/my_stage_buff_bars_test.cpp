@@ -1,0 +1,228 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "field/own_state_stage_port.h"
+#include "gamedata/skill_tables.h"
+#include "gui/gui_check_box.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_manager.h"
+#include "gui/gui_minor_controls.h"
+#include "gui/gui_state.h"
+#include "objects/my_player_object.h"
+#include "objects/player_skill_file.h"
+#include "stage_test_fixture.h"
+#include "state/my_info_state.h"
+
+namespace vaelmoor::test {
+namespace {
+
+// An icon as the bars show it: its control id, slot value and place.
+struct Icon {
+  uint32_t control;
+  uint32_t value;
+  int32_t x, y;
+  bool operator==(const Icon&) const = default;
+};
+
+class BuffBarTest : public StageTest {
+ protected:
+  void SetUp() override {
+    StageTest::SetUp();
+    buffs_.id = 18621;
+    skills_.id = 32100;
+    area_.id = 18609;
+    auto* box = new CGUICheckBox(&area_);
+    area_.AddControl(box);
+    box->id = 18610;
+    for (CGUIDialog* d : {&buffs_, &skills_, &area_}) GUIManager.dialogList.Add(d);
+  }
+  void TearDown() override {
+    GUIManager.dialogList.RemoveAll();
+    ResetGuiState();
+    g_pMyInfoState = nullptr;
+    GetSkillTable().Clear();
+    StageTest::TearDown();
+  }
+  static std::vector<Icon> Icons(const CGUIDialog& bar) {
+    std::vector<Icon> icons;
+    for (int32_t p = 0; p < bar.controls.GetSize(); ++p) {
+      const CGUIControl* c = bar.controls.GetAt(p);
+      const uint32_t value = c->type == kGuiSlot ? static_cast<const CGUISlot*>(c)->content[2] : 0;
+      icons.push_back({c->id, value, c->x, c->y});
+    }
+    return icons;
+  }
+  void MakeLocalPlayer() { stage_->LocalPlayer = &player_; }
+  // An own state that owns the skill at the level.
+  void OwnSkill(int32_t id, int8_t level) {
+    info_->loaded = 1;
+    info_->skillTab0[0].id = id;
+    info_->skillTab0[0].level = level;
+    g_pMyInfoState = info_.get();
+  }
+
+  CGUIDialog buffs_, skills_, area_;
+  jObject_MyPlayer player_;
+  std::unique_ptr<MyInfoState> info_ = std::make_unique<MyInfoState>();
+};
+
+TEST_F(BuffBarTest, ABuffAddedTwiceKeepsOneIconAtTheEndWithTheSecondDuration) {
+  stage_->AddBuffIcon(100, 50);
+  stage_->AddBuffIcon(200, 60);
+  GetOwnStateStagePort().AddBuffIcons(100, 70);  // the own state's buff messages
+  EXPECT_EQ(Icons(buffs_), (std::vector<Icon>{{18622, 200, 4, 32}, {18623, 100, -28, 32}}));
+  EXPECT_EQ(stage_->BuffTimes[1], 60);
+  EXPECT_EQ(stage_->BuffTimes[2], 70);
+  EXPECT_EQ(buffs_.width, 48);
+}
+
+TEST_F(BuffBarTest, RemovingTheFirstOfThreeKeepsTheOthersTimes) {
+  stage_->AddBuffIcon(1, 10);
+  stage_->AddBuffIcon(2, 20);
+  stage_->AddBuffIcon(3, 30);
+  GetOwnStateStagePort().RemoveBuffIcons(1);
+  EXPECT_EQ(Icons(buffs_), (std::vector<Icon>{{18622, 2, 4, 32}, {18623, 3, -28, 32}}));
+  EXPECT_EQ(stage_->BuffTimes[1], 20);
+  EXPECT_EQ(stage_->BuffTimes[2], 30);
+  EXPECT_EQ(buffs_.width, 48);
+  // An id that is not shown only re-places the icons.
+  stage_->RemoveBuffIcon(9);
+  EXPECT_EQ(Icons(buffs_).size(), 2u);
+  EXPECT_EQ(stage_->BuffTimes[2], 30);
+}
+
+TEST_F(BuffBarTest, TheRowsFillFromTheBottomAndTheTwentyEighthBuffIsRefused) {
+  for (int32_t id = 1; id <= 27; ++id) stage_->AddBuffIcon(id, 1000 + id);
+  const std::vector<Icon> icons = Icons(buffs_);
+  ASSERT_EQ(icons.size(), 27u);
+  EXPECT_EQ(icons[11], (Icon{18633, 12, 4 - 32 * 11, 32}));
+  EXPECT_EQ(icons[12], (Icon{18634, 13, 4, 0})) << "the 13th opens the second row";
+  EXPECT_EQ(icons[24], (Icon{18646, 25, 4, -32})) << "the 25th opens the third";
+  EXPECT_EQ(icons[26], (Icon{18648, 27, 4 - 64, -32}));
+  EXPECT_EQ(stage_->BuffTimes[27], 1027);
+  // A further distinct id has no room; a shown one still moves to the end.
+  stage_->AddBuffIcon(28, 5);
+  EXPECT_EQ(Icons(buffs_).size(), 27u);
+  EXPECT_EQ(stage_->BuffTimes[27], 1027);
+  stage_->AddBuffIcon(1, 7);
+  EXPECT_EQ(Icons(buffs_).back().value, 1u);
+  EXPECT_EQ(stage_->BuffTimes[1], 1002);
+  EXPECT_EQ(stage_->BuffTimes[26], 1027);
+  EXPECT_EQ(stage_->BuffTimes[27], 7);
+}
+
+TEST_F(BuffBarTest, TheSpecialBuffsSwitchTheOverlayAndTheBuffActiveByte) {
+  // Without a local player only the 10508/11508 reset applies.
+  stage_->AddBuffIcon(13504, 10);
+  EXPECT_EQ(stage_->MonsterOverlayFlag, 0);
+  stage_->MonsterOverlayFlag = 1;
+  stage_->RemoveBuffIcon(13504);
+  EXPECT_EQ(stage_->MonsterOverlayFlag, 1);
+  stage_->RemoveBuffIcon(11508);
+  EXPECT_EQ(stage_->MonsterOverlayFlag, 0);
+
+  MakeLocalPlayer();
+  stage_->AddBuffIcon(14505, 10);
+  EXPECT_EQ(stage_->MonsterOverlayFlag, 1);
+  stage_->MonsterOverlayExtraFlag = 1;
+  stage_->RemoveBuffIcon(14505);
+  EXPECT_EQ(stage_->MonsterOverlayFlag, 0);
+  EXPECT_EQ(stage_->MonsterOverlayExtraFlag, 0);
+
+  struct Case {
+    int32_t duration;
+    uint8_t active;
+  };
+  for (const Case& c : {Case{5, 1}, Case{0, 0}, Case{-3, 0}}) {
+    player_.m_buffActive = 7;
+    stage_->AddBuffIcon(13310, c.duration);
+    EXPECT_EQ(player_.m_buffActive, c.active) << c.duration;
+  }
+  player_.m_buffActive = 1;
+  stage_->RemoveBuffIcon(13310);
+  EXPECT_EQ(player_.m_buffActive, 0);
+}
+
+TEST_F(BuffBarTest, TheSkillBarPlacesAddsAndRemovalsOneSlotApart) {
+  OwnSkill(501, 3);
+  stage_->AddSkillBuffIcon(500, 40);
+  stage_->AddSkillBuffIcon(501, 50);
+  EXPECT_EQ(Icons(skills_), (std::vector<Icon>{{32101, 500, 0, 0}, {32102, 501, 32, 0}}));
+  EXPECT_EQ(stage_->SkillBuffTimes[2], 50);
+  EXPECT_EQ(skills_.width, 48);
+  EXPECT_EQ(info_->skillTab0[0].levelCopy, 3) << "the active level is the owned level";
+  stage_->RemoveSkillBuffIcon(500);
+  EXPECT_EQ(Icons(skills_), (std::vector<Icon>{{32101, 501, 32, 0}}));
+  EXPECT_EQ(stage_->SkillBuffTimes[1], 50);
+  stage_->RemoveSkillBuffIcon(501);
+  EXPECT_EQ(info_->skillTab0[0].levelCopy, 0);
+  EXPECT_TRUE(Icons(skills_).empty());
+}
+
+TEST_F(BuffBarTest, TheSkillBarRefusesAnEleventhAndAnEmptyBarIgnoresRemovals) {
+  for (int32_t id = 1; id <= 10; ++id) stage_->AddSkillBuffIcon(id, 100 + id);
+  stage_->AddSkillBuffIcon(11, 5);
+  EXPECT_EQ(Icons(skills_).size(), 10u);
+  EXPECT_EQ(stage_->SkillBuffTimes[10], 110);
+  while (!Icons(skills_).empty()) stage_->RemoveSkillBuffIcon(Icons(skills_)[0].value);
+
+  MakeLocalPlayer();
+  stage_->MonsterOverlayFlag = 1;
+  stage_->RemoveSkillBuffIcon(13504);
+  EXPECT_EQ(stage_->MonsterOverlayFlag, 1) << "an empty bar does nothing at all";
+}
+
+TEST_F(BuffBarTest, TheOverlayExtraFollowsTheOwnSkillLevelOnTheSkillBar) {
+  MakeLocalPlayer();
+  struct Case {
+    int8_t level;
+    uint8_t extra;
+  };
+  for (const Case& c : {Case{19, 0}, Case{20, 1}}) {
+    stage_->MonsterOverlayExtraFlag = 0;
+    OwnSkill(13505, c.level);
+    stage_->AddSkillBuffIcon(13505, 10);
+    EXPECT_EQ(stage_->MonsterOverlayFlag, 1);
+    EXPECT_EQ(stage_->MonsterOverlayExtraFlag, c.extra) << static_cast<int>(c.level);
+  }
+  // The skill bar's removal leaves the extra part alone.
+  stage_->RemoveSkillBuffIcon(13505);
+  EXPECT_EQ(stage_->MonsterOverlayFlag, 0);
+  EXPECT_EQ(stage_->MonsterOverlayExtraFlag, 1);
+}
+
+TEST_F(BuffBarTest, TheAreaBarKeepsItsBoxFirstAndDimsTheSwitchedOffSelection) {
+  OwnSkill(601, 2);
+  info_->skillTab0[0].on = 0;
+  info_->selectedSkillId() = 601;
+  MakeLocalPlayer();
+  stage_->AddAreaBuffIcon(600);
+  stage_->AddAreaBuffIcon(601);
+  EXPECT_EQ(Icons(area_),
+            (std::vector<Icon>{{18610, 0, 2, 0}, {18611, 600, -27, 0}, {18612, 601, -59, 0}}));
+  EXPECT_EQ(static_cast<CGUICheckBox*>(area_.controls.GetAt(0))->checked, 1);
+  EXPECT_EQ(stage_->AreaBarActive, 1);
+  EXPECT_EQ(area_.width, 96);
+  EXPECT_EQ(stage_->AreaBuffAlpha[1], 255);
+  EXPECT_EQ(stage_->AreaBuffAlpha[2], 100);
+  stage_->RemoveAreaBuffIcon(600);
+  EXPECT_EQ(Icons(area_), (std::vector<Icon>{{18610, 0, 2, 0}, {18611, 601, -27, 0}}));
+  EXPECT_EQ(area_.width, 64);
+}
+
+TEST_F(BuffBarTest, ASkillIconCountsOnlyForAKnownSkill) {
+  LoadSkill(701, 1);
+  stage_->AddBuffIcon(701, 10);
+  stage_->AddBuffIcon(777, 10);
+  EXPECT_TRUE(stage_->IsSkillIconShown(701));
+  EXPECT_FALSE(stage_->IsSkillIconShown(777)) << "not in the skill table";
+  stage_->RemoveBuffIcon(701);
+  EXPECT_FALSE(stage_->IsSkillIconShown(701));
+  stage_->AddAreaBuffIcon(701);
+  EXPECT_TRUE(stage_->IsSkillIconShown(701));
+}
+
+}  // namespace
+}  // namespace vaelmoor::test

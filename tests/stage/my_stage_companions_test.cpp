@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include "field/field_state.h"
+#include "gamedata/sprite_path_lists.h"
+#include "objects/pet_object.h"
+#include "objects/player_object.h"
+#include "resources/resource_id_maps.h"
+#include "stage/pet_decoration.h"
+#include "stage_test_fixture.h"
+
+namespace vaelmoor::test {
+namespace {
+
+TEST(PetDecorationTest, OnlyTheDecorationBandDressesAPet) {
+  struct Case {
+    uint32_t deco;
+    int32_t type;
+    uint8_t level, kind;
+    bool dressed;
+    int32_t part, variant;
+  };
+  const Case cases[] = {
+      {9220010, 9210101, 5, 1, false, 0, 0}, {9230000, 9210101, 5, 1, false, 0, 0},
+      {9220011, 9210101, 5, 1, true, 4, 1},  {9229999, 9210101, 6, 1, true, 4, 2},
+      {9220011, 9210101, 6, 2, true, 4, 1},  {9220011, 9210911, 3, 1, true, 9, 2},
+      {9220011, 9210912, 8, 2, true, 9, 2}};
+  for (const Case& c : cases) {
+    PetDecoration d;
+    EXPECT_EQ(ChoosePetDecoration(c.deco, c.type, c.level, c.kind, 4, d), c.dressed) << c.deco;
+    if (!c.dressed) continue;
+    EXPECT_EQ(d.part, c.part) << c.deco << " " << c.type;
+    EXPECT_EQ(d.variant, c.variant) << c.deco << " " << int{c.level};
+  }
+}
+
+TEST(PetPathTest, PetAGrowsUpAtLevelSixUnlessItsKindIsTwo) {
+  const std::vector<SpritePathEntry> saved = PetPathList;
+  PetPathList = {{9210101, u"\\Data\\OBJ\\PET\\pet_001_1"},
+                 {9210101, u"\\Data\\OBJ\\PET\\pet_001_2"}};
+  EXPECT_EQ(FindRecord32ByIdKind(9210101, 5, 1)->stem, u"\\Data\\OBJ\\PET\\pet_001_1");
+  EXPECT_EQ(FindRecord32ByIdKind(9210101, 6, 1)->stem, u"\\Data\\OBJ\\PET\\pet_001_2");
+  EXPECT_EQ(FindRecord32ByIdKind(9210101, 9, 2)->stem, u"\\Data\\OBJ\\PET\\pet_001_1");
+  PetPathList = saved;
+}
+
+class PetValueTest : public StageTest {
+ protected:
+  void SetUp() override {
+    StageTest::SetUp();
+    LoadBodyLookPack();
+    LoadMap(1, 1);
+    MyCharacterId = 5;
+    owner_ = stage_->CreatePlayer(LoadAvatarPart(kTestBodyLook), GetAvatarPart(kTestBodyLook), 1001,
+                                  0, 300, 200, 1);
+    ASSERT_NE(owner_, nullptr);
+    owner_->serverId = 40;
+    owner_->visible = 1;
+    owner_->m_stageRecord.petB = {9232001, u"Doll", 3, 10, 20, 0};
+    owner_->m_stageRecord.petA = {9210101, u"Pup", 3, 10, 20, 0};
+    pet_b_ = g_pProject->petsB.At(3);
+    pet_b_->inUse = 1;
+    pet_b_->owner = owner_;
+    pet_b_->value2 = 20;
+    pet_a_ = g_pProject->pets.At(3);
+    pet_a_->inUse = 1;
+    pet_a_->owner = owner_;
+    pet_a_->value2 = 20;
+  }
+  template <typename Msg>
+  static Msg Value(uint32_t id, uint32_t value) {
+    Msg m;
+    m.Init();
+    m.SetU32(12, id);
+    m.SetU32(16, value);
+    return m;
+  }
+  jObject_Player* owner_ = nullptr;
+  jObject_PET* pet_a_ = nullptr;
+  jObject_PET* pet_b_ = nullptr;
+};
+
+TEST_F(PetValueTest, AShownPetTakesTheNewValueButNotOnTheGtBattleMaps) {
+  GetStageState().CurrentTheme = 105;
+  GetStageState().CurrentStage = 15;
+  stage_->OnPetBValueUpdate(Value<FieldMsg445>(40, 77));
+  EXPECT_EQ(pet_b_->value2, 20) << "ignored on theme 105 stage 15";
+  GetStageState().CurrentStage = 21;
+  stage_->OnPetBValueUpdate(Value<FieldMsg445>(40, 77));
+  EXPECT_EQ(pet_b_->value2, 77);
+  // Pet A's message has no such map rule.
+  GetStageState().CurrentStage = 15;
+  stage_->OnPetValueUpdate(Value<FieldMsg263>(40, 66));
+  EXPECT_EQ(pet_a_->value2, 66);
+}
+
+TEST_F(PetValueTest, AFadingPetIsReleasedAndItsRecordTakesTheValue) {
+  pet_a_->fadeState = 2;
+  stage_->OnPetValueUpdate(Value<FieldMsg263>(40, 55));
+  EXPECT_EQ(pet_a_->inUse, 0) << "a pet fading out counts as gone";
+  EXPECT_EQ(owner_->m_stageRecord.petA.value2, 55);
+  // Without the owner's player object nothing happens.
+  owner_->visible = 0;
+  pet_b_->fadeState = 2;
+  stage_->OnPetBValueUpdate(Value<FieldMsg445>(40, 99));
+  EXPECT_EQ(pet_b_->inUse, 1);
+  EXPECT_EQ(owner_->m_stageRecord.petB.value2, 20);
+}
+
+TEST_F(PetValueTest, NothingIsSpawnedWithoutAMap) {
+  ReleaseWorldScene();
+  CreateWorldScene();
+  EXPECT_EQ(stage_->SpawnPet(9210101, u"Pup", 3, 1, 1, 0, 0, 0, 0, owner_, false), nullptr);
+  EXPECT_EQ(stage_->SpawnSeance(6830002, 1, owner_, false), nullptr);
+  stage_->OnPetValueUpdate(Value<FieldMsg263>(40, 55));
+}
+
+}  // namespace
+}  // namespace vaelmoor::test

@@ -1,0 +1,223 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "../field/field_test_support.h"
+#include "core/app_globals.h"
+#include "core/screen_size.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_manager.h"
+#include "gui/gui_state.h"
+#include "gui/window_input_port.h"
+#include "objects/player_object.h"
+#include "platform/clipboard.h"
+#include "platform/virtual_keys.h"
+#include "platform/window_messages.h"
+#include "resources/resource_id_maps.h"
+#include "stage_test_fixture.h"
+#include "support/loopback_server.h"
+#include "support/window_input_port_fake.h"
+#include "world/scene_project.h"
+
+namespace vaelmoor::test {
+namespace {
+
+// The stage's mouse against an in-process field server on 127.0.0.1.
+class StageMouseTest : public StageTest {
+ protected:
+  void SetUp() override {
+    StageTest::SetUp();
+    ResetGuiState();
+    SetWindowInputPort(&keys_);  // the GUI reset took it away
+    ASSERT_TRUE(server_.ok());
+    ASSERT_EQ(GetFieldServer().Connect(0, 100, "127.0.0.1", server_.port()), 1u);
+    ASSERT_TRUE(server_.WaitAccepted(1));
+    GetFieldServer().SetInField(true);
+    GetFieldServer().SetCloseNotice(false);
+    SendSerial = 300;
+    LoadPartPack(49, "data/Avatar/Avatar_dress", {kTestBodyLook});
+    LoadMap(1, 1);
+    GetStageState().CurrentTheme = 1;
+    GetStageState().CurrentStage = 1;
+    stage_->StageStarted = 1;
+    saved_level_ = AccountLevel.load();
+    ASSERT_TRUE(SetClipboardText(u""));
+  }
+  void TearDown() override {
+    NpcIndex.erase(12);
+    AccountLevel.store(saved_level_);
+    GUIManager.dialogList.RemoveAll();
+    ResetGuiState();
+    StageTest::TearDown();
+  }
+  // The messages sent since the last call: a header-only marker 947 ends each batch.
+  std::vector<std::vector<uint8_t>> Sent() {
+    GetFieldServer().SendMsg947();
+    ++markers_;
+    for (int i = 0; i < 600; ++i) {
+      std::vector<std::vector<uint8_t>> batch;
+      int32_t markers = 0;
+      for (std::vector<uint8_t>& m : SplitClientStream(server_.received())) {
+        if (m.size() == 12 && TypeOf(m) == 947) {
+          if (++markers == markers_) return batch;
+          batch.clear();
+        } else {
+          batch.push_back(std::move(m));
+        }
+      }
+      SleepMs(5);
+    }
+    ADD_FAILURE() << "the marker never arrived";
+    return {};
+  }
+  static uint16_t TypeOf(const std::vector<uint8_t>& m) { return GetLe16(m.data() + 2); }
+  static std::vector<uint16_t> Types(const std::vector<std::vector<uint8_t>>& sent) {
+    std::vector<uint16_t> types;
+    for (const std::vector<uint8_t>& m : sent) types.push_back(TypeOf(m));
+    return types;
+  }
+  jObject_Player* OtherPlayer(const char16_t* name) {
+    jObject_Player* other = stage_->CreatePlayer(
+        LoadAvatarPart(kTestBodyLook), GetAvatarPart(kTestBodyLook), 1001, 0, 300, 200, 1);
+    EXPECT_NE(other, nullptr);
+    if (other == nullptr) return nullptr;
+    other->serverId = 40;
+    other->name.Assign(name);
+    return other;
+  }
+  void RightRelease() { stage_->OnRButtonUp(nullptr, WM_RBUTTONUP, 0, 0, 300, 200); }
+  static std::u16string Clipboard() { return GetClipboardText().value_or(u"<none>"); }
+
+  LoopbackServer server_;
+  WindowInputPortFake keys_;
+  int32_t saved_level_ = 0;
+  int32_t markers_ = 0;
+};
+
+TEST_F(StageMouseTest, ARightDragKeepsThePlayerFrameBetweenItsSmallestSizeAndTheScreen) {
+  stage_->FrameOverlayWidth = 200.0f;
+  stage_->FrameOverlayHeight = 150.0f;
+  stage_->OnRButtonDown(nullptr, WM_RBUTTONDOWN, 0, 0, 500, 400);
+  ASSERT_EQ(stage_->FrameOverlayResizing, 1);
+  stage_->OnMouseMove(nullptr, WM_MOUSEMOVE, 0, 0, 530, 410);
+  EXPECT_FLOAT_EQ(stage_->FrameOverlayWidth, 230.0f);
+  EXPECT_FLOAT_EQ(stage_->FrameOverlayHeight, 160.0f);
+  stage_->OnMouseMove(nullptr, WM_MOUSEMOVE, 0, 0, 0, 0);
+  EXPECT_FLOAT_EQ(stage_->FrameOverlayWidth, 160.0f);
+  EXPECT_FLOAT_EQ(stage_->FrameOverlayHeight, 120.0f);
+  stage_->OnMouseMove(nullptr, WM_MOUSEMOVE, 0, 0, 90000, 90000);
+  EXPECT_FLOAT_EQ(stage_->FrameOverlayWidth, static_cast<float>(GetScreenWidth()));
+  EXPECT_FLOAT_EQ(stage_->FrameOverlayHeight, static_cast<float>(GetScreenHeight()));
+  RightRelease();
+  EXPECT_EQ(stage_->FrameOverlayResizing, 0);
+  stage_->OnMouseMove(nullptr, WM_MOUSEMOVE, 0, 0, 0, 0);
+  EXPECT_FLOAT_EQ(stage_->FrameOverlayWidth, static_cast<float>(GetScreenWidth()))
+      << "after the release a move no longer resizes";
+}
+
+TEST_F(StageMouseTest, AGameMastersRightReleaseOverAnNpcCopiesItsId) {
+  jObject npc;
+  NpcIndex[12] = &npc;
+  stage_->HoverNpcId = 12;
+  struct Case {
+    int32_t level;
+    bool copies;
+  };
+  for (const Case& c : {Case{0, false}, Case{3, false}, Case{1, true}, Case{2, true}}) {
+    ASSERT_TRUE(SetClipboardText(u""));
+    AccountLevel.store(c.level);
+    RightRelease();
+    EXPECT_EQ(Clipboard(), c.copies ? u"12" : u"") << "level " << c.level;
+  }
+  // An NPC conversation on screen keeps the clipboard as it is.
+  ASSERT_TRUE(SetClipboardText(u""));
+  CGUIDialog talk;
+  talk.id = 40000;
+  talk.visible = 1;
+  GUIManager.dialogList.Add(&talk);
+  RightRelease();
+  EXPECT_EQ(Clipboard(), u"");
+  // An id without an NPC copies nothing.
+  talk.visible = 0;
+  stage_->HoverNpcId = 13;
+  RightRelease();
+  EXPECT_EQ(Clipboard(), u"");
+}
+
+TEST_F(StageMouseTest, ARightReleaseOverAPlayerAsksForTheProfileOrSendsTheShowCommand) {
+  ASSERT_NE(OtherPlayer(u"Wren"), nullptr);
+  stage_->HoverPlayerId = 40;
+  struct Case {
+    int32_t level;
+    bool ctrl;
+    std::vector<uint16_t> types;
+  };
+  const Case cases[] = {{0, true, {533, 566}},
+                        {1, false, {533, 566}},
+                        {1, true, {16}},
+                        {2, true, {16}},
+                        {3, true, {533, 566}}};
+  for (const Case& c : cases) {
+    AccountLevel.store(c.level);
+    keys_.held.clear();
+    if (c.ctrl) keys_.held.insert(VK_LCONTROL);
+    RightRelease();
+    const std::vector<std::vector<uint8_t>> fresh = Sent();
+    EXPECT_EQ(Types(fresh), c.types) << "level " << c.level << " ctrl " << c.ctrl;
+    for (const std::vector<uint8_t>& m : fresh) {
+      if (TypeOf(m) == 16) {
+        ASSERT_EQ(m.size(), 72u);
+        const std::string text(reinterpret_cast<const char*>(m.data() + 12));
+        EXPECT_EQ(text.substr(0, 2), "//");
+        EXPECT_EQ(text.substr(text.size() - 5), " Wren");
+      } else {
+        EXPECT_EQ(GetLe32(m.data() + 12), 40u);
+      }
+    }
+  }
+  EXPECT_EQ(stage_->ContextPlayerId, 40);
+}
+
+TEST_F(StageMouseTest, TheShowCommandIsCutToItsSixtyBytesOnAWholeCharacter) {
+  // "//" + three Hangul of two bytes + a space take 9 bytes; 50 letters make 59, and a last
+  // Hangul would end past byte 60.
+  ASSERT_NE(OtherPlayer((std::u16string(50, u'a') + u"가").c_str()), nullptr);
+  stage_->HoverPlayerId = 40;
+  AccountLevel.store(1);
+  keys_.held.insert(VK_LCONTROL);
+  RightRelease();
+  const std::vector<std::vector<uint8_t>> sent = Sent();
+  ASSERT_EQ(Types(sent), (std::vector<uint16_t>{16}));
+  const std::vector<uint8_t>& m = sent[0];
+  EXPECT_EQ(m[12 + 58], 'a');
+  EXPECT_EQ(m[12 + 59], 0) << "half a character is never sent";
+}
+
+TEST_F(StageMouseTest, NoProfileIsAskedForOnThemeOneHundredTwoOrForAnUnknownPlayer) {
+  ASSERT_NE(OtherPlayer(u"Wren"), nullptr);
+  stage_->HoverPlayerId = 41;
+  RightRelease();
+  EXPECT_EQ(stage_->ContextPlayerId, -1);
+  GetStageState().CurrentTheme = 102;
+  stage_->HoverPlayerId = 40;
+  RightRelease();
+  EXPECT_EQ(stage_->ContextPlayerId, 40);
+  EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(StageMouseTest, TheWheelAndTheDoubleClickNeverReachTheWorld) {
+  const auto at = static_cast<uint32_t>(MakeLParam(300, 200));
+  for (uint32_t message : {WM_MOUSEWHEEL, WM_LBUTTONDBLCLK}) {
+    stage_->OnLButtonDblClk(nullptr, message, 0, at, 300, 200);
+    EXPECT_EQ(stage_->LeftButtonHeld, 0) << message;
+  }
+  EXPECT_TRUE(Sent().empty());
+  // The left press at the same place is the world's.
+  stage_->OnLButtonDown(nullptr, WM_LBUTTONDOWN, 1, at, 300, 200);
+  EXPECT_EQ(stage_->LeftButtonHeld, 1);
+}
+
+}  // namespace
+}  // namespace vaelmoor::test
