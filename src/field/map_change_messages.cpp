@@ -1,20 +1,34 @@
+#include <array>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "core/app_globals.h"
 #include "core/chapter_machine.h"
+#include "core/screen_size.h"
+#include "device/render_device.h"
 #include "field/field_entry_port.h"
 #include "field/field_msg_layouts.h"
 #include "field/field_msg_length.h"
+#include "field/field_own_state_port.h"
 #include "field/field_server.h"
 #include "field/field_stage_port.h"
 #include "field/field_state.h"
+#include "field/gui_request_port.h"
+#include "field/map_change_port.h"
+#include "field/options_port.h"
+#include "field/own_state_stage_port.h"
 #include "field/peer_slots.h"
+#include "gamedata/item_gates.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
+#include "net/messenger_server.h"
+#include "net/my_tcp.h"
+#include "net/net_services.h"
 #include "platform/clock.h"
 #include "platform/crt_random.h"
 #include "platform/format.h"
+#include "resources/sprite.h"
 #include "resources/text_codec.h"
 #include "tables/map_location_port.h"
 
@@ -40,6 +54,70 @@ constexpr StartPoint kStartPoints[8] = {{1, 1, 1200, 1200}, {1, 1, 3900, 1350}, 
 
 void ShowDialog(uint32_t id, uint8_t on) {
   if (CGUIDialog* dialog = FindDialog(id)) dialog->SetVisible(on);
+}
+
+// Theme 1 stage 90 at x 200, y within 5 of 620: the arrival that backs the quick slots up and
+// keeps the display mode.
+bool IsQuickSlotBackupArrival(int32_t theme, int32_t stage, int32_t x, int32_t y) {
+  return theme == 1 && stage == 90 && x == 200 && y >= 615 && y <= 625;
+}
+
+// Dialog 18000 takes the height of its sprite's first frame, then shows.
+void ShowHudBar() {
+  CGUIDialog* bar = FindDialog(18000);
+  if (bar == nullptr) return;
+  if (bar->sprite != nullptr)
+    if (jSpriteFrame* frame = bar->sprite->Frame(0); frame != nullptr && frame->image)
+      bar->height = frame->image->height;
+  bar->SetVisible(1);
+}
+
+// The server-kept options: 219 with the six privacy switches (the messenger's copy of the
+// fourth first), then the ten display switches of 417.
+void SendOptionSwitches(CFieldServer& link, OptionsPort& options) {
+  constexpr std::array<std::pair<int32_t, uint32_t>, 6> kPrivacy{
+      {{4, 17002}, {5, 17003}, {6, 17004}, {7, 17005}, {2, 17020}, {1, 17021}}};
+  FieldMsg219 privacy;
+  privacy.Init();
+  for (size_t i = 0; i < kPrivacy.size(); ++i) {
+    const bool on = options.OptionNumber(kPrivacy[i].first) == 1;
+    options.SetOptionBox(kPrivacy[i].second, on);
+    privacy.SetU8(13 + i, on ? 0 : 1);
+  }
+  uint8_t messenger[4] = {};
+  PutLe16(messenger, 3608);
+  messenger[2] = privacy.U8(16);
+  GetMessengerServer().SendCopy(messenger, 4);
+  link.SendPacket(privacy.data(), 20);
+
+  constexpr std::array<uint32_t, 10> kDisplay{11028, 11029, 11030, 11031, 11032,
+                                              11033, 11034, 17049, 17050, 11071};
+  for (uint16_t i = 0; i < kDisplay.size(); ++i) {
+    bool exists = false;
+    const bool ticked = options.OptionBoxTicked(kDisplay[i], exists);
+    if (exists) {
+      FieldMsg417 display;
+      display.Init();
+      display.SetU16(12, i);
+      display.SetU16(14, ticked ? 1 : 0);
+      link.SendPacket(display.data(), 16);
+    }
+    if ((i <= 3 || i == 9) && GetMessengerServer().IsReady()) GetMessengerServer().SendMyInfo();
+  }
+}
+
+// The window mode and resolution the options name.
+void ApplyDisplayOptions(OptionsPort& options) {
+  const int32_t mode = options.OptionNumber(OptionsPort::kWindowModeLine);
+  if (g_pRenderDevice != nullptr) {
+    g_pRenderDevice->SetWindowed(mode == 0);
+    g_pRenderDevice->ToggleFullscreen();
+  }
+  if (mode != -1) options.TickOptionRadio(17010 + mode);
+  const int32_t resolution = options.OptionNumber(OptionsPort::kResolutionLine);
+  ResolutionIndex = resolution == -1 ? 0 : resolution;
+  ApplyResolution();
+  options.TickOptionRadio(17055 + ResolutionIndex);
 }
 
 std::string DottedAddress(const uint8_t* octets) {
@@ -70,6 +148,10 @@ void OnMapChangeOrder(CFieldServer& link, const uint8_t* message, size_t availab
   int32_t x = static_cast<int16_t>(GetLe16(message + 16));
   int32_t y = static_cast<int16_t>(GetLe16(message + 18));
 
+  CloseTopDialogs();
+  if (IsQuickSlotBackupArrival(theme, map_stage, x, y)) GetMapChangePort().BackupQuickSlots();
+  if (GetFieldOwnStatePort().Level() < 10 && CurrentTheme() == 44 && CurrentStage() == 1)
+    ServerNoticeLines.AddLine(NetString(1100098), 50, 255, 50, 1800);
   ShowDialog(28000, 1);
   CGUIDialog::ClearFocus();
   if (theme == -1 && map_stage == -1) {
@@ -84,8 +166,14 @@ void OnMapChangeOrder(CFieldServer& link, const uint8_t* message, size_t availab
     y = 830;
   }
   const std::u16string own_name = GetFieldEntryPort().MyCharacterName();
-  SetPeerSlot(MyCharacterId, OwnPublicIpText, OwnPublicIpText, own_name, own_name,
+  SetPeerSlot(MyCharacterId, OwnPublicIpText, LocalAddressText, own_name, own_name,
               HostToNetwork16(UdpPort), theme, map_stage);
+
+  const int32_t from_theme = CurrentTheme();
+  if (theme != from_theme && theme <= 1000 && from_theme <= 1000 && theme != 77 &&
+      from_theme != 77 && stage.StageKeyFlag())
+    stage.StartArrivalDisplay();
+  if (from_theme == 0 && theme == 99 && map_stage == 1) stage.SetFirstArrival();
 
   stage.SetCurrentMap(theme, map_stage);
   stage.SetWarpTarget(theme, map_stage, x, y);
@@ -94,9 +182,33 @@ void OnMapChangeOrder(CFieldServer& link, const uint8_t* message, size_t availab
   ShowDialog(20000, 1);
   ShowDialog(22100, 1);
   CGUIDialog::ClearFocus();
+  GetOwnStateStagePort().UpdateQuestTracker();
+  ShowHudBar();
+
+  OptionsPort& options = GetOptionsPort();
+  options.LoadOptionData();
+  SendOptionSwitches(link, options);
+  if (!IsQuickSlotBackupArrival(theme, map_stage, x, y)) ApplyDisplayOptions(options);
+
   link.SendMsg228(3);
   link.SendMsg228(2);
   link.SendMsg228(8);
+
+  if (GetGuiRequestPort().PendingNameText().empty() && stage.StageMenuByte() == 2) {
+    if (CGUIDialog* dialog = FindDialog(70624)) {
+      dialog->x = GetScreenWidth() / 2 - 360;
+      dialog->y = GetScreenHeight() / 2 - 220;
+      dialog->SetVisible(1);
+      dialog->Refresh();
+    }
+  }
+  if (theme == 35 && (map_stage == 2 || map_stage == 3) && stage.BossTimerActive()) {
+    FieldMsg458 boss;
+    boss.Init();
+    boss.SetU32(12, 0);
+    link.SendPacket(boss.data(), 16);
+  }
+  if (!(theme == 99 && (map_stage == 1 || map_stage == 2))) stage.ClearEventMode();
 }
 
 // Message 30: one character's appearance. The own one completes the arrival on the map; another
