@@ -129,7 +129,9 @@ TEST_F(FieldRoleLinkTest, EntryReplyMapOrderArrivalAndOwnAppearance) {
       EXPECT_EQ(m.payload.size(), 16u);
       settings.push_back(GetLe16(m.payload.data() + 12));
     }
-    if (GetLe16(m.payload.data() + 2) == 219) EXPECT_EQ(m.payload.size(), 20u);
+    if (GetLe16(m.payload.data() + 2) == 219) {
+      EXPECT_EQ(m.payload.size(), 20u);
+    }
   }
   EXPECT_EQ(kinds, (std::vector<uint32_t>{3, 2, 8}));
   EXPECT_EQ(settings, (std::vector<uint16_t>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
