@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../field/field_test_support.h"
+#include "../support/map_objects_port_fake.h"
 #include "core/screen_size.h"
 #include "device/render_device.h"
 #include "gui/gui_dialog.h"
@@ -132,8 +133,9 @@ TEST_F(ArrivalTest, TheMapOrderLoadsTheMapAndTheOwnAppearanceBringsTheStageUp) {
     EXPECT_EQ(GetLe16(hello.data() + 2), 36u);
     EXPECT_EQ(GetLe32(hello.data() + 12), 9u);
   }
-  const auto sent = Sent(4 * 12);
-  ASSERT_GE(sent.size(), 4u);
+  std::vector<std::vector<uint8_t>> sent;
+  for (int i = 0; i < 100 && sent.size() < 15; ++i) sent = Sent(4 * 12);
+  ASSERT_GE(sent.size(), 15u);
   const std::vector<uint8_t>& arrival = sent[0];
   ASSERT_EQ(arrival.size(), 24u);
   EXPECT_EQ(GetLe16(arrival.data() + 2), 29u);
@@ -143,14 +145,26 @@ TEST_F(ArrivalTest, TheMapOrderLoadsTheMapAndTheOwnAppearanceBringsTheStageUp) {
   EXPECT_EQ(GetLe16(arrival.data() + 18), 1u);
   EXPECT_EQ(GetLe16(arrival.data() + 20), 640u);
   EXPECT_EQ(GetLe16(arrival.data() + 22), 700u);
-  for (size_t i = 1; i < 4; ++i) EXPECT_EQ(GetLe16(sent[i].data() + 2), 228u) << i;
+  // Then the map order's option switches (219, ten 417) and its three 228.
+  EXPECT_EQ(GetLe16(sent[1].data() + 2), 219u);
+  for (size_t i = 2; i < 12; ++i) EXPECT_EQ(GetLe16(sent[i].data() + 2), 417u) << i;
+  for (size_t i = 12; i < 15; ++i) EXPECT_EQ(GetLe16(sent[i].data() + 2), 228u) << i;
 
+  // A monster message while the map loads never reaches the map's objects; after the own
+  // appearance it does.
+  MapObjectsPortFake objects;
+  std::vector<uint8_t> monster(20);
+  WriteFieldMsgHeader(monster.data(), 67, 20, 0);
+  Deliver(monster);
+  EXPECT_TRUE(objects.handled.empty());
   Deliver(OwnAppearance(1, 1, 640, 700));
   ASSERT_NE(stage_->LocalPlayer, nullptr);
   EXPECT_EQ(stage_->LocalPlayer, g_pProject->GetMyPlayer());
   EXPECT_EQ(stage_->MapChangePending, 0);
   EXPECT_EQ(ChapterIndex.load(), kChapterStage);
   EXPECT_EQ(ChapterPhase.load(), 3);
+  Deliver(monster);
+  EXPECT_EQ(objects.HandledIds(), (std::vector<uint32_t>{67}));
 
   for (int frame = 0; frame < 20 && ChapterPhase.load() == 3; ++frame) stage_->FadeIn();
   EXPECT_EQ(ChapterPhase.load(), 4);
