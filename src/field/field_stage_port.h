@@ -53,6 +53,10 @@ class FieldStagePort {
   // sets, the countdown (120) with its display switch (1), and the first-arrival byte (1).
   virtual bool StageKeyFlag() = 0;
   virtual void StartArrivalDisplay() = 0;
+  // The own appearance's side: a pending display request (which stands in for a map and key
+  // change) and the key flag's clearing once the character stands on the map.
+  virtual bool ArrivalDisplayRequested() = 0;
+  virtual void ClearStageKeyFlag() = 0;
   virtual void SetFirstArrival() = 0;
   // The stage's menu byte; the boss timer object's active state; the event-mode byte's clear.
   virtual int32_t StageMenuByte() = 0;
@@ -87,6 +91,8 @@ class NullFieldStagePort final : public FieldStagePort {
   bool MapLoadPending() override { return false; }
   bool StageKeyFlag() override { return false; }
   void StartArrivalDisplay() override {}
+  bool ArrivalDisplayRequested() override { return false; }
+  void ClearStageKeyFlag() override {}
   void SetFirstArrival() override {}
   int32_t StageMenuByte() override { return 0; }
   bool BossTimerActive() override { return false; }

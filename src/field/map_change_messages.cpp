@@ -19,6 +19,8 @@
 #include "field/options_port.h"
 #include "field/own_state_stage_port.h"
 #include "field/peer_slots.h"
+#include "field/stage_messages_port.h"
+#include "field/udp_client.h"
 #include "gamedata/item_gates.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
@@ -137,6 +139,27 @@ void FillPeerFromAppearance(const FieldMsg30& r) {
               static_cast<int16_t>(r.U16(kAppearanceStageAt)));
 }
 
+// A new player on the own map learns where the own character stands (and that it is dead)
+// straight from it; five times on a fighting map while fights are relayed.
+void IntroduceOwnCharacter(int32_t index) {
+  if (!IsPeerIndex(index)) return;
+  FieldMsg38 sync;
+  sync.Init();
+  if (!GetStageMessagesPort().FillOwnSync(sync.data())) return;
+  FieldStagePort& stage = GetFieldStagePort();
+  const Ipv4SocketAddress to = PeerSlots()[static_cast<size_t>(index)].address;
+  const int32_t times = PvpRelayMode != 0 && stage.CanAttackPlayer() ? 5 : 1;
+  CUdpClient& relay = GetUdpClient();
+  for (int32_t i = 0; i < times; ++i) relay.SendToPeer(to, sync.data(), FieldMsg38::kBytes);
+  if (stage.OwnPlayerState() == 0) return;
+  uint8_t dead[20] = {};
+  WriteFieldMsgHeader(dead, 47, 20, static_cast<uint32_t>(MyCharacterId));
+  PutLe32(dead + 12, static_cast<uint32_t>(MyCharacterId));
+  dead[16] = 1;
+  for (int32_t i = 0; i < times; ++i) relay.SendToPeer(to, dead, 20);
+  relay.SendToRelay(dead, 20);
+}
+
 }  // namespace
 
 // Message 28: the server puts the own character on a map.
@@ -224,6 +247,12 @@ void OnCharacterInfo(const uint8_t* message, size_t available) {
   const int32_t map_stage = static_cast<int16_t>(r.U16(kAppearanceStageAt));
 
   if (index == MyCharacterId) {
+    const int32_t from_theme = CurrentTheme();
+    const bool request = stage.ArrivalDisplayRequested();
+    if ((request || (theme != from_theme && stage.StageKeyFlag())) && theme <= 1000 &&
+        from_theme <= 1000 && theme != 77 && from_theme != 77)
+      stage.StartArrivalDisplay();
+    if (from_theme == 0 && theme == 99 && map_stage == 1) stage.SetFirstArrival();
     stage.SetCurrentMap(theme, map_stage);
     FieldMsg30 first = r;
     stage.OnCharacterAppear(first);
@@ -232,10 +261,16 @@ void OnCharacterInfo(const uint8_t* message, size_t available) {
     const bool tutorial = theme == 0;
     ShowDialog(20000, tutorial ? 0 : 1);
     ShowDialog(22100, tutorial ? 0 : 1);
-    if (!tutorial) CGUIDialog::ClearFocus();
-    ShowDialog(18000, 1);
+    if (tutorial) {
+      if (CGUIDialog* bar = FindDialog(18000)) bar->height = 0;
+      ShowDialog(18000, 1);
+    } else {
+      CGUIDialog::ClearFocus();
+      ShowHudBar();
+    }
     ChapterIndex = kChapterStage;
     ChapterPhase = 3;
+    stage.ClearStageKeyFlag();
   } else {
     const int32_t warp_theme = stage.WarpTheme();
     const int32_t warp_stage = stage.WarpStage();
@@ -245,9 +280,11 @@ void OnCharacterInfo(const uint8_t* message, size_t available) {
       stage.OnCharacterAppear(first);
       ResetPeerSlot(index);
       FillPeerFromAppearance(r);
+      IntroduceOwnCharacter(index);
     }
     if (stage.TutorialGuideExists()) stage.AddTutorialPlayer(index);
   }
+  if (!(theme == 1 && map_stage == 90)) stage.ClearEventMode();
   FieldMsg30 last = r;
   stage.OnCharacterAppear(last);
 }

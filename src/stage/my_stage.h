@@ -332,6 +332,7 @@ class MyStage final : public CMyChapter, private Thread, private WebComponentLis
   int32_t ArrivalDisplaySwitch = 0;
   uint8_t FirstArrival = 0;
   uint8_t StageKeyFlag = 0;
+  uint8_t ArrivalDisplayRequest = 0;
   // The event-mode byte (cleared by map changes off theme 99's event stages) and the menu byte
   // (2: the map change order opens dialog 70624).
   uint8_t EventModeByte = 0;

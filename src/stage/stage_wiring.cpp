@@ -71,6 +71,12 @@ class StageFieldAdapter final : public FieldStagePort {
     g_pMyStage->ArrivalCountdown = 120;
     g_pMyStage->ArrivalDisplaySwitch = 1;
   }
+  bool ArrivalDisplayRequested() override {
+    return g_pMyStage != nullptr && g_pMyStage->ArrivalDisplayRequest;
+  }
+  void ClearStageKeyFlag() override {
+    if (g_pMyStage != nullptr) g_pMyStage->StageKeyFlag = 0;
+  }
   void SetFirstArrival() override {
     if (g_pMyStage != nullptr) g_pMyStage->FirstArrival = 1;
   }

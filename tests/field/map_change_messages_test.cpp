@@ -5,6 +5,8 @@
 #include "../support/map_change_port_fake.h"
 #include "../support/messenger_frames.h"
 #include "../support/options_port_fake.h"
+#include "../support/stage_messages_port_fake.h"
+#include "../support/udp_endpoint.h"
 #include "core/chapter_machine.h"
 #include "core/core_state.h"
 #include "core/screen_size.h"
@@ -280,6 +282,91 @@ TEST_F(MapChangeMessagesTest, TheOrderFillsTheOwnPeerSlotWithBothAddresses) {
   Dispatch(Order(3, 4, 5, 6));
   EXPECT_EQ(PeerSlots()[9].public_address, "10.0.0.7");
   EXPECT_EQ(PeerSlots()[9].local_address, "192.168.1.4");
+}
+
+TEST_F(MapChangeMessagesTest, ANewPlayerOnTheOwnMapIsToldWhereTheOwnCharacterStands) {
+  Activate();
+  ASSERT_EQ(GetUdpClient().OpenSocket(), 1);
+  UdpEndpoint peer;
+  UdpEndpoint relay;
+  UdpRelayPort = relay.port();
+  GetUdpClient().SetRelay(PlainMessage(36, 16).data());
+  relay.Collect(20);  // the hello
+  StageMessagesPortFake own_sync;
+  own_sync.sync_id = 9;
+  MyCharacterId = 9;
+  map_.theme = 3;
+  map_.stage = 4;
+  auto appearance = [&](uint32_t id) {
+    auto m = Appearance(id, 3, 4);
+    const uint8_t loopback[4] = {127, 0, 0, 1};
+    std::memcpy(m.data() + 230, loopback, 4);
+    std::memcpy(m.data() + 234, loopback, 4);
+    PutLe16(m.data() + 238, HostToNetwork16(peer.port()));
+    return m;
+  };
+  struct Case {
+    bool has_player, pvp, can_attack;
+    int32_t state;
+    size_t syncs, deaths, relayed;
+  };
+  for (const Case& c : {Case{false, false, false, 0, 0, 0, 0}, Case{true, false, false, 0, 1, 0, 0},
+                        Case{true, true, false, 0, 1, 0, 0}, Case{true, true, true, 0, 5, 0, 0},
+                        Case{true, false, false, 3, 1, 1, 1}, Case{true, true, true, 3, 5, 5, 1}}) {
+    own_sync.has_player = c.has_player;
+    PvpRelayMode = c.pvp ? 1 : 0;
+    stage_.can_attack = c.can_attack;
+    stage_.own_state = c.state;
+    Dispatch(appearance(21));
+    size_t syncs = 0, deaths = 0;
+    for (const auto& d : peer.Collect(50)) {
+      if (d.size() == 124 && GetLe16(d.data() + 2) == 38 && GetLe32(d.data() + 12) == 9) ++syncs;
+      if (d.size() == 20 && GetLe16(d.data() + 2) == 47 && GetLe32(d.data() + 8) == 9 &&
+          GetLe32(d.data() + 12) == 9 && d[16] == 1)
+        ++deaths;
+    }
+    EXPECT_EQ(syncs, c.syncs) << c.has_player << c.pvp << c.can_attack << c.state;
+    EXPECT_EQ(deaths, c.deaths) << c.has_player << c.pvp << c.can_attack << c.state;
+    EXPECT_EQ(relay.Collect(50).size(), c.relayed) << "the relay hears of the death once";
+  }
+  // Elsewhere on the server: nobody is told.
+  own_sync.has_player = true;
+  Dispatch(Appearance(22, 3, 5));
+  EXPECT_TRUE(peer.Collect(50).empty());
+  PvpRelayMode = 0;
+}
+
+TEST_F(MapChangeMessagesTest, TheOwnAppearanceShowsTheArrivalOnlyOnARequestOrAKeyedMapChange) {
+  Activate();
+  MyCharacterId = 9;
+  struct Case {
+    int32_t from_theme;
+    int16_t theme;
+    bool request, key;
+    int32_t displays;
+  };
+  for (const Case& c :
+       {Case{3, 3, false, true, 0}, Case{3, 3, true, false, 1}, Case{3, 4, false, true, 1},
+        Case{3, 4, false, false, 0}, Case{77, 4, true, true, 0}, Case{3, 1100, true, false, 0}}) {
+    stage_.arrival_displays = 0;
+    stage_.display_request = c.request;
+    stage_.key_flag = c.key;
+    map_.theme = c.from_theme;
+    Dispatch(Appearance(9, c.theme, 1));
+    EXPECT_EQ(stage_.arrival_displays, c.displays) << c.from_theme << " -> " << c.theme;
+    EXPECT_FALSE(stage_.key_flag) << "the arrival clears the key flag";
+  }
+}
+
+TEST_F(MapChangeMessagesTest, EveryAppearanceClearsTheEventModeExceptOnTheQuickSlotStage) {
+  Activate();
+  MyCharacterId = 9;
+  for (const auto& [id, theme, stage, clears] :
+       {std::tuple{9u, 3, 4, 1}, std::tuple{21u, 3, 4, 1}, std::tuple{9u, 1, 90, 0}}) {
+    stage_.event_mode_clears = 0;
+    Dispatch(Appearance(id, static_cast<int16_t>(theme), static_cast<int16_t>(stage)));
+    EXPECT_EQ(stage_.event_mode_clears, clears) << id << " " << theme << "/" << stage;
+  }
 }
 
 TEST_F(MapChangeMessagesTest, ARandomStartGoesToOneOfTheEightStartPoints) {

@@ -2,6 +2,7 @@
 
 #include "../field/field_test_support.h"
 #include "../support/map_objects_port_fake.h"
+#include "../support/udp_endpoint.h"
 #include "core/screen_size.h"
 #include "device/render_device.h"
 #include "gui/gui_dialog.h"
@@ -17,32 +18,6 @@
 
 namespace vaelmoor::test {
 namespace {
-
-// A UDP endpoint on 127.0.0.1 standing in for the relay.
-class RelayEndpoint {
- public:
-  RelayEndpoint() : socket_(UdpCreate()) {
-    UdpBind(socket_, ParseInetAddr("127.0.0.1"), 0);
-    SelectUdpEvents(socket_, 0, 0);
-  }
-  ~RelayEndpoint() { UdpClose(socket_); }
-  uint16_t port() const { return SocketBoundPort(socket_); }
-  std::vector<std::vector<uint8_t>> Collect(uint32_t ms = 100) {
-    std::vector<std::vector<uint8_t>> out;
-    std::vector<uint8_t> buffer(4096);
-    for (uint32_t waited = 0; waited <= ms; waited += 5) {
-      Ipv4SocketAddress from;
-      int32_t n;
-      while ((n = UdpRecvFrom(socket_, buffer.data(), 4096, from)) >= 0)
-        out.emplace_back(buffer.begin(), buffer.begin() + n);
-      SleepMs(5);
-    }
-    return out;
-  }
-
- private:
-  SocketHandle socket_;
-};
 
 // The stage against an in-process field server on 127.0.0.1: the server orders a map, the
 // client loads it and answers, the own appearance brings the stage up.
@@ -101,7 +76,7 @@ class ArrivalTest : public StageTest {
   }
 
   LoopbackServer server_;
-  RelayEndpoint relay_;
+  UdpEndpoint relay_;
 };
 
 TEST_F(ArrivalTest, TheMapOrderLoadsTheMapAndTheOwnAppearanceBringsTheStageUp) {

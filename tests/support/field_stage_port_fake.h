@@ -51,6 +51,8 @@ class FieldStagePortFake : public FieldStagePort {
   bool MapLoadPending() override { return map_load_pending; }
   bool StageKeyFlag() override { return key_flag; }
   void StartArrivalDisplay() override { ++arrival_displays; }
+  bool ArrivalDisplayRequested() override { return display_request; }
+  void ClearStageKeyFlag() override { key_flag = false; }
   void SetFirstArrival() override { ++first_arrivals; }
   int32_t StageMenuByte() override { return menu_byte; }
   bool BossTimerActive() override { return boss_timer; }
@@ -80,6 +82,7 @@ class FieldStagePortFake : public FieldStagePort {
   std::vector<std::vector<uint8_t>> appearances;
   bool map_load_pending = false;
   bool key_flag = false;
+  bool display_request = false;
   int32_t arrival_displays = 0;
   int32_t first_arrivals = 0;
   int32_t menu_byte = 0;
