@@ -22,6 +22,7 @@
 #include "field/stage_messages_port.h"
 #include "field/udp_client.h"
 #include "gamedata/item_gates.h"
+#include "gamedata/text_routines.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "net/messenger_server.h"
@@ -139,6 +140,14 @@ void FillPeerFromAppearance(const FieldMsg30& r) {
               static_cast<int16_t>(r.U16(kAppearanceStageAt)));
 }
 
+bool IsArenaStage(int32_t theme, int32_t stage) {
+  return (theme == 10 || theme == 15) && stage >= 21 && stage <= 26;
+}
+
+bool Is1941Stage(int32_t theme, int32_t stage) {
+  return theme == 1941 && stage >= 1 && stage <= 3;
+}
+
 // A new player on the own map learns where the own character stands (and that it is dead)
 // straight from it; five times on a fighting map while fights are relayed.
 void IntroduceOwnCharacter(int32_t index) {
@@ -246,7 +255,16 @@ void OnCharacterInfo(const uint8_t* message, size_t available) {
   const int32_t theme = static_cast<int16_t>(r.U16(kAppearanceThemeAt));
   const int32_t map_stage = static_cast<int16_t>(r.U16(kAppearanceStageAt));
 
+  // Leaving the arena stages of themes 10 and 15, or theme 1941's first stages, brings the
+  // view-flag dialogs back.
+  const int32_t here_theme = CurrentTheme();
+  const int32_t here_stage = CurrentStage();
+  if ((IsArenaStage(here_theme, here_stage) && !IsArenaStage(theme, map_stage)) ||
+      (Is1941Stage(here_theme, here_stage) && !Is1941Stage(theme, map_stage)))
+    ToggleViewFlagDialogs(false);
+
   if (index == MyCharacterId) {
+    if (IsDialogVisible(31000)) ShowDialog(31000, 0);
     const int32_t from_theme = CurrentTheme();
     const bool request = stage.ArrivalDisplayRequested();
     if ((request || (theme != from_theme && stage.StageKeyFlag())) && theme <= 1000 &&
@@ -271,6 +289,7 @@ void OnCharacterInfo(const uint8_t* message, size_t available) {
     ChapterIndex = kChapterStage;
     ChapterPhase = 3;
     stage.ClearStageKeyFlag();
+    if (IsDialogVisible(15302)) ShowDialog(15302, 0);
   } else {
     const int32_t warp_theme = stage.WarpTheme();
     const int32_t warp_stage = stage.WarpStage();

@@ -13,6 +13,7 @@
 #include "field/field_msg_layouts.h"
 #include "field/field_own_state_port.h"
 #include "field_test_support.h"
+#include "gamedata/text_routines.h"
 #include "gui/gui_manager.h"
 #include "net/messenger_server.h"
 
@@ -367,6 +368,46 @@ TEST_F(MapChangeMessagesTest, EveryAppearanceClearsTheEventModeExceptOnTheQuickS
     Dispatch(Appearance(id, static_cast<int16_t>(theme), static_cast<int16_t>(stage)));
     EXPECT_EQ(stage_.event_mode_clears, clears) << id << " " << theme << "/" << stage;
   }
+}
+
+TEST_F(MapChangeMessagesTest, LeavingTheArenaStagesBringsTheViewFlagDialogsBack) {
+  Activate();
+  MyCharacterId = 9;
+  struct Case {
+    int32_t here_theme, here_stage;
+    int16_t theme, stage;
+    uint8_t hidden_after;
+  };
+  for (const Case& c : {Case{10, 22, 3, 1, 0}, Case{15, 26, 10, 21, 1}, Case{10, 27, 3, 1, 1},
+                        Case{1941, 2, 3, 1, 0}, Case{1941, 2, 1941, 3, 1}, Case{3, 1, 4, 1, 1}}) {
+    ViewFlagDialogsHidden = 1;
+    map_.theme = c.here_theme;
+    map_.stage = c.here_stage;
+    Dispatch(Appearance(21, c.theme, c.stage));
+    EXPECT_EQ(ViewFlagDialogsHidden, c.hidden_after)
+        << c.here_theme << "/" << c.here_stage << " -> " << c.theme << "/" << c.stage;
+  }
+  ViewFlagDialogsHidden = 0;
+}
+
+TEST_F(MapChangeMessagesTest, TheOwnArrivalClosesTheMessagePopupAndDialog15302) {
+  Activate();
+  MyCharacterId = 9;
+  CGUIDialog popup, timer, other;
+  popup.id = 31000;
+  timer.id = 15302;
+  other.id = 31001;
+  for (CGUIDialog* d : {&popup, &timer, &other}) {
+    d->visible = 1;
+    GUIManager.dialogList.Add(d);
+  }
+  Dispatch(Appearance(21, 3, 4));
+  EXPECT_EQ(popup.visible, 1) << "another character's appearance leaves them";
+  Dispatch(Appearance(9, 3, 4));
+  EXPECT_EQ(popup.visible, 0);
+  EXPECT_EQ(timer.visible, 0);
+  EXPECT_EQ(other.visible, 1);
+  GUIManager.dialogList.RemoveAll();
 }
 
 TEST_F(MapChangeMessagesTest, ARandomStartGoesToOneOfTheEightStartPoints) {
