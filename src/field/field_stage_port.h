@@ -57,6 +57,9 @@ class FieldStagePort {
   // change) and the key flag's clearing once the character stands on the map.
   virtual bool ArrivalDisplayRequested() = 0;
   virtual void ClearStageKeyFlag() = 0;
+  // The bonus map's notice: shown sets the stage's bonus-shown byte, not shown clears both
+  // bonus bytes.
+  virtual void SetBonusShown(bool shown) = 0;
   virtual void SetFirstArrival() = 0;
   // The stage's menu byte; the boss timer object's active state; the event-mode byte's clear.
   virtual int32_t StageMenuByte() = 0;
@@ -93,6 +96,7 @@ class NullFieldStagePort final : public FieldStagePort {
   void StartArrivalDisplay() override {}
   bool ArrivalDisplayRequested() override { return false; }
   void ClearStageKeyFlag() override {}
+  void SetBonusShown(bool) override {}
   void SetFirstArrival() override {}
   int32_t StageMenuByte() override { return 0; }
   bool BossTimerActive() override { return false; }

@@ -7,6 +7,7 @@
 #include "core/chapter_machine.h"
 #include "core/screen_size.h"
 #include "device/render_device.h"
+#include "field/field_cash_shop_port.h"
 #include "field/field_entry_port.h"
 #include "field/field_msg_layouts.h"
 #include "field/field_msg_length.h"
@@ -25,6 +26,7 @@
 #include "gamedata/text_routines.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
+#include "gui/notice_lines.h"
 #include "net/messenger_server.h"
 #include "net/my_tcp.h"
 #include "net/net_services.h"
@@ -138,6 +140,36 @@ void FillPeerFromAppearance(const FieldMsg30& r) {
               DottedAddress(r.data() + kAppearanceLocalAt), name, name, r.U16(kAppearancePortAt),
               static_cast<int16_t>(r.U16(kAppearanceThemeAt)),
               static_cast<int16_t>(r.U16(kAppearanceStageAt)));
+}
+
+// Setting 6 of message 417 follows the cash shop: on while the shop map is shown.
+void SendShopSetting(bool on) {
+  FieldMsg417 setting;
+  setting.Init();
+  setting.SetU16(12, 6);
+  setting.SetU16(14, on ? 1 : 0);
+  GetFieldServer().SendPacket(setting.data(), 16);
+}
+
+// Theme 77 is the cash shop's map: arriving there opens the shop, arriving anywhere else
+// closes it.
+void ArriveAtCashShop(int32_t theme) {
+  FieldCashShopPort& shop = GetFieldCashShopPort();
+  OptionsPort& options = GetOptionsPort();
+  bool exists = false;
+  if (theme == 77) {
+    shop.OpenCashShop();
+    uint8_t opened[12] = {};
+    WriteFieldMsgHeader(opened, 587, 12, 0);
+    GetFieldServer().SendFixed12(opened);
+    if (IsDialogVisible(71327)) ShowDialog(71327, 0);
+    options.OptionBoxTicked(11034, exists);
+    if (exists) SendShopSetting(true);
+  } else if (shop.CashShopMarkedOpen()) {
+    shop.CloseCashShop();
+    const bool ticked = options.OptionBoxTicked(11034, exists);
+    if (exists) SendShopSetting(ticked);
+  }
 }
 
 bool IsArenaStage(int32_t theme, int32_t stage) {
@@ -274,6 +306,7 @@ void OnCharacterInfo(const uint8_t* message, size_t available) {
     stage.SetCurrentMap(theme, map_stage);
     FieldMsg30 first = r;
     stage.OnCharacterAppear(first);
+    ArriveAtCashShop(theme);
     FillPeerFromAppearance(r);
     stage.ClearMapChangePending();
     const bool tutorial = theme == 0;
@@ -289,6 +322,10 @@ void OnCharacterInfo(const uint8_t* message, size_t available) {
     ChapterIndex = kChapterStage;
     ChapterPhase = 3;
     stage.ClearStageKeyFlag();
+    const int32_t bonus_theme = GetOwnStateStagePort().BonusTheme();
+    const bool bonus = bonus_theme != 0 && bonus_theme == theme;  // the map just entered
+    if (bonus) MainNoticeLines.AddLine(NetString(1100106), 100, 255, 100, 2000);
+    stage.SetBonusShown(bonus);
     if (IsDialogVisible(15302)) ShowDialog(15302, 0);
   } else {
     const int32_t warp_theme = stage.WarpTheme();

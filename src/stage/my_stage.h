@@ -333,6 +333,9 @@ class MyStage final : public CMyChapter, private Thread, private WebComponentLis
   uint8_t FirstArrival = 0;
   uint8_t StageKeyFlag = 0;
   uint8_t ArrivalDisplayRequest = 0;
+  // The bonus map's notice was shown on this arrival; its companion byte.
+  uint8_t BonusShown = 0;
+  uint8_t BonusSecond = 0;
   // The event-mode byte (cleared by map changes off theme 99's event stages) and the menu byte
   // (2: the map change order opens dialog 70624).
   uint8_t EventModeByte = 0;

@@ -77,6 +77,11 @@ class StageFieldAdapter final : public FieldStagePort {
   void ClearStageKeyFlag() override {
     if (g_pMyStage != nullptr) g_pMyStage->StageKeyFlag = 0;
   }
+  void SetBonusShown(bool shown) override {
+    if (g_pMyStage == nullptr) return;
+    g_pMyStage->BonusShown = shown ? 1 : 0;
+    if (!shown) g_pMyStage->BonusSecond = 0;
+  }
   void SetFirstArrival() override {
     if (g_pMyStage != nullptr) g_pMyStage->FirstArrival = 1;
   }

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "../support/field_cash_shop_port_fake.h"
 #include "../support/field_own_state_port_fake.h"
 #include "../support/gui_request_port_fake.h"
 #include "../support/map_change_port_fake.h"
 #include "../support/messenger_frames.h"
 #include "../support/options_port_fake.h"
+#include "../support/own_state_stage_port_fake.h"
 #include "../support/stage_messages_port_fake.h"
 #include "../support/udp_endpoint.h"
 #include "core/chapter_machine.h"
@@ -408,6 +410,61 @@ TEST_F(MapChangeMessagesTest, TheOwnArrivalClosesTheMessagePopupAndDialog15302) 
   EXPECT_EQ(timer.visible, 0);
   EXPECT_EQ(other.visible, 1);
   GUIManager.dialogList.RemoveAll();
+}
+
+TEST_F(MapChangeMessagesTest, ArrivingOnTheShopMapOpensTheCashShopAndLeavingItClosesIt) {
+  MyCharacterId = 9;
+  FieldCashShopPortFake shop;
+  OptionsPortFake options;
+  options.boxes[11034] = false;
+  CGUIDialog notice;
+  notice.id = 71327;
+  notice.visible = 1;
+  GUIManager.dialogList.Add(&notice);
+  struct Case {
+    int16_t theme;
+    bool box;
+    std::vector<std::string> calls;
+    std::vector<std::array<uint32_t, 3>> sent;  // type, then the setting and value of 417
+  };
+  for (const Case& c :
+       {Case{77, true, {"OpenCashShop"}, {{587, 0, 0}, {417, 6, 1}}},
+        Case{3, true, {"OpenCashShop", "CloseCashShop"}, {{417, 6, 0}}},
+        Case{4, true, {"OpenCashShop", "CloseCashShop"}, {}},
+        Case{77, false, {"OpenCashShop", "CloseCashShop", "OpenCashShop"}, {{587, 0, 0}}}}) {
+    // A fresh link per case: its stream is read from the start.
+    LoopbackServer server;
+    GetFieldServer().Disconnect();
+    ConnectTo(server);
+    GetFieldServer().SetInField(true);
+    SendSerial = 5;
+    if (!c.box) options.boxes.clear();
+    Dispatch(Appearance(9, c.theme, 1));
+    std::vector<std::array<uint32_t, 3>> sent;
+    for (const auto& m : SentBeforeMarker(server))
+      sent.push_back({GetLe16(m.data() + 2), m.size() >= 16 ? GetLe16(m.data() + 12) : 0u,
+                      m.size() >= 16 ? GetLe16(m.data() + 14) : 0u});
+    EXPECT_EQ(sent, c.sent) << c.theme;
+    EXPECT_EQ(shop.calls, c.calls) << c.theme;
+    GetFieldServer().Disconnect();
+  }
+  EXPECT_EQ(notice.visible, 0) << "the shop's notice closes";
+  GUIManager.dialogList.RemoveAll();
+}
+
+TEST_F(MapChangeMessagesTest, ArrivingOnTheBonusMapSaysSo) {
+  Activate();
+  MyCharacterId = 9;
+  OwnStateStagePortFake own_stage;
+  for (const auto& [bonus_theme, theme, shown] :
+       {std::tuple{5, 5, true}, std::tuple{5, 6, false}, std::tuple{0, 0, false}}) {
+    MainNoticeLines = CNoticeLines{};
+    stage_.bonus_shown.clear();
+    own_stage.bonus_theme = bonus_theme;
+    Dispatch(Appearance(9, static_cast<int16_t>(theme), 1));
+    EXPECT_EQ(stage_.bonus_shown, std::vector<bool>{shown}) << bonus_theme << " " << theme;
+    EXPECT_EQ(NoticeTexts().size(), shown ? 1u : 0u) << bonus_theme << " " << theme;
+  }
 }
 
 TEST_F(MapChangeMessagesTest, ARandomStartGoesToOneOfTheEightStartPoints) {

@@ -53,6 +53,7 @@ class FieldStagePortFake : public FieldStagePort {
   void StartArrivalDisplay() override { ++arrival_displays; }
   bool ArrivalDisplayRequested() override { return display_request; }
   void ClearStageKeyFlag() override { key_flag = false; }
+  void SetBonusShown(bool shown) override { bonus_shown.push_back(shown); }
   void SetFirstArrival() override { ++first_arrivals; }
   int32_t StageMenuByte() override { return menu_byte; }
   bool BossTimerActive() override { return boss_timer; }
@@ -83,6 +84,7 @@ class FieldStagePortFake : public FieldStagePort {
   bool map_load_pending = false;
   bool key_flag = false;
   bool display_request = false;
+  std::vector<bool> bonus_shown;
   int32_t arrival_displays = 0;
   int32_t first_arrivals = 0;
   int32_t menu_byte = 0;
