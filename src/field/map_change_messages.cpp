@@ -119,8 +119,10 @@ void ApplyDisplayOptions(OptionsPort& options) {
     g_pRenderDevice->ToggleFullscreen();
   }
   if (mode != -1) options.TickOptionRadio(17010 + mode);
+  // -1 (never chosen) and anything the table does not hold take the first size.
   const int32_t resolution = options.OptionNumber(OptionsPort::kResolutionLine);
-  ResolutionIndex = resolution == -1 ? 0 : resolution;
+  ResolutionIndex =
+      resolution >= 0 && resolution < static_cast<int32_t>(ResolutionTable.size()) ? resolution : 0;
   ApplyResolution();
   options.TickOptionRadio(17055 + ResolutionIndex);
 }

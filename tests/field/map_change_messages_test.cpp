@@ -191,6 +191,15 @@ TEST_F(MapChangeMessagesTest, TheQuickSlotArrivalBacksUpAndKeepsTheDisplayMode) 
     EXPECT_EQ(radios, !c.backup) << "the display mode runs exactly when nothing is backed up";
     EXPECT_EQ(ResolutionIndex, c.backup ? 0 : 2);
   }
+  // A resolution the table does not hold (an edited option file) takes the first size.
+  for (const auto& [number, index] :
+       {std::pair{-1, 0}, std::pair{4, 4}, std::pair{5, 0}, std::pair{-7, 0}}) {
+    OptionsPortFake options;
+    options.numbers = {{OptionsPort::kResolutionLine, number}};
+    ResolutionIndex = 3;
+    Dispatch(Order(3, 4, 5, 6));
+    EXPECT_EQ(ResolutionIndex, index) << number;
+  }
   ResolutionIndex = 0;
 }
 
