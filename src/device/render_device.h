@@ -148,6 +148,8 @@ class CRenderDevice {
   GraphicsDevice* graphics() const { return graphics_.get(); }
   uint8_t failureCode() const { return failureCode_; }
   bool windowed() const { return windowed_; }
+  // The windowed byte alone; ToggleFullscreen flips it and applies the mode.
+  void SetWindowed(bool windowed) { windowed_ = windowed; }
   uint32_t blendCache() const { return blendCache_; }
   int32_t currentSlot() const { return currentSlot_; }
   const SlotTexture& slot(int32_t index) const { return slots_[index]; }

@@ -12,6 +12,7 @@
 #include "field/field_own_player_port.h"
 #include "field/field_own_state_port.h"
 #include "field/field_server.h"
+#include "field/field_stage_port.h"
 #include "field/field_state.h"
 #include "field/map_objects_port.h"
 #include "field/quick_slots_port.h"
@@ -61,7 +62,7 @@ void YellowLine(int32_t text) {
 }
 
 void OnItemCount(const uint8_t* message, size_t available) {
-  if (GetMapObjectsPort().MapLoadPending()) return;
+  if (GetFieldStagePort().MapLoadPending()) return;
   const auto record = Record(135, 20, message, available);
   GetCharacterStatePort().OnItemCountNotice(record.data());
   const int32_t item = I32(record, 12);
@@ -78,7 +79,7 @@ void OnItemCount(const uint8_t* message, size_t available) {
 }
 
 void OnModeClear(const uint8_t* message, size_t available) {
-  if (GetMapObjectsPort().MapLoadPending()) return;
+  if (GetFieldStagePort().MapLoadPending()) return;
   const auto record = Record(136, 20, message, available);
   if (I32(record, 12) == MyCharacterId) GetCharacterStatePort().ClearOwnModeValue();
   GetCharacterStatePort().OnPlayerModeClear(record.data());

@@ -47,11 +47,29 @@ class FieldStagePort {
   virtual void ClearMapChangePending() = 0;
   // One character appearance message (a private copy the stage may change).
   virtual void OnCharacterAppear(FieldMsg30& message) = 0;
+  // MapLoadPending: set by the map change until the own appearance arrives.
+  virtual bool MapLoadPending() = 0;
+  // The arrival display of a map change order: the key flag the stage's keyboard handling
+  // sets, the countdown (120) with its display switch (1), and the first-arrival byte (1).
+  virtual bool StageKeyFlag() = 0;
+  virtual void StartArrivalDisplay() = 0;
+  // The own appearance's side: a pending display request (which stands in for a map and key
+  // change) and the key flag's clearing once the character stands on the map.
+  virtual bool ArrivalDisplayRequested() = 0;
+  virtual void ClearStageKeyFlag() = 0;
+  // The bonus map's notice: shown sets the stage's bonus-shown byte, not shown clears both
+  // bonus bytes.
+  virtual void SetBonusShown(bool shown) = 0;
+  virtual void SetFirstArrival() = 0;
+  // The stage's menu byte; the boss timer object's active state; the event-mode byte's clear.
+  virtual int32_t StageMenuByte() = 0;
+  virtual bool BossTimerActive() = 0;
+  virtual void ClearEventMode() = 0;
 };
 
 // Installed until the owner installs its own: notices off, no attacks, state 0, no own player,
-// warp map (0, 0), no tutorial guide, no map of any kind, event flag clear, nothing looked up,
-// hidden, cleared, changed or created.
+// warp map (0, 0), no tutorial guide, no map of any kind, event flag clear, no map loading, key
+// flag and menu byte 0, no boss timer, nothing looked up, hidden, cleared, changed or created.
 class NullFieldStagePort final : public FieldStagePort {
  public:
   bool GmNoticesOn() override { return false; }
@@ -73,6 +91,16 @@ class NullFieldStagePort final : public FieldStagePort {
   void ChangeMap(int32_t, int32_t, int32_t, int32_t) override {}
   void ClearMapChangePending() override {}
   void OnCharacterAppear(FieldMsg30&) override {}
+  bool MapLoadPending() override { return false; }
+  bool StageKeyFlag() override { return false; }
+  void StartArrivalDisplay() override {}
+  bool ArrivalDisplayRequested() override { return false; }
+  void ClearStageKeyFlag() override {}
+  void SetBonusShown(bool) override {}
+  void SetFirstArrival() override {}
+  int32_t StageMenuByte() override { return 0; }
+  bool BossTimerActive() override { return false; }
+  void ClearEventMode() override {}
 };
 
 // Null restores the null implementation. The port is not owned; main thread, at start-up.

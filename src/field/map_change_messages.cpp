@@ -1,20 +1,39 @@
+#include <array>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "core/app_globals.h"
 #include "core/chapter_machine.h"
+#include "core/screen_size.h"
+#include "device/render_device.h"
+#include "field/field_cash_shop_port.h"
 #include "field/field_entry_port.h"
 #include "field/field_msg_layouts.h"
 #include "field/field_msg_length.h"
+#include "field/field_own_state_port.h"
 #include "field/field_server.h"
 #include "field/field_stage_port.h"
 #include "field/field_state.h"
+#include "field/gui_request_port.h"
+#include "field/map_change_port.h"
+#include "field/options_port.h"
+#include "field/own_state_stage_port.h"
 #include "field/peer_slots.h"
+#include "field/stage_messages_port.h"
+#include "field/udp_client.h"
+#include "gamedata/item_gates.h"
+#include "gamedata/text_routines.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
+#include "gui/notice_lines.h"
+#include "net/messenger_server.h"
+#include "net/my_tcp.h"
+#include "net/net_services.h"
 #include "platform/clock.h"
 #include "platform/crt_random.h"
 #include "platform/format.h"
+#include "resources/sprite.h"
 #include "resources/text_codec.h"
 #include "tables/map_location_port.h"
 
@@ -42,6 +61,72 @@ void ShowDialog(uint32_t id, uint8_t on) {
   if (CGUIDialog* dialog = FindDialog(id)) dialog->SetVisible(on);
 }
 
+// Theme 1 stage 90 at x 200, y within 5 of 620: the arrival that backs the quick slots up and
+// keeps the display mode.
+bool IsQuickSlotBackupArrival(int32_t theme, int32_t stage, int32_t x, int32_t y) {
+  return theme == 1 && stage == 90 && x == 200 && y >= 615 && y <= 625;
+}
+
+// Dialog 18000 takes the height of its sprite's first frame, then shows.
+void ShowHudBar() {
+  CGUIDialog* bar = FindDialog(18000);
+  if (bar == nullptr) return;
+  if (bar->sprite != nullptr)
+    if (jSpriteFrame* frame = bar->sprite->Frame(0); frame != nullptr && frame->image)
+      bar->height = frame->image->height;
+  bar->SetVisible(1);
+}
+
+// The server-kept options: 219 with the six privacy switches (the messenger's copy of the
+// fourth first), then the ten display switches of 417.
+void SendOptionSwitches(CFieldServer& link, OptionsPort& options) {
+  constexpr std::array<std::pair<int32_t, uint32_t>, 6> kPrivacy{
+      {{4, 17002}, {5, 17003}, {6, 17004}, {7, 17005}, {2, 17020}, {1, 17021}}};
+  FieldMsg219 privacy;
+  privacy.Init();
+  for (size_t i = 0; i < kPrivacy.size(); ++i) {
+    const bool on = options.OptionNumber(kPrivacy[i].first) == 1;
+    options.SetOptionBox(kPrivacy[i].second, on);
+    privacy.SetU8(13 + i, on ? 0 : 1);
+  }
+  uint8_t messenger[4] = {};
+  PutLe16(messenger, 3608);
+  messenger[2] = privacy.U8(16);
+  GetMessengerServer().SendCopy(messenger, 4);
+  link.SendPacket(privacy.data(), 20);
+
+  constexpr std::array<uint32_t, 10> kDisplay{11028, 11029, 11030, 11031, 11032,
+                                              11033, 11034, 17049, 17050, 11071};
+  for (uint16_t i = 0; i < kDisplay.size(); ++i) {
+    bool exists = false;
+    const bool ticked = options.OptionBoxTicked(kDisplay[i], exists);
+    if (exists) {
+      FieldMsg417 display;
+      display.Init();
+      display.SetU16(12, i);
+      display.SetU16(14, ticked ? 1 : 0);
+      link.SendPacket(display.data(), 16);
+    }
+    if ((i <= 3 || i == 9) && GetMessengerServer().IsReady()) GetMessengerServer().SendMyInfo();
+  }
+}
+
+// The window mode and resolution the options name.
+void ApplyDisplayOptions(OptionsPort& options) {
+  const int32_t mode = options.OptionNumber(OptionsPort::kWindowModeLine);
+  if (g_pRenderDevice != nullptr) {
+    g_pRenderDevice->SetWindowed(mode == 0);
+    g_pRenderDevice->ToggleFullscreen();
+  }
+  if (mode != -1) options.TickOptionRadio(17010 + mode);
+  // -1 (never chosen) and anything the table does not hold take the first size.
+  const int32_t resolution = options.OptionNumber(OptionsPort::kResolutionLine);
+  ResolutionIndex =
+      resolution >= 0 && resolution < static_cast<int32_t>(ResolutionTable.size()) ? resolution : 0;
+  ApplyResolution();
+  options.TickOptionRadio(17055 + ResolutionIndex);
+}
+
 std::string DottedAddress(const uint8_t* octets) {
   return FormatA("%d.%d.%d.%d", octets[0], octets[1], octets[2], octets[3]);
 }
@@ -59,6 +144,65 @@ void FillPeerFromAppearance(const FieldMsg30& r) {
               static_cast<int16_t>(r.U16(kAppearanceStageAt)));
 }
 
+// Setting 6 of message 417 follows the cash shop: on while the shop map is shown.
+void SendShopSetting(bool on) {
+  FieldMsg417 setting;
+  setting.Init();
+  setting.SetU16(12, 6);
+  setting.SetU16(14, on ? 1 : 0);
+  GetFieldServer().SendPacket(setting.data(), 16);
+}
+
+// Theme 77 is the cash shop's map: arriving there opens the shop, arriving anywhere else
+// closes it.
+void ArriveAtCashShop(int32_t theme) {
+  FieldCashShopPort& shop = GetFieldCashShopPort();
+  OptionsPort& options = GetOptionsPort();
+  bool exists = false;
+  if (theme == 77) {
+    shop.OpenCashShop();
+    uint8_t opened[12] = {};
+    WriteFieldMsgHeader(opened, 587, 12, 0);
+    GetFieldServer().SendFixed12(opened);
+    if (IsDialogVisible(71327)) ShowDialog(71327, 0);
+    options.OptionBoxTicked(11034, exists);
+    if (exists) SendShopSetting(true);
+  } else if (shop.CashShopMarkedOpen()) {
+    shop.CloseCashShop();
+    const bool ticked = options.OptionBoxTicked(11034, exists);
+    if (exists) SendShopSetting(ticked);
+  }
+}
+
+bool IsArenaStage(int32_t theme, int32_t stage) {
+  return (theme == 10 || theme == 15) && stage >= 21 && stage <= 26;
+}
+
+bool Is1941Stage(int32_t theme, int32_t stage) {
+  return theme == 1941 && stage >= 1 && stage <= 3;
+}
+
+// A new player on the own map learns where the own character stands (and that it is dead)
+// straight from it; five times on a fighting map while fights are relayed.
+void IntroduceOwnCharacter(int32_t index) {
+  if (!IsPeerIndex(index)) return;
+  FieldMsg38 sync;
+  sync.Init();
+  if (!GetStageMessagesPort().FillOwnSync(sync.data())) return;
+  FieldStagePort& stage = GetFieldStagePort();
+  const Ipv4SocketAddress to = PeerSlots()[static_cast<size_t>(index)].address;
+  const int32_t times = PvpRelayMode != 0 && stage.CanAttackPlayer() ? 5 : 1;
+  CUdpClient& relay = GetUdpClient();
+  for (int32_t i = 0; i < times; ++i) relay.SendToPeer(to, sync.data(), FieldMsg38::kBytes);
+  if (stage.OwnPlayerState() == 0) return;
+  uint8_t dead[20] = {};
+  WriteFieldMsgHeader(dead, 47, 20, static_cast<uint32_t>(MyCharacterId));
+  PutLe32(dead + 12, static_cast<uint32_t>(MyCharacterId));
+  dead[16] = 1;
+  for (int32_t i = 0; i < times; ++i) relay.SendToPeer(to, dead, 20);
+  relay.SendToRelay(dead, 20);
+}
+
 }  // namespace
 
 // Message 28: the server puts the own character on a map.
@@ -70,6 +214,10 @@ void OnMapChangeOrder(CFieldServer& link, const uint8_t* message, size_t availab
   int32_t x = static_cast<int16_t>(GetLe16(message + 16));
   int32_t y = static_cast<int16_t>(GetLe16(message + 18));
 
+  CloseTopDialogs();
+  if (IsQuickSlotBackupArrival(theme, map_stage, x, y)) GetMapChangePort().BackupQuickSlots();
+  if (GetFieldOwnStatePort().Level() < 10 && CurrentTheme() == 44 && CurrentStage() == 1)
+    ServerNoticeLines.AddLine(NetString(1100098), 50, 255, 50, 1800);
   ShowDialog(28000, 1);
   CGUIDialog::ClearFocus();
   if (theme == -1 && map_stage == -1) {
@@ -84,8 +232,14 @@ void OnMapChangeOrder(CFieldServer& link, const uint8_t* message, size_t availab
     y = 830;
   }
   const std::u16string own_name = GetFieldEntryPort().MyCharacterName();
-  SetPeerSlot(MyCharacterId, OwnPublicIpText, OwnPublicIpText, own_name, own_name,
+  SetPeerSlot(MyCharacterId, OwnPublicIpText, LocalAddressText, own_name, own_name,
               HostToNetwork16(UdpPort), theme, map_stage);
+
+  const int32_t from_theme = CurrentTheme();
+  if (theme != from_theme && theme <= 1000 && from_theme <= 1000 && theme != 77 &&
+      from_theme != 77 && stage.StageKeyFlag())
+    stage.StartArrivalDisplay();
+  if (from_theme == 0 && theme == 99 && map_stage == 1) stage.SetFirstArrival();
 
   stage.SetCurrentMap(theme, map_stage);
   stage.SetWarpTarget(theme, map_stage, x, y);
@@ -94,9 +248,33 @@ void OnMapChangeOrder(CFieldServer& link, const uint8_t* message, size_t availab
   ShowDialog(20000, 1);
   ShowDialog(22100, 1);
   CGUIDialog::ClearFocus();
+  GetOwnStateStagePort().UpdateQuestTracker();
+  ShowHudBar();
+
+  OptionsPort& options = GetOptionsPort();
+  options.LoadOptionData();
+  SendOptionSwitches(link, options);
+  if (!IsQuickSlotBackupArrival(theme, map_stage, x, y)) ApplyDisplayOptions(options);
+
   link.SendMsg228(3);
   link.SendMsg228(2);
   link.SendMsg228(8);
+
+  if (GetGuiRequestPort().PendingNameText().empty() && stage.StageMenuByte() == 2) {
+    if (CGUIDialog* dialog = FindDialog(70624)) {
+      dialog->x = GetScreenWidth() / 2 - 360;
+      dialog->y = GetScreenHeight() / 2 - 220;
+      dialog->SetVisible(1);
+      dialog->Refresh();
+    }
+  }
+  if (theme == 35 && (map_stage == 2 || map_stage == 3) && stage.BossTimerActive()) {
+    FieldMsg458 boss;
+    boss.Init();
+    boss.SetU32(12, 0);
+    link.SendPacket(boss.data(), 16);
+  }
+  if (!(theme == 99 && (map_stage == 1 || map_stage == 2))) stage.ClearEventMode();
 }
 
 // Message 30: one character's appearance. The own one completes the arrival on the map; another
@@ -111,19 +289,46 @@ void OnCharacterInfo(const uint8_t* message, size_t available) {
   const int32_t theme = static_cast<int16_t>(r.U16(kAppearanceThemeAt));
   const int32_t map_stage = static_cast<int16_t>(r.U16(kAppearanceStageAt));
 
+  // Leaving the arena stages of themes 10 and 15, or theme 1941's first stages, brings the
+  // view-flag dialogs back.
+  const int32_t here_theme = CurrentTheme();
+  const int32_t here_stage = CurrentStage();
+  if ((IsArenaStage(here_theme, here_stage) && !IsArenaStage(theme, map_stage)) ||
+      (Is1941Stage(here_theme, here_stage) && !Is1941Stage(theme, map_stage)))
+    ToggleViewFlagDialogs(false);
+
   if (index == MyCharacterId) {
+    if (IsDialogVisible(31000)) ShowDialog(31000, 0);
+    const int32_t from_theme = CurrentTheme();
+    const bool request = stage.ArrivalDisplayRequested();
+    if ((request || (theme != from_theme && stage.StageKeyFlag())) && theme <= 1000 &&
+        from_theme <= 1000 && theme != 77 && from_theme != 77)
+      stage.StartArrivalDisplay();
+    if (from_theme == 0 && theme == 99 && map_stage == 1) stage.SetFirstArrival();
     stage.SetCurrentMap(theme, map_stage);
     FieldMsg30 first = r;
     stage.OnCharacterAppear(first);
+    ArriveAtCashShop(theme);
     FillPeerFromAppearance(r);
     stage.ClearMapChangePending();
     const bool tutorial = theme == 0;
     ShowDialog(20000, tutorial ? 0 : 1);
     ShowDialog(22100, tutorial ? 0 : 1);
-    if (!tutorial) CGUIDialog::ClearFocus();
-    ShowDialog(18000, 1);
+    if (tutorial) {
+      if (CGUIDialog* bar = FindDialog(18000)) bar->height = 0;
+      ShowDialog(18000, 1);
+    } else {
+      CGUIDialog::ClearFocus();
+      ShowHudBar();
+    }
     ChapterIndex = kChapterStage;
     ChapterPhase = 3;
+    stage.ClearStageKeyFlag();
+    const int32_t bonus_theme = GetOwnStateStagePort().BonusTheme();
+    const bool bonus = bonus_theme != 0 && bonus_theme == theme;  // the map just entered
+    if (bonus) MainNoticeLines.AddLine(NetString(1100106), 100, 255, 100, 2000);
+    stage.SetBonusShown(bonus);
+    if (IsDialogVisible(15302)) ShowDialog(15302, 0);
   } else {
     const int32_t warp_theme = stage.WarpTheme();
     const int32_t warp_stage = stage.WarpStage();
@@ -133,9 +338,11 @@ void OnCharacterInfo(const uint8_t* message, size_t available) {
       stage.OnCharacterAppear(first);
       ResetPeerSlot(index);
       FillPeerFromAppearance(r);
+      IntroduceOwnCharacter(index);
     }
     if (stage.TutorialGuideExists()) stage.AddTutorialPlayer(index);
   }
+  if (!(theme == 1 && map_stage == 90)) stage.ClearEventMode();
   FieldMsg30 last = r;
   stage.OnCharacterAppear(last);
 }

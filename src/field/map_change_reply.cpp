@@ -9,6 +9,7 @@
 #include "field/field_own_player_port.h"
 #include "field/field_own_state_port.h"
 #include "field/field_server.h"
+#include "field/field_stage_port.h"
 #include "field/field_state.h"
 #include "field/map_change_port.h"
 #include "field/own_state_stage_port.h"
@@ -166,7 +167,7 @@ void OnMapChangeReply(CFieldServer& link, const uint8_t* message, size_t availab
     port.ClearFactionEventFlag();
 
   if (player && player->reportFlag != 0) link.SendMsg314(0);
-  GetOwnStateStagePort().SetWarpTarget(theme, stage, x, y);
+  GetFieldStagePort().SetWarpTarget(theme, stage, x, y);
   ChapterPhase = 6;
   ScreenFadeAlpha = 1;
 

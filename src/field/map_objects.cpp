@@ -43,18 +43,20 @@ bool Dropped(Drop drop, const std::vector<uint8_t>& record) {
     case Drop::kNever:
       return false;
     case Drop::kWhileLoading:
-      return port.MapLoadPending();
+      return GetFieldStagePort().MapLoadPending();
     case Drop::kWithoutScene:
       return !port.SceneExists();
     case Drop::kLoadingOrNoScene:
-      return port.MapLoadPending() || !port.SceneExists();
+      return GetFieldStagePort().MapLoadPending() || !port.SceneExists();
     case Drop::k63:
-      return port.MapLoadPending() || !port.SceneExists() || GetLe32(record.data() + 12) == 0;
+      return GetFieldStagePort().MapLoadPending() || !port.SceneExists() ||
+             GetLe32(record.data() + 12) == 0;
     case Drop::k78: {
       const int32_t theme = CurrentTheme();
       const int32_t stage = CurrentStage();
       const bool tutorial_map = (theme == 1 && stage == 96) || (theme == 64 && stage == 91);
-      return port.MapLoadPending() || (tutorial_map && GetFieldStagePort().TutorialGuideExists());
+      return GetFieldStagePort().MapLoadPending() ||
+             (tutorial_map && GetFieldStagePort().TutorialGuideExists());
     }
   }
   return false;

@@ -10,8 +10,6 @@ namespace vaelmoor {
 class MapObjectsPort {
  public:
   virtual ~MapObjectsPort() = default;
-  // The stage's map-loading byte: set by the map change order until the own character's info.
-  virtual bool MapLoadPending() = 0;
   // Whether the scene object (jProject) exists.
   virtual bool SceneExists() = 0;
   // Whether the cash shop is open.
@@ -23,11 +21,10 @@ class MapObjectsPort {
   virtual void KeepFusionRecord(const uint8_t* record) = 0;
 };
 
-// Installed until the owner installs its own: no map loading, no scene, the shop closed,
+// Installed until the owner installs its own: no scene, the shop closed,
 // nothing handled or kept.
 class NullMapObjectsPort final : public MapObjectsPort {
  public:
-  bool MapLoadPending() override { return false; }
   bool SceneExists() override { return false; }
   bool CashShopOpen() override { return false; }
   void OnMapObjectMessage(uint32_t, const uint8_t*, size_t) override {}

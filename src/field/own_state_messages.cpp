@@ -73,38 +73,13 @@ void SendHeaderOnly(uint16_t type, uint32_t serial) {
   GetFieldServer().Send(m, 12);
 }
 
-// 72: the own character died. Other characters' deaths are not this client's.
-void OnOwnDeath(const uint8_t* message, size_t available) {
-  if (!LongEnough(72, available, 24)) return;
-  const uint8_t* m = message;
-  if (static_cast<int32_t>(GetLe32(m + 12)) != MyCharacterId) return;
+// The revive rules of the own death, tried in order; the first that holds applies.
+void ApplyReviveRule(bool has_player, const ReviveRules& rules, int32_t theme, int32_t stage_here) {
   FieldOwnStatePort& own = GetFieldOwnStatePort();
   FieldOwnPlayerPort& players = GetFieldOwnPlayerPort();
-  OwnStateStagePort& stage = GetOwnStateStagePort();
-  const auto player = players.OwnPlayer();
-  const ReviveRules rules = stage.Revive();
-  if (player && (player->state == 0 || rules.isGtEventMap)) {
-    own.SetHpSp(0, 1);
-    players.SetDeathState(1);
-    if (player->deathSound == 1)
-      PlaySound2D(14, "sound/Cha_Effect/Cha_death_1.wav", 0, 0);
-    else
-      PlaySound2D(15, "sound/Cha_Effect/Cha_death_2.wav", 0, 0);
-    stage.HideAutoHuntSubDialogs();
-  }
-  if (DraggedItem.itemId > 0) DraggedItem = {-1, 0xFF, 0xFF};
-
-  const int32_t theme = CurrentTheme();
-  const int32_t stage_here = CurrentStage();
-  const int32_t warp_stage = theme == 10 && (stage_here == 61 || stage_here == 62)
-                                 ? stage_here
-                                 : static_cast<int16_t>(GetLe16(m + 18));
-  stage.SetWarpTarget(static_cast<int16_t>(GetLe16(m + 16)), warp_stage,
-                      static_cast<int16_t>(GetLe16(m + 20)), static_cast<int16_t>(GetLe16(m + 22)));
-
   // A countdown rule holds only while the own player object exists.
   auto countdown = [&](int32_t frames) {
-    if (!player) return false;
+    if (!has_player) return false;
     players.SetReviveCountdown(frames);
     return true;
   };
@@ -137,7 +112,42 @@ void OnOwnDeath(const uint8_t* message, size_t available) {
     GetTradePort().SetTradePartnerIndex(-1);
   }
   SendHeaderOnly(229, 0);
-  stage.ShowReviveWindow();
+  GetOwnStateStagePort().ShowReviveWindow();
+}
+
+// 72: the own character died. Other characters' deaths are not this client's.
+void OnOwnDeath(const uint8_t* message, size_t available) {
+  if (!LongEnough(72, available, 24)) return;
+  const uint8_t* m = message;
+  if (static_cast<int32_t>(GetLe32(m + 12)) != MyCharacterId) return;
+  FieldOwnStatePort& own = GetFieldOwnStatePort();
+  FieldOwnPlayerPort& players = GetFieldOwnPlayerPort();
+  OwnStateStagePort& stage = GetOwnStateStagePort();
+  const auto player = players.OwnPlayer();
+  const ReviveRules rules = stage.Revive();
+  if (player && (player->state == 0 || rules.isGtEventMap)) {
+    own.SetHpSp(0, 1);
+    players.SetDeathState(1);
+    if (player->deathSound == 1)
+      PlaySound2D(14, "sound/Cha_Effect/Cha_death_1.wav", 0, 0);
+    else
+      PlaySound2D(15, "sound/Cha_Effect/Cha_death_2.wav", 0, 0);
+    stage.HideAutoHuntSubDialogs();
+  }
+  if (DraggedItem.itemId > 0) DraggedItem = {-1, 0xFF, 0xFF};
+
+  const int32_t theme = CurrentTheme();
+  const int32_t stage_here = CurrentStage();
+  const int32_t warp_stage = theme == 10 && (stage_here == 61 || stage_here == 62)
+                                 ? stage_here
+                                 : static_cast<int16_t>(GetLe16(m + 18));
+  GetFieldStagePort().SetWarpTarget(static_cast<int16_t>(GetLe16(m + 16)), warp_stage,
+                                    static_cast<int16_t>(GetLe16(m + 20)),
+                                    static_cast<int16_t>(GetLe16(m + 22)));
+
+  ApplyReviveRule(player.has_value(), rules, theme, stage_here);
+  // The match's own report; the messenger has no layout for it yet, so it stays quiet.
+  if (own.MatchState() == 2) GetMessengerServer().SendMatchState();
 }
 
 void OnHitPoints(const uint8_t* message, size_t available) {
@@ -205,7 +215,7 @@ void OnExperienceGain(const uint8_t* message, size_t available) {
 }
 
 void OnLevelUp(const uint8_t* message, size_t available) {
-  if (GetMapObjectsPort().MapLoadPending()) return;
+  if (GetFieldStagePort().MapLoadPending()) return;
   const auto record = Record(93, 20, message, available);
   OwnStateStagePort& stage = GetOwnStateStagePort();
   if (static_cast<int32_t>(GetLe32(record.data() + 12)) == MyCharacterId) {
@@ -218,7 +228,7 @@ void OnLevelUp(const uint8_t* message, size_t available) {
 }
 
 void OnValueChange(const uint8_t* message, size_t available) {
-  if (GetMapObjectsPort().MapLoadPending()) return;
+  if (GetFieldStagePort().MapLoadPending()) return;
   const auto record = Record(94, 16, message, available);
   const auto change = static_cast<int32_t>(GetLe32(record.data() + 12));
   // The negation of the lowest value does not exist; it reads as the largest.

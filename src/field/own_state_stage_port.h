@@ -22,8 +22,6 @@ struct ReviveRules {
 class OwnStateStagePort {
  public:
   virtual ~OwnStateStagePort() = default;
-  // The map and point of the next map change (WarpTheme, WarpStage, WarpX, WarpY).
-  virtual void SetWarpTarget(int32_t theme, int32_t stage, int32_t x, int32_t y) = 0;
   virtual ReviveRules Revive() = 0;
   // Death: AutoHunt's sub-dialogs go; the revive window (dialog 70575, the screen effect 3, the
   // special maps' dialog 71070, the TraGr map's exception) after the top dialogs closed.
@@ -75,7 +73,6 @@ class OwnStateStagePort {
 // no bonus theme or kind.
 class NullOwnStateStagePort final : public OwnStateStagePort {
  public:
-  void SetWarpTarget(int32_t, int32_t, int32_t, int32_t) override {}
   ReviveRules Revive() override { return {}; }
   void HideAutoHuntSubDialogs() override {}
   void ShowReviveWindow() override {}

@@ -345,6 +345,20 @@ class MyStage final : public CMyChapter, private Thread, private WebComponentLis
   uint8_t DaysItemSlot = 0;
   // The fee the parcel window last computed.
   int32_t ParcelFee = 0;
+  // The arrival display of a map change (read by the update and the draw): its countdown and
+  // switch, the first-arrival byte, and the key flag the keyboard handling sets.
+  int32_t ArrivalCountdown = 0;
+  int32_t ArrivalDisplaySwitch = 0;
+  uint8_t FirstArrival = 0;
+  uint8_t StageKeyFlag = 0;
+  uint8_t ArrivalDisplayRequest = 0;
+  // The bonus map's notice was shown on this arrival; its companion byte.
+  uint8_t BonusShown = 0;
+  uint8_t BonusSecond = 0;
+  // The event-mode byte (cleared by map changes off theme 99's event stages) and the menu byte
+  // (2: the map change order opens dialog 70624).
+  uint8_t EventModeByte = 0;
+  uint8_t MenuByte = 0;
 
   // ---- character action keys and the rest of the quick-slot keys ----
   // The action keys: sit, the form toggle, the seance card refusals, pick-up and the buff bars;

@@ -91,6 +91,33 @@ class StageFieldAdapter final : public FieldStagePort {
   void OnCharacterAppear(FieldMsg30& message) override {
     if (g_pMyStage != nullptr) g_pMyStage->OnCharacterAppear(message);
   }
+  bool MapLoadPending() override { return g_pMyStage != nullptr && g_pMyStage->MapChangePending; }
+  bool StageKeyFlag() override { return g_pMyStage != nullptr && g_pMyStage->StageKeyFlag; }
+  void StartArrivalDisplay() override {
+    if (g_pMyStage == nullptr) return;
+    g_pMyStage->ArrivalCountdown = 120;
+    g_pMyStage->ArrivalDisplaySwitch = 1;
+  }
+  bool ArrivalDisplayRequested() override {
+    return g_pMyStage != nullptr && g_pMyStage->ArrivalDisplayRequest;
+  }
+  void ClearStageKeyFlag() override {
+    if (g_pMyStage != nullptr) g_pMyStage->StageKeyFlag = 0;
+  }
+  void SetBonusShown(bool shown) override {
+    if (g_pMyStage == nullptr) return;
+    g_pMyStage->BonusShown = shown ? 1 : 0;
+    if (!shown) g_pMyStage->BonusSecond = 0;
+  }
+  void SetFirstArrival() override {
+    if (g_pMyStage != nullptr) g_pMyStage->FirstArrival = 1;
+  }
+  int32_t StageMenuByte() override { return g_pMyStage != nullptr ? g_pMyStage->MenuByte : 0; }
+  // The boss timer object is a later feature's; none runs yet.
+  bool BossTimerActive() override { return false; }
+  void ClearEventMode() override {
+    if (g_pMyStage != nullptr) g_pMyStage->EventModeByte = 0;
+  }
 };
 
 // The attack rolls' stage side: no arena flag yet, the map's player-attack rule.

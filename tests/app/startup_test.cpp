@@ -208,6 +208,17 @@ TEST_F(StartupTest, RunsStartUpLoopAndShutdownInTheirFixedOrder) {
   EXPECT_EQ(g_pClientOptions, nullptr);  // released at shutdown
 }
 
+TEST_F(StartupTest, OnlyAccountLevelsOneAndTwoWriteTheTrafficFilesAtExit) {
+  for (const auto& [level, written] :
+       {std::pair{0, false}, std::pair{1, true}, std::pair{2, true}, std::pair{3, false}}) {
+    calls_.clear();
+    ResetStartupState();
+    GetStartupHooks().account_level = [level = level] { return level; };
+    EXPECT_EQ(WinMain("KOREA 127.0.0.1 5000 FBLOGIN"), 0);
+    EXPECT_EQ(Called("traffic"), written) << "account level " << level;
+  }
+}
+
 // Steps that no subsystem stands in for: start-up runs them itself.
 TEST_F(StartupTest, BuildsTheAngleTablesDisplayModesBlankTextureAndResetsTheTreeLists) {
   std::fill(std::begin(SinTable), std::end(SinTable), 0.0f);

@@ -1065,7 +1065,8 @@ TEST_F(ClientE2eTest, EntersTheSampleMapWithANewCharacter) {
     EXPECT_EQ(run.output.find(complaint), std::string::npos) << complaint;
 
   // The field role's record: the entry reply first, from the starting serial, with the new
-  // character's name; then the arrival on the sample map and the map order's three 228.
+  // character's name; then the arrival on the sample map and the map order's option switches
+  // and three 228.
   const std::vector<ReceivedMessage> record = field_role.Messages();
   ASSERT_FALSE(record.empty());
   const std::vector<uint8_t>& reply = record[0].payload;
@@ -1075,6 +1076,8 @@ TEST_F(ClientE2eTest, EntersTheSampleMapWithANewCharacter) {
   EXPECT_STREQ(reinterpret_cast<const char*>(reply.data() + 268), "Walker");
   const std::vector<uint16_t> types = field_role.Types();
   EXPECT_EQ(std::count(types.begin(), types.end(), 228), 3);
+  EXPECT_EQ(std::count(types.begin(), types.end(), 219), 1) << "the map order's privacy switches";
+  EXPECT_EQ(std::count(types.begin(), types.end(), 417), 10) << "the map order's ten settings";
   for (const ReceivedMessage& m : record) {
     if (m.payload.size() < 20 || GetLe16(m.payload.data() + 2) != 29) continue;
     EXPECT_EQ(GetLe16(m.payload.data() + 16), static_cast<uint16_t>(settings.map_theme));

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../field/field_test_support.h"
+#include "core/chapter_machine.h"
 #include "core/code_page_fonts.h"
 #include "core/launch_forms.h"
 #include "device/input_layer.h"
@@ -55,6 +56,8 @@ class FieldRoleLinkTest : public test::FieldTest {
     entry_.selected_index = 0;
     entry_.selected.name = "Walker";
     entry_.build = settings_.field_build_number;
+    ChapterIndex = 0;
+    ChapterPhase = 0;
     // The client's start-up gives the field cipher its key B.
     saved_cipher_ = FieldCipher();
     SetUpLinkCiphers();
@@ -64,6 +67,8 @@ class FieldRoleLinkTest : public test::FieldTest {
     LoginAccountId.clear();
     LaunchLine.clear();
     LaunchLineRefresh = 1;
+    ChapterIndex = 0;
+    ChapterPhase = 0;
     test::FieldTest::TearDown();
   }
   // Runs the client's receive step until `done` holds (at most 3 s).
@@ -125,18 +130,35 @@ TEST_F(FieldRoleLinkTest, EntryReplyMapOrderArrivalAndOwnAppearance) {
   EXPECT_EQ(GetLe16(own.data() + 60), static_cast<uint16_t>(settings_.start_x));
   EXPECT_EQ(GetLe16(own.data() + 62), static_cast<uint16_t>(settings_.start_y));
   EXPECT_EQ(GetLe32(own.data() + 132), settings_.field_body_look);
+  // The own appearance ends the map change: the stage fades in.
+  EXPECT_EQ(stage_.pending_clears, 1);
+  EXPECT_EQ(ChapterIndex.load(), kChapterStage);
+  EXPECT_EQ(ChapterPhase.load(), 3);
 
   role.Stop();
-  // In the order the client sent them: the reply, the map order's three 228 with 3, 2 and 8
-  // (its option messages may come between), then the arrival.
+  // In the order the client sent them: the reply, the map order's option switches (219, then
+  // the ten 417 settings 0..9) and its three 228 with 3, 2 and 8, then the arrival.
   std::vector<uint16_t> road;
   for (uint16_t t : role.Types())
-    if (t == 24 || t == 228 || t == 29) road.push_back(t);
-  EXPECT_EQ(road, (std::vector<uint16_t>{24, 228, 228, 228, 29}));
+    if (t == 24 || t == 219 || t == 417 || t == 228 || t == 29) road.push_back(t);
+  std::vector<uint16_t> expected{24, 219};
+  expected.insert(expected.end(), 10, 417);
+  expected.insert(expected.end(), {228, 228, 228, 29});
+  EXPECT_EQ(road, expected);
   std::vector<uint32_t> kinds;
-  for (const ReceivedMessage& m : role.Messages())
+  std::vector<uint16_t> settings;
+  for (const ReceivedMessage& m : role.Messages()) {
     if (GetLe16(m.payload.data() + 2) == 228) kinds.push_back(GetLe32(m.payload.data() + 12));
+    if (GetLe16(m.payload.data() + 2) == 417) {
+      EXPECT_EQ(m.payload.size(), 16u);
+      settings.push_back(GetLe16(m.payload.data() + 12));
+    }
+    if (GetLe16(m.payload.data() + 2) == 219) {
+      EXPECT_EQ(m.payload.size(), 20u);
+    }
+  }
   EXPECT_EQ(kinds, (std::vector<uint32_t>{3, 2, 8}));
+  EXPECT_EQ(settings, (std::vector<uint16_t>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
   // The record file holds the same messages, one line each.
   std::ifstream in("field-record.txt");
   std::string line;

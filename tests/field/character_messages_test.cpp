@@ -51,11 +51,11 @@ class CharacterMessagesTest : public FieldTest {
 };
 
 TEST_F(CharacterMessagesTest, CountNoticesAndModeClearsWaitForTheLoadedMap) {
-  objects_.map_load_pending = true;
+  stage_.map_load_pending = true;
   Receive(WordMessage(135, 20, {8000100, 3}));
   Receive(WordMessage(136, 20, {7, 0}));
   EXPECT_TRUE(port_.calls.empty());
-  objects_.map_load_pending = false;
+  stage_.map_load_pending = false;
   Receive(WordMessage(135, 20, {0, 3}));        // no item: the stage's part only
   Receive(WordMessage(135, 20, {6800001, 3}));  // no record of that item: an empty line
   Receive(WordMessage(136, 20, {3, 0}));

@@ -80,13 +80,13 @@ TEST_F(MapChangeReplyTest, ARefusalShowsItsBoxAndRunsOnlyTheTail) {
   EXPECT_EQ(Boxes()[0].text, u"T1010199");
   EXPECT_EQ(change_.tails, std::vector<int32_t>{5});
   EXPECT_TRUE(change_.calls.empty());
-  EXPECT_EQ(stage_port_.warp[0], -1);
+  EXPECT_EQ(stage_.warp[0], -1);
   EXPECT_EQ(ChapterPhase.load(), 3);
 }
 
 TEST_F(MapChangeReplyTest, AnAcceptedChangeRecordsTheTargetAndFadesOut) {
   Reply(1, 5, 7, 321, -4);
-  EXPECT_EQ(stage_port_.warp, (std::array<int32_t, 4>{5, 7, 321, -4}));
+  EXPECT_EQ(stage_.warp, (std::array<int32_t, 4>{5, 7, 321, -4}));
   EXPECT_EQ(ChapterPhase.load(), 6);
   EXPECT_EQ(ScreenFadeAlpha.load(), 1);
   EXPECT_EQ(change_.calls,
@@ -119,7 +119,7 @@ TEST_F(MapChangeReplyTest, TheLevelCappedStagesCheckEntryCaptureAndLevel) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     MainNoticeLines = CNoticeLines{};
-    stage_port_.warp = {-1, -1, -1, -1};
+    stage_.warp = {-1, -1, -1, -1};
     change_.tails.clear();
     own_.level = c.level;
     own_.entry_allowance = c.allowance;
@@ -133,12 +133,12 @@ TEST_F(MapChangeReplyTest, TheLevelCappedStagesCheckEntryCaptureAndLevel) {
     Reply(1, c.theme, c.stage, 5, 6);
     if (c.refusal.empty()) {
       EXPECT_EQ(MainNoticeLines.count, 0);
-      EXPECT_EQ(stage_port_.warp,
+      EXPECT_EQ(stage_.warp,
                 (std::array<int32_t, 4>{c.theme, c.stage, (first & 1) ? 800 : 1240, 370}));
       EXPECT_EQ(change_.tails.size(), 1u);
     } else {
       EXPECT_EQ(NewestLine(), c.refusal);
-      EXPECT_EQ(stage_port_.warp[0], -1);  // nothing stored
+      EXPECT_EQ(stage_.warp[0], -1);       // nothing stored
       EXPECT_TRUE(change_.tails.empty());  // a refusal here returns at once
     }
   }
@@ -157,14 +157,14 @@ TEST_F(MapChangeReplyTest, WorldEventMapsAreRefusedOnlyWhileTheEventRuns) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.event << " " << c.theme << "/" << c.stage);
     MainNoticeLines = CNoticeLines{};
-    stage_port_.warp = {-1, -1, -1, -1};
+    stage_.warp = {-1, -1, -1, -1};
     change_.world_event = c.event;
     Reply(1, c.theme, c.stage);
     if (c.refusal.empty()) {
-      EXPECT_EQ(stage_port_.warp[0], c.theme);
+      EXPECT_EQ(stage_.warp[0], c.theme);
     } else {
       EXPECT_EQ(NewestLine(), c.refusal);
-      EXPECT_EQ(stage_port_.warp[0], -1);
+      EXPECT_EQ(stage_.warp[0], -1);
     }
   }
   // The low-level notice of theme 44 stage 1 skips the event test and lets the change go on.
@@ -174,7 +174,7 @@ TEST_F(MapChangeReplyTest, WorldEventMapsAreRefusedOnlyWhileTheEventRuns) {
   EXPECT_EQ(ServerNoticeLines.count, 1);
   EXPECT_EQ(std::u16string(ServerNoticeLines.texts[0]), u"T1100098");
   EXPECT_EQ(ServerNoticeLines.life[0], 250);
-  EXPECT_EQ(stage_port_.warp[0], 44);
+  EXPECT_EQ(stage_.warp[0], 44);
 }
 
 TEST_F(MapChangeReplyTest, LeavingTheQuickSlotStageRestoresOnlyTheEmptiedEntries) {

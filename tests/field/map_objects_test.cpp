@@ -54,7 +54,7 @@ TEST_F(MapObjectsTest, EachMessageKeepsItsDropRule) {
          {std::tuple{false, true, true}, std::tuple{true, true, c.while_loading},
           std::tuple{false, false, c.without_scene}}) {
       objects_.handled.clear();
-      objects_.map_load_pending = loading;
+      stage_.map_load_pending = loading;
       objects_.scene = scene;
       Receive(c.id, c.size);
       ASSERT_EQ(objects_.handled.size(), reaches ? 1u : 0u)

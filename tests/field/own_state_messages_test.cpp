@@ -108,7 +108,7 @@ TEST_F(OwnStateMessagesTest, DeathOnTheLevelCappedStagesShowsTheBoxWithoutACount
     map_.stage = here;
     ResetSystemMessageState();
     Receive(Death(7, 10, 5, 300, 400));
-    EXPECT_EQ(stage_port_.warp, (std::array<int32_t, 4>{10, warp_stage, 300, 400}));
+    EXPECT_EQ(stage_.warp, (std::array<int32_t, 4>{10, warp_stage, 300, 400}));
     ASSERT_EQ(Boxes().size(), 1u);
     EXPECT_EQ(Boxes()[0].text, u"T1065051");
     EXPECT_EQ(Boxes()[0].kind, 31113);
@@ -198,7 +198,7 @@ TEST_F(OwnStateMessagesTest, DeathOnAnOrdinaryMapCancelsAnOpenTradeFirst) {
   EXPECT_EQ(GetLe16(sent[1].data() + 2), 229);
   EXPECT_EQ(GetLe32(sent[1].data() + 8), 0u);
   EXPECT_EQ(stage_port_.calls.back(), "ShowReviveWindow");
-  EXPECT_EQ(stage_port_.warp, (std::array<int32_t, 4>{3, 2, 10, 20}));
+  EXPECT_EQ(stage_.warp, (std::array<int32_t, 4>{3, 2, 10, 20}));
   EXPECT_EQ(DraggedItem.itemId, -1);
   EXPECT_EQ(DraggedItem.pocket, 0xFF);
 }
@@ -300,13 +300,13 @@ TEST_F(OwnStateMessagesTest, LevelAndValueChangesWaitForTheLoadedMap) {
     PutLe32(m.data() + 12, static_cast<uint32_t>(value));
     return m;
   };
-  objects_.map_load_pending = true;
+  stage_.map_load_pending = true;
   Receive(level_up(7));
   Receive(change(5));
   EXPECT_TRUE(stage_port_.level_ups.empty());
   EXPECT_TRUE(own_.messages.empty());
   EXPECT_EQ(MainNoticeLines.count, 0);
-  objects_.map_load_pending = false;
+  stage_.map_load_pending = false;
   Receive(level_up(3));  // another character: only the stage's part
   EXPECT_EQ(stage_port_.calls, (std::vector<std::string>{"RefreshQuestGuide"}));
   Receive(level_up(7));

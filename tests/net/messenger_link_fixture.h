@@ -20,6 +20,7 @@
 #include "net_test_support.h"
 #include "platform/clock.h"
 #include "support/loopback_server.h"
+#include "support/messenger_frames.h"
 #include "support/messenger_own_state_port_fake.h"
 #include "support/messenger_port_fake.h"
 #include "support/messenger_stage_port_fake.h"
@@ -75,21 +76,7 @@ class MessengerLinkFixture : public NetHooksTest {
   std::vector<std::vector<uint8_t>> Sent(size_t at_least = 0) {
     std::vector<std::vector<uint8_t>> out;
     for (int tries = 0; tries < 100; ++tries) {
-      out.clear();
-      const auto bytes = server_.received();
-      size_t at = 0;
-      while (at + 8 <= bytes.size()) {
-        const uint32_t n = GetLe32(bytes.data() + at + 2);
-        if (at + n + 8 > bytes.size()) break;
-        std::vector<uint8_t> opened(n);
-        uint32_t length = 0;
-        if (MessengerCipher().OpenMsg(static_cast<int32_t>(n - 4), bytes.data() + at + 9, length,
-                                      opened.data())) {
-          opened.resize(length);
-          out.push_back(opened);
-        }
-        at += n + 8;
-      }
+      out = OpenMessengerFrames(server_.received());
       if (out.size() >= at_least) break;
       SleepMs(10);
     }

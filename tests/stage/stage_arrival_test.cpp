@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "../field/field_test_support.h"
+#include "../support/map_objects_port_fake.h"
+#include "../support/udp_endpoint.h"
 #include "core/screen_size.h"
 #include "device/render_device.h"
 #include "gui/gui_dialog.h"
@@ -16,32 +18,6 @@
 
 namespace vaelmoor::test {
 namespace {
-
-// A UDP endpoint on 127.0.0.1 standing in for the relay.
-class RelayEndpoint {
- public:
-  RelayEndpoint() : socket_(UdpCreate()) {
-    UdpBind(socket_, ParseInetAddr("127.0.0.1"), 0);
-    SelectUdpEvents(socket_, 0, 0);
-  }
-  ~RelayEndpoint() { UdpClose(socket_); }
-  uint16_t port() const { return SocketBoundPort(socket_); }
-  std::vector<std::vector<uint8_t>> Collect(uint32_t ms = 100) {
-    std::vector<std::vector<uint8_t>> out;
-    std::vector<uint8_t> buffer(4096);
-    for (uint32_t waited = 0; waited <= ms; waited += 5) {
-      Ipv4SocketAddress from;
-      int32_t n;
-      while ((n = UdpRecvFrom(socket_, buffer.data(), 4096, from)) >= 0)
-        out.emplace_back(buffer.begin(), buffer.begin() + n);
-      SleepMs(5);
-    }
-    return out;
-  }
-
- private:
-  SocketHandle socket_;
-};
 
 // The stage against an in-process field server on 127.0.0.1: the server orders a map, the
 // client loads it and answers, the own appearance brings the stage up.
@@ -100,7 +76,7 @@ class ArrivalTest : public StageTest {
   }
 
   LoopbackServer server_;
-  RelayEndpoint relay_;
+  UdpEndpoint relay_;
 };
 
 TEST_F(ArrivalTest, TheMapOrderLoadsTheMapAndTheOwnAppearanceBringsTheStageUp) {
@@ -132,8 +108,9 @@ TEST_F(ArrivalTest, TheMapOrderLoadsTheMapAndTheOwnAppearanceBringsTheStageUp) {
     EXPECT_EQ(GetLe16(hello.data() + 2), 36u);
     EXPECT_EQ(GetLe32(hello.data() + 12), 9u);
   }
-  const auto sent = Sent(4 * 12);
-  ASSERT_GE(sent.size(), 4u);
+  std::vector<std::vector<uint8_t>> sent;
+  for (int i = 0; i < 100 && sent.size() < 15; ++i) sent = Sent(4 * 12);
+  ASSERT_GE(sent.size(), 15u);
   const std::vector<uint8_t>& arrival = sent[0];
   ASSERT_EQ(arrival.size(), 24u);
   EXPECT_EQ(GetLe16(arrival.data() + 2), 29u);
@@ -143,14 +120,26 @@ TEST_F(ArrivalTest, TheMapOrderLoadsTheMapAndTheOwnAppearanceBringsTheStageUp) {
   EXPECT_EQ(GetLe16(arrival.data() + 18), 1u);
   EXPECT_EQ(GetLe16(arrival.data() + 20), 640u);
   EXPECT_EQ(GetLe16(arrival.data() + 22), 700u);
-  for (size_t i = 1; i < 4; ++i) EXPECT_EQ(GetLe16(sent[i].data() + 2), 228u) << i;
+  // Then the map order's option switches (219, ten 417) and its three 228.
+  EXPECT_EQ(GetLe16(sent[1].data() + 2), 219u);
+  for (size_t i = 2; i < 12; ++i) EXPECT_EQ(GetLe16(sent[i].data() + 2), 417u) << i;
+  for (size_t i = 12; i < 15; ++i) EXPECT_EQ(GetLe16(sent[i].data() + 2), 228u) << i;
 
+  // A monster message while the map loads never reaches the map's objects; after the own
+  // appearance it does.
+  MapObjectsPortFake objects;
+  std::vector<uint8_t> monster(20);
+  WriteFieldMsgHeader(monster.data(), 67, 20, 0);
+  Deliver(monster);
+  EXPECT_TRUE(objects.handled.empty());
   Deliver(OwnAppearance(1, 1, 640, 700));
   ASSERT_NE(stage_->LocalPlayer, nullptr);
   EXPECT_EQ(stage_->LocalPlayer, g_pProject->GetMyPlayer());
   EXPECT_EQ(stage_->MapChangePending, 0);
   EXPECT_EQ(ChapterIndex.load(), kChapterStage);
   EXPECT_EQ(ChapterPhase.load(), 3);
+  Deliver(monster);
+  EXPECT_EQ(objects.HandledIds(), (std::vector<uint32_t>{67}));
 
   for (int frame = 0; frame < 20 && ChapterPhase.load() == 3; ++frame) stage_->FadeIn();
   EXPECT_EQ(ChapterPhase.load(), 4);

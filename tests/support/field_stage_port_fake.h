@@ -39,6 +39,7 @@ class FieldStagePortFake : public FieldStagePort {
     warp_theme = theme;
     warp_stage = stage;
     warp_xy = {x, y};
+    warp = {theme, stage, x, y};
   }
   void ChangeMap(int32_t theme, int32_t stage, int32_t x, int32_t y) override {
     map_changes.push_back({theme, stage, x, y});
@@ -47,6 +48,16 @@ class FieldStagePortFake : public FieldStagePort {
   void OnCharacterAppear(FieldMsg30& message) override {
     appearances.emplace_back(message.data(), message.data() + FieldMsg30::kBytes);
   }
+  bool MapLoadPending() override { return map_load_pending; }
+  bool StageKeyFlag() override { return key_flag; }
+  void StartArrivalDisplay() override { ++arrival_displays; }
+  bool ArrivalDisplayRequested() override { return display_request; }
+  void ClearStageKeyFlag() override { key_flag = false; }
+  void SetBonusShown(bool shown) override { bonus_shown.push_back(shown); }
+  void SetFirstArrival() override { ++first_arrivals; }
+  int32_t StageMenuByte() override { return menu_byte; }
+  bool BossTimerActive() override { return boss_timer; }
+  void ClearEventMode() override { ++event_mode_clears; }
 
   bool gm_notices = false;
   bool can_attack = false;
@@ -65,9 +76,20 @@ class FieldStagePortFake : public FieldStagePort {
   int32_t target_clears = 0;
   std::array<int32_t, 2> current_map{};
   std::array<int32_t, 2> warp_xy{};
+  // The last warp target set, (-1, ...) before any.
+  std::array<int32_t, 4> warp{-1, -1, -1, -1};
   std::vector<std::array<int32_t, 4>> map_changes;
   int32_t pending_clears = 0;
   std::vector<std::vector<uint8_t>> appearances;
+  bool map_load_pending = false;
+  bool key_flag = false;
+  bool display_request = false;
+  std::vector<bool> bonus_shown;
+  int32_t arrival_displays = 0;
+  int32_t first_arrivals = 0;
+  int32_t menu_byte = 0;
+  bool boss_timer = false;
+  int32_t event_mode_clears = 0;
 };
 
 }  // namespace vaelmoor::test

@@ -22,7 +22,6 @@ class MapObjectsPortFake final : public MapObjectsPort {
   MapObjectsPortFake(const MapObjectsPortFake&) = delete;
   MapObjectsPortFake& operator=(const MapObjectsPortFake&) = delete;
 
-  bool MapLoadPending() override { return map_load_pending; }
   bool SceneExists() override { return scene; }
   bool CashShopOpen() override { return cash_shop_open; }
   void OnMapObjectMessage(uint32_t id, const uint8_t* record, size_t size) override {
@@ -35,7 +34,6 @@ class MapObjectsPortFake final : public MapObjectsPort {
     return ids;
   }
 
-  bool map_load_pending = false;
   bool scene = true;
   bool cash_shop_open = false;
   std::vector<Handled> handled;

@@ -10,7 +10,7 @@
 namespace vaelmoor::test {
 
 // Installs itself for its lifetime; answers with the values set and records each call by name
-// (with the warp target, the buffs, the pets and the records it was given).
+// (with the buffs, the pets and the records it was given).
 class OwnStateStagePortFake final : public OwnStateStagePort {
  public:
   OwnStateStagePortFake() { SetOwnStateStagePort(this); }
@@ -18,10 +18,6 @@ class OwnStateStagePortFake final : public OwnStateStagePort {
   OwnStateStagePortFake(const OwnStateStagePortFake&) = delete;
   OwnStateStagePortFake& operator=(const OwnStateStagePortFake&) = delete;
 
-  void SetWarpTarget(int32_t theme, int32_t stage, int32_t x, int32_t y) override {
-    warp = {theme, stage, x, y};
-    calls.push_back("SetWarpTarget");
-  }
   ReviveRules Revive() override { return rules; }
   void HideAutoHuntSubDialogs() override { calls.push_back("HideAutoHuntSubDialogs"); }
   void ShowReviveWindow() override { calls.push_back("ShowReviveWindow"); }
@@ -56,7 +52,6 @@ class OwnStateStagePortFake final : public OwnStateStagePort {
   ReviveRules rules;
   int32_t bonus_theme = 0;
   int32_t bonus_kind = 0;
-  std::array<int32_t, 4> warp{-1, -1, -1, -1};
   std::vector<std::string> calls;
   std::vector<int64_t> experience_changes;
   std::vector<std::array<int32_t, 2>> pet_growth;

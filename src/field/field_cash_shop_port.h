@@ -1,0 +1,30 @@
+#pragma once
+
+namespace vaelmoor {
+
+// The cash shop as the own character's arrival opens and closes it (theme 77 is the shop's
+// map). Implemented by the cash shop and browser; main thread, inside a receive step.
+class FieldCashShopPort {
+ public:
+  virtual ~FieldCashShopPort() = default;
+  // Whether the arrival marked the shop open.
+  virtual bool CashShopMarkedOpen() = 0;
+  // Marks it open, opens it (OpenCashShop) and sets its pages up.
+  virtual void OpenCashShop() = 0;
+  // Closes it and marks it closed.
+  virtual void CloseCashShop() = 0;
+};
+
+// Installed until the owner installs its own: the shop stays closed, nothing opens.
+class NullFieldCashShopPort final : public FieldCashShopPort {
+ public:
+  bool CashShopMarkedOpen() override { return false; }
+  void OpenCashShop() override {}
+  void CloseCashShop() override {}
+};
+
+// Null restores the null implementation. The port is not owned; main thread, at start-up.
+void SetFieldCashShopPort(FieldCashShopPort* port);
+FieldCashShopPort& GetFieldCashShopPort();
+
+}  // namespace vaelmoor

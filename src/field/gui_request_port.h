@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+namespace vaelmoor {
+
+// What the GUI's event handlers leave for the field messages to read. Implemented by the GUI
+// event dispatch; main thread, inside a receive step.
+class GuiRequestPort {
+ public:
+  virtual ~GuiRequestPort() = default;
+  // The name a handler set while asking for something by character name; empty when none.
+  virtual std::u16string PendingNameText() = 0;
+};
+
+// Installed until the owner installs its own: no pending name.
+class NullGuiRequestPort final : public GuiRequestPort {
+ public:
+  std::u16string PendingNameText() override { return {}; }
+};
+
+// Null restores the null implementation. The port is not owned; main thread, at start-up.
+void SetGuiRequestPort(GuiRequestPort* port);
+GuiRequestPort& GetGuiRequestPort();
+
+}  // namespace vaelmoor

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "net/net_ciphers.h"
+#include "net/wire_bytes.h"
+
+namespace vaelmoor::test {
+
+// The messenger messages in the bytes a server received from the client, opened; a cut-off
+// tail ends the list and a frame that does not open is left out.
+inline std::vector<std::vector<uint8_t>> OpenMessengerFrames(const std::vector<uint8_t>& bytes) {
+  std::vector<std::vector<uint8_t>> out;
+  size_t at = 0;
+  while (at + 8 <= bytes.size()) {
+    const uint32_t n = GetLe32(bytes.data() + at + 2);
+    if (n < 4 || at + n + 8 > bytes.size()) break;
+    std::vector<uint8_t> opened(n);
+    uint32_t length = 0;
+    if (MessengerCipher().OpenMsg(static_cast<int32_t>(n - 4), bytes.data() + at + 9, length,
+                                  opened.data())) {
+      opened.resize(length);
+      out.push_back(opened);
+    }
+    at += n + 8;
+  }
+  return out;
+}
+
+}  // namespace vaelmoor::test
