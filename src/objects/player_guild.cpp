@@ -4,7 +4,6 @@
 #include <cstring>
 #include <vector>
 
-#include "core/code_page_fonts.h"
 #include "device/jdib16.h"
 #include "device/render_device.h"
 #include "gamedata/server_choice_port.h"
@@ -25,7 +24,7 @@ constexpr uint32_t kMarkFileMaxBytes = 64 * 1024;
 
 // The list's name as wide text, cut to what the character's field holds.
 std::u16string WideGuildName(const GuildListEntry& entry) {
-  std::u16string name = MultiByteToWide(ClientCodePage, entry.name);
+  std::u16string name = MultiByteToWide(ServiceCodePage(), entry.name);
   if (name.size() > kGuildTextChars) name.resize(kGuildTextChars);
   return name;
 }

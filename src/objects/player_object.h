@@ -34,8 +34,8 @@ struct PlayerTrailEntry {
 //
 // Two tables name the fields; the first one's names are kept and the second adds the fields the
 // first lacks. The second table's names of the kept fields:
-//   Particles = m_particles            nFrameHold = m_frameValues      nCycleCounter = m_rideBobCounter
-//   bCycleOn = m_riding                nActState, nJumpState = m_airState
+//   Particles = m_particles            nFrameHold = m_frameValues      nCycleCounter =
+//   m_rideBobCounter bCycleOn = m_riding                nActState, nJumpState = m_airState
 //   nSkillStep, nAttackSerial = m_actionStep                  nLockState = m_lockState
 //   nDeadState, nTimedValue = m_dead   fFadeAlpha = m_alpha            bFadeOn = m_alphaFading
 //   fFadeStep = m_alphaStep            dwAutoHuntIconTime = m_autoHuntIconTime
@@ -45,16 +45,17 @@ struct PlayerTrailEntry {
 //   byRideMode = m_rideMode            byBattleSide = m_transformKind  byFishState = m_fishingState
 //   byFishNext = m_fishingNextState    byGatherState = m_gatherState   bySeatA/B = m_omokSeatA/B
 //   strBoardName = m_omokName          byAuraCode = m_stanceKind       sAuraTicks = m_stanceTimer
-//   nEyesShut = m_blinkFrames          fRodAngle = m_rodAngle          byAuraKind = m_jumpDustVariant
-//   bAuraOn = m_auraEnabled            nStarTicks = m_sparkleTimer     nGuildId = m_guildId
-//   nGuildMarkVersion = m_guildMarkVariant                    wszGuildName = m_guildName
+//   nEyesShut = m_blinkFrames          fRodAngle = m_rodAngle          byAuraKind =
+//   m_jumpDustVariant bAuraOn = m_auraEnabled            nStarTicks = m_sparkleTimer     nGuildId =
+//   m_guildId nGuildMarkVersion = m_guildMarkVariant                    wszGuildName = m_guildName
 //   wszGuildMarkKey = m_guildMarkKey   nGlowTicks = m_auraTimerC       bHidden = m_auraBlocked
 //   bCompanionOn = m_companionActive   byPhase112 = m_pulseCounter     byPetAura = m_auraKindB
 //   bTempSpriteOn = m_bigHitShown      nTempSpriteTicks = m_bigHitTimer
-//   pTempSprite = m_bigHitSprite       bAuraOn2 = m_auraForce          nToggle120Ticks = m_deathTextTimer
-//   nToggle120 = m_deathTextIndex      pGuildMarkImage = m_guildMark   pTimedEffect = m_attachedEffectA
-//   pAuraEffect = m_attachedEffectB    pAttachment = m_attachedEffectC vecAttachedEffects = m_auraEffects
-//   bSpecialFlag = m_specialFlag       bIsShadow = m_isShadow          bReady = jObject::active
+//   pTempSprite = m_bigHitSprite       bAuraOn2 = m_auraForce          nToggle120Ticks =
+//   m_deathTextTimer nToggle120 = m_deathTextIndex      pGuildMarkImage = m_guildMark pTimedEffect
+//   = m_attachedEffectA pAuraEffect = m_attachedEffectB    pAttachment = m_attachedEffectC
+//   vecAttachedEffects = m_auraEffects bSpecialFlag = m_specialFlag       bIsShadow = m_isShadow
+//   bReady = jObject::active
 // The pending action as the shadow copies and reports it: byActionByteC = m_attackKind,
 // bySkillMsgKind = m_spawnMode, nSkillId = m_attackSkillId, byTargetKind = m_targetKind,
 // wTargetIds = m_targetIds, wActionWordA/B = m_effectKind/m_effectKind2, byActionByteA =

@@ -154,7 +154,8 @@ bool jObject_Player::Process() {
     m_deathTextTimer = kToggleTicks;
     m_deathTextIndex = CrtRand() % 2;
   }
-  if (m_companionActive != 0 && m_companion) m_companion->ProcessInView(GetObjectMapPort().GetViewRect());
+  if (m_companionActive != 0 && m_companion)
+    m_companion->ProcessInView(GetObjectMapPort().GetViewRect());
   if (m_bigHitShown != 0 && --m_bigHitTimer == 0) ReleaseTempSprite();
   StepAutoHuntIcon();
   return true;
@@ -191,7 +192,8 @@ void jObject_Player::StepFishing() {
       float lx = 0.0f;
       float ly = 0.0f;
       ListenerPosition(*this, &lx, &ly);
-      PlaySound3D(479, "sound/ETC/fishing1.wav", lx, ly, static_cast<float>(static_cast<int32_t>(x)),
+      PlaySound3D(479, "sound/ETC/fishing1.wav", lx, ly,
+                  static_cast<float>(static_cast<int32_t>(x)),
                   static_cast<float>(static_cast<int32_t>(y)), 0);
       m_fishingNextState = 0;
       nBiteTicks = 0;
