@@ -12,7 +12,7 @@ class ShadowStagePort {
   virtual ~ShadowStagePort() = default;
   // MyStage::PerformSkill for record `index` of skill tab `tab`; true when it was performed.
   virtual bool PerformSkill(int32_t tab, int32_t index) = 0;
-  // MyStage::ReleasePlayerShadow: frees every in-use shadow of that owner id.
+  // MyStage::ReleasePlayerShadow: frees the first in-use shadow whose server id is the id.
   virtual void ReleasePlayerShadow(int32_t ownerId) = 0;
 };
 

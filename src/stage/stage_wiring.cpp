@@ -7,6 +7,8 @@
 #include "net/stage_port.h"
 #include "objects/my_player_object.h"
 #include "objects/player_object.h"
+#include "objects/player_shadow_object.h"
+#include "objects/shadow_stage_port.h"
 #include "stage/chat_history.h"
 #include "stage/my_stage.h"
 #include "stage/stage_state.h"
@@ -129,6 +131,21 @@ class StageLinkAdapter final : public StagePort {
   bool StageLoaded() override { return g_pProject != nullptr && g_pProject->loaded != 0; }
 };
 
+// The player shadows' stage side: the release of a shadow (Part 0.17); the stage's skill code
+// for the local player is not built yet, so a shadow performs no skill.
+class StageShadowAdapter final : public ShadowStagePort {
+ public:
+  bool PerformSkill(int32_t, int32_t) override { return false; }
+  void ReleasePlayerShadow(int32_t id) override {
+    if (g_pProject == nullptr) return;
+    for (jObject_PlayerShadow& shadow : g_pProject->playerShadows) {
+      if (shadow.inUse == 0 || shadow.serverId != id) continue;
+      shadow.inUse = 0;
+      return;
+    }
+  }
+};
+
 }  // namespace
 
 void InstallStage() {
@@ -144,6 +161,8 @@ void InstallStage() {
   SetAttackStagePort(&attack);
   SetMessengerStagePort(&messenger);
   SetChatCommandPort(&chat);
+  static StageShadowAdapter shadows;
+  SetShadowStagePort(&shadows);
 }
 
 }  // namespace vaelmoor

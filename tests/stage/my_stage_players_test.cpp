@@ -3,14 +3,18 @@
 // and frees those whose owner is gone.
 #include <gtest/gtest.h>
 
+#include "field/field_stage_port.h"
 #include "objects/my_player_object.h"
-#include "objects/player_object.h"
-#include "objects/player_shadow_object.h"
 #include "objects/object_map_port.h"
 #include "objects/object_pool_port.h"
 #include "objects/particle_emit_port.h"
+#include "objects/player_object.h"
+#include "objects/player_shadow_object.h"
+#include "objects/shadow_stage_port.h"
 #include "platform/clock.h"
 #include "stage_test_fixture.h"
+#include "world/field_role_server.h"
+#include "world/world_settings.h"
 #include "world/world_wiring.h"
 
 namespace vaelmoor::test {
@@ -64,6 +68,28 @@ TEST_F(StagePlayersTest, AnotherCharacterIsInThePlayerPoolAndTicksEveryFrame) {
   EXPECT_EQ(stage_->PlayerCount, 1u) << "the local player is not in the pool";
 }
 
+// The sample world's second character reaches the stage as the dispatcher hands it over (one
+// call per list entry). Disabled until MyStage::OnCharacterListEntry (Part 16.132, branch
+// ambience34) is merged: the stage's field adapter still drops list entries on this branch.
+TEST_F(StagePlayersTest, DISABLED_TheSampleWorldsListedCharacterIsInThePoolAndTicksEveryFrame) {
+  world::WorldSettings settings;
+  settings.field_body_look = kTestBodyLook;
+  const std::vector<uint8_t> list = world::FieldRoleServer::OtherCharacters(settings);
+  ASSERT_EQ(GetLe32(list.data() + 12), 1u);
+  GetFieldStagePort().OnCharacterListEntry(list.data() + 16);
+  const auto id = static_cast<int32_t>(world::FieldRoleServer::OtherCharacterIndex(settings));
+  jObject_Player* rival = nullptr;
+  for (jObject_Player& p : g_pProject->players)
+    if (p.inUse != 0 && p.serverId == id) rival = &p;
+  ASSERT_NE(rival, nullptr) << "the listed character is not in the player pool";
+  EXPECT_DOUBLE_EQ(rival->x, settings.start_x + world::FieldRoleServer::kOtherCharacterDx);
+  for (int frame = 0; frame < 3; ++frame) {
+    AdvanceTestClock(30);
+    stage_->UpdateWorld();
+    EXPECT_EQ(rival->tickTime, TickCount()) << "frame " << frame;
+  }
+}
+
 TEST_F(StagePlayersTest, AMadeShadowIsAttachedPlacedAndFadesInWithTheWorldUpdate) {
   jObject_Player* owner = Other();
   ASSERT_NE(owner, nullptr);
@@ -103,6 +129,29 @@ TEST_F(StagePlayersTest, ShadowsWithoutAnOwnerOrWhoseOwnerLeftAreFreed) {
   stage_->UpdateWorld();
   EXPECT_EQ(gone->inUse, 0);
   EXPECT_EQ(gone->nFadeState, 0);
+}
+
+TEST_F(StagePlayersTest, TheStageReleasesTheFirstShadowOfAServerId) {
+  jObject_Player* owner = Other();
+  ASSERT_NE(owner, nullptr);
+  jObject_PlayerShadow* first = MakeShadow(owner, 0);
+  jObject_PlayerShadow* second = MakeShadow(owner, 0);
+  jObject_PlayerShadow* own = MakeShadow(stage_->LocalPlayer, 1);
+  ASSERT_TRUE(first != nullptr && second != nullptr && own != nullptr);
+  first->serverId = second->serverId = kOtherId;
+  own->serverId = 3;
+  GetShadowStagePort().ReleasePlayerShadow(9);
+  EXPECT_TRUE(first->inUse == 1 && second->inUse == 1 && own->inUse == 1) << "no shadow of id 9";
+  GetShadowStagePort().ReleasePlayerShadow(kOtherId);
+  EXPECT_EQ(first->inUse, 0);
+  EXPECT_EQ(second->inUse, 1);
+  EXPECT_EQ(own->inUse, 1);
+  // A fade-out that ends releases the shadow through the stage.
+  second->nFadeState = 2;
+  second->m_alpha = 3.0f;
+  stage_->UpdateWorld();
+  EXPECT_EQ(second->inUse, 0);
+  EXPECT_EQ(own->inUse, 1);
 }
 
 }  // namespace

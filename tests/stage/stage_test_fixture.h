@@ -21,6 +21,7 @@
 #include "net/messenger_stage_port.h"
 #include "net/net_state.h"
 #include "net/stage_port.h"
+#include "objects/shadow_stage_port.h"
 #include "platform/code_page.h"
 #include "platform/paths.h"
 #include "platform/web_component.h"
@@ -121,6 +122,7 @@ class StageTest : public ScratchDirTest {
     SetAttackStagePort(nullptr);
     SetMessengerStagePort(nullptr);
     SetChatCommandPort(nullptr);
+    SetShadowStagePort(nullptr);
     SetAuraStatePort(nullptr);
     ReleaseWorldScene();
     ReleaseEffectResources();
