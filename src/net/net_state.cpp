@@ -1,6 +1,7 @@
 #include "net/net_state.h"
 
 #include "net/field_msg_header.h"
+#include "net/guild_marks.h"
 #include "net/login_state.h"
 #include "net/messenger_own_state_port.h"
 #include "net/messenger_scene_port.h"
@@ -18,6 +19,7 @@ void ResetNetState() {
   ResetMessengerSequence();
   g_MessengerNoticeState = {};
   g_MessengerViewState = {};
+  ResetGuildMarkState();
   SetMessengerOwnStatePort(nullptr);
   SetMessengerStagePort(nullptr);
   SetMessengerScenePort(nullptr);

@@ -4,6 +4,7 @@
 #include "field/field_state.h"
 #include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
+#include "objects/action_message.h"
 #include "objects/event_map_port.h"
 #include "objects/my_player_object.h"
 #include "objects/object_stage_port.h"
@@ -14,25 +15,6 @@ namespace vaelmoor {
 
 namespace {
 
-// One action message, zero-filled, with its header and the current SendSerial.
-template <size_t N>
-struct ActionMsg {
-  explicit ActionMsg(uint16_t type) {
-    WriteFieldMsgHeader(bytes.data(), type, static_cast<uint16_t>(N), SendSerial.load());
-  }
-  void U8(size_t at, uint8_t v) { bytes[at] = v; }
-  void U16(size_t at, uint16_t v) { PutLe16(bytes.data() + at, v); }
-  void U32(size_t at, uint32_t v) { PutLe32(bytes.data() + at, v); }
-  void I32(size_t at, int32_t v) { U32(at, static_cast<uint32_t>(v)); }
-  void F32(size_t at, float f) {
-    uint32_t bits;
-    static_assert(sizeof(bits) == sizeof(f));
-    std::memcpy(&bits, &f, 4);
-    U32(at, bits);
-  }
-  std::array<uint8_t, N> bytes{};
-};
-
 constexpr uint16_t kPlayerMove = 39;
 constexpr uint16_t kPlayerSpeed = 41;
 constexpr uint16_t kPlayerJump = 42;
@@ -40,23 +22,6 @@ constexpr uint16_t kPlayerAttack = 43;
 constexpr uint16_t kPlayerSpell = 46;
 constexpr uint16_t kPlayerDead = 47;
 constexpr uint16_t kPlayerSkill = 49;
-
-uint32_t WarValue() {
-  return static_cast<uint32_t>(GetPlayerOwnStatePort().MyGuildId() + 1);
-}
-
-uint16_t MarkValue() {
-  PlayerOwnStatePort& own = GetPlayerOwnStatePort();
-  return static_cast<uint16_t>(own.GetBonusItemKind() * 1000 + own.MyGuildSide() + 1);
-}
-
-uint8_t PreviewKind() {
-  return static_cast<uint8_t>(GetPlayerOwnStatePort().GetPreviewItemKind());
-}
-
-uint32_t SeriesStep() {
-  return static_cast<uint32_t>(GetPlayerOwnStatePort().GetSeriesItemStep());
-}
 
 bool IsListedAreaSkill(int32_t id) {
   switch (id) {
@@ -94,7 +59,7 @@ void jObject_MyPlayer::BroadcastAndRelay(uint8_t* message, int32_t length) {
 }
 
 void jObject_MyPlayer::SendRelayMove() {
-  ActionMsg<48> m(kPlayerMove);
+  ActionMsg<48> m(kPlayerMove, SendSerial.load());
   m.U32(12, static_cast<uint32_t>(GetServerId()));
   m.F32(16, static_cast<float>(GetX()));
   m.F32(20, static_cast<float>(GetY()));
@@ -103,7 +68,7 @@ void jObject_MyPlayer::SendRelayMove() {
   m.U8(29, 255);
   m.I32(32, -1);
   m.U16(36, 65535);
-  m.U32(40, SeriesStep());
+  m.U32(40, ReportSeriesStep());
   m.I32(8, MyCharacterId);
   sink_->SendToRelay(m.bytes.data(), 48);
 }
@@ -113,15 +78,15 @@ void jObject_MyPlayer::SendMovementReport() {
   const int32_t air = m_airState;
   const bool jumpState = air == 1 || air == 2 || air == 3 || air == 5 || air == 6 || air == 7;
   if (m_bAirborne != 0 && jumpState) {
-    ActionMsg<44> m(kPlayerSpeed);
+    ActionMsg<44> m(kPlayerSpeed, SendSerial.load());
     m.U32(12, static_cast<uint32_t>(GetServerId()));
     m.U8(16, FacingByte());
     m.F32(20, moveSpeed);
     m.F32(24, static_cast<float>(x));
     m.F32(28, static_cast<float>(y));
-    m.U8(32, PreviewKind());
-    m.U32(36, WarValue());
-    m.U16(40, MarkValue());
+    m.U8(32, ReportPreviewKind());
+    m.U32(36, ReportWarValue());
+    m.U16(40, ReportMarkValue());
     if (GetObjectStagePort().CurrentTheme() != 0) {
       BroadcastAndRelay(m.bytes.data(), 44);
     } else {
@@ -129,16 +94,16 @@ void jObject_MyPlayer::SendMovementReport() {
     }
     return;
   }
-  ActionMsg<48> m(kPlayerMove);
+  ActionMsg<48> m(kPlayerMove, SendSerial.load());
   m.U32(12, static_cast<uint32_t>(GetServerId()));
   m.F32(16, static_cast<float>(x));
   m.F32(20, static_cast<float>(y));
   m.F32(24, moveSpeed);
   m.U8(28, FacingByte());
-  m.U8(29, PreviewKind());
-  m.U32(32, WarValue());
-  m.U16(36, MarkValue());
-  m.U32(40, SeriesStep());
+  m.U8(29, ReportPreviewKind());
+  m.U32(32, ReportWarValue());
+  m.U16(36, ReportMarkValue());
+  m.U32(40, ReportSeriesStep());
   // The own summoned spirit (byte 44) is not known to the objects yet: 0.
   BroadcastAndRelay(m.bytes.data(), 48);
   if (m_airState != m_nSentActState) {
@@ -148,20 +113,20 @@ void jObject_MyPlayer::SendMovementReport() {
 }
 
 void jObject_MyPlayer::SendJump(float verticalSpeed) {
-  ActionMsg<40> m(kPlayerJump);
+  ActionMsg<40> m(kPlayerJump, SendSerial.load());
   m.U32(12, static_cast<uint32_t>(GetServerId()));
   m.U8(16, static_cast<uint8_t>(m_airState));
   m.F32(20, static_cast<float>(x));
   m.F32(24, static_cast<float>(y));
   m.F32(28, moveSpeed);
   m.F32(32, verticalSpeed);
-  m.U8(36, PreviewKind());
+  m.U8(36, ReportPreviewKind());
   BroadcastAndRelay(m.bytes.data(), 40);
 }
 
 void jObject_MyPlayer::SendPlayerSkill(uint8_t stepByte, int32_t skillId, float value,
                                        int32_t tempWeaponId) {
-  ActionMsg<92> m(kPlayerSkill);
+  ActionMsg<92> m(kPlayerSkill, SendSerial.load());
   m.U32(12, static_cast<uint32_t>(GetServerId()));
   m.U16(16, static_cast<uint16_t>(static_cast<int32_t>(GetX())));
   m.U16(18, static_cast<uint16_t>(static_cast<int32_t>(GetY())));
@@ -194,7 +159,7 @@ void jObject_MyPlayer::SendSkillStepReport() {
     m_fSkillValue = 0.0f;
     return;
   }
-  ActionMsg<60> m(kPlayerAttack);
+  ActionMsg<60> m(kPlayerAttack, SendSerial.load());
   uint16_t player = 0;
   uint16_t monster = 0;
   TargetWords(m_targetKind, m_targetIds[0], &player, &monster);
@@ -226,7 +191,7 @@ void jObject_MyPlayer::SendSpellReport() {
       value = GetSpecialFlag() != 0 ? -1.0f : 0.0f;
     SendPlayerSkill(static_cast<uint8_t>(m_nSpellSerial), 0, value, 0);
   } else {
-    ActionMsg<72> m(kPlayerSpell);
+    ActionMsg<72> m(kPlayerSpell, SendSerial.load());
     m_bSpellFlag = 0;
     const bool area = IsListedAreaSkill(m_nUseSkillId);
     uint16_t player = 65535;
@@ -268,7 +233,7 @@ void jObject_MyPlayer::SendSpellReport() {
 }
 
 void jObject_MyPlayer::SendDead() {
-  ActionMsg<20> m(kPlayerDead);
+  ActionMsg<20> m(kPlayerDead, SendSerial.load());
   m.U32(12, static_cast<uint32_t>(GetServerId()));
   m.U8(16, static_cast<uint8_t>(m_dead));
   BroadcastAndRelay(m.bytes.data(), 20);

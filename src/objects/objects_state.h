@@ -27,6 +27,9 @@ struct ObjectsState {
   uint8_t soulSequence = 0;
   // Frames until the next monster contact report may go out; the stage update lowers it.
   int32_t contactReportCooldown = 0;
+  // ShadowLedgePoint: the floor point the shadows' reach test leaves for their move planner.
+  int32_t shadowLedgeX = 0;
+  int32_t shadowLedgeY = 0;
 };
 
 extern ObjectsState g_ObjectsState;

@@ -12,8 +12,17 @@ jObject_Player::~jObject_Player() = default;
 
 void jObject_Player::Reset() {
   jObject::Reset();
-  CVaelmoor_Musa::Reset();
+  // The owned effects go first, then the layers (the weapon kinds lose their particles), the
+  // guild mark and the soul part; the companion and strText1 are kept.
+  m_attachedEffectB.reset();
+  m_attachedEffectA.reset();
+  ClearAttachedEffects();
+  m_attachedEffectC.reset();
+  for (LayerIndex owner : {kWeaponLayer, kWeaponAccLayer, kWeapon2Layer})
+    Layer(owner).ReleaseParticles();
   for (int32_t i = 0; i < kLayerCount; ++i) ResetLayer(static_cast<LayerIndex>(i));
+  m_guildMark.reset();
+  CVaelmoor_Musa::Reset();
   ResetOwnFields();
   m_stageRecord = {};
 }
@@ -56,7 +65,6 @@ void jObject_Player::ResetOwnFields() {
   m_soulHold = 0;
   m_repeatCount = 0;
   m_badgeText.fill(0);
-  m_companion.reset();
   m_reactMode = 0;
   m_effectItemId = 0;
   m_runEffectShown = 0;
@@ -125,12 +133,7 @@ void jObject_Player::ResetOwnFields() {
   m_equipIds.fill(0);
   m_titleColour = 0xFF010101u;
   m_titleStyleValue = 0;
-  m_guildMark.reset();
   m_afterimage = 0;
-  m_attachedEffectA.reset();
-  m_attachedEffectB.reset();
-  m_attachedEffectC.reset();
-  m_auraEffects.clear();
   m_specialFlag = 0;
   m_lastDirection = 0;
   m_prevX = m_prevY = 0.0;
@@ -138,22 +141,24 @@ void jObject_Player::ResetOwnFields() {
   m_gravityOn = 1;
   m_sliding = 0;
   m_slideSpeed = 0.0f;
-}
-
-bool jObject_Player::Process() {
-  if (m_riding != 0 && ++m_rideBobCounter >= 30) m_rideBobCounter = 0;
-  if (m_soulHold != 0) --m_soulHold;
-  if (GetCurrentFrameRec() != nullptr) {
-    const int32_t f = GetFrame();
-    // Frame numbers come from the motion file: only 0..19 have a hold entry.
-    if (f >= 0 && f < kFrameValues && m_frameValues[static_cast<size_t>(f)] > 0) {
-      if (--m_frameValues[static_cast<size_t>(f)] == 0) SetDelay(0);
-    } else {
-      StepFrame();
-    }
-    UpdateAction();
-  }
-  return true;
+  m_isShadow = 0;
+  strText2.Clear();
+  nSoulCode = 0;
+  nJumpStateSent = nAttackSerialSent = 0;
+  nSpellSerial = nSpellSerialSent = 0;
+  nActionValue = 0;
+  bStatusA = bStatusB = bStatusC = bStatusD = 0;
+  bBlueSpark = bGreenSpark = bKeepAuraB = 0;
+  bKeepAuraA = 0;
+  fFloatBob = 0.0f;
+  nBiteAux = nBiteTicks = 0;
+  bBobUp = bRodUp = 0;
+  nRodSwings = 0;
+  nGatherItem = nGatherRepeats = 0;
+  bGatherHit = bGatherQuiet = 0;
+  nChatTicks = 0;
+  byMarker = 0;
+  m_bigHitSprite = nullptr;
 }
 
 void jObject_Player::SetTitleText(std::u16string_view text, int32_t value) {

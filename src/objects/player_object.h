@@ -56,7 +56,37 @@ struct PlayerStageRecord {
 // Main thread only.
 //
 // The player owns its attached effects, its aura effects, its companion and its guild mark.
-// Names used by the action code: nFrameHold = m_frameValues, nSkillStep = m_actionStep.
+//
+// Two tables name the fields; the first one's names are kept and the second adds the fields the
+// first lacks. The second table's names of the kept fields:
+//   Particles = m_particles            nFrameHold = m_frameValues      nCycleCounter =
+//   m_rideBobCounter bCycleOn = m_riding                nActState, nJumpState = m_airState
+//   nSkillStep, nAttackSerial = m_actionStep                  nLockState = m_lockState
+//   nDeadState, nTimedValue = m_dead   fFadeAlpha = m_alpha            bFadeOn = m_alphaFading
+//   fFadeStep = m_alphaStep            dwAutoHuntIconTime = m_autoHuntIconTime
+//   nAutoHuntIconFrame = m_autoHuntIconFrame                  Display = m_effectRecord
+//   nCountdown = m_soulHold            pCompanion = m_companion        nAuraItem = m_effectItemId
+//   bySparkle = m_look0, m_look1, m_lookClass, m_look3        bUntargetable = m_untargetable
+//   byRideMode = m_rideMode            byBattleSide = m_transformKind  byFishState = m_fishingState
+//   byFishNext = m_fishingNextState    byGatherState = m_gatherState   bySeatA/B = m_omokSeatA/B
+//   strBoardName = m_omokName          byAuraCode = m_stanceKind       sAuraTicks = m_stanceTimer
+//   nEyesShut = m_blinkFrames          fRodAngle = m_rodAngle          byAuraKind =
+//   m_jumpDustVariant bAuraOn = m_auraEnabled            nStarTicks = m_sparkleTimer     nGuildId =
+//   m_guildId nGuildMarkVersion = m_guildMarkVariant                    wszGuildName = m_guildName
+//   wszGuildMarkKey = m_guildMarkKey   nGlowTicks = m_auraTimerC       bHidden = m_auraBlocked
+//   bCompanionOn = m_companionActive   byPhase112 = m_pulseCounter     byPetAura = m_auraKindB
+//   bTempSpriteOn = m_bigHitShown      nTempSpriteTicks = m_bigHitTimer
+//   pTempSprite = m_bigHitSprite       bAuraOn2 = m_auraForce          nToggle120Ticks =
+//   m_deathTextTimer nToggle120 = m_deathTextIndex      pGuildMarkImage = m_guildMark pTimedEffect
+//   = m_attachedEffectA pAuraEffect = m_attachedEffectB    pAttachment = m_attachedEffectC
+//   vecAttachedEffects = m_auraEffects bSpecialFlag = m_specialFlag       bIsShadow = m_isShadow
+//   bReady = jObject::active
+// The pending action as the shadow copies and reports it: byActionByteC = m_attackKind,
+// bySkillMsgKind = m_spawnMode, nSkillId = m_attackSkillId, byTargetKind = m_targetKind,
+// wTargetIds = m_targetIds, wActionWordA/B = m_effectKind/m_effectKind2, byActionByteA =
+// m_hitCount, nActionCode = m_skillId, byActionFlag = m_skillLevel, fActionFloat = m_skillParamF,
+// byActionByteB = m_skillStage. nWeaponItemId is the weapon layer's value; ReleaseAttachment is
+// DeleteAttachedEffectC.
 class jObject_Player : public jObject, public CVaelmoor_Musa {
  public:
   static constexpr int32_t kFrameValues = 20;
@@ -89,8 +119,48 @@ class jObject_Player : public jObject, public CVaelmoor_Musa {
 
   // The defaults of a fresh pool slot; the layers are emptied and the owned objects deleted.
   void Reset() override;
-  // The frame step only: the ride bob, the soul hold and the frame delay or the frame's hold.
+  // One tick of a pooled player, whether or not it is in view: Process, the ride sparkles, the
+  // own particles and the weapon particles. Always true.
+  bool ProcessInView(const Rect& view) override;
+  // The per-tick update: fade, blink, fishing, frames and gathering, balloon, guild, the action
+  // step, the effects and the layers. False (only the time stamps taken) without a frame record.
   bool Process() override;
+  // The fishing float, bite and rod of one tick.
+  void StepFishing();
+  // The frame delay with the frame holds and double speed, and the gathering hit.
+  void StepFrames();
+  void StepGatherRepeats();
+  void StepAutoHuntIcon();
+  void ReleaseTempSprite();
+  // The sparkle bursts of the ride modes (into m_particles).
+  void EmitRideSparkles();
+  // Item, pet, glow and star particles of one tick (the scene's particles).
+  void EmitAmbientParticles();
+  // The falling sparks of the status switches.
+  void EmitStatusSparks();
+  // The debris pairs of a gathering hit.
+  void EmitGatherDebris();
+  // The soul-weapon effects, the owned effects with the aura countdown, and the attached ones.
+  void StepSoulEffects();
+  void StepOwnedEffects();
+  void StepAuraCountdown();
+  void StepAttachedEffects();
+  // Kind 2737's swap of the equipment aura by m_effectItemId.
+  void SwapEquipmentAura();
+  // Deletes every attached effect of that kind; a negative kind does nothing.
+  void RemoveAttachedEffectsOfKind(int32_t kind);
+  void ClearAttachedEffects() { m_auraEffects.clear(); }
+  // The guild name and mark of one tick from the messenger's guild list.
+  void UpdateGuild();
+  // Loads the mark "./UserData/GuildMark/<key>_<server>.bmp" (the key made a safe file name);
+  // when the file is missing asks the messenger for it and returns false.
+  bool LoadGuildMark(const char16_t* key);
+  int32_t GetActState() const { return m_airState; }
+  void SetActState(int32_t state) { m_airState = state; }
+  int32_t GetSkillStep() const { return m_actionStep; }
+  int32_t GetLockState() const { return m_lockState; }
+  void SetbRenderAutoHuntIcon(uint8_t on) { m_bRenderAutoHuntIcon = on; }
+  void SetMarker(uint8_t value) { byMarker = value; }
 
   // The one way to change the motion: clears the frame holds, rewinds the new motion (also the
   // current one) and restarts the soul weapon's particles on a change in view. Always true.
@@ -386,10 +456,10 @@ class jObject_Player : public jObject, public CVaelmoor_Musa {
   uint8_t m_transformKind = 0;
   int8_t m_element = 0;
   std::array<uint8_t, kResultFlags> m_resultFlags{};
-  uint8_t m_fishingState = 0;
+  int8_t m_fishingState = 0;
   uint8_t m_fishingBites = 0;
   uint8_t m_fishingNextState = 0;
-  uint8_t m_gatherState = 0;
+  int8_t m_gatherState = 0;
   uint8_t m_gatherStarted = 0;
   int8_t m_omokSeatA = -1;
   int8_t m_omokSeatB = -1;
@@ -409,7 +479,7 @@ class jObject_Player : public jObject, public CVaelmoor_Musa {
   int8_t m_skillStage = 0;
   int16_t m_wrapFall = 0;
   uint8_t m_stanceKind = 0;
-  uint16_t m_stanceTimer = 0;
+  int16_t m_stanceTimer = 0;
   int32_t m_blinkFrames = 0;
   float m_rodAngle = 0.0f;
   int32_t m_catchItemId = 0;
@@ -463,6 +533,45 @@ class jObject_Player : public jObject, public CVaelmoor_Musa {
   float m_slideSpeed = 0.0f;
   int32_t m_soulStateTicks = 0;  // ticks spent in the current step of the soul-warrior change
   PlayerStageRecord m_stageRecord;
+
+  // ---- Fields the first table lacks ----
+  uint8_t bMirrorFollow = 0;  // the facing byte follows the direction
+  uint8_t bFacingLeft = 0;
+  jString strText1;  // drawn with the character; not touched by Reset
+  jString strText2;
+  int32_t nSoulCode = 0;
+  // The shadow's reports: the values last sent, the spell serial and the action value.
+  int32_t nJumpStateSent = 0;
+  int32_t nAttackSerialSent = 0;
+  int32_t nSpellSerial = 0;
+  int32_t nSpellSerialSent = 0;
+  int32_t nActionValue = 0;
+  // The status switches of the falling sparks and the kept auras.
+  uint8_t bStatusA = 0;
+  uint8_t bStatusB = 0;
+  uint8_t bStatusC = 0;
+  uint8_t bStatusD = 0;
+  uint8_t bBlueSpark = 0;
+  uint8_t bGreenSpark = 0;
+  uint8_t bKeepAuraB = 0;
+  int8_t bKeepAuraA = 0;
+  // Fishing: the float's bob, the bite countdown and the rod's swing.
+  float fFloatBob = 0.0f;
+  int32_t nBiteAux = 0;  // cleared when the bite countdown ends
+  int32_t nBiteTicks = 0;
+  uint8_t bBobUp = 0;
+  uint8_t bRodUp = 0;
+  int32_t nRodSwings = 0;
+  // Gathering: the target's item (0 the plain mining), repeats left and the hit flags.
+  int32_t nGatherItem = 0;
+  int32_t nGatherRepeats = 0;
+  uint8_t bGatherHit = 0;
+  uint8_t bGatherQuiet = 0;
+  // The speech balloon.
+  std::array<char16_t, 128> wszChatText{};
+  int32_t nChatTicks = 0;
+  float fChatFade = 1.0f;
+  uint8_t byMarker = 0;
 
  private:
   // The jump particles of the take-off (motion 5) and of the rise (motion 6).

@@ -41,6 +41,11 @@ class SkillEffectSpawnPort {
   virtual jObject_Effect* AttachEffectToPlayerB(jObject_Player& player, jSprite* sprite,
                                                 jMotionSet* motionSet, int32_t kind, int32_t motion,
                                                 uint8_t soulFlag) = 0;
+  // A new effect held by the player's third attached-effect pointer, the attachment (the caller
+  // deleted the older one).
+  virtual jObject_Effect* AttachEffectToPlayerC(jObject_Player& player, jSprite* sprite,
+                                                jMotionSet* motionSet, int32_t kind,
+                                                int32_t motion) = 0;
 };
 
 class NullSkillEffectSpawnPort final : public SkillEffectSpawnPort {
@@ -62,6 +67,10 @@ class NullSkillEffectSpawnPort final : public SkillEffectSpawnPort {
   }
   jObject_Effect* AttachEffectToPlayerB(jObject_Player&, jSprite*, jMotionSet*, int32_t, int32_t,
                                         uint8_t) override {
+    return nullptr;
+  }
+  jObject_Effect* AttachEffectToPlayerC(jObject_Player&, jSprite*, jMotionSet*, int32_t,
+                                        int32_t) override {
     return nullptr;
   }
 };

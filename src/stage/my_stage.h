@@ -155,7 +155,8 @@ class MyStage final : public CMyChapter, private Thread, private WebComponentLis
                                    int32_t motion, double x, double y, int8_t direction);
   jObject_PlayerShadow* CreatePlayerShadow(jSprite* sprite, jMotionSet* motions, int32_t typeId,
                                            int32_t motion, double x, double y, int8_t direction,
-                                           jObject_Player* owner, uint8_t reserved);
+                                           jObject* owner,
+                                           uint8_t own);  // owner: a pooled player or the local one
   jObject_Object* CreateMapObject(int32_t typeId, int32_t motion, double x, double y, uint8_t kind,
                                   int8_t direction);
   jObject_Monster* CreateMonster(int32_t typeId, int32_t motion, double x, double y, uint8_t mode,

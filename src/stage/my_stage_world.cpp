@@ -129,15 +129,16 @@ jObject_MyPlayer* MyStage::CreateMyPlayer(jSprite* sprite, jMotionSet* motions, 
 
 jObject_PlayerShadow* MyStage::CreatePlayerShadow(jSprite* sprite, jMotionSet* motions,
                                                   int32_t typeId, int32_t motion, double x,
-                                                  double y, int8_t direction, jObject_Player* owner,
-                                                  uint8_t reserved) {
+                                                  double y, int8_t direction, jObject* owner,
+                                                  uint8_t own) {
   if (!MapLoaded()) return nullptr;
   jObject_PlayerShadow* shadow = g_pProject->CreatePlayerShadow(
-      sprite, motions, typeId, motion, x, y, kDrawModeWorld, direction, 1.0f, reserved);
+      sprite, motions, typeId, motion, x, y, kDrawModeWorld, direction, 1.0f, own);
   if (shadow == nullptr) return nullptr;
-  // The shadow keeps no owner of its own yet: the other-players code places it.
-  (void)owner;
+  shadow->AttachToOwner(owner);
+  shadow->m_alpha = 0.0f;
   shadow->active = 1;
+  shadow->nFadeState = 1;
   shadow->SetAction(motion);
   return shadow;
 }
@@ -219,6 +220,17 @@ void MyStage::UpdateWorld() {
       HoverPlayerId = player.serverId;
       if (player.m_statusValue > 0) HoverPlayerActivityId = player.serverId;
     }
+  }
+
+  // Shadows without an owner, or of an owner that has left (server id -1), are freed; the
+  // match filters of Part 0.17 are not built yet.
+  for (jObject_PlayerShadow& shadow : world.playerShadows) {
+    if (shadow.inUse == 0) continue;
+    if (shadow.pOwner == nullptr || shadow.pOwner->serverId == -1) {
+      shadow.Reset();
+      continue;
+    }
+    shadow.UpdateAI(view);
   }
 
   for (int32_t i = 0; i < world.effects.Size(); ++i) {

@@ -22,7 +22,9 @@
 #include "objects/pet_mode_rules_port.h"
 #include "objects/player_equip_look.h"
 #include "objects/player_object.h"
+#include "objects/player_shadow_object.h"
 #include "objects/seance_ports.h"
+#include "objects/shadow_stage_port.h"
 #include "objects/special_costume_port.h"
 #include "stage/chat_history.h"
 #include "stage/edit_box_key_down.h"
@@ -334,7 +336,20 @@ class StageOwnState final : public OwnStateStagePort {
   void BroadcastOwnSync() override {}
   void OnOwnInfoForBoardGame() override {}
   void RebuildQuestTrees() override {}
-};
+  // The player shadows' stage side: the release of a shadow; the stage's skill code
+  // for the local player is not built yet, so a shadow performs no skill.
+  class StageShadowAdapter final : public ShadowStagePort {
+   public:
+    bool PerformSkill(int32_t, int32_t) override { return false; }
+    void ReleasePlayerShadow(int32_t id) override {
+      if (g_pProject == nullptr) return;
+      for (jObject_PlayerShadow& shadow : g_pProject->playerShadows) {
+        if (shadow.inUse == 0 || shadow.serverId != id) continue;
+        shadow.inUse = 0;
+        return;
+      }
+    }
+  };
 
 }  // namespace
 
@@ -376,6 +391,8 @@ void InstallStage() {
   SetStageMessagesPort(&stage_messages);
   SetMapObjectsPort(&map_objects);
   SetOwnStateStagePort(&own_state);
+  static StageShadowAdapter shadows;
+  SetShadowStagePort(&shadows);
 }
 
 }  // namespace vaelmoor

@@ -4,6 +4,7 @@
 #include "state/state_gate_own_state.h"
 #include "state/state_inventory.h"
 #include "state/state_pet_own_state.h"
+#include "state/state_shadow_own_state.h"
 #include "state/state_stage_entry.h"
 #include "state/state_trade.h"
 
@@ -22,6 +23,8 @@ void InstallState() {
   SetTradePort(&trade);
   static StatePetOwnState pet_own_state;
   SetPetOwnStatePort(&pet_own_state);
+  static StateShadowOwnState shadow_own_state;
+  SetShadowOwnStatePort(&shadow_own_state);
 }
 
 }  // namespace vaelmoor

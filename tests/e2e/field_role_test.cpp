@@ -134,6 +134,17 @@ TEST_F(FieldRoleLinkTest, EntryReplyMapOrderArrivalAndOwnAppearance) {
   EXPECT_EQ(stage_.pending_clears, 1);
   EXPECT_EQ(ChapterIndex.load(), kChapterStage);
   EXPECT_EQ(ChapterPhase.load(), 3);
+  // Then the area list with one other character, which the dispatcher hands to the stage.
+  ASSERT_TRUE(Pump([&] { return !stage_.list_entries.empty(); })) << "no other character";
+  ASSERT_EQ(stage_.list_entries.size(), 1u);
+  const std::vector<uint8_t>& other = stage_.list_entries[0];
+  EXPECT_EQ(GetLe32(other.data()), FieldRoleServer::OtherCharacterIndex(settings_));
+  EXPECT_NE(GetLe32(other.data()), settings_.field_character_index);
+  EXPECT_STREQ(reinterpret_cast<const char*>(other.data() + 4), "Rival");
+  EXPECT_EQ(static_cast<int16_t>(GetLe16(other.data() + 32)),
+            settings_.start_x + FieldRoleServer::kOtherCharacterDx);
+  EXPECT_EQ(static_cast<int16_t>(GetLe16(other.data() + 34)), settings_.start_y);
+  EXPECT_EQ(GetLe32(other.data() + 260), settings_.field_body_look);
 
   role.Stop();
   // In the order the client sent them: the reply, the map order's option switches (219, then

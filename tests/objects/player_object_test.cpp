@@ -187,16 +187,17 @@ TEST_F(PlayerFrameStepTest, OmokResetStandsTheCharacterStill) {
   EXPECT_EQ(player_.m_omokFlag, 0);
 }
 
-TEST_F(PlayerFrameStepTest, AFrameHoldKeepsTheFrameUntilItRunsOut) {
+TEST_F(PlayerFrameStepTest, AFrameHoldMakesTheFrameLastExactlyItsTicks) {
+  // The frame's own delay is 3; the hold of 3 replaces it and ends the frame in its last tick.
   player_.m_frameValues[0] = 3;
-  for (int i = 0; i < 3; ++i) {
+  for (int i = 0; i < 2; ++i) {
     player_.Process();
     EXPECT_EQ(player_.GetFrame(), 0) << "tick " << i;
+    EXPECT_EQ(player_.GetDelay(), 3) << "the delay is not counted while the hold runs";
   }
-  EXPECT_EQ(player_.m_frameValues[0], 0);
-  EXPECT_EQ(player_.GetDelay(), 0) << "the hold's end ends the frame";
   player_.Process();
-  EXPECT_EQ(player_.GetFrame(), 1);
+  EXPECT_EQ(player_.m_frameValues[0], 0);
+  EXPECT_EQ(player_.GetFrame(), 1) << "the frame advances in the tick the hold runs out";
 }
 
 TEST_F(PlayerFrameStepTest, WithoutAHoldTheDelayCountsDown) {

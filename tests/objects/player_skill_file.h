@@ -19,12 +19,14 @@ inline std::u16string SkillText(double v) {
 }
 
 // The skill file with one skill whose rows hold row x rowStep + level in column `level` (the
-// leading whole number is column 0).
-inline void LoadSkill(int32_t skillId, int32_t rows, int32_t rowStep = 1000) {
+// leading whole number is column 0); `weaponKind` is the record's weapon kind (its byte 12).
+inline void LoadSkill(int32_t skillId, int32_t rows, int32_t rowStep = 1000,
+                      int32_t weaponKind = 0) {
   using test::AddSkillField;
   std::vector<uint8_t> file;
   AddSkillField(file, u"1");
-  for (const char16_t* v : {u"1", u"0", u"0", u"0"}) AddSkillField(file, v);
+  for (const char16_t* v : {u"1", u"0", u"0"}) AddSkillField(file, v);
+  AddSkillField(file, SkillText(weaponKind));
   AddSkillField(file, SkillText(skillId));
   AddSkillField(file, u"Skill");
   for (const char16_t* v : {u"0", u"0", u"1.0", u"0", u"0"}) AddSkillField(file, v);

@@ -32,6 +32,7 @@
 #include "objects/monster_touch_port.h"
 #include "objects/pet_mode_rules_port.h"
 #include "objects/seance_ports.h"
+#include "objects/shadow_stage_port.h"
 #include "objects/special_costume_port.h"
 #include "platform/code_page.h"
 #include "platform/input_devices.h"
@@ -161,6 +162,7 @@ class StageTest : public ScratchDirTest {
     SetMessengerStagePort(nullptr);
     SetEditBoxKeyPort(nullptr);
     SetSceneDrawStagePort(nullptr);
+    SetShadowStagePort(nullptr);
     SetAuraStatePort(nullptr);
     SetMonsterTouchPort(nullptr);
     SetMonsterContactPort(nullptr);

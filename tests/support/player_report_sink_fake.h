@@ -5,6 +5,7 @@
 
 #include "objects/my_player_object.h"
 #include "objects/player_report_sink.h"
+#include "objects/player_shadow_object.h"
 
 namespace vaelmoor::test {
 
@@ -17,10 +18,17 @@ class PlayerReportSinkFake final : public PlayerReportSink {
     std::vector<uint8_t> bytes;
   };
 
-  explicit PlayerReportSinkFake(jObject_MyPlayer& player) : player_(player) {
-    player_.SetReportSink(this);
+  explicit PlayerReportSinkFake(jObject_MyPlayer& player) : player_(&player) {
+    player_->SetReportSink(this);
   }
-  ~PlayerReportSinkFake() override { player_.SetReportSink(nullptr); }
+  // The same for the reports of a player shadow.
+  explicit PlayerReportSinkFake(jObject_PlayerShadow& shadow) : shadow_(&shadow) {
+    shadow_->SetReportSink(this);
+  }
+  ~PlayerReportSinkFake() override {
+    if (player_ != nullptr) player_->SetReportSink(nullptr);
+    if (shadow_ != nullptr) shadow_->SetReportSink(nullptr);
+  }
   PlayerReportSinkFake(const PlayerReportSinkFake&) = delete;
   PlayerReportSinkFake& operator=(const PlayerReportSinkFake&) = delete;
 
@@ -42,7 +50,8 @@ class PlayerReportSinkFake final : public PlayerReportSink {
   void Add(char to, const uint8_t* message, int32_t length) {
     sent.push_back({to, std::vector<uint8_t>(message, message + length)});
   }
-  jObject_MyPlayer& player_;
+  jObject_MyPlayer* player_ = nullptr;
+  jObject_PlayerShadow* shadow_ = nullptr;
 };
 
 }  // namespace vaelmoor::test

@@ -15,7 +15,7 @@ namespace vaelmoor::test {
 // request. Installs itself for its lifetime; `refuse` makes every spawner give null.
 class SkillEffectSpawnPortFake final : public SkillEffectSpawnPort {
  public:
-  enum class Call { kSkill, kHit, kFollow, kList, kHeldB };
+  enum class Call { kSkill, kHit, kFollow, kList, kHeldB, kHeldC };
   struct Request {
     Call call;
     int32_t kind;
@@ -80,12 +80,25 @@ class SkillEffectSpawnPortFake final : public SkillEffectSpawnPort {
     return raw;
   }
   jObject_Effect* AttachEffectToPlayerB(jObject_Player& player, jSprite* sprite, jMotionSet*,
-                                        int32_t kind, int32_t motion, uint8_t) override {
-    requests.push_back({Call::kHeldB, kind, 0, 0, 0, 0, motion, sprite});
+                                        int32_t kind, int32_t motion, uint8_t soulFlag) override {
+    requests.push_back({Call::kHeldB, kind, soulFlag, 0, 0, 0, motion, sprite});
     if (refuse) return nullptr;
-    player.m_attachedEffectB = std::make_unique<jObject_Effect>();
-    player.m_attachedEffectB->typeId = kind;
-    return player.m_attachedEffectB.get();
+    // The soul flag makes it the soul part's second soul effect.
+    std::unique_ptr<jObject_Effect>& held =
+        soulFlag != 0 ? player.m_soulEffectB : player.m_attachedEffectB;
+    held = std::make_unique<jObject_Effect>();
+    held->typeId = kind;
+    held->inUse = 1;
+    return held.get();
+  }
+  jObject_Effect* AttachEffectToPlayerC(jObject_Player& player, jSprite* sprite, jMotionSet*,
+                                        int32_t kind, int32_t motion) override {
+    requests.push_back({Call::kHeldC, kind, 0, 0, 0, 0, motion, sprite});
+    if (refuse) return nullptr;
+    player.m_attachedEffectC = std::make_unique<jObject_Effect>();
+    player.m_attachedEffectC->typeId = kind;
+    player.m_attachedEffectC->inUse = 1;
+    return player.m_attachedEffectC.get();
   }
 
   // The requests of one call kind, in order.

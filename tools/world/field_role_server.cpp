@@ -133,6 +133,21 @@ std::vector<uint8_t> FieldRoleServer::OwnAppearance(const WorldSettings& setting
   return std::vector<uint8_t>(m.data(), m.data() + FieldMsg30::kSize);
 }
 
+std::vector<uint8_t> FieldRoleServer::OtherCharacters(const WorldSettings& settings) {
+  constexpr size_t kListFirst = 16;
+  constexpr size_t kEntryBytes = 268;
+  std::vector<uint8_t> m = Message(68, static_cast<uint16_t>(kListFirst + kEntryBytes));
+  PutLe32(m.data() + 12, 1);  // one entry
+  uint8_t* e = m.data() + kListFirst;
+  PutLe32(e, OtherCharacterIndex(settings));
+  std::memcpy(e + 4, kOtherCharacterName, sizeof(kOtherCharacterName) - 1);
+  PutLe16(e + 32, static_cast<uint16_t>(settings.start_x + kOtherCharacterDx));
+  PutLe16(e + 34, static_cast<uint16_t>(settings.start_y));
+  e[36] = 1;  // body kind: type 1001
+  PutLe32(e + 260, settings.field_body_look);
+  return m;
+}
+
 FieldRoleServer::FieldRoleServer(std::vector<uint16_t> ports, std::filesystem::path record_path,
                                  uint32_t lifetime_ms, const WorldSettings& settings,
                                  uint16_t relay_port)
@@ -214,6 +229,7 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
         open = Send(peer, MapOrder(settings_));
       } else if (type == kArrivalType) {
         open = Send(peer, OwnAppearance(settings_, name));
+        open = open && Send(peer, OtherCharacters(settings_));
       }
       if (!open) break;
     }

@@ -1,0 +1,51 @@
+#pragma once
+
+// The action messages both the local player and its shadow report: one zero-filled message with
+// its header, and the values of the own character state that several of them carry.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+#include "net/field_msg_header.h"
+#include "net/wire_bytes.h"
+#include "objects/player_own_state_port.h"
+
+namespace vaelmoor {
+
+template <size_t N>
+struct ActionMsg {
+  ActionMsg(uint16_t type, uint32_t serial) {
+    WriteFieldMsgHeader(bytes.data(), type, static_cast<uint16_t>(N), serial);
+  }
+  void U8(size_t at, uint8_t v) { bytes[at] = v; }
+  void U16(size_t at, uint16_t v) { PutLe16(bytes.data() + at, v); }
+  void U32(size_t at, uint32_t v) { PutLe32(bytes.data() + at, v); }
+  void I32(size_t at, int32_t v) { U32(at, static_cast<uint32_t>(v)); }
+  void F32(size_t at, float f) {
+    uint32_t bits;
+    static_assert(sizeof(bits) == sizeof(f));
+    std::memcpy(&bits, &f, 4);
+    U32(at, bits);
+  }
+  std::array<uint8_t, N> bytes{};
+};
+
+// The own guild id plus 1 (A + 1).
+inline uint32_t ReportWarValue() {
+  return static_cast<uint32_t>(GetPlayerOwnStatePort().MyGuildId() + 1);
+}
+// The bonus item kind x 1000 + the guild side + 1.
+inline uint16_t ReportMarkValue() {
+  PlayerOwnStatePort& own = GetPlayerOwnStatePort();
+  return static_cast<uint16_t>(own.GetBonusItemKind() * 1000 + own.MyGuildSide() + 1);
+}
+inline uint8_t ReportPreviewKind() {
+  return static_cast<uint8_t>(GetPlayerOwnStatePort().GetPreviewItemKind());
+}
+inline uint32_t ReportSeriesStep() {
+  return static_cast<uint32_t>(GetPlayerOwnStatePort().GetSeriesItemStep());
+}
+
+}  // namespace vaelmoor

@@ -1,0 +1,44 @@
+#pragma once
+
+// The floor steps a follower (the player shadow) takes over the map view's grid of 32 x 32 cells.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+namespace vaelmoor {
+
+// One cell of the grid: its attribute and the floor row 0..31 of each pixel column (-1 none).
+struct FollowerCell {
+  int32_t attribute = -1;
+  std::array<int32_t, 32> heights{};
+};
+// The cell under the pixel on that layer; none outside the map.
+std::optional<FollowerCell> GetFollowerCell(int32_t layer, int32_t x, int32_t y);
+
+struct FollowerDelta {
+  float dx = 0.0f;
+  float dy = 0.0f;
+};
+// Moves the point by |step| in `direction` along the floor: -1 when the step leaves its cell
+// sideways into a wall cell (attribute 4 or 6; the delta is not written), 0 when the
+// destination cannot be stood on (attribute neither 1 nor 2, no cell, with `checkFloor` a
+// column without floor, or a rise or drop of more than 16 pixels), 1 when it can; the delta
+// follows the floor.
+int32_t FollowerStep(int32_t layer, double x, double y, float step, int8_t direction,
+                     FollowerDelta* delta, bool checkFloor);
+// sqrt(2 d / g); 0 when g is 0.
+double FollowerFallTicks(double d, double g);
+// How high a jump of vertical speed v rises under gravity g; 0 when g is 0.
+double FollowerRiseHeight(double v, double g);
+// Puts the point on the first floor column of `cell` offset by (dx, dy) from its own cell,
+// scanning from the left for direction +1 and from the right otherwise (from the point's own
+// column when dx is 0); without a cell only the offsets are added. False when the cell has no
+// floor.
+bool FollowerSnapToFloor(double& x, double& y, double dx, double dy, const FollowerCell* cell,
+                         int8_t direction);
+// The horizontal speed of a hop or jump from (x0, y0) to land at (x1, y1) with vertical speed v
+// under gravity g; 0 when it cannot reach that height.
+float FollowerHopSpeed(double x0, double y0, double x1, double y1, double v, double g);
+
+}  // namespace vaelmoor

@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "net/guild_marks.h"
+#include "net/login_state.h"
+#include "net/messenger_server.h"
+#include "net/net_state.h"
+#include "net/wire_bytes.h"
+#include "objects/objects_state.h"
+#include "objects/player_object.h"
+#include "platform/image_codec.h"
+#include "platform/paths.h"
+#include "support/server_choice_port_fake.h"
+
+namespace vaelmoor {
+namespace {
+
+class PlayerGuildTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetObjectsState();
+    ResetNetState();
+    MessengerEnabled = 1;
+    GetMessengerServer().SetActive(1);
+    list().assign(kGuildListRecords * kGuildListRecordSize, 0);
+    for (int32_t i = 0; i < kGuildListRecords; ++i) PutLe32(Record(i), 0xFFFFFFFFu);
+    server_.server_index = 4;
+  }
+  void TearDown() override {
+    GetMessengerServer().SetActive(0);
+    list().clear();
+    std::error_code ec;
+    for (const auto& f : written_) std::filesystem::remove(f, ec);
+    ClearPathCache();
+    ResetNetState();
+  }
+  static std::vector<uint8_t>& list() { return GetMessengerServer().Records().guildDirectory; }
+  static uint8_t* Record(int32_t i) { return list().data() + i * kGuildListRecordSize; }
+  static void Guild(int32_t slot, int32_t id, const char* name, int32_t version, int8_t prefix) {
+    uint8_t* r = Record(slot);
+    PutLe32(r, static_cast<uint32_t>(id));
+    std::memset(r + 4, 0, 40);
+    std::memcpy(r + 4, name, std::strlen(name));
+    PutLe32(r + 44, static_cast<uint32_t>(version));
+    r[48] = static_cast<uint8_t>(prefix);
+  }
+  // A 2 x 2 mark stored as the messenger would store it.
+  void WriteMark(std::u16string_view key) {
+    const auto path = GuildMarkFilePath(key, server_.server_index);
+    ASSERT_TRUE(path);
+    std::filesystem::create_directories(path->parent_path());
+    ImageArgb image;
+    image.width = image.height = 2;
+    image.pixels.assign(4, 0xFF112233u);
+    const std::vector<uint8_t> bytes = EncodeBmp24(image);
+    std::ofstream(*path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
+    written_.push_back(*path);
+    ClearPathCache();
+  }
+  static std::u16string Text(const std::array<char16_t, 20>& field) { return field.data(); }
+
+  test::ServerChoicePortFake server_;
+  std::vector<std::filesystem::path> written_;
+};
+
+TEST_F(PlayerGuildTest, TheGuildListFillsNameKeyAndVersion) {
+  Guild(5, 12, "Wolves", 9, 3);
+  jObject_Player p;
+  p.m_guildId = 12;
+  p.UpdateGuild();
+  EXPECT_EQ(Text(p.m_guildName), u"Wolves");
+  EXPECT_EQ(Text(p.m_guildMarkKey), u"03_Wolves");
+  EXPECT_EQ(p.m_guildMarkVariant, 9);
+  EXPECT_EQ(p.m_guildMark, nullptr) << "no mark file yet";
+
+  p.m_guildId = -1;
+  p.UpdateGuild();
+  EXPECT_EQ(Text(p.m_guildName), u"");
+  EXPECT_EQ(Text(p.m_guildMarkKey), u"");
+  EXPECT_EQ(p.m_guildMarkVariant, -1);
+}
+
+TEST_F(PlayerGuildTest, AnEmptyNameOrAnUnknownGuildSetsNothing) {
+  Guild(0, 0, "", 4, 1);
+  jObject_Player p;
+  p.m_guildId = 0;
+  for (int i = 0; i < 2; ++i) {
+    p.UpdateGuild();
+    EXPECT_EQ(Text(p.m_guildName), u"");
+    EXPECT_EQ(Text(p.m_guildMarkKey), u"");
+    EXPECT_EQ(p.m_guildMarkVariant, -1);
+  }
+  Guild(0, 0, "Late", 4, 1);  // the lookup runs again on the next tick
+  p.UpdateGuild();
+  EXPECT_EQ(Text(p.m_guildName), u"Late");
+}
+
+TEST_F(PlayerGuildTest, WithoutTheMessengerNoGuildAppears) {
+  Guild(0, 12, "Wolves", 9, 3);
+  for (const bool enabled : {false, true}) {
+    MessengerEnabled = enabled ? 1 : 0;
+    GetMessengerServer().SetActive(enabled ? 0 : 1);
+    jObject_Player p;
+    p.m_guildId = 12;
+    p.UpdateGuild();
+    EXPECT_EQ(Text(p.m_guildName), u"") << (enabled ? "link inactive" : "messenger disabled");
+  }
+}
+
+TEST_F(PlayerGuildTest, LongNamesAreCutToWhatTheFieldsHold) {
+  Guild(0, 3, "ABCDEFGHIJKLMNOPQRSTUVWXYZ", 1, 7);
+  jObject_Player p;
+  p.m_guildId = 3;
+  p.UpdateGuild();
+  EXPECT_EQ(Text(p.m_guildName), u"ABCDEFGHIJKLMNOPQRS");
+  EXPECT_EQ(Text(p.m_guildMarkKey), u"07_ABCDEFGHIJKLMNOP");
+}
+
+TEST_F(PlayerGuildTest, ThePendingMarkIsLoadedByTheFirstCharacterOfItsGuild) {
+  Guild(0, 12, "Wolves", 9, 3);
+  jObject_Player first;
+  jObject_Player second;
+  for (jObject_Player* p : {&first, &second}) {
+    p->m_guildId = 12;
+    p->UpdateGuild();
+    ASSERT_EQ(p->m_guildMark, nullptr);
+  }
+  WriteMark(u"03_Wolves");
+  const std::u16string key = u"03_Wolves";
+  std::copy(key.begin(), key.end(), GetGuildMarkState().PendingGuildMarkKey.begin());
+  first.UpdateGuild();
+  second.UpdateGuild();
+  ASSERT_NE(first.m_guildMark, nullptr);
+  EXPECT_EQ(first.m_guildMark->displayWidth, 16);
+  EXPECT_EQ(GetGuildMarkState().PendingGuildMarkKey[0], 0) << "emptied by the first";
+  EXPECT_EQ(second.m_guildMark, nullptr) << "the second does not reload";
+}
+
+TEST_F(PlayerGuildTest, ChangedNamesGoToTheFirstCharacterWithANamedRecord) {
+  Guild(0, 12, "Wolves", 9, 3);
+  jObject_Player stranger;
+  stranger.m_guildId = 40;  // not in the list
+  jObject_Player member;
+  member.m_guildId = 12;
+  member.UpdateGuild();
+  Guild(0, 12, "Bears", 9, 3);
+  GetGuildMarkState().GuildNamesChanged = 1;
+  stranger.UpdateGuild();
+  EXPECT_EQ(GetGuildMarkState().GuildNamesChanged, 1);
+  member.UpdateGuild();
+  EXPECT_EQ(Text(member.m_guildName), u"Bears");
+  EXPECT_EQ(Text(member.m_guildMarkKey), u"03_Wolves") << "the key and mark stay";
+  EXPECT_EQ(GetGuildMarkState().GuildNamesChanged, 0);
+}
+
+}  // namespace
+}  // namespace vaelmoor

@@ -1,0 +1,158 @@
+// Other players and player shadows in the stage's world update: every shown player runs its
+// tick each frame; the stage makes shadows attached to their owners, updates them each frame
+// and frees those whose owner is gone.
+#include <gtest/gtest.h>
+
+#include "field/field_stage_port.h"
+#include "objects/my_player_object.h"
+#include "objects/object_map_port.h"
+#include "objects/object_pool_port.h"
+#include "objects/particle_emit_port.h"
+#include "objects/player_object.h"
+#include "objects/player_shadow_object.h"
+#include "objects/shadow_stage_port.h"
+#include "platform/clock.h"
+#include "stage_test_fixture.h"
+#include "world/field_role_server.h"
+#include "world/world_settings.h"
+#include "world/world_wiring.h"
+
+namespace vaelmoor::test {
+namespace {
+
+constexpr int32_t kOtherId = 7;
+
+class StagePlayersTest : public StageTest {
+ protected:
+  void SetUp() override {
+    StageTest::SetUp();
+    InstallWorld();  // the scene's map, pools and particles, as the client runs them
+    SetTestClock(100000, LocalTime{});
+    LoadBodyLookPack();
+    LoadMap(1, 1);
+    MyCharacterId = 3;
+    FieldMsg30 own = Appearance(3, 200, 300);
+    stage_->OnCharacterAppear(own);
+    ASSERT_NE(stage_->LocalPlayer, nullptr);
+    FieldMsg30 other = Appearance(kOtherId, 500, 300);
+    stage_->OnCharacterAppear(other);
+    stage_->StageStarted = 1;
+  }
+  void TearDown() override {
+    ClearTestClock();
+    SetObjectMapPort(nullptr);
+    SetObjectPoolPort(nullptr);
+    SetParticleEmitPort(nullptr);
+    StageTest::TearDown();
+  }
+  static jObject_Player* Other() {
+    for (jObject_Player& p : g_pProject->players)
+      if (p.inUse != 0 && p.serverId == kOtherId) return &p;
+    return nullptr;
+  }
+  jObject_PlayerShadow* MakeShadow(jObject* owner, uint8_t own) {
+    return stage_->CreatePlayerShadow(owner->sprite, owner->motionSet, owner->GetTypeId(), 0,
+                                      owner->x, owner->y, owner->GetDirection(), owner, own);
+  }
+};
+
+TEST_F(StagePlayersTest, AnotherCharacterIsInThePlayerPoolAndTicksEveryFrame) {
+  jObject_Player* other = Other();
+  ASSERT_NE(other, nullptr);
+  EXPECT_NE(static_cast<jObject*>(other), static_cast<jObject*>(stage_->LocalPlayer));
+  for (int frame = 0; frame < 3; ++frame) {
+    AdvanceTestClock(30);
+    stage_->UpdateWorld();
+    EXPECT_EQ(other->tickTime, TickCount()) << "frame " << frame;
+  }
+  EXPECT_EQ(stage_->PlayerCount, 1u) << "the local player is not in the pool";
+}
+
+// The sample world's second character reaches the stage as the dispatcher hands it over (one
+// call per list entry). Disabled until MyStage::OnCharacterListEntry (Part 16.132, branch
+// ambience34) is merged: the stage's field adapter still drops list entries on this branch.
+TEST_F(StagePlayersTest, TheSampleWorldsListedCharacterIsInThePoolAndTicksEveryFrame) {
+  world::WorldSettings settings;
+  settings.field_body_look = kTestBodyLook;
+  const std::vector<uint8_t> list = world::FieldRoleServer::OtherCharacters(settings);
+  ASSERT_EQ(GetLe32(list.data() + 12), 1u);
+  GetFieldStagePort().OnCharacterListEntry(list.data() + 16);
+  const auto id = static_cast<int32_t>(world::FieldRoleServer::OtherCharacterIndex(settings));
+  jObject_Player* rival = nullptr;
+  for (jObject_Player& p : g_pProject->players)
+    if (p.inUse != 0 && p.serverId == id) rival = &p;
+  ASSERT_NE(rival, nullptr) << "the listed character is not in the player pool";
+  EXPECT_DOUBLE_EQ(rival->x, settings.start_x + world::FieldRoleServer::kOtherCharacterDx);
+  for (int frame = 0; frame < 3; ++frame) {
+    AdvanceTestClock(30);
+    stage_->UpdateWorld();
+    EXPECT_EQ(rival->tickTime, TickCount()) << "frame " << frame;
+  }
+}
+
+TEST_F(StagePlayersTest, AMadeShadowIsAttachedPlacedAndFadesInWithTheWorldUpdate) {
+  jObject_Player* owner = Other();
+  ASSERT_NE(owner, nullptr);
+  jObject_PlayerShadow* shadow = MakeShadow(owner, 0);
+  ASSERT_NE(shadow, nullptr);
+  EXPECT_NE(shadow, &g_pProject->playerShadows[0]) << "slot 0 is the local character's";
+  EXPECT_EQ(shadow->GetOwner(), owner);
+  EXPECT_EQ(shadow->nFadeState, 1);
+  EXPECT_EQ(shadow->active, 1);
+  EXPECT_FLOAT_EQ(shadow->m_alpha, 0.0f);
+  // Warped to its owner: on the owner's spot one pixel up (the test map has no floor to walk on).
+  EXPECT_DOUBLE_EQ(shadow->x, owner->x);
+  EXPECT_DOUBLE_EQ(shadow->y, owner->y - 1.0);
+  stage_->UpdateWorld();
+  EXPECT_GT(shadow->m_alpha, 0.0f) << "the world update runs the shadow's fade-in";
+  EXPECT_EQ(shadow->inUse, 1);
+
+  jObject_PlayerShadow* own = MakeShadow(stage_->LocalPlayer, 1);
+  ASSERT_NE(own, nullptr);
+  EXPECT_EQ(own, &g_pProject->playerShadows[0]);
+  EXPECT_EQ(own->GetOwner(), static_cast<jObject*>(stage_->LocalPlayer));
+}
+
+TEST_F(StagePlayersTest, ShadowsWithoutAnOwnerOrWhoseOwnerLeftAreFreed) {
+  jObject_Player* owner = Other();
+  ASSERT_NE(owner, nullptr);
+  jObject_PlayerShadow* gone = MakeShadow(owner, 0);
+  jObject_PlayerShadow* orphan = MakeShadow(owner, 0);
+  ASSERT_NE(gone, nullptr);
+  ASSERT_NE(orphan, nullptr);
+  ASSERT_NE(gone, orphan);
+  orphan->SetOwner(nullptr);
+  stage_->UpdateWorld();
+  EXPECT_EQ(orphan->inUse, 0);
+  EXPECT_EQ(gone->inUse, 1);
+  owner->serverId = -1;
+  stage_->UpdateWorld();
+  EXPECT_EQ(gone->inUse, 0);
+  EXPECT_EQ(gone->nFadeState, 0);
+}
+
+TEST_F(StagePlayersTest, TheStageReleasesTheFirstShadowOfAServerId) {
+  jObject_Player* owner = Other();
+  ASSERT_NE(owner, nullptr);
+  jObject_PlayerShadow* first = MakeShadow(owner, 0);
+  jObject_PlayerShadow* second = MakeShadow(owner, 0);
+  jObject_PlayerShadow* own = MakeShadow(stage_->LocalPlayer, 1);
+  ASSERT_TRUE(first != nullptr && second != nullptr && own != nullptr);
+  first->serverId = second->serverId = kOtherId;
+  own->serverId = 3;
+  GetShadowStagePort().ReleasePlayerShadow(9);
+  EXPECT_TRUE(first->inUse == 1 && second->inUse == 1 && own->inUse == 1) << "no shadow of id 9";
+  GetShadowStagePort().ReleasePlayerShadow(kOtherId);
+  EXPECT_EQ(first->inUse, 0);
+  EXPECT_EQ(second->inUse, 1);
+  EXPECT_EQ(own->inUse, 1);
+  // A fade-out that ends releases the shadow through the stage.
+  second->nFadeState = 2;
+  second->m_alpha = 3.0f;
+  stage_->UpdateWorld();
+  EXPECT_EQ(second->inUse, 0);
+  EXPECT_EQ(own->inUse, 1);
+}
+
+}  // namespace
+}  // namespace vaelmoor::test
