@@ -279,7 +279,6 @@ class StageMessagesAdapter final : public StageMessagesPort {
 // The map-object messages the stage handles so far: the look change (92).
 class StageMapObjects final : public MapObjectsPort {
  public:
-  bool MapLoadPending() override { return g_pMyStage != nullptr && g_pMyStage->MapChangePending; }
   bool SceneExists() override { return g_pProject != nullptr; }
   bool CashShopOpen() override { return g_pMyStage != nullptr && g_pMyStage->CashShopOpen; }
   void OnMapObjectMessage(uint32_t id, const uint8_t* record, size_t size) override {
@@ -292,17 +291,10 @@ class StageMapObjects final : public MapObjectsPort {
   void KeepFusionRecord(const uint8_t*) override {}
 };
 
-// The own-state messages' stage side: the warp target and the buff icons; the rest has no
-// stage side yet and does what the null port does.
+// The own-state messages' stage side: the buff icons; the rest has no stage side yet and does
+// what the null port does.
 class StageOwnState final : public OwnStateStagePort {
  public:
-  void SetWarpTarget(int32_t theme, int32_t stage, int32_t x, int32_t y) override {
-    StageState& state = GetStageState();
-    state.WarpTheme = theme;
-    state.WarpStage = stage;
-    state.WarpX = x;
-    state.WarpY = y;
-  }
   ReviveRules Revive() override { return {}; }
   void HideAutoHuntSubDialogs() override {}
   void ShowReviveWindow() override {}
@@ -336,20 +328,22 @@ class StageOwnState final : public OwnStateStagePort {
   void BroadcastOwnSync() override {}
   void OnOwnInfoForBoardGame() override {}
   void RebuildQuestTrees() override {}
-  // The player shadows' stage side: the release of a shadow; the stage's skill code
-  // for the local player is not built yet, so a shadow performs no skill.
-  class StageShadowAdapter final : public ShadowStagePort {
-   public:
-    bool PerformSkill(int32_t, int32_t) override { return false; }
-    void ReleasePlayerShadow(int32_t id) override {
-      if (g_pProject == nullptr) return;
-      for (jObject_PlayerShadow& shadow : g_pProject->playerShadows) {
-        if (shadow.inUse == 0 || shadow.serverId != id) continue;
-        shadow.inUse = 0;
-        return;
-      }
+};
+
+// The player shadows' stage side: the release of a shadow; the stage's skill code
+// for the local player is not built yet, so a shadow performs no skill.
+class StageShadowAdapter final : public ShadowStagePort {
+ public:
+  bool PerformSkill(int32_t, int32_t) override { return false; }
+  void ReleasePlayerShadow(int32_t id) override {
+    if (g_pProject == nullptr) return;
+    for (jObject_PlayerShadow& shadow : g_pProject->playerShadows) {
+      if (shadow.inUse == 0 || shadow.serverId != id) continue;
+      shadow.inUse = 0;
+      return;
     }
-  };
+  }
+};
 
 }  // namespace
 
