@@ -16,7 +16,7 @@ namespace vaelmoor {
 
 class PlatformWindow;
 
-// Direct3D 9 format codes, as the image records and the Parts name them.
+// Direct3D 9 format codes, as the image records name them.
 using D3DFORMAT = uint32_t;
 constexpr D3DFORMAT MakeFourCC(char a, char b, char c, char d) {
   return static_cast<uint32_t>(static_cast<uint8_t>(a)) |

@@ -25,6 +25,8 @@ void jObject_Monster::Reset() {
   techNo = 0;
   hitDamage = 0;
   hitApplied = 0;
+  gateMark = 0;
+  secondPass = 0;
   lastDamage = 0;
   airborne = 0;
   dying = 0;

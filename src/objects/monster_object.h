@@ -141,6 +141,10 @@ class jObject_Monster : public jObject {
   // Set once a client-side monster applied its pending hitDamage; cleared when hitDamage is 0,
   // so one hit lowers hp once however long its reaction keeps hitDamage set.
   uint8_t hitApplied = 0;
+  // The scene pass's values: the gate mark (n > 0 draws frame n - 1 of the gate mark sprite)
+  // and the flag set only around the second draw of kind 1000033.
+  int32_t gateMark = 0;
+  int32_t secondPass = 0;
   std::unique_ptr<jObject_Effect> effectA;
   std::unique_ptr<jObject_Effect> effectB;
 

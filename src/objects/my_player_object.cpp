@@ -49,6 +49,8 @@ void jObject_MyPlayer::Reset() {
   m_buffActive = 0;
   m_glowCounter = 0;
   m_hasSeance = 0;
+  m_marks = {};
+  m_guildName.fill(0);
   m_tempWeaponId = 0;
   m_savedWeaponId = 0;
   m_actionLatch = 0;

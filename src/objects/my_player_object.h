@@ -8,6 +8,7 @@
 
 #include "device/jdib16.h"
 #include "device/sprite_instance.h"
+#include "objects/character_marks.h"
 #include "objects/effect_object.h"
 #include "objects/game_object.h"
 #include "objects/vaelmoor_musa.h"
@@ -199,6 +200,10 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   void BeginWeaponGlow();
   void EndWeaponGlow();
   void Draw(const Rect& view, int32_t colour) override;
+  // The scene pass's draws: the faded body (alpha below 255 or a blend value) uses the body's
+  // draw; the head effect draws nothing yet.
+  void DrawAvatarFaded(const Rect& view, uint32_t colour, uint8_t blend);
+  void DrawHeadEffect();
   // The rest pose's skill effects at the body's screen point (motion 19).
   void DrawRestEffects(int32_t sx, int32_t sy) const;
   // The arrow over the shooting motions 29 and 30, frames 1..3.
@@ -284,6 +289,8 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   float m_chatAlpha = 0.0f;
   uint8_t m_specialFlag = 0;
   int8_t m_pulseCounter = 0;
+  CharacterMarks m_marks;
+  std::array<char16_t, 20> m_guildName{};  // as the server sent it, cut to 19 characters
 
   // ---- Fields the action code names ----
   int32_t m_nUseSkillId = 0;

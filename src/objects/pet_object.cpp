@@ -35,6 +35,7 @@ void jObject_PET::Reset() {
   ridden = 0;
   hidden = 0;
   ridingOrder = 0;
+  levelUpCountdown = 0;
   m_petState = 0;
   m_rideType = 0;
   m_stateFlag = 0;

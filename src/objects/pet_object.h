@@ -134,7 +134,8 @@ class jObject_PET : public jObject {
   int32_t bodyHidden = 0;    // non-zero: the body is not drawn and owner searches skip it
   uint8_t ridden = 0;        // the owner rides the pet
   uint8_t hidden = 0;
-  uint8_t ridingOrder = 0;  // 1: drawn behind its rider; 2: in front
+  uint8_t ridingOrder = 0;       // 1: drawn behind its rider; 2: in front
+  int32_t levelUpCountdown = 0;  // 30 when the pet levels up; the scene shows the effect
   // What a rider reads: the pet's state (2: not ridden), its ride type from the item record (1:
   // the rider stands on it, 2: sits in it), and the hold-still flag (a rider waits above the
   // saddle while it is set). SetStopped stores the hold-still flag into both bytes.

@@ -25,6 +25,7 @@ void jObject_Player::Reset() {
   CVaelmoor_Musa::Reset();
   ResetOwnFields();
   m_stageRecord = {};
+  m_marks = {};
 }
 
 void jObject_Player::ResetOwnFields() {

@@ -9,6 +9,7 @@
 
 #include "device/jdib16.h"
 #include "device/sprite_instance.h"
+#include "objects/character_marks.h"
 #include "objects/effect_object.h"
 #include "objects/game_object.h"
 #include "objects/player_effect_record.h"
@@ -346,6 +347,15 @@ class jObject_Player : public jObject, public CVaelmoor_Musa {
   // soul form (and ride mode 3 unless transformed) the soul parts; `plain` always takes the
   // layers. `scale` is stored into the body's scale. The position is unchanged afterwards.
   void DrawAvatar(const Rect& view, uint32_t tint, float scale, uint8_t plain);
+  // The scene pass's draws of the character: the faded body (alpha below 255 or a blend
+  // value), the head effect, the big-hit mark and the speech-line balloon. The body uses the
+  // avatar draw; the others draw nothing yet.
+  void DrawAvatarFaded(const Rect& view, uint32_t colour, uint8_t blend);
+  void DrawHeadEffect();
+  void DrawBigHitMark(int32_t x, int32_t y);
+  void DrawLineBalloon(int32_t x, int32_t y);
+  // The alpha, at most 255.
+  float GetAlpha() const { return m_alpha > 255.0f ? 255.0f : m_alpha; }
   // True when the weapon shown on this player's pool entry (the last of the 250 with its server
   // id) is one of the weapons drawn through the weapon-accessory layer.
   bool IsAccessoryWeaponKind() const;
@@ -524,6 +534,7 @@ class jObject_Player : public jObject, public CVaelmoor_Musa {
   std::unique_ptr<jObject_Effect> m_attachedEffectC;
   std::vector<std::unique_ptr<jObject_Effect>> m_auraEffects;
   uint8_t m_specialFlag = 0;
+  CharacterMarks m_marks;
   uint8_t m_lastDirection = 0;  // facing taken over from the ridden pet
   double m_prevX = 0.0;         // the position when this update began
   double m_prevY = 0.0;

@@ -52,6 +52,8 @@ void jObject_PlayerShadow::Reset() {
   nFadeState = 0;
   nTargetMonsterId = -1;
   nTargetPlayerId = -1;
+  m_emblem.reset();
+  m_extra.reset();
 }
 
 void jObject_PlayerShadow::SetReportSink(PlayerReportSink* sink) {

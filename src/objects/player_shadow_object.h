@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
+#include "objects/game_object.h"
 #include "objects/player_object.h"
 
 namespace vaelmoor {
@@ -131,6 +133,10 @@ class jObject_PlayerShadow : public jObject_Player {
   float fSentMoveSpeed = 0.0f;
   // Set by the combat handlers with a knock-back: movement changes are then not reported.
   uint8_t bKnockBack = 0;
+
+  // The emblem and the extra object the scene draws with the shadow; owned, released by Reset.
+  std::unique_ptr<jObject> m_emblem;
+  std::unique_ptr<jObject> m_extra;
 
  private:
   bool OwnerIsLocal() const;

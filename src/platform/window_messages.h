@@ -4,7 +4,7 @@
 
 namespace vaelmoor {
 
-// Window-message ids with the Windows values, since game code and the Parts use them as numbers.
+// Window-message ids with the Windows values, since game code uses them as numbers.
 inline constexpr uint32_t WM_NULL = 0x0000;
 inline constexpr uint32_t WM_CREATE = 0x0001;
 inline constexpr uint32_t WM_DESTROY = 0x0002;

@@ -223,7 +223,7 @@ void MyStage::UpdateWorld() {
   }
 
   // Shadows without an owner, or of an owner that has left (server id -1), are freed; the
-  // match filters of Part 0.17 are not built yet.
+  // match filters are not built yet.
   for (jObject_PlayerShadow& shadow : world.playerShadows) {
     if (shadow.inUse == 0) continue;
     if (shadow.pOwner == nullptr || shadow.pOwner->serverId == -1) {

@@ -175,6 +175,23 @@ class StageSceneDraw final : public SceneDrawStagePort {
   bool SealMode() override { return false; }
   int32_t SceneHideMode() override { return 0; }
   bool ShowsMonsterNameTags() override { return MyStage::ShowsMonsterNameTags(); }
+  // The name, guild, radar and event values belong to features the stage does not hold yet.
+  int32_t MonsterNameMode() override { return 0; }
+  bool NameHideFlag() override { return false; }
+  bool SpecialMapFlag() override {
+    return g_pMyStage != nullptr && g_pMyStage->SpecialMapFlag != 0;
+  }
+  bool Theme99EventFlag() override { return false; }
+  int32_t GuildWarState() override { return 0; }
+  int32_t OwnPetModeByte() override { return 0; }
+  bool BalloonEventFlag() override { return false; }
+  int32_t SelectedChannelIndex() override { return -1; }
+  int32_t EnemyGuildId() override { return -1; }
+  int32_t OwnGuildId() override { return -1; }
+  bool IsGroupMember(int32_t) override { return false; }
+  bool NamesHidden() override { return false; }
+  int32_t MonsterRadarLevel() override { return 0; }
+  bool MonsterEventFlag() override { return false; }
 };
 
 class StageMapLocation final : public MapLocationPort {

@@ -3,8 +3,10 @@
 #include <cmath>
 
 #include "objects/game_object.h"
+#include "objects/my_player_object.h"
 #include "resources/sprite.h"
 #include "world/map_view.h"
+#include "world/scene_event_state_port.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {
@@ -266,6 +268,107 @@ int32_t TestBoxOverlapHitPoint(jProject* scene, jObject* attacker, const jObject
                                float marginRight) {
   return TestBoxOverlapHitPoint(ViewOf(scene), attacker, target, kind, wantDepth, depth, marginLeft,
                                 marginRight);
+}
+
+namespace {
+
+bool IsRotatingKind(int32_t kind) {
+  return (kind >= 1222 && kind <= 1229) || kind == 1296 || (kind >= 1319 && kind <= 1321) ||
+         kind == 1343;
+}
+
+// List A box i of the attacker, scaled, mirrored, turned when its kind rotates, then placed.
+CollisionBox AttackerBox(const jObject& attacker, const jSpriteFrame& frame, int32_t index,
+                         const Rect& drawBox) {
+  CollisionBox box;
+  frame.GetBoxRect(box, index, attacker.GetScale(), attacker.GetDirection());
+  if (IsRotatingKind(attacker.GetTypeId())) {
+    const CollisionBox raw = box;
+    RotateCollisionBox(box, raw, attacker.GetAngle());
+  }
+  const int32_t baseX = attacker.GetDirection() == -1 ? drawBox.right : drawBox.left;
+  box.left += baseX;
+  box.right += baseX;
+  box.top += drawBox.top;
+  box.bottom += drawBox.top;
+  return box;
+}
+
+struct FramePair {
+  const jSpriteFrame* attackerFrame = nullptr;
+  const jSpriteFrame* targetFrame = nullptr;
+  Rect attackerBox, targetBox;
+};
+
+bool GetFramePair(jProject* scene, const jObject* attacker, const jObject* target,
+                  FramePair* pair) {
+  if (scene == nullptr || attacker == nullptr || target == nullptr) return false;
+  jMapView* mapView = scene->GetMapView();
+  if (mapView == nullptr) return false;
+  const Rect view = *mapView->GetViewRect();
+  return FrameAndBox(attacker, view, &pair->attackerFrame, &pair->attackerBox) &&
+         FrameAndBox(target, view, &pair->targetFrame, &pair->targetBox);
+}
+
+// The offsets that turn a screen hit point into a world point; two boss maps use their own.
+void HitPointOffsets(const jProject& scene, const jMapView& mapView, int32_t targetKind,
+                     int32_t* dx, int32_t* dy) {
+  const bool special =
+      scene.theme == 100 && ((scene.stage == 41 && targetKind >= 1090005 && targetKind <= 1090009 &&
+                              GetSceneEventStatePort().StageEventValue() != 0) ||
+                             (scene.stage == 42 && targetKind == 1090013));
+  if (special) {
+    *dx = static_cast<int32_t>(mapView.cameraX / 2.0f);
+    *dy = static_cast<int32_t>(mapView.cameraY) + 20;
+  } else {
+    *dx = static_cast<int32_t>(mapView.cameraX);
+    *dy = static_cast<int32_t>(mapView.cameraY);
+  }
+}
+
+}  // namespace
+
+bool TestFrameBoxHit(jProject* scene, const jObject* attacker, const jObject* target) {
+  FramePair pair;
+  if (!GetFramePair(scene, attacker, target, &pair)) return false;
+  if (!Overlap(pair.attackerBox, pair.targetBox)) return false;
+  for (int32_t i = 0; i < pair.attackerFrame->boxCount; ++i) {
+    const CollisionBox a = AttackerBox(*attacker, *pair.attackerFrame, i, pair.attackerBox);
+    for (int32_t j = 0; j < pair.targetFrame->box2Count; ++j) {
+      const CollisionBox t = PlacedBox(*target, *pair.targetFrame, BoxList::kB, j, pair.targetBox);
+      if (Overlap(a, t)) return true;
+    }
+  }
+  return false;
+}
+
+bool TestFrameBoxHitAt(jProject* scene, const jObject* attacker, jObject* target) {
+  FramePair pair;
+  if (!GetFramePair(scene, attacker, target, &pair)) return false;
+  const jObject_MyPlayer* own = scene->GetMyPlayer();
+  if (own == nullptr || !(own->DistanceTo(attacker->x, attacker->y) <= 1600.0f)) return false;
+  for (int32_t i = 0; i < pair.attackerFrame->boxCount; ++i) {
+    if (RawIsEmpty(*attacker, *pair.attackerFrame, BoxList::kA, i)) continue;
+    const CollisionBox a = AttackerBox(*attacker, *pair.attackerFrame, i, pair.attackerBox);
+    if (pair.targetFrame->box2Count <= 0) return false;
+    for (int32_t j = 0; j < pair.targetFrame->box2Count; ++j) {
+      if (RawIsEmpty(*target, *pair.targetFrame, BoxList::kB, j)) continue;
+      const CollisionBox t = PlacedBox(*target, *pair.targetFrame, BoxList::kB, j, pair.targetBox);
+      if (!Overlap(a, t)) continue;
+      int32_t dx = 0, dy = 0;
+      HitPointOffsets(*scene, *scene->GetMapView(), target->GetTypeId(), &dx, &dy);
+      const int32_t hx = a.left < t.left     ? t.left + dx
+                         : t.right < a.right ? t.right + dx
+                                             : a.left + (a.right - a.left) / 2 + dx;
+      const int32_t hy = t.top > a.top         ? t.top + dy
+                         : t.bottom < a.bottom ? t.bottom + dy
+                                               : a.top + (a.bottom - a.top) / 2 + dy;
+      target->hitPointX = static_cast<int16_t>(hx);
+      target->hitPointY = static_cast<int16_t>(hy);
+      return true;
+    }
+  }
+  return false;
 }
 
 CollisionBox& RotateCollisionBox(CollisionBox& out, const CollisionBox& in, float angle) {

@@ -67,6 +67,15 @@ int32_t TestBoxOverlapHitPoint(jProject* scene, jObject* attacker, const jObject
                                int32_t kind, bool wantDepth, int32_t& depth, float marginLeft,
                                float marginRight);
 
+// Effect frame-box hits: the attacker's list A against the target's list B. Attackers
+// of the rotating kinds (1222..1229, 1296, 1319..1321, 1343) turn their boxes by their angle.
+// The plain form needs overlapping draw boxes and does not skip empty boxes. The `At` form needs
+// the own character within 1600 of the attacker, skips empty boxes and, on a hit, stores the
+// world hit point in the target's hitPointX / hitPointY. False without a scene, map view, objects,
+// current frames or draw boxes.
+bool TestFrameBoxHit(jProject* scene, const jObject* attacker, const jObject* target);
+bool TestFrameBoxHitAt(jProject* scene, const jObject* attacker, jObject* target);
+
 // Turns the box's centre about the anchor by `angle` degrees (clockwise on the screen); the box
 // keeps its size.
 CollisionBox& RotateCollisionBox(CollisionBox& out, const CollisionBox& in, float angle);

@@ -13,7 +13,6 @@
 #include "tables/j_file.h"
 #include "world/map_data.h"
 #include "world/map_view.h"
-#include "world/minimap_painter_port.h"
 #include "world/object_creation.h"
 #include "world/scene_project.h"
 #include "world/tile_data.h"
@@ -361,10 +360,7 @@ void jProject::BuildMinimapImage() {
   image->displayWidth = static_cast<uint16_t>(width);
   image->displayHeight = static_cast<uint16_t>(height);
   minimapImage = std::move(image);
-  // The painting (render target, projection, filter and clip) belongs to the minimap.
-  MinimapPainterPort& painter = GetMinimapPainterPort();
-  if (!painter.PaintMinimap(*this, *minimapImage))
-    painter.PaintMinimapFallback(*this, *minimapImage);
+  PaintMinimapInMemory(width, height);
 }
 
 // ---- type finders ----

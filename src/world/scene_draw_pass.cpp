@@ -1,6 +1,6 @@
-// The scene draw pass: every pooled object of one object layer, culled against the view. The
-// per-kind drawing of monsters, NPCs, pets, shadows, spirits, players and the local player is
-// not part of this file; the pass stores the colours those draws would get.
+// The scene draw pass: every pooled object of one object layer, culled against the view, in its
+// fixed order. The per-kind draws of monsters, players, the local player, NPCs, pets, spirits
+// and shadows live in their own files.
 #include <algorithm>
 #include <cmath>
 
@@ -10,13 +10,18 @@
 #include "core/screen_size.h"
 #include "gui/gui_services.h"
 #include "objects/effect_object.h"
+#include "objects/equip_npc_object.h"
 #include "objects/instant_item_object.h"
 #include "objects/item_object.h"
 #include "objects/map_object.h"
 #include "objects/my_player_object.h"
+#include "objects/npc_object.h"
 #include "objects/other_object.h"
+#include "objects/pet_object.h"
 #include "objects/player_object.h"
+#include "objects/player_shadow_object.h"
 #include "objects/seance_object.h"
+#include "objects/shop_npc_object.h"
 #include "resources/sprite.h"
 #include "resources/sprite_image.h"
 #include "resources/text_renderer.h"
@@ -24,6 +29,7 @@
 #include "world/map_view.h"
 #include "world/own_state_draw_port.h"
 #include "world/scene_draw_stage_port.h"
+#include "world/scene_draw_support.h"
 #include "world/scene_project.h"
 #include "world/select_fade_port.h"
 
@@ -192,19 +198,6 @@ void DrawGainNumber(jProject& scene, const Rect& view) {
 
 }  // namespace
 
-bool jProject::DrawSeance(jObject_Seance* spirit, int32_t layer, jObject_MyPlayer* viewer) {
-  SceneDrawStagePort& stage = GetSceneDrawStagePort();
-  const Rect* view = mapView ? mapView->GetViewRect() : nullptr;
-  if (spirit == nullptr || spirit->inUse == 0 || spirit->visible == 0 || spirit->layer != layer ||
-      stage.CurrentTheme() == 101 || viewer == nullptr || view == nullptr ||
-      !spirit->IsInView(*view))
-    return false;
-  if (OwnEffectsOnly(stage) &&
-      (spirit->owner == nullptr || spirit->owner->GetServerId() != stage.BattleMatchFighterId()))
-    return false;
-  return true;
-}
-
 void jProject::Draw(int32_t layer, uint8_t alpha, uint8_t red, uint8_t green, uint8_t blue,
                     jObject_MyPlayer* localPlayer, bool ownOnly) {
   // A scene without a map view has no view: nothing is in view.
@@ -242,6 +235,8 @@ void jProject::Draw(int32_t layer, uint8_t alpha, uint8_t red, uint8_t green, ui
         o.Draw(view, o.color);
     }
   }
+  // 5. Monsters.
+  if (!ownOnly) DrawMonsters(layer, localPlayer);
   // 6. The cash shop's preview (whatever ownOnly says).
   CashShopPreviewPort& shop = GetCashShopPreviewPort();
   if (shop.CashShopOpen()) {
@@ -257,6 +252,28 @@ void jProject::Draw(int32_t layer, uint8_t alpha, uint8_t red, uint8_t green, ui
       DrawCashShopPreview(shop.PreviewObject(2));
     }
   }
+  // 7. NPCs, equipped NPCs and shop NPCs; the callees test the slots.
+  std::array<jObject_PET*, kPetSlots> ridden{};
+  size_t ridden_count = 0;
+  if (!ownOnly) {
+    for (jObject_NPC& npc : npcs)
+      if (npc.lateDraw == 0) DrawNpc(&npc, layer, alpha, red, green, blue);
+    for (jObject_EquipNPC& npc : equipNpcs)
+      if (npc.lateDraw == 0) DrawEquipNpc(&npc, layer, alpha, red, green, blue);
+    for (jObject_SHOPNPC& shop_npc : shopNpcs)
+      DrawShopNpc(&shop_npc, layer, alpha, red, green, blue);
+    // 8. Other pets of pool A; the ridden kinds are drawn again over their riders.
+    for (int32_t i = 1; i < pets.Size(); ++i) {
+      jObject_PET* pet = pets.At(i);
+      const int32_t t = pet->typeId;
+      if (pet->ridden != 0 && ((t >= 9210051 && t <= 9210054) || (t >= 9210071 && t <= 9210076)))
+        ridden[ridden_count++] = pet;
+      DrawPetA(pet, layer, localPlayer);
+    }
+    // 9. Other player shadows, 10. a flush.
+    for (int32_t i = 1; i < playerShadows.Size(); ++i) DrawPlayerShadow(playerShadows.At(i), layer);
+    FlushSceneText();
+  }
   // 11. Other players' spirits: each foreign one that shows runs the spirit effects.
   if (!ownOnly && localPlayer != nullptr) {
     for (int32_t i = 1; i < seances.Size(); ++i) {
@@ -269,13 +286,55 @@ void jProject::Draw(int32_t layer, uint8_t alpha, uint8_t red, uint8_t green, ui
   // 12. Players: the select screen's slot fade sets the tint they are drawn with.
   if (!ownOnly) {
     uint8_t r = red, g = green, b = blue;
-    for (jObject_Player& p : players) SelectFade(*this, p, r, g, b);
+    SelectFadePort& select = GetSelectFadePort();
+    const int32_t select_state = select.SelectScreenState();
+    const bool select_fading = ChapterIndex.load() != kChapterStage &&
+                               (select_state == 4 || select_state == 1) && select.OverlayFlag() &&
+                               select.FadeValue() != 255.0f;
+    for (jObject_Player& p : players) {
+      SelectFade(*this, p, r, g, b);
+      if (!select_fading) DrawPlayer(&p, layer, alpha, r, g, b);
+    }
+    // 13. The ridden pets again, 14. the late NPCs.
+    for (size_t i = 0; i < ridden_count; ++i) DrawPetA(ridden[i], layer, localPlayer);
+    for (jObject_NPC& npc : npcs)
+      if (npc.lateDraw != 0) DrawNpc(&npc, layer, alpha, red, green, blue);
+    for (jObject_EquipNPC& npc : equipNpcs)
+      if (npc.lateDraw != 0) DrawEquipNpc(&npc, layer, alpha, red, green, blue);
   }
-  // 17. The own spirit's effects.
+  // 15. The own pet of pool A behind its rider.
+  const int32_t hide_mode = stage.SceneHideMode();
+  if (const jObject_PET* own_pet = pets.At(0)) {
+    const int32_t t = own_pet->typeId;
+    const bool behind = own_pet->ridden == 0 || own_pet->ridingOrder == 1;
+    if ((hide_mode < 2 && behind) ||
+        (own_pet->ridden != 0 && own_pet->ridingOrder == 2 && t >= 9210131 && t <= 9210136))
+      DrawOwnPetA(layer);
+  }
+  // 16. The own shadow, 17. the own spirit and its effects.
+  if (hide_mode < 2) DrawPlayerShadow(playerShadows.At(0), layer);
+  if (!shop.CashShopOpen() && hide_mode < 2) DrawOwnSeance(layer);
   if (!ownOnly && localPlayer != nullptr && seances.Size() > 0) {
     const jObject_Seance* own = seances.At(0);
     if (own->owner != nullptr && own->owner->GetServerId() == localPlayer->GetServerId())
       DrawSpiritEffects(*this, layer, view, stage);
+  }
+  // 18. The local player.
+  if (localPlayer != nullptr && localPlayer->inUse != 0) DrawMyPlayer(layer, localPlayer);
+  // 19. Other pets of pool B, then a flush.
+  if (!ownOnly) {
+    for (int32_t i = 1; i < petsB.Size(); ++i) DrawPetB(petsB.At(i), layer, localPlayer);
+    FlushSceneText();
+  }
+  // 20. The own pets in front of their riders.
+  if (const jObject_PET* own_pet_b = petsB.At(0);
+      own_pet_b != nullptr && hide_mode < 2 &&
+      (own_pet_b->ridden == 0 || own_pet_b->ridingOrder == 1))
+    DrawOwnPetB(layer);
+  if (const jObject_PET* own_pet = pets.At(0)) {
+    const int32_t t = own_pet->typeId;
+    if (own_pet->ridden != 0 && own_pet->ridingOrder == 2 && (t < 9210131 || t > 9210136))
+      DrawOwnPetA(layer);
   }
   // 21. The cash shop's third preview figure.
   if (shop.CashShopOpen()) DrawCashShopPreview(shop.PreviewObject(3));

@@ -18,6 +18,8 @@ class SceneEffectSpritePort {
   virtual jMotionSet* EffectMotionSet(int32_t effectId) = 0;
   // Resets the effect sprite-pack index when the scene is cleared.
   virtual void ResetEffectResources() = 0;
+  // The marker sprite of effect group 82 for a monster's mode byte; null when there is none.
+  virtual jSprite* ModeMarkerSprite(int32_t mode) = 0;
 };
 
 // No effect packs: no sprite, no motion set (nothing is emitted), nothing to reset.
@@ -26,6 +28,7 @@ class NullSceneEffectSpritePort final : public SceneEffectSpritePort {
   jSprite* LoadEffectSprite(int32_t effectId) override { return nullptr; }
   jMotionSet* EffectMotionSet(int32_t effectId) override { return nullptr; }
   void ResetEffectResources() override {}
+  jSprite* ModeMarkerSprite(int32_t) override { return nullptr; }
 };
 
 // The installed SceneEffectSpritePort (not owned); null restores the null one. Main thread.

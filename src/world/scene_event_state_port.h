@@ -22,9 +22,30 @@ class SceneEventStatePort {
   virtual int32_t MapSwitchValue() = 0;
   // The faction-zone event's phase; above 0 the tile drawing covers one more row.
   virtual int32_t FactionZonePhase() = 0;
+  // The faction war's state (1: running); the PvP-league match and the gt event, each active
+  // on a gt battle map; the gt event map test and its second value.
+  virtual int32_t FateWarState() = 0;
+  virtual bool PvpLeagueOnBattleMap() = 0;
+  virtual bool GtEventOnBattleMap() = 0;
+  virtual bool IsGtEventMap() = 0;
+  virtual int32_t GtEventSecondValue() = 0;
+  // The WhisperOfMonster maps and battle maps.
+  virtual bool IsWhisperOfMonsterMap() = 0;
+  virtual bool IsWhisperOfMonsterBattleMap() = 0;
+  // The current match's teams: how many, and the id of team 1 or 2 (-1 none).
+  virtual int32_t MatchTeamCount() = 0;
+  virtual int32_t MatchTeamId(int32_t team) = 0;
+  // The PvP-league match: active at all, its colour swap value, and whether a server id is in
+  // its group list.
+  virtual bool PvpLeagueActive() = 0;
+  virtual int32_t PvpLeagueColourSwap() = 0;
+  virtual bool IsInLeagueGroup(int32_t serverId) = 0;
+  // The stage's event value (`StageEventValue`); on theme 100 stage 41 a value other than 0
+  // shifts the hit points of boss parts 1090005..1090009.
+  virtual int32_t StageEventValue() = 0;
 };
 
-// No mini-games or events: mode 0, side -1, every value 0.
+// No mini-games or events: mode 0, side -1, every value 0, no special map, no teams.
 class NullSceneEventStatePort final : public SceneEventStatePort {
  public:
   int32_t MiniGameMode() override { return 0; }
@@ -33,6 +54,19 @@ class NullSceneEventStatePort final : public SceneEventStatePort {
   int32_t TraGrEventValue() override { return 0; }
   int32_t MapSwitchValue() override { return 0; }
   int32_t FactionZonePhase() override { return 0; }
+  int32_t FateWarState() override { return 0; }
+  bool PvpLeagueOnBattleMap() override { return false; }
+  bool GtEventOnBattleMap() override { return false; }
+  bool IsGtEventMap() override { return false; }
+  int32_t GtEventSecondValue() override { return 0; }
+  bool IsWhisperOfMonsterMap() override { return false; }
+  bool IsWhisperOfMonsterBattleMap() override { return false; }
+  int32_t MatchTeamCount() override { return 0; }
+  int32_t MatchTeamId(int32_t) override { return -1; }
+  bool PvpLeagueActive() override { return false; }
+  int32_t PvpLeagueColourSwap() override { return 0; }
+  bool IsInLeagueGroup(int32_t) override { return false; }
+  int32_t StageEventValue() override { return 0; }
 };
 
 // The installed SceneEventStatePort (not owned); null restores the null one. Main thread.

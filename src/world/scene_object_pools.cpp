@@ -1,5 +1,7 @@
 #include "world/scene_object_pools.h"
 
+#include "device/sprite_image_texture_port.h"
+#include "world/map_view.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {
@@ -24,6 +26,24 @@ jObject_Monster* SceneObjectPools::GetMonster(int32_t index) {
 
 jObject_PET* SceneObjectPools::FindPetByOwnerId(int32_t ownerId) {
   return g_pProject != nullptr ? g_pProject->FindPetByOwnerId(ownerId, 0) : nullptr;
+}
+
+bool SceneEffectSteering::UpdateEffectChase(float x, float y, jObject_Effect& effect) {
+  return g_pProject != nullptr && g_pProject->UpdateEffectChase(x, y, &effect);
+}
+
+void SceneEffectSteering::StepEffectHoming(float x, float y, float ahead, float raise,
+                                           int32_t facing, jObject_Effect& effect, float reach) {
+  if (g_pProject != nullptr)
+    g_pProject->StepEffectHoming(x, y, ahead, raise, static_cast<int8_t>(facing), &effect, reach);
+}
+
+float SceneMinimapObjects::MinimapScale() {
+  return vaelmoor::MinimapScale;
+}
+
+jDib16* SceneMinimapObjects::ImageTexture(SpriteImage* image) {
+  return image != nullptr ? GetSpriteImageTexturePort().TextureOf(image) : nullptr;
 }
 
 }  // namespace vaelmoor

@@ -101,13 +101,7 @@ bool jProject::ResetPools() {
 }
 
 bool jProject::Clear() {
-  objectTypes.clear();
-  monsterTypes.clear();
-  npcTypes.clear();
-  otherTypes.clear();
-  equipNpcTypes.clear();
-  objectTypeCount = monsterTypeCount = npcTypeCount = otherTypeCount = equipNpcTypeCount = 0;
-  typeListsExist = false;
+  FreeTypeLists();
 
   for (auto& list : placements) list.clear();
   monsterSpawns.clear();
@@ -118,28 +112,8 @@ bool jProject::Clear() {
   mapView.reset();
   ResetPools();
 
-  backgroundNameCount = 0;
-  spriteNameCount = 0;
-  motionNameCount = 0;
-  header.reset();
-  warps.clear();
-  warpCount = 0;
-  auxRecords.clear();
-  auxCount = 0;
-  images.Free();
-  tileData.reset();
-  mapData.reset();
-  objectSprites.reset();
-  objectMotions.reset();
-  monsterSprites.reset();
-  monsterMotions.reset();
-  for (int32_t kind = 0; kind < 3; ++kind) {
-    unitedSprites[kind].reset();
-    unitedMotions[kind].reset();
-    unitedSpriteCounts[kind] = 0;
-    unitedMotionCounts[kind] = 0;
-  }
-  minimapImage.reset();
+  FreeMapResources();
+  ReleaseMinimap();
 
   GetSceneEffectSpritePort().ResetEffectResources();
 

@@ -159,6 +159,47 @@ class jProject {
   bool AddBackgroundName(std::u16string_view name);
   void RemoveBackgroundName(std::u16string_view name);
 
+  // ---- effect movement toward a target (targetKind: 0 none, 1 player, 2 monster, 4 whichever
+  // is ahead) ----
+  // Aims the effect `reach` pixels out toward a point `raise` above its target, or ahead of the
+  // owner without a target; a missing target, or a target at the effect's own place, leaves the
+  // aim point unchanged.
+  void StepEffectHoming(float ownerX, float ownerY, float ahead, float raise, int8_t facing,
+                        jObject_Effect* effect, float reach);
+  // Puts the effect onto its target (kind 1727 chasing ahead stays 100 behind); false when no
+  // target was found, the effect unchanged.
+  bool UpdateEffectChase(float ownerX, float ownerY, jObject_Effect* effect);
+
+  // ---- minimap view ----
+  // Draws the window of the minimap picture around `focus` into (x, y, width, height) with its
+  // icons, tinted by (alpha, red, green, blue); a mask index of 0 or more blacks out all but a
+  // 70 x 50 opening around the focus. Nothing without the icon set, focus, picture or map view.
+  void DrawMinimapView(jObject* focus, int32_t x, int32_t y, float width, float height,
+                       uint8_t alpha, uint8_t red, uint8_t green, uint8_t blue, int32_t maskIndex);
+  // Deletes the minimap picture; true.
+  bool ReleaseMinimap();
+  // Paints the map into the minimap picture's pixels (pitch x H bytes cleared first): map-object
+  // kind 4, tile layer 2, kind 5, tile layer 1, kind 7, leaving out the filtered types and
+  // additive images. Nothing without the picture, its pixels or the map view.
+  void PaintMinimapInMemory(int32_t width, int32_t height);
+
+  // ---- pool sweeps and data release ----
+  // Once per stage update, in this order: every released slot (in-use 0) that still carries a
+  // type id is reset; a released player's pets of both pools go with it.
+  void ResetReleasedPlayers();
+  void ResetReleasedPlayerShadows();
+  void ResetReleasedEffects();
+  void ResetReleasedItems();
+  void ResetReleasedMapObjects6();
+  void ResetReleasedMonsters();
+  void ResetReleasedNpcs();
+  void ResetReleasedOthers();
+  void ResetReleasedObjects();
+  // The project's five type lists, and the map's names, header, records, images, tiles, grid
+  // and resource lists; both leave every count 0 and every pointer null, and answer true.
+  bool FreeTypeLists();
+  bool FreeMapResources();
+
   // ---- object resource lists ----
   jSprite* GetObjectSprite(std::u16string_view name);
   jMotionSet* GetObjectMotion(std::u16string_view name);
@@ -264,9 +305,42 @@ class jProject {
   // view; `localPlayer` may be null; `ownOnly` skips the other objects' pools.
   void Draw(int32_t layer, uint8_t alpha, uint8_t red, uint8_t green, uint8_t blue,
             jObject_MyPlayer* localPlayer, bool ownOnly);
-  // Whether another player's spirit passes its visibility tests (its own drawing is not part
-  // of the pass yet).
+  // Another player's spirit with its attached objects; whether it passed its visibility tests.
   bool DrawSeance(jObject_Seance* spirit, int32_t layer, jObject_MyPlayer* viewer);
+  // The per-kind draws of the pass. The monster step (both loops, with labels, markers and
+  // particles); the local player with its signs, gear, name plate and balloon; another player
+  // with its signs, gear, effects and balloon; NPCs, shop NPCs and the pets of pool A.
+  void DrawMonsters(int32_t layer, jObject_MyPlayer* localPlayer);
+  void DrawMyPlayer(int32_t layer, jObject_MyPlayer* player);
+  void DrawMyChatBalloon(jObject_MyPlayer* player, uint8_t alpha, uint8_t red, uint8_t green,
+                         uint8_t blue);
+  void DrawPlayer(jObject_Player* player, int32_t layer, uint8_t alpha, uint8_t red, uint8_t green,
+                  uint8_t blue);
+  void DrawChatBalloon(jObject_Player* player, uint8_t alpha, uint8_t red, uint8_t green,
+                       uint8_t blue);
+  void DrawNpc(jObject_NPC* npc, int32_t layer, uint8_t alpha, uint8_t red, uint8_t green,
+               uint8_t blue);
+  void DrawShopNpc(jObject_SHOPNPC* shopNpc, int32_t layer, uint8_t alpha, uint8_t red,
+                   uint8_t green, uint8_t blue);
+  void DrawPetA(jObject_PET* pet, int32_t layer, jObject_MyPlayer* viewer);
+  void DrawOwnPetA(int32_t layer);
+  void DrawPetBalloon(jObject_PET* pet, uint8_t alpha, uint8_t red, uint8_t green, uint8_t blue);
+  // Equipped NPCs with their balloons, the NPC balloon, the pets of pool B, spirits (the
+  // answer: whether the spirit passed its visibility tests), the own spirit and player shadows.
+  void DrawEquipNpc(jObject_EquipNPC* npc, int32_t layer, uint8_t alpha, uint8_t red, uint8_t green,
+                    uint8_t blue);
+  void DrawEquipNpcBalloon(jObject_EquipNPC* npc, uint8_t alpha, uint8_t red, uint8_t green,
+                           uint8_t blue);
+  void DrawNpcBalloon(jObject_NPC* npc, uint8_t alpha, uint8_t red, uint8_t green, uint8_t blue);
+  bool DrawPetB(jObject_PET* pet, int32_t layer, jObject_MyPlayer* viewer);
+  void DrawOwnPetB(int32_t layer);
+  void DrawOwnSeance(int32_t layer);
+  void DrawPlayerShadow(jObject_PlayerShadow* shadow, int32_t layer);
+  // Once per stage update: the pulse the minimap's icons follow, and the name-tag rolls and
+  // display records re-anchored at their players.
+  void StepOverlays();
+  // While the client waits for the server: the whole screen black, when a map is loaded.
+  void DrawBlackout();
 
   // ---- data (member order) ----
   uint32_t loaded = 0;
@@ -277,8 +351,8 @@ class jProject {
   int32_t prevHeadNumber = -1;
   int32_t prevTheme = -1;
   int32_t prevStage = -1;
-  int32_t minimapState = 0;
-  uint8_t minimapFlag = 0;
+  int32_t minimapState = 0;  // the pulse of the minimap's icons, 50..255
+  uint8_t minimapFlag = 0;   // the pulse rises while set
   jString baseFolder;
   jString backgroundName;
   int32_t backgroundNameCount = 0;
@@ -361,7 +435,29 @@ class jProject {
   // cash shop preview's backdrop; not owned, null draws none.
   jSprite* timerDigitSprite = nullptr;
   jSprite* nameBoxSprite = nullptr;
+  // The minimap's icons ("miniicon.spr", start-up) and its darkness mask ("mask.spr", theme-9
+  // maps); not owned, null draws none.
+  jSprite* miniIconSprite = nullptr;
+  jSprite* minimapMaskSprite = nullptr;
   jSprite* cashShopBackdropSprite = nullptr;
+  // The per-kind draws' sprites, from the start-up sprite set; not owned, null draws none: the
+  // gauges (0 life, 1 mana), "BloodGate_Mark.spr", "pshop.spr" (stall kind 1 and the fishing
+  // gear), "cpshop.spr" (the other stall signs), "eballoon.spr", the omok sign and board, the
+  // shared interface set (balloon pieces 5..34) and the name-plate emblems of size classes 0..3.
+  jSprite* gaugeSprite = nullptr;
+  jSprite* gateMarkSprite = nullptr;
+  jSprite* shopSignSprite = nullptr;
+  jSprite* stallSignSprite = nullptr;
+  jSprite* effectBalloonSprite = nullptr;
+  jSprite* omokSignSprite = nullptr;
+  jSprite* omokBoardSprite = nullptr;
+  jSprite* interfaceSprite = nullptr;
+  std::array<jSprite*, 4> emblemSprites{};
+  // The start-up work animation over a working character, the event marker and the click
+  // hint; not owned, null draws none.
+  jObject* workAnimation = nullptr;
+  jObject* eventMarker = nullptr;
+  jObject* clickHint = nullptr;
 
   int32_t fadeCounters[13] = {};
   float fadeLevels[13] = {255.0f, 255.0f, 255.0f, 255.0f, 255.0f, 255.0f, 255.0f,

@@ -1,5 +1,7 @@
 #include "world/world_wiring.h"
 
+#include "objects/effect_steering_port.h"
+#include "objects/minimap_scene_port.h"
 #include "objects/object_map_port.h"
 #include "objects/object_pool_port.h"
 #include "objects/particle_emit_port.h"
@@ -13,9 +15,13 @@ void InstallWorld() {
   static SceneObjectMap map;
   static SceneObjectPools pools;
   static SceneParticleEmitter particles;
+  static SceneEffectSteering steering;
+  static SceneMinimapObjects minimapObjects;
   SetObjectMapPort(&map);
   SetObjectPoolPort(&pools);
   SetParticleEmitPort(&particles);
+  SetEffectSteeringPort(&steering);
+  SetMinimapScenePort(&minimapObjects);
 }
 
 }  // namespace vaelmoor

@@ -69,8 +69,7 @@ TEST_F(StagePlayersTest, AnotherCharacterIsInThePlayerPoolAndTicksEveryFrame) {
 }
 
 // The sample world's second character reaches the stage as the dispatcher hands it over (one
-// call per list entry). Disabled until MyStage::OnCharacterListEntry (Part 16.132, branch
-// ambience34) is merged: the stage's field adapter still drops list entries on this branch.
+// call per list entry).
 TEST_F(StagePlayersTest, TheSampleWorldsListedCharacterIsInThePoolAndTicksEveryFrame) {
   world::WorldSettings settings;
   settings.field_body_look = kTestBodyLook;

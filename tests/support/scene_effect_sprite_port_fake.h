@@ -27,10 +27,15 @@ class SceneEffectSpritePortFake : public SceneEffectSpritePort {
     return it == motionSets.end() ? nullptr : it->second;
   }
   void ResetEffectResources() override { ++resets; }
+  jSprite* ModeMarkerSprite(int32_t mode) override {
+    const auto it = markers.find(mode);
+    return it != markers.end() ? it->second : nullptr;
+  }
 
   // What each effect id answers (not owned).
   std::map<int32_t, jSprite*> sprites;
   std::map<int32_t, jMotionSet*> motionSets;
+  std::map<int32_t, jSprite*> markers;
   std::vector<int32_t> loaded;
   int32_t resets = 0;
 };

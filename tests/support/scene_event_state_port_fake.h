@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "world/scene_event_state_port.h"
 
@@ -22,6 +23,23 @@ class SceneEventStatePortFake : public SceneEventStatePort {
   int32_t TraGrEventValue() override { return traGr; }
   int32_t MapSwitchValue() override { return mapSwitch; }
   int32_t FactionZonePhase() override { return factionPhase; }
+  int32_t FateWarState() override { return fateWar; }
+  bool PvpLeagueOnBattleMap() override { return pvpLeague; }
+  bool GtEventOnBattleMap() override { return gtEvent; }
+  bool IsGtEventMap() override { return gtEventMap; }
+  int32_t GtEventSecondValue() override { return gtSecond; }
+  bool IsWhisperOfMonsterMap() override { return whisperMap; }
+  bool IsWhisperOfMonsterBattleMap() override { return whisperBattleMap; }
+  int32_t MatchTeamCount() override { return teamCount; }
+  bool PvpLeagueActive() override { return leagueActive; }
+  int32_t PvpLeagueColourSwap() override { return leagueSwap; }
+  bool IsInLeagueGroup(int32_t serverId) override {
+    for (int32_t id : leagueGroup)
+      if (id == serverId) return true;
+    return false;
+  }
+  int32_t StageEventValue() override { return stageEvent; }
+  int32_t MatchTeamId(int32_t team) override { return team == 1 ? team1 : team == 2 ? team2 : -1; }
 
   // The answers; they start as the null port's.
   int32_t mode = 0;
@@ -30,6 +48,20 @@ class SceneEventStatePortFake : public SceneEventStatePort {
   int32_t traGr = 0;
   int32_t mapSwitch = 0;
   int32_t factionPhase = 0;
+  int32_t fateWar = 0;
+  bool pvpLeague = false;
+  bool gtEvent = false;
+  bool gtEventMap = false;
+  int32_t gtSecond = 0;
+  bool whisperMap = false;
+  bool whisperBattleMap = false;
+  int32_t teamCount = 0;
+  int32_t team1 = -1;
+  int32_t team2 = -1;
+  bool leagueActive = false;
+  int32_t leagueSwap = 0;
+  std::vector<int32_t> leagueGroup;
+  int32_t stageEvent = 0;
 };
 
 }  // namespace vaelmoor::test

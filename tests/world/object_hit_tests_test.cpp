@@ -6,8 +6,11 @@
 #include <vector>
 
 #include "objects/game_object.h"
+#include "objects/my_player_object.h"
 #include "objects/object_fixtures.h"
+#include "resources/motion_set.h"
 #include "resources/sprite.h"
+#include "support/scene_event_state_port_fake.h"
 #include "world/map_view.h"
 #include "world/scene_project.h"
 
@@ -260,6 +263,154 @@ TEST(ObjectHitTests, RotationMovesTheCentreAndKeepsTheSize) {
   EXPECT_NEAR(out.right, 35, 1);
   EXPECT_NEAR(out.top, -10, 1);
   EXPECT_NEAR(out.bottom, 10, 1);
+}
+
+// A scene with a map view at the camera and an own character standing at `ownX`.
+class FrameHitScene {
+ public:
+  explicit FrameHitScene(float camX = 0.0f, float camY = 0.0f) {
+    scene.mapView = std::make_unique<jMapView>();
+    scene.mapView->cameraX = camX;
+    scene.mapView->cameraY = camY;
+    own = scene.CreateMyPlayer(&sprite_, &motions_, 1, 0, 0.0, 0.0, 1, 1, 1.0f);
+  }
+  void PlaceOwn(double x, double y) {
+    own->x = x;
+    own->y = y;
+  }
+  jSprite sprite_;
+  jMotionSet motions_;
+  jProject scene;
+  jObject_MyPlayer* own = nullptr;
+};
+
+TEST(FrameBoxHitTests, EdgesTouchingHitAndTheAtFormNeedsNoDrawBoxOverlap) {
+  FrameHitScene s;
+  s.PlaceOwn(120.0, 65.0);
+  // Attacker list A placed (100..110); target list B placed (110..120): one shared edge.
+  HitObject a({{Box(0, 10, 0, 10)}, {}}, 1);
+  HitObject t({{}, {Box(10, 20, 0, 10)}}, 1);
+  EXPECT_TRUE(TestFrameBoxHit(&s.scene, &a.object, &t.object));
+  EXPECT_TRUE(TestFrameBoxHitAt(&s.scene, &a.object, &t.object));
+  // One pixel apart: no hit.
+  HitObject apart({{}, {Box(11, 20, 0, 10)}}, 1);
+  EXPECT_FALSE(TestFrameBoxHit(&s.scene, &a.object, &apart.object));
+  EXPECT_FALSE(TestFrameBoxHitAt(&s.scene, &a.object, &apart.object));
+  // A box beyond the attacker's draw box meets a target whose draw box starts further right:
+  // only the `At` form, which does not ask for overlapping draw boxes, finds the hit.
+  HitObject reach({{Box(45, 50, 0, 10)}, {}}, 1);  // placed (145..150)
+  HitObject far({{}, {Box(0, 5, 0, 10)}}, 1);
+  far.object.x += 45.0;  // draw box (145..185)
+  EXPECT_FALSE(TestFrameBoxHit(&s.scene, &reach.object, &far.object));
+  EXPECT_TRUE(TestFrameBoxHitAt(&s.scene, &reach.object, &far.object));
+}
+
+TEST(FrameBoxHitTests, AtFormTestsOnlyNearTheOwnCharacter) {
+  FrameHitScene s;
+  HitObject a({{Box(0, 10, 0, 10)}, {}}, 1);  // at (120, 65)
+  HitObject t({{}, {Box(0, 10, 0, 10)}}, 1);
+  struct Case {
+    double ownX, ownY;
+    bool hit;
+  };
+  const Case cases[] = {{1720.0, 65.0, true},
+                        {1720.5, 65.0, false},
+                        {120.0, -1535.0, true},
+                        {120.0, -1535.5, false},
+                        {-1480.5, 65.0, false}};
+  for (const Case& c : cases) {
+    s.PlaceOwn(c.ownX, c.ownY);
+    EXPECT_EQ(TestFrameBoxHitAt(&s.scene, &a.object, &t.object), c.hit) << c.ownX << "," << c.ownY;
+    EXPECT_TRUE(TestFrameBoxHit(&s.scene, &a.object, &t.object));  // no distance limit
+  }
+}
+
+TEST(FrameBoxHitTests, EmptyBoxesMissingListsAndMissingPiecesGiveNoHit) {
+  FrameHitScene s;
+  s.PlaceOwn(120.0, 65.0);
+  // A zero-width attacker box over the target: only the plain form counts it.
+  HitObject thin({{Box(5, 5, 0, 10)}, {}}, 1);
+  HitObject t({{}, {Box(0, 10, 0, 10)}}, 1);
+  EXPECT_TRUE(TestFrameBoxHit(&s.scene, &thin.object, &t.object));
+  EXPECT_FALSE(TestFrameBoxHitAt(&s.scene, &thin.object, &t.object));
+  // An empty target box is skipped by the `At` form; a later one still hits.
+  HitObject a({{Box(0, 10, 0, 10)}, {}}, 1);
+  HitObject second({{}, {Box(0, 10, 4, 4), Box(2, 6, 0, 10)}}, 1);
+  EXPECT_TRUE(TestFrameBoxHitAt(&s.scene, &a.object, &second.object));
+  // A target frame with only list A boxes never yields a hit.
+  HitObject noListB({{Box(0, 40, 0, 30)}, {}}, 1);
+  EXPECT_FALSE(TestFrameBoxHit(&s.scene, &a.object, &noListB.object));
+  EXPECT_FALSE(TestFrameBoxHitAt(&s.scene, &a.object, &noListB.object));
+  // Null objects, no frame, no own character, no scene or map view.
+  EXPECT_FALSE(TestFrameBoxHit(&s.scene, nullptr, &t.object));
+  EXPECT_FALSE(TestFrameBoxHitAt(&s.scene, &a.object, nullptr));
+  HitObject noFrame({{}, {Box(0, 10, 0, 10)}}, 1);
+  noFrame.object.motionSet = nullptr;
+  EXPECT_FALSE(TestFrameBoxHit(&s.scene, &a.object, &noFrame.object));
+  EXPECT_FALSE(TestFrameBoxHitAt(&s.scene, &a.object, &noFrame.object));
+  EXPECT_FALSE(TestFrameBoxHit(nullptr, &a.object, &t.object));
+  jProject bare;
+  EXPECT_FALSE(TestFrameBoxHit(&bare, &a.object, &t.object));
+  bare.mapView = std::make_unique<jMapView>();
+  EXPECT_TRUE(TestFrameBoxHit(&bare, &a.object, &t.object));
+  EXPECT_FALSE(TestFrameBoxHitAt(&bare, &a.object, &t.object));  // no own character
+}
+
+TEST(FrameBoxHitTests, RotatingKindsTurnTheirBoxesByTheirAngle) {
+  FrameHitScene s;
+  s.PlaceOwn(120.0, 65.0);
+  // Box (10, 30, -5, 5) turned by 90 degrees lies near (-10..10, 15..25), placed (90..110,
+  // 65..75); the target box (95..105, 70..72) misses the unturned box (110..130, 45..55).
+  HitObject t({{}, {Box(-5, 5, 20, 22)}}, 1);
+  for (int32_t kind : {1221, 1222, 1229, 1296, 1320, 1343, 1344}) {
+    HitObject a({{Box(10, 30, -5, 5)}, {}}, 1);
+    a.object.typeId = kind;
+    a.object.SetAngle(90.0f);
+    const bool rotates = kind != 1221 && kind != 1344;
+    EXPECT_EQ(TestFrameBoxHit(&s.scene, &a.object, &t.object), rotates) << kind;
+    EXPECT_EQ(TestFrameBoxHitAt(&s.scene, &a.object, &t.object), rotates) << kind;
+  }
+}
+
+TEST(FrameBoxHitTests, HitPointIsStoredInTheTargetInWorldPixels) {
+  test::SceneEventStatePortFake events;
+  FrameHitScene s(300.5f, 40.0f);
+  s.PlaceOwn(420.0, 105.0);
+  struct Case {
+    const char* what;
+    CollisionBox attacker, target;  // attacker list A, target list B
+    int32_t theme, stage, targetKind, stageEvent;
+    int16_t wantX, wantY;
+  };
+  const Case cases[] = {
+      // Attacker (110..120, 50..60) inside the target (100..140, 55..80) horizontally: its
+      // middle 115; the target's top 55 lies below the attacker's.
+      {"inside", Box(10, 20, 0, 10), Box(0, 40, 5, 30), 3, 1, 5, 0, 415, 95},
+      // Attacker (100..110) starts left of the target (105..): the target's left edge; the
+      // target (50..60) ends above the attacker's bottom (80): its bottom.
+      {"edges", Box(0, 10, 0, 30), Box(5, 20, 0, 10), 3, 1, 5, 0, 405, 100},
+      // The target (100..108) ends before the attacker (102..120): its right edge.
+      {"right", Box(2, 20, 0, 10), Box(0, 8, 0, 10), 3, 1, 5, 0, 408, 95},
+      // Boss parts: camera x halved, camera y + 20.
+      {"stage 42", Box(10, 20, 0, 10), Box(0, 40, 5, 30), 100, 42, 1090013, 0, 265, 115},
+      {"stage 42 other part", Box(10, 20, 0, 10), Box(0, 40, 5, 30), 100, 42, 1090012, 0, 415, 95},
+      {"stage 41 event off", Box(10, 20, 0, 10), Box(0, 40, 5, 30), 100, 41, 1090007, 0, 415, 95},
+      {"stage 41 event on", Box(10, 20, 0, 10), Box(0, 40, 5, 30), 100, 41, 1090009, 3, 265, 115},
+      {"stage 41 part 1090013", Box(10, 20, 0, 10), Box(0, 40, 5, 30), 100, 41, 1090013, 3, 415,
+       95},
+  };
+  for (const Case& c : cases) {
+    s.scene.theme = c.theme;
+    s.scene.stage = c.stage;
+    events.stageEvent = c.stageEvent;
+    HitObject a({{c.attacker}, {}}, 1, 300.5f, 40.0f);
+    HitObject t({{}, {c.target}}, 1, 300.5f, 40.0f);
+    t.object.typeId = c.targetKind;
+    ASSERT_TRUE(TestFrameBoxHitAt(&s.scene, &a.object, &t.object)) << c.what;
+    EXPECT_EQ(t.object.hitPointX, c.wantX) << c.what;
+    EXPECT_EQ(t.object.hitPointY, c.wantY) << c.what;
+    EXPECT_EQ(a.object.hitPointX, 0) << c.what;  // the attacker keeps its own
+  }
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "resources/sprite_image.h"
 #include "scene_test_support.h"
 #include "support/cash_shop_preview_port_fake.h"
+#include "support/own_state_draw_port_fake.h"
 #include "world/map_view.h"
 #include "world/own_state_draw_port.h"
 #include "world/scene_draw_stage_port.h"
@@ -66,13 +67,9 @@ void MakeRecordingSprite(jSprite& sprite, int32_t count, std::vector<Draw>* draw
   sprite.imagesLoaded = 1;
 }
 
-struct GainFake final : OwnStateDrawPort {
-  GainFake() { SetOwnStateDrawPort(this); }
-  ~GainFake() override { SetOwnStateDrawPort(nullptr); }
+struct GainFake final : OwnStateDrawPortFake {
   int32_t EventTimerFrames() override { return timer_frames; }
   std::string EventTimerText() override { return "Race"; }
-  FloatingGain* FloatingGainNumber() override { return &gain; }
-  FloatingGain gain;
   int32_t timer_frames = 0;
 };
 

@@ -4,12 +4,15 @@
 
 #include <memory>
 
+#include "objects/effect_steering_port.h"
+#include "objects/minimap_scene_port.h"
 #include "objects/object_map_port.h"
 #include "objects/object_pool_port.h"
 #include "objects/particle_emit_port.h"
 #include "scene_test_support.h"
 #include "world/map_data.h"
 #include "world/map_view.h"
+#include "world/scene_object_pools.h"
 
 namespace vaelmoor {
 namespace {
@@ -22,8 +25,21 @@ class WorldWiringTest : public test::SceneTest {
     SetObjectMapPort(nullptr);
     SetObjectPoolPort(nullptr);
     SetParticleEmitPort(nullptr);
+    SetEffectSteeringPort(nullptr);
+    SetMinimapScenePort(nullptr);
   }
 };
+
+TEST_F(WorldWiringTest, EffectsSteerThroughTheScene) {
+  EXPECT_NE(dynamic_cast<SceneEffectSteering*>(&GetEffectSteeringPort()), nullptr);
+}
+
+TEST_F(WorldWiringTest, ObjectsCopyIntoTheMinimapAtTheScenesScale) {
+  MinimapScenePort& port = GetMinimapScenePort();
+  EXPECT_NE(dynamic_cast<SceneMinimapObjects*>(&port), nullptr);
+  EXPECT_FLOAT_EQ(port.MinimapScale(), MinimapScale);
+  EXPECT_EQ(port.ImageTexture(nullptr), nullptr);
+}
 
 TEST_F(WorldWiringTest, MapQueriesFollowTheScenesMapView) {
   ObjectMapPort& map = GetObjectMapPort();

@@ -1,0 +1,211 @@
+#include "world/player_name_tags.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/app_globals.h"
+#include "core/chapter_machine.h"
+#include "objects/my_player_object.h"
+#include "objects/pet_object.h"
+#include "objects/player_object.h"
+#include "platform/wide_text.h"
+#include "resources/sprite.h"
+#include "resources/text_renderer.h"
+#include "tables/string_tbl.h"
+#include "world/own_state_draw_port.h"
+#include "world/scene_draw_stage_port.h"
+#include "world/scene_draw_support.h"
+#include "world/scene_event_state_port.h"
+#include "world/scene_project.h"
+
+namespace vaelmoor {
+namespace {
+
+constexpr uint32_t kWhite = 0xFFFFFFFFu;
+// "[" + tag + "]" in 24 characters with the terminator.
+constexpr size_t kLabelCapacity = 24;
+
+template <size_t N>
+std::u16string_view Terminated(const std::array<char16_t, N>& text) {
+  size_t n = 0;
+  while (n < N && text[n] != 0) ++n;
+  return std::u16string_view(text.data(), n);
+}
+
+int32_t TeamMark(const jObject_Player& p) {
+  SceneEventStatePort& events = GetSceneEventStatePort();
+  const int32_t id = p.m_marks.teamSlotId;
+  if (events.MatchTeamCount() < 2) return 0;
+  const int32_t second = events.MatchTeamId(2);
+  const int32_t first = events.MatchTeamId(1);
+  if (second >= 0 && second == id) return 1;
+  if (first >= 0 && first == id) return 2;
+  return 0;
+}
+
+uint32_t FactionWarColour(int32_t side, int32_t d) {
+  static constexpr uint32_t kColours[3][5] = {
+      {0xFF002CA5u, 0xFF0043FFu, 0xA00043FFu, 0x640043FFu, 0x320043FFu},
+      {0xFFB20050u, 0xFFFF0072u, 0xA0FF0072u, 0x64FF0072u, 0x32FF0072u},
+      {0xFF5200D6u, 0xFF8000FFu, 0xA08000FFu, 0x648000FFu, 0x328000FFu},
+  };
+  if (side < 0 || side > 2) return 0;
+  const int32_t column = d < -20 ? 0 : d <= -11 ? 1 : d <= 10 ? 2 : d <= 20 ? 3 : 4;
+  return kColours[side][column];
+}
+
+// The anchor of the emblem: the screen position, or the ridden pet's position.
+void NameAnchor(jProject& scene, jObject_Player& p, int32_t x, int32_t y, double* ax, double* ay) {
+  *ax = x;
+  *ay = y;
+  if (p.m_riding == 0) return;
+  const jObject_PET* pet = scene.FindPetByOwnerId(p.GetServerId(), 1);
+  if (pet == nullptr || pet->ridden == 0 || pet->hidden != 0) return;
+  const int32_t t = pet->typeId;
+  double dy = 0.0;
+  if (pet->ridingOrder == 1 || (t >= 9210051 && t <= 9210054)) {
+    dy = 0.0;
+  } else if ((t >= 9210121 && t <= 9210127) || (t >= 9210131 && t <= 9210136)) {
+    dy = 10.0;
+  } else if ((t >= 9210091 && t <= 9210099) || (t >= 9210101 && t <= 9210108) || t == 9210911 ||
+             t == 9210912) {
+    dy = 40.0;
+  } else {
+    return;
+  }
+  *ax = pet->GetX();
+  *ay = pet->GetY() + dy;
+}
+
+void DrawDisplayRecord(jObject_Player& p) {
+  PlayerEffectRecord& record = p.m_effectRecord;
+  jSprite* first = record.wireSprite.get();
+  jSprite* second = record.kiteSprite.get();
+  if (record.shown != 1 || first == nullptr || second == nullptr || second->frameCount < 1) return;
+  const int8_t m = record.mirrored == 1 ? -1 : 1;
+  first->DrawFrameScaledXY(0, record.pointAX, record.pointAY, m, record.stretchX, record.stretchY,
+                           0.0f, kWhite, 0.0f, 0.0f);
+  const int32_t phase = UpdateFrameCounter % (10 * second->frameCount);
+  if (phase < 40)
+    second->DrawFrameEx2(phase / 10, record.pointBX + record.dragX,
+                         record.pointBY + record.dragY + 24, m, 1.0f, 0.0f, kWhite, 0.0f, 0.0f);
+}
+
+}  // namespace
+
+uint32_t PlayerNameBoxColour(jProject& scene, const jObject_Player& p, int32_t teamMark) {
+  SceneDrawStagePort& stage = GetSceneDrawStagePort();
+  SceneEventStatePort& events = GetSceneEventStatePort();
+  const int32_t theme = stage.CurrentTheme();
+  const int32_t map = stage.CurrentStage();
+  const CharacterMarks& m = p.m_marks;
+  if ((theme == 10 || theme == 110) && map >= 63 && map <= 68) {
+    const jObject_MyPlayer* own = scene.GetMyPlayer();
+    const bool same =
+        own != nullptr && own->m_marks.sideValue != -1 && own->m_marks.sideValue == m.sideValue;
+    return same ? 0xC83232FFu : 0xC8FF0000u;
+  }
+  if (m.paired != 0) {
+    if (!events.PvpLeagueActive()) return 0xC8FF0000u;
+    if (!events.IsGtEventMap()) return 0;
+    const bool swap = events.PvpLeagueColourSwap() != 0;
+    if (events.IsInLeagueGroup(p.GetServerId())) return swap ? 0xC8FFC864u : 0xC83232FFu;
+    return swap ? 0xC83232FFu : 0xC8FFC864u;
+  }
+  if (teamMark == 1) return 0x960000FFu;
+  if (teamMark == 2) return 0x96FF0000u;
+  if (events.FateWarState() == 1 && stage.SelectedChannelIndex() == 5 &&
+      (theme == 10 || theme == 15) && map >= 21 && map <= 28)
+    return FactionWarColour(m.factionWarSide, GetOwnStateDrawPort().OwnLevel() - m.level);
+  if (stage.IsGroupMember(p.GetServerId())) return 0xC8B85000u;
+  if (m.nameHideCode == 5) return 0;
+  return 0x96000000u;
+}
+
+void DrawPlayerNameTags(jProject& scene, jObject_Player& p, const Rect& view) {
+  int32_t x = 0, y = 0;
+  p.GetScreenPos(view, &x, &y);
+  double ax = 0.0, ay = 0.0;
+  NameAnchor(scene, p, x, y, &ax, &ay);
+  const int32_t team = TeamMark(p);
+  SceneDrawStagePort& stage = GetSceneDrawStagePort();
+  CTextRenderer* r = SceneText();
+  const CharacterMarks& m = p.m_marks;
+  bool war_gate = true;
+  if (stage.GuildWarState() == 2) {
+    const int32_t guild = p.m_guildId;
+    war_gate = (guild == stage.EnemyGuildId() || guild == stage.OwnGuildId()) &&
+               GetOwnStateDrawPort().IsNameInWarList(p.name.view());
+  }
+  if (war_gate) {
+    const std::u16string name = PlainSceneText(p.name.view());
+    if (!name.empty() && p.GetSpecialFlag() == 0 && !stage.NamesHidden() && r != nullptr) {
+      if (m.titleIndex >= 0) {
+        const std::u16string title = PlainSceneText(GetOwnStateDrawPort().TitleText(m.titleIndex));
+        const int32_t w = r->GetTextWidth(title);
+        if (scene.nameBoxSprite != nullptr)
+          scene.nameBoxSprite->DrawFrameRegionCentered(0, x, y + 5, w + 10, 15, 1, 0x96000000u);
+        r->DrawText(x, y, title, 0x1001, 1.0f, kWhite, 255, 0xFF000000u);
+        r->Flush();
+      }
+      // The tag stays within its buffer: a longer tag is cut.
+      std::u16string label = u"[" + std::u16string(m.tagText.view()) + u"]";
+      if (label.size() > kLabelCapacity - 1) label = label.substr(0, kLabelCapacity - 2) + u"]";
+      label = PlainSceneText(label);
+      const int32_t w = std::max(r->GetTextWidth(name), r->GetTextWidth(label));
+      const NamePlateSize size = NamePlateSizeFor(w);
+      const bool label_shown =
+          WcsICmp(label, StringText(1012100)) != 0 && WcsICmp(label, u"[]") != 0;
+      DrawNamePlateEmblem(m.emblemKind, w, size.sizeClass, static_cast<int32_t>(ax),
+                          static_cast<int32_t>(ay) + (size.sizeClass == 1 ? 4 : 0) + 10,
+                          size.emblemOffset);
+      SelectDefaultFont();
+      const int32_t y0 = y + 10;
+      const int32_t chapter = ChapterIndex.load();
+      if (chapter != 2 && chapter != 3) {
+        const uint32_t colour = PlayerNameBoxColour(scene, p, team);
+        // No box: the name cannot show, as the depth test finds no place for it.
+        BeginNameClip(colour != 0 ? scene.nameBoxSprite : nullptr, x, y0 + 20, size.box, 15,
+                      colour);
+        const NamePlateRecord& roll = m.nameRoll;
+        const float o = roll.slide;
+        if (!label_shown) {
+          r->DrawText(x, y0 + 15, name, 0x1001, 1.0f, kWhite, 255, 0xFF000000u);
+        } else {
+          const bool both = roll.sliding != 0;
+          if (both || roll.flipped == 0)
+            r->DrawText(roll.x2 + 1, static_cast<int32_t>(roll.y2 + o + 10), label, 0x1011, 1.0f,
+                        static_cast<uint32_t>(roll.color), 255, 0xFF000000u);
+          if (both || roll.flipped != 0)
+            r->DrawText(roll.x1 + 1, static_cast<int32_t>(roll.y1 + o + 10), name, 0x1001, 1.0f,
+                        kWhite, 255, 0xFF000000u);
+        }
+        EndNameClip(colour != 0 ? scene.nameBoxSprite : nullptr, x, y0 + 20, size.box, 15);
+      } else {
+        EndNameClip(nullptr, x, y0 + 20, size.box, 15);
+      }
+      SelectDefaultFont();
+    }
+    const std::u16string guild = PlainSceneText(Terminated(p.m_guildName));
+    if (!GetSceneEventStatePort().IsWhisperOfMonsterBattleMap() && !guild.empty() &&
+        p.GetSpecialFlag() == 0 && team == 0 && !stage.NamesHidden() && r != nullptr) {
+      const int32_t gx = p.m_guildMark != nullptr ? x + 8 : x;
+      const int32_t tw = r->DrawText(gx, y + 44, guild, 0x1001, 1.0f, kWhite, 255, 0xFF000000u);
+      if (p.m_guildMark != nullptr)
+        p.m_guildMark->DrawTransformed(gx - (tw + 4) / 2 - 16, y + 41, 1, 1.0f, 0.0f, kWhite, 0.0f,
+                                       0.0f);
+      uint32_t colour = 0xC83232FFu;
+      if (stage.GuildWarState() == 2) {
+        colour = p.m_guildId == stage.EnemyGuildId() ? 0xC8FF3232u : 0xC83232FFu;
+      } else {
+        static constexpr uint32_t kGrades[] = {0xC8089200u, 0xC8FF8A00u, 0xC84300ABu};
+        if (m.guildKind >= 0 && m.guildKind <= 2) colour = kGrades[m.guildKind];
+      }
+      if (scene.nameBoxSprite != nullptr)
+        scene.nameBoxSprite->DrawFrameRegionCentered(0, gx, y + 49, tw + 4, 16, 1, colour);
+    }
+  }
+  DrawDisplayRecord(p);
+}
+
+}  // namespace vaelmoor

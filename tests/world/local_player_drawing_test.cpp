@@ -1,0 +1,252 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "kind_draw_test_support.h"
+#include "objects/effect_object.h"
+#include "objects/my_player_object.h"
+#include "world/scene_draw_support.h"
+
+namespace vaelmoor::test {
+namespace {
+
+void SetText(std::array<char16_t, CharacterMarks::kChatCapacity>& to, std::u16string_view text) {
+  to.fill(0);
+  std::copy(text.begin(), text.end(), to.begin());
+}
+
+class LocalPlayerDrawTest : public KindDrawTest {
+ protected:
+  void SetUp() override {
+    KindDrawTest::SetUp();
+    MakeTaggedSprite(body_, "body", 1, &log_, 20, 40);
+    MakeTaggedSprite(effect_look_, "effect", 1, &log_, 8, 8);
+    own_ = scene().CreateMyPlayer(&body_, &motions_.set, 1, 0, 400.0, 300.0, 1, 1, 1.0f);
+    ASSERT_NE(own_, nullptr);
+    own_->inUse = 1;
+    own_->layer = 1;
+    own_->name.Assign(u"AAAAAAi");  // 50 pixels
+  }
+  void Guild(std::u16string_view name) {
+    own_->m_guildName.fill(0);
+    std::copy(name.begin(), name.end(), own_->m_guildName.begin());
+  }
+  void DrawBoth() {
+    scene().Draw(2, 255, 255, 255, 255, own_, false);
+    scene().Draw(1, 255, 255, 255, 255, own_, false);
+  }
+  std::pair<int32_t, int32_t> Screen() {
+    int32_t x = 0, y = 0;
+    own_->GetScreenPos(View(), &x, &y);
+    return {x, y};
+  }
+  jSprite body_, effect_look_;
+  jObject_MyPlayer* own_ = nullptr;
+};
+
+TEST_F(LocalPlayerDrawTest, TheNamePlateBoxFollowsTheWiderOfNameAndTag) {
+  struct Case {
+    const char* what;
+    std::u16string guild;
+    int32_t box;
+    int32_t emblem_sprite;
+  };
+  const Case cases[] = {
+      {"a tag of 95 pixels: class 3", u"AAAAAAAAAii}", 138, 3},
+      {"no guild: the 50-pixel name, class 1", u"", 69, 1},
+      {"a short tag", u"AA", 69, 1},
+      {"a tag of 82 pixels: class 2", u"AAAAAAAAi", 93, 2},
+  };
+  own_->m_marks.emblemKind = 1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Guild(c.guild);
+    log_.clear();
+    scene().Draw(1, 255, 255, 255, 255, own_, false);
+    const auto [x, y] = Screen();
+    std::vector<ImageDraw> boxes;
+    for (const ImageDraw& d : Drawn("box"))
+      if (d.h != 16) boxes.push_back(d);  // not the guild line's box
+    ASSERT_EQ(boxes.size(), 2u);
+    // The name box writes depth 0; the nearly clear one writes 1.0 back.
+    EXPECT_EQ(boxes[0].w, c.box);
+    EXPECT_EQ(boxes[0].h, 15);
+    EXPECT_EQ(boxes[0].x, x - c.box / 2);
+    EXPECT_EQ(boxes[0].y, y + 30 - 7);
+    EXPECT_EQ(boxes[0].colour, 0x96000000u);
+    EXPECT_EQ(boxes[1].w, c.box);
+    const int32_t clear_height = renderer_->GetFontHeight() + 3;
+    EXPECT_EQ(boxes[1].h, clear_height);
+    EXPECT_EQ(boxes[1].y, y + 20 - clear_height / 2);
+    EXPECT_EQ(boxes[1].colour, 0x01000000u);
+    EXPECT_EQ(Drawn("emblem" + std::to_string(c.emblem_sprite)).size(), 1u);
+  }
+}
+
+TEST_F(LocalPlayerDrawTest, EmblemsAnimateWithTheFrameCounterAndSitByTheNameWidth) {
+  struct Case {
+    int32_t kind;
+    int32_t counter;
+    int32_t frame;
+  };
+  const Case cases[] = {
+      {11, 125, 13}, {11, 250, 11}, {11, 0, 10},  {11, 128, 12}, {18, 119, 20},
+      {18, 120, 21}, {30, 9, 33},   {30, 10, 34}, {39, 0, 49},   {40, 0, 48},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(NamePlateEmblemFrame(c.kind, c.counter), c.frame) << c.kind << " at " << c.counter;
+  EXPECT_EQ(NamePlateEmblemFrame(0, 0), -1);
+  EXPECT_EQ(NamePlateEmblemFrame(41, 0), -1);
+
+  // Kind 38 beside a name of 100 pixels: frame 47 at (x + offset, y + 4).
+  DrawNamePlateEmblem(38, 100, 3, 200, 100, -75);
+  const std::vector<ImageDraw> e = Drawn("emblem3");
+  ASSERT_EQ(e.size(), 1u);
+  EXPECT_EQ(e[0].frame, 47);
+  EXPECT_EQ(e[0].x, 200 - 75);
+  EXPECT_EQ(e[0].y, 104);
+  log_.clear();
+  DrawNamePlateEmblem(1, 50, 1, 200, 100, -41);  // kind 1 below 67: (5, 7)
+  ASSERT_EQ(Drawn("emblem1").size(), 1u);
+  EXPECT_EQ(Drawn("emblem1")[0].x, 200 - 41 + 5);
+  EXPECT_EQ(Drawn("emblem1")[0].y, 107);
+}
+
+TEST_F(LocalPlayerDrawTest, BlinkingAndConcealmentChooseHowTheBodyDraws) {
+  own_->m_attachedEffectA = std::make_unique<jObject_Effect>();
+  Place(*own_->m_attachedEffectA, effect_look_, 1, 1);
+  struct Case {
+    const char* what;
+    int32_t blink;
+    int8_t concealment;
+    size_t bodies;
+    uint32_t colour;
+  };
+  const Case cases[] = {
+      {"blink 7 skips the body", 7, 0, 0, 0},
+      {"blink 10 draws it", 10, 0, 1, 0xFFFFFFFFu},
+      {"not blinking", 0, 0, 1, 0xFFFFFFFFu},
+      {"concealed at level 3: transparent", 0, 3, 1, 0x00FFFFFFu},
+      {"concealed at level 1: alpha 100", 0, 1, 1, 0x64FFFFFFu},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    own_->m_blinkFrames = c.blink;
+    own_->m_marks.concealmentLevel = c.concealment;
+    log_.clear();
+    scene().Draw(1, 255, 255, 255, 255, own_, false);
+    const std::vector<ImageDraw> bodies = Drawn("body");
+    ASSERT_EQ(bodies.size(), c.bodies);
+    if (!bodies.empty()) {
+      EXPECT_EQ(bodies[0].colour, c.colour);
+    }
+    // The attached effect follows in every case, with the body's alpha.
+    ASSERT_EQ(Drawn("effect").size(), 1u);
+    EXPECT_EQ(Drawn("effect")[0].colour >> 24, (c.concealment == 3   ? 0u
+                                                : c.concealment == 1 ? 100u
+                                                                     : 255u));
+  }
+}
+
+TEST_F(LocalPlayerDrawTest, ChatBalloonOnlyInTheLayerOnePassTextBoardInBoth) {
+  jSprite board_look;
+  MakeTaggedSprite(board_look, "board", 1, &log_, 10, 10);
+  jObject board;
+  Place(board, board_look, 1, 1);
+  own_->layer = 2;
+  own_->m_marks.balloonTime = 100;
+  SetText(own_->m_marks.chatText, u"Hi");
+  own_->m_marks.textBoardShown = 1;
+  own_->m_marks.textBoard = &board;
+  own_->m_marks.elevated = 1;
+  scene().Draw(2, 255, 255, 255, 255, own_, false);
+  EXPECT_TRUE(Drawn("ui").empty());
+  EXPECT_EQ(Drawn("board").size(), 1u);
+  EXPECT_EQ(Drawn("body").size(), 1u);
+  const auto [x, y] = Screen();
+  EXPECT_EQ(board.GetX(), x);
+  EXPECT_EQ(board.GetY(), y - 20);  // lifted by the elevation flag
+  log_.clear();
+  scene().Draw(1, 255, 255, 255, 255, own_, false);
+  EXPECT_EQ(Drawn("ui").size(), 10u);  // nine pieces and the tail
+  EXPECT_EQ(Drawn("board").size(), 1u);
+  EXPECT_TRUE(Drawn("body").empty());
+  // The tail at (x - 5, B + 12): elevated, no soul form, no board class: B = y - 140.
+  bool tail = false;
+  for (const ImageDraw& d : Drawn("ui")) tail = tail || (d.frame == 12 && d.y == y - 140 + 12);
+  EXPECT_TRUE(tail);
+}
+
+TEST_F(LocalPlayerDrawTest, AHiddenOrEmptyPlayerDrawsNothing) {
+  stage_.hideMode = 2;
+  DrawBoth();
+  EXPECT_TRUE(log_.empty());
+  stage_.hideMode = 0;
+  // Dressed, but every layer hidden.
+  own_->Layer(kLayerDress).b0 = 1;
+  own_->SetLoop(0);
+  for (int32_t i = 0; i < 10; ++i) own_->Layer(static_cast<MyPlayerLayer>(i)).b1 = 0;
+  scene().Draw(1, 255, 255, 255, 255, own_, false);
+  EXPECT_TRUE(Drawn("body").empty());
+}
+
+TEST_F(LocalPlayerDrawTest, StallSignsStandBehindOrInFrontAndUnknownKindsDrawNone) {
+  own_->m_marks.shopTitle.Assign(u"Shop");
+  struct Case {
+    int8_t kind;
+    int32_t counter;
+    std::vector<int32_t> frames;
+    bool behind;
+  };
+  const Case cases[] = {
+      {10, 25, {13, 16}, true}, {14, 35, {28}, true}, {5, 13, {3, 4}, false},
+      {5, 17, {3}, false},      {20, 0, {}, true},    {9, 3, {11, 12}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    own_->m_marks.shopSignKind = c.kind;
+    UpdateFrameCounter = c.counter;
+    log_.clear();
+    scene().Draw(1, 255, 255, 255, 255, own_, false);
+    EXPECT_EQ(Frames("cpshop"), c.frames);
+    if (c.frames.empty()) continue;
+    // Behind the body or in front of it.
+    size_t body_at = 0, sign_at = 0;
+    for (size_t i = 0; i < log_.size(); ++i) {
+      if (log_[i].sprite == "body") body_at = i;
+      if (log_[i].sprite == "cpshop") sign_at = i;
+    }
+    EXPECT_EQ(sign_at < body_at, c.behind);
+  }
+  // Kind 14 of the own sign stands at (-64, -179).
+  own_->m_marks.shopSignKind = 14;
+  log_.clear();
+  scene().Draw(1, 255, 255, 255, 255, own_, false);
+  const auto [x, y] = Screen();
+  ASSERT_FALSE(Drawn("cpshop").empty());
+  EXPECT_EQ(Drawn("cpshop")[0].x, x - 64);
+  EXPECT_EQ(Drawn("cpshop")[0].y, y - 179);
+}
+
+TEST_F(LocalPlayerDrawTest, GaugesUnderTheNameShowLifeAndMana) {
+  own_state_.life = 30;
+  own_state_.maxLife = 60;
+  own_state_.mana = 0;  // no mana bar
+  own_state_.maxMana = 10;
+  scene().Draw(1, 255, 255, 255, 255, own_, false);
+  const auto [x, y] = Screen();
+  ASSERT_EQ(Drawn("gauge").size(), 1u);
+  const ImageDraw life = Drawn("gauge")[0];
+  EXPECT_EQ(life.frame, 0);
+  EXPECT_EQ(life.x, x - 69 / 2);
+  EXPECT_EQ(life.y, y + 40);
+  EXPECT_EQ(life.w, 70 * 30 / 60);  // (box + 1) x current / maximum
+  EXPECT_EQ(life.h, 3);
+  log_.clear();
+  stage_.nameMode = 2;  // names off: no gauges
+  scene().Draw(1, 255, 255, 255, 255, own_, false);
+  EXPECT_TRUE(Drawn("gauge").empty());
+}
+
+}  // namespace
+}  // namespace vaelmoor::test

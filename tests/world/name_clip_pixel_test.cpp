@@ -1,0 +1,204 @@
+// The name plates' depth clip on the headless GL device: a name shows only inside its own box.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <vector>
+
+#include "core/code_page_fonts.h"
+#include "core/screen_size.h"
+#include "device/jdib16.h"
+#include "device/render_device.h"
+#include "device/render_text_device.h"
+#include "gui/gui_services.h"
+#include "objects/my_player_object.h"
+#include "objects/player_object.h"
+#include "platform/window_system.h"
+#include "resources/motion_set.h"
+#include "resources/text_renderer.h"
+#include "resources/text_test_support.h"
+#include "scene_test_support.h"
+#include "support/dib_sprite_image.h"
+#include "tables/j_file.h"
+#include "world/map_view.h"
+
+namespace vaelmoor::test {
+namespace {
+
+void PutU32(std::vector<uint8_t>& out, uint32_t v) {
+  for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
+}
+
+// A one-frame sprite of a w x h image of one colour.
+void SolidSprite(jSprite& sprite, int w, int h, uint8_t b, uint8_t g, uint8_t r) {
+  std::vector<uint8_t> rec;
+  PutU32(rec, 4);  // 32-bit pixels
+  PutU32(rec, 0);
+  PutU32(rec, 2);
+  rec.insert(rec.end(), {255, 0, 255});
+  PutU32(rec, static_cast<uint32_t>(w));
+  PutU32(rec, static_cast<uint32_t>(h));
+  PutU32(rec, static_cast<uint32_t>(w * h));
+  for (int i = 0; i < w * h; ++i) rec.insert(rec.end(), {b, g, r, 255});
+  std::ofstream("img.bin", std::ios::binary)
+      .write(reinterpret_cast<const char*>(rec.data()), static_cast<std::streamsize>(rec.size()));
+  auto image = std::make_unique<DibImage>();
+  jFile f;
+  ASSERT_EQ(f.Open(u"img.bin", jFile::kBinaryRead), 1);
+  ASSERT_TRUE(image->dib.Read(f, true));
+  image->width = image->displayWidth = static_cast<uint16_t>(w);
+  image->height = image->displayHeight = static_cast<uint16_t>(h);
+  sprite.Clear();
+  sprite.frameCount = 1;
+  sprite.frames = std::make_unique<jSpriteFrame[]>(1);
+  sprite.frames[0].image = std::move(image);
+  sprite.imagesLoaded = 1;
+}
+
+class NameClipPixelTest : public SceneTest {
+ protected:
+  void SetUp() override {
+    SceneTest::SetUp();
+    window_ = CreateSdlWindow();
+    ASSERT_NE(window_, nullptr);
+    ASSERT_TRUE(window_->Create("names", 0, 0, GetScreenWidth(), GetScreenHeight(), true));
+    ASSERT_TRUE(device_.Create(window_.get(), GetScreenWidth(), GetScreenHeight(), true));
+    g_pRenderDevice = &device_;
+    SetRect(DrawClipRect, 0, 0, GetScreenWidth(), GetScreenHeight());
+    WriteTestFont("font.fnt");
+    for (auto& slot : FontFiles) {
+      slot.fill(0);
+      std::copy_n("font.fnt", 8, slot.begin());
+    }
+    renderer_ = std::make_unique<CTextRenderer>(&text_device_);
+    ASSERT_TRUE(renderer_->SelectFont("font.fnt"));
+    GetGuiServices().textRenderer = renderer_.get();
+    SolidSprite(box_, 4, 4, 255, 255, 255);
+    scene().nameBoxSprite = &box_;
+    scene().mapView = std::make_unique<jMapView>();
+    scene().mapView->worldRect = {0, 0, 4096, 4096};
+    scene().mapView->SetCameraPos(0.0f, 0.0f);
+    SolidSprite(body_, 2, 2, 0, 0, 0);
+    motions_.motionCount = 1;
+    motions_.motions = std::make_unique<jMotion[]>(1);
+    motions_.motions[0].frameCount = 1;
+    motions_.motions[0].frames = std::make_unique<MotionFrame[]>(1);
+  }
+  void TearDown() override {
+    GetGuiServices().textRenderer = nullptr;
+    renderer_.reset();
+    scene().mapView.reset();
+    box_.Clear();
+    body_.Clear();
+    g_pRenderDevice = nullptr;
+    SetRect(DrawClipRect, 0, 0, 0, 0);
+    SceneTest::TearDown();
+  }
+  uint32_t Pixel(int x, int y) {
+    std::vector<uint32_t> p;
+    EXPECT_TRUE(device_.ReadBackBuffer(x, y, 1, 1, p));
+    return p.empty() ? 0 : p[0] & 0xFFFFFF;
+  }
+  static bool White(uint32_t rgb) {
+    return (rgb & 0xFF) > 0xE0 && ((rgb >> 8) & 0xFF) > 0xE0 && ((rgb >> 16) & 0xFF) > 0xE0;
+  }
+
+  std::unique_ptr<PlatformWindow> window_;
+  CRenderDevice device_;
+  RenderTextDevice text_device_;
+  std::unique_ptr<CTextRenderer> renderer_;
+  jSprite box_, body_;
+  jMotionSet motions_;
+};
+
+TEST_F(NameClipPixelTest, ANameShowsOnlyInsideItsOwnBox) {
+  jObject_MyPlayer* own = scene().CreateMyPlayer(&body_, &motions_, 1, 0, 300.0, 200.0, 1, 1, 1.0f);
+  ASSERT_NE(own, nullptr);
+  own->inUse = 1;
+  own->layer = 1;
+  // 25 glyphs of 8 pixels: 200 pixels, wider than the widest box (138).
+  own->name.Assign(u"AAAAAAAAAAAAAAAAAAAAAAAAA");
+  int32_t x = 0, y = 0;
+  own->GetScreenPos(*scene().mapView->GetViewRect(), &x, &y);
+  const int32_t text_left = x - 100;  // centred
+  const int32_t text_top = y + 25;
+  const int32_t box_left = x - 69;
+  const int32_t box_right = x + 69;  // exclusive
+
+  device_.Clear(0xFF0000FFu, 1.0f);  // blue
+  ASSERT_EQ(device_.BeginScene(), 0);
+  scene().Draw(1, 255, 255, 255, 255, own, false);
+  device_.EndScene();
+
+  int inside = 0, outside = 0;
+  for (int32_t g = 0; g < 25; ++g) {
+    // The solid pixel of each glyph is its top-left one.
+    const int32_t gx = text_left + 8 * g;
+    const bool white = White(Pixel(gx, text_top));
+    if (gx >= box_left && gx < box_right) {
+      inside += white ? 1 : 0;
+      EXPECT_TRUE(white) << "glyph " << g << " inside the box at " << gx;
+    } else {
+      outside += white ? 1 : 0;
+      EXPECT_FALSE(white) << "glyph " << g << " outside the box at " << gx;
+    }
+  }
+  EXPECT_GT(inside, 10);
+  EXPECT_EQ(outside, 0);
+  // The box itself is there: darkened blue around the name.
+  const uint32_t in_box = Pixel(x - 60, y + 35);
+  EXPECT_LT(in_box & 0xFF, 0xC0u) << std::hex << in_box;
+  EXPECT_GT(in_box & 0xFF, 0x40u) << std::hex << in_box;
+  EXPECT_EQ(Pixel(x - 80, y + 35), 0x0000FFu);
+
+  // The clip leaves the depth test off: a second frame draws the name again the same way.
+  device_.Clear(0xFF0000FFu, 1.0f);
+  scene().Draw(1, 255, 255, 255, 255, own, false);
+  EXPECT_TRUE(White(Pixel(text_left + 8 * 12, text_top)));
+  EXPECT_FALSE(White(Pixel(text_left, text_top)));
+}
+
+}  // namespace
+}  // namespace vaelmoor::test
+
+namespace vaelmoor::test {
+namespace {
+
+TEST_F(NameClipPixelTest, AnotherPlayersNameStaysInItsBoxAndVanishesWithoutOne) {
+  jObject_Player* other = scene().players.At(0);
+  other->inUse = 1;
+  other->visible = 1;
+  other->layer = 1;
+  other->sprite = &body_;
+  other->motionSet = &motions_;
+  other->SetPos(300.0, 200.0);
+  other->name.Assign(u"AAAAAAAAAAAAAAAAAAAAAAAAA");  // 200 pixels, box 138
+  int32_t x = 0, y = 0;
+  other->GetScreenPos(*scene().mapView->GetViewRect(), &x, &y);
+  const int32_t text_left = x - 100;
+  const int32_t text_top = y + 25;  // (x, y + 10 + 15)
+  struct Case {
+    uint8_t hide_code;
+    int inside;  // glyphs expected to show inside the box
+  };
+  for (const Case& c : {Case{0, 18}, Case{5, 0}}) {
+    SCOPED_TRACE(int(c.hide_code));
+    other->m_marks.nameHideCode = c.hide_code;
+    device_.Clear(0xFF0000FFu, 1.0f);
+    scene().Draw(1, 255, 255, 255, 255, nullptr, false);
+    int inside = 0, outside = 0;
+    for (int32_t g = 0; g < 25; ++g) {
+      const int32_t gx = text_left + 8 * g;
+      const bool white = White(Pixel(gx, text_top));
+      if (gx >= x - 69 && gx < x + 69)
+        inside += white ? 1 : 0;
+      else
+        outside += white ? 1 : 0;
+    }
+    EXPECT_EQ(outside, 0);
+    EXPECT_EQ(inside, c.inside);
+  }
+}
+
+}  // namespace
+}  // namespace vaelmoor::test

@@ -1,0 +1,324 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "kind_draw_test_support.h"
+#include "objects/effect_object.h"
+#include "objects/player_object.h"
+#include "world/player_name_tags.h"
+#include "world/scene_draw_support.h"
+
+namespace vaelmoor::test {
+namespace {
+
+class PlayerDrawTest : public KindDrawTest {
+ protected:
+  void SetUp() override {
+    KindDrawTest::SetUp();
+    MakeTaggedSprite(body_, "body", 1, &log_, 20, 40);
+    MakeTaggedSprite(effect_look_, "effect", 1, &log_, 8, 8);
+    player_ = scene().players.At(3);
+    Place(*player_, body_, 1, 1001);
+    player_->name.Assign(u"Other");
+  }
+  void Chat(std::u16string_view text, int32_t time) {
+    player_->m_marks.chatText.fill(0);
+    std::copy(text.begin(), text.end(), player_->m_marks.chatText.begin());
+    player_->m_marks.balloonTime = time;
+  }
+  std::pair<int32_t, int32_t> Screen() {
+    int32_t x = 0, y = 0;
+    player_->GetScreenPos(View(), &x, &y);
+    return {x, y};
+  }
+  jSprite body_, effect_look_;
+  jObject_Player* player_ = nullptr;
+};
+
+TEST_F(PlayerDrawTest, StallSignsAnimateByTheFrameCounter) {
+  player_->m_marks.shopTitle.Assign(u"Wares");
+  struct Case {
+    int8_t kind;
+    int32_t counter;
+    std::vector<int32_t> frames;
+  };
+  const Case cases[] = {
+      {10, 25, {13, 16}}, {14, 35, {28}},    {5, 13, {3, 4}}, {5, 17, {3}},
+      {20, 0, {}},        {11, 5, {18, 19}}, {6, 31, {5, 7}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    player_->m_marks.shopSignKind = c.kind;
+    UpdateFrameCounter = c.counter;
+    log_.clear();
+    scene().Draw(1, 255, 255, 255, 255, nullptr, false);
+    EXPECT_EQ(Frames("cpshop"), c.frames);
+  }
+  // Another player's sign of kind 14 stands at (-64, -182); kind 1 comes from the other sheet.
+  const auto [x, y] = Screen();
+  player_->m_marks.shopSignKind = 14;
+  log_.clear();
+  scene().Draw(1, 255, 255, 255, 255, nullptr, false);
+  ASSERT_EQ(Drawn("cpshop").size(), 1u);
+  EXPECT_EQ(Drawn("cpshop")[0].x, x - 64);
+  EXPECT_EQ(Drawn("cpshop")[0].y, y - 182);
+  player_->m_marks.shopSignKind = 1;
+  log_.clear();
+  scene().Draw(1, 255, 255, 255, 255, nullptr, false);
+  EXPECT_EQ(Frames("pshop"), std::vector<int32_t>{0});
+  EXPECT_TRUE(Drawn("cpshop").empty());
+}
+
+TEST_F(PlayerDrawTest, FishingGearHangsFromTheRodHand) {
+  struct Case {
+    uint8_t state;
+    int8_t kind;
+    int8_t facing;
+    int32_t rod_dx, rod_dy;
+    int32_t float_dx, float_dy;
+  };
+  const Case cases[] = {
+      {1, 2, -1, 20, -8, -30, -14},
+      {1, 1, 1, -20, -17, 30, -15},
+      {2, 3, 1, -5, -19, 40, -16},
+      {2, 1, -1, 0, -17, -45, -15},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << int(c.state) << "/" << int(c.kind) << "/" << int(c.facing));
+    player_->m_fishingState = c.state;
+    player_->m_marks.fishingKind = c.kind;
+    player_->SetDirection(c.facing);
+    log_.clear();
+    scene().Draw(1, 255, 255, 255, 255, nullptr, false);
+    int32_t dx = 0, dy = 0, ox = 0, oy = 0;
+    ASSERT_TRUE(player_->GetDrawPos(View(), &dx, &dy));
+    player_->GetFramePointOffset(&ox, &oy);
+    const int32_t bx = dx - ox, by = dy - oy;
+    const std::vector<ImageDraw> gear = Drawn("pshop");
+    ASSERT_EQ(gear.size(), 2u);
+    // Both frames are drawn centred (the sheet's frames are 10 x 10).
+    EXPECT_EQ(gear[0].frame, c.kind);
+    EXPECT_EQ(gear[0].x + 5, bx + c.rod_dx);
+    EXPECT_EQ(gear[0].y + 5, by + c.rod_dy);
+    EXPECT_EQ(gear[0].mirror, c.facing);
+    EXPECT_EQ(gear[1].frame, c.kind + 3);
+    EXPECT_EQ(gear[1].x + 5, bx + c.float_dx);
+    EXPECT_EQ(gear[1].y + 5, by + c.float_dy);
+    EXPECT_EQ(gear[1].mirror, 1);
+  }
+}
+
+TEST_F(PlayerDrawTest, ACharacterOfTheOtherLayerGetsOnlyItsBalloonInTheLayerOnePass) {
+  player_->layer = 2;
+  Chat(u"hello", 10);
+  scene().Draw(2, 255, 255, 255, 255, nullptr, false);
+  EXPECT_EQ(Drawn("body").size(), 1u);
+  EXPECT_TRUE(Drawn("ui").empty());
+  log_.clear();
+  scene().Draw(1, 255, 255, 255, 255, nullptr, false);
+  EXPECT_TRUE(Drawn("body").empty());
+  EXPECT_EQ(Drawn("ui").size(), 10u);
+  // Its base line: 90 above the character (no soul form, no elevation, no text board).
+  const auto [x, y] = Screen();
+  bool tail = false;
+  for (const ImageDraw& d : Drawn("ui")) tail = tail || (d.frame == 12 && d.y == y - 90 + 12);
+  EXPECT_TRUE(tail);
+  // With a text board of class 0 it is 130 above.
+  player_->m_marks.textBoardClass = 0;
+  log_.clear();
+  scene().Draw(1, 255, 255, 255, 255, nullptr, false);
+  tail = false;
+  for (const ImageDraw& d : Drawn("ui")) tail = tail || (d.frame == 12 && d.y == y - 130 + 12);
+  EXPECT_TRUE(tail);
+  // A concealed character shows neither.
+  log_.clear();
+  player_->m_marks.concealed = 1;
+  scene().Draw(1, 255, 255, 255, 255, nullptr, false);
+  EXPECT_TRUE(log_.empty());
+}
+
+TEST_F(PlayerDrawTest, BlinkTimerAndConcealmentDecideTheBody) {
+  auto aura = std::make_unique<jObject_Effect>();
+  Place(*aura, effect_look_, 1, 1);
+  aura->alpha = 200.0f;
+  player_->m_auraEffects.push_back(std::move(aura));
+  struct Case {
+    const char* what;
+    int32_t blink, timer, level, account;
+    size_t bodies;
+    uint32_t body_colour;
+    size_t effects;
+  };
+  const Case cases[] = {
+      {"blink 7: no body", 7, 0, 0, 0, 0, 0, 0},
+      {"blink 5: drawn, no effect list", 5, 0, 0, 0, 1, 0xFFFFFFFFu, 0},
+      {"timer 3: skipped, the list still drawn", 0, 3, 0, 0, 0, 0, 1},
+      {"timer 2: white", 0, 2, 0, 0, 1, 0xFFFFFFFFu, 1},
+      {"normal: the tint", 0, 0, 0, 0, 1, 0xFF102030u, 1},
+      {"concealed from a player", 0, 0, 1, 0, 0, 0, 0},
+      {"concealed, seen by a game master at alpha 100", 0, 0, 1, 2, 1, 0x64102030u, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    player_->m_blinkFrames = c.blink;
+    player_->SetTimer(c.timer);
+    player_->m_marks.concealmentLevel = static_cast<int8_t>(c.level);
+    SetLevel(c.account);
+    log_.clear();
+    scene().Draw(1, 255, 0x10, 0x20, 0x30, nullptr, false);
+    const std::vector<ImageDraw> bodies = Drawn("body");
+    ASSERT_EQ(bodies.size(), c.bodies);
+    if (!bodies.empty()) {
+      EXPECT_EQ(bodies[0].colour, c.body_colour);
+    }
+    EXPECT_EQ(Drawn("effect").size(), c.effects);
+  }
+  // Normal: the effect list gets the grey of its own alpha.
+  player_->m_marks.concealmentLevel = 0;
+  player_->SetTimer(0);
+  player_->m_blinkFrames = 0;
+  log_.clear();
+  scene().Draw(1, 255, 255, 255, 255, nullptr, false);
+  ASSERT_EQ(Drawn("effect").size(), 1u);
+  EXPECT_EQ(Drawn("effect")[0].colour, 0xC8C8C8C8u);
+}
+
+TEST_F(PlayerDrawTest, AdmissionRules) {
+  struct Case {
+    const char* what;
+    bool paired_mode;
+    uint8_t paired;
+    int32_t theme, stage;
+    int32_t server_id, fighter;
+    bool drawn;
+  };
+  const Case cases[] = {
+      {"plain", false, 0, 1, 1, 7, 0, true},
+      {"paired mode hides the unpaired", true, 0, 1, 1, 7, 0, false},
+      {"paired mode shows the paired", true, 1, 1, 1, 7, 0, true},
+      {"the battle map shows only the fighter", false, 0, 102, 5, 7, 8, false},
+      {"the fighter", false, 0, 102, 5, 8, 8, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    stage_.paired = c.paired_mode;
+    player_->m_marks.paired = c.paired;
+    stage_.theme = c.theme;
+    stage_.stage = c.stage;
+    player_->serverId = c.server_id;
+    stage_.fighterId = c.fighter;
+    log_.clear();
+    scene().Draw(1, 255, 255, 255, 255, nullptr, false);
+    EXPECT_EQ(Drawn("body").size(), c.drawn ? 1u : 0u);
+  }
+}
+
+TEST(SceneTextTest, MarkupInAnotherPlayersTextIsBrokenUp) {
+  EXPECT_EQ(PlainSceneText(u"{0xFF0000}red{END}"), u"{ 0xFF0000}red{ END}");
+  EXPECT_EQ(PlainSceneText(u"{ENd}"), u"{ ENd}");
+  EXPECT_EQ(PlainSceneText(u"a {b} {0"), u"a {b} {0");
+  EXPECT_EQ(PlainSceneText(u"%s%n"), u"%s%n");  // never a format: it stays as it is
+  EXPECT_EQ(PlainSceneText(u"{"), u"{");
+}
+
+}  // namespace
+}  // namespace vaelmoor::test
+
+namespace vaelmoor::test {
+namespace {
+
+TEST_F(PlayerDrawTest, NameTagBoxBySizeClassWithTheEmblemBesideIt) {
+  struct Case {
+    std::u16string name;
+    std::u16string tag;
+    int32_t box;
+    int32_t emblem_class;
+  };
+  const Case cases[] = {
+      {u"AAAAAAAA}i", u"", 93, 2},  // 70 pixels: class 2
+      {u"Ann", u"", 45, 0},         // "[]" is no tag
+      {u"Ann", u"AAAAAA", 69, 1},   // the 64-pixel tag decides
+      {u"AAAAAAAAAAAA", u"", 138, 3},
+  };
+  player_->m_marks.emblemKind = 2;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.name.begin(), c.name.end()));
+    player_->name.Assign(c.name);
+    player_->m_marks.tagText.Assign(c.tag);
+    log_.clear();
+    scene().Draw(1, 255, 255, 255, 255, nullptr, false);
+    const auto [x, y] = Screen();
+    const std::vector<ImageDraw> boxes = Drawn("box");
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].w, c.box);
+    EXPECT_EQ(boxes[0].x, x - c.box / 2);
+    EXPECT_EQ(boxes[0].y, y + 30 - 7);
+    EXPECT_EQ(boxes[0].colour, 0x96000000u);
+    EXPECT_EQ(boxes[1].colour, 0x01000000u);
+    EXPECT_EQ(Drawn("emblem" + std::to_string(c.emblem_class)).size(), 1u);
+  }
+}
+
+TEST_F(PlayerDrawTest, NameBoxColoursByTheFirstRuleThatHolds) {
+  struct Case {
+    const char* what;
+    int32_t theme, stage, channel, fate_war;
+    int8_t side;
+    int32_t own_level, level;
+    uint8_t hide_code;
+    uint8_t paired;
+    bool league;
+    bool group;
+    uint32_t colour;
+  };
+  const Case cases[] = {
+      {"plain", 1, 1, 0, 0, -1, 0, 0, 0, 0, false, false, 0x96000000u},
+      {"faction war, d = -12 on side 1", 10, 25, 5, 1, 1, 50, 62, 0, 0, false, false, 0xFFFF0072u},
+      {"faction war, d = 0 on side 0", 15, 21, 5, 1, 0, 50, 50, 0, 0, false, false, 0xA00043FFu},
+      {"faction war, d = 25 on side 2", 10, 28, 5, 1, 2, 75, 50, 0, 0, false, false, 0x328000FFu},
+      {"faction war without a side: no box", 10, 25, 5, 1, -1, 50, 50, 0, 0, false, false, 0},
+      {"faction war on another channel", 10, 25, 4, 1, 1, 50, 62, 0, 0, false, false, 0x96000000u},
+      {"name-hide code 5: no box", 1, 1, 0, 0, -1, 0, 0, 5, 0, false, false, 0},
+      {"a group member", 1, 1, 0, 0, -1, 0, 0, 5, 0, false, true, 0xC8B85000u},
+      {"paired without the league", 1, 1, 0, 0, -1, 0, 0, 0, 1, false, false, 0xC8FF0000u},
+      {"paired in the league off its maps", 1, 1, 0, 0, -1, 0, 0, 0, 1, true, false, 0},
+      {"the side maps", 110, 64, 0, 0, -1, 0, 0, 0, 0, false, false, 0xC8FF0000u},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    stage_.theme = c.theme;
+    stage_.stage = c.stage;
+    stage_.channel = c.channel;
+    events_.fateWar = c.fate_war;
+    player_->m_marks.factionWarSide = c.side;
+    own_state_.level = c.own_level;
+    player_->m_marks.level = static_cast<uint8_t>(c.level);
+    player_->m_marks.nameHideCode = c.hide_code;
+    player_->m_marks.paired = c.paired;
+    events_.leagueActive = c.league;
+    stage_.group = c.group ? std::vector<int32_t>{player_->serverId} : std::vector<int32_t>{};
+    EXPECT_EQ(PlayerNameBoxColour(scene(), *player_, 0), c.colour);
+  }
+  stage_.theme = 1;
+  EXPECT_EQ(PlayerNameBoxColour(scene(), *player_, 1), 0x960000FFu);
+  EXPECT_EQ(PlayerNameBoxColour(scene(), *player_, 2), 0x96FF0000u);
+}
+
+TEST_F(PlayerDrawTest, DuringAGuildWarOnlyTheWarringGuildsAreNamed) {
+  player_->m_guildId = 40;
+  stage_.guildWar = 2;
+  stage_.enemyGuild = 40;
+  scene().Draw(1, 255, 255, 255, 255, nullptr, false);
+  EXPECT_TRUE(Drawn("box").empty()) << "not in the war list";
+  own_state_.warList = {u"Other"};
+  scene().Draw(1, 255, 255, 255, 255, nullptr, false);
+  EXPECT_EQ(Drawn("box").size(), 2u);
+  log_.clear();
+  stage_.enemyGuild = 41;  // an uninvolved guild
+  scene().Draw(1, 255, 255, 255, 255, nullptr, false);
+  EXPECT_TRUE(Drawn("box").empty());
+  EXPECT_EQ(Drawn("body").size(), 1u);
+}
+
+}  // namespace
+}  // namespace vaelmoor::test
