@@ -351,6 +351,18 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   uint8_t m_restrictedContact = 0;
   std::array<uint16_t, 2> m_reportWords{};
 
+  // What skill use reads: the special states of skills 10408, 11208 and 11408 (set: those skills
+  // go to the field server, others are refused), the battle-mode byte, the mode value (6 holds
+  // the non-area skills back) and the two state bytes and the state value that refuse 91014.
+  std::array<uint8_t, 3> m_specialStates{};
+  uint8_t m_battleMode = 0;
+  int32_t m_modeValue = 0;
+  std::array<uint8_t, 2> m_actionStateBytes{};
+  int32_t m_actionStateValue = 0;
+  // The team bytes the hit pass compares: the arena team (-1 none) and the war side byte.
+  int8_t m_teamA = -1;
+  int8_t m_sideByte = -1;
+
   // Report bookkeeping: the values last reported.
   int8_t m_cSentDirection = 0;
   float m_fSentMoveSpeed = 0.0f;

@@ -1,17 +1,21 @@
 #include "skills/skills_wiring.h"
 
 #include "skills/effect_updater.h"
+#include "skills/skill_use.h"
 #include "stage/effect_update_port.h"
+#include "stage/stage_skill_port.h"
 
 namespace vaelmoor {
 namespace {
 
 EffectUpdater g_effect_updater;
+SkillUse g_skill_use;
 
 }  // namespace
 
 void InstallSkills() {
   SetEffectUpdatePort(&g_effect_updater);
+  SetStageSkillPort(&g_skill_use);
 }
 
 }  // namespace vaelmoor

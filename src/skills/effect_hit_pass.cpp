@@ -1,0 +1,53 @@
+#include "skills/effect_hit_pass.h"
+
+#include "objects/effect_object.h"
+#include "objects/my_player_object.h"
+#include "skills/effect_updater.h"
+#include "skills/monster_hits.h"
+#include "stage/my_stage.h"
+
+namespace vaelmoor {
+namespace {
+
+bool LocalSideIsMonsterSide() {
+  const jObject_MyPlayer* own = g_pMyStage != nullptr ? g_pMyStage->LocalPlayer : nullptr;
+  return own != nullptr && (own->m_sideByte == 2 || own->m_sideByte == 3);
+}
+
+}  // namespace
+
+HitPassKind EffectHitPass::PassOf(const jObject_Effect& effect) {
+  const int32_t kind = effect.typeId;
+  if ((kind >= 3000 && kind <= 3999) || (kind >= 6000 && kind <= 6999) ||
+      (kind == 1248 && LocalSideIsMonsterSide()))
+    return HitPassKind::kMonsterEffect;
+  if (kind >= 4001 && kind <= 4499) return HitPassKind::kProjectile;
+  return HitPassKind::kPlayerEffect;
+}
+
+void EffectHitPass::Run(jObject_Effect& effect, double startX) {
+  if (effect.inUse != 0 && effect.active != 0) {
+    if (!RunPasses(effect, startX)) return;
+    EffectUpdater::RunGravityStep(effect);
+  }
+  EffectUpdater::RunOutOfWorldChecks(effect);
+}
+
+bool EffectHitPass::RunPasses(jObject_Effect& effect, double startX) {
+  switch (PassOf(effect)) {
+    case HitPassKind::kMonsterEffect:
+      // The strikes of monster attacks on the local player come with their own pass.
+      return true;
+    case HitPassKind::kProjectile:
+      return true;
+    case HitPassKind::kPlayerEffect:
+      return RunPlayerEffectPass(effect, startX);
+  }
+  return true;
+}
+
+bool EffectHitPass::RunPlayerEffectPass(jObject_Effect& effect, double startX) {
+  return MonsterHits::Scan(effect, startX);
+}
+
+}  // namespace vaelmoor
