@@ -362,6 +362,19 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   // The team bytes the hit pass compares: the arena team (-1 none) and the war side byte.
   int8_t m_teamA = -1;
   int8_t m_sideByte = -1;
+  // The status a hit inflicted (kind, time, and the strength is m_ailmentLevel), the status
+  // guard, the monster and the effect kind of the last monster hit, and the last-hit skill.
+  uint8_t m_statusKind = 0;
+  uint16_t m_statusTime = 0;
+  int32_t m_statusGuard = 0;
+  int32_t m_hitByMonsterId = -1;
+  int32_t m_hitByKind = 0;
+  int32_t m_lastHitSkillId = 0;
+  uint8_t m_lastHitSkillLevel = 0;
+  void SetLastHitSkill(int32_t skillId, uint8_t level) {
+    m_lastHitSkillId = skillId;
+    m_lastHitSkillLevel = level;
+  }
 
   // Report bookkeeping: the values last reported.
   int8_t m_cSentDirection = 0;

@@ -3,6 +3,7 @@
 #include "objects/effect_object.h"
 #include "objects/my_player_object.h"
 #include "skills/effect_updater.h"
+#include "skills/monster_effect_strikes.h"
 #include "skills/monster_hits.h"
 #include "stage/my_stage.h"
 
@@ -36,8 +37,7 @@ void EffectHitPass::Run(jObject_Effect& effect, double startX) {
 bool EffectHitPass::RunPasses(jObject_Effect& effect, double startX) {
   switch (PassOf(effect)) {
     case HitPassKind::kMonsterEffect:
-      // The strikes of monster attacks on the local player come with their own pass.
-      return true;
+      return MonsterEffectStrikes::Run(effect, startX);
     case HitPassKind::kProjectile:
       return true;
     case HitPassKind::kPlayerEffect:

@@ -18,6 +18,7 @@
 #include "resources/motion_set.h"
 #include "skills/effect_hit_fields.h"
 #include "skills/hit_bookkeeping.h"
+#include "skills/hit_damage.h"
 #include "skills/hit_messages.h"
 #include "skills/skills_state.h"
 #include "stage/my_stage.h"
@@ -168,10 +169,6 @@ struct Candidate {
 
 }  // namespace
 
-void MonsterHits::TurnTowards(jObject_Monster& monster, const jObject_Effect& effect) {
-  monster.SetDirection(monster.GetX() >= effect.GetX() ? -1 : 1);
-}
-
 bool MonsterHits::Scan(jObject_Effect& effect, double startX) {
   if (g_pProject == nullptr || g_pMyStage == nullptr) return true;
   const uint8_t target = effect.targetKind;
@@ -207,7 +204,7 @@ bool MonsterHits::Scan(jObject_Effect& effect, double startX) {
     if (id < 0) {
       monster.pendingDamage = F::Power(effect);
       monster.attackerId = effect.serverId;
-      if (id == -1 || id <= -10) TurnTowards(monster, effect);
+      if (id == -1 || id <= -10) HitDamage::TurnTowards(monster, effect);
     } else if (effect.serverId == MyCharacterId) {
       Report(effect, monster, startX);
     }

@@ -5,7 +5,6 @@
 namespace vaelmoor {
 
 class jObject_Effect;
-class jObject_Monster;
 
 // The monster scan of the player-effect pass: the monsters the effect touches, nearest first
 // and within 800 pixels, take its hits; a monster hit by the local player's effect is reported
@@ -18,9 +17,6 @@ class MonsterHits {
   // `startX`: the effect's x before this update moved it. False when the rule of skill 32508
   // ends the whole update.
   static bool Scan(jObject_Effect& effect, double startX);
-
-  // The victim turns towards the effect: -1 when it stands at or right of the effect.
-  static void TurnTowards(jObject_Monster& monster, const jObject_Effect& effect);
 };
 
 }  // namespace vaelmoor

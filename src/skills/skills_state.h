@@ -33,6 +33,8 @@ struct SkillsState {
   int32_t HitCounter = 0;
   int32_t ReleasedChargeLevel = 0;
   int32_t PvpDamageReduction = 0;
+  // The stage's own faction-battle side (-1 none).
+  int32_t StageFactionSide = -1;
 };
 
 SkillsState& GetSkillsState();

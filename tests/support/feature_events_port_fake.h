@@ -13,8 +13,10 @@ class FeatureEventsPortFake final : public FeatureEventsPort {
   FeatureEventsPortFake& operator=(const FeatureEventsPortFake&) = delete;
 
   bool KbQuizMap() override { return kb_quiz_map; }
+  bool MiniGameRunning() override { return mini_game; }
 
   bool kb_quiz_map = false;
+  bool mini_game = false;
 };
 
 }  // namespace vaelmoor::test
