@@ -371,6 +371,10 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   int32_t m_hitByKind = 0;
   int32_t m_lastHitSkillId = 0;
   uint8_t m_lastHitSkillLevel = 0;
+  // The party (-1 none), the busy byte of player-versus-player hits and the battle-map bytes.
+  int32_t m_partyId = -1;
+  uint8_t m_pvpBusy = 0;
+  std::array<uint8_t, 2> m_battleBytes{};
   void SetLastHitSkill(int32_t skillId, uint8_t level) {
     m_lastHitSkillId = skillId;
     m_lastHitSkillLevel = level;

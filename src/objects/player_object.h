@@ -437,6 +437,17 @@ class jObject_Player : public jObject, public CVaelmoor_Musa {
   uint8_t m_sliding = 0;
   float m_slideSpeed = 0.0f;
   int32_t m_soulStateTicks = 0;  // ticks spent in the current step of the soul-warrior change
+  // What the effects' hit pass reads of the player: its party (-1 none), faction side (-1 none)
+  // and whether it is locked out of the battle, its war side byte, the player-versus-player flag,
+  // protection and hit lock, and the two battle-map bytes.
+  int32_t m_partyId = -1;
+  int32_t m_factionSide = -1;
+  uint8_t m_factionLocked = 0;
+  int8_t m_sideByte = -1;
+  uint8_t m_pvpFlag = 0;
+  uint8_t m_pvpProtected = 0;
+  uint8_t m_hitLock = 0;
+  std::array<uint8_t, 2> m_battleBytes{};
 
  private:
   // The jump particles of the take-off (motion 5) and of the rise (motion 6).

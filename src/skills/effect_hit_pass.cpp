@@ -5,6 +5,8 @@
 #include "skills/effect_updater.h"
 #include "skills/monster_effect_strikes.h"
 #include "skills/monster_hits.h"
+#include "skills/player_scans.h"
+#include "skills/player_strikes.h"
 #include "stage/my_stage.h"
 
 namespace vaelmoor {
@@ -47,6 +49,16 @@ bool EffectHitPass::RunPasses(jObject_Effect& effect, double startX) {
 }
 
 bool EffectHitPass::RunPlayerEffectPass(jObject_Effect& effect, double startX) {
+  bool may_hit_local = false;
+  switch (PlayerScans::Run(effect, may_hit_local)) {
+    case PlayerScanResult::kEndUpdate:
+      return false;
+    case PlayerScanResult::kScanned:
+      PlayerStrikes::Run(effect, may_hit_local);
+      break;
+    case PlayerScanResult::kSkipped:
+      break;
+  }
   return MonsterHits::Scan(effect, startX);
 }
 

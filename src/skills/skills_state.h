@@ -35,6 +35,8 @@ struct SkillsState {
   int32_t PvpDamageReduction = 0;
   // The stage's own faction-battle side (-1 none).
   int32_t StageFactionSide = -1;
+  // While 0 the player scans first ask whether the owner may be attacked here.
+  uint8_t PvpExposed = 0;
 };
 
 SkillsState& GetSkillsState();

@@ -21,7 +21,12 @@ class EventGamesPortFake final : public EventGamesPort {
     return slot == 0 || slot == 1 ? extras[slot] : 0;
   }
 
+  int32_t BattleMapState() override { return battle_state; }
+  bool IsBattleMapFriendlyHit(uint8_t, uint8_t, uint8_t) override { return friendly; }
+
   bool gamble_open = false;
+  int32_t battle_state = 0;
+  bool friendly = false;
   std::array<int32_t, 2> cards{-1, -1};
   std::array<int32_t, 2> extras{};
 };
