@@ -7,6 +7,7 @@
 #include "skills/monster_hits.h"
 #include "skills/player_scans.h"
 #include "skills/player_strikes.h"
+#include "skills/projectile_pass.h"
 #include "stage/my_stage.h"
 
 namespace vaelmoor {
@@ -41,6 +42,7 @@ bool EffectHitPass::RunPasses(jObject_Effect& effect, double startX) {
     case HitPassKind::kMonsterEffect:
       return MonsterEffectStrikes::Run(effect, startX);
     case HitPassKind::kProjectile:
+      ProjectilePass::Run(effect, startX);
       return true;
     case HitPassKind::kPlayerEffect:
       return RunPlayerEffectPass(effect, startX);
