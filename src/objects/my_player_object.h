@@ -375,6 +375,9 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   int32_t m_partyId = -1;
   uint8_t m_pvpBusy = 0;
   std::array<uint8_t, 2> m_battleBytes{};
+  // The pet-out byte and the three action-lock bytes the grab rules read.
+  uint8_t m_petOut = 0;
+  std::array<uint8_t, 3> m_actionLocks{};
   void SetLastHitSkill(int32_t skillId, uint8_t level) {
     m_lastHitSkillId = skillId;
     m_lastHitSkillLevel = level;

@@ -448,6 +448,10 @@ class jObject_Player : public jObject, public CVaelmoor_Musa {
   uint8_t m_pvpProtected = 0;
   uint8_t m_hitLock = 0;
   std::array<uint8_t, 2> m_battleBytes{};
+  // The pet-out byte, the three action-lock bytes and the mode code the grab rules read.
+  uint8_t m_petOut = 0;
+  std::array<uint8_t, 3> m_actionLocks{};
+  uint8_t m_modeCode = 0;
 
  private:
   // The jump particles of the take-off (motion 5) and of the rise (motion 6).

@@ -3,12 +3,14 @@
 #include "objects/effect_object.h"
 #include "objects/my_player_object.h"
 #include "skills/effect_updater.h"
+#include "skills/hit_pass_rules.h"
 #include "skills/monster_effect_strikes.h"
 #include "skills/monster_hits.h"
 #include "skills/player_scans.h"
 #include "skills/player_strikes.h"
 #include "skills/projectile_pass.h"
 #include "stage/my_stage.h"
+#include "stage/stage_state.h"
 
 namespace vaelmoor {
 namespace {
@@ -38,6 +40,7 @@ void EffectHitPass::Run(jObject_Effect& effect, double startX) {
 }
 
 bool EffectHitPass::RunPasses(jObject_Effect& effect, double startX) {
+  HitPassRules::CancelEffects(effect);
   switch (PassOf(effect)) {
     case HitPassKind::kMonsterEffect:
       return MonsterEffectStrikes::Run(effect, startX);
@@ -51,6 +54,12 @@ bool EffectHitPass::RunPasses(jObject_Effect& effect, double startX) {
 }
 
 bool EffectHitPass::RunPlayerEffectPass(jObject_Effect& effect, double startX) {
+  // Particles that effects pop need the particle manager's touched-particle look-up (not yet).
+  HitPassRules::StopOnFlaggedPlayers(effect);
+  if (effect.typeId == 1111 && GetStageState().CurrentTheme != 1961) {
+    if (!HitPassRules::RunGrab(effect)) return false;
+    return MonsterHits::Scan(effect, startX);
+  }
   bool may_hit_local = false;
   switch (PlayerScans::Run(effect, may_hit_local)) {
     case PlayerScanResult::kEndUpdate:

@@ -70,7 +70,7 @@ int32_t BaseDamage(const jObject_Effect& effect, const MyInfoState& info, bool m
   const int32_t sl = effect.casterLevel;
   if (!OnMap(1, 1)) return HitDamage::Base(power, d, b, sl, mayMiss);
   int32_t base = 0;
-  for (int32_t i = 0; i < 60; ++i) {
+  for (int32_t i = 0; i < kMonsterSlots; ++i) {
     const jObject_Monster* monster = g_pProject->GetMonster(i);
     if (monster == nullptr || monster->serverId != effect.serverId) continue;
     base = monster->GetModeByte() == 0 ? 1 : HitDamage::Base(power, d, b, sl, mayMiss);

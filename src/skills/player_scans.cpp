@@ -21,7 +21,6 @@ namespace {
 
 using F = EffectHitFields;
 
-constexpr int32_t kPlayerSlots = 250;
 constexpr int32_t kNoneHit = 100000;
 
 bool InPlayerHitList(const jObject_Effect& effect, int32_t id) {

@@ -28,7 +28,7 @@ constexpr double kMonsterReach = 400.0;
 constexpr double kPlayerShare = 0.12;
 
 bool OwnerFlagged(const jObject_Effect& effect) {
-  for (int32_t i = 0; i < 250; ++i) {
+  for (int32_t i = 0; i < kPlayerSlots; ++i) {
     const jObject_Player* p = g_pProject->GetPlayer(i);
     if (p != nullptr && p->serverId == effect.serverId) return p->m_pvpFlag != 0;
   }
@@ -95,7 +95,7 @@ bool InHitList(const jObject_Effect& effect, int32_t id) {
 }
 
 void HitOneMonster(jObject_Effect& effect, double startX) {
-  for (int32_t slot = 0; slot < 60; ++slot) {
+  for (int32_t slot = 0; slot < kMonsterSlots; ++slot) {
     jObject_Monster* m = g_pProject->GetMonster(slot);
     if (m == nullptr || m->inUse == 0 || m->active == 0 || m->untouchable != 0) continue;
     if (m->state == 4 || m->state == 5 || InHitList(effect, m->serverId)) continue;
