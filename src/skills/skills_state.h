@@ -37,6 +37,9 @@ struct SkillsState {
   int32_t StageFactionSide = -1;
   // While 0 the player scans first ask whether the owner may be attacked here.
   uint8_t PvpExposed = 0;
+  // The option byte a used skill's record copies, and the global cool-down (frames) a use sets.
+  uint8_t SkillOptionByte = 0;
+  int32_t GlobalCoolDown = 0;
 };
 
 SkillsState& GetSkillsState();

@@ -20,6 +20,7 @@
 #include "support/dialog_rules_port_fake.h"
 #include "support/event_games_port_fake.h"
 #include "support/event_map_port_fake.h"
+#include "support/field_own_player_port_fake.h"
 #include "support/notice_lines_record.h"
 #include "support/own_state_stage_port_fake.h"
 #include "support/skill_perform_port_fake.h"
@@ -55,6 +56,7 @@ class SkillUseTest : public SkillsTest {
     info_->equipment[0].itemId = 8040001;
     info_->equipment[1].itemId = 8110001;
     g_pMyInfoState = info_.get();
+    SetSkillUsePort(&use_);  // the installer put the stage's own in
   }
   void TearDown() override {
     g_pMyInfoState = nullptr;
@@ -159,6 +161,31 @@ TEST_F(SkillUseTest, PerformedUseTakesItsCostsStartsTheCoolDownAndReports) {
   SkillUse::Use(g_pMyStage, kTab, kIndex, 0);
   EXPECT_EQ(perform_.calls.size(), 1u);
   EXPECT_EQ(use_.sent118.size(), 1u);
+}
+
+TEST_F(SkillUseTest, PerformedUseSendsMessage118ToTheFieldServerOnceInItsCoolDown) {
+  LoopbackServer server;
+  ASSERT_TRUE(server.ok());
+  GetFieldServer().SetCloseNotice(false);
+  ASSERT_EQ(GetFieldServer().Connect(0, 100, "127.0.0.1", server.port()), 1u);
+  ASSERT_TRUE(server.WaitAccepted(1));
+  SendSerial = 300;
+  FieldOwnPlayerPortFake own_player;
+  own_player.player = FieldOwnPlayer{.x = 400.0f, .y = 300.0f, .direction = 1};
+  InstallSkills();  // the stage's own skill-use side: message 118 goes to the field server
+
+  Learn(10101);
+  GetStageSkillPort().UseSkill(kTab, kIndex, 0);
+  GetStageSkillPort().UseSkill(kTab, kIndex, 0);  // in the cool-down: nothing
+
+  const auto sent = SentBeforeMarker(server);
+  ASSERT_EQ(sent.size(), 1u);
+  ASSERT_EQ(sent[0].size(), 32u);
+  EXPECT_EQ(GetLe16(sent[0].data() + 2), 118);
+  EXPECT_EQ(sent[0][12], kTab);
+  EXPECT_EQ(sent[0][13], kIndex);
+  EXPECT_EQ(GetSkillsState().GlobalCoolDown, 120);
+  GetFieldServer().Disconnect();
 }
 
 TEST_F(SkillUseTest, RefusedPerformTakesNoCosts) {

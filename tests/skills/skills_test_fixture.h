@@ -13,7 +13,9 @@
 #include "skills/skills_wiring.h"
 #include "stage/effect_update_port.h"
 #include "stage/my_stage.h"
+#include "stage/stage_skill_port.h"
 #include "stage/stage_state.h"
+#include "state/skill_use_port.h"
 #include "support/scratch_dir.h"
 #include "world/scene_project.h"
 #include "world/world_state.h"
@@ -44,6 +46,8 @@ class SkillsTest : public ScratchDirTest {
   }
   void TearDown() override {
     SetEffectUpdatePort(nullptr);
+    SetStageSkillPort(nullptr);
+    SetSkillUsePort(nullptr);
     g_pMyStage = nullptr;
     stage_.reset();
     own_holder_.reset();
