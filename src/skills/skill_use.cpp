@@ -102,6 +102,19 @@ bool CurrentThemeIn(int32_t low, int32_t high) {
   return theme >= low && theme <= high;
 }
 
+// A running runtime quest or theme 100's stages 41 and 42 refuse the use with notice 1010195.
+bool QuestOrTrialBlocks() {
+  if (GetDialogRulesPort().RuntimeQuestRunning()) {
+    Notice(1010195, kLightRed);
+    return true;
+  }
+  if (OnMap(100, {41, 42})) {
+    Notice(1010195, kLightRed, 1000);
+    return true;
+  }
+  return false;
+}
+
 // Step 19 in soul-warrior form; true when the use goes on.
 bool SoulFormChecks(MyInfoState& info, const jObject_MyPlayer& player, int32_t id) {
   const StageState& stage = GetStageState();
@@ -115,15 +128,7 @@ bool SoulFormChecks(MyInfoState& info, const jObject_MyPlayer& player, int32_t i
     Notice(1074120, kLightRed);
     return false;
   }
-  if (GetDialogRulesPort().RuntimeQuestRunning()) {
-    Notice(1010195, kLightRed);
-    return false;
-  }
-  if (OnMap(100, {41, 42})) {
-    Notice(1010195, kLightRed, 1000);
-    return false;
-  }
-  return true;
+  return !QuestOrTrialBlocks();
 }
 
 // Step 19 in the normal form; true when the use goes on.
@@ -145,14 +150,7 @@ bool NormalFormChecks(MyInfoState& info, const jObject_MyPlayer& player, int32_t
       Notice(1090045, kLightRed);
       return false;
     }
-    if (GetDialogRulesPort().RuntimeQuestRunning()) {
-      Notice(1010195, kLightRed);
-      return false;
-    }
-    if (OnMap(100, {41, 42})) {
-      Notice(1010195, kLightRed, 1000);
-      return false;
-    }
+    if (QuestOrTrialBlocks()) return false;
   }
   if (id != 1 && id != 3 && !InAreaOrSpecial(id)) {
     if (weapon >= 8090011 && weapon <= 8090020) {

@@ -22,18 +22,13 @@ class MonsterEffectStrikesTest : public HitPassTest {
     HitPassTest::SetUp();
     MakeTouchable(*own_);
     own_->serverId = kOwnId;
-    info_ = std::make_unique<MyInfoState>();
-    info_->OnStageEnter();
-    info_->loaded = 1;
+    info_ = &InstallOwnInfo();
     info_->maxHp = info_->hp = 1000;
     info_->level = 10;
     info_->combatValue = 20;
-    g_pMyInfoState = info_.get();
     CrtSrand(7);
   }
   void TearDown() override {
-    g_pMyInfoState = nullptr;
-    info_.reset();
     ResetSkillsState();
     HitPassTest::TearDown();
   }
@@ -46,7 +41,7 @@ class MonsterEffectStrikesTest : public HitPassTest {
     return effect;
   }
 
-  std::unique_ptr<MyInfoState> info_;
+  MyInfoState* info_ = nullptr;
 };
 
 TEST_F(MonsterEffectStrikesTest, StrikeRollsTheDamageAndFacesTheAttack) {

@@ -25,22 +25,14 @@ class MonsterHitsTest : public HitPassTest {
  protected:
   void SetUp() override {
     HitPassTest::SetUp();
-    info_ = std::make_unique<MyInfoState>();
-    info_->OnStageEnter();
-    info_->loaded = 1;
+    info_ = &InstallOwnInfo();
     info_->skillTab1[0] = SkillData{.id = kOwnedSkill, .level = 1};
-    g_pMyInfoState = info_.get();
-    ASSERT_TRUE(server_.ok());
-    GetFieldServer().SetCloseNotice(false);
-    ASSERT_EQ(GetFieldServer().Connect(0, 100, "127.0.0.1", server_.port()), 1u);
-    ASSERT_TRUE(server_.WaitAccepted(1));
+    ASSERT_NO_FATAL_FAILURE(ConnectFieldServer(server_));
     SendSerial = 300;
     spawns_.refuse = true;  // recorded only: the pool keeps the test's effects
   }
   void TearDown() override {
     GetFieldServer().Disconnect();
-    g_pMyInfoState = nullptr;
-    info_.reset();
     ResetSkillsState();
     HitPassTest::TearDown();
   }
@@ -64,7 +56,7 @@ class MonsterHitsTest : public HitPassTest {
   }
 
   LoopbackServer server_;
-  std::unique_ptr<MyInfoState> info_;
+  MyInfoState* info_ = nullptr;
   SkillEffectSpawnPortFake spawns_;
 };
 

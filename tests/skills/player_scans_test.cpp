@@ -28,16 +28,11 @@ class PlayerScansTest : public HitPassTest {
     own_->serverId = kOwnId;
     MakeTouchable(Player(0, 5, 405.0, 300.0));
     MakeTouchable(Player(1, 9, 395.0, 300.0));
-    info_ = std::make_unique<MyInfoState>();
-    info_->OnStageEnter();
-    info_->loaded = 1;
+    info_ = &InstallOwnInfo();
     info_->maxHp = info_->hp = 1000;
-    g_pMyInfoState = info_.get();
     CrtSrand(3);
   }
   void TearDown() override {
-    g_pMyInfoState = nullptr;
-    info_.reset();
     ResetSkillsState();
     HitPassTest::TearDown();
   }
@@ -61,7 +56,7 @@ class PlayerScansTest : public HitPassTest {
     return own_->GetLockState() != 0;
   }
 
-  std::unique_ptr<MyInfoState> info_;
+  MyInfoState* info_ = nullptr;
 };
 
 TEST_F(PlayerScansTest, LowestIdsTakeTheHitsAndTheLocalPlayerOnlyBelowThem) {

@@ -23,16 +23,11 @@ class ProjectilePassTest : public HitPassTest {
     HitPassTest::SetUp();
     MakeTouchable(*own_);
     own_->serverId = kOwnId;
-    info_ = std::make_unique<MyInfoState>();
-    info_->OnStageEnter();
-    info_->loaded = 1;
-    g_pMyInfoState = info_.get();
+    info_ = &InstallOwnInfo();
     spawns_.refuse = true;
     CrtSrand(5);
   }
   void TearDown() override {
-    g_pMyInfoState = nullptr;
-    info_.reset();
     ResetSkillsState();
     HitPassTest::TearDown();
   }
@@ -46,7 +41,7 @@ class ProjectilePassTest : public HitPassTest {
     return effect;
   }
 
-  std::unique_ptr<MyInfoState> info_;
+  MyInfoState* info_ = nullptr;
   SkillEffectSpawnPortFake spawns_;
 };
 
@@ -86,10 +81,7 @@ TEST_F(ProjectilePassTest, AStruckPlayerLosesAtLeastOneEvenOnAMiss) {
 
 TEST_F(ProjectilePassTest, OneMonsterAFrameInSlotOrderAndTheOwnHitIsReported) {
   LoopbackServer server;
-  ASSERT_TRUE(server.ok());
-  GetFieldServer().SetCloseNotice(false);
-  ASSERT_EQ(GetFieldServer().Connect(0, 100, "127.0.0.1", server.port()), 1u);
-  ASSERT_TRUE(server.WaitAccepted(1));
+  ASSERT_NO_FATAL_FAILURE(ConnectFieldServer(server));
   SendSerial = 300;
 
   jObject_Monster& first = Monster(0, 4, 420.0, 300.0);

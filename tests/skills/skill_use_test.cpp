@@ -48,19 +48,14 @@ class SkillUseTest : public SkillsTest {
     ResetSkillsState();
     ResetGameDataState();
     LoginKind = "0";
-    info_ = std::make_unique<MyInfoState>();
-    info_->OnStageEnter();
-    info_->loaded = 1;
+    info_ = &InstallOwnInfo();
     info_->hp = info_->maxHp = 100;
     info_->mp = info_->maxMp = 100;
     info_->equipment[0].itemId = 8040001;
     info_->equipment[1].itemId = 8110001;
-    g_pMyInfoState = info_.get();
     SetSkillUsePort(&use_);  // the installer put the stage's own in
   }
   void TearDown() override {
-    g_pMyInfoState = nullptr;
-    info_.reset();
     LoginKind.clear();
     AccountLevel = 0;
     ResetGameDataState();
@@ -87,7 +82,7 @@ class SkillUseTest : public SkillsTest {
   StringTableFixture strings_{{1022035, 1010080, 1090045, 1120021, 1090017, 1090071, 1022064,
                                1062004, 1034006, 1034009, 1090073, 1020024, 1081009, 1052004,
                                1052012, 1010195, 1074120, 1010062, 1090072}};
-  std::unique_ptr<MyInfoState> info_;
+  MyInfoState* info_ = nullptr;
   SkillPerformPortFake perform_;
   SkillUsePortFake use_;
   OwnStateStagePortFake icons_;
@@ -95,10 +90,7 @@ class SkillUseTest : public SkillsTest {
 
 TEST_F(SkillUseTest, SpecialStateSendsItsSkillToTheFieldServerByteForByte) {
   LoopbackServer server;
-  ASSERT_TRUE(server.ok());
-  GetFieldServer().SetCloseNotice(false);
-  ASSERT_EQ(GetFieldServer().Connect(0, 100, "127.0.0.1", server.port()), 1u);
-  ASSERT_TRUE(server.WaitAccepted(1));
+  ASSERT_NO_FATAL_FAILURE(ConnectFieldServer(server));
   SendSerial = 300;  // the message itself carries serial 0
 
   own_->m_specialStates[0] = 1;
@@ -165,10 +157,7 @@ TEST_F(SkillUseTest, PerformedUseTakesItsCostsStartsTheCoolDownAndReports) {
 
 TEST_F(SkillUseTest, PerformedUseSendsMessage118ToTheFieldServerOnceInItsCoolDown) {
   LoopbackServer server;
-  ASSERT_TRUE(server.ok());
-  GetFieldServer().SetCloseNotice(false);
-  ASSERT_EQ(GetFieldServer().Connect(0, 100, "127.0.0.1", server.port()), 1u);
-  ASSERT_TRUE(server.WaitAccepted(1));
+  ASSERT_NO_FATAL_FAILURE(ConnectFieldServer(server));
   SendSerial = 300;
   FieldOwnPlayerPortFake own_player;
   own_player.player = FieldOwnPlayer{.x = 400.0f, .y = 300.0f, .direction = 1};
