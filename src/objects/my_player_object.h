@@ -378,6 +378,13 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   // The pet-out byte and the three action-lock bytes the grab rules read.
   uint8_t m_petOut = 0;
   std::array<uint8_t, 3> m_actionLocks{};
+  // What player strikes read and write: the evasion flags of skills 10110 and 11110, the factor
+  // of the owner bonus (0 none), the status resistance (0 none) and the knock-back x and flag.
+  std::array<uint8_t, 2> m_evadeFlags{};
+  int32_t m_damageTakenFactor = 0;
+  int32_t m_statusResistValue = 0;
+  int32_t m_knockBackX = 0;
+  uint8_t m_knockBackFlag = 0;
   void SetLastHitSkill(int32_t skillId, uint8_t level) {
     m_lastHitSkillId = skillId;
     m_lastHitSkillLevel = level;

@@ -400,6 +400,7 @@ class jObject_Player : public jObject, public CVaelmoor_Musa {
   std::array<char16_t, kGuildTextLength> m_guildMarkKey{};
   int32_t m_auraTimerC = 0;
   uint8_t m_stateByte = 0;
+  int8_t m_bonusSkillLevel = 0;  // the level index of skill 10602 (the owner bonus)
   uint8_t m_auraBlocked = 0;
   uint8_t m_jumpEffectStyle = 0;
   int32_t m_titleStyleId = -1;

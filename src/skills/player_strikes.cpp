@@ -1,17 +1,23 @@
 #include "skills/player_strikes.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 
 #include "core/app_globals.h"
 #include "field/field_server.h"
 #include "field/field_state.h"
 #include "field/udp_client.h"
+#include "gamedata/skill_tables.h"
 #include "gui/notice_lines.h"
 #include "objects/effect_object.h"
 #include "objects/my_player_object.h"
 #include "objects/pet_object.h"
+#include "objects/player_object.h"
+#include "platform/crt_random.h"
 #include "platform/format.h"
 #include "skills/effect_hit_fields.h"
+#include "skills/effect_world.h"
 #include "skills/event_games_port.h"
 #include "skills/feature_events_port.h"
 #include "skills/hit_bookkeeping.h"
@@ -35,6 +41,48 @@ bool OnBattleMap() {
   return s.CurrentTheme == 103 && s.CurrentStage >= 11 && s.CurrentStage <= 15;
 }
 
+// Row `row` of the skill record's per-level values at `level` (1..40); 0.0 without the record, the
+// row or outside the levels.
+float SkillRow(int32_t skillId, size_t row, int32_t level) {
+  const SkillEntry* record = GetSkillTable().Find(skillId);
+  if (record == nullptr || row >= record->rows.size()) return 0.0f;
+  return SkillRowValue(record->rows[row], level);
+}
+
+// The in-use, active owner of the effect in state 11 while skill record 10602 exists: its
+// bonus row `row` as a signed byte; 0 otherwise.
+int32_t OwnerBonus(const jObject_Effect& effect, size_t row) {
+  const jObject_Player* owner = GetEffectOwnerPlayer(&effect);
+  if (owner == nullptr || owner->active == 0 || owner->m_stateByte != 11) return 0;
+  return static_cast<int8_t>(static_cast<int32_t>(SkillRow(10602, row, owner->m_bonusSkillLevel)));
+}
+
+constexpr std::array<int32_t, 14> kOwnerBonusSkills{10604, 10607, 10610, 13601, 13606,
+                                                    13609, 31602, 31605, 31608, 32602,
+                                                    32605, 32608, 51605, 52605};
+constexpr std::array<int32_t, 4> kGuardStatusSkills{10210, 11210, 13204, 14204};
+
+template <size_t N>
+bool In(const std::array<int32_t, N>& list, int32_t id) {
+  return std::find(list.begin(), list.end(), id) != list.end();
+}
+
+// The local player's level of skill `id`, 0 without it.
+int32_t OwnLevel(MyInfoState& info, int32_t id) {
+  const SkillData* skill = info.FindSkill(id);
+  return skill == nullptr ? 0 : static_cast<int8_t>(skill->level);
+}
+
+// A counter skill's flag (0 13408, 1 14208, 2 14408) rolled against its row 2 when its switch
+// is on and the local player has it with a table record.
+void RollCounter(jObject_MyPlayer& own, MyInfoState& info, size_t index, int32_t id) {
+  if (own.m_procEnabled[index] == 0 || GetSkillTable().Find(id) == nullptr) return;
+  const int32_t level = OwnLevel(info, id);
+  if (level < 1) return;
+  const auto chance = static_cast<int32_t>(SkillRow(id, 2, level));
+  own.m_procFlags[index] = chance > 0 && HitDamage::Roll100() <= chance ? 1 : 0;
+}
+
 bool CanBeHit(const jObject_MyPlayer& own) {
   return own.inUse != 0 && own.m_dead == 0 && own.m_noHit == 0;
 }
@@ -55,14 +103,29 @@ int32_t KindShare(const jObject_Effect& effect, int32_t base) {
   return base;
 }
 
-void StatusPart(jObject_Effect& effect, jObject_MyPlayer& own, const MyInfoState& info,
-                int32_t damage) {
-  const int32_t level = static_cast<int32_t>(F::LevelValue(effect));
+void StatusPart(jObject_Effect& effect, jObject_MyPlayer& own, MyInfoState& info, int32_t damage,
+                bool guard) {
+  const int32_t level =
+      info.FindItemIndex(8990078, 4) >= 0 ? 0 : static_cast<int32_t>(F::LevelValue(effect));
+  if (effect.skillId == 31302 || effect.skillId == 32302) {
+    damage = 1;
+    if (guard)
+      own.m_guardedDamage = 1;
+    else
+      own.SetLockState(1);
+  }
   const uint8_t hit = effect.ailmentKind;
   if (hit == 37) own.SetStanceByte(37);
   if (level < 1 || damage < 1 || hit == 0) return;
   const int32_t r = HitDamage::Roll100();
-  const int32_t chance = static_cast<int32_t>(level * 0.4);
+  const int32_t bonus = OwnerBonus(effect, 2) / 100;
+  int32_t chance = 0;
+  if ((guard && In(kGuardStatusSkills, effect.skillId)) || (!guard && effect.skillId == 112))
+    chance = static_cast<int32_t>(level * 0.15 + bonus);
+  else if (own.m_statusResistValue > 0)
+    chance = static_cast<int32_t>((0.4 - own.m_statusResistValue / 100 + bonus) * level);
+  else
+    chance = static_cast<int32_t>(level * 0.4 + bonus);
   if (r > chance) return;
   const int32_t r2 = HitDamage::Roll100();
   const int32_t resistance = info.GetValueByKind(hit);
@@ -77,7 +140,11 @@ void StatusPart(jObject_Effect& effect, jObject_MyPlayer& own, const MyInfoState
     GetUdpClient().SendToRelay(broadcast.data(), static_cast<int32_t>(FieldMsg727::kBytes));
   } else if (hit != 7) {
     if (hit == 2 || hit == 9 || hit == 12) own.m_ailmentLevel = effect.casterLevel;
-    if (hit == 38) own.SetDirection(effect.GetDirection());
+    if (hit == 38) {
+      own.m_knockBackX = static_cast<int32_t>(effect.GetX());
+      own.SetDirection(effect.GetDirection());
+      own.m_knockBackFlag = 1;
+    }
     own.SetStanceByte(hit);
   }
 }
@@ -88,8 +155,20 @@ void GuardPath(jObject_Effect& effect, jObject_MyPlayer& own, MyInfoState& info)
     own.m_guardState = 2;
     return;
   }
-  int32_t base = HitDamage::Base(F::Power(effect), info.GetValueForMonsters(), info.level,
-                                 effect.casterLevel, false);
+  // Evasion skills 10110 and 11110: a flag set takes the skill's share of the power.
+  int32_t share = 0;
+  const std::array<int32_t, 2> evasionSkills{10110, 11110};
+  for (size_t i = 0; i < evasionSkills.size(); ++i) {
+    const int32_t level = OwnLevel(info, evasionSkills[i]);
+    if (level < 1 || GetSkillTable().Find(evasionSkills[i]) == nullptr) continue;
+    share = static_cast<int32_t>(SkillRow(evasionSkills[i], 2, level));
+    own.m_evadeFlags[i] =
+        CrtRand() % 100 <= static_cast<int32_t>(SkillRow(evasionSkills[i], 4, level)) ? 1 : 0;
+  }
+  int32_t base = own.m_evadeFlags[0] != 0 || own.m_evadeFlags[1] != 0
+                     ? static_cast<int32_t>(static_cast<int64_t>(F::Power(effect)) * share / 100)
+                     : HitDamage::Base(F::Power(effect), info.GetValueForMonsters(), info.level,
+                                       effect.casterLevel, false);
   base = static_cast<int32_t>(info.GetActiveSkillRate(0) * base);
   base = HitDamage::Spread(base);
   if (g_pMyStage->CanAttackPlayer()) base -= GetSkillsState().PvpDamageReduction;
@@ -99,7 +178,7 @@ void GuardPath(jObject_Effect& effect, jObject_MyPlayer& own, MyInfoState& info)
   own.m_attackerId = effect.serverId;
   own.m_guardState = 2;
   own.SetLastHitSkill(effect.skillId, effect.skillFlag);
-  StatusPart(effect, own, info, base);
+  StatusPart(effect, own, info, base, true);
 }
 
 void NormalPath(jObject_Effect& effect, jObject_MyPlayer& own, MyInfoState& info) {
@@ -121,6 +200,9 @@ void NormalPath(jObject_Effect& effect, jObject_MyPlayer& own, MyInfoState& info
   if (base < 1) base = 1;
   if (AccountLevel.load() >= 1)
     AddGMNotice(FormatW(StringText(1062013), base), 255, 255, 255, 1000);
+  const double ownerBonus = OwnerBonus(effect, 1) / 100.0;
+  if (own.m_damageTakenFactor > 0 && ownerBonus > 0.0 && In(kOwnerBonusSkills, effect.skillId))
+    base += static_cast<int32_t>(base * own.m_damageTakenFactor * ownerBonus);
   if (OnBattleMap()) {
     own.SetLockState(-1);
     HitDamage::TurnTowards(own, effect);
@@ -130,9 +212,14 @@ void NormalPath(jObject_Effect& effect, jObject_MyPlayer& own, MyInfoState& info
   own.m_attackerId = effect.serverId;
   own.m_guardState = 0;
   own.m_guardStateNext = 0;
-  HitDamage::TurnTowards(own, effect);
+  if (own.m_knockBackFlag == 0) HitDamage::TurnTowards(own, effect);
   own.SetLastHitSkill(effect.skillId, effect.skillFlag);
-  StatusPart(effect, own, info, base);
+  RollCounter(own, info, 0, 13408);
+  if (own.m_procEnabled[1] == 0)
+    RollCounter(own, info, 2, 14408);
+  else
+    RollCounter(own, info, 1, 14208);
+  StatusPart(effect, own, info, base, false);
 }
 
 void PetTest(jObject_Effect& effect) {

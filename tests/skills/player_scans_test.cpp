@@ -3,13 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
+#include "gamedata/skill_tables.h"
 #include "hit_pass_fixture.h"
 #include "platform/crt_random.h"
 #include "skills/player_strikes.h"
 #include "skills/skills_state.h"
 #include "stage/effect_update_port.h"
 #include "state/my_info_state.h"
+#include "state/state_test_items.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -142,6 +146,146 @@ TEST_F(PlayerScansTest, Skill32508LateInItsFlightEndsTheUpdate) {
   effect.workA = 361;
   bool may_hit = false;
   EXPECT_EQ(PlayerScans::Run(effect, may_hit), PlayerScanResult::kEndUpdate);
+}
+
+// The strike test's damage, status and skill rules, on shots of owner 20 that no evasion escapes.
+class PlayerStrikesTest : public PlayerScansTest {
+ protected:
+  void SetUp() override {
+    PlayerScansTest::SetUp();
+    info_->evasion = 0;
+    jObject_Player& owner = Player(2, kOwner, 1400.0, 300.0);  // far off: never scanned
+    owner.active = 1;
+    owner.m_stateByte = 11;
+    owner.m_bonusSkillLevel = 1;
+  }
+  void TearDown() override {
+    GetSkillTable().Clear();
+    PlayerScansTest::TearDown();
+  }
+
+  // The pending hit value of one fresh shot of `skill` from seed 9.
+  int32_t Damage(int32_t skill) {
+    jObject_Effect& effect = Shot(-1);
+    effect.skillId = skill;
+    CrtSrand(9);
+    EXPECT_TRUE(Strike(effect));
+    return own_->GetLockState();
+  }
+  void Own(int32_t skill, std::vector<std::pair<int32_t, float>> rows) {
+    skills_.push_back({.id = skill, .rows = std::move(rows)});
+    ASSERT_TRUE(LoadTestSkills("M000011.spr", skills_));
+  }
+
+  std::vector<TestSkill> skills_;
+};
+
+TEST_F(PlayerStrikesTest, OwnerBonusOfSkill10602GrowsTheListedSkillsDamage) {
+  Own(10602, {{99, 0.0f}, {99, 50.0f}});  // row 1: R = 50 / 100
+  const int32_t plain = Damage(10604);
+  ASSERT_GT(plain, 1);
+  struct Case {
+    const char* name;
+    int32_t factor, skill;
+    uint8_t ownerState;
+    int32_t expected;
+  } cases[] = {{"listed skill", 2, 10604, 11, plain + plain},
+               {"no factor", 0, 10604, 11, plain},
+               {"skill not listed", 2, 10605, 11, plain},
+               {"owner not in state 11", 2, 10604, 3, plain}};
+  for (const Case& c : cases) {
+    own_->m_damageTakenFactor = c.factor;
+    g_pProject->GetPlayer(2)->m_stateByte = c.ownerState;
+    EXPECT_EQ(Damage(c.skill), c.expected) << c.name;
+  }
+}
+
+TEST_F(PlayerStrikesTest, StatusChanceResistanceAndThePocketItem) {
+  struct Case {
+    const char* name;
+    int32_t resist;
+    bool item;
+    int32_t skill;
+    float level;
+    uint8_t stance;
+  } cases[] = {{"chance 100 of a level 250", 0, false, 300, 250.0f, 2},
+               {"resistance 100 takes the chance below 0", 100, false, 300, 250.0f, 0},
+               {"item 8990078 in pocket 4 takes the level", 0, true, 300, 250.0f, 0},
+               {"skill 112 ignores the resistance: 700 x 0.15", 100, false, 112, 700.0f, 2}};
+  for (const Case& c : cases) {
+    own_->m_stanceByte = 0;
+    own_->m_statusResistValue = c.resist;
+    info_->pockets[3][0].itemId = c.item ? 8990078 : 0;
+    jObject_Effect& effect = Shot(-1);
+    effect.skillId = c.skill;
+    effect.fxFloatA = c.level;
+    effect.ailmentKind = 2;
+    effect.casterLevel = 4;
+    own_->m_ailmentLevel = 0;
+    EXPECT_TRUE(Strike(effect)) << c.name;
+    EXPECT_EQ(own_->m_stanceByte, c.stance) << c.name;
+    EXPECT_EQ(own_->m_ailmentLevel, c.stance == 0 ? 0 : 4) << c.name;
+  }
+}
+
+TEST_F(PlayerStrikesTest, KnockBackTakesTheShotsXAndFacingAndStopsTheTurn) {
+  jObject_Effect& effect = Shot(-1);
+  effect.SetPos(380.0, 300.0);
+  effect.direction = 1;
+  effect.fxFloatA = 250.0f;
+  effect.ailmentKind = 38;
+  own_->SetDirection(-1);
+  EXPECT_TRUE(Strike(effect));
+  EXPECT_EQ(own_->m_knockBackX, 380);
+  EXPECT_EQ(own_->m_knockBackFlag, 1);
+  EXPECT_EQ(own_->GetDirection(), 1);
+  EXPECT_EQ(own_->m_stanceByte, 38);
+
+  jObject_Effect& next = Shot(-1);  // with the flag set a plain hit leaves the facing
+  next.SetPos(380.0, 300.0);
+  EXPECT_TRUE(Strike(next));
+  EXPECT_EQ(own_->GetDirection(), 1);
+}
+
+TEST_F(PlayerStrikesTest, SkillsThatMakeEveryHitOne) {
+  for (int32_t skill : {31302, 32302}) EXPECT_EQ(Damage(skill), 1) << skill;
+}
+
+TEST_F(PlayerStrikesTest, CounterSkillsRollOnlyWithTheirSwitchSkillAndChance) {
+  struct Case {
+    const char* name;
+    bool owned;
+    float chance;
+    uint8_t enabled;
+    uint8_t flag;
+  } cases[] = {{"chance 100", true, 100.0f, 1, 1},
+               {"chance 0", true, 0.0f, 1, 0},
+               {"switch off", true, 100.0f, 0, 0},
+               {"skill not owned", false, 100.0f, 1, 0}};
+  for (const Case& c : cases) {
+    skills_.clear();
+    Own(13408, {{99, 0.0f}, {99, 0.0f}, {99, c.chance}});
+    info_->skillTab1[0] = c.owned ? SkillData{.id = 13408, .level = 1} : SkillData{};
+    own_->m_procEnabled[0] = c.enabled;
+    own_->m_procFlags[0] = 0;
+    Damage(300);
+    EXPECT_EQ(own_->m_procFlags[0], c.flag) << c.name;
+  }
+}
+
+TEST_F(PlayerStrikesTest, GuardEvasionSkillTakesItsShareOfThePower) {
+  Own(10110, {{99, 0.0f}, {99, 0.0f}, {99, 50.0f}, {99, 0.0f}, {99, 100.0f}});
+  info_->skillTab1[0] = SkillData{.id = 10110, .level = 1};
+  jObject_Effect& effect = Shot(-1);
+  effect.SetPos(390.0, 300.0);
+  own_->SetDirection(-1);  // facing the shot on its left
+  own_->m_guardState = 1;
+  EXPECT_FALSE(Strike(effect));  // the guard path leaves the pending hit
+  EXPECT_EQ(own_->m_evadeFlags[0], 1);
+  EXPECT_EQ(own_->m_guardState, 2);
+  // 300 x 50 / 100 = 150, at the guard's rate 0.5: 75, spread to 68..83.
+  EXPECT_GE(own_->m_guardedDamage, 68);
+  EXPECT_LE(own_->m_guardedDamage, 83);
 }
 
 }  // namespace
