@@ -385,6 +385,9 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   int32_t m_statusResistValue = 0;
   int32_t m_knockBackX = 0;
   uint8_t m_knockBackFlag = 0;
+  // The Musa target a player effect hands over (-1 and 0 none).
+  int32_t m_musaTargetX = -1;
+  int32_t m_musaTargetY = 0;
   void SetLastHitSkill(int32_t skillId, uint8_t level) {
     m_lastHitSkillId = skillId;
     m_lastHitSkillLevel = level;

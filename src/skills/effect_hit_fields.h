@@ -29,6 +29,8 @@ struct EffectHitFields {
   static uint8_t& ElementSoundPending(jObject_Effect& e) { return e.fxFlagL; }
   static int8_t ElementIndex(const jObject_Effect& e) { return static_cast<int8_t>(e.fxFlagM); }
   static uint8_t MusaFlag(const jObject_Effect& e) { return e.spawnParam; }
+  static int32_t MusaValueA(const jObject_Effect& e) { return e.fxIntG; }
+  static int32_t MusaValueB(const jObject_Effect& e) { return e.fxIntH; }
   static float StunChance(const jObject_Effect& e) { return e.fxFloatB; }
   static float StunChance2(const jObject_Effect& e) { return e.fxFloatC; }
   static uint8_t BattleSide(const jObject_Effect& e) { return e.fxFlagN; }

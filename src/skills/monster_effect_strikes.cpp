@@ -11,6 +11,7 @@
 #include "objects/my_player_object.h"
 #include "objects/pet_object.h"
 #include "platform/crt_random.h"
+#include "skills/dialog_rules_port.h"
 #include "skills/effect_hit_fields.h"
 #include "skills/feature_events_port.h"
 #include "skills/hit_damage.h"
@@ -134,7 +135,8 @@ void RollStatus(jObject_Effect& effect, jObject_MyPlayer& own, MyInfoState& info
     }
     return;
   }
-  if (hit == 2 || hit == 9 || hit == 12) own.m_ailmentLevel = effect.casterLevel;
+  if ((hit == 2 || hit == 9 || hit == 12) && !GetDialogRulesPort().HasGuardSkill(hit))
+    own.m_ailmentLevel = effect.casterLevel;
   own.SetStanceByte(hit);
 }
 

@@ -16,6 +16,7 @@
 #include "objects/player_object.h"
 #include "platform/crt_random.h"
 #include "platform/format.h"
+#include "skills/dialog_rules_port.h"
 #include "skills/effect_hit_fields.h"
 #include "skills/effect_world.h"
 #include "skills/event_games_port.h"
@@ -83,6 +84,15 @@ void RollCounter(jObject_MyPlayer& own, MyInfoState& info, size_t index, int32_t
   own.m_procFlags[index] = chance > 0 && HitDamage::Roll100() <= chance ? 1 : 0;
 }
 
+// The Musa copy: with the effect's Musa flag set the local player takes its two Musa values for
+// kinds 1600 to 1700, else -1 and 0.
+void MusaCopy(const jObject_Effect& effect, jObject_MyPlayer& own) {
+  if (F::MusaFlag(effect) == 0) return;
+  const bool range = CVaelmoor_Musa::IsMusaRangeId(effect.typeId);
+  own.m_musaTargetX = range ? F::MusaValueA(effect) : -1;
+  own.m_musaTargetY = range ? F::MusaValueB(effect) : 0;
+}
+
 bool CanBeHit(const jObject_MyPlayer& own) {
   return own.inUse != 0 && own.m_dead == 0 && own.m_noHit == 0;
 }
@@ -116,7 +126,11 @@ void StatusPart(jObject_Effect& effect, jObject_MyPlayer& own, MyInfoState& info
   }
   const uint8_t hit = effect.ailmentKind;
   if (hit == 37) own.SetStanceByte(37);
-  if (level < 1 || damage < 1 || hit == 0) return;
+  DialogRulesPort& rules = GetDialogRulesPort();
+  if (level < 1 || damage < 1 || hit == 0) {
+    if (!rules.IsElementStatusImmune()) rules.ApplyElementStatus(effect);
+    return;
+  }
   const int32_t r = HitDamage::Roll100();
   const int32_t bonus = OwnerBonus(effect, 2) / 100;
   int32_t chance = 0;
@@ -138,7 +152,7 @@ void StatusPart(jObject_Effect& effect, jObject_MyPlayer& own, MyInfoState& info
     GetUdpClient().Broadcast(broadcast.data(), static_cast<int32_t>(FieldMsg727::kBytes));
     broadcast.SetU32(8, static_cast<uint32_t>(MyCharacterId));
     GetUdpClient().SendToRelay(broadcast.data(), static_cast<int32_t>(FieldMsg727::kBytes));
-  } else if (hit != 7) {
+  } else if (hit != 7 && !rules.HasGuardSkill(hit)) {
     if (hit == 2 || hit == 9 || hit == 12) own.m_ailmentLevel = effect.casterLevel;
     if (hit == 38) {
       own.m_knockBackX = static_cast<int32_t>(effect.GetX());
@@ -175,6 +189,7 @@ void GuardPath(jObject_Effect& effect, jObject_MyPlayer& own, MyInfoState& info)
   base = KindShare(effect, base);
   if (base < 1) base = 1;
   own.m_guardedDamage = OnBattleMap() ? -1 : base;
+  MusaCopy(effect, own);
   own.m_attackerId = effect.serverId;
   own.m_guardState = 2;
   own.SetLastHitSkill(effect.skillId, effect.skillFlag);
@@ -197,6 +212,10 @@ void NormalPath(jObject_Effect& effect, jObject_MyPlayer& own, MyInfoState& info
   if (g_pMyStage->CanAttackPlayer()) base -= GetSkillsState().PvpDamageReduction;
   if (base >= 0) base = HitDamage::Spread(base);
   base = KindShare(effect, base);
+  if (effect.typeId < 8000 || effect.typeId > 8999)
+    base =
+        GetDialogRulesPort().ApplyElementRelation(base, F::Element(effect), F::ElementLevel(effect),
+                                                  info.elementBytes[0], info.elementBytes[1]);
   if (base < 1) base = 1;
   if (AccountLevel.load() >= 1)
     AddGMNotice(FormatW(StringText(1062013), base), 255, 255, 255, 1000);
@@ -209,6 +228,7 @@ void NormalPath(jObject_Effect& effect, jObject_MyPlayer& own, MyInfoState& info
   } else {
     own.SetLockState(base);
   }
+  MusaCopy(effect, own);
   own.m_attackerId = effect.serverId;
   own.m_guardState = 0;
   own.m_guardStateNext = 0;

@@ -360,6 +360,7 @@ class MyInfoState {
   uint8_t statusKind = 0;
   uint16_t statusTime = 0;
   int32_t statusStrength = 0;
+  std::array<uint8_t, 2> elementBytes{};  // the element bytes the hit pass's element rules read
   TorchState torch;
   std::array<int32_t, 8> areaTimes{};
   uint32_t inventoryValue = 0;

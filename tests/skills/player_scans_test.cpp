@@ -14,6 +14,7 @@
 #include "stage/effect_update_port.h"
 #include "state/my_info_state.h"
 #include "state/state_test_items.h"
+#include "support/dialog_rules_port_fake.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -286,6 +287,59 @@ TEST_F(PlayerStrikesTest, GuardEvasionSkillTakesItsShareOfThePower) {
   // 300 x 50 / 100 = 150, at the guard's rate 0.5: 75, spread to 68..83.
   EXPECT_GE(own_->m_guardedDamage, 68);
   EXPECT_LE(own_->m_guardedDamage, 83);
+}
+
+TEST_F(PlayerStrikesTest, MusaFlagHandsTheMusaValuesOverForTheMusaKindsOnly) {
+  struct Case {
+    const char* name;
+    uint8_t flag;
+    int32_t kind;
+    int32_t x, y;
+  } cases[] = {
+      {"no flag", 0, 1650, 5, 6}, {"Musa kind", 1, 1650, 40, 50}, {"other kind", 1, 1300, -1, 0}};
+  for (const Case& c : cases) {
+    own_->m_musaTargetX = 5;
+    own_->m_musaTargetY = 6;
+    jObject_Effect& effect = Shot(-1);
+    effect.typeId = c.kind;
+    effect.spawnParam = c.flag;
+    effect.fxIntG = 40;
+    effect.fxIntH = 50;
+    EXPECT_TRUE(Strike(effect)) << c.name;
+    EXPECT_EQ(own_->m_musaTargetX, c.x) << c.name;
+    EXPECT_EQ(own_->m_musaTargetY, c.y) << c.name;
+  }
+}
+
+TEST_F(PlayerStrikesTest, ElementAndGuardRulesOfTheDialogs) {
+  const int32_t plain = Damage(300);
+  DialogRulesPortFake rules;
+  rules.element_bonus = 1000;
+  EXPECT_EQ(Damage(300), plain + 1000);
+  jObject_Effect& spark = Shot(-1);  // kinds 8000 to 8999 skip the element relation
+  spark.typeId = 8100;
+  rules.relations = 0;
+  EXPECT_TRUE(Strike(spark));
+  EXPECT_EQ(rules.relations, 0);
+
+  // Without a status level the element status applies, unless the player is immune to it.
+  rules.element_bonus = 0;
+  for (bool immune : {false, true}) {
+    rules.immune = immune;
+    rules.element_statuses = 0;
+    Damage(300);
+    EXPECT_EQ(rules.element_statuses, immune ? 0 : 1) << immune;
+  }
+
+  // A guard skill holds a status off.
+  rules.guards = true;
+  jObject_Effect& effect = Shot(-1);
+  effect.fxFloatA = 250.0f;
+  effect.ailmentKind = 2;
+  effect.casterLevel = 4;
+  EXPECT_TRUE(Strike(effect));
+  EXPECT_EQ(own_->m_stanceByte, 0);
+  EXPECT_EQ(own_->m_ailmentLevel, 0);
 }
 
 }  // namespace
