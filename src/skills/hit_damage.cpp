@@ -1,6 +1,7 @@
 #include "skills/hit_damage.h"
 
 #include "objects/effect_object.h"
+#include "objects/pet_object.h"
 #include "platform/crt_random.h"
 
 namespace vaelmoor {
@@ -21,6 +22,12 @@ int32_t HitDamage::Spread(int32_t base) {
   const auto s = static_cast<int32_t>(base * 0.2 + 1.0);
   const int32_t extra = s != 0 ? CrtRand() % s : 0;
   return base - static_cast<int32_t>(base * 0.1) + extra;
+}
+
+int32_t HitDamage::PetDamage(int32_t power, int32_t statusLevel, const jObject_PET& pet) {
+  if (pet.GetEvasion() >= Roll100()) return kPetEvaded;
+  const int32_t base = Base(power, pet.defence, pet.level, statusLevel, true);
+  return base >= 0 ? Spread(base) : base;
 }
 
 void HitDamage::TurnTowards(jObject& victim, const jObject_Effect& effect) {

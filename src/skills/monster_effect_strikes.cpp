@@ -288,6 +288,8 @@ bool MonsterEffectStrikes::Run(jObject_Effect& effect, double startX) {
     if (pet->CanAct()) {
       effect.active = 0;
       if (IsMonsterMotionKind(kind, true)) effect.SetAction(1);
+      const int32_t damage = HitDamage::PetDamage(F::Power(effect), effect.casterLevel, *pet);
+      pet->SetPendingDamage(damage < 0 ? -1 : damage);
     }
     if (pet->GetTimer() > 0 && !effect.IsKeptOnBusyTarget()) effect.inUse = 0;
   }

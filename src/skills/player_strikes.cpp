@@ -250,6 +250,8 @@ void PetTest(jObject_Effect& effect) {
   if (hits > 0) --hits;
   if (hits < 1) effect.active = 0;
   if (pet->serverId == effect.targetId && effect.targetKind != 0) effect.active = 0;
+  const int32_t damage = HitDamage::PetDamage(F::Power(effect), effect.casterLevel, *pet);
+  pet->SetPendingDamage(damage == HitDamage::kPetEvaded ? -1 : std::max(damage / 5, 1));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "objects/monster_object.h"
 #include "objects/object_fixtures.h"
+#include "objects/pet_object.h"
 #include "resources/sprite.h"
 #include "skills_test_fixture.h"
 #include "world/map_view.h"
@@ -43,6 +44,21 @@ class HitPassTest : public SkillsTest {
     monster.SetPos(x, y);
     MakeTouchable(monster);
     return monster;
+  }
+
+  // Pet slot 0 in use, free to act (attack mode) and touchable at (x, y), of level byte `level`
+  // and defence `defence`.
+  jObject_PET& Pet(double x, double y, uint8_t level = 5, int32_t defence = 20) {
+    jObject_PET& pet = *g_pProject->GetPet(0);
+    pet.Reset();
+    pet.inUse = 1;
+    pet.active = 1;
+    pet.mode = 3;
+    pet.level = level;
+    pet.defence = defence;
+    pet.SetPos(x, y);
+    MakeTouchable(pet);
+    return pet;
   }
 
   // A touchable pooled effect of the local player.

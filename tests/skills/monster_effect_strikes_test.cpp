@@ -172,5 +172,26 @@ TEST_F(MonsterEffectStrikesTest, AttacksOutOfTouchOrInAGuildWarDoNothing) {
   FieldEventState = 0;
 }
 
+TEST_F(MonsterEffectStrikesTest, PetStrikesRollThePetsEvasionAndDefence) {
+  struct Case {
+    const char* name;
+    int32_t evasion, power;
+    int32_t low, high;
+  } cases[] = {{"evasion 100 always evades", 100, 500, -1, -1},
+               {"500 - 20, less a tenth, plus up to a fifth", 0, 500, 432, 528},
+               {"a power under the floor: 5 spread or a miss", 0, 1, -1, 6}};
+  for (const Case& c : cases) {
+    jObject_PET& pet = Pet(1400.0, 300.0);
+    pet.evasion = c.evasion;
+    pet.pendingDamage = 77;
+    jObject_Effect& effect = Attack(3500, 1405.0);  // beside the pet, far from the player
+    effect.attackPower = c.power;
+    MonsterEffectStrikes::Run(effect, 1405.0);
+    EXPECT_EQ(effect.active, 0) << c.name;
+    EXPECT_GE(pet.pendingDamage, c.low) << c.name;
+    EXPECT_LE(pet.pendingDamage, c.high) << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace vaelmoor::test

@@ -342,5 +342,29 @@ TEST_F(PlayerStrikesTest, ElementAndGuardRulesOfTheDialogs) {
   EXPECT_EQ(own_->m_ailmentLevel, 0);
 }
 
+TEST_F(PlayerStrikesTest, PetStrikesTakeAFifthOfTheRollAtLeastOne) {
+  struct Case {
+    const char* name;
+    int32_t evasion, power;
+    int32_t low, high;
+  } cases[] = {{"evasion 100 always evades", 100, 500, -1, -1},
+               {"(500 - 20) spread, a fifth", 0, 500, 86, 105},
+               {"a miss still takes 1", 0, 1, 1, 1}};
+  for (const Case& c : cases) {
+    jObject_PET& pet = Pet(1000.0, 300.0);
+    pet.evasion = c.evasion;
+    pet.pendingDamage = 77;
+    jObject_Effect& effect = Shot(2);
+    effect.SetPos(1000.0, 300.0);
+    effect.attackPower = c.power;
+    bool may_hit = false;
+    PlayerScans::Run(effect, may_hit);
+    PlayerStrikes::Run(effect, may_hit);
+    EXPECT_EQ(effect.fxState, 1) << c.name;  // the pet used up a hit
+    EXPECT_GE(pet.pendingDamage, c.low) << c.name;
+    EXPECT_LE(pet.pendingDamage, c.high) << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace vaelmoor::test
