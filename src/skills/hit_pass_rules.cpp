@@ -6,6 +6,7 @@
 #include "objects/effect_object.h"
 #include "objects/monster_contact_port.h"
 #include "objects/my_player_object.h"
+#include "objects/pet_object.h"
 #include "objects/player_object.h"
 #include "platform/crt_random.h"
 #include "skills/effect_hit_fields.h"
@@ -72,23 +73,34 @@ void HitPassRules::StopOnFlaggedPlayers(jObject_Effect& effect) {
   }
 }
 
+namespace {
+
+// The pet is in use, has an owner object and shields it.
+bool Shields(const jObject_PET* pet) {
+  return pet != nullptr && pet->inUse != 0 && pet->owner != nullptr && pet->IsShielding();
+}
+
+}  // namespace
+
 bool HitPassRules::RunGrab(jObject_Effect& effect) {
   if (g_pProject == nullptr || g_pMyStage == nullptr) return true;
-  // A shielding pet would keep its owner from being caught; no pet shields on this client yet.
   if (effect.motion == 0) {
     for (int32_t i = 0; i < kPlayerSlots; ++i) {
       const jObject_Player* p = g_pProject->GetPlayer(i);
       if (p == nullptr || p->inUse == 0 || Locked(p->m_actionLocks) ||
           p->serverId == effect.serverId || !TestObjectsOverlap(g_pProject, &effect, p))
         continue;
-      if (p->m_modeCode <= 1) Grab(effect);
+      if (!Shields(g_pProject->FindPetByOwnerId(p->serverId, 0)) && p->m_modeCode <= 1)
+        Grab(effect);
       break;
     }
   }
   jObject_MyPlayer* own = g_pMyStage->LocalPlayer;
   if (effect.motion != 0 || own == nullptr || effect.serverId == MyCharacterId) return true;
   if (Locked(own->m_actionLocks)) return false;
-  if (!TestObjectsOverlap(g_pProject, &effect, own) || own->GetModeCode() > 1) return true;
+  if (!TestObjectsOverlap(g_pProject, &effect, own) || Shields(g_pProject->GetPet(0)) ||
+      own->GetModeCode() > 1)
+    return true;
   Grab(effect);
   own->SetLockState(1);
   own->m_guardState = 0;

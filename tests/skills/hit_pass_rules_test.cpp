@@ -91,5 +91,31 @@ TEST_F(HitPassRulesTest, GrabStopsOnTheFirstPlayerAndKnocksTheLocalPlayerDown) {
   EXPECT_EQ(own_->GetLockState(), 0);
 }
 
+TEST_F(HitPassRulesTest, AShieldingPetKeepsItsOwnerFromTheGrab) {
+  jObject_Player& other = Player(0, 5, 900.0, 300.0);
+  MakeTouchable(other);
+  jObject_PET& guard = *g_pProject->GetPet(1);
+  guard.Reset();
+  guard.inUse = 1;
+  guard.owner = &other;
+  for (uint8_t shielding : {1, 0}) {
+    guard.shielding = shielding;
+    jObject_Effect& effect = Touchable(0, 1111, 20, 900.0);
+    ASSERT_TRUE(HitPassRules::RunGrab(effect));
+    EXPECT_EQ(effect.motion, shielding != 0 ? 0 : 1) << int{shielding};
+  }
+
+  jObject_PET& own_pet = Pet(1400.0, 300.0);
+  own_pet.owner = own_;
+  for (uint8_t shielding : {1, 0}) {
+    own_pet.shielding = shielding;
+    own_->SetLockState(0);
+    jObject_Effect& effect = Touchable(0, 1111, 20, 400.0);
+    ASSERT_TRUE(HitPassRules::RunGrab(effect));
+    EXPECT_EQ(effect.motion, shielding != 0 ? 0 : 1) << int{shielding};
+    EXPECT_EQ(own_->GetLockState(), shielding != 0 ? 0 : 1) << int{shielding};
+  }
+}
+
 }  // namespace
 }  // namespace vaelmoor::test
