@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <iterator>
 
 #include "core/client_log.h"
 #include "gamedata/file_cipher.h"
@@ -199,6 +200,11 @@ bool SkillTable::Load(const char16_t* path) {
   std::error_code ec;
   std::filesystem::remove(std::filesystem::path(FileCipher::kTempName), ec);
   return true;
+}
+
+float SkillRowValue(const SkillLevelRow& row, int32_t level) {
+  constexpr int32_t kLevels = static_cast<int32_t>(std::size(SkillLevelRow{}.values));
+  return level >= 1 && level <= kLevels ? row.values[level - 1] : 0.0f;
 }
 
 const SkillEntry* SkillTable::Find(int32_t skillId) const {

@@ -34,6 +34,9 @@ struct SkillLevelRow {
   float values[40] = {};
 };
 
+// The row's value at a skill level 1..40; 0.0 for any other level.
+float SkillRowValue(const SkillLevelRow& row, int32_t level);
+
 struct SkillEntry {
   uint8_t value1 = 0;
   int32_t value2 = 0;

@@ -131,6 +131,7 @@ void jObject_Effect::Reset() {
   fxFlagG = 0;
   fxFlagH = 0;
   fxIntE = fxIntF = -1;
+  teamB = 0;
   fxFlagJ = 1;
   fxFlagK = 0;
   subKind = 0;

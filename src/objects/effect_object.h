@@ -137,6 +137,8 @@ class jObject_Effect : public jObject {
   int32_t fxIntK = -1;
   uint8_t fxBool = 0;
   uint8_t fxFlagN = 0;
+  // The caster's second team value (the chaos wars compare it with a player's side byte).
+  int32_t teamB = 0;
   // The one owner of the follow-up: freed by Reset, by Process once it has ended, and with this
   // effect.
   std::unique_ptr<jObject_Effect> followEffect;

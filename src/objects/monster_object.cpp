@@ -66,6 +66,17 @@ void jObject_Monster::Reset() {
   secondMark = 255;
   effectA.reset();
   effectB.reset();
+  untouchable = 0;
+  state = 0;
+  side = 0;
+  hitByMe = 0;
+  pendingDamage = 0;
+  attackerId = -1;
+  lastHitSource = 0;
+  hitLock = 0;
+  elementShown = -1;
+  monsterKey = 0;
+  linkedId = 0;
 }
 
 void jObject_Monster::DeleteEffectB() {

@@ -145,6 +145,23 @@ class jObject_Monster : public jObject {
   // and the flag set only around the second draw of kind 1000033.
   int32_t gateMark = 0;
   int32_t secondPass = 0;
+  // What the effects' hit pass reads and books (hitPointX / hitPointY are jObject's): the touch
+  // gates, the faction side (1 or 2), whether the local player's report hit it, the damage booked
+  // on a client-side monster and its attacker, how it was hit last (1 a reported effect hit, 3 a
+  // projectile), the lock of further hits, the element shown, the second id the report carries
+  // and the linked id of monsters 1000032 and 1000035.
+  uint8_t untouchable = 0;
+  uint8_t state = 0;
+  uint8_t side = 0;
+  uint8_t hitByMe = 0;
+  int32_t pendingDamage = 0;
+  int32_t attackerId = -1;
+  int32_t lastHitSource = 0;
+  uint8_t hitLock = 0;
+  int32_t elementShown = -1;
+  uint16_t monsterKey = 0;
+  int32_t linkedId = 0;
+  int32_t GetLinkedId() const { return linkedId; }
   std::unique_ptr<jObject_Effect> effectA;
   std::unique_ptr<jObject_Effect> effectB;
 

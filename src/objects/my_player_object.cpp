@@ -70,6 +70,7 @@ void jObject_MyPlayer::Reset() {
   m_stateByte = 0;
   m_procFlags.fill(0);
   m_procEnabled.fill(0);
+  m_evadeFlags.fill(0);
   m_noContact.fill(0);
   m_noHit = 0;
   m_blockingId = -1;

@@ -364,6 +364,48 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   int32_t m_glowCounter = 0;    // above 0 while the character glows
   uint8_t m_hasSeance = 0;
 
+  // What skill use reads: the special states of skills 10408, 11208 and 11408 (set: those skills
+  // go to the field server, others are refused), the battle-mode byte, the mode value (6 holds
+  // the non-area skills back) and the two state bytes and the state value that refuse 91014.
+  std::array<uint8_t, 3> m_specialStates{};
+  uint8_t m_battleMode = 0;
+  int32_t m_modeValue = 0;
+  std::array<uint8_t, 2> m_actionStateBytes{};
+  int32_t m_actionStateValue = 0;
+  // The team bytes the hit pass compares: the arena team (-1 none) and the war side byte.
+  int8_t m_teamA = -1;
+  int8_t m_sideByte = -1;
+  // The status a hit inflicted (kind, time, and the strength is m_ailmentLevel), the status
+  // guard, the monster and the effect kind of the last monster hit, and the last-hit skill.
+  uint8_t m_statusKind = 0;
+  uint16_t m_statusTime = 0;
+  int32_t m_statusGuard = 0;
+  int32_t m_hitByMonsterId = -1;
+  int32_t m_hitByKind = 0;
+  int32_t m_lastHitSkillId = 0;
+  uint8_t m_lastHitSkillLevel = 0;
+  // The party (-1 none), the busy byte of player-versus-player hits and the battle-map bytes.
+  int32_t m_partyId = -1;
+  uint8_t m_pvpBusy = 0;
+  std::array<uint8_t, 2> m_battleBytes{};
+  // The pet-out byte and the three action-lock bytes the grab rules read.
+  uint8_t m_petOut = 0;
+  std::array<uint8_t, 3> m_actionLocks{};
+  // What player strikes read and write: the evasion flags of skills 10110 and 11110, the factor
+  // of the owner bonus (0 none), the status resistance (0 none) and the knock-back x and flag.
+  std::array<uint8_t, 2> m_evadeFlags{};
+  int32_t m_damageTakenFactor = 0;
+  int32_t m_statusResistValue = 0;
+  int32_t m_knockBackX = 0;
+  uint8_t m_knockBackFlag = 0;
+  // The Musa target a player effect hands over (-1 and 0 none).
+  int32_t m_musaTargetX = -1;
+  int32_t m_musaTargetY = 0;
+  void SetLastHitSkill(int32_t skillId, uint8_t level) {
+    m_lastHitSkillId = skillId;
+    m_lastHitSkillLevel = level;
+  }
+
   // Report bookkeeping: the values last reported.
   int8_t m_cSentDirection = 0;
   float m_fSentMoveSpeed = 0.0f;

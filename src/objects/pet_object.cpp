@@ -54,6 +54,10 @@ void jObject_PET::Reset() {
   targetIds.fill(-1);
   petName.Assign(u"");
   level = 1;
+  evasion = 0;
+  defence = 0;
+  shielding = 0;
+  pendingDamage = -1;
   expNeeded = 0;
   exp = 0;
   maxHp = 0;

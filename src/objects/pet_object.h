@@ -80,6 +80,11 @@ class jObject_PET : public jObject {
   int32_t GetOwnerMotion() const;
   void SetPlayCount(int32_t value) { playCount = value < 0 ? 0 : value; }
   int32_t GetPlayCount() const { return playCount; }
+  // What the effects' hit pass reads and writes: the evasion value, the shield flag and the
+  // pending damage of a hit (-1 none).
+  int32_t GetEvasion() const { return evasion; }
+  bool IsShielding() const { return shielding != 0; }
+  void SetPendingDamage(int32_t value) { pendingDamage = value; }
   void SetMotionCounter(int32_t value);
   int32_t GetMotionCounter() const;
   // The delayed mode of the own pet: counts down and commits (or refuses) the requested mode.
@@ -159,6 +164,10 @@ class jObject_PET : public jObject {
   int32_t kindIndex = 0;  // kept by Reset
   jString petName;
   uint8_t level = 1;  // grade 1..10
+  int32_t evasion = 0;
+  int32_t defence = 0;
+  uint8_t shielding = 0;
+  int32_t pendingDamage = -1;
   int32_t expNeeded = 0;
   int32_t exp = 0;
   int32_t maxHp = 0;

@@ -116,6 +116,7 @@ void jObject_Player::ResetOwnFields() {
   m_guildMarkKey.fill(0);
   m_auraTimerC = 0;
   m_stateByte = 0;
+  m_bonusSkillLevel = 0;
   m_auraBlocked = 0;
   m_jumpEffectStyle = 0;
   m_titleStyleId = -1;

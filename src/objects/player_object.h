@@ -505,6 +505,7 @@ class jObject_Player : public jObject, public CVaelmoor_Musa {
   std::array<char16_t, kGuildTextLength> m_guildMarkKey{};
   int32_t m_auraTimerC = 0;
   uint8_t m_stateByte = 0;
+  int8_t m_bonusSkillLevel = 0;  // the level index of skill 10602 (the owner bonus)
   uint8_t m_auraBlocked = 0;
   uint8_t m_jumpEffectStyle = 0;
   int32_t m_titleStyleId = -1;
@@ -583,6 +584,21 @@ class jObject_Player : public jObject, public CVaelmoor_Musa {
   int32_t nChatTicks = 0;
   float fChatFade = 1.0f;
   uint8_t byMarker = 0;
+  // What the effects' hit pass reads of the player: its party (-1 none), faction side (-1 none)
+  // and whether it is locked out of the battle, its war side byte, the player-versus-player flag,
+  // protection and hit lock, and the two battle-map bytes.
+  int32_t m_partyId = -1;
+  int32_t m_factionSide = -1;
+  uint8_t m_factionLocked = 0;
+  int8_t m_sideByte = -1;
+  uint8_t m_pvpFlag = 0;
+  uint8_t m_pvpProtected = 0;
+  uint8_t m_hitLock = 0;
+  std::array<uint8_t, 2> m_battleBytes{};
+  // The pet-out byte, the three action-lock bytes and the mode code the grab rules read.
+  uint8_t m_petOut = 0;
+  std::array<uint8_t, 3> m_actionLocks{};
+  uint8_t m_modeCode = 0;
 
  private:
   // The jump particles of the take-off (motion 5) and of the rise (motion 6).

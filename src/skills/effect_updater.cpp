@@ -7,7 +7,9 @@
 #include "objects/effect_object.h"
 #include "objects/my_player_object.h"
 #include "objects/round_tenth.h"
+#include "skills/effect_hit_pass.h"
 #include "skills/monster_bound_effects.h"
+#include "skills/owner_bound_effects.h"
 #include "stage/my_stage.h"
 #include "world/map_view.h"
 #include "world/scene_project.h"
@@ -51,11 +53,13 @@ void EffectUpdater::UpdateEffect(jObject_Effect& effect, bool wasWaiting) {
 
 void EffectUpdater::UpdateEffect(jObject_Effect* effect) {
   if (!StageCreated() || effect == nullptr || g_pProject == nullptr) return;
-  // The kind's own code; kinds without any go straight to the common tail. Of the tail the ground
-  // step and the edge checks stand (the hit scans come with their own code).
-  if (MonsterBoundEffects::Handles(effect->typeId)) MonsterBoundEffects::Update(*effect);
-  if (effect->inUse != 0 && effect->active != 0) RunGravityStep(*effect);
-  RunOutOfWorldChecks(*effect);
+  // The kind's own code; kinds without any go straight to the common tail, the hit pass.
+  const double start_x = effect->GetX();
+  if (MonsterBoundEffects::Handles(effect->typeId))
+    MonsterBoundEffects::Update(*effect);
+  else if (OwnerBoundEffects::Handles(effect->typeId))
+    OwnerBoundEffects::Update(*effect);
+  EffectHitPass::Run(*effect, start_x);
   MonsterBoundEffects::ReleaseSoundLatchIfEnded(*effect);
 }
 

@@ -202,7 +202,8 @@ bool HitBookkeeping::Book(jObject_Effect& effect, HitScan scan, const HitVictim&
     --effect.fxState;
     used = true;
   }
-  if (!local) EndOnHitsUsed(effect, scan, victim);
+  // Unlimited hits (-1) are never used up, so they never end the effect either.
+  if (!local && used) EndOnHitsUsed(effect, scan, victim);
   RunEndRules(effect, scan);
   RunStopRules(effect, scan);
   if (IsTargetOnlyStopKind(kind)) {
@@ -210,7 +211,7 @@ bool HitBookkeeping::Book(jObject_Effect& effect, HitScan scan, const HitVictim&
     StartMotion(effect, 1);
   }
   if (local) {
-    EndOnHitsUsed(effect, scan, victim);
+    if (used) EndOnHitsUsed(effect, scan, victim);
     RunEndRules(effect, scan);
   }
   if (monster && (kind == 1835 || kind == 1847)) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 namespace vaelmoor {
@@ -12,6 +13,33 @@ struct SkillsState {
   // frees it however it ends.
   uint8_t MonsterSoundLatch = 0;
   const jObject_Effect* MonsterSoundHolder = nullptr;
+  // The stage values skill use reads: a mode value (1 refuses every skill), the two dungeon
+  // state bytes, the automatic-use flag and its countdown that a failed MP check clears, and the
+  // switch of the skill-use chat command (on from the start).
+  int32_t StageModeValue = 0;
+  std::array<uint8_t, 2> DungeonState{};
+  uint8_t MpCheckFlag = 0;
+  int32_t MpCheckCountdown = 0;
+  uint8_t SkillUseSwitch = 1;
+  // The war and battle values the hit pass reads (the faction battle runs from state 2 on, its
+  // two side values and the own side), the boss guard lock, the hit counter of the counting
+  // stage, the charge level of the last released attack and the player-versus-player damage
+  // reduction.
+  int32_t FactionBattleState = 0;
+  int16_t FactionSideA = 0;
+  int16_t FactionSideB = 0;
+  int32_t MyFactionSide = -1;
+  uint8_t BossGuardLock = 0;
+  int32_t HitCounter = 0;
+  int32_t ReleasedChargeLevel = 0;
+  int32_t PvpDamageReduction = 0;
+  // The stage's own faction-battle side (-1 none).
+  int32_t StageFactionSide = -1;
+  // While 0 the player scans first ask whether the owner may be attacked here.
+  uint8_t PvpExposed = 0;
+  // The option byte a used skill's record copies, and the global cool-down (frames) a use sets.
+  uint8_t SkillOptionByte = 0;
+  int32_t GlobalCoolDown = 0;
 };
 
 SkillsState& GetSkillsState();

@@ -1,17 +1,25 @@
 #include "skills/skills_wiring.h"
 
 #include "skills/effect_updater.h"
+#include "skills/skill_use.h"
+#include "skills/skill_use_stage.h"
 #include "stage/effect_update_port.h"
+#include "stage/stage_skill_port.h"
+#include "state/skill_use_port.h"
 
 namespace vaelmoor {
 namespace {
 
 EffectUpdater g_effect_updater;
+SkillUse g_skill_use;
+SkillUseStage g_skill_use_stage;
 
 }  // namespace
 
 void InstallSkills() {
   SetEffectUpdatePort(&g_effect_updater);
+  SetStageSkillPort(&g_skill_use);
+  SetSkillUsePort(&g_skill_use_stage);
 }
 
 }  // namespace vaelmoor

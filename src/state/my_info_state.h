@@ -368,6 +368,13 @@ class MyInfoState {
   ValueTriple slot711;
   std::array<int32_t, 7> messageValues{};  // 712, 713, 711; the last is msg90Bonus
   uint8_t stateByte = 0;
+  // What the effects' hit pass reads (the evasion above, the status-free byte) and the copies
+  // of the local player's status it writes.
+  uint8_t statusFree = 0;
+  uint8_t statusKind = 0;
+  uint16_t statusTime = 0;
+  int32_t statusStrength = 0;
+  std::array<uint8_t, 2> elementBytes{};  // the element bytes the hit pass's element rules read
   TorchState torch;
   std::array<int32_t, 8> areaTimes{};
   uint32_t inventoryValue = 0;

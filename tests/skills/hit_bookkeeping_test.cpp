@@ -38,8 +38,11 @@ TEST_F(HitBookkeepingTest, UnlimitedHitsAreNeverUsedUp) {
   for (HitScan scan : kAllScans) {
     jObject_Effect& e = PooledEffect(0, kPlainKind);
     e.fxState = -1;
+    e.targetKind = 2;
     EXPECT_FALSE(HitBookkeeping::Book(e, scan, {5, 0.0, 0.0}));
     EXPECT_EQ(e.fxState, -1);
+    EXPECT_EQ(e.active, 1);  // nothing used up, so nothing ends
+    EXPECT_EQ(e.inUse, 1);
   }
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "device/device_state.h"
+#include "field/field_server.h"
 #include "field/field_state.h"
 #include "objects/effect_object.h"
 #include "objects/my_player_object.h"
@@ -13,7 +14,11 @@
 #include "skills/skills_wiring.h"
 #include "stage/effect_update_port.h"
 #include "stage/my_stage.h"
+#include "stage/stage_skill_port.h"
 #include "stage/stage_state.h"
+#include "state/my_info_state.h"
+#include "state/skill_use_port.h"
+#include "support/loopback_server.h"
 #include "support/scratch_dir.h"
 #include "world/scene_project.h"
 #include "world/world_state.h"
@@ -43,7 +48,11 @@ class SkillsTest : public ScratchDirTest {
     InstallSkills();
   }
   void TearDown() override {
+    g_pMyInfoState = nullptr;
+    own_info_.reset();
     SetEffectUpdatePort(nullptr);
+    SetStageSkillPort(nullptr);
+    SetSkillUsePort(nullptr);
     g_pMyStage = nullptr;
     stage_.reset();
     own_holder_.reset();
@@ -52,6 +61,23 @@ class SkillsTest : public ScratchDirTest {
     ResetWorldState();
     ResetFieldState();
     ResetDeviceState();
+  }
+
+  // The field server connected to `server`.
+  static void ConnectFieldServer(LoopbackServer& server) {
+    ASSERT_TRUE(server.ok());
+    GetFieldServer().SetCloseNotice(false);
+    ASSERT_EQ(GetFieldServer().Connect(0, 100, "127.0.0.1", server.port()), 1u);
+    ASSERT_TRUE(server.WaitAccepted(1));
+  }
+
+  // A fresh loaded own state installed as the local player's; dropped in TearDown.
+  MyInfoState& InstallOwnInfo() {
+    own_info_ = std::make_unique<MyInfoState>();
+    own_info_->OnStageEnter();
+    own_info_->loaded = 1;
+    g_pMyInfoState = own_info_.get();
+    return *own_info_;
   }
 
   // Pool slot `slot`, reset and in use, of kind `kind` at (x, y).
@@ -78,6 +104,7 @@ class SkillsTest : public ScratchDirTest {
 
   std::unique_ptr<MyStage> stage_;
   std::unique_ptr<jObject_MyPlayer> own_holder_;
+  std::unique_ptr<MyInfoState> own_info_;
   jObject_MyPlayer* own_ = nullptr;
 };
 

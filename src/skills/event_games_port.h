@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+
+namespace vaelmoor {
+
+// What skill use and the hit pass ask of the mini-games and events: the gamble window and the
+// seance card album. Main thread.
+class EventGamesPort {
+ public:
+  virtual ~EventGamesPort() = default;
+  virtual bool GambleOpen() = 0;
+  // SeanceCardAlbum::GetEquippedCard: the card id of equip slot 0 or 1, -1 when empty.
+  virtual int32_t EquippedCard(int32_t slot) = 0;
+  // SeanceCardAlbum::GetEquippedCardExtra: the third value of that slot.
+  virtual int32_t EquippedCardExtra(int32_t slot) = 0;
+  // The battle map's state byte (3 holds the local player's side back from player hits).
+  virtual int32_t BattleMapState() = 0;
+  // IsBattleMapFriendlyHit: the battle map's team rule refuses a hit of an attacker of
+  // `attackerSide` on a victim with these battle bytes; false off the battle map.
+  virtual bool IsBattleMapFriendlyHit(uint8_t attackerSide, uint8_t victimByteA,
+                                      uint8_t victimByteB) = 0;
+};
+
+// Without the events: the gamble window is closed, no card is equipped, no battle rule.
+class NullEventGamesPort final : public EventGamesPort {
+ public:
+  bool GambleOpen() override { return false; }
+  int32_t EquippedCard(int32_t) override { return -1; }
+  int32_t EquippedCardExtra(int32_t) override { return 0; }
+  int32_t BattleMapState() override { return 0; }
+  bool IsBattleMapFriendlyHit(uint8_t, uint8_t, uint8_t) override { return false; }
+};
+
+// Not owned; null restores the null port.
+void SetEventGamesPort(EventGamesPort* port);
+EventGamesPort& GetEventGamesPort();
+
+}  // namespace vaelmoor

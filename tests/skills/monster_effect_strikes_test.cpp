@@ -1,0 +1,197 @@
+#include "skills/monster_effect_strikes.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "hit_pass_fixture.h"
+#include "platform/crt_random.h"
+#include "skills/skills_state.h"
+#include "stage/effect_update_port.h"
+#include "state/my_info_state.h"
+#include "support/feature_events_port_fake.h"
+
+namespace vaelmoor::test {
+namespace {
+
+// A monster attack beside the local player (at 400, 300), whose own state has 1000 HP, level 10
+// and defence 20.
+class MonsterEffectStrikesTest : public HitPassTest {
+ protected:
+  void SetUp() override {
+    HitPassTest::SetUp();
+    MakeTouchable(*own_);
+    own_->serverId = kOwnId;
+    info_ = &InstallOwnInfo();
+    info_->maxHp = info_->hp = 1000;
+    info_->level = 10;
+    info_->combatValue = 20;
+    CrtSrand(7);
+  }
+  void TearDown() override {
+    ResetSkillsState();
+    HitPassTest::TearDown();
+  }
+
+  jObject_Effect& Attack(int32_t kind, double x = 410.0) {
+    jObject_Effect& effect = PooledEffect(0, kind, x, 300.0);
+    effect.serverId = 3;  // the monster
+    effect.attackPower = 220;
+    MakeTouchable(effect);
+    return effect;
+  }
+
+  MyInfoState* info_ = nullptr;
+};
+
+TEST_F(MonsterEffectStrikesTest, StrikeRollsTheDamageAndFacesTheAttack) {
+  jObject_Effect& effect = Attack(3500);
+  ASSERT_TRUE(MonsterEffectStrikes::Run(effect, 420.0));  // it moved left this frame
+  EXPECT_EQ(effect.active, 0);
+  // 220 - 20 = 200, less a tenth, plus up to a fifth.
+  EXPECT_GE(own_->GetLockState(), 180);
+  EXPECT_LE(own_->GetLockState(), 220);
+  EXPECT_EQ(own_->m_hitByMonsterId, 3);
+  EXPECT_EQ(own_->m_hitByKind, 3500);
+  EXPECT_EQ(own_->GetDirection(), 1);  // it came from the right: the player faces +1
+}
+
+TEST_F(MonsterEffectStrikesTest, EvasionOfAHundredMissesEveryNormalStrike) {
+  info_->evasion = 100;
+  for (int i = 0; i < 20; ++i) {
+    jObject_Effect& effect = Attack(3500);
+    own_->SetLockState(0);
+    MonsterEffectStrikes::Run(effect, 410.0);
+    EXPECT_EQ(own_->GetLockState(), -1);
+    EXPECT_EQ(own_->m_hitByMonsterId, -1);  // a miss names no attacker
+  }
+}
+
+TEST_F(MonsterEffectStrikesTest, GuardHoldsOnlyTowardsTheAttackAndNeverMisses) {
+  info_->evasion = 100;
+  own_->m_guardState = 1;
+  own_->SetDirection(1);  // facing the attack on its right
+  jObject_Effect& effect = Attack(3500);
+  effect.attackPower = 1;  // nothing gets through: the floor, halved by the guard rate
+  MonsterEffectStrikes::Run(effect, 410.0);
+  EXPECT_EQ(own_->m_guardState, 2);
+  EXPECT_GE(own_->m_guardedDamage, 1);
+
+  own_->m_guardState = 1;
+  own_->SetDirection(-1);  // its back to the attack: the normal path, which misses
+  own_->SetLockState(0);
+  MonsterEffectStrikes::Run(Attack(3500), 410.0);
+  EXPECT_EQ(own_->m_guardState, 0);
+  EXPECT_EQ(own_->GetLockState(), -1);
+}
+
+TEST_F(MonsterEffectStrikesTest, Kind6463StrikesWithoutATouchAndEndsTheUpdate) {
+  jObject_Effect& effect = Attack(6463, 1500.0);  // far away
+  EXPECT_FALSE(MonsterEffectStrikes::Run(effect, 1500.0));
+  EXPECT_EQ(effect.active, 0);
+  EXPECT_EQ(own_->m_hitByMonsterId, -1);
+  // Through the world update the edge checks do not run either.
+  jObject_Effect& outside = Attack(6463, 2200.0);
+  GetEffectUpdatePort().UpdateEffect(outside, false);
+  EXPECT_EQ(outside.inUse, 1);
+}
+
+TEST_F(MonsterEffectStrikesTest, SpecialHitsTakeAShareOfTheMaximum) {
+  struct Case {
+    int32_t kind;
+    uint8_t hitKind;
+    int32_t pending;
+  };
+  for (const Case c : {Case{3454, 0, 999}, Case{3500, 23, 1200}, Case{3500, 24, 900},
+                       Case{3467, 0, 1200}, Case{6500, 0, 1}}) {
+    jObject_Effect& effect = Attack(c.kind);
+    effect.ailmentKind = c.hitKind;
+    MonsterEffectStrikes::Run(effect, 410.0);
+    EXPECT_EQ(own_->GetLockState(), c.pending) << c.kind;
+  }
+}
+
+TEST_F(MonsterEffectStrikesTest, StatusesTakeOnlyAPlayerWithoutOne) {
+  jObject_Effect& effect = Attack(3500);
+  effect.ailmentKind = 9;
+  effect.casterLevel = 98;  // chance 100
+  MonsterEffectStrikes::Run(effect, 410.0);
+  EXPECT_EQ(own_->m_stanceByte, 9);
+  EXPECT_EQ(own_->m_ailmentLevel, 98);
+
+  own_->SetStanceByte(0);
+  own_->m_statusKind = 4;
+  jObject_Effect& again = Attack(3500);
+  again.ailmentKind = 9;
+  again.casterLevel = 98;
+  MonsterEffectStrikes::Run(again, 410.0);
+  EXPECT_EQ(own_->m_stanceByte, 0);
+
+  // A table status is given with the hit itself.
+  own_->m_statusKind = 0;
+  MonsterEffectStrikes::Run(Attack(3494), 410.0);
+  EXPECT_EQ(own_->m_statusKind, 12);
+  EXPECT_EQ(own_->m_statusTime, 400);
+  EXPECT_EQ(info_->statusKind, 12);
+}
+
+TEST_F(MonsterEffectStrikesTest, MiniGameStrikesNeverHurt) {
+  FeatureEventsPortFake events;
+  events.mini_game = true;
+  jObject_Effect& effect = Attack(3500);
+  MonsterEffectStrikes::Run(effect, 410.0);
+  EXPECT_EQ(own_->GetLockState(), -1);
+  EXPECT_EQ(own_->GetTimer(), 1);
+  EXPECT_EQ(effect.active, 0);
+}
+
+TEST_F(MonsterEffectStrikesTest, ABusyPlayerUsesUpAllButThePersistentKinds) {
+  struct Case {
+    int32_t kind;
+    bool kept;
+  };
+  for (const Case c : {Case{3500, false}, Case{3014, true}, Case{3880, true}}) {
+    own_->SetTimer(5);  // still busy: no strike, but the touch uses the effect up
+    jObject_Effect& effect = Attack(c.kind);
+    own_->m_dead = 1;  // cannot be hit
+    MonsterEffectStrikes::Run(effect, 410.0);
+    own_->m_dead = 0;
+    EXPECT_EQ(effect.inUse, c.kept ? 1 : 0) << c.kind;
+    EXPECT_EQ(effect.active, 1) << c.kind;
+  }
+}
+
+TEST_F(MonsterEffectStrikesTest, AttacksOutOfTouchOrInAGuildWarDoNothing) {
+  jObject_Effect& far = Attack(3500, 600.0);
+  MonsterEffectStrikes::Run(far, 600.0);
+  EXPECT_EQ(far.active, 1);
+  FieldEventState = 2;
+  jObject_Effect& war = Attack(3500);
+  MonsterEffectStrikes::Run(war, 410.0);
+  EXPECT_EQ(war.active, 1);
+  FieldEventState = 0;
+}
+
+TEST_F(MonsterEffectStrikesTest, PetStrikesRollThePetsEvasionAndDefence) {
+  struct Case {
+    const char* name;
+    int32_t evasion, power;
+    int32_t low, high;
+  } cases[] = {{"evasion 100 always evades", 100, 500, -1, -1},
+               {"500 - 20, less a tenth, plus up to a fifth", 0, 500, 432, 528},
+               {"a power under the floor: 5 spread or a miss", 0, 1, -1, 6}};
+  for (const Case& c : cases) {
+    jObject_PET& pet = Pet(1400.0, 300.0);
+    pet.evasion = c.evasion;
+    pet.pendingDamage = 77;
+    jObject_Effect& effect = Attack(3500, 1405.0);  // beside the pet, far from the player
+    effect.attackPower = c.power;
+    MonsterEffectStrikes::Run(effect, 1405.0);
+    EXPECT_EQ(effect.active, 0) << c.name;
+    EXPECT_GE(pet.pendingDamage, c.low) << c.name;
+    EXPECT_LE(pet.pendingDamage, c.high) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace vaelmoor::test

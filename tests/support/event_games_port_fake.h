@@ -1,0 +1,34 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "skills/event_games_port.h"
+
+namespace vaelmoor::test {
+
+// Installs itself for its lifetime; answers its fields (cards by slot 0 and 1).
+class EventGamesPortFake final : public EventGamesPort {
+ public:
+  EventGamesPortFake() { SetEventGamesPort(this); }
+  ~EventGamesPortFake() override { SetEventGamesPort(nullptr); }
+  EventGamesPortFake(const EventGamesPortFake&) = delete;
+  EventGamesPortFake& operator=(const EventGamesPortFake&) = delete;
+
+  bool GambleOpen() override { return gamble_open; }
+  int32_t EquippedCard(int32_t slot) override { return slot == 0 || slot == 1 ? cards[slot] : -1; }
+  int32_t EquippedCardExtra(int32_t slot) override {
+    return slot == 0 || slot == 1 ? extras[slot] : 0;
+  }
+
+  int32_t BattleMapState() override { return battle_state; }
+  bool IsBattleMapFriendlyHit(uint8_t, uint8_t, uint8_t) override { return friendly; }
+
+  bool gamble_open = false;
+  int32_t battle_state = 0;
+  bool friendly = false;
+  std::array<int32_t, 2> cards{-1, -1};
+  std::array<int32_t, 2> extras{};
+};
+
+}  // namespace vaelmoor::test
