@@ -15,6 +15,7 @@
 
 namespace vaelmoor {
 
+class CGUISlot;
 class ParticleManager;
 class jSprite;
 struct SkillEntry;
@@ -78,6 +79,7 @@ struct Record36 {
 
 // The pet worn in equipment slot 10.
 struct Pet1State {
+  char16_t name[40] = {};
   uint8_t level = 0;
   int32_t value = 0;
   int32_t fullness = 0;
@@ -86,10 +88,13 @@ struct Pet1State {
   uint32_t marker = 0xFFFFFFFFu;
   std::array<uint32_t, kPocketSlots> pocket5Values{};
   int32_t value3 = 0;
+  // The item id of the summoned pet (message 100 reads it from pocket 5 at value2's slot).
+  int32_t summonedItemId = 0;
 };
 
 // The pet worn in equipment slot 15.
 struct Pet2State {
+  char16_t name[40] = {};
   uint8_t level = 0;
   int32_t value = 0;
   int32_t fullness = 0;
@@ -279,6 +284,36 @@ class MyInfoState {
   int32_t GetWeaponClass(int32_t mode);
   int32_t GetWeaponClassFor(int32_t amount, int32_t mode);
   void ShowNoAmmunition();
+
+  // Character information and statistics messages. Each takes the whole message (header
+  // included) and its size; a message shorter than its layout, or one that arrives while not
+  // loaded, changes nothing.
+  void OnCharacterInfo(const uint8_t* m, size_t size);  // 80
+  void OnGauges(const uint8_t* m, size_t size);         // 81
+  void OnAttackUpdate(const uint8_t* m, size_t size);   // 90
+  void SetLevelAndExp(const uint8_t* m, size_t size);   // 91
+  void OnFameGain(const uint8_t* m, size_t size);       // 94
+  void OnStats(const uint8_t* m, size_t size);          // 96
+  void OnEquipmentList(const uint8_t* m, size_t size);  // 101
+  void OnSkillLevel(const uint8_t* m, size_t size);     // 117
+  void OnMapStateClear(const uint8_t* m, size_t size);  // 136
+  void OnTab0Skill(const uint8_t* m, size_t size);      // 578
+  void OnPvpPoint(const uint8_t* m, size_t size);       // 723
+  // 752 from the relay: taken only when `trusted` (the relay server or a party member sent it).
+  void OnRelayGauge(const uint8_t* m, size_t size, bool trusted);
+  void OnConsumableSlot(const uint8_t* m, size_t size);  // 794
+  void OnValue904(const uint8_t* m, size_t size);        // 904
+  int32_t& msg90Bonus() { return messageValues[6]; }
+  int32_t& value904() { return areaValues[5]; }
+
+  // Pocket contents (102-106) and the character items (100): every slot of the pocket (or
+  // every pocket and the equipment) is replaced from the message's arrays.
+  void SetPocket1(const uint8_t* m, size_t size);
+  void SetPocket2(const uint8_t* m, size_t size);
+  void SetPocket3(const uint8_t* m, size_t size);
+  void SetPocket4(const uint8_t* m, size_t size);
+  void SetPocket5(const uint8_t* m, size_t size);
+  void SetCharacterItems(const uint8_t* m, size_t size);
 
   // Identity.
   uint8_t loaded = 0;
@@ -504,6 +539,8 @@ class MyInfoState {
   uint8_t msg578Index = 255;
   int32_t msg578Value = 0;
   uint8_t maskBright = 0;
+  // The darkness mask's alpha that message 578 sets (225 or 255).
+  float maskAlpha = 225.0f;
   uint8_t windowFlagByte = 0;
   uint8_t displayByteA = 0;
   uint8_t displayByteB = 0;
@@ -568,6 +605,9 @@ int32_t ItemInfoSection(int32_t id);
 bool CanFeedEquippedPet(int32_t itemId);
 // Whether the current map is one of the listed maps.
 bool IsListedMap();
+
+// CGUISlot::SetContent: the item id, its kind (pocket) and its index.
+void SetSlotContent(CGUISlot* slot, int32_t id, int32_t kind, int32_t index);
 
 // Whether 9800011 <= id < 9800016.
 bool IsId9800011Band(int32_t id);

@@ -79,16 +79,68 @@ void StateFieldOwnState::OnStateMessage(uint32_t id, const uint8_t* record, size
   MyInfoState* state = LoadedState();
   if (state == nullptr || record == nullptr) return;
   switch (id) {
+    case 80:
+      state->OnCharacterInfo(record, size);
+      break;
     case 81:
-      if (size < 20) return;
-      state->hp = static_cast<int32_t>(GetLe32(record + 12));
-      state->mp = static_cast<int32_t>(GetLe32(record + 16));
+      state->OnGauges(record, size);
+      break;
+    case 90:
+      state->OnAttackUpdate(record, size);
+      break;
+    case 91:
+      state->SetLevelAndExp(record, size);
+      break;
+    case 94:
+      state->OnFameGain(record, size);
+      break;
+    case 96:
+      state->OnStats(record, size);
+      break;
+    case 100:
+      state->SetCharacterItems(record, size);
+      break;
+    case 101:
+      state->OnEquipmentList(record, size);
+      break;
+    case 102:
+      state->SetPocket1(record, size);
+      break;
+    case 103:
+      state->SetPocket2(record, size);
+      break;
+    case 104:
+      state->SetPocket3(record, size);
+      break;
+    case 105:
+      state->SetPocket4(record, size);
+      break;
+    case 106:
+      state->SetPocket5(record, size);
       break;
     case 107:
       state->SetMoney(record, size);
       break;
     case 110:
       state->SetTwoFlags(record, size);
+      break;
+    case 117:
+      state->OnSkillLevel(record, size);
+      break;
+    case 136:
+      state->OnMapStateClear(record, size);
+      break;
+    case 578:
+      state->OnTab0Skill(record, size);
+      break;
+    case 723:
+      state->OnPvpPoint(record, size);
+      break;
+    case 794:
+      state->OnConsumableSlot(record, size);
+      break;
+    case 904:
+      state->OnValue904(record, size);
       break;
     default:
       break;
