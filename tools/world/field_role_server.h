@@ -20,7 +20,8 @@ namespace vaelmoor::world {
 // the client's sealed wrapper (129), checks every header (check word, size against the bytes
 // held, the wrapped message's own size), records each one (the wrapped message opened) and
 // answers: the entry reply (24) with the map order (28) to the sample map's start point, the
-// arrival (29) with the own character's appearance (30). Everything else, the keep-alive
+// arrival (29) with the own character's appearance (30), its information (80), gauges (81)
+// and items (100). Everything else, the keep-alive
 // (0x0720) included, is recorded and left unanswered with the link kept. A bad header is
 // recorded as bad and ends the link. A UDP port records the relay's datagrams (hellos, moves).
 //
@@ -64,6 +65,10 @@ class FieldRoleServer {
   static std::vector<uint8_t> EntryMessage(const WorldSettings& settings, uint16_t relay_port);
   static std::vector<uint8_t> MapOrder(const WorldSettings& settings);
   static std::vector<uint8_t> OwnAppearance(const WorldSettings& settings, const std::string& name);
+  // What follows the own appearance: the character information (80), the gauges (81) and the
+  // character's items (100).
+  static std::vector<std::vector<uint8_t>> OwnCharacter(const WorldSettings& settings,
+                                                        const std::string& name);
   // The field cipher as the client holds it after the entry message.
   static PacketCipher LinkCipher(const WorldSettings& settings);
 
