@@ -306,6 +306,24 @@ class MyInfoState {
   int32_t& msg90Bonus() { return messageValues[6]; }
   int32_t& value904() { return areaValues[5]; }
 
+  // Timed buff and torch messages (82-89, 113, 114, 507, 508, 619, 620, 645, 647, 665,
+  // 711-713, 750, 777, 843, 920, 1007, 1828, 1829, 1841, 1842): the buff slot's values and the
+  // buff bar's icon. All but 1841 do nothing while not loaded.
+  void OnBuffMessage(uint32_t id, const uint8_t* m, size_t size);
+  void OnTorchStart(const uint8_t* m, size_t size);  // 113
+  void OnTorchEnd(const uint8_t* m, size_t size);    // 114
+  // The value of 843, of 1828 and 1829, and of 1841.
+  int32_t& value843() { return buffValues[0]; }
+  int32_t& value1828() { return buffValues[1]; }
+  int32_t& value1841() { return buffValues[2]; }
+  // The two values of 712, the value of 713 and the second value of 711.
+  int32_t& msg712First() { return messageValues[0]; }
+  int32_t& msg712Second() { return messageValues[1]; }
+  int32_t& value713() { return messageValues[2]; }
+  int32_t& msg711Second() { return messageValues[3]; }
+  // The flag bytes of items 8871425 on (message 1842 sets those of 8871725-8871729).
+  std::array<uint8_t, 310> itemFlagTable{};
+
   // Pocket contents (102-106) and the character items (100): every slot of the pocket (or
   // every pocket and the equipment) is replaced from the message's arrays.
   void SetPocket1(const uint8_t* m, size_t size);

@@ -76,6 +76,11 @@ bool StateFieldOwnState::AnnounceItem(int32_t id) {
 }
 
 void StateFieldOwnState::OnStateMessage(uint32_t id, const uint8_t* record, size_t size) {
+  // The only own-state message that does not wait for the stage entry.
+  if (id == 1841 && g_pMyInfoState != nullptr) {
+    g_pMyInfoState->OnBuffMessage(id, record, size);
+    return;
+  }
   MyInfoState* state = LoadedState();
   if (state == nullptr || record == nullptr) return;
   switch (id) {
@@ -141,6 +146,40 @@ void StateFieldOwnState::OnStateMessage(uint32_t id, const uint8_t* record, size
       break;
     case 904:
       state->OnValue904(record, size);
+      break;
+    case 113:
+      state->OnTorchStart(record, size);
+      break;
+    case 114:
+      state->OnTorchEnd(record, size);
+      break;
+    case 82:
+    case 83:
+    case 84:
+    case 85:
+    case 86:
+    case 87:
+    case 88:
+    case 89:
+    case 507:
+    case 508:
+    case 619:
+    case 620:
+    case 645:
+    case 647:
+    case 665:
+    case 711:
+    case 712:
+    case 713:
+    case 750:
+    case 777:
+    case 843:
+    case 920:
+    case 1007:
+    case 1828:
+    case 1829:
+    case 1842:
+      state->OnBuffMessage(id, record, size);
       break;
     default:
       break;
