@@ -306,6 +306,20 @@ class MyInfoState {
   int32_t& msg90Bonus() { return messageValues[6]; }
   int32_t& value904() { return areaValues[5]; }
 
+  // Field message handlers of the own state: the message copies, the pocket extension (641),
+  // the pick notice (685), the skill marker (694), the location reply (700), the exchange
+  // slot picks (730, 741), 968, 971, 979 and 982, and the quest rewards of message 121.
+  void CopyMsg283(const uint8_t* m, size_t size);
+  void CopyMsg624(const uint8_t* m, size_t size);
+  void OnPocketExtension(const uint8_t* m, size_t size);
+  void OnSkillMarker(const uint8_t* m, size_t size);
+  void OnPocket1SlotPick(const uint8_t* m, size_t size);
+  void OnPocket5SlotPick(const uint8_t* m, size_t size);
+  void StoreMsg968(const uint8_t* m, size_t size);
+  void StoreMsg982(const uint8_t* m, size_t size);
+  // The quest id of the first pocket-3 reward item (8890155), its rewards in the reward table.
+  int32_t GetQuestRewards();
+
   // Timed buff and torch messages (82-89, 113, 114, 507, 508, 619, 620, 645, 647, 665,
   // 711-713, 750, 777, 843, 920, 1007, 1828, 1829, 1841, 1842): the buff slot's values and the
   // buff bar's icon. All but 1841 do nothing while not loaded.
@@ -623,6 +637,13 @@ int32_t ItemInfoSection(int32_t id);
 bool CanFeedEquippedPet(int32_t itemId);
 // Whether the current map is one of the listed maps.
 bool IsListedMap();
+
+// The small field handlers of the own state: the pick notice (685), the location reply (700)
+// in the chat list, message 971's values and 979's notices.
+void OnMsg685(const uint8_t* m, size_t size);
+void OnLocationReply(const uint8_t* m, size_t size);
+void OnMsg971(const uint8_t* m, size_t size);
+void OnMsg979(const uint8_t* m, size_t size);
 
 // CGUISlot::SetContent: the item id, its kind (pocket) and its index.
 void SetSlotContent(CGUISlot* slot, int32_t id, int32_t kind, int32_t index);

@@ -147,6 +147,45 @@ void StateFieldOwnState::OnStateMessage(uint32_t id, const uint8_t* record, size
     case 904:
       state->OnValue904(record, size);
       break;
+    case 283:
+      state->CopyMsg283(record, size);
+      break;
+    case 624:
+      state->CopyMsg624(record, size);
+      break;
+    case 641:
+      state->OnPocketExtension(record, size);
+      break;
+    case 685:
+      OnMsg685(record, size);
+      break;
+    case 694:
+      state->OnSkillMarker(record, size);
+      break;
+    case 700:
+      OnLocationReply(record, size);
+      break;
+    case 730:
+      state->OnPocket5SlotPick(record, size);
+      break;
+    case 741:
+      state->OnPocket1SlotPick(record, size);
+      break;
+    case 968:
+      state->StoreMsg968(record, size);
+      break;
+    case 971:
+      OnMsg971(record, size);
+      break;
+    case 979:
+      OnMsg979(record, size);
+      break;
+    case 982:
+      state->StoreMsg982(record, size);
+      break;
+    case 121:
+      state->GetQuestRewards();
+      break;
     case 113:
       state->OnTorchStart(record, size);
       break;
