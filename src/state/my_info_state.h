@@ -320,6 +320,11 @@ class MyInfoState {
   // The quest id of the first pocket-3 reward item (8890155), its rewards in the reward table.
   int32_t GetQuestRewards();
 
+  // Area effects (636): the effect's time and place, its effect object, notice and icon.
+  void OnAreaEffect(const uint8_t* m, size_t size);
+  // The four faction area times (kinds 100, 101, 110, 111), inside `areaValues`.
+  int32_t& factionAreaTime(int32_t entry) { return areaValues[static_cast<size_t>(1 + entry)]; }
+
   // Timed buff and torch messages (82-89, 113, 114, 507, 508, 619, 620, 645, 647, 665,
   // 711-713, 750, 777, 843, 920, 1007, 1828, 1829, 1841, 1842): the buff slot's values and the
   // buff bar's icon. All but 1841 do nothing while not loaded.

@@ -147,6 +147,9 @@ void StateFieldOwnState::OnStateMessage(uint32_t id, const uint8_t* record, size
     case 904:
       state->OnValue904(record, size);
       break;
+    case 636:
+      state->OnAreaEffect(record, size);
+      break;
     case 283:
       state->CopyMsg283(record, size);
       break;
