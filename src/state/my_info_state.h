@@ -320,6 +320,25 @@ class MyInfoState {
   // The quest id of the first pocket-3 reward item (8890155), its rewards in the reward table.
   int32_t GetQuestRewards();
 
+  // Skill and state messages: tabs 5 and 6 (610), the soul-warrior values (611), the marked
+  // skill's value (695), the stance skills (696), a skill switched off (728), the charges of
+  // the selected skill (910) and an item-granted buff value (975).
+  void OnSkillTabs56(const uint8_t* m, size_t size);
+  void OnSoulWarriorValues(const uint8_t* m, size_t size);
+  void OnActiveSkillValue(const uint8_t* m, size_t size);
+  void OnStanceSkill(const uint8_t* m, size_t size);
+  void OnSkillOff(int32_t skillId);
+  void OnSkillCharges(const uint8_t* m, size_t size);
+  void OnItemBuffValue(const uint8_t* m, size_t size);
+  void ResetSkillCharges();
+  int32_t& skillChargeCount() { return selectionValues[2]; }
+  // Set when a charge was gained; the per-frame update plays its sparkle and clears it.
+  uint8_t chargeGainedFlag = 0;
+  // The gauge pulse pairs (value 0..255, its direction); the third breathes at three charges.
+  std::array<std::array<int32_t, 2>, 3> gaugePulses{};
+  // The usable soul slots of the soul-warrior window: 4 and one per JQV level step reached.
+  int32_t soulSlotCount = 4;
+
   // Area effects (636): the effect's time and place, its effect object, notice and icon.
   void OnAreaEffect(const uint8_t* m, size_t size);
   // The four faction area times (kinds 100, 101, 110, 111), inside `areaValues`.

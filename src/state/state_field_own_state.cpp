@@ -147,6 +147,27 @@ void StateFieldOwnState::OnStateMessage(uint32_t id, const uint8_t* record, size
     case 904:
       state->OnValue904(record, size);
       break;
+    case 610:
+      state->OnSkillTabs56(record, size);
+      break;
+    case 611:
+      state->OnSoulWarriorValues(record, size);
+      break;
+    case 695:
+      state->OnActiveSkillValue(record, size);
+      break;
+    case 696:
+      state->OnStanceSkill(record, size);
+      break;
+    case 728:
+      if (size >= 16) state->OnSkillOff(static_cast<int32_t>(GetLe32(record + 12)));
+      break;
+    case 910:
+      state->OnSkillCharges(record, size);
+      break;
+    case 975:
+      state->OnItemBuffValue(record, size);
+      break;
     case 636:
       state->OnAreaEffect(record, size);
       break;
