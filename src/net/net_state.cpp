@@ -2,6 +2,7 @@
 
 #include "net/field_msg_header.h"
 #include "net/login_state.h"
+#include "net/messenger_list_port.h"
 #include "net/messenger_own_state_port.h"
 #include "net/messenger_scene_port.h"
 #include "net/messenger_server.h"
@@ -19,6 +20,7 @@ void ResetNetState() {
   g_MessengerNoticeState = {};
   g_MessengerViewState = {};
   SetMessengerOwnStatePort(nullptr);
+  SetMessengerListPort(nullptr);
   SetMessengerStagePort(nullptr);
   SetMessengerScenePort(nullptr);
 }

@@ -339,6 +339,14 @@ class MyInfoState {
   // The usable soul slots of the soul-warrior window: 4 and one per JQV level step reached.
   int32_t soulSlotCount = 4;
 
+  // The messenger window's list (3803, 11204 bytes): the known entries are kept and shown as
+  // rows of list 71455 of dialog 71300, one row button per row shown (at most seven).
+  void OnMessengerList(const uint8_t* m, size_t size);
+  // The caption dialog's result (733): its slots checked against the pockets, then the notice.
+  void OnCaptionResult(const uint8_t* m, size_t size);
+  // The fee of the caption dialog.
+  int64_t captionFee = 0;
+
   // Area effects (636): the effect's time and place, its effect object, notice and icon.
   void OnAreaEffect(const uint8_t* m, size_t size);
   // The four faction area times (kinds 100, 101, 110, 111), inside `areaValues`.

@@ -168,6 +168,9 @@ void StateFieldOwnState::OnStateMessage(uint32_t id, const uint8_t* record, size
     case 975:
       state->OnItemBuffValue(record, size);
       break;
+    case 733:
+      state->OnCaptionResult(record, size);
+      break;
     case 636:
       state->OnAreaEffect(record, size);
       break;

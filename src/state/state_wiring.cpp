@@ -3,6 +3,7 @@
 #include "state/state_field_own_state.h"
 #include "state/state_gate_own_state.h"
 #include "state/state_inventory.h"
+#include "state/state_messenger_list.h"
 #include "state/state_stage_entry.h"
 #include "state/state_trade.h"
 
@@ -19,6 +20,8 @@ void InstallState() {
   SetFieldOwnStatePort(&field_own_state);
   static StateTrade trade;
   SetTradePort(&trade);
+  static StateMessengerList messenger_list;
+  SetMessengerListPort(&messenger_list);
 }
 
 }  // namespace vaelmoor
