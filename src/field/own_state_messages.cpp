@@ -52,6 +52,7 @@ constexpr FieldRecordCase kHandOffs[] = {
     {712, 24},   {713, 24},   {750, 20},   {777, 20},  {578, 28},    {610, 116},  {611, 40},
     {636, 44},   {641, 20},   {685, 16},   {694, 20},  {695, 16},    {696, 24},   {700, 44},
     {728, 16},   {730, 16},   {731, 20},   {733, 32},  {741, 16},
+    {1007, 36},
 };
 
 std::vector<uint8_t> Record(uint32_t id, size_t size, const uint8_t* message, size_t available) {

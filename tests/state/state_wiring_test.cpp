@@ -6,6 +6,7 @@
 
 #include "core/stage_entry_port.h"
 #include "field/field_own_state_port.h"
+#include "field/own_state_messages.h"
 #include "field/trade_port.h"
 #include "gamedata/gate_own_state_port.h"
 #include "gamedata/inventory_port.h"
@@ -80,6 +81,10 @@ TEST_F(StateWiringTest, TheFieldAndMessengerMessagesReachTheOneState) {
   const test::StateMessage items = test::StateMessage(100, 23088).I32(1636, 7010001);
   GetFieldOwnStatePort().OnStateMessage(100, items.data(), items.size());
   EXPECT_EQ(state->pockets[0][0].itemId, 7010001);
+  // The field's own-state messages hand 1007 over as well.
+  const test::StateMessage torch_time = test::StateMessage(1007, 36).I32(24, 30);
+  OnOwnStateMessage(1007, torch_time.data(), torch_time.size());
+  EXPECT_EQ(state->areaTimes[6], 1200);
   // Message 1841 does not wait for the stage entry.
   MyInfoState fresh;
   g_pMyInfoState = &fresh;
