@@ -15,6 +15,7 @@
 #include "net/net_state.h"
 #include "objects/my_player_object.h"
 #include "objects/seance_ports.h"
+#include "state/item_arrays.h"
 #include "state/my_info_state.h"
 #include "state/own_quest_script_port.h"
 #include "state/player_form_port.h"
@@ -71,6 +72,23 @@ void ClampPetLevel(uint8_t& level) {
   if (level > 10) level = 10;
 }
 
+// The statistics both message 80 and message 96 carry: the base stats at `stats`, then from
+// `attack` on the eight attack words and what follows them in the same order.
+void StoreStatistics(MyInfoState& s, const uint8_t* m, size_t stats, size_t attack) {
+  for (size_t i = 0; i < 4; ++i) s.baseStats[i] = MsgI16(m, stats + 2 * i);
+  for (size_t i = 0; i < 8; ++i) s.attack[i] = MsgU32(m, attack + 4 * i);
+  s.combatValue = MsgI32(m, attack + 32);
+  s.attackSpeed = m[attack + 36];
+  s.attackByte = m[attack + 37];
+  s.combatByte = m[attack + 38];
+  s.statPoints = MsgU16(m, attack + 40);
+  s.skillPoints = MsgU16(m, attack + 42);
+  for (size_t i = 0; i < 6; ++i) s.statusValuesB[i] = MsgI16(m, attack + 44 + 2 * i);
+  s.statusValueC = MsgU16(m, attack + 56);
+  s.statusValuesB[6] = MsgI16(m, attack + 58);
+  s.statusValuesB[7] = MsgI16(m, attack + 60);
+}
+
 }  // namespace
 
 void SetSlotContent(CGUISlot* slot, int32_t id, int32_t kind, int32_t index) {
@@ -107,18 +125,7 @@ void MyInfoState::OnCharacterInfo(const uint8_t* m, size_t size) {
   auxCurrent = MsgI16(m, 106);
   moveInputs[0] = m[108];
   moveInputs[1] = m[109];
-  for (size_t i = 0; i < 4; ++i) baseStats[i] = MsgI16(m, 110 + 2 * i);
-  for (size_t i = 0; i < 8; ++i) attack[i] = MsgU32(m, 120 + 4 * i);
-  combatValue = MsgI32(m, 152);
-  attackSpeed = m[156];
-  attackByte = m[157];
-  combatByte = m[158];
-  statPoints = MsgU16(m, 160);
-  skillPoints = MsgU16(m, 162);
-  for (size_t i = 0; i < 6; ++i) statusValuesB[i] = MsgI16(m, 164 + 2 * i);
-  statusValueC = MsgU16(m, 176);
-  statusValuesB[6] = MsgI16(m, 178);
-  statusValuesB[7] = MsgI16(m, 180);
+  StoreStatistics(*this, m, 110, 120);
   pvpPoint = MsgI32(m, 184);
   pvpLPoint = MsgI32(m, 188);
   for (size_t i = 0; i < 4; ++i) pvpValues[i] = MsgI32(m, 192 + 4 * i);
@@ -207,18 +214,7 @@ void MyInfoState::OnStats(const uint8_t* m, size_t size) {
   if (!Usable(*this, m, size, 90)) return;
   maxHp = MsgI32(m, 12);
   maxMp = MsgI32(m, 16);
-  for (size_t i = 0; i < 4; ++i) baseStats[i] = MsgI16(m, 20 + 2 * i);
-  for (size_t i = 0; i < 8; ++i) attack[i] = MsgU32(m, 28 + 4 * i);
-  combatValue = MsgI32(m, 60);
-  attackSpeed = m[64];
-  attackByte = m[65];
-  combatByte = m[66];
-  statPoints = MsgU16(m, 68);
-  skillPoints = MsgU16(m, 70);
-  for (size_t i = 0; i < 6; ++i) statusValuesB[i] = MsgI16(m, 72 + 2 * i);
-  statusValueC = MsgU16(m, 84);
-  statusValuesB[6] = MsgI16(m, 86);
-  statusValuesB[7] = MsgI16(m, 88);
+  StoreStatistics(*this, m, 20, 28);
 }
 
 void MyInfoState::OnAttackUpdate(const uint8_t* m, size_t size) {
@@ -302,31 +298,36 @@ void MyInfoState::OnEquipmentList(const uint8_t* m, size_t size) {
   if (!Usable(*this, m, size, 2344)) return;
   kindValues.fill(0);
   weightedCounters.fill(0);
-  // Bytes 48-51 of the slots that carry them, by their offsets.
-  static constexpr std::pair<int32_t, size_t> kWord48[] = {
-      {15, 1572}, {0, 1576}, {21, 1580}, {11, 1584}, {4, 1588},  {6, 1592},  {12, 1596}, {18, 1600},
-      {2, 1604},  {3, 1608}, {14, 1612}, {1, 1616},  {20, 2236}, {22, 2340}, {10, 1532}};
-  for (int32_t k = 0; k < kEquipmentSlots; ++k) {
-    ItemData& item = equipment[static_cast<size_t>(k)];
-    const size_t kk = static_cast<size_t>(k);
-    item.itemId = MsgI32(m, 12 + 4 * kk);
-    item.byte4 = m[112 + kk];
-    PutRecordBytes(item, 5, m + 137 + 10 * kk, 10);
-    AddWeightedCount(item.itemId, item.counts);
-    PutRecordBytes(item, 36, m + 388 + 2 * kk, 2);
-    PutRecordBytes(item, 52, m + 438 + 2 * kk, 2);
-    PutRecordBytes(item, 15, m + 488 + 20 * kk, 20);
-    PutRecordBytes(item, 152, m + 988 + 20 * kk, 20);
-    for (const auto& [slot, at] : kWord48)
-      if (slot == k) PutRecordBytes(item, 48, m + at, 4);
-    PutRecordBytes(item, 128, m + 1620 + 4 * kk, 4);
-    PutRecordBytes(item, 132, m + 1720 + 4 * kk, 4);
-    PutRecordBytes(item, 136, m + 1820 + 4 * kk, 4);
-    PutRecordBytes(item, 140, m + 1920 + 4 * kk, 4);
-    PutRecordBytes(item, 144, m + 2020 + 4 * kk, 4);
-    PutRecordBytes(item, 172, m + 2136 + 4 * kk, 4);
-    PutRecordBytes(item, 176, m + 2240 + 4 * kk, 4);
-  }
+  CopyItemArrays(equipment, m,
+                 {{12, 4, 0},
+                  {112, 1, 4},
+                  {137, 10, 5},
+                  {388, 2, 36},
+                  {438, 2, 52},
+                  {488, 20, 15},
+                  {988, 20, 152},
+                  {1620, 4, 128},
+                  {1720, 4, 132},
+                  {1820, 4, 136},
+                  {1920, 4, 140},
+                  {2020, 4, 144},
+                  {2136, 4, 172},
+                  {2240, 4, 176}});
+  for (ItemData& item : equipment) AddWeightedCount(item.itemId, item.counts);
+  CopySlotWords(equipment, m,
+                {{0, 1576},
+                 {21, 1580},
+                 {11, 1584},
+                 {4, 1588},
+                 {6, 1592},
+                 {12, 1596},
+                 {18, 1600},
+                 {2, 1604},
+                 {3, 1608},
+                 {14, 1612},
+                 {1, 1616},
+                 {20, 2236},
+                 {22, 2340}});
   pet1State.value2 = MsgI32(m, 1524);
 
   if (equipment[15].itemId > 0) {
@@ -336,6 +337,7 @@ void MyInfoState::OnEquipmentList(const uint8_t* m, size_t size) {
     pet2State.value = MsgI32(m, 1560);
     pet2State.fullness = MsgI32(m, 1564);
     pet2State.word = MsgU32(m, 1568);
+    PutRecordBytes(equipment[15], 48, m + 1572, 4);
   }
   for (size_t i = 0; i < 3; ++i) pet1State.words[i] = MsgU32(m, 2120 + 4 * i);
   if (equipment[10].itemId < 1) {
@@ -348,6 +350,7 @@ void MyInfoState::OnEquipmentList(const uint8_t* m, size_t size) {
     pet1State.fullness = MsgI32(m, 1516);
     pet1State.words[3] = MsgU32(m, 1520);
     pet1State.value3 = MsgI32(m, 1532);
+    PutRecordBytes(equipment[10], 48, m + 1532, 4);
     const int32_t index = pet1State.value2;
     const ItemData* pet = ItemAt(5, index);
     if (index >= 0 && pet != nullptr && pet->itemId >= 1)

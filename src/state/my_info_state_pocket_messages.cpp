@@ -7,6 +7,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
+#include "state/item_arrays.h"
 #include "state/my_info_state.h"
 #include "state/own_quest_script_port.h"
 #include "state/stage_hint_port.h"
@@ -16,23 +17,6 @@ namespace vaelmoor {
 namespace {
 
 constexpr int32_t kHelpTipFrames = 1200;
-
-// One array of a pocket message: where it starts, how wide each element is and where in the
-// record it goes.
-struct PocketArray {
-  size_t at;
-  size_t width;
-  size_t field;
-};
-
-void CopyArrays(std::array<ItemData, kPocketSlots>& pocket, const uint8_t* m,
-                std::initializer_list<PocketArray> arrays) {
-  for (int32_t i = 0; i < kPocketSlots; ++i) {
-    ItemData& item = pocket[static_cast<size_t>(i)];
-    for (const PocketArray& a : arrays)
-      PutRecordBytes(item, a.field, m + a.at + a.width * static_cast<size_t>(i), a.width);
-  }
-}
 
 void SetStacksToOne(std::array<ItemData, kPocketSlots>& pocket) {
   for (ItemData& item : pocket) SetItemStackCount(item, 1);
@@ -83,8 +67,6 @@ void ClearCounts(ItemData& item) {
   PutRecordU32(item, 44, 0);
   PutRecordBytes(item, 38, reinterpret_cast<const uint8_t*>("\0"), 1);
 }
-
-}  // namespace
 
 // Both steps of the pocket-5 banding; the first step's bands are the same in both messages.
 void CopyPocket5(MyInfoState& s, const uint8_t* m, const Pocket5Layout& l) {
@@ -153,26 +135,28 @@ void CopyPocket5(MyInfoState& s, const uint8_t* m, const Pocket5Layout& l) {
   }
 }
 
+}  // namespace
+
 void MyInfoState::SetPocket1(const uint8_t* m, size_t size) {
   if (loaded == 0 || m == nullptr || size < 6636) return;
   auto& pocket = pockets[0];
-  CopyArrays(pocket, m,
-             {{12, 4, 0},
-              {300, 1, 4},
-              {372, 10, 5},
-              {1092, 2, 36},
-              {1236, 1, 38},
-              {1308, 4, 48},
-              {1596, 2, 52},
-              {1740, 20, 15},
-              {3180, 4, 128},
-              {3468, 4, 132},
-              {3756, 4, 136},
-              {4044, 4, 140},
-              {4332, 4, 144},
-              {4620, 20, 152},
-              {6060, 4, 172},
-              {6348, 4, 176}});
+  CopyItemArrays(pocket, m,
+                 {{12, 4, 0},
+                  {300, 1, 4},
+                  {372, 10, 5},
+                  {1092, 2, 36},
+                  {1236, 1, 38},
+                  {1308, 4, 48},
+                  {1596, 2, 52},
+                  {1740, 20, 15},
+                  {3180, 4, 128},
+                  {3468, 4, 132},
+                  {3756, 4, 136},
+                  {4044, 4, 140},
+                  {4332, 4, 144},
+                  {4620, 20, 152},
+                  {6060, 4, 172},
+                  {6348, 4, 176}});
   SetStacksToOne(pocket);
   for (const ItemData& item : pocket)
     if (item.itemId == 7991011 || item.itemId == 7992011)
@@ -184,22 +168,22 @@ void MyInfoState::SetPocket1(const uint8_t* m, size_t size) {
 void MyInfoState::SetPocket2(const uint8_t* m, size_t size) {
   if (loaded == 0 || m == nullptr || size < 6348) return;
   auto& pocket = pockets[1];
-  CopyArrays(pocket, m,
-             {{12, 4, 0},
-              {300, 1, 4},
-              {372, 10, 5},
-              {1092, 2, 36},
-              {1236, 1, 38},
-              {1308, 2, 52},
-              {1452, 20, 15},
-              {2892, 4, 48},
-              {3180, 4, 128},
-              {3468, 4, 132},
-              {3756, 4, 136},
-              {4044, 4, 140},
-              {4332, 4, 144},
-              {4620, 20, 152},
-              {6060, 4, 172}});
+  CopyItemArrays(pocket, m,
+                 {{12, 4, 0},
+                  {300, 1, 4},
+                  {372, 10, 5},
+                  {1092, 2, 36},
+                  {1236, 1, 38},
+                  {1308, 2, 52},
+                  {1452, 20, 15},
+                  {2892, 4, 48},
+                  {3180, 4, 128},
+                  {3468, 4, 132},
+                  {3756, 4, 136},
+                  {4044, 4, 140},
+                  {4332, 4, 144},
+                  {4620, 20, 152},
+                  {6060, 4, 172}});
   SetStacksToOne(pocket);
   PocketFullTip(pocket, level, 6);
   RefreshQuests(IsListedMap());
@@ -208,14 +192,14 @@ void MyInfoState::SetPocket2(const uint8_t* m, size_t size) {
 void MyInfoState::SetPocket3(const uint8_t* m, size_t size) {
   if (loaded == 0 || m == nullptr || size < 1528) return;
   auto& pocket = pockets[2];
-  CopyArrays(pocket, m,
-             {{12, 4, 0},
-              {300, 2, 40},
-              {444, 4, 44},
-              {732, 1, 38},
-              {804, 4, 48},
-              {1094, 2, 52},
-              {1240, 4, 172}});
+  CopyItemArrays(pocket, m,
+                 {{12, 4, 0},
+                  {300, 2, 40},
+                  {444, 4, 44},
+                  {732, 1, 38},
+                  {804, 4, 48},
+                  {1094, 2, 52},
+                  {1240, 4, 172}});
   ammoPocket = m[1092];
   ammoSlot = MsgI8(m, 1093);
   if (ammoSlot == -1) AutoLoadAmmunition();
@@ -227,8 +211,9 @@ void MyInfoState::SetPocket3(const uint8_t* m, size_t size) {
 void MyInfoState::SetPocket4(const uint8_t* m, size_t size) {
   if (loaded == 0 || m == nullptr || size < 1236) return;
   auto& pocket = pockets[3];
-  CopyArrays(pocket, m,
-             {{12, 4, 0}, {300, 2, 40}, {444, 1, 38}, {516, 4, 48}, {804, 2, 52}, {948, 4, 172}});
+  CopyItemArrays(
+      pocket, m,
+      {{12, 4, 0}, {300, 2, 40}, {444, 1, 38}, {516, 4, 48}, {804, 2, 52}, {948, 4, 172}});
   PocketFullTip(pocket, level, 8);
   RefreshQuests(true);
 }
@@ -247,30 +232,38 @@ void MyInfoState::SetCharacterItems(const uint8_t* m, size_t size) {
   // beyond the message's pocket-5 array.
   pet1State.value2 = MsgI32(m, 1524);
   if (pet1State.value2 >= kPocketSlots) pet1State.value2 = -1;
-  static constexpr std::pair<int32_t, size_t> kWord48[] = {
-      {0, 1592}, {11, 1600}, {4, 1604},  {6, 1608}, {12, 1612}, {18, 1616},
-      {2, 1620}, {3, 1624},  {14, 1628}, {1, 1632}, {20, 22696}};
   CGUIDialog* pets = FindDialog(18500);
   CGUISlot* pet_slot = pets != nullptr ? pets->GetSlot(18511) : nullptr;
+  CopyItemArrays(equipment, m,
+                 {{12, 4, 0},
+                  {112, 1, 4},
+                  {137, 10, 5},
+                  {388, 2, 36},
+                  {488, 20, 15},
+                  {438, 2, 52},
+                  {17776, 4, 128},
+                  {17876, 4, 132},
+                  {19128, 4, 136},
+                  {19228, 4, 140},
+                  {19328, 4, 144},
+                  {988, 20, 152},
+                  {21156, 4, 172},
+                  {22700, 4, 176}});
+  for (ItemData& item : equipment) AddWeightedCount(item.itemId, item.counts);
+  CopySlotWords(equipment, m,
+                {{0, 1592},
+                 {11, 1600},
+                 {4, 1604},
+                 {6, 1608},
+                 {12, 1612},
+                 {18, 1616},
+                 {2, 1620},
+                 {3, 1624},
+                 {14, 1628},
+                 {1, 1632},
+                 {20, 22696}});
   for (size_t e = 0; e < static_cast<size_t>(kEquipmentSlots); ++e) {
     ItemData& item = equipment[e];
-    item.itemId = MsgI32(m, 12 + 4 * e);
-    item.byte4 = m[112 + e];
-    PutRecordBytes(item, 5, m + 137 + 10 * e, 10);
-    AddWeightedCount(item.itemId, item.counts);
-    PutRecordBytes(item, 36, m + 388 + 2 * e, 2);
-    PutRecordBytes(item, 15, m + 488 + 20 * e, 20);
-    PutRecordBytes(item, 52, m + 438 + 2 * e, 2);
-    for (const auto& [slot, at] : kWord48)
-      if (static_cast<size_t>(slot) == e) PutRecordBytes(item, 48, m + at, 4);
-    PutRecordBytes(item, 128, m + 17776 + 4 * e, 4);
-    PutRecordBytes(item, 132, m + 17876 + 4 * e, 4);
-    PutRecordBytes(item, 136, m + 19128 + 4 * e, 4);
-    PutRecordBytes(item, 140, m + 19228 + 4 * e, 4);
-    PutRecordBytes(item, 144, m + 19328 + 4 * e, 4);
-    PutRecordBytes(item, 152, m + 988 + 20 * e, 20);
-    PutRecordBytes(item, 172, m + 21156 + 4 * e, 4);
-    PutRecordBytes(item, 176, m + 22700 + 4 * e, 4);
     if (e == 15 && item.itemId > 0) {
       StorePetName(pet2State.name, m, 1552, 20);
       if (m[1552] == ' ') StoreWide(pet2State.name, u" ");
@@ -305,59 +298,59 @@ void MyInfoState::SetCharacterItems(const uint8_t* m, size_t size) {
     if (pet1State.value2 < 0) SetSlotContent(pet_slot, 0, 11, 0);
   }
 
-  CopyArrays(pockets[0], m,
-             {{1636, 4, 0},
-              {1924, 1, 4},
-              {1996, 10, 5},
-              {2716, 2, 36},
-              {2860, 1, 38},
-              {2932, 4, 48},
-              {3220, 2, 52},
-              {3364, 20, 15},
-              {4804, 20, 152},
-              {17976, 4, 128},
-              {18264, 4, 132},
-              {19428, 4, 136},
-              {19716, 4, 140},
-              {20004, 4, 144},
-              {21256, 4, 172},
-              {22800, 4, 176}});
+  CopyItemArrays(pockets[0], m,
+                 {{1636, 4, 0},
+                  {1924, 1, 4},
+                  {1996, 10, 5},
+                  {2716, 2, 36},
+                  {2860, 1, 38},
+                  {2932, 4, 48},
+                  {3220, 2, 52},
+                  {3364, 20, 15},
+                  {4804, 20, 152},
+                  {17976, 4, 128},
+                  {18264, 4, 132},
+                  {19428, 4, 136},
+                  {19716, 4, 140},
+                  {20004, 4, 144},
+                  {21256, 4, 172},
+                  {22800, 4, 176}});
   SetStacksToOne(pockets[0]);
   PocketFullTip(pockets[0], level, 5);
-  CopyArrays(pockets[1], m,
-             {{6244, 4, 0},
-              {6532, 1, 4},
-              {6604, 10, 5},
-              {7324, 2, 36},
-              {7468, 1, 38},
-              {9124, 4, 48},
-              {7540, 2, 52},
-              {7684, 20, 15},
-              {9412, 20, 152},
-              {18552, 4, 128},
-              {18840, 4, 132},
-              {20292, 4, 136},
-              {20580, 4, 140},
-              {20868, 4, 144},
-              {21544, 4, 172}});
+  CopyItemArrays(pockets[1], m,
+                 {{6244, 4, 0},
+                  {6532, 1, 4},
+                  {6604, 10, 5},
+                  {7324, 2, 36},
+                  {7468, 1, 38},
+                  {9124, 4, 48},
+                  {7540, 2, 52},
+                  {7684, 20, 15},
+                  {9412, 20, 152},
+                  {18552, 4, 128},
+                  {18840, 4, 132},
+                  {20292, 4, 136},
+                  {20580, 4, 140},
+                  {20868, 4, 144},
+                  {21544, 4, 172}});
   SetStacksToOne(pockets[1]);
   PocketFullTip(pockets[1], level, 6);
-  CopyArrays(pockets[2], m,
-             {{10852, 4, 0},
-              {11572, 1, 38},
-              {11140, 2, 40},
-              {11284, 4, 44},
-              {11788, 4, 48},
-              {11644, 2, 52},
-              {21832, 4, 172}});
+  CopyItemArrays(pockets[2], m,
+                 {{10852, 4, 0},
+                  {11572, 1, 38},
+                  {11140, 2, 40},
+                  {11284, 4, 44},
+                  {11788, 4, 48},
+                  {11644, 2, 52},
+                  {21832, 4, 172}});
   PocketFullTip(pockets[2], level, 7);
-  CopyArrays(pockets[3], m,
-             {{12076, 4, 0},
-              {12508, 1, 38},
-              {12364, 2, 40},
-              {12580, 4, 48},
-              {12868, 2, 52},
-              {22120, 4, 172}});
+  CopyItemArrays(pockets[3], m,
+                 {{12076, 4, 0},
+                  {12508, 1, 38},
+                  {12364, 2, 40},
+                  {12580, 4, 48},
+                  {12868, 2, 52},
+                  {22120, 4, 172}});
   PocketFullTip(pockets[3], level, 8);
   CopyPocket5(*this, m, kPocket5Items);
 

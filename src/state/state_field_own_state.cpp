@@ -293,6 +293,16 @@ void StateFieldOwnState::SetValuePair(int32_t value, int32_t second, int32_t ind
     state->StorePair(index, static_cast<uint32_t>(value), static_cast<uint32_t>(second));
 }
 
+int64_t StateFieldOwnState::Experience() {
+  const MyInfoState* state = LoadedState();
+  return state != nullptr ? state->expB : 0;
+}
+
+int32_t StateFieldOwnState::Value723() {
+  const MyInfoState* state = LoadedState();
+  return state != nullptr ? state->pvpPoint : 0;
+}
+
 int32_t StateFieldOwnState::Level() {
   const MyInfoState* state = LoadedState();
   return state != nullptr ? state->level : 0;

@@ -61,6 +61,37 @@ TEST_F(CharacterInfoTest, CharacterInfoStoresItsFieldsAndTheMoveInputs) {
   EXPECT_FLOAT_EQ(s.GetMoveSpeedB(), 3.6f);
 }
 
+TEST_F(CharacterInfoTest, InformationAndStatisticsCarryTheSameValuesAtTheirOwnPlaces) {
+  struct Layout {
+    uint16_t type;
+    size_t size, stats, attack;
+  };
+  for (const Layout& l : {Layout{80, 216, 110, 120}, Layout{96, 92, 20, 28}}) {
+    SCOPED_TRACE(l.type);
+    StateMessage m(l.type, l.size);
+    m.U16(l.stats + 6, 44).U32(l.attack + 28, 901).I32(l.attack + 32, 55).U8(l.attack + 36, 6);
+    m.U16(l.attack + 40, 3).U16(l.attack + 42, 4).U16(l.attack + 44, 10).U16(l.attack + 54, 15);
+    m.U16(l.attack + 56, 1234).U16(l.attack + 60, 18);
+    auto fresh = std::make_unique<MyInfoState>();
+    MyInfoState& s = *fresh;
+    s.OnStageEnter();
+    if (l.type == 80)
+      s.OnCharacterInfo(m.data(), m.size());
+    else
+      s.OnStats(m.data(), m.size());
+    EXPECT_EQ(s.baseStats[3], 44);
+    EXPECT_EQ(s.attack[7], 901u);
+    EXPECT_EQ(s.combatValue, 55);
+    EXPECT_EQ(s.attackSpeed, 6);
+    EXPECT_EQ(s.statPoints, 3);
+    EXPECT_EQ(s.skillPoints, 4);
+    EXPECT_EQ(s.statusValuesB[0], 10);
+    EXPECT_EQ(s.statusValuesB[5], 15);
+    EXPECT_EQ(s.statusValueC, 1234);
+    EXPECT_EQ(s.statusValuesB[7], 18);
+  }
+}
+
 TEST_F(CharacterInfoTest, StatusValueCFromFiftyThousandOnIsCleared) {
   for (const auto& [value, kept] :
        {std::pair<uint16_t, uint16_t>{50000, 0}, {49999, 49999}, {65535, 0}}) {
@@ -233,11 +264,14 @@ TEST_F(CharacterInfoTest, EquipmentListClampsPetLevelsAndMarksAnEmptyPetSlot) {
   EXPECT_FALSE(quests_.calls.empty());
 
   StateMessage empty(101, 2344);
-  empty.U32(2120, 5).Text(1488, "Other");
+  empty.U32(2120, 5).Text(1488, "Other").U32(1532, 91).U32(1572, 92);
   s.OnEquipmentList(empty.data(), empty.size());
   EXPECT_EQ(s.pet1State.marker, 0xFFFFFFFFu);
   EXPECT_EQ(s.pet1State.words[0], 5u);
   EXPECT_EQ(std::u16string(s.pet1State.name), u"Rex");
+  // The pet slots' bytes 48-51 come with their pets only.
+  EXPECT_EQ(GetLe32(reinterpret_cast<const uint8_t*>(&s.equipment[10]) + 48), 0u);
+  EXPECT_EQ(GetLe32(reinterpret_cast<const uint8_t*>(&s.equipment[15]) + 48), 0u);
 }
 
 }  // namespace
