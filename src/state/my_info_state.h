@@ -316,6 +316,8 @@ class MyInfoState {
   void OnPocket1SlotPick(const uint8_t* m, size_t size);
   void OnPocket5SlotPick(const uint8_t* m, size_t size);
   void StoreMsg968(const uint8_t* m, size_t size);
+  // Entry `index` (0..14) of the personal-shop table of message 421; others are ignored.
+  void StoreMessageValues(int32_t index, const uint8_t* entry128);
   void StoreMsg982(const uint8_t* m, size_t size);
   // The quest id of the first pocket-3 reward item (8890155), its rewards in the reward table.
   int32_t GetQuestRewards();

@@ -156,6 +156,11 @@ void MyInfoState::StoreMsg968(const uint8_t* m, size_t size) {
   for (size_t i = 0; i < msg968Values.size(); ++i) msg968Values[i] = MsgU32(m, 12 + 4 * i);
 }
 
+void MyInfoState::StoreMessageValues(int32_t index, const uint8_t* entry128) {
+  if (entry128 == nullptr || index < 0 || index >= static_cast<int32_t>(msg421Table.size())) return;
+  std::memcpy(msg421Table[static_cast<size_t>(index)].data(), entry128, 128);
+}
+
 void MyInfoState::StoreMsg982(const uint8_t* m, size_t size) {
   if (m == nullptr || size < 152) return;
   for (size_t i = 0; i < msg982Items.size(); ++i) {

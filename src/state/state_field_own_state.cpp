@@ -201,6 +201,10 @@ void StateFieldOwnState::OnStateMessage(uint32_t id, const uint8_t* record, size
     case 968:
       state->StoreMsg968(record, size);
       break;
+    case 421:
+      for (int32_t i = 0; i < 15 && size >= 12 + 128 * static_cast<size_t>(i + 1); ++i)
+        state->StoreMessageValues(i, record + 12 + 128 * i);
+      break;
     case 971:
       OnMsg971(record, size);
       break;

@@ -85,6 +85,9 @@ TEST_F(StateWiringTest, TheFieldAndMessengerMessagesReachTheOneState) {
   const test::StateMessage torch_time = test::StateMessage(1007, 36).I32(24, 30);
   OnOwnStateMessage(1007, torch_time.data(), torch_time.size());
   EXPECT_EQ(state->areaTimes[6], 1200);
+  const test::StateMessage shop = test::StateMessage(421, 1932).U8(12 + 128 * 14 + 127, 9);
+  OnOwnStateMessage(421, shop.data(), shop.size());
+  EXPECT_EQ(state->msg421Table[14][127], 9);
   // Message 1841 does not wait for the stage entry.
   MyInfoState fresh;
   g_pMyInfoState = &fresh;
