@@ -380,6 +380,11 @@ class MyInfoState {
   void SetPocket4(const uint8_t* m, size_t size);
   void SetPocket5(const uint8_t* m, size_t size);
   void SetCharacterItems(const uint8_t* m, size_t size);
+  // Set while the account may use the GM item (pocket 4 holds an unlocked 8950606).
+  uint8_t gmItemFlag = 0;
+  // The cash shop's avatar item: its id (above 0 when set) and its pocket-4 slot (255 none).
+  int32_t cashAvatarItemId = -1;
+  uint8_t cashAvatarSlot = 255;
 
   // Identity.
   uint8_t loaded = 0;

@@ -2,16 +2,20 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/app_globals.h"
+#include "field/field_msg_layouts.h"
 #include "field/own_state_stage_port.h"
 #include "gamedata/shared_lookups.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
+#include "gui/gui_radio_button.h"
 #include "state/item_arrays.h"
 #include "state/my_info_state.h"
 #include "state/own_quest_script_port.h"
 #include "state/stage_hint_port.h"
 #include "state/state_message_bytes.h"
+#include "state/state_sends.h"
 
 namespace vaelmoor {
 namespace {
@@ -200,6 +204,14 @@ void MyInfoState::SetPocket3(const uint8_t* m, size_t size) {
                   {804, 4, 48},
                   {1094, 2, 52},
                   {1240, 4, 172}});
+  // A returned-item box opens the inventory on its pocket-3 tab.
+  for (const ItemData& item : pocket) {
+    if (item.itemId != 8846066) continue;
+    CGUIDialog* inventory = FindDialog(11000);
+    if (inventory == nullptr || inventory->visible != 0) continue;
+    inventory->SetVisible(1);
+    if (CGUIRadioButton* tab = inventory->GetRadioButton(11003)) tab->SetChecked(1, 1, 0);
+  }
   ammoPocket = m[1092];
   ammoSlot = MsgI8(m, 1093);
   if (ammoSlot == -1) AutoLoadAmmunition();
@@ -215,6 +227,22 @@ void MyInfoState::SetPocket4(const uint8_t* m, size_t size) {
       pocket, m,
       {{12, 4, 0}, {300, 2, 40}, {444, 1, 38}, {516, 4, 48}, {804, 2, 52}, {948, 4, 172}});
   PocketFullTip(pocket, level, 8);
+  // The cash shop's avatar item whose slot was emptied is given up.
+  if (cashAvatarItemId > 0) {
+    const ItemData* worn = ItemAt(4, cashAvatarSlot);
+    if (worn == nullptr || worn->itemId <= 0) {
+      cashAvatarItemId = -1;
+      cashAvatarSlot = 255;
+      FieldMsg543 release;
+      release.Init();
+      SendStateMessage(release.data(), FieldMsg543::kSize);
+    }
+  }
+  const int32_t account = AccountLevel.load();
+  gmItemFlag = 0;
+  if (account >= 1 && account <= 3)
+    for (const ItemData& item : pocket)
+      if (item.itemId == 8950606 && ItemLockByte(item) == 0) gmItemFlag = 1;
   RefreshQuests(true);
 }
 

@@ -4,8 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "core/app_globals.h"
 #include "core/code_page_fonts.h"
 #include "gamedata/gamedata_state.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_manager.h"
+#include "gui/gui_radio_button.h"
 #include "gui/gui_state.h"
 #include "net/wire_bytes.h"
 #include "state/my_info_state.h"
@@ -186,6 +190,54 @@ TEST_F(PocketMessagesTest, PocketFiveFillsEachSlotByItsBands) {
   EXPECT_EQ(ItemStackCount(other), 0);
   EXPECT_EQ(other.value44, 0);
   EXPECT_EQ(ItemLockByte(other), 0);
+}
+
+TEST_F(PocketMessagesTest, PocketFourKeepsTheGmFlagAndGivesUpAnEmptiedAvatarItem) {
+  MyInfoState& s = *state_;
+  struct Case {
+    int32_t account;
+    uint8_t lock;
+    uint8_t flag;
+  };
+  for (const Case& c : {Case{2, 0, 1}, Case{4, 0, 0}, Case{0, 0, 0}, Case{1, 1, 0}}) {
+    AccountLevel = c.account;
+    StateMessage m(105, 1236);
+    m.I32(12 + 4 * 9, 8950606).U8(444 + 9, c.lock);
+    s.SetPocket4(m.data(), m.size());
+    EXPECT_EQ(s.gmItemFlag, c.flag) << c.account << " " << int(c.lock);
+  }
+  AccountLevel = 0;
+  EXPECT_TRUE(sent_.empty());
+
+  s.cashAvatarItemId = 9411001;
+  s.cashAvatarSlot = 3;
+  StateMessage kept(105, 1236);
+  kept.I32(12 + 4 * 3, 9411001);
+  s.SetPocket4(kept.data(), kept.size());
+  EXPECT_TRUE(sent_.empty());
+  s.SetPocket4(StateMessage(105, 1236).data(), 1236);
+  EXPECT_EQ(s.cashAvatarItemId, -1);
+  EXPECT_EQ(s.cashAvatarSlot, 255);
+  ASSERT_EQ(sent_.size(), 1u);
+  ASSERT_EQ(sent_[0].size(), 44u);
+  EXPECT_EQ(GetLe16(sent_[0].data() + 2), 543);
+  EXPECT_EQ(GetLe32(sent_[0].data() + 8), 0u);
+  EXPECT_EQ(GetLe16(sent_[0].data() + 42), 0xFFFF);
+  EXPECT_EQ(sent_[0][12], 0);
+}
+
+TEST_F(PocketMessagesTest, AReturnedItemBoxOpensTheInventoryOnItsTab) {
+  CGUIDialog inventory;
+  inventory.id = 11000;
+  CGUIRadioButton* tab = nullptr;
+  ASSERT_TRUE(inventory.AddRadioButton(11003, 1, 0, 0, nullptr, 0, 1, 0, &tab));
+  GUIManager.dialogList.Add(&inventory);
+  StateMessage m(104, 1528);
+  m.I32(12 + 4 * 5, 8846066).U8(1093, 5);
+  state_->SetPocket3(m.data(), m.size());
+  EXPECT_EQ(inventory.visible, 1);
+  EXPECT_EQ(tab->checked, 1);
+  GUIManager.dialogList.RemoveAll();
 }
 
 TEST_F(PocketMessagesTest, NothingIsCopiedBeforeTheStageEnter) {
