@@ -204,7 +204,7 @@ void MyInfoState::SetPocket3(const uint8_t* m, size_t size) {
                   {804, 4, 48},
                   {1094, 2, 52},
                   {1240, 4, 172}});
-  // A returned-item box opens the inventory on its pocket-3 tab.
+  // Item 8846066 opens the inventory on its pocket-3 tab.
   for (const ItemData& item : pocket) {
     if (item.itemId != 8846066) continue;
     CGUIDialog* inventory = FindDialog(11000);

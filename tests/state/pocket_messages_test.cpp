@@ -226,7 +226,7 @@ TEST_F(PocketMessagesTest, PocketFourKeepsTheGmFlagAndGivesUpAnEmptiedAvatarItem
   EXPECT_EQ(sent_[0][12], 0);
 }
 
-TEST_F(PocketMessagesTest, AReturnedItemBoxOpensTheInventoryOnItsTab) {
+TEST_F(PocketMessagesTest, Item8846066OpensTheInventoryOnItsPocketThreeTab) {
   CGUIDialog inventory;
   inventory.id = 11000;
   CGUIRadioButton* tab = nullptr;
