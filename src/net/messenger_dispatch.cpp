@@ -12,6 +12,7 @@
 #include "gui/gui_static.h"
 #include "gui/notice_lines.h"
 #include "net/login_state.h"
+#include "net/messenger_list_port.h"
 #include "net/messenger_own_state_port.h"
 #include "net/messenger_port.h"
 #include "net/messenger_scene_port.h"
@@ -256,7 +257,7 @@ void CMessengerServer::DispatchOwn(uint16_t id, const uint8_t* message, int32_t 
     }
     case 3803: {
       const auto r = Record<11204>(message, length);
-      GetMessengerOwnStatePort().TakeMessengerItemList(r.data(), static_cast<int32_t>(r.size()));
+      GetMessengerListPort().OnMessengerList(r.data(), static_cast<int32_t>(r.size()));
       return;
     }
     case 3805: {

@@ -24,15 +24,12 @@ class MessengerOwnStatePort {
   // The own name and the four job bytes (class and three growth steps) of the player state.
   virtual std::u16string OwnCharacterName() = 0;
   virtual void OwnJobBytes(uint8_t out[4]) = 0;
-  // The item list of the messenger window (3803, 11204 bytes) for the own character state.
-  virtual void TakeMessengerItemList(const uint8_t* record, int32_t length) = 0;
   // The channel a confirmed channel move goes to (channel number, from 1).
   virtual void SetChannelMoveTarget(uint32_t channel) = 0;
 };
 
 // Installed until the owner installs its own: character id 0, channel 0, no opt-in text, grade
-// and war state 0, nothing stored, no name, job bytes 0,
-// nothing taken.
+// and war state 0, nothing stored, no name, job bytes 0.
 class NullMessengerOwnStatePort final : public MessengerOwnStatePort {
  public:
   uint32_t OwnCharacterId() override { return 0; }
@@ -44,7 +41,6 @@ class NullMessengerOwnStatePort final : public MessengerOwnStatePort {
   void SetLocalPlayerUpdateFlag() override {}
   std::u16string OwnCharacterName() override { return {}; }
   void OwnJobBytes(uint8_t out[4]) override { out[0] = out[1] = out[2] = out[3] = 0; }
-  void TakeMessengerItemList(const uint8_t*, int32_t) override {}
   void SetChannelMoveTarget(uint32_t) override {}
 };
 

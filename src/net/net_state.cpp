@@ -3,6 +3,7 @@
 #include "net/field_msg_header.h"
 #include "net/guild_marks.h"
 #include "net/login_state.h"
+#include "net/messenger_list_port.h"
 #include "net/messenger_own_state_port.h"
 #include "net/messenger_scene_port.h"
 #include "net/messenger_server.h"
@@ -21,6 +22,7 @@ void ResetNetState() {
   g_MessengerViewState = {};
   ResetGuildMarkState();
   SetMessengerOwnStatePort(nullptr);
+  SetMessengerListPort(nullptr);
   SetMessengerStagePort(nullptr);
   SetMessengerScenePort(nullptr);
 }

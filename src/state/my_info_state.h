@@ -16,6 +16,7 @@
 
 namespace vaelmoor {
 
+class CGUISlot;
 class ParticleManager;
 class jSprite;
 struct SkillEntry;
@@ -79,6 +80,7 @@ struct Record36 {
 
 // The pet worn in equipment slot 10.
 struct Pet1State {
+  char16_t name[40] = {};
   uint8_t level = 0;
   int32_t value = 0;
   int32_t fullness = 0;
@@ -95,10 +97,13 @@ struct Pet1State {
   int32_t staminaTickB = 0;
   std::array<int32_t, 11> SpeechCooldowns{};
   int32_t packedPetBonus = 0;
+  // The item id of the summoned pet (message 100 reads it from pocket 5 at value2's slot).
+  int32_t summonedItemId = 0;
 };
 
 // The pet worn in equipment slot 15.
 struct Pet2State {
+  char16_t name[40] = {};
   uint8_t level = 0;
   int32_t value = 0;
   int32_t fullness = 0;
@@ -288,6 +293,107 @@ class MyInfoState {
   int32_t GetWeaponClass(int32_t mode);
   int32_t GetWeaponClassFor(int32_t amount, int32_t mode);
   void ShowNoAmmunition();
+
+  // Character information and statistics messages. Each takes the whole message (header
+  // included) and its size; a message shorter than its layout, or one that arrives while not
+  // loaded, changes nothing.
+  void OnCharacterInfo(const uint8_t* m, size_t size);  // 80
+  void OnGauges(const uint8_t* m, size_t size);         // 81
+  void OnAttackUpdate(const uint8_t* m, size_t size);   // 90
+  void SetLevelAndExp(const uint8_t* m, size_t size);   // 91
+  void OnFameGain(const uint8_t* m, size_t size);       // 94
+  void OnStats(const uint8_t* m, size_t size);          // 96
+  void OnEquipmentList(const uint8_t* m, size_t size);  // 101
+  void OnSkillLevel(const uint8_t* m, size_t size);     // 117
+  void OnMapStateClear(const uint8_t* m, size_t size);  // 136
+  void OnTab0Skill(const uint8_t* m, size_t size);      // 578
+  void OnPvpPoint(const uint8_t* m, size_t size);       // 723
+  // 752 from the relay: taken only when `trusted` (the relay server or a party member sent it).
+  void OnRelayGauge(const uint8_t* m, size_t size, bool trusted);
+  void OnConsumableSlot(const uint8_t* m, size_t size);  // 794
+  void OnValue904(const uint8_t* m, size_t size);        // 904
+  int32_t& msg90Bonus() { return messageValues[6]; }
+  int32_t& value904() { return areaValues[5]; }
+
+  // Field message handlers of the own state: the message copies, the pocket extension (641),
+  // the pick notice (685), the skill marker (694), the location reply (700), the exchange
+  // slot picks (730, 741), 968, 971, 979 and 982, and the quest rewards of message 121.
+  void CopyMsg283(const uint8_t* m, size_t size);
+  void CopyMsg624(const uint8_t* m, size_t size);
+  void OnPocketExtension(const uint8_t* m, size_t size);
+  void OnSkillMarker(const uint8_t* m, size_t size);
+  void OnPocket1SlotPick(const uint8_t* m, size_t size);
+  void OnPocket5SlotPick(const uint8_t* m, size_t size);
+  void StoreMsg968(const uint8_t* m, size_t size);
+  // Entry `index` (0..14) of the personal-shop table of message 421; others are ignored.
+  void StoreMessageValues(int32_t index, const uint8_t* entry128);
+  void StoreMsg982(const uint8_t* m, size_t size);
+  // The quest id of the first pocket-3 reward item (8890155), its rewards in the reward table.
+  int32_t GetQuestRewards();
+
+  // Skill and state messages: tabs 5 and 6 (610), the soul-warrior values (611), the marked
+  // skill's value (695), the stance skills (696), a skill switched off (728), the charges of
+  // the selected skill (910) and an item-granted buff value (975).
+  void OnSkillTabs56(const uint8_t* m, size_t size);
+  void OnSoulWarriorValues(const uint8_t* m, size_t size);
+  void OnActiveSkillValue(const uint8_t* m, size_t size);
+  void OnStanceSkill(const uint8_t* m, size_t size);
+  void OnSkillOff(int32_t skillId);
+  void OnSkillCharges(const uint8_t* m, size_t size);
+  void OnItemBuffValue(const uint8_t* m, size_t size);
+  void ResetSkillCharges();
+  int32_t& skillChargeCount() { return selectionValues[2]; }
+  // Set when a charge was gained; the per-frame update plays its sparkle and clears it.
+  uint8_t chargeGainedFlag = 0;
+  // The gauge pulse pairs (value 0..255, its direction); the third breathes at three charges.
+  std::array<std::array<int32_t, 2>, 3> gaugePulses{};
+  // The usable soul slots of the soul-warrior window: 4 and one per JQV level step reached.
+  int32_t soulSlotCount = 4;
+
+  // The messenger window's list (3803, 11204 bytes): the known entries are kept and shown as
+  // rows of list 71455 of dialog 71300, one row button per row shown (at most seven).
+  void OnMessengerList(const uint8_t* m, size_t size);
+  // The caption dialog's result (733): its slots checked against the pockets, then the notice.
+  void OnCaptionResult(const uint8_t* m, size_t size);
+  // The fee of the caption dialog.
+  int64_t captionFee = 0;
+
+  // Area effects (636): the effect's time and place, its effect object, notice and icon.
+  void OnAreaEffect(const uint8_t* m, size_t size);
+  // The four faction area times (kinds 100, 101, 110, 111), inside `areaValues`.
+  int32_t& factionAreaTime(int32_t entry) { return areaValues[static_cast<size_t>(1 + entry)]; }
+
+  // Timed buff and torch messages (82-89, 113, 114, 507, 508, 619, 620, 645, 647, 665,
+  // 711-713, 750, 777, 843, 920, 1007, 1828, 1829, 1841, 1842): the buff slot's values and the
+  // buff bar's icon. All but 1841 do nothing while not loaded.
+  void OnBuffMessage(uint32_t id, const uint8_t* m, size_t size);
+  void OnTorchStart(const uint8_t* m, size_t size);  // 113
+  void OnTorchEnd(const uint8_t* m, size_t size);    // 114
+  // The value of 843, of 1828 and 1829, and of 1841.
+  int32_t& value843() { return buffValues[0]; }
+  int32_t& value1828() { return buffValues[1]; }
+  int32_t& value1841() { return buffValues[2]; }
+  // The two values of 712, the value of 713 and the second value of 711.
+  int32_t& msg712First() { return messageValues[0]; }
+  int32_t& msg712Second() { return messageValues[1]; }
+  int32_t& value713() { return messageValues[2]; }
+  int32_t& msg711Second() { return messageValues[3]; }
+  // The flag bytes of items 8871425 on (message 1842 sets those of 8871725-8871729).
+  std::array<uint8_t, 310> itemFlagTable{};
+
+  // Pocket contents (102-106) and the character items (100): every slot of the pocket (or
+  // every pocket and the equipment) is replaced from the message's arrays.
+  void SetPocket1(const uint8_t* m, size_t size);
+  void SetPocket2(const uint8_t* m, size_t size);
+  void SetPocket3(const uint8_t* m, size_t size);
+  void SetPocket4(const uint8_t* m, size_t size);
+  void SetPocket5(const uint8_t* m, size_t size);
+  void SetCharacterItems(const uint8_t* m, size_t size);
+  // Set while the account may use the GM item (pocket 4 holds an unlocked 8950606).
+  uint8_t gmItemFlag = 0;
+  // The cash shop's avatar item: its id (above 0 when set) and its pocket-4 slot (255 none).
+  int32_t cashAvatarItemId = -1;
+  uint8_t cashAvatarSlot = 255;
 
   // Identity.
   uint8_t loaded = 0;
@@ -531,6 +637,8 @@ class MyInfoState {
   uint8_t msg578Index = 255;
   int32_t msg578Value = 0;
   uint8_t maskBright = 0;
+  // The darkness mask's alpha that message 578 sets (225 or 255).
+  float maskAlpha = 225.0f;
   uint8_t windowFlagByte = 0;
   uint8_t displayByteA = 0;
   uint8_t displayByteB = 0;
@@ -595,6 +703,16 @@ int32_t ItemInfoSection(int32_t id);
 bool CanFeedEquippedPet(int32_t itemId);
 // Whether the current map is one of the listed maps.
 bool IsListedMap();
+
+// The small field handlers of the own state: the pick notice (685), the location reply (700)
+// in the chat list, message 971's values and 979's notices.
+void OnMsg685(const uint8_t* m, size_t size);
+void OnLocationReply(const uint8_t* m, size_t size);
+void OnMsg971(const uint8_t* m, size_t size);
+void OnMsg979(const uint8_t* m, size_t size);
+
+// CGUISlot::SetContent: the item id, its kind (pocket) and its index.
+void SetSlotContent(CGUISlot* slot, int32_t id, int32_t kind, int32_t index);
 
 // Whether 9800011 <= id < 9800016.
 bool IsId9800011Band(int32_t id);

@@ -76,19 +76,180 @@ bool StateFieldOwnState::AnnounceItem(int32_t id) {
 }
 
 void StateFieldOwnState::OnStateMessage(uint32_t id, const uint8_t* record, size_t size) {
+  // The only own-state message that does not wait for the stage entry.
+  if (id == 1841 && g_pMyInfoState != nullptr) {
+    g_pMyInfoState->OnBuffMessage(id, record, size);
+    return;
+  }
   MyInfoState* state = LoadedState();
   if (state == nullptr || record == nullptr) return;
   switch (id) {
+    case 80:
+      state->OnCharacterInfo(record, size);
+      break;
     case 81:
-      if (size < 20) return;
-      state->hp = static_cast<int32_t>(GetLe32(record + 12));
-      state->mp = static_cast<int32_t>(GetLe32(record + 16));
+      state->OnGauges(record, size);
+      break;
+    case 90:
+      state->OnAttackUpdate(record, size);
+      break;
+    case 91:
+      state->SetLevelAndExp(record, size);
+      break;
+    case 94:
+      state->OnFameGain(record, size);
+      break;
+    case 96:
+      state->OnStats(record, size);
+      break;
+    case 100:
+      state->SetCharacterItems(record, size);
+      break;
+    case 101:
+      state->OnEquipmentList(record, size);
+      break;
+    case 102:
+      state->SetPocket1(record, size);
+      break;
+    case 103:
+      state->SetPocket2(record, size);
+      break;
+    case 104:
+      state->SetPocket3(record, size);
+      break;
+    case 105:
+      state->SetPocket4(record, size);
+      break;
+    case 106:
+      state->SetPocket5(record, size);
       break;
     case 107:
       state->SetMoney(record, size);
       break;
     case 110:
       state->SetTwoFlags(record, size);
+      break;
+    case 117:
+      state->OnSkillLevel(record, size);
+      break;
+    case 136:
+      state->OnMapStateClear(record, size);
+      break;
+    case 578:
+      state->OnTab0Skill(record, size);
+      break;
+    case 723:
+      state->OnPvpPoint(record, size);
+      break;
+    case 794:
+      state->OnConsumableSlot(record, size);
+      break;
+    case 904:
+      state->OnValue904(record, size);
+      break;
+    case 610:
+      state->OnSkillTabs56(record, size);
+      break;
+    case 611:
+      state->OnSoulWarriorValues(record, size);
+      break;
+    case 695:
+      state->OnActiveSkillValue(record, size);
+      break;
+    case 696:
+      state->OnStanceSkill(record, size);
+      break;
+    case 728:
+      if (size >= 16) state->OnSkillOff(static_cast<int32_t>(GetLe32(record + 12)));
+      break;
+    case 910:
+      state->OnSkillCharges(record, size);
+      break;
+    case 975:
+      state->OnItemBuffValue(record, size);
+      break;
+    case 733:
+      state->OnCaptionResult(record, size);
+      break;
+    case 636:
+      state->OnAreaEffect(record, size);
+      break;
+    case 283:
+      state->CopyMsg283(record, size);
+      break;
+    case 624:
+      state->CopyMsg624(record, size);
+      break;
+    case 641:
+      state->OnPocketExtension(record, size);
+      break;
+    case 685:
+      OnMsg685(record, size);
+      break;
+    case 694:
+      state->OnSkillMarker(record, size);
+      break;
+    case 700:
+      OnLocationReply(record, size);
+      break;
+    case 730:
+      state->OnPocket5SlotPick(record, size);
+      break;
+    case 741:
+      state->OnPocket1SlotPick(record, size);
+      break;
+    case 968:
+      state->StoreMsg968(record, size);
+      break;
+    case 421:
+      for (int32_t i = 0; i < 15 && size >= 12 + 128 * static_cast<size_t>(i + 1); ++i)
+        state->StoreMessageValues(i, record + 12 + 128 * i);
+      break;
+    case 971:
+      OnMsg971(record, size);
+      break;
+    case 979:
+      OnMsg979(record, size);
+      break;
+    case 982:
+      state->StoreMsg982(record, size);
+      break;
+    case 121:
+      state->GetQuestRewards();
+      break;
+    case 113:
+      state->OnTorchStart(record, size);
+      break;
+    case 114:
+      state->OnTorchEnd(record, size);
+      break;
+    case 82:
+    case 83:
+    case 84:
+    case 85:
+    case 86:
+    case 87:
+    case 88:
+    case 89:
+    case 507:
+    case 508:
+    case 619:
+    case 620:
+    case 645:
+    case 647:
+    case 665:
+    case 711:
+    case 712:
+    case 713:
+    case 750:
+    case 777:
+    case 843:
+    case 920:
+    case 1007:
+    case 1828:
+    case 1829:
+    case 1842:
+      state->OnBuffMessage(id, record, size);
       break;
     default:
       break;
@@ -134,6 +295,16 @@ void StateFieldOwnState::SetSkillCooldown(int32_t tab, int32_t index, int32_t re
 void StateFieldOwnState::SetValuePair(int32_t value, int32_t second, int32_t index) {
   if (MyInfoState* state = LoadedState())
     state->StorePair(index, static_cast<uint32_t>(value), static_cast<uint32_t>(second));
+}
+
+int64_t StateFieldOwnState::Experience() {
+  const MyInfoState* state = LoadedState();
+  return state != nullptr ? state->expB : 0;
+}
+
+int32_t StateFieldOwnState::Value723() {
+  const MyInfoState* state = LoadedState();
+  return state != nullptr ? state->pvpPoint : 0;
 }
 
 int32_t StateFieldOwnState::Level() {

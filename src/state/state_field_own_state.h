@@ -9,8 +9,8 @@ namespace vaelmoor {
 
 // The field's view of the own character state (g_pMyInfoState). The inventory request flag
 // with its timer and the item cooldown groups are kept here until the state carries them; the
-// windows' busy flags, the use counter, the pets, the match and quest states, the experience,
-// the job-growth byte, the status values, the value of 723, the picked-item check, the title
+// windows' busy flags, the use counter, the pets, the match and quest states,
+// the job-growth byte, the status values, the picked-item check, the title
 // and the quest-reward talk are not kept by the state yet and answer their neutral
 // values.
 class StateFieldOwnState final : public FieldOwnStatePort {
@@ -35,14 +35,17 @@ class StateFieldOwnState final : public FieldOwnStatePort {
   // False without a loaded state.
   bool IsInIdList(int32_t id) override;
   bool AnnounceItem(int32_t id) override;
-  // The state's handlers built so far: hit points (81), money (107) and the two flags (110);
-  // the other messages' handlers are not kept by the state yet.
+  // The state's handler of message `id`: the character information, gauges and statistics,
+  // the equipment, pockets and items, the buffs and torches, the area effects, the skill and
+  // state messages, the copies and the small stored messages. Message 1841 is taken before the
+  // stage entry too; every other one only once the state is loaded. Unknown ids change nothing.
   void OnStateMessage(uint32_t id, const uint8_t* record, size_t size) override;
   void RefreshAvailableQuests() override {}
   void RefreshQuestGoals() override {}
   void UpdateUseItemQuestData() override {}
   int32_t QuestState(int32_t) override { return 0; }
-  int64_t Experience() override { return 0; }
+  // The experience message 91 stored (expB).
+  int64_t Experience() override;
   int64_t Money() override;
   void SetHpSp(int32_t hp, int32_t sp) override;
   void FillHpSp() override;
@@ -61,7 +64,8 @@ class StateFieldOwnState final : public FieldOwnStatePort {
   // The level byte; the entry allowance is not kept by the state yet.
   int32_t Level() override;
   int32_t EntryAllowance() override { return 0; }
-  int32_t Value723() override { return 0; }
+  // The PvP points message 723 stored.
+  int32_t Value723() override;
   bool CheckPickedItem(int32_t) override { return false; }
   void ShowTitle(const std::u16string&, uint32_t, uint32_t) override {}
   void ShowQuestRewardTalk() override {}

@@ -1,6 +1,7 @@
 #include "state/state_sends.h"
 
 #include "field/field_server.h"
+#include "field/udp_client.h"
 #include "net/messenger_server.h"
 #include "net/wire_bytes.h"
 
@@ -29,6 +30,24 @@ void SendStateFixed20(const uint8_t* message) {
     return;
   }
   GetFieldServer().SendFixed20(message);
+}
+
+void SendStateItemUse(const uint8_t* message16) {
+  if (message16 == nullptr) return;
+  if (std::vector<std::vector<uint8_t>>* log = SendLog()) {
+    log->emplace_back(message16, message16 + 16);
+    return;
+  }
+  GetFieldServer().SendItemUse(message16);
+}
+
+void SendStateToParty(const uint8_t* message32) {
+  if (message32 == nullptr) return;
+  if (std::vector<std::vector<uint8_t>>* log = SendLog()) {
+    log->emplace_back(message32, message32 + 32);
+    return;
+  }
+  GetUdpClient().SendToParty(message32);
 }
 
 bool SendStateMessengerMessage(const uint8_t* message, int32_t length) {

@@ -11,6 +11,11 @@ int32_t SendStateMessage(const uint8_t* message, int32_t length);
 // A 20-byte message through the field server's quiet sender (nothing while sends are blocked).
 void SendStateFixed20(const uint8_t* message);
 
+// The 16-byte item-use message through the field server's checked item use (SendItemUse).
+void SendStateItemUse(const uint8_t* message16);
+// The 32-byte party gauge message to the party members through the UDP relay.
+void SendStateToParty(const uint8_t* message32);
+
 // The messenger requests of the war commands (3206, 3208, 3220) through the messenger link;
 // false for another id or when the link refuses.
 bool SendStateMessengerMessage(const uint8_t* message, int32_t length);

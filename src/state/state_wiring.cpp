@@ -3,6 +3,7 @@
 #include "state/state_field_own_state.h"
 #include "state/state_gate_own_state.h"
 #include "state/state_inventory.h"
+#include "state/state_messenger_list.h"
 #include "state/state_pet_own_state.h"
 #include "state/state_shadow_own_state.h"
 #include "state/state_stage_entry.h"
@@ -25,6 +26,8 @@ void InstallState() {
   SetPetOwnStatePort(&pet_own_state);
   static StateShadowOwnState shadow_own_state;
   SetShadowOwnStatePort(&shadow_own_state);
+  static StateMessengerList messenger_list;
+  SetMessengerListPort(&messenger_list);
 }
 
 }  // namespace vaelmoor

@@ -32,6 +32,8 @@
 #include "stage/stage_state.h"
 #include "stage/stage_wiring.h"
 #include "state/attack_stage_port.h"
+#include "state/my_info_state.h"
+#include "state/state_field_own_state.h"
 #include "tables/map_location_port.h"
 #include "world/field_role_server.h"
 #include "world/scene_draw_stage_port.h"
@@ -452,6 +454,50 @@ TEST_F(FieldRoleSocketTest, RelayDatagramsAreRecordedAndTheRecordIsBounded) {
   }
   EXPECT_EQ(role.Uncounted(), 2u);
   EXPECT_TRUE(role.Types().empty()) << "datagrams are not the links' messages";
+}
+
+}  // namespace
+}  // namespace vaelmoor::world
+
+namespace vaelmoor::world {
+namespace {
+
+// After the own appearance the role sends the character's information, gauges and items; the
+// client's own state takes them as the stage has entered.
+TEST_F(FieldRoleLinkTest, TheOwnCharacterArrivesInTheOwnState) {
+  ClientCodePage = 949;
+  MyInfoState state;
+  state.OnStageEnter();
+  g_pMyInfoState = &state;
+  StateFieldOwnState own;
+  SetFieldOwnStatePort(&own);
+  FieldRoleServer role({0}, "", 60000, settings_, 0);
+  Connect(role);
+  ASSERT_TRUE(Pump([&] { return role.WaitForType(24, 0); })) << "no entry reply";
+  FieldMsg29 arrival;
+  arrival.Init();
+  arrival.SetU32(12, settings_.field_character_index);
+  ASSERT_GT(GetFieldServer().SendPacket(arrival.data(), FieldMsg29::kSize), 0);
+  const bool arrived = Pump([&] { return state.pockets[0][0].itemId != 0; });
+  SetFieldOwnStatePort(nullptr);
+  g_pMyInfoState = nullptr;
+  ClientCodePage = 0;
+  ASSERT_TRUE(arrived) << "no character items";
+
+  EXPECT_EQ(std::u16string(state.characterName), u"Walker");
+  EXPECT_EQ(state.level, settings_.field_level);
+  EXPECT_EQ(state.maxHp, settings_.field_max_hp);
+  EXPECT_EQ(state.hp, settings_.field_max_hp);
+  EXPECT_EQ(state.mp, settings_.field_max_mp);
+  EXPECT_EQ(state.pockets[0][0].itemId, settings_.field_pocket1_items[0]);
+  EXPECT_EQ(state.pockets[0][1].itemId, settings_.field_pocket1_items[1]);
+  EXPECT_EQ(state.pockets[0][2].itemId, 0);
+  EXPECT_EQ(state.pet1State.value2, -1);
+  // The move inputs give the walk and the jump their speeds (input 2: 3.6 and 22).
+  EXPECT_FLOAT_EQ(state.GetMoveSpeedB(), 3.6f);
+  EXPECT_FLOAT_EQ(state.GetMoveSpeed(), 22.0f);
+  // They followed the own appearance.
+  EXPECT_FALSE(stage_.appearances.empty());
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "messenger_link_fixture.h"
 #include "net/login_state.h"
 #include "net/messenger_request_adapter.h"
+#include "support/messenger_list_port_fake.h"
 #include "support/messenger_scene_port_fake.h"
 #include "support/scratch_dir.h"
 
@@ -465,12 +466,13 @@ TEST_F(MessengerWindowTest, TradeRefusalsShowTheirLineAndOtherResultsNothing) {
 }
 
 TEST_F(MessengerWindowTest, TheItemListGoesToTheOwnStateWhole) {
+  test::MessengerListPortFake list;
   auto m = Msg(3803, 100);  // shorter than its record: the rest reads as zeros
   m[99] = 7;
   On(m);
-  ASSERT_EQ(own_.itemList.size(), 11204u);
-  EXPECT_EQ(own_.itemList[99], 7);
-  EXPECT_EQ(own_.itemList[100], 0);
+  ASSERT_EQ(list.list.size(), 11204u);
+  EXPECT_EQ(list.list[99], 7);
+  EXPECT_EQ(list.list[100], 0);
 }
 
 }  // namespace

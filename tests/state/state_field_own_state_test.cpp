@@ -7,6 +7,7 @@
 #include "gamedata/gamedata_state.h"
 #include "platform/clock.h"
 #include "state/my_info_state.h"
+#include "state/state_message_builder.h"
 
 namespace vaelmoor {
 namespace {
@@ -77,6 +78,22 @@ TEST_F(StateFieldOwnStateTest, TheStateIsReadOnlyWhileLoaded) {
   EXPECT_TRUE(own_.HoldsStatusItem());
   state->pockets[2][40].itemId = 9411002;
   EXPECT_FALSE(own_.HoldsStatusItem());
+}
+
+TEST_F(StateFieldOwnStateTest, ExperienceAndPvpPointsAnswerWhatTheirMessagesStored) {
+  auto state = std::make_unique<MyInfoState>();
+  g_pMyInfoState = state.get();
+  state->OnStageEnter();
+  const test::StateMessage exp =
+      test::StateMessage(91, 40).U8(12, 9).U32(16, 5).U32(20, 1);  // 2^32 + 5
+  own_.OnStateMessage(91, exp.data(), exp.size());
+  EXPECT_EQ(own_.Experience(), (int64_t{1} << 32) + 5);
+  EXPECT_EQ(own_.Level(), 9);
+  const test::StateMessage pvp = test::StateMessage(723, 16).I32(12, -3);
+  own_.OnStateMessage(723, pvp.data(), pvp.size());
+  EXPECT_EQ(own_.Value723(), -3);
+  g_pMyInfoState = nullptr;
+  EXPECT_EQ(own_.Experience(), 0);
 }
 
 }  // namespace

@@ -6,11 +6,14 @@
 
 #include "core/stage_entry_port.h"
 #include "field/field_own_state_port.h"
+#include "field/own_state_messages.h"
 #include "field/trade_port.h"
 #include "gamedata/gate_own_state_port.h"
 #include "gamedata/inventory_port.h"
 #include "gamedata/item_gates.h"
+#include "net/messenger_list_port.h"
 #include "state/my_info_state.h"
+#include "state/state_message_builder.h"
 
 namespace vaelmoor {
 namespace {
@@ -23,6 +26,7 @@ class StateWiringTest : public ::testing::Test {
     SetStageEntryPort(nullptr);
     SetFieldOwnStatePort(nullptr);
     SetTradePort(nullptr);
+    SetMessengerListPort(nullptr);
     g_pMyInfoState = nullptr;
   }
 };
@@ -61,6 +65,39 @@ TEST_F(StateWiringTest, TheChapterMachinesStageEntryResetsTheStateItFinds) {
   state->hp = 5;
   GetStageEntryPort().OnStageEnter();
   EXPECT_EQ(state->hp, 0);
+}
+
+TEST_F(StateWiringTest, TheFieldAndMessengerMessagesReachTheOneState) {
+  InstallState();
+  auto state = std::make_unique<MyInfoState>();
+  g_pMyInfoState = state.get();
+  const test::StateMessage info = test::StateMessage(80, 216).U8(53, 33).U8(109, 3);
+  GetFieldOwnStatePort().OnStateMessage(80, info.data(), info.size());
+  EXPECT_EQ(state->level, 0);  // not before the stage entry
+  state->OnStageEnter();
+  GetFieldOwnStatePort().OnStateMessage(80, info.data(), info.size());
+  EXPECT_EQ(state->level, 33);
+  EXPECT_FLOAT_EQ(state->GetMoveSpeed(), 20.0f);
+  const test::StateMessage items = test::StateMessage(100, 23088).I32(1636, 7010001);
+  GetFieldOwnStatePort().OnStateMessage(100, items.data(), items.size());
+  EXPECT_EQ(state->pockets[0][0].itemId, 7010001);
+  // The field's own-state messages hand 1007 over as well.
+  const test::StateMessage torch_time = test::StateMessage(1007, 36).I32(24, 30);
+  OnOwnStateMessage(1007, torch_time.data(), torch_time.size());
+  EXPECT_EQ(state->areaTimes[6], 1200);
+  const test::StateMessage shop = test::StateMessage(421, 1932).U8(12 + 128 * 14 + 127, 9);
+  OnOwnStateMessage(421, shop.data(), shop.size());
+  EXPECT_EQ(state->msg421Table[14][127], 9);
+  // Message 1841 does not wait for the stage entry.
+  MyInfoState fresh;
+  g_pMyInfoState = &fresh;
+  const test::StateMessage buff = test::StateMessage(1841, 20).I32(16, 2);
+  GetFieldOwnStatePort().OnStateMessage(1841, buff.data(), buff.size());
+  EXPECT_EQ(fresh.value1841(), 80);
+  // Without a state the list is dropped quietly.
+  g_pMyInfoState = nullptr;
+  const std::vector<uint8_t> list(11204, 0);
+  GetMessengerListPort().OnMessengerList(list.data(), static_cast<int32_t>(list.size()));
 }
 
 }  // namespace

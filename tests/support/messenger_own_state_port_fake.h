@@ -34,12 +34,8 @@ class MessengerOwnStatePortFake final : public MessengerOwnStatePort {
   int gradeWrites = 0;
   int32_t warState = 0;
   int localPlayerFlags = 0;
-  void TakeMessengerItemList(const uint8_t* record, int32_t length) override {
-    itemList.assign(record, record + length);
-  }
   void SetChannelMoveTarget(uint32_t channel) override { channelMoveTarget = channel; }
 
-  std::vector<uint8_t> itemList;
   uint32_t channelMoveTarget = 0;
   std::u16string name;
   uint8_t job[4] = {};

@@ -148,6 +148,30 @@ std::vector<uint8_t> FieldRoleServer::OtherCharacters(const WorldSettings& setti
   return m;
 }
 
+std::vector<std::vector<uint8_t>> FieldRoleServer::OwnCharacter(const WorldSettings& settings,
+                                                                const std::string& name) {
+  std::vector<uint8_t> info = Message(80, 216);
+  std::memcpy(info.data() + 12, name.data(), std::min<size_t>(name.size(), 19));
+  info[53] = settings.field_level;
+  PutLe32(info.data() + 68, static_cast<uint32_t>(settings.field_max_hp));
+  PutLe32(info.data() + 72, static_cast<uint32_t>(settings.field_max_hp));
+  PutLe32(info.data() + 76, static_cast<uint32_t>(settings.field_max_mp));
+  PutLe32(info.data() + 80, static_cast<uint32_t>(settings.field_max_mp));
+  info[108] = settings.field_move_inputs[0];
+  info[109] = settings.field_move_inputs[1];
+  std::vector<uint8_t> gauges = Message(81, 24);
+  PutLe32(gauges.data() + 12, static_cast<uint32_t>(settings.field_max_hp));
+  PutLe32(gauges.data() + 16, static_cast<uint32_t>(settings.field_max_mp));
+  // Items: pocket 1's ids from slot 0 (their stack counts are set by the client).
+  std::vector<uint8_t> items = Message(100, 23088);
+  constexpr size_t kPocket1Ids = 1636;
+  for (size_t i = 0; i < settings.field_pocket1_items.size(); ++i)
+    PutLe32(items.data() + kPocket1Ids + 4 * i,
+            static_cast<uint32_t>(settings.field_pocket1_items[i]));
+  PutLe32(items.data() + 1524, 0xFFFFFFFFu);  // no pet out
+  return {info, gauges, items};
+}
+
 FieldRoleServer::FieldRoleServer(std::vector<uint16_t> ports, std::filesystem::path record_path,
                                  uint32_t lifetime_ms, const WorldSettings& settings,
                                  uint16_t relay_port)
@@ -230,6 +254,7 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
       } else if (type == kArrivalType) {
         open = Send(peer, OwnAppearance(settings_, name));
         open = open && Send(peer, OtherCharacters(settings_));
+        for (const auto& m : OwnCharacter(settings_, name)) open = open && Send(peer, m);
       }
       if (!open) break;
     }

@@ -20,9 +20,9 @@ namespace vaelmoor::world {
 // the client's sealed wrapper (129), checks every header (check word, size against the bytes
 // held, the wrapped message's own size), records each one (the wrapped message opened) and
 // answers: the entry reply (24) with the map order (28) to the sample map's start point, the
-// arrival (29) with the own character's appearance (30) and a list (68) of one other character.
-// Everything else, the keep-alive
-// (0x0720) included, is recorded and left unanswered with the link kept. A bad header is
+// arrival (29) with the own character's appearance (30), a list (68) of one other character and
+// the own character's information (80), gauges (81) and items (100). Everything else, the
+// keep-alive (0x0720) included, is recorded and left unanswered with the link kept. A bad header is
 // recorded as bad and ends the link. A UDP port records the relay's datagrams (hellos, moves).
 //
 // The record holds at most `settings.record_limit` messages, datagrams included; later ones are
@@ -73,6 +73,10 @@ class FieldRoleServer {
   static uint32_t OtherCharacterIndex(const WorldSettings& s) {
     return s.field_character_index + 1;
   }
+  // What follows the own appearance: the character information (80), the gauges (81) and the
+  // character's items (100).
+  static std::vector<std::vector<uint8_t>> OwnCharacter(const WorldSettings& settings,
+                                                        const std::string& name);
   // The field cipher as the client holds it after the entry message.
   static PacketCipher LinkCipher(const WorldSettings& settings);
 

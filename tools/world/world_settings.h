@@ -58,6 +58,14 @@ struct WorldSettings {
   int16_t start_x = 640;
   int16_t start_y = 640;
   uint32_t field_body_look = male_body_id;
+  // The own character's information (80), gauges (81) and items (100) that follow its
+  // appearance: level, the two gauges, the walk and jump inputs (1 fastest .. 3 slowest) and
+  // the items of pocket 1 from slot 0 (ids of the sample item file).
+  uint8_t field_level = 12;
+  int32_t field_max_hp = 480;
+  int32_t field_max_mp = 260;
+  std::array<uint8_t, 2> field_move_inputs{2, 2};
+  std::array<int32_t, 2> field_pocket1_items{8010001, 8010002};
   // How many messages a role's record keeps; later ones are counted, not kept.
   size_t record_limit = 20000;
 };

@@ -1,0 +1,63 @@
+// Messenger message 3803: the messenger window's list.
+#include <algorithm>
+#include <cstring>
+
+#include "gamedata/shared_lookups.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_list_control.h"
+#include "gui/gui_manager.h"
+#include "state/my_info_state.h"
+#include "state/state_message_bytes.h"
+
+namespace vaelmoor {
+namespace {
+
+constexpr size_t kEntries = 100;
+constexpr size_t kEntryBytes = 36;
+constexpr size_t kIdsA = 3604;
+constexpr size_t kValuesB = 4004;
+constexpr size_t kValuesC = 4404;
+constexpr size_t kTexts = 4804;
+constexpr size_t kTextBytes = 64;
+constexpr size_t kListBytes = 11204;
+constexpr int32_t kRowButtons = 7;
+
+}  // namespace
+
+void MyInfoState::OnMessengerList(const uint8_t* m, size_t size) {
+  if (m == nullptr || size < kListBytes) return;
+  CGUIDialog* window = FindDialog(71300);
+  CGUIListControl* list = window != nullptr ? window->GetListControl(71455) : nullptr;
+  if (list == nullptr || list->visible == 0) return;
+  list->RemoveAllRows();
+  int32_t shown = 0;
+  for (size_t k = 0; k < kEntries; ++k) {
+    const int32_t id = MsgI32(m, kIdsA + 4 * k);
+    const std::u16string first = GetItemNameById(id);
+    if (first.empty()) continue;
+    const uint8_t* entry = m + 4 + kEntryBytes * k;
+    Record36& record = records36[k];
+    // The name keeps 19 bytes and its terminator.
+    record.zero.fill(0);
+    std::memcpy(record.zero.data(), entry, strnlen(reinterpret_cast<const char*>(entry), 19));
+    std::memcpy(record.marks.data(), entry + 20, record.marks.size());
+    record.first = MsgI32(entry, 28);
+    record.second = MsgI32(entry, 32);
+    messengerIds[k] = id;
+    messengerValuesA[k] = MsgU32(m, kValuesB + 4 * k);
+    messengerValuesB[k] = MsgU32(m, kValuesC + 4 * k);
+    if (list->AddRow(first, 0xFFFFFFFFu, 0, 0) < 0) continue;
+    const int32_t row = list->GetRowCount() - 1;
+    list->SetCellText(row, 1, GetItemNameById2(id));
+    std::u16string text = MsgText(m, kTexts + kTextBytes * k, kTextBytes);
+    if (text.size() > 256) text.resize(256);
+    list->SetCellText(row, 2, text);
+    ++shown;
+  }
+  const int32_t buttons = std::min(shown, kRowButtons);
+  for (int32_t i = 0; i < buttons; ++i)
+    if (CGUIControl* button = window->GetControlById(71468 + static_cast<uint32_t>(i)))
+      button->visible = 1;
+}
+
+}  // namespace vaelmoor
