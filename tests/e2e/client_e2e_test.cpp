@@ -38,6 +38,7 @@
 #include "world/world_canvas.h"
 #include "world/world_field_map.h"
 #include "world/world_generator.h"
+#include "world/world_packs.h"
 #include "world/world_select_screen.h"
 #include "world/world_settings.h"
 
@@ -1000,7 +1001,7 @@ TEST_F(ClientE2eTest, EntersTheSampleMapWithANewCharacter) {
   CreationRun creation;
   if (channel_reached) creation = CreateWalker(client, choice.window, char_server, picture);
   bool entered = false, arrived = false;
-  double sky = 0.0, ground = 0.0, platform = 0.0;
+  double sky = 0.0, ground = 0.0, platform = 0.0, npc = 0.0, bodies = 0.0;
   if (creation.emblem_missing.empty()) {
     // The new character in the first slot, then START.
     Click(client, choice.window, 330, 500);
@@ -1009,7 +1010,9 @@ TEST_F(ClientE2eTest, EntersTheSampleMapWithANewCharacter) {
   }
   if (entered) arrived = client.WaitUntil([&] { return field_role.WaitForType(29, 0); }, 20000);
   if (arrived) {
-    // After the fade-in the window shows the sample map: its sky, its floor and its platform.
+    // After the fade-in the window shows the sample map: its sky, its floor and its platform, the
+    // map's NPC and two characters in the body colour of the new character's look (the own one
+    // and the one the field role lists beside it). One figure covers about 0.09% of the window.
     client.WaitUntil(
         [&] {
           std::string e;
@@ -1020,7 +1023,9 @@ TEST_F(ClientE2eTest, EntersTheSampleMapWithANewCharacter) {
           sky = ColourShare(picture, world::kSkyColour);
           ground = ColourShare(picture, world::kGroundColour);
           platform = ColourShare(picture, world::kPlatformColour);
-          return sky > 0.3 && ground > 0.02 && platform > 0.002;
+          npc = ColourShare(picture, world::kFieldNpcColour);
+          bodies = ColourShare(picture, world::kMaleBodyColour);
+          return sky > 0.3 && ground > 0.02 && platform > 0.002 && npc > 0.0006 && bodies > 0.0015;
         },
         30000);
   }
@@ -1046,6 +1051,8 @@ TEST_F(ClientE2eTest, EntersTheSampleMapWithANewCharacter) {
   EXPECT_GT(sky, 0.3) << "the map's sky is not drawn (stage.xwd)";
   EXPECT_GT(ground, 0.02) << "the map's floor is not drawn (stage.xwd)";
   EXPECT_GT(platform, 0.002) << "the map's platform is not drawn (stage.xwd)";
+  EXPECT_GT(npc, 0.0006) << "the map's NPC is not drawn (stage.xwd)";
+  EXPECT_GT(bodies, 0.0015) << "the own and the listed character are not both drawn (stage.xwd)";
   EXPECT_TRUE(walked) << "holding Right sent the relay no move of the own character";
   if (walked) {
     // The own character walks on the floor (it fell from the start point onto it), from the

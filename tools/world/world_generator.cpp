@@ -468,9 +468,9 @@ std::vector<fs::path> GenerateWorld(const fs::path& root, LaunchForm form, std::
   // The cursor and the two base characters (their stored names must name their files).
   put("Image/Cursor/cursor.spr", SpriteFileBytes("cursor.spr", {Arrow()}));
   put("Image/Cursor/cursor.mot", MotionFileBytes("cursor.mot", 1, 4));
-  put("data/OBJ/boy.spr", SpriteFileBytes("boy.spr", CharacterFigure(Colour{60, 90, 170, 255})));
+  put("data/OBJ/boy.spr", SpriteFileBytes("boy.spr", CharacterFigure(kMaleBodyColour)));
   put("data/OBJ/boy.mot", CharacterMotionBytes("boy.mot"));
-  put("data/OBJ/girl.spr", SpriteFileBytes("girl.spr", CharacterFigure(Colour{170, 60, 110, 255})));
+  put("data/OBJ/girl.spr", SpriteFileBytes("girl.spr", CharacterFigure(kFemaleBodyColour)));
   put("data/OBJ/girl.mot", CharacterMotionBytes("girl.mot"));
 
   // Avatar packs of the data start-up: one small part each.

@@ -122,8 +122,7 @@ std::vector<WorldFile> AvatarPackFiles() {
       // A body look's pair becomes a character's sprite set and motion table.
       const bool body = id == settings.male_body_id || id == settings.female_body_id;
       if (body) {
-        const Colour colour =
-            id == settings.male_body_id ? Colour{60, 90, 170, 255} : Colour{170, 60, 110, 255};
+        const Colour colour = id == settings.male_body_id ? kMaleBodyColour : kFemaleBodyColour;
         sprites.push_back({0, 0, {id}, SpriteFileBytes(name, CharacterFigure(colour))});
         motions.push_back({0, 0, {id}, CharacterMotionBytes(name)});
         continue;

@@ -20,6 +20,9 @@ std::vector<WorldFile> AvatarPackFiles();
 
 // A character's body: a figure per frame, its arms swinging, in the body colour.
 std::vector<Canvas> CharacterFigure(Canvas::Colour body);
+// The body colours of the male and the female base character.
+inline constexpr Canvas::Colour kMaleBodyColour{60, 90, 170, 255};
+inline constexpr Canvas::Colour kFemaleBodyColour{170, 60, 110, 255};
 // The 32 motions of a character's body over the four figure frames, the feet at the object's
 // position: 0 stands, 1 walks, 2 runs, 3 to 8 are the jump, fall and landing poses.
 std::vector<uint8_t> CharacterMotionBytes(const std::string& name);
