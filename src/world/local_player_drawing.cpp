@@ -29,13 +29,6 @@ std::u16string_view TextOf(const std::array<char16_t, CharacterMarks::kChatCapac
   return std::u16string_view(text.data(), std::char_traits<char16_t>::length(text.data()));
 }
 
-template <size_t N>
-std::u16string_view Terminated(const std::array<char16_t, N>& text) {
-  size_t n = 0;
-  while (n < N && text[n] != 0) ++n;
-  return std::u16string_view(text.data(), n);
-}
-
 // The body alpha: the alpha field, replaced by 0 (level 3) or 100 while concealed.
 uint32_t BodyAlpha(const jObject_MyPlayer& p) {
   if (p.m_marks.concealmentLevel > 0) return p.m_marks.concealmentLevel == 3 ? 0 : 100;

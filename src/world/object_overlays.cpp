@@ -26,13 +26,6 @@ namespace {
 
 constexpr uint32_t kWhite = 0xFFFFFFFFu;
 
-template <size_t N>
-std::u16string_view Terminated(const std::array<char16_t, N>& text) {
-  size_t n = 0;
-  while (n < N && text[n] != 0) ++n;
-  return std::u16string_view(text.data(), n);
-}
-
 const Rect* ViewOf(const jProject& scene) {
   return scene.mapView ? scene.mapView->GetViewRect() : nullptr;
 }

@@ -22,13 +22,6 @@ namespace {
 
 constexpr uint32_t kWhite = 0xFFFFFFFFu;
 
-template <size_t N>
-std::u16string_view Terminated(const std::array<char16_t, N>& text) {
-  size_t n = 0;
-  while (n < N && text[n] != 0) ++n;
-  return std::u16string_view(text.data(), n);
-}
-
 uint32_t Grey(const jObject_Effect& e) {
   const uint32_t c = AlphaByte(e.GetColorA());
   return c << 24 | c << 16 | c << 8 | c;

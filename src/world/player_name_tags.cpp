@@ -25,13 +25,6 @@ constexpr uint32_t kWhite = 0xFFFFFFFFu;
 // "[" + tag + "]" in 24 characters with the terminator.
 constexpr size_t kLabelCapacity = 24;
 
-template <size_t N>
-std::u16string_view Terminated(const std::array<char16_t, N>& text) {
-  size_t n = 0;
-  while (n < N && text[n] != 0) ++n;
-  return std::u16string_view(text.data(), n);
-}
-
 int32_t TeamMark(const jObject_Player& p) {
   SceneEventStatePort& events = GetSceneEventStatePort();
   const int32_t id = p.m_marks.teamSlotId;

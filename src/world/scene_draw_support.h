@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -27,6 +29,14 @@ inline uint32_t WhiteAlpha(uint32_t a) {
 }
 // An alpha float clamped to 0..255 and truncated.
 uint32_t AlphaByte(float alpha);
+
+// A fixed text field up to its first 0 (the whole field when it has none).
+template <size_t N>
+std::u16string_view Terminated(const std::array<char16_t, N>& text) {
+  size_t n = 0;
+  while (n < N && text[n] != 0) ++n;
+  return std::u16string_view(text.data(), n);
+}
 
 // A text another player or the server chose, made safe to draw: the colour markup it may hold
 // ("{0x...}", "{EN...}") is broken up so that it shows as it stands and changes no colour.
