@@ -466,6 +466,11 @@ class MyStage final : public CMyChapter, private Thread, private WebComponentLis
   // The three icon bars.
   void AddBuffIcon(int32_t id, int32_t duration);
   void RemoveBuffIcon(int32_t id);
+  // The buff bar as the own state's handlers read it: its icon count, the id icon `index`
+  // shows (0 outside the bar), and the deletion of one icon control that leaves the times.
+  int32_t BuffIconCount();
+  uint32_t BuffIconAt(int32_t index);
+  void DeleteBuffIconControl(int32_t index);
   void RelayoutBuffBar();
   void AddSkillBuffIcon(int32_t id, int32_t duration);
   void RemoveSkillBuffIcon(int32_t id);

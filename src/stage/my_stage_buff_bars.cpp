@@ -110,6 +110,23 @@ void MyStage::RemoveBuffIcon(int32_t id) {
   if (IsActiveBuff(id)) LocalPlayer->m_buffActive = 0;
 }
 
+int32_t MyStage::BuffIconCount() {
+  CGUIDialog* bar = FindDialog(kBuffBar);
+  return bar != nullptr ? bar->controls.GetSize() : 0;
+}
+
+uint32_t MyStage::BuffIconAt(int32_t index) {
+  CGUIDialog* bar = FindDialog(kBuffBar);
+  if (bar == nullptr || index < 0 || index >= bar->controls.GetSize()) return 0;
+  return SlotValue(bar->GetControlById(kBuffBase + static_cast<uint32_t>(index)));
+}
+
+void MyStage::DeleteBuffIconControl(int32_t index) {
+  CGUIDialog* bar = FindDialog(kBuffBar);
+  if (bar == nullptr || index < 0 || index >= bar->controls.GetSize()) return;
+  bar->RemoveControl(kBuffBase + static_cast<uint32_t>(index));
+}
+
 void MyStage::AddSkillBuffIcon(int32_t id, int32_t duration) {
   CGUIDialog* bar = FindDialog(kSkillBar);
   if (bar == nullptr) return;

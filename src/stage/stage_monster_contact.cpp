@@ -4,6 +4,7 @@
 #include "objects/monster_object.h"
 #include "objects/pet_object.h"
 #include "objects/player_object.h"
+#include "stage/my_stage.h"
 #include "world/object_hit_tests.h"
 #include "world/scene_project.h"
 
@@ -38,7 +39,11 @@ void StageMonsterContact::OnMonsterAction(const uint8_t* message) {
   GetMapObjectsPort().OnMapObjectMessage(kMonsterActionId, message, kMonsterActionBytes);
 }
 
-void StageMonsterContact::SpawnDamageNumber(int32_t, int32_t, int32_t, int32_t, int32_t, float,
-                                            float, int32_t) {}
+// The stage's numbers go to their own particle layer, so the caller's layer is not needed.
+void StageMonsterContact::SpawnDamageNumber(int32_t kind, int32_t value, int32_t x, int32_t y,
+                                            int32_t, float dx, float dy, int32_t flag) {
+  if (g_pMyStage != nullptr)
+    g_pMyStage->SpawnDamageNumber(kind, value, x, y, dx, dy, static_cast<int8_t>(flag));
+}
 
 }  // namespace vaelmoor

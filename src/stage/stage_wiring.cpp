@@ -36,6 +36,7 @@
 #include "stage/stage_seance.h"
 #include "stage/stage_state.h"
 #include "state/attack_stage_port.h"
+#include "state/buff_bar_port.h"
 #include "tables/map_location_port.h"
 #include "world/equip_npc_parts_port.h"
 #include "world/scene_draw_stage_port.h"
@@ -347,6 +348,24 @@ class StageOwnState final : public OwnStateStagePort {
   void RebuildQuestTrees() override {}
 };
 
+// The own state's buff handlers reach the stage's buff bar.
+class StageBuffBar final : public BuffBarPort {
+ public:
+  void AddBuffIcon(uint32_t buffId, int32_t duration) override {
+    if (g_pMyStage != nullptr) g_pMyStage->AddBuffIcon(static_cast<int32_t>(buffId), duration);
+  }
+  void RemoveBuffIcon(uint32_t buffId) override {
+    if (g_pMyStage != nullptr) g_pMyStage->RemoveBuffIcon(static_cast<int32_t>(buffId));
+  }
+  int32_t IconCount() override { return g_pMyStage != nullptr ? g_pMyStage->BuffIconCount() : 0; }
+  uint32_t IconAt(int32_t index) override {
+    return g_pMyStage != nullptr ? g_pMyStage->BuffIconAt(index) : 0;
+  }
+  void DeleteIconControl(int32_t index) override {
+    if (g_pMyStage != nullptr) g_pMyStage->DeleteBuffIconControl(index);
+  }
+};
+
 // The player shadows' stage side: the release of a shadow; the stage's skill code
 // for the local player is not built yet, so a shadow performs no skill.
 class StageShadowAdapter final : public ShadowStagePort {
@@ -402,6 +421,8 @@ void InstallStage() {
   SetStageMessagesPort(&stage_messages);
   SetMapObjectsPort(&map_objects);
   SetOwnStateStagePort(&own_state);
+  static StageBuffBar buff_bar;
+  SetBuffBarPort(&buff_bar);
   static StageShadowAdapter shadows;
   SetShadowStagePort(&shadows);
 }

@@ -13,6 +13,7 @@
 #include "objects/my_player_object.h"
 #include "objects/player_skill_file.h"
 #include "stage_test_fixture.h"
+#include "state/buff_bar_port.h"
 #include "state/my_info_state.h"
 
 namespace vaelmoor::test {
@@ -76,6 +77,27 @@ TEST_F(BuffBarTest, ABuffAddedTwiceKeepsOneIconAtTheEndWithTheSecondDuration) {
   EXPECT_EQ(stage_->BuffTimes[1], 60);
   EXPECT_EQ(stage_->BuffTimes[2], 70);
   EXPECT_EQ(buffs_.width, 48);
+}
+
+// The own state's buff bar port reaches the stage's bar: its icons, their ids in bar order, and
+// the deletion of every control of one id that leaves the times where they are.
+TEST_F(BuffBarTest, TheOwnStatesBuffBarPortReadsAndChangesTheStagesBar) {
+  BuffBarPort& port = GetBuffBarPort();
+  port.AddBuffIcon(300, 40);
+  port.AddBuffIcon(400, 50);
+  port.AddBuffIcon(300, 60);
+  ASSERT_EQ(port.IconCount(), 2);
+  EXPECT_EQ(port.IconAt(0), 400u);
+  EXPECT_EQ(port.IconAt(1), 300u);
+  EXPECT_EQ(port.IconAt(2), 0u);
+  EXPECT_EQ(port.IconAt(-1), 0u);
+  EXPECT_TRUE(BuffBarShows(300));
+  DeleteBuffIconControls(300);
+  EXPECT_FALSE(BuffBarShows(300));
+  EXPECT_EQ(port.IconCount(), 1);
+  EXPECT_EQ(stage_->BuffTimes[2], 60);  // the times stay
+  port.RemoveBuffIcon(400);
+  EXPECT_EQ(port.IconCount(), 0);
 }
 
 TEST_F(BuffBarTest, RemovingTheFirstOfThreeKeepsTheOthersTimes) {

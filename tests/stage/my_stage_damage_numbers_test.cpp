@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/app_globals.h"
+#include "objects/monster_contact_port.h"
 #include "resources/resource_id_maps.h"
 #include "stage_test_fixture.h"
 #include "world/particle_manager.h"
@@ -103,6 +104,12 @@ TEST_F(DamageNumberTest, OnThemeZeroOnlyTheMarksAppearAndMoveWithTheGivenSpeed) 
   EXPECT_FLOAT_EQ(group->particles[0].vx, 8.0f);
   EXPECT_FLOAT_EQ(group->particles[0].vy, -8.0f);
   EXPECT_FLOAT_EQ(group->particles[0].y, 200.0f);
+}
+
+// A monster's contact hit on another player shows its number through the stage's contact port.
+TEST_F(DamageNumberTest, TheMonsterContactPortShowsTheStagesNumber) {
+  GetMonsterContactPort().SpawnDamageNumber(2, 5, 300, 200, 1, 0.0f, -10.0f, 0);
+  EXPECT_EQ(Marks(), (std::vector<Mark>{{30, 280}, {25, 300}}));
 }
 
 }  // namespace

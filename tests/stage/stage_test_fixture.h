@@ -45,6 +45,7 @@
 #include "stage/stage_state.h"
 #include "stage/stage_wiring.h"
 #include "state/attack_stage_port.h"
+#include "state/buff_bar_port.h"
 #include "support/pack_file_builder.h"
 #include "support/scratch_dir.h"
 #include "support/string_table_fixture.h"
@@ -163,6 +164,7 @@ class StageTest : public ScratchDirTest {
     SetEditBoxKeyPort(nullptr);
     SetSceneDrawStagePort(nullptr);
     SetShadowStagePort(nullptr);
+    SetBuffBarPort(nullptr);
     SetAuraStatePort(nullptr);
     SetMonsterTouchPort(nullptr);
     SetMonsterContactPort(nullptr);
