@@ -89,9 +89,9 @@ struct Pet1State {
   uint32_t marker = 0xFFFFFFFFu;
   std::array<uint32_t, kPocketSlots> pocket5Values{};
   int32_t value3 = 0;
-  // What the summoned pet reads and keeps: its id (0 none), its stamina copy, the stamina frame
-  // counter with the counter beside it, one speech cooldown per topic and the packed bonus value.
-  int32_t summonedPetId = 0;
+  // What the summoned pet reads and keeps: its id (summonedItemId below, 0 none), its stamina
+  // copy, the stamina frame counter with the counter beside it, one speech cooldown per topic
+  // and the packed bonus value.
   int32_t summonedStamina = 0;
   int32_t StaminaTick = 0;
   int32_t staminaTickB = 0;

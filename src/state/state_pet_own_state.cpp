@@ -21,7 +21,7 @@ int32_t* Cooldown(int32_t topic) {
 
 int32_t StatePetOwnState::SummonedPetId() {
   const Pet1State* pet = Pet();
-  return pet != nullptr ? pet->summonedPetId : 0;
+  return pet != nullptr ? pet->summonedItemId : 0;
 }
 
 int32_t StatePetOwnState::PackedPetBonus() {

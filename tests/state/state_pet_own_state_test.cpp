@@ -23,7 +23,7 @@ class StatePetOwnStateTest : public ::testing::Test {
 TEST_F(StatePetOwnStateTest, ThePetsReadAndKeepTheSummonedPetValuesOfTheOneState) {
   auto state = std::make_unique<MyInfoState>();
   g_pMyInfoState = state.get();
-  state->pet1State.summonedPetId = 5100042;
+  state->pet1State.summonedItemId = 5100042;
   state->pet1State.packedPetBonus = (1 << 23) | 1;
   PetOwnStatePort& pets = GetPetOwnStatePort();
   EXPECT_EQ(pets.SummonedPetId(), 5100042);
