@@ -37,6 +37,7 @@
 #include "stage/stage_state.h"
 #include "state/attack_stage_port.h"
 #include "state/buff_bar_port.h"
+#include "state/my_info_state.h"
 #include "tables/map_location_port.h"
 #include "world/equip_npc_parts_port.h"
 #include "world/scene_draw_stage_port.h"
@@ -274,7 +275,13 @@ class StageFieldDispatch final : public FieldDispatchPort {
       OnCharacterInfoList(message, available);
     }
   }
-  void RelayHandler(const char*, const uint8_t*, int32_t) override {}
+  // The relay's own mana value (752): the relay takes it only from the relay server, never
+  // straight from a peer (it names no slot), so it is trusted here.
+  void RelayHandler(const char* handler, const uint8_t* record, int32_t size) override {
+    if (handler == nullptr || record == nullptr || size < 0 || g_pMyInfoState == nullptr) return;
+    if (std::strcmp(handler, "MyInfoState::OnPeerValue752") == 0)
+      g_pMyInfoState->OnRelayGauge(record, static_cast<size_t>(size), true);
+  }
   void AnswerPeerSync(int32_t) override {}
 };
 

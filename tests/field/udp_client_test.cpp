@@ -105,14 +105,16 @@ TEST_F(UdpRelayTest, DatagramsAreTakenOnlyFromTheRelayOrTheSlotsGivenAddress) {
   stranger.SendTo(ClientPort(), About(47, 20, 5));  // claims slot 5 from elsewhere: refused
   stranger.SendTo(ClientPort(), About(47, 20, 6));  // a slot nobody holds: refused
   peer.SendTo(ClientPort(), About(161, 32, 5));     // no index: only the relay may send it
+  peer.SendTo(ClientPort(), About(752, 16, 5));     // the own mana: only from the relay
   relay_.SendTo(ClientPort(), About(161, 32, 5));
+  relay_.SendTo(ClientPort(), About(752, 16, 5));
   relay_.SendTo(ClientPort(), About(42, 40, 6));
   peer.SendTo(ClientPort(), About(47, 20, 7));  // the own index: dropped before anything
   Pump();
   EXPECT_EQ(handled_,
             (std::vector<std::string>{"MyStage::OnPeerPlayerDead", "MyStage::OnPeerPartyHpSp",
-                                      "MyStage::OnPeerPlayerJump"}));
-  EXPECT_EQ(GetUdpClient().traffic.recv_from_server_total, 20 + 32 + 40);
+                                      "MyInfoState::OnPeerValue752", "MyStage::OnPeerPlayerJump"}));
+  EXPECT_EQ(GetUdpClient().traffic.recv_from_server_total, 20 + 32 + 16 + 40);
 }
 
 TEST_F(UdpRelayTest, AddressRulesLearnOnlyFromDirectSendersAndSetOnSync) {
