@@ -28,6 +28,7 @@
 #include "app/preloaded_quest_marks.h"
 #include "app/preloaded_stall_boards.h"
 #include "app/resource_preloader.h"
+#include "app/scene_sprites.h"
 #include "app/startup.h"
 #include "app/startup_hooks.h"
 #include "app/system_dialogs.h"
@@ -88,6 +89,7 @@
 #include "tables/table_catalogue.h"
 #include "tables/table_services.h"
 #include "world/map_environment.h"
+#include "world/scene_project.h"
 #include "world/world_wiring.h"
 
 namespace vaelmoor {
@@ -295,7 +297,10 @@ void InstallChapters() {
   resource.load_picture = [] { return GetAppLoadingScreen().LoadPicture(); };
   resource.release_picture = [] { GetAppLoadingScreen().ReleasePicture(); };
   resource.run_step = [](const PreloadEntry& entry) {
-    return GetResourcePreloader().RunStep(entry);
+    const bool ok = GetResourcePreloader().RunStep(entry);
+    // The scene's draws point at the preloaded sprites as they arrive.
+    if (g_pProject != nullptr) BindSceneSprites(*g_pProject, GetResourcePreloader());
+    return ok;
   };
   resource.pump_one_message = &PumpOneMessage;
   resource.focus_main_window = [] {
@@ -406,6 +411,10 @@ void InstallWorldScene() {
   static PreloadedStallBoards stall_boards;
   SetStallBoardPort(&stall_boards);
   InstallCharSelect();
+  // The frame render's blackout while a server move is pending, over a loaded map only.
+  GetFrameLoopHooks().scene_blackout = [] {
+    if (g_pProject != nullptr) g_pProject->DrawBlackout();
+  };
   MarkDone("world scene");
 }
 

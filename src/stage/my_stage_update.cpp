@@ -7,6 +7,8 @@
 #include "stage/my_stage.h"
 #include "stage/stage_event_port.h"
 #include "stage/stage_skill_port.h"
+#include "world/map_view.h"
+#include "world/particle_manager.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {
@@ -52,8 +54,21 @@ void MyStage::UpdateTransitMaps() {}
 void MyStage::UpdateHooksBeforeWorld() {}
 void MyStage::UpdateSoulWarriorWindow() {}
 void MyStage::UpdateWorldMapPanels() {}
-void MyStage::UpdateAfterWorldScene() {}
 void MyStage::UpdateAfterWorldDialogs() {}
+
+// After the world has moved: the scene's overlays, its particles and the sweep of released
+// pool slots, so a slot freed anywhere this frame is clean before the next take.
+void MyStage::UpdateAfterWorldScene() {
+  jProject& world = *g_pProject;
+  world.StepOverlays();
+  if (SceneParticles != nullptr) {
+    jMapView& view = *world.GetMapView();
+    const Rect* rect = view.GetViewRect();
+    SceneParticles->Update(rect->right - rect->left, rect->bottom - rect->top,
+                           static_cast<int32_t>(view.cameraX), static_cast<int32_t>(view.cameraY));
+  }
+  world.ResetReleasedObjects();
+}
 
 void MyStage::UpdateToggledSkills() {
   GetStageSkillPort().UpdateSkillTimers();

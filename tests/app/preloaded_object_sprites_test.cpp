@@ -5,8 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "app/frame_loop.h"
+#include "app/loading_chapter.h"
 #include "app/preloaded_quest_marks.h"
 #include "app/preloaded_stall_boards.h"
+#include "app/process_objects.h"
 #include "app/resource_preloader.h"
 #include "app/subsystem_wiring.h"
 #include "objects/effect_object.h"
@@ -18,6 +21,7 @@
 #include "platform/paths.h"
 #include "support/pack_file_builder.h"
 #include "support/scratch_dir.h"
+#include "world/scene_project.h"
 
 namespace vaelmoor {
 namespace {
@@ -108,6 +112,36 @@ TEST_F(PreloadedObjectSpritesTest, TheInstalledClientDrawsMarksAndBoardsFromTheP
   EXPECT_EQ(GetStallBoardPort().StallBoardSprite(false),
             GetResourcePreloader().Sprite("cpshop.spr"));
   EXPECT_NE(GetStallBoardPort().StallBoardSprite(false), nullptr);
+}
+
+// The installed loading steps point the scene's draws at the preloaded sets as they arrive; a
+// set that did not load leaves its draw empty. The frame render's blackout reaches the scene.
+TEST_F(PreloadedObjectSpritesTest, TheInstalledLoadingStepsBindTheSceneSprites) {
+  InstallSubsystems();
+  const bool had_scene = g_pProject != nullptr;
+  CreateWorldScene();
+  jProject& scene = *g_pProject;
+  const auto& run_step = GetResourceChapterHooks().run_step;
+  ASSERT_TRUE(run_step);
+  WriteBytes("miniicon.spr", test::PlainSpriteRecord("miniicon", 2));
+  WriteBytes("nameboard5.spr", test::PlainSpriteRecord("nameboard5", 1));
+  ASSERT_TRUE(run_step({Kind::kByPath, "miniicon.spr", {}}));
+  ASSERT_TRUE(run_step({Kind::kByPath, "nameboard5.spr", {}}));
+  EXPECT_FALSE(run_step({Kind::kByPath, "eballoon.spr", {}}));
+
+  EXPECT_EQ(scene.nameBoxSprite, &BaseWhiteSprite());
+  ASSERT_NE(scene.miniIconSprite, nullptr);
+  EXPECT_EQ(scene.miniIconSprite, GetResourcePreloader().Sprite("miniicon.spr"));
+  EXPECT_EQ(scene.emblemSprites[1], GetResourcePreloader().Sprite("nameboard5.spr"));
+  EXPECT_NE(scene.emblemSprites[1], nullptr);
+  EXPECT_EQ(scene.emblemSprites[0], nullptr);
+  EXPECT_EQ(scene.effectBalloonSprite, nullptr) << "eballoon.spr did not load";
+  EXPECT_EQ(scene.shopSignSprite, nullptr);
+
+  // Without a map the blackout draws nothing and does not fail.
+  ASSERT_TRUE(GetFrameLoopHooks().scene_blackout);
+  GetFrameLoopHooks().scene_blackout();
+  if (!had_scene) ReleaseWorldScene();
 }
 
 }  // namespace

@@ -12,7 +12,11 @@
 #include "gui/gui_control.h"
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_state.h"
+#include "objects/effect_object.h"
+#include "objects/item_object.h"
+#include "objects/monster_object.h"
 #include "objects/my_player_object.h"
+#include "objects/npc_object.h"
 #include "platform/input_devices.h"
 #include "platform/input_keys.h"
 #include "stage/my_stage.h"
@@ -21,6 +25,7 @@
 #include "state/my_info_state.h"
 #include "support/notice_lines_record.h"
 #include "support/stage_event_port_fake.h"
+#include "world/scene_project.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -340,6 +345,45 @@ TEST_F(MyStageUpdateTest, SpaceWithACostumeAndNoWeaponStartsTheCostumeAttack) {
   stage_->ProcessStageKeys(&player_);
   EXPECT_EQ(player_.GetSkillStep(), 5);
   g_pMyInfoState = nullptr;
+}
+
+}  // namespace
+}  // namespace vaelmoor::test
+
+namespace vaelmoor::test {
+namespace {
+
+// A slot released anywhere keeps its fields until the stage's next update sweeps it; the
+// overlay pulse moves once per update; a pending leave skips both.
+TEST_F(MyStageUpdateTest, OneUpdateSweepsReleasedSlotsAndStepsTheOverlayPulse) {
+  LoadMap(1, 1);
+  jProject& world = *g_pProject;
+  world.monsters[5].typeId = 1006901;
+  world.monsters[5].inUse = 0;
+  world.monsters[6].typeId = 1006901;
+  world.monsters[6].inUse = 1;
+  world.effects[2].typeId = 3417;
+  world.items[1].typeId = 70;
+  world.npcs[4].typeId = 4300106;
+  world.minimapState = 200;
+  world.minimapFlag = 0;
+
+  stage_->BusyCounter = 1;
+  stage_->LeaveCountdown = 5;
+  stage_->Update();
+  EXPECT_EQ(world.monsters[5].typeId, 1006901) << "a pending leave runs no sweep";
+  EXPECT_EQ(world.minimapState, 200);
+
+  stage_->BusyCounter = 0;
+  stage_->Update();
+  EXPECT_EQ(world.monsters[5].typeId, 0);
+  EXPECT_EQ(world.monsters[6].typeId, 1006901) << "a slot in use is kept";
+  EXPECT_EQ(world.effects[2].typeId, 0);
+  EXPECT_EQ(world.items[1].typeId, 0);
+  EXPECT_EQ(world.npcs[4].typeId, 0);
+  EXPECT_EQ(world.minimapState, 196);
+  stage_->Update();
+  EXPECT_EQ(world.minimapState, 192);
 }
 
 }  // namespace

@@ -1,0 +1,40 @@
+#include "app/scene_sprites.h"
+
+#include "app/process_objects.h"
+#include "app/resource_preloader.h"
+#include "world/scene_project.h"
+
+namespace vaelmoor {
+namespace {
+
+struct SceneSpriteSlot {
+  const char* file;
+  jSprite* jProject::*member;
+};
+
+constexpr SceneSpriteSlot kSlots[] = {
+    {"miniicon.spr", &jProject::miniIconSprite},
+    {"BloodGate_Mark.spr", &jProject::gateMarkSprite},
+    {"pshop.spr", &jProject::shopSignSprite},
+    {"cpshop.spr", &jProject::stallSignSprite},
+    {"eballoon.spr", &jProject::effectBalloonSprite},
+    {"omok_signboard.spr", &jProject::omokSignSprite},
+    {"omok_badukboard.spr", &jProject::omokBoardSprite},
+};
+
+constexpr const char* kEmblems[] = {"nameboard3.spr", "nameboard5.spr", "nameboard7.spr",
+                                    "nameboard9.spr"};
+
+}  // namespace
+
+void BindSceneSprites(jProject& scene, const ResourcePreloader& preloader) {
+  scene.nameBoxSprite = &BaseWhiteSprite();
+  for (const SceneSpriteSlot& slot : kSlots) scene.*slot.member = preloader.Sprite(slot.file);
+  for (size_t i = 0; i < scene.emblemSprites.size(); ++i)
+    scene.emblemSprites[i] = preloader.Sprite(kEmblems[i]);
+  scene.workAnimation = preloader.EffectObject("other_work.spr");
+  scene.eventMarker = preloader.EffectObject("GM_Event.spr");
+  scene.clickHint = preloader.EffectObject("mouseclick.spr");
+}
+
+}  // namespace vaelmoor
