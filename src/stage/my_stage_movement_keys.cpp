@@ -88,9 +88,13 @@ void MyStage::ProcessMovementKeys(jObject_MyPlayer& player) {
       if (player.speed != 0.0f || !longJumpHeld) {
         player.SetSpeed(-(g_pMyInfoState != nullptr ? g_pMyInfoState->GetMoveSpeed() : 7.0f));
         player.m_airState = 1;
+        // The take-off motion keeps the landing test from ending the jump on the floor it
+        // starts from; its end hands over to the rise.
+        player.SetAction(5);
       } else if (GetStageState().CurrentTheme == 0 || CashShopOpen != 0 || OnWhisperBattleMap()) {
         player.SetSpeed(OnWhisperBattleMap() ? -38.0f : -36.0f);
         player.m_airState = 2;
+        player.SetAction(5);
       }
     } else if (player.GetActState() == 1 && OnWhisperBattleMap()) {
       player.SetSpeed(secondForm ? -24.0f : -20.0f);

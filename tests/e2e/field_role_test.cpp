@@ -3,6 +3,7 @@
 // the keep-alive, bad headers, the relay's datagrams and the record's bound.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <string>
@@ -21,13 +22,20 @@
 #include "gui/gui_state.h"
 #include "gui/system_message.h"
 #include "net/messenger_stage_port.h"
+#include "objects/effect_steering_port.h"
+#include "objects/minimap_scene_port.h"
 #include "objects/my_player_object.h"
+#include "objects/object_map_port.h"
+#include "objects/object_pool_port.h"
+#include "objects/particle_emit_port.h"
 #include "platform/code_page.h"
 #include "platform/input_devices.h"
 #include "platform/input_keys.h"
 #include "platform/socket_udp.h"
 #include "platform/virtual_keys.h"
 #include "platform/window_messages.h"
+#include "resources/effect_resources.h"
+#include "resources/resource_services.h"
 #include "stage/my_stage.h"
 #include "stage/stage_state.h"
 #include "stage/stage_wiring.h"
@@ -39,8 +47,10 @@
 #include "world/scene_draw_stage_port.h"
 #include "world/scene_project.h"
 #include "world/world_field_map.h"
+#include "world/world_packs.h"
 #include "world/world_settings.h"
 #include "world/world_state.h"
+#include "world/world_wiring.h"
 
 namespace vaelmoor::world {
 namespace {
@@ -498,6 +508,142 @@ TEST_F(FieldRoleLinkTest, TheOwnCharacterArrivesInTheOwnState) {
   EXPECT_FLOAT_EQ(state.GetMoveSpeed(), 22.0f);
   // They followed the own appearance.
   EXPECT_FALSE(stage_.appearances.empty());
+}
+
+}  // namespace
+}  // namespace vaelmoor::world
+
+namespace vaelmoor::world {
+namespace {
+
+// The client's own stage on the sample map with the character the role sends: walking right and
+// jumping with Up under the platform lands the player on it.
+TEST_F(FieldRoleLinkTest, RightAndUpUnderThePlatformLandOnIt) {
+  struct Restore {
+    uint32_t code_page = ServiceCodePage();
+    ~Restore() {
+      HeadlessInput::Reset();
+      SetFieldOwnStatePort(nullptr);
+      SetObjectMapPort(nullptr);
+      SetObjectPoolPort(nullptr);
+      SetParticleEmitPort(nullptr);
+      SetEffectSteeringPort(nullptr);
+      SetMinimapScenePort(nullptr);
+      g_pMyInfoState = nullptr;
+      g_pMyStage = nullptr;
+      SetSceneDrawStagePort(nullptr);
+      SetMapLocationPort(nullptr);
+      SetAttackStagePort(nullptr);
+      SetMessengerStagePort(nullptr);
+      ReleaseWorldScene();
+      ReleaseEffectResources();
+      ResetResourcesState();
+      ResetWorldState();
+      ResetGuiState();
+      ResetStageState();
+      ClientCodePage = 0;
+      SetServiceCodePage(code_page);
+    }
+  } restore;
+  ClientCodePage = 949;
+  SetServiceCodePage(949);
+  ResetStageState();
+  ResetGuiState();
+  ResetWorldState();
+  MyInfoState state;
+  state.OnStageEnter();
+  g_pMyInfoState = &state;
+  StateFieldOwnState own;
+  SetFieldOwnStatePort(&own);
+
+  FieldRoleServer role({0}, "", 60000, settings_, 0);
+  Connect(role);
+  ASSERT_TRUE(Pump([&] { return role.WaitForType(24, 0); })) << "no entry reply";
+  ASSERT_TRUE(Pump([&] { return !stage_.map_changes.empty(); })) << "no map order";
+  FieldMsg29 arrival;
+  arrival.Init();
+  arrival.SetU32(12, settings_.field_character_index);
+  ASSERT_GT(GetFieldServer().SendPacket(arrival.data(), FieldMsg29::kSize), 0);
+  ASSERT_TRUE(Pump([&] { return !stage_.appearances.empty() && state.pockets[0][0].itemId != 0; }))
+      << "no own character";
+  ASSERT_FLOAT_EQ(state.GetMoveSpeed(), 22.0f) << "the jump power the role's inputs give";
+
+  CreateWorldScene();
+  for (const WorldFile& file : FieldMapFiles(settings_)) {
+    std::filesystem::create_directories(file.path.parent_path());
+    std::ofstream(file.path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(file.bytes.data()),
+               static_cast<std::streamsize>(file.bytes.size()));
+  }
+  // The skin pack, as the data start-up loads it, wears the drawn body and its motions.
+  for (const WorldFile& file : AvatarPackFiles()) {
+    std::filesystem::create_directories(file.path.parent_path());
+    std::ofstream(file.path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(file.bytes.data()),
+               static_cast<std::streamsize>(file.bytes.size()));
+  }
+  CreateEffectResources();
+  ASSERT_TRUE(LoadSpriteIntoEx(65, u"./data/Avatar/Avatar_skin.csp",
+                               u"./data/Avatar/Avatar_skin.cmo", false));
+  ClearPathCache();
+  const std::string project = "./Data/Project/" + FieldProjectName(settings_);
+  ASSERT_TRUE(g_pProject->LoadProject(std::u16string(project.begin(), project.end())));
+  InstallWorld();
+  InstallStage();
+  auto stage = std::make_unique<MyStage>();
+  g_pMyStage = stage.get();
+  stage->StageStarted = 1;
+  GetStageState().CurrentTheme = stage_.map_changes[0][0];
+  GetStageState().CurrentStage = stage_.map_changes[0][1];
+  // The own appearance the role sent places the player at the start point.
+  FieldMsg30 appearance;
+  appearance.Init();
+  appearance.CopyReceived(stage_.appearances.back().data(), stage_.appearances.back().size());
+  stage->OnCharacterAppear(appearance);
+  ASSERT_NE(stage->LocalPlayer, nullptr);
+  jObject_MyPlayer& player = *stage->LocalPlayer;
+
+  HeadlessInput::Reset();
+  std::filesystem::create_directories("Data");  // the default key map
+  cInputLayer input(false);
+  input.Setup();
+  auto frame = [&](std::initializer_list<uint8_t> keys) {
+    KeyboardState keyboard{};
+    for (uint8_t k : keys) keyboard[k] = 0x80;
+    HeadlessInput::SetKeyboardState(keyboard);
+    input.Update();
+    stage->Update();
+  };
+  constexpr double kFloorY = kFieldFloorRow * 32;
+  constexpr double kPlatformY = kPlatformRow * 32;
+  constexpr double kPlatformLeft = kPlatformFirstColumn * 32;
+  constexpr double kPlatformRight = (kPlatformLastColumn + 1) * 32;
+  for (int i = 0; i < 120; ++i) frame({});
+  ASSERT_NEAR(player.y, kFloorY, 2.0) << "the player stands on the floor";
+  ASSERT_LT(player.x, kPlatformLeft);
+
+  // Walk right until under the platform's first third, then jump still holding Right.
+  for (int i = 0; i < 600 && player.x < kPlatformLeft + 64; ++i) frame({DIK_RIGHT});
+  ASSERT_GE(player.x, kPlatformLeft + 64) << "the player walks right";
+  frame({DIK_RIGHT, DIK_UP});
+  double top = player.y;
+  bool left_floor = false;
+  for (int i = 0; i < 200; ++i) {
+    frame({DIK_RIGHT});
+    top = std::min(top, player.y);
+    left_floor = left_floor || player.y < kFloorY - 2.0;
+    if (left_floor && player.m_bAirborne == 0) break;
+  }
+  const double height = kFloorY - top;
+  RecordProperty("jump_height", std::to_string(height));
+  EXPECT_GT(height, kFloorY - kPlatformY) << "the jump rises above the platform";
+  EXPECT_EQ(player.m_bAirborne, 0) << "the player lands";
+  EXPECT_NEAR(player.y, kPlatformY, 2.0) << "on the platform, not the floor; top " << top;
+  EXPECT_GT(player.x, kPlatformLeft);
+  EXPECT_LT(player.x, kPlatformRight);
+  // Standing there it stays.
+  for (int i = 0; i < 30; ++i) frame({});
+  EXPECT_NEAR(player.y, kPlatformY, 2.0);
 }
 
 }  // namespace
