@@ -47,6 +47,7 @@
 #include "world/scene_draw_stage_port.h"
 #include "world/scene_project.h"
 #include "world/world_field_map.h"
+#include "world/world_files.h"
 #include "world/world_packs.h"
 #include "world/world_settings.h"
 #include "world/world_state.h"
@@ -229,12 +230,8 @@ TEST_F(FieldRoleLinkTest, ThePlayerJumpsOnUpAndATypedLineReachesTheRoleAsChat) {
   ResetGuiState();
   ResetWorldState();
   CreateWorldScene();
-  for (const WorldFile& file : FieldMapFiles(settings_)) {
-    std::filesystem::create_directories(file.path.parent_path());
-    std::ofstream(file.path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(file.bytes.data()),
-               static_cast<std::streamsize>(file.bytes.size()));
-  }
+  for (const WorldFile& file : FieldMapFiles(settings_))
+    ASSERT_TRUE(WriteBytes(file.path, file.bytes));
   ClearPathCache();
   const std::array<int32_t, 4> order = stage_.map_changes[0];
   const std::string project = "./Data/Project/" + FieldProjectName(settings_);
@@ -569,19 +566,10 @@ TEST_F(FieldRoleLinkTest, RightAndUpUnderThePlatformLandOnIt) {
   ASSERT_FLOAT_EQ(state.GetMoveSpeed(), 22.0f) << "the jump power the role's inputs give";
 
   CreateWorldScene();
-  for (const WorldFile& file : FieldMapFiles(settings_)) {
-    std::filesystem::create_directories(file.path.parent_path());
-    std::ofstream(file.path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(file.bytes.data()),
-               static_cast<std::streamsize>(file.bytes.size()));
-  }
+  for (const WorldFile& file : FieldMapFiles(settings_))
+    ASSERT_TRUE(WriteBytes(file.path, file.bytes));
   // The skin pack, as the data start-up loads it, wears the drawn body and its motions.
-  for (const WorldFile& file : AvatarPackFiles()) {
-    std::filesystem::create_directories(file.path.parent_path());
-    std::ofstream(file.path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(file.bytes.data()),
-               static_cast<std::streamsize>(file.bytes.size()));
-  }
+  for (const WorldFile& file : AvatarPackFiles()) ASSERT_TRUE(WriteBytes(file.path, file.bytes));
   CreateEffectResources();
   ASSERT_TRUE(LoadSpriteIntoEx(65, u"./data/Avatar/Avatar_skin.csp",
                                u"./data/Avatar/Avatar_skin.cmo", false));
