@@ -61,21 +61,13 @@ WorldMap FieldMap() {
 }
 
 std::vector<WorldFile> FieldNpcScripts() {
-  const std::string line = kFieldNpcChatLine;
-  const std::string chat =
-      "-- What the sample map's NPCs say on their own.\n"
-      "function npcsay(id) end\n"
-      "function npcchat(id) return \"" +
-      line +
-      "\" end\n"
-      "function chkQState(id) end\n";
-  const std::string own =
-      "-- The Moorside Guide.\n"
-      "function npcsay(id) end\n"
-      "function npcchat(id) return \"" +
-      line +
-      "\" end\n"
-      "function chkQState(id) end\n";
+  // Both scripts answer alike; only their heading differs.
+  const std::string functions = std::string("function npcsay(id) end\n") +
+                                "function npcchat(id) return \"" + kFieldNpcChatLine +
+                                "\" end\n"
+                                "function chkQState(id) end\n";
+  const std::string chat = "-- What the sample map's NPCs say on their own.\n" + functions;
+  const std::string own = "-- The Moorside Guide.\n" + functions;
   auto bytes = [](const std::string& text) {
     return std::vector<uint8_t>(text.begin(), text.end());
   };
