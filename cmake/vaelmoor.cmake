@@ -22,14 +22,15 @@ function(vaelmoor_previous_library folder out)
 endfunction()
 
 # vaelmoor_library(<folder> [EXTERNAL <targets> ...])
-# One static library per source folder, vm_<folder>: every .cpp of the folder except the
-# executable's main.cpp. A folder without sources yet makes no library and is skipped on the line.
+# One static library per source folder, vm_<folder>: every .cpp of the folder and of its
+# subfolders one level down (skills/combat, say), except the executable's main.cpp. A folder without sources yet makes no library and is skipped on the line.
 function(vaelmoor_library folder)
   cmake_parse_arguments(ARG "" "" "EXTERNAL" ${ARGN})
   if(ARG_UNPARSED_ARGUMENTS)
     message(FATAL_ERROR "vaelmoor_library(${folder}): unknown arguments ${ARG_UNPARSED_ARGUMENTS}")
   endif()
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${folder}/*.cpp)
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${folder}/*.cpp
+       ${CMAKE_SOURCE_DIR}/src/${folder}/*/*.cpp)
   list(FILTER sources EXCLUDE REGEX "/src/app/main\\.cpp$")
   if(NOT sources)
     return()
@@ -95,7 +96,8 @@ function(vaelmoor_test folder)
   if(ARG_NAME)
     set(target ${ARG_NAME})
   endif()
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${folder}/*.cpp)
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${folder}/*.cpp
+       ${CMAKE_SOURCE_DIR}/tests/${folder}/*/*.cpp)
   if(NOT sources OR NOT TARGET vm_${folder})
     return()
   endif()
