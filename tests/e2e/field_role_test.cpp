@@ -438,6 +438,92 @@ TEST_F(FieldRoleSocketTest, AWrapperThatDoesNotOpenIsRecordedAsBadAndTheLinkGoes
   EXPECT_EQ(role.OpenLinks(), 1);
 }
 
+// Reads whole messages off the socket until one of `type` has come (at most 3 s); the messages
+// before it are kept in `seen`.
+bool ReadUntilType(SocketHandle socket, uint16_t type, std::vector<std::vector<uint8_t>>& seen) {
+  std::vector<uint8_t> pending;
+  const uint32_t start = TickCount();
+  while (TickCount() - start < 3000) {
+    while (pending.size() >= 12 && pending.size() >= GetLe16(pending.data() + 4)) {
+      const size_t size = GetLe16(pending.data() + 4);
+      if (size < 12) return false;
+      seen.emplace_back(pending.begin(), pending.begin() + static_cast<long>(size));
+      pending.erase(pending.begin(), pending.begin() + static_cast<long>(size));
+      if (GetLe16(seen.back().data() + 2) == type) return true;
+    }
+    if (SocketPendingBytes(socket) <= 0) {
+      SleepMs(5);
+      continue;
+    }
+    uint8_t buffer[4096];
+    const int32_t n = SocketRecv(socket, buffer, static_cast<int32_t>(sizeof(buffer)));
+    if (n <= 0) return false;
+    pending.insert(pending.end(), buffer, buffer + n);
+  }
+  return false;
+}
+
+TEST_F(FieldRoleSocketTest, TheMonsterIsPlacedAttacksAndDiesOfAHitReportNamingIt) {
+  settings_.field_monster_attack_ms = 100;
+  FieldRoleServer role({0}, "", 60000, settings_, 0);
+  Open(role);
+  std::vector<std::vector<uint8_t>> seen;
+  // Nothing attacks before the character has arrived.
+  SleepMs(250);
+  EXPECT_EQ(SocketPendingBytes(socket_), 0);
+  Send(PlainMessage(29, 24));
+  ASSERT_TRUE(ReadUntilType(socket_, 66, seen));
+  const std::vector<uint8_t>& list = seen.back();
+  ASSERT_EQ(list.size(), 2568u);
+  EXPECT_EQ(GetLe32(list.data() + 12), 1u);
+  EXPECT_EQ(static_cast<int16_t>(GetLe16(list.data() + 316)), settings_.field_monster_id);
+  EXPECT_EQ(static_cast<int16_t>(GetLe16(list.data() + 416)), settings_.field_monster_x);
+  EXPECT_EQ(static_cast<int16_t>(GetLe16(list.data() + 516)), settings_.start_y);
+  EXPECT_EQ(static_cast<int32_t>(GetLe32(list.data() + 1516)), kFieldMonsterKind);
+  EXPECT_EQ(static_cast<int32_t>(GetLe32(list.data() + 2016)), settings_.field_monster_hp);
+  EXPECT_EQ(static_cast<int32_t>(GetLe32(list.data() + 2216)), settings_.field_monster_hp);
+
+  seen.clear();
+  ASSERT_TRUE(ReadUntilType(socket_, 56, seen));
+  const std::vector<uint8_t>& attack = seen.back();
+  ASSERT_EQ(attack.size(), 96u);
+  EXPECT_EQ(attack[12], FieldRoleServer::kMonsterAttack);
+  EXPECT_EQ(static_cast<int32_t>(GetLe32(attack.data() + 16)), settings_.field_monster_id);
+  EXPECT_EQ(GetLe32(attack.data() + 48), settings_.field_character_index);
+
+  // A report naming another monster is recorded and left unanswered; one naming the monster
+  // takes its HP: the hit, then the death, both naming it.
+  std::vector<uint8_t> report = PlainMessage(0x0045, 52);
+  PutLe16(report.data() + 14, static_cast<uint16_t>(settings_.field_monster_id + 1));
+  Send(report);
+  PutLe16(report.data() + 14, static_cast<uint16_t>(settings_.field_monster_id));
+  Send(report);
+  std::vector<std::vector<uint8_t>> answers;
+  for (int i = 0; i < 2; ++i) {
+    seen.clear();
+    ASSERT_TRUE(ReadUntilType(socket_, 56, seen));
+    // Attacks may come between; the hit and the death are what the report brings.
+    if (seen.back()[12] == FieldRoleServer::kMonsterAttack) {
+      --i;
+      continue;
+    }
+    answers.push_back(seen.back());
+  }
+  ASSERT_EQ(answers.size(), 2u);
+  EXPECT_EQ(answers[0][12], FieldRoleServer::kMonsterHit);
+  EXPECT_EQ(static_cast<int32_t>(GetLe32(answers[0].data() + 52)), settings_.field_monster_damage);
+  EXPECT_EQ(static_cast<int32_t>(GetLe32(answers[0].data() + 64)), 0);
+  EXPECT_EQ(answers[1][12], FieldRoleServer::kMonsterDeath);
+  EXPECT_EQ(static_cast<int32_t>(GetLe32(answers[1].data() + 16)), settings_.field_monster_id);
+  // A dead monster neither attacks nor answers.
+  SleepMs(300);
+  seen.clear();
+  Send(report);
+  EXPECT_FALSE(ReadUntilType(socket_, 56, seen));
+  ASSERT_TRUE(WaitFor(role, 4));
+  EXPECT_EQ(role.Types(), (std::vector<uint16_t>{29, 0x0045, 0x0045, 0x0045}));
+}
+
 TEST_F(FieldRoleSocketTest, RelayDatagramsAreRecordedAndTheRecordIsBounded) {
   settings_.record_limit = 3;
   FieldRoleServer role({0}, "", 60000, settings_, 0);

@@ -18,6 +18,7 @@
 #include "gamedata/skill_tables.h"
 #include "gamedata/startup_data.h"
 #include "gamedata/word_filter.h"
+#include "objects/monster_object.h"
 #include "objects/npc_object.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
@@ -772,6 +773,29 @@ TEST_F(WorldDataTest, FieldMapPlacesItsNpcWithItsOwnScript) {
   EXPECT_LT(npc.x, static_cast<double>(GetWorldSettings().start_x));
   EXPECT_EQ(npc.scriptPath, "./zKorea/Script/npc_1.luc");
   EXPECT_TRUE(std::ifstream(npc.scriptPath).good());
+  ReleaseWorldScene();
+  ResetWorldState();
+  for (const auto& box : boxes.boxes()) ADD_FAILURE() << Utf16ToUtf8(box.text);
+}
+
+// The monster the field role announces has its type in the sample map's project: the scene's
+// loader reads it with the world's sprite and motion set, and a monster made of it is in use.
+TEST_F(WorldDataTest, FieldMapCarriesTheAnnouncedMonsterType) {
+  Generate(LaunchForm::kArea);
+  RecordedMessageBoxes boxes;
+  ResetWorldState();
+  CreateWorldScene();
+  ASSERT_TRUE(g_pProject->LoadProject(Utf8ToUtf16("./Data/Project/" + FieldProjectName())));
+  MonsterTypeRecord* type = g_pProject->FindMonsterType(kFieldMonsterKind);
+  ASSERT_NE(type, nullptr);
+  EXPECT_EQ(type->typeId, kFieldMonsterKind);
+  EXPECT_NE(type->sprite, nullptr);
+  EXPECT_NE(type->motions, nullptr);
+  EXPECT_EQ(type->movementFlag, 1) << "it keeps to its floor";
+  jObject_Monster* monster = g_pProject->CreateMonster(type, GetWorldSettings().field_monster_x,
+                                                       GetWorldSettings().start_y, 0, 1, 1);
+  ASSERT_NE(monster, nullptr);
+  EXPECT_NE(monster->inUse, 0);
   ReleaseWorldScene();
   ResetWorldState();
   for (const auto& box : boxes.boxes()) ADD_FAILURE() << Utf16ToUtf8(box.text);

@@ -12,6 +12,7 @@
 #include "platform/clock.h"
 #include "platform/socket_udp.h"
 #include "world/peer_connections.h"
+#include "world/world_field_map.h"
 
 namespace vaelmoor::world {
 namespace {
@@ -26,6 +27,13 @@ constexpr uint16_t kEntryReplyType = 24;
 constexpr uint16_t kMapOrderType = 28;
 constexpr uint16_t kMapOrderSize = 20;
 constexpr uint16_t kArrivalType = 29;
+constexpr uint16_t kHitReportType = 0x0045;
+constexpr size_t kHitReportBytes = 52;
+constexpr size_t kHitReportMonsterAt = 14;
+constexpr uint16_t kMonsterListType = 66;
+constexpr uint16_t kMonsterListSize = 2568;
+constexpr uint16_t kMonsterActionType = 56;
+constexpr uint16_t kMonsterActionSize = 96;
 constexpr size_t kNameAt = 268;
 constexpr size_t kNamePlace = 20;
 
@@ -84,6 +92,41 @@ Cut CutMessage(std::vector<uint8_t>& pending, const PacketCipher& cipher, Receiv
 }
 
 }  // namespace
+
+std::vector<uint8_t> FieldRoleServer::MonsterList(const WorldSettings& s) {
+  std::vector<uint8_t> m = Message(kMonsterListType, kMonsterListSize);
+  // One entry: element 0 of each of the parallel arrays.
+  PutLe32(m.data() + 12, 1);
+  m[16] = 0;   // standing
+  m[66] = 1;   // level
+  m[166] = 1;  // facing right
+  m[216] = 0;  // walks on its floor
+  PutLe16(m.data() + 316, static_cast<uint16_t>(s.field_monster_id));
+  PutLe16(m.data() + 416, static_cast<uint16_t>(s.field_monster_x));
+  PutLe16(m.data() + 516, static_cast<uint16_t>(s.start_y));
+  PutLe32(m.data() + 1516, static_cast<uint32_t>(kFieldMonsterKind));
+  PutLe32(m.data() + 2016, static_cast<uint32_t>(s.field_monster_hp));
+  PutLe32(m.data() + 2216, static_cast<uint32_t>(s.field_monster_hp));
+  m[2516] = 0;  // mode 0
+  return m;
+}
+
+std::vector<uint8_t> FieldRoleServer::MonsterAction(const WorldSettings& s, uint8_t kind,
+                                                    int32_t damage, int32_t hp, int32_t target) {
+  std::vector<uint8_t> m = Message(kMonsterActionType, kMonsterActionSize);
+  m[12] = kind;
+  PutLe32(m.data() + 16, static_cast<uint32_t>(static_cast<int32_t>(s.field_monster_id)));
+  m[24] = 1;  // facing right
+  PutLe16(m.data() + 32, static_cast<uint16_t>(s.field_monster_x));
+  PutLe16(m.data() + 34, static_cast<uint16_t>(s.start_y));
+  PutLe32(m.data() + 48, static_cast<uint32_t>(target));
+  PutLe32(m.data() + 52, static_cast<uint32_t>(damage));
+  PutLe32(m.data() + 64, static_cast<uint32_t>(hp));
+  // The number shows over the monster's middle.
+  PutLe16(m.data() + 88, static_cast<uint16_t>(s.field_monster_x));
+  PutLe16(m.data() + 90, static_cast<uint16_t>(s.start_y - 20));
+  return m;
+}
 
 PacketCipher FieldRoleServer::LinkCipher(const WorldSettings& settings) {
   PacketCipher cipher;
@@ -229,9 +272,18 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
   const uint32_t start = TickCount();
   const PacketCipher cipher = LinkCipher(settings_);
   std::string name;
+  // The monster's HP on this link; it lives once the monster list went out.
+  int32_t monster_hp = 0;
+  uint32_t last_attack = 0;
   bool open = Send(peer, EntryMessage(settings_, relay_port_));
   std::vector<uint8_t> pending;
   while (open && !stop_ && TickCount() - start < lifetime_ms_) {
+    if (monster_hp > 0 && TickCount() - last_attack >= settings_.field_monster_attack_ms) {
+      last_attack = TickCount();
+      open = Send(peer, MonsterAction(settings_, kMonsterAttack, 0, monster_hp,
+                                      static_cast<int32_t>(settings_.field_character_index)));
+      if (!open) break;
+    }
     const PeerRead read = ReadWaiting(peer, pending);
     if (read == PeerRead::kClosed) break;
     if (read == PeerRead::kNothing) continue;
@@ -255,6 +307,20 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
         open = Send(peer, OwnAppearance(settings_, name));
         open = open && Send(peer, OtherCharacters(settings_));
         for (const auto& m : OwnCharacter(settings_, name)) open = open && Send(peer, m);
+        open = open && Send(peer, MonsterList(settings_));
+        monster_hp = settings_.field_monster_hp;
+        last_attack = TickCount();
+      } else if (type == kHitReportType && m.payload.size() >= kHitReportBytes && monster_hp > 0 &&
+                 static_cast<int16_t>(GetLe16(m.payload.data() + kHitReportMonsterAt)) ==
+                     settings_.field_monster_id) {
+        const int32_t damage = std::min(settings_.field_monster_damage, monster_hp);
+        monster_hp -= damage;
+        open = Send(peer, MonsterAction(settings_, kMonsterHit, damage, monster_hp, 0));
+        if (monster_hp == 0) {
+          open = open &&
+                 Send(peer, MonsterAction(settings_, kMonsterDeath, 0, 0,
+                                          static_cast<int32_t>(settings_.field_character_index)));
+        }
       }
       if (!open) break;
     }

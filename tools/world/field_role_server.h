@@ -21,7 +21,9 @@ namespace vaelmoor::world {
 // held, the wrapped message's own size), records each one (the wrapped message opened) and
 // answers: the entry reply (24) with the map order (28) to the sample map's start point, the
 // arrival (29) with the own character's appearance (30), a list (68) of one other character and
-// the own character's information (80), gauges (81) and items (100). Everything else, the
+// the own character's information (80), gauges (81) and items (100) and the map's monster (66).
+// The monster attacks (56) on a timer while it lives; a hit report (0x0045) naming it is
+// answered with its hit (56) and, once its HP is gone, its death (56). Everything else, the
 // keep-alive (0x0720) included, is recorded and left unanswered with the link kept. A bad header is
 // recorded as bad and ends the link. A UDP port records the relay's datagrams (hellos, moves).
 //
@@ -77,6 +79,17 @@ class FieldRoleServer {
   // character's items (100).
   static std::vector<std::vector<uint8_t>> OwnCharacter(const WorldSettings& settings,
                                                         const std::string& name);
+  // The monster list (66) sent after the own character: the one monster of the settings,
+  // standing, at full HP.
+  static std::vector<uint8_t> MonsterList(const WorldSettings& settings);
+  // One monster action (56) of the settings' monster: `kind` as the action kinds number them
+  // (3 attack, 6 first hit, 9 death), the damage it took or deals, its HP after it and, for an
+  // attack, the character it goes for.
+  static std::vector<uint8_t> MonsterAction(const WorldSettings& settings, uint8_t kind,
+                                            int32_t damage, int32_t hp, int32_t target);
+  static constexpr uint8_t kMonsterAttack = 3;
+  static constexpr uint8_t kMonsterHit = 6;
+  static constexpr uint8_t kMonsterDeath = 9;
   // The field cipher as the client holds it after the entry message.
   static PacketCipher LinkCipher(const WorldSettings& settings);
 

@@ -16,6 +16,32 @@ void Ground(PrjMapCell& cell, int16_t tile) {
   for (int8_t& h : cell.floorHeight) h = 0;
 }
 
+// A beetle: a shell over six legs, the legs moving frame by frame.
+std::vector<Canvas> MonsterFigure() {
+  std::vector<Canvas> frames;
+  for (int f = 0; f < 2; ++f) {
+    Canvas c(64, 40, kClear);
+    c.FillCircle(32, 18, 16, kFieldMonsterColour);
+    c.FillRect(8, 12, 48, 16, kFieldMonsterColour);
+    for (int leg = 0; leg < 3; ++leg) c.FillRect(14 + leg * 16 + f * 2, 30, 4, 10, kInk);
+    frames.push_back(std::move(c));
+  }
+  return frames;
+}
+
+// Every motion the monster actions take (stand 0, walk 1, attack 2, hits, death, start) shows
+// the figure, the walk with both frames.
+std::vector<uint8_t> MonsterMotionBytes(const std::string& name) {
+  constexpr int16_t kFeet = -20;
+  std::vector<WorldMotion> motions;
+  for (int32_t i = 0; i < 16; ++i) {
+    WorldMotion m{"motion" + std::to_string(i), {0}, 6, kFeet};
+    if (i == 1) m = {"walk", {0, 1}, 8, kFeet};
+    motions.push_back(std::move(m));
+  }
+  return MotionSetBytes(name, motions);
+}
+
 }  // namespace
 
 std::string FieldProjectName(const WorldSettings& settings) {
@@ -37,6 +63,9 @@ WorldProject FieldProject(const WorldSettings& settings) {
   const std::string npc = std::string("/") + kFieldNpcStem;
   p.npc_types.push_back(MakeNpcType(kFieldNpcName, kFieldNpcTypeId, npc + ".spr", npc + ".mot"));
   p.npcs.push_back(MakePlacement(kFieldNpcTypeId, kFieldNpcX, kFieldFloorRow * 32 - 1, 1));
+  const std::string monster = std::string("/") + kFieldMonsterStem;
+  p.monster_types.push_back(
+      MakeMonsterType(kFieldMonsterName, kFieldMonsterKind, monster + ".spr", monster + ".mot"));
   return p;
 }
 
@@ -82,11 +111,15 @@ std::vector<WorldFile> FieldMapFiles(const WorldSettings& settings) {
   sheet.FillRect(32 * kPlatformTile, 0, 32, 32, kPlatformColour);
   const std::string npc = std::string(kFieldNpcStem);
   const std::string npc_name = npc.substr(npc.rfind('/') + 1);
+  const std::string monster = std::string(kFieldMonsterStem);
+  const std::string monster_name = monster.substr(monster.rfind('/') + 1);
   return {{"Data/Project/" + stem + ".prj", ProjectFileBytes(FieldProject(settings))},
           {"Data/Project/" + stem + ".map", MapDataFileBytes(FieldMap())},
           {"Data/Project/" + stem + ".til", TileDataFileBytes(0, &sheet)},
           {npc + ".spr", SpriteFileBytes(npc_name + ".spr", CharacterFigure(kFieldNpcColour))},
-          {npc + ".mot", CharacterMotionBytes(npc_name + ".mot")}};
+          {npc + ".mot", CharacterMotionBytes(npc_name + ".mot")},
+          {monster + ".spr", SpriteFileBytes(monster_name + ".spr", MonsterFigure())},
+          {monster + ".mot", MonsterMotionBytes(monster_name + ".mot")}};
 }
 
 }  // namespace vaelmoor::world

@@ -35,6 +35,12 @@ inline constexpr int32_t kFieldNpcX = 448;
 inline constexpr const char* kFieldNpcName = "Moorside Guide";
 inline constexpr const char* kFieldNpcStem = "Data/OBJ/NPC/moorside_guide";
 inline constexpr Canvas::Colour kFieldNpcColour{200, 150, 40, 255};
+// The map's one monster type, the one the field role announces: its kind (the server's id for
+// it), name, files and colour. The figure is 64 x 40, centred on the position.
+inline constexpr int32_t kFieldMonsterKind = 1000301;
+inline constexpr const char* kFieldMonsterName = "Moor Beetle";
+inline constexpr const char* kFieldMonsterStem = "Data/OBJ/MON/moor_beetle";
+inline constexpr Canvas::Colour kFieldMonsterColour{150, 40, 160, 255};
 // The line the NPC's chat script answers with.
 inline constexpr const char* kFieldNpcChatLine = "Mind the moor after dark.";
 
@@ -45,8 +51,8 @@ WorldMap FieldMap();
 // The NPC's own script and the shared chat script, Lua source, each defining "npcsay", "npcchat"
 // and "chkQState"; paths relative to the script folder.
 std::vector<WorldFile> FieldNpcScripts();
-// The project, map and tile files and the NPC's sprite and motion files, paths relative to the
-// working directory.
+// The project, map and tile files and the NPC's and the monster's sprite and motion files, paths
+// relative to the working directory.
 std::vector<WorldFile> FieldMapFiles(const WorldSettings& settings = GetWorldSettings());
 
 }  // namespace vaelmoor::world

@@ -70,6 +70,18 @@ PrjObjectType MakeObjectType(const std::string& name, int32_t type_id, const std
   return t;
 }
 
+PrjMonsterType MakeMonsterType(const std::string& name, int32_t type_id, const std::string& sprite,
+                               const std::string& motion) {
+  PrjMonsterType t{};
+  CopyField(t.name, name);
+  t.typeId = type_id;
+  CopyField(t.spriteFile, sprite);
+  CopyField(t.motionFile, motion);
+  t.walkSpeed = 1.0f;
+  t.movementFlag = 1;
+  return t;
+}
+
 PrjNpcType MakeNpcType(const std::string& name, int32_t type_id, const std::string& sprite,
                        const std::string& motion) {
   PrjNpcType t{};
@@ -132,7 +144,8 @@ std::vector<uint8_t> ProjectFileBytes(const WorldProject& p) {
   w.I32(0);  // auxiliary records
   w.I32(static_cast<int32_t>(p.object_types.size()));
   w.Records(p.object_types);
-  w.I32(0);  // monster types
+  w.I32(static_cast<int32_t>(p.monster_types.size()));
+  w.Records(p.monster_types);
   w.I32(static_cast<int32_t>(p.npc_types.size()));
   w.Records(p.npc_types);
   w.I32(0);  // other types

@@ -52,6 +52,24 @@ struct PrjNpcType {
   uint8_t reserved[12];
 };
 
+// A monster type of the project's monster type list: what a monster the field server announces
+// by its kind is drawn with.
+struct PrjMonsterType {
+  char name[128];
+  int32_t typeId;
+  int32_t secondValue;
+  char spriteFile[128];
+  char motionFile[128];
+  int32_t motionIndex;
+  int32_t keptValue;
+  float walkSpeed;
+  int32_t typeValue;
+  uint8_t movementFlag;  // 1: the monster keeps to its floor
+  int32_t firstTypeValue;
+  int32_t secondTypeValue;
+  uint8_t reserved[20];
+};
+
 // One cell of a map layer.
 struct PrjMapCell {
   int16_t tileNumber;  // -1 none
@@ -71,6 +89,7 @@ static_assert(sizeof(PrjEnvRecord) == 64, "environment records are 64 bytes");
 static_assert(sizeof(PrjObjectType) == 425, "object type records are 425 bytes");
 static_assert(sizeof(PrjPlacement) == 37, "placement records are 37 bytes");
 static_assert(sizeof(PrjNpcType) == 417, "NPC type records are 417 bytes");
+static_assert(sizeof(PrjMonsterType) == 437, "monster type records are 437 bytes");
 static_assert(sizeof(PrjMapCell) == 36, "map cells are 36 bytes");
 
 // Field sizes of the project file.
@@ -79,6 +98,9 @@ inline constexpr size_t kPrjNameBytes = 128;
 
 PrjObjectType MakeObjectType(const std::string& name, int32_t type_id, const std::string& sprite,
                              const std::string& motion);
+// A monster that walks on its floor.
+PrjMonsterType MakeMonsterType(const std::string& name, int32_t type_id, const std::string& sprite,
+                               const std::string& motion);
 // An NPC that stands where it is placed.
 PrjNpcType MakeNpcType(const std::string& name, int32_t type_id, const std::string& sprite,
                        const std::string& motion);
@@ -94,9 +116,9 @@ struct PrjLayer {
   std::vector<PrjPlacement> placements;
 };
 
-// What a project file holds. The lists the world does not use (warps, auxiliary records,
-// monster, other and equipment NPC types, monster spawns, other and equipment NPC placements)
-// are written with count 0.
+// What a project file holds. The lists the world does not use (warps, auxiliary records, other
+// and equipment NPC types, monster spawns, other and equipment NPC placements) are written with
+// count 0.
 struct WorldProject {
   std::string map_name;
   int32_t head_number = 0;
@@ -112,6 +134,7 @@ struct WorldProject {
   int32_t width = 0;
   int32_t height = 0;
   std::vector<PrjObjectType> object_types;
+  std::vector<PrjMonsterType> monster_types;
   std::vector<PrjNpcType> npc_types;
   std::array<PrjLayer, 8> kinds;  // map-object kinds 1..8 at 0..7
   std::vector<PrjPlacement> npcs;

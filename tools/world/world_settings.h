@@ -66,6 +66,15 @@ struct WorldSettings {
   int32_t field_max_mp = 260;
   std::array<uint8_t, 2> field_move_inputs{2, 2};
   std::array<int32_t, 2> field_pocket1_items{8010001, 8010002};
+  // The monster the field role places after the own character (message 66): its id, its spot on
+  // the floor between the NPC and the start point, facing right, and its HP. It attacks (56)
+  // every field_monster_attack_ms while it lives; each hit report (0x0045) naming it takes
+  // field_monster_damage HP, and at 0 it dies.
+  int16_t field_monster_id = 3;
+  int16_t field_monster_x = 540;
+  int32_t field_monster_hp = 50;
+  int32_t field_monster_damage = 50;
+  uint32_t field_monster_attack_ms = 3000;
   // How many messages a role's record keeps; later ones are counted, not kept.
   size_t record_limit = 20000;
 };
