@@ -491,4 +491,49 @@ bool CRenderDevice::ReadBackBuffer(int32_t x, int32_t y, int32_t width, int32_t 
   return graphics_ && graphics_->ReadPixels(x, y, width, height, argb);
 }
 
+RenderTargetHandle CRenderDevice::CreateRenderTarget(int32_t width, int32_t height) {
+  return graphics_ ? graphics_->CreateRenderTarget(width, height) : 0;
+}
+
+void CRenderDevice::ReleaseRenderTarget(RenderTargetHandle target) {
+  if (!graphics_ || target == 0) return;
+  const bool bound = graphics_->render_target() == target;
+  graphics_->DeleteRenderTarget(target);
+  if (bound) Set2DProjection(GetScreenWidth(), GetScreenHeight());
+}
+
+bool CRenderDevice::SetRenderTarget(RenderTargetHandle target, int32_t width, int32_t height) {
+  if (!graphics_ || !graphics_->SetRenderTarget(target)) return false;
+  if (target == 0)
+    Set2DProjection(GetScreenWidth(), GetScreenHeight());
+  else
+    Set2DProjection(width, height);
+  return true;
+}
+
+RenderTargetHandle CRenderDevice::renderTarget() const {
+  return graphics_ ? graphics_->render_target() : 0;
+}
+
+bool CRenderDevice::WriteRenderTarget(RenderTargetHandle target, int32_t width, int32_t height,
+                                      const std::vector<uint32_t>& argb) {
+  if (!graphics_ || width <= 0 || height <= 0 ||
+      argb.size() < static_cast<size_t>(width) * static_cast<size_t>(height))
+    return false;
+  const TextureHandle colour = graphics_->RenderTargetTexture(target);
+  if (colour == 0) return false;
+  std::vector<uint8_t> rgba(argb.size() * 4);
+  for (size_t i = 0; i < argb.size(); ++i) {
+    rgba[i * 4 + 0] = static_cast<uint8_t>(argb[i] >> 16);
+    rgba[i * 4 + 1] = static_cast<uint8_t>(argb[i] >> 8);
+    rgba[i * 4 + 2] = static_cast<uint8_t>(argb[i]);
+    rgba[i * 4 + 3] = static_cast<uint8_t>(argb[i] >> 24);
+  }
+  return graphics_->UpdateTexture(colour, 0, 0, width, height, rgba.data(), width * 4);
+}
+
+int32_t CRenderDevice::MaxTextureSize() const {
+  return graphics_ ? graphics_->MaxTextureSize() : 0;
+}
+
 }  // namespace vaelmoor

@@ -139,9 +139,23 @@ class CRenderDevice {
   void BindTexture(TextureHandle texture);
   void DrawQuadFan(const float* xyz);
 
-  // Reads the back buffer (A8R8G8B8, top row first); false when it cannot.
+  // Reads the bound target, the back buffer unless an off-screen target is bound (A8R8G8B8, top
+  // row first); false when it cannot.
   bool ReadBackBuffer(int32_t x, int32_t y, int32_t width, int32_t height,
                       std::vector<uint32_t>& argb);
+
+  // Off-screen targets (0 is the back buffer). Binding one also sets the 2D projection of its
+  // size, binding 0 that of the screen; a bound target's draws have no depth buffer of the back
+  // buffer's. False or 0 when the device refuses.
+  RenderTargetHandle CreateRenderTarget(int32_t width, int32_t height);
+  void ReleaseRenderTarget(RenderTargetHandle target);
+  bool SetRenderTarget(RenderTargetHandle target, int32_t width, int32_t height);
+  RenderTargetHandle renderTarget() const;
+  // Replaces a target's width x height pixels from A8R8G8B8 words, top row first.
+  bool WriteRenderTarget(RenderTargetHandle target, int32_t width, int32_t height,
+                         const std::vector<uint32_t>& argb);
+  // The largest texture side; 0 without a device.
+  int32_t MaxTextureSize() const;
   // Device loss never happens here; tests ask for the reset path with this.
   void SimulateDeviceLoss() { lost_ = true; }
 

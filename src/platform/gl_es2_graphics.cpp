@@ -243,9 +243,14 @@ class GlEs2Graphics final : public GraphicsDevice {
     return true;
   }
 
-  TextureHandle DoCreateTexture(int width, int height) override {
+  int MaxTextureSize() const override {
     GLint max_size = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &max_size);
+    return max_size;
+  }
+
+  TextureHandle DoCreateTexture(int width, int height) override {
+    const int max_size = MaxTextureSize();
     if (width > max_size || height > max_size) return 0;
     GlTexture texture;
     texture.width = width;

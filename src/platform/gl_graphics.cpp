@@ -131,11 +131,14 @@ void GraphicsDevice::DeleteRenderTarget(RenderTargetHandle target) {
   const TextureHandle colour = DoRenderTargetTexture(target);
   if (colour != 0 && bound_ == colour) bound_ = 0;
   DoDeleteRenderTarget(target);
+  // Deleting the bound target falls back to the back buffer.
+  if (target_ == target) target_ = 0;
 }
 
 bool GraphicsDevice::SetRenderTarget(RenderTargetHandle target) {
-  if (!CheckThread("SetRenderTarget")) return false;
-  return DoSetRenderTarget(target);
+  if (!CheckThread("SetRenderTarget") || !DoSetRenderTarget(target)) return false;
+  target_ = target;
+  return true;
 }
 
 void GraphicsDevice::Clear(uint32_t argb, float depth) {

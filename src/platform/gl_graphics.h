@@ -126,6 +126,11 @@ class GraphicsDevice {
   TextureHandle RenderTargetTexture(RenderTargetHandle target) const;
   void DeleteRenderTarget(RenderTargetHandle target);
   bool SetRenderTarget(RenderTargetHandle target);
+  // The target draws go to now (0: the back buffer).
+  RenderTargetHandle render_target() const { return target_; }
+  // The largest texture side the device takes.
+  virtual int MaxTextureSize() const { return kDefaultMaxTextureSize; }
+  static constexpr int kDefaultMaxTextureSize = 4096;
 
   void Clear(uint32_t argb, float depth);
   // The four-vertex fan (x, y, z each) through the quad shader and constants c0..c11.
@@ -171,6 +176,7 @@ class GraphicsDevice {
   mutable bool refusal_logged_ = false;
   int width_ = 0;
   int height_ = 0;
+  RenderTargetHandle target_ = 0;
   PipelineState state_;
   float constants_[kConstantRegisters * 4] = {};
   TextureHandle bound_ = 0;

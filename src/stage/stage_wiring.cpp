@@ -194,6 +194,7 @@ class StageSceneDraw final : public SceneDrawStagePort {
   bool NamesHidden() override { return false; }
   int32_t MonsterRadarLevel() override { return 0; }
   bool MonsterEventFlag() override { return false; }
+  bool GmDisplayOn() override { return g_pMyStage != nullptr && g_pMyStage->GmDisplaySwitch != 0; }
 };
 
 class StageMapLocation final : public MapLocationPort {

@@ -360,7 +360,7 @@ void jProject::BuildMinimapImage() {
   image->displayWidth = static_cast<uint16_t>(width);
   image->displayHeight = static_cast<uint16_t>(height);
   minimapImage = std::move(image);
-  PaintMinimapInMemory(width, height);
+  if (!PaintMinimapWithRenderTarget(width, height)) PaintMinimapInMemory(width, height);
 }
 
 // ---- type finders ----

@@ -41,6 +41,8 @@ class SceneDrawStagePort {
   // 2 advanced (the same buff at level 20 or more); the monster-event flag of the field server.
   virtual int32_t MonsterRadarLevel() = 0;
   virtual bool MonsterEventFlag() = 0;
+  // The stage's game-master display switch (its loaders' and painters' notices).
+  virtual bool GmDisplayOn() = 0;
 };
 
 // No stage: map 0/0, no ids, every mode off.
@@ -68,6 +70,7 @@ class NullSceneDrawStagePort final : public SceneDrawStagePort {
   bool IsGroupMember(int32_t) override { return false; }
   int32_t MonsterRadarLevel() override { return 0; }
   bool MonsterEventFlag() override { return false; }
+  bool GmDisplayOn() override { return false; }
   bool NamesHidden() override { return false; }
 };
 

@@ -182,6 +182,13 @@ class jProject {
   // kind 4, tile layer 2, kind 5, tile layer 1, kind 7, leaving out the filtered types and
   // additive images. Nothing without the picture, its pixels or the map view.
   void PaintMinimapInMemory(int32_t width, int32_t height);
+  // Paints the same through an off-screen target of the render device (at the export tool's
+  // scales above 0.15 also kinds 1 to 3 and 8) and copies it into the picture; false on any
+  // device failure, the picture then holding nothing usable.
+  bool PaintMinimapWithRenderTarget(int32_t width, int32_t height);
+  // The export tool: the minimap of every "Data/Project/*.prj" as "SaveMinimap/<name>.tga",
+  // skipping those already written, at the export scale; the last map stays loaded.
+  void ExportMinimaps();
 
   // ---- pool sweeps and data release ----
   // Once per stage update, in this order: every released slot (in-use 0) that still carries a

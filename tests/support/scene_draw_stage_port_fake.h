@@ -42,6 +42,7 @@ class SceneDrawStagePortFake : public SceneDrawStagePort {
   bool NamesHidden() override { return namesHidden; }
   int32_t MonsterRadarLevel() override { return radar; }
   bool MonsterEventFlag() override { return monsterEvent; }
+  bool GmDisplayOn() override { return gmDisplay; }
 
   // The answers; they start as the null port's.
   int32_t theme = 0;
@@ -67,6 +68,7 @@ class SceneDrawStagePortFake : public SceneDrawStagePort {
   bool namesHidden = false;
   int32_t radar = 0;
   bool monsterEvent = false;
+  bool gmDisplay = false;
 };
 
 }  // namespace vaelmoor::test
