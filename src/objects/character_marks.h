@@ -56,6 +56,15 @@ struct CharacterMarks {
   uint8_t restrictedView = 0;
   uint8_t paired = 0;
   int32_t teamNumber = 0;
+  // The local player's observer mode: its movement keys are ignored and the minimap follows
+  // the mouse.
+  uint8_t observer = 0;
+  // The monster-battle maps' special state (6) and its sub-state, the highlight byte of their
+  // later states, and the number game masters see beside the minimap icon.
+  uint8_t specialState = 0;
+  uint8_t subState = 0;
+  uint8_t highlight = 0;
+  int32_t displayNumber = 0;
   // Another player's name tag: its level, the side values of the side maps and the wars (-1
   // none), the name-hide code (5 hides the box and so the name) and the tag text shown in
   // brackets beside the name.

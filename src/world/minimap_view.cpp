@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
 
+#include "core/app_globals.h"
 #include "device/jdib16.h"
 #include "objects/character_marks.h"
 #include "objects/map_object.h"
 #include "objects/monster_object.h"
+#include "objects/my_player_object.h"
 #include "objects/npc_object.h"
 #include "objects/player_object.h"
 #include "objects/shop_npc_object.h"
@@ -97,6 +100,17 @@ bool PlayerShows(const jObject_Player& p, SceneDrawStagePort& stage) {
   return true;
 }
 
+// Another player's icon: a party member's, the battle maps' special states', else the plain one.
+int32_t PlayerIcon(const jObject_Player& p, bool groupMember, bool battleMap) {
+  if (groupMember) return 2;
+  const CharacterMarks& m = p.m_marks;
+  if (battleMap && m.specialState == 6) {
+    if (m.subState == 1) return 27;
+    if ((m.subState == 3 || m.subState == 4) && m.highlight != 0) return 31;
+  }
+  return 3;
+}
+
 double RoundTenth(double v) {
   return std::floor((v + 0.05) * 10.0) / 10.0;
 }
@@ -148,6 +162,14 @@ struct ViewFrame {
       scene.nameBoxSprite->DrawFrameRegionCentered(0, ix - 1, iy - 13, t + 3, 15, 1, 0x50000000u);
     r->DrawText(ix, iy - 19, name, 0x11001, 1.0f, 0xFFFFFF64u, 255, 0xFF000000u);
   }
+  // The player's number game masters see under its icon.
+  void Number(int32_t number, int32_t ix, int32_t iy) const {
+    CTextRenderer* r = SceneText();
+    if (r == nullptr) return;
+    const std::string digits = std::to_string(number);
+    r->DrawText(ix, iy, std::u16string(digits.begin(), digits.end()), 0x11001, 0.66f, 0xFFFFFF64u,
+                255, 0xFF000000u);
+  }
   void Box(int32_t bx, int32_t by, int32_t w, int32_t h, uint32_t colour) const {
     if (scene.nameBoxSprite != nullptr)
       scene.nameBoxSprite->DrawFrameStretched(0, bx, by, w, h, 1, colour);
@@ -171,8 +193,14 @@ void jProject::DrawMinimapView(jObject* focus, int32_t x, int32_t y, float width
   if (worldW <= 0 || worldH <= 0 || picW <= 0 || picH <= 0) return;
 
   // The window in 1/10000 of the picture, lifted 20 picture pixels, kept inside it.
-  const auto cx = static_cast<int32_t>(focus->GetX() * 10000.0 / worldW);
-  const auto cy = static_cast<int32_t>(focus->GetY() * 10000.0 / worldH);
+  // An observing local player looks where the mouse points.
+  const bool observing = focus == GetMyPlayer() && GetMyPlayer()->m_marks.observer != 0;
+  const double centreX =
+      observing ? static_cast<double>(mapView->cameraX) + MouseX.load() : focus->GetX();
+  const double centreY =
+      observing ? static_cast<double>(mapView->cameraY) + MouseY.load() : focus->GetY();
+  const auto cx = static_cast<int32_t>(centreX * 10000.0 / worldW);
+  const auto cy = static_cast<int32_t>(centreY * 10000.0 / worldH);
   const auto hw = static_cast<int32_t>(width * 0.5f * 10000.0f / static_cast<float>(picW));
   const auto hh = static_cast<int32_t>(height * 0.5f * 10000.0f / static_cast<float>(picH));
   const int32_t lift = 200000 / picH;
@@ -264,14 +292,16 @@ void jProject::DrawMinimapView(jObject* focus, int32_t x, int32_t y, float width
       }
     }
   }
-  // Other players: shown ones, party members with their own icon.
+  // Other players: shown ones, party members and the battle maps' states with their own icons.
+  const bool battleMap = GetSceneEventStatePort().IsWhisperOfMonsterBattleMap();
   for (jObject_Player& p : players) {
     if (p.inUse == 0 || !PlayerShows(p, stage) || p.GetCurrentSpriteFrame() == nullptr) continue;
     int32_t px = 0, py = 0;
     view.Point(p.x, p.y - 40.0, &px, &py);
     if (!view.Inside(px, py)) continue;
-    const int32_t frame = stage.IsGroupMember(p.GetServerId()) ? 2 : 3;
-    view.Icon(frame, px + view.ox, py + view.oy, tint);
+    const int32_t ix = px + view.ox, iy = py + view.oy;
+    view.Icon(PlayerIcon(p, stage.IsGroupMember(p.GetServerId()), battleMap), ix, iy, tint);
+    if (AccountLevel.load() == 1) view.Number(p.m_marks.displayNumber, ix, iy + 10);
   }
   // NPCs: role icons blink with the pulse.
   if (SpriteSet::GetFrame(nameBoxSprite, 0) != nullptr && nameBoxSprite->frames[0].image) {
@@ -295,11 +325,14 @@ void jProject::DrawMinimapView(jObject* focus, int32_t x, int32_t y, float width
     if (view.Inside(px, py)) view.Icon(5, px + view.ox, py + view.oy, 0xFFFFFFFFu);
   }
   // The focus, and the mask around it.
-  if (focus->inUse == 0 || focus->GetCurrentSpriteFrame() == nullptr) return;
+  if (focus->inUse == 0 || observing || focus->GetCurrentSpriteFrame() == nullptr) return;
   int32_t px = 0, py = 0;
   view.Point(focus->x, focus->y - 40.0, &px, &py);
   const int32_t fx = px + view.ox, fy = py + view.oy;
-  if (view.Inside(px, py)) view.Icon(0, fx, fy, 0xFFFFFFFFu);
+  const CharacterMarks* own = focus == GetMyPlayer() ? &GetMyPlayer()->m_marks : nullptr;
+  const bool battleState =
+      battleMap && own != nullptr && own->specialState == 6 && own->subState == 1;
+  if (view.Inside(px, py)) view.Icon(battleState ? 27 : 0, fx, fy, 0xFFFFFFFFu);
   if (maskIndex < 0) return;
   const int32_t up = fy - y, leftGap = fx - x;
   if (up - 28 > 0) view.Box(x, y, w, up - 28, 0xFF000000u);

@@ -1,10 +1,12 @@
 // The minimap view — the picture's window, its bands, icons and the mask.
 #include <gtest/gtest.h>
 
+#include "core/app_globals.h"
 #include "device/jdib16.h"
 #include "kind_draw_test_support.h"
 #include "objects/map_object.h"
 #include "objects/monster_object.h"
+#include "objects/my_player_object.h"
 #include "objects/npc_object.h"
 #include "objects/player_object.h"
 #include "objects/shop_npc_object.h"
@@ -234,6 +236,81 @@ TEST_F(MinimapViewTest, OtherPlayersFollowTheStagesLimits) {
   EXPECT_FALSE(shown());
   p.SetServerId(stage_.fighterId);
   EXPECT_TRUE(shown());
+}
+
+// On the monster-battle maps the players' special states have icons of their own, as has the
+// own character in the first one; game masters of level 1 see each player's number.
+TEST_F(MinimapViewTest, BattleMapStatesAndGameMasterNumbers) {
+  struct Player {
+    uint8_t state, sub, highlight;
+  };
+  const Player players[] = {{6, 1, 0}, {6, 3, 1}, {6, 4, 0}, {5, 1, 1}};
+  for (size_t i = 0; i < std::size(players); ++i) {
+    jObject_Player& p = scene().players[i];
+    Place(p, body_, 1, 20 + static_cast<int32_t>(i), 2100.0, 2088.0);
+    p.m_marks.specialState = players[i].state;
+    p.m_marks.subState = players[i].sub;
+    p.m_marks.highlight = players[i].highlight;
+    p.m_marks.displayNumber = 40 + static_cast<int32_t>(i);
+  }
+  Draw();
+  EXPECT_EQ(Frames("icon"), (std::vector<int32_t>{3, 3, 3, 3, 0})) << "off the battle maps";
+  events_.whisperBattleMap = true;
+  Draw();
+  EXPECT_EQ(Frames("icon"), (std::vector<int32_t>{27, 31, 3, 3, 0}));
+  EXPECT_TRUE(TakeTexts().empty()) << "no numbers below level 1";
+
+  SetLevel(1);
+  Draw();
+  auto width = [&] {
+    float w = 0.0f;
+    for (const TextQuad& q : TakeTexts()) w += q.w;
+    return w;
+  };
+  const float twoDigits = width();
+  EXPECT_GT(twoDigits, 0.0f);
+  for (size_t i = 0; i < std::size(players); ++i) scene().players[i].m_marks.displayNumber = 7;
+  Draw();
+  EXPECT_FLOAT_EQ(width() * 2.0f, twoDigits) << "each player's number, digit by digit";
+  SetLevel(2);
+  Draw();
+  EXPECT_TRUE(TakeTexts().empty()) << "level 1 only";
+
+  // The own character in the first special state.
+  jObject_MyPlayer* own =
+      scene().CreateMyPlayer(&body_, &motions_.set, 1, 0, 2048.0, 2088.0, 1, 1, 1.0f);
+  ASSERT_NE(own, nullptr);
+  own->inUse = 1;
+  own->m_marks.specialState = 6;
+  own->m_marks.subState = 1;
+  log_.clear();
+  scene().DrawMinimapView(own, 10, 20, 200.0f, 100.0f, 255, 255, 255, 255, -1);
+  EXPECT_EQ(Frames("icon").back(), 27);
+}
+
+// An observing own character is not drawn, and the window follows the mouse over the map.
+TEST_F(MinimapViewTest, AnObserverSeesTheWindowUnderTheMouse) {
+  jObject_MyPlayer* own =
+      scene().CreateMyPlayer(&body_, &motions_.set, 1, 0, 50.0, 500.0, 1, 1, 1.0f);
+  ASSERT_NE(own, nullptr);
+  own->inUse = 1;
+  // Another player far from the own character, near the mouse's point.
+  Place(scene().players[0], body_, 1, 20, 2100.0, 2088.0);
+  auto frames = [&] {
+    log_.clear();
+    scene().DrawMinimapView(own, 10, 20, 200.0f, 100.0f, 255, 255, 255, 255, 0);
+    return Frames("icon");
+  };
+  EXPECT_EQ(frames(), std::vector<int32_t>{0}) << "the window at the own character";
+  EXPECT_FALSE(Boxes(0xFF000000u).empty()) << "the mask around it";
+  // The camera stands at (100, 50): the mouse at (1948, 2038) points at (2048, 2088).
+  own->m_marks.observer = 1;
+  MouseX = 1948;
+  MouseY = 2038;
+  EXPECT_EQ(frames(), std::vector<int32_t>{3});
+  EXPECT_TRUE(Boxes(0xFF000000u).empty()) << "no own icon, no mask";
+  MouseX = 0;
+  MouseY = 0;
 }
 
 }  // namespace
