@@ -88,6 +88,7 @@
 #include "tables/j_file.h"
 #include "tables/table_catalogue.h"
 #include "tables/table_services.h"
+#include "ui/ui_wiring.h"
 #include "world/map_environment.h"
 #include "world/scene_project.h"
 #include "world/world_wiring.h"
@@ -455,6 +456,7 @@ void InstallSubsystems() {
   InstallScriptEngine();
   InstallStage();
   InstallSkills();
+  InstallUi();
   state.installed = true;
 }
 
@@ -473,6 +475,7 @@ void ResetWiringState() {
   ResetResourcesState();
   ResetTablesState();
   ResetScriptingState();
+  ResetUiState();
   GetResourceChapterHooks() = {};
   SetLoadingScreenDrawing(nullptr);
   state.installed = false;

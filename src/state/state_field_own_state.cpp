@@ -129,6 +129,9 @@ void StateFieldOwnState::OnStateMessage(uint32_t id, const uint8_t* record, size
     case 110:
       state->SetTwoFlags(record, size);
       break;
+    case 115:
+      state->OnSkillList(record, size);
+      break;
     case 117:
       state->OnSkillLevel(record, size);
       break;

@@ -43,6 +43,8 @@
 #include "state/my_info_state.h"
 #include "state/state_field_own_state.h"
 #include "tables/map_location_port.h"
+#include "ui/quick_slot_banks.h"
+#include "ui/ui_wiring.h"
 #include "world/field_role_server.h"
 #include "world/scene_draw_stage_port.h"
 #include "world/scene_project.h"
@@ -564,6 +566,7 @@ TEST_F(FieldRoleLinkTest, TheOwnCharacterArrivesInTheOwnState) {
   g_pMyInfoState = &state;
   StateFieldOwnState own;
   SetFieldOwnStatePort(&own);
+  SetQuickSlotsPort(&GetQuickSlotBanks());
   FieldRoleServer role({0}, "", 60000, settings_, 0);
   Connect(role);
   ASSERT_TRUE(Pump([&] { return role.WaitForType(24, 0); })) << "no entry reply";
@@ -571,7 +574,14 @@ TEST_F(FieldRoleLinkTest, TheOwnCharacterArrivesInTheOwnState) {
   arrival.Init();
   arrival.SetU32(12, settings_.field_character_index);
   ASSERT_GT(GetFieldServer().SendPacket(arrival.data(), FieldMsg29::kSize), 0);
-  const bool arrived = Pump([&] { return state.pockets[0][0].itemId != 0; });
+  const bool arrived = Pump([&] {
+    return state.pockets[0][0].itemId != 0 &&
+           GetQuickSlotBanks().Entry(QuickSlotsPort::kLive, 0).itemId != -1;
+  });
+  const QuickSlotEntry cell = GetQuickSlotBanks().Entry(QuickSlotsPort::kLive, 0);
+  const QuickSlotEntry next = GetQuickSlotBanks().Entry(QuickSlotsPort::kLive, 1);
+  ResetUiState();
+  SetQuickSlotsPort(nullptr);
   SetFieldOwnStatePort(nullptr);
   g_pMyInfoState = nullptr;
   ClientCodePage = 0;
@@ -589,6 +599,14 @@ TEST_F(FieldRoleLinkTest, TheOwnCharacterArrivesInTheOwnState) {
   // The move inputs give the walk and the jump their speeds (input 2: 3.6 and 22).
   EXPECT_FLOAT_EQ(state.GetMoveSpeedB(), 3.6f);
   EXPECT_FLOAT_EQ(state.GetMoveSpeed(), 22.0f);
+  // The skill and the quick-slot cell that holds it by (tab, index).
+  EXPECT_EQ(state.skillTab3[settings_.field_quick_skill_index].id, settings_.field_quick_skill);
+  EXPECT_EQ(state.skillTab3[settings_.field_quick_skill_index].level,
+            settings_.field_quick_skill_level);
+  EXPECT_EQ(cell.itemId, settings_.field_quick_skill);
+  EXPECT_EQ(cell.pocket, settings_.field_quick_skill_tab);
+  EXPECT_EQ(cell.slot, settings_.field_quick_skill_index);
+  EXPECT_EQ(next.itemId, -1);
   // They followed the own appearance.
   EXPECT_FALSE(stage_.appearances.empty());
 }

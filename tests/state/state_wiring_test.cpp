@@ -81,6 +81,11 @@ TEST_F(StateWiringTest, TheFieldAndMessengerMessagesReachTheOneState) {
   const test::StateMessage items = test::StateMessage(100, 23088).I32(1636, 7010001);
   GetFieldOwnStatePort().OnStateMessage(100, items.data(), items.size());
   EXPECT_EQ(state->pockets[0][0].itemId, 7010001);
+  // The skill list fills its tabs (tab 3: four-byte ids from 172, levels from 252).
+  const test::StateMessage skills = test::StateMessage(115, 708).I32(172, 21104).U8(252, 2);
+  OnOwnStateMessage(115, skills.data(), skills.size());
+  EXPECT_EQ(state->skillTab3[0].id, 21104);
+  EXPECT_EQ(state->skillTab3[0].level, 2);
   // The field's own-state messages hand 1007 over as well.
   const test::StateMessage torch_time = test::StateMessage(1007, 36).I32(24, 30);
   OnOwnStateMessage(1007, torch_time.data(), torch_time.size());

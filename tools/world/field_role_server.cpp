@@ -212,7 +212,23 @@ std::vector<std::vector<uint8_t>> FieldRoleServer::OwnCharacter(const WorldSetti
     PutLe32(items.data() + kPocket1Ids + 4 * i,
             static_cast<uint32_t>(settings.field_pocket1_items[i]));
   PutLe32(items.data() + 1524, 0xFFFFFFFFu);  // no pet out
-  return {info, gauges, items};
+  // The skill list (115): tab 3's four-byte ids from 172, its levels from 252.
+  std::vector<uint8_t> skills = Message(115, 708);
+  PutLe32(skills.data() + 172 + 4 * settings.field_quick_skill_index,
+          static_cast<uint32_t>(settings.field_quick_skill));
+  skills[252 + settings.field_quick_skill_index] = settings.field_quick_skill_level;
+  // The quick-slot list (169) of the live bank: cell (0, 0) holds the skill by (tab, index),
+  // every other entry empty.
+  std::vector<uint8_t> quick = Message(169, 208);
+  for (size_t i = 0; i < 24; ++i) {
+    PutLe32(quick.data() + 12 + 8 * i, 0xFFFFFFFFu);
+    PutLe16(quick.data() + 16 + 8 * i, 0xFFFF);
+    PutLe16(quick.data() + 18 + 8 * i, 0xFFFF);
+  }
+  PutLe32(quick.data() + 12, static_cast<uint32_t>(settings.field_quick_skill));
+  PutLe16(quick.data() + 16, settings.field_quick_skill_tab);
+  PutLe16(quick.data() + 18, settings.field_quick_skill_index);
+  return {info, gauges, items, skills, quick};
 }
 
 FieldRoleServer::FieldRoleServer(std::vector<uint16_t> ports, std::filesystem::path record_path,

@@ -21,7 +21,8 @@ namespace vaelmoor::world {
 // held, the wrapped message's own size), records each one (the wrapped message opened) and
 // answers: the entry reply (24) with the map order (28) to the sample map's start point, the
 // arrival (29) with the own character's appearance (30), a list (68) of one other character and
-// the own character's information (80), gauges (81) and items (100) and the map's monster (66).
+// the own character's information (80), gauges (81), items (100), skills (115) and quick slots
+// (169) and the map's monster (66).
 // The monster attacks (56) on a timer while it lives; a hit report (0x0045) naming it is
 // answered with its hit (56) and, once its HP is gone, its death (56). Everything else, the
 // keep-alive (0x0720) included, is recorded and left unanswered with the link kept. A bad header is
@@ -75,8 +76,8 @@ class FieldRoleServer {
   static uint32_t OtherCharacterIndex(const WorldSettings& s) {
     return s.field_character_index + 1;
   }
-  // What follows the own appearance: the character information (80), the gauges (81) and the
-  // character's items (100).
+  // What follows the own appearance: the character information (80), the gauges (81), the
+  // character's items (100), its skill list (115) and its quick slots (169).
   static std::vector<std::vector<uint8_t>> OwnCharacter(const WorldSettings& settings,
                                                         const std::string& name);
   // The monster list (66) sent after the own character: the one monster of the settings,

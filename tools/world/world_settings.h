@@ -66,6 +66,12 @@ struct WorldSettings {
   int32_t field_max_mp = 260;
   std::array<uint8_t, 2> field_move_inputs{2, 2};
   std::array<int32_t, 2> field_pocket1_items{8010001, 8010002};
+  // The skill the character has (tab 3, the tab of four-byte ids, at the given index and
+  // level) and the quick-slot cell (row 0, column 0) that holds it.
+  int32_t field_quick_skill = 21104;
+  uint8_t field_quick_skill_tab = 3;
+  uint8_t field_quick_skill_index = 0;
+  uint8_t field_quick_skill_level = 1;
   // The monster the field role places after the own character (message 66): its id, its spot on
   // the floor between the NPC and the start point, facing right, and its HP. It attacks (56)
   // every field_monster_attack_ms while it lives; each hit report (0x0045) naming it takes

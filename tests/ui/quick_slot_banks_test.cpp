@@ -1,0 +1,57 @@
+// The quick-slot banks as the field messages and the quick bar's keys use them.
+#include <gtest/gtest.h>
+
+#include "field/quick_slots_port.h"
+#include "ui/quick_slot_banks.h"
+#include "ui/ui_wiring.h"
+
+namespace vaelmoor {
+namespace {
+
+class QuickSlotBanksTest : public ::testing::Test {
+ protected:
+  void SetUp() override { InstallUi(); }
+  void TearDown() override {
+    ResetUiState();
+    SetQuickSlotsPort(nullptr);
+  }
+};
+
+TEST_F(QuickSlotBanksTest, BanksKeepTheirEntriesApartAndRefuseIndexesOutside) {
+  QuickSlotsPort& port = GetQuickSlotsPort();
+  EXPECT_EQ(&port, &GetQuickSlotBanks()) << "installed as the port";
+  port.SetEntry(QuickSlotsPort::kLive, 0, {21104, 2, 5});
+  port.SetEntry(QuickSlotsPort::kSecondBar, 23, {8010001, 1, 3});
+  EXPECT_EQ(port.Entry(QuickSlotsPort::kLive, 0).itemId, 21104);
+  EXPECT_EQ(port.Entry(QuickSlotsPort::kLive, 0).pocket, 2);
+  EXPECT_EQ(port.Entry(QuickSlotsPort::kLive, 0).slot, 5);
+  EXPECT_EQ(port.Entry(QuickSlotsPort::kBackup, 0).itemId, -1) << "the backup is its own bank";
+  EXPECT_EQ(port.Entry(QuickSlotsPort::kSecondBar, 23).itemId, 8010001);
+  struct Case {
+    int32_t bank, index;
+  };
+  for (const Case& c : {Case{-1, 0}, Case{3, 0}, Case{0, -1}, Case{0, 24}}) {
+    port.SetEntry(c.bank, c.index, {7, 7, 7});
+    const QuickSlotEntry e = port.Entry(c.bank, c.index);
+    EXPECT_EQ(e.itemId, -1) << c.bank << ", " << c.index;
+    EXPECT_EQ(e.pocket, 0xFFFF);
+  }
+  EXPECT_EQ(port.Entry(QuickSlotsPort::kLive, 23).itemId, -1) << "nothing spilled";
+}
+
+TEST_F(QuickSlotBanksTest, SkillReferencesStartUnusedAndTheResetEmptiesEverything) {
+  QuickSlotBanks& banks = GetQuickSlotBanks();
+  for (int32_t i = 0; i < QuickSlotsPort::kSkillReferences; ++i)
+    EXPECT_EQ(banks.SkillReference(i), (std::pair<int16_t, int16_t>{-1, -1}));
+  banks.SetSkillReference(17, 3, 9);
+  banks.SetSkillReference(18, 4, 4);
+  EXPECT_EQ(banks.SkillReference(17), (std::pair<int16_t, int16_t>{3, 9}));
+  EXPECT_EQ(banks.SkillReference(18), (std::pair<int16_t, int16_t>{-1, -1}));
+  banks.SetEntry(QuickSlotsPort::kBackup, 4, {1, 0, 0});
+  ResetUiState();
+  EXPECT_EQ(banks.SkillReference(17), (std::pair<int16_t, int16_t>{-1, -1}));
+  EXPECT_EQ(banks.Entry(QuickSlotsPort::kBackup, 4).itemId, -1);
+}
+
+}  // namespace
+}  // namespace vaelmoor
