@@ -54,7 +54,7 @@ bool EffectHitPass::RunPasses(jObject_Effect& effect, double startX) {
 }
 
 bool EffectHitPass::RunPlayerEffectPass(jObject_Effect& effect, double startX) {
-  // Particles that effects pop need the particle manager's touched-particle look-up (not yet).
+  HitPassRules::PopParticles(effect);
   HitPassRules::StopOnFlaggedPlayers(effect);
   if (effect.typeId == 1111 && GetStageState().CurrentTheme != 1961) {
     if (!HitPassRules::RunGrab(effect)) return false;

@@ -6,14 +6,18 @@
 #include "objects/effect_object.h"
 #include "objects/monster_contact_port.h"
 #include "objects/my_player_object.h"
+#include "objects/particle_emit_port.h"
 #include "objects/pet_object.h"
 #include "objects/player_object.h"
 #include "platform/crt_random.h"
+#include "resources/resource_id_maps.h"
 #include "skills/effect_hit_fields.h"
 #include "skills/effect_world.h"
 #include "skills/hit_damage.h"
 #include "stage/my_stage.h"
+#include "world/map_view.h"
 #include "world/object_hit_tests.h"
+#include "world/particle_manager.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {
@@ -32,6 +36,23 @@ void Grab(jObject_Effect& effect) {
 }
 
 }  // namespace
+
+void HitPassRules::PopParticles(jObject_Effect& effect) {
+  jMapView* view = g_pProject != nullptr ? g_pProject->GetMapView() : nullptr;
+  if (SceneParticles == nullptr || view == nullptr) return;
+  // The manager looks only in the three particle layers; another layer byte pops nothing.
+  const Point at = SceneParticles->CatchParticle(view->GetViewRect(), 1003, &effect);
+  if (at.x < 0 || at.y < 0) return;
+  for (int32_t i = 0; i < 4; ++i) {
+    const int32_t frame = CrtRand() % 3;
+    const auto x = static_cast<float>(at.x + (CrtRand() % 10) - 5.0);
+    const auto y = static_cast<float>(at.y + (CrtRand() % 10) - 5.0);
+    const auto vx = static_cast<float>((CrtRand() % 20 - 10) / 2);
+    const auto vy = static_cast<float>((CrtRand() % 20 - 10) / 2);
+    GetParticleEmitPort().Emit(1022, LoadEffectSprite(114), GetEffectSprite(114), frame, x, y, 1,
+                               0.1f, 0, 1, 0, vx, vy, 2.0f, 1.0f, 1, 0);
+  }
+}
 
 void HitPassRules::CancelEffects(jObject_Effect& effect) {
   if (effect.typeId != 8007 || effect.serverId != MyCharacterId || g_pProject == nullptr) return;

@@ -11,6 +11,8 @@ class HitPassRules {
  public:
   // Kind 8007 of the local player: the first other owner's effect it touches ends.
   static void CancelEffects(jObject_Effect& effect);
+  // Every player effect bursts the first floating particle of kind 1003 it touches into four.
+  static void PopParticles(jObject_Effect& effect);
   // Kinds 1428, 1454 and 1822 stop travelling on a flagged player outside the owner's party.
   static void StopOnFlaggedPlayers(jObject_Effect& effect);
   // Kind 1111: it stops on the first player it catches and knocks the local player down. False

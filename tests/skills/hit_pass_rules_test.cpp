@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "core/app_globals.h"
 #include "hit_pass_fixture.h"
 #include "stage/effect_update_port.h"
 #include "support/monster_contact_port_fake.h"
+#include "support/particle_emit_port_fake.h"
+#include "world/particle_manager.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -45,6 +48,55 @@ TEST_F(HitPassRulesTest, PetSkillCancelsOneOtherOwnersEffectAFrame) {
   jObject_Effect& again = Touchable(0, 8007, kOwnId, 400.0);
   HitPassRules::CancelEffects(again);
   EXPECT_EQ(second.inUse, 1);
+}
+
+// Floating particles of kind 1003 burst into four of kind 1022 where an effect touches them.
+TEST_F(HitPassRulesTest, APlayerEffectBurstsTheFloatingParticleItTouches) {
+  ParticleManager particles;
+  particles.Enable();
+  ParticleManager* const saved = SceneParticles;
+  SceneParticles = &particles;
+  // Below the shedding rate nothing would be emitted at all.
+  const int32_t savedFps = RenderFps;
+  RenderFps = 60;
+  jObject_Effect& effect = OwnEffect(0, 1300, 400.0, 300.0);
+  effect.layer = 1;
+  auto count = [&](int32_t layer, int32_t kind, bool livingOnly) {
+    int32_t n = 0;
+    CList<tagPARTICLELIST*>& list = particles.Layer(layer);
+    list.ResetCursor();
+    while (tagPARTICLELIST* group = list.GetNext()) {
+      for (int32_t i = 0; i < group->count; ++i) {
+        const Particle& p = group->particles[i];
+        if (p.live != 0 && p.kind == kind && (!livingOnly || p.life > 0)) ++n;
+      }
+    }
+    return n;
+  };
+  // One far away, one under the effect.
+  particles.Emit(1003, effect.sprite, effect.motionSet, 0, 1400.0f, 300.0f, 1, 0.0f, 1, 0, 0, 0.0f,
+                 0.0f, 0.0f, 1.0f, 1, 1);
+  particles.Emit(1003, effect.sprite, effect.motionSet, 0, 400.0f, 300.0f, 1, 0.0f, 1, 0, 0, 0.0f,
+                 0.0f, 0.0f, 1.0f, 1, 1);
+  ParticleEmitPortFake bursts;
+  HitPassRules::PopParticles(effect);
+  EXPECT_EQ(count(1, 1003, true), 1) << "the touched one ends, the far one lives";
+  ASSERT_EQ(bursts.emissions.size(), 4u);
+  for (const auto& e : bursts.emissions) {
+    EXPECT_EQ(e.kind, 1022);
+    EXPECT_EQ(e.layer, 0u);
+    EXPECT_NEAR(e.x, 400.0f, 5.0f);
+    EXPECT_NEAR(e.y, 300.0f, 5.0f);
+    EXPECT_LT(e.motion, 3);
+  }
+  // An effect in no particle layer pops nothing.
+  particles.Emit(1003, effect.sprite, effect.motionSet, 0, 400.0f, 300.0f, 1, 0.0f, 1, 0, 0, 0.0f,
+                 0.0f, 0.0f, 1.0f, 1, 1);
+  effect.layer = 3;
+  HitPassRules::PopParticles(effect);
+  EXPECT_EQ(bursts.emissions.size(), 4u);
+  SceneParticles = saved;
+  RenderFps = savedFps;
 }
 
 TEST_F(HitPassRulesTest, FlaggedPlayersStopTheGroupKindsButNotTheOwnersParty) {
