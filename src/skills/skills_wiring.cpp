@@ -1,6 +1,9 @@
 #include "skills/skills_wiring.h"
 
+#include "objects/shadow_stage_port.h"
 #include "skills/effect_updater.h"
+#include "skills/skill_frame.h"
+#include "skills/skill_perform_port.h"
 #include "skills/skill_use.h"
 #include "skills/skill_use_stage.h"
 #include "stage/effect_update_port.h"
@@ -13,6 +16,8 @@ namespace {
 EffectUpdater g_effect_updater;
 SkillUse g_skill_use;
 SkillUseStage g_skill_use_stage;
+SkillFrame g_skill_frame;
+SkillFrameShadowStage g_shadow_stage;
 
 }  // namespace
 
@@ -20,6 +25,8 @@ void InstallSkills() {
   SetEffectUpdatePort(&g_effect_updater);
   SetStageSkillPort(&g_skill_use);
   SetSkillUsePort(&g_skill_use_stage);
+  SetSkillPerformPort(&g_skill_frame);
+  SetShadowStagePort(&g_shadow_stage);
 }
 
 }  // namespace vaelmoor
