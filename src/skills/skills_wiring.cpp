@@ -1,11 +1,13 @@
 #include "skills/skills_wiring.h"
 
 #include "objects/shadow_stage_port.h"
+#include "objects/skill_effect_spawn_port.h"
 #include "skills/effect_updater.h"
 #include "skills/skill_frame.h"
 #include "skills/skill_perform_port.h"
 #include "skills/skill_use.h"
 #include "skills/skill_use_stage.h"
+#include "skills/stage_effect_spawner.h"
 #include "stage/effect_update_port.h"
 #include "stage/stage_skill_port.h"
 #include "state/skill_use_port.h"
@@ -18,6 +20,7 @@ SkillUse g_skill_use;
 SkillUseStage g_skill_use_stage;
 SkillFrame g_skill_frame;
 SkillFrameShadowStage g_shadow_stage;
+StageEffectSpawner g_effect_spawner;
 
 }  // namespace
 
@@ -27,6 +30,7 @@ void InstallSkills() {
   SetSkillUsePort(&g_skill_use_stage);
   SetSkillPerformPort(&g_skill_frame);
   SetShadowStagePort(&g_shadow_stage);
+  SetSkillEffectSpawnPort(&g_effect_spawner);
 }
 
 }  // namespace vaelmoor

@@ -29,7 +29,8 @@ class MonsterHitsTest : public HitPassTest {
     info_->skillTab1[0] = SkillData{.id = kOwnedSkill, .level = 1};
     ASSERT_NO_FATAL_FAILURE(ConnectFieldServer(server_));
     SendSerial = 300;
-    spawns_.refuse = true;  // recorded only: the pool keeps the test's effects
+    spawns_.refuse = true;              // recorded only: the pool keeps the test's effects
+    SetSkillEffectSpawnPort(&spawns_);  // over the one the installer put in
   }
   void TearDown() override {
     GetFieldServer().Disconnect();

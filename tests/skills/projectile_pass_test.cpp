@@ -25,6 +25,7 @@ class ProjectilePassTest : public HitPassTest {
     own_->serverId = kOwnId;
     info_ = &InstallOwnInfo();
     spawns_.refuse = true;
+    SetSkillEffectSpawnPort(&spawns_);  // over the one the installer put in
     CrtSrand(5);
   }
   void TearDown() override {

@@ -12,6 +12,7 @@
 #include "objects/player_object.h"
 #include "objects/player_shadow_object.h"
 #include "objects/shadow_stage_port.h"
+#include "objects/skill_effect_spawn_port.h"
 #include "skills/skill_perform_port.h"
 #include "skills/skills_wiring.h"
 #include "stage/effect_update_port.h"
@@ -57,6 +58,7 @@ class SkillsTest : public ScratchDirTest {
     SetSkillUsePort(nullptr);
     SetSkillPerformPort(nullptr);
     SetShadowStagePort(nullptr);
+    SetSkillEffectSpawnPort(nullptr);
     g_pMyStage = nullptr;
     stage_.reset();
     own_holder_.reset();
