@@ -150,6 +150,7 @@ TEST_F(HitEffectSpawnerTest, RelayFormGrowsTheGuardKindsOnly) {
   EXPECT_EQ(e->growing, 1);
   EXPECT_FLOAT_EQ(e->scaleStep, 0.05f);
   EXPECT_EQ(e->GetDirection(), 1);
+  EXPECT_EQ(e->kindFlag, 1);  // any soul-form value is passed on as 1
   EXPECT_EQ(e->serverId, 55);
   jObject_Effect* plain = Relay(2559);
   ASSERT_NE(plain, nullptr);

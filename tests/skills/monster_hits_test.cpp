@@ -29,8 +29,9 @@ class MonsterHitsTest : public HitPassTest {
     info_->skillTab1[0] = SkillData{.id = kOwnedSkill, .level = 1};
     ASSERT_NO_FATAL_FAILURE(ConnectFieldServer(server_));
     SendSerial = 300;
-    spawns_.refuse = true;              // recorded only: the pool keeps the test's effects
-    SetSkillEffectSpawnPort(&spawns_);  // over the one the installer put in
+    spawns_.refuse = true;  // recorded only: the pool keeps the test's effects
+    // Over the one the installer put in.
+    SetSkillEffectSpawnPort(&spawns_);
   }
   void TearDown() override {
     GetFieldServer().Disconnect();

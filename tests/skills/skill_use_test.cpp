@@ -53,8 +53,9 @@ class SkillUseTest : public SkillsTest {
     info_->mp = info_->maxMp = 100;
     info_->equipment[0].itemId = 8040001;
     info_->equipment[1].itemId = 8110001;
-    SetSkillUsePort(&use_);          // the installer put the stage's own in
-    SetSkillPerformPort(&perform_);  // and the skill frame
+    SetSkillUsePort(&use_);  // the installer put the stage's own in
+    // And its skill frame.
+    SetSkillPerformPort(&perform_);
   }
   void TearDown() override {
     LoginKind.clear();
