@@ -28,6 +28,7 @@ class CMSound {
   static constexpr int32_t kBankChannels = 24;
   static constexpr size_t kMusicNameBytes = 260;
   static constexpr float kMaxHearingDistance = 700.0f;
+  static constexpr int32_t kTwoFileSoundId = 1519;
 
   using OutputFactory = std::function<std::unique_ptr<AudioOutput>()>;
 

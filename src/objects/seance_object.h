@@ -80,6 +80,7 @@ class jObject_Seance : public jObject {
   int32_t relayedActionId = 0;
   int32_t actionValue = 0;
   uint8_t targetKind = 0;
+  uint8_t m_bySummonActKind = 0;  // the commanded action kind; a summon command clears it
   std::array<int16_t, kTargetIds> targetIds{-1, -1, -1, -1, -1, -1};
   uint16_t relayKind = 0;
   uint16_t secondEffectKind = 0;

@@ -1,5 +1,7 @@
 #include "skills/skills_state.h"
 
+#include "objects/game_object.h"
+
 namespace vaelmoor {
 namespace {
 

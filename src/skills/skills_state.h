@@ -2,9 +2,12 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 namespace vaelmoor {
 
+class jObject;
 class jObject_Effect;
 
 // The skills folder's process-wide values; no map change resets them. Main thread.
@@ -40,6 +43,8 @@ struct SkillsState {
   // The option byte a used skill's record copies, and the global cool-down (frames) a use sets.
   uint8_t SkillOptionByte = 0;
   int32_t GlobalCoolDown = 0;
+  // Attached objects that a newer one replaced, unused, until the frame's reaper deletes them.
+  std::vector<std::unique_ptr<jObject>> ReplacedAttachments;
 };
 
 SkillsState& GetSkillsState();

@@ -1,8 +1,13 @@
 #include "skills/skills_wiring.h"
 
+#include "objects/shadow_stage_port.h"
+#include "objects/skill_effect_spawn_port.h"
 #include "skills/effect_updater.h"
+#include "skills/skill_frame.h"
+#include "skills/skill_perform_port.h"
 #include "skills/skill_use.h"
 #include "skills/skill_use_stage.h"
+#include "skills/stage_effect_spawner.h"
 #include "stage/effect_update_port.h"
 #include "stage/stage_skill_port.h"
 #include "state/skill_use_port.h"
@@ -13,6 +18,9 @@ namespace {
 EffectUpdater g_effect_updater;
 SkillUse g_skill_use;
 SkillUseStage g_skill_use_stage;
+SkillFrame g_skill_frame;
+SkillFrameShadowStage g_shadow_stage;
+StageEffectSpawner g_effect_spawner;
 
 }  // namespace
 
@@ -20,6 +28,9 @@ void InstallSkills() {
   SetEffectUpdatePort(&g_effect_updater);
   SetStageSkillPort(&g_skill_use);
   SetSkillUsePort(&g_skill_use_stage);
+  SetSkillPerformPort(&g_skill_frame);
+  SetShadowStagePort(&g_shadow_stage);
+  SetSkillEffectSpawnPort(&g_effect_spawner);
 }
 
 }  // namespace vaelmoor

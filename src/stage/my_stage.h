@@ -508,6 +508,10 @@ class MyStage final : public CMyChapter, private Thread, private WebComponentLis
   int32_t WorldMapFrame = 0;
   int32_t WorldMapWidth = 0;
   uint8_t EffectsHidden = 0;
+  // The skill frame: whether the current use set up an action, and the damage of the last case
+  // that computed one (kept between uses).
+  bool m_bSkillPerformed = false;
+  int32_t m_nSkillDamage = 0;
   // Event and war states the music and the tint read (their features set them).
   int32_t CastleWarStageValue = 0;
   int32_t RaidPhaseB = 0;

@@ -505,6 +505,8 @@ class MyInfoState {
 
   // Equipment and pockets.
   std::array<ItemData, kEquipmentSlots> equipment{};
+  // The look item shown in place of each equipment slot's own item (0 none).
+  std::array<int32_t, kEquipmentSlots> equipmentLookIds{};
   std::array<std::array<ItemData, kPocketSlots>, kInventoryPockets> pockets{};
   std::array<std::array<uint32_t, 3>, kPocketSlots> pocket5Extra{};
 

@@ -30,6 +30,8 @@ class MonsterHitsTest : public HitPassTest {
     ASSERT_NO_FATAL_FAILURE(ConnectFieldServer(server_));
     SendSerial = 300;
     spawns_.refuse = true;  // recorded only: the pool keeps the test's effects
+    // Over the one the installer put in.
+    SetSkillEffectSpawnPort(&spawns_);
   }
   void TearDown() override {
     GetFieldServer().Disconnect();

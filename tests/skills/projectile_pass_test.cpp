@@ -25,6 +25,8 @@ class ProjectilePassTest : public HitPassTest {
     own_->serverId = kOwnId;
     info_ = &InstallOwnInfo();
     spawns_.refuse = true;
+    // Over the one the installer put in.
+    SetSkillEffectSpawnPort(&spawns_);
     CrtSrand(5);
   }
   void TearDown() override {

@@ -54,6 +54,8 @@ class SkillUseTest : public SkillsTest {
     info_->equipment[0].itemId = 8040001;
     info_->equipment[1].itemId = 8110001;
     SetSkillUsePort(&use_);  // the installer put the stage's own in
+    // And its skill frame.
+    SetSkillPerformPort(&perform_);
   }
   void TearDown() override {
     LoginKind.clear();
@@ -162,6 +164,7 @@ TEST_F(SkillUseTest, PerformedUseSendsMessage118ToTheFieldServerOnceInItsCoolDow
   FieldOwnPlayerPortFake own_player;
   own_player.player = FieldOwnPlayer{.x = 400.0f, .y = 300.0f, .direction = 1};
   InstallSkills();  // the stage's own skill-use side: message 118 goes to the field server
+  SetSkillPerformPort(&perform_);
 
   Learn(10101);
   GetStageSkillPort().UseSkill(kTab, kIndex, 0);

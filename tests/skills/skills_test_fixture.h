@@ -11,6 +11,9 @@
 #include "objects/my_player_object.h"
 #include "objects/player_object.h"
 #include "objects/player_shadow_object.h"
+#include "objects/shadow_stage_port.h"
+#include "objects/skill_effect_spawn_port.h"
+#include "skills/skill_perform_port.h"
 #include "skills/skills_wiring.h"
 #include "stage/effect_update_port.h"
 #include "stage/my_stage.h"
@@ -53,6 +56,9 @@ class SkillsTest : public ScratchDirTest {
     SetEffectUpdatePort(nullptr);
     SetStageSkillPort(nullptr);
     SetSkillUsePort(nullptr);
+    SetSkillPerformPort(nullptr);
+    SetShadowStagePort(nullptr);
+    SetSkillEffectSpawnPort(nullptr);
     g_pMyStage = nullptr;
     stage_.reset();
     own_holder_.reset();

@@ -1,0 +1,166 @@
+#include "skills/effect_attachment.h"
+
+#include <memory>
+#include <utility>
+
+#include "objects/effect_object.h"
+#include "objects/equip_npc_object.h"
+#include "objects/instant_item_object.h"
+#include "objects/monster_object.h"
+#include "objects/my_player_object.h"
+#include "objects/npc_object.h"
+#include "objects/player_object.h"
+#include "objects/round_tenth.h"
+#include "objects/seance_object.h"
+#include "skills/skills_state.h"
+#include "world/object_creation.h"
+
+namespace vaelmoor {
+namespace {
+
+constexpr double kRaise = 90.0;
+
+// The new effect at the owner's position, `raise` pixels higher, rounded to one decimal.
+std::unique_ptr<jObject_Effect> MakeEffect(const jObject& owner, jSprite* sprite,
+                                           jMotionSet* motions, int32_t kind, int32_t motion,
+                                           double raise) {
+  auto effect = std::make_unique<jObject_Effect>();
+  effect->sprite = sprite;
+  effect->motionSet = motions;
+  effect->typeId = kind;
+  effect->inUse = 1;
+  effect->SetDirection(1);
+  effect->SetScale(1.0f);
+  SetSecondStatus(*effect, 0);
+  effect->SetVisible(1);
+  effect->SetMotion(motion);
+  effect->RewindMotion();
+  effect->LoadFrameDelay();
+  const double y = RoundTenth(owner.GetY());
+  effect->SetPos(RoundTenth(owner.GetX()), raise != 0.0 ? RoundTenth(y - raise) : y);
+  SetMoveStep(*effect, 0.0f);
+  effect->drawMode = owner.drawMode;
+  effect->ResetTimestamps();
+  SetDrawLayer(*effect, 1);
+  SetMovementFlag(*effect, 0);
+  effect->color = -1;  // the target character id: none
+  return effect;
+}
+
+// Stores the effect in the slot; the object held before is marked unused and kept for the
+// reaper, as it may be the one running this call.
+template <typename Held>
+jObject_Effect* Store(std::unique_ptr<Held>& slot, std::unique_ptr<jObject_Effect> effect) {
+  if (slot) {
+    slot->inUse = 0;
+    GetSkillsState().ReplacedAttachments.push_back(std::unique_ptr<jObject>(slot.release()));
+  }
+  jObject_Effect* made = effect.get();
+  slot = std::move(effect);
+  return made;
+}
+
+template <typename Owner, typename Held>
+jObject_Effect* Attach(Owner* owner, std::unique_ptr<Held> Owner::*slot, jSprite* sprite,
+                       jMotionSet* motions, int32_t kind, int32_t motion, double raise = 0.0) {
+  if (owner == nullptr || sprite == nullptr || motions == nullptr) return nullptr;
+  return Store(owner->*slot, MakeEffect(*owner, sprite, motions, kind, motion, raise));
+}
+
+}  // namespace
+
+jObject_Effect* EffectAttachment::AttachEffectToMyPlayerB(MyStage&, jObject_MyPlayer* owner,
+                                                          jSprite* sprite, jMotionSet* motions,
+                                                          int32_t kind, int32_t motion,
+                                                          bool toSoulSlot) {
+  if (owner == nullptr || sprite == nullptr || motions == nullptr) return nullptr;
+  auto effect = MakeEffect(*owner, sprite, motions, kind, motion, 0.0);
+  return toSoulSlot ? Store(owner->m_soulEffectB, std::move(effect))
+                    : Store(owner->m_attachedEffectB, std::move(effect));
+}
+
+jObject_Effect* EffectAttachment::AttachEffectToPlayerB(MyStage&, jObject_Player* owner,
+                                                        jSprite* sprite, jMotionSet* motions,
+                                                        int32_t kind, int32_t motion,
+                                                        bool toSoulSlot) {
+  if (owner == nullptr || sprite == nullptr || motions == nullptr) return nullptr;
+  auto effect = MakeEffect(*owner, sprite, motions, kind, motion, 0.0);
+  return toSoulSlot ? Store(owner->m_soulEffectB, std::move(effect))
+                    : Store(owner->m_attachedEffectB, std::move(effect));
+}
+
+jObject_Effect* EffectAttachment::AttachEffectToMyPlayerC(MyStage&, jObject_MyPlayer* owner,
+                                                          jSprite* sprite, jMotionSet* motions,
+                                                          int32_t kind, int32_t motion) {
+  return Attach(owner, &jObject_MyPlayer::m_attachedEffectC, sprite, motions, kind, motion);
+}
+
+jObject_Effect* EffectAttachment::AttachEffectToPlayerC(MyStage&, jObject_Player* owner,
+                                                        jSprite* sprite, jMotionSet* motions,
+                                                        int32_t kind, int32_t motion) {
+  return Attach(owner, &jObject_Player::m_attachedEffectC, sprite, motions, kind, motion);
+}
+
+jObject_Effect* EffectAttachment::AttachEffectToMonsterA(MyStage&, jObject_Monster* owner,
+                                                         jSprite* sprite, jMotionSet* motions,
+                                                         int32_t kind, int32_t motion) {
+  return Attach(owner, &jObject_Monster::effectA, sprite, motions, kind, motion);
+}
+
+jObject_Effect* EffectAttachment::AttachEffectToMonsterB(MyStage&, jObject_Monster* owner,
+                                                         jSprite* sprite, jMotionSet* motions,
+                                                         int32_t kind, int32_t motion,
+                                                         uint8_t flag) {
+  jObject_Effect* made = Attach(owner, &jObject_Monster::effectB, sprite, motions, kind, motion);
+  if (made != nullptr) owner->effectBMark = flag;
+  return made;
+}
+
+jObject_Effect* EffectAttachment::AttachEffectToItem(MyStage&, jObject_Instantly_Item* owner,
+                                                     jSprite* sprite, jMotionSet* motions,
+                                                     int32_t kind, int32_t motion) {
+  return Attach(owner, &jObject_Instantly_Item::attachedEffect, sprite, motions, kind, motion);
+}
+
+jObject_Effect* EffectAttachment::AttachEffectToEffect(MyStage&, jObject_Effect* owner,
+                                                       jSprite* sprite, jMotionSet* motions,
+                                                       int32_t kind, int32_t motion) {
+  if (owner == nullptr || sprite == nullptr || motions == nullptr) return nullptr;
+  auto effect = MakeEffect(*owner, sprite, motions, kind, motion, 0.0);
+  effect->serverId = owner->serverId;
+  return Store(owner->followEffect, std::move(effect));
+}
+
+jObject_Effect* EffectAttachment::AttachEffectToNpcA(MyStage&, jObject_NPC* owner, jSprite* sprite,
+                                                     jMotionSet* motions, int32_t kind,
+                                                     int32_t motion) {
+  return Attach(owner, &jObject_NPC::questMark, sprite, motions, kind, motion, kRaise);
+}
+
+jObject_Effect* EffectAttachment::AttachEffectToNpcB(MyStage&, jObject_EquipNPC* owner,
+                                                     jSprite* sprite, jMotionSet* motions,
+                                                     int32_t kind, int32_t motion) {
+  return Attach(owner, &jObject_EquipNPC::questMark, sprite, motions, kind, motion, kRaise);
+}
+
+jObject_Effect* EffectAttachment::AttachEffectToSeanceA(MyStage&, jObject_Seance* owner,
+                                                        jSprite* sprite, jMotionSet* motions,
+                                                        int32_t kind, int32_t motion) {
+  return Attach(owner, &jObject_Seance::elementEffect, sprite, motions, kind, motion, kRaise);
+}
+
+jObject_Effect* EffectAttachment::AttachEffectToSeanceB(MyStage&, jObject_Seance* owner,
+                                                        jSprite* sprite, jMotionSet* motions,
+                                                        int32_t kind, int32_t motion) {
+  return Attach(owner, &jObject_Seance::questMark, sprite, motions, kind, motion, kRaise);
+}
+
+void EffectAttachment::ReapReplaced() {
+  GetSkillsState().ReplacedAttachments.clear();
+}
+
+size_t EffectAttachment::ReplacedCount() {
+  return GetSkillsState().ReplacedAttachments.size();
+}
+
+}  // namespace vaelmoor

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstdint>
+
+#include "gamedata/skill_tables.h"
+
+namespace vaelmoor {
+
+class MyStage;
+class MyInfoState;
+class jObject_MyPlayer;
+class jObject_Seance;
+struct SkillData;
+
+// What MyStage::PerformSkill hands to the case of a skill id: the use itself, the caster, the
+// attack rolls and the weapon flags of the head. Lives for one call; main thread.
+struct SkillCaseFrame {
+  MyStage& stage;
+  jObject_MyPlayer& player;
+  MyInfoState& info;
+  SkillData& skill;
+  const SkillEntry& record;
+  int32_t tab = 0;
+  int32_t index = 0;
+  bool commandSummon = false;
+  jObject_Seance* spirit = nullptr;  // the local player's summoned spirit, if any
+  int32_t rollA = 0;
+  int32_t rollB = 0;
+  bool bMainWeaponFits = false;
+  bool bSubWeaponFits = false;
+};
+
+// The skill record's fields under the names the skill cases use.
+inline uint8_t RecordJob(const SkillEntry& r) {
+  return r.value1;
+}
+inline int32_t RecordJobGrade(const SkillEntry& r) {
+  return r.value2;
+}
+inline int32_t RecordJobLine(const SkillEntry& r) {
+  return r.value3;
+}
+inline int8_t RecordWeaponKind(const SkillEntry& r) {
+  return static_cast<int8_t>(r.value4);
+}
+inline uint8_t RecordMaxTargets(const SkillEntry& r) {
+  return r.value8;
+}
+inline int32_t RecordJobLine2(const SkillEntry& r) {
+  return r.value15;
+}
+inline int32_t RecordJobLine3(const SkillEntry& r) {
+  return r.value16;
+}
+
+// The act-state test a case asks of the standard checks.
+enum class ActStateTest : uint8_t {
+  kMustBeZero,  // refused unless the act state is 0
+  kNotTwo,      // refused while it is 2
+};
+
+// The steps the skill cases share. The checks return true when the use may go on; a refusal
+// sets no action.
+bool StandardSkillChecks(SkillCaseFrame& frame, ActStateTest test);
+bool JobCheck(const SkillCaseFrame& frame);
+// False (refused) while the property inventory is busy, with its notice line.
+bool PropertyInventoryRefusal(SkillCaseFrame& frame);
+// A plain skill action (relay kind 2) with the case's effect kinds and count; marks performed.
+void SetSkillAction(SkillCaseFrame& frame, int16_t effectA, int16_t effectB, int16_t count);
+// A staged skill action (relay kind 1): the action value is the damage and the skill step starts
+// at `firstStep`; marks performed.
+void SetStagedSkillAction(SkillCaseFrame& frame, int16_t effectA, int16_t effectB, int16_t count,
+                          int32_t firstStep = 2);
+void MarkSkillPerformed(SkillCaseFrame& frame);
+
+// The case of the frame's skill id; runs only for ids that have one (HasSkillCase). Sets the
+// action and marks it performed, or leaves everything unperformed.
+void PerformSkillCase(SkillCaseFrame& frame);
+// The summon command of the frame's id (91001..91018 with a case) for `spirit`.
+void PerformSummonCommand(SkillCaseFrame& frame, jObject_Seance& spirit);
+
+}  // namespace vaelmoor

@@ -1,0 +1,15 @@
+#include "skills/skill_value.h"
+
+#include "gamedata/skill_tables.h"
+
+namespace vaelmoor {
+
+float SkillValue(const SkillEntry& record, int32_t k, int32_t level) {
+  if (k < 0 || static_cast<size_t>(k) >= record.rows.size()) return 0.0f;
+  if (level < 0 || level > kSkillValueMaxLevel) return 0.0f;
+  const SkillLevelRow& row = record.rows[static_cast<size_t>(k)];
+  if (level == 0) return static_cast<float>(row.value);
+  return SkillRowValue(row, level);
+}
+
+}  // namespace vaelmoor

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+
+namespace vaelmoor {
+
+struct SkillEntry;
+
+inline constexpr int32_t kSkillValueMaxLevel = 40;
+
+// Value k of a skill: the float of level row k of its record at column `level` (0..40; column
+// 0 is the row's leading value). Every skill case reads its per-level values through here, so a
+// level outside 0..40 (a case reading the column after level 40 included) or a row the record
+// lacks gives 0.0 instead of reading past the row.
+float SkillValue(const SkillEntry& record, int32_t k, int32_t level);
+
+}  // namespace vaelmoor

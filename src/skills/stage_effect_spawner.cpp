@@ -1,0 +1,55 @@
+#include "skills/stage_effect_spawner.h"
+
+#include "skills/effect_attachment.h"
+#include "skills/hit_effect_spawner.h"
+#include "skills/skill_effect_spawner.h"
+#include "stage/my_stage.h"
+
+namespace vaelmoor {
+
+jObject_Effect* StageEffectSpawner::SpawnPlayerSkillEffect(jObject_Player& player, int32_t kind,
+                                                           int32_t value, uint8_t playSound) {
+  if (g_pMyStage == nullptr) return nullptr;
+  return SkillEffectSpawner::SpawnPlayerSkillEffect(*g_pMyStage, &player, kind, value,
+                                                    playSound != 0);
+}
+
+jObject_Effect* StageEffectSpawner::SpawnHitEffect(int32_t ownerId, int32_t kind, int32_t x,
+                                                   int32_t y, int32_t facing, int32_t floorLayer,
+                                                   uint8_t soulForm, uint8_t playSound) {
+  if (g_pMyStage == nullptr) return nullptr;
+  return HitEffectSpawner::SpawnHitEffect(*g_pMyStage, ownerId, kind, x, y, facing,
+                                          static_cast<uint8_t>(floorLayer), soulForm, playSound);
+}
+
+jObject_Effect* StageEffectSpawner::AttachEffectToEffect(jObject_Effect& owner, jSprite* sprite,
+                                                         jMotionSet* motionSet, int32_t kind,
+                                                         int32_t motion) {
+  if (g_pMyStage == nullptr) return nullptr;
+  return EffectAttachment::AttachEffectToEffect(*g_pMyStage, &owner, sprite, motionSet, kind,
+                                                motion);
+}
+
+jObject_Effect* StageEffectSpawner::AttachEffectToPlayerList(jObject_Player&, jSprite*, jMotionSet*,
+                                                             int32_t, int32_t, uint8_t,
+                                                             std::unique_ptr<jObject_Effect>*) {
+  return nullptr;
+}
+
+jObject_Effect* StageEffectSpawner::AttachEffectToPlayerB(jObject_Player& player, jSprite* sprite,
+                                                          jMotionSet* motionSet, int32_t kind,
+                                                          int32_t motion, uint8_t soulFlag) {
+  if (g_pMyStage == nullptr) return nullptr;
+  return EffectAttachment::AttachEffectToPlayerB(*g_pMyStage, &player, sprite, motionSet, kind,
+                                                 motion, soulFlag != 0);
+}
+
+jObject_Effect* StageEffectSpawner::AttachEffectToPlayerC(jObject_Player& player, jSprite* sprite,
+                                                          jMotionSet* motionSet, int32_t kind,
+                                                          int32_t motion) {
+  if (g_pMyStage == nullptr) return nullptr;
+  return EffectAttachment::AttachEffectToPlayerC(*g_pMyStage, &player, sprite, motionSet, kind,
+                                                 motion);
+}
+
+}  // namespace vaelmoor

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "objects/skill_effect_spawn_port.h"
+
+namespace vaelmoor {
+
+// The stage's effect spawners as the objects reach them, over g_pMyStage (no stage: nothing is
+// made). The aura-list attachment is not among the spawners built here and still makes nothing.
+class StageEffectSpawner final : public SkillEffectSpawnPort {
+ public:
+  jObject_Effect* SpawnPlayerSkillEffect(jObject_Player& player, int32_t kind, int32_t value,
+                                         uint8_t playSound) override;
+  jObject_Effect* SpawnHitEffect(int32_t ownerId, int32_t kind, int32_t x, int32_t y,
+                                 int32_t facing, int32_t floorLayer, uint8_t soulForm,
+                                 uint8_t playSound) override;
+  jObject_Effect* AttachEffectToEffect(jObject_Effect& owner, jSprite* sprite,
+                                       jMotionSet* motionSet, int32_t kind,
+                                       int32_t motion) override;
+  jObject_Effect* AttachEffectToPlayerList(jObject_Player& player, jSprite* sprite,
+                                           jMotionSet* motionSet, int32_t kind, int32_t motion,
+                                           uint8_t flag,
+                                           std::unique_ptr<jObject_Effect>* unlisted) override;
+  jObject_Effect* AttachEffectToPlayerB(jObject_Player& player, jSprite* sprite,
+                                        jMotionSet* motionSet, int32_t kind, int32_t motion,
+                                        uint8_t soulFlag) override;
+  jObject_Effect* AttachEffectToPlayerC(jObject_Player& player, jSprite* sprite,
+                                        jMotionSet* motionSet, int32_t kind,
+                                        int32_t motion) override;
+};
+
+}  // namespace vaelmoor
