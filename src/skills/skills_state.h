@@ -40,6 +40,9 @@ struct SkillsState {
   // The option byte a used skill's record copies, and the global cool-down (frames) a use sets.
   uint8_t SkillOptionByte = 0;
   int32_t GlobalCoolDown = 0;
+  // The event mode the feature windows set (-1 the ordinary state); the toggle skills refuse in
+  // any other.
+  int32_t EventMode = -1;
 };
 
 SkillsState& GetSkillsState();
