@@ -115,7 +115,8 @@ void ChargeStrike(SkillCase& c) {
   SetSkillEffectA(p, static_cast<int16_t>(1900 + charges));
   SetSkillEffectB(p, static_cast<int16_t>(1903 + charges));
   SkillRelayKind(p) = 1;
-  LowStrikeTargets(c, RangeOf(SkillValue(*record, 2, c.level())), 0);
+  SplitTest(c, RangeOf(SkillValue(*record, 2, c.level())), RecordMaxTargets(*record), 50, -70, 1,
+            0);
   PlaySound2D(694, "sound/Skill_Effect/con_use_1.wav", 0, 0);
   MarkPerformed(c);
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,10 @@ class TargetTestPortFake final : public TargetTestPort {
     int32_t slot = -1;  // -1 for the tests without a slot
     int32_t mode = 0;
     bool operator==(const Call&) const = default;
+    friend void PrintTo(const Call& call, std::ostream* os) {
+      *os << call.test << "(" << call.range << ", " << call.count << ", " << call.a << ", "
+          << call.b << ", slot " << call.slot << ", mode " << call.mode << ")";
+    }
   };
 
   TargetTestPortFake() { SetTargetTestPort(this); }
