@@ -36,6 +36,7 @@ class SkillCaseTest : public SkillsTest {
     MainNoticeLines = CNoticeLines{};
     info_ = &InstallOwnInfo();
     info_->job1 = 2;
+    info_->profileByte3 = 0;  // the job grade
     info_->hp = info_->maxHp = 100;
     record_.value1 = 2;
     record_.value7 = 3;
