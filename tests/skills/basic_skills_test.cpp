@@ -107,7 +107,7 @@ TEST_F(BasicSkillsTest, ChargeStrikeWithoutChargesShowsItsNoticeAndHidesNothing)
   ASSERT_TRUE(PerformBasicSkill(c));
   EXPECT_FALSE(c.performed);
   ASSERT_EQ(NoticeRecords().size(), 1u);
-  const NoticeRecord& notice = NoticeRecords()[0];
+  const NoticeRecord notice = NoticeRecords()[0];
   EXPECT_EQ(notice.text, u"T160007");
   EXPECT_EQ(notice.r, 255);
   EXPECT_EQ(notice.g, 0);
