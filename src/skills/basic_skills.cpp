@@ -2,9 +2,9 @@
 
 #include "core/app_globals.h"
 #include "device/sound_front_ends.h"
-#include "gui/gui_static.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
+#include "gui/gui_static.h"
 #include "skills/job_line_steps.h"
 #include "stage/my_stage.h"
 #include "stage/stage_item_rules.h"

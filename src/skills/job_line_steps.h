@@ -58,8 +58,7 @@ void SplitTest(SkillCase& c, int32_t range, int32_t count, int32_t a, int32_t b,
 void MixedTest(SkillCase& c, int32_t range, int32_t count, int32_t a, int32_t b, int32_t mode);
 // Sorted test: the sorted test of all targets (rangeP, 1) where players may be fought, else
 // the sorted monsters (rangeM, countM) and, only when none was found, the sorted players.
-void SortedTest(SkillCase& c, int32_t rangeP, int32_t rangeM, int32_t countM, int32_t a,
-                int32_t b);
+void SortedTest(SkillCase& c, int32_t rangeP, int32_t rangeM, int32_t countM, int32_t a, int32_t b);
 // The step x 50 range of a sorted test: the action step's low byte, unsigned, times 50.
 int32_t ActionStepRange(const jObject_MyPlayer& player);
 

@@ -53,8 +53,8 @@ bool ReadyFor(SkillCase& c, const Row& row) {
 void RunTest(SkillCase& c, const Row& row) {
   const int32_t count =
       row.countOne ? 1 : static_cast<int32_t>(static_cast<int8_t>(RecordMaxTargets(c.record)));
-  const int32_t range = row.range == Row::Range::kDash ? S8(c.Value(2)) * 50 + 120
-                                                       : RangeOf(c.Value(row.rangeRow));
+  const int32_t range =
+      row.range == Row::Range::kDash ? S8(c.Value(2)) * 50 + 120 : RangeOf(c.Value(row.rangeRow));
   switch (row.test) {
     case Row::Test::kSplit:
       SplitTest(c, range, count, row.top, row.bottom, row.modeP, row.modeM);
@@ -64,8 +64,8 @@ void RunTest(SkillCase& c, const Row& row) {
       break;
     case Row::Test::kSorted: {
       const int32_t rangeM = ActionStepRange(c.player);
-      SortedTest(c, row.sortedRangeFromStep ? rangeM : range, rangeM,
-                 GetSkillStateByte(c.player), 100, -100);
+      SortedTest(c, row.sortedRangeFromStep ? rangeM : range, rangeM, GetSkillStateByte(c.player),
+                 100, -100);
       break;
     }
     case Row::Test::kNone:
@@ -329,8 +329,8 @@ void RunStagedStrike(SkillCase& c, const StagedStrikeRow& row) {
 }
 
 bool PerformStagedStrike(SkillCase& c) {
-  const auto found = std::find_if(kRows.begin(), kRows.end(),
-                                  [&](const Row& row) { return row.id == c.id(); });
+  const auto found =
+      std::find_if(kRows.begin(), kRows.end(), [&](const Row& row) { return row.id == c.id(); });
   if (found == kRows.end()) return false;
   RunStagedStrike(c, *found);
   return true;

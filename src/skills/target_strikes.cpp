@@ -167,8 +167,8 @@ constexpr std::array kRows{
 }  // namespace
 
 bool PerformTargetStrike(SkillCase& c) {
-  const auto found = std::find_if(kRows.begin(), kRows.end(),
-                                  [&](const Row& row) { return row.id == c.id(); });
+  const auto found =
+      std::find_if(kRows.begin(), kRows.end(), [&](const Row& row) { return row.id == c.id(); });
   if (found == kRows.end()) return false;
   RunStagedStrike(c, *found);
   return true;

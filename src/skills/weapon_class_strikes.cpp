@@ -14,13 +14,13 @@ namespace {
 enum class Bonus : uint8_t { kTable, kValue, kValueKept };
 enum class Targets : uint8_t {
   kNone,
-  kSplitReach,      // T(reach-px, count, 50, -70, 2 / 2)
-  kSplitReachOne,   // T(reach-px, 1, 50, -70, 4 / 4)
-  kSplitRange,      // T(R(2), count, 50, -70, 1 / 2)
-  kMixedReach,      // X(reach-px, count, 150, -150, 0)
-  kFarReach,        // 10209 and 11106
-  kTwoAnySlots,     // 13207 and 14107
-  kFourSlots        // 13203 and 14103
+  kSplitReach,     // T(reach-px, count, 50, -70, 2 / 2)
+  kSplitReachOne,  // T(reach-px, 1, 50, -70, 4 / 4)
+  kSplitRange,     // T(R(2), count, 50, -70, 1 / 2)
+  kMixedReach,     // X(reach-px, count, 150, -150, 0)
+  kFarReach,       // 10209 and 11106
+  kTwoAnySlots,    // 13207 and 14107
+  kFourSlots       // 13203 and 14103
 };
 
 constexpr int16_t kClassKind = -1;  // kind B is the weapon class
@@ -112,8 +112,10 @@ constexpr std::array kRows{
              .bonus = Bonus::kValue,
              .valueRow = 3,
              .skillStep = 22},
-    ClassRow{.id = 10511, .kindA = 1335, .bonus = Bonus::kValueKept, .valueRow = 3, .skillStep = 21},
-    ClassRow{.id = 13509, .kindA = 1817, .bonus = Bonus::kValueKept, .valueRow = 3, .skillStep = 21},
+    ClassRow{
+        .id = 10511, .kindA = 1335, .bonus = Bonus::kValueKept, .valueRow = 3, .skillStep = 21},
+    ClassRow{
+        .id = 13509, .kindA = 1817, .bonus = Bonus::kValueKept, .valueRow = 3, .skillStep = 21},
     ClassRow{.id = 13506,
              .kindA = 1598,
              .bonus = Bonus::kValueKept,
@@ -149,8 +151,7 @@ void RunTargets(SkillCase& c, Targets targets) {
     case Targets::kFarReach: {
       TargetTestPort& tests = GetTargetTestPort();
       if (PlayersMayBeFought(c)) {
-        tests.HitTestMonstersC(c.player, c.subWeaponFits ? reach * 7 : reach, count, 150, -150,
-                               0);
+        tests.HitTestMonstersC(c.player, c.subWeaponFits ? reach * 7 : reach, count, 150, -150, 0);
       } else if (!tests.HitTestMonstersA(c.player, reach, count, 150, -150, 0)) {
         tests.HitTestPlayers(c.player, reach, count, 150, -150, 0);
       }

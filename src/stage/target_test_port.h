@@ -39,10 +39,10 @@ class TargetTestPort {
                                      int32_t down, int32_t up, int32_t mode) = 0;
   virtual bool SummonHitTestPlayers(jObject_Seance& spirit, int32_t range, int32_t count,
                                     int32_t down, int32_t up, int32_t mode) = 0;
-  virtual bool SummonHitTestPvP(jObject_Seance& spirit, int32_t range, int32_t count,
-                                int32_t down, int32_t up, int32_t mode) = 0;
-  virtual bool SummonHitTestPvPB(jObject_Seance& spirit, int32_t range, int32_t count,
-                                 int32_t down, int32_t up, int32_t mode) = 0;
+  virtual bool SummonHitTestPvP(jObject_Seance& spirit, int32_t range, int32_t count, int32_t down,
+                                int32_t up, int32_t mode) = 0;
+  virtual bool SummonHitTestPvPB(jObject_Seance& spirit, int32_t range, int32_t count, int32_t down,
+                                 int32_t up, int32_t mode) = 0;
 };
 
 // No combat yet: no target is ever found.
@@ -80,8 +80,7 @@ class NullTargetTestPort final : public TargetTestPort {
                              int32_t) override {
     return false;
   }
-  bool SummonHitTestPlayers(jObject_Seance&, int32_t, int32_t, int32_t, int32_t,
-                            int32_t) override {
+  bool SummonHitTestPlayers(jObject_Seance&, int32_t, int32_t, int32_t, int32_t, int32_t) override {
     return false;
   }
   bool SummonHitTestPvP(jObject_Seance&, int32_t, int32_t, int32_t, int32_t, int32_t) override {

@@ -93,9 +93,8 @@ TEST_F(BasicSkillsTest, ChargeStrikeWithTwoChargesHidesTwoMarksAndPlaysItsSound)
   ASSERT_EQ(sounds.Started().size(), 1u);
   EXPECT_EQ(sounds.Started()[0].id, 694);
   EXPECT_EQ(sounds.Started()[0].path, "sound/Skill_Effect/con_use_1.wav");
-  EXPECT_EQ(tests_.calls,
-            (std::vector<Call>{{"HitTestMonstersA", 100, 0, 50, -70, -1, 0},
-                               {"HitTestPlayers", 100, 0, 50, -70, -1, 0}}));
+  EXPECT_EQ(tests_.calls, (std::vector<Call>{{"HitTestMonstersA", 100, 0, 50, -70, -1, 0},
+                                             {"HitTestPlayers", 100, 0, 50, -70, -1, 0}}));
 }
 
 TEST_F(BasicSkillsTest, ChargeStrikeWithoutChargesShowsItsNoticeAndHidesNothing) {

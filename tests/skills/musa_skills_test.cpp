@@ -79,9 +79,9 @@ TEST_F(MusaSkillsTest, ThreePassesFillSlotsZeroToTwo) {
   SkillActState(*own_) = 0;
   SkillCase fights = Case(2013);
   ASSERT_TRUE(PerformMusaSkill(fights));
-  EXPECT_EQ(TestNames(tests_), (std::vector<std::string>{"HitTestTargetIntoSlot",
-                                                          "HitTestTargetIntoSlot",
-                                                          "HitTestTargetIntoSlot"}));
+  EXPECT_EQ(TestNames(tests_),
+            (std::vector<std::string>{"HitTestTargetIntoSlot", "HitTestTargetIntoSlot",
+                                      "HitTestTargetIntoSlot"}));
 }
 
 TEST_F(MusaSkillsTest, WherePlayersMayBeFoughtOneCombinedTestWithModeP) {

@@ -88,8 +88,8 @@ TEST_F(PassiveMarksAndBuffsTest, TimedBuffRefusedAtTheMapEdgesSendsNothing) {
 TEST_F(PassiveMarksAndBuffsTest, CharacterStateRefusalNamesTheSkill) {
   StringTableFixture strings({1090102, 1090106, 1090103});
   own_->m_stateByte = 25;
-  for (const auto& [id, text] : {std::pair{108, u"T1090102"}, std::pair{21104, u"T1090106"},
-                                 std::pair{3, u"T1090103"}}) {
+  for (const auto& [id, text] :
+       {std::pair{108, u"T1090102"}, std::pair{21104, u"T1090106"}, std::pair{3, u"T1090103"}}) {
     MainNoticeLines = CNoticeLines{};
     SkillCase c = Case(id);
     ASSERT_TRUE(PerformPassiveOrBuff(c));
@@ -118,8 +118,8 @@ TEST_F(PassiveMarksAndBuffsTest, RunningBuffAndABusyPlayerAreRefusedSilently) {
 
 TEST_F(PassiveMarksAndBuffsTest, DurationRowOneForLine52AndSkill53201RowTwoFor53101) {
   SetValue(1, 3.0f);
-  for (const auto& [id, ticks] : {std::pair{52301, 120}, std::pair{53201, 120},
-                                  std::pair{53101, 200}}) {
+  for (const auto& [id, ticks] :
+       {std::pair{52301, 120}, std::pair{53201, 120}, std::pair{53101, 200}}) {
     skill_ = SkillData{.level = kLevel};
     SkillActState(*own_) = 0;
     SkillCase c = Case(id);

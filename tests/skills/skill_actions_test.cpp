@@ -11,8 +11,8 @@ namespace {
 
 class SkillActionsTest : public SkillCaseTest {
  protected:
-  StringTableFixture strings_{{1074394, 1015440, 1090130, 1090121, 1090072, 1074418, 1100062,
-                               1065057, 1030027}};
+  StringTableFixture strings_{
+      {1074394, 1015440, 1090130, 1090121, 1090072, 1074418, 1100062, 1065057, 1030027}};
 };
 
 TEST_F(SkillActionsTest, SkillActionSetsItsStateKindAndRelay) {
@@ -45,8 +45,8 @@ TEST_F(SkillActionsTest, PlaceAndFateWarRefusalsWithTheirColours) {
     std::u16string text;
     int32_t g;
   };
-  for (const Row& row : {Row{10104, u"T1074394", 0}, Row{13404, u"T1074394", 255},
-                         Row{13301, u"T1015440", 0}}) {
+  for (const Row& row :
+       {Row{10104, u"T1074394", 0}, Row{13404, u"T1074394", 255}, Row{13301, u"T1015440", 0}}) {
     MainNoticeLines = CNoticeLines{};
     SkillCase c = Case(row.id);
     ASSERT_TRUE(PerformSkillAction(c));

@@ -40,8 +40,8 @@ TEST_F(StagedStrikesTest, TwinsOfTheOtherJobLinesTakeTheirOwnKinds) {
   };
   SetValue(2, 3.0f);
   for (const Row row : {Row{11503, 1203, 0, 3}, Row{13102, 1554, 0, 3}, Row{14502, 1554, 0, 3},
-                        Row{10411, 0, 1333, 13}, Row{13409, 0, 1814, 13},
-                        Row{10607, 1826, 0, 12}, Row{13606, 1853, 0, 12}}) {
+                        Row{10411, 0, 1333, 13}, Row{13409, 0, 1814, 13}, Row{10607, 1826, 0, 12},
+                        Row{13606, 1853, 0, 12}}) {
     own_->SetSkillStep(0);
     SkillCase c = Case(row.id);
     ASSERT_TRUE(PerformStagedStrike(c)) << row.id;

@@ -50,16 +50,16 @@ class TargetTestPortFake final : public TargetTestPort {
                         int32_t mode) override {
     return Record("HitTestMonstersC", range, count, a, b, -1, mode);
   }
-  bool HitTestMonsterIntoSlot(jObject_MyPlayer&, int32_t range, int32_t count, int32_t a,
-                              int32_t b, int32_t slot, int32_t mode) override {
+  bool HitTestMonsterIntoSlot(jObject_MyPlayer&, int32_t range, int32_t count, int32_t a, int32_t b,
+                              int32_t slot, int32_t mode) override {
     return Record("HitTestMonsterIntoSlot", range, count, a, b, slot, mode);
   }
-  bool HitTestPlayerIntoSlot(jObject_MyPlayer&, int32_t range, int32_t count, int32_t a,
-                             int32_t b, int32_t slot, int32_t mode) override {
+  bool HitTestPlayerIntoSlot(jObject_MyPlayer&, int32_t range, int32_t count, int32_t a, int32_t b,
+                             int32_t slot, int32_t mode) override {
     return Record("HitTestPlayerIntoSlot", range, count, a, b, slot, mode);
   }
-  bool HitTestTargetIntoSlot(jObject_MyPlayer&, int32_t range, int32_t count, int32_t a,
-                             int32_t b, int32_t slot, int32_t mode) override {
+  bool HitTestTargetIntoSlot(jObject_MyPlayer&, int32_t range, int32_t count, int32_t a, int32_t b,
+                             int32_t slot, int32_t mode) override {
     return Record("HitTestTargetIntoSlot", range, count, a, b, slot, mode);
   }
   bool HitTestAnyIntoSlot(jObject_MyPlayer&, int32_t range, int32_t count, int32_t a, int32_t b,
