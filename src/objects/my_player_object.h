@@ -407,6 +407,10 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   // The Musa target a player effect hands over (-1 and 0 none).
   int32_t m_musaTargetX = -1;
   int32_t m_musaTargetY = 0;
+  // The toggle skills' on/off state and the skill-33403 state, both set by field handlers for the
+  // own character; the skill cases only read them.
+  int8_t m_byToggleState = 0;
+  uint8_t m_bySkill33403State = 0;
   void SetLastHitSkill(int32_t skillId, uint8_t level) {
     m_lastHitSkillId = skillId;
     m_lastHitSkillLevel = level;

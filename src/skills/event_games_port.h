@@ -20,6 +20,8 @@ class EventGamesPort {
   // `attackerSide` on a victim with these battle bytes; false off the battle map.
   virtual bool IsBattleMapFriendlyHit(uint8_t attackerSide, uint8_t victimByteA,
                                       uint8_t victimByteB) = 0;
+  // The fate war runs and the current map is theme 10 or 15, stage 21 to 28.
+  virtual bool IsFateWarActiveHere() = 0;
 };
 
 // Without the events: the gamble window is closed, no card is equipped, no battle rule.
@@ -30,6 +32,7 @@ class NullEventGamesPort final : public EventGamesPort {
   int32_t EquippedCardExtra(int32_t) override { return 0; }
   int32_t BattleMapState() override { return 0; }
   bool IsBattleMapFriendlyHit(uint8_t, uint8_t, uint8_t) override { return false; }
+  bool IsFateWarActiveHere() override { return false; }
 };
 
 // Not owned; null restores the null port.

@@ -4,8 +4,6 @@ namespace vaelmoor {
 
 // Bodies another unit provides.
 
-void PerformSkillCase(SkillCaseFrame&) {}
-
 void PerformSummonCommand(SkillCaseFrame&, jObject_Seance&) {}
 
 }  // namespace vaelmoor

@@ -28,6 +28,8 @@ struct SkillCaseFrame {
   int32_t rollB = 0;
   bool bMainWeaponFits = false;
   bool bSubWeaponFits = false;
+  // The case returned at once: the frame's common end shows no damage line.
+  bool quietEnd = false;
 };
 
 // The skill record's fields under the names the skill cases use.
@@ -52,26 +54,6 @@ inline int32_t RecordJobLine2(const SkillEntry& r) {
 inline int32_t RecordJobLine3(const SkillEntry& r) {
   return r.value16;
 }
-
-// The act-state test a case asks of the standard checks.
-enum class ActStateTest : uint8_t {
-  kMustBeZero,  // refused unless the act state is 0
-  kNotTwo,      // refused while it is 2
-};
-
-// The steps the skill cases share. The checks return true when the use may go on; a refusal
-// sets no action.
-bool StandardSkillChecks(SkillCaseFrame& frame, ActStateTest test);
-bool JobCheck(const SkillCaseFrame& frame);
-// False (refused) while the property inventory is busy, with its notice line.
-bool PropertyInventoryRefusal(SkillCaseFrame& frame);
-// A plain skill action (relay kind 2) with the case's effect kinds and count; marks performed.
-void SetSkillAction(SkillCaseFrame& frame, int16_t effectA, int16_t effectB, int16_t count);
-// A staged skill action (relay kind 1): the action value is the damage and the skill step starts
-// at `firstStep`; marks performed.
-void SetStagedSkillAction(SkillCaseFrame& frame, int16_t effectA, int16_t effectB, int16_t count,
-                          int32_t firstStep = 2);
-void MarkSkillPerformed(SkillCaseFrame& frame);
 
 // The case of the frame's skill id; runs only for ids that have one (HasSkillCase). Sets the
 // action and marks it performed, or leaves everything unperformed.

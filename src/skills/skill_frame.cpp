@@ -206,7 +206,7 @@ bool SkillFrame::PerformSkill(MyStage& stage, SkillData& skill, const SkillEntry
     if (!IsSummonCommandId(id) && HasSkillCase(id)) PerformSkillCase(frame);
   }
 
-  ShowGmLine(1015441, stage.m_nSkillDamage);
+  if (!frame.quietEnd) ShowGmLine(1015441, stage.m_nSkillDamage);
   return stage.m_bSkillPerformed;
 }
 

@@ -45,6 +45,9 @@ struct SkillsState {
   int32_t GlobalCoolDown = 0;
   // Attached objects that a newer one replaced, unused, until the frame's reaper deletes them.
   std::vector<std::unique_ptr<jObject>> ReplacedAttachments;
+  // The event mode the feature windows set (-1 the ordinary state); the toggle skills refuse in
+  // any other.
+  int32_t EventMode = -1;
 };
 
 SkillsState& GetSkillsState();

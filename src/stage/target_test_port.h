@@ -5,6 +5,7 @@
 namespace vaelmoor {
 
 class jObject_MyPlayer;
+class jObject_Seance;
 
 // The combat target tests the basic attack runs (the combat folder implements them): a box in
 // front of the player, `front` pixels ahead over `range`, from `up` above to `down` below; mode
@@ -19,6 +20,29 @@ class TargetTestPort {
                                 int32_t down, int32_t up, int32_t mode) = 0;
   virtual bool HitTestPlayers(jObject_MyPlayer& player, int32_t range, int32_t count, int32_t down,
                               int32_t up, int32_t mode) = 0;
+  // Monsters and players in one list where players may be fought (target kind 4, monster ids
+  // + 10000).
+  virtual bool HitTestMonstersC(jObject_MyPlayer& player, int32_t range, int32_t count,
+                                int32_t down, int32_t up, int32_t mode) = 0;
+  // One new target into entry `slot` (0..5) of the player's target list: monsters, players,
+  // monsters then players where players may be fought, and monsters then players by mode 6.
+  virtual bool HitTestMonsterIntoSlot(jObject_MyPlayer& player, int32_t range, int32_t count,
+                                      int32_t down, int32_t up, int32_t slot, int32_t mode) = 0;
+  virtual bool HitTestPlayerIntoSlot(jObject_MyPlayer& player, int32_t range, int32_t count,
+                                     int32_t down, int32_t up, int32_t slot, int32_t mode) = 0;
+  virtual bool HitTestTargetIntoSlot(jObject_MyPlayer& player, int32_t range, int32_t count,
+                                     int32_t down, int32_t up, int32_t slot, int32_t mode) = 0;
+  virtual bool HitTestAnyIntoSlot(jObject_MyPlayer& player, int32_t range, int32_t count,
+                                  int32_t down, int32_t up, int32_t slot, int32_t mode) = 0;
+  // The summoned spirit as the caster: its own target list.
+  virtual bool SummonHitTestMonsters(jObject_Seance& spirit, int32_t range, int32_t count,
+                                     int32_t down, int32_t up, int32_t mode) = 0;
+  virtual bool SummonHitTestPlayers(jObject_Seance& spirit, int32_t range, int32_t count,
+                                    int32_t down, int32_t up, int32_t mode) = 0;
+  virtual bool SummonHitTestPvP(jObject_Seance& spirit, int32_t range, int32_t count, int32_t down,
+                                int32_t up, int32_t mode) = 0;
+  virtual bool SummonHitTestPvPB(jObject_Seance& spirit, int32_t range, int32_t count, int32_t down,
+                                 int32_t up, int32_t mode) = 0;
 };
 
 // No combat yet: no target is ever found.
@@ -31,6 +55,38 @@ class NullTargetTestPort final : public TargetTestPort {
     return false;
   }
   bool HitTestPlayers(jObject_MyPlayer&, int32_t, int32_t, int32_t, int32_t, int32_t) override {
+    return false;
+  }
+  bool HitTestMonstersC(jObject_MyPlayer&, int32_t, int32_t, int32_t, int32_t, int32_t) override {
+    return false;
+  }
+  bool HitTestMonsterIntoSlot(jObject_MyPlayer&, int32_t, int32_t, int32_t, int32_t, int32_t,
+                              int32_t) override {
+    return false;
+  }
+  bool HitTestPlayerIntoSlot(jObject_MyPlayer&, int32_t, int32_t, int32_t, int32_t, int32_t,
+                             int32_t) override {
+    return false;
+  }
+  bool HitTestTargetIntoSlot(jObject_MyPlayer&, int32_t, int32_t, int32_t, int32_t, int32_t,
+                             int32_t) override {
+    return false;
+  }
+  bool HitTestAnyIntoSlot(jObject_MyPlayer&, int32_t, int32_t, int32_t, int32_t, int32_t,
+                          int32_t) override {
+    return false;
+  }
+  bool SummonHitTestMonsters(jObject_Seance&, int32_t, int32_t, int32_t, int32_t,
+                             int32_t) override {
+    return false;
+  }
+  bool SummonHitTestPlayers(jObject_Seance&, int32_t, int32_t, int32_t, int32_t, int32_t) override {
+    return false;
+  }
+  bool SummonHitTestPvP(jObject_Seance&, int32_t, int32_t, int32_t, int32_t, int32_t) override {
+    return false;
+  }
+  bool SummonHitTestPvPB(jObject_Seance&, int32_t, int32_t, int32_t, int32_t, int32_t) override {
     return false;
   }
 };

@@ -453,6 +453,12 @@ class MyInfoState {
   uint8_t warSide = 0;
   uint8_t ailmentImmunity = 0;
   uint8_t reportBlock = 0;
+  // The attack reach byte (steps of 50 pixels) and the special form skill 1001 or a pet message
+  // sets and a combat message clears.
+  int8_t attackReach = 0;
+  bool specialForm = false;
+  // The reach in pixels.
+  int32_t GetAttackReach() const { return attackReach * 50; }
 
   // Buff slots, named by the message that fills them.
   BuffSlot mpBonusA;     // 620

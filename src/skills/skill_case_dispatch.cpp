@@ -1,0 +1,23 @@
+// The frame's hand-over to the case families of the skill's id.
+#include "skills/skill_case.h"
+#include "skills/skill_case_frame.h"
+#include "skills/skill_cases.h"
+#include "stage/my_stage.h"
+
+namespace vaelmoor {
+
+void PerformSkillCase(SkillCaseFrame& frame) {
+  SkillCase c{frame.stage, frame.player, frame.info,
+              frame.skill, frame.record, frame.stage.m_nSkillDamage};
+  c.tab = frame.tab;
+  c.index = frame.index;
+  c.rollA = frame.rollA;
+  c.rollB = frame.rollB;
+  c.mainWeaponFits = frame.bMainWeaponFits;
+  c.subWeaponFits = frame.bSubWeaponFits;
+  RunSkillCase(c);
+  if (c.performed) frame.stage.m_bSkillPerformed = true;
+  frame.quietEnd = c.quietEnd;
+}
+
+}  // namespace vaelmoor

@@ -1,0 +1,20 @@
+#include "skills/skill_cases.h"
+
+#include "skills/basic_skills.h"
+#include "skills/field_request_skills.h"
+#include "skills/musa_skills.h"
+#include "skills/passive_marks_and_buffs.h"
+#include "skills/skill_actions.h"
+#include "skills/staged_strikes.h"
+#include "skills/target_strikes.h"
+#include "skills/weapon_class_strikes.h"
+
+namespace vaelmoor {
+
+bool RunSkillCase(SkillCase& c) {
+  return PerformStagedStrike(c) || PerformTargetStrike(c) || PerformWeaponClassStrike(c) ||
+         PerformSkillAction(c) || PerformBasicSkill(c) || PerformMusaSkill(c) ||
+         PerformPassiveOrBuff(c) || PerformGroupFourSkill(c);
+}
+
+}  // namespace vaelmoor
