@@ -40,6 +40,9 @@ struct SkillsState {
   // The option byte a used skill's record copies, and the global cool-down (frames) a use sets.
   uint8_t SkillOptionByte = 0;
   int32_t GlobalCoolDown = 0;
+  // The hitX of the last ten monster hits and deaths, in a ring, and the next write position.
+  std::array<int32_t, 10> RecentHitX{};
+  int32_t RecentHitPos = 0;
 };
 
 SkillsState& GetSkillsState();

@@ -1,9 +1,11 @@
 #include "skills/skills_wiring.h"
 
+#include "skills/combat/monster_messages.h"
 #include "skills/effect_updater.h"
 #include "skills/skill_use.h"
 #include "skills/skill_use_stage.h"
 #include "stage/effect_update_port.h"
+#include "stage/monster_messages_port.h"
 #include "stage/stage_skill_port.h"
 #include "state/skill_use_port.h"
 
@@ -13,6 +15,7 @@ namespace {
 EffectUpdater g_effect_updater;
 SkillUse g_skill_use;
 SkillUseStage g_skill_use_stage;
+MonsterMessages g_monster_messages;
 
 }  // namespace
 
@@ -20,6 +23,7 @@ void InstallSkills() {
   SetEffectUpdatePort(&g_effect_updater);
   SetStageSkillPort(&g_skill_use);
   SetSkillUsePort(&g_skill_use_stage);
+  SetMonsterMessagesPort(&g_monster_messages);
 }
 
 }  // namespace vaelmoor
