@@ -92,7 +92,8 @@ struct MonsterActionMsg {
 };
 #pragma pack(pop)
 static_assert(sizeof(MonsterActionMsg) == 96, "field message 56 is 96 bytes");
-static_assert(offsetof(MonsterActionMsg, speed) == 28 && offsetof(MonsterActionMsg, pattern) == 44 &&
+static_assert(offsetof(MonsterActionMsg, speed) == 28 &&
+                  offsetof(MonsterActionMsg, pattern) == 44 &&
                   offsetof(MonsterActionMsg, hitX) == 88 && offsetof(MonsterActionMsg, icon) == 95,
               "field message 56 offsets");
 

@@ -261,9 +261,9 @@ std::string Generate(const std::vector<DeathEntry>& death, const std::vector<Att
   out << "};\n\nconst MonsterAttackSound kMonsterAttackSounds[] = {\n";
   static const char* const kConditions[] = {"kAny", "kEqual", "kNotOne"};
   for (const AttackRow& r : attack) {
-    out << "    {" << r.first << ", " << r.last << ", AttackNumberRule::" << kConditions[r.condition]
-        << ", " << r.number << ", " << r.id << ", " << Quoted(r.file) << ", "
-        << (r.flat ? 1 : 0) << "},\n";
+    out << "    {" << r.first << ", " << r.last
+        << ", AttackNumberRule::" << kConditions[r.condition] << ", " << r.number << ", " << r.id
+        << ", " << Quoted(r.file) << ", " << (r.flat ? 1 : 0) << "},\n";
   }
   out << "};\n// clang-format on\n\n"
          "std::span<const MonsterDeathSound> MonsterDeathSounds() {\n"

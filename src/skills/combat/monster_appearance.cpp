@@ -39,7 +39,8 @@ Placement PlaceOnFloor(const jProject& scene, jMapView& view, int32_t x, int32_t
       c += 1.0f;
       const bool first = view.IsOnFloorLine(1, x, c);
       const bool second = view.IsOnFloorLine(2, x, c);
-      if (first || second) return {x, static_cast<int32_t>(p), static_cast<uint8_t>(first ? 1 : 2), true};
+      if (first || second)
+        return {x, static_cast<int32_t>(p), static_cast<uint8_t>(first ? 1 : 2), true};
     }
   }
   const bool boss_map = scene.theme == 23 && (scene.stage == 16 || scene.stage == 17);
@@ -59,8 +60,8 @@ void FaceByKind(jObject_Monster& monster) {
   if (InRange(k, 1006003, 1006012) || InRange(k, 1015010, 1015016) ||
       InRange(k, 1015021, 1015026) || InRange(k, 1018511, 1018523) ||
       InRange(k, 1060005, 1060010) ||
-      IsOneOf(k, {1007002, 1007801, 1013004, 1013501, 1015008, 1018505, 1060016, 1060017,
-                  1060030, 1060038})) {
+      IsOneOf(k, {1007002, 1007801, 1013004, 1013501, 1015008, 1018505, 1060016, 1060017, 1060030,
+                  1060038})) {
     monster.SetDirection(1);
   } else if (InRange(k, 1016004, 1016013) || InRange(k, 1060071, 1060073)) {
     monster.SetDirection(-1);
@@ -132,7 +133,9 @@ void PlayListAttackSound(const MyStage& stage, const jObject_Monster& monster) {
 struct ListEntry {
   const FieldMsg66& m;
   int32_t i;
-  uint32_t At(uint32_t offset, uint32_t width) const { return offset + static_cast<uint32_t>(i) * width; }
+  uint32_t At(uint32_t offset, uint32_t width) const {
+    return offset + static_cast<uint32_t>(i) * width;
+  }
   int8_t Msg() const { return static_cast<int8_t>(m.U8(At(16, 1))); }
   uint8_t Level() const { return m.U8(At(66, 1)); }
   uint8_t HitCond() const { return m.U8(At(116, 1)); }
@@ -212,13 +215,14 @@ void ApplyListAction(const MyStage& stage, jObject_Monster& monster, const ListE
 bool PlaceListEntry(MyStage& stage, const jProject& scene, jMapView& view, const ListEntry& e,
                     bool channel_five) {
   const Placement at = PlaceOnFloor(scene, view, e.X(), e.Y(), e.MoveKind());
-  jObject_Monster* monster = stage.CreateMonster(e.Kind(), 0, at.x, at.y, at.layer,
-                                                 static_cast<int8_t>(e.Dir()));
+  jObject_Monster* monster =
+      stage.CreateMonster(e.Kind(), 0, at.x, at.y, at.layer, static_cast<int8_t>(e.Dir()));
   if (monster == nullptr) return true;
   if (monster->typeId != e.Kind()) return false;
   FaceByKind(*monster);
   if (monster->typeId == 1007002 || monster->typeId == 1015008) MonsterDeathDelay = 100;
-  const bool fate_war_map = (scene.theme == 10 || scene.theme == 15) && InRange(scene.stage, 21, 28);
+  const bool fate_war_map =
+      (scene.theme == 10 || scene.theme == 15) && InRange(scene.stage, 21, 28);
   if (GetMiniGamesPort().FateWarState() == 1 && channel_five && fate_war_map)
     monster->SetDirection(1);
   monster->springVelX = static_cast<int16_t>(e.VelX());
@@ -317,8 +321,8 @@ void OnMonsterSpawn(MyStage& stage, FieldMsg63& m) {
   }
   if (InRange(state.CurrentTheme, 2001, 2010)) ResetMonsterTypeCache(scene, 1);
   const int32_t first_action = IsSpawnMotionMonster(kind) || IsBossMapFallback(scene, at) ? 9 : 0;
-  jObject_Monster* monster = stage.CreateMonster(kind, first_action, at.x, at.y, at.layer,
-                                                 static_cast<int8_t>(m.U8(18)));
+  jObject_Monster* monster =
+      stage.CreateMonster(kind, first_action, at.x, at.y, at.layer, static_cast<int8_t>(m.U8(18)));
   if (monster == nullptr || monster->typeId != kind) return;
   monster->springVelX = static_cast<int16_t>(m.U16(24));
   monster->springVelY = static_cast<int16_t>(m.U16(26));

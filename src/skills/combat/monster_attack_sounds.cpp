@@ -25,8 +25,8 @@ void PlayFlatBossSound(int32_t type, int32_t number) {
       PlaySound2D(1095, "sound/Mob_Effect/130_2_Attack1.wav", 0, 0);
     } else if (number >= 6 && number <= 10) {
       // 130_2_Attack2 to 130_2_Attack6 under 1096 to 1100.
-      PlaySound2D(1090 + number, MobSoundPath(("130_2_Attack" + std::to_string(number - 4)).c_str()),
-                  0, 0);
+      PlaySound2D(1090 + number,
+                  MobSoundPath(("130_2_Attack" + std::to_string(number - 4)).c_str()), 0, 0);
     }
   } else if (type == 1016005 && number >= 1 && number <= 8) {
     PlaySound2D(1141 + number, MobSoundPath(("160_5_Attack" + std::to_string(number)).c_str()), 0,

@@ -75,9 +75,8 @@ void ShowQuestKillNotice(int32_t questId, int32_t count) {
   const int32_t needed = scripts.QuestInteger("getkillMonsterCount", questId, 0);
   // The string table's texts go through the checked formatter: a text that does not take one
   // integer shows without it.
-  const std::u16string progress =
-      count == needed ? std::u16string(StringText(1010135)) : FormatW(StringText(1032205),
-                                                                       needed - count);
+  const std::u16string progress = count == needed ? std::u16string(StringText(1010135))
+                                                  : FormatW(StringText(1032205), needed - count);
   if (name.empty() || count > needed) return;
   MainNoticeLines.AddLine(FormatW(u"%s %d / %d (%s)", name, count, needed, progress), 50, 255, 50,
                           1000);
@@ -86,8 +85,8 @@ void ShowQuestKillNotice(int32_t questId, int32_t count) {
 void HandleMonsterDeath(MyStage& stage, jObject_Monster& monster, MonsterActionMsg& m) {
   if (monster.typeId == 1007002 || monster.typeId == 1015008) {
     MonsterExplosionBurst.Start(static_cast<int16_t>(static_cast<int32_t>(monster.GetX())),
-                                static_cast<int16_t>(static_cast<int32_t>(monster.GetY()) - 200),
-                                1, 40, ExplosionBurst::kSpritePath, ExplosionBurst::kMotionPath);
+                                static_cast<int16_t>(static_cast<int32_t>(monster.GetY()) - 200), 1,
+                                40, ExplosionBurst::kSpritePath, ExplosionBurst::kMotionPath);
   }
   if (monster.attackTargetId == MyCharacterId) ShowOwnKillNotices(stage, monster);
 

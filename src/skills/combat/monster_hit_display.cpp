@@ -26,14 +26,14 @@ struct ConditionEffect {
 };
 
 constexpr ConditionEffect kConditions[] = {
-    {1, 200, 2107, -1, 0, 0.0f, false, false},  {2, 800, 2108, -1, 0, 0.0f, false, false},
-    {3, 200, 2106, -1, 0, 0.0f, false, false},  {4, 200, 2110, 3, 2547, 1.3f, false, false},
+    {1, 200, 2107, -1, 0, 0.0f, false, false},   {2, 800, 2108, -1, 0, 0.0f, false, false},
+    {3, 200, 2106, -1, 0, 0.0f, false, false},   {4, 200, 2110, 3, 2547, 1.3f, false, false},
     {5, 200, 2109, 2, 2546, 1.3f, false, false}, {8, -1, 2910, -1, 0, 0.0f, false, true},
-    {9, -1, 2909, -1, 0, 0.0f, false, false},   {11, 200, 2911, 1, 2545, 1.3f, false, false},
-    {12, -1, 2912, -1, 0, 1.33f, true, true},   {16, -1, 2112, 4, 2548, 1.3f, false, false},
+    {9, -1, 2909, -1, 0, 0.0f, false, false},    {11, 200, 2911, 1, 2545, 1.3f, false, false},
+    {12, -1, 2912, -1, 0, 1.33f, true, true},    {16, -1, 2112, 4, 2548, 1.3f, false, false},
     {17, -1, 2111, 5, 2549, 1.3f, false, false}, {18, -1, 2113, -1, 0, 0.0f, false, false},
-    {19, -1, 2913, -1, 0, 0.0f, false, false},  {25, 400, 2615, -1, 0, 0.0f, false, false},
-    {26, -1, 2113, -1, 0, 0.0f, false, false},  {28, -1, 2914, -1, 0, 0.0f, false, true},
+    {19, -1, 2913, -1, 0, 0.0f, false, false},   {25, 400, 2615, -1, 0, 0.0f, false, false},
+    {26, -1, 2113, -1, 0, 0.0f, false, false},   {28, -1, 2914, -1, 0, 0.0f, false, true},
     {35, -1, 2915, -1, 0, 0.0f, false, false},
 };
 
@@ -149,8 +149,8 @@ void ShowByKind(jObject_Monster& monster, const MonsterActionMsg& m, bool flinch
 }  // namespace
 
 bool IsBossBarMonster(int32_t t) {
-  return IsOneOf(t, {1007002, 1010001, 1010201, 1010202, 1010203, 1015004, 1015006, 1015007,
-                     1015008});
+  return IsOneOf(t,
+                 {1007002, 1010001, 1010201, 1010202, 1010203, 1015004, 1015006, 1015007, 1015008});
 }
 
 void ShowMonsterHit(MyStage& stage, jObject_Monster& monster, const MonsterActionMsg& m) {

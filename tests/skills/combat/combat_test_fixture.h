@@ -14,14 +14,15 @@
 #include "objects/objects_state.h"
 #include "resources/effect_resources.h"
 #include "resources/sprite.h"
-#include "support/pack_file_builder.h"
 #include "skills/skills_state.h"
 #include "skills/skills_test_fixture.h"
+#include "stage/monster_messages_port.h"
 #include "stage/stage_state.h"
 #include "support/feature_windows_port_fake.h"
 #include "support/mini_games_port_fake.h"
 #include "support/monster_contact_port_fake.h"
 #include "support/monster_effect_port_fake.h"
+#include "support/pack_file_builder.h"
 #include "support/skill_effect_spawn_port_fake.h"
 #include "world/map_view.h"
 
@@ -49,6 +50,7 @@ class CombatTest : public SkillsTest {
     CreateEffectResources();
   }
   void TearDown() override {
+    SetMonsterMessagesPort(nullptr);
     ReleaseEffectResources();
     AccountLevel = 0;
     ResetGuiState();
@@ -109,7 +111,8 @@ class CombatTest : public SkillsTest {
   }
   static void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
     std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
   }
 
   static int32_t PoolEffects(int32_t kind) {

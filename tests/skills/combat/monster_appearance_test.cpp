@@ -96,7 +96,8 @@ std::unique_ptr<FieldMsg66> ListMessage(const std::vector<ListEntrySpec>& entrie
                                         int32_t count = kEntryCount) {
   auto m = std::make_unique<FieldMsg66>();
   m->Init();
-  m->SetU32(12, static_cast<uint32_t>(count != kEntryCount ? count : static_cast<int32_t>(entries.size())));
+  m->SetU32(12, static_cast<uint32_t>(count != kEntryCount ? count
+                                                           : static_cast<int32_t>(entries.size())));
   for (size_t i = 0; i < entries.size(); ++i) {
     const ListEntrySpec& e = entries[i];
     m->SetU8(16 + i, static_cast<uint8_t>(e.msg));
@@ -124,8 +125,10 @@ jObject_Monster* FindMonster(int32_t id) {
 TEST_F(MonsterAppearanceTest, ListEntriesTakeTheirFinalActionAndFadeIn) {
   KnowKind(1000301);
   KnowKind(1000037);
-  const auto m = ListMessage({{1000301, 20, 10, 0.0f}, {1000301, 21, 10, 2.5f},
-                              {1000037, 22, 0, 0.0f, 6}, {1000301, 23, 3, 0.0f}});
+  const auto m = ListMessage({{1000301, 20, 10, 0.0f},
+                              {1000301, 21, 10, 2.5f},
+                              {1000037, 22, 0, 0.0f, 6},
+                              {1000301, 23, 3, 0.0f}});
   OnMonsterList(*stage_, *m);
   const struct {
     int32_t id;
@@ -152,7 +155,8 @@ TEST_F(MonsterAppearanceTest, ListEntriesTakeTheirFinalActionAndFadeIn) {
 TEST_F(MonsterAppearanceTest, ListCountIsHeldToTheFiftyEntriesOfTheMessage) {
   KnowKind(1000301);
   std::vector<ListEntrySpec> entries;
-  for (int16_t i = 0; i < 50; ++i) entries.push_back({1000301, static_cast<int16_t>(100 + i), 0, 0.0f});
+  for (int16_t i = 0; i < 50; ++i)
+    entries.push_back({1000301, static_cast<int16_t>(100 + i), 0, 0.0f});
   for (int32_t count : {-3, 0}) {
     OnMonsterList(*stage_, *ListMessage(entries, count));
     EXPECT_EQ(FindMonster(100), nullptr) << count;

@@ -101,10 +101,10 @@ TEST_F(MonsterSoundsTest, AttackRowsByNumber) {
     int32_t number;
     int32_t id;  // 0: none
   };
-  for (const Case& c : {Case{1002901, 1, 700}, Case{1002901, 2, 701}, Case{1002901, 3, 0},
-                        Case{1005803, 1, 1113}, Case{1005803, 0, 1114}, Case{1005803, 7, 1114},
-                        Case{1006005, 2, 791}, Case{1010001, 10, 0}, Case{1010001, 9, 1044},
-                        Case{1011006, 1, 0}, Case{1007008, 4, 1035}}) {
+  for (const Case& c :
+       {Case{1002901, 1, 700}, Case{1002901, 2, 701}, Case{1002901, 3, 0}, Case{1005803, 1, 1113},
+        Case{1005803, 0, 1114}, Case{1005803, 7, 1114}, Case{1006005, 2, 791}, Case{1010001, 10, 0},
+        Case{1010001, 9, 1044}, Case{1011006, 1, 0}, Case{1007008, 4, 1035}}) {
     SCOPED_TRACE(testing::Message() << c.type << " " << c.number);
     const MonsterAttackSound* row = FindMonsterAttackSound(c.type, c.number);
     if (c.id == 0) {
@@ -117,7 +117,8 @@ TEST_F(MonsterSoundsTest, AttackRowsByNumber) {
 }
 
 TEST_F(MonsterSoundsTest, AnAttackOutOfViewOnlyEndsThePushBackUnlessTheBossIsFlat) {
-  RecordingSoundPlayer sounds({"sound/Mob_Effect/03_Attack.wav", "sound/Mob_Effect/160_5_Attack3.wav"});
+  RecordingSoundPlayer sounds(
+      {"sound/Mob_Effect/03_Attack.wav", "sound/Mob_Effect/160_5_Attack3.wav"});
   jObject_Monster& far = Monster(0, 0, 1000301, 1900.0, 1900.0);
   far.workFlagE = 1;
   PlayMonsterAttackSound(*stage_, far);
