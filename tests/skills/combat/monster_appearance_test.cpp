@@ -8,6 +8,7 @@
 #include "combat_test_fixture.h"
 #include "resources/resource_test_files.h"
 #include "support/recording_sound_player.h"
+#include "world/map_data.h"
 #include "world/project_file.h"
 
 namespace vaelmoor::test {
@@ -150,6 +151,26 @@ TEST_F(MonsterAppearanceTest, ListEntriesTakeTheirFinalActionAndFadeIn) {
     EXPECT_EQ(monster->GetY(), 300.0);
     EXPECT_EQ(monster->layer, 1);
   }
+}
+
+TEST_F(MonsterAppearanceTest, ListEntriesStandOnAFloorLineWithinReach) {
+  KnowKind(1000301);
+  // A floor line of layer 2 at row 298 under x = 200: within y - 7 to y + 1 of the message's 300.
+  jMapData grid;
+  ASSERT_TRUE(grid.Create(64, 64));
+  grid.GetCell(2, 200 / 32, 298 / 32)->floorHeight[200 % 32] = 298 % 32;
+  g_pProject->mapView->mapData = &grid;
+  OnMonsterList(*stage_, *ListMessage({{1000301, 20, 0, 0.0f}, {1000301, 21, 0, 0.0f, 0, 3}}));
+  jObject_Monster* walker = FindMonster(20);
+  jObject_Monster* flier = FindMonster(21);
+  g_pProject->mapView->mapData = nullptr;
+  ASSERT_NE(walker, nullptr);
+  ASSERT_NE(flier, nullptr);
+  EXPECT_EQ(walker->GetY(), 297.0);
+  EXPECT_EQ(walker->layer, 2);
+  // An airborne monster keeps the message's place.
+  EXPECT_EQ(flier->GetY(), 300.0);
+  EXPECT_EQ(flier->layer, 1);
 }
 
 TEST_F(MonsterAppearanceTest, ListCountIsHeldToTheFiftyEntriesOfTheMessage) {
