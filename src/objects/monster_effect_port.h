@@ -20,6 +20,8 @@ class MonsterEffectPort {
   // Makes the effect with its sprite and motion set and hands it to monster.effectB (replacing
   // the held one); the monster owns it. Null when it cannot be made.
   virtual jObject_Effect* AttachEffectToMonsterB(jObject_Monster& monster, int32_t effectId) = 0;
+  // The same for monster.effectA, the first attached-effect slot.
+  virtual jObject_Effect* AttachEffectToMonsterA(jObject_Monster& monster, int32_t effectId) = 0;
   // StageEffectByte = 1; the effect update clears it.
   virtual void SetStageEffectByte() = 0;
   // True when the local player exists, its counter A is at most 0 and the own state's report
@@ -31,6 +33,7 @@ class NullMonsterEffectPort final : public MonsterEffectPort {
  public:
   jObject_Effect* SpawnMonsterEffect(int32_t, int32_t, int32_t) override { return nullptr; }
   jObject_Effect* AttachEffectToMonsterB(jObject_Monster&, int32_t) override { return nullptr; }
+  jObject_Effect* AttachEffectToMonsterA(jObject_Monster&, int32_t) override { return nullptr; }
   void SetStageEffectByte() override {}
   bool GuardReportAllowed(int32_t*) override { return false; }
 };

@@ -83,6 +83,10 @@ void jObject_Monster::DeleteEffectB() {
   effectB.reset();
 }
 
+void jObject_Monster::ReleaseAttachedEffect() {
+  effectA.reset();
+}
+
 void jObject_Monster::Draw(const Rect& view, int32_t colour) {
   if (effectA) effectA->SetPos(x, y);
   if (effectB) effectB->SetPos(x, y);

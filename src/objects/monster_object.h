@@ -91,6 +91,8 @@ class jObject_Monster : public jObject {
   int32_t GetEffectBTicks() const { return effectBTicks; }
   jObject_Effect* GetEffectB() const { return effectB.get(); }
   void DeleteEffectB();
+  // Deletes effect A and empties its slot.
+  void ReleaseAttachedEffect();
 
   // Client-side monsters (server ids -9 to -2) are simulated by the client itself.
   bool IsClientSide() const { return serverId >= -9 && serverId <= -2; }

@@ -25,10 +25,12 @@ class DialogRulesPort {
   virtual void ApplyElementStatus(jObject_Effect& effect) = 0;
   // The character's guard skills hold off status kind `kind`.
   virtual bool HasGuardSkill(uint8_t kind) = 0;
+  // PropertyInventory::GetElementEffectKind: the hit effect kind of element 1..5, 0 otherwise.
+  virtual int32_t GetElementEffectKind(int32_t element) = 0;
 };
 
 // Without those dialogs: no quest runs, the inventory is not busy, the element rules leave the
-// damage unchanged and nothing guards.
+// damage unchanged, nothing guards and no element has an effect kind.
 class NullDialogRulesPort final : public DialogRulesPort {
  public:
   bool RuntimeQuestRunning() override { return false; }
@@ -39,6 +41,7 @@ class NullDialogRulesPort final : public DialogRulesPort {
   bool IsElementStatusImmune() override { return false; }
   void ApplyElementStatus(jObject_Effect&) override {}
   bool HasGuardSkill(uint8_t) override { return false; }
+  int32_t GetElementEffectKind(int32_t) override { return 0; }
 };
 
 // Not owned; null restores the null port.

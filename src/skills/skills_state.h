@@ -48,6 +48,9 @@ struct SkillsState {
   // The event mode the feature windows set (-1 the ordinary state); the toggle skills refuse in
   // any other.
   int32_t EventMode = -1;
+  // The hitX of the last ten monster hits and deaths, in a ring, and the next write position.
+  std::array<int32_t, 10> RecentHitX{};
+  int32_t RecentHitPos = 0;
 };
 
 SkillsState& GetSkillsState();

@@ -2,6 +2,7 @@
 
 #include "objects/shadow_stage_port.h"
 #include "objects/skill_effect_spawn_port.h"
+#include "skills/combat/monster_messages.h"
 #include "skills/effect_updater.h"
 #include "skills/skill_frame.h"
 #include "skills/skill_perform_port.h"
@@ -9,6 +10,7 @@
 #include "skills/skill_use_stage.h"
 #include "skills/stage_effect_spawner.h"
 #include "stage/effect_update_port.h"
+#include "stage/monster_messages_port.h"
 #include "stage/stage_skill_port.h"
 #include "state/skill_use_port.h"
 
@@ -21,6 +23,7 @@ SkillUseStage g_skill_use_stage;
 SkillFrame g_skill_frame;
 SkillFrameShadowStage g_shadow_stage;
 StageEffectSpawner g_effect_spawner;
+MonsterMessages g_monster_messages;
 
 }  // namespace
 
@@ -31,6 +34,7 @@ void InstallSkills() {
   SetSkillPerformPort(&g_skill_frame);
   SetShadowStagePort(&g_shadow_stage);
   SetSkillEffectSpawnPort(&g_effect_spawner);
+  SetMonsterMessagesPort(&g_monster_messages);
 }
 
 }  // namespace vaelmoor

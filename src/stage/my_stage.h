@@ -85,6 +85,14 @@ struct WeddingCostumeSet {
   std::array<jMotionSet*, 3> motions{};
 };
 
+// The hunt counter: its shown flag, the monster type it counts, its goal and its count.
+struct HuntCounterRecord {
+  uint8_t shown = 0;
+  int32_t typeId = 0;
+  int32_t goal = 0;
+  int32_t count = 0;
+};
+
 // The game stage, chapter 5: the world of one map, its objects, drawing, mouse handling and map
 // changes. One object for the run (app owns it; g_pMyStage); main thread, except the stage
 // thread that prepares a fresh particle manager, which the main thread takes over between frames.
@@ -557,6 +565,14 @@ class MyStage final : public CMyChapter, private Thread, private WebComponentLis
   uint8_t FastRun = 0;
   uint8_t PlayerCombatOn = 0;
   uint8_t PlayerCombatPending = 0;
+  // The boss gauge of the boss-state message (shown flag and the boss's monster id), and the war
+  // mode and side the monster messages give the war maps' tint.
+  uint8_t BossGaugeShown = 0;
+  int32_t BossGaugeId = -1;
+  int32_t WarMode = 0;
+  uint8_t WarSide = 0;
+  // The on-screen hunt counter "%d / %d" (count, goal) of one monster type's kills.
+  HuntCounterRecord HuntCounter;
 
  private:
   uint32_t Run() override;

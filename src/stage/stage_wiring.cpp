@@ -28,6 +28,7 @@
 #include "objects/special_costume_port.h"
 #include "stage/chat_history.h"
 #include "stage/edit_box_key_down.h"
+#include "stage/monster_messages_port.h"
 #include "stage/my_stage.h"
 #include "stage/stage_item_rules.h"
 #include "stage/stage_monster_contact.h"
@@ -267,6 +268,13 @@ class StageFieldDispatch final : public FieldDispatchPort {
  public:
   void FieldCase(uint32_t id, const uint8_t* message, size_t available) override {
     if (g_pMyStage == nullptr) return;
+    if (id == 405) {
+      FieldMsg405 record;
+      record.Init();
+      record.CopyReceived(message, available);
+      GetMonsterMessagesPort().OnMonsterStats(record);
+      return;
+    }
     if (id == 263) {
       FieldMsg263 record;
       record.Init();
@@ -302,12 +310,42 @@ class StageMessagesAdapter final : public StageMessagesPort {
   bool FillOwnSync(uint8_t*) override { return false; }
 };
 
+// The monster messages 56, 63, 66 and 67 go to the combat code, each in a record of its own
+// size built by its initialiser; false for other ids.
+bool ForwardMonsterMessage(uint32_t id, const uint8_t* record, size_t size) {
+  MonsterMessagesPort& port = GetMonsterMessagesPort();
+  if (id == 56) {
+    MonsterActionMsg message;
+    message.CopyReceived(record, size);
+    port.OnMonsterAction(message);
+  } else if (id == 63) {
+    FieldMsg63 message;
+    message.Init();
+    message.CopyReceived(record, size);
+    port.OnMonsterSpawn(message);
+  } else if (id == 66) {
+    auto message = std::make_unique<FieldMsg66>();
+    message->Init();
+    message->CopyReceived(record, size);
+    port.OnMonsterList(*message);
+  } else if (id == 67) {
+    FieldMsg67 message;
+    message.Init();
+    message.CopyReceived(record, size);
+    port.OnMonsterDamageNumber(message);
+  } else {
+    return false;
+  }
+  return true;
+}
+
 // The map-object messages the stage handles so far: the look change (92).
 class StageMapObjects final : public MapObjectsPort {
  public:
   bool SceneExists() override { return g_pProject != nullptr; }
   bool CashShopOpen() override { return g_pMyStage != nullptr && g_pMyStage->CashShopOpen; }
   void OnMapObjectMessage(uint32_t id, const uint8_t* record, size_t size) override {
+    if (g_pMyStage != nullptr && ForwardMonsterMessage(id, record, size)) return;
     if (g_pMyStage == nullptr || id != 92) return;
     FieldMsg92 message;
     message.Init();

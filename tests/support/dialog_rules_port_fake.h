@@ -24,12 +24,16 @@ class DialogRulesPortFake final : public DialogRulesPort {
   bool IsElementStatusImmune() override { return immune; }
   void ApplyElementStatus(jObject_Effect&) override { ++element_statuses; }
   bool HasGuardSkill(uint8_t) override { return guards; }
+  int32_t GetElementEffectKind(int32_t element) override {
+    return element >= 1 && element <= 5 ? element_effect_base + element : 0;
+  }
 
   bool quest_running = false;
   int32_t inventory_busy = 0;
   int32_t element_bonus = 0;
   bool immune = false;
   bool guards = false;
+  int32_t element_effect_base = 2549;
   int32_t relations = 0;
   int32_t element_statuses = 0;
 };

@@ -49,6 +49,14 @@ class MonsterEffectPortFake final : public MonsterEffectPort {
     monster.effectB->inUse = 1;
     return monster.effectB.get();
   }
+  jObject_Effect* AttachEffectToMonsterA(jObject_Monster& monster, int32_t effectId) override {
+    attached_a.push_back(effectId);
+    if (refuse) return nullptr;
+    monster.effectA = std::make_unique<jObject_Effect>();
+    monster.effectA->typeId = effectId;
+    monster.effectA->inUse = 1;
+    return monster.effectA.get();
+  }
   void SetStageEffectByte() override { ++stage_effect_sets; }
   bool GuardReportAllowed(int32_t* guardState) override {
     *guardState = guard_state;
@@ -57,6 +65,7 @@ class MonsterEffectPortFake final : public MonsterEffectPort {
 
   bool refuse = false;
   std::vector<int32_t> attached;
+  std::vector<int32_t> attached_a;
   int32_t stage_effect_sets = 0;
   bool guard_allowed = false;
   int32_t guard_state = 0;
