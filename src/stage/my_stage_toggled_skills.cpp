@@ -51,8 +51,27 @@ bool Listed(const int32_t (&list)[N], int32_t id) {
   return std::find(std::begin(list), std::end(list), id) != std::end(list);
 }
 
+// The ten records of tabs 0, 2, 4, 6 and 11. Read straight from the lists: the own state's
+// slot lookup hides tab 6 in the normal layout and tabs 2, 4 and 11 in the soul warrior's, and
+// the soul form's switch needs both sides at once.
 SkillData* Record(int32_t tab, int32_t index) {
-  return g_pMyInfoState != nullptr ? g_pMyInfoState->GetSlot(tab, index) : nullptr;
+  if (g_pMyInfoState == nullptr || index < 0 || index >= kRecordsPerTab) return nullptr;
+  MyInfoState& own = *g_pMyInfoState;
+  const auto i = static_cast<size_t>(index);
+  switch (tab) {
+    case 0:
+      return &own.skillTab0[i];
+    case 2:
+      return &own.skillTab2[i];
+    case 4:
+      return &own.skillTab4[i];
+    case 6:
+      return &own.skillTab6[i];
+    case 11:
+      return &own.skillTab11[i];
+    default:
+      return nullptr;
+  }
 }
 
 uint8_t KindOf(const SkillEntry& skill) {
