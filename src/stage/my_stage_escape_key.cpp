@@ -2,11 +2,14 @@
 // which closes the topmost window or shows and hides the game menu.
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <initializer_list>
 
 #include "core/screen_size.h"
 #include "device/auto_hunt_port.h"
 #include "device/input_layer.h"
+#include "field/field_server.h"
 #include "gui/gui_button.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_dialog.h"
@@ -18,6 +21,7 @@
 #include "gui/gui_static.h"
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
+#include "net/field_msg_header.h"
 #include "objects/my_player_object.h"
 #include "platform/input_keys.h"
 #include "stage/gui_dispatch_port.h"
@@ -78,8 +82,8 @@ void EmptySlot(CGUIDialog& dialog, uint32_t id) {
 
 // Dialogs Esc never closes, then the ones it passes over once they are known visible.
 bool KeptOpen(uint32_t id) {
-  return OneOf(id, {29000, 29050, 29051, 29052, 29053, 18000, 19400, 70820, 28000, 18400, 19200,
-                    16011, 49082, 18020, 17047, 18609, 18621, 18669, 30083, 30114});
+  return OneOf(id, {29000, 29050, 29051, 29052, 29053, 18000, 19400, 70820, 28000, 18400,
+                    19200, 16011, 49082, 18020, 17047, 18609, 18621, 18669, 30083, 30114});
 }
 bool PassedOver(uint32_t id) {
   return OneOf(id, {37000, 25000, 38000, 50400, 100001, 100101, 16053, 16060, 70667, 70673});
@@ -106,6 +110,24 @@ PreClose PreCloseAction(MyStage& stage, CGUIDialog& d) {
     case 33000:
       EmptyEditBox(d, 33002);
       break;
+    case 15000: {
+      // The personal shop closes its stall (215) or, while the world holds the stall, its
+      // sale (209).
+      std::array<uint8_t, 16> m{};
+      if (stage.StallState == 0) {
+        WriteFieldMsgHeader(m.data(), 215, 12, 0);
+        GetFieldServer().SendPacket(m.data(), 12);
+      } else {
+        EmptyEditBox(d, 15007);
+        WriteFieldMsgHeader(m.data(), 209, 16, 0);
+        const int32_t none = -1;
+        std::memcpy(m.data() + 12, &none, 4);
+        GetFieldServer().SendPacket(m.data(), 16);
+      }
+      EmptyEditBox(d, 15007);
+      if (g_pMyInfoState != nullptr) g_pMyInfoState->ResetSlotMarks();
+      break;
+    }
     case 11000:
       if (CurrentMessageBoxKind == 11049 || CurrentMessageBoxKind == 75038) {
         if (stage.ChatInputActive == 0) {
@@ -185,6 +207,17 @@ PreClose PreCloseAction(MyStage& stage, CGUIDialog& d) {
     case 70692:
       for (uint32_t id = 70694; id <= 70698; ++id) EmptyEditBox(d, id);
       EmptyStatic(d, 70710);
+      d.RemoveNonFixedControls();
+      break;
+    case 70712:
+      EmptyEditBox(d, 70722);
+      EmptyStatic(d, 70738);
+      EmptySlot(d, 70721);
+      d.RemoveNonFixedControls();
+      break;
+    case 70755:
+      for (uint32_t id = 70762; id <= 70770; ++id) EmptySlot(d, id);
+      EmptyStatic(d, 70761);
       d.RemoveNonFixedControls();
       break;
     case 70773:
@@ -319,6 +352,20 @@ bool MyStage::ProcessEscapeKey(jObject_MyPlayer& player) {
     if (CGUIListControl* a = ranking->GetListControl(71632)) a->RemoveAllRows();
     if (CGUIListControl* b = ranking->GetListControl(71634)) b->RemoveAllRows();
     return true;
+  }
+
+  if (CGUIDialog* pick = FindDialog(75041); pick != nullptr && pick->visible != 0) {
+    EmptyStatic(*pick, 75044);
+    EmptyStatic(*pick, 75049);
+    EmptySlot(*pick, 75042);
+    for (uint32_t id = 75045; id <= 75048; ++id) {
+      if (CGUISlot* slot = pick->GetSlot(id)) {
+        slot->content[1] = 0xFFFFFFFFu;
+        slot->content[2] = 0xFFFFFFFFu;
+      }
+    }
+    pick->Refresh();
+    pick->SetVisible(0);
   }
 
   // Close the topmost window.

@@ -65,9 +65,9 @@ bool OneOf(int32_t v, std::initializer_list<int32_t> list) {
 
 // Monsters the plain monster search never takes.
 bool IsMonsterOnlyExcluded(int32_t kind) {
-  return OneOf(kind, {1015015, 1015021, 1015022, 1015023, 1015025, 1015026, 1015032, 1015033,
-                      1018513, 1018514, 1018515, 1018516, 1018519, 1018520, 1013003, 1013004,
-                      1060041, 1060071, 1060072, 1060073, 1060000}) ||
+  return OneOf(kind, {1015015, 1015021, 1015022, 1015023, 1015025, 1015026, 1015032,
+                      1015033, 1018513, 1018514, 1018515, 1018516, 1018519, 1018520,
+                      1013003, 1013004, 1060041, 1060071, 1060072, 1060073, 1060000}) ||
          In(kind, 1016003, 1016013);
 }
 
@@ -116,8 +116,9 @@ bool PlayerSkippedInMixed(const jObject_Player& p, const CasterSides& c, bool ma
   if (p.m_pvpFlag == 0 && !mapAllows) return true;
   const StageState& state = GetStageState();
   const int32_t theme = state.CurrentTheme, stage = state.CurrentStage;
-  const bool campMap = (theme == 15 && In(stage, 21, 28)) ||
-                       (theme == 10 && In(stage, 21, 28) && GetMyCharSelect().GetChannelIndex() == 5);
+  const bool campMap =
+      (theme == 15 && In(stage, 21, 28)) ||
+      (theme == 10 && In(stage, 21, 28) && GetMyCharSelect().GetChannelIndex() == 5);
   if (campMap && (p.m_factionSide == c.camp || p.m_campMark == 255)) return true;
   PetModeRulesPort& maps = GetPetModeRulesPort();
   if (maps.IsChaosWarMap(theme, stage) || maps.IsChaosServerWarStage(theme, stage)) {
@@ -133,8 +134,7 @@ bool PlayerSkippedInMixed(const jObject_Player& p, const CasterSides& c, bool ma
   }
   if (FieldEventState == 2) {
     if (p.m_warId != state.GuildWarListId) return true;
-    if (g_pMyInfoState == nullptr || !g_pMyInfoState->IsNameInWarList(p.name.view()))
-      return true;
+    if (g_pMyInfoState == nullptr || !g_pMyInfoState->IsNameInWarList(p.name.view())) return true;
   }
   if (state.GuildWarPhase >= 2) {
     const int32_t own = g_pMyStage != nullptr ? g_pMyStage->PlayerGuildId : 0;

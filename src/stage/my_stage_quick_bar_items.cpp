@@ -8,6 +8,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "core/screen_size.h"
 #include "device/sound_front_ends.h"
 #include "field/field_own_state_port.h"
 #include "field/field_server.h"
@@ -26,7 +27,6 @@
 #include "gui/gui_minor_controls.h"
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
-#include "core/screen_size.h"
 #include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
 #include "objects/my_player_object.h"
@@ -362,9 +362,8 @@ Outcome ItemRules(MyStage& stage, int32_t c, int32_t t, int32_t s, const Section
       !CrossWarKind(r.kind))
     return end(1065207, 255, 0, 0, 1000);
   // 6.
-  if (stage.PvpMatchActive != 0 &&
-      (OneOf(r.kind, {2, 3, 21}) || In(c, 8843021, 8843025) ||
-       OneOf(c, {8890202, 8890238, 8890239})))
+  if (stage.PvpMatchActive != 0 && (OneOf(r.kind, {2, 3, 21}) || In(c, 8843021, 8843025) ||
+                                    OneOf(c, {8890202, 8890238, 8890239})))
     return end(theme == 102 ? 1065035 : 1065031, 255, 0, 0, 1600);
   // 7.
   if (theme == 102 && In(st, 55, 64)) return end(1074394, 255, 0, 0, 1600);
@@ -586,8 +585,7 @@ void Refill(const MyStage& stage, int32_t row, int32_t cell, int32_t t, int32_t 
   for (int32_t e = 0; e < QuickSlotsPort::kEntries; ++e) {
     if (found >= 0 && e == used) continue;
     QuickSlotEntry entry = bar.Entry(QuickSlotsPort::kLive, e);
-    if (entry.itemId != before.itemId || entry.pocket != before.pocket ||
-        entry.slot != before.slot)
+    if (entry.itemId != before.itemId || entry.pocket != before.pocket || entry.slot != before.slot)
       continue;
     if (found >= 0)
       entry.slot = static_cast<uint16_t>(found);
@@ -616,8 +614,7 @@ bool MyStage::ApplyQuickBarItemRules(int32_t row, int32_t cell, int32_t itemId, 
       (In(c, 8830000, 8842999) || In(c, 8843030, 8899999)))
     return true;
   if (In(c, 8810011, 8840101) ||
-      OneOf(c, {8846017, 8846033, 8871004, 8871005, 8890125, 8890126, 8890135, 8890148,
-                8890149}) ||
+      OneOf(c, {8846017, 8846033, 8871004, 8871005, 8890125, 8890126, 8890135, 8890148, 8890149}) ||
       In(c, 8846039, 8846044) || In(c, 8846047, 8846054) || In(c, 8846713, 8846751))
     PlaySound2D(402, "sound/Ui_Effect/UI_remedyselect.wav", 0, 0);
   const Section6Fields r = ReadSection6(c);

@@ -130,8 +130,9 @@ void MyStage::ProcessGmToggleKeys() {
   if (in.WasKeyPressed(DIK_F12) && Level() >= 1) state.GmPacketTrace = state.GmPacketTrace ? 0 : 1;
   if (in.WasKeyPressed(DIK_PAUSE) && (Level() == 1 || Level() == 2)) {
     state.ChatSaveEnabled = state.ChatSaveEnabled ? 0 : 1;
-    MainNoticeLines.AddLine(state.ChatSaveEnabled ? u"[GM]채팅 세이브 활성화" : u"[GM]채팅 세이브 비활성화-",
-                            255, 0, 0, 1600);
+    MainNoticeLines.AddLine(
+        state.ChatSaveEnabled ? u"[GM]채팅 세이브 활성화" : u"[GM]채팅 세이브 비활성화-", 255, 0, 0,
+        1600);
   }
 }
 
@@ -175,7 +176,8 @@ bool MyStage::ProcessWindowHotKeys(jObject_MyPlayer&) {
   auto triggered = [&in](int action) { return in.IsActionTriggered(action); };
   if (triggered(41)) {
     if (GetAutoHuntPort().AutoHuntRunning()) return true;
-    if (WorldMapTotalSprite != nullptr && WorldMapStateB == 2) WorldMapStateB = 3;
+    if (WorldMapTotalSprite != nullptr && WorldMapStateB == 2)
+      WorldMapStateB = 3;
     else if (WorldMapSprite != nullptr && WorldMapStateB == 0 && WorldMapStateA == 2)
       WorldMapStateA = 3;
     return false;

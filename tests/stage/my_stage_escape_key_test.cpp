@@ -2,6 +2,8 @@
 // the dialogs Esc never closes, the emoticon shortcut's wait and the info window's buttons.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "core/screen_size.h"
 #include "gui/gui_button.h"
 #include "platform/input_keys.h"
@@ -46,8 +48,7 @@ class EscapeKeyTest : public StageLinkTest {
     g_clicks.clear();
     StageLinkTest::TearDown();
   }
-  CGUIDialog& WithButtons(uint32_t id, std::initializer_list<uint32_t> buttons,
-                          bool shown = true) {
+  CGUIDialog& WithButtons(uint32_t id, std::initializer_list<uint32_t> buttons, bool shown = true) {
     CGUIDialog& d = AddDialog(id, shown);
     d.callback = RecordClick;
     for (uint32_t b : buttons) d.AddTextButton(b, 0, 0, u"b", 0, nullptr);
@@ -191,6 +192,22 @@ TEST_F(EscapeKeyTest, EscWhileDownTogglesTheDeathWindow) {
   death.visible = 1;
   Press({});
   EXPECT_EQ(death.visible, 0) << "standing again hides it";
+}
+
+TEST_F(EscapeKeyTest, ClosingThePersonalShopClosesItsStallOrItsSale) {
+  CGUIDialog& shop = AddDialog(15000, true);
+  Press({DIK_ESCAPE});
+  EXPECT_EQ(shop.visible, 0);
+  EXPECT_EQ(Types(Sent()), (std::vector<uint32_t>{215}));
+  shop.SetVisible(1);
+  stage_->StallState = 1;
+  Press({DIK_ESCAPE});
+  const auto sale = Sent();
+  ASSERT_EQ(Types(sale), (std::vector<uint32_t>{209}));
+  ASSERT_EQ(sale[0].size(), 16u);
+  int32_t none = 0;
+  std::memcpy(&none, sale[0].data() + 12, 4);
+  EXPECT_EQ(none, -1);
 }
 
 }  // namespace

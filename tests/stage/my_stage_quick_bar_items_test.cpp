@@ -45,17 +45,17 @@ class QuickBarItemsTest : public StageLinkTest {
     return kinds;
   }
   GuiHandlersFake handlers_;
-  StringTableFixture texts_{{1073029, 1073063, 1010145, 1074296, 1074360, 1073096, 1073098,
-                             1065207, 1131009, 1074066, 1073013, 1073014}};
+  StringTableFixture texts_{{1073029, 1073063, 1010145, 1074296, 1074360, 1073096, 1073098, 1065207,
+                             1131009, 1074066, 1073013, 1073014}};
 };
 
 TEST_F(QuickBarItemsTest, TheLastItemOfAStackPointsTheBarAtTheNextStack) {
   LoadItems({{8850500, 3}});
-  Stack(3, 3, 8850500, 0);   // used up
-  Stack(3, 12, 8850500, 5);  // another stack
-  slots_.banks[0][8] = {8850500, 3, 3};   // row 1, cell 2: the used cell
-  slots_.banks[0][1] = {8850500, 3, 3};   // another cell showing the same stack
-  slots_.banks[0][2] = {8850500, 3, 7};   // the same item from another slot stays
+  Stack(3, 3, 8850500, 0);               // used up
+  Stack(3, 12, 8850500, 5);              // another stack
+  slots_.banks[0][8] = {8850500, 3, 3};  // row 1, cell 2: the used cell
+  slots_.banks[0][1] = {8850500, 3, 3};  // another cell showing the same stack
+  slots_.banks[0][2] = {8850500, 3, 7};  // the same item from another slot stays
   player_.m_soulForm = 1;
   EXPECT_FALSE(Use(1, 2));
   EXPECT_EQ(slots_.banks[0][8].slot, 12);

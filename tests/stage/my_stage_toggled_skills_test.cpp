@@ -2,6 +2,9 @@
 // form's switches, the toggle bar's clicks and the buff bar's delete button.
 #include <gtest/gtest.h>
 
+#include "field/own_state_stage_port.h"
+#include "gamedata/gate_stage_port.h"
+#include "gui/buff_cancel_port.h"
 #include "gui/gui_minor_controls.h"
 #include "stage_link_fixture.h"
 
@@ -63,10 +66,9 @@ TEST_F(ToggledSkillsTest, SwitchingOffEverythingSendsOneMessagePerSkill) {
   Put(info_->skillTab11, 0, 51101, 1);
   player_.m_airState = 3;  // a toggled skill's stance
   stage_->SwitchOffActiveSkills(1);
-  EXPECT_EQ(Switches(), (std::vector<std::array<uint8_t, 6>>{{0, 2, 2, 0, 0, 0},
-                                                             {2, 1, 2, 3, 0, 0},
-                                                             {2, 4, 2, 4, 0, 0},
-                                                             {11, 0, 2, 5, 0, 0}}));
+  EXPECT_EQ(Switches(),
+            (std::vector<std::array<uint8_t, 6>>{
+                {0, 2, 2, 0, 0, 0}, {2, 1, 2, 3, 0, 0}, {2, 4, 2, 4, 0, 0}, {11, 0, 2, 5, 0, 0}}));
   EXPECT_EQ(info_->skillTab2[5].on, 1);
   EXPECT_EQ(player_.m_airState, 0);
   EXPECT_EQ(player_.GetSkillStep(), 0);
@@ -157,6 +159,25 @@ TEST_F(ToggledSkillsTest, MissingButtonFilesStillArmTheButtonAndMakeNoObject) {
   stage_->ShowBuffDeleteButton(18622, 300, 200);
   EXPECT_EQ(stage_->BuffDeleteArmed, 1);
   EXPECT_EQ(stage_->BuffDeleteButton, nullptr);
+}
+
+TEST_F(ToggledSkillsTest, TheStageAnswersTheSkillListTheBuffBarAndTheItemGates) {
+  InstallStage();  // the link fixture's gui reset took the buff bar's port back out
+  // After the skill list (115) the toggle bar's icons go and the skills that are on come back.
+  CGUIDialog& toggles = Bar(18609, 18610, {900, 901});
+  Put(info_->skillTab2, 0, 21103, 1);
+  GetOwnStateStagePort().AfterMapBuffs();
+  ASSERT_EQ(toggles.controls.GetSize(), 1);
+  EXPECT_EQ(toggles.GetSlot(18610)->content[2], 21103u);
+
+  Bar(18621, 18622, {5000});
+  GetBuffCancelPort().ShowBuffCancelButton(18622, 10, 10);
+  EXPECT_EQ(stage_->BuffDeleteControlId, 18622);
+
+  Put(info_->skillTab2, 3, 21104, 1);
+  GetGateStagePort().SwitchOffActiveSkills(0);
+  EXPECT_EQ(info_->skillTab2[3].on, 0);
+  EXPECT_EQ(Switches(), (std::vector<std::array<uint8_t, 6>>{{2, 3, 2, 3, 0, 0}}));
 }
 
 }  // namespace

@@ -66,9 +66,9 @@ TEST_F(NearestTargetsTest, TheBoxIsStrictOnEverySideAndFollowsTheFacing) {
     uint8_t facing;
     double dx, dy;
     bool inside;
-  } cases[] = {{1, 20, 0, false},    {1, 21, 0, true},      {1, 219, 0, true},
-               {1, 220, 0, false},   {1, 100, 50, false},   {1, 100, -50, false},
-               {1, 100, 49, true},   {255, -20, 0, false},  {255, -21, 0, true},
+  } cases[] = {{1, 20, 0, false},     {1, 21, 0, true},     {1, 219, 0, true},
+               {1, 220, 0, false},    {1, 100, 50, false},  {1, 100, -50, false},
+               {1, 100, 49, true},    {255, -20, 0, false}, {255, -21, 0, true},
                {255, -220, 0, false}, {255, 100, 0, false}, {0, 100, 0, false},
                {2, -100, 0, false}};
   for (const Case& c : cases)
@@ -95,10 +95,10 @@ TEST_F(NearestTargetsTest, OfSevenMonstersTheFirstSixInSlotOrderAreKeptNearestFi
 }
 
 TEST_F(NearestTargetsTest, FilteredMonstersAreNotTargets) {
-  Monster(0, 1, 600, 600).state = 1;             // dead
-  Monster(1, 2, 600, 600).motion = 4;            // an excluded action state
-  Monster(2, 3, 600, 600).alpha = 254.0f;        // fading
-  Monster(3, 4, 600, 600, 1015015);              // never taken by the monster search
+  Monster(0, 1, 600, 600).state = 1;       // dead
+  Monster(1, 2, 600, 600).motion = 4;      // an excluded action state
+  Monster(2, 3, 600, 600).alpha = 254.0f;  // fading
+  Monster(3, 4, 600, 600, 1015015);        // never taken by the monster search
   Monster(4, 5, 600, 600).visible = 0;
   EXPECT_EQ(HitTestNearestMonsters(&caster_, kRange, 0, kLow, kHigh), 0);
   // The camp-bound kinds of the own camp (side byte 0).
