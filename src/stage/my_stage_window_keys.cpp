@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "core/app_globals.h"
+#include "core/screen_size.h"
 #include "device/auto_hunt_port.h"
 #include "device/input_layer.h"
 #include "field/field_state.h"
@@ -138,6 +139,15 @@ void MyStage::ProcessGmToggleKeys() {
 
 bool MyStage::ProcessMapKeys(jObject_MyPlayer&) {
   cInputLayer& in = Input();
+  if ((Level() == 1 || Level() == 2) && !in.IsKeyDown(DIK_LCONTROL) && in.WasKeyPressed(DIK_F10)) {
+    ResolutionIndex = ResolutionIndex >= 4 ? 0 : ResolutionIndex + 1;
+    ApplyResolution();
+    if (CGUIDialog* info = FindDialog(19400)) {
+      const CGUIDialog* chat = FindDialog(20000);
+      info->SetLocation(chat != nullptr ? chat->x : info->x, GetScreenHeight() - 205);
+      info->Refresh();
+    }
+  }
   if ((in.IsActionTriggered(39) || in.WasKeyPressed(DIK_MULTIPLY)) && EditBoxFocused == 0)
     ViewMode = ViewMode == 0 ? 1 : ViewMode == 1 ? 2 : 0;
   return false;

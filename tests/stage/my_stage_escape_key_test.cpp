@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "core/app_globals.h"
 #include "core/screen_size.h"
 #include "gui/gui_button.h"
 #include "platform/input_keys.h"
@@ -43,9 +44,17 @@ class EscapeKeyTest : public StageLinkTest {
   void SetUp() override {
     StageLinkTest::SetUp();
     g_clicks.clear();
+    savedResolution_ = ResolutionIndex;
   }
   void TearDown() override {
     g_clicks.clear();
+    AccountLevel = 0;
+    GetStageState().GmPacketTrace = 0;
+    GetStageState().ChatSaveEnabled = 0;
+    if (ResolutionIndex != savedResolution_) {
+      ResolutionIndex = savedResolution_;
+      ApplyResolution();
+    }
     StageLinkTest::TearDown();
   }
   CGUIDialog& WithButtons(uint32_t id, std::initializer_list<uint32_t> buttons, bool shown = true) {
@@ -55,6 +64,7 @@ class EscapeKeyTest : public StageLinkTest {
     return d;
   }
   GuiDispatchFake dispatch_;
+  int32_t savedResolution_ = 0;
   StringTableFixture texts_{{1065264, 1010002}};
 };
 
@@ -208,6 +218,34 @@ TEST_F(EscapeKeyTest, ClosingThePersonalShopClosesItsStallOrItsSale) {
   int32_t none = 0;
   std::memcpy(&none, sale[0].data() + 12, 4);
   EXPECT_EQ(none, -1);
+}
+
+TEST_F(EscapeKeyTest, GameMasterKeysTraceSaveChatAndStepTheResolution) {
+  StageState& state = GetStageState();
+  CGUIDialog& chat = AddDialog(20000, true);
+  chat.SetLocation(40, 10);
+  CGUIDialog& info = AddDialog(19400, true);
+  info.SetLocation(5, 5);
+  Press({DIK_F12});
+  Press({DIK_PAUSE});
+  Press({DIK_F10});
+  EXPECT_EQ(state.GmPacketTrace, 0) << "players have none of the keys";
+  EXPECT_EQ(state.ChatSaveEnabled, 0);
+  EXPECT_EQ(ResolutionIndex, savedResolution_);
+
+  AccountLevel = 1;
+  ResolutionIndex = 4;
+  Press({DIK_F12});
+  EXPECT_EQ(state.GmPacketTrace, 1);
+  Press({DIK_PAUSE});
+  EXPECT_EQ(state.ChatSaveEnabled, 1);
+  ASSERT_GT(MainNoticeLines.count, 0);
+  EXPECT_EQ(std::u16string(MainNoticeLines.texts[MainNoticeLines.count - 1]),
+            u"[GM]채팅 세이브 활성화");
+  Press({DIK_F10});
+  EXPECT_EQ(ResolutionIndex, 0) << "the step wraps above the last size";
+  EXPECT_EQ(info.x, 40);
+  EXPECT_EQ(info.y, GetScreenHeight() - 205);
 }
 
 }  // namespace
