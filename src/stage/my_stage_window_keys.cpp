@@ -21,6 +21,7 @@
 #include "gui/system_message.h"
 #include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
+#include "objects/event_map_port.h"
 #include "objects/my_player_object.h"
 #include "platform/input_keys.h"
 #include "stage/gui_dispatch_port.h"
@@ -177,6 +178,17 @@ bool MyStage::ProcessEmoticonKeys() {
   }
   if (in.WasKeyPressed(DIK_COMMA) && (Level() == 1 || Level() == 2) && ChatInputActive == 0)
     GmMarkerToggle = GmMarkerToggle ? 0 : 1;
+  if (in.IsActionTriggered(44)) {
+    if (GetAutoHuntPort().AutoHuntRunning()) return true;
+    if (GetStageState().CurrentTheme == 106) {
+      MainNoticeLines.AddLine(StringText(1065264), 255, 0, 0, 1600);
+    } else if (GetEventMapPort().IsGtEventMap()) {
+      return true;
+    } else {
+      // The box brings its own name field, emptied and focused.
+      ShowSystemMessage(StringText(1043034), 37620, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
+    }
+  }
   return false;
 }
 

@@ -7,9 +7,11 @@
 #include "core/app_globals.h"
 #include "core/screen_size.h"
 #include "gui/gui_button.h"
+#include "gui/system_message.h"
 #include "platform/input_keys.h"
 #include "stage/gui_dispatch_port.h"
 #include "stage_link_fixture.h"
+#include "support/event_map_port_fake.h"
 #include "support/field_dispatch_port_fake.h"
 
 namespace vaelmoor::test {
@@ -65,7 +67,7 @@ class EscapeKeyTest : public StageLinkTest {
   }
   GuiDispatchFake dispatch_;
   int32_t savedResolution_ = 0;
-  StringTableFixture texts_{{1065264, 1010002}};
+  StringTableFixture texts_{{1065264, 1010002, 1043034}};
 };
 
 TEST_F(EscapeKeyTest, WithNothingOpenEscShowsTheMenuAboveTheMiddleAndASecondHidesIt) {
@@ -246,6 +248,28 @@ TEST_F(EscapeKeyTest, GameMasterKeysTraceSaveChatAndStepTheResolution) {
   EXPECT_EQ(ResolutionIndex, 0) << "the step wraps above the last size";
   EXPECT_EQ(info.x, 40);
   EXPECT_EQ(info.y, GetScreenHeight() - 205);
+}
+
+TEST_F(EscapeKeyTest, TheApostropheAsksForANameButNotOnTheEventMap) {
+  ClearRecentSystemMessages();
+  Press({DIK_APOSTROPHE});
+  const auto boxes = RecentSystemMessages();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].kind, 37620);
+  EXPECT_EQ(boxes[0].text, u"T1043034");
+
+  ClearRecentSystemMessages();
+  GetStageState().CurrentTheme = 106;
+  Press({DIK_APOSTROPHE});
+  EXPECT_TRUE(RecentSystemMessages().empty());
+  EXPECT_EQ(Notices(), (std::vector<int32_t>{1065264}));
+
+  // The battle event map takes the key without a box.
+  EventMapPortFake events;
+  events.gt_event = true;
+  GetStageState().CurrentTheme = 1;
+  Press({DIK_APOSTROPHE});
+  EXPECT_TRUE(RecentSystemMessages().empty());
 }
 
 }  // namespace
