@@ -249,6 +249,7 @@ bool MyStage::ProcessWindowHotKeys(jObject_MyPlayer&) {
   if (triggered(61)) return ClickDialogButton(kInfoWindow, 29111), false;
   if (triggered(2) && GetStageState().CurrentTheme != 0) {
     if (GetAutoHuntPort().AutoHuntRunning()) return true;
+    if (GetStageState().CurrentTheme == 1941 || GetEventMapPort().IsGtEventMap()) return true;
     if (CGUIDialog* minimap = FindDialog(28000)) {
       const bool show = minimap->visible == 0;
       minimap->SetVisible(show ? 1 : 0);

@@ -189,6 +189,15 @@ TEST_F(EscapeKeyTest, TheMinimapKeyTogglesItAndTheQuestTimeFollows) {
   Press({DIK_M});
   EXPECT_EQ(minimap.visible, 0);
   EXPECT_EQ(quest.y, 30);
+  // Theme 1941 and the battle event maps keep the minimap as it is.
+  GetStageState().CurrentTheme = 1941;
+  Press({DIK_M});
+  EXPECT_EQ(minimap.visible, 0);
+  EventMapPortFake events;
+  events.gt_event = true;
+  GetStageState().CurrentTheme = 1;
+  Press({DIK_M});
+  EXPECT_EQ(minimap.visible, 0);
 }
 
 TEST_F(EscapeKeyTest, EscWhileDownTogglesTheDeathWindow) {
