@@ -254,6 +254,16 @@ bool MyStage::ProcessWindowHotKeys(jObject_MyPlayer&) {
       const bool show = minimap->visible == 0;
       minimap->SetVisible(show ? 1 : 0);
       CGUIDialog::ClearFocus();
+      if (show) {
+        GrowableArray<CGUIDialog*>& list = GUIManager.dialogList;
+        for (int32_t i = 0; i < list.GetSize(); ++i) {
+          if (list.GetAt(i) != minimap) continue;
+          list.Remove(i);
+          list.Add(minimap);  // one entry was just taken out
+          break;
+        }
+        minimap->Refresh();
+      }
       if (CGUIDialog* quest = FindDialog(16011); quest != nullptr && quest->visible != 0)
         quest->SetLocation(minimap->x + minimap->width - quest->width,
                            show ? minimap->y + minimap->height : minimap->y);
@@ -269,7 +279,8 @@ bool MyStage::ProcessWindowHotKeys(jObject_MyPlayer&) {
     StageState& state = GetStageState();
     state.GmViewMode = (state.GmViewMode + 1) % 4;
     if (state.GmViewMode == 2 && state.SystemCursorShown != 0) state.SystemCursorShown = 0;
-    if (state.GmViewMode == 0 && state.SystemCursorShown == 0) state.SystemCursorShown = 1;
+    if ((state.GmViewMode == 3 || state.GmViewMode == 0) && state.SystemCursorShown == 0)
+      state.SystemCursorShown = 1;
     return false;
   }
   if (in.WasKeyPressed(DIK_T) && Shown(24000))

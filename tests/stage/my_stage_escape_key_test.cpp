@@ -47,12 +47,15 @@ class EscapeKeyTest : public StageLinkTest {
     StageLinkTest::SetUp();
     g_clicks.clear();
     savedResolution_ = ResolutionIndex;
+    savedCursor_ = GetStageState().SystemCursorShown;
   }
   void TearDown() override {
     g_clicks.clear();
     AccountLevel = 0;
     GetStageState().GmPacketTrace = 0;
     GetStageState().ChatSaveEnabled = 0;
+    GetStageState().GmViewMode = 0;
+    GetStageState().SystemCursorShown = savedCursor_;
     if (ResolutionIndex != savedResolution_) {
       ResolutionIndex = savedResolution_;
       ApplyResolution();
@@ -67,6 +70,7 @@ class EscapeKeyTest : public StageLinkTest {
   }
   GuiDispatchFake dispatch_;
   int32_t savedResolution_ = 0;
+  uint8_t savedCursor_ = 0;
   StringTableFixture texts_{{1065264, 1010002, 1043034}};
 };
 
@@ -184,6 +188,7 @@ TEST_F(EscapeKeyTest, TheMinimapKeyTogglesItAndTheQuestTimeFollows) {
   CGUIDialog& quest = AddDialog(16011, true, 80, 40);
   Press({DIK_M});
   EXPECT_EQ(minimap.visible, 1);
+  EXPECT_EQ(GUIManager.TopDialog(), &minimap) << "a shown minimap goes on top";
   EXPECT_EQ(quest.x, 700 + 200 - 80);
   EXPECT_EQ(quest.y, 30 + 150);
   Press({DIK_M});
@@ -257,6 +262,15 @@ TEST_F(EscapeKeyTest, GameMasterKeysTraceSaveChatAndStepTheResolution) {
   EXPECT_EQ(ResolutionIndex, 0) << "the step wraps above the last size";
   EXPECT_EQ(info.x, 40);
   EXPECT_EQ(info.y, GetScreenHeight() - 205);
+
+  // L steps the view mode; the system cursor hides in mode 2 and comes back after it.
+  state.SystemCursorShown = 1;
+  std::vector<std::pair<int32_t, int32_t>> steps;
+  for (int i = 0; i < 4; ++i) {
+    Press({DIK_L});
+    steps.emplace_back(state.GmViewMode, state.SystemCursorShown);
+  }
+  EXPECT_EQ(steps, (std::vector<std::pair<int32_t, int32_t>>{{1, 1}, {2, 0}, {3, 1}, {0, 1}}));
 }
 
 TEST_F(EscapeKeyTest, TheApostropheAsksForANameButNotOnTheEventMap) {
