@@ -11,6 +11,7 @@
 #include "device/input_layer.h"
 #include "field/field_state.h"
 #include "field/udp_client.h"
+#include "gui/card_album_port.h"
 #include "gui/gui_button.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_dialog.h"
@@ -209,6 +210,7 @@ bool MyStage::ProcessWindowHotKeys(jObject_MyPlayer&) {
     if (in.WasKeyPressed(DIK_SUBTRACT)) ClickDialogButton(28000, 28002);
     if (in.WasKeyPressed(DIK_ADD)) ClickDialogButton(28000, 28001);
   }
+  if (GetCardAlbumPort().CardAlbumShown()) return true;
   if (triggered(56) && Shown(18400)) return ClickDialogButton(18400, 18401), false;
   if (triggered(0)) {
     ClickDialogButton(kInfoWindow, 29101);

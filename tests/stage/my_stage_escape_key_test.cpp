@@ -11,6 +11,7 @@
 #include "platform/input_keys.h"
 #include "stage/gui_dispatch_port.h"
 #include "stage_link_fixture.h"
+#include "support/card_album_port_fake.h"
 #include "support/event_map_port_fake.h"
 #include "support/field_dispatch_port_fake.h"
 
@@ -175,6 +176,16 @@ TEST_F(EscapeKeyTest, WindowKeysClickTheInfoWindowsButtons) {
   g_clicks.clear();
   Press({DIK_H});
   EXPECT_TRUE(g_clicks.empty());
+  // The shown seance album keeps them too.
+  {
+    CardAlbumPortFake album;
+    album.shown = true;
+    Press({DIK_S});
+    EXPECT_TRUE(g_clicks.empty());
+  }
+  Press({DIK_S});
+  EXPECT_EQ(g_clicks, (std::vector<uint32_t>{29101}));
+  g_clicks.clear();
   // Typing keeps the window keys.
   stage_->ChatInputActive = 1;
   Press({DIK_S});
