@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <utility>
 
 #include "core/app_globals.h"
 #include "core/screen_size.h"
@@ -29,6 +30,7 @@
 #include "stage/my_stage.h"
 #include "stage/stage_state.h"
 #include "tables/string_tbl.h"
+#include "world/scene_event_state_port.h"
 
 namespace vaelmoor {
 namespace {
@@ -141,6 +143,20 @@ void MyStage::ProcessGmToggleKeys() {
 
 bool MyStage::ProcessMapKeys(jObject_MyPlayer&) {
   cInputLayer& in = Input();
+  SceneEventStatePort& events = GetSceneEventStatePort();
+  if (events.IsWhisperOfMonsterMap() || events.IsWhisperOfMonsterBattleMap()) {
+    // The event's own keys only: menus, windows and fighting keys are taken here.
+    bool swallowed = in.WasKeyPressed(DIK_ESCAPE) || in.WasKeyPressed(DIK_RETURN);
+    for (int action : {0, 1, 3, 4, 5, 6, 8, 12, 13})
+      swallowed = swallowed || in.IsActionTriggered(action);
+    for (auto [low, high] : {std::pair{39, 41}, std::pair{43, 50}, std::pair{56, 65}})
+      for (int action = low; action <= high; ++action)
+        swallowed = swallowed || in.IsActionTriggered(action);
+    if (swallowed) {
+      GuiMouseCaptured = 0;
+      return true;
+    }
+  }
   if ((Level() == 1 || Level() == 2) && !in.IsKeyDown(DIK_LCONTROL) && in.WasKeyPressed(DIK_F10)) {
     ResolutionIndex = ResolutionIndex >= 4 ? 0 : ResolutionIndex + 1;
     ApplyResolution();

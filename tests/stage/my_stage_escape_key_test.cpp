@@ -14,6 +14,7 @@
 #include "support/card_album_port_fake.h"
 #include "support/event_map_port_fake.h"
 #include "support/field_dispatch_port_fake.h"
+#include "support/scene_event_state_port_fake.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -304,6 +305,29 @@ TEST_F(EscapeKeyTest, TheApostropheAsksForANameButNotOnTheEventMap) {
   GetStageState().CurrentTheme = 1;
   Press({DIK_APOSTROPHE});
   EXPECT_TRUE(RecentSystemMessages().empty());
+}
+
+TEST_F(EscapeKeyTest, WhisperOfMonsterMapsTakeTheMenuAndWindowKeys) {
+  CGUIDialog& menu = AddDialog(17000);
+  CGUIDialog& info = WithButtons(29100, {29101});
+  {
+    SceneEventStatePortFake events;
+    for (bool battle : {false, true}) {
+      events.whisperMap = !battle;
+      events.whisperBattleMap = battle;
+      GuiMouseCaptured = 1;
+      Press({DIK_ESCAPE});
+      EXPECT_EQ(info.visible, 1);
+      EXPECT_EQ(menu.visible, 0);
+      EXPECT_EQ(GuiMouseCaptured, 0) << "the captured control is let go";
+      Press({DIK_S});
+      EXPECT_TRUE(g_clicks.empty());
+    }
+  }
+  Press({DIK_S});
+  EXPECT_EQ(g_clicks, (std::vector<uint32_t>{29101}));
+  Press({DIK_ESCAPE});
+  EXPECT_EQ(info.visible, 0) << "elsewhere Esc closes the top window";
 }
 
 }  // namespace
