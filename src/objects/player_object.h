@@ -595,6 +595,11 @@ class jObject_Player : public jObject, public CVaelmoor_Musa {
   uint8_t m_pvpProtected = 0;
   uint8_t m_hitLock = 0;
   std::array<uint8_t, 2> m_battleBytes{};
+  // What the nearest-target tests read besides: the camp mark (255 none), the guild-war id the
+  // war list compares and the byte that keeps the player out of guild-war fights.
+  uint8_t m_campMark = 255;
+  int32_t m_warId = -1;
+  uint8_t m_guildWarExempt = 0;
   // The pet-out byte, the three action-lock bytes and the mode code the grab rules read.
   uint8_t m_petOut = 0;
   std::array<uint8_t, 3> m_actionLocks{};

@@ -574,6 +574,86 @@ class MyStage final : public CMyChapter, private Thread, private WebComponentLis
   // The on-screen hunt counter "%d / %d" (count, goal) of one monster type's kills.
   HuntCounterRecord HuntCounter;
 
+  // ---- Esc, the window keys, toggled skills and the nearest-target tests ----
+  // The Esc steps of the key pass: the cash shop's branch, the events' questions and the main
+  // step; each true when the pass ends here.
+  bool ProcessCashShopEscape(jObject_MyPlayer& player);
+  bool ProcessEscapeQuestions();
+  bool ProcessEscapeKey(jObject_MyPlayer& player);
+  // The window and toggle keys at their steps of the key pass (faction zone, chat size, the down
+  // state, the game-master toggles, the map keys, emoticons, the window hot keys and the late
+  // keys); the bool ones are true when the pass ends here.
+  bool ProcessFactionZoneKeys();
+  bool ProcessChatSizeKeys();
+  bool ProcessDownStateKeys(jObject_MyPlayer& player);
+  void ProcessGmToggleKeys();
+  bool ProcessMapKeys(jObject_MyPlayer& player);
+  bool ProcessEmoticonKeys();
+  bool ProcessWindowHotKeys(jObject_MyPlayer& player);
+  void ProcessLateKeys();
+  // Clicks button `buttonId` of dialog `dialogId` as a mouse click would; false without either.
+  bool ClickDialogButton(uint32_t dialogId, uint32_t buttonId);
+  // Toggled skills: switched off before actions that do not allow them (`all` 0 stops after
+  // the first), put in line with the soul form, flipped from the toggle bar or by skill id.
+  void SwitchOffActiveSkills(int32_t all);
+  void ApplySoulFormSkills(int32_t value);
+  void ToggleSkillFromBar(int32_t controlId);
+  void ToggleSkillById(int32_t skillId);
+  // The buff bar's delete button beside the pointer for a right press on icon `controlId`.
+  void ShowBuffDeleteButton(int32_t controlId, int32_t x, int32_t y);
+  // Up to six other players (kind 1), or monsters then players (kind 4, monsters + 10000), in
+  // the box ahead of the caster, nearest first; 1 when one was found.
+  uint8_t HitTestNearestPlayers(jObject_MyPlayer* caster, int32_t range, int32_t unused,
+                                int32_t yLow, int32_t yHigh);
+  uint8_t HitTestNearestTargets(jObject_MyPlayer* caster, int32_t range, int32_t unused,
+                                int32_t yLow, int32_t yHigh);
+  // The NPC text of a key pair, the escape wait, the follow window and the web window's reset.
+  void FindRecordByPair(int32_t key1, int32_t key2, int32_t kind);
+  void BeginEscapeWait();
+  void ToggleFollowWindow();
+  void ResetPendingWindows();
+
+  // The interface mode (-1 the full interface, 0..3 reduced), the guard that skips the main Esc
+  // step, the view mode of the keypad key, the emoticon wait (update steps), the marker and
+  // chat-size toggles.
+  int8_t InterfaceMode = -1;
+  uint8_t EscGuard = 0;
+  int32_t ViewMode = 0;
+  int32_t EmoticonCooldown = 0;
+  uint8_t GmMarkerToggle = 0;
+  uint8_t ChatSizeShown = 0;
+  uint8_t ChatSizeEdit = 0;
+  // The event window's tutorial byte and the options-changed byte Esc's closing re-applies.
+  uint8_t TutorialWindowOpen = 0;
+  uint8_t OptionsChanged = 0;
+  // The skill window's, character window's and store's open flags Esc clears.
+  uint8_t SkillWindowOpen = 0;
+  uint8_t CharacterWindowOpen = 0;
+  uint8_t StoreWindowOpen = 0;
+  // The quick bar's item answers: the follow window's slot and the slots kept for boxes 37778,
+  // 70573 and 70656 (70658 shares 70573's).
+  uint8_t FollowSlot = 0;
+  int8_t Box37778Slot = 0;
+  uint8_t Box70573Slot = 0;
+  uint8_t Box70656Slot = 0;
+  // Other players may be hit (the duel and the battle match set it).
+  uint8_t PlayersHittable = 0;
+  // The toggled skills: the next toggle comes from a click on the selected skill's icon; the
+  // slot control set its click; the buff icon under the delete button (0 none) and the button
+  // shown; its sprite, motion set and object.
+  uint8_t ToggleFromClick = 0;
+  uint8_t SlotClickPending = 0;
+  int32_t BuffDeleteControlId = 0;
+  uint8_t BuffDeleteArmed = 0;
+  std::unique_ptr<jSprite> BuffDeleteSprite;
+  std::unique_ptr<jMotionSet> BuffDeleteMotions;
+  std::unique_ptr<jObject> BuffDeleteButton;
+  // Own-state values their owner does not carry yet: the soul form as the soul-form change
+  // copied it, the basic skill's on-flag mirror and the toggle bar icons' alphas (18611..18616).
+  uint8_t OwnSoulFormActive = 0;
+  uint8_t OwnBasicSkillOn = 0;
+  std::array<int32_t, 6> OwnToggleBarAlpha{255, 255, 255, 255, 255, 255};
+
  private:
   uint32_t Run() override;
   void OnWebWindowEvent(uint32_t event, uint32_t window) override;

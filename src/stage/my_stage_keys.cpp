@@ -30,6 +30,16 @@ bool Shown(uint32_t id) {
   return dialog != nullptr && dialog->visible != 0;
 }
 
+// Keys the open cash shop lets through to the stage: walking, chat, attack and the buff bars.
+bool IsCashShopPassKey(const cInputLayer& input) {
+  if (input.IsKeyDown(DIK_LEFT) || input.IsKeyDown(DIK_RIGHT) || input.IsKeyDown(DIK_UP) ||
+      input.IsKeyDown(DIK_DOWN))
+    return true;
+  for (int action : {43, 9, 66})
+    if (input.IsActionTriggered(action)) return true;
+  return input.WasKeyPressed(DIK_RETURN);
+}
+
 }  // namespace
 
 void MyStage::ProcessChatKeys(jObject_MyPlayer& player) {
@@ -76,6 +86,18 @@ void MyStage::ProcessStageKeys(jObject_MyPlayer* player) {
   if (IsEditorAccount() && !input->WasKeyPressed(DIK_ESCAPE) && EditBoxFocused != 0 &&
       GUIFocusControl != nullptr && GUIFocusControl->id == kChatEditBox)
     return;
+  if (ProcessFactionZoneKeys() || ProcessChatSizeKeys() || ProcessDownStateKeys(*player)) return;
+  ProcessGmToggleKeys();
+  if (CashShopOpen != 0 && !IsCashShopPassKey(*input)) {
+    ProcessCashShopEscape(*player);
+    return;
+  }
+  if (ProcessMapKeys(*player)) return;
+  if (ProcessEscapeQuestions() || ProcessEscapeKey(*player)) return;
+  if (GetStageState().CurrentTheme != 0) {
+    if (ProcessEmoticonKeys()) return;
+    if (ProcessWindowHotKeys(*player)) return;
+  }
   ProcessChatKeys(*player);
   // Typed text keeps the keys: no movement, quick slot or attack while the chat box or any
   // edit box has the focus (a box that lost it stays the focus control until another takes
@@ -87,6 +109,7 @@ void MyStage::ProcessStageKeys(jObject_MyPlayer* player) {
   if (ProcessActionKeys(*player)) return;
   if (ProcessSpaceKey(*player)) return;
   ProcessMovementKeys(*player);
+  ProcessLateKeys();
 }
 
 }  // namespace vaelmoor

@@ -206,12 +206,6 @@ void MyStage::PracticeKeys(jObject_MyPlayer& player) {
   }
 }
 
-bool MyStage::ApplyQuickBarItemRules(int32_t, int32_t, int32_t, int32_t, int32_t) {
-  // The quick-bar item rules (their acceptance, the item kinds' rules and the refill) come with
-  // the bar's item handling; until then an item cell uses nothing and the pass goes on.
-  return false;
-}
-
 bool MyStage::UseQuickUseItem(jObject_MyPlayer& player, int32_t itemId, uint16_t slot) {
   if (GetAutoHuntPort().AutoHuntRunning()) {
     ShowSystemMessage(StringText(111106), 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);

@@ -8,6 +8,22 @@
 
 namespace vaelmoor {
 
+// One member row of the party list: the member's character id, the item its shortcut uses
+// (pocket and slot; -1 none) and how often the member may use it.
+struct PartyRow {
+  int32_t CharacterId = -1;
+  int32_t ItemPocket = -1;
+  int32_t ShortcutSlot = -1;
+  int32_t UseCount = 0;
+};
+
+// An item use that waits for its window's answer: the item, its pocket and slot.
+struct PendingItemUse {
+  int32_t ItemId = 0;
+  uint16_t Pocket = 0;
+  uint16_t Slot = 0;
+};
+
 // The stage's process-wide values. Main thread.
 struct StageState {
   // The map the player is on, and the map of the last map change order or respawn.
@@ -46,6 +62,8 @@ struct StageState {
   int32_t GuildWarPhase = 0;
   int16_t GuildWarGuildA = 0;
   int16_t GuildWarGuildB = 0;
+  // The war id other players' war id is compared with while the guild war attacks by list.
+  int32_t GuildWarListId = 0;
   // A portal's map move went out (the field dispatcher clears it); the target a theme-0
   // departure keeps for the fade-out.
   uint8_t PortalMoveSent = 0;
@@ -79,6 +97,36 @@ struct StageState {
   int32_t InstancePulseDirection = 1;
   int32_t TintPulseValue = 160;
   int32_t TintPulseDirection = -1;
+
+  // ---- quick-bar items, Esc and the window keys ----
+  // The item-use wait of the items used at the player's position (update steps; the stage
+  // update counts it down) and the shout refusal while the monster king's notice runs.
+  uint32_t ItemUseCooldown = 0;
+  int32_t MobKingNoticeFrames = 0;
+  // The player is in a party; its five member rows.
+  uint8_t PartyActive = 0;
+  std::array<PartyRow, 5> PartyRows{};
+  // What the boxes and windows the quick bar opens answer for: the expired item's place, the
+  // pending use (item, pocket, slot), the shout item, the slot of box 70567, the pending item of
+  // boxes 70573 and 70658 and the pending item reference of box 70656.
+  int32_t ExpiredBoxPocket = 0;
+  int32_t ExpiredBoxSlot = 0;
+  PendingItemUse PendingUseItem;
+  int32_t ShoutItemId = 0;
+  int32_t Box70567Slot = 0;
+  int32_t PendingItemId = 0;
+  int32_t PendingItemSlot = 0;
+  int32_t PendingItemRef = -1;
+  std::array<uint8_t, 2> PendingItemRefBytes{255, 255};
+  // Set by field message 694 (its flag byte) and the state word of message 980.
+  uint8_t Msg694Flag = 0;
+  int32_t Msg980State = 0;
+  // The emoticon ids of shortcuts 1..7 and the interface's display flags the window keys flip.
+  std::array<int32_t, 7> EmoticonShortcuts{};
+  uint8_t GmPacketTrace = 0;
+  uint8_t ChatSaveEnabled = 0;
+  uint8_t GmDebugView = 0;
+  uint8_t SystemCursorShown = 1;
 };
 
 StageState& GetStageState();

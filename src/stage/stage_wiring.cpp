@@ -11,8 +11,14 @@
 #include "field/map_objects_port.h"
 #include "field/own_state_stage_port.h"
 #include "field/stage_messages_port.h"
+#include "gamedata/gate_stage_port.h"
+#include "gui/buff_cancel_port.h"
 #include "gui/edit_box_key_port.h"
+#include "gui/gui_codes.h"
+#include "gui/gui_control.h"
+#include "gui/gui_dialog.h"
 #include "gui/gui_ime_edit_box.h"
+#include "gui/gui_manager.h"
 #include "net/messenger_stage_port.h"
 #include "net/stage_port.h"
 #include "objects/event_costume_port.h"
@@ -57,7 +63,9 @@ class StageFieldAdapter final : public FieldStagePort {
                ? g_pMyStage->LocalPlayer->GetStatusValue()
                : 0;
   }
-  void FindRecordByPair(int16_t, int32_t, int32_t) override {}
+  void FindRecordByPair(int16_t key, int32_t a, int32_t b) override {
+    if (g_pMyStage != nullptr) g_pMyStage->FindRecordByPair(key, a, b);
+  }
   void HidePlayer(int32_t index) override {
     if (g_pProject == nullptr) return;
     for (jObject_Player& player : g_pProject->players)
@@ -377,7 +385,17 @@ class StageOwnState final : public OwnStateStagePort {
     if (g_pMyStage != nullptr) g_pMyStage->RemoveBuffIcon(static_cast<int32_t>(id));
   }
   void OnTorchLight(const uint8_t*) override {}
-  void AfterMapBuffs() override {}
+  // The toggle bar's icons go, then the toggled skills follow the soul form again.
+  void AfterMapBuffs() override {
+    if (g_pMyStage == nullptr) return;
+    if (CGUIDialog* bar = FindDialog(18609)) {
+      for (int32_t p = bar->controls.GetSize() - 1; p >= 0; --p) {
+        const CGUIControl* icon = bar->controls.GetAt(p);
+        if (icon != nullptr && icon->type == kGuiSlot) bar->RemoveControl(icon->id);
+      }
+    }
+    g_pMyStage->ApplySoulFormSkills(0);
+  }
   void UpdateQuestTracker() override {}
   void SetPlayerDisplayValue(int32_t, int32_t) override {}
   void LoadOptions() override {}
@@ -427,6 +445,24 @@ class StageShadowAdapter final : public ShadowStagePort {
   }
 };
 
+// The buff bar's right press puts up the stage's delete button.
+class StageBuffCancel final : public BuffCancelPort {
+ public:
+  void ShowBuffCancelButton(uint32_t controlId, int32_t x, int32_t y) override {
+    if (g_pMyStage != nullptr)
+      g_pMyStage->ShowBuffDeleteButton(static_cast<int32_t>(controlId), x, y);
+  }
+};
+
+// The item gates switch the toggled skills off through the stage; their other questions have
+// no stage side yet and answer as the null port does.
+class StageGateSkills final : public NullGateStagePort {
+ public:
+  void SwitchOffActiveSkills(int32_t all) override {
+    if (g_pMyStage != nullptr) g_pMyStage->SwitchOffActiveSkills(all);
+  }
+};
+
 }  // namespace
 
 void InstallStage() {
@@ -471,6 +507,11 @@ void InstallStage() {
   SetBuffBarPort(&buff_bar);
   static StageShadowAdapter shadows;
   SetShadowStagePort(&shadows);
+  // Toggled skills and the buff bar's delete button.
+  static StageBuffCancel buff_cancel;
+  static StageGateSkills gate_skills;
+  SetBuffCancelPort(&buff_cancel);
+  SetGateStagePort(&gate_skills);
 }
 
 }  // namespace vaelmoor

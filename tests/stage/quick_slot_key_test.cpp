@@ -70,6 +70,7 @@ class QuickSlotStageTest : public StageTest {
  protected:
   void SetUp() override {
     StageTest::SetUp();
+    SetGateStagePort(&gate_);  // over the stage's own, which InstallStage put in
     ResetGuiState();
     HeadlessInput::Reset();
     std::filesystem::create_directories("Data");  // the default key map: Z is action 14

@@ -22,6 +22,8 @@
 #include "field/own_state_stage_port.h"
 #include "field/stage_messages_port.h"
 #include "field/udp_client.h"
+#include "gamedata/gate_stage_port.h"
+#include "gui/buff_cancel_port.h"
 #include "gui/edit_box_key_port.h"
 #include "gui/system_message.h"
 #include "net/messenger_stage_port.h"
@@ -177,6 +179,8 @@ class StageTest : public ScratchDirTest {
     SetStageMessagesPort(nullptr);
     SetMapObjectsPort(nullptr);
     SetOwnStateStagePort(nullptr);
+    SetBuffCancelPort(nullptr);
+    SetGateStagePort(nullptr);
     ReleaseWorldScene();
     ReleaseEffectResources();
     ResetResourcesState();

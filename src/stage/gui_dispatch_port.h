@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+
+namespace vaelmoor {
+
+// The handlers of the in-game dialogs' event dispatch that Esc and the window keys call
+// directly (the ui folder implements them). Main thread.
+class GuiDispatchPort {
+ public:
+  virtual ~GuiDispatchPort() = default;
+  // The chat list shows the lines of the tabs the filter names.
+  virtual void ApplyChatTabFilter(int32_t tab, int32_t filter, int32_t mode) = 0;
+  // The options dialog's controls are applied and the option flags sent.
+  virtual void ApplyOptionControls() = 0;
+  virtual void SendOptionFlags() = 0;
+  // The event window's panels are reset before one is filled.
+  virtual void FillItemListControls() = 0;
+  // The inventory's controls follow its bag radio buttons.
+  virtual void UpdateInventoryControls() = 0;
+  virtual void CloseHellDungeonDialog() = 0;
+  // The key configuration window opens; its pending edit is sorted into its group.
+  virtual void OpenKeyConfigDialog() = 0;
+  virtual void SortKeyConfigGroup(bool actionGroup, int32_t groupIndex) = 0;
+};
+
+// No dispatch yet: nothing is applied, sent, filled or opened.
+class NullGuiDispatchPort final : public GuiDispatchPort {
+ public:
+  void ApplyChatTabFilter(int32_t, int32_t, int32_t) override {}
+  void ApplyOptionControls() override {}
+  void SendOptionFlags() override {}
+  void FillItemListControls() override {}
+  void UpdateInventoryControls() override {}
+  void CloseHellDungeonDialog() override {}
+  void OpenKeyConfigDialog() override {}
+  void SortKeyConfigGroup(bool, int32_t) override {}
+};
+
+// Not owned; null restores the null port.
+void SetGuiDispatchPort(GuiDispatchPort* port);
+GuiDispatchPort& GetGuiDispatchPort();
+
+}  // namespace vaelmoor

@@ -1,0 +1,414 @@
+// Esc, the stage's back key: the cash shop's branch, the events' questions and the main step,
+// which closes the topmost window or shows and hides the game menu.
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <initializer_list>
+
+#include "core/screen_size.h"
+#include "device/auto_hunt_port.h"
+#include "device/input_layer.h"
+#include "field/field_server.h"
+#include "gui/gui_button.h"
+#include "gui/gui_codes.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_ime_edit_box.h"
+#include "gui/gui_list_box_mcol.h"
+#include "gui/gui_list_control.h"
+#include "gui/gui_manager.h"
+#include "gui/gui_minor_controls.h"
+#include "gui/gui_static.h"
+#include "gui/notice_lines.h"
+#include "gui/system_message.h"
+#include "net/field_msg_header.h"
+#include "objects/my_player_object.h"
+#include "platform/input_keys.h"
+#include "stage/gui_dispatch_port.h"
+#include "stage/my_stage.h"
+#include "stage/quick_bar_port.h"
+#include "stage/stage_state.h"
+#include "state/my_info_state.h"
+#include "tables/string_tbl.h"
+
+namespace vaelmoor {
+namespace {
+
+constexpr uint32_t kMessageBox = 31000;
+constexpr uint32_t kInfoWindow = 29100;
+
+bool EscPressed() {
+  const cInputLayer* input = cInputLayer::Instance();
+  return input != nullptr && input->WasKeyPressed(DIK_ESCAPE);
+}
+
+bool OneOf(uint32_t v, std::initializer_list<uint32_t> list) {
+  return std::find(list.begin(), list.end(), v) != list.end();
+}
+
+void Ask(int32_t kind, int32_t text) {
+  ShowSystemMessage(StringText(text), kind, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
+}
+
+void ReleaseCapture() {
+  GuiMouseCaptured = 0;
+}
+
+void CloseMessageBox() {
+  CGUIDialog::ClearFocus();
+  SystemMessageDialog.SetVisible(0);
+  SystemMessageDialog.RemoveNonFixedControls();
+}
+
+void Unselect(CGUIDialog& dialog, uint32_t listId) {
+  if (CGUIListBoxMCol* list = dialog.GetListBoxMCol(listId)) list->selected = -1;
+}
+
+void EmptyEditBox(CGUIDialog& dialog, uint32_t id) {
+  if (CGUIIMEEditBox* box = dialog.GetIMEEditBox(id)) box->buffer.Clear();
+}
+
+void EmptyStatic(CGUIDialog& dialog, uint32_t id) {
+  if (CGUIStatic* text = dialog.GetStatic(id)) text->SetTextNoResize(nullptr);
+}
+
+void EmptySlot(CGUIDialog& dialog, uint32_t id) {
+  if (CGUISlot* slot = dialog.GetSlot(id)) {
+    slot->content[0] = 0xFFFFFFFFu;
+    slot->content[1] = 0xFFFFFFFFu;
+    slot->content[2] = 0xFFFFFFFFu;
+  }
+}
+
+// Dialogs Esc never closes, then the ones it passes over once they are known visible.
+bool KeptOpen(uint32_t id) {
+  return OneOf(id, {29000, 29050, 29051, 29052, 29053, 18000, 19400, 70820, 28000, 18400,
+                    19200, 16011, 49082, 18020, 17047, 18609, 18621, 18669, 30083, 30114});
+}
+bool PassedOver(uint32_t id) {
+  return OneOf(id, {37000, 25000, 38000, 50400, 100001, 100101, 16053, 16060, 70667, 70673});
+}
+
+// Lists unselected by closing their dialog: (dialog, offset of the list's id).
+struct UnselectRule {
+  uint32_t dialog;
+  uint32_t offset;
+};
+constexpr UnselectRule kUnselectRules[] = {
+    {70378, 4}, {70344, 4}, {70366, 4}, {70373, 1}, {70415, 1}, {70420, 1},
+    {70940, 1}, {70425, 1}, {71663, 1}, {71063, 1}, {70919, 1}, {71076, 1},
+    {71091, 1}, {71604, 0}, {71623, 0}, {71637, 4}, {71670, 4}};
+
+enum class PreClose { kClose, kEndPass, kClosedWithoutHiding };
+
+// What closing a dialog with Esc does first; some dialogs end the pass instead.
+PreClose PreCloseAction(MyStage& stage, CGUIDialog& d) {
+  GuiDispatchPort& dispatch = GetGuiDispatchPort();
+  for (const UnselectRule& rule : kUnselectRules)
+    if (rule.dialog == d.id) Unselect(d, d.id + rule.offset);
+  switch (d.id) {
+    case 33000:
+      EmptyEditBox(d, 33002);
+      break;
+    case 15000: {
+      // The personal shop closes its stall (215) or, while the world holds the stall, its
+      // sale (209).
+      std::array<uint8_t, 16> m{};
+      if (stage.StallState == 0) {
+        WriteFieldMsgHeader(m.data(), 215, 12, 0);
+        GetFieldServer().SendPacket(m.data(), 12);
+      } else {
+        EmptyEditBox(d, 15007);
+        WriteFieldMsgHeader(m.data(), 209, 16, 0);
+        const int32_t none = -1;
+        std::memcpy(m.data() + 12, &none, 4);
+        GetFieldServer().SendPacket(m.data(), 16);
+      }
+      EmptyEditBox(d, 15007);
+      if (g_pMyInfoState != nullptr) g_pMyInfoState->ResetSlotMarks();
+      break;
+    }
+    case 11000:
+      if (CurrentMessageBoxKind == 11049 || CurrentMessageBoxKind == 75038) {
+        if (stage.ChatInputActive == 0) {
+          if (CGUIControl* ok = SystemMessageDialog.GetControlById(31003))
+            SystemMessageDialog.SendEvent(kGuiEventClicked, 1, ok);
+          return PreClose::kEndPass;
+        }
+      }
+      break;
+    case 50526:
+      d.Refresh();
+      break;
+    case 71542:
+      Ask(70364, 1043020);
+      return PreClose::kClosedWithoutHiding;
+    case 71300:
+      break;
+    case 70826:
+      break;
+    case 10000:
+      stage.CharacterWindowOpen = 0;
+      ReleaseCapture();
+      break;
+    case 12000:
+      stage.SkillWindowOpen = 0;
+      if (stage.LocalPlayer != nullptr && stage.LocalPlayer->m_soulForm != 0)
+        if (CGUIDialog* form = FindDialog(18029)) form->SetVisible(0);
+      ReleaseCapture();
+      GetQuickBarPort().ClearDragReference();
+      break;
+    case 24000:
+      stage.StoreWindowOpen = 0;
+      break;
+    case 40000:
+      if (CGUIControl* button = d.GetControlById(16014)) button->visible = 0;
+      if (CGUIDialog* reward = FindDialog(16010); reward != nullptr && reward->visible != 0) {
+        reward->SetVisible(0);
+        CGUIDialog::ClearFocus();
+      }
+      break;
+    case 16010:
+      if (CGUIDialog* talk = FindDialog(40000)) talk->SetVisible(0);
+      break;
+    case 27000:
+      Unselect(d, 27004);
+      break;
+    case 27010:
+      Unselect(d, 27004);
+      break;
+    case 27006:
+      Unselect(d, 27008);
+      if (CGUIDialog* shop = FindDialog(27000)) {
+        Unselect(*shop, 27004);
+        shop->SetVisible(0);
+      }
+      break;
+    case 73001:
+      dispatch.FillItemListControls();
+      break;
+    case 70492:
+    case 70496:
+      return PreClose::kEndPass;
+    case 17026:
+      stage.OptionsChanged = 1;
+      break;
+    case 37899:
+      dispatch.CloseHellDungeonDialog();
+      break;
+    case 70000:
+      if (CGUIListControl* rows = d.GetListControl(70002)) rows->RemoveAllRows();
+      if (CGUIControl* box = d.GetControlById(70003)) box->visible = 0;
+      break;
+    case 71687:
+      CGUIDialog::ClearFocus();
+      for (uint32_t id = 71689; id <= 71693; ++id) EmptySlot(d, id);
+      break;
+    case 70692:
+      for (uint32_t id = 70694; id <= 70698; ++id) EmptyEditBox(d, id);
+      EmptyStatic(d, 70710);
+      d.RemoveNonFixedControls();
+      break;
+    case 70712:
+      EmptyEditBox(d, 70722);
+      EmptyStatic(d, 70738);
+      EmptySlot(d, 70721);
+      d.RemoveNonFixedControls();
+      break;
+    case 70755:
+      for (uint32_t id = 70762; id <= 70770; ++id) EmptySlot(d, id);
+      EmptyStatic(d, 70761);
+      d.RemoveNonFixedControls();
+      break;
+    case 70773:
+      for (uint32_t id = 70774; id <= 70778; ++id) EmptyEditBox(d, id);
+      EmptyStatic(d, 70782);
+      d.RemoveNonFixedControls();
+      break;
+    default:
+      break;
+  }
+  return PreClose::kClose;
+}
+
+}  // namespace
+
+bool MyStage::ProcessCashShopEscape(jObject_MyPlayer& player) {
+  cInputLayer* input = cInputLayer::Instance();
+  if (input == nullptr) return true;
+  if (!input->IsKeyDown(DIK_LEFT) && !input->IsKeyDown(DIK_RIGHT)) {
+    player.moveSpeed = 0.0f;
+    if (PlayerPendingMove != 0) PlayerPendingMove = 0;
+  }
+  if (!EscPressed()) return true;
+  if (SystemMessageDialog.visible != 0) {
+    CloseMessageBox();
+    return true;
+  }
+  if (CGUIDialog* limited = FindDialog(70138); limited != nullptr && limited->visible != 0) {
+    CGUIDialog::ClearFocus();
+    limited->SetVisible(0);
+    ReleaseCapture();
+    return true;
+  }
+  for (uint32_t id : {70000u, 70100u}) {
+    CGUIDialog* shop = FindDialog(id);
+    if (shop == nullptr || shop->visible == 0) continue;
+    CGUIDialog::ClearFocus();
+    if (CGUIListControl* rows = shop->GetListControl(70002)) rows->RemoveAllRows();
+    if (CGUIControl* box = shop->GetControlById(70003)) box->visible = 0;
+    shop->SetVisible(0);
+    ReleaseCapture();
+    return true;
+  }
+  return true;
+}
+
+bool MyStage::ProcessEscapeQuestions() {
+  // The quizzes' and the runtime quest's leave questions come with their features; the message
+  // box that shows text 1140164 swallows the pet keys.
+  if (SystemMessageDialog.visible != 0) {
+    const CGUIStatic* text = SystemMessageDialog.GetStatic(31001);
+    const cInputLayer* input = cInputLayer::Instance();
+    if (text != nullptr && input != nullptr &&
+        std::u16string_view(text->text) == std::u16string_view(StringText(1140164)) &&
+        (input->IsActionTriggered(57) || input->IsActionTriggered(58)))
+      return true;
+  }
+  return false;
+}
+
+bool MyStage::ProcessEscapeKey(jObject_MyPlayer& player) {
+  if (!EscPressed()) return false;
+  if (GetAutoHuntPort().AutoHuntRunning()) return true;
+  if (InterfaceMode >= 0) {
+    InterfaceMode = -1;
+    return true;
+  }
+  StageState& state = GetStageState();
+  if (state.CurrentTheme == 106) {
+    MainNoticeLines.AddLine(StringText(1065264), 255, 0, 0, 1600);
+    return true;
+  }
+  if (state.CurrentTheme == 100 && state.CurrentStage == 42) {
+    Ask(49142, 1140117);
+    return true;
+  }
+  if (SystemMessageDialog.visible != 0 && CashShopOpen == 0) {
+    SystemMessageDialog.RemoveControl(37065);
+    if (CGUIDialog* chat = FindDialog(22000))
+      if (CGUIStatic* line = chat->GetStatic(22009)) line->SetTextNoResize(nullptr);
+    ChatTab = 0;
+    GetGuiDispatchPort().ApplyChatTabFilter(7, 7, 0);
+    if (CGUIDialog* chat = FindDialog(20000))
+      if (CGUIControl* list = chat->GetControlById(20002)) list->visible = 1;
+    CloseMessageBox();
+    return true;
+  }
+  if (state.CurrentTheme == 0 || EscGuard != 0) return false;
+  if (WorldMapSprite != nullptr && WorldMapStateA == 2) {
+    WorldMapStateA = 3;
+    return true;
+  }
+  if (WorldMapTotalSprite != nullptr && WorldMapStateB == 2) {
+    WorldMapStateB = 3;
+    return true;
+  }
+  if (EncyclopediaOpen != 0) {
+    EncyclopediaOpen = 0;
+    return true;
+  }
+  if (TutorialWindowOpen != 0 || WebPageStateA == 3 || WebPageStateB == 3 || WebPageStateC == 3) {
+    TutorialWindowOpen = 0;
+    WebPageStateA = WebPageStateB = WebPageStateC = 0;
+    ResetPendingWindows();
+    return true;
+  }
+  if (KeyConfigOpen != 0) {
+    Ask(37545, 160400);
+    return true;
+  }
+  if (IsDialogVisible(29223)) {
+    Ask(29233, 810000);
+    return true;
+  }
+  if (player.GetModeCode() == 3) {
+    Ask(37608, 1020040);
+    return true;
+  }
+  if (player.m_stallFlagA > 0) {
+    Ask(37508, 1120019);
+    return true;
+  }
+  if (player.m_stallFlagB > 0) {
+    Ask(37552, 1120052);
+    return true;
+  }
+  if (player.m_steeringMode == 1) {
+    Ask(37624, 1090064);
+    return true;
+  }
+  if (CGUIDialog* ranking = FindDialog(71624); ranking != nullptr && ranking->visible != 0) {
+    if (CGUIListControl* a = ranking->GetListControl(71632)) a->RemoveAllRows();
+    if (CGUIListControl* b = ranking->GetListControl(71634)) b->RemoveAllRows();
+    return true;
+  }
+
+  if (CGUIDialog* pick = FindDialog(75041); pick != nullptr && pick->visible != 0) {
+    EmptyStatic(*pick, 75044);
+    EmptyStatic(*pick, 75049);
+    EmptySlot(*pick, 75042);
+    for (uint32_t id = 75045; id <= 75048; ++id) {
+      if (CGUISlot* slot = pick->GetSlot(id)) {
+        slot->content[1] = 0xFFFFFFFFu;
+        slot->content[2] = 0xFFFFFFFFu;
+      }
+    }
+    pick->Refresh();
+    pick->SetVisible(0);
+  }
+
+  // Close the topmost window.
+  bool closed = false;
+  for (int32_t i = GUIManager.dialogList.GetSize() - 1; i >= 0 && !closed; --i) {
+    CGUIDialog* d = GUIManager.dialogList.GetAt(i);
+    if (d == nullptr || KeptOpen(d->id) || d->visible == 0 || PassedOver(d->id)) continue;
+    const PreClose pre = PreCloseAction(*this, *d);
+    if (pre == PreClose::kEndPass) return true;
+    if (pre == PreClose::kClose) {
+      d->SetVisible(0);
+      d->OnFocusOut();
+      if (CGUIDialog* bar = FindDialog(70891)) bar->SetVisible(0);
+      if (CGUIDialog* cash = FindDialog(800018)) cash->SetVisible(0);
+    }
+    closed = true;
+  }
+  if (!closed) {
+    if (CGUIDialog* info = FindDialog(kInfoWindow); info != nullptr && info->visible != 0) {
+      CGUIDialog::ClearFocus();
+      info->SetVisible(0);
+      closed = true;
+    }
+  }
+  if (!closed) {
+    const bool instance = state.CurrentTheme >= 1000 && state.CurrentTheme <= 1999;
+    if (CGUIDialog* menu = FindDialog(instance ? 17051 : 17000)) {
+      CGUIDialog::ClearFocus();
+      const bool show = menu->visible == 0;
+      menu->SetVisible(show ? 1 : 0);
+      if (show) {
+        menu->SetLocation((GetScreenWidth() - menu->width) / 2,
+                          (GetScreenHeight() - menu->height) / 2 - 50);
+        if (CGUIDialog* top = GUIManager.TopDialog()) top->OnFocusOut();
+        menu->Refresh();
+      }
+    }
+  } else if (!IsDialogVisible(17026) && OptionsChanged != 0) {
+    GetGuiDispatchPort().ApplyOptionControls();
+    GetGuiDispatchPort().SendOptionFlags();
+    OptionsChanged = 0;
+  }
+  return true;
+}
+
+}  // namespace vaelmoor

@@ -1,0 +1,323 @@
+// The keys that open, close or switch windows and display modes, the emoticon and party
+// shortcuts and the game-master toggles. Most window keys click a button of the info window
+// (the HUD's menu bar) or of another dialog, so that dialog's own handler does the work.
+
+#include <array>
+#include <cstdint>
+#include <utility>
+
+#include "core/app_globals.h"
+#include "core/screen_size.h"
+#include "device/auto_hunt_port.h"
+#include "device/input_layer.h"
+#include "field/field_state.h"
+#include "field/udp_client.h"
+#include "gui/card_album_port.h"
+#include "gui/gui_button.h"
+#include "gui/gui_codes.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_ime_edit_box.h"
+#include "gui/gui_manager.h"
+#include "gui/gui_static.h"
+#include "gui/notice_lines.h"
+#include "gui/system_message.h"
+#include "net/field_msg_header.h"
+#include "net/wire_bytes.h"
+#include "objects/event_map_port.h"
+#include "objects/my_player_object.h"
+#include "platform/input_keys.h"
+#include "stage/gui_dispatch_port.h"
+#include "stage/my_stage.h"
+#include "stage/stage_state.h"
+#include "tables/string_tbl.h"
+#include "world/scene_event_state_port.h"
+
+namespace vaelmoor {
+namespace {
+
+constexpr uint32_t kInfoWindow = 29100;
+constexpr int32_t kEmoticonWait = 120;
+
+cInputLayer& Input() {
+  return *cInputLayer::Instance();
+}
+
+bool Shown(uint32_t id) {
+  return IsDialogVisible(id);
+}
+
+void PlainBox(int32_t text) {
+  ShowSystemMessage(StringText(text), 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
+}
+
+int32_t Level() {
+  return AccountLevel.load();
+}
+
+}  // namespace
+
+bool MyStage::ClickDialogButton(uint32_t dialogId, uint32_t buttonId) {
+  CGUIDialog* dialog = FindDialog(dialogId);
+  CGUIControl* button = dialog != nullptr ? dialog->GetControlById(buttonId) : nullptr;
+  if (button == nullptr) return false;
+  dialog->SendEvent(kGuiEventClicked, 1, button);
+  return true;
+}
+
+bool MyStage::ProcessFactionZoneKeys() {
+  // The faction zone's random warp belongs to its event, which is not part of the client yet.
+  return false;
+}
+
+bool MyStage::ProcessChatSizeKeys() {
+  cInputLayer& in = Input();
+  if (!in.IsKeyDown(DIK_LCONTROL)) return false;
+  CGUIDialog* size = FindDialog(71542);
+  CGUIDialog* minimap = FindDialog(28000);
+  CGUIControl* button = minimap != nullptr ? minimap->GetControlById(71504) : nullptr;
+  if (in.WasKeyPressed(DIK_1) && size != nullptr && button != nullptr) {
+    if (size->visible != 0 && button->visible == 0) {
+      size->SetVisible(0);
+      button->visible = 1;
+      ChatSizeEdit = 1;
+      return true;
+    }
+    if (size->visible == 0 && button->visible != 0) {
+      size->SetVisible(1);
+      if (CGUIControl* box = size->GetControlById(71548)) box->OnFocusIn();
+      if (CGUIDialog* top = GUIManager.TopDialog()) top->Refresh();
+      ChatSizeEdit = 0;
+      ChatSizeShown = 0;
+      button->visible = 0;
+      return true;
+    }
+  }
+  if (in.WasKeyPressed(DIK_2) && size != nullptr && size->visible != 0) {
+    if (CGUIControl* box = size->GetControlById(71548)) box->OnFocusIn();
+    size->Refresh();
+    return true;
+  }
+  return false;
+}
+
+bool MyStage::ProcessDownStateKeys(jObject_MyPlayer& player) {
+  if (MapChangePending != 0) return false;
+  if (player.GetStatusValue() <= 0) {
+    if (CGUIDialog* death = FindDialog(70575); death != nullptr && death->visible != 0)
+      death->SetVisible(0);
+    if (CGUIDialog* revive = FindDialog(71070); revive != nullptr && revive->visible != 0)
+      revive->SetVisible(0);
+    return false;
+  }
+  if (!Input().WasKeyPressed(DIK_ESCAPE)) return false;
+  const StageState& state = GetStageState();
+  const int32_t theme = state.CurrentTheme, stage = state.CurrentStage;
+  const bool quiet = (theme == 102 && stage >= 1 && stage <= 32) ||
+                     (theme == 100 && stage >= 51 && stage <= 76) ||
+                     (theme >= 2001 && theme <= 2099) || SystemMessageDialog.visible != 0;
+  if (!quiet) {
+    if (CGUIDialog* death = FindDialog(70575)) {
+      if (death->visible != 0) {
+        death->SetVisible(0);
+      } else {
+        death->SetVisible(1);
+        if (CGUIDialog* panic = FindDialog(70576)) panic->SetVisible(0);
+        if (theme == 106) death->SetVisible(0);
+      }
+    }
+  }
+  return true;
+}
+
+void MyStage::ProcessGmToggleKeys() {
+  cInputLayer& in = Input();
+  StageState& state = GetStageState();
+  if (in.WasKeyPressed(DIK_F12) && Level() >= 1) state.GmPacketTrace = state.GmPacketTrace ? 0 : 1;
+  if (in.WasKeyPressed(DIK_PAUSE) && (Level() == 1 || Level() == 2)) {
+    state.ChatSaveEnabled = state.ChatSaveEnabled ? 0 : 1;
+    MainNoticeLines.AddLine(
+        state.ChatSaveEnabled ? u"[GM]채팅 세이브 활성화" : u"[GM]채팅 세이브 비활성화-", 255, 0, 0,
+        1600);
+  }
+}
+
+bool MyStage::ProcessMapKeys(jObject_MyPlayer&) {
+  cInputLayer& in = Input();
+  SceneEventStatePort& events = GetSceneEventStatePort();
+  if (events.IsWhisperOfMonsterMap() || events.IsWhisperOfMonsterBattleMap()) {
+    // The event's own keys only: menus, windows and fighting keys are taken here.
+    bool swallowed = in.WasKeyPressed(DIK_ESCAPE) || in.WasKeyPressed(DIK_RETURN);
+    for (int action : {0, 1, 3, 4, 5, 6, 8, 12, 13})
+      swallowed = swallowed || in.IsActionTriggered(action);
+    for (auto [low, high] : {std::pair{39, 41}, std::pair{43, 50}, std::pair{56, 65}})
+      for (int action = low; action <= high; ++action)
+        swallowed = swallowed || in.IsActionTriggered(action);
+    if (swallowed) {
+      GuiMouseCaptured = 0;
+      return true;
+    }
+  }
+  if ((Level() == 1 || Level() == 2) && !in.IsKeyDown(DIK_LCONTROL) && in.WasKeyPressed(DIK_F10)) {
+    ResolutionIndex = ResolutionIndex >= 4 ? 0 : ResolutionIndex + 1;
+    ApplyResolution();
+    if (CGUIDialog* info = FindDialog(19400)) {
+      const CGUIDialog* chat = FindDialog(20000);
+      info->SetLocation(chat != nullptr ? chat->x : info->x, GetScreenHeight() - 205);
+      info->Refresh();
+    }
+  }
+  if ((in.IsActionTriggered(39) || in.WasKeyPressed(DIK_MULTIPLY)) && EditBoxFocused == 0)
+    ViewMode = ViewMode == 0 ? 1 : ViewMode == 1 ? 2 : 0;
+  return false;
+}
+
+bool MyStage::ProcessEmoticonKeys() {
+  if (GetStageState().CurrentTheme == 0 || EditBoxFocused != 0) return false;
+  cInputLayer& in = Input();
+  if (in.IsActionTriggered(42)) {
+    if (GetStageState().CurrentTheme == 106)
+      MainNoticeLines.AddLine(StringText(1065264), 255, 0, 0, 1600);
+    else
+      PlainBox(1010002);
+  }
+  for (int action = 32; action <= 38; ++action) {
+    if (!in.IsActionTriggered(action)) continue;
+    const int32_t emoticon = GetStageState().EmoticonShortcuts[static_cast<size_t>(action - 32)];
+    if (emoticon > 0 && EmoticonCooldown <= 0) {
+      std::array<uint8_t, 20> m{};
+      WriteFieldMsgHeader(m.data(), 204, 20, 0);
+      PutLe32(m.data() + 12, static_cast<uint32_t>(MyCharacterId));
+      PutLe32(m.data() + 16, static_cast<uint32_t>(emoticon));
+      GetUdpClient().BroadcastMsg204(m.data());
+      EmoticonCooldown = kEmoticonWait;
+    }
+    break;
+  }
+  if (in.WasKeyPressed(DIK_COMMA) && (Level() == 1 || Level() == 2) && ChatInputActive == 0)
+    GmMarkerToggle = GmMarkerToggle ? 0 : 1;
+  if (in.IsActionTriggered(44)) {
+    if (GetAutoHuntPort().AutoHuntRunning()) return true;
+    if (GetStageState().CurrentTheme == 106) {
+      MainNoticeLines.AddLine(StringText(1065264), 255, 0, 0, 1600);
+    } else if (GetEventMapPort().IsGtEventMap()) {
+      return true;
+    } else {
+      // The box brings its own name field, emptied and focused.
+      ShowSystemMessage(StringText(1043034), 37620, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
+    }
+  }
+  return false;
+}
+
+bool MyStage::ProcessWindowHotKeys(jObject_MyPlayer&) {
+  if (ChatInputActive != 0 || EditBoxFocused != 0) return false;
+  cInputLayer& in = Input();
+  auto triggered = [&in](int action) { return in.IsActionTriggered(action); };
+  if (triggered(41)) {
+    if (GetAutoHuntPort().AutoHuntRunning()) return true;
+    if (WorldMapTotalSprite != nullptr && WorldMapStateB == 2)
+      WorldMapStateB = 3;
+    else if (WorldMapSprite != nullptr && WorldMapStateB == 0 && WorldMapStateA == 2)
+      WorldMapStateA = 3;
+    return false;
+  }
+  if (WorldMapStateA != 0 && Level() == 0) return true;
+  if (!Shown(33000) && !Shown(15100) && !Shown(15200) && Shown(28000)) {
+    if (in.WasKeyPressed(DIK_SUBTRACT)) ClickDialogButton(28000, 28002);
+    if (in.WasKeyPressed(DIK_ADD)) ClickDialogButton(28000, 28001);
+  }
+  if (GetCardAlbumPort().CardAlbumShown()) return true;
+  if (triggered(56) && Shown(18400)) return ClickDialogButton(18400, 18401), false;
+  if (triggered(0)) {
+    ClickDialogButton(kInfoWindow, 29101);
+    GuiMouseCaptured = 0;
+    return false;
+  }
+  if (triggered(1)) {
+    ClickDialogButton(kInfoWindow, 29102);
+    return false;
+  }
+  if (triggered(4)) {
+    ClickDialogButton(kInfoWindow, 29103);
+    GuiMouseCaptured = 0;
+    return false;
+  }
+  if (triggered(5) || triggered(45)) return ClickDialogButton(kInfoWindow, 29104), false;
+  if (triggered(7)) return ClickDialogButton(kInfoWindow, 29107), false;
+  if (triggered(46)) return ClickDialogButton(kInfoWindow, 29128), false;
+  if (triggered(6) || triggered(62)) {
+    if (Shown(15000))
+      PlainBox(1074431);
+    else
+      ClickDialogButton(kInfoWindow, triggered(6) ? 29108 : 29112);
+    return false;
+  }
+  if (triggered(65)) {
+    if (GetStageState().CurrentTheme == 106)
+      MainNoticeLines.AddLine(StringText(1065264), 255, 0, 0, 1600);
+    else
+      ClickDialogButton(kInfoWindow, 29124);
+    return false;
+  }
+  if (triggered(3)) return ClickDialogButton(kInfoWindow, 15336), false;
+  if (in.WasKeyPressed(DIK_F11) || in.WasKeyPressed(DIK_F10)) return false;
+  if (triggered(50) && SystemMessageDialog.visible == 0)
+    return ClickDialogButton(kInfoWindow, 29105), false;
+  if (triggered(8)) return ClickDialogButton(kInfoWindow, 29106), false;
+  if (triggered(61)) return ClickDialogButton(kInfoWindow, 29111), false;
+  if (triggered(2) && GetStageState().CurrentTheme != 0) {
+    if (GetAutoHuntPort().AutoHuntRunning()) return true;
+    if (GetStageState().CurrentTheme == 1941 || GetEventMapPort().IsGtEventMap()) return true;
+    if (CGUIDialog* minimap = FindDialog(28000)) {
+      const bool show = minimap->visible == 0;
+      minimap->SetVisible(show ? 1 : 0);
+      CGUIDialog::ClearFocus();
+      if (show) {
+        GrowableArray<CGUIDialog*>& list = GUIManager.dialogList;
+        for (int32_t i = 0; i < list.GetSize(); ++i) {
+          if (list.GetAt(i) != minimap) continue;
+          list.Remove(i);
+          list.Add(minimap);  // one entry was just taken out
+          break;
+        }
+        minimap->Refresh();
+      }
+      if (CGUIDialog* quest = FindDialog(16011); quest != nullptr && quest->visible != 0)
+        quest->SetLocation(minimap->x + minimap->width - quest->width,
+                           show ? minimap->y + minimap->height : minimap->y);
+    }
+    return false;
+  }
+  if (triggered(40) && SystemMessageDialog.visible == 0) {
+    GetGuiDispatchPort().OpenKeyConfigDialog();
+    return false;
+  }
+  if (triggered(49)) return ClickDialogButton(71300, 71308), false;
+  if (in.WasKeyPressed(DIK_L) && Level() >= 1) {
+    StageState& state = GetStageState();
+    state.GmViewMode = (state.GmViewMode + 1) % 4;
+    if (state.GmViewMode == 2 && state.SystemCursorShown != 0) state.SystemCursorShown = 0;
+    if ((state.GmViewMode == 3 || state.GmViewMode == 0) && state.SystemCursorShown == 0)
+      state.SystemCursorShown = 1;
+    return false;
+  }
+  if (in.WasKeyPressed(DIK_T) && Shown(24000))
+    if (CGUIDialog* store = FindDialog(24000)) store->Refresh();
+  return false;
+}
+
+void MyStage::ProcessLateKeys() {
+  cInputLayer& in = Input();
+  StageState& state = GetStageState();
+  if ((Level() == 1 || Level() == 2) && in.IsKeyDown(DIK_LCONTROL)) {
+    if (in.WasKeyPressed(DIK_F10)) {
+      state.HudHidden = state.HudHidden ? 0 : 1;
+      if (CGUIDialog* hud = FindDialog(29000)) hud->SetVisible(hud->visible ? 0 : 1);
+      for (uint32_t id = 29050; id <= 29053; ++id)
+        if (CGUIDialog* d = FindDialog(id)) d->SetVisible(0);
+    }
+    if (in.WasKeyPressed(DIK_F12)) state.GmDebugView = state.GmDebugView ? 0 : 1;
+  }
+}
+
+}  // namespace vaelmoor

@@ -1,0 +1,11 @@
+// Bodies another unit provides.
+
+#include "stage/my_stage.h"
+
+namespace vaelmoor {
+
+void MyStage::ResetPendingWindows() {}
+
+void RebuildListRows() {}
+
+}  // namespace vaelmoor

@@ -1,0 +1,334 @@
+// Esc and the window keys through the stage's key pass: the game menu, the topmost window,
+// the dialogs Esc never closes, the emoticon shortcut's wait and the info window's buttons.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "core/app_globals.h"
+#include "core/screen_size.h"
+#include "gui/gui_button.h"
+#include "gui/system_message.h"
+#include "platform/input_keys.h"
+#include "stage/gui_dispatch_port.h"
+#include "stage_link_fixture.h"
+#include "support/card_album_port_fake.h"
+#include "support/event_map_port_fake.h"
+#include "support/field_dispatch_port_fake.h"
+#include "support/scene_event_state_port_fake.h"
+
+namespace vaelmoor::test {
+namespace {
+
+class GuiDispatchFake final : public GuiDispatchPort {
+ public:
+  GuiDispatchFake() { SetGuiDispatchPort(this); }
+  ~GuiDispatchFake() override { SetGuiDispatchPort(nullptr); }
+  void ApplyChatTabFilter(int32_t a, int32_t b, int32_t c) override {
+    calls.push_back("filter " + std::to_string(a) + std::to_string(b) + std::to_string(c));
+  }
+  void ApplyOptionControls() override { calls.push_back("apply options"); }
+  void SendOptionFlags() override { calls.push_back("send options"); }
+  void FillItemListControls() override { calls.push_back("fill events"); }
+  void UpdateInventoryControls() override {}
+  void CloseHellDungeonDialog() override { calls.push_back("hell dungeon"); }
+  void OpenKeyConfigDialog() override { calls.push_back("key config"); }
+  void SortKeyConfigGroup(bool, int32_t) override {}
+  std::vector<std::string> calls;
+};
+
+// Records the clicks its dialogs' buttons raise.
+std::vector<uint32_t> g_clicks;
+uint32_t RecordClick(uint32_t event, uint32_t id, CGUIControl*) {
+  if (event == kGuiEventClicked) g_clicks.push_back(id);
+  return 0;
+}
+
+class EscapeKeyTest : public StageLinkTest {
+ protected:
+  void SetUp() override {
+    StageLinkTest::SetUp();
+    g_clicks.clear();
+    savedResolution_ = ResolutionIndex;
+    savedCursor_ = GetStageState().SystemCursorShown;
+  }
+  void TearDown() override {
+    g_clicks.clear();
+    AccountLevel = 0;
+    GetStageState().GmPacketTrace = 0;
+    GetStageState().ChatSaveEnabled = 0;
+    GetStageState().GmViewMode = 0;
+    GetStageState().SystemCursorShown = savedCursor_;
+    if (ResolutionIndex != savedResolution_) {
+      ResolutionIndex = savedResolution_;
+      ApplyResolution();
+    }
+    StageLinkTest::TearDown();
+  }
+  CGUIDialog& WithButtons(uint32_t id, std::initializer_list<uint32_t> buttons, bool shown = true) {
+    CGUIDialog& d = AddDialog(id, shown);
+    d.callback = RecordClick;
+    for (uint32_t b : buttons) d.AddTextButton(b, 0, 0, u"b", 0, nullptr);
+    return d;
+  }
+  GuiDispatchFake dispatch_;
+  int32_t savedResolution_ = 0;
+  uint8_t savedCursor_ = 0;
+  StringTableFixture texts_{{1065264, 1010002, 1043034}};
+};
+
+TEST_F(EscapeKeyTest, WithNothingOpenEscShowsTheMenuAboveTheMiddleAndASecondHidesIt) {
+  CGUIDialog& menu = AddDialog(17000, false, 200, 300);
+  CGUIDialog& hud = AddDialog(29000, true);
+  CGUIDialog& buffs = AddDialog(18621, true);
+  Press({DIK_ESCAPE});
+  EXPECT_EQ(menu.visible, 1);
+  EXPECT_EQ(menu.x, (GetScreenWidth() - 200) / 2);
+  EXPECT_EQ(menu.y, (GetScreenHeight() - 300) / 2 - 50);
+  Press({DIK_ESCAPE});
+  EXPECT_EQ(menu.visible, 0);
+  EXPECT_EQ(hud.visible, 1);
+  EXPECT_EQ(buffs.visible, 1);
+  Press({DIK_ESCAPE});
+  EXPECT_EQ(menu.visible, 1) << "the HUD dialogs never close, so the menu comes back";
+  EXPECT_EQ(hud.visible, 1);
+}
+
+TEST_F(EscapeKeyTest, InstanceThemesUseTheirOwnMenu) {
+  CGUIDialog& menu = AddDialog(17000);
+  CGUIDialog& instance = AddDialog(17051, false, 120, 80);
+  GetStageState().CurrentTheme = 1500;
+  Press({DIK_ESCAPE});
+  EXPECT_EQ(menu.visible, 0);
+  EXPECT_EQ(instance.visible, 1);
+  EXPECT_EQ(instance.y, (GetScreenHeight() - 80) / 2 - 50);
+}
+
+TEST_F(EscapeKeyTest, EscClosesTheTopmostWindowFirst) {
+  CGUIDialog& menu = AddDialog(17000);
+  CGUIDialog& shop = AddDialog(27000, true);
+  CGUIDialog& inventory = AddDialog(11000, true);
+  Press({DIK_ESCAPE});
+  EXPECT_EQ(inventory.visible, 0);
+  EXPECT_EQ(shop.visible, 1);
+  Press({DIK_ESCAPE});
+  EXPECT_EQ(shop.visible, 0);
+  EXPECT_EQ(menu.visible, 0);
+  Press({DIK_ESCAPE});
+  EXPECT_EQ(menu.visible, 1);
+}
+
+TEST_F(EscapeKeyTest, RulesBeforeTheWindowsTakeEsc) {
+  CGUIDialog& inventory = AddDialog(11000, true);
+  stage_->InterfaceMode = 2;
+  Press({DIK_ESCAPE});
+  EXPECT_EQ(stage_->InterfaceMode, -1);
+  EXPECT_EQ(inventory.visible, 1);
+  GetStageState().CurrentTheme = 106;
+  Press({DIK_ESCAPE});
+  EXPECT_EQ(Notices(), (std::vector<int32_t>{1065264}));
+  EXPECT_EQ(inventory.visible, 1);
+  GetStageState().CurrentTheme = 1;
+  stage_->EscGuard = 1;
+  Press({DIK_ESCAPE});
+  EXPECT_EQ(inventory.visible, 1);
+}
+
+TEST_F(EscapeKeyTest, ClosingAWindowAfterTheOptionsChangedSendsThem) {
+  AddDialog(17026, true);
+  AddDialog(27000, true);
+  stage_->OptionsChanged = 1;
+  Press({DIK_ESCAPE});
+  EXPECT_TRUE(dispatch_.calls.empty()) << "the options dialog is still shown";
+  Press({DIK_ESCAPE});  // the options dialog closes
+  EXPECT_EQ(dispatch_.calls, (std::vector<std::string>{"apply options", "send options"}));
+  EXPECT_EQ(stage_->OptionsChanged, 0);
+}
+
+TEST_F(EscapeKeyTest, TheEmoticonShortcutWaitsOneHundredTwentyUpdates) {
+  FieldDispatchPortFake relay;
+  SetFieldDispatchPort(&relay);
+  GetStageState().EmoticonShortcuts[0] = 61;
+  Press({DIK_F2});
+  Press({DIK_F2});
+  EXPECT_EQ(stage_->EmoticonCooldown, 120);
+  ASSERT_EQ(relay.handlers, (std::vector<std::string>{"MyStage::OnPeerEmoticonChat"}));
+  EXPECT_EQ(GetLe16(relay.records[0].data() + 2), 204u);
+  EXPECT_EQ(GetLe32(relay.records[0].data() + 16), 61u);
+  stage_->EmoticonCooldown = 0;
+  Press({DIK_F2});
+  EXPECT_EQ(relay.handlers.size(), 2u);
+  GetStageState().EmoticonShortcuts[1] = 0;
+  stage_->EmoticonCooldown = 0;
+  Press({DIK_F3});
+  EXPECT_EQ(relay.handlers.size(), 2u) << "an empty shortcut sends nothing";
+  SetFieldDispatchPort(nullptr);
+}
+
+TEST_F(EscapeKeyTest, WindowKeysClickTheInfoWindowsButtons) {
+  WithButtons(29100, {29101, 29102, 29103, 29104, 29108});
+  Press({DIK_S});
+  Press({DIK_I});
+  Press({DIK_D});
+  Press({DIK_F});
+  Press({DIK_H});
+  EXPECT_EQ(g_clicks, (std::vector<uint32_t>{29101, 29102, 29103, 29104, 29108}));
+  // The personal shop refuses action 6 with a plain box and clicks nothing.
+  AddDialog(15000, true);
+  g_clicks.clear();
+  Press({DIK_H});
+  EXPECT_TRUE(g_clicks.empty());
+  // The shown seance album keeps them too.
+  {
+    CardAlbumPortFake album;
+    album.shown = true;
+    Press({DIK_S});
+    EXPECT_TRUE(g_clicks.empty());
+  }
+  Press({DIK_S});
+  EXPECT_EQ(g_clicks, (std::vector<uint32_t>{29101}));
+  g_clicks.clear();
+  // Typing keeps the window keys.
+  stage_->ChatInputActive = 1;
+  Press({DIK_S});
+  EXPECT_TRUE(g_clicks.empty());
+}
+
+TEST_F(EscapeKeyTest, TheMinimapKeyTogglesItAndTheQuestTimeFollows) {
+  CGUIDialog& minimap = AddDialog(28000, false, 200, 150);
+  minimap.x = 700;
+  minimap.y = 30;
+  CGUIDialog& quest = AddDialog(16011, true, 80, 40);
+  Press({DIK_M});
+  EXPECT_EQ(minimap.visible, 1);
+  EXPECT_EQ(GUIManager.TopDialog(), &minimap) << "a shown minimap goes on top";
+  EXPECT_EQ(quest.x, 700 + 200 - 80);
+  EXPECT_EQ(quest.y, 30 + 150);
+  Press({DIK_M});
+  EXPECT_EQ(minimap.visible, 0);
+  EXPECT_EQ(quest.y, 30);
+  // Theme 1941 and the battle event maps keep the minimap as it is.
+  GetStageState().CurrentTheme = 1941;
+  Press({DIK_M});
+  EXPECT_EQ(minimap.visible, 0);
+  EventMapPortFake events;
+  events.gt_event = true;
+  GetStageState().CurrentTheme = 1;
+  Press({DIK_M});
+  EXPECT_EQ(minimap.visible, 0);
+}
+
+TEST_F(EscapeKeyTest, EscWhileDownTogglesTheDeathWindow) {
+  CGUIDialog& death = AddDialog(70575);
+  CGUIDialog& inventory = AddDialog(11000, true);
+  player_.m_dead = 1;
+  Press({DIK_ESCAPE});
+  EXPECT_EQ(death.visible, 1);
+  EXPECT_EQ(inventory.visible, 1) << "the pass ended";
+  Press({DIK_ESCAPE});
+  EXPECT_EQ(death.visible, 0);
+  player_.m_dead = 0;
+  death.visible = 1;
+  Press({});
+  EXPECT_EQ(death.visible, 0) << "standing again hides it";
+}
+
+TEST_F(EscapeKeyTest, ClosingThePersonalShopClosesItsStallOrItsSale) {
+  CGUIDialog& shop = AddDialog(15000, true);
+  Press({DIK_ESCAPE});
+  EXPECT_EQ(shop.visible, 0);
+  EXPECT_EQ(Types(Sent()), (std::vector<uint32_t>{215}));
+  shop.SetVisible(1);
+  stage_->StallState = 1;
+  Press({DIK_ESCAPE});
+  const auto sale = Sent();
+  ASSERT_EQ(Types(sale), (std::vector<uint32_t>{209}));
+  ASSERT_EQ(sale[0].size(), 16u);
+  int32_t none = 0;
+  std::memcpy(&none, sale[0].data() + 12, 4);
+  EXPECT_EQ(none, -1);
+}
+
+TEST_F(EscapeKeyTest, GameMasterKeysTraceSaveChatAndStepTheResolution) {
+  StageState& state = GetStageState();
+  CGUIDialog& chat = AddDialog(20000, true);
+  chat.SetLocation(40, 10);
+  CGUIDialog& info = AddDialog(19400, true);
+  info.SetLocation(5, 5);
+  Press({DIK_F12});
+  Press({DIK_PAUSE});
+  Press({DIK_F10});
+  EXPECT_EQ(state.GmPacketTrace, 0) << "players have none of the keys";
+  EXPECT_EQ(state.ChatSaveEnabled, 0);
+  EXPECT_EQ(ResolutionIndex, savedResolution_);
+
+  AccountLevel = 1;
+  ResolutionIndex = 4;
+  Press({DIK_F12});
+  EXPECT_EQ(state.GmPacketTrace, 1);
+  Press({DIK_PAUSE});
+  EXPECT_EQ(state.ChatSaveEnabled, 1);
+  ASSERT_GT(MainNoticeLines.count, 0);
+  EXPECT_EQ(std::u16string(MainNoticeLines.texts[MainNoticeLines.count - 1]),
+            u"[GM]채팅 세이브 활성화");
+  Press({DIK_F10});
+  EXPECT_EQ(ResolutionIndex, 0) << "the step wraps above the last size";
+  EXPECT_EQ(info.x, 40);
+  EXPECT_EQ(info.y, GetScreenHeight() - 205);
+
+  // L steps the view mode; the system cursor hides in mode 2 and comes back after it.
+  state.SystemCursorShown = 1;
+  std::vector<std::pair<int32_t, int32_t>> steps;
+  for (int i = 0; i < 4; ++i) {
+    Press({DIK_L});
+    steps.emplace_back(state.GmViewMode, state.SystemCursorShown);
+  }
+  EXPECT_EQ(steps, (std::vector<std::pair<int32_t, int32_t>>{{1, 1}, {2, 0}, {3, 1}, {0, 1}}));
+}
+
+TEST_F(EscapeKeyTest, TheApostropheAsksForANameButNotOnTheEventMap) {
+  ClearRecentSystemMessages();
+  Press({DIK_APOSTROPHE});
+  const auto boxes = RecentSystemMessages();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].kind, 37620);
+  EXPECT_EQ(boxes[0].text, u"T1043034");
+
+  ClearRecentSystemMessages();
+  GetStageState().CurrentTheme = 106;
+  Press({DIK_APOSTROPHE});
+  EXPECT_TRUE(RecentSystemMessages().empty());
+  EXPECT_EQ(Notices(), (std::vector<int32_t>{1065264}));
+
+  // The battle event map takes the key without a box.
+  EventMapPortFake events;
+  events.gt_event = true;
+  GetStageState().CurrentTheme = 1;
+  Press({DIK_APOSTROPHE});
+  EXPECT_TRUE(RecentSystemMessages().empty());
+}
+
+TEST_F(EscapeKeyTest, WhisperOfMonsterMapsTakeTheMenuAndWindowKeys) {
+  CGUIDialog& menu = AddDialog(17000);
+  CGUIDialog& info = WithButtons(29100, {29101});
+  {
+    SceneEventStatePortFake events;
+    for (bool battle : {false, true}) {
+      events.whisperMap = !battle;
+      events.whisperBattleMap = battle;
+      GuiMouseCaptured = 1;
+      Press({DIK_ESCAPE});
+      EXPECT_EQ(info.visible, 1);
+      EXPECT_EQ(menu.visible, 0);
+      EXPECT_EQ(GuiMouseCaptured, 0) << "the captured control is let go";
+      Press({DIK_S});
+      EXPECT_TRUE(g_clicks.empty());
+    }
+  }
+  Press({DIK_S});
+  EXPECT_EQ(g_clicks, (std::vector<uint32_t>{29101}));
+  Press({DIK_ESCAPE});
+  EXPECT_EQ(info.visible, 0) << "elsewhere Esc closes the top window";
+}
+
+}  // namespace
+}  // namespace vaelmoor::test

@@ -1,0 +1,264 @@
+// The quick bar's items against an in-process field server: their rules' messages, refusals,
+// questions and windows, and the refill that re-points or empties the bar.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "gui/gui_minor_controls.h"
+#include "gui/system_message.h"
+#include "stage/gui_handlers_port.h"
+#include "stage_link_fixture.h"
+
+namespace vaelmoor::test {
+namespace {
+
+class GuiHandlersFake final : public GuiHandlersPort {
+ public:
+  GuiHandlersFake() { SetGuiHandlersPort(this); }
+  ~GuiHandlersFake() override { SetGuiHandlersPort(nullptr); }
+  void CloseGameDialogs(int32_t value) override { closed.push_back(value); }
+  void OnInvenUpgradeDialog() override { ++upgrades; }
+  std::vector<int32_t> closed;
+  int32_t upgrades = 0;
+};
+
+class QuickBarItemsTest : public StageLinkTest {
+ protected:
+  void SetUp() override {
+    StageLinkTest::SetUp();
+    ClearRecentSystemMessages();
+  }
+  // An item stack in (pocket, slot) with `count` left.
+  void Stack(int32_t pocket, int32_t slot, int32_t id, uint16_t count) {
+    ItemData* item = info_->ItemAt(pocket, slot);
+    ASSERT_NE(item, nullptr);
+    item->itemId = id;
+    std::memcpy(reinterpret_cast<uint8_t*>(item) + 40, &count, sizeof count);
+  }
+  bool Use(int32_t row, int32_t cell) {
+    const QuickSlotEntry e = slots_.banks[0][static_cast<size_t>(row * 6 + cell)];
+    return stage_->ApplyQuickBarItemRules(row, cell, e.itemId, e.pocket, e.slot);
+  }
+  static std::vector<int32_t> BoxKinds() {
+    std::vector<int32_t> kinds;
+    for (const SystemMessageRecord& r : RecentSystemMessages()) kinds.push_back(r.kind);
+    return kinds;
+  }
+  GuiHandlersFake handlers_;
+  StringTableFixture texts_{{1073029, 1073063, 1010145, 1074296, 1074360, 1073096, 1073098, 1065207,
+                             1131009, 1074066, 1073013, 1073014}};
+};
+
+TEST_F(QuickBarItemsTest, TheLastItemOfAStackPointsTheBarAtTheNextStack) {
+  LoadItems({{8850500, 3}});
+  Stack(3, 3, 8850500, 0);               // used up
+  Stack(3, 12, 8850500, 5);              // another stack
+  slots_.banks[0][8] = {8850500, 3, 3};  // row 1, cell 2: the used cell
+  slots_.banks[0][1] = {8850500, 3, 3};  // another cell showing the same stack
+  slots_.banks[0][2] = {8850500, 3, 7};  // the same item from another slot stays
+  player_.m_soulForm = 1;
+  EXPECT_FALSE(Use(1, 2));
+  EXPECT_EQ(slots_.banks[0][8].slot, 12);
+  EXPECT_EQ(slots_.banks[0][1].slot, 12);
+  EXPECT_EQ(slots_.banks[0][2].slot, 7);
+  const auto sent = Sent();
+  ASSERT_EQ(Types(sent), (std::vector<uint32_t>{111, 168}));
+  const auto& m = sent[1];
+  ASSERT_EQ(m.size(), 28u);
+  EXPECT_EQ(GetLe16(m.data() + 12), 1u);
+  EXPECT_EQ(GetLe16(m.data() + 14), 2u);
+  EXPECT_EQ(GetLe32(m.data() + 16), 8850500u);
+  EXPECT_EQ(GetLe16(m.data() + 20), 3u);
+  EXPECT_EQ(GetLe16(m.data() + 22), 12u);
+  EXPECT_EQ(m[24], 1) << "the second form";
+}
+
+TEST_F(QuickBarItemsTest, WithoutAnotherStackEveryCellShowingItIsEmptied) {
+  LoadItems({{8850500, 3}});
+  Stack(3, 3, 8850500, 0);
+  slots_.banks[0][0] = {8850500, 3, 3};
+  slots_.banks[0][23] = {8850500, 3, 3};
+  EXPECT_FALSE(Use(0, 0));
+  for (size_t e : {0u, 23u}) {
+    EXPECT_EQ(slots_.banks[0][e].itemId, -1);
+    EXPECT_EQ(slots_.banks[0][e].pocket, 0xFFFF);
+    EXPECT_EQ(slots_.banks[0][e].slot, 0xFFFF);
+  }
+  const auto sent = Sent();
+  ASSERT_EQ(Types(sent), (std::vector<uint32_t>{111, 168}));
+  const auto& m = sent[1];
+  EXPECT_EQ(GetLe16(m.data() + 12), 0u);
+  EXPECT_EQ(GetLe16(m.data() + 14), 0u);
+  EXPECT_EQ(static_cast<int32_t>(GetLe32(m.data() + 16)), -1);
+  EXPECT_EQ(GetLe16(m.data() + 20), 0xFFFFu);
+  EXPECT_EQ(GetLe16(m.data() + 22), 0xFFFFu);
+  EXPECT_EQ(m[24], 0);
+}
+
+TEST_F(QuickBarItemsTest, AStackWithItemsLeftKeepsTheBar) {
+  LoadItems({{8850500, 3}});
+  Stack(3, 3, 8850500, 2);
+  slots_.banks[0][0] = {8850500, 3, 3};
+  Use(0, 0);
+  EXPECT_EQ(slots_.banks[0][0].slot, 3);
+  EXPECT_EQ(Types(Sent()), (std::vector<uint32_t>{111}));
+}
+
+TEST_F(QuickBarItemsTest, TheRefillClearsTheFivePartyRowsOfTheSlot) {
+  LoadItems({{8850500, 3}});
+  Stack(3, 3, 8850500, 0);
+  slots_.banks[0][0] = {8850500, 3, 3};
+  StageState& state = GetStageState();
+  state.PartyActive = 1;
+  for (PartyRow& row : state.PartyRows) row.ShortcutSlot = 3;
+  state.PartyRows[2].ShortcutSlot = 9;
+  Use(0, 0);
+  for (size_t i = 0; i < state.PartyRows.size(); ++i)
+    EXPECT_EQ(state.PartyRows[i].ShortcutSlot, i == 2 ? 9 : -1) << i;
+}
+
+TEST_F(QuickBarItemsTest, ItemsUsedHereWaitTwoHundredUpdates) {
+  LoadItems({{8850600, 17, 5}});
+  Stack(3, 4, 8850600, 3);
+  slots_.banks[0][0] = {8850600, 3, 4};
+  player_.SetPos(123.9, 456.2);
+  EXPECT_FALSE(Use(0, 0));
+  EXPECT_EQ(GetStageState().ItemUseCooldown, 200u);
+  EXPECT_FALSE(Use(0, 0));
+  const auto sent = Sent();
+  ASSERT_EQ(Types(sent), (std::vector<uint32_t>{112}));
+  ASSERT_EQ(sent[0].size(), 20u);
+  EXPECT_EQ(GetLe16(sent[0].data() + 12), 123u);
+  EXPECT_EQ(GetLe16(sent[0].data() + 14), 456u);
+  EXPECT_EQ(sent[0][16], 3);
+  EXPECT_EQ(sent[0][17], 4);
+  const auto notices = NoticeRecords();
+  ASSERT_EQ(notices.size(), 1u);
+  EXPECT_EQ(notices[0].text, u"T1073029");
+  EXPECT_EQ(notices[0].r, 255);
+  EXPECT_EQ(notices[0].g, 50);
+  EXPECT_EQ(notices[0].b, 50);
+  EXPECT_EQ(notices[0].life, 1000);
+}
+
+TEST_F(QuickBarItemsTest, TheShoutItemOpensAndClosesItsWindow) {
+  LoadItems({{8842001, 20}});
+  Stack(3, 5, 8842001, 4);
+  slots_.banks[0][0] = {8842001, 3, 5};
+  CGUIDialog& shout = AddDialog(24301);
+  Use(0, 0);
+  EXPECT_EQ(shout.visible, 1);
+  EXPECT_EQ(shout.gameValues[0], 5);
+  EXPECT_EQ(GetStageState().ShoutItemId, 8842001);
+  EXPECT_NE(shout.GetIMEEditBox(24304), nullptr);
+  EXPECT_NE(shout.GetControlById(24302), nullptr);
+  EXPECT_NE(shout.GetControlById(24303), nullptr);
+  Use(0, 0);
+  EXPECT_EQ(shout.visible, 0);
+  EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(QuickBarItemsTest, TheDayItemAsksAndSendsNothing) {
+  LoadItems({{8890150, 1}});
+  Stack(3, 6, 8890150, 1);
+  slots_.banks[0][0] = {8890150, 3, 6};
+  EXPECT_TRUE(Use(0, 0));
+  ASSERT_EQ(RecentSystemMessages().size(), 1u);
+  EXPECT_EQ(stage_->DaysItemSlot, 6);
+  EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(QuickBarItemsTest, TheSecondTorchTakesTheFirstOnesIconAway) {
+  LoadItems({{8890021, 1}});
+  Stack(3, 2, 8890021, 3);
+  slots_.banks[0][0] = {8890021, 3, 2};
+  CGUIDialog& bar = AddDialog(18621, true);
+  CGUISlot* icon = nullptr;
+  ASSERT_TRUE(bar.AddSlot(18622, 0, 0, 0, 24, 24, 0, &icon));
+  icon->content[2] = 8890011;
+  Use(0, 0);
+  EXPECT_EQ(bar.GetControlById(18622), nullptr);
+  EXPECT_EQ(Types(Sent()), (std::vector<uint32_t>{111}));
+  // With the second one shown the first is refused in green.
+  LoadItems({{8890011, 1}});
+  CGUISlot* second = nullptr;
+  ASSERT_TRUE(bar.AddSlot(18622, 0, 0, 0, 24, 24, 0, &second));
+  second->content[2] = 8890021;
+  slots_.banks[0][1] = {8890011, 3, 2};
+  EXPECT_TRUE(Use(0, 1));
+  EXPECT_EQ(Notices(), (std::vector<int32_t>{1074360}));
+  EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(QuickBarItemsTest, ConditionItemsAreRefusedOnThemeOneHundredTwo) {
+  LoadItems({{8890204, 1}, {8890214, 1}, {8890215, 1}});
+  GetStageState().CurrentTheme = 102;
+  GetStageState().CurrentStage = 70;
+  for (int32_t id : {8890204, 8890214, 8890215}) {
+    MainNoticeLines.count = 0;
+    Stack(3, 1, id, 3);
+    slots_.banks[0][0] = {id, 3, 1};
+    EXPECT_TRUE(Use(0, 0)) << id;
+    const auto notices = NoticeRecords();
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0].text, u"T1073063");
+    EXPECT_EQ(notices[0].b, 255) << "in white";
+  }
+  EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(QuickBarItemsTest, AnUnusableItemThatNoRuleNamesDoesNothing) {
+  LoadItems({{8850700, 3, 0, 0}});
+  Stack(3, 1, 8850700, 0);
+  slots_.banks[0][0] = {8850700, 3, 1};
+  EXPECT_TRUE(Use(0, 0));
+  EXPECT_EQ(slots_.banks[0][0].itemId, 8850700) << "no refill";
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_TRUE(RecentSystemMessages().empty());
+}
+
+TEST_F(QuickBarItemsTest, IdsOutsideTheRangesLeaveTheStepAndOtherBodiesAreRefusedQuietly) {
+  slots_.banks[0][0] = {8880001, 3, 1};
+  EXPECT_FALSE(Use(0, 0));
+  LoadItems({{8850800, 3, 0, 1, 2}});
+  info_->sex = 1;
+  Stack(3, 1, 8850800, 0);
+  slots_.banks[0][1] = {8850800, 3, 1};
+  EXPECT_TRUE(Use(0, 1));
+  EXPECT_EQ(slots_.banks[0][1].itemId, 8850800);
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_TRUE(NoticeRecords().empty());
+}
+
+TEST_F(QuickBarItemsTest, ClassQuestionsAskOnlyWithTheirClassByte) {
+  LoadItems({{8841013, 19}, {8841014, 19}});
+  Stack(3, 8, 8841014, 4);
+  slots_.banks[0][0] = {8841014, 3, 8};
+  info_->job1 = 0;
+  EXPECT_FALSE(Use(0, 0));
+  EXPECT_EQ(Types(Sent()), (std::vector<uint32_t>{111})) << "without the class byte it is used";
+  info_->job1 = 2;
+  EXPECT_TRUE(Use(0, 0));
+  EXPECT_EQ(BoxKinds(), (std::vector<int32_t>{37556}));
+  EXPECT_EQ(SystemMessageDialog.gameValues[0], 8);
+  slots_.banks[0][1] = {8841013, 3, 8};
+  EXPECT_TRUE(Use(0, 1));
+  EXPECT_EQ(BoxKinds(), (std::vector<int32_t>{37556, 37532}));
+}
+
+TEST_F(QuickBarItemsTest, GambleItemsCloseTheDialogsWithTheirKind) {
+  LoadItems({{8890266, 17}, {8890296, 17}});
+  Stack(3, 1, 8890266, 2);
+  Stack(3, 2, 8890296, 2);
+  slots_.banks[0][0] = {8890266, 3, 1};
+  slots_.banks[0][1] = {8890296, 3, 2};
+  Use(0, 0);
+  Use(0, 1);
+  EXPECT_EQ(handlers_.closed, (std::vector<int32_t>{49190, 8890296}));
+  EXPECT_EQ(GetStageState().PendingUseItem.ItemId, 8890296);
+  EXPECT_EQ(GetStageState().PendingUseItem.Slot, 2);
+  EXPECT_TRUE(Sent().empty());
+}
+
+}  // namespace
+}  // namespace vaelmoor::test

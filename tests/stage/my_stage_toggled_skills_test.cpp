@@ -1,0 +1,184 @@
+// Toggled skills against an in-process field server: the switch-off before actions, the soul
+// form's switches, the toggle bar's clicks and the buff bar's delete button.
+#include <gtest/gtest.h>
+
+#include "field/own_state_stage_port.h"
+#include "gamedata/gate_stage_port.h"
+#include "gui/buff_cancel_port.h"
+#include "gui/gui_minor_controls.h"
+#include "stage_link_fixture.h"
+
+namespace vaelmoor::test {
+namespace {
+
+class ToggledSkillsTest : public StageLinkTest {
+ protected:
+  void SetUp() override {
+    StageLinkTest::SetUp();
+    LoadSkills({{21104, 3}, {22104, 4}, {51101, 5}, {3, 9}, {1, 6}, {103, 7}, {21103, 2}});
+  }
+  static void Put(std::array<SkillData, 10>& tab, int32_t index, int32_t id, uint8_t on,
+                  int8_t level = 2) {
+    tab[static_cast<size_t>(index)].id = id;
+    tab[static_cast<size_t>(index)].on = on;
+    tab[static_cast<size_t>(index)].level = level;
+    tab[static_cast<size_t>(index)].timerA = 50;
+  }
+  // Bytes 12..17 of each message 118 sent.
+  std::vector<std::array<uint8_t, 6>> Switches() {
+    std::vector<std::array<uint8_t, 6>> out;
+    for (const auto& m : Sent()) {
+      if (GetLe16(m.data() + 2) != 118) continue;
+      std::array<uint8_t, 6> v{};
+      std::copy(m.begin() + 12, m.begin() + 18, v.begin());
+      out.push_back(v);
+    }
+    return out;
+  }
+  // An icon bar of `count` slots from `base`, showing `ids`.
+  CGUIDialog& Bar(uint32_t id, uint32_t base, std::initializer_list<int32_t> ids) {
+    CGUIDialog& bar = AddDialog(id, true);
+    uint32_t n = 0;
+    for (int32_t skill : ids) {
+      CGUISlot* slot = nullptr;
+      bar.AddSlot(base + n++, 0, 0, 0, 24, 24, 0, &slot);
+      slot->content[2] = static_cast<uint32_t>(skill);
+    }
+    return bar;
+  }
+};
+
+TEST_F(ToggledSkillsTest, SwitchingOffForOneActionStopsAfterTheLowestIndex) {
+  Put(info_->skillTab2, 1, 21104, 1);
+  Put(info_->skillTab2, 4, 22104, 1);
+  stage_->SwitchOffActiveSkills(0);
+  EXPECT_EQ(Switches(), (std::vector<std::array<uint8_t, 6>>{{2, 1, 2, 3, 0, 0}}));
+  EXPECT_EQ(info_->skillTab2[1].on, 0);
+  EXPECT_EQ(info_->skillTab2[1].timerA, 0);
+  EXPECT_EQ(info_->skillTab2[4].on, 1) << "the higher index stays on";
+}
+
+TEST_F(ToggledSkillsTest, SwitchingOffEverythingSendsOneMessagePerSkill) {
+  Put(info_->skillTab0, 2, 3, 1);
+  Put(info_->skillTab2, 1, 21104, 1);
+  Put(info_->skillTab2, 4, 22104, 1);
+  Put(info_->skillTab2, 5, 21103, 1);  // not a listed area skill
+  Put(info_->skillTab11, 0, 51101, 1);
+  player_.m_airState = 3;  // a toggled skill's stance
+  stage_->SwitchOffActiveSkills(1);
+  EXPECT_EQ(Switches(),
+            (std::vector<std::array<uint8_t, 6>>{
+                {0, 2, 2, 0, 0, 0}, {2, 1, 2, 3, 0, 0}, {2, 4, 2, 4, 0, 0}, {11, 0, 2, 5, 0, 0}}));
+  EXPECT_EQ(info_->skillTab2[5].on, 1);
+  EXPECT_EQ(player_.m_airState, 0);
+  EXPECT_EQ(player_.GetSkillStep(), 0);
+}
+
+TEST_F(ToggledSkillsTest, InTheSoulFormOnlyKnownSoulSkillsAreSwitchedOff) {
+  player_.m_soulForm = 1;
+  Put(info_->skillTab6, 0, 108, 1);  // not in the skill table: stays on, nothing sent
+  Put(info_->skillTab6, 3, 103, 1);
+  Put(info_->skillTab2, 1, 21104, 1);
+  stage_->SwitchOffActiveSkills(1);
+  EXPECT_EQ(Switches(), (std::vector<std::array<uint8_t, 6>>{{6, 3, 2, 7, 0, 0}}));
+  EXPECT_EQ(info_->skillTab6[0].on, 1);
+  EXPECT_EQ(info_->skillTab2[1].on, 1) << "area skills are left in the soul form";
+}
+
+TEST_F(ToggledSkillsTest, TheSoulFormSwitchesTheNormalSkillsOffAndItsOwnOnAndBack) {
+  Bar(18609, 18610, {});
+  Bar(18621, 18622, {5000, 5001}).GetControlById(18623)->visible = 0;
+  const int32_t area[17] = {21103, 22103, 21203, 22203, 21303, 22303, 21403, 22403, 21503,
+                            22503, 23203, 23303, 23503, 21603, 22603, 23103, 23403};
+  // Ten records a tab: the area skills fill tab 2, the rest are checked by index.
+  for (int32_t i = 0; i < 10; ++i) Put(info_->skillTab2, i, area[i], 1);
+  Put(info_->skillTab4, 3, 40001, 1);
+  Put(info_->skillTab0, 0, 1, 1);
+  Put(info_->skillTab6, 2, 114, 0);
+  stage_->OwnSoulFormActive = 1;
+  stage_->ApplySoulFormSkills(77);
+  for (int32_t i = 0; i < 10; ++i) EXPECT_EQ(info_->skillTab2[i].on, 0) << i;
+  EXPECT_EQ(info_->skillTab4[3].on, 0);
+  EXPECT_EQ(info_->skillTab0[0].on, 0);
+  EXPECT_EQ(stage_->OwnBasicSkillOn, 0);
+  EXPECT_EQ(info_->skillTab6[2].on, 1);
+  EXPECT_TRUE(stage_->IsSkillIconShown(114) || GetSkillTable().Find(114) == nullptr);
+  EXPECT_EQ(FindDialog(18621)->GetControlById(18623)->visible, 1) << "every buff icon shown";
+  EXPECT_TRUE(Switches().empty()) << "entering sends nothing";
+
+  stage_->OwnSoulFormActive = 0;
+  stage_->ApplySoulFormSkills(0);
+  for (int32_t i = 0; i < 10; ++i) EXPECT_EQ(info_->skillTab2[i].on, 1) << i;
+  EXPECT_EQ(info_->skillTab4[3].on, 1);
+  EXPECT_EQ(info_->skillTab6[2].on, 0);
+  EXPECT_EQ(stage_->OwnBasicSkillOn, 1);
+  EXPECT_EQ(Switches(), (std::vector<std::array<uint8_t, 6>>{{0, 0, 2, 6, 1, 0}}))
+      << "leaving tells only skill 1";
+}
+
+TEST_F(ToggledSkillsTest, ClickingAToggleBarIconFlipsItsAlpha) {
+  Bar(18609, 18610, {900, 21103, 40001});
+  Put(info_->skillTab2, 0, 21103, 0);
+  stage_->ToggleSkillFromBar(18611);
+  EXPECT_EQ(stage_->OwnToggleBarAlpha[0], 100);
+  EXPECT_EQ(info_->skillTab2[0].on, 1);
+  stage_->ToggleSkillFromBar(18611);
+  EXPECT_EQ(stage_->OwnToggleBarAlpha[0], 255);
+  EXPECT_EQ(info_->skillTab2[0].on, 0);
+  stage_->ToggleSkillFromBar(18612);
+  stage_->ToggleSkillFromBar(18612);
+  EXPECT_EQ(stage_->OwnToggleBarAlpha[1], 255);
+  stage_->ToggleSkillFromBar(18612);
+  EXPECT_EQ(stage_->OwnToggleBarAlpha[1], 100);
+  stage_->ToggleSkillFromBar(18610);
+  EXPECT_EQ(stage_->OwnToggleBarAlpha, (std::array<int32_t, 6>{255, 100, 255, 255, 255, 255}))
+      << "control 18610 keeps its alpha";
+}
+
+TEST_F(ToggledSkillsTest, TheBasicSkillIsToldWithItsQuickSlotPlace) {
+  Put(info_->skillTab0, 4, 1, 0);
+  slots_.banks[0][9] = {1, 0, 4};
+  stage_->ToggleSkillById(1);
+  EXPECT_EQ(info_->skillTab0[4].on, 1);
+  EXPECT_EQ(Switches(), (std::vector<std::array<uint8_t, 6>>{{0, 4, 2, 6, 1, 0}}));
+}
+
+TEST_F(ToggledSkillsTest, ANonCancellableBuffShowsNoButtonButKeepsTheIcon) {
+  Bar(18621, 18622, {5000});
+  stage_->ShowBuffDeleteButton(18622, 300, 200);
+  EXPECT_EQ(stage_->BuffDeleteControlId, 18622);
+  EXPECT_EQ(stage_->BuffDeleteArmed, 0);
+  EXPECT_EQ(stage_->BuffDeleteButton, nullptr);
+  stage_->ShowBuffDeleteButton(-4, 300, 200);
+  EXPECT_EQ(stage_->BuffDeleteControlId, 18622);
+}
+
+TEST_F(ToggledSkillsTest, MissingButtonFilesStillArmTheButtonAndMakeNoObject) {
+  Bar(18621, 18622, {10107});
+  LoadSkills({{10107, 1}});
+  stage_->ShowBuffDeleteButton(18622, 300, 200);
+  EXPECT_EQ(stage_->BuffDeleteArmed, 1);
+  EXPECT_EQ(stage_->BuffDeleteButton, nullptr);
+}
+
+TEST_F(ToggledSkillsTest, TheStageAnswersTheSkillListTheBuffBarAndTheItemGates) {
+  InstallStage();  // the link fixture's gui reset took the buff bar's port back out
+  // After the skill list (115) the toggle bar's icons go and the skills that are on come back.
+  CGUIDialog& toggles = Bar(18609, 18610, {900, 901});
+  Put(info_->skillTab2, 0, 21103, 1);
+  GetOwnStateStagePort().AfterMapBuffs();
+  ASSERT_EQ(toggles.controls.GetSize(), 1);
+  EXPECT_EQ(toggles.GetSlot(18610)->content[2], 21103u);
+
+  Bar(18621, 18622, {5000});
+  GetBuffCancelPort().ShowBuffCancelButton(18622, 10, 10);
+  EXPECT_EQ(stage_->BuffDeleteControlId, 18622);
+
+  Put(info_->skillTab2, 3, 21104, 1);
+  GetGateStagePort().SwitchOffActiveSkills(0);
+  EXPECT_EQ(info_->skillTab2[3].on, 0);
+  EXPECT_EQ(Switches(), (std::vector<std::array<uint8_t, 6>>{{2, 3, 2, 3, 0, 0}}));
+}
+
+}  // namespace
+}  // namespace vaelmoor::test
