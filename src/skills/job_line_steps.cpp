@@ -7,6 +7,7 @@
 #include "skills/dialog_rules_port.h"
 #include "stage/basic_attack.h"
 #include "stage/my_stage.h"
+#include "stage/nearest_target_hit_tests.h"
 #include "stage/target_test_port.h"
 #include "tables/string_tbl.h"
 

@@ -134,15 +134,6 @@ class MyStage final : public CMyChapter, private Thread, private WebComponentLis
   // Monster name tags are drawn on this map.
   static bool ShowsMonsterNameTags();
   static bool IsMainBandSkillId(int32_t id) { return id >= 100 && id <= 8999; }
-  // The sorted skill target tests: up to six players (target kind 1), or monsters then players
-  // (kind 4, monster ids + 10000), nearest first, into the caster's target list; 1 when one
-  // was found. The third argument is not used.
-  uint8_t HitTestNearestPlayers(jObject_MyPlayer* caster, int32_t range, int32_t unused,
-                                int32_t yLow, int32_t yHigh);
-  uint8_t HitTestNearestTargets(jObject_MyPlayer* caster, int32_t range, int32_t unused,
-                                int32_t yLow, int32_t yHigh);
-  // A toggle-bar icon (controls 18611 to 18616) flips its skill.
-  void ToggleSkillFromBar(int32_t controlId);
 
   // ---- item rules ----
   // The parcel service's fee for `count` items of kind 1..5 (kind 1 by the item in pocket 1 at
@@ -679,11 +670,6 @@ class MyStage final : public CMyChapter, private Thread, private WebComponentLis
 // The own character's appearance on a tutorial map (no server round trip): the own index, the
 // map and place, the body kind of the own state and its six starting pieces of equipment.
 FieldMsg30 BuildTutorialAppearance(int32_t stage, int32_t x, int32_t y);
-
-// The sorted monster target test of the skills: up to six monsters (target kind 2) nearest first
-// into the caster's target list; 1 when one was found. The third argument is not used.
-uint8_t HitTestNearestMonsters(jObject_MyPlayer* caster, int32_t range, int32_t unused,
-                               int32_t yLow, int32_t yHigh);
 
 // The one stage, set while app's owner holds it; null before and after.
 extern MyStage* g_pMyStage;
