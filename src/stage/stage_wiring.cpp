@@ -5,6 +5,8 @@
 #include <cstring>
 #include <memory>
 
+#include "core/stage_entry_port.h"
+#include "state/state_stage_entry.h"
 #include "field/field_dispatch_port.h"
 #include "field/field_stage_port.h"
 #include "field/field_state.h"
@@ -196,6 +198,19 @@ class StageSceneDraw final : public SceneDrawStagePort {
   bool MonsterEventFlag() override { return false; }
 };
 
+// The chapter machine's stage entry: the own state's reset as the state folder does it, and
+// the channel move's select-server request from the stage.
+class StageEntryAdapter final : public StageEntryPort {
+ public:
+  void OnStageEnter() override { state_entry_.OnStageEnter(); }
+  void SendSelectServer() override {
+    if (g_pMyStage != nullptr) g_pMyStage->SendSelectServer();
+  }
+
+ private:
+  StateStageEntry state_entry_;
+};
+
 class StageMapLocation final : public MapLocationPort {
  public:
   int32_t CurrentTheme() override { return GetStageState().CurrentTheme; }
@@ -204,7 +219,10 @@ class StageMapLocation final : public MapLocationPort {
 
 class StageLinkAdapter final : public StagePort {
  public:
-  void ReentryConnect() override {}
+  // Connection thread: the channel move's reconnect.
+  void ReentryConnect() override {
+    if (g_pMyStage != nullptr) g_pMyStage->ReconnectForChannelMove();
+  }
   void StepGameClock() override {}
   void StepCountdowns() override {}
   bool OwnPlayerExists() override {
@@ -401,6 +419,8 @@ void InstallStage() {
   SetFieldStagePort(&field);
   SetMapLocationPort(&location);
   SetStagePort(&links);
+  static StageEntryAdapter stage_entry;
+  SetStageEntryPort(&stage_entry);
   SetAttackStagePort(&attack);
   SetMessengerStagePort(&messenger);
   static StageMonsterTouch monster_touch;
