@@ -11,6 +11,7 @@
 
 #include "core/chapter_machine.h"
 #include "core/code_page_fonts.h"
+#include "core/stage_entry_port.h"
 #include "core/core_state.h"
 #include "device/input_layer.h"
 #include "field/field_dispatch_port.h"
@@ -177,6 +178,7 @@ class StageTest : public ScratchDirTest {
     SetStageMessagesPort(nullptr);
     SetMapObjectsPort(nullptr);
     SetOwnStateStagePort(nullptr);
+    SetStageEntryPort(nullptr);
     ReleaseWorldScene();
     ReleaseEffectResources();
     ResetResourcesState();
