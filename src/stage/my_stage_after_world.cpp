@@ -8,8 +8,10 @@
 #include "platform/crt_random.h"
 #include "stage/chat_history.h"
 #include "stage/my_stage.h"
+#include "stage/stage_frame_cash_shop_port.h"
 #include "stage/stage_frame_dialog_port.h"
 #include "stage/stage_frame_event_port.h"
+#include "stage/stage_frame_feature_port.h"
 #include "stage/stage_state.h"
 #include "tables/table_catalogue.h"
 #include "tables/typed_lookups.h"
@@ -69,6 +71,11 @@ void MyStage::UpdateAfterWorldScene() {
   CountDown(state.MessageBoxTimer);
   CountDown(state.NoticeCooldown);
 
+  if (state.FateWarNotice > -1) {
+    CountDown(state.FateWarNoticeFrames);
+    if (state.FateWarNoticeFrames == 0) state.FateWarNotice = -1;
+  }
+
   if (LevelUpGuidePending != 0) {
     CountDown(LevelUpGuideFrames);
     if (LevelUpGuideFrames == 0) {
@@ -90,7 +97,9 @@ void MyStage::UpdateAfterWorldScene() {
   if (BattleMatchTimeLeft > 0) {
     --BattleMatchTimeLeft;
     if (PastOpeningSeconds(BattleMatchTimeTotal, BattleMatchTimeLeft)) PlayersHittable = 1;
+    GetStageFrameEventPort().UpdateBattleMatchCountdown(BattleMatchTimeLeft, BattleMatchTimeTotal);
   }
+  if (CashShopOpen != 0) GetStageFrameCashShopPort().UpdateCashShop();
 
   const bool tutorialGuideMap =
       (state.CurrentTheme == 1 && state.CurrentStage >= 91 && state.CurrentStage <= 96) ||
@@ -102,6 +111,12 @@ void MyStage::UpdateAfterWorldScene() {
     StageParticles->Enable();
     ParticleShowerTimer = 0;
   }
+
+  GetStageFrameDialogPort().UpdateCoupleSystem();
+  GetStageFrameEventPort().UpdateWeddingSystem();
+  GetStageFrameEventPort().UpdateOxQuiz();
+  GetStageFrameFeaturePort().UpdateKbQuiz();
+  GetStageFrameFeaturePort().UpdateGambleSystem();
 
   if (WeddingTargetsShown != 0) {
     CountDown(WeddingTargetsTimer);
@@ -117,6 +132,7 @@ void MyStage::UpdateAfterWorldScene() {
   }
   CountDown(NoticeTimerA);
   CountDown(NoticeTimerB);
+  GetStageFrameFeaturePort().UpdateMinigameHud();
 }
 
 }  // namespace vaelmoor

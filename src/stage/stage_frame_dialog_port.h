@@ -16,6 +16,11 @@ class StageFrameDialogPort {
   virtual void ShowLevelUpGuide() = 0;
   // An item taken locally while riding, handed over as a received message 77 (40 bytes).
   virtual void OnItemPickup(const uint8_t* message) = 0;
+  // Steps after the world: the couple system, the guild-war window (while the cash shop is
+  // closed) and the chain-effect display with its numbers when `numbers` is set.
+  virtual void UpdateCoupleSystem() = 0;
+  virtual void UpdateGuildWarWindow() = 0;
+  virtual void UpdateChainEffects(bool numbers) = 0;
 };
 
 // No stage dialogs yet: nothing runs, nothing is picked up.
@@ -24,6 +29,9 @@ class NullStageFrameDialogPort final : public StageFrameDialogPort {
   void UpdateGuildWarUi() override {}
   void ShowLevelUpGuide() override {}
   void OnItemPickup(const uint8_t*) override {}
+  void UpdateCoupleSystem() override {}
+  void UpdateGuildWarWindow() override {}
+  void UpdateChainEffects(bool) override {}
 };
 
 // Not owned; null restores the null port.

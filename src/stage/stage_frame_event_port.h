@@ -29,6 +29,17 @@ class StageFrameEventPort {
   virtual void UpdateTutorialGuide() = 0;
   // The QWKeeper game exists with both its windows hidden (finished map music may restart).
   virtual bool QWKeeperLetsMusicRestart() = 0;
+  // Steps after the world: the battle match's countdown with its time left and total, the
+  // wedding and OX quiz systems, the omok and QWKeeper games, the OX quiz's state, the yut game
+  // and the fate war's status.
+  virtual void UpdateBattleMatchCountdown(int32_t left, int32_t total) = 0;
+  virtual void UpdateWeddingSystem() = 0;
+  virtual void UpdateOxQuiz() = 0;
+  virtual void UpdateOmokGame() = 0;
+  virtual void UpdateQWKeeperGame() = 0;
+  virtual void UpdateOxQuizState() = 0;
+  virtual void UpdateYutGame() = 0;
+  virtual void UpdateFateWarStatus() = 0;
 };
 
 // No events yet: nothing runs, no map is the battle map.
@@ -45,6 +56,14 @@ class NullStageFrameEventPort final : public StageFrameEventPort {
   void ResetSeanceCardAlbum() override {}
   void UpdateTutorialGuide() override {}
   bool QWKeeperLetsMusicRestart() override { return false; }
+  void UpdateBattleMatchCountdown(int32_t, int32_t) override {}
+  void UpdateWeddingSystem() override {}
+  void UpdateOxQuiz() override {}
+  void UpdateOmokGame() override {}
+  void UpdateQWKeeperGame() override {}
+  void UpdateOxQuizState() override {}
+  void UpdateYutGame() override {}
+  void UpdateFateWarStatus() override {}
 };
 
 // Not owned; null restores the null port.

@@ -19,6 +19,16 @@ class StageFrameFeaturePort {
   // Resets of the leave.
   virtual void ResetInfinityDungeon() = 0;
   virtual void ResetPvpLeagueMatch() = 0;
+  // Steps after the world: the KB quiz and the gamble system, the mini-game HUD (while its mode
+  // and partner are set) and its countdown, the KB quiz's state, the war status icons and the
+  // information board (while the cash shop is closed).
+  virtual void UpdateKbQuiz() = 0;
+  virtual void UpdateGambleSystem() = 0;
+  virtual void UpdateMinigameHud() = 0;
+  virtual void StepMinigameCountdown() = 0;
+  virtual void UpdateKbQuizState() = 0;
+  virtual void UpdateWarStatusIcons() = 0;
+  virtual void UpdateInfoBoard() = 0;
 };
 
 // No feature windows yet: nothing runs.
@@ -30,6 +40,13 @@ class NullStageFrameFeaturePort final : public StageFrameFeaturePort {
   void UpdateTraGrEvent() override {}
   void ResetInfinityDungeon() override {}
   void ResetPvpLeagueMatch() override {}
+  void UpdateKbQuiz() override {}
+  void UpdateGambleSystem() override {}
+  void UpdateMinigameHud() override {}
+  void StepMinigameCountdown() override {}
+  void UpdateKbQuizState() override {}
+  void UpdateWarStatusIcons() override {}
+  void UpdateInfoBoard() override {}
 };
 
 // Not owned; null restores the null port.

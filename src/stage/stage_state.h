@@ -152,6 +152,20 @@ struct StageState {
   uint8_t ChannelListTickB = 0;
   uint32_t ChannelListTimeA = 0;
   uint32_t ChannelListOpenTime = 0;
+  // An unanswered messenger request (its box kind, -1 none, and its time in ms), the omok
+  // partner (-1 none), the open personal shop (mode 2 open, the deal under way, the place it
+  // opened at), the follow pair's anchor, the faction-war notice (-1 off) and its frames.
+  int32_t MessengerRequestKind = -1;
+  uint32_t MessengerRequestTime = 0;
+  int32_t OmokPartnerId = -1;
+  uint8_t PersonalShopMode = 0;
+  int32_t PersonalShopDeal = 0;
+  double PersonalShopX = 0.0;
+  double PersonalShopY = 0.0;
+  int32_t FollowAnchorX = 800;
+  int32_t FollowAnchorY = 1400;
+  int32_t FateWarNotice = -1;
+  int32_t FateWarNoticeFrames = 0;
 };
 
 StageState& GetStageState();

@@ -16,6 +16,11 @@ class StageFrameDialogPortFake : public StageFrameDialogPort {
   ~StageFrameDialogPortFake() override { SetStageFrameDialogPort(nullptr); }
   void UpdateGuildWarUi() override { calls.push_back("guild war"); }
   void ShowLevelUpGuide() override { calls.push_back("level-up guide"); }
+  void UpdateCoupleSystem() override { calls.push_back("couple"); }
+  void UpdateGuildWarWindow() override { calls.push_back("guild war window"); }
+  void UpdateChainEffects(bool numbers) override {
+    calls.push_back(numbers ? "chain effects with numbers" : "chain effects");
+  }
   void OnItemPickup(const uint8_t* message) override {
     calls.push_back("item pickup");
     taken.emplace_back(message, message + 40);

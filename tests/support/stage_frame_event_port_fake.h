@@ -24,6 +24,16 @@ class StageFrameEventPortFake : public StageFrameEventPort {
   void ResetSeanceCardAlbum() override { calls.push_back("album reset"); }
   void UpdateTutorialGuide() override { calls.push_back("tutorial guide"); }
   bool QWKeeperLetsMusicRestart() override { return music_restart; }
+  void UpdateBattleMatchCountdown(int32_t left, int32_t total) override {
+    calls.push_back("battle countdown " + std::to_string(left) + "/" + std::to_string(total));
+  }
+  void UpdateWeddingSystem() override { calls.push_back("wedding"); }
+  void UpdateOxQuiz() override { calls.push_back("ox quiz"); }
+  void UpdateOmokGame() override { calls.push_back("omok"); }
+  void UpdateQWKeeperGame() override { calls.push_back("qwkeeper"); }
+  void UpdateOxQuizState() override { calls.push_back("ox quiz state"); }
+  void UpdateYutGame() override { calls.push_back("yut"); }
+  void UpdateFateWarStatus() override { calls.push_back("fate war"); }
 
   // How many times a call was recorded.
   size_t Count(const std::string& call) const {
