@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <thread>
@@ -11,13 +12,16 @@
 #include "core/chapter_machine.h"
 #include "core/launch_forms.h"
 #include "core/screen_size.h"
+#include "core/stage_entry_port.h"
 #include "field/field_server.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_state.h"
 #include "gui/system_message.h"
 #include "net/char_sel_server.h"
+#include "net/channel_server.h"
 #include "net/login_state.h"
+#include "net/packet.h"
 #include "net/wire_bytes.h"
 #include "objects/player_object.h"
 #include "platform/clock.h"
@@ -26,6 +30,7 @@
 #include "stage/stage_state.h"
 #include "stage_test_fixture.h"
 #include "support/loopback_server.h"
+#include "support/monitor_log_recorder.h"
 #include "support/stage_frame_event_port_fake.h"
 #include "support/string_table_fixture.h"
 #include "world/scene_project.h"
@@ -318,6 +323,129 @@ TEST_F(StageFrameTest, AFailedChannelMoveConnectGoesBackToTheServerList) {
   StageReentryPending = 0;
   CharSelServerAddress.clear();
   CharSelServerPort.clear();
+  ResetMessageQueue();
+}
+
+// The return to character selection during a channel move logs in again on the login link: the
+// kept password proof goes to the server and into no log line.
+TEST_F(StageFrameTest, AReturnDuringAChannelMoveLogsInAgainWithoutLoggingTheProof) {
+  MonitorLogRecorder log;
+  LoopbackServer login;
+  ASSERT_TRUE(login.ok());
+  LoginServerAddress = "127.0.0.1";
+  LoginServerPort = std::to_string(login.port());
+  const std::string proof = "5f4dcc3b5aa765d61d8327deb882cf99";
+  KeptPasswordProof = proof;
+  ServerMoveRequested = 1;
+  stage_->BusyCounter = 1;
+  stage_->LeaveCountdown = 1;
+  stage_->Update();
+  EXPECT_EQ(ChapterIndex.load(), kChapterServerList);
+  EXPECT_EQ(ChapterPhase.load(), 4);
+  EXPECT_EQ(GetStageState().ChannelMoveStarted, 1);
+  ASSERT_TRUE(login.WaitReceived(proof.size()));
+  SleepMs(50);
+  const std::vector<uint8_t> wire = login.received();
+  ASSERT_GE(wire.size(), 6u);
+  EXPECT_EQ(wire[0], 0xAA);
+  EXPECT_EQ(wire[1], 0x55);
+  EXPECT_EQ(wire[wire.size() - 2], 0x55);
+  EXPECT_EQ(wire[wire.size() - 1], 0xAA);
+  const std::string text(wire.begin(), wire.end());
+  EXPECT_NE(text.find(proof), std::string::npos) << "the proof is sent";
+  for (const std::string& line : log.Lines()) EXPECT_EQ(line.find(proof), std::string::npos) << line;
+  GetChannelServer().Disconnect();
+  ServerMoveRequested = 0;
+  KeptPasswordProof.clear();
+  LoginServerAddress.clear();
+  LoginServerPort.clear();
+}
+
+TEST_F(StageFrameTest, AReturnDuringAChannelMoveWithoutTheLoginLinkShowsWhyAndWaits) {
+  StringTableFixture strings({1150010, 1150066});
+  uint16_t closed = 0;
+  {
+    LoopbackServer probe;
+    closed = probe.port();
+  }
+  LoginServerAddress = "127.0.0.1";
+  LoginServerPort = std::to_string(closed);
+  ClearRecentSystemMessages();
+  ServerMoveRequested = 1;
+  stage_->BusyCounter = 1;
+  stage_->LeaveCountdown = 1;
+  stage_->Update();
+  EXPECT_EQ(ChapterIndex.load(), kChapterServerList);
+  EXPECT_EQ(ChapterPhase.load(), 2);
+  EXPECT_EQ(GetStageState().ChannelMoveStarted, 0);
+  const auto shown = RecentSystemMessages();
+  ASSERT_FALSE(shown.empty());
+  const std::u16string expected =
+      GetChannelServer().GetState() == 2 ? u"T1150010" : u"T1150066";
+  EXPECT_EQ(shown.back().text, expected);
+  EXPECT_EQ(shown.back().kind, 31103);
+  GetChannelServer().Disconnect();
+  ServerMoveRequested = 0;
+  LoginServerAddress.clear();
+  LoginServerPort.clear();
+}
+
+TEST_F(StageFrameTest, TheChapterMachinesSelectServerRequestGoesOutFramedOnce) {
+  LoopbackServer login;
+  ASSERT_TRUE(login.ok());
+  ASSERT_EQ(GetChannelServer().Connect(0, 100, "127.0.0.1", std::to_string(login.port())), 1);
+  ASSERT_TRUE(login.WaitAccepted(1));
+  GetStageState().SelectedServerNumber = 2;
+  GetStageState().TargetChannelNumber = -1;
+  GetStageEntryPort().SendSelectServer();
+  EXPECT_EQ(ServerMoveSelectSent.load(), 1);
+  CPacketSelectServer expected;
+  expected.group_id = 2;
+  expected.server_id = 0xFFFF;  // the channel widened with its sign
+  const CPacketStream& payload = expected.Write();
+  const size_t bytes = static_cast<size_t>(payload.GetLength()) + 6;
+  ASSERT_TRUE(login.WaitReceived(bytes));
+  SleepMs(50);
+  const std::vector<uint8_t> wire = login.received();
+  ASSERT_EQ(wire.size(), bytes);
+  EXPECT_EQ(wire[0], 0xAA);
+  EXPECT_EQ(wire[1], 0x55);
+  EXPECT_TRUE(std::equal(wire.begin() + 4, wire.end() - 2, payload.GetData()));
+  GetChannelServer().Disconnect();
+  ServerMoveSelectSent = 0;
+}
+
+TEST_F(StageFrameTest, AChannelMoveReconnectAsksForTheListAndGoesBackToTheStage) {
+  ResetMessageQueue();
+  BindMessageQueueToThisThread();
+  LoopbackServer charSel;
+  ASSERT_TRUE(charSel.ok());
+  CharSelServerAddress = "127.0.0.1";
+  CharSelServerPort = std::to_string(charSel.port());
+  LoginAccountId = u"wren";
+  StageReentryPending = 1;
+  GetStageState().TargetChannelNumber = 1;
+  ChapterIndex = kChapterCharacterList;
+  ChapterPhase = 1;
+  std::thread connection([this] { stage_->ReconnectForChannelMove(); });
+  connection.join();
+  ASSERT_TRUE(charSel.WaitReceived(268));
+  SleepMs(50);
+  const std::vector<uint8_t> wire = charSel.received();
+  ASSERT_GE(wire.size(), 268u);
+  EXPECT_EQ(GetLe16(wire.data() + 2), 8);
+  EXPECT_EQ(GetLe16(wire.data() + 4), 268);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(wire.data() + 12)), "wren");
+  EXPECT_EQ(ChapterIndex.load(), kChapterCharacterList);
+  WindowMessage message;
+  PeekWindowMessage(message);
+  EXPECT_EQ(ChapterIndex.load(), kChapterStage);
+  EXPECT_EQ(ChapterPhase.load(), 0);
+  EXPECT_EQ(GetMyCharSelect().GetChannelIndex(), 0);
+  StageReentryPending = 0;
+  CharSelServerAddress.clear();
+  CharSelServerPort.clear();
+  LoginAccountId.clear();
   ResetMessageQueue();
 }
 
