@@ -309,9 +309,12 @@ TEST_F(StageFrameTest, AFailedChannelMoveConnectGoesBackToTheServerList) {
   std::thread connection([this] { stage_->ReconnectForChannelMove(); });
   connection.join();
   EXPECT_EQ(ChapterIndex.load(), kChapterCharacterList) << "not changed off the main thread";
+  EXPECT_EQ(PendingPostedSystemMessages(), 1) << "the box waits for the main thread";
   WindowMessage message;
   PeekWindowMessage(message);
   DeliverPostedSystemMessages();
+  EXPECT_EQ(SystemMessageDialog.visible, 1);
+  SystemMessageDialog.visible = 0;
   EXPECT_EQ(ChapterIndex.load(), kChapterServerList);
   EXPECT_EQ(ChapterPhase.load(), 0);
   const auto shown = RecentSystemMessages();
