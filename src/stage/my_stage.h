@@ -560,22 +560,28 @@ class MyStage final : public CMyChapter, private Thread, private WebComponentLis
   void UpdateItemCooldowns();
   void TickEventCountdowns();
   void TickEscapeWait();
+  void SlideInvenSidePanel();
+  void UpdateBuffBoardIcon();
+  void UpdateInDunDisplay();
+  void UpdateNpcText();
+  void UpdateMinimapPopups();
+  void HoldMonsterWallsA();
+  void HoldMonsterWallsB();
+  void AutoUseSeanceCard();
+  void PlaceBuffBar();
   // Play time (frames since the hour mark, hours), the acknowledgement lock of message 717,
-  // the event-map arming of message 687, the raid notice, the theme-9 overlay frame with the
-  // map's overlay value, the event dimming request, the raid value.
+  // the raid notice and the theme-9 overlay frame with the map's overlay value. (The event-map
+  // arming and dimming are ReloadPending and DimRequest, the raid value RaidCounter.)
   uint32_t PlayTimeFrames = 0;
   uint16_t PlayTimeHours = 0;
   uint8_t AckLockActive = 0;
   uint32_t AckLockStart = 0;
   int32_t AckLockStep = 0;
-  uint8_t EventMapArmed = 0;
   uint8_t RaidNoticeShown = 0;
   int32_t RaidNoticeFrames = 0;
   std::unique_ptr<jSprite> OverlaySprite;
   int32_t OverlayFrame = -1;
   uint16_t MapOverlayValue = 0;
-  uint8_t EventDimPending = 0;
-  int32_t RaidValue = 0;
   // The effect the GUI holds over the screen (effect sprite 126); null when none.
   std::unique_ptr<jObject_Effect> HeldEffect;
   // The stage effects' held objects the acknowledgement lock hides and shows again.
@@ -615,9 +621,6 @@ class MyStage final : public CMyChapter, private Thread, private WebComponentLis
   int32_t EventClockFrames = 0;
   int32_t EventClockMinutes = 0;
   int32_t EventClockHours = 0;
-  int32_t EventMode = 0;
-  uint8_t BigHitActive = 0;
-  int32_t BigHitTimer = 0;
   uint8_t PickupNoticeShown = 0;
   int32_t PickupNoticeFrames = 0;
   uint16_t IdleFrames = 0;

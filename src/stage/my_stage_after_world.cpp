@@ -79,9 +79,9 @@ void MyStage::UpdateAfterWorldScene() {
   if (LevelUpGuidePending != 0) {
     CountDown(LevelUpGuideFrames);
     if (LevelUpGuideFrames == 0) {
-      const bool tutorialMap = (state.CurrentTheme == 99 && (state.CurrentStage == 1 ||
-                                                             state.CurrentStage == 2)) ||
-                               (state.CurrentTheme == 64 && state.CurrentStage == 91);
+      const bool tutorialMap =
+          (state.CurrentTheme == 99 && (state.CurrentStage == 1 || state.CurrentStage == 2)) ||
+          (state.CurrentTheme == 64 && state.CurrentStage == 91);
       if (tutorialMap)
         LevelUpGuidePending = 0;
       else

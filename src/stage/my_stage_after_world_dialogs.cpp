@@ -5,12 +5,15 @@
 #include <array>
 #include <cmath>
 
+#include "charselect/my_char_select.h"
+#include "core/app_globals.h"
 #include "core/chapter_machine.h"
-#include "gamedata/item_gates.h"
 #include "field/field_server.h"
+#include "gamedata/item_gates.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_list_box.h"
+#include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
 #include "gui/notice_lines.h"
 #include "net/field_msg_header.h"
@@ -27,8 +30,8 @@
 #include "stage/stage_frame_feature_port.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
-#include "world/scene_project.h"
 #include "tables/string_tbl.h"
+#include "world/scene_project.h"
 
 namespace vaelmoor {
 namespace {
@@ -124,6 +127,22 @@ void NotifyChatBan(MyStage& stage) {
   stage.ChatBanNotified = 0;
 }
 
+// The minimap's channel list closes once the mouse is off both the list and its button, with
+// the current channel selected again.
+void CloseChannelListOffMouse() {
+  CGUIDialog* minimap = FindDialog(28000);
+  if (minimap == nullptr) return;
+  CGUIControl* list = minimap->GetControlById(28007);
+  if (list == nullptr || list->visible == 0) return;
+  const int32_t x = MouseX.load();
+  const int32_t y = MouseY.load();
+  const CGUIControl* button = minimap->GetControlById(28006);
+  if (list->ContainsPoint(x, y) || (button != nullptr && button->ContainsPoint(x, y))) return;
+  list->visible = 0;
+  if (CGUIListControl* rows = minimap->GetListControl(28007))
+    rows->SelectRow(GetMyCharSelect().GetChannelIndex());
+}
+
 // A coordinate rounded to a tenth and then cut to a whole number.
 int32_t TenthRounded(double v) {
   return static_cast<int32_t>(std::floor((v + 0.05) * 10.0) / 10.0);
@@ -167,7 +186,7 @@ void MyStage::UpdateAfterWorldDialogs() {
   MessageBoxAutoAction(state);
   ExpireMessengerRequest(state);
 
-  if (EventMode == 2) {
+  if (EventModeByte == 2) {
     ++EventClockFrames;
     const int32_t minutes = EventClockFrames / 2400;
     EventClockMinutes = minutes % 60;
@@ -189,6 +208,10 @@ void MyStage::UpdateAfterWorldDialogs() {
     }
   }
 
+  SlideInvenSidePanel();
+  UpdateBuffBoardIcon();
+  UpdateInDunDisplay();
+  UpdateNpcText();
   events.UpdateOxQuizState();
   features.UpdateKbQuizState();
   CheckPersonalShopPlace(state, LocalPlayer);
@@ -202,7 +225,9 @@ void MyStage::UpdateAfterWorldDialogs() {
   dialogs.UpdateChainEffects(CashShopOpen == 0);
   if (ChatBanNotified != 0) NotifyChatBan(*this);
 
+  CloseChannelListOffMouse();
   if (MinimapRefreshCooldown > 0) --MinimapRefreshCooldown;
+  UpdateMinimapPopups();
   if (ServerMoveRequested.load() != 0 && ++state.ChannelMoveFrames > 600) {
     ServerMoveRequested = 0;
     state.ChannelMoveFrames = 0;
@@ -217,6 +242,10 @@ void MyStage::UpdateAfterWorldDialogs() {
   features.StepMinigameCountdown();
   CountDown(MonsterCountdown);
   StepFollowPairs(state);
+  HoldMonsterWallsA();
+  HoldMonsterWallsB();
+  AutoUseSeanceCard();
+  PlaceBuffBar();
 
   if (++MessengerKeepAliveFrames > kKeepAliveFrames) {
     std::array<uint8_t, 2> keepAlive{};

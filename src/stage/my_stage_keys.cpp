@@ -88,7 +88,8 @@ void MyStage::ProcessStageKeys(jObject_MyPlayer* player) {
   // A rider's keys steer the pet instead of the character.
   if (IsRidingPet()) {
     RidingStep();
-    if (input->IsActionTriggered(12)) MainNoticeLines.AddLine(StringText(1010179), 255, 50, 50, 1600);
+    if (input->IsActionTriggered(12))
+      MainNoticeLines.AddLine(StringText(1010179), 255, 50, 50, 1600);
     return;
   }
   if (ProcessActionKeys(*player)) return;

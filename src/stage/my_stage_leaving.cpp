@@ -68,8 +68,7 @@ void LoginAgainForChannelMove() {
     return;
   }
   SleepMs(500);
-  CPacketLogin request =
-      BuildLoginRequest(LoginRequestKind::kAgainFromStage, KeptPasswordProof, 0);
+  CPacketLogin request = BuildLoginRequest(LoginRequestKind::kAgainFromStage, KeptPasswordProof, 0);
   channel.SendPacket(request);
   GetStageState().ChannelMoveStarted = 1;
   ChapterPhase = 4;

@@ -50,8 +50,8 @@ bool Contains(const Rect& r, double x, double y) {
 // A portal under (x, y) refuses the rider: the warp sound when the pet is in view, then the
 // notice. Only the first portal that holds the point counts.
 void RefusePortal(const jObject_PET& pet, double x, double y) {
-  for (int32_t i = 0; i < g_pProject->warpCount && i < static_cast<int32_t>(g_pProject->warps.size());
-       ++i) {
+  for (int32_t i = 0;
+       i < g_pProject->warpCount && i < static_cast<int32_t>(g_pProject->warps.size()); ++i) {
     if (!Contains(g_pProject->warps[static_cast<size_t>(i)].area, x, y)) continue;
     const Rect* view = g_pProject->GetMapView()->GetViewRect();
     if (view != nullptr && Contains(*view, pet.x, pet.y))
@@ -172,8 +172,8 @@ void MyStage::RideWalkStep() {
     if (downPressed && PortalUseBlocked == 0 && GrabObjectHeld == 0)
       RefusePortal(pet, pet.x, pet.y);
     const bool pickUp = input.IsActionTriggered(kActionPickUp);
-    const bool drop = (pickUp && input.WasKeyPressed(DIK_DOWN)) ||
-                      (input.IsStickPressed(1) && pickUp);
+    const bool drop =
+        (pickUp && input.WasKeyPressed(DIK_DOWN)) || (input.IsStickPressed(1) && pickUp);
     if (pet.rideFallValue == 0 && pet.landingLock == 0 && pet.jumpKind == 0 &&
         pet.previousMotion != 3 && pet.rideSecondLock == 0 && drop) {
       pet.SetSpeed(-10.0f);

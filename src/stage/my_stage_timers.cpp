@@ -42,8 +42,7 @@ void MyStage::UpdateTimersBeforeInput() {
     state.PlayTimeNoticeShown = 1;
     PlayTimeFrames = 0;
   }
-  if (++state.RequestCooldown >= kRequestCooldownFull)
-    state.RequestCooldown = kRequestCooldownFull;
+  if (++state.RequestCooldown >= kRequestCooldownFull) state.RequestCooldown = kRequestCooldownFull;
 
   if (state.ResourceResetArmed != 0) {
     if (BusyCounter > 0 || DisconnectReason.load() > 0) {
@@ -129,7 +128,7 @@ void MyStage::UpdateHooksBeforeWorldSteps() {
   }
   StageFrameEventPort& events = GetStageFrameEventPort();
   events.UpdateDivination();
-  if (RaidValue > 40) --RaidValue;
+  if (RaidCounter > 40) --RaidCounter;
 
   const int32_t theme = g_pProject != nullptr ? g_pProject->theme : 0;
   const int32_t stage = g_pProject != nullptr ? g_pProject->stage : 0;
@@ -144,7 +143,7 @@ void MyStage::UpdateHooksBeforeWorldSteps() {
   events.UpdateWhisperOfMonsterTimers();
   GetStageFrameFeaturePort().UpdateScreenEffectHolder();
 
-  if (theme == 42 && stage >= 1 && stage <= 5 && EventMapArmed != 0) EventDimPending = 1;
+  if (theme == 42 && stage >= 1 && stage <= 5 && ReloadPending != 0) DimRequest = 1;
 
   if (HeldEffect != nullptr) {
     HeldEffect->ProcessInView(ScreenRect);

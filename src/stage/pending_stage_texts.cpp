@@ -7,5 +7,13 @@ namespace vaelmoor {
 void MyStage::UpdateItemCooldowns() {}
 void MyStage::TickEventCountdowns() {}
 void MyStage::TickEscapeWait() {}
+void MyStage::SlideInvenSidePanel() {}
+void MyStage::UpdateInDunDisplay() {}
+void MyStage::UpdateNpcText() {}
+void MyStage::UpdateMinimapPopups() {}
+void MyStage::HoldMonsterWallsA() {}
+void MyStage::HoldMonsterWallsB() {}
+void MyStage::AutoUseSeanceCard() {}
+void MyStage::PlaceBuffBar() {}
 
 }  // namespace vaelmoor

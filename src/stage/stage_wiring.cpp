@@ -6,7 +6,6 @@
 #include <memory>
 
 #include "core/stage_entry_port.h"
-#include "state/state_stage_entry.h"
 #include "field/field_dispatch_port.h"
 #include "field/field_stage_port.h"
 #include "field/field_state.h"
@@ -40,6 +39,7 @@
 #include "state/attack_stage_port.h"
 #include "state/buff_bar_port.h"
 #include "state/my_info_state.h"
+#include "state/state_stage_entry.h"
 #include "tables/map_location_port.h"
 #include "world/equip_npc_parts_port.h"
 #include "world/scene_draw_stage_port.h"

@@ -18,8 +18,8 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_state.h"
 #include "gui/system_message.h"
-#include "net/char_sel_server.h"
 #include "net/channel_server.h"
+#include "net/char_sel_server.h"
 #include "net/login_state.h"
 #include "net/packet.h"
 #include "net/wire_bytes.h"
@@ -356,7 +356,8 @@ TEST_F(StageFrameTest, AReturnDuringAChannelMoveLogsInAgainWithoutLoggingTheProo
   EXPECT_EQ(wire[wire.size() - 1], 0xAA);
   const std::string text(wire.begin(), wire.end());
   EXPECT_NE(text.find(proof), std::string::npos) << "the proof is sent";
-  for (const std::string& line : log.Lines()) EXPECT_EQ(line.find(proof), std::string::npos) << line;
+  for (const std::string& line : log.Lines())
+    EXPECT_EQ(line.find(proof), std::string::npos) << line;
   GetChannelServer().Disconnect();
   ServerMoveRequested = 0;
   KeptPasswordProof.clear();
@@ -383,8 +384,7 @@ TEST_F(StageFrameTest, AReturnDuringAChannelMoveWithoutTheLoginLinkShowsWhyAndWa
   EXPECT_EQ(GetStageState().ChannelMoveStarted, 0);
   const auto shown = RecentSystemMessages();
   ASSERT_FALSE(shown.empty());
-  const std::u16string expected =
-      GetChannelServer().GetState() == 2 ? u"T1150010" : u"T1150066";
+  const std::u16string expected = GetChannelServer().GetState() == 2 ? u"T1150010" : u"T1150066";
   EXPECT_EQ(shown.back().text, expected);
   EXPECT_EQ(shown.back().kind, 31103);
   GetChannelServer().Disconnect();

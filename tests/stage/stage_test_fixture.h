@@ -11,8 +11,8 @@
 
 #include "core/chapter_machine.h"
 #include "core/code_page_fonts.h"
-#include "core/stage_entry_port.h"
 #include "core/core_state.h"
+#include "core/stage_entry_port.h"
 #include "device/input_layer.h"
 #include "field/field_dispatch_port.h"
 #include "field/field_server.h"
