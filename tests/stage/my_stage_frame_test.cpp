@@ -15,6 +15,7 @@
 #include "core/stage_entry_port.h"
 #include "field/field_server.h"
 #include "gui/gui_dialog.h"
+#include "gui/gui_list_box.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_state.h"
 #include "gui/system_message.h"
@@ -26,9 +27,11 @@
 #include "objects/player_object.h"
 #include "platform/clock.h"
 #include "platform/message_queue.h"
+#include "resources/sprite.h"
 #include "stage/my_stage.h"
 #include "stage/stage_state.h"
 #include "stage_test_fixture.h"
+#include "state/my_info_state.h"
 #include "support/loopback_server.h"
 #include "support/monitor_log_recorder.h"
 #include "support/stage_frame_event_port_fake.h"
@@ -156,7 +159,14 @@ TEST_F(StageFrameTest, AQuitReplyQuitsAfterOneTwentyUpdatesAndLeavesPetLinks) {
   for (jObject_Player* p : players) EXPECT_NE(p->m_petLink, 0);
 }
 
-TEST_F(StageFrameTest, ABaseResolutionReturnKeepsTheSavedIndex) {
+TEST_F(StageFrameTest, ABaseResolutionReturnKeepsTheSavedIndexAndEmptiesTheChat) {
+  CGUIDialog& chat = Dialog(20000);
+  CGUIListBox* lines = nullptr;
+  ASSERT_TRUE(chat.AddListBox(20002, 0, 0, 300, 100, nullptr, 0, 0, &lines));
+  lines->AddItem(u"hello", 0xFFFFFFFFu, 0);
+  CGUIDialog& popup = Dialog(28019);
+  GetStageState().CoinEventValue = 9;
+  GetStageState().SlotPickMarker = 3;
   stage_->SavedResolutionIndex = 3;
   stage_->BusyCounter = 1;
   stage_->LeaveCountdown = 1;
@@ -164,6 +174,81 @@ TEST_F(StageFrameTest, ABaseResolutionReturnKeepsTheSavedIndex) {
   EXPECT_EQ(ChapterIndex.load(), kChapterServerList);
   EXPECT_EQ(stage_->SavedResolutionIndex, 3);
   EXPECT_EQ(ResolutionIndex, 0);
+  EXPECT_EQ(lines->GetItemCount(), 0);
+  EXPECT_EQ(popup.visible, 0);
+  EXPECT_EQ(GetStageState().CoinEventValue, 0);
+  EXPECT_EQ(GetStageState().SlotPickMarker, 255);
+}
+
+TEST_F(StageFrameTest, PlayTimeMarksAnHourAfter141600Frames) {
+  for (int i = 0; i < 141599; ++i) stage_->UpdateTimersBeforeInput();
+  EXPECT_EQ(stage_->PlayTimeHours, 0);
+  EXPECT_EQ(GetStageState().PlayTimeNoticeShown, 0);
+  stage_->UpdateTimersBeforeInput();
+  EXPECT_EQ(stage_->PlayTimeHours, 1);
+  EXPECT_EQ(GetStageState().PlayTimeNoticeShown, 1);
+  EXPECT_EQ(stage_->PlayTimeFrames, 0u);
+}
+
+TEST_F(StageFrameTest, EveryBalloonStaysFourHundredFrames) {
+  StageState& state = GetStageState();
+  state.PlayerBalloonShown = 1;
+  for (int i = 0; i < 399; ++i) stage_->UpdateTimersBeforeInput();
+  EXPECT_EQ(state.PlayerBalloonShown, 1);
+  stage_->UpdateTimersBeforeInput();
+  EXPECT_EQ(state.PlayerBalloonShown, 0);
+  EXPECT_EQ(state.PlayerBalloonFrames, 400) << "ready for the next balloon";
+}
+
+TEST_F(StageFrameTest, TheThemeNineOverlayFrameFollowsTheMapsValue) {
+  struct Case {
+    bool sprite;
+    uint16_t value;
+    int32_t theme;
+    int32_t frame;
+  };
+  for (const Case c : {Case{false, 1, 9, -1}, Case{true, 1, 9, 2}, Case{true, 2, 9, -1},
+                       Case{true, 1, 8, 0}, Case{true, 0, 9, 0}}) {
+    stage_->OverlaySprite = c.sprite ? std::make_unique<jSprite>() : nullptr;
+    stage_->MapOverlayValue = c.value;
+    GetStageState().CurrentTheme = c.theme;
+    stage_->UpdateHooksBeforeWorld();
+    EXPECT_EQ(stage_->OverlayFrame, c.frame) << c.sprite << " " << c.value << " " << c.theme;
+  }
+  stage_->OverlaySprite.reset();
+}
+
+TEST_F(StageFrameTest, TheRaidNoticeEndsAfterOneSixtyFramesAndTheRaidValueStopsAtForty) {
+  stage_->RaidNoticeShown = 1;
+  stage_->RaidCounter = 42;
+  for (int i = 0; i < 159; ++i) stage_->UpdateHooksBeforeWorld();
+  EXPECT_EQ(stage_->RaidNoticeShown, 1);
+  EXPECT_EQ(stage_->RaidCounter, 40);
+  stage_->UpdateHooksBeforeWorld();
+  EXPECT_EQ(stage_->RaidNoticeShown, 0);
+  EXPECT_EQ(stage_->RaidNoticeFrames, 0);
+}
+
+TEST_F(StageFrameTest, TheToyBarComesBackWithTheSpecialSkillAndLaysOutTheBarsAfterIt) {
+  MyInfoState info;
+  info.skillTab0[4].id = 9;
+  g_pMyInfoState = &info;
+  CGUIDialog& toy = Dialog(70820);
+  toy.visible = 0;
+  toy.width = 120;
+  Dialog(18020).width = 50;
+  CGUIDialog& toyState = Dialog(19200);
+  toyState.width = 70;
+  CGUIDialog& petState = Dialog(18400);
+  GetStageState().HudRestoreMain = 1;
+  stage_->UpdateTransitMaps();
+  EXPECT_EQ(toy.visible, 1);
+  EXPECT_EQ(GetStageState().SelectedSpecialSkill, 9);
+  EXPECT_EQ(GetStageState().ToyBarWidth, 120);
+  EXPECT_EQ(toyState.x, 170);
+  EXPECT_EQ(petState.x, 240);
+  EXPECT_EQ(GetStageState().HudRestoreMain, 0);
+  g_pMyInfoState = nullptr;
 }
 
 TEST_F(StageFrameTest, TransitMapsHideEveryDialogAndMoveOnOnTheTwoHundredFirstUpdate) {
