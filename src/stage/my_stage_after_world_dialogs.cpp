@@ -9,6 +9,7 @@
 #include "core/app_globals.h"
 #include "core/chapter_machine.h"
 #include "field/field_server.h"
+#include "field/field_state.h"
 #include "gamedata/item_gates.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_ime_edit_box.h"
@@ -82,6 +83,24 @@ void ExpireMessengerRequest(StageState& state) {
   PutLe16(answer.data(), 3302);
   PutLe32(answer.data() + 4, 1);
   GetMessengerServer().SendCopy(answer.data(), static_cast<int32_t>(answer.size()));
+}
+
+// An omok invitation that nobody answered in time is withdrawn.
+void ExpireOmokInvitation(StageState& state, const jObject_MyPlayer* player) {
+  if (state.MessageBoxTimer != 0 || player == nullptr) return;
+  if (player->m_omokSeatA == -1 || player->m_omokSeatB == -1 || player->m_omokFlag == 0) return;
+  if (IsDialogVisible(29223)) return;
+  state.MessageBoxTimer = -1;
+  if (CGUIDialog* box = FindDialog(31000)) {
+    if (CGUIControl* button = box->GetControlById(29222)) box->SendEvent(0x0101, 1, button);
+  }
+  if (state.OmokPartnerId == -1) return;
+  std::array<uint8_t, 256> withdraw{};
+  WriteFieldMsgHeader(withdraw.data(), 396, 256, 0);
+  PutLe32(withdraw.data() + 12, static_cast<uint32_t>(MyCharacterId));
+  PutLe32(withdraw.data() + 16, static_cast<uint32_t>(state.OmokPartnerId));
+  PutLe32(withdraw.data() + 20, 3);
+  GetFieldServer().SendPacket(withdraw.data(), 256);
 }
 
 // Walking more than 10 away from the place the personal shop opened at closes it.
@@ -185,6 +204,7 @@ void MyStage::UpdateAfterWorldDialogs() {
   StageFrameDialogPort& dialogs = GetStageFrameDialogPort();
   MessageBoxAutoAction(state);
   ExpireMessengerRequest(state);
+  ExpireOmokInvitation(state, LocalPlayer);
 
   if (EventModeByte == 2) {
     ++EventClockFrames;

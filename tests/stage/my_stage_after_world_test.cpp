@@ -8,6 +8,7 @@
 #include "charselect/my_char_select.h"
 #include "core/launch_forms.h"
 #include "field/field_server.h"
+#include "field/field_state.h"
 #include "gui/gui_button.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_box.h"
@@ -105,6 +106,34 @@ TEST_F(AfterWorldTest, TheMessageBoxClicksItsFirstAutomaticButtonOnceWhenItsTime
   stage_->UpdateAfterWorldScene();
   stage_->UpdateAfterWorldDialogs();
   EXPECT_EQ(g_clicked.size(), 1u);
+}
+
+TEST_F(AfterWorldTest, AnUnansweredOmokInvitationIsWithdrawnOnce) {
+  ConnectField();
+  MyCharacterId = 31;
+  CGUIDialog& box = Dialog(31000);
+  CGUIButton* button = nullptr;
+  ASSERT_TRUE(box.AddButton(29222, 0, 0, nullptr, 0, 0, &button));
+  StageState& state = GetStageState();
+  state.OmokPartnerId = 58;
+  stage_->LocalPlayer = &player_;
+  player_.m_omokSeatA = 0;
+  player_.m_omokSeatB = 1;
+  player_.m_omokFlag = 1;
+  state.MessageBoxTimer = 0;
+  stage_->UpdateAfterWorldDialogs();
+  EXPECT_EQ(g_clicked, (std::vector<uint32_t>{29222}));
+  EXPECT_EQ(state.MessageBoxTimer, -1);
+  const auto sent = Sent(20);  // the wire carries it packed
+  ASSERT_EQ(sent.size(), 1u);
+  ASSERT_EQ(sent[0].size(), 256u);
+  EXPECT_EQ(GetLe16(sent[0].data() + 2), 396);
+  EXPECT_EQ(GetLe32(sent[0].data() + 12), 31u);
+  EXPECT_EQ(GetLe32(sent[0].data() + 16), 58u);
+  EXPECT_EQ(GetLe32(sent[0].data() + 20), 3u);
+  stage_->UpdateAfterWorldDialogs();
+  EXPECT_EQ(Sent(0).size(), 1u) << "the timer is off now";
+  MyCharacterId = 0;
 }
 
 TEST_F(AfterWorldTest, MovingMoreThanTenAwayClosesThePersonalShop) {
