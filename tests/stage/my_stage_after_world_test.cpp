@@ -282,5 +282,26 @@ TEST_F(AfterWorldTest, TheServerListIsAskedForEveryTwentySecondsWhileTheLoginLin
   channel.Disconnect();
 }
 
+TEST_F(AfterWorldTest, TheChannelListTicksAfterMoreThanAMinute) {
+  SetTestClock(100000, LocalTime{});
+  StageState& state = GetStageState();
+  state.ChannelListOpenTime = 100000;
+  state.ChannelListTimeA = 100000;
+  AdvanceTestClock(60000);
+  stage_->UpdateEndOfFrame();
+  EXPECT_EQ(state.ChannelListTickA, 0) << "a minute exactly is not more than a minute";
+  EXPECT_EQ(state.ChannelListTickB, 0);
+  AdvanceTestClock(1);
+  stage_->UpdateEndOfFrame();
+  EXPECT_EQ(state.ChannelListTickA, 1);
+  EXPECT_EQ(state.ChannelListTickB, 1);
+  // With the list open the tick is taken and its time noted.
+  state.ChannelListState = 1;
+  AdvanceTestClock(5);
+  stage_->UpdateEndOfFrame();
+  EXPECT_EQ(state.ChannelListTickA, 0);
+  EXPECT_EQ(state.ChannelListTimeA, TickCount());
+}
+
 }  // namespace
 }  // namespace vaelmoor::test
