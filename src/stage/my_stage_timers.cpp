@@ -78,12 +78,9 @@ void MyStage::UpdateTimersBeforeInput() {
   if (OwnPetCombineCooldown > 0) --OwnPetCombineCooldown;
 }
 
-// The worker that reloads the effect sprites is the stage's own thread; starting it again
-// hands a fresh particle manager over between frames.
-void MyStage::RestartResourceReset() {
-  Stop();
-  Start();
-}
+// The worker that reloads the effect resources is not part of the client yet: nothing to
+// restart.
+void MyStage::RestartResourceReset() {}
 
 void MyStage::UpdateTimersBeforeWorld() {
   StageState& state = GetStageState();
