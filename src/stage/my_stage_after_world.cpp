@@ -82,10 +82,9 @@ void MyStage::UpdateAfterWorldScene() {
       const bool tutorialMap =
           (state.CurrentTheme == 99 && (state.CurrentStage == 1 || state.CurrentStage == 2)) ||
           (state.CurrentTheme == 64 && state.CurrentStage == 91);
-      if (tutorialMap)
-        LevelUpGuidePending = 0;
-      else
-        GetStageFrameDialogPort().ShowLevelUpGuide();
+      // The guide ends its request either way.
+      if (!tutorialMap) GetStageFrameDialogPort().ShowLevelUpGuide();
+      LevelUpGuidePending = 0;
     }
   }
 

@@ -12,7 +12,7 @@ class StageFrameDialogPort {
   // The guild-war window's step.
   virtual void UpdateGuildWarUi() = 0;
   // The level-up guide once its delay is over (opens the status and character windows for low
-  // levels and clears the pending flag through the stage).
+  // levels); the stage clears its pending flag afterwards.
   virtual void ShowLevelUpGuide() = 0;
   // An item taken locally while riding, handed over as a received message 77 (40 bytes).
   virtual void OnItemPickup(const uint8_t* message) = 0;

@@ -282,6 +282,23 @@ TEST_F(AfterWorldTest, TheServerListIsAskedForEveryTwentySecondsWhileTheLoginLin
   channel.Disconnect();
 }
 
+TEST_F(AfterWorldTest, TheLevelUpGuideOpensAfterItsDelayExceptOnTheTutorialMaps) {
+  for (const bool tutorial : {false, true}) {
+    dialog_steps_.calls.clear();
+    GetStageState().CurrentTheme = tutorial ? 99 : 5;
+    GetStageState().CurrentStage = tutorial ? 2 : 20;
+    stage_->LevelUpGuidePending = 1;
+    stage_->LevelUpGuideFrames = 2;
+    stage_->UpdateAfterWorldScene();
+    EXPECT_EQ(stage_->LevelUpGuidePending, 1);
+    stage_->UpdateAfterWorldScene();
+    EXPECT_EQ(stage_->LevelUpGuidePending, 0);
+    size_t shown = 0;
+    for (const std::string& c : dialog_steps_.calls) shown += c == "level-up guide" ? 1 : 0;
+    EXPECT_EQ(shown, tutorial ? 0u : 1u);
+  }
+}
+
 TEST_F(AfterWorldTest, TheChannelListTicksAfterMoreThanAMinute) {
   SetTestClock(100000, LocalTime{});
   StageState& state = GetStageState();
