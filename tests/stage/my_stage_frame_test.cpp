@@ -265,13 +265,13 @@ TEST_F(StageFrameTest, TransitMapsHideEveryDialogAndMoveOnOnTheTwoHundredFirstUp
     GetStageState().TransitMode = c.mode;
     for (int i = 0; i < 200; ++i) {
       shop.visible = 1;  // a window opened meanwhile is hidden again
-      stage_->UpdateTransitMaps();
+      stage_->Update();
       EXPECT_EQ(shop.visible, 0);
     }
     EXPECT_EQ(experience.visible, 0);
     EXPECT_EQ(GetStageState().HudHiddenForTransit, 1);
     EXPECT_TRUE(Sent(0).empty()) << "nothing within 200 updates";
-    stage_->UpdateTransitMaps();
+    stage_->Update();
     const auto sent = Sent(28);
     ASSERT_EQ(sent.size(), 1u);
     const std::vector<uint8_t>& m = sent[0];
@@ -286,7 +286,7 @@ TEST_F(StageFrameTest, TransitMapsHideEveryDialogAndMoveOnOnTheTwoHundredFirstUp
     EXPECT_EQ(GetStageState().TransitMode, 0);
     // The first ordinary update brings back the experience bar and the minimap it hid, but not
     // a window it did not hide for itself.
-    stage_->UpdateTransitMaps();
+    stage_->Update();
     EXPECT_EQ(experience.visible, 1);
     EXPECT_EQ(minimap.visible, 1);
     EXPECT_EQ(shop.visible, 0);
