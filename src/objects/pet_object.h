@@ -238,6 +238,16 @@ class jObject_PET : public jObject {
   uint8_t appearFlag = 0;
   float fadeValue = 0.0f;
   int32_t furtherValue = 0;
+  // What the stage's riding step reads and writes: the fall value and the second lock (0 while
+  // the pet stands), the landing lock, the motion before the current one, the jump flag, the
+  // action-lock byte and the moving byte.
+  int32_t rideFallValue = 0;
+  int32_t rideSecondLock = 0;
+  int32_t landingLock = 0;
+  int32_t previousMotion = 0;
+  uint8_t jumpFlag = 0;
+  uint8_t actionLock = 0;
+  uint8_t moving = 0;
 
  private:
   bool IsOwnPet() const;

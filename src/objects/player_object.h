@@ -604,6 +604,8 @@ class jObject_Player : public jObject, public CVaelmoor_Musa {
   uint8_t m_petOut = 0;
   std::array<uint8_t, 3> m_actionLocks{};
   uint8_t m_modeCode = 0;
+  // The link to the pet this player shows; the stage's leave zeroes it.
+  int32_t m_petLink = 0;
 
  private:
   // The jump particles of the take-off (motion 5) and of the rise (motion 6).

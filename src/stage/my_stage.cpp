@@ -14,6 +14,7 @@
 #include "gui/system_message.h"
 #include "net/login_state.h"
 #include "net/messenger_server.h"
+#include "objects/effect_object.h"
 #include "objects/game_object.h"
 #include "platform/code_page.h"
 #include "resources/motion_set.h"

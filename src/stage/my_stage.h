@@ -645,6 +645,121 @@ class MyStage final : public CMyChapter, private Thread, private WebComponentLis
   uint8_t OwnBasicSkillOn = 0;
   std::array<int32_t, 6> OwnToggleBarAlpha{255, 255, 255, 255, 255, 255};
 
+  // ---- frame groups: timers, transit maps, after the world, leaving, end of the frame ----
+  // The groups of the update that its order file leaves out.
+  void UpdateHooksBeforeWorldSteps();
+  // The stage's resource-reset worker started again (the frame sleeps 100 ms after it).
+  void RestartResourceReset();
+  // The return to character selection at the end of a leave countdown.
+  void ReturnToCharSelect();
+  // A channel move: the select-server request of the server and channel chapter (main
+  // thread), and the connection thread's step that reconnects character selection.
+  void SendSelectServer();
+  void ReconnectForChannelMove();
+  // Riding the summoned pet (the key pass calls the step in place of the action keys).
+  bool IsRidingPet() const;
+  bool IsPetActionLocked() const;
+  void RidingStep();
+  void RideWalkStep();
+  void RideFlyStep();
+  // Steps of the frame that other units of the stage provide.
+  void UpdateItemCooldowns();
+  void TickEventCountdowns();
+  void TickEscapeWait();
+  void SlideInvenSidePanel();
+  void UpdateBuffBoardIcon();
+  void UpdateInDunDisplay();
+  void UpdateNpcText();
+  void UpdateMinimapPopups();
+  void HoldMonsterWallsA();
+  void HoldMonsterWallsB();
+  void AutoUseSeanceCard();
+  void PlaceBuffBar();
+  // Play time (frames since the hour mark, hours), the acknowledgement lock of message 717,
+  // the raid notice and the theme-9 overlay frame with the map's overlay value. (The event-map
+  // arming and dimming are ReloadPending and DimRequest, the raid value RaidCounter.)
+  uint32_t PlayTimeFrames = 0;
+  uint16_t PlayTimeHours = 0;
+  uint8_t AckLockActive = 0;
+  uint32_t AckLockStart = 0;
+  int32_t AckLockStep = 0;
+  uint8_t RaidNoticeShown = 0;
+  int32_t RaidNoticeFrames = 0;
+  std::unique_ptr<jSprite> OverlaySprite;
+  int32_t OverlayFrame = -1;
+  uint16_t MapOverlayValue = 0;
+  // The effect the GUI holds over the screen (effect sprite 126); null when none.
+  std::unique_ptr<jObject_Effect> HeldEffect;
+  // The stage effects' held objects the acknowledgement lock hides and shows again.
+  jObject* StageEffectAObject = nullptr;
+  // After the world: the tip countdown, the death balloon, the map banner, the cool-downs, the
+  // level-up guide, the duel and the battle match's clocks, the banners and the shower.
+  int32_t TipFrames = 0;
+  int32_t DeathBalloonTimer = 0;
+  int32_t DeathBalloonTextIndex = 0;
+  uint8_t MapBannerShown = 0;
+  int32_t MapBannerFrames = 0;
+  int32_t MapBannerIndex = -1;
+  uint8_t LevelUpGuidePending = 0;
+  int32_t LevelUpGuideFrames = 0;
+  uint8_t PvpActive = 0;
+  int32_t PvpTimeLeft = 0;
+  int32_t PvpTimeTotal = 0;
+  int32_t DuelCooldown = 0;
+  int32_t BattleMatchTimeLeft = 0;
+  int32_t BattleMatchTimeTotal = 0;
+  int32_t BannerTimer = 0;
+  int32_t ParticleShowerTimer = 0;
+  std::unique_ptr<ParticleManager> StageParticles;
+  uint8_t WeddingTargetsShown = 0;
+  int32_t WeddingTargetsTimer = 0;
+  uint8_t MobKingNoticeShown = 0;
+  int32_t MobKingNoticeFrames = 0;
+  int32_t MobKingIdA = -1;
+  int32_t MobKingIdB = -1;
+  int32_t NoticeTimerA = 0;
+  int32_t NoticeTimerB = 0;
+  // The event clock, the omok partner, the overlays' ends, the idle reset, the pulses, the
+  // chat restriction's end, the minimap refresh, the chat-room menus, the dungeon notice, the
+  // messenger keep-alive and the letter notice.
+  int32_t EventClockFrames = 0;
+  int32_t EventClockMinutes = 0;
+  int32_t EventClockHours = 0;
+  uint8_t PickupNoticeShown = 0;
+  int32_t PickupNoticeFrames = 0;
+  uint16_t IdleFrames = 0;
+  uint16_t HighLevelPulse = 0;
+  int8_t HighLevelPulseDirection = 1;
+  uint16_t SlotPulse = 0;
+  int8_t SlotPulseDirection = 1;
+  uint32_t ChatBanUntil = 0;
+  int32_t MinimapRefreshCooldown = -1;
+  uint8_t MinimapPanelsHidden = 0;
+  int16_t ChatRoomMenuFrames = -1;
+  int16_t ChatRoomHoverFrames = -1;
+  int16_t ListTimerA = 0;
+  int16_t ListTimerB = 0;
+  int32_t MonsterCountdown = 0;
+  uint16_t MessengerKeepAliveFrames = 0;
+  int32_t LetterNoticeFrames = 0;
+  int32_t MessengerCount = 0;
+  int32_t MessengerValue = 0;
+  uint32_t ItemUseCooldown = 0;
+  // Leaving: the resolution before character selection's 1024x768 and whether fullscreen was
+  // left for it.
+  int32_t SavedResolutionIndex = 0;
+  uint8_t FullscreenRestore = 0;
+  // End of the frame: the soul time counter and the seance loading picture.
+  int16_t SoulTimeCounter = 0;
+  uint8_t SeanceLoadingFrame = 255;
+  // The channel list's minute timers.
+  uint32_t ChannelListTimerA = 0;
+  uint32_t ChannelListTimerB = 0;
+  uint8_t ChannelListTimersStarted = 0;
+  // Riding: the byte that blocks portal use and the grab object's presence.
+  uint8_t PortalUseBlocked = 0;
+  uint8_t GrabObjectHeld = 0;
+
  private:
   uint32_t Run() override;
   void OnWebWindowEvent(uint32_t event, uint32_t window) override;

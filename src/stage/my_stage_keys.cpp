@@ -103,9 +103,17 @@ void MyStage::ProcessStageKeys(jObject_MyPlayer* player) {
   // edit box has the focus (a box that lost it stays the focus control until another takes
   // over, so the box's own flag decides).
   if (ChatInputActive == 1 || EditBoxFocused != 0) return;
+  if (IsPetActionLocked()) return;
   if (ProcessBlockingStates(*player)) return;
   if (ProcessSkillInterruption(*player)) return;
   if (ProcessQuickSlotKeys(*player)) return;
+  // A rider's keys steer the pet instead of the character.
+  if (IsRidingPet()) {
+    RidingStep();
+    if (input->IsActionTriggered(12))
+      MainNoticeLines.AddLine(StringText(1010179), 255, 50, 50, 1600);
+    return;
+  }
   if (ProcessActionKeys(*player)) return;
   if (ProcessSpaceKey(*player)) return;
   ProcessMovementKeys(*player);

@@ -40,56 +40,13 @@ void MyStage::Update() {
   UpdateEndOfFrame();
 }
 
-void MyStage::UpdateTimersBeforeInput() {
-  if (StallCooldownA > 0) --StallCooldownA;
-  if (StallCooldownB > 0) --StallCooldownB;
-  if (ContactReportCooldown > 0) --ContactReportCooldown;
-  if (OwnPetCombineCooldown > 0) --OwnPetCombineCooldown;
-}
-
 // Groups whose work belongs to windows and features that are not part of the client yet.
 void MyStage::UpdateHelperGuide() {}
-void MyStage::UpdateTimersBeforeWorld() {}
-void MyStage::UpdateTransitMaps() {}
-void MyStage::UpdateHooksBeforeWorld() {}
 void MyStage::UpdateSoulWarriorWindow() {}
 void MyStage::UpdateWorldMapPanels() {}
-void MyStage::UpdateAfterWorldDialogs() {}
-
-// After the world has moved: the scene's overlays, its particles and the sweep of released
-// pool slots, so a slot freed anywhere this frame is clean before the next take.
-void MyStage::UpdateAfterWorldScene() {
-  jProject& world = *g_pProject;
-  world.StepOverlays();
-  if (SceneParticles != nullptr) {
-    jMapView& view = *world.GetMapView();
-    const Rect* rect = view.GetViewRect();
-    SceneParticles->Update(rect->right - rect->left, rect->bottom - rect->top,
-                           static_cast<int32_t>(view.cameraX), static_cast<int32_t>(view.cameraY));
-  }
-  world.ResetReleasedObjects();
-}
 
 void MyStage::UpdateToggledSkills() {
   GetStageSkillPort().UpdateSkillTimers();
-}
-
-void MyStage::UpdateLeave() {
-  LeaveCountdown -= 1;
-  if (LeaveCountdown > 0) return;
-  if (BusyCounter == 1) {
-    ScreenFadeAlpha = 0;
-    ChapterIndex = kChapterServerList;
-    ChapterPhase = 0;
-    BusyCounter = 0;
-    LeaveCountdown = 0;
-  } else if (BusyCounter == 2) {
-    SetQuitFlag(true);
-  }
-}
-
-void MyStage::UpdateEndOfFrame() {
-  GetStageEventPort().AutoHuntSecondStep();
 }
 
 }  // namespace vaelmoor

@@ -7,5 +7,6 @@ namespace vaelmoor {
 void MyStage::ResetPendingWindows() {}
 
 void RebuildListRows() {}
+void MyStage::UpdateBuffBoardIcon() {}
 
 }  // namespace vaelmoor

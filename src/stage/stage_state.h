@@ -127,6 +127,92 @@ struct StageState {
   uint8_t ChatSaveEnabled = 0;
   uint8_t GmDebugView = 0;
   uint8_t SystemCursorShown = 1;
+  // ---- frame timers, transit maps and leaving ----
+  // The play-time notice (the draw step clears it), the cool-down of limited requests (frames
+  // since the last one, up to 200), and the resource-reset timer (armed once per process).
+  uint8_t PlayTimeNoticeShown = 0;
+  int32_t RequestCooldown = 0;
+  uint8_t ResourceResetArmed = 1;
+  int32_t ResourceResetFrames = 0;
+  // The balloon over the local player (400 frames each).
+  uint8_t PlayerBalloonShown = 0;
+  int32_t PlayerBalloonKind = 0;
+  int32_t PlayerBalloonFrames = 400;
+  // The beauty shop's preview parts, dressed again after a resource reset.
+  std::array<int32_t, 11> BeautyPreviewParts{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+  uint8_t BeautyPreviewPartial = 0;
+  // The battle match's five banner timers and the key block after some message boxes.
+  int32_t BattleBannerTimer1 = 0;
+  int32_t BattleBannerTimer2 = 0;
+  int32_t BattleBannerTimer3 = 0;
+  int32_t BattleBannerTimer4 = 0;
+  int32_t BattleBannerTimer5 = 0;
+  int32_t MessageBoxKeyBlock = 0;
+  // Transit maps: the mode (1 or 2 on one of them), the HUD switch, the frames spent there,
+  // the restore flags of the dialogs the step hid, and the map-move request it sends.
+  uint16_t TransitMode = 0;
+  uint8_t HudHiddenForTransit = 0;
+  uint8_t TransitMoveFrames = 0;
+  uint8_t HudRestoreMain = 0;
+  uint8_t HudRestoreSkillBuffBar = 0;
+  uint8_t HudRestoreMinimap = 0;
+  uint8_t HudRestoreChat = 0;
+  uint8_t HudRestoreParty = 0;
+  uint8_t HudRestorePartyOptions = 0;
+  uint8_t HudRestoreChatTabs = 0;
+  uint8_t HudRestoreSoulWarrior = 0;
+  std::array<uint16_t, 4> MapMoveTarget{};
+  int32_t SelectedSpecialSkill = 0;
+  int32_t ToyBarWidth = 0;
+  // The soul-shop button's shown byte (its object belongs to the HUD).
+  uint8_t SoulShopButtonShown = 0;
+  // The message box's automatic-action countdown (-1 off) and the notice cool-down.
+  int32_t MessageBoxTimer = -1;
+  int32_t NoticeCooldown = 0;
+  // The coin event's value and the slot pick marker (255 none), put back by the leave.
+  int32_t CoinEventValue = 0;
+  uint8_t SlotPickMarker = 255;
+  // The inventory's two item-action mode bytes.
+  uint8_t ItemActionModeA = 0;
+  uint8_t ItemActionModeB = 0;
+  // The stage's pending-request values, cleared by the leave.
+  uint8_t PendingRequestA = 0;
+  uint8_t PendingRequestB = 0;
+  int32_t PendingRequestValue = 0;
+  // The view-flag switch, cleared by the leave.
+  uint8_t ViewFlagSwitch = 0;
+  // A channel move: the channel to move to (1-based), the server chosen, and the login sent
+  // again from the leave.
+  int8_t TargetChannelNumber = 0;
+  uint8_t SelectedServerNumber = 0;
+  uint8_t ChannelMoveStarted = 0;
+  uint16_t ChannelMoveFrames = 0;
+  // A seance change's loading screen (frames 120 or 400 at its start) and the look the
+  // inventory preview takes at its end.
+  int32_t SeanceLoading = 0;
+  int32_t SeanceLoadingFrames = 0;
+  uint8_t SeanceLookPending = 0;
+  std::array<int32_t, 11> SeanceLookParts{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+  // The minimap's channel list: its state and the two minute ticks with their times (ms).
+  uint8_t ChannelListState = 0;
+  uint8_t ChannelListTickA = 0;
+  uint8_t ChannelListTickB = 0;
+  uint32_t ChannelListTimeA = 0;
+  uint32_t ChannelListOpenTime = 0;
+  // An unanswered messenger request (its box kind, -1 none, and its time in ms), the omok
+  // partner (-1 none), the open personal shop (mode 2 open, the deal under way, the place it
+  // opened at), the follow pair's anchor, the faction-war notice (-1 off) and its frames.
+  int32_t MessengerRequestKind = -1;
+  uint32_t MessengerRequestTime = 0;
+  int32_t OmokPartnerId = -1;
+  uint8_t PersonalShopMode = 0;
+  int32_t PersonalShopDeal = 0;
+  double PersonalShopX = 0.0;
+  double PersonalShopY = 0.0;
+  int32_t FollowAnchorX = 800;
+  int32_t FollowAnchorY = 1400;
+  int32_t FateWarNotice = -1;
+  int32_t FateWarNoticeFrames = 0;
 };
 
 StageState& GetStageState();

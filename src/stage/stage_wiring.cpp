@@ -5,6 +5,7 @@
 #include <cstring>
 #include <memory>
 
+#include "core/stage_entry_port.h"
 #include "field/field_dispatch_port.h"
 #include "field/field_stage_port.h"
 #include "field/field_state.h"
@@ -45,6 +46,7 @@
 #include "state/attack_stage_port.h"
 #include "state/buff_bar_port.h"
 #include "state/my_info_state.h"
+#include "state/state_stage_entry.h"
 #include "tables/map_location_port.h"
 #include "world/equip_npc_parts_port.h"
 #include "world/scene_draw_stage_port.h"
@@ -206,6 +208,19 @@ class StageSceneDraw final : public SceneDrawStagePort {
   bool GmDisplayOn() override { return g_pMyStage != nullptr && g_pMyStage->GmDisplaySwitch != 0; }
 };
 
+// The chapter machine's stage entry: the own state's reset as the state folder does it, and
+// the channel move's select-server request from the stage.
+class StageEntryAdapter final : public StageEntryPort {
+ public:
+  void OnStageEnter() override { state_entry_.OnStageEnter(); }
+  void SendSelectServer() override {
+    if (g_pMyStage != nullptr) g_pMyStage->SendSelectServer();
+  }
+
+ private:
+  StateStageEntry state_entry_;
+};
+
 class StageMapLocation final : public MapLocationPort {
  public:
   int32_t CurrentTheme() override { return GetStageState().CurrentTheme; }
@@ -214,7 +229,10 @@ class StageMapLocation final : public MapLocationPort {
 
 class StageLinkAdapter final : public StagePort {
  public:
-  void ReentryConnect() override {}
+  // Connection thread: the channel move's reconnect.
+  void ReentryConnect() override {
+    if (g_pMyStage != nullptr) g_pMyStage->ReconnectForChannelMove();
+  }
   void StepGameClock() override {}
   void StepCountdowns() override {}
   bool OwnPlayerExists() override {
@@ -476,6 +494,8 @@ void InstallStage() {
   SetFieldStagePort(&field);
   SetMapLocationPort(&location);
   SetStagePort(&links);
+  static StageEntryAdapter stage_entry;
+  SetStageEntryPort(&stage_entry);
   SetAttackStagePort(&attack);
   SetMessengerStagePort(&messenger);
   static StageMonsterTouch monster_touch;

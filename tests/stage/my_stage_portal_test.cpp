@@ -224,10 +224,11 @@ TEST_F(PortalTest, SpaceWithAStallItemRefusesOffTheStallStagesAndNextToAnotherSt
   EXPECT_EQ(stage_->StallCooldownA, 200);
   EXPECT_EQ(NoticeRecords().size(), 2u);
 
-  // A second press within the cooldown sends nothing; the stage update counts it down.
+  // A second press within the cooldown sends nothing; the frame work after the world counts it
+  // down.
   PressSpace();
   EXPECT_EQ(Sent(0).size(), 1u);
-  for (int i = 0; i < 200; ++i) stage_->UpdateTimersBeforeInput();
+  for (int i = 0; i < 200; ++i) stage_->UpdateAfterWorldScene();
   EXPECT_EQ(stage_->StallCooldownA, 0);
   PressSpace();
   EXPECT_EQ(Sent(24).size(), 2u);

@@ -12,6 +12,7 @@
 #include "core/chapter_machine.h"
 #include "core/code_page_fonts.h"
 #include "core/core_state.h"
+#include "core/stage_entry_port.h"
 #include "device/input_layer.h"
 #include "field/field_dispatch_port.h"
 #include "field/field_server.h"
@@ -181,6 +182,7 @@ class StageTest : public ScratchDirTest {
     SetOwnStateStagePort(nullptr);
     SetBuffCancelPort(nullptr);
     SetGateStagePort(nullptr);
+    SetStageEntryPort(nullptr);
     ReleaseWorldScene();
     ReleaseEffectResources();
     ResetResourcesState();

@@ -1,0 +1,286 @@
+// The second half of the frame work after the world: the message box's automatic actions, the
+// event clock, the ends of some overlays, the pulses, the channel move's time-out, the
+// messenger keep-alive and the letter notice.
+
+#include <array>
+#include <cmath>
+
+#include "charselect/my_char_select.h"
+#include "core/app_globals.h"
+#include "core/chapter_machine.h"
+#include "field/field_server.h"
+#include "field/field_state.h"
+#include "gamedata/item_gates.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_ime_edit_box.h"
+#include "gui/gui_list_box.h"
+#include "gui/gui_list_control.h"
+#include "gui/gui_manager.h"
+#include "gui/notice_lines.h"
+#include "net/field_msg_header.h"
+#include "net/messenger_server.h"
+#include "net/wire_bytes.h"
+#include "objects/monster_object.h"
+#include "objects/my_player_object.h"
+#include "platform/clock.h"
+#include "platform/format.h"
+#include "stage/my_stage.h"
+#include "stage/stage_frame_cash_shop_port.h"
+#include "stage/stage_frame_dialog_port.h"
+#include "stage/stage_frame_event_port.h"
+#include "stage/stage_frame_feature_port.h"
+#include "stage/stage_state.h"
+#include "state/my_info_state.h"
+#include "tables/string_tbl.h"
+#include "world/scene_project.h"
+
+namespace vaelmoor {
+namespace {
+
+constexpr uint16_t kKeepAliveFrames = 12000;
+constexpr int32_t kLetterNoticeFrames = 12000;
+
+void CountDown(int32_t& value) {
+  if (value > 0) --value;
+}
+
+void CloseMessageBox(CGUIDialog& box) {
+  GUIHoverControl = nullptr;
+  CGUIDialog::ClearFocus();
+  box.SetVisible(0);
+  box.RemoveNonFixedControls();
+}
+
+// The first button of the box that has an automatic action decides, once the timer is 0.
+void MessageBoxAutoAction(StageState& state) {
+  CGUIDialog* box = FindDialog(31000);
+  if (box == nullptr || box->visible == 0 || state.MessageBoxTimer != 0) return;
+  for (uint32_t id : {37005u, 37009u, 37007u, 37593u, 37003u, 71540u, 31012u}) {
+    CGUIControl* control = box->GetControlById(id);
+    if (control == nullptr) continue;
+    state.MessageBoxTimer = -1;
+    if (id == 31012) {
+      CloseMessageBox(*box);
+    } else {
+      CGUIControl* button = id == 71540 ? box->GetControlById(71541) : control;
+      if (button != nullptr) box->SendEvent(0x0101, 1, button);
+    }
+    return;
+  }
+}
+
+// The messenger request left unanswered for 10 seconds is dropped: its box closes and the
+// server is told.
+void ExpireMessengerRequest(StageState& state) {
+  CGUIDialog* box = FindDialog(31000);
+  if (box == nullptr || box->visible == 0) return;
+  if (state.MessengerRequestKind != 37653 || state.MessengerRequestTime == 0) return;
+  if (TickCount() - state.MessengerRequestTime <= 10000u) return;
+  CloseMessageBox(*box);
+  state.MessengerRequestKind = -1;
+  state.MessengerRequestTime = 0;
+  std::array<uint8_t, 8> answer{};
+  PutLe16(answer.data(), 3302);
+  PutLe32(answer.data() + 4, 1);
+  GetMessengerServer().SendCopy(answer.data(), static_cast<int32_t>(answer.size()));
+}
+
+// An omok invitation that nobody answered in time is withdrawn.
+void ExpireOmokInvitation(StageState& state, const jObject_MyPlayer* player) {
+  if (state.MessageBoxTimer != 0 || player == nullptr) return;
+  if (player->m_omokSeatA == -1 || player->m_omokSeatB == -1 || player->m_omokFlag == 0) return;
+  if (IsDialogVisible(29223)) return;
+  state.MessageBoxTimer = -1;
+  if (CGUIDialog* box = FindDialog(31000)) {
+    if (CGUIControl* button = box->GetControlById(29222)) box->SendEvent(0x0101, 1, button);
+  }
+  if (state.OmokPartnerId == -1) return;
+  std::array<uint8_t, 256> withdraw{};
+  WriteFieldMsgHeader(withdraw.data(), 396, 256, 0);
+  PutLe32(withdraw.data() + 12, static_cast<uint32_t>(MyCharacterId));
+  PutLe32(withdraw.data() + 16, static_cast<uint32_t>(state.OmokPartnerId));
+  PutLe32(withdraw.data() + 20, 3);
+  GetFieldServer().SendPacket(withdraw.data(), 256);
+}
+
+// Walking more than 10 away from the place the personal shop opened at closes it.
+void CheckPersonalShopPlace(const StageState& state, const jObject_MyPlayer* player) {
+  if (state.PersonalShopMode != 2 || state.PersonalShopDeal != 0 || player == nullptr) return;
+  if (state.CurrentTheme == 77 || state.CurrentStage == 1) return;
+  if (std::fabs(player->x - state.PersonalShopX) <= 10.0 &&
+      std::fabs(player->y - state.PersonalShopY) <= 10.0)
+    return;
+  std::array<uint8_t, 16> close{};
+  WriteFieldMsgHeader(close.data(), 209, 16, SendSerial.load());
+  PutLe32(close.data() + 12, 0xFFFFFFFFu);
+  GetFieldServer().SendPacket(close.data(), 16);
+  CGUIDialog* shop = FindDialog(15000);
+  if (shop != nullptr) {
+    if (CGUIIMEEditBox* title = shop->GetIMEEditBox(15007)) title->buffer.Clear();
+  }
+  if (g_pMyInfoState != nullptr) g_pMyInfoState->ResetSlotMarks();
+  if (shop != nullptr) {
+    shop->OnFocusOut();
+    shop->SetVisible(0);
+  }
+}
+
+// The chat restriction's notice in the chat list, once per refused line.
+void NotifyChatBan(MyStage& stage) {
+  CGUIDialog* chat = FindDialog(20000);
+  auto* list = chat != nullptr ? static_cast<CGUIListBox*>(chat->GetControl(20002, 9)) : nullptr;
+  if (list == nullptr) return;
+  if (list->GetItemCount() > 1 && list->GetItem(0) != nullptr && list->GetItem(0)->text[0] == 0)
+    list->RemoveItem(0);
+  const std::u16string name =
+      stage.LocalPlayer != nullptr ? std::u16string(stage.LocalPlayer->name.view()) : u"";
+  constexpr uint32_t kRed = 0xFFFF0000u;
+  if (stage.ChatBanState > 0 && stage.ChatBanUntil == 0xFFFFFFFFu) {
+    list->AddItem(FormatW(StringText(1043006), name).c_str(), kRed, 0);
+    list->AddItem(StringText(1043036), kRed, 0);
+  } else if (stage.ChatBanState != 1) {
+    list->AddItem(FormatW(StringText(1043007), name, stage.ChatBanUntil).c_str(), kRed, 0);
+  }
+  list->UpdateRects();
+  list->scrollBar.ScrollToEnd();
+  stage.ChatBanNotified = 0;
+}
+
+// The minimap's channel list closes once the mouse is off both the list and its button, with
+// the current channel selected again.
+void CloseChannelListOffMouse() {
+  CGUIDialog* minimap = FindDialog(28000);
+  if (minimap == nullptr) return;
+  CGUIControl* list = minimap->GetControlById(28007);
+  if (list == nullptr || list->visible == 0) return;
+  const int32_t x = MouseX.load();
+  const int32_t y = MouseY.load();
+  const CGUIControl* button = minimap->GetControlById(28006);
+  if (list->ContainsPoint(x, y) || (button != nullptr && button->ContainsPoint(x, y))) return;
+  list->visible = 0;
+  if (CGUIListControl* rows = minimap->GetListControl(28007))
+    rows->SelectRow(GetMyCharSelect().GetChannelIndex());
+}
+
+// A coordinate rounded to a tenth and then cut to a whole number.
+int32_t TenthRounded(double v) {
+  return static_cast<int32_t>(std::floor((v + 0.05) * 10.0) / 10.0);
+}
+
+// Monsters of the follow pairs: the leader leaves its place, the follower takes it.
+void StepFollowPairs(StageState& state) {
+  if (g_pProject == nullptr) return;
+  for (int32_t i = 0; i < g_pProject->monsters.Size() && i < 60; ++i) {
+    jObject_Monster& monster = g_pProject->monsters[i];
+    if (monster.typeId == 1013003) {
+      state.FollowAnchorX = TenthRounded(monster.x);
+      state.FollowAnchorY = TenthRounded(monster.y);
+    } else if (monster.typeId == 1013004) {
+      monster.SetPos(TenthRounded(state.FollowAnchorX), TenthRounded(state.FollowAnchorY));
+    }
+  }
+}
+
+void StepPulse(uint16_t& value, int8_t& direction, int32_t up, int32_t top, int32_t down) {
+  if (direction > 0) {
+    value = static_cast<uint16_t>(value + up);
+    if (value >= top) {
+      value = static_cast<uint16_t>(top);
+      direction = -1;
+    }
+  } else {
+    const int32_t next = value - down;
+    value = static_cast<uint16_t>(next > 0 ? next : 0);
+    if (next <= 0) direction = 1;
+  }
+}
+
+}  // namespace
+
+void MyStage::UpdateAfterWorldDialogs() {
+  StageState& state = GetStageState();
+  StageFrameEventPort& events = GetStageFrameEventPort();
+  StageFrameFeaturePort& features = GetStageFrameFeaturePort();
+  StageFrameDialogPort& dialogs = GetStageFrameDialogPort();
+  MessageBoxAutoAction(state);
+  ExpireMessengerRequest(state);
+  ExpireOmokInvitation(state, LocalPlayer);
+
+  if (EventModeByte == 2) {
+    ++EventClockFrames;
+    const int32_t minutes = EventClockFrames / 2400;
+    EventClockMinutes = minutes % 60;
+    EventClockHours = minutes / 60;
+  }
+  if (ListTimerA > 0) --ListTimerA;
+  if (ListTimerB > 0)
+    --ListTimerB;
+  else if (ListTimerB < 0)
+    ListTimerB = 0;
+  events.UpdateOmokGame();
+  events.UpdateQWKeeperGame();
+
+  if (CGUIDialog* options = FindDialog(50400); options != nullptr && options->visible != 0) {
+    if (const CGUIDialog* minimap = FindDialog(28000)) {
+      options->SetLocation(minimap->x - 100, minimap->y + 55);
+      options->UpdateRect();
+      options->Refresh();
+    }
+  }
+
+  SlideInvenSidePanel();
+  UpdateBuffBoardIcon();
+  UpdateInDunDisplay();
+  UpdateNpcText();
+  events.UpdateOxQuizState();
+  features.UpdateKbQuizState();
+  CheckPersonalShopPlace(state, LocalPlayer);
+
+  if (PickupNoticeShown != 0 && --PickupNoticeFrames <= 0) PickupNoticeShown = 0;
+  if (ItemUseCooldown > 0) --ItemUseCooldown;
+  if (CashShopOpen == 0) dialogs.UpdateGuildWarWindow();
+
+  if (IsHighLevelPlayer()) StepPulse(HighLevelPulse, HighLevelPulseDirection, 8, 130, 6);
+  StepPulse(SlotPulse, SlotPulseDirection, 3, 100, 2);
+  dialogs.UpdateChainEffects(CashShopOpen == 0);
+  if (ChatBanNotified != 0) NotifyChatBan(*this);
+
+  CloseChannelListOffMouse();
+  if (MinimapRefreshCooldown > 0) --MinimapRefreshCooldown;
+  UpdateMinimapPopups();
+  if (ServerMoveRequested.load() != 0 && ++state.ChannelMoveFrames > 600) {
+    ServerMoveRequested = 0;
+    state.ChannelMoveFrames = 0;
+  }
+  if (ChatRoomHoverFrames > 0) --ChatRoomHoverFrames;
+  if (ChatRoomMenuFrames >= 0) {
+    --ChatRoomMenuFrames;
+    if (ChatRoomMenuFrames == 0) {
+      if (CGUIDialog* menu = FindDialog(71519)) menu->SetVisible(0);
+    }
+  }
+  features.StepMinigameCountdown();
+  CountDown(MonsterCountdown);
+  StepFollowPairs(state);
+  HoldMonsterWallsA();
+  HoldMonsterWallsB();
+  AutoUseSeanceCard();
+  PlaceBuffBar();
+
+  if (++MessengerKeepAliveFrames > kKeepAliveFrames) {
+    std::array<uint8_t, 2> keepAlive{};
+    PutLe16(keepAlive.data(), 3004);
+    GetMessengerServer().SendCopy(keepAlive.data(), 2);
+    MessengerKeepAliveFrames = 0;
+  }
+  if (MessengerCount > 0 && ++LetterNoticeFrames >= kLetterNoticeFrames) {
+    MainNoticeLines.AddLine(FormatW(StringText(1051066), MessengerValue), 50, 250, 50, 3000);
+    LetterNoticeFrames = 0;
+  }
+  events.UpdateYutGame();
+  features.UpdateWarStatusIcons();
+  events.UpdateFateWarStatus();
+  if (CashShopOpen == 0) features.UpdateInfoBoard();
+}
+
+}  // namespace vaelmoor

@@ -1,0 +1,101 @@
+// The last group of every stage update that found a map, also while the stage is being left:
+// map music, the seance loading screen, event steps and countdowns, the channel server list
+// and the channel list's minute timers.
+
+#include "charselect/my_char_select.h"
+#include "device/sound_player.h"
+#include "gamedata/item_gates.h"
+#include "gui/gui_check_box.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_manager.h"
+#include "net/channel_server.h"
+#include "objects/my_player_object.h"
+#include "platform/clock.h"
+#include "platform/crt_random.h"
+#include "resources/sprite.h"
+#include "resources/ui_sprite_loaders.h"
+#include "stage/my_stage.h"
+#include "stage/stage_event_port.h"
+#include "stage/stage_frame_event_port.h"
+#include "stage/stage_frame_feature_port.h"
+#include "stage/stage_state.h"
+
+namespace vaelmoor {
+namespace {
+
+constexpr uint32_t kServerListPeriodMs = 20000;
+constexpr uint32_t kMinuteMs = 60000;
+
+bool MusicOptionOn() {
+  CGUIDialog* options = FindDialog(17026);
+  if (options == nullptr) return false;
+  const auto* box = static_cast<const CGUICheckBox*>(options->GetControl(17017, 3));
+  return box != nullptr && box->checked != 0;
+}
+
+}  // namespace
+
+void MyStage::UpdateEndOfFrame() {
+  StageState& state = GetStageState();
+  StageFrameEventPort& events = GetStageFrameEventPort();
+  StageFrameFeaturePort& features = GetStageFrameFeaturePort();
+
+  if (g_pMSound != nullptr && MusicOptionOn() && g_pMSound->GetMusicStatus() == 2 &&
+      events.QWKeeperLetsMusicRestart())
+    PlayMapBgm(state.CurrentTheme, state.CurrentStage);
+
+  if (state.SeanceLoading != 0) {
+    if (state.SeanceLoadingFrames == 0) {
+      // The inventory preview's redress belongs to the preview figures; the request ends here.
+      state.SeanceLookPending = 0;
+      SeanceLoadingSprite.reset();
+      SeanceLoadingFrame = 255;
+      state.SeanceLoading = 0;
+    } else if (state.SeanceLoadingFrames > 0) {
+      if (state.SeanceLoadingFrames == 120 || state.SeanceLoadingFrames == 400) {
+        if (LocalPlayer != nullptr) LocalPlayer->SetTimer(120);
+        LoadUISprite(SeanceLoadingSprite, u"seance_loading_new.spr");
+        SeanceLoadingFrame = static_cast<uint8_t>(CrtRand() % 10);
+      }
+      --state.SeanceLoadingFrames;
+    }
+  }
+
+  features.UpdateBattleVersus();
+  features.UpdateInfinityDungeon();
+  events.UpdateWhisperOfMonsterState();
+  if (IsHighLevelPlayer() && SoulTimeCounter > 0) --SoulTimeCounter;
+  TickEventCountdowns();
+  TickEscapeWait();
+
+  const uint32_t now = TickCount();
+  CChannelServer& channel = GetChannelServer();
+  MyCharSelect& select = GetMyCharSelect();
+  if (channel.IsActive() && now - select.GetRequestTime() >= kServerListPeriodMs) {
+    channel.SendServerListReq(1);
+    select.SetRequestTime(now);
+  }
+  features.UpdateTraGrEvent();
+
+  if (ChannelListTimersStarted == 0) {
+    ChannelListTimersStarted = 1;
+    ChannelListTimerA = state.ChannelListOpenTime;
+    ChannelListTimerB = state.ChannelListTimeA;
+  }
+  if (state.ChannelListState != 0 && state.ChannelListTickA != 0) {
+    state.ChannelListTickA = 0;
+    state.ChannelListTimeA = now;
+  }
+  if (now - ChannelListTimerA > kMinuteMs) {
+    state.ChannelListTickA = 1;
+    ChannelListTimerA = now;
+  }
+  if (state.ChannelListState == 0 && now - ChannelListTimerB > kMinuteMs) {
+    state.ChannelListTickB = 1;
+    ChannelListTimerB = now;
+  }
+
+  GetStageEventPort().AutoHuntSecondStep();
+}
+
+}  // namespace vaelmoor

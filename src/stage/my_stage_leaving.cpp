@@ -1,0 +1,162 @@
+// The pending leave: the countdown after the leave reply, then the return to character
+// selection (with the login sent again during a channel move) or the quit.
+
+#include "charselect/my_char_select.h"
+#include "core/app_globals.h"
+#include "core/chapter_machine.h"
+#include "core/launch_forms.h"
+#include "core/screen_size.h"
+#include "device/render_device.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_list_box.h"
+#include "gui/gui_list_control.h"
+#include "gui/gui_manager.h"
+#include "gui/gui_minor_controls.h"
+#include "gui/system_message.h"
+#include "net/channel_server.h"
+#include "net/login_state.h"
+#include "net/my_tcp.h"
+#include "objects/player_object.h"
+#include "platform/clock.h"
+#include "stage/my_stage.h"
+#include "stage/stage_frame_event_port.h"
+#include "stage/stage_frame_feature_port.h"
+#include "stage/stage_state.h"
+#include "state/my_info_state.h"
+#include "tables/string_tbl.h"
+#include "world/particle_manager.h"
+#include "world/scene_project.h"
+
+namespace vaelmoor {
+namespace {
+
+// 40 frames after a 400-frame start the other players' pets let go of them.
+constexpr int32_t kPetLinkClearFrame = 360;
+
+void HideDialog(uint32_t id) {
+  if (CGUIDialog* dialog = FindDialog(id)) dialog->SetVisible(0);
+}
+
+void EmptyListControl(uint32_t dialogId, uint32_t controlId) {
+  CGUIDialog* dialog = FindDialog(dialogId);
+  if (dialog == nullptr) return;
+  if (CGUIListControl* list = dialog->GetListControl(controlId)) list->RemoveAllRows();
+}
+
+// Character selection always runs at the base resolution.
+void LeaveToBaseResolution(MyStage& stage) {
+  if (GetScreenWidth() == GetBaseScreenWidth()) return;
+  stage.SavedResolutionIndex = ResolutionIndex;
+  ResolutionIndex = 0;
+  if (g_pRenderDevice != nullptr && !g_pRenderDevice->windowed()) {
+    g_pRenderDevice->ToggleFullscreen();
+    stage.FullscreenRestore = 1;
+  }
+  ApplyResolution();
+}
+
+// During a channel move the login link opens again and the login goes out once more.
+void LoginAgainForChannelMove() {
+  MyCharSelect& select = GetMyCharSelect();
+  select.Create();
+  CChannelServer& channel = GetChannelServer();
+  if (channel.Connect(0, 100, LoginServerAddress, LoginServerPort) == 0) {
+    const int32_t text = channel.GetState() == kTcpSocketFailed ? 1150010 : 1150066;
+    const std::u16string message = StringText(text);
+    ShowSystemMessage(message.c_str(), 31103, 1, 0, 0, 0, 1, 8.0f, 53.0f, 0xFFFFFFFFu);
+    ChapterPhase = 2;
+    return;
+  }
+  SleepMs(500);
+  CPacketLogin request = BuildLoginRequest(LoginRequestKind::kAgainFromStage, KeptPasswordProof, 0);
+  channel.SendPacket(request);
+  GetStageState().ChannelMoveStarted = 1;
+  ChapterPhase = 4;
+}
+
+}  // namespace
+
+void MyStage::UpdateLeave() {
+  if (LeaveCountdown == kPetLinkClearFrame && g_pProject != nullptr) {
+    for (jObject_Player& player : g_pProject->players) {
+      if (player.inUse != 0 && player.visible != 0) player.m_petLink = 0;
+    }
+  }
+  LeaveCountdown -= 1;
+  if (LeaveCountdown > 0) return;
+  if (BusyCounter == 1) {
+    ReturnToCharSelect();
+    BusyCounter = 0;
+    LeaveCountdown = 0;
+  } else if (BusyCounter == 2) {
+    SetQuitFlag(true);
+  }
+}
+
+void MyStage::ReturnToCharSelect() {
+  StageState& state = GetStageState();
+  LeaveToBaseResolution(*this);
+  if (CGUIDialog* chat = FindDialog(20000)) {
+    if (auto* list = static_cast<CGUIListBox*>(chat->GetControl(20002, 9))) list->RemoveAllItems();
+  }
+  if (g_pMyInfoState != nullptr) g_pMyInfoState->OnStageEnter();
+
+  MyCharSelect& select = GetMyCharSelect();
+  select.Create();
+  select.ClosePanel(5);
+  select.OpenPanel(1);
+
+  HoverPlayerId = -1;
+  HoverPlayerActivityId = -1;
+  HoverShopNpcId = -1;
+  HoverNpcId = -1;
+  HoverSeanceId = -1;
+  ScreenFadeAlpha = 0;
+
+  GetStageFrameEventPort().ResetSeanceCardAlbum();
+  GetStageFrameEventPort().ResetBattleMatch();
+  GetStageFrameFeaturePort().ResetInfinityDungeon();
+  GetStageFrameFeaturePort().ResetPvpLeagueMatch();
+  state.PendingRequestA = 0;
+  state.PendingRequestB = 0;
+  state.PendingRequestValue = 0;
+
+  EmptyListControl(28013, 28014);
+  EmptyListControl(28015, 28016);
+  EmptyListControl(28017, 28018);
+  HideDialog(28019);
+  HideDialog(28020);
+
+  if (PvpActive != 0) {
+    PvpActive = 0;
+    PlayersHittable = 0;
+    PvpTimeLeft = 0;
+    PvpTimeTotal = 0;
+  }
+
+  state.SlotPickMarker = 255;
+  state.CoinEventValue = 0;
+  if (SceneParticles != nullptr) SceneParticles->Clear();
+
+  ChapterIndex = kChapterServerList;
+  ChapterPhase = 0;
+  state.ItemActionModeA = 0;
+  state.ItemActionModeB = 0;
+
+  if (ServerMoveRequested.load() != 0) LoginAgainForChannelMove();
+
+  if (CGUIDialog* orb = FindDialog(18669)) {
+    if (CGUISlot* slot = orb->GetSlot(18670)) {
+      slot->content[0] = 0xFFFFFFFFu;
+      slot->content[1] = 0xFFFFFFFFu;
+      slot->content[2] = 0xFFFFFFFFu;
+    }
+  }
+  HideDialog(16053);
+  HideDialog(16060);
+  state.ViewFlagSwitch = 0;
+  BusyCounter = 0;
+  LeaveCountdown = 0;
+}
+
+}  // namespace vaelmoor

@@ -1,0 +1,151 @@
+// The stage's counters before the keys and the world move: play time, the request cool-down,
+// the resource reset, the balloon, the acknowledgement lock, the battle banners and the hooks
+// of the event features before the world.
+
+#include <array>
+
+#include "core/screen_size.h"
+#include "field/field_server.h"
+#include "net/field_msg_header.h"
+#include "net/login_state.h"
+#include "objects/effect_object.h"
+#include "objects/my_player_object.h"
+#include "objects/objects_state.h"
+#include "platform/clock.h"
+#include "stage/my_stage.h"
+#include "stage/stage_frame_dialog_port.h"
+#include "stage/stage_frame_event_port.h"
+#include "stage/stage_frame_feature_port.h"
+#include "stage/stage_state.h"
+#include "world/scene_project.h"
+
+namespace vaelmoor {
+namespace {
+
+// 59 minutes at 40 frames a second.
+constexpr uint32_t kPlayHourFrames = 141600;
+constexpr int32_t kRequestCooldownFull = 200;
+constexpr int32_t kResourceResetFrames = 28000;
+constexpr uint32_t kAckLockMs = 15000;
+constexpr int32_t kAckLockSteps = 60;
+
+void CountDown(int32_t& value) {
+  if (value > 0) --value;
+}
+
+}  // namespace
+
+void MyStage::UpdateTimersBeforeInput() {
+  StageState& state = GetStageState();
+  if (++PlayTimeFrames >= kPlayHourFrames) {
+    ++PlayTimeHours;
+    state.PlayTimeNoticeShown = 1;
+    PlayTimeFrames = 0;
+  }
+  if (++state.RequestCooldown >= kRequestCooldownFull) state.RequestCooldown = kRequestCooldownFull;
+
+  if (state.ResourceResetArmed != 0) {
+    if (BusyCounter > 0 || DisconnectReason.load() > 0) {
+      // Disarmed for the rest of the process.
+      state.ResourceResetArmed = 0;
+      state.ResourceResetFrames = 1;
+    } else if (++state.ResourceResetFrames >= kResourceResetFrames) {
+      RestartResourceReset();
+      SleepMs(100);
+      state.ResourceResetFrames = 0;
+    }
+  }
+
+  if (state.PlayerBalloonShown == 1 && --state.PlayerBalloonFrames <= 0) {
+    state.PlayerBalloonFrames = 400;
+    state.PlayerBalloonShown = 0;
+  }
+
+  if (AckLockStart != 0) {
+    const uint32_t elapsed = TickCount() - AckLockStart;
+    if (static_cast<uint32_t>(AckLockStep) * 250u <= elapsed) ++AckLockStep;
+    if (AckLockStep > kAckLockSteps) AckLockStep = kAckLockSteps;
+    if (elapsed / 1000u >= kAckLockMs / 1000u) {
+      AckLockStep = kAckLockSteps;
+      AckLockStart = 0;
+      AckLockActive = 0;
+      if (StageEffectAObject != nullptr) StageEffectAObject->SetVisible(1);
+    }
+  }
+
+  // Counters of other groups that tick at this point of the frame.
+  if (ContactReportCooldown > 0) --ContactReportCooldown;
+  if (OwnPetCombineCooldown > 0) --OwnPetCombineCooldown;
+}
+
+// The worker that reloads the effect resources is not part of the client yet: nothing to
+// restart.
+void MyStage::RestartResourceReset() {}
+
+void MyStage::UpdateTimersBeforeWorld() {
+  StageState& state = GetStageState();
+  CountDown(state.BattleBannerTimer1);
+  CountDown(state.BattleBannerTimer2);
+  if (state.BattleBannerTimer3 > 0) {
+    if (--state.BattleBannerTimer3 == 1) GetStageFrameEventPort().ResetBattleMatch();
+  }
+  if (state.BattleBannerTimer4 > 0) {
+    if (--state.BattleBannerTimer4 == 1) {
+      GetStageFrameEventPort().ResetBattleMatch();
+      std::array<uint8_t, 12> header{};
+      WriteFieldMsgHeader(header.data(), 677, 12, 0);
+      GetFieldServer().SendPacket(header.data(), 12);
+    }
+  }
+  CountDown(state.BattleBannerTimer5);
+  CountDown(state.MessageBoxKeyBlock);
+  if (LocalPlayer != nullptr && LocalPlayer->inUse != 0) LocalPlayer->StepSoulCooldown();
+}
+
+void MyStage::UpdateHooksBeforeWorld() {
+  UpdateHooksBeforeWorldSteps();
+}
+
+void MyStage::UpdateHooksBeforeWorldSteps() {
+  StageState& state = GetStageState();
+  UpdateItemCooldowns();
+  if (OverlaySprite == nullptr) {
+    OverlayFrame = -1;
+  } else if (MapOverlayValue == 1 && state.CurrentTheme == 9) {
+    OverlayFrame = 2;
+  } else if (MapOverlayValue == 2 && state.CurrentTheme == 9) {
+    OverlayFrame = -1;
+  } else {
+    OverlayFrame = 0;
+  }
+
+  if (RaidNoticeShown != 0 && ++RaidNoticeFrames >= 160) {
+    RaidNoticeShown = 0;
+    RaidNoticeFrames = 0;
+  }
+  StageFrameEventPort& events = GetStageFrameEventPort();
+  events.UpdateDivination();
+  if (RaidCounter > 40) --RaidCounter;
+
+  const int32_t theme = g_pProject != nullptr ? g_pProject->theme : 0;
+  const int32_t stage = g_pProject != nullptr ? g_pProject->stage : 0;
+  if (theme == 23 && (stage == 16 || stage == 17)) {
+    events.StepBossRaidStone();
+    events.StepBossRaidGaugeFade();
+  } else if (theme == 35 && (stage == 2 || stage == 3)) {
+    events.StepBossRaidTree();
+  }
+
+  GetStageFrameDialogPort().UpdateGuildWarUi();
+  events.UpdateWhisperOfMonsterTimers();
+  GetStageFrameFeaturePort().UpdateScreenEffectHolder();
+
+  if (theme == 42 && stage >= 1 && stage <= 5 && ReloadPending != 0) DimRequest = 1;
+
+  if (HeldEffect != nullptr) {
+    HeldEffect->ProcessInView(ScreenRect);
+    if (HeldEffect->IsLastFrame() && HeldEffect->delay <= 0) HeldEffect.reset();
+  }
+}
+
+}  // namespace vaelmoor

@@ -1,0 +1,168 @@
+// The two transit maps: the HUD is hidden while the player stands on one and the map move to
+// its fixed destination goes out after 200 frames; elsewhere the HUD comes back.
+
+#include <array>
+
+#include "field/field_server.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_manager.h"
+#include "net/field_msg_header.h"
+#include "stage/my_stage.h"
+#include "stage/stage_frame_event_port.h"
+#include "stage/stage_state.h"
+#include "state/my_info_state.h"
+
+namespace vaelmoor {
+namespace {
+
+constexpr uint16_t kMapMoveBytes = 28;
+
+// Hides a visible dialog; true when it was visible.
+bool HideIfVisible(uint32_t id) {
+  CGUIDialog* dialog = FindDialog(id);
+  if (dialog == nullptr || dialog->visible == 0) return false;
+  dialog->SetVisible(0);
+  return true;
+}
+
+void Show(uint32_t id) {
+  if (CGUIDialog* dialog = FindDialog(id)) dialog->SetVisible(1);
+}
+
+void ShowIfHidden(uint32_t id) {
+  CGUIDialog* dialog = FindDialog(id);
+  if (dialog != nullptr && dialog->visible == 0) dialog->SetVisible(1);
+}
+
+int32_t DialogWidth(uint32_t id) {
+  const CGUIDialog* dialog = FindDialog(id);
+  return dialog != nullptr ? dialog->width : 0;
+}
+
+void MoveX(CGUIDialog& dialog, int32_t x) {
+  dialog.SetLocation(x, dialog.y);
+  dialog.UpdateRect();
+}
+
+// The dialogs with a restore flag, in the order the step hides and shows them.
+struct Restorable {
+  uint32_t id;
+  uint8_t StageState::*flag;
+};
+constexpr std::array<Restorable, 7> kRestorable = {{
+    {32100, &StageState::HudRestoreSkillBuffBar},
+    {28000, &StageState::HudRestoreMinimap},
+    {20000, &StageState::HudRestoreChat},
+    {38000, &StageState::HudRestoreParty},
+    {50400, &StageState::HudRestorePartyOptions},
+    {22100, &StageState::HudRestoreChatTabs},
+    {18020, &StageState::HudRestoreSoulWarrior},
+}};
+
+void HideHudForTransit(StageState& state) {
+  state.HudHiddenForTransit = 1;
+  if (IsDialogVisible(29000)) {
+    for (uint32_t id : {29000u, 29050u, 29051u, 29052u, 29053u}) HideIfVisible(id);
+    state.HudRestoreMain = 1;
+  }
+  if (HideIfVisible(19000)) state.HudRestoreMain = 1;
+  if (HideIfVisible(18609)) HideIfVisible(18621);
+  for (const Restorable& r : kRestorable) {
+    CGUIDialog* dialog = FindDialog(r.id);
+    if (dialog == nullptr || dialog->visible == 0) continue;
+    if (r.id == 20000) dialog->ClearFocus();
+    dialog->SetVisible(0);
+    state.*r.flag = 1;
+  }
+  HideIfVisible(20150);
+  if (state.SoulShopButtonShown != 0) state.SoulShopButtonShown = 0;
+  for (int32_t i = 0; i < GUIManager.dialogList.GetSize(); ++i) {
+    CGUIDialog* dialog = GUIManager.dialogList.GetAt(i);
+    if (dialog == nullptr) continue;
+    dialog->SetVisible(0);
+    dialog->OnFocusOut();
+  }
+}
+
+void SendTransitMove(StageState& state) {
+  if (state.TransitMode == 1)
+    state.MapMoveTarget = {27, 0, 450, 580};
+  else
+    state.MapMoveTarget = {3, 1, 450, 800};
+  std::array<uint8_t, kMapMoveBytes> move{};
+  WriteFieldMsgHeader(move.data(), 133, kMapMoveBytes, SendSerial.load());
+  PutLe16(move.data() + 12, state.MapMoveTarget[0]);
+  PutLe16(move.data() + 14, state.MapMoveTarget[1]);
+  PutLe16(move.data() + 16, state.MapMoveTarget[2]);
+  PutLe16(move.data() + 18, state.MapMoveTarget[3]);
+  PutLe32(move.data() + 20, 0);
+  PutLe32(move.data() + 24, 1);
+  GetFieldServer().SendMapMove(move.data());
+  state.TransitMode = 0;
+  state.TransitMoveFrames = 0;
+}
+
+// The toy bar for the special skills of tab 0, with the state and pet bars laid out after it.
+void RestoreToyBar(StageState& state) {
+  if (g_pMyInfoState == nullptr) return;
+  for (const SkillData& record : g_pMyInfoState->skillTab0) {
+    if (record.id != 8 && record.id != 9 && record.id != 10) continue;
+    state.SelectedSpecialSkill = record.id;
+    ShowIfHidden(70820);
+    state.ToyBarWidth = DialogWidth(70820);
+    const int32_t soul = DialogWidth(18020);
+    CGUIDialog* toyState = FindDialog(19200);
+    CGUIDialog* petState = FindDialog(18400);
+    if (toyState != nullptr && toyState->visible != 0) {
+      MoveX(*toyState, state.ToyBarWidth + soul);
+      if (petState != nullptr && petState->visible != 0)
+        MoveX(*petState, soul + toyState->width + state.ToyBarWidth);
+    } else if (petState != nullptr && petState->visible != 0) {
+      MoveX(*petState, soul + state.ToyBarWidth);
+    }
+  }
+}
+
+void RestoreHud(StageState& state) {
+  state.HudHiddenForTransit = 0;
+  if (state.HudRestoreMain == 1) {
+    Show(19000);
+    Show(29000);
+    RestoreToyBar(state);
+    state.HudRestoreMain = 0;
+  }
+  for (const Restorable& r : kRestorable) {
+    if (state.*r.flag != 1) continue;
+    Show(r.id);
+    state.*r.flag = 0;
+  }
+  ShowIfHidden(20150);
+  if (state.CurrentTheme > 0 && state.SoulShopButtonShown == 0) state.SoulShopButtonShown = 1;
+  ShowIfHidden(19400);
+  if (!GetStageFrameEventPort().IsWhisperOfMonsterBattleMap(state.CurrentTheme,
+                                                            state.CurrentStage)) {
+    CGUIDialog* buffPanel = FindDialog(18609);
+    if (buffPanel != nullptr && buffPanel->visible == 0) {
+      buffPanel->SetVisible(1);
+      Show(18621);
+    }
+  }
+}
+
+}  // namespace
+
+void MyStage::UpdateTransitMaps() {
+  StageState& state = GetStageState();
+  if (state.TransitMode != 1 && state.TransitMode != 2) {
+    RestoreHud(state);
+    return;
+  }
+  HideHudForTransit(state);
+  // The counter is tested before it grows: the move goes out on the 201st frame.
+  if (state.TransitMoveFrames >= 200)
+    SendTransitMove(state);
+  else
+    ++state.TransitMoveFrames;
+}
+
+}  // namespace vaelmoor

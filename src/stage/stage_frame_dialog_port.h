@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+
+namespace vaelmoor {
+
+// The per-frame steps that the stage's frame groups ask of the stage dialogs and their field
+// handlers (their folder implements it). Main thread, inside the stage update.
+class StageFrameDialogPort {
+ public:
+  virtual ~StageFrameDialogPort() = default;
+  // The guild-war window's step.
+  virtual void UpdateGuildWarUi() = 0;
+  // The level-up guide once its delay is over (opens the status and character windows for low
+  // levels); the stage clears its pending flag afterwards.
+  virtual void ShowLevelUpGuide() = 0;
+  // An item taken locally while riding, handed over as a received message 77 (40 bytes).
+  virtual void OnItemPickup(const uint8_t* message) = 0;
+  // Steps after the world: the couple system, the guild-war window (while the cash shop is
+  // closed) and the chain-effect display with its numbers when `numbers` is set.
+  virtual void UpdateCoupleSystem() = 0;
+  virtual void UpdateGuildWarWindow() = 0;
+  virtual void UpdateChainEffects(bool numbers) = 0;
+};
+
+// No stage dialogs yet: nothing runs, nothing is picked up.
+class NullStageFrameDialogPort final : public StageFrameDialogPort {
+ public:
+  void UpdateGuildWarUi() override {}
+  void ShowLevelUpGuide() override {}
+  void OnItemPickup(const uint8_t*) override {}
+  void UpdateCoupleSystem() override {}
+  void UpdateGuildWarWindow() override {}
+  void UpdateChainEffects(bool) override {}
+};
+
+// Not owned; null restores the null port.
+void SetStageFrameDialogPort(StageFrameDialogPort* port);
+StageFrameDialogPort& GetStageFrameDialogPort();
+
+}  // namespace vaelmoor

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+
+namespace vaelmoor {
+
+// The per-frame steps and resets that the stage's frame groups ask of the feature windows
+// (their folder implements it). Main thread, inside the stage update.
+class StageFrameFeaturePort {
+ public:
+  virtual ~StageFrameFeaturePort() = default;
+  // The held screen effect's step (when it is present and shown).
+  virtual void UpdateScreenEffectHolder() = 0;
+  // The battle-versus window's step while it is active, the infinity dungeon's while its state
+  // is above 0, and the TraGr event's while it runs.
+  virtual void UpdateBattleVersus() = 0;
+  virtual void UpdateInfinityDungeon() = 0;
+  virtual void UpdateTraGrEvent() = 0;
+  // Resets of the leave.
+  virtual void ResetInfinityDungeon() = 0;
+  virtual void ResetPvpLeagueMatch() = 0;
+  // Steps after the world: the KB quiz and the gamble system, the mini-game HUD (while its mode
+  // and partner are set) and its countdown, the KB quiz's state, the war status icons and the
+  // information board (while the cash shop is closed).
+  virtual void UpdateKbQuiz() = 0;
+  virtual void UpdateGambleSystem() = 0;
+  virtual void UpdateMinigameHud() = 0;
+  virtual void StepMinigameCountdown() = 0;
+  virtual void UpdateKbQuizState() = 0;
+  virtual void UpdateWarStatusIcons() = 0;
+  virtual void UpdateInfoBoard() = 0;
+};
+
+// No feature windows yet: nothing runs.
+class NullStageFrameFeaturePort final : public StageFrameFeaturePort {
+ public:
+  void UpdateScreenEffectHolder() override {}
+  void UpdateBattleVersus() override {}
+  void UpdateInfinityDungeon() override {}
+  void UpdateTraGrEvent() override {}
+  void ResetInfinityDungeon() override {}
+  void ResetPvpLeagueMatch() override {}
+  void UpdateKbQuiz() override {}
+  void UpdateGambleSystem() override {}
+  void UpdateMinigameHud() override {}
+  void StepMinigameCountdown() override {}
+  void UpdateKbQuizState() override {}
+  void UpdateWarStatusIcons() override {}
+  void UpdateInfoBoard() override {}
+};
+
+// Not owned; null restores the null port.
+void SetStageFrameFeaturePort(StageFrameFeaturePort* port);
+StageFrameFeaturePort& GetStageFrameFeaturePort();
+
+}  // namespace vaelmoor

@@ -1,0 +1,324 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "../field/field_test_support.h"
+#include "charselect/my_char_select.h"
+#include "core/launch_forms.h"
+#include "field/field_server.h"
+#include "field/field_state.h"
+#include "gui/gui_button.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_list_box.h"
+#include "gui/gui_manager.h"
+#include "gui/gui_state.h"
+#include "net/channel_server.h"
+#include "net/wire_bytes.h"
+#include "objects/monster_object.h"
+#include "objects/my_player_object.h"
+#include "platform/clock.h"
+#include "stage/my_stage.h"
+#include "stage/stage_state.h"
+#include "stage_test_fixture.h"
+#include "support/loopback_server.h"
+#include "support/stage_frame_dialog_port_fake.h"
+#include "support/stage_frame_event_port_fake.h"
+#include "support/stage_frame_feature_port_fake.h"
+#include "support/string_table_fixture.h"
+#include "world/scene_project.h"
+
+namespace vaelmoor::test {
+namespace {
+
+std::vector<uint32_t> g_clicked;
+
+uint32_t RecordClick(uint32_t eventCode, uint32_t controlId, CGUIControl*) {
+  if (eventCode == 0x0101) g_clicked.push_back(controlId);
+  return 0;
+}
+
+// The frame work after the world and the end of the frame over a loaded map.
+class AfterWorldTest : public StageTest {
+ protected:
+  void SetUp() override {
+    StageTest::SetUp();
+    ResetGuiState();
+    g_clicked.clear();
+    stage_->StageStarted = 1;
+    LoadMap(5, 1);
+    GetStageState().CurrentTheme = 5;
+    GetStageState().CurrentStage = 20;
+  }
+  void TearDown() override {
+    GUIManager.dialogList.RemoveAll();
+    stage_->LocalPlayer = nullptr;
+    ResetGuiState();
+    ClearTestClock();
+    StageTest::TearDown();
+  }
+  void ConnectField() {
+    ASSERT_TRUE(server_.ok());
+    ASSERT_EQ(GetFieldServer().Connect(0, 100, "127.0.0.1", server_.port()), 1u);
+    ASSERT_TRUE(server_.WaitAccepted(1));
+    GetFieldServer().SetInField(true);
+    GetFieldServer().SetCloseNotice(false);
+    SendSerial = 300;
+  }
+  std::vector<std::vector<uint8_t>> Sent(size_t bytes) {
+    if (bytes > 0) server_.WaitReceived(bytes);
+    SleepMs(50);
+    return SplitClientStream(server_.received());
+  }
+  CGUIDialog& Dialog(uint32_t id) {
+    auto dialog = std::make_unique<CGUIDialog>();
+    dialog->id = id;
+    dialog->visible = 1;
+    dialog->callback = &RecordClick;
+    GUIManager.dialogList.Add(dialog.get());
+    dialogs_.push_back(std::move(dialog));
+    return *dialogs_.back();
+  }
+
+  LoopbackServer server_;
+  StageFrameEventPortFake events_;
+  StageFrameFeaturePortFake features_;
+  StageFrameDialogPortFake dialog_steps_;
+  std::vector<std::unique_ptr<CGUIDialog>> dialogs_;
+  jObject_MyPlayer player_;
+};
+
+TEST_F(AfterWorldTest, TheMessageBoxClicksItsFirstAutomaticButtonOnceWhenItsTimerEnds) {
+  CGUIDialog& box = Dialog(31000);
+  CGUIButton* button = nullptr;
+  ASSERT_TRUE(box.AddButton(37003, 0, 0, nullptr, 0, 0, &button));
+  ASSERT_TRUE(box.AddButton(37009, 0, 0, nullptr, 0, 0, &button));
+  StageState& state = GetStageState();
+  state.MessageBoxTimer = 2;
+  stage_->UpdateAfterWorldScene();  // counts the timer down
+  stage_->UpdateAfterWorldDialogs();
+  EXPECT_TRUE(g_clicked.empty()) << "not before the timer is 0";
+  stage_->UpdateAfterWorldScene();
+  stage_->UpdateAfterWorldDialogs();
+  EXPECT_EQ(g_clicked, (std::vector<uint32_t>{37009})) << "37009 comes before 37003";
+  EXPECT_EQ(state.MessageBoxTimer, -1);
+  stage_->UpdateAfterWorldScene();
+  stage_->UpdateAfterWorldDialogs();
+  EXPECT_EQ(g_clicked.size(), 1u);
+}
+
+TEST_F(AfterWorldTest, AnUnansweredOmokInvitationIsWithdrawnOnce) {
+  ConnectField();
+  MyCharacterId = 31;
+  CGUIDialog& box = Dialog(31000);
+  CGUIButton* button = nullptr;
+  ASSERT_TRUE(box.AddButton(29222, 0, 0, nullptr, 0, 0, &button));
+  StageState& state = GetStageState();
+  state.OmokPartnerId = 58;
+  stage_->LocalPlayer = &player_;
+  player_.m_omokSeatA = 0;
+  player_.m_omokSeatB = 1;
+  player_.m_omokFlag = 1;
+  state.MessageBoxTimer = 0;
+  stage_->UpdateAfterWorldDialogs();
+  EXPECT_EQ(g_clicked, (std::vector<uint32_t>{29222}));
+  EXPECT_EQ(state.MessageBoxTimer, -1);
+  const auto sent = Sent(20);  // the wire carries it packed
+  ASSERT_EQ(sent.size(), 1u);
+  ASSERT_EQ(sent[0].size(), 256u);
+  EXPECT_EQ(GetLe16(sent[0].data() + 2), 396);
+  EXPECT_EQ(GetLe32(sent[0].data() + 12), 31u);
+  EXPECT_EQ(GetLe32(sent[0].data() + 16), 58u);
+  EXPECT_EQ(GetLe32(sent[0].data() + 20), 3u);
+  stage_->UpdateAfterWorldDialogs();
+  EXPECT_EQ(Sent(0).size(), 1u) << "the timer is off now";
+  MyCharacterId = 0;
+}
+
+TEST_F(AfterWorldTest, MovingMoreThanTenAwayClosesThePersonalShop) {
+  ConnectField();
+  CGUIDialog& shop = Dialog(15000);
+  StageState& state = GetStageState();
+  state.PersonalShopMode = 2;
+  state.PersonalShopX = 300.0;
+  state.PersonalShopY = 200.0;
+  stage_->LocalPlayer = &player_;
+  player_.SetPos(310.0, 190.0);
+  stage_->UpdateAfterWorldDialogs();
+  EXPECT_TRUE(Sent(0).empty()) << "exactly 10 away keeps the shop open";
+  EXPECT_EQ(shop.visible, 1);
+  player_.SetPos(310.1, 200.0);
+  stage_->UpdateAfterWorldDialogs();
+  const auto sent = Sent(16);
+  ASSERT_EQ(sent.size(), 1u);
+  ASSERT_EQ(sent[0].size(), 16u);
+  EXPECT_EQ(GetLe16(sent[0].data() + 2), 209);
+  EXPECT_EQ(GetLe32(sent[0].data() + 12), 0xFFFFFFFFu);
+  EXPECT_EQ(shop.visible, 0);
+}
+
+TEST_F(AfterWorldTest, ADealUnderWayOrTheExemptMapsKeepTheShop) {
+  ConnectField();
+  StageState& state = GetStageState();
+  state.PersonalShopMode = 2;
+  stage_->LocalPlayer = &player_;
+  player_.SetPos(500.0, 500.0);
+  state.PersonalShopDeal = 1;
+  stage_->UpdateAfterWorldDialogs();
+  state.PersonalShopDeal = 0;
+  state.CurrentStage = 1;
+  stage_->UpdateAfterWorldDialogs();
+  EXPECT_TRUE(Sent(0).empty());
+}
+
+TEST_F(AfterWorldTest, TheFollowerTakesTheLeadersPlaceRoundedToATenth) {
+  jObject_Monster& leader = g_pProject->monsters[3];
+  leader.typeId = 1013003;
+  leader.SetPos(120.96, 340.04);
+  jObject_Monster& follower = g_pProject->monsters[7];
+  follower.typeId = 1013004;
+  stage_->UpdateAfterWorldDialogs();
+  EXPECT_EQ(GetStageState().FollowAnchorX, 121);
+  EXPECT_EQ(GetStageState().FollowAnchorY, 340);
+  EXPECT_DOUBLE_EQ(follower.x, 121.0);
+  EXPECT_DOUBLE_EQ(follower.y, 340.0);
+}
+
+TEST_F(AfterWorldTest, TheSlotPulseClimbsByThreeAndFallsByTwo) {
+  std::vector<uint16_t> seen;
+  for (int i = 0; i < 36; ++i) {
+    stage_->UpdateAfterWorldDialogs();
+    seen.push_back(stage_->SlotPulse);
+  }
+  EXPECT_EQ(seen[0], 3);
+  EXPECT_EQ(seen[32], 99);
+  EXPECT_EQ(seen[33], 100) << "capped at 100";
+  EXPECT_EQ(seen[34], 98);
+  EXPECT_EQ(seen[35], 96);
+}
+
+TEST_F(AfterWorldTest, TheChatRestrictionNoticeIsAddedOnceInRed) {
+  StringTableFixture strings({1043006, 1043036, 1043007});
+  CGUIDialog& chat = Dialog(20000);
+  CGUIListBox* list = nullptr;
+  ASSERT_TRUE(chat.AddListBox(20002, 0, 0, 300, 100, nullptr, 0, 0, &list));
+  stage_->ChatBanNotified = 1;
+  stage_->ChatBanState = 2;
+  stage_->ChatBanUntil = 0xFFFFFFFFu;
+  stage_->UpdateAfterWorldDialogs();
+  ASSERT_EQ(list->GetItemCount(), 2);
+  EXPECT_EQ(std::u16string(list->GetItem(0)->text), u"T1043006");
+  EXPECT_EQ(std::u16string(list->GetItem(1)->text), u"T1043036");
+  EXPECT_EQ(list->GetItem(0)->colour, 0xFFFF0000u);
+  EXPECT_EQ(stage_->ChatBanNotified, 0);
+  stage_->UpdateAfterWorldDialogs();
+  EXPECT_EQ(list->GetItemCount(), 2);
+}
+
+TEST_F(AfterWorldTest, TheDeathBalloonPicksAgainEveryOneTwentyFramesOnlyWhileDead) {
+  stage_->LocalPlayer = &player_;
+  stage_->DeathBalloonTimer = 5;
+  stage_->UpdateAfterWorldScene();
+  EXPECT_EQ(stage_->DeathBalloonTimer, 5) << "alive: no change";
+  player_.m_dead = 1;
+  for (int i = 0; i < 5; ++i) stage_->UpdateAfterWorldScene();
+  EXPECT_EQ(stage_->DeathBalloonTimer, 120);
+  stage_->UpdateAfterWorldScene();
+  EXPECT_EQ(stage_->DeathBalloonTimer, 119);
+}
+
+TEST_F(AfterWorldTest, TheBattleMatchClockMakesPlayersHittableAfterSixSeconds) {
+  stage_->BattleMatchTimeTotal = 4000;
+  stage_->BattleMatchTimeLeft = 3721;  // after the decrease 100 - 93 = 7 whole seconds in
+  stage_->UpdateAfterWorldScene();
+  EXPECT_EQ(stage_->PlayersHittable, 1);
+  EXPECT_EQ(events_.Count("battle countdown 3720/4000"), 1u);
+  stage_->PlayersHittable = 0;
+  stage_->BattleMatchTimeLeft = 3761;  // 100 - 94 = 6 seconds: not yet
+  stage_->UpdateAfterWorldScene();
+  EXPECT_EQ(stage_->PlayersHittable, 0);
+}
+
+TEST_F(AfterWorldTest, ASeanceLoadingShowsItsPictureFromTheFirstFrameAndEnds) {
+  StageState& state = GetStageState();
+  state.SeanceLoading = 1;
+  state.SeanceLoadingFrames = 400;
+  state.SeanceLookPending = 1;
+  stage_->LocalPlayer = &player_;
+  stage_->UpdateEndOfFrame();
+  EXPECT_LT(stage_->SeanceLoadingFrame, 10);
+  EXPECT_EQ(player_.GetTimer(), 120);
+  EXPECT_EQ(state.SeanceLoadingFrames, 399);
+  for (int i = 0; i < 399; ++i) stage_->UpdateEndOfFrame();
+  EXPECT_EQ(state.SeanceLoading, 1);
+  stage_->UpdateEndOfFrame();
+  EXPECT_EQ(state.SeanceLoading, 0);
+  EXPECT_EQ(stage_->SeanceLoadingFrame, 255);
+  EXPECT_EQ(state.SeanceLookPending, 0);
+}
+
+TEST_F(AfterWorldTest, TheServerListIsAskedForEveryTwentySecondsWhileTheLoginLinkIsOpen) {
+  SetTestClock(100000, LocalTime{});
+  GetMyCharSelect().SetRequestTime(TickCount());
+  stage_->UpdateEndOfFrame();  // the link is closed: nothing
+  LoopbackServer login;
+  ASSERT_TRUE(login.ok());
+  CChannelServer& channel = GetChannelServer();
+  ASSERT_EQ(channel.Connect(0, 100, "127.0.0.1", std::to_string(login.port())), 1);
+  ASSERT_TRUE(login.WaitAccepted(1));
+  AdvanceTestClock(19999);
+  stage_->UpdateEndOfFrame();
+  SleepMs(50);
+  EXPECT_TRUE(login.received().empty());
+  AdvanceTestClock(1);
+  stage_->UpdateEndOfFrame();
+  ASSERT_TRUE(login.WaitReceived(1));
+  const size_t first = login.received().size();
+  EXPECT_EQ(GetMyCharSelect().GetRequestTime(), TickCount());
+  stage_->UpdateEndOfFrame();
+  SleepMs(50);
+  EXPECT_EQ(login.received().size(), first) << "at most once per 20 seconds";
+  channel.Disconnect();
+}
+
+TEST_F(AfterWorldTest, TheLevelUpGuideOpensAfterItsDelayExceptOnTheTutorialMaps) {
+  for (const bool tutorial : {false, true}) {
+    dialog_steps_.calls.clear();
+    GetStageState().CurrentTheme = tutorial ? 99 : 5;
+    GetStageState().CurrentStage = tutorial ? 2 : 20;
+    stage_->LevelUpGuidePending = 1;
+    stage_->LevelUpGuideFrames = 2;
+    stage_->UpdateAfterWorldScene();
+    EXPECT_EQ(stage_->LevelUpGuidePending, 1);
+    stage_->UpdateAfterWorldScene();
+    EXPECT_EQ(stage_->LevelUpGuidePending, 0);
+    size_t shown = 0;
+    for (const std::string& c : dialog_steps_.calls) shown += c == "level-up guide" ? 1 : 0;
+    EXPECT_EQ(shown, tutorial ? 0u : 1u);
+  }
+}
+
+TEST_F(AfterWorldTest, TheChannelListTicksAfterMoreThanAMinute) {
+  SetTestClock(100000, LocalTime{});
+  StageState& state = GetStageState();
+  state.ChannelListOpenTime = 100000;
+  state.ChannelListTimeA = 100000;
+  AdvanceTestClock(60000);
+  stage_->UpdateEndOfFrame();
+  EXPECT_EQ(state.ChannelListTickA, 0) << "a minute exactly is not more than a minute";
+  EXPECT_EQ(state.ChannelListTickB, 0);
+  AdvanceTestClock(1);
+  stage_->UpdateEndOfFrame();
+  EXPECT_EQ(state.ChannelListTickA, 1);
+  EXPECT_EQ(state.ChannelListTickB, 1);
+  // With the list open the tick is taken and its time noted.
+  state.ChannelListState = 1;
+  AdvanceTestClock(5);
+  stage_->UpdateEndOfFrame();
+  EXPECT_EQ(state.ChannelListTickA, 0);
+  EXPECT_EQ(state.ChannelListTimeA, TickCount());
+}
+
+}  // namespace
+}  // namespace vaelmoor::test

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "stage/stage_frame_dialog_port.h"
+
+namespace vaelmoor::test {
+
+// Records the stage dialog steps the frame asks for and the items handed over as taken;
+// installs itself while it lives.
+class StageFrameDialogPortFake : public StageFrameDialogPort {
+ public:
+  StageFrameDialogPortFake() { SetStageFrameDialogPort(this); }
+  ~StageFrameDialogPortFake() override { SetStageFrameDialogPort(nullptr); }
+  void UpdateGuildWarUi() override { calls.push_back("guild war"); }
+  void ShowLevelUpGuide() override { calls.push_back("level-up guide"); }
+  void UpdateCoupleSystem() override { calls.push_back("couple"); }
+  void UpdateGuildWarWindow() override { calls.push_back("guild war window"); }
+  void UpdateChainEffects(bool numbers) override {
+    calls.push_back(numbers ? "chain effects with numbers" : "chain effects");
+  }
+  void OnItemPickup(const uint8_t* message) override {
+    calls.push_back("item pickup");
+    taken.emplace_back(message, message + 40);
+  }
+
+  std::vector<std::string> calls;
+  std::vector<std::vector<uint8_t>> taken;
+};
+
+}  // namespace vaelmoor::test

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "stage/stage_frame_event_port.h"
+
+namespace vaelmoor::test {
+
+// Records the event steps and resets the stage's frame groups ask for, in order; installs
+// itself while it lives.
+class StageFrameEventPortFake : public StageFrameEventPort {
+ public:
+  StageFrameEventPortFake() { SetStageFrameEventPort(this); }
+  ~StageFrameEventPortFake() override { SetStageFrameEventPort(nullptr); }
+  void ResetBattleMatch() override { calls.push_back("battle match reset"); }
+  void UpdateDivination() override { calls.push_back("divination"); }
+  void StepBossRaidStone() override { calls.push_back("raid stone"); }
+  void StepBossRaidGaugeFade() override { calls.push_back("raid gauge fade"); }
+  void StepBossRaidTree() override { calls.push_back("raid tree"); }
+  void UpdateWhisperOfMonsterTimers() override { calls.push_back("whisper timers"); }
+  void UpdateWhisperOfMonsterState() override { calls.push_back("whisper state"); }
+  bool IsWhisperOfMonsterBattleMap(int32_t, int32_t) override { return battle_map; }
+  void ResetSeanceCardAlbum() override { calls.push_back("album reset"); }
+  void UpdateTutorialGuide() override { calls.push_back("tutorial guide"); }
+  bool QWKeeperLetsMusicRestart() override { return music_restart; }
+  void UpdateBattleMatchCountdown(int32_t left, int32_t total) override {
+    calls.push_back("battle countdown " + std::to_string(left) + "/" + std::to_string(total));
+  }
+  void UpdateWeddingSystem() override { calls.push_back("wedding"); }
+  void UpdateOxQuiz() override { calls.push_back("ox quiz"); }
+  void UpdateOmokGame() override { calls.push_back("omok"); }
+  void UpdateQWKeeperGame() override { calls.push_back("qwkeeper"); }
+  void UpdateOxQuizState() override { calls.push_back("ox quiz state"); }
+  void UpdateYutGame() override { calls.push_back("yut"); }
+  void UpdateFateWarStatus() override { calls.push_back("fate war"); }
+
+  // How many times a call was recorded.
+  size_t Count(const std::string& call) const {
+    size_t n = 0;
+    for (const std::string& c : calls) n += c == call ? 1 : 0;
+    return n;
+  }
+
+  bool battle_map = false;
+  bool music_restart = false;
+  std::vector<std::string> calls;
+};
+
+}  // namespace vaelmoor::test

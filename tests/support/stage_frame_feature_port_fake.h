@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "stage/stage_frame_feature_port.h"
+
+namespace vaelmoor::test {
+
+// Records the feature-window steps and resets the stage's frame groups ask for, in order;
+// installs itself while it lives.
+class StageFrameFeaturePortFake : public StageFrameFeaturePort {
+ public:
+  StageFrameFeaturePortFake() { SetStageFrameFeaturePort(this); }
+  ~StageFrameFeaturePortFake() override { SetStageFrameFeaturePort(nullptr); }
+  void UpdateScreenEffectHolder() override { calls.push_back("screen effect"); }
+  void UpdateBattleVersus() override { calls.push_back("battle versus"); }
+  void UpdateInfinityDungeon() override { calls.push_back("infinity dungeon"); }
+  void UpdateTraGrEvent() override { calls.push_back("tragr"); }
+  void ResetInfinityDungeon() override { calls.push_back("infinity dungeon reset"); }
+  void ResetPvpLeagueMatch() override { calls.push_back("league reset"); }
+  void UpdateKbQuiz() override { calls.push_back("kb quiz"); }
+  void UpdateGambleSystem() override { calls.push_back("gamble"); }
+  void UpdateMinigameHud() override { calls.push_back("minigame hud"); }
+  void StepMinigameCountdown() override { calls.push_back("minigame countdown"); }
+  void UpdateKbQuizState() override { calls.push_back("kb quiz state"); }
+  void UpdateWarStatusIcons() override { calls.push_back("war icons"); }
+  void UpdateInfoBoard() override { calls.push_back("info board"); }
+
+  std::vector<std::string> calls;
+};
+
+}  // namespace vaelmoor::test
