@@ -21,6 +21,7 @@ namespace vaelmoor {
 
 class jSprite;
 class jMotionSet;
+class CGUIDialog;
 class jObject;
 class jObject_MyPlayer;
 class jObject_Player;
@@ -539,6 +540,205 @@ class MyStage final : public CMyChapter, private Thread, private WebComponentLis
   jObject_Player* ContextPlayer = nullptr;
   uint32_t ChatFocusPending = 0;
 
+  // ---- NPC dialogue keys ----
+  // The NPC dialogue keys of the key pass: talking, advancing and the answer highlight; true
+  // when the pass ends here.
+  bool ProcessNpcDialogueKeys(jObject_MyPlayer& player);
+  // The NPC dialogue with the NPC within reach (mode 1) or under the cursor (mode 0); the first
+  // answers whether a conversation started.
+  bool TalkToNpc(int32_t mode);
+  void OpenNpcConversation(int32_t mode);
+  uint8_t NpcKeysActive = 0;
+  uint8_t NpcKeyUsed = 0;
+  uint32_t NpcKeyTime = 0;
+  uint32_t NpcDialogueKeyTime = 0;
+  int32_t NpcHighlight = -1;
+  int32_t NpcHighlightState = 1;
+  int32_t NpcHighlightId = 0;
+  uint8_t NpcHighlightScroll = 0;
+  uint8_t NpcListMoved = 0;
+  // Set while talking is blocked by the stage.
+  uint8_t NpcTalkBlock = 0;
+  // The event round 1..4 of message 1011; 0 while none runs.
+  int16_t EventNpcRound = 0;
+
+  // ---- left-button release and world clicks ----
+  // The world-object actions of a release (before the dialog routing) and the player and shop
+  // actions (every release that reaches the world-map panels).
+  void ReleaseOnWorldObjects();
+  void ReleaseOnPlayersAndShops();
+  // Pocket 3 has an empty slot (or a stack of `stackItem` below `stackBelow` items).
+  static bool PocketThreeHasRoom(int32_t stackItem, int32_t stackBelow);
+  // The four event NPCs of the rounds 1..4.
+  static bool IsEventNpcOfRound(int32_t npc, int32_t round);
+  // The event NPC's request (1012) when pocket 3 has room, else the box of text 1016087.
+  void SendEventNpcRequest();
+  void TalkToOwnSeance();
+  // The first pooled player with that id; null when none.
+  jObject_Player* FindPlayerById(int32_t id, int32_t kind);
+  // The tutorial NPC's speech bubble: text, 300 frames.
+  void SetTutorialNpcSpeech(int32_t npcId, int32_t text);
+  // Parts of the release: a whisper to a wedding partner, the key configuration tabs at the
+  // message's point, and the world-map panels at the stored mouse position.
+  void StartWhisperFromRelease(const std::u16string& name, bool first);
+  void ReleaseOnKeyConfigTabs(uint32_t lparam);
+  void ReleaseOnWorldMapPanels(int32_t mx, int32_t my);
+  // Cancels the buff of that skill from its icon.
+  void CancelBuffByIcon(int32_t skillId);
+  int32_t InterfaceMode = 255;
+  uint8_t WeddingTargetsShown = 0;
+  uint8_t BuffDeletePressed = 0;
+  int32_t BuffDeleteControlId = 0;
+  // The buff delete button over a buff icon (borrowed; null: none).
+  jObject* BuffDeleteButton = nullptr;
+  int32_t WorldMapCloseButton = 0;
+  int32_t WorldMapSwitchButton = 0;
+  uint32_t TotalMapHoverArea = 0;
+  std::array<int32_t, 3> WorldMapHover{-1, -1, -1};
+  int32_t ShopOwnerId = -1;
+  jObject_Player* ShopOwner = nullptr;
+  int32_t ShopNpcId = -1;
+  jObject* ShopNpc = nullptr;
+  // The own spirit's dialogue text the spirit's script fills.
+  std::u16string SeanceTalkText;
+  // Set once the tutorial guide's turn-in is due.
+  uint8_t TutorialTurnIn = 0;
+
+  // ---- stage field-message handlers ----
+  void OnEventNpcRound(const uint8_t* message, size_t size);
+  void SetInDunLimitTimer(const uint8_t* message, size_t size);
+  void OnInDunResult(const uint8_t* message, size_t size);
+  void OnChatBan(const uint8_t* message, size_t size);
+  void OnPendingEvent(const uint8_t* message, size_t size);
+  void OnRequestResult597(const uint8_t* message, size_t size);
+  void OnNotice550(const uint8_t* message, size_t size);
+  void OnEventStates(const uint8_t* message, size_t size);
+  void OnEventResultBoard(const uint8_t* message, size_t size);
+  void OnBuffBoardTimes(const uint8_t* message, size_t size);
+  void OnQWKeeperScore(const uint8_t* message, size_t size);
+  void OnQWKeeperResult(const uint8_t* message, size_t size);
+  void SendPendingFriendMemo(int8_t result);
+  void SendMemberNameRequest();
+  void ClearEventLists();
+  int32_t InDunLimitTimer = 0;
+  int32_t InDunResultValue = 0;
+  int32_t InDunResultTimer = 0;
+  int32_t InDunResultAlpha = 0;
+  uint8_t InDunFrozen = 0;
+  uint8_t ThrowBusy = 0;
+  uint32_t ChatBanUntil = 0;
+  uint8_t PendingEventRefused = 0;
+  uint8_t PendingEventKind = 0;
+  int8_t EventStateA = 0;
+  int8_t EventPhaseA = 0;
+  int8_t EventStateB = 0;
+  int8_t EventPhaseB = 0;
+  std::array<std::u16string, 10> EventResultNames;
+  std::array<int32_t, 10> EventResultValues{};
+  std::array<int32_t, 4> EventResultExtra{};
+  uint8_t EventMapArmed = 0;
+  // The result board dialog's result mode (0 or 1).
+  int32_t EventResultMode = 0;
+  // The dungeon entry texts shown once per dungeon.
+  std::array<uint8_t, 20> DungeonTextShown{};
+  uint8_t BuffBoardLoaded = 0;
+  std::array<std::u16string, 7> BuffBoardNames;
+  std::array<int32_t, 7> BuffBoardTimes{};
+  int32_t BuffBoardRate = 0;
+  // The name last taken from a list window.
+  std::u16string LetterTargetName;
+
+  // ---- stage windows and the web window ----
+  void ClearNpcTarget();
+  void ToggleNpcSearchWindow();
+  void SubmitFollowName();
+  // A chat line clicked while the follow window is shown: its name goes into the edit box.
+  void FillFollowNameFromLine(std::u16string_view line);
+  void OpenLetterPage();
+  void ClearParcelSlotsA();
+  void ClearParcelSlotsB();
+  // Opens `address` (http or https only) in a web window at (x, y); false when it was refused.
+  bool OpenWebWindow(std::string_view address, int32_t x, int32_t y);
+  void PlaceWebWindow(int32_t x, int32_t y);
+  void ResetPendingWindows();
+  const void* RouteNextHop = nullptr;
+  int32_t NpcTargetTheme = -1;
+  int32_t NpcTargetStage = -1;
+  uint16_t NpcTargetActive = 0;
+  int8_t NpcTargetSlot = -1;
+  std::u16string NpcTargetName;
+  std::u16string NpcSearchText;
+  uint8_t FollowSlot = 255;
+  struct ParcelSlot {
+    uint8_t used = 0;
+    std::array<uint8_t, 184> record{};
+  };
+  std::array<ParcelSlot, 40> ParcelSlotsA{};
+  std::array<ParcelSlot, 40> ParcelSlotsB{};
+  // The web window: a token while one is open (0: none), its size and place, its states.
+  uint32_t WebWindow = 0;
+  std::string WebWindowTitle;
+  std::array<int32_t, 4> WebWindowRect{};
+  int32_t WebWindowStateA = 0;
+  int32_t WebWindowStateB = 0;
+  int32_t MallLoginState = 0;
+  uint8_t WebPageSmall = 0;
+
+  // ---- HUD event icons ----
+  void DrawHud();
+  int32_t CountStripIcons(int32_t s1, int32_t s2, int32_t s3, int32_t s4, int32_t s5,
+                          int32_t s6, int32_t s7, int32_t s8, int32_t s9, int32_t s10,
+                          int32_t s11, int32_t s12, int32_t s13, int32_t s14);
+  void UpdateBuffBoardIcon();
+  void DrawBuffBoardIcon();
+  void DrawBuffBoardTooltip();
+  uint8_t BuffBoardShown = 0;
+  uint8_t BuffBoardHover = 0;
+  float BuffBoardScale = 1.0f;
+  int32_t BuffBoardX = 0;
+  int32_t BuffBoardY = 0;
+  int32_t BuffBoardCount = 0;
+  int32_t BuffBoardAlpha = 255;
+
+  // ---- helper guide and world-map panels ----
+  std::array<std::unique_ptr<jSprite>, 8> HelperSprites;
+  std::unique_ptr<jMotionSet> HelperMotions;
+  std::unique_ptr<jObject> HelperObject;
+  int32_t HelperX = 0;
+  int32_t HelperY = 0;
+  std::array<int32_t, 4> HelperBox{};
+  uint8_t BuffPanelExpanded = 0;
+  int32_t WorldMapSlide = 0;
+  int32_t WorldMapStep = 0;
+  uint8_t WorldMapEntryFound = 0;
+  int32_t WorldMapEntryFrames = 0;
+  int32_t WorldMapBlink = 0;
+
+  // ---- stage overlays ----
+  void DrawCentreBanner();
+  void DrawBigNumber(int32_t skip, int32_t x, int32_t y, int32_t value, int32_t alpha,
+                     float scale);
+  void LoadBigHitSprite(int32_t noLoad);
+  void ReleaseBigHitSprite();
+  void DrawBigHitAndFireworks();
+  bool LoadQuestClearBanner();
+  void DrawQuestClearBanner();
+  void ReleaseQuestClearBanner();
+  void DrawHelperGuide();
+  void DrawHelperGuideTooltip();
+  void DrawInterfaceFrame();
+  std::u16string BannerText;
+  int32_t BannerTimer = 0;
+  std::unique_ptr<jSprite> BigHitSprite;
+  uint8_t QuestClearActive = 0;
+  int32_t QuestClearAlpha = 0;
+  int32_t QuestClearTimer = 0;
+  std::unique_ptr<jSprite> QuestClearSprite;
+  int32_t HelperHover = 0;
+  uint8_t HelperWindowOpen = 0;
+  // The full-screen interface frame's sprite (borrowed; null: not drawn).
+  jSprite* InterfaceFrameSprite = nullptr;
+
  private:
   uint32_t Run() override;
   void OnWebWindowEvent(uint32_t event, uint32_t window) override;
@@ -560,6 +760,10 @@ class MyStage final : public CMyChapter, private Thread, private WebComponentLis
   // The kind-3970 effects' active bytes of the last update (the sound on their end).
   std::array<uint8_t, 400> effect_active_{};
 };
+
+// The set-up dialog 17026's tab 1..3: its page value and control groups; any other tab
+// changes nothing.
+void ShowSetupTab(CGUIDialog& dialog, int32_t tab);
 
 // The own character's appearance on a tutorial map (no server round trip): the own index, the
 // map and place, the body kind of the own state and its six starting pieces of equipment.

@@ -83,6 +83,7 @@ void MyStage::ProcessStageKeys(jObject_MyPlayer* player) {
   if (ChatInputActive == 1 || EditBoxFocused != 0) return;
   if (ProcessBlockingStates(*player)) return;
   if (ProcessSkillInterruption(*player)) return;
+  if (ProcessNpcDialogueKeys(*player)) return;
   if (ProcessQuickSlotKeys(*player)) return;
   if (ProcessActionKeys(*player)) return;
   if (ProcessSpaceKey(*player)) return;

@@ -79,6 +79,29 @@ struct StageState {
   int32_t InstancePulseDirection = 1;
   int32_t TintPulseValue = 160;
   int32_t TintPulseDirection = -1;
+
+  // ---- clicks and NPC keys ----
+  // The personal-shop feature's values the clicks read and write: the own shop's mode (1 being
+  // prepared, 2 open), the visit state (1 and 3 refuse a visit) and the visited owner and stall;
+  // the omok invitation's addressee; the NPC dialogue's key advance flag, the message box's last
+  // key click (milliseconds) and the highlighted reward with its slots (-1 empty).
+  uint8_t OwnShopMode = 0;
+  int32_t ShopVisitState = 0;
+  int32_t VisitedShopOwnerId = -1;
+  int32_t VisitedShopNpcId = -1;
+  int32_t OmokOpponentId = -1;
+  uint8_t NpcAdvanced = 0;
+  uint32_t BoxKeyTime = 0;
+  int32_t RewardChoice = -1;
+  std::array<int32_t, 8> RewardChoiceSlots{-1, -1, -1, -1, -1, -1, -1, -1};
+  // The web window's page modes (set by the features that open a page) and the device's
+  // dialog-box mode while a web window shows over the frame.
+  uint8_t WebPageMedium = 0;
+  uint8_t WebPageSquare = 0;
+  uint8_t WebPageLarge = 0;
+  uint8_t WebPageWide = 0;
+  uint8_t WebPageFramed = 0;
+  uint8_t DialogBoxMode = 0;
 };
 
 StageState& GetStageState();
