@@ -48,12 +48,10 @@ void MyStage::UpdateTimersBeforeInput() {
 }
 
 // Groups whose work belongs to windows and features that are not part of the client yet.
-void MyStage::UpdateHelperGuide() {}
 void MyStage::UpdateTimersBeforeWorld() {}
 void MyStage::UpdateTransitMaps() {}
 void MyStage::UpdateHooksBeforeWorld() {}
 void MyStage::UpdateSoulWarriorWindow() {}
-void MyStage::UpdateWorldMapPanels() {}
 void MyStage::UpdateAfterWorldDialogs() {}
 
 // After the world has moved: the scene's overlays, its particles and the sweep of released

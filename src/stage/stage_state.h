@@ -102,6 +102,15 @@ struct StageState {
   uint8_t WebPageWide = 0;
   uint8_t WebPageFramed = 0;
   uint8_t DialogBoxMode = 0;
+  // The right end of the HUD icon strip (the minimap layout writes it) and the castle war's
+  // state 0..4.
+  uint16_t HudIconAnchorX = 0;
+  uint16_t HudIconAnchorY = 30;
+  uint8_t CastleWarState = 0;
+  // The three service-event flags, and the two strip slots that once placed keep counting.
+  std::array<uint8_t, 3> ServiceEventFlags{};
+  uint8_t CoinEventSlotUsed = 0;
+  uint8_t DonateStoneSlotUsed = 0;
 };
 
 StageState& GetStageState();
