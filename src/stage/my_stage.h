@@ -585,12 +585,12 @@ class MyStage final : public CMyChapter, private Thread, private WebComponentLis
   void ReleaseOnWorldMapPanels(int32_t mx, int32_t my);
   // Cancels the buff of that skill from its icon.
   void CancelBuffByIcon(int32_t skillId);
-  int32_t InterfaceMode = 255;
+  int8_t InterfaceMode = -1;
   uint8_t WeddingTargetsShown = 0;
   uint8_t BuffDeletePressed = 0;
   int32_t BuffDeleteControlId = 0;
-  // The buff delete button over a buff icon (borrowed; null: none).
-  jObject* BuffDeleteButton = nullptr;
+  // The buff delete button over a buff icon (null: none).
+  std::unique_ptr<jObject> BuffDeleteButton;
   int32_t WorldMapCloseButton = 0;
   int32_t WorldMapSwitchButton = 0;
   uint32_t TotalMapHoverArea = 0;
@@ -620,10 +620,10 @@ class MyStage final : public CMyChapter, private Thread, private WebComponentLis
   void SendPendingFriendMemo(int8_t result);
   void SendMemberNameRequest();
   void ClearEventLists();
-  int32_t InDunLimitTimer = 0;
-  int32_t InDunResultValue = 0;
-  int32_t InDunResultTimer = 0;
-  int32_t InDunResultAlpha = 0;
+  int32_t InDunResultValue = -1;
+  int32_t InDunResultTimer = -1;
+  int32_t InDunResultAlpha = -1;
+  int32_t InDunLimitTimer = -1;
   uint8_t InDunFrozen = 0;
   uint8_t ThrowBusy = 0;
   uint32_t ChatBanUntil = 0;
@@ -649,7 +649,6 @@ class MyStage final : public CMyChapter, private Thread, private WebComponentLis
   std::u16string LetterTargetName;
 
   // ---- stage windows and the web window ----
-  void ClearNpcTarget();
   void ToggleNpcSearchWindow();
   void SubmitFollowName();
   // A chat line clicked while the follow window is shown: its name goes into the edit box.
@@ -661,12 +660,6 @@ class MyStage final : public CMyChapter, private Thread, private WebComponentLis
   bool OpenWebWindow(std::string_view address, int32_t x, int32_t y);
   void PlaceWebWindow(int32_t x, int32_t y);
   void ResetPendingWindows();
-  const void* RouteNextHop = nullptr;
-  int32_t NpcTargetTheme = -1;
-  int32_t NpcTargetStage = -1;
-  uint16_t NpcTargetActive = 0;
-  int8_t NpcTargetSlot = -1;
-  std::u16string NpcTargetName;
   std::u16string NpcSearchText;
   uint8_t FollowSlot = 255;
   struct ParcelSlot {
@@ -727,17 +720,29 @@ class MyStage final : public CMyChapter, private Thread, private WebComponentLis
   void DrawHelperGuide();
   void DrawHelperGuideTooltip();
   void DrawInterfaceFrame();
+  void DrawParticleShower();
   std::u16string BannerText;
+  int32_t ParticleShowerTimer = 0;
   int32_t BannerTimer = 0;
   std::unique_ptr<jSprite> BigHitSprite;
   uint8_t QuestClearActive = 0;
   int32_t QuestClearAlpha = 0;
   int32_t QuestClearTimer = 0;
   std::unique_ptr<jSprite> QuestClearSprite;
+  uint8_t BigHitActive = 0;
+  int32_t BigHitTimer = 0;
   int32_t HelperHover = 0;
   uint8_t HelperWindowOpen = 0;
   // The full-screen interface frame's sprite (borrowed; null: not drawn).
   jSprite* InterfaceFrameSprite = nullptr;
+  // The big digits ("f_number1.spr", frames 0..9; borrowed from the resource loading, null:
+  // no number is drawn).
+  jSprite* BigNumberSprite = nullptr;
+  // The stage's event animation: sprite, motion set and object (null unless given a source).
+  std::unique_ptr<jSprite> EventAnimationSprite;
+  std::unique_ptr<jMotionSet> EventAnimationMotions;
+  std::unique_ptr<jObject> EventAnimationObject;
+  void ReleaseEventAnimation();
 
  private:
   uint32_t Run() override;
@@ -764,6 +769,9 @@ class MyStage final : public CMyChapter, private Thread, private WebComponentLis
 // The set-up dialog 17026's tab 1..3: its page value and control groups; any other tab
 // changes nothing.
 void ShowSetupTab(CGUIDialog& dialog, int32_t tab);
+
+// The waiting text with its dots (0 to 3 by the frame counter), in red at (440, 720).
+void DrawWaitingText();
 
 // The own character's appearance on a tutorial map (no server round trip): the own index, the
 // map and place, the body kind of the own state and its six starting pieces of equipment.

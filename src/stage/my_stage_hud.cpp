@@ -91,7 +91,7 @@ void MyStage::UpdateBuffBoardIcon() {
   const int32_t lead_time = BuffBoardTimes[lead];
   if (BuffBoardCount >= 1 && lead_time <= 200)
     BuffBoardAlpha = std::min(255, ((lead_time / 20) % 2) * 200 + 55);
-  if (BuffBoardShown != 0 && InterfaceMode == 255) {
+  if (BuffBoardShown != 0 && static_cast<uint8_t>(InterfaceMode) == 255) {
     const StageState& s = GetStageState();
     BuffBoardX = s.HudIconAnchorX - kStripStep * CountStripIcons(1, 2, 3, 4, 5, 6, 7, 8, 9, 10,
                                                                  11, 0, 0, 0);
@@ -155,7 +155,7 @@ void MyStage::DrawHud() {
       ((s.CurrentStage >= 1 && s.CurrentStage <= 3) ||
        (s.CurrentStage >= 11 && s.CurrentStage <= 20)))
     return;
-  if (InterfaceMode == 255) {
+  if (static_cast<uint8_t>(InterfaceMode) == 255) {
     DrawBuffBoardIcon();
     DrawBuffBoardTooltip();
   }

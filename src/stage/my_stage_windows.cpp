@@ -51,14 +51,6 @@ WebWindowLayout CreationLayout(const StageState& s) {
 
 }  // namespace
 
-void MyStage::ClearNpcTarget() {
-  RouteNextHop = nullptr;
-  NpcTargetTheme = NpcTargetStage = -1;
-  NpcTargetActive = 0;
-  NpcTargetSlot = -1;
-  NpcTargetName.clear();
-}
-
 void MyStage::ToggleNpcSearchWindow() {
   CGUIDialog* window = FindDialog(24337);
   if (window == nullptr) return;

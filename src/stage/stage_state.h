@@ -102,6 +102,10 @@ struct StageState {
   uint8_t WebPageWide = 0;
   uint8_t WebPageFramed = 0;
   uint8_t DialogBoxMode = 0;
+  // Set while the player stands on a transit map (the transit step keeps it); the HUD skips
+  // its work then. Set while the interface key has switched the interface off.
+  uint8_t HudHiddenForTransit = 0;
+  uint8_t InterfaceHidden = 0;
   // The right end of the HUD icon strip (the minimap layout writes it) and the castle war's
   // state 0..4.
   uint16_t HudIconAnchorX = 0;
