@@ -26,6 +26,7 @@
 #include "stage/my_stage.h"
 #include "stage/stage_field_handlers.h"
 #include "stage/stage_games_port.h"
+#include "stage/stage_name_messages.h"
 #include "tables/string_tbl.h"
 #include "world/scene_project.h"
 
@@ -244,13 +245,7 @@ void MyStage::SendPendingFriendMemo(int8_t result) {
   if (to == nullptr || memo == nullptr) return;
   const std::u16string recipient = to->buffer.text.substr(0, 40);
   const std::u16string text = memo->buffer.text.substr(0, 1024);
-  // Both texts end on a whole character inside their fields, with room for the terminator.
-  std::array<uint8_t, 536> letter{};
-  PutLe16(letter.data(), 3902);
-  const std::string to_bytes = NarrowWithin(ClientCodePage, recipient, 19);
-  std::memcpy(letter.data() + 3, to_bytes.data(), to_bytes.size());
-  const std::string memo_bytes = NarrowWithin(ClientCodePage, text, 255);
-  std::memcpy(letter.data() + 23, memo_bytes.data(), memo_bytes.size());
+  std::array<uint8_t, 536> letter = FriendMemoMessage(recipient, text);
   GetMessengerServer().SendLetter(letter.data());
   to->buffer.Clear();
   memo->buffer.Clear();
@@ -263,10 +258,7 @@ void MyStage::SendMemberNameRequest() {
     if (player.m_rideMode == 0) break;
     PlainNotice(FormatW(StringText(1043005), LetterTargetName));
   }
-  std::array<uint8_t, 22> request{};
-  PutLe16(request.data(), 3206);
-  const std::string name = NarrowWithin(ClientCodePage, LetterTargetName, 19);
-  std::memcpy(request.data() + 2, name.data(), name.size());
+  const std::array<uint8_t, 22> request = MemberNameMessage(LetterTargetName);
   GetMessengerServer().SendMsg<3206>(request.data());
 }
 

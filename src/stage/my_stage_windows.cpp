@@ -19,6 +19,7 @@
 #include "platform/system_info.h"
 #include "stage/chat_line.h"
 #include "stage/my_stage.h"
+#include "stage/stage_name_messages.h"
 #include "stage/stage_state.h"
 #include "tables/string_tbl.h"
 
@@ -87,12 +88,8 @@ void MyStage::SubmitFollowName() {
     Box(1010090);
     return;
   }
-  // The name field holds 22 bytes and a terminator; a longer name is cut on a whole character.
-  std::array<uint8_t, 36> message{};
-  WriteFieldMsgHeader(message.data(), 593, 36, 0);
-  message[12] = FollowSlot;
-  const std::string narrow = NarrowWithin(ClientCodePage, name, 22);
-  std::memcpy(message.data() + 13, narrow.data(), narrow.size());
+  // The name is cut to its field on a whole character.
+  const std::array<uint8_t, 36> message = FollowRequestMessage(FollowSlot, name);
   GetFieldServer().SendPacket(message.data(), 36);
 }
 
