@@ -1,0 +1,258 @@
+// The stage's left-button release and its world-object actions, and the NPC dialogue keys'
+// talk step, against an in-process field server on 127.0.0.1.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "../field/field_test_support.h"
+#include "charselect/my_char_select.h"
+#include "core/app_globals.h"
+#include "device/input_layer.h"
+#include "field/field_server.h"
+#include "field/field_state.h"
+#include "gui/gui_control.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_list_box.h"
+#include "gui/gui_manager.h"
+#include "gui/gui_state.h"
+#include "gui/system_message.h"
+#include "net/wire_bytes.h"
+#include "objects/my_player_object.h"
+#include "objects/player_object.h"
+#include "objects/shop_npc_object.h"
+#include "platform/input_devices.h"
+#include "platform/input_keys.h"
+#include "platform/window_messages.h"
+#include "stage/my_stage.h"
+#include "stage/stage_state.h"
+#include "stage_test_fixture.h"
+#include "state/my_info_state.h"
+#include "support/key_config_port_fake.h"
+#include "support/loopback_server.h"
+#include "support/notice_lines_record.h"
+#include "support/stage_click_port_fake.h"
+
+namespace vaelmoor::test {
+namespace {
+
+class StageReleaseTest : public StageTest {
+ protected:
+  void SetUp() override {
+    StageTest::SetUp();
+    ResetGuiState();
+    HeadlessInput::Reset();
+    std::filesystem::create_directories("Data");
+    input_ = std::make_unique<cInputLayer>(false);
+    input_->Setup();
+    ASSERT_TRUE(server_.ok());
+    ASSERT_EQ(GetFieldServer().Connect(0, 100, "127.0.0.1", server_.port()), 1u);
+    ASSERT_TRUE(server_.WaitAccepted(1));
+    GetFieldServer().SetInField(true);
+    GetFieldServer().SetCloseNotice(false);
+    SendSerial = 300;
+    info_->loaded = 1;
+    g_pMyInfoState = info_.get();
+    stage_->StageStarted = 1;
+    LoadMap(1, 1);
+    GetStageState().CurrentTheme = 1;
+    GetStageState().CurrentStage = 20;
+    MainNoticeLines.count = 0;
+    ClearRecentSystemMessages();
+    GetMyCharSelect().SetChannelIndex(0);
+  }
+  void TearDown() override {
+    GUIHoverControl = nullptr;
+    GetMyCharSelect().SetChannelIndex(-1);
+    GUIManager.dialogList.RemoveAll();
+    g_pMyInfoState = nullptr;
+    input_.reset();
+    HeadlessInput::Reset();
+    ResetGuiState();
+    MainNoticeLines.count = 0;
+    StageTest::TearDown();
+  }
+  void Release() { stage_->OnLButtonUp(nullptr, WM_LBUTTONUP, 0, 0, 0, 0); }
+  std::vector<std::vector<uint8_t>> Sent(size_t at_least_bytes) {
+    if (at_least_bytes > 0) server_.WaitReceived(at_least_bytes);
+    SleepMs(50);
+    return SplitClientStream(server_.received());
+  }
+  static std::vector<std::u16string> Boxes() {
+    std::vector<std::u16string> out;
+    for (const SystemMessageRecord& r : RecentSystemMessages()) out.push_back(r.text);
+    return out;
+  }
+  void FillPocketThree() {
+    for (int32_t i = 0; i < GetPocketSlotCount(3); ++i)
+      if (ItemData* item = info_->ItemAt(3, i)) item->itemId = 8810001;
+  }
+
+  StringTableFixture texts_{{1041004, 1016087, 1040023, 1040049, 1040018, 1040044, 1030001}};
+  LoopbackServer server_;
+  std::unique_ptr<cInputLayer> input_;
+  std::unique_ptr<MyInfoState> info_ = std::make_unique<MyInfoState>();
+  StageClickPortFake features_;
+  KeyConfigPortFake keys_;
+};
+
+TEST_F(StageReleaseTest, BehindItsGatesAReleaseLeavesEvenThePressFlags) {
+  struct Case {
+    const char* what;
+    void (*apply)(MyStage&, StageClickPortFake&);
+  } cases[] = {
+      {"leave pending", [](MyStage& s, StageClickPortFake&) { s.BusyCounter = 1; }},
+      {"quit pending", [](MyStage& s, StageClickPortFake&) { s.BusyCounter = 2; }},
+      {"cut-scene", [](MyStage& s, StageClickPortFake&) { s.FlashPlaying = 1; }},
+      {"interface mode", [](MyStage& s, StageClickPortFake&) { s.InterfaceMode = 2; }},
+      {"gamble", [](MyStage&, StageClickPortFake& f) { f.gamble = true; }},
+      {"faction zone", [](MyStage&, StageClickPortFake& f) { f.faction_zone = true; }},
+  };
+  for (const Case& c : cases) {
+    stage_->BusyCounter = 0;
+    stage_->FlashPlaying = 0;
+    stage_->InterfaceMode = -1;
+    features_.gamble = features_.faction_zone = false;
+    features_.calls.clear();
+    c.apply(*stage_, features_);
+    ButtonHeldFlag = 1;
+    stage_->LeftButtonHeld = 1;
+    Release();
+    EXPECT_EQ(ButtonHeldFlag, 1) << c.what;
+    EXPECT_EQ(stage_->LeftButtonHeld, 1) << c.what;
+    EXPECT_TRUE(features_.calls.empty()) << c.what;
+  }
+  stage_->BusyCounter = 0;
+  stage_->FlashPlaying = 0;
+  stage_->InterfaceMode = -1;
+  features_.gamble = features_.faction_zone = false;
+  Release();
+  EXPECT_EQ(ButtonHeldFlag, 0);
+  EXPECT_EQ(stage_->LeftButtonHeld, 0);
+  EXPECT_FALSE(features_.calls.empty()) << "an open release reaches the feature windows";
+}
+
+TEST_F(StageReleaseTest, AnUnusableQuickSlotCellTakesTheReleaseAlone) {
+  CGUIDialog bar;
+  CGUIControl cell(&bar);
+  cell.id = 19005;
+  GUIHoverControl = &cell;
+  keys_.unusable = {4};
+  keys_.lock_mode = 1;
+  stage_->HoverNpcId = 4300129;  // would send 908 if the world actions ran
+  Release();
+  const auto notices = NoticeRecords();
+  ASSERT_EQ(notices.size(), 1u);
+  EXPECT_EQ(notices[0].text, u"T1041004");
+  EXPECT_EQ(notices[0].r, 255);
+  EXPECT_EQ(notices[0].g, 175);
+  EXPECT_EQ(notices[0].b, 0);
+  EXPECT_EQ(notices[0].life, 1600);
+  EXPECT_TRUE(keys_.calls.empty());
+  EXPECT_TRUE(features_.calls.empty()) << "nothing is routed";
+  EXPECT_TRUE(Sent(0).empty());
+
+  MainNoticeLines.count = 0;
+  keys_.lock_mode = 0;
+  Release();
+  EXPECT_EQ(keys_.calls, (std::vector<std::string>{"open"}));
+  EXPECT_TRUE(NoticeRecords().empty());
+
+  // A usable cell lets the release go on to the world.
+  keys_.calls.clear();
+  keys_.unusable = {3};
+  Release();
+  EXPECT_TRUE(keys_.calls.empty());
+  const auto sent = Sent(20);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(GetLe16(sent[0].data() + 2), 908);
+}
+
+TEST_F(StageReleaseTest, TheEventNpcOfTheRoundAsksOnChannelZeroOnly) {
+  stage_->HoverNpcId = 4318001;
+  stage_->EventNpcRound = 1;
+  Release();
+  auto sent = Sent(16);
+  ASSERT_EQ(sent.size(), 1u);
+  ASSERT_EQ(sent[0].size(), 16u);
+  EXPECT_EQ(GetLe16(sent[0].data() + 2), 1012);
+  EXPECT_EQ(GetLe32(sent[0].data() + 12), 1u);
+
+  // Another round, another channel: nothing.
+  stage_->EventNpcRound = 2;
+  Release();
+  GetMyCharSelect().SetChannelIndex(1);
+  stage_->EventNpcRound = 1;
+  Release();
+  EXPECT_EQ(Sent(0).size(), 1u);
+  EXPECT_TRUE(Boxes().empty());
+
+  // A full pocket 3 gets the box instead of the request.
+  GetMyCharSelect().SetChannelIndex(0);
+  FillPocketThree();
+  Release();
+  EXPECT_EQ(Sent(0).size(), 1u);
+  EXPECT_EQ(Boxes(), (std::vector<std::u16string>{u"T1016087"}));
+}
+
+TEST_F(StageReleaseTest, TheTalkKeyNearAnEventNpcAsksTooAndStillTalks) {
+  jObject_MyPlayer player;
+  stage_->HoverNpcId = 4300010;
+  stage_->EventNpcRound = 4;
+  FillPocketThree();
+  PressOnly(*input_, {DIK_SPACE});
+  stage_->ProcessNpcDialogueKeys(player);
+  EXPECT_EQ(Boxes(), (std::vector<std::u16string>{u"T1016087"}));
+  EXPECT_EQ(stage_->NpcKeysActive, 0) << "no conversation started";
+  if (ItemData* item = info_->ItemAt(3, 5)) item->itemId = 0;
+  PressOnly(*input_, {DIK_SPACE});
+  stage_->ProcessNpcDialogueKeys(player);
+  const auto sent = Sent(16);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(GetLe32(sent[0].data() + 12), 4u);
+}
+
+TEST_F(StageReleaseTest, ShopsRefuseWhileTheOwnShopIsOpenAndOwnStallsAreNoticed) {
+  jObject_Player& owner = g_pProject->players[3];
+  owner.inUse = 1;
+  owner.serverId = 55;
+  owner.m_statusValue = 1;
+  stage_->HoverPlayerId = 55;
+  stage_->HoverPlayerActivityId = 55;
+  GetStageState().OwnShopMode = 2;
+  Release();
+  EXPECT_EQ(Boxes(), (std::vector<std::u16string>{u"T1040049"}));
+  EXPECT_EQ(stage_->ShopOwner, &owner);
+
+  GetStageState().OwnShopMode = 0;
+  Release();
+  auto sent = Sent(16);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(GetLe16(sent[0].data() + 2), 211);
+  EXPECT_EQ(GetLe32(sent[0].data() + 12), 55u);
+  EXPECT_EQ(GetStageState().VisitedShopOwnerId, 55);
+
+  stage_->HoverPlayerId = -1;
+  jObject_SHOPNPC& stall = g_pProject->shopNpcs[0];
+  stall.inUse = 1;
+  stall.serverId = 9;
+  stall.shopState = 2;
+  stage_->HoverShopNpcId = 9;
+  MyCharacterId = 9;
+  GetStageState().ShopVisitState = 1;
+  Release();
+  ASSERT_EQ(NoticeRecords().size(), 1u);
+  EXPECT_EQ(NoticeRecords()[0].text, u"T1040018") << "the own stall, even while visits are refused";
+  MyCharacterId = 0;
+  MainNoticeLines.count = 0;
+  GetStageState().ShopVisitState = 0;
+  Release();
+  sent = Sent(32);
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(GetLe16(sent[1].data() + 2), 431);
+  EXPECT_EQ(GetLe32(sent[1].data() + 12), 9u);
+}
+
+}  // namespace
+}  // namespace vaelmoor::test
