@@ -679,9 +679,9 @@ class MyStage final : public CMyChapter, private Thread, private WebComponentLis
 
   // ---- HUD event icons ----
   void DrawHud();
-  int32_t CountStripIcons(int32_t s1, int32_t s2, int32_t s3, int32_t s4, int32_t s5,
-                          int32_t s6, int32_t s7, int32_t s8, int32_t s9, int32_t s10,
-                          int32_t s11, int32_t s12, int32_t s13, int32_t s14);
+  int32_t CountStripIcons(int32_t s1, int32_t s2, int32_t s3, int32_t s4, int32_t s5, int32_t s6,
+                          int32_t s7, int32_t s8, int32_t s9, int32_t s10, int32_t s11, int32_t s12,
+                          int32_t s13, int32_t s14);
   void UpdateBuffBoardIcon();
   void DrawBuffBoardIcon();
   void DrawBuffBoardTooltip();
@@ -709,8 +709,7 @@ class MyStage final : public CMyChapter, private Thread, private WebComponentLis
 
   // ---- stage overlays ----
   void DrawCentreBanner();
-  void DrawBigNumber(int32_t skip, int32_t x, int32_t y, int32_t value, int32_t alpha,
-                     float scale);
+  void DrawBigNumber(int32_t skip, int32_t x, int32_t y, int32_t value, int32_t alpha, float scale);
   void LoadBigHitSprite(int32_t noLoad);
   void ReleaseBigHitSprite();
   void DrawBigHitAndFireworks();

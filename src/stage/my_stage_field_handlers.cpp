@@ -109,15 +109,32 @@ void MyStage::OnPendingEvent(const uint8_t* message, size_t size) {
 void MyStage::OnRequestResult597(const uint8_t* message, size_t size) {
   int32_t text = 1073052;
   switch (I32At(message, size, 12)) {
-    case -7: text = 1120012; break;
-    case -6: text = 1073019; break;
-    case -5: text = 1073051; break;
-    case -4: text = 1073057; break;
-    case -3: text = 1074211; break;
-    case -2: text = 210010; break;
-    case -1: text = 210002; break;
-    case 0: text = 1073056; break;
-    default: break;
+    case -7:
+      text = 1120012;
+      break;
+    case -6:
+      text = 1073019;
+      break;
+    case -5:
+      text = 1073051;
+      break;
+    case -4:
+      text = 1073057;
+      break;
+    case -3:
+      text = 1074211;
+      break;
+    case -2:
+      text = 210010;
+      break;
+    case -1:
+      text = 210002;
+      break;
+    case 0:
+      text = 1073056;
+      break;
+    default:
+      break;
   }
   PlainNotice(StringText(text));
 }

@@ -156,8 +156,8 @@ void MyStage::UpdateWorldMapPanels() {
     if (sliding_open && WorldMapStateA == 2) WorldMapEntryFound = 0;
     if (WorldMapStateA == 2) {
       if (++WorldMapBlink >= 80) WorldMapBlink = 0;
-      const int32_t area = view.Area() == -1 && g_pProject != nullptr ? g_pProject->theme
-                                                                      : view.Area();
+      const int32_t area =
+          view.Area() == -1 && g_pProject != nullptr ? g_pProject->theme : view.Area();
       const int32_t stage = g_pProject != nullptr ? g_pProject->stage : 0;
       bool marked = false;
       const bool found = view.FindEntry(area, stage, mx, my, marked);

@@ -93,8 +93,8 @@ void MyStage::UpdateBuffBoardIcon() {
     BuffBoardAlpha = std::min(255, ((lead_time / 20) % 2) * 200 + 55);
   if (BuffBoardShown != 0 && static_cast<uint8_t>(InterfaceMode) == 255) {
     const StageState& s = GetStageState();
-    BuffBoardX = s.HudIconAnchorX - kStripStep * CountStripIcons(1, 2, 3, 4, 5, 6, 7, 8, 9, 10,
-                                                                 11, 0, 0, 0);
+    BuffBoardX =
+        s.HudIconAnchorX - kStripStep * CountStripIcons(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 0, 0, 0);
     BuffBoardY = s.HudIconAnchorY;
   }
   Pulse(BuffBoardScale, BuffBoardHover != 0, 0.5f, 1.0f);
@@ -131,8 +131,7 @@ void MyStage::DrawBuffBoardTooltip() {
   const StageState& s = GetStageState();
   CTextRenderer* text = GetGuiServices().textRenderer;
   if (text == nullptr || CashShopOpen != 0 || BuffBoardLoaded == 0 || BuffBoardShown == 0 ||
-      !BuffBoardSprite || BuffBoardHover == 0 ||
-      BuffBoardMapHidden(s.CurrentTheme, s.CurrentStage))
+      !BuffBoardSprite || BuffBoardHover == 0 || BuffBoardMapHidden(s.CurrentTheme, s.CurrentStage))
     return;
   SelectFontEntry(*text, 5);
   text->AddParagraph(StringText(1074175), 0x11000, 0.8f, 0xFFA5FB29u);
@@ -151,9 +150,8 @@ void MyStage::DrawBuffBoardTooltip() {
 void MyStage::DrawHud() {
   const StageState& s = GetStageState();
   // Nothing on the league and event maps of theme 105.
-  if (s.CurrentTheme == 105 &&
-      ((s.CurrentStage >= 1 && s.CurrentStage <= 3) ||
-       (s.CurrentStage >= 11 && s.CurrentStage <= 20)))
+  if (s.CurrentTheme == 105 && ((s.CurrentStage >= 1 && s.CurrentStage <= 3) ||
+                                (s.CurrentStage >= 11 && s.CurrentStage <= 20)))
     return;
   if (static_cast<uint8_t>(InterfaceMode) == 255) {
     DrawBuffBoardIcon();

@@ -47,8 +47,8 @@ bool MyStage::ProcessNpcDialogueKeys(jObject_MyPlayer& player) {
   const bool enter = input->WasKeyPressed(DIK_RETURN) || input->WasKeyPressed(DIK_NUMPADENTER);
 
   // 1. Talking to the NPC within reach.
-  if (!npc_shown && !box_shown && NpcKeyUsed == 0 && talk && NpcTalkBlock == 0 &&
-      !Shown(800000) && !Shown(70385)) {
+  if (!npc_shown && !box_shown && NpcKeyUsed == 0 && talk && NpcTalkBlock == 0 && !Shown(800000) &&
+      !Shown(70385)) {
     if (GetMyCharSelect().GetChannelIndex() == 0 && IsEventNpcOfRound(HoverNpcId, EventNpcRound))
       SendEventNpcRequest();
     NpcKeysActive = TalkToNpc(1) ? 1 : 0;
@@ -109,9 +109,12 @@ bool MyStage::ProcessNpcDialogueKeys(jObject_MyPlayer& player) {
     } else {
       const int32_t count = npc_dialog->controls.GetSize();
       if (count > kFirstAnswer && (back || forward)) {
-        if (NpcHighlight < kFirstAnswer) NpcHighlight = kFirstAnswer;
-        else if (back && NpcHighlight > kFirstAnswer) --NpcHighlight;
-        else if (forward && NpcHighlight < count - 1) ++NpcHighlight;
+        if (NpcHighlight < kFirstAnswer)
+          NpcHighlight = kFirstAnswer;
+        else if (back && NpcHighlight > kFirstAnswer)
+          --NpcHighlight;
+        else if (forward && NpcHighlight < count - 1)
+          ++NpcHighlight;
         if (NpcHighlightState == 1) NpcHighlightState = 2;
         for (int32_t i = kFirstAnswer; i < count; ++i)
           if (CGUIControl* c = npc_dialog->controls.GetAt(i)) c->mouseOver = i == NpcHighlight;

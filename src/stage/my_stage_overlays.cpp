@@ -140,8 +140,8 @@ void MyStage::DrawBigHitAndFireworks() {
                       int32_t sound) {
     float dx = 0.0f, dy = 0.0f;
     PolarOffset(radius, angle, dx, dy);
-    SceneParticles->Emit(1017, sprite, frames, 0, x, y, 1, static_cast<float>(variant), 1, 0, 0,
-                         dx, dy, 0.0f, 1.5f, 1, 0);
+    SceneParticles->Emit(1017, sprite, frames, 0, x, y, 1, static_cast<float>(variant), 1, 0, 0, dx,
+                         dy, 0.0f, 1.5f, 1, 0);
     static const char* const kSounds[3] = {"sound/ETC/firecracker_e1.wav",
                                            "sound/ETC/firecracker_e2.wav",
                                            "sound/ETC/firecracker_e3.wav"};
@@ -157,11 +157,10 @@ void MyStage::DrawBigHitAndFireworks() {
     for (int32_t k = 0; k < clusters; ++k) {
       float mx = 0.0f, my = 0.0f;
       PolarOffset(static_cast<float>(CrtRand() % m + 10), step * k, mx, my);
-      const float radius = static_cast<float>(pattern == 2 ? 30 + CrtRand() % 60
-                                                           : 20 + CrtRand() % 30);
+      const float radius =
+          static_cast<float>(pattern == 2 ? 30 + CrtRand() % 60 : 20 + CrtRand() % 30);
       const int32_t variant = CrtRand() % 3;
-      for (int32_t i = 0; i < per; ++i)
-        particle(cx + mx, cy + my, radius, spread * i, variant, 2);
+      for (int32_t i = 0; i < per; ++i) particle(cx + mx, cy + my, radius, spread * i, variant, 2);
     }
     return;
   }
@@ -215,8 +214,8 @@ void MyStage::DrawHelperGuide() {
     return;
   if (HelperObject->inUse == 1 && g_pProject != nullptr && g_pProject->GetMapView() != nullptr)
     HelperObject->Draw(*g_pProject->GetMapView()->GetViewRect(), -1);
-  HelperObject->color = HelperWindowOpen != 0 ? static_cast<int32_t>(0xFFFFFFFFu)
-                                              : static_cast<int32_t>(0x96FFFFFFu);
+  HelperObject->color =
+      HelperWindowOpen != 0 ? static_cast<int32_t>(0xFFFFFFFFu) : static_cast<int32_t>(0x96FFFFFFu);
 }
 
 void MyStage::DrawHelperGuideTooltip() {
@@ -247,13 +246,24 @@ void MyStage::DrawInterfaceFrame() {
   if (InterfaceFrameSprite == nullptr || (InterfaceMode != 0 && InterfaceMode != 1)) return;
   int32_t base = 0;
   switch (GetScreenWidth()) {
-    case 1024: base = 1; break;
-    case 1280: base = 2; break;
-    case 1366: base = 3; break;
-    case 1600: base = 4; break;
+    case 1024:
+      base = 1;
+      break;
+    case 1280:
+      base = 2;
+      break;
+    case 1366:
+      base = 3;
+      break;
+    case 1600:
+      base = 4;
+      break;
     case 1912:
-    case 1920: base = 5; break;
-    default: return;
+    case 1920:
+      base = 5;
+      break;
+    default:
+      return;
   }
   InterfaceFrameSprite->DrawFrameStretched(base + 5 * InterfaceMode, 0, 0, GetScreenWidth(),
                                            GetScreenHeight(), 1, 0xFFFFFFFFu);

@@ -88,7 +88,9 @@ void MyStage::OnLButtonUp(ChapterWindow window, uint32_t message, uint32_t wpara
   KeyConfigPort& keys = GetKeyConfigPort();
   // 1. Gates: nothing at all happens behind them, not even the press flags' reset.
   if (StageStarted == 0 || g_pProject == nullptr || g_pProject->GetMapView() == nullptr) return;
-  if (features.FactionZoneBlocksClicks() || static_cast<uint8_t>(InterfaceMode) != 255 || BusyCounter > 0) return;
+  if (features.FactionZoneBlocksClicks() || static_cast<uint8_t>(InterfaceMode) != 255 ||
+      BusyCounter > 0)
+    return;
   if (features.GambleRunning() || FlashPlaying != 0) return;
   // 2. The toolkit's press flag and the stage's held button.
   ButtonHeldFlag = 0;
@@ -122,9 +124,8 @@ void MyStage::OnLButtonUp(ChapterWindow window, uint32_t message, uint32_t wpara
     StartWhisperFromRelease(features.WeddingPartnerName(partner), partner == 0);
   }
   // 8. The buff delete button over a buff icon.
-  if (CGUIDialog* bar = Visible(18621);
-      bar != nullptr && BuffDeleteControlId > 0 && BuffDeleteButton &&
-      BuffDeleteButton->visible != 0) {
+  if (CGUIDialog* bar = Visible(18621); bar != nullptr && BuffDeleteControlId > 0 &&
+                                        BuffDeleteButton && BuffDeleteButton->visible != 0) {
     auto* slot = dynamic_cast<CGUISlot*>(
         bar->GetControl(static_cast<uint32_t>(BuffDeleteControlId), kGuiSlot));
     const Rect screen{0, 0, GetScreenWidth(), GetScreenHeight()};

@@ -95,8 +95,7 @@ bool MyStage::PocketThreeHasRoom(int32_t stackItem, int32_t stackBelow) {
     const ItemData* item = g_pMyInfoState->ItemAt(3, i);
     if (item == nullptr) continue;
     if (item->itemId == 0) return true;
-    if (stackItem != 0 && item->itemId == stackItem && StackCount(*item) < stackBelow)
-      return true;
+    if (stackItem != 0 && item->itemId == stackItem && StackCount(*item) < stackBelow) return true;
   }
   return false;
 }
@@ -299,8 +298,7 @@ void MyStage::ReleaseOnPlayersAndShops() {
     if (stall != nullptr && stall->shopState > 0) {
       if (stall->serverId == MyCharacterId) {
         MainNoticeLines.AddLine(StringText(1040018), 200, 0, 0, 1600);
-      } else if (state.ShopVisitState == 1 || state.ShopVisitState == 3 ||
-                 state.OwnShopMode > 0) {
+      } else if (state.ShopVisitState == 1 || state.ShopVisitState == 3 || state.OwnShopMode > 0) {
         state.VisitedShopNpcId = -1;
         MainNoticeLines.AddLine(StringText(1040023), 200, 0, 0, 1600);
       } else if (stall->shopState == 2) {

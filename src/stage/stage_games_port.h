@@ -37,8 +37,8 @@ class NullStageGamesPort final : public StageGamesPort {
   void SetQWKeeperOpponentScore(uint32_t) override {}
   void SetQWKeeperTimerAndState(int32_t, int32_t) override {}
   void ArmStageDirection(int32_t, int32_t, int32_t) override {}
-  void StartStageDirection(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t,
-                           int32_t) override {}
+  void StartStageDirection(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) override {
+  }
 };
 
 // Not owned; null restores the null port.

@@ -47,10 +47,10 @@ class StageFieldHandlersTest : public StageTest {
     return out;
   }
 
-  StringTableFixture texts_{{1120012, 1073019, 1073051, 1073057, 1074211, 210010, 210002,
-                             1073056, 1073052, 1150062, 1030044, 1065062, 1065016, 1140346,
-                             1074142, 1074565, 1074566, 1010035, 1015050, 1015054},
-                            {{1074023, "gone %s"}, {1074024, "now %s"}}};
+  StringTableFixture texts_{
+      {1120012, 1073019, 1073051, 1073057, 1074211, 210010,  210002,  1073056, 1073052, 1150062,
+       1030044, 1065062, 1065016, 1140346, 1074142, 1074565, 1074566, 1010035, 1015050, 1015054},
+      {{1074023, "gone %s"}, {1074024, "now %s"}}};
 };
 
 TEST_F(StageFieldHandlersTest, DungeonResultTwoEndsTheLimitAndStartsTheResult) {
@@ -89,7 +89,7 @@ TEST_F(StageFieldHandlersTest, RequestResultCodesPickTheirTexts) {
     int32_t code;
     const char16_t* text;
   } cases[] = {{-8, u"T1073052"}, {-7, u"T1120012"}, {-6, u"T1073019"}, {-5, u"T1073051"},
-               {-4, u"T1073057"}, {-3, u"T1074211"}, {-2, u"T210010"},   {-1, u"T210002"},
+               {-4, u"T1073057"}, {-3, u"T1074211"}, {-2, u"T210010"},  {-1, u"T210002"},
                {0, u"T1073056"},  {1, u"T1073052"}};
   for (const Case& c : cases) {
     ClearRecentSystemMessages();
@@ -157,8 +157,10 @@ TEST_F(StageFieldHandlersTest, BuffBoardEndsAreNoticedOnlyForRealEnds) {
   for (size_t i = 0; i < 7; ++i) stage_->BuffBoardNames[i] = u"buff" + std::u16string(1, u'0' + i);
   stage_->BuffBoardTimes = {5, 6, 7, 120, -1, 0, 9};
   // Buff 3 goes from 120 to 0 (noticed), buff 4 from -1 to 0 (not), index 40 = 2.
-  Deliver(468, Message(468, 60, {{12, 5}, {16, 6}, {20, 7}, {24, 0}, {28, 0}, {32, 0}, {36, 9},
-                                 {40, 2}, {52, 150}}));
+  Deliver(
+      468,
+      Message(468, 60,
+              {{12, 5}, {16, 6}, {20, 7}, {24, 0}, {28, 0}, {32, 0}, {36, 9}, {40, 2}, {52, 150}}));
   const auto notices = NoticeRecords();
   ASSERT_EQ(notices.size(), 1u);
   EXPECT_EQ(notices[0].text, u"gone buff3");

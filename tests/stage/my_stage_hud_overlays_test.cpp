@@ -5,17 +5,17 @@
 #include <memory>
 #include <vector>
 
-#include "../resources/recording_sprite_image.h"
 #include <algorithm>
+#include "../resources/recording_sprite_image.h"
 
 #include "charselect/my_char_select.h"
 #include "core/app_globals.h"
-#include "objects/game_object.h"
 #include "core/screen_size.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_state.h"
+#include "objects/game_object.h"
 #include "platform/system_info.h"
 #include "resources/motion_set.h"
 #include "resources/sprite.h"
@@ -190,8 +190,8 @@ TEST_F(StageHudTest, BigNumberDrawsItsDigitsAndClampsTo999) {
     stage_->DrawBigNumber(0, 500, 100, value, 255, 1.0f);
     std::vector<std::pair<int, int>> out;
     for (const ImageDrawCall& c : calls) {
-      const int frame = static_cast<int>(
-          std::find(images.begin(), images.end(), c.image) - images.begin());
+      const int frame =
+          static_cast<int>(std::find(images.begin(), images.end(), c.image) - images.begin());
       out.push_back({frame, c.x});
     }
     return out;
