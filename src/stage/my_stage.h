@@ -719,6 +719,8 @@ class MyStage final : public CMyChapter, private Thread, private WebComponentLis
   void DrawHelperGuide();
   void DrawHelperGuideTooltip();
   void DrawInterfaceFrame();
+  // The overlays of one frame, each while its state says so (after the HUD).
+  void DrawStageOverlays();
   void DrawParticleShower();
   std::u16string BannerText;
   int32_t ParticleShowerTimer = 0;

@@ -269,6 +269,16 @@ void MyStage::DrawInterfaceFrame() {
                                            GetScreenHeight(), 1, 0xFFFFFFFFu);
 }
 
+void MyStage::DrawStageOverlays() {
+  if (BannerTimer > 0) DrawCentreBanner();
+  if (ParticleShowerTimer > 0) DrawParticleShower();
+  if (BigHitActive != 0) DrawBigHitAndFireworks();
+  if (QuestClearActive != 0) DrawQuestClearBanner();
+  DrawHelperGuide();
+  DrawHelperGuideTooltip();
+  DrawInterfaceFrame();
+}
+
 void MyStage::ReleaseEventAnimation() {
   EventAnimationObject.reset();
   EventAnimationMotions.reset();
