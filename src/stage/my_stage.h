@@ -770,6 +770,8 @@ class MyStage final : public CMyChapter, private Thread, private WebComponentLis
 // The set-up dialog 17026's tab 1..3: its page value and control groups; any other tab
 // changes nothing.
 void ShowSetupTab(CGUIDialog& dialog, int32_t tab);
+// The free-warp window's rows: one radio button per destination.
+void RebuildListRows();
 
 // The waiting text with its dots (0 to 3 by the frame counter), in red at (440, 720).
 void DrawWaitingText();

@@ -7,6 +7,7 @@
 #include "core/code_page_fonts.h"
 #include "field/field_server.h"
 #include "gamedata/word_filter.h"
+#include "gui/gui_button.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_dialog.h"
@@ -16,6 +17,7 @@
 #include "gui/gui_radio_button.h"
 #include "gui/system_message.h"
 #include "net/field_msg_header.h"
+#include "net/messenger_server.h"
 #include "platform/system_info.h"
 #include "stage/chat_line.h"
 #include "stage/my_stage.h"
@@ -105,6 +107,67 @@ void MyStage::FillFollowNameFromLine(std::u16string_view line) {
   box->buffer.Clear();
   window->RequestFocus(box);
   box->buffer.SetText(name.c_str(), static_cast<int32_t>(name.size()));
+}
+
+void MyStage::OpenLetterPage() {
+  CGUIDialog* window = FindDialog(71300);
+  if (window == nullptr) return;
+  if (window->visible != 0 && window->gameValues[0] == 14) return;
+  window->SetVisible(1);
+  window->gameValues[0] = 14;
+  for (uint32_t id : {71301u, 71302u, 71303u, 71304u, 71307u})
+    if (auto* radio = dynamic_cast<CGUIRadioButton*>(window->GetControl(id, kGuiRadioButton)))
+      radio->SetChecked(0, 0, 0);
+  auto hide = [window](uint32_t id) {
+    if (CGUIControl* c = window->GetControlById(id)) c->visible = 0;
+  };
+  for (uint32_t id : {71312u, 71338u, 71349u, 71355u, 71402u, 71416u, 71423u}) hide(id);
+  for (uint32_t id = 71431; id <= 71439; ++id) hide(id);
+  hide(71443);
+  window->RemoveNonFixedControls();
+  window->AddButton(71486, 411, 58, nullptr, 0, 0, nullptr);
+  window->AddButton(71485, 224, 346, nullptr, 0, 0, nullptr);
+  window->AddButton(71487, 307, 346, nullptr, 0, 0, nullptr);
+  window->AddButton(71488, 379, 346, nullptr, 0, 0, nullptr);
+  CGUIIMEEditBox* box = nullptr;
+  if (window->AddIMEEditBox(71484, u"", 40, 200, 0, 0, 100, 20, 0, &box) && box != nullptr)
+    window->RequestFocus(box);
+  for (uint32_t k = 0; k < 11; ++k) {
+    CGUIButton* row = nullptr;
+    window->AddButton(71524 + k, 391, 82 + 22 * static_cast<int32_t>(k), nullptr, 0, 0, &row);
+    if (CGUIControl* c = window->GetControlById(71524 + k)) c->visible = 0;
+  }
+  const int32_t letters = GetStageState().LetterState;
+  if (CGUIControl* button = window->GetControlById(71307))
+    button->visible = letters != 0 && letters != 1 ? 1 : 0;
+  if (letters != 0 && letters != 1) {
+    std::array<uint8_t, 12> request{};
+    WriteFieldMsgHeader(request.data(), 530, 12, 0);
+    GetFieldServer().SendPacket(request.data(), 12);
+  }
+  window->Refresh();
+  std::array<uint8_t, 136> list{};
+  list[0] = 3214 & 0xFF;
+  list[1] = 3214 >> 8;
+  GetMessengerServer().SendCopyMsg<3214>(list.data());
+  for (uint32_t id : {71560u, 71567u})
+    if (auto* l = dynamic_cast<CGUIListControl*>(window->GetControl(id, kGuiListControl))) {
+      l->RemoveAllRows();
+      l->visible = 0;
+    }
+  for (uint32_t id : {71556u, 71557u, 71561u, 71562u, 71563u, 71564u, 71565u}) hide(id);
+}
+
+void RebuildListRows() {
+  StageState& state = GetStageState();
+  state.FreeWarpSelection = 65535;
+  CGUIDialog* window = FindDialog(50301);
+  if (window == nullptr) return;
+  window->RemoveNonFixedControls();
+  for (int32_t i = 0; i < state.FreeWarpCount && i < 64; ++i)
+    window->AddRadioButton(50305 + static_cast<uint32_t>(i), 1, 17, 42 + 23 * i, nullptr, 0, 0, 0,
+                           nullptr);
+  window->Refresh();
 }
 
 void MyStage::ClearParcelSlotsA() {

@@ -10,6 +10,7 @@
 #include "charselect/my_char_select.h"
 #include "field/field_server.h"
 #include "field/field_state.h"
+#include "gamedata/item_database.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_static.h"
@@ -200,6 +201,10 @@ void MyStage::TalkToOwnSeance() {
   CGUIDialog* dialog = FindDialog(40000);
   if (dialog == nullptr || g_pProject == nullptr || g_pProject->seances.Size() == 0) return;
   jObject_Seance& spirit = g_pProject->seances[0];
+  // The spirit's item name (item file section 19) names the dialogue.
+  if (const auto* record = GetItemDatabase().FindSection19(spirit.typeId))
+    if (auto* title = dynamic_cast<CGUIStatic*>(dialog->GetControlById(49185)))
+      title->SetTextNoResize(record->name);
   dialog->RemoveNonFixedControls();
   auto* text = dynamic_cast<CGUIStatic*>(dialog->GetControlById(49500));
   if (text != nullptr) text->SetTextNoResize(u"");

@@ -115,6 +115,10 @@ struct StageState {
   std::array<uint8_t, 3> ServiceEventFlags{};
   uint8_t CoinEventSlotUsed = 0;
   uint8_t DonateStoneSlotUsed = 0;
+  // The letter messages' state, and the free-warp window's destination count and choice.
+  int32_t LetterState = 0;
+  int32_t FreeWarpCount = 0;
+  uint16_t FreeWarpSelection = 65535;
 };
 
 StageState& GetStageState();

@@ -5,10 +5,12 @@
 #include <cstring>
 #include <vector>
 
+#include "field/field_dispatch_port.h"
 #include "field/stage_messages_port.h"
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
 #include "net/wire_bytes.h"
+#include "objects/player_object.h"
 #include "stage/my_stage.h"
 #include "stage/stage_field_handlers.h"
 #include "stage/stage_name_messages.h"
@@ -50,7 +52,7 @@ class StageFieldHandlersTest : public StageTest {
   StringTableFixture texts_{
       {1120012, 1073019, 1073051, 1073057, 1074211, 210010,  210002,  1073056, 1073052, 1150062,
        1030044, 1065062, 1065016, 1140346, 1074142, 1074565, 1074566, 1010035, 1015050, 1015054},
-      {{1074023, "gone %s"}, {1074024, "now %s"}}};
+      {{1074023, "gone %s"}, {1074024, "now %s"}, {1043005, "riding %s"}, {1010204, "T1010204"}}};
 };
 
 TEST_F(StageFieldHandlersTest, DungeonResultTwoEndsTheLimitAndStartsTheResult) {
@@ -226,6 +228,32 @@ TEST_F(StageFieldHandlersTest, BoardGameScoresFollowTheSides) {
   EXPECT_EQ(game.timer, 120);
   EXPECT_EQ(game.state, 6);
   MyCharacterId = 0;
+}
+
+TEST_F(StageFieldHandlersTest, MemberNameRequestNamesRidersUntilAWalkerMatches) {
+  LoadMap(1, 1);
+  jObject_Player& rider = g_pProject->players[0];
+  rider.inUse = 1;
+  rider.name.Assign(u"Ann");
+  rider.m_rideMode = 2;
+  jObject_Player& walker = g_pProject->players[1];
+  walker.inUse = 1;
+  walker.name.Assign(u"ANN");
+  jObject_Player& later = g_pProject->players[2];
+  later.inUse = 1;
+  later.name.Assign(u"ann");
+  later.m_rideMode = 1;
+  stage_->LetterTargetName = u"aNn";
+  stage_->SendMemberNameRequest();
+  EXPECT_EQ(Boxes(), (std::vector<std::u16string>{u"riding aNn"}))
+      << "the walker ends the walk before the later rider";
+}
+
+TEST_F(StageFieldHandlersTest, AFailedFriendMemoAnswerIsNoticed) {
+  std::vector<uint8_t> answer = Message(632, 16, {});
+  answer[12] = 0xFF;
+  GetFieldDispatchPort().FieldCase(632, answer.data(), answer.size());
+  EXPECT_EQ(Boxes(), (std::vector<std::u16string>{u"T1010204"}));
 }
 
 TEST(StageNameMessagesTest, NamesEndOnAWholeCharacterInsideTheirFields) {
