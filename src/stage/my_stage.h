@@ -685,6 +685,32 @@ class MyStage final : public CMyChapter, private Thread, private WebComponentLis
   void UpdateBuffBoardIcon();
   void DrawBuffBoardIcon();
   void DrawBuffBoardTooltip();
+  // The strip's event icons (their sprites are the resource loading's, borrowed; null: the
+  // icon is not drawn) and their steps.
+  void PulseMinuteEventIcons();
+  void DrawMinuteEventIcons();
+  void DrawMinuteEventTooltip();
+  void DrawMallLoginDialog();
+  void PulseDonateStoneIcon();
+  void DrawDonateStoneIcon();
+  void DrawDonateStoneTooltip();
+  void PulseServiceEventIcon();
+  void DrawServiceEventIcon();
+  void DrawServiceEventTooltip();
+  void PulseCoinEventIcon();
+  void DrawCoinEventIcon();
+  void DrawCoinEventTooltip();
+  HudIconRecord MinuteEventIcon{0, {}, 1.0f};
+  HudIconRecord WebEventButton{0, {}, 1.0f};
+  uint8_t WebEventButtonFrame = 1;
+  HudIconRecord ServiceEventIcon{0, {}, 1.0f};
+  HudIconRecord CoinEventIcon{0, {}, 1.0f};
+  HudIconRecord DonateStoneIcon{0, {}, 1.0f};
+  jSprite* MinuteEventSprite = nullptr;
+  jSprite* WebEventButtonSprite = nullptr;
+  jSprite* ServiceEventSprite = nullptr;
+  jSprite* CoinEventSprite = nullptr;
+  jSprite* DonateStoneSprite = nullptr;
   uint8_t BuffBoardShown = 0;
   uint8_t BuffBoardHover = 0;
   float BuffBoardScale = 1.0f;

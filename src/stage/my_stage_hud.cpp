@@ -7,7 +7,10 @@
 #include "charselect/my_char_select.h"
 #include "core/app_globals.h"
 #include "core/code_page_fonts.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_manager.h"
 #include "gui/gui_services.h"
+#include "gui/system_message.h"
 #include "platform/clock.h"
 #include "platform/format.h"
 #include "resources/sprite.h"
@@ -20,6 +23,8 @@ namespace vaelmoor {
 namespace {
 
 constexpr int32_t kStripStep = 46;
+
+bool DialogShown(uint32_t id);
 
 bool FirstFrameSize(jSprite* sprite, int32_t& w, int32_t& h) {
   if (sprite == nullptr) return false;
@@ -153,10 +158,202 @@ void MyStage::DrawHud() {
   if (s.CurrentTheme == 105 && ((s.CurrentStage >= 1 && s.CurrentStage <= 3) ||
                                 (s.CurrentStage >= 11 && s.CurrentStage <= 20)))
     return;
-  if (static_cast<uint8_t>(InterfaceMode) == 255) {
+  const bool full = static_cast<uint8_t>(InterfaceMode) == 255;
+  if (full) {
     DrawBuffBoardIcon();
     DrawBuffBoardTooltip();
   }
+  if (s.CurrentTheme != 0) {
+    if (s.CoinEventValue != 0) {
+      PulseCoinEventIcon();
+      DrawCoinEventIcon();
+      DrawCoinEventTooltip();
+    }
+    if (CashShopOpen == 0 && DonateStoneSprite != nullptr) {
+      PulseDonateStoneIcon();
+      DrawDonateStoneIcon();
+      DrawDonateStoneTooltip();
+    }
+  }
+  const bool shop_map = s.CurrentTheme == 0 || s.CurrentTheme == 77;
+  if (GetMyCharSelect().GetChannelIndex() != 5 && !shop_map && full && s.InterfaceHidden == 0 &&
+      MinuteEventSprite != nullptr) {
+    PulseMinuteEventIcons();
+    DrawMinuteEventIcons();
+    DrawMallLoginDialog();
+    DrawMinuteEventTooltip();
+  }
+  const bool service =
+      s.ServiceEventFlags[0] != 0 || s.ServiceEventFlags[1] != 0 || s.ServiceEventFlags[2] != 0;
+  if (!shop_map && full && service && !DialogShown(29516)) {
+    DrawServiceEventIcon();
+    PulseServiceEventIcon();
+    DrawServiceEventTooltip();
+  }
+}
+
+}  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+bool DialogShown(uint32_t id) {
+  const CGUIDialog* dialog = FindDialog(id);
+  return dialog != nullptr && dialog->visible != 0;
+}
+
+bool InventoryUpgradeOpen() {
+  return DialogShown(70712) || DialogShown(70692) || DialogShown(70773);
+}
+
+// Places a strip icon at (x, y): its centre and its hit rectangle from its first frame.
+void PlaceIcon(HudIconRecord& icon, jSprite* sprite, int32_t x, int32_t y) {
+  icon.rect.centreX = x;
+  icon.rect.centreY = y;
+  int32_t w = 0, h = 0;
+  if (!FirstFrameSize(sprite, w, h)) return;
+  icon.rect.left = x - w / 3;
+  icon.rect.top = y - h / 3;
+  icon.rect.right = x + w / 3;
+  icon.rect.bottom = y + h / 3;
+}
+
+int32_t StripX(MyStage& stage, int32_t last_slot) {
+  int32_t a[14] = {};
+  for (int32_t k = 1; k <= last_slot; ++k) a[k - 1] = k;
+  return GetStageState().HudIconAnchorX - 46 * stage.CountStripIcons(a[0], a[1], a[2], a[3], a[4],
+                                                                     a[5], a[6], a[7], a[8], a[9],
+                                                                     a[10], a[11], a[12], a[13]);
+}
+
+void DrawIcon(const HudIconRecord& icon, jSprite* sprite, int32_t frame) {
+  if (sprite != nullptr)
+    sprite->DrawFrameEx2(frame, icon.rect.centreX, icon.rect.centreY, 1, icon.scale, 0.0f,
+                         0xFFFFFFFFu, 0.0f, 0.0f);
+}
+
+// The title in font slot 5, the body lines in slot 6, drawn below the mouse; then slot 0.
+void Tooltip(int32_t title, std::initializer_list<std::u16string> lines) {
+  CTextRenderer* text = GetGuiServices().textRenderer;
+  if (text == nullptr) return;
+  if (title != 0) {
+    SelectFontEntry(*text, 5);
+    text->AddParagraph(StringText(title), 0x11000, 0.8f, 0xFFA5FB29u);
+  }
+  SelectFontEntry(*text, 6);
+  for (const std::u16string& line : lines) text->AddLine(line, 0x10000, 1.0f, 0xFF39CEFFu, true);
+  text->FlushAsTooltip(MouseX.load(), MouseY.load() + 30, false, false, false);
+  SelectFontEntry(*text, 0);
+}
+
+}  // namespace
+
+void MyStage::PulseMinuteEventIcons() {
+  if (InventoryUpgradeOpen()) return;
+  const bool hold = MallLoginState != 0;
+  if (!(hold && MinuteEventIcon.hover == 0))
+    Pulse(MinuteEventIcon.scale, MinuteEventIcon.hover != 0, 0.5f, 1.0f);
+  Pulse(WebEventButton.scale, WebEventButton.hover != 0, 1.0f, 1.2f);
+}
+
+void MyStage::DrawMinuteEventIcons() {
+  const StageState& s = GetStageState();
+  PlaceIcon(MinuteEventIcon, MinuteEventSprite, StripX(*this, 6), s.HudIconAnchorY);
+  if (CashShopOpen != 0 || s.HudHiddenForTransit != 0) return;
+  DrawIcon(MinuteEventIcon, MinuteEventSprite, 0);
+  if (WebEventButtonSprite == nullptr) return;
+  PlaceIcon(WebEventButton, WebEventButtonSprite, StripX(*this, 1) + 10, s.HudIconAnchorY);
+  DrawIcon(WebEventButton, WebEventButtonSprite, WebEventButtonFrame);
+}
+
+void MyStage::DrawMinuteEventTooltip() {
+  if (MinuteEventIcon.hover == 0 || CashShopOpen != 0 || InventoryUpgradeOpen() ||
+      DialogShown(29516) || MinuteEventSprite == nullptr)
+    return;
+  const StageState& s = GetStageState();
+  if (s.MinuteEventFlag != 0)
+    Tooltip(1012073, {StringText(1010136), s.MinuteEventLines[0], s.MinuteEventLines[1],
+                      s.MinuteEventLines[2], s.MinuteEventLines[3]});
+  else
+    Tooltip(1012073, {StringText(1010136)});
+}
+
+void MyStage::DrawMallLoginDialog() {
+  CGUIDialog* mall = FindDialog(29516);
+  if (mall == nullptr || mall->visible == 0) return;
+  mall->OnRender();
+  if (MallLoginState == 0)
+    MallLoginState = 1;
+  else if (MallLoginState == 2)
+    MallLoginState = 3;
+}
+
+void MyStage::PulseDonateStoneIcon() {
+  Pulse(DonateStoneIcon.scale, DonateStoneIcon.hover != 0, 0.5f, 1.0f);
+}
+
+void MyStage::DrawDonateStoneIcon() {
+  StageState& s = GetStageState();
+  s.DonateStoneSlotUsed = 1;
+  PlaceIcon(DonateStoneIcon, DonateStoneSprite, StripX(*this, 9), s.HudIconAnchorY);
+  if (CashShopOpen == 0) DrawIcon(DonateStoneIcon, DonateStoneSprite, 1);
+}
+
+void MyStage::DrawDonateStoneTooltip() {
+  if (DonateStoneIcon.hover == 0 || CashShopOpen != 0 || SystemMessageDialog.visible != 0) return;
+  Tooltip(0, {StringText(1140501)});
+}
+
+void MyStage::PulseServiceEventIcon() {
+  Pulse(ServiceEventIcon.scale, ServiceEventIcon.hover != 0, 0.5f, 1.0f);
+}
+
+void MyStage::DrawServiceEventIcon() {
+  const StageState& s = GetStageState();
+  PlaceIcon(ServiceEventIcon, ServiceEventSprite, StripX(*this, 8), s.HudIconAnchorY);
+  if (CashShopOpen == 0) DrawIcon(ServiceEventIcon, ServiceEventSprite, 2);
+}
+
+void MyStage::DrawServiceEventTooltip() {
+  CTextRenderer* text = GetGuiServices().textRenderer;
+  if (text == nullptr || ServiceEventIcon.hover == 0 || CashShopOpen != 0) return;
+  static constexpr int32_t kTitles[3] = {1131033, 1131035, 1131034};
+  static constexpr int32_t kBodies[3] = {193010, 193011, 193012};
+  const StageState& s = GetStageState();
+  for (size_t i = 0; i < 3; ++i) {
+    const bool on = s.ServiceEventFlags[i] != 0;
+    SelectFontEntry(*text, 5);
+    text->AddLine(StringText(kTitles[i]), 0x11000, 0.8f, on ? 0xFFFFFF00u : 0xFF7F7F7Fu, true);
+    SelectFontEntry(*text, 6);
+    text->AddLine(StringText(kBodies[i]), 0x10000, 1.0f, on ? 0xFFFFFFFFu : 0xFF7F7F7Fu, false);
+  }
+  text->FlushAsTooltip(MouseX.load(), MouseY.load() + 30, false, false, false);
+}
+
+void MyStage::PulseCoinEventIcon() {
+  Pulse(CoinEventIcon.scale, CoinEventIcon.hover != 0, 0.5f, 1.0f);
+}
+
+void MyStage::DrawCoinEventIcon() {
+  StageState& s = GetStageState();
+  s.CoinEventSlotUsed = 1;
+  // The hit rectangle comes from the icon sprite; the animation object draws the coin.
+  PlaceIcon(CoinEventIcon, CoinEventSprite, StripX(*this, 12), s.HudIconAnchorY);
+}
+
+void MyStage::DrawCoinEventTooltip() {
+  if (CoinEventIcon.hover == 0 || CashShopOpen != 0 || SystemMessageDialog.visible != 0) return;
+  CTextRenderer* text = GetGuiServices().textRenderer;
+  if (text == nullptr) return;
+  SelectFontEntry(*text, 5);
+  text->AddParagraph(StringText(1140177), 0x11000, 0.8f, 0xFFA5FB29u);
+  SelectFontEntry(*text, 6);
+  text->AddLine(FormatW(StringText(1150060), GetStageState().CoinEventValue), 0x10000, 1.0f,
+                0xFFEAEA00u, true);
+  text->AddLine(StringText(1015064), 0x10000, 1.0f, 0xFF39CEFFu, true);
+  text->AddLine(StringText(1140198), 0x10000, 1.0f, 0xFF39CEFFu, true);
+  text->FlushAsTooltip(MouseX.load(), MouseY.load() + 30, false, false, false);
+  SelectFontEntry(*text, 0);
 }
 
 }  // namespace vaelmoor

@@ -117,6 +117,11 @@ struct StageState {
   uint8_t DonateStoneSlotUsed = 0;
   // The letter messages' state, and the free-warp window's destination count and choice.
   int32_t LetterState = 0;
+  // The minute event (message 923): its flag and four text lines; the coin event's value
+  // (message 586).
+  uint8_t MinuteEventFlag = 0;
+  std::array<std::u16string, 4> MinuteEventLines;
+  uint32_t CoinEventValue = 0;
   int32_t FreeWarpCount = 0;
   uint16_t FreeWarpSelection = 65535;
 };

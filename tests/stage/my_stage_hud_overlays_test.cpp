@@ -114,6 +114,29 @@ TEST_F(StageHudTest, StripSlotsMoveIconsLeftAndTheBoardIsHovered) {
   GetMyCharSelect().SetChannelIndex(-1);
 }
 
+TEST_F(StageHudTest, PlacedDonateAndCoinIconsKeepTheirSlotsCounting) {
+  GetMyCharSelect().SetChannelIndex(5);
+  StageState& s = GetStageState();
+  s.CurrentTheme = 1;
+  s.HudIconAnchorX = 800;
+  auto donate = SizedSprite({{30, 30}, {30, 30}});
+  stage_->DonateStoneSprite = donate.get();
+  stage_->DrawHud();
+  EXPECT_EQ(s.DonateStoneSlotUsed, 1);
+  EXPECT_EQ(stage_->DonateStoneIcon.rect.centreX, 800 - 46) << "its own slot 9 counts";
+  EXPECT_EQ(stage_->DonateStoneIcon.rect.left, 800 - 46 - 10);
+  stage_->DonateStoneSprite = nullptr;
+  // The slot keeps counting after the icon has gone: the buff board moves one slot further.
+  stage_->BuffBoardTimes = {300, 0, 0, 0, 0, 0, 0};
+  stage_->UpdateBuffBoardIcon();
+  EXPECT_EQ(stage_->BuffBoardX, 800 - 92);
+  s.CoinEventValue = 5;
+  stage_->DrawHud();
+  EXPECT_EQ(s.CoinEventSlotUsed, 1);
+  EXPECT_EQ(stage_->CoinEventIcon.rect.centreX, 800 - 46 * 3);
+  GetMyCharSelect().SetChannelIndex(-1);
+}
+
 TEST_F(StageHudTest, HelperGuideStandsAboveTheShownBuffRows) {
   CGUIDialog panel;
   panel.id = 18609;
