@@ -603,6 +603,9 @@ class MyStage final : public CMyChapter, private Thread, private WebComponentLis
   std::u16string SeanceTalkText;
   // Set once the tutorial guide's turn-in is due.
   uint8_t TutorialTurnIn = 0;
+  // The local player's conversation-lock counter, kept here until the player object carries
+  // it (above 0 refuses NPC and spirit conversations).
+  int32_t PlayerTalkLock = 0;
 
   // ---- stage field-message handlers ----
   void OnEventNpcRound(const uint8_t* message, size_t size);

@@ -192,6 +192,8 @@ void MyStage::ReleaseOnWorldObjects() {
   if (HoverSeanceId > 0 && !talk_windows && state.CurrentTheme != 101) {
     if (GetPetModeRulesPort().GuildWarState() == 2)
       MainNoticeLines.AddLine(StringText(1061059), 255, 0, 0, 1000);
+    else if (PlayerTalkLock > 0)
+      MainNoticeLines.AddLine(StringText(1022017), 255, 0, 0, 1000);
     else
       TalkToOwnSeance();
   }

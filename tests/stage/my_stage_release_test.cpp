@@ -9,9 +9,11 @@
 #include "../field/field_test_support.h"
 #include "charselect/my_char_select.h"
 #include "core/app_globals.h"
+#include "core/screen_size.h"
 #include "device/input_layer.h"
 #include "field/field_server.h"
 #include "field/field_state.h"
+#include "gui/gui_codes.h"
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_box.h"
@@ -25,6 +27,8 @@
 #include "platform/input_devices.h"
 #include "platform/input_keys.h"
 #include "platform/window_messages.h"
+#include "resources/sprite.h"
+#include "resources/sprite_image.h"
 #include "stage/my_stage.h"
 #include "stage/stage_state.h"
 #include "stage_test_fixture.h"
@@ -33,6 +37,7 @@
 #include "support/loopback_server.h"
 #include "support/notice_lines_record.h"
 #include "support/stage_click_port_fake.h"
+#include "support/world_map_panel_port_fake.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -252,6 +257,83 @@ TEST_F(StageReleaseTest, ShopsRefuseWhileTheOwnShopIsOpenAndOwnStallsAreNoticed)
   ASSERT_EQ(sent.size(), 2u);
   EXPECT_EQ(GetLe16(sent[1].data() + 2), 431);
   EXPECT_EQ(GetLe32(sent[1].data() + 12), 9u);
+}
+
+// A sprite whose frames have the given image sizes.
+std::unique_ptr<jSprite> SizedSprite(std::initializer_list<std::pair<int, int>> frames) {
+  auto sprite = std::make_unique<jSprite>();
+  sprite->frameCount = static_cast<int32_t>(frames.size());
+  sprite->frames = std::make_unique<jSpriteFrame[]>(frames.size());
+  int i = 0;
+  for (auto [w, h] : frames) {
+    auto image = std::make_unique<RecordOnlySpriteImage>();
+    image->width = image->displayWidth = static_cast<uint16_t>(w);
+    image->height = image->displayHeight = static_cast<uint16_t>(h);
+    sprite->frames[i++].image = std::move(image);
+  }
+  sprite->imagesLoaded = 1;
+  return sprite;
+}
+
+TEST_F(StageReleaseTest, KeyConfigLayoutFollowsItsTabOnEveryRelease) {
+  auto background = SizedSprite({{1, 1}, {1, 1}, {1, 1}, {1, 1}, {50, 20}});
+  CGUIDialog window;
+  window.id = 60000;
+  window.x = 100;
+  window.y = 200;
+  window.sprite = background.get();
+  for (uint32_t id : {60006u, 60075u, 60083u, 60154u})
+    window.AddSlot(id, 0, 0, 1, 8, 8, 1, nullptr);
+  window.AddButton(60001, 0, 0, nullptr, 0, 1, nullptr);
+  GUIManager.dialogList.Add(&window);
+  stage_->KeyConfigOpen = 1;
+  keys_.tab_mode = 2;
+  auto slot = [&window](uint32_t id) { return window.GetControl(id, kGuiSlot)->visible; };
+  // Outside both tabs: the current tab's layout is applied again.
+  stage_->OnLButtonUp(nullptr, WM_LBUTTONUP, 0, (500u << 16) | 500u, 0, 0);
+  EXPECT_EQ(slot(60006), 0);
+  EXPECT_EQ(slot(60075), 1);
+  EXPECT_EQ(window.GetControlById(60001)->y, 136);
+  // Tab 2 lies right of tab 1 (x 113..162, then 163..212; y 180..199); the edited group is
+  // sorted first.
+  keys_.group = 3;
+  stage_->OnLButtonUp(nullptr, WM_LBUTTONUP, 0, (190u << 16) | 170u, 0, 0);
+  EXPECT_EQ(keys_.calls, (std::vector<std::string>{"sort 3"}));
+  EXPECT_EQ(keys_.group, -1);
+  EXPECT_EQ(keys_.tab_mode, 1);
+  EXPECT_EQ(slot(60083), 0);
+  EXPECT_EQ(slot(60154), 1);
+  EXPECT_EQ(slot(60006), 1);
+  EXPECT_EQ(window.GetControlById(60001)->y, 260);
+  GUIManager.dialogList.RemoveAll();
+}
+
+TEST_F(StageReleaseTest, TheWorldMapCloseButtonActsOnlyAfterItsPress) {
+  WorldMapPanelPortFake view;
+  stage_->WorldMapSprite = SizedSprite({{1, 1}, {1, 1}, {600, 400}});
+  stage_->WorldMapStateA = 2;
+  const int32_t left = GetScreenWidth() / 2 - 300, top = GetScreenHeight() / 2 - 200;
+  MouseX = left + 530;
+  MouseY = top + 10;
+  stage_->WorldMapCloseButton = 1;
+  stage_->HoverNpcId = 4300129;
+  Release();
+  EXPECT_EQ(stage_->WorldMapStateA, 2);
+  EXPECT_TRUE(view.calls.empty());
+  EXPECT_TRUE(Sent(0).empty()) << "no world action while a panel is open";
+  stage_->WorldMapCloseButton = 2;
+  Release();
+  EXPECT_EQ(stage_->WorldMapStateA, 3);
+  EXPECT_EQ(stage_->WorldMapCloseButton, 0);
+  EXPECT_EQ(view.calls, (std::vector<std::string>{"clear target"}));
+  // Elsewhere on the open map the click goes to the view, relative to the panel.
+  stage_->WorldMapStateA = 2;
+  MouseX = left + 40;
+  MouseY = top + 50;
+  Release();
+  EXPECT_EQ(view.calls.back(), "click 40,50");
+  MouseX = 0;
+  MouseY = 0;
 }
 
 }  // namespace
