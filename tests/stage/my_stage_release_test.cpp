@@ -259,6 +259,44 @@ TEST_F(StageReleaseTest, ShopsRefuseWhileTheOwnShopIsOpenAndOwnStallsAreNoticed)
   EXPECT_EQ(GetLe32(sent[1].data() + 12), 9u);
 }
 
+// Counts the click events the NPC dialogue's controls raise.
+int32_t g_clicks = 0;
+uint32_t CountClicks(uint32_t event, uint32_t, CGUIControl*) {
+  if (event == 0x0101) ++g_clicks;
+  return 0;
+}
+
+TEST_F(StageReleaseTest, HoldingTheTalkKeyAdvancesTheDialogueOncePer700Ms) {
+  SetTestClock(10000, LocalTime{});
+  CGUIDialog dialogue;
+  dialogue.id = 40000;
+  dialogue.callback = CountClicks;
+  dialogue.AddButton(16014, 0, 0, nullptr, 0, 1, nullptr);
+  dialogue.GetControlById(16014)->visible = 1;
+  dialogue.visible = 1;
+  GUIManager.dialogList.Add(&dialogue);
+  jObject_MyPlayer player;
+  player.moveSpeed = 3.0f;
+  stage_->NpcKeysActive = 1;
+  g_clicks = 0;
+  auto press = [&] {
+    PressOnly(*input_, {DIK_SPACE});
+    return stage_->ProcessNpcDialogueKeys(player);
+  };
+  EXPECT_TRUE(press()) << "the open dialogue ends the pass";
+  EXPECT_EQ(g_clicks, 1);
+  EXPECT_EQ(player.moveSpeed, 0.0f);
+  AdvanceTestClock(600);
+  press();
+  EXPECT_EQ(g_clicks, 1) << "within 700 ms of the last advance";
+  AdvanceTestClock(150);
+  press();
+  EXPECT_EQ(g_clicks, 2);
+  EXPECT_EQ(GetStageState().NpcAdvanced, 1);
+  GUIManager.dialogList.RemoveAll();
+  ClearTestClock();
+}
+
 // A sprite whose frames have the given image sizes.
 std::unique_ptr<jSprite> SizedSprite(std::initializer_list<std::pair<int, int>> frames) {
   auto sprite = std::make_unique<jSprite>();
