@@ -802,6 +802,12 @@ void ShowSetupTab(CGUIDialog& dialog, int32_t tab);
 // The free-warp window's rows: one radio button per destination.
 void RebuildListRows();
 
+// True on theme 42 stages 4 and 5 (the dungeon result's maps).
+bool IsInDunResultMap();
+// The developer dump: "petstatevalue.txt" replaced with the value as "%d\n", only for the
+// developer accounts of the stage settings.
+void WritePetStateDebug(int32_t value);
+
 // The waiting text with its dots (0 to 3 by the frame counter), in red at (440, 720).
 void DrawWaitingText();
 

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <fstream>
 
 #include "core/code_page_fonts.h"
+#include "core/launch_forms.h"
 #include "field/field_state.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_ime_edit_box.h"
@@ -27,6 +29,8 @@
 #include "stage/stage_field_handlers.h"
 #include "stage/stage_games_port.h"
 #include "stage/stage_name_messages.h"
+#include "stage/stage_settings.h"
+#include "stage/stage_state.h"
 #include "tables/string_tbl.h"
 #include "world/scene_project.h"
 
@@ -282,6 +286,20 @@ void MyStage::SendMemberNameRequest() {
 }  // namespace vaelmoor
 
 namespace vaelmoor {
+
+bool IsInDunResultMap() {
+  const StageState& s = GetStageState();
+  return s.CurrentTheme == 42 && (s.CurrentStage == 4 || s.CurrentStage == 5);
+}
+
+void WritePetStateDebug(int32_t value) {
+  bool developer = false;
+  for (const std::u16string& name : GetStageSettings().developer_accounts)
+    developer = developer || (!name.empty() && WcsICmp(name, LoginAccountId) == 0);
+  if (!developer) return;
+  std::ofstream out("petstatevalue.txt", std::ios::trunc);
+  out << value << '\n';
+}
 
 bool OnStageHandlerMessage(MyStage& stage, uint32_t id, const uint8_t* record, size_t size) {
   using Handler = void (MyStage::*)(const uint8_t*, size_t);

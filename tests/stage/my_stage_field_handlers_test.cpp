@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <vector>
 
+#include "core/launch_forms.h"
 #include "field/field_dispatch_port.h"
 #include "field/stage_messages_port.h"
 #include "gui/notice_lines.h"
@@ -14,6 +18,8 @@
 #include "stage/my_stage.h"
 #include "stage/stage_field_handlers.h"
 #include "stage/stage_name_messages.h"
+#include "stage/stage_settings.h"
+#include "stage/stage_state.h"
 #include "stage_test_fixture.h"
 #include "support/notice_lines_record.h"
 #include "support/stage_games_port_fake.h"
@@ -254,6 +260,29 @@ TEST_F(StageFieldHandlersTest, AFailedFriendMemoAnswerIsNoticed) {
   answer[12] = 0xFF;
   GetFieldDispatchPort().FieldCase(632, answer.data(), answer.size());
   EXPECT_EQ(Boxes(), (std::vector<std::u16string>{u"T1010204"}));
+}
+
+TEST_F(StageFieldHandlersTest, PetStateDumpOnlyForDeveloperAccounts) {
+  const StageSettings saved = GetStageSettings();
+  const std::u16string saved_account = LoginAccountId;
+  LoginAccountId = u"DevOne";
+  WritePetStateDebug(5);
+  EXPECT_FALSE(std::filesystem::exists("petstatevalue.txt")) << "no developer accounts by default";
+  StageSettings settings = saved;
+  settings.developer_accounts = {u"devone"};
+  SetStageSettings(settings);
+  WritePetStateDebug(5);
+  WritePetStateDebug(-12);
+  std::ifstream in("petstatevalue.txt");
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(text, "-12\n") << "the file is replaced";
+  SetStageSettings(saved);
+  LoginAccountId = saved_account;
+  GetStageState().CurrentTheme = 42;
+  GetStageState().CurrentStage = 5;
+  EXPECT_TRUE(IsInDunResultMap());
+  GetStageState().CurrentStage = 6;
+  EXPECT_FALSE(IsInDunResultMap());
 }
 
 TEST(StageNameMessagesTest, NamesEndOnAWholeCharacterInsideTheirFields) {
