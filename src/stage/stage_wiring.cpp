@@ -304,7 +304,9 @@ class StageMessagesAdapter final : public StageMessagesPort {
   }
   bool SuppressFieldEffects() override { return false; }
   void SetWindowValue(int32_t, int32_t) override {}
-  void LoadBigHitSprite() override {}
+  void LoadBigHitSprite() override {
+    if (g_pMyStage != nullptr) g_pMyStage->LoadBigHitSprite(0);
+  }
   bool FillOwnSync(uint8_t*) override { return false; }
 };
 

@@ -11,6 +11,7 @@
 #include "charselect/my_char_select.h"
 #include "core/app_globals.h"
 #include "core/screen_size.h"
+#include "field/stage_messages_port.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
@@ -230,6 +231,47 @@ TEST_F(StageHudTest, BigNumberDrawsItsDigitsAndClampsTo999) {
   stage_->DrawBigNumber(1, 500, 100, 105, 255, 1.0f);
   EXPECT_TRUE(calls.empty());
   stage_->BigNumberSprite = nullptr;
+}
+
+TEST_F(StageHudTest, BigHitShowsItsSecondFrameBetween195And5) {
+  GetStageMessagesPort().LoadBigHitSprite();
+  EXPECT_EQ(stage_->BigHitActive, 1);
+  EXPECT_EQ(stage_->BigHitTimer, 200);
+  std::vector<ImageDrawCall> calls;
+  int releases = 0;
+  auto sprite = std::make_unique<jSprite>();
+  sprite->frameCount = 2;
+  sprite->frames = std::make_unique<jSpriteFrame[]>(2);
+  std::vector<const SpriteImage*> images;
+  for (int f = 0; f < 2; ++f) {
+    auto image = std::make_unique<RecordingSpriteImage>(&calls, &releases);
+    images.push_back(image.get());
+    sprite->frames[f].image = std::move(image);
+  }
+  sprite->imagesLoaded = 1;
+  stage_->BigHitSprite = std::move(sprite);
+  struct Case {
+    int32_t timer;
+    int frame;
+  } cases[] = {{200, 0}, {196, 0}, {195, 1}, {5, 1}, {4, 0}};
+  for (const Case& c : cases) {
+    calls.clear();
+    stage_->BigHitTimer = c.timer;
+    stage_->DrawBigHitAndFireworks();
+    ASSERT_EQ(calls.size(), 1u) << c.timer;
+    EXPECT_EQ(calls[0].image, images[static_cast<size_t>(c.frame)]) << c.timer;
+  }
+  stage_->QuestClearActive = 1;
+  calls.clear();
+  stage_->DrawBigHitAndFireworks();
+  EXPECT_TRUE(calls.empty()) << "the quest-clear banner hides the big hit";
+  // A new arm restarts the count and keeps the loaded sprite.
+  stage_->LoadBigHitSprite(0);
+  EXPECT_EQ(stage_->BigHitTimer, 200);
+  EXPECT_NE(stage_->BigHitSprite, nullptr);
+  stage_->ReleaseBigHitSprite();
+  EXPECT_EQ(stage_->BigHitActive, 0);
+  EXPECT_EQ(stage_->BigHitSprite, nullptr);
 }
 
 TEST_F(StageHudTest, WebWindowTakesOnlyWebAddressesAndStaysOne) {
