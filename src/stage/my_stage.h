@@ -714,6 +714,8 @@ class MyStage final : public CMyChapter, private Thread, private WebComponentLis
   jSprite* ServiceEventSprite = nullptr;
   jSprite* CoinEventSprite = nullptr;
   jSprite* DonateStoneSprite = nullptr;
+  // The coin event's animation object ("Coin_event.spr" with its motions; borrowed, null: none).
+  jObject* CoinEventAnimation = nullptr;
   uint8_t BuffBoardShown = 0;
   uint8_t BuffBoardHover = 0;
   float BuffBoardScale = 1.0f;

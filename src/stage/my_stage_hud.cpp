@@ -11,6 +11,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_services.h"
 #include "gui/system_message.h"
+#include "objects/game_object.h"
 #include "platform/clock.h"
 #include "platform/format.h"
 #include "resources/sprite.h"
@@ -18,6 +19,8 @@
 #include "stage/my_stage.h"
 #include "stage/stage_state.h"
 #include "tables/string_tbl.h"
+#include "world/map_view.h"
+#include "world/scene_project.h"
 
 namespace vaelmoor {
 namespace {
@@ -339,6 +342,12 @@ void MyStage::DrawCoinEventIcon() {
   s.CoinEventSlotUsed = 1;
   // The hit rectangle comes from the icon sprite; the animation object draws the coin.
   PlaceIcon(CoinEventIcon, CoinEventSprite, StripX(*this, 12), s.HudIconAnchorY);
+  if (CoinEventSprite == nullptr || CoinEventAnimation == nullptr || CashShopOpen != 0) return;
+  if (g_pProject != nullptr && g_pProject->GetMapView() != nullptr)
+    CoinEventAnimation->Draw(*g_pProject->GetMapView()->GetViewRect(), -1);
+  CoinEventAnimation->SetPos(CoinEventIcon.rect.centreX, CoinEventIcon.rect.centreY);
+  CoinEventAnimation->SetScale(CoinEventIcon.scale);
+  CoinEventAnimation->Process();
 }
 
 void MyStage::DrawCoinEventTooltip() {
