@@ -65,11 +65,17 @@ int32_t HalfStep(int32_t& step) {
 }  // namespace
 
 void MyStage::UpdateHelperGuide() {
-  if (!HelperObject) {
+  // The sprites are loaded by the first attempt only; while the guide stays uncreated the motion
+  // file is tried again on every frame, as long as the first sprite is there (without it no guide
+  // can be made, and a new attempt would show the missing files' boxes on every frame).
+  if (!HelperObject && !HelperSpritesTried) {
+    HelperSpritesTried = true;
     for (size_t i = 0; i < HelperSprites.size(); ++i) {
       const std::u16string name = FormatW(u"helper_npc%d.spr", static_cast<int32_t>(i + 1));
       if (!LoadUISprite(HelperSprites[i], name)) HelperSprites[i].reset();
     }
+  }
+  if (!HelperObject && HelperSprites[0]) {
     HelperMotions = std::make_unique<jMotionSet>();
     if (!LoadMotionSetInto(*HelperMotions, u"./Image/Ui/Motion/helper.mot")) HelperMotions.reset();
     if (HelperSprites[0] && HelperMotions) {

@@ -17,6 +17,7 @@
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_state.h"
 #include "objects/game_object.h"
+#include "platform/message_box.h"
 #include "platform/system_info.h"
 #include "resources/motion_set.h"
 #include "resources/sprite.h"
@@ -169,6 +170,16 @@ TEST_F(StageHudTest, HelperGuideStandsAboveTheShownBuffRows) {
   EXPECT_EQ(stage_->HelperBox[0], stage_->HelperX - 20);
   EXPECT_EQ(stage_->HelperBox[3], stage_->HelperY + 30);
   GUIManager.dialogList.RemoveAll();
+}
+
+TEST_F(StageHudTest, MissingHelperSpritesAreReportedByTheFirstAttemptOnly) {
+  RecordedMessageBoxes boxes;
+  stage_->UpdateHelperGuide();
+  const size_t first = boxes.size();
+  for (int i = 0; i < 5; ++i) stage_->UpdateHelperGuide();
+  EXPECT_EQ(boxes.size(), first) << "no new box on the later frames";
+  EXPECT_TRUE(stage_->HelperSpritesTried);
+  EXPECT_EQ(stage_->HelperObject, nullptr);
 }
 
 TEST_F(StageHudTest, WorldMapSlidesOpenByHalvingStepsAndEndsExactly) {
