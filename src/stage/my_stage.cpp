@@ -355,14 +355,4 @@ void MyStage::ChooseStageTitle() {
   }
 }
 
-// ---- the left release ----
-
-void MyStage::OnLButtonUp(ChapterWindow window, uint32_t message, uint32_t wparam, uint32_t lparam,
-                          int32_t x, int32_t y) {
-  LeftButtonHeld = 0;
-  WeddingTargetPressed = 0;
-  BuffCancelPressed = 0;
-  RouteMouseToDialogs(window, message, wparam, lparam, x, y);
-}
-
 }  // namespace vaelmoor

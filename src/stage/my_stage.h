@@ -21,6 +21,7 @@ namespace vaelmoor {
 
 class jSprite;
 class jMotionSet;
+class CGUIDialog;
 class jObject;
 class jObject_MyPlayer;
 class jObject_Player;
@@ -623,7 +624,7 @@ class MyStage final : public CMyChapter, private Thread, private WebComponentLis
   uint8_t StoreWindowOpen = 0;
   // The quick bar's item answers: the follow window's slot and the slots kept for boxes 37778,
   // 70573 and 70656 (70658 shares 70573's).
-  uint8_t FollowSlot = 0;
+  uint8_t FollowSlot = 255;
   int8_t Box37778Slot = 0;
   uint8_t Box70573Slot = 0;
   uint8_t Box70656Slot = 0;
@@ -760,6 +761,234 @@ class MyStage final : public CMyChapter, private Thread, private WebComponentLis
   uint8_t PortalUseBlocked = 0;
   uint8_t GrabObjectHeld = 0;
 
+  // ---- NPC dialogue keys ----
+  // The NPC dialogue keys of the key pass: talking, advancing and the answer highlight; true
+  // when the pass ends here.
+  bool ProcessNpcDialogueKeys(jObject_MyPlayer& player);
+  // The NPC dialogue with the NPC within reach (mode 1) or under the cursor (mode 0); the first
+  // answers whether a conversation started.
+  bool TalkToNpc(int32_t mode);
+  void OpenNpcConversation(int32_t mode);
+  uint8_t NpcKeysActive = 0;
+  uint8_t NpcKeyUsed = 0;
+  uint32_t NpcKeyTime = 0;
+  uint32_t NpcDialogueKeyTime = 0;
+  int32_t NpcHighlight = -1;
+  int32_t NpcHighlightState = 1;
+  int32_t NpcHighlightId = 0;
+  uint8_t NpcHighlightScroll = 0;
+  uint8_t NpcListMoved = 0;
+  // Set while talking is blocked by the stage.
+  uint8_t NpcTalkBlock = 0;
+  // The event round 1..4 of message 1011; 0 while none runs.
+  int16_t EventNpcRound = 0;
+
+  // ---- left-button release and world clicks ----
+  // The world-object actions of a release (before the dialog routing) and the player and shop
+  // actions (every release that reaches the world-map panels).
+  void ReleaseOnWorldObjects();
+  void ReleaseOnPlayersAndShops();
+  // Pocket 3 has an empty slot (or a stack of `stackItem` below `stackBelow` items).
+  static bool PocketThreeHasRoom(int32_t stackItem, int32_t stackBelow);
+  // The four event NPCs of the rounds 1..4.
+  static bool IsEventNpcOfRound(int32_t npc, int32_t round);
+  // The event NPC's request (1012) when pocket 3 has room, else the box of text 1016087.
+  void SendEventNpcRequest();
+  void TalkToOwnSeance();
+  // The first pooled player with that id; null when none.
+  jObject_Player* FindPlayerById(int32_t id, int32_t kind);
+  // The tutorial NPC's speech bubble: text, 300 frames.
+  void SetTutorialNpcSpeech(int32_t npcId, int32_t text);
+  // Parts of the release: a whisper to a wedding partner, the key configuration tabs at the
+  // message's point, and the world-map panels at the stored mouse position.
+  void StartWhisperFromRelease(const std::u16string& name, bool first);
+  void ReleaseOnKeyConfigTabs(uint32_t lparam);
+  void ReleaseOnWorldMapPanels(int32_t mx, int32_t my);
+  // Cancels the buff of that skill from its icon.
+  void CancelBuffByIcon(int32_t skillId);
+  uint8_t BuffDeletePressed = 0;
+  int32_t WorldMapCloseButton = 0;
+  int32_t WorldMapSwitchButton = 0;
+  uint32_t TotalMapHoverArea = 0;
+  std::array<int32_t, 3> WorldMapHover{-1, -1, -1};
+  int32_t ShopOwnerId = -1;
+  jObject_Player* ShopOwner = nullptr;
+  int32_t ShopNpcId = -1;
+  jObject* ShopNpc = nullptr;
+  // The own spirit's dialogue text the spirit's script fills.
+  std::u16string SeanceTalkText;
+  // Set once the tutorial guide's turn-in is due.
+  uint8_t TutorialTurnIn = 0;
+  // The local player's conversation-lock counter, kept here until the player object carries
+  // it (above 0 refuses NPC and spirit conversations).
+  int32_t PlayerTalkLock = 0;
+
+  // ---- stage field-message handlers ----
+  void OnEventNpcRound(const uint8_t* message, size_t size);
+  void SetInDunLimitTimer(const uint8_t* message, size_t size);
+  void OnInDunResult(const uint8_t* message, size_t size);
+  void OnChatBan(const uint8_t* message, size_t size);
+  void OnPendingEvent(const uint8_t* message, size_t size);
+  void OnRequestResult597(const uint8_t* message, size_t size);
+  void OnNotice550(const uint8_t* message, size_t size);
+  void OnEventStates(const uint8_t* message, size_t size);
+  void OnEventResultBoard(const uint8_t* message, size_t size);
+  void OnBuffBoardTimes(const uint8_t* message, size_t size);
+  void OnQWKeeperScore(const uint8_t* message, size_t size);
+  void OnQWKeeperResult(const uint8_t* message, size_t size);
+  void SendPendingFriendMemo(int8_t result);
+  void SendMemberNameRequest();
+  void ClearEventLists();
+  int32_t InDunResultValue = -1;
+  int32_t InDunResultTimer = -1;
+  int32_t InDunResultAlpha = -1;
+  int32_t InDunLimitTimer = -1;
+  uint8_t InDunFrozen = 0;
+  uint8_t ThrowBusy = 0;
+  uint8_t PendingEventRefused = 0;
+  uint8_t PendingEventKind = 0;
+  int8_t EventStateA = 0;
+  int8_t EventPhaseA = 0;
+  int8_t EventStateB = 0;
+  int8_t EventPhaseB = 0;
+  std::array<std::u16string, 10> EventResultNames;
+  std::array<int32_t, 10> EventResultValues{};
+  std::array<int32_t, 4> EventResultExtra{};
+  uint8_t EventMapArmed = 0;
+  // The result board dialog's result mode (0 or 1).
+  int32_t EventResultMode = 0;
+  // The dungeon entry texts shown once per dungeon.
+  std::array<uint8_t, 20> DungeonTextShown{};
+  uint8_t BuffBoardLoaded = 0;
+  std::array<std::u16string, 7> BuffBoardNames;
+  std::array<int32_t, 7> BuffBoardTimes{};
+  int32_t BuffBoardRate = 0;
+  // The name last taken from a list window.
+  std::u16string LetterTargetName;
+
+  // ---- stage windows and the web window ----
+  void ToggleNpcSearchWindow();
+  void SubmitFollowName();
+  // A chat line clicked while the follow window is shown: its name goes into the edit box.
+  void FillFollowNameFromLine(std::u16string_view line);
+  void OpenLetterPage();
+  void ClearParcelSlotsA();
+  void ClearParcelSlotsB();
+  // Opens `address` (http or https only) in a web window at (x, y); false when it was refused.
+  bool OpenWebWindow(std::string_view address, int32_t x, int32_t y);
+  void PlaceWebWindow(int32_t x, int32_t y);
+  std::u16string NpcSearchText;
+  struct ParcelSlot {
+    uint8_t used = 0;
+    std::array<uint8_t, 184> record{};
+  };
+  std::array<ParcelSlot, 40> ParcelSlotsA{};
+  std::array<ParcelSlot, 40> ParcelSlotsB{};
+  // The web window: a token while one is open (0: none), its size and place, its states.
+  uint32_t WebWindow = 0;
+  std::string WebWindowTitle;
+  std::array<int32_t, 4> WebWindowRect{};
+  int32_t WebWindowStateA = 0;
+  int32_t WebWindowStateB = 0;
+  int32_t MallLoginState = 0;
+  uint8_t WebPageSmall = 0;
+
+  // ---- HUD event icons ----
+  void DrawHud();
+  int32_t CountStripIcons(int32_t s1, int32_t s2, int32_t s3, int32_t s4, int32_t s5, int32_t s6,
+                          int32_t s7, int32_t s8, int32_t s9, int32_t s10, int32_t s11, int32_t s12,
+                          int32_t s13, int32_t s14);
+  void DrawBuffBoardIcon();
+  void DrawBuffBoardTooltip();
+  // The strip's event icons (their sprites are the resource loading's, borrowed; null: the
+  // icon is not drawn) and their steps.
+  void PulseMinuteEventIcons();
+  void DrawMinuteEventIcons();
+  void DrawMinuteEventTooltip();
+  void DrawMallLoginDialog();
+  void PulseDonateStoneIcon();
+  void DrawDonateStoneIcon();
+  void DrawDonateStoneTooltip();
+  void PulseServiceEventIcon();
+  void DrawServiceEventIcon();
+  void DrawServiceEventTooltip();
+  void PulseCoinEventIcon();
+  void DrawCoinEventIcon();
+  void DrawCoinEventTooltip();
+  HudIconRecord MinuteEventIcon{0, {}, 1.0f};
+  HudIconRecord WebEventButton{0, {}, 1.0f};
+  uint8_t WebEventButtonFrame = 1;
+  HudIconRecord ServiceEventIcon{0, {}, 1.0f};
+  HudIconRecord CoinEventIcon{0, {}, 1.0f};
+  HudIconRecord DonateStoneIcon{0, {}, 1.0f};
+  jSprite* MinuteEventSprite = nullptr;
+  jSprite* WebEventButtonSprite = nullptr;
+  jSprite* ServiceEventSprite = nullptr;
+  jSprite* CoinEventSprite = nullptr;
+  jSprite* DonateStoneSprite = nullptr;
+  // The coin event's animation object ("Coin_event.spr" with its motions; borrowed, null: none).
+  jObject* CoinEventAnimation = nullptr;
+  uint8_t BuffBoardShown = 0;
+  uint8_t BuffBoardHover = 0;
+  float BuffBoardScale = 1.0f;
+  int32_t BuffBoardX = 0;
+  int32_t BuffBoardY = 0;
+  int32_t BuffBoardCount = 0;
+  int32_t BuffBoardAlpha = 255;
+
+  // ---- helper guide and world-map panels ----
+  std::array<std::unique_ptr<jSprite>, 8> HelperSprites;
+  std::unique_ptr<jMotionSet> HelperMotions;
+  std::unique_ptr<jObject> HelperObject;
+  // Set by the first load of the eight helper sprites of this stage: a sprite the resource table
+  // or the disc lacks is reported once, not on every frame (each report is a box).
+  bool HelperSpritesTried = false;
+  int32_t HelperX = 0;
+  int32_t HelperY = 0;
+  std::array<int32_t, 4> HelperBox{};
+  uint8_t BuffPanelExpanded = 0;
+  int32_t WorldMapSlide = 0;
+  int32_t WorldMapStep = 0;
+  uint8_t WorldMapEntryFound = 0;
+  int32_t WorldMapEntryFrames = 0;
+  int32_t WorldMapBlink = 0;
+
+  // ---- stage overlays ----
+  void DrawCentreBanner();
+  void DrawBigNumber(int32_t skip, int32_t x, int32_t y, int32_t value, int32_t alpha, float scale);
+  void LoadBigHitSprite(int32_t noLoad);
+  void ReleaseBigHitSprite();
+  void DrawBigHitAndFireworks();
+  bool LoadQuestClearBanner();
+  void DrawQuestClearBanner();
+  void ReleaseQuestClearBanner();
+  void DrawHelperGuide();
+  void DrawHelperGuideTooltip();
+  void DrawInterfaceFrame();
+  // The overlays of one frame, each while its state says so (after the HUD).
+  void DrawStageOverlays();
+  void DrawParticleShower();
+  std::u16string BannerText;
+  std::unique_ptr<jSprite> BigHitSprite;
+  uint8_t QuestClearActive = 0;
+  int32_t QuestClearAlpha = 0;
+  int32_t QuestClearTimer = 0;
+  std::unique_ptr<jSprite> QuestClearSprite;
+  uint8_t BigHitActive = 0;
+  int32_t BigHitTimer = 0;
+  int32_t HelperHover = 0;
+  uint8_t HelperWindowOpen = 0;
+  // The full-screen interface frame's sprite (borrowed; null: not drawn).
+  jSprite* InterfaceFrameSprite = nullptr;
+  // The big digits ("f_number1.spr", frames 0..9; borrowed from the resource loading, null:
+  // no number is drawn).
+  jSprite* BigNumberSprite = nullptr;
+  // The stage's event animation: sprite, motion set and object (null unless given a source).
+  std::unique_ptr<jSprite> EventAnimationSprite;
+  std::unique_ptr<jMotionSet> EventAnimationMotions;
+  std::unique_ptr<jObject> EventAnimationObject;
+  void ReleaseEventAnimation();
+
  private:
   uint32_t Run() override;
   void OnWebWindowEvent(uint32_t event, uint32_t window) override;
@@ -781,6 +1010,21 @@ class MyStage final : public CMyChapter, private Thread, private WebComponentLis
   // The kind-3970 effects' active bytes of the last update (the sound on their end).
   std::array<uint8_t, 400> effect_active_{};
 };
+
+// The set-up dialog 17026's tab 1..3: its page value and control groups; any other tab
+// changes nothing.
+void ShowSetupTab(CGUIDialog& dialog, int32_t tab);
+// The free-warp window's rows: one radio button per destination.
+void RebuildListRows();
+
+// True on theme 42 stages 4 and 5 (the dungeon result's maps).
+bool IsInDunResultMap();
+// The developer dump: "petstatevalue.txt" replaced with the value as "%d\n", only for the
+// developer accounts of the stage settings.
+void WritePetStateDebug(int32_t value);
+
+// The waiting text with its dots (0 to 3 by the frame counter), in red at (440, 720).
+void DrawWaitingText();
 
 // The own character's appearance on a tutorial map (no server round trip): the own index, the
 // map and place, the body kind of the own state and its six starting pieces of equipment.

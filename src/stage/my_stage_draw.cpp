@@ -137,6 +137,8 @@ int MyStage::Draw() {
       }
     }
     if (hud && ModalScreenMode == -1) guild_war.DrawOverlay();
+    DrawHud();
+    DrawStageOverlays();
   }
   FlushText();
   return 1;

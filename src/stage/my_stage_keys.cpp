@@ -106,6 +106,7 @@ void MyStage::ProcessStageKeys(jObject_MyPlayer* player) {
   if (IsPetActionLocked()) return;
   if (ProcessBlockingStates(*player)) return;
   if (ProcessSkillInterruption(*player)) return;
+  if (ProcessNpcDialogueKeys(*player)) return;
   if (ProcessQuickSlotKeys(*player)) return;
   // A rider's keys steer the pet instead of the character.
   if (IsRidingPet()) {

@@ -45,9 +45,6 @@
 
 namespace vaelmoor {
 
-// The free-warp window's rows (the stage windows' unit).
-void RebuildListRows();
-
 namespace {
 
 constexpr int32_t kPocketSlotCount = 72;

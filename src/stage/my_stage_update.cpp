@@ -41,9 +41,7 @@ void MyStage::Update() {
 }
 
 // Groups whose work belongs to windows and features that are not part of the client yet.
-void MyStage::UpdateHelperGuide() {}
 void MyStage::UpdateSoulWarriorWindow() {}
-void MyStage::UpdateWorldMapPanels() {}
 
 void MyStage::UpdateToggledSkills() {
   GetStageSkillPort().UpdateSkillTimers();

@@ -20,5 +20,6 @@ void MyStage::HoldMonsterWallsA() {}
 void MyStage::HoldMonsterWallsB() {}
 void MyStage::AutoUseSeanceCard() {}
 void MyStage::PlaceBuffBar() {}
+void MyStage::CancelBuffByIcon(int32_t) {}
 
 }  // namespace vaelmoor

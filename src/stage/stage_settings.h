@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vaelmoor {
 
@@ -13,6 +14,9 @@ struct StageSettings {
   std::string event_centre_host = "https://events.vaelmoor.net";
   // The chat text that switches the automatic seance-card use for game masters; empty: off.
   std::u16string seance_pass_text;
+  // The developer accounts (compared without regard to case) for whom the pet-state dump
+  // writes its file; empty: nobody.
+  std::vector<std::u16string> developer_accounts;
 };
 
 const StageSettings& GetStageSettings();

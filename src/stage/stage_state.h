@@ -213,6 +213,48 @@ struct StageState {
   int32_t FollowAnchorY = 1400;
   int32_t FateWarNotice = -1;
   int32_t FateWarNoticeFrames = 0;
+  // ---- clicks and NPC keys ----
+  // The personal-shop feature's values the clicks read and write: the own shop's mode (1 being
+  // prepared, 2 open), the visit state (1 and 3 refuse a visit) and the visited owner and stall;
+  // the omok invitation's addressee; the NPC dialogue's key advance flag, the message box's last
+  // key click (milliseconds) and the highlighted reward with its slots (-1 empty).
+  uint8_t OwnShopMode = 0;
+  int32_t ShopVisitState = 0;
+  int32_t VisitedShopOwnerId = -1;
+  int32_t VisitedShopNpcId = -1;
+  int32_t OmokOpponentId = -1;
+  uint8_t NpcAdvanced = 0;
+  uint32_t BoxKeyTime = 0;
+  int32_t RewardChoice = -1;
+  std::array<int32_t, 8> RewardChoiceSlots{-1, -1, -1, -1, -1, -1, -1, -1};
+  // The web window's page modes (set by the features that open a page) and the device's
+  // dialog-box mode while a web window shows over the frame.
+  uint8_t WebPageMedium = 0;
+  uint8_t WebPageSquare = 0;
+  uint8_t WebPageLarge = 0;
+  uint8_t WebPageWide = 0;
+  uint8_t WebPageFramed = 0;
+  uint8_t DialogBoxMode = 0;
+  // Set while the interface key has switched the interface off (HudHiddenForTransit, above,
+  // while the player stands on a transit map; the HUD skips its work then).
+  uint8_t InterfaceHidden = 0;
+  // The right end of the HUD icon strip (the minimap layout writes it) and the castle war's
+  // state 0..4.
+  uint16_t HudIconAnchorX = 0;
+  uint16_t HudIconAnchorY = 30;
+  uint8_t CastleWarState = 0;
+  // The three service-event flags, and the two strip slots that once placed keep counting.
+  std::array<uint8_t, 3> ServiceEventFlags{};
+  uint8_t CoinEventSlotUsed = 0;
+  uint8_t DonateStoneSlotUsed = 0;
+  // The letter messages' state, and the free-warp window's destination count and choice.
+  int32_t LetterState = 0;
+  // The minute event (message 923): its flag and four text lines; the coin event's value
+  // (message 586) is CoinEventValue, above.
+  uint8_t MinuteEventFlag = 0;
+  std::array<std::u16string, 4> MinuteEventLines;
+  int32_t FreeWarpCount = 0;
+  uint16_t FreeWarpSelection = 65535;
 };
 
 StageState& GetStageState();

@@ -37,6 +37,7 @@
 #include "stage/edit_box_key_down.h"
 #include "stage/monster_messages_port.h"
 #include "stage/my_stage.h"
+#include "stage/stage_field_handlers.h"
 #include "stage/stage_item_rules.h"
 #include "stage/stage_monster_contact.h"
 #include "stage/stage_monster_touch.h"
@@ -157,7 +158,9 @@ class StageMessengerAdapter final : public MessengerStagePort {
   }
   void OpenChatRoom(uint32_t) override {}
   int32_t SingleInvitationFlag() override { return 0; }
-  void InvitePendingChatTarget() override {}
+  void InvitePendingChatTarget() override {
+    if (g_pMyStage != nullptr) g_pMyStage->SendMemberNameRequest();
+  }
   bool BattleMatchActive() override { return false; }
   bool InvitationsAllowed() override { return false; }
   bool Theme77Map() override { return false; }
@@ -308,6 +311,8 @@ class StageFieldDispatch final : public FieldDispatchPort {
       g_pMyStage->OnPetValueUpdate(record);
     } else if (id == 545) {
       OnCharacterInfoList(message, available);
+    } else if (id == 632 && message != nullptr && available > 12) {
+      g_pMyStage->SendPendingFriendMemo(static_cast<int8_t>(message[12]));
     }
   }
   // The relay's own mana value (752): the relay takes it only from the relay server, never
@@ -320,11 +325,13 @@ class StageFieldDispatch final : public FieldDispatchPort {
   void AnswerPeerSync(int32_t) override {}
 };
 
-// The stage messages the stage handles so far: the pet B value (445).
+// The stage messages the stage handles so far: its field handlers and the pet B value (445).
 class StageMessagesAdapter final : public StageMessagesPort {
  public:
   void OnStageMessage(uint32_t id, const uint8_t* record, size_t size) override {
-    if (g_pMyStage == nullptr || id != 445) return;
+    if (g_pMyStage == nullptr) return;
+    if (OnStageHandlerMessage(*g_pMyStage, id, record, size)) return;
+    if (id != 445) return;
     FieldMsg445 message;
     message.Init();
     std::memcpy(message.data(), record, std::min(size, FieldMsg445::kBytes));
@@ -332,7 +339,9 @@ class StageMessagesAdapter final : public StageMessagesPort {
   }
   bool SuppressFieldEffects() override { return false; }
   void SetWindowValue(int32_t, int32_t) override {}
-  void LoadBigHitSprite() override {}
+  void LoadBigHitSprite() override {
+    if (g_pMyStage != nullptr) g_pMyStage->LoadBigHitSprite(0);
+  }
   bool FillOwnSync(uint8_t*) override { return false; }
 };
 

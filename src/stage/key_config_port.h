@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+
+namespace vaelmoor {
+
+// The key configuration of the stage dialogs (KeyConfig and KeyConfigDialog, implemented by
+// their folder): the quick-slot cells' usable flags, the action lock, the window's tab mode and
+// its edited shortcut group. Main thread, inside the left-button release.
+class KeyConfigPort {
+ public:
+  virtual ~KeyConfigPort() = default;
+  // Whether quick-slot cell `index` (0..17) is usable.
+  virtual bool QuickSlotCellUsable(int32_t index) = 0;
+  virtual int32_t ActionLockMode() = 0;
+  virtual void OpenKeyConfigWindow() = 0;
+  // Tab mode 0, 1 or 2.
+  virtual int32_t TabMode() = 0;
+  virtual void SetTabMode(int32_t mode) = 0;
+  // The shortcut group being edited (-1 none), its sort, and its clear (index and companion -1).
+  virtual int32_t EditedShortcutGroup() = 0;
+  virtual void SortShortcutGroup(int32_t group) = 0;
+  virtual void ClearEditedShortcutGroup() = 0;
+};
+
+// No key configuration yet: every cell usable, no lock, tab 0, no group edited, nothing opened.
+class NullKeyConfigPort final : public KeyConfigPort {
+ public:
+  bool QuickSlotCellUsable(int32_t) override { return true; }
+  int32_t ActionLockMode() override { return 0; }
+  void OpenKeyConfigWindow() override {}
+  int32_t TabMode() override { return 0; }
+  void SetTabMode(int32_t) override {}
+  int32_t EditedShortcutGroup() override { return -1; }
+  void SortShortcutGroup(int32_t) override {}
+  void ClearEditedShortcutGroup() override {}
+};
+
+// Not owned; null restores the null port.
+void SetKeyConfigPort(KeyConfigPort* port);
+KeyConfigPort& GetKeyConfigPort();
+
+}  // namespace vaelmoor

@@ -1,0 +1,327 @@
+// The stage's small field-message handlers: event rounds, dungeon timers, chat bans, event
+// states and results, the buff board's times, the board game's scores, and the two messenger
+// requests that answer a field or messenger message.
+
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+
+#include "core/code_page_fonts.h"
+#include "core/launch_forms.h"
+#include "field/field_state.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_ime_edit_box.h"
+#include "gui/gui_manager.h"
+#include "gui/notice_lines.h"
+#include "gui/system_message.h"
+#include "net/messenger_server.h"
+#include "net/wire_bytes.h"
+#include "objects/my_player_object.h"
+#include "objects/player_object.h"
+#include "platform/code_page.h"
+#include "platform/format.h"
+#include "platform/wide_text.h"
+#include "resources/sprite.h"
+#include "resources/text_codec.h"
+#include "resources/ui_sprite_loaders.h"
+#include "stage/chat_line.h"
+#include "stage/my_stage.h"
+#include "stage/stage_field_handlers.h"
+#include "stage/stage_games_port.h"
+#include "stage/stage_name_messages.h"
+#include "stage/stage_settings.h"
+#include "stage/stage_state.h"
+#include "tables/string_tbl.h"
+#include "world/scene_project.h"
+
+namespace vaelmoor {
+namespace {
+
+// Fields beyond the received bytes read as zero.
+uint32_t U32At(const uint8_t* m, size_t size, size_t at) {
+  return m != nullptr && at + 4 <= size ? GetLe32(m + at) : 0;
+}
+int32_t I32At(const uint8_t* m, size_t size, size_t at) {
+  return static_cast<int32_t>(U32At(m, size, at));
+}
+uint8_t U8At(const uint8_t* m, size_t size, size_t at) {
+  return m != nullptr && at < size ? m[at] : 0;
+}
+
+void PlainNotice(const std::u16string& text) {
+  ShowSystemMessage(text.c_str(), 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
+}
+
+// A zero-terminated multibyte name inside its field, in the client's code page.
+std::u16string NameField(const uint8_t* m, size_t size, size_t at, size_t field, size_t chars) {
+  if (m == nullptr || at >= size) return {};
+  const size_t n = std::min(field, size - at);
+  return DecodeNameField(reinterpret_cast<const char*>(m + at), n, chars);
+}
+
+constexpr int32_t kBuffBoardTexts[7] = {1140346, 1074142, 1074565, 1074566,
+                                        1010035, 1015050, 1015054};
+
+}  // namespace
+
+void MyStage::OnEventNpcRound(const uint8_t* message, size_t size) {
+  const uint32_t round = U32At(message, size, 12);
+  const uint32_t on = U32At(message, size, 16);
+  if (on == 1)
+    EventNpcRound = static_cast<int16_t>(round);
+  else if (on == 0 || on == 2)
+    EventNpcRound = 0;
+}
+
+void MyStage::SetInDunLimitTimer(const uint8_t* message, size_t size) {
+  InDunLimitTimer = I32At(message, size, 12);
+}
+
+void MyStage::OnInDunResult(const uint8_t* message, size_t size) {
+  const int32_t v = I32At(message, size, 12);
+  InDunResultValue = v;
+  if (v == 1 || v == 2) InDunLimitTimer = 0;
+  switch (v) {
+    case 5:
+      InDunFrozen = 1;
+      return;
+    case 6:
+      InDunFrozen = 0;
+      return;
+    case 7:
+      ThrowBusy = 1;
+      return;
+    case 8:
+      ThrowBusy = 0;
+      return;
+    default:
+      InDunResultTimer = 120;
+      InDunResultAlpha = 0;
+  }
+}
+
+void MyStage::OnChatBan(const uint8_t* message, size_t size) {
+  ChatBanState = static_cast<int8_t>(U8At(message, size, 12));
+  ChatBanUntil = U32At(message, size, 16);
+}
+
+void MyStage::OnPendingEvent(const uint8_t* message, size_t size) {
+  PendingEventKind = U8At(message, size, 12);
+  PendingEventRefused = U32At(message, size, 16) != 0 ? 1 : 0;
+}
+
+void MyStage::OnRequestResult597(const uint8_t* message, size_t size) {
+  int32_t text = 1073052;
+  switch (I32At(message, size, 12)) {
+    case -7:
+      text = 1120012;
+      break;
+    case -6:
+      text = 1073019;
+      break;
+    case -5:
+      text = 1073051;
+      break;
+    case -4:
+      text = 1073057;
+      break;
+    case -3:
+      text = 1074211;
+      break;
+    case -2:
+      text = 210010;
+      break;
+    case -1:
+      text = 210002;
+      break;
+    case 0:
+      text = 1073056;
+      break;
+    default:
+      break;
+  }
+  PlainNotice(StringText(text));
+}
+
+void MyStage::OnNotice550(const uint8_t* message, size_t size) {
+  const uint32_t code = U32At(message, size, 12);
+  const int32_t text = code == 1 ? 1150062 : code == 2 ? 1030044 : code == 3 ? 1065062 : 1065016;
+  MainNoticeLines.AddLine(StringText(text), 250, 50, 50, 1000);
+}
+
+void MyStage::OnEventStates(const uint8_t* message, size_t size) {
+  const auto a = static_cast<int8_t>(U8At(message, size, 12));
+  const auto p = static_cast<int8_t>(U8At(message, size, 13));
+  const auto b = static_cast<int8_t>(U8At(message, size, 14));
+  const auto q = static_cast<int8_t>(U8At(message, size, 15));
+  EventStateA = a;
+  EventPhaseA = p;
+  EventStateB = b;
+  EventPhaseB = q;
+  if (p > 0 && a >= 1 && a <= 3) EventPhaseA = 0;
+  if (q > 0 && b >= 1 && b <= 3) EventPhaseB = 0;
+  DungeonTextShown.fill(0);
+  if (a == 0 && b == 0)
+    ReloadMapBackground();
+  else
+    EventMapArmed = 1;
+  StageGamesPort& games = GetStageGamesPort();
+  if (a == 1) games.ArmStageDirection(1, 280, 2);
+  if (a == 3) games.StartStageDirection(2, 4, 280, 1, 0, 1015514, 1);
+}
+
+void MyStage::OnEventResultBoard(const uint8_t* message, size_t size) {
+  CGUIDialog* board = FindDialog(24317);
+  if (board != nullptr) {
+    board->SetVisible(1);
+    board->CenterOnScreen(0, 0);
+  }
+  EventResultMode =
+      (EventStateA == 4 && EventPhaseA == 1) || (EventStateB == 4 && EventPhaseB == 1) ? 1 : 0;
+  if (board != nullptr) {
+    board->gameValues[0] = EventResultMode;
+    board->Refresh();
+  }
+  for (size_t i = 0; i < EventResultNames.size(); ++i)
+    EventResultNames[i] = NameField(message, size, 12 + 20 * i, 20, 20);
+  for (size_t i = 0; i < EventResultValues.size(); ++i)
+    EventResultValues[i] = I32At(message, size, 212 + 4 * i);
+  for (size_t i = 0; i < EventResultExtra.size(); ++i)
+    EventResultExtra[i] = I32At(message, size, 252 + 4 * i);
+}
+
+void MyStage::ClearEventLists() {
+  for (std::u16string& name : EventResultNames) name.clear();
+  EventResultValues.fill(0);
+  EventResultExtra.fill(0);
+}
+
+void MyStage::OnBuffBoardTimes(const uint8_t* message, size_t size) {
+  if (BuffBoardLoaded == 0) {
+    if (LoadUISprite(BuffBoardSprite, u"dobufficon.spr")) BuffBoardLoaded = 1;
+    for (size_t i = 0; i < BuffBoardNames.size(); ++i)
+      BuffBoardNames[i] = StringText(kBuffBoardTexts[i]);
+  }
+  std::array<int32_t, 7> fresh{};
+  for (size_t i = 0; i < fresh.size(); ++i) fresh[i] = I32At(message, size, 12 + 4 * i);
+  for (size_t i = 0; i < fresh.size(); ++i) {
+    const int32_t old = BuffBoardTimes[i];
+    if (old > fresh[i] && fresh[i] == 0 && old != -1)
+      MainNoticeLines.AddLine(FormatW(StringText(1074023), BuffBoardNames[i]).c_str(), 255, 194, 7,
+                              1000);
+  }
+  BuffBoardTimes = fresh;
+  const int32_t index = I32At(message, size, 40);
+  if (index >= 0 && index <= 6)
+    PlainNotice(FormatW(StringText(1074024), BuffBoardNames[static_cast<size_t>(index)]));
+  BuffBoardRate = I32At(message, size, 52);
+}
+
+void MyStage::OnQWKeeperScore(const uint8_t* message, size_t size) {
+  StageGamesPort& game = GetStageGamesPort();
+  if (!game.QWKeeperExists()) return;
+  const uint32_t v = U32At(message, size, 12);
+  const int32_t who = I32At(message, size, 20);
+  const int32_t state = game.QWKeeperState();
+  if (state == 5) {
+    if (who == MyCharacterId) game.SetQWKeeperOwnScore(v);
+  } else if (state == 12) {
+    const bool side = game.QWKeeperSide();
+    if (who == MyCharacterId) {
+      if (!side)
+        game.SetQWKeeperOpponentScore(v);
+      else
+        game.SetQWKeeperOwnScore(v);
+    } else if (who == game.QWKeeperOpponent()) {
+      if (side)
+        game.SetQWKeeperOpponentScore(v);
+      else
+        game.SetQWKeeperOwnScore(v);
+    }
+  }
+}
+
+void MyStage::OnQWKeeperResult(const uint8_t* message, size_t size) {
+  StageGamesPort& game = GetStageGamesPort();
+  if (!game.QWKeeperExists()) return;
+  const uint32_t kind = U32At(message, size, 32);
+  if (kind == 1) {
+    game.SetQWKeeperTimerAndState(120, 6);
+  } else if (kind == 2 && LocalPlayer != nullptr) {
+    const std::u16string name = NameField(message, size, 12, 20, 20);
+    const bool same = WcsICmp(name, LocalPlayer->name.view()) == 0;
+    game.SetQWKeeperTimerAndState(160, same ? 13 : 14);
+  }
+}
+
+void MyStage::SendPendingFriendMemo(int8_t result) {
+  if (result != 1) {
+    PlainNotice(StringText(1010204));
+    return;
+  }
+  CGUIDialog* messenger = FindDialog(71300);
+  if (messenger == nullptr) return;
+  auto* to = dynamic_cast<CGUIIMEEditBox*>(messenger->GetControlById(71345));
+  auto* memo = dynamic_cast<CGUIIMEEditBox*>(messenger->GetControlById(71346));
+  if (to == nullptr || memo == nullptr) return;
+  const std::u16string recipient = to->buffer.text.substr(0, 40);
+  const std::u16string text = memo->buffer.text.substr(0, 1024);
+  std::array<uint8_t, 536> letter = FriendMemoMessage(recipient, text);
+  GetMessengerServer().SendLetter(letter.data());
+  to->buffer.Clear();
+  memo->buffer.Clear();
+}
+
+void MyStage::SendMemberNameRequest() {
+  if (g_pProject == nullptr || g_pProject->loaded == 0) return;
+  for (jObject_Player& player : g_pProject->players) {
+    if (player.inUse == 0 || WcsICmp(player.name.view(), LetterTargetName) != 0) continue;
+    if (player.m_rideMode == 0) break;
+    PlainNotice(FormatW(StringText(1043005), LetterTargetName));
+  }
+  const std::array<uint8_t, 22> request = MemberNameMessage(LetterTargetName);
+  GetMessengerServer().SendMsg<3206>(request.data());
+}
+
+}  // namespace vaelmoor
+
+namespace vaelmoor {
+
+bool IsInDunResultMap() {
+  const StageState& s = GetStageState();
+  return s.CurrentTheme == 42 && (s.CurrentStage == 4 || s.CurrentStage == 5);
+}
+
+void WritePetStateDebug(int32_t value) {
+  bool developer = false;
+  for (const std::u16string& name : GetStageSettings().developer_accounts)
+    developer = developer || (!name.empty() && WcsICmp(name, LoginAccountId) == 0);
+  if (!developer) return;
+  std::ofstream out("petstatevalue.txt", std::ios::trunc);
+  out << value << '\n';
+}
+
+bool OnStageHandlerMessage(MyStage& stage, uint32_t id, const uint8_t* record, size_t size) {
+  using Handler = void (MyStage::*)(const uint8_t*, size_t);
+  struct Route {
+    uint32_t id;
+    Handler handler;
+  };
+  static constexpr Route kRoutes[] = {
+      {1011, &MyStage::OnEventNpcRound},   {483, &MyStage::SetInDunLimitTimer},
+      {482, &MyStage::OnInDunResult},      {598, &MyStage::OnChatBan},
+      {606, &MyStage::OnPendingEvent},     {597, &MyStage::OnRequestResult597},
+      {550, &MyStage::OnNotice550},        {687, &MyStage::OnEventStates},
+      {688, &MyStage::OnEventResultBoard}, {468, &MyStage::OnBuffBoardTimes},
+      {553, &MyStage::OnQWKeeperScore},    {556, &MyStage::OnQWKeeperResult},
+  };
+  if (id == 548) return true;
+  for (const Route& r : kRoutes) {
+    if (r.id != id) continue;
+    (stage.*r.handler)(record, size);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace vaelmoor

@@ -1,0 +1,368 @@
+// The HUD's icon strip at the top right: the strip slot count and the buff board (placement,
+// blink, hover, drawing and tooltip), drawn in the HUD's fixed order.
+
+#include <algorithm>
+#include <string>
+
+#include "charselect/my_char_select.h"
+#include "core/app_globals.h"
+#include "core/code_page_fonts.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_manager.h"
+#include "gui/gui_services.h"
+#include "gui/system_message.h"
+#include "objects/game_object.h"
+#include "platform/clock.h"
+#include "platform/format.h"
+#include "resources/sprite.h"
+#include "resources/text_renderer.h"
+#include "stage/my_stage.h"
+#include "stage/stage_state.h"
+#include "tables/string_tbl.h"
+#include "world/map_view.h"
+#include "world/scene_project.h"
+
+namespace vaelmoor {
+namespace {
+
+constexpr int32_t kStripStep = 46;
+
+bool DialogShown(uint32_t id);
+
+bool FirstFrameSize(jSprite* sprite, int32_t& w, int32_t& h) {
+  if (sprite == nullptr) return false;
+  jSpriteFrame* frame = sprite->Frame(0);
+  SpriteRect box;
+  if (frame == nullptr || !frame->GetRect(&box)) return false;
+  w = box.right - box.left;
+  h = box.bottom - box.top;
+  return true;
+}
+
+void SelectFontEntry(CTextRenderer& text, size_t entry) {
+  text.SelectFont(std::string(FontSlotText(FontFiles[entry])));
+}
+
+void Pulse(float& scale, bool hover, float low, float high) {
+  if (hover && scale < high)
+    scale += 0.1f;
+  else if (!hover && scale > low)
+    scale -= 0.1f;
+}
+
+// Slot k of the strip takes part when its argument equals k.
+bool SlotCounts(int32_t slot, int32_t arg) {
+  if (arg != slot) return false;
+  const StageState& s = GetStageState();
+  switch (slot) {
+    case 4:
+      return s.CastleWarState >= 1 && s.CastleWarState <= 4;
+    case 6:
+      return GetMyCharSelect().GetChannelIndex() != 5;
+    case 8:
+      return s.ServiceEventFlags[0] != 0 || s.ServiceEventFlags[1] != 0 ||
+             s.ServiceEventFlags[2] != 0;
+    case 9:
+      return s.DonateStoneSlotUsed == 1;
+    case 11:
+      return g_pMyStage != nullptr && g_pMyStage->BuffBoardShown == 1;
+    case 12:
+      return s.CoinEventSlotUsed == 1;
+    case 14:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+int32_t MyStage::CountStripIcons(int32_t s1, int32_t s2, int32_t s3, int32_t s4, int32_t s5,
+                                 int32_t s6, int32_t s7, int32_t s8, int32_t s9, int32_t s10,
+                                 int32_t s11, int32_t s12, int32_t s13, int32_t s14) {
+  const int32_t args[14] = {s1, s2, s3, s4, s5, s6, s7, s8, s9, s10, s11, s12, s13, s14};
+  int32_t count = s1 == 1 ? 0 : -1;
+  for (int32_t k = 1; k <= 14; ++k)
+    if (SlotCounts(k, args[k - 1])) ++count;
+  return count < 0 ? 0 : count;
+}
+
+void MyStage::UpdateBuffBoardIcon() {
+  BuffBoardAlpha = 255;
+  BuffBoardCount = 0;
+  for (int32_t t : BuffBoardTimes)
+    if (t > 0) ++BuffBoardCount;
+  BuffBoardShown = BuffBoardCount > 0 ? 1 : 0;
+  size_t lead = 0;
+  for (size_t i = 1; i < BuffBoardTimes.size(); ++i)
+    if (BuffBoardTimes[i] > 0 && BuffBoardTimes[lead] <= BuffBoardTimes[i]) lead = i;
+  const int32_t lead_time = BuffBoardTimes[lead];
+  if (BuffBoardCount >= 1 && lead_time <= 200)
+    BuffBoardAlpha = std::min(255, ((lead_time / 20) % 2) * 200 + 55);
+  if (BuffBoardShown != 0 && static_cast<uint8_t>(InterfaceMode) == 255) {
+    const StageState& s = GetStageState();
+    BuffBoardX =
+        s.HudIconAnchorX - kStripStep * CountStripIcons(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 0, 0, 0);
+    BuffBoardY = s.HudIconAnchorY;
+  }
+  Pulse(BuffBoardScale, BuffBoardHover != 0, 0.5f, 1.0f);
+  int32_t w = 0, h = 0;
+  if (BuffBoardShown != 0 && FirstFrameSize(BuffBoardSprite.get(), w, h)) {
+    const float half_w = static_cast<float>(w) * BuffBoardScale / 2.0f;
+    const float half_h = static_cast<float>(h) * BuffBoardScale / 2.0f;
+    const float dx = static_cast<float>(MouseX.load() - BuffBoardX);
+    const float dy = static_cast<float>(MouseY.load() - BuffBoardY);
+    BuffBoardHover = dx >= -half_w && dx <= half_w && dy >= -half_h && dy <= half_h ? 1 : 0;
+  } else {
+    BuffBoardHover = 0;
+  }
+}
+
+// The maps where the buff board never shows: theme 23 stages 16 and 17, theme 35 stages 2
+// and 3.
+static bool BuffBoardMapHidden(int32_t theme, int32_t stage) {
+  return (theme == 23 && (stage == 16 || stage == 17)) ||
+         (theme == 35 && (stage == 2 || stage == 3));
+}
+
+void MyStage::DrawBuffBoardIcon() {
+  const StageState& s = GetStageState();
+  if (CashShopOpen != 0 || BuffBoardLoaded == 0 || BuffBoardShown == 0 || !BuffBoardSprite ||
+      BuffBoardMapHidden(s.CurrentTheme, s.CurrentStage))
+    return;
+  const uint32_t colour = (static_cast<uint32_t>(BuffBoardAlpha) << 24) | 0xFFFFFFu;
+  BuffBoardSprite->DrawFrameEx2(0, BuffBoardX, BuffBoardY, 1, BuffBoardScale, 0.0f, colour, 0.0f,
+                                0.0f);
+}
+
+void MyStage::DrawBuffBoardTooltip() {
+  const StageState& s = GetStageState();
+  CTextRenderer* text = GetGuiServices().textRenderer;
+  if (text == nullptr || CashShopOpen != 0 || BuffBoardLoaded == 0 || BuffBoardShown == 0 ||
+      !BuffBoardSprite || BuffBoardHover == 0 || BuffBoardMapHidden(s.CurrentTheme, s.CurrentStage))
+    return;
+  SelectFontEntry(*text, 5);
+  text->AddParagraph(StringText(1074175), 0x11000, 0.8f, 0xFFA5FB29u);
+  SelectFontEntry(*text, 6);
+  for (size_t i = 0; i < BuffBoardTimes.size(); ++i) {
+    if (BuffBoardTimes[i] <= 0) continue;
+    text->AddLineAlt(FormatW(u"%s\t \t ", BuffBoardNames[i]), 0x10001, 1.0f, 0xFF39CEFFu);
+    const LocalTime local = LocalTimeFromUnix(BuffBoardTimes[i]);
+    text->AddLine(FormatW(StringText(1074016), local.month, local.day, local.hour, local.minute),
+                  0x10001, 1.0f, 0xFF39CEFFu, true);
+  }
+  text->FlushAsTooltip(MouseX.load(), MouseY.load() + 30, false, false, false);
+  SelectFontEntry(*text, 0);
+}
+
+void MyStage::DrawHud() {
+  const StageState& s = GetStageState();
+  // Nothing on the league and event maps of theme 105.
+  if (s.CurrentTheme == 105 && ((s.CurrentStage >= 1 && s.CurrentStage <= 3) ||
+                                (s.CurrentStage >= 11 && s.CurrentStage <= 20)))
+    return;
+  const bool full = static_cast<uint8_t>(InterfaceMode) == 255;
+  if (full) {
+    DrawBuffBoardIcon();
+    DrawBuffBoardTooltip();
+  }
+  if (s.CurrentTheme != 0) {
+    if (s.CoinEventValue != 0) {
+      PulseCoinEventIcon();
+      DrawCoinEventIcon();
+      DrawCoinEventTooltip();
+    }
+    if (CashShopOpen == 0 && DonateStoneSprite != nullptr) {
+      PulseDonateStoneIcon();
+      DrawDonateStoneIcon();
+      DrawDonateStoneTooltip();
+    }
+  }
+  const bool shop_map = s.CurrentTheme == 0 || s.CurrentTheme == 77;
+  if (GetMyCharSelect().GetChannelIndex() != 5 && !shop_map && full && s.InterfaceHidden == 0 &&
+      MinuteEventSprite != nullptr) {
+    PulseMinuteEventIcons();
+    DrawMinuteEventIcons();
+    DrawMallLoginDialog();
+    DrawMinuteEventTooltip();
+  }
+  const bool service =
+      s.ServiceEventFlags[0] != 0 || s.ServiceEventFlags[1] != 0 || s.ServiceEventFlags[2] != 0;
+  if (!shop_map && full && service && !DialogShown(29516)) {
+    DrawServiceEventIcon();
+    PulseServiceEventIcon();
+    DrawServiceEventTooltip();
+  }
+}
+
+}  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+bool DialogShown(uint32_t id) {
+  const CGUIDialog* dialog = FindDialog(id);
+  return dialog != nullptr && dialog->visible != 0;
+}
+
+bool InventoryUpgradeOpen() {
+  return DialogShown(70712) || DialogShown(70692) || DialogShown(70773);
+}
+
+// Places a strip icon at (x, y): its centre and its hit rectangle from its first frame.
+void PlaceIcon(HudIconRecord& icon, jSprite* sprite, int32_t x, int32_t y) {
+  icon.rect.centreX = x;
+  icon.rect.centreY = y;
+  int32_t w = 0, h = 0;
+  if (!FirstFrameSize(sprite, w, h)) return;
+  icon.rect.left = x - w / 3;
+  icon.rect.top = y - h / 3;
+  icon.rect.right = x + w / 3;
+  icon.rect.bottom = y + h / 3;
+}
+
+int32_t StripX(MyStage& stage, int32_t last_slot) {
+  int32_t a[14] = {};
+  for (int32_t k = 1; k <= last_slot; ++k) a[k - 1] = k;
+  return GetStageState().HudIconAnchorX - 46 * stage.CountStripIcons(a[0], a[1], a[2], a[3], a[4],
+                                                                     a[5], a[6], a[7], a[8], a[9],
+                                                                     a[10], a[11], a[12], a[13]);
+}
+
+void DrawIcon(const HudIconRecord& icon, jSprite* sprite, int32_t frame) {
+  if (sprite != nullptr)
+    sprite->DrawFrameEx2(frame, icon.rect.centreX, icon.rect.centreY, 1, icon.scale, 0.0f,
+                         0xFFFFFFFFu, 0.0f, 0.0f);
+}
+
+// The title in font slot 5, the body lines in slot 6, drawn below the mouse; then slot 0.
+void Tooltip(int32_t title, std::initializer_list<std::u16string> lines) {
+  CTextRenderer* text = GetGuiServices().textRenderer;
+  if (text == nullptr) return;
+  if (title != 0) {
+    SelectFontEntry(*text, 5);
+    text->AddParagraph(StringText(title), 0x11000, 0.8f, 0xFFA5FB29u);
+  }
+  SelectFontEntry(*text, 6);
+  for (const std::u16string& line : lines) text->AddLine(line, 0x10000, 1.0f, 0xFF39CEFFu, true);
+  text->FlushAsTooltip(MouseX.load(), MouseY.load() + 30, false, false, false);
+  SelectFontEntry(*text, 0);
+}
+
+}  // namespace
+
+void MyStage::PulseMinuteEventIcons() {
+  if (InventoryUpgradeOpen()) return;
+  const bool hold = MallLoginState != 0;
+  if (!(hold && MinuteEventIcon.hover == 0))
+    Pulse(MinuteEventIcon.scale, MinuteEventIcon.hover != 0, 0.5f, 1.0f);
+  Pulse(WebEventButton.scale, WebEventButton.hover != 0, 1.0f, 1.2f);
+}
+
+void MyStage::DrawMinuteEventIcons() {
+  const StageState& s = GetStageState();
+  PlaceIcon(MinuteEventIcon, MinuteEventSprite, StripX(*this, 6), s.HudIconAnchorY);
+  if (CashShopOpen != 0 || s.HudHiddenForTransit != 0) return;
+  DrawIcon(MinuteEventIcon, MinuteEventSprite, 0);
+  if (WebEventButtonSprite == nullptr) return;
+  PlaceIcon(WebEventButton, WebEventButtonSprite, StripX(*this, 1) + 10, s.HudIconAnchorY);
+  DrawIcon(WebEventButton, WebEventButtonSprite, WebEventButtonFrame);
+}
+
+void MyStage::DrawMinuteEventTooltip() {
+  if (MinuteEventIcon.hover == 0 || CashShopOpen != 0 || InventoryUpgradeOpen() ||
+      DialogShown(29516) || MinuteEventSprite == nullptr)
+    return;
+  const StageState& s = GetStageState();
+  if (s.MinuteEventFlag != 0)
+    Tooltip(1012073, {StringText(1010136), s.MinuteEventLines[0], s.MinuteEventLines[1],
+                      s.MinuteEventLines[2], s.MinuteEventLines[3]});
+  else
+    Tooltip(1012073, {StringText(1010136)});
+}
+
+void MyStage::DrawMallLoginDialog() {
+  CGUIDialog* mall = FindDialog(29516);
+  if (mall == nullptr || mall->visible == 0) return;
+  mall->OnRender();
+  if (MallLoginState == 0)
+    MallLoginState = 1;
+  else if (MallLoginState == 2)
+    MallLoginState = 3;
+}
+
+void MyStage::PulseDonateStoneIcon() {
+  Pulse(DonateStoneIcon.scale, DonateStoneIcon.hover != 0, 0.5f, 1.0f);
+}
+
+void MyStage::DrawDonateStoneIcon() {
+  StageState& s = GetStageState();
+  s.DonateStoneSlotUsed = 1;
+  PlaceIcon(DonateStoneIcon, DonateStoneSprite, StripX(*this, 9), s.HudIconAnchorY);
+  if (CashShopOpen == 0) DrawIcon(DonateStoneIcon, DonateStoneSprite, 1);
+}
+
+void MyStage::DrawDonateStoneTooltip() {
+  if (DonateStoneIcon.hover == 0 || CashShopOpen != 0 || SystemMessageDialog.visible != 0) return;
+  Tooltip(0, {StringText(1140501)});
+}
+
+void MyStage::PulseServiceEventIcon() {
+  Pulse(ServiceEventIcon.scale, ServiceEventIcon.hover != 0, 0.5f, 1.0f);
+}
+
+void MyStage::DrawServiceEventIcon() {
+  const StageState& s = GetStageState();
+  PlaceIcon(ServiceEventIcon, ServiceEventSprite, StripX(*this, 8), s.HudIconAnchorY);
+  if (CashShopOpen == 0) DrawIcon(ServiceEventIcon, ServiceEventSprite, 2);
+}
+
+void MyStage::DrawServiceEventTooltip() {
+  CTextRenderer* text = GetGuiServices().textRenderer;
+  if (text == nullptr || ServiceEventIcon.hover == 0 || CashShopOpen != 0) return;
+  static constexpr int32_t kTitles[3] = {1131033, 1131035, 1131034};
+  static constexpr int32_t kBodies[3] = {193010, 193011, 193012};
+  const StageState& s = GetStageState();
+  for (size_t i = 0; i < 3; ++i) {
+    const bool on = s.ServiceEventFlags[i] != 0;
+    SelectFontEntry(*text, 5);
+    text->AddLine(StringText(kTitles[i]), 0x11000, 0.8f, on ? 0xFFFFFF00u : 0xFF7F7F7Fu, true);
+    SelectFontEntry(*text, 6);
+    text->AddLine(StringText(kBodies[i]), 0x10000, 1.0f, on ? 0xFFFFFFFFu : 0xFF7F7F7Fu, false);
+  }
+  text->FlushAsTooltip(MouseX.load(), MouseY.load() + 30, false, false, false);
+}
+
+void MyStage::PulseCoinEventIcon() {
+  Pulse(CoinEventIcon.scale, CoinEventIcon.hover != 0, 0.5f, 1.0f);
+}
+
+void MyStage::DrawCoinEventIcon() {
+  StageState& s = GetStageState();
+  s.CoinEventSlotUsed = 1;
+  // The hit rectangle comes from the icon sprite; the animation object draws the coin.
+  PlaceIcon(CoinEventIcon, CoinEventSprite, StripX(*this, 12), s.HudIconAnchorY);
+  if (CoinEventSprite == nullptr || CoinEventAnimation == nullptr || CashShopOpen != 0) return;
+  if (g_pProject != nullptr && g_pProject->GetMapView() != nullptr)
+    CoinEventAnimation->Draw(*g_pProject->GetMapView()->GetViewRect(), -1);
+  CoinEventAnimation->SetPos(CoinEventIcon.rect.centreX, CoinEventIcon.rect.centreY);
+  CoinEventAnimation->SetScale(CoinEventIcon.scale);
+  CoinEventAnimation->Process();
+}
+
+void MyStage::DrawCoinEventTooltip() {
+  if (CoinEventIcon.hover == 0 || CashShopOpen != 0 || SystemMessageDialog.visible != 0) return;
+  CTextRenderer* text = GetGuiServices().textRenderer;
+  if (text == nullptr) return;
+  SelectFontEntry(*text, 5);
+  text->AddParagraph(StringText(1140177), 0x11000, 0.8f, 0xFFA5FB29u);
+  SelectFontEntry(*text, 6);
+  text->AddLine(FormatW(StringText(1150060), GetStageState().CoinEventValue), 0x10000, 1.0f,
+                0xFFEAEA00u, true);
+  text->AddLine(StringText(1015064), 0x10000, 1.0f, 0xFF39CEFFu, true);
+  text->AddLine(StringText(1140198), 0x10000, 1.0f, 0xFF39CEFFu, true);
+  text->FlushAsTooltip(MouseX.load(), MouseY.load() + 30, false, false, false);
+  SelectFontEntry(*text, 0);
+}
+
+}  // namespace vaelmoor

@@ -1,0 +1,264 @@
+// Small stage windows: the route target, the NPC search window, the follow window, the two
+// parcel tables, the set-up dialog's tabs and the web window over the game.
+
+#include <algorithm>
+#include <cstring>
+
+#include "core/code_page_fonts.h"
+#include "field/field_server.h"
+#include "gamedata/word_filter.h"
+#include "gui/gui_button.h"
+#include "gui/gui_check_box.h"
+#include "gui/gui_codes.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_ime_edit_box.h"
+#include "gui/gui_list_control.h"
+#include "gui/gui_manager.h"
+#include "gui/gui_radio_button.h"
+#include "gui/system_message.h"
+#include "net/field_msg_header.h"
+#include "net/messenger_server.h"
+#include "platform/system_info.h"
+#include "stage/chat_line.h"
+#include "stage/my_stage.h"
+#include "stage/stage_name_messages.h"
+#include "stage/stage_state.h"
+#include "tables/string_tbl.h"
+
+namespace vaelmoor {
+namespace {
+
+void Box(int32_t text) {
+  ShowSystemMessage(StringText(text), 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
+}
+
+uint32_t NextWebWindowToken() {
+  static uint32_t token = 0;
+  return ++token;
+}
+
+struct WebWindowLayout {
+  int32_t w, h;
+  int32_t dx, dy;
+};
+
+// The first page mode that is set picks the size and the offset at creation.
+WebWindowLayout CreationLayout(const StageState& s) {
+  if (s.WebPageLarge != 0) return {981, 701, 9, 10};
+  if (s.WebPageSquare != 0) return {372, 372, 12, 29};
+  if (s.WebPageMedium != 0) return {600, 400, 12, 29};
+  if (s.WebPageWide != 0) return {975, 700, 0, 0};
+  if (s.WebPageFramed != 0) return {500, 500, 0, 0};
+  return {300, 300, 0, 0};
+}
+
+}  // namespace
+
+void MyStage::ToggleNpcSearchWindow() {
+  CGUIDialog* window = FindDialog(24337);
+  if (window == nullptr) return;
+  window->SetVisible(window->visible != 0 ? 0 : 1);
+  if (window->visible == 0) return;
+  if (auto* box = dynamic_cast<CGUIIMEEditBox*>(window->GetControl(24339, kGuiIMEEditBox))) {
+    box->buffer.Clear();
+    const std::u16string text = NpcSearchText.empty() ? StringText(160100) : NpcSearchText;
+    box->buffer.SetText(text.c_str(), static_cast<int32_t>(text.size()));
+  }
+  if (auto* list = dynamic_cast<CGUIListControl*>(window->GetControl(24342, kGuiListControl)))
+    list->RemoveAllRows();
+}
+
+void MyStage::SubmitFollowName() {
+  CGUIDialog* window = FindDialog(37770);
+  if (window == nullptr) return;
+  std::u16string name;
+  if (auto* box = dynamic_cast<CGUIIMEEditBox*>(window->GetControl(37771, kGuiIMEEditBox)))
+    name = box->buffer.text.substr(0, 19);
+  CGUIDialog::ClearFocus();
+  window->RemoveControl(37065);
+  window->SetVisible(0);
+  window->RemoveNonFixedControls();
+  if (name.size() < 2) {
+    Box(1022005);
+    return;
+  }
+  if (ContainsFilteredWord(name.c_str()) != 0) {
+    Box(1022042);
+    return;
+  }
+  if (name.find(u"GM") != std::u16string::npos) {
+    Box(1010090);
+    return;
+  }
+  // The name is cut to its field on a whole character.
+  const std::array<uint8_t, 36> message = FollowRequestMessage(FollowSlot, name);
+  GetFieldServer().SendPacket(message.data(), 36);
+}
+
+void MyStage::FillFollowNameFromLine(std::u16string_view line) {
+  CGUIDialog* window = FindDialog(37770);
+  if (window == nullptr || window->visible == 0) return;
+  auto* box = dynamic_cast<CGUIIMEEditBox*>(window->GetControl(37771, kGuiIMEEditBox));
+  if (box == nullptr) return;
+  // "%s : %s": the name is the part before the first ':' without the space before it.
+  std::u16string name;
+  const size_t colon = line.find(u':');
+  if (colon != std::u16string_view::npos && colon > 0) name = line.substr(0, colon - 1);
+  box->buffer.Clear();
+  window->RequestFocus(box);
+  box->buffer.SetText(name.c_str(), static_cast<int32_t>(name.size()));
+}
+
+void MyStage::OpenLetterPage() {
+  CGUIDialog* window = FindDialog(71300);
+  if (window == nullptr) return;
+  if (window->visible != 0 && window->gameValues[0] == 14) return;
+  window->SetVisible(1);
+  window->gameValues[0] = 14;
+  for (uint32_t id : {71301u, 71302u, 71303u, 71304u, 71307u})
+    if (auto* radio = dynamic_cast<CGUIRadioButton*>(window->GetControl(id, kGuiRadioButton)))
+      radio->SetChecked(0, 0, 0);
+  auto hide = [window](uint32_t id) {
+    if (CGUIControl* c = window->GetControlById(id)) c->visible = 0;
+  };
+  for (uint32_t id : {71312u, 71338u, 71349u, 71355u, 71402u, 71416u, 71423u}) hide(id);
+  for (uint32_t id = 71431; id <= 71439; ++id) hide(id);
+  hide(71443);
+  window->RemoveNonFixedControls();
+  window->AddButton(71486, 411, 58, nullptr, 0, 0, nullptr);
+  window->AddButton(71485, 224, 346, nullptr, 0, 0, nullptr);
+  window->AddButton(71487, 307, 346, nullptr, 0, 0, nullptr);
+  window->AddButton(71488, 379, 346, nullptr, 0, 0, nullptr);
+  CGUIIMEEditBox* box = nullptr;
+  if (window->AddIMEEditBox(71484, u"", 40, 200, 0, 0, 100, 20, 0, &box) && box != nullptr)
+    window->RequestFocus(box);
+  for (uint32_t k = 0; k < 11; ++k) {
+    CGUIButton* row = nullptr;
+    window->AddButton(71524 + k, 391, 82 + 22 * static_cast<int32_t>(k), nullptr, 0, 0, &row);
+    if (CGUIControl* c = window->GetControlById(71524 + k)) c->visible = 0;
+  }
+  const int32_t letters = GetStageState().LetterState;
+  if (CGUIControl* button = window->GetControlById(71307))
+    button->visible = letters != 0 && letters != 1 ? 1 : 0;
+  if (letters != 0 && letters != 1) {
+    std::array<uint8_t, 12> request{};
+    WriteFieldMsgHeader(request.data(), 530, 12, 0);
+    GetFieldServer().SendPacket(request.data(), 12);
+  }
+  window->Refresh();
+  std::array<uint8_t, 136> list{};
+  list[0] = 3214 & 0xFF;
+  list[1] = 3214 >> 8;
+  GetMessengerServer().SendCopyMsg<3214>(list.data());
+  for (uint32_t id : {71560u, 71567u})
+    if (auto* l = dynamic_cast<CGUIListControl*>(window->GetControl(id, kGuiListControl))) {
+      l->RemoveAllRows();
+      l->visible = 0;
+    }
+  for (uint32_t id : {71556u, 71557u, 71561u, 71562u, 71563u, 71564u, 71565u}) hide(id);
+}
+
+void RebuildListRows() {
+  StageState& state = GetStageState();
+  state.FreeWarpSelection = 65535;
+  CGUIDialog* window = FindDialog(50301);
+  if (window == nullptr) return;
+  window->RemoveNonFixedControls();
+  for (int32_t i = 0; i < state.FreeWarpCount && i < 64; ++i)
+    window->AddRadioButton(50305 + static_cast<uint32_t>(i), 1, 17, 42 + 23 * i, nullptr, 0, 0, 0,
+                           nullptr);
+  window->Refresh();
+}
+
+void MyStage::ClearParcelSlotsA() {
+  ParcelSlotsA.fill(ParcelSlot{});
+}
+
+void MyStage::ClearParcelSlotsB() {
+  ParcelSlotsB.fill(ParcelSlot{});
+}
+
+void ShowSetupTab(CGUIDialog& dialog, int32_t tab) {
+  if (tab < 1 || tab > 3) return;
+  static constexpr int32_t kPage[4] = {0, 0, 3, 2};
+  dialog.gameValues[0] = kPage[tab];
+  auto show = [&dialog](std::initializer_list<uint32_t> ids, bool on) {
+    for (uint32_t id : ids)
+      if (CGUIControl* c = dialog.GetControlById(id)) c->visible = on ? 1 : 0;
+  };
+  auto range = [](uint32_t first, uint32_t last) {
+    std::vector<uint32_t> out;
+    for (uint32_t id = first; id <= last; ++id) out.push_back(id);
+    return out;
+  };
+  auto show_ids = [&dialog](const std::vector<uint32_t>& ids, bool on) {
+    for (uint32_t id : ids)
+      if (CGUIControl* c = dialog.GetControlById(id)) c->visible = on ? 1 : 0;
+  };
+  show({17020, 17021}, tab == 1);
+  show_ids(range(17001, 17005), tab == 1);
+  show({17031, 17034, 17032, 17037, 17038, 17039, 17033, 17018, 17016, 17030, 17019, 17017, 17053},
+       tab == 1);
+  std::vector<uint32_t> tab2_radios = range(17055, 17059);
+  tab2_radios.push_back(17010);
+  tab2_radios.push_back(17011);
+  std::vector<uint32_t> tab2_checks = range(11028, 11034);
+  for (uint32_t id : range(17048, 17050)) tab2_checks.push_back(id);
+  tab2_checks.push_back(11071);
+  show_ids(tab2_radios, tab == 2);
+  show_ids(tab2_checks, tab == 2);
+  show({17040, 17041, 17046}, tab == 3);
+  show_ids(range(17042, 17045), false);
+  if (tab != 2) return;
+  // Checked settings of the tab are applied again.
+  for (uint32_t id : tab2_radios)
+    if (auto* radio = dynamic_cast<CGUIRadioButton*>(dialog.GetControl(id, kGuiRadioButton)))
+      if (radio->checked != 0) radio->SetChecked(1, 1, 1);
+  for (uint32_t id : tab2_checks)
+    if (auto* box = dynamic_cast<CGUICheckBox*>(dialog.GetControl(id, kGuiCheckBox)))
+      if (box->checked != 0) box->SetCheckedInternal(1, 1);
+}
+
+bool MyStage::OpenWebWindow(std::string_view address, int32_t x, int32_t y) {
+  if (WebWindow != 0) ResetPendingWindows();
+  // The address goes to the platform as it is: http and https only, never through a shell or
+  // a format; anything else opens no window.
+  if (!OpenWebPage(address)) return false;
+  StageState& state = GetStageState();
+  state.DialogBoxMode = 1;
+  WebWindowTitle.assign(address.substr(0, 127));
+  const WebWindowLayout layout = CreationLayout(state);
+  WebWindowRect = {x + layout.dx, y + layout.dy, layout.w, layout.h};
+  WebWindow = NextWebWindowToken();
+  return true;
+}
+
+void MyStage::PlaceWebWindow(int32_t x, int32_t y) {
+  if (WebWindow == 0) return;
+  const StageState& s = GetStageState();
+  if (s.WebPageLarge != 0 || s.WebPageSquare != 0 || s.WebPageMedium != 0) {
+    WebWindowRect[0] = x + 12;
+    WebWindowRect[1] = y + 29;
+  } else if (s.WebPageWide != 0) {
+    WebWindowRect = {x, y + 34, 980, 700};
+  } else if (s.WebPageFramed != 0) {
+    return;
+  } else if (WebPageSmall != 0) {
+    WebWindowRect[0] = x;
+    WebWindowRect[1] = y + 34;
+  }
+}
+
+void MyStage::ResetPendingWindows() {
+  if (WebWindow == 0) return;
+  StageState& s = GetStageState();
+  WebWindowStateA = WebWindowStateB = MallLoginState = 0;
+  s.WebPageMedium = s.WebPageSquare = s.WebPageLarge = s.WebPageWide = 0;
+  WebPageSmall = 0;
+  WebWindow = 0;
+  WebWindowTitle.clear();
+  s.DialogBoxMode = 0;
+  s.WebPageFramed = 0;
+}
+
+}  // namespace vaelmoor

@@ -1,0 +1,324 @@
+// What a left-button release does to the world's objects: the tutorial character, NPCs with
+// fixed ids, NPC conversations, the own spirit, invitations, personal shops and shop NPCs. The
+// per-frame world update keeps the ids of the objects under the cursor; nothing here tests the
+// cursor itself.
+
+#include <array>
+#include <cstddef>
+#include <cstring>
+
+#include "charselect/my_char_select.h"
+#include "field/field_server.h"
+#include "field/field_state.h"
+#include "gamedata/item_database.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_manager.h"
+#include "gui/gui_static.h"
+#include "gui/notice_lines.h"
+#include "gui/system_message.h"
+#include "net/field_msg_header.h"
+#include "net/wire_bytes.h"
+#include "objects/my_player_object.h"
+#include "objects/npc_object.h"
+#include "objects/pet_mode_rules_port.h"
+#include "objects/player_object.h"
+#include "objects/seance_object.h"
+#include "objects/shop_npc_object.h"
+#include "platform/format.h"
+#include "scripting/quest_progress.h"
+#include "scripting/script_state.h"
+#include "stage/my_stage.h"
+#include "stage/stage_games_port.h"
+#include "stage/stage_state.h"
+#include "state/my_info_state.h"
+#include "tables/string_tbl.h"
+#include "world/scene_project.h"
+
+namespace vaelmoor {
+namespace {
+
+constexpr int32_t kTutorialCharacter = 9898;
+constexpr int32_t kTutorialQuest = 748;
+
+bool Shown(uint32_t id) {
+  const CGUIDialog* dialog = FindDialog(id);
+  return dialog != nullptr && dialog->visible != 0;
+}
+
+void Box(const std::u16string& text, int32_t kind = 31102, uint8_t mode = 0) {
+  ShowSystemMessage(text.c_str(), kind, 1, 0, 0, mode, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
+}
+
+void Send(const uint8_t* message, int32_t size) {
+  GetFieldServer().SendPacket(message, size);
+}
+
+// A header-only message, or one with a u32 at 12 (the serial word 0 unless given).
+template <size_t N>
+std::array<uint8_t, N> Message(uint16_t id, uint32_t serial = 0) {
+  std::array<uint8_t, N> m{};
+  WriteFieldMsgHeader(m.data(), id, static_cast<uint16_t>(N), serial);
+  return m;
+}
+
+// The required kill count of the tutorial quest from its script; 0 without a script state.
+int32_t RequiredTutorialKills() {
+  lua_State* lua = ScriptState;
+  if (lua == nullptr) return 0;
+  lua_getglobal(lua, "getkillMonsterCount");
+  if (!lua_isfunction(lua, -1)) {
+    lua_pop(lua, 1);
+    return 0;
+  }
+  lua_pushnumber(lua, kTutorialQuest);
+  if (ProtectedScriptCall(lua, 1, 1, 0) != 0) {
+    lua_pop(lua, 1);
+    return 0;
+  }
+  const int32_t n = lua_isnumber(lua, -1) ? static_cast<int32_t>(lua_tonumber(lua, -1)) : 0;
+  lua_pop(lua, 1);
+  return n;
+}
+
+// The item's 16-bit count.
+int32_t StackCount(const ItemData& item) {
+  uint16_t n = 0;
+  std::memcpy(&n, reinterpret_cast<const uint8_t*>(&item) + offsetof(ItemData, counts), 2);
+  return n;
+}
+
+}  // namespace
+
+bool MyStage::PocketThreeHasRoom(int32_t stackItem, int32_t stackBelow) {
+  if (g_pMyInfoState == nullptr) return false;
+  const int32_t slots = GetPocketSlotCount(3);
+  for (int32_t i = 0; i < slots; ++i) {
+    const ItemData* item = g_pMyInfoState->ItemAt(3, i);
+    if (item == nullptr) continue;
+    if (item->itemId == 0) return true;
+    if (stackItem != 0 && item->itemId == stackItem && StackCount(*item) < stackBelow) return true;
+  }
+  return false;
+}
+
+bool MyStage::IsEventNpcOfRound(int32_t npc, int32_t round) {
+  return (npc == 4318001 && round == 1) || (npc == 4300012 && round == 2) ||
+         (npc == 4300011 && round == 3) || (npc == 4300010 && round == 4);
+}
+
+void MyStage::SendEventNpcRequest() {
+  if (!PocketThreeHasRoom(0, 0)) {
+    Box(StringText(1016087));
+    return;
+  }
+  auto m = Message<16>(1012);
+  PutLe32(m.data() + 12, static_cast<uint32_t>(static_cast<int32_t>(EventNpcRound)));
+  Send(m.data(), 16);
+}
+
+jObject_Player* MyStage::FindPlayerById(int32_t id, int32_t) {
+  if (g_pProject == nullptr) return nullptr;
+  for (jObject_Player& player : g_pProject->players)
+    if (player.serverId == id) return &player;
+  return nullptr;
+}
+
+void MyStage::SetTutorialNpcSpeech(int32_t npcId, int32_t text) {
+  const auto found = NpcIndex.find(npcId);
+  if (found == NpcIndex.end()) return;
+  if (auto* npc = dynamic_cast<jObject_NPC*>(found->second)) {
+    npc->SetSpeech(StringText(text));
+    npc->speechTicks = 300;
+    npc->speechAlpha = 0.0f;
+  }
+}
+
+void MyStage::ReleaseOnWorldObjects() {
+  const StageState& state = GetStageState();
+  // 1. The tutorial character turns the tutorial quest in once its kills are done.
+  if (HoverPlayerId == kTutorialCharacter && g_pMyInfoState != nullptr &&
+      GetQuestProgress(*g_pMyInfoState, kTutorialQuest).state == 1) {
+    const QUESTDATA& quest = GetQuestProgress(*g_pMyInfoState, kTutorialQuest);
+    const auto kills = quest.killMonster.find(1000101);
+    const int32_t have = kills != quest.killMonster.end() ? kills->second : 0;
+    if (have < RequiredTutorialKills()) {
+      Box(StringText(1032012));
+    } else {
+      auto m = Message<24>(124, SendSerial.load());
+      PutLe16(m.data() + 12, kTutorialQuest);
+      PutLe32(m.data() + 16, 0xFFFFFFFFu);
+      GetFieldServer().SendMsg124(m.data());
+      if (FindPlayerById(kTutorialCharacter, 15) != nullptr) TutorialTurnIn = 1;
+    }
+  }
+  // 2. The skill-window step of the tutorial.
+  if (HoverNpcId == 4314022 && !Shown(12000) && TutorialStep == 7) {
+    CGUIDialog* skills = FindDialog(12000);
+    if (skills != nullptr) {
+      skills->SetVisible(1);
+      CGUIDialog::ClearFocus();
+      if (skills->visible != 0) {
+        if (GUIManager.dialogList.GetSize() > 0)
+          if (CGUIDialog* top = GUIManager.dialogList.GetAt(GUIManager.dialogList.GetSize() - 1))
+            top->OnFocusOut();
+        skills->focus = 1;
+        TutorialStep = 8;
+        SetTutorialNpcSpeech(4314022, 1090016);
+      }
+    }
+  }
+  // 3.-5. NPCs with fixed ids.
+  if (GetMyCharSelect().GetChannelIndex() == 0 && IsEventNpcOfRound(HoverNpcId, EventNpcRound))
+    SendEventNpcRequest();
+  if (HoverNpcId == 4300129) {
+    auto m = Message<20>(908);
+    PutLe32(m.data() + 12, 0xFFFFFFFFu);
+    Send(m.data(), 20);
+  }
+  if (HoverNpcId == 4314037) {
+    if (PocketThreeHasRoom(8890092, 99)) {
+      auto m = Message<12>(359);
+      Send(m.data(), 12);
+    } else {
+      Box(StringText(110021));
+    }
+  }
+  // 6. An NPC with a dialogue.
+  const bool talk_windows = Shown(40000) || Shown(37780) || Shown(37792) || Shown(37801);
+  if (HoverNpcId > 0 && !talk_windows && !Shown(800000) && !Shown(70385) &&
+      NpcIndex.count(HoverNpcId) != 0)
+    OpenNpcConversation(0);
+  // 7. The own spirit.
+  if (HoverSeanceId > 0 && !talk_windows && state.CurrentTheme != 101) {
+    if (GetPetModeRulesPort().GuildWarState() == 2)
+      MainNoticeLines.AddLine(StringText(1061059), 255, 0, 0, 1000);
+    else if (PlayerTalkLock > 0)
+      MainNoticeLines.AddLine(StringText(1022017), 255, 0, 0, 1000);
+    else
+      TalkToOwnSeance();
+  }
+}
+
+void MyStage::TalkToOwnSeance() {
+  CGUIDialog* dialog = FindDialog(40000);
+  if (dialog == nullptr || g_pProject == nullptr || g_pProject->seances.Size() == 0) return;
+  jObject_Seance& spirit = g_pProject->seances[0];
+  // The spirit's item name (item file section 19) names the dialogue.
+  if (const auto* record = GetItemDatabase().FindSection19(spirit.typeId))
+    if (auto* title = dynamic_cast<CGUIStatic*>(dialog->GetControlById(49185)))
+      title->SetTextNoResize(record->name);
+  dialog->RemoveNonFixedControls();
+  auto* text = dynamic_cast<CGUIStatic*>(dialog->GetControlById(49500));
+  if (text != nullptr) text->SetTextNoResize(u"");
+  SeanceTalkText.clear();
+  // The spirit's script fills SeanceTalkText through its npcsay.
+  if (lua_State* lua = ScriptState) {
+    lua_getglobal(lua, "npcsay");
+    if (lua_isfunction(lua, -1)) {
+      lua_pushnumber(lua, spirit.serverId);
+      if (ProtectedScriptCall(lua, 1, 0, 0) != 0) lua_pop(lua, 1);
+    } else {
+      lua_pop(lua, 1);
+    }
+  }
+  auto focus_dialog = [dialog] {
+    dialog->SetVisible(1);
+    if (GUIManager.dialogList.GetSize() > 0)
+      if (CGUIDialog* top = GUIManager.dialogList.GetAt(GUIManager.dialogList.GetSize() - 1))
+        top->OnFocusOut();
+    dialog->focus = 1;
+  };
+  if (!SeanceTalkText.empty()) {
+    if (text != nullptr) text->SetTextNoResize(SeanceTalkText.substr(0, 511).c_str());
+    focus_dialog();
+    return;
+  }
+  const int32_t count = dialog->controls.GetSize();
+  const CGUIControl* last = count > 0 ? dialog->controls.GetAt(count - 1) : nullptr;
+  if (last != nullptr && last->id >= 40001 && last->id <= 49499) {
+    focus_dialog();
+  } else if (dialog->visible != 0) {
+    CGUIDialog::ClearFocus();
+    dialog->SetVisible(0);
+  }
+}
+
+void MyStage::ReleaseOnPlayersAndShops() {
+  StageState& state = GetStageState();
+  // 9. and 10. Omok and QWKeeper invitations (a player can get both boxes).
+  if (HoverPlayerId >= 0 && g_pProject != nullptr) {
+    for (jObject_Player& player : g_pProject->players) {
+      if (player.m_omokSeatA > 0 && player.m_omokSeatB == 1 && player.serverId == HoverPlayerId) {
+        state.OmokOpponentId = player.serverId;
+        Box(FormatW(StringText(1030001), player.name.view()).substr(0, 63), 29218);
+        break;
+      }
+    }
+    StageGamesPort& games = GetStageGamesPort();
+    for (jObject_Player& player : g_pProject->players) {
+      if (player.m_statusValue == 201 && player.serverId == HoverPlayerId &&
+          games.QWKeeperExists()) {
+        games.SetQWKeeperOpponent(player.serverId);
+        Box(FormatW(StringText(1030002), player.name.view()), 29284, 1);
+        break;
+      }
+    }
+  }
+  // 11. Another player's personal shop.
+  if (HoverPlayerId >= 0) {
+    ShopOwnerId = HoverPlayerActivityId;
+    ShopOwner = nullptr;
+    if (ShopOwnerId >= 0) {
+      ShopOwner = FindPlayerById(ShopOwnerId, 0);
+      if (ShopOwner == nullptr) ShopOwnerId = -1;
+    }
+    if (ShopOwner != nullptr && ShopOwner->m_statusValue > 0) {
+      if (CGUIDialog* info = FindDialog(36000); info != nullptr && info->visible != 0)
+        info->SetVisible(0);
+      if (state.OwnShopMode == 1) {
+        Box(StringText(1040023));
+      } else if (state.OwnShopMode == 2) {
+        Box(StringText(1040049));
+      } else if (state.ShopVisitState != 1 && state.ShopVisitState != 3) {
+        state.VisitedShopNpcId = -1;
+        state.VisitedShopOwnerId = ShopOwnerId;
+        auto m = Message<16>(211, SendSerial.load());
+        PutLe32(m.data() + 12, static_cast<uint32_t>(ShopOwnerId));
+        Send(m.data(), 16);
+      } else {
+        Box(StringText(1040023));
+      }
+    }
+  }
+  // 12. A shop NPC (a stall; its server id is its owner's character id).
+  if (HoverShopNpcId >= 0 && g_pProject != nullptr) {
+    ShopNpcId = HoverShopNpcId;
+    ShopNpc = nullptr;
+    jObject_SHOPNPC* stall = nullptr;
+    for (jObject_SHOPNPC& npc : g_pProject->shopNpcs) {
+      if (npc.inUse != 0 && npc.serverId == ShopNpcId) {
+        stall = &npc;
+        break;
+      }
+    }
+    ShopNpc = stall;
+    if (stall != nullptr && stall->shopState > 0) {
+      if (stall->serverId == MyCharacterId) {
+        MainNoticeLines.AddLine(StringText(1040018), 200, 0, 0, 1600);
+      } else if (state.ShopVisitState == 1 || state.ShopVisitState == 3 || state.OwnShopMode > 0) {
+        state.VisitedShopNpcId = -1;
+        MainNoticeLines.AddLine(StringText(1040023), 200, 0, 0, 1600);
+      } else if (stall->shopState == 2) {
+        state.VisitedShopNpcId = ShopNpcId;
+        auto m = Message<16>(431);
+        PutLe32(m.data() + 12, static_cast<uint32_t>(ShopNpcId));
+        Send(m.data(), 16);
+      } else {
+        state.VisitedShopNpcId = -1;
+        Box(StringText(1040044));
+      }
+    }
+  }
+}
+
+}  // namespace vaelmoor

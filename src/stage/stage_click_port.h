@@ -1,0 +1,96 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace vaelmoor {
+
+// What the stage's left-button release and NPC keys ask of the stage dialogs, feature windows,
+// mini-games and the cash shop (their folders implement it): whether a feature holds the
+// release, its mouse-up handling, and the few states the release tests. The mouse-up calls take
+// the release's message as the window procedure gave it. Main thread, inside the release or the
+// key pass.
+class StageClickPort {
+ public:
+  virtual ~StageClickPort() = default;
+  // Gates: the gamble mini-game runs; the current map is a faction-zone event map in mode 2.
+  virtual bool GambleRunning() = 0;
+  virtual bool FactionZoneBlocksClicks() = 0;
+  // The IE dialog window.
+  virtual bool IEDialogShown() = 0;
+  virtual void IEDialogMouseUp(uint32_t message, uint32_t wparam, uint32_t lparam) = 0;
+  // The encyclopedia window (the stage's EncyclopediaOpen says whether it is open).
+  virtual bool EncyclopediaExists() = 0;
+  virtual void EncyclopediaMouseUp(uint32_t message, uint32_t wparam, uint32_t lparam, int32_t x,
+                                   int32_t y) = 0;
+  virtual bool DivinationActive() = 0;
+  virtual void DivinationMouseUp(uint32_t message, uint32_t wparam, uint32_t lparam, int32_t x,
+                                 int32_t y) = 0;
+  virtual bool WhisperEventActive() = 0;
+  virtual void WhisperEventMouseUp(uint32_t message, uint32_t wparam, uint32_t lparam, int32_t x,
+                                   int32_t y) = 0;
+  // The seance card album: shown, its visible sub-window's (or its own) mouse-up, and its
+  // toggle (id, mode).
+  virtual bool SeanceAlbumShown() = 0;
+  virtual void SeanceAlbumMouseUp(uint32_t message, uint32_t wparam, uint32_t lparam) = 0;
+  virtual void ToggleSeanceAlbum(int32_t id, int32_t mode) = 0;
+  // The cash shop inside the stage.
+  virtual void CashShopMouseUp(uint32_t message, uint32_t wparam, uint32_t lparam, int32_t x,
+                               int32_t y) = 0;
+  // The skill's pop-up dialog: shown, and its mouse-up.
+  virtual bool SkillPopupShown() = 0;
+  virtual void SkillPopupMouseUp(uint32_t message, uint32_t wparam, uint32_t lparam) = 0;
+  // The QWKeeper game's visible windows (result, ranking, main) each take the release; true
+  // when one did.
+  virtual bool QWKeeperWindowsMouseUp(uint32_t message, uint32_t wparam, uint32_t lparam) = 0;
+  // The event hooks at the end of the release, each only while its object is active.
+  virtual bool PvpLeagueActive() = 0;
+  virtual void PvpLeagueMouseUp(uint32_t message, uint32_t wparam, uint32_t lparam) = 0;
+  virtual bool GtEventInputOn() = 0;
+  virtual void GtEventMouseUp(uint32_t message, uint32_t wparam, uint32_t lparam) = 0;
+  virtual bool TraGrActive() = 0;
+  virtual void TraGrMouseUp(uint32_t message, uint32_t wparam, uint32_t lparam, int32_t x,
+                            int32_t y) = 0;
+  // The wedding display: partner 0 or 1's target button is shown and under (x, y); its name.
+  virtual bool WeddingTargetHit(int32_t partner, float x, float y) = 0;
+  virtual std::u16string WeddingPartnerName(int32_t partner) = 0;
+  // The chat window's filter preset (ApplyChatTabFilter).
+  virtual void ApplyChatTabFilter(int32_t preset, int32_t tab, int32_t extra) = 0;
+};
+
+// No features yet: nothing runs or takes a release, no album, no popup, no partner.
+class NullStageClickPort final : public StageClickPort {
+ public:
+  bool GambleRunning() override { return false; }
+  bool FactionZoneBlocksClicks() override { return false; }
+  bool IEDialogShown() override { return false; }
+  void IEDialogMouseUp(uint32_t, uint32_t, uint32_t) override {}
+  bool EncyclopediaExists() override { return false; }
+  void EncyclopediaMouseUp(uint32_t, uint32_t, uint32_t, int32_t, int32_t) override {}
+  bool DivinationActive() override { return false; }
+  void DivinationMouseUp(uint32_t, uint32_t, uint32_t, int32_t, int32_t) override {}
+  bool WhisperEventActive() override { return false; }
+  void WhisperEventMouseUp(uint32_t, uint32_t, uint32_t, int32_t, int32_t) override {}
+  bool SeanceAlbumShown() override { return false; }
+  void SeanceAlbumMouseUp(uint32_t, uint32_t, uint32_t) override {}
+  void ToggleSeanceAlbum(int32_t, int32_t) override {}
+  void CashShopMouseUp(uint32_t, uint32_t, uint32_t, int32_t, int32_t) override {}
+  bool SkillPopupShown() override { return false; }
+  void SkillPopupMouseUp(uint32_t, uint32_t, uint32_t) override {}
+  bool QWKeeperWindowsMouseUp(uint32_t, uint32_t, uint32_t) override { return false; }
+  bool PvpLeagueActive() override { return false; }
+  void PvpLeagueMouseUp(uint32_t, uint32_t, uint32_t) override {}
+  bool GtEventInputOn() override { return false; }
+  void GtEventMouseUp(uint32_t, uint32_t, uint32_t) override {}
+  bool TraGrActive() override { return false; }
+  void TraGrMouseUp(uint32_t, uint32_t, uint32_t, int32_t, int32_t) override {}
+  bool WeddingTargetHit(int32_t, float, float) override { return false; }
+  std::u16string WeddingPartnerName(int32_t) override { return {}; }
+  void ApplyChatTabFilter(int32_t, int32_t, int32_t) override {}
+};
+
+// Not owned; null restores the null port.
+void SetStageClickPort(StageClickPort* port);
+StageClickPort& GetStageClickPort();
+
+}  // namespace vaelmoor

@@ -1,0 +1,44 @@
+#include "stage/stage_name_messages.h"
+
+#include <cstring>
+#include <string>
+
+#include "core/code_page_fonts.h"
+#include "net/field_msg_header.h"
+#include "net/wire_bytes.h"
+#include "stage/chat_line.h"
+
+namespace vaelmoor {
+namespace {
+
+void PutName(uint8_t* at, std::u16string_view name, size_t max_bytes) {
+  const std::string narrow = NarrowWithin(ClientCodePage, name, max_bytes);
+  std::memcpy(at, narrow.data(), narrow.size());
+}
+
+}  // namespace
+
+std::array<uint8_t, 36> FollowRequestMessage(uint8_t slot, std::u16string_view name) {
+  std::array<uint8_t, 36> m{};
+  WriteFieldMsgHeader(m.data(), 593, 36, 0);
+  m[12] = slot;
+  PutName(m.data() + 13, name, 22);
+  return m;
+}
+
+std::array<uint8_t, 22> MemberNameMessage(std::u16string_view name) {
+  std::array<uint8_t, 22> m{};
+  PutLe16(m.data(), 3206);
+  PutName(m.data() + 2, name, 19);
+  return m;
+}
+
+std::array<uint8_t, 536> FriendMemoMessage(std::u16string_view to, std::u16string_view memo) {
+  std::array<uint8_t, 536> m{};
+  PutLe16(m.data(), 3902);
+  PutName(m.data() + 3, to, 19);
+  PutName(m.data() + 23, memo, 255);
+  return m;
+}
+
+}  // namespace vaelmoor

@@ -1,0 +1,313 @@
+// The stage's own field handlers, reached the way the field dispatcher reaches them: through
+// the stage-messages port the stage installs, with a record of the message's layout size.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "core/launch_forms.h"
+#include "field/field_dispatch_port.h"
+#include "field/stage_messages_port.h"
+#include "gui/notice_lines.h"
+#include "gui/system_message.h"
+#include "net/wire_bytes.h"
+#include "objects/player_object.h"
+#include "stage/my_stage.h"
+#include "stage/stage_field_handlers.h"
+#include "stage/stage_name_messages.h"
+#include "stage/stage_settings.h"
+#include "stage/stage_state.h"
+#include "stage_test_fixture.h"
+#include "support/notice_lines_record.h"
+#include "support/stage_games_port_fake.h"
+
+namespace vaelmoor::test {
+namespace {
+
+class StageFieldHandlersTest : public StageTest {
+ protected:
+  void SetUp() override {
+    StageTest::SetUp();
+    MainNoticeLines.count = 0;
+    ClearRecentSystemMessages();
+  }
+  void TearDown() override {
+    MainNoticeLines.count = 0;
+    StageTest::TearDown();
+  }
+  // A message of `size` bytes with 32-bit values at the given offsets.
+  static std::vector<uint8_t> Message(uint16_t id, size_t size,
+                                      std::initializer_list<std::pair<size_t, uint32_t>> values) {
+    std::vector<uint8_t> m(size, 0);
+    PutLe16(m.data() + 2, id);
+    for (const auto& [at, v] : values) PutLe32(m.data() + at, v);
+    return m;
+  }
+  void Deliver(uint32_t id, const std::vector<uint8_t>& m) {
+    GetStageMessagesPort().OnStageMessage(id, m.data(), m.size());
+  }
+  static std::vector<std::u16string> Boxes() {
+    std::vector<std::u16string> out;
+    for (const SystemMessageRecord& r : RecentSystemMessages()) out.push_back(r.text);
+    return out;
+  }
+
+  StringTableFixture texts_{
+      {1120012, 1073019, 1073051, 1073057, 1074211, 210010,  210002,  1073056, 1073052, 1150062,
+       1030044, 1065062, 1065016, 1140346, 1074142, 1074565, 1074566, 1010035, 1015050, 1015054},
+      {{1074023, "gone %s"}, {1074024, "now %s"}, {1043005, "riding %s"}, {1010204, "T1010204"}}};
+};
+
+TEST_F(StageFieldHandlersTest, DungeonResultTwoEndsTheLimitAndStartsTheResult) {
+  stage_->InDunLimitTimer = 900;
+  Deliver(482, Message(482, 16, {{12, 2}}));
+  EXPECT_EQ(stage_->InDunLimitTimer, 0);
+  EXPECT_EQ(stage_->InDunResultTimer, 120);
+  EXPECT_EQ(stage_->InDunResultAlpha, 0);
+  EXPECT_EQ(stage_->InDunResultValue, 2);
+}
+
+TEST_F(StageFieldHandlersTest, DungeonResultsFiveToEightOnlySwitchTheirFlags) {
+  struct Case {
+    uint32_t value;
+    uint8_t frozen, throw_busy;
+  } cases[] = {{5, 1, 0}, {6, 0, 0}, {7, 0, 1}, {8, 0, 0}};
+  for (const Case& c : cases) {
+    stage_->InDunFrozen = c.value == 6 ? 1 : 0;
+    stage_->ThrowBusy = c.value == 8 ? 1 : 0;
+    stage_->InDunLimitTimer = 900;
+    stage_->InDunResultTimer = 33;
+    stage_->InDunResultAlpha = 200;
+    Deliver(482, Message(482, 16, {{12, c.value}}));
+    EXPECT_EQ(stage_->InDunFrozen, c.frozen) << c.value;
+    EXPECT_EQ(stage_->ThrowBusy, c.throw_busy) << c.value;
+    EXPECT_EQ(stage_->InDunLimitTimer, 900) << c.value;
+    EXPECT_EQ(stage_->InDunResultTimer, 33) << c.value;
+    EXPECT_EQ(stage_->InDunResultAlpha, 200) << c.value;
+  }
+  Deliver(483, Message(483, 16, {{12, 4321}}));
+  EXPECT_EQ(stage_->InDunLimitTimer, 4321);
+}
+
+TEST_F(StageFieldHandlersTest, RequestResultCodesPickTheirTexts) {
+  struct Case {
+    int32_t code;
+    const char16_t* text;
+  } cases[] = {{-8, u"T1073052"}, {-7, u"T1120012"}, {-6, u"T1073019"}, {-5, u"T1073051"},
+               {-4, u"T1073057"}, {-3, u"T1074211"}, {-2, u"T210010"},  {-1, u"T210002"},
+               {0, u"T1073056"},  {1, u"T1073052"}};
+  for (const Case& c : cases) {
+    ClearRecentSystemMessages();
+    Deliver(597, Message(597, 16, {{12, static_cast<uint32_t>(c.code)}}));
+    const auto shown = RecentSystemMessages();
+    ASSERT_EQ(shown.size(), 1u) << c.code;
+    EXPECT_EQ(shown[0].text, c.text) << c.code;
+    EXPECT_EQ(shown[0].kind, 31102);
+  }
+}
+
+TEST_F(StageFieldHandlersTest, EventRoundSwitchesOnOffOrNothing) {
+  Deliver(1011, Message(1011, 20, {{12, 3}, {16, 1}}));
+  EXPECT_EQ(stage_->EventNpcRound, 3);
+  Deliver(1011, Message(1011, 20, {{12, 3}, {16, 5}}));
+  EXPECT_EQ(stage_->EventNpcRound, 3) << "an unknown switch changes nothing";
+  Deliver(1011, Message(1011, 20, {{12, 3}, {16, 2}}));
+  EXPECT_EQ(stage_->EventNpcRound, 0);
+}
+
+TEST_F(StageFieldHandlersTest, EventStatesThenResultBoardInResultMode) {
+  StageGamesPortFake games;
+  std::vector<uint8_t> states = Message(687, 16, {});
+  states[12] = 2;
+  states[13] = 1;
+  states[14] = 4;
+  states[15] = 1;
+  stage_->DungeonTextShown.fill(1);
+  Deliver(687, states);
+  EXPECT_EQ(stage_->EventPhaseA, 0) << "state 2 of the first event clears its phase";
+  EXPECT_EQ(stage_->EventPhaseB, 1);
+  EXPECT_EQ(stage_->EventMapArmed, 1);
+  EXPECT_EQ(stage_->DungeonTextShown[7], 0);
+
+  std::vector<uint8_t> board = Message(688, 268, {{212, 77}, {248, 5}, {252, 9}, {264, 11}});
+  std::memcpy(board.data() + 12, "Alpha", 5);
+  // A name that fills its whole field without a terminator keeps 19 characters.
+  std::memset(board.data() + 32, 'b', 20);
+  Deliver(688, board);
+  EXPECT_EQ(stage_->EventResultMode, 1);
+  EXPECT_EQ(stage_->EventResultNames[0], u"Alpha");
+  EXPECT_EQ(stage_->EventResultNames[1], std::u16string(19, u'b'));
+  EXPECT_EQ(stage_->EventResultValues[0], 77);
+  EXPECT_EQ(stage_->EventResultValues[9], 5);
+  EXPECT_EQ(stage_->EventResultExtra[0], 9);
+  EXPECT_EQ(stage_->EventResultExtra[3], 11);
+  stage_->ClearEventLists();
+  EXPECT_TRUE(stage_->EventResultNames[0].empty());
+  EXPECT_EQ(stage_->EventResultValues[0], 0);
+}
+
+TEST_F(StageFieldHandlersTest, EventStateOneArmsAndThreeStartsTheDirection) {
+  StageGamesPortFake games;
+  std::vector<uint8_t> m = Message(687, 16, {});
+  m[12] = 1;
+  Deliver(687, m);
+  EXPECT_EQ(games.armed, 1);
+  m[12] = 3;
+  Deliver(687, m);
+  EXPECT_EQ(games.started_text, 1015514);
+}
+
+TEST_F(StageFieldHandlersTest, BuffBoardEndsAreNoticedOnlyForRealEnds) {
+  stage_->BuffBoardLoaded = 1;  // no sprite file in the scratch folder
+  for (size_t i = 0; i < 7; ++i) stage_->BuffBoardNames[i] = u"buff" + std::u16string(1, u'0' + i);
+  stage_->BuffBoardTimes = {5, 6, 7, 120, -1, 0, 9};
+  // Buff 3 goes from 120 to 0 (noticed), buff 4 from -1 to 0 (not), index 40 = 2.
+  Deliver(
+      468,
+      Message(468, 60,
+              {{12, 5}, {16, 6}, {20, 7}, {24, 0}, {28, 0}, {32, 0}, {36, 9}, {40, 2}, {52, 150}}));
+  const auto notices = NoticeRecords();
+  ASSERT_EQ(notices.size(), 1u);
+  EXPECT_EQ(notices[0].text, u"gone buff3");
+  EXPECT_EQ(notices[0].r, 255);
+  EXPECT_EQ(notices[0].g, 194);
+  EXPECT_EQ(notices[0].b, 7);
+  EXPECT_EQ(notices[0].life, 1000);
+  EXPECT_EQ(stage_->BuffBoardTimes[3], 0);
+  EXPECT_EQ(stage_->BuffBoardRate, 150);
+  ASSERT_EQ(Boxes().size(), 1u);
+  EXPECT_EQ(Boxes()[0], u"now buff2");
+}
+
+TEST_F(StageFieldHandlersTest, BuffBoardNamesComeFromTheTableOnTheFirstMessage) {
+  Deliver(468, Message(468, 60, {{40, 0xFFFFFFFFu}}));
+  EXPECT_EQ(stage_->BuffBoardNames[0], u"T1140346");
+  EXPECT_EQ(stage_->BuffBoardNames[6], u"T1015054");
+  EXPECT_TRUE(Boxes().empty()) << "index -1 shows nothing";
+}
+
+TEST_F(StageFieldHandlersTest, NoticeCodesAndSmallRecords) {
+  struct Case {
+    uint32_t code;
+    const char16_t* text;
+  } cases[] = {{1, u"T1150062"}, {2, u"T1030044"}, {3, u"T1065062"}, {9, u"T1065016"}};
+  for (const Case& c : cases) {
+    MainNoticeLines.count = 0;
+    Deliver(550, Message(550, 16, {{12, c.code}}));
+    ASSERT_EQ(NoticeRecords().size(), 1u);
+    EXPECT_EQ(NoticeRecords()[0].text, c.text);
+    EXPECT_EQ(NoticeRecords()[0].r, 250);
+  }
+  std::vector<uint8_t> ban = Message(598, 20, {{16, 123456}});
+  ban[12] = 0xFE;
+  Deliver(598, ban);
+  EXPECT_EQ(stage_->ChatBanState, -2);
+  EXPECT_EQ(stage_->ChatBanUntil, 123456u);
+  std::vector<uint8_t> pending = Message(606, 20, {{16, 7}});
+  pending[12] = 4;
+  Deliver(606, pending);
+  EXPECT_EQ(stage_->PendingEventKind, 4);
+  EXPECT_EQ(stage_->PendingEventRefused, 1);
+  EXPECT_FALSE(OnStageHandlerMessage(*stage_, 445, pending.data(), pending.size()));
+}
+
+TEST_F(StageFieldHandlersTest, BoardGameScoresFollowTheSides) {
+  StageGamesPortFake game;
+  MyCharacterId = 40;
+  game.opponent = 41;
+  game.state = 12;
+  game.side = true;
+  Deliver(553, Message(553, 24, {{12, 70}, {20, 41}}));
+  EXPECT_EQ(game.opponent_score, 70u);
+  Deliver(553, Message(553, 24, {{12, 80}, {20, 40}}));
+  EXPECT_EQ(game.own_score, 80u);
+  game.side = false;
+  Deliver(553, Message(553, 24, {{12, 90}, {20, 40}}));
+  EXPECT_EQ(game.opponent_score, 90u);
+  game.state = 7;
+  Deliver(553, Message(553, 24, {{12, 1}, {20, 40}}));
+  EXPECT_EQ(game.opponent_score, 90u) << "other states change nothing";
+  Deliver(556, Message(556, 36, {{32, 1}}));
+  EXPECT_EQ(game.timer, 120);
+  EXPECT_EQ(game.state, 6);
+  MyCharacterId = 0;
+}
+
+TEST_F(StageFieldHandlersTest, MemberNameRequestNamesRidersUntilAWalkerMatches) {
+  LoadMap(1, 1);
+  jObject_Player& rider = g_pProject->players[0];
+  rider.inUse = 1;
+  rider.name.Assign(u"Ann");
+  rider.m_rideMode = 2;
+  jObject_Player& walker = g_pProject->players[1];
+  walker.inUse = 1;
+  walker.name.Assign(u"ANN");
+  jObject_Player& later = g_pProject->players[2];
+  later.inUse = 1;
+  later.name.Assign(u"ann");
+  later.m_rideMode = 1;
+  stage_->LetterTargetName = u"aNn";
+  stage_->SendMemberNameRequest();
+  EXPECT_EQ(Boxes(), (std::vector<std::u16string>{u"riding aNn"}))
+      << "the walker ends the walk before the later rider";
+}
+
+TEST_F(StageFieldHandlersTest, AFailedFriendMemoAnswerIsNoticed) {
+  std::vector<uint8_t> answer = Message(632, 16, {});
+  answer[12] = 0xFF;
+  GetFieldDispatchPort().FieldCase(632, answer.data(), answer.size());
+  EXPECT_EQ(Boxes(), (std::vector<std::u16string>{u"T1010204"}));
+}
+
+TEST_F(StageFieldHandlersTest, PetStateDumpOnlyForDeveloperAccounts) {
+  const StageSettings saved = GetStageSettings();
+  const std::u16string saved_account = LoginAccountId;
+  LoginAccountId = u"DevOne";
+  WritePetStateDebug(5);
+  EXPECT_FALSE(std::filesystem::exists("petstatevalue.txt")) << "no developer accounts by default";
+  StageSettings settings = saved;
+  settings.developer_accounts = {u"devone"};
+  SetStageSettings(settings);
+  WritePetStateDebug(5);
+  WritePetStateDebug(-12);
+  std::ifstream in("petstatevalue.txt");
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(text, "-12\n") << "the file is replaced";
+  SetStageSettings(saved);
+  LoginAccountId = saved_account;
+  GetStageState().CurrentTheme = 42;
+  GetStageState().CurrentStage = 5;
+  EXPECT_TRUE(IsInDunResultMap());
+  GetStageState().CurrentStage = 6;
+  EXPECT_FALSE(IsInDunResultMap());
+}
+
+TEST(StageNameMessagesTest, NamesEndOnAWholeCharacterInsideTheirFields) {
+  const uint32_t saved = ClientCodePage;
+  ClientCodePage = 949;
+  // Eleven Hangul syllables are 22 bytes in code page 949.
+  const std::u16string korean(11, u'\uAC00');
+  const auto follow = FollowRequestMessage(7, korean + u"x");
+  EXPECT_EQ(GetLe16(follow.data() + 2), 593);
+  EXPECT_EQ(follow[12], 7);
+  EXPECT_EQ(follow[13 + 21] != 0, true);
+  EXPECT_EQ(follow[35], 0) << "the terminator stays";
+  const auto member = MemberNameMessage(korean);
+  // 19 bytes hold nine syllables (18 bytes); the tenth's lead byte is not left alone.
+  EXPECT_NE(member[2 + 17], 0);
+  EXPECT_EQ(member[2 + 18], 0);
+  EXPECT_EQ(member[21], 0);
+  const auto memo = FriendMemoMessage(u"Tom", std::u16string(300, u'\uAC00'));
+  EXPECT_EQ(GetLe16(memo.data()), 3902);
+  EXPECT_EQ(std::memcmp(memo.data() + 3, "Tom", 4), 0);
+  EXPECT_NE(memo[23 + 253], 0);
+  EXPECT_EQ(memo[23 + 254], 0) << "255 bytes hold 127 syllables";
+  EXPECT_EQ(memo[534], 0);
+  ClientCodePage = saved;
+}
+
+}  // namespace
+}  // namespace vaelmoor::test

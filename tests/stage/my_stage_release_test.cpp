@@ -1,0 +1,378 @@
+// The stage's left-button release and its world-object actions, and the NPC dialogue keys'
+// talk step, against an in-process field server on 127.0.0.1.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "../field/field_test_support.h"
+#include "charselect/my_char_select.h"
+#include "core/app_globals.h"
+#include "core/screen_size.h"
+#include "device/input_layer.h"
+#include "field/field_server.h"
+#include "field/field_state.h"
+#include "gui/gui_codes.h"
+#include "gui/gui_control.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_list_box.h"
+#include "gui/gui_manager.h"
+#include "gui/gui_state.h"
+#include "gui/system_message.h"
+#include "net/wire_bytes.h"
+#include "objects/my_player_object.h"
+#include "objects/player_object.h"
+#include "objects/shop_npc_object.h"
+#include "platform/input_devices.h"
+#include "platform/input_keys.h"
+#include "platform/window_messages.h"
+#include "resources/sprite.h"
+#include "resources/sprite_image.h"
+#include "stage/my_stage.h"
+#include "stage/stage_state.h"
+#include "stage_test_fixture.h"
+#include "state/my_info_state.h"
+#include "support/key_config_port_fake.h"
+#include "support/loopback_server.h"
+#include "support/notice_lines_record.h"
+#include "support/stage_click_port_fake.h"
+#include "support/world_map_panel_port_fake.h"
+
+namespace vaelmoor::test {
+namespace {
+
+class StageReleaseTest : public StageTest {
+ protected:
+  void SetUp() override {
+    StageTest::SetUp();
+    ResetGuiState();
+    HeadlessInput::Reset();
+    std::filesystem::create_directories("Data");
+    input_ = std::make_unique<cInputLayer>(false);
+    input_->Setup();
+    ASSERT_TRUE(server_.ok());
+    ASSERT_EQ(GetFieldServer().Connect(0, 100, "127.0.0.1", server_.port()), 1u);
+    ASSERT_TRUE(server_.WaitAccepted(1));
+    GetFieldServer().SetInField(true);
+    GetFieldServer().SetCloseNotice(false);
+    SendSerial = 300;
+    info_->loaded = 1;
+    g_pMyInfoState = info_.get();
+    stage_->StageStarted = 1;
+    LoadMap(1, 1);
+    GetStageState().CurrentTheme = 1;
+    GetStageState().CurrentStage = 20;
+    MainNoticeLines.count = 0;
+    ClearRecentSystemMessages();
+    GetMyCharSelect().SetChannelIndex(0);
+  }
+  void TearDown() override {
+    GUIHoverControl = nullptr;
+    GetMyCharSelect().SetChannelIndex(-1);
+    GUIManager.dialogList.RemoveAll();
+    g_pMyInfoState = nullptr;
+    input_.reset();
+    HeadlessInput::Reset();
+    ResetGuiState();
+    MainNoticeLines.count = 0;
+    StageTest::TearDown();
+  }
+  void Release() { stage_->OnLButtonUp(nullptr, WM_LBUTTONUP, 0, 0, 0, 0); }
+  std::vector<std::vector<uint8_t>> Sent(size_t at_least_bytes) {
+    if (at_least_bytes > 0) server_.WaitReceived(at_least_bytes);
+    SleepMs(50);
+    return SplitClientStream(server_.received());
+  }
+  static std::vector<std::u16string> Boxes() {
+    std::vector<std::u16string> out;
+    for (const SystemMessageRecord& r : RecentSystemMessages()) out.push_back(r.text);
+    return out;
+  }
+  void FillPocketThree() {
+    for (int32_t i = 0; i < GetPocketSlotCount(3); ++i)
+      if (ItemData* item = info_->ItemAt(3, i)) item->itemId = 8810001;
+  }
+
+  StringTableFixture texts_{{1041004, 1016087, 1040023, 1040049, 1040018, 1040044, 1030001}};
+  LoopbackServer server_;
+  std::unique_ptr<cInputLayer> input_;
+  std::unique_ptr<MyInfoState> info_ = std::make_unique<MyInfoState>();
+  StageClickPortFake features_;
+  KeyConfigPortFake keys_;
+};
+
+TEST_F(StageReleaseTest, BehindItsGatesAReleaseLeavesEvenThePressFlags) {
+  struct Case {
+    const char* what;
+    void (*apply)(MyStage&, StageClickPortFake&);
+  } cases[] = {
+      {"leave pending", [](MyStage& s, StageClickPortFake&) { s.BusyCounter = 1; }},
+      {"quit pending", [](MyStage& s, StageClickPortFake&) { s.BusyCounter = 2; }},
+      {"cut-scene", [](MyStage& s, StageClickPortFake&) { s.FlashPlaying = 1; }},
+      {"interface mode", [](MyStage& s, StageClickPortFake&) { s.InterfaceMode = 2; }},
+      {"gamble", [](MyStage&, StageClickPortFake& f) { f.gamble = true; }},
+      {"faction zone", [](MyStage&, StageClickPortFake& f) { f.faction_zone = true; }},
+  };
+  for (const Case& c : cases) {
+    stage_->BusyCounter = 0;
+    stage_->FlashPlaying = 0;
+    stage_->InterfaceMode = -1;
+    features_.gamble = features_.faction_zone = false;
+    features_.calls.clear();
+    c.apply(*stage_, features_);
+    ButtonHeldFlag = 1;
+    stage_->LeftButtonHeld = 1;
+    Release();
+    EXPECT_EQ(ButtonHeldFlag, 1) << c.what;
+    EXPECT_EQ(stage_->LeftButtonHeld, 1) << c.what;
+    EXPECT_TRUE(features_.calls.empty()) << c.what;
+  }
+  stage_->BusyCounter = 0;
+  stage_->FlashPlaying = 0;
+  stage_->InterfaceMode = -1;
+  features_.gamble = features_.faction_zone = false;
+  Release();
+  EXPECT_EQ(ButtonHeldFlag, 0);
+  EXPECT_EQ(stage_->LeftButtonHeld, 0);
+  EXPECT_FALSE(features_.calls.empty()) << "an open release reaches the feature windows";
+}
+
+TEST_F(StageReleaseTest, AnUnusableQuickSlotCellTakesTheReleaseAlone) {
+  CGUIDialog bar;
+  CGUIControl cell(&bar);
+  cell.id = 19005;
+  GUIHoverControl = &cell;
+  keys_.unusable = {4};
+  keys_.lock_mode = 1;
+  stage_->HoverNpcId = 4300129;  // would send 908 if the world actions ran
+  Release();
+  const auto notices = NoticeRecords();
+  ASSERT_EQ(notices.size(), 1u);
+  EXPECT_EQ(notices[0].text, u"T1041004");
+  EXPECT_EQ(notices[0].r, 255);
+  EXPECT_EQ(notices[0].g, 175);
+  EXPECT_EQ(notices[0].b, 0);
+  EXPECT_EQ(notices[0].life, 1600);
+  EXPECT_TRUE(keys_.calls.empty());
+  EXPECT_TRUE(features_.calls.empty()) << "nothing is routed";
+  EXPECT_TRUE(Sent(0).empty());
+
+  MainNoticeLines.count = 0;
+  keys_.lock_mode = 0;
+  Release();
+  EXPECT_EQ(keys_.calls, (std::vector<std::string>{"open"}));
+  EXPECT_TRUE(NoticeRecords().empty());
+
+  // A usable cell lets the release go on to the world.
+  keys_.calls.clear();
+  keys_.unusable = {3};
+  Release();
+  EXPECT_TRUE(keys_.calls.empty());
+  const auto sent = Sent(20);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(GetLe16(sent[0].data() + 2), 908);
+}
+
+TEST_F(StageReleaseTest, TheEventNpcOfTheRoundAsksOnChannelZeroOnly) {
+  stage_->HoverNpcId = 4318001;
+  stage_->EventNpcRound = 1;
+  Release();
+  auto sent = Sent(16);
+  ASSERT_EQ(sent.size(), 1u);
+  ASSERT_EQ(sent[0].size(), 16u);
+  EXPECT_EQ(GetLe16(sent[0].data() + 2), 1012);
+  EXPECT_EQ(GetLe32(sent[0].data() + 12), 1u);
+
+  // Another round, another channel: nothing.
+  stage_->EventNpcRound = 2;
+  Release();
+  GetMyCharSelect().SetChannelIndex(1);
+  stage_->EventNpcRound = 1;
+  Release();
+  EXPECT_EQ(Sent(0).size(), 1u);
+  EXPECT_TRUE(Boxes().empty());
+
+  // A full pocket 3 gets the box instead of the request.
+  GetMyCharSelect().SetChannelIndex(0);
+  FillPocketThree();
+  Release();
+  EXPECT_EQ(Sent(0).size(), 1u);
+  EXPECT_EQ(Boxes(), (std::vector<std::u16string>{u"T1016087"}));
+}
+
+TEST_F(StageReleaseTest, TheTalkKeyNearAnEventNpcAsksTooAndStillTalks) {
+  jObject_MyPlayer player;
+  stage_->HoverNpcId = 4300010;
+  stage_->EventNpcRound = 4;
+  FillPocketThree();
+  PressOnly(*input_, {DIK_SPACE});
+  stage_->ProcessNpcDialogueKeys(player);
+  EXPECT_EQ(Boxes(), (std::vector<std::u16string>{u"T1016087"}));
+  EXPECT_EQ(stage_->NpcKeysActive, 0) << "no conversation started";
+  if (ItemData* item = info_->ItemAt(3, 5)) item->itemId = 0;
+  PressOnly(*input_, {DIK_SPACE});
+  stage_->ProcessNpcDialogueKeys(player);
+  const auto sent = Sent(16);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(GetLe32(sent[0].data() + 12), 4u);
+}
+
+TEST_F(StageReleaseTest, ShopsRefuseWhileTheOwnShopIsOpenAndOwnStallsAreNoticed) {
+  jObject_Player& owner = g_pProject->players[3];
+  owner.inUse = 1;
+  owner.serverId = 55;
+  owner.m_statusValue = 1;
+  stage_->HoverPlayerId = 55;
+  stage_->HoverPlayerActivityId = 55;
+  GetStageState().OwnShopMode = 2;
+  Release();
+  EXPECT_EQ(Boxes(), (std::vector<std::u16string>{u"T1040049"}));
+  EXPECT_EQ(stage_->ShopOwner, &owner);
+
+  GetStageState().OwnShopMode = 0;
+  Release();
+  auto sent = Sent(16);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(GetLe16(sent[0].data() + 2), 211);
+  EXPECT_EQ(GetLe32(sent[0].data() + 12), 55u);
+  EXPECT_EQ(GetStageState().VisitedShopOwnerId, 55);
+
+  stage_->HoverPlayerId = -1;
+  jObject_SHOPNPC& stall = g_pProject->shopNpcs[0];
+  stall.inUse = 1;
+  stall.serverId = 9;
+  stall.shopState = 2;
+  stage_->HoverShopNpcId = 9;
+  MyCharacterId = 9;
+  GetStageState().ShopVisitState = 1;
+  Release();
+  ASSERT_EQ(NoticeRecords().size(), 1u);
+  EXPECT_EQ(NoticeRecords()[0].text, u"T1040018") << "the own stall, even while visits are refused";
+  MyCharacterId = 0;
+  MainNoticeLines.count = 0;
+  GetStageState().ShopVisitState = 0;
+  Release();
+  sent = Sent(32);
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(GetLe16(sent[1].data() + 2), 431);
+  EXPECT_EQ(GetLe32(sent[1].data() + 12), 9u);
+}
+
+// Counts the click events the NPC dialogue's controls raise.
+int32_t g_clicks = 0;
+uint32_t CountClicks(uint32_t event, uint32_t, CGUIControl*) {
+  if (event == 0x0101) ++g_clicks;
+  return 0;
+}
+
+TEST_F(StageReleaseTest, HoldingTheTalkKeyAdvancesTheDialogueOncePer700Ms) {
+  SetTestClock(10000, LocalTime{});
+  CGUIDialog dialogue;
+  dialogue.id = 40000;
+  dialogue.callback = CountClicks;
+  dialogue.AddButton(16014, 0, 0, nullptr, 0, 1, nullptr);
+  dialogue.GetControlById(16014)->visible = 1;
+  dialogue.visible = 1;
+  GUIManager.dialogList.Add(&dialogue);
+  jObject_MyPlayer player;
+  player.moveSpeed = 3.0f;
+  stage_->NpcKeysActive = 1;
+  g_clicks = 0;
+  auto press = [&] {
+    PressOnly(*input_, {DIK_SPACE});
+    return stage_->ProcessNpcDialogueKeys(player);
+  };
+  EXPECT_TRUE(press()) << "the open dialogue ends the pass";
+  EXPECT_EQ(g_clicks, 1);
+  EXPECT_EQ(player.moveSpeed, 0.0f);
+  AdvanceTestClock(600);
+  press();
+  EXPECT_EQ(g_clicks, 1) << "within 700 ms of the last advance";
+  AdvanceTestClock(150);
+  press();
+  EXPECT_EQ(g_clicks, 2);
+  EXPECT_EQ(GetStageState().NpcAdvanced, 1);
+  GUIManager.dialogList.RemoveAll();
+  ClearTestClock();
+}
+
+// A sprite whose frames have the given image sizes.
+std::unique_ptr<jSprite> SizedSprite(std::initializer_list<std::pair<int, int>> frames) {
+  auto sprite = std::make_unique<jSprite>();
+  sprite->frameCount = static_cast<int32_t>(frames.size());
+  sprite->frames = std::make_unique<jSpriteFrame[]>(frames.size());
+  int i = 0;
+  for (auto [w, h] : frames) {
+    auto image = std::make_unique<RecordOnlySpriteImage>();
+    image->width = image->displayWidth = static_cast<uint16_t>(w);
+    image->height = image->displayHeight = static_cast<uint16_t>(h);
+    sprite->frames[i++].image = std::move(image);
+  }
+  sprite->imagesLoaded = 1;
+  return sprite;
+}
+
+TEST_F(StageReleaseTest, KeyConfigLayoutFollowsItsTabOnEveryRelease) {
+  auto background = SizedSprite({{1, 1}, {1, 1}, {1, 1}, {1, 1}, {50, 20}});
+  CGUIDialog window;
+  window.id = 60000;
+  window.x = 100;
+  window.y = 200;
+  window.sprite = background.get();
+  for (uint32_t id : {60006u, 60075u, 60083u, 60154u})
+    window.AddSlot(id, 0, 0, 1, 8, 8, 1, nullptr);
+  window.AddButton(60001, 0, 0, nullptr, 0, 1, nullptr);
+  GUIManager.dialogList.Add(&window);
+  stage_->KeyConfigOpen = 1;
+  keys_.tab_mode = 2;
+  auto slot = [&window](uint32_t id) { return window.GetControl(id, kGuiSlot)->visible; };
+  // Outside both tabs: the current tab's layout is applied again.
+  stage_->OnLButtonUp(nullptr, WM_LBUTTONUP, 0, (500u << 16) | 500u, 0, 0);
+  EXPECT_EQ(slot(60006), 0);
+  EXPECT_EQ(slot(60075), 1);
+  EXPECT_EQ(window.GetControlById(60001)->y, 136);
+  // Tab 2 lies right of tab 1 (x 113..162, then 163..212; y 180..199); the edited group is
+  // sorted first.
+  keys_.group = 3;
+  stage_->OnLButtonUp(nullptr, WM_LBUTTONUP, 0, (190u << 16) | 170u, 0, 0);
+  EXPECT_EQ(keys_.calls, (std::vector<std::string>{"sort 3"}));
+  EXPECT_EQ(keys_.group, -1);
+  EXPECT_EQ(keys_.tab_mode, 1);
+  EXPECT_EQ(slot(60083), 0);
+  EXPECT_EQ(slot(60154), 1);
+  EXPECT_EQ(slot(60006), 1);
+  EXPECT_EQ(window.GetControlById(60001)->y, 260);
+  GUIManager.dialogList.RemoveAll();
+}
+
+TEST_F(StageReleaseTest, TheWorldMapCloseButtonActsOnlyAfterItsPress) {
+  WorldMapPanelPortFake view;
+  stage_->WorldMapSprite = SizedSprite({{1, 1}, {1, 1}, {600, 400}});
+  stage_->WorldMapStateA = 2;
+  const int32_t left = GetScreenWidth() / 2 - 300, top = GetScreenHeight() / 2 - 200;
+  MouseX = left + 530;
+  MouseY = top + 10;
+  stage_->WorldMapCloseButton = 1;
+  stage_->HoverNpcId = 4300129;
+  Release();
+  EXPECT_EQ(stage_->WorldMapStateA, 2);
+  EXPECT_TRUE(view.calls.empty());
+  EXPECT_TRUE(Sent(0).empty()) << "no world action while a panel is open";
+  stage_->WorldMapCloseButton = 2;
+  Release();
+  EXPECT_EQ(stage_->WorldMapStateA, 3);
+  EXPECT_EQ(stage_->WorldMapCloseButton, 0);
+  EXPECT_EQ(view.calls, (std::vector<std::string>{"clear target"}));
+  // Elsewhere on the open map the click goes to the view, relative to the panel.
+  stage_->WorldMapStateA = 2;
+  MouseX = left + 40;
+  MouseY = top + 50;
+  Release();
+  EXPECT_EQ(view.calls.back(), "click 40,50");
+  MouseX = 0;
+  MouseY = 0;
+}
+
+}  // namespace
+}  // namespace vaelmoor::test

@@ -1,0 +1,126 @@
+// The stage's small windows: the follow window's name checks, a chat line's name for it, the
+// NPC search window's text and the set-up dialog's tabs.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "gui/gui_check_box.h"
+#include "gui/gui_codes.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_ime_edit_box.h"
+#include "gui/gui_manager.h"
+#include "gui/gui_state.h"
+#include "gui/system_message.h"
+#include "stage/my_stage.h"
+#include "stage_test_fixture.h"
+
+namespace vaelmoor::test {
+namespace {
+
+class StageWindowsTest : public StageTest {
+ protected:
+  void SetUp() override {
+    StageTest::SetUp();
+    ResetGuiState();
+    GUIManager.dialogList.RemoveAll();
+    ClearRecentSystemMessages();
+    follow_.id = 37770;
+    follow_.AddIMEEditBox(37771, u"", 30, 200, 0, 0, 100, 20, 1, &follow_box_);
+    GUIManager.dialogList.Add(&follow_);
+  }
+  void TearDown() override {
+    GUIManager.dialogList.RemoveAll();
+    ResetGuiState();
+    StageTest::TearDown();
+  }
+  std::vector<std::u16string> Boxes() {
+    std::vector<std::u16string> out;
+    for (const SystemMessageRecord& r : RecentSystemMessages()) out.push_back(r.text);
+    return out;
+  }
+  void Submit(const std::u16string& name) {
+    ClearRecentSystemMessages();
+    follow_.SetVisible(1);
+    follow_box_->buffer.SetText(name.c_str(), static_cast<int32_t>(name.size()));
+    stage_->SubmitFollowName();
+  }
+
+  StringTableFixture texts_{{1022005, 1022042, 1010090, 160100}};
+  CGUIDialog follow_;
+  CGUIIMEEditBox* follow_box_ = nullptr;
+};
+
+TEST_F(StageWindowsTest, FollowNamesAreRefusedInTheirOrder) {
+  ASSERT_NE(follow_box_, nullptr);
+  Submit(u"GMaster");
+  EXPECT_EQ(Boxes(), (std::vector<std::u16string>{u"T1010090"}));
+  EXPECT_EQ(follow_.visible, 0) << "the window closes first";
+  Submit(u"T");
+  EXPECT_EQ(Boxes(), (std::vector<std::u16string>{u"T1022005"}));
+  Submit(u"");
+  EXPECT_EQ(Boxes(), (std::vector<std::u16string>{u"T1022005"}));
+}
+
+TEST_F(StageWindowsTest, AChatLineGivesTheFollowWindowItsName) {
+  follow_.SetVisible(1);
+  stage_->FillFollowNameFromLine(u"Tom : hello");
+  EXPECT_EQ(follow_box_->buffer.text, u"Tom");
+  stage_->FillFollowNameFromLine(u"%s%n : x");
+  EXPECT_EQ(follow_box_->buffer.text, u"%s%n") << "copied, never formatted";
+  stage_->FillFollowNameFromLine(u"no colon here");
+  EXPECT_EQ(follow_box_->buffer.text, u"");
+  stage_->FillFollowNameFromLine(u":start");
+  EXPECT_EQ(follow_box_->buffer.text, u"");
+  follow_.SetVisible(0);
+  stage_->FillFollowNameFromLine(u"Ann : hi");
+  EXPECT_EQ(follow_box_->buffer.text, u"") << "only while the window is shown";
+}
+
+TEST_F(StageWindowsTest, TheSearchWindowOpensWithTheLastTextOrTheHint) {
+  CGUIDialog search;
+  search.id = 24337;
+  CGUIIMEEditBox* box = nullptr;
+  search.AddIMEEditBox(24339, u"", 60, 200, 0, 0, 100, 20, 1, &box);
+  GUIManager.dialogList.Add(&search);
+  ASSERT_NE(box, nullptr);
+  stage_->ToggleNpcSearchWindow();
+  EXPECT_EQ(search.visible, 1);
+  EXPECT_EQ(box->buffer.text, u"T160100");
+  stage_->ToggleNpcSearchWindow();
+  EXPECT_EQ(search.visible, 0);
+  stage_->NpcSearchText = u"Mira";
+  stage_->ToggleNpcSearchWindow();
+  EXPECT_EQ(box->buffer.text, u"Mira");
+  GUIManager.dialogList.RemoveAll();
+}
+
+TEST_F(StageWindowsTest, SetupTabsShowTheirGroupsAndAnUnknownTabChangesNothing) {
+  CGUIDialog setup;
+  setup.id = 17026;
+  CGUICheckBox* first = nullptr;
+  CGUICheckBox* second = nullptr;
+  CGUICheckBox* third = nullptr;
+  setup.AddCheckBox(17020, 0, 0, nullptr, 0, 1, 0, &first);
+  setup.AddCheckBox(11028, 0, 0, nullptr, 0, 1, 0, &second);
+  setup.AddCheckBox(17046, 0, 0, nullptr, 0, 1, 0, &third);
+  ASSERT_NE(first, nullptr);
+  ShowSetupTab(setup, 2);
+  EXPECT_EQ(setup.gameValues[0], 3);
+  EXPECT_EQ(first->visible, 0);
+  EXPECT_EQ(second->visible, 1);
+  EXPECT_EQ(third->visible, 0);
+  ShowSetupTab(setup, 3);
+  EXPECT_EQ(setup.gameValues[0], 2);
+  EXPECT_EQ(third->visible, 1);
+  EXPECT_EQ(second->visible, 0);
+  ShowSetupTab(setup, 4);
+  EXPECT_EQ(setup.gameValues[0], 2);
+  EXPECT_EQ(third->visible, 1);
+  ShowSetupTab(setup, 1);
+  EXPECT_EQ(setup.gameValues[0], 0);
+  EXPECT_EQ(first->visible, 1);
+}
+
+}  // namespace
+}  // namespace vaelmoor::test

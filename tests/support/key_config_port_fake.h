@@ -1,0 +1,33 @@
+#pragma once
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "stage/key_config_port.h"
+
+namespace vaelmoor::test {
+
+// A key configuration whose unusable cells, lock mode, tab mode and edited group a test sets;
+// records the window openings and group sorts; installs itself while it lives.
+class KeyConfigPortFake : public KeyConfigPort {
+ public:
+  KeyConfigPortFake() { SetKeyConfigPort(this); }
+  ~KeyConfigPortFake() override { SetKeyConfigPort(nullptr); }
+  bool QuickSlotCellUsable(int32_t index) override { return unusable.count(index) == 0; }
+  int32_t ActionLockMode() override { return lock_mode; }
+  void OpenKeyConfigWindow() override { calls.push_back("open"); }
+  int32_t TabMode() override { return tab_mode; }
+  void SetTabMode(int32_t mode) override { tab_mode = mode; }
+  int32_t EditedShortcutGroup() override { return group; }
+  void SortShortcutGroup(int32_t g) override { calls.push_back("sort " + std::to_string(g)); }
+  void ClearEditedShortcutGroup() override { group = -1; }
+
+  std::set<int32_t> unusable;
+  int32_t lock_mode = 0;
+  int32_t tab_mode = 0;
+  int32_t group = -1;
+  std::vector<std::string> calls;
+};
+
+}  // namespace vaelmoor::test

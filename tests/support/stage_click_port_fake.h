@@ -1,0 +1,71 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "stage/stage_click_port.h"
+
+namespace vaelmoor::test {
+
+// Records which feature states were asked and which mouse-ups were passed, in order, and
+// answers the states it is given; installs itself while it lives.
+class StageClickPortFake : public StageClickPort {
+ public:
+  StageClickPortFake() { SetStageClickPort(this); }
+  ~StageClickPortFake() override { SetStageClickPort(nullptr); }
+  bool GambleRunning() override { return gamble; }
+  bool FactionZoneBlocksClicks() override { return faction_zone; }
+  bool IEDialogShown() override { return ie_dialog; }
+  void IEDialogMouseUp(uint32_t, uint32_t, uint32_t) override { calls.push_back("ie"); }
+  bool EncyclopediaExists() override { return encyclopedia; }
+  void EncyclopediaMouseUp(uint32_t, uint32_t, uint32_t, int32_t, int32_t) override {
+    calls.push_back("encyclopedia");
+  }
+  bool DivinationActive() override {
+    calls.push_back("divination?");
+    return divination;
+  }
+  void DivinationMouseUp(uint32_t, uint32_t, uint32_t, int32_t, int32_t) override {
+    calls.push_back("divination");
+  }
+  bool WhisperEventActive() override { return false; }
+  void WhisperEventMouseUp(uint32_t, uint32_t, uint32_t, int32_t, int32_t) override {}
+  bool SeanceAlbumShown() override { return album; }
+  void SeanceAlbumMouseUp(uint32_t, uint32_t, uint32_t) override { calls.push_back("album"); }
+  void ToggleSeanceAlbum(int32_t id, int32_t mode) override {
+    calls.push_back("toggle album " + std::to_string(id) + " " + std::to_string(mode));
+  }
+  void CashShopMouseUp(uint32_t, uint32_t, uint32_t, int32_t, int32_t) override {
+    calls.push_back("cash shop");
+  }
+  bool SkillPopupShown() override { return false; }
+  void SkillPopupMouseUp(uint32_t, uint32_t, uint32_t) override {}
+  bool QWKeeperWindowsMouseUp(uint32_t, uint32_t, uint32_t) override { return false; }
+  bool PvpLeagueActive() override { return pvp_league; }
+  void PvpLeagueMouseUp(uint32_t, uint32_t, uint32_t) override { calls.push_back("pvp league"); }
+  bool GtEventInputOn() override { return false; }
+  void GtEventMouseUp(uint32_t, uint32_t, uint32_t) override {}
+  bool TraGrActive() override { return false; }
+  void TraGrMouseUp(uint32_t, uint32_t, uint32_t, int32_t, int32_t) override {}
+  bool WeddingTargetHit(int32_t partner, float, float) override {
+    return partner < 2 && wedding_hits[partner];
+  }
+  std::u16string WeddingPartnerName(int32_t partner) override {
+    return partner == 0 ? u"Ann" : u"Bo";
+  }
+  void ApplyChatTabFilter(int32_t preset, int32_t, int32_t) override {
+    calls.push_back("chat filter " + std::to_string(preset));
+  }
+
+  bool gamble = false;
+  bool faction_zone = false;
+  bool ie_dialog = false;
+  bool encyclopedia = false;
+  bool divination = false;
+  bool album = false;
+  bool pvp_league = false;
+  bool wedding_hits[2] = {false, false};
+  std::vector<std::string> calls;
+};
+
+}  // namespace vaelmoor::test
