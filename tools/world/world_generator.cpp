@@ -254,7 +254,10 @@ const std::vector<std::string>& InterfaceSpriteNames() {
         // the stage's own sprites
         "worldmap.spr", "worldmap_ani.spr", "worldmaptotal.spr", "worldmap_currentpos.spr",
         "worldmap_etc.spr", "buff_board.spr", "seance_loading.spr", "img_channel_state_signal.spr",
-        "mask.spr"};
+        "mask.spr",
+        // the helper guide's eight looks, one per group of character kinds
+        "helper_npc1.spr", "helper_npc2.spr", "helper_npc3.spr", "helper_npc4.spr",
+        "helper_npc5.spr", "helper_npc6.spr", "helper_npc7.spr", "helper_npc8.spr"};
     // the server and channel selection
     const auto& select = SelectScreenSpriteNames();
     all.insert(all.end(), select.begin(), select.end());
@@ -468,6 +471,8 @@ std::vector<fs::path> GenerateWorld(const fs::path& root, LaunchForm form, std::
   // The cursor and the two base characters (their stored names must name their files).
   put("Image/Cursor/cursor.spr", SpriteFileBytes("cursor.spr", {Arrow()}));
   put("Image/Cursor/cursor.mot", MotionFileBytes("cursor.mot", 1, 4));
+  // The helper guide's motions: one motion showing the sprite's first frame.
+  put("Image/Ui/Motion/helper.mot", MotionSetBytes("helper.mot", {{"stand", {0}, 4}}));
   put("data/OBJ/boy.spr", SpriteFileBytes("boy.spr", CharacterFigure(kMaleBodyColour)));
   put("data/OBJ/boy.mot", CharacterMotionBytes("boy.mot"));
   put("data/OBJ/girl.spr", SpriteFileBytes("girl.spr", CharacterFigure(kFemaleBodyColour)));
