@@ -119,6 +119,8 @@ class MyStage final : public CMyChapter, private Thread, private WebComponentLis
   void RouteMouseToDialogs(ChapterWindow window, uint32_t message, uint32_t wparam, uint32_t lparam,
                            int32_t x, int32_t y);
   void ReleaseResources();
+  // Frees the dark map's mask and takes it back from the minimap, which draws its edge from it.
+  void DropDarkMask();
 
   // ---- map change ----
   void ChangeMap(int32_t theme, int32_t stage, int32_t x, int32_t y);
@@ -264,6 +266,9 @@ class MyStage final : public CMyChapter, private Thread, private WebComponentLis
   int32_t WorldMapStateA = 0;
   int32_t WorldMapStateB = 0;
   int32_t ReturnToSelectMode = 0;
+  // Set while the stage waits before leaving for character selection: the draw shows only the
+  // blackout and the waiting text.
+  uint8_t StageExitPending = 0;
   uint8_t CashShopOpen = 0;
   uint8_t KeyConfigOpen = 0;
   uint8_t EncyclopediaOpen = 0;
