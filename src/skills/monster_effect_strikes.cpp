@@ -9,8 +9,10 @@
 #include "objects/effect_object.h"
 #include "objects/monster_object.h"
 #include "objects/my_player_object.h"
+#include "objects/particle_emit_port.h"
 #include "objects/pet_object.h"
 #include "platform/crt_random.h"
+#include "resources/resource_id_maps.h"
 #include "skills/dialog_rules_port.h"
 #include "skills/effect_hit_fields.h"
 #include "skills/feature_events_port.h"
@@ -235,6 +237,22 @@ bool GuardPath(jObject_Effect& effect, jObject_MyPlayer& own, MyInfoState& info)
   return true;
 }
 
+// Four sparks of a falling kind that strikes, thrown back and up. The draws run from the last
+// value to the first: rise, throw, weight, then the frame.
+void EmitStrikeSparks(const jObject_Effect& effect) {
+  jSprite* sprite = LoadEffectSprite(3401);
+  jMotionSet* motions = GetEffectSprite(3401);
+  for (int32_t i = 0; i < 4; ++i) {
+    const auto vy = static_cast<float>(-10 - CrtRand() % 5);
+    const auto vx = static_cast<float>(-6 - CrtRand() % 3);
+    const auto weight = static_cast<float>(3 + CrtRand() % 6);
+    const int32_t frame = 2 + CrtRand() % 3;
+    GetParticleEmitPort().Emit(1044, sprite, motions, frame, static_cast<float>(effect.GetX()),
+                               static_cast<float>(effect.GetY()), 1, weight, effect.layer, 0, 0, vx,
+                               vy, 0.0f, 1.0f, 1, 1);
+  }
+}
+
 }  // namespace
 
 bool MonsterEffectStrikes::Run(jObject_Effect& effect, double startX) {
@@ -257,6 +275,8 @@ bool MonsterEffectStrikes::Run(jObject_Effect& effect, double startX) {
       if (kind == 3092 || kind == 3093) {
         effect.SetPos(own->GetX(), own->GetY());
         effect.SetScale(2.0f);
+      } else if (kind >= 3401 && kind <= 3403) {
+        EmitStrikeSparks(effect);
       }
     }
     if (GetFeatureEventsPort().MiniGameRunning()) {
