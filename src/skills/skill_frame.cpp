@@ -163,6 +163,7 @@ bool SkillFrame::PerformSkill(MyStage& stage, SkillData& skill, const SkillEntry
     jObject_Seance& spirit = *frame.spirit;
     spirit.targetKind = 0;
     spirit.m_bySummonActKind = 0;
+    spirit.effectMode = 0;  // the act kind the spirit's update reads
     spirit.targetIds.fill(-1);
     if (IsSummonCommandId(id) && HasSkillCase(id)) PerformSummonCommand(frame, spirit);
   } else {
