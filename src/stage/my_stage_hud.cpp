@@ -192,8 +192,8 @@ void MyStage::DrawHud() {
     }
   }
   const bool shop_map = s.CurrentTheme == 0 || s.CurrentTheme == 77;
-  if (GetMyCharSelect().GetChannelIndex() != 5 && !shop_map && full && s.InterfaceHidden == 0 &&
-      MinuteEventSprite != nullptr) {
+  // The step runs without the icons' sprites too: the mall-login dialog is drawn here.
+  if (GetMyCharSelect().GetChannelIndex() != 5 && !shop_map && full && s.InterfaceHidden == 0) {
     PulseMinuteEventIcons();
     DrawMinuteEventIcons();
     DrawMallLoginDialog();

@@ -271,6 +271,30 @@ TEST_F(StageHudIconsTest, TheDungeonDirectionOverlayDrawsBetweenTheTwoIcons) {
   EXPECT_TRUE(events.draws.empty());
 }
 
+TEST_F(StageHudIconsTest, TheMallLoginDialogStepRunsWithoutTheIconSprites) {
+  ASSERT_EQ(stage_->MinuteEventSprite, nullptr);
+  ASSERT_EQ(stage_->WebEventButtonSprite, nullptr);
+  CGUIDialog mall;
+  mall.id = 29516;
+  mall.visible = 1;
+  GUIManager.dialogList.Add(&mall);
+  GetMyCharSelect().SetChannelIndex(5);
+  stage_->DrawHud();
+  EXPECT_EQ(stage_->MallLoginState, 0) << "not on channel 5";
+  GetMyCharSelect().SetChannelIndex(3);
+  stage_->DrawHud();
+  EXPECT_EQ(stage_->MallLoginState, 1);
+  stage_->DrawHud();
+  EXPECT_EQ(stage_->MallLoginState, 1);
+  stage_->MallLoginState = 2;  // the update opened the page
+  stage_->DrawHud();
+  EXPECT_EQ(stage_->MallLoginState, 3);
+  mall.visible = 0;
+  stage_->MallLoginState = 0;
+  stage_->DrawHud();
+  EXPECT_EQ(stage_->MallLoginState, 0) << "a hidden dialog is not drawn";
+}
+
 TEST_F(StageHudIconsTest, TheCountdownShowsInBigDigitsAtTheTopCentre) {
   std::vector<const SpriteImage*> digits;
   std::unique_ptr<jSprite> sprite = RecordingSprite(10, &calls_, &releases_, &digits);
