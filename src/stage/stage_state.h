@@ -255,6 +255,9 @@ struct StageState {
   std::array<std::u16string, 4> MinuteEventLines;
   int32_t FreeWarpCount = 0;
   uint16_t FreeWarpSelection = 65535;
+  // The PvP event (message 668): open while set, and which of the two icons it shows.
+  uint8_t PvpEventOpen = 0;
+  uint32_t PvpEventIconKind = 0;
 };
 
 StageState& GetStageState();
