@@ -8,7 +8,6 @@ void MyStage::FindRecordByPair(int32_t, int32_t, int32_t) {}
 
 void MyStage::BeginEscapeWait() {}
 
-void MyStage::ToggleFollowWindow() {}
 void MyStage::UpdateItemCooldowns() {}
 void MyStage::TickEventCountdowns() {}
 void MyStage::TickEscapeWait() {}
@@ -20,6 +19,5 @@ void MyStage::HoldMonsterWallsA() {}
 void MyStage::HoldMonsterWallsB() {}
 void MyStage::AutoUseSeanceCard() {}
 void MyStage::PlaceBuffBar() {}
-void MyStage::CancelBuffByIcon(int32_t) {}
 
 }  // namespace vaelmoor
