@@ -3,11 +3,28 @@
 // Installed while it lives; serves the records a test puts in `records`.
 
 #include <cstdint>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "stage/world_map_records_port.h"
 
 namespace vaelmoor::test {
+
+// A record of a map with its display name and the three name lists.
+inline WorldMapRecord MapRecord(std::u16string name, int32_t theme, int32_t stage,
+                                std::vector<std::u16string> npcs = {},
+                                std::vector<std::u16string> moreNpcs = {},
+                                std::vector<std::u16string> names = {}) {
+  WorldMapRecord r;
+  r.Name = std::move(name);
+  r.Theme = theme;
+  r.Stage = stage;
+  r.Npcs = std::move(npcs);
+  r.MoreNpcs = std::move(moreNpcs);
+  r.Names = std::move(names);
+  return r;
+}
 
 class WorldMapRecordsPortFake final : public WorldMapRecordsPort {
  public:
