@@ -94,9 +94,9 @@ void MyStage::DrawPortalLabels() {
     const int32_t alpha = label.alpha;
     if (WorldMapEtcSprite != nullptr) {
       const uint32_t back = Alpha(std::min(alpha, 180), 0xFFFFFF);
-      WorldMapEtcSprite->DrawFrameCenteredEx(0, x, base - 50, 0, 0, 0, 0, back);
-      WorldMapEtcSprite->DrawFrameCenteredEx(4, x, base - 36, 0, 0, 0, 0, back);
-      WorldMapEtcSprite->DrawFrameCenteredEx(5, x, base - 22, 0, 0, 0, 0, back);
+      WorldMapEtcSprite->DrawFrameEx2(0, x, base - 50, 0, 1.0f, 0.0f, back, 0.0f, 0.0f);
+      WorldMapEtcSprite->DrawFrameEx2(4, x, base - 36, 0, 1.0f, 0.0f, back, 0.0f, 0.0f);
+      WorldMapEtcSprite->DrawFrameEx2(5, x, base - 22, 0, 1.0f, 0.0f, back, 0.0f, 0.0f);
     }
     if (text == nullptr) continue;
     const std::u16string name(portal.name.c_str());
@@ -125,7 +125,7 @@ void MyStage::DrawRouteArrow() {
         NpcTargetName.empty())
       return;
     for (jObject_NPC& npc : g_pProject->npcs) {
-      if (npc.inUse == 0 || npc.displayName.c_str() != NpcTargetName) continue;
+      if (npc.inUse == 0 || npc.displayName.view() != NpcTargetName) continue;
       tx = npc.x;
       ty = npc.y;
       threshold = 200.0;
