@@ -1043,6 +1043,10 @@ class MyStage final : public CMyChapter, private Thread, private WebComponentLis
 
   // ---- small stage actions ----
   void SearchWorldMapNames(std::u16string_view text);
+  // Puts the next name of the players seen at the first press into the message window's box.
+  void CyclePlayerNames();
+  int32_t NameCycleCounter = 0;
+  std::array<int32_t, 250> NameCycleSlots{};
 
  private:
   uint32_t Run() override;

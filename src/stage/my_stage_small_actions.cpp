@@ -1,12 +1,15 @@
-// Small stage actions: a buff cancelled from its icon, the area search of the world map and
-// the follow window's toggle.
+// Small stage actions: a buff cancelled from its icon, the area search of the world map, the
+// follow window's toggle, the minimap's pop-ups kept in place and player names cycled into the
+// message window.
 
 #include <algorithm>
 #include <array>
 #include <span>
 #include <string>
 
+#include "core/app_globals.h"
 #include "field/field_server.h"
+#include "field/peer_slots.h"
 #include "gamedata/skill_tables.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_dialog.h"
@@ -15,10 +18,13 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_static.h"
 #include "gui/system_message.h"
+#include "objects/player_object.h"
+#include "stage/minimap_layout_port.h"
 #include "stage/my_stage.h"
 #include "stage/world_map_records_port.h"
 #include "state/my_info_state.h"
 #include "tables/string_tbl.h"
+#include "world/scene_project.h"
 
 namespace vaelmoor {
 namespace {
@@ -49,6 +55,26 @@ SkillPlace FindInLists(MyInfoState& own, int32_t id) {
   }
   return found;
 }
+
+bool Contains(const CGUIDialog& d, int32_t x, int32_t y) {
+  return x >= d.x && x < d.x + d.width && y >= d.y && y < d.y + d.height;
+}
+
+CGUIDialog* ShownDialog(uint32_t id) {
+  CGUIDialog* d = FindDialog(id);
+  return d != nullptr && d->visible != 0 ? d : nullptr;
+}
+
+// The top dialog loses its focus and the pop-up takes it, unless it is on top already.
+void BringForward(CGUIDialog& popup) {
+  CGUIDialog* top = GUIManager.TopDialog();
+  if (top == &popup) return;
+  if (top != nullptr) top->OnFocusOut();
+  popup.focus = 1;
+}
+
+constexpr uint32_t kAreaPopups[] = {28013, 28015, 28017};
+constexpr uint32_t kSidePopups[] = {28019, 28020};
 
 }  // namespace
 
@@ -109,6 +135,80 @@ void MyStage::ToggleFollowWindow() {
     window->RequestFocus(box);
     box->OnFocusIn();
   }
+}
+
+void MyStage::UpdateMinimapPopups() {
+  CGUIDialog* minimap = FindDialog(28000);
+  if (minimap == nullptr) return;
+  const int32_t mx = MouseX.load();
+  const int32_t my = MouseY.load();
+  const CGUIControl* button = minimap->GetControlById(28012);
+  const bool onButton = button != nullptr && button->ContainsPoint(mx, my);
+  std::vector<CGUIDialog*> left;
+  for (uint32_t id : kAreaPopups)
+    if (CGUIDialog* popup = ShownDialog(id); popup != nullptr && !Contains(*popup, mx, my))
+      left.push_back(popup);
+  if (!onButton && !left.empty()) {
+    for (CGUIDialog* popup : left) popup->SetVisible(0);
+    for (uint32_t id : kSidePopups)
+      if (CGUIDialog* popup = FindDialog(id)) popup->SetVisible(0);
+    return;
+  }
+  CGUIDialog* first = nullptr;
+  for (uint32_t id : kAreaPopups) {
+    first = ShownDialog(id);
+    if (first != nullptr) break;
+  }
+  if (first == nullptr) return;
+  MinimapLayoutPort& layout = GetMinimapLayoutPort();
+  const int32_t mode = layout.SizeMode();
+  int32_t w = 0, h = 0;
+  if (layout.FrameSize(mode, w, h)) {
+    const int32_t x = minimap->x + w - first->width;
+    const int32_t y = mode == 2 ? minimap->y + h - first->height - 20 : minimap->y + h;
+    if (x != first->x || y != first->y) {
+      first->SetLocation(x, y);
+      first->Refresh();
+    }
+  }
+  if (mode != 2) return;
+  bool onSide = false;
+  for (uint32_t id : kSidePopups)
+    if (const CGUIDialog* side = ShownDialog(id); side != nullptr && Contains(*side, mx, my))
+      onSide = true;
+  for (uint32_t id : kAreaPopups)
+    if (CGUIDialog* popup = ShownDialog(id);
+        popup != nullptr && !onSide && Contains(*popup, mx, my))
+      BringForward(*popup);
+  for (uint32_t id : kSidePopups)
+    if (CGUIDialog* side = ShownDialog(id); side != nullptr && Contains(*side, mx, my))
+      BringForward(*side);
+}
+
+void MyStage::CyclePlayerNames() {
+  if (g_pProject == nullptr || g_pProject->GetMapView() == nullptr) return;
+  ++NameCycleCounter;
+  CGUIIMEEditBox* box = nullptr;
+  if (CGUIDialog* window = FindDialog(70593))
+    box = dynamic_cast<CGUIIMEEditBox*>(window->GetControl(70595, kGuiIMEEditBox));
+  if (box != nullptr) box->buffer.Clear();
+  if (NameCycleCounter < 2) {
+    for (int32_t i = 0; i < kPlayerSlots; ++i) {
+      const jObject_Player& p = g_pProject->players[i];
+      NameCycleSlots[static_cast<size_t>(i)] =
+          p.inUse != 0 && IsPeerIndex(p.GetServerId()) ? p.GetServerId() : 0;
+    }
+    return;
+  }
+  const int32_t entry = NameCycleCounter - 2;
+  // The end of the snapshot starts the cycle again.
+  if (entry >= kPlayerSlots || NameCycleSlots[static_cast<size_t>(entry)] <= 0) {
+    NameCycleCounter = 0;
+    return;
+  }
+  const std::u16string& name = PeerSlots()[static_cast<size_t>(NameCycleSlots[entry])].name;
+  const std::u16string shown = name.substr(0, 40);
+  if (box != nullptr) box->buffer.SetText(shown.c_str(), static_cast<int32_t>(shown.size()));
 }
 
 }  // namespace vaelmoor

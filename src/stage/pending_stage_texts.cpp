@@ -14,7 +14,6 @@ void MyStage::TickEscapeWait() {}
 void MyStage::SlideInvenSidePanel() {}
 void MyStage::UpdateInDunDisplay() {}
 void MyStage::UpdateNpcText() {}
-void MyStage::UpdateMinimapPopups() {}
 void MyStage::HoldMonsterWallsA() {}
 void MyStage::HoldMonsterWallsB() {}
 void MyStage::AutoUseSeanceCard() {}

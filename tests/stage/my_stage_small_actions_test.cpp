@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "field/peer_slots.h"
+#include "gui/gui_button.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_list_control.h"
@@ -13,9 +15,12 @@
 #include "gui/gui_static.h"
 #include "gui/system_message.h"
 #include "net/wire_bytes.h"
+#include "objects/player_object.h"
 #include "stage/my_stage.h"
 #include "stage_link_fixture.h"
+#include "support/minimap_layout_port_fake.h"
 #include "support/world_map_records_port_fake.h"
+#include "world/scene_project.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -168,6 +173,142 @@ TEST_F(SearchAndFollowTest, TheFollowWindowOpensWithAnEmptyFocusedNameBoxAndClos
   stage_->ToggleFollowWindow();
   EXPECT_EQ(window.visible, 0);
   EXPECT_EQ(g_GuiState.focusControl, nullptr);
+}
+
+class MinimapPopupTest : public StageLinkTest {
+ protected:
+  void SetUp() override {
+    StageLinkTest::SetUp();
+    minimap_ = &AddDialog(28000, true, 160, 120);
+    minimap_->x = 800;
+    minimap_->y = 30;
+    ASSERT_TRUE(minimap_->AddButton(28012, 10, 10, nullptr, 0, 1, &button_));
+    button_->rcScreen = Rect{810, 40, 830, 60};
+    for (uint32_t id : {28013u, 28015u, 28017u, 28019u, 28020u}) AddDialog(id, false, 100, 80);
+  }
+  void TearDown() override {
+    MouseX = 0;
+    MouseY = 0;
+    StageLinkTest::TearDown();
+  }
+  static void Mouse(int32_t x, int32_t y) {
+    MouseX = x;
+    MouseY = y;
+  }
+  static CGUIDialog& D(uint32_t id) { return *FindDialog(id); }
+  static void Show(uint32_t id, int32_t x, int32_t y) {
+    D(id).visible = 1;
+    D(id).x = x;
+    D(id).y = y;
+  }
+  CGUIDialog* minimap_ = nullptr;
+  CGUIButton* button_ = nullptr;
+  MinimapLayoutPortFake layout_;
+};
+
+TEST_F(MinimapPopupTest, APopupTheCursorLeftIsHiddenWithTheSideWindows) {
+  Show(28015, 860, 150);
+  Show(28017, 0, 0);
+  Show(28019, 500, 500);
+  Show(28020, 600, 600);
+  Mouse(870, 160);  // inside 28015, outside 28017
+  stage_->UpdateMinimapPopups();
+  EXPECT_EQ(D(28015).visible, 1);
+  EXPECT_EQ(D(28017).visible, 0);
+  EXPECT_EQ(D(28019).visible, 0);
+  EXPECT_EQ(D(28020).visible, 0);
+}
+
+TEST_F(MinimapPopupTest, OnTheAreaButtonTheFirstShownPopupSitsAtTheMinimapsCorner) {
+  struct Case {
+    int32_t mode;
+    int32_t x, y;
+  };
+  // Frames: mode 0 160x120, 1 200x150, 2 300x240; the pop-up is 100x80.
+  const Case cases[] = {{0, 860, 150}, {1, 900, 180}, {2, 1000, 170}};
+  for (const Case& c : cases) {
+    layout_.mode = c.mode;
+    Show(28013, 0, 0);
+    Show(28017, 5, 5);
+    Mouse(815, 45);
+    ASSERT_TRUE(button_->ContainsPoint(MouseX, MouseY));
+    stage_->UpdateMinimapPopups();
+    EXPECT_EQ(D(28013).visible, 1) << c.mode;
+    EXPECT_EQ(D(28013).x, c.x) << c.mode;
+    EXPECT_EQ(D(28013).y, c.y) << c.mode;
+    EXPECT_EQ(D(28017).x, 5) << c.mode;  // only the first shown one moves
+  }
+}
+
+TEST_F(MinimapPopupTest, TheLargeMinimapBringsThePopupUnderTheCursorForward) {
+  layout_.mode = 2;
+  Show(28013, 1000, 170);
+  Show(28019, 50, 50);
+  AddDialog(999, true).focus = 1;  // the top dialog
+  Mouse(1010, 180);
+  stage_->UpdateMinimapPopups();
+  EXPECT_EQ(D(28013).focus, 1);
+  EXPECT_EQ(D(28013).visible, 1);
+  // Over a side window the area pop-up is left alone and the side window comes forward.
+  D(28013).focus = 0;
+  Show(28019, 1005, 175);
+  stage_->UpdateMinimapPopups();
+  EXPECT_EQ(D(28013).focus, 0);
+  EXPECT_EQ(D(28019).focus, 1);
+}
+
+class NameCycleTest : public StageLinkTest {
+ protected:
+  void SetUp() override {
+    StageLinkTest::SetUp();
+    CGUIDialog& window = AddDialog(70593, true);
+    ASSERT_TRUE(window.AddIMEEditBox(70595, u"typed", 80, 200, 0, 0, 200, 20, 1, &box_));
+  }
+  void TearDown() override {
+    for (int32_t i = 0; i < kPlayerSlots; ++i) g_pProject->players[i].inUse = 0;
+    ResetAllPeerSlots();
+    StageLinkTest::TearDown();
+  }
+  static void Player(int32_t slot, int32_t id, const std::u16string& name) {
+    jObject_Player& p = g_pProject->players[slot];
+    p.inUse = 1;
+    p.SetServerId(id);
+    PeerSlots()[static_cast<size_t>(id)].name = name;
+  }
+  std::u16string Box() const { return box_->buffer.text; }
+  CGUIIMEEditBox* box_ = nullptr;
+};
+
+TEST_F(NameCycleTest, TheFirstPressTakesTheSnapshotAndLaterPressesWalkItsNames) {
+  Player(0, 17, u"Wren");
+  Player(1, 23, std::u16string(50, u'n'));
+  stage_->CyclePlayerNames();
+  EXPECT_TRUE(Box().empty());
+  // A player who comes later is not in the snapshot.
+  Player(2, 40, u"Late");
+  stage_->CyclePlayerNames();
+  EXPECT_EQ(Box(), u"Wren");
+  stage_->CyclePlayerNames();
+  EXPECT_EQ(Box(), std::u16string(40, u'n'));
+  // The empty third slot ends the cycle; the next press starts a fresh snapshot.
+  stage_->CyclePlayerNames();
+  EXPECT_TRUE(Box().empty());
+  EXPECT_EQ(stage_->NameCycleCounter, 0);
+  stage_->CyclePlayerNames();
+  stage_->CyclePlayerNames();
+  stage_->CyclePlayerNames();
+  stage_->CyclePlayerNames();
+  EXPECT_EQ(Box(), u"Late");
+}
+
+TEST_F(NameCycleTest, AFullSnapshotRestartsAfterItsLastEntry) {
+  for (int32_t i = 0; i < kPlayerSlots; ++i) Player(i, 100 + i, u"P");
+  for (int32_t press = 0; press < kPlayerSlots + 1; ++press) stage_->CyclePlayerNames();
+  EXPECT_EQ(stage_->NameCycleCounter, kPlayerSlots + 1);
+  EXPECT_EQ(Box(), u"P");
+  stage_->CyclePlayerNames();
+  EXPECT_EQ(stage_->NameCycleCounter, 0);
+  EXPECT_TRUE(Box().empty());
 }
 
 }  // namespace
