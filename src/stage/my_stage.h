@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -12,6 +13,7 @@
 #include "field/field_msg_layouts.h"
 #include "net/thread.h"
 #include "platform/web_component.h"
+#include "stage/area_links.h"
 #include "stage/basic_attack.h"
 #include "stage/chat_history.h"
 #include "stage/chat_line.h"
@@ -37,6 +39,7 @@ class jObject_PET;
 class jObject_Seance;
 class jObject_EquipNPC;
 struct PlayerEquipIds;
+struct WorldMapRecord;
 
 // The click area of one HUD icon: its centre, then left, top, right, bottom.
 struct EventIconRect {
@@ -1011,6 +1014,62 @@ class MyStage final : public CMyChapter, private Thread, private WebComponentLis
   void FadeQuestClearBanner();
   // The countdown the draw shows in big digits at the top centre while it is above 0.
   int32_t BigNumberValue = 0;
+
+  // ---- area links, route target and route requests ----
+  // Rebuilds AreaLinks from the table folder's link file (a missing file keeps the old table).
+  void LoadAreaLinks();
+  // Names the next map towards the route target in a notice and sets RouteNextHop.
+  void FindAreaRoute();
+  void ClearNpcTarget();
+  void SetRouteTarget(const WorldMapRecord* record, uint8_t withName, std::u16string_view name);
+  void RouteToSearchResult();
+  void RouteToQuestDestination(int32_t linkKind, int32_t quest);
+  void RouteToQuestDestinationInList(int32_t linkKind, int32_t quest);
+  void RouteToListQuestDestination(int32_t linkKind, int32_t quest);
+  void RouteToKeyword(int32_t linkKind, std::u16string_view keyword);
+  // The link table (RouteNextHop and the nodes' links point into it), the search frontier and
+  // the route target: a map (-1 none), pending while NpcTargetActive is 1, with the NPC to reach
+  // there (at most 63 characters; empty: the map only).
+  std::vector<AreaLinkNode> AreaLinks;
+  std::deque<AreaLinkNode*> RouteQueue;
+  AreaLinkNode* RouteNextHop = nullptr;
+  int32_t NpcTargetTheme = -1;
+  int32_t NpcTargetStage = -1;
+  uint8_t NpcTargetActive = 0;
+  int8_t NpcTargetSlot = -1;
+  std::u16string NpcTargetName;
+  // Below 0 while the NPC search window has no row to route to.
+  int32_t SearchRowPending = 0;
+
+  // ---- world overlays ----
+  void DrawPortalLabels();
+  void DrawRouteArrow();
+  void DrawSkillCaption(int32_t flag);
+  void DrawSkillCaptionAt(int32_t tab, int32_t index);
+  // The portals' label alpha and near bytes, by portal index.
+  struct PortalLabelState {
+    uint8_t alpha = 0;
+    uint8_t nearBy = 0;
+  };
+  std::vector<PortalLabelState> PortalLabels;
+  // The label sprite ("worldmap_etc.spr" is WorldMapEtcSprite) and the route arrow's sprite
+  // (borrowed; null: not drawn).
+  jSprite* RouteArrowSprite = nullptr;
+  // The skill caption: the quick-slot skill (-1 none), the updates left and whether it shows.
+  int32_t SkillCaptionTab = -1;
+  int32_t SkillCaptionIndex = -1;
+  int32_t SkillCaptionTimer = 0;
+  uint8_t SkillCaptionShown = 0;
+  // Set while the stage hides names over the world; the options' skill-caption switch.
+  uint8_t NamesHidden = 0;
+  uint8_t SkillCaptionOption = 1;
+
+  // ---- small stage actions ----
+  void SearchWorldMapNames(std::u16string_view text);
+  // Puts the next name of the players seen at the first press into the message window's box.
+  void CyclePlayerNames();
+  int32_t NameCycleCounter = 0;
+  std::array<int32_t, 250> NameCycleSlots{};
 
  private:
   uint32_t Run() override;

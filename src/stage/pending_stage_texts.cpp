@@ -8,18 +8,15 @@ void MyStage::FindRecordByPair(int32_t, int32_t, int32_t) {}
 
 void MyStage::BeginEscapeWait() {}
 
-void MyStage::ToggleFollowWindow() {}
 void MyStage::UpdateItemCooldowns() {}
 void MyStage::TickEventCountdowns() {}
 void MyStage::TickEscapeWait() {}
 void MyStage::SlideInvenSidePanel() {}
 void MyStage::UpdateInDunDisplay() {}
 void MyStage::UpdateNpcText() {}
-void MyStage::UpdateMinimapPopups() {}
 void MyStage::HoldMonsterWallsA() {}
 void MyStage::HoldMonsterWallsB() {}
 void MyStage::AutoUseSeanceCard() {}
 void MyStage::PlaceBuffBar() {}
-void MyStage::CancelBuffByIcon(int32_t) {}
 
 }  // namespace vaelmoor

@@ -1,0 +1,219 @@
+// Route requests: the world map's choice, the NPC search row, a quest's destination or a link
+// keyword becomes the route target, and the route search runs.
+
+#include <algorithm>
+#include <string>
+
+#include "gamedata/quest_tables.h"
+#include "gui/gui_codes.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_list_control.h"
+#include "gui/gui_manager.h"
+#include "gui/notice_lines.h"
+#include "platform/wide_text.h"
+#include "scripting/quest_table.h"
+#include "stage/my_stage.h"
+#include "stage/world_map_records_port.h"
+#include "tables/string_tbl.h"
+
+namespace vaelmoor {
+namespace {
+
+constexpr size_t kNpcNameUnits = 63;
+constexpr size_t kKeywordUnits = 31;
+constexpr uint32_t kNpcSearchWindow = 24337;
+constexpr uint32_t kNpcSearchList = 24342;
+constexpr uint32_t kQuestWindow = 16000;
+constexpr uint32_t kQuestListWindow = 15335;
+
+bool Shown(uint32_t id) {
+  const CGUIDialog* dialog = FindDialog(id);
+  return dialog != nullptr && dialog->visible != 0;
+}
+
+void TopNotice(int32_t text) {
+  TopNoticeLines.AddLine(StringText(text), 255, 255, 255, 1000);
+}
+
+std::u16string NameCopy(std::u16string_view name) {
+  return std::u16string(name.substr(0, std::min(name.size(), kNpcNameUnits)));
+}
+
+// The keyword occurs in the entry and its first occurrence ends the entry.
+bool FitsListRule(std::u16string_view keyword, std::u16string_view entry) {
+  const size_t at = entry.find(keyword);
+  return at != std::u16string_view::npos && at + keyword.size() == entry.size();
+}
+
+template <typename Visit>
+const WorldMapRecord* FirstRecord(Visit fits) {
+  WorldMapRecordsPort& records = GetWorldMapRecordsPort();
+  for (int32_t i = 0, n = records.RecordCount(); i < n; ++i) {
+    const WorldMapRecord* r = records.GetRecord(i);
+    if (r != nullptr && fits(*r)) return r;
+  }
+  return nullptr;
+}
+
+const WorldMapRecord* ByMapRule(std::u16string_view keyword) {
+  return FirstRecord([&](const WorldMapRecord& r) { return WcsICmp(keyword, r.Name) == 0; });
+}
+
+bool AnyFits(std::u16string_view keyword, const std::vector<std::u16string>& list) {
+  return std::any_of(list.begin(), list.end(),
+                     [&](const std::u16string& entry) { return FitsListRule(keyword, entry); });
+}
+
+const WorldMapRecord* ByNpcLists(std::u16string_view keyword) {
+  return FirstRecord([&](const WorldMapRecord& r) {
+    return AnyFits(keyword, r.Npcs) || AnyFits(keyword, r.MoreNpcs);
+  });
+}
+
+const WorldMapRecord* ByNameList(std::u16string_view keyword) {
+  return FirstRecord([&](const WorldMapRecord& r) { return AnyFits(keyword, r.Names); });
+}
+
+// The destination keyword without its square brackets, cut to what the client copies.
+std::u16string Keyword(const char16_t* text, size_t units) {
+  std::u16string out;
+  for (size_t i = 0; i < units && text[i] != 0; ++i)
+    if (text[i] != u'[' && text[i] != u']') out.push_back(text[i]);
+  if (out.size() > kKeywordUnits) out.resize(kKeywordUnits);
+  return out;
+}
+
+struct Destination {
+  std::u16string keyword;
+  int32_t kind = 0;
+  bool found = false;
+};
+
+// Table A: beside the quest table the etb loader reads.
+Destination DestinationA(int32_t quest) {
+  const auto& side = GetQuestArrays().dialogSide;
+  if (quest < 0 || static_cast<size_t>(quest) >= side.size()) return {};
+  const QuestSideRecord& r = side[static_cast<size_t>(quest)];
+  return {Keyword(r.text, std::size(r.text)), r.value, true};
+}
+
+// Table B: beside the quest table the scripting builds.
+Destination DestinationB(int32_t quest) {
+  if (quest < 0 || quest >= kQuestTableSlots) return {};
+  const QuestGuideRecord& r = GetQuestGuideRecords()[quest];
+  return {Keyword(r.guideText, std::size(r.guideText)), r.guideKind, true};
+}
+
+}  // namespace
+
+void MyStage::SetRouteTarget(const WorldMapRecord* record, uint8_t withName,
+                             std::u16string_view name) {
+  if (record == nullptr) return;
+  // The world map passes the stage's own name: copy it before the search may clear it.
+  const std::u16string copy = NameCopy(name);
+  NpcTargetTheme = record->Theme;
+  NpcTargetStage = record->Stage;
+  NpcTargetActive = 1;
+  FindAreaRoute();
+  if (withName != 0) NpcTargetName = copy;
+}
+
+void MyStage::RouteToSearchResult() {
+  if (SearchRowPending < 0) return;
+  CGUIDialog* window = FindDialog(kNpcSearchWindow);
+  if (window == nullptr) return;
+  auto* list = dynamic_cast<CGUIListControl*>(window->GetControl(kNpcSearchList, kGuiListControl));
+  if (list == nullptr) return;
+  const ListControlRow* row = list->GetRow(list->selected);
+  if (row == nullptr || row->cells.size() < 2) return;
+  const std::u16string npc = row->cells[0];
+  const std::u16string map = row->cells[1];
+  const WorldMapRecord* record =
+      FirstRecord([&](const WorldMapRecord& r) { return WcsICmp(map, r.Name) == 0; });
+  if (record == nullptr) return;
+  NpcTargetTheme = record->Theme;
+  NpcTargetStage = record->Stage;
+  auto holds = [&](const std::vector<std::u16string>& names) {
+    return std::any_of(names.begin(), names.end(),
+                       [&](const std::u16string& n) { return WcsICmp(n, npc) == 0; });
+  };
+  if (holds(record->Npcs) || holds(record->MoreNpcs)) NpcTargetName = NameCopy(npc);
+  NpcTargetActive = 1;
+  window->SetVisible(0);
+  FindAreaRoute();
+}
+
+namespace {
+
+// The quest-destination family after its window test: the keyword's record by its kind.
+void RouteToDestination(MyStage& stage, const Destination& d) {
+  if (!d.found || d.keyword.empty()) return;
+  const WorldMapRecord* record = nullptr;
+  switch (d.kind) {
+    case 1:
+      record = ByMapRule(d.keyword);
+      break;
+    case 2:
+      record = ByNpcLists(d.keyword);
+      if (record != nullptr) stage.NpcTargetName = NameCopy(d.keyword);
+      break;
+    case 3:
+      record = ByNameList(d.keyword);
+      break;
+    default:
+      return;
+  }
+  if (record != nullptr) {
+    stage.NpcTargetTheme = record->Theme;
+    stage.NpcTargetStage = record->Stage;
+  }
+  // An earlier target still set is routed to again.
+  if (stage.NpcTargetTheme > 0 && stage.NpcTargetStage > 0) {
+    stage.NpcTargetActive = 1;
+    stage.FindAreaRoute();
+    return;
+  }
+  TopNotice(d.kind == 1 ? 1015464 : d.kind == 2 ? 1015465 : 1015466);
+}
+
+}  // namespace
+
+void MyStage::RouteToQuestDestination(int32_t linkKind, int32_t quest) {
+  if (linkKind != 3 || quest < 0 || !Shown(kQuestWindow)) return;
+  RouteToDestination(*this, DestinationA(quest));
+}
+
+void MyStage::RouteToQuestDestinationInList(int32_t linkKind, int32_t quest) {
+  if (linkKind != 3 || quest < 0 || !Shown(kQuestListWindow)) return;
+  RouteToDestination(*this, DestinationA(quest));
+}
+
+void MyStage::RouteToListQuestDestination(int32_t linkKind, int32_t quest) {
+  if (linkKind != 3 || quest < 0 || !Shown(kQuestListWindow)) return;
+  RouteToDestination(*this, DestinationB(quest));
+}
+
+void MyStage::RouteToKeyword(int32_t linkKind, std::u16string_view keyword) {
+  NpcTargetName.clear();
+  if (linkKind != 3 || !Shown(kQuestListWindow)) return;
+  auto target = [this](const WorldMapRecord* r) {
+    if (r == nullptr) return;
+    NpcTargetTheme = r->Theme;
+    NpcTargetStage = r->Stage;
+    NpcTargetActive = 1;
+  };
+  if (NpcTargetActive == 0) target(ByMapRule(keyword));
+  if (NpcTargetActive == 0) {
+    const WorldMapRecord* r = ByNpcLists(keyword);
+    if (r != nullptr) NpcTargetName = NameCopy(keyword);
+    target(r);
+  }
+  if (NpcTargetActive == 0) target(ByNameList(keyword));
+  if (NpcTargetActive != 0) {
+    FindAreaRoute();
+    return;
+  }
+  TopNotice(1120124);
+}
+
+}  // namespace vaelmoor

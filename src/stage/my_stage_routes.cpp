@@ -1,0 +1,162 @@
+// The route target and the route search over the area link table: the next map to walk to,
+// the map changes left and the time they take.
+
+#include <string>
+
+#include "core/app_globals.h"
+#include "gamedata/startup_data.h"
+#include "gui/notice_lines.h"
+#include "gui/system_message.h"
+#include "platform/file_io.h"
+#include "platform/format.h"
+#include "platform/paths.h"
+#include "stage/area_links.h"
+#include "stage/my_stage.h"
+#include "stage/stage_state.h"
+#include "stage/world_map_records_port.h"
+#include "tables/string_tbl.h"
+#include "tables/table_catalogue.h"
+
+namespace vaelmoor {
+namespace {
+
+constexpr size_t kNoticeUnits = 511;
+constexpr size_t kTravelUnits = 127;
+constexpr size_t kMapNameUnits = 255;
+constexpr int32_t kSecondsPerMapChange = 20;
+
+void TopNotice(std::u16string_view text) {
+  TopNoticeLines.AddLine(text, 255, 255, 255, 1000);
+}
+
+std::u16string Cut(std::u16string text, size_t units) {
+  if (text.size() > units) text.resize(units);
+  return text;
+}
+
+std::u16string MapName(int32_t theme, int32_t stage) {
+  if (g_pMapTbl == nullptr) return {};
+  const char16_t* name = g_pMapTbl->GetMapName(theme, static_cast<uint32_t>(stage));
+  return name != nullptr ? Cut(name, kMapNameUnits) : std::u16string();
+}
+
+const WorldMapRecord* RecordOfMap(int32_t theme, int32_t stage) {
+  WorldMapRecordsPort& records = GetWorldMapRecordsPort();
+  for (int32_t i = 0, n = records.RecordCount(); i < n; ++i) {
+    const WorldMapRecord* r = records.GetRecord(i);
+    if (r != nullptr && r->Theme == theme && r->Stage == stage) return r;
+  }
+  return nullptr;
+}
+
+void BrokenLinkFileMessage() {
+  const int32_t level = AccountLevel.load();
+  if (level != 1 && level != 2) return;
+  ShowSystemMessage(u"[GM]지역링크파일의 연결상태가 불량합니다. 지역링크파일의 점검이 필요합니다.",
+                    31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
+}
+
+}  // namespace
+
+void MyStage::LoadAreaLinks() {
+  RouteQueue.clear();
+  const auto path = ResolveDataPath(TableFolder() + u"\\" + kAreaLinkFileName);
+  if (!path) return;
+  const auto bytes = ReadFileBytes(*path);
+  if (!bytes) return;
+  std::vector<AreaLinkNode> nodes;
+  const std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+  if (!BuildAreaLinks(text, nodes)) return;
+  // The next hop pointed into the old table.
+  RouteNextHop = nullptr;
+  AreaLinks = std::move(nodes);
+}
+
+void MyStage::ClearNpcTarget() {
+  RouteNextHop = nullptr;
+  NpcTargetTheme = -1;
+  NpcTargetStage = -1;
+  NpcTargetActive = 0;
+  NpcTargetSlot = -1;
+  NpcTargetName.clear();
+}
+
+void MyStage::FindAreaRoute() {
+  if (NpcTargetActive == 0) return;
+  for (AreaLinkNode& node : AreaLinks) {
+    node.Branch = -1;
+    node.Hops = -1;
+  }
+  const StageState& state = GetStageState();
+  if (state.CurrentTheme == NpcTargetTheme && state.CurrentStage == NpcTargetStage) {
+    TopNotice(StringText(1100049));
+    RouteNextHop = nullptr;
+    // A named NPC keeps the target pending until the NPC is met.
+    if (NpcTargetName.empty()) ClearNpcTarget();
+    return;
+  }
+  AreaLinkNode* start = nullptr;
+  for (AreaLinkNode& node : AreaLinks) {
+    if (node.Theme == state.CurrentTheme && node.Stage == state.CurrentStage) {
+      start = &node;
+      break;
+    }
+  }
+  if (start == nullptr) return;
+  RouteQueue.clear();
+  start->Branch = 0;
+  int32_t branch = 0;
+  for (AreaLinkNode* link : start->Links) {
+    if (link == nullptr) continue;
+    link->Branch = ++branch;
+    link->Hops = 1;
+    RouteQueue.push_back(link);
+  }
+  const AreaLinkNode* reached = nullptr;
+  while (!RouteQueue.empty()) {
+    AreaLinkNode* node = RouteQueue.front();
+    RouteQueue.pop_front();
+    if (node->Theme == NpcTargetTheme && node->Stage == NpcTargetStage) {
+      reached = node;
+      break;
+    }
+    for (AreaLinkNode* link : node->Links) {
+      if (link == nullptr || link->Branch != -1) continue;
+      link->Branch = node->Branch;
+      link->Hops = static_cast<int8_t>(node->Hops + 1);
+      RouteQueue.push_back(link);
+    }
+  }
+  RouteQueue.clear();
+  const int32_t winning = reached != nullptr ? reached->Branch : -1;
+  AreaLinkNode* next = nullptr;
+  for (AreaLinkNode* link : start->Links) {
+    if (link == nullptr) {
+      BrokenLinkFileMessage();
+      break;
+    }
+    if (link->Branch == winning) {
+      next = link;
+      break;
+    }
+  }
+  if (next == nullptr || reached == nullptr) {
+    TopNotice(StringText(1100070));
+    RouteNextHop = nullptr;
+    return;
+  }
+  RouteNextHop = next;
+  const int32_t hops = reached->Hops;
+  const int32_t seconds = hops * kSecondsPerMapChange;
+  const std::u16string travel =
+      Cut(FormatW(StringText(1015053), seconds / 60, seconds % 60), kTravelUnits);
+  // Without a world-map record of the target the map table's name stands in.
+  const WorldMapRecord* record = RecordOfMap(NpcTargetTheme, NpcTargetStage);
+  const std::u16string target =
+      record != nullptr ? record->Name : MapName(NpcTargetTheme, NpcTargetStage);
+  const std::u16string notice = FormatW(StringText(hops < 10 ? 1100040 : 1100041), target,
+                                        MapName(next->Theme, next->Stage), hops, travel);
+  TopNotice(Cut(notice, kNoticeUnits));
+}
+
+}  // namespace vaelmoor

@@ -1,0 +1,214 @@
+// Small stage actions: a buff cancelled from its icon, the area search of the world map, the
+// follow window's toggle, the minimap's pop-ups kept in place and player names cycled into the
+// message window.
+
+#include <algorithm>
+#include <array>
+#include <span>
+#include <string>
+
+#include "core/app_globals.h"
+#include "field/field_server.h"
+#include "field/peer_slots.h"
+#include "gamedata/skill_tables.h"
+#include "gui/gui_codes.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_ime_edit_box.h"
+#include "gui/gui_list_control.h"
+#include "gui/gui_manager.h"
+#include "gui/gui_static.h"
+#include "gui/system_message.h"
+#include "objects/player_object.h"
+#include "stage/minimap_layout_port.h"
+#include "stage/my_stage.h"
+#include "stage/world_map_records_port.h"
+#include "state/my_info_state.h"
+#include "tables/string_tbl.h"
+#include "world/scene_project.h"
+
+namespace vaelmoor {
+namespace {
+
+// Buffs the bar cannot cancel.
+constexpr std::array<int32_t, 13> kFixedBuffs = {10410, 10311, 13310, 13411, 11311, 14310, 11410,
+                                                 14401, 14411, 13104, 14104, 13105, 14105};
+
+struct SkillPlace {
+  int32_t tab = -1;
+  int32_t index = -1;
+};
+
+// The own skill lists in the order the cancel searches them; the last list holding the skill
+// wins.
+SkillPlace FindInLists(MyInfoState& own, int32_t id) {
+  const std::pair<int32_t, std::span<SkillData>> lists[] = {
+      {0, own.skillTab0}, {1, own.skillTab1},   {2, own.skillTab2},   {3, own.skillTab3},
+      {4, own.skillTab4}, {11, own.skillTab11}, {12, own.skillTab12}, {5, own.skillTab5},
+      {6, own.skillTab6}, {7, own.skillTab7},   {8, own.skillTab8},   {10, own.skillTab10}};
+  SkillPlace found;
+  for (const auto& [tab, list] : lists) {
+    for (size_t i = 0; i < list.size(); ++i) {
+      if (list[i].id != id) continue;
+      found = {tab, static_cast<int32_t>(i)};
+      break;
+    }
+  }
+  return found;
+}
+
+bool Contains(const CGUIDialog& d, int32_t x, int32_t y) {
+  return x >= d.x && x < d.x + d.width && y >= d.y && y < d.y + d.height;
+}
+
+CGUIDialog* ShownDialog(uint32_t id) {
+  CGUIDialog* d = FindDialog(id);
+  return d != nullptr && d->visible != 0 ? d : nullptr;
+}
+
+// The top dialog loses its focus and the pop-up takes it, unless it is on top already.
+void BringForward(CGUIDialog& popup) {
+  CGUIDialog* top = GUIManager.TopDialog();
+  if (top == &popup) return;
+  if (top != nullptr) top->OnFocusOut();
+  popup.focus = 1;
+}
+
+constexpr uint32_t kAreaPopups[] = {28013, 28015, 28017};
+constexpr uint32_t kSidePopups[] = {28019, 28020};
+
+}  // namespace
+
+void MyStage::CancelBuffByIcon(int32_t skillId) {
+  if (skillId < 0) return;
+  if (std::find(kFixedBuffs.begin(), kFixedBuffs.end(), skillId) != kFixedBuffs.end()) return;
+  const SkillEntry* skill = GetSkillTable().Find(skillId);
+  if (skill == nullptr || g_pMyInfoState == nullptr) return;
+  const SkillPlace place = FindInLists(*g_pMyInfoState, skillId);
+  if (place.tab < 0) return;
+  int32_t position = place.index;
+  if (place.tab == 10 && skillId != 33510) ++position;
+  if (skillId == 32204 || skillId == 31204) {
+    GetFieldServer().SendMsg406(static_cast<uint32_t>(place.tab), static_cast<uint32_t>(position));
+  } else {
+    GetFieldServer().SendMsg118(static_cast<uint8_t>(place.tab), static_cast<uint8_t>(position),
+                                static_cast<uint8_t>(g_pMyInfoState->GetSkillLevel(skillId)),
+                                skill->value8, 0, 0);
+  }
+  RemoveBuffIcon(skillId);
+}
+
+void MyStage::SearchWorldMapNames(std::u16string_view text) {
+  CGUIDialog* window = FindDialog(24337);
+  if (window == nullptr) return;
+  auto* list = dynamic_cast<CGUIListControl*>(window->GetControl(24342, kGuiListControl));
+  if (list == nullptr) return;
+  list->RemoveAllRows();
+  WorldMapRecordsPort& records = GetWorldMapRecordsPort();
+  for (int32_t i = 0, n = records.RecordCount(); i < n; ++i) {
+    const WorldMapRecord* r = records.GetRecord(i);
+    if (r == nullptr) continue;
+    for (const std::vector<std::u16string>* names : {&r->Npcs, &r->MoreNpcs}) {
+      for (const std::u16string& name : *names) {
+        if (name.find(text) == std::u16string::npos) continue;
+        if (list->AddRow(name, 0xFF32FF32u, 0, 0) < 0) continue;
+        list->SetCellText(list->GetRowCount() - 1, 1, r->Name);
+      }
+    }
+  }
+  list->UpdateRects();
+  if (list->GetRow(0) == nullptr)
+    ShowSystemMessage(StringText(160101), 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
+}
+
+void MyStage::ToggleFollowWindow() {
+  CGUIDialog* window = FindDialog(37770);
+  if (window == nullptr) return;
+  window->SetVisible(window->visible != 0 ? 0 : 1);
+  CGUIDialog::ClearFocus();
+  if (window->visible == 0) return;
+  if (auto* caption = dynamic_cast<CGUIStatic*>(window->GetControl(37772, kGuiStatic)))
+    caption->SetText(StringText(1015499));
+  if (CGUIDialog* top = GUIManager.TopDialog(); top != nullptr && top != window) top->OnFocusOut();
+  window->focus = 1;
+  if (auto* box = dynamic_cast<CGUIIMEEditBox*>(window->GetControl(37771, kGuiIMEEditBox))) {
+    box->buffer.Clear();
+    window->RequestFocus(box);
+    box->OnFocusIn();
+  }
+}
+
+void MyStage::UpdateMinimapPopups() {
+  CGUIDialog* minimap = FindDialog(28000);
+  if (minimap == nullptr) return;
+  const int32_t mx = MouseX.load();
+  const int32_t my = MouseY.load();
+  const CGUIControl* button = minimap->GetControlById(28012);
+  const bool onButton = button != nullptr && button->ContainsPoint(mx, my);
+  std::vector<CGUIDialog*> left;
+  for (uint32_t id : kAreaPopups)
+    if (CGUIDialog* popup = ShownDialog(id); popup != nullptr && !Contains(*popup, mx, my))
+      left.push_back(popup);
+  if (!onButton && !left.empty()) {
+    for (CGUIDialog* popup : left) popup->SetVisible(0);
+    for (uint32_t id : kSidePopups)
+      if (CGUIDialog* popup = FindDialog(id)) popup->SetVisible(0);
+    return;
+  }
+  CGUIDialog* first = nullptr;
+  for (uint32_t id : kAreaPopups) {
+    first = ShownDialog(id);
+    if (first != nullptr) break;
+  }
+  if (first == nullptr) return;
+  MinimapLayoutPort& layout = GetMinimapLayoutPort();
+  const int32_t mode = layout.SizeMode();
+  int32_t w = 0, h = 0;
+  if (layout.FrameSize(mode, w, h)) {
+    const int32_t x = minimap->x + w - first->width;
+    const int32_t y = mode == 2 ? minimap->y + h - first->height - 20 : minimap->y + h;
+    if (x != first->x || y != first->y) {
+      first->SetLocation(x, y);
+      first->Refresh();
+    }
+  }
+  if (mode != 2) return;
+  bool onSide = false;
+  for (uint32_t id : kSidePopups)
+    if (const CGUIDialog* side = ShownDialog(id); side != nullptr && Contains(*side, mx, my))
+      onSide = true;
+  for (uint32_t id : kAreaPopups)
+    if (CGUIDialog* popup = ShownDialog(id);
+        popup != nullptr && !onSide && Contains(*popup, mx, my))
+      BringForward(*popup);
+  for (uint32_t id : kSidePopups)
+    if (CGUIDialog* side = ShownDialog(id); side != nullptr && Contains(*side, mx, my))
+      BringForward(*side);
+}
+
+void MyStage::CyclePlayerNames() {
+  if (g_pProject == nullptr || g_pProject->GetMapView() == nullptr) return;
+  ++NameCycleCounter;
+  CGUIIMEEditBox* box = nullptr;
+  if (CGUIDialog* window = FindDialog(70593))
+    box = dynamic_cast<CGUIIMEEditBox*>(window->GetControl(70595, kGuiIMEEditBox));
+  if (box != nullptr) box->buffer.Clear();
+  if (NameCycleCounter < 2) {
+    for (int32_t i = 0; i < kPlayerSlots; ++i) {
+      const jObject_Player& p = g_pProject->players[i];
+      NameCycleSlots[static_cast<size_t>(i)] =
+          p.inUse != 0 && IsPeerIndex(p.GetServerId()) ? p.GetServerId() : 0;
+    }
+    return;
+  }
+  const int32_t entry = NameCycleCounter - 2;
+  // The end of the snapshot starts the cycle again.
+  if (entry >= kPlayerSlots || NameCycleSlots[static_cast<size_t>(entry)] <= 0) {
+    NameCycleCounter = 0;
+    return;
+  }
+  const std::u16string& name = PeerSlots()[static_cast<size_t>(NameCycleSlots[entry])].name;
+  const std::u16string shown = name.substr(0, 40);
+  if (box != nullptr) box->buffer.SetText(shown.c_str(), static_cast<int32_t>(shown.size()));
+}
+
+}  // namespace vaelmoor

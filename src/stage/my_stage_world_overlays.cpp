@@ -1,0 +1,185 @@
+// Pictures over the world: the destination labels of nearby portals, the route guidance arrow
+// over the local player and the caption of the skill just used.
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <numbers>
+#include <string>
+
+#include "gamedata/skill_tables.h"
+#include "gui/gui_services.h"
+#include "objects/my_player_object.h"
+#include "objects/npc_object.h"
+#include "platform/clock.h"
+#include "platform/format.h"
+#include "resources/sprite.h"
+#include "resources/text_renderer.h"
+#include "stage/my_stage.h"
+#include "stage/stage_state.h"
+#include "stage/world_map_records_port.h"
+#include "stage/world_overlays.h"
+#include "state/my_info_state.h"
+#include "tables/string_tbl.h"
+#include "tables/table_catalogue.h"
+#include "world/map_view.h"
+#include "world/scene_project.h"
+
+namespace vaelmoor {
+namespace {
+
+constexpr uint32_t kOutlinedCentre =
+    TextDrawFlags::kDraw | TextDrawFlags::kCentre | TextDrawFlags::kOutline;
+
+const WorldMapRecord* RecordOfMap(int32_t theme, int32_t stage) {
+  WorldMapRecordsPort& records = GetWorldMapRecordsPort();
+  for (int32_t i = 0, n = records.RecordCount(); i < n; ++i) {
+    const WorldMapRecord* r = records.GetRecord(i);
+    if (r != nullptr && r->Theme == theme && r->Stage == stage) return r;
+  }
+  return nullptr;
+}
+
+uint32_t Alpha(int32_t alpha, uint32_t rgb) {
+  return (static_cast<uint32_t>(alpha) << 24) | rgb;
+}
+
+}  // namespace
+
+uint8_t StepPortalLabelAlpha(uint8_t alpha, bool nearBy) {
+  if (nearBy) return static_cast<uint8_t>(std::min(255, alpha + 10));
+  return static_cast<uint8_t>(std::max(0, alpha - 10));
+}
+
+bool PortalIsNear(int32_t px, int32_t py, const WarpRecord& portal) {
+  const int32_t x = (portal.area.left + portal.area.right) / 2;
+  const int32_t y = portal.area.bottom;
+  return std::abs(px - x) < 51 && std::abs(py - (y - 100)) < 101;
+}
+
+RouteArrowPick PickRouteArrow(double dx, double dy, double threshold, uint32_t tick) {
+  const int32_t step = static_cast<int32_t>((tick % 40) / 5);
+  if (std::abs(dx) < threshold && std::abs(dy) < threshold) return {8 + step, 0.0f, false};
+  const double degrees = std::atan2(dy, dx) * 180.0 / std::numbers::pi;
+  const double angle = dx > 0 ? degrees - 90.0 : degrees + 90.0;
+  return {step, static_cast<float>(angle), true};
+}
+
+void MyStage::DrawPortalLabels() {
+  if (LocalPlayer == nullptr || g_pProject == nullptr) return;
+  jMapView* view = g_pProject->GetMapView();
+  if (view == nullptr) return;
+  const Rect& camera = *view->GetViewRect();
+  const int32_t px = static_cast<int32_t>(std::round(LocalPlayer->x * 10.0) / 10.0) + 50;
+  const int32_t py = static_cast<int32_t>(std::round(LocalPlayer->y * 10.0) / 10.0);
+  const StageState& state = GetStageState();
+  const bool skipAll = state.CurrentTheme == 1961 && state.CurrentStage == 1 && SpecialMapFlag != 0;
+  const size_t count = static_cast<size_t>(std::clamp<int32_t>(
+      g_pProject->warpCount, 0, static_cast<int32_t>(g_pProject->warps.size())));
+  if (PortalLabels.size() != count) PortalLabels.assign(count, PortalLabelState{});
+  if (skipAll) return;
+  CTextRenderer* text = GetGuiServices().textRenderer;
+  for (size_t i = 0; i < count; ++i) {
+    const WarpRecord& portal = g_pProject->warps[i];
+    PortalLabelState& label = PortalLabels[i];
+    const bool nearBy = PortalIsNear(px, py, portal);
+    label.nearBy = nearBy ? 1 : 0;
+    label.alpha = StepPortalLabelAlpha(label.alpha, nearBy);
+    if (label.alpha == 0 && !nearBy) continue;
+    const WorldMapRecord* record = RecordOfMap(portal.targetTheme, portal.targetStage);
+    const bool danger = record != nullptr && record->Danger == 1;
+    const int32_t width = portal.area.right - portal.area.left;
+    const int32_t x = (portal.area.left + portal.area.right) / 2 - camera.left;
+    const int32_t base = portal.area.bottom - 100 - width / 2 - camera.top;
+    const int32_t alpha = label.alpha;
+    if (WorldMapEtcSprite != nullptr) {
+      const uint32_t back = Alpha(std::min(alpha, 180), 0xFFFFFF);
+      WorldMapEtcSprite->DrawFrameEx2(0, x, base - 50, 0, 1.0f, 0.0f, back, 0.0f, 0.0f);
+      WorldMapEtcSprite->DrawFrameEx2(4, x, base - 36, 0, 1.0f, 0.0f, back, 0.0f, 0.0f);
+      WorldMapEtcSprite->DrawFrameEx2(5, x, base - 22, 0, 1.0f, 0.0f, back, 0.0f, 0.0f);
+    }
+    if (text == nullptr) continue;
+    const std::u16string name(portal.name.c_str());
+    text->DrawText(x, base - 58, name, kOutlinedCentre, 0.66f, Alpha(alpha, 0xFFFFFF), alpha,
+                   0xFF000000u);
+    const char16_t* mapName =
+        g_pMapTbl != nullptr
+            ? g_pMapTbl->GetMapName(portal.targetTheme, static_cast<uint32_t>(portal.targetStage))
+            : nullptr;
+    if (mapName != nullptr)
+      text->DrawText(x, base - 44, mapName, kOutlinedCentre, 0.66f,
+                     Alpha(alpha, danger ? 0xFF2D2Du : 0x0BF5FFu), alpha, 0xFF000000u);
+  }
+}
+
+void MyStage::DrawRouteArrow() {
+  if (NpcTargetActive == 0 || LocalPlayer == nullptr || g_pProject == nullptr) return;
+  jMapView* view = g_pProject->GetMapView();
+  if (view == nullptr || RouteArrowSprite == nullptr) return;
+  const Rect& camera = *view->GetViewRect();
+  const StageState& state = GetStageState();
+  double tx = 0.0, ty = 0.0, threshold = 0.0;
+  bool found = false;
+  if (RouteNextHop == nullptr) {
+    if (state.CurrentTheme != NpcTargetTheme || state.CurrentStage != NpcTargetStage ||
+        NpcTargetName.empty())
+      return;
+    for (jObject_NPC& npc : g_pProject->npcs) {
+      if (npc.inUse == 0 || npc.displayName.view() != NpcTargetName) continue;
+      tx = npc.x;
+      ty = npc.y;
+      threshold = 200.0;
+      found = true;
+      break;
+    }
+  } else {
+    const size_t count = static_cast<size_t>(std::clamp<int32_t>(
+        g_pProject->warpCount, 0, static_cast<int32_t>(g_pProject->warps.size())));
+    for (size_t i = 0; i < count; ++i) {
+      const WarpRecord& portal = g_pProject->warps[i];
+      if (portal.targetTheme != RouteNextHop->Theme || portal.targetStage != RouteNextHop->Stage)
+        continue;
+      tx = (portal.area.left + portal.area.right) / 2.0;
+      ty = (portal.area.top + portal.area.bottom) / 2.0;
+      threshold = 100.0;
+      found = true;
+      break;
+    }
+  }
+  if (!found) return;
+  const RouteArrowPick pick =
+      PickRouteArrow(tx - LocalPlayer->x, ty - LocalPlayer->y, threshold, TickCount());
+  const int32_t x = static_cast<int32_t>(LocalPlayer->x) - camera.left;
+  const int32_t y = static_cast<int32_t>(LocalPlayer->y) - camera.top - 120;
+  RouteArrowSprite->DrawFrameEx2(pick.frame, x, y, 0, 1.0f, pick.angle, 0xFFFFFFFFu, 0.0f, 0.0f);
+}
+
+void MyStage::DrawSkillCaption(int32_t flag) {
+  if (flag == 0 || GetStageState().CurrentTheme <= 0) return;
+  const int32_t tab = SkillCaptionTab;
+  if (tab == 5 || tab == 6 || tab == 7 || tab == -1 || SkillCaptionIndex == -1) return;
+  DrawSkillCaptionAt(tab, SkillCaptionIndex);
+}
+
+void MyStage::DrawSkillCaptionAt(int32_t tab, int32_t index) {
+  if (g_pProject == nullptr || g_pProject->GetMapView() == nullptr || NamesHidden != 0) return;
+  if (SkillCaptionTimer > 0) --SkillCaptionTimer;
+  if (SkillCaptionShown != 1 || SkillCaptionTimer <= 0) return;
+  if (LocalPlayer == nullptr || g_pMyInfoState == nullptr || SkillCaptionOption == 0) return;
+  const SkillData* slot = g_pMyInfoState->GetSlot(tab, index);
+  if (slot == nullptr) return;
+  const SkillEntry* skill = GetSkillTable().Find(slot->id);
+  if (skill == nullptr) return;
+  const char16_t* end = std::find(std::begin(skill->name), std::end(skill->name), u'\0');
+  const std::u16string name(std::begin(skill->name), end);
+  if (name == StringText(1015502) || name == StringText(1015503)) return;
+  CTextRenderer* text = GetGuiServices().textRenderer;
+  if (text == nullptr) return;
+  const Rect& camera = *g_pProject->GetMapView()->GetViewRect();
+  const int32_t x = static_cast<int32_t>(LocalPlayer->x) - camera.left;
+  const int32_t y = static_cast<int32_t>(LocalPlayer->y) - camera.top - 90 - 40;
+  text->DrawText(x, y, FormatW(u"%s!!", name), kOutlinedCentre, 0.55f, 0xFFFFC800u, 255,
+                 0xFF000000u);
+}
+
+}  // namespace vaelmoor

@@ -1,0 +1,332 @@
+// Route targets from the world map, the NPC search row, quest destinations and link keywords.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "area_link_file.h"
+#include "gamedata/gamedata_state.h"
+#include "gamedata/quest_tables.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_list_control.h"
+#include "gui/gui_manager.h"
+#include "gui/gui_state.h"
+#include "gui/notice_lines.h"
+#include "scripting/quest_table.h"
+#include "stage/my_stage.h"
+#include "stage/stage_state.h"
+#include "stage_test_fixture.h"
+#include "support/notice_lines_record.h"
+#include "support/world_map_records_port_fake.h"
+
+namespace vaelmoor::test {
+namespace {
+
+using Pair = std::pair<int32_t, int32_t>;
+
+class RouteRequestTest : public StageTest {
+ protected:
+  void SetUp() override {
+    StageTest::SetUp();
+    ResetGuiState();
+    ResetGameDataState();
+    ClearQuestTable();
+    TopNoticeLines.count = 0;
+    // The player stands on 1-1, next to 2-1 and 3-1 (stage numbers start at 1).
+    ASSERT_TRUE(
+        BuildAreaLinks(AreaLinkText({{1, 1, {{2, 1}, {3, 1}}}, {2, 1, {{1, 1}}}, {3, 1, {{1, 1}}}}),
+                       stage_->AreaLinks));
+    GetStageState().CurrentTheme = 1;
+    GetStageState().CurrentStage = 1;
+    records_.records = {
+        MapRecord(u"Harbour", 2, 1, {u"Old Bren"}, {u"Mira", u"Captain Sol"}, {u"Docks"}),
+        MapRecord(u"Market", 3, 1, {u"Sol"}, {u"Sol the Elder"}, {u"Fish Docks"}),
+    };
+  }
+  void TearDown() override {
+    GUIManager.dialogList.RemoveAll();
+    ResetGuiState();
+    ResetGameDataState();
+    ClearQuestTable();
+    TopNoticeLines.count = 0;
+    StageTest::TearDown();
+  }
+  CGUIDialog& AddDialog(uint32_t id, bool shown) {
+    auto dialog = std::make_unique<CGUIDialog>();
+    dialog->id = id;
+    dialog->visible = shown ? 1 : 0;
+    CGUIDialog& ref = *dialog;
+    GUIManager.dialogList.Add(dialog.get());
+    owned_.push_back(std::move(dialog));
+    return ref;
+  }
+  // The NPC search window with rows (NPC, map) and the row selected.
+  CGUIListControl& SearchWindow(const std::vector<std::pair<std::u16string, std::u16string>>& rows,
+                                int32_t selected) {
+    CGUIDialog& window = AddDialog(24337, true);
+    auto* list = new CGUIListControl(&window);
+    window.AddControl(list);
+    list->id = 24342;
+    list->SetColumnCount(2);
+    for (const auto& [npc, map] : rows) {
+      list->AddRow(npc, 0xFFFFFFFFu, 0, 0);
+      list->SetCellText(list->GetRowCount() - 1, 1, map);
+    }
+    list->selected = selected;
+    return *list;
+  }
+  static void QuestA(int32_t quest, const std::u16string& keyword, int32_t kind) {
+    auto& side = GetQuestArrays().dialogSide;
+    side.resize(static_cast<size_t>(quest) + 1, QuestSideRecord{});
+    QuestSideRecord& r = side[static_cast<size_t>(quest)];
+    keyword.copy(r.text, std::size(r.text) - 1);
+    r.value = kind;
+  }
+  static void QuestB(int32_t quest, const std::u16string& keyword, int32_t kind) {
+    QuestGuideRecord& r = GetQuestGuideRecords()[quest];
+    keyword.copy(r.guideText, std::size(r.guideText) - 1);
+    r.guideKind = kind;
+  }
+  Pair TargetMap() const { return {stage_->NpcTargetTheme, stage_->NpcTargetStage}; }
+  static std::vector<std::u16string> TopNotices() {
+    std::vector<std::u16string> out;
+    for (const NoticeRecord& n : NoticeRecords(TopNoticeLines)) out.push_back(n.text);
+    return out;
+  }
+  // The search ran towards the map when the next hop is set to it.
+  Pair NextHop() const {
+    const AreaLinkNode* hop = stage_->RouteNextHop;
+    return hop != nullptr ? Pair{hop->Theme, hop->Stage} : Pair{-1, -1};
+  }
+
+  StringTableFixture texts_{{1100040, 1100049, 1100070, 1015464, 1015465, 1015466, 1120124}};
+  WorldMapRecordsPortFake records_;
+  std::vector<std::unique_ptr<CGUIDialog>> owned_;
+};
+
+TEST_F(RouteRequestTest, TheWorldMapsChoiceSetsTheTargetAndRoutes) {
+  stage_->SetRouteTarget(nullptr, 1, u"Mira");
+  EXPECT_EQ(stage_->NpcTargetActive, 0);
+  EXPECT_TRUE(stage_->NpcTargetName.empty());
+
+  stage_->SetRouteTarget(&records_.records[1], 1, u"Sol");
+  EXPECT_EQ(TargetMap(), (Pair{3, 1}));
+  EXPECT_EQ(stage_->NpcTargetActive, 1);
+  EXPECT_EQ(NextHop(), (Pair{3, 1}));
+  EXPECT_EQ(stage_->NpcTargetName, u"Sol");
+  // The world map passes the stage's own name, which stays; without the flag it is not touched.
+  stage_->SetRouteTarget(&records_.records[0], 1, stage_->NpcTargetName);
+  EXPECT_EQ(stage_->NpcTargetName, u"Sol");
+  stage_->SetRouteTarget(&records_.records[1], 0, u"Other");
+  EXPECT_EQ(stage_->NpcTargetName, u"Sol");
+}
+
+TEST_F(RouteRequestTest, TheConfirmedSearchRowRoutesToItsNpcsMap) {
+  SearchWindow({{u"Old Bren", u"market"}, {u"captain sol", u"HARBOUR"}}, 1);
+  stage_->RouteToSearchResult();
+  EXPECT_EQ(TargetMap(), (Pair{2, 1}));
+  // The second NPC list holds the name in other letter case; the row's text is copied.
+  EXPECT_EQ(stage_->NpcTargetName, u"captain sol");
+  EXPECT_EQ(stage_->NpcTargetActive, 1);
+  EXPECT_EQ(FindDialog(24337)->visible, 0);
+  EXPECT_EQ(NextHop(), (Pair{2, 1}));
+}
+
+TEST_F(RouteRequestTest, ASearchRowWhoseNpcNoListHoldsKeepsTheEarlierName) {
+  stage_->NpcTargetName = u"Earlier";
+  SearchWindow({{u"Old Bren", u"Market"}}, 0);
+  stage_->RouteToSearchResult();
+  EXPECT_EQ(TargetMap(), (Pair{3, 1}));
+  EXPECT_EQ(stage_->NpcTargetName, u"Earlier");
+}
+
+TEST_F(RouteRequestTest, TheSearchRowDoesNothingWithoutAPendingRowAMapOrASelection) {
+  struct Case {
+    const char* what;
+    int32_t pending;
+    std::u16string map;
+    int32_t selected;
+  };
+  const Case cases[] = {
+      {"no pending row, a row selected", -1, u"Harbour", 0},
+      {"a map no record names", 0, u"Nowhere", 0},
+      {"no row selected", 0, u"Harbour", -1},
+      {"a selection beyond the rows", 0, u"Harbour", 5},
+  };
+  for (const Case& c : cases) {
+    GUIManager.dialogList.RemoveAll();
+    owned_.clear();
+    stage_->SearchRowPending = c.pending;
+    SearchWindow({{u"Mira", c.map}}, c.selected);
+    stage_->RouteToSearchResult();
+    EXPECT_EQ(stage_->NpcTargetActive, 0) << c.what;
+    EXPECT_EQ(TargetMap(), (Pair{-1, -1})) << c.what;
+    EXPECT_EQ(FindDialog(24337)->visible, 1) << c.what;
+  }
+  EXPECT_EQ(stage_->SearchRowPending, 0);
+}
+
+TEST_F(RouteRequestTest, AQuestMapNameInBracketsAndOtherCaseRoutesToThatMap) {
+  AddDialog(16000, true);
+  stage_->NpcTargetName = u"Kept";
+  QuestA(7, u"[hARBOUR]", 1);
+  stage_->RouteToQuestDestination(3, 7);
+  EXPECT_EQ(TargetMap(), (Pair{2, 1}));
+  EXPECT_EQ(stage_->NpcTargetActive, 1);
+  EXPECT_EQ(stage_->NpcTargetName, u"Kept");
+  EXPECT_EQ(NextHop(), (Pair{2, 1}));
+}
+
+TEST_F(RouteRequestTest, AQuestNpcOfOnlyASecondListRoutesThereAndNamesTheNpc) {
+  AddDialog(16000, true);
+  // Mira is in Harbour's second NPC list only.
+  QuestA(1, u"[Mira]", 2);
+  stage_->RouteToQuestDestination(3, 1);
+  EXPECT_EQ(TargetMap(), (Pair{2, 1}));
+  EXPECT_EQ(stage_->NpcTargetName, u"Mira");
+}
+
+TEST_F(RouteRequestTest, TheListRuleWantsTheKeywordToEndTheEntry) {
+  AddDialog(16000, true);
+  struct Case {
+    std::u16string keyword;
+    int32_t kind;
+    Pair map;
+  };
+  const Case cases[] = {
+      {u"Sol", 2, {2, 1}},        // ends "Captain Sol" in Harbour's second list, before Market
+      {u"Elder", 2, {3, 1}},      // ends "Sol the Elder"
+      {u"Docks", 3, {2, 1}},      // equals Harbour's name
+      {u"sol", 2, {-1, -1}},      // the list rule regards case
+      {u"Captain", 2, {-1, -1}},  // occurs, but does not end the entry
+  };
+  for (const Case& c : cases) {
+    stage_->ClearNpcTarget();
+    QuestA(2, c.keyword, c.kind);
+    stage_->RouteToQuestDestination(3, 2);
+    EXPECT_EQ(TargetMap(), c.map) << std::string(c.keyword.begin(), c.keyword.end());
+  }
+}
+
+TEST_F(RouteRequestTest, AQuestDestinationNothingMatchesShowsTheKindsNotice) {
+  AddDialog(16000, true);
+  const std::pair<int32_t, std::u16string> cases[] = {
+      {1, u"T1015464"}, {2, u"T1015465"}, {3, u"T1015466"}};
+  for (const auto& [kind, notice] : cases) {
+    TopNoticeLines.count = 0;
+    QuestA(3, u"[Nowhere]", kind);
+    stage_->RouteToQuestDestination(3, 3);
+    EXPECT_EQ(TopNotices(), (std::vector<std::u16string>{notice})) << kind;
+    EXPECT_EQ(stage_->NpcTargetActive, 0) << kind;
+  }
+}
+
+TEST_F(RouteRequestTest, AnEarlierTargetIsRoutedToAgainWhenNothingMatches) {
+  AddDialog(16000, true);
+  stage_->NpcTargetTheme = 3;
+  stage_->NpcTargetStage = 1;
+  QuestA(3, u"Nowhere", 1);
+  stage_->RouteToQuestDestination(3, 3);
+  EXPECT_EQ(stage_->NpcTargetActive, 1);
+  EXPECT_EQ(NextHop(), (Pair{3, 1}));
+}
+
+TEST_F(RouteRequestTest, QuestDestinationsNeedTheirWindowTheLinkKindAndARecord) {
+  QuestA(1, u"Harbour", 1);
+  QuestB(1, u"Harbour", 1);
+  // The quest window hidden: nothing at all, not even a notice.
+  AddDialog(16000, false);
+  AddDialog(15335, false);
+  stage_->RouteToQuestDestination(3, 1);
+  stage_->RouteToQuestDestinationInList(3, 1);
+  stage_->RouteToListQuestDestination(3, 1);
+  FindDialog(16000)->visible = 1;
+  FindDialog(15335)->visible = 1;
+  stage_->RouteToQuestDestination(2, 1);
+  stage_->RouteToQuestDestination(3, -1);
+  stage_->RouteToQuestDestination(3, 50);  // beyond the table
+  stage_->RouteToListQuestDestination(3, kQuestTableSlots);
+  QuestA(4, u"[]", 1);  // empty once the brackets are gone
+  stage_->RouteToQuestDestination(3, 4);
+  QuestA(5, u"Harbour", 9);  // an unknown kind
+  stage_->RouteToQuestDestination(3, 5);
+  EXPECT_EQ(stage_->NpcTargetActive, 0);
+  EXPECT_TRUE(TopNotices().empty());
+}
+
+TEST_F(RouteRequestTest, TheListWindowsMembersReadTheirOwnTables) {
+  AddDialog(15335, true);
+  QuestA(1, u"Harbour", 1);
+  QuestB(1, u"Market", 1);
+  stage_->RouteToListQuestDestination(3, 1);
+  EXPECT_EQ(TargetMap(), (Pair{3, 1}));
+  stage_->ClearNpcTarget();
+  stage_->RouteToQuestDestinationInList(3, 1);
+  EXPECT_EQ(TargetMap(), (Pair{2, 1}));
+}
+
+TEST_F(RouteRequestTest, QuestKeywordsAreCutToThirtyOneCharacters) {
+  AddDialog(16000, true);
+  records_.records.push_back(MapRecord(std::u16string(31, u'x'), 3, 1));
+  QuestA(1, u"[" + std::u16string(40, u'x') + u"]", 1);
+  stage_->RouteToQuestDestination(3, 1);
+  EXPECT_EQ(TargetMap(), (Pair{3, 1}));
+}
+
+TEST_F(RouteRequestTest, AKeywordNoRecordMatchesShows1120124AndLeavesNoName) {
+  AddDialog(15335, true);
+  stage_->NpcTargetName = u"Earlier";
+  stage_->RouteToKeyword(3, u"Nowhere");
+  EXPECT_EQ(TopNotices(), (std::vector<std::u16string>{u"T1120124"}));
+  EXPECT_TRUE(stage_->NpcTargetName.empty());
+  EXPECT_EQ(stage_->NpcTargetActive, 0);
+}
+
+TEST_F(RouteRequestTest, AKeywordTriesTheMapNamesThenTheNpcListsThenTheNameLists) {
+  AddDialog(15335, true);
+  const struct {
+    std::u16string keyword;
+    Pair map;
+    std::u16string name;
+  } cases[] = {
+      {u"market", {3, 1}, u""},
+      {u"Old Bren", {2, 1}, u"Old Bren"},
+      {u"Fish Docks", {3, 1}, u""},
+  };
+  for (const auto& c : cases) {
+    stage_->ClearNpcTarget();
+    stage_->RouteToKeyword(3, c.keyword);
+    EXPECT_EQ(TargetMap(), c.map);
+    EXPECT_EQ(stage_->NpcTargetName, c.name);
+    EXPECT_EQ(stage_->NpcTargetActive, 1);
+  }
+}
+
+TEST_F(RouteRequestTest, AKeywordWhileATargetIsPendingReroutesWithoutItsName) {
+  AddDialog(15335, true);
+  stage_->NpcTargetTheme = 3;
+  stage_->NpcTargetStage = 1;
+  stage_->NpcTargetActive = 1;
+  stage_->NpcTargetName = u"Sol";
+  stage_->RouteToKeyword(3, u"Harbour");
+  EXPECT_EQ(TargetMap(), (Pair{3, 1}));
+  EXPECT_TRUE(stage_->NpcTargetName.empty());
+  EXPECT_EQ(NextHop(), (Pair{3, 1}));
+}
+
+TEST_F(RouteRequestTest, AKeywordOutsideTheListWindowOnlyClearsTheName) {
+  AddDialog(15335, false);
+  stage_->NpcTargetName = u"Sol";
+  stage_->RouteToKeyword(3, u"Harbour");
+  FindDialog(15335)->visible = 1;
+  stage_->RouteToKeyword(1, u"Harbour");
+  EXPECT_TRUE(stage_->NpcTargetName.empty());
+  EXPECT_EQ(stage_->NpcTargetActive, 0);
+  EXPECT_TRUE(TopNotices().empty());
+}
+
+}  // namespace
+}  // namespace vaelmoor::test
