@@ -4,8 +4,6 @@
 
 namespace vaelmoor {
 
-void MyStage::FindRecordByPair(int32_t, int32_t, int32_t) {}
-
 void MyStage::BeginEscapeWait() {}
 
 void MyStage::ToggleFollowWindow() {}
@@ -13,8 +11,6 @@ void MyStage::UpdateItemCooldowns() {}
 void MyStage::TickEventCountdowns() {}
 void MyStage::TickEscapeWait() {}
 void MyStage::SlideInvenSidePanel() {}
-void MyStage::UpdateInDunDisplay() {}
-void MyStage::UpdateNpcText() {}
 void MyStage::UpdateMinimapPopups() {}
 void MyStage::HoldMonsterWallsA() {}
 void MyStage::HoldMonsterWallsB() {}

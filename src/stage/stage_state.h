@@ -255,6 +255,9 @@ struct StageState {
   std::array<std::u16string, 4> MinuteEventLines;
   int32_t FreeWarpCount = 0;
   uint16_t FreeWarpSelection = 65535;
+  // The boss monster's type value of the last boss gauge message (the boss raid feature reads
+  // it).
+  int32_t BossMonsterKind = 0;
 };
 
 StageState& GetStageState();

@@ -13,6 +13,7 @@
 #include "field/own_state_stage_port.h"
 #include "field/stage_messages_port.h"
 #include "gamedata/gate_stage_port.h"
+#include "gamedata/startup_steps_port.h"
 #include "gui/buff_cancel_port.h"
 #include "gui/edit_box_key_port.h"
 #include "gui/gui_codes.h"
@@ -291,12 +292,19 @@ void OnCharacterInfoList(const uint8_t* message, size_t available) {
   }
 }
 
-// The field messages of later subsystems that the stage answers: the pet A value (263) and the
-// information update (545).
+// The field messages of later subsystems that the stage answers: the dungeon message (481), the
+// pet A value (263) and the information update (545).
 class StageFieldDispatch final : public FieldDispatchPort {
  public:
   void FieldCase(uint32_t id, const uint8_t* message, size_t available) override {
     if (g_pMyStage == nullptr) return;
+    if (id == 481) {
+      FieldMsg481 record;
+      record.Init();
+      record.CopyReceived(message, available);
+      g_pMyStage->OnDungeonMessage(record);
+      return;
+    }
     if (id == 405) {
       FieldMsg405 record;
       record.Init();
@@ -343,6 +351,19 @@ class StageMessagesAdapter final : public StageMessagesPort {
     if (g_pMyStage != nullptr) g_pMyStage->LoadBigHitSprite(0);
   }
   bool FillOwnSync(uint8_t*) override { return false; }
+};
+
+// The start-up data's stage tables: the dungeon entries, then the NPC texts. Mon_Data and
+// WorldMapData have no reader yet; the other steps belong to their own subsystems.
+class StageStartupSteps final : public StartupStepsPort {
+ public:
+  void LoadFeatureTexts(const std::u16string& tableFolder) override {
+    if (g_pMyStage == nullptr) return;
+    g_pMyStage->LoadInDunData(tableFolder + u"/indun_text.etb");
+    g_pMyStage->LoadNpcTexts(tableFolder + u"/npc_text.etb");
+  }
+  void BuildPocketItemTable() override {}
+  void CreatePreviewPlayers() override {}
 };
 
 // The monster messages 56, 63, 66 and 67 go to the combat code, each in a record of its own
@@ -541,6 +562,9 @@ void InstallStage() {
   static StageGateSkills gate_skills;
   SetBuffCancelPort(&buff_cancel);
   SetGateStagePort(&gate_skills);
+  // The stage's text tables at start-up.
+  static StageStartupSteps startup_steps;
+  SetStartupStepsPort(&startup_steps);
 }
 
 }  // namespace vaelmoor
