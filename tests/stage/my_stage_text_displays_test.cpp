@@ -334,5 +334,57 @@ TEST_F(TextDisplaysTest, ATimingTextWithoutItsEntryDrawsNothingOfTheDungeonDispl
   EXPECT_TRUE(direction.calls.empty());
 }
 
+TEST_F(TextDisplaysTest, TheNpcTextsTalkLayoutSitsRightMirroredOrLeft) {
+  RecordingSprite portraits(21, 100, 150);
+  RecordingSprite names(3, 80, 20);
+  RecordingSprite backs(3, 300, 40);
+  stage_->NpcPortraitSprite = portraits.sprite.get();
+  stage_->NpcNameSprite = names.sprite.get();
+  stage_->NpcNameBackSprite = backs.sprite.get();
+  const int32_t sw = GetScreenWidth(), sh = GetScreenHeight(), y0 = sh - 284;
+  NpcTextEntry e = Npc(2, 3, 5, u"Talk", 2, 0);
+  e.Style = -1;
+  e.Params = {-1, 4, 1, 2, 10, 20};
+  stage_->NpcTextEntries = {e};
+  stage_->FindRecordByPair(3, 5, 2);
+  stage_->DrawNpcText();
+  ASSERT_EQ(backs.calls.size(), 1u);
+  EXPECT_EQ(backs.Frames(), (std::vector<int>{2}));
+  EXPECT_EQ(backs.calls[0].x, sw - 300);
+  EXPECT_EQ(backs.calls[0].y, y0);
+  EXPECT_EQ(backs.calls[0].mirror, -1);
+  ASSERT_EQ(names.calls.size(), 1u);
+  EXPECT_EQ(names.calls[0].x, sw - 12 - 80 - 100);
+  EXPECT_EQ(names.calls[0].y, y0 + 6);
+  ASSERT_EQ(portraits.calls.size(), 1u);
+  EXPECT_EQ(portraits.Frames(), (std::vector<int>{4}));
+  EXPECT_EQ(portraits.calls[0].x, sw - 100);
+  EXPECT_EQ(portraits.calls[0].y, sh - 100 - 150);
+  EXPECT_EQ(portraits.calls[0].mirror, -1);
+
+  // Portrait 20 on the left is mirrored and translucent; the name plate follows the portrait.
+  for (RecordingSprite* r : {&portraits, &names, &backs}) r->calls.clear();
+  stage_->NpcTextStyle = 0;
+  stage_->NpcTextParams[1] = 20;
+  stage_->DrawNpcText();
+  ASSERT_EQ(portraits.calls.size(), 1u);
+  EXPECT_EQ(portraits.calls[0].x, 0);
+  EXPECT_EQ(portraits.calls[0].mirror, -1);
+  EXPECT_EQ(portraits.calls[0].colour, 0xB4FFFFFFu);
+  ASSERT_EQ(names.calls.size(), 1u);
+  EXPECT_EQ(names.calls[0].x, 100 + 12);
+  EXPECT_EQ(backs.calls[0].x, 0);
+
+  // Nothing while the delay runs or on theme 77.
+  for (RecordingSprite* r : {&portraits, &names, &backs}) r->calls.clear();
+  stage_->NpcTextDelay = 10;
+  stage_->DrawNpcText();
+  stage_->NpcTextDelay = 0;
+  GetStageState().CurrentTheme = 77;
+  stage_->DrawNpcText();
+  EXPECT_TRUE(portraits.calls.empty());
+  EXPECT_TRUE(backs.calls.empty());
+}
+
 }  // namespace
 }  // namespace vaelmoor::test
