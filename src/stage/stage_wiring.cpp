@@ -13,7 +13,6 @@
 #include "field/own_state_stage_port.h"
 #include "field/stage_messages_port.h"
 #include "gamedata/gate_stage_port.h"
-#include "gamedata/startup_steps_port.h"
 #include "gui/buff_cancel_port.h"
 #include "gui/edit_box_key_port.h"
 #include "gui/gui_codes.h"
@@ -353,19 +352,6 @@ class StageMessagesAdapter final : public StageMessagesPort {
   bool FillOwnSync(uint8_t*) override { return false; }
 };
 
-// The start-up data's stage tables: the dungeon entries, then the NPC texts. Mon_Data and
-// WorldMapData have no reader yet; the other steps belong to their own subsystems.
-class StageStartupSteps final : public StartupStepsPort {
- public:
-  void LoadFeatureTexts(const std::u16string& tableFolder) override {
-    if (g_pMyStage == nullptr) return;
-    g_pMyStage->LoadInDunData(tableFolder + u"/indun_text.etb");
-    g_pMyStage->LoadNpcTexts(tableFolder + u"/npc_text.etb");
-  }
-  void BuildPocketItemTable() override {}
-  void CreatePreviewPlayers() override {}
-};
-
 // The monster messages 56, 63, 66 and 67 go to the combat code, each in a record of its own
 // size built by its initialiser; false for other ids.
 bool ForwardMonsterMessage(uint32_t id, const uint8_t* record, size_t size) {
@@ -562,9 +548,6 @@ void InstallStage() {
   static StageGateSkills gate_skills;
   SetBuffCancelPort(&buff_cancel);
   SetGateStagePort(&gate_skills);
-  // The stage's text tables at start-up.
-  static StageStartupSteps startup_steps;
-  SetStartupStepsPort(&startup_steps);
 }
 
 }  // namespace vaelmoor

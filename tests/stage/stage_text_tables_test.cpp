@@ -6,7 +6,6 @@
 
 #include "gamedata/gamedata_test_files.h"
 #include "gamedata/startup_data.h"
-#include "gamedata/startup_steps_port.h"
 #include "platform/message_box.h"
 #include "platform/wide_text.h"
 #include "resources/sprite.h"
@@ -43,13 +42,7 @@ void WriteUiSprite(const std::string& name, int32_t frames) {
   WriteFileBytes("zKorea/Ui/Main/" + name, PlainSpriteRecord(name, frames));
 }
 
-class StageTextTablesTest : public StageTest {
- protected:
-  void TearDown() override {
-    SetStartupStepsPort(nullptr);
-    StageTest::TearDown();
-  }
-};
+class StageTextTablesTest : public StageTest {};
 
 TEST_F(StageTextTablesTest, NpcTextRowsFillEveryFieldNarrowedToItsWidth) {
   NpcTable(2)
@@ -255,16 +248,6 @@ TEST_F(StageTextTablesTest, ResetsPutTheDisplaysToIdleAndKeepOrDropTheTables) {
   EXPECT_TRUE(stage_->InDunEntries.empty());
   EXPECT_EQ(stage_->InDunThemeSprite, nullptr);
   EXPECT_EQ(direction.calls, (std::vector<std::string>{"release"}));
-}
-
-TEST_F(StageTextTablesTest, StartUpReadsBothTablesFromTheTableFolder) {
-  InDunTable(1).Set(0, 0, u"A", 12).Save("tables/indun_text.etb");
-  NpcTable(1).Set(0, 0, u"B", 34).Save("tables/npc_text.etb");
-  GetStartupStepsPort().LoadFeatureTexts(u"./tables");
-  ASSERT_EQ(stage_->InDunEntries.size(), 1u);
-  EXPECT_EQ(stage_->InDunEntries[0].Id, 12);
-  ASSERT_EQ(stage_->NpcTextEntries.size(), 1u);
-  EXPECT_EQ(stage_->NpcTextEntries[0].Key1, 34);
 }
 
 }  // namespace
