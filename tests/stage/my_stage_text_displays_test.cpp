@@ -10,6 +10,7 @@
 #include "../resources/recording_sprite_image.h"
 #include "core/app_globals.h"
 #include "core/screen_size.h"
+#include "gui/gui_services.h"
 #include "platform/rect.h"
 #include "resources/sprite.h"
 #include "stage/my_stage.h"
@@ -384,6 +385,50 @@ TEST_F(TextDisplaysTest, TheNpcTextsTalkLayoutSitsRightMirroredOrLeft) {
   stage_->DrawNpcText();
   EXPECT_TRUE(portraits.calls.empty());
   EXPECT_TRUE(backs.calls.empty());
+}
+
+TEST_F(TextDisplaysTest, TheResultPictureShowsItsFrameOrFillsTheScreen) {
+  RecordingSprite result(2, 200, 80);
+  RecordingSprite white(1, 1, 1);
+  stage_->InDunResultSprite = std::move(result.sprite);
+  jSprite* const previous_fill = GetGuiServices().fillSprite;
+  GetGuiServices().fillSprite = white.sprite.get();
+  const int32_t sw = GetScreenWidth();
+  struct Case {
+    int32_t value;
+    std::vector<int> frames;
+    size_t fills;
+    uint32_t colour;
+  };
+  const Case cases[] = {
+      {1, {0}, 0, 0x80FFFFFFu},
+      {2, {1}, 0, 0x80FFFFFFu},
+      {3, {}, 1, 0x80FFFFFFu},  // a white flash
+      {4, {}, 1, 0x80000000u},  // a black fade
+  };
+  for (const Case& c : cases) {
+    result.calls.clear();
+    white.calls.clear();
+    stage_->InDunResultValue = c.value;
+    stage_->InDunResultTimer = 60;
+    stage_->InDunResultAlpha = 0x80;
+    stage_->DrawInDunDisplay();
+    EXPECT_EQ(result.Frames(), c.frames) << c.value;
+    ASSERT_EQ(white.calls.size(), c.fills) << c.value;
+    const ImageDrawCall& call = c.fills != 0 ? white.calls[0] : result.calls[0];
+    EXPECT_EQ(call.colour, c.colour) << c.value;
+    if (c.fills == 0) {
+      EXPECT_EQ(call.x, sw / 2 - 100);
+      EXPECT_EQ(call.y, 200);
+    }
+  }
+  // A faded-out picture draws nothing.
+  result.calls.clear();
+  stage_->InDunResultValue = 1;
+  stage_->InDunResultAlpha = 0;
+  stage_->DrawInDunDisplay();
+  EXPECT_TRUE(result.calls.empty());
+  GetGuiServices().fillSprite = previous_fill;
 }
 
 }  // namespace
