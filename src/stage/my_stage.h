@@ -17,6 +17,7 @@
 #include "stage/basic_attack.h"
 #include "stage/chat_history.h"
 #include "stage/chat_line.h"
+#include "stage/stage_record_helpers.h"
 #include "world/map_environment.h"
 
 namespace vaelmoor {
@@ -1071,6 +1072,77 @@ class MyStage final : public CMyChapter, private Thread, private WebComponentLis
   int32_t NameCycleCounter = 0;
   std::array<int32_t, 250> NameCycleSlots{};
 
+  // ---- stage text tables, the NPC and dungeon text displays and the boss gauge ----
+  // The table loaders: a failed load shows its box and leaves the list empty (the hidden-price
+  // list as it was).
+  void LoadNpcTexts(const std::u16string& path);
+  void LoadInDunData(const std::u16string& path);
+  void LoadHiddenCash();
+  // The displays back to idle; unless keepEntries is set, the tables (and for the dungeon the
+  // dungeon sprites and the direction screens' sprites) go as well.
+  void ResetNpcTextState(uint8_t keepEntries);
+  void ResetInDunState(uint8_t keepEntries);
+  // A dungeon message (field message 481 or one the stage builds): a dungeon text or the boss
+  // gauge switched on or off.
+  void OnDungeonMessage(const FieldMsg481& message);
+  void DrawNpcText();
+  void DrawInDunDisplay();
+  std::vector<NpcTextEntry> NpcTextEntries;
+  std::vector<InDunEntry> InDunEntries;
+  std::vector<HiddenCashEntry> HiddenCashEntries;
+  std::unique_ptr<jSprite> InDunThemeSprite;
+  std::unique_ptr<jSprite> InDunResultSprite;
+  std::unique_ptr<jSprite> InDunLimitTimeSprite;
+  std::unique_ptr<jSprite> CwTimeSprite;
+  // The NPC text display: the shown entry's kind, its timers and alphas, the delay and the steps
+  // waited, its text, style, six params ([0] illustration, [1] portrait, [2] name plate, [3]
+  // name-plate background, [4] theme, [5] stage), the portrait's two step points, the colour of
+  // a text without portrait, its keys and the next step.
+  int32_t NpcTextKind = -1;
+  int32_t NpcTextTimer = -1;
+  int32_t NpcTextDuration = 0;
+  int32_t NpcTextAlpha1 = 255;
+  int32_t NpcTextAlpha2 = 255;
+  int32_t NpcTextDelay = 0;
+  int32_t NpcTextDelayCount = 0;
+  std::array<char16_t, 512> NpcTextString{};
+  int32_t NpcTextStyle = 0;
+  std::array<int32_t, 6> NpcTextParams{-1, -1, -1, -1, -1, -1};
+  std::array<int32_t, 2> NpcTextExtra{-1, -1};
+  int32_t NpcTextColour = 0;
+  int32_t NpcTextKey1 = -1;
+  int32_t NpcTextKey2 = -1;
+  int32_t NpcTextNextStep = 0;
+  // The dungeon text display (the result and limit timers are the field handlers' above): the
+  // text's timers and alpha, its colour kind, entry id (-1: a sent text), message kind, the
+  // camera point it moves the view to and the sent text itself (at most 256 characters).
+  int32_t InDunTextTimer = -1;
+  int32_t InDunTextDuration = 0;
+  int32_t InDunTextAlpha = -1;
+  int32_t InDunResultKind = -1;
+  int32_t InDunEntryId = -1;
+  int32_t InDunMessageKind = -1;
+  int32_t InDunCameraX = 0;
+  int32_t InDunCameraY = 0;
+  uint8_t InDunCameraMove = 0;
+  std::u16string InDunDirectText;
+  // The two dungeon mode byte pairs (the first kind byte is the dungeon step the HUD passes on)
+  // and the byte that keeps the direction screens from drawing.
+  std::array<uint8_t, 2> DungeonModeKind{};
+  std::array<uint8_t, 2> DungeonModeFlag{};
+  uint8_t DirectionDrawSuppressed = 0;
+  // The boss gauge's start value (a field handler sets it; -1 after the gauge went off). The
+  // boss's monster id is BossGaugeId.
+  int32_t BossGaugeValue = -1;
+  // The talk displays' pictures, borrowed from the resource loading (null: not drawn):
+  // illustrations, portraits, name plates, name-plate backgrounds and the loading picture whose
+  // third frame is the black border piece.
+  jSprite* NpcIllustSprite = nullptr;
+  jSprite* NpcPortraitSprite = nullptr;
+  jSprite* NpcNameSprite = nullptr;
+  jSprite* NpcNameBackSprite = nullptr;
+  jSprite* ResourceLoadingSprite = nullptr;
+
  private:
   uint32_t Run() override;
   void OnWebWindowEvent(uint32_t event, uint32_t window) override;
@@ -1104,6 +1176,10 @@ bool IsInDunResultMap();
 // The developer dump: "petstatevalue.txt" replaced with the value as "%d\n", only for the
 // developer accounts of the stage settings.
 void WritePetStateDebug(int32_t value);
+
+// The six digit frames of a dungeon time limit of `frames` update steps (40 a second): hours,
+// minutes and seconds, two digits each.
+std::array<int32_t, 6> LimitTimeDigits(int32_t frames);
 
 // The waiting text with its dots (0 to 3 by the frame counter), in red at (440, 720).
 void DrawWaitingText();

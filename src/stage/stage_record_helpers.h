@@ -45,6 +45,12 @@ struct InDunEntry {
   void Clear();
 };
 
+// One row of the hidden-price table: an item id and its price.
+struct HiddenCashEntry {
+  int32_t ItemId = 0;
+  int32_t Price = 0;
+};
+
 // Entry i (0..5) of an effect's or a summon's six-entry target list, zero-extended; -1 for any
 // other index.
 int32_t GetTargetEntry(const jObject_Effect& effect, int32_t i);

@@ -258,6 +258,9 @@ struct StageState {
   // The PvP event (message 668): open while set, and which of the two icons it shows.
   uint8_t PvpEventOpen = 0;
   uint32_t PvpEventIconKind = 0;
+  // The boss monster's type value of the last boss gauge message (the boss raid feature reads
+  // it).
+  int32_t BossMonsterKind = 0;
 };
 
 StageState& GetStageState();

@@ -292,12 +292,19 @@ void OnCharacterInfoList(const uint8_t* message, size_t available) {
   }
 }
 
-// The field messages of later subsystems that the stage answers: the pet A value (263) and the
-// information update (545).
+// The field messages of later subsystems that the stage answers: the dungeon message (481), the
+// pet A value (263) and the information update (545).
 class StageFieldDispatch final : public FieldDispatchPort {
  public:
   void FieldCase(uint32_t id, const uint8_t* message, size_t available) override {
     if (g_pMyStage == nullptr) return;
+    if (id == 481) {
+      FieldMsg481 record;
+      record.Init();
+      record.CopyReceived(message, available);
+      g_pMyStage->OnDungeonMessage(record);
+      return;
+    }
     if (id == 405) {
       FieldMsg405 record;
       record.Init();

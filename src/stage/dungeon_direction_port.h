@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+
+namespace vaelmoor {
+
+class jSprite;
+
+// What the dungeon text display asks of the stage's direction screens object (the mini-games
+// folder owns it and implements the port): its sprites, its steps and its drawing. Main thread,
+// inside the stage's start-up data, update and draw.
+class DungeonDirectionPort {
+ public:
+  virtual ~DungeonDirectionPort() = default;
+  // Releases or loads again the sprites of the direction screens.
+  virtual void ReleaseSprites() = 0;
+  virtual void ReloadSprites() = 0;
+  // The step that runs on the dungeon result maps while a dungeon mode flag is 1, and the
+  // per-frame step that runs every update.
+  virtual void StepOnResultMap() = 0;
+  virtual void StepFrame() = 0;
+  virtual void Draw() = 0;
+  // The three sprites of the talk layout (portraits, name plates, name-plate backgrounds);
+  // borrowed, null when not loaded.
+  virtual jSprite* PortraitSprite() = 0;
+  virtual jSprite* NamePlateSprite() = 0;
+  virtual jSprite* NamePlateBackSprite() = 0;
+};
+
+// No direction screens yet: nothing loads, steps or draws, and no sprite exists.
+class NullDungeonDirectionPort final : public DungeonDirectionPort {
+ public:
+  void ReleaseSprites() override {}
+  void ReloadSprites() override {}
+  void StepOnResultMap() override {}
+  void StepFrame() override {}
+  void Draw() override {}
+  jSprite* PortraitSprite() override { return nullptr; }
+  jSprite* NamePlateSprite() override { return nullptr; }
+  jSprite* NamePlateBackSprite() override { return nullptr; }
+};
+
+// Not owned; null restores the null port.
+void SetDungeonDirectionPort(DungeonDirectionPort* port);
+DungeonDirectionPort& GetDungeonDirectionPort();
+
+}  // namespace vaelmoor

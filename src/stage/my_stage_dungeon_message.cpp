@@ -1,0 +1,100 @@
+// The dungeon message: a dungeon text (from the dungeon table or sent as text) or the boss
+// gauge switched on or off.
+
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "core/code_page_fonts.h"
+#include "objects/monster_object.h"
+#include "platform/code_page.h"
+#include "stage/boss_gauge_port.h"
+#include "stage/my_stage.h"
+#include "stage/stage_state.h"
+#include "tables/resource_path_tbl.h"
+#include "world/scene_project.h"
+
+namespace vaelmoor {
+namespace {
+
+constexpr size_t kTextOffset = 16;
+constexpr size_t kTextBytes = 256;
+constexpr int32_t kSentTextFrames = 400;
+
+// The sent text: its 256-byte field up to the first zero (an unterminated field ends with the
+// field), converted from the client's code page, at most 256 characters.
+std::u16string SentText(const FieldMsg481& message) {
+  const char* field = reinterpret_cast<const char*>(message.data() + kTextOffset);
+  std::u16string text =
+      MultiByteToWide(ClientCodePage, std::string_view(field, strnlen(field, kTextBytes)));
+  if (text.size() > kTextBytes) text.resize(kTextBytes);
+  return text;
+}
+
+void StartDungeonText(MyStage& stage, int32_t kind, int32_t id, const FieldMsg481& message) {
+  stage.InDunTextAlpha = 0;
+  stage.InDunResultKind = kind == 1 ? 0 : kind == 5 ? 2 : 1;
+  stage.InDunCameraX = 0;
+  stage.InDunCameraY = 0;
+  stage.InDunTextTimer = 0;
+  stage.InDunTextDuration = 0;
+  stage.InDunCameraMove = 0;
+  stage.InDunEntryId = id;
+  stage.InDunMessageKind = kind;
+  if (id == -1) {
+    stage.InDunTextTimer = stage.InDunTextDuration = kSentTextFrames;
+    stage.InDunDirectText = SentText(message);
+    return;
+  }
+  for (const InDunEntry& entry : stage.InDunEntries) {
+    if (entry.Id != id) continue;
+    stage.InDunTextTimer = stage.InDunTextDuration = entry.ShowTime * 40;
+    stage.InDunCameraX = entry.CameraX;
+    stage.InDunCameraY = entry.CameraY;
+    stage.InDunCameraMove = entry.CameraX != -1 && entry.CameraY != -1 ? 1 : 0;
+    return;
+  }
+}
+
+void StartBossGauge(MyStage& stage, int32_t id) {
+  if (g_pProject == nullptr) return;
+  const jObject_Monster* boss = g_pProject->FindMonsterById(id);
+  if (boss == nullptr) return;
+  GetStageState().BossMonsterKind = boss->GetTypeId();
+  if (stage.BossGaugeShown == 0) {
+    BossGaugePort& gauge = GetBossGaugePort();
+    gauge.ResetGauge();
+    std::u16string path;
+    if (g_pResourcePathTbl != nullptr) g_pResourcePathTbl->MakeUiPath(path, u"BossGauge.spr");
+    gauge.StartGauge(path, stage.BossGaugeValue);
+  }
+  stage.BossGaugeId = id;
+  stage.BossGaugeShown = 1;
+}
+
+}  // namespace
+
+void MyStage::OnDungeonMessage(const FieldMsg481& message) {
+  const int32_t kind = message.U16(12);
+  const int32_t id = static_cast<int16_t>(message.U16(14));
+  switch (kind) {
+    case 1:
+    case 2:
+    case 5:
+    case 6:
+      StartDungeonText(*this, kind, id, message);
+      break;
+    case 3:
+      StartBossGauge(*this, id);
+      break;
+    case 4:
+      BossGaugeShown = 0;
+      BossGaugeValue = -1;
+      GetBossGaugePort().ResetGauge();
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace vaelmoor

@@ -1,0 +1,155 @@
+// The stage's text tables: the NPC texts, the dungeon entries with their sprites and the
+// hidden prices, and the resets of the two text displays.
+
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <string>
+
+#include "gamedata/startup_data.h"
+#include "platform/message_box.h"
+#include "resources/sprite.h"
+#include "resources/ui_sprite_loaders.h"
+#include "stage/dungeon_direction_port.h"
+#include "stage/my_stage.h"
+#include "tables/etb_table.h"
+
+namespace vaelmoor {
+namespace {
+
+// A text cell into a 512-unit record field: at most 511 characters, always terminated.
+void CopyTextCell(std::array<char16_t, 512>& out, const char16_t* text) {
+  out.fill(0);
+  if (text == nullptr) return;
+  for (size_t i = 0; i + 1 < out.size() && text[i] != 0; ++i) out[i] = text[i];
+}
+
+// The loaders read sub-row 0 only.
+int32_t Int(const CEtbTable& table, int32_t row, const char16_t* column) {
+  return table.GetInt(row, 0, column);
+}
+
+// Byte and 16-bit columns keep only their width; the displays read them sign-extended.
+int32_t Byte(const CEtbTable& table, int32_t row, const char16_t* column) {
+  return static_cast<int8_t>(Int(table, row, column));
+}
+int32_t Short(const CEtbTable& table, int32_t row, const char16_t* column) {
+  return static_cast<int16_t>(Int(table, row, column));
+}
+
+void ReleaseDungeonSprites(MyStage& stage) {
+  stage.InDunThemeSprite.reset();
+  stage.InDunResultSprite.reset();
+  stage.InDunLimitTimeSprite.reset();
+  stage.CwTimeSprite.reset();
+}
+
+}  // namespace
+
+void MyStage::ResetNpcTextState(uint8_t keepEntries) {
+  NpcTextKind = -1;
+  NpcTextTimer = -1;
+  NpcTextDuration = 0;
+  NpcTextDelay = 0;
+  NpcTextAlpha1 = 255;
+  NpcTextAlpha2 = 255;
+  NpcTextStyle = 0;
+  NpcTextParams.fill(-1);
+  NpcTextExtra.fill(-1);
+  NpcTextKey2 = -1;
+  if (keepEntries == 0) NpcTextEntries.clear();
+}
+
+void MyStage::ResetInDunState(uint8_t keepEntries) {
+  InDunTextTimer = -1;
+  InDunTextAlpha = -1;
+  InDunResultKind = -1;
+  InDunEntryId = -1;
+  InDunMessageKind = -1;
+  InDunResultValue = -1;
+  InDunResultTimer = -1;
+  InDunResultAlpha = -1;
+  InDunLimitTimer = -1;
+  if (keepEntries != 0) return;
+  GetDungeonDirectionPort().ReleaseSprites();
+  ReleaseDungeonSprites(*this);
+  InDunEntries.clear();
+}
+
+void MyStage::LoadNpcTexts(const std::u16string& path) {
+  ResetNpcTextState(0);
+  CEtbTable table;
+  if (!table.Load(path.c_str())) {
+    ShowMessageBox(u"NpcText.etb Load Failed", u"", MB_OK);
+    return;
+  }
+  for (int32_t r = 0; r < table.RowCount(); ++r) {
+    NpcTextEntry e;
+    e.Clear();
+    e.Kind = Byte(table, r, u"A");
+    e.Key1 = Int(table, r, u"B");
+    e.Key2 = Int(table, r, u"C");
+    CopyTextCell(e.Text, table.GetString(r, 0, u"D"));
+    e.ShowTime = Int(table, r, u"E");
+    e.Style = Byte(table, r, u"F");
+    static constexpr const char16_t* kParams[] = {u"G", u"H", u"I", u"J", u"K", u"L"};
+    for (size_t i = 0; i < e.Params.size(); ++i) e.Params[i] = Short(table, r, kParams[i]);
+    e.DelayTime = Int(table, r, u"M");
+    e.Extra1 = Int(table, r, u"N");
+    e.Extra2 = Int(table, r, u"O");
+    e.Extra3 = Int(table, r, u"P");
+    e.NextStep = Int(table, r, u"Q");
+    NpcTextEntries.push_back(e);
+  }
+}
+
+void MyStage::LoadInDunData(const std::u16string& path) {
+  ResetInDunState(0);
+  ReleaseDungeonSprites(*this);
+  GetDungeonDirectionPort().ReloadSprites();
+  // A failed load drops the sprites loaded before it; the later ones still load.
+  const std::pair<std::unique_ptr<jSprite>*, const char16_t*> kSprites[] = {
+      {&InDunThemeSprite, u"InDun_Theme.spr"},
+      {&InDunResultSprite, u"InDun_Result.spr"},
+      {&InDunLimitTimeSprite, u"InDun_LimitTime.spr"},
+      {&CwTimeSprite, u"cwtime.spr"},
+  };
+  for (const auto& [slot, name] : kSprites) {
+    if (!LoadUISprite(*slot, name)) ReleaseDungeonSprites(*this);
+  }
+  CEtbTable table;
+  if (!table.Load(path.c_str())) {
+    ShowMessageBox(u"InDunText Load Failed", u"", MB_OK);
+    return;
+  }
+  for (int32_t r = 0; r < table.RowCount(); ++r) {
+    InDunEntry e;
+    e.Clear();
+    e.Id = Int(table, r, u"A");
+    CopyTextCell(e.Text, table.GetString(r, 0, u"B"));
+    e.ShowTime = Int(table, r, u"C");
+    e.CameraX = Int(table, r, u"D");
+    e.CameraY = Int(table, r, u"E");
+    e.Style = Byte(table, r, u"F");
+    e.Params = {Short(table, r, u"G"), Short(table, r, u"H"), Short(table, r, u"I")};
+    e.Theme = Short(table, r, u"J");
+    e.Stage = Short(table, r, u"K");
+    e.LimitTime = Int(table, r, u"L");
+    InDunEntries.push_back(e);
+  }
+}
+
+void MyStage::LoadHiddenCash() {
+  CEtbTable table;
+  if (!table.Load(TableFilePath(u"Hidden_cash.etb").c_str())) {
+    ShowMessageBox(u"error_MonExecl88888", u"", MB_OK);
+    return;
+  }
+  // The list holds the file once, however often the stage is created.
+  HiddenCashEntries.clear();
+  for (int32_t r = 0; r < table.RowCount(); ++r)
+    HiddenCashEntries.push_back({Int(table, r, u"C"), Int(table, r, u"E")});
+  table.Clear();
+}
+
+}  // namespace vaelmoor

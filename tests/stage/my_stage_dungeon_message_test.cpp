@@ -1,0 +1,168 @@
+// The dungeon message (481): dungeon texts from the table or sent as text, and the boss gauge.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "field/field_dispatch_port.h"
+#include "net/wire_bytes.h"
+#include "objects/monster_object.h"
+#include "stage/my_stage.h"
+#include "stage/stage_state.h"
+#include "stage_test_fixture.h"
+#include "support/boss_gauge_port_fake.h"
+#include "support/scoped_resource_path_table.h"
+
+namespace vaelmoor::test {
+namespace {
+
+FieldMsg481 Message(uint16_t kind, int16_t id, const std::string& text = {}) {
+  FieldMsg481 m;
+  m.Init();
+  m.SetU16(12, kind);
+  m.SetU16(14, static_cast<uint16_t>(id));
+  std::memcpy(m.data() + 16, text.data(), std::min<size_t>(text.size(), 256));
+  return m;
+}
+
+InDunEntry Entry(int32_t id, int32_t showTime, int32_t cameraX, int32_t cameraY) {
+  InDunEntry e;
+  e.Clear();
+  e.Id = id;
+  e.ShowTime = showTime;
+  e.CameraX = cameraX;
+  e.CameraY = cameraY;
+  const std::u16string text = u"Entry " + std::u16string(1, static_cast<char16_t>(u'0' + id));
+  std::copy(text.begin(), text.end(), e.Text.begin());
+  return e;
+}
+
+class DungeonMessageTest : public StageTest {
+ protected:
+  void SetUp() override {
+    StageTest::SetUp();
+    stage_->InDunEntries = {Entry(3, 5, 700, 300), Entry(4, 2, -1, 300), Entry(3, 9, 0, 0)};
+  }
+  jObject_Monster& PlaceMonster(int32_t id, int32_t type) {
+    jObject_Monster* m = g_pProject->GetFreeMonster();
+    EXPECT_NE(m, nullptr);
+    m->inUse = 1;
+    m->SetServerId(id);
+    m->typeId = type;
+    return *m;
+  }
+};
+
+TEST_F(DungeonMessageTest, TextKindsSetTheirColourAndTakeTheFirstEntryWithTheId) {
+  struct Case {
+    uint16_t kind;
+    int32_t result_kind;
+  };
+  for (const Case c : {Case{1, 0}, Case{2, 1}, Case{5, 2}, Case{6, 1}}) {
+    stage_->InDunCameraMove = 1;
+    stage_->OnDungeonMessage(Message(c.kind, 3));
+    EXPECT_EQ(stage_->InDunResultKind, c.result_kind) << c.kind;
+    EXPECT_EQ(stage_->InDunMessageKind, c.kind);
+    EXPECT_EQ(stage_->InDunEntryId, 3);
+    EXPECT_EQ(stage_->InDunTextAlpha, 0);
+    EXPECT_EQ(stage_->InDunTextTimer, 5 * 40) << "the first entry with id 3";
+    EXPECT_EQ(stage_->InDunTextDuration, 5 * 40);
+    EXPECT_EQ(stage_->InDunCameraX, 700);
+    EXPECT_EQ(stage_->InDunCameraY, 300);
+    EXPECT_EQ(stage_->InDunCameraMove, 1);
+  }
+  // A camera coordinate of -1 means no camera move.
+  stage_->OnDungeonMessage(Message(1, 4));
+  EXPECT_EQ(stage_->InDunTextTimer, 80);
+  EXPECT_EQ(stage_->InDunCameraMove, 0);
+  EXPECT_EQ(stage_->InDunCameraX, -1);
+}
+
+TEST_F(DungeonMessageTest, AnUnknownEntryLeavesTheTextTimersAtZero) {
+  stage_->InDunTextTimer = 77;
+  stage_->InDunCameraMove = 1;
+  stage_->OnDungeonMessage(Message(2, 99));
+  EXPECT_EQ(stage_->InDunTextTimer, 0);
+  EXPECT_EQ(stage_->InDunTextDuration, 0);
+  EXPECT_EQ(stage_->InDunCameraMove, 0);
+  EXPECT_EQ(stage_->InDunEntryId, 99);
+}
+
+TEST_F(DungeonMessageTest, ASentTextShowsFor400UpdatesWhateverTheTableHolds) {
+  stage_->InDunEntries.push_back(Entry(-1, 30, 1, 1));
+  const std::string text = "Boss appears!";
+  const FieldMsg481 m = Message(1, -1, text);
+  // As the field dispatcher hands it on: the received bytes, to the stage's dispatch port.
+  GetFieldDispatchPort().FieldCase(481, m.data(), FieldMsg481::kBytes);
+  EXPECT_EQ(stage_->InDunDirectText, u"Boss appears!");
+  EXPECT_EQ(stage_->InDunTextTimer, 400);
+  EXPECT_EQ(stage_->InDunEntryId, -1);
+  EXPECT_EQ(stage_->InDunCameraMove, 0);
+  int updates = 0;
+  int32_t peak = 0;
+  while (stage_->InDunTextTimer > 0 && updates < 1000) {
+    stage_->UpdateInDunDisplay();
+    peak = std::max(peak, stage_->InDunTextAlpha);
+    ++updates;
+  }
+  EXPECT_EQ(updates, 400);
+  EXPECT_EQ(peak, 240) << "20 fade-in steps of 12";
+  EXPECT_LT(stage_->InDunTextAlpha, 20) << "faded out over the last 19 updates";
+}
+
+TEST_F(DungeonMessageTest, TheSentTextIsBoundedByItsField) {
+  // A text field without a terminator ends with the field; the bytes after it are not read.
+  FieldMsg481 m = Message(2, -1, std::string(256, 'a'));
+  stage_->OnDungeonMessage(m);
+  EXPECT_EQ(stage_->InDunDirectText, std::u16string(256, u'a'));
+
+  // A short received message keeps the initialiser's zeros after what arrived.
+  std::vector<uint8_t> shortMessage(m.data(), m.data() + 20);
+  PutLe16(shortMessage.data() + 4, 20);
+  GetFieldDispatchPort().FieldCase(481, shortMessage.data(), shortMessage.size());
+  EXPECT_EQ(stage_->InDunDirectText, u"aaaa");
+}
+
+TEST_F(DungeonMessageTest, TheBossGaugeStartsOnceAndGoesOffWithItsValue) {
+  ScopedResourcePathTable paths({"BossGauge.spr"}, "Main");
+  BossGaugePortFake gauge;
+  PlaceMonster(40, 9001);
+  stage_->BossGaugeValue = 5000;
+  stage_->OnDungeonMessage(Message(3, 40));
+  EXPECT_EQ(stage_->BossGaugeShown, 1);
+  EXPECT_EQ(stage_->BossGaugeId, 40);
+  EXPECT_EQ(GetStageState().BossMonsterKind, 9001);
+  EXPECT_EQ(gauge.calls, (std::vector<std::string>{"reset", "start 5000"}));
+  EXPECT_EQ(gauge.path, u"./zKorea/Ui/Main/BossGauge.spr");
+
+  // A second boss while shown only changes the id and the kind.
+  PlaceMonster(41, 9002);
+  stage_->OnDungeonMessage(Message(3, 41));
+  EXPECT_EQ(stage_->BossGaugeId, 41);
+  EXPECT_EQ(GetStageState().BossMonsterKind, 9002);
+  EXPECT_EQ(gauge.calls.size(), 2u);
+
+  stage_->OnDungeonMessage(Message(4, 0));
+  EXPECT_EQ(stage_->BossGaugeShown, 0);
+  EXPECT_EQ(stage_->BossGaugeValue, -1);
+  EXPECT_EQ(gauge.calls.back(), "reset");
+
+  // Without a new value from the server the gauge starts again from -1.
+  stage_->OnDungeonMessage(Message(3, 40));
+  EXPECT_EQ(gauge.calls.back(), "start -1");
+}
+
+TEST_F(DungeonMessageTest, ABossIdWithoutMonsterAndOtherKindsChangeNothing) {
+  BossGaugePortFake gauge;
+  stage_->OnDungeonMessage(Message(3, 55));
+  stage_->OnDungeonMessage(Message(7, 3));
+  stage_->OnDungeonMessage(Message(0, 3));
+  EXPECT_EQ(stage_->BossGaugeShown, 0);
+  EXPECT_EQ(stage_->BossGaugeId, -1);
+  EXPECT_EQ(stage_->InDunTextTimer, -1);
+  EXPECT_TRUE(gauge.calls.empty());
+}
+
+}  // namespace
+}  // namespace vaelmoor::test

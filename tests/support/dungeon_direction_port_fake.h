@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "stage/dungeon_direction_port.h"
+
+namespace vaelmoor::test {
+
+// Records the direction screens' steps in order and answers with the sprites it is given;
+// installs itself while it lives.
+class DungeonDirectionPortFake : public DungeonDirectionPort {
+ public:
+  DungeonDirectionPortFake() { SetDungeonDirectionPort(this); }
+  ~DungeonDirectionPortFake() override { SetDungeonDirectionPort(nullptr); }
+  void ReleaseSprites() override { calls.push_back("release"); }
+  void ReloadSprites() override { calls.push_back("reload"); }
+  void StepOnResultMap() override { calls.push_back("result map step"); }
+  void StepFrame() override { calls.push_back("frame step"); }
+  void Draw() override { calls.push_back("draw"); }
+  jSprite* PortraitSprite() override { return portraits; }
+  jSprite* NamePlateSprite() override { return names; }
+  jSprite* NamePlateBackSprite() override { return name_backs; }
+
+  std::vector<std::string> calls;
+  jSprite* portraits = nullptr;
+  jSprite* names = nullptr;
+  jSprite* name_backs = nullptr;
+};
+
+}  // namespace vaelmoor::test
