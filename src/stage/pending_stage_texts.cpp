@@ -9,10 +9,7 @@ void MyStage::FindRecordByPair(int32_t, int32_t, int32_t) {}
 void MyStage::BeginEscapeWait() {}
 
 void MyStage::ToggleFollowWindow() {}
-void MyStage::UpdateItemCooldowns() {}
-void MyStage::TickEventCountdowns() {}
 void MyStage::TickEscapeWait() {}
-void MyStage::SlideInvenSidePanel() {}
 void MyStage::UpdateInDunDisplay() {}
 void MyStage::UpdateNpcText() {}
 void MyStage::UpdateMinimapPopups() {}
