@@ -6,16 +6,10 @@ namespace vaelmoor {
 
 void MyStage::FindRecordByPair(int32_t, int32_t, int32_t) {}
 
-void MyStage::BeginEscapeWait() {}
-
 void MyStage::ToggleFollowWindow() {}
-void MyStage::TickEscapeWait() {}
 void MyStage::UpdateInDunDisplay() {}
 void MyStage::UpdateNpcText() {}
 void MyStage::UpdateMinimapPopups() {}
-void MyStage::HoldMonsterWallsA() {}
-void MyStage::HoldMonsterWallsB() {}
-void MyStage::AutoUseSeanceCard() {}
 void MyStage::PlaceBuffBar() {}
 void MyStage::CancelBuffByIcon(int32_t) {}
 
