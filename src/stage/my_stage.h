@@ -11,6 +11,7 @@
 #include "core/chapter_machine.h"
 #include "field/field_msg_layouts.h"
 #include "net/thread.h"
+#include "platform/rect.h"
 #include "platform/web_component.h"
 #include "stage/basic_attack.h"
 #include "stage/chat_history.h"
@@ -700,6 +701,23 @@ class MyStage final : public CMyChapter, private Thread, private WebComponentLis
   int32_t EscapeStartY = 0;
   // The own state's seance skill index, which its owner does not carry yet.
   int32_t OwnSeanceSkillIndex = 0;
+  // Small draws between the dialogs and the HUD, each called by the draw while its state says
+  // so; the full-screen rectangle (left unchanged unless the scene is loaded and the interface
+  // mode is 0 or 1).
+  void DrawCaptureOverlay();
+  void DrawButtonHints();
+  void DrawDeathBalloon();
+  void DrawSoulTimeMark();
+  void DrawGuideArrow(int32_t kind, int32_t x, int32_t y);
+  void DrawHintBox(std::u16string_view text, int32_t x, int32_t y);
+  bool IsInterfaceModeBelow2() const;
+  void GetFullScreenRect(Rect** rect);
+  // Update steps left of the inventory button's wait (the button sets 120).
+  int32_t InventoryButtonCooldown = 0;
+  // The soul-time mark and the guide arrows (40 frames, five a kind); borrowed from the
+  // resource loading, null: not drawn.
+  jSprite* SoulTimeSprite = nullptr;
+  jSprite* GuideArrowSprite = nullptr;
   // Play time (frames since the hour mark, hours), the acknowledgement lock of message 717,
   // the raid notice and the theme-9 overlay frame with the map's overlay value. (The event-map
   // arming and dimming are ReloadPending and DimRequest, the raid value RaidCounter.)

@@ -10,7 +10,6 @@ void MyStage::ToggleFollowWindow() {}
 void MyStage::UpdateInDunDisplay() {}
 void MyStage::UpdateNpcText() {}
 void MyStage::UpdateMinimapPopups() {}
-void MyStage::PlaceBuffBar() {}
 void MyStage::CancelBuffByIcon(int32_t) {}
 
 }  // namespace vaelmoor

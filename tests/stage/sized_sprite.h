@@ -1,6 +1,5 @@
 #pragma once
 
-#include <initializer_list>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -13,7 +12,7 @@ namespace vaelmoor::test {
 
 // A sprite whose frames have the given image sizes; with `calls` every frame's draws are
 // recorded there (in order, the image telling which frame drew).
-inline std::unique_ptr<jSprite> FramesOfSize(std::initializer_list<std::pair<int, int>> frames,
+inline std::unique_ptr<jSprite> FramesOfSize(const std::vector<std::pair<int, int>>& frames,
                                              std::vector<ImageDrawCall>* calls = nullptr) {
   static int releases = 0;
   auto sprite = std::make_unique<jSprite>();
