@@ -6,6 +6,7 @@
 #include <new>
 
 #include "gui/chat_target_port.h"
+#include "gui/follow_window_port.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_ime_edit_box.h"
@@ -35,6 +36,7 @@ constexpr uint32_t kChatDialogId = 20000;
 constexpr uint32_t kChatBoxId = 20001;
 constexpr uint32_t kChatTargetStaticId = 22009;
 constexpr uint32_t kUnpickableListId = 16056;
+constexpr uint32_t kFollowDialogId = 37770;
 constexpr uint32_t kHighlight = 0xFFFFFF00;
 
 ListBoxTextItem* NewTextItem(const char16_t* text, uint32_t colour, uint32_t data) {
@@ -397,7 +399,13 @@ bool CGUIListBox::HandleMouse(uint32_t message, int32_t px, int32_t py, uint64_t
         const int32_t line = LineAt(py);
         if (!IsVisibleLine(line, count)) return false;
         dragging = 1;
-        return message == WM_LBUTTONDOWN ? ButtonDown(line, wParam) : DoubleClick(line);
+        if (message != WM_LBUTTONDOWN) return DoubleClick(line);
+        const bool taken = ButtonDown(line, wParam);
+        // A clicked line names the character for the follow window while it is open.
+        if (const CGUIDialog* follow = FindDialog(kFollowDialogId);
+            follow != nullptr && follow->visible != 0)
+          GetFollowWindowPort().FillFollowNameFromLine(items.GetAt(line)->text);
+        return taken;
       }
       if (id == kUnpickableListId || !PtInRect(selectionRect, px, py)) return false;
       const int32_t combo = MaterialComboIndex();

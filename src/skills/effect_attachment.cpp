@@ -14,11 +14,35 @@
 #include "objects/seance_object.h"
 #include "skills/skills_state.h"
 #include "world/object_creation.h"
+#include "world/project_file.h"
+#include "world/scene_project.h"
 
 namespace vaelmoor {
 namespace {
 
 constexpr double kRaise = 90.0;
+
+// In use, facing right, whole, shown and at the start of `motion`.
+void StartShown(jObject_Effect& effect, int32_t motion) {
+  effect.inUse = 1;
+  effect.SetDirection(1);
+  effect.SetScale(1.0f);
+  SetSecondStatus(effect, 0);
+  effect.SetVisible(1);
+  effect.SetMotion(motion);
+  effect.RewindMotion();
+  effect.LoadFrameDelay();
+}
+
+// Standing still in the owner's draw mode on the lowest layer, aimed at no one.
+void StartStill(jObject_Effect& effect, const jObject& owner) {
+  SetMoveStep(effect, 0.0f);
+  effect.drawMode = owner.drawMode;
+  effect.ResetTimestamps();
+  SetDrawLayer(effect, 1);
+  SetMovementFlag(effect, 0);
+  effect.color = -1;  // the target character id: none
+}
 
 // The new effect at the owner's position, `raise` pixels higher, rounded to one decimal.
 std::unique_ptr<jObject_Effect> MakeEffect(const jObject& owner, jSprite* sprite,
@@ -28,23 +52,31 @@ std::unique_ptr<jObject_Effect> MakeEffect(const jObject& owner, jSprite* sprite
   effect->sprite = sprite;
   effect->motionSet = motions;
   effect->typeId = kind;
-  effect->inUse = 1;
-  effect->SetDirection(1);
-  effect->SetScale(1.0f);
-  SetSecondStatus(*effect, 0);
-  effect->SetVisible(1);
-  effect->SetMotion(motion);
-  effect->RewindMotion();
-  effect->LoadFrameDelay();
+  StartShown(*effect, motion);
   const double y = RoundTenth(owner.GetY());
   effect->SetPos(RoundTenth(owner.GetX()), raise != 0.0 ? RoundTenth(y - raise) : y);
-  SetMoveStep(*effect, 0.0f);
-  effect->drawMode = owner.drawMode;
-  effect->ResetTimestamps();
-  SetDrawLayer(*effect, 1);
-  SetMovementFlag(*effect, 0);
-  effect->color = -1;  // the target character id: none
+  StartStill(*effect, owner);
   return effect;
+}
+
+// A map object of the current map's type `typeId` at the owner's position; null without a map,
+// a type of that id, or its sprite set and motion table.
+std::unique_ptr<jObject_Effect> MakeMapObject(const jObject& owner, int32_t typeId,
+                                              int32_t motion) {
+  if (g_pProject == nullptr || g_pProject->GetMapView() == nullptr) return nullptr;
+  ObjectTypeRecord* type = g_pProject->FindObjectType(typeId);
+  if (type == nullptr) return nullptr;
+  jSprite* sprite = g_pProject->GetObjectSprite(type->spriteFile.view());
+  jMotionSet* motions = g_pProject->GetObjectMotion(type->motionFile.view());
+  if (sprite == nullptr || motions == nullptr) return nullptr;
+  auto object = std::make_unique<jObject_Effect>();
+  object->sprite = sprite;
+  object->motionSet = motions;
+  object->typeId = type->typeId;
+  StartShown(*object, motion);
+  object->SetPos(owner.GetX(), owner.GetY());
+  StartStill(*object, owner);
+  return object;
 }
 
 // Stores the effect in the slot; the object held before is marked unused and kept for the
@@ -153,6 +185,34 @@ jObject_Effect* EffectAttachment::AttachEffectToSeanceB(MyStage&, jObject_Seance
                                                         jSprite* sprite, jMotionSet* motions,
                                                         int32_t kind, int32_t motion) {
   return Attach(owner, &jObject_Seance::questMark, sprite, motions, kind, motion, kRaise);
+}
+
+jObject_Effect* EffectAttachment::AttachObjectToMyPlayerA(MyStage&, jObject_MyPlayer* owner,
+                                                          jSprite* sprite, jMotionSet* motions,
+                                                          int32_t typeId, int32_t motion) {
+  return Attach(owner, &jObject_MyPlayer::m_attachedEffectA, sprite, motions, typeId, motion);
+}
+
+jObject_Effect* EffectAttachment::AttachObjectToPlayerA(MyStage&, jObject_Player* owner,
+                                                        jSprite* sprite, jMotionSet* motions,
+                                                        int32_t typeId, int32_t motion) {
+  return Attach(owner, &jObject_Player::m_attachedEffectA, sprite, motions, typeId, motion);
+}
+
+jObject_Effect* EffectAttachment::AttachMapObjectToMyPlayer(MyStage&, jObject_MyPlayer* owner,
+                                                            int32_t typeId, int32_t motion) {
+  if (owner == nullptr) return nullptr;
+  auto object = MakeMapObject(*owner, typeId, motion);
+  if (object == nullptr) return nullptr;
+  return Store(owner->m_attachedEffectA, std::move(object));
+}
+
+jObject_Effect* EffectAttachment::AttachMapObjectToPlayer(MyStage&, jObject_Player* owner,
+                                                          int32_t typeId, int32_t motion) {
+  if (owner == nullptr) return nullptr;
+  auto object = MakeMapObject(*owner, typeId, motion);
+  if (object == nullptr) return nullptr;
+  return Store(owner->m_attachedEffectA, std::move(object));
 }
 
 void EffectAttachment::ReapReplaced() {

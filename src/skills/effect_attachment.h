@@ -63,6 +63,22 @@ class EffectAttachment final {
                                                jSprite* sprite, jMotionSet* motions, int32_t kind,
                                                int32_t motion);
 
+  // Slot A of the two player classes: an emoticon or map-object hint over the character, held
+  // as an effect object (the owners run and draw slot A as one). Made with the effect steps.
+  static jObject_Effect* AttachObjectToMyPlayerA(MyStage& stage, jObject_MyPlayer* owner,
+                                                 jSprite* sprite, jMotionSet* motions,
+                                                 int32_t typeId, int32_t motion);
+  static jObject_Effect* AttachObjectToPlayerA(MyStage& stage, jObject_Player* owner,
+                                               jSprite* sprite, jMotionSet* motions, int32_t typeId,
+                                               int32_t motion);
+  // A map object of the current map's object type `typeId` into slot A, at the owner's
+  // position. Null, with the slot left as it was, without a loaded map, without a type of that
+  // id, or when the type's sprite set or motion table cannot be had.
+  static jObject_Effect* AttachMapObjectToMyPlayer(MyStage& stage, jObject_MyPlayer* owner,
+                                                   int32_t typeId, int32_t motion);
+  static jObject_Effect* AttachMapObjectToPlayer(MyStage& stage, jObject_Player* owner,
+                                                 int32_t typeId, int32_t motion);
+
   // Deletes the replaced objects; run once a frame after the world update, when no attached
   // object is running.
   static void ReapReplaced();

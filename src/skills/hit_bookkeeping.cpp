@@ -4,7 +4,14 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "field/field_state.h"
 #include "objects/effect_object.h"
+#include "objects/particle_emit_port.h"
+#include "resources/resource_id_maps.h"
+#include "skills/effect_world.h"
+#include "skills/hit_effect_spawner.h"
+#include "skills/skill_effect_spawner.h"
+#include "stage/my_stage.h"
 
 namespace vaelmoor {
 namespace {
@@ -127,6 +134,50 @@ void RunStopRules(jObject_Effect& effect, HitScan scan) {
   if (IsStopKind2(kind, scan)) effect.workA = 0;
 }
 
+// A spark: particle 1015 at the effect, drawn with the sprite of effect `sprite`.
+void EmitSpark(const jObject_Effect& effect, int32_t sprite, int32_t group) {
+  GetParticleEmitPort().Emit(1015, LoadEffectSprite(sprite), GetEffectSprite(sprite), group,
+                             static_cast<float>(effect.GetX()), static_cast<float>(effect.GetY()),
+                             1, 0.0f, effect.layer, 0, 0, 0.0f, 0.0f, effect.angle, 0.7f,
+                             effect.direction, 0);
+}
+
+// Step 2: what a used-up hit shows, by skill.
+void ShowSparks(jObject_Effect& effect, HitScan scan, const HitVictim& victim) {
+  const int32_t skill = effect.skillId;
+  const int32_t kind = effect.typeId;
+  if (skill == 10303 || skill == 11303) {
+    if (kind == 1211) EmitSpark(effect, 2035, 0);
+  } else if (skill == 10203 || skill == 11104) {
+    if (effect.fxState > 0 && effect.targetId != victim.id) EmitSpark(effect, 2033, 0);
+  } else if (skill == 10505) {
+    EmitSpark(effect, 2524, 0);
+  } else if (skill == 10304 || skill == 11304) {
+    if (kind == 1213) EmitSpark(effect, 2036, 0);
+  } else if (skill == 10306 || skill == 11306) {
+    if (kind == 1219) EmitSpark(effect, 2039, 0);
+  } else if (skill == 10307 || skill == 11307) {
+    if (kind == 1221) EmitSpark(effect, scan == HitScan::kLocalPlayer ? 1221 : 2040, 0);
+  } else if (skill == 10512 || skill == 11512) {
+    EmitSpark(effect, 1338, 1);
+  } else if (skill == 32504) {
+    EmitSpark(effect, 2537, 1);
+  } else if (skill == 13506) {
+    EmitSpark(effect, 2724, 0);
+  } else if (skill == 32502) {
+    EmitSpark(effect, 1451, 1);
+  } else if (skill == 33301) {
+    if (kind == 1776) HitBookkeeping::SpawnFollowUp(effect);
+  } else if (skill == 33306) {
+    HitBookkeeping::ShowHitEffect(2635, victim.x, victim.y - 30.0, victim.layer);
+  } else if (skill == 33310) {
+    HitBookkeeping::ShowHitEffect(2640, effect.GetX(), effect.GetY(), effect.layer);
+    HitBookkeeping::EndOverheadKind(effect);
+  } else if (skill == 33504 || skill == 33511) {
+    StartMotionOnce(effect, 1);
+  }
+}
+
 void AddToHitList(jObject_Effect& effect, HitScan scan, int32_t id) {
   auto& list = scan == HitScan::kMonsterHit ? effect.idListB : effect.idListC;
   for (int16_t& entry : list) {
@@ -138,6 +189,41 @@ void AddToHitList(jObject_Effect& effect, HitScan scan, int32_t id) {
 }
 
 }  // namespace
+
+void HitBookkeeping::ShowHitEffect(int32_t kind, double x, double y, uint8_t layer) {
+  if (g_pMyStage == nullptr) return;
+  HitEffectSpawner::SpawnHitEffect(*g_pMyStage, -1, kind, static_cast<int32_t>(x),
+                                   static_cast<int32_t>(y), 1, layer, 0, 1);
+}
+
+void HitBookkeeping::EndOverheadKind(jObject_Effect& effect) {
+  if (!In(effect.typeId, {1791, 1793, 1794, 1795})) return;
+  if (effect.serverId == MyCharacterId || GetEffectOwnerPlayer(&effect) != nullptr)
+    effect.inUse = 0;
+}
+
+jObject_Effect* HitBookkeeping::SpawnFollowUp(const jObject_Effect& effect) {
+  if (g_pMyStage == nullptr) return nullptr;
+  const int32_t power = effect.attackPower;
+  jObject_Effect* next = nullptr;
+  if (effect.serverId == MyCharacterId) {
+    next = SkillEffectSpawner::SpawnMySkillEffect(*g_pMyStage, g_pMyStage->LocalPlayer, 1777, power,
+                                                  true, false, 0);
+  } else if (jObject_Player* owner = GetEffectOwnerPlayer(&effect)) {
+    next = SkillEffectSpawner::SpawnPlayerSkillEffect(*g_pMyStage, owner, 1777, power, true);
+  }
+  if (next == nullptr) return nullptr;
+  next->attackPower = power;
+  next->fading = 0;
+  next->alphaStep = 0.0f;
+  next->SetDirection(effect.direction);
+  next->targetKind = effect.targetKind;
+  next->fxState = 2;
+  next->SetLink(effect.skillId, effect.skillFlag);
+  next->fxFloatA = effect.fxFloatA;
+  next->SetPos(effect.GetX(), effect.GetY() - 20.0);
+  return next;
+}
 
 bool HitBookkeeping::IsOneShotKind(int32_t kind, HitScan scan) {
   if (scan == HitScan::kFactionPlayers && (kind == 1184 || kind == 1186)) return false;
@@ -202,6 +288,7 @@ bool HitBookkeeping::Book(jObject_Effect& effect, HitScan scan, const HitVictim&
     --effect.fxState;
     used = true;
   }
+  if ((local || monster) && used) ShowSparks(effect, scan, victim);
   // Unlimited hits (-1) are never used up, so they never end the effect either.
   if (!local && used) EndOnHitsUsed(effect, scan, victim);
   RunEndRules(effect, scan);
@@ -224,7 +311,10 @@ bool HitBookkeeping::Book(jObject_Effect& effect, HitScan scan, const HitVictim&
     StartMotionOnce(effect, 1);
   if (victim.id == effect.targetId && effect.targetKind != 0 && !effect.OutlivesHits()) {
     if (!(monster && In(kind, {1835, 1844, 1847}))) effect.active = 0;
-    if (scan == HitScan::kPlayers && kind == 1776) effect.inUse = 0;
+    if (scan == HitScan::kPlayers && kind == 1776) {
+      SpawnFollowUp(effect);
+      effect.inUse = 0;
+    }
     if (!IsKeepOnTargetKind(kind, scan)) effect.inUse = 0;
   }
   if (!IsNoHitListKind(kind, scan)) AddToHitList(effect, scan, victim.id);

@@ -15,11 +15,12 @@ enum class HitScan : uint8_t {
   kMonsterHit,      // a monster hit being processed
 };
 
-// The target a hit lands on: its id and position.
+// The target a hit lands on: its id, position and layer byte.
 struct HitVictim {
   int32_t id = -1;
   double x = 0.0;
   double y = 0.0;
+  uint8_t layer = 0;
 };
 
 // Whether a touching target counts, and whether a counted hit on the local player hurts it.
@@ -39,6 +40,14 @@ class HitBookkeeping {
   static void RunTouchRules(jObject_Effect& effect);
   // The hit rules for one counted hit; true when a hit was used up (the sparks follow then).
   static bool Book(jObject_Effect& effect, HitScan scan, const HitVictim& victim);
+
+  // A hit effect of `kind` at (x, y) bound to no object, with its sound; nothing without a stage.
+  static void ShowHitEffect(int32_t kind, double x, double y, uint8_t layer);
+  // Kinds 1791, 1793, 1794 and 1795 end when their owner is the local player or an in-use player.
+  static void EndOverheadKind(jObject_Effect& effect);
+  // The follow-up 1777 of a kind 1776 hit, made by the effect's owner and handed the effect's
+  // skill values; null when no owner or no effect could be had. The pool owns it.
+  static jObject_Effect* SpawnFollowUp(const jObject_Effect& effect);
 
   static bool IsOneShotKind(int32_t kind, HitScan scan);
   static bool IsStopKind(int32_t kind, HitScan scan);

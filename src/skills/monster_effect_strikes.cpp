@@ -9,9 +9,12 @@
 #include "objects/effect_object.h"
 #include "objects/monster_object.h"
 #include "objects/my_player_object.h"
+#include "objects/particle_emit_port.h"
 #include "objects/pet_object.h"
 #include "platform/crt_random.h"
+#include "resources/resource_id_maps.h"
 #include "skills/dialog_rules_port.h"
+#include "skills/effect_attachment.h"
 #include "skills/effect_hit_fields.h"
 #include "skills/feature_events_port.h"
 #include "skills/hit_damage.h"
@@ -82,18 +85,19 @@ int32_t BaseDamage(const jObject_Effect& effect, const MyInfoState& info, bool m
 struct StatusKind {
   uint8_t status;
   uint16_t time;
+  int32_t sprite;  // the effect shown on the local player
 };
 
-// The status kinds of the table: the status, its time (0 when the effect gives none).
+// The status kinds of the table: the status, its time and look (0 when the effect gives none).
 StatusKind StatusOf(const jObject_Effect& effect) {
   const int32_t kind = effect.typeId;
-  if (effect.ailmentKind == 25 || kind == 3490) return {25, 400};
-  if (kind == 3459) return {26, 200};
-  if (kind == 3472) return {1, 200};
-  if (kind == 3446 || kind == 3468 || kind == 3491) return {11, 200};
-  if (kind == 3494) return {12, 400};
-  if (kind == 3484) return {8, 400};
-  return {0, 0};
+  if (effect.ailmentKind == 25 || kind == 3490) return {25, 400, 2615};
+  if (kind == 3459) return {26, 200, 2113};
+  if (kind == 3472) return {1, 200, 2107};
+  if (kind == 3446 || kind == 3468 || kind == 3491) return {11, 200, 2911};
+  if (kind == 3494) return {12, 400, 2912};
+  if (kind == 3484) return {8, 400, 2910};
+  return {0, 0, 0};
 }
 
 // A status of the table is given at once; true when the effect has one.
@@ -105,6 +109,8 @@ bool GiveTableStatus(jObject_Effect& effect, jObject_MyPlayer& own, MyInfoState&
   own.m_statusTime = s.time;
   own.m_ailmentLevel = 1;
   own.moveSpeed = 0.0f;
+  EffectAttachment::AttachEffectToMyPlayerB(*g_pMyStage, &own, LoadEffectSprite(s.sprite),
+                                            GetEffectSprite(s.sprite), s.sprite, 0, false);
   info.statusKind = s.status;
   info.statusTime = s.time;
   info.statusStrength = 1;
@@ -235,6 +241,22 @@ bool GuardPath(jObject_Effect& effect, jObject_MyPlayer& own, MyInfoState& info)
   return true;
 }
 
+// Four sparks of a falling kind that strikes, thrown back and up. The draws run from the last
+// value to the first: rise, throw, weight, then the frame.
+void EmitStrikeSparks(const jObject_Effect& effect) {
+  jSprite* sprite = LoadEffectSprite(3401);
+  jMotionSet* motions = GetEffectSprite(3401);
+  for (int32_t i = 0; i < 4; ++i) {
+    const auto vy = static_cast<float>(-10 - CrtRand() % 5);
+    const auto vx = static_cast<float>(-6 - CrtRand() % 3);
+    const auto weight = static_cast<float>(3 + CrtRand() % 6);
+    const int32_t frame = 2 + CrtRand() % 3;
+    GetParticleEmitPort().Emit(1044, sprite, motions, frame, static_cast<float>(effect.GetX()),
+                               static_cast<float>(effect.GetY()), 1, weight, effect.layer, 0, 0, vx,
+                               vy, 0.0f, 1.0f, 1, 1);
+  }
+}
+
 }  // namespace
 
 bool MonsterEffectStrikes::Run(jObject_Effect& effect, double startX) {
@@ -257,6 +279,8 @@ bool MonsterEffectStrikes::Run(jObject_Effect& effect, double startX) {
       if (kind == 3092 || kind == 3093) {
         effect.SetPos(own->GetX(), own->GetY());
         effect.SetScale(2.0f);
+      } else if (kind >= 3401 && kind <= 3403) {
+        EmitStrikeSparks(effect);
       }
     }
     if (GetFeatureEventsPort().MiniGameRunning()) {

@@ -199,7 +199,7 @@ bool MonsterHits::Scan(jObject_Effect& effect, double startX) {
       effect.SetAction(1);
     }
     HitBookkeeping::Book(effect, HitScan::kMonsterHit,
-                         {monster.serverId, monster.GetX(), monster.GetY()});
+                         {monster.serverId, monster.GetX(), monster.GetY(), monster.layer});
     const int32_t id = monster.serverId;
     if (id < 0) {
       monster.pendingDamage = F::Power(effect);

@@ -79,12 +79,12 @@ Group GroupOf(int32_t k) {
   return Group::kNone;
 }
 
-// The owner player: the local player for the own id (only while in use), else the first in-use
-// pool player with the id.
-jObject* OwnerPlayer(const jObject_Effect& effect) {
+// The owner player: the local player for the own id (with `inUse`, only while it is in use),
+// else the first in-use pool player with the id.
+jObject* OwnerPlayer(const jObject_Effect& effect, bool inUse = true) {
   if (effect.serverId == MyCharacterId) {
     jObject_MyPlayer* own = g_pMyStage != nullptr ? g_pMyStage->LocalPlayer : nullptr;
-    return own != nullptr && own->inUse != 0 ? own : nullptr;
+    return own != nullptr && (!inUse || own->inUse != 0) ? own : nullptr;
   }
   return GetEffectOwnerPlayer(&effect);
 }
@@ -170,15 +170,15 @@ void OwnerBoundEffects::Update(jObject_Effect& effect) {
       return;
     case Group::kPinned:
       EndOnFinish(effect);
-      PinTo(effect, OwnerPlayer(effect), 0.0, 0.0);
+      PinTo(effect, OwnerPlayer(effect, false), 0.0, 0.0);
       return;
     case Group::kPinnedAbove:
       EndOnFinish(effect);
-      PinTo(effect, OwnerPlayer(effect), 0.0, -50.0);
+      PinTo(effect, OwnerPlayer(effect, false), 0.0, -50.0);
       return;
     case Group::kPinnedFront: {
       EndOnFinish(effect);
-      const jObject* owner = OwnerPlayer(effect);
+      const jObject* owner = OwnerPlayer(effect, false);
       if (owner != nullptr) PinTo(effect, owner, owner->GetDirection() * 40.0, -50.0);
       return;
     }
@@ -188,7 +188,7 @@ void OwnerBoundEffects::Update(jObject_Effect& effect) {
       return;
     case Group::kTimedPin:
       if (effect.serverId == MyCharacterId) {
-        PinTo(effect, OwnerPlayer(effect), 0.0, 0.0);
+        PinTo(effect, OwnerPlayer(effect, false), 0.0, 0.0);
       } else {
         // Every matching player, not only the first: the last one places it.
         for (int32_t i = 0; i < kPlayerSlots; ++i) {

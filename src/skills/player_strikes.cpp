@@ -24,6 +24,7 @@
 #include "skills/hit_bookkeeping.h"
 #include "skills/hit_damage.h"
 #include "skills/hit_messages.h"
+#include "skills/skill_value.h"
 #include "skills/skills_state.h"
 #include "stage/my_stage.h"
 #include "stage/stage_state.h"
@@ -113,6 +114,23 @@ int32_t KindShare(const jObject_Effect& effect, int32_t base) {
   return base;
 }
 
+// One stun skill: with its record and a chance above 0, a roll within the chance stuns a local
+// player without a status, with the record's hit kind as the stance.
+void Stun(int32_t skillId, float chance, const jObject_Effect& effect, jObject_MyPlayer& own) {
+  const SkillEntry* record = GetSkillTable().Find(skillId);
+  if (record == nullptr || chance <= 0.0f) return;
+  if (static_cast<float>(HitDamage::Roll100()) > chance || own.m_statusKind != 0) return;
+  own.m_ailmentLevel = effect.casterLevel;
+  own.SetStanceByte(SkillHitKind(*record));
+}
+
+// The stun skills 13208 and 33206 of the effect's owner; the second yields to a guard skill.
+void StunSkills(const jObject_Effect& effect, jObject_MyPlayer& own) {
+  Stun(13208, F::StunChance(effect), effect, own);
+  if (!GetDialogRulesPort().HasGuardSkill(effect.ailmentKind))
+    Stun(33206, F::StunChance2(effect), effect, own);
+}
+
 void StatusPart(jObject_Effect& effect, jObject_MyPlayer& own, MyInfoState& info, int32_t damage,
                 bool guard) {
   const int32_t level =
@@ -128,6 +146,7 @@ void StatusPart(jObject_Effect& effect, jObject_MyPlayer& own, MyInfoState& info
   if (hit == 37) own.SetStanceByte(37);
   DialogRulesPort& rules = GetDialogRulesPort();
   if (level < 1 || damage < 1 || hit == 0) {
+    StunSkills(effect, own);
     if (!rules.IsElementStatusImmune()) rules.ApplyElementStatus(effect);
     return;
   }
@@ -140,7 +159,10 @@ void StatusPart(jObject_Effect& effect, jObject_MyPlayer& own, MyInfoState& info
     chance = static_cast<int32_t>((0.4 - own.m_statusResistValue / 100 + bonus) * level);
   else
     chance = static_cast<int32_t>(level * 0.4 + bonus);
-  if (r > chance) return;
+  if (r > chance) {
+    StunSkills(effect, own);
+    return;
+  }
   const int32_t r2 = HitDamage::Roll100();
   const int32_t resistance = info.GetValueByKind(hit);
   if (!(resistance < 1 || r2 <= 100 - resistance / 10) || own.m_statusKind != 0) return;
@@ -267,7 +289,8 @@ void PlayerStrikes::Run(jObject_Effect& effect, bool mayHitLocal) {
       TestObjectsOverlap(g_pProject, &effect, own)) {
     const HitAcceptance accept =
         HitBookkeeping::Accept(effect, HitScan::kLocalPlayer, MyCharacterId, true);
-    HitBookkeeping::Book(effect, HitScan::kLocalPlayer, {MyCharacterId, own->GetX(), own->GetY()});
+    HitBookkeeping::Book(effect, HitScan::kLocalPlayer,
+                         {MyCharacterId, own->GetX(), own->GetY(), own->layer});
     if (GetFeatureEventsPort().MiniGameRunning()) {
       own->SetLockState(-1);
       own->SetTimer(1);

@@ -5,16 +5,14 @@
 
 #include "field/field_state.h"
 #include "gamedata/skill_tables.h"
-#include "gui/notice_lines.h"
 #include "objects/my_player_object.h"
 #include "objects/player_shadow_object.h"
 #include "objects/seance_object.h"
-#include "platform/format.h"
 #include "skills/skill_case_frame.h"
+#include "skills/skill_gm_lines.h"
 #include "stage/my_stage.h"
 #include "state/my_info_state.h"
 #include "state/skill_data.h"
-#include "tables/string_tbl.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {
@@ -121,11 +119,6 @@ bool WorldLoaded() {
   return g_pProject != nullptr && g_pProject->loaded != 0;
 }
 
-void ShowGmLine(int32_t textId, int32_t value) {
-  // The texts come from the string table: formatted only through the checking formatter.
-  AddGMNotice(FormatW(StringText(textId), value), 255, 255, 255, 1000);
-}
-
 }  // namespace
 
 bool SkillFrame::HasSkillCase(int32_t id) {
@@ -170,6 +163,7 @@ bool SkillFrame::PerformSkill(MyStage& stage, SkillData& skill, const SkillEntry
     jObject_Seance& spirit = *frame.spirit;
     spirit.targetKind = 0;
     spirit.m_bySummonActKind = 0;
+    spirit.effectMode = 0;  // the act kind the spirit's update reads
     spirit.targetIds.fill(-1);
     if (IsSummonCommandId(id) && HasSkillCase(id)) PerformSummonCommand(frame, spirit);
   } else {
@@ -201,12 +195,12 @@ bool SkillFrame::PerformSkill(MyStage& stage, SkillData& skill, const SkillEntry
         frame.rollB = static_cast<int32_t>(info.RollAttackDamageB(0));
       }
     }
-    ShowGmLine(1015435, frame.rollA);
+    ShowSkillRollLine(frame.rollA);
 
     if (!IsSummonCommandId(id) && HasSkillCase(id)) PerformSkillCase(frame);
   }
 
-  if (!frame.quietEnd) ShowGmLine(1015441, stage.m_nSkillDamage);
+  if (!frame.quietEnd) ShowSkillDamageLine(stage.m_nSkillDamage);
   return stage.m_bSkillPerformed;
 }
 

@@ -12,4 +12,8 @@ float SkillValue(const SkillEntry& record, int32_t k, int32_t level) {
   return SkillRowValue(row, level);
 }
 
+uint8_t SkillHitKind(const SkillEntry& record) {
+  return record.value11;
+}
+
 }  // namespace vaelmoor

@@ -14,4 +14,8 @@ inline constexpr int32_t kSkillValueMaxLevel = 40;
 // lacks gives 0.0 instead of reading past the row.
 float SkillValue(const SkillEntry& record, int32_t k, int32_t level);
 
+// The status a hit of the skill inflicts (a stance code for some skills), which effects take as
+// their hit kind: the record's eleventh field, the byte that follows its cool-down values.
+uint8_t SkillHitKind(const SkillEntry& record);
+
 }  // namespace vaelmoor

@@ -229,6 +229,12 @@ void MyStage::Quit() {
   SetQuitFlag(true);
 }
 
+void MyStage::DropDarkMask() {
+  if (g_pProject != nullptr && g_pProject->minimapMaskSprite == DarkMaskSprite.get())
+    g_pProject->minimapMaskSprite = nullptr;
+  DarkMaskSprite.reset();
+}
+
 void MyStage::ReleaseResources() {
   if (WebComponentStarted != 0) {
     WebComponentShutdown();
@@ -238,7 +244,7 @@ void MyStage::ReleaseResources() {
   StageStarted = 0;
   if (g_pChatHistory == ChatHistoryPtr.get()) g_pChatHistory = nullptr;
   ChatHistoryPtr.reset();
-  DarkMaskSprite.reset();
+  DropDarkMask();
   WorldMapPosMarker.reset();
   WorldMapSprite.reset();
   WorldMapAniSprite.reset();

@@ -121,6 +121,8 @@ class MyStage final : public CMyChapter, private Thread, private WebComponentLis
   void RouteMouseToDialogs(ChapterWindow window, uint32_t message, uint32_t wparam, uint32_t lparam,
                            int32_t x, int32_t y);
   void ReleaseResources();
+  // Frees the dark map's mask and takes it back from the minimap, which draws its edge from it.
+  void DropDarkMask();
 
   // ---- map change ----
   void ChangeMap(int32_t theme, int32_t stage, int32_t x, int32_t y);
@@ -266,6 +268,9 @@ class MyStage final : public CMyChapter, private Thread, private WebComponentLis
   int32_t WorldMapStateA = 0;
   int32_t WorldMapStateB = 0;
   int32_t ReturnToSelectMode = 0;
+  // Set while the stage waits before leaving for character selection: the draw shows only the
+  // blackout and the waiting text.
+  uint8_t StageExitPending = 0;
   uint8_t CashShopOpen = 0;
   uint8_t KeyConfigOpen = 0;
   uint8_t EncyclopediaOpen = 0;
@@ -977,6 +982,19 @@ class MyStage final : public CMyChapter, private Thread, private WebComponentLis
   int32_t BuffBoardY = 0;
   int32_t BuffBoardCount = 0;
   int32_t BuffBoardAlpha = 255;
+  // The two PvP-event icons beside the minimap: the icon records that stage creation gives
+  // their offsets from the minimap (kept in the centre fields) and their sprites.
+  void DrawPvpEventIcon1();
+  void DrawPvpEventIcon2();
+  void PulsePvpEventIcon1();
+  void PulsePvpEventIcon2();
+  void DrawPvpEventTooltip1();
+  void DrawPvpEventTooltip2();
+  HudIconRecord& PvpEventIcon1 = HudIcons[5];
+  HudIconRecord& PvpEventIcon2 = HudIcons[6];
+  // The first dungeon mode pair's kind byte: the dungeon step the HUD hands to the
+  // dungeon-direction overlay.
+  uint8_t DungeonStep = 0;
 
   // ---- helper guide and world-map panels ----
   std::array<std::unique_ptr<jSprite>, 8> HelperSprites;
@@ -1030,6 +1048,11 @@ class MyStage final : public CMyChapter, private Thread, private WebComponentLis
   std::unique_ptr<jMotionSet> EventAnimationMotions;
   std::unique_ptr<jObject> EventAnimationObject;
   void ReleaseEventAnimation();
+  // The draw's fade of the quest-clear banner: one step of its timer per drawn frame, the alpha
+  // rising by 15 to 255 and falling with the last 17 steps; the update releases it at 0.
+  void FadeQuestClearBanner();
+  // The countdown the draw shows in big digits at the top centre while it is above 0.
+  int32_t BigNumberValue = 0;
 
  private:
   uint32_t Run() override;

@@ -236,7 +236,9 @@ void MyStage::UpdateAfterWorldDialogs() {
   features.UpdateKbQuizState();
   CheckPersonalShopPlace(state, LocalPlayer);
 
+  if (BigHitActive != 0 && --BigHitTimer == 0) ReleaseBigHitSprite();
   if (PickupNoticeShown != 0 && --PickupNoticeFrames <= 0) PickupNoticeShown = 0;
+  if (QuestClearActive != 0 && QuestClearTimer == 0) ReleaseQuestClearBanner();
   if (ItemUseCooldown > 0) --ItemUseCooldown;
   if (CashShopOpen == 0) dialogs.UpdateGuildWarWindow();
 

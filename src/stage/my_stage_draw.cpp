@@ -78,7 +78,7 @@ int MyStage::Draw() {
   // The world passes of the scene run only on a clear screen (not while fading).
   const bool clear = ScreenFadeAlpha == 0;
 
-  if (ReturnToSelectMode <= 0) {
+  if (ReturnToSelectMode <= 0 && StageExitPending == 0) {
     world.DrawBackground(255, r, g, b);
     world.DrawLayerObjects1(255, r, g, b);
     world.DrawLayerObjects2(255, r, g, b);
@@ -139,6 +139,10 @@ int MyStage::Draw() {
     if (hud && ModalScreenMode == -1) guild_war.DrawOverlay();
     DrawHud();
     DrawStageOverlays();
+  }
+  if (StageExitPending != 0) {
+    world.DrawBlackout();
+    DrawWaitingText();
   }
   FlushText();
   return 1;

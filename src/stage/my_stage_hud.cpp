@@ -1,5 +1,6 @@
 // The HUD's icon strip at the top right: the strip slot count and the buff board (placement,
-// blink, hover, drawing and tooltip), drawn in the HUD's fixed order.
+// blink, hover, drawing and tooltip), the PvP-event icons beside the minimap, drawn in the HUD's
+// fixed order.
 
 #include <algorithm>
 #include <string>
@@ -7,6 +8,7 @@
 #include "charselect/my_char_select.h"
 #include "core/app_globals.h"
 #include "core/code_page_fonts.h"
+#include "core/launch_forms.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_services.h"
@@ -16,8 +18,10 @@
 #include "platform/format.h"
 #include "resources/sprite.h"
 #include "resources/text_renderer.h"
+#include "stage/hud_event_port.h"
 #include "stage/my_stage.h"
 #include "stage/stage_state.h"
+#include "state/my_info_state.h"
 #include "tables/string_tbl.h"
 #include "world/map_view.h"
 #include "world/scene_project.h"
@@ -166,6 +170,15 @@ void MyStage::DrawHud() {
     DrawBuffBoardIcon();
     DrawBuffBoardTooltip();
   }
+  DrawPvpEventIcon1();
+  PulsePvpEventIcon1();
+  DrawPvpEventTooltip1();
+  HudEventPort& events = GetHudEventPort();
+  events.DrawDungeonDirectionA(DungeonStep, s.CurrentTheme, s.CurrentStage);
+  events.DrawDungeonDirectionB(DungeonStep, s.CurrentTheme, s.CurrentStage);
+  DrawPvpEventIcon2();
+  PulsePvpEventIcon2();
+  DrawPvpEventTooltip2();
   if (s.CurrentTheme != 0) {
     if (s.CoinEventValue != 0) {
       PulseCoinEventIcon();
@@ -179,8 +192,8 @@ void MyStage::DrawHud() {
     }
   }
   const bool shop_map = s.CurrentTheme == 0 || s.CurrentTheme == 77;
-  if (GetMyCharSelect().GetChannelIndex() != 5 && !shop_map && full && s.InterfaceHidden == 0 &&
-      MinuteEventSprite != nullptr) {
+  // The step runs without the icons' sprites too: the mall-login dialog is drawn here.
+  if (GetMyCharSelect().GetChannelIndex() != 5 && !shop_map && full && s.InterfaceHidden == 0) {
     PulseMinuteEventIcons();
     DrawMinuteEventIcons();
     DrawMallLoginDialog();
@@ -274,11 +287,19 @@ void MyStage::DrawMinuteEventTooltip() {
       DialogShown(29516) || MinuteEventSprite == nullptr)
     return;
   const StageState& s = GetStageState();
-  if (s.MinuteEventFlag != 0)
-    Tooltip(1012073, {StringText(1010136), s.MinuteEventLines[0], s.MinuteEventLines[1],
-                      s.MinuteEventLines[2], s.MinuteEventLines[3]});
-  else
-    Tooltip(1012073, {StringText(1010136)});
+  CTextRenderer* text = GetGuiServices().textRenderer;
+  if (text == nullptr) return;
+  SelectFontEntry(*text, 5);
+  text->AddParagraph(StringText(1012073), 0x11000, 0.8f, 0xFFA5FB29u);
+  SelectFontEntry(*text, 6);
+  text->AddLine(StringText(1010136), 0x10000, 1.0f, 0xFF39CEFFu, true);
+  if (s.MinuteEventFlag != 0) {
+    text->penY += 4;
+    for (const std::u16string& line : s.MinuteEventLines)
+      text->AddLine(line, 0x10000, 1.0f, 0xFF39CEFFu, true);
+  }
+  text->FlushAsTooltip(MouseX.load(), MouseY.load() + 30, false, false, false);
+  SelectFontEntry(*text, 0);
 }
 
 void MyStage::DrawMallLoginDialog() {
@@ -331,6 +352,77 @@ void MyStage::DrawServiceEventTooltip() {
     text->AddLine(StringText(kBodies[i]), 0x10000, 1.0f, on ? 0xFFFFFFFFu : 0xFF7F7F7Fu, false);
   }
   text->FlushAsTooltip(MouseX.load(), MouseY.load() + 30, false, false, false);
+}
+
+namespace {
+
+// The PvP-event icon of `kind` shows: no battle match or tutorial guide, level 60 or above, the
+// event open for this icon, not on the excluded maps nor in the cash shop, and the own name on
+// the war list unless the divination state is other than 2. Icon 1 also needs the channel of
+// its launch form.
+bool PvpEventIconShown(const MyStage& stage, uint32_t kind, bool channel_test) {
+  const StageState& s = GetStageState();
+  if (stage.BattleMatchOn != 0 || stage.CashShopOpen != 0) return false;
+  if (g_pMyInfoState == nullptr || g_pMyInfoState->level < 60) return false;
+  if (channel_test) {
+    const int32_t channel = GetMyCharSelect().GetChannelIndex();
+    if (ServiceArea == 1) {
+      if (channel != 5 && channel != 8) return false;
+    } else if (ServiceArea != 0 || channel != 5) {
+      return false;
+    }
+  }
+  if (s.PvpEventOpen == 0 || s.PvpEventIconKind != kind) return false;
+  const int32_t theme = s.CurrentTheme;
+  if (theme == 66 || (theme >= 100 && theme <= 102) || (theme >= 1000 && theme <= 1999))
+    return false;
+  HudEventPort& events = GetHudEventPort();
+  if (events.TutorialGuideActive()) return false;
+  return g_pMyInfoState->IsNameInWarList(g_pMyInfoState->characterName) ||
+         events.DivinationState() != 2;
+}
+
+// The icon sits at its offset from the minimap dialog; its hit box is fixed, not the sprite's.
+void DrawPvpIcon(HudIconRecord& icon, jSprite* sprite) {
+  const CGUIDialog* minimap = FindDialog(28000);
+  const int32_t x = (minimap != nullptr ? minimap->x : 0) + icon.rect.centreX;
+  const int32_t y = (minimap != nullptr ? minimap->y : 0) + icon.rect.centreY;
+  icon.rect.left = x + 150;
+  icon.rect.top = y + 80;
+  icon.rect.right = x + 180;
+  icon.rect.bottom = y + 120;
+  if (sprite != nullptr)
+    sprite->DrawFrameEx(0, x + 140, y + 70, 1, icon.scale, 0.0f, 0xFFFFFFFFu, 0.0f, 0.0f);
+}
+
+}  // namespace
+
+void MyStage::DrawPvpEventIcon1() {
+  if (PvpEventIconShown(*this, 0, true)) DrawPvpIcon(PvpEventIcon1, HudIconSprites[5].get());
+}
+
+void MyStage::DrawPvpEventIcon2() {
+  if (PvpEventIconShown(*this, 1, false)) DrawPvpIcon(PvpEventIcon2, HudIconSprites[6].get());
+}
+
+void MyStage::PulsePvpEventIcon1() {
+  if (PvpEventIconShown(*this, 0, true))
+    Pulse(PvpEventIcon1.scale, PvpEventIcon1.hover != 0, 0.8f, 1.0f);
+}
+
+void MyStage::PulsePvpEventIcon2() {
+  if (PvpEventIconShown(*this, 1, false))
+    Pulse(PvpEventIcon2.scale, PvpEventIcon2.hover != 0, 0.8f, 1.0f);
+}
+
+void MyStage::DrawPvpEventTooltip1() {
+  if (PvpEventIcon1.hover != 0 && PvpEventIconShown(*this, 0, true))
+    Tooltip(1065089, {StringText(1065021), StringText(1010124)});
+}
+
+void MyStage::DrawPvpEventTooltip2() {
+  if (PvpEventIcon2.hover != 0 && PvpEventIconShown(*this, 1, false))
+    Tooltip(1065064, {StringText(1065022), StringText(1010124)});
 }
 
 void MyStage::PulseCoinEventIcon() {

@@ -277,11 +277,14 @@ void MyStage::ChangeMap(int32_t theme, int32_t stage, int32_t x, int32_t y) {
   StageTitleKind = -1;
   StageTitleFrames = 0;
   AmbientTint = {255, 255, 255};
-  DarkMaskSprite.reset();
+  DropDarkMask();
   if (theme == 9) {
     DarkMaskIndex = 0;
     DarkMaskAlpha = 225.0f;
-    if (!LoadUISprite(DarkMaskSprite, u"mask.spr")) {
+    if (LoadUISprite(DarkMaskSprite, u"mask.spr")) {
+      // The minimap's window edge is the same sprite set.
+      if (g_pProject != nullptr) g_pProject->minimapMaskSprite = DarkMaskSprite.get();
+    } else {
       ShowMessageBox(u"Error5", u"Error", MB_OK);
       ShowSystemMessage(StringText(1150014), 31103, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
       // Left pending, the screen would stay black until another appearance arrives.

@@ -2,6 +2,7 @@
 // number, the big hit with its fireworks, the quest-clear banner, the helper guide with its
 // tooltip, the waiting text and the interface frame.
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -201,6 +202,11 @@ void MyStage::DrawQuestClearBanner() {
                                  WithAlpha(QuestClearAlpha), 0.0f, 0.0f);
 }
 
+void MyStage::FadeQuestClearBanner() {
+  if (QuestClearTimer > 0) --QuestClearTimer;
+  QuestClearAlpha = std::min({255, QuestClearAlpha + 15, QuestClearTimer * 15});
+}
+
 void MyStage::ReleaseQuestClearBanner() {
   QuestClearActive = 0;
   QuestClearAlpha = 0;
@@ -272,8 +278,12 @@ void MyStage::DrawInterfaceFrame() {
 void MyStage::DrawStageOverlays() {
   if (BannerTimer > 0) DrawCentreBanner();
   if (ParticleShowerTimer > 0) DrawParticleShower();
+  if (BigNumberValue > 0) DrawBigNumber(0, GetScreenWidth() / 2, 100, BigNumberValue, 255, 1.0f);
   if (BigHitActive != 0) DrawBigHitAndFireworks();
-  if (QuestClearActive != 0) DrawQuestClearBanner();
+  if (QuestClearActive != 0) {
+    FadeQuestClearBanner();
+    DrawQuestClearBanner();
+  }
   DrawHelperGuide();
   DrawHelperGuideTooltip();
   DrawInterfaceFrame();

@@ -255,6 +255,9 @@ struct StageState {
   std::array<std::u16string, 4> MinuteEventLines;
   int32_t FreeWarpCount = 0;
   uint16_t FreeWarpSelection = 65535;
+  // The PvP event (message 668): open while set, and which of the two icons it shows.
+  uint8_t PvpEventOpen = 0;
+  uint32_t PvpEventIconKind = 0;
   // The two event countdowns of message 736 (update steps; below 0 off) and the item cool-down
   // groups 1..10 (entry 0 unused): start (tick milliseconds, 0 or below idle), length in seconds,
   // the overlay frame 0..60 and the group's own number.

@@ -15,6 +15,7 @@
 #include "gamedata/gate_stage_port.h"
 #include "gui/buff_cancel_port.h"
 #include "gui/edit_box_key_port.h"
+#include "gui/follow_window_port.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
@@ -490,6 +491,13 @@ class StageGateSkills final : public NullGateStagePort {
   }
 };
 
+class StageFollowWindow final : public FollowWindowPort {
+ public:
+  void FillFollowNameFromLine(std::u16string_view line) override {
+    if (g_pMyStage != nullptr) g_pMyStage->FillFollowNameFromLine(line);
+  }
+};
+
 }  // namespace
 
 void InstallStage() {
@@ -541,6 +549,9 @@ void InstallStage() {
   static StageGateSkills gate_skills;
   SetBuffCancelPort(&buff_cancel);
   SetGateStagePort(&gate_skills);
+  // The follow window's name from a clicked list line.
+  static StageFollowWindow follow_window;
+  SetFollowWindowPort(&follow_window);
 }
 
 }  // namespace vaelmoor

@@ -10,6 +10,7 @@
 #include "stage/effect_update_port.h"
 #include "state/my_info_state.h"
 #include "support/feature_events_port_fake.h"
+#include "support/particle_emit_port_fake.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -190,6 +191,59 @@ TEST_F(MonsterEffectStrikesTest, PetStrikesRollThePetsEvasionAndDefence) {
     EXPECT_EQ(effect.active, 0) << c.name;
     EXPECT_GE(pet.pendingDamage, c.low) << c.name;
     EXPECT_LE(pet.pendingDamage, c.high) << c.name;
+  }
+}
+
+// A falling spark that strikes bursts into four particles thrown back and up; motion kinds
+// that are not falling sparks and strikes after the first motion burst nothing.
+TEST_F(MonsterEffectStrikesTest, FallingSparksBurstWhenTheyStrikeInTheirFirstMotion) {
+  for (int32_t kind : {3401, 3402, 3403}) {
+    ParticleEmitPortFake particles;
+    jObject_Effect& effect = Attack(kind);
+    effect.layer = 2;
+    MonsterEffectStrikes::Run(effect, 410.0);
+    EXPECT_EQ(effect.motion, 1) << kind;
+    ASSERT_EQ(particles.emissions.size(), 4u) << kind;
+    for (const auto& p : particles.emissions) {
+      EXPECT_EQ(p.kind, 1044);
+      EXPECT_GE(p.motion, 2);
+      EXPECT_LE(p.motion, 4);
+      EXPECT_FLOAT_EQ(p.x, 410.0f);
+      EXPECT_FLOAT_EQ(p.y, 300.0f);
+      EXPECT_EQ(p.count, 1);
+      EXPECT_GE(p.gravity, 3.0f);
+      EXPECT_LE(p.gravity, 8.0f);
+      EXPECT_EQ(p.layer, 2u);
+      EXPECT_GE(p.vx, -8.0f);
+      EXPECT_LE(p.vx, -6.0f);
+      EXPECT_GE(p.vy, -14.0f);
+      EXPECT_LE(p.vy, -10.0f);
+      EXPECT_FLOAT_EQ(p.scale, 1.0f);
+      EXPECT_EQ(p.noCull, 1);
+    }
+  }
+  // The draws run from the rise back to the frame.
+  ParticleEmitPortFake particles;
+  CrtSrand(21);
+  const int32_t rise = CrtRand() % 5, fling = CrtRand() % 3, weight = CrtRand() % 6,
+                frame = CrtRand() % 3;
+  CrtSrand(21);
+  jObject_Effect& effect = Attack(3401);
+  info_->evasion = 0;
+  // The strike's own rolls come after the sparks.
+  MonsterEffectStrikes::Run(effect, 410.0);
+  ASSERT_EQ(particles.emissions.size(), 4u);
+  EXPECT_FLOAT_EQ(particles.emissions[0].vy, static_cast<float>(-10 - rise));
+  EXPECT_FLOAT_EQ(particles.emissions[0].vx, static_cast<float>(-6 - fling));
+  EXPECT_FLOAT_EQ(particles.emissions[0].gravity, static_cast<float>(3 + weight));
+  EXPECT_EQ(particles.emissions[0].motion, 2 + frame);
+
+  for (int32_t kind : {3402, 3002}) {
+    ParticleEmitPortFake none;
+    jObject_Effect& later = Attack(kind);
+    if (kind == 3402) later.SetAction(1);
+    MonsterEffectStrikes::Run(later, 410.0);
+    EXPECT_TRUE(none.emissions.empty()) << kind;
   }
 }
 

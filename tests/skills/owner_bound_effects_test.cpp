@@ -117,6 +117,23 @@ TEST_F(OwnerBoundEffectsTest, PinnedOffsetsFollowTheOwnersFacing) {
   EXPECT_DOUBLE_EQ(above.GetY(), 250.0);
 }
 
+// A local player that is not in use still holds the pinned kinds, but not the followers.
+TEST_F(OwnerBoundEffectsTest, OnlyTheFollowersAskTheLocalPlayerToBeInUse) {
+  own_->inUse = 0;
+  struct Case {
+    int32_t kind;
+    bool pinned;
+  } cases[] = {{2634, true},  {1846, true},  {2653, true}, {2745, true},
+               {2228, false}, {2657, false}, {2530, false}};
+  for (const Case& c : cases) {
+    jObject_Effect& effect = Effect(c.kind);
+    effect.serverId = kOwnId;
+    effect.workA = 5;
+    Update(effect);
+    EXPECT_EQ(effect.GetX() != 100.0, c.pinned) << c.kind;
+  }
+}
+
 TEST_F(OwnerBoundEffectsTest, PosePinnedWithoutAnOwnerClimbs32PixelsAFrame) {
   jObject_Effect& effect = Effect(2515, 100.0, 500.0);
   effect.serverId = 99;  // nobody

@@ -85,6 +85,20 @@ TEST_F(PlayerScansTest, UnlimitedHitsSkipOtherPlayersButStrikeTheLocalPlayer) {
   EXPECT_EQ(effect.GetHitPlayer(1), -1);
 }
 
+// The overhead kinds end on a player they hit while their owner is present.
+TEST_F(PlayerScansTest, OverheadKindsEndOnAPlayerHitWhileTheirOwnerIsPresent) {
+  for (bool present : {true, false}) {
+    for (jObject_Effect& e : g_pProject->effects) e.inUse = 0;
+    if (present) Player(2, kOwner, 900.0, 300.0);
+    jObject_Effect& effect = Shot(2);
+    effect.typeId = 1794;
+    bool may_hit = false;
+    PlayerScans::Run(effect, may_hit);
+    EXPECT_EQ(effect.inUse, present ? 0 : 1) << present;
+    g_pProject->players[2].inUse = 0;
+  }
+}
+
 TEST_F(PlayerScansTest, OwnerAndItsPartyAreNeverHit) {
   g_pProject->players[0].m_partyId = 44;
   g_pProject->players[1].serverId = kOwner;  // the owner itself
@@ -340,6 +354,61 @@ TEST_F(PlayerStrikesTest, ElementAndGuardRulesOfTheDialogs) {
   EXPECT_TRUE(Strike(effect));
   EXPECT_EQ(own_->m_stanceByte, 0);
   EXPECT_EQ(own_->m_ailmentLevel, 0);
+}
+
+// The owner's stun skills stun with the stance of their record's hit kind, where no other status
+// is rolled or the roll fails; the second yields to a guard skill.
+TEST_F(PlayerStrikesTest, StunSkillsTakeTheRecordsHitKindAsTheStance) {
+  skills_.push_back({.id = 13208, .weaponClass = 9, .rows = {}});  // the record's hit kind field
+  skills_.push_back({.id = 33206, .weaponClass = 12, .rows = {}});
+  ASSERT_TRUE(LoadTestSkills("M000011.spr", skills_));
+  struct Case {
+    const char* name;
+    float chance, chance2;
+    uint8_t status;
+    bool guards;
+    uint8_t stance;
+  } cases[] = {{"first stun", 100.0f, 0.0f, 0, false, 9},
+               {"second stun wins the stance", 100.0f, 100.0f, 0, false, 12},
+               {"a guard skill holds the second off", 0.0f, 100.0f, 0, true, 0},
+               {"the first is not held off", 100.0f, 100.0f, 0, true, 9},
+               {"no chance", 0.0f, 0.0f, 0, false, 0},
+               {"a status already on", 100.0f, 100.0f, 3, false, 0}};
+  for (const Case& c : cases) {
+    DialogRulesPortFake rules;
+    rules.guards = c.guards;
+    own_->m_stanceByte = 0;
+    own_->m_ailmentLevel = 0;
+    own_->m_statusKind = c.status;
+    jObject_Effect& effect = Shot(-1);
+    effect.fxFloatB = c.chance;
+    effect.fxFloatC = c.chance2;
+    effect.casterLevel = 4;
+    EXPECT_TRUE(Strike(effect)) << c.name;
+    EXPECT_EQ(own_->m_stanceByte, c.stance) << c.name;
+    EXPECT_EQ(own_->m_ailmentLevel, c.stance == 0 ? 0 : 4) << c.name;
+  }
+  own_->m_statusKind = 0;
+
+  // A failed status roll (level 1: chance 0) leaves only the stuns, without the element status.
+  DialogRulesPortFake rules;
+  own_->m_stanceByte = 0;
+  jObject_Effect& effect = Shot(-1);
+  effect.fxFloatA = 1.0f;
+  effect.ailmentKind = 2;
+  effect.fxFloatB = 100.0f;
+  EXPECT_TRUE(Strike(effect));
+  EXPECT_EQ(own_->m_stanceByte, 9);
+  EXPECT_EQ(rules.element_statuses, 0);
+
+  // Without the records nothing stuns.
+  GetSkillTable().Clear();
+  own_->m_stanceByte = 0;
+  jObject_Effect& unlisted = Shot(-1);
+  unlisted.fxFloatB = 100.0f;
+  unlisted.fxFloatC = 100.0f;
+  EXPECT_TRUE(Strike(unlisted));
+  EXPECT_EQ(own_->m_stanceByte, 0);
 }
 
 TEST_F(PlayerStrikesTest, PetStrikesTakeAFifthOfTheRollAtLeastOne) {

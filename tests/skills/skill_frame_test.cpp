@@ -114,6 +114,7 @@ TEST_F(SkillFrameTest, SummonCommandWithoutCaseResetsTheSpiritAndLeavesThePlayer
   jObject_Seance& spirit = OwnSpirit();
   spirit.targetKind = 2;
   spirit.m_bySummonActKind = 5;
+  spirit.effectMode = 5;
   spirit.targetIds = {1, 2, 3, 4, 5, 6};
   own_->m_targetKind = 2;
   own_->m_targetIds[0] = 44;
@@ -124,6 +125,7 @@ TEST_F(SkillFrameTest, SummonCommandWithoutCaseResetsTheSpiritAndLeavesThePlayer
   EXPECT_FALSE(Perform(1, true));
   EXPECT_EQ(spirit.targetKind, 0);
   EXPECT_EQ(spirit.m_bySummonActKind, 0);
+  EXPECT_EQ(spirit.effectMode, 0);
   for (const int16_t id : spirit.targetIds) EXPECT_EQ(id, -1);
   EXPECT_EQ(own_->m_targetKind, 2);
   EXPECT_EQ(own_->m_targetIds[0], 44);

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <tuple>
 
+#include "../resources/recording_sprite_image.h"
 #include "core/launch_forms.h"
+#include "device/jdib16.h"
 #include "field/field_state.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
@@ -14,10 +17,13 @@
 #include "objects/player_object.h"
 #include "platform/clock.h"
 #include "platform/message_box.h"
+#include "platform/wide_text.h"
 #include "platform/window_messages.h"
+#include "resources/resource_services.h"
 #include "stage_test_fixture.h"
 #include "state/my_info_state.h"
 #include "support/guild_war_ui_port_fake.h"
+#include "support/pack_file_builder.h"
 #include "world/map_view.h"
 #include "world/particle_manager.h"
 #include "world/scene_draw_stage_port.h"
@@ -363,6 +369,64 @@ TEST_F(MyStageTest, TheDarkMapSetsItsMaskAlphaAndOtherMapsDropTheMask) {
   stage_->ChangeMap(9, 1, 100, 100);
   EXPECT_EQ(stage_->DarkMaskAlpha, 225.0f);
   EXPECT_EQ(stage_->MapChangePending, 0);
+}
+
+TEST_F(MyStageTest, TheDarkMapsMaskIsTheMinimapsEdgeUntilTheNextMap) {
+  LoadMap(1, 1);
+  WriteFileBytes(Utf16ToUtf8(ResourceUiPath(u"mask.spr")), PlainSpriteRecord("mask", 2));
+  WriteTestMap(9, 1);
+  stage_->ChangeMap(9, 1, 100, 100);
+  ASSERT_NE(stage_->DarkMaskSprite, nullptr);
+  EXPECT_EQ(stage_->DarkMaskIndex, 0);
+  EXPECT_EQ(g_pProject->minimapMaskSprite, stage_->DarkMaskSprite.get());
+  stage_->MapChangePending = 0;
+  WriteTestMap(1, 3);
+  stage_->ChangeMap(1, 3, 100, 100);
+  EXPECT_EQ(stage_->DarkMaskSprite, nullptr);
+  EXPECT_EQ(g_pProject->minimapMaskSprite, nullptr) << "the minimap keeps no freed sprite";
+  // Leaving the stage takes it back as well.
+  stage_->MapChangePending = 0;
+  stage_->ChangeMap(9, 1, 100, 100);
+  ASSERT_NE(g_pProject->minimapMaskSprite, nullptr);
+  stage_->ReleaseResources();
+  EXPECT_EQ(g_pProject->minimapMaskSprite, nullptr);
+}
+
+TEST_F(MyStageTest, APendingExitDrawsOnlyTheBlackout) {
+  LoadMap(1, 1);
+  jSprite sprite;
+  jMotionSet motions;
+  OneFrame(sprite, motions);
+  jObject_MyPlayer* own = stage_->CreateMyPlayer(&sprite, &motions, 1001, 0, 10, 20, 1);
+  ASSERT_NE(own, nullptr);
+  stage_->LocalPlayer = own;
+  stage_->StageStarted = 1;
+  ScreenFadeAlpha = 0;
+  std::vector<ImageDrawCall> calls;
+  int releases = 0;
+  jSprite box;
+  box.frameCount = 1;
+  box.frames = std::make_unique<jSpriteFrame[]>(1);
+  box.frames[0].image = std::make_unique<RecordingSpriteImage>(&calls, &releases);
+  box.imagesLoaded = 1;
+  jDib16 background;
+  g_pProject->nameBoxSprite = &box;
+  g_pProject->mapView->backgroundImage = &background;
+  const auto blackouts = [&] {
+    return std::count_if(calls.begin(), calls.end(),
+                         [](const ImageDrawCall& c) { return c.colour == 0xFF000000u; });
+  };
+  stage_->StageExitPending = 1;
+  EXPECT_EQ(stage_->Draw(), 1);
+  EXPECT_EQ(blackouts(), 1);
+  EXPECT_EQ(calls.size(), 1u) << "nothing of the world is drawn";
+  calls.clear();
+  stage_->StageExitPending = 0;
+  EXPECT_EQ(stage_->Draw(), 1);
+  EXPECT_EQ(blackouts(), 0) << "an ordinary frame draws the world, not the blackout";
+  g_pProject->mapView->backgroundImage = nullptr;
+  g_pProject->nameBoxSprite = nullptr;
+  stage_->LocalPlayer = nullptr;
 }
 
 TEST_F(MyStageTest, DungeonGuidesUseOnlyTheirTwentyFlags) {

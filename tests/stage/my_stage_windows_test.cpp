@@ -9,9 +9,11 @@
 #include "gui/gui_codes.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_ime_edit_box.h"
+#include "gui/gui_list_box.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_state.h"
 #include "gui/system_message.h"
+#include "platform/window_messages.h"
 #include "stage/my_stage.h"
 #include "stage_test_fixture.h"
 
@@ -75,6 +77,32 @@ TEST_F(StageWindowsTest, AChatLineGivesTheFollowWindowItsName) {
   follow_.SetVisible(0);
   stage_->FillFollowNameFromLine(u"Ann : hi");
   EXPECT_EQ(follow_box_->buffer.text, u"") << "only while the window is shown";
+}
+
+TEST_F(StageWindowsTest, ClickingAChatLineFillsTheOpenFollowWindow) {
+  CGUIDialog chat;
+  chat.id = 20000;
+  CGUIListBox* lines = nullptr;
+  ASSERT_TRUE(chat.AddListBox(20002, 10, 10, 200, 100, nullptr, 0, 0, &lines));
+  lines->rowHeight = 20;
+  chat.Refresh();
+  lines->AddItem(u"Tom : hello", 0xFFFFFFFFu, 0);
+  lines->AddItem(u"Ann : hi", 0xFFFFFFFFu, 0);
+  GUIManager.dialogList.Add(&chat);
+  auto press = [&](int32_t y) {
+    lines->HandleMouse(WM_LBUTTONDOWN, 20, y, 0, (static_cast<int64_t>(y) << 16) | 20);
+  };
+  follow_.SetVisible(1);
+  press(15);
+  EXPECT_EQ(follow_box_->buffer.text, u"Tom");
+  EXPECT_EQ(lines->selected, 0) << "the press still selects the line";
+  press(35);
+  EXPECT_EQ(follow_box_->buffer.text, u"Ann");
+  follow_.SetVisible(0);
+  follow_box_->buffer.Clear();
+  press(15);
+  EXPECT_EQ(follow_box_->buffer.text, u"") << "a closed follow window takes no name";
+  GUIManager.dialogList.RemoveAll();
 }
 
 TEST_F(StageWindowsTest, TheSearchWindowOpensWithTheLastTextOrTheHint) {

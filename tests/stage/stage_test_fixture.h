@@ -26,6 +26,7 @@
 #include "gamedata/gate_stage_port.h"
 #include "gui/buff_cancel_port.h"
 #include "gui/edit_box_key_port.h"
+#include "gui/follow_window_port.h"
 #include "gui/system_message.h"
 #include "net/messenger_stage_port.h"
 #include "net/net_state.h"
@@ -182,6 +183,7 @@ class StageTest : public ScratchDirTest {
     SetOwnStateStagePort(nullptr);
     SetBuffCancelPort(nullptr);
     SetGateStagePort(nullptr);
+    SetFollowWindowPort(nullptr);
     SetStageEntryPort(nullptr);
     ReleaseWorldScene();
     ReleaseEffectResources();

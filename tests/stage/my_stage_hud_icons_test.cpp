@@ -1,0 +1,363 @@
+// The HUD's PvP-event icons beside the minimap, the dungeon-direction overlay between them, and
+// the overlays' big-number countdown, quest-clear fade and big-hit end.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../resources/recording_sprite_image.h"
+
+#include "charselect/my_char_select.h"
+#include "core/launch_forms.h"
+#include "core/screen_size.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_manager.h"
+#include "gui/gui_state.h"
+#include "resources/sprite.h"
+#include "stage/my_stage.h"
+#include "stage/stage_state.h"
+#include "stage_test_fixture.h"
+#include "state/my_info_state.h"
+#include "support/hud_event_port_fake.h"
+
+namespace vaelmoor::test {
+namespace {
+
+// A sprite of `frames` recording frames, each 30 x 40.
+std::unique_ptr<jSprite> RecordingSprite(int frames, std::vector<ImageDrawCall>* calls,
+                                         int* releases, std::vector<const SpriteImage*>* images) {
+  auto sprite = std::make_unique<jSprite>();
+  sprite->frameCount = frames;
+  sprite->frames = std::make_unique<jSpriteFrame[]>(static_cast<size_t>(frames));
+  for (int f = 0; f < frames; ++f) {
+    auto image = std::make_unique<RecordingSpriteImage>(calls, releases);
+    image->width = image->displayWidth = 30;
+    image->height = image->displayHeight = 40;
+    if (images != nullptr) images->push_back(image.get());
+    sprite->frames[f].image = std::move(image);
+  }
+  sprite->imagesLoaded = 1;
+  return sprite;
+}
+
+class StageHudIconsTest : public StageTest {
+ protected:
+  void SetUp() override {
+    StageTest::SetUp();
+    ResetGuiState();
+    GUIManager.dialogList.RemoveAll();
+    minimap_.id = 28000;
+    minimap_.x = 700;
+    minimap_.y = 10;
+    GUIManager.dialogList.Add(&minimap_);
+    // What stage creation gives the two icons: their offsets from the minimap.
+    for (HudIconRecord* icon : {&stage_->PvpEventIcon1, &stage_->PvpEventIcon2}) {
+      icon->rect.centreX = 1;
+      icon->rect.centreY = 119;
+      icon->scale = 0.8f;
+    }
+    stage_->HudIconSprites[5] = RecordingSprite(1, &calls_, &releases_, nullptr);
+    stage_->HudIconSprites[6] = RecordingSprite(1, &calls_, &releases_, nullptr);
+    icon1_ = stage_->HudIconSprites[5]->frames[0].image.get();
+    icon2_ = stage_->HudIconSprites[6]->frames[0].image.get();
+    info_->level = 60;
+    std::memcpy(info_->characterName, u"Wren", 5 * sizeof(char16_t));
+    g_pMyInfoState = info_.get();
+    saved_area_ = ServiceArea;
+    ServiceArea = 0;
+    GetMyCharSelect().SetChannelIndex(5);
+    StageState& s = GetStageState();
+    s.CurrentTheme = 5;
+    s.CurrentStage = 1;
+    s.PvpEventOpen = 1;
+    s.PvpEventIconKind = 0;
+  }
+  void TearDown() override {
+    GUIManager.dialogList.RemoveAll();
+    ResetGuiState();
+    g_pMyInfoState = nullptr;
+    ServiceArea = saved_area_;
+    GetMyCharSelect().SetChannelIndex(-1);
+    stage_->HudIconSprites[5].reset();
+    stage_->HudIconSprites[6].reset();
+    StageTest::TearDown();
+  }
+  // Which of the two icons one HUD draw painted, in order.
+  std::vector<int> DrawnIcons() {
+    calls_.clear();
+    stage_->DrawHud();
+    std::vector<int> out;
+    for (const ImageDrawCall& c : calls_) {
+      if (c.image == icon1_) out.push_back(1);
+      if (c.image == icon2_) out.push_back(2);
+    }
+    return out;
+  }
+  void ListOwnNameForWar() {
+    info_->loaded = 1;
+    info_->msg304.SetU32(12, 1);
+    info_->msg304.SetU32(16, 1);
+    std::memcpy(info_->msg304.data() + 24, "Wren", 4);
+  }
+
+  CGUIDialog minimap_;
+  std::vector<ImageDrawCall> calls_;
+  int releases_ = 0;
+  const SpriteImage* icon1_ = nullptr;
+  const SpriteImage* icon2_ = nullptr;
+  std::unique_ptr<MyInfoState> info_ = std::make_unique<MyInfoState>();
+  HudEventPortFake events_;
+  int saved_area_ = 0;
+};
+
+TEST_F(StageHudIconsTest, TheFirstPvpIconSitsBesideTheMinimapWithItsFixedHitBox) {
+  ASSERT_EQ(DrawnIcons(), (std::vector<int>{1}));
+  const ImageDrawCall& c = calls_[0];
+  EXPECT_EQ(c.x, 700 + 1 + 140);
+  EXPECT_EQ(c.y, 10 + 119 + 70);
+  const EventIconRect& r = stage_->PvpEventIcon1.rect;
+  EXPECT_EQ(r.left, 851);
+  EXPECT_EQ(r.top, 209);
+  EXPECT_EQ(r.right, 881);
+  EXPECT_EQ(r.bottom, 249);
+  EXPECT_EQ(r.centreX, 1) << "the offset stays for the next frame";
+  EXPECT_EQ(r.centreY, 119);
+  // Hovered, it grows by 0.1 a frame up to 1.0; left, it shrinks back to 0.8.
+  stage_->PvpEventIcon1.hover = 1;
+  for (float expected : {0.9f, 1.0f, 1.0f}) {
+    DrawnIcons();
+    EXPECT_NEAR(stage_->PvpEventIcon1.scale, expected, 1e-5f);
+  }
+  stage_->PvpEventIcon1.hover = 0;
+  for (int i = 0; i < 4; ++i) DrawnIcons();
+  EXPECT_NEAR(stage_->PvpEventIcon1.scale, 0.8f, 1e-5f);
+}
+
+TEST_F(StageHudIconsTest, EachConditionOfThePvpIconsHidesThem) {
+  struct Case {
+    const char* what;
+    void (*apply)(MyStage&, MyInfoState&, HudEventPortFake&);
+    std::vector<int> icons;
+  };
+  const Case cases[] = {
+      {"all hold", [](MyStage&, MyInfoState&, HudEventPortFake&) {}, {1}},
+      {"battle match",
+       [](MyStage& st, MyInfoState&, HudEventPortFake&) { st.BattleMatchOn = 1; },
+       {}},
+      {"level 59", [](MyStage&, MyInfoState& i, HudEventPortFake&) { i.level = 59; }, {}},
+      {"form 0 on channel 8",
+       [](MyStage&, MyInfoState&, HudEventPortFake&) { GetMyCharSelect().SetChannelIndex(8); },
+       {}},
+      {"form 1 on channel 8",
+       [](MyStage&, MyInfoState&, HudEventPortFake&) {
+         ServiceArea = 1;
+         GetMyCharSelect().SetChannelIndex(8);
+       },
+       {1}},
+      {"form 1 on channel 3",
+       [](MyStage&, MyInfoState&, HudEventPortFake&) {
+         ServiceArea = 1;
+         GetMyCharSelect().SetChannelIndex(3);
+       },
+       {}},
+      {"form 2 on channel 5",
+       [](MyStage&, MyInfoState&, HudEventPortFake&) { ServiceArea = 2; },
+       {}},
+      {"event closed",
+       [](MyStage&, MyInfoState&, HudEventPortFake&) { GetStageState().PvpEventOpen = 0; },
+       {}},
+      {"kind 1 shows the second icon on any channel",
+       [](MyStage&, MyInfoState&, HudEventPortFake&) {
+         GetStageState().PvpEventIconKind = 1;
+         ServiceArea = 2;
+         GetMyCharSelect().SetChannelIndex(3);
+       },
+       {2}},
+      {"kind 2",
+       [](MyStage&, MyInfoState&, HudEventPortFake&) { GetStageState().PvpEventIconKind = 2; },
+       {}},
+      {"theme 66",
+       [](MyStage&, MyInfoState&, HudEventPortFake&) { GetStageState().CurrentTheme = 66; },
+       {}},
+      {"theme 101",
+       [](MyStage&, MyInfoState&, HudEventPortFake&) { GetStageState().CurrentTheme = 101; },
+       {}},
+      {"theme 103",
+       [](MyStage&, MyInfoState&, HudEventPortFake&) { GetStageState().CurrentTheme = 103; },
+       {1}},
+      {"instance theme 1999",
+       [](MyStage&, MyInfoState&, HudEventPortFake&) { GetStageState().CurrentTheme = 1999; },
+       {}},
+      {"tutorial guide",
+       [](MyStage&, MyInfoState&, HudEventPortFake& e) { e.tutorial_guide = true; },
+       {}},
+      {"cash shop", [](MyStage& st, MyInfoState&, HudEventPortFake&) { st.CashShopOpen = 1; }, {}},
+      {"divination 2, name not listed",
+       [](MyStage&, MyInfoState&, HudEventPortFake& e) { e.divination_state = 2; },
+       {}},
+      {"divination 1",
+       [](MyStage&, MyInfoState&, HudEventPortFake& e) { e.divination_state = 1; },
+       {1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    stage_->BattleMatchOn = 0;
+    stage_->CashShopOpen = 0;
+    info_->level = 60;
+    ServiceArea = 0;
+    GetMyCharSelect().SetChannelIndex(5);
+    StageState& s = GetStageState();
+    s.PvpEventOpen = 1;
+    s.PvpEventIconKind = 0;
+    s.CurrentTheme = 5;
+    events_.tutorial_guide = false;
+    events_.divination_state = 0;
+    c.apply(*stage_, *info_, events_);
+    EXPECT_EQ(DrawnIcons(), c.icons);
+  }
+  // A listed own name lets the icon show through divination state 2; no own state, no icon.
+  ServiceArea = 0;
+  GetMyCharSelect().SetChannelIndex(5);
+  GetStageState().PvpEventIconKind = 0;
+  GetStageState().CurrentTheme = 5;
+  events_.divination_state = 2;
+  ListOwnNameForWar();
+  EXPECT_EQ(DrawnIcons(), (std::vector<int>{1}));
+  g_pMyInfoState = nullptr;
+  EXPECT_TRUE(DrawnIcons().empty());
+}
+
+// Records how many sprite draws came before each overlay draw.
+class OrderedHudEvents final : public HudEventPortFake {
+ public:
+  explicit OrderedHudEvents(const std::vector<ImageDrawCall>& calls) : calls_(calls) {}
+  void DrawDungeonDirectionA(uint8_t step, int32_t theme, int32_t stage) override {
+    before.push_back(calls_.size());
+    HudEventPortFake::DrawDungeonDirectionA(step, theme, stage);
+  }
+  void DrawDungeonDirectionB(uint8_t step, int32_t theme, int32_t stage) override {
+    before.push_back(calls_.size());
+    HudEventPortFake::DrawDungeonDirectionB(step, theme, stage);
+  }
+  std::vector<size_t> before;
+
+ private:
+  const std::vector<ImageDrawCall>& calls_;
+};
+
+TEST_F(StageHudIconsTest, TheDungeonDirectionOverlayDrawsBetweenTheTwoIcons) {
+  OrderedHudEvents events(calls_);
+  stage_->DungeonStep = 3;
+  GetStageState().CurrentTheme = 42;
+  GetStageState().CurrentStage = 4;
+  // Both icons at once cannot show (one kind each), so icon 1 shows here and the overlay
+  // follows its draw.
+  EXPECT_EQ(DrawnIcons(), (std::vector<int>{1}));
+  EXPECT_EQ(events.draws, (std::vector<std::string>{"A 3 42 4", "B 3 42 4"}));
+  EXPECT_EQ(events.before, (std::vector<size_t>{1, 1}));
+  // With icon 2 the overlay comes first.
+  GetStageState().PvpEventIconKind = 1;
+  events.draws.clear();
+  events.before.clear();
+  EXPECT_EQ(DrawnIcons(), (std::vector<int>{2}));
+  EXPECT_EQ(events.before, (std::vector<size_t>{0, 0}));
+  // The league and event maps of theme 105 draw no HUD at all.
+  GetStageState().CurrentTheme = 105;
+  GetStageState().CurrentStage = 12;
+  events.draws.clear();
+  EXPECT_TRUE(DrawnIcons().empty());
+  EXPECT_TRUE(events.draws.empty());
+}
+
+TEST_F(StageHudIconsTest, TheMallLoginDialogStepRunsWithoutTheIconSprites) {
+  ASSERT_EQ(stage_->MinuteEventSprite, nullptr);
+  ASSERT_EQ(stage_->WebEventButtonSprite, nullptr);
+  CGUIDialog mall;
+  mall.id = 29516;
+  mall.visible = 1;
+  GUIManager.dialogList.Add(&mall);
+  GetMyCharSelect().SetChannelIndex(5);
+  stage_->DrawHud();
+  EXPECT_EQ(stage_->MallLoginState, 0) << "not on channel 5";
+  GetMyCharSelect().SetChannelIndex(3);
+  stage_->DrawHud();
+  EXPECT_EQ(stage_->MallLoginState, 1);
+  stage_->DrawHud();
+  EXPECT_EQ(stage_->MallLoginState, 1);
+  stage_->MallLoginState = 2;  // the update opened the page
+  stage_->DrawHud();
+  EXPECT_EQ(stage_->MallLoginState, 3);
+  mall.visible = 0;
+  stage_->MallLoginState = 0;
+  stage_->DrawHud();
+  EXPECT_EQ(stage_->MallLoginState, 0) << "a hidden dialog is not drawn";
+}
+
+TEST_F(StageHudIconsTest, TheCountdownShowsInBigDigitsAtTheTopCentre) {
+  std::vector<const SpriteImage*> digits;
+  std::unique_ptr<jSprite> sprite = RecordingSprite(10, &calls_, &releases_, &digits);
+  stage_->BigNumberSprite = sprite.get();
+  stage_->BigNumberValue = 105;
+  calls_.clear();
+  stage_->DrawStageOverlays();
+  const int32_t x = GetScreenWidth() / 2;
+  ASSERT_EQ(calls_.size(), 3u);
+  const int frames[3] = {1, 0, 5};
+  const int32_t xs[3] = {x - 40, x, x + 40};
+  for (size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(calls_[i].image, digits[static_cast<size_t>(frames[i])]);
+    // Each 30 x 40 digit is centred on its place.
+    EXPECT_EQ(calls_[i].x + 15, xs[i]);
+    EXPECT_EQ(calls_[i].y + 20, 100);
+    EXPECT_EQ(calls_[i].colour, 0xFFFFFFFFu);
+  }
+  stage_->BigNumberValue = 0;
+  calls_.clear();
+  stage_->DrawStageOverlays();
+  EXPECT_TRUE(calls_.empty()) << "no number while the countdown is 0";
+  stage_->BigNumberSprite = nullptr;
+}
+
+TEST_F(StageHudIconsTest, TheQuestClearBannerFadesInAndOutAndTheUpdateEndsIt) {
+  LoadMap(5, 1);
+  stage_->LoadQuestClearBanner();
+  ASSERT_EQ(stage_->QuestClearActive, 1);
+  std::vector<int32_t> alphas;
+  for (int i = 0; i < 120; ++i) {
+    stage_->DrawStageOverlays();
+    alphas.push_back(stage_->QuestClearAlpha);
+    if (i < 119) {
+      stage_->UpdateAfterWorldDialogs();
+      ASSERT_EQ(stage_->QuestClearActive, 1) << "still running at draw " << i + 1;
+    }
+  }
+  EXPECT_EQ(alphas[0], 15);
+  EXPECT_EQ(alphas[16], 255);
+  EXPECT_EQ(alphas[60], 255);
+  EXPECT_EQ(alphas[103], 240) << "16 steps left";
+  EXPECT_EQ(alphas[119], 0);
+  for (size_t i = 1; i < 17; ++i) EXPECT_GT(alphas[i], alphas[i - 1]);
+  for (size_t i = 104; i < 120; ++i) EXPECT_LT(alphas[i], alphas[i - 1]);
+  EXPECT_EQ(stage_->QuestClearTimer, 0);
+  stage_->UpdateAfterWorldDialogs();
+  EXPECT_EQ(stage_->QuestClearActive, 0);
+  EXPECT_EQ(stage_->QuestClearSprite, nullptr);
+}
+
+TEST_F(StageHudIconsTest, TheBigHitEndsOnTheUpdateItsTimerReachesZero) {
+  LoadMap(5, 1);
+  stage_->LoadBigHitSprite(1);
+  for (int i = 0; i < 199; ++i) stage_->UpdateAfterWorldDialogs();
+  EXPECT_EQ(stage_->BigHitActive, 1);
+  EXPECT_EQ(stage_->BigHitTimer, 1);
+  stage_->UpdateAfterWorldDialogs();
+  EXPECT_EQ(stage_->BigHitActive, 0);
+  EXPECT_EQ(stage_->BigHitTimer, 0);
+  stage_->UpdateAfterWorldDialogs();
+  EXPECT_EQ(stage_->BigHitTimer, 0) << "an ended big hit counts no further";
+}
+
+}  // namespace
+}  // namespace vaelmoor::test
