@@ -12,12 +12,14 @@
 #include "core/chapter_machine.h"
 #include "field/field_msg_layouts.h"
 #include "net/thread.h"
+#include "platform/rect.h"
 #include "platform/web_component.h"
 #include "stage/area_links.h"
 #include "stage/basic_attack.h"
 #include "stage/chat_history.h"
 #include "stage/chat_line.h"
 #include "stage/stage_record_helpers.h"
+#include "stage/inven_panel_entry.h"
 #include "world/map_environment.h"
 
 namespace vaelmoor {
@@ -685,6 +687,46 @@ class MyStage final : public CMyChapter, private Thread, private WebComponentLis
   void HoldMonsterWallsB();
   void AutoUseSeanceCard();
   void PlaceBuffBar();
+  // The inventory window's side panel (dialog 11000, controls 11058..11065): sliding, open
+  // state, page and page count, the 20 entries of message 743 with their state bytes (-1 unlit)
+  // and the copies the four pictures of the page show. The layout runs when a slide ends.
+  void LayoutInvenSidePanel();
+  uint8_t InvenPanelSliding = 0;
+  uint8_t InvenPanelOpen = 0;
+  int32_t InvenPanelPage = 0;
+  int32_t InvenPanelPageCount = 1;
+  std::array<InvenPanelEntry, 20> InvenPanelEntries{};
+  std::array<InvenPanelEntry, 4> InvenPanelShown{};
+  std::array<int8_t, 20> InvenPanelStates{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1,
+                                          -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+  // The record the hover tooltip shows for picture 11062..11065; null for another control.
+  const InvenPanelEntry* InvenPanelShownFor(uint32_t controlId) const;
+  // The escape wait: 200 update steps without moving, then 10 units up (a stuck character).
+  void FinishEscapeWait();
+  void ClearEscapeWait();
+  uint8_t EscapeWaitActive = 0;
+  int32_t EscapeWaitTimer = 0;
+  int32_t EscapeStartX = 0;
+  int32_t EscapeStartY = 0;
+  // The own state's seance skill index, which its owner does not carry yet.
+  int32_t OwnSeanceSkillIndex = 0;
+  // Small draws between the dialogs and the HUD, each called by the draw while its state says
+  // so; the full-screen rectangle (left unchanged unless the scene is loaded and the interface
+  // mode is 0 or 1).
+  void DrawCaptureOverlay();
+  void DrawButtonHints();
+  void DrawDeathBalloon();
+  void DrawSoulTimeMark();
+  void DrawGuideArrow(int32_t kind, int32_t x, int32_t y);
+  void DrawHintBox(std::u16string_view text, int32_t x, int32_t y);
+  bool IsInterfaceModeBelow2() const;
+  void GetFullScreenRect(Rect** rect);
+  // Update steps left of the inventory button's wait (the button sets 120).
+  int32_t InventoryButtonCooldown = 0;
+  // The soul-time mark and the guide arrows (40 frames, five a kind); borrowed from the
+  // resource loading, null: not drawn.
+  jSprite* SoulTimeSprite = nullptr;
+  jSprite* GuideArrowSprite = nullptr;
   // Play time (frames since the hour mark, hours), the acknowledgement lock of message 717,
   // the raid notice and the theme-9 overlay frame with the map's overlay value. (The event-map
   // arming and dimming are ReloadPending and DimRequest, the raid value RaidCounter.)

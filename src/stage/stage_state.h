@@ -261,6 +261,15 @@ struct StageState {
   // The boss monster's type value of the last boss gauge message (the boss raid feature reads
   // it).
   int32_t BossMonsterKind = 0;
+  // The two event countdowns of message 736 (update steps; below 0 off) and the item cool-down
+  // groups 1..10 (entry 0 unused): start (tick milliseconds, 0 or below idle), length in seconds,
+  // the overlay frame 0..60 and the group's own number.
+  int16_t EventCountdownA = -1;
+  int16_t EventCountdownB = -1;
+  std::array<int32_t, 11> ItemCooldownStart{};
+  std::array<int32_t, 11> ItemCooldownSeconds{};
+  std::array<int32_t, 11> ItemCooldownFrame{};
+  std::array<int32_t, 11> ItemCooldownGroup{};
 };
 
 StageState& GetStageState();
@@ -276,5 +285,8 @@ bool IsInstanceTheme(int32_t theme);
 // The position 0..6 of a day count among the attendance steps 1, 2, 3, 5, 7, 15, 30; 0 for any
 // other count.
 int32_t AttendanceDayIndex(uint32_t days);
+// Starts the cool-down of the item's group when its record gives a group 1..10 and a length
+// above 0 and the group is idle; true when it started.
+bool StartItemCooldown(int32_t itemId);
 
 }  // namespace vaelmoor

@@ -1,0 +1,141 @@
+// The inventory window's side panel: its 5-pixel slide per update and its layout when a slide
+// ends.
+
+#include "gui/gui_control.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_manager.h"
+#include "gui/gui_static.h"
+#include "resources/sprite.h"
+#include "stage/my_stage.h"
+
+namespace vaelmoor {
+namespace {
+
+constexpr uint32_t kInventoryDialog = 11000;
+constexpr uint32_t kPanelBackground = 11058;
+constexpr uint32_t kPanelButton = 11059;
+constexpr uint32_t kPreviousPage = 11060;
+constexpr uint32_t kNextPage = 11061;
+constexpr uint32_t kFirstPicture = 11062;
+constexpr int32_t kPictures = 4;
+constexpr int32_t kSlideStep = 5;
+
+// The 16-bit width of one frame; 0 without the sprite or the frame.
+int32_t FrameWidth(jSprite* sprite, int32_t index) {
+  if (sprite == nullptr) return 0;
+  const jSpriteFrame* frame = sprite->Frame(index);
+  SpriteRect box;
+  if (frame == nullptr || !frame->GetRect(&box)) return 0;
+  return static_cast<int16_t>(box.right - box.left);
+}
+
+struct PanelWidths {
+  int32_t w0 = 0;  // the window's picture
+  int32_t w9 = 0;  // the panel's picture
+  int32_t wb = 0;  // the panel button
+};
+
+PanelWidths Widths(const CGUIDialog& window, const CGUIControl& button) {
+  return {FrameWidth(window.sprite, 0), FrameWidth(window.sprite, 9), FrameWidth(button.sprite, 0)};
+}
+
+void Move(CGUIControl& control, int32_t dx) {
+  control.SetX(control.GetX() + dx);
+}
+
+}  // namespace
+
+void MyStage::SlideInvenSidePanel() {
+  if (InvenPanelSliding == 0) return;
+  CGUIDialog* window = FindDialog(kInventoryDialog);
+  if (window == nullptr) return;
+  CGUIControl* background = window->GetControlById(kPanelBackground);
+  CGUIControl* button = window->GetControlById(kPanelButton);
+  if (background == nullptr || button == nullptr) return;
+  const PanelWidths w = Widths(*window, *button);
+  const int32_t x = background->GetX();
+  if (InvenPanelOpen == 0) {
+    if (x < w.w0 - 20) {
+      Move(*background, kSlideStep);
+      Move(*button, kSlideStep);
+      return;
+    }
+    InvenPanelSliding = 0;
+    InvenPanelOpen = 1;
+  } else {
+    if (x > w.wb - w.w9 + w.w0 + 1) {
+      Move(*background, -kSlideStep);
+      Move(*button, -kSlideStep);
+      return;
+    }
+    InvenPanelSliding = 0;
+    InvenPanelOpen = 0;
+  }
+  LayoutInvenSidePanel();
+}
+
+void MyStage::LayoutInvenSidePanel() {
+  CGUIDialog* window = FindDialog(kInventoryDialog);
+  if (window == nullptr) return;
+  CGUIControl* background = window->GetControlById(kPanelBackground);
+  CGUIControl* button = window->GetControlById(kPanelButton);
+  if (background == nullptr || button == nullptr) return;
+  const PanelWidths w = Widths(*window, *button);
+
+  if (InvenPanelOpen == 0) {
+    window->width = w.w0 + w.wb;
+    Move(*background, -1);
+    Move(*button, -1);
+    window->Refresh();
+    InvenPanelPage = 0;
+    return;
+  }
+
+  const int32_t p = w.w0 - 15;
+  window->width = p + w.w9;
+  background->SetX(p);
+  button->SetX(p + w.w9 - w.wb);
+  for (int32_t k = 0; k < kPictures; ++k)
+    if (CGUIControl* picture = window->GetControlById(kFirstPicture + k)) picture->SetX(w.w0 + 7);
+
+  const int32_t first = InvenPanelPage * kPictures;
+  int32_t used = 0;
+  int32_t filled = 0;
+  for (const InvenPanelEntry& entry : InvenPanelEntries) {
+    if (!entry.IsUsed()) continue;
+    const int32_t n = used++;
+    if (filled >= kPictures || n < first || n > first + kPictures - 1) continue;
+    const auto slot = static_cast<size_t>(filled);
+    InvenPanelShown[slot] = entry;
+    if (CGUIStatic* picture = window->GetStatic(kFirstPicture + static_cast<uint32_t>(filled))) {
+      picture->frameIndex = static_cast<uint32_t>(static_cast<int32_t>(entry.PictureValue));
+      picture->visible = 1;
+      // An index outside the 20 state bytes (a bad message) counts as lit.
+      const int32_t state = entry.StateIndex;
+      const bool unlit = state >= 0 && state < static_cast<int32_t>(InvenPanelStates.size()) &&
+                         InvenPanelStates[static_cast<size_t>(state)] < 0;
+      picture->mouseState = unlit ? 0 : 1;
+    }
+    ++filled;
+  }
+  InvenPanelPageCount = (used - 1) / kPictures + 1;
+
+  for (int32_t k = 0; k < kPictures; ++k)
+    if (CGUIControl* picture = window->GetControlById(kFirstPicture + k)) picture->visible = 1;
+  if (CGUIControl* previous = window->GetControlById(kPreviousPage)) {
+    previous->SetX(p + 21);
+    previous->visible = 1;
+  }
+  if (CGUIControl* next = window->GetControlById(kNextPage)) {
+    next->SetX(p + 41);
+    next->visible = 1;
+  }
+  window->Refresh();
+}
+
+const InvenPanelEntry* MyStage::InvenPanelShownFor(uint32_t controlId) const {
+  if (controlId < kFirstPicture || controlId >= kFirstPicture + kPictures) return nullptr;
+  return &InvenPanelShown[controlId - kFirstPicture];
+}
+
+}  // namespace vaelmoor

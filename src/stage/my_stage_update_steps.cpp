@@ -1,0 +1,180 @@
+// Late steps of the stage update: the wall monsters of four event maps, the seance card's
+// automatic use and the escape wait that frees a stuck character.
+
+#include <array>
+#include <cmath>
+
+#include "device/sound_front_ends.h"
+#include "gui/gui_control.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_list_box.h"
+#include "gui/gui_manager.h"
+#include "gui/notice_lines.h"
+#include "gui/system_message.h"
+#include "objects/monster_object.h"
+#include "objects/my_player_object.h"
+#include "objects/round_tenth.h"
+#include "platform/clock.h"
+#include "stage/my_stage.h"
+#include "stage/seance_album_port.h"
+#include "stage/stage_skill_port.h"
+#include "stage/stage_state.h"
+#include "state/my_info_state.h"
+#include "tables/string_tbl.h"
+#include "world/scene_project.h"
+
+namespace vaelmoor {
+namespace {
+
+struct Wall {
+  int32_t typeId;
+  int32_t serverId;
+  double passX;  // the player may not stand right of it
+  double backX;  // where it is put back
+};
+
+constexpr std::array<Wall, 1> kFirstWalls{{{1060009, 0, 1400, 1380}}};
+constexpr std::array<Wall, 5> kSecondWalls{{{1060010, 1, 300, 250},
+                                            {1060010, 2, 1250, 1150},
+                                            {1060010, 3, 1900, 1880},
+                                            {1060010, 4, 2500, 2485},
+                                            {1060010, 5, 3600, 3550}}};
+constexpr int32_t kMonsterPool = 60;
+constexpr int32_t kEscapeWaitSteps = 200;
+
+bool Lives(const jObject_Monster& monster) {
+  return monster.inUse != 0 && monster.motion != 4 && monster.motion != 10;
+}
+
+// The walls of the current map when it is one of the step's two maps.
+template <typename Walls>
+void HoldWalls(jObject_MyPlayer& player, const Walls& walls) {
+  for (int32_t i = 0; i < g_pProject->monsters.Size() && i < kMonsterPool; ++i) {
+    const jObject_Monster& monster = g_pProject->monsters[i];
+    if (!Lives(monster)) continue;
+    for (const Wall& wall : walls) {
+      if (monster.typeId != wall.typeId || monster.serverId != wall.serverId) continue;
+      if (player.x > wall.passX) {
+        const double y = player.y;
+        player.SetPos(wall.backX, y);
+        player.SetSpawnPosition(wall.backX, y);
+        return;
+      }
+    }
+  }
+}
+
+void HoldWallsOf(jObject_MyPlayer* player, int8_t event_state, int32_t first_theme,
+                 int32_t second_theme) {
+  if (event_state != 3 || g_pProject == nullptr || player == nullptr) return;
+  const StageState& state = GetStageState();
+  if (state.CurrentStage != 3) return;
+  if (state.CurrentTheme == first_theme)
+    HoldWalls(*player, kFirstWalls);
+  else if (state.CurrentTheme == second_theme)
+    HoldWalls(*player, kSecondWalls);
+}
+
+// A whole number from the position rounded to a tenth.
+int32_t TenthCut(double v) {
+  return static_cast<int32_t>(RoundTenth(v));
+}
+
+void AddTradeLine(const char16_t* text) {
+  CGUIDialog* trade = FindDialog(25000);
+  if (trade == nullptr) return;
+  auto* lines = dynamic_cast<CGUIListBox*>(trade->GetControl(25010, 9));
+  if (lines == nullptr) return;
+  lines->AddItem(text, 0xFFFF0000u, 0);
+  lines->UpdateRects();
+  lines->scrollBar.ScrollToEnd();
+}
+
+}  // namespace
+
+void MyStage::HoldMonsterWallsA() {
+  HoldWallsOf(LocalPlayer, EventStateA, 1103, 1107);
+}
+
+void MyStage::HoldMonsterWallsB() {
+  HoldWallsOf(LocalPlayer, EventStateB, 1123, 1127);
+}
+
+void MyStage::AutoUseSeanceCard() {
+  SeanceAlbumPort& album = GetSeanceAlbumPort();
+  const StageState& state = GetStageState();
+  if (SeanceCardAutoUse == 0 || album.IsCardApplied() || state.CurrentTheme == 101 ||
+      !album.IsEnabled())
+    return;
+  if (album.GetEquippedCard(1) == -1) {
+    MainNoticeLines.AddLine(StringText(1034026), 255, 255, 255, 1600);
+    return;
+  }
+  if (g_pMyInfoState != nullptr && g_pMyInfoState->tradeMode > 0) {
+    AddTradeLine(StringText(1042022));
+    return;
+  }
+  if (state.CurrentTheme == 0) return;
+  if (!IsRidingPet()) GetStageSkillPort().UseSkill(0, OwnSeanceSkillIndex, 1);
+  album.MarkCardApplied();
+  PlaySound2D(534, "sound/Ui_Effect/GI_UI_ETC.wav", 0, 0);
+  album.PlaceButtons();
+}
+
+void MyStage::BeginEscapeWait() {
+  jObject_MyPlayer* player = LocalPlayer;
+  if (player == nullptr) return;
+  EscapeWaitActive = 1;
+  EscapeWaitTimer = kEscapeWaitSteps;
+  EscapeStartX = TenthCut(player->x);
+  EscapeStartY = TenthCut(player->y);
+  ShowSystemMessage(StringText(1015459), 19042, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
+
+  player->moveSpeed = 0.0f;
+  player->SetSpeed(0.0f);
+  player->m_airState = 0;
+  player->m_bRunFlag = 0;
+  player->m_nRunValue = 0;
+  player->m_fishingState = 0;
+  player->m_gatherState = 0;
+  for (int32_t i = 0; i < jObject_MyPlayer::kLinkedIds; ++i)
+    player->SetLinkedId(i, static_cast<int16_t>(-1));
+  player->m_actionStep = 0;
+  player->active = 1;
+  player->m_stopTime = TickCount();
+  player->SetAction(9);
+  player->SetTimer(0);
+}
+
+void MyStage::TickEscapeWait() {
+  if (EscapeWaitActive == 0) return;
+  if (--EscapeWaitTimer <= 0) FinishEscapeWait();
+}
+
+void MyStage::FinishEscapeWait() {
+  jObject_MyPlayer* player = LocalPlayer;
+  if (player == nullptr) return;
+  player->SetPos(RoundTenth(player->x), RoundTenth(player->y) - 10.0);
+  player->SetAction(0);
+  player->moveSpeed = 0.0f;
+  player->SetSpeed(0.0f);
+  player->m_airState = 0;
+  player->m_bRunFlag = 0;
+  player->m_nRunValue = 0;
+  ClearEscapeWait();
+}
+
+void MyStage::ClearEscapeWait() {
+  EscapeWaitActive = 0;
+  EscapeWaitTimer = 0;
+  EscapeStartX = 0;
+  EscapeStartY = 0;
+  CGUIDialog& box = SystemMessageDialog;
+  if (box.visible == 0) return;
+  box.SetVisible(0);
+  CGUIDialog::ClearFocus();
+  box.RemoveNonFixedControls();
+  CurrentMessageBoxKind = -1;
+}
+
+}  // namespace vaelmoor
