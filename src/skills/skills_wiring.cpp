@@ -4,6 +4,7 @@
 #include "objects/shadow_stage_port.h"
 #include "objects/skill_effect_spawn_port.h"
 #include "skills/combat/monster_messages.h"
+#include "skills/combat/own_damage_reporter.h"
 #include "skills/combat/player_relay.h"
 #include "skills/effect_updater.h"
 #include "skills/skill_frame.h"
@@ -27,6 +28,7 @@ SkillFrameShadowStage g_shadow_stage;
 StageEffectSpawner g_effect_spawner;
 MonsterMessages g_monster_messages;
 PlayerRelayDispatch g_player_relay;
+OwnDamageReporter g_own_damage;
 
 }  // namespace
 
@@ -41,6 +43,7 @@ void InstallSkills() {
   // The players' relay messages go to the combat code; the rest to the stage's dispatch.
   g_player_relay.Chain(&GetFieldDispatchPort());
   SetFieldDispatchPort(&g_player_relay);
+  SetOwnDamagePort(&g_own_damage);
 }
 
 }  // namespace vaelmoor

@@ -6,15 +6,16 @@
 #include "core/app_globals.h"
 #include "field/field_server.h"
 #include "field/field_state.h"
-#include "field/udp_client.h"
 #include "gamedata/item_database.h"
 #include "gamedata/skill_tables.h"
 #include "gui/notice_lines.h"
 #include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
+#include "objects/player_report_sink.h"
 #include "platform/crt_random.h"
 #include "platform/format.h"
 #include "skills/combat/combat_target.h"
+#include "skills/combat/own_reports.h"
 #include "skills/skill_value.h"
 #include "stage/my_stage.h"
 #include "state/my_info_state.h"
@@ -59,41 +60,13 @@ uint8_t RecordGroup(const SkillEntry& r) {
   return r.value7;
 }
 
-// A hit report about the local character with the common fields filled.
-PlayerDamageMsg OwnReport() {
-  PlayerDamageMsg m;
-  m.Init();
-  m.SetU32(damage_at::kVictim, static_cast<uint32_t>(MyCharacterId));
-  // The own state's report word is not kept yet; the field is sent as its default.
-  if (g_pMyStage != nullptr && g_pMyStage->LocalPlayer != nullptr) {
-    const jObject_MyPlayer& own = *g_pMyStage->LocalPlayer;
-    for (size_t i = 0; i < 3; ++i)
-      m.SetU8(damage_at::kAuraMarks + i, own.m_procEnabled[i] != 0 ? own.m_procFlags[i] : 0);
-  }
-  return m;
-}
-
 void SetReportDamage(PlayerDamageMsg& m, int32_t amount) {
   m.SetU32(damage_at::kHitValue, static_cast<uint32_t>(amount));
   m.SetU32(damage_at::kExtraDamage, static_cast<uint32_t>(amount));
 }
 
-// To every peer and, through the loopback, to this client; then to the relay with the own id
-// in the serial word.
-void SendOwnReport(PlayerDamageMsg m) {
-  GetUdpClient().BroadcastMsg45(m.data());
-  PutLe32(m.data() + 8, static_cast<uint32_t>(MyCharacterId));
-  GetUdpClient().SendToRelay(m.data(), static_cast<int32_t>(PlayerDamageMsg::kBytes));
-}
-
-void SendDamageToServer(int32_t amount, uint16_t kind, int32_t target = -1, int32_t skill = -1) {
-  FieldMsg70 f;
-  f.Init();
-  f.SetU32(12, static_cast<uint32_t>(amount));
-  f.SetU16(16, kind);
-  f.SetU32(20, static_cast<uint32_t>(target));
-  f.SetU32(24, static_cast<uint32_t>(skill));
-  GetFieldServer().SendPacket(f.data(), static_cast<int32_t>(FieldMsg70::kBytes));
+PlayerReportSink& Sink() {
+  return DefaultPlayerReportSink();
 }
 
 int32_t LocalHitPoints() {
@@ -119,10 +92,10 @@ void SendDrainAnswer(const CombatTarget& victim, const PlayerDamageMsg& m) {
   if (record == nullptr) return;
   int32_t amount = Truncate(SkillValue(*record, 2, level) / 100.0 * m.I32(damage_at::kHitValue));
   if (amount < 1) amount = 1;
-  PlayerDamageMsg report = OwnReport();
+  PlayerDamageMsg report = OwnDamageReport();
   SetReportDamage(report, amount);
-  SendOwnReport(report);
-  SendDamageToServer(amount, 0, victim.body->serverId, skill);
+  SendOwnDamageReport(report, Sink());
+  SendDamageToServer(Sink(), amount, 0, 0xFFFF, victim.body->serverId, skill);
   if (LocalHitPoints() < amount) {
     std::array<uint8_t, kFieldMsgHeaderSize> told{};
     WriteFieldMsgHeader(told.data(), 71, kFieldMsgHeaderSize, SendSerial.load());
@@ -138,23 +111,23 @@ void SendRecoilAnswer(const CombatTarget& victim) {
   if (record == nullptr) return;
   const int32_t r = CrtRand() % 100;
   if (r > Truncate(SkillValue(*record, 3, level))) return;
-  PlayerDamageMsg report = OwnReport();
+  PlayerDamageMsg report = OwnDamageReport();
   report.SetU32(damage_at::kHitValue, 1);
   report.SetU32(damage_at::kExtraDamage, 0);
   report.SetU32(damage_at::kAttacker, 0xFFFFFFFFu);
   report.SetU8(damage_at::kStatusKind, 6);
   report.SetU32(damage_at::kSkillId, static_cast<uint32_t>(skill));
   report.SetU8(damage_at::kSkillLevel, static_cast<uint8_t>(level));
-  SendOwnReport(report);
+  SendOwnDamageReport(report, Sink());
   FieldMsg703 effect;
   effect.Init();
   effect.SetU32(12, static_cast<uint32_t>(MyCharacterId));
   effect.SetU32(16, static_cast<uint32_t>(victim.body->serverId));
   effect.SetU32(20, 2734);
-  GetUdpClient().BroadcastMsg703(effect.data());
+  Sink().Broadcast(effect.data(), static_cast<int32_t>(FieldMsg703::kBytes));
   PutLe32(effect.data() + 8, static_cast<uint32_t>(MyCharacterId));
-  GetUdpClient().SendToRelay(effect.data(), static_cast<int32_t>(FieldMsg703::kBytes));
-  SendDamageToServer(1, 6);
+  Sink().SendToRelay(effect.data(), static_cast<int32_t>(FieldMsg703::kBytes));
+  SendDamageToServer(Sink(), 1, 6);
 }
 
 void StartCounter(const CombatTarget& t, const CounterSkill& counter, const SkillEntry& record,
@@ -220,10 +193,10 @@ void SendReflectAnswer(const CombatTarget& victim, const PlayerDamageMsg& m) {
     hp = hp < amount ? 0 : hp - amount;
   }
   victim.ElementFlags()[3] = 0;
-  PlayerDamageMsg report = OwnReport();
+  PlayerDamageMsg report = OwnDamageReport();
   SetReportDamage(report, amount);
-  SendOwnReport(report);
-  SendDamageToServer(amount, 0);
+  SendOwnDamageReport(report, Sink());
+  SendDamageToServer(Sink(), amount, 0);
 }
 
 void RunAttackerAnswers(const CombatTarget& victim, const PlayerDamageMsg& m) {
