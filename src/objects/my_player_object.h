@@ -230,6 +230,7 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   jObject_Effect* m_linkedEffect = nullptr;
   // Where the reports go; null restores the default (the UDP client and the field link).
   void SetReportSink(PlayerReportSink* sink);
+  PlayerReportSink& GetReportSink() const { return *sink_; }
 
   // ---- Fields of the object's own table (subset the built behaviour uses) ----
   int32_t m_tempWeaponId = 0;

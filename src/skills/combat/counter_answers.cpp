@@ -65,7 +65,10 @@ void SetReportDamage(PlayerDamageMsg& m, int32_t amount) {
   m.SetU32(damage_at::kExtraDamage, static_cast<uint32_t>(amount));
 }
 
+// The reports about the local character go where its own reports go.
 PlayerReportSink& Sink() {
+  if (g_pMyStage != nullptr && g_pMyStage->LocalPlayer != nullptr)
+    return g_pMyStage->LocalPlayer->GetReportSink();
   return DefaultPlayerReportSink();
 }
 
