@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "core/app_globals.h"
 #include "platform/crt_random.h"
 #include "skills/combat/player_combat_fixture.h"
+#include "support/notice_lines_record.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -65,6 +67,26 @@ TEST_F(CounterAnswersTest, LocalClassLetsOneSkillThrough) {
   EXPECT_EQ(own_->m_nUseSkillId, 31507);
   EXPECT_EQ(own_->m_combat.pendingAction, 1430);
   EXPECT_EQ(own_->m_combat.counterFlag, 1);
+}
+
+TEST_F(CounterAnswersTest, GameMastersSeeEachRoll) {
+  AccountLevel = 2;
+  own_->m_combat.counterLevelC = 3;
+  info_->job1 = 2;
+  Character(3, kOther).m_combat.counterLevelB = 4;
+  Relay(Hit(kOwnId, 77));
+  Relay(Hit(kOther, 12));
+  const auto lines = NoticeRecords();
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0].text, u" random ->>> 77  <=  50 Level -> 3");
+  EXPECT_EQ(lines[0].g, 255);
+  EXPECT_EQ(lines[1].text, u" random User ->>> 12  <=  50 Level -> 4");
+  EXPECT_EQ(lines[1].g, 100);
+  EXPECT_EQ(lines[1].life, 1600);
+  // Account level 3 sees none.
+  AccountLevel = 3;
+  Relay(Hit(kOther, 12));
+  EXPECT_EQ(NoticeRecords().size(), 2u);
 }
 
 TEST_F(CounterAnswersTest, LevelsOutsideTheTableMeanNoSkill) {
