@@ -50,6 +50,7 @@ void jObject_MyPlayer::Reset() {
   m_glowCounter = 0;
   m_hasSeance = 0;
   m_marks = {};
+  m_combat = {};
   m_guildName.fill(0);
   m_tempWeaponId = 0;
   m_savedWeaponId = 0;

@@ -8,6 +8,7 @@
 
 #include "device/jdib16.h"
 #include "device/sprite_instance.h"
+#include "objects/character_combat_fields.h"
 #include "objects/character_marks.h"
 #include "objects/effect_object.h"
 #include "objects/game_object.h"
@@ -229,6 +230,7 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   jObject_Effect* m_linkedEffect = nullptr;
   // Where the reports go; null restores the default (the UDP client and the field link).
   void SetReportSink(PlayerReportSink* sink);
+  PlayerReportSink& GetReportSink() const { return *sink_; }
 
   // ---- Fields of the object's own table (subset the built behaviour uses) ----
   int32_t m_tempWeaponId = 0;
@@ -290,6 +292,7 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   uint8_t m_specialFlag = 0;
   int8_t m_pulseCounter = 0;
   CharacterMarks m_marks;
+  CharacterCombatFields m_combat;
   std::array<char16_t, 20> m_guildName{};  // as the server sent it, cut to 19 characters
 
   // ---- Fields the action code names ----

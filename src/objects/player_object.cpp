@@ -26,6 +26,7 @@ void jObject_Player::Reset() {
   ResetOwnFields();
   m_stageRecord = {};
   m_marks = {};
+  m_combat = {};
 }
 
 void jObject_Player::ResetOwnFields() {

@@ -9,6 +9,7 @@
 
 #include "device/jdib16.h"
 #include "device/sprite_instance.h"
+#include "objects/character_combat_fields.h"
 #include "objects/character_marks.h"
 #include "objects/effect_object.h"
 #include "objects/game_object.h"
@@ -536,6 +537,7 @@ class jObject_Player : public jObject, public CVaelmoor_Musa {
   std::vector<std::unique_ptr<jObject_Effect>> m_auraEffects;
   uint8_t m_specialFlag = 0;
   CharacterMarks m_marks;
+  CharacterCombatFields m_combat;
   uint8_t m_lastDirection = 0;  // facing taken over from the ridden pet
   double m_prevX = 0.0;         // the position when this update began
   double m_prevY = 0.0;

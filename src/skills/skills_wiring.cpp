@@ -1,8 +1,11 @@
 #include "skills/skills_wiring.h"
 
+#include "field/field_dispatch_port.h"
 #include "objects/shadow_stage_port.h"
 #include "objects/skill_effect_spawn_port.h"
 #include "skills/combat/monster_messages.h"
+#include "skills/combat/own_damage_reporter.h"
+#include "skills/combat/player_relay.h"
 #include "skills/effect_updater.h"
 #include "skills/skill_frame.h"
 #include "skills/skill_perform_port.h"
@@ -24,6 +27,8 @@ SkillFrame g_skill_frame;
 SkillFrameShadowStage g_shadow_stage;
 StageEffectSpawner g_effect_spawner;
 MonsterMessages g_monster_messages;
+PlayerRelayDispatch g_player_relay;
+OwnDamageReporter g_own_damage;
 
 }  // namespace
 
@@ -35,6 +40,10 @@ void InstallSkills() {
   SetShadowStagePort(&g_shadow_stage);
   SetSkillEffectSpawnPort(&g_effect_spawner);
   SetMonsterMessagesPort(&g_monster_messages);
+  // The players' relay messages go to the combat code; the rest to the stage's dispatch.
+  g_player_relay.Chain(&GetFieldDispatchPort());
+  SetFieldDispatchPort(&g_player_relay);
+  SetOwnDamagePort(&g_own_damage);
 }
 
 }  // namespace vaelmoor

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace vaelmoor {
+
+// What the combat relay handlers keep on a character besides the class's own fields: the
+// movement messages' appearance values, the reported hit and its reaction, the aura slots and
+// the counter state. One value record in each player class (a shadow has its player's), put back
+// with `= {}` when the player is reset. Main thread.
+struct CharacterCombatFields {
+  // 1 while the character travels along a route (its speed is held at 0, motion 14).
+  uint8_t routeTravel = 0;
+  // Nonzero during a stationary activity (1 with motion 10, 2 resting with motion 19).
+  uint8_t activityState = 0;
+  // Appearance and affiliation values of the movement messages (the other player keeps its
+  // guild id in its own field).
+  uint8_t previewKind = 0;
+  int32_t guildId = -1;
+  int32_t warNumber = -1;
+  int32_t bonusKind = 0;
+  int32_t seriesStep = 0;
+  // Set on another player whose pet is held still by its jump.
+  uint8_t petHeld = 0;
+  // Another player's: the per-frame update keeps it on the floor lines while set.
+  uint8_t floorCheck = 0;
+
+  // The last reported hit and the action state a hit clears.
+  int32_t hitValue = 0;
+  int32_t hitState = 0;  // another player's; the local player keeps its own
+  int32_t skillPhase = 0;
+  int32_t skillCounter = 0;
+  uint16_t elementWord = 0;
+  uint16_t pendingAction = 0;
+  uint16_t pendingActionArg = 0;
+  uint32_t stanceTime = 0;  // when motion 9 was set
+  // Hits do not interrupt while a super-armour flag is set; knock-back ends while an
+  // anti-knock-back aura is on.
+  std::array<uint8_t, 2> superArmour{};
+  std::array<uint8_t, 3> antiKnockBack{};
+  // The aura slots of the skills 13408, 14208 and 14408.
+  std::array<uint8_t, 3> auraOn{};
+  std::array<uint8_t, 3> auraMark{};
+  std::array<int16_t, 3> auraMultiplier{1, 1, 1};
+  // The local character's elemental relations (2 selects a number label).
+  int32_t relationA = 0;
+  int32_t relationB = 0;
+
+  // The counter skills 31507 (A), 32507 (B) and 33506 (C): levels (0 or below: not known) and
+  // the counter a hit started.
+  int8_t counterLevelA = 0;
+  int8_t counterLevelB = 0;
+  int8_t counterLevelC = 0;
+  int32_t counterState = 0;
+  uint8_t actionStart = 0;
+  uint8_t counterFlag = 0;
+  float counterValue = 0.0f;
+  int32_t pendingSkillDamage = 0;  // another player's; the local player's goes to SetSkillId
+  // What the skill-aura messages keep on another player: the drain level, the recoil level and
+  // the recoil skill.
+  int8_t drainLevel = 0;
+  int8_t recoilLevel = 0;
+  int32_t recoilSkillId = 0;
+};
+
+}  // namespace vaelmoor

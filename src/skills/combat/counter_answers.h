@@ -1,0 +1,24 @@
+#pragma once
+
+#include "skills/combat/player_damage.h"
+
+namespace vaelmoor {
+
+class MyStage;
+struct CombatTarget;
+
+// The two follow-ups of a hit report.
+//
+// Counter roll: the victim's counter skills (32507, 31507, 33506, in that order) fire when the
+// report's counter random is at most the skill's rate at the victim's level; every client
+// agrees because the victim drew the number. A level outside 1..40 means the skill is not known.
+void RunCounterRolls(const CombatTarget& victim, const PlayerDamageMsg& m);
+
+// Attacker answers, when the local character hit another player: its shadow turns on the
+// victim, and reflect, drain and recoil are reported about the local character (a new hit report
+// to the peers and the relay, whose loopback plays it here before the call returns, and field
+// message 70). The reflect answer alone runs on the no-reaction path.
+void RunAttackerAnswers(const CombatTarget& victim, const PlayerDamageMsg& m);
+void SendReflectAnswer(const CombatTarget& victim, const PlayerDamageMsg& m);
+
+}  // namespace vaelmoor

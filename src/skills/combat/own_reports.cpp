@@ -1,0 +1,43 @@
+#include "skills/combat/own_reports.h"
+
+#include "field/field_state.h"
+#include "net/wire_bytes.h"
+#include "objects/my_player_object.h"
+#include "objects/player_report_sink.h"
+#include "stage/my_stage.h"
+
+namespace vaelmoor {
+
+PlayerDamageMsg OwnDamageReport() {
+  PlayerDamageMsg m;
+  m.Init();
+  m.SetU32(damage_at::kVictim, static_cast<uint32_t>(MyCharacterId));
+  // The own state's report word is not kept yet; the field keeps its default.
+  if (g_pMyStage != nullptr && g_pMyStage->LocalPlayer != nullptr) {
+    const jObject_MyPlayer& own = *g_pMyStage->LocalPlayer;
+    for (size_t i = 0; i < 3; ++i)
+      m.SetU8(damage_at::kAuraMarks + i, own.m_procEnabled[i] != 0 ? own.m_procFlags[i] : 0);
+  }
+  return m;
+}
+
+void SendOwnDamageReport(PlayerDamageMsg m, PlayerReportSink& sink) {
+  const auto bytes = static_cast<int32_t>(PlayerDamageMsg::kBytes);
+  sink.Broadcast(m.data(), bytes);
+  PutLe32(m.data() + 8, static_cast<uint32_t>(MyCharacterId));
+  sink.SendToRelay(m.data(), bytes);
+}
+
+void SendDamageToServer(PlayerReportSink& sink, int32_t amount, uint16_t kind, uint16_t attacker,
+                        int32_t target, int32_t skill) {
+  FieldMsg70 f;
+  f.Init();
+  f.SetU32(12, static_cast<uint32_t>(amount));
+  f.SetU16(16, kind);
+  f.SetU16(18, attacker);
+  f.SetU32(20, static_cast<uint32_t>(target));
+  f.SetU32(24, static_cast<uint32_t>(skill));
+  sink.SendToField(f.data(), static_cast<int32_t>(FieldMsg70::kBytes));
+}
+
+}  // namespace vaelmoor
