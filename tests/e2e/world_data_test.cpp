@@ -292,6 +292,16 @@ TEST_F(WorldDataTest, DataStartUpReadsTheWorldsGameData) {
   EXPECT_FLOAT_EQ(step->coolDown, 1.5f);
   ASSERT_EQ(step->rows.size(), 1u);
   EXPECT_EQ(std::u16string(step->description), u"A quick step.");
+  // The character's timed buff: its job, cool-down and the duration in level row 2.
+  const WorldSettings& settings = GetWorldSettings();
+  const SkillEntry* buff = GetSkillTable().Find(settings.field_quick_skill);
+  ASSERT_NE(buff, nullptr);
+  EXPECT_EQ(buff->value1, settings.new_character_job);
+  EXPECT_EQ(buff->value8, 1u);
+  EXPECT_FLOAT_EQ(buff->coolDown, 2.0f);
+  ASSERT_EQ(buff->rows.size(), 3u);
+  EXPECT_EQ(buff->rows[2].value, 4u);
+  EXPECT_FLOAT_EQ(SkillRowValue(buff->rows[2], settings.field_quick_skill_level), 20.0f);
   ASSERT_NE(GetSkillCountTable().Find(101), nullptr);
   EXPECT_EQ(GetSkillCountTable().Find(101)->count, 3);
 
