@@ -86,6 +86,26 @@ const TableLoad kTableLoads[] = {VM_TABLE_CATALOGUE(VM_WORLD_LOAD_TABLE, VM_WORL
 
 // Every table class of the catalogue reads its file: header, column widths adding up to the
 // record, names and cells, without a box and without asking the client to quit.
+// The world is written below its root and nowhere else: every path it reports is relative and
+// stays inside, and the folder around the root holds nothing but the root.
+TEST_F(WorldDataTest, EveryFileIsWrittenInsideTheWorldFolder) {
+  std::filesystem::create_directories("outer/world");
+  std::string error;
+  const std::vector<std::filesystem::path> written =
+      GenerateWorld("outer/world", LaunchForm::kArea, error);
+  ASSERT_TRUE(error.empty()) << error;
+  ASSERT_FALSE(written.empty());
+  for (const std::filesystem::path& path : written) {
+    EXPECT_TRUE(path.is_relative()) << path;
+    EXPECT_FALSE(path.lexically_normal().string().starts_with("..")) << path;
+    EXPECT_TRUE(std::filesystem::exists("outer/world" / path)) << path;
+  }
+  std::vector<std::filesystem::path> around;
+  for (const auto& entry : std::filesystem::directory_iterator("outer"))
+    around.push_back(entry.path());
+  EXPECT_EQ(around, std::vector<std::filesystem::path>{"outer/world"});
+}
+
 TEST_F(WorldDataTest, EveryCatalogueTableLoadsWithoutComplaint) {
   Generate(LaunchForm::kArea);
   RecordedMessageBoxes boxes;
