@@ -490,11 +490,14 @@ class ClientE2eTest : public test::ScratchDirTest {
     }
     if (c.channel_panel_missing.empty()) {
       // A double click on CH 1 picks it and sends its selection (the buttons are found under the
-      // mouse through their frames' boxes).
-      client.RunX({"xdotool", "mousemove", "--window", c.window, "519", "267", "sleep", "0.2",
-                   "click", "--repeat", "2", "--delay", "80", "1"},
-                  nullptr, 5000);
-      c.select_sent = client.WaitUntil([&] { return server.WaitForType('4', 0); }, 10000);
+      // mouse through their frames' boxes). On a loaded machine the two clicks can come too far
+      // apart to be one double click: the first only picks the channel, and the next try sends.
+      for (int attempt = 0; attempt < 3 && !c.select_sent; ++attempt) {
+        client.RunX({"xdotool", "mousemove", "--window", c.window, "519", "267", "sleep", "0.2",
+                     "click", "--repeat", "2", "--delay", "80", "1"},
+                    nullptr, 5000);
+        c.select_sent = client.WaitUntil([&] { return server.WaitForType('4', 0); }, 6000);
+      }
     }
     return c;
   }
@@ -1048,6 +1051,7 @@ TEST_F(ClientE2eTest, EntersTheSampleMapWithANewCharacter) {
   server.Stop();
   char_server.Stop();
   SCOPED_TRACE("client output:\n" + run.output);
+  ASSERT_TRUE(choice.select_sent) << "the channel's selection was not sent";
   ASSERT_TRUE(channel_reached) << "the channel's character list was not reached";
   ASSERT_EQ(creation.emblem_missing, "") << "the new character was not listed";
   ASSERT_TRUE(entered) << "START sent no entry reply to the field role";
