@@ -151,6 +151,7 @@ TEST_F(FieldRoleStageKeysTest, ZUsesTheQuickSlotsBuffOnceWithinItsCoolDown) {
   EXPECT_EQ(m[12], settings_.field_quick_skill_tab);
   EXPECT_EQ(m[13], settings_.field_quick_skill_index);
   EXPECT_EQ(m[14], settings_.field_quick_skill_level);
+  EXPECT_EQ(m[15], WorldSkills(settings_)[1].max_targets) << "the world's skill record";
   EXPECT_EQ(m[16], 1u) << "the buff is on";
   EXPECT_EQ(m[17], 0u);
 
