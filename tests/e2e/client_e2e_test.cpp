@@ -490,11 +490,14 @@ class ClientE2eTest : public test::ScratchDirTest {
     }
     if (c.channel_panel_missing.empty()) {
       // A double click on CH 1 picks it and sends its selection (the buttons are found under the
-      // mouse through their frames' boxes).
-      client.RunX({"xdotool", "mousemove", "--window", c.window, "519", "267", "sleep", "0.2",
-                   "click", "--repeat", "2", "--delay", "80", "1"},
-                  nullptr, 5000);
-      c.select_sent = client.WaitUntil([&] { return server.WaitForType('4', 0); }, 10000);
+      // mouse through their frames' boxes). On a loaded machine the two clicks can come too far
+      // apart to be one double click: the first only picks the channel, and the next try sends.
+      for (int attempt = 0; attempt < 3 && !c.select_sent; ++attempt) {
+        client.RunX({"xdotool", "mousemove", "--window", c.window, "519", "267", "sleep", "0.2",
+                     "click", "--repeat", "2", "--delay", "80", "1"},
+                    nullptr, 5000);
+        c.select_sent = client.WaitUntil([&] { return server.WaitForType('4', 0); }, 6000);
+      }
     }
     return c;
   }
@@ -1001,7 +1004,7 @@ TEST_F(ClientE2eTest, EntersTheSampleMapWithANewCharacter) {
   CreationRun creation;
   if (channel_reached) creation = CreateWalker(client, choice.window, char_server, picture);
   bool entered = false, arrived = false;
-  double sky = 0.0, ground = 0.0, platform = 0.0, npc = 0.0, bodies = 0.0;
+  double sky = 0.0, ground = 0.0, platform = 0.0, npc = 0.0, bodies = 0.0, monster = 0.0;
   if (creation.emblem_missing.empty()) {
     // The new character in the first slot, then START.
     Click(client, choice.window, 330, 500);
@@ -1011,8 +1014,9 @@ TEST_F(ClientE2eTest, EntersTheSampleMapWithANewCharacter) {
   if (entered) arrived = client.WaitUntil([&] { return field_role.WaitForType(29, 0); }, 20000);
   if (arrived) {
     // After the fade-in the window shows the sample map: its sky, its floor and its platform, the
-    // map's NPC and two characters in the body colour of the new character's look (the own one
-    // and the one the field role lists beside it). One figure covers about 0.09% of the window.
+    // map's NPC, two characters in the body colour of the new character's look (the own one
+    // and the one the field role lists beside it) and the role's monster in its own colour. One
+    // figure covers about 0.09% of the window, the monster about 0.13%.
     client.WaitUntil(
         [&] {
           std::string e;
@@ -1025,7 +1029,9 @@ TEST_F(ClientE2eTest, EntersTheSampleMapWithANewCharacter) {
           platform = ColourShare(picture, world::kPlatformColour);
           npc = ColourShare(picture, world::kFieldNpcColour);
           bodies = ColourShare(picture, world::kMaleBodyColour);
-          return sky > 0.3 && ground > 0.02 && platform > 0.002 && npc > 0.0006 && bodies > 0.0015;
+          monster = ColourShare(picture, world::kFieldMonsterColour);
+          return sky > 0.3 && ground > 0.02 && platform > 0.002 && npc > 0.0006 &&
+                 bodies > 0.0015 && monster > 0.0006;
         },
         30000);
   }
@@ -1039,11 +1045,13 @@ TEST_F(ClientE2eTest, EntersTheSampleMapWithANewCharacter) {
     client.RunX({"xdotool", "keyup", "--window", choice.window, "Right"}, nullptr, 5000);
     SleepMs(500);
   }
+
   const ClientRun run = client.Finish(250);
   field_role.Stop();
   server.Stop();
   char_server.Stop();
   SCOPED_TRACE("client output:\n" + run.output);
+  ASSERT_TRUE(choice.select_sent) << "the channel's selection was not sent";
   ASSERT_TRUE(channel_reached) << "the channel's character list was not reached";
   ASSERT_EQ(creation.emblem_missing, "") << "the new character was not listed";
   ASSERT_TRUE(entered) << "START sent no entry reply to the field role";
@@ -1053,6 +1061,7 @@ TEST_F(ClientE2eTest, EntersTheSampleMapWithANewCharacter) {
   EXPECT_GT(platform, 0.002) << "the map's platform is not drawn (stage.xwd)";
   EXPECT_GT(npc, 0.0006) << "the map's NPC is not drawn (stage.xwd)";
   EXPECT_GT(bodies, 0.0015) << "the own and the listed character are not both drawn (stage.xwd)";
+  EXPECT_GT(monster, 0.0006) << "the field role's monster is not drawn (stage.xwd)";
   EXPECT_TRUE(walked) << "holding Right sent the relay no move of the own character";
   if (walked) {
     // The own character walks on the floor (it fell from the start point onto it), from the

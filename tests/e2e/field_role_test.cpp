@@ -9,102 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "../field/field_test_support.h"
-#include "core/chapter_machine.h"
-#include "core/code_page_fonts.h"
-#include "core/launch_forms.h"
-#include "device/input_layer.h"
-#include "field/field_msg_layouts.h"
-#include "gui/edit_box_key_port.h"
-#include "gui/gui_dialog.h"
-#include "gui/gui_ime_edit_box.h"
-#include "gui/gui_manager.h"
-#include "gui/gui_state.h"
-#include "gui/system_message.h"
-#include "net/messenger_stage_port.h"
-#include "objects/effect_steering_port.h"
-#include "objects/minimap_scene_port.h"
-#include "objects/my_player_object.h"
-#include "objects/object_map_port.h"
-#include "objects/object_pool_port.h"
-#include "objects/particle_emit_port.h"
-#include "platform/code_page.h"
-#include "platform/input_devices.h"
-#include "platform/input_keys.h"
+#include "field_role_fixture.h"
 #include "platform/socket_udp.h"
-#include "platform/virtual_keys.h"
-#include "platform/window_messages.h"
-#include "resources/effect_resources.h"
-#include "resources/resource_services.h"
-#include "stage/my_stage.h"
-#include "stage/stage_state.h"
-#include "stage/stage_wiring.h"
-#include "state/attack_stage_port.h"
-#include "state/my_info_state.h"
-#include "state/state_field_own_state.h"
-#include "tables/map_location_port.h"
-#include "ui/quick_slot_banks.h"
-#include "ui/ui_wiring.h"
-#include "world/field_role_server.h"
-#include "world/scene_draw_stage_port.h"
-#include "world/scene_project.h"
-#include "world/world_field_map.h"
-#include "world/world_files.h"
-#include "world/world_packs.h"
-#include "world/world_settings.h"
-#include "world/world_state.h"
-#include "world/world_wiring.h"
 
 namespace vaelmoor::world {
 namespace {
 
 using test::PlainMessage;
-
-class FieldRoleLinkTest : public test::FieldTest {
- protected:
-  void SetUp() override {
-    test::FieldTest::SetUp();
-    LoginAccountId = u"tester";
-    LaunchLine = "KOREA 127.0.0.1 15100 VAELWORLD";
-    LaunchLineRefresh = 0;
-    entry_.name = u"Walker";
-    entry_.selected_index = 0;
-    entry_.selected.name = "Walker";
-    entry_.build = settings_.field_build_number;
-    ChapterIndex = 0;
-    ChapterPhase = 0;
-    // The client's start-up gives the field cipher its key B.
-    saved_cipher_ = FieldCipher();
-    SetUpLinkCiphers();
-  }
-  void TearDown() override {
-    FieldCipher() = saved_cipher_;
-    LoginAccountId.clear();
-    LaunchLine.clear();
-    LaunchLineRefresh = 1;
-    ChapterIndex = 0;
-    ChapterPhase = 0;
-    test::FieldTest::TearDown();
-  }
-  // Runs the client's receive step until `done` holds (at most 3 s).
-  template <typename Done>
-  bool Pump(Done done) {
-    const uint32_t start = TickCount();
-    while (!done()) {
-      if (TickCount() - start > 3000) return false;
-      if (SocketPendingBytes(GetFieldServer().GetSocket()) > 0) GetFieldServer().OnReceive();
-      SleepMs(5);
-    }
-    return true;
-  }
-  void Connect(FieldRoleServer& role) {
-    ASSERT_TRUE(role.ok());
-    ASSERT_EQ(GetFieldServer().Connect(0, 100, "127.0.0.1", role.ports()[0]), 1u);
-  }
-
-  WorldSettings settings_;
-  PacketCipher saved_cipher_;
-};
 
 TEST_F(FieldRoleLinkTest, EntryReplyMapOrderArrivalAndOwnAppearance) {
   FieldRoleServer role({0}, "field-record.txt", 60000, settings_, 0);
@@ -195,114 +106,6 @@ TEST_F(FieldRoleLinkTest, EntryReplyMapOrderArrivalAndOwnAppearance) {
     ++lines;
   }
   EXPECT_EQ(lines, role.Messages().size());
-}
-
-// The client's own stage on the sample map, linked to the field role: Up makes the player jump,
-// and a line typed into the chat box reaches the role as one message 23.
-TEST_F(FieldRoleLinkTest, ThePlayerJumpsOnUpAndATypedLineReachesTheRoleAsChat) {
-  FieldRoleServer role({0}, "", 60000, settings_, 0);
-  Connect(role);
-  ASSERT_TRUE(Pump([&] { return role.WaitForType(24, 0); })) << "no entry reply";
-  ASSERT_TRUE(Pump([&] { return !stage_.map_changes.empty(); })) << "no map order";
-
-  // The stage takes the map the role ordered, from the sample world's own files. Everything
-  // set up here is put back however the test ends.
-  struct Restore {
-    uint32_t code_page = ServiceCodePage();
-    ~Restore() {
-      GUIManager.dialogList.RemoveAll();
-      HeadlessInput::Reset();
-      g_pMyStage = nullptr;
-      SetEditBoxKeyPort(nullptr);
-      SetSceneDrawStagePort(nullptr);
-      SetMapLocationPort(nullptr);
-      SetAttackStagePort(nullptr);
-      SetMessengerStagePort(nullptr);
-      ReleaseWorldScene();
-      ResetWorldState();
-      ResetGuiState();
-      ResetStageState();
-      ClientCodePage = 0;
-      SetServiceCodePage(code_page);
-    }
-  } restore;
-  ClientCodePage = 949;
-  SetServiceCodePage(949);
-  ResetStageState();
-  ResetGuiState();
-  ResetWorldState();
-  CreateWorldScene();
-  for (const WorldFile& file : FieldMapFiles(settings_))
-    ASSERT_TRUE(WriteBytes(file.path, file.bytes));
-  ClearPathCache();
-  const std::array<int32_t, 4> order = stage_.map_changes[0];
-  const std::string project = "./Data/Project/" + FieldProjectName(settings_);
-  ASSERT_TRUE(g_pProject->LoadProject(std::u16string(project.begin(), project.end())));
-  InstallStage();
-  jObject_MyPlayer player;  // outlives the stage that points at it
-  auto stage = std::make_unique<MyStage>();
-  g_pMyStage = stage.get();
-  stage->StageStarted = 1;
-  GetStageState().CurrentTheme = order[0];
-  GetStageState().CurrentStage = order[1];
-  player.SetPos(order[2], order[3]);
-  stage->LocalPlayer = &player;
-
-  // The chat window as the HUD builds it: dialog 20000 with its edit box 20001.
-  CGUIDialog chat;
-  chat.id = 20000;
-  chat.visible = 1;
-  CGUIIMEEditBox* box = nullptr;
-  ASSERT_TRUE(chat.AddIMEEditBox(20001, nullptr, 100, 360, 0, 0, 360, 20, 1, &box));
-  GUIManager.dialogList.Add(&chat);
-
-  HeadlessInput::Reset();
-  std::filesystem::create_directories("Data");  // the default key map
-  cInputLayer input(false);
-  input.Setup();
-  GetFieldServer().SetCloseNotice(false);
-  auto press = [&](uint8_t key) {
-    KeyboardState state{};
-    HeadlessInput::SetKeyboardState(state);
-    input.Update();
-    state[key] = 0x80;
-    HeadlessInput::SetKeyboardState(state);
-    input.Update();
-    stage->ProcessStageKeys(&player);
-  };
-  // No popup of an earlier step keeps Enter for itself.
-  SystemMessageDialog.visible = 0;
-  press(DIK_UP);
-  EXPECT_EQ(player.GetActState(), 1) << "the player jumps";
-  EXPECT_LT(player.speed, 0.0f);
-
-  // Enter arms the chat box, the next Enter opens it; the typed line goes out on Enter in it.
-  player.m_airState = 0;
-  player.SetSpeed(0.0f);
-  press(DIK_RETURN);
-  press(DIK_RETURN);
-  ASSERT_EQ(stage->ChatInputActive, 1);
-  ASSERT_EQ(ActiveEditBuffer, &box->buffer);
-  for (char16_t c : std::u16string(u"hello field")) chat.MsgProc(nullptr, WM_CHAR, c, 1);
-  EXPECT_EQ(box->buffer.text, u"hello field");
-  chat.MsgProc(nullptr, WM_KEYDOWN, VK_RETURN, 1);
-  EXPECT_EQ(stage->ChatInputActive, 0) << "the chat box closes";
-  EXPECT_TRUE(box->buffer.text.empty());
-
-  ASSERT_TRUE(role.WaitForType(23, 3000)) << "no chat message reached the role";
-  SleepMs(100);
-  role.Stop();
-  std::vector<ReceivedMessage> chats;
-  for (const ReceivedMessage& m : role.Messages())
-    if (m.connection != 0 && m.payload.size() >= 4 && GetLe16(m.payload.data() + 2) == 23)
-      chats.push_back(m);
-  ASSERT_EQ(chats.size(), 1u);
-  const std::vector<uint8_t>& m = chats[0].payload;
-  EXPECT_TRUE(chats[0].well_framed);
-  ASSERT_EQ(m.size(), 240u);
-  EXPECT_EQ(GetLe32(m.data() + 12), static_cast<uint32_t>(MyCharacterId));
-  EXPECT_EQ(GetLe32(m.data() + 16), 0u) << "ordinary chat";
-  EXPECT_STREQ(reinterpret_cast<const char*>(m.data() + 40), "hello field");
 }
 
 TEST_F(FieldRoleLinkTest, AnotherBuildNumberShowsTheVersionTextAndSendsNoReply) {
@@ -480,7 +283,7 @@ TEST_F(FieldRoleSocketTest, TheMonsterIsPlacedAttacksAndDiesOfAHitReportNamingIt
   EXPECT_EQ(GetLe32(list.data() + 12), 1u);
   EXPECT_EQ(static_cast<int16_t>(GetLe16(list.data() + 316)), settings_.field_monster_id);
   EXPECT_EQ(static_cast<int16_t>(GetLe16(list.data() + 416)), settings_.field_monster_x);
-  EXPECT_EQ(static_cast<int16_t>(GetLe16(list.data() + 516)), settings_.start_y);
+  EXPECT_EQ(static_cast<int16_t>(GetLe16(list.data() + 516)), kFieldFloorRow * 32);
   EXPECT_EQ(static_cast<int32_t>(GetLe32(list.data() + 1516)), kFieldMonsterKind);
   EXPECT_EQ(static_cast<int32_t>(GetLe32(list.data() + 2016)), settings_.field_monster_hp);
   EXPECT_EQ(static_cast<int32_t>(GetLe32(list.data() + 2216)), settings_.field_monster_hp);
@@ -589,6 +392,7 @@ TEST_F(FieldRoleLinkTest, TheOwnCharacterArrivesInTheOwnState) {
 
   EXPECT_EQ(std::u16string(state.characterName), u"Walker");
   EXPECT_EQ(state.level, settings_.field_level);
+  EXPECT_EQ(state.job1, settings_.new_character_job) << "the job the world's skills are for";
   EXPECT_EQ(state.maxHp, settings_.field_max_hp);
   EXPECT_EQ(state.hp, settings_.field_max_hp);
   EXPECT_EQ(state.mp, settings_.field_max_mp);
@@ -609,133 +413,6 @@ TEST_F(FieldRoleLinkTest, TheOwnCharacterArrivesInTheOwnState) {
   EXPECT_EQ(next.itemId, -1);
   // They followed the own appearance.
   EXPECT_FALSE(stage_.appearances.empty());
-}
-
-}  // namespace
-}  // namespace vaelmoor::world
-
-namespace vaelmoor::world {
-namespace {
-
-// The client's own stage on the sample map with the character the role sends: walking right and
-// jumping with Up under the platform lands the player on it.
-TEST_F(FieldRoleLinkTest, RightAndUpUnderThePlatformLandOnIt) {
-  struct Restore {
-    uint32_t code_page = ServiceCodePage();
-    ~Restore() {
-      HeadlessInput::Reset();
-      SetFieldOwnStatePort(nullptr);
-      SetObjectMapPort(nullptr);
-      SetObjectPoolPort(nullptr);
-      SetParticleEmitPort(nullptr);
-      SetEffectSteeringPort(nullptr);
-      SetMinimapScenePort(nullptr);
-      g_pMyInfoState = nullptr;
-      g_pMyStage = nullptr;
-      SetSceneDrawStagePort(nullptr);
-      SetMapLocationPort(nullptr);
-      SetAttackStagePort(nullptr);
-      SetMessengerStagePort(nullptr);
-      ReleaseWorldScene();
-      ReleaseEffectResources();
-      ResetResourcesState();
-      ResetWorldState();
-      ResetGuiState();
-      ResetStageState();
-      ClientCodePage = 0;
-      SetServiceCodePage(code_page);
-    }
-  } restore;
-  ClientCodePage = 949;
-  SetServiceCodePage(949);
-  ResetStageState();
-  ResetGuiState();
-  ResetWorldState();
-  MyInfoState state;
-  state.OnStageEnter();
-  g_pMyInfoState = &state;
-  StateFieldOwnState own;
-  SetFieldOwnStatePort(&own);
-
-  FieldRoleServer role({0}, "", 60000, settings_, 0);
-  Connect(role);
-  ASSERT_TRUE(Pump([&] { return role.WaitForType(24, 0); })) << "no entry reply";
-  ASSERT_TRUE(Pump([&] { return !stage_.map_changes.empty(); })) << "no map order";
-  FieldMsg29 arrival;
-  arrival.Init();
-  arrival.SetU32(12, settings_.field_character_index);
-  ASSERT_GT(GetFieldServer().SendPacket(arrival.data(), FieldMsg29::kSize), 0);
-  ASSERT_TRUE(Pump([&] { return !stage_.appearances.empty() && state.pockets[0][0].itemId != 0; }))
-      << "no own character";
-  ASSERT_FLOAT_EQ(state.GetMoveSpeed(), 22.0f) << "the jump power the role's inputs give";
-
-  CreateWorldScene();
-  for (const WorldFile& file : FieldMapFiles(settings_))
-    ASSERT_TRUE(WriteBytes(file.path, file.bytes));
-  // The skin pack, as the data start-up loads it, wears the drawn body and its motions.
-  for (const WorldFile& file : AvatarPackFiles()) ASSERT_TRUE(WriteBytes(file.path, file.bytes));
-  CreateEffectResources();
-  ASSERT_TRUE(LoadSpriteIntoEx(65, u"./data/Avatar/Avatar_skin.csp",
-                               u"./data/Avatar/Avatar_skin.cmo", false));
-  ClearPathCache();
-  const std::string project = "./Data/Project/" + FieldProjectName(settings_);
-  ASSERT_TRUE(g_pProject->LoadProject(std::u16string(project.begin(), project.end())));
-  InstallWorld();
-  InstallStage();
-  auto stage = std::make_unique<MyStage>();
-  g_pMyStage = stage.get();
-  stage->StageStarted = 1;
-  GetStageState().CurrentTheme = stage_.map_changes[0][0];
-  GetStageState().CurrentStage = stage_.map_changes[0][1];
-  // The own appearance the role sent places the player at the start point.
-  FieldMsg30 appearance;
-  appearance.Init();
-  appearance.CopyReceived(stage_.appearances.back().data(), stage_.appearances.back().size());
-  stage->OnCharacterAppear(appearance);
-  ASSERT_NE(stage->LocalPlayer, nullptr);
-  jObject_MyPlayer& player = *stage->LocalPlayer;
-
-  HeadlessInput::Reset();
-  std::filesystem::create_directories("Data");  // the default key map
-  cInputLayer input(false);
-  input.Setup();
-  auto frame = [&](std::initializer_list<uint8_t> keys) {
-    KeyboardState keyboard{};
-    for (uint8_t k : keys) keyboard[k] = 0x80;
-    HeadlessInput::SetKeyboardState(keyboard);
-    input.Update();
-    stage->Update();
-  };
-  constexpr double kFloorY = kFieldFloorRow * 32;
-  constexpr double kPlatformY = kPlatformRow * 32;
-  constexpr double kPlatformLeft = kPlatformFirstColumn * 32;
-  constexpr double kPlatformRight = (kPlatformLastColumn + 1) * 32;
-  for (int i = 0; i < 120; ++i) frame({});
-  ASSERT_NEAR(player.y, kFloorY, 2.0) << "the player stands on the floor";
-  ASSERT_LT(player.x, kPlatformLeft);
-
-  // Walk right until under the platform's first third, then jump still holding Right.
-  for (int i = 0; i < 600 && player.x < kPlatformLeft + 64; ++i) frame({DIK_RIGHT});
-  ASSERT_GE(player.x, kPlatformLeft + 64) << "the player walks right";
-  frame({DIK_RIGHT, DIK_UP});
-  double top = player.y;
-  bool left_floor = false;
-  for (int i = 0; i < 200; ++i) {
-    frame({DIK_RIGHT});
-    top = std::min(top, player.y);
-    left_floor = left_floor || player.y < kFloorY - 2.0;
-    if (left_floor && player.m_bAirborne == 0) break;
-  }
-  const double height = kFloorY - top;
-  RecordProperty("jump_height", std::to_string(height));
-  EXPECT_GT(height, kFloorY - kPlatformY) << "the jump rises above the platform";
-  EXPECT_EQ(player.m_bAirborne, 0) << "the player lands";
-  EXPECT_NEAR(player.y, kPlatformY, 2.0) << "on the platform, not the floor; top " << top;
-  EXPECT_GT(player.x, kPlatformLeft);
-  EXPECT_LT(player.x, kPlatformRight);
-  // Standing there it stays.
-  for (int i = 0; i < 30; ++i) frame({});
-  EXPECT_NEAR(player.y, kPlatformY, 2.0);
 }
 
 }  // namespace

@@ -86,6 +86,26 @@ const TableLoad kTableLoads[] = {VM_TABLE_CATALOGUE(VM_WORLD_LOAD_TABLE, VM_WORL
 
 // Every table class of the catalogue reads its file: header, column widths adding up to the
 // record, names and cells, without a box and without asking the client to quit.
+// The world is written below its root and nowhere else: every path it reports is relative and
+// stays inside, and the folder around the root holds nothing but the root.
+TEST_F(WorldDataTest, EveryFileIsWrittenInsideTheWorldFolder) {
+  std::filesystem::create_directories("outer/world");
+  std::string error;
+  const std::vector<std::filesystem::path> written =
+      GenerateWorld("outer/world", LaunchForm::kArea, error);
+  ASSERT_TRUE(error.empty()) << error;
+  ASSERT_FALSE(written.empty());
+  for (const std::filesystem::path& path : written) {
+    EXPECT_TRUE(path.is_relative()) << path;
+    EXPECT_FALSE(path.lexically_normal().string().starts_with("..")) << path;
+    EXPECT_TRUE(std::filesystem::exists("outer/world" / path)) << path;
+  }
+  std::vector<std::filesystem::path> around;
+  for (const auto& entry : std::filesystem::directory_iterator("outer"))
+    around.push_back(entry.path());
+  EXPECT_EQ(around, std::vector<std::filesystem::path>{"outer/world"});
+}
+
 TEST_F(WorldDataTest, EveryCatalogueTableLoadsWithoutComplaint) {
   Generate(LaunchForm::kArea);
   RecordedMessageBoxes boxes;
@@ -292,6 +312,16 @@ TEST_F(WorldDataTest, DataStartUpReadsTheWorldsGameData) {
   EXPECT_FLOAT_EQ(step->coolDown, 1.5f);
   ASSERT_EQ(step->rows.size(), 1u);
   EXPECT_EQ(std::u16string(step->description), u"A quick step.");
+  // The character's timed buff: its job, cool-down and the duration in level row 2.
+  const WorldSettings& settings = GetWorldSettings();
+  const SkillEntry* buff = GetSkillTable().Find(settings.field_quick_skill);
+  ASSERT_NE(buff, nullptr);
+  EXPECT_EQ(buff->value1, settings.new_character_job);
+  EXPECT_EQ(buff->value8, 1u);
+  EXPECT_FLOAT_EQ(buff->coolDown, 2.0f);
+  ASSERT_EQ(buff->rows.size(), 3u);
+  EXPECT_EQ(buff->rows[2].value, 4u);
+  EXPECT_FLOAT_EQ(SkillRowValue(buff->rows[2], settings.field_quick_skill_level), 20.0f);
   ASSERT_NE(GetSkillCountTable().Find(101), nullptr);
   EXPECT_EQ(GetSkillCountTable().Find(101)->count, 3);
 

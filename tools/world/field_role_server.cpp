@@ -93,6 +93,10 @@ Cut CutMessage(std::vector<uint8_t>& pending, const PacketCipher& cipher, Receiv
 
 }  // namespace
 
+int16_t FieldRoleServer::MonsterY() {
+  return static_cast<int16_t>(kFieldFloorRow * 32);
+}
+
 std::vector<uint8_t> FieldRoleServer::MonsterList(const WorldSettings& s) {
   std::vector<uint8_t> m = Message(kMonsterListType, kMonsterListSize);
   // One entry: element 0 of each of the parallel arrays.
@@ -103,7 +107,7 @@ std::vector<uint8_t> FieldRoleServer::MonsterList(const WorldSettings& s) {
   m[216] = 0;  // walks on its floor
   PutLe16(m.data() + 316, static_cast<uint16_t>(s.field_monster_id));
   PutLe16(m.data() + 416, static_cast<uint16_t>(s.field_monster_x));
-  PutLe16(m.data() + 516, static_cast<uint16_t>(s.start_y));
+  PutLe16(m.data() + 516, static_cast<uint16_t>(MonsterY()));
   PutLe32(m.data() + 1516, static_cast<uint32_t>(kFieldMonsterKind));
   PutLe32(m.data() + 2016, static_cast<uint32_t>(s.field_monster_hp));
   PutLe32(m.data() + 2216, static_cast<uint32_t>(s.field_monster_hp));
@@ -118,13 +122,13 @@ std::vector<uint8_t> FieldRoleServer::MonsterAction(const WorldSettings& s, uint
   PutLe32(m.data() + 16, static_cast<uint32_t>(static_cast<int32_t>(s.field_monster_id)));
   m[24] = 1;  // facing right
   PutLe16(m.data() + 32, static_cast<uint16_t>(s.field_monster_x));
-  PutLe16(m.data() + 34, static_cast<uint16_t>(s.start_y));
+  PutLe16(m.data() + 34, static_cast<uint16_t>(MonsterY()));
   PutLe32(m.data() + 48, static_cast<uint32_t>(target));
   PutLe32(m.data() + 52, static_cast<uint32_t>(damage));
   PutLe32(m.data() + 64, static_cast<uint32_t>(hp));
   // The number shows over the monster's middle.
   PutLe16(m.data() + 88, static_cast<uint16_t>(s.field_monster_x));
-  PutLe16(m.data() + 90, static_cast<uint16_t>(s.start_y - 20));
+  PutLe16(m.data() + 90, static_cast<uint16_t>(MonsterY() - 20));
   return m;
 }
 
@@ -196,6 +200,7 @@ std::vector<std::vector<uint8_t>> FieldRoleServer::OwnCharacter(const WorldSetti
   std::vector<uint8_t> info = Message(80, 216);
   std::memcpy(info.data() + 12, name.data(), std::min<size_t>(name.size(), 19));
   info[53] = settings.field_level;
+  info[54] = settings.new_character_job;  // the job the world's skills are for
   PutLe32(info.data() + 68, static_cast<uint32_t>(settings.field_max_hp));
   PutLe32(info.data() + 72, static_cast<uint32_t>(settings.field_max_hp));
   PutLe32(info.data() + 76, static_cast<uint32_t>(settings.field_max_mp));

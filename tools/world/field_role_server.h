@@ -80,8 +80,10 @@ class FieldRoleServer {
   // character's items (100), its skill list (115) and its quick slots (169).
   static std::vector<std::vector<uint8_t>> OwnCharacter(const WorldSettings& settings,
                                                         const std::string& name);
+  // Where the settings' monster stands: on the sample map's floor.
+  static int16_t MonsterY();
   // The monster list (66) sent after the own character: the one monster of the settings,
-  // standing, at full HP.
+  // standing on the floor, at full HP.
   static std::vector<uint8_t> MonsterList(const WorldSettings& settings);
   // One monster action (56) of the settings' monster: `kind` as the action kinds number them
   // (3 attack, 6 first hit, 9 death), the damage it took or deals, its HP after it and, for an

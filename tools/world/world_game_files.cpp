@@ -89,20 +89,23 @@ std::vector<uint8_t> SkillFileBytes(const std::vector<WorldSkill>& skills) {
   std::vector<uint8_t> out;
   SkillNumber(out, static_cast<int32_t>(skills.size()));
   for (const WorldSkill& skill : skills) {
-    SkillNumber(out, 1);  // values 1 to 4
+    SkillNumber(out, skill.job);  // values 1 to 4
     SkillNumber(out, 0);
     SkillNumber(out, 0);
     SkillNumber(out, 0);
     SkillNumber(out, skill.id);
     SkillField(out, skill.name);
     SkillNumber(out, 0);  // values 7 and 8
-    SkillNumber(out, 0);
+    SkillNumber(out, skill.max_targets);
     SkillFloat(out, skill.cool_down);
     SkillNumber(out, 0);  // values 10 and 11
     SkillNumber(out, 0);
-    SkillNumber(out, 1);  // one level row: its value and 40 numbers
-    SkillNumber(out, 1);
-    for (int k = 0; k < 40; ++k) SkillFloat(out, 0.0f);
+    // The level rows: each its kind and 40 numbers, one a level.
+    SkillNumber(out, static_cast<int32_t>(skill.rows.size()));
+    for (const WorldSkillRow& row : skill.rows) {
+      SkillNumber(out, row.kind);
+      for (int k = 0; k < 40; ++k) SkillFloat(out, row.value);
+    }
     std::vector<uint8_t> description(kSkillDescriptionBytes, 0);
     for (size_t i = 0; i < skill.description.size() && 2 * i + 2 < description.size(); ++i) {
       description[2 * i] = static_cast<uint8_t>(skill.description[i]);

@@ -19,13 +19,21 @@ struct WorldItem {
 // The plain item file: the 50-value header (zero), then the 26 sections with their counts.
 std::vector<uint8_t> ItemFileBytes(const std::vector<WorldItem>& items);
 
+// One level row of a skill: its kind and the value it has at every level.
+struct WorldSkillRow {
+  int32_t kind;
+  float value;
+};
 struct WorldSkill {
   int32_t id;
   std::u16string name;
   float cool_down;
   std::u16string description;
+  uint8_t job = 1;  // the job the skill belongs to (value 1)
+  uint8_t max_targets = 0;
+  std::vector<WorldSkillRow> rows = {{1, 0.0f}};
 };
-// The plain skill-definition file: a count, then each skill with one level row.
+// The plain skill-definition file: a count, then each skill with its level rows.
 std::vector<uint8_t> SkillFileBytes(const std::vector<WorldSkill>& skills);
 
 struct WorldWord {

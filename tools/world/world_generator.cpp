@@ -186,6 +186,15 @@ std::string Initials(const std::string& name) {
 
 }  // namespace
 
+std::vector<WorldSkill> WorldSkills(const WorldSettings& settings) {
+  WorldSkill buff{settings.field_quick_skill, u"Heather Guard", 2.0f, u"A ward of heather."};
+  buff.job = settings.new_character_job;
+  buff.max_targets = 1;
+  // Row kinds other than the costs (0 hit points, 1 mana); row 2 is the buff's time in seconds.
+  buff.rows = {{2, 0.0f}, {3, 0.0f}, {4, 20.0f}};
+  return {{101, u"Mist Step", 1.5f, u"A quick step."}, buff};
+}
+
 std::vector<Canvas> InterfaceArt(const std::string& name) {
   if (auto select = SelectScreenArt(name)) return *select;
   // The fade stretches it by screen width / 20: it must be 20 pixels wide to cover the screen.
@@ -444,7 +453,7 @@ std::vector<fs::path> GenerateWorld(const fs::path& root, LaunchForm form, std::
   const fs::path table = area / "table";
   put(table / "item.itm",
       ItemFileBytes({{0, 8010001, u"Moor Blade"}, {0, 8010002, u"Heather Staff"}}));
-  put(table / "M000011.spr", SkillFileBytes({{101, u"Mist Step", 1.5f, u"A quick step."}}));
+  put(table / "M000011.spr", SkillFileBytes(WorldSkills(settings)));
   put(table / "M000012.spr", WordListBytes({{1, u"hello"}, {2, u"moor"}}));
   put(table / "skillcnt.cnt", SkillCountBytes({{101, 3}}));
   for (const auto& [name, kind] :

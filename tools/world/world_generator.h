@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "world/world_canvas.h"
+#include "world/world_game_files.h"
 #include "world/world_settings.h"
 
 namespace vaelmoor::world {
@@ -25,6 +26,10 @@ std::vector<std::filesystem::path> GenerateWorld(
 const std::vector<std::string>& InterfaceSpriteNames();
 // The frames the world draws for one of them (tests compare pictures of the client with them).
 std::vector<Canvas> InterfaceArt(const std::string& name);
+
+// The skill definitions of the world's skill file: a step skill, and the character's timed buff
+// (its cool-down, and its duration in level row 2) for the job new characters get.
+std::vector<WorldSkill> WorldSkills(const WorldSettings& settings = GetWorldSettings());
 
 // The string-table texts of the world, by id.
 struct WorldText {

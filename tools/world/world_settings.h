@@ -73,7 +73,8 @@ struct WorldSettings {
   uint8_t field_quick_skill_index = 0;
   uint8_t field_quick_skill_level = 1;
   // The monster the field role places after the own character (message 66): its id, its spot on
-  // the floor between the NPC and the start point, facing right, and its HP. It attacks (56)
+  // the floor (its x; it stands on the floor row) between the NPC and the start point, facing
+  // right, and its HP. It attacks (56)
   // every field_monster_attack_ms while it lives; each hit report (0x0045) naming it takes
   // field_monster_damage HP, and at 0 it dies.
   int16_t field_monster_id = 3;

@@ -1,0 +1,257 @@
+// The client's own stage on the sample map against the field role: walking, jumping and chat,
+// the role's monster on the floor, the quick slot's skill, the monster's attack and the basic
+// attack that kills it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "field_role_fixture.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_ime_edit_box.h"
+#include "gui/system_message.h"
+#include "platform/virtual_keys.h"
+#include "platform/window_messages.h"
+#include "skills/hit_messages.h"
+#include "support/field_own_player_port_fake.h"
+
+namespace vaelmoor::world {
+namespace {
+
+constexpr double kFloorY = kFieldFloorRow * 32;
+
+class FieldRoleStageKeysTest : public FieldRoleStageTest {
+ protected:
+  // Frames until the player, fallen from the start point, stands idle on the floor.
+  bool Land() {
+    return Frames(
+        [&] {
+          return std::abs(player_->y - kFloorY) < 2.0 && player_->m_bAirborne == 0 &&
+                 player_->GetActState() == 0 && player_->GetMotion() == 0;
+        },
+        300);
+  }
+};
+
+// Up makes the player jump, and a line typed into the chat box reaches the role as one 23.
+TEST_F(FieldRoleStageKeysTest, ThePlayerJumpsOnUpAndATypedLineReachesTheRoleAsChat) {
+  Enter();
+  ASSERT_NE(player_, nullptr);
+  ASSERT_TRUE(Land()) << "the player never lands";
+
+  // The chat window as the HUD builds it: dialog 20000 with its edit box 20001.
+  CGUIDialog chat;
+  chat.id = 20000;
+  chat.visible = 1;
+  CGUIIMEEditBox* box = nullptr;
+  ASSERT_TRUE(chat.AddIMEEditBox(20001, nullptr, 100, 360, 0, 0, 360, 20, 1, &box));
+  GUIManager.dialogList.Add(&chat);
+  // No popup of an earlier step keeps Enter for itself.
+  SystemMessageDialog.visible = 0;
+  Press({DIK_UP});
+  EXPECT_EQ(player_->GetActState(), 1) << "the player jumps";
+  EXPECT_LT(player_->speed, 0.0f);
+
+  // Enter arms the chat box, the next Enter opens it; the typed line goes out on Enter in it.
+  player_->m_airState = 0;
+  player_->SetSpeed(0.0f);
+  Press({DIK_RETURN});
+  Press({DIK_RETURN});
+  ASSERT_EQ(stage_object_->ChatInputActive, 1);
+  ASSERT_EQ(ActiveEditBuffer, &box->buffer);
+  for (char16_t c : std::u16string(u"hello field")) chat.MsgProc(nullptr, WM_CHAR, c, 1);
+  EXPECT_EQ(box->buffer.text, u"hello field");
+  chat.MsgProc(nullptr, WM_KEYDOWN, VK_RETURN, 1);
+  EXPECT_EQ(stage_object_->ChatInputActive, 0) << "the chat box closes";
+  EXPECT_TRUE(box->buffer.text.empty());
+  GUIManager.dialogList.RemoveAll();
+
+  Settle();
+  const auto chats = Recorded(23);
+  ASSERT_EQ(chats.size(), 1u);
+  const std::vector<uint8_t>& m = chats[0];
+  ASSERT_EQ(m.size(), 240u);
+  EXPECT_EQ(GetLe32(m.data() + 12), static_cast<uint32_t>(MyCharacterId));
+  EXPECT_EQ(GetLe32(m.data() + 16), 0u) << "ordinary chat";
+  EXPECT_STREQ(reinterpret_cast<const char*>(m.data() + 40), "hello field");
+}
+
+// Walking right and jumping with Up under the platform lands the player on it.
+TEST_F(FieldRoleStageKeysTest, RightAndUpUnderThePlatformLandOnIt) {
+  Enter();
+  ASSERT_NE(player_, nullptr);
+  ASSERT_FLOAT_EQ(info_.GetMoveSpeed(), 22.0f) << "the jump power the role's inputs give";
+  constexpr double kPlatformY = kPlatformRow * 32;
+  constexpr double kPlatformLeft = kPlatformFirstColumn * 32;
+  constexpr double kPlatformRight = (kPlatformLastColumn + 1) * 32;
+  for (int i = 0; i < 120; ++i) Frame({});
+  ASSERT_NEAR(player_->y, kFloorY, 2.0) << "the player stands on the floor";
+  ASSERT_LT(player_->x, kPlatformLeft);
+
+  // Walk right until under the platform's first third, then jump still holding Right.
+  for (int i = 0; i < 600 && player_->x < kPlatformLeft + 64; ++i) Frame({DIK_RIGHT});
+  ASSERT_GE(player_->x, kPlatformLeft + 64) << "the player walks right";
+  Frame({DIK_RIGHT, DIK_UP});
+  double top = player_->y;
+  bool left_floor = false;
+  for (int i = 0; i < 200; ++i) {
+    Frame({DIK_RIGHT});
+    top = std::min(top, player_->y);
+    left_floor = left_floor || player_->y < kFloorY - 2.0;
+    if (left_floor && player_->m_bAirborne == 0) break;
+  }
+  const double height = kFloorY - top;
+  RecordProperty("jump_height", std::to_string(height));
+  EXPECT_GT(height, kFloorY - kPlatformY) << "the jump rises above the platform";
+  EXPECT_EQ(player_->m_bAirborne, 0) << "the player lands";
+  EXPECT_NEAR(player_->y, kPlatformY, 2.0) << "on the platform, not the floor; top " << top;
+  EXPECT_GT(player_->x, kPlatformLeft);
+  EXPECT_LT(player_->x, kPlatformRight);
+  // Standing there it stays.
+  for (int i = 0; i < 30; ++i) Frame({});
+  EXPECT_NEAR(player_->y, kPlatformY, 2.0);
+}
+
+// The role's monster list places its monster, of the map's monster type, on the floor where
+// the role put it, with its HP.
+TEST_F(FieldRoleStageKeysTest, TheRolesMonsterStandsOnTheFloor) {
+  Enter();
+  jObject_Monster* monster = FindMonster();
+  ASSERT_NE(monster, nullptr);
+  EXPECT_EQ(monster->typeId, kFieldMonsterKind);
+  EXPECT_EQ(monster->hp, settings_.field_monster_hp);
+  for (int i = 0; i < 60; ++i) Frame({});
+  monster = FindMonster();
+  ASSERT_NE(monster, nullptr) << "the monster is gone";
+  EXPECT_NEAR(monster->GetX(), settings_.field_monster_x, 2.0);
+  EXPECT_NEAR(monster->GetY(), kFloorY, 2.0) << "the monster stands on the floor";
+}
+
+// Z uses the skill of quick slot (0, 0): the character's timed buff goes out once as 118 with
+// the buff switched on; a second Z within its cool-down sends nothing more.
+TEST_F(FieldRoleStageKeysTest, ZUsesTheQuickSlotsBuffOnceWithinItsCoolDown) {
+  Enter();
+  ASSERT_NE(player_, nullptr);
+  ASSERT_TRUE(Land()) << "the player never lands";
+  const QuickSlotEntry cell = GetQuickSlotBanks().Entry(QuickSlotsPort::kLive, 0);
+  ASSERT_EQ(cell.itemId, settings_.field_quick_skill);
+  // No folder installs the field senders' own-player port yet, and without an own player the
+  // toggle is not sent: the fake stands in for it with the local player's place.
+  test::FieldOwnPlayerPortFake own_player;
+  own_player.player =
+      FieldOwnPlayer{static_cast<float>(player_->GetX()), static_cast<float>(player_->GetY())};
+  SystemMessageDialog.visible = 0;
+  Press({DIK_Z});
+  Settle();
+  auto used = Recorded(118);
+  ASSERT_EQ(used.size(), 1u) << "Z sent no skill toggle";
+  const std::vector<uint8_t>& m = used[0];
+  ASSERT_GE(m.size(), 18u);
+  EXPECT_EQ(m[12], settings_.field_quick_skill_tab);
+  EXPECT_EQ(m[13], settings_.field_quick_skill_index);
+  EXPECT_EQ(m[14], settings_.field_quick_skill_level);
+  EXPECT_EQ(m[15], WorldSkills(settings_)[1].max_targets) << "the world's skill record";
+  EXPECT_EQ(m[16], 1u) << "the buff is on";
+  EXPECT_EQ(m[17], 0u);
+
+  // Within the cool-down (2 s), after the buff's action has played out.
+  for (int i = 0; i < 10; ++i) Frame({});
+  Press({DIK_Z});
+  Settle();
+  EXPECT_EQ(Count(118), 1u) << "a second Z within the cool-down sent the toggle again";
+}
+
+// The role's monster attacks on its timer (56, the attack kind): the client's monster takes its
+// attack action.
+TEST_F(FieldRoleStageKeysTest, TheMonsterAttacksOnTheRolesTimer) {
+  settings_.field_monster_attack_ms = 200;
+  Enter();
+  const bool attacked = Frames(
+      [&] {
+        const jObject_Monster* m = FindMonster();
+        return m != nullptr && m->GetMotion() == 2;
+      },
+      1500);
+  EXPECT_TRUE(attacked) << "the monster never took its attack action";
+}
+
+// The monster's attack hits the character standing beside it, and the client reports the
+// damage to the field server (70). Disabled until the local player's hit report is built: no
+// code of the client sets the player's hit state yet, so no report goes out.
+TEST_F(FieldRoleStageKeysTest, DISABLED_TheMonstersAttackIsReportedAsDamage) {
+  settings_.field_monster_attack_ms = 200;
+  settings_.start_x = static_cast<int16_t>(settings_.field_monster_x + 20);
+  Enter();
+  ASSERT_TRUE(Land()) << "the player never lands";
+  ASSERT_TRUE(Frames([&] { return Count(70) > 0; }, 1500))
+      << "no damage report (70) after the monster's attacks";
+  const std::vector<uint8_t> report = Recorded(70)[0];
+  ASSERT_EQ(report.size(), 32u);
+  EXPECT_GT(static_cast<int32_t>(GetLe32(report.data() + 12)), 0) << "damage taken";
+}
+
+// Space beside the monster makes the basic attack, whose hit report (0x0045) names it.
+// Disabled until the local player plays the attack's skill step: its update has no pending
+// skill-step section yet, so the step stays set in the stand motion and no effect hits.
+TEST_F(FieldRoleStageKeysTest, DISABLED_TheBasicAttackSendsAHitReportNamingTheMonster) {
+  settings_.field_monster_attack_ms = 60000;  // no attack gets in the way
+  settings_.start_x = static_cast<int16_t>(settings_.field_monster_x + 40);
+  Enter();
+  ASSERT_TRUE(Land()) << "the player never lands";
+  // Face the monster on its left.
+  Frame({DIK_LEFT});
+  ASSERT_TRUE(Land());
+  ASSERT_LT(player_->GetDirection(), 0) << "the player faces left";
+  SystemMessageDialog.visible = 0;
+  Frame({DIK_SPACE});
+  ASSERT_NE(player_->GetSkillStep(), 0) << "Space started no basic attack";
+  ASSERT_TRUE(Frames([&] { return Count(0x0045) > 0; }, 200))
+      << "the basic attack sent no hit report";
+  const std::vector<uint8_t> report = Recorded(0x0045)[0];
+  ASSERT_EQ(report.size(), 52u);
+  EXPECT_EQ(static_cast<int16_t>(GetLe16(report.data() + 14)), settings_.field_monster_id);
+}
+
+// A hit report naming the monster, as the client's hit pass builds it for an effect of the
+// local player on the monster, is answered with the monster's hit and death: the client shows
+// the damage number over it and the monster dies.
+TEST_F(FieldRoleStageKeysTest, TheRolesHitAndDeathShowOnTheMonster) {
+  settings_.field_monster_attack_ms = 60000;
+  Enter();
+  jObject_Monster* monster = FindMonster();
+  ASSERT_NE(monster, nullptr);
+  auto particle_groups = [] {
+    int32_t n = 0;
+    for (int32_t layer = 0; layer < kParticleLayers; ++layer)
+      n += SceneParticles->GroupCount(layer);
+    return n;
+  };
+  const int32_t groups_before = particle_groups();
+
+  jObject_Effect strike;
+  strike.SetPos(monster->GetX() + 10.0, monster->GetY() - 20.0);
+  HitReportSource source;
+  source.startX = strike.GetX();
+  source.monsterKey = monster->monsterKey;
+  FieldMsg69 report = HitMessages::HitReport(strike, *monster, source);
+  GetFieldServer().SendFixed52(report.data());
+  Settle();
+  ASSERT_EQ(Count(0x0045), 1u);
+  EXPECT_EQ(static_cast<int16_t>(GetLe16(Recorded(0x0045)[0].data() + 14)),
+            settings_.field_monster_id);
+
+  int32_t most_groups = groups_before;
+  const bool died = Frames(
+      [&] {
+        most_groups = std::max(most_groups, particle_groups());
+        const jObject_Monster* m = FindMonster();
+        return m == nullptr || (m->hp == 0 && m->GetMotion() == 4);
+      },
+      300);
+  EXPECT_GT(most_groups, groups_before) << "no damage number was shown";
+  EXPECT_TRUE(died) << "the monster did not die";
+}
+
+}  // namespace
+}  // namespace vaelmoor::world
