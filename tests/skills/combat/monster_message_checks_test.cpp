@@ -2,13 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
+#include <set>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "combat_test_fixture.h"
 #include "field/field_state.h"
 #include "skills/combat/monster_action.h"
 #include "skills/combat/monster_death.h"
+#include "skills/combat/monster_sound_tables.h"
 #include "support/notice_lines_record.h"
 #include "support/quest_script_port_fake.h"
 #include "support/recording_sound_player.h"
@@ -92,6 +97,49 @@ TEST_F(MonsterMessageChecksTest, TheTrapStartWithoutALocalPlayerIsHeardWhereTheT
   ASSERT_EQ(plays.size(), 1u);
   EXPECT_EQ(plays[0].label, "1050 sound/Mob_Effect/trap_1_start.wav");
   EXPECT_EQ(plays[0].pan, 0.5f);
+}
+
+TEST_F(MonsterMessageChecksTest, TheLiftWaitsForTwoEntriesAfterTheHitListWraps) {
+  Monster(0, 0, 1000301);
+  MonsterActionMsg m = Message(MSG_DAMAGE2, 0);
+  m.damage = 40;
+  m.hitY = 250;
+  // Eight different places fill entries 0 to 7.
+  for (uint16_t i = 0; i < 8; ++i) {
+    m.hitX = static_cast<uint16_t>(100 + i);
+    OnMonsterAction(*stage_, m);
+  }
+  // Entries 8, 9, 0 and 1 at one place. After the second and third of them the position is 0
+  // and then 1: their two latest entries are equal, but the list has wrapped, so no lift until
+  // the fourth.
+  m.hitX = 500;
+  for (int i = 0; i < 4; ++i) OnMonsterAction(*stage_, m);
+  ASSERT_EQ(numbers_.numbers.size(), 12u);
+  EXPECT_EQ(numbers_.numbers[8].y, 218);
+  EXPECT_EQ(numbers_.numbers[9].y, 218);
+  EXPECT_EQ(numbers_.numbers[10].y, 218);
+  EXPECT_EQ(numbers_.numbers[11].y, 268);
+  EXPECT_EQ(GetSkillsState().RecentHitPos, 2);
+}
+
+TEST_F(MonsterMessageChecksTest, DeathFilesPairWithTheirIdsAndNoIdNamesTwoFiles) {
+  std::set<std::pair<std::string, int32_t>> pairs;
+  std::map<int32_t, std::string> files;
+  auto add = [&](int32_t id, const char* file) {
+    pairs.insert({file, id});
+    const auto [it, added] = files.emplace(id, file);
+    EXPECT_EQ(it->second, file) << id;
+  };
+  for (const MonsterDeathSound& e : MonsterDeathSounds()) {
+    add(e.soundId, e.file);
+    if (e.file2 != nullptr) add(e.soundId2, e.file2);
+  }
+  EXPECT_EQ(pairs.size(), 233u);
+  // The attack rows share the sound slots: an id keeps its file there too.
+  for (const MonsterAttackSound& r : MonsterAttackSounds()) {
+    const auto [it, added] = files.emplace(r.soundId, r.file);
+    EXPECT_EQ(it->second, r.file) << r.soundId;
+  }
 }
 
 class MonsterKillNoticeFormatTest : public MonsterMessageChecksTest {
