@@ -59,6 +59,8 @@ bool Between(int32_t v, int32_t lo, int32_t hi) {
   return v >= lo && v <= hi;
 }
 
+void CopyTarget(const jObject_MyPlayer& p, jObject_Effect& e);
+
 // The frame's set-up of one step effect, with the player's rounded position and facing.
 class StepSetUp {
  public:
@@ -96,20 +98,7 @@ class StepSetUp {
       HitValue(e_) = Column(3, p_.m_cUseSkillLevel + 1);
     }
   }
-  // The player's first target; kind 4 names a monster by id + 10000.
-  void Target() {
-    const int16_t t = p_.m_targetIds[0];
-    if (p_.m_targetKind != 4) {
-      e_.targetKind = p_.m_targetKind;
-      e_.targetId = t;
-    } else if (t >= 10000) {
-      e_.targetKind = 4;
-      e_.targetId = static_cast<int16_t>(t - 10000);
-    } else if (t >= 0) {
-      e_.targetKind = 4;
-      e_.targetId = t;
-    }
-  }
+  void Target() { CopyTarget(p_, e_); }
   // The first pair (player motion, skill step) that matches sets the effect's motion.
   void MotionBy(std::initializer_list<std::array<int32_t, 3>> rows) {
     for (const auto& r : rows) {
@@ -577,6 +566,22 @@ void StepSetUp::Run() {
   }
 }
 
+// The player's first target copied into an effect; kind 4 names a monster by id + 10000, and a
+// negative id then leaves the effect's target alone.
+void CopyTarget(const jObject_MyPlayer& p, jObject_Effect& e) {
+  const int16_t t = p.m_targetIds[0];
+  if (p.m_targetKind != 4) {
+    e.targetKind = p.m_targetKind;
+    e.targetId = t;
+  } else if (t >= 10000) {
+    e.targetKind = 4;
+    e.targetId = static_cast<int16_t>(t - 10000);
+  } else if (t >= 0) {
+    e.targetKind = 4;
+    e.targetId = t;
+  }
+}
+
 }  // namespace
 
 void jObject_MyPlayer::SpawnSkillStepEffects() {
@@ -682,12 +687,90 @@ void jObject_MyPlayer::SpawnSkillStepEffects() {
   if (e == nullptr)
     e = spawner.SpawnHitEffect(GetServerId(), m_effectKind, static_cast<int32_t>(x),
                                static_cast<int32_t>(y), 1, layer, 0, 1);
-  if (e == nullptr) return;
-  linked(*e);
-  const int32_t travel = 50 * static_cast<int16_t>(m_wActionStep) - 50;
-  SetTravel(*e, travel);
-  e->moveSpeed = travel > 0 && m_effectKind2 == 0 ? 20.0f : 0.0f;
-  StepSetUp(*this, *e).Run();
+  if (e != nullptr) {
+    linked(*e);
+    const int32_t travel = 50 * static_cast<int16_t>(m_wActionStep) - 50;
+    SetTravel(*e, travel);
+    e->moveSpeed = travel > 0 && m_effectKind2 == 0 ? 20.0f : 0.0f;
+    StepSetUp(*this, *e).Run();
+  }
+  if (m_effectKind2 > 0) SpawnSecondStepEffects();
+}
+
+void jObject_MyPlayer::SpawnSecondStepEffects() {
+  SkillEffectSpawnPort& spawner = GetSkillEffectSpawnPort();
+  const double px = GetX(), py = GetY();
+  const int32_t d = GetDirection();
+  const int32_t step = static_cast<int16_t>(m_wActionStep);
+  const int8_t level = m_cUseSkillLevel;
+  const SkillEntry* record = GetSkillTable().Find(m_nUseSkillId);
+  auto column = [this](int32_t c, int32_t at) {
+    return jObject_Player::SkillLevelValue(m_nUseSkillId, c, at);
+  };
+  auto link = [this](jObject_Effect& e) {
+    e.SetLink(m_nUseSkillId, static_cast<uint8_t>(m_cUseSkillLevel));
+  };
+
+  switch (m_nUseSkillId) {
+    case 62103: {
+      jObject_Effect* e = spawner.SpawnMySkillEffect(*this, m_effectKind2, GetSkillId(), 1);
+      if (e == nullptr) return;
+      int32_t a = 0;
+      if (record != nullptr) {
+        // The offset is read at the new effect's own level, before the link sets it.
+        a = static_cast<int32_t>(column(2, e->skillFlag));
+        HitParam(*e) = record->value7;
+        HitValue(*e) = column(3, level);
+        HitCount(*e) = static_cast<int8_t>(record->value8);
+      }
+      e->SetDirection(GetDirection());
+      e->SetPos(px + a + 140.0 * e->GetDirection(), py + 20.0);
+      Fade(*e, 1, -1.0f);
+      link(*e);
+      return;
+    }
+    case 62603: {
+      jObject_Effect* e = spawner.SpawnMySkillEffect(*this, 1911, GetSkillId(), 1);
+      if (e == nullptr) return;
+      e->targetKind = 0;
+      e->targetId = kNoTarget;
+      e->SetMoveTarget(0.0f, 0.0f, 0.0f);
+      HitCount(*e) = static_cast<int8_t>(m_hitCount);
+      link(*e);
+      SetTravel(*e, 50 * step - 50);
+      e->SetDirection(GetDirection());
+      if (record != nullptr) {
+        HitParam(*e) = record->value7;
+        HitValue(*e) = column(2, level);
+        e->moveSpeed = column(4, level);
+      }
+      CopyTarget(*this, *e);
+      if (GetEffectSteeringPort().UpdateEffectChase(static_cast<float>(px), static_cast<float>(py),
+                                                    *e))
+        e->SetPos(e->aimX, e->aimY);
+      else
+        e->SetPos(px + 250.0 * d, py - 50.0);
+      return;
+    }
+    case 33305: {
+      jObject_Effect* e = spawner.SpawnMySkillEffect(*this, 1780, GetSkillId(), 1);
+      if (e == nullptr) return;
+      e->targetKind = 0;
+      e->targetId = kNoTarget;
+      HitCount(*e) = static_cast<int8_t>(m_hitCount);
+      link(*e);
+      e->moveSpeed = 0.0f;
+      e->SetScale(1.0f);
+      e->SetPos(px + 60.0 * d * step, py);
+      HitValue(*e) = m_fSkillValue;
+      SetTravel(*e, 100 * step);
+      return;
+    }
+    default:
+      // The cases that place a second step effect with its move target, the volleys and the
+      // chain's tail are not built here.
+      return;
+  }
 }
 
 }  // namespace vaelmoor

@@ -2,7 +2,9 @@
 
 #include "field/field_state.h"
 #include "objects/my_player_test_support.h"
+#include "objects/player_skill_file.h"
 #include "support/effect_steering_port_fake.h"
+#include "support/scratch_dir.h"
 #include "support/skill_effect_spawn_port_fake.h"
 
 namespace vaelmoor::test {
@@ -317,6 +319,134 @@ TEST_F(SkillStepTest, MotionTenSpawnsTheSkillsWindUpEffect) {
   player_.SpawnSkillStepEffects();
   ASSERT_EQ(spawner_.requests.size(), 1u);
   EXPECT_EQ(spawner_.requests[0].kind, 1923);
+}
+
+}  // namespace
+}  // namespace vaelmoor::test
+
+namespace vaelmoor::test {
+namespace {
+
+// The step and second-effect rows that read the pending skill's level table: row r holds
+// r x 1000 + level.
+class SkillStepRecordTest : public SkillStepTest {
+ protected:
+  void TearDown() override {
+    GetSkillTable().Clear();
+    SkillStepTest::TearDown();
+  }
+  void LoadPendingSkill(int32_t skillId, int8_t level) {
+    LoadSkill(skillId, 5);
+    player_.SetPendingAction(skillId, level);
+  }
+
+  ScratchDir scratch_;
+};
+
+TEST_F(SkillStepRecordTest, StepRowsTakeTheirValuesFromTheLevelTable) {
+  LoadPendingSkill(4, 3);
+  Step(13, 1863, 0, 2);  // the hit value of the next level
+  player_.SpawnSkillStepEffects();
+  EXPECT_FLOAT_EQ(Only().fxFloatA, 3004.0f);
+  EXPECT_FLOAT_EQ(Only().alphaStep, 5.0f);
+
+  spawner_.effects.clear();
+  Step(13, 1835, 0, 2);  // the speed column
+  player_.SpawnSkillStepEffects();
+  EXPECT_FLOAT_EQ(Only().moveSpeed, 4003.0f);
+  EXPECT_DOUBLE_EQ(Only().GetY(), 160.1);
+
+  spawner_.effects.clear();
+  GetSkillTable().Clear();
+  Step(13, 1835, 0, 2);  // without the record the speed stays the shared one
+  player_.SpawnSkillStepEffects();
+  EXPECT_FLOAT_EQ(Only().moveSpeed, 20.0f);
+}
+
+// With effect id B above 0 the skill's second effect follows the step's; B 0 or a skill
+// without a second effect of its own spawns only the step's.
+TEST_F(SkillStepRecordTest, SecondEffectsFollowOnlyWithEffectB) {
+  struct Case {
+    int32_t skill;
+    int16_t effectB;
+    size_t spawns;
+  };
+  const Case cases[] = {{33305, 0, 1}, {33305, 1002, 2}, {4, 1002, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.skill);
+    spawner_.requests.clear();
+    player_.SetPendingAction(c.skill, 2);
+    Step(13, 1002, c.effectB, 2);
+    player_.SpawnSkillStepEffects();
+    EXPECT_EQ(spawner_.requests.size(), c.spawns);
+  }
+}
+
+// 62103 reads its x offset at the new effect's own level 1 and its hit value at the skill's
+// level; without the record it stands 140 ahead.
+TEST_F(SkillStepRecordTest, SkillSixtyTwoOhThreeOffsetsByTheFirstLevel) {
+  for (bool withRecord : {true, false}) {
+    SCOPED_TRACE(withRecord);
+    spawner_.effects.clear();
+    GetSkillTable().Clear();
+    if (withRecord)
+      LoadPendingSkill(62103, 4);
+    else
+      player_.SetPendingAction(62103, 4);
+    Step(13, 5000, 1300, 2);  // no step effect: only the second one
+    player_.SpawnSkillStepEffects();
+    jObject_Effect& e = Only();
+    EXPECT_EQ(e.typeId, 1300);
+    EXPECT_EQ(e.GetDirection(), -1);
+    EXPECT_DOUBLE_EQ(e.GetX(), withRecord ? 300.0 + 2001.0 - 140.0 : 160.0);
+    EXPECT_DOUBLE_EQ(e.GetY(), 220.1);
+    if (withRecord) {
+      EXPECT_FLOAT_EQ(e.fxFloatA, 3004.0f);
+    }
+    EXPECT_EQ(e.fading, 1);
+    EXPECT_FLOAT_EQ(e.alphaStep, -1.0f);
+    EXPECT_EQ(e.skillId, 62103);
+    EXPECT_EQ(e.skillFlag, 4);
+  }
+}
+
+// 62603 takes the first target (a monster by id + 10000) and stands on it when the chase finds
+// it, else 250 ahead and 50 up; 33305 stands 60 a step ahead with the cast's hit value.
+TEST_F(SkillStepRecordTest, TargetedAndPlacedSecondEffects) {
+  LoadPendingSkill(62603, 2);
+  player_.m_targetKind = 4;
+  player_.m_targetIds[0] = 10005;
+  Step(13, 5000, 1, 3);
+  player_.SpawnSkillStepEffects();
+  jObject_Effect& chased = Only();
+  EXPECT_EQ(chased.typeId, 1911);
+  EXPECT_EQ(chased.targetKind, 4);
+  EXPECT_EQ(chased.targetId, 5);
+  EXPECT_EQ(chased.workA, 100);
+  EXPECT_FLOAT_EQ(chased.moveSpeed, 4002.0f);
+  EXPECT_FLOAT_EQ(chased.fxFloatA, 2002.0f);
+  EXPECT_DOUBLE_EQ(chased.GetX(), 50.0);
+  EXPECT_DOUBLE_EQ(chased.GetY(), 150.1);
+
+  spawner_.effects.clear();
+  steering_.found = true;
+  Step(13, 5000, 1, 3);
+  player_.SpawnSkillStepEffects();
+  EXPECT_DOUBLE_EQ(Only().GetX(), Only().aimX);
+  EXPECT_DOUBLE_EQ(Only().GetY(), Only().aimY);
+
+  spawner_.effects.clear();
+  player_.SetPendingAction(33305, 2);
+  player_.m_fSkillValue = 1.25f;
+  Step(13, 5000, 1, 3);
+  player_.SpawnSkillStepEffects();
+  jObject_Effect& placed = Only();
+  EXPECT_EQ(placed.typeId, 1780);
+  EXPECT_DOUBLE_EQ(placed.GetX(), 120.0);
+  EXPECT_EQ(placed.targetId, -1);
+  EXPECT_FLOAT_EQ(placed.fxFloatA, 1.25f);
+  EXPECT_EQ(placed.workA, 300);
+  EXPECT_EQ(placed.workB, 300);
 }
 
 }  // namespace
