@@ -143,7 +143,6 @@ void StepSetUp::ExtraOf1594(int32_t id, double ax, double ay) {
   k->SetDirection(p_.GetDirection());
   Fade(*k, 0, 0.0f);
   k->targetKind = e_.targetKind;
-  k->targetId = e_.targetId;
   HitCount(*k) = HitCount(e_);
   k->SetLink(e_.skillId, e_.skillFlag);
   k->SetPos(ax, ay);

@@ -281,6 +281,36 @@ TEST_F(SkillStepTest, PlacementAndFollowUpRows) {
   EXPECT_DOUBLE_EQ(extra.GetY(), 200.1 - 177.0);
 }
 
+// 1594 and 1815 spawn an extra effect that copies the first one's target kind, hits and link;
+// 1815's stands the step (as an unsigned byte) ahead.
+TEST_F(SkillStepTest, ExtraEffectsCopyTheFirstEffectsTie) {
+  struct Case {
+    int16_t effect;
+    uint16_t step;
+    int32_t extra;
+    double x;
+  };
+  const Case cases[] = {{1594, 2, 1595, 300.0}, {1815, 0x0105, 1816, 295.0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.effect);
+    spawner_.effects.clear();
+    Step(13, c.effect, 0, c.step);
+    player_.SpawnSkillStepEffects();
+    ASSERT_EQ(spawner_.effects.size(), 2u);
+    jObject_Effect& e = *spawner_.effects[0];
+    jObject_Effect& k = *spawner_.effects[1];
+    EXPECT_EQ(k.typeId, c.extra);
+    EXPECT_EQ(k.targetKind, e.targetKind);
+    EXPECT_EQ(k.fxState, e.fxState);
+    EXPECT_EQ(k.skillId, 4);
+    EXPECT_EQ(k.skillFlag, 3);
+    EXPECT_EQ(k.GetDirection(), -1);
+    EXPECT_EQ(k.fading, 0);
+    EXPECT_DOUBLE_EQ(k.GetX(), c.x);
+    EXPECT_EQ(spawner_.Of(Call::kMine).back().value, 777);
+  }
+}
+
 // Motion 10 spawns the skill's own effect instead of the step's, and nothing for other skills.
 TEST_F(SkillStepTest, MotionTenSpawnsTheSkillsWindUpEffect) {
   Step(10, 1002, 0, 3);
