@@ -18,8 +18,8 @@
 #include "stage/basic_attack.h"
 #include "stage/chat_history.h"
 #include "stage/chat_line.h"
-#include "stage/stage_record_helpers.h"
 #include "stage/inven_panel_entry.h"
+#include "stage/stage_record_helpers.h"
 #include "world/map_environment.h"
 
 namespace vaelmoor {
@@ -718,6 +718,8 @@ class MyStage final : public CMyChapter, private Thread, private WebComponentLis
   void DrawDeathBalloon();
   void DrawSoulTimeMark();
   void DrawGuideArrow(int32_t kind, int32_t x, int32_t y);
+  // The dungeon and NPC texts, then each small draw above whose state is on.
+  void DrawSmallOverlays();
   void DrawHintBox(std::u16string_view text, int32_t x, int32_t y);
   bool IsInterfaceModeBelow2() const;
   void GetFullScreenRect(Rect** rect);
@@ -1184,6 +1186,11 @@ class MyStage final : public CMyChapter, private Thread, private WebComponentLis
   jSprite* NpcNameSprite = nullptr;
   jSprite* NpcNameBackSprite = nullptr;
   jSprite* ResourceLoadingSprite = nullptr;
+  // The entered map's dungeon entry (index into InDunEntries, -1 none) and the update steps
+  // until its entry text starts (-1 off), both set by the map change.
+  int16_t InDunEntryIndex = -1;
+  int32_t InDunNoticeDelay = -1;
+  void PickDungeonEntry(int32_t theme, int32_t stage);
 
  private:
   uint32_t Run() override;

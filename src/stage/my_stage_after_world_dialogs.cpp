@@ -195,6 +195,17 @@ void StepPulse(uint16_t& value, int8_t& direction, int32_t up, int32_t top, int3
   }
 }
 
+// The entered dungeon's entry text, as a kind-1 dungeon message naming its entry.
+void StartDungeonEntryText(MyStage& stage) {
+  const int16_t index = stage.InDunEntryIndex;
+  if (index < 0 || static_cast<size_t>(index) >= stage.InDunEntries.size()) return;
+  FieldMsg481 message;
+  message.Init();
+  message.SetU16(12, 1);
+  message.SetU16(14, static_cast<uint16_t>(stage.InDunEntries[static_cast<size_t>(index)].Id));
+  stage.OnDungeonMessage(message);
+}
+
 }  // namespace
 
 void MyStage::UpdateAfterWorldDialogs() {
@@ -261,6 +272,7 @@ void MyStage::UpdateAfterWorldDialogs() {
       if (CGUIDialog* menu = FindDialog(71519)) menu->SetVisible(0);
     }
   }
+  if (InDunNoticeDelay >= 0 && --InDunNoticeDelay == 0) StartDungeonEntryText(*this);
   features.StepMinigameCountdown();
   CountDown(MonsterCountdown);
   StepFollowPairs(state);

@@ -106,7 +106,11 @@ class StageFieldAdapter final : public FieldStagePort {
     if (g_pMyStage != nullptr) g_pMyStage->MapChangePending = 0;
   }
   void OnCharacterAppear(FieldMsg30& message) override {
-    if (g_pMyStage != nullptr) g_pMyStage->OnCharacterAppear(message);
+    if (g_pMyStage == nullptr) return;
+    // The own arrival that completes a map change moves a pending route on by one map.
+    if (static_cast<int32_t>(message.U32(12)) == MyCharacterId && g_pMyStage->MapChangePending != 0)
+      g_pMyStage->FindAreaRoute();
+    g_pMyStage->OnCharacterAppear(message);
   }
   bool MapLoadPending() override { return g_pMyStage != nullptr && g_pMyStage->MapChangePending; }
   bool StageKeyFlag() override { return g_pMyStage != nullptr && g_pMyStage->StageKeyFlag; }
