@@ -22,6 +22,7 @@
 #include "gui/gui_services.h"
 #include "gui/gui_state.h"
 #include "objects/my_player_object.h"
+#include "platform/message_box.h"
 #include "platform/wide_text.h"
 #include "resources/text_renderer.h"
 #include "resources/ui_sprite_loaders.h"
@@ -149,6 +150,38 @@ TEST_F(StageWiringTest, TheOwnArrivalAfterAMapChangeMovesTheRouteOnByOneMap) {
   ASSERT_NE(stage_->RouteNextHop, nullptr);
   EXPECT_EQ(stage_->RouteNextHop->Stage, 3);
   MyCharacterId = 0;
+}
+
+TEST_F(StageWiringTest, TheDataStartUpLoadsTheDungeonTextsAndThenTheNpcTexts) {
+  {
+    // Both tables missing: their boxes come in the start-up's order.
+    RecordedMessageBoxes boxes;
+    GetStartupStepsPort().LoadFeatureTexts(TableFolder());
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes.boxes()[0].text, u"InDunText Load Failed");
+    EXPECT_EQ(boxes.boxes()[1].text, u"NpcText.etb Load Failed");
+  }
+  EtbWriter dungeon(1, 1);
+  dungeon.IntColumn(u"A").TextColumn(u"B");
+  for (const char16_t* c : {u"C", u"D", u"E", u"F", u"G", u"H", u"I", u"J", u"K", u"L"})
+    dungeon.IntColumn(c);
+  dungeon.Set(0, 0, u"A", 31).Set(0, 0, u"B", u"Deep vault").Set(0, 0, u"J", 1101);
+  dungeon.Save(std::filesystem::path(Utf16ToUtf8(TableFilePath(u"indun_text.etb"))));
+  EtbWriter npc(1, 1);
+  npc.IntColumn(u"A").IntColumn(u"B").IntColumn(u"C").TextColumn(u"D");
+  for (const char16_t* c :
+       {u"E", u"F", u"G", u"H", u"I", u"J", u"K", u"L", u"M", u"N", u"O", u"P", u"Q"})
+    npc.IntColumn(c);
+  npc.Set(0, 0, u"B", 700).Set(0, 0, u"D", u"Welcome");
+  npc.Save(std::filesystem::path(Utf16ToUtf8(TableFilePath(u"npc_text.etb"))));
+  RecordedMessageBoxes boxes;
+  GetStartupStepsPort().LoadFeatureTexts(TableFolder());
+  EXPECT_EQ(boxes.size(), 0u);
+  ASSERT_EQ(stage_->InDunEntries.size(), 1u);
+  EXPECT_EQ(stage_->InDunEntries[0].Id, 31);
+  EXPECT_EQ(stage_->InDunEntries[0].Theme, 1101);
+  ASSERT_EQ(stage_->NpcTextEntries.size(), 1u);
+  EXPECT_EQ(stage_->NpcTextEntries[0].Key1, 700);
 }
 
 // A frame of the stage with its own character, a text renderer and the overlays' sprites.
