@@ -996,6 +996,18 @@ class MyStage final : public CMyChapter, private Thread, private WebComponentLis
   void PulsePvpEventIcon2();
   void DrawPvpEventTooltip1();
   void DrawPvpEventTooltip2();
+  // The point gauge's tag icon ("icon_Tag.spr", HUD icon record 11): its scale step, its
+  // drawing in the last strip slot (pulsing while the points reach the stage's maximum) and its
+  // tooltip; the fill ratio of the points, the pulse alpha (150 to 255) and its direction.
+  static constexpr size_t kTagIconRecord = 10;
+  void StepPointGaugeScale();
+  void DrawPointGaugeIcon();
+  void DrawPointGaugeTooltip();
+  // The mouse move's hover flags of the HUD icons at (x, y).
+  void SetHudIconHovers(int32_t x, int32_t y);
+  float PointGaugeRatio = 0.0f;
+  float PointGaugeAlpha = 255.0f;
+  uint8_t PointGaugeRising = 1;
   HudIconRecord& PvpEventIcon1 = HudIcons[5];
   HudIconRecord& PvpEventIcon2 = HudIcons[6];
   // The first dungeon mode pair's kind byte: the dungeon step the HUD hands to the

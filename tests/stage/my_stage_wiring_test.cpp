@@ -23,6 +23,7 @@
 #include "gui/gui_state.h"
 #include "objects/my_player_object.h"
 #include "platform/message_box.h"
+#include "platform/system_info.h"
 #include "platform/wide_text.h"
 #include "resources/text_renderer.h"
 #include "resources/ui_sprite_loaders.h"
@@ -182,6 +183,49 @@ TEST_F(StageWiringTest, TheDataStartUpLoadsTheDungeonTextsAndThenTheNpcTexts) {
   EXPECT_EQ(stage_->InDunEntries[0].Theme, 1101);
   ASSERT_EQ(stage_->NpcTextEntries.size(), 1u);
   EXPECT_EQ(stage_->NpcTextEntries[0].Key1, 700);
+}
+
+TEST_F(StageWiringTest, TheMallLoginDialogOpensItsPageOnceNothingCoversIt) {
+  CGUIDialog mall;
+  mall.id = 29516;
+  mall.x = 100;
+  mall.y = 50;
+  mall.visible = 1;
+  CGUIDialog box;
+  box.id = 31000;
+  GUIManager.dialogList.Add(&mall);
+  GUIManager.dialogList.Add(&box);
+  struct Case {
+    const char* what;
+    uint8_t key_config, encyclopedia, box_shown, mall_shown;
+    int32_t state;
+  } blocked[] = {{"key configuration open", 1, 0, 0, 1, 1}, {"encyclopedia open", 0, 1, 0, 1, 1},
+                 {"message box shown", 0, 0, 1, 1, 1},      {"dialog hidden", 0, 0, 0, 0, 1},
+                 {"not asked for", 0, 0, 0, 1, 0},          {"already open", 0, 0, 0, 1, 2}};
+  for (const Case& c : blocked) {
+    stage_->KeyConfigOpen = c.key_config;
+    stage_->EncyclopediaOpen = c.encyclopedia;
+    box.visible = c.box_shown;
+    mall.visible = c.mall_shown;
+    stage_->MallLoginState = c.state;
+    const size_t pages = RecordedWebPages().size();
+    stage_->UpdateAfterWorldDialogs();
+    EXPECT_EQ(RecordedWebPages().size(), pages) << c.what;
+    EXPECT_EQ(stage_->MallLoginState, c.state) << c.what;
+  }
+  stage_->KeyConfigOpen = stage_->EncyclopediaOpen = 0;
+  box.visible = 0;
+  mall.visible = 1;
+  stage_->MallLoginState = 1;
+  stage_->UpdateAfterWorldDialogs();
+  ASSERT_FALSE(RecordedWebPages().empty());
+  EXPECT_EQ(RecordedWebPages().back(), GetStageSettings().mall_login_address);
+  EXPECT_EQ(stage_->MallLoginState, 2);
+  EXPECT_EQ(GetStageState().WebPageWide, 1);
+  EXPECT_EQ(mall.focus, 1);
+  EXPECT_NE(stage_->WebWindow, 0u);
+  stage_->ResetPendingWindows();
+  GUIManager.dialogList.RemoveAll();
 }
 
 // A frame of the stage with its own character, a text renderer and the overlays' sprites.
