@@ -226,6 +226,7 @@ TEST_F(StageWiringTest, TheMallLoginDialogOpensItsPageOnceNothingCoversIt) {
   EXPECT_NE(stage_->WebWindow, 0u);
   stage_->ResetPendingWindows();
   GUIManager.dialogList.RemoveAll();
+  ClearRecordedWebPages();
 }
 
 // A frame of the stage with its own character, a text renderer and the overlays' sprites.
