@@ -27,12 +27,12 @@
 #include "platform/wide_text.h"
 #include "resources/text_renderer.h"
 #include "resources/ui_sprite_loaders.h"
-#include "sized_sprite.h"
 #include "stage/my_stage.h"
 #include "stage/stage_settings.h"
 #include "stage/stage_state.h"
 #include "stage_test_fixture.h"
 #include "support/gate_own_state_port_fake.h"
+#include "support/sized_sprite.h"
 #include "support/video_capture_port_fake.h"
 #include "world/scene_project.h"
 
