@@ -1144,27 +1144,44 @@ TEST_F(ClientE2eTest, AFailedChannelConnectShowsItsBoxThenThePopupAndExitStillEn
                    std::string::npos;
           },
           5000);
-  // Its picture shows its text: dark strokes on the light face above the button row.
+  // Its picture shows its text: dark strokes on the light face above the button row. A box
+  // that has just been mapped may not be painted yet, so the picture is taken until it is.
   int32_t text_pixels = 0;
   WindowPicture box_picture;
-  if (!box.empty() &&
-      client.RunX({"xwd", "-id", box, "-silent", "-out", "box.xwd"}, nullptr, 5000)) {
-    std::string dump_error;
-    if (ParseXwd(ReadBytes("box.xwd"), box_picture, dump_error)) {
-      for (int32_t y = 0; y < box_picture.height - 50; ++y)
-        for (int32_t x = 0; x < box_picture.width; ++x) {
-          const Canvas::Colour c = box_picture.At(x, y);
-          if (c.r < 96 && c.g < 96 && c.b < 96) ++text_pixels;
-        }
-    }
+  if (!box.empty()) {
+    client.WaitUntil(
+        [&] {
+          text_pixels = 0;
+          std::string dump_error;
+          if (!client.RunX({"xwd", "-id", box, "-silent", "-out", "box.xwd"}, nullptr, 5000) ||
+              !ParseXwd(ReadBytes("box.xwd"), box_picture, dump_error))
+            return false;
+          for (int32_t y = 0; y < box_picture.height - 50; ++y)
+            for (int32_t x = 0; x < box_picture.width; ++x) {
+              const Canvas::Colour c = box_picture.At(x, y);
+              if (c.r < 96 && c.g < 96 && c.b < 96) ++text_pixels;
+            }
+          return text_pixels > 100;
+        },
+        10000);
   }
   // Enter answers the box: its window goes.
   bool box_closed = false;
   if (!box.empty()) {
-    client.RunX({"xdotool", "key", "--window", box, "Return"}, nullptr, 5000);
+    // A key sent while the box is still taking its focus can be lost: it is sent again, about
+    // once a second, until the window goes.
+    uint32_t last_key = 0;
+    bool key_sent = false;
     box_closed = client.WaitUntil(
         [&] {
-          return !client.RunX({"xdotool", "search", "--name", "^connectFail$"}, nullptr, 3000);
+          if (!client.RunX({"xdotool", "search", "--name", "^connectFail$"}, nullptr, 3000))
+            return true;
+          if (!key_sent || TickCount() - last_key >= 1000) {
+            client.RunX({"xdotool", "key", "--window", box, "Return"}, nullptr, 5000);
+            last_key = TickCount();
+            key_sent = true;
+          }
+          return false;
         },
         10000);
   }
