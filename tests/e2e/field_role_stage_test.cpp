@@ -13,6 +13,7 @@
 #include "gui/system_message.h"
 #include "platform/virtual_keys.h"
 #include "platform/window_messages.h"
+#include "resources/resource_id_maps.h"
 #include "skills/hit_messages.h"
 #include "support/field_own_player_port_fake.h"
 
@@ -121,6 +122,11 @@ TEST_F(FieldRoleStageKeysTest, TheRolesMonsterStandsOnTheFloor) {
   ASSERT_NE(monster, nullptr);
   EXPECT_EQ(monster->typeId, kFieldMonsterKind);
   EXPECT_EQ(monster->hp, settings_.field_monster_hp);
+  EXPECT_EQ(monster->techPower, settings_.field_monster_power) << "its attack effects' power";
+  EXPECT_EQ(monster->attack, settings_.field_monster_power) << "its touch's power";
+  // The attack motion's effect has its sprite and motions in the loading chapter's packs.
+  EXPECT_NE(LoadEffectSprite(kFieldMonsterAttackEffect), nullptr);
+  EXPECT_NE(GetEffectSprite(kFieldMonsterAttackEffect), nullptr);
   for (int i = 0; i < 60; ++i) Frame({});
   monster = FindMonster();
   ASSERT_NE(monster, nullptr) << "the monster is gone";
@@ -177,8 +183,8 @@ TEST_F(FieldRoleStageKeysTest, TheMonsterAttacksOnTheRolesTimer) {
 }
 
 // The monster's attack hits the character standing beside it, and the client reports the
-// damage to the field server (70). Disabled until the local player's hit report is built: no
-// code of the client sets the player's hit state yet, so no report goes out.
+// damage to the field server (70). Disabled until the monsters' effect port is built: no folder
+// installs one, so the attack frame's effect is never made and nothing strikes the player.
 TEST_F(FieldRoleStageKeysTest, DISABLED_TheMonstersAttackIsReportedAsDamage) {
   settings_.field_monster_attack_ms = 200;
   settings_.start_x = static_cast<int16_t>(settings_.field_monster_x + 20);
