@@ -1127,9 +1127,9 @@ TEST_F(ClientE2eTest, EntersTheSampleMapWithANewCharacter) {
     EXPECT_EQ(run.output.find(complaint), std::string::npos) << complaint;
 
   // The field role's record: the entry reply first, from the entry message's starting serial,
-  // with the new character's name; then the map order's option switches (219, a 417 per check
-  // box with the settings in order), its three 228 with 3, 2 and 8, and the arrival (29) on the
-  // sample map at the start point.
+  // with the new character's name; then what the map order makes the client send: the arrival
+  // (29) on the sample map at the start point as the map is loaded, the option switches (219, a
+  // 417 per check box with the settings in order) and the three 228 with 3, 2 and 8.
   const std::vector<ReceivedMessage> record = field_role.Messages();
   ASSERT_FALSE(record.empty());
   const std::vector<uint8_t>& reply = record[0].payload;
@@ -1151,9 +1151,9 @@ TEST_F(ClientE2eTest, EntersTheSampleMapWithANewCharacter) {
     if (t == 228) kinds.push_back(GetLe32(m.payload.data() + 12));
     if (t == 29) arrivals.push_back(m.payload);
   }
-  std::vector<uint16_t> expected{24, 219};
+  std::vector<uint16_t> expected{24, 29, 219};
   expected.insert(expected.end(), 10, 417);
-  expected.insert(expected.end(), {228, 228, 228, 29});
+  expected.insert(expected.end(), {228, 228, 228});
   EXPECT_EQ(road, expected);
   EXPECT_EQ(check_boxes, (std::vector<uint16_t>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
   EXPECT_EQ(kinds, (std::vector<uint32_t>{3, 2, 8}));

@@ -21,6 +21,9 @@ namespace vaelmoor::world {
 namespace {
 
 constexpr double kFloorY = kFieldFloorRow * 32;
+// A player this far right of the monster stands clear of its box (the figures are 64 and 48
+// wide) and inside the box of its attack effect (24 wide, 50 ahead of it).
+constexpr int16_t kClearOfTheMonster = 64;
 
 class FieldRoleStageKeysTest : public FieldRoleStageTest {
  protected:
@@ -182,12 +185,40 @@ TEST_F(FieldRoleStageKeysTest, TheMonsterAttacksOnTheRolesTimer) {
   EXPECT_TRUE(attacked) << "the monster never took its attack action";
 }
 
-// The monster's attack hits the character standing beside it, and the client reports the
-// damage to the field server (70). Disabled until the monsters' effect port is built: no folder
-// installs one, so the attack frame's effect is never made and nothing strikes the player.
+// The monster's and the player's boxes: where they overlap, the monster's touch hurts the
+// player by its attack power, and the client reports the damage to the field server (70); a
+// step away nothing touches.
+TEST_F(FieldRoleStageKeysTest, TheMonstersTouchIsReportedAsDamage) {
+  struct Case {
+    int16_t dx;  // of the player from the monster
+    bool touched;
+  };
+  for (const Case c : {Case{20, true}, Case{kClearOfTheMonster, false}}) {
+    SCOPED_TRACE(c.dx);
+    settings_.field_monster_attack_ms = 60000;  // the touch alone
+    settings_.start_x = static_cast<int16_t>(settings_.field_monster_x + c.dx);
+    Enter();
+    ASSERT_TRUE(Land()) << "the player never lands";
+    const bool reported = Frames([&] { return Count(70) > 0; }, 120);
+    ASSERT_EQ(reported, c.touched);
+    if (c.touched) {
+      const std::vector<uint8_t> report = Recorded(70)[0];
+      ASSERT_EQ(report.size(), 32u);
+      const auto damage = static_cast<int32_t>(GetLe32(report.data() + 12));
+      EXPECT_GT(damage, 0) << "damage taken";
+      EXPECT_LE(damage, settings_.field_monster_power * 11 / 10 + 1) << "at most the power";
+    }
+    TearDown();
+    SetUp();
+  }
+}
+
+// The monster's attack hits the character standing a step in front of it, clear of its touch,
+// and the client reports the damage (70). Disabled until the monsters' effect port is built:
+// no folder installs one, so the attack frame's effect is never made and nothing strikes.
 TEST_F(FieldRoleStageKeysTest, DISABLED_TheMonstersAttackIsReportedAsDamage) {
   settings_.field_monster_attack_ms = 200;
-  settings_.start_x = static_cast<int16_t>(settings_.field_monster_x + 20);
+  settings_.start_x = static_cast<int16_t>(settings_.field_monster_x + kClearOfTheMonster);
   Enter();
   ASSERT_TRUE(Land()) << "the player never lands";
   ASSERT_TRUE(Frames([&] { return Count(70) > 0; }, 1500))

@@ -119,7 +119,7 @@ std::vector<WorldFile> FieldMapFiles(const WorldSettings& settings) {
           {"Data/Project/" + stem + ".til", TileDataFileBytes(0, &sheet)},
           {npc + ".spr", SpriteFileBytes(npc_name + ".spr", CharacterFigure(kFieldNpcColour))},
           {npc + ".mot", CharacterMotionBytes(npc_name + ".mot")},
-          {monster + ".spr", SpriteFileBytes(monster_name + ".spr", MonsterFigure())},
+          {monster + ".spr", SpriteFileBytes(monster_name + ".spr", MonsterFigure(), true)},
           {monster + ".mot", MonsterMotionBytes(monster_name + ".mot")}};
 }
 
