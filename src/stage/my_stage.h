@@ -18,8 +18,8 @@
 #include "stage/basic_attack.h"
 #include "stage/chat_history.h"
 #include "stage/chat_line.h"
-#include "stage/stage_record_helpers.h"
 #include "stage/inven_panel_entry.h"
+#include "stage/stage_record_helpers.h"
 #include "world/map_environment.h"
 
 namespace vaelmoor {

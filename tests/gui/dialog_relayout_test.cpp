@@ -21,24 +21,10 @@
 #include "support/relayout_feature_port_fake.h"
 #include "support/relayout_hud_port_fake.h"
 #include "support/scratch_dir.h"
+#include "support/sized_sprite.h"
 
 namespace vaelmoor {
 namespace {
-
-std::unique_ptr<jSprite> MakeSprite(std::initializer_list<std::pair<int, int>> frames) {
-  auto sprite = std::make_unique<jSprite>();
-  sprite->frameCount = static_cast<int32_t>(frames.size());
-  sprite->frames = std::make_unique<jSpriteFrame[]>(frames.size());
-  int i = 0;
-  for (auto [w, h] : frames) {
-    auto image = std::make_unique<RecordOnlySpriteImage>();
-    image->width = image->displayWidth = static_cast<uint16_t>(w);
-    image->height = image->displayHeight = static_cast<uint16_t>(h);
-    sprite->frames[i++].image = std::move(image);
-  }
-  sprite->imagesLoaded = 1;
-  return sprite;
-}
 
 // Stand-ins for the game's dialogs, all 100 x 50 unless a rule reads their size, dragged to
 // (-7, -7) and hidden before the pass.
@@ -77,11 +63,11 @@ class RelayoutTest : public test::ScratchDirTest {
     return Add(id);
   }
   void Background(CGUIDialog* d, std::initializer_list<std::pair<int, int>> frames) {
-    sprites_.push_back(MakeSprite(frames));
+    sprites_.push_back(test::FramesOfSize(frames));
     d->sprite = sprites_.back().get();
   }
   jSprite* UiSprite(int w, int h) {
-    sprites_.push_back(MakeSprite({{w, h}}));
+    sprites_.push_back(test::FramesOfSize({{w, h}}));
     return sprites_.back().get();
   }
 

@@ -13,11 +13,11 @@
 #include "gui/gui_static.h"
 #include "gui/notice_lines.h"
 #include "platform/clock.h"
-#include "sized_sprite.h"
 #include "stage/my_stage.h"
 #include "stage/stage_state.h"
 #include "stage_test_fixture.h"
 #include "state/state_test_items.h"
+#include "support/sized_sprite.h"
 
 namespace vaelmoor::test {
 namespace {

@@ -330,5 +330,22 @@ TEST_F(EscapeKeyTest, WhisperOfMonsterMapsTakeTheMenuAndWindowKeys) {
   EXPECT_EQ(info.visible, 0) << "elsewhere Esc closes the top window";
 }
 
+TEST_F(EscapeKeyTest, TheInstanceMenuBelongsToThemesOneThousandToNineteenNinetyNine) {
+  CGUIDialog& menu = AddDialog(17000);
+  CGUIDialog& instance = AddDialog(17051);
+  const struct {
+    int32_t theme;
+    bool instance;
+  } cases[] = {{999, false}, {1000, true}, {1999, true}, {2000, false}};
+  for (const auto& c : cases) {
+    GetStageState().CurrentTheme = c.theme;
+    Press({DIK_ESCAPE});
+    EXPECT_EQ(menu.visible, c.instance ? 0 : 1) << c.theme;
+    EXPECT_EQ(instance.visible, c.instance ? 1 : 0) << c.theme;
+    Press({DIK_ESCAPE});
+    EXPECT_EQ(menu.visible + instance.visible, 0) << c.theme;
+  }
+}
+
 }  // namespace
 }  // namespace vaelmoor::test

@@ -25,26 +25,11 @@
 #include "stage/my_stage.h"
 #include "stage/stage_state.h"
 #include "stage_test_fixture.h"
+#include "support/sized_sprite.h"
 #include "support/world_map_panel_port_fake.h"
 
 namespace vaelmoor::test {
 namespace {
-
-// A sprite whose frames have the given image sizes.
-std::unique_ptr<jSprite> SizedSprite(std::initializer_list<std::pair<int, int>> frames) {
-  auto sprite = std::make_unique<jSprite>();
-  sprite->frameCount = static_cast<int32_t>(frames.size());
-  sprite->frames = std::make_unique<jSpriteFrame[]>(frames.size());
-  int i = 0;
-  for (auto [w, h] : frames) {
-    auto image = std::make_unique<RecordOnlySpriteImage>();
-    image->width = image->displayWidth = static_cast<uint16_t>(w);
-    image->height = image->displayHeight = static_cast<uint16_t>(h);
-    sprite->frames[i++].image = std::move(image);
-  }
-  sprite->imagesLoaded = 1;
-  return sprite;
-}
 
 class StageHudTest : public StageTest {
  protected:
@@ -91,7 +76,7 @@ TEST_F(StageHudTest, StripSlotsMoveIconsLeftAndTheBoardIsHovered) {
   StageState& s = GetStageState();
   s.HudIconAnchorX = 900;
   s.HudIconAnchorY = 30;
-  stage_->BuffBoardSprite = SizedSprite({{40, 20}});
+  stage_->BuffBoardSprite = FramesOfSize({{40, 20}});
   stage_->BuffBoardTimes = {300, 0, 0, 0, 0, 0, 0};
   stage_->UpdateBuffBoardIcon();
   EXPECT_EQ(stage_->BuffBoardX, 900 - 46) << "slot 11 itself counts";
@@ -121,7 +106,7 @@ TEST_F(StageHudTest, PlacedDonateAndCoinIconsKeepTheirSlotsCounting) {
   StageState& s = GetStageState();
   s.CurrentTheme = 1;
   s.HudIconAnchorX = 800;
-  auto donate = SizedSprite({{30, 30}, {30, 30}});
+  auto donate = FramesOfSize({{30, 30}, {30, 30}});
   stage_->DonateStoneSprite = donate.get();
   stage_->DrawHud();
   EXPECT_EQ(s.DonateStoneSlotUsed, 1);
@@ -153,7 +138,7 @@ TEST_F(StageHudTest, HelperGuideStandsAboveTheShownBuffRows) {
   }
   jSprite* first = nullptr;
   for (auto& sprite : stage_->HelperSprites) {
-    sprite = SizedSprite({{60, 90}});
+    sprite = FramesOfSize({{60, 90}});
     if (first == nullptr) first = sprite.get();
   }
   stage_->HelperMotions = std::make_unique<jMotionSet>();
@@ -184,7 +169,7 @@ TEST_F(StageHudTest, MissingHelperSpritesAreReportedByTheFirstAttemptOnly) {
 
 TEST_F(StageHudTest, WorldMapSlidesOpenByHalvingStepsAndEndsExactly) {
   WorldMapPanelPortFake view;
-  stage_->WorldMapSprite = SizedSprite({{1, 1}, {1, 1}, {100, 80}});
+  stage_->WorldMapSprite = FramesOfSize({{1, 1}, {1, 1}, {100, 80}});
   stage_->WorldMapStateA = 1;
   stage_->WorldMapStep = 100;
   std::vector<int32_t> moves;

@@ -36,6 +36,7 @@
 #include "support/key_config_port_fake.h"
 #include "support/loopback_server.h"
 #include "support/notice_lines_record.h"
+#include "support/sized_sprite.h"
 #include "support/stage_click_port_fake.h"
 #include "support/world_map_panel_port_fake.h"
 
@@ -297,24 +298,8 @@ TEST_F(StageReleaseTest, HoldingTheTalkKeyAdvancesTheDialogueOncePer700Ms) {
   ClearTestClock();
 }
 
-// A sprite whose frames have the given image sizes.
-std::unique_ptr<jSprite> SizedSprite(std::initializer_list<std::pair<int, int>> frames) {
-  auto sprite = std::make_unique<jSprite>();
-  sprite->frameCount = static_cast<int32_t>(frames.size());
-  sprite->frames = std::make_unique<jSpriteFrame[]>(frames.size());
-  int i = 0;
-  for (auto [w, h] : frames) {
-    auto image = std::make_unique<RecordOnlySpriteImage>();
-    image->width = image->displayWidth = static_cast<uint16_t>(w);
-    image->height = image->displayHeight = static_cast<uint16_t>(h);
-    sprite->frames[i++].image = std::move(image);
-  }
-  sprite->imagesLoaded = 1;
-  return sprite;
-}
-
 TEST_F(StageReleaseTest, KeyConfigLayoutFollowsItsTabOnEveryRelease) {
-  auto background = SizedSprite({{1, 1}, {1, 1}, {1, 1}, {1, 1}, {50, 20}});
+  auto background = FramesOfSize({{1, 1}, {1, 1}, {1, 1}, {1, 1}, {50, 20}});
   CGUIDialog window;
   window.id = 60000;
   window.x = 100;
@@ -348,7 +333,7 @@ TEST_F(StageReleaseTest, KeyConfigLayoutFollowsItsTabOnEveryRelease) {
 
 TEST_F(StageReleaseTest, TheWorldMapCloseButtonActsOnlyAfterItsPress) {
   WorldMapPanelPortFake view;
-  stage_->WorldMapSprite = SizedSprite({{1, 1}, {1, 1}, {600, 400}});
+  stage_->WorldMapSprite = FramesOfSize({{1, 1}, {1, 1}, {600, 400}});
   stage_->WorldMapStateA = 2;
   const int32_t left = GetScreenWidth() / 2 - 300, top = GetScreenHeight() / 2 - 200;
   MouseX = left + 530;

@@ -311,5 +311,21 @@ TEST_F(NameCycleTest, AFullSnapshotRestartsAfterItsLastEntry) {
   EXPECT_TRUE(Box().empty());
 }
 
+TEST_F(NameCycleTest, AServerIdOutsideThePeerTableEndsTheCycleUnread) {
+  Player(0, 17, u"Wren");
+  for (const int32_t id : {kPeerSlotCount, -5}) {
+    jObject_Player& stray = g_pProject->players[1];
+    stray.inUse = 1;
+    stray.SetServerId(id);
+    stage_->NameCycleCounter = 0;
+    stage_->CyclePlayerNames();
+    stage_->CyclePlayerNames();
+    EXPECT_EQ(Box(), u"Wren");
+    stage_->CyclePlayerNames();
+    EXPECT_TRUE(Box().empty()) << id;
+    EXPECT_EQ(stage_->NameCycleCounter, 0) << id;
+  }
+}
+
 }  // namespace
 }  // namespace vaelmoor::test

@@ -20,11 +20,11 @@
 #include "objects/my_player_object.h"
 #include "resources/text_renderer.h"
 #include "resources/ui_sprite_loaders.h"
-#include "sized_sprite.h"
 #include "stage/my_stage.h"
 #include "stage/stage_hints.h"
 #include "stage_test_fixture.h"
 #include "support/gate_own_state_port_fake.h"
+#include "support/sized_sprite.h"
 #include "world/map_view.h"
 
 namespace vaelmoor::test {

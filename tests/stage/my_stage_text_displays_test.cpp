@@ -431,5 +431,30 @@ TEST_F(TextDisplaysTest, TheResultPictureShowsItsFrameOrFillsTheScreen) {
   GetGuiServices().fillSprite = previous_fill;
 }
 
+TEST_F(TextDisplaysTest, TheTimeTurnsYellowBelowSixMinutesAndRedBelowOne) {
+  DungeonDirectionPortFake direction;
+  RecordingSprite digits(10, 14, 20);
+  RecordingSprite board(1, 130, 40);
+  stage_->CwTimeSprite = std::move(digits.sprite);
+  stage_->InDunLimitTimeSprite = std::move(board.sprite);
+  stage_->InDunResultTimer = 0;
+  UpdateFrameCounter = 0;
+  const struct {
+    int32_t timer;
+    uint32_t colour;
+  } cases[] = {{360 * 40, 0xFFFFFFFFu},
+               {360 * 40 - 1, 0xFFFFFF00u},
+               {60 * 40, 0xFFFFFF00u},
+               {60 * 40 - 1, 0xFFFF0000u},
+               {1, 0xFFFF0000u}};
+  for (const auto& c : cases) {
+    digits.calls.clear();
+    stage_->InDunLimitTimer = c.timer;
+    stage_->DrawInDunDisplay();
+    ASSERT_EQ(digits.calls.size(), 6u) << c.timer;
+    EXPECT_EQ(digits.calls[0].colour, c.colour) << c.timer;
+  }
+}
+
 }  // namespace
 }  // namespace vaelmoor::test

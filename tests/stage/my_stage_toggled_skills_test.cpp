@@ -180,5 +180,37 @@ TEST_F(ToggledSkillsTest, TheStageAnswersTheSkillListTheBuffBarAndTheItemGates) 
   EXPECT_EQ(Switches(), (std::vector<std::array<uint8_t, 6>>{{2, 3, 2, 3, 0, 0}}));
 }
 
+TEST_F(ToggledSkillsTest, TheLastSevenAreaSkillsFollowTheSoulFormTooAndTheSwitchOffListDoesNot) {
+  Bar(18609, 18610, {});
+  Bar(18621, 18622, {});
+  // The ids the ten-record test above cannot reach, and a skill of the switch-off list.
+  const int32_t area[7] = {23203, 23303, 23503, 21603, 22603, 23103, 23403};
+  for (int32_t i = 0; i < 7; ++i) Put(info_->skillTab2, i, area[i], 1);
+  Put(info_->skillTab2, 7, 21104, 1);
+  stage_->OwnSoulFormActive = 1;
+  stage_->ApplySoulFormSkills(0);
+  for (int32_t i = 0; i < 7; ++i) EXPECT_EQ(info_->skillTab2[i].on, 0) << area[i];
+  EXPECT_EQ(info_->skillTab2[7].on, 1);
+  info_->skillTab2[7].on = 0;
+  stage_->OwnSoulFormActive = 0;
+  stage_->ApplySoulFormSkills(0);
+  for (int32_t i = 0; i < 7; ++i) EXPECT_EQ(info_->skillTab2[i].on, 1) << area[i];
+  EXPECT_EQ(info_->skillTab2[7].on, 0);
+}
+
+TEST_F(ToggledSkillsTest, EachIconFrom18611To18616DimsOnTheFirstClickAndRestoresOnTheSecond) {
+  Bar(18609, 18610, {900, 901, 902, 903, 904, 905, 906});
+  for (uint32_t id = 18611; id <= 18616; ++id) {
+    const size_t i = id - 18611;
+    stage_->ToggleSkillFromBar(static_cast<int32_t>(id));
+    EXPECT_EQ(stage_->OwnToggleBarAlpha[i], 100) << id;
+    stage_->ToggleSkillFromBar(static_cast<int32_t>(id));
+    EXPECT_EQ(stage_->OwnToggleBarAlpha[i], 255) << id;
+  }
+  stage_->ToggleSkillFromBar(18617);
+  EXPECT_EQ(stage_->OwnToggleBarAlpha, (std::array<int32_t, 6>{255, 255, 255, 255, 255, 255}))
+      << "controls past 18616 have no alpha";
+}
+
 }  // namespace
 }  // namespace vaelmoor::test
