@@ -1,6 +1,7 @@
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
+#include <limits>
 
 #include "core/launch_forms.h"
 #include "field/field_own_player_port.h"
@@ -169,10 +170,13 @@ void CFieldServer::SendItemUse(const void* message) {
     }
   }
   const int32_t group = GetItemCooldownGroup(used.id);
-  const int32_t duration = GetItemCooldownTime(used.id);
-  if (group > 0 && duration > 0) {
+  const int32_t seconds = GetItemCooldownTime(used.id);
+  if (group > 0 && seconds > 0) {
     if (own.CooldownStart(group) > 0) return;
-    own.StartCooldown(group, TickCount(), duration);
+    // The table gives seconds; a length too long for milliseconds holds the group for good.
+    constexpr int32_t kLongest = std::numeric_limits<int32_t>::max() / 1000;
+    own.StartCooldown(group, TickCount(),
+                      seconds > kLongest ? std::numeric_limits<int32_t>::max() : seconds * 1000);
   }
   SendCopy(message, 16);
 }

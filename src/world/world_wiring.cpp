@@ -1,10 +1,12 @@
 #include "world/world_wiring.h"
 
+#include "field/field_own_player_port.h"
 #include "objects/effect_steering_port.h"
 #include "objects/minimap_scene_port.h"
 #include "objects/object_map_port.h"
 #include "objects/object_pool_port.h"
 #include "objects/particle_emit_port.h"
+#include "world/scene_field_own_player.h"
 #include "world/scene_object_map.h"
 #include "world/scene_object_pools.h"
 #include "world/scene_particle_emitter.h"
@@ -17,11 +19,13 @@ void InstallWorld() {
   static SceneParticleEmitter particles;
   static SceneEffectSteering steering;
   static SceneMinimapObjects minimapObjects;
+  static SceneFieldOwnPlayer ownPlayer;
   SetObjectMapPort(&map);
   SetObjectPoolPort(&pools);
   SetParticleEmitPort(&particles);
   SetEffectSteeringPort(&steering);
   SetMinimapScenePort(&minimapObjects);
+  SetFieldOwnPlayerPort(&ownPlayer);
 }
 
 }  // namespace vaelmoor

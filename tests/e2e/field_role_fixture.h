@@ -18,6 +18,7 @@
 #include "core/stage_entry_port.h"
 #include "device/input_layer.h"
 #include "field/field_msg_layouts.h"
+#include "field/field_own_player_port.h"
 #include "field/map_objects_port.h"
 #include "field/own_state_stage_port.h"
 #include "field/stage_messages_port.h"
@@ -184,6 +185,7 @@ class FieldRoleStageTest : public FieldRoleLinkTest {
     SetParticleEmitPort(nullptr);
     SetEffectSteeringPort(nullptr);
     SetMinimapScenePort(nullptr);
+    SetFieldOwnPlayerPort(nullptr);
     SetMapLocationPort(nullptr);
     SetAttackStagePort(nullptr);
     SetMessengerStagePort(nullptr);

@@ -15,7 +15,6 @@
 #include "platform/window_messages.h"
 #include "resources/resource_id_maps.h"
 #include "skills/hit_messages.h"
-#include "support/field_own_player_port_fake.h"
 
 namespace vaelmoor::world {
 namespace {
@@ -145,24 +144,23 @@ TEST_F(FieldRoleStageKeysTest, ZUsesTheQuickSlotsBuffOnceWithinItsCoolDown) {
   ASSERT_TRUE(Land()) << "the player never lands";
   const QuickSlotEntry cell = GetQuickSlotBanks().Entry(QuickSlotsPort::kLive, 0);
   ASSERT_EQ(cell.itemId, settings_.field_quick_skill);
-  // No folder installs the field senders' own-player port yet, and without an own player the
-  // toggle is not sent: the fake stands in for it with the local player's place.
-  test::FieldOwnPlayerPortFake own_player;
-  own_player.player =
-      FieldOwnPlayer{static_cast<float>(player_->GetX()), static_cast<float>(player_->GetY())};
   SystemMessageDialog.visible = 0;
   Press({DIK_Z});
   Settle();
   auto used = Recorded(118);
   ASSERT_EQ(used.size(), 1u) << "Z sent no skill toggle";
   const std::vector<uint8_t>& m = used[0];
-  ASSERT_GE(m.size(), 18u);
+  ASSERT_GE(m.size(), 29u);
   EXPECT_EQ(m[12], settings_.field_quick_skill_tab);
   EXPECT_EQ(m[13], settings_.field_quick_skill_index);
   EXPECT_EQ(m[14], settings_.field_quick_skill_level);
   EXPECT_EQ(m[15], WorldSkills(settings_)[1].max_targets) << "the world's skill record";
   EXPECT_EQ(m[16], 1u) << "the buff is on";
   EXPECT_EQ(m[17], 0u);
+  // Where the scene's own character stands and faces.
+  EXPECT_EQ(GetLe16(m.data() + 20), static_cast<uint16_t>(static_cast<int32_t>(player_->GetX())));
+  EXPECT_EQ(GetLe16(m.data() + 22), static_cast<uint16_t>(static_cast<int32_t>(player_->GetY())));
+  EXPECT_EQ(m[28], static_cast<uint8_t>(player_->GetDirection()));
 
   // Within the cool-down (2 s), after the buff's action has played out.
   for (int i = 0; i < 10; ++i) Frame({});

@@ -1,4 +1,5 @@
 #include <cstring>
+#include <limits>
 #include <string>
 
 #include "field_sender_test.h"
@@ -193,7 +194,7 @@ TEST_F(FieldItemSenderTest, ItemUseRefusalsTellThePlayerWhy) {
 
 TEST_F(FieldItemSenderTest, ACooldownGroupLetsOneUseThroughUntilItIsFree) {
   LoadItems({{8800100, 0}, {8800101, 0}, {8800200, 0}},
-            {{8800100, 3000, 2}, {8800101, 3000, 2}, {8800200, 0, 4}});
+            {{8800100, 3, 2}, {8800101, 3, 2}, {8800200, 0, 4}});
   SetTestClock(1000, LocalTime{});
   PutItem(3, 0, 8800100);
   PutItem(3, 1, 8800101);
@@ -202,7 +203,7 @@ TEST_F(FieldItemSenderTest, ACooldownGroupLetsOneUseThroughUntilItIsFree) {
   ASSERT_EQ(own_.cooldowns.size(), 1u);
   EXPECT_EQ(own_.cooldowns[0].group, 2);
   EXPECT_EQ(own_.cooldowns[0].start, 1000u);
-  EXPECT_EQ(own_.cooldowns[0].duration, 3000);
+  EXPECT_EQ(own_.cooldowns[0].duration, 3000) << "the table's 3 seconds, in milliseconds";
   // Another item of the group while it runs: silent.
   GetFieldServer().SendItemUse(ItemMessage(111, 16, 12, 3, 1).data());
   // No duration: no group to wait for.
@@ -217,6 +218,32 @@ TEST_F(FieldItemSenderTest, ACooldownGroupLetsOneUseThroughUntilItIsFree) {
   EXPECT_TRUE(Boxes().empty());
   EXPECT_EQ(own_.cooldowns.size(), 2u);
   ClearTestClock();
+}
+
+// The table's cool-down lengths are seconds; the own state counts milliseconds.
+TEST_F(FieldItemSenderTest, TheCooldownLengthGoesToTheOwnStateInMilliseconds) {
+  struct Case {
+    int32_t seconds;
+    int32_t duration_ms;
+  };
+  const Case cases[] = {
+      {1, 1000},
+      {30, 30000},
+      {2147483, 2147483000},
+      {2147484, std::numeric_limits<int32_t>::max()},  // too long to count: held for good
+      {std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::max()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.seconds);
+    own_.cooldowns.clear();
+    own_.cooldown_starts.clear();
+    LoadItems({{8800100, 0}}, {{8800100, c.seconds, 3}});
+    PutItem(3, 0, 8800100);
+    GetFieldServer().SendItemUse(ItemMessage(111, 16, 12, 3, 0).data());
+    ASSERT_EQ(own_.cooldowns.size(), 1u);
+    EXPECT_EQ(own_.cooldowns[0].group, 3);
+    EXPECT_EQ(own_.cooldowns[0].duration, c.duration_ms);
+  }
 }
 
 TEST_F(FieldItemSenderTest, APendingItemRequestOrAFailedKind47CheckKeepsTheUse) {

@@ -3,6 +3,7 @@
 // and frees those whose owner is gone.
 #include <gtest/gtest.h>
 
+#include "field/field_own_player_port.h"
 #include "field/field_stage_port.h"
 #include "objects/my_player_object.h"
 #include "objects/object_map_port.h"
@@ -43,6 +44,7 @@ class StagePlayersTest : public StageTest {
     SetObjectMapPort(nullptr);
     SetObjectPoolPort(nullptr);
     SetParticleEmitPort(nullptr);
+    SetFieldOwnPlayerPort(nullptr);
     StageTest::TearDown();
   }
   static jObject_Player* Other() {

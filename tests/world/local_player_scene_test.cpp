@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "field/field_own_player_port.h"
 #include "field/field_state.h"
 #include "objects/my_player_object.h"
 #include "objects/object_map_port.h"
@@ -43,6 +44,7 @@ class LocalPlayerSceneTest : public test::SceneTest {
     SetObjectMapPort(nullptr);
     SetObjectPoolPort(nullptr);
     SetParticleEmitPort(nullptr);
+    SetFieldOwnPlayerPort(nullptr);
     ResetObjectsState();
     ResetFieldState();
   }

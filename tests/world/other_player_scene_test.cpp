@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "field/field_own_player_port.h"
 #include "field/field_state.h"
 #include "objects/object_map_port.h"
 #include "objects/object_pool_port.h"
@@ -86,6 +87,7 @@ class OtherPlayerSceneTest : public test::SceneTest {
     SetObjectMapPort(nullptr);
     SetObjectPoolPort(nullptr);
     SetParticleEmitPort(nullptr);
+    SetFieldOwnPlayerPort(nullptr);
     ResetObjectsState();
     ResetFieldState();
   }

@@ -4,14 +4,18 @@
 
 #include <memory>
 
+#include "field/field_own_player_port.h"
 #include "objects/effect_steering_port.h"
 #include "objects/minimap_scene_port.h"
 #include "objects/object_map_port.h"
 #include "objects/object_pool_port.h"
 #include "objects/particle_emit_port.h"
+#include "resources/motion_set.h"
+#include "resources/sprite.h"
 #include "scene_test_support.h"
 #include "world/map_data.h"
 #include "world/map_view.h"
+#include "world/scene_field_own_player.h"
 #include "world/scene_object_pools.h"
 
 namespace vaelmoor {
@@ -27,8 +31,22 @@ class WorldWiringTest : public test::SceneTest {
     SetParticleEmitPort(nullptr);
     SetEffectSteeringPort(nullptr);
     SetMinimapScenePort(nullptr);
+    SetFieldOwnPlayerPort(nullptr);
   }
 };
+
+TEST_F(WorldWiringTest, TheFieldReadsTheScenesOwnCharacter) {
+  FieldOwnPlayerPort& port = GetFieldOwnPlayerPort();
+  EXPECT_NE(dynamic_cast<SceneFieldOwnPlayer*>(&port), nullptr);
+  EXPECT_FALSE(port.OwnPlayer().has_value());
+  jSprite sprite;
+  jMotionSet motions;
+  ASSERT_NE(scene().CreateMyPlayer(&sprite, &motions, 1, 0, 40.0, 70.0, 1, 1, 1.0f), nullptr);
+  const auto player = port.OwnPlayer();
+  ASSERT_TRUE(player.has_value());
+  EXPECT_FLOAT_EQ(player->x, 40.0f);
+  EXPECT_FLOAT_EQ(player->y, 70.0f);
+}
 
 TEST_F(WorldWiringTest, EffectsSteerThroughTheScene) {
   EXPECT_NE(dynamic_cast<SceneEffectSteering*>(&GetEffectSteeringPort()), nullptr);
