@@ -50,6 +50,7 @@ bool jObject_MyPlayer::UpdateAction() {
   UpdateSoulState();
 
   if (m_nUseSkillId <= 0 && m_tempWeaponId > 0) m_tempWeaponId = 0;
+  if (m_soulForm == 0) SpawnSkillStepEffects();
 
   GroundStep();
   ReportActionChanges();

@@ -96,6 +96,11 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   bool UpdateAction();
   // Walk, run or the stop stance from the horizontal speed.
   void ChooseMoveMotion();
+  // The frame's skill-step effects in the normal form: the effects of motion 10 per skill, or
+  // the pending step's effect with its set-up by effect id, on a weapon frame with an event.
+  void SpawnSkillStepEffects();
+  // The second effects of the pending step (effect id B above 0), by skill.
+  void SpawnSecondStepEffects();
   // Motion 2: the run sound, the footstep dust, and the end of the run or of a dash.
   void UpdateRunMotion();
   // The footstep dust sprite of this run frame (weather, theme, footstep kind); 0 for none.

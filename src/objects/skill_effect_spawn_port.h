@@ -8,6 +8,7 @@
 namespace vaelmoor {
 
 class jMotionSet;
+class jObject_MyPlayer;
 class jObject_Player;
 class jSprite;
 
@@ -46,6 +47,10 @@ class SkillEffectSpawnPort {
   virtual jObject_Effect* AttachEffectToPlayerC(jObject_Player& player, jSprite* sprite,
                                                 jMotionSet* motionSet, int32_t kind,
                                                 int32_t motion) = 0;
+  // A pool effect of kind 1001..2000 or 10000..10999 at the local player, carrying its cast
+  // serial and `value` as its attack skill id; null outside those kinds or when none is free.
+  virtual jObject_Effect* SpawnMySkillEffect(jObject_MyPlayer& player, int32_t kind, int32_t value,
+                                             uint8_t playSound) = 0;
 };
 
 class NullSkillEffectSpawnPort final : public SkillEffectSpawnPort {
@@ -71,6 +76,9 @@ class NullSkillEffectSpawnPort final : public SkillEffectSpawnPort {
   }
   jObject_Effect* AttachEffectToPlayerC(jObject_Player&, jSprite*, jMotionSet*, int32_t,
                                         int32_t) override {
+    return nullptr;
+  }
+  jObject_Effect* SpawnMySkillEffect(jObject_MyPlayer&, int32_t, int32_t, uint8_t) override {
     return nullptr;
   }
 };

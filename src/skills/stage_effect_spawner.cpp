@@ -52,4 +52,11 @@ jObject_Effect* StageEffectSpawner::AttachEffectToPlayerC(jObject_Player& player
                                                  motion);
 }
 
+jObject_Effect* StageEffectSpawner::SpawnMySkillEffect(jObject_MyPlayer& player, int32_t kind,
+                                                       int32_t value, uint8_t playSound) {
+  if (g_pMyStage == nullptr) return nullptr;
+  return SkillEffectSpawner::SpawnMySkillEffect(*g_pMyStage, &player, kind, value, playSound != 0,
+                                                false, 0);
+}
+
 }  // namespace vaelmoor

@@ -29,6 +29,8 @@ class StageEffectSpawner final : public SkillEffectSpawnPort {
   jObject_Effect* AttachEffectToPlayerC(jObject_Player& player, jSprite* sprite,
                                         jMotionSet* motionSet, int32_t kind,
                                         int32_t motion) override;
+  jObject_Effect* SpawnMySkillEffect(jObject_MyPlayer& player, int32_t kind, int32_t value,
+                                     uint8_t playSound) override;
 };
 
 }  // namespace vaelmoor

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "objects/effect_object.h"
+#include "objects/my_player_object.h"
 #include "objects/player_object.h"
 #include "objects/skill_effect_spawn_port.h"
 
@@ -15,7 +16,7 @@ namespace vaelmoor::test {
 // request. Installs itself for its lifetime; `refuse` makes every spawner give null.
 class SkillEffectSpawnPortFake final : public SkillEffectSpawnPort {
  public:
-  enum class Call { kSkill, kHit, kFollow, kList, kHeldB, kHeldC };
+  enum class Call { kSkill, kHit, kFollow, kList, kHeldB, kHeldC, kMine };
   struct Request {
     Call call;
     int32_t kind;
@@ -99,6 +100,19 @@ class SkillEffectSpawnPortFake final : public SkillEffectSpawnPort {
     player.m_attachedEffectC->typeId = kind;
     player.m_attachedEffectC->inUse = 1;
     return player.m_attachedEffectC.get();
+  }
+
+  jObject_Effect* SpawnMySkillEffect(jObject_MyPlayer& player, int32_t kind, int32_t value,
+                                     uint8_t) override {
+    requests.push_back({Call::kMine, kind, value, 0, 0, player.GetDirection(), 0, nullptr});
+    const bool inRange = (kind >= 1001 && kind <= 2000) || (kind >= 10000 && kind <= 10999);
+    if (refuse || !inRange) return nullptr;
+    jObject_Effect& e = Pooled(kind);
+    e.serverId = player.GetServerId();
+    e.SetPos(player.GetX(), player.GetY());
+    e.SetDirection(player.GetDirection());
+    e.attackPower = value;
+    return &e;
   }
 
   // The requests of one call kind, in order.
