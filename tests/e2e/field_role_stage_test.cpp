@@ -226,12 +226,13 @@ TEST_F(FieldRoleStageKeysTest, DISABLED_TheMonstersAttackIsReportedAsDamage) {
   EXPECT_GT(static_cast<int32_t>(GetLe32(report.data() + 12)), 0) << "damage taken";
 }
 
-// Space beside the monster makes the basic attack, whose hit report (0x0045) names it.
-// Disabled until the local player plays the attack's skill step: its update has no pending
-// skill-step section yet, so the step stays set in the stand motion and no effect hits.
+// Space a step from the monster (clear of its touch) makes the basic attack, whose hit report
+// (0x0045) names it. Disabled until Space plays the attack: the skill step is set (2) but the
+// player stays in the stand motion with no frame-effect mode or effect kind, so no effect is
+// made on its frames.
 TEST_F(FieldRoleStageKeysTest, DISABLED_TheBasicAttackSendsAHitReportNamingTheMonster) {
   settings_.field_monster_attack_ms = 60000;  // no attack gets in the way
-  settings_.start_x = static_cast<int16_t>(settings_.field_monster_x + 40);
+  settings_.start_x = static_cast<int16_t>(settings_.field_monster_x + kClearOfTheMonster);
   Enter();
   ASSERT_TRUE(Land()) << "the player never lands";
   // Face the monster on its left.
