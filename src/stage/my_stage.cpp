@@ -174,7 +174,13 @@ void MyStage::Create() {
   if (!guild_war.Exists()) guild_war.Create(kGuildWarFirst, kGuildWarSecond);
   if (WebComponentStarted == 0 && PartnerCode == "1012" && !StartWebComponent()) return;
   MapBgmLock = -1;
+  LoadHiddenCash();
   LoadUISprite(SeanceLoadingSprite, u"seance_loading.spr");
+  ClearParcelSlotsA();
+  ClearParcelSlotsB();
+  ClearEventLists();
+  LoadAreaLinks();
+  ClearNpcTarget();
   LoadUISprite(ChannelSignalSprite, u"img_channel_state_signal.spr");
   GmDisplaySwitch = 1;
 }

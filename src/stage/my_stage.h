@@ -718,6 +718,8 @@ class MyStage final : public CMyChapter, private Thread, private WebComponentLis
   void DrawDeathBalloon();
   void DrawSoulTimeMark();
   void DrawGuideArrow(int32_t kind, int32_t x, int32_t y);
+  // The dungeon and NPC texts, then each small draw above whose state is on.
+  void DrawSmallOverlays();
   void DrawHintBox(std::u16string_view text, int32_t x, int32_t y);
   bool IsInterfaceModeBelow2() const;
   void GetFullScreenRect(Rect** rect);
@@ -994,6 +996,18 @@ class MyStage final : public CMyChapter, private Thread, private WebComponentLis
   void PulsePvpEventIcon2();
   void DrawPvpEventTooltip1();
   void DrawPvpEventTooltip2();
+  // The point gauge's tag icon ("icon_Tag.spr", HUD icon record 11): its scale step, its
+  // drawing in the last strip slot (pulsing while the points reach the stage's maximum) and its
+  // tooltip; the fill ratio of the points, the pulse alpha (150 to 255) and its direction.
+  static constexpr size_t kTagIconRecord = 10;
+  void StepPointGaugeScale();
+  void DrawPointGaugeIcon();
+  void DrawPointGaugeTooltip();
+  // The mouse move's hover flags of the HUD icons at (x, y).
+  void SetHudIconHovers(int32_t x, int32_t y);
+  float PointGaugeRatio = 0.0f;
+  float PointGaugeAlpha = 255.0f;
+  uint8_t PointGaugeRising = 1;
   HudIconRecord& PvpEventIcon1 = HudIcons[5];
   HudIconRecord& PvpEventIcon2 = HudIcons[6];
   // The first dungeon mode pair's kind byte: the dungeon step the HUD hands to the
@@ -1184,6 +1198,11 @@ class MyStage final : public CMyChapter, private Thread, private WebComponentLis
   jSprite* NpcNameSprite = nullptr;
   jSprite* NpcNameBackSprite = nullptr;
   jSprite* ResourceLoadingSprite = nullptr;
+  // The entered map's dungeon entry (index into InDunEntries, -1 none) and the update steps
+  // until its entry text starts (-1 off), both set by the map change.
+  int16_t InDunEntryIndex = -1;
+  int32_t InDunNoticeDelay = -1;
+  void PickDungeonEntry(int32_t theme, int32_t stage);
 
  private:
   uint32_t Run() override;

@@ -25,10 +25,12 @@
 #include "platform/clock.h"
 #include "platform/format.h"
 #include "stage/my_stage.h"
+#include "stage/stage_click_port.h"
 #include "stage/stage_frame_cash_shop_port.h"
 #include "stage/stage_frame_dialog_port.h"
 #include "stage/stage_frame_event_port.h"
 #include "stage/stage_frame_feature_port.h"
+#include "stage/stage_settings.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
 #include "tables/string_tbl.h"
@@ -195,6 +197,30 @@ void StepPulse(uint16_t& value, int8_t& direction, int32_t up, int32_t top, int3
   }
 }
 
+// The mall's login page, once the mall-login dialog asks for it (state 1) and nothing covers it.
+void OpenMallLoginPage(MyStage& stage, StageState& state) {
+  if (stage.KeyConfigOpen != 0 || stage.EncyclopediaOpen != 0 || stage.MallLoginState != 1) return;
+  if (const CGUIDialog* box = FindDialog(31000); box != nullptr && box->visible != 0) return;
+  CGUIDialog* mall = FindDialog(29516);
+  if (mall == nullptr || mall->visible == 0 || GetStageClickPort().SkillPopupShown()) return;
+  if (CGUIDialog* top = GUIManager.TopDialog()) top->OnFocusOut();
+  mall->focus = 1;
+  state.WebPageWide = 1;
+  stage.OpenWebWindow(GetStageSettings().mall_login_address, mall->x + 22, mall->y + 34);
+  stage.MallLoginState = 2;
+}
+
+// The entered dungeon's entry text, as a kind-1 dungeon message naming its entry.
+void StartDungeonEntryText(MyStage& stage) {
+  const int16_t index = stage.InDunEntryIndex;
+  if (index < 0 || static_cast<size_t>(index) >= stage.InDunEntries.size()) return;
+  FieldMsg481 message;
+  message.Init();
+  message.SetU16(12, 1);
+  message.SetU16(14, static_cast<uint16_t>(stage.InDunEntries[static_cast<size_t>(index)].Id));
+  stage.OnDungeonMessage(message);
+}
+
 }  // namespace
 
 void MyStage::UpdateAfterWorldDialogs() {
@@ -230,6 +256,7 @@ void MyStage::UpdateAfterWorldDialogs() {
 
   SlideInvenSidePanel();
   UpdateBuffBoardIcon();
+  OpenMallLoginPage(*this, state);
   UpdateInDunDisplay();
   UpdateNpcText();
   events.UpdateOxQuizState();
@@ -261,6 +288,7 @@ void MyStage::UpdateAfterWorldDialogs() {
       if (CGUIDialog* menu = FindDialog(71519)) menu->SetVisible(0);
     }
   }
+  if (InDunNoticeDelay >= 0 && --InDunNoticeDelay == 0) StartDungeonEntryText(*this);
   features.StepMinigameCountdown();
   CountDown(MonsterCountdown);
   StepFollowPairs(state);

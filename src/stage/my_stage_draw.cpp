@@ -1,6 +1,7 @@
 #include "core/chapter_machine.h"
 #include "field/field_state.h"
 #include "gamedata/item_id_rules.h"
+#include "gui/gui_check_box.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_services.h"
@@ -13,6 +14,7 @@
 #include "stage/guild_war_ui_port.h"
 #include "stage/my_stage.h"
 #include "stage/stage_state.h"
+#include "stage/video_capture_port.h"
 #include "state/my_info_state.h"
 #include "world/map_view.h"
 #include "world/particle_manager.h"
@@ -64,7 +66,29 @@ void FlushText() {
   if (CTextRenderer* text = GetGuiServices().textRenderer) text->Flush();
 }
 
+bool CaptureOverlayOn() {
+  if (!GetVideoCapturePort().IsCapturing()) return false;
+  const CGUIDialog* setup = FindDialog(17026);
+  const CGUIDialog* panel = FindDialog(17047);
+  if (setup == nullptr || panel == nullptr || panel->visible == 0) return false;
+  const auto* box = static_cast<const CGUICheckBox*>(setup->GetControl(17046, kGuiCheckBox));
+  return box != nullptr && box->checked != 0;
+}
+
 }  // namespace
+
+// The talk displays and the small marks between the dialogs and the HUD.
+void MyStage::DrawSmallOverlays() {
+  DrawInDunDisplay();
+  DrawNpcText();
+  if (CaptureOverlayOn()) DrawCaptureOverlay();
+  if (MapChangePending == 0 && LocalPlayer != nullptr && LocalPlayer->m_dead > 0)
+    DrawDeathBalloon();
+  if (const CGUIDialog* soul = FindDialog(18020);
+      soul != nullptr && soul->visible != 0 && SoulTimeCounter > 0)
+    DrawSoulTimeMark();
+  DrawButtonHints();
+}
 
 int MyStage::Draw() {
   if (StageStarted == 0 || ScreenFadeAlpha >= 255 || g_pProject == nullptr) return 0;
@@ -110,6 +134,7 @@ int MyStage::Draw() {
       }
     }
     world.DrawTileLayer(1, 255, r, g, b);
+    DrawPortalLabels();
     if (!hide_fx) DrawParticles(view, 1, AmbientTint);
     if (clear) world.Draw(1, 255, r, g, b, LocalPlayer, hide_fx);
     world.DrawLayerObjects7(255, r, g, b);
@@ -120,6 +145,7 @@ int MyStage::Draw() {
         if (effect.inUse != 0 && effect.typeId == 401 && PassesEffectFilter(effect, *view, false))
           DrawEffect(effect, *view);
     }
+    DrawRouteArrow();
     FlushText();
 
     LocalPlayer = world.GetMyPlayer();
@@ -128,6 +154,7 @@ int MyStage::Draw() {
     GuildWarUiPort& guild_war = GetGuildWarUiPort();
     const bool hud = CashShopOpen == 0 && state.HudHidden == 0 && state.GmViewMode != 3;
     if (hud && ModalScreenMode == -1) guild_war.DrawWorld();
+    DrawSkillCaption(1);
     if (hud) {
       if (ModalScreenMode < 0) {
         GUIManager.RenderDialogs();
@@ -137,6 +164,7 @@ int MyStage::Draw() {
       }
     }
     if (hud && ModalScreenMode == -1) guild_war.DrawOverlay();
+    DrawSmallOverlays();
     DrawHud();
     DrawStageOverlays();
   }

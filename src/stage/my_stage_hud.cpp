@@ -190,6 +190,11 @@ void MyStage::DrawHud() {
       DrawDonateStoneIcon();
       DrawDonateStoneTooltip();
     }
+    if (CashShopOpen == 0 && HudIconSprites[kTagIconRecord] != nullptr) {
+      StepPointGaugeScale();
+      DrawPointGaugeIcon();
+      DrawPointGaugeTooltip();
+    }
   }
   const bool shop_map = s.CurrentTheme == 0 || s.CurrentTheme == 77;
   // The step runs without the icons' sprites too: the mall-login dialog is drawn here.
@@ -454,6 +459,54 @@ void MyStage::DrawCoinEventTooltip() {
   text->AddLine(StringText(1015064), 0x10000, 1.0f, 0xFF39CEFFu, true);
   text->AddLine(StringText(1140198), 0x10000, 1.0f, 0xFF39CEFFu, true);
   text->FlushAsTooltip(MouseX.load(), MouseY.load() + 30, false, false, false);
+  SelectFontEntry(*text, 0);
+}
+
+// ---- the point gauge's tag icon ----
+
+void MyStage::StepPointGaugeScale() {
+  Pulse(HudIcons[kTagIconRecord].scale, HudIcons[kTagIconRecord].hover != 0, 0.5f, 1.0f);
+}
+
+void MyStage::DrawPointGaugeIcon() {
+  HudIconRecord& icon = HudIcons[kTagIconRecord];
+  jSprite* sprite = HudIconSprites[kTagIconRecord].get();
+  PlaceIcon(icon, sprite, StripX(*this, 14), GetStageState().HudIconAnchorY);
+  if (sprite == nullptr || CashShopOpen != 0) return;
+  if (PointGaugeRatio == 1.0f) {
+    if (PointGaugeRising != 0) {
+      PointGaugeAlpha += 0.7f;
+      if (PointGaugeAlpha >= 255.0f) PointGaugeRising = 0;
+    } else {
+      PointGaugeAlpha -= 0.7f;
+      if (PointGaugeAlpha <= 150.0f) PointGaugeRising = 1;
+    }
+  } else {
+    PointGaugeAlpha = 255.0f;
+  }
+  const auto a = static_cast<uint32_t>(std::clamp(PointGaugeAlpha, 0.0f, 255.0f));
+  sprite->DrawFrameEx2(1, icon.rect.centreX, icon.rect.centreY, 1, icon.scale, 0.0f,
+                       a << 24 | a << 16 | a << 8 | a, 0.0f, 0.0f);
+}
+
+void MyStage::DrawPointGaugeTooltip() {
+  CTextRenderer* text = GetGuiServices().textRenderer;
+  if (text == nullptr || CashShopOpen != 0 || SystemMessageDialog.visible != 0) return;
+  const HudIconRecord& icon = HudIcons[kTagIconRecord];
+  const bool full = PointGaugeRatio == 1.0f;
+  int32_t x = 0, y = 0;
+  if (icon.hover != 0) {
+    x = MouseX.load();
+    y = MouseY.load() + 30;
+  } else if (full && !DialogShown(73001)) {
+    x = icon.rect.centreX - 40;
+    y = icon.rect.centreY + 30;
+  } else {
+    return;
+  }
+  SelectFontEntry(*text, 6);
+  text->AddLine(StringText(full ? 1146371 : 1146375), 0x10000, 1.0f, 0xFF39CEFFu, true);
+  text->FlushAsTooltip(x, y, false, false, false);
   SelectFontEntry(*text, 0);
 }
 

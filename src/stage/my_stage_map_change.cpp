@@ -17,6 +17,7 @@
 #include "resources/sprite.h"
 #include "resources/ui_sprite_loaders.h"
 #include "stage/my_stage.h"
+#include "stage/stage_settings.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
 #include "tables/string_tbl.h"
@@ -257,6 +258,27 @@ void MyStage::FinishMapChange(int32_t theme, int32_t stage) {
       DungeonGuideValue = record.value * 40;
       break;
     }
+  }
+  ResetInDunState(1);
+  PickDungeonEntry(t, s);
+}
+
+void MyStage::PickDungeonEntry(int32_t theme, int32_t stage) {
+  InDunEntryIndex = -1;
+  InDunNoticeDelay = -1;
+  for (size_t i = 0; i < InDunEntries.size(); ++i) {
+    if (InDunEntries[i].Theme != theme || InDunEntries[i].Stage != stage) continue;
+    InDunEntryIndex = static_cast<int16_t>(i);
+    // A dungeon with a shown-once flag gives its entry text on the first entry only; one
+    // without a flag gives it on every entry.
+    const int32_t flag = DungeonGuideFlagIndex(theme);
+    if (flag >= 0 && flag < static_cast<int32_t>(DungeonTextShown.size())) {
+      uint8_t& shown = DungeonTextShown[static_cast<size_t>(flag)];
+      if (shown != 0) return;
+      shown = 1;
+    }
+    InDunNoticeDelay = GetStageSettings().dungeon_notice_delay_frames;
+    return;
   }
 }
 

@@ -119,6 +119,27 @@ void MyStage::OnMouseMove(ChapterWindow window, uint32_t message, uint32_t wpara
     below->UpdateRect();
     below->Refresh();
   }
+  SetHudIconHovers(x, y);
+}
+
+// Each HUD icon's hover flag from the hit rectangle its drawing keeps (the buff board hovers in
+// its own step).
+void MyStage::SetHudIconHovers(int32_t x, int32_t y) {
+  if (CashShopOpen != 0 || KeyConfigOpen != 0) return;
+  const auto hover = [x, y](HudIconRecord& icon, bool allowed) {
+    if (!allowed) return;
+    const EventIconRect& r = icon.rect;
+    icon.hover = x >= r.left && x < r.right && y >= r.top && y < r.bottom ? 1 : 0;
+  };
+  const bool panel_closed = SidePanelBusy == 0;
+  hover(HudIcons[11], panel_closed && WebPageStateB == 0);
+  hover(CoinEventIcon, panel_closed);
+  hover(DonateStoneIcon, panel_closed);
+  hover(HudIcons[kTagIconRecord], panel_closed);
+  hover(MinuteEventIcon, true);
+  hover(PvpEventIcon1, true);
+  hover(PvpEventIcon2, true);
+  hover(WebEventButton, panel_closed && WebPageStateA == 0);
 }
 
 void MyStage::OnRButtonDown(ChapterWindow window, uint32_t message, uint32_t wparam,

@@ -17,6 +17,10 @@ struct StageSettings {
   // The developer accounts (compared without regard to case) for whom the pet-state dump
   // writes its file; empty: nobody.
   std::vector<std::u16string> developer_accounts;
+  // The update steps (40 a second) from a map change to the entered dungeon's entry text.
+  int32_t dungeon_notice_delay_frames = 80;
+  // The mall's web login page that the mall-login dialog opens (http or https only).
+  std::string mall_login_address = "https://mall.vaelmoor.net/login";
 };
 
 const StageSettings& GetStageSettings();

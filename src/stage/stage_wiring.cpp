@@ -13,6 +13,7 @@
 #include "field/own_state_stage_port.h"
 #include "field/stage_messages_port.h"
 #include "gamedata/gate_stage_port.h"
+#include "gamedata/startup_steps_port.h"
 #include "gui/buff_cancel_port.h"
 #include "gui/edit_box_key_port.h"
 #include "gui/follow_window_port.h"
@@ -34,6 +35,7 @@
 #include "objects/seance_ports.h"
 #include "objects/shadow_stage_port.h"
 #include "objects/special_costume_port.h"
+#include "platform/format.h"
 #include "stage/chat_history.h"
 #include "stage/edit_box_key_down.h"
 #include "stage/monster_messages_port.h"
@@ -106,7 +108,11 @@ class StageFieldAdapter final : public FieldStagePort {
     if (g_pMyStage != nullptr) g_pMyStage->MapChangePending = 0;
   }
   void OnCharacterAppear(FieldMsg30& message) override {
-    if (g_pMyStage != nullptr) g_pMyStage->OnCharacterAppear(message);
+    if (g_pMyStage == nullptr) return;
+    // The own arrival that completes a map change moves a pending route on by one map.
+    if (static_cast<int32_t>(message.U32(12)) == MyCharacterId && g_pMyStage->MapChangePending != 0)
+      g_pMyStage->FindAreaRoute();
+    g_pMyStage->OnCharacterAppear(message);
   }
   bool MapLoadPending() override { return g_pMyStage != nullptr && g_pMyStage->MapChangePending; }
   bool StageKeyFlag() override { return g_pMyStage != nullptr && g_pMyStage->StageKeyFlag; }
@@ -505,6 +511,20 @@ class StageFollowWindow final : public FollowWindowPort {
   }
 };
 
+// The data start-up's stage steps: the dungeon texts (after their four sprites), then the NPC
+// texts. The monster dictionary's and the world map's tables, the pocket items and the preview
+// players belong to subsystems that are not here yet.
+class StageStartupSteps final : public StartupStepsPort {
+ public:
+  void LoadFeatureTexts(const std::u16string& tableFolder) override {
+    if (g_pMyStage == nullptr) return;
+    g_pMyStage->LoadInDunData(FormatW(u"./%s/%s", tableFolder, u"indun_text.etb"));
+    g_pMyStage->LoadNpcTexts(FormatW(u"./%s/%s", tableFolder, u"npc_text.etb"));
+  }
+  void BuildPocketItemTable() override {}
+  void CreatePreviewPlayers() override {}
+};
+
 }  // namespace
 
 void InstallStage() {
@@ -559,6 +579,8 @@ void InstallStage() {
   // The follow window's name from a clicked list line.
   static StageFollowWindow follow_window;
   SetFollowWindowPort(&follow_window);
+  static StageStartupSteps startup_steps;
+  SetStartupStepsPort(&startup_steps);
 }
 
 }  // namespace vaelmoor

@@ -260,7 +260,7 @@ TEST_F(WorldDataTest, EtbTablesParse) {
     }
     EXPECT_EQ(table.RowCount(), rows) << file;
   }
-  EXPECT_EQ(tables, 12);
+  EXPECT_EQ(tables, 13);
 }
 
 // The area form's login kind must equal the version line byte for byte; the launcher form has

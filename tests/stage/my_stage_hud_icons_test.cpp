@@ -15,6 +15,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_state.h"
+#include "platform/window_messages.h"
 #include "resources/sprite.h"
 #include "stage/my_stage.h"
 #include "stage/stage_state.h"
@@ -357,6 +358,74 @@ TEST_F(StageHudIconsTest, TheBigHitEndsOnTheUpdateItsTimerReachesZero) {
   EXPECT_EQ(stage_->BigHitTimer, 0);
   stage_->UpdateAfterWorldDialogs();
   EXPECT_EQ(stage_->BigHitTimer, 0) << "an ended big hit counts no further";
+}
+
+}  // namespace
+}  // namespace vaelmoor::test
+
+namespace vaelmoor::test {
+namespace {
+
+TEST_F(StageHudIconsTest, TheTagIconPulsesAtFullPointsAndHoversFromTheMouseMove) {
+  std::vector<const SpriteImage*> images;
+  stage_->HudIconSprites[MyStage::kTagIconRecord] =
+      RecordingSprite(2, &calls_, &releases_, &images);
+  StageState& s = GetStageState();
+  s.HudIconAnchorX = 900;
+  s.HudIconAnchorY = 50;
+  const auto tag_draws = [&] {
+    calls_.clear();
+    stage_->DrawHud();
+    std::vector<ImageDrawCall> out;
+    for (const ImageDrawCall& c : calls_)
+      if (c.image == images[0] || c.image == images[1]) out.push_back(c);
+    return out;
+  };
+  auto drawn = tag_draws();
+  ASSERT_EQ(drawn.size(), 1u);
+  EXPECT_EQ(drawn[0].image, images[1]) << "frame 1";
+  EXPECT_EQ(drawn[0].colour, 0xFFFFFFFFu) << "no pulse below the maximum";
+  const EventIconRect& r = stage_->HudIcons[MyStage::kTagIconRecord].rect;
+  EXPECT_EQ(r.right - r.left, 2 * (30 / 3));
+  EXPECT_EQ(r.bottom - r.top, 2 * (40 / 3));
+
+  // At the maximum the alpha turns at 255 (255.7, then 255.0) and falls by 0.7 a frame.
+  stage_->PointGaugeRatio = 1.0f;
+  EXPECT_EQ(tag_draws().at(0).colour, 0xFFFFFFFFu);
+  EXPECT_EQ(tag_draws().at(0).colour, 0xFFFFFFFFu);
+  EXPECT_EQ(tag_draws().at(0).colour, 0xFEFEFEFEu);
+  stage_->CashShopOpen = 1;
+  EXPECT_TRUE(tag_draws().empty());
+  stage_->CashShopOpen = 0;
+
+  // The mouse move sets the hover flag from the rectangle the drawing keeps, unless a side
+  // panel, the key configuration or the cash shop takes the mouse.
+  LoadMap(5, 1);
+  stage_->StageStarted = 1;
+  HudIconRecord& tag = stage_->HudIcons[MyStage::kTagIconRecord];
+  struct Case {
+    uint8_t side_panel, key_config, cash_shop;
+    int32_t x, y;
+    int32_t hover;
+  } cases[] = {{0, 0, 0, r.centreX, r.centreY, 1},  {0, 0, 0, r.right, r.centreY, 0},
+               {1, 0, 0, r.centreX, r.centreY, -1}, {0, 1, 0, r.centreX, r.centreY, -1},
+               {0, 0, 1, r.centreX, r.centreY, -1}, {0, 0, 0, r.left, r.top, 1}};
+  for (const Case& c : cases) {
+    stage_->SidePanelBusy = c.side_panel;
+    stage_->KeyConfigOpen = c.key_config;
+    stage_->CashShopOpen = c.cash_shop;
+    tag.hover = -1;
+    stage_->OnMouseMove(nullptr, WM_MOUSEMOVE, 0, 0, c.x, c.y);
+    EXPECT_EQ(tag.hover, c.hover) << c.x << "," << c.y;
+  }
+  stage_->SidePanelBusy = stage_->KeyConfigOpen = stage_->CashShopOpen = 0;
+  // While hovered its scale grows a tenth a frame.
+  tag.hover = 1;
+  tag.scale = 0.5f;
+  tag_draws();
+  EXPECT_NEAR(tag.scale, 0.6f, 1e-6);
+  stage_->StageStarted = 0;
+  stage_->HudIconSprites[MyStage::kTagIconRecord].reset();
 }
 
 }  // namespace

@@ -180,8 +180,8 @@ TEST_F(ArrivalTest, OnTheSpecialMapTheArrivalIsFollowedByMessage757) {
 }
 
 TEST_F(ArrivalTest, AMissingProjectShowsError1AndText1150014AndSendsNoArrival) {
+  stage_->Create();  // its own box for the missing price table comes before the recording
   RecordedMessageBoxes boxes;
-  stage_->Create();
   Deliver(MapOrder(3, 3, 100, 100));
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes.boxes()[0].text, u"Error1");

@@ -24,6 +24,7 @@
 #include "field/stage_messages_port.h"
 #include "field/udp_client.h"
 #include "gamedata/gate_stage_port.h"
+#include "gamedata/startup_steps_port.h"
 #include "gui/buff_cancel_port.h"
 #include "gui/edit_box_key_port.h"
 #include "gui/follow_window_port.h"
@@ -185,6 +186,7 @@ class StageTest : public ScratchDirTest {
     SetGateStagePort(nullptr);
     SetFollowWindowPort(nullptr);
     SetStageEntryPort(nullptr);
+    SetStartupStepsPort(nullptr);
     ReleaseWorldScene();
     ReleaseEffectResources();
     ResetResourcesState();

@@ -230,6 +230,16 @@ std::vector<Canvas> InterfaceArt(const std::string& name) {
     // Frames 1 and 2: the loading bar's frame and fill.
     return {std::move(c), Labelled(500, 15, kInk, kMist, "", 1, kWhite), Canvas(8, 8, kGold)};
   }
+  // The dungeon result's two pictures and the remaining time's ten digits.
+  if (name == "InDun_Result.spr")
+    return {Labelled(160, 48, kInk, kGold, "CLEAR", 3, kMist),
+            Labelled(160, 48, kInk, kMist, "FAIL", 3, kGold)};
+  if (name == "cwtime.spr") {
+    std::vector<Canvas> digits;
+    for (char d = '0'; d <= '9'; ++d)
+      digits.push_back(Labelled(12, 16, kInk, kInk, std::string(1, d), 1, kWhite));
+    return digits;
+  }
   return {Labelled(64, 32, kInk, kGold, Initials(name), 2, kMist)};
 }
 
@@ -266,7 +276,9 @@ const std::vector<std::string>& InterfaceSpriteNames() {
         "mask.spr",
         // the helper guide's eight looks, one per group of character kinds
         "helper_npc1.spr", "helper_npc2.spr", "helper_npc3.spr", "helper_npc4.spr",
-        "helper_npc5.spr", "helper_npc6.spr", "helper_npc7.spr", "helper_npc8.spr"};
+        "helper_npc5.spr", "helper_npc6.spr", "helper_npc7.spr", "helper_npc8.spr",
+        // the dungeon display's sprites, loaded by the data start-up
+        "InDun_Theme.spr", "InDun_Result.spr", "InDun_LimitTime.spr", "cwtime.spr"};
     // the server and channel selection
     const auto& select = SelectScreenSpriteNames();
     all.insert(all.end(), select.begin(), select.end());
@@ -436,6 +448,8 @@ std::vector<fs::path> GenerateWorld(const fs::path& root, LaunchForm form, std::
         "npc_text.etb", "spendcool.etb", "helpsay.etb", "PetSay.etb"}) {
     put(area / "table" / name, EtbFileBytes({0, 2}, 1));
   }
+  // The hidden prices the stage creation reads: item id in "C", price in "E"; no rows.
+  put(area / "table" / "Hidden_cash.etb", EtbFileBytes({0, 0, 0, 0, 0}, 1));
   put(area / "table" / "ChannelExp.etb", EtbFileBytes(ChannelExpColumns(), ChannelExpRows()));
   put(area / "table" / "Pet.etb", EtbFileBytes({0, 0, 2}, 10));
   // The RarOda skill rows the stage entry loads: required level, skill id, name, key, text,
