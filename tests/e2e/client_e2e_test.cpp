@@ -954,6 +954,25 @@ double ColourShare(const WindowPicture& picture, Canvas::Colour colour) {
   return static_cast<double>(near) / static_cast<double>(picture.pixels.size());
 }
 
+// The mean column of the picture's pixels within a few steps of `colour`; -1 when there are
+// none.
+double ColourMeanX(const WindowPicture& picture, Canvas::Colour colour) {
+  const int32_t slack = picture.tolerance + 8;
+  double sum = 0.0;
+  size_t near = 0;
+  for (int32_t y = 0; y < picture.height; ++y) {
+    for (int32_t x = 0; x < picture.width; ++x) {
+      const Canvas::Colour p = picture.At(x, y);
+      if (std::abs(p.r - colour.r) <= slack && std::abs(p.g - colour.g) <= slack &&
+          std::abs(p.b - colour.b) <= slack) {
+        sum += x;
+        ++near;
+      }
+    }
+  }
+  return near == 0 ? -1.0 : sum / static_cast<double>(near);
+}
+
 // Where the own character was at each move (39) the relay took facing right, in order. A move
 // is the 48-byte datagram: sender at 8, character at 12, x and y as floats at 16 and 20, the
 // facing byte at 28.
@@ -1035,6 +1054,14 @@ TEST_F(ClientE2eTest, EntersTheSampleMapWithANewCharacter) {
         },
         30000);
   }
+  // Where the bodies stand against the platform: the camera may follow the own character, the
+  // platform keeps to its spot on the map (and stays in view on a walk of a few hundred pixels).
+  auto bodies_from_platform = [&] {
+    const double at_bodies = ColourMeanX(picture, world::kMaleBodyColour);
+    const double at_platform = ColourMeanX(picture, world::kPlatformColour);
+    return at_bodies < 0.0 || at_platform < 0.0 ? -1.0e9 : at_bodies - at_platform;
+  };
+  const double standing = arrived ? bodies_from_platform() : -1.0e9;
   // Right held walks the own character: its moves reach the relay, further right each time.
   bool walked = false;
   if (arrived) {
@@ -1044,6 +1071,22 @@ TEST_F(ClientE2eTest, EntersTheSampleMapWithANewCharacter) {
     SleepMs(1000);
     client.RunX({"xdotool", "keyup", "--window", choice.window, "Right"}, nullptr, 5000);
     SleepMs(500);
+  }
+  // In the picture the own character stands further right than before: the bodies' middle (the
+  // own one and the listed one, which stays) moves by half the walk.
+  double walked_to = -1.0e9;
+  if (walked) {
+    client.WaitUntil(
+        [&] {
+          std::string e;
+          if (!client.RunX({"xwd", "-id", choice.window, "-silent", "-out", "walked.xwd"}, nullptr,
+                           5000) ||
+              !ParseXwd(ReadBytes("walked.xwd"), picture, e))
+            return false;
+          walked_to = bodies_from_platform();
+          return walked_to > standing + 16.0;
+        },
+        5000);
   }
 
   const ClientRun run = client.Finish(250);
@@ -1075,30 +1118,52 @@ TEST_F(ClientE2eTest, EntersTheSampleMapWithANewCharacter) {
       last_x = move.x;
     }
     EXPECT_GT(moves.back().x, static_cast<float>(settings.start_x));
+    EXPECT_GT(standing, -1.0e9) << "the bodies or the platform are not drawn (stage.xwd)";
+    EXPECT_GT(walked_to, standing + 16.0)
+        << "the own character is not drawn further right after Right (walked.xwd)";
   }
   EXPECT_TRUE(run.stopped) << "the client did not end after the close request";
   for (const char* complaint : {"FilePathNon", "FileLoadFail", "Load Fail"})
     EXPECT_EQ(run.output.find(complaint), std::string::npos) << complaint;
 
-  // The field role's record: the entry reply first, from the starting serial, with the new
-  // character's name; then the arrival on the sample map and the map order's option switches
-  // and three 228.
+  // The field role's record: the entry reply first, from the entry message's starting serial,
+  // with the new character's name; then what the map order makes the client send: the arrival
+  // (29) on the sample map at the start point as the map is loaded, the option switches (219, a
+  // 417 per check box with the settings in order) and the three 228 with 3, 2 and 8.
   const std::vector<ReceivedMessage> record = field_role.Messages();
   ASSERT_FALSE(record.empty());
   const std::vector<uint8_t>& reply = record[0].payload;
   ASSERT_EQ(reply.size(), 432u);
   EXPECT_EQ(GetLe16(reply.data() + 2), 24u);
-  EXPECT_EQ(GetLe32(reply.data() + 8), settings.field_start_serial);
+  const std::vector<uint8_t> entry = FieldRoleServer::EntryMessage(settings, 0);
+  EXPECT_EQ(GetLe32(reply.data() + 8), GetLe32(entry.data() + 24)) << "the entry's serial";
   EXPECT_STREQ(reinterpret_cast<const char*>(reply.data() + 268), "Walker");
-  const std::vector<uint16_t> types = field_role.Types();
-  EXPECT_EQ(std::count(types.begin(), types.end(), 228), 3);
-  EXPECT_EQ(std::count(types.begin(), types.end(), 219), 1) << "the map order's privacy switches";
-  EXPECT_EQ(std::count(types.begin(), types.end(), 417), 10) << "the map order's ten settings";
+  std::vector<uint16_t> road;
+  std::vector<uint16_t> check_boxes;
+  std::vector<uint32_t> kinds;
+  std::vector<std::vector<uint8_t>> arrivals;
   for (const ReceivedMessage& m : record) {
-    if (m.payload.size() < 20 || GetLe16(m.payload.data() + 2) != 29) continue;
-    EXPECT_EQ(GetLe16(m.payload.data() + 16), static_cast<uint16_t>(settings.map_theme));
-    EXPECT_EQ(GetLe16(m.payload.data() + 18), static_cast<uint16_t>(settings.map_stage));
+    if (m.connection == 0 || !m.well_framed || m.payload.size() < 16) continue;
+    const uint16_t t = GetLe16(m.payload.data() + 2);
+    if (t != 24 && t != 219 && t != 417 && t != 228 && t != 29) continue;
+    road.push_back(t);
+    if (t == 417) check_boxes.push_back(GetLe16(m.payload.data() + 12));
+    if (t == 228) kinds.push_back(GetLe32(m.payload.data() + 12));
+    if (t == 29) arrivals.push_back(m.payload);
   }
+  std::vector<uint16_t> expected{24, 29, 219};
+  expected.insert(expected.end(), 10, 417);
+  expected.insert(expected.end(), {228, 228, 228});
+  EXPECT_EQ(road, expected);
+  EXPECT_EQ(check_boxes, (std::vector<uint16_t>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+  EXPECT_EQ(kinds, (std::vector<uint32_t>{3, 2, 8}));
+  ASSERT_EQ(arrivals.size(), 1u);
+  ASSERT_GE(arrivals[0].size(), 24u);
+  const uint8_t* arrival = arrivals[0].data();
+  EXPECT_EQ(GetLe16(arrival + 16), static_cast<uint16_t>(settings.map_theme));
+  EXPECT_EQ(GetLe16(arrival + 18), static_cast<uint16_t>(settings.map_stage));
+  EXPECT_EQ(GetLe16(arrival + 20), static_cast<uint16_t>(settings.start_x));
+  EXPECT_EQ(GetLe16(arrival + 22), static_cast<uint16_t>(settings.start_y));
 }
 
 TEST_F(ClientE2eTest, AFailedChannelConnectShowsItsBoxThenThePopupAndExitStillEnds) {

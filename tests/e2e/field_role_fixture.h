@@ -244,7 +244,7 @@ class FieldRoleStageTest : public FieldRoleLinkTest {
     for (const WorldFile& file : FieldMapFiles(settings_))
       ASSERT_TRUE(WriteBytes(file.path, file.bytes));
     // The skin pack, as the data start-up loads it, wears the drawn body and its motions; the
-    // loading chapter's packs give the effects and the damage numbers.
+    // loading chapter's packs give the effects, the damage numbers and the monsters' attacks.
     for (const WorldFile& file : AvatarPackFiles()) ASSERT_TRUE(WriteBytes(file.path, file.bytes));
     for (const WorldFile& file : LoadingChapterFiles())
       ASSERT_TRUE(WriteBytes(file.path, file.bytes));
@@ -253,6 +253,8 @@ class FieldRoleStageTest : public FieldRoleLinkTest {
                                  u"./data/Avatar/Avatar_skin.cmo", false));
     ASSERT_TRUE(LoadSpriteIntoEx(80, u"./data/OBJ/effect/number.csp",
                                  u"./data/OBJ/effect/number.cmo", false));
+    ASSERT_TRUE(LoadSpriteIntoEx(43, u"./data/obj/effect/mattack.csp",
+                                 u"./data/obj/effect/mattack.cmo", false));
     ClearPathCache();
     const std::string project = "./Data/Project/" + FieldProjectName(settings_);
     ASSERT_TRUE(g_pProject->LoadProject(std::u16string(project.begin(), project.end())));

@@ -13,12 +13,16 @@
 #include "gui/system_message.h"
 #include "platform/virtual_keys.h"
 #include "platform/window_messages.h"
+#include "resources/resource_id_maps.h"
 #include "skills/hit_messages.h"
 
 namespace vaelmoor::world {
 namespace {
 
 constexpr double kFloorY = kFieldFloorRow * 32;
+// A player this far right of the monster stands clear of its box (the figures are 64 and 48
+// wide) and inside the box of its attack effect (24 wide, 50 ahead of it).
+constexpr int16_t kClearOfTheMonster = 64;
 
 class FieldRoleStageKeysTest : public FieldRoleStageTest {
  protected:
@@ -120,6 +124,11 @@ TEST_F(FieldRoleStageKeysTest, TheRolesMonsterStandsOnTheFloor) {
   ASSERT_NE(monster, nullptr);
   EXPECT_EQ(monster->typeId, kFieldMonsterKind);
   EXPECT_EQ(monster->hp, settings_.field_monster_hp);
+  EXPECT_EQ(monster->techPower, settings_.field_monster_power) << "its attack effects' power";
+  EXPECT_EQ(monster->attack, settings_.field_monster_power) << "its touch's power";
+  // The attack motion's effect has its sprite and motions in the loading chapter's packs.
+  EXPECT_NE(LoadEffectSprite(kFieldMonsterAttackEffect), nullptr);
+  EXPECT_NE(GetEffectSprite(kFieldMonsterAttackEffect), nullptr);
   for (int i = 0; i < 60; ++i) Frame({});
   monster = FindMonster();
   ASSERT_NE(monster, nullptr) << "the monster is gone";
@@ -174,12 +183,40 @@ TEST_F(FieldRoleStageKeysTest, TheMonsterAttacksOnTheRolesTimer) {
   EXPECT_TRUE(attacked) << "the monster never took its attack action";
 }
 
-// The monster's attack hits the character standing beside it, and the client reports the
-// damage to the field server (70). Disabled until the local player's hit report is built: no
-// code of the client sets the player's hit state yet, so no report goes out.
+// The monster's and the player's boxes: where they overlap, the monster's touch hurts the
+// player by its attack power, and the client reports the damage to the field server (70); a
+// step away nothing touches.
+TEST_F(FieldRoleStageKeysTest, TheMonstersTouchIsReportedAsDamage) {
+  struct Case {
+    int16_t dx;  // of the player from the monster
+    bool touched;
+  };
+  for (const Case c : {Case{20, true}, Case{kClearOfTheMonster, false}}) {
+    SCOPED_TRACE(c.dx);
+    settings_.field_monster_attack_ms = 60000;  // the touch alone
+    settings_.start_x = static_cast<int16_t>(settings_.field_monster_x + c.dx);
+    Enter();
+    ASSERT_TRUE(Land()) << "the player never lands";
+    const bool reported = Frames([&] { return Count(70) > 0; }, 120);
+    ASSERT_EQ(reported, c.touched);
+    if (c.touched) {
+      const std::vector<uint8_t> report = Recorded(70)[0];
+      ASSERT_EQ(report.size(), 32u);
+      const auto damage = static_cast<int32_t>(GetLe32(report.data() + 12));
+      EXPECT_GT(damage, 0) << "damage taken";
+      EXPECT_LE(damage, settings_.field_monster_power * 11 / 10 + 1) << "at most the power";
+    }
+    TearDown();
+    SetUp();
+  }
+}
+
+// The monster's attack hits the character standing a step in front of it, clear of its touch,
+// and the client reports the damage (70). Disabled until the monsters' effect port is built:
+// no folder installs one, so the attack frame's effect is never made and nothing strikes.
 TEST_F(FieldRoleStageKeysTest, DISABLED_TheMonstersAttackIsReportedAsDamage) {
   settings_.field_monster_attack_ms = 200;
-  settings_.start_x = static_cast<int16_t>(settings_.field_monster_x + 20);
+  settings_.start_x = static_cast<int16_t>(settings_.field_monster_x + kClearOfTheMonster);
   Enter();
   ASSERT_TRUE(Land()) << "the player never lands";
   ASSERT_TRUE(Frames([&] { return Count(70) > 0; }, 1500))
@@ -189,12 +226,13 @@ TEST_F(FieldRoleStageKeysTest, DISABLED_TheMonstersAttackIsReportedAsDamage) {
   EXPECT_GT(static_cast<int32_t>(GetLe32(report.data() + 12)), 0) << "damage taken";
 }
 
-// Space beside the monster makes the basic attack, whose hit report (0x0045) names it.
-// Disabled until the local player plays the attack's skill step: its update has no pending
-// skill-step section yet, so the step stays set in the stand motion and no effect hits.
+// Space a step from the monster (clear of its touch) makes the basic attack, whose hit report
+// (0x0045) names it. Disabled until Space plays the attack: the skill step is set (2) but the
+// player stays in the stand motion with no frame-effect mode or effect kind, so no effect is
+// made on its frames.
 TEST_F(FieldRoleStageKeysTest, DISABLED_TheBasicAttackSendsAHitReportNamingTheMonster) {
   settings_.field_monster_attack_ms = 60000;  // no attack gets in the way
-  settings_.start_x = static_cast<int16_t>(settings_.field_monster_x + 40);
+  settings_.start_x = static_cast<int16_t>(settings_.field_monster_x + kClearOfTheMonster);
   Enter();
   ASSERT_TRUE(Land()) << "the player never lands";
   // Face the monster on its left.

@@ -822,6 +822,22 @@ TEST_F(WorldDataTest, FieldMapCarriesTheAnnouncedMonsterType) {
   EXPECT_NE(type->sprite, nullptr);
   EXPECT_NE(type->motions, nullptr);
   EXPECT_EQ(type->movementFlag, 1) << "it keeps to its floor";
+  // Only the attack motion's second frame carries an effect: the attack effect, in the monster
+  // effects' range. A stray one would spawn on every stand or walk.
+  ASSERT_NE(type->motions, nullptr);
+  ASSERT_GT(type->motions->motionCount, 2);
+  for (int32_t i = 0; i < type->motions->motionCount; ++i) {
+    const jMotion* motion = MotionTable::GetMotion(type->motions, i);
+    ASSERT_NE(motion, nullptr);
+    for (int32_t f = 0; f < motion->frameCount; ++f) {
+      const MotionFrame* frame = GetFrameRecord(motion, f);
+      ASSERT_NE(frame, nullptr);
+      const int16_t wanted = i == 2 && f == 1 ? kFieldMonsterAttackEffect : 0;
+      EXPECT_EQ(frame->event, wanted) << "motion " << i << " frame " << f;
+    }
+  }
+  EXPECT_GE(kFieldMonsterAttackEffect, 3001);
+  EXPECT_LE(kFieldMonsterAttackEffect, 4000);
   jObject_Monster* monster = g_pProject->CreateMonster(type, GetWorldSettings().field_monster_x,
                                                        GetWorldSettings().start_y, 0, 1, 1);
   ASSERT_NE(monster, nullptr);

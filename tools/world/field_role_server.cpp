@@ -108,6 +108,8 @@ std::vector<uint8_t> FieldRoleServer::MonsterList(const WorldSettings& s) {
   PutLe16(m.data() + 316, static_cast<uint16_t>(s.field_monster_id));
   PutLe16(m.data() + 416, static_cast<uint16_t>(s.field_monster_x));
   PutLe16(m.data() + 516, static_cast<uint16_t>(MonsterY()));
+  PutLe16(m.data() + 1016, s.field_monster_power);  // its attack effects' power
+  PutLe16(m.data() + 1216, s.field_monster_power);  // its touch's power
   PutLe32(m.data() + 1516, static_cast<uint32_t>(kFieldMonsterKind));
   PutLe32(m.data() + 2016, static_cast<uint32_t>(s.field_monster_hp));
   PutLe32(m.data() + 2216, static_cast<uint32_t>(s.field_monster_hp));

@@ -30,13 +30,14 @@ std::vector<Canvas> MonsterFigure() {
 }
 
 // Every motion the monster actions take (stand 0, walk 1, attack 2, hits, death, start) shows
-// the figure, the walk with both frames.
+// the figure, the walk with both frames; the attack's second frame carries its attack effect.
 std::vector<uint8_t> MonsterMotionBytes(const std::string& name) {
   constexpr int16_t kFeet = -20;
   std::vector<WorldMotion> motions;
   for (int32_t i = 0; i < 16; ++i) {
     WorldMotion m{"motion" + std::to_string(i), {0}, 6, kFeet};
     if (i == 1) m = {"walk", {0, 1}, 8, kFeet};
+    if (i == 2) m = {"attack", {0, 0}, 6, kFeet, {0, kFieldMonsterAttackEffect}};
     motions.push_back(std::move(m));
   }
   return MotionSetBytes(name, motions);
@@ -118,7 +119,7 @@ std::vector<WorldFile> FieldMapFiles(const WorldSettings& settings) {
           {"Data/Project/" + stem + ".til", TileDataFileBytes(0, &sheet)},
           {npc + ".spr", SpriteFileBytes(npc_name + ".spr", CharacterFigure(kFieldNpcColour))},
           {npc + ".mot", CharacterMotionBytes(npc_name + ".mot")},
-          {monster + ".spr", SpriteFileBytes(monster_name + ".spr", MonsterFigure())},
+          {monster + ".spr", SpriteFileBytes(monster_name + ".spr", MonsterFigure(), true)},
           {monster + ".mot", MonsterMotionBytes(monster_name + ".mot")}};
 }
 

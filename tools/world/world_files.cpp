@@ -121,11 +121,13 @@ std::vector<uint8_t> MotionSetBytes(const std::string& name,
   b.Field(name, 128).Field(name, 128).I32(static_cast<int32_t>(motions.size()));
   for (const WorldMotion& motion : motions) {
     b.U32(0).Field(motion.name, 20).I32(static_cast<int32_t>(motion.frames.size()));
-    for (int16_t frame : motion.frames) {
+    for (size_t i = 0; i < motion.frames.size(); ++i) {
+      const int16_t frame = motion.frames[i];
+      const int16_t event = i < motion.events.size() ? motion.events[i] : 0;
       // reserved, delay, x0, y0, frame0, pass0, frame1, x1, y1, pass1, frame2, x2, y2, pass2,
       // event
       const int16_t fields[15] = {
-          0, motion.delay, 0, motion.offset_y, frame, 0, -1, 0, 0, 1, -1, 0, 0, 2, 0};
+          0, motion.delay, 0, motion.offset_y, frame, 0, -1, 0, 0, 1, -1, 0, 0, 2, event};
       for (int16_t f : fields) b.I16(f);
     }
   }

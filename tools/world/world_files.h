@@ -36,7 +36,8 @@ struct WorldMotion {
   std::string name;
   std::vector<int16_t> frames;
   int16_t delay;
-  int16_t offset_y = 0;  // of every frame's sprite from the object's position
+  int16_t offset_y = 0;              // of every frame's sprite from the object's position
+  std::vector<int16_t> events = {};  // the effect id frame i carries (0 none; missing ones 0)
 };
 std::vector<uint8_t> MotionSetBytes(const std::string& name,
                                     const std::vector<WorldMotion>& motions);

@@ -29,8 +29,8 @@ Canvas Tile(const std::string& label) {
 }
 
 PackRecord SpriteRecord(const std::string& name, std::vector<uint32_t> ids, uint16_t kind = 0,
-                        uint16_t sub_kind = 0) {
-  return {kind, sub_kind, std::move(ids), SpriteFileBytes(name, {Tile(name)})};
+                        uint16_t sub_kind = 0, bool boxed = false) {
+  return {kind, sub_kind, std::move(ids), SpriteFileBytes(name, {Tile(name)}, boxed)};
 }
 
 PackRecord MotionRecord(const std::string& name, std::vector<uint32_t> ids, uint16_t kind = 0,
@@ -38,13 +38,14 @@ PackRecord MotionRecord(const std::string& name, std::vector<uint32_t> ids, uint
   return {kind, sub_kind, std::move(ids), MotionFileBytes(name, 1, 4)};
 }
 
-// A pack pair whose records serve `ids`, one record per id.
+// A pack pair whose records serve `ids`, one record per id; `boxed` gives each picture a
+// collision box over the whole of it, as the effects that strike need.
 void PackPair(std::vector<WorldFile>& files, const fs::path& stem, const std::vector<uint32_t>& ids,
-              bool with_motions = true) {
+              bool with_motions = true, bool boxed = false) {
   std::vector<PackRecord> sprites, motions;
   for (uint32_t id : ids) {
     const std::string name = stem.filename().string() + "_" + std::to_string(id);
-    sprites.push_back(SpriteRecord(name, {id}));
+    sprites.push_back(SpriteRecord(name, {id}, 0, 0, boxed));
     motions.push_back(MotionRecord(name, {id}));
   }
   files.push_back({fs::path(stem).concat(".csp"), test::SpritePackBytes(sprites)});
@@ -123,7 +124,7 @@ std::vector<WorldFile> AvatarPackFiles() {
       const bool body = id == settings.male_body_id || id == settings.female_body_id;
       if (body) {
         const Colour colour = id == settings.male_body_id ? kMaleBodyColour : kFemaleBodyColour;
-        sprites.push_back({0, 0, {id}, SpriteFileBytes(name, CharacterFigure(colour))});
+        sprites.push_back({0, 0, {id}, SpriteFileBytes(name, CharacterFigure(colour), true)});
         motions.push_back({0, 0, {id}, CharacterMotionBytes(name)});
         continue;
       }
@@ -192,11 +193,6 @@ std::vector<WorldFile> LoadingChapterFiles() {
 
   // Effect, notice, avatar and pet groups.
   const std::pair<const char*, std::vector<uint32_t>> effects[] = {
-      {"attack", {1001}},
-      {"attack1", {1002}},
-      {"attackT", {1003}},
-      {"mattack", {3001, 6422}},
-      {"mattack1", {3002}},
       {"pet_attack", {4001}},
       {"pet_other", {5001}},
       {"Seance_Attack", {8001}},
@@ -206,6 +202,13 @@ std::vector<WorldFile> LoadingChapterFiles() {
       {"normal", {2001}},
       {"normal1", {2002}}};
   for (const auto& [name, ids] : effects) PackPair(files, obj / "effect" / name, ids);
+  // The attack effects of the players and of the monsters strike what their boxes touch.
+  const std::pair<const char*, std::vector<uint32_t>> strikes[] = {{"attack", {1001}},
+                                                                   {"attack1", {1002}},
+                                                                   {"attackT", {1003}},
+                                                                   {"mattack", {3001, 6422}},
+                                                                   {"mattack1", {3002}}};
+  for (const auto& [name, ids] : strikes) PackPair(files, obj / "effect" / name, ids, true, true);
   // The damage numbers: ten digits, read with their images at the chapter's load.
   PackPair(files, obj / "effect/number", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
   for (int kind = 1; kind <= 3; ++kind)

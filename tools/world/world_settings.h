@@ -82,6 +82,9 @@ struct WorldSettings {
   int32_t field_monster_hp = 50;
   int32_t field_monster_damage = 50;
   uint32_t field_monster_attack_ms = 3000;
+  // The power its attacks carry: the list's technique power (its attack effects) and attack
+  // (its touch).
+  uint16_t field_monster_power = 30;
   // How many messages a role's record keeps; later ones are counted, not kept.
   size_t record_limit = 20000;
 };
