@@ -109,6 +109,32 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   void UpdateJumpStartMotion();
   // Motion 6: the rise with its dust trail, then motion 7 at the top.
   void UpdateJumpRiseMotion();
+  // The skill motions: 10 the wind-up (chooses the next motion by the skill step), 11 the
+  // release, 12 the follow-through (also the fishing cast and the mining pose).
+  void UpdateSkillWindUpMotion();
+  void UpdateSkillReleaseMotion();
+  void UpdateSkillFollowMotion();
+  // One frame of braking by `d` while braking.
+  void BrakeStep(float d);
+  void StartBraking(float brakeSpeed) {
+    m_fBrakeSpeed = brakeSpeed;
+    m_bBraking = 1;
+  }
+  // Stops and steps `distance` pixels along the floors; false without a map view.
+  bool StepForward(int32_t distance);
+  // The standard set-up of a new own skill effect (null is left alone).
+  void BindSkillEffect(jObject_Effect* e) const;
+  // A skill effect of `id` with the standard binding; null when the spawner made none.
+  jObject_Effect* SpawnBoundEffect(int32_t id);
+  // A hit effect of `id` on the character, facing `facing`.
+  jObject_Effect* SpawnOwnHitEffect(int32_t id, int32_t facing = 1);
+  void EmitCastFlash();
+  void EmitBrakeDust();
+  void ClearSkillInUse(bool keepStep);
+  void FinishSkill();
+  // Countdown the frame update lowers; the charged skills wait on it at the end of the wind-up.
+  int32_t m_nChargeFrames = 0;
+  uint8_t m_bTrailOn = 0;
   // The run dust beside a footstep-kind-16 run; the scene draws it just before the character.
   void DrawRunDust(const Rect& view);
   // The floor-edge test of the ground step: true when it turned the character back.
@@ -437,7 +463,6 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
  private:
   // One call of the handler of the current motion (the simple motions; the others run nothing).
   void RunMotionHandler();
-  void BrakeStep();
   void EmitRunDust(int32_t dustSprite);
   void ShowSelf();
   void HideSelf();
