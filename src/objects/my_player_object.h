@@ -132,6 +132,30 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   void EmitBrakeDust();
   void ClearSkillInUse(bool keepStep);
   void FinishSkill();
+  // The own skill use as the field server echoes it: the skill fields and the first motion.
+  struct OwnSkillUse {
+    uint8_t targetKind = 0;
+    std::array<int16_t, kLinkedIds> targetIds{-1, -1, -1, -1, -1, -1};
+    int32_t reportedSkillId = 0;
+    uint16_t actionStep = 0;
+    int16_t effectA = 0;
+    int16_t effectB = 0;
+    uint8_t skillState = 0;
+    int32_t useSkillId = 0;
+    int8_t useSkillLevel = 1;
+    uint8_t attackKind = 0;  // 1 skill, 2 spell
+    float value = 0.0f;
+    int32_t tempWeaponId = 0;
+    int32_t step = 0;
+  };
+  // `selectedSkillId` is the skill the player has selected (its charge is shorter).
+  void StartOwnSkillUse(const OwnSkillUse& use, int32_t selectedSkillId);
+  // The echo of the own PlayerAttack: the two ids pick the target (players first, then
+  // monsters); the skill id and level in use stay as the local start set them. Ignored while
+  // dead (motion 20).
+  void StartOwnAttackEcho(uint8_t handShot, int16_t playerId, int16_t monsterId, int32_t step,
+                          int32_t reportedSkillId, uint16_t actionStep, int16_t effectA,
+                          int16_t effectB, uint8_t skillState);
   // Countdown the frame update lowers; the charged skills wait on it at the end of the wind-up.
   int32_t m_nChargeFrames = 0;
   uint8_t m_bTrailOn = 0;

@@ -84,3 +84,85 @@ void jObject_MyPlayer::FinishSkill() {
 }
 
 }  // namespace vaelmoor
+
+namespace vaelmoor {
+
+void jObject_MyPlayer::StartOwnSkillUse(const OwnSkillUse& use, int32_t selectedSkillId) {
+  m_targetKind = use.targetKind;
+  m_targetIds = use.targetIds;
+  SetSkillId(use.reportedSkillId);
+  m_wActionStep = use.actionStep;
+  m_effectKind = use.effectA;
+  m_effectKind2 = use.effectB;
+  m_hitCount = use.skillState;
+  m_nUseSkillId = use.useSkillId;
+  m_cUseSkillLevel = use.useSkillLevel;
+  m_bFrameEffectMode = use.attackKind;
+  const bool special = use.useSkillId == 31304 || use.useSkillId == 32304;
+  if (special) {
+    m_fSkillValue = 0.0f;
+    SetSpecialFlag(use.value == -1.0f ? 1 : 0);
+  } else {
+    m_fSkillValue = use.value;
+  }
+  m_tempWeaponId = use.tempWeaponId;
+  m_nHitState = 0;
+  m_lockState = 0;
+
+  if (use.attackKind == 1) {
+    m_actionStep = use.step;
+    m_nSpellSerial = 0;
+    m_nHideState = 0;
+    if (use.useSkillId == 29999) {
+      SetAction(28);
+      SetSpeed(-16.0f);
+      float brake = 6.0f;
+      if (moveSpeed != 0.0f) {
+        brake = moveSpeed > 5.0f ? moveSpeed * 1.5f : moveSpeed * 2.0f;
+        if (brake > 10.0f) brake = 10.0f;
+      }
+      StartBraking(brake);
+      return;
+    }
+    SetAction(10);
+    if (use.useSkillId == 10111 || use.useSkillId == 11511) m_nChargeFrames = 20;
+    if (use.useSkillId == selectedSkillId) m_nChargeFrames = 10;
+  } else if (use.attackKind == 2) {
+    SetAction(18);
+    m_nSpellSerial = use.step;
+    m_actionStep = 0;
+    if (special) SetFrameHold(2, GetSpecialFlag() != 0 ? 200 : 20);
+  }
+}
+
+void jObject_MyPlayer::StartOwnAttackEcho(uint8_t handShot, int16_t playerId, int16_t monsterId,
+                                          int32_t step, int32_t reportedSkillId,
+                                          uint16_t actionStep, int16_t effectA, int16_t effectB,
+                                          uint8_t skillState) {
+  if (GetMotion() == 20) return;
+  m_bHandShot = handShot;
+  if (playerId == 0 && monsterId == 0) {
+    m_targetKind = 0;
+    m_targetIds[0] = -1;
+  } else if (playerId >= 0) {
+    m_targetKind = 1;
+    m_targetIds[0] = playerId;
+  } else if (monsterId >= 0) {
+    m_targetKind = 2;
+    m_targetIds[0] = monsterId;
+  }
+  for (int32_t i = 1; i < kLinkedIds; ++i) m_targetIds[i] = -1;
+  m_actionStep = step;
+  SetSkillId(reportedSkillId);
+  m_wActionStep = actionStep;
+  m_effectKind = effectA;
+  m_effectKind2 = effectB;
+  m_hitCount = skillState;
+  m_nHitState = 0;
+  m_lockState = 0;
+  m_nSpellSerial = 0;
+  SetAction(10);
+  m_nHideState = 0;
+}
+
+}  // namespace vaelmoor
