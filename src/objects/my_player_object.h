@@ -158,6 +158,7 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
                           int16_t effectB, uint8_t skillState);
   // Countdown the frame update lowers; the charged skills wait on it at the end of the wind-up.
   int32_t m_nChargeFrames = 0;
+  int32_t m_nSkillRepeats = 0;  // passes left of a repeating follow-through
   uint8_t m_bTrailOn = 0;
   // The run dust beside a footstep-kind-16 run; the scene draws it just before the character.
   void DrawRunDust(const Rect& view);

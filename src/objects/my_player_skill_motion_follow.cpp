@@ -49,6 +49,43 @@ void jObject_MyPlayer::UpdateSkillFollowMotion() {
       e->SetDirection(f);
       e->SetLoop(0);
     }
+  } else if (skill == 32411) {
+    if (frame == 1 && delay == 1) {
+      const auto trail = [this](int32_t id, int8_t facing) {
+        if (jObject_Effect* e = SpawnOwnHitEffect(id)) {
+          BindSkillEffect(e);
+          e->workA = e->workB = static_cast<int16_t>(m_wActionStep) * 50 - 50;
+          e->SetDirection(facing);
+          e->fading = 0;
+        }
+      };
+      trail(2580, f);
+      if (jObject_Effect* e =
+              GetSkillEffectSpawnPort().SpawnMySkillEffect(*this, 1531, m_skillId, 1)) {
+        e->SetPos(GetX() + f * (m_nSkillRepeats == 0 ? 250 : 0), GetY());
+        e->targetKind = m_targetKind;
+        e->targetId = m_targetIds[0];
+        e->fxState = static_cast<int8_t>(m_hitCount);
+        e->SetLink(skill, static_cast<uint8_t>(m_cUseSkillLevel));
+        e->SetDirection(f);
+        e->SetAction(1);
+      }
+      if (m_nSkillRepeats == 1) trail(2581, 1);
+    }
+    if (IsLastFrame() && GetDelay() <= 0 && m_nSkillRepeats > 0) {
+      SetFrame(0);
+      --m_nSkillRepeats;
+    }
+  } else if (skill == 33205) {
+    if (frame == 1 && delay == 3) {
+      if (jObject_Effect* e = SpawnBoundEffect(1755)) {
+        e->SetPos(GetX(), GetY());
+        e->alphaStep = 0.0f;
+        e->workA = static_cast<uint8_t>(m_wActionStep) * 50;
+        e->fading = 0;
+        e->SetScale(1.0f);
+      }
+    }
   } else if (m_actionStep == 4 && (skill == 31109 || skill == 10609 || skill == 13608)) {
     const bool now = skill == 31109 ? (IsLastFrame() && delay <= 0) : (frame == 1 && delay == 1);
     if (now) {

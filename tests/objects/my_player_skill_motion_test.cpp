@@ -389,6 +389,34 @@ TEST_F(SkillMotionTest, RushBrakesByFiveAndEndsInTheRushEnd) {
   EXPECT_EQ(player_.m_nHideState, 0);
 }
 
+TEST_F(SkillMotionTest, RushWalksTheFloorUnlessAWallOrTheEdgeStopsIt) {
+  struct Case {
+    const char* name;
+    double x;
+    bool wall;
+    double after;
+  };
+  const Case cases[] = {
+      {"free floor", 300.0, false, 320.0},
+      {"wall in the next cell", 300.0, true, 300.0},
+      {"20 px from the right edge", 2028.0, false, 2028.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ObjectMapPortFake map;
+    map.AddFloor(2, 0, 2048, 201);
+    if (c.wall) map.SetCell(2, 320, 199, 4);
+    player_.layer = 2;
+    player_.SetPos(c.x, 200.0);
+    Skill(31210, 3);
+    player_.StartBraking(25.0f);
+    At(11, 3, 2);
+    player_.UpdateSkillReleaseMotion();
+    EXPECT_DOUBLE_EQ(player_.GetX(), c.after);
+    EXPECT_FLOAT_EQ(player_.m_fBrakeSpeed, 19.5f);  // it brakes all the same
+  }
+}
+
 TEST_F(SkillMotionTest, RushEffectLeavesOnceAtItsFrame) {
   Skill(32210, 3);
   player_.m_fSkillValue = 2.5f;
@@ -402,6 +430,47 @@ TEST_F(SkillMotionTest, RushEffectLeavesOnceAtItsFrame) {
   EXPECT_FLOAT_EQ(e.fxFloatA, 2.5f);
   EXPECT_EQ(e.fxState, 2);
   EXPECT_EQ(e.IsLoop(), 0);
+}
+
+TEST_F(SkillMotionTest, ReleaseShotsLeaveAtTheirFrames) {
+  Skill(51603, 3, 0, 2400);
+  player_.m_targetKind = 2;
+  player_.m_targetIds = {11, -1, 13, -1, -1, -1};
+  At(11, 1, 1);
+  player_.UpdateSkillReleaseMotion();
+  ASSERT_EQ(spawner_.effects.size(), 3u);
+  const double ys[] = {240.0, 190.0, 140.0};
+  const double xs[] = {270.0, 300.0, 245.0};
+  const int32_t starts[] = {14, 0, 7};
+  const int16_t targets[] = {11, 11, 13};
+  for (size_t i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    const jObject_Effect& e = *spawner_.effects[i];
+    EXPECT_EQ(e.typeId, 2400);
+    EXPECT_DOUBLE_EQ(e.GetY(), ys[i]);
+    EXPECT_DOUBLE_EQ(e.GetX(), xs[i]);
+    EXPECT_EQ(e.workA, starts[i]);
+    EXPECT_EQ(e.targetId, targets[i]);
+    EXPECT_EQ(e.targetKind, 2);
+  }
+
+  spawner_.effects.clear();
+  spawner_.requests.clear();
+  Skill(13203, 3);
+  player_.m_targetKind = 4;
+  player_.m_targetIds = {10005, 7, -1, 0, -1, -1};
+  At(11, 2, 1);
+  player_.UpdateSkillReleaseMotion();
+  ASSERT_EQ(spawner_.effects.size(), 4u);
+  const uint8_t kinds[] = {2, 1, 4, 1};
+  const int16_t ids[] = {5, 7, -1, 0};
+  for (size_t i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(spawner_.effects[i]->typeId, static_cast<int32_t>(1580 + i));
+    EXPECT_EQ(spawner_.effects[i]->targetKind, kinds[i]);
+    EXPECT_EQ(spawner_.effects[i]->targetId, ids[i]);
+    EXPECT_DOUBLE_EQ(spawner_.effects[i]->GetX(), 340.0);
+  }
 }
 
 TEST_F(SkillMotionTest, RepeatingReleaseRestartsUntilTheStateIsThree) {
@@ -494,6 +563,30 @@ TEST_F(SkillMotionTest, FollowStepFourStartsTheSecondRelease) {
   EXPECT_EQ(player_.GetMotion(), 11);
   EXPECT_FLOAT_EQ(player_.m_fBrakeSpeed, 17.0f);
   EXPECT_EQ(player_.m_effectKind, 1205);
+}
+
+TEST_F(SkillMotionTest, RepeatingFollowThroughPlaysTwiceAndThenFinishes) {
+  Skill(32411, 2);
+  player_.m_nSkillRepeats = 1;
+  At(12, 1, 1);
+  player_.UpdateSkillFollowMotion();
+  std::vector<int32_t> kinds;
+  for (const auto& r : spawner_.requests) kinds.push_back(r.kind);
+  EXPECT_EQ(kinds, (std::vector<int32_t>{2580, 1531, 2581}));
+  EXPECT_DOUBLE_EQ(spawner_.effects[1]->GetX(), 300.0);
+  AtEnd(12);
+  player_.UpdateSkillFollowMotion();
+  EXPECT_EQ(player_.GetMotion(), 12);
+  EXPECT_EQ(player_.GetFrame(), 0);
+  EXPECT_EQ(player_.m_nSkillRepeats, 0);
+  spawner_.requests.clear();
+  At(12, 1, 1);
+  player_.UpdateSkillFollowMotion();
+  ASSERT_EQ(spawner_.requests.size(), 2u);
+  EXPECT_DOUBLE_EQ(spawner_.effects.back()->GetX(), 550.0);  // 250 ahead on the last pass
+  AtEnd(12);
+  player_.UpdateSkillFollowMotion();
+  EXPECT_EQ(player_.GetMotion(), 9);
 }
 
 // Through the frame: the wind-up of step 32 leads to the follow-through and the end of the
