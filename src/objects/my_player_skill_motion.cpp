@@ -126,7 +126,7 @@ void jObject_MyPlayer::StartOwnSkillUse(const OwnSkillUse& use, int32_t selected
     }
     SetAction(10);
     if (use.useSkillId == 10111 || use.useSkillId == 11511) m_nChargeFrames = 20;
-    if (use.useSkillId == selectedSkillId) m_nChargeFrames = 10;
+    if (selectedSkillId > 0 && use.useSkillId == selectedSkillId) m_nChargeFrames = 10;
   } else if (use.attackKind == 2) {
     SetAction(18);
     m_nSpellSerial = use.step;

@@ -122,11 +122,13 @@ void jObject_MyPlayer::UpdateSkillReleaseMotion() {
     if (skill == 33505 && frame == 4 && delay == 1) {
       StartBraking(60.0f);
       m_nHideState = 3;
-    } else if (skill == 33103 && frame == 2 && delay == 1 && record != nullptr) {
+    } else if (((skill == 33103 && frame == 2 && delay == 1) ||
+                (skill == 33410 && frame == 1 && delay == 3)) &&
+               record != nullptr) {
       StartBraking(jObject_Player::SkillLevelValue(skill, 4, level));
       moveSpeed = jObject_Player::SkillLevelValue(skill, 3, level);
       m_nHideState = 3;
-    } else if (skill != 33505 && skill != 33103 && frame == 2 && delay == 1) {
+    } else if (skill != 33505 && skill != 33103 && skill != 33410 && frame == 2 && delay == 1) {
       StartBraking(static_cast<uint8_t>(m_wActionStep) * 10.0f);
       if (skill != 51602 && skill != 52602) m_nHideState = 3;
     }

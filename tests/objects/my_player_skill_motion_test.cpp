@@ -632,6 +632,8 @@ TEST_F(SkillMotionTest, OwnSkillUseStartsTheWindUpOrTheSpell) {
 
   use.useSkillId = 500;
   player_.m_nChargeFrames = 0;
+  player_.StartOwnSkillUse(use, 0);
+  EXPECT_EQ(player_.m_nChargeFrames, 0);  // no skill selected: no charge
   player_.StartOwnSkillUse(use, 500);
   EXPECT_EQ(player_.m_nChargeFrames, 10);  // the selected skill's shorter charge
 
