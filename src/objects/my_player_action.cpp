@@ -122,8 +122,9 @@ void jObject_MyPlayer::HideSelf() {
   if (IsLoop() != 0) SetLoop(0);
 }
 
-void jObject_MyPlayer::BrakeStep() {
-  const float v = m_fBrakeSpeed - 0.3f;
+void jObject_MyPlayer::BrakeStep(float d) {
+  if (m_bBraking == 0) return;
+  const float v = m_fBrakeSpeed - d;
   moveSpeed = v <= 0.0f ? 0.0f : v;
   m_fBrakeSpeed = RoundTenth(moveSpeed);
   if (m_fBrakeSpeed <= 0.0f) {
@@ -165,16 +166,25 @@ void jObject_MyPlayer::RunMotionHandler() {
       // Unsigned difference, so a wrap of the millisecond clock does not freeze the stance.
       if (TickCount() - m_stopTime > 10000u && m_riding == 0) SetAction(0);
       break;
+    case 10:
+      UpdateSkillWindUpMotion();
+      break;
+    case 11:
+      UpdateSkillReleaseMotion();
+      break;
+    case 12:
+      UpdateSkillFollowMotion();
+      break;
     case 14:
       ShowSelf();
       if (m_bBraking != 0) {
-        BrakeStep();
+        BrakeStep(0.3f);
         if (m_bBraking == 0 && m_nHitState == 2 && m_airState == 0) m_nHitState = 1;
       }
       break;
     case 20:
       HideSelf();
-      if (m_dead != 0 && m_bBraking != 0) BrakeStep();
+      if (m_dead != 0 && m_bBraking != 0) BrakeStep(0.3f);
       break;
     case 24:
       HideSelf();

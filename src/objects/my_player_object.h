@@ -109,6 +109,57 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   void UpdateJumpStartMotion();
   // Motion 6: the rise with its dust trail, then motion 7 at the top.
   void UpdateJumpRiseMotion();
+  // The skill motions: 10 the wind-up (chooses the next motion by the skill step), 11 the
+  // release, 12 the follow-through (also the fishing cast and the mining pose).
+  void UpdateSkillWindUpMotion();
+  void UpdateSkillReleaseMotion();
+  void UpdateSkillFollowMotion();
+  // One frame of braking by `d` while braking.
+  void BrakeStep(float d);
+  void StartBraking(float brakeSpeed) {
+    m_fBrakeSpeed = brakeSpeed;
+    m_bBraking = 1;
+  }
+  // Stops and steps `distance` pixels along the floors; false without a map view.
+  bool StepForward(int32_t distance);
+  // The standard set-up of a new own skill effect (null is left alone).
+  void BindSkillEffect(jObject_Effect* e) const;
+  // A skill effect of `id` with the standard binding; null when the spawner made none.
+  jObject_Effect* SpawnBoundEffect(int32_t id);
+  // A hit effect of `id` on the character, facing `facing`.
+  jObject_Effect* SpawnOwnHitEffect(int32_t id, int32_t facing = 1);
+  void EmitCastFlash();
+  void EmitBrakeDust();
+  void ClearSkillInUse(bool keepStep);
+  void FinishSkill();
+  // The own skill use as the field server echoes it: the skill fields and the first motion.
+  struct OwnSkillUse {
+    uint8_t targetKind = 0;
+    std::array<int16_t, kLinkedIds> targetIds{-1, -1, -1, -1, -1, -1};
+    int32_t reportedSkillId = 0;
+    uint16_t actionStep = 0;
+    int16_t effectA = 0;
+    int16_t effectB = 0;
+    uint8_t skillState = 0;
+    int32_t useSkillId = 0;
+    int8_t useSkillLevel = 1;
+    uint8_t attackKind = 0;  // 1 skill, 2 spell
+    float value = 0.0f;
+    int32_t tempWeaponId = 0;
+    int32_t step = 0;
+  };
+  // `selectedSkillId` is the skill the player has selected (its charge is shorter).
+  void StartOwnSkillUse(const OwnSkillUse& use, int32_t selectedSkillId);
+  // The echo of the own PlayerAttack: the two ids pick the target (players first, then
+  // monsters); the skill id and level in use stay as the local start set them. Ignored while
+  // dead (motion 20).
+  void StartOwnAttackEcho(uint8_t handShot, int16_t playerId, int16_t monsterId, int32_t step,
+                          int32_t reportedSkillId, uint16_t actionStep, int16_t effectA,
+                          int16_t effectB, uint8_t skillState);
+  // Countdown the frame update lowers; the charged skills wait on it at the end of the wind-up.
+  int32_t m_nChargeFrames = 0;
+  int32_t m_nSkillRepeats = 0;  // passes left of a repeating follow-through
+  uint8_t m_bTrailOn = 0;
   // The run dust beside a footstep-kind-16 run; the scene draws it just before the character.
   void DrawRunDust(const Rect& view);
   // The floor-edge test of the ground step: true when it turned the character back.
@@ -437,7 +488,6 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
  private:
   // One call of the handler of the current motion (the simple motions; the others run nothing).
   void RunMotionHandler();
-  void BrakeStep();
   void EmitRunDust(int32_t dustSprite);
   void ShowSelf();
   void HideSelf();

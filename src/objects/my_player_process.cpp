@@ -75,6 +75,7 @@ bool jObject_MyPlayer::Process() {
   m_pulseCounter = static_cast<int8_t>(m_pulseCounter + 1);
   if (m_pulseCounter > 112) m_pulseCounter = 0;
 
+  if (m_nChargeFrames > 0) --m_nChargeFrames;
   UpdateAction();
   StepSoulObjects();
   SyncLayers();

@@ -129,6 +129,36 @@ TEST_F(SkillStepHitsTest, APendingStrikeSpawnsAnEffectWhoseHitIsReported) {
   EXPECT_EQ(GetLe32(m.data() + 28), static_cast<uint32_t>(kStrikeSkill));
 }
 
+// From the echo of the own attack: the wind-up ends, step 3 hands over to the strike, and the
+// strike's weapon event spawns the effect whose hit is reported.
+TEST_F(SkillStepHitsTest, TheAttackEchoLeadsThroughTheWindUpToAReportedHit) {
+  jObject_Monster& monster = Monster(9, 410.0, 300.0);
+  own_->SetPendingAction(kStrikeSkill, 1);
+  own_->m_bFrameEffectMode = 1;
+  own_->StartOwnAttackEcho(1, -1, 9, 3, 555, 1, kStrikeEffect, 0, 1);
+  ASSERT_EQ(own_->GetMotion(), 10);
+  EXPECT_EQ(own_->m_targetKind, 2);
+  own_->SetFrame(1);  // the wind-up's last frame, run out
+  own_->SetDelay(0);
+  ASSERT_TRUE(own_->UpdateAction());
+  ASSERT_EQ(own_->GetMotion(), 13);
+  EXPECT_EQ(EffectsInUse(), 0);
+
+  own_->SetDelay(1);  // the frame counter reaches the event's trigger tick
+  ASSERT_TRUE(own_->UpdateAction());
+  jObject_Effect* strike = SpawnedStrike();
+  ASSERT_NE(strike, nullptr);
+  EXPECT_EQ(strike->attackPower, 555);
+  strike->sprite = box_sprite_.get();
+  strike->motionSet = box_set_.get();
+  EffectHitPass::Run(*strike, 390.0);
+  EXPECT_EQ(monster.hitByMe, 1);
+  const auto reports = SentBeforeMarker(server_);
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_EQ(GetLe16(reports[0].data() + 2), 0x0045);
+  EXPECT_EQ(GetLe16(reports[0].data() + 14), 9);
+}
+
 // The frame that is not the trigger tick of the weapon's event spawns nothing.
 TEST_F(SkillStepHitsTest, NoEffectOutsideTheTriggerTick) {
   PendStrike();
