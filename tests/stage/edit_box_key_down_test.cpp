@@ -65,14 +65,7 @@ class EditBoxKeyDownTest : public StageTest {
     StageTest::SetUp();
     ResetGuiState();
     InstallStage();  // the toolkit reset has put the null key step back
-    WriteTestFont("font.fnt");
-    renderer_ = std::make_unique<CTextRenderer>(&text_device_);
-    ASSERT_TRUE(renderer_->SelectFont("font.fnt"));
-    for (auto& slot : FontFiles) {
-      slot.fill(0);
-      std::copy_n("font.fnt", 8, slot.begin());
-    }
-    GetGuiServices().textRenderer = renderer_.get();
+    renderer_ = UseTestTextRenderer(text_device_);
     ASSERT_TRUE(server_.ok());
     ASSERT_EQ(GetFieldServer().Connect(0, 100, "127.0.0.1", server_.port()), 1u);
     ASSERT_TRUE(server_.WaitAccepted(1));

@@ -66,14 +66,7 @@ class SmallDrawTest : public StageTest {
     StageTest::SetUp();
     ResetGuiState();
     GUIManager.dialogList.RemoveAll();
-    WriteTestFont("font.fnt");
-    renderer_ = std::make_unique<CTextRenderer>(&text_device_);
-    ASSERT_TRUE(renderer_->SelectFont("font.fnt"));
-    for (auto& slot : FontFiles) {
-      slot.fill(0);
-      std::copy_n("font.fnt", 8, slot.begin());
-    }
-    GetGuiServices().textRenderer = renderer_.get();
+    renderer_ = UseTestTextRenderer(text_device_);
   }
   void TearDown() override {
     GUIManager.dialogList.RemoveAll();

@@ -236,14 +236,7 @@ class StageFrameWiringTest : public StageTest {
     StageTest::SetUp();
     ResetGuiState();
     GUIManager.dialogList.RemoveAll();
-    WriteTestFont("font.fnt");
-    renderer_ = std::make_unique<CTextRenderer>(&text_device_);
-    ASSERT_TRUE(renderer_->SelectFont("font.fnt"));
-    for (auto& slot : FontFiles) {
-      slot.fill(0);
-      std::copy_n("font.fnt", 8, slot.begin());
-    }
-    GetGuiServices().textRenderer = renderer_.get();
+    renderer_ = UseTestTextRenderer(text_device_);
     LoadMap(1, 1);
     GetStageState().CurrentTheme = 1;
     GetStageState().CurrentStage = 1;

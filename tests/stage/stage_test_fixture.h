@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "../resources/text_test_support.h"
 #include "core/chapter_machine.h"
 #include "core/code_page_fonts.h"
 #include "core/core_state.h"
@@ -28,6 +29,7 @@
 #include "gui/buff_cancel_port.h"
 #include "gui/edit_box_key_port.h"
 #include "gui/follow_window_port.h"
+#include "gui/gui_services.h"
 #include "gui/system_message.h"
 #include "net/messenger_stage_port.h"
 #include "net/net_state.h"
@@ -45,6 +47,7 @@
 #include "platform/web_component.h"
 #include "resources/effect_resources.h"
 #include "resources/resource_services.h"
+#include "resources/text_renderer.h"
 #include "stage/aura_state_port.h"
 #include "stage/my_stage.h"
 #include "stage/stage_state.h"
@@ -128,6 +131,20 @@ inline void LoadPartPack(int32_t group, const std::string& stem, const std::vect
   WriteFileBytes(stem + ".cmo", MotionPackBytes(motions));
   const std::u16string wide(stem.begin(), stem.end());
   ASSERT_TRUE(LoadSpriteIntoEx(group, u"./" + wide + u".csp", u"./" + wide + u".cmo", false));
+}
+
+// A text renderer over `device` on the generated font (8 pixels a glyph), named in every font
+// slot and made the toolkit's renderer; the caller keeps it and clears the toolkit's pointer.
+inline std::unique_ptr<CTextRenderer> UseTestTextRenderer(TextDevice& device) {
+  WriteTestFont("font.fnt");
+  auto renderer = std::make_unique<CTextRenderer>(&device);
+  EXPECT_TRUE(renderer->SelectFont("font.fnt"));
+  for (auto& slot : FontFiles) {
+    slot.fill(0);
+    std::copy_n("font.fnt", 8, slot.begin());
+  }
+  GetGuiServices().textRenderer = renderer.get();
+  return renderer;
 }
 
 // A stage of its own over a fresh scene, its ports installed; everything put back afterwards.
