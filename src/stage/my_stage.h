@@ -187,6 +187,16 @@ class MyStage final : public CMyChapter, private Thread, private WebComponentLis
   // The spirit's element effect of the kind (140..143), replacing the one it held; nothing for
   // a kind without an effect sprite.
   void AttachEffectToSeanceA(jObject_Seance& spirit, int32_t kind);
+  // ---- monster effects ----
+  // A pool effect of a kind in 3001..4000 or 6001..7000 at the monster of that server id (kind
+  // 3418 at (0, 1000) with the monster turned right; 3424 with the monster turned to the map's
+  // middle), marked as the monster's and carrying `value`. Null without a loaded world, for
+  // another kind, without such a monster or a free effect.
+  jObject_Effect* SpawnMonsterEffect(int32_t serverId, int32_t kind, int32_t value);
+  // A heap effect of the kind into the monster's first or second slot, replacing the one held;
+  // null (the slot kept) for a kind without an effect sprite.
+  jObject_Effect* AttachEffectToMonsterA(jObject_Monster& monster, int32_t kind);
+  jObject_Effect* AttachEffectToMonsterB(jObject_Monster& monster, int32_t kind);
 
   // ---- per-frame update, in the order Update runs them ----
   void UpdateTimersBeforeInput();

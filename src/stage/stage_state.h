@@ -270,6 +270,8 @@ struct StageState {
   std::array<int32_t, 11> ItemCooldownSeconds{};
   std::array<int32_t, 11> ItemCooldownFrame{};
   std::array<int32_t, 11> ItemCooldownGroup{};
+  // Set by some monster frame effects; the effect update clears it.
+  uint8_t StageEffectByte = 0;
 };
 
 StageState& GetStageState();

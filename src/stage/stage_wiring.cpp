@@ -43,6 +43,7 @@
 #include "stage/stage_field_handlers.h"
 #include "stage/stage_item_rules.h"
 #include "stage/stage_monster_contact.h"
+#include "stage/stage_monster_effects.h"
 #include "stage/stage_monster_touch.h"
 #include "stage/stage_pet_mode_rules.h"
 #include "stage/stage_seance.h"
@@ -581,6 +582,8 @@ void InstallStage() {
   SetFollowWindowPort(&follow_window);
   static StageStartupSteps startup_steps;
   SetStartupStepsPort(&startup_steps);
+  static StageMonsterEffects monster_effects;
+  SetMonsterEffectPort(&monster_effects);
 }
 
 }  // namespace vaelmoor

@@ -33,6 +33,7 @@
 #include "objects/event_costume_port.h"
 #include "objects/minimap_scene_port.h"
 #include "objects/monster_contact_port.h"
+#include "objects/monster_effect_port.h"
 #include "objects/monster_object.h"
 #include "objects/monster_touch_port.h"
 #include "objects/my_player_object.h"
@@ -194,6 +195,7 @@ class FieldRoleStageTest : public FieldRoleLinkTest {
     SetMonsterContactPort(nullptr);
     SetPetModeRulesPort(nullptr);
     SetSeanceStagePort(nullptr);
+    SetMonsterEffectPort(nullptr);
     SetSpecialCostumePort(nullptr);
     SetEditBoxKeyPort(nullptr);
     SetSceneDrawStagePort(nullptr);

@@ -36,6 +36,7 @@
 #include "net/stage_port.h"
 #include "objects/event_costume_port.h"
 #include "objects/monster_contact_port.h"
+#include "objects/monster_effect_port.h"
 #include "objects/monster_touch_port.h"
 #include "objects/pet_mode_rules_port.h"
 #include "objects/seance_ports.h"
@@ -204,6 +205,7 @@ class StageTest : public ScratchDirTest {
     SetFollowWindowPort(nullptr);
     SetStageEntryPort(nullptr);
     SetStartupStepsPort(nullptr);
+    SetMonsterEffectPort(nullptr);
     ReleaseWorldScene();
     ReleaseEffectResources();
     ResetResourcesState();
