@@ -212,9 +212,8 @@ TEST_F(FieldRoleStageKeysTest, TheMonstersTouchIsReportedAsDamage) {
 }
 
 // The monster's attack hits the character standing a step in front of it, clear of its touch,
-// and the client reports the damage (70). Disabled until the monsters' effect port is built:
-// no folder installs one, so the attack frame's effect is never made and nothing strikes.
-TEST_F(FieldRoleStageKeysTest, DISABLED_TheMonstersAttackIsReportedAsDamage) {
+// and the client reports the damage (70).
+TEST_F(FieldRoleStageKeysTest, TheMonstersAttackIsReportedAsDamage) {
   settings_.field_monster_attack_ms = 200;
   settings_.start_x = static_cast<int16_t>(settings_.field_monster_x + kClearOfTheMonster);
   Enter();

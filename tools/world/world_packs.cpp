@@ -19,6 +19,9 @@ using Colour = Canvas::Colour;
 using test::PackRecord;
 
 constexpr const char* kAreaUi = "zKorea/Ui/Main";
+// The monster's attack effect: wider than the monster, so that it reaches a step ahead.
+constexpr int kMonsterSwipeWidth = 192;
+constexpr int kMonsterSwipeHeight = 80;
 
 // One small picture per record, labelled so that a drawn record can be told apart.
 Canvas Tile(const std::string& label) {
@@ -203,12 +206,22 @@ std::vector<WorldFile> LoadingChapterFiles() {
       {"normal1", {2002}}};
   for (const auto& [name, ids] : effects) PackPair(files, obj / "effect" / name, ids);
   // The attack effects of the players and of the monsters strike what their boxes touch.
-  const std::pair<const char*, std::vector<uint32_t>> strikes[] = {{"attack", {1001}},
-                                                                   {"attack1", {1002}},
-                                                                   {"attackT", {1003}},
-                                                                   {"mattack", {3001, 6422}},
-                                                                   {"mattack1", {3002}}};
+  const std::pair<const char*, std::vector<uint32_t>> strikes[] = {
+      {"attack", {1001}}, {"attack1", {1002}}, {"attackT", {1003}}, {"mattack1", {3002}}};
   for (const auto& [name, ids] : strikes) PackPair(files, obj / "effect" / name, ids, true, true);
+  // The monster's attack reaches a step in front of it: a wide swipe, only its outline drawn,
+  // so that it hides nothing behind it.
+  {
+    Canvas swipe(kMonsterSwipeWidth, kMonsterSwipeHeight, kClear);
+    swipe.Frame(0, 0, kMonsterSwipeWidth, kMonsterSwipeHeight, 1, kGold);
+    const std::string name = "mattack_3001";
+    std::vector<PackRecord> sprites = {{0, 0, {3001}, SpriteFileBytes(name, {swipe}, true)}};
+    std::vector<PackRecord> motions = {MotionRecord(name, {3001})};
+    sprites.push_back(SpriteRecord("mattack_6422", {6422}, 0, 0, true));
+    motions.push_back(MotionRecord("mattack_6422", {6422}));
+    files.push_back({obj / "effect/mattack.csp", test::SpritePackBytes(sprites)});
+    files.push_back({obj / "effect/mattack.cmo", test::MotionPackBytes(motions)});
+  }
   // The damage numbers: ten digits, read with their images at the chapter's load.
   PackPair(files, obj / "effect/number", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
   for (int kind = 1; kind <= 3; ++kind)
