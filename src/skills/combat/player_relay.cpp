@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "net/wire_bytes.h"
+#include "skills/combat/own_echo.h"
 #include "skills/combat/player_damage.h"
 #include "skills/combat/player_movement.h"
 #include "stage/my_stage.h"
@@ -79,6 +80,10 @@ bool PlayerRelayDispatch::Route(const uint8_t* record, size_t size) {
       OnPlayerDamage(stage, m);
       return true;
     }
+    case 43:
+      return OnOwnAttackEcho(stage, record, size);
+    case 49:
+      return OnOwnSkillUse(stage, record, size);
     default:
       return false;
   }

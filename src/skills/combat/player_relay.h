@@ -17,6 +17,8 @@ namespace vaelmoor {
 //   390 SPlayerWarp                        -> MyStage::OnShadowWarp
 //   744 peer position                      -> MyStage::OnPlayerPlace
 //   45 PlayerDamage                        -> MyStage::OnPlayerDamage
+//   43 PlayerAttack, own character         -> OnOwnAttackEcho
+//   49 PlayerSkill, own character          -> OnOwnSkillUse (not a spirit's)
 // Everything else, and everything without a stage, goes on to the dispatch installed before.
 // Main thread.
 class PlayerRelayDispatch final : public FieldDispatchPort {

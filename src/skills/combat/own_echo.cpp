@@ -1,0 +1,78 @@
+#include "skills/combat/own_echo.h"
+
+#include <cstring>
+#include <string>
+
+#include "field/field_state.h"
+#include "net/net_services.h"
+#include "net/wire_bytes.h"
+#include "objects/my_player_object.h"
+#include "stage/my_stage.h"
+#include "state/my_info_state.h"
+
+namespace vaelmoor {
+namespace {
+
+// The local player when the record names the own character; null otherwise.
+jObject_MyPlayer* OwnTarget(MyStage& stage, const uint8_t* record, size_t size) {
+  if (record == nullptr || size < 16 || stage.LocalPlayer == nullptr) return nullptr;
+  if (static_cast<int32_t>(GetLe32(record + 12)) != MyCharacterId) return nullptr;
+  return stage.LocalPlayer;
+}
+
+// Both the handed length and the message's own size word must cover the layout.
+bool Short(const uint8_t* record, size_t size, size_t bytes, int32_t type) {
+  if (size >= bytes && GetLe16(record + 4) >= bytes) return false;
+  NetLog("own echo of type " + std::to_string(type) + " refused: shorter than " +
+         std::to_string(bytes) + " bytes");
+  return true;
+}
+
+int16_t I16(const uint8_t* at) {
+  return static_cast<int16_t>(GetLe16(at));
+}
+
+}  // namespace
+
+bool OnOwnAttackEcho(MyStage& stage, const uint8_t* record, size_t size) {
+  namespace at = attack_echo_at;
+  jObject_MyPlayer* own = OwnTarget(stage, record, size);
+  if (own == nullptr) return false;
+  if (Short(record, size, at::kBytes, 43)) return true;
+  own->StartOwnAttackEcho(record[at::kHandShot], I16(record + at::kPlayerTarget),
+                          I16(record + at::kMonsterTarget), record[at::kStep],
+                          static_cast<int32_t>(GetLe32(record + at::kSkillId)),
+                          record[at::kActionStep], I16(record + at::kEffectA),
+                          I16(record + at::kEffectB), record[at::kSkillState]);
+  return true;
+}
+
+bool OnOwnSkillUse(MyStage& stage, const uint8_t* record, size_t size) {
+  namespace at = skill_use_at;
+  jObject_MyPlayer* own = OwnTarget(stage, record, size);
+  if (own == nullptr) return false;
+  if (Short(record, size, at::kBytes, 49)) return true;
+  // The spirit's action belongs to the spirit's handler.
+  if (record[at::kSummon] == 1) return false;
+  jObject_MyPlayer::OwnSkillUse use;
+  use.targetKind = record[at::kTargetKind];
+  for (size_t i = 0; i < use.targetIds.size(); ++i)
+    use.targetIds[i] = I16(record + at::kTargetIds + 2 * i);
+  use.reportedSkillId = static_cast<int32_t>(GetLe32(record + at::kSkillId));
+  use.actionStep = record[at::kActionStep];
+  use.effectA = I16(record + at::kEffectA);
+  use.effectB = I16(record + at::kEffectB);
+  use.skillState = record[at::kSkillState];
+  use.useSkillId = static_cast<int32_t>(GetLe32(record + at::kUseSkillId));
+  use.useSkillLevel = static_cast<int8_t>(record[at::kSkillLevel]);
+  use.attackKind = record[at::kAttackKind];
+  const uint32_t bits = GetLe32(record + at::kValue);
+  std::memcpy(&use.value, &bits, sizeof bits);
+  use.tempWeaponId = static_cast<int32_t>(GetLe32(record + at::kTempWeaponId));
+  use.step = record[at::kStep];
+  const int32_t selected = g_pMyInfoState != nullptr ? g_pMyInfoState->selectedSkillId() : 0;
+  own->StartOwnSkillUse(use, selected);
+  return true;
+}
+
+}  // namespace vaelmoor
