@@ -604,6 +604,9 @@ class MyStage final : public CMyChapter, private Thread, private WebComponentLis
   bool ProcessEmoticonKeys();
   bool ProcessWindowHotKeys(jObject_MyPlayer& player);
   void ProcessLateKeys();
+  // Keypad 1..5 while the party window is open: the shortcut item of the n-th other member.
+  // True when one of them acted; `endPass` is set when its item's cool-down still runs.
+  bool ProcessPartyShortcutKeys(bool& endPass);
   // Clicks button `buttonId` of dialog `dialogId` as a mouse click would; false without either.
   bool ClickDialogButton(uint32_t dialogId, uint32_t buttonId);
   // Toggled skills: switched off before actions that do not allow them (`all` 0 stops after

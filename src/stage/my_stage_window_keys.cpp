@@ -222,6 +222,7 @@ bool MyStage::ProcessWindowHotKeys(jObject_MyPlayer&) {
     return false;
   }
   if (WorldMapStateA != 0 && Level() == 0) return true;
+  if (bool endPass = false; ProcessPartyShortcutKeys(endPass)) return endPass;
   if (!Shown(33000) && !Shown(15100) && !Shown(15200) && Shown(28000)) {
     if (in.WasKeyPressed(DIK_SUBTRACT)) ClickDialogButton(28000, 28002);
     if (in.WasKeyPressed(DIK_ADD)) ClickDialogButton(28000, 28001);

@@ -1,0 +1,71 @@
+// The party shortcuts: keypad 1..5 use the item set for the n-th other member of the party
+// list on that member (message 163), each item group once per cool-down.
+
+#include <array>
+#include <cstdint>
+
+#include "device/input_layer.h"
+#include "field/field_server.h"
+#include "field/field_state.h"
+#include "gamedata/item_data.h"
+#include "gamedata/keyed_tables.h"
+#include "gui/gui_manager.h"
+#include "net/field_msg_header.h"
+#include "net/wire_bytes.h"
+#include "stage/my_stage.h"
+#include "stage/stage_state.h"
+#include "state/my_info_state.h"
+
+namespace vaelmoor {
+namespace {
+
+constexpr uint32_t kPartyWindow = 38000;
+constexpr int32_t kFirstShortcutAction = 51;
+constexpr int32_t kShortcutCount = 5;
+
+// The n-th row that is not the own character's; null past the list's end.
+const PartyRow* OtherMember(const StageState& state, int32_t n) {
+  for (const PartyRow& row : state.PartyRows) {
+    if (row.CharacterId == MyCharacterId) continue;
+    if (n-- == 0) return &row;
+  }
+  return nullptr;
+}
+
+// The party item use (163): the member's character id, the item's pocket and index.
+void SendPartyItemUse(const PartyRow& row) {
+  std::array<uint8_t, 24> m{};
+  WriteFieldMsgHeader(m.data(), 163, 24, 0);
+  PutLe32(m.data() + 12, static_cast<uint32_t>(row.CharacterId));
+  PutLe32(m.data() + 16, static_cast<uint32_t>(row.ItemPocket));
+  PutLe32(m.data() + 20, static_cast<uint32_t>(row.ShortcutSlot));
+  GetFieldServer().SendPacket(m.data(), 24);
+}
+
+}  // namespace
+
+bool MyStage::ProcessPartyShortcutKeys(bool& endPass) {
+  endPass = false;
+  if (!IsDialogVisible(kPartyWindow)) return false;
+  cInputLayer& in = *cInputLayer::Instance();
+  int32_t n = 0;
+  while (n < kShortcutCount && !in.IsActionTriggered(kFirstShortcutAction + n)) ++n;
+  if (n == kShortcutCount) return false;
+  StageState& state = GetStageState();
+  const PartyRow* row = OtherMember(state, n);
+  if (row == nullptr || g_pMyInfoState == nullptr) return true;
+  const ItemData* item = g_pMyInfoState->ItemAt(row->ItemPocket, row->ShortcutSlot);
+  if (item == nullptr || item->itemId < 8800001 || item->itemId > 8840101) return true;
+  const int32_t group = GetItemCooldownGroup(item->itemId);
+  if (group <= 0) return true;
+  if (group < static_cast<int32_t>(state.ItemCooldownStart.size()) &&
+      state.ItemCooldownStart[static_cast<size_t>(group)] > 0) {
+    endPass = true;
+    return true;
+  }
+  StartItemCooldown(item->itemId);
+  if (state.PartyActive > 0 && row->UseCount > 0) SendPartyItemUse(*row);
+  return true;
+}
+
+}  // namespace vaelmoor
