@@ -66,6 +66,7 @@ class EditBoxKeyDownTest : public StageTest {
     ResetGuiState();
     InstallStage();  // the toolkit reset has put the null key step back
     renderer_ = UseTestTextRenderer(text_device_);
+    ASSERT_NE(renderer_, nullptr);
     ASSERT_TRUE(server_.ok());
     ASSERT_EQ(GetFieldServer().Connect(0, 100, "127.0.0.1", server_.port()), 1u);
     ASSERT_TRUE(server_.WaitAccepted(1));

@@ -67,6 +67,7 @@ class SmallDrawTest : public StageTest {
     ResetGuiState();
     GUIManager.dialogList.RemoveAll();
     renderer_ = UseTestTextRenderer(text_device_);
+    ASSERT_NE(renderer_, nullptr);
   }
   void TearDown() override {
     GUIManager.dialogList.RemoveAll();

@@ -237,6 +237,7 @@ class StageFrameWiringTest : public StageTest {
     ResetGuiState();
     GUIManager.dialogList.RemoveAll();
     renderer_ = UseTestTextRenderer(text_device_);
+    ASSERT_NE(renderer_, nullptr);
     LoadMap(1, 1);
     GetStageState().CurrentTheme = 1;
     GetStageState().CurrentStage = 1;

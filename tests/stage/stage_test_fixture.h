@@ -58,6 +58,7 @@
 #include "support/pack_file_builder.h"
 #include "support/scratch_dir.h"
 #include "support/string_table_fixture.h"
+#include "support/test_text_renderer.h"
 #include "tables/map_location_port.h"
 #include "world/equip_npc_parts_port.h"
 #include "world/project_file.h"
@@ -132,20 +133,6 @@ inline void LoadPartPack(int32_t group, const std::string& stem, const std::vect
   WriteFileBytes(stem + ".cmo", MotionPackBytes(motions));
   const std::u16string wide(stem.begin(), stem.end());
   ASSERT_TRUE(LoadSpriteIntoEx(group, u"./" + wide + u".csp", u"./" + wide + u".cmo", false));
-}
-
-// A text renderer over `device` on the generated font (8 pixels a glyph), named in every font
-// slot and made the toolkit's renderer; the caller keeps it and clears the toolkit's pointer.
-inline std::unique_ptr<CTextRenderer> UseTestTextRenderer(TextDevice& device) {
-  WriteTestFont("font.fnt");
-  auto renderer = std::make_unique<CTextRenderer>(&device);
-  EXPECT_TRUE(renderer->SelectFont("font.fnt"));
-  for (auto& slot : FontFiles) {
-    slot.fill(0);
-    std::copy_n("font.fnt", 8, slot.begin());
-  }
-  GetGuiServices().textRenderer = renderer.get();
-  return renderer;
 }
 
 // A stage of its own over a fresh scene, its ports installed; everything put back afterwards.

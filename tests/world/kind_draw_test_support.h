@@ -24,6 +24,7 @@
 #include "support/own_state_draw_port_fake.h"
 #include "support/scene_draw_stage_port_fake.h"
 #include "support/scene_effect_sprite_port_fake.h"
+#include "support/test_text_renderer.h"
 #include "world/map_view.h"
 #include "world/particle_manager.h"
 #include "world/scene_project.h"
@@ -101,14 +102,8 @@ class KindDrawTest : public SceneTest {
     scene().mapView = std::make_unique<jMapView>();
     scene().mapView->worldRect = {0, 0, 4096, 4096};
     scene().mapView->SetCameraPos(100.0f, 50.0f);
-    WriteTestFont("font.fnt");
-    for (auto& slot : FontFiles) {
-      slot.fill(0);
-      std::copy_n("font.fnt", 8, slot.begin());
-    }
-    renderer_ = std::make_unique<CTextRenderer>(&text_device_);
-    ASSERT_TRUE(renderer_->SelectFont("font.fnt"));
-    GetGuiServices().textRenderer = renderer_.get();
+    renderer_ = UseTestTextRenderer(text_device_);
+    ASSERT_NE(renderer_, nullptr);
     MakeTaggedSprite(name_box_, "box", 1, &log_, 4, 4);
     MakeTaggedSprite(gauge_, "gauge", 2, &log_, 4, 4);
     MakeTaggedSprite(gate_, "gate", 8, &log_, 8, 8);

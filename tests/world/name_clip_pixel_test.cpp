@@ -20,6 +20,7 @@
 #include "scene_test_support.h"
 #include "solid_sprite_support.h"
 #include "support/dib_sprite_image.h"
+#include "support/test_text_renderer.h"
 #include "tables/j_file.h"
 #include "world/map_view.h"
 
@@ -36,14 +37,8 @@ class NameClipPixelTest : public SceneTest {
     ASSERT_TRUE(device_.Create(window_.get(), GetScreenWidth(), GetScreenHeight(), true));
     g_pRenderDevice = &device_;
     SetRect(DrawClipRect, 0, 0, GetScreenWidth(), GetScreenHeight());
-    WriteTestFont("font.fnt");
-    for (auto& slot : FontFiles) {
-      slot.fill(0);
-      std::copy_n("font.fnt", 8, slot.begin());
-    }
-    renderer_ = std::make_unique<CTextRenderer>(&text_device_);
-    ASSERT_TRUE(renderer_->SelectFont("font.fnt"));
-    GetGuiServices().textRenderer = renderer_.get();
+    renderer_ = UseTestTextRenderer(text_device_);
+    ASSERT_NE(renderer_, nullptr);
     SolidSprite(box_, 4, 4, 255, 255, 255);
     scene().nameBoxSprite = &box_;
     scene().mapView = std::make_unique<jMapView>();
