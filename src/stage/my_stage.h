@@ -1023,9 +1023,6 @@ class MyStage final : public CMyChapter, private Thread, private WebComponentLis
   uint8_t PointGaugeRising = 1;
   HudIconRecord& PvpEventIcon1 = HudIcons[5];
   HudIconRecord& PvpEventIcon2 = HudIcons[6];
-  // The first dungeon mode pair's kind byte: the dungeon step the HUD hands to the
-  // dungeon-direction overlay.
-  uint8_t DungeonStep = 0;
 
   // ---- helper guide and world-map panels ----
   std::array<std::unique_ptr<jSprite>, 8> HelperSprites;

@@ -174,8 +174,8 @@ void MyStage::DrawHud() {
   PulsePvpEventIcon1();
   DrawPvpEventTooltip1();
   HudEventPort& events = GetHudEventPort();
-  events.DrawDungeonDirectionA(DungeonStep, s.CurrentTheme, s.CurrentStage);
-  events.DrawDungeonDirectionB(DungeonStep, s.CurrentTheme, s.CurrentStage);
+  events.DrawDungeonDirectionA(DungeonModeKind[0], s.CurrentTheme, s.CurrentStage);
+  events.DrawDungeonDirectionB(DungeonModeKind[0], s.CurrentTheme, s.CurrentStage);
   DrawPvpEventIcon2();
   PulsePvpEventIcon2();
   DrawPvpEventTooltip2();

@@ -250,7 +250,7 @@ class OrderedHudEvents final : public HudEventPortFake {
 
 TEST_F(StageHudIconsTest, TheDungeonDirectionOverlayDrawsBetweenTheTwoIcons) {
   OrderedHudEvents events(calls_);
-  stage_->DungeonStep = 3;
+  stage_->DungeonModeKind[0] = 3;
   GetStageState().CurrentTheme = 42;
   GetStageState().CurrentStage = 4;
   // Both icons at once cannot show (one kind each), so icon 1 shows here and the overlay
