@@ -354,6 +354,71 @@ TEST_F(FieldRoleSocketTest, RelayDatagramsAreRecordedAndTheRecordIsBounded) {
   EXPECT_TRUE(role.Types().empty()) << "datagrams are not the links' messages";
 }
 
+// The relay sends a whole PlayerAttack (43) back to the address it came from, byte for byte,
+// and records it; other types, a cut or padded 43 and one with a bad check word only go into
+// the record.
+TEST_F(FieldRoleSocketTest, TheRelaySendsAPlayerAttackBackToItsSender) {
+  FieldRoleServer role({0}, "", 60000, settings_, 0);
+  ASSERT_TRUE(role.ok());
+  const SocketHandle udp = UdpCreate();
+  ASSERT_TRUE(UdpBind(udp, ParseInetAddr("127.0.0.1"), 0));
+  ASSERT_TRUE(SelectUdpEvents(udp, 0, 0));
+  const Ipv4SocketAddress to =
+      MakeIpv4Address(ParseInetAddr("127.0.0.1"), HostToNetwork16(role.relay_port()));
+  // Whatever comes back within `ms`.
+  auto answers = [&](uint32_t ms) {
+    std::vector<std::vector<uint8_t>> got;
+    std::vector<uint8_t> buffer(4096);
+    const uint32_t start = TickCount();
+    while (TickCount() - start < ms) {
+      Ipv4SocketAddress from;
+      const int32_t n = UdpRecvFrom(udp, buffer.data(), static_cast<int32_t>(buffer.size()), from);
+      if (n < 0) {
+        SleepMs(5);
+        continue;
+      }
+      EXPECT_TRUE(SameEndpoint(from, to)) << "an answer from elsewhere";
+      got.emplace_back(buffer.begin(), buffer.begin() + n);
+    }
+    return got;
+  };
+
+  struct Case {
+    const char* what;
+    std::vector<uint8_t> datagram;
+    bool echoed;
+  };
+  std::vector<uint8_t> bad_check = PlainMessage(43, 60, 7);
+  bad_check[6] ^= 0x55;  // the check word
+  std::vector<uint8_t> padded = PlainMessage(43, 60, 7);
+  padded.resize(64);
+  const Case cases[] = {
+      {"a PlayerAttack", PlainMessage(43, 60, 7), true},
+      {"a move", PlainMessage(39, 48, 7), false},
+      {"a hello", PlainMessage(36, 16, 7), false},
+      {"a short PlayerAttack", PlainMessage(43, 40, 7), false},
+      {"a padded PlayerAttack", padded, false},
+      {"a PlayerAttack with a bad check word", bad_check, false},
+  };
+  size_t sent = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_EQ(UdpSendTo(udp, c.datagram.data(), static_cast<int32_t>(c.datagram.size()), to),
+              static_cast<int32_t>(c.datagram.size()));
+    ++sent;
+    const auto got = answers(c.echoed ? 1000 : 150);
+    if (c.echoed) {
+      ASSERT_EQ(got.size(), 1u);
+      EXPECT_EQ(got[0], c.datagram);
+    } else {
+      EXPECT_TRUE(got.empty());
+    }
+  }
+  UdpClose(udp);
+  for (int i = 0; i < 100 && role.Messages().size() < sent; ++i) SleepMs(10);
+  EXPECT_EQ(role.Messages().size(), sent) << "every datagram is recorded";
+}
+
 }  // namespace
 }  // namespace vaelmoor::world
 
