@@ -1,0 +1,76 @@
+// The basic attack handed to the player object: the prepared attack carries the own state's
+// reach byte in the player's action step.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "objects/my_player_object.h"
+#include "stage/my_stage.h"
+#include "stage/stage_state.h"
+#include "stage_test_fixture.h"
+#include "state/my_info_state.h"
+
+namespace vaelmoor::test {
+namespace {
+
+class BasicAttackStageTest : public StageTest {
+ protected:
+  void SetUp() override {
+    StageTest::SetUp();
+    info_->loaded = 1;
+    info_->hp = 100;
+    g_pMyInfoState = info_.get();
+    GetStageState().CurrentTheme = 1;
+    GetStageState().CurrentStage = 1;
+  }
+  void TearDown() override {
+    g_pMyInfoState = nullptr;
+    StageTest::TearDown();
+  }
+
+  std::unique_ptr<MyInfoState> info_ = std::make_unique<MyInfoState>();
+  jObject_MyPlayer player_;
+};
+
+TEST_F(BasicAttackStageTest, ThePreparedAttackSetsTheActionStepToTheReachByte) {
+  struct Case {
+    const char* what;
+    int32_t weapon;
+    int8_t reach;
+    uint16_t action_step;
+    bool starts;  // a sword without a weapon class is prepared but not started
+  };
+  const Case cases[] = {
+      {"no weapon, no reach", 0, 0, 0, true},
+      {"a plain weapon", 8010001, 3, 3, true},
+      {"a negative reach is sign-extended", 8010001, -2, 0xFFFE, true},
+      {"the sword 9300031 reaches 9 whatever the byte", 9300031, 2, 9, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    info_->equipment[0].itemId = c.weapon;
+    info_->attackReach = c.reach;
+    info_->attackDelay = 0;
+    player_.SetSkillStep(0);
+    player_.m_wActionStep = 77;
+    player_.m_hitCount = 0;
+    stage_->BasicAttack(player_);
+    ASSERT_TRUE(stage_->LastBasicAttack.prepare);
+    EXPECT_EQ(player_.GetSkillStep() != 0, c.starts);
+    EXPECT_EQ(player_.m_hitCount, 1) << "the skill state byte";
+    EXPECT_EQ(player_.m_wActionStep, c.action_step);
+  }
+}
+
+TEST_F(BasicAttackStageTest, AnAttackThatIsNotReadyLeavesTheActionStep) {
+  info_->equipment[0].itemId = 8010001;
+  info_->attackReach = 3;
+  info_->attackDelay = 5;  // the delay has not run out
+  player_.m_wActionStep = 77;
+  stage_->BasicAttack(player_);
+  EXPECT_EQ(player_.GetSkillStep(), 0);
+  EXPECT_EQ(player_.m_wActionStep, 77);
+}
+
+}  // namespace
+}  // namespace vaelmoor::test
