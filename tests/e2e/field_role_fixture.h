@@ -246,7 +246,8 @@ class FieldRoleStageTest : public FieldRoleLinkTest {
     for (const WorldFile& file : FieldMapFiles(settings_))
       ASSERT_TRUE(WriteBytes(file.path, file.bytes));
     // The skin pack, as the data start-up loads it, wears the drawn body and its motions; the
-    // loading chapter's packs give the effects, the damage numbers and the monsters' attacks.
+    // loading chapter's packs give the effects, the damage numbers, the monsters' attacks, the
+    // worn weapon and the basic attack's effects.
     for (const WorldFile& file : AvatarPackFiles()) ASSERT_TRUE(WriteBytes(file.path, file.bytes));
     for (const WorldFile& file : LoadingChapterFiles())
       ASSERT_TRUE(WriteBytes(file.path, file.bytes));
@@ -257,6 +258,11 @@ class FieldRoleStageTest : public FieldRoleLinkTest {
                                  u"./data/OBJ/effect/number.cmo", false));
     ASSERT_TRUE(LoadSpriteIntoEx(43, u"./data/obj/effect/mattack.csp",
                                  u"./data/obj/effect/mattack.cmo", false));
+    // The worn weapon and the basic attack's effects that its frames name.
+    ASSERT_TRUE(LoadSpriteIntoEx(48, u"./data/Avatar/Avatar_weapon.csp",
+                                 u"./data/Avatar/Avatar_weapon.cmo", false));
+    ASSERT_TRUE(LoadSpriteIntoEx(37, u"./data/obj/effect/attack.csp",
+                                 u"./data/obj/effect/attack.cmo", false));
     ClearPathCache();
     const std::string project = "./Data/Project/" + FieldProjectName(settings_);
     ASSERT_TRUE(g_pProject->LoadProject(std::u16string(project.begin(), project.end())));

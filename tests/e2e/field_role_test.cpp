@@ -464,6 +464,10 @@ TEST_F(FieldRoleLinkTest, TheOwnCharacterArrivesInTheOwnState) {
   EXPECT_EQ(state.pockets[0][0].itemId, settings_.field_pocket1_items[0]);
   EXPECT_EQ(state.pockets[0][1].itemId, settings_.field_pocket1_items[1]);
   EXPECT_EQ(state.pockets[0][2].itemId, 0);
+  EXPECT_EQ(state.equipment[0].itemId, settings_.field_weapon) << "the worn weapon";
+  EXPECT_EQ(GetLe32(FieldRoleServer::OwnAppearance(settings_, "Walker").data() + 108),
+            static_cast<uint32_t>(settings_.field_weapon))
+      << "the appearance wears it too";
   EXPECT_EQ(state.pet1State.value2, -1);
   // The move inputs give the walk and the jump their speeds (input 2: 3.6 and 22).
   EXPECT_FLOAT_EQ(state.GetMoveSpeedB(), 3.6f);

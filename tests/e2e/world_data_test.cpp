@@ -23,7 +23,9 @@
 #include "platform/message_box.h"
 #include "platform/paths.h"
 #include "platform/wide_text.h"
+#include "resources/effect_resources.h"
 #include "resources/motion_set.h"
+#include "resources/resource_id_maps.h"
 #include "resources/sprite.h"
 #include "scripting/lua_dispatcher.h"
 #include "scripting/npc_script_registry.h"
@@ -46,6 +48,7 @@
 #include "world/scene_project.h"
 #include "world/world_field_map.h"
 #include "world/world_generator.h"
+#include "world/world_packs.h"
 #include "world/world_project.h"
 #include "world/world_select_screen.h"
 #include "world/world_state.h"
@@ -845,6 +848,67 @@ TEST_F(WorldDataTest, FieldMapCarriesTheAnnouncedMonsterType) {
   ReleaseWorldScene();
   ResetWorldState();
   for (const auto& box : boxes.boxes()) ADD_FAILURE() << Utf16ToUtf8(box.text);
+}
+
+// The worn weapon's part, read by item id as the equipment layers read it, follows the body's
+// motions frame for frame, and only the middle frame of the attack motions 11, 12 and 13 carries
+// an effect: one of the basic attack's effects, which the effect lookups find with a box wide
+// enough to meet a monster a step ahead. A stray event would spawn an effect on every stand or
+// walk.
+TEST_F(WorldDataTest, TheWornWeaponCarriesTheBasicAttacksEffectsOnItsStrikeFrames) {
+  Generate(LaunchForm::kArea);
+  const WorldSettings& settings = GetWorldSettings();
+  ASSERT_TRUE(settings.field_weapon < 8090011 || settings.field_weapon > 8090020)
+      << "the weapons whose frames spawn nothing";
+  ReleaseEffectResources();
+  CreateEffectResources();
+  ASSERT_TRUE(LoadSpriteIntoEx(48, u"./data/Avatar/Avatar_weapon.csp",
+                               u"./data/Avatar/Avatar_weapon.cmo", false));
+  ASSERT_TRUE(LoadSpriteIntoEx(65, u"./data/Avatar/Avatar_skin.csp",
+                               u"./data/Avatar/Avatar_skin.cmo", false));
+  ASSERT_TRUE(LoadSpriteIntoEx(37, u"./data/obj/effect/attack.csp", u"./data/obj/effect/attack.cmo",
+                               false));
+
+  jSprite* weapon = LoadAvatarPart(settings.field_weapon);
+  jMotionSet* motions = GetAvatarPart(settings.field_weapon);
+  jMotionSet* body = GetAvatarPart(static_cast<int32_t>(settings.male_body_id));
+  ASSERT_NE(weapon, nullptr);
+  ASSERT_NE(motions, nullptr);
+  ASSERT_NE(body, nullptr);
+  ASSERT_EQ(motions->motionCount, body->motionCount);
+  for (int32_t i = 0; i < motions->motionCount; ++i) {
+    const jMotion* motion = MotionTable::GetMotion(motions, i);
+    const jMotion* body_motion = MotionTable::GetMotion(body, i);
+    ASSERT_NE(motion, nullptr);
+    ASSERT_NE(body_motion, nullptr);
+    ASSERT_EQ(motion->frameCount, body_motion->frameCount) << "motion " << i;
+    for (int32_t f = 0; f < motion->frameCount; ++f) {
+      const MotionFrame* frame = GetFrameRecord(motion, f);
+      ASSERT_NE(frame, nullptr);
+      EXPECT_NE(weapon->Frame(frame->frame0), nullptr) << "motion " << i << " frame " << f;
+      int16_t wanted = 0;
+      for (size_t s = 0; s < std::size(kStrikeMotions); ++s)
+        if (i == kStrikeMotions[s] && f == kStrikeEventFrame)
+          wanted = static_cast<int16_t>(kStrikeEffects[s]);
+      EXPECT_EQ(frame->event, wanted) << "motion " << i << " frame " << f;
+      EXPECT_EQ(GetFrameRecord(body_motion, f)->event, 0) << "the body carries no effect";
+    }
+  }
+  for (int32_t effect : kStrikeEffects) {
+    SCOPED_TRACE(effect);
+    jSprite* sprite = LoadEffectSprite(effect);
+    ASSERT_NE(sprite, nullptr);
+    ASSERT_NE(GetEffectSprite(effect), nullptr);
+    const jSpriteFrame* frame = sprite->Frame(0);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_GE(frame->boxCount, 1);
+    CollisionBox box;
+    frame->GetBoxRect(box, 0, 1.0f, 0);
+    // The monster (64 wide) a step (64 pixels) ahead: its near edge is 32 pixels off.
+    EXPECT_GT(box.right - box.left, 2 * 32) << "the box reaches a monster a step ahead";
+    EXPECT_GT(box.bottom - box.top, 40);
+  }
+  ReleaseEffectResources();
 }
 
 // Both NPC scripts are Lua source that the sandbox runs; "npcchat" answers the world's line and

@@ -189,7 +189,8 @@ std::vector<uint8_t> FieldRoleServer::OwnAppearance(const WorldSettings& setting
   m.SetU16(62, static_cast<uint16_t>(settings.start_y));
   m.SetU8(64, 1);
   m.SetU32(132, settings.field_body_look);
-  m.SetU8(254, 0xFF);  // no stance message follows
+  m.SetU32(108, static_cast<uint32_t>(settings.field_weapon));  // E0, the weapon
+  m.SetU8(254, 0xFF);                                           // no stance message follows
   return std::vector<uint8_t>(m.data(), m.data() + FieldMsg30::kSize);
 }
 
@@ -225,6 +226,7 @@ std::vector<std::vector<uint8_t>> FieldRoleServer::OwnCharacter(const WorldSetti
   PutLe32(gauges.data() + 16, static_cast<uint32_t>(settings.field_max_mp));
   // Items: pocket 1's ids from slot 0 (their stack counts are set by the client).
   std::vector<uint8_t> items = Message(100, 23088);
+  PutLe32(items.data() + 12, static_cast<uint32_t>(settings.field_weapon));  // equipment slot 0
   constexpr size_t kPocket1Ids = 1636;
   for (size_t i = 0; i < settings.field_pocket1_items.size(); ++i)
     PutLe32(items.data() + kPocket1Ids + 4 * i,

@@ -79,7 +79,7 @@ class FieldRoleServer {
     return s.field_character_index + 1;
   }
   // What follows the own appearance: the character information (80), the gauges (81), the
-  // character's items (100), its skill list (115) and its quick slots (169).
+  // character's items (100) with the worn weapon, its skill list (115) and its quick slots (169).
   static std::vector<std::vector<uint8_t>> OwnCharacter(const WorldSettings& settings,
                                                         const std::string& name);
   // Where the settings' monster stands: on the sample map's floor.

@@ -63,6 +63,26 @@ void SpriteAndMotion(std::vector<WorldFile>& files, const fs::path& stem, bool m
     files.push_back({fs::path(stem).concat(".mot"), MotionFileBytes(name + ".mot", 1, 4)});
 }
 
+// The worn weapon: a blade in the figure's hand, one picture per body frame.
+std::vector<Canvas> WeaponFigure() {
+  std::vector<Canvas> frames;
+  for (int f = 0; f < 4; ++f) {
+    Canvas c(48, 80, kClear);
+    c.FillRect(38 - f, 10, 4, 40, kMist);
+    c.FillRect(34 - f, 46, 12, 4, kGold);
+    frames.push_back(std::move(c));
+  }
+  return frames;
+}
+
+// An outline-only box effect, `width` x `height`, boxed whole so that it strikes what it
+// touches without hiding what lies behind it.
+PackRecord SwipeRecord(const std::string& name, uint32_t id, int width, int height) {
+  Canvas swipe(width, height, kClear);
+  swipe.Frame(0, 0, width, height, 1, kGold);
+  return {0, 0, {id}, SpriteFileBytes(name, {swipe}, true)};
+}
+
 }  // namespace
 
 std::vector<Canvas> CharacterFigure(Colour body) {
@@ -80,7 +100,7 @@ std::vector<Canvas> CharacterFigure(Colour body) {
   return frames;
 }
 
-std::vector<uint8_t> CharacterMotionBytes(const std::string& name) {
+std::vector<uint8_t> CharacterMotionBytes(const std::string& name, bool strike_events) {
   // The figure is 80 pixels high and drawn centred on the position: lifted by half of it.
   constexpr int16_t kFeet = -40;
   std::vector<WorldMotion> motions;
@@ -89,8 +109,16 @@ std::vector<uint8_t> CharacterMotionBytes(const std::string& name) {
     if (i == 1) m = {"walk", {0, 1, 2, 3}, 6, kFeet};
     if (i == 2) m = {"run", {0, 1, 2, 3}, 3, kFeet};
     if (i >= 3 && i <= 8) m.frames = {2};
+    if (i >= 10 && i <= 13) m = {"attack" + std::to_string(i), {0, 1, 2}, 4, kFeet};
     if (i == 0) m.name = "stand";
     motions.push_back(std::move(m));
+  }
+  if (strike_events) {
+    for (size_t s = 0; s < std::size(kStrikeMotions); ++s) {
+      WorldMotion& m = motions[static_cast<size_t>(kStrikeMotions[s])];
+      m.events.assign(m.frames.size(), 0);
+      m.events[kStrikeEventFrame] = static_cast<int16_t>(kStrikeEffects[s]);
+    }
   }
   return MotionSetBytes(name, motions);
 }
@@ -129,6 +157,11 @@ std::vector<WorldFile> AvatarPackFiles() {
         const Colour colour = id == settings.male_body_id ? kMaleBodyColour : kFemaleBodyColour;
         sprites.push_back({0, 0, {id}, SpriteFileBytes(name, CharacterFigure(colour), true)});
         motions.push_back({0, 0, {id}, CharacterMotionBytes(name)});
+        continue;
+      }
+      if (id == static_cast<uint32_t>(settings.field_weapon)) {
+        sprites.push_back({0, 0, {id}, SpriteFileBytes(name, WeaponFigure())});
+        motions.push_back({0, 0, {id}, CharacterMotionBytes(name, true)});
         continue;
       }
       sprites.push_back(SpriteRecord(name, {id}));
@@ -207,15 +240,27 @@ std::vector<WorldFile> LoadingChapterFiles() {
   for (const auto& [name, ids] : effects) PackPair(files, obj / "effect" / name, ids);
   // The attack effects of the players and of the monsters strike what their boxes touch.
   const std::pair<const char*, std::vector<uint32_t>> strikes[] = {
-      {"attack", {1001}}, {"attack1", {1002}}, {"attackT", {1003}}, {"mattack1", {3002}}};
+      {"attack1", {1002}}, {"attackT", {1003}}, {"mattack1", {3002}}};
   for (const auto& [name, ids] : strikes) PackPair(files, obj / "effect" / name, ids, true, true);
+  // The first attack pack also holds the basic attack's effects, which the weapon's frames
+  // name: as wide as the monster's swipe, so that they meet a monster a step ahead.
+  {
+    std::vector<PackRecord> sprites = {SpriteRecord("attack_1001", {1001}, 0, 0, true)};
+    std::vector<PackRecord> motions = {MotionRecord("attack_1001", {1001})};
+    for (int32_t id : kStrikeEffects) {
+      const std::string name = "attack_" + std::to_string(id);
+      sprites.push_back(SwipeRecord(name, static_cast<uint32_t>(id), kStrikeWidth, kStrikeHeight));
+      motions.push_back(MotionRecord(name, {static_cast<uint32_t>(id)}));
+    }
+    files.push_back({obj / "effect/attack.csp", test::SpritePackBytes(sprites)});
+    files.push_back({obj / "effect/attack.cmo", test::MotionPackBytes(motions)});
+  }
   // The monster's attack reaches a step in front of it: a wide swipe, only its outline drawn,
   // so that it hides nothing behind it.
   {
-    Canvas swipe(kMonsterSwipeWidth, kMonsterSwipeHeight, kClear);
-    swipe.Frame(0, 0, kMonsterSwipeWidth, kMonsterSwipeHeight, 1, kGold);
     const std::string name = "mattack_3001";
-    std::vector<PackRecord> sprites = {{0, 0, {3001}, SpriteFileBytes(name, {swipe}, true)}};
+    std::vector<PackRecord> sprites = {
+        SwipeRecord(name, 3001, kMonsterSwipeWidth, kMonsterSwipeHeight)};
     std::vector<PackRecord> motions = {MotionRecord(name, {3001})};
     sprites.push_back(SpriteRecord("mattack_6422", {6422}, 0, 0, true));
     motions.push_back(MotionRecord("mattack_6422", {6422}));

@@ -15,7 +15,8 @@ namespace vaelmoor::world {
 std::vector<WorldFile> LoadingChapterFiles();
 
 // The avatar packs the data start-up reads: one small part each, its id in the part's range
-// (the weapon pack holds the world's two weapons); the mantle's motions in the pack layout.
+// (the weapon pack holds the world's two weapons, the worn one drawn over the body's frames
+// with the strike events); the mantle's motions in the pack layout.
 std::vector<WorldFile> AvatarPackFiles();
 
 // A character's body: a figure per frame, its arms swinging, in the body colour.
@@ -24,8 +25,20 @@ std::vector<Canvas> CharacterFigure(Canvas::Colour body);
 inline constexpr Canvas::Colour kMaleBodyColour{60, 90, 170, 255};
 inline constexpr Canvas::Colour kFemaleBodyColour{170, 60, 110, 255};
 // The 32 motions of a character's body over the four figure frames, the feet at the object's
-// position: 0 stands, 1 walks, 2 runs, 3 to 8 are the jump, fall and landing poses.
-std::vector<uint8_t> CharacterMotionBytes(const std::string& name);
+// position: 0 stands, 1 walks, 2 runs, 3 to 8 are the jump, fall and landing poses, 10 to 13
+// the attack's wind-up, release, follow-through and strike over three frames each. With
+// `strike_events` (the weapon's set, which follows the body frame for frame) the middle frame
+// of each of 11, 12 and 13 carries its basic attack effect.
+std::vector<uint8_t> CharacterMotionBytes(const std::string& name, bool strike_events = false);
+// The attack motions whose middle frame carries an effect in the weapon's set, and the effect
+// each one carries (in the attack effect pack, with a box that reaches a step ahead).
+inline constexpr int32_t kStrikeMotions[3] = {11, 12, 13};
+inline constexpr int32_t kStrikeEffects[3] = {1061, 1062, 1063};
+inline constexpr int32_t kStrikeEventFrame = 1;
+// The strike effects' box: centred on the character, it meets a monster a step (64 pixels)
+// ahead.
+inline constexpr int kStrikeWidth = 192;
+inline constexpr int kStrikeHeight = 80;
 
 // The emoticon packs, which sit in the interface folder the resource-path table names.
 const std::vector<std::string>& EmoticonPackNames();

@@ -66,6 +66,9 @@ struct WorldSettings {
   int32_t field_max_mp = 260;
   std::array<uint8_t, 2> field_move_inputs{2, 2};
   std::array<int32_t, 2> field_pocket1_items{8010001, 8010002};
+  // The weapon worn in equipment slot 0 (items 100, appearance 30): the weapon pack draws it
+  // with the frame events of the basic attack's effects.
+  int32_t field_weapon = 8010001;
   // The skill the character has (tab 3, the tab of four-byte ids, at the given index and
   // level) and the quick-slot cell (row 0, column 0) that holds it.
   int32_t field_quick_skill = 21104;
