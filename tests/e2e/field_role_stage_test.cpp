@@ -226,9 +226,10 @@ TEST_F(FieldRoleStageKeysTest, TheMonstersAttackIsReportedAsDamage) {
 }
 
 // Space a step from the monster (clear of its touch) makes the basic attack, whose hit report
-// (0x0045) names it. Disabled until Space plays the attack: the skill step is set (2) but the
-// player stays in the stand motion with no frame-effect mode or effect kind, so no effect is
-// made on its frames.
+// (0x0045) names it. Disabled until the rest of the road is there: the attack plays (motion 10,
+// then 11, 12 or 13), but the own appearance does not yet dress the weapon layer from its
+// equipment ids, the weapon frame's event spawns no effect yet, and the hit of an effect linked
+// to no skill (the basic attack's) is booked without a report.
 TEST_F(FieldRoleStageKeysTest, DISABLED_TheBasicAttackSendsAHitReportNamingTheMonster) {
   settings_.field_monster_attack_ms = 60000;  // no attack gets in the way
   settings_.start_x = static_cast<int16_t>(settings_.field_monster_x + kClearOfTheMonster);
