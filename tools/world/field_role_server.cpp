@@ -36,9 +36,6 @@ constexpr uint16_t kMonsterActionType = 56;
 constexpr uint16_t kMonsterActionSize = 96;
 constexpr size_t kNameAt = 268;
 constexpr size_t kNamePlace = 20;
-// The relay's PlayerAttack, which goes back to its sender as the relay forwards it.
-constexpr uint16_t kPlayerAttackType = 43;
-constexpr size_t kPlayerAttackBytes = 60;
 
 std::vector<uint8_t> Message(uint16_t type, uint16_t size) {
   std::vector<uint8_t> m(size);
@@ -92,14 +89,6 @@ Cut CutMessage(std::vector<uint8_t>& pending, const PacketCipher& cipher, Receiv
   }
   out.payload = std::move(plain);
   return Cut::kMessage;
-}
-
-// A whole PlayerAttack: its own length, its type and size words and a sound check word.
-bool IsPlayerAttack(const uint8_t* bytes, size_t n) {
-  if (n != kPlayerAttackBytes) return false;
-  const FieldMsgHeader h = ReadFieldMsgHeader(bytes);
-  return h.type == kPlayerAttackType && h.size == kPlayerAttackBytes &&
-         h.check == FieldMsgCheck(h.marker, h.type, h.size);
 }
 
 }  // namespace
@@ -376,8 +365,6 @@ void FieldRoleServer::ServeRelay() {
     }
     record_.Add(
         {0, n >= kFieldMsgHeaderSize, std::vector<uint8_t>(buffer.begin(), buffer.begin() + n)});
-    if (IsPlayerAttack(buffer.data(), static_cast<size_t>(n)))
-      UdpSendTo(relay_, buffer.data(), static_cast<int32_t>(kPlayerAttackBytes), from);
   }
 }
 

@@ -26,9 +26,7 @@ namespace vaelmoor::world {
 // The monster attacks (56) on a timer while it lives; a hit report (0x0045) naming it is
 // answered with its hit (56) and, once its HP is gone, its death (56). Everything else, the
 // keep-alive (0x0720) included, is recorded and left unanswered with the link kept. A bad header is
-// recorded as bad and ends the link. A UDP port records the relay's datagrams (hellos, moves)
-// and sends a whole PlayerAttack (43, 60 bytes, sound header) back to the address it came
-// from, as a relay passes it on; nothing else goes back.
+// recorded as bad and ends the link. A UDP port records the relay's datagrams (hellos, moves).
 //
 // The record holds at most `settings.record_limit` messages, datagrams included; later ones are
 // counted only. With a record path every kept message is also one line of that file, as
