@@ -530,8 +530,6 @@ class MyStage final : public CMyChapter, private Thread, private WebComponentLis
   int32_t AreaEventFlagB = 0;
   uint8_t DimRequest = 0;
   uint8_t ReloadPending = 0;
-  uint8_t BigHitOn = 0;
-  int32_t BigHitFrames = 0;
   uint8_t CutScenePictureOn = 0;
   int32_t CutScenePictureFrames = 0;
   int32_t RaidCounter = 0;
