@@ -55,8 +55,8 @@ jObject_Effect* jObject_MyPlayer::SpawnHandProjectile(uint8_t targetKind, uint16
     follow = TakesNoElementFollow(b) ? kNoSkillFollow : ElementEffectKind(m_nSkillOption1);
   if (follow <= 0) return e;
 
-  jObject_Effect* next =
-      spawner.AttachEffectToEffect(*e, LoadEffectSprite(follow), GetEffectSprite(follow), follow, 0);
+  jObject_Effect* next = spawner.AttachEffectToEffect(*e, LoadEffectSprite(follow),
+                                                      GetEffectSprite(follow), follow, 0);
   if (next == nullptr) return e;
   next->SetDirection(e->GetDirection());
   if (targetKind > 0) next->SetDirection(1);

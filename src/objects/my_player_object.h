@@ -196,9 +196,9 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   void SpawnFrameEventStepEffect();
   // A projectile of effect B (or of `givenEffectId` with `useGiven`) at (x, y) aimed at the
   // target, with the skill's follow-up sprite; null when the spawner made none.
-  jObject_Effect* SpawnHandProjectile(uint8_t targetKind, uint16_t targetId, int32_t px,
-                                      int32_t py, uint8_t useGiven, int32_t chainSkillId,
-                                      int32_t givenEffectId, int32_t givenValue);
+  jObject_Effect* SpawnHandProjectile(uint8_t targetKind, uint16_t targetId, int32_t px, int32_t py,
+                                      uint8_t useGiven, int32_t chainSkillId, int32_t givenEffectId,
+                                      int32_t givenValue);
 
   // State accessors.
   int32_t GetActState() const { return m_airState; }
