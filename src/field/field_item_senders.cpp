@@ -8,6 +8,7 @@
 #include "field/field_own_state_port.h"
 #include "field/field_server.h"
 #include "field/field_state.h"
+#include "field/item_cooldown_port.h"
 #include "gamedata/inventory_port.h"
 #include "gamedata/item_data.h"
 #include "gamedata/item_database.h"
@@ -172,11 +173,9 @@ void CFieldServer::SendItemUse(const void* message) {
   const int32_t group = GetItemCooldownGroup(used.id);
   const int32_t seconds = GetItemCooldownTime(used.id);
   if (group > 0 && seconds > 0) {
-    if (own.CooldownStart(group) > 0) return;
-    // The table gives seconds; a length too long for milliseconds holds the group for good.
-    constexpr int32_t kLongest = std::numeric_limits<int32_t>::max() / 1000;
-    own.StartCooldown(group, TickCount(),
-                      seconds > kLongest ? std::numeric_limits<int32_t>::max() : seconds * 1000);
+    ItemCooldownPort& cooldowns = GetItemCooldownPort();
+    if (cooldowns.CooldownRunning(group)) return;
+    cooldowns.StartCooldown(group, seconds);
   }
   SendCopy(message, 16);
 }

@@ -19,9 +19,6 @@ class FieldOwnStatePort {
   virtual void StartItemRequest(int32_t timer) = 0;
   // The counter that keeps items 8871611..8871671 from being used while above 0.
   virtual int32_t ItemUseCounter() = 0;
-  // The start time (ms) of an item cooldown group, 0 while the group is free; and its start.
-  virtual uint32_t CooldownStart(int32_t group) = 0;
-  virtual void StartCooldown(int32_t group, uint32_t start_ms, int32_t duration_ms) = 0;
   // False (after its own box 1074093) when the kind-47 item at the pocket-3 slot may not be
   // used because an active one of that kind is at least as strong.
   virtual bool CheckItemKind47Use(int32_t slot) = 0;
@@ -83,8 +80,6 @@ class NullFieldOwnStatePort final : public FieldOwnStatePort {
   bool ItemRequestPending() override { return false; }
   void StartItemRequest(int32_t) override {}
   int32_t ItemUseCounter() override { return 0; }
-  uint32_t CooldownStart(int32_t) override { return 0; }
-  void StartCooldown(int32_t, uint32_t, int32_t) override {}
   bool CheckItemKind47Use(int32_t) override { return true; }
   int32_t PetId() override { return 0; }
   bool StatusFlag() override { return false; }

@@ -190,6 +190,21 @@ void jObject_MyPlayer::RunMotionHandler() {
       HideSelf();
       if (speed > 0.0f) SetAction(25);
       break;
+    case 13:
+      UpdateSkillStrikeMotion();
+      break;
+    case 21:
+      UpdateSkillMotion21();
+      break;
+    case 22:
+      UpdateSkillMotion22();
+      break;
+    case 23:
+      UpdateSkillMotion23();
+      break;
+    case 30:
+      UpdateSkillMotion30();
+      break;
     default:
       // The skill, run, jump, rest and knock-back motions come with their own handlers.
       break;

@@ -183,6 +183,22 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   // Moves by (dx, dy); the blocking monsters' push test needs the scene's block boxes, which the
   // objects cannot reach yet, so every move is free.
   void MoveWithBlockers(double dx, double dy);
+  // The strike (motion 13) and the short skill motions 21, 22, 23 and 30.
+  void UpdateSkillStrikeMotion();
+  void UpdateSkillMotion21();
+  void UpdateSkillMotion22();
+  void UpdateSkillMotion23();
+  void UpdateSkillMotion30();
+  // `distance` pixels along the floors in `facing`, speeds left alone; false without a map view.
+  bool StepAlongFloors(int8_t facing, int32_t distance);
+  // The pending step's effect picked by the weapon frame's event, outside the spawn mode, and
+  // the hand projectile of a hand shot.
+  void SpawnFrameEventStepEffect();
+  // A projectile of effect B (or of `givenEffectId` with `useGiven`) at (x, y) aimed at the
+  // target, with the skill's follow-up sprite; null when the spawner made none.
+  jObject_Effect* SpawnHandProjectile(uint8_t targetKind, uint16_t targetId, int32_t px, int32_t py,
+                                      uint8_t useGiven, int32_t chainSkillId, int32_t givenEffectId,
+                                      int32_t givenValue);
 
   // State accessors.
   int32_t GetActState() const { return m_airState; }

@@ -18,7 +18,13 @@ bool jObject_MyPlayer::StepForward(int32_t distance) {
   speed = 0.0f;  // directly: the step is a stop, not a fall
   m_airState = 0;
   m_bAirborne = 0;
-  const ObjectFloorStep d = map.StepOnFloors(GetX(), GetY() + 1.0, GetDirection(), distance, true);
+  return StepAlongFloors(GetDirection(), distance);
+}
+
+bool jObject_MyPlayer::StepAlongFloors(int8_t facing, int32_t distance) {
+  ObjectMapPort& map = GetObjectMapPort();
+  if (!map.HasMapView()) return false;
+  const ObjectFloorStep d = map.StepOnFloors(GetX(), GetY() + 1.0, facing, distance, true);
   MoveWithBlockers(d.dx, d.dy);
   return true;
 }

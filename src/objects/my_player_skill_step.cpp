@@ -679,8 +679,10 @@ void jObject_MyPlayer::SpawnSkillStepEffects() {
     return;
   }
 
-  // The frame-event effect of a step in another mode is not built here.
-  if (m_bFrameEffectMode != 1) return;
+  if (m_bFrameEffectMode != 1) {
+    SpawnFrameEventStepEffect();
+    return;
+  }
 
   jObject_Effect* e = spawner.SpawnMySkillEffect(*this, m_effectKind, GetSkillId(), 1);
   if (e == nullptr)

@@ -7,6 +7,7 @@
 #include "objects/player_object.h"
 #include "objects/skill_effect_fields.h"
 #include "objects/skill_effect_spawn_port.h"
+#include "objects/skill_follow_effect.h"
 #include "resources/resource_id_maps.h"
 
 namespace vaelmoor {
@@ -20,46 +21,6 @@ constexpr int32_t kLevelColumns = 41;
 
 int32_t StageRange(int8_t stage) {
   return 50 * stage - 50;
-}
-
-// The follow-up of a skill spawned by the player's own second kind; -1 for none, -2 for the
-// element's effect.
-constexpr int32_t kElementFollow = -2;
-
-int32_t FollowOfSkill(int32_t skillId) {
-  switch (skillId) {
-    case 0:
-    case 10209:
-    case 11106:
-    case 13207:
-    case 14107:
-      return kElementFollow;
-    case 10203:
-    case 11104:
-      return 2032;
-    case 10204:
-      return 2034;
-    case 10503:
-      return 2522;
-    case 10505:
-      return 2523;
-    case 10511:
-      return 1336;
-    case 13502:
-      return 1579;
-    case 13506:
-      return 1599;
-    case 13509:
-      return 1818;
-    case 32504:
-      return 2537;
-    default:
-      return -1;
-  }
-}
-
-bool TakesNoElement(int32_t kind) {
-  return kind == 1111 || kind == 1112 || (kind >= 1121 && kind <= 1134);
 }
 
 }  // namespace
@@ -122,15 +83,15 @@ jObject_Effect* jObject_Player::SpawnSkillEffect(int32_t targetKind, int16_t tar
   const int32_t skill = noSkill ? 0 : m_skillId;
   int32_t follow = -1;
   if (byKind) {
-    if (followSkill == 13207 || followSkill == 14107) follow = kElementFollow;
+    if (followSkill == 13207 || followSkill == 14107) follow = kElementSkillFollow;
   } else if (skill == 6 || skill == 8 || skill == 9 || skill == 10) {
     const int32_t element = m_effectKind2 - 1470;
     F::Element(*e) = element >= 0 && element <= 5 ? static_cast<uint8_t>(element) : 255;
   } else {
-    follow = FollowOfSkill(skill);
+    follow = SkillFollowEffect(skill);
   }
-  if (follow == kElementFollow)
-    follow = TakesNoElement(e->typeId) ? -1 : ElementEffectKind(m_element);
+  if (follow == kElementSkillFollow)
+    follow = TakesNoElementFollow(e->typeId) ? -1 : ElementEffectKind(m_element);
   if (follow > 0) {
     jObject_Effect* next = GetSkillEffectSpawnPort().AttachEffectToEffect(
         *e, LoadEffectSprite(follow), GetEffectSprite(follow), follow, 0);

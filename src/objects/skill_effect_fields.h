@@ -10,8 +10,9 @@ namespace vaelmoor {
 // The effect class leaves their meaning to the effect update; these accessors keep the one
 // mapping in one place until that update names the fields itself.
 struct SkillEffectFields {
-  static int32_t& ParamA(jObject_Effect& e) { return e.fxIntB; }
-  static int32_t& ParamB(jObject_Effect& e) { return e.fxIntC; }
+  // The travel left and at the start: the counter the effect update and the hit pass run down.
+  static int32_t& ParamA(jObject_Effect& e) { return e.workA; }
+  static int32_t& ParamB(jObject_Effect& e) { return e.workB; }
   static int32_t& ParamC(jObject_Effect& e) { return e.fxIntD; }
   static int32_t& AttackSkillId(jObject_Effect& e) { return e.attackPower; }
   static int8_t& HitCount(jObject_Effect& e) { return e.fxState; }

@@ -530,8 +530,6 @@ class MyStage final : public CMyChapter, private Thread, private WebComponentLis
   int32_t AreaEventFlagB = 0;
   uint8_t DimRequest = 0;
   uint8_t ReloadPending = 0;
-  uint8_t BigHitOn = 0;
-  int32_t BigHitFrames = 0;
   uint8_t CutScenePictureOn = 0;
   int32_t CutScenePictureFrames = 0;
   int32_t RaidCounter = 0;
@@ -1113,6 +1111,8 @@ class MyStage final : public CMyChapter, private Thread, private WebComponentLis
   void DrawRouteArrow();
   void DrawSkillCaption(int32_t flag);
   void DrawSkillCaptionAt(int32_t tab, int32_t index);
+  // Over the guild messenger window while it is on top at its first page.
+  void DrawGuildMessengerTooltip();
   // The portals' label alpha and near bytes, by portal index.
   struct PortalLabelState {
     uint8_t alpha = 0;

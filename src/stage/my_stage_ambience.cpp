@@ -328,7 +328,7 @@ void MyStage::UpdateAmbience(int32_t init) {
   } else if (!IsInstanceTheme(t)) {
     const bool raid_a = pt == 23 && (ps == 16 || ps == 17);
     const bool raid_b = pt == 35 && (ps == 2 || ps == 3);
-    if (BigHitOn != 0 && BigHitFrames > 120 && CutScenePictureOn == 0) {
+    if (BigHitActive != 0 && BigHitTimer > 120 && CutScenePictureOn == 0) {
       Pulse(tint, state.BigHitPulseDirection, 3, 3, 3, 255, 100);
     } else if (CutScenePictureOn != 0 && CutScenePictureFrames > 40) {
       FadeDown(tint, 100, 2);

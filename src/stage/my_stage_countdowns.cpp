@@ -66,14 +66,16 @@ void MyStage::UpdateItemCooldowns() {
   }
 }
 
-bool StartItemCooldown(int32_t itemId) {
-  if (itemId < 8800000 || itemId > 8909999) return false;
-  const int32_t group = GetItemCooldownGroup(itemId);
-  const int32_t seconds = GetItemCooldownTime(itemId);
+bool ItemCooldownRunning(int32_t group) {
+  return group >= kFirstGroup && group <= kLastGroup &&
+         GetStageState().ItemCooldownStart[static_cast<size_t>(group)] > 0;
+}
+
+bool StartItemCooldownGroup(int32_t group, int32_t seconds) {
   if (group < kFirstGroup || group > kLastGroup || seconds <= 0) return false;
+  if (ItemCooldownRunning(group)) return false;
   StageState& state = GetStageState();
   const auto i = static_cast<size_t>(group);
-  if (state.ItemCooldownStart[i] > 0) return false;
   // A tick that reads as 0 or below would leave the group idle.
   const auto now = static_cast<int32_t>(TickCount());
   state.ItemCooldownStart[i] = now > 0 ? now : 1;
@@ -81,6 +83,11 @@ bool StartItemCooldown(int32_t itemId) {
   state.ItemCooldownFrame[i] = 0;
   state.ItemCooldownGroup[i] = group;
   return true;
+}
+
+bool StartItemCooldown(int32_t itemId) {
+  if (itemId < 8800000 || itemId > 8909999) return false;
+  return StartItemCooldownGroup(GetItemCooldownGroup(itemId), GetItemCooldownTime(itemId));
 }
 
 }  // namespace vaelmoor

@@ -163,6 +163,7 @@ int MyStage::Draw() {
           if (CGUIDialog* dialog = FindDialog(id)) dialog->OnRender();
       }
     }
+    DrawGuildMessengerTooltip();
     if (hud && ModalScreenMode == -1) guild_war.DrawOverlay();
     DrawSmallOverlays();
     DrawHud();

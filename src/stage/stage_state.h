@@ -290,5 +290,9 @@ int32_t AttendanceDayIndex(uint32_t days);
 // Starts the cool-down of the item's group when its record gives a group 1..10 and a length
 // above 0 and the group is idle; true when it started.
 bool StartItemCooldown(int32_t itemId);
+// The groups by number (1 to 10), as the item-use sender asks and starts them; a start is false
+// when the group is outside 1..10, has no length or runs.
+bool ItemCooldownRunning(int32_t group);
+bool StartItemCooldownGroup(int32_t group, int32_t seconds);
 
 }  // namespace vaelmoor

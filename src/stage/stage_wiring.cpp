@@ -9,6 +9,7 @@
 #include "field/field_dispatch_port.h"
 #include "field/field_stage_port.h"
 #include "field/field_state.h"
+#include "field/item_cooldown_port.h"
 #include "field/map_objects_port.h"
 #include "field/own_state_stage_port.h"
 #include "field/stage_messages_port.h"
@@ -526,6 +527,16 @@ class StageStartupSteps final : public StartupStepsPort {
   void CreatePreviewPlayers() override {}
 };
 
+// The item-use sender's cool-down groups are the stage's, which the update advances and the
+// inventory draws.
+class StageItemCooldowns final : public ItemCooldownPort {
+ public:
+  bool CooldownRunning(int32_t group) override { return ItemCooldownRunning(group); }
+  void StartCooldown(int32_t group, int32_t seconds) override {
+    StartItemCooldownGroup(group, seconds);
+  }
+};
+
 }  // namespace
 
 void InstallStage() {
@@ -584,6 +595,8 @@ void InstallStage() {
   SetStartupStepsPort(&startup_steps);
   static StageMonsterEffects monster_effects;
   SetMonsterEffectPort(&monster_effects);
+  static StageItemCooldowns item_cooldowns;
+  SetItemCooldownPort(&item_cooldowns);
 }
 
 }  // namespace vaelmoor

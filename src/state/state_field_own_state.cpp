@@ -8,10 +8,6 @@
 namespace vaelmoor {
 namespace {
 
-bool IsGroup(int32_t group) {
-  return group > 0 && group < StateFieldOwnState::kCooldownGroups;
-}
-
 MyInfoState* LoadedState() {
   MyInfoState* state = g_pMyInfoState;
   return state != nullptr && state->loaded != 0 ? state : nullptr;
@@ -30,30 +26,6 @@ void StateFieldOwnState::StartItemRequest(int32_t timer) {
   request_pending_ = true;
   request_timer_ = timer;
   request_start_ = TickCount();
-}
-
-uint32_t StateFieldOwnState::CooldownStart(int32_t group) {
-  if (!IsGroup(group)) return 0;
-  // A group whose time has passed is free again, whoever asks first.
-  ExpireCooldowns(TickCount());
-  return cooldowns_[group].start;
-}
-
-void StateFieldOwnState::StartCooldown(int32_t group, uint32_t start_ms, int32_t duration_ms) {
-  if (!IsGroup(group)) return;
-  // A start time of 0 would read as a free group.
-  cooldowns_[group] = {start_ms != 0 ? start_ms : 1u, duration_ms};
-}
-
-int32_t StateFieldOwnState::CooldownDuration(int32_t group) const {
-  return IsGroup(group) && cooldowns_[group].start != 0 ? cooldowns_[group].duration : 0;
-}
-
-void StateFieldOwnState::ExpireCooldowns(uint32_t now_ms) {
-  for (Cooldown& c : cooldowns_) {
-    if (c.start == 0) continue;
-    if (now_ms - c.start >= static_cast<uint32_t>(c.duration > 0 ? c.duration : 0)) c = {};
-  }
 }
 
 bool StateFieldOwnState::HoldsStatusItem() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 
 #include "field/field_own_state_port.h"
@@ -15,17 +14,11 @@ namespace vaelmoor {
 // values.
 class StateFieldOwnState final : public FieldOwnStatePort {
  public:
-  static constexpr int32_t kCooldownGroups = 64;
-
   bool IsBusy() override { return false; }
   // Until the state's own step counts the timer down, the flag frees itself once the timer's
   // seconds have passed (TickCount), so a lost answer never blocks the requests for good.
   bool ItemRequestPending() override;
   void StartItemRequest(int32_t timer) override;
-  // Groups outside 1..kCooldownGroups - 1 are never held; a group is free again once its
-  // duration has passed (TickCount).
-  uint32_t CooldownStart(int32_t group) override;
-  void StartCooldown(int32_t group, uint32_t start_ms, int32_t duration_ms) override;
   int32_t ItemUseCounter() override { return 0; }
   bool CheckItemKind47Use(int32_t) override { return true; }
   int32_t PetId() override { return 0; }
@@ -74,20 +67,11 @@ class StateFieldOwnState final : public FieldOwnStatePort {
   // The answer of the request frees the flag; the timer counts down in the state's steps.
   void FinishItemRequest() { request_pending_ = false; }
   int32_t ItemRequestTimer() const { return request_timer_; }
-  // The group's duration, 0 while it is free.
-  int32_t CooldownDuration(int32_t group) const;
-  // Frees a group whose time has passed at `now_ms`.
-  void ExpireCooldowns(uint32_t now_ms);
 
  private:
-  struct Cooldown {
-    uint32_t start = 0;
-    int32_t duration = 0;
-  };
   bool request_pending_ = false;
   int32_t request_timer_ = 0;
   uint32_t request_start_ = 0;
-  std::array<Cooldown, kCooldownGroups> cooldowns_{};
 };
 
 }  // namespace vaelmoor

@@ -1,7 +1,11 @@
 #include <cstring>
 #include <limits>
+#include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "field/item_cooldown_port.h"
 #include "field_sender_test.h"
 #include "gamedata/gamedata_test_files.h"
 #include "gamedata/item_database.h"
@@ -192,23 +196,45 @@ TEST_F(FieldItemSenderTest, ItemUseRefusalsTellThePlayerWhy) {
   EXPECT_EQ(SentBeforeMarker().size(), expected_sends);
 }
 
-TEST_F(FieldItemSenderTest, ACooldownGroupLetsOneUseThroughUntilItIsFree) {
+// Records the groups started (group, seconds); a started group runs until `running` is cleared.
+class ItemCooldownPortFake final : public ItemCooldownPort {
+ public:
+  bool CooldownRunning(int32_t group) override { return running.count(group) != 0; }
+  void StartCooldown(int32_t group, int32_t seconds) override {
+    running.insert(group);
+    started.push_back({group, seconds});
+  }
+  std::set<int32_t> running;
+  std::vector<std::pair<int32_t, int32_t>> started;
+};
+
+class FieldItemCooldownTest : public FieldItemSenderTest {
+ protected:
+  void SetUp() override {
+    FieldItemSenderTest::SetUp();
+    SetItemCooldownPort(&cooldowns_);
+  }
+  void TearDown() override {
+    SetItemCooldownPort(nullptr);
+    FieldItemSenderTest::TearDown();
+  }
+  ItemCooldownPortFake cooldowns_;
+};
+
+TEST_F(FieldItemCooldownTest, ACooldownGroupLetsOneUseThroughUntilItIsFree) {
   LoadItems({{8800100, 0}, {8800101, 0}, {8800200, 0}},
             {{8800100, 3, 2}, {8800101, 3, 2}, {8800200, 0, 4}});
-  SetTestClock(1000, LocalTime{});
   PutItem(3, 0, 8800100);
   PutItem(3, 1, 8800101);
   PutItem(3, 2, 8800200);
   GetFieldServer().SendItemUse(ItemMessage(111, 16, 12, 3, 0).data());
-  ASSERT_EQ(own_.cooldowns.size(), 1u);
-  EXPECT_EQ(own_.cooldowns[0].group, 2);
-  EXPECT_EQ(own_.cooldowns[0].start, 1000u);
-  EXPECT_EQ(own_.cooldowns[0].duration, 3000) << "the table's 3 seconds, in milliseconds";
+  ASSERT_EQ(cooldowns_.started.size(), 1u);
+  EXPECT_EQ(cooldowns_.started[0], std::make_pair(2, 3)) << "group 2 for the table's 3 seconds";
   // Another item of the group while it runs: silent.
   GetFieldServer().SendItemUse(ItemMessage(111, 16, 12, 3, 1).data());
-  // No duration: no group to wait for.
+  // No length: no group to wait for.
   GetFieldServer().SendItemUse(ItemMessage(111, 16, 12, 3, 2).data());
-  own_.cooldown_starts.clear();
+  cooldowns_.running.clear();
   GetFieldServer().SendItemUse(ItemMessage(111, 16, 12, 3, 1).data());
   const auto sent = SentBeforeMarker();
   ASSERT_EQ(sent.size(), 3u);
@@ -216,33 +242,20 @@ TEST_F(FieldItemSenderTest, ACooldownGroupLetsOneUseThroughUntilItIsFree) {
   EXPECT_EQ(sent[1][13], 2);
   EXPECT_EQ(sent[2][13], 1);
   EXPECT_TRUE(Boxes().empty());
-  EXPECT_EQ(own_.cooldowns.size(), 2u);
-  ClearTestClock();
+  EXPECT_EQ(cooldowns_.started.size(), 2u);
 }
 
-// The table's cool-down lengths are seconds; the own state counts milliseconds.
-TEST_F(FieldItemSenderTest, TheCooldownLengthGoesToTheOwnStateInMilliseconds) {
-  struct Case {
-    int32_t seconds;
-    int32_t duration_ms;
-  };
-  const Case cases[] = {
-      {1, 1000},
-      {30, 30000},
-      {2147483, 2147483000},
-      {2147484, std::numeric_limits<int32_t>::max()},  // too long to count: held for good
-      {std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::max()},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.seconds);
-    own_.cooldowns.clear();
-    own_.cooldown_starts.clear();
-    LoadItems({{8800100, 0}}, {{8800100, c.seconds, 3}});
+// The table's lengths are seconds and reach the groups as they stand, however long.
+TEST_F(FieldItemCooldownTest, TheCooldownLengthReachesTheGroupInSeconds) {
+  for (const int32_t seconds : {1, 30, 2147484, std::numeric_limits<int32_t>::max()}) {
+    SCOPED_TRACE(seconds);
+    cooldowns_.started.clear();
+    cooldowns_.running.clear();
+    LoadItems({{8800100, 0}}, {{8800100, seconds, 3}});
     PutItem(3, 0, 8800100);
     GetFieldServer().SendItemUse(ItemMessage(111, 16, 12, 3, 0).data());
-    ASSERT_EQ(own_.cooldowns.size(), 1u);
-    EXPECT_EQ(own_.cooldowns[0].group, 3);
-    EXPECT_EQ(own_.cooldowns[0].duration, c.duration_ms);
+    ASSERT_EQ(cooldowns_.started.size(), 1u);
+    EXPECT_EQ(cooldowns_.started[0], std::make_pair(3, seconds));
   }
 }
 

@@ -9,13 +9,13 @@ class MyPlayerProcessTest : public MyPlayerTest {
  protected:
   void SetUp() override {
     MyPlayerTest::SetUp();
-    // Motion 13 (no handler of its own here) has four frames of delay 4.
+    // Motion 20 (its handler only hides the character while alive) has four frames of delay 4.
     std::vector<MotionSpec> specs;
     for (int i = 0; i < 32; ++i) specs.push_back({u"m", {Frame(2), Frame(2)}});
-    specs[13].frames = {Frame(4), Frame(4), Frame(4), Frame(4)};
+    specs[20].frames = {Frame(4), Frame(4), Frame(4), Frame(4)};
     set_ = MakeMotionSet(specs);
     player_.motionSet = set_.get();
-    player_.SetAction(13);
+    player_.SetAction(20);
   }
   // Ticks until the frame changes; the number of ticks taken.
   int TicksOnFrame() {
@@ -47,7 +47,7 @@ TEST_F(MyPlayerProcessTest, FrameHoldsKeepAFrameAndDoubleSpeedHalvesTheDelay) {
   EXPECT_EQ(TicksOnFrame(), 3);
   EXPECT_EQ(player_.GetFrame(), 3);
 
-  player_.SetAction(13);
+  player_.SetAction(20);
   player_.m_actionStep = 18;
   player_.m_bAirborne = 0;
   EXPECT_EQ(TicksOnFrame(), 2);

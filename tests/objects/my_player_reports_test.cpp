@@ -97,7 +97,7 @@ TEST_F(MyPlayerReportsTest, AirborneSpeedChangeIsRelayedOnlyOutsideThemeZero) {
 }
 
 TEST_F(MyPlayerReportsTest, BrakingSuppressesTheReportButRecordsTheSpeed) {
-  player_.SetAction(13);
+  player_.SetAction(20);  // brakes only when dead
   player_.m_bBraking = 1;
   player_.moveSpeed = 2.0f;
   player_.UpdateAction();

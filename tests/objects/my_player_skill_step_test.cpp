@@ -146,7 +146,8 @@ TEST_F(SkillStepTest, EachEntryGateKeepsTheStepEffectBack) {
       {"item 8090020", [](jObject_MyPlayer& p) { p.Layer(kLayerWeapon).value = 8090020; }, false},
       {"item 8090010", [](jObject_MyPlayer& p) { p.Layer(kLayerWeapon).value = 8090010; }, true},
       {"item 8090021", [](jObject_MyPlayer& p) { p.Layer(kLayerWeapon).value = 8090021; }, true},
-      {"other frame-effect mode", [](jObject_MyPlayer& p) { p.m_bFrameEffectMode = 2; }, false},
+      // Another mode passes the entry too and takes the frame-event branch.
+      {"other frame-effect mode", [](jObject_MyPlayer& p) { p.m_bFrameEffectMode = 2; }, true},
       {"motion 26 at delay 1",
        [](jObject_MyPlayer& p) {
          p.SetAction(26);

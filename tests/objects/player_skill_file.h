@@ -18,10 +18,11 @@ inline std::u16string SkillText(double v) {
   return std::u16string(s.begin(), s.end());
 }
 
-// The skill file with one skill whose rows hold row x rowStep + level in column `level` (the
-// leading whole number is column 0); `weaponKind` is the record's weapon kind (its byte 12).
-inline void LoadSkill(int32_t skillId, int32_t rows, int32_t rowStep = 1000,
-                      int32_t weaponKind = 0) {
+// The skill file with one skill whose rows hold row x rowStep + level x levelStep in column
+// `level` (the leading whole number is column 0); `weaponKind` is the record's weapon kind (its
+// byte 12).
+inline void LoadSkill(int32_t skillId, int32_t rows, double rowStep = 1000, int32_t weaponKind = 0,
+                      double levelStep = 1.0) {
   using test::AddSkillField;
   std::vector<uint8_t> file;
   AddSkillField(file, u"1");
@@ -34,7 +35,7 @@ inline void LoadSkill(int32_t skillId, int32_t rows, int32_t rowStep = 1000,
   for (int32_t r = 0; r < rows; ++r) {
     AddSkillField(file, SkillText(r * rowStep));
     for (int32_t level = 1; level <= 40; ++level)
-      AddSkillField(file, SkillText(r * rowStep + level));
+      AddSkillField(file, SkillText(r * rowStep + level * levelStep));
   }
   file.insert(file.end(), 256, 0);
   for (const char16_t* v : {u"0", u"-1", u"-1", u"0", u"0", u"0", u"0"}) AddSkillField(file, v);

@@ -57,7 +57,7 @@ TEST_F(PlayerSkillFramesTest, DefaultPairSetsUpTheFirstEffectAndLeavesAnOrdinary
   jObject_Effect& second = *spawner_.effects[1];
   EXPECT_EQ(second.targetKind, 0) << "a second kind other than 1271 is left as spawned";
   EXPECT_EQ(second.skillId, 0);
-  EXPECT_EQ(F::ParamA(second), -1);
+  EXPECT_EQ(F::ParamA(second), 0) << "no travel given";
 }
 
 TEST_F(PlayerSkillFramesTest, SecondEffectOfKind1271StandsOnTheChasedTargetOrAhead) {

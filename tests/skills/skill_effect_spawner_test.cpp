@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "objects/player_object.h"
+#include "objects/skill_effect_fields.h"
+#include "skills/effect_hit_fields.h"
 #include "skills/effect_spawn_fixture.h"
 #include "skills/skill_effect_sounds.h"
 #include "support/recording_sound_player.h"
@@ -147,6 +149,20 @@ TEST_F(SkillEffectSpawnerTest, EffectsCarryTheCastersIdentity) {
   EXPECT_EQ(theirs->fxIntB, 900);
   EXPECT_EQ(std::u16string(theirs->name.c_str()), u"Rin");
   EXPECT_EQ(theirs->fxIntI, -1);  // the other form sets no serial
+}
+
+// A caster's skill step gives the effect its travel; the caster's guild and party stay for the
+// hit pass, which spares them.
+TEST_F(SkillEffectSpawnerTest, AStepsTravelLeavesTheCastersGuildAndParty) {
+  other_->m_guildId = 900;
+  jObject_Effect* theirs = Others(2000);
+  ASSERT_NE(theirs, nullptr);
+  const int32_t party = EffectHitFields::PartyId(*theirs);
+  SkillEffectFields::SetRange(*theirs, 150);
+  EXPECT_EQ(EffectHitFields::Counter(*theirs), 150);
+  EXPECT_EQ(theirs->workB, 150);
+  EXPECT_EQ(EffectHitFields::GuildId(*theirs), 900);
+  EXPECT_EQ(EffectHitFields::PartyId(*theirs), party);
 }
 
 TEST_F(SkillEffectSpawnerTest, SoundOneFiveOneNinePlaysEachOfItsFiles) {

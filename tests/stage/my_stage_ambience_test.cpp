@@ -189,6 +189,24 @@ TEST_F(AmbienceTest, TheDarkConditionDimsToTwentyWithinThirtySteps) {
   EXPECT_EQ(stage_->AmbientTint[0], 28) << "the plain map's rule takes over";
 }
 
+// The big-hit overlay a monster's death arms pulses the world's tint while above 120 frames.
+TEST_F(AmbienceTest, TheBigHitOverlayPulsesTheTintWhileAbove120Frames) {
+  stage_->AmbientTint = {255, 255, 255};
+  stage_->BigHitActive = 1;
+  stage_->BigHitTimer = 121;
+  stage_->UpdateAmbience(1);  // from white the pulse turns down first
+  stage_->UpdateAmbience(1);
+  EXPECT_EQ(stage_->AmbientTint, (std::array<int32_t, 3>{252, 252, 252}));
+  stage_->AmbientTint = {255, 255, 255};
+  stage_->BigHitTimer = 120;
+  stage_->UpdateAmbience(1);
+  EXPECT_EQ(stage_->AmbientTint, (std::array<int32_t, 3>{255, 255, 255}));
+  stage_->BigHitActive = 0;
+  stage_->BigHitTimer = 240;
+  stage_->UpdateAmbience(1);
+  EXPECT_EQ(stage_->AmbientTint, (std::array<int32_t, 3>{255, 255, 255})) << "not shown";
+}
+
 TEST_F(AmbienceTest, RainStartsItsSoundAndABurstOnEntry) {
   SetEnvironment(0, 1, 0);
   stage_->UpdateAmbience(0);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/app_globals.h"
+#include "field/item_cooldown_port.h"
 #include "gamedata/gamedata_state.h"
 #include "gamedata/keyed_tables.h"
 #include "gui/gui_dialog.h"
@@ -241,6 +242,30 @@ TEST_F(ItemCooldownTest, AnItemStartsItsGroupOnceAndOnlyForGroupsOneToTen) {
   EXPECT_FALSE(StartItemCooldown(8910000)) << "outside the ids that have a record";
   EXPECT_FALSE(StartItemCooldown(8800999)) << "no row";
   for (size_t g = 3; g < s.ItemCooldownStart.size(); ++g) EXPECT_EQ(s.ItemCooldownStart[g], 0);
+}
+
+// The item-use sender asks and starts the stage's groups through its port.
+TEST_F(ItemCooldownTest, TheItemUseSendersGroupsAreTheStages) {
+  ItemCooldownPort& port = GetItemCooldownPort();
+  StageState& s = GetStageState();
+  EXPECT_FALSE(port.CooldownRunning(4));
+  port.StartCooldown(4, 12);
+  EXPECT_TRUE(port.CooldownRunning(4));
+  EXPECT_EQ(s.ItemCooldownStart[4], 10000);
+  EXPECT_EQ(s.ItemCooldownSeconds[4], 12);
+  EXPECT_EQ(s.ItemCooldownGroup[4], 4);
+  AdvanceTestClock(11999);
+  stage_->UpdateItemCooldowns();
+  EXPECT_TRUE(port.CooldownRunning(4));
+  AdvanceTestClock(1);
+  stage_->UpdateItemCooldowns();
+  EXPECT_FALSE(port.CooldownRunning(4)) << "its length is over";
+  // Groups outside 1..10 and lengths of 0 or less start nothing and never run.
+  for (const auto& [group, seconds] : {std::pair{0, 5}, {11, 5}, {-1, 5}, {3, 0}, {3, -2}}) {
+    port.StartCooldown(group, seconds);
+    EXPECT_FALSE(port.CooldownRunning(group)) << group << " " << seconds;
+  }
+  for (size_t g = 0; g < s.ItemCooldownStart.size(); ++g) EXPECT_EQ(s.ItemCooldownStart[g], 0);
 }
 
 // The inventory window with its side panel: window picture 200 wide (frame 9, the panel, 60),

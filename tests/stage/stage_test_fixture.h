@@ -20,6 +20,7 @@
 #include "field/field_settings.h"
 #include "field/field_stage_port.h"
 #include "field/field_state.h"
+#include "field/item_cooldown_port.h"
 #include "field/map_objects_port.h"
 #include "field/own_state_stage_port.h"
 #include "field/stage_messages_port.h"
@@ -193,6 +194,7 @@ class StageTest : public ScratchDirTest {
     SetStageEntryPort(nullptr);
     SetStartupStepsPort(nullptr);
     SetMonsterEffectPort(nullptr);
+    SetItemCooldownPort(nullptr);
     ReleaseWorldScene();
     ReleaseEffectResources();
     ResetResourcesState();

@@ -21,33 +21,6 @@ class StateFieldOwnStateTest : public ::testing::Test {
   StateFieldOwnState own_;
 };
 
-TEST_F(StateFieldOwnStateTest, ACooldownGroupHoldsUntilItsTimeHasPassed) {
-  SetTestClock(1000, LocalTime{});
-  EXPECT_EQ(own_.CooldownStart(3), 0u);
-  own_.StartCooldown(3, 1000, 500);
-  EXPECT_EQ(own_.CooldownStart(3), 1000u);
-  EXPECT_EQ(own_.CooldownDuration(3), 500);
-  EXPECT_EQ(own_.CooldownStart(4), 0u);  // groups are apart
-  AdvanceTestClock(499);
-  EXPECT_EQ(own_.CooldownStart(3), 1000u);
-  AdvanceTestClock(1);
-  EXPECT_EQ(own_.CooldownStart(3), 0u);  // asked after its time: free
-  // The state's own step frees it the same way.
-  own_.StartCooldown(3, 1500, 500);
-  own_.ExpireCooldowns(1999);
-  EXPECT_EQ(own_.CooldownDuration(3), 500);
-  own_.ExpireCooldowns(2000);
-  EXPECT_EQ(own_.CooldownDuration(3), 0);
-  // A start at tick 0 still holds the group.
-  own_.StartCooldown(5, 0, 100000);
-  EXPECT_NE(own_.CooldownStart(5), 0u);
-  // Groups outside the table are never held and never written.
-  for (const int32_t group : {0, -1, StateFieldOwnState::kCooldownGroups, 1000000}) {
-    own_.StartCooldown(group, 1, 1);
-    EXPECT_EQ(own_.CooldownStart(group), 0u) << group;
-  }
-}
-
 TEST_F(StateFieldOwnStateTest, TheItemRequestStaysPendingUntilItsAnswerOrItsTime) {
   SetTestClock(1000, LocalTime{});
   EXPECT_FALSE(own_.ItemRequestPending());

@@ -11,16 +11,9 @@
 
 namespace vaelmoor::test {
 
-// Answers with the values set; StartItemRequest sets the flag and records the timers given,
-// StartCooldown stores the group's start and records (group, start, duration).
+// Answers with the values set; StartItemRequest sets the flag and records the timers given.
 class FieldOwnStatePortFake : public FieldOwnStatePort {
  public:
-  struct Cooldown {
-    int32_t group;
-    uint32_t start;
-    int32_t duration;
-  };
-
   bool IsBusy() override { return busy; }
   bool ItemRequestPending() override { return request_pending; }
   void StartItemRequest(int32_t timer) override {
@@ -28,14 +21,6 @@ class FieldOwnStatePortFake : public FieldOwnStatePort {
     request_timers.push_back(timer);
   }
   int32_t ItemUseCounter() override { return use_counter; }
-  uint32_t CooldownStart(int32_t group) override {
-    const auto it = cooldown_starts.find(group);
-    return it == cooldown_starts.end() ? 0u : it->second;
-  }
-  void StartCooldown(int32_t group, uint32_t start, int32_t duration) override {
-    cooldown_starts[group] = start;
-    cooldowns.push_back({group, start, duration});
-  }
   bool CheckItemKind47Use(int32_t slot) override {
     kind47_slots.push_back(slot);
     return kind47_allowed;
@@ -108,8 +93,6 @@ class FieldOwnStatePortFake : public FieldOwnStatePort {
   bool request_pending = false;
   std::vector<int32_t> request_timers;
   int32_t use_counter = 0;
-  std::map<int32_t, uint32_t> cooldown_starts;
-  std::vector<Cooldown> cooldowns;
   bool kind47_allowed = true;
   std::vector<int32_t> kind47_slots;
   int32_t pet_id = 0;

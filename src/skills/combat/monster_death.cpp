@@ -101,8 +101,8 @@ void HandleMonsterDeath(MyStage& stage, jObject_Monster& monster, MonsterActionM
   if (monster.typeId == 1060061) {
     SpawnMonsterSpark(monster, 101, static_cast<int32_t>(monster.GetX()),
                       static_cast<int32_t>(monster.GetY()), monster.serverId);
-    stage.BigHitOn = 1;
-    stage.BigHitFrames = 240;
+    stage.BigHitActive = 1;
+    stage.BigHitTimer = 240;
   }
   monster.dying = m.damage;
 

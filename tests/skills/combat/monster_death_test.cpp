@@ -117,8 +117,8 @@ TEST_F(MonsterDeathTest, TheEventBossArmsTheBigHitOverlay) {
   MonsterActionMsg m = Death(6, 10);
   m.x = 200;
   OnMonsterAction(*stage_, m);
-  EXPECT_EQ(stage_->BigHitOn, 1);
-  EXPECT_EQ(stage_->BigHitFrames, 240);
+  EXPECT_EQ(stage_->BigHitActive, 1);
+  EXPECT_EQ(stage_->BigHitTimer, 240);
   const auto sparks = Sparks();
   ASSERT_FALSE(sparks.empty());
   EXPECT_EQ(sparks[0].kind, 101);
