@@ -11,6 +11,7 @@
 #include "resources/resource_id_maps.h"
 #include "resources/text_codec.h"
 #include "stage/aura_state_port.h"
+#include "stage/character_equipment.h"
 #include "stage/my_stage.h"
 #include "stage/riding_costume.h"
 #include "stage/status_message.h"
@@ -34,21 +35,17 @@ constexpr size_t kBaseLookAt = 132;
 constexpr size_t kRidingPetAt = 338;
 
 // E0..E10 and the show flag that keeps each one (0: no flag).
-struct EquipSlot {
-  size_t at;
-  size_t show_flag;
-};
-constexpr std::array<EquipSlot, 11> kEquipSlots = {{{108, 0},
-                                                    {100, 0},
-                                                    {104, 218},
-                                                    {112, 220},
-                                                    {80, 0},
-                                                    {92, 219},
-                                                    {96, 0},
-                                                    {84, 360},
-                                                    {88, 361},
-                                                    {120, 217},
-                                                    {128, 224}}};
+constexpr EquipFields kEquipFields = {{{108, 0},
+                                       {100, 0},
+                                       {104, 218},
+                                       {112, 220},
+                                       {80, 0},
+                                       {92, 219},
+                                       {96, 0},
+                                       {84, 360},
+                                       {88, 361},
+                                       {120, 217},
+                                       {128, 224}}};
 
 // A text field converted within its own width, whatever the bytes after it hold.
 std::u16string FieldText(const uint8_t* field, size_t width) {
@@ -111,11 +108,10 @@ void SendStatusMessages(const FieldMsg30& m) {
 // Masks the hidden equipment ids, then puts the riding costume in E5 (the order matters: a
 // hidden E5 still shows the costume).
 void ResolveEquipment(FieldMsg30& m, bool riding_allowed) {
-  for (const EquipSlot& slot : kEquipSlots)
-    if (slot.show_flag != 0 && m.U8(slot.show_flag) == 0) m.SetU32(slot.at, 0);
+  MaskHiddenEquipment(m.data(), kEquipFields);
   if (!riding_allowed || m.U8(kRidingPetAt) == 0) return;
   if (const uint32_t costume = RidingCostumeOf(m.U32(kPetIdAt)); costume != 0)
-    m.SetU32(kEquipSlots[5].at, costume);
+    m.SetU32(kEquipFields[5].at, costume);
 }
 
 }  // namespace
@@ -147,9 +143,7 @@ void MyStage::OnCharacterAppear(FieldMsg30& message) {
     player->serverId = character_id;
     player->m_rideMode = message.U8(kFormModeAt);
     ResolveEquipment(message, true);
-    for (size_t i = 0; i < kEquipSlots.size(); ++i)
-      player->m_equipIds[i] = static_cast<int32_t>(message.U32(kEquipSlots[i].at));
-    player->m_equipIds[11] = base_look;
+    StoreEquipIds(*player, EquipIdsAt(message.data(), kEquipFields), base_look, true);
   } else {
     jObject_MyPlayer* own = CreateMyPlayer(LoadAvatarPart(base_look), GetAvatarPart(base_look),
                                            type_id, 0, pos_x, pos_y, facing);
@@ -158,6 +152,7 @@ void MyStage::OnCharacterAppear(FieldMsg30& message) {
     own->serverId = character_id;
     LocalPlayer = own;
     ResolveEquipment(message, true);
+    ApplyMyPlayerEquipLook(own, EquipIdsAt(message.data(), kEquipFields));
     if (jMapView* view = g_pProject->GetMapView()) {
       view->SetCameraX(static_cast<float>(pos_x - GetScreenWidth() / 2));
       view->SetCameraY(static_cast<float>(pos_y - GetScreenHeight() / 2) - 90.0f);

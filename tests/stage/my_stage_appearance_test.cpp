@@ -72,6 +72,20 @@ TEST_F(AppearanceTest, TheOwnCharacterBecomesTheLocalPlayerAndTheCameraFollows) 
   EXPECT_EQ(stage_->LocalPlayer->active, 1);
 }
 
+// The own character is dressed from its equipment ids: the weapon it wears fills the weapon
+// layer (its strike frames spawn the basic attack's effects).
+TEST_F(AppearanceTest, TheOwnCharacterWearsItsEquipment) {
+  LoadPartPack(48, "data/Avatar/Avatar_weapon", {8010001});
+  FieldMsg30 own = Appearance(5, 600, 500);
+  own.SetU32(108, 8010001);  // E0
+  stage_->OnCharacterAppear(own);
+  ASSERT_NE(stage_->LocalPlayer, nullptr);
+  const CSpriteInstance& weapon = stage_->LocalPlayer->Layer(kLayerWeapon);
+  EXPECT_NE(weapon.sprite, nullptr);
+  EXPECT_EQ(weapon.value, 8010001u);
+  EXPECT_EQ(stage_->LocalPlayer->Layer(kLayerDress2).sprite, nullptr) << "nothing worn there";
+}
+
 TEST_F(AppearanceTest, NothingIsMadeWithoutAMapOrABodyLook) {
   FieldMsg30 bare = Appearance(40, 100, 100);
   bare.SetU32(132, 0);
