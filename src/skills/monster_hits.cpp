@@ -138,7 +138,10 @@ void Report(jObject_Effect& effect, jObject_Monster& monster, double startX) {
     }
   } else {
     const bool owned = g_pMyInfoState != nullptr && g_pMyInfoState->HasSkill(effect.skillId);
-    if (owned || effect.skillId == 9 || effect.skillId == 10)
+    // The plain basic attack's effects carry no skill (0), which no skill list holds; they are
+    // reported like the special basic attacks 9 and 10, or a basic attack would never hurt.
+    const int32_t skill = effect.skillId;
+    if (owned || skill == 0 || skill == 9 || skill == 10)
       GetFieldServer().SendFixed52(message.data());
     monster.hitByMe = 1;
     const StageState& stage = GetStageState();

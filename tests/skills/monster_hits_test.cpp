@@ -92,6 +92,18 @@ TEST_F(MonsterHitsTest, OneHitGoesToTheNearerMonsterAndIsReportedOnce) {
   EXPECT_EQ(HitEffectKinds(), std::vector<int32_t>{2102});
 }
 
+// The plain basic attack (Space) links its effect to no skill: its hit is reported, skill 0.
+TEST_F(MonsterHitsTest, ThePlainBasicAttacksHitIsReported) {
+  jObject_Monster& monster = Monster(0, 4, 310.0, 300.0);
+  jObject_Effect& effect = Shot(1, 0);
+  ASSERT_TRUE(MonsterHits::Scan(effect, 300.0));
+  EXPECT_EQ(monster.hitByMe, 1);
+  const auto reports = Reports();
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_EQ(GetLe16(reports[0].data() + 14), 4);
+  EXPECT_EQ(GetLe32(reports[0].data() + 28), 0u);
+}
+
 TEST_F(MonsterHitsTest, UnlimitedHitsTakeEveryTouchedMonsterNearestFirst) {
   Monster(0, 4, 330.0, 300.0);
   Monster(1, 5, 310.0, 300.0);
