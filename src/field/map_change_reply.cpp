@@ -1,7 +1,5 @@
 #include "field/map_change_reply.h"
 
-#include <cstdlib>
-
 #include "core/app_globals.h"
 #include "core/chapter_machine.h"
 #include "field/field_msg_layouts.h"
@@ -21,6 +19,7 @@
 #include "net/field_msg_header.h"
 #include "net/net_services.h"
 #include "net/net_state.h"
+#include "platform/crt_random.h"
 #include "tables/map_location_port.h"
 
 namespace vaelmoor {
@@ -68,7 +67,7 @@ bool MayEnterCappedStage(int32_t stage, const std::optional<FieldOwnPlayer>& pla
 }
 
 void RandomArrival(int32_t& x, int32_t& y) {
-  x = (std::rand() & 1) != 0 ? 800 : 1240;
+  x = (CrtRand() & 1) != 0 ? 800 : 1240;
   y = 370;
 }
 

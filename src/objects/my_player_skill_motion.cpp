@@ -1,12 +1,11 @@
 // What the local player's skill motions share: braking, the step forward, the binding of a new
 // skill effect, the two particle recipes and the end of a skill.
 
-#include <cstdlib>
-
 #include "objects/my_player_object.h"
 #include "objects/object_map_port.h"
 #include "objects/particle_emit_port.h"
 #include "objects/skill_effect_spawn_port.h"
+#include "platform/crt_random.h"
 #include "resources/resource_id_maps.h"
 
 namespace vaelmoor {
@@ -62,8 +61,8 @@ void jObject_MyPlayer::EmitBrakeDust() {
   static constexpr float kParam[3] = {-1.0f, -1.5f, -2.0f};
   const int8_t f = GetDirection() == 1 ? 1 : -1;
   for (int32_t i = 0; i < 3; ++i) {
-    const double dy = GetY() - std::rand() % 7 - kLift[i];
-    const int32_t r = std::rand() % 10;
+    const double dy = GetY() - CrtRand() % 7 - kLift[i];
+    const int32_t r = CrtRand() % 10;
     const double dx = f == 1 ? GetX() - kBack[i] - r : GetX() + kBack[i] + r;
     GetParticleEmitPort().Emit(1008, LoadEffectSprite(2201), GetEffectSprite(2201), i,
                                static_cast<float>(dx), static_cast<float>(dy), 1, kParam[i],

@@ -1,10 +1,9 @@
 // The basic attack of the Space key: the character's weapon decides the attack, the target tests
 // fill the player's target list and the player object plays it.
 
-#include <cstdlib>
-
 #include "gamedata/item_data.h"
 #include "objects/my_player_object.h"
+#include "platform/crt_random.h"
 #include "stage/basic_attack.h"
 #include "stage/my_stage.h"
 #include "stage/stage_state.h"
@@ -104,8 +103,8 @@ void MyStage::BasicAttack(jObject_MyPlayer& player) {
   in.battleMap = battleMap;
   in.firstTutorialMap = state.CurrentTheme == 1 && state.CurrentStage == 96 && info.level == 1;
   in.canAttackPlayer = CanAttackPlayer();
-  in.rollThird = std::rand() % 3 + 1;
-  in.rollHalf = std::rand() % 2 + 1;
+  in.rollThird = CrtRand() % 3 + 1;
+  in.rollHalf = CrtRand() % 2 + 1;
   BasicAttackPlan plan = PlanBasicAttack(in);
   // On the battle map an attack within the delay starts without its preparation.
   if (battleMap && !delayRestarted) plan.prepare = false;

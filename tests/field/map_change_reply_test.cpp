@@ -1,11 +1,10 @@
 #include "field/map_change_reply.h"
 
-#include <cstdlib>
-
 #include "core/chapter_machine.h"
 #include "field_test_support.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
+#include "platform/crt_random.h"
 #include "support/field_own_player_port_fake.h"
 #include "support/field_own_state_port_fake.h"
 #include "support/map_change_port_fake.h"
@@ -127,9 +126,9 @@ TEST_F(MapChangeReplyTest, TheLevelCappedStagesCheckEntryCaptureAndLevel) {
     player.captureByte = c.capture;
     player_.player = player;
     AccountLevel = c.account;
-    std::srand(7);
-    const int first = std::rand();
-    std::srand(7);
+    CrtSrand(7);
+    const int first = CrtRand();
+    CrtSrand(7);
     Reply(1, c.theme, c.stage, 5, 6);
     if (c.refusal.empty()) {
       EXPECT_EQ(MainNoticeLines.count, 0);
