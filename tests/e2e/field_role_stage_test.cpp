@@ -225,12 +225,9 @@ TEST_F(FieldRoleStageKeysTest, TheMonstersAttackIsReportedAsDamage) {
   EXPECT_GT(static_cast<int32_t>(GetLe32(report.data() + 12)), 0) << "damage taken";
 }
 
-// Space a step from the monster (clear of its touch) makes the basic attack, whose hit report
-// (0x0045) names it. Disabled until the rest of the road is there: the attack plays (motion 10,
-// then 11, 12 or 13), but the own appearance does not yet dress the weapon layer from its
-// equipment ids, the weapon frame's event spawns no effect yet, and the hit of an effect linked
-// to no skill (the basic attack's) is booked without a report.
-TEST_F(FieldRoleStageKeysTest, DISABLED_TheBasicAttackSendsAHitReportNamingTheMonster) {
+// Space a step from the monster (clear of its touch) makes the basic attack: the worn weapon's
+// strike frame spawns its effect, which meets the monster, and the hit report (0x0045) names it.
+TEST_F(FieldRoleStageKeysTest, TheBasicAttackSendsAHitReportNamingTheMonster) {
   settings_.field_monster_attack_ms = 60000;  // no attack gets in the way
   settings_.start_x = static_cast<int16_t>(settings_.field_monster_x + kClearOfTheMonster);
   Enter();
@@ -247,6 +244,14 @@ TEST_F(FieldRoleStageKeysTest, DISABLED_TheBasicAttackSendsAHitReportNamingTheMo
   const std::vector<uint8_t> report = Recorded(0x0045)[0];
   ASSERT_EQ(report.size(), 52u);
   EXPECT_EQ(static_cast<int16_t>(GetLe16(report.data() + 14)), settings_.field_monster_id);
+  // The world answers the hit with the monster's damage and death.
+  EXPECT_TRUE(Frames(
+      [&] {
+        const jObject_Monster* m = FindMonster();
+        return m == nullptr || (m->hp == 0 && m->GetMotion() == 4);
+      },
+      300))
+      << "the answer to the basic attack's hit did not kill the monster";
 }
 
 // A hit report naming the monster, as the client's hit pass builds it for an effect of the
