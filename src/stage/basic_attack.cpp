@@ -124,6 +124,7 @@ BasicAttackPlan PlanBasicAttack(const BasicAttackInput& in) {
   }
   if (!in.secondForm && IsBranchFWeapon(w)) {
     plan.prepare = true;
+    if (w == 9300031) plan.reach = 9;
     if (in.weaponClass <= 0) return plan;
     const int32_t q = in.equipMotionCode > 0 ? in.equipMotionCode : 0;
     const int32_t c = in.weaponClass;

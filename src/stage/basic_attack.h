@@ -40,6 +40,7 @@ struct BasicAttackPlan {
   int32_t weaponClass = -1;
   int32_t equipCode = -1;
   int32_t flag = -1;
+  int32_t reach = -1;  // the reach the preparation gives; -1: the character's reach byte
   AttackTargets targets = AttackTargets::kNone;
   int32_t targetMode = 0;
 };

@@ -32,15 +32,6 @@ bool SkillBelowTop(const SkillData* skill) {
   return skill != nullptr && skill->id > 0 && skill->level != 10;
 }
 
-// The reach the prepared attack hands the player, in steps of 50 pixels: the own state's reach
-// byte, but 9 for the sword 9300031 where branch F prepares it.
-int32_t PreparedReach(const BasicAttackInput& in, const MyInfoState& info) {
-  const bool cashShopTrial = in.cashShopOpen && in.cashShopTrialItem > 0;
-  const bool branchF = in.weapon == 9300031 && !in.secondForm && !cashShopTrial && !in.battleMap &&
-                       !in.firstTutorialMap;
-  return branchF ? 9 : info.attackReach;
-}
-
 void RunTargetTests(jObject_MyPlayer& player, const BasicAttackPlan& plan, int32_t range) {
   TargetTestPort& tests = GetTargetTestPort();
   if (plan.targets == AttackTargets::kMonstersB) {
@@ -114,7 +105,8 @@ void MyStage::BasicAttack(jObject_MyPlayer& player) {
     player.m_targetIds.fill(-1);
     player.SetSkillStateByte(1);
     // Player::SetActionStep: the reach byte, sign-extended, in the action-step word.
-    player.m_wActionStep = static_cast<uint16_t>(static_cast<int16_t>(PreparedReach(in, info)));
+    const int32_t reach = plan.reach >= 0 ? plan.reach : info.attackReach;
+    player.m_wActionStep = static_cast<uint16_t>(static_cast<int16_t>(reach));
   }
   RunTargetTests(player, plan, info.GetAttackReach());
   if (plan.setValue) player.SetSkillId(plan.value);
