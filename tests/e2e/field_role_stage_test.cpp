@@ -225,6 +225,13 @@ TEST_F(FieldRoleStageKeysTest, TheMonstersAttackIsReportedAsDamage) {
   EXPECT_GT(static_cast<int32_t>(GetLe32(report.data() + 12)), 0) << "damage taken";
 }
 
+// The particle groups the scene holds (a damage number is one).
+int32_t ParticleGroups() {
+  int32_t n = 0;
+  for (int32_t layer = 0; layer < kParticleLayers; ++layer) n += SceneParticles->GroupCount(layer);
+  return n;
+}
+
 // Space a step from the monster (clear of its touch) makes the basic attack: the worn weapon's
 // strike frame spawns its effect, which meets the monster, and the hit report (0x0045) names it.
 TEST_F(FieldRoleStageKeysTest, TheBasicAttackSendsAHitReportNamingTheMonster) {
@@ -244,14 +251,18 @@ TEST_F(FieldRoleStageKeysTest, TheBasicAttackSendsAHitReportNamingTheMonster) {
   const std::vector<uint8_t> report = Recorded(0x0045)[0];
   ASSERT_EQ(report.size(), 52u);
   EXPECT_EQ(static_cast<int16_t>(GetLe16(report.data() + 14)), settings_.field_monster_id);
-  // The world answers the hit with the monster's damage and death.
+  // The world answers the hit with the monster's damage, shown as a number, and its death.
+  const int32_t groups_before = ParticleGroups();
+  int32_t most_groups = groups_before;
   EXPECT_TRUE(Frames(
       [&] {
+        most_groups = std::max(most_groups, ParticleGroups());
         const jObject_Monster* m = FindMonster();
         return m == nullptr || (m->hp == 0 && m->GetMotion() == 4);
       },
       300))
       << "the answer to the basic attack's hit did not kill the monster";
+  EXPECT_GT(most_groups, groups_before) << "no damage number was shown";
 }
 
 // A hit report naming the monster, as the client's hit pass builds it for an effect of the
@@ -262,13 +273,7 @@ TEST_F(FieldRoleStageKeysTest, TheRolesHitAndDeathShowOnTheMonster) {
   Enter();
   jObject_Monster* monster = FindMonster();
   ASSERT_NE(monster, nullptr);
-  auto particle_groups = [] {
-    int32_t n = 0;
-    for (int32_t layer = 0; layer < kParticleLayers; ++layer)
-      n += SceneParticles->GroupCount(layer);
-    return n;
-  };
-  const int32_t groups_before = particle_groups();
+  const int32_t groups_before = ParticleGroups();
 
   jObject_Effect strike;
   strike.SetPos(monster->GetX() + 10.0, monster->GetY() - 20.0);
@@ -285,7 +290,7 @@ TEST_F(FieldRoleStageKeysTest, TheRolesHitAndDeathShowOnTheMonster) {
   int32_t most_groups = groups_before;
   const bool died = Frames(
       [&] {
-        most_groups = std::max(most_groups, particle_groups());
+        most_groups = std::max(most_groups, ParticleGroups());
         const jObject_Monster* m = FindMonster();
         return m == nullptr || (m->hp == 0 && m->GetMotion() == 4);
       },
