@@ -18,16 +18,7 @@ class StrikeMotionTest : public MyPlayerTest {
  protected:
   void SetUp() override {
     MyPlayerTest::SetUp();
-    std::vector<MotionSpec> specs;
-    for (int i = 0; i < 32; ++i)
-      specs.push_back({u"m", {Frame(4), Frame(4), Frame(4), Frame(4), Frame(4)}});
-    five_ = MakeMotionSet(specs);
-    player_.motionSet = five_.get();
-    player_.SetAction(0);
-    player_.SetPos(300.0, 200.0);
-    player_.SetDirection(1);
-    player_.m_skillId = 777;
-    player_.SetSkillStateByte(2);
+    UseFiveFrameSkillMotions();
   }
 
   void Skill(int32_t id, int32_t step, int16_t a = 0, uint16_t actionStep = 0) {
@@ -53,7 +44,6 @@ class StrikeMotionTest : public MyPlayerTest {
            player_.GetMotion() == 9;
   }
 
-  std::unique_ptr<jMotionSet> five_;
   ObjectMapPortFake map_;
   SkillEffectSpawnPortFake spawner_;
 };

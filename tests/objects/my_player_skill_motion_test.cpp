@@ -16,17 +16,8 @@ class SkillMotionTest : public MyPlayerTest {
  protected:
   void SetUp() override {
     MyPlayerTest::SetUp();
-    std::vector<MotionSpec> specs;
-    for (int i = 0; i < 32; ++i)
-      specs.push_back({u"m", {Frame(4), Frame(4), Frame(4), Frame(4), Frame(4)}});
-    five_ = MakeMotionSet(specs);
-    player_.motionSet = five_.get();
-    player_.SetAction(0);
-    player_.SetPos(300.0, 200.0);
-    player_.SetDirection(1);
-    player_.m_skillId = 777;
+    UseFiveFrameSkillMotions();
     player_.SetPendingAction(500, 3);
-    player_.SetSkillStateByte(2);
   }
 
   // The motion at frame `frame` with `delay` ticks left; frame 4 with delay 0 is the end.
@@ -50,7 +41,6 @@ class SkillMotionTest : public MyPlayerTest {
     EXPECT_EQ(player_.m_hitCount, 0);
   }
 
-  std::unique_ptr<jMotionSet> five_;
   SkillEffectSpawnPortFake spawner_;
   ParticleEmitPortFake particles_;
 };

@@ -38,7 +38,23 @@ class MyPlayerTest : public ::testing::Test {
     ResetFieldState();
   }
 
+  // The skill motions' tests: every motion five frames of delay 4, the player at (300, 200)
+  // facing right with a reported skill id of 777 and a hit count of 2.
+  void UseFiveFrameSkillMotions() {
+    std::vector<MotionSpec> specs;
+    for (int i = 0; i < 32; ++i)
+      specs.push_back({u"m", {Frame(4), Frame(4), Frame(4), Frame(4), Frame(4)}});
+    five_ = MakeMotionSet(specs);
+    player_.motionSet = five_.get();
+    player_.SetAction(0);
+    player_.SetPos(300.0, 200.0);
+    player_.SetDirection(1);
+    player_.m_skillId = 777;
+    player_.SetSkillStateByte(2);
+  }
+
   std::unique_ptr<jMotionSet> set_ = MakeUniformMotionSet(32);
+  std::unique_ptr<jMotionSet> five_;
   ObjectPoolPortFake pools_;
   ObjectStagePortFake stage_;
   PlayerOwnStatePortFake own_;
