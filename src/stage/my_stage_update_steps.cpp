@@ -7,14 +7,13 @@
 #include "device/sound_front_ends.h"
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
-#include "gui/gui_list_box.h"
-#include "gui/gui_manager.h"
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
 #include "objects/monster_object.h"
 #include "objects/my_player_object.h"
 #include "objects/round_tenth.h"
 #include "platform/clock.h"
+#include "stage/chat_history.h"
 #include "stage/my_stage.h"
 #include "stage/seance_album_port.h"
 #include "stage/stage_skill_port.h"
@@ -80,16 +79,6 @@ int32_t TenthCut(double v) {
   return static_cast<int32_t>(RoundTenth(v));
 }
 
-void AddTradeLine(const char16_t* text) {
-  CGUIDialog* trade = FindDialog(25000);
-  if (trade == nullptr) return;
-  auto* lines = dynamic_cast<CGUIListBox*>(trade->GetControl(25010, 9));
-  if (lines == nullptr) return;
-  lines->AddItem(text, 0xFFFF0000u, 0);
-  lines->UpdateRects();
-  lines->scrollBar.ScrollToEnd();
-}
-
 }  // namespace
 
 void MyStage::HoldMonsterWallsA() {
@@ -111,7 +100,7 @@ void MyStage::AutoUseSeanceCard() {
     return;
   }
   if (g_pMyInfoState != nullptr && g_pMyInfoState->tradeMode > 0) {
-    AddTradeLine(StringText(1042022));
+    AddDialogListLine(25000, 25010, StringText(1042022), 0xFFFF0000u);
     return;
   }
   if (state.CurrentTheme == 0) return;
