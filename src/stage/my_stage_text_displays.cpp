@@ -285,10 +285,8 @@ void MyStage::DrawNpcText() {
     if (NpcTextTimer <= NpcTextDuration - NpcTextExtra[1]) --portrait;
     if (portrait == -1) {
       if (text.empty()) return;
-      const uint32_t colour = NpcTextColour == 0   ? 0xFFFF6464u
-                              : NpcTextColour == 1 ? 0xFF64FF64u
-                                                   : 0xFFFFFFFFu;
-      DrawCentredLine(text, 0xFF000000u, 0.9f, colour, 255, NpcTextAlpha1 > 0);
+      DrawCentredLine(text, 0xFF000000u, 0.9f, 0xFF000000u | KindColour(NpcTextColour), 255,
+                      NpcTextAlpha1 > 0);
       return;
     }
     TalkLayout t{NpcPortraitSprite, NpcNameSprite,    NpcNameBackSprite,  portrait,
