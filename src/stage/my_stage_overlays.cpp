@@ -15,6 +15,7 @@
 #include "gui/gui_services.h"
 #include "objects/game_object.h"
 #include "objects/my_player_object.h"
+#include "objects/round_tenth.h"
 #include "platform/crt_random.h"
 #include "resources/motion_set.h"
 #include "resources/resource_id_maps.h"
@@ -45,10 +46,6 @@ void PolarOffset(float radius, int32_t angle, float& x, float& y) {
   const double rad = static_cast<double>(angle % 360) * std::numbers::pi / 180.0;
   x = static_cast<float>(radius * std::cos(rad));
   y = static_cast<float>(-radius * std::sin(rad));
-}
-
-float Tenth(double v) {
-  return static_cast<float>(std::floor((v + 0.05) * 10.0) / 10.0);
 }
 
 }  // namespace
@@ -130,7 +127,8 @@ void MyStage::DrawBigHitAndFireworks() {
   int32_t oy = CrtRand() % (h / 2);
   if (CrtRand() % 2 == 0) ox = -ox;
   if (CrtRand() % 2 == 0) oy = -oy;
-  const float px = Tenth(LocalPlayer->x), py = Tenth(LocalPlayer->y);
+  const float px = static_cast<float>(RoundTenth(LocalPlayer->x));
+  const float py = static_cast<float>(RoundTenth(LocalPlayer->y));
   const float cx = px + static_cast<float>(ox), cy = py + static_cast<float>(oy);
   if (CrtRand() % 8 != 0) return;
   jSprite* sprite = LoadEffectSprite(effect);
