@@ -158,9 +158,7 @@ void MyStage::ReleaseOnWorldObjects() {
       skills->SetVisible(1);
       CGUIDialog::ClearFocus();
       if (skills->visible != 0) {
-        if (GUIManager.dialogList.GetSize() > 0)
-          if (CGUIDialog* top = GUIManager.dialogList.GetAt(GUIManager.dialogList.GetSize() - 1))
-            top->OnFocusOut();
+        if (CGUIDialog* top = GUIManager.TopDialog()) top->OnFocusOut();
         skills->focus = 1;
         TutorialStep = 8;
         SetTutorialNpcSpeech(4314022, 1090016);
@@ -223,9 +221,7 @@ void MyStage::TalkToOwnSeance() {
   }
   auto focus_dialog = [dialog] {
     dialog->SetVisible(1);
-    if (GUIManager.dialogList.GetSize() > 0)
-      if (CGUIDialog* top = GUIManager.dialogList.GetAt(GUIManager.dialogList.GetSize() - 1))
-        top->OnFocusOut();
+    if (CGUIDialog* top = GUIManager.TopDialog()) top->OnFocusOut();
     dialog->focus = 1;
   };
   if (!SeanceTalkText.empty()) {
