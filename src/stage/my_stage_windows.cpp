@@ -2,7 +2,9 @@
 // parcel tables, the set-up dialog's tabs and the web window over the game.
 
 #include <algorithm>
+#include <array>
 #include <cstring>
+#include <span>
 
 #include "core/code_page_fonts.h"
 #include "field/field_server.h"
@@ -181,40 +183,34 @@ void MyStage::ClearParcelSlotsB() {
 void ShowSetupTab(CGUIDialog& dialog, int32_t tab) {
   if (tab < 1 || tab > 3) return;
   static constexpr int32_t kPage[4] = {0, 0, 3, 2};
+  // The second tab's radio buttons and check boxes, shown with it and applied again.
+  static constexpr uint32_t kTab2Radios[] = {17055, 17056, 17057, 17058, 17059, 17010, 17011};
+  static constexpr uint32_t kTab2Checks[] = {11028, 11029, 11030, 11031, 11032, 11033,
+                                             11034, 17048, 17049, 17050, 11071};
   dialog.gameValues[0] = kPage[tab];
-  auto show = [&dialog](std::initializer_list<uint32_t> ids, bool on) {
+  auto show = [&dialog](std::span<const uint32_t> ids, bool on) {
     for (uint32_t id : ids)
       if (CGUIControl* c = dialog.GetControlById(id)) c->visible = on ? 1 : 0;
   };
-  auto range = [](uint32_t first, uint32_t last) {
-    std::vector<uint32_t> out;
-    for (uint32_t id = first; id <= last; ++id) out.push_back(id);
-    return out;
-  };
-  auto show_ids = [&dialog](const std::vector<uint32_t>& ids, bool on) {
-    for (uint32_t id : ids)
+  auto show_range = [&dialog](uint32_t first, uint32_t last, bool on) {
+    for (uint32_t id = first; id <= last; ++id)
       if (CGUIControl* c = dialog.GetControlById(id)) c->visible = on ? 1 : 0;
   };
-  show({17020, 17021}, tab == 1);
-  show_ids(range(17001, 17005), tab == 1);
-  show({17031, 17034, 17032, 17037, 17038, 17039, 17033, 17018, 17016, 17030, 17019, 17017, 17053},
+  show(std::array{17020u, 17021u}, tab == 1);
+  show_range(17001, 17005, tab == 1);
+  show(std::array{17031u, 17034u, 17032u, 17037u, 17038u, 17039u, 17033u, 17018u, 17016u, 17030u,
+                  17019u, 17017u, 17053u},
        tab == 1);
-  std::vector<uint32_t> tab2_radios = range(17055, 17059);
-  tab2_radios.push_back(17010);
-  tab2_radios.push_back(17011);
-  std::vector<uint32_t> tab2_checks = range(11028, 11034);
-  for (uint32_t id : range(17048, 17050)) tab2_checks.push_back(id);
-  tab2_checks.push_back(11071);
-  show_ids(tab2_radios, tab == 2);
-  show_ids(tab2_checks, tab == 2);
-  show({17040, 17041, 17046}, tab == 3);
-  show_ids(range(17042, 17045), false);
+  show(kTab2Radios, tab == 2);
+  show(kTab2Checks, tab == 2);
+  show(std::array{17040u, 17041u, 17046u}, tab == 3);
+  show_range(17042, 17045, false);
   if (tab != 2) return;
   // Checked settings of the tab are applied again.
-  for (uint32_t id : tab2_radios)
+  for (uint32_t id : kTab2Radios)
     if (auto* radio = dynamic_cast<CGUIRadioButton*>(dialog.GetControl(id, kGuiRadioButton)))
       if (radio->checked != 0) radio->SetChecked(1, 1, 1);
-  for (uint32_t id : tab2_checks)
+  for (uint32_t id : kTab2Checks)
     if (auto* box = dynamic_cast<CGUICheckBox*>(dialog.GetControl(id, kGuiCheckBox)))
       if (box->checked != 0) box->SetCheckedInternal(1, 1);
 }
