@@ -45,18 +45,9 @@ bool FitsListRule(std::u16string_view keyword, std::u16string_view entry) {
   return at != std::u16string_view::npos && at + keyword.size() == entry.size();
 }
 
-template <typename Visit>
-const WorldMapRecord* FirstRecord(Visit fits) {
-  WorldMapRecordsPort& records = GetWorldMapRecordsPort();
-  for (int32_t i = 0, n = records.RecordCount(); i < n; ++i) {
-    const WorldMapRecord* r = records.GetRecord(i);
-    if (r != nullptr && fits(*r)) return r;
-  }
-  return nullptr;
-}
-
 const WorldMapRecord* ByMapRule(std::u16string_view keyword) {
-  return FirstRecord([&](const WorldMapRecord& r) { return WcsICmp(keyword, r.Name) == 0; });
+  return FirstWorldMapRecord(
+      [&](const WorldMapRecord& r) { return WcsICmp(keyword, r.Name) == 0; });
 }
 
 bool AnyFits(std::u16string_view keyword, const std::vector<std::u16string>& list) {
@@ -65,13 +56,13 @@ bool AnyFits(std::u16string_view keyword, const std::vector<std::u16string>& lis
 }
 
 const WorldMapRecord* ByNpcLists(std::u16string_view keyword) {
-  return FirstRecord([&](const WorldMapRecord& r) {
+  return FirstWorldMapRecord([&](const WorldMapRecord& r) {
     return AnyFits(keyword, r.Npcs) || AnyFits(keyword, r.MoreNpcs);
   });
 }
 
 const WorldMapRecord* ByNameList(std::u16string_view keyword) {
-  return FirstRecord([&](const WorldMapRecord& r) { return AnyFits(keyword, r.Names); });
+  return FirstWorldMapRecord([&](const WorldMapRecord& r) { return AnyFits(keyword, r.Names); });
 }
 
 // The destination keyword without its square brackets, cut to what the client copies.
@@ -128,8 +119,7 @@ void MyStage::RouteToSearchResult() {
   if (row == nullptr || row->cells.size() < 2) return;
   const std::u16string npc = row->cells[0];
   const std::u16string map = row->cells[1];
-  const WorldMapRecord* record =
-      FirstRecord([&](const WorldMapRecord& r) { return WcsICmp(map, r.Name) == 0; });
+  const WorldMapRecord* record = ByMapRule(map);
   if (record == nullptr) return;
   NpcTargetTheme = record->Theme;
   NpcTargetStage = record->Stage;

@@ -40,15 +40,6 @@ std::u16string MapName(int32_t theme, int32_t stage) {
   return name != nullptr ? Cut(name, kMapNameUnits) : std::u16string();
 }
 
-const WorldMapRecord* RecordOfMap(int32_t theme, int32_t stage) {
-  WorldMapRecordsPort& records = GetWorldMapRecordsPort();
-  for (int32_t i = 0, n = records.RecordCount(); i < n; ++i) {
-    const WorldMapRecord* r = records.GetRecord(i);
-    if (r != nullptr && r->Theme == theme && r->Stage == stage) return r;
-  }
-  return nullptr;
-}
-
 void BrokenLinkFileMessage() {
   const int32_t level = AccountLevel.load();
   if (level != 1 && level != 2) return;
@@ -151,7 +142,7 @@ void MyStage::FindAreaRoute() {
   const std::u16string travel =
       Cut(FormatW(StringText(1015053), seconds / 60, seconds % 60), kTravelUnits);
   // Without a world-map record of the target the map table's name stands in.
-  const WorldMapRecord* record = RecordOfMap(NpcTargetTheme, NpcTargetStage);
+  const WorldMapRecord* record = WorldMapRecordOf(NpcTargetTheme, NpcTargetStage);
   const std::u16string target =
       record != nullptr ? record->Name : MapName(NpcTargetTheme, NpcTargetStage);
   const std::u16string notice = FormatW(StringText(hops < 10 ? 1100040 : 1100041), target,

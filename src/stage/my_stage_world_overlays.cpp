@@ -31,15 +31,6 @@ namespace {
 constexpr uint32_t kOutlinedCentre =
     TextDrawFlags::kDraw | TextDrawFlags::kCentre | TextDrawFlags::kOutline;
 
-const WorldMapRecord* RecordOfMap(int32_t theme, int32_t stage) {
-  WorldMapRecordsPort& records = GetWorldMapRecordsPort();
-  for (int32_t i = 0, n = records.RecordCount(); i < n; ++i) {
-    const WorldMapRecord* r = records.GetRecord(i);
-    if (r != nullptr && r->Theme == theme && r->Stage == stage) return r;
-  }
-  return nullptr;
-}
-
 uint32_t Alpha(int32_t alpha, uint32_t rgb) {
   return (static_cast<uint32_t>(alpha) << 24) | rgb;
 }
@@ -86,7 +77,7 @@ void MyStage::DrawPortalLabels() {
     label.nearBy = nearBy ? 1 : 0;
     label.alpha = StepPortalLabelAlpha(label.alpha, nearBy);
     if (label.alpha == 0 && !nearBy) continue;
-    const WorldMapRecord* record = RecordOfMap(portal.targetTheme, portal.targetStage);
+    const WorldMapRecord* record = WorldMapRecordOf(portal.targetTheme, portal.targetStage);
     const bool danger = record != nullptr && record->Danger == 1;
     const int32_t width = portal.area.right - portal.area.left;
     const int32_t x = (portal.area.left + portal.area.right) / 2 - camera.left;

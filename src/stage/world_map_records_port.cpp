@@ -16,4 +16,9 @@ WorldMapRecordsPort& GetWorldMapRecordsPort() {
   return *g_port;
 }
 
+const WorldMapRecord* WorldMapRecordOf(int32_t theme, int32_t stage) {
+  return FirstWorldMapRecord(
+      [&](const WorldMapRecord& r) { return r.Theme == theme && r.Stage == stage; });
+}
+
 }  // namespace vaelmoor

@@ -39,4 +39,18 @@ class NullWorldMapRecordsPort final : public WorldMapRecordsPort {
 void SetWorldMapRecordsPort(WorldMapRecordsPort* port);
 WorldMapRecordsPort& GetWorldMapRecordsPort();
 
+// The first record of the installed table, in table order, that `fits`; null when none does.
+template <typename Fits>
+const WorldMapRecord* FirstWorldMapRecord(Fits fits) {
+  WorldMapRecordsPort& records = GetWorldMapRecordsPort();
+  for (int32_t i = 0, n = records.RecordCount(); i < n; ++i) {
+    const WorldMapRecord* r = records.GetRecord(i);
+    if (r != nullptr && fits(*r)) return r;
+  }
+  return nullptr;
+}
+
+// The first record of a map; null when the table has none.
+const WorldMapRecord* WorldMapRecordOf(int32_t theme, int32_t stage);
+
 }  // namespace vaelmoor
