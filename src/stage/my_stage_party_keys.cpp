@@ -58,8 +58,7 @@ bool MyStage::ProcessPartyShortcutKeys(bool& endPass) {
   if (item == nullptr || item->itemId < 8800001 || item->itemId > 8840101) return true;
   const int32_t group = GetItemCooldownGroup(item->itemId);
   if (group <= 0) return true;
-  if (group < static_cast<int32_t>(state.ItemCooldownStart.size()) &&
-      state.ItemCooldownStart[static_cast<size_t>(group)] > 0) {
+  if (ItemCooldownRunning(group)) {
     endPass = true;
     return true;
   }
