@@ -74,8 +74,8 @@ void MyStage::UpdateTimersBeforeInput() {
   }
 
   // Counters of other groups that tick at this point of the frame.
-  if (ContactReportCooldown > 0) --ContactReportCooldown;
-  if (OwnPetCombineCooldown > 0) --OwnPetCombineCooldown;
+  CountDown(ContactReportCooldown);
+  CountDown(OwnPetCombineCooldown);
 }
 
 // The worker that reloads the effect resources is not part of the client yet: nothing to
