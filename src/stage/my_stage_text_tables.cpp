@@ -104,8 +104,8 @@ void MyStage::LoadNpcTexts(const std::u16string& path) {
 }
 
 void MyStage::LoadInDunData(const std::u16string& path) {
+  // The reset has released the sprites already.
   ResetInDunState(0);
-  ReleaseDungeonSprites(*this);
   GetDungeonDirectionPort().ReloadSprites();
   // A failed load drops the sprites loaded before it; the later ones still load.
   const std::pair<std::unique_ptr<jSprite>*, const char16_t*> kSprites[] = {
