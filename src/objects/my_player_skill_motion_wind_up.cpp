@@ -207,16 +207,7 @@ void jObject_MyPlayer::UpdateSkillWindUpMotion() {
         SetSpeed(60.0f);
         if (jObject_Effect* e =
                 GetSkillEffectSpawnPort().SpawnMySkillEffect(*this, 1573, m_skillId, 1)) {
-          const int16_t id = m_targetIds[3];
-          if (m_targetKind == 4) {
-            if (id >= 0) {
-              e->targetKind = 4;
-              e->targetId = static_cast<int16_t>(id >= 10000 ? id - 10000 : id);
-            }
-          } else {
-            e->targetKind = m_targetKind;
-            e->targetId = id;
-          }
+          F::SetTarget(*e, m_targetKind, m_targetIds[3]);
           e->SetPos(px, py);
           e->fxState = static_cast<int8_t>(m_hitCount);
           e->moveSpeed = 0.0f;

@@ -38,8 +38,6 @@ bool Between(int32_t v, int32_t lo, int32_t hi) {
   return v >= lo && v <= hi;
 }
 
-void CopyTarget(const jObject_MyPlayer& p, jObject_Effect& e);
-
 // The frame's set-up of one step effect, with the player's rounded position and facing.
 class StepSetUp {
  public:
@@ -77,7 +75,7 @@ class StepSetUp {
       F::SkillParamF(e_) = Column(3, p_.m_cUseSkillLevel + 1);
     }
   }
-  void Target() { CopyTarget(p_, e_); }
+  void Target() { F::SetTarget(e_, p_.m_targetKind, p_.m_targetIds[0]); }
   // The first pair (player motion, skill step) that matches sets the effect's motion.
   void MotionBy(std::initializer_list<std::array<int32_t, 3>> rows) {
     for (const auto& r : rows) {
@@ -544,22 +542,6 @@ void StepSetUp::Run() {
   }
 }
 
-// The player's first target copied into an effect; kind 4 names a monster by id + 10000, and a
-// negative id then leaves the effect's target alone.
-void CopyTarget(const jObject_MyPlayer& p, jObject_Effect& e) {
-  const int16_t t = p.m_targetIds[0];
-  if (p.m_targetKind != 4) {
-    e.targetKind = p.m_targetKind;
-    e.targetId = t;
-  } else if (t >= 10000) {
-    e.targetKind = 4;
-    e.targetId = static_cast<int16_t>(t - 10000);
-  } else if (t >= 0) {
-    e.targetKind = 4;
-    e.targetId = t;
-  }
-}
-
 }  // namespace
 
 void jObject_MyPlayer::SpawnSkillStepEffects() {
@@ -725,7 +707,7 @@ void jObject_MyPlayer::SpawnSecondStepEffects() {
         F::SkillParamF(*e) = column(2, level);
         e->moveSpeed = column(4, level);
       }
-      CopyTarget(*this, *e);
+      F::SetTarget(*e, m_targetKind, m_targetIds[0]);
       if (GetEffectSteeringPort().UpdateEffectChase(static_cast<float>(px), static_cast<float>(py),
                                                     *e))
         e->SetPos(e->aimX, e->aimY);
