@@ -303,7 +303,7 @@ void StepSetUp::Run() {
     e_.moveSpeed = 0.0f;
   } else if (Between(id, 1464, 1469)) {
     out(20.0f);
-    F::SetRange(e_, 50 * Step() - 50);
+    F::SetRange(e_, p_.StepTravel());
   } else if (id == 1482 || id == 1484) {
     Row1482(id == 1482 ? 2566 : 2567);
   } else if (id == 1544 || id == 1809) {
@@ -610,7 +610,7 @@ void jObject_MyPlayer::SpawnSkillStepEffects() {
     linked(*e);
     switch (kind) {
       case 1245:
-        F::SetRange(*e, 50 * step - 50);
+        F::SetRange(*e, StepTravel());
         m_linkedEffect = e;
         e->moveSpeed = 0.0f;
         break;
@@ -652,7 +652,7 @@ void jObject_MyPlayer::SpawnSkillStepEffects() {
                                static_cast<int32_t>(y), 1, layer, 0, 1);
   if (e != nullptr) {
     linked(*e);
-    const int32_t travel = 50 * static_cast<int16_t>(m_wActionStep) - 50;
+    const int32_t travel = StepTravel();
     F::SetRange(*e, travel);
     e->moveSpeed = travel > 0 && m_effectKind2 == 0 ? 20.0f : 0.0f;
     StepSetUp(*this, *e).Run();
@@ -700,7 +700,7 @@ void jObject_MyPlayer::SpawnSecondStepEffects() {
       e->SetMoveTarget(0.0f, 0.0f, 0.0f);
       F::HitCount(*e) = static_cast<int8_t>(m_hitCount);
       link(*e);
-      F::SetRange(*e, 50 * step - 50);
+      F::SetRange(*e, StepTravel());
       e->SetDirection(GetDirection());
       if (record != nullptr) {
         F::SkillRecordByte(*e) = record->value7;
