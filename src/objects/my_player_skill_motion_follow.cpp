@@ -30,7 +30,7 @@ void jObject_MyPlayer::UpdateSkillFollowMotion() {
       StartBraking(2.0f);
       EmitCastFlash();
       ObjectMapPort& map = GetObjectMapPort();
-      if (map.HasMapView()) StepForward(m_targetIds[0]);
+      StepForward(m_targetIds[0]);
       if (m_linkedEffect != nullptr && m_linkedEffect->IsInView(map.GetViewRect()))
         PlaySound2D(621, "sound/Skill_Effect/Skill_2J_4.wav", 0, 0);
       if (jObject_Effect* e = SpawnBoundEffect(1246)) {
