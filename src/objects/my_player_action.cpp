@@ -50,7 +50,7 @@ bool jObject_MyPlayer::UpdateAction() {
   UpdateSoulState();
 
   if (m_nUseSkillId <= 0 && m_tempWeaponId > 0) m_tempWeaponId = 0;
-  if (m_soulForm == 0) SpawnSkillStepEffects();
+  SpawnSkillStepEffects();
 
   GroundStep();
   ReportActionChanges();
@@ -184,7 +184,7 @@ void jObject_MyPlayer::RunMotionHandler() {
       break;
     case 20:
       HideSelf();
-      if (m_dead != 0 && m_bBraking != 0) BrakeStep(0.3f);
+      if (m_dead != 0) BrakeStep(0.3f);
       break;
     case 24:
       HideSelf();

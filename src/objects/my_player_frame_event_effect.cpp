@@ -2,6 +2,7 @@
 // basic attacks' swing effects), and a hand shot throws its projectile as well.
 
 #include "objects/my_player_object.h"
+#include "objects/skill_effect_fields.h"
 #include "objects/skill_effect_spawn_port.h"
 
 namespace vaelmoor {
@@ -22,7 +23,7 @@ void jObject_MyPlayer::SpawnFrameEventStepEffect() {
 
   if (jObject_Effect* e = GetSkillEffectSpawnPort().SpawnMySkillEffect(*this, id, m_skillId, 1)) {
     BindSkillEffect(e);
-    e->workA = e->workB = 50 * static_cast<int16_t>(m_wActionStep) - 50;
+    SkillEffectFields::SetRange(*e, StepTravel());
     if (m_bMode4838 == 11) e->SetPos(GetX() + 25.0 * d, GetY());
     e->fading = 1;
     e->alphaStep = -20.0f;

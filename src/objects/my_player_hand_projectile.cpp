@@ -31,8 +31,8 @@ jObject_Effect* jObject_MyPlayer::SpawnHandProjectile(uint8_t targetKind, uint16
   e->fxIntF = m_teamA;
   e->teamB = m_sideByte;
 
-  const int32_t travel = 50 * static_cast<int16_t>(m_wActionStep) - 50;
-  e->workA = e->workB = travel;
+  const int32_t travel = StepTravel();
+  F::SetRange(*e, travel);
   e->moveSpeed = travel > 0 ? 20.0f : 0.0f;
   if (m_nUseSkillId == 32504) e->moveSpeed = 3.0f;
   if (m_nUseSkillId == 53103) e->moveSpeed = 10.0f;

@@ -122,6 +122,9 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   }
   // Stops and steps `distance` pixels along the floors; false without a map view.
   bool StepForward(int32_t distance);
+  // The travel a step's effect is given: 50 for each action step beyond the first (the action
+  // step word counts as signed).
+  int32_t StepTravel() const { return 50 * static_cast<int16_t>(m_wActionStep) - 50; }
   // The standard set-up of a new own skill effect (null is left alone).
   void BindSkillEffect(jObject_Effect* e) const;
   // A skill effect of `id` with the standard binding; null when the spawner made none.

@@ -3,6 +3,7 @@
 #include "device/sound_front_ends.h"
 #include "objects/my_player_object.h"
 #include "objects/object_map_port.h"
+#include "objects/skill_effect_fields.h"
 #include "objects/skill_effect_spawn_port.h"
 
 namespace vaelmoor {
@@ -29,11 +30,11 @@ void jObject_MyPlayer::UpdateSkillFollowMotion() {
       StartBraking(2.0f);
       EmitCastFlash();
       ObjectMapPort& map = GetObjectMapPort();
-      if (map.HasMapView()) StepForward(m_targetIds[0]);
+      StepForward(m_targetIds[0]);
       if (m_linkedEffect != nullptr && m_linkedEffect->IsInView(map.GetViewRect()))
         PlaySound2D(621, "sound/Skill_Effect/Skill_2J_4.wav", 0, 0);
       if (jObject_Effect* e = SpawnBoundEffect(1246)) {
-        e->workA = e->workB = static_cast<int16_t>(m_wActionStep) * 50 - 50;
+        SkillEffectFields::SetRange(*e, StepTravel());
         e->SetDirection(1);
         e->SetPos(GetX() + f * 15.0, GetY() - 90.0);
       }
@@ -54,7 +55,7 @@ void jObject_MyPlayer::UpdateSkillFollowMotion() {
       const auto trail = [this](int32_t id, int8_t facing) {
         if (jObject_Effect* e = SpawnOwnHitEffect(id)) {
           BindSkillEffect(e);
-          e->workA = e->workB = static_cast<int16_t>(m_wActionStep) * 50 - 50;
+          SkillEffectFields::SetRange(*e, StepTravel());
           e->SetDirection(facing);
           e->fading = 0;
         }

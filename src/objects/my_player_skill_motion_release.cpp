@@ -12,6 +12,7 @@
 #include "objects/object_map_port.h"
 #include "objects/player_object.h"
 #include "objects/round_tenth.h"
+#include "objects/skill_effect_fields.h"
 #include "objects/skill_effect_spawn_port.h"
 
 namespace vaelmoor {
@@ -177,7 +178,7 @@ void jObject_MyPlayer::UpdateSkillReleaseMotion() {
       e->fxState = static_cast<int8_t>(m_hitCount);
       e->SetLink(skill, static_cast<uint8_t>(level));
       e->moveSpeed = record != nullptr ? jObject_Player::SkillLevelValue(skill, 3, level) : 0.0f;
-      e->workA = e->workB = static_cast<int16_t>(m_wActionStep) * 50 - 50;
+      SkillEffectFields::SetRange(*e, StepTravel());
       if (m_targetKind > 0) e->SetDirection(1);
       GetEffectSteeringPort().StepEffectHoming(static_cast<float>(x), static_cast<float>(y), 100.0f,
                                                35.0f, f, *e, 500.0f);
@@ -200,7 +201,7 @@ void jObject_MyPlayer::UpdateSkillReleaseMotion() {
       e->SetDirection(f);
       e->SetLoop(0);
       e->SetScale(1.0f);
-      e->workA = e->workB = kStart[i];
+      SkillEffectFields::SetRange(*e, kStart[i]);
       e->SetPos(xr + f * kAhead[i], yr - (50 * i - 50) - 10);
       e->targetId = m_targetIds[i] != -1 ? m_targetIds[i] : m_targetIds[0];
     }
@@ -241,7 +242,7 @@ void jObject_MyPlayer::UpdateSkillReleaseMotion() {
         if (m_linkedEffect != nullptr && m_linkedEffect->IsInView(map.GetViewRect()))
           PlaySound2D(621, "sound/Skill_Effect/Skill_2J_4.wav", 0, 0);
         if (jObject_Effect* e = SpawnBoundEffect(1246)) {
-          e->workA = e->workB = static_cast<int16_t>(m_wActionStep) * 50 - 50;
+          SkillEffectFields::SetRange(*e, StepTravel());
           e->SetDirection(1);
           e->SetPos(GetX() + f * 15.0, GetY() - 90.0);
           e->SetAction(1);

@@ -8,11 +8,14 @@
 #include "objects/object_map_port.h"
 #include "objects/player_object.h"
 #include "objects/player_own_state_port.h"
+#include "objects/skill_effect_fields.h"
 #include "objects/skill_effect_spawn_port.h"
 
 namespace vaelmoor {
 
 namespace {
+
+using F = SkillEffectFields;
 
 bool In(int32_t v, std::initializer_list<int32_t> set) {
   for (int32_t s : set)
@@ -22,10 +25,6 @@ bool In(int32_t v, std::initializer_list<int32_t> set) {
 
 bool Between(int32_t v, int32_t lo, int32_t hi) {
   return v >= lo && v <= hi;
-}
-
-void SetTravel(jObject_Effect& e, int32_t v) {
-  e.workA = e.workB = v;
 }
 
 }  // namespace
@@ -59,13 +58,13 @@ void jObject_MyPlayer::UpdateSkillWindUpMotion() {
       if (skill == 10111 || skill == 11511) {
         if (m_nChargeFrames == 0) {
           if (jObject_Effect* e = SpawnBoundEffect(1325)) {
-            SetTravel(*e, 0);
+            F::SetRange(*e, 0);
             e->SetScale(1.0f);
           }
           SetAction(11);
         } else if (m_nChargeFrames == 15) {
           if (jObject_Effect* e = SpawnBoundEffect(a)) {
-            SetTravel(*e, 0);
+            F::SetRange(*e, 0);
             e->SetScale(1.0f);
             e->SetDirection(1);
           }
@@ -163,7 +162,7 @@ void jObject_MyPlayer::UpdateSkillWindUpMotion() {
           if (const SkillEntry* r = GetSkillTable().Find(skill)) e->ailmentKind = r->value7;
           e->SetScale(1.0f);
           e->SetPos(px, py);
-          SetTravel(*e, m_targetIds[0] * 100);
+          F::SetRange(*e, m_targetIds[0] * 100);
         }
       }
       break;
@@ -208,16 +207,7 @@ void jObject_MyPlayer::UpdateSkillWindUpMotion() {
         SetSpeed(60.0f);
         if (jObject_Effect* e =
                 GetSkillEffectSpawnPort().SpawnMySkillEffect(*this, 1573, m_skillId, 1)) {
-          const int16_t id = m_targetIds[3];
-          if (m_targetKind == 4) {
-            if (id >= 0) {
-              e->targetKind = 4;
-              e->targetId = static_cast<int16_t>(id >= 10000 ? id - 10000 : id);
-            }
-          } else {
-            e->targetKind = m_targetKind;
-            e->targetId = id;
-          }
+          F::SetTarget(*e, m_targetKind, m_targetIds[3]);
           e->SetPos(px, py);
           e->fxState = static_cast<int8_t>(m_hitCount);
           e->moveSpeed = 0.0f;
@@ -304,7 +294,7 @@ void jObject_MyPlayer::UpdateSkillWindUpMotion() {
           e->fxFloatA = m_fSkillValue;
           e->SetScale(1.0f);
           e->SetPos(px, py);
-          SetTravel(*e, m_targetIds[0] * 100);
+          F::SetRange(*e, m_targetIds[0] * 100);
         }
       } else if (skill == 33105) {
         const SkillEntry* r = GetSkillTable().Find(skill);

@@ -10,6 +10,7 @@
 #include "objects/my_player_object.h"
 #include "objects/player_object.h"
 #include "objects/player_own_state_port.h"
+#include "objects/skill_effect_fields.h"
 #include "objects/skill_effect_spawn_port.h"
 #include "resources/resource_id_maps.h"
 
@@ -17,32 +18,10 @@ namespace vaelmoor {
 
 namespace {
 
+using F = SkillEffectFields;
+
 constexpr int32_t kFollowKind = jObject_Effect::kUnpinnedFollowKind;
 constexpr int16_t kNoTarget = -1;  // 65535 as a 16-bit id
-
-// The effect's work fields under the names the step set-up gives them.
-int32_t& TravelLeft(jObject_Effect& e) {
-  return e.workA;
-}
-int32_t& TravelTotal(jObject_Effect& e) {
-  return e.workB;
-}
-int8_t& HitCount(jObject_Effect& e) {
-  return e.fxState;
-}
-uint8_t& HitParam(jObject_Effect& e) {
-  return e.ailmentKind;
-}
-float& HitValue(jObject_Effect& e) {
-  return e.fxFloatA;
-}
-int32_t& OwnerSkillId(jObject_Effect& e) {
-  return e.attackPower;
-}
-
-void SetTravel(jObject_Effect& e, int32_t v) {
-  TravelLeft(e) = TravelTotal(e) = v;
-}
 
 void Fade(jObject_Effect& e, uint8_t on, float step) {
   e.fading = on;
@@ -58,8 +37,6 @@ bool In(int32_t v, std::initializer_list<int32_t> set) {
 bool Between(int32_t v, int32_t lo, int32_t hi) {
   return v >= lo && v <= hi;
 }
-
-void CopyTarget(const jObject_MyPlayer& p, jObject_Effect& e);
 
 // The frame's set-up of one step effect, with the player's rounded position and facing.
 class StepSetUp {
@@ -81,24 +58,24 @@ class StepSetUp {
   void At(double ax, double ay) { e_.SetPos(ax, ay); }
   void Nudge(double dx, double dy) { e_.SetPos(e_.GetX() + dx, e_.GetY() + dy); }
   void Owner() { e_.SetDirection(p_.GetDirection()); }
-  void Hits() { HitCount(e_) = static_cast<int8_t>(p_.m_hitCount); }
+  void Hits() { F::HitCount(e_) = static_cast<int8_t>(p_.m_hitCount); }
   void Link() { e_.SetLink(p_.m_nUseSkillId, static_cast<uint8_t>(p_.m_cUseSkillLevel)); }
   void Attr() {
-    if (const SkillEntry* r = Record()) HitParam(e_) = r->value7;
+    if (const SkillEntry* r = Record()) F::SkillRecordByte(e_) = r->value7;
   }
   void AttrB() {
     if (const SkillEntry* r = Record()) {
-      HitParam(e_) = r->value7;
-      HitValue(e_) = Column(3, p_.m_cUseSkillLevel);
+      F::SkillRecordByte(e_) = r->value7;
+      F::SkillParamF(e_) = Column(3, p_.m_cUseSkillLevel);
     }
   }
   void AttrB1() {
     if (const SkillEntry* r = Record()) {
-      HitParam(e_) = r->value7;
-      HitValue(e_) = Column(3, p_.m_cUseSkillLevel + 1);
+      F::SkillRecordByte(e_) = r->value7;
+      F::SkillParamF(e_) = Column(3, p_.m_cUseSkillLevel + 1);
     }
   }
-  void Target() { CopyTarget(p_, e_); }
+  void Target() { F::SetTarget(e_, p_.m_targetKind, p_.m_targetIds[0]); }
   // The first pair (player motion, skill step) that matches sets the effect's motion.
   void MotionBy(std::initializer_list<std::array<int32_t, 3>> rows) {
     for (const auto& r : rows) {
@@ -141,9 +118,9 @@ void StepSetUp::ExtraOf1594(int32_t id, double ax, double ay) {
   jObject_Effect* k = Spawner().SpawnMySkillEffect(p_, id, p_.GetSkillId(), 1);
   if (k == nullptr) return;
   k->SetDirection(p_.GetDirection());
-  Fade(*k, 0, 0.0f);
+  F::NoFade(*k);
   k->targetKind = e_.targetKind;
-  HitCount(*k) = HitCount(e_);
+  F::HitCount(*k) = F::HitCount(e_);
   k->SetLink(e_.skillId, e_.skillFlag);
   k->SetPos(ax, ay);
 }
@@ -192,14 +169,14 @@ void StepSetUp::Row1315() {
 
 void StepSetUp::Row1482(int32_t extra) {
   e_.moveSpeed = 5.0f;
-  SetTravel(e_, 80);
+  F::SetRange(e_, 80);
   jObject_Effect* k = Spawner().SpawnMySkillEffect(p_, extra, 0, 1);
   if (k == nullptr) k = SpawnHit(extra);
   if (k == nullptr) return;
-  OwnerSkillId(*k) = p_.GetSkillId();
+  F::AttackSkillId(*k) = p_.GetSkillId();
   k->targetKind = 0;
   k->targetId = kNoTarget;
-  HitCount(*k) = static_cast<int8_t>(p_.m_hitCount);
+  F::HitCount(*k) = static_cast<int8_t>(p_.m_hitCount);
   k->SetLink(p_.m_nUseSkillId, static_cast<uint8_t>(p_.m_cUseSkillLevel));
   k->SetPos(x_, y_);
   k->SetDirection(p_.GetDirection());
@@ -219,7 +196,7 @@ void StepSetUp::LinkedTargetRow(double ay) {
 void StepSetUp::Run() {
   const int32_t id = static_cast<int16_t>(p_.m_effectKind);
   // The fade of the row; the default fades out by 20.
-  auto off = [this] { Fade(e_, 0, 0.0f); };
+  auto off = [this] { F::NoFade(e_); };
   auto out = [this](float n) { Fade(e_, 1, -n); };
   auto in = [this](float n) { Fade(e_, 1, n); };
 
@@ -230,7 +207,7 @@ void StepSetUp::Run() {
     FollowAt(id, 1, e_.GetX() + dx * e_.GetDirection(), e_.GetY() + dy);
   } else if (id == 1251) {
     off();
-    SetTravel(e_, StepByte());
+    F::SetRange(e_, StepByte());
     FollowAt(1251, 1, e_.GetX(), e_.GetY());
   } else if (In(id, {1258, 1260, 1261, 1269})) {
     off();
@@ -241,7 +218,7 @@ void StepSetUp::Run() {
   } else if (id == 1263) {
     off();
     e_.SetScale(2.0f);
-    SetTravel(e_, StepByte());
+    F::SetRange(e_, StepByte());
     if (jObject_Effect* f = Follow(1263, 1263, 1)) {
       f->SetPos(e_.GetX(), e_.GetY());
       f->SetDirection(1);
@@ -255,7 +232,7 @@ void StepSetUp::Run() {
   } else if (id == 1277) {
     off();
     e_.SetScale(2.0f);
-    SetTravel(e_, StepByte());
+    F::SetRange(e_, StepByte());
     if (jObject_Effect* f = FollowAt(1277, 1, e_.GetX() + 8.0 * e_.GetDirection(), e_.GetY()))
       f->SetScale(2.0f);
   } else if (id == 1280 || id == 1281) {
@@ -300,7 +277,7 @@ void StepSetUp::Run() {
     off();
     At(x_, y_ - 100.0);
     e_.SetScale(2.0f);
-    SetTravel(e_, 40);
+    F::SetRange(e_, 40);
     if (jObject_Effect* f = FollowAt(id, 2, x_, y_, 1)) f->SetScale(2.0f);
   } else if (id == 1311) {
     off();
@@ -322,17 +299,17 @@ void StepSetUp::Run() {
     off();
     MotionBy({{11, 26, 0}, {12, 26, 1}, {11, 27, 2}, {12, 27, 3}, {11, 30, 4}, {12, 30, 5}});
   } else if (Between(id, 1457, 1462)) {
-    SetTravel(e_, 0);
+    F::SetRange(e_, 0);
     e_.moveSpeed = 0.0f;
   } else if (Between(id, 1464, 1469)) {
     out(20.0f);
-    SetTravel(e_, 50 * Step() - 50);
+    F::SetRange(e_, p_.StepTravel());
   } else if (id == 1482 || id == 1484) {
     Row1482(id == 1482 ? 2566 : 2567);
   } else if (id == 1544 || id == 1809) {
     At(x_ + 40.0 * d_, y_);
   } else if (In(id, {1554, 1556, 1560, 1564, 1571})) {
-    SetTravel(e_, 50 * Step());
+    F::SetRange(e_, 50 * Step());
   } else if (id == 1574) {
     out(10.0f);
   } else if (id == 1594) {
@@ -383,9 +360,9 @@ void StepSetUp::Run() {
     e_.moveSpeed = 0.0f;
     e_.SetScale(1.0f);
     Attr();
-    HitValue(e_) = p_.m_fSkillValue;
+    F::SkillParamF(e_) = p_.m_fSkillValue;
     At(x_ + 20.0 * d_ * Step(), y_ - 20.0);
-    SetTravel(e_, 100 * Step());
+    F::SetRange(e_, 100 * Step());
   } else if (id == 1815) {
     off();
     ExtraOf1594(1816, x_ + d_ * StepByte(), y_);
@@ -437,9 +414,9 @@ void StepSetUp::Run() {
   } else if (id == 1892) {
     in(5.0f);
     if (const SkillEntry* r = GetSkillTable().Find(61303)) {
-      HitParam(e_) = r->value7;
-      HitValue(e_) = jObject_Player::SkillLevelValue(61303, 3, p_.m_cUseSkillLevel);
-      HitCount(e_) = static_cast<int8_t>(r->value8);
+      F::SkillRecordByte(e_) = r->value7;
+      F::SkillParamF(e_) = jObject_Player::SkillLevelValue(61303, 3, p_.m_cUseSkillLevel);
+      F::HitCount(e_) = static_cast<int8_t>(r->value8);
     }
     Owner();
   } else if (In(id, {1895, 1896, 1909})) {
@@ -495,7 +472,7 @@ void StepSetUp::Run() {
     Owner();
   } else if (id == 2570 || id == 2571) {
     off();
-    SetTravel(e_, 0);
+    F::SetRange(e_, 0);
     e_.moveSpeed = 0.0f;
   } else if (Between(id, 2572, 2575) || In(id, {2582, 2584, 2586, 2587})) {
     off();
@@ -521,7 +498,7 @@ void StepSetUp::Run() {
     e_.targetId = static_cast<int16_t>(MyCharacterId);
   } else if (id == 2629) {
     off();
-    TravelLeft(e_) = 30;
+    F::ParamA(e_) = 30;
     Owner();
   } else if (In(id, {2634, 2648, 2661, 2662, 2663, 2741, 2742, 2743, 2744, 2752, 2753})) {
     off();
@@ -565,22 +542,6 @@ void StepSetUp::Run() {
   }
 }
 
-// The player's first target copied into an effect; kind 4 names a monster by id + 10000, and a
-// negative id then leaves the effect's target alone.
-void CopyTarget(const jObject_MyPlayer& p, jObject_Effect& e) {
-  const int16_t t = p.m_targetIds[0];
-  if (p.m_targetKind != 4) {
-    e.targetKind = p.m_targetKind;
-    e.targetId = t;
-  } else if (t >= 10000) {
-    e.targetKind = 4;
-    e.targetId = static_cast<int16_t>(t - 10000);
-  } else if (t >= 0) {
-    e.targetKind = 4;
-    e.targetId = t;
-  }
-}
-
 }  // namespace
 
 void jObject_MyPlayer::SpawnSkillStepEffects() {
@@ -598,7 +559,7 @@ void jObject_MyPlayer::SpawnSkillStepEffects() {
   auto linked = [this](jObject_Effect& e) {
     e.targetKind = 0;
     e.targetId = kNoTarget;
-    HitCount(e) = static_cast<int8_t>(m_hitCount);
+    F::HitCount(e) = static_cast<int8_t>(m_hitCount);
     e.SetLink(m_nUseSkillId, static_cast<uint8_t>(m_cUseSkillLevel));
   };
   const int32_t step = static_cast<int16_t>(m_wActionStep);
@@ -643,12 +604,13 @@ void jObject_MyPlayer::SpawnSkillStepEffects() {
     jObject_Effect* e = spawner.SpawnMySkillEffect(*this, kind, GetSkillId(), 1);
     if (e == nullptr) return;
     if (kind == 1740) {
-      if (const SkillEntry* r = GetSkillTable().Find(m_nUseSkillId)) HitParam(*e) = r->value7;
+      if (const SkillEntry* r = GetSkillTable().Find(m_nUseSkillId))
+        F::SkillRecordByte(*e) = r->value7;
     }
     linked(*e);
     switch (kind) {
       case 1245:
-        SetTravel(*e, 50 * step - 50);
+        F::SetRange(*e, StepTravel());
         m_linkedEffect = e;
         e->moveSpeed = 0.0f;
         break;
@@ -662,14 +624,14 @@ void jObject_MyPlayer::SpawnSkillStepEffects() {
         e->moveSpeed = 0.0f;
         e->SetScale(1.0f);
         e->SetPos(px, py);
-        SetTravel(*e, 100 * step);
+        F::SetRange(*e, 100 * step);
         break;
       case 1788:
         e->SetDirection(GetDirection());
         e->moveSpeed = 0.0f;
         e->SetScale(1.0f);
         e->SetPos(px + 70.0 * d, py);
-        SetTravel(*e, 100 * step);
+        F::SetRange(*e, 100 * step);
         break;
       default:  // 1923
         e->SetDirection(GetDirection());
@@ -690,8 +652,8 @@ void jObject_MyPlayer::SpawnSkillStepEffects() {
                                static_cast<int32_t>(y), 1, layer, 0, 1);
   if (e != nullptr) {
     linked(*e);
-    const int32_t travel = 50 * static_cast<int16_t>(m_wActionStep) - 50;
-    SetTravel(*e, travel);
+    const int32_t travel = StepTravel();
+    F::SetRange(*e, travel);
     e->moveSpeed = travel > 0 && m_effectKind2 == 0 ? 20.0f : 0.0f;
     StepSetUp(*this, *e).Run();
   }
@@ -720,9 +682,9 @@ void jObject_MyPlayer::SpawnSecondStepEffects() {
       if (record != nullptr) {
         // The offset is read at the new effect's own level, before the link sets it.
         a = static_cast<int32_t>(column(2, e->skillFlag));
-        HitParam(*e) = record->value7;
-        HitValue(*e) = column(3, level);
-        HitCount(*e) = static_cast<int8_t>(record->value8);
+        F::SkillRecordByte(*e) = record->value7;
+        F::SkillParamF(*e) = column(3, level);
+        F::HitCount(*e) = static_cast<int8_t>(record->value8);
       }
       e->SetDirection(GetDirection());
       e->SetPos(px + a + 140.0 * e->GetDirection(), py + 20.0);
@@ -736,16 +698,16 @@ void jObject_MyPlayer::SpawnSecondStepEffects() {
       e->targetKind = 0;
       e->targetId = kNoTarget;
       e->SetMoveTarget(0.0f, 0.0f, 0.0f);
-      HitCount(*e) = static_cast<int8_t>(m_hitCount);
+      F::HitCount(*e) = static_cast<int8_t>(m_hitCount);
       link(*e);
-      SetTravel(*e, 50 * step - 50);
+      F::SetRange(*e, StepTravel());
       e->SetDirection(GetDirection());
       if (record != nullptr) {
-        HitParam(*e) = record->value7;
-        HitValue(*e) = column(2, level);
+        F::SkillRecordByte(*e) = record->value7;
+        F::SkillParamF(*e) = column(2, level);
         e->moveSpeed = column(4, level);
       }
-      CopyTarget(*this, *e);
+      F::SetTarget(*e, m_targetKind, m_targetIds[0]);
       if (GetEffectSteeringPort().UpdateEffectChase(static_cast<float>(px), static_cast<float>(py),
                                                     *e))
         e->SetPos(e->aimX, e->aimY);
@@ -758,13 +720,13 @@ void jObject_MyPlayer::SpawnSecondStepEffects() {
       if (e == nullptr) return;
       e->targetKind = 0;
       e->targetId = kNoTarget;
-      HitCount(*e) = static_cast<int8_t>(m_hitCount);
+      F::HitCount(*e) = static_cast<int8_t>(m_hitCount);
       link(*e);
       e->moveSpeed = 0.0f;
       e->SetScale(1.0f);
       e->SetPos(px + 60.0 * d * step, py);
-      HitValue(*e) = m_fSkillValue;
-      SetTravel(*e, 100 * step);
+      F::SkillParamF(*e) = m_fSkillValue;
+      F::SetRange(*e, 100 * step);
       return;
     }
     default:

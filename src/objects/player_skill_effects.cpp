@@ -41,17 +41,7 @@ void jObject_Player::LinkEffect(jObject_Effect& effect) const {
 
 void jObject_Player::TargetEffect(jObject_Effect& effect, int32_t index) const {
   if (index < 0 || index >= kTargetIds) return;
-  const int16_t t = m_targetIds[static_cast<size_t>(index)];
-  if (m_targetKind != 4) {
-    effect.targetKind = m_targetKind;
-    effect.targetId = t;
-  } else if (t >= 10000) {
-    effect.targetKind = 4;
-    effect.targetId = static_cast<int16_t>(t - 10000);
-  } else if (t >= 0) {
-    effect.targetKind = 4;
-    effect.targetId = t;
-  }
+  F::SetTarget(effect, m_targetKind, m_targetIds[static_cast<size_t>(index)]);
 }
 
 jObject_Effect* jObject_Player::SpawnSkillEffect(int32_t targetKind, int16_t targetId, int32_t px,

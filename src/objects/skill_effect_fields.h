@@ -36,6 +36,20 @@ struct SkillEffectFields {
     e.alphaStep = 0.0f;
   }
   static void SetRange(jObject_Effect& e, int32_t v) { ParamA(e) = ParamB(e) = v; }
+  // The target from a character's target kind and one of its target ids; kind 4 names a
+  // monster by id + 10000, and a negative id then leaves the effect's target alone.
+  static void SetTarget(jObject_Effect& e, uint8_t kind, int16_t id) {
+    if (kind != 4) {
+      e.targetKind = kind;
+      e.targetId = id;
+    } else if (id >= 10000) {
+      e.targetKind = 4;
+      e.targetId = static_cast<int16_t>(id - 10000);
+    } else if (id >= 0) {
+      e.targetKind = 4;
+      e.targetId = id;
+    }
+  }
   // The skill link.
   static void SetLink(jObject_Effect& e, int32_t skillId, int8_t level) {
     e.skillId = skillId;

@@ -286,6 +286,33 @@ TEST_F(SkillMotionTest, StepThirteenStopsInTheAirAndUnknownSkillsStay) {
   EXPECT_EQ(player_.m_effectKind, 0);
 }
 
+// Skill 13108 aims its effect 1573 at the fourth target: kind 4 names a monster by id + 10000
+// and a negative id leaves the effect's own target.
+TEST_F(SkillMotionTest, StepThirteenAimsTheChargeEffectAtTheFourthTarget) {
+  ObjectMapPortFake map;
+  struct Case {
+    uint8_t kind;
+    int16_t id;
+    uint8_t effectKind;
+    int16_t effectId;
+  };
+  const Case cases[] = {{4, 10005, 4, 5}, {4, 7, 4, 7}, {4, -1, 0, -1}, {2, 30, 2, 30}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << int{c.kind} << " " << c.id);
+    spawner_.effects.clear();
+    Skill(13108, 13);
+    player_.m_targetKind = c.kind;
+    player_.m_targetIds = {1, 2, 3, c.id, -1, -1};
+    AtEnd(10);
+    player_.UpdateSkillWindUpMotion();
+    EXPECT_EQ(player_.GetMotion(), 25);
+    ASSERT_EQ(spawner_.effects.size(), 1u);
+    EXPECT_EQ(spawner_.effects[0]->typeId, 1573);
+    EXPECT_EQ(spawner_.effects[0]->targetKind, c.effectKind);
+    EXPECT_EQ(spawner_.effects[0]->targetId, c.effectId);
+  }
+}
+
 TEST_F(SkillMotionTest, DashStepNeedsTheRecordAndALevelBelowForty) {
   Skill(500, 15, 1300);
   player_.m_cUseSkillLevel = 40;
