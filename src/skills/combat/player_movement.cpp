@@ -16,8 +16,6 @@
 namespace vaelmoor {
 namespace {
 
-constexpr int32_t kSlots = 250;
-
 bool PlayerForm(uint16_t id) {
   return id == 39 || id == 40 || id == 41 || id == 42 || id == 744;
 }
@@ -34,12 +32,12 @@ std::optional<CombatTarget> FindMover(MyStage& stage, uint16_t id, int32_t who) 
     return CombatTarget::Of(*stage.LocalPlayer);
   }
   if (PlayerForm(id)) {
-    for (int32_t i = 0; i < kSlots; ++i) {
+    for (int32_t i = 0; i < kPlayerSlots; ++i) {
       jObject_Player& p = g_pProject->players[i];
       if (p.inUse != 0 && p.serverId == who) return CombatTarget::Of(p);
     }
   } else if (ShadowForm(id)) {
-    for (int32_t i = 0; i < kSlots; ++i) {
+    for (int32_t i = 0; i < kPlayerSlots; ++i) {
       jObject_PlayerShadow& s = g_pProject->playerShadows[i];
       if (s.inUse != 0 && s.serverId == who) return CombatTarget::Of(s);
     }
@@ -228,7 +226,7 @@ void OnShadowWarp(MyStage& stage, const ShadowWarpMsg& m) {
   if (g_pProject == nullptr) return;
   const int32_t who = m.I32(12);
   const uint8_t mode = m.U8(24);
-  for (int32_t i = 0; i < kSlots; ++i) {
+  for (int32_t i = 0; i < kPlayerSlots; ++i) {
     jObject_PlayerShadow& s = g_pProject->playerShadows[i];
     if (s.inUse == 0 || s.serverId != who) continue;
     if (mode == 1) s.nWarpCountdown = 10;
