@@ -45,10 +45,6 @@ std::optional<CombatTarget> FindMover(MyStage& stage, uint16_t id, int32_t who) 
   return std::nullopt;
 }
 
-uint16_t MessageId(const uint8_t* message) {
-  return static_cast<uint16_t>(message[2] | (message[3] << 8));
-}
-
 float SpeedUnlessRouting(const CombatTarget& t, float speed) {
   return t.C().routeTravel == 1 ? 0.0f : speed;
 }
@@ -122,7 +118,7 @@ void PlayJumpSound(MyStage& stage, const CombatTarget& t, int32_t id, const char
 }  // namespace
 
 void OnPlayerMove(MyStage& stage, const PlayerMoveMsg& m) {
-  const std::optional<CombatTarget> found = FindMover(stage, MessageId(m.data()), m.I32(12));
+  const std::optional<CombatTarget> found = FindMover(stage, m.U16(2), m.I32(12));
   if (!found) return;
   const CombatTarget& t = *found;
   t.body->SetDirection(static_cast<int8_t>(m.U8(28)));
@@ -139,7 +135,7 @@ void OnPlayerMove(MyStage& stage, const PlayerMoveMsg& m) {
 }
 
 void OnPlayerMoveTo(MyStage& stage, const PlayerMoveToMsg& m) {
-  const std::optional<CombatTarget> found = FindMover(stage, MessageId(m.data()), m.I32(12));
+  const std::optional<CombatTarget> found = FindMover(stage, m.U16(2), m.I32(12));
   if (!found) return;
   const CombatTarget& t = *found;
   t.body->SetDirection(static_cast<int8_t>(m.U8(32)));
@@ -151,7 +147,7 @@ void OnPlayerMoveTo(MyStage& stage, const PlayerMoveToMsg& m) {
 }
 
 void OnPlayerSpeed(MyStage& stage, const PlayerSpeedMsg& m) {
-  const std::optional<CombatTarget> found = FindMover(stage, MessageId(m.data()), m.I32(12));
+  const std::optional<CombatTarget> found = FindMover(stage, m.U16(2), m.I32(12));
   if (!found) return;
   const CombatTarget& t = *found;
   t.body->SetDirection(static_cast<int8_t>(m.U8(16)));
@@ -165,7 +161,7 @@ void OnPlayerSpeed(MyStage& stage, const PlayerSpeedMsg& m) {
 }
 
 void OnPlayerJump(MyStage& stage, const PlayerJumpMsg& m) {
-  const std::optional<CombatTarget> found = FindMover(stage, MessageId(m.data()), m.I32(12));
+  const std::optional<CombatTarget> found = FindMover(stage, m.U16(2), m.I32(12));
   if (!found) return;
   const CombatTarget& t = *found;
   const float vertical = m.F32(32);
@@ -259,7 +255,7 @@ void OnShadowWarp(MyStage& stage, const ShadowWarpMsg& m) {
 }
 
 void OnPlayerPlace(MyStage& stage, const PlayerPlaceMsg& m) {
-  const std::optional<CombatTarget> found = FindMover(stage, MessageId(m.data()), m.I32(12));
+  const std::optional<CombatTarget> found = FindMover(stage, m.U16(2), m.I32(12));
   if (!found) return;
   const CombatTarget& t = *found;
   t.body->SetPos(m.F32(16), m.F32(20));
