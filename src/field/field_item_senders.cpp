@@ -1,7 +1,6 @@
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
-#include <limits>
 
 #include "core/launch_forms.h"
 #include "field/field_own_player_port.h"

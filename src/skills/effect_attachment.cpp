@@ -92,6 +92,15 @@ jObject_Effect* Store(std::unique_ptr<Held>& slot, std::unique_ptr<jObject_Effec
   return made;
 }
 
+// A map object into slot A; the slot stays as it was when none could be made.
+template <typename Owner>
+jObject_Effect* AttachMapObject(Owner* owner, int32_t typeId, int32_t motion) {
+  if (owner == nullptr) return nullptr;
+  auto object = MakeMapObject(*owner, typeId, motion);
+  if (object == nullptr) return nullptr;
+  return Store(owner->m_attachedEffectA, std::move(object));
+}
+
 template <typename Owner, typename Held>
 jObject_Effect* Attach(Owner* owner, std::unique_ptr<Held> Owner::*slot, jSprite* sprite,
                        jMotionSet* motions, int32_t kind, int32_t motion, double raise = 0.0) {
@@ -201,18 +210,12 @@ jObject_Effect* EffectAttachment::AttachObjectToPlayerA(MyStage&, jObject_Player
 
 jObject_Effect* EffectAttachment::AttachMapObjectToMyPlayer(MyStage&, jObject_MyPlayer* owner,
                                                             int32_t typeId, int32_t motion) {
-  if (owner == nullptr) return nullptr;
-  auto object = MakeMapObject(*owner, typeId, motion);
-  if (object == nullptr) return nullptr;
-  return Store(owner->m_attachedEffectA, std::move(object));
+  return AttachMapObject(owner, typeId, motion);
 }
 
 jObject_Effect* EffectAttachment::AttachMapObjectToPlayer(MyStage&, jObject_Player* owner,
                                                           int32_t typeId, int32_t motion) {
-  if (owner == nullptr) return nullptr;
-  auto object = MakeMapObject(*owner, typeId, motion);
-  if (object == nullptr) return nullptr;
-  return Store(owner->m_attachedEffectA, std::move(object));
+  return AttachMapObject(owner, typeId, motion);
 }
 
 void EffectAttachment::ReapReplaced() {

@@ -134,6 +134,49 @@ void RunStopRules(jObject_Effect& effect, HitScan scan) {
   if (IsStopKind2(kind, scan)) effect.workA = 0;
 }
 
+// A hit effect of `kind` at (x, y) bound to no object, with its sound; nothing without a stage.
+void ShowHitEffect(int32_t kind, double x, double y, uint8_t layer) {
+  if (g_pMyStage == nullptr) return;
+  HitEffectSpawner::SpawnHitEffect(*g_pMyStage, -1, kind, static_cast<int32_t>(x),
+                                   static_cast<int32_t>(y), 1, layer, 0, 1);
+}
+
+// The kinds that float over their owner.
+bool IsOverheadKind(int32_t kind) {
+  return In(kind, {1791, 1793, 1794, 1795});
+}
+
+// The overhead kinds end when their owner is the local player or an in-use player.
+void EndOverheadKind(jObject_Effect& effect) {
+  if (!IsOverheadKind(effect.typeId)) return;
+  if (effect.serverId == MyCharacterId || GetEffectOwnerPlayer(&effect) != nullptr)
+    effect.inUse = 0;
+}
+
+// The follow-up 1777 of a kind 1776 hit, made by the effect's owner and handed the effect's
+// skill values; none when no owner or no effect could be had. The pool owns it.
+void SpawnFollowUp(const jObject_Effect& effect) {
+  if (g_pMyStage == nullptr) return;
+  const int32_t power = effect.attackPower;
+  jObject_Effect* next = nullptr;
+  if (effect.serverId == MyCharacterId) {
+    next = SkillEffectSpawner::SpawnMySkillEffect(*g_pMyStage, g_pMyStage->LocalPlayer, 1777, power,
+                                                  true, false, 0);
+  } else if (jObject_Player* owner = GetEffectOwnerPlayer(&effect)) {
+    next = SkillEffectSpawner::SpawnPlayerSkillEffect(*g_pMyStage, owner, 1777, power, true);
+  }
+  if (next == nullptr) return;
+  next->attackPower = power;
+  next->fading = 0;
+  next->alphaStep = 0.0f;
+  next->SetDirection(effect.direction);
+  next->targetKind = effect.targetKind;
+  next->fxState = 2;
+  next->SetLink(effect.skillId, effect.skillFlag);
+  next->fxFloatA = effect.fxFloatA;
+  next->SetPos(effect.GetX(), effect.GetY() - 20.0);
+}
+
 // A spark: particle 1015 at the effect, drawn with the sprite of effect `sprite`.
 void EmitSpark(const jObject_Effect& effect, int32_t sprite, int32_t group) {
   GetParticleEmitPort().Emit(1015, LoadEffectSprite(sprite), GetEffectSprite(sprite), group,
@@ -167,12 +210,12 @@ void ShowSparks(jObject_Effect& effect, HitScan scan, const HitVictim& victim) {
   } else if (skill == 32502) {
     EmitSpark(effect, 1451, 1);
   } else if (skill == 33301) {
-    if (kind == 1776) HitBookkeeping::SpawnFollowUp(effect);
+    if (kind == 1776) SpawnFollowUp(effect);
   } else if (skill == 33306) {
-    HitBookkeeping::ShowHitEffect(2635, victim.x, victim.y - 30.0, victim.layer);
+    ShowHitEffect(2635, victim.x, victim.y - 30.0, victim.layer);
   } else if (skill == 33310) {
-    HitBookkeeping::ShowHitEffect(2640, effect.GetX(), effect.GetY(), effect.layer);
-    HitBookkeeping::EndOverheadKind(effect);
+    ShowHitEffect(2640, effect.GetX(), effect.GetY(), effect.layer);
+    EndOverheadKind(effect);
   } else if (skill == 33504 || skill == 33511) {
     StartMotionOnce(effect, 1);
   }
@@ -189,41 +232,6 @@ void AddToHitList(jObject_Effect& effect, HitScan scan, int32_t id) {
 }
 
 }  // namespace
-
-void HitBookkeeping::ShowHitEffect(int32_t kind, double x, double y, uint8_t layer) {
-  if (g_pMyStage == nullptr) return;
-  HitEffectSpawner::SpawnHitEffect(*g_pMyStage, -1, kind, static_cast<int32_t>(x),
-                                   static_cast<int32_t>(y), 1, layer, 0, 1);
-}
-
-void HitBookkeeping::EndOverheadKind(jObject_Effect& effect) {
-  if (!In(effect.typeId, {1791, 1793, 1794, 1795})) return;
-  if (effect.serverId == MyCharacterId || GetEffectOwnerPlayer(&effect) != nullptr)
-    effect.inUse = 0;
-}
-
-jObject_Effect* HitBookkeeping::SpawnFollowUp(const jObject_Effect& effect) {
-  if (g_pMyStage == nullptr) return nullptr;
-  const int32_t power = effect.attackPower;
-  jObject_Effect* next = nullptr;
-  if (effect.serverId == MyCharacterId) {
-    next = SkillEffectSpawner::SpawnMySkillEffect(*g_pMyStage, g_pMyStage->LocalPlayer, 1777, power,
-                                                  true, false, 0);
-  } else if (jObject_Player* owner = GetEffectOwnerPlayer(&effect)) {
-    next = SkillEffectSpawner::SpawnPlayerSkillEffect(*g_pMyStage, owner, 1777, power, true);
-  }
-  if (next == nullptr) return nullptr;
-  next->attackPower = power;
-  next->fading = 0;
-  next->alphaStep = 0.0f;
-  next->SetDirection(effect.direction);
-  next->targetKind = effect.targetKind;
-  next->fxState = 2;
-  next->SetLink(effect.skillId, effect.skillFlag);
-  next->fxFloatA = effect.fxFloatA;
-  next->SetPos(effect.GetX(), effect.GetY() - 20.0);
-  return next;
-}
 
 bool HitBookkeeping::IsOneShotKind(int32_t kind, HitScan scan) {
   if (scan == HitScan::kFactionPlayers && (kind == 1184 || kind == 1186)) return false;
@@ -318,6 +326,10 @@ bool HitBookkeeping::Book(jObject_Effect& effect, HitScan scan, const HitVictim&
     if (!IsKeepOnTargetKind(kind, scan)) effect.inUse = 0;
   }
   if (!IsNoHitListKind(kind, scan)) AddToHitList(effect, scan, victim.id);
+  if (scan == HitScan::kPlayers && IsOverheadKind(kind)) {
+    ShowHitEffect(2640, victim.x, victim.y, victim.layer);
+    EndOverheadKind(effect);
+  }
   return used;
 }
 

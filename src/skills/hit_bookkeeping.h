@@ -41,14 +41,6 @@ class HitBookkeeping {
   // The hit rules for one counted hit; true when a hit was used up (the sparks follow then).
   static bool Book(jObject_Effect& effect, HitScan scan, const HitVictim& victim);
 
-  // A hit effect of `kind` at (x, y) bound to no object, with its sound; nothing without a stage.
-  static void ShowHitEffect(int32_t kind, double x, double y, uint8_t layer);
-  // Kinds 1791, 1793, 1794 and 1795 end when their owner is the local player or an in-use player.
-  static void EndOverheadKind(jObject_Effect& effect);
-  // The follow-up 1777 of a kind 1776 hit, made by the effect's owner and handed the effect's
-  // skill values; null when no owner or no effect could be had. The pool owns it.
-  static jObject_Effect* SpawnFollowUp(const jObject_Effect& effect);
-
   static bool IsOneShotKind(int32_t kind, HitScan scan);
   static bool IsStopKind(int32_t kind, HitScan scan);
 };

@@ -69,11 +69,6 @@ bool Touches(const jObject_Effect& effect, const jObject_Player& player) {
 void Hit(jObject_Effect& effect, HitScan scan, jObject_Player& player, int32_t& lowest) {
   if (player.serverId < lowest) lowest = player.serverId;
   HitBookkeeping::Book(effect, scan, {player.serverId, player.GetX(), player.GetY(), player.layer});
-  const int32_t kind = effect.typeId;
-  if (scan == HitScan::kPlayers && (kind == 1791 || (kind >= 1793 && kind <= 1795))) {
-    HitBookkeeping::ShowHitEffect(2640, player.GetX(), player.GetY(), player.layer);
-    HitBookkeeping::EndOverheadKind(effect);
-  }
 }
 
 // The faction-battle scan; the may-hit flag after it.

@@ -97,9 +97,6 @@ const Command* FindCommand(int32_t id) {
   return nullptr;
 }
 
-constexpr int32_t kMonsterSlots = 60;
-constexpr int32_t kAreaPickEntries = 10;
-
 // The grade form: above the character's first attack minimum when the spirit outranks the
 // character, else value 0.
 int32_t GradeDamage(const SkillCase& c, const jObject_Seance& spirit) {
@@ -146,7 +143,7 @@ void PickAreaMonsters(const SkillCase& c, jObject_Seance& spirit) {
   const Rect* view = g_pProject->GetMapView()->GetViewRect();
   if (view == nullptr) return;
   int32_t taken = 0;
-  for (int32_t i = 0; i < kMonsterSlots && taken < kAreaPickEntries; ++i) {
+  for (int32_t i = 0; i < kMonsterSlots && taken < jObject_Seance::kRelayTargets; ++i) {
     const jObject_Monster* m = g_pProject->GetMonster(i);
     if (m == nullptr || m->inUse == 0 || m->active == 0 || m->visible == 0) continue;
     if (m->state == 1) continue;  // dead

@@ -7,6 +7,7 @@
 #include "objects/object_fixtures.h"
 #include "objects/pet_object.h"
 #include "resources/sprite.h"
+#include "skills/box_sprite_fixture.h"
 #include "skills_test_fixture.h"
 #include "world/map_view.h"
 
@@ -21,11 +22,7 @@ class HitPassTest : public SkillsTest {
     g_pProject->mapView = std::make_unique<jMapView>();
     g_pProject->mapView->worldRect = {0, 0, 2048, 2048};
     set_ = MakeMotionSet({{u"m0", {Frame(3)}}, {u"m1", {Frame(3)}}, {u"m2", {Frame(3)}}});
-    sprite_ = MakeSprite({{40, 30}}, &calls_);
-    jSpriteFrame& frame = sprite_->frames[0];
-    frame.boxCount = 1;
-    frame.boxes = std::make_unique<CollisionBox[]>(2);
-    frame.boxes[0] = CollisionBox{0, 40, 0, 30};
+    sprite_ = MakeBoxSprite(&calls_);
   }
 
   void MakeTouchable(jObject& object) const {

@@ -6,6 +6,7 @@
 #include "objects/object_fixtures.h"
 #include "platform/crt_random.h"
 #include "resources/sprite.h"
+#include "skills/box_sprite_fixture.h"
 #include "skills/effect_spawn_fixture.h"
 #include "skills/monster_effect_strikes.h"
 #include "skills/skills_state.h"
@@ -21,11 +22,7 @@ class MonsterStatusLooksTest : public EffectSpawnTest {
     EffectSpawnTest::SetUp();
     LoadHitEffects({2107, 2113, 2615, 2910, 2911, 2912});
     set_ = MakeMotionSet({{u"m0", {Frame(3)}}, {u"m1", {Frame(3)}}});
-    sprite_ = MakeSprite({{40, 30}}, &calls_);
-    jSpriteFrame& frame = sprite_->frames[0];
-    frame.boxCount = 1;
-    frame.boxes = std::make_unique<CollisionBox[]>(2);
-    frame.boxes[0] = CollisionBox{0, 40, 0, 30};
+    sprite_ = MakeBoxSprite(&calls_);
     own_->sprite = sprite_.get();
     own_->motionSet = set_.get();
     InstallOwnInfo().maxHp = 1000;

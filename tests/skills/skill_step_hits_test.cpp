@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "../field/field_test_support.h"
+#include "box_sprite_fixture.h"
 #include "effect_spawn_fixture.h"
 #include "field/field_server.h"
 #include "objects/monster_object.h"
@@ -32,13 +33,8 @@ class SkillStepHitsTest : public EffectSpawnTest {
     ASSERT_NO_FATAL_FAILURE(ConnectFieldServer(server_));
     SendSerial = 300;
 
-    // One 40 x 30 frame whose box covers it, standing for the boxes of the game's sprites.
     box_set_ = MakeMotionSet({{u"m0", {Frame(3)}}});
-    box_sprite_ = MakeSprite({{40, 30}}, &calls_);
-    jSpriteFrame& frame = box_sprite_->frames[0];
-    frame.boxCount = 1;
-    frame.boxes = std::make_unique<CollisionBox[]>(2);
-    frame.boxes[0] = CollisionBox{0, 40, 0, 30};
+    box_sprite_ = MakeBoxSprite(&calls_);
 
     // The local player with a weapon whose frame 0 carries an event in every motion.
     body_set_ = MakeUniformMotionSet(32);

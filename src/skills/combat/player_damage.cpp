@@ -26,7 +26,6 @@
 namespace vaelmoor {
 namespace {
 
-constexpr int32_t kSlots = 250;
 constexpr int32_t kBurstItem = 9900003;
 
 enum class DamagePath { kNoReaction, kScatter, kMain };
@@ -53,7 +52,7 @@ bool OutsideEventGroup(const jObject_Player& p, const jObject_MyPlayer& own) {
 }
 
 std::optional<CombatTarget> FindVictim(const jObject_MyPlayer& own, int32_t victim) {
-  for (int32_t i = 0; i < kSlots; ++i) {
+  for (int32_t i = 0; i < kPlayerSlots; ++i) {
     jObject_Player& p = g_pProject->players[i];
     if (p.inUse == 0 || p.GetMotion() == 20 || OutsideEventGroup(p, own)) continue;
     if (p.serverId == victim) return CombatTarget::Of(p);

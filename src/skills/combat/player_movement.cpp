@@ -16,8 +16,6 @@
 namespace vaelmoor {
 namespace {
 
-constexpr int32_t kSlots = 250;
-
 bool PlayerForm(uint16_t id) {
   return id == 39 || id == 40 || id == 41 || id == 42 || id == 744;
 }
@@ -34,21 +32,17 @@ std::optional<CombatTarget> FindMover(MyStage& stage, uint16_t id, int32_t who) 
     return CombatTarget::Of(*stage.LocalPlayer);
   }
   if (PlayerForm(id)) {
-    for (int32_t i = 0; i < kSlots; ++i) {
+    for (int32_t i = 0; i < kPlayerSlots; ++i) {
       jObject_Player& p = g_pProject->players[i];
       if (p.inUse != 0 && p.serverId == who) return CombatTarget::Of(p);
     }
   } else if (ShadowForm(id)) {
-    for (int32_t i = 0; i < kSlots; ++i) {
+    for (int32_t i = 0; i < kPlayerSlots; ++i) {
       jObject_PlayerShadow& s = g_pProject->playerShadows[i];
       if (s.inUse != 0 && s.serverId == who) return CombatTarget::Of(s);
     }
   }
   return std::nullopt;
-}
-
-uint16_t MessageId(const uint8_t* message) {
-  return static_cast<uint16_t>(message[2] | (message[3] << 8));
 }
 
 float SpeedUnlessRouting(const CombatTarget& t, float speed) {
@@ -124,7 +118,7 @@ void PlayJumpSound(MyStage& stage, const CombatTarget& t, int32_t id, const char
 }  // namespace
 
 void OnPlayerMove(MyStage& stage, const PlayerMoveMsg& m) {
-  const std::optional<CombatTarget> found = FindMover(stage, MessageId(m.data()), m.I32(12));
+  const std::optional<CombatTarget> found = FindMover(stage, m.U16(2), m.I32(12));
   if (!found) return;
   const CombatTarget& t = *found;
   t.body->SetDirection(static_cast<int8_t>(m.U8(28)));
@@ -141,7 +135,7 @@ void OnPlayerMove(MyStage& stage, const PlayerMoveMsg& m) {
 }
 
 void OnPlayerMoveTo(MyStage& stage, const PlayerMoveToMsg& m) {
-  const std::optional<CombatTarget> found = FindMover(stage, MessageId(m.data()), m.I32(12));
+  const std::optional<CombatTarget> found = FindMover(stage, m.U16(2), m.I32(12));
   if (!found) return;
   const CombatTarget& t = *found;
   t.body->SetDirection(static_cast<int8_t>(m.U8(32)));
@@ -153,7 +147,7 @@ void OnPlayerMoveTo(MyStage& stage, const PlayerMoveToMsg& m) {
 }
 
 void OnPlayerSpeed(MyStage& stage, const PlayerSpeedMsg& m) {
-  const std::optional<CombatTarget> found = FindMover(stage, MessageId(m.data()), m.I32(12));
+  const std::optional<CombatTarget> found = FindMover(stage, m.U16(2), m.I32(12));
   if (!found) return;
   const CombatTarget& t = *found;
   t.body->SetDirection(static_cast<int8_t>(m.U8(16)));
@@ -167,7 +161,7 @@ void OnPlayerSpeed(MyStage& stage, const PlayerSpeedMsg& m) {
 }
 
 void OnPlayerJump(MyStage& stage, const PlayerJumpMsg& m) {
-  const std::optional<CombatTarget> found = FindMover(stage, MessageId(m.data()), m.I32(12));
+  const std::optional<CombatTarget> found = FindMover(stage, m.U16(2), m.I32(12));
   if (!found) return;
   const CombatTarget& t = *found;
   const float vertical = m.F32(32);
@@ -228,7 +222,7 @@ void OnShadowWarp(MyStage& stage, const ShadowWarpMsg& m) {
   if (g_pProject == nullptr) return;
   const int32_t who = m.I32(12);
   const uint8_t mode = m.U8(24);
-  for (int32_t i = 0; i < kSlots; ++i) {
+  for (int32_t i = 0; i < kPlayerSlots; ++i) {
     jObject_PlayerShadow& s = g_pProject->playerShadows[i];
     if (s.inUse == 0 || s.serverId != who) continue;
     if (mode == 1) s.nWarpCountdown = 10;
@@ -261,7 +255,7 @@ void OnShadowWarp(MyStage& stage, const ShadowWarpMsg& m) {
 }
 
 void OnPlayerPlace(MyStage& stage, const PlayerPlaceMsg& m) {
-  const std::optional<CombatTarget> found = FindMover(stage, MessageId(m.data()), m.I32(12));
+  const std::optional<CombatTarget> found = FindMover(stage, m.U16(2), m.I32(12));
   if (!found) return;
   const CombatTarget& t = *found;
   t.body->SetPos(m.F32(16), m.F32(20));
