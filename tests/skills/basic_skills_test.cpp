@@ -28,6 +28,9 @@ class BasicSkillsTest : public SkillCaseTest {
     GUIManager.dialogList.Add(&charges_);
   }
   void TearDown() override {
+    // The manager keeps no owner of its dialogs: a list left holding this fixture's dialog would
+    // hand the next test a freed one.
+    GUIManager.dialogList.RemoveAll();
     ResetGuiState();
     SkillCaseTest::TearDown();
   }
