@@ -116,11 +116,7 @@ class EditBoxKeyDownTest : public StageTest {
   static void KeyDown(CGUIIMEEditBox& box, uint32_t key) {
     box.dialog->MsgProc(nullptr, WM_KEYDOWN, key, 1);
   }
-  std::vector<std::vector<uint8_t>> Sent(size_t bytes) {
-    if (bytes > 0) server_.WaitReceived(bytes);
-    SleepMs(50);
-    return SplitClientStream(server_.received());
-  }
+  std::vector<std::vector<uint8_t>> Sent(size_t bytes) { return ClientMessages(server_, bytes); }
 
   RecordingTextDevice text_device_;
   std::unique_ptr<CTextRenderer> renderer_;

@@ -66,19 +66,10 @@ class StageFrameTest : public StageTest {
   void ConnectField() {
     GetFieldServer().Disconnect();
     server_ = std::make_unique<LoopbackServer>();
-    ASSERT_TRUE(server_->ok());
-    ASSERT_EQ(GetFieldServer().Connect(0, 100, "127.0.0.1", server_->port()), 1u);
-    ASSERT_TRUE(server_->WaitAccepted(1));
-    GetFieldServer().SetInField(true);
-    GetFieldServer().SetCloseNotice(false);
-    SendSerial = 300;
+    LinkFieldServer(*server_);
   }
   // What the client sent, wrappers opened (waits for `bytes` first; 0: a short quiet wait).
-  std::vector<std::vector<uint8_t>> Sent(size_t bytes) {
-    if (bytes > 0) server_->WaitReceived(bytes);
-    SleepMs(50);
-    return SplitClientStream(server_->received());
-  }
+  std::vector<std::vector<uint8_t>> Sent(size_t bytes) { return ClientMessages(*server_, bytes); }
   // A dialog of the manager's list, visible.
   CGUIDialog& Dialog(uint32_t id) {
     auto dialog = std::make_unique<CGUIDialog>();

@@ -45,12 +45,7 @@ class StageLinkTest : public StageTest {
     std::filesystem::create_directories("Data");  // the default key map
     input_ = std::make_unique<cInputLayer>(false);
     input_->Setup();
-    ASSERT_TRUE(server_.ok());
-    ASSERT_EQ(GetFieldServer().Connect(0, 100, "127.0.0.1", server_.port()), 1u);
-    ASSERT_TRUE(server_.WaitAccepted(1));
-    GetFieldServer().SetInField(true);
-    GetFieldServer().SetCloseNotice(false);
-    SendSerial = 300;
+    ASSERT_NO_FATAL_FAILURE(LinkFieldServer(server_));
     FieldReportsPaused = 1;  // message 118 without an own player object
     info_->loaded = 1;
     info_->hp = 100;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "../field/field_test_support.h"
 #include "../resources/text_test_support.h"
 #include "core/chapter_machine.h"
 #include "core/code_page_fonts.h"
@@ -56,6 +57,7 @@
 #include "stage/stage_wiring.h"
 #include "state/attack_stage_port.h"
 #include "state/buff_bar_port.h"
+#include "support/loopback_server.h"
 #include "support/pack_file_builder.h"
 #include "support/scratch_dir.h"
 #include "support/string_table_fixture.h"
@@ -80,6 +82,25 @@ inline void PressOnly(cInputLayer& input, std::initializer_list<uint8_t> keys) {
   for (uint8_t k : keys) state[k] = 0x80;
   HeadlessInput::SetKeyboardState(state);
   input.Update();
+}
+
+// Connects the field server to `server` on 127.0.0.1 as the stage's link: in the field, with no
+// close notice, the send serial at 300.
+inline void LinkFieldServer(LoopbackServer& server) {
+  ASSERT_TRUE(server.ok());
+  ASSERT_EQ(GetFieldServer().Connect(0, 100, "127.0.0.1", server.port()), 1u);
+  ASSERT_TRUE(server.WaitAccepted(1));
+  GetFieldServer().SetInField(true);
+  GetFieldServer().SetCloseNotice(false);
+  SendSerial = 300;
+}
+
+// What the client has sent to `server`, wrappers opened: waits for `bytes` first (0: only a
+// short quiet wait).
+inline std::vector<std::vector<uint8_t>> ClientMessages(LoopbackServer& server, size_t bytes) {
+  if (bytes > 0) server.WaitReceived(bytes);
+  SleepMs(50);
+  return SplitClientStream(server.received());
 }
 
 inline void WriteFileBytes(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
