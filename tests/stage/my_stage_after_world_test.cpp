@@ -60,20 +60,16 @@ class AfterWorldTest : public StageTest {
   }
   std::vector<std::vector<uint8_t>> Sent(size_t bytes) { return ClientMessages(server_, bytes); }
   CGUIDialog& Dialog(uint32_t id) {
-    auto dialog = std::make_unique<CGUIDialog>();
-    dialog->id = id;
-    dialog->visible = 1;
-    dialog->callback = &RecordClick;
-    GUIManager.dialogList.Add(dialog.get());
-    dialogs_.push_back(std::move(dialog));
-    return *dialogs_.back();
+    CGUIDialog& dialog = dialogs_.Add(id);
+    dialog.callback = &RecordClick;
+    return dialog;
   }
 
   LoopbackServer server_;
   StageFrameEventPortFake events_;
   StageFrameFeaturePortFake features_;
   StageFrameDialogPortFake dialog_steps_;
-  std::vector<std::unique_ptr<CGUIDialog>> dialogs_;
+  TestDialogs dialogs_;
   jObject_MyPlayer player_;
 };
 

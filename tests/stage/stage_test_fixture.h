@@ -31,6 +31,8 @@
 #include "gui/buff_cancel_port.h"
 #include "gui/edit_box_key_port.h"
 #include "gui/follow_window_port.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_manager.h"
 #include "gui/gui_services.h"
 #include "gui/system_message.h"
 #include "net/messenger_stage_port.h"
@@ -102,6 +104,38 @@ inline std::vector<std::vector<uint8_t>> ClientMessages(LoopbackServer& server, 
   SleepMs(50);
   return SplitClientStream(server.received());
 }
+
+// Dialogs a test puts in the GUI manager's list; each is taken out of the list again and freed
+// by Clear() or when the holder goes.
+class TestDialogs {
+ public:
+  TestDialogs() = default;
+  TestDialogs(const TestDialogs&) = delete;
+  TestDialogs& operator=(const TestDialogs&) = delete;
+  ~TestDialogs() { Clear(); }
+
+  // A dialog of that id and size in the list, shown unless `shown` is false.
+  CGUIDialog& Add(uint32_t id, bool shown = true, int32_t width = 0, int32_t height = 0) {
+    owned_.push_back(std::make_unique<CGUIDialog>());
+    CGUIDialog& dialog = *owned_.back();
+    dialog.id = id;
+    dialog.width = width;
+    dialog.height = height;
+    dialog.visible = shown ? 1 : 0;
+    GUIManager.dialogList.Add(&dialog);
+    return dialog;
+  }
+  void Clear() {
+    for (const auto& dialog : owned_) {
+      const int32_t at = GUIManager.dialogList.IndexOf(dialog.get());
+      if (at >= 0) GUIManager.dialogList.Remove(at);
+    }
+    owned_.clear();
+  }
+
+ private:
+  std::vector<std::unique_ptr<CGUIDialog>> owned_;
+};
 
 inline void WriteFileBytes(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
   if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
