@@ -289,12 +289,8 @@ class FieldRoleStageTest : public FieldRoleLinkTest {
 
   // The role's monster in the scene's pool, or null.
   jObject_Monster* FindMonster() const {
-    if (g_pProject == nullptr) return nullptr;
-    for (int32_t i = 0; i < kMonsterSlots; ++i) {
-      jObject_Monster* m = g_pProject->GetMonster(i);
-      if (m != nullptr && m->inUse != 0 && m->serverId == settings_.field_monster_id) return m;
-    }
-    return nullptr;
+    return g_pProject != nullptr ? g_pProject->FindMonsterById(settings_.field_monster_id)
+                                 : nullptr;
   }
   // One frame: the keyboard holding exactly `keys`, the received messages, the stage's update.
   void Frame(std::initializer_list<uint8_t> keys) {
@@ -346,7 +342,6 @@ class FieldRoleStageTest : public FieldRoleLinkTest {
   }
   size_t Count(uint16_t type) const { return Recorded(type).size(); }
 
-  static constexpr int32_t kMonsterSlots = 60;
   std::unique_ptr<FieldRoleServer> role_;
   std::unique_ptr<MyStage> stage_object_;
   jObject_MyPlayer* player_ = nullptr;
