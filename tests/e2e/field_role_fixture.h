@@ -64,6 +64,7 @@
 #include "state/my_info_state.h"
 #include "state/skill_use_port.h"
 #include "state/state_field_own_state.h"
+#include "support/headless_key_press.h"
 #include "tables/map_location_port.h"
 #include "ui/quick_slot_banks.h"
 #include "ui/ui_wiring.h"
@@ -313,12 +314,7 @@ class FieldRoleStageTest : public FieldRoleLinkTest {
   }
   // A press seen by the stage's key pass alone: one poll with nothing held, one with `keys`.
   void Press(std::initializer_list<uint8_t> keys) {
-    KeyboardState keyboard{};
-    HeadlessInput::SetKeyboardState(keyboard);
-    input_->Update();
-    for (uint8_t k : keys) keyboard[k] = 0x80;
-    HeadlessInput::SetKeyboardState(keyboard);
-    input_->Update();
+    test::PressOnly(*input_, keys);
     stage_object_->ProcessStageKeys(player_);
   }
   // Waits until the role has recorded everything the client sent so far: a keep-alive goes out

@@ -59,6 +59,7 @@
 #include "stage/stage_wiring.h"
 #include "state/attack_stage_port.h"
 #include "state/buff_bar_port.h"
+#include "support/headless_key_press.h"
 #include "support/loopback_server.h"
 #include "support/pack_file_builder.h"
 #include "support/scratch_dir.h"
@@ -74,17 +75,6 @@
 #include "world/world_state.h"
 
 namespace vaelmoor::test {
-
-// Two polls of the headless keyboard: one with nothing held, then one holding exactly `keys`,
-// so each of them went down at the second.
-inline void PressOnly(cInputLayer& input, std::initializer_list<uint8_t> keys) {
-  KeyboardState state{};
-  HeadlessInput::SetKeyboardState(state);
-  input.Update();
-  for (uint8_t k : keys) state[k] = 0x80;
-  HeadlessInput::SetKeyboardState(state);
-  input.Update();
-}
 
 // Connects the field server to `server` on 127.0.0.1 as the stage's link: in the field, with no
 // close notice, the send serial at 300.
