@@ -76,6 +76,12 @@ struct WindowPicture {
   Canvas::Colour At(int32_t x, int32_t y) const {
     return pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)];
   }
+  // Whether the pixel `p` is within a few steps of `colour` in every channel.
+  bool Near(Canvas::Colour p, Canvas::Colour colour) const {
+    const int32_t slack = tolerance + 8;
+    return std::abs(p.r - colour.r) <= slack && std::abs(p.g - colour.g) <= slack &&
+           std::abs(p.b - colour.b) <= slack;
+  }
 };
 
 // Reads an X window dump (file version 7): a header of big-endian 32-bit fields, the colour
@@ -944,12 +950,9 @@ std::string LastLine(const std::string& text) {
 // The share of the picture's pixels within a few steps of `colour`.
 double ColourShare(const WindowPicture& picture, Canvas::Colour colour) {
   if (picture.pixels.empty()) return 0.0;
-  const int32_t slack = picture.tolerance + 8;
   size_t near = 0;
   for (const Canvas::Colour& p : picture.pixels) {
-    if (std::abs(p.r - colour.r) <= slack && std::abs(p.g - colour.g) <= slack &&
-        std::abs(p.b - colour.b) <= slack)
-      ++near;
+    if (picture.Near(p, colour)) ++near;
   }
   return static_cast<double>(near) / static_cast<double>(picture.pixels.size());
 }
@@ -957,14 +960,11 @@ double ColourShare(const WindowPicture& picture, Canvas::Colour colour) {
 // The mean column of the picture's pixels within a few steps of `colour`; -1 when there are
 // none.
 double ColourMeanX(const WindowPicture& picture, Canvas::Colour colour) {
-  const int32_t slack = picture.tolerance + 8;
   double sum = 0.0;
   size_t near = 0;
   for (int32_t y = 0; y < picture.height; ++y) {
     for (int32_t x = 0; x < picture.width; ++x) {
-      const Canvas::Colour p = picture.At(x, y);
-      if (std::abs(p.r - colour.r) <= slack && std::abs(p.g - colour.g) <= slack &&
-          std::abs(p.b - colour.b) <= slack) {
+      if (picture.Near(picture.At(x, y), colour)) {
         sum += x;
         ++near;
       }

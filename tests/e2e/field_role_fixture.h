@@ -64,6 +64,7 @@
 #include "state/my_info_state.h"
 #include "state/skill_use_port.h"
 #include "state/state_field_own_state.h"
+#include "support/headless_key_press.h"
 #include "tables/map_location_port.h"
 #include "ui/quick_slot_banks.h"
 #include "ui/ui_wiring.h"
@@ -289,12 +290,8 @@ class FieldRoleStageTest : public FieldRoleLinkTest {
 
   // The role's monster in the scene's pool, or null.
   jObject_Monster* FindMonster() const {
-    if (g_pProject == nullptr) return nullptr;
-    for (int32_t i = 0; i < kMonsterSlots; ++i) {
-      jObject_Monster* m = g_pProject->GetMonster(i);
-      if (m != nullptr && m->inUse != 0 && m->serverId == settings_.field_monster_id) return m;
-    }
-    return nullptr;
+    return g_pProject != nullptr ? g_pProject->FindMonsterById(settings_.field_monster_id)
+                                 : nullptr;
   }
   // One frame: the keyboard holding exactly `keys`, the received messages, the stage's update.
   void Frame(std::initializer_list<uint8_t> keys) {
@@ -317,12 +314,7 @@ class FieldRoleStageTest : public FieldRoleLinkTest {
   }
   // A press seen by the stage's key pass alone: one poll with nothing held, one with `keys`.
   void Press(std::initializer_list<uint8_t> keys) {
-    KeyboardState keyboard{};
-    HeadlessInput::SetKeyboardState(keyboard);
-    input_->Update();
-    for (uint8_t k : keys) keyboard[k] = 0x80;
-    HeadlessInput::SetKeyboardState(keyboard);
-    input_->Update();
+    test::PressOnly(*input_, keys);
     stage_object_->ProcessStageKeys(player_);
   }
   // Waits until the role has recorded everything the client sent so far: a keep-alive goes out
@@ -346,7 +338,6 @@ class FieldRoleStageTest : public FieldRoleLinkTest {
   }
   size_t Count(uint16_t type) const { return Recorded(type).size(); }
 
-  static constexpr int32_t kMonsterSlots = 60;
   std::unique_ptr<FieldRoleServer> role_;
   std::unique_ptr<MyStage> stage_object_;
   jObject_MyPlayer* player_ = nullptr;

@@ -42,12 +42,7 @@ class ActionKeysTest : public StageTest {
     input_ = std::make_unique<cInputLayer>(false);
     input_->Setup();
     input_->SetKeyMapping(66, DIK_F9);  // the buff-bar action has no default key
-    ASSERT_TRUE(server_.ok());
-    ASSERT_EQ(GetFieldServer().Connect(0, 100, "127.0.0.1", server_.port()), 1u);
-    ASSERT_TRUE(server_.WaitAccepted(1));
-    GetFieldServer().SetInField(true);
-    GetFieldServer().SetCloseNotice(false);
-    SendSerial = 300;
+    ASSERT_NO_FATAL_FAILURE(LinkFieldServer(server_));
     info_->loaded = 1;
     info_->hp = 100;
     g_pMyInfoState = info_.get();
@@ -72,9 +67,7 @@ class ActionKeysTest : public StageTest {
     stage_->ProcessStageKeys(&player_);
   }
   std::vector<std::vector<uint8_t>> Sent(size_t at_least_bytes) {
-    if (at_least_bytes > 0) server_.WaitReceived(at_least_bytes);
-    SleepMs(50);
-    return SplitClientStream(server_.received());
+    return ClientMessages(server_, at_least_bytes);
   }
   static jObject_Item& Item(int32_t slot, int32_t type, int32_t server_id, double x, double y) {
     jObject_Item& item = *g_pProject->GetItem(slot);

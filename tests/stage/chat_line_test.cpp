@@ -57,11 +57,7 @@ class ChatLineTest : public StageTest {
     SetStageSettings(StageSettings{});
     StageTest::TearDown();
   }
-  std::vector<std::vector<uint8_t>> Sent(size_t bytes) {
-    if (bytes > 0) server_.WaitReceived(bytes);
-    SleepMs(50);
-    return SplitClientStream(server_.received());
-  }
+  std::vector<std::vector<uint8_t>> Sent(size_t bytes) { return ClientMessages(server_, bytes); }
 
   LoopbackServer server_;
   SlashCommandPortFake commands_;

@@ -92,14 +92,8 @@ class EditBoxKeyDownTest : public StageTest {
   // A shown, managed dialog holding one edit box with the focus.
   CGUIIMEEditBox& Box(uint32_t dialog_id, uint32_t box_id, int32_t max_chars, int32_t max_width,
                       int32_t width = 200) {
-    dialogs_.push_back(std::make_unique<CGUIDialog>());
-    CGUIDialog& d = *dialogs_.back();
-    d.id = dialog_id;
-    d.width = 400;
-    d.height = 100;
-    d.visible = 1;
+    CGUIDialog& d = dialogs_.Add(dialog_id, true, 400, 100);
     d.callback = &RecordEvent;
-    GUIManager.dialogList.Add(&d);
     CGUIIMEEditBox* box = nullptr;
     EXPECT_TRUE(d.AddIMEEditBox(box_id, nullptr, max_chars, max_width, 0, 0, width, 20, 1, &box));
     d.RequestFocus(box);
@@ -116,15 +110,11 @@ class EditBoxKeyDownTest : public StageTest {
   static void KeyDown(CGUIIMEEditBox& box, uint32_t key) {
     box.dialog->MsgProc(nullptr, WM_KEYDOWN, key, 1);
   }
-  std::vector<std::vector<uint8_t>> Sent(size_t bytes) {
-    if (bytes > 0) server_.WaitReceived(bytes);
-    SleepMs(50);
-    return SplitClientStream(server_.received());
-  }
+  std::vector<std::vector<uint8_t>> Sent(size_t bytes) { return ClientMessages(server_, bytes); }
 
   RecordingTextDevice text_device_;
   std::unique_ptr<CTextRenderer> renderer_;
-  std::vector<std::unique_ptr<CGUIDialog>> dialogs_;
+  TestDialogs dialogs_;
   LoopbackServer server_;
   RoomCommandsFake commands_;
 };

@@ -58,34 +58,18 @@ class AfterWorldTest : public StageTest {
     ClearTestClock();
     StageTest::TearDown();
   }
-  void ConnectField() {
-    ASSERT_TRUE(server_.ok());
-    ASSERT_EQ(GetFieldServer().Connect(0, 100, "127.0.0.1", server_.port()), 1u);
-    ASSERT_TRUE(server_.WaitAccepted(1));
-    GetFieldServer().SetInField(true);
-    GetFieldServer().SetCloseNotice(false);
-    SendSerial = 300;
-  }
-  std::vector<std::vector<uint8_t>> Sent(size_t bytes) {
-    if (bytes > 0) server_.WaitReceived(bytes);
-    SleepMs(50);
-    return SplitClientStream(server_.received());
-  }
+  std::vector<std::vector<uint8_t>> Sent(size_t bytes) { return ClientMessages(server_, bytes); }
   CGUIDialog& Dialog(uint32_t id) {
-    auto dialog = std::make_unique<CGUIDialog>();
-    dialog->id = id;
-    dialog->visible = 1;
-    dialog->callback = &RecordClick;
-    GUIManager.dialogList.Add(dialog.get());
-    dialogs_.push_back(std::move(dialog));
-    return *dialogs_.back();
+    CGUIDialog& dialog = dialogs_.Add(id);
+    dialog.callback = &RecordClick;
+    return dialog;
   }
 
   LoopbackServer server_;
   StageFrameEventPortFake events_;
   StageFrameFeaturePortFake features_;
   StageFrameDialogPortFake dialog_steps_;
-  std::vector<std::unique_ptr<CGUIDialog>> dialogs_;
+  TestDialogs dialogs_;
   jObject_MyPlayer player_;
 };
 
@@ -109,7 +93,7 @@ TEST_F(AfterWorldTest, TheMessageBoxClicksItsFirstAutomaticButtonOnceWhenItsTime
 }
 
 TEST_F(AfterWorldTest, AnUnansweredOmokInvitationIsWithdrawnOnce) {
-  ConnectField();
+  LinkFieldServer(server_);
   MyCharacterId = 31;
   CGUIDialog& box = Dialog(31000);
   CGUIButton* button = nullptr;
@@ -137,7 +121,7 @@ TEST_F(AfterWorldTest, AnUnansweredOmokInvitationIsWithdrawnOnce) {
 }
 
 TEST_F(AfterWorldTest, MovingMoreThanTenAwayClosesThePersonalShop) {
-  ConnectField();
+  LinkFieldServer(server_);
   CGUIDialog& shop = Dialog(15000);
   StageState& state = GetStageState();
   state.PersonalShopMode = 2;
@@ -159,7 +143,7 @@ TEST_F(AfterWorldTest, MovingMoreThanTenAwayClosesThePersonalShop) {
 }
 
 TEST_F(AfterWorldTest, ADealUnderWayOrTheExemptMapsKeepTheShop) {
-  ConnectField();
+  LinkFieldServer(server_);
   StageState& state = GetStageState();
   state.PersonalShopMode = 2;
   stage_->LocalPlayer = &player_;

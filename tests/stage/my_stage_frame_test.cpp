@@ -66,28 +66,12 @@ class StageFrameTest : public StageTest {
   void ConnectField() {
     GetFieldServer().Disconnect();
     server_ = std::make_unique<LoopbackServer>();
-    ASSERT_TRUE(server_->ok());
-    ASSERT_EQ(GetFieldServer().Connect(0, 100, "127.0.0.1", server_->port()), 1u);
-    ASSERT_TRUE(server_->WaitAccepted(1));
-    GetFieldServer().SetInField(true);
-    GetFieldServer().SetCloseNotice(false);
-    SendSerial = 300;
+    LinkFieldServer(*server_);
   }
   // What the client sent, wrappers opened (waits for `bytes` first; 0: a short quiet wait).
-  std::vector<std::vector<uint8_t>> Sent(size_t bytes) {
-    if (bytes > 0) server_->WaitReceived(bytes);
-    SleepMs(50);
-    return SplitClientStream(server_->received());
-  }
+  std::vector<std::vector<uint8_t>> Sent(size_t bytes) { return ClientMessages(*server_, bytes); }
   // A dialog of the manager's list, visible.
-  CGUIDialog& Dialog(uint32_t id) {
-    auto dialog = std::make_unique<CGUIDialog>();
-    dialog->id = id;
-    dialog->visible = 1;
-    GUIManager.dialogList.Add(dialog.get());
-    dialogs_.push_back(std::move(dialog));
-    return *dialogs_.back();
-  }
+  CGUIDialog& Dialog(uint32_t id) { return dialogs_.Add(id); }
   // Other players of the scene with a pet link: shown ones and one that is not shown.
   std::vector<jObject_Player*> PlayersWithPets() {
     std::vector<jObject_Player*> players;
@@ -103,7 +87,7 @@ class StageFrameTest : public StageTest {
 
   std::unique_ptr<LoopbackServer> server_;
   StageFrameEventPortFake events_;
-  std::vector<std::unique_ptr<CGUIDialog>> dialogs_;
+  TestDialogs dialogs_;
 };
 
 TEST_F(StageFrameTest, AReturnReplyClearsPetLinksAtThreeSixtyAndReachesCharacterSelection) {
@@ -293,7 +277,7 @@ TEST_F(StageFrameTest, TransitMapsHideEveryDialogAndMoveOnOnTheTwoHundredFirstUp
     EXPECT_EQ(GetStageState().HudHiddenForTransit, 0);
     EXPECT_EQ(Sent(0).size(), 1u) << "exactly one move";
     GUIManager.dialogList.RemoveAll();
-    dialogs_.clear();
+    dialogs_.Clear();
     GetFieldServer().Disconnect();
   }
 }

@@ -106,17 +106,11 @@ class GuildMessengerTooltipTest : public StageTest {
     StageTest::TearDown();
   }
   CGUIDialog& Dialog(uint32_t id, int32_t x, int32_t y) {
-    auto dialog = std::make_unique<CGUIDialog>();
-    dialog->id = id;
-    dialog->x = x;
-    dialog->y = y;
-    dialog->width = 460;
-    dialog->height = 360;
-    dialog->visible = 1;
-    dialog->Refresh();
-    GUIManager.dialogList.Add(dialog.get());
-    dialogs_.push_back(std::move(dialog));
-    return *dialogs_.back();
+    CGUIDialog& dialog = dialogs_.Add(id, true, 460, 360);
+    dialog.x = x;
+    dialog.y = y;
+    dialog.Refresh();
+    return dialog;
   }
   static void SetCell(int32_t index, const char* sender, uint32_t item, uint32_t time) {
     uint8_t* cell = GetMessengerServer().guildInfo.data() + 92 + 48 * index;
@@ -149,7 +143,7 @@ class GuildMessengerTooltipTest : public StageTest {
   StringTableFixture texts_{{1074568, 1051030}, {{1074016, "%d/%d %d:%d"}, {1074039, "Guild %s"}}};
   RecordingTextDevice text_device_;
   std::unique_ptr<CTextRenderer> renderer_;
-  std::vector<std::unique_ptr<CGUIDialog>> dialogs_;
+  TestDialogs dialogs_;
   CGUIDialog* window_ = nullptr;
 };
 

@@ -31,12 +31,7 @@ class StageMouseTest : public StageTest {
     StageTest::SetUp();
     ResetGuiState();
     SetWindowInputPort(&keys_);  // the GUI reset took it away
-    ASSERT_TRUE(server_.ok());
-    ASSERT_EQ(GetFieldServer().Connect(0, 100, "127.0.0.1", server_.port()), 1u);
-    ASSERT_TRUE(server_.WaitAccepted(1));
-    GetFieldServer().SetInField(true);
-    GetFieldServer().SetCloseNotice(false);
-    SendSerial = 300;
+    ASSERT_NO_FATAL_FAILURE(LinkFieldServer(server_));
     LoadPartPack(49, "data/Avatar/Avatar_dress", {kTestBodyLook});
     LoadMap(1, 1);
     GetStageState().CurrentTheme = 1;

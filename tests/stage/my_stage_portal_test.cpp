@@ -44,12 +44,7 @@ class PortalTest : public StageTest {
     std::filesystem::create_directories("Data");  // the key map (Space is action 9) lives there
     input_ = std::make_unique<cInputLayer>(false);
     input_->Setup();
-    ASSERT_TRUE(server_.ok());
-    ASSERT_EQ(GetFieldServer().Connect(0, 100, "127.0.0.1", server_.port()), 1u);
-    ASSERT_TRUE(server_.WaitAccepted(1));
-    GetFieldServer().SetInField(true);
-    GetFieldServer().SetCloseNotice(false);
-    SendSerial = 300;
+    ASSERT_NO_FATAL_FAILURE(LinkFieldServer(server_));
     MyCharacterId = 9;
     info_->loaded = 1;
     g_pMyInfoState = info_.get();
@@ -99,11 +94,7 @@ class PortalTest : public StageTest {
   }
   void PressSpace() { PressKey(DIK_SPACE); }
   // What the client sent, wrappers opened (waits for `bytes` first; 0: a short quiet wait).
-  std::vector<std::vector<uint8_t>> Sent(size_t bytes) {
-    if (bytes > 0) server_.WaitReceived(bytes);
-    SleepMs(50);
-    return SplitClientStream(server_.received());
-  }
+  std::vector<std::vector<uint8_t>> Sent(size_t bytes) { return ClientMessages(server_, bytes); }
 
   LoopbackServer server_;
   std::unique_ptr<cInputLayer> input_;

@@ -52,12 +52,7 @@ class StageReleaseTest : public StageTest {
     std::filesystem::create_directories("Data");
     input_ = std::make_unique<cInputLayer>(false);
     input_->Setup();
-    ASSERT_TRUE(server_.ok());
-    ASSERT_EQ(GetFieldServer().Connect(0, 100, "127.0.0.1", server_.port()), 1u);
-    ASSERT_TRUE(server_.WaitAccepted(1));
-    GetFieldServer().SetInField(true);
-    GetFieldServer().SetCloseNotice(false);
-    SendSerial = 300;
+    ASSERT_NO_FATAL_FAILURE(LinkFieldServer(server_));
     info_->loaded = 1;
     g_pMyInfoState = info_.get();
     stage_->StageStarted = 1;
@@ -81,9 +76,7 @@ class StageReleaseTest : public StageTest {
   }
   void Release() { stage_->OnLButtonUp(nullptr, WM_LBUTTONUP, 0, 0, 0, 0); }
   std::vector<std::vector<uint8_t>> Sent(size_t at_least_bytes) {
-    if (at_least_bytes > 0) server_.WaitReceived(at_least_bytes);
-    SleepMs(50);
-    return SplitClientStream(server_.received());
+    return ClientMessages(server_, at_least_bytes);
   }
   static std::vector<std::u16string> Boxes() {
     std::vector<std::u16string> out;

@@ -40,12 +40,7 @@ class RidingTest : public StageTest {
     std::filesystem::create_directories("Data");  // the default key map: action 11 is Ctrl
     input_ = std::make_unique<cInputLayer>(false);
     input_->Setup();
-    ASSERT_TRUE(server_.ok());
-    ASSERT_EQ(GetFieldServer().Connect(0, 100, "127.0.0.1", server_.port()), 1u);
-    ASSERT_TRUE(server_.WaitAccepted(1));
-    GetFieldServer().SetInField(true);
-    GetFieldServer().SetCloseNotice(false);
-    SendSerial = 300;
+    ASSERT_NO_FATAL_FAILURE(LinkFieldServer(server_));
     info_->loaded = 1;
     g_pMyInfoState = info_.get();
     stage_->StageStarted = 1;
@@ -73,11 +68,7 @@ class RidingTest : public StageTest {
     PressOnly(*input_, keys);
     stage_->RidingStep();
   }
-  std::vector<std::vector<uint8_t>> Sent(size_t bytes) {
-    if (bytes > 0) server_.WaitReceived(bytes);
-    SleepMs(50);
-    return SplitClientStream(server_.received());
-  }
+  std::vector<std::vector<uint8_t>> Sent(size_t bytes) { return ClientMessages(server_, bytes); }
   static jObject_Item& Item(int32_t slot, int32_t type, int32_t serial, double x, double y) {
     jObject_Item& item = *g_pProject->GetItem(slot);
     item.inUse = 1;

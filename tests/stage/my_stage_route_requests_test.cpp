@@ -54,15 +54,7 @@ class RouteRequestTest : public StageTest {
     TopNoticeLines.count = 0;
     StageTest::TearDown();
   }
-  CGUIDialog& AddDialog(uint32_t id, bool shown) {
-    auto dialog = std::make_unique<CGUIDialog>();
-    dialog->id = id;
-    dialog->visible = shown ? 1 : 0;
-    CGUIDialog& ref = *dialog;
-    GUIManager.dialogList.Add(dialog.get());
-    owned_.push_back(std::move(dialog));
-    return ref;
-  }
+  CGUIDialog& AddDialog(uint32_t id, bool shown) { return owned_.Add(id, shown); }
   // The NPC search window with rows (NPC, map) and the row selected.
   CGUIListControl& SearchWindow(const std::vector<std::pair<std::u16string, std::u16string>>& rows,
                                 int32_t selected) {
@@ -104,7 +96,7 @@ class RouteRequestTest : public StageTest {
 
   StringTableFixture texts_{{1100040, 1100049, 1100070, 1015464, 1015465, 1015466, 1120124}};
   WorldMapRecordsPortFake records_;
-  std::vector<std::unique_ptr<CGUIDialog>> owned_;
+  TestDialogs owned_;
 };
 
 TEST_F(RouteRequestTest, TheWorldMapsChoiceSetsTheTargetAndRoutes) {
@@ -158,7 +150,7 @@ TEST_F(RouteRequestTest, TheSearchRowDoesNothingWithoutAPendingRowAMapOrASelecti
   };
   for (const Case& c : cases) {
     GUIManager.dialogList.RemoveAll();
-    owned_.clear();
+    owned_.Clear();
     stage_->SearchRowPending = c.pending;
     SearchWindow({{u"Mira", c.map}}, c.selected);
     stage_->RouteToSearchResult();

@@ -82,22 +82,16 @@ class SmallDrawTest : public StageTest {
   // A shown, managed dialog at (x, y) with 20 x 20 buttons at the given places.
   CGUIDialog& Dialog(uint32_t id, int32_t x, int32_t y,
                      std::initializer_list<std::pair<uint32_t, int32_t>> buttons) {
-    auto dialog = std::make_unique<CGUIDialog>();
-    dialog->id = id;
-    dialog->x = x;
-    dialog->y = y;
-    dialog->width = 400;
-    dialog->height = 300;
-    dialog->visible = 1;
+    CGUIDialog& dialog = dialogs_.Add(id, true, 400, 300);
+    dialog.x = x;
+    dialog.y = y;
     for (auto [control, px] : buttons) {
       CGUIButton* button = nullptr;
-      dialog->AddButton(control, px, 0, nullptr, 0, 1, &button);
+      dialog.AddButton(control, px, 0, nullptr, 0, 1, &button);
       button->SetSize(20, 20);
     }
-    dialog->Refresh();
-    GUIManager.dialogList.Add(dialog.get());
-    dialogs_.push_back(std::move(dialog));
-    return *dialogs_.back();
+    dialog.Refresh();
+    return dialog;
   }
 
   StringTableFixture texts_{{110000, 110014, 1015508, 1015509, 170900, 170901, 170902, 1046005,
@@ -112,7 +106,7 @@ class SmallDrawTest : public StageTest {
   static constexpr uint32_t kOutline = 0xFF000000u;  // the outline of format 0x10000
   RecordingTextDevice text_device_;
   std::unique_ptr<CTextRenderer> renderer_;
-  std::vector<std::unique_ptr<CGUIDialog>> dialogs_;
+  TestDialogs dialogs_;
 };
 
 TEST_F(SmallDrawTest, InventoryHintsShowTheWaitRoundedUpToWholeSeconds) {
@@ -396,7 +390,7 @@ TEST_F(SmallDrawTest, TheBuffBarStandsAboveItsAnchorOrBelowWhenThereIsNoRoom) {
   };
   for (const Case& c : cases) {
     GUIManager.dialogList.RemoveAll();
-    dialogs_.clear();
+    dialogs_.Clear();
     CGUIDialog& anchor = Dialog(18609, 300, c.anchor_y, {});
     CGUIDialog& bar = Dialog(18621, 0, 777, {});
     for (int32_t k = 0; k < c.slots; ++k) {

@@ -271,16 +271,10 @@ class StageFrameWiringTest : public StageTest {
     StageTest::TearDown();
   }
   CGUIDialog& Dialog(uint32_t id, int32_t x, int32_t y) {
-    auto dialog = std::make_unique<CGUIDialog>();
-    dialog->id = id;
-    dialog->x = x;
-    dialog->y = y;
-    dialog->width = 400;
-    dialog->height = 300;
-    dialog->visible = 1;
-    GUIManager.dialogList.Add(dialog.get());
-    dialogs_.push_back(std::move(dialog));
-    return *dialogs_.back();
+    CGUIDialog& dialog = dialogs_.Add(id, true, 400, 300);
+    dialog.x = x;
+    dialog.y = y;
+    return dialog;
   }
   bool TextIn(uint32_t colour) const {
     for (const QuadCall& q : text_device_.quads)
@@ -298,7 +292,7 @@ class StageFrameWiringTest : public StageTest {
   StringTableFixture texts_{{110000, 1111041, 1111042, 1015513}, {}};
   RecordingTextDevice text_device_;
   std::unique_ptr<CTextRenderer> renderer_;
-  std::vector<std::unique_ptr<CGUIDialog>> dialogs_;
+  TestDialogs dialogs_;
   jSprite sprite_;
   jMotionSet motions_;
   jObject_MyPlayer* own_ = nullptr;

@@ -45,12 +45,7 @@ class StageLinkTest : public StageTest {
     std::filesystem::create_directories("Data");  // the default key map
     input_ = std::make_unique<cInputLayer>(false);
     input_->Setup();
-    ASSERT_TRUE(server_.ok());
-    ASSERT_EQ(GetFieldServer().Connect(0, 100, "127.0.0.1", server_.port()), 1u);
-    ASSERT_TRUE(server_.WaitAccepted(1));
-    GetFieldServer().SetInField(true);
-    GetFieldServer().SetCloseNotice(false);
-    SendSerial = 300;
+    ASSERT_NO_FATAL_FAILURE(LinkFieldServer(server_));
     FieldReportsPaused = 1;  // message 118 without an own player object
     info_->loaded = 1;
     info_->hp = 100;
@@ -113,15 +108,7 @@ class StageLinkTest : public StageTest {
   }
   // A managed dialog of that id, size and place, hidden unless `shown`.
   CGUIDialog& AddDialog(uint32_t id, bool shown = false, int32_t w = 100, int32_t h = 60) {
-    auto dialog = std::make_unique<CGUIDialog>();
-    dialog->id = id;
-    dialog->width = w;
-    dialog->height = h;
-    dialog->visible = shown ? 1 : 0;
-    CGUIDialog& ref = *dialog;
-    GUIManager.dialogList.Add(dialog.get());
-    owned_.push_back(std::move(dialog));
-    return ref;
+    return owned_.Add(id, shown, w, h);
   }
   // Section-6 item records: (id, kind, sub-kind, usable byte, body type).
   struct Item6 {
@@ -173,7 +160,7 @@ class StageLinkTest : public StageTest {
   jObject_MyPlayer player_;
   QuickSlotsPortFake slots_;
   int32_t markers_ = 0;
-  std::vector<std::unique_ptr<CGUIDialog>> owned_;
+  TestDialogs owned_;
 };
 
 }  // namespace vaelmoor::test

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "../field/field_test_support.h"
 #include "../resources/text_test_support.h"
 #include "core/chapter_machine.h"
 #include "core/code_page_fonts.h"
@@ -30,6 +31,8 @@
 #include "gui/buff_cancel_port.h"
 #include "gui/edit_box_key_port.h"
 #include "gui/follow_window_port.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_manager.h"
 #include "gui/gui_services.h"
 #include "gui/system_message.h"
 #include "net/messenger_stage_port.h"
@@ -56,6 +59,8 @@
 #include "stage/stage_wiring.h"
 #include "state/attack_stage_port.h"
 #include "state/buff_bar_port.h"
+#include "support/headless_key_press.h"
+#include "support/loopback_server.h"
 #include "support/pack_file_builder.h"
 #include "support/scratch_dir.h"
 #include "support/string_table_fixture.h"
@@ -71,16 +76,56 @@
 
 namespace vaelmoor::test {
 
-// Two polls of the headless keyboard: one with nothing held, then one holding exactly `keys`,
-// so each of them went down at the second.
-inline void PressOnly(cInputLayer& input, std::initializer_list<uint8_t> keys) {
-  KeyboardState state{};
-  HeadlessInput::SetKeyboardState(state);
-  input.Update();
-  for (uint8_t k : keys) state[k] = 0x80;
-  HeadlessInput::SetKeyboardState(state);
-  input.Update();
+// Connects the field server to `server` on 127.0.0.1 as the stage's link: in the field, with no
+// close notice, the send serial at 300.
+inline void LinkFieldServer(LoopbackServer& server) {
+  ASSERT_TRUE(server.ok());
+  ASSERT_EQ(GetFieldServer().Connect(0, 100, "127.0.0.1", server.port()), 1u);
+  ASSERT_TRUE(server.WaitAccepted(1));
+  GetFieldServer().SetInField(true);
+  GetFieldServer().SetCloseNotice(false);
+  SendSerial = 300;
 }
+
+// What the client has sent to `server`, wrappers opened: waits for `bytes` first (0: only a
+// short quiet wait).
+inline std::vector<std::vector<uint8_t>> ClientMessages(LoopbackServer& server, size_t bytes) {
+  if (bytes > 0) server.WaitReceived(bytes);
+  SleepMs(50);
+  return SplitClientStream(server.received());
+}
+
+// Dialogs a test puts in the GUI manager's list; each is taken out of the list again and freed
+// by Clear() or when the holder goes.
+class TestDialogs {
+ public:
+  TestDialogs() = default;
+  TestDialogs(const TestDialogs&) = delete;
+  TestDialogs& operator=(const TestDialogs&) = delete;
+  ~TestDialogs() { Clear(); }
+
+  // A dialog of that id and size in the list, shown unless `shown` is false.
+  CGUIDialog& Add(uint32_t id, bool shown = true, int32_t width = 0, int32_t height = 0) {
+    owned_.push_back(std::make_unique<CGUIDialog>());
+    CGUIDialog& dialog = *owned_.back();
+    dialog.id = id;
+    dialog.width = width;
+    dialog.height = height;
+    dialog.visible = shown ? 1 : 0;
+    GUIManager.dialogList.Add(&dialog);
+    return dialog;
+  }
+  void Clear() {
+    for (const auto& dialog : owned_) {
+      const int32_t at = GUIManager.dialogList.IndexOf(dialog.get());
+      if (at >= 0) GUIManager.dialogList.Remove(at);
+    }
+    owned_.clear();
+  }
+
+ private:
+  std::vector<std::unique_ptr<CGUIDialog>> owned_;
+};
 
 inline void WriteFileBytes(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
   if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());

@@ -35,14 +35,7 @@ class SkillEffectSpawnPortFake final : public SkillEffectSpawnPort {
   jObject_Effect* SpawnPlayerSkillEffect(jObject_Player& player, int32_t kind, int32_t value,
                                          uint8_t) override {
     requests.push_back({Call::kSkill, kind, value, 0, 0, 0, 0, nullptr});
-    const bool inRange = (kind >= 1001 && kind <= 2000) || (kind >= 10000 && kind <= 10999);
-    if (refuse || !inRange) return nullptr;
-    jObject_Effect& e = Pooled(kind);
-    e.serverId = player.GetServerId();
-    e.SetPos(player.GetX(), player.GetY());
-    e.SetDirection(player.GetDirection());
-    e.attackPower = value;
-    return &e;
+    return SkillEffectOf(player, kind, value);
   }
   jObject_Effect* SpawnHitEffect(int32_t ownerId, int32_t kind, int32_t x, int32_t y,
                                  int32_t facing, int32_t, uint8_t, uint8_t) override {
@@ -105,14 +98,7 @@ class SkillEffectSpawnPortFake final : public SkillEffectSpawnPort {
   jObject_Effect* SpawnMySkillEffect(jObject_MyPlayer& player, int32_t kind, int32_t value,
                                      uint8_t) override {
     requests.push_back({Call::kMine, kind, value, 0, 0, player.GetDirection(), 0, nullptr});
-    const bool inRange = (kind >= 1001 && kind <= 2000) || (kind >= 10000 && kind <= 10999);
-    if (refuse || !inRange) return nullptr;
-    jObject_Effect& e = Pooled(kind);
-    e.serverId = player.GetServerId();
-    e.SetPos(player.GetX(), player.GetY());
-    e.SetDirection(player.GetDirection());
-    e.attackPower = value;
-    return &e;
+    return SkillEffectOf(player, kind, value);
   }
 
   // The requests of one call kind, in order.
@@ -128,6 +114,18 @@ class SkillEffectSpawnPortFake final : public SkillEffectSpawnPort {
   std::vector<std::unique_ptr<jObject_Effect>> effects;
 
  private:
+  // A skill effect of `player` (its owner, place and facing) in the skill effects' kind ranges;
+  // null outside them or when refusing.
+  jObject_Effect* SkillEffectOf(const jObject& player, int32_t kind, int32_t value) {
+    const bool inRange = (kind >= 1001 && kind <= 2000) || (kind >= 10000 && kind <= 10999);
+    if (refuse || !inRange) return nullptr;
+    jObject_Effect& e = Pooled(kind);
+    e.serverId = player.GetServerId();
+    e.SetPos(player.GetX(), player.GetY());
+    e.SetDirection(player.GetDirection());
+    e.attackPower = value;
+    return &e;
+  }
   jObject_Effect& Pooled(int32_t kind) {
     effects.push_back(std::make_unique<jObject_Effect>());
     jObject_Effect& e = *effects.back();
