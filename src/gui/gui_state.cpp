@@ -105,6 +105,9 @@ int32_t ShopPriceRecord::BasePrice() const {
 
 void ResetGuiState() {
   g_GuiState = {};
+  // The manager owns none of its dialogs; lists kept across a reset would point at freed ones.
+  GUIManager.dialogList.RemoveAll();
+  GUIManager.hudList.RemoveAll();
   SetLoginPort(nullptr);
   SetWindowInputPort(nullptr);
   SetMessengerRequestPort(nullptr);
