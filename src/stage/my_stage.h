@@ -784,22 +784,20 @@ class MyStage final : public CMyChapter, private Thread, private WebComponentLis
   int32_t MobKingIdB = -1;
   int32_t NoticeTimerA = 0;
   int32_t NoticeTimerB = 0;
-  // The event clock, the omok partner, the overlays' ends, the idle reset, the pulses, the
-  // chat restriction's end, the minimap refresh, the chat-room menus, the dungeon notice, the
-  // messenger keep-alive and the letter notice.
+  // The event clock, the omok partner, the overlays' ends, the pulses, the chat restriction's
+  // end, the minimap refresh, the chat-room menus, the dungeon notice, the messenger keep-alive
+  // and the letter notice.
   int32_t EventClockFrames = 0;
   int32_t EventClockMinutes = 0;
   int32_t EventClockHours = 0;
   uint8_t PickupNoticeShown = 0;
   int32_t PickupNoticeFrames = 0;
-  uint16_t IdleFrames = 0;
   uint16_t HighLevelPulse = 0;
   int8_t HighLevelPulseDirection = 1;
   uint16_t SlotPulse = 0;
   int8_t SlotPulseDirection = 1;
   uint32_t ChatBanUntil = 0;
   int32_t MinimapRefreshCooldown = -1;
-  uint8_t MinimapPanelsHidden = 0;
   int16_t ChatRoomMenuFrames = -1;
   int16_t ChatRoomHoverFrames = -1;
   int16_t ListTimerA = 0;
