@@ -998,13 +998,10 @@ class MyStage final : public CMyChapter, private Thread, private WebComponentLis
   int32_t BuffBoardCount = 0;
   int32_t BuffBoardAlpha = 255;
   // The two PvP-event icons beside the minimap: the icon records that stage creation gives
-  // their offsets from the minimap (kept in the centre fields) and their sprites.
+  // their offsets from the minimap (kept in the centre fields) and their sprites. While an icon
+  // shows, its step draws it, moves its scale and, hovered, draws its tooltip.
   void DrawPvpEventIcon1();
   void DrawPvpEventIcon2();
-  void PulsePvpEventIcon1();
-  void PulsePvpEventIcon2();
-  void DrawPvpEventTooltip1();
-  void DrawPvpEventTooltip2();
   // The point gauge's tag icon ("icon_Tag.spr", HUD icon record 11): its scale step, its
   // drawing in the last strip slot (pulsing while the points reach the stage's maximum) and its
   // tooltip; the fill ratio of the points, the pulse alpha (150 to 255) and its direction.

@@ -177,14 +177,10 @@ void MyStage::DrawHud() {
     DrawBuffBoardTooltip();
   }
   DrawPvpEventIcon1();
-  PulsePvpEventIcon1();
-  DrawPvpEventTooltip1();
   HudEventPort& events = GetHudEventPort();
   events.DrawDungeonDirectionA(DungeonModeKind[0], s.CurrentTheme, s.CurrentStage);
   events.DrawDungeonDirectionB(DungeonModeKind[0], s.CurrentTheme, s.CurrentStage);
   DrawPvpEventIcon2();
-  PulsePvpEventIcon2();
-  DrawPvpEventTooltip2();
   if (s.CurrentTheme != 0) {
     if (s.CoinEventValue != 0) {
       PulseCoinEventIcon();
@@ -393,34 +389,24 @@ void DrawPvpIcon(HudIconRecord& icon, jSprite* sprite) {
     sprite->DrawFrameEx(0, x + 140, y + 70, 1, icon.scale, 0.0f, 0xFFFFFFFFu, 0.0f, 0.0f);
 }
 
+// One PvP-event icon's step of the HUD draw; whether it shows is decided once for its draw, its
+// scale and its tooltip.
+void StepPvpIcon(const MyStage& stage, HudIconRecord& icon, jSprite* sprite, uint32_t kind,
+                 bool channel_test, int32_t title, int32_t line) {
+  if (!PvpEventIconShown(stage, kind, channel_test)) return;
+  DrawPvpIcon(icon, sprite);
+  Pulse(icon.scale, icon.hover != 0, 0.8f, 1.0f);
+  if (icon.hover != 0) Tooltip(title, {StringText(line), StringText(1010124)});
+}
+
 }  // namespace
 
 void MyStage::DrawPvpEventIcon1() {
-  if (PvpEventIconShown(*this, 0, true)) DrawPvpIcon(PvpEventIcon1, HudIconSprites[5].get());
+  StepPvpIcon(*this, PvpEventIcon1, HudIconSprites[5].get(), 0, true, 1065089, 1065021);
 }
 
 void MyStage::DrawPvpEventIcon2() {
-  if (PvpEventIconShown(*this, 1, false)) DrawPvpIcon(PvpEventIcon2, HudIconSprites[6].get());
-}
-
-void MyStage::PulsePvpEventIcon1() {
-  if (PvpEventIconShown(*this, 0, true))
-    Pulse(PvpEventIcon1.scale, PvpEventIcon1.hover != 0, 0.8f, 1.0f);
-}
-
-void MyStage::PulsePvpEventIcon2() {
-  if (PvpEventIconShown(*this, 1, false))
-    Pulse(PvpEventIcon2.scale, PvpEventIcon2.hover != 0, 0.8f, 1.0f);
-}
-
-void MyStage::DrawPvpEventTooltip1() {
-  if (PvpEventIcon1.hover != 0 && PvpEventIconShown(*this, 0, true))
-    Tooltip(1065089, {StringText(1065021), StringText(1010124)});
-}
-
-void MyStage::DrawPvpEventTooltip2() {
-  if (PvpEventIcon2.hover != 0 && PvpEventIconShown(*this, 1, false))
-    Tooltip(1065064, {StringText(1065022), StringText(1010124)});
+  StepPvpIcon(*this, PvpEventIcon2, HudIconSprites[6].get(), 1, false, 1065064, 1065022);
 }
 
 void MyStage::PulseCoinEventIcon() {
