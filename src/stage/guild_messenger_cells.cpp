@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "platform/code_page.h"
+#include "resources/text_codec.h"
 
 namespace vaelmoor {
 
@@ -31,7 +31,7 @@ std::string ReadGuildInfoName(const std::array<uint8_t, kGuildInfoRecordSize>& r
 }
 
 std::u16string GuildMessengerSender(const GuildMessengerCell& cell) {
-  return MultiByteToWide(ServiceCodePage(), FixedText(cell.senderName, sizeof(cell.senderName)));
+  return DecodeNameField(cell.senderName, sizeof(cell.senderName), 0);
 }
 
 int32_t GuildMessengerCellAt(int32_t x, int32_t y) {

@@ -784,22 +784,20 @@ class MyStage final : public CMyChapter, private Thread, private WebComponentLis
   int32_t MobKingIdB = -1;
   int32_t NoticeTimerA = 0;
   int32_t NoticeTimerB = 0;
-  // The event clock, the omok partner, the overlays' ends, the idle reset, the pulses, the
-  // chat restriction's end, the minimap refresh, the chat-room menus, the dungeon notice, the
-  // messenger keep-alive and the letter notice.
+  // The event clock, the omok partner, the overlays' ends, the pulses, the chat restriction's
+  // end, the minimap refresh, the chat-room menus, the dungeon notice, the messenger keep-alive
+  // and the letter notice.
   int32_t EventClockFrames = 0;
   int32_t EventClockMinutes = 0;
   int32_t EventClockHours = 0;
   uint8_t PickupNoticeShown = 0;
   int32_t PickupNoticeFrames = 0;
-  uint16_t IdleFrames = 0;
   uint16_t HighLevelPulse = 0;
   int8_t HighLevelPulseDirection = 1;
   uint16_t SlotPulse = 0;
   int8_t SlotPulseDirection = 1;
   uint32_t ChatBanUntil = 0;
   int32_t MinimapRefreshCooldown = -1;
-  uint8_t MinimapPanelsHidden = 0;
   int16_t ChatRoomMenuFrames = -1;
   int16_t ChatRoomHoverFrames = -1;
   int16_t ListTimerA = 0;
@@ -1000,13 +998,10 @@ class MyStage final : public CMyChapter, private Thread, private WebComponentLis
   int32_t BuffBoardCount = 0;
   int32_t BuffBoardAlpha = 255;
   // The two PvP-event icons beside the minimap: the icon records that stage creation gives
-  // their offsets from the minimap (kept in the centre fields) and their sprites.
+  // their offsets from the minimap (kept in the centre fields) and their sprites. While an icon
+  // shows, its step draws it, moves its scale and, hovered, draws its tooltip.
   void DrawPvpEventIcon1();
   void DrawPvpEventIcon2();
-  void PulsePvpEventIcon1();
-  void PulsePvpEventIcon2();
-  void DrawPvpEventTooltip1();
-  void DrawPvpEventTooltip2();
   // The point gauge's tag icon ("icon_Tag.spr", HUD icon record 11): its scale step, its
   // drawing in the last strip slot (pulsing while the points reach the stage's maximum) and its
   // tooltip; the fill ratio of the points, the pulse alpha (150 to 255) and its direction.

@@ -200,7 +200,7 @@ void StepPulse(uint16_t& value, int8_t& direction, int32_t up, int32_t top, int3
 // The mall's login page, once the mall-login dialog asks for it (state 1) and nothing covers it.
 void OpenMallLoginPage(MyStage& stage, StageState& state) {
   if (stage.KeyConfigOpen != 0 || stage.EncyclopediaOpen != 0 || stage.MallLoginState != 1) return;
-  if (const CGUIDialog* box = FindDialog(31000); box != nullptr && box->visible != 0) return;
+  if (IsDialogVisible(31000)) return;
   CGUIDialog* mall = FindDialog(29516);
   if (mall == nullptr || mall->visible == 0 || GetStageClickPort().SkillPopupShown()) return;
   if (CGUIDialog* top = GUIManager.TopDialog()) top->OnFocusOut();

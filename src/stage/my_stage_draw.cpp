@@ -71,7 +71,7 @@ bool CaptureOverlayOn() {
   const CGUIDialog* setup = FindDialog(17026);
   const CGUIDialog* panel = FindDialog(17047);
   if (setup == nullptr || panel == nullptr || panel->visible == 0) return false;
-  const auto* box = static_cast<const CGUICheckBox*>(setup->GetControl(17046, kGuiCheckBox));
+  const CGUICheckBox* box = setup->GetCheckBox(17046);
   return box != nullptr && box->checked != 0;
 }
 
@@ -84,9 +84,7 @@ void MyStage::DrawSmallOverlays() {
   if (CaptureOverlayOn()) DrawCaptureOverlay();
   if (MapChangePending == 0 && LocalPlayer != nullptr && LocalPlayer->m_dead > 0)
     DrawDeathBalloon();
-  if (const CGUIDialog* soul = FindDialog(18020);
-      soul != nullptr && soul->visible != 0 && SoulTimeCounter > 0)
-    DrawSoulTimeMark();
+  if (IsDialogVisible(18020) && SoulTimeCounter > 0) DrawSoulTimeMark();
   DrawButtonHints();
 }
 

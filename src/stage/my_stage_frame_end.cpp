@@ -29,7 +29,7 @@ constexpr uint32_t kMinuteMs = 60000;
 bool MusicOptionOn() {
   CGUIDialog* options = FindDialog(17026);
   if (options == nullptr) return false;
-  const auto* box = static_cast<const CGUICheckBox*>(options->GetControl(17017, 3));
+  const CGUICheckBox* box = options->GetCheckBox(17017);
   return box != nullptr && box->checked != 0;
 }
 

@@ -31,8 +31,6 @@ namespace {
 
 constexpr int32_t kStripStep = 46;
 
-bool DialogShown(uint32_t id);
-
 bool FirstFrameSize(jSprite* sprite, int32_t& w, int32_t& h) {
   if (sprite == nullptr) return false;
   jSpriteFrame* frame = sprite->Frame(0);
@@ -79,6 +77,16 @@ bool SlotCounts(int32_t slot, int32_t arg) {
   }
 }
 
+// The x of a strip icon: the anchor less one step for each of the slots 1..last_slot that
+// take part.
+int32_t StripX(MyStage& stage, int32_t last_slot) {
+  int32_t a[14] = {};
+  for (int32_t k = 1; k <= last_slot; ++k) a[k - 1] = k;
+  return GetStageState().HudIconAnchorX -
+         kStripStep * stage.CountStripIcons(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8],
+                                            a[9], a[10], a[11], a[12], a[13]);
+}
+
 }  // namespace
 
 int32_t MyStage::CountStripIcons(int32_t s1, int32_t s2, int32_t s3, int32_t s4, int32_t s5,
@@ -104,10 +112,8 @@ void MyStage::UpdateBuffBoardIcon() {
   if (BuffBoardCount >= 1 && lead_time <= 200)
     BuffBoardAlpha = std::min(255, ((lead_time / 20) % 2) * 200 + 55);
   if (BuffBoardShown != 0 && static_cast<uint8_t>(InterfaceMode) == 255) {
-    const StageState& s = GetStageState();
-    BuffBoardX =
-        s.HudIconAnchorX - kStripStep * CountStripIcons(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 0, 0, 0);
-    BuffBoardY = s.HudIconAnchorY;
+    BuffBoardX = StripX(*this, 11);
+    BuffBoardY = GetStageState().HudIconAnchorY;
   }
   Pulse(BuffBoardScale, BuffBoardHover != 0, 0.5f, 1.0f);
   int32_t w = 0, h = 0;
@@ -171,14 +177,10 @@ void MyStage::DrawHud() {
     DrawBuffBoardTooltip();
   }
   DrawPvpEventIcon1();
-  PulsePvpEventIcon1();
-  DrawPvpEventTooltip1();
   HudEventPort& events = GetHudEventPort();
   events.DrawDungeonDirectionA(DungeonModeKind[0], s.CurrentTheme, s.CurrentStage);
   events.DrawDungeonDirectionB(DungeonModeKind[0], s.CurrentTheme, s.CurrentStage);
   DrawPvpEventIcon2();
-  PulsePvpEventIcon2();
-  DrawPvpEventTooltip2();
   if (s.CurrentTheme != 0) {
     if (s.CoinEventValue != 0) {
       PulseCoinEventIcon();
@@ -206,7 +208,7 @@ void MyStage::DrawHud() {
   }
   const bool service =
       s.ServiceEventFlags[0] != 0 || s.ServiceEventFlags[1] != 0 || s.ServiceEventFlags[2] != 0;
-  if (!shop_map && full && service && !DialogShown(29516)) {
+  if (!shop_map && full && service && !IsDialogVisible(29516)) {
     DrawServiceEventIcon();
     PulseServiceEventIcon();
     DrawServiceEventTooltip();
@@ -218,13 +220,8 @@ void MyStage::DrawHud() {
 namespace vaelmoor {
 namespace {
 
-bool DialogShown(uint32_t id) {
-  const CGUIDialog* dialog = FindDialog(id);
-  return dialog != nullptr && dialog->visible != 0;
-}
-
 bool InventoryUpgradeOpen() {
-  return DialogShown(70712) || DialogShown(70692) || DialogShown(70773);
+  return IsDialogVisible(70712) || IsDialogVisible(70692) || IsDialogVisible(70773);
 }
 
 // Places a strip icon at (x, y): its centre and its hit rectangle from its first frame.
@@ -237,14 +234,6 @@ void PlaceIcon(HudIconRecord& icon, jSprite* sprite, int32_t x, int32_t y) {
   icon.rect.top = y - h / 3;
   icon.rect.right = x + w / 3;
   icon.rect.bottom = y + h / 3;
-}
-
-int32_t StripX(MyStage& stage, int32_t last_slot) {
-  int32_t a[14] = {};
-  for (int32_t k = 1; k <= last_slot; ++k) a[k - 1] = k;
-  return GetStageState().HudIconAnchorX - 46 * stage.CountStripIcons(a[0], a[1], a[2], a[3], a[4],
-                                                                     a[5], a[6], a[7], a[8], a[9],
-                                                                     a[10], a[11], a[12], a[13]);
 }
 
 void DrawIcon(const HudIconRecord& icon, jSprite* sprite, int32_t frame) {
@@ -289,7 +278,7 @@ void MyStage::DrawMinuteEventIcons() {
 
 void MyStage::DrawMinuteEventTooltip() {
   if (MinuteEventIcon.hover == 0 || CashShopOpen != 0 || InventoryUpgradeOpen() ||
-      DialogShown(29516) || MinuteEventSprite == nullptr)
+      IsDialogVisible(29516) || MinuteEventSprite == nullptr)
     return;
   const StageState& s = GetStageState();
   CTextRenderer* text = GetGuiServices().textRenderer;
@@ -400,34 +389,24 @@ void DrawPvpIcon(HudIconRecord& icon, jSprite* sprite) {
     sprite->DrawFrameEx(0, x + 140, y + 70, 1, icon.scale, 0.0f, 0xFFFFFFFFu, 0.0f, 0.0f);
 }
 
+// One PvP-event icon's step of the HUD draw; whether it shows is decided once for its draw, its
+// scale and its tooltip.
+void StepPvpIcon(const MyStage& stage, HudIconRecord& icon, jSprite* sprite, uint32_t kind,
+                 bool channel_test, int32_t title, int32_t line) {
+  if (!PvpEventIconShown(stage, kind, channel_test)) return;
+  DrawPvpIcon(icon, sprite);
+  Pulse(icon.scale, icon.hover != 0, 0.8f, 1.0f);
+  if (icon.hover != 0) Tooltip(title, {StringText(line), StringText(1010124)});
+}
+
 }  // namespace
 
 void MyStage::DrawPvpEventIcon1() {
-  if (PvpEventIconShown(*this, 0, true)) DrawPvpIcon(PvpEventIcon1, HudIconSprites[5].get());
+  StepPvpIcon(*this, PvpEventIcon1, HudIconSprites[5].get(), 0, true, 1065089, 1065021);
 }
 
 void MyStage::DrawPvpEventIcon2() {
-  if (PvpEventIconShown(*this, 1, false)) DrawPvpIcon(PvpEventIcon2, HudIconSprites[6].get());
-}
-
-void MyStage::PulsePvpEventIcon1() {
-  if (PvpEventIconShown(*this, 0, true))
-    Pulse(PvpEventIcon1.scale, PvpEventIcon1.hover != 0, 0.8f, 1.0f);
-}
-
-void MyStage::PulsePvpEventIcon2() {
-  if (PvpEventIconShown(*this, 1, false))
-    Pulse(PvpEventIcon2.scale, PvpEventIcon2.hover != 0, 0.8f, 1.0f);
-}
-
-void MyStage::DrawPvpEventTooltip1() {
-  if (PvpEventIcon1.hover != 0 && PvpEventIconShown(*this, 0, true))
-    Tooltip(1065089, {StringText(1065021), StringText(1010124)});
-}
-
-void MyStage::DrawPvpEventTooltip2() {
-  if (PvpEventIcon2.hover != 0 && PvpEventIconShown(*this, 1, false))
-    Tooltip(1065064, {StringText(1065022), StringText(1010124)});
+  StepPvpIcon(*this, PvpEventIcon2, HudIconSprites[6].get(), 1, false, 1065064, 1065022);
 }
 
 void MyStage::PulseCoinEventIcon() {
@@ -498,7 +477,7 @@ void MyStage::DrawPointGaugeTooltip() {
   if (icon.hover != 0) {
     x = MouseX.load();
     y = MouseY.load() + 30;
-  } else if (full && !DialogShown(73001)) {
+  } else if (full && !IsDialogVisible(73001)) {
     x = icon.rect.centreX - 40;
     y = icon.rect.centreY + 30;
   } else {
