@@ -1,16 +1,14 @@
 #include <cstring>
 #include <limits>
-#include <set>
 #include <string>
-#include <utility>
 #include <vector>
 
-#include "field/item_cooldown_port.h"
 #include "field_sender_test.h"
 #include "gamedata/gamedata_test_files.h"
 #include "gamedata/item_database.h"
 #include "gamedata/item_records.h"
 #include "gamedata/keyed_tables.h"
+#include "support/item_cooldown_port_fake.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -196,28 +194,8 @@ TEST_F(FieldItemSenderTest, ItemUseRefusalsTellThePlayerWhy) {
   EXPECT_EQ(SentBeforeMarker().size(), expected_sends);
 }
 
-// Records the groups started (group, seconds); a started group runs until `running` is cleared.
-class ItemCooldownPortFake final : public ItemCooldownPort {
- public:
-  bool CooldownRunning(int32_t group) override { return running.count(group) != 0; }
-  void StartCooldown(int32_t group, int32_t seconds) override {
-    running.insert(group);
-    started.push_back({group, seconds});
-  }
-  std::set<int32_t> running;
-  std::vector<std::pair<int32_t, int32_t>> started;
-};
-
 class FieldItemCooldownTest : public FieldItemSenderTest {
  protected:
-  void SetUp() override {
-    FieldItemSenderTest::SetUp();
-    SetItemCooldownPort(&cooldowns_);
-  }
-  void TearDown() override {
-    SetItemCooldownPort(nullptr);
-    FieldItemSenderTest::TearDown();
-  }
   ItemCooldownPortFake cooldowns_;
 };
 
