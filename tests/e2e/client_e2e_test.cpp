@@ -1189,14 +1189,22 @@ TEST_F(ClientE2eTest, AFailedChannelConnectShowsItsBoxThenThePopupAndExitStillEn
 
   // The connect to the channel fails: the connection thread's box comes up in a window of its
   // own, named for its caption, with its text in the client's output as well.
+  // The windows of that name, as xdotool lists them; a box being made can list one that is
+  // gone a moment later, so its id is looked up again wherever it is used.
+  auto box_windows = [&] {
+    std::vector<std::string> found;
+    if (!client.RunX({"xdotool", "search", "--name", "^connectFail$"}, "box-id", 3000))
+      return found;
+    std::istringstream ids(ReadText("box-id"));
+    for (std::string id; ids >> id;) found.push_back(id);
+    return found;
+  };
   std::string box;
   if (choice.select_sent) {
     client.WaitUntil(
         [&] {
-          if (!client.RunX({"xdotool", "search", "--name", "^connectFail$"}, "box-id", 3000))
-            return false;
-          std::istringstream ids(ReadText("box-id"));
-          ids >> box;
+          const std::vector<std::string> found = box_windows();
+          if (!found.empty()) box = found.front();
           return !box.empty();
         },
         15000);
@@ -1218,9 +1226,16 @@ TEST_F(ClientE2eTest, AFailedChannelConnectShowsItsBoxThenThePopupAndExitStillEn
         [&] {
           text_pixels = 0;
           std::string dump_error;
-          if (!client.RunX({"xwd", "-id", box, "-silent", "-out", "box.xwd"}, nullptr, 5000) ||
-              !ParseXwd(ReadBytes("box.xwd"), box_picture, dump_error))
-            return false;
+          bool dumped = false;
+          for (const std::string& id : box_windows()) {
+            if (client.RunX({"xwd", "-id", id, "-silent", "-out", "box.xwd"}, nullptr, 5000) &&
+                ParseXwd(ReadBytes("box.xwd"), box_picture, dump_error)) {
+              box = id;
+              dumped = true;
+              break;
+            }
+          }
+          if (!dumped) return false;
           for (int32_t y = 0; y < box_picture.height - 50; ++y)
             for (int32_t x = 0; x < box_picture.width; ++x) {
               const Canvas::Colour c = box_picture.At(x, y);
@@ -1239,10 +1254,11 @@ TEST_F(ClientE2eTest, AFailedChannelConnectShowsItsBoxThenThePopupAndExitStillEn
     bool key_sent = false;
     box_closed = client.WaitUntil(
         [&] {
-          if (!client.RunX({"xdotool", "search", "--name", "^connectFail$"}, nullptr, 3000))
-            return true;
+          const std::vector<std::string> found = box_windows();
+          if (found.empty()) return true;
           if (!key_sent || TickCount() - last_key >= 1000) {
-            client.RunX({"xdotool", "key", "--window", box, "Return"}, nullptr, 5000);
+            for (const std::string& id : found)
+              client.RunX({"xdotool", "key", "--window", id, "Return"}, nullptr, 5000);
             last_key = TickCount();
             key_sent = true;
           }
