@@ -10,6 +10,7 @@
 
 #include "gamedata/gamedata_test_files.h"
 #include "gamedata/skill_tables.h"
+#include "support/scratch_dir.h"
 
 namespace vaelmoor::test {
 
@@ -39,6 +40,8 @@ inline void LoadSkill(int32_t skillId, int32_t rows, double rowStep = 1000, int3
   }
   file.insert(file.end(), 256, 0);
   for (const char16_t* v : {u"0", u"-1", u"-1", u"0", u"0", u"0", u"0"}) AddSkillField(file, v);
+  // The table keeps what it read, so the file lives only as long as the load.
+  ScratchDir scratch;
   test::WriteBytes("M000011.spr", file);
   ASSERT_TRUE(GetSkillTable().Load(u"M000011.spr"));
 }
