@@ -76,6 +76,8 @@ endfunction()
 # (all build with the same flags).
 function(vaelmoor_test_options target)
   target_compile_options(${target} PRIVATE -O0)
+  # Test files re-read the same large headers; compiling them a few to a unit reads them once.
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
   get_property(pch_owner GLOBAL PROPERTY VAELMOOR_TEST_PCH_TARGET)
   if(pch_owner)
     target_precompile_headers(${target} REUSE_FROM ${pch_owner})

@@ -15,24 +15,12 @@
 #include "gamedata/skill_tables.h"
 #include "gamedata/word_filter.h"
 #include "platform/paths.h"
+#include "support/test_files.h"
 
 namespace vaelmoor::test {
 
 inline void PutLe(std::vector<uint8_t>& out, uint32_t v, int n = 4) {
   for (int i = 0; i < n; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
-}
-
-inline void WriteBytes(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
-  if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
-  std::ofstream(path, std::ios::binary | std::ios::trunc)
-      .write(reinterpret_cast<const char*>(bytes.data()),
-             static_cast<std::streamsize>(bytes.size()));
-  ClearPathCache();
-}
-
-inline std::vector<uint8_t> ReadBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
 }
 
 // A version-1 .etb table: columns by letter, integer or text, every cell defaulting to 0 / "".

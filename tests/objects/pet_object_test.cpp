@@ -17,13 +17,13 @@
 namespace vaelmoor {
 namespace {
 
-constexpr int32_t kPetId = 9210031;
+constexpr int32_t kObjectPetId = 9210031;
 
 class PetObjectTest : public ::testing::Test {
  protected:
   void SetUp() override {
     PetRecord rec;
-    rec.id = kPetId;
+    rec.id = kObjectPetId;
     rec.petIndex = 3;
     rec.byteD = 2;
     for (int i = 0; i < kPetLevels; ++i) {
@@ -41,7 +41,7 @@ class PetObjectTest : public ::testing::Test {
     for (int i = 0; i < kPetLevels; ++i) summoned.levelNtoU[0][i] = 70 + i;
     GetItemDatabase().pets.Append(summoned);
 
-    pet_.typeId = kPetId;
+    pet_.typeId = kObjectPetId;
     pet_.sprite = sprite_.get();
     pet_.motionSet = motions_.get();
     owner_.serverId = 500;
@@ -104,7 +104,7 @@ TEST_F(PetObjectTest, SetupReadsTheRecordAtThePetsLevel) {
   EXPECT_EQ(pet_.displayStatP, 32);
   EXPECT_EQ(pet_.bonus1, 2);
   EXPECT_EQ(pet_.bonus5, 7);
-  EXPECT_EQ(GetItemDatabase().FindPet(kPetId)->unpacked[0], 2);
+  EXPECT_EQ(GetItemDatabase().FindPet(kObjectPetId)->unpacked[0], 2);
   EXPECT_EQ(pet_.owner, &owner_);
   EXPECT_EQ(pet_.fadeState, 1);
   EXPECT_FLOAT_EQ(pet_.alpha, 0.0f);
@@ -140,13 +140,13 @@ TEST_F(PetObjectTest, SetupRefusesWithoutWhatItNeeds) {
     jMotionSet* motions;
   };
   const Case cases[] = {
-      {"no owner", false, kPetId, sprite_.get(), motions_.get()},
+      {"no owner", false, kObjectPetId, sprite_.get(), motions_.get()},
       {"no record", true, 9210099, sprite_.get(), motions_.get()},
-      {"no sprite", true, kPetId, nullptr, motions_.get()},
-      {"no motion set", true, kPetId, sprite_.get(), nullptr},
-      {"no motion", true, kPetId, sprite_.get(), empty.get()},
-      {"no frame", true, kPetId, sprite_.get(), frameless.get()},
-      {"no image", true, kPetId, imageless.get(), motions_.get()},
+      {"no sprite", true, kObjectPetId, nullptr, motions_.get()},
+      {"no motion set", true, kObjectPetId, sprite_.get(), nullptr},
+      {"no motion", true, kObjectPetId, sprite_.get(), empty.get()},
+      {"no frame", true, kObjectPetId, sprite_.get(), frameless.get()},
+      {"no image", true, kObjectPetId, imageless.get(), motions_.get()},
   };
   for (const Case& c : cases) {
     jObject_PET pet;

@@ -11,20 +11,12 @@
 #include "resources/resource_file.h"
 #include "support/pack_file_builder.h"
 #include "support/scratch_dir.h"
+#include "support/test_files.h"
 
 namespace vaelmoor {
 namespace {
 
 using test::PackRecord;
-
-void WriteFile(const std::string& path, const std::vector<uint8_t>& bytes) {
-  const std::filesystem::path p(path);
-  if (p.has_parent_path()) std::filesystem::create_directories(p.parent_path());
-  std::ofstream(p, std::ios::binary)
-      .write(reinterpret_cast<const char*>(bytes.data()),
-             static_cast<std::streamsize>(bytes.size()));
-  ClearPathCache();
-}
 
 std::vector<PackRecord> ThreeRecords() {
   return {{1, 2, {100, 101}, test::PlainSpriteRecord("a.spr", 2)},
@@ -61,7 +53,7 @@ TEST_F(EffectGroupTest, ALazyReadKeepsIdsAndOffsetsAndStopsAtTheLastSpriteRecord
 }
 
 TEST_F(EffectGroupTest, ALoadedEntryIsNotReadAgainAndARecordIsReadFromItsOffset) {
-  WriteFile("pack.csp", test::SpritePackBytes(ThreeRecords()));
+  test::WriteBytes("pack.csp", test::SpritePackBytes(ThreeRecords()));
   EffectGroup group;
   ASSERT_TRUE(group.OpenSpritePack(u"./PACK.csp", false));  // any letter case
   jSprite* sprite = LoadPackRecordSprite(group, 2, u"./pack.csp");
@@ -173,7 +165,7 @@ TEST_F(EffectGroupTest, ADamagedLazyRecordGivesNullWhenRead) {
   std::vector<uint8_t> bytes = test::SpritePackBytes(ThreeRecords());
   const size_t first_sprite = 4 + 3 * 8 + 8 + 8;
   PutLe32(bytes, first_sprite + 256, 0);  // frame count 0
-  WriteFile("pack.csp", bytes);
+  test::WriteBytes("pack.csp", bytes);
   EffectGroup group;
   ASSERT_TRUE(group.OpenSpritePack(u"./pack.csp", false));
   EXPECT_EQ(LoadPackRecordSprite(group, 0, u"./pack.csp"), nullptr);
@@ -181,10 +173,11 @@ TEST_F(EffectGroupTest, ADamagedLazyRecordGivesNullWhenRead) {
 }
 
 TEST_F(EffectGroupTest, MotionPacksOfBothKindsReadWhole) {
-  WriteFile("one.cmo", test::MotionPackBytes({{1, 0, {10, 11}, test::PlainMotionRecord("a", 2)},
-                                              {2, 0, {12}, test::PlainMotionRecord("b", 3)}}));
-  WriteFile("two.cmo",
-            test::MotionPackBytes({{1, 0, {10}, test::PlainMotionRecord("a", 2, true, 99)}}));
+  test::WriteBytes("one.cmo",
+                   test::MotionPackBytes({{1, 0, {10, 11}, test::PlainMotionRecord("a", 2)},
+                                          {2, 0, {12}, test::PlainMotionRecord("b", 3)}}));
+  test::WriteBytes(
+      "two.cmo", test::MotionPackBytes({{1, 0, {10}, test::PlainMotionRecord("a", 2, true, 99)}}));
   EffectGroup group;
   ASSERT_TRUE(group.OpenMotionPack(u"./one.cmo"));
   ASSERT_EQ(group.motionEntries.size(), 2u);

@@ -18,18 +18,10 @@
 #include "support/pack_file_builder.h"
 #include "support/scene_users_port_fake.h"
 #include "support/scratch_dir.h"
+#include "support/test_files.h"
 
 namespace vaelmoor {
 namespace {
-
-void WriteFile(const std::string& path, const std::vector<uint8_t>& bytes) {
-  const std::filesystem::path p(path);
-  if (p.has_parent_path()) std::filesystem::create_directories(p.parent_path());
-  std::ofstream(p, std::ios::binary)
-      .write(reinterpret_cast<const char*>(bytes.data()),
-             static_cast<std::streamsize>(bytes.size()));
-  ClearPathCache();
-}
 
 // A pack pair whose records each serve one id, in order.
 void WritePackPair(const std::string& stem, const std::vector<uint32_t>& ids) {
@@ -38,8 +30,8 @@ void WritePackPair(const std::string& stem, const std::vector<uint32_t>& ids) {
     sprites.push_back({0, 0, {id}, test::PlainSpriteRecord(std::to_string(id), 1)});
     motions.push_back({0, 0, {id}, test::PlainMotionRecord(std::to_string(id), 1)});
   }
-  WriteFile(stem + ".csp", test::SpritePackBytes(sprites));
-  WriteFile(stem + ".cmo", test::MotionPackBytes(motions));
+  test::WriteBytes(stem + ".csp", test::SpritePackBytes(sprites));
+  test::WriteBytes(stem + ".cmo", test::MotionPackBytes(motions));
 }
 
 class EffectResourcesTest : public test::ScratchDirTest {

@@ -15,24 +15,16 @@
 #include "resources/resource_services.h"
 #include "support/pack_file_builder.h"
 #include "support/scratch_dir.h"
+#include "support/test_files.h"
 
 namespace vaelmoor {
 namespace {
-
-void WriteFile(const std::string& path, const std::vector<uint8_t>& bytes) {
-  const std::filesystem::path p(path);
-  if (p.has_parent_path()) std::filesystem::create_directories(p.parent_path());
-  std::ofstream(p, std::ios::binary)
-      .write(reinterpret_cast<const char*>(bytes.data()),
-             static_cast<std::streamsize>(bytes.size()));
-  ClearPathCache();
-}
 
 std::u16string Wide(const std::string& text) {
   return std::u16string(text.begin(), text.end());
 }
 
-struct Record {
+struct IdMapRecord {
   std::vector<uint32_t> ids;
   uint16_t kind = 0;
   uint16_t sub_kind = 0;
@@ -40,18 +32,18 @@ struct Record {
 
 // A pack pair whose records serve the given ids, each sprite named by its record's index; the
 // group is loaded lazily (with the item icon loader when `icons`).
-void LoadPack(int32_t group, const std::string& stem, const std::vector<Record>& records,
+void LoadPack(int32_t group, const std::string& stem, const std::vector<IdMapRecord>& records,
               bool icons = false) {
   std::vector<test::PackRecord> sprites, motions;
   for (size_t i = 0; i < records.size(); ++i) {
-    const Record& r = records[i];
+    const IdMapRecord& r = records[i];
     sprites.push_back(
         {r.kind, r.sub_kind, r.ids, test::PlainSpriteRecord("r" + std::to_string(i), 1)});
     motions.push_back(
         {r.kind, r.sub_kind, r.ids, test::PlainMotionRecord("r" + std::to_string(i), 1)});
   }
-  WriteFile(stem + ".csp", test::SpritePackBytes(sprites));
-  WriteFile(stem + ".cmo", test::MotionPackBytes(motions));
+  test::WriteBytes(stem + ".csp", test::SpritePackBytes(sprites));
+  test::WriteBytes(stem + ".cmo", test::MotionPackBytes(motions));
   const std::u16string path = Wide("./" + stem);
   const bool loaded = icons ? LoadItemIconGroup(group, path + u".csp", path + u".cmo")
                             : LoadSpriteIntoEx(group, path + u".csp", path + u".cmo", false);
@@ -114,7 +106,7 @@ TEST_F(ResourceIdMapsTest, AnUnreadableEffectRecordClosesTheConnections) {
     sent.push_back({message, wParam});
     return 0;
   });
-  WriteFile("data/OBJ/effect/other.csp", std::vector<uint8_t>(30, 0));
+  test::WriteBytes("data/OBJ/effect/other.csp", std::vector<uint8_t>(30, 0));
   EXPECT_EQ(LoadEffectSprite(200), nullptr);
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].first, WM_USER + 6);

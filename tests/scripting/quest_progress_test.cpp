@@ -20,7 +20,7 @@ namespace vaelmoor {
 namespace {
 
 // A quest script whose quests are given as a Lua table by the test.
-constexpr const char* kQuestScript = R"lua(
+constexpr const char* kProgressScript = R"lua(
 Q = {}
 local function q(id) return Q[id] or {} end
 function getNeedLevel(id) return q(id).level or 0 end
@@ -34,7 +34,7 @@ function getkillMonsterCount(id) return q(id).kills or 0 end
 
 class QuestProgressTest : public test::ScriptingTest {
  protected:
-  QuestProgressTest() { EXPECT_EQ(Run(kQuestScript), ""); }
+  QuestProgressTest() { EXPECT_EQ(Run(kProgressScript), ""); }
   void TearDown() override {
     NpcIndex.clear();
     GetItemDatabase().Section<7>().Clear();

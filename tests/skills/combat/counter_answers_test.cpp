@@ -8,7 +8,7 @@
 namespace vaelmoor::test {
 namespace {
 
-constexpr int32_t kOther = 21;
+constexpr int32_t kCounterPeer = 21;
 
 class CounterAnswersTest : public PlayerCombatTest {
  protected:
@@ -29,14 +29,14 @@ class CounterAnswersTest : public PlayerCombatTest {
 };
 
 TEST_F(CounterAnswersTest, CounterRandomAgainstTheRate) {
-  jObject_Player& p = Character(3, kOther);
+  jObject_Player& p = Character(3, kCounterPeer);
   p.m_combat.counterLevelA = 5;
   for (auto [random, fires] :
        std::vector<std::pair<int32_t, bool>>{{100, false}, {51, false}, {50, true}, {0, true}}) {
     SCOPED_TRACE(random);
     p.m_combat = {};
     p.m_combat.counterLevelA = 5;
-    Relay(Hit(kOther, random));
+    Relay(Hit(kCounterPeer, random));
     EXPECT_EQ(p.m_combat.counterFlag, fires ? 1 : 0);
     if (fires) {
       EXPECT_EQ(p.m_combat.counterState, 3);
@@ -50,10 +50,10 @@ TEST_F(CounterAnswersTest, CounterRandomAgainstTheRate) {
 }
 
 TEST_F(CounterAnswersTest, AnotherPlayerCanStartSeveralTheLastOneHolds) {
-  jObject_Player& p = Character(3, kOther);
+  jObject_Player& p = Character(3, kCounterPeer);
   p.m_combat.counterLevelB = 2;
   p.m_combat.counterLevelC = 2;
-  Relay(Hit(kOther, 10));
+  Relay(Hit(kCounterPeer, 10));
   EXPECT_EQ(p.m_attackSkillId, 33506);
   EXPECT_EQ(p.m_combat.pendingAction, 1877);
 }
@@ -73,9 +73,9 @@ TEST_F(CounterAnswersTest, GameMastersSeeEachRoll) {
   AccountLevel = 2;
   own_->m_combat.counterLevelC = 3;
   info_->job1 = 2;
-  Character(3, kOther).m_combat.counterLevelB = 4;
+  Character(3, kCounterPeer).m_combat.counterLevelB = 4;
   Relay(Hit(kOwnId, 77));
-  Relay(Hit(kOther, 12));
+  Relay(Hit(kCounterPeer, 12));
   const auto lines = NoticeRecords();
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[0].text, u" random ->>> 77  <=  50 Level -> 3");
@@ -85,21 +85,21 @@ TEST_F(CounterAnswersTest, GameMastersSeeEachRoll) {
   EXPECT_EQ(lines[1].life, 1600);
   // Account level 3 sees none.
   AccountLevel = 3;
-  Relay(Hit(kOther, 12));
+  Relay(Hit(kCounterPeer, 12));
   EXPECT_EQ(NoticeRecords().size(), 2u);
 }
 
 TEST_F(CounterAnswersTest, LevelsOutsideTheTableMeanNoSkill) {
-  jObject_Player& p = Character(3, kOther);
+  jObject_Player& p = Character(3, kCounterPeer);
   for (int8_t level : {int8_t{0}, int8_t{-3}, int8_t{41}, int8_t{127}}) {
     p.m_combat = {};
     p.m_combat.counterLevelA = level;
-    Relay(Hit(kOther, 0));
+    Relay(Hit(kCounterPeer, 0));
     EXPECT_EQ(p.m_combat.counterFlag, 0) << int{level};
   }
   // No damage: no counter either.
   p.m_combat.counterLevelA = 5;
-  PlayerDamageMsg m = Hit(kOther, 0);
+  PlayerDamageMsg m = Hit(kCounterPeer, 0);
   m.SetU32(damage_at::kHitValue, 0);
   Relay(m);
   EXPECT_EQ(p.m_combat.counterFlag, 0);
@@ -107,7 +107,7 @@ TEST_F(CounterAnswersTest, LevelsOutsideTheTableMeanNoSkill) {
 
 TEST_F(CounterAnswersTest, DrainLevelsChooseTheSkill) {
   LoadSkillFile({{31204, {{2, 10.0f}}}, {32204, {{2, 20.0f}}}, {33203, {{2, 30.0f}}}});
-  jObject_Player& p = Character(3, kOther);
+  jObject_Player& p = Character(3, kCounterPeer);
   struct Case {
     int8_t level;
     int32_t skill;  // 0: no answer
@@ -116,7 +116,7 @@ TEST_F(CounterAnswersTest, DrainLevelsChooseTheSkill) {
     SCOPED_TRACE(int{c.level});
     sink_.sent.clear();
     p.m_combat.drainLevel = c.level;
-    Relay(Damage(kOther, 30, kOwnId));
+    Relay(Damage(kCounterPeer, 30, kOwnId));
     const auto reports = sink_.Of('f', 70);
     if (c.skill == 0) {
       EXPECT_TRUE(reports.empty());
@@ -128,10 +128,10 @@ TEST_F(CounterAnswersTest, DrainLevelsChooseTheSkill) {
 }
 
 TEST_F(CounterAnswersTest, RecoilThrowsTheLocalCharacterBack) {
-  jObject_Player& p = Character(3, kOther);
+  jObject_Player& p = Character(3, kCounterPeer);
   p.m_combat.recoilSkillId = 13310;
   p.m_combat.recoilLevel = 21;
-  Relay(Damage(kOther, 30, kOwnId));
+  Relay(Damage(kCounterPeer, 30, kOwnId));
   EXPECT_TRUE(sink_.sent.empty());
   // The light hit draws its spark first, then the recoil draws r: r equal to the truncated rate
   // (30) recoils, 31 does not.
@@ -144,10 +144,10 @@ TEST_F(CounterAnswersTest, RecoilThrowsTheLocalCharacterBack) {
   };
   p.m_combat.recoilLevel = 4;
   CrtSrand(seed_drawing(31));
-  Relay(Damage(kOther, 30, kOwnId));
+  Relay(Damage(kCounterPeer, 30, kOwnId));
   EXPECT_TRUE(sink_.Of('b', 45).empty());
   CrtSrand(seed_drawing(30));
-  Relay(Damage(kOther, 30, kOwnId));
+  Relay(Damage(kCounterPeer, 30, kOwnId));
   const auto reports = sink_.Of('b', 45);
   ASSERT_EQ(reports.size(), 1u);
   EXPECT_EQ(reports[0].I32(damage_at::kHitValue), 1);
@@ -156,7 +156,7 @@ TEST_F(CounterAnswersTest, RecoilThrowsTheLocalCharacterBack) {
   EXPECT_EQ(reports[0].I32(damage_at::kAttacker), -1);
   const auto effects = sink_.Of('b', 703);
   ASSERT_EQ(effects.size(), 1u);
-  EXPECT_EQ(effects[0].I32(16), kOther);
+  EXPECT_EQ(effects[0].I32(16), kCounterPeer);
   EXPECT_EQ(effects[0].I32(20), 2734);
   const auto server = sink_.Of('f', 70);
   ASSERT_EQ(server.size(), 1u);
@@ -167,9 +167,9 @@ TEST_F(CounterAnswersTest, RecoilThrowsTheLocalCharacterBack) {
 TEST_F(CounterAnswersTest, ShadowTurnsOnTheVictim) {
   jObject_PlayerShadow& own_shadow = Shadow(0, kOwnId);
   own_shadow.SetTargetMonster(10040);
-  Character(3, kOther);
-  Relay(Damage(kOther, 30, kOwnId));
-  EXPECT_EQ(own_shadow.GetTargetPlayer(), kOther);
+  Character(3, kCounterPeer);
+  Relay(Damage(kCounterPeer, 30, kOwnId));
+  EXPECT_EQ(own_shadow.GetTargetPlayer(), kCounterPeer);
   EXPECT_EQ(own_shadow.GetTargetMonster(), -1);
 }
 

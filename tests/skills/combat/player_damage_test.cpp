@@ -14,11 +14,11 @@
 namespace vaelmoor::test {
 namespace {
 
-constexpr int32_t kOther = 21;
+constexpr int32_t kDamagedPeer = 21;
 
 class PlayerDamageTest : public PlayerCombatTest {
  protected:
-  jObject_Player& Victim() { return Character(4, kOther); }
+  jObject_Player& Victim() { return Character(4, kDamagedPeer); }
 };
 
 // The reaction by the hit value's class, on the local player and on another player.
@@ -43,7 +43,7 @@ TEST_F(PlayerDamageTest, HitClassesChooseMotionStunAndEffects) {
     sparks_.requests.clear();
     jObject& body = c.local ? static_cast<jObject&>(*own_) : Victim();
     body.SetAction(0);
-    Relay(Damage(c.local ? kOwnId : kOther, c.value, 3));
+    Relay(Damage(c.local ? kOwnId : kDamagedPeer, c.value, 3));
     EXPECT_EQ(body.GetMotion(), c.motion);
     EXPECT_EQ(body.GetTimer(), c.stun);
     std::vector<int32_t> kinds;
@@ -55,7 +55,7 @@ TEST_F(PlayerDamageTest, HitClassesChooseMotionStunAndEffects) {
 
 TEST_F(PlayerDamageTest, HeavyHitEffectsStandAtTheirHeights) {
   Victim();
-  Relay(Damage(kOther, 90, 3));
+  Relay(Damage(kDamagedPeer, 90, 3));
   const auto sparks = Sparks();
   ASSERT_EQ(sparks.size(), 3u);
   EXPECT_EQ(sparks[0].y, 270);  // 2003
@@ -75,7 +75,7 @@ TEST_F(PlayerDamageTest, ReflectOnAZeroHitCostsOneHitPoint) {
   AddReflectItem(30);
   jObject_Player& victim = Victim();
   victim.SetResultFlag(3, 1);
-  Relay(Damage(kOther, 0, kOwnId));
+  Relay(Damage(kDamagedPeer, 0, kOwnId));
   EXPECT_EQ(info_->hp, 99);
   EXPECT_EQ(victim.m_resultFlags[3], 0);
   ASSERT_GE(sink_.sent.size(), 3u);
@@ -103,12 +103,12 @@ TEST_F(PlayerDamageTest, AnswersKeepTheOuterReportAcrossTheLoopback) {
   jObject_Player& victim = Victim();
   victim.SetResultFlag(3, 1);
   victim.m_combat.drainLevel = 45;  // skill 32204 at level 5
-  Relay(Damage(kOther, 50, kOwnId));
+  Relay(Damage(kDamagedPeer, 50, kOwnId));
   const auto reports = sink_.Of('f', 70);
   ASSERT_EQ(reports.size(), 2u);
   EXPECT_EQ(reports[0].I32(12), 5);   // reflect: 10 % of 50
   EXPECT_EQ(reports[1].I32(12), 10);  // drain: 20 % of the outer 50, not of the inner 5
-  EXPECT_EQ(reports[1].I32(20), kOther);
+  EXPECT_EQ(reports[1].I32(20), kDamagedPeer);
   EXPECT_EQ(reports[1].I32(24), 32204);
   EXPECT_EQ(victim.m_combat.hitValue, 50);
 }
@@ -139,7 +139,7 @@ TEST_F(PlayerDamageTest, PeriodicDamageOnTheLocalPlayerOnlyScatters) {
   EXPECT_EQ(own_->GetTimer(), 0);
   // The same report about another player with no extra damage is a light hit.
   jObject_Player& victim = Victim();
-  Relay(Damage(kOther, 5));
+  Relay(Damage(kDamagedPeer, 5));
   EXPECT_EQ(victim.GetMotion(), 15);
 }
 
@@ -179,7 +179,7 @@ TEST_F(PlayerDamageTest, UnplayedHitValueStillResetsAndLaunches) {
   victim.m_actionStep = 4;
   victim.m_attackSkillId = 21105;
   victim.SetAction(5);
-  PlayerDamageMsg m = Damage(kOther, -5, 3);
+  PlayerDamageMsg m = Damage(kDamagedPeer, -5, 3);
   m.SetU8(damage_at::kFlags, 2);
   Relay(m);
   EXPECT_EQ(victim.m_combat.hitValue, -5);
@@ -226,14 +226,14 @@ TEST_F(PlayerDamageTest, ElementFlagFourLowersTheStoredValueByATenth) {
 TEST_F(PlayerDamageTest, QuietMissShowsNothing) {
   jObject_Player& victim = Victim();
   victim.m_combat.hitValue = 4;
-  PlayerDamageMsg m = Damage(kOther, -1);
+  PlayerDamageMsg m = Damage(kDamagedPeer, -1);
   m.SetU8(damage_at::kQuietMiss, 1);
   Relay(m);
   EXPECT_TRUE(Sparks().empty());
   EXPECT_TRUE(numbers_.numbers.empty());
   EXPECT_EQ(victim.m_combat.hitValue, 0);
   // Without the flag: 2102 and the miss mark.
-  Relay(Damage(kOther, -1));
+  Relay(Damage(kDamagedPeer, -1));
   ASSERT_EQ(Sparks().size(), 1u);
   EXPECT_EQ(Sparks()[0].kind, 2102);
   ASSERT_EQ(numbers_.numbers.size(), 1u);
@@ -263,7 +263,7 @@ TEST_F(PlayerDamageTest, StunTableByMap) {
     SetMap(c.theme, c.stage);
     rules.guild_war_state = c.war;
     jObject& body = c.local ? static_cast<jObject&>(*own_) : Victim();
-    Relay(Damage(c.local ? kOwnId : kOther, c.value, 3));
+    Relay(Damage(c.local ? kOwnId : kDamagedPeer, c.value, 3));
     EXPECT_EQ(body.GetTimer(), c.stun);
   }
 }
@@ -289,10 +289,10 @@ TEST_F(PlayerDamageTest, BattleMatchShowsHeavyNumbersOverTheOpponentOnly) {
     SetMap(102, stage);
     numbers_.numbers.clear();
     Victim();
-    Relay(Damage(kOther, 90, 3));
+    Relay(Damage(kDamagedPeer, 90, 3));
     EXPECT_EQ(numbers_.numbers.size(), shown ? 1u : 0u) << stage;
     numbers_.numbers.clear();
-    Relay(Damage(kOther, 30, 3));
+    Relay(Damage(kDamagedPeer, 30, 3));
     EXPECT_EQ(numbers_.numbers.size(), 1u) << stage;
   }
 }

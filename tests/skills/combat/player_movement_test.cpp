@@ -11,7 +11,7 @@
 namespace vaelmoor::test {
 namespace {
 
-constexpr int32_t kOther = 21;
+constexpr int32_t kMovingPeer = 21;
 
 class PlayerMovementTest : public PlayerCombatTest {
  protected:
@@ -53,14 +53,14 @@ TEST_F(PlayerMovementTest, GroundMotionFollowsTheSpeed) {
       {0.0f, 0, 0, 0},  {5.0f, 0, 0, 1},  {9.5f, 0, 0, 2},  {9.6f, 0, 0, 3},
       {11.0f, 1, 0, 2}, {11.1f, 1, 0, 3}, {7.0f, 0, 1, 14},
   };
-  jObject_Player& p = Character(3, kOther);
+  jObject_Player& p = Character(3, kMovingPeer);
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message()
                  << c.speed << " soul " << int{c.soul} << " route " << int{c.route});
     p.SetAction(3);
     p.m_soulForm = c.soul;
     p.m_combat.routeTravel = c.route;
-    Relay(Move(kOther, c.speed));
+    Relay(Move(kMovingPeer, c.speed));
     EXPECT_EQ(p.GetMotion(), c.motion);
     EXPECT_FLOAT_EQ(p.moveSpeed, c.route == 1 ? 0.0f : c.speed);
     EXPECT_DOUBLE_EQ(p.GetX(), 500.0);
@@ -69,10 +69,10 @@ TEST_F(PlayerMovementTest, GroundMotionFollowsTheSpeed) {
 }
 
 TEST_F(PlayerMovementTest, MessageFormChoosesThePool) {
-  jObject_Player& p = Character(3, kOther, 100.0, 100.0);
-  jObject_PlayerShadow& s = Shadow(5, kOther, 100.0, 100.0);
+  jObject_Player& p = Character(3, kMovingPeer, 100.0, 100.0);
+  jObject_PlayerShadow& s = Shadow(5, kMovingPeer, 100.0, 100.0);
   jObject_PlayerShadow& own_shadow = Shadow(6, kOwnId, 100.0, 100.0);
-  Relay(Move(kOther, 1.0f, 385));
+  Relay(Move(kMovingPeer, 1.0f, 385));
   EXPECT_DOUBLE_EQ(s.GetX(), 500.0);
   EXPECT_DOUBLE_EQ(p.GetX(), 100.0);
   Relay(Move(kOwnId, 1.0f, 385));
@@ -86,21 +86,21 @@ TEST_F(PlayerMovementTest, MessageFormChoosesThePool) {
   Relay(Move(99, 1.0f, 39));
   EXPECT_DOUBLE_EQ(p.GetX(), 100.0);
   // A route move goes to the route handler, not here.
-  std::vector<uint8_t> route = Move(kOther, 1.0f, 39);
+  std::vector<uint8_t> route = Move(kMovingPeer, 1.0f, 39);
   route[29] = 255;
   Relay(route);
   EXPECT_DOUBLE_EQ(p.GetX(), 100.0);
 }
 
 TEST_F(PlayerMovementTest, AppearanceWordsAreDecoded) {
-  jObject_Player& p = Character(3, kOther);
+  jObject_Player& p = Character(3, kMovingPeer);
   struct Case {
     uint32_t guild;
     uint16_t war;
     int32_t guild_id, war_number, bonus;
   };
   for (const Case& c : std::vector<Case>{{0, 0, -1, -1, 0}, {8, 3006, 7, 5, 3}}) {
-    std::vector<uint8_t> m = Move(kOther, 1.0f);
+    std::vector<uint8_t> m = Move(kMovingPeer, 1.0f);
     PutLe32(m.data() + 32, c.guild);
     PutLe16(m.data() + 36, c.war);
     PutLe32(m.data() + 40, 300);
@@ -117,28 +117,28 @@ TEST_F(PlayerMovementTest, AppearanceWordsAreDecoded) {
 }
 
 TEST_F(PlayerMovementTest, BusyCharactersKeepTheirMotion) {
-  jObject_Player& p = Character(3, kOther);
+  jObject_Player& p = Character(3, kMovingPeer);
   p.SetAction(7);
   p.m_airState = 6;
   p.m_airborne = 1;
-  Relay(Move(kOther, 4.0f));
+  Relay(Move(kMovingPeer, 4.0f));
   EXPECT_EQ(p.GetMotion(), 7);
   p.m_airborne = 0;
   p.m_dead = 1;
-  Relay(Move(kOther, 4.0f));
+  Relay(Move(kMovingPeer, 4.0f));
   EXPECT_EQ(p.GetMotion(), 7);
   p.m_dead = 0;
-  Relay(Move(kOther, 4.0f));
+  Relay(Move(kMovingPeer, 4.0f));
   EXPECT_EQ(p.GetMotion(), 1);
 }
 
 TEST_F(PlayerMovementTest, SpiritFollowsBehindTheMover) {
-  jObject_Player& p = Character(3, kOther);
+  jObject_Player& p = Character(3, kMovingPeer);
   jObject_Seance& spirit = g_pProject->seances[2];
   spirit.inUse = 1;
   spirit.owner = &p;
   spirit.typeId = 6810004;
-  std::vector<uint8_t> m = Move(kOther, 1.0f);
+  std::vector<uint8_t> m = Move(kMovingPeer, 1.0f);
   m[44] = 1;
   PutLe32(m.data() + 32, 10);
   Relay(m);
@@ -149,10 +149,10 @@ TEST_F(PlayerMovementTest, SpiritFollowsBehindTheMover) {
 }
 
 TEST_F(PlayerMovementTest, SpeedMessageHoldsRidersAtThree) {
-  jObject_Player& p = Character(3, kOther);
+  jObject_Player& p = Character(3, kMovingPeer);
   p.m_rideMode = 5;
   std::vector<uint8_t> m = Message(41, 44);
-  PutLe32(m.data() + 12, kOther);
+  PutLe32(m.data() + 12, kMovingPeer);
   m[16] = 1;
   PutF32(m, 20, 8.0f);
   Relay(m);
@@ -165,16 +165,16 @@ TEST_F(PlayerMovementTest, SpeedMessageHoldsRidersAtThree) {
 TEST_F(PlayerMovementTest, JumpsPlayTheirSoundsWhileRising) {
   RecordingSoundPlayer sounds(
       {"sound/Cha_Effect/Cha_jump_1.wav", "sound/Cha_Effect/Cha_jump_2.wav"});
-  jObject_Player& p = Character(3, kOther);
-  Relay(Jump(kOther, 2, -12.0f));
+  jObject_Player& p = Character(3, kMovingPeer);
+  Relay(Jump(kMovingPeer, 2, -12.0f));
   EXPECT_EQ(p.GetMotion(), 5);
   EXPECT_EQ(p.m_airState, 2);
   EXPECT_FLOAT_EQ(p.speed, -12.0f);
-  Relay(Jump(kOther, 1, 0.0f));  // not rising: no sound
+  Relay(Jump(kMovingPeer, 1, 0.0f));  // not rising: no sound
   EXPECT_EQ(p.GetMotion(), 3);
   p.name.Assign(u"GMAlex");
   p.m_untargetable = 1;
-  Relay(Jump(kOther, 1, -5.0f));  // a hidden game master: no sound
+  Relay(Jump(kMovingPeer, 1, -5.0f));  // a hidden game master: no sound
   EXPECT_EQ(Paths(sounds), std::vector<std::string>{"sound/Cha_Effect/Cha_jump_2.wav"});
   // The local player's own jump is not sent back.
   Relay(Jump(kOwnId, 3, -5.0f));
@@ -184,17 +184,17 @@ TEST_F(PlayerMovementTest, JumpsPlayTheirSoundsWhileRising) {
 }
 
 TEST_F(PlayerMovementTest, JumpStatesSixAndFour) {
-  jObject_Player& p = Character(3, kOther);
-  Relay(Jump(kOther, 6, 3.0f));
+  jObject_Player& p = Character(3, kMovingPeer);
+  Relay(Jump(kMovingPeer, 6, 3.0f));
   EXPECT_EQ(p.GetMotion(), 3);
   ASSERT_EQ(SparksOfKind(2520).size(), 1u);
-  EXPECT_EQ(SparksOfKind(2520)[0].value, kOther);
+  EXPECT_EQ(SparksOfKind(2520)[0].value, kMovingPeer);
   p.m_untargetable = 1;
-  Relay(Jump(kOther, 6, 3.0f));
+  Relay(Jump(kMovingPeer, 6, 3.0f));
   EXPECT_EQ(SparksOfKind(2520).size(), 1u);
   // State 4 holds the mover's pet still; without a pet the motion stays.
   p.SetAction(0);
-  Relay(Jump(kOther, 4, 3.0f));
+  Relay(Jump(kMovingPeer, 4, 3.0f));
   EXPECT_EQ(p.GetMotion(), 0);
   EXPECT_EQ(p.m_combat.petHeld, 0);
 }
