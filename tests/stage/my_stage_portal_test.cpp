@@ -18,6 +18,7 @@
 #include "gui/system_message.h"
 #include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
+#include "objects/monster_object.h"
 #include "objects/my_player_object.h"
 #include "objects/player_object.h"
 #include "platform/clock.h"
@@ -31,6 +32,7 @@
 #include "stage_test_fixture.h"
 #include "state/my_info_state.h"
 #include "state/state_test_items.h"
+#include "support/auto_hunt_port_fake.h"
 #include "support/loopback_server.h"
 #include "support/notice_lines_record.h"
 #include "support/quick_slots_port_fake.h"
@@ -205,6 +207,26 @@ TEST_F(PortalTest, DuringTheGuildWarAPartyMayNotLeave) {
   GetStageState().GuildWarPhase = 1;
   PressDown();
   EXPECT_EQ(Sent(28).size(), 1u) << "before the battle the party may go";
+}
+
+TEST_F(PortalTest, AutoHuntAndTheArenaGuardKeepThePortalsShut) {
+  Portal(2, 1);
+  {
+    AutoHuntPortFake hunt;
+    hunt.running = true;
+    PressDown();
+    EXPECT_EQ(stage_->PortalMoveRequested, 0);
+  }
+  At(1961, 1);
+  jObject_Monster* guard = g_pProject->GetMonster(0);
+  ASSERT_NE(guard, nullptr);
+  guard->active = 1;
+  PressDown();
+  EXPECT_EQ(stage_->PortalMoveRequested, 0);
+  EXPECT_TRUE(Sent(0).empty());
+  guard->active = 0;
+  PressDown();
+  EXPECT_EQ(Sent(28).size(), 1u) << "with the guard gone the exit opens";
 }
 
 TEST_F(PortalTest, HoldingDownOnTheTutorialStepCountsTheKey) {
