@@ -112,5 +112,8 @@ int32_t BeginItemDiscard(uint32_t itemId, int8_t pocket, int8_t slot);
 // Esc: hides the open windows from the top of the z-order down, keeping the HUD ones.
 void CloseTopDialogs();
 bool IsHighLevelPlayer();
+// The cross-server war's lobby (stage 0) and its stages (1..3), themes 301..310.
+bool IsChaosServerWarLobby(int32_t theme, int32_t stage);
+bool IsChaosServerWarStage(int32_t theme, int32_t stage);
 
 }  // namespace vaelmoor

@@ -25,6 +25,7 @@
 namespace vaelmoor {
 
 MessengerNoticeState g_MessengerNoticeState;
+std::u16string PendingStageNotice;
 
 namespace {
 

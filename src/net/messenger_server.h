@@ -274,6 +274,11 @@ struct MessengerNoticeState {
 };
 extern MessengerNoticeState g_MessengerNoticeState;
 
+// A notice the messenger leaves for the stage (at most 512 characters): the stage shows it as a
+// plain notice box when its fade-in runs and empties it. Main thread; reset with the network
+// state.
+extern std::u16string PendingStageNotice;
+
 // The character view (3011): the record as received, its equipment table (read by the static
 // drawing and the item tooltips), whether a preview object shows it and the record's u32 at 16.
 // Reset with the network state.

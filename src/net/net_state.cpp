@@ -19,6 +19,7 @@ void ResetNetState() {
   SendSerial = 1;
   ResetMessengerSequence();
   g_MessengerNoticeState = {};
+  PendingStageNotice.clear();
   g_MessengerViewState = {};
   ResetGuildMarkState();
   SetMessengerOwnStatePort(nullptr);

@@ -104,10 +104,18 @@ bool MyStage::StartWebComponent() {
 // ---- life cycle ----
 
 void MyStage::ComputeIconAreas() {
-  static const char16_t* const kIconSprites[12] = {
-      nullptr,          u"btn_ChWebEvent.spr",   nullptr,         nullptr,
-      nullptr,          u"pvpicon.spr",          u"pvpicon2.spr", u"thirtyminuteevent.spr",
-      u"coinevent.spr", u"icon_DonateStone.spr", u"icon_Tag.spr", u"attendenceeventBtn.spr"};
+  static const char16_t* const kIconSprites[12] = {u"orbrinminuteevent.spr",
+                                                   u"btn_ChWebEvent.spr",
+                                                   nullptr,
+                                                   nullptr,
+                                                   nullptr,
+                                                   u"pvpicon.spr",
+                                                   u"pvpicon2.spr",
+                                                   u"thirtyminuteevent.spr",
+                                                   u"coinevent.spr",
+                                                   u"icon_DonateStone.spr",
+                                                   u"icon_Tag.spr",
+                                                   u"attendenceeventBtn.spr"};
   for (size_t i = 0; i < HudIcons.size(); ++i) {
     EventIconRect& r = HudIcons[i].rect;
     std::unique_ptr<jSprite>& sprite = HudIconSprites[i];
@@ -204,6 +212,10 @@ void MyStage::FadeIn() {
     }
     if (OwnsThread()) Stop();
     Start();
+  }
+  if (!PendingStageNotice.empty()) {
+    ShowSystemMessage(PendingStageNotice.c_str(), 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
+    PendingStageNotice.clear();
   }
 }
 

@@ -1002,6 +1002,8 @@ class MyStage final : public CMyChapter, private Thread, private WebComponentLis
   // shows, its step draws it, moves its scale and, hovered, draws its tooltip.
   void DrawPvpEventIcon1();
   void DrawPvpEventIcon2();
+  // The PvP-event icon of `kind` (0 or 1) is offered, its channel test aside.
+  bool PvpEventIconOffered(uint32_t kind) const;
   // The point gauge's tag icon ("icon_Tag.spr", HUD icon record 11): its scale step, its
   // drawing in the last strip slot (pulsing while the points reach the stage's maximum) and its
   // tooltip; the fill ratio of the points, the pulse alpha (150 to 255) and its direction.
@@ -1222,6 +1224,7 @@ class MyStage final : public CMyChapter, private Thread, private WebComponentLis
   void FinishMapChange(int32_t theme, int32_t stage);
   // The HUD hot spots of a left press; true when a row ends the press.
   bool PressHudIcons(int32_t x, int32_t y);
+  void OpenEventWindow();
   // Hover test of one object at the stored mouse position.
   bool Hovered(const jObject& object) const;
 

@@ -350,30 +350,14 @@ void MyStage::DrawServiceEventTooltip() {
 
 namespace {
 
-// The PvP-event icon of `kind` shows: no battle match or tutorial guide, level 60 or above, the
-// event open for this icon, not on the excluded maps nor in the cash shop, and the own name on
-// the war list unless the divination state is other than 2. Icon 1 also needs the channel of
-// its launch form.
+// The PvP-event icon of `kind` shows when it is offered and, for icon 1, on the channel of its
+// launch form.
 bool PvpEventIconShown(const MyStage& stage, uint32_t kind, bool channel_test) {
-  const StageState& s = GetStageState();
-  if (stage.BattleMatchOn != 0 || stage.CashShopOpen != 0) return false;
-  if (g_pMyInfoState == nullptr || g_pMyInfoState->level < 60) return false;
-  if (channel_test) {
-    const int32_t channel = GetMyCharSelect().GetChannelIndex();
-    if (ServiceArea == 1) {
-      if (channel != 5 && channel != 8) return false;
-    } else if (ServiceArea != 0 || channel != 5) {
-      return false;
-    }
-  }
-  if (s.PvpEventOpen == 0 || s.PvpEventIconKind != kind) return false;
-  const int32_t theme = s.CurrentTheme;
-  if (theme == 66 || (theme >= 100 && theme <= 102) || (theme >= 1000 && theme <= 1999))
-    return false;
-  HudEventPort& events = GetHudEventPort();
-  if (events.TutorialGuideActive()) return false;
-  return g_pMyInfoState->IsNameInWarList(g_pMyInfoState->characterName) ||
-         events.DivinationState() != 2;
+  if (!stage.PvpEventIconOffered(kind)) return false;
+  if (!channel_test) return true;
+  const int32_t channel = GetMyCharSelect().GetChannelIndex();
+  if (ServiceArea == 1) return channel == 5 || channel == 8;
+  return ServiceArea == 0 && channel == 5;
 }
 
 // The icon sits at its offset from the minimap dialog; its hit box is fixed, not the sprite's.
@@ -400,6 +384,23 @@ void StepPvpIcon(const MyStage& stage, HudIconRecord& icon, jSprite* sprite, uin
 }
 
 }  // namespace
+
+// No battle match, level 60 or above, the event open for this icon, not on the excluded maps
+// nor in the cash shop nor under the tutorial guide, and the own name on the war list unless
+// the divination state is other than 2.
+bool MyStage::PvpEventIconOffered(uint32_t kind) const {
+  const StageState& s = GetStageState();
+  if (BattleMatchOn != 0 || CashShopOpen != 0) return false;
+  if (g_pMyInfoState == nullptr || g_pMyInfoState->level < 60) return false;
+  if (s.PvpEventOpen == 0 || s.PvpEventIconKind != kind) return false;
+  const int32_t theme = s.CurrentTheme;
+  if (theme == 66 || (theme >= 100 && theme <= 102) || (theme >= 1000 && theme <= 1999))
+    return false;
+  HudEventPort& events = GetHudEventPort();
+  if (events.TutorialGuideActive()) return false;
+  return g_pMyInfoState->IsNameInWarList(g_pMyInfoState->characterName) ||
+         events.DivinationState() != 2;
+}
 
 void MyStage::DrawPvpEventIcon1() {
   StepPvpIcon(*this, PvpEventIcon1, HudIconSprites[5].get(), 0, true, 1065089, 1065021);

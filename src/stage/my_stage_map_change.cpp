@@ -14,6 +14,7 @@
 #include "platform/clock.h"
 #include "platform/format.h"
 #include "platform/message_box.h"
+#include "resources/resource_id_maps.h"
 #include "resources/sprite.h"
 #include "resources/ui_sprite_loaders.h"
 #include "stage/my_stage.h"
@@ -169,6 +170,13 @@ bool MyStage::LoadTutorialMap(int32_t stage, int32_t x, int32_t y) {
   ChapterIndex = kChapterStage;
   ChapterPhase = 3;
   MapChangePending = 0;
+  if (stage == 2 && SceneParticles != nullptr) {
+    // Six shafts of sunlight over the second tutorial map; they stay until the map is left.
+    static constexpr float kShaftX[6] = {1700.0f, 1750.0f, 1650.0f, 1700.0f, 1670.0f, 1640.0f};
+    for (int32_t i = 0; i < 6; ++i)
+      SceneParticles->Emit(1004, GetSunshineSprite(i), GetSunshineMotion(i), 0, kShaftX[i], 350.0f,
+                           1, 0.0f, 0, 0, 0, 0.0f, 0.0f, 40.0f, 2.5f, 1, 1);
+  }
   return true;
 }
 

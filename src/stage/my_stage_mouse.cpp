@@ -1,7 +1,12 @@
 #include "charselect/my_char_select.h"
 #include "core/launch_forms.h"
+#include "core/screen_size.h"
+#include "device/auto_hunt_port.h"
+#include "gamedata/item_gates.h"
+#include "gui/feature_window_port.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
+#include "gui/notice_lines.h"
 #include "gui/system_message.h"
 #include "platform/clock.h"
 #include "platform/system_info.h"
@@ -10,6 +15,7 @@
 #include "stage/my_stage.h"
 #include "stage/stage_settings.h"
 #include "stage/stage_state.h"
+#include "tables/string_tbl.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {
@@ -63,23 +69,55 @@ bool MyStage::PressHudIcons(int32_t x, int32_t y) {
   const bool inventories_hidden =
       Visible(70712) == nullptr && Visible(70692) == nullptr && Visible(70773) == nullptr;
   const bool box_hidden = Visible(31000) == nullptr;
-  auto hit = [&](size_t record) {
+  const bool auto_hunt = GetAutoHuntPort().AutoHuntRunning();
+  auto inside = [&](size_t record) {
     const EventIconRect& r = HudIcons[record].rect;
-    return HudIconSprites[record] != nullptr && x >= r.left && x < r.right && y >= r.top &&
-           y < r.bottom;
+    return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
   };
+  auto hit = [&](size_t record) { return HudIconSprites[record] != nullptr && inside(record); };
+  const int32_t channel = GetMyCharSelect().GetChannelIndex();
+  // The two PvP-event icons open their entry windows.
+  if (hit(5) && PvpEventIconOffered(0) && channel == 5 && inventories_hidden) SetShown(30043, 1);
+  if (hit(6) && PvpEventIconOffered(1) && inventories_hidden) SetShown(30059, 1);
   // The thirty-minute event's window.
   if (hit(7) && LoginKind == "1009" && WebPageStateB == 0 && KeyConfigOpen == 0 &&
       EncyclopediaOpen == 0 && box_hidden && inventories_hidden)
     SetShown(29508, 1);
-  // The web-event button (its sprite test is the minute-event icon's): the event-centre page in
-  // the system browser, at most once in 3000 ms.
-  const bool web_row =
-      GetMyCharSelect().GetChannelIndex() != 5 && state.CurrentTheme != 77 && inventories_hidden;
-  const EventIconRect& web = HudIcons[1].rect;
-  if (web_row && HudIconSprites[0] != nullptr && x >= web.left && x < web.right && y >= web.top &&
-      y < web.bottom && WebPageStateA == 0 && KeyConfigOpen == 0 && EncyclopediaOpen == 0 &&
-      box_hidden) {
+  // The donation-stone and tag icons open the event window.
+  if (HudIconSprites[9] != nullptr && state.CurrentTheme != 0 && CashShopOpen == 0) {
+    if (auto_hunt) return true;
+    if (inside(9) && KeyConfigOpen == 0 && EncyclopediaOpen == 0 && box_hidden &&
+        inventories_hidden && Visible(71668) == nullptr && Visible(800000) == nullptr &&
+        !GetFeatureWindowPort().IsTraGrMap() && Visible(73001) == nullptr)
+      OpenEventWindow();
+  }
+  if (hit(kTagIconRecord) && Visible(73001) == nullptr) OpenEventWindow();
+  // The minute-event icon and the web-event button (whose sprite test is the minute-event
+  // icon's) share their conditions.
+  const bool minute_row = HudIconSprites[0] != nullptr && channel != 5 &&
+                          state.CurrentTheme != 77 && WebWindow == 0 && inventories_hidden;
+  const bool cross_war = IsChaosServerWarLobby(state.CurrentTheme, state.CurrentStage) ||
+                         IsChaosServerWarStage(state.CurrentTheme, state.CurrentStage);
+  if (minute_row) {
+    if (auto_hunt) return true;
+    if (inside(0)) {
+      if (cross_war) {
+        ShowSystemMessage(StringText(1065207), 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
+        return true;
+      }
+      if (GetFeatureWindowPort().IsTraGrMap()) {
+        MainNoticeLines.AddLine(StringText(1065264), 255, 0, 0, 1600);
+        return true;
+      }
+    }
+  }
+  // The web-event button: the event-centre page in the system browser, at most once in 3000 ms.
+  if (minute_row && inside(1) && cross_war) {
+    ShowSystemMessage(StringText(1065207), 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
+    return true;
+  }
+  if (minute_row && inside(1) && WebPageStateA == 0 && KeyConfigOpen == 0 &&
+      EncyclopediaOpen == 0 && box_hidden) {
     const uint32_t now = TickCount();
     StageState& clock = GetStageState();
     if (WebEventFirstClick != 0 || now - clock.EventCentreOpenedMs >= 3000) {
@@ -90,6 +128,17 @@ bool MyStage::PressHudIcons(int32_t x, int32_t y) {
     }
   }
   return false;
+}
+
+// The event window, centred 50 pixels above the middle of the screen. Its pages and their
+// buttons come with the window itself.
+void MyStage::OpenEventWindow() {
+  CGUIDialog* window = FindDialog(73001);
+  if (window == nullptr) return;
+  window->SetVisible(1);
+  window->x = GetScreenWidth() / 2 - window->width / 2;
+  window->y = GetScreenHeight() / 2 - window->height / 2 - 50;
+  window->UpdateRect();
 }
 
 void MyStage::RouteMouseToDialogs(ChapterWindow window, uint32_t message, uint32_t wparam,

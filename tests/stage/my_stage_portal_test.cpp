@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <tuple>
 #include <vector>
 
 #include "../field/field_test_support.h"
@@ -16,16 +18,21 @@
 #include "gui/system_message.h"
 #include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
+#include "objects/monster_object.h"
 #include "objects/my_player_object.h"
 #include "objects/player_object.h"
 #include "platform/clock.h"
 #include "platform/input_devices.h"
 #include "platform/input_keys.h"
+#include "scripting/script_loader.h"
+#include "scripting/script_state.h"
+#include "scripting/scripting_state.h"
 #include "stage/my_stage.h"
 #include "stage/stage_state.h"
 #include "stage_test_fixture.h"
 #include "state/my_info_state.h"
 #include "state/state_test_items.h"
+#include "support/auto_hunt_port_fake.h"
 #include "support/loopback_server.h"
 #include "support/notice_lines_record.h"
 #include "support/quick_slots_port_fake.h"
@@ -147,6 +154,7 @@ TEST_F(PortalTest, RefusalsSendNothing) {
     int32_t theme, stage, toTheme, toStage;
     uint8_t level, status;
   };
+  info_->m_QuestData[1111].state = 1;  // the level alone holds the first case back
   for (Case c :
        {Case{"level below 10", 1, 97, 1, 98, 9, 0}, Case{"closed crossing", 50, 1, 51, 4, 50, 0},
         Case{"status 72", 1, 1, 2, 1, 50, 72}}) {
@@ -164,6 +172,243 @@ TEST_F(PortalTest, RefusalsSendNothing) {
   Portal(1, 98);
   PressDown();
   ASSERT_EQ(Sent(28).size(), 1u) << "at level 10 the move goes out";
+}
+
+TEST_F(PortalTest, DuringAPvpMatchEveryPortalUnderThePlayerSaysSoAndNoneIsUsed) {
+  StringTableFixture strings({1065008});
+  stage_->PvpMatchActive = 1;
+  Portal(2, 1);
+  g_pProject->warps.push_back(g_pProject->warps[0]);  // a second one over the first
+  g_pProject->warpCount = 2;
+  PressDown();
+  ASSERT_EQ(NoticeRecords().size(), 2u);
+  for (const auto& notice : NoticeRecords()) {
+    EXPECT_EQ(notice.text, u"T1065008");
+    EXPECT_EQ(notice.r, 255);
+    EXPECT_EQ(notice.g, 0);
+    EXPECT_EQ(notice.life, 1600);
+  }
+  EXPECT_EQ(stage_->PortalMoveRequested, 0);
+  EXPECT_TRUE(Sent(0).empty());
+  stage_->PvpMatchActive = 0;
+  PressDown();
+  EXPECT_EQ(Sent(28).size(), 1u) << "after the match the portal works";
+}
+
+TEST_F(PortalTest, DuringTheGuildWarAPartyMayNotLeave) {
+  StringTableFixture strings({1060027});
+  GetStageState().GuildWarPhase = 2;
+  GetStageState().PartyActive = 1;
+  Portal(2, 1);
+  PressDown();
+  ASSERT_EQ(NoticeRecords().size(), 1u);
+  EXPECT_EQ(NoticeRecords()[0].text, u"T1060027");
+  EXPECT_TRUE(Sent(0).empty());
+  GetStageState().GuildWarPhase = 1;
+  PressDown();
+  EXPECT_EQ(Sent(28).size(), 1u) << "before the battle the party may go";
+}
+
+TEST_F(PortalTest, AutoHuntAndTheArenaGuardKeepThePortalsShut) {
+  Portal(2, 1);
+  {
+    AutoHuntPortFake hunt;
+    hunt.running = true;
+    PressDown();
+    EXPECT_EQ(stage_->PortalMoveRequested, 0);
+  }
+  At(1961, 1);
+  jObject_Monster* guard = g_pProject->GetMonster(0);
+  ASSERT_NE(guard, nullptr);
+  guard->active = 1;
+  PressDown();
+  EXPECT_EQ(stage_->PortalMoveRequested, 0);
+  EXPECT_TRUE(Sent(0).empty());
+  guard->active = 0;
+  PressDown();
+  EXPECT_EQ(Sent(28).size(), 1u) << "with the guard gone the exit opens";
+}
+
+TEST_F(PortalTest, HoldingDownOnTheTutorialStepCountsTheKey) {
+  g_pProject->warps.clear();
+  g_pProject->warpCount = 0;
+  At(1, 90);
+  stage_->TutorialStep = 26;
+  PressDown();
+  EXPECT_EQ(stage_->TutorialKeyCount, 1);
+  input_->Update();  // still held, not pressed again: counted all the same
+  stage_->ProcessStageKeys(&player_);
+  EXPECT_EQ(stage_->TutorialKeyCount, 2);
+  stage_->TutorialStep = 27;
+  PressDown();
+  EXPECT_EQ(stage_->TutorialKeyCount, 2);
+}
+
+// The rules of single crossings: quests, kill quotas, class and skills the target asks for.
+class PortalMapRuleTest : public PortalTest {
+ protected:
+  void SetUp() override {
+    PortalTest::SetUp();
+    ScriptState = OpenSandboxedState();
+    // Quest 2611 asks for 3 kills of monster 701; quest 2617 names no monster.
+    const char* quests = R"lua(
+function getkillMonsterID(id) if id == 2611 or id == 1511 or id == 2260 then return 701 end return 0 end
+function getkillMonsterCount(id) return 3 end
+)lua";
+    ASSERT_EQ(LoadSourceChunk(ScriptState, quests, "=quests"), 0);
+    ASSERT_EQ(ProtectedScriptCall(ScriptState, 0, 0, 0), 0);
+    LoadMap(7, 7);  // a map no crossing leads to
+  }
+  void TearDown() override {
+    ResetScriptingState();
+    PortalTest::TearDown();
+  }
+  // A character ready for every crossing: level 20, body type 1, a class, its first skills,
+  // nothing unspent and every quest of the rules taken.
+  void Ready() {
+    info_->level = 20;
+    info_->sex = 1;
+    info_->job1 = 1;
+    info_->statPoints = 0;
+    info_->skillPoints = 0;
+    for (size_t i = 0; i < 4; ++i) info_->skillTab1[i].id = 100 + static_cast<int32_t>(i);
+    info_->m_QuestData.clear();
+    for (int32_t q : {1111, 1528, 1529, 1912, 1918, 2261, 2266, 2613, 2619})
+      info_->m_QuestData[q].state = 1;
+    for (int32_t q : {2611, 1511, 2260}) info_->m_QuestData[q].killMonster[701] = 3;
+    player_.m_nMapRole = 0;
+    player_.SetPos(100, 100);
+  }
+};
+
+TEST_F(PortalMapRuleTest, EachCrossingRefusesUntilTheCharacterIsReady) {
+  struct Case {
+    const char* name;
+    int32_t theme, stage, toTheme, toStage;
+    void (*unready)(MyInfoState&, jObject_MyPlayer&);
+    bool box;  // a box, else a notice line
+    int32_t kind, text;
+  };
+  using I = MyInfoState;
+  using P = jObject_MyPlayer;
+  const Case cases[] = {
+      {"closed crossing", 50, 1, 51, 4, [](I&, P&) {}, true, 31102, 1111023},
+      {"event map entered", 1, 1, 101, 3, [](I&, P& p) { p.m_nMapRole = 2; }, true, 49260, 1041017},
+      {"event map not entered", 1, 1, 101, 3, [](I&, P&) {}, false, 0, 1041040},
+      {"event map left entered", 101, 3, 1, 2, [](I&, P& p) { p.m_nMapRole = 1; }, false, 0,
+       1041041},
+      {"event map left", 101, 3, 1, 2, [](I&, P&) {}, true, 70614, 1100043},
+      {"quest 1111 not taken", 1, 97, 1, 98, [](I& i, P&) { i.m_QuestData[1111].state = 0; }, true,
+       70629, 1032015},
+      {"quest 1528 (body 1)", 64, 94, 64, 96, [](I& i, P&) { i.m_QuestData[1528].state = 0; }, true,
+       31102, 1032204},
+      {"quest 1529 (body 2)", 64, 94, 64, 96,
+       [](I& i, P&) {
+         i.sex = 2;
+         i.m_QuestData[1529].state = 0;
+       },
+       true, 31102, 1032204},
+      {"quest 1918 (body 2)", 64, 84, 64, 86,
+       [](I& i, P&) {
+         i.sex = 2;
+         i.m_QuestData[1918].state = 0;
+       },
+       true, 31102, 1032206},
+      {"quest 2261", 64, 74, 64, 76, [](I& i, P&) { i.m_QuestData[2261].state = 0; }, true, 31102,
+       1010181},
+      {"kills of 2611", 64, 67, 64, 64, [](I& i, P&) { i.m_QuestData[2611].killMonster[701] = 2; },
+       true, 31102, 1015222},
+      {"quest 2619 (body 2)", 64, 64, 64, 68,
+       [](I& i, P&) {
+         i.sex = 2;
+         i.m_QuestData[2619].state = 0;
+       },
+       true, 31102, 1010181},
+      {"kills of 1511", 64, 97, 64, 94, [](I& i, P&) { i.m_QuestData[1511].killMonster.clear(); },
+       true, 31102, 1015222},
+      {"kills of 2260", 64, 77, 64, 74, [](I& i, P&) { i.m_QuestData[2260].killMonster[701] = 0; },
+       true, 31102, 1015222},
+      {"no class", 1, 98, 1, 1, [](I& i, P&) { i.job1 = 0; }, true, 70631, 1021003},
+      {"a first skill missing", 1, 98, 1, 1, [](I& i, P&) { i.skillTab1[3].id = 0; }, true, 70631,
+       1090047},
+      {"points unspent", 1, 4, 4, 1, [](I& i, P&) { i.level = 14, i.statPoints = 1; }, true, 70633,
+       1022024},
+      {"skill points unspent", 1, 4, 4, 1, [](I& i, P&) { i.level = 3, i.skillPoints = 2; }, true,
+       70633, 1022024},
+  };
+  std::vector<int32_t> texts;
+  for (const Case& c : cases) texts.push_back(c.text);
+  StringTableFixture strings(texts);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Ready();
+    At(c.theme, c.stage);
+    Portal(c.toTheme, c.toStage);
+    c.unready(*info_, player_);
+    ClearRecentSystemMessages();
+    MainNoticeLines.count = 0;
+    PressDown();
+    EXPECT_EQ(stage_->PortalMoveRequested, 0);
+    const std::string digits = "T" + std::to_string(c.text);
+    const std::u16string text(digits.begin(), digits.end());
+    if (c.box) {
+      const auto boxes = RecentSystemMessages();
+      ASSERT_EQ(boxes.size(), 1u);
+      EXPECT_EQ(boxes[0].text, text);
+      EXPECT_EQ(boxes[0].kind, c.kind);
+      EXPECT_TRUE(NoticeRecords().empty());
+    } else {
+      ASSERT_EQ(NoticeRecords().size(), 1u);
+      EXPECT_EQ(NoticeRecords()[0].text, text);
+      EXPECT_EQ(NoticeRecords()[0].r, 255);
+      EXPECT_EQ(NoticeRecords()[0].b, 255);
+      EXPECT_EQ(NoticeRecords()[0].life, 1000);
+      EXPECT_TRUE(RecentSystemMessages().empty());
+    }
+  }
+  EXPECT_TRUE(Sent(0).empty());
+}
+
+TEST_F(PortalMapRuleTest, AReadyCharacterCrossesEveryGuardedPortal) {
+  struct Crossing {
+    int32_t theme, stage, toTheme, toStage;
+  };
+  // Body type 2 with the body type 1 quests missing: only its own quests count. Quest 2617
+  // names no monster, so it owes no kills.
+  const Crossing crossings[] = {
+      {1, 97, 1, 98},   {64, 94, 64, 96}, {64, 84, 64, 86}, {64, 74, 64, 76}, {64, 67, 64, 64},
+      {64, 64, 64, 68}, {64, 97, 64, 94}, {64, 77, 64, 74}, {1, 98, 1, 1},    {1, 4, 4, 1}};
+  size_t expected = 0;
+  for (const Crossing& c : crossings) {
+    Ready();
+    info_->sex = 2;
+    for (int32_t q : {1528, 1912, 2261, 2613}) info_->m_QuestData[q].state = 0;
+    info_->m_QuestData[2611].killMonster.clear();
+    At(c.theme, c.stage);
+    Portal(c.toTheme, c.toStage);
+    stage_->PortalMoveRequested = 0;
+    PressDown();
+    EXPECT_EQ(stage_->PortalMoveRequested, 1)
+        << c.theme << "_" << c.stage << " to " << c.toTheme << "_" << c.toStage;
+    ++expected;
+  }
+  EXPECT_EQ(Sent(28 * expected).size(), expected);
+  EXPECT_TRUE(RecentSystemMessages().empty());
+}
+
+TEST_F(PortalMapRuleTest, UnspentPointsHoldOnlyALowLevelCharacterWithAClass) {
+  for (const auto& [level, job, moves] :
+       {std::tuple{15, 1, true}, std::tuple{14, 1, false}, std::tuple{14, 200, true}}) {
+    Ready();
+    info_->level = static_cast<uint8_t>(level);
+    info_->job1 = static_cast<uint8_t>(job);  // 200: a negative class byte
+    info_->statPoints = 5;
+    At(1, 4);
+    Portal(4, 1);
+    stage_->PortalMoveRequested = 0;
+    PressDown();
+    EXPECT_EQ(stage_->PortalMoveRequested, moves ? 1 : 0) << level << " " << job;
+  }
 }
 
 TEST_F(PortalTest, StandingOutsideOrOnlyHoldingDownUsesNoPortal) {

@@ -12,6 +12,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/system_message.h"
+#include "net/messenger_server.h"
 #include "objects/effect_object.h"
 #include "objects/my_player_object.h"
 #include "objects/player_object.h"
@@ -19,6 +20,7 @@
 #include "platform/message_box.h"
 #include "platform/wide_text.h"
 #include "platform/window_messages.h"
+#include "resources/resource_id_maps.h"
 #include "resources/resource_services.h"
 #include "stage_test_fixture.h"
 #include "state/my_info_state.h"
@@ -66,6 +68,23 @@ TEST_F(MyStageTest, TheTutorialMapRunsAtOnceWhileItsFadeGoesOn) {
   stage_->FadeIn();
   EXPECT_EQ(ChapterPhase.load(), 4);
   EXPECT_EQ(ScreenFadeAlpha.load(), 180);
+}
+
+TEST_F(MyStageTest, TheMessengersPendingNoticeShowsOnceAsAPlainBoxWhileTheStageFadesIn) {
+  LoadMap(1, 1);
+  GetStageState().CurrentTheme = 1;
+  ChapterPhase = 3;
+  ScreenFadeAlpha = 40;
+  PendingStageNotice = u"The guild hall opens at dusk";
+  stage_->FadeIn();
+  EXPECT_EQ(ScreenFadeAlpha.load(), 20) << "shown while the fade still runs";
+  EXPECT_TRUE(PendingStageNotice.empty());
+  stage_->FadeIn();
+  const std::vector<SystemMessageRecord> shown = RecentSystemMessages();
+  ASSERT_EQ(shown.size(), 1u) << "an empty buffer shows nothing";
+  EXPECT_EQ(shown[0].text, u"The guild hall opens at dusk");
+  EXPECT_EQ(shown[0].kind, 31102);
+  EXPECT_EQ(shown[0].centre, 1);
 }
 
 TEST_F(MyStageTest, APressWithTheMessageBoxShownReachesOnlyTheMessageBox) {
@@ -327,6 +346,52 @@ TEST_F(MyStageTest, TheFirstTutorialMapBuildsTheOwnCharacterWithoutTheServer) {
   EXPECT_EQ(stage_->MapChangePending, 0);
   // The built message wears no body look: no own character can be made from it.
   EXPECT_EQ(stage_->LocalPlayer, nullptr);
+}
+
+TEST_F(MyStageTest, TheSecondTutorialMapLightsSixSunShaftsAndTheOthersNone) {
+  // Group 81 with six entries, each its own sprite.
+  std::vector<PackRecord> sprites, motions;
+  for (uint32_t i = 0; i < 6; ++i) {
+    sprites.push_back({0, 0, {i}, PlainSpriteRecord("shaft" + std::to_string(i), 1)});
+    motions.push_back({0, 0, {i}, PlainMotionRecord("shaft" + std::to_string(i), 1)});
+  }
+  WriteFileBytes("data/OBJ/effect/sunshine.csp", SpritePackBytes(sprites));
+  WriteFileBytes("data/OBJ/effect/sunshine.cmo", MotionPackBytes(motions));
+  ASSERT_TRUE(LoadSpriteIntoEx(81, u"./data/OBJ/effect/sunshine.csp",
+                               u"./data/OBJ/effect/sunshine.cmo", false));
+  CreateSceneParticles();
+  const int32_t saved_fps = RenderFps;
+  RenderFps = 60;
+  auto groups = [] {
+    int32_t n = 0;
+    for (int32_t layer = 0; layer < kParticleLayers; ++layer)
+      n += SceneParticles->GroupCount(layer);
+    return n;
+  };
+  WriteTestMap(0, 1);
+  stage_->ChangeMap(0, 1, 200, 300);
+  EXPECT_EQ(groups(), 0);
+
+  WriteTestMap(0, 2);
+  stage_->ChangeMap(0, 2, 200, 300);  // far from the shafts: they are placed all the same
+  ASSERT_EQ(SceneParticles->GroupCount(0), 6);
+  CList<tagPARTICLELIST*>& list = SceneParticles->Layer(0);
+  list.ResetCursor();
+  const float xs[6] = {1700.0f, 1750.0f, 1650.0f, 1700.0f, 1670.0f, 1640.0f};
+  for (int32_t i = 0; i < 6; ++i) {
+    const tagPARTICLELIST* group = list.GetNext();
+    ASSERT_EQ(group->count, 1);
+    const Particle& p = group->particles[0];
+    EXPECT_EQ(p.kind, 1004);
+    EXPECT_EQ(p.sprite, GetSunshineSprite(i)) << i;
+    EXPECT_FLOAT_EQ(p.x, xs[i]);
+    EXPECT_FLOAT_EQ(p.y, 350.0f);
+    EXPECT_FLOAT_EQ(p.angleBase, 40.0f);
+    EXPECT_FLOAT_EQ(p.scale, 2.5f);
+    EXPECT_EQ(p.life, -1) << "they stay while the map does";
+  }
+  RenderFps = saved_fps;
+  ReleaseSceneParticles();
 }
 
 TEST_F(MyStageTest, TheTutorialAppearanceWearsTheStartingEquipmentOfTheBodyKind) {

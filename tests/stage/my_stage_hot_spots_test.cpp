@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "charselect/my_char_select.h"
+#include "core/screen_size.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_manager.h"
+#include "gui/system_message.h"
+#include "platform/window_messages.h"
+#include "resources/sprite.h"
+#include "stage/my_stage.h"
+#include "stage/stage_state.h"
+#include "stage_test_fixture.h"
+#include "state/my_info_state.h"
+#include "support/auto_hunt_port_fake.h"
+#include "support/feature_window_port_fake.h"
+#include "support/notice_lines_record.h"
+#include "support/string_table_fixture.h"
+
+namespace vaelmoor::test {
+namespace {
+
+// The HUD icons a left press opens windows from: each icon's sprite is loaded and its area is
+// (100, 100) to (140, 140); the windows they open are registered and hidden.
+class HotSpotTest : public StageTest {
+ protected:
+  void SetUp() override {
+    StageTest::SetUp();
+    LoadMap(1, 1);
+    At(1, 1);
+    stage_->StageStarted = 1;
+    info_->level = 60;
+    g_pMyInfoState = info_.get();
+    GetMyCharSelect().SetChannelIndex(5);
+    for (size_t record : {0u, 5u, 6u, 9u, 10u}) {
+      stage_->HudIconSprites[record] = std::make_unique<jSprite>();
+      stage_->HudIcons[record].rect = {120, 120, 100, 100, 140, 140};
+    }
+    for (uint32_t id : {30043u, 30059u, 73001u, 70712u}) {
+      auto dialog = std::make_unique<CGUIDialog>();
+      dialog->id = id;
+      dialog->width = 300;
+      dialog->height = 200;
+      GUIManager.dialogList.Add(dialog.get());
+      dialogs_.push_back(std::move(dialog));
+    }
+  }
+  void TearDown() override {
+    GUIManager.dialogList.RemoveAll();
+    g_pMyInfoState = nullptr;
+    GetMyCharSelect().SetChannelIndex(0);
+    StageTest::TearDown();
+  }
+  static void At(int32_t theme, int32_t stage) {
+    GetStageState().CurrentTheme = theme;
+    GetStageState().CurrentStage = stage;
+  }
+  void Press(int32_t x = 120, int32_t y = 120) {
+    stage_->OnLButtonDown(nullptr, WM_LBUTTONDOWN, 1, static_cast<uint32_t>(MakeLParam(x, y)), x,
+                          y);
+  }
+  // Only the icon of `record` stays under the point.
+  void OnlyIcon(size_t record) {
+    for (size_t r : {0u, 5u, 6u, 9u, 10u}) stage_->HudIcons[r].rect = {};
+    stage_->HudIcons[record].rect = {120, 120, 100, 100, 140, 140};
+  }
+  static bool Shown(uint32_t id) { return FindDialog(id)->visible != 0; }
+
+  std::unique_ptr<MyInfoState> info_ = std::make_unique<MyInfoState>();
+  std::vector<std::unique_ptr<CGUIDialog>> dialogs_;
+};
+
+TEST_F(HotSpotTest, ThePvpIconsOpenTheirEntryWindowsWhenTheEventOffersThem) {
+  OnlyIcon(5);
+  GetStageState().PvpEventOpen = 1;
+  GetStageState().PvpEventIconKind = 0;
+  Press();
+  EXPECT_TRUE(Shown(30043));
+  FindDialog(30043)->visible = 0;
+  GetMyCharSelect().SetChannelIndex(4);
+  Press();
+  EXPECT_FALSE(Shown(30043)) << "the first icon is for channel 5 only";
+
+  stage_->HudIcons[6].rect = {120, 120, 100, 100, 140, 140};
+  GetStageState().PvpEventIconKind = 1;
+  Press();
+  EXPECT_TRUE(Shown(30059)) << "the second icon asks for no channel";
+  EXPECT_FALSE(Shown(30043)) << "the event offers one icon at a time";
+}
+
+TEST_F(HotSpotTest, ThePvpIconsStayShutForLowLevelsBattlesAndOpenInventories) {
+  OnlyIcon(6);
+  GetStageState().PvpEventOpen = 1;
+  GetStageState().PvpEventIconKind = 1;
+  struct Case {
+    const char* name;
+    void (*set)(MyStage&, MyInfoState&);
+  };
+  for (const Case& c : {
+           Case{"level 59", [](MyStage&, MyInfoState&i) { i.level = 59; }},
+           Case{"a duel runs", [](MyStage&s, MyInfoState&) { s.BattleMatchOn = 1; }},
+           Case{"the cash shop", [](MyStage&s, MyInfoState&) { s.CashShopOpen = 1; }},
+           Case{"an inventory open",
+                [](MyStage&, MyInfoState&) { FindDialog(70712)->visible = 1; }},
+           Case{"the event map 100", [](MyStage&, MyInfoState&) { At(100, 1); }},
+           Case{"the event closed",
+                [](MyStage&, MyInfoState&) { GetStageState().PvpEventOpen = 0; }},
+       }) {
+    c.set(*stage_, *info_);
+    Press();
+    EXPECT_FALSE(Shown(30059)) << c.name;
+    info_->level = 60;
+    stage_->BattleMatchOn = 0;
+    stage_->CashShopOpen = 0;
+    FindDialog(70712)->visible = 0;
+    At(1, 1);
+    GetStageState().PvpEventOpen = 1;
+  }
+  Press();
+  EXPECT_TRUE(Shown(30059));
+}
+
+TEST_F(HotSpotTest, TheDonationAndTagIconsOpenTheEventWindowCentredAboveTheMiddle) {
+  OnlyIcon(9);
+  Press();
+  ASSERT_TRUE(Shown(73001));
+  const CGUIDialog& window = *FindDialog(73001);
+  EXPECT_EQ(window.x, GetScreenWidth() / 2 - 150);
+  EXPECT_EQ(window.y, GetScreenHeight() / 2 - 100 - 50);
+
+  FindDialog(73001)->visible = 0;
+  At(0, 1);
+  Press();
+  EXPECT_FALSE(Shown(73001)) << "not on the tutorial maps";
+  FeatureWindowPortFake features;
+  features.traGrMap = true;
+  At(1, 1);
+  Press();
+  EXPECT_FALSE(Shown(73001)) << "not on the TraGr map";
+
+  OnlyIcon(10);
+  At(0, 1);
+  Press();
+  EXPECT_TRUE(Shown(73001)) << "the tag icon asks only that the window is closed";
+}
+
+TEST_F(HotSpotTest, WhileAutoHuntRunsTheDonationIconEndsThePressBeforeTheTagIcon) {
+  AutoHuntPortFake hunt;
+  hunt.running = true;
+  stage_->HudIcons[9].rect = {};  // away from the point: the end comes before the area test
+  Press();
+  EXPECT_FALSE(Shown(73001));
+  hunt.running = false;
+  Press();
+  EXPECT_TRUE(Shown(73001)) << "the tag icon under the point opens it";
+}
+
+TEST_F(HotSpotTest, TheMinuteEventIconRefusesOnWarMaps) {
+  StringTableFixture strings({1065207, 1065264});
+  OnlyIcon(0);
+  GetMyCharSelect().SetChannelIndex(2);
+  At(305, 0);
+  Press();
+  auto boxes = RecentSystemMessages();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, u"T1065207");
+  EXPECT_EQ(boxes[0].kind, 31102);
+
+  FeatureWindowPortFake features;
+  features.traGrMap = true;
+  At(1, 1);
+  Press();
+  const auto notices = NoticeRecords();
+  ASSERT_EQ(notices.size(), 1u);
+  EXPECT_EQ(notices[0].text, u"T1065264");
+  EXPECT_EQ(notices[0].r, 255);
+  EXPECT_EQ(notices[0].g, 0);
+  EXPECT_EQ(notices[0].life, 1600);
+
+  GetMyCharSelect().SetChannelIndex(5);
+  Press();
+  EXPECT_EQ(NoticeRecords().size(), 1u) << "not on channel 5";
+  EXPECT_EQ(RecentSystemMessages().size(), 1u);
+}
+
+}  // namespace
+}  // namespace vaelmoor::test
