@@ -5,10 +5,12 @@
 #include "state/state_gate_own_state.h"
 #include "state/state_inventory.h"
 #include "state/state_messenger_list.h"
+#include "state/state_messenger_own_state.h"
 #include "state/state_own_pocket.h"
 #include "state/state_own_state.h"
 #include "state/state_own_state_draw.h"
 #include "state/state_pet_own_state.h"
+#include "state/state_player_form.h"
 #include "state/state_player_own_state.h"
 #include "state/state_shadow_own_state.h"
 #include "state/state_shop_state.h"
@@ -46,6 +48,10 @@ void InstallState() {
   SetOwnPocketPort(&own_pocket);
   static StateCharacterNames character_names;
   SetCharacterNamesPort(&character_names);
+  static StateMessengerOwnState messenger_own_state;
+  SetMessengerOwnStatePort(&messenger_own_state);
+  static StatePlayerForm player_form;
+  SetPlayerFormPort(&player_form);
 }
 
 }  // namespace vaelmoor

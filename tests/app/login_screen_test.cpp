@@ -242,7 +242,7 @@ TEST_F(LoginScreenTest, TheLoginAnswersReleaseTheButtonsAndFocusThePassword) {
   EXPECT_EQ(screen.PasswordText(), u"pw");
   // Rebuilt, the screen starts over on the account box.
   GetLoginScreenPort().Create();
-  EXPECT_NE(GUIFocusControl, password);
+  EXPECT_EQ(GUIFocusControl, screen.dialog().GetControlById(kLoginAccountBoxId));
 }
 
 TEST_F(LoginScreenTest, EmptyIdShowsTheNoticeInTheMessageDialog) {

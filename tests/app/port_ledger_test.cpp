@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/app_state.h"
+#include "app/startup.h"
 #include "charselect/buff_info_box_port.h"
 #include "charselect/character_list_port.h"
 #include "charselect/select_dialog_port.h"
@@ -636,7 +637,9 @@ TEST_F(PortLedgerTest, EveryPortHeaderSaysOnceWhoAnswersIt) {
 }
 
 TEST_F(PortLedgerTest, StartUpInstallsEveryPortWhoseImplementerIsBuilt) {
+  // As main and WinMain do.
   InstallSubsystems();
+  ConnectShellServices();
   std::map<std::string, std::vector<std::string>> waiting;
   for (const PortRow& row : kPorts) {
     const LedgerLine ledger = ReadLedger(kSourceDir / row.header);

@@ -10,6 +10,7 @@
 #include "gui/own_state_port.h"
 #include "gui/shop_state_port.h"
 #include "net/character_names_port.h"
+#include "net/messenger_own_state_port.h"
 #include "net/wire_bytes.h"
 #include "objects/my_player_object.h"
 #include "objects/object_fixtures.h"
@@ -17,13 +18,17 @@
 #include "objects/own_pocket_port.h"
 #include "objects/player_own_state_port.h"
 #include "platform/clock.h"
+#include "resources/sprite.h"
 #include "state/my_info_state.h"
+#include "state/player_form_port.h"
 #include "state/state_message_builder.h"
 #include "state/state_wiring.h"
 #include "support/object_pool_port_fake.h"
 #include "support/object_stage_port_fake.h"
 #include "support/player_report_sink_fake.h"
 #include "world/own_state_draw_port.h"
+#include "world/scene_project.h"
+#include "world/world_state.h"
 
 namespace vaelmoor {
 namespace {
@@ -44,6 +49,8 @@ class StateOwnPortsTest : public ::testing::Test {
     SetShopStatePort(nullptr);
     SetOwnPocketPort(nullptr);
     SetCharacterNamesPort(nullptr);
+    SetMessengerOwnStatePort(nullptr);
+    SetPlayerFormPort(nullptr);
     SetFieldOwnStatePort(nullptr);
     ResetObjectsState();
     ResetFieldState();
@@ -188,6 +195,42 @@ TEST_F(StateOwnPortsTest, TheCharacterListsNamesAreKeptCutToTheirSlots) {
   EXPECT_EQ(std::u16string(state_->accountNames[0]), u"First");
   EXPECT_EQ(std::u16string(state_->accountNames[1]), u"");
   EXPECT_EQ(std::u16string(state_->accountNames[11]), std::u16string(19, u'x'));
+}
+
+// The messenger's log-in and notices read the own index, name and war state.
+TEST_F(StateOwnPortsTest, TheMessengerReadsTheOwnIndexNameAndWarState) {
+  MyCharacterId = 4321;
+  const std::u16string name = u"Brin";
+  std::copy(name.begin(), name.end(), state_->characterName);
+  state_->warState = 2;
+  MessengerOwnStatePort& own = GetMessengerOwnStatePort();
+  EXPECT_EQ(own.OwnCharacterId(), 4321u);
+  EXPECT_EQ(own.OwnCharacterName(), name);
+  EXPECT_EQ(own.WarState(), 2);
+  g_pMyInfoState = nullptr;
+  EXPECT_EQ(own.OwnCharacterName(), u"");
+  EXPECT_EQ(own.WarState(), 0);
+}
+
+// The skill use reads the scene's local player and its soul form.
+TEST_F(StateOwnPortsTest, TheSkillUseSeesTheScenesPlayerAndItsSoulForm) {
+  PlayerFormPort& form = GetPlayerFormPort();
+  EXPECT_FALSE(form.PlayerExists());
+  auto scene = std::make_unique<jProject>();
+  g_pProject = scene.get();
+  EXPECT_FALSE(form.PlayerExists());
+  auto motions = test::MakeUniformMotionSet(32);
+  jSprite sprite;
+  jObject_MyPlayer* player =
+      scene->CreateMyPlayer(&sprite, motions.get(), 1, 0, 40.0, 70.0, 1, 1, 1.0f);
+  ASSERT_NE(player, nullptr);
+  EXPECT_TRUE(form.PlayerExists());
+  EXPECT_FALSE(form.AlternateForm());
+  player->m_soulForm = 1;
+  EXPECT_TRUE(form.AlternateForm());
+  g_pProject = nullptr;
+  scene.reset();
+  ResetWorldState();
 }
 
 }  // namespace
