@@ -4,12 +4,6 @@
 #include <fstream>
 #include <utility>
 
-#include "app/other_player_text_port.h"
-#include "app/quiz_event_text_port.h"
-#include "app/shared_text_port.h"
-#include "app/soul_warrior_text_port.h"
-#include "app/stage_update_text_port.h"
-#include "app/tooltip_text_port.h"
 #include "core/code_page_fonts.h"
 #include "core/text_helpers.h"
 #include "gamedata/word_filter.h"
@@ -103,30 +97,6 @@ void StoreFilterWords(FilterWordList list, std::vector<std::string> words) {
   if (Hooks().store_filter_words) Hooks().store_filter_words(list, target);
 }
 
-template <size_t N>
-std::array<const char16_t*, N> Texts(StringTbl& table, const std::array<int32_t, N>& ids) {
-  std::array<const char16_t*, N> texts{};
-  for (size_t i = 0; i < N; ++i) texts[i] = table.GetString(ids[i]);
-  return texts;
-}
-
-void HandOutTexts(StringTbl& table) {
-  GetSharedTextPort().TakeSharedText(table.GetString(193003));
-  GetQuizEventTextPort().TakeQuizEventTexts(
-      Texts<6>(table, {1140237, 1140238, 1140239, 1140240, 1140241, 1140242}));
-  SoulWarriorTextPort& soulWarriors = GetSoulWarriorTextPort();
-  soulWarriors.TakeSoulWarriorDialogTexts(
-      Texts<8>(table, {1020082, 1020083, 1020084, 1020085, 1020086, 1020087, 160600, 1020089}));
-  soulWarriors.InitSoulWarriorState();
-  GetStageUpdateTextPort().TakeStageUpdateTexts(Texts<2>(table, {1111041, 1111042}));
-  std::array<const char16_t*, 10> tips{};
-  const auto named = Texts<5>(table, {160001, 160002, 160003, 160004, 160005});
-  std::copy(named.begin(), named.end(), tips.begin());
-  std::fill(tips.begin() + 5, tips.end(), u"");
-  GetTooltipTextPort().TakeTooltipTexts(tips);
-  GetOtherPlayerTextPort().TakeOtherPlayerTexts(Texts<2>(table, {1111041, 1111042}));
-}
-
 }  // namespace
 
 void SetConfigHooks(ConfigHooks hooks) {
@@ -178,8 +148,6 @@ void LoadClientConfig() {
     Hooks().create_config_tables();
     objects.config_tables = true;
   }
-
-  HandOutTexts(*g_pStringTbl);
 }
 
 void ReleaseClientConfig() {

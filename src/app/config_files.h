@@ -21,9 +21,8 @@ inline constexpr size_t kFilterWordCount = 40000;
 inline constexpr size_t kFilterWordBytes = 64;
 enum class FilterWordList { kChat, kName };
 
-// The interface texts go from the string table to the parts that show them through
-// SharedTextPort, QuizEventTextPort, SoulWarriorTextPort, StageUpdateTextPort, TooltipTextPort
-// and OtherPlayerTextPort, in that order.
+// The interface parts that show string-table texts read them from the loaded string table
+// themselves.
 
 // What the configuration step needs of later subsystems, installed by them before start-up
 // runs it (main thread). Every hook may stay empty.

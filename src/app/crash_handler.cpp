@@ -1,7 +1,5 @@
 #include "app/crash_handler.h"
 
-#include "app/crash_cleanup_port.h"
-
 #include <execinfo.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -20,7 +18,12 @@
 #include "app/config_files.h"
 #include "core/code_page_fonts.h"
 #include "core/launch_forms.h"
+#include "device/render_device.h"
+#include "field/field_server.h"
+#include "net/channel_server.h"
+#include "net/char_sel_server.h"
 #include "net/login_state.h"
+#include "net/messenger_server.h"
 #include "net/net_services.h"
 #include "platform/clock.h"
 #include "platform/code_page.h"
@@ -221,6 +224,21 @@ void InstallHandlers() {
   std::set_terminate(&OnTerminate);
 }
 
+// The links close before a dump is written or the user is asked: login, character select,
+// field, messenger.
+void DisconnectLinks() {
+  GetChannelServer().Close();
+  GetCharSelServer().Close();
+  GetFieldServer().Disconnect();
+  GetMessengerServer().Disconnect();
+}
+
+// The question box must be seen: a full-screen client goes back to its window first.
+void LeaveFullScreen() {
+  if (g_pRenderDevice != nullptr && !g_pRenderDevice->windowed())
+    g_pRenderDevice->ToggleFullscreen();
+}
+
 std::u16string CrashString(int32_t id) {
   return NetString(id);
 }
@@ -228,7 +246,7 @@ std::u16string CrashString(int32_t id) {
 // Steps after a dump: leave full screen, ask, delete the file whatever the answer, and after
 // Yes show the second text.
 void AskAndDelete(const std::vector<fs::path>& dumps) {
-  GetCrashCleanupPort().LeaveFullScreen();
+  LeaveFullScreen();
   const int answer = ShowMessageBox(CrashString(kQuestionText), u"", MB_YESNO);
   std::error_code ec;
   for (const fs::path& dump : dumps) fs::remove(dump, ec);
@@ -288,7 +306,7 @@ std::string WriteCrashDump(int32_t address) {
 }
 
 int32_t CrashFilter(int32_t address) {
-  GetCrashCleanupPort().DisconnectLinks();
+  DisconnectLinks();
   const int32_t level = AccountLevel.load();
   if (!DumpWanted(level)) return 0;
   const std::string name = WriteCrashDump(address);

@@ -8,7 +8,7 @@
 
 namespace vaelmoor {
 
-// The crash handler closes the links and leaves full screen through CrashCleanupPort; its
+// The crash handler closes the links and leaves full screen itself; its
 // texts (1010500 the question, 1010501 the answer to Yes) are the string table's and the dump
 // decision reads the account level.
 

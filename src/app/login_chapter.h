@@ -50,6 +50,8 @@ class LoginScreenView {
   virtual void ClearPassword() = 0;
   // Buttons 30001 and 30003 drawn pressed (request pending) or released.
   virtual void SetButtonsPressed(bool pressed) = 0;
+  // The keyboard focus goes to the password box.
+  virtual void FocusPassword() {}
 };
 
 class PlainLoginScreen : public LoginScreenView {

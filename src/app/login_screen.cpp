@@ -1,7 +1,7 @@
 #include "app/login_screen.h"
 
-#include "app/login_chapter_port.h"
-#include "app/login_gui_event_port.h"
+#include "app/login_chapter_adapter.h"
+#include "app/login_screen_adapter.h"
 #include "app/main_window.h"
 #include "app/main_window_input.h"
 #include "app/subsystem_wiring.h"
@@ -51,7 +51,8 @@ uint32_t OnLoginGUIEvent(uint32_t eventCode, uint32_t controlId, CGUIControl* co
   }
   // The select screens answer their popups' buttons themselves.
   if (OnCharSelectGUIEvent(eventCode, controlId)) return 0;
-  return GetLoginGuiEventPort().OnGUIEvent(eventCode, controlId, control);
+  // No folder handles the login screen's other events yet: they are dropped.
+  return 0;
 }
 
 GuiLoginScreen::GuiLoginScreen() = default;
@@ -144,13 +145,19 @@ void GuiLoginScreen::SetButtonsPressed(bool pressed) {
     if (CGUIButton* button = dialog_.GetButton(id)) button->pressed = pressed ? 1 : 0;
 }
 
+void GuiLoginScreen::FocusPassword() {
+  if (CGUIIMEEditBox* box = Box(kLoginPasswordBoxId)) dialog_.RequestFocus(box);
+}
+
 void InstallLoginScreen() {
   auto owned = std::make_unique<GuiLoginScreen>();
   GuiLoginScreen* screen = owned.get();
   g_MyLogin.SetView(std::move(owned));
 
-  static LoginChapterPort login_port;
+  static LoginChapterAdapter login_port;
   SetLoginPort(&login_port);
+  static LoginScreenAdapter login_screen;
+  SetLoginScreenPort(&login_screen);
   GuiServices& gui = GetGuiServices();
   // The caret is a stretched white frame.
   if (gui.fillSprite == nullptr) gui.fillSprite = &BaseWhiteSprite();

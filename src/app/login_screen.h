@@ -21,7 +21,7 @@ inline constexpr uint32_t kLoginAccountBoxId = 30004;
 inline constexpr uint32_t kLoginPasswordBoxId = 30005;
 
 // The event callback of the login and message dialogs: a click of the start button sends the
-// login request; everything else goes to LoginGuiEventPort.
+// login request; the select screens answer their popups; other events are dropped.
 uint32_t OnLoginGUIEvent(uint32_t eventCode, uint32_t controlId, CGUIControl* control);
 
 // The login chapter's screen on the GUI toolkit: the picture "Login.spr", the login dialog
@@ -42,6 +42,7 @@ class GuiLoginScreen : public LoginScreenView {
   std::u16string PasswordText() const override;
   void ClearPassword() override;
   void SetButtonsPressed(bool pressed) override;
+  void FocusPassword() override;
 
   // A key message of the login chapter (the window procedure's key routing).
   void RouteKey(uint32_t message, uint64_t wparam, int64_t lparam);

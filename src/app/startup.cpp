@@ -192,14 +192,6 @@ void ReleaseBlankTexture() {
   BlankTextureSlot().reset();
 }
 
-// The later subsystems reach the shell's quit flag and log through their own seams.
-void ConnectShellServices() {
-  InstallPlatformLogSink();
-
-  static ClientVersionFile client_version;
-  SetClientVersionPort(&client_version);
-}
-
 // Start-up steps 1 to 13; false when the process must end at once (exit code 0).
 bool StartUp(std::string_view command_line) {
   StartupHooks& hooks = GetStartupHooks();
@@ -322,6 +314,13 @@ void ShutDown() {
 }
 
 }  // namespace
+
+void ConnectShellServices() {
+  InstallPlatformLogSink();
+
+  static ClientVersionFile client_version;
+  SetClientVersionPort(&client_version);
+}
 
 std::u16string StartupString(int32_t id) {
   const StartupHooks& hooks = GetStartupHooks();

@@ -8,6 +8,10 @@
 
 namespace vaelmoor {
 
+// The later subsystems reach the shell's quit flag, log and client version through their own
+// seams. WinMain runs it first.
+void ConnectShellServices();
+
 // The client's entry: start-up in its fixed order, the message pump with the frame tick, then
 // shutdown in reverse order. `command_line` is the Windows-style command line after the program
 // name. Returns the process exit code: 0 on every early exit and on a quit through the quit

@@ -29,6 +29,7 @@
 #include "app/preloaded_stall_boards.h"
 #include "app/resource_preloader.h"
 #include "app/scene_sprites.h"
+#include "app/select_window_focus.h"
 #include "app/startup.h"
 #include "app/startup_hooks.h"
 #include "app/system_dialogs.h"
@@ -55,6 +56,7 @@
 #include "gamedata/gamedata_wiring.h"
 #include "gamedata/startup_data.h"
 #include "gamedata/word_filter.h"
+#include "gui/gui_wiring.h"
 #include "net/channel_server.h"
 #include "net/char_sel_server.h"
 #include "net/frame_pacing_port.h"
@@ -406,6 +408,8 @@ void InstallWorldScene() {
   // The select screen draws its texts and boxes with the text renderer and the white sprite.
   static AppSelectDrawing select_drawing;
   SetSelectDrawingPort(&select_drawing);
+  static SelectWindowFocus select_window;
+  SetSelectWindowPort(&select_window);
   // The NPCs' quest marks and the stalls' boards draw with what the loading chapter preloads.
   static PreloadedQuestMarks quest_marks;
   SetQuestMarkPort(&quest_marks);
@@ -442,6 +446,7 @@ void InstallSubsystems() {
   InstallFrameLoop();
   InstallSound();
   InstallTextRenderer();
+  InstallGui();
   InstallChapters();
   InstallFrameOverlay();
   InstallLoginServices();

@@ -9,8 +9,8 @@
 namespace vaelmoor {
 
 // The one place that puts the real implementations behind the seams the shell and the lower
-// folders expose (StartupHooks, MainWindowHooks, FrameLoopHooks, the app's ports) and calls each
-// folder's own Install<Folder>(). The objects behind the start-up steps belong to the
+// folders expose (StartupHooks, MainWindowHooks, FrameLoopHooks, the lower folders' ports) and
+// calls each folder's own Install<Folder>(). The objects behind the start-up steps belong to the
 // process-object table (process_objects.h). Tests leave all of this out and install what they need
 // themselves.
 //

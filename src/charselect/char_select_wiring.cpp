@@ -5,6 +5,7 @@
 #include "charselect/character_list_adapter.h"
 #include "charselect/my_char_select.h"
 #include "charselect/select_fade_adapter.h"
+#include "charselect/server_choice_adapter.h"
 #include "core/chapter_machine.h"
 #include "net/net_services.h"
 
@@ -22,6 +23,9 @@ void InstallCharSelect() {
 
   static SelectFadeAdapter select_fade;
   SetSelectFadePort(&select_fade);
+
+  static ServerChoiceAdapter server_choice;
+  SetServerChoicePort(&server_choice);
 }
 
 }  // namespace vaelmoor

@@ -5,6 +5,7 @@
 namespace vaelmoor {
 
 // The character list and creation of chapter 3. Implemented by the character list; main thread.
+// Implemented by: charselect/
 class CharacterListPort {
  public:
   virtual ~CharacterListPort() = default;

@@ -7,6 +7,7 @@ namespace vaelmoor {
 
 // The text and the solid boxes the select screen draws over the scene. Implemented by the owner
 // of the text renderer and the base white sprite; main thread, between BeginScene and EndScene.
+// Implemented by: app/
 class SelectDrawingPort {
  public:
   virtual ~SelectDrawingPort() = default;

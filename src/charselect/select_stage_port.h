@@ -6,6 +6,7 @@ namespace vaelmoor {
 
 // What the character selection asks of the stage: its channel-move flag, its shared bytes and
 // its request to restart the select music. Implemented by the stage; main thread.
+// Implemented by: stage/
 class SelectStagePort {
  public:
   virtual ~SelectStagePort() = default;

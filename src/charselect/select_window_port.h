@@ -4,6 +4,7 @@ namespace vaelmoor {
 
 // The main window as the character selection needs it. Implemented by the window's owner; main
 // thread.
+// Implemented by: app/
 class SelectWindowPort {
  public:
   virtual ~SelectWindowPort() = default;

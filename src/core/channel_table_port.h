@@ -6,6 +6,7 @@ namespace vaelmoor {
 
 // The character selection's server and channel table, which the chapter machine loads when the
 // login and server-list chapters start. Implemented by the character selection; main thread.
+// Implemented by: charselect/
 class ChannelTablePort {
  public:
   virtual ~ChannelTablePort() = default;

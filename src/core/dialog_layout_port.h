@@ -6,6 +6,7 @@ namespace vaelmoor {
 
 // Lays the open dialogs out again for the current game area (after a resolution change or a
 // full-screen switch). Implemented by the dialog layout's owner; main thread.
+// Implemented by: gui/
 class DialogLayoutPort {
  public:
   virtual ~DialogLayoutPort() = default;

@@ -6,6 +6,7 @@ namespace vaelmoor {
 
 // What the screen size asks of the render device: whether it exists, whether it is windowed, and
 // a resize to the new game area. Implemented by the device folder; main thread.
+// Implemented by: device/
 class DisplayPort {
  public:
   virtual ~DisplayPort() = default;

@@ -4,6 +4,7 @@ namespace vaelmoor {
 
 // Whether the client's main window exists (the clipboard needs an owner). Implemented by the
 // application shell; main thread.
+// Implemented by: app/
 class MainWindowPort {
  public:
   virtual ~MainWindowPort() = default;

@@ -5,6 +5,7 @@ namespace vaelmoor {
 // What the chapter machine tells the later subsystems when it moves between chapters: the stage
 // is created, or a server move needs its select-server request. Implemented by the own
 // character state and the stage; main thread.
+// Implemented by: stage/
 class StageEntryPort {
  public:
   virtual ~StageEntryPort() = default;

@@ -7,6 +7,7 @@ namespace vaelmoor {
 
 // The width of a text in the current font, colour markup excluded (CTextRenderer::GetTextWidth).
 // Implemented by the text renderer's owner; main thread.
+// Implemented by: app/
 class TextWidthPort {
  public:
   virtual ~TextWidthPort() = default;

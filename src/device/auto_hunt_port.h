@@ -6,6 +6,7 @@ namespace vaelmoor {
 
 // The auto-hunt assistant: while it runs, real key presses set no flags and its radio buttons
 // refuse presses. Main thread.
+// Implemented by: none yet (subsystem 29, features/)
 class AutoHuntPort {
  public:
   virtual ~AutoHuntPort() = default;

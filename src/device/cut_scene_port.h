@@ -6,6 +6,7 @@ namespace vaelmoor {
 
 // The stage's Flash mode for the sound front ends: no effect starts while a cut-scene plays.
 // Main thread.
+// Implemented by: none yet (subsystem 1, app/)
 class CutScenePort {
  public:
   virtual ~CutScenePort() = default;

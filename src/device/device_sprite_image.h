@@ -29,6 +29,9 @@ class DeviceSpriteImage final : public SpriteImage {
   void DrawRegion(int32_t x, int32_t y, int32_t width, int32_t height, int32_t mirror,
                   uint32_t colour, float, float) override;
 
+  // The image texture behind the frame, for the 16-bit copies.
+  jDib16& dib() { return dib_; }
+
  private:
   // One open file per loading thread: the frames of a sprite file follow each other.
   static jFile& SourceFor(const std::u16string& path);

@@ -2,6 +2,7 @@
 
 #include "core/display_port.h"
 #include "device/device_sprite_image.h"
+#include "device/device_sprite_image_texture.h"
 #include "device/render_device_display.h"
 #include "resources/sprite_image_port.h"
 
@@ -13,6 +14,8 @@ void InstallDevice() {
   // Sprite frames get textures on the global render device.
   static DeviceSpriteImages sprite_images;
   SetSpriteImagePort(&sprite_images);
+  static DeviceSpriteImageTexture sprite_textures;
+  SetSpriteImageTexturePort(&sprite_textures);
 }
 
 }  // namespace vaelmoor

@@ -9,6 +9,7 @@ class jDib16;
 
 // The device's image texture behind a sprite frame's image, for the 16-bit copies (lock,
 // offsets, format). Implemented by whoever plugs image textures into sprite frames; main thread.
+// Implemented by: device/
 class SpriteImageTexturePort {
  public:
   virtual ~SpriteImageTexturePort() = default;

@@ -6,6 +6,7 @@ namespace vaelmoor {
 
 // The shell's window style for the device's windowed and full-screen switches (jWinApp's
 // SetWindowedStyle). Implemented by the application window; main thread.
+// Implemented by: app/
 class WindowStylePort {
  public:
   virtual ~WindowStylePort() = default;

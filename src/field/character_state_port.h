@@ -8,6 +8,7 @@ namespace vaelmoor {
 // What the character state, inspection and result messages (135 to 377) ask of the stage, the
 // scene's objects and the own state. Implemented by their owner; main thread, inside a
 // receive step.
+// Implemented by: stage/
 class CharacterStatePort {
  public:
   virtual ~CharacterStatePort() = default;

@@ -7,6 +7,7 @@ namespace vaelmoor {
 
 // Field and relay messages whose handling belongs to later subsystems. Each handler copies
 // what it reads into its own record. Main thread, inside a receive step.
+// Implemented by: skills/
 class FieldDispatchPort {
  public:
   virtual ~FieldDispatchPort() = default;

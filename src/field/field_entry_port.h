@@ -13,6 +13,7 @@ struct SelectedCharacterEntry {
 
 // What the field-entry reply and its checks read from the shell and the character selection.
 // Main thread, inside the field-entry message.
+// Implemented by: app/
 class FieldEntryPort {
  public:
   virtual ~FieldEntryPort() = default;

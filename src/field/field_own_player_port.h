@@ -34,6 +34,7 @@ struct FieldPetPosition {
 
 // The own player object and the scene's pets, for the field's reports. Implemented by the
 // scene's owner; main thread.
+// Implemented by: world/
 class FieldOwnPlayerPort {
  public:
   virtual ~FieldOwnPlayerPort() = default;

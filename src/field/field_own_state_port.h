@@ -8,6 +8,7 @@ namespace vaelmoor {
 
 // What the field senders and the status message ask of the own character state (MyInfoState).
 // Implemented by its owner; main thread.
+// Implemented by: state/
 class FieldOwnStatePort {
  public:
   virtual ~FieldOwnStatePort() = default;

@@ -9,6 +9,7 @@ namespace vaelmoor {
 // What the field protocol asks of the stage (the own player and the map's rules; where the
 // player is comes from the tables' map-location port). Every call
 // runs on the main thread, inside a receive step or a send.
+// Implemented by: stage/
 class FieldStagePort {
  public:
   virtual ~FieldStagePort() = default;

@@ -6,6 +6,7 @@ namespace vaelmoor {
 
 // What the GUI's event handlers leave for the field messages to read. Implemented by the GUI
 // event dispatch; main thread, inside a receive step.
+// Implemented by: none yet (subsystem 22, ui/)
 class GuiRequestPort {
  public:
   virtual ~GuiRequestPort() = default;

@@ -6,6 +6,7 @@ namespace vaelmoor {
 
 // The item cool-down groups (1 to 10) that an item use starts. Kept by the stage, which advances
 // and draws them; main thread.
+// Implemented by: stage/
 class ItemCooldownPort {
  public:
   virtual ~ItemCooldownPort() = default;

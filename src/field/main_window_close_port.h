@@ -6,6 +6,7 @@ namespace vaelmoor {
 
 // Ends the client as closing its window does (the own character left the server). Main
 // thread.
+// Implemented by: app/
 class MainWindowClosePort {
  public:
   virtual ~MainWindowClosePort() = default;

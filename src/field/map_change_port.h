@@ -6,6 +6,7 @@ namespace vaelmoor {
 
 // What the map change reply (message 134) asks of the stage, its dialogs and the features.
 // Implemented by the stage's owner; main thread, inside a receive step.
+// Implemented by: stage/
 class MapChangePort {
  public:
   virtual ~MapChangePort() = default;

@@ -7,6 +7,7 @@ namespace vaelmoor {
 
 // What the monster, item and stage-object messages ask of the stage (MyStage) and the scene.
 // Implemented by the stage's owner; main thread, inside a receive step.
+// Implemented by: stage/
 class MapObjectsPort {
  public:
   virtual ~MapObjectsPort() = default;

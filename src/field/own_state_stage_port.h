@@ -19,6 +19,7 @@ struct ReviveRules {
 
 // What the own-state messages ask of the stage (MyStage, its HUD and dialogs). Implemented by
 // the stage's owner; main thread, inside a receive step.
+// Implemented by: stage/
 class OwnStateStagePort {
  public:
   virtual ~OwnStateStagePort() = default;

@@ -14,6 +14,7 @@ struct QuickSlotEntry {
 
 // The three quick-slot banks of 24 entries (4 rows of 6): the live bank, its backup and the
 // second bar. Kept by the inventory and quick slots; main thread.
+// Implemented by: ui/
 class QuickSlotsPort {
  public:
   static constexpr int32_t kLive = 0;

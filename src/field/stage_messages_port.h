@@ -8,6 +8,7 @@ namespace vaelmoor {
 // The stage's handlers of the stage, character and window messages (MyStage, the soul-warrior
 // window, the item notice object and the windows the dispatcher opens). Implemented by the
 // stage's owner; main thread, inside a receive step.
+// Implemented by: stage/
 class StageMessagesPort {
  public:
   virtual ~StageMessagesPort() = default;

@@ -7,6 +7,7 @@ namespace vaelmoor {
 
 // The player trade as the stage and the own state keep it, for the field's trade messages.
 // Implemented by their owner; main thread, inside a receive step.
+// Implemented by: state/
 class TradePort {
  public:
   virtual ~TradePort() = default;

@@ -8,6 +8,7 @@ namespace vaelmoor {
 struct BuffItemInfo;
 
 // The item records the gates read. Implemented by the item tables' owner; main thread.
+// Implemented by: gamedata/
 class GateItemPort {
  public:
   virtual ~GateItemPort() = default;

@@ -9,6 +9,7 @@ struct GateOwnState;
 struct DiscardSlotInfo;
 
 // The own character state as the item gates read it. Implemented by its owner; main thread.
+// Implemented by: state/
 class GateOwnStatePort {
  public:
   virtual ~GateOwnStatePort() = default;

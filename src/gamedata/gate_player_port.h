@@ -10,6 +10,7 @@ struct GateOtherPlayer;
 
 // The scene's players as the item gates read them: the local player and the other-player
 // slots. Implemented by the scene's owner; main thread.
+// Implemented by: world/
 class GatePlayerPort {
  public:
   virtual ~GatePlayerPort() = default;

@@ -10,6 +10,7 @@ struct StateWords;
 
 // What the item gates read of the stage and ask of it. Implemented by the stage's owner; main
 // thread.
+// Implemented by: stage/
 class GateStagePort {
  public:
   virtual ~GateStagePort() = default;

@@ -11,6 +11,7 @@ struct ItemData;
 // The own character's inventory as the item rules read it. The own character state implements
 // it; until then every pocket is empty. Main thread; returned records stay valid until the
 // inventory next changes.
+// Implemented by: state/
 class InventoryPort {
  public:
   virtual ~InventoryPort() = default;

@@ -6,6 +6,7 @@ namespace vaelmoor {
 
 // The numeric launch parameter text. Its owner implements it; until then the text is empty.
 // Main thread.
+// Implemented by: none yet (subsystem 1, app/)
 class LaunchCodePort {
  public:
   virtual ~LaunchCodePort() = default;

@@ -7,6 +7,7 @@ namespace vaelmoor {
 
 // The own player object, for the dialog rules. Its owner implements it; until then there is
 // no own player object. Main thread.
+// Implemented by: world/
 class OwnPlayerPort {
  public:
   virtual ~OwnPlayerPort() = default;

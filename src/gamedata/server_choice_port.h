@@ -6,6 +6,7 @@ namespace vaelmoor {
 
 // The server the character selection chose. Character selection implements it; until then no
 // server is chosen (-1). Main thread.
+// Implemented by: charselect/
 class ServerChoicePort {
  public:
   virtual ~ServerChoicePort() = default;

@@ -11,6 +11,7 @@ using WarpPoint = Rect;
 
 // The scene's warp points. Implemented by the scene's owner; main thread. The array stays
 // valid until the scene changes.
+// Implemented by: world/
 class WarpPointPort {
  public:
   virtual ~WarpPointPort() = default;

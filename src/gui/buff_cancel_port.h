@@ -5,6 +5,7 @@
 namespace vaelmoor {
 
 // The stage's buff cancel button. Main thread.
+// Implemented by: stage/
 class BuffCancelPort {
  public:
   virtual ~BuffCancelPort() = default;

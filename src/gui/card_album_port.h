@@ -5,6 +5,7 @@
 namespace vaelmoor {
 
 // The card album's mouse handler for its radio buttons. Main thread.
+// Implemented by: none yet (subsystem 29, features/)
 class CardAlbumPort {
  public:
   virtual ~CardAlbumPort() = default;

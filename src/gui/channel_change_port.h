@@ -7,6 +7,7 @@ namespace vaelmoor {
 // What the channel list 28007 of the stage asks before it moves the player to another channel:
 // the states that refuse a move, the channels of the current server and where a confirmed move
 // goes. Implemented by the stage and the character selection; main thread.
+// Implemented by: stage/
 class ChannelChangePort {
  public:
   virtual ~ChannelChangePort() = default;

@@ -7,6 +7,7 @@ namespace vaelmoor {
 
 // The chat window's whisper target and input modes, as the lists and the chat box set them.
 // Main thread.
+// Implemented by: none yet (subsystem 22, ui/)
 class ChatTargetPort {
  public:
   virtual ~ChatTargetPort() = default;

@@ -9,6 +9,7 @@ class CGUIIMEEditBox;
 // The key-down step of the in-game edit boxes (every box outside the login, name and number
 // dialogs), run before the box's own handling of the same key; the stage implements it. Main
 // thread.
+// Implemented by: stage/
 class EditBoxKeyPort {
  public:
   virtual ~EditBoxKeyPort() = default;

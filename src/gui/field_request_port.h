@@ -7,6 +7,7 @@ namespace vaelmoor {
 // The field connection's send path for the few requests the toolkit's buttons make. The buffer
 // is a whole field message (12-byte header first), zero-filled and written little-endian by the
 // caller; the send path fills the serial. Implemented by the field-server protocol; main thread.
+// Implemented by: field/
 class FieldRequestPort {
  public:
   virtual ~FieldRequestPort() = default;

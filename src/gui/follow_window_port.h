@@ -7,6 +7,7 @@ namespace vaelmoor {
 // The follow window's name field, filled from a list-box line that is clicked while the window
 // (dialog 37770) is shown (the stage implements it). Main thread, inside the list box's mouse
 // handling; the line is the item's text, copied by the callee.
+// Implemented by: stage/
 class FollowWindowPort {
  public:
   virtual ~FollowWindowPort() = default;

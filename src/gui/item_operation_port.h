@@ -5,6 +5,7 @@
 namespace vaelmoor {
 
 // An item operation under way: check boxes refuse presses meanwhile. Main thread.
+// Implemented by: none yet (subsystem 22, ui/)
 class ItemOperationPort {
  public:
   virtual ~ItemOperationPort() = default;

@@ -9,6 +9,7 @@ class jSpriteFrame;
 
 // The item and skill rules of the game data that the toolkit's rules and lists read. Implemented
 // by the game data; main thread.
+// Implemented by: gamedata/
 class ItemRulesPort {
  public:
   virtual ~ItemRulesPort() = default;

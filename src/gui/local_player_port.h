@@ -7,6 +7,7 @@ namespace vaelmoor {
 // The local player as the toolkit reads it: its restricted flag (the locked option check boxes
 // refuse presses while it is set), whether it exists, its mode flag and its blocking states.
 // Main thread.
+// Implemented by: objects/
 class LocalPlayerPort {
  public:
   virtual ~LocalPlayerPort() = default;

@@ -6,6 +6,7 @@ namespace vaelmoor {
 
 // What the toolkit asks of the login chapter (the login screen's keys and buttons). Implemented
 // by the application's login chapter; main thread.
+// Implemented by: app/
 class LoginPort {
  public:
   virtual ~LoginPort() = default;

@@ -7,6 +7,7 @@ namespace vaelmoor {
 
 // The messenger requests the toolkit's lists send: the character information of a listed name
 // (3114) and the opening of a letter row (3910). Implemented by the network layer; main thread.
+// Implemented by: net/
 class MessengerRequestPort {
  public:
   virtual ~MessengerRequestPort() = default;

@@ -27,6 +27,7 @@ inline constexpr int32_t kOwnPocketSlots = 72;
 // The player's own state as the toolkit's rules read it. Implemented by the own character
 // state; main thread. Every indexed question answers the empty value for an index outside its
 // range, so callers may pass computed rows as they are.
+// Implemented by: state/
 class OwnStatePort {
  public:
   virtual ~OwnStatePort() = default;

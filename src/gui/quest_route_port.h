@@ -7,6 +7,7 @@ namespace vaelmoor {
 
 // The stage's route to a quest's place, as the quest trees start it. Implemented by the stage;
 // main thread.
+// Implemented by: stage/
 class QuestRoutePort {
  public:
   virtual ~QuestRoutePort() = default;

@@ -26,6 +26,7 @@ struct EventQuestStatus {
 
 // The quest scripts, the quest records and the quest table that the quest trees read, and the
 // quest code's own bookkeeping they touch. Implemented by the scripting; main thread.
+// Implemented by: scripting/
 class QuestScriptPort {
  public:
   virtual ~QuestScriptPort() = default;

@@ -6,6 +6,7 @@ namespace vaelmoor {
 
 // The map view's camera as the dialog re-layout centres it on the local player. Implemented by
 // the scene's owner; main thread.
+// Implemented by: world/
 class RelayoutCameraPort {
  public:
   virtual ~RelayoutCameraPort() = default;

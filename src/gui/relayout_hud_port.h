@@ -16,6 +16,7 @@ struct GameUISettings {
 
 // What the dialog re-layout reads of the stage's HUD and asks it to place. Implemented by the
 // stage's owner; main thread.
+// Implemented by: stage/
 class RelayoutHudPort {
  public:
   virtual ~RelayoutHudPort() = default;

@@ -7,6 +7,7 @@ namespace vaelmoor {
 // The shop values of the own character and the shop handlers that the item-pair lists read:
 // the side values of the faction discount and the level discount. Implemented by the own
 // character state; main thread.
+// Implemented by: state/
 class ShopStatePort {
  public:
   virtual ~ShopStatePort() = default;

@@ -7,6 +7,7 @@ namespace vaelmoor {
 // The stage's flags and HUD values that the toolkit's drawing and rules read (and the few it
 // writes: the helper balloon countdown, the NPC shop flags). Implemented by the stage; main
 // thread.
+// Implemented by: stage/
 class StageFlagsPort {
  public:
   virtual ~StageFlagsPort() = default;

@@ -7,6 +7,7 @@ namespace vaelmoor {
 
 // The game data's checks of typed text: the name validator's characters and the word filter.
 // Main thread.
+// Implemented by: gamedata/
 class TextCheckPort {
  public:
   virtual ~TextCheckPort() = default;

@@ -10,6 +10,7 @@ namespace vaelmoor {
 // The main window's input as the toolkit needs it: text input, on only while an edit box has the
 // focus (the window turns its keyboard into characters then), and the mouse capture. Implemented
 // by the application window; main thread.
+// Implemented by: app/
 class WindowInputPort {
  public:
   virtual ~WindowInputPort() = default;

@@ -5,6 +5,7 @@
 namespace vaelmoor {
 
 // The character-info dialog, which reads every character-list answer. Main thread.
+// Implemented by: none yet (subsystem 28, features/)
 class CharInfoDialogPort {
  public:
   virtual ~CharInfoDialogPort() = default;

@@ -13,6 +13,7 @@ struct GroupInfo;
 // What the login and character-select links hand to the character selection chapter. Main
 // thread (receive steps), except the selected address and port, which the connection thread
 // reads while the chapter waits for it.
+// Implemented by: charselect/
 class CharSelectPort {
  public:
   virtual ~CharSelectPort() = default;

@@ -7,6 +7,7 @@
 namespace vaelmoor {
 
 // The own character state's copy of the list's twelve character names. Main thread.
+// Implemented by: state/
 class CharacterNamesPort {
  public:
   virtual ~CharacterNamesPort() = default;

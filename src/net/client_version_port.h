@@ -5,6 +5,7 @@
 namespace vaelmoor {
 
 // The client version the login request carries. Connection or main thread.
+// Implemented by: app/
 class ClientVersionPort {
  public:
   virtual ~ClientVersionPort() = default;

@@ -6,6 +6,7 @@
 namespace vaelmoor {
 
 // The field link's connect, asked by the connection thread in the stage phase.
+// Implemented by: field/
 class FieldConnectPort {
  public:
   virtual ~FieldConnectPort() = default;

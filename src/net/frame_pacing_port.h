@@ -6,6 +6,7 @@ namespace vaelmoor {
 
 // The frame loop's pacing, reset after a (re-)login request. Main or connection thread, while
 // the frame loop waits for the login chapter's phase.
+// Implemented by: app/
 class FramePacingPort {
  public:
   virtual ~FramePacingPort() = default;

@@ -5,6 +5,7 @@
 namespace vaelmoor {
 
 // The login chapter's screen, as the login answers change it. Main thread.
+// Implemented by: app/
 class LoginScreenPort {
  public:
   virtual ~LoginScreenPort() = default;

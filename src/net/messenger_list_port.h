@@ -7,6 +7,7 @@ namespace vaelmoor {
 // The messenger window's list (message 3803, an 11204-byte payload) for the own character
 // state, which keeps the entries and shows them in the window. Implemented by the own state;
 // main thread (the messenger receive path).
+// Implemented by: state/
 class MessengerListPort {
  public:
   virtual ~MessengerListPort() = default;

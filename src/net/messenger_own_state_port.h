@@ -7,6 +7,7 @@ namespace vaelmoor {
 
 // What the messenger asks of the own character state and the character choice: the values its
 // log-in sends and the guild and war values its notices read or store. Main thread.
+// Implemented by: state/
 class MessengerOwnStatePort {
  public:
   virtual ~MessengerOwnStatePort() = default;

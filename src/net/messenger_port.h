@@ -6,6 +6,7 @@ namespace vaelmoor {
 
 // The messenger dispatcher and the messenger state it owns. Dispatch runs on the main thread
 // (receive step); the others on the thread that connects, resets or closes the link.
+// Implemented by: none yet (subsystem 23, ui/)
 class MessengerPort {
  public:
   virtual ~MessengerPort() = default;

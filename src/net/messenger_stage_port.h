@@ -9,6 +9,7 @@ namespace vaelmoor {
 // fade-in caption, the message box's auto answer, field text messages, the two name lists a
 // notice may quote, the chat window's lines, the chat room and the letter bell.
 // Main thread.
+// Implemented by: stage/
 class MessengerStagePort {
  public:
   virtual ~MessengerStagePort() = default;

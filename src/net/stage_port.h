@@ -6,6 +6,7 @@ namespace vaelmoor {
 
 // What the links and the connection thread ask of the stage. The re-entry connect and the two
 // steps run on the connection thread; the questions on either thread.
+// Implemented by: stage/
 class StagePort {
  public:
   virtual ~StagePort() = default;

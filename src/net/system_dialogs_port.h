@@ -5,6 +5,7 @@
 namespace vaelmoor {
 
 // The system dialogs the login answers need. Main thread.
+// Implemented by: app/
 class SystemDialogsPort {
  public:
   virtual ~SystemDialogsPort() = default;

@@ -8,6 +8,7 @@ class jObject_Effect;
 
 // The scene's steering of a skill effect towards its target. The world scene implements it;
 // without one the null twin finds no target and steers nothing. Main thread.
+// Implemented by: world/
 class EffectSteeringPort {
  public:
   virtual ~EffectSteeringPort() = default;

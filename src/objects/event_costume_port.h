@@ -6,6 +6,7 @@ class jObject_Player;
 
 // The event stage's costume override of a freshly dressed player. The stage implements it;
 // without a stage the null twin leaves the player's look as dressed. Main thread.
+// Implemented by: stage/
 class EventCostumePort {
  public:
   virtual ~EventCostumePort() = default;

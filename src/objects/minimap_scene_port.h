@@ -8,6 +8,7 @@ class SpriteImage;
 // What the game-object base needs of the world scene for the minimap. The scene implements
 // it once it exists; until then the minimap scale is 0.09375 (a 32-pixel tile becomes 3
 // minimap pixels) and no texture is known, so nothing is copied. Main thread.
+// Implemented by: world/
 class MinimapScenePort {
  public:
   virtual ~MinimapScenePort() = default;

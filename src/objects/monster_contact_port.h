@@ -14,6 +14,7 @@ class jObject_Player;
 // monsters feed their hits to (field message 56, 96 bytes), and the floating damage numbers.
 // The null twin has no pet, reports no touch, handles and shows nothing. Main
 // thread.
+// Implemented by: stage/
 class MonsterContactPort {
  public:
   virtual ~MonsterContactPort() = default;

@@ -12,6 +12,7 @@ class jObject_Monster;
 // monster's, which belongs to the scene's pool; a heap effect held as a monster's effect B; the
 // stage's effect byte; and whether the local player may send the guard report of a frame, with
 // its guard state. The null twin makes no effect, sets nothing and allows no report. Main thread.
+// Implemented by: stage/
 class MonsterEffectPort {
  public:
   virtual ~MonsterEffectPort() = default;

@@ -11,6 +11,7 @@ class jObject_MyPlayer;
 // tables, the stage and the events, and where its two field messages go. The state and the
 // stage implement it; the null twin answers 0, off and false everywhere (no evasion, rates 0, no
 // touch) and sends nothing. Main thread.
+// Implemented by: stage/
 class MonsterTouchPort {
  public:
   virtual ~MonsterTouchPort() = default;

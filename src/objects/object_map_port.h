@@ -15,6 +15,7 @@ struct ObjectFloorStep {
 // What the game objects ask of the current map view's tile grid (two layers of 32 x 32 cells).
 // The world scene implements it; without a loaded map the null twin answers "no grid": no map
 // view, attribute -1 everywhere, no floor lines, no step and no fall. Main thread.
+// Implemented by: world/
 class ObjectMapPort {
  public:
   virtual ~ObjectMapPort() = default;

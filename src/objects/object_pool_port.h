@@ -12,6 +12,7 @@ class jObject_Player;
 // What the game objects ask of the world scene's pools. The scene implements it; without a scene
 // the null twin has none: no scene, no local player, no pooled players,
 // monsters or pets. Main thread.
+// Implemented by: world/
 class ObjectPoolPort {
  public:
   static constexpr int32_t kPlayerSlots = 250;

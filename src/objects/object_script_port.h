@@ -7,6 +7,7 @@ namespace vaelmoor {
 
 // The scripts the NPCs and spirits run on the game's Lua state. The scripting implements it;
 // without scripting the null twin has no line and runs no state check. Main thread.
+// Implemented by: scripting/
 class ObjectScriptPort {
  public:
   virtual ~ObjectScriptPort() = default;

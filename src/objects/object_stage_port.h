@@ -8,6 +8,7 @@ namespace vaelmoor {
 // implements it; without a stage the null twin answers theme, stage and event modes 0, not
 // paused, no local player (no position, state 0), no eye event or look change, and clears nothing.
 // Main thread.
+// Implemented by: stage/
 class ObjectStagePort {
  public:
   virtual ~ObjectStagePort() = default;

@@ -9,6 +9,7 @@ class PlayerReportSink;
 // damage value (m_lockState) is applied to the own state, reported to the peers and the relay
 // (PlayerDamage) and to the field server (message 70) through the player's sink. Called once
 // per new value, before the value counts as reported. Main thread.
+// Implemented by: skills/
 class OwnDamagePort {
  public:
   virtual ~OwnDamagePort() = default;

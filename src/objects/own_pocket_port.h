@@ -7,6 +7,7 @@ namespace vaelmoor {
 // What the items ask of the own character's inventory: whether a pocket holds a record of an
 // item id whose flag byte (offset 38 of the record) is 0. The own character state implements it;
 // the null twin finds nothing. Main thread.
+// Implemented by: state/
 class OwnPocketPort {
  public:
   virtual ~OwnPocketPort() = default;

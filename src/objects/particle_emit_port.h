@@ -9,6 +9,7 @@ class jSprite;
 
 // The current scene's particle system, as the game objects emit into it. The world scene
 // implements it; without a scene the null twin emits nothing. Main thread.
+// Implemented by: world/
 class ParticleEmitPort {
  public:
   virtual ~ParticleEmitPort() = default;

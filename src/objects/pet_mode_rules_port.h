@@ -12,6 +12,7 @@ class jObject;
 // It also releases a player's pet at the end of its fade-out (ReleasePetOfOwner, or
 // ReleasePetBOfOwner for pool B), which resets it and hides the own pet windows. The null twin
 // answers no rule (0, false), not dead, lock 0, shows and releases nothing. Main thread.
+// Implemented by: stage/
 class PetModeRulesPort {
  public:
   virtual ~PetModeRulesPort() = default;

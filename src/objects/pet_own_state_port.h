@@ -9,6 +9,7 @@ namespace vaelmoor {
 // speech cooldowns (one per topic), and their reset (with the counter beside the stamina
 // counter) when the own pet is set up. The null twin answers no pet (0), bonus 0, counters 0,
 // and keeps nothing. Main thread.
+// Implemented by: state/
 class PetOwnStatePort {
  public:
   virtual ~PetOwnStatePort() = default;

@@ -7,6 +7,7 @@ namespace vaelmoor {
 // What the local player's reports read of the own character state and the messenger state, and
 // the skill use it records there. The own character state implements it; the null twin answers
 // zeros, no guild (id and side -1) and records nothing. Main thread.
+// Implemented by: state/
 class PlayerOwnStatePort {
  public:
   virtual ~PlayerOwnStatePort() = default;

@@ -10,6 +10,7 @@ class jObject_Seance;
 
 // Makes the quest-mark effects that stand above NPCs and spirits, from the mark sprites the
 // loading chapter preloads; without them the null twin attaches nothing. Main thread.
+// Implemented by: app/
 class QuestMarkPort {
  public:
   virtual ~QuestMarkPort() = default;

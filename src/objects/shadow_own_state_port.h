@@ -8,6 +8,7 @@ namespace vaelmoor {
 // The own character's values a player shadow reads and lends itself. The own character state
 // implements it; the null twin has no skills (no skill 1, empty tabs), moves at the walk speed
 // and keeps zeros. Main thread.
+// Implemented by: state/
 class ShadowOwnStatePort {
  public:
   static constexpr float kWalkSpeed = 5.0f;

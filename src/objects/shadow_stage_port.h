@@ -7,6 +7,7 @@ namespace vaelmoor {
 // What a player shadow asks of the stage: the skill code performing a skill for the local player
 // and the release of a shadow. The stage implements it; the null twin performs nothing and
 // releases nothing (the shadow then frees its own slot). Main thread.
+// Implemented by: skills/
 class ShadowStagePort {
  public:
   virtual ~ShadowStagePort() = default;

@@ -16,6 +16,7 @@ class jSprite;
 // without a stage the null twin makes no effect (every call answers null). An effect returned
 // from the pool belongs to the scene, a follow-up to its owner effect, a held one to the player.
 // Main thread.
+// Implemented by: skills/
 class SkillEffectSpawnPort {
  public:
   virtual ~SkillEffectSpawnPort() = default;

@@ -6,6 +6,7 @@ namespace vaelmoor {
 
 // The stage update's list of special costume items, whose mantles spin. The stage implements it;
 // without it the null twin lists none, so no mantle spins. Main thread.
+// Implemented by: stage/
 class SpecialCostumePort {
  public:
   virtual ~SpecialCostumePort() = default;

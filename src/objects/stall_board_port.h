@@ -7,6 +7,7 @@ class jSprite;
 // The two signboard sprite sets of shop stalls, preloaded from the interface folder at start.
 // The resource loading implements it; before it the null twin has none and stalls draw without
 // their boards. Main thread.
+// Implemented by: app/
 class StallBoardPort {
  public:
   virtual ~StallBoardPort() = default;

@@ -4,6 +4,7 @@ namespace vaelmoor {
 
 // Told once for every sprite or motion file a reader finishes (the loading screen counts them).
 // Called on the reader's thread; must be cheap. The null implementation counts nothing.
+// Implemented by: app/
 class FileLoadedPort {
  public:
   virtual ~FileLoadedPort() = default;

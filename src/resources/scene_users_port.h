@@ -19,6 +19,7 @@ enum class ReleaseStep : int32_t {
 // What the scene's visible objects wear, for the release steps: a pack sprite is in use when an
 // object holds a sprite with the same frame array. The scene implements it; the release steps
 // call it on the main thread between frames only, never while anything draws.
+// Implemented by: world/
 class SceneUsersPort {
  public:
   virtual ~SceneUsersPort() = default;

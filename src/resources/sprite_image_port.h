@@ -9,6 +9,7 @@ namespace vaelmoor {
 // The maker of sprite frame images. The render device implements it with its image textures;
 // the null implementation makes RecordOnlySpriteImage, so sizes and file positions are right and
 // drawing does nothing. Called on the thread that loads sprites.
+// Implemented by: device/
 class SpriteImagePort {
  public:
   virtual ~SpriteImagePort() = default;

@@ -6,6 +6,7 @@ namespace vaelmoor {
 
 // What skill use and the hit pass ask of the mini-games and events: the gamble window and the
 // seance card album. Main thread.
+// Implemented by: none yet (subsystem 29, features/)
 class EventGamesPort {
  public:
   virtual ~EventGamesPort() = default;

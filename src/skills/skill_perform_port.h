@@ -9,6 +9,7 @@ struct SkillEntry;
 
 // MyStage::PerformSkill, the skill-performing share of skill execution: makes the local player
 // act on the slot's skill and spawns its effects. Main thread.
+// Implemented by: skills/
 class SkillPerformPort {
  public:
   virtual ~SkillPerformPort() = default;

@@ -7,6 +7,7 @@ class jObject_Effect;
 // The per-frame behaviour of one pooled effect, run by the world update right after the
 // effect's own frame step (the skills folder implements it). `wasWaiting` tells whether the
 // effect was dormant before that step. Main thread.
+// Implemented by: skills/
 class EffectUpdatePort {
  public:
   virtual ~EffectUpdatePort() = default;

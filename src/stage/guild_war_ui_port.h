@@ -6,6 +6,7 @@ namespace vaelmoor {
 
 // The guild-war interface the stage creates on entry, draws over the world and hands left
 // presses to (its feature folder implements it). Main thread.
+// Implemented by: none yet (subsystem 27, features/)
 class GuildWarUiPort {
  public:
   virtual ~GuildWarUiPort() = default;

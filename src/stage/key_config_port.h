@@ -7,6 +7,7 @@ namespace vaelmoor {
 // The key configuration of the stage dialogs (KeyConfig and KeyConfigDialog, implemented by
 // their folder): the quick-slot cells' usable flags, the action lock, the window's tab mode and
 // its edited shortcut group. Main thread, inside the left-button release.
+// Implemented by: none yet (subsystem 27, features/)
 class KeyConfigPort {
  public:
   virtual ~KeyConfigPort() = default;

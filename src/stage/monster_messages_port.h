@@ -9,6 +9,7 @@ namespace vaelmoor {
 // field link and from the monsters the client runs), the spawn 63, the list 66, the floating
 // number 67 and the combat values 405. Each takes the caller's copy of the message; the spawn
 // handler may change it. Main thread.
+// Implemented by: skills/
 class MonsterMessagesPort {
  public:
   virtual ~MonsterMessagesPort() = default;

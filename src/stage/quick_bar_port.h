@@ -6,6 +6,7 @@ namespace vaelmoor {
 
 // What the quick-slot drawing and the inventory slots keep that the quick bar's items and Esc
 // read or reset (the ui folder implements it). Main thread.
+// Implemented by: none yet (subsystem 25, ui/)
 class QuickBarPort {
  public:
   virtual ~QuickBarPort() = default;

@@ -5,6 +5,7 @@
 namespace vaelmoor {
 
 // What the stage asks of skill execution (its folder implements it). Main thread.
+// Implemented by: skills/
 class StageSkillPort {
  public:
   virtual ~StageSkillPort() = default;

@@ -11,6 +11,7 @@ class jObject_Seance;
 // front of the player, `front` pixels ahead over `range`, from `up` above to `down` below; mode
 // 0 the first target, 1 the nearest, 4 no monster. Each answers whether it wrote a target into
 // the player's target list. Main thread.
+// Implemented by: skills/
 class TargetTestPort {
  public:
   virtual ~TargetTestPort() = default;

@@ -7,6 +7,7 @@ namespace vaelmoor {
 
 // The world-map view of the world-map feature (WorldMapView::FindEntry): the stage asks it
 // whether the current map has an entry before it opens the view. Main thread.
+// Implemented by: none yet (subsystem 29, features/)
 class WorldMapViewPort {
  public:
   virtual ~WorldMapViewPort() = default;

@@ -6,6 +6,7 @@ namespace vaelmoor {
 
 // The global event and costume flags the appearance rules read. Implemented by the stage and
 // the event features; main thread.
+// Implemented by: stage/
 class AppearanceFlagsPort {
  public:
   virtual ~AppearanceFlagsPort() = default;

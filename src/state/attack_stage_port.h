@@ -5,6 +5,7 @@ namespace vaelmoor {
 // The stage as the attack rolls read it: whether the own character is in a player-versus-player
 // arena (the stage's arena flag, also set by the battle match) and whether it may attack players
 // now. Implemented by the stage; main thread.
+// Implemented by: stage/
 class AttackStagePort {
  public:
   virtual ~AttackStagePort() = default;

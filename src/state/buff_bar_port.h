@@ -6,6 +6,7 @@ namespace vaelmoor {
 
 // The stage's buff bar (dialog 18621, its icon slots 18622 upward in bar order) as the own
 // state's buff handlers change it. Implemented by the stage; main thread.
+// Implemented by: stage/
 class BuffBarPort {
  public:
   virtual ~BuffBarPort() = default;

@@ -6,6 +6,7 @@ namespace vaelmoor {
 
 // The two bytes of the global dialog state that make the own character busy (a modal window of
 // the stage's handlers is open). Implemented by the stage dialogs; main thread.
+// Implemented by: none yet (subsystem 27, features/)
 class DialogStatePort {
  public:
   virtual ~DialogStatePort() = default;

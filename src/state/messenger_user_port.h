@@ -8,6 +8,7 @@ namespace vaelmoor {
 // The messenger's user list as the war state names its two sides: the user name (client code
 // page, as the messenger keeps it) of the own user and of a user id, empty when unknown.
 // Implemented by the messenger; main thread.
+// Implemented by: none yet (subsystem 6, net/)
 class MessengerUserPort {
  public:
   virtual ~MessengerUserPort() = default;

@@ -7,6 +7,7 @@ namespace vaelmoor {
 // The quest scripts as the own character state asks them: the quests' goals, the rebuild of
 // the quest progress list and the NPCs' re-evaluation of their quest marks. Implemented by the
 // scripting; main thread.
+// Implemented by: scripting/
 class OwnQuestScriptPort {
  public:
   virtual ~OwnQuestScriptPort() = default;

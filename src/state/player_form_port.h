@@ -4,6 +4,7 @@ namespace vaelmoor {
 
 // The local player object as the attack delay and the skill use read it: whether it exists and
 // whether it is in its alternate form. Implemented by the local player; main thread.
+// Implemented by: state/
 class PlayerFormPort {
  public:
   virtual ~PlayerFormPort() = default;

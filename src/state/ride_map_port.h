@@ -6,6 +6,7 @@ namespace vaelmoor {
 
 // The map rules and war states of the stage and the features that the ride check asks about.
 // Implemented by the stage and the features; main thread.
+// Implemented by: stage/
 class RideMapPort {
  public:
   virtual ~RideMapPort() = default;

@@ -6,6 +6,7 @@ namespace vaelmoor {
 
 // The local player and its own pet (the first pet-pool entry of the world scene) as the ride
 // check reads them. Implemented by the local player and the world scene; main thread.
+// Implemented by: state/
 class RidePlayerPort {
  public:
   virtual ~RidePlayerPort() = default;

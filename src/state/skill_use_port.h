@@ -8,6 +8,7 @@ namespace vaelmoor {
 // local player's position, so the field side builds it), the global option byte copied into the
 // record, the global cool-down counter and the card equipped in card slot 1. Implemented by the
 // stage; main thread.
+// Implemented by: skills/
 class SkillUsePort {
  public:
   virtual ~SkillUsePort() = default;

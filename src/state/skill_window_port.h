@@ -6,6 +6,7 @@ namespace vaelmoor {
 
 // The skill windows, their HUD skill dialog and the stage's toggled skills as the skill list
 // message changes them. Implemented by the stage and its windows; main thread.
+// Implemented by: stage/
 class SkillWindowPort {
  public:
   virtual ~SkillWindowPort() = default;

@@ -6,6 +6,7 @@ namespace vaelmoor {
 
 // The stage's hint balloons as the own state asks for them. Implemented by the stage; main
 // thread.
+// Implemented by: stage/
 class StageHintPort {
  public:
   virtual ~StageHintPort() = default;

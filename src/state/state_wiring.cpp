@@ -1,11 +1,19 @@
 #include "state/state_wiring.h"
 
+#include "state/state_character_names.h"
 #include "state/state_field_own_state.h"
 #include "state/state_gate_own_state.h"
 #include "state/state_inventory.h"
 #include "state/state_messenger_list.h"
+#include "state/state_messenger_own_state.h"
+#include "state/state_own_pocket.h"
+#include "state/state_own_state.h"
+#include "state/state_own_state_draw.h"
 #include "state/state_pet_own_state.h"
+#include "state/state_player_form.h"
+#include "state/state_player_own_state.h"
 #include "state/state_shadow_own_state.h"
+#include "state/state_shop_state.h"
 #include "state/state_stage_entry.h"
 #include "state/state_trade.h"
 
@@ -28,6 +36,22 @@ void InstallState() {
   SetShadowOwnStatePort(&shadow_own_state);
   static StateMessengerList messenger_list;
   SetMessengerListPort(&messenger_list);
+  static StatePlayerOwnState player_own_state;
+  SetPlayerOwnStatePort(&player_own_state);
+  static StateOwnStateDraw own_state_draw;
+  SetOwnStateDrawPort(&own_state_draw);
+  static StateOwnState own_state;
+  SetOwnStatePort(&own_state);
+  static StateShopState shop_state;
+  SetShopStatePort(&shop_state);
+  static StateOwnPocket own_pocket;
+  SetOwnPocketPort(&own_pocket);
+  static StateCharacterNames character_names;
+  SetCharacterNamesPort(&character_names);
+  static StateMessengerOwnState messenger_own_state;
+  SetMessengerOwnStatePort(&messenger_own_state);
+  static StatePlayerForm player_form;
+  SetPlayerFormPort(&player_form);
 }
 
 }  // namespace vaelmoor

@@ -6,6 +6,7 @@ namespace vaelmoor {
 
 // The hell-dungeon window, whose buttons the dungeon table hides. Implemented by the interface;
 // main thread. The null implementation hides nothing.
+// Implemented by: none yet (subsystem 29, features/)
 class DungeonWindowPort {
  public:
   virtual ~DungeonWindowPort() = default;

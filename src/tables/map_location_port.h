@@ -6,6 +6,7 @@ namespace vaelmoor {
 
 // Where the player is, asked by the lookups that depend on the current map. Implemented by the
 // stage; main thread. The null implementation answers theme 0 and stage 0.
+// Implemented by: stage/
 class MapLocationPort {
  public:
   virtual ~MapLocationPort() = default;

@@ -7,6 +7,7 @@ namespace vaelmoor {
 // A plain centred notice that a lookup shows (message kind 31102, one button, placed at 8.0 /
 // 53.0, default colour). Implemented by the interface; main thread. The null implementation shows
 // nothing.
+// Implemented by: gui/
 class TableNoticePort {
  public:
   virtual ~TableNoticePort() = default;

@@ -9,6 +9,7 @@ class jObject_EquipNPC;
 
 // The equipment parts of equipment NPCs. Implemented by the owner of the equipment look; main
 // thread.
+// Implemented by: stage/
 class EquipNpcPartsPort {
  public:
   virtual ~EquipNpcPartsPort() = default;

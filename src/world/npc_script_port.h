@@ -6,6 +6,7 @@
 namespace vaelmoor {
 
 // NPC scripts of the placed NPCs. Implemented by the scripting; main thread.
+// Implemented by: scripting/
 class NpcScriptPort {
  public:
   virtual ~NpcScriptPort() = default;

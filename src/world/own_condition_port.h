@@ -6,6 +6,7 @@ namespace vaelmoor {
 
 // The own character's condition value, which shows or hides some map objects. Implemented by
 // the own state; main thread.
+// Implemented by: none yet (subsystem 14, state/)
 class OwnConditionPort {
  public:
   virtual ~OwnConditionPort() = default;

@@ -16,6 +16,7 @@ struct FloatingGain {
 };
 
 // The own state's values the scene draw pass reads. Implemented by the own state; main thread.
+// Implemented by: state/
 class OwnStateDrawPort {
  public:
   virtual ~OwnStateDrawPort() = default;

@@ -5,6 +5,7 @@
 namespace vaelmoor {
 
 // The stage's values the scene draw pass reads. Implemented by the stage; main thread.
+// Implemented by: stage/
 class SceneDrawStagePort {
  public:
   virtual ~SceneDrawStagePort() = default;

@@ -9,6 +9,7 @@ class jMotionSet;
 
 // The effect sprite packs the scene and its particles use. Implemented by the owner of the
 // effect packs; main thread.
+// Implemented by: app/
 class SceneEffectSpritePort {
  public:
   virtual ~SceneEffectSpritePort() = default;

@@ -7,6 +7,7 @@ namespace vaelmoor {
 
 // The select screen's values behind the brightness fade of its character slots. Implemented by
 // the character selection; main thread.
+// Implemented by: charselect/
 class SelectFadePort {
  public:
   virtual ~SelectFadePort() = default;

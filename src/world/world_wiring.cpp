@@ -1,6 +1,8 @@
 #include "world/world_wiring.h"
 
 #include "field/field_own_player_port.h"
+#include "gamedata/warp_point_port.h"
+#include "gui/relayout_camera_port.h"
 #include "objects/effect_steering_port.h"
 #include "objects/minimap_scene_port.h"
 #include "objects/object_map_port.h"
@@ -10,6 +12,8 @@
 #include "world/scene_object_map.h"
 #include "world/scene_object_pools.h"
 #include "world/scene_particle_emitter.h"
+#include "world/scene_relayout_camera.h"
+#include "world/scene_warp_points.h"
 
 namespace vaelmoor {
 
@@ -26,6 +30,10 @@ void InstallWorld() {
   SetEffectSteeringPort(&steering);
   SetMinimapScenePort(&minimapObjects);
   SetFieldOwnPlayerPort(&ownPlayer);
+  static SceneWarpPoints warpPoints;
+  SetWarpPointPort(&warpPoints);
+  static SceneRelayoutCamera relayoutCamera;
+  SetRelayoutCameraPort(&relayoutCamera);
 }
 
 }  // namespace vaelmoor

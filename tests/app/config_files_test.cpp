@@ -10,13 +10,7 @@
 #include "core/code_page_fonts.h"
 #include "core/launch_forms.h"
 #include "platform/paths.h"
-#include "support/other_player_text_port_fake.h"
-#include "support/quiz_event_text_port_fake.h"
 #include "support/scratch_dir.h"
-#include "support/shared_text_port_fake.h"
-#include "support/soul_warrior_text_port_fake.h"
-#include "support/stage_update_text_port_fake.h"
-#include "support/tooltip_text_port_fake.h"
 #include "tables/string_tbl.h"
 #include "tables/table_services.h"
 #include "tables/tbl_file_builder.h"
@@ -177,58 +171,6 @@ TEST_F(ConfigFilesTest, LongFilterWordsAndListsAreCutToTheFilterArrays) {
   EXPECT_EQ(chat[0].size(), 62u);
   EXPECT_EQ(chat[1], std::string(63, 'a'));
   EXPECT_EQ(FilterWords(FilterWordList::kName).size(), kFilterWordCount);
-}
-
-TEST_F(ConfigFilesTest, InterfaceTextsReachTheirReceiversInOrder) {
-  WriteStringTable("zKorea", {{193003, "shared"},
-                              {1140237, "q0"},
-                              {1140242, "q5"},
-                              {1020082, "s0"},
-                              {160600, "s6"},
-                              {1020089, "s7"},
-                              {1111041, "u0"},
-                              {1111042, "u1"},
-                              {160001, "t0"},
-                              {160005, "t4"}});
-  std::vector<std::string> order;
-  test::SharedTextPortFake shared_port(&order);
-  test::QuizEventTextPortFake quiz_port(&order);
-  test::SoulWarriorTextPortFake soul_port(&order);
-  test::StageUpdateTextPortFake stage_port(&order);
-  test::TooltipTextPortFake tooltip_port(&order);
-  test::OtherPlayerTextPortFake others_port(&order);
-  const std::u16string& shared = shared_port.text;
-  const std::array<const char16_t*, 6>& quiz = quiz_port.texts;
-  const std::array<const char16_t*, 8>& soul = soul_port.texts;
-  const std::array<const char16_t*, 10>& tips = tooltip_port.texts;
-  const std::array<const char16_t*, 2>& stage = stage_port.texts;
-  const std::array<const char16_t*, 2>& others = others_port.texts;
-  ConfigHooks hooks;
-  bool tables_created = false;
-  hooks.create_config_tables = [&] {
-    tables_created = true;
-    order.push_back("tables");
-  };
-  SetConfigHooks(std::move(hooks));
-
-  LoadClientConfig();
-
-  EXPECT_TRUE(tables_created);
-  EXPECT_EQ(order, (std::vector<std::string>{"tables", "shared", "quiz", "soul", "soul init",
-                                             "stage", "tooltips", "others"}));
-  EXPECT_EQ(shared, u"shared");
-  EXPECT_EQ(std::u16string(quiz[0]), u"q0");
-  EXPECT_EQ(std::u16string(quiz[1]), u"NonData");
-  EXPECT_EQ(std::u16string(quiz[5]), u"q5");
-  EXPECT_EQ(std::u16string(soul[0]), u"s0");
-  EXPECT_EQ(std::u16string(soul[6]), u"s6");
-  EXPECT_EQ(std::u16string(soul[7]), u"s7");
-  EXPECT_EQ(std::u16string(stage[0]), u"u0");
-  EXPECT_EQ(std::u16string(stage[1]), u"u1");
-  EXPECT_EQ(std::u16string(others[0]), u"u0");
-  EXPECT_EQ(std::u16string(tips[0]), u"t0");
-  EXPECT_EQ(std::u16string(tips[4]), u"t4");
-  for (size_t i = 5; i < tips.size(); ++i) EXPECT_EQ(std::u16string(tips[i]), u"") << i;
 }
 
 TEST_F(ConfigFilesTest, ReleaseDeletesEverythingOnceAndTablesFallBack) {

@@ -1,5 +1,7 @@
 #include "app/login_screen.h"
 
+#include "net/login_screen_port.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -104,6 +106,7 @@ class LoginScreenTest : public test::ScratchDirTest {
     for (jSprite& s : GlobalSpriteTable()) s.Clear();
     GetMainWindowHooks() = MainWindowHooks{};
     SetSystemDialogsPort(nullptr);
+    SetLoginScreenPort(nullptr);
     ResetMessageQueue();
     ResetGuiState();
     paths_.reset();
@@ -221,6 +224,25 @@ TEST_F(LoginScreenTest, TypedAccountAndPasswordGoOutWithEnterOrTheStartButton) {
     EXPECT_EQ(LoginRequestPending.load(), 1);
     EXPECT_FALSE(SystemMessageDialog.visible);
   }
+}
+
+// The login answers release the buttons of a refused login and put the focus on the password.
+TEST_F(LoginScreenTest, TheLoginAnswersReleaseTheButtonsAndFocusThePassword) {
+  GuiLoginScreen& screen = Create();
+  screen.SetButtonsPressed(true);
+  GetLoginScreenPort().EnableControls();
+  EXPECT_EQ(screen.dialog().GetButton(30001)->pressed, 0);
+  EXPECT_EQ(screen.dialog().GetButton(30003)->pressed, 0);
+  CGUIControl* password = screen.dialog().GetControlById(kLoginPasswordBoxId);
+  ASSERT_NE(password, nullptr);
+  EXPECT_NE(GUIFocusControl, password);
+  GetLoginScreenPort().FocusPassword();
+  EXPECT_EQ(GUIFocusControl, password);
+  Type(u"pw");
+  EXPECT_EQ(screen.PasswordText(), u"pw");
+  // Rebuilt, the screen starts over on the account box.
+  GetLoginScreenPort().Create();
+  EXPECT_EQ(GUIFocusControl, screen.dialog().GetControlById(kLoginAccountBoxId));
 }
 
 TEST_F(LoginScreenTest, EmptyIdShowsTheNoticeInTheMessageDialog) {

@@ -10,6 +10,8 @@
 #include "charselect/my_char_select.h"
 #include "core/channel_table_port.h"
 #include "core/chapter_machine.h"
+#include "gamedata/server_choice_port.h"
+#include "gamedata/text_routines.h"
 #include "net/channel_server.h"
 #include "net/char_select_messages.h"
 #include "net/char_select_port.h"
@@ -29,9 +31,21 @@ class WiringTest : public CharSelectTest {
     SetChannelTablePort(nullptr);
     SetCharacterListPort(nullptr);
     SetSelectFadePort(nullptr);
+    SetServerChoicePort(nullptr);
     CharSelectTest::TearDown();
   }
 };
+
+// The game data's server rules see the server the chapter has chosen.
+TEST_F(WiringTest, TheChosenServerReachesTheServerRules) {
+  InstallCharSelect();
+  MyCharSelect& chapter = GetMyCharSelect();
+  chapter.SetServerIndex(5);
+  EXPECT_TRUE(IsStateFive());
+  chapter.SetServerIndex(4);
+  EXPECT_FALSE(IsStateFive());
+  EXPECT_EQ(GetServerChoicePort().SelectedServerIndex(), 4);
+}
 
 TEST_F(WiringTest, HooksReachTheOneChapter) {
   InstallCharSelect();

@@ -5,6 +5,9 @@
 #include <memory>
 
 #include "field/field_own_player_port.h"
+#include "gamedata/shared_lookups.h"
+#include "gamedata/warp_point_port.h"
+#include "gui/relayout_camera_port.h"
 #include "objects/effect_steering_port.h"
 #include "objects/minimap_scene_port.h"
 #include "objects/object_map_port.h"
@@ -32,8 +35,52 @@ class WorldWiringTest : public test::SceneTest {
     SetEffectSteeringPort(nullptr);
     SetMinimapScenePort(nullptr);
     SetFieldOwnPlayerPort(nullptr);
+    SetWarpPointPort(nullptr);
+    SetRelayoutCameraPort(nullptr);
   }
 };
+
+// The game data's warp lookups read the loaded map's warp boxes, only as many as it counts.
+TEST_F(WorldWiringTest, TheWarpLookupsReadTheMapsWarpBoxes) {
+  EXPECT_EQ(GetWarpPoint(0), nullptr);
+  scene().warps.resize(3);
+  scene().warps[0].area = Rect{10, 20, 30, 40};
+  scene().warps[1].area = Rect{50, 60, 70, 80};
+  scene().warps[2].area = Rect{1, 2, 3, 4};
+  scene().warpCount = 2;
+  const WarpPoint* first = GetWarpPoint(0);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(*first, (Rect{10, 20, 30, 40}));
+  ASSERT_NE(GetWarpPoint(1), nullptr);
+  EXPECT_EQ(*GetWarpPoint(1), (Rect{50, 60, 70, 80}));
+  // The earlier answer stays valid while the warps are unchanged.
+  EXPECT_EQ(GetWarpPoint(0), first);
+  EXPECT_EQ(GetWarpPoint(2), nullptr);
+  EXPECT_EQ(GetWarpPoint(-1), nullptr);
+  scene().warps[0].area = Rect{0, 0, 5, 5};
+  EXPECT_EQ(*GetWarpPoint(0), (Rect{0, 0, 5, 5}));
+  scene().warps.clear();
+  scene().warpCount = 0;
+}
+
+// The re-layout centres the camera on the local player over the scene's map view.
+TEST_F(WorldWiringTest, TheRelayoutCameraIsTheScenesMapViewAndPlayer) {
+  RelayoutCameraPort& camera = GetRelayoutCameraPort();
+  EXPECT_FALSE(camera.CameraReady());
+  scene().mapView = std::make_unique<jMapView>();
+  scene().mapView->worldRect = Rect{0, 0, 2000, 900};
+  EXPECT_FALSE(camera.CameraReady());
+  jSprite sprite;
+  jMotionSet motions;
+  ASSERT_NE(scene().CreateMyPlayer(&sprite, &motions, 1, 0, 640.0, 300.0, 1, 1, 1.0f), nullptr);
+  ASSERT_TRUE(camera.CameraReady());
+  EXPECT_FLOAT_EQ(camera.PlayerX(), 640.0f);
+  EXPECT_FLOAT_EQ(camera.PlayerY(), 300.0f);
+  EXPECT_EQ(camera.WorldHeight(), 900);
+  camera.SetCameraY(120.0f);
+  EXPECT_FLOAT_EQ(camera.CameraY(), scene().mapView->cameraY);
+  scene().mapView.reset();
+}
 
 TEST_F(WorldWiringTest, TheFieldReadsTheScenesOwnCharacter) {
   FieldOwnPlayerPort& port = GetFieldOwnPlayerPort();

@@ -1,18 +1,18 @@
-#include "app/login_chapter_port.h"
+#include "app/login_chapter_adapter.h"
 
 #include "app/login_chapter.h"
 
 namespace vaelmoor {
 
-int32_t LoginChapterPort::LoginState() const {
+int32_t LoginChapterAdapter::LoginState() const {
   return g_MyLogin.GetLoginState();
 }
 
-bool LoginChapterPort::LoginRequestPending() const {
+bool LoginChapterAdapter::LoginRequestPending() const {
   return ::vaelmoor::LoginRequestPending.load() != 0;
 }
 
-void LoginChapterPort::SendLoginRequest() {
+void LoginChapterAdapter::SendLoginRequest() {
   g_MyLogin.SendLoginRequest();
 }
 

@@ -5,7 +5,7 @@
 namespace vaelmoor {
 
 // The login chapter (g_MyLogin) as the toolkit asks for it. Main thread.
-class LoginChapterPort final : public LoginPort {
+class LoginChapterAdapter final : public LoginPort {
  public:
   int32_t LoginState() const override;
   bool LoginRequestPending() const override;

@@ -1,0 +1,49 @@
+#include "state/state_messenger_own_state.h"
+
+#include <iterator>
+
+#include "charselect/my_char_select.h"
+#include "field/field_state.h"
+#include "state/my_info_state.h"
+
+namespace vaelmoor {
+
+uint32_t StateMessengerOwnState::OwnCharacterId() {
+  return static_cast<uint32_t>(MyCharacterId);
+}
+
+uint16_t StateMessengerOwnState::SelectedChannelIndex() {
+  return static_cast<uint16_t>(GetMyCharSelect().GetChannelIndex());
+}
+
+std::u16string StateMessengerOwnState::OptInText() {
+  return {};
+}
+
+uint32_t StateMessengerOwnState::GuildGrade() {
+  return 0;
+}
+
+void StateMessengerOwnState::SetGuildGrade(uint32_t) {}
+
+int32_t StateMessengerOwnState::WarState() {
+  return g_pMyInfoState != nullptr ? static_cast<int32_t>(g_pMyInfoState->warState) : 0;
+}
+
+void StateMessengerOwnState::SetLocalPlayerUpdateFlag() {}
+
+std::u16string StateMessengerOwnState::OwnCharacterName() {
+  if (g_pMyInfoState == nullptr) return {};
+  const char16_t* name = g_pMyInfoState->characterName;
+  size_t length = 0;
+  while (length < std::size(g_pMyInfoState->characterName) && name[length] != 0) ++length;
+  return std::u16string(name, length);
+}
+
+void StateMessengerOwnState::OwnJobBytes(uint8_t out[4]) {
+  out[0] = out[1] = out[2] = out[3] = 0;
+}
+
+void StateMessengerOwnState::SetChannelMoveTarget(uint32_t) {}
+
+}  // namespace vaelmoor

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "net/messenger_own_state_port.h"
+
+namespace vaelmoor {
+
+// The messenger's view of the own character: its index and name, the chosen channel and the
+// war state. The opt-in option, the guild grade, the job bytes and the channel-move target
+// have no keeper here yet and answer as the null twin does.
+class StateMessengerOwnState final : public MessengerOwnStatePort {
+ public:
+  uint32_t OwnCharacterId() override;
+  uint16_t SelectedChannelIndex() override;
+  std::u16string OptInText() override;
+  uint32_t GuildGrade() override;
+  void SetGuildGrade(uint32_t grade) override;
+  int32_t WarState() override;
+  void SetLocalPlayerUpdateFlag() override;
+  std::u16string OwnCharacterName() override;
+  void OwnJobBytes(uint8_t out[4]) override;
+  void SetChannelMoveTarget(uint32_t channel) override;
+};
+
+}  // namespace vaelmoor

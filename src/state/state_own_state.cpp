@@ -1,0 +1,153 @@
+#include "state/state_own_state.h"
+
+#include <cstring>
+
+#include "state/my_info_state.h"
+
+namespace vaelmoor {
+namespace {
+
+const ItemData* Record(int32_t pocket, int32_t index) {
+  if (g_pMyInfoState == nullptr || index >= kOwnPocketSlots) return nullptr;
+  return g_pMyInfoState->ItemAt(pocket, index);
+}
+
+}  // namespace
+
+OwnItemRecord StateOwnState::GetItemRecord(int32_t pocket, int32_t index) {
+  const ItemData* record = Record(pocket, index);
+  if (record == nullptr) return {};
+  OwnItemRecord out;
+  out.itemId = record->itemId;
+  out.count = record->counts[0];
+  return out;
+}
+
+uint8_t StateOwnState::GetJobCode() {
+  return g_pMyInfoState != nullptr ? g_pMyInfoState->job1 : 0;
+}
+
+uint16_t StateOwnState::StatPoints() {
+  return g_pMyInfoState != nullptr ? g_pMyInfoState->statPoints : 0;
+}
+
+uint16_t StateOwnState::SkillPoints() {
+  return g_pMyInfoState != nullptr ? g_pMyInfoState->skillPoints : 0;
+}
+
+int32_t StateOwnState::ExcludedSkillId() {
+  return 0;
+}
+
+int32_t StateOwnState::SpecialSlotItemId() {
+  return 0;
+}
+
+int32_t StateOwnState::PetActionCooldown() {
+  return 0;
+}
+
+int32_t StateOwnState::PetItemIdInUse() {
+  return 0;
+}
+
+int32_t StateOwnState::UnseenQuestEntries() {
+  return 0;
+}
+
+int32_t StateOwnState::MessengerRowCount(int32_t) {
+  return 0;
+}
+
+bool StateOwnState::InGroup() {
+  return false;
+}
+
+int32_t StateOwnState::GroupLeaderId() {
+  return 0;
+}
+
+OwnSkillRow StateOwnState::SkillRow(int32_t, int32_t) {
+  return {};
+}
+
+bool StateOwnState::ToggleListContains(int32_t) {
+  return false;
+}
+
+bool StateOwnState::ToggleListLookup(int32_t) {
+  return false;
+}
+
+uint8_t StateOwnState::ToggleRequirement(int32_t) {
+  return 0;
+}
+
+uint8_t StateOwnState::ToggleCapacity() {
+  return 0;
+}
+
+int8_t StateOwnState::SelectedToggleRow() {
+  return -1;
+}
+
+int32_t StateOwnState::ToggleGaugeMaximum(int32_t) {
+  return 0;
+}
+
+bool StateOwnState::SkillViewReceived() {
+  return false;
+}
+
+bool StateOwnState::ReceivedSkillLevel(int32_t, int32_t, uint8_t*) {
+  return false;
+}
+
+bool StateOwnState::GetItemRecord(int32_t pocket, int32_t index, uint8_t* record184) {
+  const ItemData* record = Record(pocket, index);
+  if (record == nullptr || record184 == nullptr || record->itemId <= 0) return false;
+  std::memcpy(record184, record, sizeof(ItemData));
+  return true;
+}
+
+bool StateOwnState::FindItemInRange8996() {
+  return g_pMyInfoState != nullptr && g_pMyInfoState->FindItemInRange8996() > 0;
+}
+
+bool StateOwnState::HasItemRange8950201() {
+  return g_pMyInfoState != nullptr && g_pMyInfoState->HasItemRange8950201();
+}
+
+bool StateOwnState::HasItemRange8950231() {
+  return g_pMyInfoState != nullptr && g_pMyInfoState->HasItemRange8950231();
+}
+
+int32_t StateOwnState::PlayerLevel() {
+  return g_pMyInfoState != nullptr ? g_pMyInfoState->level : 0;
+}
+
+int32_t StateOwnState::CountHeldItems(int32_t itemId) {
+  if (g_pMyInfoState == nullptr || itemId <= 0) return 0;
+  int32_t total = 0;
+  for (int32_t pocket = 1; pocket <= kInventoryPockets; ++pocket) {
+    for (int32_t index = 0; index < kPocketSlots; ++index) {
+      const ItemData* record = g_pMyInfoState->ItemAt(pocket, index);
+      if (record != nullptr && record->itemId == itemId) total += record->counts[0];
+    }
+  }
+  return total;
+}
+
+bool StateOwnState::IsEmoticonText(const std::u16string&) {
+  return true;
+}
+
+std::u16string StateOwnState::OwnCharacterName() {
+  if (g_pMyInfoState == nullptr) return {};
+  const char16_t* name = g_pMyInfoState->characterName;
+  size_t length = 0;
+  while (length < std::size(g_pMyInfoState->characterName) && name[length] != 0) ++length;
+  return std::u16string(name, length);
+}
+
+}  // namespace vaelmoor

@@ -1,0 +1,53 @@
+#include "state/state_own_state_draw.h"
+
+#include "state/my_info_state.h"
+
+namespace vaelmoor {
+
+int32_t StateOwnStateDraw::EventTimerFrames() {
+  return 0;
+}
+
+std::string StateOwnStateDraw::EventTimerText() {
+  return {};
+}
+
+FloatingGain* StateOwnStateDraw::FloatingGainNumber() {
+  return nullptr;
+}
+
+void StateOwnStateDraw::OwnLife(int32_t* current, int32_t* maximum) {
+  const MyInfoState* s = g_pMyInfoState;
+  if (current != nullptr) *current = s != nullptr ? s->hp : 0;
+  if (maximum != nullptr) *maximum = s != nullptr ? s->GetShownMaxHp() : 0;
+}
+
+void StateOwnStateDraw::OwnMana(int32_t* current, int32_t* maximum) {
+  const MyInfoState* s = g_pMyInfoState;
+  if (current != nullptr) *current = s != nullptr ? s->mp : 0;
+  if (maximum != nullptr) *maximum = s != nullptr ? s->GetShownMaxMp() : 0;
+}
+
+int32_t StateOwnStateDraw::OwnFactionState() {
+  // The faction byte keeps 255 for none.
+  if (g_pMyInfoState == nullptr || g_pMyInfoState->faction == 255) return -1;
+  return g_pMyInfoState->faction;
+}
+
+int32_t StateOwnStateDraw::OwnPetId() {
+  return 0;
+}
+
+std::u16string StateOwnStateDraw::TitleText(int32_t) {
+  return {};
+}
+
+int32_t StateOwnStateDraw::OwnLevel() {
+  return g_pMyInfoState != nullptr ? g_pMyInfoState->level : 0;
+}
+
+bool StateOwnStateDraw::IsNameInWarList(std::u16string_view name) {
+  return g_pMyInfoState != nullptr && g_pMyInfoState->IsNameInWarList(name);
+}
+
+}  // namespace vaelmoor

@@ -1,0 +1,52 @@
+#include "state/state_player_own_state.h"
+
+#include "state/my_info_state.h"
+
+namespace vaelmoor {
+
+int32_t StatePlayerOwnState::GetBonusItemKind() {
+  return g_pMyInfoState != nullptr ? g_pMyInfoState->GetBonusItemKind() : 0;
+}
+
+int32_t StatePlayerOwnState::GetPreviewItemKind() {
+  return g_pMyInfoState != nullptr ? g_pMyInfoState->GetPreviewItemKind() : 0;
+}
+
+int32_t StatePlayerOwnState::GetSeriesItemStep() {
+  return g_pMyInfoState != nullptr ? g_pMyInfoState->GetSeriesItemStep() : 0;
+}
+
+int32_t StatePlayerOwnState::GetAttackValue(int32_t slot) {
+  if (g_pMyInfoState == nullptr || slot < 0 || slot > 3) return 0;
+  return static_cast<int32_t>(g_pMyInfoState->attack[static_cast<size_t>(slot)]);
+}
+
+int32_t StatePlayerOwnState::MyGuildId() {
+  return -1;
+}
+
+int32_t StatePlayerOwnState::MyGuildSide() {
+  return -1;
+}
+
+uint8_t StatePlayerOwnState::SpecialLookFlag() {
+  return 0;
+}
+
+int32_t StatePlayerOwnState::PcBangType() {
+  return 0;
+}
+
+void StatePlayerOwnState::RecordSkillUse(int32_t, int32_t) {}
+
+int32_t StatePlayerOwnState::EquippedItemId(int32_t slot) {
+  if (g_pMyInfoState == nullptr) return 0;
+  const ItemData* record = g_pMyInfoState->ItemAt(0, slot);
+  return record != nullptr && record->itemId > 0 ? record->itemId : 0;
+}
+
+int32_t StatePlayerOwnState::EquipMotionCode() {
+  return g_pMyInfoState != nullptr ? g_pMyInfoState->GetEquipMotionCode() : 0;
+}
+
+}  // namespace vaelmoor

@@ -1,0 +1,52 @@
+#include "world/scene_relayout_camera.h"
+
+#include "objects/my_player_object.h"
+#include "world/map_view.h"
+#include "world/scene_project.h"
+
+namespace vaelmoor {
+namespace {
+
+jMapView* View() {
+  return g_pProject != nullptr ? g_pProject->GetMapView() : nullptr;
+}
+
+jObject_MyPlayer* Player() {
+  return g_pProject != nullptr ? g_pProject->GetMyPlayer() : nullptr;
+}
+
+}  // namespace
+
+bool SceneRelayoutCamera::CameraReady() {
+  return View() != nullptr && Player() != nullptr;
+}
+
+float SceneRelayoutCamera::PlayerX() {
+  jObject_MyPlayer* player = Player();
+  return player != nullptr ? static_cast<float>(player->GetX()) : 0.0f;
+}
+
+float SceneRelayoutCamera::PlayerY() {
+  jObject_MyPlayer* player = Player();
+  return player != nullptr ? static_cast<float>(player->GetY()) : 0.0f;
+}
+
+void SceneRelayoutCamera::SetCameraX(float x) {
+  if (jMapView* view = View()) view->SetCameraX(x);
+}
+
+void SceneRelayoutCamera::SetCameraY(float y) {
+  if (jMapView* view = View()) view->SetCameraY(y);
+}
+
+float SceneRelayoutCamera::CameraY() {
+  jMapView* view = View();
+  return view != nullptr ? view->cameraY : 0.0f;
+}
+
+int32_t SceneRelayoutCamera::WorldHeight() {
+  jMapView* view = View();
+  return view != nullptr ? view->worldRect.bottom - view->worldRect.top : 0;
+}
+
+}  // namespace vaelmoor
