@@ -347,6 +347,24 @@ TEST_F(LoginScreenTest, DrawShowsTheStretchedBackgroundAndTheDialogAtItsPlace) {
   g_pRenderDevice = nullptr;
 }
 
+// The popup's callback is the login screen's in every chapter: its OK closes a notice wherever
+// it shows, as the stage's Enter clicks it.
+TEST_F(LoginScreenTest, TheNoticeOkClosesThePopupInEveryChapter) {
+  Create();
+  for (int32_t chapter :
+       {kChapterLogin, kChapterServerList, kChapterCharacterList, kChapterStage}) {
+    ChapterIndex = chapter;
+    ShowSystemMessage(u"notice", 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
+    ASSERT_TRUE(SystemMessageDialog.visible) << chapter;
+    CGUIButton* ok = SystemMessageDialog.GetButton(31002);
+    ASSERT_NE(ok, nullptr) << chapter;
+    SystemMessageDialog.SendEvent(kGuiEventClicked, 1, ok);
+    EXPECT_FALSE(SystemMessageDialog.visible) << chapter;
+    EXPECT_EQ(CurrentMessageBoxKind, -1) << chapter;
+  }
+  ChapterIndex = kChapterLogin;
+}
+
 // The login screen as the player meets it: SDL's own mouse and key events, translated into
 // window messages and handled by the window procedure, in the chapter's input phase.
 class LoginScreenWindowTest : public LoginScreenTest {
