@@ -34,6 +34,8 @@ namespace {
 
 constexpr uint32_t kTextStaticId = 31001;
 constexpr uint32_t kInputPopupId = 33000;
+// The tallest text the short frames (styles 0 and 3) hold; a taller one takes styles 4 and 7.
+constexpr int32_t kShortFrameTextHeight = 48;
 
 enum class Face { kOk, kCancel, kCashShop, kOk3, kYes, kNo };
 
@@ -471,21 +473,32 @@ void ShowOnGuiThread(const char16_t* text, int32_t kind, uint8_t centre, int32_t
     textStatic->textColour = colour;
   }
   // 8. The text's height as the static will draw it: its lines wrapped by words at the width
-  // of the kind's frame, 16 pixels each (or the font's line step when that is larger).
+  // of the kind's frame, 16 pixels each. A text whose last line would reach the buttons of a
+  // short notice or question counts as taller than the short frame holds (the font can be
+  // taller than the 12 pixels the frames are laid out for).
   int32_t textHeight = 0;
   CTextRenderer* renderer = GetGuiServices().textRenderer;
   if (renderer != nullptr && textStatic != nullptr) {
     renderer->SelectFont(std::string(FontSlotText(FontFiles[0])));
     char narrow[256];
     WideToAnsi(narrow, text != nullptr ? text : u"", ClientCodePage, sizeof(narrow));
-    int32_t boxWidth = popup.width;
+    int32_t boxWidth = popup.width, boxHeight = popup.height;
     if (layout)
-      if (jSpriteFrame* f = SpriteSet::GetFrame(popup.sprite, layout->style); f && f->image)
+      if (jSpriteFrame* f = SpriteSet::GetFrame(popup.sprite, layout->style); f && f->image) {
         boxWidth = f->image->width;
-    const int32_t step = std::max(16, renderer->GetFontHeight() + 1);
-    const size_t lines =
-        WrapMessageLines(*renderer, narrow, MessageWrapWidth(boxWidth, *textStatic)).size();
-    textHeight = static_cast<int32_t>(lines) * step;
+        boxHeight = f->image->height;
+      }
+    const int32_t lines = static_cast<int32_t>(
+        WrapMessageLines(*renderer, narrow, MessageWrapWidth(boxWidth, *textStatic)).size());
+    textHeight = lines * 16;
+    const bool shortFrame = layout && (layout->style == 0 || layout->style == 3);
+    if (shortFrame && layout->buttonCount > 0 && textHeight <= kShortFrameTextHeight) {
+      // The drawing's own centring in the band 12 .. height - 33 and its line step.
+      const int32_t fh = renderer->GetFontHeight();
+      const int32_t top = 12 + (boxHeight - 33 - 12) / 2 - lines * fh / 2;
+      const int32_t bottom = top + (lines - 1) * (fh + 1) + fh;
+      if (bottom > layout->buttons[0].y) textHeight = kShortFrameTextHeight + 1;
+    }
     renderer->SelectFont(std::string(FontSlotText(FontFiles[1])));
   }
   popup.moreValues[1] = textHeight;

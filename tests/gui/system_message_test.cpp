@@ -273,7 +273,7 @@ TEST_F(PopupTest, Placement) {
 }
 
 TEST_F(PopupTest, TallTextTakesTheTallFrameAndMovesTheButtonsDown) {
-  Renderer();  // 8-pixel glyphs, wrapped to 155 pixels in 16-pixel lines
+  Renderer();  // 8-pixel glyphs, wrapped at the 200-pixel box less 30 on each side
   const uint32_t savedCodePage = ClientCodePage;
   ClientCodePage = 949;
   auto words = [](int n) {
@@ -281,11 +281,18 @@ TEST_F(PopupTest, TallTextTakesTheTallFrameAndMovesTheButtonsDown) {
     for (int i = 0; i < n; ++i) t += i ? u" wwww" : u"wwww";
     return t;
   };
-  const std::u16string threeLines = words(9);  // three 4-letter words a line: 48 high
-  Show(31102, threeLines.c_str());
-  EXPECT_EQ(SystemMessageDialog.moreValues[1], 48);
+  const std::u16string twoLines = words(6);  // three 4-letter words a line: 32 high
+  Show(31102, twoLines.c_str());
+  EXPECT_EQ(SystemMessageDialog.moreValues[1], 32);
   EXPECT_EQ(SystemMessageDialog.frameIndex, 0);
   EXPECT_EQ(SystemMessageDialog.GetButton(31002)->y, 59);
+  // Three lines are 48 high, but in the test's 14-pixel font their last line would end at 62,
+  // behind the buttons at 59: the tall frame takes them.
+  const std::u16string threeLines = words(9);
+  Show(31102, threeLines.c_str());
+  EXPECT_EQ(SystemMessageDialog.moreValues[1], 49);
+  EXPECT_EQ(SystemMessageDialog.frameIndex, 4);
+  EXPECT_EQ(SystemMessageDialog.GetButton(31002)->y, 100);
   const std::u16string fourLines = words(12);
   Show(75038, fourLines.c_str());
   EXPECT_GT(SystemMessageDialog.moreValues[1], 48);
