@@ -15,6 +15,8 @@
 #include "gui/system_message.h"
 #include "net/net_services.h"
 #include "platform/rect.h"
+#include "platform/virtual_keys.h"
+#include "platform/window_messages.h"
 #include "platform/window_system.h"
 #include "resources/sprite.h"
 #include "resources/ui_sprite_loaders.h"
@@ -49,8 +51,17 @@ uint32_t OnLoginGUIEvent(uint32_t eventCode, uint32_t controlId, CGUIControl* co
     g_MyLogin.SendLoginRequest();
     return 0;
   }
+  if (eventCode == kGuiEventClicked && controlId == kLoginEndButtonId && control != nullptr &&
+      control->dialog != nullptr && control->dialog->id == kLoginDialogId) {
+    SetQuitFlag(true);
+    return 0;
+  }
   // The select screens answer their popups' buttons themselves.
   if (OnCharSelectGUIEvent(eventCode, controlId)) return 0;
+  // The popup's own answers (a notice's OK) mean the same in every chapter.
+  if (eventCode == kGuiEventClicked && control != nullptr &&
+      control->dialog == &SystemMessageDialog && AnswerSystemMessageButton(controlId))
+    return 0;
   // No folder handles the login screen's other events yet: they are dropped.
   return 0;
 }
@@ -168,9 +179,11 @@ void InstallLoginScreen() {
     if (&g_MyLogin.view() == screen) screen->RouteKey(message, wparam, lparam);
   };
   // The select screens' keys: the chapter's own (the delete dialog, HOME and END) and, while a
-  // character is being created, the name box.
+  // character is being created, the name box. They come first: while the popup shows, Enter
+  // answers it here and goes no further.
   if (!window.char_select_keys)
     window.char_select_keys = [](uint32_t message, uint64_t wparam, int64_t lparam) {
+      if (SystemMessageTakesEnter(message, wparam)) return;
       GetMyCharSelect().OnKey(nullptr, message, static_cast<uint32_t>(wparam),
                               static_cast<uint32_t>(lparam));
     };
@@ -182,6 +195,9 @@ void InstallLoginScreen() {
     window.system_popup_visible = [] { return SystemMessageDialog.visible != 0; };
   if (!window.system_popup_keys)
     window.system_popup_keys = [](uint32_t message, uint64_t wparam, int64_t lparam) {
+      // The chapter's own keys, which come first, have answered Enter: a popup they have just
+      // shown is not answered by the same press.
+      if (wparam == VK_RETURN && (message == WM_KEYDOWN || message == WM_CHAR)) return;
       SystemMessageDialog.MsgProc(nullptr, message, wparam, lparam);
     };
 

@@ -73,11 +73,7 @@ bool OnCharSelectGUIEvent(uint32_t eventCode, uint32_t controlId) {
   if (chapter != kChapterServerList && chapter != kChapterCharacterList) return false;
   if (controlId == kNoticeOkId) {
     // A notice's OK dismisses it.
-    CGUIDialog& popup = SystemMessageDialog;
-    CGUIDialog::ClearFocus();
-    popup.SetVisible(0);
-    popup.RemoveNonFixedControls();
-    CurrentMessageBoxKind = -1;
+    CloseSystemMessage();
     return true;
   }
   return GetMyCharSelect().OnDeleteDialogEvent(controlId);

@@ -11,6 +11,7 @@
 #include "gui/input_popup_port.h"
 #include "gui/interface_settings_port.h"
 #include "gui/login_port.h"
+#include "gui/system_message.h"
 #include "gui/tooltip_state.h"
 #include "platform/system_info.h"
 #include "platform/window_messages.h"
@@ -95,8 +96,15 @@ bool CGUIDialog::MsgProc(void*, uint32_t message, uint64_t wParam, int64_t lPara
   // routing has returned.
   GuiHandlerScope scope;
 
-  // 1. Enter in the login chapter starts the login, whatever the message.
+  // 1. Enter in the login chapter starts the login, whatever the message. A press acts once,
+  // by its key-down; its character message adds nothing. While the message popup shows, the
+  // key-down answers the popup instead, so a notice can be closed without being shown again.
   if (ChapterIndex.load() == 1 && wParam == 13) {
+    if (message == WM_CHAR) return true;
+    if (SystemMessageDialog.visible) {
+      if (message == WM_KEYDOWN) ConfirmSystemMessageByKey();
+      return true;
+    }
     LoginPort& login = GetLoginPort();
     if (login.LoginState() == 0 && !login.LoginRequestPending()) login.SendLoginRequest();
     return true;

@@ -1,5 +1,6 @@
 #include "gui/gui_static.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,7 @@
 #include "gui/gui_services.h"
 #include "gui/static_content_port.h"
 #include "resources/sprite.h"
+#include "resources/text_codec.h"
 #include "resources/text_renderer.h"
 
 namespace vaelmoor {
@@ -42,6 +44,86 @@ bool IsMessageText(uint32_t controlId) {
 
 }  // namespace
 
+namespace {
+
+// Appends the lines of one paragraph (no line ends in it), broken at blanks.
+void WrapParagraph(CTextRenderer& renderer, std::string_view paragraph, int32_t width,
+                   std::vector<std::string>& lines) {
+  std::string line;
+  const auto fits = [&](std::string_view t) { return renderer.GetTextWidthA(t) <= width; };
+  std::size_t i = 0;
+  while (i < paragraph.size()) {
+    // The next word and the blanks in front of it.
+    std::size_t word_start = i;
+    while (word_start < paragraph.size() && paragraph[word_start] == ' ') ++word_start;
+    std::size_t word_end = word_start;
+    while (word_end < paragraph.size() && paragraph[word_end] != ' ') {
+      std::size_t length = 1;
+      NextCharCode(paragraph, word_end, length);
+      word_end += length;
+    }
+    word_end = std::min(word_end, paragraph.size());
+    const std::string_view blanks = paragraph.substr(i, word_start - i);
+    std::string_view word = paragraph.substr(word_start, word_end - word_start);
+    i = word_end;
+    if (word.empty()) break;  // blanks at the end of the paragraph
+    if (!line.empty() && fits(line + std::string(blanks) + std::string(word))) {
+      line += blanks;
+      line += word;
+      continue;
+    }
+    if (!line.empty()) lines.push_back(std::move(line));
+    line.clear();
+    // A word wider than the width alone is cut where the characters stop fitting; each piece
+    // holds at least one character, so the layout always moves on.
+    while (!fits(word)) {
+      std::string piece;
+      const int32_t n = renderer.NextWrappedLineA(word, piece, width, 0, 1.0f, true);
+      std::size_t cut = n > 0 ? static_cast<std::size_t>(n) : 0;
+      if (cut == 0) NextCharCode(word, 0, cut);
+      cut = std::min(cut, word.size());
+      if (cut == word.size()) break;
+      lines.emplace_back(word.substr(0, cut));
+      word = word.substr(cut);
+    }
+    line = std::string(word);
+  }
+  lines.push_back(std::move(line));
+}
+
+}  // namespace
+
+std::vector<std::string> WrapMessageLines(CTextRenderer& renderer, std::string_view text,
+                                          int32_t width) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  std::size_t i = 0;
+  while (i <= text.size()) {
+    std::size_t skip = 0;
+    if (i == text.size()) {
+      skip = 1;
+    } else if (text[i] == '\n') {
+      skip = 1;
+    } else if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'n') {
+      skip = 2;
+    }
+    if (skip == 0) {
+      std::size_t length = 1;
+      NextCharCode(text, i, length);
+      i += length;
+      continue;
+    }
+    WrapParagraph(renderer, text.substr(start, std::min(i, text.size()) - start), width, lines);
+    i += skip;
+    start = i;
+  }
+  return lines;
+}
+
+int32_t MessageWrapWidth(int32_t boxWidth, const CGUIStatic& text) {
+  return std::max({text.width, boxWidth - 2 * text.x, 1});
+}
+
 void CGUIStatic::DrawMessageText() {
   CTextRenderer* renderer = GetGuiServices().textRenderer;
   if (renderer == nullptr || dialog == nullptr) return;
@@ -49,14 +131,18 @@ void CGUIStatic::DrawMessageText() {
   char narrow[256];
   WideToAnsi(narrow, text, ClientCodePage, sizeof narrow);
   const int32_t font_height = renderer->GetFontHeight();
-  const int32_t wrap = width > 0 ? width : 1;
-  // The block's height in whole font lines (an empty text is one), centred in the band.
-  const int32_t block =
-      renderer->CountWrappedLinesA(narrow, wrap, font_height, 1.0f, nullptr, false);
+  const int32_t wrap = MessageWrapWidth(dialog->width, *this);
+  const std::vector<std::string> lines = WrapMessageLines(*renderer, narrow, wrap);
+  // The block's height in whole font lines, centred in the band; each line centred on the box.
+  const int32_t block = static_cast<int32_t>(lines.size()) * font_height;
   const int32_t cx = dialog->x + dialog->width / 2;
-  const int32_t cy = dialog->y + textTop + (textBottom - textTop) / 2 - block / 2;
-  renderer->DrawTextExA(cx, cy, static_cast<float>(wrap), static_cast<float>(font_height + 1),
-                        narrow, 0x11001, 1.0f, textColour, true, false, false);
+  int32_t y = dialog->y + textTop + (textBottom - textTop) / 2 - block / 2;
+  for (const std::string& line : lines) {
+    if (!line.empty())
+      renderer->DrawTextExA(cx, y, static_cast<float>(wrap), static_cast<float>(font_height + 1),
+                            line, 0x11001, 1.0f, textColour, true, false, false);
+    y += font_height + 1;
+  }
 }
 
 CGUIStatic::CGUIStatic(CGUIDialog* owner) : CGUIControl(owner) {

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "gui/gui_control.h"
 
@@ -42,10 +45,22 @@ class CGUIStatic : public CGUIControl {
 
  private:
   void CopyText(const char16_t* source, int32_t maxCharacters);
-  // A message box's text, wrapped at the control's width and centred in the dialog and in
+  // A message box's text, wrapped by words at the box's width and centred in the dialog and in
   // the text band.
   void DrawMessageText();
 };
+
+class CTextRenderer;
+
+// A message box's text (multibyte) in the lines it is drawn in: broken at blanks so that each
+// line fits the width in the current font; a word wider than the width alone is broken by
+// characters; a newline or the two characters "\" "n" end a line. Colour tags stay in their
+// words and are not measured. An empty text is one empty line.
+std::vector<std::string> WrapMessageLines(CTextRenderer& renderer, std::string_view text,
+                                          int32_t width);
+// The width a message box's text wraps at: a box of that width less the static's margin on
+// both sides, never narrower than the static.
+int32_t MessageWrapWidth(int32_t boxWidth, const CGUIStatic& text);
 
 // Cleared by the static's and the button's mouse-leave; read by the stage's frame draw.
 extern uint8_t& MenuButtonHovered;

@@ -7,6 +7,7 @@
 #include <string>
 #include <thread>
 
+#include "core/app_globals.h"
 #include "core/client_log.h"
 #include "core/code_page_fonts.h"
 #include "core/screen_size.h"
@@ -19,6 +20,7 @@
 #include "gui/key_config_window_port.h"
 #include "platform/clock.h"
 #include "platform/message_queue.h"
+#include "platform/virtual_keys.h"
 #include "platform/window_messages.h"
 #include "resources/sprite.h"
 #include "resources/text_renderer.h"
@@ -32,6 +34,8 @@ namespace {
 
 constexpr uint32_t kTextStaticId = 31001;
 constexpr uint32_t kInputPopupId = 33000;
+// The tallest text the short frames (styles 0 and 3) hold; a taller one takes styles 4 and 7.
+constexpr int32_t kShortFrameTextHeight = 48;
 
 enum class Face { kOk, kCancel, kCashShop, kOk3, kYes, kNo };
 
@@ -351,6 +355,55 @@ void DeliverPostedSystemMessages() {
   }
 }
 
+void CloseSystemMessage() {
+  CGUIDialog& popup = SystemMessageDialog;
+  CGUIDialog::ClearFocus();
+  popup.SetVisible(0);
+  popup.RemoveNonFixedControls();
+  CurrentMessageBoxKind = -1;
+}
+
+bool AnswerSystemMessageButton(uint32_t controlId) {
+  switch (controlId) {
+    case 31002:
+      CloseSystemMessage();
+      return true;
+    case 31004:
+    case 37642: {
+      const bool shown = SystemMessageDialog.visible != 0;
+      CloseSystemMessage();
+      if (shown) SetQuitFlag(true);
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
+bool ConfirmSystemMessageByKey() {
+  CGUIDialog& popup = SystemMessageDialog;
+  if (!popup.visible) return false;
+  if (CGUIControl* ok = popup.GetControlById(31002)) {
+    popup.SendEvent(kGuiEventClicked, 1, ok);
+    return true;
+  }
+  const int32_t count = popup.controls.GetSize();
+  const uint32_t now = TickCount();
+  if (count < 2 || now - PopupKeyConfirmTime < 500) return false;
+  PopupKeyConfirmTime = now;
+  popup.SendEvent(kGuiEventClicked, 1, popup.controls.GetAt(count - 2));
+  return true;
+}
+
+bool SystemMessageTakesEnter(uint32_t message, uint64_t wParam) {
+  if (!SystemMessageDialog.visible || wParam != VK_RETURN) return false;
+  if (message == WM_KEYDOWN) {
+    ConfirmSystemMessageByKey();
+    return true;
+  }
+  return message == WM_CHAR;
+}
+
 int32_t PendingPostedSystemMessages() {
   PostBox& box = Box();
   std::lock_guard lock(box.mutex);
@@ -411,24 +464,46 @@ void ShowOnGuiThread(const char16_t* text, int32_t kind, uint8_t centre, int32_t
   popup.RemoveNonFixedControls();
   // 7. A positive context value a caller stored before asking stays.
   if (popup.gameValues[0] <= 0) popup.gameValues[0] = mode;
-  // 8. The text's height wrapped to 155 pixels in 16-pixel lines.
-  int32_t textHeight = 0;
-  if (CTextRenderer* renderer = GetGuiServices().textRenderer) {
-    renderer->SelectFont(std::string(FontSlotText(FontFiles[1])));
-    char narrow[256];
-    WideToAnsi(narrow, text != nullptr ? text : u"", ClientCodePage, sizeof(narrow));
-    textHeight = renderer->CountWrappedLinesA(narrow, 155, 16, 1.0f, nullptr, false);
-  }
-  // 9.
+  // 9. (before the measure, which wraps at the static's box).
+  const std::optional<KindLayout> layout = LayoutOf(kind, single);
   CGUIStatic* textStatic = popup.GetStatic(kTextStaticId);
   if (textStatic != nullptr) {
     textStatic->width = 140;
+    if (layout && layout->staticWidth != 0) textStatic->width = layout->staticWidth;
     textStatic->textColour = colour;
+  }
+  // 8. The text's height as the static will draw it: its lines wrapped by words at the width
+  // of the kind's frame, 16 pixels each. A text whose last line would reach the buttons of a
+  // short notice or question counts as taller than the short frame holds (the font can be
+  // taller than the 12 pixels the frames are laid out for).
+  int32_t textHeight = 0;
+  CTextRenderer* renderer = GetGuiServices().textRenderer;
+  if (renderer != nullptr && textStatic != nullptr) {
+    renderer->SelectFont(std::string(FontSlotText(FontFiles[0])));
+    char narrow[256];
+    WideToAnsi(narrow, text != nullptr ? text : u"", ClientCodePage, sizeof(narrow));
+    int32_t boxWidth = popup.width, boxHeight = popup.height;
+    if (layout)
+      if (jSpriteFrame* f = SpriteSet::GetFrame(popup.sprite, layout->style); f && f->image) {
+        boxWidth = f->image->width;
+        boxHeight = f->image->height;
+      }
+    const int32_t lines = static_cast<int32_t>(
+        WrapMessageLines(*renderer, narrow, MessageWrapWidth(boxWidth, *textStatic)).size());
+    textHeight = lines * 16;
+    const bool shortFrame = layout && (layout->style == 0 || layout->style == 3);
+    if (shortFrame && layout->buttonCount > 0 && textHeight <= kShortFrameTextHeight) {
+      // The drawing's own centring in the band 12 .. height - 33 and its line step.
+      const int32_t fh = renderer->GetFontHeight();
+      const int32_t top = 12 + (boxHeight - 33 - 12) / 2 - lines * fh / 2;
+      const int32_t bottom = top + (lines - 1) * (fh + 1) + fh;
+      if (bottom > layout->buttons[0].y) textHeight = kShortFrameTextHeight + 1;
+    }
+    renderer->SelectFont(std::string(FontSlotText(FontFiles[1])));
   }
   popup.moreValues[1] = textHeight;
   // 10. The kind's frame and buttons.
-  if (std::optional<KindLayout> layout = LayoutOf(kind, single)) {
-    if (layout->staticWidth != 0 && textStatic != nullptr) textStatic->width = layout->staticWidth;
+  if (layout) {
     popup.SetFrameStyle(layout->style);
     if (layout->inputBox) {
       CGUIIMEEditBox* edit = nullptr;

@@ -35,6 +35,21 @@ void BuildSystemMessageDialog(GUIEventCallback callback);
 // thread than the main thread is queued and shown by the main thread at its next message peek.
 void ShowSystemMessage(const char16_t* text, int32_t kind, uint8_t centre, int32_t px, int32_t py,
                        uint8_t mode, uint8_t single, float floatA, float floatB, uint32_t colour);
+// Closes the popup as its buttons do: hidden, the focus cleared, its buttons removed, no kind
+// open.
+void CloseSystemMessage();
+// The popup's buttons that answer the same in every chapter: a notice's OK (31002) closes it;
+// 31004 and 37642 close it and end the client. True when the id was one of them.
+bool AnswerSystemMessageButton(uint32_t controlId);
+// The keyboard's confirmation of the visible popup: a click on its OK (31002), else on the
+// control before its last (a question's first button) once 500 ms have passed since
+// PopupKeyConfirmTime, which the click renews. True when a click was sent.
+bool ConfirmSystemMessageByKey();
+// While the popup shows, the Enter key is its own: the key-down confirms it
+// (ConfirmSystemMessageByKey), its character message is swallowed. True when the key was taken.
+// For the select screens' key routing, which calls it before anything else sees the key.
+bool SystemMessageTakesEnter(uint32_t message, uint64_t wParam);
+
 // Shows the messages other threads queued, in order. Main thread (the message pump calls it).
 void DeliverPostedSystemMessages();
 int32_t PendingPostedSystemMessages();

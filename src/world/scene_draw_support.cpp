@@ -383,7 +383,13 @@ constexpr EmblemPlace kEmblems[40] = {
 
 }  // namespace
 
+int32_t NameBoxHeight(int32_t h) {
+  const CTextRenderer* r = SceneText();
+  return std::max(h, r != nullptr ? r->GetFontHeight() + 3 : 0);
+}
+
 void BeginNameClip(jSprite* box, int32_t x, int32_t y, int32_t w, int32_t h, uint32_t colour) {
+  h = NameBoxHeight(h);
   SetQuadDepth(0.0f);
   SetTextDepth(0.0f);
   GraphicsDevice* g = Graphics();
@@ -393,6 +399,7 @@ void BeginNameClip(jSprite* box, int32_t x, int32_t y, int32_t w, int32_t h, uin
 }
 
 void EndNameClip(jSprite* box, int32_t x, int32_t y, int32_t w, int32_t h) {
+  h = NameBoxHeight(h);
   FlushSceneText();
   GraphicsDevice* g = Graphics();
   if (g != nullptr) g->SetDepth(true, true, CompareFunc::kAlways);

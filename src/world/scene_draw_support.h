@@ -93,6 +93,9 @@ namespace vaelmoor {
 // own box; End flushes those texts and writes depth 1.0 back over the box's region with a nearly
 // clear box, so the next name is not clipped by this one, and leaves the depth test off, the
 // quad and text depths at their defaults. Needs a depth buffer cleared to 1.0 per frame.
+// The box is never lower than the current font's line and 3 pixels (15 for the 12-pixel font
+// the boxes are laid out for), so a taller font keeps its bottom row.
+int32_t NameBoxHeight(int32_t h);
 void BeginNameClip(jSprite* box, int32_t x, int32_t y, int32_t w, int32_t h, uint32_t colour);
 void EndNameClip(jSprite* box, int32_t x, int32_t y, int32_t w, int32_t h);
 

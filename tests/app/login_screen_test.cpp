@@ -369,5 +369,118 @@ TEST_F(LoginScreenTest, DrawShowsTheStretchedBackgroundAndTheDialogAtItsPlace) {
   g_pRenderDevice = nullptr;
 }
 
+// The popup's callback is the login screen's in every chapter: its OK closes a notice wherever
+// it shows, as the stage's Enter clicks it.
+TEST_F(LoginScreenTest, TheNoticeOkClosesThePopupInEveryChapter) {
+  Create();
+  for (int32_t chapter :
+       {kChapterLogin, kChapterServerList, kChapterCharacterList, kChapterStage}) {
+    ChapterIndex = chapter;
+    ShowSystemMessage(u"notice", 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
+    ASSERT_TRUE(SystemMessageDialog.visible) << chapter;
+    CGUIButton* ok = SystemMessageDialog.GetButton(31002);
+    ASSERT_NE(ok, nullptr) << chapter;
+    SystemMessageDialog.SendEvent(kGuiEventClicked, 1, ok);
+    EXPECT_FALSE(SystemMessageDialog.visible) << chapter;
+    EXPECT_EQ(CurrentMessageBoxKind, -1) << chapter;
+  }
+  ChapterIndex = kChapterLogin;
+}
+
+// The login screen as the player meets it: SDL's own mouse and key events, translated into
+// window messages and handled by the window procedure, in the chapter's input phase.
+class LoginScreenWindowTest : public LoginScreenTest {
+ protected:
+  void SetUp() override {
+    LoginScreenTest::SetUp();
+    ResetMessageQueue();
+    BindMessageQueueToThisThread();
+    QuitFlag = false;
+    g_pWinApp = new jWinApp();
+    g_pWinApp->window_factory = [] { return CreateSdlWindow(); };
+    g_pWinApp->RegisterWindowClass(&MainWndProc, 0, u"Vaelmoor");
+    ASSERT_TRUE(g_pWinApp->CreateMainWindow(u"Vaelmoor", kWindowedStyle, 0, 0, 1024, 768, nullptr));
+    ChapterTable.fill(nullptr);
+    ChapterTable[kChapterLogin] = &g_MyLogin;
+    ChapterPhase = 4;
+    Create();
+    Pump();
+  }
+  void TearDown() override {
+    ChapterTable.fill(nullptr);
+    ChapterPhase = 0;
+    QuitFlag = false;
+    LoginScreenTest::TearDown();
+    ResetMainWindowState();
+  }
+
+  void Pump() {
+    g_pWinApp->window()->PumpEvents();
+    WindowMessage m;
+    while (PeekWindowMessage(m, true)) DispatchWindowMessage(m);
+  }
+  void Inject(WindowInputEvent::Kind kind, int32_t x = 0, int32_t y = 0, uint32_t vk = 0) {
+    WindowInputEvent e;
+    e.kind = kind;
+    e.button = kButtonLeft;
+    e.x = x;
+    e.y = y;
+    e.vk = vk;
+    // Far apart in time: two clicks never make a double click.
+    time_ += 1000;
+    e.time_ms = time_;
+    g_pWinApp->window()->InjectInput(e);
+  }
+  void ClickAt(int32_t x, int32_t y) {
+    using Kind = WindowInputEvent::Kind;
+    Inject(Kind::kMouseMove, x, y);
+    Inject(Kind::kButtonDown, x, y);
+    Inject(Kind::kButtonUp, x, y);
+    Pump();
+  }
+  void ClickStart() { ClickAt(360 + 83 + 32, 622 + 98 + 13); }
+  void ClickOk() {
+    CGUIButton* ok = SystemMessageDialog.GetButton(31002);
+    ASSERT_NE(ok, nullptr);
+    ClickAt((ok->rcScreen.left + ok->rcScreen.right) / 2,
+            (ok->rcScreen.top + ok->rcScreen.bottom) / 2);
+  }
+  void Press(uint32_t vk) {
+    Inject(WindowInputEvent::Kind::kKeyDown, 0, 0, vk);
+    Inject(WindowInputEvent::Kind::kKeyUp, 0, 0, vk);
+    Pump();
+  }
+
+  uint32_t time_ = 0;
+};
+
+TEST_F(LoginScreenWindowTest, TheExitButtonEndsTheClient) {
+  ClickAt(360 + 154 + 32, 622 + 98 + 13);
+  EXPECT_TRUE(IsQuitRequested());
+  EXPECT_FALSE(SystemMessageDialog.visible);
+}
+
+TEST_F(LoginScreenWindowTest, TheEmptyIdNoticeClosesByOkAndByEnterAndEachPressActsOnce) {
+  ClickStart();
+  ASSERT_TRUE(SystemMessageDialog.visible) << "START with an empty ID";
+  EXPECT_EQ(std::u16string(SystemMessageDialog.GetStatic(31001)->text), u"Enter ID and password");
+  EXPECT_EQ(CurrentMessageBoxKind, 31102);
+  ClickOk();
+  EXPECT_FALSE(SystemMessageDialog.visible) << "OK closes the notice";
+  EXPECT_EQ(CurrentMessageBoxKind, -1);
+  EXPECT_EQ(SystemMessageDialog.GetButton(31002), nullptr) << "its button goes with it";
+
+  ClickStart();
+  ASSERT_TRUE(SystemMessageDialog.visible);
+  // Enter answers the notice; the same press does not try the login again (which would show
+  // the notice once more), but the next press does.
+  for (bool shown : {false, true, false, true, false}) {
+    Press(VK_RETURN);
+    EXPECT_EQ(SystemMessageDialog.visible != 0, shown);
+  }
+  EXPECT_FALSE(IsQuitRequested());
+  EXPECT_EQ(server_.accepted(), 0) << "no request goes out with an empty ID";
+}
+
 }  // namespace
 }  // namespace vaelmoor

@@ -7,6 +7,7 @@
 #include <string>
 #include <thread>
 
+#include "core/app_globals.h"
 #include "core/client_log.h"
 #include "device/sound_front_ends.h"
 #include "gui/gui_button.h"
@@ -15,6 +16,8 @@
 #include "gui/gui_test_support.h"
 #include "platform/clock.h"
 #include "platform/message_queue.h"
+#include "platform/virtual_keys.h"
+#include "platform/window_messages.h"
 #include "support/client_log_lines.h"
 #include "support/cut_scene_port_fake.h"
 #include "support/effect_volume_port_fake.h"
@@ -270,7 +273,7 @@ TEST_F(PopupTest, Placement) {
 }
 
 TEST_F(PopupTest, TallTextTakesTheTallFrameAndMovesTheButtonsDown) {
-  Renderer();  // 8-pixel glyphs, wrapped to 155 pixels in 16-pixel lines
+  Renderer();  // 8-pixel glyphs, wrapped at the 200-pixel box less 30 on each side
   const uint32_t savedCodePage = ClientCodePage;
   ClientCodePage = 949;
   auto words = [](int n) {
@@ -278,11 +281,18 @@ TEST_F(PopupTest, TallTextTakesTheTallFrameAndMovesTheButtonsDown) {
     for (int i = 0; i < n; ++i) t += i ? u" wwww" : u"wwww";
     return t;
   };
-  const std::u16string threeLines = words(9);  // three 4-letter words a line: 48 high
-  Show(31102, threeLines.c_str());
-  EXPECT_EQ(SystemMessageDialog.moreValues[1], 48);
+  const std::u16string twoLines = words(6);  // three 4-letter words a line: 32 high
+  Show(31102, twoLines.c_str());
+  EXPECT_EQ(SystemMessageDialog.moreValues[1], 32);
   EXPECT_EQ(SystemMessageDialog.frameIndex, 0);
   EXPECT_EQ(SystemMessageDialog.GetButton(31002)->y, 59);
+  // Three lines are 48 high, but in the test's 14-pixel font their last line would end at 62,
+  // behind the buttons at 59: the tall frame takes them.
+  const std::u16string threeLines = words(9);
+  Show(31102, threeLines.c_str());
+  EXPECT_EQ(SystemMessageDialog.moreValues[1], 49);
+  EXPECT_EQ(SystemMessageDialog.frameIndex, 4);
+  EXPECT_EQ(SystemMessageDialog.GetButton(31002)->y, 100);
   const std::u16string fourLines = words(12);
   Show(75038, fourLines.c_str());
   EXPECT_GT(SystemMessageDialog.moreValues[1], 48);
@@ -383,6 +393,143 @@ TEST_F(PopupTest, CallsFromAnotherThreadAreShownByTheMainThread) {
   EXPECT_EQ(SystemMessageDialog.visible, 1);
   EXPECT_EQ(std::u16string(SystemMessageDialog.GetStatic(31001)->text), u"lost link");
   EXPECT_EQ(Log().size(), 2u);
+}
+
+TEST_F(PopupTest, MessageLinesBreakAtBlanksAndEveryLineFitsItsWidth) {
+  CTextRenderer& r = Renderer();  // 8-pixel glyphs
+  struct Case {
+    const char* text;
+    int32_t width;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      // Words are kept whole: 17 characters (136 pixels) fit in 140.
+      {"Please enter your ID and password", 140, {"Please enter your", "ID and password"}},
+      // Blanks between words that end a line go; the words do not.
+      {"aaaa   bbbb", 40, {"aaaa", "bbbb"}},
+      // A word wider than the width alone is cut by characters.
+      {"abcdefghijklmnopqrstuvwxyz", 80, {"abcdefghij", "klmnopqrst", "uvwxyz"}},
+      {"go abcdefghijkl", 80, {"go", "abcdefghij", "kl"}},
+      // A newline and the two characters backslash n end a line.
+      {"one\ntwo", 200, {"one", "two"}},
+      {"one\\ntwo three", 200, {"one", "two three"}},
+      // Colour tags stay with their words.
+      {"see {0xFFFF00}gold{END} here", 400, {"see {0xFFFF00}gold{END} here"}},
+      {"", 140, {""}},
+      // Narrower than any character: one character a line, the layout still moves on.
+      {"ab", 4, {"a", "b"}},
+  };
+  for (const Case& c : cases) {
+    const std::vector<std::string> lines = WrapMessageLines(r, c.text, c.width);
+    EXPECT_EQ(lines, c.lines) << c.text;
+    if (c.width < 8) continue;
+    for (const std::string& line : lines) EXPECT_LE(r.GetTextWidthA(line), c.width) << line;
+  }
+}
+
+// A box wider than the text static: the text wraps at the box's width less the static's margin
+// on both sides, by words, and a text of more lines takes the tall frame, every line above the
+// moved buttons and inside the box.
+TEST_F(PopupTest, TheTextWrapsByWordsAtTheBoxWidthWithEveryLineInsideTheBox) {
+  Renderer();  // 8-pixel glyphs
+  const uint32_t savedCodePage = ClientCodePage;
+  ClientCodePage = 949;
+  // Frame 4, the tall notice, is 136 high; the others 100.
+  test::MakeSprite(GlobalSpriteTable()[kMessageBackgroundSlot],
+                   {{356, 100},
+                    {356, 100},
+                    {356, 100},
+                    {356, 100},
+                    {356, 136},
+                    {356, 100},
+                    {356, 100},
+                    {356, 100},
+                    {356, 100},
+                    {356, 100},
+                    {356, 100},
+                    {356, 100},
+                    {356, 100},
+                    {356, 100},
+                    {356, 100}},
+                   &calls_, &releases_);
+  BuildSystemMessageDialog(&test::RecordEvent);
+  struct Case {
+    const char16_t* text;
+    size_t rows;
+    int32_t frame;
+  };
+  for (const Case& c : {Case{u"Please enter your ID and password.", 1, 0},
+                        Case{u"The name is taken by another character. Choose another name, "
+                             u"then press CHECK NAME again and wait for the answer.",
+                             4, 4}}) {
+    Show(31102, c.text);
+    const CGUIDialog& p = SystemMessageDialog;
+    EXPECT_EQ(p.frameIndex, c.frame) << "the measure follows the drawn lines";
+    const CGUIButton* ok = p.GetButton(31002);
+    ASSERT_NE(ok, nullptr);
+    textDevice_.quads.clear();
+    SystemMessageDialog.OnRender();
+    std::vector<float> rows;
+    float left = 1e9f, right = -1e9f, bottom = -1e9f;
+    for (const test::QuadCall& q : textDevice_.quads) {
+      if (q.colour != 0xFFFFFFFFu) continue;  // the outline's copies are black
+      if (std::find(rows.begin(), rows.end(), q.v[0].y) == rows.end()) rows.push_back(q.v[0].y);
+      for (const TextVertex& v : q.v) {
+        left = std::min(left, v.x);
+        right = std::max(right, v.x);
+        bottom = std::max(bottom, v.y);
+      }
+    }
+    EXPECT_EQ(rows.size(), c.rows) << "lines drawn";
+    EXPECT_GT(right - left, 141.0f) << "wider than the static: the box's width";
+    EXPECT_GE(left, static_cast<float>(p.x + 30 - 1));
+    EXPECT_LE(right, static_cast<float>(p.x + p.width - 30 + 1));
+    EXPECT_LE(bottom, static_cast<float>(ok->rcScreen.top)) << "no line behind the button";
+  }
+  ClientCodePage = savedCodePage;
+}
+
+TEST_F(PopupTest, OkClosesTheNoticeAndTheExitAnswersEndTheClient) {
+  QuitFlag = false;
+  Show(31102);
+  EXPECT_TRUE(AnswerSystemMessageButton(31002));
+  EXPECT_FALSE(SystemMessageDialog.visible);
+  EXPECT_EQ(CurrentMessageBoxKind, -1);
+  EXPECT_EQ(SystemMessageDialog.GetButton(31002), nullptr);
+  EXPECT_FALSE(IsQuitRequested());
+  for (int32_t kind : {31103, 37641}) {
+    Show(kind);
+    const uint32_t button = kind == 31103 ? 31004u : 37642u;
+    EXPECT_TRUE(AnswerSystemMessageButton(button)) << kind;
+    EXPECT_FALSE(SystemMessageDialog.visible) << kind;
+    EXPECT_TRUE(IsQuitRequested()) << kind;
+    QuitFlag = false;
+  }
+  // A question's own answers belong to their features.
+  Show(75038);
+  EXPECT_FALSE(AnswerSystemMessageButton(75039));
+  EXPECT_TRUE(SystemMessageDialog.visible);
+}
+
+TEST_F(PopupTest, EnterAnswersTheShownPopupOnceByItsKeyDown) {
+  // Nothing shown: the key is not the popup's.
+  EXPECT_FALSE(SystemMessageTakesEnter(WM_KEYDOWN, VK_RETURN));
+  Show(31102);
+  test::Events().clear();
+  EXPECT_FALSE(SystemMessageTakesEnter(WM_KEYDOWN, VK_SPACE));
+  EXPECT_TRUE(SystemMessageTakesEnter(WM_CHAR, VK_RETURN)) << "the character is swallowed";
+  EXPECT_TRUE(test::Events().empty());
+  EXPECT_TRUE(SystemMessageTakesEnter(WM_KEYDOWN, VK_RETURN));
+  ASSERT_EQ(test::Events().size(), 1u);
+  EXPECT_EQ(test::Events()[0].id, 31002u) << "a notice's OK";
+  // A question without 31002: its first button, at most once in 500 ms.
+  Show(75038);
+  test::Events().clear();
+  PopupKeyConfirmTime = TickCount() - 1000;
+  EXPECT_TRUE(SystemMessageTakesEnter(WM_KEYDOWN, VK_RETURN));
+  EXPECT_TRUE(SystemMessageTakesEnter(WM_KEYDOWN, VK_RETURN));
+  ASSERT_EQ(test::Events().size(), 1u);
+  EXPECT_EQ(test::Events()[0].id, 75039u);
 }
 
 }  // namespace

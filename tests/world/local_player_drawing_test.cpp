@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 
 #include "kind_draw_test_support.h"
@@ -69,10 +71,14 @@ TEST_F(LocalPlayerDrawTest, TheNamePlateBoxFollowsTheWiderOfNameAndTag) {
       if (d.h != 16) boxes.push_back(d);  // not the guild line's box
     ASSERT_EQ(boxes.size(), 2u);
     // The name box writes depth 0; the nearly clear one writes 1.0 back.
+    // 15 high for the 12-pixel font the box is laid out for; a taller font's line and 3.
+    const int32_t height = std::max(15, renderer_->GetFontHeight() + 3);
     EXPECT_EQ(boxes[0].w, c.box);
-    EXPECT_EQ(boxes[0].h, 15);
+    EXPECT_EQ(boxes[0].h, height);
     EXPECT_EQ(boxes[0].x, x - c.box / 2);
-    EXPECT_EQ(boxes[0].y, y + 30 - 7);
+    EXPECT_EQ(boxes[0].y, y + 30 - height / 2);
+    // The name, drawn at y + 25, keeps its bottom row inside the box that clips it.
+    EXPECT_GE(boxes[0].y + boxes[0].h, y + 25 + renderer_->GetFontHeight());
     EXPECT_EQ(boxes[0].colour, 0x96000000u);
     EXPECT_EQ(boxes[1].w, c.box);
     const int32_t clear_height = renderer_->GetFontHeight() + 3;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 
 #include "kind_draw_test_support.h"
@@ -250,10 +252,16 @@ TEST_F(PlayerDrawTest, NameTagBoxBySizeClassWithTheEmblemBesideIt) {
     const auto [x, y] = Screen();
     const std::vector<ImageDraw> boxes = Drawn("box");
     ASSERT_EQ(boxes.size(), 2u);
+    // 15 high for the 12-pixel font the box is laid out for; a taller font's line and 3.
+    const int32_t height = std::max(15, renderer_->GetFontHeight() + 3);
     EXPECT_EQ(boxes[0].w, c.box);
+    EXPECT_EQ(boxes[0].h, height);
     EXPECT_EQ(boxes[0].x, x - c.box / 2);
-    EXPECT_EQ(boxes[0].y, y + 30 - 7);
+    EXPECT_EQ(boxes[0].y, y + 30 - height / 2);
+    // The name, drawn at y + 25, keeps its bottom row inside the box that clips it.
+    EXPECT_GE(boxes[0].y + boxes[0].h, y + 25 + renderer_->GetFontHeight());
     EXPECT_EQ(boxes[0].colour, 0x96000000u);
+    EXPECT_EQ(boxes[1].h, height) << "the clear box covers the same rows";
     EXPECT_EQ(boxes[1].colour, 0x01000000u);
     EXPECT_EQ(Drawn("emblem" + std::to_string(c.emblem_class)).size(), 1u);
   }
