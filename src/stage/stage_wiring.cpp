@@ -41,13 +41,21 @@
 #include "stage/edit_box_key_down.h"
 #include "stage/monster_messages_port.h"
 #include "stage/my_stage.h"
+#include "stage/stage_channel_change.h"
 #include "stage/stage_field_handlers.h"
+#include "stage/stage_flags.h"
 #include "stage/stage_item_rules.h"
+#include "stage/stage_map_change.h"
 #include "stage/stage_monster_contact.h"
 #include "stage/stage_monster_effects.h"
 #include "stage/stage_monster_touch.h"
+#include "stage/stage_objects.h"
 #include "stage/stage_pet_mode_rules.h"
+#include "stage/stage_player_form.h"
 #include "stage/stage_seance.h"
+#include "stage/stage_seance_owners.h"
+#include "stage/stage_select.h"
+#include "stage/stage_skill_windows.h"
 #include "stage/stage_state.h"
 #include "state/attack_stage_port.h"
 #include "state/buff_bar_port.h"
@@ -597,6 +605,22 @@ void InstallStage() {
   SetMonsterEffectPort(&monster_effects);
   static StageItemCooldowns item_cooldowns;
   SetItemCooldownPort(&item_cooldowns);
+  static StageObjects objects;
+  SetObjectStagePort(&objects);
+  static StageSeanceOwners seance_owners;
+  SetSeanceOwnerPort(&seance_owners);
+  static StageMapChange map_change;
+  SetMapChangePort(&map_change);
+  static StagePlayerForm player_form;
+  SetPlayerFormPort(&player_form);
+  static StageSkillWindows skill_windows;
+  SetSkillWindowPort(&skill_windows);
+  static StageSelect select;
+  SetSelectStagePort(&select);
+  static StageChannelChange channel_change;
+  SetChannelChangePort(&channel_change);
+  static StageFlags flags;
+  SetStageFlagsPort(&flags);
 }
 
 }  // namespace vaelmoor
