@@ -42,6 +42,7 @@
 #include "stage/monster_messages_port.h"
 #include "stage/my_stage.h"
 #include "stage/stage_channel_change.h"
+#include "stage/stage_character_state.h"
 #include "stage/stage_field_handlers.h"
 #include "stage/stage_flags.h"
 #include "stage/stage_item_rules.h"
@@ -52,6 +53,8 @@
 #include "stage/stage_objects.h"
 #include "stage/stage_pet_mode_rules.h"
 #include "stage/stage_player_form.h"
+#include "stage/stage_quest_route.h"
+#include "stage/stage_ride_map.h"
 #include "stage/stage_seance.h"
 #include "stage/stage_seance_owners.h"
 #include "stage/stage_select.h"
@@ -621,6 +624,12 @@ void InstallStage() {
   SetChannelChangePort(&channel_change);
   static StageFlags flags;
   SetStageFlagsPort(&flags);
+  static StageQuestRoute quest_route;
+  SetQuestRoutePort(&quest_route);
+  static StageCharacterState character_state;
+  SetCharacterStatePort(&character_state);
+  static StageRideMap ride_map;
+  SetRideMapPort(&ride_map);
 }
 
 }  // namespace vaelmoor

@@ -15,6 +15,7 @@
 #include "stage_test_fixture.h"
 #include "state/buff_bar_port.h"
 #include "state/my_info_state.h"
+#include "support/ride_player_port_fake.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -244,6 +245,23 @@ TEST_F(BuffBarTest, ASkillIconCountsOnlyForAKnownSkill) {
   EXPECT_FALSE(stage_->IsSkillIconShown(701));
   stage_->AddAreaBuffIcon(701);
   EXPECT_TRUE(stage_->IsSkillIconShown(701));
+}
+
+// The pet ride check reads the shown skill icons and the map tests through the stage.
+TEST_F(BuffBarTest, ThePetRideCheckSeesTheShownSkillIconsAndTheMap) {
+  RidePlayerPortFake player;
+  info_->loaded = 1;
+  g_pMyInfoState = info_.get();
+  GetStageState().CurrentTheme = 1;
+  GetStageState().CurrentStage = 2;
+  EXPECT_TRUE(info_->CanRidePet());
+  LoadSkill(10408, 1);
+  stage_->AddBuffIcon(10408, 10);
+  EXPECT_FALSE(info_->CanRidePet()) << "a skill that keeps the player off the pet";
+  stage_->RemoveBuffIcon(10408);
+  EXPECT_TRUE(info_->CanRidePet());
+  GetStageState().CurrentTheme = 2004;
+  EXPECT_FALSE(info_->CanRidePet()) << "an infinity dungeon";
 }
 
 }  // namespace

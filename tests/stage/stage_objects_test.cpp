@@ -5,12 +5,15 @@
 #include <vector>
 
 #include "field/field_state.h"
+#include "gui/button_drawing.h"
+#include "gui/gui_button.h"
 #include "objects/effect_object.h"
 #include "objects/my_player_object.h"
 #include "objects/object_fixtures.h"
 #include "objects/objects_state.h"
 #include "objects/player_object.h"
 #include "stage_test_fixture.h"
+#include "support/dialog_objects_port_fake.h"
 #include "support/particle_emit_port_fake.h"
 
 namespace vaelmoor::test {
@@ -36,6 +39,7 @@ class StageObjectsTest : public StageTest {
   }
 
   ParticleEmitPortFake particles_;
+  TestDialogs dialogs_;
 };
 
 // A player's gathering debris belongs to themes 20 and 21 only.
@@ -91,6 +95,21 @@ TEST_F(StageObjectsTest, AnOwnFollowUpEffectIsPinnedAboveTheLocalPlayer) {
   double x = 0.0, y = 0.0;
   EXPECT_FALSE(GetObjectStagePort().LocalPlayerPosition(&x, &y)) << "no stage, no local player";
   EXPECT_EQ(GetObjectStagePort().LocalPlayerStateByte(), 0);
+}
+
+// The toolkit's pet mode buttons draw only for the own character's pet.
+TEST_F(StageObjectsTest, ThePetModeButtonsKnowTheOwnCharacter) {
+  DialogObjectsPortFake objects;
+  objects.pet.present = true;
+  objects.pet.ownerId = 3;
+  objects.pet.mode = 0;
+  CGUIDialog& bar = dialogs_.Add(18400);
+  CGUIButton button(&bar);
+  button.id = 18514;  // mode 1, always offered
+  MyCharacterId = 3;
+  EXPECT_FALSE(RenderSpecialButton(button)) << "offered: the general path draws it";
+  MyCharacterId = 4;
+  EXPECT_TRUE(RenderSpecialButton(button)) << "another character's pet: nothing drawn";
 }
 
 }  // namespace

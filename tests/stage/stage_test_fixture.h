@@ -17,6 +17,7 @@
 #include "core/core_state.h"
 #include "core/stage_entry_port.h"
 #include "device/input_layer.h"
+#include "field/character_state_port.h"
 #include "field/field_dispatch_port.h"
 #include "field/field_server.h"
 #include "field/field_settings.h"
@@ -37,6 +38,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_services.h"
+#include "gui/quest_route_port.h"
 #include "gui/stage_flags_port.h"
 #include "gui/system_message.h"
 #include "net/messenger_stage_port.h"
@@ -65,6 +67,7 @@
 #include "state/attack_stage_port.h"
 #include "state/buff_bar_port.h"
 #include "state/player_form_port.h"
+#include "state/ride_map_port.h"
 #include "state/skill_window_port.h"
 #include "support/headless_key_press.h"
 #include "support/loopback_server.h"
@@ -255,6 +258,9 @@ class StageTest : public ScratchDirTest {
     SetSelectStagePort(nullptr);
     SetChannelChangePort(nullptr);
     SetStageFlagsPort(nullptr);
+    SetQuestRoutePort(nullptr);
+    SetCharacterStatePort(nullptr);
+    SetRideMapPort(nullptr);
     ReleaseWorldScene();
     ReleaseEffectResources();
     ResetResourcesState();
