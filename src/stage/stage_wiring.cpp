@@ -48,7 +48,6 @@
 #include "stage/stage_objects.h"
 #include "stage/stage_own_state.h"
 #include "stage/stage_pet_mode_rules.h"
-#include "stage/stage_player_form.h"
 #include "stage/stage_quest_route.h"
 #include "stage/stage_ride_map.h"
 #include "stage/stage_scene_draw.h"
@@ -131,8 +130,6 @@ void InstallStage() {
   SetSeanceOwnerPort(&seance_owners);
   static StageMapChange map_change;
   SetMapChangePort(&map_change);
-  static StagePlayerForm player_form;
-  SetPlayerFormPort(&player_form);
   static StageSkillWindows skill_windows;
   SetSkillWindowPort(&skill_windows);
   static StageSelect select;

@@ -212,8 +212,7 @@ TEST_F(ToggledSkillsTest, EachIconFrom18611To18616DimsOnTheFirstClickAndRestores
       << "controls past 18616 have no alpha";
 }
 
-// The skill list message switches the toggled skills off before it replaces the lists, and its
-// tab buttons follow the local player's soul form.
+// The skill list message switches the toggled skills off before it replaces the lists.
 TEST_F(ToggledSkillsTest, TheSkillListMessageSwitchesTheToggledSkillsOff) {
   Put(info_->skillTab2, 1, 21104, 1);
   const std::vector<uint8_t> message(708, 0);
@@ -221,22 +220,6 @@ TEST_F(ToggledSkillsTest, TheSkillListMessageSwitchesTheToggledSkillsOff) {
   EXPECT_EQ(Switches(), (std::vector<std::array<uint8_t, 6>>{{2, 1, 2, 3, 0, 0}}));
   EXPECT_EQ(info_->skillTab2[1].on, 0);
   EXPECT_EQ(info_->skillTab2[1].id, 0) << "the message's list replaced the old one";
-}
-
-// The attack delay restarts at 20 frames while the local player is in its soul form.
-TEST_F(ToggledSkillsTest, TheAttackDelaySeesTheLocalPlayersSoulForm) {
-  info_->attackSpeed = 4;
-  info_->attackDelay = 0;
-  ASSERT_TRUE(info_->TryRestartDelay());
-  EXPECT_EQ(info_->attackDelay, 36);
-  player_.m_soulForm = 1;
-  info_->attackDelay = 0;
-  ASSERT_TRUE(info_->TryRestartDelay());
-  EXPECT_EQ(info_->attackDelay, 20);
-  stage_->LocalPlayer = nullptr;
-  info_->attackDelay = 0;
-  ASSERT_TRUE(info_->TryRestartDelay());
-  EXPECT_EQ(info_->attackDelay, 36) << "without a local player there is no soul form";
 }
 
 }  // namespace

@@ -66,7 +66,6 @@
 #include "stage/stage_wiring.h"
 #include "state/attack_stage_port.h"
 #include "state/buff_bar_port.h"
-#include "state/player_form_port.h"
 #include "state/ride_map_port.h"
 #include "state/skill_window_port.h"
 #include "support/headless_key_press.h"
@@ -253,7 +252,6 @@ class StageTest : public ScratchDirTest {
     SetObjectStagePort(nullptr);
     SetSeanceOwnerPort(nullptr);
     SetMapChangePort(nullptr);
-    SetPlayerFormPort(nullptr);
     SetSkillWindowPort(nullptr);
     SetSelectStagePort(nullptr);
     SetChannelChangePort(nullptr);
