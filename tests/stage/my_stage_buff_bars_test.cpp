@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "field/own_state_stage_port.h"
+#include "gamedata/item_gates.h"
 #include "gamedata/skill_tables.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_dialog.h"
@@ -15,6 +16,8 @@
 #include "stage_test_fixture.h"
 #include "state/buff_bar_port.h"
 #include "state/my_info_state.h"
+#include "support/gate_item_port_fake.h"
+#include "support/inventory_port_fake.h"
 #include "support/ride_player_port_fake.h"
 
 namespace vaelmoor::test {
@@ -262,6 +265,24 @@ TEST_F(BuffBarTest, ThePetRideCheckSeesTheShownSkillIconsAndTheMap) {
   EXPECT_TRUE(info_->CanRidePet());
   GetStageState().CurrentTheme = 2004;
   EXPECT_FALSE(info_->CanRidePet()) << "an infinity dungeon";
+}
+
+// A buff item is refused while the bar shows an icon of the same kind and at least its grade.
+TEST_F(BuffBarTest, TheItemGatesReadTheBuffBarsIcons) {
+  InventoryPortFake inventory;
+  GateItemPortFake items;
+  StringTableFixture texts({1074093});
+  ItemData potion{};
+  potion.itemId = 8800101;
+  inventory.items[{3, 0}] = potion;
+  items.buff_items[8800101] = {47, 2};
+  items.buff_items[8800103] = {47, 3};
+  EXPECT_TRUE(CanApplyBuffItem(0));
+  stage_->AddBuffIcon(8800103, 30);
+  EXPECT_FALSE(CanApplyBuffItem(0)) << "a stronger buff of the kind is on";
+  stage_->RemoveBuffIcon(8800103);
+  stage_->AddBuffIcon(4000, 30);
+  EXPECT_TRUE(CanApplyBuffItem(0));
 }
 
 }  // namespace
