@@ -187,6 +187,10 @@ struct StageState {
   uint8_t SelectedServerNumber = 0;
   uint8_t ChannelMoveStarted = 0;
   uint16_t ChannelMoveFrames = 0;
+  // The bytes the character selection shares with the stage: A 0 when the server list fades
+  // in and 1 when the character list does, B 1 when the character list fades out.
+  uint8_t StageFlagA = 0;
+  uint8_t StageFlagB = 0;
   // A seance change's loading screen (frames 120 or 400 at its start) and the look the
   // inventory preview takes at its end.
   int32_t SeanceLoading = 0;

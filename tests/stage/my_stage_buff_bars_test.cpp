@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "field/own_state_stage_port.h"
+#include "gamedata/item_gates.h"
 #include "gamedata/skill_tables.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_dialog.h"
@@ -15,6 +16,9 @@
 #include "stage_test_fixture.h"
 #include "state/buff_bar_port.h"
 #include "state/my_info_state.h"
+#include "support/gate_item_port_fake.h"
+#include "support/inventory_port_fake.h"
+#include "support/ride_player_port_fake.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -244,6 +248,41 @@ TEST_F(BuffBarTest, ASkillIconCountsOnlyForAKnownSkill) {
   EXPECT_FALSE(stage_->IsSkillIconShown(701));
   stage_->AddAreaBuffIcon(701);
   EXPECT_TRUE(stage_->IsSkillIconShown(701));
+}
+
+// The pet ride check reads the shown skill icons and the map tests through the stage.
+TEST_F(BuffBarTest, ThePetRideCheckSeesTheShownSkillIconsAndTheMap) {
+  RidePlayerPortFake player;
+  info_->loaded = 1;
+  g_pMyInfoState = info_.get();
+  GetStageState().CurrentTheme = 1;
+  GetStageState().CurrentStage = 2;
+  EXPECT_TRUE(info_->CanRidePet());
+  LoadSkill(10408, 1);
+  stage_->AddBuffIcon(10408, 10);
+  EXPECT_FALSE(info_->CanRidePet()) << "a skill that keeps the player off the pet";
+  stage_->RemoveBuffIcon(10408);
+  EXPECT_TRUE(info_->CanRidePet());
+  GetStageState().CurrentTheme = 2004;
+  EXPECT_FALSE(info_->CanRidePet()) << "an infinity dungeon";
+}
+
+// A buff item is refused while the bar shows an icon of the same kind and at least its grade.
+TEST_F(BuffBarTest, TheItemGatesReadTheBuffBarsIcons) {
+  InventoryPortFake inventory;
+  GateItemPortFake items;
+  StringTableFixture texts({1074093});
+  ItemData potion{};
+  potion.itemId = 8800101;
+  inventory.items[{3, 0}] = potion;
+  items.buff_items[8800101] = {47, 2};
+  items.buff_items[8800103] = {47, 3};
+  EXPECT_TRUE(CanApplyBuffItem(0));
+  stage_->AddBuffIcon(8800103, 30);
+  EXPECT_FALSE(CanApplyBuffItem(0)) << "a stronger buff of the kind is on";
+  stage_->RemoveBuffIcon(8800103);
+  stage_->AddBuffIcon(4000, 30);
+  EXPECT_TRUE(CanApplyBuffItem(0));
 }
 
 }  // namespace

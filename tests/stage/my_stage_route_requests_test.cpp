@@ -15,6 +15,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_state.h"
 #include "gui/notice_lines.h"
+#include "gui/quest_route_port.h"
 #include "scripting/quest_table.h"
 #include "stage/my_stage.h"
 #include "stage/stage_state.h"
@@ -318,6 +319,28 @@ TEST_F(RouteRequestTest, AKeywordOutsideTheListWindowOnlyClearsTheName) {
   EXPECT_TRUE(stage_->NpcTargetName.empty());
   EXPECT_EQ(stage_->NpcTargetActive, 0);
   EXPECT_TRUE(TopNotices().empty());
+}
+
+// The quest trees reach these routes through the quest-route port: the route flag is the
+// pending target, the quest choice routes from the quest window's table.
+TEST_F(RouteRequestTest, TheQuestTreesRouteThroughTheStage) {
+  QuestRoutePort& routes = GetQuestRoutePort();
+  EXPECT_FALSE(routes.RouteFlag());
+  AddDialog(16000, true);
+  QuestA(7, u"[hARBOUR]", 1);
+  routes.ShowQuestRoute(3, 7, false);
+  EXPECT_EQ(TargetMap(), (Pair{2, 1}));
+  EXPECT_TRUE(routes.RouteFlag());
+  EXPECT_EQ(NextHop(), (Pair{2, 1}));
+  routes.SetRouteFlag(false);
+  EXPECT_EQ(stage_->NpcTargetActive, 0);
+
+  // The game masters' shortcut names the target and searches again.
+  stage_->RouteNextHop = nullptr;
+  routes.RouteToNamedPlace(u"Harbour", u"Captain Sol");
+  EXPECT_EQ(stage_->NpcTargetName, u"Captain Sol");
+  EXPECT_TRUE(routes.RouteFlag());
+  EXPECT_EQ(NextHop(), (Pair{2, 1}));
 }
 
 }  // namespace

@@ -212,5 +212,15 @@ TEST_F(ToggledSkillsTest, EachIconFrom18611To18616DimsOnTheFirstClickAndRestores
       << "controls past 18616 have no alpha";
 }
 
+// The skill list message switches the toggled skills off before it replaces the lists.
+TEST_F(ToggledSkillsTest, TheSkillListMessageSwitchesTheToggledSkillsOff) {
+  Put(info_->skillTab2, 1, 21104, 1);
+  const std::vector<uint8_t> message(708, 0);
+  info_->OnSkillList(message.data(), message.size());
+  EXPECT_EQ(Switches(), (std::vector<std::array<uint8_t, 6>>{{2, 1, 2, 3, 0, 0}}));
+  EXPECT_EQ(info_->skillTab2[1].on, 0);
+  EXPECT_EQ(info_->skillTab2[1].id, 0) << "the message's list replaced the old one";
+}
+
 }  // namespace
 }  // namespace vaelmoor::test

@@ -6,16 +6,22 @@
 #include <memory>
 #include <vector>
 
+#include "field/field_own_player_port.h"
 #include "field/field_state.h"
 #include "net/wire_bytes.h"
 #include "objects/effect_object.h"
+#include "objects/effect_steering_port.h"
+#include "objects/minimap_scene_port.h"
 #include "objects/monster_contact_port.h"
 #include "objects/monster_object.h"
 #include "objects/monster_touch_port.h"
 #include "objects/my_player_object.h"
 #include "objects/npc_object.h"
 #include "objects/object_fixtures.h"
+#include "objects/object_map_port.h"
+#include "objects/object_pool_port.h"
 #include "objects/objects_state.h"
+#include "objects/particle_emit_port.h"
 #include "objects/pet_mode_rules_port.h"
 #include "objects/pet_object.h"
 #include "objects/player_object.h"
@@ -29,6 +35,7 @@
 #include "support/map_objects_port_fake.h"
 #include "support/recording_sound_player.h"
 #include "world/map_view.h"
+#include "world/world_wiring.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -418,6 +425,47 @@ TEST_F(StageSeanceTest, TheOwnersLingeringEffectsOfTheKindsEnd) {
   GetSeanceStagePort().ResetOwnerSeance(40);
   EXPECT_EQ(spirit.inUse, 0);
   g_pProject->players[2].Reset();
+}
+
+// A spirit keeps beside an owner whose spirit is out (kept by the character messages on the
+// local player and on each other player), and stays where it is beside one without.
+TEST_F(StageSeanceTest, ASpiritFollowsOnlyAnOwnerWhoseSpiritIsOut) {
+  InstallWorld();  // the scene's pools, as the client runs them
+  jObject_Seance& others = OthersSpirit(6810002);
+  jObject_Player& owner = g_pProject->players[2];
+  owner.SetPos(500.0, 400.0);
+  owner.SetDirection(1);
+  const double before = others.GetX();
+  others.FollowOwner();
+  EXPECT_DOUBLE_EQ(others.GetX(), before) << "no spirit out: the spirit does not follow";
+  owner.m_stageRecord.hasSeance = 1;
+  others.FollowOwner();
+  EXPECT_DOUBLE_EQ(others.GetX(), 450.0);
+  EXPECT_DOUBLE_EQ(others.GetY(), 320.0);
+
+  jObject_MyPlayer& me = *stage_->LocalPlayer;
+  jObject_Seance& mine = g_pProject->seances[0];
+  mine.inUse = 1;
+  mine.active = 1;
+  mine.typeId = 6810002;
+  mine.owner = &me;
+  mine.ownerId = 3;
+  mine.motionSet = spirit_motions_.get();
+  mine.SetPos(10.0, 10.0);
+  me.SetPos(300.0, 350.0);
+  me.SetDirection(-1);
+  mine.FollowOwner();
+  EXPECT_DOUBLE_EQ(mine.GetX(), 10.0);
+  me.m_hasSeance = 1;
+  mine.FollowOwner();
+  EXPECT_DOUBLE_EQ(mine.GetX(), 350.0);
+  EXPECT_DOUBLE_EQ(mine.GetY(), 270.0);
+  SetObjectPoolPort(nullptr);
+  SetObjectMapPort(nullptr);
+  SetParticleEmitPort(nullptr);
+  SetEffectSteeringPort(nullptr);
+  SetMinimapScenePort(nullptr);
+  SetFieldOwnPlayerPort(nullptr);
 }
 
 TEST_F(StageSeanceTest, TheChaseAsksTheScenesSteering) {

@@ -11,17 +11,20 @@
 
 #include "../field/field_test_support.h"
 #include "../resources/text_test_support.h"
+#include "charselect/select_stage_port.h"
 #include "core/chapter_machine.h"
 #include "core/code_page_fonts.h"
 #include "core/core_state.h"
 #include "core/stage_entry_port.h"
 #include "device/input_layer.h"
+#include "field/character_state_port.h"
 #include "field/field_dispatch_port.h"
 #include "field/field_server.h"
 #include "field/field_settings.h"
 #include "field/field_stage_port.h"
 #include "field/field_state.h"
 #include "field/item_cooldown_port.h"
+#include "field/map_change_port.h"
 #include "field/map_objects_port.h"
 #include "field/own_state_stage_port.h"
 #include "field/stage_messages_port.h"
@@ -29,11 +32,14 @@
 #include "gamedata/gate_stage_port.h"
 #include "gamedata/startup_steps_port.h"
 #include "gui/buff_cancel_port.h"
+#include "gui/channel_change_port.h"
 #include "gui/edit_box_key_port.h"
 #include "gui/follow_window_port.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_services.h"
+#include "gui/quest_route_port.h"
+#include "gui/stage_flags_port.h"
 #include "gui/system_message.h"
 #include "net/messenger_stage_port.h"
 #include "net/net_state.h"
@@ -42,6 +48,7 @@
 #include "objects/monster_contact_port.h"
 #include "objects/monster_effect_port.h"
 #include "objects/monster_touch_port.h"
+#include "objects/object_stage_port.h"
 #include "objects/pet_mode_rules_port.h"
 #include "objects/seance_ports.h"
 #include "objects/shadow_stage_port.h"
@@ -59,6 +66,8 @@
 #include "stage/stage_wiring.h"
 #include "state/attack_stage_port.h"
 #include "state/buff_bar_port.h"
+#include "state/ride_map_port.h"
+#include "state/skill_window_port.h"
 #include "support/headless_key_press.h"
 #include "support/loopback_server.h"
 #include "support/pack_file_builder.h"
@@ -240,6 +249,16 @@ class StageTest : public ScratchDirTest {
     SetStartupStepsPort(nullptr);
     SetMonsterEffectPort(nullptr);
     SetItemCooldownPort(nullptr);
+    SetObjectStagePort(nullptr);
+    SetSeanceOwnerPort(nullptr);
+    SetMapChangePort(nullptr);
+    SetSkillWindowPort(nullptr);
+    SetSelectStagePort(nullptr);
+    SetChannelChangePort(nullptr);
+    SetStageFlagsPort(nullptr);
+    SetQuestRoutePort(nullptr);
+    SetCharacterStatePort(nullptr);
+    SetRideMapPort(nullptr);
     ReleaseWorldScene();
     ReleaseEffectResources();
     ResetResourcesState();

@@ -1,0 +1,51 @@
+#include "stage/stage_character_state.h"
+
+#include "objects/my_player_object.h"
+#include "stage/my_stage.h"
+#include "state/my_info_state.h"
+
+namespace vaelmoor {
+
+void StageCharacterState::OnItemCountNotice(const uint8_t*) {}
+
+void StageCharacterState::OnPlayerModeClear(const uint8_t*) {}
+
+void StageCharacterState::OnStoragePage(const uint8_t*) {}
+
+// Only a mode of kind 2 carries a value to clear.
+void StageCharacterState::ClearOwnModeValue() {
+  if (g_pMyInfoState != nullptr && g_pMyInfoState->modeByte == 2) g_pMyInfoState->modeValue = 0;
+}
+
+void StageCharacterState::SetStoredMoney(int64_t) {}
+
+void StageCharacterState::SetTimedModeText(const std::u16string&) {}
+
+void StageCharacterState::EndTimedMode() {}
+
+void StageCharacterState::EndPlayerTimedMode(int32_t) {}
+
+void StageCharacterState::SetOwnMarker(int32_t) {}
+
+void StageCharacterState::SetMarker(int32_t, int32_t) {}
+
+void StageCharacterState::SetDisplayOption(bool) {}
+
+void StageCharacterState::SetLockState(int32_t value) {
+  if (g_pMyStage != nullptr && g_pMyStage->LocalPlayer != nullptr)
+    g_pMyStage->LocalPlayer->SetLockState(value);
+}
+
+bool StageCharacterState::InspectionBlocked() {
+  return false;
+}
+
+void StageCharacterState::ShowInspection() {}
+
+void StageCharacterState::ClearDisabledQuickSlots() {}
+
+bool StageCharacterState::SecondBarSwitch() {
+  return false;
+}
+
+}  // namespace vaelmoor

@@ -1,0 +1,141 @@
+#include "stage/stage_field_adapter.h"
+
+#include "field/field_state.h"
+#include "objects/my_player_object.h"
+#include "objects/player_object.h"
+#include "stage/my_stage.h"
+#include "stage/stage_state.h"
+#include "world/scene_project.h"
+
+namespace vaelmoor {
+
+bool StageFieldAdapter::GmNoticesOn() {
+  return g_pMyStage != nullptr && g_pMyStage->GmDisplaySwitch;
+}
+
+bool StageFieldAdapter::CanAttackPlayer() {
+  return g_pMyStage != nullptr && g_pMyStage->CanAttackPlayer();
+}
+
+int32_t StageFieldAdapter::OwnPlayerState() {
+  return g_pMyStage != nullptr && g_pMyStage->LocalPlayer != nullptr
+             ? g_pMyStage->LocalPlayer->GetStatusValue()
+             : 0;
+}
+
+void StageFieldAdapter::FindRecordByPair(int16_t key, int32_t a, int32_t b) {
+  if (g_pMyStage != nullptr) g_pMyStage->FindRecordByPair(key, a, b);
+}
+
+void StageFieldAdapter::HidePlayer(int32_t index) {
+  if (g_pProject == nullptr) return;
+  for (jObject_Player& player : g_pProject->players)
+    if (player.inUse != 0 && player.serverId == index) player.Reset();
+}
+
+int32_t StageFieldAdapter::WarpTheme() {
+  return GetStageState().WarpTheme;
+}
+
+int32_t StageFieldAdapter::WarpStage() {
+  return GetStageState().WarpStage;
+}
+
+void StageFieldAdapter::OnCharacterListEntry(const uint8_t* entry) {
+  if (g_pMyStage != nullptr) g_pMyStage->OnCharacterListEntry(entry);
+}
+
+bool StageFieldAdapter::TutorialGuideExists() {
+  return false;
+}
+
+void StageFieldAdapter::AddTutorialPlayer(int32_t) {}
+
+int32_t StageFieldAdapter::OwnPlayerClass() {
+  return -1;
+}
+
+bool StageFieldAdapter::IsMapOfKind(int32_t kind, int32_t theme, int32_t stage) {
+  return MyStage::IsWarExemptStage(kind, theme, stage);
+}
+
+bool StageFieldAdapter::StageEventFlag() {
+  return false;
+}
+
+void StageFieldAdapter::ClearStageTarget() {}
+
+void StageFieldAdapter::SetCurrentMap(int32_t theme, int32_t stage) {
+  GetStageState().CurrentTheme = theme;
+  GetStageState().CurrentStage = stage;
+}
+
+void StageFieldAdapter::SetWarpTarget(int32_t theme, int32_t stage, int32_t x, int32_t y) {
+  StageState& state = GetStageState();
+  state.WarpTheme = theme;
+  state.WarpStage = stage;
+  state.WarpX = x;
+  state.WarpY = y;
+}
+
+void StageFieldAdapter::ChangeMap(int32_t theme, int32_t stage, int32_t x, int32_t y) {
+  if (g_pMyStage != nullptr) g_pMyStage->ChangeMap(theme, stage, x, y);
+}
+
+void StageFieldAdapter::ClearMapChangePending() {
+  if (g_pMyStage != nullptr) g_pMyStage->MapChangePending = 0;
+}
+
+void StageFieldAdapter::OnCharacterAppear(FieldMsg30& message) {
+  if (g_pMyStage == nullptr) return;
+  // The own arrival that completes a map change moves a pending route on by one map.
+  if (static_cast<int32_t>(message.U32(12)) == MyCharacterId && g_pMyStage->MapChangePending != 0)
+    g_pMyStage->FindAreaRoute();
+  g_pMyStage->OnCharacterAppear(message);
+}
+
+bool StageFieldAdapter::MapLoadPending() {
+  return g_pMyStage != nullptr && g_pMyStage->MapChangePending;
+}
+
+bool StageFieldAdapter::StageKeyFlag() {
+  return g_pMyStage != nullptr && g_pMyStage->StageKeyFlag;
+}
+
+void StageFieldAdapter::StartArrivalDisplay() {
+  if (g_pMyStage == nullptr) return;
+  g_pMyStage->ArrivalCountdown = 120;
+  g_pMyStage->ArrivalDisplaySwitch = 1;
+}
+
+bool StageFieldAdapter::ArrivalDisplayRequested() {
+  return g_pMyStage != nullptr && g_pMyStage->ArrivalDisplayRequest;
+}
+
+void StageFieldAdapter::ClearStageKeyFlag() {
+  if (g_pMyStage != nullptr) g_pMyStage->StageKeyFlag = 0;
+}
+
+void StageFieldAdapter::SetBonusShown(bool shown) {
+  if (g_pMyStage == nullptr) return;
+  g_pMyStage->BonusShown = shown ? 1 : 0;
+  if (!shown) g_pMyStage->BonusSecond = 0;
+}
+
+void StageFieldAdapter::SetFirstArrival() {
+  if (g_pMyStage != nullptr) g_pMyStage->FirstArrival = 1;
+}
+
+int32_t StageFieldAdapter::StageMenuByte() {
+  return g_pMyStage != nullptr ? g_pMyStage->MenuByte : 0;
+}
+
+bool StageFieldAdapter::BossTimerActive() {
+  return false;
+}
+
+void StageFieldAdapter::ClearEventMode() {
+  if (g_pMyStage != nullptr) g_pMyStage->EventModeByte = 0;
+}
+
+}  // namespace vaelmoor

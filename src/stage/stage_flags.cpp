@@ -1,0 +1,79 @@
+#include "stage/stage_flags.h"
+
+#include "field/field_state.h"
+#include "stage/my_stage.h"
+
+namespace vaelmoor {
+
+bool StageFlags::ChatRoomHidden() {
+  return false;
+}
+
+bool StageFlags::ChatRoomHasNewMessage() {
+  return false;
+}
+
+int32_t StageFlags::HelperBalloonCountdown() {
+  return 0;
+}
+
+void StageFlags::SetHelperBalloonCountdown(int32_t) {}
+
+bool StageFlags::HelperOn() {
+  return false;
+}
+
+int32_t StageFlags::HelperSayIndex() {
+  return -1;
+}
+
+bool StageFlags::HelperAnchorPosition(double*, double*) {
+  return false;
+}
+
+void StageFlags::SetNpcRequestPending(uint8_t) {}
+
+void StageFlags::SetNpcShopOpen(uint8_t) {}
+
+bool StageFlags::StageRestricted() {
+  return false;
+}
+
+int32_t StageFlags::MenuCooldown() {
+  return 0;
+}
+
+int32_t StageFlags::DisplayedMoney() {
+  return 0;
+}
+
+bool StageFlags::HudMarkerPresent() {
+  return false;
+}
+
+int32_t StageFlags::MyCharacterId() {
+  return vaelmoor::MyCharacterId;
+}
+
+int32_t StageFlags::SecondMapTheme() {
+  return 0;
+}
+
+int32_t StageFlags::SecondMapStage() {
+  return 0;
+}
+
+// Weather kinds 1 and 2 are the map's rain.
+int32_t StageFlags::RainState() {
+  return g_pMyStage != nullptr ? g_pMyStage->MapEnvironment.values[1] : 0;
+}
+
+int32_t StageFlags::CalendarDaysDone() {
+  return 0;
+}
+
+int32_t StageFlags::RewardMarkCount() {
+  return 0;
+}
+
+}  // namespace vaelmoor

@@ -1,0 +1,24 @@
+#include "stage/stage_link_adapter.h"
+
+#include "stage/my_stage.h"
+#include "world/scene_project.h"
+
+namespace vaelmoor {
+
+void StageLinkAdapter::ReentryConnect() {
+  if (g_pMyStage != nullptr) g_pMyStage->ReconnectForChannelMove();
+}
+
+void StageLinkAdapter::StepGameClock() {}
+
+void StageLinkAdapter::StepCountdowns() {}
+
+bool StageLinkAdapter::OwnPlayerExists() {
+  return g_pMyStage != nullptr && g_pMyStage->LocalPlayer != nullptr;
+}
+
+bool StageLinkAdapter::StageLoaded() {
+  return g_pProject != nullptr && g_pProject->loaded != 0;
+}
+
+}  // namespace vaelmoor

@@ -1,0 +1,122 @@
+#include "stage/stage_map_change.h"
+
+#include "field/quick_slots_port.h"
+#include "gui/gui_control.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_manager.h"
+#include "gui/gui_minor_controls.h"
+#include "resources/effect_resources.h"
+#include "stage/my_stage.h"
+#include "state/my_info_state.h"
+
+namespace vaelmoor {
+namespace {
+
+// A dialog closed for the map change: focus cleared, hidden, its non-fixed controls gone.
+void CloseDialog(CGUIDialog& dialog) {
+  CGUIDialog::ClearFocus();
+  dialog.SetVisible(0);
+  dialog.RemoveNonFixedControls();
+}
+
+void CloseWhenVisible(uint32_t id) {
+  CGUIDialog* dialog = FindDialog(id);
+  if (dialog != nullptr && dialog->visible != 0) CloseDialog(*dialog);
+}
+
+void HideWhenVisible(uint32_t id) {
+  CGUIDialog* dialog = FindDialog(id);
+  if (dialog != nullptr && dialog->visible != 0) dialog->SetVisible(0);
+}
+
+void RemoveIcon(int32_t id) {
+  if (g_pMyStage != nullptr) g_pMyStage->RemoveBuffIcon(id);
+}
+
+constexpr int32_t kEffectGroupOfDialog71300 = 61;
+
+}  // namespace
+
+void StageMapChange::BeginMapChange() {}
+
+int32_t StageMapChange::WorldEventState() {
+  return 0;
+}
+
+void StageMapChange::ReleaseOverlaySprite() {}
+
+void StageMapChange::SetTheme27Word(int32_t) {}
+
+void StageMapChange::ClearFactionEventFlag() {}
+
+// The training stage keeps the live bank in the backup and starts with an empty one.
+void StageMapChange::BackupQuickSlots() {
+  QuickSlotsPort& slots = GetQuickSlotsPort();
+  for (int32_t i = 0; i < QuickSlotsPort::kEntries; ++i) {
+    slots.SetEntry(QuickSlotsPort::kBackup, i, slots.Entry(QuickSlotsPort::kLive, i));
+    slots.SetEntry(QuickSlotsPort::kLive, i, QuickSlotEntry{});
+  }
+}
+
+// The client's own click on the quick bar's bank switch.
+void StageMapChange::ClickQuickSlotSwitch() {
+  CGUIDialog* bar = FindDialog(60000);
+  if (bar == nullptr) return;
+  if (CGUIControl* button = bar->GetControlById(60003)) bar->SendEvent(kGuiEventClicked, 0, button);
+}
+
+// The shop's own values are its owner's; here the shop goes with its price dialog.
+void StageMapChange::ClosePrivateShop() {
+  if (g_pMyInfoState != nullptr) g_pMyInfoState->ResetSlotMarks();
+  for (uint32_t id : {15000u, 14454u})
+    if (CGUIDialog* dialog = FindDialog(id)) CloseDialog(*dialog);
+}
+
+void StageMapChange::CloseMapDialogs() {
+  CloseWhenVisible(14454);
+  CloseWhenVisible(14461);
+  if (CGUIDialog* npc = FindDialog(40000); npc != nullptr && npc->visible != 0) {
+    CGUIControl* control = npc->GetControl(16014, kGuiButton);
+    if (control != nullptr && control->visible != 0) control->visible = 0;
+    CloseDialog(*npc);
+  }
+  if (CGUIDialog* dialog = FindDialog(27000); dialog != nullptr && dialog->visible != 0) {
+    CGUIDialog::ClearFocus();
+    dialog->SetVisible(0);
+  }
+  CloseWhenVisible(71327);
+  CloseWhenVisible(24100);
+  CloseWhenVisible(36000);
+  if (IsDialogVisible(71300)) {
+    CloseWhenVisible(71300);
+    if (g_pEffectResources != nullptr)
+      g_pEffectResources->ReleaseGroupSprites(kEffectGroupOfDialog71300);
+  }
+  CloseWhenVisible(70513);
+  if (CGUIDialog* processing = FindDialog(800000)) {
+    for (uint32_t id : {800001u, 800002u, 800003u})
+      if (CGUISlot* slot = processing->GetSlot(id))
+        slot->content[0] = slot->content[1] = slot->content[2] = 0xFFFFFFFFu;
+    if (processing->visible != 0) CloseDialog(*processing);
+  }
+  HideWhenVisible(70891);
+  HideWhenVisible(800018);
+  for (uint32_t id : {50301u, 14961u, 14989u, 70635u, 70366u, 70378u, 70415u, 25000u})
+    CloseWhenVisible(id);
+}
+
+// The six area-effect times and the four faction-area times, and the icons they show.
+void StageMapChange::ResetMapBuffs() {
+  if (g_pMyInfoState != nullptr) {
+    for (size_t i = 0; i < 6; ++i) g_pMyInfoState->areaTimes[i] = 0;
+  }
+  for (int32_t id : {8871413, 8871411, 8871421, 8871431, 8871441, 8871451}) RemoveIcon(id);
+  if (g_pMyInfoState != nullptr) {
+    for (int32_t entry = 0; entry < 4; ++entry) g_pMyInfoState->factionAreaTime(entry) = 0;
+  }
+  for (int32_t id = 8871461; id <= 8871468; ++id) RemoveIcon(id);
+}
+
+void StageMapChange::EndMapChangeReply(int32_t) {}
+
+}  // namespace vaelmoor

@@ -1,0 +1,35 @@
+#include "stage/stage_messages_adapter.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "stage/my_stage.h"
+#include "stage/stage_field_handlers.h"
+
+namespace vaelmoor {
+
+void StageMessagesAdapter::OnStageMessage(uint32_t id, const uint8_t* record, size_t size) {
+  if (g_pMyStage == nullptr) return;
+  if (OnStageHandlerMessage(*g_pMyStage, id, record, size)) return;
+  if (id != 445) return;
+  FieldMsg445 message;
+  message.Init();
+  std::memcpy(message.data(), record, std::min(size, FieldMsg445::kBytes));
+  g_pMyStage->OnPetBValueUpdate(message);
+}
+
+bool StageMessagesAdapter::SuppressFieldEffects() {
+  return false;
+}
+
+void StageMessagesAdapter::SetWindowValue(int32_t, int32_t) {}
+
+void StageMessagesAdapter::LoadBigHitSprite() {
+  if (g_pMyStage != nullptr) g_pMyStage->LoadBigHitSprite(0);
+}
+
+bool StageMessagesAdapter::FillOwnSync(uint8_t*) {
+  return false;
+}
+
+}  // namespace vaelmoor

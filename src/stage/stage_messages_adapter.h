@@ -1,0 +1,17 @@
+#pragma once
+
+#include "field/stage_messages_port.h"
+
+namespace vaelmoor {
+
+// The stage messages the stage handles so far: its field handlers and the pet B value (445).
+class StageMessagesAdapter final : public StageMessagesPort {
+ public:
+  void OnStageMessage(uint32_t id, const uint8_t* record, size_t size) override;
+  bool SuppressFieldEffects() override;
+  void SetWindowValue(int32_t, int32_t) override;
+  void LoadBigHitSprite() override;
+  bool FillOwnSync(uint8_t*) override;
+};
+
+}  // namespace vaelmoor

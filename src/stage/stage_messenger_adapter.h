@@ -1,0 +1,30 @@
+#pragma once
+
+#include "net/messenger_stage_port.h"
+
+namespace vaelmoor {
+
+// The messenger's chat lines reach the stage's chat window; its other notices have no stage
+// side yet and are dropped as the null port drops them.
+class StageMessengerAdapter final : public MessengerStagePort {
+ public:
+  void ShowFadeInCaption(const std::u16string&) override;
+  bool PendingWindowOpen() override;
+  void SetMessageBoxAutoAnswer(int32_t) override;
+  void ShowFieldTextMessage(const std::u16string&) override;
+  std::u16string MonsterDictionaryName(uint32_t) override;
+  std::u16string NamedEntryText(int32_t) override;
+  void AddChatLine(int32_t kind, const std::u16string& text) override;
+  void OpenChatRoom(uint32_t) override;
+  int32_t SingleInvitationFlag() override;
+  void InvitePendingChatTarget() override;
+  bool BattleMatchActive() override;
+  bool InvitationsAllowed() override;
+  bool Theme77Map() override;
+  void StartLetterBell() override;
+  int32_t WindowRequestItemId() override;
+  std::u16string ItemNameById(int32_t) override;
+  std::u16string ItemNameById2(int32_t) override;
+};
+
+}  // namespace vaelmoor

@@ -1,0 +1,59 @@
+#include "stage/stage_objects.h"
+
+#include "objects/my_player_object.h"
+#include "stage/my_stage.h"
+#include "stage/stage_state.h"
+
+namespace vaelmoor {
+namespace {
+
+jObject_MyPlayer* Own() {
+  return g_pMyStage != nullptr ? g_pMyStage->LocalPlayer : nullptr;
+}
+
+}  // namespace
+
+int32_t StageObjects::CurrentTheme() {
+  return GetStageState().CurrentTheme;
+}
+
+int32_t StageObjects::CurrentStage() {
+  return GetStageState().CurrentStage;
+}
+
+int32_t StageObjects::StageEventMode(int32_t) {
+  return 0;
+}
+
+// The weather is the second value of the map's environment entry.
+int32_t StageObjects::WeatherKind() {
+  return g_pMyStage != nullptr ? g_pMyStage->MapEnvironment.values[1] : 0;
+}
+
+bool StageObjects::FieldPaused() {
+  return false;
+}
+
+bool StageObjects::LocalPlayerPosition(double* x, double* y) {
+  const jObject_MyPlayer* own = Own();
+  if (own == nullptr) return false;
+  own->GetPos(x, y);
+  return true;
+}
+
+uint8_t StageObjects::LocalPlayerStateByte() {
+  const jObject_MyPlayer* own = Own();
+  return own != nullptr ? own->m_stateByte : 0;
+}
+
+void StageObjects::ClearSummoningFlag() {}
+
+bool StageObjects::EyeEventFlag() {
+  return false;
+}
+
+bool StageObjects::LookChangeFlag() {
+  return false;
+}
+
+}  // namespace vaelmoor

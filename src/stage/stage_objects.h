@@ -1,0 +1,24 @@
+#pragma once
+
+#include "objects/object_stage_port.h"
+
+namespace vaelmoor {
+
+// The stage's values the game objects read: the current map, the map's weather and the local
+// player's position and state byte. The event modes, the field pause, the summoning flag, the
+// eye event and the timed look change have no stage state yet and answer as the null port does.
+class StageObjects final : public ObjectStagePort {
+ public:
+  int32_t CurrentTheme() override;
+  int32_t CurrentStage() override;
+  int32_t StageEventMode(int32_t index) override;
+  int32_t WeatherKind() override;
+  bool FieldPaused() override;
+  bool LocalPlayerPosition(double* x, double* y) override;
+  uint8_t LocalPlayerStateByte() override;
+  void ClearSummoningFlag() override;
+  bool EyeEventFlag() override;
+  bool LookChangeFlag() override;
+};
+
+}  // namespace vaelmoor

@@ -1,0 +1,32 @@
+#include "stage/stage_quest_route.h"
+
+#include "stage/my_stage.h"
+
+namespace vaelmoor {
+
+bool StageQuestRoute::RouteFlag() {
+  return g_pMyStage != nullptr && g_pMyStage->NpcTargetActive != 0;
+}
+
+void StageQuestRoute::SetRouteFlag(bool on) {
+  if (g_pMyStage != nullptr) g_pMyStage->NpcTargetActive = on ? 1 : 0;
+}
+
+void StageQuestRoute::RouteToNamedPlace(const std::u16string&, const std::u16string& targetName) {
+  if (g_pMyStage == nullptr) return;
+  g_pMyStage->NpcTargetName = targetName;
+  g_pMyStage->NpcTargetActive = 1;
+  g_pMyStage->FindAreaRoute();
+}
+
+// The quest dialog's tree routes from the first destination table, dialog 15335's from the
+// second.
+void StageQuestRoute::ShowQuestRoute(int32_t kind, int32_t questId, bool questList) {
+  if (g_pMyStage == nullptr) return;
+  if (questList)
+    g_pMyStage->RouteToListQuestDestination(kind, questId);
+  else
+    g_pMyStage->RouteToQuestDestination(kind, questId);
+}
+
+}  // namespace vaelmoor

@@ -1,0 +1,48 @@
+#include "stage/stage_ride_map.h"
+
+#include "charselect/my_char_select.h"
+#include "stage/my_stage.h"
+#include "stage/stage_state.h"
+
+namespace vaelmoor {
+
+bool StageRideMap::IsSkillIconShown(int32_t skillId) {
+  return g_pMyStage != nullptr && g_pMyStage->IsSkillIconShown(skillId);
+}
+
+bool StageRideMap::IsFactionZoneEventMap(int32_t side) {
+  return map_rules_.IsFactionZoneEventMap(side);
+}
+
+int32_t StageRideMap::FateWarState() {
+  return 0;
+}
+
+int32_t StageRideMap::SelectedChannel() {
+  return GetMyCharSelect().GetChannelIndex();
+}
+
+bool StageRideMap::MapEventFlag() {
+  return false;
+}
+
+int32_t StageRideMap::ChaosWarState() {
+  return 0;
+}
+
+bool StageRideMap::IsChaosWarMap() {
+  const StageState& state = GetStageState();
+  return map_rules_.IsChaosWarMap(state.CurrentTheme, state.CurrentStage);
+}
+
+bool StageRideMap::IsChaosServerWarStageOrLobby() {
+  const StageState& state = GetStageState();
+  return map_rules_.IsChaosServerWarStage(state.CurrentTheme, state.CurrentStage) ||
+         map_rules_.IsChaosServerWarLobby(state.CurrentTheme, state.CurrentStage);
+}
+
+bool StageRideMap::IsInfinityDungeonMap() {
+  return map_rules_.IsInfinityDungeonMap();
+}
+
+}  // namespace vaelmoor

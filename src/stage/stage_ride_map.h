@@ -1,0 +1,27 @@
+#pragma once
+
+#include "stage/stage_pet_mode_rules.h"
+#include "state/ride_map_port.h"
+
+namespace vaelmoor {
+
+// The ride check's map side: the skill bar's shown icons, the selected channel and the stage's
+// map tests (the same ones the pet modes use). The fate war, the map event flag and the chaos
+// war state belong to the war features, which are not built yet, and answer 0.
+class StageRideMap final : public RideMapPort {
+ public:
+  bool IsSkillIconShown(int32_t skillId) override;
+  bool IsFactionZoneEventMap(int32_t side) override;
+  int32_t FateWarState() override;
+  int32_t SelectedChannel() override;
+  bool MapEventFlag() override;
+  int32_t ChaosWarState() override;
+  bool IsChaosWarMap() override;
+  bool IsChaosServerWarStageOrLobby() override;
+  bool IsInfinityDungeonMap() override;
+
+ private:
+  StagePetModeRules map_rules_;
+};
+
+}  // namespace vaelmoor

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "gamedata/startup_steps_port.h"
+
+namespace vaelmoor {
+
+// The data start-up's stage steps: the dungeon texts (after their four sprites), then the NPC
+// texts. The monster dictionary's and the world map's tables, the pocket items and the preview
+// players belong to subsystems that are not here yet.
+class StageStartupSteps final : public StartupStepsPort {
+ public:
+  void LoadFeatureTexts(const std::u16string& tableFolder) override;
+  void BuildPocketItemTable() override;
+  void CreatePreviewPlayers() override;
+};
+
+}  // namespace vaelmoor

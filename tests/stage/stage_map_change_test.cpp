@@ -1,0 +1,107 @@
+// An accepted map change (message 134) as the stage answers it: the quick-slot backup of the
+// training stage, the dialogs that must not outlive the map and the map buffs with their icons.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "field/field_server.h"
+#include "field/map_change_reply.h"
+#include "field/quick_slots_port.h"
+#include "gui/gui_minor_controls.h"
+#include "gui/gui_state.h"
+#include "net/field_msg_header.h"
+#include "net/wire_bytes.h"
+#include "stage_test_fixture.h"
+#include "state/my_info_state.h"
+#include "support/quick_slots_port_fake.h"
+
+namespace vaelmoor::test {
+namespace {
+
+class StageMapChangeTest : public StageTest {
+ protected:
+  void SetUp() override {
+    StageTest::SetUp();
+    info_->loaded = 1;
+    g_pMyInfoState = info_.get();
+  }
+  void TearDown() override {
+    dialogs_.Clear();
+    g_pMyInfoState = nullptr;
+    StageTest::TearDown();
+  }
+  // Message 134 with the result and the destination.
+  static void Reply(int32_t result, int16_t theme, int16_t stage) {
+    uint8_t m[24] = {};
+    WriteFieldMsgHeader(m, 134, 24, 0);
+    PutLe32(m + 12, static_cast<uint32_t>(result));
+    PutLe16(m + 16, static_cast<uint16_t>(theme));
+    PutLe16(m + 18, static_cast<uint16_t>(stage));
+    PutLe16(m + 20, 300);
+    PutLe16(m + 22, 400);
+    bool run_end = true;
+    OnMapChangeReply(GetFieldServer(), m, sizeof m, run_end);
+  }
+
+  QuickSlotsPortFake slots_;
+  TestDialogs dialogs_;
+  std::unique_ptr<MyInfoState> info_ = std::make_unique<MyInfoState>();
+};
+
+TEST_F(StageMapChangeTest, TheMapsDialogsCloseAndOthersStay) {
+  CGUIDialog& npc = dialogs_.Add(40000);
+  auto* button = new CGUIButton(&npc);
+  npc.AddControl(button);
+  button->id = 16014;
+  button->visible = 1;
+  CGUIDialog& trade = dialogs_.Add(25000);
+  CGUIDialog& price = dialogs_.Add(14454);
+  CGUIDialog& chat = dialogs_.Add(27000);
+  CGUIDialog& kept = dialogs_.Add(18621);
+  Reply(1, 2, 3);
+  EXPECT_EQ(npc.visible, 0);
+  EXPECT_EQ(button->visible, 0);
+  EXPECT_EQ(trade.visible, 0);
+  EXPECT_EQ(price.visible, 0);
+  EXPECT_EQ(chat.visible, 0);
+  EXPECT_EQ(kept.visible, 1) << "the buff bar outlives the map";
+  EXPECT_EQ(GetStageState().WarpTheme, 2);
+}
+
+TEST_F(StageMapChangeTest, TheMapBuffsAndTheirIconsGo) {
+  CGUIDialog& bar = dialogs_.Add(18621);
+  for (int32_t id : {8871411, 8871451, 8871413, 8871465, 8871468, 4000})
+    stage_->AddBuffIcon(id, 90);
+  ASSERT_EQ(bar.controls.GetSize(), 6);
+  for (size_t i = 0; i < 6; ++i) info_->areaTimes[i] = 40;
+  for (int32_t entry = 0; entry < 4; ++entry) info_->factionAreaTime(entry) = 30;
+  info_->areaTimes[6] = 5;
+  Reply(1, 2, 3);
+  for (size_t i = 0; i < 6; ++i) EXPECT_EQ(info_->areaTimes[i], 0) << i;
+  for (int32_t entry = 0; entry < 4; ++entry) EXPECT_EQ(info_->factionAreaTime(entry), 0);
+  EXPECT_EQ(info_->areaTimes[6], 5) << "not a map buff";
+  ASSERT_EQ(stage_->BuffIconCount(), 1);
+  EXPECT_EQ(stage_->BuffIconAt(0), 4000u);
+}
+
+TEST_F(StageMapChangeTest, TheTrainingStageKeepsTheQuickBarInTheBackup) {
+  QuickSlotsPort& slots = GetQuickSlotsPort();
+  slots.SetEntry(QuickSlotsPort::kLive, 0, {8910011, 2, 5});
+  slots.SetEntry(QuickSlotsPort::kLive, 23, {8910021, 3, 1});
+  Reply(1, 1, 90);
+  EXPECT_EQ(slots.Entry(QuickSlotsPort::kBackup, 0).itemId, 8910011);
+  EXPECT_EQ(slots.Entry(QuickSlotsPort::kBackup, 23).slot, 1);
+  EXPECT_EQ(slots.Entry(QuickSlotsPort::kLive, 0).itemId, -1);
+  EXPECT_EQ(slots.Entry(QuickSlotsPort::kLive, 23).itemId, -1);
+
+  // Leaving it, the emptied entries come back from the backup.
+  GetStageState().CurrentTheme = 1;
+  GetStageState().CurrentStage = 90;
+  slots.SetEntry(QuickSlotsPort::kLive, 23, {7000001, 1, 1});
+  Reply(1, 2, 3);
+  EXPECT_EQ(slots.Entry(QuickSlotsPort::kLive, 0).itemId, 8910011);
+  EXPECT_EQ(slots.Entry(QuickSlotsPort::kLive, 23).itemId, 7000001);
+}
+
+}  // namespace
+}  // namespace vaelmoor::test
