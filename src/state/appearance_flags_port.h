@@ -6,7 +6,7 @@ namespace vaelmoor {
 
 // The global event and costume flags the appearance rules read. Implemented by the stage and
 // the event features; main thread.
-// Implemented by: stage/
+// Implemented by: none yet (subsystem 29, features/)
 class AppearanceFlagsPort {
  public:
   virtual ~AppearanceFlagsPort() = default;

@@ -7,7 +7,7 @@ namespace vaelmoor {
 // The local player's soul absorption as the own state computes it: whether the player exists,
 // its absorb amount and kind, the soul slot of its current soul card, the global soul option and
 // the per-theme soul value. Implemented by the local player and the stage; main thread.
-// Implemented by: stage/
+// Implemented by: none yet (subsystem 12, stage/)
 class SoulAbsorbPort {
  public:
   virtual ~SoulAbsorbPort() = default;

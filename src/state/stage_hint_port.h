@@ -6,7 +6,7 @@ namespace vaelmoor {
 
 // The stage's hint balloons as the own state asks for them. Implemented by the stage; main
 // thread.
-// Implemented by: stage/
+// Implemented by: none yet (subsystem 21, ui/)
 class StageHintPort {
  public:
   virtual ~StageHintPort() = default;
