@@ -1,6 +1,7 @@
 #include "world/world_wiring.h"
 
 #include "field/field_own_player_port.h"
+#include "gamedata/own_player_port.h"
 #include "gamedata/warp_point_port.h"
 #include "gui/relayout_camera_port.h"
 #include "objects/effect_steering_port.h"
@@ -11,6 +12,7 @@
 #include "world/scene_field_own_player.h"
 #include "world/scene_object_map.h"
 #include "world/scene_object_pools.h"
+#include "world/scene_own_player.h"
 #include "world/scene_particle_emitter.h"
 #include "world/scene_relayout_camera.h"
 #include "world/scene_warp_points.h"
@@ -34,6 +36,8 @@ void InstallWorld() {
   SetWarpPointPort(&warpPoints);
   static SceneRelayoutCamera relayoutCamera;
   SetRelayoutCameraPort(&relayoutCamera);
+  static SceneOwnPlayer ownPlayerMode;
+  SetOwnPlayerPort(&ownPlayerMode);
 }
 
 }  // namespace vaelmoor

@@ -5,11 +5,14 @@
 #include <memory>
 
 #include "field/field_own_player_port.h"
+#include "gamedata/own_player_port.h"
 #include "gamedata/shared_lookups.h"
+#include "gamedata/text_routines.h"
 #include "gamedata/warp_point_port.h"
 #include "gui/relayout_camera_port.h"
 #include "objects/effect_steering_port.h"
 #include "objects/minimap_scene_port.h"
+#include "objects/my_player_object.h"
 #include "objects/object_map_port.h"
 #include "objects/object_pool_port.h"
 #include "objects/particle_emit_port.h"
@@ -37,6 +40,8 @@ class WorldWiringTest : public test::SceneTest {
     SetFieldOwnPlayerPort(nullptr);
     SetWarpPointPort(nullptr);
     SetRelayoutCameraPort(nullptr);
+    SetOwnPlayerPort(nullptr);
+    DialogHidePending = 0;
   }
 };
 
@@ -93,6 +98,23 @@ TEST_F(WorldWiringTest, TheFieldReadsTheScenesOwnCharacter) {
   ASSERT_TRUE(player.has_value());
   EXPECT_FLOAT_EQ(player->x, 40.0f);
   EXPECT_FLOAT_EQ(player->y, 70.0f);
+}
+
+// The dialog rule holds its dialog back while the own character's mode byte is 1.
+TEST_F(WorldWiringTest, TheDialogRulesReadTheOwnCharactersModeByte) {
+  DialogHidePending = 0;
+  EXPECT_TRUE(HideDialogAndSetPending()) << "no own character";
+  DialogHidePending = 0;
+  jSprite sprite;
+  jMotionSet motions;
+  jObject_MyPlayer* me = scene().CreateMyPlayer(&sprite, &motions, 1, 0, 40.0, 70.0, 1, 1, 1.0f);
+  ASSERT_NE(me, nullptr);
+  me->m_nModeCode = 1;
+  EXPECT_FALSE(HideDialogAndSetPending());
+  EXPECT_EQ(DialogHidePending, 0);
+  me->m_nModeCode = 2;
+  EXPECT_TRUE(HideDialogAndSetPending());
+  EXPECT_EQ(DialogHidePending, 1);
 }
 
 TEST_F(WorldWiringTest, EffectsSteerThroughTheScene) {
