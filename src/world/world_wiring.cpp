@@ -1,6 +1,7 @@
 #include "world/world_wiring.h"
 
 #include "field/field_own_player_port.h"
+#include "gamedata/gate_player_port.h"
 #include "gamedata/own_player_port.h"
 #include "gamedata/warp_point_port.h"
 #include "gui/relayout_camera_port.h"
@@ -10,6 +11,7 @@
 #include "objects/object_pool_port.h"
 #include "objects/particle_emit_port.h"
 #include "world/scene_field_own_player.h"
+#include "world/scene_gate_players.h"
 #include "world/scene_object_map.h"
 #include "world/scene_object_pools.h"
 #include "world/scene_own_player.h"
@@ -38,6 +40,8 @@ void InstallWorld() {
   SetRelayoutCameraPort(&relayoutCamera);
   static SceneOwnPlayer ownPlayerMode;
   SetOwnPlayerPort(&ownPlayerMode);
+  static SceneGatePlayers gatePlayers;
+  SetGatePlayerPort(&gatePlayers);
 }
 
 }  // namespace vaelmoor

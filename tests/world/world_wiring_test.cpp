@@ -5,6 +5,8 @@
 #include <memory>
 
 #include "field/field_own_player_port.h"
+#include "gamedata/gate_player_port.h"
+#include "gamedata/item_gates.h"
 #include "gamedata/own_player_port.h"
 #include "gamedata/shared_lookups.h"
 #include "gamedata/text_routines.h"
@@ -41,6 +43,7 @@ class WorldWiringTest : public test::SceneTest {
     SetWarpPointPort(nullptr);
     SetRelayoutCameraPort(nullptr);
     SetOwnPlayerPort(nullptr);
+    SetGatePlayerPort(nullptr);
     DialogHidePending = 0;
   }
 };
@@ -115,6 +118,29 @@ TEST_F(WorldWiringTest, TheDialogRulesReadTheOwnCharactersModeByte) {
   me->m_nModeCode = 2;
   EXPECT_TRUE(HideDialogAndSetPending());
   EXPECT_EQ(DialogHidePending, 1);
+}
+
+// The item-use gate reads the own character's riding, movement and place.
+TEST_F(WorldWiringTest, TheItemGatesReadTheOwnCharacter) {
+  EXPECT_FALSE(CanUseItemNow()) << "no own character";
+  jSprite sprite;
+  jMotionSet motions;
+  jObject_MyPlayer* me = scene().CreateMyPlayer(&sprite, &motions, 1, 0, 40.0, 70.0, 1, 1, 1.0f);
+  ASSERT_NE(me, nullptr);
+  EXPECT_TRUE(CanUseItemNow());
+  me->m_riding = 3;
+  EXPECT_FALSE(CanUseItemNow()) << "riding";
+  me->m_riding = 0;
+  me->speed = 2.0f;
+  EXPECT_FALSE(CanUseItemNow()) << "moving";
+  me->speed = 0.0f;
+  EXPECT_TRUE(CanStartPlayerAction());
+  me->m_fishingState = 1;
+  EXPECT_FALSE(CanStartPlayerAction()) << "fishing";
+  const std::optional<GatePlayerState> seen = GetGatePlayerPort().LocalPlayer();
+  ASSERT_TRUE(seen.has_value());
+  EXPECT_FLOAT_EQ(seen->x, 40.0f);
+  EXPECT_FLOAT_EQ(seen->y, 70.0f);
 }
 
 TEST_F(WorldWiringTest, EffectsSteerThroughTheScene) {
