@@ -10,6 +10,7 @@
 #include "objects/object_map_port.h"
 #include "objects/object_pool_port.h"
 #include "objects/particle_emit_port.h"
+#include "resources/scene_users_port.h"
 #include "world/scene_field_own_player.h"
 #include "world/scene_gate_players.h"
 #include "world/scene_object_map.h"
@@ -17,6 +18,7 @@
 #include "world/scene_own_player.h"
 #include "world/scene_particle_emitter.h"
 #include "world/scene_relayout_camera.h"
+#include "world/scene_users.h"
 #include "world/scene_warp_points.h"
 
 namespace vaelmoor {
@@ -42,6 +44,8 @@ void InstallWorld() {
   SetOwnPlayerPort(&ownPlayerMode);
   static SceneGatePlayers gatePlayers;
   SetGatePlayerPort(&gatePlayers);
+  static SceneUsers users;
+  SetSceneUsersPort(&users);
 }
 
 }  // namespace vaelmoor
