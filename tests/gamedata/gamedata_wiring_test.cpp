@@ -13,6 +13,7 @@
 #include "gui/item_rules_port.h"
 #include "gui/text_check_port.h"
 #include "platform/code_page.h"
+#include "support/gate_notice_port_fake.h"
 #include "support/gate_stage_port_fake.h"
 #include "support/inventory_port_fake.h"
 #include "support/scratch_dir.h"
@@ -88,10 +89,13 @@ TEST_F(GamedataWiringTest, TheBuffItemGateReadsTheItemFilesKindAndGrade) {
     return pocket == 3 && index == 2 ? &held : nullptr;
   };
   test::GateStagePortFake stage;
+  test::GateNoticePortFake notices;
   stage.buff_icons = {8800200};
   EXPECT_TRUE(CanApplyBuffItem(2)) << "a weaker buff runs";
   stage.buff_icons = {8800200, 8800300};
   EXPECT_FALSE(CanApplyBuffItem(2)) << "a buff of the same grade runs";
+  ASSERT_EQ(notices.boxes.size(), 1u);
+  EXPECT_EQ(notices.boxes[0].kind, kPlainNoticeKind);
   held.itemId = 8800999;
   EXPECT_TRUE(CanApplyBuffItem(2)) << "an item without a record";
   EXPECT_EQ(GetGateItemPort().CheckItemUse(8800100), GetItemDatabase().CheckItemUse(8800100));
