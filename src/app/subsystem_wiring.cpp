@@ -12,6 +12,7 @@
 
 #include "app/app_select_drawing.h"
 #include "app/config_files.h"
+#include "app/effect_pack_sprites.h"
 #include "app/field_entry_answers.h"
 #include "app/frame_loop.h"
 #include "app/intro_chapter.h"
@@ -403,6 +404,9 @@ void InstallFieldLink() {
 void InstallWorldScene() {
   InstallObjects();
   InstallWorld();
+  // The scene and its particles draw effects from the effect packs the data start-up loads.
+  static EffectPackSprites effect_sprites;
+  SetSceneEffectSpritePort(&effect_sprites);
   StartupHooks& hooks = GetStartupHooks();
   hooks.load_project_environment = [] { GetProjectEnvTable().Load(kProjectEnvFile); };
   // The select screen draws its texts and boxes with the text renderer and the white sprite.

@@ -12,6 +12,7 @@
 #include "state/state_pet_own_state.h"
 #include "state/state_player_form.h"
 #include "state/state_player_own_state.h"
+#include "state/state_ride_player.h"
 #include "state/state_shadow_own_state.h"
 #include "state/state_shop_state.h"
 #include "state/state_stage_entry.h"
@@ -52,6 +53,8 @@ void InstallState() {
   SetMessengerOwnStatePort(&messenger_own_state);
   static StatePlayerForm player_form;
   SetPlayerFormPort(&player_form);
+  static StateRidePlayer ride_player;
+  SetRidePlayerPort(&ride_player);
 }
 
 }  // namespace vaelmoor

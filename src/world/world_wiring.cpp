@@ -1,6 +1,8 @@
 #include "world/world_wiring.h"
 
 #include "field/field_own_player_port.h"
+#include "gamedata/gate_player_port.h"
+#include "gamedata/own_player_port.h"
 #include "gamedata/warp_point_port.h"
 #include "gui/relayout_camera_port.h"
 #include "objects/effect_steering_port.h"
@@ -8,11 +10,15 @@
 #include "objects/object_map_port.h"
 #include "objects/object_pool_port.h"
 #include "objects/particle_emit_port.h"
+#include "resources/scene_users_port.h"
 #include "world/scene_field_own_player.h"
+#include "world/scene_gate_players.h"
 #include "world/scene_object_map.h"
 #include "world/scene_object_pools.h"
+#include "world/scene_own_player.h"
 #include "world/scene_particle_emitter.h"
 #include "world/scene_relayout_camera.h"
+#include "world/scene_users.h"
 #include "world/scene_warp_points.h"
 
 namespace vaelmoor {
@@ -34,6 +40,12 @@ void InstallWorld() {
   SetWarpPointPort(&warpPoints);
   static SceneRelayoutCamera relayoutCamera;
   SetRelayoutCameraPort(&relayoutCamera);
+  static SceneOwnPlayer ownPlayerMode;
+  SetOwnPlayerPort(&ownPlayerMode);
+  static SceneGatePlayers gatePlayers;
+  SetGatePlayerPort(&gatePlayers);
+  static SceneUsers users;
+  SetSceneUsersPort(&users);
 }
 
 }  // namespace vaelmoor

@@ -75,6 +75,7 @@
 #include "tables/tbl_file_builder.h"
 #include "world/map_environment.h"
 #include "world/particle_manager.h"
+#include "world/scene_effect_sprite_port.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {
@@ -529,6 +530,18 @@ TEST_F(WorldWiringTest, TheLoadingChapterPreloadsTheWorldsPacks) {
       << "a lazy group read its sprites at start";
   EXPECT_NE(LoadEffectSprite(8001), nullptr);
   EXPECT_NE(GetEffectSprite(8001), nullptr);
+  // The scene reads the same packs through its port, and gives the skill groups back on a clear.
+  SceneEffectSpritePort& scene_effects = GetSceneEffectSpritePort();
+  EXPECT_EQ(scene_effects.LoadEffectSprite(8001), LoadEffectSprite(8001));
+  EXPECT_EQ(scene_effects.EffectMotionSet(8001), GetEffectSprite(8001));
+  EXPECT_EQ(scene_effects.ModeMarkerSprite(0), GetMobSignSprite(0));
+  ASSERT_TRUE(g_pEffectResources->GetGroup(42)->spriteEntries[0]->HasFrames());
+  {
+    jProject scene;
+    scene.Clear();
+  }
+  EXPECT_FALSE(g_pEffectResources->GetGroup(42)->spriteEntries[0]->HasFrames())
+      << "the scene's clear kept the spirit attacks' frames";
   // The system dialogs' set-up reads its three packs from the world too.
   for (const auto& [group, stem] :
        {std::pair<int32_t, std::u16string>{47, u"other"}, {40, u"normal"}, {41, u"normal1"}}) {

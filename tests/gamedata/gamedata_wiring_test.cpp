@@ -3,13 +3,19 @@
 #include <gtest/gtest.h>
 
 #include "gamedata/gamedata_state.h"
+#include "gamedata/gate_item_port.h"
 #include "gamedata/item_database.h"
+#include "gamedata/item_gates.h"
+#include "gamedata/item_records.h"
 #include "gamedata/skill_tables.h"
 #include "gamedata/word_filter.h"
 #include "gamedata_test_files.h"
 #include "gui/item_rules_port.h"
 #include "gui/text_check_port.h"
 #include "platform/code_page.h"
+#include "support/gate_notice_port_fake.h"
+#include "support/gate_stage_port_fake.h"
+#include "support/inventory_port_fake.h"
 #include "support/scratch_dir.h"
 
 namespace vaelmoor {
@@ -26,6 +32,7 @@ class GamedataWiringTest : public test::ScratchDirTest {
   void TearDown() override {
     SetTextCheckPort(nullptr);
     SetItemRulesPort(nullptr);
+    SetGateItemPort(nullptr);
     ResetGameDataState();
   }
 };
@@ -59,6 +66,39 @@ TEST_F(GamedataWiringTest, ItemRulesReadTheItemDatabaseAndThePocketRanges) {
   EXPECT_EQ(rules.HelpSayText(3), u"h");
   EXPECT_EQ(rules.HelpSayText(kHelpSayEntries), u"");
   EXPECT_EQ(rules.HelpSayText(-1), u"");
+}
+
+// The buff-item gate reads the kind and grade of the loaded item file's section-6 records.
+TEST_F(GamedataWiringTest, TheBuffItemGateReadsTheItemFilesKindAndGrade) {
+  const ItemSectionLayout& layout = GetItemSectionLayout(6);
+  const int kind = layout.roleField[static_cast<size_t>(ItemRole::kKind)];
+  const int grade = layout.roleField[static_cast<size_t>(ItemRole::kKind2)];
+  ASSERT_NE(kind, 0);
+  ASSERT_NE(grade, 0);
+  test::ItemFileWriter file;
+  file.Add(test::ItemRecordWriter(6, 8800100).Field(kind, 47).Field(grade, 3), 6);
+  file.Add(test::ItemRecordWriter(6, 8800200).Field(kind, 47).Field(grade, 2), 6);
+  file.Add(test::ItemRecordWriter(6, 8800300).Field(kind, 47).Field(grade, 3), 6);
+  const auto bytes = file.Bytes();
+  GetItemDatabase().ParseItemStream(bytes.data(), bytes.size());
+
+  ItemData held;
+  held.itemId = 8800100;
+  test::InventoryPortFake inventory;
+  inventory.item_source = [&held](int32_t pocket, int32_t index) -> const ItemData* {
+    return pocket == 3 && index == 2 ? &held : nullptr;
+  };
+  test::GateStagePortFake stage;
+  test::GateNoticePortFake notices;
+  stage.buff_icons = {8800200};
+  EXPECT_TRUE(CanApplyBuffItem(2)) << "a weaker buff runs";
+  stage.buff_icons = {8800200, 8800300};
+  EXPECT_FALSE(CanApplyBuffItem(2)) << "a buff of the same grade runs";
+  ASSERT_EQ(notices.boxes.size(), 1u);
+  EXPECT_EQ(notices.boxes[0].kind, kPlainNoticeKind);
+  held.itemId = 8800999;
+  EXPECT_TRUE(CanApplyBuffItem(2)) << "an item without a record";
+  EXPECT_EQ(GetGateItemPort().CheckItemUse(8800100), GetItemDatabase().CheckItemUse(8800100));
 }
 
 }  // namespace

@@ -16,11 +16,13 @@
 #include "objects/object_fixtures.h"
 #include "objects/objects_state.h"
 #include "objects/own_pocket_port.h"
+#include "objects/pet_object.h"
 #include "objects/player_own_state_port.h"
 #include "platform/clock.h"
 #include "resources/sprite.h"
 #include "state/my_info_state.h"
 #include "state/player_form_port.h"
+#include "state/ride_player_port.h"
 #include "state/state_message_builder.h"
 #include "state/state_wiring.h"
 #include "support/object_pool_port_fake.h"
@@ -51,6 +53,7 @@ class StateOwnPortsTest : public ::testing::Test {
     SetCharacterNamesPort(nullptr);
     SetMessengerOwnStatePort(nullptr);
     SetPlayerFormPort(nullptr);
+    SetRidePlayerPort(nullptr);
     SetFieldOwnStatePort(nullptr);
     ResetObjectsState();
     ResetFieldState();
@@ -228,6 +231,40 @@ TEST_F(StateOwnPortsTest, TheSkillUseSeesTheScenesPlayerAndItsSoulForm) {
   EXPECT_FALSE(form.AlternateForm());
   player->m_soulForm = 1;
   EXPECT_TRUE(form.AlternateForm());
+  g_pProject = nullptr;
+  scene.reset();
+  ResetWorldState();
+}
+
+// The ride check reads the scene's local player and its own pet: the pet's carry state, level,
+// mode and riding flag, and the player's motion.
+TEST_F(StateOwnPortsTest, TheRideCheckReadsTheScenesPlayerAndOwnPet) {
+  EXPECT_FALSE(state_->CanRidePet()) << "no scene";
+  auto scene = std::make_unique<jProject>();
+  g_pProject = scene.get();
+  EXPECT_FALSE(state_->CanRidePet()) << "no local player";
+  auto motions = test::MakeUniformMotionSet(32);
+  jSprite sprite;
+  jObject_MyPlayer* player =
+      scene->CreateMyPlayer(&sprite, motions.get(), 1, 0, 40.0, 70.0, 1, 1, 1.0f);
+  ASSERT_NE(player, nullptr);
+  // The player's guild byte is not kept yet: a stored record below the guild rule's word.
+  PutLe16(state_->msg3502.data() + 2, 0);
+  jObject_PET& pet = scene->pets[0];
+  pet.level = 5;
+  EXPECT_FALSE(state_->CanRidePet()) << "a pet not grown yet";
+  pet.level = 6;
+  EXPECT_TRUE(state_->CanRidePet());
+  pet.m_petState = 2;
+  EXPECT_FALSE(state_->CanRidePet()) << "a pet that cannot carry";
+  pet.m_petState = 0;
+  pet.mode = 2;
+  EXPECT_FALSE(state_->CanRidePet()) << "a guarding pet";
+  pet.mode = 1;
+  ASSERT_TRUE(player->SetMotion(5));
+  EXPECT_FALSE(state_->CanRidePet()) << "a motion that cannot mount";
+  pet.ridden = 1;
+  EXPECT_TRUE(state_->CanRidePet()) << "getting off is allowed in any motion";
   g_pProject = nullptr;
   scene.reset();
   ResetWorldState();

@@ -5,19 +5,30 @@
 #include <memory>
 
 #include "field/field_own_player_port.h"
+#include "gamedata/gate_player_port.h"
+#include "gamedata/item_gates.h"
+#include "gamedata/own_player_port.h"
 #include "gamedata/shared_lookups.h"
+#include "gamedata/text_routines.h"
 #include "gamedata/warp_point_port.h"
 #include "gui/relayout_camera_port.h"
 #include "objects/effect_steering_port.h"
 #include "objects/minimap_scene_port.h"
+#include "objects/my_player_object.h"
 #include "objects/object_map_port.h"
 #include "objects/object_pool_port.h"
 #include "objects/particle_emit_port.h"
+#include "objects/pet_object.h"
+#include "objects/player_object.h"
+#include "resources/effect_group.h"
+#include "resources/effect_resources.h"
 #include "resources/motion_set.h"
+#include "resources/scene_users_port.h"
 #include "resources/sprite.h"
 #include "scene_test_support.h"
 #include "world/map_data.h"
 #include "world/map_view.h"
+#include "world/object_resources.h"
 #include "world/scene_field_own_player.h"
 #include "world/scene_object_pools.h"
 
@@ -37,6 +48,11 @@ class WorldWiringTest : public test::SceneTest {
     SetFieldOwnPlayerPort(nullptr);
     SetWarpPointPort(nullptr);
     SetRelayoutCameraPort(nullptr);
+    SetOwnPlayerPort(nullptr);
+    SetGatePlayerPort(nullptr);
+    SetSceneUsersPort(nullptr);
+    ReleaseEffectResources();
+    DialogHidePending = 0;
   }
 };
 
@@ -93,6 +109,128 @@ TEST_F(WorldWiringTest, TheFieldReadsTheScenesOwnCharacter) {
   ASSERT_TRUE(player.has_value());
   EXPECT_FLOAT_EQ(player->x, 40.0f);
   EXPECT_FLOAT_EQ(player->y, 70.0f);
+}
+
+// The dialog rule holds its dialog back while the own character's mode byte is 1.
+TEST_F(WorldWiringTest, TheDialogRulesReadTheOwnCharactersModeByte) {
+  DialogHidePending = 0;
+  EXPECT_TRUE(HideDialogAndSetPending()) << "no own character";
+  DialogHidePending = 0;
+  jSprite sprite;
+  jMotionSet motions;
+  jObject_MyPlayer* me = scene().CreateMyPlayer(&sprite, &motions, 1, 0, 40.0, 70.0, 1, 1, 1.0f);
+  ASSERT_NE(me, nullptr);
+  me->m_nModeCode = 1;
+  EXPECT_FALSE(HideDialogAndSetPending());
+  EXPECT_EQ(DialogHidePending, 0);
+  me->m_nModeCode = 2;
+  EXPECT_TRUE(HideDialogAndSetPending());
+  EXPECT_EQ(DialogHidePending, 1);
+}
+
+// The item-use gate reads the own character's riding, movement and place.
+TEST_F(WorldWiringTest, TheItemGatesReadTheOwnCharacter) {
+  EXPECT_FALSE(CanUseItemNow()) << "no own character";
+  jSprite sprite;
+  jMotionSet motions;
+  jObject_MyPlayer* me = scene().CreateMyPlayer(&sprite, &motions, 1, 0, 40.0, 70.0, 1, 1, 1.0f);
+  ASSERT_NE(me, nullptr);
+  EXPECT_TRUE(CanUseItemNow());
+  me->m_riding = 3;
+  EXPECT_FALSE(CanUseItemNow()) << "riding";
+  me->m_riding = 0;
+  me->speed = 2.0f;
+  EXPECT_FALSE(CanUseItemNow()) << "moving";
+  me->speed = 0.0f;
+  EXPECT_TRUE(CanStartPlayerAction());
+  me->m_fishingState = 1;
+  EXPECT_FALSE(CanStartPlayerAction()) << "fishing";
+  const std::optional<GatePlayerState> seen = GetGatePlayerPort().LocalPlayer();
+  ASSERT_TRUE(seen.has_value());
+  EXPECT_FLOAT_EQ(seen->x, 40.0f);
+  EXPECT_FLOAT_EQ(seen->y, 70.0f);
+}
+
+// An effect group of `count` loaded sprites.
+void LoadedGroup(int32_t index, int32_t count) {
+  EffectGroup group;
+  for (int32_t i = 0; i < count; ++i) {
+    auto entry = std::make_unique<SpritePackEntry>();
+    entry->sprite.frames = std::make_unique<jSpriteFrame[]>(1);
+    entry->sprite.frameCount = 1;
+    group.spriteEntries.push_back(std::move(entry));
+  }
+  ASSERT_TRUE(g_pEffectResources->SetGroup(index, std::move(group)));
+}
+
+std::vector<bool> Loaded(int32_t index) {
+  std::vector<bool> loaded;
+  for (const auto& entry : g_pEffectResources->GetGroup(static_cast<int16_t>(index))->spriteEntries)
+    loaded.push_back(entry->HasFrames());
+  return loaded;
+}
+
+jSprite* EntrySprite(int32_t index, size_t entry) {
+  return &g_pEffectResources->GetGroup(static_cast<int16_t>(index))->spriteEntries[entry]->sprite;
+}
+
+// The release steps keep what the scene's characters and pets wear and give back the rest.
+TEST_F(WorldWiringTest, TheReleaseStepsKeepWhatTheScenesObjectsWear) {
+  CreateEffectResources();
+  for (int32_t g : {48, 62, 66, 73, 74, 75}) LoadedGroup(g, 3);
+  // No own character: only the pet decorations can go, and pet 0 keeps its own.
+  scene().pets[0].equipSprite.sprite = EntrySprite(75, 2);
+  RunResourceReleaseSteps();
+  EXPECT_EQ(Loaded(48), (std::vector<bool>{true, true, true}));
+  EXPECT_EQ(Loaded(75), (std::vector<bool>{false, false, true}));
+
+  jSprite body;
+  jMotionSet motions;
+  jObject_MyPlayer* me = scene().CreateMyPlayer(&body, &motions, 1, 0, 40.0, 70.0, 1, 1, 1.0f);
+  ASSERT_NE(me, nullptr);
+  me->Layer(kLayerWeapon).sprite = EntrySprite(48, 0);
+  scene().players[7].Layer(jObject_Player::kWeaponLayer).sprite = EntrySprite(48, 2);
+  me->SoulPartLayer(CVaelmoor_Musa::kSoulWeapon).sprite = EntrySprite(66, 1);
+  me->sprite = EntrySprite(73, 1);
+  scene().players[3].SoulPartLayer(CVaelmoor_Musa::kSoulWeapon).sprite = EntrySprite(74, 0);
+  RunResourceReleaseSteps();
+  EXPECT_EQ(Loaded(48), (std::vector<bool>{true, false, true}));
+  EXPECT_EQ(Loaded(62), (std::vector<bool>{true, true, true})) << "the own character has no part";
+  EXPECT_EQ(Loaded(66), (std::vector<bool>{false, true, false}));
+  EXPECT_EQ(Loaded(73), (std::vector<bool>{false, true, false}));
+  EXPECT_EQ(Loaded(74), (std::vector<bool>{true, false, false}));
+}
+
+// A united list keeps the entries its shown objects draw with; the others are emptied and
+// loaded again on their next use.
+TEST_F(WorldWiringTest, TheUnitedListsKeepTheSpritesOfShownObjects) {
+  CreateEffectResources();
+  ReleaseUnusedUnitedLists();  // no list made yet: nothing happens
+  auto& sprites = scene().unitedSprites[0];
+  auto& motions = scene().unitedMotions[0];
+  sprites = std::make_unique<SceneResourceList<jSprite>>(4);
+  motions = std::make_unique<SceneResourceList<jMotionSet>>(4);
+  for (int32_t i = 0; i < 3; ++i) {
+    sprites->entries[i].frames = std::make_unique<jSpriteFrame[]>(1);
+    sprites->entries[i].frameCount = 1;
+    sprites->paths[static_cast<size_t>(i)] = u"pet" + std::u16string(1, u'0' + i);
+  }
+  scene().unitedSpriteCounts[0] = sprites->count = 3;
+  jObject_PET& shown = scene().pets[5];
+  shown.inUse = 1;
+  shown.visible = 1;
+  shown.sprite = &sprites->entries[1];
+  jObject_PET& hidden = scene().pets[6];
+  hidden.inUse = 1;
+  hidden.sprite = &sprites->entries[2];
+  ReleaseUnusedUnitedLists();
+  EXPECT_EQ(sprites->entries[0].frames, nullptr);
+  EXPECT_NE(sprites->entries[1].frames, nullptr);
+  EXPECT_EQ(sprites->entries[2].frames, nullptr) << "its object is not shown";
+  EXPECT_EQ(sprites->paths[0], u"");
+  EXPECT_EQ(sprites->paths[1], u"pet1");
+  EXPECT_EQ(scene().unitedSpriteCounts[0], 1);
+  EXPECT_EQ(scene().unitedMotionCounts[0], 1);
 }
 
 TEST_F(WorldWiringTest, EffectsSteerThroughTheScene) {
