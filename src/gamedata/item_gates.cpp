@@ -84,13 +84,6 @@ void ClearDragSelection() {
   GetGateDialogPort().ClearDragSelection();
 }
 
-bool IsChaosServerWarLobby(int32_t theme, int32_t stage) {
-  return theme >= 301 && theme <= 310 && stage == 0;
-}
-bool IsChaosServerWarStage(int32_t theme, int32_t stage) {
-  return theme >= 301 && theme <= 310 && stage >= 1 && stage <= 3;
-}
-
 bool StrictlyBetween(int64_t v, int64_t low, int64_t high) {
   return v > low && v < high;
 }
@@ -131,6 +124,16 @@ void OpenDiscardCountDialog(const std::u16string& countText) {
 }
 
 }  // namespace
+
+bool IsChaosWarMap(int32_t theme, int32_t stage) {
+  return (theme == 10 || theme == 15) && stage >= 41 && stage <= 46;
+}
+bool IsChaosServerWarLobby(int32_t theme, int32_t stage) {
+  return theme >= 301 && theme <= 310 && stage == 0;
+}
+bool IsChaosServerWarStage(int32_t theme, int32_t stage) {
+  return theme >= 301 && theme <= 310 && stage >= 1 && stage <= 3;
+}
 
 bool HasInventoryRoomForItem(int32_t code) {
   struct Rule {
