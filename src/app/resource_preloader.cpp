@@ -10,6 +10,7 @@
 #include "resources/sprite.h"
 #include "resources/ui_sprite_loaders.h"
 #include "tables/resource_path_tbl.h"
+#include "ui/chat_dialogs.h"
 
 namespace vaelmoor {
 
@@ -53,7 +54,8 @@ ResourcePreloader& GetResourcePreloader() {
 bool ResourcePreloader::RunStep(const PreloadEntry& entry) {
   switch (entry.kind) {
     case Kind::kAction:
-      // The feature objects these steps create belong to subsystems that are not built yet.
+      if (entry.name == "build game dialogs") BuildGameDialogs();
+      // The feature objects the other steps create belong to subsystems that are not built yet.
       return true;
     case Kind::kPackPair:
     case Kind::kPackByPath:
@@ -61,6 +63,12 @@ bool ResourcePreloader::RunStep(const PreloadEntry& entry) {
     default:
       return LoadHeld(entry);
   }
+}
+
+void ResourcePreloader::BuildGameDialogs() {
+  // Of the game's dialogs only the chat area is built so far. Its sprite slots are the ones the
+  // other dialog builders load; until they are built the slots stay empty.
+  GetChatDialogs().Build();
 }
 
 bool ResourcePreloader::LoadHeld(const PreloadEntry& entry) {

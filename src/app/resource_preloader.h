@@ -39,6 +39,8 @@ class ResourcePreloader {
  private:
   struct Held;
   bool LoadHeld(const PreloadEntry& entry);
+  // The "build game dialogs" step: the in-game dialogs built once while the resources load.
+  void BuildGameDialogs();
   bool LoadPack(const PreloadEntry& entry);
 
   std::map<std::string, std::unique_ptr<Held>> held_;

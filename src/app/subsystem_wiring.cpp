@@ -262,6 +262,9 @@ void FillChapterTable() {
   ChapterTable[kChapterServerList] = &GetMyCharSelect();
   ChapterTable[kChapterCharacterList] = &GetMyCharSelect();
   ChapterTable[kChapterResource] = &g_MyResource;
+  // The own character's state exists before the first stage entry: the field messages fill it
+  // and the stage's keys read it.
+  CreateProcessObject(ProcessObject::kMyInfoState);
   if (CreateProcessObject(ProcessObject::kStage)) ChapterTable[kChapterStage] = g_pMyStage;
 }
 

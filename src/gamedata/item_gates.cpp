@@ -125,6 +125,9 @@ void OpenDiscardCountDialog(const std::u16string& countText) {
 
 }  // namespace
 
+bool IsChaosWarMap(int32_t theme, int32_t stage) {
+  return (theme == 10 || theme == 15) && stage >= 41 && stage <= 46;
+}
 bool IsChaosServerWarLobby(int32_t theme, int32_t stage) {
   return theme >= 301 && theme <= 310 && stage == 0;
 }

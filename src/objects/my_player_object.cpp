@@ -154,7 +154,6 @@ void jObject_MyPlayer::Reset() {
   m_bHandShot = 0;
   m_wActionStep = 0;
   m_fSkillValue = 0.0f;
-  m_nSkillActState = 0;
   m_nSubWeaponShown = 0;
   m_bySkillRelayKind = 0;
   m_nSkillOption1 = 0;

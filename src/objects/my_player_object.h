@@ -409,10 +409,9 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   uint8_t m_bHandShot = 0;
   uint16_t m_wActionStep = 0;
   float m_fSkillValue = 0.0f;
-  // The pending action the skill cases leave: the plain-action state (0 idle, 2 set up), the
-  // item whose weapon sprite an action with the second weapon shows (0 the main one) and the
-  // relay message kind (1 staged skill, 2 skill action).
-  int32_t m_nSkillActState = 0;
+  // The pending action the skill cases leave (its act state is m_nSpellSerial): the item whose
+  // weapon sprite an action with the second weapon shows (0 the main one) and the relay message
+  // kind (1 staged skill, 2 skill action).
   int32_t m_nSubWeaponShown = 0;
   uint8_t m_bySkillRelayKind = 0;
   uint8_t m_nSkillOption1 = 0;

@@ -8,6 +8,7 @@
 #include "objects/my_player_object.h"
 #include "objects/player_shadow_object.h"
 #include "objects/seance_object.h"
+#include "skills/skill_case.h"
 #include "skills/skill_case_frame.h"
 #include "skills/skill_gm_lines.h"
 #include "stage/my_stage.h"
@@ -183,7 +184,7 @@ bool SkillFrame::PerformSkill(MyStage& stage, SkillData& skill, const SkillEntry
     frame.bSubWeaponFits = WeaponKindFits(kind, secondItem);
     if (!frame.bMainWeaponFits && !frame.bSubWeaponFits && kind != 0 && !transformed) return false;
 
-    if (player.GetSkillStep() == 0 && player.m_nSkillActState == 0) {
+    if (player.GetSkillStep() == 0 && SkillActState(player) == 0) {
       if (!frame.bMainWeaponFits && frame.bSubWeaponFits) {
         const int32_t look = info.equipmentLookIds[kSecondWeaponSlot];
         player.m_nSubWeaponShown = look > 0 ? look : secondItem;

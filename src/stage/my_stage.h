@@ -218,8 +218,13 @@ class MyStage final : public CMyChapter, private Thread, private WebComponentLis
   // The pending leave: counts LeaveCountdown down and carries the leave out at its end.
   void UpdateLeave();
   void UpdateEndOfFrame();
-  // Enter opens the chat box (behind its latch); the chat-tab key walks the chat tabs.
-  void ProcessChatKeys(jObject_MyPlayer& player);
+  // Enter confirms the message boxes or opens the chat box (behind its latch); the chat-tab key
+  // walks the chat tabs with their filter boxes. True when the key pass ends here.
+  bool ProcessChatKeys(jObject_MyPlayer& player);
+  // The chat-tab key's steps: the filter boxes set from the new tab's preset over the shown
+  // chat list, and the focus moved between the two edit boxes of the dialogs that have them.
+  void ShowChatTabFilters();
+  void SwapEditBoxFocus();
   // The movement step of the key pass: portals, drop-down, jumps, walking and facing.
   void ProcessMovementKeys(jObject_MyPlayer& player);
   // The portal step of the use key: true when the player left through a portal (or was moved
@@ -364,6 +369,14 @@ class MyStage final : public CMyChapter, private Thread, private WebComponentLis
   // restriction (1 or 2: restricted) and its notice latch, the chat box's Enter latch and the
   // switch the pass text flips.
   int8_t ChatTab = 0;
+  // Per chat tab, the chat channels its list shows: tab 0 all seven, tab k channel k alone.
+  std::array<std::array<uint8_t, 7>, 7> ChatTabFilterPresets{{{1, 1, 1, 1, 1, 1, 1},
+                                                              {0, 1, 0, 0, 0, 0, 0},
+                                                              {0, 0, 1, 0, 0, 0, 0},
+                                                              {0, 0, 0, 1, 0, 0, 0},
+                                                              {0, 0, 0, 0, 1, 0, 0},
+                                                              {0, 0, 0, 0, 0, 1, 0},
+                                                              {0, 0, 0, 0, 0, 0, 1}}};
   std::u16string WhisperTarget;
   int8_t ChatBanState = -1;
   uint8_t ChatBanNotified = 0;
@@ -807,7 +820,6 @@ class MyStage final : public CMyChapter, private Thread, private WebComponentLis
   int32_t LetterNoticeFrames = 0;
   int32_t MessengerCount = 0;
   int32_t MessengerValue = 0;
-  uint32_t ItemUseCooldown = 0;
   // Leaving: the resolution before character selection's 1024x768 and whether fullscreen was
   // left for it.
   int32_t SavedResolutionIndex = 0;
@@ -1259,5 +1271,8 @@ FieldMsg30 BuildTutorialAppearance(int32_t stage, int32_t x, int32_t y);
 
 // The one stage, set while app's owner holds it; null before and after.
 extern MyStage* g_pMyStage;
+
+// Closes the message box: no control keeps the focus, the box hides and drops its added buttons.
+void CloseSystemMessageBox();
 
 }  // namespace vaelmoor

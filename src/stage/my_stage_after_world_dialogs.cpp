@@ -266,7 +266,7 @@ void MyStage::UpdateAfterWorldDialogs() {
   if (BigHitActive != 0 && --BigHitTimer == 0) ReleaseBigHitSprite();
   if (PickupNoticeShown != 0 && --PickupNoticeFrames <= 0) PickupNoticeShown = 0;
   if (QuestClearActive != 0 && QuestClearTimer == 0) ReleaseQuestClearBanner();
-  if (ItemUseCooldown > 0) --ItemUseCooldown;
+  if (state.ItemUseCooldown > 0) --state.ItemUseCooldown;
   if (CashShopOpen == 0) dialogs.UpdateGuildWarWindow();
 
   if (IsHighLevelPlayer()) StepPulse(HighLevelPulse, HighLevelPulseDirection, 8, 130, 6);

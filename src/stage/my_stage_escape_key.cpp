@@ -54,12 +54,6 @@ void ReleaseCapture() {
   GuiMouseCaptured = 0;
 }
 
-void CloseMessageBox() {
-  CGUIDialog::ClearFocus();
-  SystemMessageDialog.SetVisible(0);
-  SystemMessageDialog.RemoveNonFixedControls();
-}
-
 void Unselect(CGUIDialog& dialog, uint32_t listId) {
   if (CGUIListBoxMCol* list = dialog.GetListBoxMCol(listId)) list->selected = -1;
 }
@@ -233,6 +227,12 @@ PreClose PreCloseAction(MyStage& stage, CGUIDialog& d) {
 
 }  // namespace
 
+void CloseSystemMessageBox() {
+  CGUIDialog::ClearFocus();
+  SystemMessageDialog.SetVisible(0);
+  SystemMessageDialog.RemoveNonFixedControls();
+}
+
 bool MyStage::ProcessCashShopEscape(jObject_MyPlayer& player) {
   cInputLayer* input = cInputLayer::Instance();
   if (input == nullptr) return true;
@@ -242,7 +242,7 @@ bool MyStage::ProcessCashShopEscape(jObject_MyPlayer& player) {
   }
   if (!EscPressed()) return true;
   if (SystemMessageDialog.visible != 0) {
-    CloseMessageBox();
+    CloseSystemMessageBox();
     return true;
   }
   if (CGUIDialog* limited = FindDialog(70138); limited != nullptr && limited->visible != 0) {
@@ -302,7 +302,7 @@ bool MyStage::ProcessEscapeKey(jObject_MyPlayer& player) {
     GetGuiDispatchPort().ApplyChatTabFilter(7, 7, 0);
     if (CGUIDialog* chat = FindDialog(20000))
       if (CGUIControl* list = chat->GetControlById(20002)) list->visible = 1;
-    CloseMessageBox();
+    CloseSystemMessageBox();
     return true;
   }
   if (state.CurrentTheme == 0 || EscGuard != 0) return false;

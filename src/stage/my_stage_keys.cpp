@@ -4,11 +4,14 @@
 #include "device/auto_hunt_port.h"
 #include "device/input_layer.h"
 #include "field/field_server.h"
+#include "gui/gui_check_box.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_ime_edit_box.h"
+#include "gui/gui_list_box.h"
 #include "gui/gui_manager.h"
+#include "gui/gui_static.h"
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
 #include "objects/my_player_object.h"
@@ -22,8 +25,22 @@ namespace vaelmoor {
 namespace {
 
 constexpr uint32_t kChatEditBox = 20001;
+constexpr uint32_t kChatList = 20002;
+constexpr uint32_t kChatTarget = 22009;
 constexpr int kActionChatTab = 43;
 constexpr uint32_t kChatDialog = 20000;
+constexpr uint32_t kChatFilterBar = 22100;
+constexpr uint32_t kFirstFilterBox = 22101;  // box 22101 + i: chat channel i
+constexpr int32_t kPlainNoticeBox = 31102;
+constexpr int32_t kQuestionBox = 11037;
+constexpr uint32_t kQuestionYes = 11038;
+constexpr uint32_t kShopMessageDialog = 15100;
+constexpr uint32_t kShopMessageButton = 15101;
+constexpr uint32_t kClickEvent = 0x0101;
+
+void ClickControl(CGUIDialog& dialog, CGUIControl* control) {
+  if (control != nullptr) dialog.SendEvent(kClickEvent, 1, control);
+}
 
 bool Shown(uint32_t id) {
   const CGUIDialog* dialog = FindDialog(id);
@@ -42,11 +59,22 @@ bool IsCashShopPassKey(const cInputLayer& input) {
 
 }  // namespace
 
-void MyStage::ProcessChatKeys(jObject_MyPlayer& player) {
+bool MyStage::ProcessChatKeys(jObject_MyPlayer& player) {
   cInputLayer* input = cInputLayer::Instance();
   if (input->WasKeyPressed(DIK_RETURN) || input->WasKeyPressed(DIK_NUMPADENTER)) {
-    if (GetAutoHuntPort().AutoHuntRunning()) return;
+    if (GetAutoHuntPort().AutoHuntRunning()) return true;
+    // A plain notice is closed by Enter, and the chat does not open in the same frame.
+    if (SystemMessageDialog.visible != 0 && CurrentMessageBoxKind == kPlainNoticeBox &&
+        ChatInputActive == 0) {
+      GuiMouseCaptured = 0;
+      SystemMessageDialog.OnFocusOut();
+      CloseSystemMessageBox();
+      return true;
+    }
+    if (CGUIDialog* shop = FindDialog(kShopMessageDialog); shop != nullptr && shop->visible != 0)
+      ClickControl(*shop, shop->GetControlById(kShopMessageButton));
     const bool editFocus = EditBoxFocused != 0;
+    bool skipRest = false;
     if (!Shown(33000) && !Shown(15100) && !Shown(15200) && GetStageState().CurrentTheme != 0 &&
         !Shown(40000) && SystemMessageDialog.visible == 0) {
       if (player.moveSpeed > 0.0f) {
@@ -56,6 +84,7 @@ void MyStage::ProcessChatKeys(jObject_MyPlayer& player) {
           CGUIDialog* chat = FindDialog(kChatDialog);
           CGUIControl* box =
               chat != nullptr ? chat->GetControl(kChatEditBox, kGuiIMEEditBox) : nullptr;
+          if (chat != nullptr) chat->Refresh();
           if (box != nullptr) {
             GUIFocusControl = box;
             box->OnFocusIn();
@@ -66,6 +95,19 @@ void MyStage::ProcessChatKeys(jObject_MyPlayer& player) {
         }
       } else if (ChatEnterArmed == 0) {
         ChatEnterArmed = 1;
+      } else {
+        skipRest = true;
+      }
+    }
+    if (!skipRest) {
+      if (SystemMessageDialog.visible != 0 && CurrentMessageBoxKind == kQuestionBox) {
+        ClickControl(SystemMessageDialog, SystemMessageDialog.GetControlById(kQuestionYes));
+        ChatInputActive = 0;
+      }
+      if (SystemMessageDialog.visible != 0) {
+        CGUIControl* button = SystemMessageDialog.GetControlById(37034);
+        if (button == nullptr) button = SystemMessageDialog.GetControlById(15222);
+        ClickControl(SystemMessageDialog, button);
       }
     }
   }
@@ -73,6 +115,60 @@ void MyStage::ProcessChatKeys(jObject_MyPlayer& player) {
     // The tab key walks 0, 2, 1, 4, 5, 6 and back to 0; tab 3 (whisper) is chosen elsewhere.
     static constexpr int8_t kNext[7] = {2, 4, 1, 4, 5, 6, 0};
     if (ChatTab >= 0 && ChatTab <= 6) ChatTab = kNext[ChatTab];
+    ShowChatTabFilters();
+    SwapEditBoxFocus();
+    if (ChatTab != 3)
+      if (CGUIDialog* chat = FindDialog(kChatDialog))
+        if (auto* target = static_cast<CGUIStatic*>(chat->GetControl(kChatTarget, kGuiStatic)))
+          target->SetText(nullptr);
+  }
+  return false;
+}
+
+void MyStage::ShowChatTabFilters() {
+  CGUIDialog* bar = FindDialog(kChatFilterBar);
+  CGUIDialog* chat = FindDialog(kChatDialog);
+  CGUIControl* list = chat != nullptr ? chat->GetControl(kChatList, kGuiListBox) : nullptr;
+  const auto box = [&](int32_t channel) {
+    return bar != nullptr ? static_cast<CGUICheckBox*>(bar->GetControl(
+                                kFirstFilterBox + static_cast<uint32_t>(channel), kGuiCheckBox))
+                          : nullptr;
+  };
+  for (int32_t i = 0; i < 7; ++i)
+    if (CGUICheckBox* b = box(i)) b->SetCheck(0);
+  if (list != nullptr) list->visible = 0;
+  if (ChatTab >= 0 && ChatTab <= 6)
+    for (int32_t i = 0; i < 7; ++i)
+      if (CGUICheckBox* b = box(i); b != nullptr && ChatTabFilterPresets[ChatTab][i] != 0)
+        b->SetCheck(1);
+  if (auto* shown = static_cast<CGUIListBox*>(list)) {
+    shown->visible = 1;
+    shown->UpdateRects();
+    shown->scrollBar.ScrollToEnd();
+  }
+}
+
+void MyStage::SwapEditBoxFocus() {
+  struct Pair {
+    uint32_t dialog, first, second;
+  };
+  static constexpr Pair kPairs[] = {
+      {24201, 24204, 24205}, {71300, 71346, 71345}, {70100, 70121, 70120}, {15100, 15105, 15106}};
+  for (const Pair& p : kPairs) {
+    CGUIDialog* dialog = FindDialog(p.dialog);
+    if (dialog == nullptr || dialog->visible == 0 || GUIFocusControl == nullptr) continue;
+    CGUIControl* first = dialog->GetControlById(p.first);
+    CGUIControl* second = dialog->GetControlById(p.second);
+    CGUIControl* to = nullptr;
+    // In the personal-shop message dialog the box that has the focus keeps it, renewed.
+    if (GUIFocusControl == first)
+      to = p.dialog == 15100 ? first : second;
+    else if (GUIFocusControl == second)
+      to = p.dialog == 15100 ? second : first;
+    if (to == nullptr) continue;
+    GUIFocusControl->OnFocusOut();
+    GUIFocusControl = to;
+    to->OnFocusIn();
   }
 }
 
@@ -98,7 +194,7 @@ void MyStage::ProcessStageKeys(jObject_MyPlayer* player) {
     if (ProcessEmoticonKeys()) return;
     if (ProcessWindowHotKeys(*player)) return;
   }
-  ProcessChatKeys(*player);
+  if (ProcessChatKeys(*player)) return;
   // Typed text keeps the keys: no movement, quick slot or attack while the chat box or any
   // edit box has the focus (a box that lost it stays the focus control until another takes
   // over, so the box's own flag decides).

@@ -1,6 +1,7 @@
 #include "stage/stage_pet_mode_rules.h"
 
 #include "field/field_state.h"
+#include "gamedata/item_gates.h"
 #include "objects/my_player_object.h"
 #include "objects/pet_object.h"
 #include "objects/player_object.h"
@@ -19,16 +20,16 @@ bool StagePetModeRules::IsFactionZoneEventMap(int32_t side) {
          state.CurrentStage <= 28;
 }
 
-bool StagePetModeRules::IsChaosWarMap(int32_t, int32_t) {
-  return false;
+bool StagePetModeRules::IsChaosWarMap(int32_t theme, int32_t stage) {
+  return vaelmoor::IsChaosWarMap(theme, stage);
 }
 
-bool StagePetModeRules::IsChaosServerWarStage(int32_t, int32_t) {
-  return false;
+bool StagePetModeRules::IsChaosServerWarStage(int32_t theme, int32_t stage) {
+  return vaelmoor::IsChaosServerWarStage(theme, stage);
 }
 
-bool StagePetModeRules::IsChaosServerWarLobby(int32_t, int32_t) {
-  return false;
+bool StagePetModeRules::IsChaosServerWarLobby(int32_t theme, int32_t stage) {
+  return vaelmoor::IsChaosServerWarLobby(theme, stage);
 }
 
 bool StagePetModeRules::IsInfinityDungeonMap() {

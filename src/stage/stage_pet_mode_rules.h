@@ -6,8 +6,9 @@ namespace vaelmoor {
 
 // The pet modes' rules over the stage and the scene: the field's event state as the guild war
 // state, the map tests of the current map, the players' death and lock values, the release of a
-// player's pet and the own pet's mode. The chaos-war map tests, the field mode, the combat-zone
-// flag and the pet windows belong to parts of the client not built yet and answer no rule.
+// player's pet and the own pet's mode; the war maps are the item gates' map tests. The field
+// mode, the combat-zone flag and the pet windows belong to parts of the client not built yet
+// and answer no rule.
 class StagePetModeRules final : public PetModeRulesPort {
  public:
   int32_t GuildWarState() override;

@@ -1,5 +1,6 @@
 #include "ui/ui_wiring.h"
 
+#include "ui/chat_dialogs.h"
 #include "ui/quick_slot_banks.h"
 
 namespace vaelmoor {
@@ -10,6 +11,8 @@ void InstallUi() {
 
 void ResetUiState() {
   GetQuickSlotBanks().Clear();
+  GetChatDialogs().Release();
+  ChatLayoutScreenWidth = 0;
 }
 
 }  // namespace vaelmoor

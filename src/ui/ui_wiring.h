@@ -6,7 +6,8 @@ namespace vaelmoor {
 // thread, at start-up.
 void InstallUi();
 
-// Puts the ui folder's process values back (the banks emptied). Main thread.
+// Puts the ui folder's process values back (the banks emptied, the chat dialogs released).
+// Main thread.
 void ResetUiState();
 
 }  // namespace vaelmoor

@@ -68,6 +68,7 @@
 #include "resources/text_device.h"
 #include "resources/text_renderer.h"
 #include "stage/my_stage.h"
+#include "state/my_info_state.h"
 #include "support/scratch_dir.h"
 #include "tables/resource_path_tbl.h"
 #include "tables/string_tbl.h"
@@ -179,7 +180,7 @@ TEST_F(WiringTest, InstallationFillsEveryConnectedSeam) {
 
 // The data start-up's chapter-table step puts the chapters of this client in their slots (the
 // server list and the character list are one object); the stage's slot is the owner's one stage,
-// and releasing the stage empties it again.
+// and releasing the stage empties it again. The own character's state is made with it.
 TEST_F(WiringTest, DataStartUpFillsTheChapterTable) {
   InstallSubsystems();
   ChapterTable.fill(nullptr);
@@ -191,9 +192,12 @@ TEST_F(WiringTest, DataStartUpFillsTheChapterTable) {
   EXPECT_EQ(ChapterTable[kChapterResource], &g_MyResource);
   ASSERT_NE(g_pMyStage, nullptr);
   EXPECT_EQ(ChapterTable[kChapterStage], g_pMyStage);
+  EXPECT_NE(g_pMyInfoState, nullptr) << "the stage's keys and the field messages need it";
   ReleaseProcessObject(ProcessObject::kStage);
   EXPECT_EQ(g_pMyStage, nullptr);
   EXPECT_EQ(ChapterTable[kChapterStage], nullptr);
+  ReleaseProcessObject(ProcessObject::kMyInfoState);
+  EXPECT_EQ(g_pMyInfoState, nullptr);
   ChapterTable.fill(nullptr);
 }
 

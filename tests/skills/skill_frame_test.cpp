@@ -8,6 +8,7 @@
 #include "gamedata/skill_tables.h"
 #include "gui/gui_state.h"
 #include "objects/seance_object.h"
+#include "skills/skill_case.h"
 #include "skills/skill_case_frame.h"
 #include "skills/skills_test_fixture.h"
 #include "state/skill_data.h"
@@ -51,6 +52,11 @@ class SkillFrameTest : public test::SkillsTest {
 
   bool Perform(int32_t tab = 1, bool summon = false) {
     return SkillFrame::PerformSkill(*stage_, skill_, record_, tab, 0, summon);
+  }
+  // The player's update ends the action a perform left pending, so the next use may roll again.
+  void EndPendingAction() {
+    SkillActState(*own_) = 0;
+    own_->SetSkillStep(0);
   }
   void UseWeapons(int32_t mainItem, int32_t secondItem) {
     g_pMyInfoState->equipment[0].itemId = mainItem;
@@ -161,6 +167,7 @@ TEST_F(SkillFrameTest, WeaponKindsTakeEitherSlotAndNeverItemZero) {
 
   // Kind 0 needs no weapon at all and rolls the main weapon's values.
   ResetGuiState();
+  EndPendingAction();
   record_.value4 = 0;
   UseWeapons(0, 0);
   Perform();
@@ -176,12 +183,14 @@ TEST_F(SkillFrameTest, SecondWeaponThatFitsGivesItsRollsAndShowsIt) {
   EXPECT_EQ(own_->m_nSubWeaponShown, 8030001);
 
   // A look item on the second slot is what shows.
+  EndPendingAction();
   g_pMyInfoState->equipmentLookIds[21] = 8030777;
   Perform();
   EXPECT_EQ(own_->m_nSubWeaponShown, 8030777);
 
   // Main weapon fitting wins over the second.
   ResetGuiState();
+  EndPendingAction();
   UseWeapons(8030002, 8030001);
   Perform();
   EXPECT_EQ(GmLines(), (std::vector<std::u16string>{u"R100", u"D0"}));
@@ -210,16 +219,28 @@ TEST_F(SkillFrameTest, TransformedFormRules) {
   }
 }
 
-TEST_F(SkillFrameTest, RunningStagedSkillSkipsTheRolls) {
-  UseWeapons(8040000, 0);
-  own_->SetSkillStep(3);
-  own_->m_nSubWeaponShown = 5;
-  EXPECT_FALSE(Perform());
-  // The roll line shows no roll; the case's damage line follows it.
-  const std::vector<std::u16string> lines = GmLines();
-  ASSERT_EQ(lines.size(), 2u);
-  EXPECT_EQ(lines[0], u"R0");
-  EXPECT_EQ(own_->m_nSubWeaponShown, 5);
+// A staged skill (its skill step) or an action the cases left pending (its act state, which the
+// cases write) keeps the rolls from being made.
+TEST_F(SkillFrameTest, RunningStagedSkillOrPendingActionSkipsTheRolls) {
+  struct Case {
+    const char* name;
+    int16_t step;
+    int32_t actState;
+  };
+  for (const Case& c : {Case{"staged skill", 3, 0}, Case{"pending action", 0, 1}}) {
+    SCOPED_TRACE(c.name);
+    MainNoticeLines = CNoticeLines();
+    UseWeapons(8040000, 0);
+    own_->SetSkillStep(c.step);
+    SkillActState(*own_) = c.actState;
+    own_->m_nSubWeaponShown = 5;
+    EXPECT_FALSE(Perform());
+    // The roll line shows no roll; the case's damage line follows it.
+    const std::vector<std::u16string> lines = GmLines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], u"R0");
+    EXPECT_EQ(own_->m_nSubWeaponShown, 5);
+  }
 }
 
 TEST_F(SkillFrameTest, GameMasterTextsAreFormatsOnlyThroughTheCheckingFormatter) {

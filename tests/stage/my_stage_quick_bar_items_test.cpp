@@ -7,6 +7,8 @@
 #include "gui/gui_minor_controls.h"
 #include "gui/system_message.h"
 #include "stage/gui_handlers_port.h"
+#include "stage/stage_pet_mode_rules.h"
+#include "stage/stage_state.h"
 #include "stage_link_fixture.h"
 
 namespace vaelmoor::test {
@@ -46,7 +48,7 @@ class QuickBarItemsTest : public StageLinkTest {
   }
   GuiHandlersFake handlers_;
   StringTableFixture texts_{{1073029, 1073063, 1010145, 1074296, 1074360, 1073096, 1073098, 1065207,
-                             1131009, 1074066, 1073013, 1073014}};
+                             1131009, 1074066, 1073013, 1073014, 1065197}};
 };
 
 TEST_F(QuickBarItemsTest, TheLastItemOfAStackPointsTheBarAtTheNextStack) {
@@ -139,6 +141,23 @@ TEST_F(QuickBarItemsTest, ItemsUsedHereWaitTwoHundredUpdates) {
   EXPECT_EQ(notices[0].g, 50);
   EXPECT_EQ(notices[0].b, 50);
   EXPECT_EQ(notices[0].life, 1000);
+}
+
+// The stage's frame counts down the very wait the rule set: after 200 updates the item is used
+// again, one update earlier it is still refused (only the first use went out).
+TEST_F(QuickBarItemsTest, ItemsUsedHereAreUsableAgainOnceTheFramesCountedTheWaitDown) {
+  LoadItems({{8850600, 17, 5}});
+  Stack(3, 4, 8850600, 3);
+  slots_.banks[0][0] = {8850600, 3, 4};
+  EXPECT_FALSE(Use(0, 0));
+  for (int i = 0; i < 199; ++i) stage_->UpdateAfterWorldDialogs();
+  EXPECT_EQ(GetStageState().ItemUseCooldown, 1u);
+  EXPECT_FALSE(Use(0, 0));
+  EXPECT_EQ(Types(Sent()), (std::vector<uint32_t>{112}));
+  stage_->UpdateAfterWorldDialogs();
+  EXPECT_FALSE(Use(0, 0));
+  EXPECT_EQ(Types(Sent()), (std::vector<uint32_t>{112})) << "used again";
+  EXPECT_EQ(GetStageState().ItemUseCooldown, 200u);
 }
 
 TEST_F(QuickBarItemsTest, TheShoutItemOpensAndClosesItsWindow) {
@@ -258,6 +277,44 @@ TEST_F(QuickBarItemsTest, GambleItemsCloseTheDialogsWithTheirKind) {
   EXPECT_EQ(GetStageState().PendingUseItem.ItemId, 8890296);
   EXPECT_EQ(GetStageState().PendingUseItem.Slot, 2);
   EXPECT_TRUE(Sent().empty());
+}
+
+// The stage's map rules name the war maps as the item gates do: a return item is refused on the
+// chaos war's maps with 1065197 and on the cross-server war's lobby and stages with 1065207, and
+// refused for neither just beside them.
+TEST_F(QuickBarItemsTest, TheReturnItemsAreRefusedOnTheWarMaps) {
+  StagePetModeRules rules;
+  SetPetModeRulesPort(&rules);
+  struct Case {
+    int32_t theme, stage;
+    const char16_t* refusal;  // nullptr: no war refusal
+  };
+  const Case cases[] = {
+      {10, 41, u"T1065197"}, {15, 46, u"T1065197"}, {10, 40, nullptr}, {15, 47, nullptr},
+      {301, 0, u"T1065207"}, {310, 3, u"T1065207"}, {301, 4, nullptr}, {311, 1, nullptr},
+  };
+  LoadItems({{8850011, 5}});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.theme) + "/" + std::to_string(c.stage));
+    MainNoticeLines = CNoticeLines();
+    Stack(3, 2, 8850011, 3);
+    slots_.banks[0][0] = {8850011, 3, 2};
+    GetStageState().CurrentTheme = c.theme;
+    GetStageState().CurrentStage = c.stage;
+    Use(0, 0);
+    bool refusedForWar = false;
+    for (const NoticeRecord& r : NoticeRecords())
+      refusedForWar = refusedForWar || r.text == u"T1065197" || r.text == u"T1065207";
+    const auto sent = Sent();
+    if (c.refusal != nullptr) {
+      ASSERT_EQ(NoticeRecords().size(), 1u);
+      EXPECT_EQ(NoticeRecords()[0].text, c.refusal);
+      EXPECT_TRUE(sent.empty());
+    } else {
+      EXPECT_FALSE(refusedForWar);
+    }
+  }
+  SetPetModeRulesPort(nullptr);
 }
 
 }  // namespace

@@ -9,9 +9,14 @@
 #include "device/input_layer.h"
 #include "field/field_server.h"
 #include "field/field_state.h"
+#include "gui/gui_check_box.h"
+#include "gui/gui_codes.h"
 #include "gui/gui_control.h"
 #include "gui/gui_ime_edit_box.h"
+#include "gui/gui_list_box.h"
 #include "gui/gui_state.h"
+#include "gui/gui_static.h"
+#include "gui/system_message.h"
 #include "objects/effect_object.h"
 #include "objects/item_object.h"
 #include "objects/monster_object.h"
@@ -324,6 +329,86 @@ TEST_F(MyStageUpdateTest, EnterOpensTheChatBoxUnlessThePlayerWalks) {
   stage_->ProcessStageKeys(&player_);
   EXPECT_EQ(stage_->ChatInputActive, 0);
   EXPECT_EQ(stage_->ChatEnterArmed, 1);
+}
+
+// Enter with a plain notice open closes the notice and ends the pass: the chat opens only with
+// the next Enter.
+TEST_F(MyStageUpdateTest, EnterClosesAPlainNoticeBeforeItOpensTheChat) {
+  LoadMap(1, 1);
+  GetStageState().CurrentTheme = 1;
+  stage_->ChatEnterArmed = 1;
+  SystemMessageDialog.visible = 1;
+  CurrentMessageBoxKind = 31102;
+  Keys({DIK_RETURN});
+  stage_->ProcessStageKeys(&player_);
+  EXPECT_EQ(SystemMessageDialog.visible, 0) << "Enter closes the notice";
+  EXPECT_EQ(stage_->ChatInputActive, 0) << "and opens no chat in the same frame";
+  Keys({});
+  Keys({DIK_RETURN});
+  stage_->ProcessStageKeys(&player_);
+  EXPECT_EQ(stage_->ChatInputActive, 1);
+}
+
+// The chat-tab key sets the filter boxes from the new tab's preset (tab 0 shows every channel,
+// tab k channel k alone), shows the chat list again and clears the whisper target's caption.
+TEST_F(MyStageUpdateTest, TheChatTabKeySetsTheFilterBoxesFromTheNewTab) {
+  LoadMap(1, 1);
+  TestDialogs dialogs;
+  CGUIDialog& chat = dialogs.Add(20000);
+  CGUIListBox* list = nullptr;
+  ASSERT_TRUE(chat.AddListBox(20002, 0, 0, 100, 45, nullptr, 0, 0, &list));
+  list->visible = 0;
+  CGUIStatic* caption = nullptr;
+  ASSERT_TRUE(chat.AddStatic(22009, 0, 0, nullptr, 0, 0, &caption));
+  caption->SetText(u"Rival");
+  CGUIDialog& bar = dialogs.Add(22100);
+  for (uint32_t id = 22101; id <= 22107; ++id)
+    ASSERT_TRUE(bar.AddCheckBox(id, 0, 0, nullptr, 0, 1, 1, nullptr));
+  const auto ticked = [&] {
+    std::vector<uint32_t> on;
+    for (uint32_t id = 22101; id <= 22107; ++id)
+      if (static_cast<CGUICheckBox*>(bar.GetControl(id, kGuiCheckBox))->checked != 0)
+        on.push_back(id);
+    return on;
+  };
+  struct Case {
+    int8_t from, to;
+    std::vector<uint32_t> ticked;
+  };
+  const std::vector<Case> cases = {
+      {0, 2, {22103}}, {2, 1, {22102}}, {6, 0, {22101, 22102, 22103, 22104, 22105, 22106, 22107}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.from);
+    stage_->ChatTab = c.from;
+    Keys({});
+    Keys({DIK_TAB});
+    stage_->ProcessStageKeys(&player_);
+    EXPECT_EQ(stage_->ChatTab, c.to);
+    EXPECT_EQ(ticked(), c.ticked);
+  }
+  EXPECT_EQ(list->visible, 1) << "the chat list shows again";
+  EXPECT_EQ(std::u16string(caption->text), u"") << "the whisper target's caption is cleared";
+}
+
+// The chat-tab key moves the focus between the two edit boxes of the messenger window.
+TEST_F(MyStageUpdateTest, TheChatTabKeySwapsTheFocusOfTheMessengersEditBoxes) {
+  LoadMap(1, 1);
+  TestDialogs dialogs;
+  CGUIDialog& messenger = dialogs.Add(71300);
+  CGUIIMEEditBox* a = nullptr;
+  CGUIIMEEditBox* b = nullptr;
+  ASSERT_TRUE(messenger.AddIMEEditBox(71346, nullptr, 20, 100, 0, 0, 100, 20, 1, &a));
+  ASSERT_TRUE(messenger.AddIMEEditBox(71345, nullptr, 20, 100, 0, 30, 100, 20, 1, &b));
+  GUIFocusControl = a;
+  Keys({});
+  Keys({DIK_TAB});
+  stage_->ProcessChatKeys(player_);
+  EXPECT_EQ(GUIFocusControl, b);
+  Keys({});
+  Keys({DIK_TAB});
+  stage_->ProcessChatKeys(player_);
+  EXPECT_EQ(GUIFocusControl, a);
+  GUIFocusControl = nullptr;
 }
 
 TEST_F(MyStageUpdateTest, SpaceWithACostumeAndNoWeaponStartsTheCostumeAttack) {

@@ -1,0 +1,229 @@
+#include "ui/chat_dialogs.h"
+
+#include "core/screen_size.h"
+#include "gui/gui_button.h"
+#include "gui/gui_codes.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_ime_edit_box.h"
+#include "gui/gui_list_box.h"
+#include "gui/gui_manager.h"
+#include "gui/gui_static.h"
+#include "resources/sprite.h"
+#include "resources/sprite_image.h"
+#include "resources/ui_sprite_loaders.h"
+
+namespace vaelmoor {
+
+int32_t ChatLayoutScreenWidth = 0;
+
+namespace {
+
+constexpr uint32_t kWindow = 20000;
+constexpr uint32_t kInputLine = 20001;
+constexpr uint32_t kList = 20002;
+constexpr uint32_t kInputBack = 20009;
+constexpr uint32_t kListFrame = 20010;
+constexpr uint32_t kSizeHandle = 20012;
+constexpr uint32_t kTargetButton = 22001;
+constexpr uint32_t kTargetCaption = 22009;
+constexpr uint32_t kFilterBar = 22100;
+constexpr uint32_t kTargetMenu = 22000;
+constexpr int32_t kListRowHeight = 16;
+constexpr int32_t kDefaultListHeight = 45;
+
+CGUIDialog g_window;
+CGUIDialog g_filterBar;
+CGUIDialog g_targetMenu;
+
+jSprite* Slot(int32_t slot) {
+  return &GlobalSpriteTable()[static_cast<size_t>(slot)];
+}
+
+// The size of frame `frame` of a slot's sprite; 0 x 0 when it is not loaded.
+int32_t FrameWidth(int32_t slot, int32_t frame) {
+  const jSpriteFrame* f = SpriteSet::GetFrame(Slot(slot), frame);
+  return f != nullptr && f->image ? f->image->width : 0;
+}
+int32_t FrameHeight(int32_t slot, int32_t frame) {
+  const jSpriteFrame* f = SpriteSet::GetFrame(Slot(slot), frame);
+  return f != nullptr && f->image ? f->image->height : 0;
+}
+
+// B: the chat background's height; K: the size handle's second frame's height.
+int32_t BackgroundHeight() {
+  return FrameHeight(2, 0);
+}
+int32_t HandleHeight() {
+  return FrameHeight(4, 1);
+}
+
+void AddSizeHandle(CGUIDialog& window) {
+  CGUIButton* handle = nullptr;
+  if (window.AddButton(kSizeHandle, 0, 17, Slot(4), 0, 0, &handle) && handle != nullptr)
+    handle->SetSize(402, 26);
+}
+
+void PlaceInputLine(CGUIDialog& window) {
+  CGUIControl* back = window.GetControlById(kInputBack);
+  CGUIControl* line = window.GetControl(kInputLine, kGuiIMEEditBox);
+  if (back != nullptr && line != nullptr) line->SetLocation(back->x + 87, back->y + 5);
+  for (int32_t i = 0; i < window.controls.GetSize(); ++i)
+    if (CGUIControl* c = window.controls.GetAt(i)) c->UpdateRects();
+}
+
+void PlaceCaptionRow(CGUIDialog& window) {
+  if (CGUIControl* button = window.GetControlById(kTargetButton)) button->SetY(window.height - 23);
+  if (CGUIControl* caption = window.GetControlById(kTargetCaption))
+    caption->SetY(window.height - 20);
+}
+
+CGUIListBox* ChatList(CGUIDialog& window) {
+  return static_cast<CGUIListBox*>(window.GetControl(kList, kGuiListBox));
+}
+
+}  // namespace
+
+ChatDialogs& GetChatDialogs() {
+  static ChatDialogs dialogs;
+  return dialogs;
+}
+
+CGUIDialog& ChatDialogs::Window() {
+  return g_window;
+}
+CGUIDialog& ChatDialogs::FilterBar() {
+  return g_filterBar;
+}
+CGUIDialog& ChatDialogs::TargetMenu() {
+  return g_targetMenu;
+}
+
+void ChatDialogs::Build() {
+  if (built_) return;
+  built_ = true;
+  const int32_t screenHeight = GetScreenHeight();
+  const int32_t K = HandleHeight();
+
+  // The chat window.
+  CGUIDialog& w = g_window;
+  w.id = kWindow;
+  w.width = FrameWidth(2, 0);
+  w.AddStatic(kListFrame, 0, 20, Slot(3), 0, 0, nullptr);
+  CGUIListBox* list = nullptr;
+  if (w.AddListBox(kList, 3, 0, w.width - 8, 21, nullptr, 0, 0, &list) && list != nullptr) {
+    list->scrollBarWidth = 16;
+    list->rowHeight = kListRowHeight;
+    list->textOffsetX = 7;
+    list->textOffsetY = 2;
+    list->UpdateRects();
+  }
+  w.SetVisible(1);
+  const int32_t listHeight = list != nullptr ? list->height : 0;
+  CGUIStatic* back = nullptr;
+  if (w.AddStatic(kInputBack, 0, listHeight, Slot(2), 0, 0, &back) && back != nullptr)
+    back->SetY(listHeight + K + 9);
+  w.height = BackgroundHeight() + K + 10;
+  w.AddButton(kTargetButton, 6, w.height - 23, Slot(15), 0, 0, nullptr);
+  w.AddStatic(kTargetCaption, 42, w.height - 20, nullptr, 0, 0, nullptr);
+  AddSizeHandle(w);
+  const int32_t backX = back != nullptr ? back->x : 0;
+  const int32_t backY = back != nullptr ? back->y : 0;
+  w.AddIMEEditBox(kInputLine, nullptr, 100, 360, backX + 85, backY + 6, 350, 50, 1, nullptr);
+  ResetLayout();
+  w.SetLocation(0, screenHeight - w.height);
+  w.UpdateRect();
+  w.Refresh();
+  GUIManager.hudList.Add(&w);
+
+  // The filter bar: seven channel boxes and the chat-show box, all ticked.
+  CGUIDialog& f = g_filterBar;
+  f.id = kFilterBar;
+  f.width = 380;
+  f.height = 35;
+  f.SetVisible(1);
+  struct Box {
+    uint32_t id;
+    int32_t x, y, slot;
+  };
+  static constexpr Box kBoxes[] = {
+      {22101, 3, 20, 447},   {22104, 53, 20, 448},  {22103, 103, 20, 449},  {22102, 153, 20, 450},
+      {22105, 203, 20, 451}, {22106, 253, 20, 113}, {22107, 303, 20, 1087}, {22108, 365, 27, 4}};
+  for (const Box& b : kBoxes) f.AddCheckBox(b.id, b.x, b.y, Slot(b.slot), 0, 1, 1, nullptr);
+  f.SetLocation(w.x, w.y);
+  f.UpdateRect();
+  f.Refresh();
+  GUIManager.hudList.Add(&f);
+
+  // The target menu: seven radio buttons of one group, "all" chosen; hidden until opened.
+  CGUIDialog& m = g_targetMenu;
+  m.id = kTargetMenu;
+  m.sprite = Slot(7);
+  m.width = FrameWidth(7, 0);
+  m.height = FrameHeight(7, 0) + 13;
+  struct Target {
+    uint32_t id;
+    int32_t y, slot;
+  };
+  static constexpr Target kTargets[] = {{22008, 3, 453}, {22006, 19, 111}, {22005, 35, 12},
+                                        {22002, 52, 8},  {22003, 67, 9},   {22004, 83, 10},
+                                        {22007, 99, 11}};
+  for (const Target& t : kTargets)
+    m.AddRadioButton(t.id, 200, 3, t.y, Slot(t.slot), 0, 0, t.id == 22007 ? 1 : 0, nullptr);
+  const CGUIControl* targetButton = w.GetControlById(kTargetButton);
+  m.SetLocation(targetButton != nullptr ? targetButton->x : 6,
+                screenHeight + 10 - BackgroundHeight() - m.height);
+  m.UpdateRect();
+  m.Refresh();
+  GUIManager.hudList.Add(&m);
+}
+
+void ChatDialogs::ResetLayout() {
+  CGUIDialog& w = g_window;
+  CGUIListBox* list = ChatList(w);
+  const bool stored =
+      list != nullptr && list->scrollBar.pageSize >= 2 && GetScreenWidth() == ChatLayoutScreenWidth;
+  if (!stored) {
+    const int32_t K = HandleHeight();
+    if (w.GetControlById(kSizeHandle) == nullptr) AddSizeHandle(w);
+    if (CGUIControl* handle = w.GetControlById(kSizeHandle)) handle->SetSize(402, 26);
+    if (CGUIControl* frame = w.GetControlById(kListFrame)) frame->SetY(K + 23);
+    if (list != nullptr) {
+      list->SetY(K + 21);
+      list->SetSize(list->width, kDefaultListHeight);
+      while (list->GetItemCount() < kDefaultListHeight / kListRowHeight)
+        if (list->InsertItem(0, u"", 0, 0) < 0) break;
+      list->UpdateRects();
+    }
+    const int32_t listHeight = list != nullptr ? list->height : 0;
+    CGUIControl* back = w.GetControlById(kInputBack);
+    if (back != nullptr) back->SetY(listHeight + K + 9);
+    PlaceInputLine(w);
+    w.height = listHeight + (back != nullptr ? back->height : 0) + K + 10;
+    PlaceCaptionRow(w);
+    w.SetLocation(w.x, GetScreenHeight() - w.height);
+    w.UpdateRect();
+    if (g_filterBar.GetControlById(22101) != nullptr) {
+      for (uint32_t id = 22101; id <= 22107; ++id)
+        if (CGUIControl* box = g_filterBar.GetControlById(id)) box->visible = 1;
+      g_filterBar.SetLocation(g_filterBar.x, w.y);
+      g_filterBar.UpdateRect();
+      g_filterBar.Refresh();
+    }
+  }
+  PlaceInputLine(w);
+  if (list != nullptr) list->scrollBar.ScrollToEnd();
+  if (CGUIControl* line = w.GetControl(kInputLine, kGuiIMEEditBox)) line->UpdateRects();
+  w.Refresh();
+}
+
+void ChatDialogs::Release() {
+  for (CGUIDialog* d : {&g_window, &g_filterBar, &g_targetMenu}) {
+    for (int32_t i = GUIManager.hudList.GetSize() - 1; i >= 0; --i)
+      if (GUIManager.hudList.GetAt(i) == d) GUIManager.hudList.Remove(i);
+    d->RemoveAllControls();
+    d->SetVisible(0);
+  }
+  built_ = false;
+}
+
+}  // namespace vaelmoor

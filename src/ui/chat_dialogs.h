@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+
+namespace vaelmoor {
+
+class CGUIDialog;
+
+// The chat area of the stage: the chat window 20000 (list 20002, input line 20001, target
+// button 22001, size handle 20012), the filter bar 22100 and the target menu 22000. Built once
+// while the resources load and alive for the whole run; their sprites are the shared sprite
+// slots the dialog builders load. Main thread.
+class ChatDialogs {
+ public:
+  // Builds the three dialogs into the GUI manager's HUD list; a second call does nothing.
+  void Build();
+  // The default two-row layout, unless a stored layout for this screen width is in force; then
+  // the input line is placed again and the list scrolled to its end.
+  void ResetLayout();
+  // Empties the dialogs and takes them out of the GUI manager.
+  void Release();
+
+  CGUIDialog& Window();
+  CGUIDialog& FilterBar();
+  CGUIDialog& TargetMenu();
+
+ private:
+  bool built_ = false;
+};
+
+ChatDialogs& GetChatDialogs();
+
+// The screen width at which a stored chat layout was last applied (0 until then).
+extern int32_t ChatLayoutScreenWidth;
+
+}  // namespace vaelmoor

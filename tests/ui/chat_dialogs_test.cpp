@@ -1,0 +1,123 @@
+// The chat area as the loading chapter builds it: the chat window with its input line and list
+// at the bottom-left corner, the filter bar over it and the hidden target menu.
+#include "ui/chat_dialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+#include "core/screen_size.h"
+#include "gui/gui_codes.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_ime_edit_box.h"
+#include "gui/gui_list_box.h"
+#include "gui/gui_manager.h"
+#include "gui/gui_state.h"
+#include "resources/ui_sprite_loaders.h"
+#include "support/sized_sprite.h"
+#include "ui/ui_wiring.h"
+
+namespace vaelmoor {
+namespace {
+
+constexpr int32_t kBackgroundW = 420, kBackgroundH = 30;  // slot 2
+constexpr int32_t kHandleH = 6;                           // slot 4, frame 1
+constexpr int32_t kMenuW = 60, kMenuH = 110;              // slot 7
+
+class ChatDialogsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetGuiState();
+    saved_resolution_ = ResolutionIndex;
+    ResolutionIndex = 0;
+    Give(2, {{kBackgroundW, kBackgroundH}});
+    Give(4, {{20, 10}, {20, kHandleH}});
+    Give(7, {{kMenuW, kMenuH}});
+  }
+  void TearDown() override {
+    ResetUiState();
+    for (int32_t slot : {2, 4, 7}) {
+      GlobalSpriteTable()[static_cast<size_t>(slot)].frames.reset();
+      GlobalSpriteTable()[static_cast<size_t>(slot)].frameCount = 0;
+    }
+    ResolutionIndex = saved_resolution_;
+    ResetGuiState();
+  }
+  static void Give(int32_t slot, const std::vector<std::pair<int, int>>& frames) {
+    auto made = test::FramesOfSize(frames);
+    jSprite& s = GlobalSpriteTable()[static_cast<size_t>(slot)];
+    s.frames = std::move(made->frames);
+    s.frameCount = made->frameCount;
+    s.imagesLoaded = 1;
+  }
+  static bool InHudList(const CGUIDialog* d) {
+    for (int32_t i = 0; i < GUIManager.hudList.GetSize(); ++i)
+      if (GUIManager.hudList.GetAt(i) == d) return true;
+    return false;
+  }
+
+  int32_t saved_resolution_ = 0;
+};
+
+TEST_F(ChatDialogsTest, TheChatWindowSitsAtTheBottomLeftWithItsInputLineInsideIt) {
+  GetChatDialogs().Build();
+  CGUIDialog* window = FindDialog(20000);
+  ASSERT_EQ(window, &GetChatDialogs().Window()) << "found by its id";
+  EXPECT_TRUE(InHudList(window));
+  EXPECT_EQ(window->visible, 1);
+  EXPECT_EQ(window->width, kBackgroundW);
+  // The default layout: a 45-pixel list of two blank rows over the input line's background.
+  auto* list = static_cast<CGUIListBox*>(window->GetControl(20002, kGuiListBox));
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->height, 45);
+  EXPECT_EQ(list->y, kHandleH + 21);
+  EXPECT_EQ(list->GetItemCount(), 2);
+  EXPECT_EQ(list->rowHeight, 16);
+  const CGUIControl* back = window->GetControlById(20009);
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(back->y, 45 + kHandleH + 9);
+  EXPECT_EQ(window->height, 45 + kBackgroundH + kHandleH + 10);
+  EXPECT_EQ(window->x, 0);
+  EXPECT_EQ(window->y + window->height, GetScreenHeight()) << "on the screen's bottom edge";
+  const auto* line = static_cast<CGUIIMEEditBox*>(window->GetControl(20001, kGuiIMEEditBox));
+  ASSERT_NE(line, nullptr);
+  EXPECT_EQ(line->x, back->x + 87);
+  EXPECT_EQ(line->y, back->y + 5);
+  EXPECT_EQ(line->fixed, 1);
+  EXPECT_LT(window->y + line->y, GetScreenHeight()) << "the input line shows on the screen";
+  EXPECT_EQ(window->GetControlById(22001)->y, window->height - 23);
+  EXPECT_EQ(window->GetControlById(20012)->width, 402);
+}
+
+TEST_F(ChatDialogsTest, TheFilterBarLiesOverTheWindowAndTheTargetMenuWaitsHidden) {
+  GetChatDialogs().Build();
+  const CGUIDialog& window = GetChatDialogs().Window();
+  const CGUIDialog* bar = FindDialog(22100);
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(bar->visible, 1);
+  EXPECT_EQ(bar->y, window.y);
+  for (uint32_t id = 22101; id <= 22108; ++id) EXPECT_NE(bar->GetControlById(id), nullptr) << id;
+  const CGUIDialog* menu = FindDialog(22000);
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(menu->visible, 0);
+  EXPECT_EQ(menu->height, kMenuH + 13);
+  EXPECT_EQ(menu->x, 6) << "above the target button";
+  EXPECT_EQ(menu->y, GetScreenHeight() + 10 - kBackgroundH - menu->height);
+  for (uint32_t id = 22002; id <= 22008; ++id) EXPECT_NE(menu->GetControlById(id), nullptr) << id;
+}
+
+TEST_F(ChatDialogsTest, ASecondBuildAddsNothingAndTheResetEmptiesTheManager) {
+  GetChatDialogs().Build();
+  const int32_t dialogs = GUIManager.hudList.GetSize();
+  const int32_t controls = GetChatDialogs().Window().controls.GetSize();
+  GetChatDialogs().Build();
+  EXPECT_EQ(GUIManager.hudList.GetSize(), dialogs);
+  EXPECT_EQ(GetChatDialogs().Window().controls.GetSize(), controls);
+  ResetUiState();
+  EXPECT_EQ(FindDialog(20000), nullptr);
+  EXPECT_EQ(GetChatDialogs().Window().controls.GetSize(), 0);
+}
+
+}  // namespace
+}  // namespace vaelmoor
