@@ -1,14 +1,15 @@
 #pragma once
 
-// Builders for the sprite packs (.csp) and motion packs (.cmo) that tests and the sample world
+// Writers of the sprite packs (.csp) and motion packs (.cmo) that the sample world and tests
 // write: little-endian, in the layouts the pack readers take.
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
 
-namespace vaelmoor::test {
+namespace vaelmoor {
 
 // One pack record: its classification, the ids it serves and the record's body (a sprite record
 // for a .csp, a motion-set record for a .cmo).
@@ -98,4 +99,4 @@ inline std::vector<uint8_t> MotionPackBytes(const std::vector<PackRecord>& recor
   return out;
 }
 
-}  // namespace vaelmoor::test
+}  // namespace vaelmoor

@@ -10,41 +10,41 @@
 #include "platform/paths.h"
 #include "tables/table_services.h"
 
-namespace vaelmoor::test {
+namespace vaelmoor {
 
 // Writes .tbl files in the client's format: header, column types, scrambled column names and
 // records. Cells are appended in column order by the caller.
-class TblFileBuilder {
+class TblFileWriter {
  public:
-  TblFileBuilder& Lang(std::string lang) {
+  TblFileWriter& Lang(std::string lang) {
     lang_ = std::move(lang);
     return *this;
   }
-  TblFileBuilder& Column(uint32_t type, std::string name) {
+  TblFileWriter& Column(uint32_t type, std::string name) {
     columns_.push_back({type, std::move(name)});
     return *this;
   }
   // Declares a record count other than the number of records written.
-  TblFileBuilder& DeclareRecords(int32_t count) {
+  TblFileWriter& DeclareRecords(int32_t count) {
     declared_records_ = count;
     has_declared_ = true;
     return *this;
   }
-  TblFileBuilder& Record() {
+  TblFileWriter& Record() {
     ++records_;
     return *this;
   }
-  TblFileBuilder& U8(uint8_t v) { return Int(v, 1); }
-  TblFileBuilder& U16(uint16_t v) { return Int(v, 2); }
-  TblFileBuilder& U32(uint32_t v) { return Int(v, 4); }
-  TblFileBuilder& U64(uint64_t v) { return Int(v, 8); }
+  TblFileWriter& U8(uint8_t v) { return Int(v, 1); }
+  TblFileWriter& U16(uint16_t v) { return Int(v, 2); }
+  TblFileWriter& U32(uint32_t v) { return Int(v, 4); }
+  TblFileWriter& U64(uint64_t v) { return Int(v, 8); }
   // A text cell holding `utf8`, scrambled as stored.
-  TblFileBuilder& Text(const std::string& utf8) {
+  TblFileWriter& Text(const std::string& utf8) {
     AppendScrambled(body_, utf8);
     return *this;
   }
   // A text cell whose stored bytes are given as they stand in the file.
-  TblFileBuilder& RawText(const std::vector<uint8_t>& stored) {
+  TblFileWriter& RawText(const std::vector<uint8_t>& stored) {
     AppendU16(body_, static_cast<uint16_t>(stored.size()));
     body_.insert(body_.end(), stored.begin(), stored.end());
     return *this;
@@ -93,7 +93,7 @@ class TblFileBuilder {
     std::string name;
   };
 
-  TblFileBuilder& Int(uint64_t v, int bytes) {
+  TblFileWriter& Int(uint64_t v, int bytes) {
     for (int i = 0; i < bytes; ++i) body_.push_back(static_cast<uint8_t>(v >> (8 * i)));
     return *this;
   }
@@ -118,4 +118,4 @@ class TblFileBuilder {
   bool has_declared_ = false;
 };
 
-}  // namespace vaelmoor::test
+}  // namespace vaelmoor
