@@ -129,16 +129,20 @@ TEST_F(CharSelectServerTest, ListCreateNameCheckPageAndDeleteWithTheClientLink) 
 
   EXPECT_EQ(server.Types(), (std::vector<uint16_t>{8, 11, 12, 10, 12, 1030, 14}));
   server.Stop();
-  // The record file holds one line per message, as the login server writes them.
+  // The record file holds one line per message, as the login server writes them, named, each
+  // answer after its request.
   std::ifstream in("record.txt");
-  std::string line;
-  int lines = 0;
-  while (std::getline(in, line)) {
+  std::vector<std::string> names;
+  for (std::string line; std::getline(in, line);) {
     ReceivedMessage m;
     ASSERT_TRUE(LoginTestServer::ParseRecordLine(line, m)) << line;
-    ++lines;
+    names.push_back((m.sent ? "> " : "< ") + m.name);
   }
-  EXPECT_EQ(lines, 7);
+  EXPECT_EQ(names, (std::vector<std::string>{
+                       "< CharListRequest", "> CharListAnswer", "< CreationMode", "> CreationMode",
+                       "< NameCheckRequest", "> NameCheckAnswer", "< CreateRequest",
+                       "> CreationMode", "< NameCheckRequest", "> NameCheckAnswer", "< PageRequest",
+                       "> PageAnswer", "< DeleteRequest", "> DeleteAnswer"}));
 }
 
 TEST(CharSelectAnswerTest, RefusalsComeFromTheSettings) {

@@ -1,10 +1,11 @@
 // The real client, in a virtual X display, against the sample world and its login and
-// character-select servers: it starts from the launcher form with the test account, shows the
-// server list, and is driven through the server and channel choice to the character list, into
-// the creation panels and through the name check to a new character, which it then deletes,
-// with real X input; a second run, in the area form with nothing at the channel's port, reads
-// and closes the failed connect's box and popup and ends with EXIT. The servers' records show what
-// reached them and pictures of the window show what it drew.
+// character-select servers (and, in the player's run, against the world's own tool serving): it
+// starts from the launcher form with the test account, shows the server list, and is driven through
+// the server and channel choice to the character list, into the creation panels and through the
+// name check to a new character, which it then deletes, with real X input; a second run, in the
+// area form with nothing at the channel's port, reads and closes the failed connect's box and popup
+// and ends with EXIT. The servers' records show what reached them and pictures of the window show
+// what it drew.
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
@@ -17,9 +18,11 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <sstream>
 #include <string>
@@ -46,6 +49,7 @@ namespace vaelmoor::world {
 namespace {
 
 std::string g_client;  // --client=<path of the vaelmoor executable>
+std::string g_world;   // --world=<path of the vaelmoor_world tool>
 
 struct ClientRun {
   bool ended_early = false;  // ended before the test asked it to
@@ -65,6 +69,47 @@ std::vector<uint8_t> ReadBytes(const char* path) {
   std::ifstream in(path, std::ios::binary);
   return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
 }
+
+// A role's record file as the running tool writes it, read back whenever it is asked: the
+// messages received (and, in Lines, the answers sent). The login record's types are the first
+// byte of a message, the field-header roles' the header's type word of a link's message.
+class RecordFile {
+ public:
+  RecordFile(std::string path, bool login) : path_(std::move(path)), login_(login) {}
+
+  std::vector<ReceivedMessage> Lines() const {
+    std::vector<ReceivedMessage> lines;
+    std::ifstream in(path_);
+    for (std::string line; std::getline(in, line);) {
+      ReceivedMessage m;
+      if (LoginTestServer::ParseRecordLine(line, m)) lines.push_back(std::move(m));
+    }
+    return lines;
+  }
+  std::vector<uint16_t> Types() const {
+    std::vector<uint16_t> types;
+    for (const ReceivedMessage& m : Lines()) {
+      if (m.sent || !m.well_framed) continue;
+      if (login_ && !m.payload.empty()) types.push_back(m.payload[0]);
+      if (!login_ && m.connection != 0 && m.payload.size() >= 4)
+        types.push_back(GetLe16(m.payload.data() + 2));
+    }
+    return types;
+  }
+  bool WaitForType(uint16_t type, uint32_t timeout_ms) const {
+    const uint32_t start = TickCount();
+    for (;;) {
+      for (uint16_t t : Types())
+        if (t == type) return true;
+      if (TickCount() - start >= timeout_ms) return false;
+      SleepMs(50);
+    }
+  }
+
+ private:
+  std::string path_;
+  bool login_;
+};
 
 // A picture of a window as an X window dump gives it, as 8-bit R, G, B.
 struct WindowPicture {
@@ -379,7 +424,7 @@ class ClientE2eTest : public test::ScratchDirTest {
       ReceivedMessage m;
       EXPECT_TRUE(LoginTestServer::ParseRecordLine(line, m)) << line;
       EXPECT_TRUE(m.well_framed) << line;
-      record.push_back(m);
+      if (!m.sent) record.push_back(m);
     }
     return record;
   }
@@ -439,7 +484,31 @@ class ClientE2eTest : public test::ScratchDirTest {
     return window;
   }
 
-  ChannelChoice ChooseServerAndChannel(ClientSession& client, LoginTestServer& server,
+  // Keys pressed as a player presses them: each held `hold_ms` through the X test extension, so
+  // that the client gets real key events on its focused window, a short pause between two.
+  static bool PressKeys(ClientSession& client, const std::string& window,
+                        const std::vector<std::string>& keys, uint32_t hold_ms = 100) {
+    const std::string hold = std::to_string(hold_ms / 1000.0);
+    std::vector<std::string> words = {"xdotool", "windowfocus", window};
+    for (const std::string& key : keys)
+      words.insert(words.end(), {"keydown", key, "sleep", hold, "keyup", key, "sleep", "0.06"});
+    return client.RunX(words, nullptr, 5000 + static_cast<uint32_t>(keys.size()) * (hold_ms + 400));
+  }
+  // The keys that type `text` (letters, digits and spaces).
+  static std::vector<std::string> KeysOf(const std::string& text) {
+    std::vector<std::string> keys;
+    for (char c : text) keys.push_back(c == ' ' ? "space" : std::string(1, c));
+    return keys;
+  }
+  // A key pressed down or let go, on the focused window.
+  static bool HoldKey(ClientSession& client, const std::string& window, const std::string& key,
+                      bool down) {
+    return client.RunX({"xdotool", "windowfocus", window, down ? "keydown" : "keyup", key}, nullptr,
+                       5000);
+  }
+
+  template <typename LoginRecord>
+  ChannelChoice ChooseServerAndChannel(ClientSession& client, LoginRecord& server,
                                        WindowPicture& picture,
                                        const WorldSettings* login = nullptr) {
     constexpr int32_t kWidth = kSelectColumns * 32;
@@ -456,12 +525,11 @@ class ClientE2eTest : public test::ScratchDirTest {
                            picture);
       EXPECT_EQ(login_missing, "") << "the login screen was not drawn (login-screen.xwd)";
       if (!login_missing.empty()) return c;
-      client.RunX({"xdotool", "type", "--window", window, "--delay", "60", login->account_id},
-                  nullptr, 10000);
-      client.RunX({"xdotool", "key", "--window", window, "Tab"}, nullptr, 5000);
-      client.RunX({"xdotool", "type", "--window", window, "--delay", "60", login->password},
-                  nullptr, 10000);
-      client.RunX({"xdotool", "key", "--window", window, "Return"}, nullptr, 5000);
+      std::vector<std::string> keys = KeysOf(login->account_id);
+      keys.push_back("Tab");
+      for (const std::string& key : KeysOf(login->password)) keys.push_back(key);
+      keys.push_back("Return");
+      PressKeys(client, window, keys);
     }
     c.asked = client.WaitUntil([&] { return server.WaitForType('2', 0); }, 40000);
     // The select screen is laid out for one screen of the select map; its places, from the left.
@@ -561,8 +629,9 @@ class ClientE2eTest : public test::ScratchDirTest {
 
   // From the character list of a reached channel: CREATE, the first group, SELECT, the name
   // "Walker" checked and created, until its emblem stands in the first slot.
+  template <typename CharRecord>
   CreationRun CreateWalker(ClientSession& client, const std::string& window,
-                           const CharSelectTestServer& char_server, WindowPicture& picture) {
+                           const CharRecord& char_server, WindowPicture& picture) {
     constexpr int32_t kWidth = kSelectColumns * 32;
     constexpr int32_t kHeight = kSelectRows * 32;
     CreationRun out;
@@ -979,18 +1048,23 @@ double ColourMeanX(const WindowPicture& picture, Canvas::Colour colour) {
 struct RelayMove {
   float x, y;
 };
-std::vector<RelayMove> RelayMovesRight(const FieldRoleServer& role, const WorldSettings& settings) {
+// The own character's moves in a record, facing right only when `right_only`.
+std::vector<RelayMove> RelayMoves(const std::vector<ReceivedMessage>& record,
+                                  const WorldSettings& settings, bool right_only) {
   constexpr uint16_t kMoveType = 39;
   constexpr size_t kMoveSize = 48;
   std::vector<RelayMove> moves;
-  for (const ReceivedMessage& m : role.Messages()) {
-    if (m.connection != 0 || m.payload.size() != kMoveSize) continue;
+  for (const ReceivedMessage& m : record) {
+    if (m.sent || m.connection != 0 || m.payload.size() != kMoveSize) continue;
     const uint8_t* p = m.payload.data();
     if (GetLe16(p + 2) != kMoveType || GetLe32(p + 12) != settings.field_character_index) continue;
-    if (p[28] != 1) continue;
+    if (right_only && p[28] != 1) continue;
     moves.push_back({std::bit_cast<float>(GetLe32(p + 16)), std::bit_cast<float>(GetLe32(p + 20))});
   }
   return moves;
+}
+std::vector<RelayMove> RelayMovesRight(const FieldRoleServer& role, const WorldSettings& settings) {
+  return RelayMoves(role.Messages(), settings, true);
 }
 
 TEST_F(ClientE2eTest, EntersTheSampleMapWithANewCharacter) {
@@ -1346,6 +1420,485 @@ TEST_F(ClientE2eTest, AFailedChannelConnectShowsItsBoxThenThePopupAndExitStillEn
   EXPECT_EQ(LastLine(log), "[END]") << log;
 }
 
+// The sample world's tool serving as `scripts/run` starts it: `vaelmoor_world serve` with its
+// records in the current folder, on the world's fixed ports, until it is stopped.
+class WorldServe {
+ public:
+  WorldServe() {
+    pid_ = fork();
+    if (pid_ == 0) {
+      setpgid(0, 0);
+      const int out = open("login-server.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      dup2(out, 1);
+      dup2(out, 2);
+      execl(g_world.c_str(), g_world.c_str(), "serve", "--record", "login-server-record.txt",
+            "--seconds", "400", static_cast<char*>(nullptr));
+      _exit(127);
+    }
+  }
+  ~WorldServe() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGTERM);
+    int status = 0;
+    for (int i = 0; i < 150; ++i) {
+      if (waitpid(pid_, &status, WNOHANG) == pid_) return;
+      SleepMs(20);
+    }
+    kill(pid_, SIGKILL);
+    waitpid(pid_, &status, 0);
+  }
+  WorldServe(const WorldServe&) = delete;
+  WorldServe& operator=(const WorldServe&) = delete;
+
+  // True once it says it listens, within `limit_ms`; false when it ended first.
+  bool WaitListening(uint32_t limit_ms) {
+    const uint32_t start = TickCount();
+    int status = 0;
+    while (TickCount() - start < limit_ms) {
+      if (ReadText("login-server.txt").find("login server on") != std::string::npos) return true;
+      if (pid_ <= 0 || waitpid(pid_, &status, WNOHANG) == pid_) {
+        pid_ = -1;
+        return false;
+      }
+      SleepMs(50);
+    }
+    return false;
+  }
+
+ private:
+  pid_t pid_ = -1;
+};
+
+// The own character's figure in a picture: the body-colour pixels around the one nearest the
+// window's middle column (the camera follows the own character; the listed one stands apart).
+// None when no body pixel is near the middle.
+struct Figure {
+  bool found = false;
+  int32_t left = 0, top = 0, right = 0, bottom = 0, pixels = 0;
+};
+Figure OwnFigure(const WindowPicture& picture) {
+  Figure f;
+  int32_t middle = -1;
+  for (int32_t y = 0; y < picture.height; ++y)
+    for (int32_t x = 0; x < picture.width; ++x)
+      if (picture.Near(picture.At(x, y), kMaleBodyColour) &&
+          (middle < 0 || std::abs(x - picture.width / 2) < std::abs(middle - picture.width / 2)))
+        middle = x;
+  if (middle < 0 || std::abs(middle - picture.width / 2) > 64) return f;
+  for (int32_t y = 0; y < picture.height; ++y)
+    for (int32_t x = std::max(0, middle - 48); x < std::min(picture.width, middle + 48); ++x) {
+      if (!picture.Near(picture.At(x, y), kMaleBodyColour)) continue;
+      if (!f.found) f = {true, x, y, x, y, 0};
+      f.left = std::min(f.left, x);
+      f.right = std::max(f.right, x);
+      f.top = std::min(f.top, y);
+      f.bottom = std::max(f.bottom, y);
+      ++f.pixels;
+    }
+  return f;
+}
+
+// The box of the picture's pixels in `colour`.
+Figure ColourBox(const WindowPicture& picture, Canvas::Colour colour) {
+  Figure f;
+  for (int32_t y = 0; y < picture.height; ++y)
+    for (int32_t x = 0; x < picture.width; ++x) {
+      if (!picture.Near(picture.At(x, y), colour)) continue;
+      if (!f.found) f = {true, x, y, x, y, 0};
+      f.left = std::min(f.left, x);
+      f.right = std::max(f.right, x);
+      f.top = std::min(f.top, y);
+      f.bottom = std::max(f.bottom, y);
+      ++f.pixels;
+    }
+  return f;
+}
+
+// The topmost row that shows the platform's colour, or -1.
+int32_t PlatformTop(const WindowPicture& picture) {
+  for (int32_t y = 0; y < picture.height; ++y) {
+    int32_t run = 0;
+    for (int32_t x = 0; x < picture.width; ++x)
+      if (picture.Near(picture.At(x, y), kPlatformColour) && ++run >= 32) return y;
+  }
+  return -1;
+}
+
+// Pixels within the box that differ between two pictures of one size by more than a few steps.
+int32_t ChangedPixels(const WindowPicture& a, const WindowPicture& b, int32_t x0, int32_t y0,
+                      int32_t x1, int32_t y1) {
+  if (a.width != b.width || a.height != b.height) return 0;
+  int32_t changed = 0;
+  for (int32_t y = std::max(0, y0); y < std::min(a.height, y1); ++y)
+    for (int32_t x = std::max(0, x0); x < std::min(a.width, x1); ++x) {
+      const Canvas::Colour p = a.At(x, y), q = b.At(x, y);
+      if (std::abs(p.r - q.r) > 40 || std::abs(p.g - q.g) > 40 || std::abs(p.b - q.b) > 40)
+        ++changed;
+    }
+  return changed;
+}
+
+// Pixels within the box that are neither the sky's nor the platform's colour.
+int32_t NotSkyPixels(const WindowPicture& picture, int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
+  int32_t count = 0;
+  for (int32_t y = std::max(0, y0); y < std::min(picture.height, y1); ++y)
+    for (int32_t x = std::max(0, x0); x < std::min(picture.width, x1); ++x) {
+      const Canvas::Colour p = picture.At(x, y);
+      if (!picture.Near(p, kSkyColour) && !picture.Near(p, kPlatformColour)) ++count;
+    }
+  return count;
+}
+
+// A player's whole road on the sample world, with real key presses of human length at the
+// client's own frame pacing: the tool serves as scripts/run starts it, the login screen takes
+// the account typed key by key, the server and channel are chosen, a character is made and
+// started; on the stage the player jumps onto the platform, says a chat line, walks to the
+// beetle and strikes it with Space until it dies, and uses Z. Each step is checked in the field
+// role's record and in a picture of the window; a step that fails does not stop the later ones.
+TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
+  ASSERT_FALSE(g_client.empty()) << "pass --client=<path of vaelmoor>";
+  ASSERT_FALSE(g_world.empty()) << "pass --world=<path of vaelmoor_world>";
+  ASSERT_EQ(std::system("command -v xvfb-run >/dev/null 2>&1 && command -v xdotool >/dev/null "
+                        "2>&1 && command -v xwd >/dev/null 2>&1"),
+            0)
+      << "xvfb-run, xdotool and xwd are needed (scripts/setup)";
+  const WorldSettings& settings = GetWorldSettings();
+  ASSERT_EQ(std::system(("'" + g_world + "' generate . area >generate.txt 2>&1").c_str()), 0)
+      << ReadText("generate.txt");
+  ASSERT_EQ(std::system(("'" + g_world + "' launch-line area >launch-line.txt").c_str()), 0);
+  WorldServe serve;
+  ASSERT_TRUE(serve.WaitListening(15000))
+      << "vaelmoor_world serve did not listen (the world's ports may be taken):\n"
+      << ReadText("login-server.txt");
+  RecordFile login_record("login-server-record.txt", true);
+  RecordFile char_record("login-server-record.charselect.txt", false);
+  RecordFile field_record("login-server-record.field.txt", false);
+
+  std::string launch_line = ReadText("launch-line.txt");
+  while (!launch_line.empty() && (launch_line.back() == '\n' || launch_line.back() == '\r'))
+    launch_line.pop_back();
+  ClientSession client(ScanWords(launch_line, 20));
+  WindowPicture picture;
+  const ChannelChoice choice = ChooseServerAndChannel(client, login_record, picture, &settings);
+  const std::string& window = choice.window;
+  const bool channel_reached =
+      choice.select_sent &&
+      client.WaitUntil([&] { return char_record.WaitForType(kCharListRequestType, 0); }, 15000);
+  CreationRun creation;
+  if (channel_reached) creation = CreateWalker(client, window, char_record, picture);
+  bool entered = false, arrived = false, stage_drawn = false;
+  if (creation.emblem_missing.empty()) {
+    Click(client, window, 330, 500);
+    Click(client, window, 924, 680);
+    entered = client.WaitUntil([&] { return field_record.WaitForType(24, 0); }, 20000);
+  }
+  if (entered) arrived = client.WaitUntil([&] { return field_record.WaitForType(29, 0); }, 20000);
+
+  auto shot = [&](const char* file, WindowPicture& out) {
+    std::string e;
+    return client.RunX({"xwd", "-id", window, "-silent", "-out", file}, nullptr, 5000) &&
+           ParseXwd(ReadBytes(file), out, e);
+  };
+  if (arrived) {
+    // After the fade-in: the map, the own figure and the beetle.
+    stage_drawn = client.WaitUntil(
+        [&] {
+          return shot("stage.xwd", picture) && ColourShare(picture, kSkyColour) > 0.3 &&
+                 PlatformTop(picture) >= 0 && OwnFigure(picture).found &&
+                 ColourShare(picture, kFieldMonsterColour) > 0.0006;
+        },
+        30000);
+  }
+  // Where the own character is: its last move to the relay, the start point before any.
+  auto own_at = [&] {
+    const std::vector<RelayMove> moves = RelayMoves(field_record.Lines(), settings, false);
+    return moves.empty() ? RelayMove{static_cast<float>(settings.start_x),
+                                     static_cast<float>(kFieldFloorRow * 32)}
+                         : moves.back();
+  };
+  // Walks with `key` held until a picture shows `there`; false when none did within
+  // `limit_ms`. The relay hears of a walk only now and then, the pictures show it as it goes:
+  // distances between figures in one picture are the map's.
+  auto walk_until = [&](const char* key, const std::function<bool(const WindowPicture&)>& there,
+                        uint32_t limit_ms) {
+    if (shot("walk.xwd", picture) && there(picture)) return true;
+    HoldKey(client, window, key, true);
+    const bool arrived_there =
+        client.WaitUntil([&] { return shot("walk.xwd", picture) && there(picture); }, limit_ms);
+    HoldKey(client, window, key, false);
+    SleepMs(600);  // the walk stops and its last move reaches the relay
+    return arrived_there;
+  };
+  // The floor between the own figure's middle and the platform's left end; none: kFar.
+  constexpr int32_t kFar = 1 << 20;
+  auto platform_gap = [&](const WindowPicture& p) {
+    const Figure own = OwnFigure(p);
+    const Figure platform = ColourBox(p, kPlatformColour);
+    return own.found && platform.found ? platform.left - (own.left + own.right) / 2 : kFar;
+  };
+
+  // The jump onto the platform: from the floor a little left of it, Up with Right held.
+  const float platform_left = static_cast<float>(kPlatformFirstColumn * 32);
+  const float platform_right = static_cast<float>((kPlatformLastColumn + 1) * 32);
+  const float platform_top = static_cast<float>(kPlatformRow * 32);
+  bool reached_platform_side = false, on_platform = false, drawn_on_platform = false;
+  RelayMove after_jump{};
+  if (stage_drawn) {
+    for (int attempt = 0; attempt < 3 && !on_platform; ++attempt) {
+      const bool right_side =
+          walk_until(
+              "Right", [&](const WindowPicture& p) { return platform_gap(p) <= 64; }, 12000) &&
+          walk_until(
+              "Left", [&](const WindowPicture& p) { return platform_gap(p) >= 24; }, 8000);
+      reached_platform_side = reached_platform_side || right_side;
+      HoldKey(client, window, "Right", true);
+      SleepMs(150);
+      PressKeys(client, window, {"Up"});
+      SleepMs(450);
+      HoldKey(client, window, "Right", false);
+      // Landed where it stands: its moves stop.
+      SleepMs(1500);
+      after_jump = own_at();
+      on_platform = std::abs(after_jump.y - platform_top) <= 4.0f &&
+                    after_jump.x >= platform_left - 16.0f && after_jump.x <= platform_right + 16.0f;
+    }
+    // In the picture the whole own figure stands above the platform's top row.
+    client.WaitUntil(
+        [&] {
+          if (!shot("on-platform.xwd", picture)) return false;
+          const Figure own = OwnFigure(picture);
+          const int32_t top = PlatformTop(picture);
+          drawn_on_platform = own.found && top >= 0 && own.bottom < top;
+          return drawn_on_platform;
+        },
+        5000);
+  }
+
+  // A chat line: Enter opens it, the text is typed, Enter sends it; the world says it back.
+  const std::string chat = "hello moor";
+  bool chat_line_drawn = false, chat_sent = false, chat_said_back = false, balloon_drawn = false;
+  int32_t chat_changed = 0, balloon_before = 0, balloon_after = 0;
+  auto balloon_pixels = [&](const WindowPicture& p) {
+    const Figure own = OwnFigure(p);
+    const int32_t middle = own.found ? (own.left + own.right) / 2 : p.width / 2;
+    const int32_t top = own.found ? own.top : p.height / 2;
+    return NotSkyPixels(p, middle - 120, top - 110, middle + 120, top - 4);
+  };
+  WindowPicture before_chat;
+  if (stage_drawn && shot("before-chat.xwd", before_chat)) {
+    balloon_before = balloon_pixels(before_chat);
+    PressKeys(client, window, {"Return"});
+    PressKeys(client, window, KeysOf(chat));
+    // The open line with its text: the window's lower quarter changes where no figure moves.
+    WindowPicture typed;
+    client.WaitUntil(
+        [&] {
+          if (!shot("chat-line.xwd", typed)) return false;
+          chat_changed =
+              ChangedPixels(before_chat, typed, 0, typed.height * 3 / 4, typed.width, typed.height);
+          chat_line_drawn = chat_changed > 300;
+          return chat_line_drawn;
+        },
+        3000);
+    PressKeys(client, window, {"Return"});
+    auto said = [&](bool sent) {
+      for (const ReceivedMessage& m : field_record.Lines()) {
+        if (m.sent != sent || m.connection == 0 || m.payload.size() < 240 ||
+            GetLe16(m.payload.data() + 2) != 23)
+          continue;
+        if (std::string(reinterpret_cast<const char*>(m.payload.data() + 40)) == chat) return true;
+      }
+      return false;
+    };
+    chat_sent = client.WaitUntil([&] { return said(false); }, 5000);
+    chat_said_back = chat_sent && client.WaitUntil([&] { return said(true); }, 3000);
+    if (chat_said_back) {
+      client.WaitUntil(
+          [&] {
+            if (!shot("chat-balloon.xwd", picture)) return false;
+            balloon_after = balloon_pixels(picture);
+            balloon_drawn = balloon_after > balloon_before + 150;
+            return balloon_drawn;
+          },
+          4000);
+    }
+  }
+
+  // The beetle: walked to, then Space until it dies.
+  bool reached_beetle = false, beetle_dead = false, beetle_gone = false;
+  size_t hit_reports = 0;
+  int32_t space_presses = 0;
+  auto count_hits = [&] {
+    size_t n = 0;
+    for (const ReceivedMessage& m : field_record.Lines())
+      if (!m.sent && m.connection != 0 && m.payload.size() >= 52 &&
+          GetLe16(m.payload.data() + 2) == 0x0045 &&
+          static_cast<int16_t>(GetLe16(m.payload.data() + 14)) == settings.field_monster_id)
+        ++n;
+    return n;
+  };
+  auto death_answered = [&] {
+    for (const ReceivedMessage& m : field_record.Lines())
+      if (m.sent && m.payload.size() >= 96 && GetLe16(m.payload.data() + 2) == 56 &&
+          m.payload[12] == FieldRoleServer::kMonsterDeath)
+        return true;
+    return false;
+  };
+  if (stage_drawn) {
+    // Left until the own figure stands a step right of the beetle, facing it.
+    reached_beetle = walk_until(
+        "Left",
+        [&](const WindowPicture& p) {
+          const Figure own = OwnFigure(p);
+          const Figure beetle = ColourBox(p, kFieldMonsterColour);
+          return own.found && beetle.found && own.left - beetle.right <= 24;
+        },
+        15000);
+    const uint32_t start = TickCount();
+    while (!beetle_dead && space_presses < 12 && TickCount() - start < 15000 && !client.ended()) {
+      PressKeys(client, window, {"space"});
+      ++space_presses;
+      beetle_dead = client.WaitUntil(death_answered, 500);
+    }
+    hit_reports = count_hits();
+    if (beetle_dead) {
+      beetle_gone = client.WaitUntil(
+          [&] {
+            return shot("beetle-gone.xwd", picture) &&
+                   ColourShare(picture, kFieldMonsterColour) < 0.0001;
+          },
+          10000);
+    }
+  }
+
+  // Z: the buff of the quick slot, its use (118) sent and its icon drawn in the window's top.
+  bool z_sent = false, z_icon_drawn = false;
+  int32_t z_changed = 0;
+  WindowPicture before_z;
+  if (stage_drawn && shot("before-z.xwd", before_z)) {
+    PressKeys(client, window, {"z"});
+    z_sent = client.WaitUntil([&] { return field_record.WaitForType(118, 0); }, 5000);
+    client.WaitUntil(
+        [&] {
+          if (!shot("after-z.xwd", picture)) return false;
+          z_changed = ChangedPixels(before_z, picture, 0, 0, picture.width, 160);
+          z_icon_drawn = z_changed > 100;
+          return z_icon_drawn;
+        },
+        4000);
+  }
+
+  const ClientRun run = client.Finish(250);
+  SCOPED_TRACE("client output:\n" + run.output);
+  std::printf(
+      "[ road ] login %d, channel %d, character %d, stage %d | platform side %d, on platform "
+      "%d (x %.1f y %.1f), drawn there %d | chat line drawn %d (%d px), sent %d, said back %d, "
+      "balloon %d (%d -> %d px) | beetle reached %d (x %.1f), %zu hit reports after %d Space, "
+      "dead %d, gone %d | Z sent %d, icon %d (%d px)\n",
+      choice.asked, channel_reached, creation.emblem_missing.empty(), stage_drawn,
+      reached_platform_side, on_platform, after_jump.x, after_jump.y, drawn_on_platform,
+      chat_line_drawn, chat_changed, chat_sent, chat_said_back, balloon_drawn, balloon_before,
+      balloon_after, reached_beetle, own_at().x, hit_reports, space_presses, beetle_dead,
+      beetle_gone, z_sent, z_icon_drawn, z_changed);
+  // The road to the stage.
+  ASSERT_TRUE(choice.asked) << "the typed login did not reach the server list";
+  ASSERT_EQ(choice.channel_panel_missing, "") << "channel-panel.xwd";
+  ASSERT_TRUE(channel_reached) << "the channel's character list was not reached";
+  ASSERT_EQ(creation.emblem_missing, "") << "the new character was not listed";
+  ASSERT_TRUE(entered) << "START sent no entry reply to the field role";
+  ASSERT_TRUE(arrived) << "the client never announced its arrival on the map (message 29)";
+  ASSERT_TRUE(stage_drawn) << "the map, the own figure or the beetle is not drawn (stage.xwd)";
+  // The platform.
+  EXPECT_TRUE(reached_platform_side) << "Right did not walk the character to the platform";
+  EXPECT_TRUE(on_platform) << "after Up the character's moves do not end on the platform's top (y "
+                           << platform_top << "): it stands at x " << after_jump.x << " y "
+                           << after_jump.y;
+  EXPECT_TRUE(drawn_on_platform) << "the own figure is not drawn above the platform "
+                                    "(on-platform.xwd)";
+  // The chat line.
+  EXPECT_TRUE(chat_line_drawn) << "Enter and the typed text drew no chat line (chat-line.xwd, "
+                               << chat_changed << " pixels changed)";
+  EXPECT_TRUE(chat_sent) << "the field role did not get the chat line \"" << chat << "\" (23)";
+  EXPECT_TRUE(chat_said_back) << "the field role did not say the chat line back";
+  EXPECT_TRUE(balloon_drawn) << "the said-back line is not drawn over the own figure "
+                                "(chat-balloon.xwd)";
+  // The beetle.
+  EXPECT_TRUE(reached_beetle) << "Left did not walk the character to the beetle; it stands at x "
+                              << own_at().x;
+  EXPECT_GE(hit_reports, 1u) << "Space sent no hit report (0x0045) naming the beetle in "
+                             << space_presses << " presses";
+  EXPECT_TRUE(beetle_dead) << "the field role never answered the beetle's death";
+  EXPECT_TRUE(beetle_gone) << "the dead beetle is still drawn (beetle-gone.xwd)";
+  // Z.
+  EXPECT_TRUE(z_sent) << "Z sent no skill use (118)";
+  EXPECT_TRUE(z_icon_drawn) << "Z drew no buff icon in the window's top (after-z.xwd)";
+  EXPECT_TRUE(run.stopped) << "the client did not end after the close request";
+}
+
+// A wrong password typed into the login screen gets the world's refusal, which the client shows
+// as its notice; the record keeps the refusal and no password.
+TEST_F(ClientE2eTest, AWrongPasswordShowsTheLoginRefusal) {
+  ASSERT_FALSE(g_client.empty()) << "pass --client=<path of vaelmoor>";
+  ASSERT_EQ(std::system("command -v xvfb-run >/dev/null 2>&1 && command -v xdotool >/dev/null "
+                        "2>&1 && command -v xwd >/dev/null 2>&1"),
+            0)
+      << "xvfb-run, xdotool and xwd are needed (scripts/setup)";
+  LoginTestServer server(0, "server-record.txt", 120000);
+  ASSERT_TRUE(server.ok());
+  WorldSettings settings = GetWorldSettings();
+  settings.server_port = server.port();
+  std::string error;
+  GenerateWorld(".", LaunchForm::kArea, error, settings);
+  ASSERT_TRUE(error.empty()) << error;
+  ClientSession client(ScanWords(BuildLaunchLine(LaunchForm::kArea, settings), 20));
+  WorldSettings wrong = settings;
+  wrong.password = "moordark";
+  WindowPicture picture;
+  const std::string window = FindClientWindow(client);
+  const std::string login_missing =
+      window.empty() ? "no window"
+                     : WaitForArt(client, window, "login-screen.xwd",
+                                  {{"START", "Login_start.spr", 0, 360 + 83 + 32, 622 + 98 + 13}},
+                                  30000, picture);
+  bool refused = false, notice_shown = false;
+  if (login_missing.empty()) {
+    std::vector<std::string> keys = KeysOf(wrong.account_id);
+    keys.push_back("Tab");
+    for (const std::string& key : KeysOf(wrong.password)) keys.push_back(key);
+    keys.push_back("Return");
+    PressKeys(client, window, keys);
+    auto answered = [&] {
+      for (const ReceivedMessage& m : RecordFile("server-record.txt", true).Lines())
+        if (m.sent && m.name == "CPacketLoginAck" && m.payload.size() >= 2 &&
+            m.payload[1] == LoginTestServer::kLoginRefused)
+          return true;
+      return false;
+    };
+    refused = client.WaitUntil(answered, 15000);
+  }
+  int32_t ok_x = 0, ok_y = 0;
+  if (refused) {
+    notice_shown = client.WaitUntil(
+        [&] {
+          std::string e;
+          return client.RunX({"xwd", "-id", window, "-silent", "-out", "refusal.xwd"}, nullptr,
+                             5000) &&
+                 ParseXwd(ReadBytes("refusal.xwd"), picture, e) && FindPopupOk(picture, ok_x, ok_y);
+        },
+        10000);
+  }
+  const ClientRun run = client.Finish(250);
+  server.Stop();
+  SCOPED_TRACE("client output:\n" + run.output);
+  ASSERT_EQ(login_missing, "") << "the login screen was not drawn (login-screen.xwd)";
+  EXPECT_TRUE(refused) << "the login with the wrong password was not refused";
+  EXPECT_TRUE(notice_shown) << "the refusal's notice did not show (refusal.xwd)";
+  EXPECT_EQ(FindType(ReadRecord(), '2'), -1) << "a refused login went on to the server list";
+  const std::string record = ReadText("server-record.txt");
+  EXPECT_EQ(record.find(wrong.password), std::string::npos);
+  EXPECT_NE(record.find(" out CPacketLoginAck "), std::string::npos) << record;
+}
+
 }  // namespace
 }  // namespace vaelmoor::world
 
@@ -1354,6 +1907,7 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg.rfind("--client=", 0) == 0) vaelmoor::world::g_client = arg.substr(9);
+    if (arg.rfind("--world=", 0) == 0) vaelmoor::world::g_world = arg.substr(8);
   }
   return RUN_ALL_TESTS();
 }

@@ -96,16 +96,23 @@ TEST_F(FieldRoleLinkTest, EntryReplyMapOrderArrivalAndOwnAppearance) {
   }
   EXPECT_EQ(kinds, (std::vector<uint32_t>{3, 2, 8}));
   EXPECT_EQ(settings, (std::vector<uint16_t>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
-  // The record file holds the same messages, one line each.
+  // The record file holds the same messages, one line each named by its structure, and the
+  // role's answers between them: the entry message first, the map order after the reply.
   std::ifstream in("field-record.txt");
-  std::string line;
-  size_t lines = 0;
-  while (std::getline(in, line)) {
+  std::vector<ReceivedMessage> received, sent;
+  for (std::string line; std::getline(in, line);) {
     ReceivedMessage m;
     ASSERT_TRUE(LoginTestServer::ParseRecordLine(line, m)) << line;
-    ++lines;
+    ASSERT_GE(m.payload.size(), 4u) << line;
+    EXPECT_EQ(m.name, "FieldMsg" + std::to_string(GetLe16(m.payload.data() + 2))) << line;
+    (m.sent ? sent : received).push_back(m);
   }
-  EXPECT_EQ(lines, role.Messages().size());
+  ASSERT_EQ(received.size(), role.Messages().size());
+  for (size_t i = 0; i < received.size(); ++i)
+    EXPECT_EQ(received[i].payload, role.Messages()[i].payload) << i;
+  ASSERT_GE(sent.size(), 2u);
+  EXPECT_EQ(sent[0].name, "FieldMsg20");
+  EXPECT_EQ(sent[1].name, "FieldMsg28");
 }
 
 TEST_F(FieldRoleLinkTest, AnotherBuildNumberShowsTheVersionTextAndSendsNoReply) {

@@ -2,9 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "core/command_line.h"
+#include "core/hashes.h"
 #include "net/channel_server.h"
 #include "net/packet.h"
 #include "platform/clock.h"
@@ -65,14 +68,19 @@ class Peer {
   CChannelServer cutter_;
 };
 
-CPacketLogin SampleLogin() {
+// A login as the login screen builds it: the proof made by the client's own check digest
+// over the scrambled password.
+CPacketLogin SampleLogin(const std::string& password = GetWorldSettings().password,
+                         uint16_t number = 4321) {
   CPacketLogin login;
   login.account_id = "TESTER";
-  login.password_proof = "0123456789ABCDEF";
-  login.login_number = 4321;
+  login.login_number = number;
   login.login_kind = 0;
-  login.proof_mask = 0x55AA1234;
   login.client_version = 202606100;
+  const std::string scrambled = EncodeLaunchText(password.c_str(), number);
+  CMD5 md5;
+  BuildLoginCheckDigest(md5, static_cast<int16_t>(number), scrambled, login.password_proof,
+                        login.proof_mask);
   return login;
 }
 
@@ -135,16 +143,103 @@ TEST_F(LoginServerTest, AnswersLoginAndServerListAndRecordsBoth) {
             std::vector<uint8_t>(sent.GetData(), sent.GetData() + sent.GetLength()));
   EXPECT_EQ(messages[1].payload, std::vector<uint8_t>{'2'});
 
+  // The record file: each message named, its answer after it; the login's proof masked.
   std::ifstream record("record/login.txt");
-  std::string line;
-  for (const ReceivedMessage& expected : messages) {
-    ASSERT_TRUE(std::getline(record, line));
+  std::vector<ReceivedMessage> lines;
+  for (std::string line; std::getline(record, line);) {
     ReceivedMessage parsed;
     ASSERT_TRUE(LoginTestServer::ParseRecordLine(line, parsed)) << line;
     EXPECT_TRUE(parsed.well_framed);
-    EXPECT_EQ(parsed.payload, expected.payload);
+    lines.push_back(parsed);
   }
-  EXPECT_FALSE(std::getline(record, line));
+  ASSERT_EQ(lines.size(), 4u);
+  const char* names[] = {"CPacketLogin", "CPacketLoginAck", "CPacketServerListReq",
+                         "CPacketServerListAck"};
+  for (size_t i = 0; i < lines.size(); ++i) {
+    EXPECT_EQ(lines[i].name, names[i]);
+    EXPECT_EQ(lines[i].sent, i % 2 == 1) << i;
+  }
+  EXPECT_EQ(lines[0].payload, LoginTestServer::MaskedForRecord(messages[0].payload));
+  EXPECT_NE(lines[0].payload, messages[0].payload) << "the proof is not masked";
+  EXPECT_EQ(lines[2].payload, messages[1].payload);
+  EXPECT_EQ(lines[1].payload, ack_bytes);
+}
+
+// Only the world's account with its password logs in: a wrong password or account gets the
+// refusal, a login without a proof (the launcher form's) is taken on its account alone.
+TEST_F(LoginServerTest, ChecksTheAccountAndItsPassword) {
+  const WorldSettings& settings = GetWorldSettings();
+  const std::string right = settings.password;
+  // Each case changes the login screen's login of its password after it was built.
+  struct Case {
+    const char* what;
+    std::string password;
+    uint16_t number;
+    std::function<void(CPacketLogin&)> change;
+    uint8_t result;
+  };
+  const auto none = [](CPacketLogin&) {};
+  const auto launcher = [&](CPacketLogin& l) {
+    l.password_proof.clear();
+    l.proof_mask = 0;
+    l.login_number = 0;
+    l.account_id = settings.account_id;
+  };
+  const uint8_t refused = LoginTestServer::kLoginRefused;
+  const Case cases[] = {
+      {"the password", right, 4321, none, 0},
+      {"another login number", right, 9999, none, 0},
+      {"a lower-case id", right, 4321, [](CPacketLogin& l) { l.account_id = "tester"; }, 0},
+      {"a wrong password", "moorlighT", 4321, none, refused},
+      {"an empty password", "", 4321, none, refused},
+      {"a longer password", right + "x", 4321, none, refused},
+      {"another account", right, 4321, [](CPacketLogin& l) { l.account_id = "TESTERS"; }, refused},
+      {"a cut proof", right, 4321, [](CPacketLogin& l) { l.password_proof.resize(31); }, refused},
+      {"a proof of another login number", right, 4321,
+       [](CPacketLogin& l) { l.login_number = 4322; }, refused},
+      {"the launcher's login", right, 4321, launcher, 0},
+      {"the launcher's login of another account", right, 4321,
+       [&](CPacketLogin& l) {
+         launcher(l);
+         l.account_id = "nobody";
+       },
+       refused},
+  };
+  LoginTestServer server(0, "record/login.txt", 10000);
+  ASSERT_TRUE(server.ok());
+  Peer peer(server.port());
+  ASSERT_TRUE(peer.connected());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CPacketLogin login = SampleLogin(c.password, c.number);
+    c.change(login);
+    peer.Send(Frame(login));
+    const auto bytes = peer.NextAnswer();
+    ASSERT_FALSE(bytes.empty());
+    CPacketLoginAck ack;
+    ack.Stream() = CPacketStream(bytes.data(), static_cast<int32_t>(bytes.size()));
+    ack.Read();
+    ASSERT_TRUE(ack.Stream().Ok());
+    EXPECT_EQ(ack.result, c.result);
+    EXPECT_EQ(ack.login_number, login.login_number);
+  }
+  server.Stop();
+  // No record line carries a proof.
+  std::ifstream record("record/login.txt");
+  int logins = 0;
+  for (std::string line; std::getline(record, line);) {
+    ReceivedMessage parsed;
+    ASSERT_TRUE(LoginTestServer::ParseRecordLine(line, parsed)) << line;
+    if (parsed.name != "CPacketLogin") continue;
+    ++logins;
+    CPacketLogin kept;
+    kept.Stream() =
+        CPacketStream(parsed.payload.data(), static_cast<int32_t>(parsed.payload.size()));
+    kept.Read();
+    ASSERT_TRUE(kept.Stream().Ok());
+    EXPECT_EQ(kept.password_proof.find_first_not_of('*'), std::string::npos) << line;
+  }
+  EXPECT_EQ(logins, static_cast<int>(std::size(cases)));
 }
 
 // After a server is chosen the client asks for the agent servers, then selects a channel: the
@@ -267,18 +362,53 @@ TEST_F(LoginServerTest, RecordsMalformedFramesAsBad) {
 }
 
 TEST(LoginRecordLineTest, RoundTripsAndRefusesDamage) {
-  ReceivedMessage message{3, true, {0x30, 0x00, 0xFF}};
-  const std::string line = LoginTestServer::RecordLine(message);
-  EXPECT_EQ(line, "3 ok 3 3000FF");
+  ReceivedMessage message{3, true, {0x30, 0x00, 0xFF}, true};
+  message.name = "CPacketLogin";
+  const std::string line = LoginTestServer::RecordLine(message, "04:05:06.789");
+  EXPECT_EQ(line, "04:05:06.789 out CPacketLogin 3 ok 3 3000FF");
   ReceivedMessage parsed;
   ASSERT_TRUE(LoginTestServer::ParseRecordLine(line, parsed));
   EXPECT_EQ(parsed.payload, message.payload);
   EXPECT_EQ(parsed.connection, 3);
-  for (const char* bad : {"3 ok 4 3000FF", "3 maybe 3 3000FF", "x ok 1 30"}) {
+  EXPECT_TRUE(parsed.sent);
+  EXPECT_EQ(parsed.name, "CPacketLogin");
+  for (const char* bad : {"t in N 3 ok 4 3000FF", "t in N 3 maybe 3 3000FF", "t in N x ok 1 30",
+                          "t sideways N 1 ok 1 30", "3 ok 3 3000FF"}) {
     EXPECT_FALSE(LoginTestServer::ParseRecordLine(bad, parsed)) << bad;
   }
-  ASSERT_TRUE(LoginTestServer::ParseRecordLine("1 ok 0", parsed));
+  ASSERT_TRUE(LoginTestServer::ParseRecordLine("t in - 1 ok 0", parsed));
   EXPECT_TRUE(parsed.payload.empty());
+  EXPECT_FALSE(parsed.sent);
+  // The time is the wall clock's, to the millisecond.
+  const std::string time = LoginTestServer::RecordTime();
+  ASSERT_EQ(time.size(), 12u) << time;
+  EXPECT_EQ(time[2], ':');
+  EXPECT_EQ(time[5], ':');
+  EXPECT_EQ(time[8], '.');
+}
+
+// The record masks a login's password proof, and only that; a login cut inside its fields
+// keeps its length and never has a byte masked past its end.
+TEST(LoginRecordLineTest, MasksTheProofOfALogin) {
+  CPacketLogin login = SampleLogin();
+  CPacketStream& bytes = login.Write();
+  const std::vector<uint8_t> payload(bytes.GetData(), bytes.GetData() + bytes.GetLength());
+  const std::vector<uint8_t> masked = LoginTestServer::MaskedForRecord(payload);
+  ASSERT_EQ(masked.size(), payload.size());
+  CPacketLogin kept;
+  kept.Stream() = CPacketStream(masked.data(), static_cast<int32_t>(masked.size()));
+  kept.Read();
+  ASSERT_TRUE(kept.Stream().Ok());
+  EXPECT_EQ(kept.account_id, login.account_id);
+  EXPECT_EQ(kept.password_proof, std::string(login.password_proof.size(), '*'));
+  EXPECT_EQ(kept.login_number, login.login_number);
+  EXPECT_EQ(kept.proof_mask, login.proof_mask);
+  const std::vector<uint8_t> list{'2'};
+  EXPECT_EQ(LoginTestServer::MaskedForRecord(list), list);
+  for (size_t cut : {size_t{1}, size_t{2}, size_t{5}, size_t{12}}) {
+    const std::vector<uint8_t> part(payload.begin(), payload.begin() + static_cast<long>(cut));
+    EXPECT_EQ(LoginTestServer::MaskedForRecord(part).size(), part.size()) << cut;
+  }
 }
 
 }  // namespace

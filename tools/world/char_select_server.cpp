@@ -35,6 +35,38 @@ std::string NameAt(const std::vector<uint8_t>& m, size_t at, size_t place) {
   return std::string(p, strnlen(p, place)).substr(0, 19);
 }
 
+// A character-select message by what it asks or answers ("CharListRequest").
+std::string CharSelectMessageName(const ReceivedMessage& m) {
+  if (!m.well_framed || m.payload.size() < 4) return "BadFrame";
+  const uint16_t type = GetLe16(m.payload.data() + 2);
+  switch (type) {
+    case kCharListRequestType:
+      return "CharListRequest";
+    case kCharListAnswerType:
+      return "CharListAnswer";
+    case kCreateRequestType:
+      return "CreateRequest";
+    case kCreationModeType:
+      return "CreationMode";
+    case kNameCheckRequestType:
+      return "NameCheckRequest";
+    case kNameCheckAnswerType:
+      return "NameCheckAnswer";
+    case kDeleteRequestType:
+      return "DeleteRequest";
+    case kDeleteAnswerType:
+      return "DeleteAnswer";
+    case kPageRequestType:
+      return "PageRequest";
+    case kPageAnswerType:
+      return "PageAnswer";
+    case kSlotMoveRequestType:
+      return "SlotMoveRequest";
+    default:
+      return "CharSelectMsg" + std::to_string(type);
+  }
+}
+
 }  // namespace
 
 std::array<CharListEntry, 12> CharSelectTestServer::EmptySlots(const WorldSettings& settings) {
@@ -151,7 +183,7 @@ CharSelectTestServer::CharSelectTestServer(std::vector<uint16_t> ports,
     : lifetime_ms_(lifetime_ms),
       settings_(settings),
       slots_(EmptySlots(settings)),
-      record_(record_path, settings.record_limit) {
+      record_(record_path, settings.record_limit, CharSelectMessageName) {
   for (uint16_t port : ports) {
     const SocketHandle s = TcpListenLoopback(port);
     if (s == kInvalidSocket) {
@@ -220,7 +252,9 @@ void CharSelectTestServer::ServeConnection(SocketHandle peer, int32_t connection
         std::lock_guard<std::mutex> lock(mutex_);
         answer = AnswerTo(message, slots_, settings_);
       }
-      if (!answer.empty()) SocketSend(peer, answer.data(), static_cast<int32_t>(answer.size()));
+      if (answer.empty()) continue;
+      record_.AddSent(connection, answer);
+      SocketSend(peer, answer.data(), static_cast<int32_t>(answer.size()));
     }
   }
 }

@@ -35,6 +35,10 @@ constexpr uint16_t kMonsterListSize = 2568;
 constexpr uint16_t kMonsterActionType = 56;
 constexpr uint16_t kMonsterActionSize = 96;
 constexpr size_t kNameAt = 268;
+constexpr uint16_t kChatType = 23;
+constexpr size_t kChatBytes = 240;
+constexpr size_t kChatNameAt = 20;
+constexpr size_t kChatTextAt = 40;
 constexpr size_t kNamePlace = 20;
 
 std::vector<uint8_t> Message(uint16_t type, uint16_t size) {
@@ -46,6 +50,12 @@ std::vector<uint8_t> Message(uint16_t type, uint16_t size) {
 bool Send(SocketHandle peer, const std::vector<uint8_t>& m) {
   return SocketSend(peer, m.data(), static_cast<int32_t>(m.size())) ==
          static_cast<int32_t>(m.size());
+}
+
+// A field message by the client's name for its structure ("FieldMsg39"); a refused one "BadFrame".
+std::string FieldMessageName(const ReceivedMessage& m) {
+  if (!m.well_framed || m.payload.size() < 4) return "BadFrame";
+  return "FieldMsg" + std::to_string(GetLe16(m.payload.data() + 2));
 }
 
 // What cutting the front of a link's bytes gave.
@@ -243,7 +253,9 @@ std::vector<std::vector<uint8_t>> FieldRoleServer::OwnCharacter(const WorldSetti
 FieldRoleServer::FieldRoleServer(std::vector<uint16_t> ports, std::filesystem::path record_path,
                                  uint32_t lifetime_ms, const WorldSettings& settings,
                                  uint16_t relay_port)
-    : lifetime_ms_(lifetime_ms), settings_(settings), record_(record_path, settings.record_limit) {
+    : lifetime_ms_(lifetime_ms),
+      settings_(settings),
+      record_(record_path, settings.record_limit, FieldMessageName) {
   for (uint16_t port : ports) {
     const SocketHandle s = TcpListenLoopback(port);
     if (s == kInvalidSocket) {
@@ -300,13 +312,14 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
   // The monster's HP on this link; it lives once the monster list went out.
   int32_t monster_hp = 0;
   uint32_t last_attack = 0;
-  bool open = Send(peer, EntryMessage(settings_, relay_port_));
+  bool open = SendRecorded(peer, connection, EntryMessage(settings_, relay_port_));
   std::vector<uint8_t> pending;
   while (open && !stop_ && TickCount() - start < lifetime_ms_) {
     if (monster_hp > 0 && TickCount() - last_attack >= settings_.field_monster_attack_ms) {
       last_attack = TickCount();
-      open = Send(peer, MonsterAction(settings_, kMonsterAttack, 0, monster_hp,
-                                      static_cast<int32_t>(settings_.field_character_index)));
+      open = SendRecorded(peer, connection,
+                          MonsterAction(settings_, kMonsterAttack, 0, monster_hp,
+                                        static_cast<int32_t>(settings_.field_character_index)));
       if (!open) break;
     }
     const PeerRead read = ReadWaiting(peer, pending);
@@ -327,30 +340,52 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
       if (type == kEntryReplyType && m.payload.size() >= kNameAt + kNamePlace) {
         const char* p = reinterpret_cast<const char*>(m.payload.data() + kNameAt);
         name.assign(p, strnlen(p, kNamePlace));
-        open = Send(peer, MapOrder(settings_));
+        open = SendRecorded(peer, connection, MapOrder(settings_));
       } else if (type == kArrivalType) {
-        open = Send(peer, OwnAppearance(settings_, name));
-        open = open && Send(peer, OtherCharacters(settings_));
-        for (const auto& m : OwnCharacter(settings_, name)) open = open && Send(peer, m);
-        open = open && Send(peer, MonsterList(settings_));
+        open = SendRecorded(peer, connection, OwnAppearance(settings_, name));
+        open = open && SendRecorded(peer, connection, OtherCharacters(settings_));
+        for (const auto& m : OwnCharacter(settings_, name))
+          open = open && SendRecorded(peer, connection, m);
+        open = open && SendRecorded(peer, connection, MonsterList(settings_));
         monster_hp = settings_.field_monster_hp;
         last_attack = TickCount();
+      } else if (type == kChatType && m.payload.size() >= kChatBytes) {
+        open = SendRecorded(peer, connection, ChatEcho(m.payload, name));
       } else if (type == kHitReportType && m.payload.size() >= kHitReportBytes && monster_hp > 0 &&
                  static_cast<int16_t>(GetLe16(m.payload.data() + kHitReportMonsterAt)) ==
                      settings_.field_monster_id) {
         const int32_t damage = std::min(settings_.field_monster_damage, monster_hp);
         monster_hp -= damage;
-        open = Send(peer, MonsterAction(settings_, kMonsterHit, damage, monster_hp, 0));
+        open = SendRecorded(peer, connection,
+                            MonsterAction(settings_, kMonsterHit, damage, monster_hp, 0));
         if (monster_hp == 0) {
           open = open &&
-                 Send(peer, MonsterAction(settings_, kMonsterDeath, 0, 0,
-                                          static_cast<int32_t>(settings_.field_character_index)));
+                 SendRecorded(peer, connection,
+                              MonsterAction(settings_, kMonsterDeath, 0, 0,
+                                            static_cast<int32_t>(settings_.field_character_index)));
         }
       }
       if (!open) break;
     }
   }
   --open_links_;
+}
+
+bool FieldRoleServer::SendRecorded(SocketHandle peer, int32_t connection,
+                                   const std::vector<uint8_t>& message) {
+  record_.AddSent(connection, message);
+  return Send(peer, message);
+}
+
+std::vector<uint8_t> FieldRoleServer::ChatEcho(const std::vector<uint8_t>& line,
+                                               const std::string& name) {
+  std::vector<uint8_t> m(line.begin(), line.begin() + kChatBytes);
+  WriteFieldMsgHeader(m.data(), kChatType, kChatBytes, 0);
+  std::fill(m.begin() + kChatNameAt, m.begin() + kChatTextAt, 0);
+  std::memcpy(m.data() + kChatNameAt, name.data(),
+              std::min<size_t>(name.size(), kChatTextAt - kChatNameAt - 1));
+  m[kChatBytes - 1] = 0;  // the text ends inside the message
+  return m;
 }
 
 void FieldRoleServer::ServeRelay() {

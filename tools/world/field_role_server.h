@@ -23,6 +23,7 @@ namespace vaelmoor::world {
 // arrival (29) with the own character's appearance (30), a list (68) of one other character and
 // the own character's information (80), gauges (81), items (100), skills (115) and quick slots
 // (169) and the map's monster (66).
+// A chat line (23) goes back to the speaker as the map's chat, with the speaker's name.
 // The monster attacks (56) on a timer while it lives; a hit report (0x0045) naming it is
 // answered with its hit (56) and, once its HP is gone, its death (56). Everything else, the
 // keep-alive (0x0720) included, is recorded and left unanswered with the link kept. A bad header is
@@ -30,7 +31,8 @@ namespace vaelmoor::world {
 //
 // The record holds at most `settings.record_limit` messages, datagrams included; later ones are
 // counted only. With a record path every kept message is also one line of that file, as
-// LoginTestServer writes them; the relay's datagrams carry connection 0.
+// LoginTestServer writes them, named as the client names their structures ("FieldMsg69"), and
+// so is every message the role sends; the relay's datagrams carry connection 0.
 //
 // Threading: one worker accepts on every port, each link is served on a thread of its own and
 // one more thread reads the UDP port; the public calls are safe from any thread. Bounded by
@@ -93,6 +95,9 @@ class FieldRoleServer {
   static constexpr uint8_t kMonsterAttack = 3;
   static constexpr uint8_t kMonsterHit = 6;
   static constexpr uint8_t kMonsterDeath = 9;
+  // The map's chat (23) for the speaker's `line` (a whole chat message it sent): its index,
+  // kind and text, and the speaker's name.
+  static std::vector<uint8_t> ChatEcho(const std::vector<uint8_t>& line, const std::string& name);
   // The field cipher as the client holds it after the entry message.
   static PacketCipher LinkCipher(const WorldSettings& settings);
 
@@ -100,6 +105,7 @@ class FieldRoleServer {
   void Serve();
   void ServeConnection(SocketHandle peer, int32_t connection);
   void ServeRelay();
+  bool SendRecorded(SocketHandle peer, int32_t connection, const std::vector<uint8_t>& message);
 
   std::vector<SocketHandle> listeners_;
   SocketHandle relay_ = kInvalidSocket;

@@ -1,9 +1,14 @@
 #include "world/login_server.h"
 
+#include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <sstream>
 
+#include "core/command_line.h"
+#include "core/hashes.h"
 #include "net/packet.h"
 #include "platform/clock.h"
 #include "world/peer_connections.h"
@@ -126,23 +131,25 @@ bool LoginTestServer::CutFrames(std::vector<uint8_t>& pending, SocketHandle peer
         login.Stream() =
             CPacketStream(message.payload.data(), static_cast<int32_t>(message.payload.size()));
         login.Read();
-        Answer(peer, LoginAnswer(login.login_number));
+        const bool proven = login.Stream().Ok() && ProvesAccount(login, GetWorldSettings());
+        Answer(peer, connection, LoginAnswer(login.login_number, proven ? 0 : kLoginRefused));
         break;
       }
       case '2':
-        Answer(peer, ServerListAnswer(channel_base_port_));
+        Answer(peer, connection, ServerListAnswer(channel_base_port_));
         break;
       case ';':
-        Answer(peer, AgentListAnswer(channel_base_port_));
+        Answer(peer, connection, AgentListAnswer(channel_base_port_));
         break;
       case '4': {
         CPacketSelectServer select;
         select.Stream() =
             CPacketStream(message.payload.data(), static_cast<int32_t>(message.payload.size()));
         select.Read();
-        Answer(peer, select.Stream().Ok()
-                         ? SelectServerAnswer(select.group_id, select.server_id, field_base_port_)
-                         : SelectServerAnswer(0, 0, field_base_port_));
+        Answer(peer, connection,
+               select.Stream().Ok()
+                   ? SelectServerAnswer(select.group_id, select.server_id, field_base_port_)
+                   : SelectServerAnswer(0, 0, field_base_port_));
         break;
       }
       default:
@@ -153,28 +160,54 @@ bool LoginTestServer::CutFrames(std::vector<uint8_t>& pending, SocketHandle peer
 
 void LoginTestServer::Record(const ReceivedMessage& message) {
   std::lock_guard<std::mutex> lock(mutex_);
-  messages_.push_back(message);
+  if (!message.sent) messages_.push_back(message);
   if (record_.is_open()) {
-    record_ << RecordLine(message) << '\n';
+    ReceivedMessage kept = message;
+    kept.name = LoginMessageName(message);
+    kept.payload = MaskedForRecord(message.payload);
+    record_ << RecordLine(kept, RecordTime()) << '\n';
     record_.flush();
   }
 }
 
-void LoginTestServer::Answer(SocketHandle peer, const std::vector<uint8_t>& payload) {
+void LoginTestServer::Answer(SocketHandle peer, int32_t connection,
+                             const std::vector<uint8_t>& payload) {
+  Record({connection, true, payload, true});
   std::vector<uint8_t> frame(payload.size() + 6);
   const int32_t length = BuildLoginFrame(payload.data(), static_cast<int32_t>(payload.size()),
                                          frame.data(), static_cast<int32_t>(frame.size()));
   if (length > 0) SocketSend(peer, frame.data(), length);
 }
 
-std::vector<uint8_t> LoginTestServer::LoginAnswer(uint16_t login_number) {
+std::vector<uint8_t> LoginTestServer::LoginAnswer(uint16_t login_number, uint8_t result) {
   CPacketLoginAck ack;
-  ack.result = 0;
+  ack.result = result;
   ack.account_state = 0;
   ack.account_level = 0;
   ack.second_password_state = 0;
   ack.login_number = login_number;
   return PacketBytes(ack);
+}
+
+bool LoginTestServer::ProvesAccount(const CPacketLogin& login, const WorldSettings& settings) {
+  if (login.account_id.size() != settings.account_id.size()) return false;
+  for (size_t i = 0; i < login.account_id.size(); ++i) {
+    if (std::toupper(static_cast<unsigned char>(login.account_id[i])) !=
+        std::toupper(static_cast<unsigned char>(settings.account_id[i])))
+      return false;
+  }
+  const std::string& proof = login.password_proof;
+  if (proof.empty()) return true;
+  const std::string plain =
+      CMD5().HexDigest(std::to_string(static_cast<int16_t>(login.login_number)) +
+                       std::to_string(GetLoginDigestSettings().constant));
+  if (proof.size() != plain.size()) return false;
+  const std::string scrambled = EncodeLaunchText(settings.password.c_str(), login.login_number);
+  std::string replaced;
+  for (size_t p = 0; p < proof.size(); ++p) {
+    if (proof[p] != plain[p] || (p < 32 && (login.proof_mask >> p & 1u) != 0)) replaced += proof[p];
+  }
+  return replaced == scrambled.substr(0, std::min(scrambled.size(), plain.size()));
 }
 
 uint32_t LoginTestServer::ChannelUsers(uint16_t channel_id) {
@@ -225,8 +258,10 @@ std::vector<uint8_t> LoginTestServer::SelectServerAnswer(uint16_t group_id, uint
   return PacketBytes(ack);
 }
 
-std::string LoginTestServer::RecordLine(const ReceivedMessage& message) {
-  std::string line = std::to_string(message.connection) + (message.well_framed ? " ok " : " bad ") +
+std::string LoginTestServer::RecordLine(const ReceivedMessage& message, const std::string& time) {
+  std::string line = time + (message.sent ? " out " : " in ") +
+                     (message.name.empty() ? std::string("-") : message.name) + " " +
+                     std::to_string(message.connection) + (message.well_framed ? " ok " : " bad ") +
                      std::to_string(message.payload.size()) + " ";
   char hex[3];
   for (uint8_t b : message.payload) {
@@ -238,9 +273,12 @@ std::string LoginTestServer::RecordLine(const ReceivedMessage& message) {
 
 bool LoginTestServer::ParseRecordLine(const std::string& line, ReceivedMessage& message) {
   std::istringstream in(line);
-  std::string state, hex;
+  std::string time, direction, state, hex;
   size_t length = 0;
-  if (!(in >> message.connection >> state >> length)) return false;
+  if (!(in >> time >> direction >> message.name >> message.connection >> state >> length))
+    return false;
+  if (direction != "in" && direction != "out") return false;
+  message.sent = direction == "out";
   in >> hex;  // absent for an empty payload
   if ((state != "ok" && state != "bad") || hex.size() != length * 2) return false;
   for (char c : hex) {
@@ -252,6 +290,68 @@ bool LoginTestServer::ParseRecordLine(const std::string& line, ReceivedMessage& 
     message.payload.push_back(static_cast<uint8_t>(std::stoul(hex.substr(i, 2), nullptr, 16)));
   }
   return true;
+}
+
+std::string LoginTestServer::RecordTime() {
+  using namespace std::chrono;
+  const auto now = system_clock::now();
+  const std::time_t seconds = system_clock::to_time_t(now);
+  const auto ms = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
+  std::tm utc{};
+  gmtime_r(&seconds, &utc);
+  char text[16];
+  std::snprintf(text, sizeof(text), "%02d:%02d:%02d.%03d", utc.tm_hour, utc.tm_min, utc.tm_sec,
+                static_cast<int>(ms));
+  return text;
+}
+
+std::string LoginTestServer::LoginMessageName(const ReceivedMessage& message) {
+  if (!message.well_framed) return "BadFrame";
+  if (message.payload.empty()) return "Empty";
+  switch (message.payload[0]) {
+    case '0':
+      return "CPacketLogin";
+    case '1':
+      return "CPacketLoginAck";
+    case '2':
+      return "CPacketServerListReq";
+    case '3':
+      return "CPacketServerListAck";
+    case '4':
+      return "CPacketSelectServer";
+    case '5':
+      return "CPacketServerAck";
+    case '6':
+      return "CPacketLogMsg";
+    case '9':
+      return "CPacketSubPasswordReq";
+    case ':':
+      return "CPacketSubPasswordAck";
+    case ';':
+      return "CPacketAgentServerListReq";
+    case '<':
+      return "CPacketAgentServerListAck";
+    case '=':
+      return "CPacketGoogleOTPLogin";
+    case 's':
+      return "CPacketAuthXLauncherAck";
+    default:
+      return "Unknown";
+  }
+}
+
+std::vector<uint8_t> LoginTestServer::MaskedForRecord(const std::vector<uint8_t>& payload) {
+  std::vector<uint8_t> out = payload;
+  if (out.empty() || out[0] != '0') return out;
+  // The type byte, the account id's count and bytes, then the proof's count and bytes.
+  size_t at = 1;
+  if (at + 2 > out.size()) return out;
+  at += 2 + (out[at] | out[at + 1] << 8);
+  if (at + 2 > out.size()) return out;
+  const size_t count = out[at] | out[at + 1] << 8;
+  at += 2;
+  for (size_t i = at; i < std::min(at + count, out.size()); ++i) out[i] = '*';
+  return out;
 }
 
 }  // namespace vaelmoor::world

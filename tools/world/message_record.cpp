@@ -5,7 +5,8 @@
 
 namespace vaelmoor::world {
 
-MessageRecord::MessageRecord(const std::filesystem::path& path, size_t limit) : limit_(limit) {
+MessageRecord::MessageRecord(const std::filesystem::path& path, size_t limit, Namer namer)
+    : limit_(limit), namer_(std::move(namer)) {
   if (path.empty()) return;
   if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
   file_.open(path, std::ios::out | std::ios::trunc);
@@ -13,15 +14,31 @@ MessageRecord::MessageRecord(const std::filesystem::path& path, size_t limit) : 
 
 void MessageRecord::Add(const ReceivedMessage& message) {
   std::lock_guard<std::mutex> lock(mutex_);
-  if (messages_.size() >= limit_) {
+  if (messages_.size() + sent_ >= limit_) {
     ++uncounted_;
     return;
   }
   messages_.push_back(message);
   if (file_.is_open()) {
-    file_ << LoginTestServer::RecordLine(message) << '\n';
+    ReceivedMessage named = message;
+    named.name = namer_(message);
+    file_ << LoginTestServer::RecordLine(named, LoginTestServer::RecordTime()) << '\n';
     file_.flush();
   }
+}
+
+void MessageRecord::AddSent(int32_t connection, const std::vector<uint8_t>& message) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (!file_.is_open()) return;
+  if (messages_.size() + sent_ >= limit_) {
+    ++uncounted_;
+    return;
+  }
+  ++sent_;
+  ReceivedMessage answer{connection, true, message, true};
+  answer.name = namer_(answer);
+  file_ << LoginTestServer::RecordLine(answer, LoginTestServer::RecordTime()) << '\n';
+  file_.flush();
 }
 
 std::vector<ReceivedMessage> MessageRecord::Messages() const {

@@ -8,7 +8,7 @@
 #include "tables/table_catalogue_list.h"
 #include "tables/table_classes.h"
 #include "tables/table_records.h"
-#include "tests/tables/tbl_file_builder.h"
+#include "tables/tbl_file_writer.h"
 #include "world/world_field_map.h"
 #include "world/world_files.h"
 #include "world/world_game_files.h"
@@ -104,8 +104,8 @@ std::vector<uint32_t> ColumnTypes(const TableRow& row) {
   return types;
 }
 
-test::TblFileBuilder TableHeader(const TableRow& row) {
-  test::TblFileBuilder builder;
+TblFileWriter TableHeader(const TableRow& row) {
+  TblFileWriter builder;
   const auto types = ColumnTypes(row);
   for (size_t i = 0; i < types.size(); ++i) builder.Column(types[i], "c" + std::to_string(i));
   return builder;
@@ -410,7 +410,7 @@ std::vector<fs::path> GenerateWorld(const fs::path& root, LaunchForm form, std::
 
   // Tables: every catalogue table, with the rows the start-up reads.
   for (const TableRow& row : CatalogueRows()) {
-    test::TblFileBuilder table = TableHeader(row);
+    TblFileWriter table = TableHeader(row);
     if (row.file == u"tb_string.tbl") {
       for (const WorldText& t : WorldTexts()) {
         // A text is stored reversed and xor-ed: one that ends in the scramble byte would start

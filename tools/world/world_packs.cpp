@@ -6,7 +6,7 @@
 #include <string_view>
 #include <utility>
 
-#include "tests/support/pack_file_builder.h"
+#include "resources/pack_file_writer.h"
 #include "world/world_canvas.h"
 #include "world/world_files.h"
 #include "world/world_settings.h"
@@ -16,7 +16,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using Colour = Canvas::Colour;
-using test::PackRecord;
 
 constexpr const char* kAreaUi = "zKorea/Ui/Main";
 // The monster's attack effect: wider than the monster, so that it reaches a step ahead.
@@ -51,9 +50,8 @@ void PackPair(std::vector<WorldFile>& files, const fs::path& stem, const std::ve
     sprites.push_back(SpriteRecord(name, {id}, 0, 0, boxed));
     motions.push_back(MotionRecord(name, {id}));
   }
-  files.push_back({fs::path(stem).concat(".csp"), test::SpritePackBytes(sprites)});
-  if (with_motions)
-    files.push_back({fs::path(stem).concat(".cmo"), test::MotionPackBytes(motions)});
+  files.push_back({fs::path(stem).concat(".csp"), SpritePackBytes(sprites)});
+  if (with_motions) files.push_back({fs::path(stem).concat(".cmo"), MotionPackBytes(motions)});
 }
 
 void SpriteAndMotion(std::vector<WorldFile>& files, const fs::path& stem, bool motion = true) {
@@ -166,13 +164,13 @@ std::vector<WorldFile> AvatarPackFiles() {
       }
       sprites.push_back(SpriteRecord(name, {id}));
       if (std::string_view(part.name) == "Avatar_mantle") {
-        motions.push_back({0, 0, {id}, test::PlainMotionRecord(name + ".mot", 1, true, 0)});
+        motions.push_back({0, 0, {id}, PlainMotionRecord(name + ".mot", 1, true, 0)});
       } else {
         motions.push_back(MotionRecord(name, {id}));
       }
     }
-    files.push_back({fs::path(stem).concat(".csp"), test::SpritePackBytes(sprites)});
-    files.push_back({fs::path(stem).concat(".cmo"), test::MotionPackBytes(motions)});
+    files.push_back({fs::path(stem).concat(".csp"), SpritePackBytes(sprites)});
+    files.push_back({fs::path(stem).concat(".cmo"), MotionPackBytes(motions)});
   }
   return files;
 }
@@ -224,7 +222,7 @@ std::vector<WorldFile> LoadingChapterFiles() {
   for (const char* name : icons) PackPair(files, item / name, {icon_id++}, false);
   for (const char* name : {"itemicon", "DP_money", "DP_soul"}) {
     files.push_back({item / (std::string(name) + ".cmo"),
-                     test::MotionPackBytes({MotionRecord(name, {8010001, 8010002})})});
+                     MotionPackBytes({MotionRecord(name, {8010001, 8010002})})});
   }
 
   // Effect, notice, avatar and pet groups.
@@ -252,8 +250,8 @@ std::vector<WorldFile> LoadingChapterFiles() {
       sprites.push_back(SwipeRecord(name, static_cast<uint32_t>(id), kStrikeWidth, kStrikeHeight));
       motions.push_back(MotionRecord(name, {static_cast<uint32_t>(id)}));
     }
-    files.push_back({obj / "effect/attack.csp", test::SpritePackBytes(sprites)});
-    files.push_back({obj / "effect/attack.cmo", test::MotionPackBytes(motions)});
+    files.push_back({obj / "effect/attack.csp", SpritePackBytes(sprites)});
+    files.push_back({obj / "effect/attack.cmo", MotionPackBytes(motions)});
   }
   // The monster's attack reaches a step in front of it: a wide swipe, only its outline drawn,
   // so that it hides nothing behind it.
@@ -264,16 +262,16 @@ std::vector<WorldFile> LoadingChapterFiles() {
     std::vector<PackRecord> motions = {MotionRecord(name, {3001})};
     sprites.push_back(SpriteRecord("mattack_6422", {6422}, 0, 0, true));
     motions.push_back(MotionRecord("mattack_6422", {6422}));
-    files.push_back({obj / "effect/mattack.csp", test::SpritePackBytes(sprites)});
-    files.push_back({obj / "effect/mattack.cmo", test::MotionPackBytes(motions)});
+    files.push_back({obj / "effect/mattack.csp", SpritePackBytes(sprites)});
+    files.push_back({obj / "effect/mattack.cmo", MotionPackBytes(motions)});
   }
   // The damage numbers: ten digits, read with their images at the chapter's load.
   PackPair(files, obj / "effect/number", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
   for (int kind = 1; kind <= 3; ++kind)
     PackPair(files, obj / "Other" / ("Notice_" + std::to_string(kind)), {1});
   PackPair(files, "data/Avatar/Avatar_Couple", {8892001});
-  files.push_back({obj / "PET/pet_deco.csp", test::SpritePackBytes({SpriteRecord("deco", {1})})});
-  files.push_back({obj / "PET/pet_deco.cmo", test::MotionPackBytes({MotionRecord("deco", {1})})});
+  files.push_back({obj / "PET/pet_deco.csp", SpritePackBytes({SpriteRecord("deco", {1})})});
+  files.push_back({obj / "PET/pet_deco.cmo", MotionPackBytes({MotionRecord("deco", {1})})});
   for (const char* name : {"JQV_weapon", "JQV_dress_2", "JQV_Eye", "JQV_face_2", "JQV_hair",
                            "JQV_mantle", "JQV_hair_2", "JQV_VaelDress", "VaelDress_Weapon"})
     PackPair(files, fs::path("data/Avatar/JQV") / name, {1});
