@@ -7,6 +7,7 @@
 #include "stage/my_stage.h"
 #include "stage/stage_event_port.h"
 #include "stage/stage_skill_port.h"
+#include "state/my_info_state.h"
 #include "world/map_view.h"
 #include "world/particle_manager.h"
 #include "world/scene_project.h"
@@ -28,6 +29,7 @@ void MyStage::Update() {
     UpdateWorld();
     UpdateCamera();
     UpdateToggledSkills();
+    if (g_pMyInfoState != nullptr) g_pMyInfoState->UpdateFrame();
     GetStageEventPort().UpdateSeanceAlbum();
     UpdateSoulWarriorWindow();
     GetStageEventPort().UpdateRuntimeQuestTimer();

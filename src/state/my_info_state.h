@@ -140,6 +140,8 @@ class MyInfoState {
   MyInfoState& operator=(const MyInfoState&) = delete;
 
   void OnStageEnter();
+  // The timed parts of the state, once per stage update after the world, camera and skill steps.
+  void UpdateFrame();
   void ResetCharacterValues();
   void ClearItemRecords();
   void ResetSkillLists();
