@@ -491,13 +491,17 @@ TEST_F(MainWindowTest, FieldCloseInTheStageEndsItsBoxAtOnceAndTheMainLoopWithCod
   ASSERT_TRUE(g_ClientLog.Reset());
   ChapterIndex = kChapterStage;
   ChapterPhase = 4;
+  SetQuitFlag(false);
   // The box waits as a shown one does, until it is answered or a quit request ends it.
+  const MessageBoxHook previous = SetMessageBoxHook(nullptr);
+  ResetMessageBoxes();
   SetHeadlessMessageBoxesWait(true);
   Send(kFieldSocketMessage, 0, MakeLParam(kClose, 0));
   EXPECT_TRUE(OpenMessageBoxes().empty()) << "the box ended without an answer";
   EXPECT_FALSE(IsQuitRequested()) << "nobody pressed OK";
   const MainLoopResult loop = RunMainLoop();
   ResetMessageBoxes();
+  SetMessageBoxHook(previous);
   EXPECT_TRUE(loop.ended_by_quit_message);
   EXPECT_EQ(loop.exit_code, 0);
 }
