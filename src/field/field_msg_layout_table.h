@@ -316,7 +316,7 @@
   X(529, 529, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(530, 530, 12, 12, kSerialZero) \
   X(532, 532, 36, 36, kSerialZero) \
-  X(533, 533, 16, 16, kSerialZero) \
+  X(533, 533, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(534, 534, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
   X(535, 535, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(536, 536, 1616, 1616, kSerialZero, VM_FILL(4, -1, 16, 8, 200)) \
@@ -339,7 +339,7 @@
   X(557, 557, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
   X(558, 558, 652, 652, kSerialZero, VM_RECORD(kBoardRecord, 12, 320, 2)) \
   X(564, 564, 16, 16, kSerialCopied, VM_FILL(1, -1, 12, 0, 1)) \
-  X(566, 566, 16, 16, kSerialZero) \
+  X(566, 566, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(567, 567, 2236, 2236, kSerialZero, VM_FILL(1, 1, 12, 0, 1), VM_FILL(4, -1, 980, 4, 2), VM_FILL(4, -1, 2036, 4, 25)) \
   X(568, 568, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 1, 2)) \
   X(569, 569, 24, 24, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(1, -1, 20, 0, 1)) \

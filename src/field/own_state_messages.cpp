@@ -237,16 +237,26 @@ void OnValueChange(const uint8_t* message, size_t available) {
   GetFieldOwnStatePort().OnStateMessage(94, record.data(), record.size());
 }
 
+// The new amount less the held one; a server can report any two amounts, so a difference
+// beyond 64 bits stops at the nearest limit.
+int64_t MoneyChange(int64_t reported, int64_t held) {
+  int64_t change = 0;
+  if (!__builtin_sub_overflow(reported, held, &change)) return change;
+  return reported < held ? INT64_MIN : INT64_MAX;
+}
+
 void OnMoney(const uint8_t* message, size_t available) {
   if (!LongEnough(107, available, 28)) return;
   const auto record = Record(107, 28, message, available);
   PlaySound2D(405, "sound/Ui_Effect/UI_itempickup.wav", 0, 0);
   FieldOwnStatePort& own = GetFieldOwnStatePort();
-  const int64_t change = GetLe64(record.data() + 12) - own.Money();
+  const int64_t change =
+      MoneyChange(static_cast<int64_t>(GetLe64(record.data() + 12)), own.Money());
   const int64_t extra = GetLe64(record.data() + 20);
   std::u16string text;
   if (change < 0) {
-    text = FormatW(NetString(1071003), -change);
+    // The negation of the lowest value does not exist; it reads as the largest.
+    text = FormatW(NetString(1071003), change == INT64_MIN ? INT64_MAX : -change);
   } else if (change == 0 && MoneyNoticeFlag == 0) {
     text = FormatW(NetString(1071003), int64_t{0});
   } else if (extra > 0) {

@@ -6,7 +6,9 @@
 #include <cstring>
 #include <map>
 
+#include "platform/clock.h"
 #include "platform/log_sink.h"
+#include "platform/present_pacer.h"
 
 namespace vaelmoor {
 namespace {
@@ -177,9 +179,18 @@ struct GlTarget {
   int height = 0;
 };
 
+// The refresh rate of the display the window is on; 0 when it does not tell.
+int32_t WindowRefreshHz(SDL_Window* window) {
+  SDL_DisplayMode mode{};
+  const int display = SDL_GetWindowDisplayIndex(window);
+  if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0;
+  return mode.refresh_rate;
+}
+
 class GlEs2Graphics final : public GraphicsDevice {
  public:
-  GlEs2Graphics(SDL_Window* window, SDL_GLContext context) : window_(window), context_(context) {}
+  GlEs2Graphics(SDL_Window* window, SDL_GLContext context)
+      : window_(window), context_(context), pacer_(WindowRefreshHz(window)) {}
 
   ~GlEs2Graphics() override {
     if (context_ == nullptr) return;
@@ -405,7 +416,13 @@ class GlEs2Graphics final : public GraphicsDevice {
   }
 
   bool DoPresent() override {
+    // Where the swap does not wait for the display, the frame waits here for its turn.
+    SleepMs(pacer_.WaitBeforePresentMs());
     SDL_GL_SwapWindow(window_);
+    const bool was_pacing = pacer_.pacing();
+    pacer_.Presented();
+    if (pacer_.pacing() && !was_pacing)
+      PlatformLog("graphics: presenting does not wait for the display; presents are paced");
     return true;
   }
 
@@ -500,6 +517,7 @@ class GlEs2Graphics final : public GraphicsDevice {
   std::map<RenderTargetHandle, GlTarget> targets_;
   uint32_t next_handle_ = 1;
   RenderTargetHandle current_target_ = 0;
+  PresentPacer pacer_;
 };
 
 }  // namespace
@@ -522,8 +540,8 @@ std::unique_ptr<GraphicsDevice> CreateGlEs2Graphics(void* native_window, int wid
     return nullptr;
   }
   SDL_GL_MakeCurrent(window, context);
-  // Presentation waits for the display as the original's default interval did; offscreen
-  // drivers ignore it.
+  // Presentation waits for the display as the original's default interval did; where a driver
+  // ignores it (offscreen, Xvfb), the device's pacer keeps to the refresh rate.
   SDL_GL_SetSwapInterval(1);
   auto device = std::make_unique<GlEs2Graphics>(window, context);
   if (!device->Init(width, height, error)) return nullptr;

@@ -17,7 +17,9 @@
 #include "platform/code_page.h"
 #include "platform/log_sink.h"
 #include "platform/message_box_window.h"
+#include "platform/message_queue.h"
 #include "platform/wide_text.h"
+#include "platform/window_messages.h"
 
 namespace vaelmoor {
 namespace {
@@ -90,11 +92,31 @@ pid_t StartBoxProcess(const std::string& text, const std::string& caption, uint3
   return child;
 }
 
+// How many of the client's messages one turn of a box's wait handles at most, so that the wait
+// still sees its answer while messages keep coming.
+constexpr int kMessagesPerTurn = 64;
+
+// The box's own message loop on the main thread: the client's messages are handled while the
+// box is open. True when a quit request came: it is posted again for the main loop.
+bool PumpClientMessages() {
+  WindowMessage message;
+  for (int i = 0; i < kMessagesPerTurn && PeekWindowMessage(message, true); ++i) {
+    if (message.message == WM_QUIT) {
+      PostQuitMessage(static_cast<int32_t>(message.wParam));
+      return true;
+    }
+    DispatchWindowMessage(message);
+  }
+  return false;
+}
+
 // Waits for the box with `id`: for its process to end (with a display) or for an answer given
-// through AnswerMessageBox or CloseMessageBoxes. The box leaves the open list.
-int WaitForBox(uint64_t id, pid_t child, uint32_t flags) {
+// through AnswerMessageBox or CloseMessageBoxes; with `pump`, the client's messages are handled
+// meanwhile and a quit request ends the box without an answer (0). The box leaves the open list.
+int WaitForBox(uint64_t id, pid_t child, uint32_t flags, bool pump) {
   OpenBoxes& open = Open();
   int answer = 0;
+  bool quit = false;
   for (;;) {
     if (child > 0) {
       int status = 0;
@@ -106,20 +128,22 @@ int WaitForBox(uint64_t id, pid_t child, uint32_t flags) {
           answer = DefaultMessageBoxAnswer(flags);
       }
     }
+    if (answer == 0 && pump) quit = PumpClientMessages();
     std::unique_lock lock(open.mutex);
     auto box = std::find_if(open.boxes.begin(), open.boxes.end(),
                             [id](const WaitingBox& b) { return b.id == id; });
     if (answer == 0 && box->answer != 0) answer = box->answer;
-    if (answer != 0) {
+    if (answer != 0 || quit) {
       open.boxes.erase(box);
       break;
     }
-    // With a process the wait polls it; without one only an answer ends it.
-    if (child > 0)
-      open.answered.wait_for(lock, std::chrono::milliseconds(20));
+    // With a process or messages to handle the wait polls; otherwise only an answer ends it.
+    if (child > 0 || pump)
+      open.answered.wait_for(lock, std::chrono::milliseconds(pump ? 5 : 20));
     else
       open.answered.wait(lock);
   }
+  if (quit) answer = 0;
   if (child > 0) {
     // Answered from outside: the window goes.
     kill(child, SIGTERM);
@@ -191,7 +215,9 @@ int ShowMessageBox(std::u16string_view text, std::u16string_view caption, uint32
       AnswerMessageBox(id, answer);
     }
   }
-  return WaitForBox(id, child, flags);
+  // On the main thread the box is modal as the system's boxes are: it runs the client's
+  // message loop until it is answered.
+  return WaitForBox(id, child, flags, OnMessageQueueThread());
 }
 
 int ShowMessageBoxA(std::string_view text, std::string_view caption, uint32_t flags) {

@@ -57,11 +57,13 @@ struct MessageBoxButton {
 std::vector<MessageBoxButton> MessageBoxButtons(uint32_t flags);
 
 // Shows a box and returns the button pressed (IDOK, IDYES, ...); the asking thread waits for the
-// answer, any other thread (the frame loop's included) goes on. With a hook installed the hook
-// alone answers. Otherwise, with a display, the box is a window of its own process; headless, the
-// box is written to standard error and the platform log and answered with its default button
-// (or, while headless boxes wait, held open for AnswerMessageBox). A box that can't be shown is
-// written and answered the same way; after CloseMessageBoxes every box is.
+// answer, any other thread (the frame loop's included) goes on. Asked on the message queue's
+// thread, the waiting box handles the client's messages (message_queue.h) as a modal box does;
+// a quit request (WM_QUIT) ends it at once with 0 and stays queued for the main loop. With a hook
+// installed the hook alone answers. Otherwise, with a display, the box is a window of its own
+// process; headless, the box is written to standard error and the platform log and answered with
+// its default button (or, while headless boxes wait, held open for AnswerMessageBox). A box that
+// can't be shown is written and answered the same way; after CloseMessageBoxes every box is.
 int ShowMessageBox(std::u16string_view text, std::u16string_view caption, uint32_t flags);
 // Narrow text and caption are in the service code page.
 int ShowMessageBoxA(std::string_view text, std::string_view caption, uint32_t flags);

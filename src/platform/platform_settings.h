@@ -10,6 +10,9 @@ struct PlatformSettings {
   // Largest width or height an image file may declare: the side of the largest texture the
   // render device makes. A file declaring more is refused before its pixels are allocated.
   int32_t max_texture_side = 4096;
+  // The refresh rate presents are paced to where presenting does not wait for the display and
+  // the display does not tell its own.
+  int32_t default_refresh_hz = 60;
 };
 
 // Read by the image decoders on any thread; replaced only at start-up or by tests, before any

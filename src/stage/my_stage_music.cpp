@@ -25,8 +25,9 @@ namespace {
 constexpr uint32_t kOptionsDialog = 17026;
 constexpr uint32_t kMusicCheckBox = 17017;
 constexpr uint32_t kMusicSlider = 17016;
-constexpr int32_t kLooping = -1;  // the sound system's endless loop count
-constexpr int32_t kOnce = 1;
+// The sound system's loop flag: any value but 0 repeats the file without end.
+constexpr int32_t kLooping = 1;
+constexpr int32_t kOnce = 0;
 constexpr const char16_t* kEventBackground = u"\\Data\\back\\t42_2.bg";
 
 // The music switch and volume of the options dialog; without the dialog (or a control of it)

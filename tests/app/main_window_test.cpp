@@ -487,6 +487,25 @@ TEST_F(MainWindowTest, FieldCloseInTheStageWritesTheEndMarkAndPostsQuit) {
   EXPECT_EQ(log.substr(log.size() - 7), "[END]\r\n");
 }
 
+TEST_F(MainWindowTest, FieldCloseInTheStageEndsItsBoxAtOnceAndTheMainLoopWithCodeZero) {
+  ASSERT_TRUE(g_ClientLog.Reset());
+  ChapterIndex = kChapterStage;
+  ChapterPhase = 4;
+  SetQuitFlag(false);
+  // The box waits as a shown one does, until it is answered or a quit request ends it.
+  const MessageBoxHook previous = SetMessageBoxHook(nullptr);
+  ResetMessageBoxes();
+  SetHeadlessMessageBoxesWait(true);
+  Send(kFieldSocketMessage, 0, MakeLParam(kClose, 0));
+  EXPECT_TRUE(OpenMessageBoxes().empty()) << "the box ended without an answer";
+  EXPECT_FALSE(IsQuitRequested()) << "nobody pressed OK";
+  const MainLoopResult loop = RunMainLoop();
+  ResetMessageBoxes();
+  SetMessageBoxHook(previous);
+  EXPECT_TRUE(loop.ended_by_quit_message);
+  EXPECT_EQ(loop.exit_code, 0);
+}
+
 TEST_F(MainWindowTest, FieldCloseWithThePopupOrTheCashShopKeepsTheProcessAndTheLog) {
   for (const bool popup : {true, false}) {
     ASSERT_TRUE(g_ClientLog.Reset());

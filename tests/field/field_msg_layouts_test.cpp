@@ -220,6 +220,9 @@ TEST_F(FieldMsgLayoutsTest, StageMessageLayoutsKnownAnswers) {
         {28, 0xFF}}},
       {204, 20, 0, {}},
       {367, 20, 0, {{12, 0xFF}, {13, 0xFF}}},
+      // The inspected character's id starts as none.
+      {533, 16, 0, {{12, 0xFF}, {13, 0xFF}, {14, 0xFF}, {15, 0xFF}}},
+      {566, 16, 0, {{12, 0xFF}, {13, 0xFF}, {14, 0xFF}, {15, 0xFF}}},
       {702, 24, 0, {{12, 0xFF}, {13, 0xFF}, {14, 0xFF}, {15, 0xFF}, {20, 1}}},
       // The 32-bit field of 724 sits at byte 18, after the byte at 16.
       {724, 24, 0, {{16, 0xFF}}},

@@ -271,6 +271,10 @@ TEST_F(OwnStateMessagesTest, MoneyTellsWhatChangedAndStoresTheNewAmount) {
       {"lost", 500, 200, 0, 0, u"lost 300"},
       {"gained", 500, 800, 0, 0, u"got 300"},
       {"gained with extra", 500, 800, 25, 0, u"got 300 (+25)"},
+      // Amounts at the ends of the 64-bit range: the shown change stops at the largest value.
+      {"to the lowest", 0, INT64_MIN, 0, 0, u"lost 9223372036854775807"},
+      {"from the largest to the lowest", INT64_MAX, INT64_MIN, 0, 0, u"lost 9223372036854775807"},
+      {"from the lowest to the largest", INT64_MIN, INT64_MAX, 0, 0, u"got 9223372036854775807"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

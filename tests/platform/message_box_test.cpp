@@ -9,7 +9,9 @@
 #include "platform/code_page.h"
 #include "platform/log_sink.h"
 #include "platform/message_box_window.h"
+#include "platform/message_queue.h"
 #include "platform/platform_state.h"
+#include "platform/window_messages.h"
 
 namespace vaelmoor {
 namespace {
@@ -131,6 +133,74 @@ TEST_F(WaitingMessageBoxTest, ShutdownAnswersEveryWaitingBoxAndEveryLaterOne) {
   std::thread([&] { first = ShowMessageBox(u"late", u"x", MB_OKCANCEL | MB_DEFBUTTON2); }).join();
   EXPECT_EQ(first.load(), IDCANCEL);
   EXPECT_TRUE(OpenMessageBoxes().empty());
+}
+
+// A box asked for on the main thread handles the client's messages while it waits.
+class ModalMessageBoxTest : public WaitingMessageBoxTest {
+ protected:
+  void SetUp() override {
+    WaitingMessageBoxTest::SetUp();
+    ResetMessageQueue();
+    BindMessageQueueToThisThread();
+    SetWindowProcedure([this](uint32_t message, uint64_t wparam, int64_t) -> int64_t {
+      handled.push_back(message);
+      if (message == kAnswerMessage)
+        AnswerMessageBox(OpenMessageBoxes().at(0).id, static_cast<int>(wparam));
+      return 7;
+    });
+  }
+  void TearDown() override {
+    ResetMessageQueue();
+    WaitingMessageBoxTest::TearDown();
+  }
+  static constexpr uint32_t kSocketMessage = WM_USER + 3;
+  static constexpr uint32_t kAnswerMessage = WM_USER + 9;
+  std::vector<uint32_t> handled;
+};
+
+TEST_F(ModalMessageBoxTest, AQuitPostedBeforeTheBoxEndsItAndReachesTheMainLoop) {
+  PostWindowMessage(kSocketMessage, 0, 1);
+  PostQuitMessage(0);
+  EXPECT_EQ(ShowMessageBox(u"Disconnected[135]", u"Connect Error", MB_OK), 0);
+  EXPECT_EQ(handled, (std::vector<uint32_t>{kSocketMessage})) << "the message before the quit";
+  EXPECT_TRUE(OpenMessageBoxes().empty());
+  WindowMessage message;
+  ASSERT_TRUE(PeekWindowMessage(message, true));
+  EXPECT_EQ(message.message, WM_QUIT);
+  EXPECT_EQ(message.wParam, 0u);
+  EXPECT_FALSE(PeekWindowMessage(message, true));
+}
+
+TEST_F(ModalMessageBoxTest, MessagesArrivingWhileTheBoxIsOpenAreHandled) {
+  std::atomic<int64_t> sent_result{0};
+  std::thread other([&] {
+    EXPECT_EQ(WaitForOpen(1).size(), 1u);
+    // Work handed over from another thread runs, socket events and posted work are handled.
+    sent_result = SendWindowMessage(WM_USER + 20);
+    PostWindowMessage(kSocketMessage, 0, 1);
+    PostWindowMessage(kAnswerMessage, IDCANCEL);
+  });
+  EXPECT_EQ(ShowMessageBox(u"Retry?", u"Connect Error", MB_RETRYCANCEL), IDCANCEL);
+  other.join();
+  EXPECT_EQ(sent_result.load(), 7);
+  EXPECT_EQ(handled, (std::vector<uint32_t>{WM_USER + 20, kSocketMessage, kAnswerMessage}));
+  EXPECT_EQ(PendingWindowMessages(), 0u);
+}
+
+TEST_F(ModalMessageBoxTest, ABoxOfAnotherThreadLeavesTheQueueAlone) {
+  PostWindowMessage(kSocketMessage, 0, 1);
+  PostQuitMessage(0);
+  std::atomic<int> answer{-1};
+  std::thread worker([&] { answer = ShowMessageBox(u"worker", u"x", MB_OKCANCEL); });
+  const std::vector<OpenMessageBox> open = WaitForOpen(1);
+  ASSERT_EQ(open.size(), 1u);
+  SleepMs(30);
+  EXPECT_EQ(answer.load(), -1) << "a quit ends only the main thread's box";
+  AnswerMessageBox(open[0].id, IDCANCEL);
+  worker.join();
+  EXPECT_EQ(answer.load(), IDCANCEL);
+  EXPECT_TRUE(handled.empty());
+  EXPECT_EQ(PendingWindowMessages(), 1u);
 }
 
 TEST(MessageBoxWindow, ButtonsSitCentredAtTheBottomAndAnswerTheirClicks) {

@@ -101,6 +101,34 @@ TEST_F(MusicTest, TheThemeTableChoosesByStageAndWarpStage) {
   EXPECT_FALSE(MusicPlaying());
 }
 
+TEST_F(MusicTest, MapMusicPlaysOnceOrLoopsAsItsThemeSays) {
+  struct Case {
+    int32_t theme, stage;
+    std::string_view file;
+    bool loops;
+  };
+  const Case cases[] = {{1, 3, kChungumgwan, false},
+                        {22, 1, kTower, true},
+                        {10, 60, kWarZone2, false},
+                        {2005, 1, kWarZone2, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.theme);
+    g_pMSound->StopMusic();
+    GetStageState().WarpStage = c.theme == 10 ? 25 : 0;
+    stage_->PlayMapBgm(c.theme, c.stage);
+    ASSERT_FALSE(MusicStarts().empty());
+    EXPECT_EQ(MusicStarts().back(), c.file);
+    EXPECT_EQ(sound_.output()->plays().back().loop_count, c.loops ? 0 : 1);
+    // The file's end: a file played once is done, a looping one goes on.
+    sound_.output()->FinishAll();
+    EXPECT_EQ(MusicPlaying(), c.loops);
+  }
+  GetStageState().WarpStage = 0;
+  stage_->PlayGuildWarBgm();
+  EXPECT_EQ(MusicStarts().back(), kWarZone2);
+  EXPECT_EQ(sound_.output()->plays().back().loop_count, 0);
+}
+
 class AmbienceTest : public StageTest {
  protected:
   void SetUp() override {
