@@ -259,6 +259,8 @@ void FillChapterTable() {
   ChapterTable[kChapterServerList] = &GetMyCharSelect();
   ChapterTable[kChapterCharacterList] = &GetMyCharSelect();
   ChapterTable[kChapterResource] = &g_MyResource;
+  // The own character state comes before the stage that fills and reads it.
+  CreateProcessObject(ProcessObject::kMyInfoState);
   if (CreateProcessObject(ProcessObject::kStage)) ChapterTable[kChapterStage] = g_pMyStage;
 }
 

@@ -68,6 +68,7 @@
 #include "resources/text_device.h"
 #include "resources/text_renderer.h"
 #include "stage/my_stage.h"
+#include "state/my_info_state.h"
 #include "support/scratch_dir.h"
 #include "tables/resource_path_tbl.h"
 #include "tables/string_tbl.h"
@@ -190,7 +191,11 @@ TEST_F(WiringTest, DataStartUpFillsTheChapterTable) {
   EXPECT_EQ(ChapterTable[kChapterResource], &g_MyResource);
   ASSERT_NE(g_pMyStage, nullptr);
   EXPECT_EQ(ChapterTable[kChapterStage], g_pMyStage);
+  // The own character state the stage fills and reads is there with it.
+  EXPECT_NE(g_pMyInfoState, nullptr);
   ReleaseProcessObject(ProcessObject::kStage);
+  ReleaseProcessObject(ProcessObject::kMyInfoState);
+  EXPECT_EQ(g_pMyInfoState, nullptr);
   EXPECT_EQ(g_pMyStage, nullptr);
   EXPECT_EQ(ChapterTable[kChapterStage], nullptr);
   ChapterTable.fill(nullptr);
