@@ -1,6 +1,7 @@
 // The monster's movement over the map's tile grid: walking along floor lines, flying to its
 // target and falling.
 
+#include <algorithm>
 #include <cmath>
 
 #include "objects/monster_object.h"
@@ -32,6 +33,13 @@ bool IsWallAt(ObjectMapPort& map, int32_t layer, int32_t column, int32_t footRow
 }
 
 // The first i in 1..s+1 with a wall ahead, or 0.
+// `v` within -limit..limit; NaN counts as 0.
+double BoundSpeed(double v, double limit) {
+  if (std::isnan(v)) return 0.0;
+  const double l = std::max(limit, 0.0);
+  return std::clamp(v, -l, l);
+}
+
 int32_t ProbePath(ObjectMapPort& map, int32_t layer, double x, double y, int32_t d, double s) {
   for (int32_t i = 1; i <= s + 1.0; ++i) {
     if (IsWallAt(map, layer, FloatToInt(x + d * i), FloatToInt(y + 1.0), FloatToInt(y + 32.0))) {
@@ -150,8 +158,11 @@ void jObject_Monster::FallStep() {
   if (workFlagD == 0 || !map.HasMapView()) return;
   double px = 0.0, py = 0.0;
   GetPos(&px, &py);
-  const double s = moveSpeed;
-  const double vs = speed;
+  // A server's speed can be anything: the searches below test one cell per pixel of speed, and
+  // no step reaches further than the map's width or falls further than its height.
+  const Rect world = map.GetWorldRect();
+  const double s = BoundSpeed(moveSpeed, static_cast<double>(world.right) - world.left);
+  const double vs = BoundSpeed(speed, static_cast<double>(world.bottom) - world.top);
   const int32_t d = direction < 0 ? -1 : 1;
   const int32_t travel = hitDamage != 0 || dying != 0 ? -d : d;
 
@@ -210,7 +221,7 @@ void jObject_Monster::FallStep() {
       wall = true;
       if (!found) {
         fdx = (i - 1) * travel;
-        fdy = FloatToInt(map.GetFallDistance(layer, px + fdx, py + 1.0, speed));
+        fdy = FloatToInt(map.GetFallDistance(layer, px + fdx, py + 1.0, static_cast<float>(vs)));
       }
     }
   }
@@ -225,12 +236,12 @@ void jObject_Monster::FallStep() {
         continue;
       }
       layer = 1;
-      MoveBy(0.0, map.GetFallDistance(1, px, py + 1.0, speed));
+      MoveBy(0.0, map.GetFallDistance(1, px, py + 1.0, static_cast<float>(vs)));
       return;
     }
   }
   const double dx = s * travel;
-  MoveBy(dx, map.GetFallDistance(layer, px + dx, py + 1.0, speed));
+  MoveBy(dx, map.GetFallDistance(layer, px + dx, py + 1.0, static_cast<float>(vs)));
 }
 
 }  // namespace vaelmoor

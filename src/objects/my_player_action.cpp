@@ -182,6 +182,12 @@ void jObject_MyPlayer::RunMotionHandler() {
         if (m_bBraking == 0 && m_nHitState == 2 && m_airState == 0) m_nHitState = 1;
       }
       break;
+    case 15:
+      UpdateKnockBackMotion15();
+      break;
+    case 16:
+      UpdateKnockBackMotion16();
+      break;
     case 20:
       HideSelf();
       if (m_dead != 0) BrakeStep(0.3f);

@@ -142,6 +142,9 @@ void jObject_MyPlayer::Reset() {
   m_nAppearanceId = -1;
   m_nAppearanceGroup = 0xFF;
   m_nCondition = 0;
+  m_wConditionFrames = 0;
+  m_cSideCode = 0;
+  m_bProcEffectPending = 0;
   m_bBraking = 0;
   m_fBrakeSpeed = 0.0f;
   m_bAirborne = 0;

@@ -114,6 +114,9 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   void UpdateSkillWindUpMotion();
   void UpdateSkillReleaseMotion();
   void UpdateSkillFollowMotion();
+  // Motions 15 and 16: the knock-back slide, braked down, then the next motion.
+  void UpdateKnockBackMotion15();
+  void UpdateKnockBackMotion16();
   // One frame of braking by `d` while braking.
   void BrakeStep(float d);
   void StartBraking(float brakeSpeed) {
@@ -397,6 +400,10 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   uint32_t m_dwAppearanceTint = 0;
   int32_t m_nAppearanceValue = 0;
   uint8_t m_nCondition = 0;
+  int16_t m_wConditionFrames = 0;
+  // Side code 1, 2 or 3 changes the ends of motion 15; a hit's proc places its effect once.
+  uint8_t m_cSideCode = 0;
+  uint8_t m_bProcEffectPending = 0;
   uint8_t m_bBraking = 0;
   float m_fBrakeSpeed = 0.0f;
   uint8_t m_bAirborne = 0;
@@ -507,6 +514,15 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   // One call of the handler of the current motion (the simple motions; the others run nothing).
   void RunMotionHandler();
   void EmitRunDust(int32_t dustSprite);
+  // The knock-back's parts: the proc byte of the faction, the proc effect, one slide frame and
+  // the stop end.
+  uint8_t FactionProc() const;
+  bool AnyProcActive() const;
+  void ResetKnockSkill();
+  void FallOrMove();
+  void KnockStopEnd(bool resetSkill);
+  void PlaceKnockProcEffect();
+  void KnockBackStep(bool secondMotion);
   void ShowSelf();
   void HideSelf();
   // The report chain of one frame; the hit and damage branches only mark the values as sent.

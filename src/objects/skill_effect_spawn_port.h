@@ -52,6 +52,11 @@ class SkillEffectSpawnPort {
   // serial and `value` as its attack skill id; null outside those kinds or when none is free.
   virtual jObject_Effect* SpawnMySkillEffect(jObject_MyPlayer& player, int32_t kind, int32_t value,
                                              uint8_t playSound) = 0;
+  // A new effect held by the local player's second attached-effect pointer (the older one
+  // deleted); null when none was made.
+  virtual jObject_Effect* AttachEffectToMyPlayerB(jObject_MyPlayer& player, jSprite* sprite,
+                                                  jMotionSet* motionSet, int32_t kind,
+                                                  int32_t motion, uint8_t soulFlag) = 0;
 };
 
 class NullSkillEffectSpawnPort final : public SkillEffectSpawnPort {
@@ -80,6 +85,10 @@ class NullSkillEffectSpawnPort final : public SkillEffectSpawnPort {
     return nullptr;
   }
   jObject_Effect* SpawnMySkillEffect(jObject_MyPlayer&, int32_t, int32_t, uint8_t) override {
+    return nullptr;
+  }
+  jObject_Effect* AttachEffectToMyPlayerB(jObject_MyPlayer&, jSprite*, jMotionSet*, int32_t,
+                                          int32_t, uint8_t) override {
     return nullptr;
   }
 };

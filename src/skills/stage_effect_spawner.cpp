@@ -44,6 +44,15 @@ jObject_Effect* StageEffectSpawner::AttachEffectToPlayerB(jObject_Player& player
                                                  motion, soulFlag != 0);
 }
 
+jObject_Effect* StageEffectSpawner::AttachEffectToMyPlayerB(jObject_MyPlayer& player,
+                                                            jSprite* sprite, jMotionSet* motionSet,
+                                                            int32_t kind, int32_t motion,
+                                                            uint8_t soulFlag) {
+  if (g_pMyStage == nullptr) return nullptr;
+  return EffectAttachment::AttachEffectToMyPlayerB(*g_pMyStage, &player, sprite, motionSet, kind,
+                                                   motion, soulFlag != 0);
+}
+
 jObject_Effect* StageEffectSpawner::AttachEffectToPlayerC(jObject_Player& player, jSprite* sprite,
                                                           jMotionSet* motionSet, int32_t kind,
                                                           int32_t motion) {

@@ -31,6 +31,9 @@ class StageEffectSpawner final : public SkillEffectSpawnPort {
                                         int32_t motion) override;
   jObject_Effect* SpawnMySkillEffect(jObject_MyPlayer& player, int32_t kind, int32_t value,
                                      uint8_t playSound) override;
+  jObject_Effect* AttachEffectToMyPlayerB(jObject_MyPlayer& player, jSprite* sprite,
+                                          jMotionSet* motionSet, int32_t kind, int32_t motion,
+                                          uint8_t soulFlag) override;
 };
 
 }  // namespace vaelmoor

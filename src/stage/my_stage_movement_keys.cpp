@@ -1,8 +1,19 @@
 // The movement step of the stage keys: drop-down, jumps, walking and facing.
 
+#include <algorithm>
+#include <array>
+
+#include "core/launch_forms.h"
 #include "device/input_layer.h"
+#include "field/field_server.h"
+#include "gamedata/skill_tables.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_list_control.h"
+#include "gui/gui_manager.h"
 #include "gui/notice_lines.h"
 #include "objects/my_player_object.h"
+#include "objects/player_object.h"
+#include "objects/player_own_state_port.h"
 #include "platform/input_keys.h"
 #include "stage/my_stage.h"
 #include "stage/stage_state.h"
@@ -55,6 +66,90 @@ float WalkingRule(const jObject_MyPlayer& player, bool secondForm) {
   return slow ? BaseWalkSpeed() * 0.5f : BaseWalkSpeed();
 }
 
+void HideIfShown(uint32_t id) {
+  if (CGUIDialog* d = FindDialog(id); d != nullptr && d->visible != 0) d->SetVisible(0);
+}
+
+// The windows that walking closes: the NPC dialogue (its next button loses its hover mark
+// either way), the reward window, and the lists of the three list windows lose their selection.
+void CloseWindowsForWalking() {
+  if (CGUIDialog* npc = FindDialog(40000)) {
+    if (npc->visible != 0) npc->SetVisible(0);
+    if (CGUIControl* next = npc->GetControlById(16014)) next->mouseOver = 0;
+  }
+  HideIfShown(16010);
+  static constexpr std::array<std::array<uint32_t, 2>, 3> kListWindows{
+      {{70344, 70348}, {70366, 70370}, {70378, 70382}}};
+  for (const auto& [window, list] : kListWindows) {
+    CGUIDialog* d = FindDialog(window);
+    if (d == nullptr || d->visible == 0) continue;
+    d->SetVisible(0);
+    if (CGUIListControl* rows = d->GetListControl(list)) rows->selected = -1;
+  }
+  HideIfShown(14961);
+}
+
+// A skill among the ten records of a skill tab; null without it.
+const SkillData* SkillInTab(const std::array<SkillData, 10>& tab, int32_t id) {
+  for (const SkillData& skill : tab)
+    if (skill.id == id) return &skill;
+  return nullptr;
+}
+
+bool HeldAndOn(int32_t id) {
+  const SkillData* skill = g_pMyInfoState->FindSkill(id);
+  return skill != nullptr && skill->id > 0 && skill->on != 0;
+}
+
+// The skill long jump: the jump skill's level gives its MP cost and its height; the first form
+// pays the MP and reports the use.
+void SkillLongJump(jObject_MyPlayer& player, bool secondForm) {
+  if (g_pMyInfoState == nullptr) return;
+  MyInfoState& own = *g_pMyInfoState;
+  const SkillData* skill =
+      secondForm ? SkillInTab(own.skillTab5, 102) : SkillInTab(own.skillTab0, 2);
+  if (skill == nullptr || skill->id <= 0) return;
+  const int32_t level = skill->level;
+  const SkillEntry* record = GetSkillTable().Find(skill->id);
+  if (record == nullptr) return;
+  const float cost = jObject_Player::SkillLevelValue(skill->id, 0, level);
+  const int32_t preview = own.GetPreviewItemKind();
+  const StageState& s = GetStageState();
+  const bool free = preview != 0 || GetPlayerOwnStatePort().PcBangType() == 2 ||
+                    (s.CurrentTheme == 1 && s.CurrentStage == 96);
+  const auto pay = [&] {
+    if (free) return;
+    own.mp = std::max(0, static_cast<int32_t>(static_cast<float>(own.mp) - cost));
+    GetFieldServer().SendMsg118(0, 0, static_cast<uint8_t>(own.GetSlotLevel(0, 0)), record->value8,
+                                0, 0);
+  };
+  const auto jump = [&] {
+    if (secondForm) {
+      player.m_airState = HeldAndOn(114) ? 7 : 2;
+      player.SetSpeed(-static_cast<float>(level + 35));
+      return;
+    }
+    player.m_airState = HeldAndOn(40001) ? 7 : 2;
+    int32_t v = 2 * (level - 1) + 27;
+    // One more at level 5 and one less at level 7: -36 and -38.
+    if (level == 5) ++v;
+    if (level == 7) --v;
+    player.SetSpeed(-static_cast<float>(v));
+  };
+  if (static_cast<float>(own.mp) >= cost || preview > 0) {
+    if (!secondForm) pay();
+    jump();
+    return;
+  }
+  if (secondForm) {
+    jump();
+    return;
+  }
+  // Skill uses always go to the server here, so the test server's free jump never applies.
+  if (TestServerMode == 0 || TestServerMode == 1)
+    MainNoticeLines.AddLine(StringText(1062004), 255, 50, 50, 1600);
+}
+
 }  // namespace
 
 void MyStage::ProcessMovementKeys(jObject_MyPlayer& player) {
@@ -95,6 +190,9 @@ void MyStage::ProcessMovementKeys(jObject_MyPlayer& player) {
         player.SetSpeed(OnWhisperBattleMap() ? -38.0f : -36.0f);
         player.m_airState = 2;
         player.SetAction(5);
+      } else {
+        SkillLongJump(player, secondForm);
+        if (player.m_airState != 0) player.SetAction(5);
       }
     } else if (player.GetActState() == 1 && OnWhisperBattleMap()) {
       player.SetSpeed(secondForm ? -24.0f : -20.0f);
@@ -109,6 +207,7 @@ void MyStage::ProcessMovementKeys(jObject_MyPlayer& player) {
     player.moveSpeed = 0.0f;
     return;
   }
+  CloseWindowsForWalking();
   const int32_t motion = player.GetMotion();
   if (motion == 5 || motion == 8 || player.GetSkillStep() != 0 || player.GetSkillId() == 115)
     return;
@@ -116,7 +215,7 @@ void MyStage::ProcessMovementKeys(jObject_MyPlayer& player) {
   if (reversed) facing = static_cast<int8_t>(-facing);
   player.SetDirection(facing);
   if (GetStageState().CurrentTheme == 0) {
-    player.moveSpeed = BaseWalkSpeed();
+    player.moveSpeed = PreviewRunMode != 0 ? 9.0f : BaseWalkSpeed();
   } else if (CashShopOpen != 0) {
     player.moveSpeed = 7.0f;
   } else if (OnWhisperBattleMap()) {

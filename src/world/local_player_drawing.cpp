@@ -97,8 +97,10 @@ void DrawBodyAndCompanions(jProject& scene, jObject_MyPlayer& p, const Rect& vie
   const uint32_t a = BodyAlpha(p);
   const uint32_t c = WhiteAlpha(a);
   jObject_Effect* soul = p.m_soulForm != 0 ? p.m_soulEffectA.get() : nullptr;
-  if (p.m_blinkFrames > 0) {
-    if (p.m_blinkFrames % 5 == 0) {
+  // The blink after a hit, counted down beside the timer; the eye blink is not it.
+  const int32_t blink = p.timer2;
+  if (blink > 0) {
+    if (blink % 5 == 0) {
       p.color = static_cast<int32_t>(c);
       if (a < 255)
         p.DrawAvatarFaded(view, c, 0);

@@ -90,7 +90,8 @@ void DrawParticles(SpriteParticles* particles, const jObject_Player& p, const Re
 void DrawBody(jProject& scene, jObject_Player& p, const Rect& view, uint32_t a, uint8_t red,
               uint8_t green, uint8_t blue) {
   const uint32_t g = static_cast<uint32_t>(p.GetAlpha());
-  const int32_t blink = p.m_blinkFrames;
+  // The blink after a hit, counted down beside the timer; the eye blink is not it.
+  const int32_t blink = p.timer2;
   if (blink > 0) {
     if (blink % 5 == 0) {
       p.color = static_cast<int32_t>(WhiteAlpha(a));

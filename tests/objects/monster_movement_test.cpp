@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -120,6 +122,25 @@ TEST_F(MonsterMovementTest, FallingMonsterLandsAheadInOneFrame) {
     m.FallStep();
     EXPECT_DOUBLE_EQ(m.GetX(), 100.0 + 3 * d) << int{d};
     EXPECT_DOUBLE_EQ(m.GetY(), 203.0) << int{d};
+  }
+}
+
+// A server's move with a speed of 1e30 or infinity ends its frame: the searches stop at the
+// map's width and height instead of testing a cell per pixel of the speed.
+TEST_F(MonsterMovementTest, FallingMonsterWithAHugeSpeedEndsItsFrame) {
+  const float inf = std::numeric_limits<float>::infinity();
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  for (const float speed : {1e30f, inf, -inf, nan}) {
+    for (const bool onLayerTwo : {false, true}) {
+      jObject_Monster& m = Make(6, 100.0, 200.0, speed);
+      m.layer = onLayerTwo ? 2 : 1;
+      m.workFlagD = 1;
+      m.speed = speed;
+      m.FallStep();
+      EXPECT_FALSE(std::isnan(m.GetX())) << speed;
+      EXPECT_LE(std::fabs(m.GetX() - 100.0), 2048.0) << speed;
+      EXPECT_LE(std::fabs(m.GetY() - 200.0), 1024.0) << speed;
+    }
   }
 }
 

@@ -16,7 +16,7 @@ namespace vaelmoor::test {
 // request. Installs itself for its lifetime; `refuse` makes every spawner give null.
 class SkillEffectSpawnPortFake final : public SkillEffectSpawnPort {
  public:
-  enum class Call { kSkill, kHit, kFollow, kList, kHeldB, kHeldC, kMine };
+  enum class Call { kSkill, kHit, kFollow, kList, kHeldB, kHeldC, kMine, kMineHeldB };
   struct Request {
     Call call;
     int32_t kind;
@@ -99,6 +99,18 @@ class SkillEffectSpawnPortFake final : public SkillEffectSpawnPort {
                                      uint8_t) override {
     requests.push_back({Call::kMine, kind, value, 0, 0, player.GetDirection(), 0, nullptr});
     return SkillEffectOf(player, kind, value);
+  }
+
+  jObject_Effect* AttachEffectToMyPlayerB(jObject_MyPlayer& player, jSprite* sprite, jMotionSet*,
+                                          int32_t kind, int32_t motion, uint8_t soulFlag) override {
+    requests.push_back({Call::kMineHeldB, kind, soulFlag, 0, 0, 0, motion, sprite});
+    if (refuse) return nullptr;
+    std::unique_ptr<jObject_Effect>& held =
+        soulFlag != 0 ? player.m_soulEffectB : player.m_attachedEffectB;
+    held = std::make_unique<jObject_Effect>();
+    held->typeId = kind;
+    held->inUse = 1;
+    return held.get();
   }
 
   // The requests of one call kind, in order.

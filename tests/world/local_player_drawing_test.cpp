@@ -137,7 +137,8 @@ TEST_F(LocalPlayerDrawTest, BlinkingAndConcealmentChooseHowTheBodyDraws) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    own_->m_blinkFrames = c.blink;
+    own_->timer2 = c.blink;
+    own_->m_blinkFrames = 4;  // the eyes shut: that hides no body
     own_->m_marks.concealmentLevel = c.concealment;
     log_.clear();
     scene().Draw(1, 255, 255, 255, 255, own_, false);

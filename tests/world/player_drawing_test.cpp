@@ -162,7 +162,8 @@ TEST_F(PlayerDrawTest, BlinkTimerAndConcealmentDecideTheBody) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    player_->m_blinkFrames = c.blink;
+    player_->timer2 = c.blink;
+    player_->m_blinkFrames = 4;  // the eyes shut: that hides no body
     player_->SetTimer(c.timer);
     player_->m_marks.concealmentLevel = static_cast<int8_t>(c.level);
     SetLevel(c.account);
@@ -178,7 +179,7 @@ TEST_F(PlayerDrawTest, BlinkTimerAndConcealmentDecideTheBody) {
   // Normal: the effect list gets the grey of its own alpha.
   player_->m_marks.concealmentLevel = 0;
   player_->SetTimer(0);
-  player_->m_blinkFrames = 0;
+  player_->timer2 = 0;
   log_.clear();
   scene().Draw(1, 255, 255, 255, 255, nullptr, false);
   ASSERT_EQ(Drawn("effect").size(), 1u);

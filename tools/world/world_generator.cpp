@@ -270,6 +270,8 @@ const std::vector<std::string>& InterfaceSpriteNames() {
         "NPC_Illust_BG.spr", "NPC_ILLUST.spr", "NPC_NAME.spr", "NPC_NAMEBG.spr",
         "icon_TradeMoney.spr", "img_CNumber1.spr", "img_CNumber2.spr", "img_ComboBack1.spr",
         "img_ComboBack2.spr",
+        // the own character state's item cursor, loaded at every stage entry
+        "inven_LastItemCursor.spr",
         // the stage's own sprites
         "worldmap.spr", "worldmap_ani.spr", "worldmaptotal.spr", "worldmap_currentpos.spr",
         "worldmap_etc.spr", "buff_board.spr", "seance_loading.spr", "img_channel_state_signal.spr",
