@@ -54,6 +54,9 @@ class LoadingChapterTest : public ::testing::Test {
   void SetUp() override {
     ResetCoreState();
     g_MyResource.ResetForTests();
+    // The hooks start empty here and go back to what start-up installed, so no later test calls
+    // a step that holds this fixture.
+    saved_hooks_ = GetResourceChapterHooks();
     GetResourceChapterHooks() = {};
     ClearRecentSystemMessages();
     SetLoadingScreenDrawing(&screen);
@@ -61,6 +64,7 @@ class LoadingChapterTest : public ::testing::Test {
     ResetLoginState();
   }
   void TearDown() override {
+    GetResourceChapterHooks() = saved_hooks_;
     ResetSystemMessageState();
     SetLoadingScreenDrawing(nullptr);
     ClearTestClock();
@@ -81,6 +85,7 @@ class LoadingChapterTest : public ::testing::Test {
 
   RecordingScreen screen;
   std::vector<std::string> steps;
+  ResourceChapterHooks saved_hooks_;
   // The loading chapter's notices: popups of kind 31102.
   static std::vector<std::u16string> Notices() {
     std::vector<std::u16string> texts;
