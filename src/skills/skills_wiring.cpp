@@ -12,9 +12,11 @@
 #include "skills/skill_use.h"
 #include "skills/skill_use_stage.h"
 #include "skills/stage_effect_spawner.h"
+#include "skills/stage_target_tests.h"
 #include "stage/effect_update_port.h"
 #include "stage/monster_messages_port.h"
 #include "stage/stage_skill_port.h"
+#include "stage/target_test_port.h"
 #include "state/skill_use_port.h"
 
 namespace vaelmoor {
@@ -29,6 +31,7 @@ StageEffectSpawner g_effect_spawner;
 MonsterMessages g_monster_messages;
 PlayerRelayDispatch g_player_relay;
 OwnDamageReporter g_own_damage;
+StageTargetTests g_target_tests;
 
 }  // namespace
 
@@ -44,6 +47,7 @@ void InstallSkills() {
   g_player_relay.Chain(&GetFieldDispatchPort());
   SetFieldDispatchPort(&g_player_relay);
   SetOwnDamagePort(&g_own_damage);
+  SetTargetTestPort(&g_target_tests);
 }
 
 }  // namespace vaelmoor

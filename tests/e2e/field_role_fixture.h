@@ -59,6 +59,7 @@
 #include "stage/stage_skill_port.h"
 #include "stage/stage_state.h"
 #include "stage/stage_wiring.h"
+#include "stage/target_test_port.h"
 #include "state/attack_stage_port.h"
 #include "state/buff_bar_port.h"
 #include "state/my_info_state.h"
@@ -215,6 +216,7 @@ class FieldRoleStageTest : public FieldRoleLinkTest {
     SetSkillPerformPort(nullptr);
     SetSkillEffectSpawnPort(nullptr);
     SetMonsterMessagesPort(nullptr);
+    SetTargetTestPort(nullptr);
     GetSkillTable().Clear();
     ReleaseSceneParticles();
     ReleaseWorldScene();

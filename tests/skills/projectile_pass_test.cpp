@@ -15,7 +15,7 @@
 namespace vaelmoor::test {
 namespace {
 
-constexpr int32_t kOwner = 20;
+constexpr int32_t kArrowOwner = 20;
 
 class ProjectilePassTest : public HitPassTest {
  protected:
@@ -48,18 +48,18 @@ class ProjectilePassTest : public HitPassTest {
 };
 
 TEST_F(ProjectilePassTest, OnlyAFlaggedOwnersProjectileStrikesAndWhereExposed) {
-  jObject_Player& owner = Player(0, kOwner, 900.0, 300.0);
+  jObject_Player& owner = Player(0, kArrowOwner, 900.0, 300.0);
   GetSkillsState().PvpExposed = 1;
-  ProjectilePass::Run(Arrow(kOwner), 400.0);
+  ProjectilePass::Run(Arrow(kArrowOwner), 400.0);
   EXPECT_EQ(own_->GetLockState(), 0);  // not flagged: it passes through
 
   owner.m_pvpFlag = 1;
   GetSkillsState().PvpExposed = 0;
-  ProjectilePass::Run(Arrow(kOwner), 400.0);
+  ProjectilePass::Run(Arrow(kArrowOwner), 400.0);
   EXPECT_EQ(own_->GetLockState(), 0);  // not exposed
 
   GetSkillsState().PvpExposed = 1;
-  jObject_Effect& arrow = Arrow(kOwner);
+  jObject_Effect& arrow = Arrow(kArrowOwner);
   ProjectilePass::Run(arrow, 400.0);
   // 500 spread to 450..550, then 12 percent.
   EXPECT_GE(own_->GetLockState(), 54);
@@ -68,12 +68,12 @@ TEST_F(ProjectilePassTest, OnlyAFlaggedOwnersProjectileStrikesAndWhereExposed) {
 }
 
 TEST_F(ProjectilePassTest, AStruckPlayerLosesAtLeastOneEvenOnAMiss) {
-  jObject_Player& owner = Player(0, kOwner, 900.0, 300.0);
+  jObject_Player& owner = Player(0, kArrowOwner, 900.0, 300.0);
   owner.m_pvpFlag = 1;
   GetSkillsState().PvpExposed = 1;
   info_->level = 50;  // nothing gets through: the floor or a miss
   for (int i = 0; i < 10; ++i) {
-    jObject_Effect& arrow = Arrow(kOwner);
+    jObject_Effect& arrow = Arrow(kArrowOwner);
     arrow.attackPower = 1;
     own_->SetLockState(0);
     ProjectilePass::Run(arrow, 400.0);
@@ -109,10 +109,10 @@ TEST_F(ProjectilePassTest, OneMonsterAFrameInSlotOrderAndTheOwnHitIsReported) {
 
 TEST_F(ProjectilePassTest, ClientSideMonstersTakeTheDamageThemselves) {
   jObject_Monster& monster = Monster(0, -4, 420.0, 300.0);
-  jObject_Effect& arrow = Arrow(kOwner);
+  jObject_Effect& arrow = Arrow(kArrowOwner);
   ProjectilePass::Run(arrow, 400.0);
   EXPECT_EQ(monster.pendingDamage, 500);
-  EXPECT_EQ(monster.attackerId, kOwner);
+  EXPECT_EQ(monster.attackerId, kArrowOwner);
   EXPECT_EQ(monster.GetDirection(), -1);
 }
 

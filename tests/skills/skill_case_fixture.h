@@ -30,6 +30,8 @@ class SkillCaseTest : public SkillsTest {
 
   void SetUp() override {
     SkillsTest::SetUp();
+    // The recording fake answers the target tests in place of the installed ones.
+    SetTargetTestPort(&tests_);
     ResetGuiState();
     ResetSkillsState();
     ResetGameDataState();

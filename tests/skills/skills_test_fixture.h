@@ -19,6 +19,7 @@
 #include "stage/my_stage.h"
 #include "stage/stage_skill_port.h"
 #include "stage/stage_state.h"
+#include "stage/target_test_port.h"
 #include "state/my_info_state.h"
 #include "state/skill_use_port.h"
 #include "support/loopback_server.h"
@@ -59,6 +60,7 @@ class SkillsTest : public ScratchDirTest {
     SetSkillPerformPort(nullptr);
     SetShadowStagePort(nullptr);
     SetSkillEffectSpawnPort(nullptr);
+    SetTargetTestPort(nullptr);
     g_pMyStage = nullptr;
     stage_.reset();
     own_holder_.reset();

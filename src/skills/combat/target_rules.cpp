@@ -1,0 +1,172 @@
+// The candidate rules and the box of the skill target tests.
+
+#include "skills/combat/target_rules.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+
+#include "charselect/my_char_select.h"
+#include "field/field_state.h"
+#include "objects/event_map_port.h"
+#include "objects/monster_object.h"
+#include "objects/my_player_object.h"
+#include "objects/pet_mode_rules_port.h"
+#include "objects/player_object.h"
+#include "stage/my_stage.h"
+#include "stage/stage_state.h"
+#include "state/my_info_state.h"
+#include "world/scene_project.h"
+
+namespace vaelmoor {
+namespace {
+
+bool In(int32_t v, int32_t lo, int32_t hi) {
+  return v >= lo && v <= hi;
+}
+
+bool OneOf(int32_t v, std::initializer_list<int32_t> list) {
+  return std::find(list.begin(), list.end(), v) != list.end();
+}
+
+bool IsProtectedType(int32_t type) {
+  return OneOf(type, {1015015, 1015021, 1015022, 1015023, 1015025, 1015026, 1015032,
+                      1015033, 1018513, 1018514, 1018515, 1018516, 1018519, 1018520,
+                      1013003, 1013004, 1060041, 1060071, 1060072, 1060073, 1060000}) ||
+         In(type, 1016003, 1016013);
+}
+
+int32_t OwnGuildId() {
+  return g_pMyStage != nullptr ? g_pMyStage->PlayerGuildId : 0;
+}
+
+// The league's and the event's maps while their match runs.
+bool LeagueMapRunning() {
+  return g_pMyStage != nullptr && g_pMyStage->LeagueMatchState != 0 &&
+         GetEventMapPort().IsGtEventMap();
+}
+
+bool EventMapRunning() {
+  return g_pMyStage != nullptr && g_pMyStage->GtEventState != 0 && GetEventMapPort().IsGtEventMap();
+}
+
+bool GuildBattleRunning() {
+  return FieldEventState == 2;
+}
+
+bool InEventGroup(const jObject_Player& p, const PlayerRules& rules) {
+  if (p.m_groupId == rules.groupId && rules.groupId != -1) return true;
+  return p.m_teamId != rules.teamId && rules.teamId <= -1;
+}
+
+}  // namespace
+
+SkillTargetBlock TargetBlockOf(jObject_MyPlayer& player) {
+  return {&player.m_targetKind, player.m_targetIds.data()};
+}
+
+bool TargetSceneReady() {
+  return g_pProject != nullptr && g_pProject->GetMapView() != nullptr;
+}
+
+bool PlayersMayBeHit(bool mapAllows) {
+  return mapAllows || (g_pMyStage != nullptr && g_pMyStage->PlayersHittable != 0);
+}
+
+bool MonsterIsTarget(const jObject_Monster& m, const MonsterRules& rules, int32_t mode) {
+  if (m.inUse == 0 || m.visible == 0 || m.state == 1) return false;
+  const int32_t action = m.GetMotion();
+  if (action == 4 || action == 5) return false;
+  // Still fading in after its spawn.
+  if (m.GetAlpha() <= 254.0f) return false;
+  if (rules.guildBattle && GuildBattleRunning()) return false;
+  if (rules.leagueMap && LeagueMapRunning()) return false;
+  if (rules.eventMap && EventMapRunning()) return false;
+  if (rules.noTargetMode && mode == kTargetNoTarget) return false;
+  const int32_t type = m.GetTypeId();
+  if (rules.side == 0 && (type == 1000021 || type == 1000023)) return false;
+  if (rules.side == 1 && (type == 1000022 || type == 1000024)) return false;
+  const StageState& state = GetStageState();
+  if (In(type, 1000031, 1000036) && state.GuildWarGuildB == OwnGuildId()) return false;
+  if (rules.protectedTypes && IsProtectedType(type)) return false;
+  if (rules.contestSides && state.GuildWarPhase >= 2) {
+    if (state.GuildWarGuildA == rules.guild) {
+      if (m.side == 2) return false;
+    } else if (state.GuildWarGuildB == rules.guild && m.side == 1) {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool PlayerIsTarget(const jObject_Player& p, const PlayerRules& rules, bool mapAllows) {
+  // The lock value stands for the player's countdown: above 0 the player is not to be hit.
+  if (p.inUse == 0 || p.visible == 0 || p.m_dead == 1 || p.m_lockState > 0) return false;
+  if (p.m_pvpFlag == 0 && !(rules.opponentRelaxed && mapAllows)) return false;
+  if (!rules.zoneRule && !rules.pvpRules) return true;
+  const StageState& state = GetStageState();
+  const int32_t theme = state.CurrentTheme, stage = state.CurrentStage;
+  const bool channel5 = GetMyCharSelect().GetChannelIndex() == 5;
+  const bool zone =
+      In(stage, 21, 28) &&
+      ((theme == 10 && channel5) || (theme == 15 && (channel5 || !rules.zoneChannelOnTheme15)));
+  if (rules.zoneRule && zone) {
+    if (p.m_campMark == 255) return false;
+    for (int32_t i = 0; i < rules.zoneSideCount && i < 2; ++i)
+      if (p.m_factionSide == rules.zoneSides[i]) return false;
+  }
+  if (!rules.pvpRules) return true;
+  // The war states are kept by the war features; the team rule holds on their maps.
+  PetModeRulesPort& maps = GetPetModeRulesPort();
+  if (maps.IsChaosWarMap(theme, stage) || maps.IsChaosServerWarStage(theme, stage)) {
+    if (p.m_sideByte == rules.warTeam || static_cast<uint8_t>(p.m_sideByte) == 255) return false;
+  }
+  if (rules.leagueGroups && LeagueMapRunning() && InEventGroup(p, rules)) return false;
+  if (EventMapRunning() && InEventGroup(p, rules)) return false;
+  if ((theme == 10 || theme == 110) && In(stage, 63, 68) && p.m_groupId == rules.groupId &&
+      rules.groupId != -1)
+    return false;
+  if (GuildBattleRunning()) {
+    if (p.m_warId != state.GuildWarListId) return false;
+    if (g_pMyInfoState == nullptr || !g_pMyInfoState->IsNameInWarList(p.name.view())) return false;
+  }
+  if (state.GuildWarPhase >= 2) {
+    if (p.m_guildId == OwnGuildId() || p.m_guildWarExempt != 0) return false;
+    if (p.m_guildId != state.GuildWarGuildA && p.m_guildId != state.GuildWarGuildB) return false;
+  }
+  return true;
+}
+
+bool InTargetBox(const jObject& caster, double tx, double ty, const TargetBox& box) {
+  const double cx = caster.GetX(), cy = caster.GetY();
+  bool inX = false;
+  const int8_t facing = caster.GetDirection();
+  if (facing == 1)
+    inX = cx + box.edge < tx && tx < cx + box.edge + box.range;
+  else if (facing == -1)
+    inX = cx - box.edge - box.range < tx && tx < cx - box.edge;
+  return inX && cy + box.dyMin < ty && ty < cy + box.dyMax;
+}
+
+int32_t TargetDistance(const jObject& caster, double tx, double ty) {
+  return static_cast<int32_t>(caster.DistanceTo(tx, ty));
+}
+
+int32_t TargetGap(const jObject& caster, double tx, int32_t k) {
+  const int32_t dx = static_cast<int32_t>(std::fabs(caster.GetX() - tx));
+  return std::max(0, dx - k);
+}
+
+PlayerRules LocalPlayerRules(const jObject_MyPlayer& player, bool pvp, bool relaxed) {
+  PlayerRules rules;
+  rules.zoneRule = pvp;
+  rules.pvpRules = pvp;
+  rules.opponentRelaxed = relaxed;
+  rules.zoneSides[0] = player.m_sideByte;
+  rules.warTeam = player.m_sideByte;
+  rules.groupId = player.m_teamA;
+  rules.teamId = player.m_partyId;
+  return rules;
+}
+
+}  // namespace vaelmoor

@@ -1,0 +1,410 @@
+// The skill target tests against monsters and players placed around the local player at
+// (400, 300), facing right unless a case turns it.
+#include "skills/combat/skill_target_tests.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+
+#include "field/field_state.h"
+#include "objects/monster_object.h"
+#include "objects/player_object.h"
+#include "objects/seance_object.h"
+#include "skills/combat/target_rules.h"
+#include "skills/combat/target_slot_fill.h"
+#include "skills/skills_test_fixture.h"
+#include "stage/stage_state.h"
+#include "world/map_view.h"
+
+namespace vaelmoor::test {
+namespace {
+
+using Entries = std::array<int16_t, 6>;
+constexpr Entries kUntouched{-1, -1, -1, -1, -1, -1};
+
+class SkillTargetTestsTest : public SkillsTest {
+ protected:
+  void SetUp() override {
+    SkillsTest::SetUp();
+    g_pProject->mapView = std::make_unique<jMapView>();
+    g_pProject->mapView->worldRect = {0, 0, 4000, 4000};
+    own_->SetDirection(1);
+    own_->m_sideByte = 5;
+  }
+
+  // Monster slot `slot` (its id) shown, alive and faded in at (x, y).
+  static jObject_Monster& Monster(int32_t slot, double x, double y, int32_t type = 1000001) {
+    jObject_Monster& m = *g_pProject->GetMonster(slot);
+    m.Reset();
+    m.inUse = 1;
+    m.active = 1;
+    m.visible = 1;
+    m.serverId = slot;
+    m.typeId = type;
+    m.alpha = 255.0f;
+    m.SetPos(x, y);
+    return m;
+  }
+
+  // A shown, living match opponent.
+  static jObject_Player& Opponent(int32_t slot, int32_t id, double x, double y) {
+    jObject_Player& p = Player(slot, id, x, y);
+    p.visible = 1;
+    p.m_pvpFlag = 1;
+    return p;
+  }
+
+  bool A(int32_t mode, int32_t max = 1, int32_t range = 100) {
+    return SkillTargetTests::HitTestMonstersA(*own_, range, max, 50, -70, mode);
+  }
+
+  Entries Block() const { return own_->m_targetIds; }
+};
+
+// The box: from 20 past the caster, 100 deep, strictly between y 230 and 350.
+struct BoxCase {
+  const char* name;
+  double x;
+  double y;
+  int8_t facing;
+  bool inside;
+};
+
+TEST_F(SkillTargetTestsTest, OnlyAMonsterStrictlyInsideTheBoxInFrontIsTaken) {
+  const BoxCase cases[] = {
+      {"ahead", 450.0, 300.0, 1, true},
+      {"behind", 350.0, 300.0, 1, false},
+      {"on the caster", 400.0, 300.0, 1, false},
+      {"on the near edge", 420.0, 300.0, 1, false},
+      {"just past the near edge", 420.1, 300.0, 1, true},
+      {"on the far edge", 520.0, 300.0, 1, false},
+      {"just inside the far edge", 519.9, 300.0, 1, true},
+      {"out of range", 600.0, 300.0, 1, false},
+      {"on the top edge", 450.0, 230.0, 1, false},
+      {"just below the top edge", 450.0, 230.1, 1, true},
+      {"above", 450.0, 200.0, 1, false},
+      {"on the bottom edge", 450.0, 350.0, 1, false},
+      {"below", 450.0, 360.0, 1, false},
+      {"ahead of a caster facing left", 350.0, 300.0, -1, true},
+      {"behind a caster facing left", 450.0, 300.0, -1, false},
+      {"ahead of a caster without a facing", 450.0, 300.0, 0, false},
+  };
+  for (const BoxCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    own_->SetDirection(c.facing);
+    own_->m_targetKind = 0;
+    own_->m_targetIds = kUntouched;
+    Monster(3, c.x, c.y);
+    EXPECT_EQ(A(kTargetList), c.inside);
+    EXPECT_EQ(own_->m_targetKind, c.inside ? 2 : 0);
+    EXPECT_EQ(own_->m_targetIds[0], c.inside ? 3 : -1);
+  }
+}
+
+TEST_F(SkillTargetTestsTest, DeadHiddenFadingAndSparedMonstersAreNoTargets) {
+  struct Case {
+    const char* name;
+    void (*make)(jObject_Monster&);
+    bool target;
+  };
+  const Case cases[] = {
+      {"alive", [](jObject_Monster&) {}, true},
+      {"dead", [](jObject_Monster& m) { m.state = 1; }, false},
+      {"hidden", [](jObject_Monster& m) { m.visible = 0; }, false},
+      {"free slot", [](jObject_Monster& m) { m.inUse = 0; }, false},
+      {"dying", [](jObject_Monster& m) { m.motion = 4; }, false},
+      {"fading in", [](jObject_Monster& m) { m.alpha = 254.0f; }, false},
+      {"above full alpha", [](jObject_Monster& m) { m.alpha = 300.0f; }, true},
+      {"protected", [](jObject_Monster& m) { m.typeId = 1015015; }, false},
+      {"protected range", [](jObject_Monster& m) { m.typeId = 1016007; }, false},
+      {"the other side's guardian", [](jObject_Monster& m) { m.typeId = 1000022; }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    own_->m_targetKind = 0;
+    own_->m_targetIds = kUntouched;
+    c.make(Monster(0, 450.0, 300.0));
+    EXPECT_EQ(A(kTargetNearest), c.target);
+    EXPECT_EQ(own_->m_targetIds[0], c.target ? 0 : -1);
+  }
+}
+
+TEST_F(SkillTargetTestsTest, TheGuardiansOfTheCastersSideAreSpared) {
+  own_->m_sideByte = 0;
+  Monster(0, 450.0, 300.0, 1000021);
+  EXPECT_FALSE(A(kTargetList));
+  own_->m_sideByte = 1;
+  EXPECT_TRUE(A(kTargetList));
+}
+
+TEST_F(SkillTargetTestsTest, TheContestSparesTheMonstersOfTheCastersOwnSideFromPhaseTwo) {
+  stage_->PlayerGuildId = 77;
+  GetStageState().GuildWarGuildA = 77;
+  Monster(0, 450.0, 300.0).side = 2;
+  GetStageState().GuildWarPhase = 1;
+  EXPECT_TRUE(A(kTargetList));
+  GetStageState().GuildWarPhase = 2;
+  own_->m_targetIds = kUntouched;
+  EXPECT_FALSE(A(kTargetList));
+  EXPECT_EQ(Block(), kUntouched);
+}
+
+TEST_F(SkillTargetTestsTest, ListTakesPoolOrderWhileNearestAndFarthestChooseByDistance) {
+  Monster(0, 500.0, 300.0);
+  Monster(1, 450.0, 300.0);
+  Monster(2, 480.0, 300.0);
+  ASSERT_TRUE(A(kTargetList));
+  EXPECT_EQ(Block(), (Entries{0, -1, -1, -1, -1, -1}));
+  ASSERT_TRUE(A(kTargetNearest));
+  EXPECT_EQ(Block()[0], 1);
+  ASSERT_TRUE(A(kTargetFarthest));
+  EXPECT_EQ(Block()[0], 0);
+  EXPECT_EQ(own_->m_targetKind, 2);
+}
+
+TEST_F(SkillTargetTestsTest, EqualDistancesKeepTheLowerSlot) {
+  Monster(4, 450.0, 280.0);
+  Monster(5, 450.0, 320.0);
+  ASSERT_TRUE(A(kTargetNearest));
+  EXPECT_EQ(Block()[0], 4);
+  ASSERT_TRUE(A(kTargetFarthest));
+  EXPECT_EQ(Block()[0], 4);
+}
+
+TEST_F(SkillTargetTestsTest, AShortListRepeatsItsLastIdOnceAndALongOneStopsAtSix) {
+  Monster(7, 450.0, 300.0);
+  ASSERT_TRUE(A(kTargetList, 3));
+  EXPECT_EQ(Block(), (Entries{7, 7, -1, -1, -1, -1}));
+
+  own_->m_targetIds = kUntouched;
+  for (int32_t i = 0; i < 8; ++i) Monster(i, 430.0 + i * 10, 300.0);
+  ASSERT_TRUE(A(kTargetList, 8));
+  EXPECT_EQ(Block(), (Entries{0, 1, 2, 3, 4, 5}));
+}
+
+TEST_F(SkillTargetTestsTest, TheFarthestChainNamesTheFarthestSeenSoFar) {
+  Monster(0, 450.0, 300.0);  // 50
+  Monster(1, 430.0, 300.0);  // 30
+  Monster(2, 470.0, 300.0);  // 70
+  ASSERT_TRUE(A(kTargetFarthestChain));
+  EXPECT_EQ(Block(), (Entries{0, 0, 2, -1, -1, -1}));
+}
+
+TEST_F(SkillTargetTestsTest, TheGapIsHowFarTheCasterMustStillMove) {
+  own_->m_targetKind = 9;
+  Monster(0, 500.0, 300.0);
+  ASSERT_TRUE(A(kTargetNearestGap, 1, 300));
+  EXPECT_EQ(Block()[0], 0) << "100 away is within reach";
+  EXPECT_EQ(own_->m_targetKind, 9) << "the kind stays for other skills";
+  Monster(0, 550.0, 300.0);
+  ASSERT_TRUE(A(kTargetNearestGap, 1, 300));
+  EXPECT_EQ(Block()[0], 30);
+  // The gap skills also name the target, tagged.
+  own_->SetSkillId(13206);
+  ASSERT_TRUE(A(kTargetNearestGap, 1, 300));
+  EXPECT_EQ(own_->m_targetKind, 4);
+  EXPECT_EQ(Block()[1], 10000);
+}
+
+TEST_F(SkillTargetTestsTest, TheApproachBlockHoldsGapPositionAndTaggedId) {
+  Monster(12, 550.7, 310.0);
+  ASSERT_TRUE(A(kTargetNearestApproach, 1, 300));
+  EXPECT_EQ(own_->m_targetKind, 4);
+  EXPECT_EQ(Block()[0], 30);
+  EXPECT_EQ(Block()[1], 550);
+  EXPECT_EQ(Block()[2], 310);
+  EXPECT_EQ(Block()[3], 10012);
+}
+
+TEST_F(SkillTargetTestsTest, NoTargetAndUnknownModesFindNothing) {
+  Monster(0, 450.0, 300.0);
+  for (int32_t mode : {int32_t{kTargetNoTarget}, int32_t{kTargetSlotFill}, 9, -1}) {
+    SCOPED_TRACE(mode);
+    EXPECT_FALSE(A(mode));
+    EXPECT_EQ(own_->m_targetKind, 0);
+    EXPECT_EQ(Block(), kUntouched);
+  }
+}
+
+TEST_F(SkillTargetTestsTest, WithoutAMapViewNothingIsTested) {
+  g_pProject->mapView.reset();
+  Monster(0, 450.0, 300.0);
+  EXPECT_FALSE(A(kTargetList));
+}
+
+TEST_F(SkillTargetTestsTest, PlayersAreTestedOnlyWhileTheStageAllowsPlayerHits) {
+  jObject_Player& p = Opponent(0, 321, 450.0, 300.0);
+  auto players = [&] {
+    return SkillTargetTests::HitTestPlayers(*own_, 100, 1, 50, -70, kTargetList);
+  };
+  EXPECT_FALSE(players());
+  stage_->PlayersHittable = 1;
+  ASSERT_TRUE(players());
+  EXPECT_EQ(own_->m_targetKind, 1);
+  EXPECT_EQ(Block()[0], 321);
+  own_->m_targetIds = kUntouched;
+  p.m_pvpFlag = 0;
+  EXPECT_FALSE(players()) << "not a match opponent";
+  p.m_pvpFlag = 1;
+  p.m_dead = 1;
+  EXPECT_FALSE(players()) << "dead";
+  p.m_dead = 0;
+  p.m_lockState = 5;
+  EXPECT_FALSE(players()) << "counting down";
+  EXPECT_EQ(Block(), kUntouched);
+}
+
+TEST_F(SkillTargetTestsTest, MonstersBChoosesThePlayerOnATieForNearestAndTheMonsterForFarthest) {
+  Monster(0, 450.0, 300.0);
+  Opponent(0, 55, 450.0, 300.0);
+  auto b = [&](int32_t mode) {
+    return SkillTargetTests::HitTestMonstersB(*own_, 100, 1, 50, -70, mode);
+  };
+  EXPECT_FALSE(b(kTargetNearest)) << "players may not be fought here";
+  stage_->PlayersHittable = 1;
+  ASSERT_TRUE(b(kTargetNearest));
+  EXPECT_EQ(own_->m_targetKind, 1);
+  EXPECT_EQ(Block()[0], 55);
+  ASSERT_TRUE(b(kTargetFarthest));
+  EXPECT_EQ(own_->m_targetKind, 2);
+  EXPECT_EQ(Block()[0], 0);
+  ASSERT_TRUE(b(kTargetNearestApproach));
+  EXPECT_EQ(Block()[3], 55);
+  ASSERT_TRUE(b(kTargetList));
+  EXPECT_EQ(own_->m_targetKind, 2);
+  EXPECT_EQ(Block()[0], 10000) << "a list holds tagged monster ids";
+}
+
+TEST_F(SkillTargetTestsTest, MonstersBListsNoPlayers) {
+  stage_->PlayersHittable = 1;
+  Opponent(0, 55, 450.0, 300.0);
+  EXPECT_FALSE(SkillTargetTests::HitTestMonstersB(*own_, 100, 1, 50, -70, kTargetList));
+  EXPECT_TRUE(SkillTargetTests::HitTestMonstersB(*own_, 100, 1, 50, -70, kTargetNearest));
+}
+
+TEST_F(SkillTargetTestsTest, OnAnArenaMapAnyPlayerOutsideTheCastersGroupIsATarget) {
+  GetStageState().CurrentTheme = 10;
+  GetStageState().CurrentStage = 63;
+  own_->m_teamA = 2;
+  jObject_Player& p = Player(0, 55, 450.0, 300.0);
+  p.visible = 1;  // not a match opponent
+  p.m_groupId = 3;
+  ASSERT_TRUE(SkillTargetTests::HitTestMonstersB(*own_, 100, 1, 50, -70, kTargetNearest));
+  EXPECT_EQ(Block()[0], 55);
+  own_->m_targetIds = kUntouched;
+  p.m_groupId = 2;
+  EXPECT_FALSE(SkillTargetTests::HitTestMonstersB(*own_, 100, 1, 50, -70, kTargetNearest));
+  EXPECT_FALSE(SkillTargetTests::HitTestPlayers(*own_, 100, 1, 50, -70, kTargetNearest))
+      << "the plain player test keeps to opponents and the stage's flag";
+}
+
+TEST_F(SkillTargetTestsTest, AGuildBattleTakesOnlyListedPlayersOfTheBattle) {
+  FieldEventState = 2;
+  stage_->PlayersHittable = 1;
+  Monster(0, 430.0, 300.0);
+  jObject_Player& p = Opponent(0, 55, 450.0, 300.0);
+  p.m_warId = 4;
+  GetStageState().GuildWarListId = 5;
+  EXPECT_FALSE(SkillTargetTests::HitTestMonstersB(*own_, 100, 1, 50, -70, kTargetNearest))
+      << "no monster in a guild battle, and the player is of another battle";
+}
+
+TEST_F(SkillTargetTestsTest, TheMixedListTagsMonstersAndAPlayerAlwaysWins) {
+  stage_->PlayersHittable = 1;
+  Monster(2, 430.0, 300.0);
+  Opponent(0, 55, 600.0, 300.0);
+  ASSERT_TRUE(SkillTargetTests::HitTestMixed(*own_, 300, 1, 50, -70, kTargetNearest));
+  EXPECT_EQ(own_->m_targetKind, 4);
+  EXPECT_EQ(Block()[0], 55);
+
+  own_->m_targetIds = kUntouched;
+  ASSERT_TRUE(SkillTargetTests::HitTestMixed(*own_, 300, 3, 50, -70, kTargetList));
+  EXPECT_EQ(Block(), (Entries{10002, 55, 55, -1, -1, -1}));
+}
+
+TEST_F(SkillTargetTestsTest, SlotsFillWithNewTargetsThenNameThePreviousAgain) {
+  Monster(0, 470.0, 300.0);
+  Monster(1, 490.0, 300.0);
+  auto fill = [&](int32_t slot) {
+    return TargetSlotFill::FillTargetSlotMonsters(*own_, 100, 3, 100, -100, slot, kTargetSlotFill);
+  };
+  EXPECT_TRUE(fill(0));
+  EXPECT_TRUE(fill(1));
+  EXPECT_TRUE(fill(2));
+  EXPECT_EQ(own_->m_targetKind, 2);
+  EXPECT_EQ(Block(), (Entries{10000, 10001, 10001, -1, -1, -1}));
+}
+
+TEST_F(SkillTargetTestsTest, SlotsWithoutATargetAreCleared) {
+  own_->m_targetIds = {10004, 3, 3, 3, 3, 3};
+  auto fill = [&](int32_t slot) {
+    return TargetSlotFill::FillTargetSlotMonsters(*own_, 100, 3, 100, -100, slot, kTargetSlotFill);
+  };
+  for (int32_t slot = 0; slot < 3; ++slot) EXPECT_FALSE(fill(slot)) << slot;
+  EXPECT_EQ(own_->m_targetKind, 0);
+  EXPECT_EQ(Block(), (Entries{-1, -1, -1, 3, 3, 3}));
+  EXPECT_FALSE(TargetSlotFill::FillTargetSlotPlayers(*own_, 100, 3, 100, -100, 0, kTargetSlotFill))
+      << "no battle match runs";
+
+  // A block still naming targets names the previous slot's again.
+  own_->m_targetKind = 2;
+  own_->m_targetIds = {10004, 10005, 3, 3, 3, 3};
+  EXPECT_TRUE(fill(2));
+  EXPECT_EQ(own_->m_targetKind, 2);
+  EXPECT_EQ(Block()[2], 10005);
+}
+
+TEST_F(SkillTargetTestsTest, SlotFillOrClearClearsTheSlotAndTheKind) {
+  Monster(0, 470.0, 300.0);
+  auto fill = [&](int32_t slot) {
+    return TargetSlotFill::FillTargetSlotMixed(*own_, 100, 2, 150, -150, slot,
+                                               kTargetSlotFillOrClear);
+  };
+  ASSERT_TRUE(fill(0));
+  EXPECT_FALSE(fill(1));
+  EXPECT_EQ(own_->m_targetKind, 0);
+  EXPECT_EQ(Block()[0], 10000);
+  EXPECT_EQ(Block()[1], -1);
+}
+
+TEST_F(SkillTargetTestsTest, SlotFillsStartSixtyAheadAndWidenThePlayersWindow) {
+  Monster(0, 450.0, 300.0);
+  EXPECT_FALSE(
+      TargetSlotFill::FillTargetSlotMonsters(*own_, 100, 1, 100, -100, 0, kTargetSlotFill));
+  EXPECT_TRUE(A(kTargetList));
+
+  // 15 below the window: the player is taken, the monster is not.
+  Monster(0, 470.0, 365.0);
+  Opponent(0, 55, 470.0, 365.0);
+  ASSERT_TRUE(TargetSlotFill::FillTargetSlotMixed(*own_, 100, 1, 50, -70, 0, kTargetSlotFill));
+  EXPECT_EQ(own_->m_targetKind, 1);
+  EXPECT_EQ(Block()[0], 55);
+}
+
+TEST_F(SkillTargetTestsTest, TheSpiritFillsItsOwnBlock) {
+  jObject_Seance spirit;
+  spirit.inUse = 1;
+  spirit.SetPos(400.0, 300.0);
+  spirit.direction = 1;
+  Monster(6, 450.0, 300.0);
+  ASSERT_TRUE(SkillTargetTests::HitTestMonstersForSummon(spirit, 100, 1, 50, -70, kTargetList));
+  EXPECT_EQ(spirit.targetKind, 2);
+  EXPECT_EQ(spirit.targetIds[0], 6);
+  EXPECT_EQ(Block(), kUntouched) << "the player's block is the player's";
+
+  stage_->LocalPlayer = nullptr;
+  spirit.targetIds.fill(-1);
+  EXPECT_FALSE(SkillTargetTests::HitTestMonstersForSummon(spirit, 100, 1, 50, -70, kTargetList));
+  stage_->LocalPlayer = own_;
+
+  stage_->PlayersHittable = 1;
+  Opponent(0, 55, 460.0, 300.0);
+  ASSERT_TRUE(
+      SkillTargetTests::HitTestMonstersBForSummon(spirit, 100, 1, 50, -70, kTargetFarthest));
+  EXPECT_EQ(spirit.targetKind, 1);
+  EXPECT_EQ(spirit.targetIds[0], 55);
+}
+
+}  // namespace
+}  // namespace vaelmoor::test
