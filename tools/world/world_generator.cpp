@@ -243,7 +243,8 @@ std::vector<Canvas> InterfaceArt(const std::string& name) {
     c.Frame(84, 4, 352, 22, 1, kMist);
     return {std::move(c)};
   }
-  if (name == "list_Chat_ReS3.spr") return {Canvas(440, 50, Colour{20, 24, 40, 150})};
+  // The list's frame is open: the map and its figures show through behind the chat lines.
+  if (name == "list_Chat_ReS3.spr") return {Labelled(440, 50, kClear, kMist, "", 1, kMist)};
   // The size handle's frames: the handle's height is the second frame's.
   if (name == "btn_chatSize_ReS3.spr") return {Canvas(24, 12, kMist), Canvas(24, 12, kGold)};
   if (name == "Dialog_chattarget_Renewal.spr")
@@ -358,7 +359,10 @@ const std::vector<WorldText>& WorldTexts() {
       {1020086, "Soul Shop"},
       {1020087, "Soul Time"},
       {1020089, "Soul Level"},
+      // The messenger role's notices on stage entry: its guild answer and its siege notice.
       {1051035, "Your guild grade has changed."},
+      {1051041, "The guild request was not completed."},
+      {1051143, "The siege begins in %d minutes."},
       {1111041, "Online"},
       {1111042, "Offline"},
       {1140237, "Quiz"},
