@@ -187,6 +187,9 @@ TEST_F(WorldDataTest, TheChatWindowOfTheWorldsSpritesDrawsInsideTheScreen) {
   RecordedMessageBoxes boxes;
   g_pResourcePathTbl = std::make_unique<ResourcePathTbl>();
   ASSERT_TRUE(g_pResourcePathTbl->Load());
+  // As at start-up: no popup showing, no chat area built yet.
+  SystemMessageDialog.visible = 0;
+  GetChatDialogs().Release();
   BuildMessagePopup();
   PreloadEntry build;
   build.kind = PreloadEntry::Kind::kAction;
