@@ -317,6 +317,8 @@ const std::vector<WorldText>& WorldTexts() {
       {100010, "Vaelmoor"},
       {100032, "Could not enter the server"},
       {100020, "The name holds a letter that cannot be used."},
+      // The stage's first chat line.
+      {100210, "Welcome to Vaelmoor."},
       {100211, "There is no character yet. Please create one."},
       {100212, "Type your account ID to delete the character."},
       {100213, "This name cannot be used."},
