@@ -31,6 +31,7 @@
 #include "app/resource_preloader.h"
 #include "app/scene_sprites.h"
 #include "app/select_window_focus.h"
+#include "app/stage_key_route.h"
 #include "app/startup.h"
 #include "app/startup_hooks.h"
 #include "app/system_dialogs.h"
@@ -179,6 +180,7 @@ void InstallWindowSystem() {
     GetMessengerServer().Send(message, 2);
   };
   window.messenger_after_server_close = [] { GetMessengerPort().LinkClosed(); };
+  window.stage_keys = &RouteStageKeys;
 
   InstallTextHelperHooks();
   MarkDone("window");

@@ -10,12 +10,18 @@
 
 namespace vaelmoor {
 
+namespace {
+constexpr int32_t kChatBackgroundSlot = 2;
+}  // namespace
+
 void BuildMessagePopup() {
   // Rebuilding a shown popup would take its text and buttons away under the player.
   if (SystemMessageDialog.visible) return;
   LoadGlobalUISprite(kOkButtonSlot, u"btn_ok.spr");
   LoadGlobalUISprite(kCancelButtonSlot, u"btn_Cancel.spr");
   LoadGlobalUISprite(kMessageBackgroundSlot, u"Dialog_Message.spr");
+  // The chat window's background, which the game dialogs' build sizes the chat area by.
+  LoadGlobalUISprite(kChatBackgroundSlot, u"Dialog_Chat_ReS3.spr");
   BuildSystemMessageDialog(&OnLoginGUIEvent);
   SystemMessageDialog.Refresh();
 }

@@ -172,6 +172,7 @@ TEST_F(WiringTest, InstallationFillsEveryConnectedSeam) {
       {"field_receive", static_cast<bool>(window.field_receive)},
       {"field_set_close_notice", static_cast<bool>(window.field_set_close_notice)},
       {"udp_receive", static_cast<bool>(window.udp_receive)},
+      {"stage_keys", static_cast<bool>(window.stage_keys)},
   };
   for (const auto& seam : kSeams) EXPECT_TRUE(seam.filled) << seam.name;
   // Out of a field, the frame loop's keep-alive has nowhere to go.

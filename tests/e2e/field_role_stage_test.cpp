@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "app/main_window.h"
+#include "app/stage_key_route.h"
+#include "core/chapter_machine.h"
 #include "field_role_fixture.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_ime_edit_box.h"
@@ -63,11 +66,24 @@ TEST_F(FieldRoleStageKeysTest, ThePlayerJumpsOnUpAndATypedLineReachesTheRoleAsCh
   Press({DIK_RETURN});
   ASSERT_EQ(stage_object_->ChatInputActive, 1);
   ASSERT_EQ(ActiveEditBuffer, &box->buffer);
-  for (char16_t c : std::u16string(u"hello field")) chat.MsgProc(nullptr, WM_CHAR, c, 1);
+  // Typed as the window hands it on: characters, then Enter's key-down and its character.
+  MainWindowHooks& window = GetMainWindowHooks();
+  const auto saved_keys = window.stage_keys;
+  window.stage_keys = &RouteStageKeys;
+  ChapterIndex = kChapterStage;
+  ChapterPhase = 4;
+  for (char16_t c : std::u16string(u"hello field")) MainWndProc(WM_CHAR, c, 1);
   EXPECT_EQ(box->buffer.text, u"hello field");
-  chat.MsgProc(nullptr, WM_KEYDOWN, VK_RETURN, 1);
+  MainWndProc(WM_KEYDOWN, VK_RETURN, 1);
+  MainWndProc(WM_CHAR, VK_RETURN, 1);
+  window.stage_keys = saved_keys;
   EXPECT_EQ(stage_object_->ChatInputActive, 0) << "the chat box closes";
   EXPECT_TRUE(box->buffer.text.empty());
+  // The same Enter, seen by the stage's key pass, does not open the box again.
+  Press({DIK_RETURN});
+  EXPECT_EQ(stage_object_->ChatInputActive, 0);
+  ChapterIndex = 0;
+  ChapterPhase = 0;
   GUIManager.dialogList.RemoveAll();
 
   Settle();

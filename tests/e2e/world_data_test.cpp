@@ -12,12 +12,18 @@
 #include <vector>
 
 #include "app/config_files.h"
+#include "app/resource_preloader.h"
+#include "app/system_dialogs.h"
 #include "charselect/channel_exp_table.h"
+#include "core/screen_size.h"
 #include "gamedata/file_cipher.h"
 #include "gamedata/item_database.h"
 #include "gamedata/skill_tables.h"
 #include "gamedata/startup_data.h"
 #include "gamedata/word_filter.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_ime_edit_box.h"
+#include "gui/system_message.h"
 #include "objects/monster_object.h"
 #include "objects/npc_object.h"
 #include "platform/message_box.h"
@@ -27,6 +33,7 @@
 #include "resources/motion_set.h"
 #include "resources/resource_id_maps.h"
 #include "resources/sprite.h"
+#include "resources/ui_sprite_loaders.h"
 #include "scripting/lua_dispatcher.h"
 #include "scripting/npc_script_registry.h"
 #include "scripting/quest_data_binding.h"
@@ -42,6 +49,7 @@
 #include "tables/table_catalogue_list.h"
 #include "tables/table_classes.h"
 #include "tables/table_services.h"
+#include "ui/chat_dialogs.h"
 #include "world/map_data.h"
 #include "world/map_environment.h"
 #include "world/map_view.h"
@@ -172,6 +180,41 @@ TEST_F(WorldDataTest, StringTableHoldsEveryWorldText) {
   EXPECT_EQ(std::u16string(strings.GetString(101201)), Utf8ToUtf16(ServerNames()[0]));
 }
 
+// The chat window built from the world's sprites, loaded as start-up and the loading chapter
+// load them, stands inside the screen with its input line whole, and no load complains.
+TEST_F(WorldDataTest, TheChatWindowOfTheWorldsSpritesDrawsInsideTheScreen) {
+  Generate(LaunchForm::kArea);
+  RecordedMessageBoxes boxes;
+  g_pResourcePathTbl = std::make_unique<ResourcePathTbl>();
+  ASSERT_TRUE(g_pResourcePathTbl->Load());
+  // As at start-up: no popup showing, no chat area built yet.
+  SystemMessageDialog.visible = 0;
+  GetChatDialogs().Release();
+  BuildMessagePopup();
+  PreloadEntry build;
+  build.kind = PreloadEntry::Kind::kAction;
+  build.name = "build game dialogs";
+  ASSERT_TRUE(GetResourcePreloader().RunStep(build));
+  CGUIDialog& chat = GetChatDialogs().Window();
+  const CGUIControl* line = chat.GetControl(20001, kGuiIMEEditBox);
+  const CGUIControl* back = chat.GetControlById(20009);
+  EXPECT_GT(chat.width, 0);
+  EXPECT_EQ(chat.y + chat.height, GetScreenHeight());
+  for (const CGUIControl* c : {line, back}) {
+    ASSERT_NE(c, nullptr);
+    EXPECT_GE(chat.y + c->y, 0);
+    EXPECT_LE(chat.y + c->y + 20, GetScreenHeight()) << c->id;
+    EXPECT_LE(chat.x + c->x + 20, GetScreenWidth()) << c->id;
+  }
+  for (const auto& box : boxes.boxes()) ADD_FAILURE() << Utf16ToUtf8(box.text);
+  GetChatDialogs().Release();
+  SystemMessageDialog.RemoveAllControls();
+  SystemMessageDialog.sprite = nullptr;
+  for (int32_t slot : {2, 3, 4, 7, 8, 9, 10, 11, 12, 15, 186, 260, 261})
+    GlobalSpriteTable()[static_cast<size_t>(slot)].Clear();
+  g_pResourcePathTbl.reset();
+}
+
 // Each interface name is placed by the resource-path table into a file the sprite and motion
 // readers take whole: every frame record, image and motion frame in its place.
 TEST_F(WorldDataTest, InterfaceSpritesResolveAndRead) {
@@ -183,10 +226,16 @@ TEST_F(WorldDataTest, InterfaceSpritesResolveAndRead) {
     const char* name;
     int32_t frames;
   };
-  const Expected kFrames[] = {{"intro.spr", 2},           {"Login.spr", 1},
-                              {"Login_start.spr", 4},     {"Login_end.spr", 4},
-                              {"Dialog_Message.spr", 15}, {"slider.spr", 3},
-                              {"ResourceLoading.spr", 3}, {"Dialog_Tooltip_Piece.spr", 9}};
+  const Expected kFrames[] = {{"intro.spr", 2},
+                              {"Login.spr", 1},
+                              {"Login_start.spr", 4},
+                              {"Login_end.spr", 4},
+                              {"Dialog_Message.spr", 15},
+                              {"slider.spr", 3},
+                              {"ResourceLoading.spr", 3},
+                              {"Dialog_Tooltip_Piece.spr", 9},
+                              {"Dialog_Chat_ReS3.spr", 1},
+                              {"btn_chatSize_ReS3.spr", 2}};
   for (const std::string& name : InterfaceSpriteNames()) {
     std::u16string path;
     paths.MakeUiPath(path, Utf8ToUtf16(name));

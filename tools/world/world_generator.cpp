@@ -234,6 +234,23 @@ std::vector<Canvas> InterfaceArt(const std::string& name) {
   if (name == "InDun_Result.spr")
     return {Labelled(160, 48, kInk, kGold, "CLEAR", 3, kMist),
             Labelled(160, 48, kInk, kMist, "FAIL", 3, kGold)};
+  // The chat window: its background is as wide as the window and as tall as list and input
+  // line together; its input line's field lies in the top strip that the window shows at its
+  // bottom edge.
+  if (name == "Dialog_Chat_ReS3.spr") {
+    Canvas c(440, 100, kClear);
+    c.FillRect(0, 0, 440, 30, Colour{20, 24, 40, 220});
+    c.Frame(84, 4, 352, 22, 1, kMist);
+    return {std::move(c)};
+  }
+  // The list's frame is open: the map and its figures show through behind the chat lines.
+  if (name == "list_Chat_ReS3.spr") return {Labelled(440, 50, kClear, kMist, "", 1, kMist)};
+  // The size handle's frames: the handle's height is the second frame's.
+  if (name == "btn_chatSize_ReS3.spr") return {Canvas(24, 12, kMist), Canvas(24, 12, kGold)};
+  if (name == "Dialog_chattarget_Renewal.spr")
+    return {Labelled(80, 116, Colour{20, 24, 40, 230}, kGold, "", 1, kWhite)};
+  if (name == "btn_chattarget_whisper2_Renewal.spr") return Button(32, 16, "TO");
+  if (name == "inven_LastItemCursor.spr") return {Labelled(32, 32, kClear, kGold, "", 1, kGold)};
   if (name == "cwtime.spr") {
     std::vector<Canvas> digits;
     for (char d = '0'; d <= '9'; ++d)
@@ -280,7 +297,15 @@ const std::vector<std::string>& InterfaceSpriteNames() {
         "helper_npc1.spr", "helper_npc2.spr", "helper_npc3.spr", "helper_npc4.spr",
         "helper_npc5.spr", "helper_npc6.spr", "helper_npc7.spr", "helper_npc8.spr",
         // the dungeon display's sprites, loaded by the data start-up
-        "InDun_Theme.spr", "InDun_Result.spr", "InDun_LimitTime.spr", "cwtime.spr"};
+        "InDun_Theme.spr", "InDun_Result.spr", "InDun_LimitTime.spr", "cwtime.spr",
+        // the chat window and its target menu, loaded before the game dialogs' build
+        "Dialog_Chat_ReS3.spr", "list_Chat_ReS3.spr", "btn_chatSize_ReS3.spr",
+        "Dialog_chattarget_Renewal.spr", "btn_chattarget_guild_Renewal.spr",
+        "btn_chattarget_party_Renewal.spr", "btn_chattarget_whisper_Renewal.spr",
+        "btn_chattarget_all_Renewal.spr", "btn_chattarget_alli_Renewal.spr",
+        "btn_chattarget_whisper2_Renewal.spr",
+        // the own state's item cursor, loaded on stage entry
+        "inven_LastItemCursor.spr"};
     // the server and channel selection
     const auto& select = SelectScreenSpriteNames();
     all.insert(all.end(), select.begin(), select.end());
@@ -294,6 +319,8 @@ const std::vector<WorldText>& WorldTexts() {
       {100010, "Vaelmoor"},
       {100032, "Could not enter the server"},
       {100020, "The name holds a letter that cannot be used."},
+      // The stage's first chat line.
+      {100210, "Welcome to Vaelmoor."},
       {100211, "There is no character yet. Please create one."},
       {100212, "Type your account ID to delete the character."},
       {100213, "This name cannot be used."},
@@ -336,6 +363,10 @@ const std::vector<WorldText>& WorldTexts() {
       {1020086, "Soul Shop"},
       {1020087, "Soul Time"},
       {1020089, "Soul Level"},
+      // The messenger role's notices on stage entry: its guild answer and its siege notice.
+      {1051035, "Your guild grade has changed."},
+      {1051041, "The guild request was not completed."},
+      {1051143, "The siege begins in %d minutes."},
       {1111041, "Online"},
       {1111042, "Offline"},
       {1140237, "Quiz"},

@@ -1,0 +1,36 @@
+#include "app/stage_key_route.h"
+
+#include "gui/gui_dialog.h"
+#include "gui/gui_manager.h"
+#include "gui/system_message.h"
+#include "platform/virtual_keys.h"
+#include "platform/window_messages.h"
+#include "stage/my_stage.h"
+
+namespace vaelmoor {
+
+namespace {
+
+constexpr uint32_t kChatDialog = 20000;
+
+bool Offer(CGUIDialog* dialog, uint32_t message, uint64_t wparam, int64_t lparam) {
+  return dialog != nullptr && dialog->MsgProc(nullptr, message, wparam, lparam);
+}
+
+}  // namespace
+
+void RouteStageKeys(uint32_t message, uint64_t wparam, int64_t lparam) {
+  // The stage's own key operation does nothing; without a stage there are no dialogs to ask.
+  if (g_pMyStage == nullptr) return;
+  CGUIDialog* top = GUIManager.TopDialog();
+  if (top != nullptr && top->visible && top != &SystemMessageDialog &&
+      Offer(top, message, wparam, lparam))
+    return;
+  CGUIDialog* chat = FindDialog(kChatDialog);
+  if (chat != nullptr && chat != top && Offer(chat, message, wparam, lparam)) return;
+  // The stage's key pass answers the popup's Enter; the same press is not answered twice.
+  if (wparam == VK_RETURN && (message == WM_KEYDOWN || message == WM_CHAR)) return;
+  if (SystemMessageDialog.visible) SystemMessageDialog.MsgProc(nullptr, message, wparam, lparam);
+}
+
+}  // namespace vaelmoor
