@@ -19,6 +19,8 @@ class ItemInfoTextTest : public ::testing::Test {
  protected:
   ItemInfoTextTest() {
     ResetGameDataState();
+    // The notice lines count what this test adds, whatever ran before it.
+    ResetGuiState();
     test::ItemFileWriter file;
     file.Add(test::ItemRecordWriter(0, 8010001, u"Sword"), 0)
         .Add(test::ItemRecordWriter(13, 8910011, u"Charm"), 13)
