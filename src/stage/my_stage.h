@@ -1272,7 +1272,4 @@ FieldMsg30 BuildTutorialAppearance(int32_t stage, int32_t x, int32_t y);
 // The one stage, set while app's owner holds it; null before and after.
 extern MyStage* g_pMyStage;
 
-// Closes the message box: no control keeps the focus, the box hides and drops its added buttons.
-void CloseSystemMessageBox();
-
 }  // namespace vaelmoor

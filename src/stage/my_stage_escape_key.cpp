@@ -225,13 +225,14 @@ PreClose PreCloseAction(MyStage& stage, CGUIDialog& d) {
   return PreClose::kClose;
 }
 
-}  // namespace
-
+// Esc closes the box and keeps its kind, as it always did.
 void CloseSystemMessageBox() {
   CGUIDialog::ClearFocus();
   SystemMessageDialog.SetVisible(0);
   SystemMessageDialog.RemoveNonFixedControls();
 }
+
+}  // namespace
 
 bool MyStage::ProcessCashShopEscape(jObject_MyPlayer& player) {
   cInputLayer* input = cInputLayer::Instance();

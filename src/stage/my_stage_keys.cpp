@@ -68,7 +68,7 @@ bool MyStage::ProcessChatKeys(jObject_MyPlayer& player) {
         ChatInputActive == 0) {
       GuiMouseCaptured = 0;
       SystemMessageDialog.OnFocusOut();
-      CloseSystemMessageBox();
+      CloseSystemMessage();
       return true;
     }
     if (CGUIDialog* shop = FindDialog(kShopMessageDialog); shop != nullptr && shop->visible != 0)
