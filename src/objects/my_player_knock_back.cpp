@@ -55,11 +55,21 @@ void jObject_MyPlayer::FallOrMove() {
   }
 }
 
-void jObject_MyPlayer::KnockStopEnd(bool resetSkill) {
+void jObject_MyPlayer::EndKnockSlide() {
   m_fBrakeSpeed = 0.0f;
-  moveSpeed = 0.0f;
   m_bBraking = 0;
   m_lockState = 0;
+}
+
+void jObject_MyPlayer::StandAfterKnock() {
+  EndKnockSlide();
+  SetAction(9);
+  ResetKnockSkill();
+}
+
+void jObject_MyPlayer::KnockStopEnd(bool resetSkill) {
+  EndKnockSlide();
+  moveSpeed = 0.0f;
   SetAction(9);
   if (resetSkill) ResetKnockSkill();
   m_nSentDamage = 0;
@@ -104,18 +114,10 @@ void jObject_MyPlayer::KnockBackStep(bool secondMotion) {
     }
     m_fBrakeSpeed = RoundTenth(moveSpeed);
     if (m_fBrakeSpeed > 0.0f) return;
-    m_fBrakeSpeed = 0.0f;
-    m_bBraking = 0;
-    m_lockState = 0;
+    EndKnockSlide();
     m_nSentDamage = 0;
     FallOrMove();
-    if (AnyProcActive()) {
-      m_fBrakeSpeed = 0.0f;
-      m_bBraking = 0;
-      m_lockState = 0;
-      SetAction(9);
-      ResetKnockSkill();
-    }
+    if (AnyProcActive()) StandAfterKnock();
     return;
   }
   if (!secondMotion && m_cSideCode == 3) {
@@ -133,9 +135,7 @@ void jObject_MyPlayer::UpdateKnockBackMotion15() {
     return;
   }
   if ((m_cSideCode == 1 || m_cSideCode == 2) && speed <= 0.0f) {
-    m_fBrakeSpeed = 0.0f;
-    m_bBraking = 0;
-    m_lockState = 0;
+    EndKnockSlide();
     ResetKnockSkill();
     m_nSentDamage = 0;
     return;
@@ -152,12 +152,7 @@ void jObject_MyPlayer::UpdateKnockBackMotion16() {
   }
   const int32_t skill = m_nUseSkillId;
   if (skill == 31506 || skill == 32506) {
-    if (m_frameHolds[0] != 0) return;
-    m_fBrakeSpeed = 0.0f;
-    m_bBraking = 0;
-    m_lockState = 0;
-    SetAction(9);
-    ResetKnockSkill();
+    if (m_frameHolds[0] == 0) StandAfterKnock();
     return;
   }
   if (m_actionStep == 23 &&

@@ -520,6 +520,10 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   bool AnyProcActive() const;
   void ResetKnockSkill();
   void FallOrMove();
+  // The slide is over: no braking, no pending damage.
+  void EndKnockSlide();
+  // The slide is over and the character stands, its knock skill cleared.
+  void StandAfterKnock();
   void KnockStopEnd(bool resetSkill);
   void PlaceKnockProcEffect();
   void KnockBackStep(bool secondMotion);
