@@ -24,6 +24,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -1469,25 +1470,19 @@ class WorldServe {
   pid_t pid_ = -1;
 };
 
-// The own character's figure in a picture: the body-colour pixels around the one nearest the
-// window's middle column (the camera follows the own character; the listed one stands apart).
-// None when no body pixel is near the middle.
+// A box of pixels in a picture.
 struct Figure {
   bool found = false;
   int32_t left = 0, top = 0, right = 0, bottom = 0, pixels = 0;
 };
-Figure OwnFigure(const WindowPicture& picture) {
+
+// The box of the picture's pixels in `colour`, in the columns from `from` up to `to`.
+Figure ColourBox(const WindowPicture& picture, Canvas::Colour colour, int32_t from = 0,
+                 int32_t to = std::numeric_limits<int32_t>::max()) {
   Figure f;
-  int32_t middle = -1;
   for (int32_t y = 0; y < picture.height; ++y)
-    for (int32_t x = 0; x < picture.width; ++x)
-      if (picture.Near(picture.At(x, y), kMaleBodyColour) &&
-          (middle < 0 || std::abs(x - picture.width / 2) < std::abs(middle - picture.width / 2)))
-        middle = x;
-  if (middle < 0 || std::abs(middle - picture.width / 2) > 64) return f;
-  for (int32_t y = 0; y < picture.height; ++y)
-    for (int32_t x = std::max(0, middle - 48); x < std::min(picture.width, middle + 48); ++x) {
-      if (!picture.Near(picture.At(x, y), kMaleBodyColour)) continue;
+    for (int32_t x = std::max(0, from); x < std::min(picture.width, to); ++x) {
+      if (!picture.Near(picture.At(x, y), colour)) continue;
       if (!f.found) f = {true, x, y, x, y, 0};
       f.left = std::min(f.left, x);
       f.right = std::max(f.right, x);
@@ -1498,20 +1493,18 @@ Figure OwnFigure(const WindowPicture& picture) {
   return f;
 }
 
-// The box of the picture's pixels in `colour`.
-Figure ColourBox(const WindowPicture& picture, Canvas::Colour colour) {
-  Figure f;
+// The own character's figure in a picture: the body-colour pixels around the one nearest the
+// window's middle column (the camera follows the own character; the listed one stands apart).
+// None when no body pixel is near the middle.
+Figure OwnFigure(const WindowPicture& picture) {
+  int32_t middle = -1;
   for (int32_t y = 0; y < picture.height; ++y)
-    for (int32_t x = 0; x < picture.width; ++x) {
-      if (!picture.Near(picture.At(x, y), colour)) continue;
-      if (!f.found) f = {true, x, y, x, y, 0};
-      f.left = std::min(f.left, x);
-      f.right = std::max(f.right, x);
-      f.top = std::min(f.top, y);
-      f.bottom = std::max(f.bottom, y);
-      ++f.pixels;
-    }
-  return f;
+    for (int32_t x = 0; x < picture.width; ++x)
+      if (picture.Near(picture.At(x, y), kMaleBodyColour) &&
+          (middle < 0 || std::abs(x - picture.width / 2) < std::abs(middle - picture.width / 2)))
+        middle = x;
+  if (middle < 0 || std::abs(middle - picture.width / 2) > 64) return Figure{};
+  return ColourBox(picture, kMaleBodyColour, middle - 48, middle + 48);
 }
 
 // The topmost row that shows the platform's colour, or -1.
