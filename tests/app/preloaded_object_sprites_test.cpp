@@ -21,6 +21,7 @@
 #include "platform/paths.h"
 #include "support/pack_file_builder.h"
 #include "support/scratch_dir.h"
+#include "support/test_files.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {
@@ -28,23 +29,14 @@ namespace {
 
 using Kind = PreloadEntry::Kind;
 
-void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
-  const std::filesystem::path p(path);
-  if (p.has_parent_path()) std::filesystem::create_directories(p.parent_path());
-  std::ofstream(p, std::ios::binary)
-      .write(reinterpret_cast<const char*>(bytes.data()),
-             static_cast<std::streamsize>(bytes.size()));
-  ClearPathCache();
-}
-
 class PreloadedObjectSpritesTest : public test::ScratchDirTest {
  protected:
   void TearDown() override { GetResourcePreloader().Release(); }
   // Preloads one mark's sprite and motion set as the loading chapter's list names them.
   static void PreloadMark(const std::string& name) {
     const std::string stem = "./Data/Obj/Other/" + name;
-    WriteBytes(stem + ".spr", test::PlainSpriteRecord(name, 1));
-    WriteBytes(stem + ".mot", test::PlainMotionRecord(name, 1));
+    test::WriteBytes(stem + ".spr", test::PlainSpriteRecord(name, 1));
+    test::WriteBytes(stem + ".mot", test::PlainMotionRecord(name, 1));
     ASSERT_TRUE(GetResourcePreloader().RunStep({Kind::kHeld, stem + ".spr", stem + ".mot"}));
   }
 };
@@ -91,7 +83,7 @@ TEST_F(PreloadedObjectSpritesTest, QuestMarksStandOnThePreloadedMarkSetsAboveThe
 TEST_F(PreloadedObjectSpritesTest, StallsTakeTheirBoardByKind) {
   PreloadedStallBoards boards;
   EXPECT_EQ(boards.StallBoardSprite(true), nullptr);
-  WriteBytes("pshop.spr", test::PlainSpriteRecord("pshop", 1));
+  test::WriteBytes("pshop.spr", test::PlainSpriteRecord("pshop", 1));
   ASSERT_TRUE(GetResourcePreloader().RunStep({Kind::kByPath, "pshop.spr", {}}));
   ASSERT_NE(boards.StallBoardSprite(true), nullptr);
   EXPECT_EQ(boards.StallBoardSprite(true), GetResourcePreloader().Sprite("pshop.spr"));
@@ -103,7 +95,7 @@ TEST_F(PreloadedObjectSpritesTest, StallsTakeTheirBoardByKind) {
 TEST_F(PreloadedObjectSpritesTest, TheInstalledClientDrawsMarksAndBoardsFromThePreloader) {
   InstallSubsystems();
   PreloadMark("Progress");
-  WriteBytes("cpshop.spr", test::PlainSpriteRecord("cpshop", 1));
+  test::WriteBytes("cpshop.spr", test::PlainSpriteRecord("cpshop", 1));
   ASSERT_TRUE(GetResourcePreloader().RunStep({Kind::kByPath, "cpshop.spr", {}}));
   jObject_NPC npc;
   GetQuestMarkPort().AttachEffectToNpcA(npc, 1);
@@ -123,8 +115,8 @@ TEST_F(PreloadedObjectSpritesTest, TheInstalledLoadingStepsBindTheSceneSprites) 
   jProject& scene = *g_pProject;
   const auto& run_step = GetResourceChapterHooks().run_step;
   ASSERT_TRUE(run_step);
-  WriteBytes("miniicon.spr", test::PlainSpriteRecord("miniicon", 2));
-  WriteBytes("nameboard5.spr", test::PlainSpriteRecord("nameboard5", 1));
+  test::WriteBytes("miniicon.spr", test::PlainSpriteRecord("miniicon", 2));
+  test::WriteBytes("nameboard5.spr", test::PlainSpriteRecord("nameboard5", 1));
   ASSERT_TRUE(run_step({Kind::kByPath, "miniicon.spr", {}}));
   ASSERT_TRUE(run_step({Kind::kByPath, "nameboard5.spr", {}}));
   EXPECT_FALSE(run_step({Kind::kByPath, "eballoon.spr", {}}));

@@ -13,16 +13,10 @@
 #include "platform/cursor_test_files.h"
 #include "platform/paths.h"
 #include "support/scratch_dir.h"
+#include "support/test_files.h"
 
 namespace vaelmoor {
 namespace {
-
-void WriteFile(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
-  std::filesystem::create_directories(path.parent_path());
-  std::ofstream out(path, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(bytes.data()),
-            static_cast<std::streamsize>(bytes.size()));
-}
 
 // The stage's view as the tests set it.
 class FakeStage : public CursorStageView {
@@ -47,11 +41,11 @@ class CursorSetTest : public test::ScratchDirTest {
     test::AniSpec ani;
     ani.frames = {test::MakeSolidCursor(0x110000), test::MakeSolidCursor(0x002200)};
     ani.rate = 6;  // 100 ms a frame
-    WriteFile("Image/Cursor/normal.ani", test::MakeAniFile(ani));
-    WriteFile("Image/Cursor/lighting.ani", test::MakeAniFile(ani));
-    WriteFile("Image/Cursor/usernpc.ani", test::MakeAniFile(ani));
-    WriteFile("Image/Cursor/click.ani", test::MakeAniFile(ani));
-    WriteFile("Image/Cursor/arrow.cur", test::MakeSolidCursor(0x123456));
+    test::WriteBytes("Image/Cursor/normal.ani", test::MakeAniFile(ani));
+    test::WriteBytes("Image/Cursor/lighting.ani", test::MakeAniFile(ani));
+    test::WriteBytes("Image/Cursor/usernpc.ani", test::MakeAniFile(ani));
+    test::WriteBytes("Image/Cursor/click.ani", test::MakeAniFile(ani));
+    test::WriteBytes("Image/Cursor/arrow.cur", test::MakeSolidCursor(0x123456));
   }
   void TearDown() override {
     CursorSet = nullptr;
@@ -96,7 +90,7 @@ TEST_F(CursorSetTest, LoadsSlotsFromCursorFiles) {
   EXPECT_FALSE(set.LoadCursor(-1, u"./Image/Cursor/arrow.cur"));
   EXPECT_FALSE(set.LoadCursor(5, u"./Image/Cursor/missing.cur"));
   EXPECT_EQ(set.Slot(5), 0u);
-  WriteFile("Image/Cursor/bad.cur", {0, 0, 2, 0, 1, 0});
+  test::WriteBytes("Image/Cursor/bad.cur", {0, 0, 2, 0, 1, 0});
   EXPECT_FALSE(set.LoadCursor(6, u"./Image/Cursor/bad.cur"));
   EXPECT_EQ(HeadlessCursor::LiveCursors(), 5u);
 

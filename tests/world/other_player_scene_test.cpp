@@ -21,6 +21,7 @@
 #include "resources/sprite_image.h"
 #include "scene_test_support.h"
 #include "support/pack_file_builder.h"
+#include "support/test_files.h"
 #include "world/map_view.h"
 #include "world/world_wiring.h"
 
@@ -28,13 +29,6 @@ namespace vaelmoor {
 namespace {
 
 constexpr int32_t kDressId = 8110001;
-
-void WriteFile(const std::string& path, const std::vector<uint8_t>& bytes) {
-  std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-  std::ofstream(path, std::ios::binary)
-      .write(reinterpret_cast<const char*>(bytes.data()),
-             static_cast<std::streamsize>(bytes.size()));
-}
 
 // A frame image that records where it is drawn.
 class RecordingImage final : public SpriteImage {
@@ -95,10 +89,10 @@ class OtherPlayerSceneTest : public test::SceneTest {
   // Group 49 with the one dress item; its sub-parts are drawn at the dress's depth code.
   void LoadDressPack() {
     const std::vector<uint32_t> ids{static_cast<uint32_t>(kDressId)};
-    WriteFile("./data/Avatar/Avatar_dress.csp",
-              test::SpritePackBytes({{0, 0, ids, test::PlainSpriteRecord("dress", 1)}}));
-    WriteFile("./data/Avatar/Avatar_dress.cmo",
-              test::MotionPackBytes({{0, 0, ids, test::PlainMotionRecord("dress", 1)}}));
+    test::WriteBytes("./data/Avatar/Avatar_dress.csp",
+                     test::SpritePackBytes({{0, 0, ids, test::PlainSpriteRecord("dress", 1)}}));
+    test::WriteBytes("./data/Avatar/Avatar_dress.cmo",
+                     test::MotionPackBytes({{0, 0, ids, test::PlainMotionRecord("dress", 1)}}));
     ASSERT_TRUE(LoadSpriteIntoEx(49, u"./data/Avatar/Avatar_dress.csp",
                                  u"./data/Avatar/Avatar_dress.cmo", false));
     jSprite* dress = LoadAvatarPart(kDressId);
@@ -193,12 +187,12 @@ TEST_F(OtherPlayerSceneTest, DressedCharacterFallsWalksJumpsAndLandsAndIsDrawn) 
 TEST_F(OtherPlayerSceneTest, RestingAfterASkillShowsItsOverlayAtItsOffset) {
   ASSERT_NE(player_, nullptr);
   const std::vector<uint32_t> ids{2748, 2525};
-  WriteFile("./data/obj/effect/normal.csp",
-            test::SpritePackBytes({{0, 0, {ids[0]}, test::PlainSpriteRecord("a", 1)},
-                                   {0, 0, {ids[1]}, test::PlainSpriteRecord("b", 1)}}));
-  WriteFile("./data/obj/effect/normal.cmo",
-            test::MotionPackBytes({{0, 0, {ids[0]}, test::PlainMotionRecord("a", 1)},
-                                   {0, 0, {ids[1]}, test::PlainMotionRecord("b", 1)}}));
+  test::WriteBytes("./data/obj/effect/normal.csp",
+                   test::SpritePackBytes({{0, 0, {ids[0]}, test::PlainSpriteRecord("a", 1)},
+                                          {0, 0, {ids[1]}, test::PlainSpriteRecord("b", 1)}}));
+  test::WriteBytes("./data/obj/effect/normal.cmo",
+                   test::MotionPackBytes({{0, 0, {ids[0]}, test::PlainMotionRecord("a", 1)},
+                                          {0, 0, {ids[1]}, test::PlainMotionRecord("b", 1)}}));
   ASSERT_TRUE(LoadSpriteIntoEx(40, u"./data/obj/effect/normal.csp", u"./data/obj/effect/normal.cmo",
                                false));
   std::vector<std::pair<int32_t, int32_t>> first, second;
@@ -233,10 +227,10 @@ TEST_F(OtherPlayerSceneTest, RestingAfterASkillShowsItsOverlayAtItsOffset) {
 TEST_F(OtherPlayerSceneTest, ACaughtItemsIconRisesBesideTheRod) {
   ASSERT_NE(player_, nullptr);
   constexpr uint32_t kFish = 9700001;
-  WriteFile("./data/OBJ/Item/DP_fish.csp",
-            test::SpritePackBytes({{0, 0, {kFish}, test::PlainSpriteRecord("fish", 1)}}));
-  WriteFile("./data/OBJ/Item/DP_fish.cmo",
-            test::MotionPackBytes({{0, 0, {kFish}, test::PlainMotionRecord("fish", 1)}}));
+  test::WriteBytes("./data/OBJ/Item/DP_fish.csp",
+                   test::SpritePackBytes({{0, 0, {kFish}, test::PlainSpriteRecord("fish", 1)}}));
+  test::WriteBytes("./data/OBJ/Item/DP_fish.cmo",
+                   test::MotionPackBytes({{0, 0, {kFish}, test::PlainMotionRecord("fish", 1)}}));
   ASSERT_TRUE(LoadItemIconGroup(0, u"./data/OBJ/Item/DP_fish.csp", u"./data/OBJ/Item/DP_fish.cmo"));
   jSprite* icon = GetItemIconSprite(static_cast<int32_t>(kFish));
   ASSERT_NE(icon, nullptr);
