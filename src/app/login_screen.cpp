@@ -107,7 +107,6 @@ void GuiLoginScreen::Draw() {
   if (background_)
     background_->DrawFrameStretched(0, 0, 0, kBackgroundWidth, kBackgroundHeight, 0, 0xFFFFFFFFu);
   dialog_.OnRender();
-  SystemMessageDialog.OnRender();
 }
 
 void GuiLoginScreen::RouteMouse(MouseSlot slot, ChapterWindow window, uint32_t message,

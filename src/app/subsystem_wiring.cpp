@@ -59,6 +59,7 @@
 #include "gamedata/startup_data.h"
 #include "gamedata/word_filter.h"
 #include "gui/gui_wiring.h"
+#include "gui/system_message.h"
 #include "net/channel_server.h"
 #include "net/char_sel_server.h"
 #include "net/frame_pacing_port.h"
@@ -247,6 +248,8 @@ void InstallFrameLoop() {
     return g_pWinApp != nullptr && g_pWinApp->window() != nullptr &&
            g_pWinApp->window()->HasKeyboardFocus();
   };
+  // The message popup lies above every chapter; no inventory sets a floating dialog yet.
+  GetFrameLoopHooks().draw_floating_dialogs = [] { SystemMessageDialog.OnRender(); };
   MarkDone("frame loop");
 }
 

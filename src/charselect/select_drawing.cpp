@@ -148,7 +148,6 @@ int MyCharSelect::Draw() {
     if (o != nullptr && o->inUse != 0 && o->IsInView(view)) o->Draw(view, o->color);
   }
   if (screen_mode_ == 3) name_box_.OnRender();
-  SystemMessageDialog.OnRender();
   delete_dialog_.OnRender();
   if (SceneParticles != nullptr && g_pProject != nullptr && g_pProject->GetMapView() != nullptr)
     SceneParticles->DrawLayerTinted(g_pProject->GetMapView()->GetViewRect(), 1, 255, 255, 255, -1);

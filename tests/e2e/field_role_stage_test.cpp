@@ -17,6 +17,7 @@
 #include "platform/virtual_keys.h"
 #include "platform/window_messages.h"
 #include "resources/resource_id_maps.h"
+#include "skills/effect_world.h"
 #include "skills/hit_messages.h"
 
 namespace vaelmoor::world {
@@ -239,6 +240,23 @@ TEST_F(FieldRoleStageKeysTest, TheMonstersAttackIsReportedAsDamage) {
   const std::vector<uint8_t> report = Recorded(70)[0];
   ASSERT_EQ(report.size(), 32u);
   EXPECT_GT(static_cast<int32_t>(GetLe32(report.data() + 12)), 0) << "damage taken";
+}
+
+// Each attack's swipe follows the monster and is gone once its motion ends: none stays behind
+// to strike again or hang on the map.
+TEST_F(FieldRoleStageKeysTest, TheMonstersSwipeEndsWithItsMotion) {
+  settings_.field_monster_attack_ms = 1000;
+  Enter();
+  auto swipes = [] {
+    int32_t n = 0;
+    for (int32_t i = 0; i < 400; ++i) {
+      const jObject_Effect* e = GetWorldEffect(i);
+      if (e != nullptr && e->inUse != 0 && e->typeId == kFieldMonsterAttackEffect) ++n;
+    }
+    return n;
+  };
+  ASSERT_TRUE(Frames([&] { return swipes() > 0; }, 1500)) << "no swipe of the monster's attack";
+  EXPECT_TRUE(Frames([&] { return swipes() == 0; }, 40)) << "the swipe outlives its motion";
 }
 
 // The particle groups the scene holds (a damage number is one).

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <unistd.h>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -22,6 +24,11 @@ class ScratchDir {
   ~ScratchDir() {
     std::error_code ec;
     std::filesystem::current_path(previous_, ec);
+    // VAELMOOR_KEEP_SCRATCH keeps the directory (pictures, records) for a look after the run.
+    if (std::getenv("VAELMOOR_KEEP_SCRATCH") != nullptr) {
+      std::fprintf(stderr, "kept %s\n", path_.c_str());
+      return;
+    }
     std::filesystem::remove_all(path_, ec);
   }
   ScratchDir(const ScratchDir&) = delete;

@@ -37,6 +37,15 @@ std::vector<uint8_t> Frame(const std::vector<uint8_t>& payload, uint8_t flags, u
   return f;
 }
 
+// The siege announcement, a string-table notice.
+std::vector<uint8_t> SiegeNotice() {
+  auto siege = Message(3913, 17);
+  PutLe32(siege.data() + 4, 1051143);
+  PutLe32(siege.data() + 8, 1);
+  PutLe32(siege.data() + 12, 3);
+  return siege;
+}
+
 }  // namespace
 
 std::vector<uint8_t> MessengerTestServer::SessionStart() {
@@ -50,11 +59,11 @@ std::vector<std::vector<uint8_t>> MessengerTestServer::DefaultScript() {
   auto guild_result = Message(3157, 12);
   PutLe32(guild_result.data() + 4, 5);
   PutLe32(guild_result.data() + 8, 4);
-  auto siege = Message(3913, 17);
-  PutLe32(siege.data() + 4, 1051143);
-  PutLe32(siege.data() + 8, 1);
-  PutLe32(siege.data() + 12, 3);
-  return {Message(3102, 2), guild_result, siege, siege};
+  return {Message(3102, 2), guild_result, SiegeNotice(), SiegeNotice()};
+}
+
+std::vector<std::vector<uint8_t>> MessengerTestServer::WorldScript() {
+  return {Message(3102, 2), SiegeNotice()};
 }
 
 MessengerTestServer::MessengerTestServer(uint16_t port, uint32_t lifetime_ms,

@@ -45,6 +45,9 @@ class MessengerTestServer {
   // What the role sends after the log-in when none is given: an id the client ignores, a
   // guild result that only shows a notice, and the siege announcement twice.
   static std::vector<std::vector<uint8_t>> DefaultScript();
+  // What the served sample world says after the log-in: the same without the guild result,
+  // whose notice would greet every arrival on the map with an error box.
+  static std::vector<std::vector<uint8_t>> WorldScript();
   // The opening message with the role's key A.
   static std::vector<uint8_t> SessionStart();
 

@@ -42,8 +42,10 @@ inline constexpr const char* kFieldMonsterName = "Moor Beetle";
 inline constexpr const char* kFieldMonsterStem = "Data/OBJ/MON/moor_beetle";
 inline constexpr Canvas::Colour kFieldMonsterColour{150, 40, 160, 255};
 // The effect the second frame of the monster's attack motion (2) carries: a monster's attack
-// effect of the loading chapter's "mattack" pack, which strikes the player it touches.
-inline constexpr int16_t kFieldMonsterAttackEffect = 3001;
+// effect of the loading chapter's "mattack" pack, which strikes the player it touches. Its kind
+// follows its monster and ends when its motion reaches the last frame, so each swipe strikes
+// once and goes.
+inline constexpr int16_t kFieldMonsterAttackEffect = 3009;
 // The line the NPC's chat script answers with.
 inline constexpr const char* kFieldNpcChatLine = "Mind the moor after dark.";
 

@@ -8,6 +8,7 @@
 
 #include "resources/pack_file_writer.h"
 #include "world/world_canvas.h"
+#include "world/world_field_map.h"
 #include "world/world_files.h"
 #include "world/world_settings.h"
 
@@ -256,10 +257,13 @@ std::vector<WorldFile> LoadingChapterFiles() {
   // The monster's attack reaches a step in front of it: a wide swipe, only its outline drawn,
   // so that it hides nothing behind it.
   {
-    const std::string name = "mattack_3001";
+    // Two frames of the one picture: the first strikes for its delay, the second ends it.
+    const auto id = static_cast<uint32_t>(kFieldMonsterAttackEffect);
+    const std::string name = "mattack_" + std::to_string(id);
     std::vector<PackRecord> sprites = {
-        SwipeRecord(name, 3001, kMonsterSwipeWidth, kMonsterSwipeHeight)};
-    std::vector<PackRecord> motions = {MotionRecord(name, {3001})};
+        SwipeRecord(name, id, kMonsterSwipeWidth, kMonsterSwipeHeight)};
+    std::vector<PackRecord> motions = {
+        {0, 0, {id}, MotionSetBytes(name, {WorldMotion{"swipe", {0, 0}, 8}})}};
     sprites.push_back(SpriteRecord("mattack_6422", {6422}, 0, 0, true));
     motions.push_back(MotionRecord("mattack_6422", {6422}));
     files.push_back({obj / "effect/mattack.csp", SpritePackBytes(sprites)});
