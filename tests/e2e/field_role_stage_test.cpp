@@ -331,6 +331,14 @@ TEST_F(FieldRoleStageKeysTest, TheRolesHitAndDeathShowOnTheMonster) {
       300);
   EXPECT_GT(most_groups, groups_before) << "no damage number was shown";
   EXPECT_TRUE(died) << "the monster did not die";
+  // The dead monster fades out and leaves the map.
+  const bool gone = Frames(
+      [&] {
+        const jObject_Monster* m = FindMonster();
+        return m == nullptr || m->inUse == 0;
+      },
+      300);
+  EXPECT_TRUE(gone) << "the dead monster stays on the map";
 }
 
 }  // namespace

@@ -70,7 +70,7 @@ TEST_F(FieldRoleLinkTest, EntryReplyMapOrderArrivalAndOwnAppearance) {
   EXPECT_EQ(static_cast<int16_t>(GetLe16(other.data() + 32)),
             settings_.start_x + FieldRoleServer::kOtherCharacterDx);
   EXPECT_EQ(static_cast<int16_t>(GetLe16(other.data() + 34)), settings_.start_y);
-  EXPECT_EQ(GetLe32(other.data() + 260), settings_.field_body_look);
+  EXPECT_EQ(GetLe32(other.data() + 260), settings_.rival_body_look);
 
   role.Stop();
   // In the order the client sent them: the reply, the map order's option switches (219, then
@@ -275,8 +275,9 @@ bool ReadUntilType(SocketHandle socket, uint16_t type, std::vector<std::vector<u
   return false;
 }
 
-TEST_F(FieldRoleSocketTest, TheMonsterIsPlacedAttacksAndDiesOfAHitReportNamingIt) {
+TEST_F(FieldRoleSocketTest, TheMonsterIsPlacedAttacksAndDiesOfTheHitReportsNamingIt) {
   settings_.field_monster_attack_ms = 100;
+  settings_.field_monster_damage = settings_.field_monster_hp / 2 + 1;  // two hits kill it
   FieldRoleServer role({0}, "", 60000, settings_, 0);
   Open(role);
   std::vector<std::vector<uint8_t>> seen;
@@ -303,37 +304,39 @@ TEST_F(FieldRoleSocketTest, TheMonsterIsPlacedAttacksAndDiesOfAHitReportNamingIt
   EXPECT_EQ(static_cast<int32_t>(GetLe32(attack.data() + 16)), settings_.field_monster_id);
   EXPECT_EQ(GetLe32(attack.data() + 48), settings_.field_character_index);
 
-  // A report naming another monster is recorded and left unanswered; one naming the monster
-  // takes its HP: the hit, then the death, both naming it.
+  // A report naming another monster is recorded and left unanswered; each one naming the
+  // monster takes its damage: a hit while HP is left, then the death, which carries the killing
+  // blow's damage.
   std::vector<uint8_t> report = PlainMessage(0x0045, 52);
   PutLe16(report.data() + 14, static_cast<uint16_t>(settings_.field_monster_id + 1));
   Send(report);
   PutLe16(report.data() + 14, static_cast<uint16_t>(settings_.field_monster_id));
   Send(report);
+  Send(report);
   std::vector<std::vector<uint8_t>> answers;
-  for (int i = 0; i < 2; ++i) {
+  while (answers.size() < 2) {
     seen.clear();
     ASSERT_TRUE(ReadUntilType(socket_, 56, seen));
-    // Attacks may come between; the hit and the death are what the report brings.
-    if (seen.back()[12] == FieldRoleServer::kMonsterAttack) {
-      --i;
-      continue;
-    }
-    answers.push_back(seen.back());
+    // Attacks may come between; the hit and the death are what the reports bring.
+    if (seen.back()[12] != FieldRoleServer::kMonsterAttack) answers.push_back(seen.back());
   }
-  ASSERT_EQ(answers.size(), 2u);
+  const int32_t half = settings_.field_monster_damage;
   EXPECT_EQ(answers[0][12], FieldRoleServer::kMonsterHit);
-  EXPECT_EQ(static_cast<int32_t>(GetLe32(answers[0].data() + 52)), settings_.field_monster_damage);
-  EXPECT_EQ(static_cast<int32_t>(GetLe32(answers[0].data() + 64)), 0);
+  EXPECT_EQ(static_cast<int32_t>(GetLe32(answers[0].data() + 52)), half);
+  EXPECT_EQ(static_cast<int32_t>(GetLe32(answers[0].data() + 64)),
+            settings_.field_monster_hp - half);
   EXPECT_EQ(answers[1][12], FieldRoleServer::kMonsterDeath);
   EXPECT_EQ(static_cast<int32_t>(GetLe32(answers[1].data() + 16)), settings_.field_monster_id);
+  EXPECT_EQ(static_cast<int32_t>(GetLe32(answers[1].data() + 52)),
+            settings_.field_monster_hp - half);
+  EXPECT_EQ(static_cast<int32_t>(GetLe32(answers[1].data() + 64)), 0);
   // A dead monster neither attacks nor answers.
   SleepMs(300);
   seen.clear();
   Send(report);
   EXPECT_FALSE(ReadUntilType(socket_, 56, seen));
-  ASSERT_TRUE(WaitFor(role, 4));
-  EXPECT_EQ(role.Types(), (std::vector<uint16_t>{29, 0x0045, 0x0045, 0x0045}));
+  ASSERT_TRUE(WaitFor(role, 5));
+  EXPECT_EQ(role.Types(), (std::vector<uint16_t>{29, 0x0045, 0x0045, 0x0045, 0x0045}));
 }
 
 TEST_F(FieldRoleSocketTest, RelayDatagramsAreRecordedAndTheRecordIsBounded) {

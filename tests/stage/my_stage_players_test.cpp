@@ -74,7 +74,7 @@ TEST_F(StagePlayersTest, AnotherCharacterIsInThePlayerPoolAndTicksEveryFrame) {
 // call per list entry).
 TEST_F(StagePlayersTest, TheSampleWorldsListedCharacterIsInThePoolAndTicksEveryFrame) {
   world::WorldSettings settings;
-  settings.field_body_look = kTestBodyLook;
+  settings.rival_body_look = kTestBodyLook;
   const std::vector<uint8_t> list = world::FieldRoleServer::OtherCharacters(settings);
   ASSERT_EQ(GetLe32(list.data() + 12), 1u);
   GetFieldStagePort().OnCharacterListEntry(list.data() + 16);

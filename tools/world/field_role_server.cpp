@@ -204,7 +204,7 @@ std::vector<uint8_t> FieldRoleServer::OtherCharacters(const WorldSettings& setti
   PutLe16(e + 32, static_cast<uint16_t>(settings.start_x + kOtherCharacterDx));
   PutLe16(e + 34, static_cast<uint16_t>(settings.start_y));
   e[36] = 1;  // body kind: type 1001
-  PutLe32(e + 260, settings.field_body_look);
+  PutLe32(e + 260, settings.rival_body_look);
   return m;
 }
 
@@ -356,14 +356,15 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
                      settings_.field_monster_id) {
         const int32_t damage = std::min(settings_.field_monster_damage, monster_hp);
         monster_hp -= damage;
-        open = SendRecorded(peer, connection,
-                            MonsterAction(settings_, kMonsterHit, damage, monster_hp, 0));
-        if (monster_hp == 0) {
-          open = open &&
-                 SendRecorded(peer, connection,
-                              MonsterAction(settings_, kMonsterDeath, 0, 0,
-                                            static_cast<int32_t>(settings_.field_character_index)));
-        }
+        // The killing blow is the death itself, carrying its damage: the client shows the blow
+        // and lets the body fade.
+        open = monster_hp > 0
+                   ? SendRecorded(peer, connection,
+                                  MonsterAction(settings_, kMonsterHit, damage, monster_hp, 0))
+                   : SendRecorded(
+                         peer, connection,
+                         MonsterAction(settings_, kMonsterDeath, damage, 0,
+                                       static_cast<int32_t>(settings_.field_character_index)));
       }
       if (!open) break;
     }

@@ -71,7 +71,7 @@ class FieldRoleServer {
   static std::vector<uint8_t> MapOrder(const WorldSettings& settings);
   static std::vector<uint8_t> OwnAppearance(const WorldSettings& settings, const std::string& name);
   // The area character list (68) sent after the own appearance: one other character, "Rival",
-  // 120 pixels right of the start point in the sample body look.
+  // 120 pixels right of the start point in the rival's body look.
   static std::vector<uint8_t> OtherCharacters(const WorldSettings& settings);
   static constexpr char kOtherCharacterName[] = "Rival";
   static constexpr int32_t kOtherCharacterDx = 120;

@@ -58,6 +58,8 @@ struct WorldSettings {
   int16_t start_x = 640;
   int16_t start_y = 640;
   uint32_t field_body_look = male_body_id;
+  // The listed other character's look: the other body, so that a picture tells it from the own.
+  uint32_t rival_body_look = female_body_id;
   // The own character's information (80), gauges (81) and items (100) that follow its
   // appearance: level, the two gauges, the walk and jump inputs (1 fastest .. 3 slowest) and
   // the items of pocket 1 from slot 0 (ids of the sample item file).
