@@ -235,7 +235,14 @@ TEST_F(WorldDataTest, InterfaceSpritesResolveAndRead) {
                               {"ResourceLoading.spr", 3},
                               {"Dialog_Tooltip_Piece.spr", 9},
                               {"Dialog_Chat_ReS3.spr", 1},
-                              {"btn_chatSize_ReS3.spr", 2}};
+                              {"btn_chatSize_ReS3.spr", 2},
+                              {"chatBalloon_Renewal.spr", 35},
+                              {kGaugeSpriteFile, 2}};
+  for (const Expected& e : kFrames) {
+    EXPECT_NE(std::find(InterfaceSpriteNames().begin(), InterfaceSpriteNames().end(), e.name),
+              InterfaceSpriteNames().end())
+        << e.name;
+  }
   for (const std::string& name : InterfaceSpriteNames()) {
     std::u16string path;
     paths.MakeUiPath(path, Utf8ToUtf16(name));
@@ -267,6 +274,54 @@ TEST_F(WorldDataTest, InterfaceSpritesResolveAndRead) {
     EXPECT_EQ(MotionTable::GetMotion(&motion, 0)->frameCount, sprite.frameCount) << name;
   }
   for (const auto& box : boxes.boxes()) ADD_FAILURE() << Utf16ToUtf8(box.text);
+}
+
+// The gauges are two bars as long as the longest gauge (life, then mana), and each balloon
+// skin's middle piece is as wide and tall as the edges that frame it.
+TEST_F(WorldDataTest, GaugeBarsAndBalloonPiecesFitTheirDraws) {
+  Generate(LaunchForm::kArea);
+  ResourcePathTbl paths;
+  ASSERT_TRUE(paths.Load());
+  auto load = [&](const char* name, jSprite& sprite) {
+    std::u16string path;
+    paths.MakeUiPath(path, Utf8ToUtf16(name));
+    ASSERT_TRUE(sprite.Load(path)) << name;
+  };
+  jSprite gauges, balloons;
+  load(kGaugeSpriteFile, gauges);
+  ASSERT_EQ(gauges.frameCount, 2);
+  for (int32_t f = 0; f < 2; ++f) {
+    EXPECT_GE(gauges.frames[f].image->width, 131) << f;
+    EXPECT_GE(gauges.frames[f].image->height, 3) << f;
+  }
+  load("chatBalloon_Renewal.spr", balloons);
+  ASSERT_EQ(balloons.frameCount, 35);
+  auto w = [&](int32_t f) { return balloons.frames[f].image->width; };
+  auto h = [&](int32_t f) { return balloons.frames[f].image->height; };
+  for (int32_t first : {5, 15, 25}) {
+    // Corners and the side edges 9 deep, where the draw puts the pieces 9 apart.
+    for (int32_t corner : {0, 2, 6, 9}) {
+      EXPECT_EQ(w(first + corner), 9) << first + corner;
+      EXPECT_EQ(h(first + corner), 9) << first + corner;
+    }
+    for (int32_t side : {3, 5}) EXPECT_EQ(w(first + side), 9) << first + side;
+    for (int32_t edge : {1, 8}) EXPECT_EQ(h(first + edge), 9) << first + edge;
+    EXPECT_LE(w(first + 4), 2) << "the middle reaches past the text by its own width";
+  }
+}
+
+// The chat window's tips are the world's own texts, whichever the random pick takes.
+TEST_F(WorldDataTest, GameTipsHoldTheWorldsTips) {
+  Generate(LaunchForm::kArea);
+  GameTipTbl tips;
+  ASSERT_TRUE(tips.Load());
+  ASSERT_EQ(tips.Records().size(), WorldGameTips().size());
+  ASSERT_GE(WorldGameTips().size(), 2u);
+  std::set<std::u16string> shown;
+  for (int i = 0; i < 40; ++i) shown.insert(tips.GetRandomTip());
+  std::set<std::u16string> expected;
+  for (const char* tip : WorldGameTips()) expected.insert(Utf8ToUtf16(tip));
+  EXPECT_EQ(shown, expected);
 }
 
 // The data start-up checks that the base characters' stored names name their files.
