@@ -276,8 +276,9 @@ TEST_F(WorldDataTest, InterfaceSpritesResolveAndRead) {
   for (const auto& box : boxes.boxes()) ADD_FAILURE() << Utf16ToUtf8(box.text);
 }
 
-// The gauges are two bars as long as the longest gauge (life, then mana), and each balloon
-// skin's middle piece is as wide and tall as the edges that frame it.
+// The gauges are two bars as long as the longest gauge (life, then mana). The balloon draws put
+// each skin's left and top pieces 9 pixels before its middle, and the middle and the right
+// pieces cover what reaches past the text: the middle, stretched, is at most 2 wide.
 TEST_F(WorldDataTest, GaugeBarsAndBalloonPiecesFitTheirDraws) {
   Generate(LaunchForm::kArea);
   ResourcePathTbl paths;
@@ -299,14 +300,10 @@ TEST_F(WorldDataTest, GaugeBarsAndBalloonPiecesFitTheirDraws) {
   auto w = [&](int32_t f) { return balloons.frames[f].image->width; };
   auto h = [&](int32_t f) { return balloons.frames[f].image->height; };
   for (int32_t first : {5, 15, 25}) {
-    // Corners and the side edges 9 deep, where the draw puts the pieces 9 apart.
-    for (int32_t corner : {0, 2, 6, 9}) {
-      EXPECT_EQ(w(first + corner), 9) << first + corner;
-      EXPECT_EQ(h(first + corner), 9) << first + corner;
-    }
-    for (int32_t side : {3, 5}) EXPECT_EQ(w(first + side), 9) << first + side;
-    for (int32_t edge : {1, 8}) EXPECT_EQ(h(first + edge), 9) << first + edge;
-    EXPECT_LE(w(first + 4), 2) << "the middle reaches past the text by its own width";
+    for (int32_t left : {0, 3, 6}) EXPECT_EQ(w(first + left), 9) << first + left;
+    for (int32_t top : {0, 1, 2}) EXPECT_EQ(h(first + top), 9) << first + top;
+    EXPECT_LE(w(first + 4), 2) << first + 4;
+    for (int32_t right : {2, 5, 9}) EXPECT_GE(w(first + right), 10) << first + right;
   }
 }
 

@@ -200,13 +200,13 @@ std::vector<Canvas> GaugeBars() {
   return bars;
 }
 
-// A 9 x 9 corner of a balloon: the outline on its outer row and column, rounded off.
-Canvas BalloonCorner(Colour fill, bool right, bool bottom) {
-  Canvas c(9, 9, fill);
-  const int x = right ? 8 : 0, y = bottom ? 8 : 0;
+// A corner of a balloon: the outline on its outer row and column, rounded off.
+Canvas BalloonCorner(Colour fill, int w, int h, bool right, bool bottom) {
+  Canvas c(w, h, fill);
+  const int x = right ? w - 1 : 0, y = bottom ? h - 1 : 0;
   const int dx = right ? -1 : 1, dy = bottom ? -1 : 1;
-  c.FillRect(0, y, 9, 1, kInk);
-  c.FillRect(x, 0, 1, 9, kInk);
+  c.FillRect(0, y, w, 1, kInk);
+  c.FillRect(x, 0, 1, h, kInk);
   c.FillRect(x, y, 1, 1, kClear);
   c.FillRect(x + dx, y, 1, 1, kClear);
   c.FillRect(x, y + dy, 1, 1, kClear);
@@ -214,47 +214,51 @@ Canvas BalloonCorner(Colour fill, bool right, bool bottom) {
   return c;
 }
 
-// The tail under a balloon's bottom edge: its top ten rows lie over that edge and open its
-// outline, the point hangs below.
+// The tail under a balloon's bottom edge: its top rows lie over that edge and open its outline,
+// the point hangs below.
 Canvas BalloonTail(Colour fill) {
-  Canvas c(12, 19, kClear);
-  c.FillRect(1, 0, 10, 10, fill);
-  c.FillRect(0, 9, 1, 1, kInk);
-  c.FillRect(11, 9, 1, 1, kInk);
+  Canvas c(12, 22, kClear);
+  c.FillRect(1, 0, 10, 13, fill);
+  c.FillRect(0, 11, 1, 2, kInk);
+  c.FillRect(11, 11, 1, 2, kInk);
   for (int k = 0; k < 8; ++k) {
     const int left = 1 + k * 4 / 7, right = 10 - k * 4 / 7;
-    c.FillRect(left, 10 + k, right - left + 1, 1, fill);
-    c.FillRect(left - 1, 10 + k, 1, 1, kInk);
-    c.FillRect(right + 1, 10 + k, 1, 1, kInk);
+    c.FillRect(left, 13 + k, right - left + 1, 1, fill);
+    c.FillRect(left - 1, 13 + k, 1, 1, kInk);
+    c.FillRect(right + 1, 13 + k, 1, 1, kInk);
   }
-  c.FillRect(5, 18, 2, 1, kInk);
+  c.FillRect(5, 21, 2, 1, kInk);
   return c;
 }
 
 // The speech balloons: frames 0 to 4 unused, then three skins (players, pets, NPCs) of ten
 // pieces each in the balloon draw's order: top-left corner, top edge, top-right corner, left
 // edge, middle, right edge, bottom-left corner, tail, bottom edge, bottom-right corner. The
-// draw stretches edges and middle, so they are 2 pixels along their length; the outline lies
-// on their outer side, 9 pixels deep like the corners.
+// draws stretch edges and middle, so those are 2 pixels along their length. The draws put the
+// left and top pieces 9 pixels before the middle; the middle and the edges reach past the text
+// by a few per cent of its width, so the right pieces are 19 wide and the bottom ones 12 tall
+// to cover them up to the longest texts.
 std::vector<Canvas> BalloonPieces() {
   std::vector<Canvas> frames(5, Canvas(8, 8, kClear));
+  constexpr int kNear = 9, kRight = 19, kBottom = 12;
   for (const Colour& fill :
        {Colour{250, 248, 236, 255}, Colour{236, 246, 250, 255}, Colour{248, 238, 222, 255}}) {
-    Canvas top(2, 9, fill), bottom(2, 9, fill), left(9, 2, fill), right(9, 2, fill);
+    Canvas top(2, kNear, fill), bottom(2, kBottom, fill), left(kNear, 2, fill),
+        right(kRight, 2, fill);
     top.FillRect(0, 0, 2, 1, kInk);
-    bottom.FillRect(0, 8, 2, 1, kInk);
+    bottom.FillRect(0, kBottom - 1, 2, 1, kInk);
     left.FillRect(0, 0, 1, 2, kInk);
-    right.FillRect(8, 0, 1, 2, kInk);
-    frames.push_back(BalloonCorner(fill, false, false));
+    right.FillRect(kRight - 1, 0, 1, 2, kInk);
+    frames.push_back(BalloonCorner(fill, kNear, kNear, false, false));
     frames.push_back(std::move(top));
-    frames.push_back(BalloonCorner(fill, true, false));
+    frames.push_back(BalloonCorner(fill, kRight, kNear, true, false));
     frames.push_back(std::move(left));
     frames.push_back(Canvas(2, 2, fill));
     frames.push_back(std::move(right));
-    frames.push_back(BalloonCorner(fill, false, true));
+    frames.push_back(BalloonCorner(fill, kNear, kBottom, false, true));
     frames.push_back(BalloonTail(fill));
     frames.push_back(std::move(bottom));
-    frames.push_back(BalloonCorner(fill, true, true));
+    frames.push_back(BalloonCorner(fill, kRight, kBottom, true, true));
   }
   return frames;
 }
