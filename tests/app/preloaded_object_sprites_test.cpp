@@ -21,6 +21,8 @@
 #include "objects/seance_object.h"
 #include "objects/stall_board_port.h"
 #include "platform/paths.h"
+#include "platform/wide_text.h"
+#include "resources/resource_services.h"
 #include "resources/ui_sprite_loaders.h"
 #include "support/pack_file_builder.h"
 #include "support/scoped_resource_path_table.h"
@@ -149,9 +151,10 @@ TEST_F(PreloadedObjectSpritesTest, TheGaugesAndBalloonsAreBoundFromTheInterfaceF
   CreateWorldScene();
   jProject& scene = *g_pProject;
   test::ScopedResourcePathTable paths({kGaugeSpriteFile, "chatBalloon_Renewal.spr"}, "Main");
-  test::WriteBytes(std::string("zKorea/Ui/Main/") + kGaugeSpriteFile,
-                   test::PlainSpriteRecord("gauge", 2));
-  test::WriteBytes("zKorea/Ui/Main/chatBalloon_Renewal.spr",
+  // Where the interface loader looks, in whichever service area's folder.
+  const std::string gauge_path = Utf16ToUtf8(ResourceUiPath(Utf8ToUtf16(kGaugeSpriteFile)));
+  test::WriteBytes(gauge_path, test::PlainSpriteRecord("gauge", 2));
+  test::WriteBytes(Utf16ToUtf8(ResourceUiPath(u"chatBalloon_Renewal.spr")),
                    test::PlainSpriteRecord("chatBalloon_Renewal", 35));
   SystemMessageDialog.visible = 0;
   BuildMessagePopup();
@@ -166,7 +169,7 @@ TEST_F(PreloadedObjectSpritesTest, TheGaugesAndBalloonsAreBoundFromTheInterfaceF
   EXPECT_EQ(scene.interfaceSprite, &balloons);
   // Later steps keep the one loaded gauge sprite.
   jSprite* const gauges = scene.gaugeSprite;
-  std::filesystem::remove(std::string("zKorea/Ui/Main/") + kGaugeSpriteFile);
+  std::filesystem::remove(gauge_path);
   ClearPathCache();
   ASSERT_TRUE(GetResourceChapterHooks().run_step({Kind::kByPath, "pshop.spr", {}}));
   EXPECT_EQ(scene.gaugeSprite, gauges);
