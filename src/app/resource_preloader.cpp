@@ -145,6 +145,11 @@ jSprite* ResourcePreloader::Sprite(const std::string& name) const {
   return found != held_.end() ? found->second->sprite.get() : nullptr;
 }
 
+jSprite* ResourcePreloader::HoldInterfaceSprite(const std::string& name) {
+  if (held_.find(name) == held_.end()) LoadHeld({Kind::kSprite, name, {}});
+  return Sprite(name);
+}
+
 jMotionSet* ResourcePreloader::Motion(const std::string& name) const {
   const auto found = held_.find(name);
   return found != held_.end() ? found->second->motions.get() : nullptr;

@@ -32,6 +32,9 @@ class ResourcePreloader {
   jMotionSet* Motion(const std::string& name) const;
   jObject* EffectObject(const std::string& name) const;
   size_t HeldCount() const { return held_.size(); }
+  // An interface sprite beyond the preload list, loaded on the first ask and held like the
+  // list's until Release; null when it did not load (it is not tried again).
+  jSprite* HoldInterfaceSprite(const std::string& name);
 
   // Deletes every held object (effect objects before the sprites they draw).
   void Release();

@@ -2,6 +2,7 @@
 
 #include "app/process_objects.h"
 #include "app/resource_preloader.h"
+#include "resources/ui_sprite_loaders.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {
@@ -27,8 +28,10 @@ constexpr const char* kEmblems[] = {"nameboard3.spr", "nameboard5.spr", "nameboa
 
 }  // namespace
 
-void BindSceneSprites(jProject& scene, const ResourcePreloader& preloader) {
+void BindSceneSprites(jProject& scene, ResourcePreloader& preloader) {
   scene.nameBoxSprite = &BaseWhiteSprite();
+  scene.gaugeSprite = preloader.HoldInterfaceSprite(kGaugeSpriteFile);
+  scene.interfaceSprite = &GlobalSpriteTable()[kChatBalloonSlot];
   for (const SceneSpriteSlot& slot : kSlots) scene.*slot.member = preloader.Sprite(slot.file);
   for (size_t i = 0; i < scene.emblemSprites.size(); ++i)
     scene.emblemSprites[i] = preloader.Sprite(kEmblems[i]);

@@ -17,11 +17,13 @@ constexpr int32_t kChatBackgroundSlot = 2;
 void BuildMessagePopup() {
   // Rebuilding a shown popup would take its text and buttons away under the player.
   if (SystemMessageDialog.visible) return;
-  LoadGlobalUISprite(kOkButtonSlot, u"btn_ok.spr");
-  LoadGlobalUISprite(kCancelButtonSlot, u"btn_Cancel.spr");
-  LoadGlobalUISprite(kMessageBackgroundSlot, u"Dialog_Message.spr");
   // The chat window's background, which the game dialogs' build sizes the chat area by.
   LoadGlobalUISprite(kChatBackgroundSlot, u"Dialog_Chat_ReS3.spr");
+  LoadGlobalUISprite(kCancelButtonSlot, u"btn_Cancel.spr");
+  LoadGlobalUISprite(kMessageBackgroundSlot, u"Dialog_Message.spr");
+  LoadGlobalUISprite(kOkButtonSlot, u"btn_ok.spr");
+  // The speech balloons the scene draws over talking figures.
+  LoadGlobalUISprite(kChatBalloonSlot, u"chatBalloon_Renewal.spr");
   BuildSystemMessageDialog(&OnLoginGUIEvent);
   SystemMessageDialog.Refresh();
 }

@@ -6,10 +6,11 @@
 
 namespace vaelmoor {
 
-// Loads the message popup's pictures (its background and the OK and Cancel buttons) and builds
-// the popup hidden, answering through OnLoginGUIEvent. The login screen builds it; the launcher
-// form, which skips that screen, builds it through the launcher answer. A popup on screen is left
-// as it is. Main thread.
+// Loads the system dialogs' pictures (the chat window's background, the message popup's
+// background and its OK and Cancel buttons, the speech balloons) and builds the popup hidden,
+// answering through OnLoginGUIEvent. The login screen builds it; the launcher form, which skips
+// that screen, builds it through the launcher answer. A popup on screen is left as it is. Main
+// thread.
 void BuildMessagePopup();
 // The same from any thread: another thread hands it to the main thread's next message peek.
 // The intro's thread builds the system dialogs so.

@@ -33,7 +33,6 @@ namespace {
 
 constexpr int32_t kHintFont = 6;
 constexpr uint32_t kLineLayout = 0x10000;
-constexpr int32_t kChatBalloonSlot = 280;
 constexpr int32_t kBalloonWrap = 92;
 constexpr int32_t kDeathBalloonTexts[2] = {1111041, 1111042};
 

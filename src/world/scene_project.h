@@ -40,6 +40,9 @@ class jFile;
 template <class Resource>
 class SceneResourceList;
 
+// The interface file of the life and mana gauges (frame 0 life, 1 mana), bound to gaugeSprite.
+inline constexpr const char* kGaugeSpriteFile = "gauge.spr";
+
 // A fixed pool of constructed objects. A slot is taken while its in-use byte is 1; nothing else
 // records the state. Takes and owner searches start at `from` (slot 0 of some pools belongs to
 // the own character's companions).

@@ -129,6 +129,8 @@ TEST_F(CrashEvidenceTest, WrittenDumpHoldsTheRecordAndABacktrace) {
   const std::string body((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_NE(body.find("address 77"), std::string::npos);
   EXPECT_GT(std::count(body.begin(), body.end(), '\n'), 3);  // frames follow the record
+  ServiceArea = 0;  // the other tests find their files in the default area's folders
+  LoginAccountId.clear();
 }
 
 // A real fatal signal: the handler writes the dump with the name's parts and the process ends.

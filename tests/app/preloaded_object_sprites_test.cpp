@@ -12,6 +12,8 @@
 #include "app/process_objects.h"
 #include "app/resource_preloader.h"
 #include "app/subsystem_wiring.h"
+#include "app/system_dialogs.h"
+#include "gui/system_message.h"
 #include "objects/effect_object.h"
 #include "objects/equip_npc_object.h"
 #include "objects/npc_object.h"
@@ -19,7 +21,11 @@
 #include "objects/seance_object.h"
 #include "objects/stall_board_port.h"
 #include "platform/paths.h"
+#include "platform/wide_text.h"
+#include "resources/resource_services.h"
+#include "resources/ui_sprite_loaders.h"
 #include "support/pack_file_builder.h"
+#include "support/scoped_resource_path_table.h"
 #include "support/scratch_dir.h"
 #include "support/test_files.h"
 #include "world/scene_project.h"
@@ -133,6 +139,45 @@ TEST_F(PreloadedObjectSpritesTest, TheInstalledLoadingStepsBindTheSceneSprites) 
   // Without a map the blackout draws nothing and does not fail.
   ASSERT_TRUE(GetFrameLoopHooks().scene_blackout);
   GetFrameLoopHooks().scene_blackout();
+  if (!had_scene) ReleaseWorldScene();
+}
+
+// The gauges and the speech balloons come from the interface folder: the balloons into their
+// shared slot with the system dialogs, the gauges loaded once when the scene's sprites are bound
+// and held by the preloader.
+TEST_F(PreloadedObjectSpritesTest, TheGaugesAndBalloonsAreBoundFromTheInterfaceFolder) {
+  InstallSubsystems();
+  const bool had_scene = g_pProject != nullptr;
+  CreateWorldScene();
+  jProject& scene = *g_pProject;
+  test::ScopedResourcePathTable paths({kGaugeSpriteFile, "chatBalloon_Renewal.spr"}, "Main");
+  // Where the interface loader looks, in whichever service area's folder.
+  const std::string gauge_path = Utf16ToUtf8(ResourceUiPath(Utf8ToUtf16(kGaugeSpriteFile)));
+  test::WriteBytes(gauge_path, test::PlainSpriteRecord("gauge", 2));
+  test::WriteBytes(Utf16ToUtf8(ResourceUiPath(u"chatBalloon_Renewal.spr")),
+                   test::PlainSpriteRecord("chatBalloon_Renewal", 35));
+  SystemMessageDialog.visible = 0;
+  BuildMessagePopup();
+  jSprite& balloons = GlobalSpriteTable()[kChatBalloonSlot];
+  EXPECT_EQ(balloons.frameCount, 35);
+
+  test::WriteBytes("pshop.spr", test::PlainSpriteRecord("pshop", 1));
+  ASSERT_TRUE(GetResourceChapterHooks().run_step({Kind::kByPath, "pshop.spr", {}}));
+  ASSERT_NE(scene.gaugeSprite, nullptr);
+  EXPECT_EQ(scene.gaugeSprite, GetResourcePreloader().Sprite(kGaugeSpriteFile));
+  EXPECT_EQ(scene.gaugeSprite->frameCount, 2);
+  EXPECT_EQ(scene.interfaceSprite, &balloons);
+  // Later steps keep the one loaded gauge sprite.
+  jSprite* const gauges = scene.gaugeSprite;
+  std::filesystem::remove(gauge_path);
+  ClearPathCache();
+  ASSERT_TRUE(GetResourceChapterHooks().run_step({Kind::kByPath, "pshop.spr", {}}));
+  EXPECT_EQ(scene.gaugeSprite, gauges);
+  EXPECT_EQ(scene.gaugeSprite->frameCount, 2);
+
+  SystemMessageDialog.RemoveAllControls();
+  SystemMessageDialog.sprite = nullptr;
+  for (jSprite& s : GlobalSpriteTable()) s.Clear();
   if (!had_scene) ReleaseWorldScene();
 }
 

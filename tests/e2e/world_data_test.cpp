@@ -235,7 +235,14 @@ TEST_F(WorldDataTest, InterfaceSpritesResolveAndRead) {
                               {"ResourceLoading.spr", 3},
                               {"Dialog_Tooltip_Piece.spr", 9},
                               {"Dialog_Chat_ReS3.spr", 1},
-                              {"btn_chatSize_ReS3.spr", 2}};
+                              {"btn_chatSize_ReS3.spr", 2},
+                              {"chatBalloon_Renewal.spr", 35},
+                              {kGaugeSpriteFile, 2}};
+  for (const Expected& e : kFrames) {
+    EXPECT_NE(std::find(InterfaceSpriteNames().begin(), InterfaceSpriteNames().end(), e.name),
+              InterfaceSpriteNames().end())
+        << e.name;
+  }
   for (const std::string& name : InterfaceSpriteNames()) {
     std::u16string path;
     paths.MakeUiPath(path, Utf8ToUtf16(name));
@@ -267,6 +274,51 @@ TEST_F(WorldDataTest, InterfaceSpritesResolveAndRead) {
     EXPECT_EQ(MotionTable::GetMotion(&motion, 0)->frameCount, sprite.frameCount) << name;
   }
   for (const auto& box : boxes.boxes()) ADD_FAILURE() << Utf16ToUtf8(box.text);
+}
+
+// The gauges are two bars as long as the longest gauge (life, then mana). The balloon draws put
+// each skin's left and top pieces 9 pixels before its middle, and the middle and the right
+// pieces cover what reaches past the text: the middle, stretched, is at most 2 wide.
+TEST_F(WorldDataTest, GaugeBarsAndBalloonPiecesFitTheirDraws) {
+  Generate(LaunchForm::kArea);
+  ResourcePathTbl paths;
+  ASSERT_TRUE(paths.Load());
+  auto load = [&](const char* name, jSprite& sprite) {
+    std::u16string path;
+    paths.MakeUiPath(path, Utf8ToUtf16(name));
+    ASSERT_TRUE(sprite.Load(path)) << name;
+  };
+  jSprite gauges, balloons;
+  load(kGaugeSpriteFile, gauges);
+  ASSERT_EQ(gauges.frameCount, 2);
+  for (int32_t f = 0; f < 2; ++f) {
+    EXPECT_GE(gauges.frames[f].image->width, 131) << f;
+    EXPECT_GE(gauges.frames[f].image->height, 3) << f;
+  }
+  load("chatBalloon_Renewal.spr", balloons);
+  ASSERT_EQ(balloons.frameCount, 35);
+  auto w = [&](int32_t f) { return balloons.frames[f].image->width; };
+  auto h = [&](int32_t f) { return balloons.frames[f].image->height; };
+  for (int32_t first : {5, 15, 25}) {
+    for (int32_t left : {0, 3, 6}) EXPECT_EQ(w(first + left), 9) << first + left;
+    for (int32_t top : {0, 1, 2}) EXPECT_EQ(h(first + top), 9) << first + top;
+    EXPECT_LE(w(first + 4), 2) << first + 4;
+    for (int32_t right : {2, 5, 9}) EXPECT_GE(w(first + right), 10) << first + right;
+  }
+}
+
+// The chat window's tips are the world's own texts, whichever the random pick takes.
+TEST_F(WorldDataTest, GameTipsHoldTheWorldsTips) {
+  Generate(LaunchForm::kArea);
+  GameTipTbl tips;
+  ASSERT_TRUE(tips.Load());
+  ASSERT_EQ(tips.Records().size(), WorldGameTips().size());
+  ASSERT_GE(WorldGameTips().size(), 2u);
+  std::set<std::u16string> shown;
+  for (int i = 0; i < 40; ++i) shown.insert(tips.GetRandomTip());
+  std::set<std::u16string> expected;
+  for (const char* tip : WorldGameTips()) expected.insert(Utf8ToUtf16(tip));
+  EXPECT_EQ(shown, expected);
 }
 
 // The data start-up checks that the base characters' stored names name their files.

@@ -236,19 +236,29 @@ TEST_F(LocalPlayerDrawTest, StallSignsStandBehindOrInFrontAndUnknownKindsDrawNon
 }
 
 TEST_F(LocalPlayerDrawTest, GaugesUnderTheNameShowLifeAndMana) {
-  own_state_.life = 30;
-  own_state_.maxLife = 60;
-  own_state_.mana = 0;  // no mana bar
-  own_state_.maxMana = 10;
+  own_state_.life = 50;
+  own_state_.maxLife = 100;
+  own_state_.mana = 10;
+  own_state_.maxMana = 40;
   scene().Draw(1, 255, 255, 255, 255, own_, false);
   const auto [x, y] = Screen();
-  ASSERT_EQ(Drawn("gauge").size(), 1u);
+  ASSERT_EQ(Drawn("gauge").size(), 2u);
   const ImageDraw life = Drawn("gauge")[0];
   EXPECT_EQ(life.frame, 0);
+  EXPECT_EQ(life.kind, "region");
   EXPECT_EQ(life.x, x - 69 / 2);
   EXPECT_EQ(life.y, y + 40);
-  EXPECT_EQ(life.w, 70 * 30 / 60);  // (box + 1) x current / maximum
+  EXPECT_EQ(life.w, 70 / 2) << "half the life: half the gauge, (box + 1) x current / maximum";
   EXPECT_EQ(life.h, 3);
+  const ImageDraw mana = Drawn("gauge")[1];
+  EXPECT_EQ(mana.frame, 1);
+  EXPECT_EQ(mana.x, life.x);
+  EXPECT_EQ(mana.y, y + 43);
+  EXPECT_EQ(mana.w, 70 / 4);
+  log_.clear();
+  own_state_.mana = 0;  // no mana bar
+  scene().Draw(1, 255, 255, 255, 255, own_, false);
+  ASSERT_EQ(Frames("gauge"), std::vector<int32_t>{0});
   log_.clear();
   stage_.nameMode = 2;  // names off: no gauges
   scene().Draw(1, 255, 255, 255, 255, own_, false);

@@ -9,6 +9,7 @@
 #include "tables/table_classes.h"
 #include "tables/table_records.h"
 #include "tables/tbl_file_writer.h"
+#include "world/scene_project.h"
 #include "world/world_field_map.h"
 #include "world/world_files.h"
 #include "world/world_game_files.h"
@@ -184,6 +185,84 @@ std::string Initials(const std::string& name) {
   return out.substr(0, 4);
 }
 
+// The life bar (frame 0) and the mana bar (frame 1) under the figures; the draws stretch them to
+// the gauge's length.
+std::vector<Canvas> GaugeBars() {
+  std::vector<Canvas> bars;
+  for (const Colour& colour : {Colour{200, 40, 40, 255}, Colour{50, 90, 220, 255}}) {
+    Canvas bar(132, 3, colour);
+    bar.FillRect(
+        0, 0, 132, 1,
+        Colour{static_cast<uint8_t>(colour.r / 2 + 127), static_cast<uint8_t>(colour.g / 2 + 127),
+               static_cast<uint8_t>(colour.b / 2 + 127), 255});
+    bars.push_back(std::move(bar));
+  }
+  return bars;
+}
+
+// A corner of a balloon: the outline on its outer row and column, rounded off.
+Canvas BalloonCorner(Colour fill, int w, int h, bool right, bool bottom) {
+  Canvas c(w, h, fill);
+  const int x = right ? w - 1 : 0, y = bottom ? h - 1 : 0;
+  const int dx = right ? -1 : 1, dy = bottom ? -1 : 1;
+  c.FillRect(0, y, w, 1, kInk);
+  c.FillRect(x, 0, 1, h, kInk);
+  c.FillRect(x, y, 1, 1, kClear);
+  c.FillRect(x + dx, y, 1, 1, kClear);
+  c.FillRect(x, y + dy, 1, 1, kClear);
+  c.FillRect(x + dx, y + dy, 1, 1, kInk);
+  return c;
+}
+
+// The tail under a balloon's bottom edge: its top rows lie over that edge and open its outline,
+// the point hangs below.
+Canvas BalloonTail(Colour fill) {
+  Canvas c(12, 22, kClear);
+  c.FillRect(1, 0, 10, 13, fill);
+  c.FillRect(0, 11, 1, 2, kInk);
+  c.FillRect(11, 11, 1, 2, kInk);
+  for (int k = 0; k < 8; ++k) {
+    const int left = 1 + k * 4 / 7, right = 10 - k * 4 / 7;
+    c.FillRect(left, 13 + k, right - left + 1, 1, fill);
+    c.FillRect(left - 1, 13 + k, 1, 1, kInk);
+    c.FillRect(right + 1, 13 + k, 1, 1, kInk);
+  }
+  c.FillRect(5, 21, 2, 1, kInk);
+  return c;
+}
+
+// The speech balloons: frames 0 to 4 unused, then three skins (players, pets, NPCs) of ten
+// pieces each in the balloon draw's order: top-left corner, top edge, top-right corner, left
+// edge, middle, right edge, bottom-left corner, tail, bottom edge, bottom-right corner. The
+// draws stretch edges and middle, so those are 2 pixels along their length. The draws put the
+// left and top pieces 9 pixels before the middle; the middle and the edges reach past the text
+// by a few per cent of its width, so the right pieces are 19 wide and the bottom ones 12 tall
+// to cover them up to the longest texts.
+std::vector<Canvas> BalloonPieces() {
+  std::vector<Canvas> frames(5, Canvas(8, 8, kClear));
+  constexpr int kNear = 9, kRight = 19, kBottom = 12;
+  for (const Colour& fill :
+       {Colour{250, 248, 236, 255}, Colour{236, 246, 250, 255}, Colour{248, 238, 222, 255}}) {
+    Canvas top(2, kNear, fill), bottom(2, kBottom, fill), left(kNear, 2, fill),
+        right(kRight, 2, fill);
+    top.FillRect(0, 0, 2, 1, kInk);
+    bottom.FillRect(0, kBottom - 1, 2, 1, kInk);
+    left.FillRect(0, 0, 1, 2, kInk);
+    right.FillRect(kRight - 1, 0, 1, 2, kInk);
+    frames.push_back(BalloonCorner(fill, kNear, kNear, false, false));
+    frames.push_back(std::move(top));
+    frames.push_back(BalloonCorner(fill, kRight, kNear, true, false));
+    frames.push_back(std::move(left));
+    frames.push_back(Canvas(2, 2, fill));
+    frames.push_back(std::move(right));
+    frames.push_back(BalloonCorner(fill, kNear, kBottom, false, true));
+    frames.push_back(BalloonTail(fill));
+    frames.push_back(std::move(bottom));
+    frames.push_back(BalloonCorner(fill, kRight, kBottom, true, true));
+  }
+  return frames;
+}
+
 }  // namespace
 
 std::vector<WorldSkill> WorldSkills(const WorldSettings& settings) {
@@ -206,6 +285,8 @@ std::vector<Canvas> InterfaceArt(const std::string& name) {
   if (name == "btn_ok.spr") return Button(56, 24, "OK");
   if (name == "btn_Cancel.spr") return Button(72, 24, "CANCEL");
   if (name == "btn_blockaccountinfo.spr") return Button(72, 24, "INFO");
+  if (name == "chatBalloon_Renewal.spr") return BalloonPieces();
+  if (name == kGaugeSpriteFile) return GaugeBars();
   if (name == "Dialog_Message.spr") {
     // One frame per popup style: the popup takes its size from the frame, and its buttons sit
     // at the style's own height (59, or 100 for the tall styles 4 and 7, 407, 369, 410 for
@@ -266,15 +347,16 @@ const std::vector<std::string>& InterfaceSpriteNames() {
         // start-up, intro, login and the data start-up
         "white.spr", "Dialog_Tooltip_Piece.spr", "OpeningImg.spr", "slider.spr", "intro.spr",
         "Login.spr", "Login_start.spr", "Login_end.spr", "btn_ok.spr", "btn_Cancel.spr",
-        "btn_blockaccountinfo.spr", "Dialog_Message.spr", "rating.spr", "o_brin.spr",
-        // the resource-loading chapter
-        "ResourceLoading.spr", "yangyak_icon.spr", "omok_signboard.spr", "omok_badukboard.spr",
-        "f_number1.spr", "BloodGate_Mark.spr", "GM_Event.spr", "mouseclick.spr",
-        "vaelmoor_logo.spr", "pvpicon.spr", "pvpicon2.spr", "helper_char.spr", "seance_mark.spr",
-        "helper_title.spr", "BellLetter.spr", "bellletter_p.spr", "sangin_talk_Click.spr",
-        "img_RarodaSlot_Selectbox.spr", "btn_soulshop_ReS3.spr", "Party_King_My.spr",
-        "Party_King_Other.spr", "other_work.spr", "premiumTick.spr", "Munjang.spr",
-        "img_Achieve_Mark.spr", "cwstate.spr", "cwarrow.spr", "SearchWay_Arrow.spr",
+        "btn_blockaccountinfo.spr", "Dialog_Message.spr", "chatBalloon_Renewal.spr", "rating.spr",
+        "o_brin.spr",
+        // the resource-loading chapter, and the gauges the scene's sprites bind beside it
+        kGaugeSpriteFile, "ResourceLoading.spr", "yangyak_icon.spr", "omok_signboard.spr",
+        "omok_badukboard.spr", "f_number1.spr", "BloodGate_Mark.spr", "GM_Event.spr",
+        "mouseclick.spr", "vaelmoor_logo.spr", "pvpicon.spr", "pvpicon2.spr", "helper_char.spr",
+        "seance_mark.spr", "helper_title.spr", "BellLetter.spr", "bellletter_p.spr",
+        "sangin_talk_Click.spr", "img_RarodaSlot_Selectbox.spr", "btn_soulshop_ReS3.spr",
+        "Party_King_My.spr", "Party_King_Other.spr", "other_work.spr", "premiumTick.spr",
+        "Munjang.spr", "img_Achieve_Mark.spr", "cwstate.spr", "cwarrow.spr", "SearchWay_Arrow.spr",
         "munpa_stone.spr", "addqzsoultime_image.spr", "range_talk.spr", "Dialog_WeddingShout.spr",
         "cooltime.spr", "miniicon.spr", "quest_number.spr", "title.spr", "ThemeAttribute.spr",
         "eballoon.spr", "pshop.spr", "cpshop.spr", "nameboard3.spr", "nameboard5.spr",
@@ -312,6 +394,15 @@ const std::vector<std::string>& InterfaceSpriteNames() {
     return all;
   }();
   return names;
+}
+
+const std::vector<const char*>& WorldGameTips() {
+  static const std::vector<const char*> tips = {
+      "Tip: the Heather Guard wards off a blow or two out on the moor.",
+      "Tip: the folk of Vaelmoor know the mist better than anyone. Talk to them.",
+      "Tip: when the light fades, keep to the high ledges of the moor.",
+  };
+  return tips;
 }
 
 const std::vector<WorldText>& WorldTexts() {
@@ -468,6 +559,10 @@ std::vector<fs::path> GenerateWorld(const fs::path& root, LaunchForm form, std::
       for (const std::string& name : EmoticonPackNames()) {
         table.Record().U32(id++).U8(0).U8(0).Text(name).Text(kUiFolder);
       }
+    } else if (row.file == u"tb_GameTip.tbl") {
+      // The chat window's tips, numbered from 1 as the random pick asks for them.
+      uint32_t id = 1;
+      for (const char* tip : WorldGameTips()) table.Record().U32(id++).Text(tip);
     } else if (row.file == u"tb_FilterChat.tbl" || row.file == u"tb_FilterName.tbl") {
       uint32_t id = 1;
       for (const char* word : {"badword", "cheat"}) table.Record().U32(id++).Text(word);

@@ -37,5 +37,7 @@ struct WorldText {
   const char* text;
 };
 const std::vector<WorldText>& WorldTexts();
+// The game tips the chat window shows now and then, in tip-table order.
+const std::vector<const char*>& WorldGameTips();
 
 }  // namespace vaelmoor::world
