@@ -153,7 +153,9 @@ TEST_F(MovementKeysTest, StartingToWalkClosesTheDialogueAndTheRewardWindow) {
 
   // Both arrows held stop the player and close nothing.
   next->mouseOver = 1;
+  player_.moveSpeed = 5.0f;
   Press({DIK_LEFT, DIK_RIGHT});
+  EXPECT_EQ(player_.moveSpeed, 0.0f);
   EXPECT_EQ(npc.visible, 1);
   EXPECT_EQ(reward.visible, 1);
   EXPECT_EQ(next->mouseOver, 1);
