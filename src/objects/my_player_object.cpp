@@ -55,6 +55,8 @@ void jObject_MyPlayer::Reset() {
   m_tempWeaponId = 0;
   m_savedWeaponId = 0;
   m_actionLatch = 0;
+  WalkEffectA = WalkEffectB = WalkEffectC = 0;
+  m_flagI = 0;
   m_dropTargetY = 0.0f;
   m_frameHolds.fill(0);
   m_riding = 0;

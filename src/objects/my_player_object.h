@@ -56,6 +56,7 @@ enum MyPlayerLayer : int32_t {
 //   IsFrameDone/SetFrameDone SetVisible (of the action code) = SetLoop m_ready = jObject::active
 //   m_motionEnd = jObject::frameDone  m_bSoulForm = CVaelmoor_Musa::m_soulForm
 //   m_nSoulState = m_soulState  m_pSoulObject = m_soulEffectA  m_pSoulWeaponEffect = m_soulEffectB
+// The stage keys call m_actionLatch ActionBusy.
 // The skill-use serial wraps from 1000 to 0 (the accessor's rule), not to 1.
 class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
  public:
@@ -323,6 +324,14 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   uint8_t m_stallFlagB = 0;
   uint8_t m_moveLockA = 0;
   uint8_t m_actionKind = 0;
+  // The walk effects that skill effects put on the player: any of them set slows the walk.
+  uint8_t WalkEffectA = 0;
+  uint8_t WalkEffectB = 0;
+  uint8_t WalkEffectC = 0;
+  bool HasWalkEffect() const { return WalkEffectA != 0 || WalkEffectB != 0 || WalkEffectC != 0; }
+  // Above 0 (its low byte, signed) the second jump costs no MP.
+  int64_t GetFlagI() const { return m_flagI; }
+  int64_t m_flagI = 0;
   // The weapon's element and its switch, taken from the weapon slot by the Space key; the
   // steering-mode byte (1: the arrows steer instead of walking).
   uint8_t m_weaponElement = 0;

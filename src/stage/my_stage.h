@@ -227,6 +227,8 @@ class MyStage final : public CMyChapter, private Thread, private WebComponentLis
   void SwapEditBoxFocus();
   // The movement step of the key pass: portals, drop-down, jumps, walking and facing.
   void ProcessMovementKeys(jObject_MyPlayer& player);
+  // Tells the special stage's guide about an event (kind, value); nothing without the guide.
+  void NotifySpecialStage(int32_t kind, int32_t value);
   // The portal step of the use key: true when the player left through a portal (or was moved
   // within the map) in this frame.
   bool ProcessPortalKeys(jObject_MyPlayer& player);

@@ -51,19 +51,31 @@ float BaseWalkSpeed() {
   return g_pMyInfoState != nullptr ? g_pMyInfoState->GetMoveSpeedB() : 1.0f;
 }
 
+bool PremiumBonus() {
+  return g_pMyInfoState != nullptr && g_pMyInfoState->HasPremiumBonus();
+}
+
 // The walking speed away from theme 0, the cash shop and the battle map; the current speed when
 // the rule leaves it unchanged.
 float WalkingRule(const jObject_MyPlayer& player, bool secondForm) {
   const bool slow = SlowCondition(player.m_nCondition);
+  const bool effect = player.HasWalkEffect();
   bool on = false;
   const int32_t level = WalkSkillLevel(secondForm, on);
   const float step = 0.5f * static_cast<float>(level - 1);
   if (secondForm) {
-    if (level > 0) return slow ? (9.0f + step) * 0.5f : 9.0f + step;
-    return player.moveSpeed;
+    if (slow) return level > 0 ? (9.0f + step) * 0.5f : player.moveSpeed;
+    if (effect) return BaseWalkSpeed();
+    return level > 0 ? 9.0f + step : player.moveSpeed;
   }
-  if (level > 0 && on) return slow ? (7.0f + step) * 0.5f : 7.0f + step;
-  return slow ? BaseWalkSpeed() * 0.5f : BaseWalkSpeed();
+  const float bonus = PremiumBonus() ? 0.5f : 0.0f;
+  if (level > 0 && on) {
+    if (!slow) return effect ? BaseWalkSpeed() : 7.0f + step + bonus;
+    const float halved = (7.0f + step) * 0.5f + bonus;
+    return effect ? halved * 0.5f : halved;
+  }
+  if (!slow) return BaseWalkSpeed();
+  return effect ? BaseWalkSpeed() * 0.25f : BaseWalkSpeed() * 0.5f;
 }
 
 void HideIfShown(uint32_t id) {
@@ -96,9 +108,27 @@ const SkillData* SkillInTab(const std::array<SkillData, 10>& tab, int32_t id) {
   return nullptr;
 }
 
+int32_t IndexInTab(const std::array<SkillData, 10>& tab, int32_t id) {
+  for (size_t i = 0; i < tab.size(); ++i)
+    if (tab[i].id == id) return static_cast<int32_t>(i);
+  return 0;
+}
+
 bool HeldAndOn(int32_t id) {
   const SkillData* skill = g_pMyInfoState->FindSkill(id);
   return skill != nullptr && skill->id > 0 && skill->on != 0;
+}
+
+bool PcBangFree() {
+  return GetPlayerOwnStatePort().PcBangType() == 2;
+}
+
+// A skill jump's MP: the cost truncated off the MP (not below 0), and the use reported.
+void PaySkillJump(MyInfoState& own, float cost, int32_t tab, int32_t index, int32_t level,
+                  const SkillEntry& record, uint8_t on) {
+  own.mp = std::max(0, static_cast<int32_t>(static_cast<float>(own.mp) - cost));
+  GetFieldServer().SendMsg118(static_cast<uint8_t>(tab), static_cast<uint8_t>(index),
+                              static_cast<uint8_t>(level), record.value8, on, 0);
 }
 
 // The skill long jump: the jump skill's level gives its MP cost and its height; the first form
@@ -109,19 +139,15 @@ void SkillLongJump(jObject_MyPlayer& player, bool secondForm) {
   const SkillData* skill =
       secondForm ? SkillInTab(own.skillTab5, 102) : SkillInTab(own.skillTab0, 2);
   if (skill == nullptr || skill->id <= 0) return;
-  const int32_t level = skill->level;
+  const int32_t level = skill->level + (own.HasPremiumBonus() ? 2 : 0);
   const SkillEntry* record = GetSkillTable().Find(skill->id);
   if (record == nullptr) return;
   const float cost = jObject_Player::SkillLevelValue(skill->id, 0, level);
   const int32_t preview = own.GetPreviewItemKind();
   const StageState& s = GetStageState();
-  const bool free = preview != 0 || GetPlayerOwnStatePort().PcBangType() == 2 ||
-                    (s.CurrentTheme == 1 && s.CurrentStage == 96);
+  const bool free = preview != 0 || PcBangFree() || (s.CurrentTheme == 1 && s.CurrentStage == 96);
   const auto pay = [&] {
-    if (free) return;
-    own.mp = std::max(0, static_cast<int32_t>(static_cast<float>(own.mp) - cost));
-    GetFieldServer().SendMsg118(0, 0, static_cast<uint8_t>(own.GetSlotLevel(0, 0)), record->value8,
-                                0, 0);
+    if (!free) PaySkillJump(own, cost, 0, 0, own.GetSlotLevel(0, 0), *record, 0);
   };
   const auto jump = [&] {
     if (secondForm) {
@@ -148,6 +174,44 @@ void SkillLongJump(jObject_MyPlayer& player, bool secondForm) {
   // Skill uses always go to the server here, so the test server's free jump never applies.
   if (TestServerMode == 0 || TestServerMode == 1)
     MainNoticeLines.AddLine(StringText(1062004), 255, 50, 50, 1600);
+}
+
+bool OnSecondJumpRefusedMap() {
+  const StageState& s = GetStageState();
+  const int32_t n = s.CurrentStage;
+  return s.CurrentTheme == 102 && ((n >= 51 && n <= 58) || (n >= 61 && n <= 64));
+}
+
+// The skill second jump: skill 107 in the second form, the switched-on area skill of the own
+// job line in the first; the MP is paid unless the player's free-jump value or the cafe grade
+// makes it free.
+void SkillSecondJump(jObject_MyPlayer& player, bool secondForm) {
+  if (g_pMyInfoState == nullptr) return;
+  MyInfoState& own = *g_pMyInfoState;
+  const SkillData* skill = secondForm ? own.FindSkill(107) : own.GetActiveAreaSkill();
+  if (skill == nullptr || skill->id <= 0 || (!secondForm && skill->on == 0)) return;
+  if (player.m_actionLatch != 0) return;  // ActionBusy
+  const SkillEntry* record = GetSkillTable().Find(skill->id);
+  if (record == nullptr) return;
+  if (!secondForm) {
+    // The record's class value is its job line plus 1.
+    if (record->value2 - 1 != static_cast<int8_t>(own.job2)) return;
+    if (OnSecondJumpRefusedMap()) {
+      MainNoticeLines.AddLine(StringText(1090073), 255, 0, 0, 1600);
+      return;
+    }
+  }
+  const int32_t level = skill->level;
+  const float cost = jObject_Player::SkillLevelValue(skill->id, 0, level);
+  const bool free = static_cast<int8_t>(player.GetFlagI() & 0xFF) > 0 || PcBangFree();
+  if (static_cast<float>(own.mp) < cost && !free) return;
+  if (!free) {
+    const int32_t tab = secondForm ? 5 : 2;
+    const int32_t index = IndexInTab(secondForm ? own.skillTab5 : own.skillTab2, skill->id);
+    PaySkillJump(own, cost, tab, index, level, *record, skill->on);
+  }
+  player.SetSpeed(jObject_Player::SkillLevelValue(skill->id, 1, level));
+  player.m_airState = 6;
 }
 
 }  // namespace
@@ -194,9 +258,13 @@ void MyStage::ProcessMovementKeys(jObject_MyPlayer& player) {
         SkillLongJump(player, secondForm);
         if (player.m_airState != 0) player.SetAction(5);
       }
-    } else if (player.GetActState() == 1 && OnWhisperBattleMap()) {
-      player.SetSpeed(secondForm ? -24.0f : -20.0f);
-      player.m_airState = 6;
+    } else if (player.GetActState() == 1) {
+      if (OnWhisperBattleMap()) {
+        player.SetSpeed(secondForm ? -24.0f : -20.0f);
+        player.m_airState = 6;
+      } else {
+        SkillSecondJump(player, secondForm);
+      }
     }
     return;
   }
@@ -225,6 +293,9 @@ void MyStage::ProcessMovementKeys(jObject_MyPlayer& player) {
                                                           : 9.5f;
   } else {
     player.moveSpeed = WalkingRule(player, secondForm);
+    if (!secondForm && !SlowCondition(player.m_nCondition) && !player.HasWalkEffect() &&
+        IsSpecialStage())
+      NotifySpecialStage(player.GetDirection() == 1 ? 2 : 1, 1);
   }
 }
 

@@ -1,6 +1,6 @@
-// Small stage actions: a buff cancelled from its icon, the area search of the world map, the
-// follow window's toggle, the minimap's pop-ups kept in place and player names cycled into the
-// message window.
+// Small stage actions: the special stage's notices, a buff cancelled from its icon, the area
+// search of the world map, the follow window's toggle, the minimap's pop-ups kept in place and
+// player names cycled into the message window.
 
 #include <algorithm>
 #include <array>
@@ -21,6 +21,7 @@
 #include "objects/player_object.h"
 #include "stage/minimap_layout_port.h"
 #include "stage/my_stage.h"
+#include "stage/stage_frame_event_port.h"
 #include "stage/world_map_records_port.h"
 #include "state/my_info_state.h"
 #include "tables/string_tbl.h"
@@ -77,6 +78,11 @@ constexpr uint32_t kAreaPopups[] = {28013, 28015, 28017};
 constexpr uint32_t kSidePopups[] = {28019, 28020};
 
 }  // namespace
+
+// The special stage's guide belongs to the events; without it the notice goes nowhere.
+void MyStage::NotifySpecialStage(int32_t kind, int32_t value) {
+  GetStageFrameEventPort().NotifyTutorialGuide(kind, value);
+}
 
 void MyStage::CancelBuffByIcon(int32_t skillId) {
   if (skillId < 0) return;

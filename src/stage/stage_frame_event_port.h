@@ -28,6 +28,8 @@ class StageFrameEventPort {
   virtual void ResetSeanceCardAlbum() = 0;
   // The tutorial guide's step on the tutorial maps, while it exists.
   virtual void UpdateTutorialGuide() = 0;
+  // An event for the special stage's guide (kind, value), while it exists.
+  virtual void NotifyTutorialGuide(int32_t kind, int32_t value) = 0;
   // The QWKeeper game exists with both its windows hidden (finished map music may restart).
   virtual bool QWKeeperLetsMusicRestart() = 0;
   // Steps after the world: the battle match's countdown with its time left and total, the
@@ -56,6 +58,7 @@ class NullStageFrameEventPort final : public StageFrameEventPort {
   bool IsWhisperOfMonsterBattleMap(int32_t, int32_t) override { return false; }
   void ResetSeanceCardAlbum() override {}
   void UpdateTutorialGuide() override {}
+  void NotifyTutorialGuide(int32_t, int32_t) override {}
   bool QWKeeperLetsMusicRestart() override { return false; }
   void UpdateBattleMatchCountdown(int32_t, int32_t) override {}
   void UpdateWeddingSystem() override {}

@@ -260,6 +260,9 @@ class MyInfoState {
   // pocket 2 is requested in its place (message 108) or a notice says there is none.
   int32_t ReplaceWornItem();
   bool HasAppearanceItem() const;
+  // The same rule, under the name the walk and the skill long jump read it by: the bonus of
+  // the internet-cafe grade, the premium flag or a premium item of pocket 4.
+  bool HasPremiumBonus() const { return HasAppearanceItem(); }
   // Kind 0-16 of the appearance item, or of the item the cash shop previews.
   int32_t GetPreviewItemKind() const;
   // The item's name from its item-database section ("NonData" without one); with `announce`

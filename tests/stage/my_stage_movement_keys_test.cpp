@@ -1,8 +1,9 @@
-// The movement step of the key pass: the jump's strength, the skill long jump with its MP cost
-// and report, the walking speed of the preview stage and the windows walking closes.
+// The movement step of the key pass: the jump's strength, the skill long and second jumps with
+// their MP cost and report, the walking speeds and the windows walking closes.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "core/launch_forms.h"
@@ -11,6 +12,8 @@
 #include "objects/object_fixtures.h"
 #include "platform/input_keys.h"
 #include "stage_link_fixture.h"
+#include "support/player_own_state_port_fake.h"
+#include "support/stage_frame_event_port_fake.h"
 #include "support/string_table_fixture.h"
 
 namespace vaelmoor::test {
@@ -46,6 +49,51 @@ class MovementKeysTest : public StageLinkTest {
     info_->skillTab0[0].id = 2;
     info_->skillTab0[0].level = level;
   }
+  void TakePremiumItem() {
+    info_->pockets[3][5].itemId = 8950150;
+    info_->pockets[3][5].confirmFlag = 0;
+  }
+  // One skill record per id: the class value, the kind byte message 118 carries, an MP cost of
+  // L at level L and a second-jump speed of -(20 + L).
+  struct JumpRecord {
+    int32_t id;
+    int32_t classValue;
+    int32_t kind;
+  };
+  void LoadJumpRecords(std::initializer_list<JumpRecord> records) {
+    auto text = [](double v) {
+      std::u16string t;
+      for (char c : std::to_string(v)) t.push_back(static_cast<char16_t>(c));
+      return t;
+    };
+    std::vector<uint8_t> file;
+    AddSkillField(file, text(static_cast<double>(records.size())));
+    for (const JumpRecord& r : records) {
+      AddSkillField(file, u"3");
+      AddSkillField(file, text(r.classValue));
+      for (const char16_t* v : {u"30", u"4"}) AddSkillField(file, v);
+      AddSkillField(file, text(r.id));
+      AddSkillField(file, u"Jump");
+      AddSkillField(file, u"1");
+      AddSkillField(file, text(r.kind));
+      for (const char16_t* v : {u"0", u"0", u"0", u"2"}) AddSkillField(file, v);
+      AddSkillField(file, u"0");
+      for (int level = 1; level <= 40; ++level) AddSkillField(file, text(level));
+      AddSkillField(file, u"0");
+      for (int level = 1; level <= 40; ++level) AddSkillField(file, text(-(20 + level)));
+      file.insert(file.end(), 256, 0);
+      for (const char16_t* v : {u"1", u"15", u"16", u"0", u"18", u"19", u"20"})
+        AddSkillField(file, v);
+    }
+    WriteBytes("M000011.spr", file);
+    GetSkillTable().Clear();
+    ASSERT_TRUE(GetSkillTable().Load(u"M000011.spr"));
+  }
+  // In the air after a plain jump, ready for the second.
+  void Airborne() {
+    player_.m_airState = 1;
+    player_.SetSpeed(-3.0f);
+  }
   std::vector<std::vector<uint8_t>> Sent118() {
     std::vector<std::vector<uint8_t>> out;
     for (auto& m : Sent())
@@ -54,7 +102,7 @@ class MovementKeysTest : public StageLinkTest {
   }
 
   std::unique_ptr<jMotionSet> motions_ = MakeUniformMotionSet(32);
-  StringTableFixture texts_{{1062004, 1073109}};
+  StringTableFixture texts_{{1062004, 1073109, 1090073}};
 };
 
 // The plain jump rises with the own character's jump strength, which the character's
@@ -105,7 +153,9 @@ TEST_F(MovementKeysTest, StartingToWalkClosesTheDialogueAndTheRewardWindow) {
 
   // Both arrows held stop the player and close nothing.
   next->mouseOver = 1;
+  player_.moveSpeed = 5.0f;
   Press({DIK_LEFT, DIK_RIGHT});
+  EXPECT_EQ(player_.moveSpeed, 0.0f);
   EXPECT_EQ(npc.visible, 1);
   EXPECT_EQ(reward.visible, 1);
   EXPECT_EQ(next->mouseOver, 1);
@@ -171,6 +221,232 @@ TEST_F(MovementKeysTest, WithoutEnoughMpTheSkillLongJumpIsRefusedWithItsNotice) 
   Press({DIK_LCONTROL, DIK_UP});
   EXPECT_EQ(player_.m_airState, 0);
   EXPECT_TRUE(Notices().empty());
+}
+
+// The walking rule away from the preview stage, the cash shop and the battle map: walk skill
+// level 3, a base walking speed of 3.6 and a current speed of 2.0 that some rows keep.
+TEST_F(MovementKeysTest, TheWalkingRuleFollowsFormSkillConditionEffectsAndPremium) {
+  struct Case {
+    bool second;
+    bool skill;
+    bool on;
+    bool premium;
+    bool effect;
+    uint8_t condition;
+    float speed;
+  };
+  const Case cases[] = {
+      // Second form: skill 101 need not be switched on; the premium bonus does not count.
+      {true, true, false, false, false, 8, 5.0f},
+      {true, true, false, false, true, 12, 5.0f},
+      {true, true, false, true, false, 0, 10.0f},
+      {true, true, false, false, true, 0, 3.6f},
+      {true, false, false, false, false, 8, 2.0f},
+      {true, false, false, false, false, 0, 2.0f},
+      {true, false, false, false, true, 0, 3.6f},
+      // First form with skill 1 switched on.
+      {false, true, true, false, false, 28, 4.0f},
+      {false, true, true, true, false, 8, 4.5f},
+      {false, true, true, true, true, 8, 2.25f},
+      {false, true, true, false, true, 8, 2.0f},
+      {false, true, true, false, false, 0, 8.0f},
+      {false, true, true, true, false, 0, 8.5f},
+      {false, true, true, true, true, 0, 3.6f},
+      // First form otherwise (skill 1 switched off counts as none).
+      {false, true, false, true, false, 8, 1.8f},
+      {false, false, false, false, true, 12, 0.9f},
+      {false, false, false, true, false, 0, 3.6f},
+      {false, false, false, false, true, 0, 3.6f},
+  };
+  info_->moveInputs = {2, 2};
+  for (const Case& c : cases) {
+    info_->skillTab0[1] = {};
+    info_->skillTab5[1] = {};
+    SkillData& walk = c.second ? info_->skillTab5[1] : info_->skillTab0[1];
+    if (c.skill) {
+      walk.id = c.second ? 101 : 1;
+      walk.level = 3;
+      walk.on = c.on ? 1 : 0;
+    }
+    info_->pockets[3][5] = {};
+    if (c.premium) TakePremiumItem();
+    player_.m_soulForm = c.second ? 1 : 0;
+    player_.m_nCondition = c.condition;
+    player_.WalkEffectB = c.effect ? 1 : 0;
+    player_.SetAction(0);
+    player_.moveSpeed = 2.0f;
+    Press({DIK_RIGHT});
+    EXPECT_FLOAT_EQ(player_.moveSpeed, c.speed)
+        << "second " << c.second << " skill " << c.skill << " on " << c.on << " premium "
+        << c.premium << " effect " << c.effect << " condition " << int{c.condition};
+  }
+}
+
+TEST_F(MovementKeysTest, WalkingOnTheSpecialStageTellsItsGuideTheDirection) {
+  StageFrameEventPortFake events;
+  GetStageState().CurrentStage = 91;
+  Press({DIK_RIGHT});
+  Press({DIK_LEFT});
+  EXPECT_EQ(events.calls, (std::vector<std::string>{"tutorial notify 2,1", "tutorial notify 1,1"}));
+
+  // Not with the slow condition, a walk effect, in the second form or on another map.
+  events.calls.clear();
+  player_.m_nCondition = 8;
+  Press({DIK_RIGHT});
+  player_.m_nCondition = 0;
+  player_.WalkEffectC = 1;
+  Press({DIK_RIGHT});
+  player_.WalkEffectC = 0;
+  player_.m_soulForm = 1;
+  Press({DIK_RIGHT});
+  player_.m_soulForm = 0;
+  GetStageState().CurrentStage = 90;
+  Press({DIK_RIGHT});
+  EXPECT_TRUE(events.calls.empty());
+}
+
+// The premium bonus raises the jump skill's level by 2 for its cost and its height; the report
+// still carries the learnt level.
+TEST_F(MovementKeysTest, ThePremiumBonusLengthensTheSkillLongJump) {
+  ASSERT_NO_FATAL_FAILURE(LoadJumpRecords({{2, 1, 7}}));
+  info_->skillTab0[0] = {};
+  info_->skillTab0[0].id = 2;
+  info_->skillTab0[0].level = 5;
+  for (const bool premium : {false, true}) {
+    info_->pockets[3][5] = {};
+    if (premium) TakePremiumItem();
+    info_->mp = 100;
+    player_.SetAction(0);
+    player_.m_airState = 0;
+    player_.SetSpeed(0.0f);
+    Press({DIK_LCONTROL, DIK_UP});
+    EXPECT_EQ(player_.speed, premium ? -38.0f : -36.0f) << premium;
+    EXPECT_EQ(info_->mp, premium ? 93 : 95) << premium;
+    const auto sent = Sent118();
+    ASSERT_EQ(sent.size(), 1u) << premium;
+    EXPECT_EQ(sent[0][14], 5) << premium;
+  }
+}
+
+// The second jump pays the skill's cost at its level and reports it with the skill's tab and
+// place: the area skill of the own job line in tab 2, skill 107 in tab 5 in the second form.
+TEST_F(MovementKeysTest, TheSkillSecondJumpPaysAndReportsItsSkill) {
+  ASSERT_NO_FATAL_FAILURE(LoadJumpRecords({{21203, 3, 9}, {107, 0, 6}}));
+  struct Case {
+    bool second;
+    int32_t tab;
+    int32_t index;
+    int8_t level;
+    uint8_t on;
+  };
+  for (const Case c : {Case{false, 2, 3, 4, 1}, Case{true, 5, 2, 6, 0}}) {
+    info_->job2 = 2;
+    SkillData& skill = c.second ? info_->skillTab5[2] : info_->skillTab2[3];
+    skill.id = c.second ? 107 : 21203;
+    skill.level = c.level;
+    skill.on = c.on;
+    player_.m_soulForm = c.second ? 1 : 0;
+    info_->mp = 50;
+    Airborne();
+    Press({DIK_UP});
+    EXPECT_EQ(player_.m_airState, 6) << c.tab;
+    EXPECT_EQ(player_.speed, -(20.0f + c.level)) << c.tab;
+    EXPECT_EQ(info_->mp, 50 - c.level) << c.tab;
+    const auto sent = Sent118();
+    ASSERT_EQ(sent.size(), 1u) << c.tab;
+    EXPECT_EQ(sent[0][12], c.tab);
+    EXPECT_EQ(sent[0][13], c.index);
+    EXPECT_EQ(sent[0][14], static_cast<uint8_t>(c.level));
+    EXPECT_EQ(sent[0][15], c.second ? 6 : 9);  // the record's kind byte
+    EXPECT_EQ(sent[0][16], c.on);
+    skill = {};
+  }
+}
+
+TEST_F(MovementKeysTest, TheSkillSecondJumpIsRefusedWithoutItsSkillOrItsConditions) {
+  ASSERT_NO_FATAL_FAILURE(LoadJumpRecords({{21203, 3, 9}}));
+  SkillData& area = info_->skillTab2[0];
+  for (const char* what :
+       {"no area skill", "switched off", "another job line", "action busy", "too little MP"}) {
+    const std::string refusal = what;
+    area = {};
+    area.id = refusal == "no area skill" ? 0 : 21203;
+    area.level = 4;
+    area.on = refusal == "switched off" ? 0 : 1;
+    info_->job2 = refusal == "another job line" ? 3 : 2;
+    info_->mp = refusal == "too little MP" ? 3 : 50;
+    player_.m_actionLatch = refusal == "action busy" ? 1 : 0;
+    Airborne();
+    Press({DIK_UP});
+    EXPECT_EQ(player_.m_airState, 1) << what;
+    EXPECT_EQ(player_.speed, -3.0f) << what;
+    EXPECT_TRUE(Sent118().empty()) << what;
+    EXPECT_TRUE(Notices().empty()) << what;
+  }
+
+  // The free-jump value and cafe grade 2 jump without the MP and without a report.
+  player_.m_actionLatch = 0;
+  info_->mp = 3;
+  player_.m_flagI = 1;
+  Airborne();
+  Press({DIK_UP});
+  EXPECT_EQ(player_.m_airState, 6);
+  player_.m_flagI = 0;
+  PlayerOwnStatePortFake own;
+  own.pc_bang_type = 2;
+  Airborne();
+  Press({DIK_UP});
+  EXPECT_EQ(player_.m_airState, 6);
+  EXPECT_EQ(info_->mp, 3);
+  EXPECT_TRUE(Sent118().empty());
+}
+
+TEST_F(MovementKeysTest, TheSecondJumpIsRefusedOnTheDuelStagesOfTheme102) {
+  ASSERT_NO_FATAL_FAILURE(LoadJumpRecords({{21203, 3, 9}}));
+  info_->job2 = 2;
+  info_->skillTab2[0].id = 21203;
+  info_->skillTab2[0].level = 4;
+  info_->skillTab2[0].on = 1;
+  GetStageState().CurrentTheme = 102;
+  for (const int32_t stage : {51, 58, 59, 60, 61, 64, 65}) {
+    const bool refused = (stage >= 51 && stage <= 58) || (stage >= 61 && stage <= 64);
+    GetStageState().CurrentStage = stage;
+    MainNoticeLines.count = 0;
+    info_->mp = 50;
+    Airborne();
+    Press({DIK_UP});
+    EXPECT_EQ(player_.m_airState, refused ? 1 : 6) << stage;
+    EXPECT_EQ(info_->mp, refused ? 50 : 46) << stage;
+    EXPECT_EQ(Notices(), refused ? std::vector<int32_t>{1090073} : std::vector<int32_t>{}) << stage;
+  }
+}
+
+// The reversed arrows of status bytes 4 and 12: Up becomes the use key (with action 11 it drops
+// the player through the floor), Down jumps and Left faces right.
+TEST_F(MovementKeysTest, ReversedArrowsSwapTheUseKeyTheJumpAndTheFacing) {
+  for (const uint8_t status : {uint8_t{0}, uint8_t{4}, uint8_t{12}}) {
+    const bool reversed = status != 0;
+    stage_->OwnStatusByte = status;
+    const uint8_t use = reversed ? DIK_UP : DIK_DOWN;
+    const uint8_t jump = reversed ? DIK_DOWN : DIK_UP;
+    player_.SetAction(0);
+    player_.m_airState = 0;
+    player_.SetSpeed(0.0f);
+    Press({DIK_LCONTROL, use});
+    EXPECT_EQ(player_.m_airState, 3) << int{status};
+    EXPECT_EQ(player_.speed, -10.0f) << int{status};
+
+    player_.SetAction(0);
+    player_.m_airState = 0;
+    player_.SetSpeed(0.0f);
+    Press({jump});
+    EXPECT_EQ(player_.m_airState, 1) << int{status};
+
+    player_.SetAction(0);
+    player_.m_airState = 0;
+    Press({DIK_LEFT});
+    EXPECT_EQ(player_.GetDirection(), reversed ? 1 : -1) << int{status};
+  }
 }
 
 }  // namespace

@@ -23,6 +23,9 @@ class StageFrameEventPortFake : public StageFrameEventPort {
   bool IsWhisperOfMonsterBattleMap(int32_t, int32_t) override { return battle_map; }
   void ResetSeanceCardAlbum() override { calls.push_back("album reset"); }
   void UpdateTutorialGuide() override { calls.push_back("tutorial guide"); }
+  void NotifyTutorialGuide(int32_t kind, int32_t value) override {
+    calls.push_back("tutorial notify " + std::to_string(kind) + "," + std::to_string(value));
+  }
   bool QWKeeperLetsMusicRestart() override { return music_restart; }
   void UpdateBattleMatchCountdown(int32_t left, int32_t total) override {
     calls.push_back("battle countdown " + std::to_string(left) + "/" + std::to_string(total));
