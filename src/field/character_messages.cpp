@@ -33,10 +33,6 @@
 
 namespace vaelmoor {
 
-std::vector<uint8_t> InspectRecord;
-std::vector<uint8_t> EventRoster;
-int32_t ProcessingResultState = 0;
-
 namespace {
 
 constexpr size_t kInspectBytes = 30820;
@@ -226,12 +222,6 @@ void OnTimedMode(const uint8_t* message, size_t available) {
 }
 
 }  // namespace
-
-void ResetCharacterMessages() {
-  InspectRecord.clear();
-  EventRoster.clear();
-  ProcessingResultState = 0;
-}
 
 void OnCharacterMessage(uint32_t id, const uint8_t* message, size_t available) {
   CharacterStatePort& port = GetCharacterStatePort();

@@ -12,9 +12,8 @@ void OnCharacterMessage(uint32_t id, const uint8_t* message, size_t available);
 
 // The last inspection message (30820 bytes) and the event roster (2424 bytes), read by the
 // inspection windows and the messenger; the result state word of message 333.
-extern std::vector<uint8_t> InspectRecord;
-extern std::vector<uint8_t> EventRoster;
-extern int32_t ProcessingResultState;
-void ResetCharacterMessages();
+extern std::vector<uint8_t>& InspectRecord;
+extern std::vector<uint8_t>& EventRoster;
+extern int32_t& ProcessingResultState;
 
 }  // namespace vaelmoor

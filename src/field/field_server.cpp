@@ -53,8 +53,6 @@ void PacketErrorNotice(int code) {
 
 }  // namespace
 
-uint8_t FieldSendBlocked = 0;
-
 CFieldServer::CFieldServer()
     : ip_text_(g_last_ip_text),
       port_text_(g_last_port_text),
@@ -96,7 +94,7 @@ uint32_t CFieldServer::Connect(uint32_t argument, uint32_t, const std::string& a
 
 int32_t CFieldServer::Disconnect() {
   Close();
-  SendSerial = 1;
+  SendSerial = kFirstSendSerial;
   in_field_ = 0;
   GetMessengerServer().Close();
   return 1;

@@ -58,7 +58,7 @@ inline constexpr int32_t kFieldPacketLimit = 16384;
 // clang-format on
 
 // Set by the field handler of message 256 and cleared by GUI handlers: SendFixed20 stays quiet.
-extern uint8_t FieldSendBlocked;
+extern uint8_t& FieldSendBlocked;
 
 // The TCP link to the field server: connect, receive and cut the stream into messages, unwrap
 // compressed wrappers, dispatch by id, and send (compressed, sealed and numbered). One

@@ -2,7 +2,6 @@
 
 #include "field/character_messages.h"
 #include "field/field_server.h"
-#include "field/field_settings.h"
 #include "field/peer_slots.h"
 #include "field/periodic_status.h"
 #include "field/stage_messages.h"
@@ -12,97 +11,66 @@
 
 namespace vaelmoor {
 
-std::atomic<uint32_t> SendSerialStep{0};
-int32_t MyCharacterId = -1;
-uint32_t ServerBuildNumber = 0;
-uint16_t UdpRelayPort = 0;
-uint16_t UdpPort = 8000;
-std::string OwnPublicIpText;
-int32_t LivePeerCount = 0;
-uint8_t ArenaRelayMode = 0;
-uint8_t PvpRelayMode = 0;
-uint8_t UdpDisabled = 0;
-int32_t FieldEventState = 0;
-uint8_t Msg677Pending = 0;
-int32_t CurrentInventoryPocket = 1;
-PendingItemConfirmState PendingItemConfirm;
-uint8_t FieldReportsPaused = 0;
-uint8_t ChatReportsEnabled = 0;
-uint8_t MiniGameFeatureActive = 0;
-uint8_t MoneyNoticeFlag = 0;
-int32_t ValueTable909First = 0;
-std::array<int32_t, 20> ValueTable909{};
-std::array<int32_t, 16> PlayerStatBlock{};
-int32_t EventValue1827 = 0;
-uint8_t OptionFlagByte = 0;
-uint32_t FieldValue586 = 0;
-uint8_t Flag590 = 0;
-uint8_t Buff8871471Active = 0;
-int32_t Buff8871471Cooldown = 0;
-uint8_t PetMode = 0;
-uint32_t PetModeValue = 0;
-std::string SkillSlotLabel;
-uint32_t TooltipValue709 = 0;
-CNoticeLines ServerNoticeLines;
-uint8_t StatusInputFlagA = 0;
-uint8_t StatusInputFlagB = 0;
-uint8_t StatusStateByte = 0;
-uint8_t Theme77StatusP = 0;
-uint8_t Theme77StatusQ = 0;
-int32_t TcpRecv_TotalSize = 0;
-int32_t TcpRecv_MaxSize = 0;
-std::atomic<int32_t> TcpSend_TotalSize{0};
-std::atomic<int32_t> TcpSend_MaxSize{0};
+FieldState g_FieldState;
+
+std::atomic<uint32_t>& SendSerialStep = g_FieldState.sendSerialStep;
+int32_t& MyCharacterId = g_FieldState.myCharacterId;
+uint32_t& ServerBuildNumber = g_FieldState.serverBuildNumber;
+uint16_t& UdpRelayPort = g_FieldState.udpRelayPort;
+uint16_t& UdpPort = g_FieldState.udpPort;
+std::string& OwnPublicIpText = g_FieldState.ownPublicIpText;
+int32_t& LivePeerCount = g_FieldState.livePeerCount;
+uint8_t& ArenaRelayMode = g_FieldState.arenaRelayMode;
+uint8_t& PvpRelayMode = g_FieldState.pvpRelayMode;
+uint8_t& UdpDisabled = g_FieldState.udpDisabled;
+int32_t& FieldEventState = g_FieldState.fieldEventState;
+uint8_t& Msg677Pending = g_FieldState.msg677Pending;
+int32_t& CurrentInventoryPocket = g_FieldState.currentInventoryPocket;
+PendingItemConfirmState& PendingItemConfirm = g_FieldState.pendingItemConfirm;
+uint8_t& FieldReportsPaused = g_FieldState.fieldReportsPaused;
+uint8_t& ChatReportsEnabled = g_FieldState.chatReportsEnabled;
+uint8_t& MiniGameFeatureActive = g_FieldState.miniGameFeatureActive;
+uint8_t& MoneyNoticeFlag = g_FieldState.moneyNoticeFlag;
+int32_t& ValueTable909First = g_FieldState.valueTable909First;
+std::array<int32_t, 20>& ValueTable909 = g_FieldState.valueTable909;
+std::array<int32_t, 16>& PlayerStatBlock = g_FieldState.playerStatBlock;
+int32_t& EventValue1827 = g_FieldState.eventValue1827;
+uint8_t& OptionFlagByte = g_FieldState.optionFlagByte;
+uint32_t& FieldValue586 = g_FieldState.fieldValue586;
+uint8_t& Flag590 = g_FieldState.flag590;
+uint8_t& Buff8871471Active = g_FieldState.buff8871471Active;
+int32_t& Buff8871471Cooldown = g_FieldState.buff8871471Cooldown;
+uint8_t& PetMode = g_FieldState.petMode;
+uint32_t& PetModeValue = g_FieldState.petModeValue;
+std::string& SkillSlotLabel = g_FieldState.skillSlotLabel;
+uint32_t& TooltipValue709 = g_FieldState.tooltipValue709;
+CNoticeLines& ServerNoticeLines = g_FieldState.serverNoticeLines;
+uint8_t& StatusInputFlagA = g_FieldState.statusInputFlagA;
+uint8_t& StatusInputFlagB = g_FieldState.statusInputFlagB;
+uint8_t& StatusStateByte = g_FieldState.statusStateByte;
+uint8_t& Theme77StatusP = g_FieldState.theme77StatusP;
+uint8_t& Theme77StatusQ = g_FieldState.theme77StatusQ;
+int32_t& TcpRecv_TotalSize = g_FieldState.tcpRecvTotalSize;
+int32_t& TcpRecv_MaxSize = g_FieldState.tcpRecvMaxSize;
+std::atomic<int32_t>& TcpSend_TotalSize = g_FieldState.tcpSendTotalSize;
+std::atomic<int32_t>& TcpSend_MaxSize = g_FieldState.tcpSendMaxSize;
+std::vector<uint8_t>& InspectRecord = g_FieldState.inspectRecord;
+std::vector<uint8_t>& EventRoster = g_FieldState.eventRoster;
+int32_t& ProcessingResultState = g_FieldState.processingResultState;
+Window758State& Window758 = g_FieldState.window758;
+int32_t& AllFlagsClearPending = g_FieldState.allFlagsClearPending;
+uint16_t& Value838 = g_FieldState.value838;
+int32_t& Value862 = g_FieldState.value862;
+int32_t& Value862First = g_FieldState.value862First;
+int32_t& Value862Second = g_FieldState.value862Second;
+char (&Text1043)[17] = g_FieldState.text1043;
+uint8_t& FieldSendBlocked = g_FieldState.fieldSendBlocked;
 
 void ResetFieldState() {
-  SendSerial = 1;
-  SendSerialStep = 0;
-  MyCharacterId = -1;
-  ServerBuildNumber = 0;
-  UdpRelayPort = 0;
-  UdpPort = GetFieldSettings().udp_first_port;
-  OwnPublicIpText.clear();
-  LivePeerCount = 0;
-  ArenaRelayMode = 0;
-  PvpRelayMode = 0;
-  UdpDisabled = 0;
-  FieldEventState = 0;
-  Msg677Pending = 0;
-  CurrentInventoryPocket = 1;
-  PendingItemConfirm = {};
-  FieldReportsPaused = 0;
-  ChatReportsEnabled = 0;
-  MiniGameFeatureActive = 0;
-  MoneyNoticeFlag = 0;
-  ValueTable909First = 0;
-  ValueTable909 = {};
-  PlayerStatBlock = {};
-  EventValue1827 = 0;
-  OptionFlagByte = 0;
-  FieldValue586 = 0;
-  Flag590 = 0;
-  Buff8871471Active = 0;
-  Buff8871471Cooldown = 0;
-  PetMode = 0;
-  PetModeValue = 0;
-  SkillSlotLabel.clear();
-  TooltipValue709 = 0;
-  ServerNoticeLines = CNoticeLines{};
-  StatusInputFlagA = 0;
-  StatusInputFlagB = 0;
-  StatusStateByte = 0;
-  Theme77StatusP = 0;
-  Theme77StatusQ = 0;
+  g_FieldState = {};
+  // The serial is the network folder's; the field protocol numbers its messages with it.
+  SendSerial = kFirstSendSerial;
   ResetPeriodicStatus();
-  ResetCharacterMessages();
-  ResetWindow758();
-  AllFlagsClearPending = 0;
-  ResetWorldMessages();
-  TcpRecv_TotalSize = 0;
-  TcpRecv_MaxSize = 0;
-  TcpSend_TotalSize = 0;
-  TcpSend_MaxSize = 0;
-  FieldSendBlocked = 0;
   ResetAllPeerSlots();
   GetUdpClient().ResetState();
 }

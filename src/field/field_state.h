@@ -4,8 +4,12 @@
 #include <atomic>
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "field/field_settings.h"
+#include "field/stage_messages.h"
 #include "gui/notice_lines.h"
+#include "net/resettable_atomic.h"
 
 namespace vaelmoor {
 
@@ -13,81 +17,145 @@ namespace vaelmoor {
 // writes most of them while nothing is being sent.
 
 // The amount SendSerial advances per complete send (the serial itself is net's SendSerial).
-extern std::atomic<uint32_t> SendSerialStep;
+extern std::atomic<uint32_t>& SendSerialStep;
 // The own character index from the field-entry message; also the own peer slot. -1 before.
-extern int32_t MyCharacterId;
+extern int32_t& MyCharacterId;
 // The build number the server expects (field-entry message, byte 16).
-extern uint32_t ServerBuildNumber;
+extern uint32_t& ServerBuildNumber;
 // The relay's UDP port (host order) and the own relay port the bind search reached.
-extern uint16_t UdpRelayPort;
-extern uint16_t UdpPort;
+extern uint16_t& UdpRelayPort;
+extern uint16_t& UdpPort;
 // The own address as the field server sees it, dotted.
-extern std::string OwnPublicIpText;
+extern std::string& OwnPublicIpText;
 // Live peer slots among the 2000.
-extern int32_t LivePeerCount;
+extern int32_t& LivePeerCount;
 // Relay switches: arena and player-fight relaying, and the game-master stop of relay sends.
-extern uint8_t ArenaRelayMode;
-extern uint8_t PvpRelayMode;
-extern uint8_t UdpDisabled;
+extern uint8_t& ArenaRelayMode;
+extern uint8_t& PvpRelayMode;
+extern uint8_t& UdpDisabled;
 
 // The field event state: 0 when no event runs, 1 or 2 while one runs. Set by field handlers.
-extern int32_t FieldEventState;
+extern int32_t& FieldEventState;
 // Set by the handling of message 674: the next message 71 first sends a header-only 677.
-extern uint8_t Msg677Pending;
+extern uint8_t& Msg677Pending;
 
 // The inventory pocket currently shown (1 to 5); the inventory window keeps it up to date.
-extern int32_t CurrentInventoryPocket;
+extern int32_t& CurrentInventoryPocket;
 // The item action that waits for the player's confirmation: kind 3, 4 or 5 and the slot; the
 // answer's handler sends the request. -1 when none.
 struct PendingItemConfirmState {
   int32_t kind = -1;
   int32_t slot = -1;
 };
-extern PendingItemConfirmState PendingItemConfirm;
+extern PendingItemConfirmState& PendingItemConfirm;
 // While set, the own player's reports (message 118) carry no position and the periodic status
 // message stays quiet.
-extern uint8_t FieldReportsPaused;
+extern uint8_t& FieldReportsPaused;
 // Set by the chat command that lets a non-default login kind send its reports (message 118).
-extern uint8_t ChatReportsEnabled;
+extern uint8_t& ChatReportsEnabled;
 // The mini-game's feature flag: while set, message 76 with a value in 1100001..1199998 stays.
-extern uint8_t MiniGameFeatureActive;
+extern uint8_t& MiniGameFeatureActive;
 // While set, an unchanged amount of money still shows the money-gained line.
-extern uint8_t MoneyNoticeFlag;
+extern uint8_t& MoneyNoticeFlag;
 // Values of the last messages 909 (a value and a table of 20), 980 (16 stat values) and 1827,
 // and the option flag byte of message 814; read by the windows that show them.
-extern int32_t ValueTable909First;
-extern std::array<int32_t, 20> ValueTable909;
-extern std::array<int32_t, 16> PlayerStatBlock;
-extern int32_t EventValue1827;
-extern uint8_t OptionFlagByte;
+extern int32_t& ValueTable909First;
+extern std::array<int32_t, 20>& ValueTable909;
+extern std::array<int32_t, 16>& PlayerStatBlock;
+extern int32_t& EventValue1827;
+extern uint8_t& OptionFlagByte;
 // Single values of the own-state messages, read by the stage, the tooltips and the slots.
-extern uint32_t FieldValue586;
-extern uint8_t Flag590;
-extern uint8_t Buff8871471Active;
-extern int32_t Buff8871471Cooldown;
-extern uint8_t PetMode;
-extern uint32_t PetModeValue;
-extern std::string SkillSlotLabel;
-extern uint32_t TooltipValue709;
+extern uint32_t& FieldValue586;
+extern uint8_t& Flag590;
+extern uint8_t& Buff8871471Active;
+extern int32_t& Buff8871471Cooldown;
+extern uint8_t& PetMode;
+extern uint32_t& PetModeValue;
+extern std::string& SkillSlotLabel;
+extern uint32_t& TooltipValue709;
 // The notice lines drawn centred near the top of the screen: announcements and server texts.
-extern CNoticeLines ServerNoticeLines;
+extern CNoticeLines& ServerNoticeLines;
 // The local player's two input flags (its update sets them, GUI events clear them) and the
 // state byte that the status message carries.
-extern uint8_t StatusInputFlagA;
-extern uint8_t StatusInputFlagB;
-extern uint8_t StatusStateByte;
+extern uint8_t& StatusInputFlagA;
+extern uint8_t& StatusInputFlagB;
+extern uint8_t& StatusStateByte;
 // On theme 77 the status code comes from these two, set by the map change reply.
-extern uint8_t Theme77StatusP;
-extern uint8_t Theme77StatusQ;
+extern uint8_t& Theme77StatusP;
+extern uint8_t& Theme77StatusQ;
 
 // Field link traffic (bytes): received total and largest read, sent total and largest send.
-extern int32_t TcpRecv_TotalSize;
-extern int32_t TcpRecv_MaxSize;
-extern std::atomic<int32_t> TcpSend_TotalSize;
-extern std::atomic<int32_t> TcpSend_MaxSize;
+extern int32_t& TcpRecv_TotalSize;
+extern int32_t& TcpRecv_MaxSize;
+extern std::atomic<int32_t>& TcpSend_TotalSize;
+extern std::atomic<int32_t>& TcpSend_MaxSize;
 
-// Puts every value of the field folder (the values above, SendSerial, the send block, the peer
-// slots, the relay's address and totals) back to its process-start state; the relay port
+// The field folder's value globals in one place, each with its one initial value. The names
+// the rest of the client uses (MyCharacterId, UdpPort, Window758, ...) refer to these members;
+// ResetFieldState puts them back with `= {}`.
+struct FieldState {
+  ResettableAtomic<uint32_t> sendSerialStep{0};
+  int32_t myCharacterId = -1;
+  uint32_t serverBuildNumber = 0;
+  uint16_t udpRelayPort = 0;
+  // The relay port search starts at the configured first port, at start-up and after a reset.
+  uint16_t udpPort = GetFieldSettings().udp_first_port;
+  std::string ownPublicIpText;
+  int32_t livePeerCount = 0;
+  uint8_t arenaRelayMode = 0;
+  uint8_t pvpRelayMode = 0;
+  uint8_t udpDisabled = 0;
+  int32_t fieldEventState = 0;
+  uint8_t msg677Pending = 0;
+  int32_t currentInventoryPocket = 1;
+  PendingItemConfirmState pendingItemConfirm;
+  uint8_t fieldReportsPaused = 0;
+  uint8_t chatReportsEnabled = 0;
+  uint8_t miniGameFeatureActive = 0;
+  uint8_t moneyNoticeFlag = 0;
+  int32_t valueTable909First = 0;
+  std::array<int32_t, 20> valueTable909{};
+  std::array<int32_t, 16> playerStatBlock{};
+  int32_t eventValue1827 = 0;
+  uint8_t optionFlagByte = 0;
+  uint32_t fieldValue586 = 0;
+  uint8_t flag590 = 0;
+  uint8_t buff8871471Active = 0;
+  int32_t buff8871471Cooldown = 0;
+  uint8_t petMode = 0;
+  uint32_t petModeValue = 0;
+  std::string skillSlotLabel;
+  uint32_t tooltipValue709 = 0;
+  CNoticeLines serverNoticeLines;
+  uint8_t statusInputFlagA = 0;
+  uint8_t statusInputFlagB = 0;
+  uint8_t statusStateByte = 0;
+  uint8_t theme77StatusP = 0;
+  uint8_t theme77StatusQ = 0;
+  int32_t tcpRecvTotalSize = 0;
+  int32_t tcpRecvMaxSize = 0;
+  ResettableAtomic<int32_t> tcpSendTotalSize{0};
+  ResettableAtomic<int32_t> tcpSendMaxSize{0};
+  // The character messages (field/character_messages.h).
+  std::vector<uint8_t> inspectRecord;
+  std::vector<uint8_t> eventRoster;
+  int32_t processingResultState = 0;
+  // The stage messages (field/stage_messages.h).
+  Window758State window758;
+  int32_t allFlagsClearPending = 0;
+  // The world messages (field/world_messages.h).
+  uint16_t value838 = 0;
+  int32_t value862 = 0;
+  int32_t value862First = 0;
+  int32_t value862Second = 0;
+  char text1043[17] = {};
+  // The link's send switch (field/field_server.h).
+  uint8_t fieldSendBlocked = 0;
+};
+extern FieldState g_FieldState;
+
+// Puts every value of the field folder (the values above, SendSerial, the periodic status, the
+// peer slots, the relay's address and totals) back to its process-start state; the relay port
 // search restarts at the configured first port. Tests and a fresh start-up.
 void ResetFieldState();
 

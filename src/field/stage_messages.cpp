@@ -20,8 +20,9 @@
 
 namespace vaelmoor {
 
-Window758State Window758;
-int32_t AllFlagsClearPending = 0;
+Window758State::Window758State() {
+  WriteFieldMsgHeader(message, 758, 40, 0);
+}
 
 namespace {
 
@@ -83,7 +84,6 @@ void ShowWithFocus(uint32_t id) {
 
 void ResetWindow758() {
   Window758 = {};
-  WriteFieldMsgHeader(Window758.message, 758, 40, 0);
 }
 
 void OnStageMessage(uint32_t id, const uint8_t* message, size_t available, bool& run_end) {

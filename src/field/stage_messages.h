@@ -6,17 +6,18 @@
 namespace vaelmoor {
 
 // The timed window fed by message 758: the last message's 40 bytes and its phase. The stage
-// update and draw advance it each frame.
+// update and draw advance it each frame. A new one holds the message template (FieldMsg758::Init).
 struct Window758State {
+  Window758State();
   uint8_t message[40] = {};
   uint32_t phase = 0;
   uint32_t phaseStart = 0;
   uint32_t phaseDuration = 0;
 };
-extern Window758State Window758;
+extern Window758State& Window758;
 // Set by a message 758 whose three flags are all clear, until a kind-0 message uses it.
-extern int32_t AllFlagsClearPending;
-// Window758 rebuilt from its message template, the rest cleared (FieldMsg758::Init).
+extern int32_t& AllFlagsClearPending;
+// Window758 rebuilt from its message template, the rest cleared.
 void ResetWindow758();
 
 // The stage, character and window messages of ids 411 to 779. Clears `run_end` for 464,

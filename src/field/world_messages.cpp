@@ -21,12 +21,6 @@
 
 namespace vaelmoor {
 
-uint16_t Value838 = 0;
-int32_t Value862 = 0;
-int32_t Value862First = 0;
-int32_t Value862Second = 0;
-char Text1043[17] = {};
-
 namespace {
 
 // Handed to the stage with their local record. 835, 842, 958 and 959 have no layout here;
@@ -108,12 +102,6 @@ void OnAccountText(const std::vector<uint8_t>& record) {
 }
 
 }  // namespace
-
-void ResetWorldMessages() {
-  Value838 = 0;
-  Value862 = Value862First = Value862Second = 0;
-  std::memset(Text1043, 0, sizeof Text1043);
-}
 
 void OnWorldMessage(CFieldServer& link, uint32_t id, const uint8_t* message, size_t available) {
   StageMessagesPort& stage = GetStageMessagesPort();

@@ -14,11 +14,10 @@ void OnWorldMessage(CFieldServer& link, uint32_t id, const uint8_t* message, siz
 
 // The values of message 838 (its low 16 bits at 20), 862's kind 0 (value, first, second) and
 // the text of 1043; read by the windows that show them.
-extern uint16_t Value838;
-extern int32_t Value862;
-extern int32_t Value862First;
-extern int32_t Value862Second;
-extern char Text1043[17];
-void ResetWorldMessages();
+extern uint16_t& Value838;
+extern int32_t& Value862;
+extern int32_t& Value862First;
+extern int32_t& Value862Second;
+extern char (&Text1043)[17];
 
 }  // namespace vaelmoor

@@ -25,9 +25,10 @@ inline constexpr uint16_t kFieldMsgMarker = 0x0105;
 inline constexpr uint16_t kFieldMsgCompressedType = 129;
 inline constexpr int32_t kFieldMsgHeaderSize = 12;
 
-// The serial every built field message carries; 1 while not connected. The field protocol
-// sets and advances it; main thread and connection thread read it.
-extern std::atomic<uint32_t> SendSerial;
+// The serial every built field message carries; kFirstSendSerial while not connected. The field
+// protocol sets and advances it; main thread and connection thread read it.
+inline constexpr uint32_t kFirstSendSerial = 1;
+extern std::atomic<uint32_t>& SendSerial;
 
 inline uint16_t FieldMsgCheck(uint16_t marker, uint16_t type, uint16_t size) {
   return static_cast<uint16_t>(marker + type + size);

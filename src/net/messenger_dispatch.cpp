@@ -327,8 +327,6 @@ void CMessengerServer::OnWindowState(const uint8_t* message, int32_t length) {
   }
 }
 
-MessengerViewState g_MessengerViewState;
-
 void CMessengerServer::OnWindowTradeResult(const uint8_t* message, int32_t length) {
   const auto r = Record<76>(message, length);
   switch (GetLe32(r.data() + 4)) {

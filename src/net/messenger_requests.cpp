@@ -24,9 +24,6 @@
 
 namespace vaelmoor {
 
-MessengerNoticeState g_MessengerNoticeState;
-std::u16string PendingStageNotice;
-
 namespace {
 
 constexpr uint32_t kOptionsDialog = 17026;

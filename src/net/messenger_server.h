@@ -272,12 +272,12 @@ struct MessengerNoticeState {
   uint32_t lastThrottledTime = 0;
   bool throttledShown = false;
 };
-extern MessengerNoticeState g_MessengerNoticeState;
+extern MessengerNoticeState& g_MessengerNoticeState;
 
 // A notice the messenger leaves for the stage (at most 512 characters): the stage shows it as a
 // plain notice box when its fade-in runs and empties it. Main thread; reset with the network
 // state.
-extern std::u16string PendingStageNotice;
+extern std::u16string& PendingStageNotice;
 
 // The character view (3011): the record as received, its equipment table (read by the static
 // drawing and the item tooltips), whether a preview object shows it and the record's u32 at 16.
@@ -290,6 +290,6 @@ struct MessengerViewState {
   bool previewShown = false;
   uint32_t viewValue = 0;
 };
-extern MessengerViewState g_MessengerViewState;
+extern MessengerViewState& g_MessengerViewState;
 
 }  // namespace vaelmoor

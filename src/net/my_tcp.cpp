@@ -14,10 +14,6 @@
 
 namespace vaelmoor {
 
-std::string LocalAddressText;
-std::array<uint8_t, 4> LocalAddressBytes{};
-std::atomic<uint32_t> SendSerial{1};
-
 uint8_t* SharedRecvScratch() {
   static std::unique_ptr<uint8_t[]> scratch(new uint8_t[kTcpRecvCapacity]);
   return scratch.get();

@@ -27,8 +27,8 @@ inline constexpr int32_t kTcpRecvCapacity = 131072;
 // The own address as the last successful connect saw it.
 // Written by the connecting thread, read by the field protocol; texts only change while
 // nobody reads them (connects happen before the readers run).
-extern std::string LocalAddressText;
-extern std::array<uint8_t, 4> LocalAddressBytes;
+extern std::string& LocalAddressText;
+extern std::array<uint8_t, 4>& LocalAddressBytes;
 
 // One TCP link: blocking connect, a send loop capped at 1000 ms and a 128 KB linear receive
 // buffer that cuts messages beginning with the field header. Takes no lock of its own: the

@@ -1,10 +1,34 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "net/field_msg_header.h"
+#include "net/login_state.h"
+#include "net/messenger_server.h"
+#include "net/resettable_atomic.h"
+
 namespace vaelmoor {
 
-// Puts every value of the network folder back to its process-start state: the login values
-// (ResetLoginState), the local address, the send serial, the messenger sequence, and every port
-// back to its null implementation. Tests and a fresh start-up; main thread, links closed.
+// The network folder's value globals in one place, each with its one initial value. The names
+// the rest of the client uses (LoginNumber, LocalAddressText, SendSerial, ...) refer to these
+// members; ResetNetState puts them back with `= {}`. Constant-initialised, so the messages
+// built during static initialisation already read the start serial.
+struct NetState {
+  LoginState login;
+  std::string localAddressText;
+  std::array<uint8_t, 4> localAddressBytes{};
+  ResettableAtomic<uint32_t> sendSerial{kFirstSendSerial};
+  MessengerNoticeState messengerNotice;
+  std::u16string pendingStageNotice;
+  MessengerViewState messengerView;
+};
+extern constinit NetState g_NetState;
+
+// Puts every value of the network folder back to its process-start state: the values above
+// (the login values with ResetLoginState), the messenger sequence and the guild marks, and every
+// port back to its null implementation. Tests and a fresh start-up; main thread, links closed.
 void ResetNetState();
 
 }  // namespace vaelmoor
