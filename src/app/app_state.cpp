@@ -8,7 +8,8 @@
 
 namespace vaelmoor {
 
-AppState g_AppState;
+// Constant-initialised, so it is whole before any other file's start-up code reads it.
+constinit AppState g_AppState;
 
 FrameSkip& g_FrameSkip = g_AppState.frameLoop.frameSkip;
 float& FrameDelta = g_AppState.frameLoop.frameDelta;

@@ -7,7 +7,8 @@
 
 namespace vaelmoor {
 
-CoreState g_CoreState;
+// Constant-initialised, so it is whole before any other file's start-up code reads it.
+constinit CoreState g_CoreState;
 
 std::atomic<bool>& QuitFlag = g_CoreState.app.quitFlag;
 std::u16string& WorkingDirectory = g_CoreState.app.workingDirectory;

@@ -8,7 +8,8 @@
 
 namespace vaelmoor {
 
-GameDataState g_GameDataState;
+// Constant-initialised, so it is whole before any other file's start-up code reads it.
+constinit GameDataState g_GameDataState;
 
 HeldItemSlot& DraggedItem = g_GameDataState.dragged_item;
 int32_t& DraggedItemId = g_GameDataState.dragged_item_id;
