@@ -1,12 +1,30 @@
 #include "app/app_state.h"
 
-#include "app/frame_loop.h"
+#include "app/login_chapter.h"
 #include "app/main_window.h"
 #include "app/startup.h"
 #include "app/startup_hooks.h"
 #include "app/subsystem_wiring.h"
 
 namespace vaelmoor {
+
+// Constant-initialised, so it is whole before any other file's start-up code reads it.
+constinit AppState g_AppState;
+
+FrameSkip& g_FrameSkip = g_AppState.frameLoop.frameSkip;
+float& FrameDelta = g_AppState.frameLoop.frameDelta;
+uint32_t& KeepAliveTick = g_AppState.frameLoop.keepAliveTick;
+std::atomic<int32_t>& ExitCountdown = g_AppState.frameLoop.exitCountdown;
+std::atomic<uint8_t>& StealthMode = g_AppState.frameLoop.stealthMode;
+uint8_t& MuteWhenInactive = g_AppState.frameLoop.muteWhenInactive;
+uint8_t& SoundActive = g_AppState.frameLoop.soundActive;
+
+std::atomic<int32_t>& MouseButtonHeld = g_AppState.mainWindow.mouseButtonHeld;
+std::atomic<uint8_t>& AltKeyLatched = g_AppState.mainWindow.altKeyLatched;
+std::atomic<int32_t>& DisconnectCode = g_AppState.mainWindow.disconnectCode;
+
+int16_t& LoginKey = g_AppState.login.loginKey;
+uint16_t& SavedLoginKey = g_AppState.login.savedLoginKey;
 
 void ResetAppState() {
   // Start-up's blank texture goes before the wiring's device; the wiring's objects go before
@@ -18,6 +36,7 @@ void ResetAppState() {
   GetFrameLoopHooks() = FrameLoopHooks{};
   ResetFrameLoopState();
   ResetMainWindowState();
+  g_AppState = {};
 }
 
 }  // namespace vaelmoor

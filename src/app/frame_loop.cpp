@@ -4,11 +4,13 @@
 #include <filesystem>
 #include <system_error>
 
+#include "app/app_state.h"
 #include "app/main_window.h"
 #include "app/options_file.h"
 #include "app/startup.h"
 #include "core/app_globals.h"
 #include "core/chapter_machine.h"
+#include "core/core_state.h"
 #include "core/launch_forms.h"
 #include "core/screen_size.h"
 #include "device/render_device.h"
@@ -23,14 +25,7 @@
 
 namespace vaelmoor {
 
-FrameSkip g_FrameSkip;
-float FrameDelta = 0.0f;
-uint32_t KeepAliveTick = 0;
 int32_t& FrameCounter = UpdateFrameCounter;
-std::atomic<int32_t> ExitCountdown{-1};
-std::atomic<uint8_t> StealthMode{0};
-uint8_t MuteWhenInactive = 0;
-uint8_t SoundActive = 1;
 
 namespace {
 
@@ -337,15 +332,8 @@ uint32_t RenderedFrameCount() {
 }
 
 void ResetFrameLoopState() {
-  g_FrameSkip = FrameSkip();
-  FrameDelta = 0.0f;
-  KeepAliveTick = 0;
-  FrameCounter = 0;
-  ExitCountdown.store(-1);
-  StealthMode.store(0);
-  RenderFps = 0;
-  MuteWhenInactive = 0;
-  SoundActive = 1;
+  g_AppState.frameLoop = {};
+  g_CoreState.frame = {};  // FrameCounter and RenderFps
   g_state = FrameLoopState();
   g_drawing = nullptr;
 }

@@ -29,15 +29,15 @@ class FrameSkip {
 };
 
 // The one pacer of the updates. Main thread.
-extern FrameSkip g_FrameSkip;
+extern FrameSkip& g_FrameSkip;
 
-extern float FrameDelta;                    // seconds measured by the last tick
-extern uint32_t KeepAliveTick;              // tick of the last keep-alive decision
-extern int32_t& FrameCounter;               // UpdateFrameCounter (core), 0..2400
-extern std::atomic<int32_t> ExitCountdown;  // -1 idle; a server notice sets 600
-extern std::atomic<uint8_t> StealthMode;
-extern uint8_t MuteWhenInactive;  // the options' "silence while away" setting
-extern uint8_t SoundActive;
+extern float& FrameDelta;                    // seconds measured by the last tick
+extern uint32_t& KeepAliveTick;              // tick of the last keep-alive decision
+extern int32_t& FrameCounter;                // UpdateFrameCounter (core), 0..2400
+extern std::atomic<int32_t>& ExitCountdown;  // -1 idle; a server notice sets 600
+extern std::atomic<uint8_t>& StealthMode;
+extern uint8_t& MuteWhenInactive;  // the options' "silence while away" setting
+extern uint8_t& SoundActive;
 
 inline constexpr int32_t kFrameCounterWrap = 2400;
 inline constexpr uint32_t kKeepAliveIntervalMs = 60000;

@@ -17,8 +17,6 @@
 
 namespace vaelmoor {
 
-int16_t LoginKey = 0;
-uint16_t SavedLoginKey = 0;
 std::string& SavedLoginDigest = KeptPasswordProof;
 std::atomic<uint32_t>& SavedLoginMask = KeptProofMask;
 std::atomic<uint8_t>& LoginRequestPending = LoginRequestSent;

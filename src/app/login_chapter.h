@@ -12,8 +12,8 @@ namespace vaelmoor {
 
 // Values of the last login request. The login link, the connection thread and the stage read
 // them later; only SendLoginRequest writes them (main thread).
-extern int16_t LoginKey;  // 1000..9999
-extern uint16_t SavedLoginKey;
+extern int16_t& LoginKey;  // 1000..9999
+extern uint16_t& SavedLoginKey;
 // The digest text and mask of the last request: the same storage the login link's re-login
 // sends again (KeptPasswordProof, KeptProofMask).
 extern std::string& SavedLoginDigest;

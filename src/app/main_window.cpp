@@ -1,9 +1,11 @@
 #include "app/main_window.h"
 
+#include "app/app_state.h"
 #include "app/startup.h"
 #include "core/app_globals.h"
 #include "core/chapter_machine.h"
 #include "core/client_log.h"
+#include "core/core_state.h"
 #include "core/debug_monitor.h"
 #include "core/screen_size.h"
 #include "gui/notice_lines.h"
@@ -20,9 +22,6 @@
 namespace vaelmoor {
 
 jWinApp* g_pWinApp = nullptr;
-std::atomic<int32_t> MouseButtonHeld{0};
-std::atomic<uint8_t> AltKeyLatched{0};
-std::atomic<int32_t> DisconnectCode{0};
 
 namespace {
 
@@ -33,8 +32,6 @@ constexpr uint32_t kMsgfDialogBox = 0;
 constexpr uint32_t kMsgfMenu = 2;
 // GetSystemMetrics(SM_CYCAPTION) on a default Windows desktop.
 constexpr int32_t kCaptionHeight = 19;
-
-bool g_window_closed_by_player = false;
 
 template <typename Hook, typename... Args>
 void Run(const Hook& hook, Args&&... args) {
@@ -403,7 +400,7 @@ void jWinApp::DestroyWindow() {
 }
 
 bool WindowClosedByPlayer() {
-  return g_window_closed_by_player;
+  return g_AppState.mainWindow.windowClosedByPlayer;
 }
 
 int64_t MainWndProc(uint32_t message, uint64_t wparam, int64_t lparam) {
@@ -421,7 +418,7 @@ int64_t MainWndProc(uint32_t message, uint64_t wparam, int64_t lparam) {
       return 0;
     case WM_CLOSE:
       SetQuitFlag(true);
-      g_window_closed_by_player = true;
+      g_AppState.mainWindow.windowClosedByPlayer = true;
       return Default(message, wparam, lparam);
     case WM_SETCURSOR:
       if (g_pWinApp != nullptr) g_pWinApp->hit_test = LoWord(static_cast<uint64_t>(lparam));
@@ -539,12 +536,8 @@ int64_t MainWndProc(uint32_t message, uint64_t wparam, int64_t lparam) {
 void ResetMainWindowState() {
   delete g_pWinApp;
   g_pWinApp = nullptr;
-  MouseX.store(0);
-  MouseY.store(0);
-  MouseButtonHeld.store(0);
-  AltKeyLatched.store(0);
-  DisconnectCode.store(0);
-  g_window_closed_by_player = false;
+  g_CoreState.mouse = {};  // MouseX and MouseY
+  g_AppState.mainWindow = {};
 }
 
 }  // namespace vaelmoor

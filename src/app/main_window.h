@@ -124,10 +124,10 @@ class jWinApp {
 extern jWinApp* g_pWinApp;
 
 // MouseX and MouseY live with the app globals in core; the button and Alt state stay here.
-extern std::atomic<int32_t> MouseButtonHeld;
-extern std::atomic<uint8_t> AltKeyLatched;
+extern std::atomic<int32_t>& MouseButtonHeld;
+extern std::atomic<uint8_t>& AltKeyLatched;
 // The code of the last connection failure shown to the user (connection thread, stage).
-extern std::atomic<int32_t> DisconnectCode;
+extern std::atomic<int32_t>& DisconnectCode;
 
 // What the window procedure reaches in later subsystems. Every hook may stay empty: an empty
 // hook does nothing (a query answers false / 0). Installed before the window exists; main thread.

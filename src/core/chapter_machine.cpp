@@ -7,17 +7,6 @@
 
 namespace vaelmoor {
 
-std::array<CMyChapter*, kChapterCount> ChapterTable{};
-
-std::atomic<int> ChapterIndex{0};
-std::atomic<int> ChapterPhase{0};
-std::atomic<int> ScreenFadeAlpha{0};
-std::atomic<int> WaitOverlayAlpha{0};
-std::atomic<int> WaitOverlayTicks{0};
-std::atomic<uint8_t> ServerMoveRequested{0};
-std::atomic<uint8_t> ServerMoveStep{0};
-std::atomic<uint8_t> ServerMoveSelectSent{0};
-
 namespace {
 
 constexpr int kOverlayStep = 20;

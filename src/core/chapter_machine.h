@@ -52,18 +52,18 @@ inline constexpr int kChapterCount = 6;
 
 // Filled once by the data start-up; entries 2 and 3 are the same character-selection object.
 // The table does not own the chapters: they are static objects of their subsystems.
-extern std::array<CMyChapter*, kChapterCount> ChapterTable;
+extern std::array<CMyChapter*, kChapterCount>& ChapterTable;
 
 // The machine's state. Written by the main thread and the connection thread without a lock,
 // hence atomics; every other Part moves the machine by storing into these.
-extern std::atomic<int> ChapterIndex;
-extern std::atomic<int> ChapterPhase;
-extern std::atomic<int> ScreenFadeAlpha;
-extern std::atomic<int> WaitOverlayAlpha;
-extern std::atomic<int> WaitOverlayTicks;
-extern std::atomic<uint8_t> ServerMoveRequested;
-extern std::atomic<uint8_t> ServerMoveStep;
-extern std::atomic<uint8_t> ServerMoveSelectSent;
+extern std::atomic<int>& ChapterIndex;
+extern std::atomic<int>& ChapterPhase;
+extern std::atomic<int>& ScreenFadeAlpha;
+extern std::atomic<int>& WaitOverlayAlpha;
+extern std::atomic<int>& WaitOverlayTicks;
+extern std::atomic<uint8_t>& ServerMoveRequested;
+extern std::atomic<uint8_t>& ServerMoveStep;
+extern std::atomic<uint8_t>& ServerMoveSelectSent;
 
 // The chapter machine reaches later subsystems through ChannelTablePort (channel_table_port.h)
 // and StageEntryPort (stage_entry_port.h); the channel table's folder is the resource

@@ -10,13 +10,6 @@
 
 namespace vaelmoor {
 
-uint8_t ClientCharset = 0;
-uint32_t ClientCodePage = 0;
-std::array<FontNameSlot, kFontSlotCount> FontFiles{};
-std::array<FontNameSlot, kFontSlotCount> FontFaceNames{};
-std::array<int32_t, kFontSlotCount> FontSizes{};
-uint8_t UseSystemFonts = 0;
-
 namespace {
 
 constexpr int kAreaCount = 6;

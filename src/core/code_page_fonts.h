@@ -19,12 +19,12 @@ inline constexpr std::size_t kFontNameBytes = 64;
 // A font name slot: narrow text in the service code page, NUL-terminated.
 using FontNameSlot = std::array<char, kFontNameBytes>;
 
-extern uint8_t ClientCharset;
-extern uint32_t ClientCodePage;
-extern std::array<FontNameSlot, kFontSlotCount> FontFiles;
-extern std::array<FontNameSlot, kFontSlotCount> FontFaceNames;
-extern std::array<int32_t, kFontSlotCount> FontSizes;
-extern uint8_t UseSystemFonts;
+extern uint8_t& ClientCharset;
+extern uint32_t& ClientCodePage;
+extern std::array<FontNameSlot, kFontSlotCount>& FontFiles;
+extern std::array<FontNameSlot, kFontSlotCount>& FontFaceNames;
+extern std::array<int32_t, kFontSlotCount>& FontSizes;
+extern uint8_t& UseSystemFonts;
 
 // Fills FontFiles for the area (0..5) and then runs SelectAreaCodePage. Any other area shows
 // "Invalid Font TAG" titled "ERROR" and ends the process.

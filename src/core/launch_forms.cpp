@@ -12,21 +12,6 @@
 
 namespace vaelmoor {
 
-std::string LaunchLine;
-int ServiceArea = 0;
-int ClientVersionNumber = -1;
-std::string LoginServerAddress;
-std::string LoginServerPort;
-std::string LoginKind;
-std::u16string LoginAccountId;
-std::u16string LoginPassword;
-std::string PartnerCode;
-int TestServerMode = 0;
-uint8_t LoginScreenFirst = 0;
-uint8_t PartnerLaunch = 0;
-std::string LaunchPasswordOverride;
-std::array<std::u16string, 2> PartnerLaunchExtras;
-
 namespace {
 
 LaunchSettings& MutableSettings() {
@@ -254,23 +239,6 @@ int ParseLaunchParameters(std::string_view line_view) {
     return 0;
   }
   return -1;
-}
-
-void ResetLaunchGlobals() {
-  LaunchLine.clear();
-  ServiceArea = 0;
-  ClientVersionNumber = -1;
-  LoginServerAddress.clear();
-  LoginServerPort.clear();
-  LoginKind.clear();
-  LoginAccountId.clear();
-  LoginPassword.clear();
-  PartnerCode.clear();
-  TestServerMode = 0;
-  LoginScreenFirst = 0;
-  PartnerLaunch = 0;
-  LaunchPasswordOverride.clear();
-  for (std::u16string& extra : PartnerLaunchExtras) extra.clear();
 }
 
 }  // namespace vaelmoor

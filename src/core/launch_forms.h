@@ -17,21 +17,21 @@ inline constexpr size_t kLoginPasswordUnits = 256;           // with the termina
 inline constexpr size_t kPartnerCodeBytes = 10;              // with the terminator
 inline constexpr size_t kLaunchPasswordOverrideBytes = 128;  // with the terminator
 
-extern std::string LaunchLine;
-extern int ServiceArea;
-extern int ClientVersionNumber;
-extern std::string LoginServerAddress;
-extern std::string LoginServerPort;
-extern std::string LoginKind;
-extern std::u16string LoginAccountId;
-extern std::u16string LoginPassword;
-extern std::string PartnerCode;
-extern int TestServerMode;
-extern uint8_t LoginScreenFirst;
-extern uint8_t PartnerLaunch;
-extern std::string LaunchPasswordOverride;
+extern std::string& LaunchLine;
+extern int& ServiceArea;
+extern int& ClientVersionNumber;
+extern std::string& LoginServerAddress;
+extern std::string& LoginServerPort;
+extern std::string& LoginKind;
+extern std::u16string& LoginAccountId;
+extern std::u16string& LoginPassword;
+extern std::string& PartnerCode;
+extern int& TestServerMode;
+extern uint8_t& LoginScreenFirst;
+extern uint8_t& PartnerLaunch;
+extern std::string& LaunchPasswordOverride;
 // Words 6 and 7 of a partner line, kept for the partner's own login.
-extern std::array<std::u16string, 2> PartnerLaunchExtras;
+extern std::array<std::u16string, 2>& PartnerLaunchExtras;
 
 // Values the launch grammar leaves to us; one place, never logged.
 struct LaunchSettings {

@@ -8,11 +8,6 @@
 
 namespace vaelmoor {
 
-int32_t ResolutionIndex = 0;
-uint8_t DesktopSizedFlag = 0;
-Rect ScreenRect{};
-Rect DrawClipRect{};
-
 namespace {
 
 constexpr int32_t kBaseWidth = 1024;

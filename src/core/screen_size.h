@@ -24,12 +24,12 @@ inline constexpr std::array<ResolutionEntry, 5> ResolutionTable{{
 }};
 
 // Index into ResolutionTable; writers store 0..4 and follow it with ApplyResolution.
-extern int32_t ResolutionIndex;
+extern int32_t& ResolutionIndex;
 // 1 while the windowed game area is exactly desktop-sized; written only by IsDesktopSizedWindow.
-extern uint8_t DesktopSizedFlag;
+extern uint8_t& DesktopSizedFlag;
 // Clip of most sprite draws, and of the loading screen and the scene's off-screen passes.
-extern Rect ScreenRect;
-extern Rect DrawClipRect;
+extern Rect& ScreenRect;
+extern Rect& DrawClipRect;
 
 int32_t GetScreenWidth();
 // The table height, 24 pixels less while DesktopSizedFlag is 1.

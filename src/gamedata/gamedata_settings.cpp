@@ -1,7 +1,5 @@
 #include "gamedata/gamedata_settings.h"
 
-#include "gamedata/item_data.h"
-
 namespace vaelmoor {
 
 namespace {
@@ -10,9 +8,6 @@ GameDataSettings& Settings() {
   return settings;
 }
 }  // namespace
-
-HeldItemSlot DraggedItem{-1, 255, 255};
-int32_t DraggedItemId = 0;
 
 const GameDataSettings& GetGameDataSettings() {
   return Settings();

@@ -46,7 +46,7 @@ static_assert(sizeof(HeldItemSlot) == 6);
 
 // The held item and the id on the cursor. Owned by the inventory; kept here until it exists, so
 // the item rules can read and reset them. Main thread only.
-extern HeldItemSlot DraggedItem;
-extern int32_t DraggedItemId;
+extern HeldItemSlot& DraggedItem;
+extern int32_t& DraggedItemId;
 
 }  // namespace vaelmoor

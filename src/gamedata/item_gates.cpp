@@ -46,9 +46,6 @@ int32_t ClassifyItemIdRange(uint32_t item_id) {
   return -1;
 }
 
-int8_t PendingDiscardPocket = -1;
-int8_t PendingDiscardSlot = -1;
-
 namespace {
 
 constexpr int32_t kPocketSlots = 72;

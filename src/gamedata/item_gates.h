@@ -90,8 +90,8 @@ struct DiscardSlotInfo {
 };
 
 // The discard under way: pocket and slot remembered for the count dialog's answer.
-extern int8_t PendingDiscardPocket;
-extern int8_t PendingDiscardSlot;
+extern int8_t& PendingDiscardPocket;
+extern int8_t& PendingDiscardSlot;
 
 // What the gates read of the local player, the own character state, the scene, the stage and
 // the dialogs, none of which lives here, comes through the gate ports (gate_*_port.h), installed

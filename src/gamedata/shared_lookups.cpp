@@ -84,8 +84,6 @@ int32_t GetSocketFitFlag(uint32_t id, int32_t index) {
   return r->flags[index] ? 1 : 0;
 }
 
-std::array<int32_t, 13> SocketStatCounters{};
-
 void AddSocketBonuses(uint32_t id, int32_t amount) {
   for (const SocketRecord& r : SocketTable()) {
     if (static_cast<uint32_t>(r.a) != id || r.b != 3) continue;
@@ -112,9 +110,6 @@ std::u16string FormatSocketFitTextShort(uint32_t id) {
                                          101009, 101011, 101012, 101014,  101015};
   return JoinFitNames(id, kTexts, 10);
 }
-
-std::vector<NameTableRecord> NameTable;
-int32_t NameTableCount = 0;
 
 int32_t GetNameTableCount() {
   return NameTableCount > 0 ? NameTableCount : 0;

@@ -30,7 +30,7 @@ std::u16string GetSocketKindText(uint32_t id);
 int32_t GetSocketValue(uint32_t id);
 int32_t GetSocketFitFlag(uint32_t id, int32_t index);
 // The thirteen stat counters that kind-3 sockets add to, by option 1..13 (index 0 = option 1).
-extern std::array<int32_t, 13> SocketStatCounters;
+extern std::array<int32_t, 13>& SocketStatCounters;
 void AddSocketBonuses(uint32_t id, int32_t amount);
 void SumSocketBonuses(uint32_t id, int32_t amount, int32_t& first, int32_t& second);
 // The names of the equipment kinds the socket fits, in flag order, joined by ", ".
@@ -43,9 +43,9 @@ struct NameTableRecord {
   uint32_t id = 0;
   std::u16string texts[3];  // at most 256 units each
 };
-extern std::vector<NameTableRecord> NameTable;
+extern std::vector<NameTableRecord>& NameTable;
 // 0 while the table is not loaded.
-extern int32_t NameTableCount;
+extern int32_t& NameTableCount;
 
 int32_t GetNameTableCount();
 std::u16string GetItemNameById(int32_t id);

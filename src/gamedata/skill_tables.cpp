@@ -17,8 +17,6 @@
 
 namespace vaelmoor {
 
-std::array<HelpSayEntry, kHelpSayEntries> HelpSayTable{};
-
 int LoadHelpSay(const char16_t* path) {
   if (path == nullptr) return 0;
   CEtbTable table;

@@ -19,7 +19,7 @@ struct HelpSayEntry {
   char16_t text[1024] = {};  // column Q, at most 1023 units
 };
 inline constexpr int kHelpSayEntries = 150;
-extern std::array<HelpSayEntry, kHelpSayEntries> HelpSayTable;
+extern std::array<HelpSayEntry, kHelpSayEntries>& HelpSayTable;
 // helpsay.etb into HelpSayTable; 1 on success, 0 when the table cannot be loaded.
 int LoadHelpSay(const char16_t* path);
 

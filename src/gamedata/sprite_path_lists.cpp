@@ -6,12 +6,6 @@
 
 namespace vaelmoor {
 
-std::vector<SpritePathEntry> SeancePathList;
-std::vector<SpritePathEntry> DollPathList;
-std::vector<SpritePathEntry> PetPathList;
-std::vector<SpritePathEntry> ShopNpcPathList;
-std::array<MonsterSpriteEntry, kMonsterSpriteEntryCount> MonsterSpriteFolders;
-
 namespace {
 
 // Assigns entries from index 0 of a list sized once; a list that is full drops the rest.

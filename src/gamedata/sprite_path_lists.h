@@ -16,10 +16,10 @@ struct SpritePathEntry {
 // The fixed path lists of summoned spirits, dolls, pets and shop NPCs. Filled once at start-up
 // (main thread) and only read afterwards; entries past the last assigned one keep id 0 and an
 // empty stem.
-extern std::vector<SpritePathEntry> SeancePathList;   // 30 entries
-extern std::vector<SpritePathEntry> DollPathList;     // 250 entries
-extern std::vector<SpritePathEntry> PetPathList;      // 200 entries
-extern std::vector<SpritePathEntry> ShopNpcPathList;  // 30 entries
+extern std::vector<SpritePathEntry>& SeancePathList;   // 30 entries
+extern std::vector<SpritePathEntry>& DollPathList;     // 250 entries
+extern std::vector<SpritePathEntry>& PetPathList;      // 200 entries
+extern std::vector<SpritePathEntry>& ShopNpcPathList;  // 30 entries
 
 inline constexpr size_t kSeancePathListSize = 30;
 inline constexpr size_t kDollPathListSize = 250;
@@ -50,7 +50,7 @@ struct MonsterSpriteEntry {
   std::u16string folder;
 };
 inline constexpr size_t kMonsterSpriteEntryCount = 450;
-extern std::array<MonsterSpriteEntry, kMonsterSpriteEntryCount> MonsterSpriteFolders;
+extern std::array<MonsterSpriteEntry, kMonsterSpriteEntryCount>& MonsterSpriteFolders;
 // The first entry with that id, or null (id 0 names no entry: free entries carry it).
 const MonsterSpriteEntry* FindMonsterSpriteEntry(uint32_t id);
 

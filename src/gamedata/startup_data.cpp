@@ -29,13 +29,6 @@
 
 namespace vaelmoor {
 
-std::unique_ptr<jSprite> BoySprite;
-std::unique_ptr<jMotionSet> BoyMotionSet;
-std::unique_ptr<jSprite> GirlSprite;
-std::unique_ptr<jMotionSet> GirlMotionSet;
-std::unique_ptr<jSprite> RatingSprite;
-std::unique_ptr<jSprite> OBrinSprite;
-
 namespace {
 
 // The three files joined with a backslash, as the client always named them.

@@ -12,13 +12,13 @@ class jSprite;
 class jMotionSet;
 
 // The base male and female character sprites and motion sets (owned here until exit).
-extern std::unique_ptr<jSprite> BoySprite;
-extern std::unique_ptr<jMotionSet> BoyMotionSet;
-extern std::unique_ptr<jSprite> GirlSprite;
-extern std::unique_ptr<jMotionSet> GirlMotionSet;
+extern std::unique_ptr<jSprite>& BoySprite;
+extern std::unique_ptr<jMotionSet>& BoyMotionSet;
+extern std::unique_ptr<jSprite>& GirlSprite;
+extern std::unique_ptr<jMotionSet>& GirlMotionSet;
 // The interface sprites "rating.spr" and "o_brin.spr" (the stage draws the second).
-extern std::unique_ptr<jSprite> RatingSprite;
-extern std::unique_ptr<jSprite> OBrinSprite;
+extern std::unique_ptr<jSprite>& RatingSprite;
+extern std::unique_ptr<jSprite>& OBrinSprite;
 
 // Theme numbers are 16-bit; each has one signed value from the theme table (0 when unnamed).
 inline constexpr size_t kThemeNumberCount = 65536;

@@ -17,11 +17,6 @@
 
 namespace vaelmoor {
 
-uint8_t ViewFlagDialogsHidden = 0;
-uint8_t DialogHidePending = 0;
-int32_t MessengerSortColumn = 0;
-bool MessengerSortDescending = false;
-
 namespace {
 
 constexpr uint32_t kPendingDialogId = 27000;

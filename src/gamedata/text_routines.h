@@ -20,8 +20,8 @@ bool IsDigitsOnlyA(const char* text);
 int32_t ToUpperAsciiW(char16_t* text);
 
 // Dialogs 27000, 16053 and 16060 and the flags beside them.
-extern uint8_t ViewFlagDialogsHidden;
-extern uint8_t DialogHidePending;
+extern uint8_t& ViewFlagDialogsHidden;
+extern uint8_t& DialogHidePending;
 bool HideDialogAndSetPending();
 void ToggleViewFlagDialogs(bool hide);
 bool IsViewFlagOn();
@@ -50,8 +50,8 @@ struct MessengerRow2 {
   std::string name;
   std::u16string text;
 };
-extern int32_t MessengerSortColumn;
-extern bool MessengerSortDescending;
+extern int32_t& MessengerSortColumn;
+extern bool& MessengerSortDescending;
 bool MessengerRowLess(const MessengerRow& a, const MessengerRow& b);
 bool MessengerRowLess2(const MessengerRow2& a, const MessengerRow2& b);
 

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "core/app_globals.h"
 #include "core/chapter_machine.h"
 #include "core/code_page_fonts.h"
+#include "core/display_modes.h"
 #include "core/launch_forms.h"
 #include "core/screen_size.h"
 
@@ -40,6 +44,110 @@ TEST(CoreStateTest, ResetPutsEveryGroupBackToItsStartState) {
   EXPECT_EQ(GetScreenHeight(), 768);
   EXPECT_EQ(ClientCodePage, 0u);
   EXPECT_EQ(FontSizes[0], 0);
+}
+
+// Which reset besides ResetCoreState puts a value back.
+enum class ResetGroup { kAppGlobals, kLaunch, kCoreOnly };
+
+struct ResetCase {
+  const char* name;
+  ResetGroup group;
+  std::function<void()> dirty;
+  std::function<bool()> is_initial;
+};
+
+// Values of every kind the state holds: atomics, texts, non-zero start values, floats, structs,
+// arrays, a vector and the chapter table.
+std::vector<ResetCase> ResetCases() {
+  static CMyChapter chapter;
+  using G = ResetGroup;
+  return {
+      {"QuitFlag", G::kAppGlobals, [] { QuitFlag = true; }, [] { return !QuitFlag.load(); }},
+      {"WorkingDirectory", G::kAppGlobals, [] { WorkingDirectory = u"/tmp"; },
+       [] { return WorkingDirectory.empty(); }},
+      {"PresentOnMainThread", G::kAppGlobals, [] { PresentOnMainThread = false; },
+       [] { return PresentOnMainThread; }},
+      {"UpdatePeriod", G::kAppGlobals, [] { UpdatePeriod = 0.5f; },
+       [] { return UpdatePeriod == 0.025f; }},
+      {"EventItemSetting", G::kAppGlobals, [] { EventItemSetting.values[1] = 7; },
+       [] { return EventItemSetting.enabled == 0 && EventItemSetting.values[1] == 0; }},
+      {"FeatureScreenRect", G::kAppGlobals, [] { FeatureScreenRect.right = 640; },
+       [] { return FeatureScreenRect == Rect{}; }},
+      {"DisplayModes", G::kAppGlobals,
+       [] {
+         DisplayModes.push_back({800, 600, 16, 60});
+       },
+       [] { return DisplayModes.empty(); }},
+      {"CurrentDisplayMode", G::kAppGlobals, [] { CurrentDisplayMode.bits_per_pixel = 16; },
+       [] { return CurrentDisplayMode == DisplayMode{}; }},
+      {"LaunchLine", G::kLaunch, [] { LaunchLine = "ZXQ 1 2"; }, [] { return LaunchLine.empty(); }},
+      {"ClientVersionNumber", G::kLaunch, [] { ClientVersionNumber = 12; },
+       [] { return ClientVersionNumber == -1; }},
+      {"PartnerLaunchExtras", G::kLaunch, [] { PartnerLaunchExtras[1] = u"x"; },
+       [] { return PartnerLaunchExtras[1].empty(); }},
+      {"LoginScreenFirst", G::kLaunch, [] { LoginScreenFirst = 1; },
+       [] { return LoginScreenFirst == 0; }},
+      {"AccountLevel", G::kCoreOnly, [] { AccountLevel = 2; }, [] { return AccountLevel == 0; }},
+      {"RenderFps", G::kCoreOnly, [] { RenderFps = 60; }, [] { return RenderFps == 0; }},
+      {"MouseX", G::kCoreOnly, [] { MouseX = 17; }, [] { return MouseX.load() == 0; }},
+      {"ResourceLoadState", G::kCoreOnly, [] { ResourceLoadState = 2; },
+       [] { return ResourceLoadState.load() == 0; }},
+      {"ChapterTable", G::kCoreOnly, [] { ChapterTable[kChapterLogin] = &chapter; },
+       [] { return ChapterTable[kChapterLogin] == nullptr; }},
+      {"ServerMoveStep", G::kCoreOnly, [] { ServerMoveStep = 3; },
+       [] { return ServerMoveStep.load() == 0; }},
+      {"DrawClipRect", G::kCoreOnly, [] { DrawClipRect.bottom = 720; },
+       [] { return DrawClipRect == Rect{}; }},
+      {"FontFiles", G::kCoreOnly, [] { FontFiles[2][0] = 'a'; },
+       [] { return FontFiles[2][0] == '\0'; }},
+      {"UseSystemFonts", G::kCoreOnly, [] { UseSystemFonts = 1; },
+       [] { return UseSystemFonts == 0; }},
+  };
+}
+
+void DirtyAll(const std::vector<ResetCase>& cases) {
+  for (const ResetCase& c : cases) {
+    c.dirty();
+    ASSERT_FALSE(c.is_initial()) << c.name;
+  }
+}
+
+// Each reset puts back its own group and leaves the others: start-up resets the app globals
+// without the account level, and the launch tests reset the launch values alone.
+TEST(CoreStateTest, EachResetPutsBackItsGroupToTheOneInitialValue) {
+  struct Reset {
+    const char* name;
+    void (*reset)();
+    ResetGroup only;  // kCoreOnly: every group
+  };
+  const Reset resets[] = {
+      {"ResetCoreState", ResetCoreState, ResetGroup::kCoreOnly},
+      {"ResetAppGlobals", ResetAppGlobals, ResetGroup::kAppGlobals},
+      {"ResetLaunchGlobals", ResetLaunchGlobals, ResetGroup::kLaunch},
+  };
+  const std::vector<ResetCase> cases = ResetCases();
+  for (const Reset& r : resets) {
+    ResetCoreState();
+    DirtyAll(cases);
+    r.reset();
+    for (const ResetCase& c : cases) {
+      const bool put_back = r.only == ResetGroup::kCoreOnly || c.group == r.only;
+      EXPECT_EQ(c.is_initial(), put_back) << r.name << " " << c.name;
+    }
+  }
+  ResetCoreState();
+}
+
+TEST(CoreStateTest, ResetDisplayModesPutsBackTheModesOnly) {
+  ResetCoreState();
+  DisplayModes.push_back({1920, 1080, 32, 60});
+  CurrentDisplayMode = DisplayModes.front();
+  UpdatePeriod = 0.5f;
+  ResetDisplayModes();
+  EXPECT_TRUE(DisplayModes.empty());
+  EXPECT_EQ(CurrentDisplayMode, DisplayMode{});
+  EXPECT_EQ(UpdatePeriod, 0.5f);
+  ResetCoreState();
 }
 
 }  // namespace
