@@ -16,6 +16,7 @@ class ResettableAtomic : public std::atomic<T> {
     this->store(other.load());
     return *this;
   }
+  using std::atomic<T>::operator=;
 };
 
 }  // namespace vaelmoor

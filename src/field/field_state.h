@@ -9,7 +9,7 @@
 #include "field/field_settings.h"
 #include "field/stage_messages.h"
 #include "gui/notice_lines.h"
-#include "net/resettable_atomic.h"
+#include "core/resettable_atomic.h"
 
 namespace vaelmoor {
 

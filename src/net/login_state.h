@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/app_globals.h"
-#include "net/resettable_atomic.h"
+#include "core/resettable_atomic.h"
 
 namespace vaelmoor {
 

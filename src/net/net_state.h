@@ -7,7 +7,7 @@
 #include "net/field_msg_header.h"
 #include "net/login_state.h"
 #include "net/messenger_server.h"
-#include "net/resettable_atomic.h"
+#include "core/resettable_atomic.h"
 
 namespace vaelmoor {
 

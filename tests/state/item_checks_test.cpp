@@ -26,6 +26,7 @@ class ItemChecksTest : public ::testing::Test {
  protected:
   ItemChecksTest() {
     ResetGameDataState();
+    ResetGuiState();
     state_->OnStageEnter();
     g_pMyInfoState = state_.get();
   }

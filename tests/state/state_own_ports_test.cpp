@@ -7,6 +7,7 @@
 
 #include "field/field_own_state_port.h"
 #include "field/field_state.h"
+#include "gui/gui_services.h"
 #include "gui/own_state_port.h"
 #include "gui/shop_state_port.h"
 #include "net/character_names_port.h"
@@ -39,6 +40,7 @@ namespace {
 class StateOwnPortsTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    ResetGuiState();
     InstallState();
     state_->loaded = 1;
     g_pMyInfoState = state_.get();
@@ -57,6 +59,7 @@ class StateOwnPortsTest : public ::testing::Test {
     SetFieldOwnStatePort(nullptr);
     ResetObjectsState();
     ResetFieldState();
+    ResetGuiState();
   }
   ItemData& Slot(int32_t pocket, int32_t index) { return *state_->ItemAt(pocket, index); }
 

@@ -22,6 +22,7 @@ namespace {
 class WarStateTest : public ::testing::Test {
  protected:
   WarStateTest() {
+    ResetGuiState();
     state_->OnStageEnter();
     SetStateSendLog(&sent_);
     users_.own = "Heath";
