@@ -16,7 +16,7 @@ class IdRegistry {
  public:
   // False, and the id remembered, when `id` already has another handler.
   bool Register(uint32_t id, Handler& handler) {
-    const auto it = Lower(id);
+    const auto it = Lower(entries_, id);
     if (it != entries_.end() && it->id == id) {
       if (it->handler == &handler) return true;
       refused_.push_back(id);
@@ -28,7 +28,7 @@ class IdRegistry {
 
   // The handler of `id`, or null when nobody registered it.
   Handler* Find(uint32_t id) const {
-    const auto it = Lower(id);
+    const auto it = Lower(entries_, id);
     return it != entries_.end() && it->id == id ? it->handler : nullptr;
   }
 
@@ -55,12 +55,10 @@ class IdRegistry {
     Handler* handler;
   };
 
-  auto Lower(uint32_t id) const {
-    return std::lower_bound(entries_.begin(), entries_.end(), id,
-                            [](const Entry& e, uint32_t key) { return e.id < key; });
-  }
-  auto Lower(uint32_t id) {
-    return std::lower_bound(entries_.begin(), entries_.end(), id,
+  // The first entry not below `id`, of the const or the mutable list.
+  template <class Entries>
+  static auto Lower(Entries& entries, uint32_t id) {
+    return std::lower_bound(entries.begin(), entries.end(), id,
                             [](const Entry& e, uint32_t key) { return e.id < key; });
   }
 
