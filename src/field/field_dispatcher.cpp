@@ -1,9 +1,10 @@
 #include <array>
+#include <vector>
 
 #include "field/board_game_port.h"
 #include "field/character_messages.h"
-#include "field/field_dispatch_port.h"
 #include "field/field_entry_port.h"
+#include "field/field_message_registry.h"
 #include "field/field_server.h"
 #include "field/field_stage_port.h"
 #include "field/field_state.h"
@@ -79,7 +80,7 @@ struct IdRange {
   uint16_t last;
 };
 
-// Ids whose handling belongs to the feature subsystems (handed to the dispatch port).
+// Ids whose handling belongs to the feature subsystems (handed to the field message registry).
 constexpr IdRange kLaterIds[] = {
     {17, 18},     {23, 23},     {56, 56},     {63, 63},     {66, 67},     {72, 72},
     {74, 75},     {77, 94},     {96, 97},     {99, 107},    {110, 110},   {113, 115},
@@ -209,6 +210,13 @@ void HandToRelay(const CFieldServer& link, const uint8_t* message, size_t availa
 
 }  // namespace
 
+std::vector<uint32_t> FeatureFieldMessageIds() {
+  std::vector<uint32_t> ids;
+  for (uint32_t id = kFirstCaseId; id <= kLastCaseId; ++id)
+    if (kCaseTable[id - kFirstCaseId] == FieldCase::kLater) ids.push_back(id);
+  return ids;
+}
+
 void CFieldServer::OnPacket(uint32_t id, const uint8_t* message, size_t available) {
   if (!IsActive() || message == nullptr) return;
   const FieldCase kind = id - kFirstCaseId <= kLastCaseId - kFirstCaseId
@@ -229,7 +237,9 @@ void CFieldServer::OnPacket(uint32_t id, const uint8_t* message, size_t availabl
     case FieldCase::kCommonEnd:
       break;
     case FieldCase::kLater:
-      GetFieldDispatchPort().FieldCase(id, message, available);
+      // An id nobody handles yet is dropped quietly.
+      if (FieldMessageHandler* handler = GetFieldMessageRegistry().Find(id))
+        handler->OnFieldMessage(message, available);
       break;
     case FieldCase::k19:
       OnCharacterLeftServer(message, available);

@@ -84,4 +84,8 @@ const RelayRow* FindRelayRow(uint16_t type) {
   return it != std::end(kRows) && it->type == type ? &*it : nullptr;
 }
 
+std::span<const RelayRow> RelayRows() {
+  return kRows;
+}
+
 }  // namespace vaelmoor

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 namespace vaelmoor {
 
@@ -11,8 +12,9 @@ enum RelayAddressRule : uint8_t { kRelayAddressNone, kRelayLearn, kRelaySet, kRe
 enum RelayGate : uint8_t { kRelayAlways, kRelayInParty, kRelayBoardGame };
 
 // One relay message type: the leading bytes its handler gets, where its sender index stands
-// (-1: not tested), its handler (and the second handler for a byte 29 of 255), the condition
-// and the slot rule.
+// (-1: not tested), the handler that answers it (and the one for a byte 29 of 255; names for the
+// reader only: the relay message registry finds the handler by type), the condition and the
+// slot rule. A row without a handler has only its slot rule.
 struct RelayRow {
   uint16_t type;
   const char* name;
@@ -28,5 +30,7 @@ inline constexpr uint16_t kRelayLargestCopy = 124;
 
 // The row of `type`, or null for a type the relay drops.
 const RelayRow* FindRelayRow(uint16_t type);
+// Every row, by ascending type.
+std::span<const RelayRow> RelayRows();
 
 }  // namespace vaelmoor

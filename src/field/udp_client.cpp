@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "field/board_game_port.h"
-#include "field/field_dispatch_port.h"
 #include "field/field_entry_port.h"
 #include "field/field_server.h"
 #include "field/field_settings.h"
@@ -13,7 +12,9 @@
 #include "field/main_window_close_port.h"
 #include "field/party_port.h"
 #include "field/peer_slots.h"
+#include "field/peer_sync_port.h"
 #include "field/relay_catalogue.h"
+#include "field/relay_message_registry.h"
 #include "net/field_msg_header.h"
 #include "net/my_tcp.h"
 #include "net/net_services.h"
@@ -172,12 +173,12 @@ void CUdpClient::OnPacket(const uint8_t* message, size_t available,
   const size_t take = available < row->copy ? available : row->copy;
   std::memcpy(record, message, take);
 
-  const char* handler = row->handler;
-  if (row->handler_at_255 != nullptr && record[29] == 255) handler = row->handler_at_255;
+  // A type nobody handles yet is dropped quietly; its address rule still applies.
+  RelayMessageHandler* handler = GetRelayMessageRegistry().Find(h.type);
   bool run = handler != nullptr;
   if (row->gate == kRelayInParty) run = run && GetPartyPort().InParty();
   if (row->gate == kRelayBoardGame) run = run && GetBoardGamePort().Exists();
-  if (run) GetFieldDispatchPort().RelayHandler(handler, record, row->copy);
+  if (run) handler->OnRelayMessage(record, row->copy);
 
   switch (row->address) {
     case kRelayLearn:
@@ -185,7 +186,7 @@ void CUdpClient::OnPacket(const uint8_t* message, size_t available,
       break;
     case kRelaySet:
       if (h.type == 38) {
-        GetFieldDispatchPort().AnswerPeerSync(sender);
+        GetPeerSyncPort().AnswerPeerSync(sender);
         PeerSlots()[sender].ready = 0;
       }
       SetPeerAddress(sender, address);

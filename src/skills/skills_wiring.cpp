@@ -1,6 +1,6 @@
 #include "skills/skills_wiring.h"
 
-#include "field/field_dispatch_port.h"
+#include "field/relay_message_registry.h"
 #include "objects/shadow_stage_port.h"
 #include "objects/skill_effect_spawn_port.h"
 #include "skills/combat/monster_messages.h"
@@ -29,7 +29,16 @@ SkillFrame g_skill_frame;
 SkillFrameShadowStage g_shadow_stage;
 StageEffectSpawner g_effect_spawner;
 MonsterMessages g_monster_messages;
-PlayerRelayDispatch g_player_relay;
+// The players' relay messages, each registered under the types it takes.
+RelayMessageFunction<&OnRelayPlayerMove> g_player_move;
+RelayMessageFunction<&OnRelayPlayerMoveTo> g_player_move_to;
+RelayMessageFunction<&OnRelayPlayerSpeed> g_player_speed;
+RelayMessageFunction<&OnRelayPlayerJump> g_player_jump;
+RelayMessageFunction<&OnRelayShadowWarp> g_shadow_warp;
+RelayMessageFunction<&OnRelayPlayerPlace> g_player_place;
+RelayMessageFunction<&OnRelayPlayerDamage> g_player_damage;
+RelayMessageFunction<&OnRelayPlayerAttack> g_player_attack;
+RelayMessageFunction<&OnRelayPlayerSkill> g_player_skill;
 OwnDamageReporter g_own_damage;
 StageTargetTests g_target_tests;
 
@@ -43,11 +52,21 @@ void InstallSkills() {
   SetShadowStagePort(&g_shadow_stage);
   SetSkillEffectSpawnPort(&g_effect_spawner);
   SetMonsterMessagesPort(&g_monster_messages);
-  // The players' relay messages go to the combat code; the rest to the stage's dispatch.
-  g_player_relay.Chain(&GetFieldDispatchPort());
-  SetFieldDispatchPort(&g_player_relay);
   SetOwnDamagePort(&g_own_damage);
   SetTargetTestPort(&g_target_tests);
+  RelayMessageRegistry& relays = GetRelayMessageRegistry();
+  relays.Register(39, g_player_move);
+  relays.Register(385, g_player_move);
+  relays.Register(40, g_player_move_to);
+  relays.Register(41, g_player_speed);
+  relays.Register(384, g_player_speed);
+  relays.Register(42, g_player_jump);
+  relays.Register(386, g_player_jump);
+  relays.Register(390, g_shadow_warp);
+  relays.Register(744, g_player_place);
+  relays.Register(45, g_player_damage);
+  relays.Register(43, g_player_attack);
+  relays.Register(49, g_player_skill);
 }
 
 }  // namespace vaelmoor

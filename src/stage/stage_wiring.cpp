@@ -1,11 +1,12 @@
 #include "stage/stage_wiring.h"
 
 #include "core/stage_entry_port.h"
-#include "field/field_dispatch_port.h"
+#include "field/field_message_registry.h"
 #include "field/field_stage_port.h"
 #include "field/item_cooldown_port.h"
 #include "field/map_objects_port.h"
 #include "field/own_state_stage_port.h"
+#include "field/relay_message_registry.h"
 #include "field/stage_messages_port.h"
 #include "gamedata/gate_stage_port.h"
 #include "gamedata/startup_steps_port.h"
@@ -30,8 +31,8 @@
 #include "stage/stage_entry_adapter.h"
 #include "stage/stage_equip_npc_parts.h"
 #include "stage/stage_event_costume.h"
+#include "stage/stage_feature_messages.h"
 #include "stage/stage_field_adapter.h"
-#include "stage/stage_field_dispatch.h"
 #include "stage/stage_flags.h"
 #include "stage/stage_follow_window.h"
 #include "stage/stage_gate_skills.h"
@@ -96,13 +97,11 @@ void InstallStage() {
   // Looks, companions, character lists and buff bars.
   static StageEventCostume costume;
   static StageEquipNpcParts npc_parts;
-  static StageFieldDispatch dispatch;
   static StageMessagesAdapter stage_messages;
   static StageMapObjects map_objects;
   static StageOwnState own_state;
   SetEventCostumePort(&costume);
   SetEquipNpcPartsPort(&npc_parts);
-  SetFieldDispatchPort(&dispatch);
   SetStageMessagesPort(&stage_messages);
   SetMapObjectsPort(&map_objects);
   SetOwnStateStagePort(&own_state);
@@ -144,6 +143,20 @@ void InstallStage() {
   SetCharacterStatePort(&character_state);
   static StageRideMap ride_map;
   SetRideMapPort(&ride_map);
+  // The feature messages the stage answers, by id.
+  static FieldMessageFunction<&OnStageDungeonMessage> dungeon_message;
+  static FieldMessageFunction<&OnStageMonsterStats> monster_stats;
+  static FieldMessageFunction<&OnStagePetValue> pet_value;
+  static FieldMessageFunction<&OnStageCharacterInfoList> character_info_list;
+  static FieldMessageFunction<&OnStageFriendMemoAnswer> friend_memo_answer;
+  FieldMessageRegistry& field_messages = GetFieldMessageRegistry();
+  field_messages.Register(481, dungeon_message);
+  field_messages.Register(405, monster_stats);
+  field_messages.Register(263, pet_value);
+  field_messages.Register(545, character_info_list);
+  field_messages.Register(632, friend_memo_answer);
+  static RelayMessageFunction<&OnStageRelayOwnMana> relay_own_mana;
+  GetRelayMessageRegistry().Register(752, relay_own_mana);
 }
 
 }  // namespace vaelmoor

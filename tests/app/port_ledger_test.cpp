@@ -37,7 +37,6 @@
 #include "field/board_game_port.h"
 #include "field/character_state_port.h"
 #include "field/field_cash_shop_port.h"
-#include "field/field_dispatch_port.h"
 #include "field/field_entry_port.h"
 #include "field/field_own_player_port.h"
 #include "field/field_own_state_port.h"
@@ -50,6 +49,7 @@
 #include "field/options_port.h"
 #include "field/own_state_stage_port.h"
 #include "field/party_port.h"
+#include "field/peer_sync_port.h"
 #include "field/quick_slots_port.h"
 #include "field/stage_messages_port.h"
 #include "field/trade_port.h"
@@ -268,8 +268,6 @@ const PortRow kPorts[] = {
      &IsNull<CharacterStatePort, &GetCharacterStatePort, &SetCharacterStatePort>},
     {"field/field_cash_shop_port.h",
      &IsNull<FieldCashShopPort, &GetFieldCashShopPort, &SetFieldCashShopPort>},
-    {"field/field_dispatch_port.h",
-     &IsNull<FieldDispatchPort, &GetFieldDispatchPort, &SetFieldDispatchPort>},
     {"field/field_entry_port.h", &IsNull<FieldEntryPort, &GetFieldEntryPort, &SetFieldEntryPort>},
     {"field/field_own_player_port.h",
      &IsNull<FieldOwnPlayerPort, &GetFieldOwnPlayerPort, &SetFieldOwnPlayerPort>},
@@ -287,6 +285,7 @@ const PortRow kPorts[] = {
     {"field/own_state_stage_port.h",
      &IsNull<OwnStateStagePort, &GetOwnStateStagePort, &SetOwnStateStagePort>},
     {"field/party_port.h", &IsNull<PartyPort, &GetPartyPort, &SetPartyPort>},
+    {"field/peer_sync_port.h", &IsNull<PeerSyncPort, &GetPeerSyncPort, &SetPeerSyncPort>},
     {"field/quick_slots_port.h", &IsNull<QuickSlotsPort, &GetQuickSlotsPort, &SetQuickSlotsPort>},
     {"field/stage_messages_port.h",
      &IsNull<StageMessagesPort, &GetStageMessagesPort, &SetStageMessagesPort>},

@@ -17,10 +17,12 @@
 #include "core/launch_forms.h"
 #include "core/stage_entry_port.h"
 #include "device/input_layer.h"
+#include "field/field_message_registry.h"
 #include "field/field_msg_layouts.h"
 #include "field/field_own_player_port.h"
 #include "field/map_objects_port.h"
 #include "field/own_state_stage_port.h"
+#include "field/relay_message_registry.h"
 #include "field/stage_messages_port.h"
 #include "gamedata/gate_stage_port.h"
 #include "gamedata/skill_tables.h"
@@ -273,6 +275,9 @@ class FieldRoleStageTest : public FieldRoleLinkTest {
     StageState& state = GetStageState();
     state.CurrentTheme = state.WarpTheme = order[0];
     state.CurrentStage = state.WarpStage = order[1];
+    // The real handlers in place of the field fixture's recorder, which puts its own back.
+    GetFieldMessageRegistry().Clear();
+    GetRelayMessageRegistry().Clear();
     InstallWorld();
     InstallStage();
     InstallSkills();

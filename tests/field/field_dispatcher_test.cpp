@@ -1,4 +1,8 @@
+#include <algorithm>
+#include <utility>
+
 #include "core/launch_forms.h"
+#include "field/field_message_registry.h"
 #include "field/field_msg_layouts.h"
 #include "field_test_support.h"
 
@@ -39,7 +43,7 @@ class FieldDispatchTest : public FieldTest {
   }
 
   LoopbackServer server_;
-  std::vector<uint32_t>& later_ = dispatch_.cases;
+  std::vector<uint32_t>& later_ = messages_.field_ids;
 };
 
 TEST_F(FieldDispatchTest, BuildMismatchShowsTheTextAndSendsNoReply) {
@@ -152,6 +156,39 @@ TEST_F(FieldDispatchTest, IdsOfLaterFeaturesGoToTheirHandlers) {
   EXPECT_TRUE(Boxes().empty());
 }
 
+// The registered handler gets the message itself and its readable bytes; an id nobody
+// registered is dropped quietly, game masters included.
+TEST_F(FieldDispatchTest, FeatureIdsReachOnlyTheirRegisteredHandler) {
+  struct Probe final : FieldMessageHandler {
+    void OnFieldMessage(const uint8_t* message, size_t available) override {
+      got.emplace_back(message, available);
+    }
+    std::vector<std::pair<const uint8_t*, size_t>> got;
+  };
+  GetFieldMessageRegistry().Clear();  // the recorder puts its handlers back afterwards
+  Probe probe;
+  ASSERT_TRUE(GetFieldMessageRegistry().Register(481, probe));
+  AccountLevel = 2;
+  const auto m = PlainMessage(481, 40);
+  GetFieldServer().OnPacket(481, m.data(), 30);
+  Dispatch(PlainMessage(545, 16));
+  ASSERT_EQ(probe.got.size(), 1u);
+  EXPECT_EQ(probe.got[0].first, m.data());
+  EXPECT_EQ(probe.got[0].second, 30u);
+  EXPECT_TRUE(Boxes().empty());
+}
+
+// The registry's feature ids are exactly the ids without a case of their own.
+TEST_F(FieldDispatchTest, FeatureIdsAreTheIdsWithoutACaseOfTheirOwn) {
+  const std::vector<uint32_t> ids = FeatureFieldMessageIds();
+  EXPECT_TRUE(std::is_sorted(ids.begin(), ids.end()));
+  for (uint32_t id : {17u, 263u, 405u, 481u, 545u, 632u, 2100u})
+    EXPECT_TRUE(std::binary_search(ids.begin(), ids.end(), id)) << id;
+  // 134 and 152 lie in the feature ranges but have their own cases; 20, 22 and 39 never did.
+  for (uint32_t id : {16u, 20u, 22u, 39u, 134u, 135u, 152u, 2101u})
+    EXPECT_FALSE(std::binary_search(ids.begin(), ids.end(), id)) << id;
+}
+
 TEST_F(FieldDispatchTest, RelayMessagesOverTcpNeedTheOwnPlayerAndFollowTheRelayModes) {
   std::atomic<bool>& own_player = net_stage_.own_player;
   map_.theme = 10;
@@ -174,7 +211,7 @@ TEST_F(FieldDispatchTest, RelayMessagesOverTcpNeedTheOwnPlayerAndFollowTheRelayM
   ArenaRelayMode = 0;
   PvpRelayMode = 0;
   Dispatch(jump);
-  EXPECT_EQ(handled_, (std::vector<std::string>{"MyStage::OnPeerPlayerJump"}));
+  EXPECT_EQ(handled_, (std::vector<uint32_t>{42}));
 }
 
 TEST_F(FieldDispatchTest, NothingIsDispatchedWhileTheLinkIsDown) {

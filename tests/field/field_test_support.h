@@ -8,18 +8,18 @@
 #include <string>
 #include <vector>
 
-#include "../support/field_dispatch_port_fake.h"
 #include "../support/field_entry_port_fake.h"
 #include "../support/field_stage_port_fake.h"
 #include "../support/main_window_close_port_fake.h"
 #include "../support/map_location_port_fake.h"
+#include "../support/message_handler_recorder.h"
 #include "../support/monitor_log_recorder.h"
 #include "../support/party_port_fake.h"
+#include "../support/peer_sync_port_fake.h"
 #include "../support/scratch_dir.h"
 #include "../support/stage_port_fake.h"
 #include "../support/string_table_fixture.h"
 #include "field/board_game_port.h"
-#include "field/field_dispatch_port.h"
 #include "field/field_entry_port.h"
 #include "field/field_server.h"
 #include "field/field_settings.h"
@@ -150,7 +150,6 @@ class FieldTest : public ScratchDirTest {
     MainNoticeLines = CNoticeLines{};
     ResetSystemMessageState();
     SetFieldStagePort(&stage_);
-    SetFieldDispatchPort(&dispatch_);
     SetPartyPort(&party_);
     SetMainWindowClosePort(&window_);
     SetFieldEntryPort(&entry_);
@@ -161,7 +160,6 @@ class FieldTest : public ScratchDirTest {
     GetUdpClient().CloseSocket();
     ResetSystemMessageState();
     SetFieldStagePort(nullptr);
-    SetFieldDispatchPort(nullptr);
     SetPartyPort(nullptr);
     SetMainWindowClosePort(nullptr);
     SetFieldEntryPort(nullptr);
@@ -190,7 +188,8 @@ class FieldTest : public ScratchDirTest {
   // The field's version notice reads its text as a format.
   StringTableFixture strings_{{}, {{1150002, "Version mismatch (%d)"}}};
   FieldStagePortFake stage_;
-  FieldDispatchPortFake dispatch_;
+  MessageHandlerRecorder messages_;
+  PeerSyncPortFake syncs_;
   PartyPortFake party_;
   MainWindowClosePortFake window_;
   FieldEntryPortFake entry_;
@@ -205,8 +204,9 @@ class FieldTest : public ScratchDirTest {
     return texts;
   }
   MapLocationPortFake map_;
-  std::vector<std::string>& handled_ = dispatch_.handlers;
-  std::vector<std::vector<uint8_t>>& records_ = dispatch_.records;
+  // The relay types that reached a handler, and their copies.
+  std::vector<uint32_t>& handled_ = messages_.relay_ids;
+  std::vector<std::vector<uint8_t>>& records_ = messages_.relay_records;
 
  private:
 };

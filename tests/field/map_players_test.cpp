@@ -77,7 +77,7 @@ TEST_F(MapPlayersTest, EachListedPlayerIsCreatedAndGetsAPeerSlot) {
   EXPECT_EQ((std::array<int32_t, 2>{slot.theme, slot.stage}), (std::array<int32_t, 2>{3, 4}));
   EXPECT_EQ(PeerSlots()[40].live, 1u);
   EXPECT_EQ(CountLivePeers(), 2);
-  EXPECT_TRUE(dispatch_.cases.empty());
+  EXPECT_TRUE(messages_.field_ids.empty());
   EXPECT_TRUE(stage_.tutorial_players.empty());
 }
 

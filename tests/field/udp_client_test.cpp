@@ -1,5 +1,7 @@
 #include "field/udp_client.h"
 
+#include "field/relay_message_registry.h"
+
 #include <cstdint>
 #include <fstream>
 
@@ -111,9 +113,7 @@ TEST_F(UdpRelayTest, DatagramsAreTakenOnlyFromTheRelayOrTheSlotsGivenAddress) {
   relay_.SendTo(ClientPort(), About(42, 40, 6));
   peer.SendTo(ClientPort(), About(47, 20, 7));  // the own index: dropped before anything
   Pump();
-  EXPECT_EQ(handled_,
-            (std::vector<std::string>{"MyStage::OnPeerPlayerDead", "MyStage::OnPeerPartyHpSp",
-                                      "MyInfoState::OnPeerValue752", "MyStage::OnPeerPlayerJump"}));
+  EXPECT_EQ(handled_, (std::vector<uint32_t>{47, 161, 752, 42}));
   EXPECT_EQ(GetUdpClient().traffic.recv_from_server_total, 20 + 32 + 16 + 40);
 }
 
@@ -130,6 +130,8 @@ TEST_F(UdpRelayTest, AddressRulesLearnOnlyFromDirectSendersAndSetOnSync) {
   udp.OnPacket(About(38, 124, 5).data(), 124, relay, "127.0.0.1");
   EXPECT_TRUE(SameEndpoint(PeerSlots()[5].address, relay));  // a sync points it at the relay
   EXPECT_EQ(PeerSlots()[5].ready, 0);
+  EXPECT_EQ(syncs_.syncs, std::vector<int32_t>{5});  // and asks the stage's answer
+  EXPECT_EQ(handled_, (std::vector<uint32_t>{39, 38}));
   udp.OnPacket(About(39, 48, 5).data(), 48, given, "10.0.0.5");
   EXPECT_TRUE(SameEndpoint(PeerSlots()[5].address, given));  // straight from the peer
   EXPECT_EQ(udp.traffic.recv_from_server_total, 48 + 124);
@@ -163,13 +165,21 @@ TEST_F(UdpRelayTest, DispatcherDropsBadChecksIgnoredTypesAndBadIndices) {
   auto reverse = About(703, 24, 5);
   PutLe32(reverse.data() + 16, 2000);
   udp.OnPacket(reverse.data(), 24, nowhere, "x");
-  udp.OnPacket(About(560, 20, 5).data(), 20, nowhere, "x");  // no board game: no handler
-  EXPECT_EQ(handled_,
-            (std::vector<std::string>{"MyStage::OnPeerPlayerMove", "MyStage::OnPeerPlayerMoveB",
-                                      "MyStage::OnPeerTargetEffect"}));
+  udp.OnPacket(About(560, 20, 5).data(), 20, nowhere, "x");   // no board game: no handler
+  EXPECT_EQ(handled_, (std::vector<uint32_t>{39, 39, 703}));  // the second a route move
   ASSERT_EQ(records_[1].size(), 48u);
   EXPECT_EQ(records_[1][29], 255);
   EXPECT_EQ(records_[1][30], 0);
+}
+
+// A type nobody registered is dropped quietly; its slot rule still applies.
+TEST_F(UdpRelayTest, UnregisteredTypesAreDroppedButTheirSlotRuleHolds) {
+  GetRelayMessageRegistry().Clear();  // the recorder puts its handlers back afterwards
+  SetPeerSlot(5, "10.0.0.5", "192.168.0.5", u"Five", u"Five", HostToNetwork16(9005), 3, 4);
+  const Ipv4SocketAddress from = MakeIpv4Address(ParseInetAddr("10.0.0.6"), HostToNetwork16(9006));
+  GetUdpClient().OnPacket(About(47, 20, 5).data(), 20, from, "10.0.0.6");
+  EXPECT_TRUE(handled_.empty());
+  EXPECT_TRUE(SameEndpoint(PeerSlots()[5].address, from));
 }
 
 TEST_F(UdpRelayTest, TrafficTotalsWrapAfterTwoGibibytes) {
@@ -278,7 +288,7 @@ TEST_F(UdpRelayTest, EmptyAndShortDatagramsAreIgnored) {
   const uint32_t start = TickCount();
   Pump();
   EXPECT_LT(TickCount() - start, 1000u);
-  EXPECT_EQ(handled_, (std::vector<std::string>{"MyStage::OnPeerPlayerDead"}));
+  EXPECT_EQ(handled_, (std::vector<uint32_t>{47}));
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <array>
 #include <cstring>
 
-#include "field/field_dispatch_port.h"
 #include "field/field_msg_layouts.h"
 #include "field/field_state.h"
 #include "net/wire_bytes.h"
@@ -180,7 +179,7 @@ TEST_F(CharacterListTest, TheUpdateHandOffStopsAtTheBytesReceived) {
   }
   const size_t sent = 16 + 160 + 159;  // all of the second entry but its last byte
   PutLe16(update.data() + 4, static_cast<uint16_t>(sent));
-  GetFieldDispatchPort().FieldCase(545, update.data(), sent);
+  FeatureMessage(545, update.data(), sent);
   EXPECT_EQ(first->m_equipIds[10], 7410001);
   EXPECT_EQ(second->m_equipIds[10], 0) << "the half entry is not read";
 }

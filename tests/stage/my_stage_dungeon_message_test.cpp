@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "field/field_dispatch_port.h"
 #include "net/wire_bytes.h"
 #include "objects/monster_object.h"
 #include "stage/my_stage.h"
@@ -93,8 +92,8 @@ TEST_F(DungeonMessageTest, ASentTextShowsFor400UpdatesWhateverTheTableHolds) {
   stage_->InDunEntries.push_back(Entry(-1, 30, 1, 1));
   const std::string text = "Boss appears!";
   const FieldMsg481 m = Message(1, -1, text);
-  // As the field dispatcher hands it on: the received bytes, to the stage's dispatch port.
-  GetFieldDispatchPort().FieldCase(481, m.data(), FieldMsg481::kBytes);
+  // As the field dispatcher hands it on: the received bytes, to the handler of 481.
+  FeatureMessage(481, m.data(), FieldMsg481::kBytes);
   EXPECT_EQ(stage_->InDunDirectText, u"Boss appears!");
   EXPECT_EQ(stage_->InDunTextTimer, 400);
   EXPECT_EQ(stage_->InDunEntryId, -1);
@@ -120,7 +119,7 @@ TEST_F(DungeonMessageTest, TheSentTextIsBoundedByItsField) {
   // A short received message keeps the initialiser's zeros after what arrived.
   std::vector<uint8_t> shortMessage(m.data(), m.data() + 20);
   PutLe16(shortMessage.data() + 4, 20);
-  GetFieldDispatchPort().FieldCase(481, shortMessage.data(), shortMessage.size());
+  FeatureMessage(481, shortMessage.data(), shortMessage.size());
   EXPECT_EQ(stage_->InDunDirectText, u"aaaa");
 }
 

@@ -13,7 +13,7 @@
 #include "stage_link_fixture.h"
 #include "support/card_album_port_fake.h"
 #include "support/event_map_port_fake.h"
-#include "support/field_dispatch_port_fake.h"
+#include "support/message_handler_recorder.h"
 #include "support/scene_event_state_port_fake.h"
 
 namespace vaelmoor::test {
@@ -145,23 +145,21 @@ TEST_F(EscapeKeyTest, ClosingAWindowAfterTheOptionsChangedSendsThem) {
 }
 
 TEST_F(EscapeKeyTest, TheEmoticonShortcutWaitsOneHundredTwentyUpdates) {
-  FieldDispatchPortFake relay;
-  SetFieldDispatchPort(&relay);
+  MessageHandlerRecorder relay;
   GetStageState().EmoticonShortcuts[0] = 61;
   Press({DIK_F2});
   Press({DIK_F2});
   EXPECT_EQ(stage_->EmoticonCooldown, 120);
-  ASSERT_EQ(relay.handlers, (std::vector<std::string>{"MyStage::OnPeerEmoticonChat"}));
-  EXPECT_EQ(GetLe16(relay.records[0].data() + 2), 204u);
-  EXPECT_EQ(GetLe32(relay.records[0].data() + 16), 61u);
+  ASSERT_EQ(relay.relay_ids, std::vector<uint32_t>{204});
+  EXPECT_EQ(GetLe16(relay.relay_records[0].data() + 2), 204u);
+  EXPECT_EQ(GetLe32(relay.relay_records[0].data() + 16), 61u);
   stage_->EmoticonCooldown = 0;
   Press({DIK_F2});
-  EXPECT_EQ(relay.handlers.size(), 2u);
+  EXPECT_EQ(relay.relay_ids.size(), 2u);
   GetStageState().EmoticonShortcuts[1] = 0;
   stage_->EmoticonCooldown = 0;
   Press({DIK_F3});
-  EXPECT_EQ(relay.handlers.size(), 2u) << "an empty shortcut sends nothing";
-  SetFieldDispatchPort(nullptr);
+  EXPECT_EQ(relay.relay_ids.size(), 2u) << "an empty shortcut sends nothing";
 }
 
 TEST_F(EscapeKeyTest, WindowKeysClickTheInfoWindowsButtons) {

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "core/launch_forms.h"
-#include "field/field_dispatch_port.h"
 #include "field/stage_messages_port.h"
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
@@ -258,7 +257,7 @@ TEST_F(StageFieldHandlersTest, MemberNameRequestNamesRidersUntilAWalkerMatches) 
 TEST_F(StageFieldHandlersTest, AFailedFriendMemoAnswerIsNoticed) {
   std::vector<uint8_t> answer = Message(632, 16, {});
   answer[12] = 0xFF;
-  GetFieldDispatchPort().FieldCase(632, answer.data(), answer.size());
+  FeatureMessage(632, answer.data(), answer.size());
   EXPECT_EQ(Boxes(), (std::vector<std::u16string>{u"T1010204"}));
 }
 

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "field/field_dispatch_port.h"
 #include "field/field_state.h"
 #include "field/map_objects_port.h"
 #include "objects/my_player_object.h"

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <array>
 #include <memory>
+#include <vector>
 
-#include "field/field_dispatch_port.h"
+#include "field/relay_message_registry.h"
+#include "field/udp_client.h"
+#include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
 #include "stage_test_fixture.h"
 #include "state/my_info_state.h"
@@ -26,15 +28,17 @@ class StageRelayHandlersTest : public StageTest {
   std::unique_ptr<MyInfoState> info_ = std::make_unique<MyInfoState>();
 };
 
-// The relay's mana value reaches the own state; other handlers and short copies change nothing.
+// The relay's mana value reaches the own state through the handler the stage registered for
+// 752; a short copy changes nothing.
 TEST_F(StageRelayHandlersTest, TheRelaysManaValueReachesTheOwnState) {
-  std::array<uint8_t, 16> record{};
-  PutLe32(record.data() + 12, 99);
-  GetFieldDispatchPort().RelayHandler("MyStage::OnPeerPlayerJump", record.data(), 16);
+  std::vector<uint8_t> m(16);
+  WriteFieldMsgHeader(m.data(), 752, 16, 0);
+  PutLe32(m.data() + 12, 99);
+  RelayMessageHandler* handler = GetRelayMessageRegistry().Find(752);
+  ASSERT_NE(handler, nullptr);
+  handler->OnRelayMessage(m.data(), 8);
   EXPECT_EQ(info_->mp, 10);
-  GetFieldDispatchPort().RelayHandler("MyInfoState::OnPeerValue752", record.data(), 8);
-  EXPECT_EQ(info_->mp, 10);
-  GetFieldDispatchPort().RelayHandler("MyInfoState::OnPeerValue752", record.data(), 16);
+  GetUdpClient().OnPacket(m.data(), m.size(), Ipv4SocketAddress{}, "relay");
   EXPECT_EQ(info_->mp, 99);
 }
 

@@ -18,7 +18,7 @@
 #include "core/stage_entry_port.h"
 #include "device/input_layer.h"
 #include "field/character_state_port.h"
-#include "field/field_dispatch_port.h"
+#include "field/field_message_registry.h"
 #include "field/field_server.h"
 #include "field/field_settings.h"
 #include "field/field_stage_port.h"
@@ -238,7 +238,6 @@ class StageTest : public ScratchDirTest {
     SetSpecialCostumePort(nullptr);
     SetEventCostumePort(nullptr);
     SetEquipNpcPartsPort(nullptr);
-    SetFieldDispatchPort(nullptr);
     SetStageMessagesPort(nullptr);
     SetMapObjectsPort(nullptr);
     SetOwnStateStagePort(nullptr);
@@ -304,6 +303,14 @@ class StageTest : public ScratchDirTest {
     m.SetU32(132, kTestBodyLook);
     m.SetU8(254, 0xFF);  // no stance of type 402 (0 would build one)
     return m;
+  }
+
+  // A feature field message through the handler registered for its id, as the field link's
+  // dispatcher hands it on.
+  static void FeatureMessage(uint32_t id, const uint8_t* message, size_t available) {
+    FieldMessageHandler* handler = GetFieldMessageRegistry().Find(id);
+    ASSERT_NE(handler, nullptr) << id << " has no handler";
+    handler->OnFieldMessage(message, available);
   }
 
   StringTableFixture strings_{{1150014, 1150079, 1015062}};

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "net/wire_bytes.h"
 #include "skills/combat/own_echo.h"
 #include "skills/combat/player_damage.h"
 #include "skills/combat/player_movement.h"
@@ -12,10 +11,13 @@
 namespace vaelmoor {
 namespace {
 
-NullFieldDispatchPort g_null_dispatch;
+// The stage, when there is one and the copy holds the header and the sender.
+MyStage* StageFor(const uint8_t* record, size_t size) {
+  return record != nullptr && size >= 16 ? g_pMyStage : nullptr;
+}
 
-// The record in a message of its own fixed size; bytes beyond what the dispatcher copied keep
-// their defaults.
+// The record in a message of its own fixed size; bytes beyond what the relay copied keep their
+// defaults.
 template <class Msg>
 Msg Copied(const uint8_t* record, size_t size) {
   Msg m;
@@ -25,68 +27,56 @@ Msg Copied(const uint8_t* record, size_t size) {
 
 }  // namespace
 
-void PlayerRelayDispatch::Chain(FieldDispatchPort* next) {
-  if (next != this) next_ = next;
+void OnRelayPlayerMove(const uint8_t* record, size_t size) {
+  MyStage* stage = StageFor(record, size);
+  if (stage == nullptr) return;
+  // A route move belongs to the route-move handler.
+  if (size > 29 && record[29] == 255) return;
+  OnPlayerMove(*stage, Copied<PlayerMoveMsg>(record, size));
 }
 
-FieldDispatchPort& PlayerRelayDispatch::Next() {
-  return next_ != nullptr ? *next_ : g_null_dispatch;
+void OnRelayPlayerMoveTo(const uint8_t* record, size_t size) {
+  if (MyStage* stage = StageFor(record, size))
+    OnPlayerMoveTo(*stage, Copied<PlayerMoveToMsg>(record, size));
 }
 
-void PlayerRelayDispatch::FieldCase(uint32_t id, const uint8_t* message, size_t available) {
-  Next().FieldCase(id, message, available);
+void OnRelayPlayerSpeed(const uint8_t* record, size_t size) {
+  if (MyStage* stage = StageFor(record, size))
+    OnPlayerSpeed(*stage, Copied<PlayerSpeedMsg>(record, size));
 }
 
-void PlayerRelayDispatch::AnswerPeerSync(int32_t sender) {
-  Next().AnswerPeerSync(sender);
+void OnRelayPlayerJump(const uint8_t* record, size_t size) {
+  if (MyStage* stage = StageFor(record, size))
+    OnPlayerJump(*stage, Copied<PlayerJumpMsg>(record, size));
 }
 
-void PlayerRelayDispatch::RelayHandler(const char* handler, const uint8_t* record, int32_t size) {
-  if (record != nullptr && size >= 16 && Route(record, static_cast<size_t>(size))) return;
-  Next().RelayHandler(handler, record, size);
+void OnRelayShadowWarp(const uint8_t* record, size_t size) {
+  if (MyStage* stage = StageFor(record, size))
+    OnShadowWarp(*stage, Copied<ShadowWarpMsg>(record, size));
 }
 
-bool PlayerRelayDispatch::Route(const uint8_t* record, size_t size) {
-  if (g_pMyStage == nullptr) return false;
-  MyStage& stage = *g_pMyStage;
-  switch (GetLe16(record + 2)) {
-    case 39:
-    case 385:
-      // A route move belongs to the route-move handler.
-      if (size > 29 && record[29] == 255) return false;
-      OnPlayerMove(stage, Copied<PlayerMoveMsg>(record, size));
-      return true;
-    case 40:
-      OnPlayerMoveTo(stage, Copied<PlayerMoveToMsg>(record, size));
-      return true;
-    case 41:
-    case 384:
-      OnPlayerSpeed(stage, Copied<PlayerSpeedMsg>(record, size));
-      return true;
-    case 42:
-    case 386:
-      OnPlayerJump(stage, Copied<PlayerJumpMsg>(record, size));
-      return true;
-    case 390:
-      OnShadowWarp(stage, Copied<ShadowWarpMsg>(record, size));
-      return true;
-    case 744:
-      OnPlayerPlace(stage, Copied<PlayerPlaceMsg>(record, size));
-      return true;
-    case 45: {
-      PlayerDamageMsg m;
-      m.Init();
-      std::memcpy(m.data(), record, std::min(size, PlayerDamageMsg::kBytes));
-      OnPlayerDamage(stage, m);
-      return true;
-    }
-    case 43:
-      return OnOwnAttackEcho(stage, record, size);
-    case 49:
-      return OnOwnSkillUse(stage, record, size);
-    default:
-      return false;
-  }
+void OnRelayPlayerPlace(const uint8_t* record, size_t size) {
+  if (MyStage* stage = StageFor(record, size))
+    OnPlayerPlace(*stage, Copied<PlayerPlaceMsg>(record, size));
+}
+
+void OnRelayPlayerDamage(const uint8_t* record, size_t size) {
+  MyStage* stage = StageFor(record, size);
+  if (stage == nullptr) return;
+  PlayerDamageMsg m;
+  m.Init();
+  std::memcpy(m.data(), record, std::min(size, PlayerDamageMsg::kBytes));
+  OnPlayerDamage(*stage, m);
+}
+
+void OnRelayPlayerAttack(const uint8_t* record, size_t size) {
+  // A peer's attack is not the echo's; it has no handler yet.
+  if (MyStage* stage = StageFor(record, size)) OnOwnAttackEcho(*stage, record, size);
+}
+
+void OnRelayPlayerSkill(const uint8_t* record, size_t size) {
+  // A peer's or a spirit's skill use is not the echo's; it has no handler yet.
+  if (MyStage* stage = StageFor(record, size)) OnOwnSkillUse(*stage, record, size);
 }
 
 }  // namespace vaelmoor

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "combat_test_fixture.h"
-#include "field/field_dispatch_port.h"
+#include "field/field_message_registry.h"
 #include "field/field_stage_port.h"
 #include "field/map_objects_port.h"
 #include "field/own_state_stage_port.h"
@@ -51,7 +51,6 @@ class MonsterMessagesRouteTest : public CombatTest {
     SetSceneDrawStagePort(nullptr);
     SetEventCostumePort(nullptr);
     SetEquipNpcPartsPort(nullptr);
-    SetFieldDispatchPort(nullptr);
     SetStageMessagesPort(nullptr);
     SetMapObjectsPort(nullptr);
     SetOwnStateStagePort(nullptr);
@@ -73,7 +72,9 @@ TEST_F(MonsterMessagesRouteTest, FieldMessagesFiftySixAndFourHundredFiveReachThe
   stats.Init();
   stats.SetU32(12, 2);
   stats.SetU16(20, 345);
-  GetFieldDispatchPort().FieldCase(405, stats.data(), FieldMsg405::kBytes);
+  FieldMessageHandler* handler = GetFieldMessageRegistry().Find(405);
+  ASSERT_NE(handler, nullptr);
+  handler->OnFieldMessage(stats.data(), FieldMsg405::kBytes);
   EXPECT_EQ(monster.attack, 345);
 }
 

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "field/field_dispatch_port.h"
 #include "objects/own_damage_port.h"
 #include "platform/crt_random.h"
 #include "skills/combat/player_combat_fixture.h"
@@ -30,7 +29,6 @@ class OwnDamageReporterTest : public HitPassTest {
   void TearDown() override {
     own_->SetReportSink(nullptr);
     SetOwnDamagePort(nullptr);
-    SetFieldDispatchPort(nullptr);
     HitPassTest::TearDown();
   }
 

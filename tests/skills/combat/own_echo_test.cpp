@@ -2,9 +2,7 @@
 
 #include "skills/combat/own_echo.h"
 #include "skills/combat/player_combat_fixture.h"
-#include "skills/combat/player_relay.h"
 #include "state/my_info_state.h"
-#include "support/field_dispatch_port_fake.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -13,8 +11,6 @@ class OwnEchoTest : public PlayerCombatTest {
  protected:
   void SetUp() override {
     PlayerCombatTest::SetUp();
-    relay_.Chain(&stage_side_);
-    SetFieldDispatchPort(&relay_);
     own_->SetAction(0);
     own_->m_nUseSkillId = 555;
     own_->m_cUseSkillLevel = 4;
@@ -60,9 +56,6 @@ class OwnEchoTest : public PlayerCombatTest {
     PutLe32(m.data() + at::kTempWeaponId, 7001);
     return m;
   }
-
-  FieldDispatchPortFake stage_side_;
-  PlayerRelayDispatch relay_;
 };
 
 TEST_F(OwnEchoTest, OwnAttackEchoStartsTheWindUp) {
@@ -85,7 +78,6 @@ TEST_F(OwnEchoTest, OwnAttackEchoStartsTheWindUp) {
   // The skill in use stays as the local start set it.
   EXPECT_EQ(own_->m_nUseSkillId, 555);
   EXPECT_EQ(own_->m_cUseSkillLevel, 4);
-  EXPECT_TRUE(stage_side_.handlers.empty());
 }
 
 TEST_F(OwnEchoTest, OwnSkillUseCopiesTheSkillAndStartsItsMotion) {
@@ -106,7 +98,6 @@ TEST_F(OwnEchoTest, OwnSkillUseCopiesTheSkillAndStartsItsMotion) {
   EXPECT_FLOAT_EQ(own_->m_fSkillValue, 2.5f);
   EXPECT_EQ(own_->m_tempWeaponId, 7001);
   EXPECT_EQ(own_->GetSkillStep(), 2);
-  EXPECT_TRUE(stage_side_.handlers.empty());
 }
 
 // The motion and the charge by skill, attack kind and the selected skill.
@@ -141,9 +132,9 @@ TEST_F(OwnEchoTest, SkillUseMotionBySkill) {
   info_->selectedSkillId() = 0;
 }
 
-// Another player's echoes and the spirit's skill use leave the local player alone and go on
-// to the stage's handlers.
-TEST_F(OwnEchoTest, OthersEchoesGoOnUntouched) {
+// Another player's echoes and the spirit's skill use leave the local player alone (they have no
+// handler yet).
+TEST_F(OwnEchoTest, OthersEchoesLeaveTheLocalPlayerAlone) {
   Character(3, 21);
   std::vector<uint8_t> spirit = SkillUse(kOwnId, 10101);
   spirit[skill_use_at::kSummon] = 1;
@@ -151,12 +142,9 @@ TEST_F(OwnEchoTest, OthersEchoesGoOnUntouched) {
   EXPECT_EQ(own_->GetMotion(), 0);
   EXPECT_EQ(own_->GetSkillId(), 0);
   EXPECT_EQ(own_->m_nUseSkillId, 555);
-  EXPECT_EQ(stage_side_.handlers,
-            (std::vector<std::string>{"MyStage::OnPeerPlayerAttack", "MyStage::OnPeerPlayerSkill",
-                                      "MyStage::OnPeerPlayerSkill"}));
 }
 
-// An own echo shorter than its layout is dropped: no motion, nothing passed on.
+// An own echo shorter than its layout is dropped: no motion.
 TEST_F(OwnEchoTest, ShortOwnEchoesAreRefused) {
   std::vector<uint8_t> attack = Attack(kOwnId);
   attack.resize(40);
@@ -167,7 +155,6 @@ TEST_F(OwnEchoTest, ShortOwnEchoesAreRefused) {
   for (const std::vector<uint8_t>& m : {attack, skill}) Relay(m);
   EXPECT_EQ(own_->GetMotion(), 0);
   EXPECT_EQ(own_->GetSkillId(), 0);
-  EXPECT_TRUE(stage_side_.handlers.empty());
   // Handed over directly with too few bytes.
   const std::vector<uint8_t> full = Attack(kOwnId);
   EXPECT_TRUE(OnOwnAttackEcho(*g_pMyStage, full.data(), 59));

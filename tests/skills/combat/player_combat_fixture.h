@@ -6,7 +6,6 @@
 #include <utility>
 #include <vector>
 
-#include "field/field_dispatch_port.h"
 #include "field/udp_client.h"
 #include "gamedata/gamedata_test_files.h"
 #include "gamedata/item_database.h"
@@ -68,7 +67,6 @@ class PlayerCombatTest : public CombatTest {
     own_->SetReportSink(nullptr);
     GetSkillTable().Clear();
     GetItemDatabase() = ItemDatabase{};
-    SetFieldDispatchPort(nullptr);
     SetOwnDamagePort(nullptr);
     CombatTest::TearDown();
   }

@@ -1,0 +1,10 @@
+#include "field/field_message_registry.h"
+
+namespace vaelmoor {
+
+FieldMessageRegistry& GetFieldMessageRegistry() {
+  static FieldMessageRegistry registry;
+  return registry;
+}
+
+}  // namespace vaelmoor

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "core/id_registry.h"
+
+namespace vaelmoor {
+
+// The handler of one field message of the feature subsystems. It gets the whole message and the
+// number of its bytes that are readable, and copies what it reads into its own record. A variant
+// of its id that it does not handle yet it leaves, as the dispatcher leaves an id nobody
+// registered. Main thread, inside a receive step.
+class FieldMessageHandler {
+ public:
+  virtual ~FieldMessageHandler() = default;
+  virtual void OnFieldMessage(const uint8_t* message, size_t available) = 0;
+};
+
+// A handler that is one function of the folder that registers it.
+template <void (*Handle)(const uint8_t* message, size_t available)>
+class FieldMessageFunction final : public FieldMessageHandler {
+ public:
+  void OnFieldMessage(const uint8_t* message, size_t available) override {
+    Handle(message, available);
+  }
+};
+
+using FieldMessageRegistry = IdRegistry<FieldMessageHandler>;
+
+// The handlers of the feature ids, filled by the installers of the folders that handle them.
+FieldMessageRegistry& GetFieldMessageRegistry();
+
+// The ids the dispatcher hands to the registry, ascending (its table of feature ids).
+std::vector<uint32_t> FeatureFieldMessageIds();
+
+}  // namespace vaelmoor

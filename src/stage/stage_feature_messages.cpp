@@ -1,0 +1,66 @@
+#include "stage/stage_feature_messages.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "stage/monster_messages_port.h"
+#include "stage/my_stage.h"
+#include "state/my_info_state.h"
+
+namespace vaelmoor {
+
+// The information update: at most 200 entries, and no more than the bytes received hold;
+// entries with a negative id are skipped.
+void OnStageCharacterInfoList(const uint8_t* message, size_t available) {
+  if (g_pMyStage == nullptr) return;
+  constexpr size_t kFirst = 16;
+  constexpr size_t kEntryBytes = 160;
+  auto record = std::make_unique<FieldMsg545>();
+  record->Init();
+  const size_t received = record->CopyReceived(message, available);
+  if (received < kFirst) return;
+  int64_t count = record->I32(12);
+  count = std::min<int64_t>(count, 200);
+  count = std::min<int64_t>(count, static_cast<int64_t>((received - kFirst) / kEntryBytes));
+  for (int64_t i = 0; i < count; ++i) {
+    const uint8_t* entry = record->data() + kFirst + static_cast<size_t>(i) * kEntryBytes;
+    if (static_cast<int32_t>(GetLe32(entry)) < 0) continue;
+    g_pMyStage->OnCharacterInfoUpdate(entry);
+  }
+}
+
+void OnStageDungeonMessage(const uint8_t* message, size_t available) {
+  if (g_pMyStage == nullptr) return;
+  FieldMsg481 record;
+  record.Init();
+  record.CopyReceived(message, available);
+  g_pMyStage->OnDungeonMessage(record);
+}
+
+void OnStageMonsterStats(const uint8_t* message, size_t available) {
+  if (g_pMyStage == nullptr) return;
+  FieldMsg405 record;
+  record.Init();
+  record.CopyReceived(message, available);
+  GetMonsterMessagesPort().OnMonsterStats(record);
+}
+
+void OnStagePetValue(const uint8_t* message, size_t available) {
+  if (g_pMyStage == nullptr) return;
+  FieldMsg263 record;
+  record.Init();
+  record.CopyReceived(message, available);
+  g_pMyStage->OnPetValueUpdate(record);
+}
+
+void OnStageFriendMemoAnswer(const uint8_t* message, size_t available) {
+  if (g_pMyStage == nullptr || message == nullptr || available <= 12) return;
+  g_pMyStage->SendPendingFriendMemo(static_cast<int8_t>(message[12]));
+}
+
+void OnStageRelayOwnMana(const uint8_t* record, size_t size) {
+  if (record == nullptr || g_pMyInfoState == nullptr) return;
+  g_pMyInfoState->OnRelayGauge(record, size, true);
+}
+
+}  // namespace vaelmoor
