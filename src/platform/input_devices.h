@@ -53,6 +53,9 @@ class InputSystem {
 
 // The real system, or the headless one when IsHeadless(). Null when it cannot start.
 std::unique_ptr<InputSystem> CreateInputSystem();
+// The real keyboard, whatever IsHeadless() says (for its own tests). A key pressed since the
+// last GetState reads down once, even when it was released before the read.
+std::unique_ptr<KeyboardDevice> CreateSdlKeyboard();
 
 // Test control of the headless devices. The state is process-wide and shared by every headless
 // device; Reset restores a released keyboard, no gamepad and no injected failures.

@@ -128,8 +128,16 @@ constexpr ScancodeToDik kKeyTable[] = {
     {SDL_SCANCODE_APPLICATION, DIK_APPS},
 };
 
+// SDL's keyboard state is the state after the last event pump, which runs once a frame: a tap
+// shorter than a frame (down and up in one pump) would never be seen by the poll. Key presses
+// are latched as they are queued, so a key pressed since the last read reads down once.
 class SdlKeyboard final : public KeyboardDevice {
  public:
+  SdlKeyboard() { SDL_AddEventWatch(&SdlKeyboard::Watch, this); }
+  ~SdlKeyboard() override { SDL_DelEventWatch(&SdlKeyboard::Watch, this); }
+  SdlKeyboard(const SdlKeyboard&) = delete;
+  SdlKeyboard& operator=(const SdlKeyboard&) = delete;
+
   bool SetCooperativeLevel() override { return true; }
   bool Acquire() override { return true; }
   void Unacquire() override {}
@@ -140,10 +148,23 @@ class SdlKeyboard final : public KeyboardDevice {
     if (keys == nullptr) return false;
     state.fill(0);
     for (const ScancodeToDik& entry : kKeyTable) {
-      if (entry.scancode < count && keys[entry.scancode] != 0) state[entry.dik] = 0x80;
+      const bool held = entry.scancode < count && keys[entry.scancode] != 0;
+      if (held || pressed_[entry.scancode] != 0) state[entry.dik] = 0x80;
     }
+    pressed_.fill(0);
     return true;
   }
+
+ private:
+  static int Watch(void* self, SDL_Event* event) {
+    if (event->type == SDL_KEYDOWN && event->key.repeat == 0) {
+      const SDL_Scancode code = event->key.keysym.scancode;
+      if (code >= 0 && code < SDL_NUM_SCANCODES) static_cast<SdlKeyboard*>(self)->pressed_[code] = 1;
+    }
+    return 1;
+  }
+
+  std::array<uint8_t, SDL_NUM_SCANCODES> pressed_{};
 };
 
 class SdlGamepad final : public GamepadDevice {
@@ -199,9 +220,7 @@ class SdlInputSystem final : public InputSystem {
     if (joystickReady_) SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
   }
 
-  std::unique_ptr<KeyboardDevice> CreateKeyboard() override {
-    return std::make_unique<SdlKeyboard>();
-  }
+  std::unique_ptr<KeyboardDevice> CreateKeyboard() override { return CreateSdlKeyboard(); }
   std::unique_ptr<GamepadDevice> CreateGamepad() override {
     if (!joystickReady_) return nullptr;
     for (int i = 0; i < SDL_NumJoysticks(); ++i) {
@@ -217,6 +236,8 @@ class SdlInputSystem final : public InputSystem {
 };
 
 }  // namespace
+
+std::unique_ptr<KeyboardDevice> CreateSdlKeyboard() { return std::make_unique<SdlKeyboard>(); }
 
 std::unique_ptr<InputSystem> CreateInputSystem() {
   if (IsHeadless()) return CreateHeadlessInputSystem();
