@@ -275,10 +275,13 @@ bool MyStage::ProcessMovementKeys(jObject_MyPlayer& player) {
   const bool left = leftHeld || input->IsStickDirection(cInputLayer::kLeft);
   const bool right = rightHeld || input->IsStickDirection(cInputLayer::kRight);
   const int32_t motion = player.GetMotion();
-  const bool busy = player.GetSkillStep() != 0 || PlayerActionCode != 0 || player.PendingMove != 0;
+  // Read anew where asked: the use key sets and clears the defence request on the way.
+  const auto busy = [&] {
+    return player.GetSkillStep() != 0 || PlayerActionCode != 0 || player.PendingMove != 0;
+  };
 
   if (player.MoveLocked()) {
-    if (motion != 5 && motion != 8 && !busy) {
+    if (motion != 5 && motion != 8 && !busy()) {
       if (left)
         player.SetDirection(-1);
       else if (right)
@@ -332,8 +335,7 @@ bool MyStage::ProcessMovementKeys(jObject_MyPlayer& player) {
       AddGMNotice(StringText(1073109), 255, 0, 0, 1600);
       return false;
     }
-    if (player.GetSkillStep() != 0 || PlayerActionCode != 0 || player.PendingMove != 0)
-      return false;
+    if (busy()) return false;
     if (player.GetActState() == 0) {
       if (player.speed != 0.0f || !longJumpHeld) {
         player.SetSpeed(-(g_pMyInfoState != nullptr ? g_pMyInfoState->GetMoveSpeed() : 7.0f));
@@ -374,7 +376,7 @@ bool MyStage::ProcessMovementKeys(jObject_MyPlayer& player) {
   }
   CloseWindowsForWalking();
   if (NpcTextTimer > 0 && NpcTextKind != 0) return true;
-  if (motion == 5 || motion == 8 || busy || player.GetSkillId() == 115) return false;
+  if (motion == 5 || motion == 8 || busy() || player.GetSkillId() == 115) return false;
   int8_t facing = left ? -1 : 1;
   if (reversed) facing = static_cast<int8_t>(-facing);
   player.SetDirection(facing);

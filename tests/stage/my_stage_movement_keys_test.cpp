@@ -642,18 +642,25 @@ TEST_F(MovementKeysTest, TheCashShopClearsTheDefenceStanceUnlessItIsHeld) {
   stage_->CashShopOpen = 0;
 }
 
-// In the defence stance the player neither walks nor jumps.
+// In the defence stance the player neither walks nor jumps, from the frame that asks for it;
+// the frame that releases Down walks again.
 TEST_F(MovementKeysTest, TheDefenceStanceHoldsThePlayerInPlace) {
   EquipWeapon();
   Idle();
-  Press({DIK_DOWN});
+  Press({DIK_DOWN, DIK_LEFT});
   ASSERT_EQ(player_.PendingMove, 1);
+  EXPECT_EQ(player_.GetDirection(), 1);
+  EXPECT_EQ(player_.moveSpeed, 0.0f);
   Press({DIK_DOWN, DIK_LEFT});
   EXPECT_EQ(player_.GetDirection(), 1);
   EXPECT_EQ(player_.moveSpeed, 0.0f);
   Press({DIK_DOWN, DIK_UP});
   EXPECT_EQ(player_.m_airState, 0);
   EXPECT_EQ(player_.speed, 0.0f);
+  Press({DIK_LEFT});
+  EXPECT_EQ(player_.PendingMove, 0);
+  EXPECT_EQ(player_.GetDirection(), -1);
+  EXPECT_GT(player_.moveSpeed, 0.0f);
 }
 
 TEST_F(MovementKeysTest, CtrlWithDownDropsThroughTheFloorInsteadOfTheDefence) {
