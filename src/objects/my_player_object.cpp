@@ -56,6 +56,10 @@ void jObject_MyPlayer::Reset() {
   m_savedWeaponId = 0;
   m_actionLatch = 0;
   WalkEffectA = WalkEffectB = WalkEffectC = 0;
+  MoveLockA = MoveLockB = MoveLockC = 0;
+  PendingMove = 0;
+  m_holdByte = 0;
+  m_holdValue = 0.0f;
   m_flagI = 0;
   m_dropTargetY = 0.0f;
   m_frameHolds.fill(0);

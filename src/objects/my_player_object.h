@@ -318,12 +318,21 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   float m_dropTargetY = 0.0f;
   std::array<int32_t, kFrameHolds> m_frameHolds{};
   uint8_t m_riding = 0;
-  // The two personal-stall flags, the first move lock and the action-kind byte (above 0: an
-  // action of its own is under way).
+  // The two personal-stall flags and the action-kind byte (above 0: an action of its own is
+  // under way).
   uint8_t m_stallFlagA = 0;
   uint8_t m_stallFlagB = 0;
-  uint8_t m_moveLockA = 0;
   uint8_t m_actionKind = 0;
+  // The move locks: while any is set the arrows only turn the player.
+  uint8_t MoveLockA = 0;
+  uint8_t MoveLockB = 0;
+  uint8_t MoveLockC = 0;
+  bool MoveLocked() const { return MoveLockA != 0 || MoveLockB != 0 || MoveLockC != 0; }
+  // 1 requests the defence stance (the use key held); the hold byte and value keep it while
+  // the use key is up.
+  int32_t PendingMove = 0;
+  uint8_t m_holdByte = 0;
+  float m_holdValue = 0.0f;
   // The walk effects that skill effects put on the player: any of them set slows the walk.
   uint8_t WalkEffectA = 0;
   uint8_t WalkEffectB = 0;

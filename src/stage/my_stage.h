@@ -225,8 +225,9 @@ class MyStage final : public CMyChapter, private Thread, private WebComponentLis
   // chat list, and the focus moved between the two edit boxes of the dialogs that have them.
   void ShowChatTabFilters();
   void SwapEditBoxFocus();
-  // The movement step of the key pass: portals, drop-down, jumps, walking and facing.
-  void ProcessMovementKeys(jObject_MyPlayer& player);
+  // The movement step of the key pass: portals, the defence stance, drop-down, the guild-war
+  // key, jumps, walking and facing; true when it ends the key pass.
+  bool ProcessMovementKeys(jObject_MyPlayer& player);
   // Tells the special stage's guide about an event (kind, value); nothing without the guide.
   void NotifySpecialStage(int32_t kind, int32_t value);
   // The portal step of the use key: true when the player left through a portal (or was moved
@@ -423,12 +424,11 @@ class MyStage final : public CMyChapter, private Thread, private WebComponentLis
   bool PlayerIdle(const jObject_MyPlayer& player) const;
   // Local-player and own-state values their owners do not carry yet, kept here until they do:
   // the action code (0 idle, 2 seated, 3 quick action), the state code (-1 normal play, 3..6
-  // transitions, 6 after a form change), the pending-move word, the action byte, the pick-up
-  // lock, the form delay, the second-form byte, the form request latch, the two auto-loot
-  // bytes, and the sit and form stats (above 0: allowed).
+  // transitions, 6 after a form change), the action byte, the pick-up lock, the form delay, the
+  // second-form byte, the form request latch, the two auto-loot bytes, and the sit and form stats
+  // (above 0: allowed).
   int32_t PlayerActionCode = 0;
   int32_t PlayerStateCode = -1;
-  uint16_t PlayerPendingMove = 0;
   uint8_t PlayerActionByte = 0;
   uint8_t PlayerPickUpLock = 0;
   int32_t PlayerFormDelay = 0;

@@ -98,7 +98,7 @@ void MyStage::EndPlayerAction(jObject_MyPlayer& player) {
 
 bool MyStage::PlayerIdle(const jObject_MyPlayer& player) const {
   return player.GetSkillStep() == 0 && PlayerActionCode == 0 && player.GetActState() == 0 &&
-         PlayerPendingMove == 0 && player.GetLockState() == 0;
+         player.PendingMove == 0 && player.GetLockState() == 0;
 }
 
 bool MyStage::ProcessActionKeys(jObject_MyPlayer& player) {

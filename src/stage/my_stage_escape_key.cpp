@@ -239,7 +239,7 @@ bool MyStage::ProcessCashShopEscape(jObject_MyPlayer& player) {
   if (input == nullptr) return true;
   if (!input->IsKeyDown(DIK_LEFT) && !input->IsKeyDown(DIK_RIGHT)) {
     player.moveSpeed = 0.0f;
-    if (PlayerPendingMove != 0) PlayerPendingMove = 0;
+    if (player.PendingMove != 0 && player.m_holdByte == 0) player.PendingMove = 0;
   }
   if (!EscPressed()) return true;
   if (SystemMessageDialog.visible != 0) {

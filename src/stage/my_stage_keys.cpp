@@ -213,7 +213,7 @@ void MyStage::ProcessStageKeys(jObject_MyPlayer* player) {
   }
   if (ProcessActionKeys(*player)) return;
   if (ProcessSpaceKey(*player)) return;
-  ProcessMovementKeys(*player);
+  if (ProcessMovementKeys(*player)) return;
   ProcessLateKeys();
 }
 

@@ -2,15 +2,22 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 #include "core/launch_forms.h"
+#include "device/auto_hunt_port.h"
 #include "device/input_layer.h"
 #include "field/field_server.h"
+#include "field/field_state.h"
 #include "gamedata/skill_tables.h"
+#include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
-#include "gui/gui_list_control.h"
+#include "gui/gui_list_box_mcol.h"
 #include "gui/gui_manager.h"
 #include "gui/notice_lines.h"
+#include "gui/shop_trade_state.h"
+#include "net/field_msg_header.h"
+#include "objects/event_map_port.h"
 #include "objects/my_player_object.h"
 #include "objects/player_object.h"
 #include "objects/player_own_state_port.h"
@@ -27,9 +34,11 @@ namespace {
 constexpr int32_t kActionLongJump = 11;
 constexpr float kDropDownSpeed = -10.0f;
 
+constexpr int32_t kGuildWarKeyBytes = 28;
+
 bool OnWhisperBattleMap() {
   const StageState& s = GetStageState();
-  return s.CurrentTheme == 103 && s.CurrentStage >= 11 && s.CurrentStage <= 15;
+  return GetEventMapPort().IsWhisperOfMonsterBattleMap(s.CurrentTheme, s.CurrentStage);
 }
 
 bool SlowCondition(uint8_t condition) {
@@ -82,9 +91,38 @@ void HideIfShown(uint32_t id) {
   if (CGUIDialog* d = FindDialog(id); d != nullptr && d->visible != 0) d->SetVisible(0);
 }
 
-// The windows that walking closes: the NPC dialogue (its next button loses its hover mark
-// either way), the reward window, and the lists of the three list windows lose their selection.
+void UnselectList(CGUIDialog& dialog, uint32_t list) {
+  if (CGUIListBoxMCol* rows = dialog.GetListBoxMCol(list)) rows->selected = -1;
+}
+
+// A shop window hidden with focus-out and its list emptied.
+void CloseShopWindow(uint32_t id, uint32_t list) {
+  CGUIDialog* d = FindDialog(id);
+  if (d == nullptr) return;
+  d->SetVisible(0);
+  d->OnFocusOut();
+  if (CGUIListBoxMCol* rows = d->GetListBoxMCol(list)) rows->RemoveAllItems();
+}
+
+// The windows that walking closes. The shop windows drop the count dialog 33000 first; the
+// NPC dialogue's next button loses its hover mark whether or not the dialogue was shown.
 void CloseWindowsForWalking() {
+  if (CGUIDialog* shop = FindDialog(27000); shop != nullptr && shop->visible != 0) {
+    HideIfShown(33000);
+    shop->SetVisible(0);
+    UnselectList(*shop, 27004);
+  }
+  if (IsDialogVisible(27006)) {
+    HideIfShown(33000);
+    CloseShopWindow(27006, 27008);
+    CloseShopWindow(27000, 27004);
+    ShopPurchase = {};
+  }
+  for (const uint32_t id : {27010u, 24000u}) {
+    if (!IsDialogVisible(id)) continue;
+    HideIfShown(33000);
+    HideIfShown(id);
+  }
   if (CGUIDialog* npc = FindDialog(40000)) {
     if (npc->visible != 0) npc->SetVisible(0);
     if (CGUIControl* next = npc->GetControlById(16014)) next->mouseOver = 0;
@@ -96,9 +134,20 @@ void CloseWindowsForWalking() {
     CGUIDialog* d = FindDialog(window);
     if (d == nullptr || d->visible == 0) continue;
     d->SetVisible(0);
-    if (CGUIListControl* rows = d->GetListControl(list)) rows->selected = -1;
+    UnselectList(*d, list);
   }
   HideIfShown(14961);
+}
+
+// Field message 716: the player's position, as doubles.
+void SendGuildWarKey(const jObject_MyPlayer& player) {
+  std::array<uint8_t, kGuildWarKeyBytes> m{};
+  WriteFieldMsgHeader(m.data(), 716, kGuildWarKeyBytes, 0);
+  const double x = player.x;
+  const double y = player.y;
+  std::memcpy(m.data() + 12, &x, sizeof x);
+  std::memcpy(m.data() + 20, &y, sizeof y);
+  GetFieldServer().SendPacket(m.data(), kGuildWarKeyBytes);
 }
 
 // A skill among the ten records of a skill tab; null without it.
@@ -185,26 +234,27 @@ bool OnSecondJumpRefusedMap() {
 // The skill second jump: skill 107 in the second form, the switched-on area skill of the own
 // job line in the first; the MP is paid unless the player's free-jump value or the cafe grade
 // makes it free.
-void SkillSecondJump(jObject_MyPlayer& player, bool secondForm) {
-  if (g_pMyInfoState == nullptr) return;
+// False when the map's refusal ends the key pass.
+bool SkillSecondJump(jObject_MyPlayer& player, bool secondForm) {
+  if (g_pMyInfoState == nullptr) return true;
   MyInfoState& own = *g_pMyInfoState;
   const SkillData* skill = secondForm ? own.FindSkill(107) : own.GetActiveAreaSkill();
-  if (skill == nullptr || skill->id <= 0 || (!secondForm && skill->on == 0)) return;
-  if (player.m_actionLatch != 0) return;  // ActionBusy
+  if (skill == nullptr || skill->id <= 0 || (!secondForm && skill->on == 0)) return true;
+  if (player.m_actionLatch != 0) return true;  // ActionBusy
   const SkillEntry* record = GetSkillTable().Find(skill->id);
-  if (record == nullptr) return;
+  if (record == nullptr) return true;
   if (!secondForm) {
     // The record's class value is its job line plus 1.
-    if (record->value2 - 1 != static_cast<int8_t>(own.job2)) return;
+    if (record->value2 - 1 != static_cast<int8_t>(own.job2)) return true;
     if (OnSecondJumpRefusedMap()) {
       MainNoticeLines.AddLine(StringText(1090073), 255, 0, 0, 1600);
-      return;
+      return false;
     }
   }
   const int32_t level = skill->level;
   const float cost = jObject_Player::SkillLevelValue(skill->id, 0, level);
   const bool free = static_cast<int8_t>(player.GetFlagI() & 0xFF) > 0 || PcBangFree();
-  if (static_cast<float>(own.mp) < cost && !free) return;
+  if (static_cast<float>(own.mp) < cost && !free) return true;
   if (!free) {
     const int32_t tab = secondForm ? 5 : 2;
     const int32_t index = IndexInTab(secondForm ? own.skillTab5 : own.skillTab2, skill->id);
@@ -212,13 +262,34 @@ void SkillSecondJump(jObject_MyPlayer& player, bool secondForm) {
   }
   player.SetSpeed(jObject_Player::SkillLevelValue(skill->id, 1, level));
   player.m_airState = 6;
+  return true;
 }
 
 }  // namespace
 
-void MyStage::ProcessMovementKeys(jObject_MyPlayer& player) {
+bool MyStage::ProcessMovementKeys(jObject_MyPlayer& player) {
   cInputLayer* input = cInputLayer::Instance();
-  if (input == nullptr) return;
+  if (input == nullptr) return false;
+  const bool leftHeld = input->IsKeyDown(DIK_LEFT);
+  const bool rightHeld = input->IsKeyDown(DIK_RIGHT);
+  const bool left = leftHeld || input->IsStickDirection(cInputLayer::kLeft);
+  const bool right = rightHeld || input->IsStickDirection(cInputLayer::kRight);
+  const int32_t motion = player.GetMotion();
+  // Read anew where asked: the use key sets and clears the defence request on the way.
+  const auto busy = [&] {
+    return player.GetSkillStep() != 0 || PlayerActionCode != 0 || player.PendingMove != 0;
+  };
+
+  if (player.MoveLocked()) {
+    if (motion != 5 && motion != 8 && !busy()) {
+      if (left)
+        player.SetDirection(-1);
+      else if (right)
+        player.SetDirection(1);
+    }
+    return true;
+  }
+
   const bool reversed = OwnStatusByte == 4 || OwnStatusByte == 12;
   const bool secondForm = player.m_soulForm != 0;
   const int useKey = reversed ? DIK_UP : DIK_DOWN;
@@ -228,21 +299,43 @@ void MyStage::ProcessMovementKeys(jObject_MyPlayer& player) {
   const bool useHeld = input->IsKeyDown(useKey) || input->IsStickDirection(useStick);
   const bool usePressed = input->WasKeyPressed(useKey) || input->IsStickPressed(useStick);
   const bool longJumpHeld = input->IsActionHeld(kActionLongJump);
-  const bool idle = player.GetSkillStep() == 0 && player.GetLockState() == 0;
 
-  const bool portalUsed = useHeld && ProcessPortalKeys(player);
-  if (useHeld && !portalUsed && idle && player.GetActState() == 0 && longJumpHeld && usePressed) {
-    player.SetSpeed(kDropDownSpeed);
-    player.m_airState = 3;
+  bool portalUsed = false;
+  bool droppedDown = false;
+  if (useHeld) {
+    portalUsed = ProcessPortalKeys(player);
+    if (!portalUsed && player.PendingMove == 0 && player.GetSkillStep() == 0 &&
+        PlayerActionCode == 0 && player.GetActState() == 0 && player.GetLockState() == 0) {
+      if (longJumpHeld && usePressed) {
+        player.SetSpeed(kDropDownSpeed);
+        player.m_airState = 3;
+        droppedDown = true;
+      } else if (!GetAutoHuntPort().AutoHuntRunning()) {
+        const ItemData* weapon = g_pMyInfoState != nullptr ? g_pMyInfoState->ItemAt(0, 0) : nullptr;
+        if (secondForm || (weapon != nullptr && weapon->itemId > 0)) player.PendingMove = 1;
+      }
+    }
+  } else {
+    if ((motion == 0 || motion == 9) && player.m_holdByte != 0) {
+      player.m_holdByte = 0;
+      player.m_holdValue = 0.0f;
+    }
+    if (player.PendingMove != 0 && player.m_holdByte == 0) player.PendingMove = 0;
   }
+
+  const StageState& state = GetStageState();
+  if (state.GuildWarPhase >= 2 && StageEffectA.OwnerId == MyCharacterId &&
+      StageEffectA.State == 10 && AckLockActive == 0 && !portalUsed && !droppedDown &&
+      input->WasKeyPressed(DIK_DOWN) && player.speed == 0.0f)
+    SendGuildWarKey(player);
 
   if (input->WasKeyPressed(jumpKey) || input->IsStickPressed(jumpStick)) {
     // The jump takes this frame: no walking.
     if (OwnStatusByte == 70) {
-      MainNoticeLines.AddLine(StringText(1073109), 255, 0, 0, 1600);
-      return;
+      AddGMNotice(StringText(1073109), 255, 0, 0, 1600);
+      return false;
     }
-    if (player.GetSkillStep() != 0) return;
+    if (busy()) return false;
     if (player.GetActState() == 0) {
       if (player.speed != 0.0f || !longJumpHeld) {
         player.SetSpeed(-(g_pMyInfoState != nullptr ? g_pMyInfoState->GetMoveSpeed() : 7.0f));
@@ -250,8 +343,16 @@ void MyStage::ProcessMovementKeys(jObject_MyPlayer& player) {
         // The take-off motion keeps the landing test from ending the jump on the floor it
         // starts from; its end hands over to the rise.
         player.SetAction(5);
-      } else if (GetStageState().CurrentTheme == 0 || CashShopOpen != 0 || OnWhisperBattleMap()) {
-        player.SetSpeed(OnWhisperBattleMap() ? -38.0f : -36.0f);
+      } else if (state.CurrentTheme == 0) {
+        player.SetSpeed(-36.0f);
+        player.m_airState = 2;
+        player.SetAction(5);
+      } else if (OnWhisperBattleMap()) {
+        player.SetSpeed(-38.0f);
+        player.m_airState = 2;
+        player.SetAction(5);
+      } else if (CashShopOpen != 0) {
+        player.SetSpeed(-36.0f);
         player.m_airState = 2;
         player.SetAction(5);
       } else {
@@ -262,27 +363,24 @@ void MyStage::ProcessMovementKeys(jObject_MyPlayer& player) {
       if (OnWhisperBattleMap()) {
         player.SetSpeed(secondForm ? -24.0f : -20.0f);
         player.m_airState = 6;
-      } else {
-        SkillSecondJump(player, secondForm);
+      } else if (!SkillSecondJump(player, secondForm)) {
+        return true;
       }
     }
-    return;
+    return false;
   }
 
-  const bool left = input->IsKeyDown(DIK_LEFT) || input->IsStickDirection(cInputLayer::kLeft);
-  const bool right = input->IsKeyDown(DIK_RIGHT) || input->IsStickDirection(cInputLayer::kRight);
-  if ((input->IsKeyDown(DIK_LEFT) && input->IsKeyDown(DIK_RIGHT)) || (!left && !right)) {
+  if ((leftHeld && rightHeld) || (!left && !right)) {
     player.moveSpeed = 0.0f;
-    return;
+    return false;
   }
   CloseWindowsForWalking();
-  const int32_t motion = player.GetMotion();
-  if (motion == 5 || motion == 8 || player.GetSkillStep() != 0 || player.GetSkillId() == 115)
-    return;
+  if (NpcTextTimer > 0 && NpcTextKind != 0) return true;
+  if (motion == 5 || motion == 8 || busy() || player.GetSkillId() == 115) return false;
   int8_t facing = left ? -1 : 1;
   if (reversed) facing = static_cast<int8_t>(-facing);
   player.SetDirection(facing);
-  if (GetStageState().CurrentTheme == 0) {
+  if (state.CurrentTheme == 0) {
     player.moveSpeed = PreviewRunMode != 0 ? 9.0f : BaseWalkSpeed();
   } else if (CashShopOpen != 0) {
     player.moveSpeed = 7.0f;
@@ -297,6 +395,7 @@ void MyStage::ProcessMovementKeys(jObject_MyPlayer& player) {
         IsSpecialStage())
       NotifySpecialStage(player.GetDirection() == 1 ? 2 : 1, 1);
   }
+  return false;
 }
 
 }  // namespace vaelmoor

@@ -18,6 +18,7 @@
 #include "gui/system_message.h"
 #include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
+#include "objects/event_map_port.h"
 #include "objects/monster_object.h"
 #include "objects/my_player_object.h"
 #include "objects/pet_object.h"
@@ -157,10 +158,11 @@ bool MapRuleRefuses(const jObject_MyPlayer& player, int32_t theme, int32_t stage
 }
 
 // The defence message the peers get with a map move: zero-filled, so no stale byte goes out.
-std::array<uint8_t, kDefenceBytes> DefenceMessage(bool battleMap) {
+std::array<uint8_t, kDefenceBytes> DefenceMessage(const jObject_MyPlayer& player, bool battleMap) {
   std::array<uint8_t, kDefenceBytes> m{};
   WriteFieldMsgHeader(m.data(), 44, kDefenceBytes, SendSerial.load());
   PutI32(m.data() + 12, MyCharacterId);
+  m[16] = static_cast<uint8_t>(player.PendingMove);
   PutI32(m.data() + 28, -1);
   m[36] = 1;
   PutI32(m.data() + 40, -1);
@@ -255,8 +257,8 @@ bool MyStage::ProcessPortalKeys(jObject_MyPlayer& player) {
     PutI32(move.data() + 20, 0);
     PutI32(move.data() + 24, 1);
     const bool battleMap =
-        state.CurrentTheme == 103 && state.CurrentStage >= 11 && state.CurrentStage <= 15;
-    std::array<uint8_t, kDefenceBytes> defence = DefenceMessage(battleMap);
+        GetEventMapPort().IsWhisperOfMonsterBattleMap(state.CurrentTheme, state.CurrentStage);
+    std::array<uint8_t, kDefenceBytes> defence = DefenceMessage(player, battleMap);
     GetUdpClient().BroadcastMsg44(defence.data());
     PutI32(defence.data() + 8, MyCharacterId);
     GetUdpClient().SendToRelay(defence.data(), kDefenceBytes);

@@ -180,7 +180,7 @@ void MyStage::PracticeKeys(jObject_MyPlayer& player) {
   } else if (input->IsActionTriggered(15)) {
     const auto value = static_cast<int32_t>(g_pMyInfoState->RollAttackDamage(1));
     if (player.GetSkillStep() == 0 && PlayerActionCode == 0 && player.GetActState() != 2 &&
-        PlayerPendingMove == 0 && player.GetLockState() == 0) {
+        player.PendingMove == 0 && player.GetLockState() == 0) {
       player.SetSkillStateByte(1);
       player.SetSkillStep(6);
       LastBasicAttack.motion = 1201;

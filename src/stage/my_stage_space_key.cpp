@@ -97,7 +97,7 @@ bool MyStage::ProcessSpaceKey(jObject_MyPlayer& player) {
   in.stage = state.CurrentStage;
   in.formFlag = player.m_soulForm != 0;
   in.battleMap = GetEventMapPort().IsWhisperOfMonsterBattleMap(in.theme, in.stage);
-  in.moveLock = player.m_moveLockA != 0;
+  in.moveLock = player.MoveLockA != 0;
   in.modeCode = player.GetModeCode();
   in.moving = player.speed != 0.0f || (player.GetMotion() != 0 && player.GetMotion() != 9);
   in.actionKind = player.m_actionKind > 0;

@@ -1,20 +1,29 @@
-// The movement step of the key pass: the jump's strength, the skill long and second jumps with
-// their MP cost and report, the walking speeds and the windows walking closes.
+// The movement step of the key pass: the move locks, the defence stance and the drop-down, the
+// guild-war key, the jump's strength, the skill long and second jumps with their MP cost and
+// report, the battle map's jumps and speeds, the walking speeds and the windows walking closes.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
+#include "core/app_globals.h"
 #include "core/launch_forms.h"
 #include "gui/gui_control.h"
+#include "gui/gui_list_box_mcol.h"
+#include "gui/shop_trade_state.h"
 #include "net/wire_bytes.h"
 #include "objects/object_fixtures.h"
 #include "platform/input_keys.h"
+#include "platform/rect.h"
 #include "stage_link_fixture.h"
+#include "support/auto_hunt_port_fake.h"
+#include "support/event_map_port_fake.h"
 #include "support/player_own_state_port_fake.h"
 #include "support/stage_frame_event_port_fake.h"
 #include "support/string_table_fixture.h"
+#include "world/scene_project.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -29,8 +38,53 @@ class MovementKeysTest : public StageLinkTest {
   }
   void TearDown() override {
     TestServerMode = 0;
+    AccountLevel = 0;
+    MyCharacterId = savedCharacterId_;
     stage_->PreviewRunMode = 0;
+    ShopPurchase = {};
     StageLinkTest::TearDown();
+  }
+  // One poll holding exactly `keys` after the last, then the key pass: a key held in both
+  // polls is held but not pressed.
+  void Hold(std::initializer_list<uint8_t> keys) {
+    KeyboardState state{};
+    for (uint8_t k : keys) state[k] = 0x80;
+    HeadlessInput::SetKeyboardState(state);
+    input_->Update();
+    stage_->ProcessStageKeys(&player_);
+  }
+  // On the ground and idle, facing right, standing still.
+  void Idle() {
+    player_.SetAction(0);
+    player_.m_airState = 0;
+    player_.SetSpeed(0.0f);
+    player_.moveSpeed = 0.0f;
+    player_.SetDirection(1);
+    player_.SetSkillStep(0);
+    player_.SetLockState(0);
+    player_.PendingMove = 0;
+    player_.m_holdByte = 0;
+    stage_->PlayerActionCode = 0;
+  }
+  void EquipWeapon() { info_->equipment[0].itemId = 1010001; }
+  std::vector<std::vector<uint8_t>> SentOfType(uint16_t type) {
+    std::vector<std::vector<uint8_t>> out;
+    for (auto& m : Sent())
+      if (GetLe16(m.data() + 2) == type) out.push_back(m);
+    return out;
+  }
+  static double DoubleAt(const std::vector<uint8_t>& m, size_t at) {
+    double v = 0.0;
+    std::memcpy(&v, m.data() + at, sizeof v);
+    return v;
+  }
+  // The guild war on, with the stage effect held by the own character in its state 10.
+  void GuildWarKeyReady() {
+    MyCharacterId = 77;
+    GetStageState().GuildWarPhase = 2;
+    stage_->StageEffectA.OwnerId = 77;
+    stage_->StageEffectA.State = 10;
+    stage_->AckLockActive = 0;
   }
   // The first-form jump skill 2 at `level` in skill tab 0, and the skill table's record whose
   // per-level MP cost is 15 at every level.
@@ -101,6 +155,7 @@ class MovementKeysTest : public StageLinkTest {
     return out;
   }
 
+  int32_t savedCharacterId_ = MyCharacterId;
   std::unique_ptr<jMotionSet> motions_ = MakeUniformMotionSet(32);
   StringTableFixture texts_{{1062004, 1073109, 1090073}};
 };
@@ -447,6 +502,400 @@ TEST_F(MovementKeysTest, ReversedArrowsSwapTheUseKeyTheJumpAndTheFacing) {
     Press({DIK_LEFT});
     EXPECT_EQ(player_.GetDirection(), reversed ? 1 : -1) << int{status};
   }
+}
+
+// Any move lock leaves only the turn: no walk, no jump, no drop-down and no late key.
+TEST_F(MovementKeysTest, AMoveLockOnlyTurnsThePlayer) {
+  AccountLevel = 1;
+  // Without a lock the late keys run after the movement.
+  Idle();
+  Press({DIK_LCONTROL, DIK_F10});
+  EXPECT_EQ(GetStageState().HudHidden, 1);
+  GetStageState().HudHidden = 0;
+  for (uint8_t jObject_MyPlayer::*lock :
+       {&jObject_MyPlayer::MoveLockA, &jObject_MyPlayer::MoveLockB, &jObject_MyPlayer::MoveLockC}) {
+    player_.MoveLockA = player_.MoveLockB = player_.MoveLockC = 0;
+    player_.*lock = 1;
+    Idle();
+    player_.moveSpeed = 2.0f;
+    Press({DIK_LEFT});
+    EXPECT_EQ(player_.GetDirection(), -1);
+    EXPECT_EQ(player_.moveSpeed, 2.0f);
+    Press({DIK_RIGHT});
+    EXPECT_EQ(player_.GetDirection(), 1);
+    Press({DIK_UP});
+    EXPECT_EQ(player_.m_airState, 0);
+    Press({DIK_LCONTROL, DIK_DOWN});
+    EXPECT_EQ(player_.m_airState, 0);
+    EXPECT_EQ(player_.speed, 0.0f);
+    Press({DIK_LCONTROL, DIK_F10});
+    EXPECT_EQ(GetStageState().HudHidden, 0);
+  }
+}
+
+TEST_F(MovementKeysTest, AMoveLockedPlayerDoesNotTurnWhileBusy) {
+  struct Case {
+    const char* what;
+    void (*set)(jObject_MyPlayer&, MyStage&);
+  };
+  const Case cases[] = {
+      {"motion 5", [](jObject_MyPlayer& p, MyStage&) { p.SetAction(5); }},
+      {"motion 8", [](jObject_MyPlayer& p, MyStage&) { p.SetAction(8); }},
+      {"skill step", [](jObject_MyPlayer& p, MyStage&) { p.SetSkillStep(1); }},
+      {"action code", [](jObject_MyPlayer&, MyStage& s) { s.PlayerActionCode = 3; }},
+      {"defence stance", [](jObject_MyPlayer& p, MyStage&) { p.PendingMove = 1; }},
+  };
+  for (const Case& c : cases) {
+    Idle();
+    player_.MoveLockB = 1;
+    c.set(player_, *stage_);
+    Press({DIK_LEFT});
+    EXPECT_EQ(player_.GetDirection(), 1) << c.what;
+  }
+}
+
+// Down held asks for the defence stance of an idle player with a weapon or in the second form
+// while the auto-hunt assistant is stopped.
+TEST_F(MovementKeysTest, HoldingDownRequestsTheDefenceStance) {
+  AutoHuntPortFake hunt;
+  struct Case {
+    const char* what;
+    bool weapon;
+    bool second;
+    bool hunting;
+    void (*set)(jObject_MyPlayer&, MyStage&);
+    int32_t pending;
+  };
+  const auto none = [](jObject_MyPlayer&, MyStage&) {};
+  const Case cases[] = {
+      {"weapon", true, false, false, none, 1},
+      {"second form", false, true, false, none, 1},
+      {"bare hands", false, false, false, none, 0},
+      {"auto-hunt running", true, false, true, none, 0},
+      {"skill step", true, false, false, [](jObject_MyPlayer& p, MyStage&) { p.SetSkillStep(1); },
+       0},
+      {"action code", true, false, false,
+       [](jObject_MyPlayer&, MyStage& s) { s.PlayerActionCode = 3; }, 0},
+      {"in the air", true, false, false,
+       [](jObject_MyPlayer& p, MyStage&) {
+         p.m_airState = 1;
+         p.SetSpeed(-3.0f);
+       },
+       0},
+      {"lock state", true, false, false, [](jObject_MyPlayer& p, MyStage&) { p.SetLockState(1); },
+       0},
+  };
+  for (const Case& c : cases) {
+    Idle();
+    info_->equipment[0].itemId = c.weapon ? 1010001 : 0;
+    player_.m_soulForm = c.second ? 1 : 0;
+    hunt.running = c.hunting;
+    c.set(player_, *stage_);
+    Press({DIK_DOWN});
+    EXPECT_EQ(player_.PendingMove, c.pending) << c.what;
+    EXPECT_NE(player_.m_airState, 3) << c.what;
+  }
+}
+
+// Releasing Down clears the request unless the hold byte keeps it; the hold byte itself goes
+// once the player stands (motion 0 or 9).
+TEST_F(MovementKeysTest, ReleasingDownClearsTheDefenceStanceUnlessItIsHeld) {
+  EquipWeapon();
+  Idle();
+  Press({DIK_DOWN});
+  ASSERT_EQ(player_.PendingMove, 1);
+  Hold({DIK_DOWN});
+  EXPECT_EQ(player_.PendingMove, 1);
+  Hold({});
+  EXPECT_EQ(player_.PendingMove, 0);
+
+  struct Case {
+    int32_t motion;
+    bool kept;
+  };
+  for (const Case c : {Case{2, true}, Case{0, false}, Case{9, false}}) {
+    Idle();
+    player_.PendingMove = 1;
+    player_.m_holdByte = 1;
+    player_.m_holdValue = 4.0f;
+    player_.SetAction(c.motion);
+    Hold({});
+    EXPECT_EQ(player_.PendingMove, c.kept ? 1 : 0) << c.motion;
+    EXPECT_EQ(player_.m_holdByte, c.kept ? 1 : 0) << c.motion;
+    EXPECT_EQ(player_.m_holdValue, c.kept ? 4.0f : 0.0f) << c.motion;
+  }
+}
+
+// The cash shop takes the keys: with no arrow held the player stops and the stance goes unless
+// the hold byte keeps it.
+TEST_F(MovementKeysTest, TheCashShopClearsTheDefenceStanceUnlessItIsHeld) {
+  stage_->CashShopOpen = 1;
+  for (const uint8_t hold : {uint8_t{0}, uint8_t{1}}) {
+    Idle();
+    player_.PendingMove = 1;
+    player_.m_holdByte = hold;
+    player_.moveSpeed = 3.0f;
+    Hold({});
+    EXPECT_EQ(player_.moveSpeed, 0.0f) << int{hold};
+    EXPECT_EQ(player_.PendingMove, hold != 0 ? 1 : 0) << int{hold};
+  }
+  stage_->CashShopOpen = 0;
+}
+
+// In the defence stance the player neither walks nor jumps, from the frame that asks for it;
+// the frame that releases Down walks again.
+TEST_F(MovementKeysTest, TheDefenceStanceHoldsThePlayerInPlace) {
+  EquipWeapon();
+  Idle();
+  Press({DIK_DOWN, DIK_LEFT});
+  ASSERT_EQ(player_.PendingMove, 1);
+  EXPECT_EQ(player_.GetDirection(), 1);
+  EXPECT_EQ(player_.moveSpeed, 0.0f);
+  Press({DIK_DOWN, DIK_LEFT});
+  EXPECT_EQ(player_.GetDirection(), 1);
+  EXPECT_EQ(player_.moveSpeed, 0.0f);
+  Press({DIK_DOWN, DIK_UP});
+  EXPECT_EQ(player_.m_airState, 0);
+  EXPECT_EQ(player_.speed, 0.0f);
+  Press({DIK_LEFT});
+  EXPECT_EQ(player_.PendingMove, 0);
+  EXPECT_EQ(player_.GetDirection(), -1);
+  EXPECT_GT(player_.moveSpeed, 0.0f);
+}
+
+TEST_F(MovementKeysTest, CtrlWithDownDropsThroughTheFloorInsteadOfTheDefence) {
+  EquipWeapon();
+  Idle();
+  Press({DIK_LCONTROL, DIK_DOWN});
+  EXPECT_EQ(player_.m_airState, 3);
+  EXPECT_EQ(player_.speed, -10.0f);
+  EXPECT_EQ(player_.PendingMove, 0);
+  // Held on, it drops no further and asks for no stance in the air.
+  Hold({DIK_LCONTROL, DIK_DOWN});
+  EXPECT_EQ(player_.PendingMove, 0);
+}
+
+// In the guild war, the holder of the stage effect in its state 10 sends its place with Down.
+TEST_F(MovementKeysTest, TheGuildWarKeySendsThePlayersPlace) {
+  GuildWarKeyReady();
+  Idle();
+  player_.SetPos(321, 287);
+  Press({DIK_DOWN});
+  const auto sent = SentOfType(716);
+  ASSERT_EQ(sent.size(), 1u);
+  ASSERT_EQ(sent[0].size(), 28u);
+  EXPECT_EQ(DoubleAt(sent[0], 12), 321.0);
+  EXPECT_EQ(DoubleAt(sent[0], 20), 287.0);
+}
+
+TEST_F(MovementKeysTest, TheGuildWarKeyIsSilentOutsideItsConditions) {
+  struct Case {
+    const char* what;
+    void (*set)(jObject_MyPlayer&, MyStage&);
+    bool ctrl;
+  };
+  const Case cases[] = {
+      {"phase 1", [](jObject_MyPlayer&, MyStage&) { GetStageState().GuildWarPhase = 1; }, false},
+      {"another owner", [](jObject_MyPlayer&, MyStage& s) { s.StageEffectA.OwnerId = 78; }, false},
+      {"state 9", [](jObject_MyPlayer&, MyStage& s) { s.StageEffectA.State = 9; }, false},
+      {"ack lock", [](jObject_MyPlayer&, MyStage& s) { s.AckLockActive = 1; }, false},
+      {"falling", [](jObject_MyPlayer& p, MyStage&) { p.SetSpeed(2.0f); }, false},
+      {"drop-down", [](jObject_MyPlayer&, MyStage&) {}, true},
+  };
+  for (const Case& c : cases) {
+    GuildWarKeyReady();
+    Idle();
+    c.set(player_, *stage_);
+    if (c.ctrl)
+      Press({DIK_LCONTROL, DIK_DOWN});
+    else
+      Press({DIK_DOWN});
+    EXPECT_TRUE(SentOfType(716).empty()) << c.what;
+  }
+  // Down held on is no new press.
+  GuildWarKeyReady();
+  Idle();
+  Hold({DIK_DOWN});
+  Hold({DIK_DOWN});
+  EXPECT_TRUE(SentOfType(716).empty());
+}
+
+TEST_F(MovementKeysTest, NoJumpWhileBusy) {
+  struct Case {
+    const char* what;
+    void (*set)(jObject_MyPlayer&, MyStage&);
+  };
+  const Case cases[] = {
+      {"skill step", [](jObject_MyPlayer& p, MyStage&) { p.SetSkillStep(1); }},
+      {"action code", [](jObject_MyPlayer&, MyStage& s) { s.PlayerActionCode = 3; }},
+      {"held defence stance",
+       [](jObject_MyPlayer& p, MyStage&) {
+         p.PendingMove = 1;
+         p.m_holdByte = 1;
+         p.SetAction(2);
+       }},
+  };
+  for (const Case& c : cases) {
+    Idle();
+    c.set(player_, *stage_);
+    Press({DIK_UP});
+    EXPECT_EQ(player_.m_airState, 0) << c.what;
+    EXPECT_EQ(player_.speed, 0.0f) << c.what;
+  }
+}
+
+TEST_F(MovementKeysTest, NoWalkingWhileBusy) {
+  struct Case {
+    const char* what;
+    void (*set)(jObject_MyPlayer&, MyStage&);
+  };
+  const Case cases[] = {
+      {"motion 5", [](jObject_MyPlayer& p, MyStage&) { p.SetAction(5); }},
+      {"motion 8", [](jObject_MyPlayer& p, MyStage&) { p.SetAction(8); }},
+      {"skill step", [](jObject_MyPlayer& p, MyStage&) { p.SetSkillStep(1); }},
+      {"action code", [](jObject_MyPlayer&, MyStage& s) { s.PlayerActionCode = 3; }},
+      {"skill 115", [](jObject_MyPlayer& p, MyStage&) { p.SetSkillId(115); }},
+      {"NPC text",
+       [](jObject_MyPlayer&, MyStage& s) {
+         s.NpcTextTimer = 40;
+         s.NpcTextKind = 2;
+       }},
+  };
+  CGUIDialog& reward = AddDialog(16010);
+  for (const Case& c : cases) {
+    Idle();
+    stage_->NpcTextTimer = -1;
+    c.set(player_, *stage_);
+    player_.moveSpeed = 2.0f;
+    reward.visible = 1;
+    Press({DIK_LEFT});
+    EXPECT_EQ(player_.GetDirection(), 1) << c.what;
+    EXPECT_EQ(player_.moveSpeed, 2.0f) << c.what;
+    EXPECT_EQ(reward.visible, 0) << c.what << ": the windows close first";
+    player_.SetSkillId(0);
+  }
+  stage_->NpcTextTimer = -1;
+}
+
+// The battle map's own jumps and speeds, asked of the event maps.
+TEST_F(MovementKeysTest, TheBattleMapHasItsOwnJumpsAndSpeeds) {
+  EventMapPortFake maps;
+  maps.whisper_battle = true;
+  GetStageState().CurrentTheme = 7;  // the event maps decide, not the map number
+  for (const uint8_t form : {uint8_t{0}, uint8_t{1}}) {
+    player_.m_soulForm = form;
+    Idle();
+    Press({DIK_LCONTROL, DIK_UP});
+    EXPECT_EQ(player_.m_airState, 2) << int{form};
+    EXPECT_EQ(player_.speed, -38.0f) << int{form};
+    Airborne();
+    Press({DIK_UP});
+    EXPECT_EQ(player_.m_airState, 6) << int{form};
+    EXPECT_EQ(player_.speed, form != 0 ? -24.0f : -20.0f) << int{form};
+    for (const uint8_t condition : {uint8_t{0}, uint8_t{28}}) {
+      Idle();
+      player_.m_nCondition = condition;
+      Press({DIK_RIGHT});
+      const float expected =
+          condition != 0 ? (form != 0 ? 5.5f : 4.5f) : (form != 0 ? 11.0f : 9.5f);
+      EXPECT_EQ(player_.moveSpeed, expected) << int{form} << " " << int{condition};
+    }
+    player_.m_nCondition = 0;
+  }
+  EXPECT_TRUE(Sent118().empty());
+}
+
+// The shop windows go with the count dialog 33000; the repurchase window 27006 takes the shop
+// 27000 along, empties both lists and forgets the pending purchase.
+TEST_F(MovementKeysTest, WalkingClosesTheShopWindows) {
+  CGUIDialog& count = AddDialog(33000, true);
+  CGUIDialog& shop = AddDialog(27000, true);
+  CGUIListBoxMCol* shopList = nullptr;
+  ASSERT_TRUE(shop.AddListBoxMCol(27004, 0, 0, 100, 20, 5, &shopList));
+  shopList->AddItem(5, 1, 0, 0);
+  shopList->selected = 0;
+  Idle();
+  Press({DIK_RIGHT});
+  EXPECT_EQ(count.visible, 0);
+  EXPECT_EQ(shop.visible, 0);
+  EXPECT_EQ(shopList->selected, -1);
+  EXPECT_EQ(shopList->ItemPairRows.GetSize(), 1) << "the shop's list keeps its rows";
+
+  CGUIDialog& goods = AddDialog(27006, true);
+  CGUIListBoxMCol* goodsList = nullptr;
+  ASSERT_TRUE(goods.AddListBoxMCol(27008, 0, 0, 100, 20, 5, &goodsList));
+  goodsList->AddItem(6, 1, 0, 0);
+  count.visible = 1;
+  ShopPurchase = {3, 8800001, 500};
+  Idle();
+  Press({DIK_LEFT});
+  EXPECT_EQ(count.visible, 0);
+  EXPECT_EQ(goods.visible, 0);
+  EXPECT_EQ(goodsList->ItemPairRows.GetSize(), 0);
+  EXPECT_EQ(shopList->ItemPairRows.GetSize(), 0);
+  EXPECT_EQ(ShopPurchase.npcId, 0);
+  EXPECT_EQ(ShopPurchase.itemId, 0);
+  EXPECT_EQ(ShopPurchase.unitPrice, 0);
+
+  for (const uint32_t id : {27010u, 24000u}) {
+    CGUIDialog& window = AddDialog(id, true);
+    count.visible = 1;
+    Idle();
+    Press({DIK_RIGHT});
+    EXPECT_EQ(window.visible, 0) << id;
+    EXPECT_EQ(count.visible, 0) << id;
+  }
+  // The count dialog alone stays.
+  count.visible = 1;
+  Press({DIK_LEFT});
+  EXPECT_EQ(count.visible, 1);
+}
+
+TEST_F(MovementKeysTest, WalkingClosesTheExchangeWindowsAndUnselectsTheirLists) {
+  struct Window {
+    uint32_t id, list;
+  };
+  for (const Window w : {Window{70344, 70348}, Window{70366, 70370}, Window{70378, 70382}}) {
+    CGUIDialog& d = AddDialog(w.id, true);
+    CGUIListBoxMCol* list = nullptr;
+    ASSERT_TRUE(d.AddListBoxMCol(w.list, 0, 0, 100, 20, 5, &list));
+    list->AddItem(5, 1, 0, 0);
+    list->selected = 0;
+    Idle();
+    Press({DIK_RIGHT});
+    EXPECT_EQ(d.visible, 0) << w.id;
+    EXPECT_EQ(list->selected, -1) << w.id;
+  }
+}
+
+// While the arrows are reversed Up is the use key, but only Down takes a portal: Up held opens
+// none and Down jumps.
+TEST_F(MovementKeysTest, ReversedArrowsOpenNoPortalWithUp) {
+  WarpRecord warp;
+  warp.area = Rect{250, 250, 350, 350};
+  warp.targetTheme = g_pProject->theme;
+  warp.targetStage = g_pProject->stage;
+  warp.targetX = 500;
+  warp.targetY = 400;
+  g_pProject->warps = {warp};
+  g_pProject->warpCount = 1;
+  stage_->OwnStatusByte = 4;
+  Idle();
+  Press({DIK_UP});
+  EXPECT_EQ(player_.x, 300.0);
+  EXPECT_EQ(player_.m_airState, 0);
+  Press({DIK_DOWN});
+  EXPECT_EQ(player_.x, 300.0);
+  EXPECT_EQ(player_.m_airState, 1);
+
+  // Unreversed, Down takes it.
+  stage_->OwnStatusByte = 0;
+  Idle();
+  Press({DIK_DOWN});
+  EXPECT_EQ(player_.x, 500.0);
+  EXPECT_EQ(player_.y, 400.0);
+  g_pProject->warps.clear();
+  g_pProject->warpCount = 0;
 }
 
 }  // namespace

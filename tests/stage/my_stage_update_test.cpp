@@ -28,6 +28,7 @@
 #include "stage/stage_state.h"
 #include "stage_test_fixture.h"
 #include "state/my_info_state.h"
+#include "support/event_map_port_fake.h"
 #include "support/notice_lines_record.h"
 #include "support/stage_event_port_fake.h"
 #include "world/scene_project.h"
@@ -192,8 +193,10 @@ TEST_F(MyStageUpdateTest, LongJumpsByMap) {
     float speed;
     int32_t state;
   };
+  EventMapPortFake maps;
   for (Case c : {Case{0, 0, 0, -36.0f, 2}, Case{103, 12, 0, -38.0f, 2}, Case{5, 1, 1, -36.0f, 2},
                  Case{5, 1, 0, 0.0f, 0}}) {  // elsewhere the skill decides: no skill, no jump
+    maps.whisper_battle = c.theme == 103;
     LoadMap(c.theme, c.stage);
     GetStageState().CurrentTheme = c.theme;
     GetStageState().CurrentStage = c.stage;
@@ -209,6 +212,8 @@ TEST_F(MyStageUpdateTest, LongJumpsByMap) {
 }
 
 TEST_F(MyStageUpdateTest, TheSecondJumpOnTheBattleMapByForm) {
+  EventMapPortFake maps;
+  maps.whisper_battle = true;
   LoadMap(103, 11);
   GetStageState().CurrentTheme = 103;
   GetStageState().CurrentStage = 11;
@@ -248,11 +253,13 @@ TEST_F(MyStageUpdateTest, ReversedArrowsAndRefusedJumpsByStatusByte) {
   EXPECT_EQ(player_.GetActState(), 1) << "Down jumps";
   player_.m_airState = 0;
   stage_->OwnStatusByte = 70;
+  AccountLevel = 1;  // the refusal is a game-master notice
   Keys({});
   Keys({DIK_UP});
   stage_->ProcessStageKeys(&player_);
   EXPECT_EQ(player_.GetActState(), 0);
   ASSERT_EQ(NoticeRecords().size(), 1u);
+  EXPECT_EQ(NoticeRecords()[0].text.substr(0, 4), u"[GM]");
   EXPECT_EQ(NoticeRecords()[0].life, 1600);
 }
 
@@ -275,6 +282,8 @@ TEST_F(MyStageUpdateTest, WalkingSpeedsAndStops) {
   EXPECT_FLOAT_EQ(player_.moveSpeed, 7.0f);
   stage_->CashShopOpen = 0;
   player_.m_nCondition = 0;
+  EventMapPortFake maps;
+  maps.whisper_battle = true;
   LoadMap(103, 14);
   GetStageState().CurrentTheme = 103;
   GetStageState().CurrentStage = 14;
