@@ -73,7 +73,7 @@ bool NoContact(const jObject_Monster& monster, const jObject_MyPlayer& player,
 // pet joins the event object where it stands.
 void CaptureForEvent(jObject_MyPlayer& player, MonsterTouchPort& own) {
   player.SetLockState(-1);
-  player.timer = 1;
+  player.SetTimer(1);
   ObjectPoolPort& pools = GetObjectPoolPort();
   jObject_PET* pet = pools.FindPetByOwnerId(MyCharacterId);
   if (pet == nullptr) return;
@@ -121,7 +121,8 @@ bool jObject_Monster::TouchLocalPlayer() {
   if (alpha < 250.0f && !IsOneOf(typeId, {1007801, 1007802, 1060007, 1013501})) return true;
   if (active == 0) return true;
   const int32_t skill = player->GetSkillId();
-  if (player->m_noContact[0] != 0 || player->m_noContact[1] != 0 || player->timer != 0 ||
+  // The own character keeps its countdown behind the virtual timer (its hit stun sets it there).
+  if (player->m_noContact[0] != 0 || player->m_noContact[1] != 0 || player->GetTimer() != 0 ||
       player->workFlagE != 0 || player->inUse == 0 || skill == 32201) {
     return true;
   }

@@ -34,7 +34,7 @@ void FindChaseTarget(const jObject_Monster& monster, double* tx, double* ty) {
   }
   const jObject_MyPlayer* own = pools.GetMyPlayer();
   if (MyCharacterId == id && own != nullptr && own->inUse != 0 && own->active != 0 &&
-      own->workFlagE == 0 && own->timer == 0) {
+      own->workFlagE == 0 && own->GetTimer() == 0) {
     own->GetPos(tx, ty);
   }
 }

@@ -341,5 +341,23 @@ TEST_F(FieldRoleStageKeysTest, TheRolesHitAndDeathShowOnTheMonster) {
   EXPECT_TRUE(gone) << "the dead monster stays on the map";
 }
 
+// Standing in the monster's touch hurts once per hit stun, not on every frame: the stun the hit
+// sets on the own character's countdown keeps the next touches off until it has run down.
+TEST_F(FieldRoleStageKeysTest, TheMonstersTouchWaitsForTheHitStun) {
+  settings_.field_monster_attack_ms = 60000;  // the touch alone
+  settings_.start_x = static_cast<int16_t>(settings_.field_monster_x + 20);
+  Enter();
+  ASSERT_TRUE(Land()) << "the player never lands";
+  ASSERT_TRUE(Frames([&] { return Count(70) > 0; }, 120)) << "the touch hurt nothing";
+  EXPECT_GT(player_->GetTimer(), 0) << "the hit set no stun";
+  for (int32_t i = 0; i < 60; ++i) {
+    Frame({});
+    SleepMs(2);
+  }
+  Settle();
+  EXPECT_LE(Count(70), 2u) << "the touch hurt on every frame of the stun";
+  EXPECT_GT(info_.hp, 0) << "the touch drained the character";
+}
+
 }  // namespace
 }  // namespace vaelmoor::world

@@ -65,7 +65,7 @@ class MonsterTouchTest : public ::testing::Test {
   jObject_Monster& monster() { return world_->monster; }
   // One touch after the previous one's timer and guard are cleared again.
   int32_t HitOnce() {
-    Player().timer = 0;
+    Player().SetTimer(0);
     Player().SetLockState(kUntouched);
     EXPECT_TRUE(monster().TouchLocalPlayer());
     return Player().GetLockState();
@@ -100,7 +100,7 @@ TEST_F(MonsterTouchTest, FailedGateLeavesThePlayerAloneAndTheUpdateGoesOn) {
       {"faded monster", [](MonsterTouchTest& t) { t.monster().alpha = 249.0f; }},
       {"inactive monster", [](MonsterTouchTest& t) { t.monster().active = 0; }},
       {"second no-contact byte", [](MonsterTouchTest& t) { t.Player().m_noContact[1] = 1; }},
-      {"player timer running", [](MonsterTouchTest& t) { t.Player().timer = 5; }},
+      {"player timer running", [](MonsterTouchTest& t) { t.Player().SetTimer(5); }},
       {"knocked player", [](MonsterTouchTest& t) { t.Player().workFlagE = 1; }},
       {"player not in use", [](MonsterTouchTest& t) { t.Player().inUse = 0; }},
       {"skill 32201", [](MonsterTouchTest& t) { t.Player().SetSkillId(32201); }},
@@ -463,7 +463,7 @@ TEST_F(MonsterTouchEventTest, ArmedEventHandsThePetToTheEventObject) {
     monster().serverJudgesContact = server;
     EXPECT_TRUE(monster().TouchLocalPlayer());
     EXPECT_EQ(Player().GetLockState(), -1);
-    EXPECT_EQ(Player().timer, 1);
+    EXPECT_EQ(Player().GetTimer(), 1);
     EXPECT_TRUE(own().reports.empty());
     const jObject_Player& keeper = (*pools().players)[7];
     EXPECT_DOUBLE_EQ(keeper.GetX(), 123.7);
@@ -496,7 +496,7 @@ TEST_F(MonsterTouchEventTest, MissingPetOrEventObjectEndsQuietly) {
     set(*this);
     EXPECT_TRUE(monster().TouchLocalPlayer());
     EXPECT_EQ(Player().GetLockState(), -1);
-    EXPECT_EQ(Player().timer, 1);
+    EXPECT_EQ(Player().GetTimer(), 1);
     EXPECT_TRUE(own().pet_moves.empty());
     EXPECT_EQ(pools().pet.owner, nullptr);
   }
