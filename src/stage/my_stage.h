@@ -221,6 +221,12 @@ class MyStage final : public CMyChapter, private Thread, private WebComponentLis
   // Enter confirms the message boxes or opens the chat box (behind its latch); the chat-tab key
   // walks the chat tabs with their filter boxes. True when the key pass ends here.
   bool ProcessChatKeys(jObject_MyPlayer& player);
+  // Enter on the visible message box, by its kind: the plain notice is closed and the event-hall
+  // question answered. True when the key pass ends here.
+  bool AnswerMessageBoxByEnter(jObject_MyPlayer& player);
+  // The yes to the event-hall question: refused while the player is busy, down, in a battle
+  // match or in the second form; otherwise the move to the hall with the return point kept.
+  void AnswerEventHallQuestion(jObject_MyPlayer& player);
   // The chat-tab key's steps: the filter boxes set from the new tab's preset over the shown
   // chat list, and the focus moved between the two edit boxes of the dialogs that have them.
   void ShowChatTabFilters();
