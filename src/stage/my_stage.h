@@ -225,7 +225,8 @@ class MyStage final : public CMyChapter, private Thread, private WebComponentLis
   // question answered. True when the key pass ends here.
   bool AnswerMessageBoxByEnter(jObject_MyPlayer& player);
   // The yes to the event-hall question: refused while the player is busy, down, in a battle
-  // match or in the second form; otherwise the move to the hall with the return point kept.
+  // match or in the second form; otherwise the move to the hall with the return point kept and
+  // the screen at the base resolution (nothing is sent from the hall itself).
   void AnswerEventHallQuestion(jObject_MyPlayer& player);
   // The chat-tab key's steps: the filter boxes set from the new tab's preset over the shown
   // chat list, and the focus moved between the two edit boxes of the dialogs that have them.
@@ -832,6 +833,8 @@ class MyStage final : public CMyChapter, private Thread, private WebComponentLis
   // left for it.
   int32_t SavedResolutionIndex = 0;
   uint8_t FullscreenRestore = 0;
+  // The screen at the base resolution, a full screen made a window first; true when it was.
+  bool SwitchToBaseResolution();
   // End of the frame: the soul time counter and the seance loading picture.
   int16_t SoulTimeCounter = 0;
   uint8_t SeanceLoadingFrame = 255;

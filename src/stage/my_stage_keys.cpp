@@ -7,7 +7,6 @@
 #include "core/screen_size.h"
 #include "device/auto_hunt_port.h"
 #include "device/input_layer.h"
-#include "device/render_device.h"
 #include "field/field_server.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_codes.h"
@@ -179,29 +178,27 @@ void MyStage::AnswerEventHallQuestion(jObject_MyPlayer& player) {
   CloseSystemMessage();
   SwitchOffActiveSkills(0);
   StageState& state = GetStageState();
+  // In the hall already: the return point of the way in stays as it is.
+  if (state.CurrentTheme == kEventHallTheme) return;
+  std::array<uint8_t, kMapMoveBytes> move{};
+  WriteFieldMsgHeader(move.data(), 133, kMapMoveBytes, SendSerial.load());
+  PutLe16(move.data() + 12, kEventHallTheme);
+  PutLe16(move.data() + 14, kEventHallStage);
+  PutLe16(move.data() + 16, kEventHallX);
+  PutLe16(move.data() + 18, kEventHallY);
+  PutLe32(move.data() + 24, 1);
+  GetFieldServer().SendMapMove(move.data());
   StageReturnPoint& back = state.ReturnPoint;
-  // A second yes before the way back was used keeps the first point.
-  if (!back.Taken()) {
-    std::array<uint8_t, kMapMoveBytes> move{};
-    WriteFieldMsgHeader(move.data(), 133, kMapMoveBytes, SendSerial.load());
-    PutLe16(move.data() + 12, kEventHallTheme);
-    PutLe16(move.data() + 14, kEventHallStage);
-    PutLe16(move.data() + 16, kEventHallX);
-    PutLe16(move.data() + 18, kEventHallY);
-    GetFieldServer().SendMapMove(move.data());
-    back.Theme = state.CurrentTheme;
-    back.Stage = state.CurrentStage;
-    back.X = static_cast<int32_t>(player.x);
-    back.Y = static_cast<int32_t>(player.y);
-    back.ScreenWidth = GetScreenWidth();
-    back.ScreenHeight = GetScreenHeight();
-    back.ResolutionIndex = ResolutionIndex;
-  }
-  if (ResolutionIndex != 0 && back.FullscreenSwitched == 0 && g_pRenderDevice != nullptr) {
-    g_pRenderDevice->ToggleFullscreen();
-    back.FullscreenSwitched = 1;
-  }
-  ApplyResolution();
+  back.Theme = state.CurrentTheme;
+  back.Stage = state.CurrentStage;
+  back.X = static_cast<int32_t>(player.x);
+  back.Y = static_cast<int32_t>(player.y);
+  back.ScreenWidth = GetScreenWidth();
+  back.ScreenHeight = GetScreenHeight();
+  back.ResolutionIndex = ResolutionIndex;
+  back.FullscreenSwitched = 0;
+  // The hall is shown at the base size.
+  if (ResolutionIndex != 0) back.FullscreenSwitched = SwitchToBaseResolution() ? 1 : 0;
   if (player.m_riding != 0) GetMonsterTouchPort().ToggleRidePet(1);
 }
 

@@ -24,9 +24,9 @@ struct PendingItemUse {
   uint16_t Slot = 0;
 };
 
-// Where the player stood before the jump to the event hall, and how the screen was: the map
-// (theme 0 while no point is taken), the whole-number position, the screen size, the resolution
-// index and whether the jump switched the device's full-screen state.
+// Where the player stood before the jump to the event hall, and how the screen was: the map, the
+// whole-number position, the screen size, the resolution index and whether the jump made a full
+// screen a window (the way back makes it full again).
 struct StageReturnPoint {
   int32_t Theme = 0;
   int32_t Stage = 0;
@@ -36,7 +36,6 @@ struct StageReturnPoint {
   int32_t ScreenHeight = 0;
   int32_t ResolutionIndex = 0;
   uint8_t FullscreenSwitched = 0;
-  bool Taken() const { return Theme != 0; }
 };
 
 // The stage's process-wide values. Main thread.

@@ -131,11 +131,12 @@ TEST_F(EnterAnswerTest, WhileTypingEnterLeavesBothBoxesOpen) {
   Enter();
   EXPECT_TRUE(BoxOpen(37523));
   EXPECT_TRUE(MapMoves().empty());
-  EXPECT_FALSE(GetStageState().ReturnPoint.Taken());
+  EXPECT_EQ(GetStageState().ReturnPoint.Theme, 0);
 }
 
 // The yes goes to the event hall: the skills are switched off, the map move goes out, the return
-// point keeps the map, the whole-number position and the screen, the rider gets off.
+// point keeps the map, the whole-number position and the screen, the rider gets off; at the base
+// resolution the screen is left alone.
 TEST_F(EnterAnswerTest, TheEventHallAnswerMovesToTheHallAndKeepsTheReturnPoint) {
   info_->skillTab0[1].id = 3;  // a switched-on skill of tab 0
   info_->skillTab0[1].on = 1;
@@ -154,6 +155,8 @@ TEST_F(EnterAnswerTest, TheEventHallAnswerMovesToTheHallAndKeepsTheReturnPoint) 
   EXPECT_EQ(GetLe16(moves[0].data() + 14), 2);
   EXPECT_EQ(GetLe16(moves[0].data() + 16), 780);
   EXPECT_EQ(GetLe16(moves[0].data() + 18), 370);
+  EXPECT_EQ(GetLe32(moves[0].data() + 20), 0u) << "no fee";
+  EXPECT_EQ(GetLe32(moves[0].data() + 24), 1u);
   const StageReturnPoint& back = GetStageState().ReturnPoint;
   EXPECT_EQ(back.Theme, 1);
   EXPECT_EQ(back.Stage, 20);
@@ -162,41 +165,61 @@ TEST_F(EnterAnswerTest, TheEventHallAnswerMovesToTheHallAndKeepsTheReturnPoint) 
   EXPECT_EQ(back.ScreenWidth, 1024);
   EXPECT_EQ(back.ScreenHeight, 768);
   EXPECT_EQ(back.ResolutionIndex, 0);
-  EXPECT_EQ(back.FullscreenSwitched, 0) << "the base resolution keeps the screen mode";
-  EXPECT_EQ(display_->resizes, 1) << "the resolution is applied";
+  EXPECT_EQ(back.FullscreenSwitched, 0);
+  EXPECT_EQ(display_->resizes, 0) << "the base resolution stays as it is";
   EXPECT_EQ(touch_->toggles, (std::vector<int32_t>{1}));
 }
 
-// A second yes while the return point is taken sends no move and keeps the first point; the
-// full-screen state is switched once, on the first jump from a larger resolution.
-TEST_F(EnterAnswerTest, ATakenReturnPointIsKeptAndTheScreenModeSwitchesOnce) {
+// From a larger resolution the hall is shown at the base size: a full screen becomes a window
+// first, and the return point says so for the way back.
+TEST_F(EnterAnswerTest, FromALargerResolutionTheHallIsShownAtTheBaseSize) {
   CRenderDevice device;
   g_pRenderDevice = &device;
-  const bool windowed = device.windowed();
-  ResolutionIndex = 2;
-  ApplyResolution();
-  ShowBox(37523, 37523);
-  Enter();
-  EXPECT_EQ(MapMoves().size(), 1u);
-  StageReturnPoint& back = GetStageState().ReturnPoint;
-  EXPECT_EQ(back.ResolutionIndex, 2);
-  EXPECT_EQ(back.ScreenWidth, 1366);
-  EXPECT_EQ(back.FullscreenSwitched, 1);
-  EXPECT_NE(device.windowed(), windowed);
-  EXPECT_TRUE(touch_->toggles.empty()) << "a walker has no pet to leave";
+  for (const bool windowed : {false, true}) {
+    SCOPED_TRACE(windowed ? "windowed" : "full screen");
+    GetStageState().ReturnPoint.FullscreenSwitched = 1;  // left from an earlier jump
+    device.SetWindowed(windowed);
+    ResolutionIndex = 2;
+    ApplyResolution();
+    const int resizes = display_->resizes;
+    ShowBox(37523, 37523);
+    Enter();
+    EXPECT_EQ(MapMoves().size(), 1u);
+    const StageReturnPoint& back = GetStageState().ReturnPoint;
+    EXPECT_EQ(back.ResolutionIndex, 2);
+    EXPECT_EQ(back.ScreenWidth, 1366);
+    EXPECT_EQ(back.FullscreenSwitched, windowed ? 0 : 1);
+    EXPECT_TRUE(device.windowed());
+    EXPECT_EQ(ResolutionIndex, 0);
+    EXPECT_EQ(GetScreenWidth(), 1024);
+    EXPECT_EQ(display_->resizes, resizes + 1);
+    EXPECT_TRUE(touch_->toggles.empty()) << "a walker has no pet to leave";
+  }
+  g_pRenderDevice = nullptr;
+}
 
+// A yes in the hall itself closes the box and switches the skills off but sends nothing and
+// keeps the return point of the way in.
+TEST_F(EnterAnswerTest, InTheHallTheAnswerSendsNothingAndKeepsTheReturnPoint) {
   GetStageState().CurrentTheme = 77;
-  player_.SetPos(10, 10);
-  const int resizes = display_->resizes;
+  GetStageState().CurrentStage = 2;
+  GetStageState().ReturnPoint = {1, 20, 123, 456, 1366, 768, 2, 1};
+  info_->skillTab0[0].id = 3;
+  info_->skillTab0[0].on = 1;
+  player_.m_riding = 1;
+  ResolutionIndex = 2;
   ShowBox(37523, 37523);
   Enter();
   EXPECT_EQ(SystemMessageDialog.visible, 0);
+  EXPECT_EQ(info_->skillTab0[0].on, 0);
   EXPECT_TRUE(MapMoves().empty());
+  const StageReturnPoint& back = GetStageState().ReturnPoint;
   EXPECT_EQ(back.Theme, 1);
   EXPECT_EQ(back.X, 123);
-  EXPECT_NE(device.windowed(), windowed) << "not switched back";
-  EXPECT_EQ(display_->resizes, resizes + 1);
-  g_pRenderDevice = nullptr;
+  EXPECT_EQ(back.FullscreenSwitched, 1);
+  EXPECT_EQ(ResolutionIndex, 2);
+  EXPECT_EQ(display_->resizes, 0);
+  EXPECT_TRUE(touch_->toggles.empty());
 }
 
 // The refusals: a busy or downed player keeps the question open without a word; a battle match
@@ -244,7 +267,7 @@ TEST_F(EnterAnswerTest, TheEventHallAnswerIsRefusedWhileThePlayerCannotGo) {
     }
     EXPECT_EQ(stage_->ChatInputActive, 0);
     EXPECT_TRUE(MapMoves().empty());
-    EXPECT_FALSE(GetStageState().ReturnPoint.Taken());
+    EXPECT_EQ(GetStageState().ReturnPoint.Theme, 0);
     EXPECT_TRUE(touch_->toggles.empty());
     SystemMessageDialog.visible = 0;
     CurrentMessageBoxKind = -1;
