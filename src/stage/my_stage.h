@@ -221,6 +221,13 @@ class MyStage final : public CMyChapter, private Thread, private WebComponentLis
   // Enter confirms the message boxes or opens the chat box (behind its latch); the chat-tab key
   // walks the chat tabs with their filter boxes. True when the key pass ends here.
   bool ProcessChatKeys(jObject_MyPlayer& player);
+  // Enter on the visible message box, by its kind: the plain notice is closed and the event-hall
+  // question answered. True when the key pass ends here.
+  bool AnswerMessageBoxByEnter(jObject_MyPlayer& player);
+  // The yes to the event-hall question: refused while the player is busy, down, in a battle
+  // match or in the second form; otherwise the move to the hall with the return point kept and
+  // the screen at the base resolution (nothing is sent from the hall itself).
+  void AnswerEventHallQuestion(jObject_MyPlayer& player);
   // The chat-tab key's steps: the filter boxes set from the new tab's preset over the shown
   // chat list, and the focus moved between the two edit boxes of the dialogs that have them.
   void ShowChatTabFilters();
@@ -826,6 +833,8 @@ class MyStage final : public CMyChapter, private Thread, private WebComponentLis
   // left for it.
   int32_t SavedResolutionIndex = 0;
   uint8_t FullscreenRestore = 0;
+  // The screen at the base resolution, a full screen made a window first; true when it was.
+  bool SwitchToBaseResolution();
   // End of the frame: the soul time counter and the seance loading picture.
   int16_t SoulTimeCounter = 0;
   uint8_t SeanceLoadingFrame = 255;

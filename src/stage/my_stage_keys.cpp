@@ -1,6 +1,10 @@
 // The stage's key pass: its gates and its steps in their fixed order.
 
+#include <array>
+#include <string_view>
+
 #include "core/app_globals.h"
+#include "core/screen_size.h"
 #include "device/auto_hunt_port.h"
 #include "device/input_layer.h"
 #include "field/field_server.h"
@@ -14,10 +18,14 @@
 #include "gui/gui_static.h"
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
+#include "net/field_msg_header.h"
+#include "net/wire_bytes.h"
+#include "objects/monster_touch_port.h"
 #include "objects/my_player_object.h"
 #include "platform/input_keys.h"
 #include "stage/my_stage.h"
 #include "stage/stage_state.h"
+#include "state/my_info_state.h"
 #include "tables/string_tbl.h"
 #include "world/scene_project.h"
 
@@ -37,6 +45,15 @@ constexpr uint32_t kQuestionYes = 11038;
 constexpr uint32_t kShopMessageDialog = 15100;
 constexpr uint32_t kShopMessageButton = 15101;
 constexpr uint32_t kClickEvent = 0x0101;
+constexpr int32_t kEventHallQuestion = 37523;
+constexpr uint16_t kEventHallTheme = 77;
+constexpr uint16_t kEventHallStage = 2;
+constexpr uint16_t kEventHallX = 780;
+constexpr uint16_t kEventHallY = 370;
+constexpr size_t kMapMoveBytes = 28;
+constexpr uint32_t kTradeDialog = 25000;
+constexpr uint32_t kMessageText = 31001;
+constexpr int32_t kTradeRefusalText = 1016015;
 
 void ClickControl(CGUIDialog& dialog, CGUIControl* control) {
   if (control != nullptr) dialog.SendEvent(kClickEvent, 1, control);
@@ -57,20 +74,23 @@ bool IsCashShopPassKey(const cInputLayer& input) {
   return input.WasKeyPressed(DIK_RETURN);
 }
 
+// The trade notice 1016015 takes back the trade row the trade window filled last.
+void FreeRefusedTradeRow() {
+  MyInfoState* state = g_pMyInfoState;
+  const CGUIStatic* text = SystemMessageDialog.GetStatic(kMessageText);
+  if (state == nullptr || text == nullptr || !Shown(kTradeDialog)) return;
+  if (std::u16string_view(text->text) != std::u16string_view(StringText(kTradeRefusalText))) return;
+  if (state->tradeMarkIndex < state->tradeMarksA.size())
+    state->tradeMarksA[state->tradeMarkIndex] = TradeMark{};
+}
+
 }  // namespace
 
 bool MyStage::ProcessChatKeys(jObject_MyPlayer& player) {
   cInputLayer* input = cInputLayer::Instance();
   if (input->WasKeyPressed(DIK_RETURN) || input->WasKeyPressed(DIK_NUMPADENTER)) {
     if (GetAutoHuntPort().AutoHuntRunning()) return true;
-    // A plain notice is closed by Enter, and the chat does not open in the same frame.
-    if (SystemMessageDialog.visible != 0 && CurrentMessageBoxKind == kPlainNoticeBox &&
-        ChatInputActive == 0) {
-      GuiMouseCaptured = 0;
-      SystemMessageDialog.OnFocusOut();
-      CloseSystemMessage();
-      return true;
-    }
+    if (SystemMessageDialog.visible != 0 && AnswerMessageBoxByEnter(player)) return true;
     if (CGUIDialog* shop = FindDialog(kShopMessageDialog); shop != nullptr && shop->visible != 0)
       ClickControl(*shop, shop->GetControlById(kShopMessageButton));
     const bool editFocus = EditBoxFocused != 0;
@@ -123,6 +143,63 @@ bool MyStage::ProcessChatKeys(jObject_MyPlayer& player) {
           target->SetText(nullptr);
   }
   return false;
+}
+
+bool MyStage::AnswerMessageBoxByEnter(jObject_MyPlayer& player) {
+  if (ChatInputActive != 0) return false;
+  if (CurrentMessageBoxKind == kPlainNoticeBox) {
+    FreeRefusedTradeRow();
+    // The chat does not open in the same frame.
+    GuiMouseCaptured = 0;
+    SystemMessageDialog.OnFocusOut();
+    CloseSystemMessage();
+    return true;
+  }
+  if (CurrentMessageBoxKind == kEventHallQuestion) {
+    AnswerEventHallQuestion(player);
+    return true;
+  }
+  return false;
+}
+
+void MyStage::AnswerEventHallQuestion(jObject_MyPlayer& player) {
+  // A busy or downed player keeps the question open.
+  if (PlayerStateCode > 0 || player.GetStatusValue() > 0) return;
+  if (BattleMatchOn != 0) {
+    MainNoticeLines.AddLine(StringText(1100089), 255, 0, 0, 500);
+    return;
+  }
+  if (player.m_soulForm != 0) {
+    ShowSystemMessage(StringText(1020007), kPlainNoticeBox, 1, 0, 0, 0, 0, 8.0f, 53.0f,
+                      0xFFFFFFFFu);
+    return;
+  }
+  GuiMouseCaptured = 0;
+  CloseSystemMessage();
+  SwitchOffActiveSkills(0);
+  StageState& state = GetStageState();
+  // In the hall already: the return point of the way in stays as it is.
+  if (state.CurrentTheme == kEventHallTheme) return;
+  std::array<uint8_t, kMapMoveBytes> move{};
+  WriteFieldMsgHeader(move.data(), 133, kMapMoveBytes, SendSerial.load());
+  PutLe16(move.data() + 12, kEventHallTheme);
+  PutLe16(move.data() + 14, kEventHallStage);
+  PutLe16(move.data() + 16, kEventHallX);
+  PutLe16(move.data() + 18, kEventHallY);
+  PutLe32(move.data() + 24, 1);
+  GetFieldServer().SendMapMove(move.data());
+  StageReturnPoint& back = state.ReturnPoint;
+  back.Theme = state.CurrentTheme;
+  back.Stage = state.CurrentStage;
+  back.X = static_cast<int32_t>(player.x);
+  back.Y = static_cast<int32_t>(player.y);
+  back.ScreenWidth = GetScreenWidth();
+  back.ScreenHeight = GetScreenHeight();
+  back.ResolutionIndex = ResolutionIndex;
+  back.FullscreenSwitched = 0;
+  // The hall is shown at the base size.
+  if (ResolutionIndex != 0) back.FullscreenSwitched = SwitchToBaseResolution() ? 1 : 0;
+  if (player.m_riding != 0) GetMonsterTouchPort().ToggleRidePet(1);
 }
 
 void MyStage::ShowChatTabFilters() {

@@ -47,12 +47,7 @@ void EmptyListControl(uint32_t dialogId, uint32_t controlId) {
 void LeaveToBaseResolution(MyStage& stage) {
   if (GetScreenWidth() == GetBaseScreenWidth()) return;
   stage.SavedResolutionIndex = ResolutionIndex;
-  ResolutionIndex = 0;
-  if (g_pRenderDevice != nullptr && !g_pRenderDevice->windowed()) {
-    g_pRenderDevice->ToggleFullscreen();
-    stage.FullscreenRestore = 1;
-  }
-  ApplyResolution();
+  if (stage.SwitchToBaseResolution()) stage.FullscreenRestore = 1;
 }
 
 // During a channel move the login link opens again and the login goes out once more.
@@ -91,6 +86,17 @@ void MyStage::UpdateLeave() {
   } else if (BusyCounter == 2) {
     SetQuitFlag(true);
   }
+}
+
+bool MyStage::SwitchToBaseResolution() {
+  ResolutionIndex = 0;
+  bool switched = false;
+  if (g_pRenderDevice != nullptr && !g_pRenderDevice->windowed()) {
+    g_pRenderDevice->ToggleFullscreen();
+    switched = true;
+  }
+  ApplyResolution();
+  return switched;
 }
 
 void MyStage::ReturnToCharSelect() {

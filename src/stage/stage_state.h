@@ -24,6 +24,20 @@ struct PendingItemUse {
   uint16_t Slot = 0;
 };
 
+// Where the player stood before the jump to the event hall, and how the screen was: the map, the
+// whole-number position, the screen size, the resolution index and whether the jump made a full
+// screen a window (the way back makes it full again).
+struct StageReturnPoint {
+  int32_t Theme = 0;
+  int32_t Stage = 0;
+  int32_t X = 0;
+  int32_t Y = 0;
+  int32_t ScreenWidth = 0;
+  int32_t ScreenHeight = 0;
+  int32_t ResolutionIndex = 0;
+  uint8_t FullscreenSwitched = 0;
+};
+
 // The stage's process-wide values. Main thread.
 struct StageState {
   // The map the player is on, and the map of the last map change order or respawn.
@@ -276,6 +290,7 @@ struct StageState {
   std::array<int32_t, 11> ItemCooldownGroup{};
   // Set by some monster frame effects; the effect update clears it.
   uint8_t StageEffectByte = 0;
+  StageReturnPoint ReturnPoint;
 };
 
 StageState& GetStageState();

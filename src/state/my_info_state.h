@@ -557,6 +557,8 @@ class MyInfoState {
   std::array<ItemData, kTradeItems> tradeItemsB{};
   int16_t tradeIndex = -1;
   std::array<TradeMark, 12> tradeMarksA{};
+  // The entry of tradeMarksA the trade window filled last; 255 while none was.
+  uint8_t tradeMarkIndex = 255;
   std::array<TradeMark, 12> tradeMarksB{};
 
   std::array<ItemData, 200> itemAreaB{};

@@ -1,0 +1,278 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/screen_size.h"
+#include "device/render_device.h"
+#include "gui/gui_button.h"
+#include "gui/gui_static.h"
+#include "gui/system_message.h"
+#include "net/wire_bytes.h"
+#include "platform/input_keys.h"
+#include "stage/my_stage.h"
+#include "stage/stage_state.h"
+#include "stage_link_fixture.h"
+#include "state/my_info_state.h"
+#include "support/display_port_fake.h"
+#include "support/monster_touch_port_fake.h"
+#include "support/string_table_fixture.h"
+
+namespace vaelmoor::test {
+namespace {
+
+constexpr int32_t kTradeRefusal = 1016015;
+
+// Enter on the message box: the plain notice and the event-hall question, through the key pass.
+class EnterAnswerTest : public StageLinkTest {
+ protected:
+  void SetUp() override {
+    StageLinkTest::SetUp();
+    BuildSystemMessageDialog(nullptr);
+    // After the stage's own adapters, so that these stay installed.
+    touch_ = std::make_unique<MonsterTouchPortFake>();
+    display_ = std::make_unique<DisplayPortFake>();
+    stage_->ChatEnterArmed = 1;
+    player_.SetPos(123.7, 456.2);
+  }
+  void TearDown() override {
+    display_.reset();
+    touch_.reset();
+    ResolutionIndex = 0;
+    SystemMessageDialog.RemoveAllControls();
+    SystemMessageDialog.visible = 0;
+    StageLinkTest::TearDown();
+  }
+  static void ShowBox(int32_t kind, int32_t text) {
+    ShowSystemMessage(StringText(text), kind, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
+  }
+  static std::u16string BoxText() {
+    const CGUIStatic* text = SystemMessageDialog.GetStatic(31001);
+    return text != nullptr ? std::u16string(text->text) : std::u16string();
+  }
+  static bool BoxOpen(int32_t kind) {
+    return SystemMessageDialog.visible != 0 && CurrentMessageBoxKind == kind;
+  }
+  void Enter() { Press({DIK_RETURN}); }
+  // The map moves (133) among what was sent since the last look.
+  std::vector<std::vector<uint8_t>> MapMoves() {
+    std::vector<std::vector<uint8_t>> moves;
+    for (auto& m : Sent())
+      if (GetLe16(m.data() + 2) == 133) moves.push_back(m);
+    return moves;
+  }
+  // The trade rows (pocket, slot) 0..11 all used, the last filled one `index`.
+  void FillTradeRows(uint8_t index) {
+    for (int16_t i = 0; i < 12; ++i) info_->tradeMarksA[static_cast<size_t>(i)] = {3, i};
+    info_->tradeMarkIndex = index;
+  }
+  int32_t FreeTradeRows() const {
+    int32_t free = 0;
+    for (const TradeMark& m : info_->tradeMarksA) free += m.a == -1 && m.b == -1 ? 1 : 0;
+    return free;
+  }
+
+  StringTableFixture texts_{{kTradeRefusal, 1016016, 1100089, 1020007, 37523}};
+  std::unique_ptr<MonsterTouchPortFake> touch_;
+  std::unique_ptr<DisplayPortFake> display_;
+};
+
+// The trade notice takes back the trade row filled last, but only that notice, only while the
+// trade window shows and only for a row that exists; every plain notice closes.
+TEST_F(EnterAnswerTest, APlainNoticeClosesAndTheTradeNoticeFreesTheLastTradeRow) {
+  struct Case {
+    const char* name;
+    int32_t text;
+    bool tradeShown;
+    uint8_t index;
+    int32_t freedRow;  // -1: none
+  };
+  const Case cases[] = {
+      {"the last filled row", kTradeRefusal, true, 4, 4},
+      {"the last row of the table", kTradeRefusal, true, 11, 11},
+      {"no row filled yet", kTradeRefusal, true, 255, -1},
+      {"an index past the table", kTradeRefusal, true, 12, -1},
+      {"the trade window hidden", kTradeRefusal, false, 4, -1},
+      {"another notice", 1016016, true, 4, -1},
+  };
+  CGUIDialog& trade = AddDialog(25000);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    trade.visible = c.tradeShown ? 1 : 0;
+    FillTradeRows(c.index);
+    ShowBox(31102, c.text);
+    ASSERT_EQ(BoxText(), StringText(c.text));
+    Enter();
+    EXPECT_EQ(SystemMessageDialog.visible, 0);
+    EXPECT_EQ(CurrentMessageBoxKind, -1);
+    EXPECT_EQ(stage_->ChatInputActive, 0) << "the chat does not open in the same frame";
+    if (c.freedRow < 0) {
+      EXPECT_EQ(FreeTradeRows(), 0);
+    } else {
+      EXPECT_EQ(FreeTradeRows(), 1);
+      EXPECT_EQ(info_->tradeMarksA[static_cast<size_t>(c.freedRow)].a, -1);
+      EXPECT_EQ(info_->tradeMarksA[static_cast<size_t>(c.freedRow)].b, -1);
+    }
+  }
+}
+
+// While the chat box takes text neither box is answered by Enter: both stay open and nothing
+// is freed or sent.
+TEST_F(EnterAnswerTest, WhileTypingEnterLeavesBothBoxesOpen) {
+  AddDialog(25000, true);
+  FillTradeRows(2);
+  stage_->ChatInputActive = 1;
+  ShowBox(31102, kTradeRefusal);
+  Enter();
+  EXPECT_TRUE(BoxOpen(31102));
+  EXPECT_EQ(FreeTradeRows(), 0);
+  ShowBox(37523, 37523);
+  Enter();
+  EXPECT_TRUE(BoxOpen(37523));
+  EXPECT_TRUE(MapMoves().empty());
+  EXPECT_EQ(GetStageState().ReturnPoint.Theme, 0);
+}
+
+// The yes goes to the event hall: the skills are switched off, the map move goes out, the return
+// point keeps the map, the whole-number position and the screen, the rider gets off; at the base
+// resolution the screen is left alone.
+TEST_F(EnterAnswerTest, TheEventHallAnswerMovesToTheHallAndKeepsTheReturnPoint) {
+  info_->skillTab0[1].id = 3;  // a switched-on skill of tab 0
+  info_->skillTab0[1].on = 1;
+  player_.m_riding = 1;
+  touch_->riding = true;
+  ShowBox(37523, 37523);
+  Enter();
+  EXPECT_EQ(SystemMessageDialog.visible, 0);
+  EXPECT_EQ(CurrentMessageBoxKind, -1);
+  EXPECT_EQ(stage_->ChatInputActive, 0);
+  EXPECT_EQ(info_->skillTab0[1].on, 0) << "the active skill is switched off";
+  const auto moves = MapMoves();
+  ASSERT_EQ(moves.size(), 1u);
+  ASSERT_EQ(moves[0].size(), 28u);
+  EXPECT_EQ(GetLe16(moves[0].data() + 12), 77);
+  EXPECT_EQ(GetLe16(moves[0].data() + 14), 2);
+  EXPECT_EQ(GetLe16(moves[0].data() + 16), 780);
+  EXPECT_EQ(GetLe16(moves[0].data() + 18), 370);
+  EXPECT_EQ(GetLe32(moves[0].data() + 20), 0u) << "no fee";
+  EXPECT_EQ(GetLe32(moves[0].data() + 24), 1u);
+  const StageReturnPoint& back = GetStageState().ReturnPoint;
+  EXPECT_EQ(back.Theme, 1);
+  EXPECT_EQ(back.Stage, 20);
+  EXPECT_EQ(back.X, 123);
+  EXPECT_EQ(back.Y, 456);
+  EXPECT_EQ(back.ScreenWidth, 1024);
+  EXPECT_EQ(back.ScreenHeight, 768);
+  EXPECT_EQ(back.ResolutionIndex, 0);
+  EXPECT_EQ(back.FullscreenSwitched, 0);
+  EXPECT_EQ(display_->resizes, 0) << "the base resolution stays as it is";
+  EXPECT_EQ(touch_->toggles, (std::vector<int32_t>{1}));
+}
+
+// From a larger resolution the hall is shown at the base size: a full screen becomes a window
+// first, and the return point says so for the way back.
+TEST_F(EnterAnswerTest, FromALargerResolutionTheHallIsShownAtTheBaseSize) {
+  CRenderDevice device;
+  g_pRenderDevice = &device;
+  for (const bool windowed : {false, true}) {
+    SCOPED_TRACE(windowed ? "windowed" : "full screen");
+    GetStageState().ReturnPoint.FullscreenSwitched = 1;  // left from an earlier jump
+    device.SetWindowed(windowed);
+    ResolutionIndex = 2;
+    ApplyResolution();
+    const int resizes = display_->resizes;
+    ShowBox(37523, 37523);
+    Enter();
+    EXPECT_EQ(MapMoves().size(), 1u);
+    const StageReturnPoint& back = GetStageState().ReturnPoint;
+    EXPECT_EQ(back.ResolutionIndex, 2);
+    EXPECT_EQ(back.ScreenWidth, 1366);
+    EXPECT_EQ(back.FullscreenSwitched, windowed ? 0 : 1);
+    EXPECT_TRUE(device.windowed());
+    EXPECT_EQ(ResolutionIndex, 0);
+    EXPECT_EQ(GetScreenWidth(), 1024);
+    EXPECT_EQ(display_->resizes, resizes + 1);
+    EXPECT_TRUE(touch_->toggles.empty()) << "a walker has no pet to leave";
+  }
+  g_pRenderDevice = nullptr;
+}
+
+// A yes in the hall itself closes the box and switches the skills off but sends nothing and
+// keeps the return point of the way in.
+TEST_F(EnterAnswerTest, InTheHallTheAnswerSendsNothingAndKeepsTheReturnPoint) {
+  GetStageState().CurrentTheme = 77;
+  GetStageState().CurrentStage = 2;
+  GetStageState().ReturnPoint = {1, 20, 123, 456, 1366, 768, 2, 1};
+  info_->skillTab0[0].id = 3;
+  info_->skillTab0[0].on = 1;
+  player_.m_riding = 1;
+  ResolutionIndex = 2;
+  ShowBox(37523, 37523);
+  Enter();
+  EXPECT_EQ(SystemMessageDialog.visible, 0);
+  EXPECT_EQ(info_->skillTab0[0].on, 0);
+  EXPECT_TRUE(MapMoves().empty());
+  const StageReturnPoint& back = GetStageState().ReturnPoint;
+  EXPECT_EQ(back.Theme, 1);
+  EXPECT_EQ(back.X, 123);
+  EXPECT_EQ(back.FullscreenSwitched, 1);
+  EXPECT_EQ(ResolutionIndex, 2);
+  EXPECT_EQ(display_->resizes, 0);
+  EXPECT_TRUE(touch_->toggles.empty());
+}
+
+// The refusals: a busy or downed player keeps the question open without a word; a battle match
+// says so in a short red line, the second form in a notice box. Nothing moves.
+TEST_F(EnterAnswerTest, TheEventHallAnswerIsRefusedWhileThePlayerCannotGo) {
+  struct Case {
+    const char* name;
+    int32_t stateCode;
+    int32_t down;
+    uint8_t battleMatch;
+    uint8_t secondForm;
+    bool questionStays;
+    int32_t notice;  // 0: none
+    int32_t box;     // 0: none
+  };
+  const Case cases[] = {
+      {"in a transition", 3, 0, 0, 0, true, 0, 0},
+      {"down", -1, 1, 0, 0, true, 0, 0},
+      {"in a battle match", -1, 0, 1, 0, true, 1100089, 0},
+      {"in the second form", -1, 0, 0, 1, false, 0, 1020007},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MainNoticeLines.count = 0;
+    stage_->PlayerStateCode = c.stateCode;
+    player_.m_dead = c.down;
+    stage_->BattleMatchOn = c.battleMatch;
+    player_.m_soulForm = c.secondForm;
+    player_.m_riding = 1;
+    ShowBox(37523, 37523);
+    Enter();
+    EXPECT_EQ(BoxOpen(37523), c.questionStays);
+    if (c.notice != 0) {
+      EXPECT_EQ(Notices(), (std::vector<int32_t>{c.notice}));
+      ASSERT_EQ(NoticeRecords().size(), 1u);
+      EXPECT_EQ(NoticeRecords()[0].r, 255);
+      EXPECT_EQ(NoticeRecords()[0].g, 0);
+      EXPECT_EQ(NoticeRecords()[0].life, 500);
+    } else {
+      EXPECT_TRUE(NoticeRecords().empty());
+    }
+    if (c.box != 0) {
+      EXPECT_TRUE(BoxOpen(31102));
+      EXPECT_EQ(BoxText(), StringText(c.box));
+    }
+    EXPECT_EQ(stage_->ChatInputActive, 0);
+    EXPECT_TRUE(MapMoves().empty());
+    EXPECT_EQ(GetStageState().ReturnPoint.Theme, 0);
+    EXPECT_TRUE(touch_->toggles.empty());
+    SystemMessageDialog.visible = 0;
+    CurrentMessageBoxKind = -1;
+  }
+}
+
+}  // namespace
+}  // namespace vaelmoor::test
