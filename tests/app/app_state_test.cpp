@@ -10,6 +10,7 @@
 #include "app/main_window.h"
 #include "core/app_globals.h"
 #include "core/core_state.h"
+#include "support/reset_cases.h"
 
 namespace vaelmoor {
 namespace {
@@ -17,12 +18,7 @@ namespace {
 // Which of the shell's resets besides ResetAppState puts a value back.
 enum class ResetGroup { kFrameLoop, kMainWindow, kAppOnly };
 
-struct ResetCase {
-  const char* name;
-  ResetGroup group;
-  std::function<void()> dirty;
-  std::function<bool()> is_initial;
-};
+using test::ResetCase;
 
 // Values of every kind: the pacer struct, floats, atomics, values that start at -1 and 1, the
 // window-closed mark, the login keys, and the core values the shell's writers reset.
@@ -71,15 +67,9 @@ TEST(AppStateTest, EachResetPutsBackItsGroupToTheOneInitialValue) {
   for (const Reset& r : resets) {
     ResetAppState();
     ResetCoreState();
-    for (const ResetCase& c : cases) {
-      c.dirty();
-      ASSERT_FALSE(c.is_initial()) << c.name;
-    }
-    r.reset();
-    for (const ResetCase& c : cases) {
-      const bool put_back = r.only == ResetGroup::kAppOnly || c.group == r.only;
-      EXPECT_EQ(c.is_initial(), put_back) << r.name << " " << c.name;
-    }
+    test::ExpectResetPutsBack(cases, r.name, r.reset, [&](const ResetCase& c) {
+      return r.only == ResetGroup::kAppOnly || c.group == static_cast<int>(r.only);
+    });
   }
   ResetAppState();
   ResetCoreState();

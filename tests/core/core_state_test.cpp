@@ -11,6 +11,7 @@
 #include "core/display_modes.h"
 #include "core/launch_forms.h"
 #include "core/screen_size.h"
+#include "support/reset_cases.h"
 
 namespace vaelmoor {
 namespace {
@@ -49,12 +50,7 @@ TEST(CoreStateTest, ResetPutsEveryGroupBackToItsStartState) {
 // Which reset besides ResetCoreState puts a value back.
 enum class ResetGroup { kAppGlobals, kLaunch, kCoreOnly };
 
-struct ResetCase {
-  const char* name;
-  ResetGroup group;
-  std::function<void()> dirty;
-  std::function<bool()> is_initial;
-};
+using test::ResetCase;
 
 // Values of every kind the state holds: atomics, texts, non-zero start values, floats, structs,
 // arrays, a vector and the chapter table.
@@ -105,13 +101,6 @@ std::vector<ResetCase> ResetCases() {
   };
 }
 
-void DirtyAll(const std::vector<ResetCase>& cases) {
-  for (const ResetCase& c : cases) {
-    c.dirty();
-    ASSERT_FALSE(c.is_initial()) << c.name;
-  }
-}
-
 // Each reset puts back its own group and leaves the others: start-up resets the app globals
 // without the account level, and the launch tests reset the launch values alone.
 TEST(CoreStateTest, EachResetPutsBackItsGroupToTheOneInitialValue) {
@@ -128,12 +117,9 @@ TEST(CoreStateTest, EachResetPutsBackItsGroupToTheOneInitialValue) {
   const std::vector<ResetCase> cases = ResetCases();
   for (const Reset& r : resets) {
     ResetCoreState();
-    DirtyAll(cases);
-    r.reset();
-    for (const ResetCase& c : cases) {
-      const bool put_back = r.only == ResetGroup::kCoreOnly || c.group == r.only;
-      EXPECT_EQ(c.is_initial(), put_back) << r.name << " " << c.name;
-    }
+    test::ExpectResetPutsBack(cases, r.name, r.reset, [&](const ResetCase& c) {
+      return r.only == ResetGroup::kCoreOnly || c.group == static_cast<int>(r.only);
+    });
   }
   ResetCoreState();
 }

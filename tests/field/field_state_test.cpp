@@ -14,17 +14,10 @@
 #include "field/world_messages.h"
 #include "net/field_msg_header.h"
 #include "net/net_state.h"
+#include "support/reset_cases.h"
 
 namespace vaelmoor {
 namespace {
-
-// One value as the client sees it: a change away from its initial value, and whether it reads
-// its initial value.
-struct ValueCase {
-  const char* name;
-  std::function<void()> change;
-  std::function<bool()> initial;
-};
 
 bool HoldsTheTemplate758(const Window758State& w) {
   return GetLe16(w.message) == kFieldMsgMarker && GetLe16(w.message + 2) == 758 &&
@@ -35,7 +28,7 @@ bool HoldsTheTemplate758(const Window758State& w) {
 // text, arrays, small structs, the notice lines, a record buffer, a character array, the window
 // of message 758 with its template, the relay port from the settings and the network folder's
 // serial that the field protocol numbers with.
-std::vector<ValueCase> FieldValues() {
+std::vector<test::ResetCase> FieldValues() {
   return {
       {"MyCharacterId", [] { MyCharacterId = 7; }, [] { return MyCharacterId == -1; }},
       {"CurrentInventoryPocket", [] { CurrentInventoryPocket = 4; },
@@ -91,14 +84,7 @@ class FieldStateTest : public ::testing::Test {
 };
 
 TEST_F(FieldStateTest, TheResetPutsEveryKindOfValueBackToItsInitialValue) {
-  const auto values = FieldValues();
-  for (const ValueCase& v : values) {
-    ASSERT_TRUE(v.initial()) << v.name << " before the change";
-    v.change();
-    ASSERT_FALSE(v.initial()) << v.name << " after the change";
-  }
-  ResetFieldState();
-  for (const ValueCase& v : values) EXPECT_TRUE(v.initial()) << v.name;
+  test::ExpectResetPutsBack(FieldValues(), "ResetFieldState", ResetFieldState);
 }
 
 TEST_F(FieldStateTest, TheRelayPortStartsAgainAtTheConfiguredFirstPort) {

@@ -15,20 +15,17 @@
 #include "gamedata/text_routines.h"
 #include "resources/motion_set.h"
 #include "resources/sprite.h"
+#include "support/reset_cases.h"
 
 namespace vaelmoor {
 namespace {
 
-struct ResetCase {
-  const char* name;
-  std::function<void()> dirty;
-  std::function<bool()> is_initial;
-};
+using test::ResetCase;
 
 // A test that leaves the game data's values behind must not change what the next one sees:
 // values of every kind (non-zero start values, tables, lists, owned sprites, flags) go back.
 TEST(GameDataStateTest, ResetPutsEveryValueBackToItsOneInitialValue) {
-  const ResetCase cases[] = {
+  const std::vector<ResetCase> cases = {
       {"DraggedItem",
        [] {
          DraggedItem = HeldItemSlot{42, 1, 3};
@@ -70,15 +67,10 @@ TEST(GameDataStateTest, ResetPutsEveryValueBackToItsOneInitialValue) {
        [] { return !MessengerSortDescending; }},
   };
   ResetGameDataState();
-  for (const ResetCase& c : cases) {
-    c.dirty();
-    ASSERT_FALSE(c.is_initial()) << c.name;
-  }
-  GetGameDataState().theme_values.assign(3, 1);
-
-  ResetGameDataState();
-
-  for (const ResetCase& c : cases) EXPECT_TRUE(c.is_initial()) << c.name;
+  test::ExpectResetPutsBack(cases, "ResetGameDataState", [] {
+    GetGameDataState().theme_values.assign(3, 1);
+    ResetGameDataState();
+  });
   EXPECT_TRUE(GetGameDataState().theme_values.empty());
 }
 

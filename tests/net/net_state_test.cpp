@@ -11,21 +11,14 @@
 #include "net/login_state.h"
 #include "net/messenger_server.h"
 #include "net/my_tcp.h"
+#include "support/reset_cases.h"
 
 namespace vaelmoor {
 namespace {
 
-// One value as the client sees it: a change away from its initial value, and whether it reads
-// its initial value.
-struct ValueCase {
-  const char* name;
-  std::function<void()> change;
-  std::function<bool()> initial;
-};
-
 // Values of every kind the folder keeps: atomics (two with initial value 1), texts, arrays and
 // the messenger's structs, and the core account level that the login reset puts back too.
-std::vector<ValueCase> NetValues() {
+std::vector<test::ResetCase> NetValues() {
   return {
       {"LaunchLineRefresh", [] { LaunchLineRefresh = 0; }, [] { return LaunchLineRefresh == 1; }},
       {"MessengerEnabled", [] { MessengerEnabled = 0; }, [] { return MessengerEnabled == 1; }},
@@ -73,14 +66,7 @@ class NetStateTest : public ::testing::Test {
 };
 
 TEST_F(NetStateTest, TheResetPutsEveryKindOfValueBackToItsInitialValue) {
-  const auto values = NetValues();
-  for (const ValueCase& v : values) {
-    ASSERT_TRUE(v.initial()) << v.name << " before the change";
-    v.change();
-    ASSERT_FALSE(v.initial()) << v.name << " after the change";
-  }
-  ResetNetState();
-  for (const ValueCase& v : values) EXPECT_TRUE(v.initial()) << v.name;
+  test::ExpectResetPutsBack(NetValues(), "ResetNetState", ResetNetState);
 }
 
 TEST_F(NetStateTest, TheLoginResetLeavesTheAddressAndTheSerial) {
