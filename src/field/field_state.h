@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "core/resettable_atomic.h"
 #include "field/field_settings.h"
 #include "field/stage_messages.h"
 #include "gui/notice_lines.h"
-#include "core/resettable_atomic.h"
 
 namespace vaelmoor {
 

@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <string>
 
+#include "core/resettable_atomic.h"
 #include "net/field_msg_header.h"
 #include "net/login_state.h"
 #include "net/messenger_server.h"
-#include "core/resettable_atomic.h"
 
 namespace vaelmoor {
 

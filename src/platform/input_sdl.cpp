@@ -159,7 +159,8 @@ class SdlKeyboard final : public KeyboardDevice {
   static int Watch(void* self, SDL_Event* event) {
     if (event->type == SDL_KEYDOWN && event->key.repeat == 0) {
       const SDL_Scancode code = event->key.keysym.scancode;
-      if (code >= 0 && code < SDL_NUM_SCANCODES) static_cast<SdlKeyboard*>(self)->pressed_[code] = 1;
+      if (code >= 0 && code < SDL_NUM_SCANCODES)
+        static_cast<SdlKeyboard*>(self)->pressed_[code] = 1;
     }
     return 1;
   }
@@ -237,7 +238,9 @@ class SdlInputSystem final : public InputSystem {
 
 }  // namespace
 
-std::unique_ptr<KeyboardDevice> CreateSdlKeyboard() { return std::make_unique<SdlKeyboard>(); }
+std::unique_ptr<KeyboardDevice> CreateSdlKeyboard() {
+  return std::make_unique<SdlKeyboard>();
+}
 
 std::unique_ptr<InputSystem> CreateInputSystem() {
   if (IsHeadless()) return CreateHeadlessInputSystem();
