@@ -5,7 +5,7 @@
 #include <system_error>
 #include <vector>
 
-#include "app/client_version_file.h"
+#include "app/app_wiring.h"
 #include "app/config_files.h"
 #include "app/frame_loop.h"
 #include "app/main_window.h"
@@ -25,7 +25,6 @@
 #include "device/render_device.h"
 #include "gui/gui_list_box_tree.h"
 #include "gui/notice_lines.h"
-#include "net/client_version_port.h"
 #include "net/login_state.h"
 #include "net/net_ciphers.h"
 #include "platform/clock.h"
@@ -317,9 +316,7 @@ void ShutDown() {
 
 void ConnectShellServices() {
   InstallPlatformLogSink();
-
-  static ClientVersionFile client_version;
-  SetClientVersionPort(&client_version);
+  InstallShellPorts();
 }
 
 std::u16string StartupString(int32_t id) {

@@ -104,17 +104,28 @@ TEST_F(WiringTest, InstallsEverySubsystemOnceInSubsystemOrder) {
   }
   EXPECT_TRUE(static_cast<bool>(GetMainWindowHooks().close_login));
   const std::vector<std::string> expected = {
-      "process objects", "window",         "input",           "device",        "resources",
-      "tables",          "frame loop",     "sound",           "text renderer", "chapters",
-      "frame overlay",   "login services", "table catalogue", "game data",     "connection thread",
-      "field link",      "login screen",   "world scene",     "scripting",
+      "process objects",
+      "window",
+      "input",
+      "device",
+      "frame loop",
+      "sound",
+      "chapters",
+      "login services",
+      "table catalogue",
+      "game data",
+      "connection thread",
+      "field link",
+      "login screen",
+      "world scene",
+      "scripting",
   };
   EXPECT_EQ(InstalledSubsystems(), expected);
 }
 
 TEST_F(WiringTest, WindowHooksCreateTheApplicationObjectAndAHeadlessClientGetsNoDevice) {
-  InstallWindowSystem();
-  InstallRenderDevice();
+  FillWindowHooks();
+  FillDeviceHooks();
   StartupHooks& hooks = GetStartupHooks();
   hooks.register_window_class();
   ASSERT_NE(g_pWinApp, nullptr);
