@@ -239,9 +239,6 @@ void FillChapterHooks() {
     if (g_pWinApp != nullptr && g_pWinApp->window() != nullptr) g_pWinApp->window()->Focus();
   };
   SetLoadingScreenDrawing(&GetAppLoadingScreen());
-
-  // The login request resets the pacing as the re-login does (LoginFramePacing).
-  GetLoginChapterHooks().reset_frame_pacing = [] { LoginFramePacing().ResetFramePacing(); };
 }
 
 void FillTableCatalogueHooks() {

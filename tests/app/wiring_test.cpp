@@ -175,7 +175,6 @@ TEST_F(WiringTest, InstallationFillsEveryConnectedSeam) {
       {"intro load_logo", static_cast<bool>(intro.load_logo)},
       {"intro draw_white_screen", static_cast<bool>(intro.draw_white_screen)},
       {"intro draw_logo", static_cast<bool>(intro.draw_logo)},
-      {"login reset_frame_pacing", static_cast<bool>(GetLoginChapterHooks().reset_frame_pacing)},
       {"cursor_step", static_cast<bool>(frame.cursor_step)},
       {"field_in_field", static_cast<bool>(frame.field_in_field)},
       {"field_send", static_cast<bool>(frame.field_send)},
@@ -213,21 +212,17 @@ TEST_F(WiringTest, DataStartUpFillsTheChapterTable) {
   ChapterTable.fill(nullptr);
 }
 
-// The login request and the re-login both reset the update pacer to 1 / 40 s (no options:
-// FRAME 0) with an empty accumulator, and the second pacer to 0.025 s.
+// The re-login resets the update pacer to 1 / 40 s (no options: FRAME 0) with an empty
+// accumulator, and the second pacer to 0.025 s, as the login request does (login chapter test).
 TEST_F(WiringTest, LoginPacingResetsBothPacers) {
   InstallSubsystems();
-  const std::function<void()> resets[] = {GetLoginChapterHooks().reset_frame_pacing,
-                                          [] { GetFramePacingPort().ResetFramePacing(); }};
-  for (const auto& reset : resets) {
-    g_FrameSkip.accumulator = 0.3f;
-    g_FrameSkip.period = 1.0f;
-    SecondPeriod = 1.0f;
-    reset();
-    EXPECT_EQ(g_FrameSkip.accumulator, 0.0f);
-    EXPECT_FLOAT_EQ(g_FrameSkip.period, 1.0f / 40.0f);
-    EXPECT_FLOAT_EQ(SecondPeriod, 0.025f);
-  }
+  g_FrameSkip.accumulator = 0.3f;
+  g_FrameSkip.period = 1.0f;
+  SecondPeriod = 1.0f;
+  GetFramePacingPort().ResetFramePacing();
+  EXPECT_EQ(g_FrameSkip.accumulator, 0.0f);
+  EXPECT_FLOAT_EQ(g_FrameSkip.period, 1.0f / 40.0f);
+  EXPECT_FLOAT_EQ(SecondPeriod, 0.025f);
 }
 
 // The login answer's launch line carries the digest of the typed password (MD5 of the first
