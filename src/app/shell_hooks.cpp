@@ -143,18 +143,6 @@ void FillInputHooks() {
       input->Update();
     }
   };
-
-  FrameLoopHooks& frame = GetFrameLoopHooks();
-  frame.key_pressed = [](int key) {
-    cInputLayer* input = cInputLayer::Instance();
-    return input != nullptr && input->WasKeyPressed(key);
-  };
-  frame.poll_input = [] {
-    if (cInputLayer* input = cInputLayer::Instance()) input->Update();
-  };
-  frame.release_all_keys = [] {
-    if (cInputLayer* input = cInputLayer::Instance()) input->ReleaseAllKeys();
-  };
 }
 
 void FillDeviceHooks() {
@@ -166,12 +154,6 @@ void FillFrameLoopHooks() {
   StartupHooks& hooks = GetStartupHooks();
   hooks.frame_tick = &FrameTick;
   hooks.focus_sound_step = &FocusSoundStep;
-  GetFrameLoopHooks().window_has_focus = [] {
-    return g_pWinApp != nullptr && g_pWinApp->window() != nullptr &&
-           g_pWinApp->window()->HasKeyboardFocus();
-  };
-  // The message popup lies above every chapter; no inventory sets a floating dialog yet.
-  GetFrameLoopHooks().draw_floating_dialogs = [] { SystemMessageDialog.OnRender(); };
 }
 
 void FillSoundHooks() {
@@ -264,9 +246,6 @@ void FillGameDataHooks() {
     BuildChatFilterList();
     BuildNameFilterList();
   };
-  GetFrameLoopHooks().cursor_step = [] {
-    if (CursorSet != nullptr) CursorSet->UpdateIdle();
-  };
 }
 
 void FillConnectionThreadHooks() {
@@ -281,12 +260,6 @@ void FillFieldLinkHooks() {
   window.field_receive = [] { GetFieldServer().OnReceive(); };
   window.field_set_close_notice = [](int32_t on) { GetFieldServer().SetCloseNotice(on != 0); };
   window.udp_receive = [] { GetUdpClient().OnReceive(); };
-  FrameLoopHooks& frame = GetFrameLoopHooks();
-  frame.field_in_field = [] { return GetFieldServer().IsInField(); };
-  frame.periodic_status_step = [] { PeriodicStatusStep(); };
-  frame.field_send = [](const uint8_t* message, int32_t length) {
-    GetFieldServer().Send(message, length);
-  };
   StartupHooks& hooks = GetStartupHooks();
   // Shutdown: the field link closes the messenger link with it; the messenger's own close
   // follows, as it does when the window closes the links.
@@ -304,10 +277,6 @@ void FillFieldLinkHooks() {
 void FillWorldSceneHooks() {
   StartupHooks& hooks = GetStartupHooks();
   hooks.load_project_environment = [] { GetProjectEnvTable().Load(kProjectEnvFile); };
-  // The frame render's blackout while a server move is pending, over a loaded map only.
-  GetFrameLoopHooks().scene_blackout = [] {
-    if (g_pProject != nullptr) g_pProject->DrawBlackout();
-  };
 }
 
 void FillScriptingHooks() {
