@@ -175,36 +175,9 @@ void FillChapterTable() {
   if (CreateProcessObject(ProcessObject::kStage)) ChapterTable[kChapterStage] = g_pMyStage;
 }
 
-namespace {
-
-uint32_t WhiteWithAlpha(int32_t alpha) {
-  return (static_cast<uint32_t>(std::clamp(alpha, 0, 255)) << 24) | 0x00FFFFFFu;
-}
-
-}  // namespace
-
 void FillChapterHooks() {
   StartupHooks& hooks = GetStartupHooks();
   hooks.load_base_sprites = [] { return CreateProcessObject(ProcessObject::kBaseSprites); };
-
-  IntroHooks& intro = GetIntroHooks();
-  intro.load_logo = &LoadIntroLogo;
-  intro.release_logo = &ReleaseIntroLogo;
-  intro.build_system_dialogs = &BuildMessagePopupOnMainThread;
-  intro.draw_white_screen = [] {
-    BaseWhiteSprite().DrawFrameStretched(0, 0, 0, GetScreenWidth(), GetScreenHeight(), 0,
-                                         0xFFFFFFFFu);
-  };
-  intro.draw_logo = [](int32_t frame, int32_t alpha) {
-    jSprite* logo = IntroLogo();
-    if (logo == nullptr) return;
-    SpriteRect rect;
-    jSpriteFrame* image = logo->Frame(frame);
-    if (image == nullptr || !image->GetRect(&rect)) return;
-    const int32_t x = (GetScreenWidth() - (rect.right - rect.left)) / 2;
-    const int32_t y = (GetScreenHeight() - (rect.bottom - rect.top)) / 2;
-    logo->DrawFrameEx(frame, x, y, 0, 1.0f, 0.0f, WhiteWithAlpha(alpha), 0.0f, 0.0f);
-  };
 
   // The loading chapter: its picture and screen on the device, its steps into the preloader.
   ResourceChapterHooks& resource = GetResourceChapterHooks();

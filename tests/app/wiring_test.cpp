@@ -167,7 +167,6 @@ TEST_F(WiringTest, FrameImagesAndTextSlotsWithoutADeviceDrawNothingAndFailSafely
 TEST_F(WiringTest, InstallationFillsEveryConnectedSeam) {
   InstallSubsystems();
   const StartupHooks& hooks = GetStartupHooks();
-  const IntroHooks& intro = GetIntroHooks();
   const MainWindowHooks& window = GetMainWindowHooks();
   const struct {
     const char* name;
@@ -182,9 +181,6 @@ TEST_F(WiringTest, InstallationFillsEveryConnectedSeam) {
       {"stop_connection_thread", static_cast<bool>(hooks.stop_connection_thread)},
       {"release_global_objects", static_cast<bool>(hooks.release_global_objects)},
       {"build_sprite_path_lists", static_cast<bool>(hooks.build_sprite_path_lists)},
-      {"intro load_logo", static_cast<bool>(intro.load_logo)},
-      {"intro draw_white_screen", static_cast<bool>(intro.draw_white_screen)},
-      {"intro draw_logo", static_cast<bool>(intro.draw_logo)},
       {"close_field", static_cast<bool>(window.close_field)},
       {"field_receive", static_cast<bool>(window.field_receive)},
       {"field_set_close_notice", static_cast<bool>(window.field_set_close_notice)},
