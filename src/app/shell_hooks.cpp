@@ -179,19 +179,13 @@ void FillChapterHooks() {
   StartupHooks& hooks = GetStartupHooks();
   hooks.load_base_sprites = [] { return CreateProcessObject(ProcessObject::kBaseSprites); };
 
-  // The loading chapter: its picture and screen on the device, its steps into the preloader.
+  // The loading chapter: its screen on the device, its steps into the preloader.
   ResourceChapterHooks& resource = GetResourceChapterHooks();
-  resource.load_picture = [] { return GetAppLoadingScreen().LoadPicture(); };
-  resource.release_picture = [] { GetAppLoadingScreen().ReleasePicture(); };
   resource.run_step = [](const PreloadEntry& entry) {
     const bool ok = GetResourcePreloader().RunStep(entry);
     // The scene's draws point at the preloaded sprites as they arrive.
     if (g_pProject != nullptr) BindSceneSprites(*g_pProject, GetResourcePreloader());
     return ok;
-  };
-  resource.pump_one_message = &PumpOneMessage;
-  resource.focus_main_window = [] {
-    if (g_pWinApp != nullptr && g_pWinApp->window() != nullptr) g_pWinApp->window()->Focus();
   };
   SetLoadingScreenDrawing(&GetAppLoadingScreen());
 }
