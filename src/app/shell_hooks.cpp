@@ -192,12 +192,6 @@ void FillChapterHooks() {
 
 void FillTableCatalogueHooks() {
   GetStartupHooks().create_table_singletons = &CreateTableSingletons;
-  // The configuration step's hooks are set as one object; nothing else installs them.
-  ConfigHooks config;
-  config.read_filter_table = &ReadFilterTableWords;
-  config.create_config_tables = &CreateConfigTables;
-  config.release_config_tables = &ReleaseConfigTables;
-  SetConfigHooks(std::move(config));
 }
 
 void FillGameDataHooks() {
