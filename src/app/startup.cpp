@@ -84,8 +84,7 @@ void ShowBox(std::u16string_view text, std::u16string_view caption) {
 }
 
 int AccountLevelNow() {
-  const StartupHooks& hooks = GetStartupHooks();
-  return hooks.account_level ? hooks.account_level() : AccountLevel.load();
+  return AccountLevel.load();
 }
 
 // Up to three UTF-16 lines of a start-up file; nothing when the file is absent. A missing
@@ -320,8 +319,6 @@ void ConnectShellServices() {
 }
 
 std::u16string StartupString(int32_t id) {
-  const StartupHooks& hooks = GetStartupHooks();
-  if (hooks.get_string) return hooks.get_string(id);
   return StringText(id);
 }
 

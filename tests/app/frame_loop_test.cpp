@@ -35,6 +35,7 @@
 #include "support/notice_lines_record.h"
 #include "support/scratch_dir.h"
 #include "support/sized_sprite.h"
+#include "support/string_table_fixture.h"
 #include "world/map_view.h"
 #include "world/scene_project.h"
 
@@ -376,8 +377,7 @@ TEST_F(FrameLoopTest, FadeAndWaitOverlayFollowTheirAlphas) {
   CreateDevice();
   RecordingOverlay overlay;
   SetFrameOverlayDrawing(&overlay);
-  GetStartupHooks() = StartupHooks{};
-  GetStartupHooks().get_string = [](int32_t) { return std::u16string(u"Wait"); };
+  const test::StringTableFixture strings({}, {{1150082, "Wait"}});
   ChapterIndex = kChapterStage;
   struct Case {
     int fade;
