@@ -33,7 +33,6 @@ void ResetAppState() {
   ResetWiringState();
   GetStartupHooks() = StartupHooks{};
   GetMainWindowHooks() = MainWindowHooks{};
-  GetFrameLoopHooks() = FrameLoopHooks{};
   ResetFrameLoopState();
   ResetMainWindowState();
   g_AppState = {};

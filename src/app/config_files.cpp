@@ -11,6 +11,7 @@
 #include "platform/paths.h"
 #include "platform/wide_text.h"
 #include "tables/string_tbl.h"
+#include "tables/table_catalogue.h"
 #include "tables/table_services.h"
 
 namespace vaelmoor {
@@ -41,11 +42,6 @@ ConfigObjects& Objects() {
   return objects;
 }
 
-ConfigHooks& Hooks() {
-  static ConfigHooks hooks;
-  return hooks;
-}
-
 void BuildFolder(ResourceFolderPath& field, int kind) {
   char narrow[kAreaPathBytes];
   BuildAreaPath(narrow, sizeof narrow, kind, "");
@@ -67,10 +63,9 @@ void ApplyFontSizeConfig() {
 }
 
 std::vector<std::string> LoadFilterWords(std::u16string_view table) {
-  const ConfigHooks& hooks = Hooks();
   std::vector<std::string> words;
-  if (!hooks.read_filter_table) return words;
-  const std::vector<std::u16string> records = hooks.read_filter_table(table);
+  // The table is loaded for the call and deleted after it; a table that fails gives no words.
+  const std::vector<std::u16string> records = ReadFilterTableWords(table);
   // Longer lists and words are cut to the filter's fixed arrays.
   words.reserve(std::min(records.size(), kFilterWordCount));
   for (const std::u16string& record : records) {
@@ -94,14 +89,9 @@ void StoreFilterWords(FilterWordList list, std::vector<std::string> words) {
     SetChatFilterWords(target);
   else
     SetNameFilterWords(target);
-  if (Hooks().store_filter_words) Hooks().store_filter_words(list, target);
 }
 
 }  // namespace
-
-void SetConfigHooks(ConfigHooks hooks) {
-  Hooks() = std::move(hooks);
-}
 
 const std::vector<std::string>& FilterWords(FilterWordList list) {
   return list == FilterWordList::kChat ? Objects().chat_words : Objects().name_words;
@@ -144,15 +134,14 @@ void LoadClientConfig() {
   StoreFilterWords(FilterWordList::kChat, LoadFilterWords(kChatFilterTable));
   StoreFilterWords(FilterWordList::kName, LoadFilterWords(kNameFilterTable));
 
-  if (Hooks().create_config_tables) {
-    Hooks().create_config_tables();
-    objects.config_tables = true;
-  }
+  // ChatBuffTbl and YangYakTextTbl.
+  CreateConfigTables();
+  objects.config_tables = true;
 }
 
 void ReleaseClientConfig() {
   ConfigObjects& objects = Objects();
-  if (objects.config_tables && Hooks().release_config_tables) Hooks().release_config_tables();
+  if (objects.config_tables) ReleaseConfigTables();
   objects.config_tables = false;
   g_pStringTbl = nullptr;
   objects.strings.reset();

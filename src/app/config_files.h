@@ -3,7 +3,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -24,23 +23,7 @@ enum class FilterWordList { kChat, kName };
 // The interface parts that show string-table texts read them from the loaded string table
 // themselves.
 
-// What the configuration step needs of later subsystems, installed by them before start-up
-// runs it (main thread). Every hook may stay empty.
-struct ConfigHooks {
-  // The table catalogue: the word of every record of a filter table ("tb_FilterChat.tbl",
-  // "tb_FilterName.tbl") in key order; the table is loaded for the call and deleted after it.
-  // Empty hook: no words.
-  std::function<std::vector<std::u16string>(std::u16string_view file_name)> read_filter_table;
-  // The word filter: receives a finished list. Empty hook: the list stays in FilterWords().
-  std::function<void(FilterWordList list, const std::vector<std::string>& words)>
-      store_filter_words;
-  // The table catalogue: create and load ChatBuffTbl and YangYakTextTbl; release them at shutdown.
-  std::function<void()> create_config_tables;
-  std::function<void()> release_config_tables;
-};
-void SetConfigHooks(ConfigHooks hooks);
-
-// The lists as the configuration step built them (also when a hook received them).
+// The lists as the configuration step built them.
 const std::vector<std::string>& FilterWords(FilterWordList list);
 
 // Start-up's configuration step, right after the service area is known: resource folders (also

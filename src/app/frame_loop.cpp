@@ -13,8 +13,13 @@
 #include "core/core_state.h"
 #include "core/launch_forms.h"
 #include "core/screen_size.h"
+#include "device/cursor_set.h"
+#include "device/input_layer.h"
 #include "device/render_device.h"
+#include "field/field_server.h"
+#include "field/periodic_status.h"
 #include "gui/notice_lines.h"
+#include "gui/system_message.h"
 #include "net/field_msg_header.h"
 #include "net/login_state.h"
 #include "net/wire_bytes.h"
@@ -22,6 +27,7 @@
 #include "platform/format.h"
 #include "platform/wide_text.h"
 #include "resources/effect_resources.h"
+#include "world/scene_project.h"
 
 namespace vaelmoor {
 
@@ -30,7 +36,6 @@ int32_t& FrameCounter = UpdateFrameCounter;
 namespace {
 
 constexpr int32_t kTextWaiting = 1150082;
-constexpr int32_t kSystemMessagePlain = 31102;
 
 struct FrameLoopState {
   bool delta_started = false;
@@ -46,15 +51,6 @@ struct FrameLoopState {
 FrameLoopState g_state;
 FrameOverlayDrawing* g_drawing = nullptr;
 
-template <typename Hook, typename... Args>
-void Run(const Hook& hook, Args&&... args) {
-  if (hook) hook(std::forward<Args>(args)...);
-}
-
-bool Ask(const std::function<bool()>& hook) {
-  return hook && hook();
-}
-
 void RestoreWorkingDirectory() {
   if (WorkingDirectory.empty()) return;
   std::error_code error;
@@ -63,23 +59,20 @@ void RestoreWorkingDirectory() {
   std::filesystem::current_path(std::filesystem::path(WorkingDirectory), error);
 }
 
-void StealthToggle(const FrameLoopHooks& hooks) {
+void StealthToggle() {
   const int level = AccountLevel.load();
   const int chapter = ChapterIndex.load();
   if (level != 1 && level != 2) return;
   if (chapter != kChapterServerList && chapter != kChapterCharacterList) return;
-  if (!hooks.key_pressed || !hooks.key_pressed(kStealthKey)) return;
+  cInputLayer* input = cInputLayer::Instance();
+  if (input == nullptr || !input->WasKeyPressed(kStealthKey)) return;
   StealthMode.store(StealthMode.load() == 0 ? 1 : 0);
-  Run(hooks.show_system_message,
-      std::u16string(StealthMode.load() != 0 ? u"StealthMode ON" : u"StealthMode OFF"),
-      kSystemMessagePlain);
 }
 
-void Update(const FrameLoopHooks& hooks) {
+void Update() {
   RestoreWorkingDirectory();
-  StealthToggle(hooks);
+  StealthToggle();
   ChapterCreateStep();
-  Run(hooks.cursor_animation_step);
   const int32_t countdown = ExitCountdown.load();
   if (countdown >= 0) {
     const int32_t next = countdown > 0 ? countdown - 1 : 0;
@@ -87,39 +80,38 @@ void Update(const FrameLoopHooks& hooks) {
     if (next == 0) SetQuitFlag(true);
   }
   ChapterPhaseStep();
-  Run(hooks.notice_board_step);
-  if (hooks.notice_lines_tick) {
-    hooks.notice_lines_tick();
-  } else {
-    TopNoticeLines.Tick();
-    BannerNoticeLines.Tick();
-  }
-  Run(hooks.poll_input);
-  Run(hooks.cursor_step);
+  TopNoticeLines.Tick();
+  BannerNoticeLines.Tick();
+  if (cInputLayer* input = cInputLayer::Instance()) input->Update();
+  if (CursorSet != nullptr) CursorSet->UpdateIdle();
   if (++FrameCounter > kFrameCounterWrap) FrameCounter = 0;
-  Run(hooks.after_update);
 }
 
-void KeepAlive(const FrameLoopHooks& hooks) {
+void KeepAlive() {
   const uint32_t now = TickCount();
   if (!g_state.keep_alive_started) {
     g_state.keep_alive_started = true;
     KeepAliveTick = now;
   }
   if (now - KeepAliveTick < kKeepAliveIntervalMs) return;
-  if (Ask(hooks.field_in_field) && hooks.field_send) {
+  if (GetFieldServer().IsInField()) {
     const auto message = BuildKeepAliveMessage(AccountLevel.load());
-    hooks.field_send(message.data(), static_cast<int32_t>(message.size()));
+    GetFieldServer().Send(message.data(), static_cast<int32_t>(message.size()));
   }
   KeepAliveTick = now;
 }
 
-void DrawWaitOverlay(FrameOverlayDrawing& draw, const FrameLoopHooks& hooks) {
+// The frame render's blackout while a server move is pending, over a loaded map only.
+void SceneBlackout() {
+  if (g_pProject != nullptr) g_pProject->DrawBlackout();
+}
+
+void DrawWaitOverlay(FrameOverlayDrawing& draw) {
   const int32_t alpha = WaitOverlayAlpha.load();
   draw.SelectFont(3);
   if (ChapterIndex.load() == kChapterStage) {
     if (ServerMoveRequested.load() != 0) {
-      Run(hooks.scene_blackout);
+      SceneBlackout();
     } else {
       const int32_t width = GetScreenWidth();
       const int32_t height = GetScreenHeight();
@@ -147,16 +139,14 @@ std::optional<std::u16string> NewestBannerLine(int set) {
   return std::u16string(lines.GetLine(kNewest));
 }
 
-void DrawNoticeBanners(FrameOverlayDrawing& draw, const FrameLoopHooks& hooks) {
-  if (Ask(hooks.notice_banners_hidden)) return;
+void DrawNoticeBanners(FrameOverlayDrawing& draw) {
   draw.SelectFont(2);
   float scale = 0.8f;
   const int32_t width = GetScreenWidth();
   constexpr int32_t kTextY[2] = {65, 95};
   constexpr int32_t kBandY[2] = {73, 103};
   for (int set = 0; set < 2; ++set) {
-    const std::optional<std::u16string> line =
-        hooks.newest_notice_line ? hooks.newest_notice_line(set) : NewestBannerLine(set);
+    const std::optional<std::u16string> line = NewestBannerLine(set);
     if (!line) continue;
     const int32_t text_width = draw.TextWidth(*line);
     int32_t band_width = static_cast<int32_t>(static_cast<float>(text_width) * scale);
@@ -185,12 +175,13 @@ void CountFrame() {
   }
 }
 
-void EndOfFrame(CRenderDevice& device, const FrameLoopHooks& hooks) {
+void EndOfFrame(CRenderDevice& device) {
   const Matrix4 identity = Matrix4::Identity();
   device.SetVertexShaderConstantF(4, &identity.m[0][0], 4);
   if (g_drawing != nullptr && ChapterIndex.load() == kChapterServerList &&
       ChapterPhase.load() == 4 && AccountLevel.load() > 0) {
-    const int32_t server = hooks.server_version ? hooks.server_version() : 0;
+    // No server version reaches the client yet.
+    const int32_t server = 0;
     const std::u16string line = FormatW(u"C_U_ver.%d    S_ver.%d", ClientVersionNumber, server);
     g_drawing->DrawText(GetScreenWidth() / 3, GetScreenHeight() - 15, line, 0, 1.0f, 0xFFFFFFFFu,
                         255, 0xFF000000u);
@@ -200,9 +191,9 @@ void EndOfFrame(CRenderDevice& device, const FrameLoopHooks& hooks) {
   device.EndScene();
 }
 
-bool WindowFocused(const FrameLoopHooks& hooks) {
-  if (hooks.window_has_focus) return hooks.window_has_focus();
-  return false;
+bool WindowFocused() {
+  return g_pWinApp != nullptr && g_pWinApp->window() != nullptr &&
+         g_pWinApp->window()->HasKeyboardFocus();
 }
 
 }  // namespace
@@ -237,11 +228,6 @@ void SetFrameOverlayDrawing(FrameOverlayDrawing* drawing) {
   g_drawing = drawing;
 }
 
-FrameLoopHooks& GetFrameLoopHooks() {
-  static FrameLoopHooks hooks;
-  return hooks;
-}
-
 float GetFrameDelta() {
   SleepMs(0);
   const double now = PerformanceSeconds();
@@ -258,27 +244,28 @@ float GetFrameDelta() {
 }
 
 void FrameTick() {
-  const FrameLoopHooks& hooks = GetFrameLoopHooks();
   FrameDelta = GetFrameDelta();
-  Run(hooks.periodic_status_step);
-  KeepAlive(hooks);
+  PeriodicStatusStep();
+  KeepAlive();
   // Between two frames: nothing draws or updates with the pack sprites while they are released.
   RunRequestedResourceRelease();
   if (g_pWinApp == nullptr || g_pWinApp->active == 0) return;
   if (!(FrameDelta > 0.0f && FrameDelta < 1.0f)) return;
-  if (g_FrameSkip.Advance(FrameDelta)) Update(hooks);
-  if (g_FrameSkip.accumulator < 0.0f) {
-    RenderFrame();
-    Run(hooks.screenshot_key);
-  }
+  if (g_FrameSkip.Advance(FrameDelta)) Update();
+  if (g_FrameSkip.accumulator < 0.0f) RenderFrame();
 }
 
 void RenderFrame() {
-  const FrameLoopHooks& hooks = GetFrameLoopHooks();
-  if (g_pWinApp == nullptr || g_pWinApp->active == 0 || g_pRenderDevice == nullptr) return;
-  CRenderDevice& device = *g_pRenderDevice;
+  if (!DrawFrame()) return;
   // Frames are always presented on this thread here, so there is no Present thread to wait for.
-  if (device.CheckDevice() != D3D_OK) return;
+  g_pRenderDevice->Present();
+  ++g_state.rendered;
+}
+
+bool DrawFrame() {
+  if (g_pWinApp == nullptr || g_pWinApp->active == 0 || g_pRenderDevice == nullptr) return false;
+  CRenderDevice& device = *g_pRenderDevice;
+  if (device.CheckDevice() != D3D_OK) return false;
   device.Clear(0x00000000u, 1.0f);
   device.BeginScene();
 
@@ -289,40 +276,27 @@ void RenderFrame() {
     g_drawing->DrawWhiteScaled(0, 0, static_cast<float>(GetScreenWidth()) / 20.0f,
                                static_cast<uint32_t>(fade) << 24);
   }
-  Run(hooks.draw_floating_dialogs);
-  if (ServerMoveRequested.load() != 0) {
-    Run(hooks.scene_blackout);
-    Run(hooks.draw_server_move);
-  }
-  if (WaitOverlayAlpha.load() > 0 && g_drawing != nullptr) DrawWaitOverlay(*g_drawing, hooks);
-  Run(hooks.char_select_handoff);
-  Run(hooks.draw_notice_board);
-  if (g_drawing != nullptr) DrawNoticeBanners(*g_drawing, hooks);
-  EndOfFrame(device, hooks);
-  Run(hooks.capture_frame);
-  device.Present();
-  ++g_state.rendered;
+  // The message popup lies above every chapter; no inventory sets a floating dialog yet.
+  SystemMessageDialog.OnRender();
+  if (ServerMoveRequested.load() != 0) SceneBlackout();
+  if (WaitOverlayAlpha.load() > 0 && g_drawing != nullptr) DrawWaitOverlay(*g_drawing);
+  if (g_drawing != nullptr) DrawNoticeBanners(*g_drawing);
+  EndOfFrame(device);
+  return true;
 }
 
 void FocusSoundStep() {
-  const FrameLoopHooks& hooks = GetFrameLoopHooks();
-  const bool focused = WindowFocused(hooks);
+  const bool focused = WindowFocused();
   if (!focused) {
-    Run(hooks.sound_away_step);
-    Run(hooks.release_all_keys);
+    if (cInputLayer* input = cInputLayer::Instance()) input->ReleaseAllKeys();
   }
   if (g_state.focus_known && focused == g_state.had_focus) return;
   g_state.focus_known = true;
   g_state.had_focus = focused;
+  // No sound front end is told of focus changes yet: only the flag follows them.
   if (focused) {
-    if (g_pClientOptions != nullptr && g_pClientOptions->monitor_window())
-      Run(hooks.focus_monitor_then_main);
-    if (MuteWhenInactive != 0) {
-      Run(hooks.sound_focus_gained);
-      SoundActive = 1;
-    }
+    if (MuteWhenInactive != 0) SoundActive = 1;
   } else if (MuteWhenInactive != 0) {
-    Run(hooks.sound_focus_lost);
     SoundActive = 0;
   }
 }

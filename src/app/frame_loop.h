@@ -3,7 +3,6 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -70,53 +69,15 @@ class FrameOverlayDrawing {
 };
 void SetFrameOverlayDrawing(FrameOverlayDrawing* drawing);  // not owned; null removes
 
-// What the frame loop reaches in later subsystems. Empty hooks do nothing; queries answer
-// false, 0 or nothing. Main thread.
-struct FrameLoopHooks {
-  // Field link.
-  std::function<void()> periodic_status_step;
-  std::function<bool()> field_in_field;
-  std::function<void(const uint8_t* message, int32_t length)> field_send;
-  // Input layer: key went down since the last poll (DirectInput code); poll; release all keys.
-  std::function<bool(int key)> key_pressed;
-  std::function<void()> poll_input;
-  std::function<void()> release_all_keys;
-  // A plain centred notice (ShowSystemMessage kind 31102).
-  std::function<void(const std::u16string& text, int32_t kind)> show_system_message;
-  std::function<void()> cursor_animation_step;
-  std::function<void()> cursor_step;
-  std::function<void()> notice_board_step;  // only while the board is shown
-  std::function<void()> notice_lines_tick;  // default: ages the two announcement sets
-  // Render.
-  std::function<void()> draw_floating_dialogs;  // inventory's floating dialog, message popup
-  std::function<void()> draw_server_move;       // blackout and the stage's waiting text
-  std::function<void()> scene_blackout;
-  std::function<void()> char_select_handoff;  // the selection's hand-off flags
-  std::function<void()> draw_notice_board;
-  std::function<bool()> notice_banners_hidden;
-  // Text of a notice-line set's newest line (index 5) while it is alive; default: the
-  // announcement sets' own.
-  std::function<std::optional<std::u16string>(int set)> newest_notice_line;
-  std::function<int32_t()> server_version;
-  std::function<void()> capture_frame;   // the video-capture hook
-  std::function<void()> screenshot_key;  // HandleScreenshotKey
-  // Focus and sound.
-  std::function<bool()> window_has_focus;
-  std::function<void()> sound_away_step;  // unfocused: the music-away flag and mute
-  std::function<void()> sound_focus_gained;
-  std::function<void()> sound_focus_lost;
-  std::function<void()> focus_monitor_then_main;
-  // After each turn's update (tests and diagnostics).
-  std::function<void()> after_update;
-};
-FrameLoopHooks& GetFrameLoopHooks();
-
 // Seconds since the previous call (the first call counts as too long to use).
 float GetFrameDelta();
 // One turn of the frame loop.
 void FrameTick();
 // Draw and present one frame.
 void RenderFrame();
+// The drawing of RenderFrame up to the end of the scene, not presented: false when nothing was
+// drawn (no active client or device). Tests read the frame back before it is presented.
+bool DrawFrame();
 // The step after each frame tick.
 void FocusSoundStep();
 

@@ -1,21 +1,48 @@
 #include "app/intro_chapter.h"
 
+#include <algorithm>
+
 #include "app/login_chapter.h"
+#include "app/process_objects.h"
+#include "app/system_dialogs.h"
 #include "core/app_globals.h"
 #include "core/launch_forms.h"
+#include "core/screen_size.h"
 #include "net/channel_server.h"
 #include "net/login_state.h"
 #include "platform/clock.h"
 #include "platform/wide_text.h"
+#include "resources/sprite.h"
 
 namespace vaelmoor {
 
 MyIntro g_MyIntro;
 
-IntroHooks& GetIntroHooks() {
-  static IntroHooks hooks;
-  return hooks;
+namespace {
+
+uint32_t WhiteWithAlpha(int32_t alpha) {
+  return (static_cast<uint32_t>(std::clamp(alpha, 0, 255)) << 24) | 0x00FFFFFFu;
 }
+
+// "white.spr" frame 0 stretched over the screen in opaque white.
+void DrawWhiteScreen() {
+  BaseWhiteSprite().DrawFrameStretched(0, 0, 0, GetScreenWidth(), GetScreenHeight(), 0,
+                                       0xFFFFFFFFu);
+}
+
+// The logo frame centred on the screen in white with that alpha.
+void DrawLogo(int32_t frame, int32_t alpha) {
+  jSprite* logo = IntroLogo();
+  if (logo == nullptr) return;
+  SpriteRect rect;
+  jSpriteFrame* image = logo->Frame(frame);
+  if (image == nullptr || !image->GetRect(&rect)) return;
+  const int32_t x = (GetScreenWidth() - (rect.right - rect.left)) / 2;
+  const int32_t y = (GetScreenHeight() - (rect.bottom - rect.top)) / 2;
+  logo->DrawFrameEx(frame, x, y, 0, 1.0f, 0.0f, WhiteWithAlpha(alpha), 0.0f, 0.0f);
+}
+
+}  // namespace
 
 MyIntro::~MyIntro() {
   Stop();
@@ -34,15 +61,14 @@ void MyIntro::ResetForTests() {
 }
 
 void MyIntro::ReleaseLogo() {
-  if (logo_ != 0)
-    if (const auto& release = GetIntroHooks().release_logo) release();
+  if (logo_ != 0) ReleaseIntroLogo();
   logo_ = 0;
 }
 
 void MyIntro::Create() {
   if (created_ != 0) return;
-  const IntroHooks& hooks = GetIntroHooks();
-  logo_ = hooks.load_logo && hooks.load_logo() ? 1 : 0;
+  // "intro.spr" from the interface folder.
+  logo_ = LoadIntroLogo() ? 1 : 0;
   created_ = 1;
   mode_ = 1;
   g_MyLogin.view().ReleaseBackground();
@@ -62,9 +88,8 @@ void MyIntro::FadeIn() {
 
 int MyIntro::Draw() {
   if (created_ == 0 || ScreenFadeAlpha.load() >= 255) return 0;
-  const IntroHooks& hooks = GetIntroHooks();
-  if (hooks.draw_white_screen) hooks.draw_white_screen();
-  if (logo_ != 0 && hooks.draw_logo) hooks.draw_logo(PartnerCode == "1012" ? 1 : 0, logo_alpha_);
+  DrawWhiteScreen();
+  if (logo_ != 0) DrawLogo(PartnerCode == "1012" ? 1 : 0, logo_alpha_);
   return 1;
 }
 
@@ -123,7 +148,8 @@ void MyIntro::Quit() {
 
 uint32_t MyIntro::Run() {
   SleepMs(100);
-  if (const auto& build = GetIntroHooks().build_system_dialogs) build();
+  // The option, message and money dialogs and the others, on the main thread.
+  BuildMessagePopupOnMainThread();
   building_ = 0;
   return 0;
 }

@@ -1,11 +1,15 @@
 #include "app/loading_chapter.h"
 
+#include "app/loading_screen.h"
+#include "app/main_window.h"
+#include "core/message_pump.h"
 #include "core/screen_size.h"
 #include "device/sound_player.h"
 #include "net/login_state.h"
 #include "net/net_services.h"
 #include "platform/clock.h"
 #include "platform/crt_random.h"
+#include "platform/window_system.h"
 
 namespace vaelmoor {
 
@@ -189,7 +193,8 @@ void MyResource::ResetForTests() {
 void MyResource::Create() {
   CrtSrand(TickCount());
   created_ = 1;
-  if (const auto& load = GetResourceChapterHooks().load_picture) load();
+  // "ResourceLoading.spr" from the interface folder.
+  GetAppLoadingScreen().LoadPicture();
   // The screen takes the place of the chapter's drawing thread; it starts with the chapter.
   screen_active_ = true;
   text_alpha_ = 1;
@@ -232,15 +237,11 @@ void MyResource::FadeOut() {
   ScreenFadeAlpha = 255;
   ChapterIndex = kChapterStage;
   ChapterPhase = 0;
-  const ResourceChapterHooks& hooks = GetResourceChapterHooks();
-  if (hooks.focus_main_window) hooks.focus_main_window();
+  if (g_pWinApp != nullptr && g_pWinApp->window() != nullptr) g_pWinApp->window()->Focus();
   WaitOverlayAlpha = 1;
   WaitOverlayTicks = 0;
-  if (hooks.stop_bank_a_effects)
-    hooks.stop_bank_a_effects();
-  else if (g_pMSound != nullptr)
-    g_pMSound->StopEffects(-1);
-  if (hooks.release_picture) hooks.release_picture();
+  if (g_pMSound != nullptr) g_pMSound->StopEffects(-1);
+  GetAppLoadingScreen().ReleasePicture();
   created_ = 0;
 }
 
@@ -253,8 +254,8 @@ int32_t MyResource::PreloadResources() {
   const ResourceChapterHooks& hooks = GetResourceChapterHooks();
   for (const PreloadEntry& entry : PreloadList()) {
     const bool ok = !hooks.run_step || hooks.run_step(entry);
-    if (entry.kind != PreloadEntry::Kind::kAction && hooks.pump_one_message)
-      hooks.pump_one_message();
+    // Lets one pending window message through after a file load.
+    if (entry.kind != PreloadEntry::Kind::kAction) PumpOneMessage();
     DrawScreenIfDue();
     if (!ok && entry.checked) return 0;
   }

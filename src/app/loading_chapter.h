@@ -51,14 +51,8 @@ class LoadingScreenDrawing {
 };
 
 struct ResourceChapterHooks {
-  std::function<bool()> load_picture;  // "ResourceLoading.spr" (LoadUISprite)
-  std::function<void()> release_picture;
   // One preload step; false when it failed. Empty: every step succeeds without loading.
   std::function<bool(const PreloadEntry& entry)> run_step;
-  // Lets one pending window message through after a file load.
-  std::function<void()> pump_one_message;
-  std::function<void()> focus_main_window;
-  std::function<void()> stop_bank_a_effects;  // default: the sound object's StopEffects(-1)
 };
 ResourceChapterHooks& GetResourceChapterHooks();
 void SetLoadingScreenDrawing(LoadingScreenDrawing* drawing);  // not owned

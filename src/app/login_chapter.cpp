@@ -1,12 +1,12 @@
 #include "app/login_chapter.h"
 
 #include "app/crash_handler.h"
+#include "app/login_frame_pacing.h"
 #include "core/app_globals.h"
 #include "core/client_log.h"
 #include "core/command_line.h"
 #include "core/hashes.h"
 #include "core/launch_forms.h"
-#include "device/sound_front_ends.h"
 #include "device/sound_player.h"
 #include "gamedata/item_gates.h"
 #include "net/channel_server.h"
@@ -38,11 +38,6 @@ std::string ToLoginField(std::u16string_view text) {
 
 }  // namespace
 
-LoginChapterHooks& GetLoginChapterHooks() {
-  static LoginChapterHooks hooks;
-  return hooks;
-}
-
 MyLogin::MyLogin() : view_(std::make_unique<PlainLoginScreen>()) {}
 
 void MyLogin::SetView(std::unique_ptr<LoginScreenView> view) {
@@ -58,16 +53,8 @@ void MyLogin::ResetForTests() {
 void MyLogin::Create() {
   if (created_ != 0) return;
   view_->Build();
-  if (g_pMSound != nullptr) {
-    const LoginChapterHooks& hooks = GetLoginChapterHooks();
-    const bool music = !hooks.music_option || hooks.music_option();
-    const bool sound = !hooks.sound_option || hooks.sound_option();
-    if (music)
-      g_pMSound->ChangeMusic(0, kLoginMusic, hooks.music_volume ? hooks.music_volume() : 100, 1);
-    else
-      g_pMSound->StopMusic();
-    if (!sound) StopAllSounds();
-  }
+  // No options dialog sets music or sound yet: both play, the music at full volume.
+  if (g_pMSound != nullptr) g_pMSound->ChangeMusic(0, kLoginMusic, 100, 1);
   created_ = 1;
 }
 
@@ -177,7 +164,8 @@ void MyLogin::SendLoginRequest() {
   packet.login_kind = 0;  // the partner-code field: always 0 from this sender
   link.SendPacket(packet);
 
-  if (const auto& reset = GetLoginChapterHooks().reset_frame_pacing) reset();
+  // Update pacer to 0 with period 1 / (40 + FRAME), second pacer to 0.025 s.
+  ResetLoginFramePacing();
   view_->ClearPassword();
   LoginRequestPending = 1;
   view_->SetButtonsPressed(true);

@@ -2,7 +2,6 @@
 
 #include <atomic>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -65,17 +64,6 @@ class PlainLoginScreen : public LoginScreenView {
   std::u16string password;
   bool buttons_pressed = false;
 };
-
-// What the chapter needs of later subsystems; every hook may stay empty (main thread).
-struct LoginChapterHooks {
-  // The options dialog: music option, sound option, music volume. Defaults: on, on, 100.
-  std::function<bool()> music_option;
-  std::function<bool()> sound_option;
-  std::function<int32_t()> music_volume;
-  // Frame loop: update pacer to 0 with period 1 / (40 + FRAME), second pacer to 0 and 0.025 s.
-  std::function<void()> reset_frame_pacing;
-};
-LoginChapterHooks& GetLoginChapterHooks();
 
 // The login chapter (chapter 1).
 class MyLogin : public CMyChapter {

@@ -7,6 +7,10 @@
 namespace vaelmoor {
 
 void LoginFramePacing::ResetFramePacing() {
+  ResetLoginFramePacing();
+}
+
+void ResetLoginFramePacing() {
   g_FrameSkip.Reset(g_pClientOptions != nullptr ? g_pClientOptions->frame() : 0.0f);
   SecondPeriod = 0.025f;
 }

@@ -11,4 +11,7 @@ class LoginFramePacing final : public FramePacingPort {
   void ResetFramePacing() override;
 };
 
+// The same reset, for the login chapter's own request.
+void ResetLoginFramePacing();
+
 }  // namespace vaelmoor

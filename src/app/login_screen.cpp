@@ -1,9 +1,6 @@
 #include "app/login_screen.h"
 
-#include "app/login_chapter_adapter.h"
-#include "app/login_screen_adapter.h"
 #include "app/main_window.h"
-#include "app/main_window_input.h"
 #include "app/subsystem_wiring.h"
 #include "app/system_dialogs.h"
 #include "charselect/my_char_select.h"
@@ -164,10 +161,6 @@ void InstallLoginScreen() {
   GuiLoginScreen* screen = owned.get();
   g_MyLogin.SetView(std::move(owned));
 
-  static LoginChapterAdapter login_port;
-  SetLoginPort(&login_port);
-  static LoginScreenAdapter login_screen;
-  SetLoginScreenPort(&login_screen);
   GuiServices& gui = GetGuiServices();
   // The caret is a stretched white frame.
   if (gui.fillSprite == nullptr) gui.fillSprite = &BaseWhiteSprite();
@@ -199,12 +192,6 @@ void InstallLoginScreen() {
       if (wparam == VK_RETURN && (message == WM_KEYDOWN || message == WM_CHAR)) return;
       SystemMessageDialog.MsgProc(nullptr, message, wparam, lparam);
     };
-
-  static MainWindowInput window_input;
-  SetWindowInputPort(&window_input);
-  // The launcher form skips the login screen: its answer builds the message popup instead.
-  static AppSystemDialogs system_dialogs;
-  SetSystemDialogsPort(&system_dialogs);
 }
 
 }  // namespace vaelmoor

@@ -5,7 +5,7 @@
 #include <system_error>
 #include <vector>
 
-#include "app/client_version_file.h"
+#include "app/app_wiring.h"
 #include "app/config_files.h"
 #include "app/frame_loop.h"
 #include "app/main_window.h"
@@ -25,7 +25,6 @@
 #include "device/render_device.h"
 #include "gui/gui_list_box_tree.h"
 #include "gui/notice_lines.h"
-#include "net/client_version_port.h"
 #include "net/login_state.h"
 #include "net/net_ciphers.h"
 #include "platform/clock.h"
@@ -85,8 +84,7 @@ void ShowBox(std::u16string_view text, std::u16string_view caption) {
 }
 
 int AccountLevelNow() {
-  const StartupHooks& hooks = GetStartupHooks();
-  return hooks.account_level ? hooks.account_level() : AccountLevel.load();
+  return AccountLevel.load();
 }
 
 // Up to three UTF-16 lines of a start-up file; nothing when the file is absent. A missing
@@ -317,14 +315,10 @@ void ShutDown() {
 
 void ConnectShellServices() {
   InstallPlatformLogSink();
-
-  static ClientVersionFile client_version;
-  SetClientVersionPort(&client_version);
+  InstallShellPorts();
 }
 
 std::u16string StartupString(int32_t id) {
-  const StartupHooks& hooks = GetStartupHooks();
-  if (hooks.get_string) return hooks.get_string(id);
   return StringText(id);
 }
 

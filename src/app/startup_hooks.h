@@ -75,11 +75,6 @@ struct StartupHooks {
   std::function<void()> close_scripting;
   std::function<void()> release_application;
   std::function<void()> release_preloaded_objects;
-
-  // The account's game-master level (0 before any login). Default: the login state's.
-  std::function<int()> account_level;
-  // String table texts by id; default: the string table when it exists, else "NonData".
-  std::function<std::u16string(int32_t id)> get_string;
 };
 
 // The process's hooks. Main thread; tests replace them wholesale.

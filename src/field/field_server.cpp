@@ -9,8 +9,6 @@
 #include "core/chapter_machine.h"
 #include "field/board_game_port.h"
 #include "field/field_entry_port.h"
-#include "field/field_request_sender.h"
-#include "field/field_server_connector.h"
 #include "field/field_settings.h"
 #include "field/field_stage_port.h"
 #include "field/field_state.h"
@@ -369,13 +367,6 @@ void CFieldServer::SendMsg870(uint8_t value) {
 CFieldServer& GetFieldServer() {
   static CFieldServer server;
   return server;
-}
-
-void InstallFieldServer() {
-  static FieldServerConnector connector;
-  SetFieldConnectPort(&connector);
-  static FieldRequestSender requests;
-  SetFieldRequestPort(&requests);
 }
 
 bool HandleFieldNotification(uint32_t message, uint64_t, int64_t lparam) {

@@ -201,9 +201,6 @@ class CFieldServer : public MyTcp {
 
 CFieldServer& GetFieldServer();
 
-// Connects the network layer's field hook to GetFieldServer (start-up, main thread).
-void InstallFieldServer();
-
 // The window procedure's part for kFieldServerMessage and kUdpRelayMessage: true when
 // `message` was one of them. Main thread.
 bool HandleFieldNotification(uint32_t message, uint64_t wparam, int64_t lparam);

@@ -67,82 +67,57 @@
 
 namespace vaelmoor {
 
+namespace {
+
+// One adapter of the stage, made once and put behind its port.
+template <typename Adapter, typename Port>
+void Install(void (*set_port)(Port*)) {
+  static Adapter adapter;
+  set_port(&adapter);
+}
+
+}  // namespace
+
 void InstallStage() {
-  static StageFieldAdapter field;
-  static StageMapLocation location;
-  static StageLinkAdapter links;
-  static StageAttackAdapter attack;
-  static StageMessengerAdapter messenger;
-  static StageEditBoxKeys editBoxKeys;
-  static StageSceneDraw sceneDraw;
-  SetFieldStagePort(&field);
-  SetMapLocationPort(&location);
-  SetStagePort(&links);
-  static StageEntryAdapter stage_entry;
-  SetStageEntryPort(&stage_entry);
-  SetAttackStagePort(&attack);
-  SetMessengerStagePort(&messenger);
-  static StageMonsterTouch monster_touch;
-  static StageMonsterContact monster_contact;
-  static StagePetModeRules pet_mode_rules;
-  static StageSeance seance;
-  static StageSpecialCostumes costumes;
-  SetMonsterTouchPort(&monster_touch);
-  SetMonsterContactPort(&monster_contact);
-  SetPetModeRulesPort(&pet_mode_rules);
-  SetSeanceStagePort(&seance);
-  SetSpecialCostumePort(&costumes);
-  SetEditBoxKeyPort(&editBoxKeys);
-  SetSceneDrawStagePort(&sceneDraw);
+  Install<StageFieldAdapter>(&SetFieldStagePort);
+  Install<StageMapLocation>(&SetMapLocationPort);
+  Install<StageLinkAdapter>(&SetStagePort);
+  Install<StageEntryAdapter>(&SetStageEntryPort);
+  Install<StageAttackAdapter>(&SetAttackStagePort);
+  Install<StageMessengerAdapter>(&SetMessengerStagePort);
+  Install<StageMonsterTouch>(&SetMonsterTouchPort);
+  Install<StageMonsterContact>(&SetMonsterContactPort);
+  Install<StagePetModeRules>(&SetPetModeRulesPort);
+  Install<StageSeance>(&SetSeanceStagePort);
+  Install<StageSpecialCostumes>(&SetSpecialCostumePort);
+  Install<StageEditBoxKeys>(&SetEditBoxKeyPort);
+  Install<StageSceneDraw>(&SetSceneDrawStagePort);
   // Looks, companions, character lists and buff bars.
-  static StageEventCostume costume;
-  static StageEquipNpcParts npc_parts;
-  static StageMessagesAdapter stage_messages;
-  static StageMapObjects map_objects;
-  static StageOwnState own_state;
-  SetEventCostumePort(&costume);
-  SetEquipNpcPartsPort(&npc_parts);
-  SetStageMessagesPort(&stage_messages);
-  SetMapObjectsPort(&map_objects);
-  SetOwnStateStagePort(&own_state);
-  static StageBuffBar buff_bar;
-  SetBuffBarPort(&buff_bar);
-  static StageShadowAdapter shadows;
-  SetShadowStagePort(&shadows);
+  Install<StageEventCostume>(&SetEventCostumePort);
+  Install<StageEquipNpcParts>(&SetEquipNpcPartsPort);
+  Install<StageMessagesAdapter>(&SetStageMessagesPort);
+  Install<StageMapObjects>(&SetMapObjectsPort);
+  Install<StageOwnState>(&SetOwnStateStagePort);
+  Install<StageBuffBar>(&SetBuffBarPort);
+  Install<StageShadowAdapter>(&SetShadowStagePort);
   // Toggled skills and the buff bar's delete button.
-  static StageBuffCancel buff_cancel;
-  static StageGateSkills gate_skills;
-  SetBuffCancelPort(&buff_cancel);
-  SetGateStagePort(&gate_skills);
+  Install<StageBuffCancel>(&SetBuffCancelPort);
+  Install<StageGateSkills>(&SetGateStagePort);
   // The follow window's name from a clicked list line.
-  static StageFollowWindow follow_window;
-  SetFollowWindowPort(&follow_window);
-  static StageStartupSteps startup_steps;
-  SetStartupStepsPort(&startup_steps);
-  static StageMonsterEffects monster_effects;
-  SetMonsterEffectPort(&monster_effects);
-  static StageItemCooldowns item_cooldowns;
-  SetItemCooldownPort(&item_cooldowns);
-  static StageObjects objects;
-  SetObjectStagePort(&objects);
-  static StageSeanceOwners seance_owners;
-  SetSeanceOwnerPort(&seance_owners);
-  static StageMapChange map_change;
-  SetMapChangePort(&map_change);
-  static StageSkillWindows skill_windows;
-  SetSkillWindowPort(&skill_windows);
-  static StageSelect select;
-  SetSelectStagePort(&select);
-  static StageChannelChange channel_change;
-  SetChannelChangePort(&channel_change);
-  static StageFlags flags;
-  SetStageFlagsPort(&flags);
-  static StageQuestRoute quest_route;
-  SetQuestRoutePort(&quest_route);
-  static StageCharacterState character_state;
-  SetCharacterStatePort(&character_state);
-  static StageRideMap ride_map;
-  SetRideMapPort(&ride_map);
+  Install<StageFollowWindow>(&SetFollowWindowPort);
+  Install<StageStartupSteps>(&SetStartupStepsPort);
+  Install<StageMonsterEffects>(&SetMonsterEffectPort);
+  Install<StageItemCooldowns>(&SetItemCooldownPort);
+  Install<StageObjects>(&SetObjectStagePort);
+  Install<StageSeanceOwners>(&SetSeanceOwnerPort);
+  Install<StageMapChange>(&SetMapChangePort);
+  Install<StageSkillWindows>(&SetSkillWindowPort);
+  Install<StageSelect>(&SetSelectStagePort);
+  Install<StageChannelChange>(&SetChannelChangePort);
+  Install<StageFlags>(&SetStageFlagsPort);
+  Install<StageQuestRoute>(&SetQuestRoutePort);
+  Install<StageCharacterState>(&SetCharacterStatePort);
+  Install<StageRideMap>(&SetRideMapPort);
   // The feature messages the stage answers, by id.
   static FieldMessageFunction<&OnStageDungeonMessage> dungeon_message;
   static FieldMessageFunction<&OnStageMonsterStats> monster_stats;

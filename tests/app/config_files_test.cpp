@@ -9,9 +9,11 @@
 
 #include "core/code_page_fonts.h"
 #include "core/launch_forms.h"
+#include "gamedata/gamedata_state.h"
 #include "platform/paths.h"
 #include "support/scratch_dir.h"
 #include "tables/string_tbl.h"
+#include "tables/table_catalogue.h"
 #include "tables/table_services.h"
 #include "tables/tbl_file_builder.h"
 
@@ -35,6 +37,17 @@ void WriteStringTable(const std::string& area_folder,
                                 builder.Bytes());
 }
 
+// A filter table in the chart folder of `area_folder`: one record per word, ids from 1.
+void WriteFilterTable(const std::string& area_folder, const std::string& file_name,
+                      const std::vector<std::string>& words) {
+  test::TblFileBuilder builder;
+  builder.Column(5, "nID").Column(7, "szWord");
+  uint32_t id = 1;
+  for (const std::string& word : words) builder.Record().U32(id++).Text(word);
+  test::TblFileBuilder::WriteTo(std::filesystem::path(area_folder) / "Chart" / file_name,
+                                builder.Bytes());
+}
+
 class ConfigFilesTest : public test::ScratchDirTest {
  protected:
   void SetUp() override {
@@ -43,7 +56,7 @@ class ConfigFilesTest : public test::ScratchDirTest {
   }
   void TearDown() override {
     ReleaseClientConfig();
-    SetConfigHooks({});
+    ResetGameDataState();
   }
   void SelectConfigArea(int area) {
     ServiceArea = area;
@@ -131,38 +144,26 @@ TEST(ParseFontSizeListTest, ReadsNumbersUntilTheFirstThatIsNot) {
 }
 
 TEST_F(ConfigFilesTest, FilterTablesFillTheWordListsInKeyOrder) {
-  std::vector<std::u16string> asked;
-  ConfigHooks hooks;
-  hooks.read_filter_table = [&asked](std::u16string_view file) {
-    asked.emplace_back(file);
-    if (file == u"tb_FilterChat.tbl")
-      return std::vector<std::u16string>{u"bad", u"\uAC00\uB098", u"worse"};
-    return std::vector<std::u16string>{u"admin"};
-  };
-  std::vector<FilterWordList> stored;
-  hooks.store_filter_words = [&stored](FilterWordList list, const std::vector<std::string>&) {
-    stored.push_back(list);
-  };
-  SetConfigHooks(std::move(hooks));
+  WriteFilterTable("zKorea", "tb_FilterChat.tbl", {"bad", "\xEA\xB0\x80\xEB\x82\x98", "worse"});
+  WriteFilterTable("zKorea", "tb_FilterName.tbl", {"admin"});
 
   LoadClientConfig();
 
-  EXPECT_EQ(asked, (std::vector<std::u16string>{u"tb_FilterChat.tbl", u"tb_FilterName.tbl"}));
-  EXPECT_EQ(stored, (std::vector<FilterWordList>{FilterWordList::kChat, FilterWordList::kName}));
-  EXPECT_EQ(FilterWords(FilterWordList::kChat),
-            (std::vector<std::string>{"bad", "\xB0\xA1\xB3\xAA", "worse"}));
+  const std::vector<std::string> chat = {"bad", "\xB0\xA1\xB3\xAA", "worse"};
+  EXPECT_EQ(FilterWords(FilterWordList::kChat), chat);
   EXPECT_EQ(FilterWords(FilterWordList::kName), (std::vector<std::string>{"admin"}));
+  // The word filter received each list.
+  EXPECT_EQ(GetGameDataState().chat_words, chat);
+  EXPECT_EQ(GetGameDataState().name_words, (std::vector<std::string>{"admin"}));
 }
 
 TEST_F(ConfigFilesTest, LongFilterWordsAndListsAreCutToTheFilterArrays) {
-  ConfigHooks hooks;
-  hooks.read_filter_table = [](std::u16string_view file) {
-    if (file != u"tb_FilterChat.tbl")
-      return std::vector<std::u16string>(kFilterWordCount + 5, u"w");
-    // 40 Hangul syllables: 80 bytes in 949, cut to 31 whole characters (62 bytes).
-    return std::vector<std::u16string>{std::u16string(40, u'\uAC00'), std::u16string(70, u'a')};
-  };
-  SetConfigHooks(std::move(hooks));
+  // 40 Hangul syllables: 80 bytes in 949, cut to 31 whole characters (62 bytes).
+  std::string hangul;
+  for (int i = 0; i < 40; ++i) hangul += "\xEA\xB0\x80";
+  WriteFilterTable("zKorea", "tb_FilterChat.tbl", {hangul, std::string(70, 'a')});
+  WriteFilterTable("zKorea", "tb_FilterName.tbl",
+                   std::vector<std::string>(kFilterWordCount + 5, "w"));
 
   LoadClientConfig();
 
@@ -174,18 +175,17 @@ TEST_F(ConfigFilesTest, LongFilterWordsAndListsAreCutToTheFilterArrays) {
 }
 
 TEST_F(ConfigFilesTest, ReleaseDeletesEverythingOnceAndTablesFallBack) {
-  int released = 0;
-  ConfigHooks hooks;
-  hooks.create_config_tables = [] {};
-  hooks.release_config_tables = [&released] { ++released; };
-  SetConfigHooks(std::move(hooks));
   SelectConfigArea(2);
   LoadClientConfig();
+  // The two further text tables exist from the configuration step on.
+  EXPECT_NE(g_pChatBuffTbl, nullptr);
+  EXPECT_NE(g_pYangYakTextTbl, nullptr);
 
   ReleaseClientConfig();
   ReleaseClientConfig();
 
-  EXPECT_EQ(released, 1);
+  EXPECT_EQ(g_pChatBuffTbl, nullptr);
+  EXPECT_EQ(g_pYangYakTextTbl, nullptr);
   EXPECT_EQ(ResourceConfig, nullptr);
   EXPECT_EQ(FontConfig, nullptr);
   EXPECT_EQ(g_pStringTbl, nullptr);

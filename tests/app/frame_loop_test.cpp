@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "../field/field_test_support.h"
 #include "app/app_state.h"
 #include "app/main_window.h"
 #include "app/options_file.h"
@@ -16,14 +17,27 @@
 #include "app/startup_hooks.h"
 #include "core/app_globals.h"
 #include "core/chapter_machine.h"
+#include "device/input_layer.h"
+#include "device/jdib16.h"
 #include "device/render_device.h"
+#include "field/field_server.h"
+#include "gui/notice_lines.h"
+#include "gui/system_message.h"
 #include "net/field_msg_header.h"
 #include "net/login_state.h"
 #include "platform/clock.h"
 #include "platform/gl_recording_graphics.h"
+#include "platform/input_devices.h"
 #include "platform/message_queue.h"
 #include "platform/window_system.h"
+#include "support/headless_key_press.h"
+#include "support/loopback_server.h"
+#include "support/notice_lines_record.h"
 #include "support/scratch_dir.h"
+#include "support/sized_sprite.h"
+#include "support/string_table_fixture.h"
+#include "world/map_view.h"
+#include "world/scene_project.h"
 
 namespace vaelmoor {
 namespace {
@@ -45,7 +59,6 @@ class FrameLoopTest : public test::ScratchDirTest {
     ResetAppState();
     ResetAppGlobals();
     ResetMessageQueue();
-    GetFrameLoopHooks().after_update = [this] { ++updates_; };
     ChapterTable.fill(nullptr);
     ChapterIndex = kChapterIntro;
     ChapterPhase = 4;
@@ -91,8 +104,10 @@ class FrameLoopTest : public test::ScratchDirTest {
     FrameTick();
   }
 
+  // Updates run so far: each one moves the frame counter (which wraps only at 2400).
+  static int Updates() { return FrameCounter; }
+
   std::unique_ptr<PlatformWindow> window_;
-  int updates_ = 0;
 };
 
 TEST(FrameSkipTest, AdvanceRunsOneUpdateOnceTheAccumulatorReachesZero) {
@@ -123,12 +138,12 @@ TEST(FrameSkipTest, AdvanceRunsOneUpdateOnceTheAccumulatorReachesZero) {
 TEST_F(FrameLoopTest, FastTicksRenderEveryTimeAndUpdateAboutEveryThird) {
   RecordingGraphics* graphics = CreateDevice();
   FrameTick();  // the first measurement is always refused
-  EXPECT_EQ(updates_, 0);
+  EXPECT_EQ(Updates(), 0);
   EXPECT_EQ(Presents(*graphics), 0u);
   for (int i = 0; i < 30; ++i) Tick(10);
   // 0.3 s at 0.025 s a step: the first update comes at once, then one each 2.5 ticks.
-  EXPECT_GE(updates_, 12);
-  EXPECT_LE(updates_, 13);
+  EXPECT_GE(Updates(), 12);
+  EXPECT_LE(Updates(), 13);
   EXPECT_EQ(Presents(*graphics), 30u);
   EXPECT_EQ(RenderedFrameCount(), 30u);
   EXPECT_NEAR(FrameDelta, 0.01f, 1e-6f);
@@ -138,7 +153,7 @@ TEST_F(FrameLoopTest, SlowTicksUpdateEveryTimeAndRenderNothing) {
   RecordingGraphics* graphics = CreateDevice();
   FrameTick();
   for (int i = 0; i < 10; ++i) Tick(100);
-  EXPECT_EQ(updates_, 10);
+  EXPECT_EQ(Updates(), 10);
   EXPECT_EQ(Presents(*graphics), 0u);
   EXPECT_GT(g_FrameSkip.accumulator, 0.0f);
   // Fast ticks again: updates run back to back until the game has caught up, then it renders.
@@ -157,13 +172,13 @@ TEST_F(FrameLoopTest, TicksOfZeroOrOneSecondAndMoreLeaveTheAccumulatorAlone) {
   FrameTick();
   Tick(10);
   const float accumulator = g_FrameSkip.accumulator;
-  const int updates = updates_;
+  const int updates = Updates();
   const size_t presents = Presents(*graphics);
   for (uint32_t ms : {0u, 1000u, 1500u, 0u}) {
     Tick(ms);
     EXPECT_EQ(g_FrameSkip.accumulator, accumulator) << ms;
   }
-  EXPECT_EQ(updates_, updates);
+  EXPECT_EQ(Updates(), updates);
   EXPECT_EQ(Presents(*graphics), presents);
 }
 
@@ -172,7 +187,7 @@ TEST_F(FrameLoopTest, AnInactiveApplicationNeitherUpdatesNorRenders) {
   g_pWinApp->active = 0;
   FrameTick();
   for (int i = 0; i < 5; ++i) Tick(10);
-  EXPECT_EQ(updates_, 0);
+  EXPECT_EQ(Updates(), 0);
   EXPECT_EQ(Presents(*graphics), 0u);
   EXPECT_EQ(g_FrameSkip.accumulator, 0.0f);
 }
@@ -192,8 +207,8 @@ TEST_F(FrameLoopTest, FrameOptionTenGivesASixtiethOfASecond) {
   // At 1/60 s and 10 ms ticks, 60 updates take one second.
   FrameTick();
   for (int i = 0; i < 100; ++i) Tick(10);
-  EXPECT_GE(updates_, 60);
-  EXPECT_LE(updates_, 61);
+  EXPECT_GE(Updates(), 60);
+  EXPECT_LE(Updates(), 61);
 }
 
 TEST_F(FrameLoopTest, FrameCounterWrapsAfter2400) {
@@ -218,41 +233,39 @@ TEST_F(FrameLoopTest, ExitCountdownQuitsOnTheUpdateThatReachesZero) {
 }
 
 TEST_F(FrameLoopTest, KeepAliveGoesOutEverySixtySecondsOnlyInTheField) {
-  bool in_field = false;
-  std::vector<std::vector<uint8_t>> sent;
-  FrameLoopHooks& hooks = GetFrameLoopHooks();
-  hooks.field_in_field = [&] { return in_field; };
-  hooks.field_send = [&](const uint8_t* message, int32_t length) {
-    sent.emplace_back(message, message + length);
-  };
+  test::LoopbackServer server;
+  ASSERT_TRUE(server.ok());
+  CFieldServer& field = GetFieldServer();
+  ASSERT_EQ(field.Connect(0, 100, "127.0.0.1", server.port()), 1u);
+  ASSERT_TRUE(server.WaitAccepted(1));
+  field.SetInField(false);
+  // What reached the field server, wrappers opened.
+  auto sent = [&server] { return test::SplitClientStream(server.received()); };
   AccountLevel = 2;
   SendSerial = 0x0A0B0C0D;
   FrameTick();  // the keep-alive clock starts here
   Tick(59999);
-  EXPECT_TRUE(sent.empty());
+  EXPECT_TRUE(sent().empty());
   Tick(1);  // 60 s, outside the field: nothing sent, but the clock restarts
-  EXPECT_TRUE(sent.empty());
-  in_field = true;
+  EXPECT_TRUE(sent().empty());
+  field.SetInField(true);
   Tick(30000);
-  EXPECT_TRUE(sent.empty());
+  EXPECT_TRUE(sent().empty());
   Tick(30000);
-  ASSERT_EQ(sent.size(), 1u);
+  ASSERT_TRUE(server.WaitReceived(12));
+  const auto messages = sent();
+  ASSERT_EQ(messages.size(), 1u);
   // It carries the serial of the moment it is built, not 0.
   const std::vector<uint8_t> expected = {0x05, 0x01, 0x20, 0x07, 0x10, 0x00, 0x35, 0x08,
                                          0x0D, 0x0C, 0x0B, 0x0A, 0x02, 0x00, 0x00, 0x00};
-  EXPECT_EQ(sent[0], expected);
+  EXPECT_EQ(messages[0], expected);
+  field.Disconnect();
   SendSerial = 1;
 }
 
 TEST_F(FrameLoopTest, StealthToggleOnlyForGameMastersOnTheSelectionScreens) {
-  std::vector<std::u16string> notices;
-  bool insert_pressed = true;
-  FrameLoopHooks& hooks = GetFrameLoopHooks();
-  hooks.key_pressed = [&](int key) { return key == kStealthKey && insert_pressed; };
-  hooks.show_system_message = [&](const std::u16string& text, int32_t kind) {
-    EXPECT_EQ(kind, 31102);
-    notices.push_back(text);
-  };
+  cInputLayer input(false);
+  input.Setup();
   struct Case {
     int level;
     int chapter;
@@ -268,43 +281,66 @@ TEST_F(FrameLoopTest, StealthToggleOnlyForGameMastersOnTheSelectionScreens) {
     AccountLevel = c.level;
     ChapterIndex = c.chapter;
     const uint8_t before = StealthMode.load();
-    const int updates = updates_;
-    while (updates_ == updates) Tick(10);
+    // Insert goes down on the headless keyboard; the update's own poll then sees it held.
+    test::PressOnly(input, {static_cast<uint8_t>(kStealthKey)});
+    const int updates = Updates();
+    while (Updates() == updates) Tick(10);
     EXPECT_EQ(StealthMode.load() != before, c.toggles) << c.level << " " << c.chapter;
+    EXPECT_FALSE(input.WasKeyPressed(kStealthKey)) << "the update polled the keyboard";
   }
-  EXPECT_EQ(notices, (std::vector<std::u16string>{u"StealthMode ON", u"StealthMode OFF"}));
+  EXPECT_EQ(StealthMode.load(), 0) << "toggled on, then off again";
+  HeadlessInput::SetKeyboardState(KeyboardState{});
 }
 
+// The chapter draws on the cleared target; the message popup follows, then, while a server
+// move is pending, the blackout over the loaded map; the frame is presented last.
 TEST_F(FrameLoopTest, RenderDrawsInItsOrderAndPresentsOnThisThread) {
   RecordingGraphics* graphics = CreateDevice();
   DrawingChapter chapter;
   ChapterTable[kChapterStage] = &chapter;
   ChapterIndex = kChapterStage;
   ServerMoveRequested = 1;
-  std::vector<std::string> order;
+  std::vector<test::ImageDrawCall> draws;
+  const std::unique_ptr<jSprite> popup = test::FramesOfSize({{200, 120}}, &draws);
+  SystemMessageDialog.sprite = popup.get();
+  SystemMessageDialog.visible = 1;
+  // A scene with a map: the blackout stretches its name-box sprite over the screen.
+  const std::unique_ptr<jSprite> name_box = test::FramesOfSize({{4, 4}}, &draws);
+  jProject scene;
+  scene.header = std::make_unique<ProjectHeader>();
+  scene.mapView = std::make_unique<jMapView>();
+  jDib16 background;
+  scene.mapView->backgroundImage = &background;
+  scene.nameBoxSprite = name_box.get();
+  g_pProject = &scene;
+  bool chapter_drew = false;
   chapter.on_draw = [&] {
-    // The target is cleared before the chapter draws; nothing is presented yet.
+    // The target is cleared before the chapter draws; nothing else is drawn or presented yet.
     ASSERT_FALSE(graphics->calls().empty());
     EXPECT_EQ(graphics->calls().front().kind, RecordingGraphics::CallKind::kClear);
     EXPECT_EQ(Presents(*graphics), 0u);
-    order.push_back("chapter");
+    EXPECT_TRUE(draws.empty());
+    chapter_drew = true;
   };
-  FrameLoopHooks& hooks = GetFrameLoopHooks();
-  auto note = [&](const char* name) { return [&order, name] { order.push_back(name); }; };
-  hooks.draw_floating_dialogs = note("dialogs");
-  hooks.scene_blackout = note("blackout");
-  hooks.draw_server_move = note("server-move");
-  hooks.char_select_handoff = note("handoff");
-  hooks.draw_notice_board = note("notice-board");
-  hooks.capture_frame = [&] {
-    EXPECT_EQ(Presents(*graphics), 0u);
-    order.push_back("capture");
-  };
+  ASSERT_TRUE(DrawFrame());
+  EXPECT_TRUE(chapter_drew);
+  EXPECT_EQ(Presents(*graphics), 0u) << "drawn, not yet presented";
+  ASSERT_EQ(draws.size(), 2u);
+  EXPECT_EQ(test::FrameOfCall(*popup, draws[0]), 0) << "the popup first";
+  EXPECT_EQ(test::FrameOfCall(*name_box, draws[1]), 0) << "then the blackout";
+  EXPECT_EQ(draws[1].kind, "region");
+  EXPECT_EQ(draws[1].right, 1024);
+  EXPECT_EQ(draws[1].bottom, 768);
+  EXPECT_EQ(draws[1].colour, 0xFF000000u);
+
+  // The same frame again, presented.
+  chapter.on_draw = {};
   RenderFrame();
-  EXPECT_EQ(order, (std::vector<std::string>{"chapter", "dialogs", "blackout", "server-move",
-                                             "handoff", "notice-board", "capture"}));
   EXPECT_EQ(Presents(*graphics), 1u);
   EXPECT_EQ(graphics->calls().back().kind, RecordingGraphics::CallKind::kPresent);
+  g_pProject = nullptr;
+  SystemMessageDialog.visible = 0;
+  SystemMessageDialog.sprite = nullptr;
   ServerMoveRequested = 0;
 }
 
@@ -341,8 +377,7 @@ TEST_F(FrameLoopTest, FadeAndWaitOverlayFollowTheirAlphas) {
   CreateDevice();
   RecordingOverlay overlay;
   SetFrameOverlayDrawing(&overlay);
-  GetStartupHooks() = StartupHooks{};
-  GetStartupHooks().get_string = [](int32_t) { return std::u16string(u"Wait"); };
+  const test::StringTableFixture strings({}, {{1150082, "Wait"}});
   ChapterIndex = kChapterStage;
   struct Case {
     int fade;
@@ -387,10 +422,11 @@ TEST_F(FrameLoopTest, NoticeBannersShrinkLinesWiderThanTheScreen) {
   CreateDevice();
   RecordingOverlay overlay;
   SetFrameOverlayDrawing(&overlay);
-  GetFrameLoopHooks().newest_notice_line = [](int set) -> std::optional<std::u16string> {
-    return set == 0 ? std::u16string(200, u'x') : std::u16string(10, u'y');
-  };
+  test::SetNewestNoticeLine(TopNoticeLines, std::u16string(200, u'x'));
+  test::SetNewestNoticeLine(BannerNoticeLines, std::u16string(10, u'y'));
   RenderFrame();
+  TopNoticeLines = CNoticeLines{};
+  BannerNoticeLines = CNoticeLines{};
   // 200 units x 10 px x 0.8 = 1600 > 1024: scale 0.66 (1320 px), kept for the second set.
   EXPECT_EQ(overlay.calls, (std::vector<std::string>{
                                "font 2", "band 512,73 1328x22 64000000",
@@ -399,32 +435,50 @@ TEST_F(FrameLoopTest, NoticeBannersShrinkLinesWiderThanTheScreen) {
   SetFrameOverlayDrawing(nullptr);
 }
 
+// Away from the window every step lets go of the held keys; the sound flag follows focus
+// changes only when muting while away.
 TEST_F(FrameLoopTest, FocusChangesReachTheSoundOnlyWhenMutingWhileAway) {
-  bool focused = true;
-  std::vector<std::string> calls;
-  FrameLoopHooks& hooks = GetFrameLoopHooks();
-  hooks.window_has_focus = [&] { return focused; };
-  hooks.sound_focus_gained = [&] { calls.push_back("gained"); };
-  hooks.sound_focus_lost = [&] { calls.push_back("lost"); };
-  hooks.sound_away_step = [&] { calls.push_back("away"); };
-  hooks.release_all_keys = [&] { calls.push_back("release-keys"); };
+  std::unique_ptr<PlatformWindow> made = CreateHeadlessWindow();
+  ASSERT_TRUE(made->Create("test", 0, 0, 1024, 768, true));
+  g_pWinApp->AdoptWindow(std::move(made));
+  PlatformWindow& window = *g_pWinApp->window();
+  auto focus = [&window](bool on) {
+    WindowInputEvent event;
+    event.kind = on ? WindowInputEvent::Kind::kFocusGained : WindowInputEvent::Kind::kFocusLost;
+    window.InjectInput(event);
+  };
+  cInputLayer input(false);
+  input.Setup();
+  // A key held down until the client lets go of it.
+  auto hold = [&input] {
+    test::PressOnly(input, {kStealthKey});
+    return input.IsKeyDown(kStealthKey);
+  };
   MuteWhenInactive = 1;
-  FocusSoundStep();
-  FocusSoundStep();
-  focused = false;
-  FocusSoundStep();
-  EXPECT_EQ(SoundActive, 0);
-  FocusSoundStep();
-  focused = true;
+  focus(true);
+  ASSERT_TRUE(window.HasKeyboardFocus());
+  ASSERT_TRUE(hold());
   FocusSoundStep();
   EXPECT_EQ(SoundActive, 1);
-  EXPECT_EQ(calls, (std::vector<std::string>{"gained", "away", "release-keys", "lost", "away",
-                                             "release-keys", "gained"}));
-  MuteWhenInactive = 0;
-  calls.clear();
-  focused = false;
   FocusSoundStep();
-  EXPECT_EQ(calls, (std::vector<std::string>{"away", "release-keys"}));
+  EXPECT_TRUE(input.IsKeyDown(kStealthKey)) << "focused: the keys stay held";
+  focus(false);
+  FocusSoundStep();
+  EXPECT_EQ(SoundActive, 0);
+  EXPECT_FALSE(input.IsKeyDown(kStealthKey)) << "away: the keys are let go";
+  ASSERT_TRUE(hold());
+  FocusSoundStep();
+  EXPECT_FALSE(input.IsKeyDown(kStealthKey));
+  focus(true);
+  FocusSoundStep();
+  EXPECT_EQ(SoundActive, 1);
+  MuteWhenInactive = 0;
+  focus(false);
+  ASSERT_TRUE(hold());
+  FocusSoundStep();
+  EXPECT_EQ(SoundActive, 1) << "not muting while away: the flag stays";
+  EXPECT_FALSE(input.IsKeyDown(kStealthKey));
+  HeadlessInput::SetKeyboardState(KeyboardState{});
 }
 
 }  // namespace

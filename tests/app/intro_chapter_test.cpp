@@ -2,39 +2,75 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
+#include <filesystem>
 
+#include "app/login_screen.h"
+#include "app/process_objects.h"
 #include "core/launch_forms.h"
+#include "gui/gui_state.h"
+#include "gui/system_message.h"
 #include "net/channel_server.h"
 #include "net/login_state.h"
+#include "platform/message_queue.h"
+#include "platform/paths.h"
+#include "platform/wide_text.h"
+#include "resources/resource_services.h"
+#include "resources/resource_test_files.h"
 #include "support/loopback_server.h"
+#include "support/scoped_resource_path_table.h"
+#include "support/scratch_dir.h"
+#include "support/sized_sprite.h"
 
 namespace vaelmoor {
 namespace {
 
-class IntroChapterTest : public ::testing::Test {
+// "intro.spr" with two 8 x 4 white frames, where the interface loader looks.
+void WriteLogo() {
+  const std::filesystem::path path = Utf16ToUtf8(ResourceUiPath(u"intro.spr"));
+  std::filesystem::create_directories(path.parent_path());
+  test::ByteWriter out;
+  test::WriteSpriteHeader(out, "intro.spr", "", 2);
+  for (int frame = 0; frame < 2; ++frame) {
+    out.U32(0).I32(0).I32(0).U8(1);
+    out.U32(4).U32(0).U32(2).U8(255).U8(0).U8(255);
+    out.U32(8).U32(4).U32(32);
+    for (int i = 0; i < 32; ++i) out.U8(255).U8(255).U8(255).U8(255);
+  }
+  out.Save(path.string());
+}
+
+// The intro with its two-frame logo in the interface folder; the logo's frames record their draws.
+class IntroChapterTest : public test::ScratchDirTest {
  protected:
   void SetUp() override {
     ResetLaunchGlobals();
     ResetLoginState();
+    ResetMessageQueue();
     g_MyIntro.ResetForTests();
-    GetIntroHooks() = {};
-    GetIntroHooks().load_logo = [] { return true; };
-    GetIntroHooks().release_logo = [this] { ++releases_; };
-    GetIntroHooks().draw_logo = [this](int32_t frame, int32_t alpha) {
-      frame_ = frame;
-      alpha_ = alpha;
-    };
-    GetIntroHooks().build_system_dialogs = [this] { ++built_; };
+    WriteLogo();
+    ClearPathCache();
     ChapterPhase = 4;
     ScreenFadeAlpha = 0;
   }
-  void TearDown() override { g_MyIntro.ResetForTests(); }
+  void TearDown() override {
+    g_MyIntro.ResetForTests();
+    ReleaseIntroLogo();
+    SystemMessageDialog.RemoveAllControls();
+    ResetGuiState();
+    ResetMessageQueue();
+  }
 
-  int releases_ = 0;
-  std::atomic<int> built_{0};
-  int32_t frame_ = -1;
-  int32_t alpha_ = -1;
+  // The logo frame of the last logo draw and its alpha; -1 while none was drawn.
+  int32_t LastLogoFrame() const {
+    if (images_.calls.empty() || IntroLogo() == nullptr) return -1;
+    return test::FrameOfCall(*IntroLogo(), images_.calls.back());
+  }
+  int32_t LastLogoAlpha() const {
+    return images_.calls.empty() ? -1 : static_cast<int32_t>(images_.calls.back().colour >> 24);
+  }
+
+  test::ScopedResourcePathTable paths_{{"intro.spr"}, "Main"};
+  test::RecordingImages images_;
 };
 
 TEST_F(IntroChapterTest, LogoFadesInHoldsAndEndsOnThe130thUpdate) {
@@ -48,10 +84,14 @@ TEST_F(IntroChapterTest, LogoFadesInHoldsAndEndsOnThe130thUpdate) {
   }
   EXPECT_EQ(updates, 130);
   EXPECT_EQ(g_MyIntro.logo_alpha(), 0);
-  EXPECT_EQ(releases_, 1);
+  EXPECT_EQ(IntroLogo(), nullptr) << "the logo was released";
   EXPECT_FALSE(g_MyIntro.has_logo());
   g_MyIntro.Stop();
-  EXPECT_EQ(built_.load(), 1);  // the thread built the system dialogs once
+  // The thread handed the message popup's building to the main thread's next peek.
+  WindowMessage message;
+  PeekWindowMessage(message, false);
+  EXPECT_EQ(SystemMessageDialog.id, 31000u);
+  EXPECT_EQ(SystemMessageDialog.callback, &OnLoginGUIEvent);
 }
 
 TEST_F(IntroChapterTest, SecondVisitHasNoLogoAndEndsOnTheCounter) {
@@ -65,8 +105,9 @@ TEST_F(IntroChapterTest, SecondVisitHasNoLogoAndEndsOnTheCounter) {
   // The first pass left the counter at 200 with the second pass set; the fade-out rule ends
   // the chapter as soon as the counter drops below 81.
   EXPECT_EQ(updates, 120);
+  images_.calls.clear();
   EXPECT_EQ(g_MyIntro.Draw(), 1);
-  EXPECT_EQ(frame_, -1);  // no logo drawn
+  EXPECT_TRUE(images_.calls.empty()) << "no logo drawn";
 }
 
 TEST_F(IntroChapterTest, PartnerCode1012ShowsTheSecondLogoFrame) {
@@ -74,9 +115,11 @@ TEST_F(IntroChapterTest, PartnerCode1012ShowsTheSecondLogoFrame) {
     PartnerCode = code;
     g_MyIntro.Create();
     g_MyIntro.Update();
+    images_.calls.clear();
     ASSERT_EQ(g_MyIntro.Draw(), 1);
-    EXPECT_EQ(frame_, frame) << code;
-    EXPECT_EQ(alpha_, g_MyIntro.logo_alpha());
+    ASSERT_EQ(images_.calls.size(), 1u) << code;
+    EXPECT_EQ(LastLogoFrame(), frame) << code;
+    EXPECT_EQ(LastLogoAlpha(), g_MyIntro.logo_alpha());
   }
   ScreenFadeAlpha = 255;
   EXPECT_EQ(g_MyIntro.Draw(), 0);

@@ -5,12 +5,20 @@
 #include <algorithm>
 #include <thread>
 
+#include "app/loading_screen.h"
 #include "core/core_state.h"
 #include "gui/system_message.h"
 #include "net/login_state.h"
 #include "net/net_services.h"
 #include "platform/clock.h"
+#include "platform/paths.h"
+#include "platform/wide_text.h"
+#include "resources/resource_services.h"
+#include "support/pack_file_builder.h"
+#include "support/scoped_resource_path_table.h"
+#include "support/scratch_dir.h"
 #include "support/string_table_fixture.h"
+#include "support/test_files.h"
 
 namespace vaelmoor {
 namespace {
@@ -49,7 +57,8 @@ class RecordingScreen : public LoadingScreenDrawing {
   int presents = 0;
 };
 
-class LoadingChapterTest : public ::testing::Test {
+// The loading chapter with its picture in the interface folder.
+class LoadingChapterTest : public test::ScratchDirTest {
  protected:
   void SetUp() override {
     ResetCoreState();
@@ -62,8 +71,12 @@ class LoadingChapterTest : public ::testing::Test {
     SetLoadingScreenDrawing(&screen);
     SetTestClock(1000, LocalTime{});
     ResetLoginState();
+    // After the core reset: the picture goes where the service area's loader looks.
+    test::WriteBytes(Utf16ToUtf8(ResourceUiPath(u"ResourceLoading.spr")),
+                     test::PlainSpriteRecord("ResourceLoading", 3));
   }
   void TearDown() override {
+    GetAppLoadingScreen().ReleasePicture();
     GetResourceChapterHooks() = saved_hooks_;
     ResetSystemMessageState();
     SetLoadingScreenDrawing(nullptr);
@@ -80,12 +93,14 @@ class LoadingChapterTest : public ::testing::Test {
     };
     g_MyResource.Create();
     EXPECT_EQ(ChapterPhase.load(), 3);
+    EXPECT_NE(GetAppLoadingScreen().Picture(), nullptr) << "the chapter loads its picture";
     g_MyResource.FadeIn();
   }
 
   RecordingScreen screen;
   std::vector<std::string> steps;
   ResourceChapterHooks saved_hooks_;
+  test::ScopedResourcePathTable paths_{{"ResourceLoading.spr"}, "Main"};
   // The loading chapter's notices: popups of kind 31102.
   static std::vector<std::u16string> Notices() {
     std::vector<std::u16string> texts;
@@ -128,6 +143,7 @@ TEST_F(LoadingChapterTest, PreloadDrawsTheScreenOnTheMainThreadWithAGrowingBar) 
   EXPECT_EQ(ChapterIndex.load(), kChapterStage);
   EXPECT_EQ(ChapterPhase.load(), 0);
   EXPECT_EQ(WaitOverlayAlpha.load(), 1);
+  EXPECT_EQ(GetAppLoadingScreen().Picture(), nullptr) << "the fade-out releases the picture";
   const int32_t count = g_MyResource.progress_count();
   g_MyResource.CountLoadedFile();
   EXPECT_EQ(g_MyResource.progress_count(), count);

@@ -4,6 +4,8 @@
 
 #include <fstream>
 
+#include "app/frame_loop.h"
+#include "core/app_globals.h"
 #include "core/client_log.h"
 #include "core/command_line.h"
 #include "core/hashes.h"
@@ -50,8 +52,16 @@ TEST_F(LoginChapterTest, RequestForAbcIsTheExactFrame) {
   screen_->account = u"abc";
   screen_->password = u"secret";
   CrtSrand(5);
+  g_FrameSkip.accumulator = 0.3f;
+  g_FrameSkip.period = 1.0f;
+  SecondPeriod = 1.0f;
   g_MyLogin.OnKey(nullptr, 0x0100, 13, 0);
   ASSERT_TRUE(server_.WaitReceived(80));
+  // The request resets the update pacer to 1 / 40 s (no options: FRAME 0) with an empty
+  // accumulator, and the second pacer to 0.025 s.
+  EXPECT_EQ(g_FrameSkip.accumulator, 0.0f);
+  EXPECT_FLOAT_EQ(g_FrameSkip.period, 1.0f / 40.0f);
+  EXPECT_FLOAT_EQ(SecondPeriod, 0.025f);
   const std::vector<uint8_t> frame = server_.received();
   ASSERT_EQ(frame.size(), 80u);
   const uint8_t head[] = {0xAA, 0x55, 0x4A, 0x00, 0x30, 0x03, 0x00, 0x41, 0x42, 0x43, 0x20, 0x00};

@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/app_wiring.h"
 #include "app/main_window.h"
 #include "app/subsystem_wiring.h"
 #include "app/system_dialogs.h"
@@ -114,6 +115,7 @@ class LoginScreenTest : public test::ScratchDirTest {
 
   GuiLoginScreen& Create() {
     g_MyLogin.ResetForTests();
+    InstallLoginScreenPorts();
     InstallLoginScreen();
     g_MyLogin.Create();
     return static_cast<GuiLoginScreen&>(g_MyLogin.view());
@@ -264,6 +266,7 @@ TEST_F(LoginScreenTest, EmptyIdShowsTheNoticeInTheMessageDialog) {
 // shown with nothing to click and take every click of the select screens).
 TEST_F(LoginScreenTest, TheLauncherAnswerBuildsThePopupWhoseNoticeOkCloses) {
   g_MyLogin.ResetForTests();
+  InstallLoginScreenPorts();
   InstallLoginScreen();
   EXPECT_EQ(SystemMessageDialog.GetStatic(31001), nullptr) << "nothing built before the answer";
   GetSystemDialogsPort().BuildSystemDialogs();

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <optional>
+
 #include <array>
 
 #include <fstream>
@@ -22,6 +25,7 @@
 #include "platform/window_messages.h"
 #include "platform/window_system.h"
 #include "support/scratch_dir.h"
+#include "support/string_table_fixture.h"
 
 namespace vaelmoor {
 namespace {
@@ -63,10 +67,10 @@ class MainWindowTest : public test::ScratchDirTest {
     ResetMessageQueue();
     BindMessageQueueToThisThread();
     GetStartupHooks() = StartupHooks{};
-    GetStartupHooks().get_string = [](int32_t id) {
-      return id == 100032 ? std::u16string(u"Link lost")
-                          : std::u16string(u"Text") + std::u16string(1, u'0' + id % 10);
-    };
+    // The window's texts, from the string table.
+    strings_.emplace(std::vector<int32_t>{},
+                     std::map<int32_t, std::string>{
+                         {100032, "Link lost"}, {1160133, "Text3"}, {1061077, "Text7"}});
     GetMainWindowHooks() = MainWindowHooks{};
     ChapterTable.fill(nullptr);
     for (int i = 0; i < kChapterCount; ++i) ChapterTable[i] = &chapter_;
@@ -133,6 +137,7 @@ class MainWindowTest : public test::ScratchDirTest {
   }
 
   RecordingChapter chapter_;
+  std::optional<test::StringTableFixture> strings_;
   std::vector<std::string> routed_;
   std::vector<std::string> events_;
   bool popup_visible_ = false;

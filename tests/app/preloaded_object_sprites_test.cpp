@@ -136,9 +136,8 @@ TEST_F(PreloadedObjectSpritesTest, TheInstalledLoadingStepsBindTheSceneSprites) 
   EXPECT_EQ(scene.effectBalloonSprite, nullptr) << "eballoon.spr did not load";
   EXPECT_EQ(scene.shopSignSprite, nullptr);
 
-  // Without a map the blackout draws nothing and does not fail.
-  ASSERT_TRUE(GetFrameLoopHooks().scene_blackout);
-  GetFrameLoopHooks().scene_blackout();
+  // Without a map the frame render's blackout draws nothing and does not fail.
+  scene.DrawBlackout();
   if (!had_scene) ReleaseWorldScene();
 }
 

@@ -43,6 +43,7 @@
 #include "platform/window_system.h"
 #include "resources/angle_tables.h"
 #include "support/scratch_dir.h"
+#include "support/string_table_fixture.h"
 #include "tables/table_services.h"
 
 namespace vaelmoor {
@@ -167,9 +168,7 @@ TEST_F(StartupTest, EmptyCommandLineShowsItsStringTitledError) {
 }
 
 TEST_F(StartupTest, StringIdsResolveThroughTheStringSource) {
-  GetStartupHooks().get_string = [](int32_t id) {
-    return u"text " + std::u16string(1, u'0' + id % 10);
-  };
+  const test::StringTableFixture strings({}, {{1150009, "text 9"}});
   EXPECT_EQ(WinMain(""), 0);
   ASSERT_EQ(boxes_.size(), 1u);
   EXPECT_EQ(boxes_.boxes()[0].text, u"text 9");  // 1150009
@@ -213,7 +212,7 @@ TEST_F(StartupTest, OnlyAccountLevelsOneAndTwoWriteTheTrafficFilesAtExit) {
        {std::pair{0, false}, std::pair{1, true}, std::pair{2, true}, std::pair{3, false}}) {
     calls_.clear();
     ResetStartupState();
-    GetStartupHooks().account_level = [level = level] { return level; };
+    AccountLevel = level;
     EXPECT_EQ(WinMain("KOREA 127.0.0.1 5000 FBLOGIN"), 0);
     EXPECT_EQ(Called("traffic"), written) << "account level " << level;
   }
@@ -349,7 +348,7 @@ TEST_F(StartupTest, ParseFailureAndSecondClientEndWithTheirBoxes) {
   boxes_.clear();
   calls_.clear();
   ResetStartupState();
-  GetStartupHooks().account_level = [] { return 1; };
+  AccountLevel = 1;
   EXPECT_EQ(WinMain("KOREA a 1 FBLOGIN"), 0);
   EXPECT_EQ(boxes_.size(), 0u);
   EXPECT_TRUE(Called("device"));

@@ -69,6 +69,7 @@
 #include "resources/text_renderer.h"
 #include "stage/my_stage.h"
 #include "state/my_info_state.h"
+#include "support/notice_lines_record.h"
 #include "support/scratch_dir.h"
 #include "tables/resource_path_tbl.h"
 #include "tables/string_tbl.h"
@@ -81,6 +82,16 @@
 
 namespace vaelmoor {
 namespace {
+
+// Ticks the frame loop (on the test clock) until it has run one update.
+void RunOneUpdate() {
+  const int32_t before = FrameCounter;
+  for (int i = 0; i < 10 && FrameCounter == before; ++i) {
+    AdvanceTestClock(30);
+    FrameTick();
+  }
+  EXPECT_NE(FrameCounter, before) << "no update ran";
+}
 
 class WiringTest : public test::ScratchDirTest {
  protected:
@@ -104,17 +115,28 @@ TEST_F(WiringTest, InstallsEverySubsystemOnceInSubsystemOrder) {
   }
   EXPECT_TRUE(static_cast<bool>(GetMainWindowHooks().close_login));
   const std::vector<std::string> expected = {
-      "process objects", "window",         "input",           "device",        "resources",
-      "tables",          "frame loop",     "sound",           "text renderer", "chapters",
-      "frame overlay",   "login services", "table catalogue", "game data",     "connection thread",
-      "field link",      "login screen",   "world scene",     "scripting",
+      "process objects",
+      "window",
+      "input",
+      "device",
+      "frame loop",
+      "sound",
+      "chapters",
+      "login services",
+      "table catalogue",
+      "game data",
+      "connection thread",
+      "field link",
+      "login screen",
+      "world scene",
+      "scripting",
   };
   EXPECT_EQ(InstalledSubsystems(), expected);
 }
 
 TEST_F(WiringTest, WindowHooksCreateTheApplicationObjectAndAHeadlessClientGetsNoDevice) {
-  InstallWindowSystem();
-  InstallRenderDevice();
+  FillWindowHooks();
+  FillDeviceHooks();
   StartupHooks& hooks = GetStartupHooks();
   hooks.register_window_class();
   ASSERT_NE(g_pWinApp, nullptr);
@@ -145,9 +167,7 @@ TEST_F(WiringTest, FrameImagesAndTextSlotsWithoutADeviceDrawNothingAndFailSafely
 TEST_F(WiringTest, InstallationFillsEveryConnectedSeam) {
   InstallSubsystems();
   const StartupHooks& hooks = GetStartupHooks();
-  const IntroHooks& intro = GetIntroHooks();
   const MainWindowHooks& window = GetMainWindowHooks();
-  const FrameLoopHooks& frame = GetFrameLoopHooks();
   const struct {
     const char* name;
     bool filled;
@@ -161,13 +181,6 @@ TEST_F(WiringTest, InstallationFillsEveryConnectedSeam) {
       {"stop_connection_thread", static_cast<bool>(hooks.stop_connection_thread)},
       {"release_global_objects", static_cast<bool>(hooks.release_global_objects)},
       {"build_sprite_path_lists", static_cast<bool>(hooks.build_sprite_path_lists)},
-      {"intro load_logo", static_cast<bool>(intro.load_logo)},
-      {"intro draw_white_screen", static_cast<bool>(intro.draw_white_screen)},
-      {"intro draw_logo", static_cast<bool>(intro.draw_logo)},
-      {"login reset_frame_pacing", static_cast<bool>(GetLoginChapterHooks().reset_frame_pacing)},
-      {"cursor_step", static_cast<bool>(frame.cursor_step)},
-      {"field_in_field", static_cast<bool>(frame.field_in_field)},
-      {"field_send", static_cast<bool>(frame.field_send)},
       {"close_field", static_cast<bool>(window.close_field)},
       {"field_receive", static_cast<bool>(window.field_receive)},
       {"field_set_close_notice", static_cast<bool>(window.field_set_close_notice)},
@@ -175,8 +188,6 @@ TEST_F(WiringTest, InstallationFillsEveryConnectedSeam) {
       {"stage_keys", static_cast<bool>(window.stage_keys)},
   };
   for (const auto& seam : kSeams) EXPECT_TRUE(seam.filled) << seam.name;
-  // Out of a field, the frame loop's keep-alive has nowhere to go.
-  EXPECT_FALSE(frame.field_in_field());
 }
 
 // The data start-up's chapter-table step puts the chapters of this client in their slots (the
@@ -202,21 +213,17 @@ TEST_F(WiringTest, DataStartUpFillsTheChapterTable) {
   ChapterTable.fill(nullptr);
 }
 
-// The login request and the re-login both reset the update pacer to 1 / 40 s (no options:
-// FRAME 0) with an empty accumulator, and the second pacer to 0.025 s.
+// The re-login resets the update pacer to 1 / 40 s (no options: FRAME 0) with an empty
+// accumulator, and the second pacer to 0.025 s, as the login request does (login chapter test).
 TEST_F(WiringTest, LoginPacingResetsBothPacers) {
   InstallSubsystems();
-  const std::function<void()> resets[] = {GetLoginChapterHooks().reset_frame_pacing,
-                                          [] { GetFramePacingPort().ResetFramePacing(); }};
-  for (const auto& reset : resets) {
-    g_FrameSkip.accumulator = 0.3f;
-    g_FrameSkip.period = 1.0f;
-    SecondPeriod = 1.0f;
-    reset();
-    EXPECT_EQ(g_FrameSkip.accumulator, 0.0f);
-    EXPECT_FLOAT_EQ(g_FrameSkip.period, 1.0f / 40.0f);
-    EXPECT_FLOAT_EQ(SecondPeriod, 0.025f);
-  }
+  g_FrameSkip.accumulator = 0.3f;
+  g_FrameSkip.period = 1.0f;
+  SecondPeriod = 1.0f;
+  GetFramePacingPort().ResetFramePacing();
+  EXPECT_EQ(g_FrameSkip.accumulator, 0.0f);
+  EXPECT_FLOAT_EQ(g_FrameSkip.period, 1.0f / 40.0f);
+  EXPECT_FLOAT_EQ(SecondPeriod, 0.025f);
 }
 
 // The login answer's launch line carries the digest of the typed password (MD5 of the first
@@ -258,12 +265,19 @@ TEST_F(WiringTest, SoundAndCursorsLiveFromStartUpToRelease) {
   CreateStartupCursors();  // no cursor files here: empty slots
   ASSERT_NE(CursorSet, nullptr);
   EXPECT_EQ(CursorSet->Slot(0), CursorHandle{});
-  GetFrameLoopHooks().cursor_step();
+  // Each update of the frame loop steps the cursors' idle count.
+  SetTestClock(1000, LocalTime{});
+  g_pWinApp = new jWinApp();
+  g_pWinApp->active = 1;
+  RunOneUpdate();
   EXPECT_EQ(CursorSet->IdleTicks(), 1);
   GetStartupHooks().release_global_objects();
   EXPECT_EQ(g_pMSound, nullptr);
   EXPECT_EQ(CursorSet, nullptr);
-  GetFrameLoopHooks().cursor_step();  // after release: nothing to step
+  RunOneUpdate();  // after release: nothing to step
+  delete g_pWinApp;
+  g_pWinApp = nullptr;
+  ClearTestClock();
 }
 
 // Shutdown closes the field link (out of the field, serial back to 1) and the messenger link
@@ -818,21 +832,24 @@ class OverlayWiringTest : public WorldWiringTest {
     ChapterTable.fill(nullptr);
     ChapterTable[kChapterIntro] = &chapter_;
     ChapterIndex = kChapterIntro;
-    GetFrameLoopHooks().capture_frame = [this] {
-      frame_.clear();
-      EXPECT_TRUE(g_pRenderDevice->ReadBackBuffer(0, 0, 1024, 768, frame_));
-    };
   }
   void TearDown() override {
     ScreenFadeAlpha = 0;
     WaitOverlayAlpha = 0;
+    TopNoticeLines = CNoticeLines{};
     ChapterTable.fill(nullptr);
     ChapterIndex = 0;
-    GetFrameLoopHooks() = FrameLoopHooks{};
     if (g_pRenderDevice != nullptr) GetStartupHooks().release_global_objects();
     delete g_pWinApp;
     g_pWinApp = nullptr;
     WorldWiringTest::TearDown();
+  }
+  // Renders one frame as the frame loop does and reads it back before it is presented.
+  void Render() {
+    frame_.clear();
+    if (!DrawFrame()) return;
+    EXPECT_TRUE(g_pRenderDevice->ReadBackBuffer(0, 0, 1024, 768, frame_));
+    g_pRenderDevice->Present();
   }
   // Grey level (red channel) of the last rendered frame at (x, y).
   int Grey(int x, int y) const {
@@ -866,7 +883,7 @@ TEST_F(OverlayWiringTest, SceneStepInstallsTheOverlayAndTheFadeTintsTheWhiteQuad
   } kFades[] = {{0, 255}, {1, 254}, {128, 127}, {200, 55}, {254, 1}, {255, 255}};
   for (const auto& c : kFades) {
     ScreenFadeAlpha = c.fade;
-    RenderFrame();
+    Render();
     ASSERT_EQ(frame_.size(), 1024u * 768u) << "fade " << c.fade;
     EXPECT_NEAR(Grey(400, 400), c.inside, 2) << "fade " << c.fade;
     EXPECT_NEAR(Grey(10, 10), c.inside, 2) << "fade " << c.fade;
@@ -882,7 +899,7 @@ TEST_F(OverlayWiringTest, SceneStepInstallsTheOverlayAndTheFadeTintsTheWhiteQuad
   ReleaseTextRenderer();
   EXPECT_FALSE(FrameOverlayInstalled()) << "the overlay outlived its text renderer";
   ScreenFadeAlpha = 128;
-  RenderFrame();
+  Render();
   EXPECT_EQ(Grey(400, 400), 255) << "an uninstalled overlay still drew the fade";
 
   hooks.create_scene();
@@ -900,11 +917,9 @@ TEST_F(OverlayWiringTest, NoticeBannerBandIsAsWideAsTheLineInTheNoticeFont) {
   ASSERT_TRUE(GetStartupHooks().load_base_sprites());
   GetStartupHooks().create_scene();
   ASSERT_TRUE(FrameOverlayInstalled());
-  GetFrameLoopHooks().newest_notice_line = [](int set) -> std::optional<std::u16string> {
-    if (set == 0) return u"notice";
-    return std::nullopt;
-  };
-  RenderFrame();
+  test::SetNewestNoticeLine(TopNoticeLines, u"notice");
+  Render();
+  TopNoticeLines = CNoticeLines{};
   // 6 letters of 12 pixels at scale 0.8: 57, band 65 wide centred at 512 (479..543), 22 high
   // centred at 73 (62..83), black with alpha 100 over white.
   EXPECT_NEAR(Grey(481, 63), 155, 2);
@@ -928,12 +943,9 @@ TEST_F(OverlayWiringTest, MissingSlotFontShowsOneBoxAndLeavesItsTextOut) {
   std::copy(kMissingWaiting.begin(), kMissingWaiting.end(), FontFiles[2].begin());
   GetStartupHooks().create_scene();
   ASSERT_TRUE(FrameOverlayInstalled());
-  GetFrameLoopHooks().newest_notice_line = [](int set) -> std::optional<std::u16string> {
-    if (set == 0) return u"notice";
-    return std::nullopt;
-  };
-  RenderFrame();
-  RenderFrame();
+  test::SetNewestNoticeLine(TopNoticeLines, u"notice");
+  Render();
+  Render();
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_NE(boxes.boxes()[0].text.find(u"absent_notice.fnt"), std::u16string::npos);
   // No width measured: the band is 8 wide (508..515).
@@ -941,8 +953,8 @@ TEST_F(OverlayWiringTest, MissingSlotFontShowsOneBoxAndLeavesItsTextOut) {
   EXPECT_NEAR(Grey(510, 63), 155, 2);
 
   WaitOverlayAlpha = 10;
-  RenderFrame();
-  RenderFrame();
+  Render();
+  Render();
   ASSERT_EQ(boxes.size(), 2u);
   EXPECT_NE(boxes.boxes()[1].text.find(u"absent_waiting.fnt"), std::u16string::npos);
   // The normal font (file 0) is still there for whoever measures after the overlays.

@@ -1,5 +1,6 @@
 #include "field/field_request_sender.h"
 
+#include "field/field_wiring.h"
 #include "field_test_support.h"
 #include "gui/button_actions.h"
 #include "gui/gui_button.h"
@@ -28,7 +29,7 @@ class FieldRequestTest : public FieldTest {
 };
 
 TEST_F(FieldRequestTest, TheWarButtonsRequestReachesTheFieldServerThroughTheCheckedEntry) {
-  InstallFieldServer();
+  InstallField();
   ASSERT_NE(dynamic_cast<FieldRequestSender*>(&GetFieldRequestPort()), nullptr);
   ConnectTo(server_);
   SendSerial = 300;

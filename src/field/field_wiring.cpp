@@ -1,0 +1,17 @@
+#include "field/field_wiring.h"
+
+#include "field/field_request_sender.h"
+#include "field/field_server_connector.h"
+#include "gui/field_request_port.h"
+#include "net/field_connect_port.h"
+
+namespace vaelmoor {
+
+void InstallField() {
+  static FieldServerConnector connector;
+  SetFieldConnectPort(&connector);
+  static FieldRequestSender requests;
+  SetFieldRequestPort(&requests);
+}
+
+}  // namespace vaelmoor
