@@ -145,40 +145,47 @@ BuiltinIdTable& GetBuiltinIdTable() {
 
 namespace {
 
-// The built-in icons: (skill id, icon frame, raise limit or 0 for none built in), in entry
-// order from entry 0; entries 34 to 39 stay empty.
+// The built-in icons, one row per used entry: (entry, skill id, icon frame, raise limit or 0
+// for none built in). Entries 34 to 39 stay empty, so id 0 finds entry 34.
 struct BuiltinIcon {
+  uint16_t entry;
   int32_t id;
   int32_t frame;
   uint8_t raiseLimit;
 };
 
 constexpr BuiltinIcon kBuiltinIcons[] = {
-    {1, 0, 5},       {2, 2, 5},       {3, 1, 6},       {4, 3, 6},       {5, 189, 20},
-    {10101, 4, 0},   {10102, 5, 0},   {10103, 6, 0},   {10104, 7, 0},   {10105, 8, 0},
-    {10106, 9, 0},   {10107, 10, 0},  {10108, 11, 0},  {10109, 12, 0},  {10110, 13, 0},
-    {10201, 14, 0},  {10202, 15, 0},  {10203, 16, 0},  {10204, 17, 0},  {10205, 18, 0},
-    {10206, 19, 0},  {10207, 20, 0},  {10208, 21, 0},  {10209, 22, 0},  {10210, 23, 0},
-    {91001, 166, 1}, {91002, 167, 1}, {91003, 168, 1}, {91004, 169, 1}, {91005, 170, 1},
-    {91006, 171, 1}, {91007, 172, 1}, {91008, 173, 1}, {3047, 459, 8}};
-constexpr size_t kSecondRunEntry = 40;
-constexpr BuiltinIcon kBuiltinIconsSecondRun[] = {
-    {63401, 476, 0}, {63402, 495, 0}, {63403, 539, 0}, {63404, 479, 0}};
+    {0, 1, 0, 5},        {1, 2, 2, 5},        {2, 3, 1, 6},        {3, 4, 3, 6},
+    {4, 5, 189, 20},     {5, 10101, 4, 0},    {6, 10102, 5, 0},    {7, 10103, 6, 0},
+    {8, 10104, 7, 0},    {9, 10105, 8, 0},    {10, 10106, 9, 0},   {11, 10107, 10, 0},
+    {12, 10108, 11, 0},  {13, 10109, 12, 0},  {14, 10110, 13, 0},  {15, 10201, 14, 0},
+    {16, 10202, 15, 0},  {17, 10203, 16, 0},  {18, 10204, 17, 0},  {19, 10205, 18, 0},
+    {20, 10206, 19, 0},  {21, 10207, 20, 0},  {22, 10208, 21, 0},  {23, 10209, 22, 0},
+    {24, 10210, 23, 0},  {25, 91001, 166, 1}, {26, 91002, 167, 1}, {27, 91003, 168, 1},
+    {28, 91004, 169, 1}, {29, 91005, 170, 1}, {30, 91006, 171, 1}, {31, 91007, 172, 1},
+    {32, 91008, 173, 1}, {33, 3047, 459, 8},  {40, 63401, 476, 0}, {41, 63402, 495, 0},
+    {42, 63403, 539, 0}, {43, 63404, 479, 0}};
+// Rows in rising entry order inside the table, so no two rows share an entry.
+constexpr bool RowsFitTheTable() {
+  int32_t last = -1;
+  for (const BuiltinIcon& icon : kBuiltinIcons) {
+    if (icon.entry <= last || icon.entry >= BuiltinIdTable::kEntryCount) return false;
+    last = icon.entry;
+  }
+  return true;
+}
+static_assert(RowsFitTheTable());
 
 }  // namespace
 
 void BuiltinIdTable::Fill() {
   entries.fill(BuiltinIdEntry{});
-  auto store = [this](size_t at, const BuiltinIcon& icon) {
-    if (at >= entries.size()) return;
-    entries[at].skillId = icon.id;
-    entries[at].iconFrame = icon.frame;
-    if (icon.raiseLimit != 0) entries[at].raiseLimit = icon.raiseLimit;
-  };
-  size_t at = 0;
-  for (const BuiltinIcon& icon : kBuiltinIcons) store(at++, icon);
-  at = kSecondRunEntry;
-  for (const BuiltinIcon& icon : kBuiltinIconsSecondRun) store(at++, icon);
+  for (const BuiltinIcon& icon : kBuiltinIcons) {
+    BuiltinIdEntry& e = entries[icon.entry];
+    e.skillId = icon.id;
+    e.iconFrame = icon.frame;
+    if (icon.raiseLimit != 0) e.raiseLimit = icon.raiseLimit;
+  }
 }
 
 const BuiltinIdEntry* BuiltinIdTable::Entry(int32_t id) const {
