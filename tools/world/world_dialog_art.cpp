@@ -1,6 +1,7 @@
 #include "world/world_dialog_art.h"
 
 #include <algorithm>
+#include <cctype>
 #include <string_view>
 
 namespace vaelmoor::world {
@@ -172,12 +173,105 @@ std::vector<Canvas> Gauges() {
           Canvas(8, 8, kClear), Canvas(680, 6, kGold)};
 }
 
+// The other pictures the system dialogs' and game dialogs' builds load (windows still to come,
+// the message popups' buttons, the chat filter's boxes): plain pictures by the kind the name
+// tells, so that every file the client loads is there and named in the path table.
+constexpr const char* kPlainArts[] = {"BTN_Itemlock.spr",
+                                      "Dialog_AviInfo.spr",
+                                      "Dialog_SelectBox.spr",
+                                      "auction_displaystand.spr",
+                                      "auction_selectbox.spr",
+                                      "auctionselectitem.spr",
+                                      "btn_ChatTarget_Master_Renewal.spr",
+                                      "btn_Dialog_Cancel.spr",
+                                      "btn_GameEnd.spr",
+                                      "btn_GoSelectChar.spr",
+                                      "btn_KeyConfig.spr",
+                                      "btn_Lock.spr",
+                                      "btn_Money_In.spr",
+                                      "btn_Money_Out.spr",
+                                      "btn_SeleteBoxItemSend.spr",
+                                      "btn_SeleteBoxclose.spr",
+                                      "btn_auction_background_highlight_charge.spr",
+                                      "btn_auction_buy.spr",
+                                      "btn_auction_item_color_charge.spr",
+                                      "btn_auction_item_impeye_move.spr",
+                                      "btn_auction_item_impeye_search.spr",
+                                      "btn_auction_item_level_buy.spr",
+                                      "btn_auction_item_level_sell.spr",
+                                      "btn_auction_item_limit_sell.spr",
+                                      "btn_auction_item_limite_time.spr",
+                                      "btn_auction_item_name_buy.spr",
+                                      "btn_auction_item_name_sell.spr",
+                                      "btn_auction_item_price_buy.spr",
+                                      "btn_auction_item_price_sell.spr",
+                                      "btn_auction_item_seller_impeye.spr",
+                                      "btn_auction_page_left.spr",
+                                      "btn_auction_page_right.spr",
+                                      "btn_auction_register_first_charge.spr",
+                                      "btn_auction_register_max_charge.spr",
+                                      "btn_auction_register_period_charge.spr",
+                                      "btn_auction_sell.spr",
+                                      "btn_auction_sell_page_left.spr",
+                                      "btn_auction_sell_page_right.spr",
+                                      "btn_auction_takeback.spr",
+                                      "btn_auctionclose.spr",
+                                      "btn_aucton_search.spr",
+                                      "btn_buy_cancel.spr",
+                                      "btn_buy_ok.spr",
+                                      "btn_cancel2.spr",
+                                      "btn_chattarget_system_Renewal.spr",
+                                      "btn_combobox_Auction.spr",
+                                      "btn_combobox_Auction2.spr",
+                                      "btn_dialog_close.spr",
+                                      "btn_dialog_start.spr",
+                                      "btn_recycle_main_DropDown.spr",
+                                      "btn_recycle_main_Off.spr",
+                                      "btn_recycle_main_Ok.spr",
+                                      "btn_searchOK.spr",
+                                      "btn_searchSTOP.spr",
+                                      "check_chatshow_alli_ReS3.spr",
+                                      "check_chatshow_guild_ReS3.spr",
+                                      "check_chatshow_info_ReS3.spr",
+                                      "check_chatshow_master_ReS3.spr",
+                                      "check_chatshow_normal_ReS3.spr",
+                                      "check_chatshow_party_ReS3.spr",
+                                      "check_chatshow_whisper_ReS3.spr",
+                                      "dialog_auction_buy.spr",
+                                      "dialog_auction_impeye.spr",
+                                      "dialog_auction_sell.spr",
+                                      "dialog_cash_buy.spr",
+                                      "dialog_recycle_main.spr",
+                                      "iteminfo.spr",
+                                      "radio_auction_buy.spr",
+                                      "radio_auction_sell.spr",
+                                      "radio_guide_pocket.spr",
+                                      "radio_guide_pocket2.spr",
+                                      "selectboxcho.spr",
+                                      "yangyak_help.spr"};
+
+// A plain picture's look and size by its name.
+Art PlainArt(const char* name) {
+  const std::string_view n(name);
+  auto starts = [&](std::string_view p) {
+    return n.size() >= p.size() && std::equal(p.begin(), p.end(), n.begin(), [](char a, char b) {
+             return std::tolower(static_cast<unsigned char>(a)) ==
+                    std::tolower(static_cast<unsigned char>(b));
+           });
+  };
+  if (starts("check_") || starts("radio_")) return {name, 40, 16, Look::kBox, "", 0};
+  if (starts("btn_combobox")) return {name, 18, 18, Look::kButton, "", 0};
+  if (starts("btn_")) return {name, 60, 22, Look::kButton, "", 0};
+  return {name, 260, 200, Look::kPanel, "", 1};
+}
+
 }  // namespace
 
 const std::vector<std::string>& DialogSpriteNames() {
   static const std::vector<std::string> names = [] {
     std::vector<std::string> all = {"HpSpExp_ReS3.spr"};
     for (const Art& a : kArts) all.emplace_back(a.name);
+    for (const char* name : kPlainArts) all.emplace_back(name);
     return all;
   }();
   return names;
@@ -187,7 +281,24 @@ std::optional<std::vector<Canvas>> DialogArt(const std::string& name) {
   if (name == "HpSpExp_ReS3.spr") return Gauges();
   for (const Art& a : kArts)
     if (name == a.name) return Draw(a);
+  for (const char* plain : kPlainArts)
+    if (name == plain) return Draw(PlainArt(plain));
   return std::nullopt;
+}
+
+std::vector<Canvas> SkillIconFrames() {
+  constexpr int kFrames = 540;
+  constexpr int kSide = 24;
+  std::vector<Canvas> frames;
+  frames.reserve(kFrames);
+  for (int f = 0; f < kFrames; ++f) {
+    // Neighbouring frames differ in colour, so a wrong frame shows.
+    const Canvas::Colour fill{static_cast<uint8_t>(60 + (f * 37) % 160),
+                              static_cast<uint8_t>(60 + (f * 53) % 160),
+                              static_cast<uint8_t>(60 + (f * 71) % 160), 255};
+    frames.push_back(Labelled(kSide, kSide, fill, kGold, "", kWhite));
+  }
+  return frames;
 }
 
 }  // namespace vaelmoor::world

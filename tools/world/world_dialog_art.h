@@ -13,5 +13,8 @@ namespace vaelmoor::world {
 // that fit the controls the client places on them.
 const std::vector<std::string>& DialogSpriteNames();
 std::optional<std::vector<Canvas>> DialogArt(const std::string& name);
+// The skill-icon sprite ("./Image/Icon/Icon_Skill.spr"): one small icon per frame that the
+// client's skill icon table indexes (0 to 539).
+std::vector<Canvas> SkillIconFrames();
 
 }  // namespace vaelmoor::world

@@ -624,6 +624,8 @@ std::vector<fs::path> GenerateWorld(const fs::path& root, LaunchForm form, std::
         MotionFileBytes(motion, static_cast<int32_t>(frames.size()), 4));
   }
 
+  // The skill icons the skill icon table's frames index.
+  put("Image/Icon/Icon_Skill.spr", SpriteFileBytes("Icon_Skill.spr", SkillIconFrames()));
   // The cursor and the two base characters (their stored names must name their files).
   put("Image/Cursor/cursor.spr", SpriteFileBytes("cursor.spr", {Arrow()}));
   put("Image/Cursor/cursor.mot", MotionFileBytes("cursor.mot", 1, 4));

@@ -1,8 +1,5 @@
 #include "ui/dialogs/game_dialogs.h"
 
-#include <filesystem>
-#include <system_error>
-
 #include "core/message_pump.h"
 #include "gamedata/item_id_rules.h"
 #include "resources/sprite.h"
@@ -22,10 +19,7 @@ jSprite& SkillIconSprite() {
 void InitFeatureWindows() {
   PumpOneMessage();
   LoadGuiSpriteFiles(GameDialogSpriteFiles());
-  // A data folder without the icons plays without them, like a window without its pictures.
-  std::error_code error;
-  if (std::filesystem::exists("./Image/Icon/Icon_Skill.spr", error))
-    LoadSpriteInto(SkillIconSprite(), u"./Image/Icon/Icon_Skill.spr");
+  LoadSpriteInto(SkillIconSprite(), u"./Image/Icon/Icon_Skill.spr");
   GetBuiltinIdTable().iconSprite = &SkillIconSprite();
   PumpOneMessage();
 }

@@ -2,15 +2,10 @@
 
 #include <array>
 #include <cstddef>
-#include <filesystem>
-#include <system_error>
 
-#include "platform/wide_text.h"
-#include "resources/resource_services.h"
 #include "resources/sprite.h"
 #include "resources/sprite_image.h"
 #include "resources/ui_sprite_loaders.h"
-#include "tables/resource_path_tbl.h"
 
 namespace vaelmoor {
 namespace {
@@ -222,26 +217,6 @@ constexpr GuiSpriteFile kGameFiles[] = {
     {1086, u"btn_soulshop_ReS3.spr"},
 };
 
-char16_t Lower(char16_t c) {
-  return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c;
-}
-
-// Whether the resource path table names the file, asked without the table's box for a name it
-// lacks.
-bool NamedInPathTable(std::u16string_view file) {
-  if (g_pResourcePathTbl == nullptr) return false;
-  for (const auto& [key, record] : g_pResourcePathTbl->Records()) {
-    const char16_t* name = g_pResourcePathTbl->TextOf(record->szFileName);
-    if (name == nullptr) continue;
-    const std::u16string_view other(name);
-    if (other.size() != file.size()) continue;
-    bool same = true;
-    for (size_t i = 0; same && i < file.size(); ++i) same = Lower(file[i]) == Lower(other[i]);
-    if (same) return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 std::span<const GuiSpriteFile> SystemDialogSpriteFiles() {
@@ -266,15 +241,9 @@ jSprite* GuiSprite(std::u16string_view file) {
 }
 
 void LoadGuiSpriteFiles(std::span<const GuiSpriteFile> files) {
-  for (const GuiSpriteFile& row : files) {
-    // A data folder without a window's pictures still plays: its files are skipped without a
-    // box per file, and the dialogs that name them measure 0 x 0.
-    if (!NamedInPathTable(row.file)) continue;
-    std::error_code error;
-    const std::filesystem::path path(Utf16ToUtf8(ResourceUiPath(row.file)));
-    if (!std::filesystem::exists(path, error)) continue;
-    LoadGlobalUISprite(row.slot, row.file);
-  }
+  // A file that does not load leaves its slot empty (its dialogs measure it 0 x 0); the loader
+  // tells game masters of levels 1 and 2, and the build goes on.
+  for (const GuiSpriteFile& row : files) LoadGlobalUISprite(row.slot, row.file);
 }
 
 int32_t GuiFrameWidth(jSprite* sprite, int32_t frame) {
