@@ -8,6 +8,7 @@
 #include "ui/dialogs/select_dialog_adapter.h"
 #include "ui/events/dialog_close_case.h"
 #include "ui/events/gui_event_table.h"
+#include "ui/events/menu_launcher_case.h"
 #include "ui/quick_slot_banks.h"
 #include "ui/ui_state.h"
 
@@ -26,6 +27,9 @@ void InstallUi() {
 
   static DialogCloseCase close_case;
   GetGuiEventTable().cases.Register(1, close_case);
+  static MenuLauncherCase menu_launcher;
+  for (uint32_t id = MenuLauncherCase::kFirstId; id <= MenuLauncherCase::kLastId; ++id)
+    GetGuiEventTable().cases.Register(id, menu_launcher);
 }
 
 void ResetUiState() {
