@@ -26,7 +26,7 @@ void InstallUi() {
   SetInputPopupPort(&input_popup);
 
   static DialogCloseCase close_case;
-  GetGuiEventTable().cases.Register(1, close_case);
+  for (uint32_t id : DialogCloseCase::kIds) GetGuiEventTable().cases.Register(id, close_case);
   static MenuLauncherCase menu_launcher;
   for (uint32_t id = MenuLauncherCase::kFirstId; id <= MenuLauncherCase::kLastId; ++id)
     GetGuiEventTable().cases.Register(id, menu_launcher);

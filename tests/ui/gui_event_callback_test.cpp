@@ -183,15 +183,36 @@ TEST_F(GuiEventCallbackTest, ConvenienceStaticsStandForTheirEntries) {
   EXPECT_EQ(shifted.runs.size(), 1u) << "a disabled entry stands for the id + 4";
 }
 
-TEST_F(GuiEventCallbackTest, TheCommonCloseButtonHidesItsDialog) {
+TEST_F(GuiEventCallbackTest, TheSharedCloseButtonsHideTheirDialog) {
+  DialogCloseCase close_case;
+  for (uint32_t id : DialogCloseCase::kIds) GetGuiEventTable().cases.Register(id, close_case);
+  for (uint32_t id : {1u, 18054u, 29520u, 73002u, 800016u}) {
+    SCOPED_TRACE(id);
+    dialog_.visible = 1;
+    dialog_.focus = 1;
+    dialog_.AddStatic(9, 0, 0, nullptr, 0, 0, nullptr);  // a run-time control
+    CGUIButton* close = Button(id);
+    close->mouseOver = 1;
+    OnGUIEvent(kGuiEventClicked, id, close);
+    EXPECT_FALSE(dialog_.visible);
+    EXPECT_EQ(dialog_.focus, 0);
+    EXPECT_EQ(close->mouseOver, 0);
+    EXPECT_NE(dialog_.GetControlById(9), nullptr)
+        << "only some dialogs drop their run-time controls";
+    dialog_.RemoveAllControls();
+  }
+  EXPECT_EQ(GetGuiEventTable().cases.Find(2), nullptr);
+}
+
+TEST_F(GuiEventCallbackTest, ClosingTheInventoryNarrowsIt) {
   DialogCloseCase close_case;
   GetGuiEventTable().cases.Register(1, close_case);
-  dialog_.AddStatic(9, 0, 0, nullptr, 0, 0, nullptr);  // a run-time control
+  dialog_.id = 11000;
+  dialog_.width = 500;  // widened by its extra page
   CGUIButton* close = Button(1);
   OnGUIEvent(kGuiEventClicked, 1, close);
-  EXPECT_FALSE(dialog_.visible);
-  EXPECT_EQ(dialog_.GetControlById(9), nullptr);
-  EXPECT_NE(dialog_.GetControlById(1), nullptr);
+  EXPECT_EQ(dialog_.width, 31) << "the background's width (none here) + 31";
+  EXPECT_EQ(dialog_.rect.right - dialog_.rect.left, 31);
 }
 
 }  // namespace
