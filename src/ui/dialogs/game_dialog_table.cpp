@@ -10,6 +10,7 @@
 #include "ui/dialogs/key_config_dialog.h"
 #include "ui/dialogs/menu_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
+#include "ui/ui_state.h"
 
 namespace vaelmoor {
 namespace {
@@ -113,6 +114,9 @@ void ReleaseGameDialogs() {
   }
   // The chat area's block builds again only after its own release.
   GetChatDialogs().Release();
+  // Released dialogs build again on the next call.
+  GetUiState().systemDialogsBuilt = false;
+  GetUiState().gameDialogsBuilt = false;
 }
 
 }  // namespace vaelmoor
