@@ -4,6 +4,7 @@
 #include "skills/field_request_skills.h"
 #include "skills/musa_skills.h"
 #include "skills/passive_marks_and_buffs.h"
+#include "skills/shared_line_skills.h"
 #include "skills/skill_actions.h"
 #include "skills/staged_strikes.h"
 #include "skills/target_strikes.h"
@@ -14,7 +15,7 @@ namespace vaelmoor {
 bool RunSkillCase(SkillCase& c) {
   return PerformStagedStrike(c) || PerformTargetStrike(c) || PerformWeaponClassStrike(c) ||
          PerformSkillAction(c) || PerformBasicSkill(c) || PerformMusaSkill(c) ||
-         PerformPassiveOrBuff(c) || PerformGroupFourSkill(c);
+         PerformPassiveOrBuff(c) || PerformGroupFourSkill(c) || PerformSharedLineSkill(c);
 }
 
 }  // namespace vaelmoor
