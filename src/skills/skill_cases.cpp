@@ -3,6 +3,7 @@
 #include "skills/basic_skills.h"
 #include "skills/field_request_skills.h"
 #include "skills/job_line_31_skills.h"
+#include "skills/job_lines_31_32_skills.h"
 #include "skills/musa_skills.h"
 #include "skills/passive_marks_and_buffs.h"
 #include "skills/shared_line_skills.h"
@@ -17,7 +18,7 @@ bool RunSkillCase(SkillCase& c) {
   return PerformStagedStrike(c) || PerformTargetStrike(c) || PerformWeaponClassStrike(c) ||
          PerformSkillAction(c) || PerformBasicSkill(c) || PerformMusaSkill(c) ||
          PerformPassiveOrBuff(c) || PerformGroupFourSkill(c) || PerformSharedLineSkill(c) ||
-         PerformJobLine31Skill(c);
+         PerformJobLine31Skill(c) || PerformJobLines31And32Skill(c);
 }
 
 }  // namespace vaelmoor

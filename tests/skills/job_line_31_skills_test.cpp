@@ -12,64 +12,28 @@ using Call = TargetTestPortFake::Call;
 
 class JobLine31SkillsTest : public LineStrikeTest {};
 
-struct Expect {
-  int32_t id;
-  int32_t damage;
-  int16_t kindA, kindB;
-  int16_t step;
-  int32_t skillStep;
-  int32_t actState;
-  uint8_t relay;
-  float value;  // -1: none set
-  Call first;   // the first target test (no name: none)
-};
-
 TEST_F(JobLine31SkillsTest, EachMemberLeavesItsPendingActionAndRunsItsTest) {
   const Call none{};
-  const Expect rows[] = {
-      {31101, 50, 1236, 0, 3, 2, 0, 1, 3.0f, none},
-      {31103, 50, 1258, 0, 3, 11, 0, 1, -1, none},
-      {31106, 50, 1290, 0, 4, 11, 0, 1, -1, {"HitTestMonstersA", 200, 1, 50, -70, -1, 2}},
-      {31107, 50, 1231, 0, 3, 1, 0, 1, 6.5f, none},
-      {31108, 50, 1262, 0, 1, 7, 0, 1, -1, none},
-      {31109, 50, 0, 1293, 3, 4, 0, 1, -1, {"HitTestMonstersA", 150, 1, 50, -70, -1, 2}},
-      {31201, 50, 1240, 1239, 3, 7, 0, 1, -1, none},
-      {31203, 50, 1264, 0, 3, 1, 0, 1, -1, none},
-      {31301, 25, 1233, 1232, 3, 2, 0, 1, -1, {"HitTestMonstersA", 150, 3, 50, -70, -1, 0}},
-      {31303, 25, 1269, 0, 3, 6, 0, 1, 6.5f, {"HitTestMonstersA", 150, 3, 50, -70, -1, 2}},
-      {31305, 25, 1276, 1275, 3, 0, 1, 1, -1, {"HitTestMonstersA", 150, 3, 50, -70, -1, 2}},
-      {31307, 25, 1287, 1288, 3, 0, 1, 0, 4.0f, {"HitTestMonstersA", 150, 1, 50, -70, -1, 2}},
-      {31308, 25, 1238, 1237, 3, 6, 0, 1, 4.0f, {"HitTestMonstersA", 150, 3, 50, -70, -1, 0}},
-      {31309, 25, 1272, 1273, 3, 3, 0, 1, 4.0f, {"HitTestMonstersA", 150, 3, 50, -70, -1, 0}},
-      {31310, 25, 1289, 0, 1, 0, 1, 0, 4.0f, {"HitTestMonstersA", 150, 3, 50, -70, -1, 2}},
-      {31401, 50, 1309, 0, 1, 3, 0, 1, -1, none},
-  };
-  for (const Expect& r : rows) {
-    Fresh();
-    own_->m_fSkillValue = -1.0f;
-    SkillRelayKind(*own_) = 9;
-    SkillCase c = Case(r.id);
-    ASSERT_TRUE(PerformJobLine31Skill(c)) << r.id;
-    EXPECT_TRUE(c.performed) << r.id;
-    EXPECT_EQ(damage_, r.damage) << r.id;
-    EXPECT_EQ(own_->GetSkillId(), r.damage) << r.id << ": the action value";
-    EXPECT_EQ(own_->m_effectKind, r.kindA) << r.id;
-    EXPECT_EQ(own_->m_effectKind2, r.kindB) << r.id;
-    EXPECT_EQ(GetActionStep(*own_), r.step) << r.id;
-    EXPECT_EQ(own_->GetSkillStep(), r.skillStep) << r.id;
-    EXPECT_EQ(SkillActState(*own_), r.actState) << r.id;
-    EXPECT_EQ(SkillRelayKind(*own_), r.relay) << r.id;
-    EXPECT_EQ(own_->m_fSkillValue, r.value) << r.id;
-    EXPECT_EQ(own_->m_hitCount, 3) << r.id;
-    EXPECT_EQ(own_->m_nUseSkillId, r.id);
-    if (r.first.test.empty()) {
-      EXPECT_TRUE(tests_.calls.empty()) << r.id;
-    } else {
-      ASSERT_EQ(tests_.calls.size(), 2u) << r.id << ": no monster, so the players follow";
-      EXPECT_EQ(tests_.calls[0], r.first) << r.id;
-      EXPECT_EQ(tests_.calls[1].test, "HitTestPlayers") << r.id;
-    }
-  }
+  ExpectMembers(
+      {
+          {31101, 50, 1236, 0, 3, 2, 0, 1, 3.0f, none},
+          {31103, 50, 1258, 0, 3, 11, 0, 1, -1, none},
+          {31106, 50, 1290, 0, 4, 11, 0, 1, -1, {"HitTestMonstersA", 200, 1, 50, -70, -1, 2}},
+          {31107, 50, 1231, 0, 3, 1, 0, 1, 6.5f, none},
+          {31108, 50, 1262, 0, 1, 7, 0, 1, -1, none},
+          {31109, 50, 0, 1293, 3, 4, 0, 1, -1, {"HitTestMonstersA", 150, 1, 50, -70, -1, 2}},
+          {31201, 50, 1240, 1239, 3, 7, 0, 1, -1, none},
+          {31203, 50, 1264, 0, 3, 1, 0, 1, -1, none},
+          {31301, 25, 1233, 1232, 3, 2, 0, 1, -1, {"HitTestMonstersA", 150, 3, 50, -70, -1, 0}},
+          {31303, 25, 1269, 0, 3, 6, 0, 1, 6.5f, {"HitTestMonstersA", 150, 3, 50, -70, -1, 2}},
+          {31305, 25, 1276, 1275, 3, 0, 1, 1, -1, {"HitTestMonstersA", 150, 3, 50, -70, -1, 2}},
+          {31307, 25, 1287, 1288, 3, 0, 1, 0, 4.0f, {"HitTestMonstersA", 150, 1, 50, -70, -1, 2}},
+          {31308, 25, 1238, 1237, 3, 6, 0, 1, 4.0f, {"HitTestMonstersA", 150, 3, 50, -70, -1, 0}},
+          {31309, 25, 1272, 1273, 3, 3, 0, 1, 4.0f, {"HitTestMonstersA", 150, 3, 50, -70, -1, 0}},
+          {31310, 25, 1289, 0, 1, 0, 1, 0, 4.0f, {"HitTestMonstersA", 150, 3, 50, -70, -1, 2}},
+          {31401, 50, 1309, 0, 1, 3, 0, 1, -1, none},
+      },
+      [](SkillCase& c) { return PerformJobLine31Skill(c); });
 }
 
 TEST_F(JobLine31SkillsTest, WherePlayersMayBeFoughtOneTestRunsInItsOwnMode) {

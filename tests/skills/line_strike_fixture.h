@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,56 @@ class LineStrikeTest : public SkillCaseTest {
     info_->pockets[2][0] = StateItem(itemId, 5);
     info_->ammoPocket = 3;
     info_->ammoSlot = 0;
+  }
+
+  // What one performed member leaves: the damage (also the action value), kinds A and B, the
+  // action step, skill step, act state, relay kind, skill value (-1: none set) and its first
+  // target test (no name: none; with a name the player test follows it).
+  struct Expect {
+    int32_t id;
+    int32_t damage;
+    int16_t kindA, kindB;
+    int16_t step;
+    int32_t skillStep;
+    int32_t actState;
+    uint8_t relay;
+    float value;
+    TargetTestPortFake::Call first;
+  };
+
+  // Runs `perform` on a fresh use of each row's id and checks what it left.
+  template <typename Perform>
+  void ExpectMembers(std::initializer_list<Expect> rows, Perform perform) {
+    for (const Expect& r : rows) {
+      Fresh();
+      own_->m_fSkillValue = -1.0f;
+      SkillRelayKind(*own_) = 9;
+      own_->SetSkillId(-3);
+      SkillCase c = Case(r.id);
+      ASSERT_TRUE(perform(c)) << r.id;
+      EXPECT_TRUE(c.performed) << r.id;
+      EXPECT_EQ(damage_, r.damage) << r.id;
+      EXPECT_EQ(own_->GetSkillId(), r.damage) << r.id << ": the action value";
+      EXPECT_EQ(own_->m_effectKind, r.kindA) << r.id;
+      EXPECT_EQ(own_->m_effectKind2, r.kindB) << r.id;
+      EXPECT_EQ(GetActionStep(*own_), r.step) << r.id;
+      EXPECT_EQ(own_->GetSkillStep(), r.skillStep) << r.id;
+      EXPECT_EQ(SkillActState(*own_), r.actState) << r.id;
+      EXPECT_EQ(SkillRelayKind(*own_), r.relay) << r.id;
+      EXPECT_EQ(own_->m_fSkillValue, r.value) << r.id;
+      EXPECT_EQ(own_->m_hitCount, 3) << r.id;
+      EXPECT_EQ(own_->m_nUseSkillId, r.id);
+      if (r.first.test.empty()) {
+        EXPECT_TRUE(tests_.calls.empty()) << r.id;
+      } else {
+        ASSERT_EQ(tests_.calls.size(), 2u) << r.id << ": no monster, so the players follow";
+        EXPECT_EQ(tests_.calls[0], r.first) << r.id;
+        EXPECT_EQ(tests_.calls[1].test, r.first.test.find("Sorted") != std::string::npos
+                                            ? "HitTestPlayersSorted"
+                                            : "HitTestPlayers")
+            << r.id;
+      }
+    }
   }
 
   // The first recorded target test, or an empty name.
