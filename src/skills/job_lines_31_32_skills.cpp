@@ -3,6 +3,7 @@
 #include <array>
 
 #include "skills/line_strike.h"
+#include "stage/my_stage.h"
 
 namespace vaelmoor {
 namespace {
@@ -48,9 +49,100 @@ constexpr std::array kTier4{
     Strike(32409, 1311, 1311, 7),
 };
 
+// Tiers 5 and 6.
+constexpr Row ClassStrike(int32_t id, int16_t kindA, int16_t kindB, int8_t skillStep) {
+  return Strike(id, kindA, kindB, skillStep).Job(kJob).WithClass(Class::kValue);
+}
+constexpr Row Free(int32_t id, int16_t kindA, int8_t skillStep, Class cls = Class::kValue) {
+  return Strike(id, kindA, 0, skillStep)
+      .Job(JobTest::kNone)
+      .NoCooldown()
+      .WithClass(cls)
+      .StepOf(Step::kConst, 1);
+}
+constexpr Row Still(int32_t id) {
+  return Strike(id, 0, 0, 25).Job(kJob).Ready(kR0).StepOf(Step::kU16, 4).Value(3);
+}
+constexpr Row Tier6(int32_t id, int16_t kindA, int16_t kindB, int8_t skillStep,
+                    Readiness form = kR) {
+  return Strike(id, kindA, kindB, skillStep).Job(kJob).Ready(form).StepOf(Step::kConst, 0).Value(3);
+}
+constexpr Row SortedTier6(int32_t id, int16_t kindA, int16_t kindB, int8_t skillStep,
+                          Readiness form = kR) {
+  return Strike(id, kindA, kindB, skillStep).Job(kJob).Ready(form).Value(3).Targets(TargetForm::kS);
+}
+
+constexpr std::array kTier56{
+    ClassStrike(31501, 1420, 1421, 21)
+        .WithClass(Class::kValue, true)
+        .Value(3)
+        .Targets(TargetForm::kF2),
+    ClassStrike(31504, 1425, 1426, 21).WithClass(Class::kValue, true).Targets(TargetForm::kF2),
+    ClassStrike(32501, 2530, 1450, 21)
+        .WithClass(Class::kValue, true)
+        .Value(3)
+        .Targets(TargetForm::kF2),
+    ClassStrike(31502, 1422, 0, 24).Value(4),
+    StepOnly(31503, 1424, 0, 12).Job(kJob),
+    StepOnly(31507, 1429, 0, 6).Job(kJob),
+    StepOnly(32503, 2532, 0, 12).Job(kJob),
+    StepOnly(32507, 2535, 0, 6).Job(kJob),
+    Free(31505, 1427, 22).Value(2),
+    Free(31509, 1432, 22).Value(2),
+    Free(32509, 1456, 26).Value(2),
+    Free(31508, 1431, 21, Class::kChooseOnly),
+    Still(31506),
+    Still(32506),
+    ClassStrike(31510, 2582, 2583, 21)
+        .ReadinessFirst()
+        .WithClass(Class::kChooseOnly)
+        .Value(3)
+        .Targets(TargetForm::kS),
+    ClassStrike(32510, 2584, 2585, 21)
+        .ReadinessFirst()
+        .WithClass(Class::kChooseOnly)
+        .Value(3)
+        .Targets(TargetForm::kS),
+    ClassStrike(31511, 2586, 0, 22).ReadinessFirst().Value(3),
+    ClassStrike(32511, 2587, 0, 22).ReadinessFirst().Value(3),
+    ClassStrike(32502, 2531, 1451, 22).Targets(TargetForm::kF2),
+    ClassStrike(32505, 2534, 1453, 22).Value(3).Targets(TargetForm::kF2),
+    ClassStrike(32504, 2533, 0, 21).ClassAsKindB().Value(3).Targets(TargetForm::kF2),
+    ClassStrike(32508, 2536, 0, 21)
+        .WithClass(Class::kValue, true)
+        .ClassAsKindB()
+        .Value(3)
+        .Targets(TargetForm::kF1),
+    Tier6(31601, 1829, 0, 3),
+    Tier6(31602, 1831, 0, 12, kNoAct),
+    Tier6(31603, 1832, 0, 26, kR0),
+    SortedTier6(31604, 1837, 0, 35),
+    Tier6(31605, 1834, 0, 12, kNoAct),
+    Stance(31606, 2646, kR0).Job(kJob).Value(1),
+    SortedTier6(31607, 2648, 0, 3),
+    SortedTier6(31608, 2649, 1836, 12, kNoAct),
+    Tier6(32601, 1838, 0, 13),
+    Tier6(32602, 1839, 0, 12),
+    Tier6(32603, 1840, 0, 26, kR0),
+    SortedTier6(32604, 1841, 0, 36),
+    Tier6(32605, 1842, 0, 12).Value(4),
+    Stance(32606, 2650, kR0).Job(kJob).Value(1),
+    SortedTier6(32607, 1843, 0, 35),
+    SortedTier6(32608, 2652, 1845, 12, kNoAct),
+};
+
 const LineStrikeRow* RowOf(int32_t id) {
   if (const LineStrikeRow* row = FindLineStrike(kTier4, id)) return row;
+  if (const LineStrikeRow* row = FindLineStrike(kTier56, id)) return row;
   return nullptr;
+}
+
+// 31506 and 32506 wait until the local player stands still in motion 0 or 9.
+bool StandingRefuses(const SkillCase& c) {
+  const jObject_MyPlayer* own = c.stage.LocalPlayer;
+  if (own == nullptr) return false;
+  const int32_t motion = own->GetMotion();
+  return own->speed != 0.0f || (motion != 0 && motion != 9);
 }
 
 }  // namespace
@@ -58,6 +150,7 @@ const LineStrikeRow* RowOf(int32_t id) {
 bool PerformJobLines31And32Skill(SkillCase& c) {
   const LineStrikeRow* row = RowOf(c.id());
   if (row == nullptr) return false;
+  if ((c.id() == 31506 || c.id() == 32506) && StandingRefuses(c)) return true;
   if (RunLineStrike(c, *row) && c.id() == 32411) c.player.m_nSkillRepeats = 1;
   return true;
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "line_strike_fixture.h"
 #include "skills/skill_cases.h"
 
@@ -115,6 +117,174 @@ TEST_F(JobLines31And32SkillsTest, TierFourRefusalsKeepWhatCameBefore) {
   SkillCase other = Case(31411);
   ASSERT_TRUE(Perform(other));
   EXPECT_EQ(own_->m_nSkillRepeats, 0);
+}
+
+TEST_F(JobLines31And32SkillsTest, TierFiveAndSixMembersLeaveTheirActions) {
+  SelectAmmunition(8880331);  // class 1123: value 4
+  const Call none{};
+  const Call f2{"HitTestMonstersA", 150, 3, 50, -70, -1, 2};
+  const Call sorted{"HitTestMonstersSorted", 150, 3, 100, -100, -1, 0};
+  ExpectMembers(
+      {
+          {31501, 54, 1420, 1421, 3, 21, 0, 1, 4.0f, f2},
+          {31504, 54, 1425, 1426, 3, 21, 0, 1, -1, f2},
+          {32501, 54, 2530, 1450, 3, 21, 0, 1, 4.0f, f2},
+          {31502, 54, 1422, 0, 3, 24, 0, 1, 6.5f, none},
+          {31505, 54, 1427, 0, 1, 22, 0, 1, 3.0f, none},
+          {31509, 54, 1432, 0, 1, 22, 0, 1, 3.0f, none},
+          {32509, 54, 1456, 0, 1, 26, 0, 1, 3.0f, none},
+          {31508, 50, 1431, 0, 1, 21, 0, 1, -1, none},
+          {31506, 50, 0, 0, 6, 25, 0, 1, 4.0f, none},
+          {32506, 50, 0, 0, 6, 25, 0, 1, 4.0f, none},
+          {31510, 50, 2582, 2583, 3, 21, 0, 1, 4.0f, sorted},
+          {32510, 50, 2584, 2585, 3, 21, 0, 1, 4.0f, sorted},
+          {31511, 54, 2586, 0, 3, 22, 0, 1, 4.0f, none},
+          {32511, 54, 2587, 0, 3, 22, 0, 1, 4.0f, none},
+          {32502, 54, 2531, 1451, 3, 22, 0, 1, -1, f2},
+          {32505, 54, 2534, 1453, 3, 22, 0, 1, 4.0f, f2},
+          {32504, 54, 2533, 1123, 3, 21, 0, 1, 4.0f, f2},
+          {32508, 54, 2536, 1123, 3, 21, 0, 1, 4.0f, {"HitTestMonstersA", 150, 3, 50, -70, -1, 1}},
+          {31601, 50, 1829, 0, 0, 3, 0, 1, 4.0f, none},
+          {31602, 50, 1831, 0, 0, 12, 0, 1, 4.0f, none},
+          {31603, 50, 1832, 0, 0, 26, 0, 1, 4.0f, none},
+          {31604, 50, 1837, 0, 3, 35, 0, 1, 4.0f, sorted},
+          {31605, 50, 1834, 0, 0, 12, 0, 1, 4.0f, none},
+          {31607, 50, 2648, 0, 3, 3, 0, 1, 4.0f, sorted},
+          {31608, 50, 2649, 1836, 3, 12, 0, 1, 4.0f, sorted},
+          {32601, 50, 1838, 0, 0, 13, 0, 1, 4.0f, none},
+          {32602, 50, 1839, 0, 0, 12, 0, 1, 4.0f, none},
+          {32603, 50, 1840, 0, 0, 26, 0, 1, 4.0f, none},
+          {32604, 50, 1841, 0, 3, 36, 0, 1, 4.0f, sorted},
+          {32605, 50, 1842, 0, 0, 12, 0, 1, 6.5f, none},
+          {32607, 50, 1843, 0, 3, 35, 0, 1, 4.0f, sorted},
+          {32608, 50, 2652, 1845, 3, 12, 0, 1, 4.0f, sorted},
+      },
+      Perform);
+}
+
+TEST_F(JobLines31And32SkillsTest, ClassValuesFollowTheClassAndOnlySomeMembersKeepIt) {
+  struct Row {
+    int32_t id;
+    int32_t ammunition;
+    int32_t damage;
+    int32_t kindB;
+    int32_t kept;
+  };
+  for (const Row r : {Row{31501, 8880331, 54, 1421, 1123}, Row{31501, 8880081, 50, 1421, 1108},
+                      Row{32504, 8880521, 62, 1152, 0}, Row{32508, 8880521, 62, 1152, 1152},
+                      Row{31502, 8880331, 54, 0, 0}}) {
+    Fresh();
+    own_->m_nWeaponClass = 0;
+    SelectAmmunition(r.ammunition);
+    SkillCase c = Case(r.id);
+    ASSERT_TRUE(Perform(c));
+    EXPECT_TRUE(c.performed);
+    EXPECT_EQ(damage_, r.damage) << r.id << " with " << r.ammunition;
+    EXPECT_EQ(own_->m_effectKind2, r.kindB) << r.id;
+    EXPECT_EQ(own_->m_nWeaponClass, r.kept) << r.id;
+  }
+}
+
+TEST_F(JobLines31And32SkillsTest, ClassStrikesWithoutAWeaponEndBeforeThePlayerChanges) {
+  mainFits_ = false;
+  for (const int32_t id : {31501, 32504, 31505, 31508}) {
+    Fresh();
+    damage_ = -7;
+    SkillCase c = Case(id);
+    ASSERT_TRUE(Perform(c));
+    EXPECT_FALSE(c.performed) << id;
+    EXPECT_EQ(damage_, 50) << id << ": the damage came first";
+    EXPECT_EQ(own_->m_nUseSkillId, 0) << id;
+  }
+  for (const int32_t id : {31510, 31511}) {
+    Fresh();
+    damage_ = -7;
+    SkillCase c = Case(id);
+    ASSERT_TRUE(Perform(c));
+    EXPECT_FALSE(c.performed) << id;
+    EXPECT_EQ(damage_, -7) << id << ": readiness and class before the damage";
+  }
+}
+
+TEST_F(JobLines31And32SkillsTest, FreeMembersSkipTheCoolDownAndTheJob) {
+  SelectAmmunition(8880331);
+  skill_.timerA = 30;
+  info_->job1 = 5;
+  SkillCase free = Case(31505);
+  ASSERT_TRUE(Perform(free));
+  EXPECT_TRUE(free.performed);
+  Fresh();
+  SkillCase tested = Case(31501);
+  ASSERT_TRUE(Perform(tested));
+  EXPECT_FALSE(tested.performed);
+}
+
+TEST_F(JobLines31And32SkillsTest, TheStandingSkillsWaitForAStillPlayer) {
+  struct Row {
+    float speed;
+    int32_t motion;
+    bool performed;
+  };
+  for (const Row r :
+       {Row{0.5f, 0, false}, Row{0.0f, 1, false}, Row{0.0f, 9, true}, Row{0.0f, 0, true}}) {
+    Fresh();
+    own_->speed = r.speed;
+    own_->m_ownMotion = r.motion;
+    damage_ = -7;
+    SkillCase c = Case(31506);
+    ASSERT_TRUE(Perform(c));
+    EXPECT_EQ(c.performed, r.performed) << r.speed << " motion " << r.motion;
+    if (!r.performed) {
+      EXPECT_EQ(damage_, -7) << "refused before anything else";
+    }
+  }
+}
+
+TEST_F(JobLines31And32SkillsTest, TierFiveStepsAndTierSixStancesSetNoActionValue) {
+  for (const auto& [id, kind, step] : {std::tuple{31503, 1424, 12}, std::tuple{31507, 1429, 6},
+                                       std::tuple{32503, 2532, 12}, std::tuple{32507, 2535, 6}}) {
+    Fresh();
+    own_->SetSkillId(-3);
+    SkillCase c = Case(id);
+    ASSERT_TRUE(Perform(c));
+    EXPECT_TRUE(c.performed);
+    EXPECT_EQ(own_->GetSkillId(), -3) << id;
+    EXPECT_EQ(own_->m_effectKind, kind);
+    EXPECT_EQ(own_->GetSkillStep(), step);
+    EXPECT_EQ(GetActionStep(*own_), 0);
+  }
+  for (const auto& [id, kind] : {std::pair{31606, 2646}, std::pair{32606, 2650}}) {
+    Fresh();
+    own_->SetSkillId(-3);
+    SkillCase c = Case(id);
+    ASSERT_TRUE(Perform(c));
+    EXPECT_TRUE(c.performed);
+    EXPECT_EQ(own_->GetSkillId(), -3) << id;
+    EXPECT_EQ(own_->GetSkillStep(), 0);
+    EXPECT_EQ(SkillActState(*own_), 2);
+    EXPECT_EQ(SkillRelayKind(*own_), 2);
+    EXPECT_EQ(own_->m_effectKind, kind);
+    EXPECT_EQ(own_->m_fSkillValue, 50.0f);
+    EXPECT_EQ(damage_, -7);
+    EXPECT_TRUE(tests_.calls.empty());
+  }
+}
+
+TEST_F(JobLines31And32SkillsTest, TheSortedStrikeAsksTheSortedTestsThroughThePort) {
+  SkillCase c = Case(31604);
+  ASSERT_TRUE(Perform(c));
+  EXPECT_EQ(tests_.calls, (std::vector<Call>{{"HitTestMonstersSorted", 150, 3, 100, -100, -1, 0},
+                                             {"HitTestPlayersSorted", 150, 3, 100, -100, -1, 0}}));
+  Fresh();
+  tests_.answers["HitTestMonstersSorted"] = true;
+  SkillCase found = Case(31604);
+  ASSERT_TRUE(Perform(found));
+  EXPECT_EQ(TestNames(tests_), (std::vector<std::string>{"HitTestMonstersSorted"}));
+  Fresh();
+  AllowPlayerFights();
+  SkillCase fights = Case(32607);
+  ASSERT_TRUE(Perform(fights));
+  EXPECT_EQ(tests_.calls, (std::vector<Call>{{"HitTestAllSorted", 150, 1, 100, -100, -1, 0}}));
 }
 
 TEST_F(JobLines31And32SkillsTest, IdsBeyondTheTiersEndRefused) {

@@ -41,7 +41,7 @@ class LineStrikeTest : public SkillCaseTest {
 
   // One unit of ammunition `itemId` selected in pocket 3 for the main weapon's class.
   void SelectAmmunition(int32_t itemId) {
-    info_->pockets[2][0] = StateItem(itemId, 5);
+    info_->pockets[2][0] = StateItem(itemId, 100);
     info_->ammoPocket = 3;
     info_->ammoSlot = 0;
   }
