@@ -2,8 +2,10 @@
 
 #include <array>
 
+#include "skills/event_games_port.h"
 #include "skills/line_strike.h"
 #include "stage/my_stage.h"
+#include "stage/stage_state.h"
 
 namespace vaelmoor {
 namespace {
@@ -131,10 +133,143 @@ constexpr std::array kTier56{
     SortedTier6(32608, 2652, 1845, 12, kNoAct),
 };
 
+// Tiers 1 to 3, and 33101 among them.
+constexpr Row Held(int32_t id, int16_t kindA, int16_t kindB, JobTest job, TargetForm form) {
+  return Strike(id, kindA, kindB, 0)
+      .Job(job)
+      .RollOf(Roll::kB)
+      .StepOf(Step::kU8, 2)
+      .Relay(0)
+      .Value(3)
+      .Targets(form)
+      .Act(1);
+}
+constexpr Row Bonus(int32_t id, int16_t kindA, int16_t kindB, int8_t skillStep) {
+  return Strike(id, kindA, kindB, skillStep).Job(kJob).WithClass(Class::kBonus);
+}
+
+constexpr JobTest kGrade = JobTest::kJobLineAndGrade;
+
+constexpr std::array kTiers123{
+    Strike(32101, 1244, 1243, 3).RollOf(Roll::kA, 2).Ready(kR, -1).StepOf(Step::kInt, 3).Value(4),
+    Strike(31104, 1280, 0, 12).Ready(kNoAct, -1).StepOf(Step::kConst, 1).Value(3),
+    Strike(32104, 1281, 0, 12).Ready(kNoAct, -1).StepOf(Step::kConst, 1).Value(3),
+    Stance(31105, 2507),
+    Stance(32105, 2510),
+    Strike(31110, 1482, 0, 7).Job(kJob).ReadinessFirst().Ready(kR, -1).StepOf(Step::kReach, 0),
+    Strike(32110, 1484, 0, 7).Job(kJob).ReadinessFirst().Ready(kR, -1).StepOf(Step::kReach, 0),
+    Strike(31111, 0, 0, 1).Job(kJob).ReadinessFirst().Ready(kR, -1).StepOf(Step::kReach, 0),
+    Strike(32111, 0, 0, 1).Job(kJob).ReadinessFirst().Ready(kR, -1).StepOf(Step::kReach, 0),
+    Strike(32103, 1259, 0, 7).Ready(kR, -1),
+    Strike(32106, 1294, 0, 11)
+        .Job(kJob)
+        .Ready(kR, -1)
+        .StepOf(Step::kInt, 3)
+        .Targets(TargetForm::kG, 3),
+    Strike(32107, 1242, 1241, 2).RollOf(Roll::kA, 2).Ready(kR, -1).StepOf(Step::kU16, 3).Value(4),
+    Strike(32108, 1260, 0, 9).Ready(kR, -1).StepOf(Step::kConst, 1),
+    Strike(32109, 1295, 0, 3).Job(kJob).Ready(kR, -1).Value(3),
+    Strike(33101, 1915, 0, 1).Ready(kR, -1).StepOf(Step::kU16, 2).Value(3),
+    Stance(31204, 0).KeepKindA().Relay(0),
+    Stance(32204, 0).KeepKindA().Relay(0),
+    Strike(32201, 0, 0, 8)
+        .FastRun()
+        .PresetEntry(Entry::kConst, 100)
+        .Targets(TargetForm::kW)
+        .Range(220),
+    Strike(32203, 1263, 0, 3).PresetEntry(Entry::kConst, 100),
+    Strike(32205, 1285, 0, 1).PresetEntry(Entry::kConst, 100),
+    Strike(32207, 1252, 1253, 7).WithClass(Class::kBonus),
+    Strike(31208, 1267, 1268, 1)
+        .Job(JobTest::kNone)
+        .WithClass(Class::kBonus50)
+        .Targets(TargetForm::kH),
+    Strike(32208, 1265, 1266, 1)
+        .Job(JobTest::kNone)
+        .WithClass(Class::kBonus50)
+        .Targets(TargetForm::kH),
+    Bonus(31209, 1284, 1283, 1).Targets(TargetForm::kK),
+    Bonus(32209, 0, 1286, 1).Targets(TargetForm::kK),
+    Strike(31210, 0, 0, 29).Job(kJob).ReadinessFirst().StepOf(Step::kU8, 2).Value(3),
+    Strike(32210, 0, 0, 29).Job(kJob).ReadinessFirst().StepOf(Step::kU8, 2).Value(3),
+    Bonus(31211, 2570, 1492, 1)
+        .ReadinessFirst()
+        .StepOf(Step::kU16, 2)
+        .Value(3)
+        .Targets(TargetForm::kReach),
+    Bonus(32211, 2571, 1493, 1)
+        .ReadinessFirst()
+        .StepOf(Step::kU16, 2)
+        .Value(3)
+        .Targets(TargetForm::kReach),
+    Strike(32301, 1249, 1247, 1).RollOf(Roll::kB).Targets(TargetForm::kF0),
+    Strike(31302, 1254, 1255, 0)
+        .Job(kGrade)
+        .NoCooldown()
+        .RollOf(Roll::kNone)
+        .StepOf(Step::kU8, 1)
+        .Relay(0xFF)
+        .Value(2)
+        .Targets(TargetForm::kF0, 1)
+        .ZeroActionValue()
+        .Act(1),
+    Strike(32302, 1256, 1257, 0)
+        .Job(kGrade)
+        .NoCooldown()
+        .RollOf(Roll::kNone)
+        .StepOf(Step::kU8, 1)
+        .Relay(0xFF)
+        .Value(2)
+        .Targets(TargetForm::kF0, 1)
+        .ZeroActionValue()
+        .Act(1),
+    Held(32303, 1270, 1271, kGrade, TargetForm::kGm),
+    Strike(32305, 1277, 1279, 2)
+        .Job(kGrade)
+        .RollOf(Roll::kB)
+        .Ready(kNoAct)
+        .Targets(TargetForm::kF0),
+    Held(32307, 1297, 0, kJob, TargetForm::kG).Ready(kR, 12),
+    Strike(32308, 1251, 0, 1).RollOf(Roll::kB).Value(4).Targets(TargetForm::kF2),
+    Held(32309, 1274, 0, kGrade, TargetForm::kGm),
+    Held(32310, 1296, 0, kJob, TargetForm::kG).Ready(kR, 12),
+    Held(31311, 2572, 0, kJob, TargetForm::kS2).ReadinessFirst().Act(2),
+    Held(32311, 2573, 0, kJob, TargetForm::kS2).ReadinessFirst().Act(2),
+    Strike(31312, 2574, 0, 0)
+        .Job(kJob)
+        .RollOf(Roll::kB)
+        .ReadinessFirst()
+        .StepOf(Step::kU8, 2)
+        .Value(3)
+        .Act(2)
+        .RelayFlag(),
+    Strike(32312, 2575, 0, 0)
+        .Job(kJob)
+        .RollOf(Roll::kB)
+        .ReadinessFirst()
+        .StepOf(Step::kU8, 2)
+        .Value(3)
+        .Act(2)
+        .RelayFlag(),
+    Strike(31306, 2509, 0, 6).RollOf(Roll::kB).StepOf(Step::kUnchanged, 0).NoActionValue(),
+    Strike(32306, 2511, 0, 6).RollOf(Roll::kB).StepOf(Step::kUnchanged, 0).NoActionValue(),
+};
+
 const LineStrikeRow* RowOf(int32_t id) {
   if (const LineStrikeRow* row = FindLineStrike(kTier4, id)) return row;
   if (const LineStrikeRow* row = FindLineStrike(kTier56, id)) return row;
+  if (const LineStrikeRow* row = FindLineStrike(kTiers123, id)) return row;
   return nullptr;
+}
+
+// 31306 and 32306 are refused, with a red notice, in theme 102 and while the fate war runs
+// here; after the cool-down test and before the job line.
+bool PlaceRefuses(const SkillCase& c) {
+  if (Cooldown(c.skill) > 0) return false;
+  if (GetStageState().CurrentTheme != 102 && !GetEventGamesPort().IsFateWarActiveHere())
+    return false;
+  SkillNotice(1015440, 255, 0, 0, 1600);
+  return true;
 }
 
 // 31506 and 32506 wait until the local player stands still in motion 0 or 9.
@@ -151,6 +286,7 @@ bool PerformJobLines31And32Skill(SkillCase& c) {
   const LineStrikeRow* row = RowOf(c.id());
   if (row == nullptr) return false;
   if ((c.id() == 31506 || c.id() == 32506) && StandingRefuses(c)) return true;
+  if ((c.id() == 31306 || c.id() == 32306) && PlaceRefuses(c)) return true;
   if (RunLineStrike(c, *row) && c.id() == 32411) c.player.m_nSkillRepeats = 1;
   return true;
 }

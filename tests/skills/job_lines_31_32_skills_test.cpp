@@ -6,6 +6,8 @@
 
 #include "line_strike_fixture.h"
 #include "skills/skill_cases.h"
+#include "support/event_games_port_fake.h"
+#include "tables/string_tbl.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -285,6 +287,188 @@ TEST_F(JobLines31And32SkillsTest, TheSortedStrikeAsksTheSortedTestsThroughThePor
   SkillCase fights = Case(32607);
   ASSERT_TRUE(Perform(fights));
   EXPECT_EQ(tests_.calls, (std::vector<Call>{{"HitTestAllSorted", 150, 1, 100, -100, -1, 0}}));
+}
+
+TEST_F(JobLines31And32SkillsTest, TierOneToThreeMembersLeaveTheirActions) {
+  info_->attackReach = 2;
+  SelectAmmunition(8880011);  // class 1101: bonus 2
+  const Call none{};
+  const Call f0{"HitTestMonstersA", 150, 3, 50, -70, -1, 0};
+  const Call gm{"HitTestMonstersA", 150, 3, 50, -70, -1, 2};
+  const Call g{"HitTestMonstersA", 150, 1, 50, -70, -1, 2};
+  const Call reach{"HitTestMonstersA", 150, 3, 100, -100, -1, 2};
+  const Call sorted{"HitTestMonstersSorted", 150, 3, 100, -100, -1, 0};
+  ExpectMembers(
+      {
+          // 100 x float(0.03) lies below 3.
+          {32101, 2, 1244, 1243, 4, 3, 0, 1, 6.5f, none},
+          {31104, 50, 1280, 0, 1, 12, 0, 1, 4.0f, none},
+          {32104, 50, 1281, 0, 1, 12, 0, 1, 4.0f, none},
+          {31110, 50, 1482, 0, 2, 7, 0, 1, -1, none},
+          {32110, 50, 1484, 0, 2, 7, 0, 1, -1, none},
+          {31111, 50, 0, 0, 2, 1, 0, 1, -1, none},
+          {32111, 50, 0, 0, 2, 1, 0, 1, -1, none},
+          {32103, 50, 1259, 0, 3, 7, 0, 1, -1, none},
+          {32106, 50, 1294, 0, 4, 11, 0, 1, -1, {"HitTestMonstersA", 200, 1, 50, -70, -1, 2}},
+          {32107, 2, 1242, 1241, 4, 2, 0, 1, 6.5f, none},
+          {32108, 50, 1260, 0, 1, 9, 0, 1, -1, none},
+          {32109, 50, 1295, 0, 3, 3, 0, 1, 4.0f, none},
+          {33101, 50, 1915, 0, 3, 1, 0, 1, 4.0f, none},
+          {32201, 50, 0, 0, 3, 8, 0, 1, -1, {"HitTestMonstersA", 220, 1, 100, -100, -1, 3}},
+          {32203, 50, 1263, 0, 3, 3, 0, 1, -1, none},
+          {32205, 50, 1285, 0, 3, 1, 0, 1, -1, none},
+          {32207, 52, 1252, 1253, 3, 7, 0, 1, -1, none},
+          {31208, 52, 1267, 1268, 3, 1, 0, 1, -1, {"HitTestMonstersA", 150, 1, 150, -150, -1, 1}},
+          {32208, 52, 1265, 1266, 3, 1, 0, 1, -1, {"HitTestMonstersA", 150, 1, 150, -150, -1, 1}},
+          {31209, 52, 1284, 1283, 3, 1, 0, 1, -1, {"HitTestMonstersA", 100, 1, 50, -70, -1, 2}},
+          {32209, 52, 0, 1286, 3, 1, 0, 1, -1, {"HitTestMonstersA", 100, 1, 50, -70, -1, 2}},
+          {31210, 50, 0, 0, 3, 29, 0, 1, 4.0f, none},
+          {32210, 50, 0, 0, 3, 29, 0, 1, 4.0f, none},
+          {31211, 52, 2570, 1492, 3, 1, 0, 1, 4.0f, reach},
+          {32211, 52, 2571, 1493, 3, 1, 0, 1, 4.0f, reach},
+          {32301, 25, 1249, 1247, 3, 1, 0, 1, -1, f0},
+          {32303, 25, 1270, 1271, 3, 0, 1, 0, 4.0f, gm},
+          {32305, 25, 1277, 1279, 3, 2, 0, 1, -1, f0},
+          {32307, 25, 1297, 0, 3, 0, 1, 0, 4.0f, g},
+          {32308, 25, 1251, 0, 3, 1, 0, 1, 6.5f, gm},
+          {32309, 25, 1274, 0, 3, 0, 1, 0, 4.0f, gm},
+          {32310, 25, 1296, 0, 3, 0, 1, 0, 4.0f, g},
+          {31311, 25, 2572, 0, 3, 0, 2, 0, 4.0f, sorted},
+          {32311, 25, 2573, 0, 3, 0, 2, 0, 4.0f, sorted},
+          {31312, 25, 2574, 0, 3, 0, 2, 1, 4.0f, none},
+          {32312, 25, 2575, 0, 3, 0, 2, 1, 4.0f, none},
+      },
+      Perform);
+  EXPECT_EQ(SkillRelayFlag(*own_), 1) << "32312 sets the relay flag";
+}
+
+TEST_F(JobLines31And32SkillsTest, BonusStrikesGiveClassFiftyOnlyWhereTheyMayAndTestTheirJobs) {
+  struct Row {
+    int32_t id;
+    int32_t ammunition;
+    int32_t damage;
+  };
+  for (const Row r : {Row{31208, 8880011, 52}, Row{32207, 8880011, 52}, Row{31208, 8880211, 50},
+                      Row{32207, 8880211, 50}, Row{31211, 8880081, 71}}) {
+    Fresh();
+    SelectAmmunition(r.ammunition);
+    SkillCase c = Case(r.id);
+    ASSERT_TRUE(Perform(c));
+    EXPECT_TRUE(c.performed);
+    EXPECT_EQ(damage_, r.damage) << r.id << " with " << r.ammunition;
+  }
+  info_->job1 = 6;
+  Fresh();
+  SkillCase anyJob = Case(31208);
+  ASSERT_TRUE(Perform(anyJob));
+  EXPECT_TRUE(anyJob.performed);
+  Fresh();
+  SkillCase ownJob = Case(31209);
+  ASSERT_TRUE(Perform(ownJob));
+  EXPECT_FALSE(ownJob.performed);
+}
+
+TEST_F(JobLines31And32SkillsTest, ThePlaceTestOf31306ShowsItsNoticeAfterTheCoolDown) {
+  EventGamesPortFake games;
+  skill_.timerA = 4;
+  GetStageState().CurrentTheme = 102;
+  SkillCase cooling = Case(31306);
+  ASSERT_TRUE(Perform(cooling));
+  EXPECT_FALSE(cooling.performed);
+  EXPECT_TRUE(NoticeRecords().empty()) << "the cool-down test comes first";
+  skill_.timerA = 0;
+  for (const int32_t id : {31306, 32306}) {
+    MainNoticeLines = CNoticeLines{};
+    SkillCase c = Case(id);
+    ASSERT_TRUE(Perform(c));
+    EXPECT_FALSE(c.performed);
+    ASSERT_EQ(NoticeRecords().size(), 1u);
+    EXPECT_EQ(NoticeRecords()[0].r, 255);
+    EXPECT_EQ(NoticeRecords()[0].g, 0);
+    EXPECT_EQ(NoticeRecords()[0].life, 1600);
+    EXPECT_EQ(NoticeTexts()[0], StringText(1015440));
+  }
+  GetStageState().CurrentTheme = 1;
+  games.fate_war = true;
+  MainNoticeLines = CNoticeLines{};
+  SkillCase fate = Case(32306);
+  ASSERT_TRUE(Perform(fate));
+  EXPECT_FALSE(fate.performed);
+  EXPECT_EQ(NoticeRecords().size(), 1u);
+  games.fate_war = false;
+  SetActionStep(*own_, 9);
+  own_->SetSkillId(-3);
+  SkillCase free = Case(31306);
+  ASSERT_TRUE(Perform(free));
+  EXPECT_TRUE(free.performed);
+  EXPECT_EQ(damage_, 25) << "roll B, kept for the damage line";
+  EXPECT_EQ(own_->GetSkillId(), -3) << "no action value";
+  EXPECT_EQ(GetActionStep(*own_), 9) << "the action step stays";
+  EXPECT_EQ(own_->m_effectKind, 2509);
+  EXPECT_EQ(own_->GetSkillStep(), 6);
+}
+
+TEST_F(JobLines31And32SkillsTest, TheServerSwitchedStancesAndTheHeldStrikesWithoutDamage) {
+  own_->m_effectKind = 77;
+  SkillRelayKind(*own_) = 5;
+  SkillCase kept = Case(31204);
+  ASSERT_TRUE(Perform(kept));
+  EXPECT_TRUE(kept.performed);
+  EXPECT_EQ(own_->m_effectKind, 77);
+  EXPECT_EQ(SkillRelayKind(*own_), 0);
+  EXPECT_EQ(SkillActState(*own_), 2);
+  for (const auto& [id, kind] : {std::pair{31105, 2507}, std::pair{32105, 2510}}) {
+    Fresh();
+    SkillCase c = Case(id);
+    ASSERT_TRUE(Perform(c));
+    EXPECT_EQ(own_->m_effectKind, kind);
+    EXPECT_EQ(SkillRelayKind(*own_), 2);
+    EXPECT_EQ(SkillActState(*own_), 2);
+    EXPECT_EQ(own_->GetSkillStep(), 0);
+  }
+  Fresh();
+  skill_.timerA = 9;  // no cool-down test
+  SkillRelayKind(*own_) = 5;
+  own_->SetSkillId(-3);
+  SkillCase held = Case(32302);
+  ASSERT_TRUE(Perform(held));
+  EXPECT_TRUE(held.performed);
+  EXPECT_EQ(SkillActState(*own_), 1);
+  EXPECT_EQ(own_->GetSkillId(), 0) << "action value 0 whatever the rolls";
+  EXPECT_EQ(damage_, -7);
+  EXPECT_EQ(SkillRelayKind(*own_), 5);
+  EXPECT_EQ(own_->m_effectKind, 1256);
+  EXPECT_EQ(GetActionStep(*own_), 50);
+  EXPECT_EQ(own_->m_fSkillValue, 3.0f);
+  EXPECT_EQ(tests_.calls[0], (Call{"HitTestMonstersA", 2500, 3, 50, -70, -1, 0}));
+}
+
+TEST_F(JobLines31And32SkillsTest, TierOneToThreeMotionsAndTheDashPreset) {
+  struct Row {
+    int32_t id;
+    int32_t motion;
+    bool performed;
+  };
+  for (const Row r :
+       {Row{32310, 12, false}, Row{32310, 25, true}, Row{32109, 25, false}, Row{32109, 12, true}}) {
+    Fresh();
+    own_->m_ownMotion = r.motion;
+    SkillCase c = Case(r.id);
+    ASSERT_TRUE(Perform(c));
+    EXPECT_EQ(c.performed, r.performed) << r.id << " motion " << r.motion;
+  }
+  Fresh();
+  SkillCase dash = Case(32201);
+  ASSERT_TRUE(Perform(dash));
+  EXPECT_EQ(own_->m_targetIds[0], 100);
+  EXPECT_EQ(stage_->FastRun, 1);
+  stage_->FastRun = 0;
+  Fresh();
+  own_->SetSkillStep(2);
+  SkillCase refused = Case(32201);
+  ASSERT_TRUE(Perform(refused));
+  EXPECT_FALSE(refused.performed);
+  EXPECT_EQ(stage_->FastRun, 1) << "kept by the refusal";
 }
 
 TEST_F(JobLines31And32SkillsTest, IdsBeyondTheTiersEndRefused) {
