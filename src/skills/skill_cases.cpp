@@ -10,6 +10,7 @@
 #include "skills/skill_actions.h"
 #include "skills/staged_strikes.h"
 #include "skills/target_strikes.h"
+#include "skills/travel_stance_skills.h"
 #include "skills/weapon_class_strikes.h"
 
 namespace vaelmoor {
@@ -18,7 +19,8 @@ bool RunSkillCase(SkillCase& c) {
   return PerformStagedStrike(c) || PerformTargetStrike(c) || PerformWeaponClassStrike(c) ||
          PerformSkillAction(c) || PerformBasicSkill(c) || PerformMusaSkill(c) ||
          PerformPassiveOrBuff(c) || PerformGroupFourSkill(c) || PerformSharedLineSkill(c) ||
-         PerformJobLine31Skill(c) || PerformJobLines31And32Skill(c);
+         PerformJobLine31Skill(c) || PerformJobLines31And32Skill(c) ||
+         PerformTravelOrStanceSkill(c);
 }
 
 }  // namespace vaelmoor
