@@ -3,6 +3,7 @@
 #include "skills/basic_skills.h"
 #include "skills/field_request_skills.h"
 #include "skills/job_line_31_skills.h"
+#include "skills/job_line_33_skills.h"
 #include "skills/job_lines_31_32_skills.h"
 #include "skills/musa_skills.h"
 #include "skills/passive_marks_and_buffs.h"
@@ -20,7 +21,7 @@ bool RunSkillCase(SkillCase& c) {
          PerformSkillAction(c) || PerformBasicSkill(c) || PerformMusaSkill(c) ||
          PerformPassiveOrBuff(c) || PerformGroupFourSkill(c) || PerformSharedLineSkill(c) ||
          PerformJobLine31Skill(c) || PerformJobLines31And32Skill(c) ||
-         PerformTravelOrStanceSkill(c);
+         PerformTravelOrStanceSkill(c) || PerformJobLine33Skill(c);
 }
 
 }  // namespace vaelmoor
