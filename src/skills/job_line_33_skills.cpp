@@ -73,6 +73,55 @@ constexpr std::array kTiers123{
     Roll2(33312, 1788, 0, 6).Value(5, true),
 };
 
+// Tiers 4 and 5: the tier-4 damage takes the skill-33403 bonus; tier 5 tests the job.
+constexpr Roll kT = Roll::kABonus33403;
+constexpr Row Tier5(int32_t id, int16_t kindA, int16_t kindB, int8_t skillStep) {
+  return Strike(id, kindA, kindB, skillStep).Job(kJob).StepOf(Step::kU8, 2);
+}
+
+constexpr std::array kTiers45{
+    Strike(33401, 2682, 0, 2).RollOf(kT).Targets(TargetForm::kF2),
+    Strike(33402, 2683, 1952, 3)
+        .RollOf(kT)
+        .Value(4)
+        .PresetEntry(Entry::kValueTimes50, 2)
+        .Targets(TargetForm::kDash),
+    Stance(33403, 2684, kR0),
+    Strike(33404, 1953, 0, 2).RollOf(kT),
+    Strike(33405, 2685, 1954, 1).RollOf(kT).Ready(kR, -1),
+    Stance(33406, 2686, kR0),
+    Strike(33407, 0, 1955, 6).RollOf(kT).Value(3).Targets(TargetForm::kS),
+    Strike(33408, 0, 0, 2).RollOf(kT).TargetsOf(Row::Test::kStepReach),
+    Strike(33409, 0, 0, 12).RollOf(kT).Value(3),
+    Strike(33410, 0, 1958, 1).RollOf(kT).Ready(kR, -1).StepOf(Step::kRange16, 2),
+    Strike(33411, 2687, 0, 2).RollOf(kT).Targets(TargetForm::kF2),
+    Tier5(33501, 1872, 0, 3).Ready(kNoAct).WithClass(Class::kValue).Value(3),
+    Tier5(33502, 1873, 0, 2).ReadinessFirst().Value(3),
+    Tier5(33503, 1874, 0, 7).ReadinessFirst().Value(3),
+    // Without a fitting weapon 33504 is refused like 33501, not reported performed.
+    Tier5(33504, 2665, 0, 2)
+        .StepOf(Step::kInt, 2)
+        .WithClass(Class::kValue)
+        .Value(4)
+        .Targets(TargetForm::kF1),
+    Tier5(33505, 1876, 0, 29).ReadinessFirst().Ready(kNoAct).Value(3),
+    StepOnly(33506, 2666, 0, 12).Job(kJob).Value(2),
+    Tier5(33507, 1878, 0, 18)
+        .Ready(kNoAct)
+        .WithClass(Class::kValue)
+        .Value(3)
+        .PresetEntry(Entry::kConst, 100),
+    Tier5(33508, 1881, 0, 3).ReadinessFirst(),
+    StepOnly(33509, 2667, 0, 12).Job(kJob),
+    Tier5(33511, 2668, 1882, 22)
+        .StepOf(Step::kInt, 2)
+        .Ready(kNoAct)
+        .WithClass(Class::kValue)
+        .Value(4)
+        .Targets(TargetForm::kF1),
+    Tier5(33512, 1883, 0, 2).ReadinessFirst().Value(3),
+};
+
 // 33310 puts out the own character's effects of kinds 1791 and 1793 to 1795.
 void SweepOwnEffects() {
   for (int32_t i = 0; i < GetWorldEffectCount(); ++i) {
@@ -86,6 +135,7 @@ void SweepOwnEffects() {
 
 const LineStrikeRow* RowOf(int32_t id) {
   if (const LineStrikeRow* row = FindLineStrike(kTiers123, id)) return row;
+  if (const LineStrikeRow* row = FindLineStrike(kTiers45, id)) return row;
   return nullptr;
 }
 

@@ -167,6 +167,126 @@ TEST_F(JobLine33SkillsTest, TheDashPresetAndTheHoldWord) {
   EXPECT_TRUE(Performed(33205)) << "the others the job line";
 }
 
+TEST_F(JobLine33SkillsTest, TierFourAndFiveMembersLeaveTheirActions) {
+  SelectAmmunition(8880351);  // class 1125: value 10
+  const Call none{};
+  const Call f2{"HitTestMonstersA", 150, 3, 50, -70, -1, 2};
+  const Call f1{"HitTestMonstersA", 150, 3, 50, -70, -1, 1};
+  ExpectMembers(
+      {
+          {33401, 50, 2682, 0, 3, 2, 0, 1, -1, f2},
+          {33402, 50, 2683, 1952, 3, 3, 0, 1, 6.5f, {"HitTestMonstersA", 270, 1, 200, -200, -1, 3}},
+          {33404, 50, 1953, 0, 3, 2, 0, 1, -1, none},
+          {33405, 50, 2685, 1954, 3, 1, 0, 1, -1, none},
+          {33407,
+           50,
+           0,
+           1955,
+           3,
+           6,
+           0,
+           1,
+           4.0f,
+           {"HitTestMonstersSorted", 150, 3, 100, -100, -1, 0}},
+          {33408, 50, 0, 0, 3, 2, 0, 1, -1, f2},
+          {33409, 50, 0, 0, 3, 12, 0, 1, 4.0f, none},
+          {33410, 50, 0, 1958, 150, 1, 0, 1, -1, none},
+          {33411, 50, 2687, 0, 3, 2, 0, 1, -1, f2},
+          {33501, 60, 1872, 0, 3, 3, 0, 1, 4.0f, none},
+          {33502, 50, 1873, 0, 3, 2, 0, 1, 4.0f, none},
+          {33503, 50, 1874, 0, 3, 7, 0, 1, 4.0f, none},
+          {33504, 60, 2665, 0, 3, 2, 0, 1, 6.5f, f1},
+          {33505, 50, 1876, 0, 3, 29, 0, 1, 4.0f, none},
+          {33507, 60, 1878, 0, 3, 18, 0, 1, 4.0f, none},
+          {33508, 50, 1881, 0, 3, 3, 0, 1, -1, none},
+          {33511, 60, 2668, 1882, 3, 22, 0, 1, 6.5f, f1},
+          {33512, 50, 1883, 0, 3, 2, 0, 1, 4.0f, none},
+      },
+      Perform);
+}
+
+TEST_F(JobLine33SkillsTest, TheSkill33403BonusScalesTierFourOnly) {
+  SetValue(1, 120.0f);
+  ASSERT_TRUE(LoadTestSkills("M000011.spr", {{.id = 33403, .rows = {{0, 0}, {0, 0}, {0, 15.7f}}}}));
+  info_->skillTab1[0] = SkillData{.id = 33403, .level = 1};
+  ASSERT_TRUE(Performed(33411));
+  EXPECT_EQ(damage_, 120) << "state clear: value 1 alone";
+  stage_->LocalPlayer->m_bySkill33403State = 1;
+  Fresh();
+  ASSERT_TRUE(Performed(33411));
+  EXPECT_EQ(damage_, 135) << "roll 100 x (15 + 120) %";
+  Fresh();
+  ASSERT_TRUE(Performed(33502));
+  EXPECT_EQ(damage_, 120) << "tier 5 takes no bonus";
+}
+
+TEST_F(JobLine33SkillsTest, WithoutAFittingWeapon33504IsRefusedLike33501) {
+  mainFits_ = false;
+  for (const int32_t id : {33501, 33504, 33507, 33511}) {
+    Fresh();
+    own_->m_effectKind = 5;
+    EXPECT_FALSE(Performed(id)) << id;
+    EXPECT_EQ(own_->m_effectKind, 5) << id;
+    EXPECT_EQ(own_->m_nUseSkillId, 0) << id;
+  }
+  struct Row {
+    int32_t ammunition;
+    int32_t damage;
+  };
+  mainFits_ = true;
+  for (const Row r : {Row{8880351, 60}, Row{8880011, 50}}) {
+    Fresh();
+    SelectAmmunition(r.ammunition);
+    ASSERT_TRUE(Performed(33501));
+    EXPECT_EQ(damage_, r.damage) << r.ammunition;
+  }
+}
+
+TEST_F(JobLine33SkillsTest, TierFiveReadinessAndTheDamageItKeeps) {
+  own_->SetSkillStep(1);
+  EXPECT_FALSE(Performed(33512));
+  EXPECT_EQ(damage_, -7) << "tier 5 computes after the readiness";
+  EXPECT_FALSE(Performed(33411));
+  EXPECT_EQ(damage_, 50) << "tier 4 before it";
+  for (const auto& [id, kind] : {std::pair{33506, 2666}, std::pair{33509, 2667}}) {
+    Fresh();
+    own_->m_airState = 1;
+    EXPECT_FALSE(Performed(id)) << id << " asks act state 0";
+    own_->m_airState = 0;
+    own_->SetSkillId(-3);
+    ASSERT_TRUE(Performed(id));
+    EXPECT_EQ(own_->m_effectKind, kind);
+    EXPECT_EQ(own_->GetSkillStep(), 12);
+    EXPECT_EQ(SkillActState(*own_), 0);
+    EXPECT_EQ(own_->GetSkillId(), -3) << "no action value";
+  }
+  EXPECT_EQ(own_->m_fSkillValue, 3.0f) << "33506 left value 2; 33509 none";
+  info_->job1 = 4;
+  Fresh();
+  EXPECT_FALSE(Performed(33502)) << "tier 5 tests the job";
+  EXPECT_TRUE(Performed(33404)) << "tier 4 the job line";
+}
+
+TEST_F(JobLine33SkillsTest, TheSortedTestOf33407WherePlayersMayBeFought) {
+  AllowPlayerFights();
+  ASSERT_TRUE(Performed(33407));
+  EXPECT_EQ(tests_.calls, (std::vector<Call>{{"HitTestAllSorted", 150, 1, 100, -100, -1, 0}}));
+  Fresh();
+  ASSERT_TRUE(Performed(33408));
+  EXPECT_EQ(tests_.calls, (std::vector<Call>{{"HitTestMonstersB", 150, 3, 50, -70, -1, 2}}));
+}
+
+TEST_F(JobLine33SkillsTest, TierFourAndFiveGapsEndRefused) {
+  for (const int32_t id : {33412, 33500, 33510, 33513}) {
+    SkillCase c = Case(id);
+    EXPECT_FALSE(RunSkillCase(c)) << id;
+  }
+  SkillCase stance = Case(33403);
+  ASSERT_TRUE(Perform(stance));
+  EXPECT_TRUE(stance.performed);
+  EXPECT_EQ(own_->m_effectKind, 2684);
+}
+
 TEST_F(JobLine33SkillsTest, TheGapsEndRefused) {
   for (const int32_t id : {33112, 33200, 33212, 33300, 33313, 33101}) {
     SkillCase c = Case(id);
