@@ -143,30 +143,77 @@ BuiltinIdTable& GetBuiltinIdTable() {
   return GetGameDataState().builtin_ids;
 }
 
+namespace {
+
+// The built-in icons: (skill id, icon frame, raise limit or 0 for none built in), in entry
+// order from entry 0; entries 34 to 39 stay empty.
+struct BuiltinIcon {
+  int32_t id;
+  int32_t frame;
+  uint8_t raiseLimit;
+};
+
+constexpr BuiltinIcon kBuiltinIcons[] = {
+    {1, 0, 5},       {2, 2, 5},       {3, 1, 6},       {4, 3, 6},       {5, 189, 20},
+    {10101, 4, 0},   {10102, 5, 0},   {10103, 6, 0},   {10104, 7, 0},   {10105, 8, 0},
+    {10106, 9, 0},   {10107, 10, 0},  {10108, 11, 0},  {10109, 12, 0},  {10110, 13, 0},
+    {10201, 14, 0},  {10202, 15, 0},  {10203, 16, 0},  {10204, 17, 0},  {10205, 18, 0},
+    {10206, 19, 0},  {10207, 20, 0},  {10208, 21, 0},  {10209, 22, 0},  {10210, 23, 0},
+    {91001, 166, 1}, {91002, 167, 1}, {91003, 168, 1}, {91004, 169, 1}, {91005, 170, 1},
+    {91006, 171, 1}, {91007, 172, 1}, {91008, 173, 1}, {3047, 459, 8}};
+constexpr size_t kSecondRunEntry = 40;
+constexpr BuiltinIcon kBuiltinIconsSecondRun[] = {
+    {63401, 476, 0}, {63402, 495, 0}, {63403, 539, 0}, {63404, 479, 0}};
+
+}  // namespace
+
+void BuiltinIdTable::Fill() {
+  entries.fill(BuiltinIdEntry{});
+  auto store = [this](size_t at, const BuiltinIcon& icon) {
+    if (at >= entries.size()) return;
+    entries[at].skillId = icon.id;
+    entries[at].iconFrame = icon.frame;
+    if (icon.raiseLimit != 0) entries[at].raiseLimit = icon.raiseLimit;
+  };
+  size_t at = 0;
+  for (const BuiltinIcon& icon : kBuiltinIcons) store(at++, icon);
+  at = kSecondRunEntry;
+  for (const BuiltinIcon& icon : kBuiltinIconsSecondRun) store(at++, icon);
+}
+
 const BuiltinIdEntry* BuiltinIdTable::Entry(int32_t id) const {
-  if (id < 0 || id > 99999) return nullptr;
-  for (const auto& entry : entries) {
-    if (entry.id == static_cast<uint32_t>(id)) return &entry;
-  }
-  return nullptr;
+  const int32_t index = EntryIndex(id);
+  return index < 0 ? nullptr : &entries[static_cast<size_t>(index)];
 }
-const uint8_t* BuiltinIdTable::Find(int32_t id) const {
-  const BuiltinIdEntry* entry = Entry(id);
-  return entry ? entry->data : nullptr;
+
+int32_t BuiltinIdTable::EntryIndex(int32_t id) const {
+  if (id < 0 || id > 99999) return -1;
+  for (size_t i = 0; i < entries.size(); ++i)
+    if (entries[i].skillId == id) return static_cast<int32_t>(i);
+  return -1;
 }
-const std::array<uint8_t, 24>* BuiltinIdTable::GetLinkedEntry(int32_t id) const {
+
+const jSpriteFrame* BuiltinIdTable::GetLinkedEntry(int32_t id) const {
   const BuiltinIdEntry* entry = Entry(id);
-  if (entry == nullptr || !linked || entry->linkIndex < 0) return nullptr;
-  if (static_cast<size_t>(entry->linkIndex) >= linked->size()) return nullptr;
-  return &(*linked)[static_cast<size_t>(entry->linkIndex)];
+  if (entry == nullptr || iconSprite == nullptr || !iconSprite->frames) return nullptr;
+  // A shorter icon file gives no icon rather than a wrong one.
+  if (entry->iconFrame < 0 || entry->iconFrame >= iconSprite->frameCount) return nullptr;
+  return &iconSprite->frames[static_cast<size_t>(entry->iconFrame)];
 }
-uint8_t BuiltinIdTable::GetKindA(int32_t id) const {
+
+const char16_t* BuiltinIdTable::FindName(int32_t id) const {
   const BuiltinIdEntry* entry = Entry(id);
-  return entry ? entry->kindA : 0;
+  return entry ? entry->name : nullptr;
 }
-uint8_t BuiltinIdTable::GetKindB(int32_t id) const {
+
+int8_t BuiltinIdTable::GetMaxLevel(int32_t id) const {
   const BuiltinIdEntry* entry = Entry(id);
-  return entry ? entry->kindB : 0;
+  return entry ? static_cast<int8_t>(entry->maxLevel) : 0;
+}
+
+int8_t BuiltinIdTable::GetRaiseLimit(int32_t id) const {
+  const BuiltinIdEntry* entry = Entry(id);
+  return entry ? static_cast<int8_t>(entry->raiseLimit) : 0;
 }
 
 // --- current map -----------------------------------------------------------------------------

@@ -50,6 +50,7 @@
 #include "tables/table_classes.h"
 #include "tables/table_services.h"
 #include "ui/chat_dialogs.h"
+#include "ui/dialogs/game_dialog_table.h"
 #include "world/map_data.h"
 #include "world/map_environment.h"
 #include "world/map_view.h"
@@ -189,7 +190,7 @@ TEST_F(WorldDataTest, TheChatWindowOfTheWorldsSpritesDrawsInsideTheScreen) {
   ASSERT_TRUE(g_pResourcePathTbl->Load());
   // As at start-up: no popup showing, no chat area built yet.
   SystemMessageDialog.visible = 0;
-  GetChatDialogs().Release();
+  ReleaseGameDialogs();
   BuildMessagePopup();
   PreloadEntry build;
   build.kind = PreloadEntry::Kind::kAction;
@@ -207,7 +208,7 @@ TEST_F(WorldDataTest, TheChatWindowOfTheWorldsSpritesDrawsInsideTheScreen) {
     EXPECT_LE(chat.x + c->x + 20, GetScreenWidth()) << c->id;
   }
   for (const auto& box : boxes.boxes()) ADD_FAILURE() << Utf16ToUtf8(box.text);
-  GetChatDialogs().Release();
+  ReleaseGameDialogs();
   SystemMessageDialog.RemoveAllControls();
   SystemMessageDialog.sprite = nullptr;
   for (int32_t slot : {2, 3, 4, 7, 8, 9, 10, 11, 12, 15, 186, 260, 261})
