@@ -3,6 +3,7 @@
 #include "stage/my_stage.h"
 #include "stage/stage_item_rules.h"
 #include "stage/target_test_port.h"
+#include "state/own_combat.h"
 
 namespace vaelmoor {
 namespace {
@@ -63,7 +64,7 @@ int16_t ActionStepOf(const SkillCase& c, const Row& row) {
     case Row::Step::kU16:
       return static_cast<int16_t>(U16(c.Value(row.stepArg)));
     case Row::Step::kReach:
-      return c.info.attackReach;
+      return c.info.Combat().attackReach;
     case Row::Step::kRange16:
       return static_cast<int16_t>(static_cast<uint16_t>(RangeOf(c.Value(row.stepArg)) & 0xFFFF));
   }

@@ -12,6 +12,7 @@
 #include "skills/skills_state.h"
 #include "stage/my_stage.h"
 #include "stage/stage_state.h"
+#include "state/own_war.h"
 #include "state/ride_map_port.h"
 
 namespace vaelmoor {
@@ -115,7 +116,7 @@ bool TravelPlacePasses(SkillCase& c, bool first) {
   if (serverWar) return Refuse(c, 1065207);
   if (maps.IsInfinityDungeonMap())
     return first ? Refuse(c, 1074285, 0, kOn, kLongLife) : Refuse(c, 1074285, kOn, 0, kLongLife);
-  if (c.info.warState >= 2) return Refuse(c, pick(1060034, 1060032));
+  if (c.info.War().warState >= 2) return Refuse(c, pick(1060034, 1060032));
   if (!PropertyInventoryPasses(c, pick(1080046, 1080045))) return false;
   if (first && theme >= 1000) return Refuse(c, 1010139);
   return true;

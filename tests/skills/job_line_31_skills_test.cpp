@@ -107,7 +107,7 @@ TEST_F(JobLine31SkillsTest, ReadinessFormsAndMotionsDecide) {
 }
 
 TEST_F(JobLine31SkillsTest, JobLineGradeAndJobTestsRefuseSilently) {
-  info_->profileByte3 = 1;  // grade 2, the record asks 0
+  info_->Character().profileByte3 = 1;  // grade 2, the record asks 0
   SkillCase grade = Case(31305);
   ASSERT_TRUE(PerformJobLine31Skill(grade));
   EXPECT_FALSE(grade.performed);
@@ -116,7 +116,7 @@ TEST_F(JobLine31SkillsTest, JobLineGradeAndJobTestsRefuseSilently) {
   ASSERT_TRUE(PerformJobLine31Skill(lineOnly));
   EXPECT_TRUE(lineOnly.performed);
   Fresh();
-  info_->job2 = 4;
+  info_->Character().job2 = 4;
   SkillCase line = Case(31301);
   ASSERT_TRUE(PerformJobLine31Skill(line));
   EXPECT_FALSE(line.performed);
@@ -124,13 +124,13 @@ TEST_F(JobLine31SkillsTest, JobLineGradeAndJobTestsRefuseSilently) {
   ASSERT_TRUE(PerformJobLine31Skill(job));
   EXPECT_TRUE(job.performed) << "31106 tests the job, not the line";
   Fresh();
-  info_->job1 = 3;
+  info_->Character().job1 = 3;
   SkillCase wrongJob = Case(31106);
   ASSERT_TRUE(PerformJobLine31Skill(wrongJob));
   EXPECT_FALSE(wrongJob.performed);
   skill_.timerA = 1;
-  info_->job1 = 2;
-  info_->job2 = 0;
+  info_->Character().job1 = 2;
+  info_->Character().job2 = 0;
   SkillCase cooling = Case(31101);
   ASSERT_TRUE(PerformJobLine31Skill(cooling));
   EXPECT_FALSE(cooling.performed);

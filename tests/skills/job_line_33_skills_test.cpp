@@ -161,7 +161,7 @@ TEST_F(JobLine33SkillsTest, TheDashPresetAndTheHoldWord) {
   own_->m_nSkillHold = 12;
   ASSERT_TRUE(Performed(33111));
   EXPECT_EQ(own_->m_nSkillHold, 0);
-  info_->job1 = 4;
+  info_->Character().job1 = 4;
   Fresh();
   EXPECT_FALSE(Performed(33204)) << "33204 tests the job";
   EXPECT_TRUE(Performed(33205)) << "the others the job line";
@@ -208,7 +208,7 @@ TEST_F(JobLine33SkillsTest, TierFourAndFiveMembersLeaveTheirActions) {
 TEST_F(JobLine33SkillsTest, TheSkill33403BonusScalesTierFourOnly) {
   SetValue(1, 120.0f);
   ASSERT_TRUE(LoadTestSkills("M000011.spr", {{.id = 33403, .rows = {{0, 0}, {0, 0}, {0, 15.7f}}}}));
-  info_->skillTab1[0] = SkillData{.id = 33403, .level = 1};
+  info_->Skills().skillTab1[0] = SkillData{.id = 33403, .level = 1};
   ASSERT_TRUE(Performed(33411));
   EXPECT_EQ(damage_, 120) << "state clear: value 1 alone";
   stage_->LocalPlayer->m_bySkill33403State = 1;
@@ -261,7 +261,7 @@ TEST_F(JobLine33SkillsTest, TierFiveReadinessAndTheDamageItKeeps) {
     EXPECT_EQ(own_->GetSkillId(), -3) << "no action value";
   }
   EXPECT_EQ(own_->m_fSkillValue, 3.0f) << "33506 left value 2; 33509 none";
-  info_->job1 = 4;
+  info_->Character().job1 = 4;
   Fresh();
   EXPECT_FALSE(Performed(33502)) << "tier 5 tests the job";
   EXPECT_TRUE(Performed(33404)) << "tier 4 the job line";

@@ -211,7 +211,7 @@ TEST_F(JobLines31And32SkillsTest, ClassStrikesWithoutAWeaponEndBeforeThePlayerCh
 TEST_F(JobLines31And32SkillsTest, FreeMembersSkipTheCoolDownAndTheJob) {
   SelectAmmunition(8880331);
   skill_.timerA = 30;
-  info_->job1 = 5;
+  info_->Character().job1 = 5;
   SkillCase free = Case(31505);
   ASSERT_TRUE(Perform(free));
   EXPECT_TRUE(free.performed);
@@ -290,7 +290,7 @@ TEST_F(JobLines31And32SkillsTest, TheSortedStrikeAsksTheSortedTestsThroughThePor
 }
 
 TEST_F(JobLines31And32SkillsTest, TierOneToThreeMembersLeaveTheirActions) {
-  info_->attackReach = 2;
+  info_->Combat().attackReach = 2;
   SelectAmmunition(8880011);  // class 1101: bonus 2
   const Call none{};
   const Call f0{"HitTestMonstersA", 150, 3, 50, -70, -1, 0};
@@ -357,7 +357,7 @@ TEST_F(JobLines31And32SkillsTest, BonusStrikesGiveClassFiftyOnlyWhereTheyMayAndT
     EXPECT_TRUE(c.performed);
     EXPECT_EQ(damage_, r.damage) << r.id << " with " << r.ammunition;
   }
-  info_->job1 = 6;
+  info_->Character().job1 = 6;
   Fresh();
   SkillCase anyJob = Case(31208);
   ASSERT_TRUE(Perform(anyJob));

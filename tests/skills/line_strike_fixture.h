@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "skill_case_fixture.h"
+#include "state/own_pockets.h"
+#include "state/own_skills.h"
+#include "state/own_war.h"
 #include "state/state_test_items.h"
 
 namespace vaelmoor::test {
@@ -19,7 +22,7 @@ class LineStrikeTest : public SkillCaseTest {
   void SetUp() override {
     SkillCaseTest::SetUp();
     record_.value2 = 1;
-    info_->job2 = 0;  // the job line, as the record's
+    info_->Character().job2 = 0;  // the job line, as the record's
     SetValue(1, 50.0f);
     SetValue(2, 3.0f);
     SetValue(3, 4.0f);
@@ -41,9 +44,9 @@ class LineStrikeTest : public SkillCaseTest {
 
   // One unit of ammunition `itemId` selected in pocket 3 for the main weapon's class.
   void SelectAmmunition(int32_t itemId) {
-    info_->pockets[2][0] = StateItem(itemId, 100);
-    info_->ammoPocket = 3;
-    info_->ammoSlot = 0;
+    info_->Pockets().pockets[2][0] = StateItem(itemId, 100);
+    info_->Pockets().ammoPocket = 3;
+    info_->Pockets().ammoSlot = 0;
   }
 
   // What one performed member leaves: the damage (also the action value), kinds A and B, the

@@ -79,21 +79,21 @@ TEST_F(TravelStanceSkillsTest, EachSkillStartsItsActionWithItsKind) {
 }
 
 TEST_F(TravelStanceSkillsTest, JobTestsAndReadinessRefuseSilentlyExceptForGameMasters) {
-  info_->job2 = 4;
+  info_->Character().job2 = 4;
   EXPECT_FALSE(Use(31102)) << "job line";
-  info_->job2 = 0;
-  info_->profileByte3 = 3;
+  info_->Character().job2 = 0;
+  info_->Character().profileByte3 = 3;
   EXPECT_FALSE(Use(31102)) << "job grade";
   EXPECT_TRUE(Use(10309)) << "lines 10 to 14 have no job-line test";
-  info_->job1 = 4;
+  info_->Character().job1 = 4;
   EXPECT_FALSE(Use(10309)) << "job";
-  info_->job2 = 4;
+  info_->Character().job2 = 4;
   AccountLevel = 1;
   EXPECT_TRUE(Use(31102)) << "a game master uses it whatever the job";
   AccountLevel = 0;
-  info_->job1 = 2;
-  info_->job2 = 0;
-  info_->profileByte3 = 0;
+  info_->Character().job1 = 2;
+  info_->Character().job2 = 0;
+  info_->Character().profileByte3 = 0;
   skill_.timerA = 3;
   EXPECT_FALSE(Use(31102));
   skill_.timerA = 0;
@@ -161,7 +161,7 @@ TEST_F(TravelStanceSkillsTest, ThePlaceTestsRefuseInTheirOrderWithTheirTexts) {
        1065197},
       {"chaos server war stage", [&] { maps_.chaos_server_stage = true; }, 1065207, 1065207},
       {"chaos server war on", [&] { windows.warState = 1; }, 0, 1065207},
-      {"war state 2", [&] { info_->warState = 2; }, 1060034, 1060032},
+      {"war state 2", [&] { info_->War().warState = 2; }, 1060034, 1060032},
       {"property inventory 1", [&] { dialogs_.inventory_busy = 1; }, 1082015, 1082015},
       {"property inventory 2", [&] { dialogs_.inventory_busy = 2; }, 1080046, 1080045},
   };
@@ -174,7 +174,7 @@ TEST_F(TravelStanceSkillsTest, ThePlaceTestsRefuseInTheirOrderWithTheirTexts) {
       maps_.faction_zone = maps_.chaos_war = maps_.chaos_server_stage = false;
       ride.chaos_war = 0;
       windows.warState = 0;
-      info_->warState = 0;
+      info_->War().warState = 0;
       dialogs_.inventory_busy = 0;
       place.set();
       const int32_t text = first ? place.first : place.second;
