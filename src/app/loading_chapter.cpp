@@ -167,6 +167,13 @@ const std::vector<PreloadEntry>& PreloadList() {
   return list;
 }
 
+bool RunPreloadStep(const PreloadEntry& entry) {
+  const bool ok = GetResourcePreloader().RunStep(entry);
+  // The scene's draws point at the preloaded sprites as they arrive.
+  if (g_pProject != nullptr) BindSceneSprites(*g_pProject, GetResourcePreloader());
+  return ok;
+}
+
 void SetLoadingScreenDrawing(LoadingScreenDrawing* drawing) {
   g_drawing = drawing;
 }
@@ -250,9 +257,7 @@ void MyResource::CountLoadedFile() {
 int32_t MyResource::PreloadResources() {
   counting_ = 1;
   for (const PreloadEntry& entry : PreloadList()) {
-    const bool ok = GetResourcePreloader().RunStep(entry);
-    // The scene's draws point at the preloaded sprites as they arrive.
-    if (g_pProject != nullptr) BindSceneSprites(*g_pProject, GetResourcePreloader());
+    const bool ok = RunPreloadStep(entry);
     // Lets one pending window message through after a file load.
     if (entry.kind != PreloadEntry::Kind::kAction) PumpOneMessage();
     DrawScreenIfDue();

@@ -49,6 +49,8 @@ class LoadingScreenDrawing {
   virtual void EndFrameAndPresent() = 0;
 };
 
+// One preload step into the preloader, the scene's sprites bound after it; false when it failed.
+bool RunPreloadStep(const PreloadEntry& entry);
 void SetLoadingScreenDrawing(LoadingScreenDrawing* drawing);  // not owned
 
 // The loading bar's width for a progress count: 487 / (2900 / c) in double, truncated; 0 at 0.

@@ -74,7 +74,8 @@ class jWinApp {
   // class atom (never 0 here: there is no class table to fill).
   uint16_t RegisterWindowClass(std::function<int64_t(uint32_t, uint64_t, int64_t)> procedure,
                                int32_t unused, std::u16string_view class_name);
-  // Creates the platform window (the adopted one, else the platform's) and shows it. False when the window system refused (logged by the platform).
+  // Creates the platform window (the adopted one, else the platform's) and shows it. False when the
+  // window system refused (logged by the platform).
   bool CreateMainWindow(std::u16string_view title, uint32_t style, int32_t x, int32_t y,
                         int32_t width, int32_t height, void* parent);
   // Windowed: caption, centred on the desktop (top 0 for a desktop-sized window). Full screen:

@@ -8,12 +8,12 @@
 #include "app/app_wiring.h"
 #include "app/config_files.h"
 #include "app/frame_loop.h"
-#include "app/main_window.h"
-#include "app/options_file.h"
-#include "app/process_objects.h"
 #include "app/intro_chapter.h"
 #include "app/loading_chapter.h"
 #include "app/login_chapter.h"
+#include "app/main_window.h"
+#include "app/options_file.h"
+#include "app/process_objects.h"
 #include "charselect/my_char_select.h"
 #include "core/app_globals.h"
 #include "core/chapter_machine.h"
@@ -28,11 +28,11 @@
 #include "core/screen_size.h"
 #include "device/input_layer.h"
 #include "device/jdib16.h"
+#include "device/render_device.h"
 #include "field/field_server.h"
 #include "field/udp_client.h"
 #include "gamedata/startup_data.h"
 #include "gamedata/word_filter.h"
-#include "device/render_device.h"
 #include "gui/gui_list_box_tree.h"
 #include "gui/notice_lines.h"
 #include "net/login_state.h"
@@ -50,9 +50,9 @@
 #include "platform/window_messages.h"
 #include "platform/window_system.h"
 #include "resources/angle_tables.h"
-#include "stage/my_stage.h"
 #include "scripting/npc_script_registry.h"
 #include "scripting/script_state.h"
+#include "stage/my_stage.h"
 #include "tables/j_file.h"
 #include "tables/string_tbl.h"
 #include "tables/table_catalogue.h"
@@ -136,13 +136,6 @@ bool AnotherInstanceRunning() {
   return !InstanceLock().Acquire("Vaelmoor");
 }
 
-// The application object (a test may have made it, with a window of its own) and its class.
-void RegisterMainWindowClass() {
-  if (g_pWinApp == nullptr) g_pWinApp = new jWinApp();
-  g_pWinApp->SetParams(nullptr, nullptr, LaunchLine, 1);
-  g_pWinApp->RegisterWindowClass(&MainWndProc, 0, u"Vaelmoor");
-}
-
 void CreateMainWindow() {
   RegisterMainWindowClass();
   CreateProcessObject(ProcessObject::kInputLayer);
@@ -151,11 +144,6 @@ void CreateMainWindow() {
   MainWindowTop = (desktop.height - GetScreenHeight()) / 2;
   g_pWinApp->CreateMainWindow(StartupString(kTextWindowTitle), kWindowedStyle, MainWindowLeft,
                               MainWindowTop, GetBaseScreenWidth(), GetBaseScreenHeight(), nullptr);
-}
-
-void ReleaseApplication() {
-  delete g_pWinApp;
-  g_pWinApp = nullptr;
 }
 
 void CreateOptionsAndMonitor() {
@@ -290,17 +278,11 @@ void StartUpRest() {
 
 void ShutDown() {
   const int level = AccountLevelNow();
-  if (level == 1 || level == 2) {
-    GetFieldServer().WriteTrafficFile();
-    GetUdpClient().WriteTrafficFile();
-  }
+  if (level == 1 || level == 2) WriteTrafficStatistics();
   // A worker waiting on its box is answered, so the thread stop below can join it.
   CloseMessageBoxes();
   ReleaseProcessObject(ProcessObject::kConnectionThread);
-  // The field link closes the messenger link with it; the messenger's own close follows, as it
-  // does when the window closes the links.
-  GetFieldServer().Disconnect();
-  GetMessengerServer().Disconnect();
+  DisconnectLinks();
   ReleaseBlankTexture();
   ReleaseProcessObjects();
   ReleaseOptionsAndMonitor();
@@ -312,6 +294,29 @@ void ShutDown() {
 }
 
 }  // namespace
+
+void RegisterMainWindowClass() {
+  if (g_pWinApp == nullptr) g_pWinApp = new jWinApp();
+  g_pWinApp->SetParams(nullptr, nullptr, LaunchLine, 1);
+  g_pWinApp->RegisterWindowClass(&MainWndProc, 0, u"Vaelmoor");
+}
+
+void ReleaseApplication() {
+  delete g_pWinApp;
+  g_pWinApp = nullptr;
+}
+
+void DisconnectLinks() {
+  // The field link closes the messenger link with it; the messenger's own close follows, as it
+  // does when the window closes the links.
+  GetFieldServer().Disconnect();
+  GetMessengerServer().Disconnect();
+}
+
+void WriteTrafficStatistics() {
+  GetFieldServer().WriteTrafficFile();
+  GetUdpClient().WriteTrafficFile();
+}
 
 void ConnectShellServices() {
   InstallPlatformLogSink();
@@ -356,6 +361,13 @@ bool CreateDevice() {
   return CreateProcessObject(ProcessObject::kRenderDevice);
 }
 
+void SetUpdatePeriods() {
+  const float frame = g_pClientOptions ? g_pClientOptions->frame() : 0.0f;
+  UpdatePeriod = 1.0f / (40.0f + 2.0f * frame);
+  g_FrameSkip.period = UpdatePeriod;
+  SecondPeriod = 0.025f;
+}
+
 int InitShell3D() {
   ResolutionIndex = 0;
   if (g_pWinApp != nullptr) g_pWinApp->SetWindowedStyle(true, GetScreenWidth(), GetScreenHeight());
@@ -377,10 +389,7 @@ int InitShell3D() {
   CreateProcessObject(ProcessObject::kSound);
   PumpOneMessage();
 
-  const float frame = g_pClientOptions ? g_pClientOptions->frame() : 0.0f;
-  UpdatePeriod = 1.0f / (40.0f + 2.0f * frame);
-  g_FrameSkip.period = UpdatePeriod;
-  SecondPeriod = 0.025f;
+  SetUpdatePeriods();
   SetRect(FeatureScreenRect, 0, 0, GetScreenWidth(), GetScreenHeight());
 
   CreateSceneObjects();

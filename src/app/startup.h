@@ -20,6 +20,9 @@ int WinMain(std::string_view command_line);
 // shown its own message).
 int InitShell3D();
 
+// The frame periods of the 3D start-up: 1 / (40 + 2 x the FRAME option) for the updates.
+void SetUpdatePeriods();
+
 // The render device through the process-object table; false head-less or without a window.
 bool CreateDevice();
 
@@ -32,6 +35,16 @@ jDib16* BlankTexture();
 
 // A text of the string table ("NonData" for a missing id or before the table exists).
 std::u16string StartupString(int32_t id);
+
+// The application object (kept when one exists, as a test makes it with its own window) with
+// the window procedure registered; its release at shutdown.
+void RegisterMainWindowClass();
+void ReleaseApplication();
+
+// Shutdown's steps for the links: the field and messenger links close; the field link's and
+// the relay's traffic files (account levels 1 and 2).
+void DisconnectLinks();
+void WriteTrafficStatistics();
 
 // The data start-up's chapter table (InitShell3D fills it just before the data start-up).
 void FillChapterTable();
