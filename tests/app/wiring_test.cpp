@@ -447,22 +447,38 @@ TEST_F(WorldWiringTest, NewAndDataTablesComeFromTheCatalogueAndGoAtRelease) {
 }
 
 // While the resource chapter preloads, every sprite and motion file the readers finish moves
-// the loading bar by one; outside the preload nothing is counted.
+// the loading bar by one; before the preload and after the chapter's fade-out nothing counts.
 TEST_F(WorldWiringTest, FinishedSpriteAndMotionFilesMoveTheLoadingBar) {
+  RecordedMessageBoxes boxes;  // the preload's files are read without the data start-up
   g_MyResource.ResetForTests();
   jSprite before;
   ASSERT_TRUE(before.Load(u"./zKorea/Ui/Main/white.spr"));
   EXPECT_EQ(g_MyResource.progress_count(), 0);
 
-  // The real preload of the sample world: each file its steps finish counts once.
-  EXPECT_EQ(g_MyResource.PreloadResources(), 1);
+  // The real preload of the sample world counts the files its steps finish.
+  g_MyResource.PreloadResources();
   const int32_t counted = g_MyResource.progress_count();
   EXPECT_GT(counted, 0);
-  jSprite after;
-  ASSERT_TRUE(after.Load(u"./zKorea/Ui/Main/slider.spr"));
+  // Still in the chapter: one sprite and one motion file count one each, a missing file not.
+  jSprite sprite;
+  jMotionSet motions;
+  ASSERT_TRUE(sprite.Load(u"./zKorea/Ui/Main/slider.spr"));
+  ASSERT_TRUE(motions.Load(u"./zKorea/Ui/Main/slider.mot"));
   jSprite missing;
   missing.Load(u"./zKorea/Ui/Main/absent.spr");
-  EXPECT_EQ(g_MyResource.progress_count(), counted) << "a file read outside the preload counted";
+  EXPECT_EQ(g_MyResource.progress_count(), counted + 2);
+
+  // The fade-out ends the counting.
+  ChapterIndex = kChapterResource;
+  ScreenFadeAlpha = 255;
+  g_MyResource.FadeOut();
+  jSprite after;
+  ASSERT_TRUE(after.Load(u"./zKorea/Ui/Main/slider.spr"));
+  EXPECT_EQ(g_MyResource.progress_count(), counted + 2) << "a file read after the chapter counted";
+  ChapterIndex = 0;
+  ChapterPhase = 0;
+  ScreenFadeAlpha = 0;
+  WaitOverlayAlpha = 0;
   ReleaseProcessObject(ProcessObject::kPreloadedResources);
   g_MyResource.ResetForTests();
 }
