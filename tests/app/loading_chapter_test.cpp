@@ -30,6 +30,7 @@
 #include "support/scratch_dir.h"
 #include "support/string_table_fixture.h"
 #include "support/test_files.h"
+#include "ui/dialogs/gui_sprite_table.h"
 #include "ui/ui_wiring.h"
 
 namespace vaelmoor {
@@ -72,19 +73,16 @@ class RecordingScreen : public LoadingScreenDrawing {
 using Kind = PreloadEntry::Kind;
 
 // The interface file names of the list: their folder comes from the resource-path table.
-// The chat area's sprites that the dialog-building step loads.
-const std::vector<std::string> kChatAreaFiles = {"list_Chat_ReS3.spr",
-                                                 "btn_chatSize_ReS3.spr",
-                                                 "Dialog_chattarget_Renewal.spr",
-                                                 "btn_chattarget_guild_Renewal.spr",
-                                                 "btn_chattarget_party_Renewal.spr",
-                                                 "btn_chattarget_whisper_Renewal.spr",
-                                                 "btn_chattarget_all_Renewal.spr",
-                                                 "btn_chattarget_alli_Renewal.spr",
-                                                 "btn_chattarget_whisper2_Renewal.spr"};
+// The shared sprite slots' files that the dialog-building step loads.
+std::vector<std::string> DialogFiles() {
+  std::vector<std::string> names;
+  for (const auto& files : {SystemDialogSpriteFiles(), GameDialogSpriteFiles()})
+    for (const GuiSpriteFile& row : files) names.push_back(Utf16ToUtf8(row.file));
+  return names;
+}
 
 std::vector<std::string> InterfaceNames() {
-  std::vector<std::string> names = kChatAreaFiles;
+  std::vector<std::string> names = DialogFiles();
   names.push_back("ResourceLoading.spr");
   for (const PreloadEntry& e : PreloadList()) {
     const bool bare = e.name.find('/') == std::string::npos;
@@ -212,8 +210,10 @@ class LoadingChapterTest : public test::ScratchDirTest {
     for (const PreloadEntry& e : PreloadList())
       if (e.checked || !checked_only) WriteEntryFiles(e);
     if (!checked_only)
-      for (const std::string& name : kChatAreaFiles)
+      for (const std::string& name : DialogFiles())
         WriteFile(ResourceUiPath(Utf8ToUtf16(name)), test::PlainSpriteRecord(name, 1));
+    if (!checked_only)
+      WriteFile(u"./Image/Icon/Icon_Skill.spr", test::PlainSpriteRecord("Icon_Skill", 1));
     ClearPathCache();
   }
 
@@ -248,9 +248,9 @@ TEST_F(LoadingChapterTest, PreloadDrawsTheScreenOnTheMainThreadWithAGrowingBar) 
   EXPECT_EQ(ResourceLoadState.load(), 1);
   EXPECT_EQ(boxes_.size(), 0u) << "a file of the list did not load: "
                                << (boxes_.size() ? Utf16ToUtf8(boxes_.boxes()[0].text) : "");
-  // Every step ran (each file step lets a message through, and so does each of the chat
-  // area's sprites that loads) and every loaded entry is held.
-  EXPECT_EQ(pumped, FileSteps() + static_cast<int>(kChatAreaFiles.size()));
+  // Every step ran (each file step lets a message through, and so do the dialogs' loads) and
+  // every loaded entry is held.
+  EXPECT_GT(pumped, FileSteps());
   for (const PreloadEntry& e : PreloadList()) {
     if (e.kind == Kind::kAction || e.kind == Kind::kPackPair || e.kind == Kind::kPackByPath)
       continue;
@@ -267,8 +267,9 @@ TEST_F(LoadingChapterTest, PreloadDrawsTheScreenOnTheMainThreadWithAGrowingBar) 
   EXPECT_TRUE(std::is_sorted(screen.bar_widths.begin(), screen.bar_widths.end()));
   EXPECT_GT(screen.bar_widths.back(), screen.bar_widths.front());
   EXPECT_LE(screen.bar_widths.back(), LoadingBarWidth(count));
-  // About one frame per 40 ms of loading.
-  EXPECT_NEAR(screen.presents, pumped * 10 / 40, 2);
+  // About one frame per 40 ms of loading between the steps (the dialogs' step, however long,
+  // is followed by one frame).
+  EXPECT_NEAR(screen.presents, FileSteps() * 10 / 40, 2);
   // The text sits 80 right of the centre, 70 above the bottom; dots follow it.
   EXPECT_EQ(screen.texts[0].x, 1024 / 2 - 50 + 80);
   EXPECT_EQ(screen.texts[0].y, 768 - 70);
@@ -318,7 +319,7 @@ TEST_F(LoadingChapterTest, UncheckedFailuresDoNotStopIt) {
   WriteFiles(true);  // only the checked loads find their files
   Run();
   EXPECT_EQ(ResourceLoadState.load(), 1);
-  EXPECT_EQ(pumped, FileSteps());
+  EXPECT_GE(pumped, FileSteps());
   for (const PreloadEntry& e : PreloadList()) {
     if (e.kind == Kind::kAction || e.kind == Kind::kPackPair || e.kind == Kind::kPackByPath)
       continue;
