@@ -69,16 +69,12 @@ TEST_F(FieldRoleStageKeysTest, ThePlayerJumpsOnUpAndATypedLineReachesTheRoleAsCh
   ASSERT_EQ(stage_object_->ChatInputActive, 1);
   ASSERT_EQ(ActiveEditBuffer, &box->buffer);
   // Typed as the window hands it on: characters, then Enter's key-down and its character.
-  MainWindowHooks& window = GetMainWindowHooks();
-  const auto saved_keys = window.stage_keys;
-  window.stage_keys = &RouteStageKeys;
   ChapterIndex = kChapterStage;
   ChapterPhase = 4;
   for (char16_t c : std::u16string(u"hello field")) MainWndProc(WM_CHAR, c, 1);
   EXPECT_EQ(box->buffer.text, u"hello field");
   MainWndProc(WM_KEYDOWN, VK_RETURN, 1);
   MainWndProc(WM_CHAR, VK_RETURN, 1);
-  window.stage_keys = saved_keys;
   EXPECT_EQ(stage_object_->ChatInputActive, 0) << "the chat box closes";
   EXPECT_TRUE(box->buffer.text.empty());
   // The same Enter, seen by the stage's key pass, does not open the box again.
