@@ -513,6 +513,9 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   // own character; the skill cases only read them.
   int8_t m_byToggleState = 0;
   uint8_t m_bySkill33403State = 0;
+  // The group-5 stances' and the group-6 auras' own state bytes (field messages 779 and 842).
+  uint8_t m_byAuraOn779 = 0;
+  uint8_t m_byAuraOn842 = 0;
   void SetLastHitSkill(int32_t skillId, uint8_t level) {
     m_lastHitSkillId = skillId;
     m_lastHitSkillLevel = level;

@@ -2,6 +2,7 @@
 
 #include "skills/basic_skills.h"
 #include "skills/field_request_skills.h"
+#include "skills/group5_skills.h"
 #include "skills/musa_skills.h"
 #include "skills/passive_marks_and_buffs.h"
 #include "skills/shared_line_skills.h"
@@ -15,7 +16,8 @@ namespace vaelmoor {
 bool RunSkillCase(SkillCase& c) {
   return PerformStagedStrike(c) || PerformTargetStrike(c) || PerformWeaponClassStrike(c) ||
          PerformSkillAction(c) || PerformBasicSkill(c) || PerformMusaSkill(c) ||
-         PerformPassiveOrBuff(c) || PerformGroupFourSkill(c) || PerformSharedLineSkill(c);
+         PerformPassiveOrBuff(c) || PerformGroupFourSkill(c) || PerformSharedLineSkill(c) ||
+         PerformGroupFiveSkill(c);
 }
 
 }  // namespace vaelmoor

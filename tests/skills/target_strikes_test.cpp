@@ -134,7 +134,10 @@ TEST_F(TargetStrikesTest, SortedTestRunsAfterTheSkillStepFromTheFreshActionStep)
   EXPECT_EQ(ActionStepRange(*own_), 12750);  // step -1 read as the unsigned byte 255
   EXPECT_EQ(own_->m_effectKind, 2644);
   EXPECT_EQ(own_->m_effectKind2, 1828);
-  EXPECT_TRUE(tests_.calls.empty());  // the sorted tests are the stage's own
+  // Theme 1: the sorted monsters from the step's range, then (none found) the sorted players.
+  ASSERT_EQ(tests_.calls.size(), 2u);
+  EXPECT_EQ(tests_.calls[0], (Call{"HitTestMonstersSorted", 12750, 3, 100, -100, -1, 0}));
+  EXPECT_EQ(tests_.calls[1], (Call{"HitTestPlayersSorted", 12750, 3, 100, -100, -1, 0}));
 }
 
 TEST_F(TargetStrikesTest, IdsOfOtherFamiliesHaveNoCaseHere) {
