@@ -11,9 +11,11 @@ namespace {
 using S = GroupShot;
 using R = Readiness;
 constexpr auto J = S::Req::kJ;
+constexpr auto G1 = S::Req::kG1;
 constexpr auto G2 = S::Req::kG2;
 constexpr auto A = S::Roll::kA;
 constexpr auto B = S::Roll::kB;
+constexpr auto Ab = S::Roll::kABonus;
 constexpr auto kR = R::kR;
 constexpr auto kR0 = R::kR0;
 constexpr auto kRm = R::kRWithoutActState;
@@ -23,6 +25,10 @@ constexpr auto k8 = S::Motion::k8;
 constexpr auto kNo = S::Weapon::kNone;
 constexpr auto kW1 = S::Weapon::kW1Bonus;
 constexpr auto kW0 = S::Weapon::kW0;
+constexpr auto kW0b = S::Weapon::kW0Bonus;
+constexpr auto kW0v = S::Weapon::kW0Value;
+constexpr int8_t kOne = S::kFixedStepOne;
+constexpr int16_t kAct2 = S::kActTwo;
 constexpr int8_t kKeep = S::kNoKeptValue;
 
 // id, req, roll, ready, motion, zone, weapon, step row, kinds A/B, kept row, test, end.
@@ -63,6 +69,21 @@ constexpr GroupShot kShots[] = {
     {52405, J, A, kRm, kAny, false, kNo, 2, 0, 1865, 3, S::Test::kS, 1},
     {52505, J, A, kRm, kAny, false, kNo, 2, 2662, 1867, 3, S::Test::kS100, 1},
     {52605, J, A, kRm, kAny, false, kNo, 2, 0, 1869, 3, S::Test::kS100, 1},
+    {53102, G1, A, kR, k2526, false, kNo, 2, 1931, 0, kKeep, S::Test::kN, 1},
+    {53202, G2, A, kRm, kAny, true, kNo, 2, 1772, 0, kKeep, S::Test::kN, 1},
+    {53302, G2, B, kR, kAny, false, kNo, 2, 2758, 1797, 5, S::Test::kS, kAct2},
+    {53402, G2, Ab, kR, kAny, false, kNo, 2, 0, 0, kKeep, S::Test::kN, 13},
+    {53502, J, A, kRm, kAny, false, kW0v, 2, 2670, 0, 4, S::Test::kN, 12},
+    {53103, G1, A, kR, kAny, false, kW0b, 2, 2680, 0, 3, S::Test::kC1, 2},
+    {53203, G2, A, kRm, kAny, true, kNo, 2, 1774, 0, kKeep, S::Test::kN, 1},
+    {53303, G2, B, kR, kAny, false, kNo, 2, 1798, 0, 5, S::Test::kS, kAct2},
+    {53403, G2, Ab, kR, k2526, false, kNo, 2, 2688, 0, 4, S::Test::kN, 1},
+    {53503, J, A, kR, kAny, false, kNo, 2, 1886, 0, 3, S::Test::kN, 2},
+    {53105, G1, A, kR, k2526, false, kNo, 3, 1933, 0, 2, S::Test::kN, 2},
+    {53205, J, A, kRm, kAny, false, kNo, 2, 0, 1870, 3, S::Test::kS100, 1},
+    {53305, J, B, kRm, kAny, false, kNo, 2, 2663, 1871, 3, S::Test::kN, 1},
+    {53405, G2, Ab, kR, k2526, false, kNo, kOne, 2689, 0, kKeep, S::Test::kN, 3},
+    {53505, G1, A, kR, kAny, false, kNo, 2, 2669, 0, 4, S::Test::kF0, 31},
 };
 
 constexpr int16_t kStanceKind = 2660;

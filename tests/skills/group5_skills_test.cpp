@@ -5,6 +5,8 @@
 #include "skill_case_fixture.h"
 #include "skills/skill_cases.h"
 #include "state/state_test_items.h"
+#include "support/dialog_rules_port_fake.h"
+#include "tables/string_tbl.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -270,6 +272,158 @@ TEST_F(GroupFiveSkillsTest, TheStanceStartIsRefusedByTheAuraOf842OnlyAndAsksR0) 
   SkillCase job = Case(51204);
   ASSERT_TRUE(PerformGroupFiveSkill(job));
   EXPECT_FALSE(job.performed);
+}
+
+// Line 53: job line 1 (the record asks the same) for G1.
+class LineFiftyThreeTest : public GroupFiveSkillsTest {
+ protected:
+  void SetUp() override {
+    GroupFiveSkillsTest::SetUp();
+    info_->job2 = 6;
+    record_.value3 = 6;
+  }
+  // Skill 33403 learned at level 1 with value 2 = 20, its state on or off.
+  void Skill33403(bool on) {
+    ASSERT_TRUE(
+        LoadTestSkills("M000011.spr", {{.id = 33403, .rows = {{0, 0}, {0, 0}, {0, 20.0f}}}}));
+    info_->skillTab1[0] = SkillData{.id = 33403, .level = 1};
+    own_->m_bySkill33403State = on ? 1 : 0;
+  }
+};
+
+TEST_F(LineFiftyThreeTest, ShotsOfLine53SetUpTheirActionFromTheirRow) {
+  struct Row {
+    int32_t id;
+    int32_t damage;
+    int16_t kindA, kindB;
+    int32_t step;
+    int32_t actState;
+    int16_t actionStep;
+  };
+  SetValue(2, 5.0f);
+  for (const Row r : {Row{53102, 50, 1931, 0, 1, 0, 5}, Row{53302, 25, 2758, 1797, 0, 2, 5},
+                      Row{53303, 25, 1798, 0, 0, 2, 5}, Row{53405, 50, 2689, 0, 3, 0, 1},
+                      Row{53105, 50, 1933, 0, 2, 0, 7}, Row{53505, 50, 2669, 0, 31, 0, 5}}) {
+    Idle();
+    SkillCase c = Case(r.id);
+    ASSERT_TRUE(PerformGroupFiveSkill(c)) << r.id;
+    EXPECT_TRUE(c.performed) << r.id;
+    EXPECT_EQ(damage_, r.damage) << r.id;
+    EXPECT_EQ(own_->m_effectKind, r.kindA) << r.id;
+    EXPECT_EQ(own_->m_effectKind2, r.kindB) << r.id;
+    EXPECT_EQ(own_->GetSkillStep(), r.step) << r.id << ": act 2 leaves the step";
+    EXPECT_EQ(SkillActState(*own_), r.actState) << r.id;
+    EXPECT_EQ(GetActionStep(*own_), r.actionStep) << r.id << ": 53405 fixes step 1";
+  }
+  Idle();
+  info_->job2 = 5;
+  SkillCase line = Case(53102);
+  ASSERT_TRUE(PerformGroupFiveSkill(line));
+  EXPECT_FALSE(line.performed) << "G1 asks the job line";
+}
+
+TEST_F(LineFiftyThreeTest, TheSkill33403BonusJoinsTheFactorOfItsThreeShots) {
+  Skill33403(false);
+  for (const int32_t id : {53402, 53403, 53405}) {
+    Idle();
+    SkillCase c = Case(id);
+    ASSERT_TRUE(PerformGroupFiveSkill(c));
+    EXPECT_EQ(damage_, 50) << id << ": as a plain shot while the state is off";
+  }
+  Skill33403(true);
+  // 0.7 narrowed to a float lies just below 0.7: roll 100 gives 69.
+  for (const auto& [id, damage] :
+       {std::pair{53402, 69}, std::pair{53403, 69}, std::pair{53405, 69}, std::pair{53102, 50}}) {
+    Idle();
+    SkillCase c = Case(id);
+    ASSERT_TRUE(PerformGroupFiveSkill(c));
+    EXPECT_EQ(damage_, damage) << id << ": roll 100 x (50 + 20) %";
+  }
+}
+
+TEST_F(LineFiftyThreeTest, WeaponClassValueAndBonus) {
+  struct Row {
+    int32_t id;
+    int32_t weapon;
+    int32_t damage;
+  };
+  for (const Row r : {Row{53502, 8040001, 50}, Row{53502, 7930011, 51}, Row{53502, 7940011, 55},
+                      Row{53103, 8040001, 52}, Row{53103, 7930011, 50}}) {
+    Idle();
+    info_->equipment[0] = StateItem(r.weapon);
+    SkillCase c = Case(r.id);
+    ASSERT_TRUE(PerformGroupFiveSkill(c));
+    EXPECT_TRUE(c.performed) << r.id << " " << r.weapon;
+    EXPECT_EQ(damage_, r.damage) << r.id << " " << r.weapon;
+  }
+  // Class 1120 from the selected ammunition adds 88 after the factor; class 50 is not known.
+  Idle();
+  info_->equipment[0] = StateItem(8040001);
+  info_->ammoSlot = 0;
+  info_->pockets[2][0] = StateItem(8880181, 5);
+  SkillCase ammo = Case(53103);
+  ASSERT_TRUE(PerformGroupFiveSkill(ammo));
+  EXPECT_EQ(own_->m_effectKind, 2680);
+  EXPECT_EQ(damage_, 138);
+  EXPECT_EQ(tests_.calls, (std::vector<Call>{{"HitTestMonstersA", 150, 1, 50, -70, -1, 2},
+                                             {"HitTestPlayers", 150, 1, 50, -70, -1, 2}}));
+  Idle();
+  info_->ammoSlot = -1;
+  info_->equipment[0] = StateItem(0);
+  SkillCase bare = Case(53502);
+  ASSERT_TRUE(PerformGroupFiveSkill(bare));
+  EXPECT_FALSE(bare.performed) << "no class: refused";
+}
+
+TEST_F(LineFiftyThreeTest, ThePropertyInventoryRefuses53202And53203WithItsNotice) {
+  DialogRulesPortFake rules;
+  for (const auto& [busy, text] : {std::pair{1, 1082015}, std::pair{2, 1080042}}) {
+    Idle();
+    MainNoticeLines = CNoticeLines{};
+    rules.inventory_busy = busy;
+    SkillActState(*own_) = 0;
+    SkillCase c = Case(busy == 1 ? 53202 : 53203);
+    ASSERT_TRUE(PerformGroupFiveSkill(c));
+    EXPECT_FALSE(c.performed) << busy;
+    EXPECT_EQ(NoticeTexts(), std::vector<std::u16string>{StringText(text)});
+    ASSERT_EQ(NoticeRecords().size(), 1u);
+    EXPECT_EQ(NoticeRecords()[0].g, 255);
+    EXPECT_EQ(NoticeRecords()[0].life, 1000);
+    EXPECT_EQ(SkillActState(*own_), 0);
+  }
+  Idle();
+  SkillCase other = Case(53302);
+  ASSERT_TRUE(PerformGroupFiveSkill(other));
+  EXPECT_TRUE(other.performed) << "only the zone rows ask the inventory";
+  rules.inventory_busy = 0;
+  Idle();
+  SkillCase free = Case(53202);
+  ASSERT_TRUE(PerformGroupFiveSkill(free));
+  EXPECT_TRUE(free.performed);
+}
+
+TEST_F(LineFiftyThreeTest, SortedTestsOfLine53) {
+  Idle();
+  SkillCase far = Case(53205);
+  ASSERT_TRUE(PerformGroupFiveSkill(far));
+  EXPECT_EQ(tests_.calls, (std::vector<Call>{{"HitTestMonstersSorted", 300, 3, 100, -100, -1, 0},
+                                             {"HitTestPlayersSorted", 150, 3, 100, -100, -1, 0}}));
+  Idle();
+  SkillCase front = Case(53505);
+  ASSERT_TRUE(PerformGroupFiveSkill(front));
+  EXPECT_EQ(tests_.calls, (std::vector<Call>{{"HitTestMonstersA", 150, 3, 50, -70, -1, 0},
+                                             {"HitTestPlayers", 150, 3, 50, -70, -1, 0}}));
+}
+
+TEST_F(LineFiftyThreeTest, EveryIdOfLine53HasACase) {
+  for (int32_t tier = 1; tier <= 6; ++tier) {
+    for (int32_t number = 1; number <= 5; ++number) {
+      const int32_t id = 53000 + tier * 100 + number;
+      Idle();
+      SkillCase c = Case(id);
+      EXPECT_EQ(RunSkillCase(c), tier <= 5) << id;
+    }
+  }
 }
 
 TEST_F(GroupFiveSkillsTest, EveryIdOfLines51And52HasACaseAndTheGapsNone) {
