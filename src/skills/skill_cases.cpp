@@ -3,6 +3,7 @@
 #include "skills/basic_skills.h"
 #include "skills/field_request_skills.h"
 #include "skills/group5_skills.h"
+#include "skills/group6_skills.h"
 #include "skills/musa_skills.h"
 #include "skills/passive_marks_and_buffs.h"
 #include "skills/shared_line_skills.h"
@@ -17,7 +18,7 @@ bool RunSkillCase(SkillCase& c) {
   return PerformStagedStrike(c) || PerformTargetStrike(c) || PerformWeaponClassStrike(c) ||
          PerformSkillAction(c) || PerformBasicSkill(c) || PerformMusaSkill(c) ||
          PerformPassiveOrBuff(c) || PerformGroupFourSkill(c) || PerformSharedLineSkill(c) ||
-         PerformGroupFiveSkill(c);
+         PerformGroupFiveSkill(c) || PerformGroupSixSkill(c);
 }
 
 }  // namespace vaelmoor
