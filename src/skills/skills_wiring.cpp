@@ -40,6 +40,7 @@ RelayMessageFunction<&OnRelayPlayerPlace> g_player_place;
 RelayMessageFunction<&OnRelayPlayerDamage> g_player_damage;
 RelayMessageFunction<&OnRelayPlayerAttack> g_player_attack;
 RelayMessageFunction<&OnRelayPlayerSkill> g_player_skill;
+RelayMessageFunction<&OnRelayPlayerSpell> g_player_spell;
 OwnDamageReporter g_own_damage;
 StageTargetTests g_target_tests;
 PetEffectSpawner g_pet_effects;
@@ -70,6 +71,7 @@ void InstallSkills() {
   relays.Register(45, g_player_damage);
   relays.Register(43, g_player_attack);
   relays.Register(49, g_player_skill);
+  relays.Register(46, g_player_spell);
 }
 
 }  // namespace vaelmoor
