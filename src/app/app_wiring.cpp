@@ -7,6 +7,7 @@
 #include "app/loading_file_counter.h"
 #include "app/login_chapter_adapter.h"
 #include "app/login_frame_pacing.h"
+#include "app/login_key_case.h"
 #include "app/login_screen_adapter.h"
 #include "app/main_window_closer.h"
 #include "app/main_window_input.h"
@@ -79,6 +80,9 @@ void InstallLoginScreenPorts() {
   SetLoginScreenPort(&login_screen);
   static MainWindowInput window_input;
   SetWindowInputPort(&window_input);
+  // Enter submitted in a login edit box is the login chapter's Enter.
+  static LoginKeyCase login_keys;
+  for (uint32_t id : LoginKeyCase::kIds) GetGuiEventTable().cases.Register(id, login_keys);
   // The launcher form skips the login screen: its answer builds the message popup instead.
   static AppSystemDialogs system_dialogs;
   SetSystemDialogsPort(&system_dialogs);

@@ -17,6 +17,7 @@
 #include "platform/window_system.h"
 #include "resources/sprite.h"
 #include "resources/ui_sprite_loaders.h"
+#include "ui/events/gui_event_callback.h"
 
 namespace vaelmoor {
 
@@ -59,8 +60,8 @@ uint32_t OnLoginGUIEvent(uint32_t eventCode, uint32_t controlId, CGUIControl* co
   if (eventCode == kGuiEventClicked && control != nullptr &&
       control->dialog == &SystemMessageDialog && AnswerSystemMessageButton(controlId))
     return 0;
-  // No folder handles the login screen's other events yet: they are dropped.
-  return 0;
+  // Every other event is the in-game dialogs' one callback's.
+  return OnGUIEvent(eventCode, controlId, control);
 }
 
 GuiLoginScreen::GuiLoginScreen() = default;

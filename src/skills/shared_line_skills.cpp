@@ -1,6 +1,7 @@
 #include "skills/shared_line_skills.h"
 
 #include "skills/job_line_steps.h"
+#include "state/own_pockets.h"
 
 namespace vaelmoor {
 namespace {
@@ -67,7 +68,7 @@ void WeaponStance(SkillCase& c, const LineKinds& line) {
   if (!IsReady(c, Readiness::kR)) return;
   if (line.lastTier == 6 && InMotion25Or26(p)) return;
   SetActionStep(p, S8(c.Value(1)));
-  const int32_t weapon = c.info.equipment[0].itemId;
+  const int32_t weapon = c.info.Pockets().equipment[0].itemId;
   const bool armed = weapon >= line.weaponLow && weapon <= line.weaponHigh;
   SetSkillEffectA(p, armed ? line.weaponStanceKind : line.bareStanceKind);
   p.SetSkillStep(armed ? 33 : 32);

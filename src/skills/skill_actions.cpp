@@ -9,6 +9,7 @@
 #include "skills/skills_state.h"
 #include "stage/my_stage.h"
 #include "stage/stage_state.h"
+#include "state/own_stats.h"
 
 namespace vaelmoor {
 namespace {
@@ -174,7 +175,7 @@ void RunSkillAction(SkillCase& c, const ActionRow& row) {
       }
     }
     if (row.own == Own::kPlaceRedLife &&
-        !(static_cast<double>(c.Value(0)) < static_cast<double>(c.info.hp)))
+        !(static_cast<double>(c.Value(0)) < static_cast<double>(c.info.Stats().hp)))
       return;
     if (row.own == Own::kPlaceYellowFate) {
       if (OnPlace102()) {

@@ -7,6 +7,7 @@
 #include "skills/skill_case_frame.h"
 #include "skills/skill_value.h"
 #include "state/my_info_state.h"
+#include "state/own_character.h"
 #include "state/skill_data.h"
 
 namespace vaelmoor {
@@ -64,21 +65,21 @@ inline uint8_t& BuffOn(SkillData& s) {
 
 // The own state's job bytes (the job, its line and grade, sign-extended where compared).
 inline uint8_t JobByte(const MyInfoState& info) {
-  return info.job1;
+  return info.Character().job1;
 }
 inline int8_t JobLineByte(const MyInfoState& info) {
-  return static_cast<int8_t>(info.job2);
+  return static_cast<int8_t>(info.Character().job2);
 }
 inline int8_t JobGradeByte(const MyInfoState& info) {
-  return static_cast<int8_t>(info.profileByte3);
+  return static_cast<int8_t>(info.Character().profileByte3);
 }
 // The job-line bytes the skills of groups 5 and 6 compare: the one byte of the character record
 // after the grade that the skill code reads serves both groups.
 inline int8_t JobLine2Byte(const MyInfoState& info) {
-  return static_cast<int8_t>(info.profileByte4);
+  return static_cast<int8_t>(info.Character().profileByte4);
 }
 inline int8_t JobLine3Byte(const MyInfoState& info) {
-  return static_cast<int8_t>(info.profileByte4);
+  return static_cast<int8_t>(info.Character().profileByte4);
 }
 // The charges a field message granted (0..3) and their skill.
 inline int32_t GrantedCharges(MyInfoState& info) {

@@ -21,6 +21,8 @@
 #include "stage/my_stage.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
+#include "state/own_skills.h"
+#include "state/own_stats.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {
@@ -210,20 +212,20 @@ class TimerPass {
 
   void Run() {
     ComputeAuraFlags();
-    Visit(info_.skillTab0, {kTab0, kMusaTimed});
-    Visit(info_.skillTab1, {kTab1});
-    Visit(info_.skillTab2, {kTab2});
-    Visit(info_.skillTab3, {kTab3});
-    Visit(info_.skillTab11, {kTab11});
-    Visit(info_.skillTab12, {kTab12});
+    Visit(info_.Skills().skillTab0, {kTab0, kMusaTimed});
+    Visit(info_.Skills().skillTab1, {kTab1});
+    Visit(info_.Skills().skillTab2, {kTab2});
+    Visit(info_.Skills().skillTab3, {kTab3});
+    Visit(info_.Skills().skillTab11, {kTab11});
+    Visit(info_.Skills().skillTab12, {kTab12});
     IconPass(kBuffBar, kBuffIcons, stage_.BuffTimes, true);
     IconPass(kSkillBuffBar, kSkillBuffIcons, stage_.SkillBuffTimes, false);
-    Visit(info_.skillTab4, {kTab4});
+    Visit(info_.Skills().skillTab4, {kTab4});
     if (!IsTransformed(player_)) return;
-    Visit(info_.skillTab5, {kTab5});
-    Visit(info_.skillTab6, {kTab6});
-    Visit(info_.skillTab7, {kMusaTimed});
-    Visit(info_.skillTab8, {kTab8});
+    Visit(info_.Skills().skillTab5, {kTab5});
+    Visit(info_.Skills().skillTab6, {kTab6});
+    Visit(info_.Skills().skillTab7, {kMusaTimed});
+    Visit(info_.Skills().skillTab8, {kTab8});
   }
 
  private:
@@ -234,13 +236,13 @@ class TimerPass {
   }
 
   void ComputeAuraFlags() {
-    basicAuraOn_ = AnyOn(info_.skillTab0, [](int32_t id) { return id == 3; });
-    areaAuraOn_ = AnyOn(info_.skillTab2, [](int32_t id) {
+    basicAuraOn_ = AnyOn(info_.Skills().skillTab0, [](int32_t id) { return id == 3; });
+    areaAuraOn_ = AnyOn(info_.Skills().skillTab2, [](int32_t id) {
       return Listed({21104, 22104, 21204, 22204, 21304, 22304, 21404, 22404, 21504, 22504, 23204,
                      23304, 23504, 23104, 23404, 21604, 22604},
                     id);
     });
-    groupFiveAuraOn_ = AnyOn(info_.skillTab11, [](int32_t id) {
+    groupFiveAuraOn_ = AnyOn(info_.Skills().skillTab11, [](int32_t id) {
       return Listed({51101, 51201, 51301, 51401, 51501, 52101, 52201, 52301, 52401, 52501, 53201,
                      53301, 53501, 51601, 52601, 53101, 53401},
                     id);
@@ -325,12 +327,12 @@ class TimerPass {
     if (record == nullptr) return;
     timer = TruncToInt(static_cast<double>(SkillValue(*record, 1, skill.level)) * kFramesPerSecond);
     const int64_t cost = TruncToInt(SkillValue(*record, 0, skill.level));
-    const int64_t left = static_cast<int64_t>(info_.mp) - cost;
+    const int64_t left = static_cast<int64_t>(info_.Stats().mp) - cost;
     if (left > 0) {
-      info_.mp = static_cast<int32_t>(std::min<int64_t>(left, INT32_MAX));
+      info_.Stats().mp = static_cast<int32_t>(std::min<int64_t>(left, INT32_MAX));
       return;
     }
-    info_.mp = 0;
+    info_.Stats().mp = 0;
     skill.on = 0;
     stage_.RemoveSkillBuffIcon(skill.id);
     stage_.RemoveBuffIcon(skill.id);

@@ -9,6 +9,8 @@
 #include "stage/stage_state.h"
 #include "stage/target_test_port.h"
 #include "state/my_info_state.h"
+#include "state/own_character.h"
+#include "state/own_combat.h"
 #include "state/skill_data.h"
 
 namespace vaelmoor {
@@ -92,7 +94,8 @@ void MyStage::BasicAttack(jObject_MyPlayer& player) {
   in.cashShopOpen = CashShopOpen != 0;
   in.cashShopTrialItem = CashShopTrialItem;
   in.battleMap = battleMap;
-  in.firstTutorialMap = state.CurrentTheme == 1 && state.CurrentStage == 96 && info.level == 1;
+  in.firstTutorialMap =
+      state.CurrentTheme == 1 && state.CurrentStage == 96 && info.Character().level == 1;
   in.canAttackPlayer = CanAttackPlayer();
   in.rollThird = CrtRand() % 3 + 1;
   in.rollHalf = CrtRand() % 2 + 1;
@@ -105,7 +108,7 @@ void MyStage::BasicAttack(jObject_MyPlayer& player) {
     player.m_targetIds.fill(-1);
     player.SetSkillStateByte(1);
     // Player::SetActionStep: the reach byte, sign-extended, in the action-step word.
-    const int32_t reach = plan.reach >= 0 ? plan.reach : info.attackReach;
+    const int32_t reach = plan.reach >= 0 ? plan.reach : info.Combat().attackReach;
     player.m_wActionStep = static_cast<uint16_t>(static_cast<int16_t>(reach));
   }
   RunTargetTests(player, plan, info.GetAttackReach());

@@ -17,6 +17,7 @@
 #include "stage/stage_state.h"
 #include "stage/world_map_panel_port.h"
 #include "state/my_info_state.h"
+#include "state/own_character.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {
@@ -93,7 +94,7 @@ void MyStage::UpdateHelperGuide() {
   bool all = HelperObject != nullptr && HelperMotions != nullptr;
   for (const std::unique_ptr<jSprite>& sprite : HelperSprites) all = all && sprite != nullptr;
   if (all) {
-    const int32_t kind = g_pMyInfoState != nullptr ? g_pMyInfoState->job1 : 0;
+    const int32_t kind = g_pMyInfoState != nullptr ? g_pMyInfoState->Character().job1 : 0;
     if (const int32_t entry = HelperEntry(kind); entry >= 0)
       HelperObject->sprite = HelperSprites[static_cast<size_t>(entry)].get();
     const CGUIDialog* panel = FindDialog(18609);

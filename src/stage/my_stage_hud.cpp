@@ -22,6 +22,7 @@
 #include "stage/my_stage.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
+#include "state/own_character.h"
 #include "tables/string_tbl.h"
 #include "world/map_view.h"
 #include "world/scene_project.h"
@@ -391,14 +392,14 @@ void StepPvpIcon(const MyStage& stage, HudIconRecord& icon, jSprite* sprite, uin
 bool MyStage::PvpEventIconOffered(uint32_t kind) const {
   const StageState& s = GetStageState();
   if (BattleMatchOn != 0 || CashShopOpen != 0) return false;
-  if (g_pMyInfoState == nullptr || g_pMyInfoState->level < 60) return false;
+  if (g_pMyInfoState == nullptr || g_pMyInfoState->Character().level < 60) return false;
   if (s.PvpEventOpen == 0 || s.PvpEventIconKind != kind) return false;
   const int32_t theme = s.CurrentTheme;
   if (theme == 66 || (theme >= 100 && theme <= 102) || (theme >= 1000 && theme <= 1999))
     return false;
   HudEventPort& events = GetHudEventPort();
   if (events.TutorialGuideActive()) return false;
-  return g_pMyInfoState->IsNameInWarList(g_pMyInfoState->characterName) ||
+  return g_pMyInfoState->IsNameInWarList(g_pMyInfoState->Character().characterName) ||
          events.DivinationState() != 2;
 }
 

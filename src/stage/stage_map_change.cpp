@@ -8,6 +8,7 @@
 #include "resources/effect_resources.h"
 #include "stage/my_stage.h"
 #include "state/my_info_state.h"
+#include "state/own_buffs.h"
 
 namespace vaelmoor {
 namespace {
@@ -108,7 +109,7 @@ void StageMapChange::CloseMapDialogs() {
 // The six area-effect times and the four faction-area times, and the icons they show.
 void StageMapChange::ResetMapBuffs() {
   if (g_pMyInfoState != nullptr) {
-    for (size_t i = 0; i < 6; ++i) g_pMyInfoState->areaTimes[i] = 0;
+    for (size_t i = 0; i < 6; ++i) g_pMyInfoState->Buffs().areaTimes[i] = 0;
   }
   for (int32_t id : {8871413, 8871411, 8871421, 8871431, 8871441, 8871451}) RemoveIcon(id);
   if (g_pMyInfoState != nullptr) {

@@ -23,6 +23,7 @@
 #include "device/render_device.h"
 #include "gamedata/item_gates.h"
 #include "gui/gui_button.h"
+#include "gui/gui_codes.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_services.h"
 #include "gui/gui_static.h"
@@ -46,6 +47,7 @@
 #include "support/scratch_dir.h"
 #include "support/string_table_fixture.h"
 #include "tables/j_file.h"
+#include "ui/events/gui_event_callback.h"
 
 namespace vaelmoor {
 namespace {
@@ -225,6 +227,28 @@ TEST_F(LoginScreenTest, TypedAccountAndPasswordGoOutWithEnterOrTheStartButton) {
     EXPECT_EQ(screen.dialog().GetButton(30003)->pressed, 1);
     EXPECT_EQ(LoginRequestPending.load(), 1);
     EXPECT_FALSE(SystemMessageDialog.visible);
+  }
+}
+
+// The login edit boxes and the one-time-code box act only on a submitted text, as Enter.
+TEST_F(LoginScreenTest, LoginEditBoxesActOnlyOnASubmittedText) {
+  for (uint32_t id : {30004u, 30005u, 30011u, 71686u}) {
+    SCOPED_TRACE(id);
+    ResetLoginState();
+    GetChannelServer().Disconnect();
+    GuiLoginScreen& screen = Create();
+    Type(u"abc\tpw");
+    CGUIControl* box = screen.dialog().GetControlById(kLoginAccountBoxId);
+    ASSERT_NE(box, nullptr);
+    for (uint32_t code : {kGuiEventClicked, kGuiEventComboSelection, kGuiEventCheckChanged,
+                          kGuiEventListActivated}) {
+      OnGUIEvent(code, id, box);
+      EXPECT_EQ(LoginRequestPending.load(), 0) << code;
+    }
+    EXPECT_EQ(screen.PasswordText(), u"pw");
+    OnGUIEvent(kGuiEventEditSubmitted, id, box);
+    EXPECT_EQ(LoginRequestPending.load(), 1);
+    EXPECT_EQ(LoginAccountId, u"ABC");
   }
 }
 

@@ -19,6 +19,7 @@
 #include "resources/resource_id_maps.h"
 #include "skills/effect_world.h"
 #include "skills/hit_messages.h"
+#include "state/own_stats.h"
 
 namespace vaelmoor::world {
 namespace {
@@ -364,7 +365,7 @@ TEST_F(FieldRoleStageKeysTest, TheMonstersTouchWaitsForTheHitStun) {
   }
   Settle();
   EXPECT_LE(Count(70), 2u) << "the touch hurt on every frame of the stun";
-  EXPECT_GT(info_.hp, 0) << "the touch drained the character";
+  EXPECT_GT(info_.Stats().hp, 0) << "the touch drained the character";
 }
 
 }  // namespace

@@ -4,6 +4,9 @@
 
 #include "skill_case_fixture.h"
 #include "skills/skill_cases.h"
+#include "state/own_pockets.h"
+#include "state/own_skills.h"
+#include "state/own_stats.h"
 #include "state/state_test_items.h"
 #include "support/dialog_rules_port_fake.h"
 #include "tables/string_tbl.h"
@@ -19,7 +22,7 @@ class GroupFiveSkillsTest : public SkillCaseTest {
  protected:
   void SetUp() override {
     SkillCaseTest::SetUp();
-    info_->profileByte4 = 4;
+    info_->Character().profileByte4 = 4;
     record_.value15 = 4;
     SetValue(1, 50.0f);
     SetValue(2, 3.0f);
@@ -175,7 +178,7 @@ TEST_F(GroupFiveSkillsTest, MotionTestsRefuseByTheirRow) {
 }
 
 TEST_F(GroupFiveSkillsTest, RequirementsAndTheCoolDownRefuseBeforeTheDamage) {
-  info_->profileByte4 = 5;
+  info_->Character().profileByte4 = 5;
   SkillCase line = Case(51102);
   ASSERT_TRUE(PerformGroupFiveSkill(line));
   EXPECT_FALSE(line.performed) << "G2 asks job line 2";
@@ -183,12 +186,12 @@ TEST_F(GroupFiveSkillsTest, RequirementsAndTheCoolDownRefuseBeforeTheDamage) {
   ASSERT_TRUE(PerformGroupFiveSkill(job));
   EXPECT_TRUE(job.performed) << "J asks only the job";
   Idle();
-  info_->profileByte4 = 4;
-  info_->job1 = 3;
+  info_->Character().profileByte4 = 4;
+  info_->Character().job1 = 3;
   SkillCase wrongJob = Case(51105);
   ASSERT_TRUE(PerformGroupFiveSkill(wrongJob));
   EXPECT_FALSE(wrongJob.performed);
-  info_->job1 = 2;
+  info_->Character().job1 = 2;
   damage_ = -7;
   skill_.timerA = 1;
   SkillCase cooling = Case(51102);
@@ -200,7 +203,7 @@ TEST_F(GroupFiveSkillsTest, RequirementsAndTheCoolDownRefuseBeforeTheDamage) {
 }
 
 TEST_F(GroupFiveSkillsTest, WeaponShotsNeedAFittingWeaponAndAddTheirClassBonus) {
-  info_->equipment[0] = StateItem(7930011);  // class 1121: no table bonus
+  info_->Pockets().equipment[0] = StateItem(7930011);  // class 1121: no table bonus
   SkillCase plain = Case(51502);
   ASSERT_TRUE(PerformGroupFiveSkill(plain));
   EXPECT_TRUE(plain.performed);
@@ -209,21 +212,21 @@ TEST_F(GroupFiveSkillsTest, WeaponShotsNeedAFittingWeaponAndAddTheirClassBonus) 
 
   // W1 uses up a listed item of pocket 3 for class 50, which adds 50.
   Idle();
-  info_->pockets[2][4] = StateItem(8880201, 1);
+  info_->Pockets().pockets[2][4] = StateItem(8880201, 1);
   SkillCase special = Case(51202);
   ASSERT_TRUE(PerformGroupFiveSkill(special));
   EXPECT_TRUE(special.performed);
   EXPECT_EQ(damage_, 100);
   EXPECT_EQ(own_->GetSkillId(), 100);
-  info_->pockets[2][4] = StateItem(0);
+  info_->Pockets().pockets[2][4] = StateItem(0);
 
   // W0 passes flag 0: the weapon's own class, no use of pocket 3.
   Idle();
-  info_->pockets[2][4] = StateItem(8880201, 1);
+  info_->Pockets().pockets[2][4] = StateItem(8880201, 1);
   SkillCase w0 = Case(52502);
   ASSERT_TRUE(PerformGroupFiveSkill(w0));
   EXPECT_EQ(damage_, 50);
-  info_->pockets[2][4] = StateItem(0);
+  info_->Pockets().pockets[2][4] = StateItem(0);
 
   // Neither weapon fits: refused after the damage.
   Idle();
@@ -268,7 +271,7 @@ TEST_F(GroupFiveSkillsTest, TheStanceStartIsRefusedByTheAuraOf842OnlyAndAsksR0) 
   ASSERT_TRUE(PerformGroupFiveSkill(moving));
   EXPECT_FALSE(moving.performed);
   own_->m_airState = 0;
-  info_->job1 = 7;
+  info_->Character().job1 = 7;
   SkillCase job = Case(51204);
   ASSERT_TRUE(PerformGroupFiveSkill(job));
   EXPECT_FALSE(job.performed);
@@ -279,14 +282,14 @@ class LineFiftyThreeTest : public GroupFiveSkillsTest {
  protected:
   void SetUp() override {
     GroupFiveSkillsTest::SetUp();
-    info_->job2 = 6;
+    info_->Character().job2 = 6;
     record_.value3 = 6;
   }
   // Skill 33403 learned at level 1 with value 2 = 20, its state on or off.
   void Skill33403(bool on) {
     ASSERT_TRUE(
         LoadTestSkills("M000011.spr", {{.id = 33403, .rows = {{0, 0}, {0, 0}, {0, 20.0f}}}}));
-    info_->skillTab1[0] = SkillData{.id = 33403, .level = 1};
+    info_->Skills().skillTab1[0] = SkillData{.id = 33403, .level = 1};
     own_->m_bySkill33403State = on ? 1 : 0;
   }
 };
@@ -316,7 +319,7 @@ TEST_F(LineFiftyThreeTest, ShotsOfLine53SetUpTheirActionFromTheirRow) {
     EXPECT_EQ(GetActionStep(*own_), r.actionStep) << r.id << ": 53405 fixes step 1";
   }
   Idle();
-  info_->job2 = 5;
+  info_->Character().job2 = 5;
   SkillCase line = Case(53102);
   ASSERT_TRUE(PerformGroupFiveSkill(line));
   EXPECT_FALSE(line.performed) << "G1 asks the job line";
@@ -350,7 +353,7 @@ TEST_F(LineFiftyThreeTest, WeaponClassValueAndBonus) {
   for (const Row r : {Row{53502, 8040001, 50}, Row{53502, 7930011, 51}, Row{53502, 7940011, 55},
                       Row{53103, 8040001, 52}, Row{53103, 7930011, 50}}) {
     Idle();
-    info_->equipment[0] = StateItem(r.weapon);
+    info_->Pockets().equipment[0] = StateItem(r.weapon);
     SkillCase c = Case(r.id);
     ASSERT_TRUE(PerformGroupFiveSkill(c));
     EXPECT_TRUE(c.performed) << r.id << " " << r.weapon;
@@ -358,9 +361,9 @@ TEST_F(LineFiftyThreeTest, WeaponClassValueAndBonus) {
   }
   // Class 1120 from the selected ammunition adds 88 after the factor; class 50 is not known.
   Idle();
-  info_->equipment[0] = StateItem(8040001);
-  info_->ammoSlot = 0;
-  info_->pockets[2][0] = StateItem(8880181, 5);
+  info_->Pockets().equipment[0] = StateItem(8040001);
+  info_->Pockets().ammoSlot = 0;
+  info_->Pockets().pockets[2][0] = StateItem(8880181, 5);
   SkillCase ammo = Case(53103);
   ASSERT_TRUE(PerformGroupFiveSkill(ammo));
   EXPECT_EQ(own_->m_effectKind, 2680);
@@ -368,8 +371,8 @@ TEST_F(LineFiftyThreeTest, WeaponClassValueAndBonus) {
   EXPECT_EQ(tests_.calls, (std::vector<Call>{{"HitTestMonstersA", 150, 1, 50, -70, -1, 2},
                                              {"HitTestPlayers", 150, 1, 50, -70, -1, 2}}));
   Idle();
-  info_->ammoSlot = -1;
-  info_->equipment[0] = StateItem(0);
+  info_->Pockets().ammoSlot = -1;
+  info_->Pockets().equipment[0] = StateItem(0);
   SkillCase bare = Case(53502);
   ASSERT_TRUE(PerformGroupFiveSkill(bare));
   EXPECT_FALSE(bare.performed) << "no class: refused";

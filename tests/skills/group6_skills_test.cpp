@@ -4,6 +4,9 @@
 
 #include "skill_case_fixture.h"
 #include "skills/skill_cases.h"
+#include "state/own_pockets.h"
+#include "state/own_skills.h"
+#include "state/own_stats.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -16,9 +19,9 @@ class GroupSixSkillsTest : public SkillCaseTest {
  protected:
   void SetUp() override {
     SkillCaseTest::SetUp();
-    info_->profileByte4 = 2;
+    info_->Character().profileByte4 = 2;
     record_.value16 = 2;
-    info_->job2 = 6;
+    info_->Character().job2 = 6;
     record_.value3 = 6;
     SetValue(1, 50.0f);
     SetValue(2, 3.0f);
@@ -73,7 +76,7 @@ TEST_F(GroupSixSkillsTest, Cast63403AddsTheSkill33403BonusAndRunsTheFrontTest) {
   EXPECT_EQ(tests_.calls, (std::vector<Call>{{"HitTestMonstersA", 150, 3, 50, -70, -1, 2},
                                              {"HitTestPlayers", 150, 3, 50, -70, -1, 2}}));
   ASSERT_TRUE(LoadTestSkills("M000011.spr", {{.id = 33403, .rows = {{0, 0}, {0, 0}, {0, 30.0f}}}}));
-  info_->skillTab1[0] = SkillData{.id = 33403, .level = 1};
+  info_->Skills().skillTab1[0] = SkillData{.id = 33403, .level = 1};
   own_->m_bySkill33403State = 1;
   AllowPlayerFights();
   Idle();
@@ -84,25 +87,25 @@ TEST_F(GroupSixSkillsTest, Cast63403AddsTheSkill33403BonusAndRunsTheFrontTest) {
 }
 
 TEST_F(GroupSixSkillsTest, RequirementsReadinessAndMotion) {
-  info_->job2 = 5;
+  info_->Character().job2 = 5;
   SkillCase line = Case(63103);
   ASSERT_TRUE(PerformGroupSixSkill(line));
   EXPECT_FALSE(line.performed) << "63103 asks the job line, though line 3 fits";
   SkillCase other = Case(63203);
   ASSERT_TRUE(PerformGroupSixSkill(other));
   EXPECT_TRUE(other.performed);
-  info_->job2 = 6;
+  info_->Character().job2 = 6;
   Idle();
   own_->m_ownMotion = 25;
   SkillCase moving = Case(63103);
   ASSERT_TRUE(PerformGroupSixSkill(moving));
   EXPECT_FALSE(moving.performed);
   own_->m_ownMotion = 0;
-  info_->profileByte4 = 3;
+  info_->Character().profileByte4 = 3;
   SkillCase wrong = Case(61203);
   ASSERT_TRUE(PerformGroupSixSkill(wrong));
   EXPECT_FALSE(wrong.performed);
-  info_->profileByte4 = 2;
+  info_->Character().profileByte4 = 2;
   own_->m_airState = 2;
   SkillCase held = Case(61203);
   ASSERT_TRUE(PerformGroupSixSkill(held));
@@ -148,7 +151,7 @@ TEST_F(GroupSixSkillsTest, TheAuraStartIsRefusedByTheStanceOf779OnlyAndAsksR0) {
   ASSERT_TRUE(PerformGroupSixSkill(moving));
   EXPECT_FALSE(moving.performed);
   own_->m_airState = 0;
-  info_->profileByte4 = 1;
+  info_->Character().profileByte4 = 1;
   SkillCase line = Case(61101);
   ASSERT_TRUE(PerformGroupSixSkill(line));
   EXPECT_FALSE(line.performed);

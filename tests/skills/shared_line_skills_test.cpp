@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "skill_case_fixture.h"
+#include "state/own_pockets.h"
+#include "state/own_skills.h"
+#include "state/own_stats.h"
 #include "state/state_test_items.h"
 
 namespace vaelmoor::test {
@@ -94,8 +97,8 @@ TEST_F(SharedLineSkillsTest, WeaponStanceRollKindsAndStepFollowTheLineAndTheWeap
        {Row{21105, 3, 7939999, 40, 2742, 1708, 33}, Row{21105, 8, 7940000, 80, 2741, 1708, 32},
         Row{22305, 1, 7930000, 80, 2744, 1709, 33}, Row{23105, 8, 17930000, 40, 2753, 1752, 33},
         Row{23505, 3, 17950000, 80, 2752, 1752, 32}}) {
-    info_->job1 = r.job;
-    info_->equipment[0].itemId = r.weapon;
+    info_->Character().job1 = r.job;
+    info_->Pockets().equipment[0].itemId = r.weapon;
     own_->SetSkillStep(0);
     SkillCase c = Case(r.id);
     ASSERT_TRUE(PerformSharedLineSkill(c)) << r.id;
@@ -127,7 +130,7 @@ TEST_F(SharedLineSkillsTest, TheSkill33403BonusJoinsOnly23402And23405) {
   rollA_ = rollB_ = 100;
   stage_->LocalPlayer->m_bySkill33403State = 1;
   ASSERT_TRUE(LoadTestSkills("M000011.spr", {{.id = 33403, .rows = {{0, 0}, {0, 0}, {0, 20.0f}}}}));
-  info_->skillTab1[0] = SkillData{.id = 33403, .level = 1};
+  info_->Skills().skillTab1[0] = SkillData{.id = 33403, .level = 1};
   for (const auto& [id, damage] :
        {std::pair{23402, 100}, std::pair{22402, 80}, std::pair{23405, 100}, std::pair{22405, 80}}) {
     own_->SetSkillStep(0);

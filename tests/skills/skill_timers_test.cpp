@@ -16,6 +16,9 @@
 #include "skills/skills_state.h"
 #include "skills_test_fixture.h"
 #include "stage/stage_skill_port.h"
+#include "state/own_pockets.h"
+#include "state/own_skills.h"
+#include "state/own_stats.h"
 #include "state/state_test_items.h"
 #include "support/event_games_port_fake.h"
 #include "support/event_map_port_fake.h"
@@ -35,7 +38,7 @@ class SkillTimersTest : public SkillsTest {
     SetSkillsSettings({});
     g_pProject->loaded = 1;
     info_ = &InstallOwnInfo();
-    info_->mp = 100;
+    info_->Stats().mp = 100;
     GetStageState().CurrentTheme = 1;
     GetStageState().CurrentStage = 1;
     buffBar_.id = 18621;
@@ -91,24 +94,24 @@ TEST_F(SkillTimersTest, EveryCoolDownRunsDownToZeroInTheVisitedLists) {
     int32_t after;
   };
   for (const Row r : {Row{1, 0}, Row{-5, 0}, Row{0, 0}, Row{3, 2}, Row{INT32_MIN, 0}}) {
-    info_->skillTab1[4] = SkillData{.id = 99999, .timerA = r.before};
-    info_->skillTab12[9] = SkillData{.id = 0, .timerA = r.before};
+    info_->Skills().skillTab1[4] = SkillData{.id = 99999, .timerA = r.before};
+    info_->Skills().skillTab12[9] = SkillData{.id = 0, .timerA = r.before};
     Update();
-    EXPECT_EQ(info_->skillTab1[4].timerA, r.after) << r.before;
-    EXPECT_EQ(info_->skillTab12[9].timerA, r.after) << "an empty record too";
+    EXPECT_EQ(info_->Skills().skillTab1[4].timerA, r.after) << r.before;
+    EXPECT_EQ(info_->Skills().skillTab12[9].timerA, r.after) << "an empty record too";
   }
-  info_->skillTab10[0].timerA = 5;
-  info_->skillTab5[0].timerA = 5;
+  info_->Skills().skillTab10[0].timerA = 5;
+  info_->Skills().skillTab5[0].timerA = 5;
   Update();
-  EXPECT_EQ(info_->skillTab10[0].timerA, 5) << "tab 10 is never visited";
-  EXPECT_EQ(info_->skillTab5[0].timerA, 5) << "tab 5 only while transformed";
+  EXPECT_EQ(info_->Skills().skillTab10[0].timerA, 5) << "tab 10 is never visited";
+  EXPECT_EQ(info_->Skills().skillTab5[0].timerA, 5) << "tab 5 only while transformed";
   own_->m_soulForm = 1;
   Update();
-  EXPECT_EQ(info_->skillTab5[0].timerA, 4);
+  EXPECT_EQ(info_->Skills().skillTab5[0].timerA, 4);
 }
 
 TEST_F(SkillTimersTest, NothingRunsBeforeTheStageTheMapAndThePlayerAreThere) {
-  info_->skillTab1[0] = SkillData{.id = 10104, .on = 1, .timerA = 3, .timerB2 = 0};
+  info_->Skills().skillTab1[0] = SkillData{.id = 10104, .on = 1, .timerA = 3, .timerB2 = 0};
   stage_->StageStarted = 0;
   Update();
   g_pProject->loaded = 0;
@@ -117,23 +120,23 @@ TEST_F(SkillTimersTest, NothingRunsBeforeTheStageTheMapAndThePlayerAreThere) {
   g_pProject->loaded = 1;
   stage_->LocalPlayer = nullptr;
   Update();
-  EXPECT_EQ(info_->skillTab1[0].timerA, 3);
-  EXPECT_EQ(info_->skillTab1[0].on, 1);
+  EXPECT_EQ(info_->Skills().skillTab1[0].timerA, 3);
+  EXPECT_EQ(info_->Skills().skillTab1[0].on, 1);
 }
 
 TEST_F(SkillTimersTest, TimedSkillWithIconsStaysOnTwoFramesAndEndsInTheThird) {
   ShowIcons(10104, 0);
   ShowIcons(10105, 0);
-  info_->skillTab1[2] = SkillData{.id = 10104, .on = 1, .timerB2 = 2};
+  info_->Skills().skillTab1[2] = SkillData{.id = 10104, .on = 1, .timerB2 = 2};
   Update(2);
-  EXPECT_EQ(info_->skillTab1[2].on, 1);
-  EXPECT_EQ(info_->skillTab1[2].timerB2, 0);
+  EXPECT_EQ(info_->Skills().skillTab1[2].on, 1);
+  EXPECT_EQ(info_->Skills().skillTab1[2].timerB2, 0);
   EXPECT_TRUE(OnBuffBar(10104));
   EXPECT_TRUE(OnSkillBar(10104));
   stage_->BuffTimes[2] = 50;  // the other icon is not at its end
   stage_->SkillBuffTimes[2] = 50;
   Update();
-  EXPECT_EQ(info_->skillTab1[2].on, 0);
+  EXPECT_EQ(info_->Skills().skillTab1[2].on, 0);
   EXPECT_FALSE(OnBuffBar(10104));
   EXPECT_FALSE(OnSkillBar(10104));
   EXPECT_TRUE(OnBuffBar(10105)) << "another skill's icon stays";
@@ -142,67 +145,67 @@ TEST_F(SkillTimersTest, TimedSkillWithIconsStaysOnTwoFramesAndEndsInTheThird) {
 TEST_F(SkillTimersTest, TheListThatHoldsTheRecordDecidesItsHandling) {
   ShowIcons(33001, 0);
   stage_->BuffTimes[1] = stage_->SkillBuffTimes[1] = 99;
-  info_->skillTab3[7] = SkillData{.id = 33001, .on = 0};
-  info_->skillTab1[7] = SkillData{.id = 33001, .on = 1, .timerB2 = 0};
+  info_->Skills().skillTab3[7] = SkillData{.id = 33001, .on = 0};
+  info_->Skills().skillTab1[7] = SkillData{.id = 33001, .on = 1, .timerB2 = 0};
   Update();
-  EXPECT_EQ(info_->skillTab3[7].on, 1) << "forced on in tab 3";
-  EXPECT_EQ(info_->skillTab1[7].on, 0) << "timed in tab 1";
+  EXPECT_EQ(info_->Skills().skillTab3[7].on, 1) << "forced on in tab 3";
+  EXPECT_EQ(info_->Skills().skillTab1[7].on, 0) << "timed in tab 1";
   EXPECT_FALSE(OnBuffBar(33001));
   // Forced on every frame, whatever switched it off.
-  info_->skillTab3[7].on = 0;
+  info_->Skills().skillTab3[7].on = 0;
   Update();
-  EXPECT_EQ(info_->skillTab3[7].on, 1);
+  EXPECT_EQ(info_->Skills().skillTab3[7].on, 1);
 }
 
 TEST_F(SkillTimersTest, TimedSkillsWithoutIconsAndTheFreeMapOfSkillFour) {
   ShowIcons(4, 0);
   stage_->BuffTimes[1] = stage_->SkillBuffTimes[1] = 99;
-  info_->skillTab0[0] = SkillData{.id = 4, .on = 1, .timerB2 = 0};
-  info_->skillTab3[0] = SkillData{.id = 31101, .on = 1, .timerB2 = 1};
-  info_->skillTab1[0] = SkillData{.id = 10104, .on = 0, .timerB2 = 5};
+  info_->Skills().skillTab0[0] = SkillData{.id = 4, .on = 1, .timerB2 = 0};
+  info_->Skills().skillTab3[0] = SkillData{.id = 31101, .on = 1, .timerB2 = 1};
+  info_->Skills().skillTab1[0] = SkillData{.id = 10104, .on = 0, .timerB2 = 5};
   GetStageState().CurrentStage = 96;
   Update();
-  EXPECT_EQ(info_->skillTab0[0].on, 1) << "skill 4 is left alone in theme 1 stage 96";
-  EXPECT_EQ(info_->skillTab3[0].timerB2, 0);
-  EXPECT_EQ(info_->skillTab1[0].timerB2, 5) << "a switched-off skill keeps its timer";
+  EXPECT_EQ(info_->Skills().skillTab0[0].on, 1) << "skill 4 is left alone in theme 1 stage 96";
+  EXPECT_EQ(info_->Skills().skillTab3[0].timerB2, 0);
+  EXPECT_EQ(info_->Skills().skillTab1[0].timerB2, 5) << "a switched-off skill keeps its timer";
   GetStageState().CurrentStage = 1;
   Update();
-  EXPECT_EQ(info_->skillTab0[0].on, 0);
-  EXPECT_EQ(info_->skillTab3[0].on, 0);
+  EXPECT_EQ(info_->Skills().skillTab0[0].on, 0);
+  EXPECT_EQ(info_->Skills().skillTab3[0].on, 0);
   EXPECT_TRUE(OnBuffBar(4)) << "timed skills leave their icons";
 }
 
 TEST_F(SkillTimersTest, PeriodicSkillsReloadAndStayOnAndAMissingRecordSkipsTheReload) {
   Table({{.id = 21104, .rows = {{0, 1.0f}, {1, 2.0f}, {4, 3.5f}}},
          {.id = 51101, .rows = {{0, 1.0f}, {1, 0.5f}}}});
-  info_->skillTab2[0] = SkillData{.id = 21104, .level = 3, .on = 1, .timerB2 = 1};
-  info_->skillTab11[0] = SkillData{.id = 51101, .level = 1, .on = 1, .timerB2 = 0};
-  info_->skillTab12[0] = SkillData{.id = 61101, .level = 1, .on = 1, .timerB2 = 0};
+  info_->Skills().skillTab2[0] = SkillData{.id = 21104, .level = 3, .on = 1, .timerB2 = 1};
+  info_->Skills().skillTab11[0] = SkillData{.id = 51101, .level = 1, .on = 1, .timerB2 = 0};
+  info_->Skills().skillTab12[0] = SkillData{.id = 61101, .level = 1, .on = 1, .timerB2 = 0};
   Update();
-  EXPECT_EQ(info_->skillTab2[0].timerB2, 0);
-  EXPECT_EQ(info_->skillTab11[0].timerB2, 20) << "value 1 x 40";
-  EXPECT_EQ(info_->skillTab12[0].timerB2, 0) << "no record: no reload";
+  EXPECT_EQ(info_->Skills().skillTab2[0].timerB2, 0);
+  EXPECT_EQ(info_->Skills().skillTab11[0].timerB2, 20) << "value 1 x 40";
+  EXPECT_EQ(info_->Skills().skillTab12[0].timerB2, 0) << "no record: no reload";
   Update();
-  EXPECT_EQ(info_->skillTab2[0].timerB2, 140) << "value 2 x 40";
-  EXPECT_EQ(info_->skillTab2[0].on, 1);
-  EXPECT_EQ(info_->skillTab12[0].on, 1);
+  EXPECT_EQ(info_->Skills().skillTab2[0].timerB2, 140) << "value 2 x 40";
+  EXPECT_EQ(info_->Skills().skillTab2[0].on, 1);
+  EXPECT_EQ(info_->Skills().skillTab12[0].on, 1);
 }
 
 TEST_F(SkillTimersTest, TheTransformedTabsRunOnlyInTheTransformedForm) {
-  info_->skillTab7[0] = SkillData{.id = 2011, .on = 1, .timerB2 = 0};
-  info_->skillTab0[0] = SkillData{.id = 2011, .on = 1, .timerB2 = 0};
-  info_->skillTab5[0] = SkillData{.id = 109, .on = 0};
-  info_->skillTab6[0] = SkillData{.id = 105, .on = 1, .timerB2 = 0};
+  info_->Skills().skillTab7[0] = SkillData{.id = 2011, .on = 1, .timerB2 = 0};
+  info_->Skills().skillTab0[0] = SkillData{.id = 2011, .on = 1, .timerB2 = 0};
+  info_->Skills().skillTab5[0] = SkillData{.id = 109, .on = 0};
+  info_->Skills().skillTab6[0] = SkillData{.id = 105, .on = 1, .timerB2 = 0};
   Update();
-  EXPECT_EQ(info_->skillTab7[0].on, 1) << "tab 7 keeps its timers";
-  EXPECT_EQ(info_->skillTab0[0].on, 0) << "tab 0 holds the same id as timed";
-  EXPECT_EQ(info_->skillTab5[0].on, 0);
-  EXPECT_EQ(info_->skillTab6[0].on, 1);
+  EXPECT_EQ(info_->Skills().skillTab7[0].on, 1) << "tab 7 keeps its timers";
+  EXPECT_EQ(info_->Skills().skillTab0[0].on, 0) << "tab 0 holds the same id as timed";
+  EXPECT_EQ(info_->Skills().skillTab5[0].on, 0);
+  EXPECT_EQ(info_->Skills().skillTab6[0].on, 1);
   own_->m_soulForm = 1;
   Update();
-  EXPECT_EQ(info_->skillTab7[0].on, 0);
-  EXPECT_EQ(info_->skillTab5[0].on, 1);
-  EXPECT_EQ(info_->skillTab6[0].on, 0);
+  EXPECT_EQ(info_->Skills().skillTab7[0].on, 0);
+  EXPECT_EQ(info_->Skills().skillTab5[0].on, 1);
+  EXPECT_EQ(info_->Skills().skillTab6[0].on, 0);
 }
 
 // Skill 1 at level 2: value 0 is the cost per period (30 mana), value 1 the period (0.1 s).
@@ -211,30 +214,30 @@ class RunningAuraTest : public SkillTimersTest {
   void SetUp() override {
     SkillTimersTest::SetUp();
     Table({{.id = 1, .rows = {{0, 30.0f}, {1, 0.1f}}}, {.id = 3, .rows = {{0, 1.0f}}}});
-    info_->skillTab0[1] = SkillData{.id = 1, .level = 2, .on = 1, .timerB2 = 2};
+    info_->Skills().skillTab0[1] = SkillData{.id = 1, .level = 2, .on = 1, .timerB2 = 2};
   }
-  SkillData& Aura() { return info_->skillTab0[1]; }
+  SkillData& Aura() { return info_->Skills().skillTab0[1]; }
 };
 
 TEST_F(RunningAuraTest, StandingStillKeepsTheTimerAndMovingChargesEachPeriod) {
   own_->speed = 0.0f;
   Update(3);
   EXPECT_EQ(Aura().timerB2, 2);
-  EXPECT_EQ(info_->mp, 100);
+  EXPECT_EQ(info_->Stats().mp, 100);
   EXPECT_EQ(GetSkillsState().RunAuraLevel, 2);
   own_->speed = 4.0f;
   Update(2);
   EXPECT_EQ(Aura().timerB2, 0);
-  EXPECT_EQ(info_->mp, 100);
+  EXPECT_EQ(info_->Stats().mp, 100);
   Update();
   EXPECT_EQ(Aura().timerB2, 4) << "trunc(0.1 x 40)";
-  EXPECT_EQ(info_->mp, 70);
+  EXPECT_EQ(info_->Stats().mp, 70);
   EXPECT_EQ(Aura().on, 1);
   // Standing still at 0 still charges: only the count-down waits for a move.
   own_->speed = 0.0f;
   Aura().timerB2 = 0;
   Update();
-  EXPECT_EQ(info_->mp, 40);
+  EXPECT_EQ(info_->Stats().mp, 40);
 }
 
 TEST_F(RunningAuraTest, TooLittleManaSwitchesItOffAtZeroMana) {
@@ -246,10 +249,10 @@ TEST_F(RunningAuraTest, TooLittleManaSwitchesItOffAtZeroMana) {
   icon->content[1] = 1;
   stage_->AreaBuffAlpha[1] = 255;
   for (const int32_t mana : {30, 12}) {
-    info_->mp = mana;
+    info_->Stats().mp = mana;
     Aura() = SkillData{.id = 1, .level = 2, .on = 1, .timerB2 = 0};
     Update();
-    EXPECT_EQ(info_->mp, 0) << mana;
+    EXPECT_EQ(info_->Stats().mp, 0) << mana;
     EXPECT_EQ(Aura().on, 0) << mana;
   }
   EXPECT_FALSE(OnBuffBar(1));
@@ -267,9 +270,9 @@ TEST_F(RunningAuraTest, OtherAurasAndPlacesHoldItBack) {
     std::function<void()> set;
   };
   const Hold holds[] = {
-      {"skill 3 on", [&] { info_->skillTab0[5] = SkillData{.id = 3, .on = 1}; }},
-      {"area aura on", [&] { info_->skillTab2[5] = SkillData{.id = 23404, .on = 1}; }},
-      {"5x101 aura on", [&] { info_->skillTab11[5] = SkillData{.id = 53401, .on = 1}; }},
+      {"skill 3 on", [&] { info_->Skills().skillTab0[5] = SkillData{.id = 3, .on = 1}; }},
+      {"area aura on", [&] { info_->Skills().skillTab2[5] = SkillData{.id = 23404, .on = 1}; }},
+      {"5x101 aura on", [&] { info_->Skills().skillTab11[5] = SkillData{.id = 53401, .on = 1}; }},
       {"whisper map", [&] { games.whisper_map = true; }},
       {"whisper battle map", [&] { maps.whisper_battle = true; }},
       {"not a run-aura place", [] { GetStageState().CurrentTheme = 2; }},
@@ -282,7 +285,8 @@ TEST_F(RunningAuraTest, OtherAurasAndPlacesHoldItBack) {
     games.whisper_map = false;
     maps.whisper_battle = false;
     Aura() = SkillData{.id = 1, .level = 2, .on = 1, .timerB2 = 1};
-    info_->skillTab0[5] = info_->skillTab2[5] = info_->skillTab11[5] = SkillData{};
+    info_->Skills().skillTab0[5] = info_->Skills().skillTab2[5] = info_->Skills().skillTab11[5] =
+        SkillData{};
     GetStageState().CurrentTheme = 1;
     GetStageState().CurrentStage = 1;
     stage_->EventModeByte = 0;
@@ -292,7 +296,7 @@ TEST_F(RunningAuraTest, OtherAurasAndPlacesHoldItBack) {
     Update();
     EXPECT_EQ(Aura().timerB2, 1) << hold.name;
     EXPECT_EQ(GetSkillsState().RunAuraLevel, 0) << hold.name;
-    EXPECT_EQ(info_->mp, 100) << hold.name;
+    EXPECT_EQ(info_->Stats().mp, 100) << hold.name;
   }
 }
 
@@ -301,7 +305,7 @@ TEST_F(RunningAuraTest, WithoutItsRecordTheAuraNeitherReloadsNorCharges) {
   Aura().timerB2 = 0;
   Update();
   EXPECT_EQ(Aura().timerB2, 0);
-  EXPECT_EQ(info_->mp, 100);
+  EXPECT_EQ(info_->Stats().mp, 100);
   EXPECT_EQ(Aura().on, 1);
 }
 
@@ -312,8 +316,8 @@ TEST_F(SkillTimersTest, BuffIconsAtTheirEndAreKeptReloadedOrRemovedOnePerFrame) 
          {.id = 61101, .rows = {{0, 0.0f}, {1, 0.5f}}},
          {.id = 6, .rows = {}},
          {.id = 7, .rows = {}}});
-  info_->skillTab2[0] = SkillData{.id = 21104, .level = 1};
-  info_->skillTab12[0] = SkillData{.id = 61101, .level = 1};
+  info_->Skills().skillTab2[0] = SkillData{.id = 21104, .level = 1};
+  info_->Skills().skillTab12[0] = SkillData{.id = 61101, .level = 1};
   for (const int32_t id : {6, 21104, 61101, 2, 7, 8}) ShowIcons(id, 0);
   Update();
   // The skill-buff bar drops 61101 first; the buff bar reloads it and drops 2.

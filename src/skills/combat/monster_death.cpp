@@ -17,6 +17,7 @@
 #include "skills/combat/monster_hit_display.h"
 #include "stage/my_stage.h"
 #include "state/my_info_state.h"
+#include "state/own_quests.h"
 #include "tables/string_tbl.h"
 
 namespace vaelmoor {
@@ -38,7 +39,7 @@ void StopMonster(jObject_Monster& monster) {
 
 void ShowOwnKillNotices(MyStage& stage, const jObject_Monster& monster) {
   if (g_pMyInfoState != nullptr) {
-    for (const auto& [questId, quest] : g_pMyInfoState->m_QuestData) {
+    for (const auto& [questId, quest] : g_pMyInfoState->Quests().m_QuestData) {
       if (quest.state != 1) continue;
       const auto kills = quest.killMonster.find(monster.typeId);
       if (kills == quest.killMonster.end()) continue;
