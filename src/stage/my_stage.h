@@ -44,71 +44,87 @@ class jObject_EquipNPC;
 struct PlayerEquipIds;
 struct WorldMapRecord;
 
-// The click area of one HUD icon: its centre, then left, top, right, bottom.
-struct EventIconRect {
-  int32_t centreX = 0;
-  int32_t centreY = 0;
-  int32_t left = 0;
-  int32_t top = 0;
-  int32_t right = 0;
-  int32_t bottom = 0;
-};
-
-// One HUD icon record: hover flag, click area and hover zoom.
-struct HudIconRecord {
-  int32_t hover = 0;
-  EventIconRect rect;
-  float scale = 0.0f;
-};
-
-// The HUD blink record the HUD functions read.
-struct HudBlinkState {
-  uint16_t word = 0;
-  uint8_t flag = 0;
-  float level = 0.5f;
-  std::array<int32_t, 4> values{};
-  int32_t alpha = 255;
-  int32_t counter = 0;
-  std::array<uint8_t, 1792> block{};
-  std::array<int32_t, 7> indexes{-1, -1, -1, -1, -1, -1, -1};
-};
-
-// One of the stage's two war-map effects: its state and the character that owns it.
-struct StageEffectSlot {
-  int32_t State = 0;
-  int16_t OwnerId = -1;
-};
-
-// An in-dungeon record: its map and its guide value.
-struct DungeonRecord {
-  uint16_t theme = 0;
-  uint16_t stage = 0;
-  int32_t value = 0;
-};
-
-// The wedding costume pairs: pair 1 dresses role 1, pairs 2 and 3 dress role 2.
-struct WeddingCostumeSet {
-  std::array<jSprite*, 3> sprites{};
-  std::array<jMotionSet*, 3> motions{};
-};
-
-// The hunt counter: its shown flag, the monster type it counts, its goal and its count.
-struct HuntCounterRecord {
-  uint8_t shown = 0;
-  int32_t typeId = 0;
-  int32_t goal = 0;
-  int32_t count = 0;
-};
-
 // The game stage, chapter 5: the world of one map, its objects, drawing, mouse handling and map
 // changes. One object for the run (app owns it; g_pMyStage); main thread, except the stage
 // thread that prepares a fresh particle manager, which the main thread takes over between frames.
+struct MyStageWindowsData;
+struct MyStageMap;
+struct MyStageHudData;
+struct MyStageWorldMap;
+struct MyStageMouseData;
+struct MyStageWorldData;
+struct MyStageBuffBoard;
+struct MyStageChat;
+struct MyStageActions;
+struct MyStageArrival;
+struct MyStageWar;
+struct MyStageCombat;
+struct MyStageBuffBarsData;
+struct MyStageInvenPanelData;
+struct MyStageFrame;
+struct MyStageOverlaysData;
+struct MyStageNotices;
+struct MyStageRidingData;
+struct MyStageNpcTalk;
+struct MyStageInDun;
+struct MyStageEvents;
+struct MyStageRoutesData;
+struct MyStageNpcText;
+
 class MyStage final : public CMyChapter, private Thread, private WebComponentListener {
  public:
   MyStage();
   ~MyStage() override;
   MyStage(const MyStage&) = delete;
   MyStage& operator=(const MyStage&) = delete;
+
+  // ---- the stage's data by concern (stage/my_stage_<concern>.h) ----
+  MyStageWindowsData& WindowsData() { return *windows_; }
+  const MyStageWindowsData& WindowsData() const { return *windows_; }
+  MyStageMap& Map() { return *map_; }
+  const MyStageMap& Map() const { return *map_; }
+  MyStageHudData& HudData() { return *hud_; }
+  const MyStageHudData& HudData() const { return *hud_; }
+  MyStageWorldMap& WorldMap() { return *worldmap_; }
+  const MyStageWorldMap& WorldMap() const { return *worldmap_; }
+  MyStageMouseData& MouseData() { return *mouse_; }
+  const MyStageMouseData& MouseData() const { return *mouse_; }
+  MyStageWorldData& WorldData() { return *world_; }
+  const MyStageWorldData& WorldData() const { return *world_; }
+  MyStageBuffBoard& BuffBoard() { return *buffboard_; }
+  const MyStageBuffBoard& BuffBoard() const { return *buffboard_; }
+  MyStageChat& Chat() { return *chat_; }
+  const MyStageChat& Chat() const { return *chat_; }
+  MyStageActions& Actions() { return *actions_; }
+  const MyStageActions& Actions() const { return *actions_; }
+  MyStageArrival& Arrival() { return *arrival_; }
+  const MyStageArrival& Arrival() const { return *arrival_; }
+  MyStageWar& War() { return *war_; }
+  const MyStageWar& War() const { return *war_; }
+  MyStageCombat& Combat() { return *combat_; }
+  const MyStageCombat& Combat() const { return *combat_; }
+  MyStageBuffBarsData& BuffBarsData() { return *buffbars_; }
+  const MyStageBuffBarsData& BuffBarsData() const { return *buffbars_; }
+  MyStageInvenPanelData& InvenPanelData() { return *inven_; }
+  const MyStageInvenPanelData& InvenPanelData() const { return *inven_; }
+  MyStageFrame& Frame() { return *frame_; }
+  const MyStageFrame& Frame() const { return *frame_; }
+  MyStageOverlaysData& OverlaysData() { return *overlays_; }
+  const MyStageOverlaysData& OverlaysData() const { return *overlays_; }
+  MyStageNotices& Notices() { return *notices_; }
+  const MyStageNotices& Notices() const { return *notices_; }
+  MyStageRidingData& RidingData() { return *riding_; }
+  const MyStageRidingData& RidingData() const { return *riding_; }
+  MyStageNpcTalk& NpcTalk() { return *npctalk_; }
+  const MyStageNpcTalk& NpcTalk() const { return *npctalk_; }
+  MyStageInDun& InDun() { return *indun_; }
+  const MyStageInDun& InDun() const { return *indun_; }
+  MyStageEvents& Events() { return *events_; }
+  const MyStageEvents& Events() const { return *events_; }
+  MyStageRoutesData& RoutesData() { return *routes_; }
+  const MyStageRoutesData& RoutesData() const { return *routes_; }
+  MyStageNpcText& NpcText() { return *npctext_; }
+  const MyStageNpcText& NpcText() const { return *npctext_; }
 
   // ---- chapter operations ----
   void Create() override;
@@ -268,151 +284,9 @@ class MyStage final : public CMyChapter, private Thread, private WebComponentLis
   int32_t LeaveCountdown = 0;
   jObject_MyPlayer* LocalPlayer = nullptr;
   uint8_t WebComponentStarted = 0;
-  uint8_t GmDisplaySwitch = 0;
-  uint8_t StageTitleOn = 0;
-  int32_t StageTitleKind = -1;
-  int32_t StageTitleFrames = 0;
-  int8_t ModalScreenMode = -1;
-  uint8_t MapChangePending = 0;
-  uint8_t RaidEntryFlag = 0;
-  int32_t TutorialSavedValueA = 0;
-  int32_t TutorialSavedValueB = 0;
-  int32_t DungeonGuideValue = -1;
-  int16_t DungeonGuideIndex = -1;
-  std::vector<DungeonRecord> DungeonRecords;
-  int16_t MapBgmLock = -1;
-  ProjectEnvRecord MapEnvironment;
-  int32_t DarkMaskIndex = -1;
-  float DarkMaskAlpha = 225.0f;
-  std::array<int32_t, 3> AmbientTint{255, 255, 255};
-  std::array<HudIconRecord, 12> HudIcons{};
-  // The icon sprites the click areas were measured on (null: not loaded, the icon takes no
-  // press).
-  std::array<std::unique_ptr<jSprite>, 12> HudIconSprites;
-  EventIconRect SharedSlotRect;
-  uint8_t WebEventFirstClick = 1;
-  int32_t WebPageStateA = 0;
-  int32_t WebPageStateB = 0;
-  int32_t WebPageStateC = 0;
-  int32_t WorldMapStateA = 0;
-  int32_t WorldMapStateB = 0;
-  int32_t ReturnToSelectMode = 0;
-  // Set while the stage waits before leaving for character selection: the draw shows only the
-  // blackout and the waiting text.
-  uint8_t StageExitPending = 0;
-  uint8_t CashShopOpen = 0;
-  uint8_t KeyConfigOpen = 0;
-  uint8_t EncyclopediaOpen = 0;
-  uint8_t SidePanelBusy = 0;
-  uint8_t LeftButtonHeld = 0;
-  uint8_t WeddingTargetPressed = 0;
-  uint8_t BuffCancelPressed = 0;
-  uint8_t ShakeOn = 0;
   // The own character's state code; 3, 12 and 67 hide the effects and particles of a frame.
-  int32_t OwnStateCode = 0;
-  uint8_t BossCameraOn = 0;
-  uint8_t CameraHold = 0;
   FieldMsg588 FieldMsg588Record;
-  HudBlinkState HudBlink;
   std::unique_ptr<ParticleManager> ParticleManagerPtr;
-  std::unique_ptr<jSprite> DarkMaskSprite;
-  std::unique_ptr<jSprite> BuffBoardSprite;
-  std::unique_ptr<jSprite> SeanceLoadingSprite;
-  std::unique_ptr<jSprite> ChannelSignalSprite;
-  std::unique_ptr<jSprite> WorldMapSprite;
-  std::unique_ptr<jSprite> WorldMapAniSprite;
-  std::unique_ptr<jSprite> WorldMapTotalSprite;
-  std::unique_ptr<jSprite> WorldMapEtcSprite;
-  std::unique_ptr<jSprite> WorldMapPosSprite;
-  std::unique_ptr<jMotionSet> WorldMapPosMotion;
-  std::unique_ptr<jObject> WorldMapPosMarker;
-
-  // Hover results of the last world update (object ids, -1 none) and the NPC near the player.
-  int32_t HoverPlayerId = -1;
-  int32_t HoverPlayerActivityId = -1;
-  int32_t HoverShopNpcId = -1;
-  int32_t HoverNpcId = -1;
-  int32_t HoverSeanceId = -1;
-  int32_t NearNpcId = -1;
-  int32_t ClickedShopNpcId = -1;
-  uint32_t PlayerCount = 0;
-  uint32_t PetCountA = 0;
-  uint32_t PetCountB = 0;
-  uint32_t SeanceCount = 0;
-  int32_t NearNpcX = 0;
-  int32_t NearNpcY = 0;
-  uint8_t NpcTalkOpen = 0;
-  uint8_t NoNpcNearby = 0;
-
-  // The own guild, the time of the last map entry (milliseconds) and the two stage effects of
-  // the war maps.
-  int32_t PlayerGuildId = 0;
-  uint32_t MapEntryTime = 0;
-  StageEffectSlot StageEffectA;
-  StageEffectSlot StageEffectB;
-  // 1 while the chat edit box takes typed text.
-  int32_t ChatInputActive = 0;
-  // A copy of the own character's status byte (4 and 12 reverse the arrows, 70 refuses jumps).
-  uint8_t OwnStatusByte = 0;
-  // The target of the last portal request and whether one is under way.
-  int32_t PortalTargetTheme = 0;
-  int32_t PortalTargetStage = 0;
-  int32_t PortalTargetX = 0;
-  int32_t PortalTargetY = 0;
-  uint8_t PortalMoveRequested = 0;
-  // The attack words of the last basic attack, kept until the player object carries them.
-  BasicAttackPlan LastBasicAttack;
-  // The tab of the quick-bar cell used last and the PvP match's flag (set: quick-use items go
-  // the general item way).
-  int32_t QuickSlotKey = 0;
-  uint8_t PvpMatchActive = 0;
-  // The stall requests' cooldowns (update steps) and the tutorial's step and key count.
-  int32_t StallCooldownA = 0;
-  int32_t StallCooldownB = 0;
-  int32_t TutorialStep = 0;
-  int32_t TutorialKeyCount = 0;
-  // Space was taken by the jump skills' latch this press.
-  uint8_t NpcBoxKeyUsed = 0;
-  // The item the cash shop lets the character try on (-1 or 0: none).
-  int32_t CashShopTrialItem = -1;
-  // The chat tab 0..6 (the chat kind of a typed line; 3 whispers to WhisperTarget), the chat
-  // restriction (1 or 2: restricted) and its notice latch, the chat box's Enter latch and the
-  // switch the pass text flips.
-  int8_t ChatTab = 0;
-  // Per chat tab, the chat channels its list shows: tab 0 all seven, tab k channel k alone.
-  std::array<std::array<uint8_t, 7>, 7> ChatTabFilterPresets{{{1, 1, 1, 1, 1, 1, 1},
-                                                              {0, 1, 0, 0, 0, 0, 0},
-                                                              {0, 0, 1, 0, 0, 0, 0},
-                                                              {0, 0, 0, 1, 0, 0, 0},
-                                                              {0, 0, 0, 0, 1, 0, 0},
-                                                              {0, 0, 0, 0, 0, 1, 0},
-                                                              {0, 0, 0, 0, 0, 0, 1}}};
-  std::u16string WhisperTarget;
-  int8_t ChatBanState = -1;
-  uint8_t ChatBanNotified = 0;
-  uint8_t ChatEnterArmed = 0;
-  uint8_t SeanceCardAutoUse = 0;
-  ChatFloodGuard ChatFlood;
-  // The chat window's history (g_pChatHistory while the stage holds it).
-  std::unique_ptr<ChatHistory> ChatHistoryPtr;
-  // The slot whose held days were counted last.
-  uint8_t DaysItemSlot = 0;
-  // The fee the parcel window last computed.
-  int32_t ParcelFee = 0;
-  // The arrival display of a map change (read by the update and the draw): its countdown and
-  // switch, the first-arrival byte, and the key flag the keyboard handling sets.
-  int32_t ArrivalCountdown = 0;
-  int32_t ArrivalDisplaySwitch = 0;
-  uint8_t FirstArrival = 0;
-  uint8_t StageKeyFlag = 0;
-  uint8_t ArrivalDisplayRequest = 0;
-  // The bonus map's notice was shown on this arrival; its companion byte.
-  uint8_t BonusShown = 0;
-  uint8_t BonusSecond = 0;
-  // The event-mode byte (cleared by map changes off theme 99's event stages) and the menu byte
-  // (2: the map change order opens dialog 70624).
-  uint8_t EventModeByte = 0;
-  uint8_t MenuByte = 0;
 
   // ---- character action keys and the rest of the quick-slot keys ----
   // The action keys: sit, the form toggle, the seance card refusals, pick-up and the buff bars;
@@ -429,25 +303,6 @@ class MyStage final : public CMyChapter, private Thread, private WebComponentLis
   void EndPlayerAction(jObject_MyPlayer& player);
   // Skill step, action code, act state, pending move and lock state all 0.
   bool PlayerIdle(const jObject_MyPlayer& player) const;
-  // Local-player and own-state values their owners do not carry yet, kept here until they do:
-  // the action code (0 idle, 2 seated, 3 quick action), the state code (-1 normal play, 3..6
-  // transitions, 6 after a form change), the action byte, the pick-up lock, the form delay, the
-  // second-form byte, the form request latch, the two auto-loot bytes, and the sit and form stats
-  // (above 0: allowed).
-  int32_t PlayerActionCode = 0;
-  int32_t PlayerStateCode = -1;
-  uint8_t PlayerActionByte = 0;
-  uint8_t PlayerPickUpLock = 0;
-  int32_t PlayerFormDelay = 0;
-  uint8_t PlayerSecondFormByte = 0;
-  uint8_t FormRequestSent = 0;
-  uint8_t AutoLootA = 0;
-  uint8_t AutoLootB = 0;
-  int32_t OwnSitStat = 1;
-  int32_t OwnFormStat = 1;
-  // Which pool entries were told they cannot be picked up yet (until they leave the pool).
-  std::array<uint8_t, 200> ItemPickUpWarned{};
-  std::array<uint8_t, 50> MoneyPickUpWarned{};
   // The states that refuse the keys before the quick-slot keys (steering, stalls, the freeze);
   // true when the pass ends here.
   bool ProcessBlockingStates(jObject_MyPlayer& player);
@@ -463,24 +318,6 @@ class MyStage final : public CMyChapter, private Thread, private WebComponentLis
   void OpenInputItemDialog(int32_t itemId);
   // The pet combine of a combine item; true when the pass ends here.
   bool CombinePet(jObject_MyPlayer& player, int32_t itemId);
-  // More values their owners do not carry yet: the steering vector, the world's stall state,
-  // the two freeze words, the form the last form request left, the tutorial's five key flags,
-  // the preview's run mode, the chain values, the event skill lock, the summoned pet and the
-  // pet combine's cooldown (update steps).
-  int16_t PlayerSteerX = 0;
-  int16_t PlayerSteerY = 0;
-  uint8_t StallState = 0;
-  int32_t FreezeWordA = 0;
-  int32_t FreezeWordB = 0;
-  uint8_t FormAtRequest = 0;
-  std::array<int32_t, 5> TutorialFlags{};
-  uint8_t PreviewRunMode = 0;
-  int32_t OwnChainValueA = 0;
-  int32_t OwnChainValueB = 0;
-  int32_t OwnEventSkillLockCount = 0;
-  int32_t OwnEventSkillLockMode = 0;
-  int32_t OwnSummonedPetId = 0;
-  int32_t OwnPetCombineCooldown = 0;
   // ---- looks, companions, character lists, ambience, numbers, buff bars, mouse ----
   // The equipment looks from the eleven ids E0..E10 (false only for a null object), the
   // wedding costume of another player and the soul form's growth looks.
@@ -539,74 +376,6 @@ class MyStage final : public CMyChapter, private Thread, private WebComponentLis
   void OnLButtonDblClk(ChapterWindow window, uint32_t message, uint32_t wparam, uint32_t lparam,
                        int32_t x, int32_t y) override;
 
-  // Borrowed wedding costume pairs (the wedding feature owns them; null: none).
-  WeddingCostumeSet* WeddingSystem = nullptr;
-  // The stage's flags the ambience reads (owned by their features; 0 until they set them).
-  uint8_t FlashPlaying = 0;
-  uint8_t BattleMatchOn = 0;
-  int32_t PvpMode = 0;
-  uint8_t SpecialMapFlag = 0;
-  int32_t AreaEventStateA = 0;
-  int32_t AreaEventFlagA = 0;
-  int32_t AreaEventStateB = 0;
-  int32_t AreaEventFlagB = 0;
-  uint8_t DimRequest = 0;
-  uint8_t ReloadPending = 0;
-  uint8_t CutScenePictureOn = 0;
-  int32_t CutScenePictureFrames = 0;
-  int32_t RaidCounter = 0;
-  int32_t WorldMapFrame = 0;
-  int32_t WorldMapWidth = 0;
-  uint8_t EffectsHidden = 0;
-  // The skill frame: whether the current use set up an action, and the damage of the last case
-  // that computed one (kept between uses).
-  bool m_bSkillPerformed = false;
-  int32_t m_nSkillDamage = 0;
-  // Event and war states the music and the tint read (their features set them).
-  int32_t CastleWarStageValue = 0;
-  int32_t RaidPhaseB = 0;
-  int32_t BossRaidStateA = 0;  // the second boss raid (theme 23)
-  int32_t BossRaidStateB = 0;  // the first boss raid (theme 35)
-  std::array<std::array<uint8_t, 5>, 2> CastleGateState{};
-  uint8_t CastlePanelAnimKind = 0;
-  int32_t GtEventState = 0;
-  int32_t GtEventTimer = 0;
-  int32_t LeagueMatchState = 0;
-  std::array<uint8_t, 2> WhisperEventFlags{};
-  // The buff bars' remaining times (index = position + 1) and the area bar's alphas.
-  std::array<int32_t, 28> BuffTimes{};
-  std::array<int32_t, 11> SkillBuffTimes{};
-  std::array<int32_t, 32> AreaBuffAlpha{};
-  uint8_t AreaBarActive = 0;
-  uint8_t MonsterOverlayFlag = 0;
-  uint8_t MonsterOverlayExtraFlag = 0;
-  // Mouse move and right button.
-  uint8_t FrameOverlayResizing = 0;
-  float FrameOverlayWidth = 160.0f;
-  float FrameOverlayHeight = 120.0f;
-  int32_t LastMouseX = 0;
-  int32_t LastMouseY = 0;
-  uint32_t QuestMarkerHover = 0;
-  uint32_t QuestTrackerHover = 0;
-  uint8_t BagHintLeft = 0;
-  int32_t ContextPlayerId = -1;
-  jObject_Player* ContextPlayer = nullptr;
-  uint32_t ChatFocusPending = 0;
-  // The skill cases' stage bytes: the local player runs at speed 9.5 while FastRun is set (its
-  // stop stance clears it); the player-fight pair a field handler sets and clears (while
-  // PlayerCombatOn is 0 the player target tests take nobody).
-  uint8_t FastRun = 0;
-  uint8_t PlayerCombatOn = 0;
-  uint8_t PlayerCombatPending = 0;
-  // The boss gauge of the boss-state message (shown flag and the boss's monster id), and the war
-  // mode and side the monster messages give the war maps' tint.
-  uint8_t BossGaugeShown = 0;
-  int32_t BossGaugeId = -1;
-  int32_t WarMode = 0;
-  uint8_t WarSide = 0;
-  // The on-screen hunt counter "%d / %d" (count, goal) of one monster type's kills.
-  HuntCounterRecord HuntCounter;
-
   // ---- Esc, the window keys, toggled skills and the nearest-target tests ----
   // The Esc steps of the key pass: the cash shop's branch, the events' questions and the main
   // step; each true when the pass ends here.
@@ -649,47 +418,6 @@ class MyStage final : public CMyChapter, private Thread, private WebComponentLis
   void ToggleFollowWindow();
   void ResetPendingWindows();
 
-  // The interface mode (-1 the full interface, 0..3 reduced), the guard that skips the main Esc
-  // step, the view mode of the keypad key, the emoticon wait (update steps), the marker and
-  // chat-size toggles.
-  int8_t InterfaceMode = -1;
-  uint8_t EscGuard = 0;
-  int32_t ViewMode = 0;
-  int32_t EmoticonCooldown = 0;
-  uint8_t GmMarkerToggle = 0;
-  uint8_t ChatSizeShown = 0;
-  uint8_t ChatSizeEdit = 0;
-  // The event window's tutorial byte and the options-changed byte Esc's closing re-applies.
-  uint8_t TutorialWindowOpen = 0;
-  uint8_t OptionsChanged = 0;
-  // The skill window's, character window's and store's open flags Esc clears.
-  uint8_t SkillWindowOpen = 0;
-  uint8_t CharacterWindowOpen = 0;
-  uint8_t StoreWindowOpen = 0;
-  // The quick bar's item answers: the follow window's slot and the slots kept for boxes 37778,
-  // 70573 and 70656 (70658 shares 70573's).
-  uint8_t FollowSlot = 255;
-  int8_t Box37778Slot = 0;
-  uint8_t Box70573Slot = 0;
-  uint8_t Box70656Slot = 0;
-  // Other players may be hit (the duel and the battle match set it).
-  uint8_t PlayersHittable = 0;
-  // The toggled skills: the next toggle comes from a click on the selected skill's icon; the
-  // slot control set its click; the buff icon under the delete button (0 none) and the button
-  // shown; its sprite, motion set and object.
-  uint8_t ToggleFromClick = 0;
-  uint8_t SlotClickPending = 0;
-  int32_t BuffDeleteControlId = 0;
-  uint8_t BuffDeleteArmed = 0;
-  std::unique_ptr<jSprite> BuffDeleteSprite;
-  std::unique_ptr<jMotionSet> BuffDeleteMotions;
-  std::unique_ptr<jObject> BuffDeleteButton;
-  // Own-state values their owner does not carry yet: the soul form as the soul-form change
-  // copied it, the basic skill's on-flag mirror and the toggle bar icons' alphas (18611..18616).
-  uint8_t OwnSoulFormActive = 0;
-  uint8_t OwnBasicSkillOn = 0;
-  std::array<int32_t, 6> OwnToggleBarAlpha{255, 255, 255, 255, 255, 255};
-
   // ---- frame groups: timers, transit maps, after the world, leaving, end of the frame ----
   // The groups of the update that its order file leaves out.
   void UpdateHooksBeforeWorldSteps();
@@ -724,25 +452,11 @@ class MyStage final : public CMyChapter, private Thread, private WebComponentLis
   // state, page and page count, the 20 entries of message 743 with their state bytes (-1 unlit)
   // and the copies the four pictures of the page show. The layout runs when a slide ends.
   void LayoutInvenSidePanel();
-  uint8_t InvenPanelSliding = 0;
-  uint8_t InvenPanelOpen = 0;
-  int32_t InvenPanelPage = 0;
-  int32_t InvenPanelPageCount = 1;
-  std::array<InvenPanelEntry, 20> InvenPanelEntries{};
-  std::array<InvenPanelEntry, 4> InvenPanelShown{};
-  std::array<int8_t, 20> InvenPanelStates{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1,
-                                          -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
   // The record the hover tooltip shows for picture 11062..11065; null for another control.
   const InvenPanelEntry* InvenPanelShownFor(uint32_t controlId) const;
   // The escape wait: 200 update steps without moving, then 10 units up (a stuck character).
   void FinishEscapeWait();
   void ClearEscapeWait();
-  uint8_t EscapeWaitActive = 0;
-  int32_t EscapeWaitTimer = 0;
-  int32_t EscapeStartX = 0;
-  int32_t EscapeStartY = 0;
-  // The own state's seance skill index, which its owner does not carry yet.
-  int32_t OwnSeanceSkillIndex = 0;
   // Small draws between the dialogs and the HUD, each called by the draw while its state says
   // so; the full-screen rectangle (left unchanged unless the scene is loaded and the interface
   // mode is 0 or 1).
@@ -756,95 +470,8 @@ class MyStage final : public CMyChapter, private Thread, private WebComponentLis
   void DrawHintBox(std::u16string_view text, int32_t x, int32_t y);
   bool IsInterfaceModeBelow2() const;
   void GetFullScreenRect(Rect** rect);
-  // Update steps left of the inventory button's wait (the button sets 120).
-  int32_t InventoryButtonCooldown = 0;
-  // The soul-time mark and the guide arrows (40 frames, five a kind); borrowed from the
-  // resource loading, null: not drawn.
-  jSprite* SoulTimeSprite = nullptr;
-  jSprite* GuideArrowSprite = nullptr;
-  // Play time (frames since the hour mark, hours), the acknowledgement lock of message 717,
-  // the raid notice and the theme-9 overlay frame with the map's overlay value. (The event-map
-  // arming and dimming are ReloadPending and DimRequest, the raid value RaidCounter.)
-  uint32_t PlayTimeFrames = 0;
-  uint16_t PlayTimeHours = 0;
-  uint8_t AckLockActive = 0;
-  uint32_t AckLockStart = 0;
-  int32_t AckLockStep = 0;
-  uint8_t RaidNoticeShown = 0;
-  int32_t RaidNoticeFrames = 0;
-  std::unique_ptr<jSprite> OverlaySprite;
-  int32_t OverlayFrame = -1;
-  uint16_t MapOverlayValue = 0;
-  // The effect the GUI holds over the screen (effect sprite 126); null when none.
-  std::unique_ptr<jObject_Effect> HeldEffect;
-  // The stage effects' held objects the acknowledgement lock hides and shows again.
-  jObject* StageEffectAObject = nullptr;
-  // After the world: the tip countdown, the death balloon, the map banner, the cool-downs, the
-  // level-up guide, the duel and the battle match's clocks, the banners and the shower.
-  int32_t TipFrames = 0;
-  int32_t DeathBalloonTimer = 0;
-  int32_t DeathBalloonTextIndex = 0;
-  uint8_t MapBannerShown = 0;
-  int32_t MapBannerFrames = 0;
-  int32_t MapBannerIndex = -1;
-  uint8_t LevelUpGuidePending = 0;
-  int32_t LevelUpGuideFrames = 0;
-  uint8_t PvpActive = 0;
-  int32_t PvpTimeLeft = 0;
-  int32_t PvpTimeTotal = 0;
-  int32_t DuelCooldown = 0;
-  int32_t BattleMatchTimeLeft = 0;
-  int32_t BattleMatchTimeTotal = 0;
-  int32_t BannerTimer = 0;
-  int32_t ParticleShowerTimer = 0;
-  std::unique_ptr<ParticleManager> StageParticles;
-  uint8_t WeddingTargetsShown = 0;
-  int32_t WeddingTargetsTimer = 0;
-  uint8_t MobKingNoticeShown = 0;
-  int32_t MobKingNoticeFrames = 0;
-  int32_t MobKingIdA = -1;
-  int32_t MobKingIdB = -1;
-  int32_t NoticeTimerA = 0;
-  int32_t NoticeTimerB = 0;
-  // The event clock, the omok partner, the overlays' ends, the pulses, the chat restriction's
-  // end, the minimap refresh, the chat-room menus, the dungeon notice, the messenger keep-alive
-  // and the letter notice.
-  int32_t EventClockFrames = 0;
-  int32_t EventClockMinutes = 0;
-  int32_t EventClockHours = 0;
-  uint8_t PickupNoticeShown = 0;
-  int32_t PickupNoticeFrames = 0;
-  uint16_t HighLevelPulse = 0;
-  int8_t HighLevelPulseDirection = 1;
-  uint16_t SlotPulse = 0;
-  int8_t SlotPulseDirection = 1;
-  uint32_t ChatBanUntil = 0;
-  int32_t MinimapRefreshCooldown = -1;
-  int16_t ChatRoomMenuFrames = -1;
-  int16_t ChatRoomHoverFrames = -1;
-  int16_t ListTimerA = 0;
-  int16_t ListTimerB = 0;
-  int32_t MonsterCountdown = 0;
-  uint16_t MessengerKeepAliveFrames = 0;
-  int32_t LetterNoticeFrames = 0;
-  int32_t MessengerCount = 0;
-  int32_t MessengerValue = 0;
-  // Leaving: the resolution before character selection's 1024x768 and whether fullscreen was
-  // left for it.
-  int32_t SavedResolutionIndex = 0;
-  uint8_t FullscreenRestore = 0;
   // The screen at the base resolution, a full screen made a window first; true when it was.
   bool SwitchToBaseResolution();
-  // End of the frame: the soul time counter and the seance loading picture.
-  int16_t SoulTimeCounter = 0;
-  uint8_t SeanceLoadingFrame = 255;
-  // The channel list's minute timers.
-  uint32_t ChannelListTimerA = 0;
-  uint32_t ChannelListTimerB = 0;
-  uint8_t ChannelListTimersStarted = 0;
-  // Riding: the byte that blocks portal use and the grab object's presence.
-  uint8_t PortalUseBlocked = 0;
-  uint8_t GrabObjectHeld = 0;
 
   // ---- NPC dialogue keys ----
   // The NPC dialogue keys of the key pass: talking, advancing and the answer highlight; true
@@ -854,19 +481,6 @@ class MyStage final : public CMyChapter, private Thread, private WebComponentLis
   // answers whether a conversation started.
   bool TalkToNpc(int32_t mode);
   void OpenNpcConversation(int32_t mode);
-  uint8_t NpcKeysActive = 0;
-  uint8_t NpcKeyUsed = 0;
-  uint32_t NpcKeyTime = 0;
-  uint32_t NpcDialogueKeyTime = 0;
-  int32_t NpcHighlight = -1;
-  int32_t NpcHighlightState = 1;
-  int32_t NpcHighlightId = 0;
-  uint8_t NpcHighlightScroll = 0;
-  uint8_t NpcListMoved = 0;
-  // Set while talking is blocked by the stage.
-  uint8_t NpcTalkBlock = 0;
-  // The event round 1..4 of message 1011; 0 while none runs.
-  int16_t EventNpcRound = 0;
 
   // ---- left-button release and world clicks ----
   // The world-object actions of a release (before the dialog routing) and the player and shop
@@ -891,22 +505,6 @@ class MyStage final : public CMyChapter, private Thread, private WebComponentLis
   void ReleaseOnWorldMapPanels(int32_t mx, int32_t my);
   // Cancels the buff of that skill from its icon.
   void CancelBuffByIcon(int32_t skillId);
-  uint8_t BuffDeletePressed = 0;
-  int32_t WorldMapCloseButton = 0;
-  int32_t WorldMapSwitchButton = 0;
-  uint32_t TotalMapHoverArea = 0;
-  std::array<int32_t, 3> WorldMapHover{-1, -1, -1};
-  int32_t ShopOwnerId = -1;
-  jObject_Player* ShopOwner = nullptr;
-  int32_t ShopNpcId = -1;
-  jObject* ShopNpc = nullptr;
-  // The own spirit's dialogue text the spirit's script fills.
-  std::u16string SeanceTalkText;
-  // Set once the tutorial guide's turn-in is due.
-  uint8_t TutorialTurnIn = 0;
-  // The local player's conversation-lock counter, kept here until the player object carries
-  // it (above 0 refuses NPC and spirit conversations).
-  int32_t PlayerTalkLock = 0;
 
   // ---- stage field-message handlers ----
   void OnEventNpcRound(const uint8_t* message, size_t size);
@@ -924,32 +522,6 @@ class MyStage final : public CMyChapter, private Thread, private WebComponentLis
   void SendPendingFriendMemo(int8_t result);
   void SendMemberNameRequest();
   void ClearEventLists();
-  int32_t InDunResultValue = -1;
-  int32_t InDunResultTimer = -1;
-  int32_t InDunResultAlpha = -1;
-  int32_t InDunLimitTimer = -1;
-  uint8_t InDunFrozen = 0;
-  uint8_t ThrowBusy = 0;
-  uint8_t PendingEventRefused = 0;
-  uint8_t PendingEventKind = 0;
-  int8_t EventStateA = 0;
-  int8_t EventPhaseA = 0;
-  int8_t EventStateB = 0;
-  int8_t EventPhaseB = 0;
-  std::array<std::u16string, 10> EventResultNames;
-  std::array<int32_t, 10> EventResultValues{};
-  std::array<int32_t, 4> EventResultExtra{};
-  uint8_t EventMapArmed = 0;
-  // The result board dialog's result mode (0 or 1).
-  int32_t EventResultMode = 0;
-  // The dungeon entry texts shown once per dungeon.
-  std::array<uint8_t, 20> DungeonTextShown{};
-  uint8_t BuffBoardLoaded = 0;
-  std::array<std::u16string, 7> BuffBoardNames;
-  std::array<int32_t, 7> BuffBoardTimes{};
-  int32_t BuffBoardRate = 0;
-  // The name last taken from a list window.
-  std::u16string LetterTargetName;
 
   // ---- stage windows and the web window ----
   void ToggleNpcSearchWindow();
@@ -962,21 +534,6 @@ class MyStage final : public CMyChapter, private Thread, private WebComponentLis
   // Opens `address` (http or https only) in a web window at (x, y); false when it was refused.
   bool OpenWebWindow(std::string_view address, int32_t x, int32_t y);
   void PlaceWebWindow(int32_t x, int32_t y);
-  std::u16string NpcSearchText;
-  struct ParcelSlot {
-    uint8_t used = 0;
-    std::array<uint8_t, 184> record{};
-  };
-  std::array<ParcelSlot, 40> ParcelSlotsA{};
-  std::array<ParcelSlot, 40> ParcelSlotsB{};
-  // The web window: a token while one is open (0: none), its size and place, its states.
-  uint32_t WebWindow = 0;
-  std::string WebWindowTitle;
-  std::array<int32_t, 4> WebWindowRect{};
-  int32_t WebWindowStateA = 0;
-  int32_t WebWindowStateB = 0;
-  int32_t MallLoginState = 0;
-  uint8_t WebPageSmall = 0;
 
   // ---- HUD event icons ----
   void DrawHud();
@@ -1000,26 +557,6 @@ class MyStage final : public CMyChapter, private Thread, private WebComponentLis
   void PulseCoinEventIcon();
   void DrawCoinEventIcon();
   void DrawCoinEventTooltip();
-  HudIconRecord MinuteEventIcon{0, {}, 1.0f};
-  HudIconRecord WebEventButton{0, {}, 1.0f};
-  uint8_t WebEventButtonFrame = 1;
-  HudIconRecord ServiceEventIcon{0, {}, 1.0f};
-  HudIconRecord CoinEventIcon{0, {}, 1.0f};
-  HudIconRecord DonateStoneIcon{0, {}, 1.0f};
-  jSprite* MinuteEventSprite = nullptr;
-  jSprite* WebEventButtonSprite = nullptr;
-  jSprite* ServiceEventSprite = nullptr;
-  jSprite* CoinEventSprite = nullptr;
-  jSprite* DonateStoneSprite = nullptr;
-  // The coin event's animation object ("Coin_event.spr" with its motions; borrowed, null: none).
-  jObject* CoinEventAnimation = nullptr;
-  uint8_t BuffBoardShown = 0;
-  uint8_t BuffBoardHover = 0;
-  float BuffBoardScale = 1.0f;
-  int32_t BuffBoardX = 0;
-  int32_t BuffBoardY = 0;
-  int32_t BuffBoardCount = 0;
-  int32_t BuffBoardAlpha = 255;
   // The two PvP-event icons beside the minimap: the icon records that stage creation gives
   // their offsets from the minimap (kept in the centre fields) and their sprites. While an icon
   // shows, its step draws it, moves its scale and, hovered, draws its tooltip.
@@ -1030,34 +567,13 @@ class MyStage final : public CMyChapter, private Thread, private WebComponentLis
   // The point gauge's tag icon ("icon_Tag.spr", HUD icon record 11): its scale step, its
   // drawing in the last strip slot (pulsing while the points reach the stage's maximum) and its
   // tooltip; the fill ratio of the points, the pulse alpha (150 to 255) and its direction.
-  static constexpr size_t kTagIconRecord = 10;
   void StepPointGaugeScale();
   void DrawPointGaugeIcon();
   void DrawPointGaugeTooltip();
   // The mouse move's hover flags of the HUD icons at (x, y).
   void SetHudIconHovers(int32_t x, int32_t y);
-  float PointGaugeRatio = 0.0f;
-  float PointGaugeAlpha = 255.0f;
-  uint8_t PointGaugeRising = 1;
-  HudIconRecord& PvpEventIcon1 = HudIcons[5];
-  HudIconRecord& PvpEventIcon2 = HudIcons[6];
 
   // ---- helper guide and world-map panels ----
-  std::array<std::unique_ptr<jSprite>, 8> HelperSprites;
-  std::unique_ptr<jMotionSet> HelperMotions;
-  std::unique_ptr<jObject> HelperObject;
-  // Set by the first load of the eight helper sprites of this stage: a sprite the resource table
-  // or the disc lacks is reported once, not on every frame (each report is a box).
-  bool HelperSpritesTried = false;
-  int32_t HelperX = 0;
-  int32_t HelperY = 0;
-  std::array<int32_t, 4> HelperBox{};
-  uint8_t BuffPanelExpanded = 0;
-  int32_t WorldMapSlide = 0;
-  int32_t WorldMapStep = 0;
-  uint8_t WorldMapEntryFound = 0;
-  int32_t WorldMapEntryFrames = 0;
-  int32_t WorldMapBlink = 0;
 
   // ---- stage overlays ----
   void DrawCentreBanner();
@@ -1074,31 +590,11 @@ class MyStage final : public CMyChapter, private Thread, private WebComponentLis
   // The overlays of one frame, each while its state says so (after the HUD).
   void DrawStageOverlays();
   void DrawParticleShower();
-  std::u16string BannerText;
-  std::unique_ptr<jSprite> BigHitSprite;
-  uint8_t QuestClearActive = 0;
-  int32_t QuestClearAlpha = 0;
-  int32_t QuestClearTimer = 0;
-  std::unique_ptr<jSprite> QuestClearSprite;
-  uint8_t BigHitActive = 0;
-  int32_t BigHitTimer = 0;
-  int32_t HelperHover = 0;
-  uint8_t HelperWindowOpen = 0;
-  // The full-screen interface frame's sprite (borrowed; null: not drawn).
-  jSprite* InterfaceFrameSprite = nullptr;
-  // The big digits ("f_number1.spr", frames 0..9; borrowed from the resource loading, null:
-  // no number is drawn).
-  jSprite* BigNumberSprite = nullptr;
   // The stage's event animation: sprite, motion set and object (null unless given a source).
-  std::unique_ptr<jSprite> EventAnimationSprite;
-  std::unique_ptr<jMotionSet> EventAnimationMotions;
-  std::unique_ptr<jObject> EventAnimationObject;
   void ReleaseEventAnimation();
   // The draw's fade of the quest-clear banner: one step of its timer per drawn frame, the alpha
   // rising by 15 to 255 and falling with the last 17 steps; the update releases it at 0.
   void FadeQuestClearBanner();
-  // The countdown the draw shows in big digits at the top centre while it is above 0.
-  int32_t BigNumberValue = 0;
 
   // ---- area links, route target and route requests ----
   // Rebuilds AreaLinks from the table folder's link file (a missing file keeps the old table).
@@ -1112,19 +608,6 @@ class MyStage final : public CMyChapter, private Thread, private WebComponentLis
   void RouteToQuestDestinationInList(int32_t linkKind, int32_t quest);
   void RouteToListQuestDestination(int32_t linkKind, int32_t quest);
   void RouteToKeyword(int32_t linkKind, std::u16string_view keyword);
-  // The link table (RouteNextHop and the nodes' links point into it), the search frontier and
-  // the route target: a map (-1 none), pending while NpcTargetActive is 1, with the NPC to reach
-  // there (at most 63 characters; empty: the map only).
-  std::vector<AreaLinkNode> AreaLinks;
-  std::deque<AreaLinkNode*> RouteQueue;
-  AreaLinkNode* RouteNextHop = nullptr;
-  int32_t NpcTargetTheme = -1;
-  int32_t NpcTargetStage = -1;
-  uint8_t NpcTargetActive = 0;
-  int8_t NpcTargetSlot = -1;
-  std::u16string NpcTargetName;
-  // Below 0 while the NPC search window has no row to route to.
-  int32_t SearchRowPending = 0;
 
   // ---- world overlays ----
   void DrawPortalLabels();
@@ -1133,30 +616,11 @@ class MyStage final : public CMyChapter, private Thread, private WebComponentLis
   void DrawSkillCaptionAt(int32_t tab, int32_t index);
   // Over the guild messenger window while it is on top at its first page.
   void DrawGuildMessengerTooltip();
-  // The portals' label alpha and near bytes, by portal index.
-  struct PortalLabelState {
-    uint8_t alpha = 0;
-    uint8_t nearBy = 0;
-  };
-  std::vector<PortalLabelState> PortalLabels;
-  // The label sprite ("worldmap_etc.spr" is WorldMapEtcSprite) and the route arrow's sprite
-  // (borrowed; null: not drawn).
-  jSprite* RouteArrowSprite = nullptr;
-  // The skill caption: the quick-slot skill (-1 none), the updates left and whether it shows.
-  int32_t SkillCaptionTab = -1;
-  int32_t SkillCaptionIndex = -1;
-  int32_t SkillCaptionTimer = 0;
-  uint8_t SkillCaptionShown = 0;
-  // Set while the stage hides names over the world; the options' skill-caption switch.
-  uint8_t NamesHidden = 0;
-  uint8_t SkillCaptionOption = 1;
 
   // ---- small stage actions ----
   void SearchWorldMapNames(std::u16string_view text);
   // Puts the next name of the players seen at the first press into the message window's box.
   void CyclePlayerNames();
-  int32_t NameCycleCounter = 0;
-  std::array<int32_t, 250> NameCycleSlots{};
 
   // ---- stage text tables, the NPC and dungeon text displays and the boss gauge ----
   // The table loaders: a failed load shows its box and leaves the list empty (the hidden-price
@@ -1173,65 +637,8 @@ class MyStage final : public CMyChapter, private Thread, private WebComponentLis
   void OnDungeonMessage(const FieldMsg481& message);
   void DrawNpcText();
   void DrawInDunDisplay();
-  std::vector<NpcTextEntry> NpcTextEntries;
-  std::vector<InDunEntry> InDunEntries;
-  std::vector<HiddenCashEntry> HiddenCashEntries;
-  std::unique_ptr<jSprite> InDunThemeSprite;
-  std::unique_ptr<jSprite> InDunResultSprite;
-  std::unique_ptr<jSprite> InDunLimitTimeSprite;
-  std::unique_ptr<jSprite> CwTimeSprite;
-  // The NPC text display: the shown entry's kind, its timers and alphas, the delay and the steps
-  // waited, its text, style, six params ([0] illustration, [1] portrait, [2] name plate, [3]
-  // name-plate background, [4] theme, [5] stage), the portrait's two step points, the colour of
-  // a text without portrait, its keys and the next step.
-  int32_t NpcTextKind = -1;
-  int32_t NpcTextTimer = -1;
-  int32_t NpcTextDuration = 0;
-  int32_t NpcTextAlpha1 = 255;
-  int32_t NpcTextAlpha2 = 255;
-  int32_t NpcTextDelay = 0;
-  int32_t NpcTextDelayCount = 0;
-  std::array<char16_t, 512> NpcTextString{};
-  int32_t NpcTextStyle = 0;
-  std::array<int32_t, 6> NpcTextParams{-1, -1, -1, -1, -1, -1};
-  std::array<int32_t, 2> NpcTextExtra{-1, -1};
-  int32_t NpcTextColour = 0;
-  int32_t NpcTextKey1 = -1;
-  int32_t NpcTextKey2 = -1;
-  int32_t NpcTextNextStep = 0;
-  // The dungeon text display (the result and limit timers are the field handlers' above): the
-  // text's timers and alpha, its colour kind, entry id (-1: a sent text), message kind, the
-  // camera point it moves the view to and the sent text itself (at most 256 characters).
-  int32_t InDunTextTimer = -1;
-  int32_t InDunTextDuration = 0;
-  int32_t InDunTextAlpha = -1;
-  int32_t InDunResultKind = -1;
-  int32_t InDunEntryId = -1;
-  int32_t InDunMessageKind = -1;
-  int32_t InDunCameraX = 0;
-  int32_t InDunCameraY = 0;
-  uint8_t InDunCameraMove = 0;
-  std::u16string InDunDirectText;
-  // The two dungeon mode byte pairs (the first kind byte is the dungeon step the HUD passes on)
-  // and the byte that keeps the direction screens from drawing.
-  std::array<uint8_t, 2> DungeonModeKind{};
-  std::array<uint8_t, 2> DungeonModeFlag{};
-  uint8_t DirectionDrawSuppressed = 0;
-  // The boss gauge's start value (a field handler sets it; -1 after the gauge went off). The
-  // boss's monster id is BossGaugeId.
-  int32_t BossGaugeValue = -1;
-  // The talk displays' pictures, borrowed from the resource loading (null: not drawn):
-  // illustrations, portraits, name plates, name-plate backgrounds and the loading picture whose
-  // third frame is the black border piece.
-  jSprite* NpcIllustSprite = nullptr;
-  jSprite* NpcPortraitSprite = nullptr;
-  jSprite* NpcNameSprite = nullptr;
-  jSprite* NpcNameBackSprite = nullptr;
-  jSprite* ResourceLoadingSprite = nullptr;
   // The entered map's dungeon entry (index into InDunEntries, -1 none) and the update steps
   // until its entry text starts (-1 off), both set by the map change.
-  int16_t InDunEntryIndex = -1;
-  int32_t InDunNoticeDelay = -1;
   void PickDungeonEntry(int32_t theme, int32_t stage);
 
  private:
@@ -1251,6 +658,29 @@ class MyStage final : public CMyChapter, private Thread, private WebComponentLis
   // Hover test of one object at the stored mouse position.
   bool Hovered(const jObject& object) const;
 
+  std::unique_ptr<MyStageWindowsData> windows_;
+  std::unique_ptr<MyStageMap> map_;
+  std::unique_ptr<MyStageHudData> hud_;
+  std::unique_ptr<MyStageWorldMap> worldmap_;
+  std::unique_ptr<MyStageMouseData> mouse_;
+  std::unique_ptr<MyStageWorldData> world_;
+  std::unique_ptr<MyStageBuffBoard> buffboard_;
+  std::unique_ptr<MyStageChat> chat_;
+  std::unique_ptr<MyStageActions> actions_;
+  std::unique_ptr<MyStageArrival> arrival_;
+  std::unique_ptr<MyStageWar> war_;
+  std::unique_ptr<MyStageCombat> combat_;
+  std::unique_ptr<MyStageBuffBarsData> buffbars_;
+  std::unique_ptr<MyStageInvenPanelData> inven_;
+  std::unique_ptr<MyStageFrame> frame_;
+  std::unique_ptr<MyStageOverlaysData> overlays_;
+  std::unique_ptr<MyStageNotices> notices_;
+  std::unique_ptr<MyStageRidingData> riding_;
+  std::unique_ptr<MyStageNpcTalk> npctalk_;
+  std::unique_ptr<MyStageInDun> indun_;
+  std::unique_ptr<MyStageEvents> events_;
+  std::unique_ptr<MyStageRoutesData> routes_;
+  std::unique_ptr<MyStageNpcText> npctext_;
   std::mutex prepared_lock_;
   std::unique_ptr<ParticleManager> prepared_particles_;
   // The kind-3970 effects' active bytes of the last update (the sound on their end).

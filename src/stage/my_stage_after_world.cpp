@@ -8,6 +8,10 @@
 #include "platform/crt_random.h"
 #include "stage/chat_history.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_actions.h"
+#include "stage/my_stage_notices.h"
+#include "stage/my_stage_war.h"
+#include "stage/my_stage_windows_data.h"
 #include "stage/stage_frame_cash_shop_port.h"
 #include "stage/stage_frame_dialog_port.h"
 #include "stage/stage_frame_event_port.h"
@@ -48,26 +52,26 @@ void MyStage::UpdateAfterWorldScene() {
   world.ResetReleasedObjects();
   MainNoticeLines.Tick();
 
-  if (--TipFrames <= 0) {
-    TipFrames = kTipFrames;
+  if (--Notices().TipFrames <= 0) {
+    Notices().TipFrames = kTipFrames;
     if (g_pGameTipTbl != nullptr) {
       if (const char16_t* tip = g_pGameTipTbl->GetRandomTip()) AddChatLine(g_pChatHistory, 7, tip);
     }
   }
-  if (LocalPlayer != nullptr && LocalPlayer->m_dead > 0 && --DeathBalloonTimer <= 0) {
-    DeathBalloonTimer = 120;
-    DeathBalloonTextIndex = CrtRand() % 2;
+  if (LocalPlayer != nullptr && LocalPlayer->m_dead > 0 && --Notices().DeathBalloonTimer <= 0) {
+    Notices().DeathBalloonTimer = 120;
+    Notices().DeathBalloonTextIndex = CrtRand() % 2;
   }
-  if (MapBannerShown != 0 && --MapBannerFrames <= 0) {
-    MapBannerShown = 0;
-    MapBannerFrames = 0;
-    MapBannerIndex = -1;
+  if (Notices().MapBannerShown != 0 && --Notices().MapBannerFrames <= 0) {
+    Notices().MapBannerShown = 0;
+    Notices().MapBannerFrames = 0;
+    Notices().MapBannerIndex = -1;
   }
-  CountDown(EmoticonCooldown);
+  CountDown(WindowsData().EmoticonCooldown);
 
   StageState& state = GetStageState();
-  CountDown(StallCooldownA);
-  CountDown(StallCooldownB);
+  CountDown(Actions().StallCooldownA);
+  CountDown(Actions().StallCooldownB);
   CountDown(state.MessageBoxTimer);
   CountDown(state.NoticeCooldown);
 
@@ -76,39 +80,42 @@ void MyStage::UpdateAfterWorldScene() {
     if (state.FateWarNoticeFrames == 0) state.FateWarNotice = -1;
   }
 
-  if (LevelUpGuidePending != 0) {
-    CountDown(LevelUpGuideFrames);
-    if (LevelUpGuideFrames == 0) {
+  if (Notices().LevelUpGuidePending != 0) {
+    CountDown(Notices().LevelUpGuideFrames);
+    if (Notices().LevelUpGuideFrames == 0) {
       const bool tutorialMap =
           (state.CurrentTheme == 99 && (state.CurrentStage == 1 || state.CurrentStage == 2)) ||
           (state.CurrentTheme == 64 && state.CurrentStage == 91);
       // The guide ends its request either way.
       if (!tutorialMap) GetStageFrameDialogPort().ShowLevelUpGuide();
-      LevelUpGuidePending = 0;
+      Notices().LevelUpGuidePending = 0;
     }
   }
 
-  if (PvpActive != 0) {
-    CountDown(PvpTimeLeft);
-    if (PastOpeningSeconds(PvpTimeTotal, PvpTimeLeft)) PlayersHittable = 1;
+  if (Notices().PvpActive != 0) {
+    CountDown(Notices().PvpTimeLeft);
+    if (PastOpeningSeconds(Notices().PvpTimeTotal, Notices().PvpTimeLeft))
+      War().PlayersHittable = 1;
   }
-  CountDown(DuelCooldown);
-  if (BattleMatchTimeLeft > 0) {
-    --BattleMatchTimeLeft;
-    if (PastOpeningSeconds(BattleMatchTimeTotal, BattleMatchTimeLeft)) PlayersHittable = 1;
-    GetStageFrameEventPort().UpdateBattleMatchCountdown(BattleMatchTimeLeft, BattleMatchTimeTotal);
+  CountDown(Notices().DuelCooldown);
+  if (Notices().BattleMatchTimeLeft > 0) {
+    --Notices().BattleMatchTimeLeft;
+    if (PastOpeningSeconds(Notices().BattleMatchTimeTotal, Notices().BattleMatchTimeLeft))
+      War().PlayersHittable = 1;
+    GetStageFrameEventPort().UpdateBattleMatchCountdown(Notices().BattleMatchTimeLeft,
+                                                        Notices().BattleMatchTimeTotal);
   }
-  if (CashShopOpen != 0) GetStageFrameCashShopPort().UpdateCashShop();
+  if (WindowsData().CashShopOpen != 0) GetStageFrameCashShopPort().UpdateCashShop();
 
   const bool tutorialGuideMap =
       (state.CurrentTheme == 1 && state.CurrentStage >= 91 && state.CurrentStage <= 96) ||
       (state.CurrentTheme == 64 && state.CurrentStage == 91);
   if (tutorialGuideMap) GetStageFrameEventPort().UpdateTutorialGuide();
-  CountDown(BannerTimer);
-  if (ParticleShowerTimer > 0 && --ParticleShowerTimer == 0) {
-    StageParticles = std::make_unique<ParticleManager>();
-    StageParticles->Enable();
-    ParticleShowerTimer = 0;
+  CountDown(Notices().BannerTimer);
+  if (Notices().ParticleShowerTimer > 0 && --Notices().ParticleShowerTimer == 0) {
+    Notices().StageParticles = std::make_unique<ParticleManager>();
+    Notices().StageParticles->Enable();
+    Notices().ParticleShowerTimer = 0;
   }
 
   GetStageFrameDialogPort().UpdateCoupleSystem();
@@ -117,20 +124,20 @@ void MyStage::UpdateAfterWorldScene() {
   GetStageFrameFeaturePort().UpdateKbQuiz();
   GetStageFrameFeaturePort().UpdateGambleSystem();
 
-  if (WeddingTargetsShown != 0) {
-    CountDown(WeddingTargetsTimer);
-    if (WeddingTargetsTimer == 0) WeddingTargetsShown = 0;
+  if (Notices().WeddingTargetsShown != 0) {
+    CountDown(Notices().WeddingTargetsTimer);
+    if (Notices().WeddingTargetsTimer == 0) Notices().WeddingTargetsShown = 0;
   }
-  if (MobKingNoticeShown != 0) {
-    CountDown(MobKingNoticeFrames);
-    if (MobKingNoticeFrames == 0) {
-      MobKingNoticeShown = 0;
-      MobKingIdA = -1;
-      MobKingIdB = -1;
+  if (Notices().MobKingNoticeShown != 0) {
+    CountDown(Notices().MobKingNoticeFrames);
+    if (Notices().MobKingNoticeFrames == 0) {
+      Notices().MobKingNoticeShown = 0;
+      Notices().MobKingIdA = -1;
+      Notices().MobKingIdB = -1;
     }
   }
-  CountDown(NoticeTimerA);
-  CountDown(NoticeTimerB);
+  CountDown(Notices().NoticeTimerA);
+  CountDown(Notices().NoticeTimerB);
   GetStageFrameFeaturePort().UpdateMinigameHud();
 }
 

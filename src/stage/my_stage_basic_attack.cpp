@@ -6,6 +6,8 @@
 #include "platform/crt_random.h"
 #include "stage/basic_attack.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_actions.h"
+#include "stage/my_stage_windows_data.h"
 #include "stage/stage_state.h"
 #include "stage/target_test_port.h"
 #include "state/my_info_state.h"
@@ -56,9 +58,10 @@ void MyStage::BasicAttack(jObject_MyPlayer& player) {
   if (!battleMap) {
     const bool jumping = player.GetActState() == 6, starting = player.GetMotion() == 5;
     if (secondForm)
-      NpcBoxKeyUsed = (jumping && SkillBelowTop(info.FindSkill(107))) || (starting && SkillOn(114));
+      Actions().NpcBoxKeyUsed =
+          (jumping && SkillBelowTop(info.FindSkill(107))) || (starting && SkillOn(114));
     else
-      NpcBoxKeyUsed =
+      Actions().NpcBoxKeyUsed =
           (jumping && SkillBelowTop(info.GetActiveAreaSkill())) || (starting && SkillOn(40001));
   }
   BasicAttackInput in;
@@ -66,7 +69,7 @@ void MyStage::BasicAttack(jObject_MyPlayer& player) {
   const bool bowWeapon = (in.weapon >= 8050000 && in.weapon <= 8069999) ||
                          (in.weapon >= 18050000 && in.weapon <= 18069999);
   in.value = static_cast<int32_t>(bowWeapon ? info.RollAttackDamageB(1) : info.RollAttackDamage(1));
-  if (NpcBoxKeyUsed != 0) return;
+  if (Actions().NpcBoxKeyUsed != 0) return;
 
   const bool idle =
       player.GetSkillStep() == 0 && player.GetActState() != 2 && player.GetLockState() == 0;
@@ -89,8 +92,8 @@ void MyStage::BasicAttack(jObject_MyPlayer& player) {
   in.weaponClass = info.GetWeaponClassFor(1, 0);
   if (in.weaponClass <= 0) in.weaponClass = info.GetWeaponClass(0);
   in.secondForm = secondForm;
-  in.cashShopOpen = CashShopOpen != 0;
-  in.cashShopTrialItem = CashShopTrialItem;
+  in.cashShopOpen = WindowsData().CashShopOpen != 0;
+  in.cashShopTrialItem = Actions().CashShopTrialItem;
   in.battleMap = battleMap;
   in.firstTutorialMap = state.CurrentTheme == 1 && state.CurrentStage == 96 && info.level == 1;
   in.canAttackPlayer = CanAttackPlayer();
@@ -99,7 +102,7 @@ void MyStage::BasicAttack(jObject_MyPlayer& player) {
   BasicAttackPlan plan = PlanBasicAttack(in);
   // On the battle map an attack within the delay starts without its preparation.
   if (battleMap && !delayRestarted) plan.prepare = false;
-  LastBasicAttack = plan;
+  Actions().LastBasicAttack = plan;
   if (plan.prepare) {
     player.m_targetKind = 0;
     player.m_targetIds.fill(-1);

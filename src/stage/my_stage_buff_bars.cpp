@@ -7,6 +7,7 @@
 #include "gui/gui_minor_controls.h"
 #include "objects/my_player_object.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_buff_bars_data.h"
 #include "state/my_info_state.h"
 
 namespace vaelmoor {
@@ -72,17 +73,17 @@ bool IsActiveBuff(int32_t id) {
 void MyStage::AddBuffIcon(int32_t id, int32_t duration) {
   CGUIDialog* bar = FindDialog(kBuffBar);
   if (bar == nullptr) return;
-  RemoveIcons(*bar, kBuffBase, id, &BuffTimes);
+  RemoveIcons(*bar, kBuffBase, id, &BuffBarsData().BuffTimes);
   // The bar holds 27 icons: a further distinct id is refused.
   const int32_t count = bar->controls.GetSize();
   if (count >= kBuffLimit) return;
   if (!AppendIcon(*bar, kBuffBase + static_cast<uint32_t>(count), 0, id)) return;
   const int32_t n = bar->controls.GetSize();
   bar->width = kIconSize * n;
-  BuffTimes[static_cast<size_t>(n)] = duration;
+  BuffBarsData().BuffTimes[static_cast<size_t>(n)] = duration;
   RelayoutBuffBar();
   if (LocalPlayer == nullptr) return;
-  if (IsOverlayBuff(id) || IsSightBuff(id)) MonsterOverlayFlag = 1;
+  if (IsOverlayBuff(id) || IsSightBuff(id)) BuffBarsData().MonsterOverlayFlag = 1;
   if (IsActiveBuff(id)) LocalPlayer->m_buffActive = duration > 0 ? 1 : 0;
 }
 
@@ -100,13 +101,14 @@ void MyStage::RelayoutBuffBar() {
 
 void MyStage::RemoveBuffIcon(int32_t id) {
   if (CGUIDialog* bar = FindDialog(kBuffBar)) {
-    RemoveIcons(*bar, kBuffBase, id, &BuffTimes);
+    RemoveIcons(*bar, kBuffBase, id, &BuffBarsData().BuffTimes);
     bar->width = kIconSize * bar->controls.GetSize();
     RelayoutBuffBar();
   }
-  if (IsSightBuff(id)) MonsterOverlayFlag = 0;
+  if (IsSightBuff(id)) BuffBarsData().MonsterOverlayFlag = 0;
   if (LocalPlayer == nullptr) return;
-  if (IsOverlayBuff(id)) MonsterOverlayFlag = MonsterOverlayExtraFlag = 0;
+  if (IsOverlayBuff(id))
+    BuffBarsData().MonsterOverlayFlag = BuffBarsData().MonsterOverlayExtraFlag = 0;
   if (IsActiveBuff(id)) LocalPlayer->m_buffActive = 0;
 }
 
@@ -130,14 +132,14 @@ void MyStage::DeleteBuffIconControl(int32_t index) {
 void MyStage::AddSkillBuffIcon(int32_t id, int32_t duration) {
   CGUIDialog* bar = FindDialog(kSkillBar);
   if (bar == nullptr) return;
-  RemoveIcons(*bar, kSkillBase, id, &SkillBuffTimes);
+  RemoveIcons(*bar, kSkillBase, id, &BuffBarsData().SkillBuffTimes);
   // The bar holds 10 icons: a further distinct id is refused.
   const int32_t old_count = bar->controls.GetSize();
   if (old_count >= kSkillLimit) return;
   if (!AppendIcon(*bar, kSkillBase + static_cast<uint32_t>(old_count), kIconSize * old_count, id))
     return;
   const int32_t n = bar->controls.GetSize();
-  SkillBuffTimes[static_cast<size_t>(n)] = duration;
+  BuffBarsData().SkillBuffTimes[static_cast<size_t>(n)] = duration;
   bar->width = kIconSize * n;
   for (int32_t p = 0; p < n; ++p)
     if (CGUIControl* c = bar->controls.GetAt(p))
@@ -145,10 +147,10 @@ void MyStage::AddSkillBuffIcon(int32_t id, int32_t duration) {
   const int32_t level = g_pMyInfoState != nullptr ? g_pMyInfoState->GetSkillLevel(id) : 0;
   if (LocalPlayer != nullptr) {
     if (IsOverlayBuff(id)) {
-      MonsterOverlayFlag = 1;
-      if (level >= 20) MonsterOverlayExtraFlag = 1;
+      BuffBarsData().MonsterOverlayFlag = 1;
+      if (level >= 20) BuffBarsData().MonsterOverlayExtraFlag = 1;
     }
-    if (IsSightBuff(id)) MonsterOverlayFlag = 1;
+    if (IsSightBuff(id)) BuffBarsData().MonsterOverlayFlag = 1;
     if (IsActiveBuff(id)) LocalPlayer->m_buffActive = duration > 0 ? 1 : 0;
   }
   if (level != 0) g_pMyInfoState->SetSkillValue(id, 0);
@@ -157,16 +159,16 @@ void MyStage::AddSkillBuffIcon(int32_t id, int32_t duration) {
 void MyStage::RemoveSkillBuffIcon(int32_t id) {
   CGUIDialog* bar = FindDialog(kSkillBar);
   if (bar == nullptr || bar->controls.GetSize() == 0) return;
-  RemoveIcons(*bar, kSkillBase, id, &SkillBuffTimes);
+  RemoveIcons(*bar, kSkillBase, id, &BuffBarsData().SkillBuffTimes);
   const int32_t n = bar->controls.GetSize();
   bar->width = kIconSize * n;
   // After a removal the icons sit one slot further right than after an add.
   for (int32_t p = 0; p < n; ++p)
     if (CGUIControl* c = bar->controls.GetAt(p))
       Place(*c, kSkillBase + static_cast<uint32_t>(p), 32 * (p + 1), 0);
-  if (IsSightBuff(id)) MonsterOverlayFlag = 0;
+  if (IsSightBuff(id)) BuffBarsData().MonsterOverlayFlag = 0;
   if (LocalPlayer != nullptr) {
-    if (IsOverlayBuff(id)) MonsterOverlayFlag = 0;
+    if (IsOverlayBuff(id)) BuffBarsData().MonsterOverlayFlag = 0;
     if (IsActiveBuff(id)) LocalPlayer->m_buffActive = 0;
   }
   if (g_pMyInfoState != nullptr) {
@@ -190,16 +192,16 @@ void LayOutAreaBar(CGUIDialog& bar, MyStage& stage, bool alphas) {
     if (p == 0) {
       Place(*c, kAreaBase, 2, 0);
       if (c->type == kGuiCheckBox) static_cast<CGUICheckBox*>(c)->checked = 1;
-      if (alphas) stage.AreaBarActive = 1;
+      if (alphas) stage.BuffBarsData().AreaBarActive = 1;
     } else {
       Place(*c, kAreaBase + static_cast<uint32_t>(p), 5 - 32 * p, 0);
     }
-    if (!alphas || p >= static_cast<int32_t>(stage.AreaBuffAlpha.size())) continue;
+    if (!alphas || p >= static_cast<int32_t>(stage.BuffBarsData().AreaBuffAlpha.size())) continue;
     int32_t alpha = 255;
     if (selected != nullptr && c->type == kGuiSlot &&
         SlotValue(c) == static_cast<uint32_t>(selected->id))
       alpha = selected->on == 1 ? 255 : 100;
-    stage.AreaBuffAlpha[static_cast<size_t>(p)] = alpha;
+    stage.BuffBarsData().AreaBuffAlpha[static_cast<size_t>(p)] = alpha;
   }
 }
 
@@ -210,7 +212,7 @@ void MyStage::AddAreaBuffIcon(int32_t id) {
   if (bar == nullptr) return;
   RemoveIcons<1>(*bar, kAreaBase, id, nullptr);
   const int32_t count = bar->controls.GetSize();
-  if (count >= static_cast<int32_t>(AreaBuffAlpha.size())) return;
+  if (count >= static_cast<int32_t>(BuffBarsData().AreaBuffAlpha.size())) return;
   if (!AppendIcon(*bar, kAreaBase + static_cast<uint32_t>(count), 0, id)) return;
   bar->width = 32 * bar->controls.GetSize();
   LayOutAreaBar(*bar, *this, true);

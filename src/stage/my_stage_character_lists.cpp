@@ -13,6 +13,7 @@
 #include "resources/text_codec.h"
 #include "stage/character_equipment.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_map.h"
 #include "stage/riding_costume.h"
 #include "stage/stage_state.h"
 #include "stage/status_message.h"
@@ -212,7 +213,7 @@ void MyStage::OnCharacterInfoUpdate(const uint8_t* e) {
   if (p.m_soulForm != 0) ApplyPlayerGrowthLook(&p);
 
   const uint8_t riding = e[74];
-  if (riding != 0 && SpecialMapFlag == 0) {
+  if (riding != 0 && Map().SpecialMapFlag == 0) {
     if (const uint32_t costume = RidingCostumeOf(static_cast<uint32_t>(r.petA.id)); costume != 0) {
       p.m_equipIds[5] = static_cast<int32_t>(costume);
       ApplyPlayerEquipLook(&p, StoredEquipIds(p));

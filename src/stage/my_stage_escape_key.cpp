@@ -26,6 +26,10 @@
 #include "platform/input_keys.h"
 #include "stage/gui_dispatch_port.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_actions.h"
+#include "stage/my_stage_chat.h"
+#include "stage/my_stage_windows_data.h"
+#include "stage/my_stage_world_map.h"
 #include "stage/quick_bar_port.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
@@ -108,7 +112,7 @@ PreClose PreCloseAction(MyStage& stage, CGUIDialog& d) {
       // The personal shop closes its stall (215) or, while the world holds the stall, its
       // sale (209).
       std::array<uint8_t, 16> m{};
-      if (stage.StallState == 0) {
+      if (stage.Actions().StallState == 0) {
         WriteFieldMsgHeader(m.data(), 215, 12, 0);
         GetFieldServer().SendPacket(m.data(), 12);
       } else {
@@ -124,7 +128,7 @@ PreClose PreCloseAction(MyStage& stage, CGUIDialog& d) {
     }
     case 11000:
       if (CurrentMessageBoxKind == 11049 || CurrentMessageBoxKind == 75038) {
-        if (stage.ChatInputActive == 0) {
+        if (stage.Chat().ChatInputActive == 0) {
           if (CGUIControl* ok = SystemMessageDialog.GetControlById(31003))
             SystemMessageDialog.SendEvent(kGuiEventClicked, 1, ok);
           return PreClose::kEndPass;
@@ -142,18 +146,18 @@ PreClose PreCloseAction(MyStage& stage, CGUIDialog& d) {
     case 70826:
       break;
     case 10000:
-      stage.CharacterWindowOpen = 0;
+      stage.WindowsData().CharacterWindowOpen = 0;
       ReleaseCapture();
       break;
     case 12000:
-      stage.SkillWindowOpen = 0;
+      stage.WindowsData().SkillWindowOpen = 0;
       if (stage.LocalPlayer != nullptr && stage.LocalPlayer->m_soulForm != 0)
         if (CGUIDialog* form = FindDialog(18029)) form->SetVisible(0);
       ReleaseCapture();
       GetQuickBarPort().ClearDragReference();
       break;
     case 24000:
-      stage.StoreWindowOpen = 0;
+      stage.WindowsData().StoreWindowOpen = 0;
       break;
     case 40000:
       if (CGUIControl* button = d.GetControlById(16014)) button->visible = 0;
@@ -185,7 +189,7 @@ PreClose PreCloseAction(MyStage& stage, CGUIDialog& d) {
     case 70496:
       return PreClose::kEndPass;
     case 17026:
-      stage.OptionsChanged = 1;
+      stage.WindowsData().OptionsChanged = 1;
       break;
     case 37899:
       dispatch.CloseHellDungeonDialog();
@@ -282,8 +286,8 @@ bool MyStage::ProcessEscapeQuestions() {
 bool MyStage::ProcessEscapeKey(jObject_MyPlayer& player) {
   if (!EscPressed()) return false;
   if (GetAutoHuntPort().AutoHuntRunning()) return true;
-  if (InterfaceMode >= 0) {
-    InterfaceMode = -1;
+  if (WindowsData().InterfaceMode >= 0) {
+    WindowsData().InterfaceMode = -1;
     return true;
   }
   StageState& state = GetStageState();
@@ -295,37 +299,38 @@ bool MyStage::ProcessEscapeKey(jObject_MyPlayer& player) {
     Ask(49142, 1140117);
     return true;
   }
-  if (SystemMessageDialog.visible != 0 && CashShopOpen == 0) {
+  if (SystemMessageDialog.visible != 0 && WindowsData().CashShopOpen == 0) {
     SystemMessageDialog.RemoveControl(37065);
     if (CGUIDialog* chat = FindDialog(22000))
       if (CGUIStatic* line = chat->GetStatic(22009)) line->SetTextNoResize(nullptr);
-    ChatTab = 0;
+    Chat().ChatTab = 0;
     GetGuiDispatchPort().ApplyChatTabFilter(7, 7, 0);
     if (CGUIDialog* chat = FindDialog(20000))
       if (CGUIControl* list = chat->GetControlById(20002)) list->visible = 1;
     CloseSystemMessageBox();
     return true;
   }
-  if (state.CurrentTheme == 0 || EscGuard != 0) return false;
-  if (WorldMapSprite != nullptr && WorldMapStateA == 2) {
-    WorldMapStateA = 3;
+  if (state.CurrentTheme == 0 || WindowsData().EscGuard != 0) return false;
+  if (WorldMap().WorldMapSprite != nullptr && WorldMap().WorldMapStateA == 2) {
+    WorldMap().WorldMapStateA = 3;
     return true;
   }
-  if (WorldMapTotalSprite != nullptr && WorldMapStateB == 2) {
-    WorldMapStateB = 3;
+  if (WorldMap().WorldMapTotalSprite != nullptr && WorldMap().WorldMapStateB == 2) {
+    WorldMap().WorldMapStateB = 3;
     return true;
   }
-  if (EncyclopediaOpen != 0) {
-    EncyclopediaOpen = 0;
+  if (WindowsData().EncyclopediaOpen != 0) {
+    WindowsData().EncyclopediaOpen = 0;
     return true;
   }
-  if (TutorialWindowOpen != 0 || WebPageStateA == 3 || WebPageStateB == 3 || WebPageStateC == 3) {
-    TutorialWindowOpen = 0;
-    WebPageStateA = WebPageStateB = WebPageStateC = 0;
+  if (WindowsData().TutorialWindowOpen != 0 || WindowsData().WebPageStateA == 3 ||
+      WindowsData().WebPageStateB == 3 || WindowsData().WebPageStateC == 3) {
+    WindowsData().TutorialWindowOpen = 0;
+    WindowsData().WebPageStateA = WindowsData().WebPageStateB = WindowsData().WebPageStateC = 0;
     ResetPendingWindows();
     return true;
   }
-  if (KeyConfigOpen != 0) {
+  if (WindowsData().KeyConfigOpen != 0) {
     Ask(37545, 160400);
     return true;
   }
@@ -404,10 +409,10 @@ bool MyStage::ProcessEscapeKey(jObject_MyPlayer& player) {
         menu->Refresh();
       }
     }
-  } else if (!IsDialogVisible(17026) && OptionsChanged != 0) {
+  } else if (!IsDialogVisible(17026) && WindowsData().OptionsChanged != 0) {
     GetGuiDispatchPort().ApplyOptionControls();
     GetGuiDispatchPort().SendOptionFlags();
-    OptionsChanged = 0;
+    WindowsData().OptionsChanged = 0;
   }
   return true;
 }

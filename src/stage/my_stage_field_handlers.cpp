@@ -26,6 +26,11 @@
 #include "resources/ui_sprite_loaders.h"
 #include "stage/chat_line.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_buff_board.h"
+#include "stage/my_stage_chat.h"
+#include "stage/my_stage_events.h"
+#include "stage/my_stage_in_dun.h"
+#include "stage/my_stage_npc_talk.h"
 #include "stage/stage_field_handlers.h"
 #include "stage/stage_games_port.h"
 #include "stage/stage_name_messages.h"
@@ -68,46 +73,46 @@ void MyStage::OnEventNpcRound(const uint8_t* message, size_t size) {
   const uint32_t round = U32At(message, size, 12);
   const uint32_t on = U32At(message, size, 16);
   if (on == 1)
-    EventNpcRound = static_cast<int16_t>(round);
+    NpcTalk().EventNpcRound = static_cast<int16_t>(round);
   else if (on == 0 || on == 2)
-    EventNpcRound = 0;
+    NpcTalk().EventNpcRound = 0;
 }
 
 void MyStage::SetInDunLimitTimer(const uint8_t* message, size_t size) {
-  InDunLimitTimer = I32At(message, size, 12);
+  InDun().InDunLimitTimer = I32At(message, size, 12);
 }
 
 void MyStage::OnInDunResult(const uint8_t* message, size_t size) {
   const int32_t v = I32At(message, size, 12);
-  InDunResultValue = v;
-  if (v == 1 || v == 2) InDunLimitTimer = 0;
+  InDun().InDunResultValue = v;
+  if (v == 1 || v == 2) InDun().InDunLimitTimer = 0;
   switch (v) {
     case 5:
-      InDunFrozen = 1;
+      InDun().InDunFrozen = 1;
       return;
     case 6:
-      InDunFrozen = 0;
+      InDun().InDunFrozen = 0;
       return;
     case 7:
-      ThrowBusy = 1;
+      Events().ThrowBusy = 1;
       return;
     case 8:
-      ThrowBusy = 0;
+      Events().ThrowBusy = 0;
       return;
     default:
-      InDunResultTimer = 120;
-      InDunResultAlpha = 0;
+      InDun().InDunResultTimer = 120;
+      InDun().InDunResultAlpha = 0;
   }
 }
 
 void MyStage::OnChatBan(const uint8_t* message, size_t size) {
-  ChatBanState = static_cast<int8_t>(U8At(message, size, 12));
-  ChatBanUntil = U32At(message, size, 16);
+  Chat().ChatBanState = static_cast<int8_t>(U8At(message, size, 12));
+  Chat().ChatBanUntil = U32At(message, size, 16);
 }
 
 void MyStage::OnPendingEvent(const uint8_t* message, size_t size) {
-  PendingEventKind = U8At(message, size, 12);
-  PendingEventRefused = U32At(message, size, 16) != 0 ? 1 : 0;
+  Events().PendingEventKind = U8At(message, size, 12);
+  Events().PendingEventRefused = U32At(message, size, 16) != 0 ? 1 : 0;
 }
 
 void MyStage::OnRequestResult597(const uint8_t* message, size_t size) {
@@ -154,17 +159,17 @@ void MyStage::OnEventStates(const uint8_t* message, size_t size) {
   const auto p = static_cast<int8_t>(U8At(message, size, 13));
   const auto b = static_cast<int8_t>(U8At(message, size, 14));
   const auto q = static_cast<int8_t>(U8At(message, size, 15));
-  EventStateA = a;
-  EventPhaseA = p;
-  EventStateB = b;
-  EventPhaseB = q;
-  if (p > 0 && a >= 1 && a <= 3) EventPhaseA = 0;
-  if (q > 0 && b >= 1 && b <= 3) EventPhaseB = 0;
-  DungeonTextShown.fill(0);
+  Events().EventStateA = a;
+  Events().EventPhaseA = p;
+  Events().EventStateB = b;
+  Events().EventPhaseB = q;
+  if (p > 0 && a >= 1 && a <= 3) Events().EventPhaseA = 0;
+  if (q > 0 && b >= 1 && b <= 3) Events().EventPhaseB = 0;
+  InDun().DungeonTextShown.fill(0);
   if (a == 0 && b == 0)
     ReloadMapBackground();
   else
-    EventMapArmed = 1;
+    Events().EventMapArmed = 1;
   StageGamesPort& games = GetStageGamesPort();
   if (a == 1) games.ArmStageDirection(1, 280, 2);
   if (a == 3) games.StartStageDirection(2, 4, 280, 1, 0, 1015514, 1);
@@ -176,45 +181,49 @@ void MyStage::OnEventResultBoard(const uint8_t* message, size_t size) {
     board->SetVisible(1);
     board->CenterOnScreen(0, 0);
   }
-  EventResultMode =
-      (EventStateA == 4 && EventPhaseA == 1) || (EventStateB == 4 && EventPhaseB == 1) ? 1 : 0;
+  Events().EventResultMode = (Events().EventStateA == 4 && Events().EventPhaseA == 1) ||
+                                     (Events().EventStateB == 4 && Events().EventPhaseB == 1)
+                                 ? 1
+                                 : 0;
   if (board != nullptr) {
-    board->gameValues[0] = EventResultMode;
+    board->gameValues[0] = Events().EventResultMode;
     board->Refresh();
   }
-  for (size_t i = 0; i < EventResultNames.size(); ++i)
-    EventResultNames[i] = NameField(message, size, 12 + 20 * i, 20, 20);
-  for (size_t i = 0; i < EventResultValues.size(); ++i)
-    EventResultValues[i] = I32At(message, size, 212 + 4 * i);
-  for (size_t i = 0; i < EventResultExtra.size(); ++i)
-    EventResultExtra[i] = I32At(message, size, 252 + 4 * i);
+  for (size_t i = 0; i < Events().EventResultNames.size(); ++i)
+    Events().EventResultNames[i] = NameField(message, size, 12 + 20 * i, 20, 20);
+  for (size_t i = 0; i < Events().EventResultValues.size(); ++i)
+    Events().EventResultValues[i] = I32At(message, size, 212 + 4 * i);
+  for (size_t i = 0; i < Events().EventResultExtra.size(); ++i)
+    Events().EventResultExtra[i] = I32At(message, size, 252 + 4 * i);
 }
 
 void MyStage::ClearEventLists() {
-  for (std::u16string& name : EventResultNames) name.clear();
-  EventResultValues.fill(0);
-  EventResultExtra.fill(0);
+  for (std::u16string& name : Events().EventResultNames) name.clear();
+  Events().EventResultValues.fill(0);
+  Events().EventResultExtra.fill(0);
 }
 
 void MyStage::OnBuffBoardTimes(const uint8_t* message, size_t size) {
-  if (BuffBoardLoaded == 0) {
-    if (LoadUISprite(BuffBoardSprite, u"dobufficon.spr")) BuffBoardLoaded = 1;
-    for (size_t i = 0; i < BuffBoardNames.size(); ++i)
-      BuffBoardNames[i] = StringText(kBuffBoardTexts[i]);
+  if (BuffBoard().BuffBoardLoaded == 0) {
+    if (LoadUISprite(BuffBoard().BuffBoardSprite, u"dobufficon.spr"))
+      BuffBoard().BuffBoardLoaded = 1;
+    for (size_t i = 0; i < BuffBoard().BuffBoardNames.size(); ++i)
+      BuffBoard().BuffBoardNames[i] = StringText(kBuffBoardTexts[i]);
   }
   std::array<int32_t, 7> fresh{};
   for (size_t i = 0; i < fresh.size(); ++i) fresh[i] = I32At(message, size, 12 + 4 * i);
   for (size_t i = 0; i < fresh.size(); ++i) {
-    const int32_t old = BuffBoardTimes[i];
+    const int32_t old = BuffBoard().BuffBoardTimes[i];
     if (old > fresh[i] && fresh[i] == 0 && old != -1)
-      MainNoticeLines.AddLine(FormatW(StringText(1074023), BuffBoardNames[i]).c_str(), 255, 194, 7,
-                              1000);
+      MainNoticeLines.AddLine(FormatW(StringText(1074023), BuffBoard().BuffBoardNames[i]).c_str(),
+                              255, 194, 7, 1000);
   }
-  BuffBoardTimes = fresh;
+  BuffBoard().BuffBoardTimes = fresh;
   const int32_t index = I32At(message, size, 40);
   if (index >= 0 && index <= 6)
-    PlainNotice(FormatW(StringText(1074024), BuffBoardNames[static_cast<size_t>(index)]));
-  BuffBoardRate = I32At(message, size, 52);
+    PlainNotice(
+        FormatW(StringText(1074024), BuffBoard().BuffBoardNames[static_cast<size_t>(index)]));
+  BuffBoard().BuffBoardRate = I32At(message, size, 52);
 }
 
 void MyStage::OnQWKeeperScore(const uint8_t* message, size_t size) {
@@ -275,11 +284,11 @@ void MyStage::SendPendingFriendMemo(int8_t result) {
 void MyStage::SendMemberNameRequest() {
   if (g_pProject == nullptr || g_pProject->loaded == 0) return;
   for (jObject_Player& player : g_pProject->players) {
-    if (player.inUse == 0 || WcsICmp(player.name.view(), LetterTargetName) != 0) continue;
+    if (player.inUse == 0 || WcsICmp(player.name.view(), Events().LetterTargetName) != 0) continue;
     if (player.m_rideMode == 0) break;
-    PlainNotice(FormatW(StringText(1043005), LetterTargetName));
+    PlainNotice(FormatW(StringText(1043005), Events().LetterTargetName));
   }
-  const std::array<uint8_t, 22> request = MemberNameMessage(LetterTargetName);
+  const std::array<uint8_t, 22> request = MemberNameMessage(Events().LetterTargetName);
   GetMessengerServer().SendMsg<3206>(request.data());
 }
 

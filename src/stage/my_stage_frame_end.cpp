@@ -15,6 +15,8 @@
 #include "resources/sprite.h"
 #include "resources/ui_sprite_loaders.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_frame.h"
+#include "stage/my_stage_map.h"
 #include "stage/stage_event_port.h"
 #include "stage/stage_frame_event_port.h"
 #include "stage/stage_frame_feature_port.h"
@@ -48,14 +50,14 @@ void MyStage::UpdateEndOfFrame() {
     if (state.SeanceLoadingFrames == 0) {
       // The inventory preview's redress belongs to the preview figures; the request ends here.
       state.SeanceLookPending = 0;
-      SeanceLoadingSprite.reset();
-      SeanceLoadingFrame = 255;
+      Map().SeanceLoadingSprite.reset();
+      Frame().SeanceLoadingFrame = 255;
       state.SeanceLoading = 0;
     } else if (state.SeanceLoadingFrames > 0) {
       if (state.SeanceLoadingFrames == 120 || state.SeanceLoadingFrames == 400) {
         if (LocalPlayer != nullptr) LocalPlayer->SetTimer(120);
-        LoadUISprite(SeanceLoadingSprite, u"seance_loading_new.spr");
-        SeanceLoadingFrame = static_cast<uint8_t>(CrtRand() % 10);
+        LoadUISprite(Map().SeanceLoadingSprite, u"seance_loading_new.spr");
+        Frame().SeanceLoadingFrame = static_cast<uint8_t>(CrtRand() % 10);
       }
       --state.SeanceLoadingFrames;
     }
@@ -64,7 +66,7 @@ void MyStage::UpdateEndOfFrame() {
   features.UpdateBattleVersus();
   features.UpdateInfinityDungeon();
   events.UpdateWhisperOfMonsterState();
-  if (IsHighLevelPlayer() && SoulTimeCounter > 0) --SoulTimeCounter;
+  if (IsHighLevelPlayer() && Frame().SoulTimeCounter > 0) --Frame().SoulTimeCounter;
   TickEventCountdowns();
   TickEscapeWait();
 
@@ -77,22 +79,22 @@ void MyStage::UpdateEndOfFrame() {
   }
   features.UpdateTraGrEvent();
 
-  if (ChannelListTimersStarted == 0) {
-    ChannelListTimersStarted = 1;
-    ChannelListTimerA = state.ChannelListOpenTime;
-    ChannelListTimerB = state.ChannelListTimeA;
+  if (Frame().ChannelListTimersStarted == 0) {
+    Frame().ChannelListTimersStarted = 1;
+    Frame().ChannelListTimerA = state.ChannelListOpenTime;
+    Frame().ChannelListTimerB = state.ChannelListTimeA;
   }
   if (state.ChannelListState != 0 && state.ChannelListTickA != 0) {
     state.ChannelListTickA = 0;
     state.ChannelListTimeA = now;
   }
-  if (now - ChannelListTimerA > kMinuteMs) {
+  if (now - Frame().ChannelListTimerA > kMinuteMs) {
     state.ChannelListTickA = 1;
-    ChannelListTimerA = now;
+    Frame().ChannelListTimerA = now;
   }
-  if (state.ChannelListState == 0 && now - ChannelListTimerB > kMinuteMs) {
+  if (state.ChannelListState == 0 && now - Frame().ChannelListTimerB > kMinuteMs) {
     state.ChannelListTickB = 1;
-    ChannelListTimerB = now;
+    Frame().ChannelListTimerB = now;
   }
 
   GetStageEventPort().AutoHuntSecondStep();

@@ -14,6 +14,8 @@
 #include "resources/sprite.h"
 #include "resources/ui_sprite_loaders.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_mouse_data.h"
+#include "stage/my_stage_world_map.h"
 #include "stage/stage_state.h"
 #include "stage/world_map_panel_port.h"
 #include "state/my_info_state.h"
@@ -68,46 +70,50 @@ void MyStage::UpdateHelperGuide() {
   // The sprites are loaded by the first attempt only; while the guide stays uncreated the motion
   // file is tried again on every frame, as long as the first sprite is there (without it no guide
   // can be made, and a new attempt would show the missing files' boxes on every frame).
-  if (!HelperObject && !HelperSpritesTried) {
-    HelperSpritesTried = true;
-    for (size_t i = 0; i < HelperSprites.size(); ++i) {
+  if (!WorldMap().HelperObject && !WorldMap().HelperSpritesTried) {
+    WorldMap().HelperSpritesTried = true;
+    for (size_t i = 0; i < WorldMap().HelperSprites.size(); ++i) {
       const std::u16string name = FormatW(u"helper_npc%d.spr", static_cast<int32_t>(i + 1));
-      if (!LoadUISprite(HelperSprites[i], name)) HelperSprites[i].reset();
+      if (!LoadUISprite(WorldMap().HelperSprites[i], name)) WorldMap().HelperSprites[i].reset();
     }
   }
-  if (!HelperObject && HelperSprites[0]) {
-    HelperMotions = std::make_unique<jMotionSet>();
-    if (!LoadMotionSetInto(*HelperMotions, u"./Image/Ui/Motion/helper.mot")) HelperMotions.reset();
-    if (HelperSprites[0] && HelperMotions) {
-      HelperObject = std::make_unique<jObject>();
-      HelperObject->sprite = HelperSprites[0].get();
-      HelperObject->motionSet = HelperMotions.get();
-      HelperObject->SetMotion(0);
-      HelperObject->SetFrame(0);
-      HelperObject->typeId = 0;
-      HelperObject->inUse = 1;
-      HelperObject->active = 1;
-      HelperObject->SetVisible(0);
+  if (!WorldMap().HelperObject && WorldMap().HelperSprites[0]) {
+    WorldMap().HelperMotions = std::make_unique<jMotionSet>();
+    if (!LoadMotionSetInto(*WorldMap().HelperMotions, u"./Image/Ui/Motion/helper.mot"))
+      WorldMap().HelperMotions.reset();
+    if (WorldMap().HelperSprites[0] && WorldMap().HelperMotions) {
+      WorldMap().HelperObject = std::make_unique<jObject>();
+      WorldMap().HelperObject->sprite = WorldMap().HelperSprites[0].get();
+      WorldMap().HelperObject->motionSet = WorldMap().HelperMotions.get();
+      WorldMap().HelperObject->SetMotion(0);
+      WorldMap().HelperObject->SetFrame(0);
+      WorldMap().HelperObject->typeId = 0;
+      WorldMap().HelperObject->inUse = 1;
+      WorldMap().HelperObject->active = 1;
+      WorldMap().HelperObject->SetVisible(0);
     }
   }
-  bool all = HelperObject != nullptr && HelperMotions != nullptr;
-  for (const std::unique_ptr<jSprite>& sprite : HelperSprites) all = all && sprite != nullptr;
+  bool all = WorldMap().HelperObject != nullptr && WorldMap().HelperMotions != nullptr;
+  for (const std::unique_ptr<jSprite>& sprite : WorldMap().HelperSprites)
+    all = all && sprite != nullptr;
   if (all) {
     const int32_t kind = g_pMyInfoState != nullptr ? g_pMyInfoState->job1 : 0;
     if (const int32_t entry = HelperEntry(kind); entry >= 0)
-      HelperObject->sprite = HelperSprites[static_cast<size_t>(entry)].get();
+      WorldMap().HelperObject->sprite = WorldMap().HelperSprites[static_cast<size_t>(entry)].get();
     const CGUIDialog* panel = FindDialog(18609);
     const int32_t bar_top = panel != nullptr ? panel->y : 0;
-    HelperY = bar_top - 20 - 32 * ShownBuffRows(BuffPanelExpanded);
+    WorldMap().HelperY = bar_top - 20 - 32 * ShownBuffRows(WorldMap().BuffPanelExpanded);
     int32_t w = 0, h = 0;
-    FrameSize(HelperSprites[0].get(), 0, w, h);
-    HelperX = GetScreenWidth() + 15 - w;
-    HelperBox = {HelperX - w / 3, HelperY - h / 3, HelperX + w / 3, HelperY + h / 3};
-    HelperObject->SetPos(HelperX, HelperY);
+    FrameSize(WorldMap().HelperSprites[0].get(), 0, w, h);
+    WorldMap().HelperX = GetScreenWidth() + 15 - w;
+    WorldMap().HelperBox = {WorldMap().HelperX - w / 3, WorldMap().HelperY - h / 3,
+                            WorldMap().HelperX + w / 3, WorldMap().HelperY + h / 3};
+    WorldMap().HelperObject->SetPos(WorldMap().HelperX, WorldMap().HelperY);
   }
-  if (HelperObject) {
-    if (HelperObject->IsLastFrame() && HelperObject->GetDelay() <= 0) HelperObject->SetVisible(1);
-    HelperObject->Process();
+  if (WorldMap().HelperObject) {
+    if (WorldMap().HelperObject->IsLastFrame() && WorldMap().HelperObject->GetDelay() <= 0)
+      WorldMap().HelperObject->SetVisible(1);
+    WorldMap().HelperObject->Process();
   }
 }
 
@@ -115,37 +121,37 @@ void MyStage::UpdateWorldMapPanels() {
   WorldMapPanelPort& view = GetWorldMapPanelPort();
   const int32_t mouse_x = MouseX.load(), mouse_y = MouseY.load();
   int32_t local_w = 0, local_h = 0;
-  const bool local = FrameSize(WorldMapSprite.get(), 2, local_w, local_h);
+  const bool local = FrameSize(WorldMap().WorldMapSprite.get(), 2, local_w, local_h);
   auto button_states = [this](int32_t mx, int32_t my, bool with_switch) {
-    const int32_t pressed = LeftButtonHeld != 0 ? 2 : 1;
-    WorldMapCloseButton = mx >= 528 && mx <= 548 && my >= 9 && my <= 29 ? pressed : 0;
+    const int32_t pressed = MouseData().LeftButtonHeld != 0 ? 2 : 1;
+    WorldMap().WorldMapCloseButton = mx >= 528 && mx <= 548 && my >= 9 && my <= 29 ? pressed : 0;
     if (with_switch)
-      WorldMapSwitchButton = mx >= 444 && mx <= 508 && my >= 0 && my <= 18 ? pressed : 0;
+      WorldMap().WorldMapSwitchButton = mx >= 444 && mx <= 508 && my >= 0 && my <= 18 ? pressed : 0;
   };
   // One panel's slide; `other` is the panel that may wait in state 5.
   auto slide = [this, local_w](int32_t& panel, int32_t width, int32_t& other) {
     switch (panel) {
       case 4:
-        WorldMapStep -= 70;
-        if (WorldMapStep <= 0) {
+        WorldMap().WorldMapStep -= 70;
+        if (WorldMap().WorldMapStep <= 0) {
           panel = 1;
-          WorldMapStep = width;
+          WorldMap().WorldMapStep = width;
         }
         break;
       case 1:
-        WorldMapSlide += HalfStep(WorldMapStep);
-        if (WorldMapSlide >= width) {
-          WorldMapSlide = width;
+        WorldMap().WorldMapSlide += HalfStep(WorldMap().WorldMapStep);
+        if (WorldMap().WorldMapSlide >= width) {
+          WorldMap().WorldMapSlide = width;
           panel = 2;
-          WorldMapStep = width;
+          WorldMap().WorldMapStep = width;
         }
         break;
       case 3:
-        WorldMapSlide -= HalfStep(WorldMapStep);
-        if (WorldMapSlide <= 0) {
-          WorldMapSlide = 0;
+        WorldMap().WorldMapSlide -= HalfStep(WorldMap().WorldMapStep);
+        if (WorldMap().WorldMapSlide <= 0) {
+          WorldMap().WorldMapSlide = 0;
           panel = 0;
-          WorldMapStep = local_w;
+          WorldMap().WorldMapStep = local_w;
           if (other == 5) other = 4;
         }
         break;
@@ -156,31 +162,31 @@ void MyStage::UpdateWorldMapPanels() {
   if (local) {
     const int32_t mx = mouse_x - (GetScreenWidth() / 2 - local_w / 2);
     const int32_t my = mouse_y - (GetScreenHeight() / 2 - local_h / 2);
-    const bool sliding_open = WorldMapStateA == 1;
+    const bool sliding_open = WorldMap().WorldMapStateA == 1;
     if (sliding_open) view.SetHighlightedEntry(-1);
-    slide(WorldMapStateA, local_w, WorldMapStateB);
-    if (sliding_open && WorldMapStateA == 2) WorldMapEntryFound = 0;
-    if (WorldMapStateA == 2) {
-      if (++WorldMapBlink >= 80) WorldMapBlink = 0;
+    slide(WorldMap().WorldMapStateA, local_w, WorldMap().WorldMapStateB);
+    if (sliding_open && WorldMap().WorldMapStateA == 2) WorldMap().WorldMapEntryFound = 0;
+    if (WorldMap().WorldMapStateA == 2) {
+      if (++WorldMap().WorldMapBlink >= 80) WorldMap().WorldMapBlink = 0;
       const int32_t area =
           view.Area() == -1 && g_pProject != nullptr ? g_pProject->theme : view.Area();
       const int32_t stage = g_pProject != nullptr ? g_pProject->stage : 0;
       bool marked = false;
       const bool found = view.FindEntry(area, stage, mx, my, marked);
-      WorldMapEntryFound = found ? 1 : 0;
-      if (found && marked && WorldMapEntryFrames < 9) ++WorldMapEntryFrames;
-      if (!found) WorldMapEntryFrames = 0;
+      WorldMap().WorldMapEntryFound = found ? 1 : 0;
+      if (found && marked && WorldMap().WorldMapEntryFrames < 9) ++WorldMap().WorldMapEntryFrames;
+      if (!found) WorldMap().WorldMapEntryFrames = 0;
       button_states(mx, my, true);
     }
   }
   int32_t total_w = 0, total_h = 0;
-  if (FrameSize(WorldMapTotalSprite.get(), 0, total_w, total_h)) {
+  if (FrameSize(WorldMap().WorldMapTotalSprite.get(), 0, total_w, total_h)) {
     const int32_t mx = mouse_x - (GetScreenWidth() / 2 - total_w / 2);
     const int32_t my = mouse_y - (GetScreenHeight() / 2 - total_h / 2);
-    slide(WorldMapStateB, total_w, WorldMapStateA);
-    if (WorldMapStateB == 2) {
-      if (++WorldMapBlink >= 80) WorldMapBlink = 0;
-      if (WorldMapSprite) TotalMapHoverArea = view.GetAreaPixel(mx, my);
+    slide(WorldMap().WorldMapStateB, total_w, WorldMap().WorldMapStateA);
+    if (WorldMap().WorldMapStateB == 2) {
+      if (++WorldMap().WorldMapBlink >= 80) WorldMap().WorldMapBlink = 0;
+      if (WorldMap().WorldMapSprite) WorldMap().TotalMapHoverArea = view.GetAreaPixel(mx, my);
       button_states(mx, my, false);
     }
   }

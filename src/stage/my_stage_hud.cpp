@@ -20,6 +20,10 @@
 #include "resources/text_renderer.h"
 #include "stage/hud_event_port.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_buff_board.h"
+#include "stage/my_stage_hud_data.h"
+#include "stage/my_stage_war.h"
+#include "stage/my_stage_windows_data.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
 #include "tables/string_tbl.h"
@@ -67,7 +71,7 @@ bool SlotCounts(int32_t slot, int32_t arg) {
     case 9:
       return s.DonateStoneSlotUsed == 1;
     case 11:
-      return g_pMyStage != nullptr && g_pMyStage->BuffBoardShown == 1;
+      return g_pMyStage != nullptr && g_pMyStage->BuffBoard().BuffBoardShown == 1;
     case 12:
       return s.CoinEventSlotUsed == 1;
     case 14:
@@ -100,31 +104,34 @@ int32_t MyStage::CountStripIcons(int32_t s1, int32_t s2, int32_t s3, int32_t s4,
 }
 
 void MyStage::UpdateBuffBoardIcon() {
-  BuffBoardAlpha = 255;
-  BuffBoardCount = 0;
-  for (int32_t t : BuffBoardTimes)
-    if (t > 0) ++BuffBoardCount;
-  BuffBoardShown = BuffBoardCount > 0 ? 1 : 0;
+  BuffBoard().BuffBoardAlpha = 255;
+  BuffBoard().BuffBoardCount = 0;
+  for (int32_t t : BuffBoard().BuffBoardTimes)
+    if (t > 0) ++BuffBoard().BuffBoardCount;
+  BuffBoard().BuffBoardShown = BuffBoard().BuffBoardCount > 0 ? 1 : 0;
   size_t lead = 0;
-  for (size_t i = 1; i < BuffBoardTimes.size(); ++i)
-    if (BuffBoardTimes[i] > 0 && BuffBoardTimes[lead] <= BuffBoardTimes[i]) lead = i;
-  const int32_t lead_time = BuffBoardTimes[lead];
-  if (BuffBoardCount >= 1 && lead_time <= 200)
-    BuffBoardAlpha = std::min(255, ((lead_time / 20) % 2) * 200 + 55);
-  if (BuffBoardShown != 0 && static_cast<uint8_t>(InterfaceMode) == 255) {
-    BuffBoardX = StripX(*this, 11);
-    BuffBoardY = GetStageState().HudIconAnchorY;
+  for (size_t i = 1; i < BuffBoard().BuffBoardTimes.size(); ++i)
+    if (BuffBoard().BuffBoardTimes[i] > 0 &&
+        BuffBoard().BuffBoardTimes[lead] <= BuffBoard().BuffBoardTimes[i])
+      lead = i;
+  const int32_t lead_time = BuffBoard().BuffBoardTimes[lead];
+  if (BuffBoard().BuffBoardCount >= 1 && lead_time <= 200)
+    BuffBoard().BuffBoardAlpha = std::min(255, ((lead_time / 20) % 2) * 200 + 55);
+  if (BuffBoard().BuffBoardShown != 0 && static_cast<uint8_t>(WindowsData().InterfaceMode) == 255) {
+    BuffBoard().BuffBoardX = StripX(*this, 11);
+    BuffBoard().BuffBoardY = GetStageState().HudIconAnchorY;
   }
-  Pulse(BuffBoardScale, BuffBoardHover != 0, 0.5f, 1.0f);
+  Pulse(BuffBoard().BuffBoardScale, BuffBoard().BuffBoardHover != 0, 0.5f, 1.0f);
   int32_t w = 0, h = 0;
-  if (BuffBoardShown != 0 && FirstFrameSize(BuffBoardSprite.get(), w, h)) {
-    const float half_w = static_cast<float>(w) * BuffBoardScale / 2.0f;
-    const float half_h = static_cast<float>(h) * BuffBoardScale / 2.0f;
-    const float dx = static_cast<float>(MouseX.load() - BuffBoardX);
-    const float dy = static_cast<float>(MouseY.load() - BuffBoardY);
-    BuffBoardHover = dx >= -half_w && dx <= half_w && dy >= -half_h && dy <= half_h ? 1 : 0;
+  if (BuffBoard().BuffBoardShown != 0 && FirstFrameSize(BuffBoard().BuffBoardSprite.get(), w, h)) {
+    const float half_w = static_cast<float>(w) * BuffBoard().BuffBoardScale / 2.0f;
+    const float half_h = static_cast<float>(h) * BuffBoard().BuffBoardScale / 2.0f;
+    const float dx = static_cast<float>(MouseX.load() - BuffBoard().BuffBoardX);
+    const float dy = static_cast<float>(MouseY.load() - BuffBoard().BuffBoardY);
+    BuffBoard().BuffBoardHover =
+        dx >= -half_w && dx <= half_w && dy >= -half_h && dy <= half_h ? 1 : 0;
   } else {
-    BuffBoardHover = 0;
+    BuffBoard().BuffBoardHover = 0;
   }
 }
 
@@ -137,27 +144,30 @@ static bool BuffBoardMapHidden(int32_t theme, int32_t stage) {
 
 void MyStage::DrawBuffBoardIcon() {
   const StageState& s = GetStageState();
-  if (CashShopOpen != 0 || BuffBoardLoaded == 0 || BuffBoardShown == 0 || !BuffBoardSprite ||
+  if (WindowsData().CashShopOpen != 0 || BuffBoard().BuffBoardLoaded == 0 ||
+      BuffBoard().BuffBoardShown == 0 || !BuffBoard().BuffBoardSprite ||
       BuffBoardMapHidden(s.CurrentTheme, s.CurrentStage))
     return;
-  const uint32_t colour = (static_cast<uint32_t>(BuffBoardAlpha) << 24) | 0xFFFFFFu;
-  BuffBoardSprite->DrawFrameEx2(0, BuffBoardX, BuffBoardY, 1, BuffBoardScale, 0.0f, colour, 0.0f,
-                                0.0f);
+  const uint32_t colour = (static_cast<uint32_t>(BuffBoard().BuffBoardAlpha) << 24) | 0xFFFFFFu;
+  BuffBoard().BuffBoardSprite->DrawFrameEx2(0, BuffBoard().BuffBoardX, BuffBoard().BuffBoardY, 1,
+                                            BuffBoard().BuffBoardScale, 0.0f, colour, 0.0f, 0.0f);
 }
 
 void MyStage::DrawBuffBoardTooltip() {
   const StageState& s = GetStageState();
   CTextRenderer* text = GetGuiServices().textRenderer;
-  if (text == nullptr || CashShopOpen != 0 || BuffBoardLoaded == 0 || BuffBoardShown == 0 ||
-      !BuffBoardSprite || BuffBoardHover == 0 || BuffBoardMapHidden(s.CurrentTheme, s.CurrentStage))
+  if (text == nullptr || WindowsData().CashShopOpen != 0 || BuffBoard().BuffBoardLoaded == 0 ||
+      BuffBoard().BuffBoardShown == 0 || !BuffBoard().BuffBoardSprite ||
+      BuffBoard().BuffBoardHover == 0 || BuffBoardMapHidden(s.CurrentTheme, s.CurrentStage))
     return;
   SelectFontEntry(*text, 5);
   text->AddParagraph(StringText(1074175), 0x11000, 0.8f, 0xFFA5FB29u);
   SelectFontEntry(*text, 6);
-  for (size_t i = 0; i < BuffBoardTimes.size(); ++i) {
-    if (BuffBoardTimes[i] <= 0) continue;
-    text->AddLineAlt(FormatW(u"%s\t \t ", BuffBoardNames[i]), 0x10001, 1.0f, 0xFF39CEFFu);
-    const LocalTime local = LocalTimeFromUnix(BuffBoardTimes[i]);
+  for (size_t i = 0; i < BuffBoard().BuffBoardTimes.size(); ++i) {
+    if (BuffBoard().BuffBoardTimes[i] <= 0) continue;
+    text->AddLineAlt(FormatW(u"%s\t \t ", BuffBoard().BuffBoardNames[i]), 0x10001, 1.0f,
+                     0xFF39CEFFu);
+    const LocalTime local = LocalTimeFromUnix(BuffBoard().BuffBoardTimes[i]);
     text->AddLine(FormatW(StringText(1074016), local.month, local.day, local.hour, local.minute),
                   0x10001, 1.0f, 0xFF39CEFFu, true);
   }
@@ -171,15 +181,15 @@ void MyStage::DrawHud() {
   if (s.CurrentTheme == 105 && ((s.CurrentStage >= 1 && s.CurrentStage <= 3) ||
                                 (s.CurrentStage >= 11 && s.CurrentStage <= 20)))
     return;
-  const bool full = static_cast<uint8_t>(InterfaceMode) == 255;
+  const bool full = static_cast<uint8_t>(WindowsData().InterfaceMode) == 255;
   if (full) {
     DrawBuffBoardIcon();
     DrawBuffBoardTooltip();
   }
   DrawPvpEventIcon1();
   HudEventPort& events = GetHudEventPort();
-  events.DrawDungeonDirectionA(DungeonModeKind[0], s.CurrentTheme, s.CurrentStage);
-  events.DrawDungeonDirectionB(DungeonModeKind[0], s.CurrentTheme, s.CurrentStage);
+  events.DrawDungeonDirectionA(HudData().DungeonModeKind[0], s.CurrentTheme, s.CurrentStage);
+  events.DrawDungeonDirectionB(HudData().DungeonModeKind[0], s.CurrentTheme, s.CurrentStage);
   DrawPvpEventIcon2();
   if (s.CurrentTheme != 0) {
     if (s.CoinEventValue != 0) {
@@ -187,12 +197,13 @@ void MyStage::DrawHud() {
       DrawCoinEventIcon();
       DrawCoinEventTooltip();
     }
-    if (CashShopOpen == 0 && DonateStoneSprite != nullptr) {
+    if (WindowsData().CashShopOpen == 0 && HudData().DonateStoneSprite != nullptr) {
       PulseDonateStoneIcon();
       DrawDonateStoneIcon();
       DrawDonateStoneTooltip();
     }
-    if (CashShopOpen == 0 && HudIconSprites[kTagIconRecord] != nullptr) {
+    if (WindowsData().CashShopOpen == 0 &&
+        HudData().HudIconSprites[HudData().kTagIconRecord] != nullptr) {
       StepPointGaugeScale();
       DrawPointGaugeIcon();
       DrawPointGaugeTooltip();
@@ -260,25 +271,27 @@ void Tooltip(int32_t title, std::initializer_list<std::u16string> lines) {
 
 void MyStage::PulseMinuteEventIcons() {
   if (InventoryUpgradeOpen()) return;
-  const bool hold = MallLoginState != 0;
-  if (!(hold && MinuteEventIcon.hover == 0))
-    Pulse(MinuteEventIcon.scale, MinuteEventIcon.hover != 0, 0.5f, 1.0f);
-  Pulse(WebEventButton.scale, WebEventButton.hover != 0, 1.0f, 1.2f);
+  const bool hold = WindowsData().MallLoginState != 0;
+  if (!(hold && HudData().MinuteEventIcon.hover == 0))
+    Pulse(HudData().MinuteEventIcon.scale, HudData().MinuteEventIcon.hover != 0, 0.5f, 1.0f);
+  Pulse(HudData().WebEventButton.scale, HudData().WebEventButton.hover != 0, 1.0f, 1.2f);
 }
 
 void MyStage::DrawMinuteEventIcons() {
   const StageState& s = GetStageState();
-  PlaceIcon(MinuteEventIcon, MinuteEventSprite, StripX(*this, 6), s.HudIconAnchorY);
-  if (CashShopOpen != 0 || s.HudHiddenForTransit != 0) return;
-  DrawIcon(MinuteEventIcon, MinuteEventSprite, 0);
-  if (WebEventButtonSprite == nullptr) return;
-  PlaceIcon(WebEventButton, WebEventButtonSprite, StripX(*this, 1) + 10, s.HudIconAnchorY);
-  DrawIcon(WebEventButton, WebEventButtonSprite, WebEventButtonFrame);
+  PlaceIcon(HudData().MinuteEventIcon, HudData().MinuteEventSprite, StripX(*this, 6),
+            s.HudIconAnchorY);
+  if (WindowsData().CashShopOpen != 0 || s.HudHiddenForTransit != 0) return;
+  DrawIcon(HudData().MinuteEventIcon, HudData().MinuteEventSprite, 0);
+  if (HudData().WebEventButtonSprite == nullptr) return;
+  PlaceIcon(HudData().WebEventButton, HudData().WebEventButtonSprite, StripX(*this, 1) + 10,
+            s.HudIconAnchorY);
+  DrawIcon(HudData().WebEventButton, HudData().WebEventButtonSprite, HudData().WebEventButtonFrame);
 }
 
 void MyStage::DrawMinuteEventTooltip() {
-  if (MinuteEventIcon.hover == 0 || CashShopOpen != 0 || InventoryUpgradeOpen() ||
-      IsDialogVisible(29516) || MinuteEventSprite == nullptr)
+  if (HudData().MinuteEventIcon.hover == 0 || WindowsData().CashShopOpen != 0 ||
+      InventoryUpgradeOpen() || IsDialogVisible(29516) || HudData().MinuteEventSprite == nullptr)
     return;
   const StageState& s = GetStageState();
   CTextRenderer* text = GetGuiServices().textRenderer;
@@ -300,41 +313,48 @@ void MyStage::DrawMallLoginDialog() {
   CGUIDialog* mall = FindDialog(29516);
   if (mall == nullptr || mall->visible == 0) return;
   mall->OnRender();
-  if (MallLoginState == 0)
-    MallLoginState = 1;
-  else if (MallLoginState == 2)
-    MallLoginState = 3;
+  if (WindowsData().MallLoginState == 0)
+    WindowsData().MallLoginState = 1;
+  else if (WindowsData().MallLoginState == 2)
+    WindowsData().MallLoginState = 3;
 }
 
 void MyStage::PulseDonateStoneIcon() {
-  Pulse(DonateStoneIcon.scale, DonateStoneIcon.hover != 0, 0.5f, 1.0f);
+  Pulse(HudData().DonateStoneIcon.scale, HudData().DonateStoneIcon.hover != 0, 0.5f, 1.0f);
 }
 
 void MyStage::DrawDonateStoneIcon() {
   StageState& s = GetStageState();
   s.DonateStoneSlotUsed = 1;
-  PlaceIcon(DonateStoneIcon, DonateStoneSprite, StripX(*this, 9), s.HudIconAnchorY);
-  if (CashShopOpen == 0) DrawIcon(DonateStoneIcon, DonateStoneSprite, 1);
+  PlaceIcon(HudData().DonateStoneIcon, HudData().DonateStoneSprite, StripX(*this, 9),
+            s.HudIconAnchorY);
+  if (WindowsData().CashShopOpen == 0)
+    DrawIcon(HudData().DonateStoneIcon, HudData().DonateStoneSprite, 1);
 }
 
 void MyStage::DrawDonateStoneTooltip() {
-  if (DonateStoneIcon.hover == 0 || CashShopOpen != 0 || SystemMessageDialog.visible != 0) return;
+  if (HudData().DonateStoneIcon.hover == 0 || WindowsData().CashShopOpen != 0 ||
+      SystemMessageDialog.visible != 0)
+    return;
   Tooltip(0, {StringText(1140501)});
 }
 
 void MyStage::PulseServiceEventIcon() {
-  Pulse(ServiceEventIcon.scale, ServiceEventIcon.hover != 0, 0.5f, 1.0f);
+  Pulse(HudData().ServiceEventIcon.scale, HudData().ServiceEventIcon.hover != 0, 0.5f, 1.0f);
 }
 
 void MyStage::DrawServiceEventIcon() {
   const StageState& s = GetStageState();
-  PlaceIcon(ServiceEventIcon, ServiceEventSprite, StripX(*this, 8), s.HudIconAnchorY);
-  if (CashShopOpen == 0) DrawIcon(ServiceEventIcon, ServiceEventSprite, 2);
+  PlaceIcon(HudData().ServiceEventIcon, HudData().ServiceEventSprite, StripX(*this, 8),
+            s.HudIconAnchorY);
+  if (WindowsData().CashShopOpen == 0)
+    DrawIcon(HudData().ServiceEventIcon, HudData().ServiceEventSprite, 2);
 }
 
 void MyStage::DrawServiceEventTooltip() {
   CTextRenderer* text = GetGuiServices().textRenderer;
-  if (text == nullptr || ServiceEventIcon.hover == 0 || CashShopOpen != 0) return;
+  if (text == nullptr || HudData().ServiceEventIcon.hover == 0 || WindowsData().CashShopOpen != 0)
+    return;
   static constexpr int32_t kTitles[3] = {1131033, 1131035, 1131034};
   static constexpr int32_t kBodies[3] = {193010, 193011, 193012};
   const StageState& s = GetStageState();
@@ -390,7 +410,7 @@ void StepPvpIcon(const MyStage& stage, HudIconRecord& icon, jSprite* sprite, uin
 // the divination state is other than 2.
 bool MyStage::PvpEventIconOffered(uint32_t kind) const {
   const StageState& s = GetStageState();
-  if (BattleMatchOn != 0 || CashShopOpen != 0) return false;
+  if (War().BattleMatchOn != 0 || WindowsData().CashShopOpen != 0) return false;
   if (g_pMyInfoState == nullptr || g_pMyInfoState->level < 60) return false;
   if (s.PvpEventOpen == 0 || s.PvpEventIconKind != kind) return false;
   const int32_t theme = s.CurrentTheme;
@@ -403,32 +423,40 @@ bool MyStage::PvpEventIconOffered(uint32_t kind) const {
 }
 
 void MyStage::DrawPvpEventIcon1() {
-  StepPvpIcon(*this, PvpEventIcon1, HudIconSprites[5].get(), 0, true, 1065089, 1065021);
+  StepPvpIcon(*this, HudData().PvpEventIcon1, HudData().HudIconSprites[5].get(), 0, true, 1065089,
+              1065021);
 }
 
 void MyStage::DrawPvpEventIcon2() {
-  StepPvpIcon(*this, PvpEventIcon2, HudIconSprites[6].get(), 1, false, 1065064, 1065022);
+  StepPvpIcon(*this, HudData().PvpEventIcon2, HudData().HudIconSprites[6].get(), 1, false, 1065064,
+              1065022);
 }
 
 void MyStage::PulseCoinEventIcon() {
-  Pulse(CoinEventIcon.scale, CoinEventIcon.hover != 0, 0.5f, 1.0f);
+  Pulse(HudData().CoinEventIcon.scale, HudData().CoinEventIcon.hover != 0, 0.5f, 1.0f);
 }
 
 void MyStage::DrawCoinEventIcon() {
   StageState& s = GetStageState();
   s.CoinEventSlotUsed = 1;
   // The hit rectangle comes from the icon sprite; the animation object draws the coin.
-  PlaceIcon(CoinEventIcon, CoinEventSprite, StripX(*this, 12), s.HudIconAnchorY);
-  if (CoinEventSprite == nullptr || CoinEventAnimation == nullptr || CashShopOpen != 0) return;
+  PlaceIcon(HudData().CoinEventIcon, HudData().CoinEventSprite, StripX(*this, 12),
+            s.HudIconAnchorY);
+  if (HudData().CoinEventSprite == nullptr || HudData().CoinEventAnimation == nullptr ||
+      WindowsData().CashShopOpen != 0)
+    return;
   if (g_pProject != nullptr && g_pProject->GetMapView() != nullptr)
-    CoinEventAnimation->Draw(*g_pProject->GetMapView()->GetViewRect(), -1);
-  CoinEventAnimation->SetPos(CoinEventIcon.rect.centreX, CoinEventIcon.rect.centreY);
-  CoinEventAnimation->SetScale(CoinEventIcon.scale);
-  CoinEventAnimation->Process();
+    HudData().CoinEventAnimation->Draw(*g_pProject->GetMapView()->GetViewRect(), -1);
+  HudData().CoinEventAnimation->SetPos(HudData().CoinEventIcon.rect.centreX,
+                                       HudData().CoinEventIcon.rect.centreY);
+  HudData().CoinEventAnimation->SetScale(HudData().CoinEventIcon.scale);
+  HudData().CoinEventAnimation->Process();
 }
 
 void MyStage::DrawCoinEventTooltip() {
-  if (CoinEventIcon.hover == 0 || CashShopOpen != 0 || SystemMessageDialog.visible != 0) return;
+  if (HudData().CoinEventIcon.hover == 0 || WindowsData().CashShopOpen != 0 ||
+      SystemMessageDialog.visible != 0)
+    return;
   CTextRenderer* text = GetGuiServices().textRenderer;
   if (text == nullptr) return;
   SelectFontEntry(*text, 5);
@@ -445,35 +473,37 @@ void MyStage::DrawCoinEventTooltip() {
 // ---- the point gauge's tag icon ----
 
 void MyStage::StepPointGaugeScale() {
-  Pulse(HudIcons[kTagIconRecord].scale, HudIcons[kTagIconRecord].hover != 0, 0.5f, 1.0f);
+  Pulse(HudData().HudIcons[HudData().kTagIconRecord].scale,
+        HudData().HudIcons[HudData().kTagIconRecord].hover != 0, 0.5f, 1.0f);
 }
 
 void MyStage::DrawPointGaugeIcon() {
-  HudIconRecord& icon = HudIcons[kTagIconRecord];
-  jSprite* sprite = HudIconSprites[kTagIconRecord].get();
+  HudIconRecord& icon = HudData().HudIcons[HudData().kTagIconRecord];
+  jSprite* sprite = HudData().HudIconSprites[HudData().kTagIconRecord].get();
   PlaceIcon(icon, sprite, StripX(*this, 14), GetStageState().HudIconAnchorY);
-  if (sprite == nullptr || CashShopOpen != 0) return;
-  if (PointGaugeRatio == 1.0f) {
-    if (PointGaugeRising != 0) {
-      PointGaugeAlpha += 0.7f;
-      if (PointGaugeAlpha >= 255.0f) PointGaugeRising = 0;
+  if (sprite == nullptr || WindowsData().CashShopOpen != 0) return;
+  if (HudData().PointGaugeRatio == 1.0f) {
+    if (HudData().PointGaugeRising != 0) {
+      HudData().PointGaugeAlpha += 0.7f;
+      if (HudData().PointGaugeAlpha >= 255.0f) HudData().PointGaugeRising = 0;
     } else {
-      PointGaugeAlpha -= 0.7f;
-      if (PointGaugeAlpha <= 150.0f) PointGaugeRising = 1;
+      HudData().PointGaugeAlpha -= 0.7f;
+      if (HudData().PointGaugeAlpha <= 150.0f) HudData().PointGaugeRising = 1;
     }
   } else {
-    PointGaugeAlpha = 255.0f;
+    HudData().PointGaugeAlpha = 255.0f;
   }
-  const auto a = static_cast<uint32_t>(std::clamp(PointGaugeAlpha, 0.0f, 255.0f));
+  const auto a = static_cast<uint32_t>(std::clamp(HudData().PointGaugeAlpha, 0.0f, 255.0f));
   sprite->DrawFrameEx2(1, icon.rect.centreX, icon.rect.centreY, 1, icon.scale, 0.0f,
                        a << 24 | a << 16 | a << 8 | a, 0.0f, 0.0f);
 }
 
 void MyStage::DrawPointGaugeTooltip() {
   CTextRenderer* text = GetGuiServices().textRenderer;
-  if (text == nullptr || CashShopOpen != 0 || SystemMessageDialog.visible != 0) return;
-  const HudIconRecord& icon = HudIcons[kTagIconRecord];
-  const bool full = PointGaugeRatio == 1.0f;
+  if (text == nullptr || WindowsData().CashShopOpen != 0 || SystemMessageDialog.visible != 0)
+    return;
+  const HudIconRecord& icon = HudData().HudIcons[HudData().kTagIconRecord];
+  const bool full = HudData().PointGaugeRatio == 1.0f;
   int32_t x = 0, y = 0;
   if (icon.hover != 0) {
     x = MouseX.load();

@@ -7,6 +7,7 @@
 #include "gui/gui_static.h"
 #include "resources/sprite.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_inven_panel_data.h"
 
 namespace vaelmoor {
 namespace {
@@ -46,7 +47,7 @@ void Move(CGUIControl& control, int32_t dx) {
 }  // namespace
 
 void MyStage::SlideInvenSidePanel() {
-  if (InvenPanelSliding == 0) return;
+  if (InvenPanelData().InvenPanelSliding == 0) return;
   CGUIDialog* window = FindDialog(kInventoryDialog);
   if (window == nullptr) return;
   CGUIControl* background = window->GetControlById(kPanelBackground);
@@ -54,22 +55,22 @@ void MyStage::SlideInvenSidePanel() {
   if (background == nullptr || button == nullptr) return;
   const PanelWidths w = Widths(*window, *button);
   const int32_t x = background->GetX();
-  if (InvenPanelOpen == 0) {
+  if (InvenPanelData().InvenPanelOpen == 0) {
     if (x < w.w0 - 20) {
       Move(*background, kSlideStep);
       Move(*button, kSlideStep);
       return;
     }
-    InvenPanelSliding = 0;
-    InvenPanelOpen = 1;
+    InvenPanelData().InvenPanelSliding = 0;
+    InvenPanelData().InvenPanelOpen = 1;
   } else {
     if (x > w.wb - w.w9 + w.w0 + 1) {
       Move(*background, -kSlideStep);
       Move(*button, -kSlideStep);
       return;
     }
-    InvenPanelSliding = 0;
-    InvenPanelOpen = 0;
+    InvenPanelData().InvenPanelSliding = 0;
+    InvenPanelData().InvenPanelOpen = 0;
   }
   LayoutInvenSidePanel();
 }
@@ -82,12 +83,12 @@ void MyStage::LayoutInvenSidePanel() {
   if (background == nullptr || button == nullptr) return;
   const PanelWidths w = Widths(*window, *button);
 
-  if (InvenPanelOpen == 0) {
+  if (InvenPanelData().InvenPanelOpen == 0) {
     window->width = w.w0 + w.wb;
     Move(*background, -1);
     Move(*button, -1);
     window->Refresh();
-    InvenPanelPage = 0;
+    InvenPanelData().InvenPanelPage = 0;
     return;
   }
 
@@ -98,27 +99,28 @@ void MyStage::LayoutInvenSidePanel() {
   for (int32_t k = 0; k < kPictures; ++k)
     if (CGUIControl* picture = window->GetControlById(kFirstPicture + k)) picture->SetX(w.w0 + 7);
 
-  const int32_t first = InvenPanelPage * kPictures;
+  const int32_t first = InvenPanelData().InvenPanelPage * kPictures;
   int32_t used = 0;
   int32_t filled = 0;
-  for (const InvenPanelEntry& entry : InvenPanelEntries) {
+  for (const InvenPanelEntry& entry : InvenPanelData().InvenPanelEntries) {
     if (!entry.IsUsed()) continue;
     const int32_t n = used++;
     if (filled >= kPictures || n < first || n > first + kPictures - 1) continue;
     const auto slot = static_cast<size_t>(filled);
-    InvenPanelShown[slot] = entry;
+    InvenPanelData().InvenPanelShown[slot] = entry;
     if (CGUIStatic* picture = window->GetStatic(kFirstPicture + static_cast<uint32_t>(filled))) {
       picture->frameIndex = static_cast<uint32_t>(static_cast<int32_t>(entry.PictureValue));
       picture->visible = 1;
       // An index outside the 20 state bytes (a bad message) counts as lit.
       const int32_t state = entry.StateIndex;
-      const bool unlit = state >= 0 && state < static_cast<int32_t>(InvenPanelStates.size()) &&
-                         InvenPanelStates[static_cast<size_t>(state)] < 0;
+      const bool unlit = state >= 0 &&
+                         state < static_cast<int32_t>(InvenPanelData().InvenPanelStates.size()) &&
+                         InvenPanelData().InvenPanelStates[static_cast<size_t>(state)] < 0;
       picture->mouseState = unlit ? 0 : 1;
     }
     ++filled;
   }
-  InvenPanelPageCount = (used - 1) / kPictures + 1;
+  InvenPanelData().InvenPanelPageCount = (used - 1) / kPictures + 1;
 
   for (int32_t k = 0; k < kPictures; ++k)
     if (CGUIControl* picture = window->GetControlById(kFirstPicture + k)) picture->visible = 1;
@@ -135,7 +137,7 @@ void MyStage::LayoutInvenSidePanel() {
 
 const InvenPanelEntry* MyStage::InvenPanelShownFor(uint32_t controlId) const {
   if (controlId < kFirstPicture || controlId >= kFirstPicture + kPictures) return nullptr;
-  return &InvenPanelShown[controlId - kFirstPicture];
+  return &InvenPanelData().InvenPanelShown[controlId - kFirstPicture];
 }
 
 }  // namespace vaelmoor

@@ -12,6 +12,7 @@
 #include "gui/system_message.h"
 #include "platform/clock.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_actions.h"
 #include "stage/stage_item_rules.h"
 #include "state/my_info_state.h"
 #include "tables/string_tbl.h"
@@ -49,15 +50,15 @@ int32_t MyStage::ComputeParcelFee(int32_t kind, int32_t slot, uint8_t express, i
     const ItemDatabase& items = GetItemDatabase();
     if (item == nullptr || (items.FindSection0(item->itemId) == nullptr &&
                             items.FindSection1(item->itemId) == nullptr))
-      return ParcelFee;
+      return Actions().ParcelFee;
     fee = static_cast<int64_t>(items.GetItemByteField(item->itemId)) * count * 2000;
   }
-  ParcelFee = static_cast<int32_t>(fee);
+  Actions().ParcelFee = static_cast<int32_t>(fee);
   if (CGUIDialog* dialog = FindDialog(kParcelDialog)) {
     if (auto* text = static_cast<CGUIStatic*>(dialog->GetControl(kParcelFeeStatic, kGuiStatic)))
-      text->SetText(FormatNumberWithCommas(ParcelFee).c_str());
+      text->SetText(FormatNumberWithCommas(Actions().ParcelFee).c_str());
   }
-  return ParcelFee;
+  return Actions().ParcelFee;
 }
 
 int32_t MyStage::GetItemDaysSince(int32_t slot) {
@@ -65,7 +66,7 @@ int32_t MyStage::GetItemDaysSince(int32_t slot) {
   if (item == nullptr || item->value44 < 0) return -1;
   const LocalTime then = LocalTimeFromUnix(item->value44);
   const LocalTime today = GetLocalTime();
-  DaysItemSlot = static_cast<uint8_t>(slot & 0xFF);
+  Actions().DaysItemSlot = static_cast<uint8_t>(slot & 0xFF);
   return DaysBetweenDates(then.month, then.day, today.month, today.day);
 }
 

@@ -24,6 +24,10 @@
 #include "objects/my_player_object.h"
 #include "platform/input_keys.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_actions.h"
+#include "stage/my_stage_chat.h"
+#include "stage/my_stage_war.h"
+#include "stage/my_stage_windows_data.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
 #include "tables/string_tbl.h"
@@ -99,8 +103,8 @@ bool MyStage::ProcessChatKeys(jObject_MyPlayer& player) {
         !Shown(40000) && SystemMessageDialog.visible == 0) {
       if (player.moveSpeed > 0.0f) {
         MainNoticeLines.AddLine(StringText(1043012), 255, 50, 50, 1000);
-      } else if (!editFocus && ChatInputActive == 0) {
-        if (ChatEnterArmed != 0) {
+      } else if (!editFocus && Chat().ChatInputActive == 0) {
+        if (Chat().ChatEnterArmed != 0) {
           CGUIDialog* chat = FindDialog(kChatDialog);
           CGUIControl* box =
               chat != nullptr ? chat->GetControl(kChatEditBox, kGuiIMEEditBox) : nullptr;
@@ -109,12 +113,12 @@ bool MyStage::ProcessChatKeys(jObject_MyPlayer& player) {
             GUIFocusControl = box;
             box->OnFocusIn();
           }
-          ChatInputActive = 1;
+          Chat().ChatInputActive = 1;
         } else {
-          ChatEnterArmed = 1;
+          Chat().ChatEnterArmed = 1;
         }
-      } else if (ChatEnterArmed == 0) {
-        ChatEnterArmed = 1;
+      } else if (Chat().ChatEnterArmed == 0) {
+        Chat().ChatEnterArmed = 1;
       } else {
         skipRest = true;
       }
@@ -122,7 +126,7 @@ bool MyStage::ProcessChatKeys(jObject_MyPlayer& player) {
     if (!skipRest) {
       if (SystemMessageDialog.visible != 0 && CurrentMessageBoxKind == kQuestionBox) {
         ClickControl(SystemMessageDialog, SystemMessageDialog.GetControlById(kQuestionYes));
-        ChatInputActive = 0;
+        Chat().ChatInputActive = 0;
       }
       if (SystemMessageDialog.visible != 0) {
         CGUIControl* button = SystemMessageDialog.GetControlById(37034);
@@ -134,10 +138,10 @@ bool MyStage::ProcessChatKeys(jObject_MyPlayer& player) {
   if (input->IsActionTriggered(kActionChatTab) && !Shown(70593)) {
     // The tab key walks 0, 2, 1, 4, 5, 6 and back to 0; tab 3 (whisper) is chosen elsewhere.
     static constexpr int8_t kNext[7] = {2, 4, 1, 4, 5, 6, 0};
-    if (ChatTab >= 0 && ChatTab <= 6) ChatTab = kNext[ChatTab];
+    if (Chat().ChatTab >= 0 && Chat().ChatTab <= 6) Chat().ChatTab = kNext[Chat().ChatTab];
     ShowChatTabFilters();
     SwapEditBoxFocus();
-    if (ChatTab != 3)
+    if (Chat().ChatTab != 3)
       if (CGUIDialog* chat = FindDialog(kChatDialog))
         if (auto* target = static_cast<CGUIStatic*>(chat->GetControl(kChatTarget, kGuiStatic)))
           target->SetText(nullptr);
@@ -146,7 +150,7 @@ bool MyStage::ProcessChatKeys(jObject_MyPlayer& player) {
 }
 
 bool MyStage::AnswerMessageBoxByEnter(jObject_MyPlayer& player) {
-  if (ChatInputActive != 0) return false;
+  if (Chat().ChatInputActive != 0) return false;
   if (CurrentMessageBoxKind == kPlainNoticeBox) {
     FreeRefusedTradeRow();
     // The chat does not open in the same frame.
@@ -164,8 +168,8 @@ bool MyStage::AnswerMessageBoxByEnter(jObject_MyPlayer& player) {
 
 void MyStage::AnswerEventHallQuestion(jObject_MyPlayer& player) {
   // A busy or downed player keeps the question open.
-  if (PlayerStateCode > 0 || player.GetStatusValue() > 0) return;
-  if (BattleMatchOn != 0) {
+  if (Actions().PlayerStateCode > 0 || player.GetStatusValue() > 0) return;
+  if (War().BattleMatchOn != 0) {
     MainNoticeLines.AddLine(StringText(1100089), 255, 0, 0, 500);
     return;
   }
@@ -214,9 +218,10 @@ void MyStage::ShowChatTabFilters() {
   for (int32_t i = 0; i < 7; ++i)
     if (CGUICheckBox* b = box(i)) b->SetCheck(0);
   if (list != nullptr) list->visible = 0;
-  if (ChatTab >= 0 && ChatTab <= 6)
+  if (Chat().ChatTab >= 0 && Chat().ChatTab <= 6)
     for (int32_t i = 0; i < 7; ++i)
-      if (CGUICheckBox* b = box(i); b != nullptr && ChatTabFilterPresets[ChatTab][i] != 0)
+      if (CGUICheckBox* b = box(i);
+          b != nullptr && Chat().ChatTabFilterPresets[Chat().ChatTab][i] != 0)
         b->SetCheck(1);
   if (auto* shown = static_cast<CGUIListBox*>(list)) {
     shown->visible = 1;
@@ -261,7 +266,7 @@ void MyStage::ProcessStageKeys(jObject_MyPlayer* player) {
     return;
   if (ProcessFactionZoneKeys() || ProcessChatSizeKeys() || ProcessDownStateKeys(*player)) return;
   ProcessGmToggleKeys();
-  if (CashShopOpen != 0 && !IsCashShopPassKey(*input)) {
+  if (WindowsData().CashShopOpen != 0 && !IsCashShopPassKey(*input)) {
     ProcessCashShopEscape(*player);
     return;
   }
@@ -275,7 +280,7 @@ void MyStage::ProcessStageKeys(jObject_MyPlayer* player) {
   // Typed text keeps the keys: no movement, quick slot or attack while the chat box or any
   // edit box has the focus (a box that lost it stays the focus control until another takes
   // over, so the box's own flag decides).
-  if (ChatInputActive == 1 || EditBoxFocused != 0) return;
+  if (Chat().ChatInputActive == 1 || EditBoxFocused != 0) return;
   if (IsPetActionLocked()) return;
   if (ProcessBlockingStates(*player)) return;
   if (ProcessSkillInterruption(*player)) return;

@@ -19,6 +19,10 @@
 #include "objects/player_object.h"
 #include "platform/clock.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_frame.h"
+#include "stage/my_stage_notices.h"
+#include "stage/my_stage_war.h"
+#include "stage/my_stage_world_data.h"
 #include "stage/stage_frame_event_port.h"
 #include "stage/stage_frame_feature_port.h"
 #include "stage/stage_state.h"
@@ -46,8 +50,8 @@ void EmptyListControl(uint32_t dialogId, uint32_t controlId) {
 // Character selection always runs at the base resolution.
 void LeaveToBaseResolution(MyStage& stage) {
   if (GetScreenWidth() == GetBaseScreenWidth()) return;
-  stage.SavedResolutionIndex = ResolutionIndex;
-  if (stage.SwitchToBaseResolution()) stage.FullscreenRestore = 1;
+  stage.Frame().SavedResolutionIndex = ResolutionIndex;
+  if (stage.SwitchToBaseResolution()) stage.Frame().FullscreenRestore = 1;
 }
 
 // During a channel move the login link opens again and the login goes out once more.
@@ -112,11 +116,11 @@ void MyStage::ReturnToCharSelect() {
   select.ClosePanel(5);
   select.OpenPanel(1);
 
-  HoverPlayerId = -1;
-  HoverPlayerActivityId = -1;
-  HoverShopNpcId = -1;
-  HoverNpcId = -1;
-  HoverSeanceId = -1;
+  WorldData().HoverPlayerId = -1;
+  WorldData().HoverPlayerActivityId = -1;
+  WorldData().HoverShopNpcId = -1;
+  WorldData().HoverNpcId = -1;
+  WorldData().HoverSeanceId = -1;
   ScreenFadeAlpha = 0;
 
   GetStageFrameEventPort().ResetSeanceCardAlbum();
@@ -133,11 +137,11 @@ void MyStage::ReturnToCharSelect() {
   HideDialog(28019);
   HideDialog(28020);
 
-  if (PvpActive != 0) {
-    PvpActive = 0;
-    PlayersHittable = 0;
-    PvpTimeLeft = 0;
-    PvpTimeTotal = 0;
+  if (Notices().PvpActive != 0) {
+    Notices().PvpActive = 0;
+    War().PlayersHittable = 0;
+    Notices().PvpTimeLeft = 0;
+    Notices().PvpTimeTotal = 0;
   }
 
   state.SlotPickMarker = 255;

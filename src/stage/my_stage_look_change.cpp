@@ -14,6 +14,7 @@
 #include "resources/text_codec.h"
 #include "stage/character_equipment.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_map.h"
 #include "stage/riding_costume.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
@@ -114,7 +115,7 @@ void MyStage::OnCharacterLookChange(FieldMsg92& m) {
     jObject_PET* own_pet = g_pProject->GetPet(0);
     jObject_PET* own_pet_b = g_pProject->petsB.At(0);
     const auto seance_id = static_cast<int32_t>(m.U32(168));
-    if (SpecialMapFlag == 0) {
+    if (Map().SpecialMapFlag == 0) {
       if (keep == 0) {
         if (jObject_Seance* s = SpawnSeance(seance_id, m.U8(172), &me, true)) {
           s->spawnByteA = m.U8(40);
@@ -178,7 +179,7 @@ void MyStage::OnCharacterLookChange(FieldMsg92& m) {
     for (jObject_Player& p : g_pProject->players) {
       if (p.inUse == 0 || p.serverId != character_id) continue;
       PlayerEquipIds dressed = ids;
-      if (m.U8(176) != 0 && SpecialMapFlag == 0) {
+      if (m.U8(176) != 0 && Map().SpecialMapFlag == 0) {
         if (const uint32_t costume = RidingCostumeOf(m.U32(kPetIdAt)); costume != 0)
           dressed.hat = static_cast<int32_t>(costume);
       }

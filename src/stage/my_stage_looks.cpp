@@ -10,6 +10,7 @@
 #include "objects/round_tenth.h"
 #include "resources/resource_id_maps.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_world_data.h"
 #include "stage/stage_state.h"
 
 namespace vaelmoor {
@@ -141,8 +142,8 @@ bool MyStage::ApplyMyPlayerEquipLook(jObject_MyPlayer* player, const PlayerEquip
     p.Layer(layer).value = static_cast<uint32_t>(e[slot]);
   });
   // The own costume step of the wedding hall.
-  if (OnMap(101, 3) && p.m_weddingRole != 3 && WeddingSystem != nullptr) {
-    const WeddingCostumeSet& set = *WeddingSystem;
+  if (OnMap(101, 3) && p.m_weddingRole != 3 && WorldData().WeddingSystem != nullptr) {
+    const WeddingCostumeSet& set = *WorldData().WeddingSystem;
     auto dress = [&](MyPlayerLayer layer, size_t pair) {
       p.SetEquipLayer(layer, set.sprites[pair], set.motions[pair], 1);
       Place(p.Layer(layer), p.x, p.y);
@@ -183,9 +184,9 @@ bool MyStage::ApplyEquipNpcLook(jObject_EquipNPC* npc, const PlayerEquipIds& ids
 }
 
 void MyStage::ApplyWeddingCostume(jObject_Player* player) {
-  if (player == nullptr || WeddingSystem == nullptr) return;
+  if (player == nullptr || WorldData().WeddingSystem == nullptr) return;
   if (!OnMap(101, 2) && !OnMap(101, 3)) return;
-  const WeddingCostumeSet& set = *WeddingSystem;
+  const WeddingCostumeSet& set = *WorldData().WeddingSystem;
   if (set.sprites[0] == nullptr || set.motions[0] == nullptr) return;
   jObject_Player& p = *player;
   using L = jObject_Player;

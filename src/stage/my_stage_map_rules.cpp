@@ -5,6 +5,7 @@
 #include "gui/system_message.h"
 #include "platform/clock.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_map.h"
 #include "stage/stage_event_port.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
@@ -51,7 +52,8 @@ bool MyStage::CanAttackPlayer(std::u16string_view name) const {
     if (name.empty()) return true;
     return g_pMyInfoState != nullptr && g_pMyInfoState->IsNameInWarList(name);
   }
-  if (StageEffectA.State == kEffectStateNoFights || StageEffectB.State == kEffectStateNoFights)
+  if (Map().StageEffectA.State == kEffectStateNoFights ||
+      Map().StageEffectB.State == kEffectStateNoFights)
     return false;
   if (state.GuildWarPhase >= 2) return !IsWarExemptStage(2, t, s);
   if (t == 103 && In(s, 11, 15)) return true;
@@ -62,7 +64,7 @@ bool MyStage::CanEnterStage(int32_t theme, int32_t stage) const {
   const StageState& state = GetStageState();
   if (state.GuildWarPhase < 2) return true;
   const int32_t here = state.CurrentStage;
-  if (state.GuildWarGuildA == PlayerGuildId && state.CurrentTheme == 10) {
+  if (state.GuildWarGuildA == Map().PlayerGuildId && state.CurrentTheme == 10) {
     int32_t refusal = 0;
     if (theme == 10) {
       if (here == 31 && stage == 32 && state.GuildWarPhase < 10) refusal = 1100035;
@@ -75,9 +77,9 @@ bool MyStage::CanEnterStage(int32_t theme, int32_t stage) const {
       return false;
     }
   }
-  if (StageEffectA.OwnerId == MyCharacterId && state.CurrentTheme == 10 && theme == 10 &&
+  if (Map().StageEffectA.OwnerId == MyCharacterId && state.CurrentTheme == 10 && theme == 10 &&
       ((here == 32 && stage == 37) || (here == 37 && stage == 32)) &&
-      TickCount() - MapEntryTime < kWarMoveHoldMs) {
+      TickCount() - Map().MapEntryTime < kWarMoveHoldMs) {
     MainNoticeLines.AddLine(StringText(1060064), 255, 255, 255, 1000);
     return false;
   }

@@ -23,6 +23,11 @@
 #include "objects/player_own_state_port.h"
 #include "platform/input_keys.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_actions.h"
+#include "stage/my_stage_frame.h"
+#include "stage/my_stage_map.h"
+#include "stage/my_stage_npc_text.h"
+#include "stage/my_stage_windows_data.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
 #include "state/skill_data.h"
@@ -277,7 +282,7 @@ bool MyStage::ProcessMovementKeys(jObject_MyPlayer& player) {
   const int32_t motion = player.GetMotion();
   // Read anew where asked: the use key sets and clears the defence request on the way.
   const auto busy = [&] {
-    return player.GetSkillStep() != 0 || PlayerActionCode != 0 || player.PendingMove != 0;
+    return player.GetSkillStep() != 0 || Actions().PlayerActionCode != 0 || player.PendingMove != 0;
   };
 
   if (player.MoveLocked()) {
@@ -290,7 +295,7 @@ bool MyStage::ProcessMovementKeys(jObject_MyPlayer& player) {
     return true;
   }
 
-  const bool reversed = OwnStatusByte == 4 || OwnStatusByte == 12;
+  const bool reversed = Actions().OwnStatusByte == 4 || Actions().OwnStatusByte == 12;
   const bool secondForm = player.m_soulForm != 0;
   const int useKey = reversed ? DIK_UP : DIK_DOWN;
   const int useStick = reversed ? cInputLayer::kUp : cInputLayer::kDown;
@@ -305,7 +310,8 @@ bool MyStage::ProcessMovementKeys(jObject_MyPlayer& player) {
   if (useHeld) {
     portalUsed = ProcessPortalKeys(player);
     if (!portalUsed && player.PendingMove == 0 && player.GetSkillStep() == 0 &&
-        PlayerActionCode == 0 && player.GetActState() == 0 && player.GetLockState() == 0) {
+        Actions().PlayerActionCode == 0 && player.GetActState() == 0 &&
+        player.GetLockState() == 0) {
       if (longJumpHeld && usePressed) {
         player.SetSpeed(kDropDownSpeed);
         player.m_airState = 3;
@@ -324,14 +330,14 @@ bool MyStage::ProcessMovementKeys(jObject_MyPlayer& player) {
   }
 
   const StageState& state = GetStageState();
-  if (state.GuildWarPhase >= 2 && StageEffectA.OwnerId == MyCharacterId &&
-      StageEffectA.State == 10 && AckLockActive == 0 && !portalUsed && !droppedDown &&
+  if (state.GuildWarPhase >= 2 && Map().StageEffectA.OwnerId == MyCharacterId &&
+      Map().StageEffectA.State == 10 && Frame().AckLockActive == 0 && !portalUsed && !droppedDown &&
       input->WasKeyPressed(DIK_DOWN) && player.speed == 0.0f)
     SendGuildWarKey(player);
 
   if (input->WasKeyPressed(jumpKey) || input->IsStickPressed(jumpStick)) {
     // The jump takes this frame: no walking.
-    if (OwnStatusByte == 70) {
+    if (Actions().OwnStatusByte == 70) {
       AddGMNotice(StringText(1073109), 255, 0, 0, 1600);
       return false;
     }
@@ -351,7 +357,7 @@ bool MyStage::ProcessMovementKeys(jObject_MyPlayer& player) {
         player.SetSpeed(-38.0f);
         player.m_airState = 2;
         player.SetAction(5);
-      } else if (CashShopOpen != 0) {
+      } else if (WindowsData().CashShopOpen != 0) {
         player.SetSpeed(-36.0f);
         player.m_airState = 2;
         player.SetAction(5);
@@ -375,14 +381,14 @@ bool MyStage::ProcessMovementKeys(jObject_MyPlayer& player) {
     return false;
   }
   CloseWindowsForWalking();
-  if (NpcTextTimer > 0 && NpcTextKind != 0) return true;
+  if (NpcText().NpcTextTimer > 0 && NpcText().NpcTextKind != 0) return true;
   if (motion == 5 || motion == 8 || busy() || player.GetSkillId() == 115) return false;
   int8_t facing = left ? -1 : 1;
   if (reversed) facing = static_cast<int8_t>(-facing);
   player.SetDirection(facing);
   if (state.CurrentTheme == 0) {
-    player.moveSpeed = PreviewRunMode != 0 ? 9.0f : BaseWalkSpeed();
-  } else if (CashShopOpen != 0) {
+    player.moveSpeed = Actions().PreviewRunMode != 0 ? 9.0f : BaseWalkSpeed();
+  } else if (WindowsData().CashShopOpen != 0) {
     player.moveSpeed = 7.0f;
   } else if (OnWhisperBattleMap()) {
     const float n = secondForm ? 9.0f : 7.0f;

@@ -13,6 +13,9 @@
 #include "platform/crt_random.h"
 #include "resources/sprite.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_map.h"
+#include "stage/my_stage_war.h"
+#include "stage/my_stage_world_map.h"
 #include "stage/stage_state.h"
 #include "stage/world_map_view_port.h"
 #include "world/map_images.h"
@@ -127,7 +130,7 @@ BgmChoice ChooseBgm(const MyStage& stage, int32_t t, int32_t s) {
       return Loop("BGM_tower1");
     case 23:
       if (s == 16 || s == 17) {
-        switch (stage.RaidPhaseB) {
+        switch (stage.War().RaidPhaseB) {
           case 1:
             return Loop("BGM_raid1_1");
           case 2:
@@ -170,10 +173,10 @@ BgmChoice ChooseBgm(const MyStage& stage, int32_t t, int32_t s) {
     case 41:
       return Loop("BGM_turtle_b1");
     case 42:
-      if (stage.AreaEventStateA == 3 || stage.AreaEventStateB == 3)
+      if (stage.War().AreaEventStateA == 3 || stage.War().AreaEventStateB == 3)
         return Loop("BGM_newhanyacastle2");
-      if ((stage.AreaEventFlagA == 2 && stage.AreaEventFlagB == 2) ||
-          (stage.AreaEventFlagA != 1 && stage.AreaEventFlagB != 1))
+      if ((stage.War().AreaEventFlagA == 2 && stage.War().AreaEventFlagB == 2) ||
+          (stage.War().AreaEventFlagA != 1 && stage.War().AreaEventFlagB != 1))
         return Loop("BGM_newhanyacastle1");
       return Loop("BGM_newhanyacastle3");
     case 43:
@@ -279,7 +282,7 @@ void MyStage::PlayCastleWarBgm() {
 }
 
 void MyStage::PlayMapBgm(int32_t theme, int32_t stage) {
-  if (FlashPlaying != 0) return;
+  if (Map().FlashPlaying != 0) return;
   if (theme == 3 && In(stage, 70, 79)) {
     if (g_pMSound != nullptr) g_pMSound->StopMusic();
     return;
@@ -288,7 +291,7 @@ void MyStage::PlayMapBgm(int32_t theme, int32_t stage) {
     PlayGuildWarBgm();
     return;
   }
-  if (CastleWarStageValue >= 2) {
+  if (War().CastleWarStageValue >= 2) {
     PlayCastleWarBgm();
     return;
   }
@@ -317,9 +320,9 @@ void MyStage::ReloadMapBackground() {
   jMapView* view = g_pProject->GetMapView();
   if (view == nullptr) return;
   const StageState& s = GetStageState();
-  const bool event_on = (In(AreaEventStateA, 1, 3) && AreaEventFlagA == 0) ||
-                        (In(AreaEventStateB, 1, 3) && AreaEventFlagB == 0) || AreaEventFlagA == 1 ||
-                        AreaEventFlagB == 1;
+  const bool event_on = (In(War().AreaEventStateA, 1, 3) && War().AreaEventFlagA == 0) ||
+                        (In(War().AreaEventStateB, 1, 3) && War().AreaEventFlagB == 0) ||
+                        War().AreaEventFlagA == 1 || War().AreaEventFlagB == 1;
   const std::u16string previous(g_pProject->backgroundName.view());
   std::u16string file = previous;
   jString folder = g_pProject->baseFolder;
@@ -352,17 +355,17 @@ void MyStage::ReloadMapBackground() {
 
 void MyStage::OpenWorldMapView() {
   if (StageStarted == 0 || LocalPlayer == nullptr || g_pProject == nullptr ||
-      g_pProject->GetMapView() == nullptr || WorldMapSprite == nullptr)
+      g_pProject->GetMapView() == nullptr || WorldMap().WorldMapSprite == nullptr)
     return;
   const StageState& s = GetStageState();
   if (GetWorldMapViewPort().EntryName(s.CurrentTheme, s.CurrentStage).empty()) return;
-  if (WorldMapStateA != 0) return;
-  WorldMapStateA = 4;
-  WorldMapFrame = 0;
+  if (WorldMap().WorldMapStateA != 0) return;
+  WorldMap().WorldMapStateA = 4;
+  WorldMap().WorldMapFrame = 0;
   SpriteRect third;
-  if (jSpriteFrame* frame = SpriteSet::GetFrame(WorldMapSprite.get(), 2);
+  if (jSpriteFrame* frame = SpriteSet::GetFrame(WorldMap().WorldMapSprite.get(), 2);
       frame != nullptr && frame->GetRect(&third))
-    WorldMapWidth = third.right - third.left;
+    WorldMap().WorldMapWidth = third.right - third.left;
 }
 
 }  // namespace vaelmoor

@@ -23,6 +23,10 @@
 #include "resources/text_renderer.h"
 #include "resources/ui_sprite_loaders.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_notices.h"
+#include "stage/my_stage_overlays_data.h"
+#include "stage/my_stage_windows_data.h"
+#include "stage/my_stage_world_map.h"
 #include "stage/stage_state.h"
 #include "tables/string_tbl.h"
 #include "world/map_view.h"
@@ -57,7 +61,8 @@ void MyStage::DrawCentreBanner() {
   CTextRenderer* text = GetGuiServices().textRenderer;
   if (text == nullptr) return;
   SelectGuiFontSlot(1);
-  text->DrawText(w / 2, h / 2 - 10, BannerText, 0x11001, 1.0f, 0xFF64FF64u, 255, 0xFF000000u);
+  text->DrawText(w / 2, h / 2 - 10, OverlaysData().BannerText, 0x11001, 1.0f, 0xFF64FF64u, 255,
+                 0xFF000000u);
   SelectGuiFontSlot(0);
 }
 
@@ -82,13 +87,13 @@ void MyStage::DrawParticleShower() {
 
 void MyStage::DrawBigNumber(int32_t skip, int32_t x, int32_t y, int32_t value, int32_t alpha,
                             float scale) {
-  if (skip != 0 || BigNumberSprite == nullptr) return;
+  if (skip != 0 || OverlaysData().BigNumberSprite == nullptr) return;
   // Three digits at most: a value outside 0..999 is held at its bound.
   value = value < 0 ? 0 : value > 999 ? 999 : value;
   const int32_t hundreds = value / 100, tens = (value % 100) / 10, units = value % 10;
   const uint32_t colour = WithAlpha(alpha);
   auto digit = [&](int32_t frame, int32_t at) {
-    BigNumberSprite->DrawFrameEx2(frame, at, y, 1, scale, 0.0f, colour, 0.0f, 0.0f);
+    OverlaysData().BigNumberSprite->DrawFrameEx2(frame, at, y, 1, scale, 0.0f, colour, 0.0f, 0.0f);
   };
   if (hundreds > 0) {
     digit(hundreds, x - 40);
@@ -103,24 +108,28 @@ void MyStage::DrawBigNumber(int32_t skip, int32_t x, int32_t y, int32_t value, i
 }
 
 void MyStage::LoadBigHitSprite(int32_t noLoad) {
-  BigHitActive = 1;
-  BigHitTimer = 200;
-  if (!BigHitSprite && noLoad == 0) LoadUISprite(BigHitSprite, u"ZivurarBigHit.spr");
+  OverlaysData().BigHitActive = 1;
+  OverlaysData().BigHitTimer = 200;
+  if (!OverlaysData().BigHitSprite && noLoad == 0)
+    LoadUISprite(OverlaysData().BigHitSprite, u"ZivurarBigHit.spr");
 }
 
 void MyStage::ReleaseBigHitSprite() {
-  BigHitActive = 0;
-  BigHitTimer = 0;
-  BigHitSprite.reset();
+  OverlaysData().BigHitActive = 0;
+  OverlaysData().BigHitTimer = 0;
+  OverlaysData().BigHitSprite.reset();
 }
 
 void MyStage::DrawBigHitAndFireworks() {
   const int32_t w = GetScreenWidth(), h = GetScreenHeight();
-  if (BigHitSprite && QuestClearActive == 0) {
-    const int32_t frame = BigHitTimer >= 5 && BigHitTimer <= 195 ? 1 : 0;
-    BigHitSprite->DrawFrameEx2(frame, w / 2, h / 3, 1, 1.0f, 0.0f, 0xFFFFFFFFu, 0.0f, 0.0f);
+  if (OverlaysData().BigHitSprite && OverlaysData().QuestClearActive == 0) {
+    const int32_t frame =
+        OverlaysData().BigHitTimer >= 5 && OverlaysData().BigHitTimer <= 195 ? 1 : 0;
+    OverlaysData().BigHitSprite->DrawFrameEx2(frame, w / 2, h / 3, 1, 1.0f, 0.0f, 0xFFFFFFFFu, 0.0f,
+                                              0.0f);
   }
-  const bool fire = BigHitActive != 0 && BigHitTimer >= (QuestClearActive != 0 ? 40 : 120);
+  const bool fire = OverlaysData().BigHitActive != 0 &&
+                    OverlaysData().BigHitTimer >= (OverlaysData().QuestClearActive != 0 ? 40 : 120);
   if (!fire || LocalPlayer == nullptr || SceneParticles == nullptr || w < 2 || h < 2) return;
   const int32_t effect = 2224 + CrtRand() % 3;
   int32_t ox = CrtRand() % (w / 2);
@@ -182,55 +191,61 @@ void MyStage::DrawBigHitAndFireworks() {
 }
 
 bool MyStage::LoadQuestClearBanner() {
-  const bool loaded = LoadUISprite(QuestClearSprite, u"QuestClearHigh.spr");
-  QuestClearActive = 1;
-  QuestClearAlpha = 0;
-  QuestClearTimer = 120;
+  const bool loaded = LoadUISprite(OverlaysData().QuestClearSprite, u"QuestClearHigh.spr");
+  OverlaysData().QuestClearActive = 1;
+  OverlaysData().QuestClearAlpha = 0;
+  OverlaysData().QuestClearTimer = 120;
   return loaded;
 }
 
 void MyStage::DrawQuestClearBanner() {
   int32_t fw = 0;
-  if (!QuestClearSprite) return;
-  if (jSpriteFrame* frame = QuestClearSprite->Frame(0)) {
+  if (!OverlaysData().QuestClearSprite) return;
+  if (jSpriteFrame* frame = OverlaysData().QuestClearSprite->Frame(0)) {
     SpriteRect box;
     if (frame->GetRect(&box)) fw = box.right - box.left;
   }
-  QuestClearSprite->DrawFrameEx2(0, GetScreenWidth() / 2 - fw / 2, 200, 1, 1.0f, 0.0f,
-                                 WithAlpha(QuestClearAlpha), 0.0f, 0.0f);
+  OverlaysData().QuestClearSprite->DrawFrameEx2(0, GetScreenWidth() / 2 - fw / 2, 200, 1, 1.0f,
+                                                0.0f, WithAlpha(OverlaysData().QuestClearAlpha),
+                                                0.0f, 0.0f);
 }
 
 void MyStage::FadeQuestClearBanner() {
-  if (QuestClearTimer > 0) --QuestClearTimer;
-  QuestClearAlpha = std::min({255, QuestClearAlpha + 15, QuestClearTimer * 15});
+  if (OverlaysData().QuestClearTimer > 0) --OverlaysData().QuestClearTimer;
+  OverlaysData().QuestClearAlpha =
+      std::min({255, OverlaysData().QuestClearAlpha + 15, OverlaysData().QuestClearTimer * 15});
 }
 
 void MyStage::ReleaseQuestClearBanner() {
-  QuestClearActive = 0;
-  QuestClearAlpha = 0;
-  QuestClearTimer = 0;
-  QuestClearSprite.reset();
+  OverlaysData().QuestClearActive = 0;
+  OverlaysData().QuestClearAlpha = 0;
+  OverlaysData().QuestClearTimer = 0;
+  OverlaysData().QuestClearSprite.reset();
 }
 
 void MyStage::DrawHelperGuide() {
-  if (KeyConfigOpen != 0 || !HelperObject || GetStageState().InterfaceHidden != 0 ||
-      GetStageState().HudHiddenForTransit != 0)
+  if (WindowsData().KeyConfigOpen != 0 || !WorldMap().HelperObject ||
+      GetStageState().InterfaceHidden != 0 || GetStageState().HudHiddenForTransit != 0)
     return;
-  if (HelperObject->inUse == 1 && g_pProject != nullptr && g_pProject->GetMapView() != nullptr)
-    HelperObject->Draw(*g_pProject->GetMapView()->GetViewRect(), -1);
-  HelperObject->color =
-      HelperWindowOpen != 0 ? static_cast<int32_t>(0xFFFFFFFFu) : static_cast<int32_t>(0x96FFFFFFu);
+  if (WorldMap().HelperObject->inUse == 1 && g_pProject != nullptr &&
+      g_pProject->GetMapView() != nullptr)
+    WorldMap().HelperObject->Draw(*g_pProject->GetMapView()->GetViewRect(), -1);
+  WorldMap().HelperObject->color = WorldMap().HelperWindowOpen != 0
+                                       ? static_cast<int32_t>(0xFFFFFFFFu)
+                                       : static_cast<int32_t>(0x96FFFFFFu);
 }
 
 void MyStage::DrawHelperGuideTooltip() {
   CTextRenderer* text = GetGuiServices().textRenderer;
-  if (text == nullptr || HelperHover == 0 || Shown(70712) || Shown(70692) || Shown(70773)) return;
+  if (text == nullptr || WorldMap().HelperHover == 0 || Shown(70712) || Shown(70692) ||
+      Shown(70773))
+    return;
   text->SetTooltipWidth(-1);
   SelectGuiFontSlot(5);
   text->AddParagraph(StringText(190000), 0x11000, 0.8f, 0xFFA5FB29u);
   SelectGuiFontSlot(6);
   text->AddLine(StringText(190001), 0x10000, 1.0f, 0xFF43CEFFu, true);
-  text->FlushAsTooltip(HelperX - 190, HelperY - 105, false, false, false);
+  text->FlushAsTooltip(WorldMap().HelperX - 190, WorldMap().HelperY - 105, false, false, false);
   SelectGuiFontSlot(0);
 }
 
@@ -247,7 +262,9 @@ void DrawWaitingText() {
 }
 
 void MyStage::DrawInterfaceFrame() {
-  if (InterfaceFrameSprite == nullptr || (InterfaceMode != 0 && InterfaceMode != 1)) return;
+  if (OverlaysData().InterfaceFrameSprite == nullptr ||
+      (WindowsData().InterfaceMode != 0 && WindowsData().InterfaceMode != 1))
+    return;
   int32_t base = 0;
   switch (GetScreenWidth()) {
     case 1024:
@@ -269,16 +286,18 @@ void MyStage::DrawInterfaceFrame() {
     default:
       return;
   }
-  InterfaceFrameSprite->DrawFrameStretched(base + 5 * InterfaceMode, 0, 0, GetScreenWidth(),
-                                           GetScreenHeight(), 1, 0xFFFFFFFFu);
+  OverlaysData().InterfaceFrameSprite->DrawFrameStretched(base + 5 * WindowsData().InterfaceMode, 0,
+                                                          0, GetScreenWidth(), GetScreenHeight(), 1,
+                                                          0xFFFFFFFFu);
 }
 
 void MyStage::DrawStageOverlays() {
-  if (BannerTimer > 0) DrawCentreBanner();
-  if (ParticleShowerTimer > 0) DrawParticleShower();
-  if (BigNumberValue > 0) DrawBigNumber(0, GetScreenWidth() / 2, 100, BigNumberValue, 255, 1.0f);
-  if (BigHitActive != 0) DrawBigHitAndFireworks();
-  if (QuestClearActive != 0) {
+  if (Notices().BannerTimer > 0) DrawCentreBanner();
+  if (Notices().ParticleShowerTimer > 0) DrawParticleShower();
+  if (OverlaysData().BigNumberValue > 0)
+    DrawBigNumber(0, GetScreenWidth() / 2, 100, OverlaysData().BigNumberValue, 255, 1.0f);
+  if (OverlaysData().BigHitActive != 0) DrawBigHitAndFireworks();
+  if (OverlaysData().QuestClearActive != 0) {
     FadeQuestClearBanner();
     DrawQuestClearBanner();
   }
@@ -288,9 +307,9 @@ void MyStage::DrawStageOverlays() {
 }
 
 void MyStage::ReleaseEventAnimation() {
-  EventAnimationObject.reset();
-  EventAnimationMotions.reset();
-  EventAnimationSprite.reset();
+  OverlaysData().EventAnimationObject.reset();
+  OverlaysData().EventAnimationMotions.reset();
+  OverlaysData().EventAnimationSprite.reset();
 }
 
 }  // namespace vaelmoor

@@ -26,6 +26,8 @@
 #include "platform/rect.h"
 #include "scripting/quest_progress.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_actions.h"
+#include "stage/my_stage_map.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
 #include "tables/string_tbl.h"
@@ -174,11 +176,11 @@ std::array<uint8_t, kDefenceBytes> DefenceMessage(const jObject_MyPlayer& player
 
 bool MyStage::ProcessPortalKeys(jObject_MyPlayer& player) {
   StageState& state = GetStageState();
-  if (state.CurrentStage == 90 && TutorialStep == 26) ++TutorialKeyCount;
+  if (state.CurrentStage == 90 && Actions().TutorialStep == 26) ++Actions().TutorialKeyCount;
   cInputLayer* input = cInputLayer::Instance();
   if (input == nullptr || g_pProject == nullptr) return false;
   if (!input->WasKeyPressed(DIK_DOWN) && !input->IsStickDirection(cInputLayer::kDown)) return false;
-  if (MapChangePending != 0 || ScreenFadeAlpha.load() != 0) return false;
+  if (Map().MapChangePending != 0 || ScreenFadeAlpha.load() != 0) return false;
   const int32_t count =
       std::min<int32_t>(g_pProject->warpCount, static_cast<int32_t>(g_pProject->warps.size()));
   for (int32_t i = 0; i < count; ++i) {
@@ -196,7 +198,7 @@ bool MyStage::ProcessPortalKeys(jObject_MyPlayer& player) {
         view != nullptr && player.IsInView(view->viewRect))
       PlaySound2D(17, "sound/Cha_Effect/Cha_warp.wav", 0, 0);
     // A running match keeps the player on its map; an overlapping portal says so again.
-    if (PvpMatchActive != 0) {
+    if (Actions().PvpMatchActive != 0) {
       Notice(1065008, 255, 0, 0, 1600);
       continue;
     }
@@ -208,7 +210,7 @@ bool MyStage::ProcessPortalKeys(jObject_MyPlayer& player) {
       Box(1010181, 31102);
       return false;
     }
-    if (OwnStatusByte == 72) {
+    if (Actions().OwnStatusByte == 72) {
       AddGMNotice(StringText(1074483), 255, 50, 50, 1600);
       return false;
     }
@@ -244,10 +246,10 @@ bool MyStage::ProcessPortalKeys(jObject_MyPlayer& player) {
       return true;
     }
 
-    PortalTargetTheme = toTheme;
-    PortalTargetStage = toStage;
-    PortalTargetX = warp.targetX;
-    PortalTargetY = warp.targetY;
+    Actions().PortalTargetTheme = toTheme;
+    Actions().PortalTargetStage = toStage;
+    Actions().PortalTargetX = warp.targetX;
+    Actions().PortalTargetY = warp.targetY;
     std::array<uint8_t, kMapMoveBytes> move{};
     WriteFieldMsgHeader(move.data(), 133, kMapMoveBytes, 0);
     PutU16(move.data() + 12, toTheme);
@@ -273,7 +275,7 @@ bool MyStage::ProcessPortalKeys(jObject_MyPlayer& player) {
     }
     GetFieldServer().SendMapMove(move.data());
     state.PortalMoveSent = 1;
-    PortalMoveRequested = 1;
+    Actions().PortalMoveRequested = 1;
     return true;
   }
   return false;

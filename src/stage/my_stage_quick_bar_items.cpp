@@ -36,6 +36,9 @@
 #include "resources/ui_sprite_loaders.h"
 #include "stage/gui_handlers_port.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_actions.h"
+#include "stage/my_stage_war.h"
+#include "stage/my_stage_windows_data.h"
 #include "stage/quick_bar_port.h"
 #include "stage/quick_slot_key.h"
 #include "stage/stage_state.h"
@@ -284,7 +287,7 @@ Outcome ReturnRule(MyStage& stage, int32_t t, int32_t s) {
   if (player != nullptr) {
     if (player->m_riding != 0) return refuse(1073040);
     if (player->m_steeringMode == 1) return refuse(1074243);
-    if (player->m_omokSeatA > 0 || player->m_omokSeatB > 0 || stage.BattleMatchOn != 0)
+    if (player->m_omokSeatA > 0 || player->m_omokSeatB > 0 || stage.War().BattleMatchOn != 0)
       return refuse(1030058);
   }
   stage.SwitchOffActiveSkills(1);
@@ -359,8 +362,9 @@ Outcome ItemRules(MyStage& stage, int32_t c, int32_t t, int32_t s, const Section
       !CrossWarKind(r.kind))
     return end(1065207, 255, 0, 0, 1000);
   // 6.
-  if (stage.PvpMatchActive != 0 && (OneOf(r.kind, {2, 3, 21}) || In(c, 8843021, 8843025) ||
-                                    OneOf(c, {8890202, 8890238, 8890239})))
+  if (stage.Actions().PvpMatchActive != 0 &&
+      (OneOf(r.kind, {2, 3, 21}) || In(c, 8843021, 8843025) ||
+       OneOf(c, {8890202, 8890238, 8890239})))
     return end(theme == 102 ? 1065035 : 1065031, 255, 0, 0, 1600);
   // 7.
   if (theme == 102 && In(st, 55, 64)) return end(1074394, 255, 0, 0, 1600);
@@ -438,7 +442,7 @@ Outcome ItemRules(MyStage& stage, int32_t c, int32_t t, int32_t s, const Section
   switch (c) {
     case 8844104:
       if (player != nullptr && player->m_soulForm != 0) return endBox(1020007);
-      stage.Box37778Slot = static_cast<int8_t>(s);
+      stage.WindowsData().Box37778Slot = static_cast<int8_t>(s);
       Box(37778, 1074218);
       return Outcome::kEnd;
     case 8844105:
@@ -461,7 +465,7 @@ Outcome ItemRules(MyStage& stage, int32_t c, int32_t t, int32_t s, const Section
     case 8849021:
     case 8849023:
       if (Visible(800000)) return end(1010190, 255, 50, 50, 1600);
-      stage.Box70573Slot = static_cast<uint8_t>(s);
+      stage.WindowsData().Box70573Slot = static_cast<uint8_t>(s);
       Box(c == 8849023 ? 70658 : 70573, c == 8849023 ? 1074419 : 1073030);
       state.PendingItemSlot = s;
       state.PendingItemId = c;
@@ -510,7 +514,7 @@ Outcome ItemRules(MyStage& stage, int32_t c, int32_t t, int32_t s, const Section
     if (Visible(800000)) return end(1010190, 255, 50, 50, 1600);
     state.PendingItemRef = -1;
     state.PendingItemRefBytes = {255, 255};
-    stage.Box70656Slot = static_cast<uint8_t>(s);
+    stage.WindowsData().Box70656Slot = static_cast<uint8_t>(s);
     Box(70656, 1073028);
     return Outcome::kEnd;
   }
@@ -526,7 +530,7 @@ Outcome ItemRules(MyStage& stage, int32_t c, int32_t t, int32_t s, const Section
   if (r.usable == 0) return Outcome::kEnd;
   // 17. (The caption lock of rule 16 belongs to the caption feature.)
   if (OneOf(c, {8849008, 8890183, 8890193})) {
-    stage.FollowSlot = static_cast<uint8_t>(s);
+    stage.WindowsData().FollowSlot = static_cast<uint8_t>(s);
     stage.ToggleFollowWindow();
     stage.SwitchOffActiveSkills(1);
     return Outcome::kRefill;

@@ -27,6 +27,7 @@
 #include "platform/input_keys.h"
 #include "stage/chat_history.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_actions.h"
 #include "stage/quick_slot_key.h"
 #include "stage/space_key.h"
 #include "stage/stage_skill_port.h"
@@ -64,8 +65,8 @@ bool MyStage::ProcessBlockingStates(jObject_MyPlayer& player) {
   if (player.m_steeringMode == 1) {
     const bool up = input->IsKeyDown(DIK_UP), down = input->IsKeyDown(DIK_DOWN);
     const bool left = input->IsKeyDown(DIK_LEFT), right = input->IsKeyDown(DIK_RIGHT);
-    PlayerSteerY = static_cast<int16_t>(up ? -2 : down ? 2 : 0);
-    PlayerSteerX = static_cast<int16_t>(left ? -2 : right ? 2 : 0);
+    Actions().PlayerSteerY = static_cast<int16_t>(up ? -2 : down ? 2 : 0);
+    Actions().PlayerSteerX = static_cast<int16_t>(left ? -2 : right ? 2 : 0);
     return true;
   }
   const bool arrow = ArrowPressed(*input);
@@ -76,10 +77,10 @@ bool MyStage::ProcessBlockingStates(jObject_MyPlayer& player) {
       MainNoticeLines.AddLine(StringText(1010179), 255, 50, 50, 1600);
     return true;
   };
-  if (StallState == 2) return stallRefusal(1040012);
+  if (Actions().StallState == 2) return stallRefusal(1040012);
   if (player.m_stallFlagA > 0) return stallRefusal(1120018);
   if (player.m_stallFlagB > 0) return stallRefusal(1120051);
-  if (FreezeWordA == 1 && FreezeWordB == 1) {
+  if (Actions().FreezeWordA == 1 && Actions().FreezeWordB == 1) {
     if (AnyTriggered(*input, {14, 15, 16, 17, 18, 19, 10, 12, 63, 64, 13, 65, 11, 9}) ||
         input->WasKeyPressed(DIK_UP) || input->IsStickPressed(cInputLayer::kUp))
       MainNoticeLines.AddLine(StringText(1030030), 255, 50, 50, 1600);
@@ -101,8 +102,9 @@ bool MyStage::ProcessSkillInterruption(jObject_MyPlayer& player) {
   // An arrow during a channelled skill only ends the skill this frame.
   if (arrow && IsChannelledSkill(player.GetSkillId())) return true;
   // A form change under way ends once the form has changed.
-  if (PlayerStateCode == 6 && player.m_soulForm != FormAtRequest) PlayerStateCode = -1;
-  return PlayerStateCode != -1;
+  if (Actions().PlayerStateCode == 6 && player.m_soulForm != Actions().FormAtRequest)
+    Actions().PlayerStateCode = -1;
+  return Actions().PlayerStateCode != -1;
 }
 
 bool MyStage::ProcessQuickSlotKeys(jObject_MyPlayer& player) {
@@ -125,15 +127,15 @@ bool MyStage::ProcessQuickSlotKeys(jObject_MyPlayer& player) {
     player.m_weaponElement = weapon->reserved30[0];
     player.m_weaponElementOn = weapon->reserved30[1];
   }
-  if (OwnChainValueA > 0) OwnChainValueB = OwnChainValueA;
+  if (Actions().OwnChainValueA > 0) Actions().OwnChainValueB = Actions().OwnChainValueA;
 
   // The tutorial notes the keys it asked for.
   const auto triggered = [&](int action) { return input->IsActionTriggered(action); };
-  if (TutorialStep == 21 && triggered(14)) TutorialFlags[0] = 1;
-  if (TutorialStep == 23 && triggered(15)) TutorialFlags[1] = 1;
-  if (TutorialStep == 24 && triggered(16)) TutorialFlags[2] = 1;
-  if (triggered(29)) TutorialFlags[3] = 1;
-  if (triggered(30)) TutorialFlags[4] = 1;
+  if (Actions().TutorialStep == 21 && triggered(14)) Actions().TutorialFlags[0] = 1;
+  if (Actions().TutorialStep == 23 && triggered(15)) Actions().TutorialFlags[1] = 1;
+  if (Actions().TutorialStep == 24 && triggered(16)) Actions().TutorialFlags[2] = 1;
+  if (triggered(29)) Actions().TutorialFlags[3] = 1;
+  if (triggered(30)) Actions().TutorialFlags[4] = 1;
 
   if (GetStageState().CurrentTheme == 0) {
     PracticeKeys(player);
@@ -147,7 +149,7 @@ bool MyStage::ProcessQuickSlotKeys(jObject_MyPlayer& player) {
 
   const QuickSlotEntry entry =
       GetQuickSlotsPort().Entry(QuickSlotsPort::kLive, row * kQuickBarCells + cell);
-  QuickSlotKey = entry.pocket;
+  Actions().QuickSlotKey = entry.pocket;
   if (GetStageState().CurrentTheme == 106 && input->IsKeyDown(DIK_LCONTROL) &&
       (input->WasKeyPressed(DIK_Z) || input->WasKeyPressed(DIK_X) || input->WasKeyPressed(DIK_C) ||
        input->WasKeyPressed(DIK_V) || input->WasKeyPressed(DIK_B)))
@@ -157,7 +159,8 @@ bool MyStage::ProcessQuickSlotKeys(jObject_MyPlayer& player) {
       return false;
     case QuickSlotContent::kSkill:
       if (GetAutoHuntPort().AutoHuntRunning()) return true;
-      if (OwnEventSkillLockCount > 0 && OwnEventSkillLockMode == 2 && entry.itemId != 1)
+      if (Actions().OwnEventSkillLockCount > 0 && Actions().OwnEventSkillLockMode == 2 &&
+          entry.itemId != 1)
         return true;
       if (player.m_riding != 0) return false;
       GetStageSkillPort().UseSkill(static_cast<int16_t>(entry.pocket),
@@ -166,7 +169,8 @@ bool MyStage::ProcessQuickSlotKeys(jObject_MyPlayer& player) {
     case QuickSlotContent::kQuickUse:
     case QuickSlotContent::kItem:
       if (GetEventMapPort().IsOxQuizMap()) return true;
-      if (QuickSlotContentOf(entry.itemId) == QuickSlotContent::kQuickUse && PvpMatchActive == 0)
+      if (QuickSlotContentOf(entry.itemId) == QuickSlotContent::kQuickUse &&
+          Actions().PvpMatchActive == 0)
         return UseQuickUseItem(player, entry.itemId, entry.slot);
       return ApplyQuickBarItemRules(row, cell, entry.itemId, entry.pocket, entry.slot);
   }
@@ -176,15 +180,15 @@ bool MyStage::ProcessQuickSlotKeys(jObject_MyPlayer& player) {
 void MyStage::PracticeKeys(jObject_MyPlayer& player) {
   cInputLayer* input = cInputLayer::Instance();
   if (input->IsActionTriggered(14)) {
-    PreviewRunMode = PreviewRunMode != 0 ? 0 : 1;
+    Actions().PreviewRunMode = Actions().PreviewRunMode != 0 ? 0 : 1;
   } else if (input->IsActionTriggered(15)) {
     const auto value = static_cast<int32_t>(g_pMyInfoState->RollAttackDamage(1));
-    if (player.GetSkillStep() == 0 && PlayerActionCode == 0 && player.GetActState() != 2 &&
-        player.PendingMove == 0 && player.GetLockState() == 0) {
+    if (player.GetSkillStep() == 0 && Actions().PlayerActionCode == 0 &&
+        player.GetActState() != 2 && player.PendingMove == 0 && player.GetLockState() == 0) {
       player.SetSkillStateByte(1);
       player.SetSkillStep(6);
-      LastBasicAttack.motion = 1201;
-      LastBasicAttack.weaponClass = 0;
+      Actions().LastBasicAttack.motion = 1201;
+      Actions().LastBasicAttack.weaponClass = 0;
       TargetTestPort& tests = GetTargetTestPort();
       constexpr int32_t kRange = 6, kCount = 1, kDown = 50, kUp = -70;
       if (CanAttackPlayer()) {
@@ -192,14 +196,14 @@ void MyStage::PracticeKeys(jObject_MyPlayer& player) {
       } else if (!tests.HitTestMonstersA(player, kRange, kCount, kDown, kUp, 0)) {
         tests.HitTestPlayers(player, kRange, kCount, kDown, kUp, 0);
       }
-      PlayerActionCode = 1;
+      Actions().PlayerActionCode = 1;
       player.SetSkillId(value);
     }
   } else if (input->IsActionTriggered(16)) {
     const jMapView* view = g_pProject != nullptr ? g_pProject->GetMapView() : nullptr;
     const double width = view != nullptr ? view->worldRect.right : 0.0;
     if (PlayerIdle(player) && player.y > 60.0 && player.x > 0.0 && player.x < width) {
-      PlayerActionCode = 3;
+      Actions().PlayerActionCode = 3;
       player.SetSkillId(0);
       player.SetPendingAction(3, 1);
     }
@@ -273,11 +277,11 @@ bool MyStage::CombinePet(jObject_MyPlayer& player, int32_t itemId) {
   if (collar != nullptr && collar->itemId >= 9212000 && collar->itemId <= 9212999)
     return refuse(1020057);
   if (player.m_soulForm != 0) return refuse(1020007);
-  if (OwnSummonedPetId <= 0) return refuse(1020060);
-  if (OwnPetCombineCooldown > 0) return refuse(1020032);
-  if (OwnPetCombineCooldown < 0) return false;
+  if (Actions().OwnSummonedPetId <= 0) return refuse(1020060);
+  if (Actions().OwnPetCombineCooldown > 0) return refuse(1020032);
+  if (Actions().OwnPetCombineCooldown < 0) return false;
   if (player.m_riding != 0) return refuse(1073032);
-  if (AutoLootA != 0 && AutoLootA != 255) {
+  if (Actions().AutoLootA != 0 && Actions().AutoLootA != 255) {
     ShowSystemMessage(StringText(1020059), 70609, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
     return false;
   }
@@ -297,7 +301,7 @@ bool MyStage::CombinePet(jObject_MyPlayer& player, int32_t itemId) {
   }
   PlaySound2D(535, "sound/Pet_Fusion/PetCombine01.wav", 0, 0);
   GetFieldServer().SendPacket(message.data(), 16);
-  OwnPetCombineCooldown = 400;
+  Actions().OwnPetCombineCooldown = 400;
   return false;
 }
 

@@ -13,6 +13,7 @@
 #include "platform/wide_text.h"
 #include "scripting/quest_table.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_routes_data.h"
 #include "stage/world_map_records_port.h"
 #include "tables/string_tbl.h"
 
@@ -102,15 +103,15 @@ void MyStage::SetRouteTarget(const WorldMapRecord* record, uint8_t withName,
   if (record == nullptr) return;
   // The world map passes the stage's own name: copy it before the search may clear it.
   const std::u16string copy = NameCopy(name);
-  NpcTargetTheme = record->Theme;
-  NpcTargetStage = record->Stage;
-  NpcTargetActive = 1;
+  RoutesData().NpcTargetTheme = record->Theme;
+  RoutesData().NpcTargetStage = record->Stage;
+  RoutesData().NpcTargetActive = 1;
   FindAreaRoute();
-  if (withName != 0) NpcTargetName = copy;
+  if (withName != 0) RoutesData().NpcTargetName = copy;
 }
 
 void MyStage::RouteToSearchResult() {
-  if (SearchRowPending < 0) return;
+  if (RoutesData().SearchRowPending < 0) return;
   CGUIDialog* window = FindDialog(kNpcSearchWindow);
   if (window == nullptr) return;
   auto* list = dynamic_cast<CGUIListControl*>(window->GetControl(kNpcSearchList, kGuiListControl));
@@ -121,14 +122,14 @@ void MyStage::RouteToSearchResult() {
   const std::u16string map = row->cells[1];
   const WorldMapRecord* record = ByMapRule(map);
   if (record == nullptr) return;
-  NpcTargetTheme = record->Theme;
-  NpcTargetStage = record->Stage;
+  RoutesData().NpcTargetTheme = record->Theme;
+  RoutesData().NpcTargetStage = record->Stage;
   auto holds = [&](const std::vector<std::u16string>& names) {
     return std::any_of(names.begin(), names.end(),
                        [&](const std::u16string& n) { return WcsICmp(n, npc) == 0; });
   };
-  if (holds(record->Npcs) || holds(record->MoreNpcs)) NpcTargetName = NameCopy(npc);
-  NpcTargetActive = 1;
+  if (holds(record->Npcs) || holds(record->MoreNpcs)) RoutesData().NpcTargetName = NameCopy(npc);
+  RoutesData().NpcTargetActive = 1;
   window->SetVisible(0);
   FindAreaRoute();
 }
@@ -145,7 +146,7 @@ void RouteToDestination(MyStage& stage, const Destination& d) {
       break;
     case 2:
       record = ByNpcLists(d.keyword);
-      if (record != nullptr) stage.NpcTargetName = NameCopy(d.keyword);
+      if (record != nullptr) stage.RoutesData().NpcTargetName = NameCopy(d.keyword);
       break;
     case 3:
       record = ByNameList(d.keyword);
@@ -154,12 +155,12 @@ void RouteToDestination(MyStage& stage, const Destination& d) {
       return;
   }
   if (record != nullptr) {
-    stage.NpcTargetTheme = record->Theme;
-    stage.NpcTargetStage = record->Stage;
+    stage.RoutesData().NpcTargetTheme = record->Theme;
+    stage.RoutesData().NpcTargetStage = record->Stage;
   }
   // An earlier target still set is routed to again.
-  if (stage.NpcTargetTheme > 0 && stage.NpcTargetStage > 0) {
-    stage.NpcTargetActive = 1;
+  if (stage.RoutesData().NpcTargetTheme > 0 && stage.RoutesData().NpcTargetStage > 0) {
+    stage.RoutesData().NpcTargetActive = 1;
     stage.FindAreaRoute();
     return;
   }
@@ -184,22 +185,22 @@ void MyStage::RouteToListQuestDestination(int32_t linkKind, int32_t quest) {
 }
 
 void MyStage::RouteToKeyword(int32_t linkKind, std::u16string_view keyword) {
-  NpcTargetName.clear();
+  RoutesData().NpcTargetName.clear();
   if (linkKind != 3 || !Shown(kQuestListWindow)) return;
   auto target = [this](const WorldMapRecord* r) {
     if (r == nullptr) return;
-    NpcTargetTheme = r->Theme;
-    NpcTargetStage = r->Stage;
-    NpcTargetActive = 1;
+    RoutesData().NpcTargetTheme = r->Theme;
+    RoutesData().NpcTargetStage = r->Stage;
+    RoutesData().NpcTargetActive = 1;
   };
-  if (NpcTargetActive == 0) target(ByMapRule(keyword));
-  if (NpcTargetActive == 0) {
+  if (RoutesData().NpcTargetActive == 0) target(ByMapRule(keyword));
+  if (RoutesData().NpcTargetActive == 0) {
     const WorldMapRecord* r = ByNpcLists(keyword);
-    if (r != nullptr) NpcTargetName = NameCopy(keyword);
+    if (r != nullptr) RoutesData().NpcTargetName = NameCopy(keyword);
     target(r);
   }
-  if (NpcTargetActive == 0) target(ByNameList(keyword));
-  if (NpcTargetActive != 0) {
+  if (RoutesData().NpcTargetActive == 0) target(ByNameList(keyword));
+  if (RoutesData().NpcTargetActive != 0) {
     FindAreaRoute();
     return;
   }

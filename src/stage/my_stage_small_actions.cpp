@@ -21,6 +21,7 @@
 #include "objects/player_object.h"
 #include "stage/minimap_layout_port.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_world_data.h"
 #include "stage/stage_frame_event_port.h"
 #include "stage/world_map_records_port.h"
 #include "state/my_info_state.h"
@@ -193,26 +194,27 @@ void MyStage::UpdateMinimapPopups() {
 
 void MyStage::CyclePlayerNames() {
   if (g_pProject == nullptr || g_pProject->GetMapView() == nullptr) return;
-  ++NameCycleCounter;
+  ++WorldData().NameCycleCounter;
   CGUIIMEEditBox* box = nullptr;
   if (CGUIDialog* window = FindDialog(70593))
     box = dynamic_cast<CGUIIMEEditBox*>(window->GetControl(70595, kGuiIMEEditBox));
   if (box != nullptr) box->buffer.Clear();
-  if (NameCycleCounter < 2) {
+  if (WorldData().NameCycleCounter < 2) {
     for (int32_t i = 0; i < kPlayerSlots; ++i) {
       const jObject_Player& p = g_pProject->players[i];
-      NameCycleSlots[static_cast<size_t>(i)] =
+      WorldData().NameCycleSlots[static_cast<size_t>(i)] =
           p.inUse != 0 && IsPeerIndex(p.GetServerId()) ? p.GetServerId() : 0;
     }
     return;
   }
-  const int32_t entry = NameCycleCounter - 2;
+  const int32_t entry = WorldData().NameCycleCounter - 2;
   // The end of the snapshot starts the cycle again.
-  if (entry >= kPlayerSlots || NameCycleSlots[static_cast<size_t>(entry)] <= 0) {
-    NameCycleCounter = 0;
+  if (entry >= kPlayerSlots || WorldData().NameCycleSlots[static_cast<size_t>(entry)] <= 0) {
+    WorldData().NameCycleCounter = 0;
     return;
   }
-  const std::u16string& name = PeerSlots()[static_cast<size_t>(NameCycleSlots[entry])].name;
+  const std::u16string& name =
+      PeerSlots()[static_cast<size_t>(WorldData().NameCycleSlots[entry])].name;
   const std::u16string shown = name.substr(0, 40);
   if (box != nullptr) box->buffer.SetText(shown.c_str(), static_cast<int32_t>(shown.size()));
 }

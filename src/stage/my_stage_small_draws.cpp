@@ -22,6 +22,10 @@
 #include "resources/text_renderer.h"
 #include "resources/ui_sprite_loaders.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_inven_panel_data.h"
+#include "stage/my_stage_notices.h"
+#include "stage/my_stage_overlays_data.h"
+#include "stage/my_stage_windows_data.h"
 #include "stage/stage_hints.h"
 #include "stage/video_capture_port.h"
 #include "tables/string_tbl.h"
@@ -151,7 +155,8 @@ void MyStage::DrawCaptureOverlay() {
 void MyStage::DrawButtonHints() {
   CTextRenderer* text = GetGuiServices().textRenderer;
   if (text == nullptr) return;
-  for (const HintBox& hint : ButtonHintsAt(MouseX.load(), MouseY.load(), InventoryButtonCooldown)) {
+  for (const HintBox& hint :
+       ButtonHintsAt(MouseX.load(), MouseY.load(), InvenPanelData().InventoryButtonCooldown)) {
     SelectGuiFontSlot(kHintFont);
     text->penY += hint.penShift;
     for (const HintLine& line : hint.lines) QueueHint(*text, line);
@@ -169,7 +174,7 @@ void MyStage::DrawDeathBalloon() {
   if (view == nullptr) return;
   int32_t ax = 0, ay = 0;
   LocalPlayer->GetScreenPos(*view, &ax, &ay);
-  const std::u16string t = TextOf(kDeathBalloonTexts[DeathBalloonTextIndex == 1 ? 1 : 0]);
+  const std::u16string t = TextOf(kDeathBalloonTexts[Notices().DeathBalloonTextIndex == 1 ? 1 : 0]);
 
   SelectGuiFontSlot(0);
   const int32_t w = std::min(text->GetTextWidth(t), kBalloonWrap);
@@ -215,17 +220,17 @@ void MyStage::DrawDeathBalloon() {
 
 void MyStage::DrawSoulTimeMark() {
   CGUIDialog* window = FindDialog(18020);
-  if (window == nullptr || SoulTimeSprite == nullptr || SoulTimeSprite->frameCount <= 0 ||
-      !IsHighLevelPlayer())
+  if (window == nullptr || OverlaysData().SoulTimeSprite == nullptr ||
+      OverlaysData().SoulTimeSprite->frameCount <= 0 || !IsHighLevelPlayer())
     return;
-  SoulTimeSprite->DrawFrameEx(0, window->x, window->y + window->height + 12, 1, 1.0f, 0.0f,
-                              0xFFFFFFFFu, 0.0f, 0.0f);
+  OverlaysData().SoulTimeSprite->DrawFrameEx(0, window->x, window->y + window->height + 12, 1, 1.0f,
+                                             0.0f, 0xFFFFFFFFu, 0.0f, 0.0f);
 }
 
 void MyStage::DrawGuideArrow(int32_t kind, int32_t x, int32_t y) {
-  if (GuideArrowSprite == nullptr) return;
-  GuideArrowSprite->DrawFrameEx(GuideArrowFrame(kind, UpdateFrameCounter), x, y, 1, 1.0f, 0.0f,
-                                0xFFFFFFFFu, 0.0f, 0.0f);
+  if (OverlaysData().GuideArrowSprite == nullptr) return;
+  OverlaysData().GuideArrowSprite->DrawFrameEx(GuideArrowFrame(kind, UpdateFrameCounter), x, y, 1,
+                                               1.0f, 0.0f, 0xFFFFFFFFu, 0.0f, 0.0f);
 }
 
 void MyStage::DrawHintBox(std::u16string_view hint, int32_t x, int32_t y) {
@@ -239,7 +244,7 @@ void MyStage::DrawHintBox(std::u16string_view hint, int32_t x, int32_t y) {
 }
 
 bool MyStage::IsInterfaceModeBelow2() const {
-  return InterfaceMode == 0 || InterfaceMode == 1;
+  return WindowsData().InterfaceMode == 0 || WindowsData().InterfaceMode == 1;
 }
 
 void MyStage::GetFullScreenRect(Rect** rect) {

@@ -21,6 +21,7 @@
 #include "platform/format.h"
 #include "platform/input_keys.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_actions.h"
 #include "stage/space_key.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
@@ -74,7 +75,8 @@ bool MyStage::ProcessSpaceKey(jObject_MyPlayer& player) {
     return false;
   if (player.GetModeCode() == 3) return true;
   const StageState& state = GetStageState();
-  if (state.CurrentTheme == 1 && state.CurrentStage == 90 && TutorialStep == 27) ++TutorialKeyCount;
+  if (state.CurrentTheme == 1 && state.CurrentStage == 90 && Actions().TutorialStep == 27)
+    ++Actions().TutorialKeyCount;
   player.m_weaponElement = 0;
   player.m_weaponElementOn = 0;
   if (const ItemData* weapon = g_pMyInfoState != nullptr ? g_pMyInfoState->ItemAt(0, 0) : nullptr;
@@ -106,7 +108,7 @@ bool MyStage::ProcessSpaceKey(jObject_MyPlayer& player) {
   in.stallNearby = kind != SpaceKeyKind::kEventItem && AnotherStallNear(player, second);
   in.inPortalReach = NearAPortal(player);
   in.ownStallFlag = (second ? player.m_stallFlagB : player.m_stallFlagA) != 0;
-  in.cooldown = second ? StallCooldownB : StallCooldownA;
+  in.cooldown = second ? Actions().StallCooldownB : Actions().StallCooldownA;
   in.arrowHeld = input->IsKeyDown(DIK_LEFT) || input->IsKeyDown(DIK_RIGHT) ||
                  input->IsKeyDown(DIK_UP) || input->IsKeyDown(DIK_DOWN);
   in.listedMapPair = IsListedMapPair();
@@ -136,7 +138,8 @@ bool MyStage::ProcessSpaceKey(jObject_MyPlayer& player) {
     WriteFieldMsgHeader(message.data(), plan.request, static_cast<uint16_t>(plan.requestBytes), 0);
     if (kind == SpaceKeyKind::kEventItem) message[12] = 1;
     GetFieldServer().SendPacket(message.data(), plan.requestBytes);
-    if (plan.setCooldown) (second ? StallCooldownB : StallCooldownA) = kStallCooldownSteps;
+    if (plan.setCooldown)
+      (second ? Actions().StallCooldownB : Actions().StallCooldownA) = kStallCooldownSteps;
   }
   return plan.endsPass;
 }

@@ -12,6 +12,8 @@
 #include "resources/ui_sprite_loaders.h"
 #include "stage/dungeon_direction_port.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_in_dun.h"
+#include "stage/my_stage_npc_text.h"
 #include "tables/etb_table.h"
 
 namespace vaelmoor {
@@ -38,42 +40,42 @@ int32_t Short(const CEtbTable& table, int32_t row, const char16_t* column) {
 }
 
 void ReleaseDungeonSprites(MyStage& stage) {
-  stage.InDunThemeSprite.reset();
-  stage.InDunResultSprite.reset();
-  stage.InDunLimitTimeSprite.reset();
-  stage.CwTimeSprite.reset();
+  stage.InDun().InDunThemeSprite.reset();
+  stage.InDun().InDunResultSprite.reset();
+  stage.InDun().InDunLimitTimeSprite.reset();
+  stage.InDun().CwTimeSprite.reset();
 }
 
 }  // namespace
 
 void MyStage::ResetNpcTextState(uint8_t keepEntries) {
-  NpcTextKind = -1;
-  NpcTextTimer = -1;
-  NpcTextDuration = 0;
-  NpcTextDelay = 0;
-  NpcTextAlpha1 = 255;
-  NpcTextAlpha2 = 255;
-  NpcTextStyle = 0;
-  NpcTextParams.fill(-1);
-  NpcTextExtra.fill(-1);
-  NpcTextKey2 = -1;
-  if (keepEntries == 0) NpcTextEntries.clear();
+  NpcText().NpcTextKind = -1;
+  NpcText().NpcTextTimer = -1;
+  NpcText().NpcTextDuration = 0;
+  NpcText().NpcTextDelay = 0;
+  NpcText().NpcTextAlpha1 = 255;
+  NpcText().NpcTextAlpha2 = 255;
+  NpcText().NpcTextStyle = 0;
+  NpcText().NpcTextParams.fill(-1);
+  NpcText().NpcTextExtra.fill(-1);
+  NpcText().NpcTextKey2 = -1;
+  if (keepEntries == 0) NpcText().NpcTextEntries.clear();
 }
 
 void MyStage::ResetInDunState(uint8_t keepEntries) {
-  InDunTextTimer = -1;
-  InDunTextAlpha = -1;
-  InDunResultKind = -1;
-  InDunEntryId = -1;
-  InDunMessageKind = -1;
-  InDunResultValue = -1;
-  InDunResultTimer = -1;
-  InDunResultAlpha = -1;
-  InDunLimitTimer = -1;
+  InDun().InDunTextTimer = -1;
+  InDun().InDunTextAlpha = -1;
+  InDun().InDunResultKind = -1;
+  InDun().InDunEntryId = -1;
+  InDun().InDunMessageKind = -1;
+  InDun().InDunResultValue = -1;
+  InDun().InDunResultTimer = -1;
+  InDun().InDunResultAlpha = -1;
+  InDun().InDunLimitTimer = -1;
   if (keepEntries != 0) return;
   GetDungeonDirectionPort().ReleaseSprites();
   ReleaseDungeonSprites(*this);
-  InDunEntries.clear();
+  InDun().InDunEntries.clear();
 }
 
 void MyStage::LoadNpcTexts(const std::u16string& path) {
@@ -99,7 +101,7 @@ void MyStage::LoadNpcTexts(const std::u16string& path) {
     e.Extra2 = Int(table, r, u"O");
     e.Extra3 = Int(table, r, u"P");
     e.NextStep = Int(table, r, u"Q");
-    NpcTextEntries.push_back(e);
+    NpcText().NpcTextEntries.push_back(e);
   }
 }
 
@@ -109,10 +111,10 @@ void MyStage::LoadInDunData(const std::u16string& path) {
   GetDungeonDirectionPort().ReloadSprites();
   // A failed load drops the sprites loaded before it; the later ones still load.
   const std::pair<std::unique_ptr<jSprite>*, const char16_t*> kSprites[] = {
-      {&InDunThemeSprite, u"InDun_Theme.spr"},
-      {&InDunResultSprite, u"InDun_Result.spr"},
-      {&InDunLimitTimeSprite, u"InDun_LimitTime.spr"},
-      {&CwTimeSprite, u"cwtime.spr"},
+      {&InDun().InDunThemeSprite, u"InDun_Theme.spr"},
+      {&InDun().InDunResultSprite, u"InDun_Result.spr"},
+      {&InDun().InDunLimitTimeSprite, u"InDun_LimitTime.spr"},
+      {&InDun().CwTimeSprite, u"cwtime.spr"},
   };
   for (const auto& [slot, name] : kSprites) {
     if (!LoadUISprite(*slot, name)) ReleaseDungeonSprites(*this);
@@ -135,7 +137,7 @@ void MyStage::LoadInDunData(const std::u16string& path) {
     e.Theme = Short(table, r, u"J");
     e.Stage = Short(table, r, u"K");
     e.LimitTime = Int(table, r, u"L");
-    InDunEntries.push_back(e);
+    InDun().InDunEntries.push_back(e);
   }
 }
 
@@ -146,9 +148,9 @@ void MyStage::LoadHiddenCash() {
     return;
   }
   // The list holds the file once, however often the stage is created.
-  HiddenCashEntries.clear();
+  NpcText().HiddenCashEntries.clear();
   for (int32_t r = 0; r < table.RowCount(); ++r)
-    HiddenCashEntries.push_back({Int(table, r, u"C"), Int(table, r, u"E")});
+    NpcText().HiddenCashEntries.push_back({Int(table, r, u"C"), Int(table, r, u"E")});
   table.Clear();
 }
 

@@ -13,6 +13,10 @@
 #include "objects/objects_state.h"
 #include "platform/clock.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_actions.h"
+#include "stage/my_stage_frame.h"
+#include "stage/my_stage_map.h"
+#include "stage/my_stage_war.h"
 #include "stage/stage_frame_dialog_port.h"
 #include "stage/stage_frame_event_port.h"
 #include "stage/stage_frame_feature_port.h"
@@ -37,10 +41,10 @@ void CountDown(int32_t& value) {
 
 void MyStage::UpdateTimersBeforeInput() {
   StageState& state = GetStageState();
-  if (++PlayTimeFrames >= kPlayHourFrames) {
-    ++PlayTimeHours;
+  if (++Frame().PlayTimeFrames >= kPlayHourFrames) {
+    ++Frame().PlayTimeHours;
     state.PlayTimeNoticeShown = 1;
-    PlayTimeFrames = 0;
+    Frame().PlayTimeFrames = 0;
   }
   if (++state.RequestCooldown >= kRequestCooldownFull) state.RequestCooldown = kRequestCooldownFull;
 
@@ -61,21 +65,21 @@ void MyStage::UpdateTimersBeforeInput() {
     state.PlayerBalloonShown = 0;
   }
 
-  if (AckLockStart != 0) {
-    const uint32_t elapsed = TickCount() - AckLockStart;
-    if (static_cast<uint32_t>(AckLockStep) * 250u <= elapsed) ++AckLockStep;
-    if (AckLockStep > kAckLockSteps) AckLockStep = kAckLockSteps;
+  if (Frame().AckLockStart != 0) {
+    const uint32_t elapsed = TickCount() - Frame().AckLockStart;
+    if (static_cast<uint32_t>(Frame().AckLockStep) * 250u <= elapsed) ++Frame().AckLockStep;
+    if (Frame().AckLockStep > kAckLockSteps) Frame().AckLockStep = kAckLockSteps;
     if (elapsed / 1000u >= kAckLockMs / 1000u) {
-      AckLockStep = kAckLockSteps;
-      AckLockStart = 0;
-      AckLockActive = 0;
-      if (StageEffectAObject != nullptr) StageEffectAObject->SetVisible(1);
+      Frame().AckLockStep = kAckLockSteps;
+      Frame().AckLockStart = 0;
+      Frame().AckLockActive = 0;
+      if (Frame().StageEffectAObject != nullptr) Frame().StageEffectAObject->SetVisible(1);
     }
   }
 
   // Counters of other groups that tick at this point of the frame.
   CountDown(ContactReportCooldown);
-  CountDown(OwnPetCombineCooldown);
+  CountDown(Actions().OwnPetCombineCooldown);
 }
 
 // The worker that reloads the effect resources is not part of the client yet: nothing to
@@ -109,23 +113,23 @@ void MyStage::UpdateHooksBeforeWorld() {
 void MyStage::UpdateHooksBeforeWorldSteps() {
   StageState& state = GetStageState();
   UpdateItemCooldowns();
-  if (OverlaySprite == nullptr) {
-    OverlayFrame = -1;
-  } else if (MapOverlayValue == 1 && state.CurrentTheme == 9) {
-    OverlayFrame = 2;
-  } else if (MapOverlayValue == 2 && state.CurrentTheme == 9) {
-    OverlayFrame = -1;
+  if (Frame().OverlaySprite == nullptr) {
+    Frame().OverlayFrame = -1;
+  } else if (Frame().MapOverlayValue == 1 && state.CurrentTheme == 9) {
+    Frame().OverlayFrame = 2;
+  } else if (Frame().MapOverlayValue == 2 && state.CurrentTheme == 9) {
+    Frame().OverlayFrame = -1;
   } else {
-    OverlayFrame = 0;
+    Frame().OverlayFrame = 0;
   }
 
-  if (RaidNoticeShown != 0 && ++RaidNoticeFrames >= 160) {
-    RaidNoticeShown = 0;
-    RaidNoticeFrames = 0;
+  if (Frame().RaidNoticeShown != 0 && ++Frame().RaidNoticeFrames >= 160) {
+    Frame().RaidNoticeShown = 0;
+    Frame().RaidNoticeFrames = 0;
   }
   StageFrameEventPort& events = GetStageFrameEventPort();
   events.UpdateDivination();
-  if (RaidCounter > 40) --RaidCounter;
+  if (War().RaidCounter > 40) --War().RaidCounter;
 
   const int32_t theme = g_pProject != nullptr ? g_pProject->theme : 0;
   const int32_t stage = g_pProject != nullptr ? g_pProject->stage : 0;
@@ -140,11 +144,12 @@ void MyStage::UpdateHooksBeforeWorldSteps() {
   events.UpdateWhisperOfMonsterTimers();
   GetStageFrameFeaturePort().UpdateScreenEffectHolder();
 
-  if (theme == 42 && stage >= 1 && stage <= 5 && ReloadPending != 0) DimRequest = 1;
+  if (theme == 42 && stage >= 1 && stage <= 5 && Map().ReloadPending != 0) Map().DimRequest = 1;
 
-  if (HeldEffect != nullptr) {
-    HeldEffect->ProcessInView(ScreenRect);
-    if (HeldEffect->IsLastFrame() && HeldEffect->delay <= 0) HeldEffect.reset();
+  if (Frame().HeldEffect != nullptr) {
+    Frame().HeldEffect->ProcessInView(ScreenRect);
+    if (Frame().HeldEffect->IsLastFrame() && Frame().HeldEffect->delay <= 0)
+      Frame().HeldEffect.reset();
   }
 }
 

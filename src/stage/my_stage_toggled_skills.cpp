@@ -18,6 +18,8 @@
 #include "resources/sprite.h"
 #include "resources/ui_sprite_loaders.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_actions.h"
+#include "stage/my_stage_buff_bars_data.h"
 #include "stage/stage_item_rules.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
@@ -145,7 +147,7 @@ void MyStage::SwitchOffActiveSkills(int32_t all) {
 
 void MyStage::ApplySoulFormSkills(int32_t) {
   if (g_pMyInfoState != nullptr) {
-    if (OwnSoulFormActive != 0) {
+    if (BuffBarsData().OwnSoulFormActive != 0) {
       for (int32_t i = 0; i < kRecordsPerTab; ++i) {
         if (SkillData* r = Record(2, i); r != nullptr && Listed(kSoulAreaSkills, r->id)) {
           r->on = 0;
@@ -156,7 +158,7 @@ void MyStage::ApplySoulFormSkills(int32_t) {
           RemoveAreaBuffIcon(r->id);
         }
         if (SkillData* r = Record(0, i); r != nullptr && r->id == kBasicSkill) {
-          OwnBasicSkillOn = 0;
+          BuffBarsData().OwnBasicSkillOn = 0;
           r->on = 0;
           RemoveAreaBuffIcon(kBasicSkill);
         }
@@ -182,7 +184,7 @@ void MyStage::ApplySoulFormSkills(int32_t) {
           AddAreaBuffIcon(r->id);
         }
         if (SkillData* r = Record(0, i); r != nullptr && r->id == kBasicSkill) {
-          OwnBasicSkillOn = 1;
+          BuffBarsData().OwnBasicSkillOn = 1;
           r->on = 1;
           AddAreaBuffIcon(kBasicSkill);
           if (const SkillEntry* skill = GetSkillTable().Find(kBasicSkill))
@@ -206,10 +208,11 @@ void MyStage::ToggleSkillFromBar(int32_t controlId) {
     if (const CGUISlot* icon = bar->GetSlot(static_cast<uint32_t>(controlId)))
       skillId = static_cast<int32_t>(icon->content[2]);
   const int32_t selected = g_pMyInfoState != nullptr ? g_pMyInfoState->selectedSkillId() : 0;
-  ToggleFromClick = skillId == selected && SlotClickPending == 1 ? 1 : 0;
+  BuffBarsData().ToggleFromClick =
+      skillId == selected && BuffBarsData().SlotClickPending == 1 ? 1 : 0;
   ToggleSkillById(skillId);
   if (controlId >= 18611 && controlId <= 18616) {
-    int32_t& alpha = OwnToggleBarAlpha[static_cast<size_t>(controlId - 18611)];
+    int32_t& alpha = BuffBarsData().OwnToggleBarAlpha[static_cast<size_t>(controlId - 18611)];
     alpha = alpha == 100 ? 255 : 100;
   }
 }
@@ -230,12 +233,12 @@ void MyStage::ToggleSkillById(int32_t skillId) {
       SkillData* chosen = g_pMyInfoState->GetSelectedSkillSlot(soul ? 1 : 0);
       const SkillEntry* skill = GetSkillTable().Find(selected);
       if (chosen != nullptr && skill != nullptr) {
-        if (ToggleFromClick == 1) {
+        if (BuffBarsData().ToggleFromClick == 1) {
           chosen->on = chosen->on == 0 ? 1 : 0;
-          SlotClickPending = 0;
+          BuffBarsData().SlotClickPending = 0;
         }
-        OwnChainValueA = 0;
-        OwnChainValueB = 0;
+        Actions().OwnChainValueA = 0;
+        Actions().OwnChainValueB = 0;
         Send118(soul ? 6 : 0, soul ? 2 : 5, chosen->level, KindOf(*skill), chosen->on);
         found = false;
       }
@@ -257,7 +260,7 @@ void MyStage::ToggleSkillById(int32_t skillId) {
 
 void MyStage::ShowBuffDeleteButton(int32_t controlId, int32_t x, int32_t y) {
   if (controlId < 0) return;
-  if (controlId > 0) BuffDeleteControlId = controlId;
+  if (controlId > 0) BuffBarsData().BuffDeleteControlId = controlId;
   if (const CGUIDialog* bar = FindDialog(kBuffBar))
     if (const CGUISlot* icon = bar->GetSlot(static_cast<uint32_t>(controlId))) {
       const auto id = static_cast<int32_t>(icon->content[2]);
@@ -270,12 +273,12 @@ void MyStage::ShowBuffDeleteButton(int32_t controlId, int32_t x, int32_t y) {
   auto motions = std::make_unique<jMotionSet>();
   if (!motions->Load(u"./Image/Ui/Motion/3btn.mot")) motions.reset();
   if (sprite != nullptr && motions != nullptr) {
-    BuffDeleteButton.reset();
-    BuffDeleteSprite = std::move(sprite);
-    BuffDeleteMotions = std::move(motions);
+    BuffBarsData().BuffDeleteButton.reset();
+    BuffBarsData().BuffDeleteSprite = std::move(sprite);
+    BuffBarsData().BuffDeleteMotions = std::move(motions);
     auto button = std::make_unique<jObject>();
-    button->sprite = BuffDeleteSprite.get();
-    button->motionSet = BuffDeleteMotions.get();
+    button->sprite = BuffBarsData().BuffDeleteSprite.get();
+    button->motionSet = BuffBarsData().BuffDeleteMotions.get();
     button->SetMotion(0);
     button->SetFrame(0);
     button->typeId = 0;
@@ -283,9 +286,9 @@ void MyStage::ShowBuffDeleteButton(int32_t controlId, int32_t x, int32_t y) {
     button->visible = 1;
     button->active = 1;
     button->SetPos(x - 20, y);
-    BuffDeleteButton = std::move(button);
+    BuffBarsData().BuffDeleteButton = std::move(button);
   }
-  BuffDeleteArmed = 1;
+  BuffBarsData().BuffDeleteArmed = 1;
 }
 
 }  // namespace vaelmoor

@@ -15,6 +15,9 @@
 #include "platform/clock.h"
 #include "stage/chat_history.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_chat.h"
+#include "stage/my_stage_events.h"
+#include "stage/my_stage_frame.h"
 #include "stage/seance_album_port.h"
 #include "stage/stage_skill_port.h"
 #include "stage/stage_state.h"
@@ -82,17 +85,17 @@ int32_t TenthCut(double v) {
 }  // namespace
 
 void MyStage::HoldMonsterWallsA() {
-  HoldWallsOf(LocalPlayer, EventStateA, 1103, 1107);
+  HoldWallsOf(LocalPlayer, Events().EventStateA, 1103, 1107);
 }
 
 void MyStage::HoldMonsterWallsB() {
-  HoldWallsOf(LocalPlayer, EventStateB, 1123, 1127);
+  HoldWallsOf(LocalPlayer, Events().EventStateB, 1123, 1127);
 }
 
 void MyStage::AutoUseSeanceCard() {
   SeanceAlbumPort& album = GetSeanceAlbumPort();
   const StageState& state = GetStageState();
-  if (SeanceCardAutoUse == 0 || album.IsCardApplied() || state.CurrentTheme == 101 ||
+  if (Chat().SeanceCardAutoUse == 0 || album.IsCardApplied() || state.CurrentTheme == 101 ||
       !album.IsEnabled())
     return;
   if (album.GetEquippedCard(1) == -1) {
@@ -104,7 +107,7 @@ void MyStage::AutoUseSeanceCard() {
     return;
   }
   if (state.CurrentTheme == 0) return;
-  if (!IsRidingPet()) GetStageSkillPort().UseSkill(0, OwnSeanceSkillIndex, 1);
+  if (!IsRidingPet()) GetStageSkillPort().UseSkill(0, Frame().OwnSeanceSkillIndex, 1);
   album.MarkCardApplied();
   PlaySound2D(534, "sound/Ui_Effect/GI_UI_ETC.wav", 0, 0);
   album.PlaceButtons();
@@ -113,10 +116,10 @@ void MyStage::AutoUseSeanceCard() {
 void MyStage::BeginEscapeWait() {
   jObject_MyPlayer* player = LocalPlayer;
   if (player == nullptr) return;
-  EscapeWaitActive = 1;
-  EscapeWaitTimer = kEscapeWaitSteps;
-  EscapeStartX = TenthCut(player->x);
-  EscapeStartY = TenthCut(player->y);
+  Frame().EscapeWaitActive = 1;
+  Frame().EscapeWaitTimer = kEscapeWaitSteps;
+  Frame().EscapeStartX = TenthCut(player->x);
+  Frame().EscapeStartY = TenthCut(player->y);
   ShowSystemMessage(StringText(1015459), 19042, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
 
   player->moveSpeed = 0.0f;
@@ -136,8 +139,8 @@ void MyStage::BeginEscapeWait() {
 }
 
 void MyStage::TickEscapeWait() {
-  if (EscapeWaitActive == 0) return;
-  if (--EscapeWaitTimer <= 0) FinishEscapeWait();
+  if (Frame().EscapeWaitActive == 0) return;
+  if (--Frame().EscapeWaitTimer <= 0) FinishEscapeWait();
 }
 
 void MyStage::FinishEscapeWait() {
@@ -154,10 +157,10 @@ void MyStage::FinishEscapeWait() {
 }
 
 void MyStage::ClearEscapeWait() {
-  EscapeWaitActive = 0;
-  EscapeWaitTimer = 0;
-  EscapeStartX = 0;
-  EscapeStartY = 0;
+  Frame().EscapeWaitActive = 0;
+  Frame().EscapeWaitTimer = 0;
+  Frame().EscapeStartX = 0;
+  Frame().EscapeStartY = 0;
   CGUIDialog& box = SystemMessageDialog;
   if (box.visible == 0) return;
   box.SetVisible(0);

@@ -28,6 +28,10 @@
 #include "platform/input_keys.h"
 #include "stage/gui_dispatch_port.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_chat.h"
+#include "stage/my_stage_map.h"
+#include "stage/my_stage_windows_data.h"
+#include "stage/my_stage_world_map.h"
 #include "stage/stage_state.h"
 #include "tables/string_tbl.h"
 #include "world/scene_event_state_port.h"
@@ -79,15 +83,15 @@ bool MyStage::ProcessChatSizeKeys() {
     if (size->visible != 0 && button->visible == 0) {
       size->SetVisible(0);
       button->visible = 1;
-      ChatSizeEdit = 1;
+      WindowsData().ChatSizeEdit = 1;
       return true;
     }
     if (size->visible == 0 && button->visible != 0) {
       size->SetVisible(1);
       if (CGUIControl* box = size->GetControlById(71548)) box->OnFocusIn();
       if (CGUIDialog* top = GUIManager.TopDialog()) top->Refresh();
-      ChatSizeEdit = 0;
-      ChatSizeShown = 0;
+      WindowsData().ChatSizeEdit = 0;
+      WindowsData().ChatSizeShown = 0;
       button->visible = 0;
       return true;
     }
@@ -101,7 +105,7 @@ bool MyStage::ProcessChatSizeKeys() {
 }
 
 bool MyStage::ProcessDownStateKeys(jObject_MyPlayer& player) {
-  if (MapChangePending != 0) return false;
+  if (Map().MapChangePending != 0) return false;
   if (player.GetStatusValue() <= 0) {
     if (CGUIDialog* death = FindDialog(70575); death != nullptr && death->visible != 0)
       death->SetVisible(0);
@@ -167,7 +171,7 @@ bool MyStage::ProcessMapKeys(jObject_MyPlayer&) {
     }
   }
   if ((in.IsActionTriggered(39) || in.WasKeyPressed(DIK_MULTIPLY)) && EditBoxFocused == 0)
-    ViewMode = ViewMode == 0 ? 1 : ViewMode == 1 ? 2 : 0;
+    WindowsData().ViewMode = WindowsData().ViewMode == 0 ? 1 : WindowsData().ViewMode == 1 ? 2 : 0;
   return false;
 }
 
@@ -183,18 +187,18 @@ bool MyStage::ProcessEmoticonKeys() {
   for (int action = 32; action <= 38; ++action) {
     if (!in.IsActionTriggered(action)) continue;
     const int32_t emoticon = GetStageState().EmoticonShortcuts[static_cast<size_t>(action - 32)];
-    if (emoticon > 0 && EmoticonCooldown <= 0) {
+    if (emoticon > 0 && WindowsData().EmoticonCooldown <= 0) {
       std::array<uint8_t, 20> m{};
       WriteFieldMsgHeader(m.data(), 204, 20, 0);
       PutLe32(m.data() + 12, static_cast<uint32_t>(MyCharacterId));
       PutLe32(m.data() + 16, static_cast<uint32_t>(emoticon));
       GetUdpClient().BroadcastMsg204(m.data());
-      EmoticonCooldown = kEmoticonWait;
+      WindowsData().EmoticonCooldown = kEmoticonWait;
     }
     break;
   }
-  if (in.WasKeyPressed(DIK_COMMA) && (Level() == 1 || Level() == 2) && ChatInputActive == 0)
-    GmMarkerToggle = GmMarkerToggle ? 0 : 1;
+  if (in.WasKeyPressed(DIK_COMMA) && (Level() == 1 || Level() == 2) && Chat().ChatInputActive == 0)
+    WindowsData().GmMarkerToggle = WindowsData().GmMarkerToggle ? 0 : 1;
   if (in.IsActionTriggered(44)) {
     if (GetAutoHuntPort().AutoHuntRunning()) return true;
     if (GetStageState().CurrentTheme == 106) {
@@ -210,18 +214,19 @@ bool MyStage::ProcessEmoticonKeys() {
 }
 
 bool MyStage::ProcessWindowHotKeys(jObject_MyPlayer&) {
-  if (ChatInputActive != 0 || EditBoxFocused != 0) return false;
+  if (Chat().ChatInputActive != 0 || EditBoxFocused != 0) return false;
   cInputLayer& in = Input();
   auto triggered = [&in](int action) { return in.IsActionTriggered(action); };
   if (triggered(41)) {
     if (GetAutoHuntPort().AutoHuntRunning()) return true;
-    if (WorldMapTotalSprite != nullptr && WorldMapStateB == 2)
-      WorldMapStateB = 3;
-    else if (WorldMapSprite != nullptr && WorldMapStateB == 0 && WorldMapStateA == 2)
-      WorldMapStateA = 3;
+    if (WorldMap().WorldMapTotalSprite != nullptr && WorldMap().WorldMapStateB == 2)
+      WorldMap().WorldMapStateB = 3;
+    else if (WorldMap().WorldMapSprite != nullptr && WorldMap().WorldMapStateB == 0 &&
+             WorldMap().WorldMapStateA == 2)
+      WorldMap().WorldMapStateA = 3;
     return false;
   }
-  if (WorldMapStateA != 0 && Level() == 0) return true;
+  if (WorldMap().WorldMapStateA != 0 && Level() == 0) return true;
   if (bool endPass = false; ProcessPartyShortcutKeys(endPass)) return endPass;
   if (!Shown(33000) && !Shown(15100) && !Shown(15200) && Shown(28000)) {
     if (in.WasKeyPressed(DIK_SUBTRACT)) ClickDialogButton(28000, 28002);

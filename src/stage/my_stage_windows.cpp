@@ -23,6 +23,7 @@
 #include "platform/system_info.h"
 #include "stage/chat_line.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_windows_data.h"
 #include "stage/stage_name_messages.h"
 #include "stage/stage_state.h"
 #include "tables/string_tbl.h"
@@ -63,7 +64,8 @@ void MyStage::ToggleNpcSearchWindow() {
   if (window->visible == 0) return;
   if (auto* box = dynamic_cast<CGUIIMEEditBox*>(window->GetControl(24339, kGuiIMEEditBox))) {
     box->buffer.Clear();
-    const std::u16string text = NpcSearchText.empty() ? StringText(160100) : NpcSearchText;
+    const std::u16string text =
+        WindowsData().NpcSearchText.empty() ? StringText(160100) : WindowsData().NpcSearchText;
     box->buffer.SetText(text.c_str(), static_cast<int32_t>(text.size()));
   }
   if (auto* list = dynamic_cast<CGUIListControl*>(window->GetControl(24342, kGuiListControl)))
@@ -93,7 +95,7 @@ void MyStage::SubmitFollowName() {
     return;
   }
   // The name is cut to its field on a whole character.
-  const std::array<uint8_t, 36> message = FollowRequestMessage(FollowSlot, name);
+  const std::array<uint8_t, 36> message = FollowRequestMessage(WindowsData().FollowSlot, name);
   GetFieldServer().SendPacket(message.data(), 36);
 }
 
@@ -173,11 +175,11 @@ void RebuildListRows() {
 }
 
 void MyStage::ClearParcelSlotsA() {
-  ParcelSlotsA.fill(ParcelSlot{});
+  WindowsData().ParcelSlotsA.fill(MyStageWindowsData::ParcelSlot{});
 }
 
 void MyStage::ClearParcelSlotsB() {
-  ParcelSlotsB.fill(ParcelSlot{});
+  WindowsData().ParcelSlotsB.fill(MyStageWindowsData::ParcelSlot{});
 }
 
 void ShowSetupTab(CGUIDialog& dialog, int32_t tab) {
@@ -216,43 +218,43 @@ void ShowSetupTab(CGUIDialog& dialog, int32_t tab) {
 }
 
 bool MyStage::OpenWebWindow(std::string_view address, int32_t x, int32_t y) {
-  if (WebWindow != 0) ResetPendingWindows();
+  if (WindowsData().WebWindow != 0) ResetPendingWindows();
   // The address goes to the platform as it is: http and https only, never through a shell or
   // a format; anything else opens no window.
   if (!OpenWebPage(address)) return false;
   StageState& state = GetStageState();
   state.DialogBoxMode = 1;
-  WebWindowTitle.assign(address.substr(0, 127));
+  WindowsData().WebWindowTitle.assign(address.substr(0, 127));
   const WebWindowLayout layout = CreationLayout(state);
-  WebWindowRect = {x + layout.dx, y + layout.dy, layout.w, layout.h};
-  WebWindow = NextWebWindowToken();
+  WindowsData().WebWindowRect = {x + layout.dx, y + layout.dy, layout.w, layout.h};
+  WindowsData().WebWindow = NextWebWindowToken();
   return true;
 }
 
 void MyStage::PlaceWebWindow(int32_t x, int32_t y) {
-  if (WebWindow == 0) return;
+  if (WindowsData().WebWindow == 0) return;
   const StageState& s = GetStageState();
   if (s.WebPageLarge != 0 || s.WebPageSquare != 0 || s.WebPageMedium != 0) {
-    WebWindowRect[0] = x + 12;
-    WebWindowRect[1] = y + 29;
+    WindowsData().WebWindowRect[0] = x + 12;
+    WindowsData().WebWindowRect[1] = y + 29;
   } else if (s.WebPageWide != 0) {
-    WebWindowRect = {x, y + 34, 980, 700};
+    WindowsData().WebWindowRect = {x, y + 34, 980, 700};
   } else if (s.WebPageFramed != 0) {
     return;
-  } else if (WebPageSmall != 0) {
-    WebWindowRect[0] = x;
-    WebWindowRect[1] = y + 34;
+  } else if (WindowsData().WebPageSmall != 0) {
+    WindowsData().WebWindowRect[0] = x;
+    WindowsData().WebWindowRect[1] = y + 34;
   }
 }
 
 void MyStage::ResetPendingWindows() {
-  if (WebWindow == 0) return;
+  if (WindowsData().WebWindow == 0) return;
   StageState& s = GetStageState();
-  WebWindowStateA = WebWindowStateB = MallLoginState = 0;
+  WindowsData().WebWindowStateA = WindowsData().WebWindowStateB = WindowsData().MallLoginState = 0;
   s.WebPageMedium = s.WebPageSquare = s.WebPageLarge = s.WebPageWide = 0;
-  WebPageSmall = 0;
-  WebWindow = 0;
-  WebWindowTitle.clear();
+  WindowsData().WebPageSmall = 0;
+  WindowsData().WebWindow = 0;
+  WindowsData().WebWindowTitle.clear();
   s.DialogBoxMode = 0;
   s.WebPageFramed = 0;
 }

@@ -22,6 +22,8 @@
 #include "resources/resource_id_maps.h"
 #include "stage/effect_update_port.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_windows_data.h"
+#include "stage/my_stage_world_data.h"
 #include "stage/stage_state.h"
 #include "world/map_view.h"
 #include "world/object_hit_tests.h"
@@ -178,7 +180,7 @@ void MyStage::SpawnPetEffect(int32_t kind) {
 bool MyStage::Hovered(const jObject& object) const {
   jMapView* view = g_pProject->GetMapView();
   const int32_t mx = MouseX.load(), my = MouseY.load();
-  if (KeyConfigOpen != 0 || view == nullptr) return false;
+  if (WindowsData().KeyConfigOpen != 0 || view == nullptr) return false;
   if (!object.IsInView(*view->GetViewRect())) return false;
   if (DialogCovers(mx, my)) return false;
   return TestObjectBoxesInScene(view, &object, static_cast<float>(mx), static_cast<float>(my));
@@ -188,37 +190,38 @@ void MyStage::UpdateWorld() {
   if (StageStarted == 0 || !MapLoaded() || g_pProject->loaded == 0) return;
   jProject& world = *g_pProject;
   const Rect view = *world.GetMapView()->GetViewRect();
-  HoverPlayerId = HoverPlayerActivityId = HoverShopNpcId = HoverNpcId = HoverSeanceId = -1;
-  NearNpcId = -1;
-  ClickedShopNpcId = -1;
-  PetCountA = PetCountB = SeanceCount = 0;
+  WorldData().HoverPlayerId = WorldData().HoverPlayerActivityId = WorldData().HoverShopNpcId =
+      WorldData().HoverNpcId = WorldData().HoverSeanceId = -1;
+  WorldData().NearNpcId = -1;
+  WorldData().ClickedShopNpcId = -1;
+  WorldData().PetCountA = WorldData().PetCountB = WorldData().SeanceCount = 0;
 
   for (int32_t i = 1; i < world.seances.Size(); ++i) {
     jObject_Seance& seance = world.seances[i];
     if (seance.inUse == 0 || seance.active == 0) continue;
-    ++SeanceCount;
+    ++WorldData().SeanceCount;
     seance.ProcessInView(view);
   }
   for (int32_t i = 1; i < world.pets.Size(); ++i) {
     if (world.pets[i].inUse == 0 || world.pets[i].active == 0) continue;
-    ++PetCountA;
+    ++WorldData().PetCountA;
     world.pets[i].ProcessInView(view);
   }
   for (int32_t i = 1; i < world.petsB.Size(); ++i) {
     if (world.petsB[i].inUse == 0 || world.petsB[i].active == 0) continue;
-    ++PetCountB;
+    ++WorldData().PetCountB;
     world.petsB[i].ProcessInView(view);
   }
   if (LocalPlayer != nullptr && LocalPlayer->inUse != 0) LocalPlayer->ProcessInView(view);
 
-  PlayerCount = 0;
+  WorldData().PlayerCount = 0;
   for (jObject_Player& player : world.players) {
     if (player.inUse == 0 || player.active == 0) continue;
-    ++PlayerCount;
+    ++WorldData().PlayerCount;
     player.ProcessInView(view);
     if (Hovered(player)) {
-      HoverPlayerId = player.serverId;
-      if (player.m_statusValue > 0) HoverPlayerActivityId = player.serverId;
+      WorldData().HoverPlayerId = player.serverId;
+      if (player.m_statusValue > 0) WorldData().HoverPlayerActivityId = player.serverId;
     }
   }
 
@@ -264,36 +267,36 @@ void MyStage::UpdateWorld() {
     if (npc.inUse == 0) continue;
     npc.Process();
     if (Hovered(npc)) {
-      HoverNpcId = npc.serverId;
-      HoverPlayerId = HoverPlayerActivityId = -1;
+      WorldData().HoverNpcId = npc.serverId;
+      WorldData().HoverPlayerId = WorldData().HoverPlayerActivityId = -1;
     }
     if (LocalPlayer == nullptr) continue;
     if (std::fabs(Tenth(npc.x) - Tenth(LocalPlayer->x)) <= kNearNpcPixels &&
         std::fabs(Tenth(npc.y) - Tenth(LocalPlayer->y)) <= kNearNpcPixels) {
-      NearNpcX = static_cast<int32_t>(npc.x);
-      NearNpcY = static_cast<int32_t>(npc.y);
-      NearNpcId = npc.serverId;
-      NoNpcNearby = 0;
-    } else if ((NearNpcX != 0 || NearNpcY != 0) &&
-               (std::fabs(LocalPlayer->x - NearNpcX) > kNearNpcPixels ||
-                std::fabs(LocalPlayer->y - NearNpcY) > kNearNpcPixels)) {
-      NpcTalkOpen = 0;
-      NoNpcNearby = 1;
-      NearNpcX = NearNpcY = 0;
+      WorldData().NearNpcX = static_cast<int32_t>(npc.x);
+      WorldData().NearNpcY = static_cast<int32_t>(npc.y);
+      WorldData().NearNpcId = npc.serverId;
+      WorldData().NoNpcNearby = 0;
+    } else if ((WorldData().NearNpcX != 0 || WorldData().NearNpcY != 0) &&
+               (std::fabs(LocalPlayer->x - WorldData().NearNpcX) > kNearNpcPixels ||
+                std::fabs(LocalPlayer->y - WorldData().NearNpcY) > kNearNpcPixels)) {
+      WorldData().NpcTalkOpen = 0;
+      WorldData().NoNpcNearby = 1;
+      WorldData().NearNpcX = WorldData().NearNpcY = 0;
     }
   }
   for (jObject_EquipNPC& npc : world.equipNpcs) {
     if (npc.inUse == 0) continue;
     npc.Process();
     if (Hovered(npc)) {
-      HoverNpcId = npc.serverId;
-      HoverPlayerId = HoverPlayerActivityId = -1;
+      WorldData().HoverNpcId = npc.serverId;
+      WorldData().HoverPlayerId = WorldData().HoverPlayerActivityId = -1;
     }
   }
   for (jObject_SHOPNPC& npc : world.shopNpcs) {
     if (npc.inUse == 0) continue;
     npc.Process();
-    if (Hovered(npc)) HoverShopNpcId = npc.serverId;
+    if (Hovered(npc)) WorldData().HoverShopNpcId = npc.serverId;
   }
   for (jObject_Other& other : world.others)
     if (other.inUse != 0) other.Process();
@@ -319,7 +322,7 @@ void MyStage::UpdateWorld() {
 
 void MyStage::UpdateCamera() {
   if (StageStarted == 0 || !MapLoaded() || LocalPlayer == nullptr) return;
-  if (BossCameraOn != 0 || CameraHold != 0) return;
+  if (WorldData().BossCameraOn != 0 || WorldData().CameraHold != 0) return;
   jMapView& view = *g_pProject->GetMapView();
   const int32_t w = GetScreenWidth(), h = GetScreenHeight();
   const StageState& state = GetStageState();
@@ -358,7 +361,7 @@ void MyStage::UpdateCamera() {
   if (sx != 0.0f) view.ScrollX(sx);
   const float sy = follow(ty, top, bottom);
   if (sy != 0.0f) view.ScrollY(sy);
-  if (ShakeOn == 0) return;
+  if (WorldData().ShakeOn == 0) return;
   StageState& shake = GetStageState();
   switch (shake.ShakePhase) {
     case 0:

@@ -28,6 +28,10 @@
 #include "scripting/quest_progress.h"
 #include "scripting/script_state.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_actions.h"
+#include "stage/my_stage_mouse_data.h"
+#include "stage/my_stage_npc_talk.h"
+#include "stage/my_stage_world_data.h"
 #include "stage/stage_games_port.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
@@ -112,7 +116,7 @@ void MyStage::SendEventNpcRequest() {
     return;
   }
   auto m = Message<16>(1012);
-  PutLe32(m.data() + 12, static_cast<uint32_t>(static_cast<int32_t>(EventNpcRound)));
+  PutLe32(m.data() + 12, static_cast<uint32_t>(static_cast<int32_t>(NpcTalk().EventNpcRound)));
   Send(m.data(), 16);
 }
 
@@ -136,7 +140,7 @@ void MyStage::SetTutorialNpcSpeech(int32_t npcId, int32_t text) {
 void MyStage::ReleaseOnWorldObjects() {
   const StageState& state = GetStageState();
   // 1. The tutorial character turns the tutorial quest in once its kills are done.
-  if (HoverPlayerId == kTutorialCharacter && g_pMyInfoState != nullptr &&
+  if (WorldData().HoverPlayerId == kTutorialCharacter && g_pMyInfoState != nullptr &&
       GetQuestProgress(*g_pMyInfoState, kTutorialQuest).state == 1) {
     const QUESTDATA& quest = GetQuestProgress(*g_pMyInfoState, kTutorialQuest);
     const auto kills = quest.killMonster.find(1000101);
@@ -148,11 +152,11 @@ void MyStage::ReleaseOnWorldObjects() {
       PutLe16(m.data() + 12, kTutorialQuest);
       PutLe32(m.data() + 16, 0xFFFFFFFFu);
       GetFieldServer().SendMsg124(m.data());
-      if (FindPlayerById(kTutorialCharacter, 15) != nullptr) TutorialTurnIn = 1;
+      if (FindPlayerById(kTutorialCharacter, 15) != nullptr) MouseData().TutorialTurnIn = 1;
     }
   }
   // 2. The skill-window step of the tutorial.
-  if (HoverNpcId == 4314022 && !Shown(12000) && TutorialStep == 7) {
+  if (WorldData().HoverNpcId == 4314022 && !Shown(12000) && Actions().TutorialStep == 7) {
     CGUIDialog* skills = FindDialog(12000);
     if (skills != nullptr) {
       skills->SetVisible(1);
@@ -160,20 +164,21 @@ void MyStage::ReleaseOnWorldObjects() {
       if (skills->visible != 0) {
         if (CGUIDialog* top = GUIManager.TopDialog()) top->OnFocusOut();
         skills->focus = 1;
-        TutorialStep = 8;
+        Actions().TutorialStep = 8;
         SetTutorialNpcSpeech(4314022, 1090016);
       }
     }
   }
   // 3.-5. NPCs with fixed ids.
-  if (GetMyCharSelect().GetChannelIndex() == 0 && IsEventNpcOfRound(HoverNpcId, EventNpcRound))
+  if (GetMyCharSelect().GetChannelIndex() == 0 &&
+      IsEventNpcOfRound(WorldData().HoverNpcId, NpcTalk().EventNpcRound))
     SendEventNpcRequest();
-  if (HoverNpcId == 4300129) {
+  if (WorldData().HoverNpcId == 4300129) {
     auto m = Message<20>(908);
     PutLe32(m.data() + 12, 0xFFFFFFFFu);
     Send(m.data(), 20);
   }
-  if (HoverNpcId == 4314037) {
+  if (WorldData().HoverNpcId == 4314037) {
     if (PocketThreeHasRoom(8890092, 99)) {
       auto m = Message<12>(359);
       Send(m.data(), 12);
@@ -183,14 +188,14 @@ void MyStage::ReleaseOnWorldObjects() {
   }
   // 6. An NPC with a dialogue.
   const bool talk_windows = Shown(40000) || Shown(37780) || Shown(37792) || Shown(37801);
-  if (HoverNpcId > 0 && !talk_windows && !Shown(800000) && !Shown(70385) &&
-      NpcIndex.count(HoverNpcId) != 0)
+  if (WorldData().HoverNpcId > 0 && !talk_windows && !Shown(800000) && !Shown(70385) &&
+      NpcIndex.count(WorldData().HoverNpcId) != 0)
     OpenNpcConversation(0);
   // 7. The own spirit.
-  if (HoverSeanceId > 0 && !talk_windows && state.CurrentTheme != 101) {
+  if (WorldData().HoverSeanceId > 0 && !talk_windows && state.CurrentTheme != 101) {
     if (GetPetModeRulesPort().GuildWarState() == 2)
       MainNoticeLines.AddLine(StringText(1061059), 255, 0, 0, 1000);
-    else if (PlayerTalkLock > 0)
+    else if (MouseData().PlayerTalkLock > 0)
       MainNoticeLines.AddLine(StringText(1022017), 255, 0, 0, 1000);
     else
       TalkToOwnSeance();
@@ -208,7 +213,7 @@ void MyStage::TalkToOwnSeance() {
   dialog->RemoveNonFixedControls();
   auto* text = dynamic_cast<CGUIStatic*>(dialog->GetControlById(49500));
   if (text != nullptr) text->SetTextNoResize(u"");
-  SeanceTalkText.clear();
+  MouseData().SeanceTalkText.clear();
   // The spirit's script fills SeanceTalkText through its npcsay.
   if (lua_State* lua = ScriptState) {
     lua_getglobal(lua, "npcsay");
@@ -224,8 +229,8 @@ void MyStage::TalkToOwnSeance() {
     if (CGUIDialog* top = GUIManager.TopDialog()) top->OnFocusOut();
     dialog->focus = 1;
   };
-  if (!SeanceTalkText.empty()) {
-    if (text != nullptr) text->SetTextNoResize(SeanceTalkText.substr(0, 511).c_str());
+  if (!MouseData().SeanceTalkText.empty()) {
+    if (text != nullptr) text->SetTextNoResize(MouseData().SeanceTalkText.substr(0, 511).c_str());
     focus_dialog();
     return;
   }
@@ -242,9 +247,10 @@ void MyStage::TalkToOwnSeance() {
 void MyStage::ReleaseOnPlayersAndShops() {
   StageState& state = GetStageState();
   // 9. and 10. Omok and QWKeeper invitations (a player can get both boxes).
-  if (HoverPlayerId >= 0 && g_pProject != nullptr) {
+  if (WorldData().HoverPlayerId >= 0 && g_pProject != nullptr) {
     for (jObject_Player& player : g_pProject->players) {
-      if (player.m_omokSeatA > 0 && player.m_omokSeatB == 1 && player.serverId == HoverPlayerId) {
+      if (player.m_omokSeatA > 0 && player.m_omokSeatB == 1 &&
+          player.serverId == WorldData().HoverPlayerId) {
         state.OmokOpponentId = player.serverId;
         Box(FormatW(StringText(1030001), player.name.view()).substr(0, 63), 29218);
         break;
@@ -252,7 +258,7 @@ void MyStage::ReleaseOnPlayersAndShops() {
     }
     StageGamesPort& games = GetStageGamesPort();
     for (jObject_Player& player : g_pProject->players) {
-      if (player.m_statusValue == 201 && player.serverId == HoverPlayerId &&
+      if (player.m_statusValue == 201 && player.serverId == WorldData().HoverPlayerId &&
           games.QWKeeperExists()) {
         games.SetQWKeeperOpponent(player.serverId);
         Box(FormatW(StringText(1030002), player.name.view()), 29284, 1);
@@ -261,14 +267,14 @@ void MyStage::ReleaseOnPlayersAndShops() {
     }
   }
   // 11. Another player's personal shop.
-  if (HoverPlayerId >= 0) {
-    ShopOwnerId = HoverPlayerActivityId;
-    ShopOwner = nullptr;
-    if (ShopOwnerId >= 0) {
-      ShopOwner = FindPlayerById(ShopOwnerId, 0);
-      if (ShopOwner == nullptr) ShopOwnerId = -1;
+  if (WorldData().HoverPlayerId >= 0) {
+    MouseData().ShopOwnerId = WorldData().HoverPlayerActivityId;
+    MouseData().ShopOwner = nullptr;
+    if (MouseData().ShopOwnerId >= 0) {
+      MouseData().ShopOwner = FindPlayerById(MouseData().ShopOwnerId, 0);
+      if (MouseData().ShopOwner == nullptr) MouseData().ShopOwnerId = -1;
     }
-    if (ShopOwner != nullptr && ShopOwner->m_statusValue > 0) {
+    if (MouseData().ShopOwner != nullptr && MouseData().ShopOwner->m_statusValue > 0) {
       if (CGUIDialog* info = FindDialog(36000); info != nullptr && info->visible != 0)
         info->SetVisible(0);
       if (state.OwnShopMode == 1) {
@@ -277,9 +283,9 @@ void MyStage::ReleaseOnPlayersAndShops() {
         Box(StringText(1040049));
       } else if (state.ShopVisitState != 1 && state.ShopVisitState != 3) {
         state.VisitedShopNpcId = -1;
-        state.VisitedShopOwnerId = ShopOwnerId;
+        state.VisitedShopOwnerId = MouseData().ShopOwnerId;
         auto m = Message<16>(211, SendSerial.load());
-        PutLe32(m.data() + 12, static_cast<uint32_t>(ShopOwnerId));
+        PutLe32(m.data() + 12, static_cast<uint32_t>(MouseData().ShopOwnerId));
         Send(m.data(), 16);
       } else {
         Box(StringText(1040023));
@@ -287,17 +293,17 @@ void MyStage::ReleaseOnPlayersAndShops() {
     }
   }
   // 12. A shop NPC (a stall; its server id is its owner's character id).
-  if (HoverShopNpcId >= 0 && g_pProject != nullptr) {
-    ShopNpcId = HoverShopNpcId;
-    ShopNpc = nullptr;
+  if (WorldData().HoverShopNpcId >= 0 && g_pProject != nullptr) {
+    MouseData().ShopNpcId = WorldData().HoverShopNpcId;
+    MouseData().ShopNpc = nullptr;
     jObject_SHOPNPC* stall = nullptr;
     for (jObject_SHOPNPC& npc : g_pProject->shopNpcs) {
-      if (npc.inUse != 0 && npc.serverId == ShopNpcId) {
+      if (npc.inUse != 0 && npc.serverId == MouseData().ShopNpcId) {
         stall = &npc;
         break;
       }
     }
-    ShopNpc = stall;
+    MouseData().ShopNpc = stall;
     if (stall != nullptr && stall->shopState > 0) {
       if (stall->serverId == MyCharacterId) {
         MainNoticeLines.AddLine(StringText(1040018), 200, 0, 0, 1600);
@@ -305,9 +311,9 @@ void MyStage::ReleaseOnPlayersAndShops() {
         state.VisitedShopNpcId = -1;
         MainNoticeLines.AddLine(StringText(1040023), 200, 0, 0, 1600);
       } else if (stall->shopState == 2) {
-        state.VisitedShopNpcId = ShopNpcId;
+        state.VisitedShopNpcId = MouseData().ShopNpcId;
         auto m = Message<16>(431);
-        PutLe32(m.data() + 12, static_cast<uint32_t>(ShopNpcId));
+        PutLe32(m.data() + 12, static_cast<uint32_t>(MouseData().ShopNpcId));
         Send(m.data(), 16);
       } else {
         state.VisitedShopNpcId = -1;

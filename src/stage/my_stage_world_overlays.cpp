@@ -16,6 +16,10 @@
 #include "resources/sprite.h"
 #include "resources/text_renderer.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_map.h"
+#include "stage/my_stage_routes_data.h"
+#include "stage/my_stage_world_data.h"
+#include "stage/my_stage_world_map.h"
 #include "stage/stage_state.h"
 #include "stage/world_map_records_port.h"
 #include "stage/world_overlays.h"
@@ -64,15 +68,17 @@ void MyStage::DrawPortalLabels() {
   const int32_t px = static_cast<int32_t>(std::round(LocalPlayer->x * 10.0) / 10.0) + 50;
   const int32_t py = static_cast<int32_t>(std::round(LocalPlayer->y * 10.0) / 10.0);
   const StageState& state = GetStageState();
-  const bool skipAll = state.CurrentTheme == 1961 && state.CurrentStage == 1 && SpecialMapFlag != 0;
+  const bool skipAll =
+      state.CurrentTheme == 1961 && state.CurrentStage == 1 && Map().SpecialMapFlag != 0;
   const size_t count = static_cast<size_t>(std::clamp<int32_t>(
       g_pProject->warpCount, 0, static_cast<int32_t>(g_pProject->warps.size())));
-  if (PortalLabels.size() != count) PortalLabels.assign(count, PortalLabelState{});
+  if (RoutesData().PortalLabels.size() != count)
+    RoutesData().PortalLabels.assign(count, MyStageRoutesData::PortalLabelState{});
   if (skipAll) return;
   CTextRenderer* text = GetGuiServices().textRenderer;
   for (size_t i = 0; i < count; ++i) {
     const WarpRecord& portal = g_pProject->warps[i];
-    PortalLabelState& label = PortalLabels[i];
+    MyStageRoutesData::PortalLabelState& label = RoutesData().PortalLabels[i];
     const bool nearBy = PortalIsNear(px, py, portal);
     label.nearBy = nearBy ? 1 : 0;
     label.alpha = StepPortalLabelAlpha(label.alpha, nearBy);
@@ -83,11 +89,11 @@ void MyStage::DrawPortalLabels() {
     const int32_t x = (portal.area.left + portal.area.right) / 2 - camera.left;
     const int32_t base = portal.area.bottom - 100 - width / 2 - camera.top;
     const int32_t alpha = label.alpha;
-    if (WorldMapEtcSprite != nullptr) {
+    if (WorldMap().WorldMapEtcSprite != nullptr) {
       const uint32_t back = Alpha(std::min(alpha, 180), 0xFFFFFF);
-      WorldMapEtcSprite->DrawFrameEx2(0, x, base - 50, 0, 1.0f, 0.0f, back, 0.0f, 0.0f);
-      WorldMapEtcSprite->DrawFrameEx2(4, x, base - 36, 0, 1.0f, 0.0f, back, 0.0f, 0.0f);
-      WorldMapEtcSprite->DrawFrameEx2(5, x, base - 22, 0, 1.0f, 0.0f, back, 0.0f, 0.0f);
+      WorldMap().WorldMapEtcSprite->DrawFrameEx2(0, x, base - 50, 0, 1.0f, 0.0f, back, 0.0f, 0.0f);
+      WorldMap().WorldMapEtcSprite->DrawFrameEx2(4, x, base - 36, 0, 1.0f, 0.0f, back, 0.0f, 0.0f);
+      WorldMap().WorldMapEtcSprite->DrawFrameEx2(5, x, base - 22, 0, 1.0f, 0.0f, back, 0.0f, 0.0f);
     }
     if (text == nullptr) continue;
     const std::u16string name(portal.name.c_str());
@@ -104,19 +110,19 @@ void MyStage::DrawPortalLabels() {
 }
 
 void MyStage::DrawRouteArrow() {
-  if (NpcTargetActive == 0 || LocalPlayer == nullptr || g_pProject == nullptr) return;
+  if (RoutesData().NpcTargetActive == 0 || LocalPlayer == nullptr || g_pProject == nullptr) return;
   jMapView* view = g_pProject->GetMapView();
-  if (view == nullptr || RouteArrowSprite == nullptr) return;
+  if (view == nullptr || RoutesData().RouteArrowSprite == nullptr) return;
   const Rect& camera = *view->GetViewRect();
   const StageState& state = GetStageState();
   double tx = 0.0, ty = 0.0, threshold = 0.0;
   bool found = false;
-  if (RouteNextHop == nullptr) {
-    if (state.CurrentTheme != NpcTargetTheme || state.CurrentStage != NpcTargetStage ||
-        NpcTargetName.empty())
+  if (RoutesData().RouteNextHop == nullptr) {
+    if (state.CurrentTheme != RoutesData().NpcTargetTheme ||
+        state.CurrentStage != RoutesData().NpcTargetStage || RoutesData().NpcTargetName.empty())
       return;
     for (jObject_NPC& npc : g_pProject->npcs) {
-      if (npc.inUse == 0 || npc.displayName.view() != NpcTargetName) continue;
+      if (npc.inUse == 0 || npc.displayName.view() != RoutesData().NpcTargetName) continue;
       tx = npc.x;
       ty = npc.y;
       threshold = 200.0;
@@ -128,7 +134,8 @@ void MyStage::DrawRouteArrow() {
         g_pProject->warpCount, 0, static_cast<int32_t>(g_pProject->warps.size())));
     for (size_t i = 0; i < count; ++i) {
       const WarpRecord& portal = g_pProject->warps[i];
-      if (portal.targetTheme != RouteNextHop->Theme || portal.targetStage != RouteNextHop->Stage)
+      if (portal.targetTheme != RoutesData().RouteNextHop->Theme ||
+          portal.targetStage != RoutesData().RouteNextHop->Stage)
         continue;
       tx = (portal.area.left + portal.area.right) / 2.0;
       ty = (portal.area.top + portal.area.bottom) / 2.0;
@@ -142,21 +149,24 @@ void MyStage::DrawRouteArrow() {
       PickRouteArrow(tx - LocalPlayer->x, ty - LocalPlayer->y, threshold, TickCount());
   const int32_t x = static_cast<int32_t>(LocalPlayer->x) - camera.left;
   const int32_t y = static_cast<int32_t>(LocalPlayer->y) - camera.top - 120;
-  RouteArrowSprite->DrawFrameEx2(pick.frame, x, y, 0, 1.0f, pick.angle, 0xFFFFFFFFu, 0.0f, 0.0f);
+  RoutesData().RouteArrowSprite->DrawFrameEx2(pick.frame, x, y, 0, 1.0f, pick.angle, 0xFFFFFFFFu,
+                                              0.0f, 0.0f);
 }
 
 void MyStage::DrawSkillCaption(int32_t flag) {
   if (flag == 0 || GetStageState().CurrentTheme <= 0) return;
-  const int32_t tab = SkillCaptionTab;
-  if (tab == 5 || tab == 6 || tab == 7 || tab == -1 || SkillCaptionIndex == -1) return;
-  DrawSkillCaptionAt(tab, SkillCaptionIndex);
+  const int32_t tab = WorldData().SkillCaptionTab;
+  if (tab == 5 || tab == 6 || tab == 7 || tab == -1 || WorldData().SkillCaptionIndex == -1) return;
+  DrawSkillCaptionAt(tab, WorldData().SkillCaptionIndex);
 }
 
 void MyStage::DrawSkillCaptionAt(int32_t tab, int32_t index) {
-  if (g_pProject == nullptr || g_pProject->GetMapView() == nullptr || NamesHidden != 0) return;
-  if (SkillCaptionTimer > 0) --SkillCaptionTimer;
-  if (SkillCaptionShown != 1 || SkillCaptionTimer <= 0) return;
-  if (LocalPlayer == nullptr || g_pMyInfoState == nullptr || SkillCaptionOption == 0) return;
+  if (g_pProject == nullptr || g_pProject->GetMapView() == nullptr || WorldData().NamesHidden != 0)
+    return;
+  if (WorldData().SkillCaptionTimer > 0) --WorldData().SkillCaptionTimer;
+  if (WorldData().SkillCaptionShown != 1 || WorldData().SkillCaptionTimer <= 0) return;
+  if (LocalPlayer == nullptr || g_pMyInfoState == nullptr || WorldData().SkillCaptionOption == 0)
+    return;
   const SkillData* slot = g_pMyInfoState->GetSlot(tab, index);
   if (slot == nullptr) return;
   const SkillEntry* skill = GetSkillTable().Find(slot->id);

@@ -6,6 +6,7 @@
 
 #include "stage/monster_messages_port.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_windows_data.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {
@@ -48,7 +49,7 @@ bool StageMapObjects::SceneExists() {
 }
 
 bool StageMapObjects::CashShopOpen() {
-  return g_pMyStage != nullptr && g_pMyStage->CashShopOpen;
+  return g_pMyStage != nullptr && g_pMyStage->WindowsData().CashShopOpen;
 }
 
 void StageMapObjects::OnMapObjectMessage(uint32_t id, const uint8_t* record, size_t size) {

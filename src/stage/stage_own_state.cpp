@@ -5,6 +5,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_buff_bars_data.h"
 
 namespace vaelmoor {
 
@@ -64,8 +65,8 @@ void StageOwnState::LoadOptions() {}
 
 void StageOwnState::ClearBuffDurations() {
   if (g_pMyStage == nullptr) return;
-  g_pMyStage->BuffTimes = {};
-  g_pMyStage->SkillBuffTimes = {};
+  g_pMyStage->BuffBarsData().BuffTimes = {};
+  g_pMyStage->BuffBarsData().SkillBuffTimes = {};
 }
 
 bool StageOwnState::SuppressFieldEffects() {

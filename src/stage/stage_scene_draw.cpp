@@ -2,6 +2,8 @@
 
 #include "field/field_state.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_map.h"
+#include "stage/my_stage_windows_data.h"
 #include "stage/stage_state.h"
 
 namespace vaelmoor {
@@ -51,7 +53,7 @@ bool StageSceneDraw::NameHideFlag() {
 }
 
 bool StageSceneDraw::SpecialMapFlag() {
-  return g_pMyStage != nullptr && g_pMyStage->SpecialMapFlag != 0;
+  return g_pMyStage != nullptr && g_pMyStage->Map().SpecialMapFlag != 0;
 }
 
 bool StageSceneDraw::Theme99EventFlag() {
@@ -99,7 +101,7 @@ bool StageSceneDraw::MonsterEventFlag() {
 }
 
 bool StageSceneDraw::GmDisplayOn() {
-  return g_pMyStage != nullptr && g_pMyStage->GmDisplaySwitch != 0;
+  return g_pMyStage != nullptr && g_pMyStage->WindowsData().GmDisplaySwitch != 0;
 }
 
 }  // namespace vaelmoor

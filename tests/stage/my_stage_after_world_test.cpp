@@ -20,6 +20,10 @@
 #include "objects/my_player_object.h"
 #include "platform/clock.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_chat.h"
+#include "stage/my_stage_frame.h"
+#include "stage/my_stage_notices.h"
+#include "stage/my_stage_war.h"
 #include "stage/stage_state.h"
 #include "stage_test_fixture.h"
 #include "support/loopback_server.h"
@@ -173,7 +177,7 @@ TEST_F(AfterWorldTest, TheSlotPulseClimbsByThreeAndFallsByTwo) {
   std::vector<uint16_t> seen;
   for (int i = 0; i < 36; ++i) {
     stage_->UpdateAfterWorldDialogs();
-    seen.push_back(stage_->SlotPulse);
+    seen.push_back(stage_->Notices().SlotPulse);
   }
   EXPECT_EQ(seen[0], 3);
   EXPECT_EQ(seen[32], 99);
@@ -187,41 +191,41 @@ TEST_F(AfterWorldTest, TheChatRestrictionNoticeIsAddedOnceInRed) {
   CGUIDialog& chat = Dialog(20000);
   CGUIListBox* list = nullptr;
   ASSERT_TRUE(chat.AddListBox(20002, 0, 0, 300, 100, nullptr, 0, 0, &list));
-  stage_->ChatBanNotified = 1;
-  stage_->ChatBanState = 2;
-  stage_->ChatBanUntil = 0xFFFFFFFFu;
+  stage_->Chat().ChatBanNotified = 1;
+  stage_->Chat().ChatBanState = 2;
+  stage_->Chat().ChatBanUntil = 0xFFFFFFFFu;
   stage_->UpdateAfterWorldDialogs();
   ASSERT_EQ(list->GetItemCount(), 2);
   EXPECT_EQ(std::u16string(list->GetItem(0)->text), u"T1043006");
   EXPECT_EQ(std::u16string(list->GetItem(1)->text), u"T1043036");
   EXPECT_EQ(list->GetItem(0)->colour, 0xFFFF0000u);
-  EXPECT_EQ(stage_->ChatBanNotified, 0);
+  EXPECT_EQ(stage_->Chat().ChatBanNotified, 0);
   stage_->UpdateAfterWorldDialogs();
   EXPECT_EQ(list->GetItemCount(), 2);
 }
 
 TEST_F(AfterWorldTest, TheDeathBalloonPicksAgainEveryOneTwentyFramesOnlyWhileDead) {
   stage_->LocalPlayer = &player_;
-  stage_->DeathBalloonTimer = 5;
+  stage_->Notices().DeathBalloonTimer = 5;
   stage_->UpdateAfterWorldScene();
-  EXPECT_EQ(stage_->DeathBalloonTimer, 5) << "alive: no change";
+  EXPECT_EQ(stage_->Notices().DeathBalloonTimer, 5) << "alive: no change";
   player_.m_dead = 1;
   for (int i = 0; i < 5; ++i) stage_->UpdateAfterWorldScene();
-  EXPECT_EQ(stage_->DeathBalloonTimer, 120);
+  EXPECT_EQ(stage_->Notices().DeathBalloonTimer, 120);
   stage_->UpdateAfterWorldScene();
-  EXPECT_EQ(stage_->DeathBalloonTimer, 119);
+  EXPECT_EQ(stage_->Notices().DeathBalloonTimer, 119);
 }
 
 TEST_F(AfterWorldTest, TheBattleMatchClockMakesPlayersHittableAfterSixSeconds) {
-  stage_->BattleMatchTimeTotal = 4000;
-  stage_->BattleMatchTimeLeft = 3721;  // after the decrease 100 - 93 = 7 whole seconds in
+  stage_->Notices().BattleMatchTimeTotal = 4000;
+  stage_->Notices().BattleMatchTimeLeft = 3721;  // after the decrease 100 - 93 = 7 whole seconds in
   stage_->UpdateAfterWorldScene();
-  EXPECT_EQ(stage_->PlayersHittable, 1);
+  EXPECT_EQ(stage_->War().PlayersHittable, 1);
   EXPECT_EQ(events_.Count("battle countdown 3720/4000"), 1u);
-  stage_->PlayersHittable = 0;
-  stage_->BattleMatchTimeLeft = 3761;  // 100 - 94 = 6 seconds: not yet
+  stage_->War().PlayersHittable = 0;
+  stage_->Notices().BattleMatchTimeLeft = 3761;  // 100 - 94 = 6 seconds: not yet
   stage_->UpdateAfterWorldScene();
-  EXPECT_EQ(stage_->PlayersHittable, 0);
+  EXPECT_EQ(stage_->War().PlayersHittable, 0);
 }
 
 TEST_F(AfterWorldTest, ASeanceLoadingShowsItsPictureFromTheFirstFrameAndEnds) {
@@ -231,14 +235,14 @@ TEST_F(AfterWorldTest, ASeanceLoadingShowsItsPictureFromTheFirstFrameAndEnds) {
   state.SeanceLookPending = 1;
   stage_->LocalPlayer = &player_;
   stage_->UpdateEndOfFrame();
-  EXPECT_LT(stage_->SeanceLoadingFrame, 10);
+  EXPECT_LT(stage_->Frame().SeanceLoadingFrame, 10);
   EXPECT_EQ(player_.GetTimer(), 120);
   EXPECT_EQ(state.SeanceLoadingFrames, 399);
   for (int i = 0; i < 399; ++i) stage_->UpdateEndOfFrame();
   EXPECT_EQ(state.SeanceLoading, 1);
   stage_->UpdateEndOfFrame();
   EXPECT_EQ(state.SeanceLoading, 0);
-  EXPECT_EQ(stage_->SeanceLoadingFrame, 255);
+  EXPECT_EQ(stage_->Frame().SeanceLoadingFrame, 255);
   EXPECT_EQ(state.SeanceLookPending, 0);
 }
 
@@ -271,12 +275,12 @@ TEST_F(AfterWorldTest, TheLevelUpGuideOpensAfterItsDelayExceptOnTheTutorialMaps)
     dialog_steps_.calls.clear();
     GetStageState().CurrentTheme = tutorial ? 99 : 5;
     GetStageState().CurrentStage = tutorial ? 2 : 20;
-    stage_->LevelUpGuidePending = 1;
-    stage_->LevelUpGuideFrames = 2;
+    stage_->Notices().LevelUpGuidePending = 1;
+    stage_->Notices().LevelUpGuideFrames = 2;
     stage_->UpdateAfterWorldScene();
-    EXPECT_EQ(stage_->LevelUpGuidePending, 1);
+    EXPECT_EQ(stage_->Notices().LevelUpGuidePending, 1);
     stage_->UpdateAfterWorldScene();
-    EXPECT_EQ(stage_->LevelUpGuidePending, 0);
+    EXPECT_EQ(stage_->Notices().LevelUpGuidePending, 0);
     size_t shown = 0;
     for (const std::string& c : dialog_steps_.calls) shown += c == "level-up guide" ? 1 : 0;
     EXPECT_EQ(shown, tutorial ? 0u : 1u);

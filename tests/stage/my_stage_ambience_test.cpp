@@ -10,6 +10,8 @@
 #include "gui/gui_state.h"
 #include "objects/map_object.h"
 #include "platform/crt_random.h"
+#include "stage/my_stage_map.h"
+#include "stage/my_stage_overlays_data.h"
 #include "stage_test_fixture.h"
 #include "support/recording_sound_player.h"
 #include "world/particle_manager.h"
@@ -93,9 +95,9 @@ TEST_F(MusicTest, TheThemeTableChoosesByStageAndWarpStage) {
   }
   // A fishing place and a running cut-scene: no new music.
   const size_t before = MusicStarts().size();
-  stage_->FlashPlaying = 1;
+  stage_->Map().FlashPlaying = 1;
   stage_->PlayMapBgm(2, 1);
-  stage_->FlashPlaying = 0;
+  stage_->Map().FlashPlaying = 0;
   stage_->PlayMapBgm(3, 75);
   EXPECT_EQ(MusicStarts().size(), before);
   EXPECT_FALSE(MusicPlaying());
@@ -158,10 +160,10 @@ class AmbienceTest : public StageTest {
     return n;
   }
   void SetEnvironment(int32_t tint_mode, int32_t weather, int32_t lightning) {
-    stage_->MapEnvironment = ProjectEnvRecord{};
-    stage_->MapEnvironment.values[0] = tint_mode;
-    stage_->MapEnvironment.values[1] = weather;
-    stage_->MapEnvironment.values[2] = lightning;
+    stage_->Map().MapEnvironment = ProjectEnvRecord{};
+    stage_->Map().MapEnvironment.values[0] = tint_mode;
+    stage_->Map().MapEnvironment.values[1] = weather;
+    stage_->Map().MapEnvironment.values[2] = lightning;
   }
   int32_t saved_fps_ = 0;
   RecordingSoundPlayer sound_{
@@ -170,11 +172,11 @@ class AmbienceTest : public StageTest {
 
 TEST_F(AmbienceTest, AMapWithoutAnEnvironmentStaysWhiteAndQuiet) {
   const int32_t kind1 = MapObjects(1), kind2 = MapObjects(2);
-  stage_->AmbientTint = {40, 40, 40};
+  stage_->Map().AmbientTint = {40, 40, 40};
   stage_->UpdateAmbience(0);
-  EXPECT_EQ(stage_->AmbientTint, (std::array<int32_t, 3>{255, 255, 255}));
+  EXPECT_EQ(stage_->Map().AmbientTint, (std::array<int32_t, 3>{255, 255, 255}));
   for (int32_t i = 0; i < 2000; ++i) stage_->UpdateAmbience(1);
-  EXPECT_EQ(stage_->AmbientTint, (std::array<int32_t, 3>{255, 255, 255}));
+  EXPECT_EQ(stage_->Map().AmbientTint, (std::array<int32_t, 3>{255, 255, 255}));
   EXPECT_EQ(ParticleGroups(), 0);
   EXPECT_TRUE(sound_.Started().empty());
   EXPECT_EQ(MapObjects(1), kind1);
@@ -190,49 +192,49 @@ TEST_F(AmbienceTest, TheTintModesSetTheirLevelOnEntryAndMoveTowardsItAfter) {
     ResetStageState();
     SetEnvironment(c.mode, 0, 0);
     stage_->UpdateAmbience(0);
-    EXPECT_EQ(stage_->AmbientTint[0], c.entry) << "mode " << c.mode;
-    EXPECT_EQ(stage_->AmbientTint[2], c.entry) << "mode " << c.mode;
+    EXPECT_EQ(stage_->Map().AmbientTint[0], c.entry) << "mode " << c.mode;
+    EXPECT_EQ(stage_->Map().AmbientTint[2], c.entry) << "mode " << c.mode;
     ResetStageState();
-    stage_->AmbientTint = {255, 255, 255};
+    stage_->Map().AmbientTint = {255, 255, 255};
     stage_->UpdateAmbience(1);
-    EXPECT_EQ(stage_->AmbientTint[1], c.after_one_step_from_white) << "mode " << c.mode;
+    EXPECT_EQ(stage_->Map().AmbientTint[1], c.after_one_step_from_white) << "mode " << c.mode;
   }
   // From a mode-2 map to a mode-0 map: the map change resets to white and entry sets 255.
   SetEnvironment(2, 0, 0);
   stage_->UpdateAmbience(0);
   SetEnvironment(0, 0, 0);
-  stage_->AmbientTint = {255, 255, 255};
+  stage_->Map().AmbientTint = {255, 255, 255};
   stage_->UpdateAmbience(0);
-  EXPECT_EQ(stage_->AmbientTint[0], 255);
+  EXPECT_EQ(stage_->Map().AmbientTint[0], 255);
 }
 
 TEST_F(AmbienceTest, TheDarkConditionDimsToTwentyWithinThirtySteps) {
-  stage_->OwnStateCode = 3;
-  stage_->DarkMaskAlpha = 0.0f;
+  stage_->Map().OwnStateCode = 3;
+  stage_->Map().DarkMaskAlpha = 0.0f;
   for (int32_t i = 0; i < 30; ++i) stage_->UpdateAmbience(1);
-  EXPECT_EQ(stage_->AmbientTint, (std::array<int32_t, 3>{20, 20, 20}));
-  EXPECT_FLOAT_EQ(stage_->DarkMaskAlpha, 225.0f);
-  stage_->OwnStateCode = 0;
+  EXPECT_EQ(stage_->Map().AmbientTint, (std::array<int32_t, 3>{20, 20, 20}));
+  EXPECT_FLOAT_EQ(stage_->Map().DarkMaskAlpha, 225.0f);
+  stage_->Map().OwnStateCode = 0;
   stage_->UpdateAmbience(1);
-  EXPECT_EQ(stage_->AmbientTint[0], 28) << "the plain map's rule takes over";
+  EXPECT_EQ(stage_->Map().AmbientTint[0], 28) << "the plain map's rule takes over";
 }
 
 // The big-hit overlay a monster's death arms pulses the world's tint while above 120 frames.
 TEST_F(AmbienceTest, TheBigHitOverlayPulsesTheTintWhileAbove120Frames) {
-  stage_->AmbientTint = {255, 255, 255};
-  stage_->BigHitActive = 1;
-  stage_->BigHitTimer = 121;
+  stage_->Map().AmbientTint = {255, 255, 255};
+  stage_->OverlaysData().BigHitActive = 1;
+  stage_->OverlaysData().BigHitTimer = 121;
   stage_->UpdateAmbience(1);  // from white the pulse turns down first
   stage_->UpdateAmbience(1);
-  EXPECT_EQ(stage_->AmbientTint, (std::array<int32_t, 3>{252, 252, 252}));
-  stage_->AmbientTint = {255, 255, 255};
-  stage_->BigHitTimer = 120;
+  EXPECT_EQ(stage_->Map().AmbientTint, (std::array<int32_t, 3>{252, 252, 252}));
+  stage_->Map().AmbientTint = {255, 255, 255};
+  stage_->OverlaysData().BigHitTimer = 120;
   stage_->UpdateAmbience(1);
-  EXPECT_EQ(stage_->AmbientTint, (std::array<int32_t, 3>{255, 255, 255}));
-  stage_->BigHitActive = 0;
-  stage_->BigHitTimer = 240;
+  EXPECT_EQ(stage_->Map().AmbientTint, (std::array<int32_t, 3>{255, 255, 255}));
+  stage_->OverlaysData().BigHitActive = 0;
+  stage_->OverlaysData().BigHitTimer = 240;
   stage_->UpdateAmbience(1);
-  EXPECT_EQ(stage_->AmbientTint, (std::array<int32_t, 3>{255, 255, 255})) << "not shown";
+  EXPECT_EQ(stage_->Map().AmbientTint, (std::array<int32_t, 3>{255, 255, 255})) << "not shown";
 }
 
 TEST_F(AmbienceTest, RainStartsItsSoundAndABurstOnEntry) {
@@ -265,9 +267,9 @@ TEST_F(AmbienceTest, TheChristmasInstanceIsWhiteWithoutWeather) {
   GetStageState().CurrentTheme = 1961;
   GetStageState().CurrentStage = 2;
   SetEnvironment(2, 3, 1);
-  stage_->AmbientTint = {90, 90, 90};
+  stage_->Map().AmbientTint = {90, 90, 90};
   for (int32_t i = 0; i < 500; ++i) stage_->UpdateAmbience(i == 0 ? 0 : 1);
-  EXPECT_EQ(stage_->AmbientTint, (std::array<int32_t, 3>{255, 255, 255}));
+  EXPECT_EQ(stage_->Map().AmbientTint, (std::array<int32_t, 3>{255, 255, 255}));
   EXPECT_EQ(ParticleGroups(), 0);
   EXPECT_TRUE(sound_.Started().empty());
 }

@@ -6,6 +6,7 @@
 
 #include "objects/my_player_object.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_actions.h"
 #include "stage/stage_state.h"
 #include "stage_test_fixture.h"
 #include "state/my_info_state.h"
@@ -55,7 +56,7 @@ TEST_F(BasicAttackStageTest, ThePreparedAttackSetsTheActionStepToTheReachByte) {
     player_.m_wActionStep = 77;
     player_.m_hitCount = 0;
     stage_->BasicAttack(player_);
-    ASSERT_TRUE(stage_->LastBasicAttack.prepare);
+    ASSERT_TRUE(stage_->Actions().LastBasicAttack.prepare);
     EXPECT_EQ(player_.GetSkillStep() != 0, c.starts);
     EXPECT_EQ(player_.m_hitCount, 1) << "the skill state byte";
     EXPECT_EQ(player_.m_wActionStep, c.action_step);

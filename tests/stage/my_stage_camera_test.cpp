@@ -2,6 +2,7 @@
 
 #include "core/screen_size.h"
 #include "objects/my_player_object.h"
+#include "stage/my_stage_world_data.h"
 #include "stage_test_fixture.h"
 #include "world/map_view.h"
 
@@ -65,10 +66,10 @@ TEST_F(CameraTest, ThePlayerIsKeptBelowTheCentre) {
 
 TEST_F(CameraTest, BlockingBytesAndAMissingPlayerStopTheCamera) {
   PlaceRightOfBox(100);
-  stage_->BossCameraOn = 1;
+  stage_->WorldData().BossCameraOn = 1;
   stage_->UpdateCamera();
   EXPECT_FLOAT_EQ(view_->cameraX, 1000.0f);
-  stage_->BossCameraOn = 0;
+  stage_->WorldData().BossCameraOn = 0;
   stage_->LocalPlayer = nullptr;
   stage_->UpdateCamera();
   EXPECT_FLOAT_EQ(view_->cameraX, 1000.0f);
@@ -76,7 +77,7 @@ TEST_F(CameraTest, BlockingBytesAndAMissingPlayerStopTheCamera) {
 
 TEST_F(CameraTest, TheShakeRunsItsEightPhasesAndTurnsRightNearTheLeftEdge) {
   const int32_t w = GetScreenWidth(), h = GetScreenHeight();
-  stage_->ShakeOn = 1;
+  stage_->WorldData().ShakeOn = 1;
   const float steps[8][2] = {{-10, 0}, {0, 0}, {10, -32}, {0, 0},
                              {10, 10}, {0, 0}, {-10, 0},  {0, 0}};
   for (const auto& step : steps) {

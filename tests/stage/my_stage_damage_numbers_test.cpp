@@ -6,6 +6,7 @@
 #include "core/app_globals.h"
 #include "objects/monster_contact_port.h"
 #include "resources/resource_id_maps.h"
+#include "stage/my_stage_combat.h"
 #include "stage_test_fixture.h"
 #include "world/particle_manager.h"
 
@@ -89,7 +90,7 @@ TEST_F(DamageNumberTest, EachKindAndValueEmitsItsMarksAndDigits) {
 TEST_F(DamageNumberTest, HiddenEffectsAndUnknownKindsEmitNothing) {
   EXPECT_FALSE(stage_->SpawnDamageNumber(11, 5, 300, 200, 0.0f, -10.0f, 0));
   EXPECT_FALSE(stage_->SpawnDamageNumber(-1, 5, 300, 200, 0.0f, -10.0f, 0));
-  stage_->EffectsHidden = 1;
+  stage_->Combat().EffectsHidden = 1;
   EXPECT_FALSE(stage_->SpawnDamageNumber(3, -1, 300, 200, 0.0f, -10.0f, 0));
   EXPECT_TRUE(Marks().empty());
 }

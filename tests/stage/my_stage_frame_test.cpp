@@ -29,6 +29,8 @@
 #include "platform/message_queue.h"
 #include "resources/sprite.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_frame.h"
+#include "stage/my_stage_war.h"
 #include "stage/stage_state.h"
 #include "stage_test_fixture.h"
 #include "state/my_info_state.h"
@@ -122,7 +124,7 @@ TEST_F(StageFrameTest, AReturnReplyClearsPetLinksAtThreeSixtyAndReachesCharacter
   EXPECT_EQ(stage_->BusyCounter, 0);
   EXPECT_EQ(stage_->LeaveCountdown, 0);
   EXPECT_EQ(ResolutionIndex, 0);
-  EXPECT_EQ(stage_->SavedResolutionIndex, 4);
+  EXPECT_EQ(stage_->Frame().SavedResolutionIndex, 4);
   EXPECT_EQ(GetScreenWidth(), 1024);
   EXPECT_FALSE(QuitFlag.load());
   EXPECT_EQ(events_.Count("battle match reset"), 1u);
@@ -151,12 +153,12 @@ TEST_F(StageFrameTest, ABaseResolutionReturnKeepsTheSavedIndexAndEmptiesTheChat)
   CGUIDialog& popup = Dialog(28019);
   GetStageState().CoinEventValue = 9;
   GetStageState().SlotPickMarker = 3;
-  stage_->SavedResolutionIndex = 3;
+  stage_->Frame().SavedResolutionIndex = 3;
   stage_->BusyCounter = 1;
   stage_->LeaveCountdown = 1;
   stage_->Update();
   EXPECT_EQ(ChapterIndex.load(), kChapterServerList);
-  EXPECT_EQ(stage_->SavedResolutionIndex, 3);
+  EXPECT_EQ(stage_->Frame().SavedResolutionIndex, 3);
   EXPECT_EQ(ResolutionIndex, 0);
   EXPECT_EQ(lines->GetItemCount(), 0);
   EXPECT_EQ(popup.visible, 0);
@@ -166,12 +168,12 @@ TEST_F(StageFrameTest, ABaseResolutionReturnKeepsTheSavedIndexAndEmptiesTheChat)
 
 TEST_F(StageFrameTest, PlayTimeMarksAnHourAfter141600Frames) {
   for (int i = 0; i < 141599; ++i) stage_->UpdateTimersBeforeInput();
-  EXPECT_EQ(stage_->PlayTimeHours, 0);
+  EXPECT_EQ(stage_->Frame().PlayTimeHours, 0);
   EXPECT_EQ(GetStageState().PlayTimeNoticeShown, 0);
   stage_->UpdateTimersBeforeInput();
-  EXPECT_EQ(stage_->PlayTimeHours, 1);
+  EXPECT_EQ(stage_->Frame().PlayTimeHours, 1);
   EXPECT_EQ(GetStageState().PlayTimeNoticeShown, 1);
-  EXPECT_EQ(stage_->PlayTimeFrames, 0u);
+  EXPECT_EQ(stage_->Frame().PlayTimeFrames, 0u);
 }
 
 TEST_F(StageFrameTest, EveryBalloonStaysFourHundredFrames) {
@@ -193,24 +195,25 @@ TEST_F(StageFrameTest, TheThemeNineOverlayFrameFollowsTheMapsValue) {
   };
   for (const Case c : {Case{false, 1, 9, -1}, Case{true, 1, 9, 2}, Case{true, 2, 9, -1},
                        Case{true, 1, 8, 0}, Case{true, 0, 9, 0}}) {
-    stage_->OverlaySprite = c.sprite ? std::make_unique<jSprite>() : nullptr;
-    stage_->MapOverlayValue = c.value;
+    stage_->Frame().OverlaySprite = c.sprite ? std::make_unique<jSprite>() : nullptr;
+    stage_->Frame().MapOverlayValue = c.value;
     GetStageState().CurrentTheme = c.theme;
     stage_->UpdateHooksBeforeWorld();
-    EXPECT_EQ(stage_->OverlayFrame, c.frame) << c.sprite << " " << c.value << " " << c.theme;
+    EXPECT_EQ(stage_->Frame().OverlayFrame, c.frame)
+        << c.sprite << " " << c.value << " " << c.theme;
   }
-  stage_->OverlaySprite.reset();
+  stage_->Frame().OverlaySprite.reset();
 }
 
 TEST_F(StageFrameTest, TheRaidNoticeEndsAfterOneSixtyFramesAndTheRaidValueStopsAtForty) {
-  stage_->RaidNoticeShown = 1;
-  stage_->RaidCounter = 42;
+  stage_->Frame().RaidNoticeShown = 1;
+  stage_->War().RaidCounter = 42;
   for (int i = 0; i < 159; ++i) stage_->UpdateHooksBeforeWorld();
-  EXPECT_EQ(stage_->RaidNoticeShown, 1);
-  EXPECT_EQ(stage_->RaidCounter, 40);
+  EXPECT_EQ(stage_->Frame().RaidNoticeShown, 1);
+  EXPECT_EQ(stage_->War().RaidCounter, 40);
   stage_->UpdateHooksBeforeWorld();
-  EXPECT_EQ(stage_->RaidNoticeShown, 0);
-  EXPECT_EQ(stage_->RaidNoticeFrames, 0);
+  EXPECT_EQ(stage_->Frame().RaidNoticeShown, 0);
+  EXPECT_EQ(stage_->Frame().RaidNoticeFrames, 0);
 }
 
 TEST_F(StageFrameTest, TheToyBarComesBackWithTheSpecialSkillAndLaysOutTheBarsAfterIt) {
@@ -343,16 +346,16 @@ TEST_F(StageFrameTest, TheResourceResetDisarmsForGoodOnAPendingLeave) {
 
 TEST_F(StageFrameTest, TheAcknowledgementLockEndsAfterFifteenSecondsEvenWithFramesSkipped) {
   SetTestClock(100000, LocalTime{});
-  stage_->AckLockActive = 1;
-  stage_->AckLockStart = TickCount();
-  stage_->AckLockStep = 0;
+  stage_->Frame().AckLockActive = 1;
+  stage_->Frame().AckLockStart = TickCount();
+  stage_->Frame().AckLockStep = 0;
   stage_->UpdateTimersBeforeInput();
-  EXPECT_EQ(stage_->AckLockStep, 1);
+  EXPECT_EQ(stage_->Frame().AckLockStep, 1);
   AdvanceTestClock(16000);
   stage_->UpdateTimersBeforeInput();
-  EXPECT_EQ(stage_->AckLockStep, 60);
-  EXPECT_EQ(stage_->AckLockActive, 0);
-  EXPECT_EQ(stage_->AckLockStart, 0u);
+  EXPECT_EQ(stage_->Frame().AckLockStep, 60);
+  EXPECT_EQ(stage_->Frame().AckLockActive, 0);
+  EXPECT_EQ(stage_->Frame().AckLockStart, 0u);
   ClearTestClock();
 }
 

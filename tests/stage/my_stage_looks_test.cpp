@@ -10,6 +10,7 @@
 #include "resources/motion_set.h"
 #include "resources/resource_id_maps.h"
 #include "resources/sprite.h"
+#include "stage/my_stage_world_data.h"
 #include "stage_test_fixture.h"
 
 namespace vaelmoor::test {
@@ -106,7 +107,7 @@ class WeddingTest : public LooksTest {
       costumes_.sprites[static_cast<size_t>(i)] = sprites_[static_cast<size_t>(i)].get();
       costumes_.motions[static_cast<size_t>(i)] = motions_[static_cast<size_t>(i)].get();
     }
-    stage_->WeddingSystem = &costumes_;
+    stage_->WorldData().WeddingSystem = &costumes_;
     GetStageState().CurrentTheme = 101;
     GetStageState().CurrentStage = 2;
   }

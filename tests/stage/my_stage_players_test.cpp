@@ -13,6 +13,7 @@
 #include "objects/player_shadow_object.h"
 #include "objects/shadow_stage_port.h"
 #include "platform/clock.h"
+#include "stage/my_stage_world_data.h"
 #include "stage_test_fixture.h"
 #include "world/field_role_server.h"
 #include "world/world_settings.h"
@@ -67,7 +68,7 @@ TEST_F(StagePlayersTest, AnotherCharacterIsInThePlayerPoolAndTicksEveryFrame) {
     stage_->UpdateWorld();
     EXPECT_EQ(other->tickTime, TickCount()) << "frame " << frame;
   }
-  EXPECT_EQ(stage_->PlayerCount, 1u) << "the local player is not in the pool";
+  EXPECT_EQ(stage_->WorldData().PlayerCount, 1u) << "the local player is not in the pool";
 }
 
 // The sample world's second character reaches the stage as the dispatcher hands it over (one

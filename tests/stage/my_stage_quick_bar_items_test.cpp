@@ -7,6 +7,7 @@
 #include "gui/gui_minor_controls.h"
 #include "gui/system_message.h"
 #include "stage/gui_handlers_port.h"
+#include "stage/my_stage_actions.h"
 #include "stage/stage_pet_mode_rules.h"
 #include "stage/stage_state.h"
 #include "stage_link_fixture.h"
@@ -183,7 +184,7 @@ TEST_F(QuickBarItemsTest, TheDayItemAsksAndSendsNothing) {
   slots_.banks[0][0] = {8890150, 3, 6};
   EXPECT_TRUE(Use(0, 0));
   ASSERT_EQ(RecentSystemMessages().size(), 1u);
-  EXPECT_EQ(stage_->DaysItemSlot, 6);
+  EXPECT_EQ(stage_->Actions().DaysItemSlot, 6);
   EXPECT_TRUE(Sent().empty());
 }
 

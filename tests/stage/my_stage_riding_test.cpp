@@ -17,6 +17,7 @@
 #include "platform/input_devices.h"
 #include "platform/input_keys.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_riding_data.h"
 #include "stage/stage_state.h"
 #include "stage_test_fixture.h"
 #include "state/my_info_state.h"
@@ -205,7 +206,7 @@ TEST_F(RidingTest, APortalRefusesTheRider) {
   ASSERT_EQ(NoticeRecords().size(), 1u);
   EXPECT_EQ(NoticeRecords()[0].text, u"T1100076");
   EXPECT_EQ(NoticeRecords()[0].life, 500);
-  stage_->PortalUseBlocked = 1;
+  stage_->RidingData().PortalUseBlocked = 1;
   Step({DIK_DOWN});
   EXPECT_EQ(NoticeRecords().size(), 1u) << "no portal test while portal use is blocked";
 }

@@ -12,6 +12,7 @@
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_routes_data.h"
 #include "stage/stage_state.h"
 #include "stage_test_fixture.h"
 #include "support/notice_lines_record.h"
@@ -48,10 +49,10 @@ class RouteSearchTest : public StageTest {
     GetStageState().CurrentStage = stage;
   }
   void Target(int32_t theme, int32_t stage, std::u16string name = {}) {
-    stage_->NpcTargetTheme = theme;
-    stage_->NpcTargetStage = stage;
-    stage_->NpcTargetName = std::move(name);
-    stage_->NpcTargetActive = 1;
+    stage_->RoutesData().NpcTargetTheme = theme;
+    stage_->RoutesData().NpcTargetStage = stage;
+    stage_->RoutesData().NpcTargetName = std::move(name);
+    stage_->RoutesData().NpcTargetActive = 1;
   }
   static std::vector<std::u16string> TopNotices() {
     std::vector<std::u16string> out;
@@ -63,7 +64,7 @@ class RouteSearchTest : public StageTest {
     return out;
   }
   Pair NextHop() const {
-    const AreaLinkNode* hop = stage_->RouteNextHop;
+    const AreaLinkNode* hop = stage_->RoutesData().RouteNextHop;
     return hop != nullptr ? Pair{hop->Theme, hop->Stage} : Pair{-1, -1};
   }
   // A chain 1-0, 1-1, ..., 1-n, each map linked to the next.
@@ -90,15 +91,15 @@ TEST_F(RouteSearchTest, ATargetEqualToTheCurrentMapWithoutANpcNameShows1100049An
   Load(Chain(2));
   At(1, 1);
   Target(1, 1);
-  stage_->RouteNextHop = &stage_->AreaLinks[2];
-  stage_->NpcTargetSlot = 4;
+  stage_->RoutesData().RouteNextHop = &stage_->RoutesData().AreaLinks[2];
+  stage_->RoutesData().NpcTargetSlot = 4;
   stage_->FindAreaRoute();
   EXPECT_EQ(TopNotices(), (std::vector<std::u16string>{u"T1100049"}));
-  EXPECT_EQ(stage_->RouteNextHop, nullptr);
-  EXPECT_EQ(stage_->NpcTargetActive, 0);
-  EXPECT_EQ(stage_->NpcTargetTheme, -1);
-  EXPECT_EQ(stage_->NpcTargetStage, -1);
-  EXPECT_EQ(stage_->NpcTargetSlot, -1);
+  EXPECT_EQ(stage_->RoutesData().RouteNextHop, nullptr);
+  EXPECT_EQ(stage_->RoutesData().NpcTargetActive, 0);
+  EXPECT_EQ(stage_->RoutesData().NpcTargetTheme, -1);
+  EXPECT_EQ(stage_->RoutesData().NpcTargetStage, -1);
+  EXPECT_EQ(stage_->RoutesData().NpcTargetSlot, -1);
 }
 
 TEST_F(RouteSearchTest, ATargetMapWithANpcNameStaysPendingOnArrival) {
@@ -106,10 +107,11 @@ TEST_F(RouteSearchTest, ATargetMapWithANpcNameStaysPendingOnArrival) {
   Target(1, 1, u"Mira");
   stage_->FindAreaRoute();
   EXPECT_EQ(TopNotices(), (std::vector<std::u16string>{u"T1100049"}));
-  EXPECT_EQ(stage_->RouteNextHop, nullptr);
-  EXPECT_EQ(stage_->NpcTargetActive, 1);
-  EXPECT_EQ(stage_->NpcTargetName, u"Mira");
-  EXPECT_EQ((Pair{stage_->NpcTargetTheme, stage_->NpcTargetStage}), (Pair{1, 1}));
+  EXPECT_EQ(stage_->RoutesData().RouteNextHop, nullptr);
+  EXPECT_EQ(stage_->RoutesData().NpcTargetActive, 1);
+  EXPECT_EQ(stage_->RoutesData().NpcTargetName, u"Mira");
+  EXPECT_EQ((Pair{stage_->RoutesData().NpcTargetTheme, stage_->RoutesData().NpcTargetStage}),
+            (Pair{1, 1}));
 }
 
 TEST_F(RouteSearchTest, NoPendingTargetOrAnEmptyTableChangesNothing) {
@@ -118,8 +120,8 @@ TEST_F(RouteSearchTest, NoPendingTargetOrAnEmptyTableChangesNothing) {
   Target(1, 2);
   stage_->FindAreaRoute();  // no table
   EXPECT_TRUE(TopNotices().empty());
-  EXPECT_EQ(stage_->NpcTargetActive, 1);
-  EXPECT_EQ(stage_->RouteNextHop, nullptr);
+  EXPECT_EQ(stage_->RoutesData().NpcTargetActive, 1);
+  EXPECT_EQ(stage_->RoutesData().RouteNextHop, nullptr);
 }
 
 TEST_F(RouteSearchTest, ACurrentMapMissingFromTheTableKeepsThePreviousHop) {
@@ -144,8 +146,8 @@ TEST_F(RouteSearchTest, ADirectNeighbourIsOneHopOfTwentySeconds) {
   EXPECT_EQ(NextHop(), (Pair{1, 1}));
   // No map table: the next hop's name is empty.
   EXPECT_EQ(TopNotices(), (std::vector<std::u16string>{u"near Harbour via  in 1 (0m20s)"}));
-  EXPECT_EQ(stage_->NpcTargetActive, 1);
-  EXPECT_TRUE(stage_->RouteQueue.empty());
+  EXPECT_EQ(stage_->RoutesData().NpcTargetActive, 1);
+  EXPECT_TRUE(stage_->RoutesData().RouteQueue.empty());
 }
 
 TEST_F(RouteSearchTest, TheTextAndTravelTimeFollowTheNumberOfHops) {
@@ -166,7 +168,7 @@ TEST_F(RouteSearchTest, TheTextAndTravelTimeFollowTheNumberOfHops) {
     stage_->FindAreaRoute();
     EXPECT_EQ(TopNotices(), (std::vector<std::u16string>{c.notice})) << c.hops;
     EXPECT_EQ(NextHop(), (Pair{1, 1})) << c.hops;
-    EXPECT_EQ(stage_->AreaLinks.back().Hops, c.hops);
+    EXPECT_EQ(stage_->RoutesData().AreaLinks.back().Hops, c.hops);
   }
 }
 
@@ -177,8 +179,8 @@ TEST_F(RouteSearchTest, OfTwoEquallyShortRoutesTheFirstHopEarlierInTheFileWins) 
   Target(4, 0);
   stage_->FindAreaRoute();
   EXPECT_EQ(NextHop(), (Pair{2, 0}));
-  EXPECT_EQ(stage_->AreaLinks[3].Branch, 1);
-  EXPECT_EQ(stage_->AreaLinks[3].Hops, 2);
+  EXPECT_EQ(stage_->RoutesData().AreaLinks[3].Branch, 1);
+  EXPECT_EQ(stage_->RoutesData().AreaLinks[3].Hops, 2);
 }
 
 TEST_F(RouteSearchTest, AfterAMapChangeOntoTheRouteTheNextHopMovesOn) {
@@ -190,18 +192,18 @@ TEST_F(RouteSearchTest, AfterAMapChangeOntoTheRouteTheNextHopMovesOn) {
   At(1, 1);
   stage_->FindAreaRoute();
   EXPECT_EQ(NextHop(), (Pair{1, 2}));
-  EXPECT_EQ(stage_->AreaLinks[3].Hops, 2);
+  EXPECT_EQ(stage_->RoutesData().AreaLinks[3].Hops, 2);
 }
 
 TEST_F(RouteSearchTest, AnUnreachableTargetShows1100070AndStaysPending) {
   Load({{1, 0, {{2, 0}}}, {2, 0, {{1, 0}}}, {3, 0, {}}});
   At(1, 0);
   Target(3, 0);
-  stage_->RouteNextHop = &stage_->AreaLinks[1];
+  stage_->RoutesData().RouteNextHop = &stage_->RoutesData().AreaLinks[1];
   stage_->FindAreaRoute();
   EXPECT_EQ(TopNotices(), (std::vector<std::u16string>{u"T1100070"}));
-  EXPECT_EQ(stage_->RouteNextHop, nullptr);
-  EXPECT_EQ(stage_->NpcTargetActive, 1);
+  EXPECT_EQ(stage_->RoutesData().RouteNextHop, nullptr);
+  EXPECT_EQ(stage_->RoutesData().NpcTargetActive, 1);
   EXPECT_TRUE(RecentSystemMessages().empty());
 }
 
@@ -256,32 +258,33 @@ TEST_F(RouteSearchTest, TableTextsAreCheckedFormatsNotTrustedOnes) {
 
 TEST_F(RouteSearchTest, LoadingReplacesTheTableAndAMissingFileKeepsIt) {
   Load(Chain(2));
-  ASSERT_EQ(stage_->AreaLinks.size(), 3u);
-  stage_->RouteNextHop = &stage_->AreaLinks[1];
-  stage_->RouteQueue.push_back(&stage_->AreaLinks[0]);
+  ASSERT_EQ(stage_->RoutesData().AreaLinks.size(), 3u);
+  stage_->RoutesData().RouteNextHop = &stage_->RoutesData().AreaLinks[1];
+  stage_->RoutesData().RouteQueue.push_back(&stage_->RoutesData().AreaLinks[0]);
   std::filesystem::remove("zKorea/table/arealink.dat");
   ClearPathCache();
   stage_->LoadAreaLinks();
-  EXPECT_EQ(stage_->AreaLinks.size(), 3u);
-  EXPECT_TRUE(stage_->RouteQueue.empty());
+  EXPECT_EQ(stage_->RoutesData().AreaLinks.size(), 3u);
+  EXPECT_TRUE(stage_->RoutesData().RouteQueue.empty());
   EXPECT_EQ(NextHop(), (Pair{1, 1}));
   // A new table: the hop into the old one is dropped.
   Load(Chain(4));
-  EXPECT_EQ(stage_->AreaLinks.size(), 5u);
-  EXPECT_EQ(stage_->RouteNextHop, nullptr);
+  EXPECT_EQ(stage_->RoutesData().AreaLinks.size(), 5u);
+  EXPECT_EQ(stage_->RoutesData().RouteNextHop, nullptr);
 }
 
 TEST_F(RouteSearchTest, ClearingTheTargetForgetsTheMapTheNameAndTheHop) {
   Load(Chain(1));
   Target(1, 1, u"Mira");
-  stage_->RouteNextHop = &stage_->AreaLinks[1];
-  stage_->NpcTargetSlot = 2;
+  stage_->RoutesData().RouteNextHop = &stage_->RoutesData().AreaLinks[1];
+  stage_->RoutesData().NpcTargetSlot = 2;
   stage_->ClearNpcTarget();
-  EXPECT_EQ(stage_->NpcTargetActive, 0);
-  EXPECT_EQ((Pair{stage_->NpcTargetTheme, stage_->NpcTargetStage}), (Pair{-1, -1}));
-  EXPECT_TRUE(stage_->NpcTargetName.empty());
-  EXPECT_EQ(stage_->NpcTargetSlot, -1);
-  EXPECT_EQ(stage_->RouteNextHop, nullptr);
+  EXPECT_EQ(stage_->RoutesData().NpcTargetActive, 0);
+  EXPECT_EQ((Pair{stage_->RoutesData().NpcTargetTheme, stage_->RoutesData().NpcTargetStage}),
+            (Pair{-1, -1}));
+  EXPECT_TRUE(stage_->RoutesData().NpcTargetName.empty());
+  EXPECT_EQ(stage_->RoutesData().NpcTargetSlot, -1);
+  EXPECT_EQ(stage_->RoutesData().RouteNextHop, nullptr);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "net/wire_bytes.h"
 #include "objects/player_object.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_world_data.h"
 #include "stage_link_fixture.h"
 #include "support/minimap_layout_port_fake.h"
 #include "support/world_map_records_port_fake.h"
@@ -293,7 +294,7 @@ TEST_F(NameCycleTest, TheFirstPressTakesTheSnapshotAndLaterPressesWalkItsNames) 
   // The empty third slot ends the cycle; the next press starts a fresh snapshot.
   stage_->CyclePlayerNames();
   EXPECT_TRUE(Box().empty());
-  EXPECT_EQ(stage_->NameCycleCounter, 0);
+  EXPECT_EQ(stage_->WorldData().NameCycleCounter, 0);
   stage_->CyclePlayerNames();
   stage_->CyclePlayerNames();
   stage_->CyclePlayerNames();
@@ -304,10 +305,10 @@ TEST_F(NameCycleTest, TheFirstPressTakesTheSnapshotAndLaterPressesWalkItsNames) 
 TEST_F(NameCycleTest, AFullSnapshotRestartsAfterItsLastEntry) {
   for (int32_t i = 0; i < kPlayerSlots; ++i) Player(i, 100 + i, u"P");
   for (int32_t press = 0; press < kPlayerSlots + 1; ++press) stage_->CyclePlayerNames();
-  EXPECT_EQ(stage_->NameCycleCounter, kPlayerSlots + 1);
+  EXPECT_EQ(stage_->WorldData().NameCycleCounter, kPlayerSlots + 1);
   EXPECT_EQ(Box(), u"P");
   stage_->CyclePlayerNames();
-  EXPECT_EQ(stage_->NameCycleCounter, 0);
+  EXPECT_EQ(stage_->WorldData().NameCycleCounter, 0);
   EXPECT_TRUE(Box().empty());
 }
 
@@ -317,13 +318,13 @@ TEST_F(NameCycleTest, AServerIdOutsideThePeerTableEndsTheCycleUnread) {
     jObject_Player& stray = g_pProject->players[1];
     stray.inUse = 1;
     stray.SetServerId(id);
-    stage_->NameCycleCounter = 0;
+    stage_->WorldData().NameCycleCounter = 0;
     stage_->CyclePlayerNames();
     stage_->CyclePlayerNames();
     EXPECT_EQ(Box(), u"Wren");
     stage_->CyclePlayerNames();
     EXPECT_TRUE(Box().empty()) << id;
-    EXPECT_EQ(stage_->NameCycleCounter, 0) << id;
+    EXPECT_EQ(stage_->WorldData().NameCycleCounter, 0) << id;
   }
 }
 

@@ -21,6 +21,10 @@
 #include "resources/text_renderer.h"
 #include "resources/ui_sprite_loaders.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_inven_panel_data.h"
+#include "stage/my_stage_notices.h"
+#include "stage/my_stage_overlays_data.h"
+#include "stage/my_stage_windows_data.h"
 #include "stage/stage_hints.h"
 #include "stage_test_fixture.h"
 #include "support/gate_own_state_port_fake.h"
@@ -177,7 +181,7 @@ TEST_F(SmallDrawTest, TheBuffAnchorHintNeedsItsSlotHiddenAndOtherRowsKeepTheirPl
 
 TEST_F(SmallDrawTest, HintsAndCaptureTextAreDrawnInTheirColours) {
   Dialog(11000, 100, 100, {{11053, 0}});
-  stage_->InventoryButtonCooldown = 80;
+  stage_->InvenPanelData().InventoryButtonCooldown = 80;
   MouseX = 105;
   MouseY = 105;
   stage_->DrawButtonHints();
@@ -228,7 +232,7 @@ TEST_F(SmallDrawTest, TheDeathBalloonIsBuiltAroundThePlayersScreenPosition) {
   jObject_MyPlayer player;
   player.SetPos(300, 400);
   stage_->LocalPlayer = &player;
-  stage_->DeathBalloonTextIndex = 1;
+  stage_->Notices().DeathBalloonTextIndex = 1;
   int32_t ax = 0, ay = 0;
   player.GetScreenPos(*g_pProject->GetMapView()->GetViewRect(), &ax, &ay);
   stage_->DrawDeathBalloon();
@@ -301,7 +305,7 @@ TEST_F(SmallDrawTest, ShortBalloonTextsHaveNoCompletedLine) {
   }
   jObject_MyPlayer player;
   stage_->LocalPlayer = &player;
-  stage_->DeathBalloonTextIndex = 0;  // "T1111041": 64 pixels
+  stage_->Notices().DeathBalloonTextIndex = 0;  // "T1111041": 64 pixels
   int32_t ax = 0, ay = 0;
   player.GetScreenPos(*g_pProject->GetMapView()->GetViewRect(), &ax, &ay);
   stage_->DrawDeathBalloon();
@@ -319,7 +323,7 @@ TEST_F(SmallDrawTest, TheSoulTimeMarkSitsUnderItsWindowForHighLevelPlayersOnly) 
   window.height = 44;
   stage_->DrawSoulTimeMark();
   EXPECT_TRUE(calls.empty()) << "no sprite";
-  stage_->SoulTimeSprite = mark.get();
+  stage_->OverlaysData().SoulTimeSprite = mark.get();
   own.own.statusByte = 193;
   stage_->DrawSoulTimeMark();
   EXPECT_TRUE(calls.empty()) << "not a high-level player";
@@ -329,7 +333,7 @@ TEST_F(SmallDrawTest, TheSoulTimeMarkSitsUnderItsWindowForHighLevelPlayersOnly) 
   EXPECT_EQ(calls[0].x, 120);
   EXPECT_EQ(calls[0].y, 80 + 44 + 12);
   EXPECT_EQ(calls[0].mirror, 1);
-  stage_->SoulTimeSprite = nullptr;
+  stage_->OverlaysData().SoulTimeSprite = nullptr;
 }
 
 TEST_F(SmallDrawTest, AGuideArrowDrawsTheFrameOfItsKindAndTheCounter) {
@@ -337,7 +341,7 @@ TEST_F(SmallDrawTest, AGuideArrowDrawsTheFrameOfItsKindAndTheCounter) {
   auto arrows = FramesOfSize(std::vector<std::pair<int, int>>(40, {5, 5}), &calls);
   stage_->DrawGuideArrow(2, 10, 20);
   EXPECT_TRUE(calls.empty()) << "no sprite";
-  stage_->GuideArrowSprite = arrows.get();
+  stage_->OverlaysData().GuideArrowSprite = arrows.get();
   UpdateFrameCounter = 25;
   stage_->DrawGuideArrow(2, 10, 20);
   stage_->DrawGuideArrow(9, 11, 21);
@@ -346,24 +350,24 @@ TEST_F(SmallDrawTest, AGuideArrowDrawsTheFrameOfItsKindAndTheCounter) {
   EXPECT_EQ(FrameOfCall(*arrows, calls[1]), 3);
   EXPECT_EQ(calls[1].x, 11);
   EXPECT_EQ(calls[1].y, 21);
-  stage_->GuideArrowSprite = nullptr;
+  stage_->OverlaysData().GuideArrowSprite = nullptr;
   UpdateFrameCounter = 0;
 }
 
 TEST_F(SmallDrawTest, TheFullScreenRectangleNeedsTheSceneAndAReducedInterface) {
   Rect area{1, 2, 3, 4};
   Rect* out = &area;
-  stage_->InterfaceMode = 0;
+  stage_->WindowsData().InterfaceMode = 0;
   stage_->GetFullScreenRect(&out);
   EXPECT_EQ(area, (Rect{1, 2, 3, 4})) << "no scene loaded";
   LoadMap(5, 1);
   for (int8_t mode : {int8_t{-1}, int8_t{2}, int8_t{3}}) {
-    stage_->InterfaceMode = mode;
+    stage_->WindowsData().InterfaceMode = mode;
     EXPECT_FALSE(stage_->IsInterfaceModeBelow2());
     stage_->GetFullScreenRect(&out);
     EXPECT_EQ(area, (Rect{1, 2, 3, 4})) << int{mode};
   }
-  stage_->InterfaceMode = 1;
+  stage_->WindowsData().InterfaceMode = 1;
   EXPECT_TRUE(stage_->IsInterfaceModeBelow2());
   stage_->GetFullScreenRect(&out);
   EXPECT_EQ(area, (Rect{0, 0, GetScreenWidth(), GetScreenHeight()}));

@@ -6,6 +6,7 @@
 #include "gamedata/gate_stage_port.h"
 #include "gui/buff_cancel_port.h"
 #include "gui/gui_minor_controls.h"
+#include "stage/my_stage_buff_bars_data.h"
 #include "stage_link_fixture.h"
 
 namespace vaelmoor::test {
@@ -95,23 +96,23 @@ TEST_F(ToggledSkillsTest, TheSoulFormSwitchesTheNormalSkillsOffAndItsOwnOnAndBac
   Put(info_->skillTab4, 3, 40001, 1);
   Put(info_->skillTab0, 0, 1, 1);
   Put(info_->skillTab6, 2, 114, 0);
-  stage_->OwnSoulFormActive = 1;
+  stage_->BuffBarsData().OwnSoulFormActive = 1;
   stage_->ApplySoulFormSkills(77);
   for (int32_t i = 0; i < 10; ++i) EXPECT_EQ(info_->skillTab2[i].on, 0) << i;
   EXPECT_EQ(info_->skillTab4[3].on, 0);
   EXPECT_EQ(info_->skillTab0[0].on, 0);
-  EXPECT_EQ(stage_->OwnBasicSkillOn, 0);
+  EXPECT_EQ(stage_->BuffBarsData().OwnBasicSkillOn, 0);
   EXPECT_EQ(info_->skillTab6[2].on, 1);
   EXPECT_TRUE(stage_->IsSkillIconShown(114) || GetSkillTable().Find(114) == nullptr);
   EXPECT_EQ(FindDialog(18621)->GetControlById(18623)->visible, 1) << "every buff icon shown";
   EXPECT_TRUE(Switches().empty()) << "entering sends nothing";
 
-  stage_->OwnSoulFormActive = 0;
+  stage_->BuffBarsData().OwnSoulFormActive = 0;
   stage_->ApplySoulFormSkills(0);
   for (int32_t i = 0; i < 10; ++i) EXPECT_EQ(info_->skillTab2[i].on, 1) << i;
   EXPECT_EQ(info_->skillTab4[3].on, 1);
   EXPECT_EQ(info_->skillTab6[2].on, 0);
-  EXPECT_EQ(stage_->OwnBasicSkillOn, 1);
+  EXPECT_EQ(stage_->BuffBarsData().OwnBasicSkillOn, 1);
   EXPECT_EQ(Switches(), (std::vector<std::array<uint8_t, 6>>{{0, 0, 2, 6, 1, 0}}))
       << "leaving tells only skill 1";
 }
@@ -120,18 +121,19 @@ TEST_F(ToggledSkillsTest, ClickingAToggleBarIconFlipsItsAlpha) {
   Bar(18609, 18610, {900, 21103, 40001});
   Put(info_->skillTab2, 0, 21103, 0);
   stage_->ToggleSkillFromBar(18611);
-  EXPECT_EQ(stage_->OwnToggleBarAlpha[0], 100);
+  EXPECT_EQ(stage_->BuffBarsData().OwnToggleBarAlpha[0], 100);
   EXPECT_EQ(info_->skillTab2[0].on, 1);
   stage_->ToggleSkillFromBar(18611);
-  EXPECT_EQ(stage_->OwnToggleBarAlpha[0], 255);
+  EXPECT_EQ(stage_->BuffBarsData().OwnToggleBarAlpha[0], 255);
   EXPECT_EQ(info_->skillTab2[0].on, 0);
   stage_->ToggleSkillFromBar(18612);
   stage_->ToggleSkillFromBar(18612);
-  EXPECT_EQ(stage_->OwnToggleBarAlpha[1], 255);
+  EXPECT_EQ(stage_->BuffBarsData().OwnToggleBarAlpha[1], 255);
   stage_->ToggleSkillFromBar(18612);
-  EXPECT_EQ(stage_->OwnToggleBarAlpha[1], 100);
+  EXPECT_EQ(stage_->BuffBarsData().OwnToggleBarAlpha[1], 100);
   stage_->ToggleSkillFromBar(18610);
-  EXPECT_EQ(stage_->OwnToggleBarAlpha, (std::array<int32_t, 6>{255, 100, 255, 255, 255, 255}))
+  EXPECT_EQ(stage_->BuffBarsData().OwnToggleBarAlpha,
+            (std::array<int32_t, 6>{255, 100, 255, 255, 255, 255}))
       << "control 18610 keeps its alpha";
 }
 
@@ -146,19 +148,19 @@ TEST_F(ToggledSkillsTest, TheBasicSkillIsToldWithItsQuickSlotPlace) {
 TEST_F(ToggledSkillsTest, ANonCancellableBuffShowsNoButtonButKeepsTheIcon) {
   Bar(18621, 18622, {5000});
   stage_->ShowBuffDeleteButton(18622, 300, 200);
-  EXPECT_EQ(stage_->BuffDeleteControlId, 18622);
-  EXPECT_EQ(stage_->BuffDeleteArmed, 0);
-  EXPECT_EQ(stage_->BuffDeleteButton, nullptr);
+  EXPECT_EQ(stage_->BuffBarsData().BuffDeleteControlId, 18622);
+  EXPECT_EQ(stage_->BuffBarsData().BuffDeleteArmed, 0);
+  EXPECT_EQ(stage_->BuffBarsData().BuffDeleteButton, nullptr);
   stage_->ShowBuffDeleteButton(-4, 300, 200);
-  EXPECT_EQ(stage_->BuffDeleteControlId, 18622);
+  EXPECT_EQ(stage_->BuffBarsData().BuffDeleteControlId, 18622);
 }
 
 TEST_F(ToggledSkillsTest, MissingButtonFilesStillArmTheButtonAndMakeNoObject) {
   Bar(18621, 18622, {10107});
   LoadSkills({{10107, 1}});
   stage_->ShowBuffDeleteButton(18622, 300, 200);
-  EXPECT_EQ(stage_->BuffDeleteArmed, 1);
-  EXPECT_EQ(stage_->BuffDeleteButton, nullptr);
+  EXPECT_EQ(stage_->BuffBarsData().BuffDeleteArmed, 1);
+  EXPECT_EQ(stage_->BuffBarsData().BuffDeleteButton, nullptr);
 }
 
 TEST_F(ToggledSkillsTest, TheStageAnswersTheSkillListTheBuffBarAndTheItemGates) {
@@ -172,7 +174,7 @@ TEST_F(ToggledSkillsTest, TheStageAnswersTheSkillListTheBuffBarAndTheItemGates) 
 
   Bar(18621, 18622, {5000});
   GetBuffCancelPort().ShowBuffCancelButton(18622, 10, 10);
-  EXPECT_EQ(stage_->BuffDeleteControlId, 18622);
+  EXPECT_EQ(stage_->BuffBarsData().BuffDeleteControlId, 18622);
 
   Put(info_->skillTab2, 3, 21104, 1);
   GetGateStagePort().SwitchOffActiveSkills(0);
@@ -187,12 +189,12 @@ TEST_F(ToggledSkillsTest, TheLastSevenAreaSkillsFollowTheSoulFormTooAndTheSwitch
   const int32_t area[7] = {23203, 23303, 23503, 21603, 22603, 23103, 23403};
   for (int32_t i = 0; i < 7; ++i) Put(info_->skillTab2, i, area[i], 1);
   Put(info_->skillTab2, 7, 21104, 1);
-  stage_->OwnSoulFormActive = 1;
+  stage_->BuffBarsData().OwnSoulFormActive = 1;
   stage_->ApplySoulFormSkills(0);
   for (int32_t i = 0; i < 7; ++i) EXPECT_EQ(info_->skillTab2[i].on, 0) << area[i];
   EXPECT_EQ(info_->skillTab2[7].on, 1);
   info_->skillTab2[7].on = 0;
-  stage_->OwnSoulFormActive = 0;
+  stage_->BuffBarsData().OwnSoulFormActive = 0;
   stage_->ApplySoulFormSkills(0);
   for (int32_t i = 0; i < 7; ++i) EXPECT_EQ(info_->skillTab2[i].on, 1) << area[i];
   EXPECT_EQ(info_->skillTab2[7].on, 0);
@@ -203,12 +205,13 @@ TEST_F(ToggledSkillsTest, EachIconFrom18611To18616DimsOnTheFirstClickAndRestores
   for (uint32_t id = 18611; id <= 18616; ++id) {
     const size_t i = id - 18611;
     stage_->ToggleSkillFromBar(static_cast<int32_t>(id));
-    EXPECT_EQ(stage_->OwnToggleBarAlpha[i], 100) << id;
+    EXPECT_EQ(stage_->BuffBarsData().OwnToggleBarAlpha[i], 100) << id;
     stage_->ToggleSkillFromBar(static_cast<int32_t>(id));
-    EXPECT_EQ(stage_->OwnToggleBarAlpha[i], 255) << id;
+    EXPECT_EQ(stage_->BuffBarsData().OwnToggleBarAlpha[i], 255) << id;
   }
   stage_->ToggleSkillFromBar(18617);
-  EXPECT_EQ(stage_->OwnToggleBarAlpha, (std::array<int32_t, 6>{255, 255, 255, 255, 255, 255}))
+  EXPECT_EQ(stage_->BuffBarsData().OwnToggleBarAlpha,
+            (std::array<int32_t, 6>{255, 255, 255, 255, 255, 255}))
       << "controls past 18616 have no alpha";
 }
 

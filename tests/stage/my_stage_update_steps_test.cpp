@@ -17,6 +17,9 @@
 #include "platform/clock.h"
 #include "seance_album_port_fake.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_chat.h"
+#include "stage/my_stage_events.h"
+#include "stage/my_stage_frame.h"
 #include "stage/stage_skill_port.h"
 #include "stage/stage_state.h"
 #include "stage_test_fixture.h"
@@ -32,8 +35,8 @@ class WallTest : public StageTest {
   void SetUp() override {
     StageTest::SetUp();
     stage_->LocalPlayer = &player_;
-    stage_->EventStateA = 3;
-    stage_->EventStateB = 3;
+    stage_->Events().EventStateA = 3;
+    stage_->Events().EventStateB = 3;
   }
   void TearDown() override {
     stage_->LocalPlayer = nullptr;
@@ -114,10 +117,10 @@ TEST_F(WallTest, DeadWallsOtherStatesAndOtherStagesHoldNothing) {
   stage_->HoldMonsterWallsA();
   EXPECT_DOUBLE_EQ(player_.x, 1500.0) << "a free pool entry";
   Wall(0, 1060009, 0);
-  stage_->EventStateA = 2;
+  stage_->Events().EventStateA = 2;
   stage_->HoldMonsterWallsA();
   EXPECT_DOUBLE_EQ(player_.x, 1500.0) << "event state 2";
-  stage_->EventStateA = 3;
+  stage_->Events().EventStateA = 3;
   GetStageState().CurrentStage = 4;
   stage_->HoldMonsterWallsA();
   EXPECT_DOUBLE_EQ(player_.x, 1500.0) << "stage 4";
@@ -148,8 +151,8 @@ class SeanceAutoUseTest : public StageTest {
     ResetGuiState();
     GUIManager.dialogList.RemoveAll();
     g_pMyInfoState = info_.get();
-    stage_->SeanceCardAutoUse = 1;
-    stage_->OwnSeanceSkillIndex = 14;
+    stage_->Chat().SeanceCardAutoUse = 1;
+    stage_->Frame().OwnSeanceSkillIndex = 14;
     GetStageState().CurrentTheme = 5;
   }
   void TearDown() override {
@@ -218,7 +221,7 @@ TEST_F(SeanceAutoUseTest, ATradeWritesToTheTradeWindowAndTheGatesStopEarly) {
                {"theme 101", 1, false, true, 101},
                {"theme 0", 1, false, true, 0}};
   for (const Gate& g : gates) {
-    stage_->SeanceCardAutoUse = g.on;
+    stage_->Chat().SeanceCardAutoUse = g.on;
     album_.applied = g.applied;
     album_.enabled = g.enabled;
     GetStageState().CurrentTheme = g.theme;
@@ -258,10 +261,10 @@ TEST_F(EscapeWaitTest, TheWaitStopsThePlayerForTwoHundredStepsThenLiftsItTenUnit
   player_.SetLinkedId(2, 17);
   player_.SetTimer(55);
   stage_->BeginEscapeWait();
-  EXPECT_EQ(stage_->EscapeWaitActive, 1);
-  EXPECT_EQ(stage_->EscapeWaitTimer, 200);
-  EXPECT_EQ(stage_->EscapeStartX, 400);
-  EXPECT_EQ(stage_->EscapeStartY, 300);
+  EXPECT_EQ(stage_->Frame().EscapeWaitActive, 1);
+  EXPECT_EQ(stage_->Frame().EscapeWaitTimer, 200);
+  EXPECT_EQ(stage_->Frame().EscapeStartX, 400);
+  EXPECT_EQ(stage_->Frame().EscapeStartY, 300);
   const auto shown = RecentSystemMessages();
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].text, u"T1015459");
@@ -279,13 +282,13 @@ TEST_F(EscapeWaitTest, TheWaitStopsThePlayerForTwoHundredStepsThenLiftsItTenUnit
   CurrentMessageBoxKind = 19042;
   player_.SetPos(400.26, 300.04);
   for (int32_t step = 1; step < 200; ++step) stage_->TickEscapeWait();
-  EXPECT_EQ(stage_->EscapeWaitActive, 1) << "199 steps";
+  EXPECT_EQ(stage_->Frame().EscapeWaitActive, 1) << "199 steps";
   EXPECT_DOUBLE_EQ(player_.y, 300.0);
   stage_->TickEscapeWait();
-  EXPECT_EQ(stage_->EscapeWaitActive, 0);
-  EXPECT_EQ(stage_->EscapeWaitTimer, 0);
-  EXPECT_EQ(stage_->EscapeStartX, 0);
-  EXPECT_EQ(stage_->EscapeStartY, 0);
+  EXPECT_EQ(stage_->Frame().EscapeWaitActive, 0);
+  EXPECT_EQ(stage_->Frame().EscapeWaitTimer, 0);
+  EXPECT_EQ(stage_->Frame().EscapeStartX, 0);
+  EXPECT_EQ(stage_->Frame().EscapeStartY, 0);
   EXPECT_DOUBLE_EQ(player_.x, 400.3);
   EXPECT_DOUBLE_EQ(player_.y, 290.0);
   EXPECT_EQ(SystemMessageDialog.visible, 0) << "the notice goes away";
@@ -297,19 +300,19 @@ TEST_F(EscapeWaitTest, TheWaitStopsThePlayerForTwoHundredStepsThenLiftsItTenUnit
 TEST_F(EscapeWaitTest, WithoutThePlayerNothingStartsAndAHiddenBoxKeepsItsKind) {
   stage_->LocalPlayer = nullptr;
   stage_->BeginEscapeWait();
-  EXPECT_EQ(stage_->EscapeWaitActive, 0);
+  EXPECT_EQ(stage_->Frame().EscapeWaitActive, 0);
   EXPECT_TRUE(RecentSystemMessages().empty());
 
-  stage_->EscapeWaitActive = 1;
-  stage_->EscapeWaitTimer = 1;
+  stage_->Frame().EscapeWaitActive = 1;
+  stage_->Frame().EscapeWaitTimer = 1;
   stage_->TickEscapeWait();
-  EXPECT_EQ(stage_->EscapeWaitActive, 1) << "the finish needs the player";
+  EXPECT_EQ(stage_->Frame().EscapeWaitActive, 1) << "the finish needs the player";
 
   stage_->LocalPlayer = &player_;
   CurrentMessageBoxKind = 555;
   SystemMessageDialog.visible = 0;
   stage_->ClearEscapeWait();
-  EXPECT_EQ(stage_->EscapeWaitActive, 0);
+  EXPECT_EQ(stage_->Frame().EscapeWaitActive, 0);
   EXPECT_EQ(CurrentMessageBoxKind, 555);
 }
 

@@ -25,6 +25,9 @@
 #include "platform/input_devices.h"
 #include "platform/input_keys.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_actions.h"
+#include "stage/my_stage_chat.h"
+#include "stage/my_stage_windows_data.h"
 #include "stage/stage_state.h"
 #include "stage_test_fixture.h"
 #include "state/my_info_state.h"
@@ -139,7 +142,7 @@ TEST_F(MyStageUpdateTest, TheKeyPassGates) {
       {"key lock", [](MyStage&, bool on) { GetStageState().StageKeyLock = on ? 1 : 0; }},
       {"close notice", [](MyStage&, bool on) { GetFieldServer().SetCloseNotice(on); }},
       {"busy", [](MyStage& s, bool on) { s.BusyCounter = on ? 1 : 0; }},
-      {"chat input", [](MyStage& s, bool on) { s.ChatInputActive = on ? 1 : 0; }},
+      {"chat input", [](MyStage& s, bool on) { s.Chat().ChatInputActive = on ? 1 : 0; }},
       {"not created", [](MyStage& s, bool on) { s.StageStarted = on ? 0 : 1; }},
   };
   for (const Gate& gate : gates) {
@@ -200,7 +203,7 @@ TEST_F(MyStageUpdateTest, LongJumpsByMap) {
     LoadMap(c.theme, c.stage);
     GetStageState().CurrentTheme = c.theme;
     GetStageState().CurrentStage = c.stage;
-    stage_->CashShopOpen = c.cashShop;
+    stage_->WindowsData().CashShopOpen = c.cashShop;
     player_.m_airState = 0;
     player_.speed = 0.0f;
     Keys({});
@@ -243,7 +246,7 @@ TEST_F(MyStageUpdateTest, DownWithTheLongJumpActionDropsThroughTheFloor) {
 
 TEST_F(MyStageUpdateTest, ReversedArrowsAndRefusedJumpsByStatusByte) {
   LoadMap(1, 1);
-  stage_->OwnStatusByte = 4;
+  stage_->Actions().OwnStatusByte = 4;
   Keys({DIK_LEFT});
   stage_->ProcessStageKeys(&player_);
   EXPECT_EQ(player_.GetDirection(), 1);
@@ -252,7 +255,7 @@ TEST_F(MyStageUpdateTest, ReversedArrowsAndRefusedJumpsByStatusByte) {
   stage_->ProcessStageKeys(&player_);
   EXPECT_EQ(player_.GetActState(), 1) << "Down jumps";
   player_.m_airState = 0;
-  stage_->OwnStatusByte = 70;
+  stage_->Actions().OwnStatusByte = 70;
   AccountLevel = 1;  // the refusal is a game-master notice
   Keys({});
   Keys({DIK_UP});
@@ -277,10 +280,10 @@ TEST_F(MyStageUpdateTest, WalkingSpeedsAndStops) {
   player_.m_nCondition = 12;
   stage_->ProcessStageKeys(&player_);
   EXPECT_FLOAT_EQ(player_.moveSpeed, 0.5f) << "the slow condition halves it";
-  stage_->CashShopOpen = 1;
+  stage_->WindowsData().CashShopOpen = 1;
   stage_->ProcessStageKeys(&player_);
   EXPECT_FLOAT_EQ(player_.moveSpeed, 7.0f);
-  stage_->CashShopOpen = 0;
+  stage_->WindowsData().CashShopOpen = 0;
   player_.m_nCondition = 0;
   EventMapPortFake maps;
   maps.whisper_battle = true;
@@ -305,39 +308,39 @@ TEST_F(MyStageUpdateTest, TheChatTabKeyWalksTheTabsInItsOrder) {
     Keys({});
     Keys({DIK_TAB});
     stage_->ProcessStageKeys(&player_);
-    seen.push_back(stage_->ChatTab);
+    seen.push_back(stage_->Chat().ChatTab);
   }
   EXPECT_EQ(seen, (std::vector<int>{2, 1, 4, 5, 6, 0, 2}));
-  stage_->ChatTab = 3;
+  stage_->Chat().ChatTab = 3;
   Keys({});
   Keys({DIK_TAB});
   stage_->ProcessStageKeys(&player_);
-  EXPECT_EQ(stage_->ChatTab, 4);
+  EXPECT_EQ(stage_->Chat().ChatTab, 4);
 }
 
 TEST_F(MyStageUpdateTest, EnterOpensTheChatBoxUnlessThePlayerWalks) {
   LoadMap(1, 1);
   GetStageState().CurrentTheme = 1;
   player_.moveSpeed = 2.0f;
-  stage_->ChatEnterArmed = 1;
+  stage_->Chat().ChatEnterArmed = 1;
   Keys({DIK_RETURN});
   stage_->ProcessStageKeys(&player_);
-  EXPECT_EQ(stage_->ChatInputActive, 0);
+  EXPECT_EQ(stage_->Chat().ChatInputActive, 0);
   ASSERT_EQ(NoticeRecords().size(), 1u);
   EXPECT_EQ(NoticeRecords()[0].life, 1000);
   player_.moveSpeed = 0.0f;
   Keys({});
   Keys({DIK_RETURN});
   stage_->ProcessStageKeys(&player_);
-  EXPECT_EQ(stage_->ChatInputActive, 1);
+  EXPECT_EQ(stage_->Chat().ChatInputActive, 1);
   // A disarmed latch takes one Enter to arm again.
-  stage_->ChatInputActive = 0;
-  stage_->ChatEnterArmed = 0;
+  stage_->Chat().ChatInputActive = 0;
+  stage_->Chat().ChatEnterArmed = 0;
   Keys({});
   Keys({DIK_RETURN});
   stage_->ProcessStageKeys(&player_);
-  EXPECT_EQ(stage_->ChatInputActive, 0);
-  EXPECT_EQ(stage_->ChatEnterArmed, 1);
+  EXPECT_EQ(stage_->Chat().ChatInputActive, 0);
+  EXPECT_EQ(stage_->Chat().ChatEnterArmed, 1);
 }
 
 // Enter with a plain notice open closes the notice and ends the pass: the chat opens only with
@@ -345,17 +348,17 @@ TEST_F(MyStageUpdateTest, EnterOpensTheChatBoxUnlessThePlayerWalks) {
 TEST_F(MyStageUpdateTest, EnterClosesAPlainNoticeBeforeItOpensTheChat) {
   LoadMap(1, 1);
   GetStageState().CurrentTheme = 1;
-  stage_->ChatEnterArmed = 1;
+  stage_->Chat().ChatEnterArmed = 1;
   SystemMessageDialog.visible = 1;
   CurrentMessageBoxKind = 31102;
   Keys({DIK_RETURN});
   stage_->ProcessStageKeys(&player_);
   EXPECT_EQ(SystemMessageDialog.visible, 0) << "Enter closes the notice";
-  EXPECT_EQ(stage_->ChatInputActive, 0) << "and opens no chat in the same frame";
+  EXPECT_EQ(stage_->Chat().ChatInputActive, 0) << "and opens no chat in the same frame";
   Keys({});
   Keys({DIK_RETURN});
   stage_->ProcessStageKeys(&player_);
-  EXPECT_EQ(stage_->ChatInputActive, 1);
+  EXPECT_EQ(stage_->Chat().ChatInputActive, 1);
 }
 
 // The chat-tab key sets the filter boxes from the new tab's preset (tab 0 shows every channel,
@@ -388,11 +391,11 @@ TEST_F(MyStageUpdateTest, TheChatTabKeySetsTheFilterBoxesFromTheNewTab) {
       {0, 2, {22103}}, {2, 1, {22102}}, {6, 0, {22101, 22102, 22103, 22104, 22105, 22106, 22107}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.from);
-    stage_->ChatTab = c.from;
+    stage_->Chat().ChatTab = c.from;
     Keys({});
     Keys({DIK_TAB});
     stage_->ProcessStageKeys(&player_);
-    EXPECT_EQ(stage_->ChatTab, c.to);
+    EXPECT_EQ(stage_->Chat().ChatTab, c.to);
     EXPECT_EQ(ticked(), c.ticked);
   }
   EXPECT_EQ(list->visible, 1) << "the chat list shows again";

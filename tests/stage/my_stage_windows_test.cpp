@@ -15,6 +15,7 @@
 #include "gui/system_message.h"
 #include "platform/window_messages.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_windows_data.h"
 #include "stage_test_fixture.h"
 
 namespace vaelmoor::test {
@@ -117,7 +118,7 @@ TEST_F(StageWindowsTest, TheSearchWindowOpensWithTheLastTextOrTheHint) {
   EXPECT_EQ(box->buffer.text, u"T160100");
   stage_->ToggleNpcSearchWindow();
   EXPECT_EQ(search.visible, 0);
-  stage_->NpcSearchText = u"Mira";
+  stage_->WindowsData().NpcSearchText = u"Mira";
   stage_->ToggleNpcSearchWindow();
   EXPECT_EQ(box->buffer.text, u"Mira");
   GUIManager.dialogList.RemoveAll();

@@ -8,6 +8,8 @@
 #include "gui/system_message.h"
 #include "platform/clock.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_actions.h"
+#include "stage/my_stage_map.h"
 #include "stage/stage_item_rules.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
@@ -83,9 +85,9 @@ TEST_F(StageRulesTest, AStageEffectInStateThirteenAndTheEventsDecideOutsideTheNa
   StageEventPortFake events;
   At(10, 35);
   GetStageState().GuildWarPhase = 5;
-  stage_.StageEffectB.State = 13;
+  stage_.Map().StageEffectB.State = 13;
   EXPECT_FALSE(stage_.CanAttackPlayer());
-  stage_.StageEffectB.State = 0;
+  stage_.Map().StageEffectB.State = 0;
   At(5, 5);
   GetStageState().GuildWarPhase = 0;
   EXPECT_FALSE(stage_.CanAttackPlayer());
@@ -116,7 +118,7 @@ TEST_F(StageRulesTest, WarMovesBetweenTheWarMapsAreRefusedWithTheirTexts) {
   At(10, 32);
   GetStageState().GuildWarPhase = 15;
   GetStageState().GuildWarGuildA = 7;
-  stage_.PlayerGuildId = 7;
+  stage_.Map().PlayerGuildId = 7;
   EXPECT_FALSE(stage_.CanEnterStage(10, 37));
   EXPECT_FALSE(stage_.CanEnterStage(10, 33));
   At(10, 31);
@@ -132,15 +134,15 @@ TEST_F(StageRulesTest, WarMovesBetweenTheWarMapsAreRefusedWithTheirTexts) {
   GetStageState().GuildWarPhase = 20;
   EXPECT_TRUE(stage_.CanEnterStage(10, 37));
   MyCharacterId = 3;
-  stage_.StageEffectA.OwnerId = 3;
-  stage_.MapEntryTime = TickCount() - 9000;
+  stage_.Map().StageEffectA.OwnerId = 3;
+  stage_.Map().MapEntryTime = TickCount() - 9000;
   EXPECT_FALSE(stage_.CanEnterStage(10, 37));
   ASSERT_EQ(NoticeRecords().size(), 1u);
   EXPECT_EQ(NoticeRecords()[0].text, u"T1060064");
-  stage_.MapEntryTime = TickCount() - 10001;
+  stage_.Map().MapEntryTime = TickCount() - 10001;
   EXPECT_TRUE(stage_.CanEnterStage(10, 37));
   GetStageState().GuildWarPhase = 1;
-  stage_.MapEntryTime = TickCount();
+  stage_.Map().MapEntryTime = TickCount();
   EXPECT_TRUE(stage_.CanEnterStage(10, 37)) << "no war, no rule";
   MyCharacterId = -1;
   ClearTestClock();
@@ -197,10 +199,10 @@ TEST_F(StageRulesTest, HeldDaysOfAnInventoryItem) {
   ASSERT_GT(since, 0);
   info_->ItemAt(3, 4)->value44 = static_cast<int32_t>(since);
   EXPECT_EQ(stage_.GetItemDaysSince(4), 16);
-  EXPECT_EQ(stage_.DaysItemSlot, 4);
+  EXPECT_EQ(stage_.Actions().DaysItemSlot, 4);
   info_->ItemAt(3, 5)->value44 = -1;
   EXPECT_EQ(stage_.GetItemDaysSince(5), -1);
-  EXPECT_EQ(stage_.DaysItemSlot, 4) << "a negative time changes nothing";
+  EXPECT_EQ(stage_.Actions().DaysItemSlot, 4) << "a negative time changes nothing";
   EXPECT_EQ(stage_.GetItemDaysSince(500), -1);
   ClearTestClock();
 }
@@ -250,9 +252,9 @@ TEST_F(StageRulesTest, ItemIdLists) {
 
 TEST_F(StageRulesTest, ParcelFeesByKindAndSpeed) {
   EXPECT_EQ(stage_.ComputeParcelFee(2, 0, 0, 3), 30000);
-  EXPECT_EQ(stage_.ParcelFee, 30000);
+  EXPECT_EQ(stage_.Actions().ParcelFee, 30000);
   EXPECT_EQ(stage_.ComputeParcelFee(6, 0, 0, 3), 0);
-  EXPECT_EQ(stage_.ParcelFee, 30000) << "a bad kind changes nothing";
+  EXPECT_EQ(stage_.Actions().ParcelFee, 30000) << "a bad kind changes nothing";
   EXPECT_EQ(stage_.ComputeParcelFee(3, 0, 0, 2), 600);
   EXPECT_EQ(stage_.ComputeParcelFee(1, 0, 1, 2), 1000000);
   EXPECT_EQ(stage_.ComputeParcelFee(4, 0, 1, 1), 50000);

@@ -12,6 +12,8 @@
 #include "objects/seance_object.h"
 #include "skills/combat/target_rules.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_map.h"
+#include "stage/my_stage_war.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {
@@ -294,7 +296,7 @@ jObject_MyPlayer* LocalPlayer() {
 }
 
 int32_t OwnGuildId() {
-  return g_pMyStage != nullptr ? g_pMyStage->PlayerGuildId : 0;
+  return g_pMyStage != nullptr ? g_pMyStage->Map().PlayerGuildId : 0;
 }
 
 bool MapAllowsPlayers() {
@@ -302,7 +304,7 @@ bool MapAllowsPlayers() {
 }
 
 bool StageAllowsPlayers() {
-  return g_pMyStage != nullptr && g_pMyStage->PlayersHittable != 0;
+  return g_pMyStage != nullptr && g_pMyStage->War().PlayersHittable != 0;
 }
 
 int32_t LocalSide() {

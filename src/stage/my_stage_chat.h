@@ -1,0 +1,43 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "stage/chat_history.h"
+#include "stage/chat_line.h"
+
+namespace vaelmoor {
+
+// The chat box: its tab, filters, restriction, whisper target, flood guard and history.
+struct MyStageChat {
+  // 1 while the chat edit box takes typed text.
+  int32_t ChatInputActive = 0;
+  // The chat tab 0..6 (the chat kind of a typed line; 3 whispers to WhisperTarget), the chat
+  // restriction (1 or 2: restricted) and its notice latch, the chat box's Enter latch and the
+  // switch the pass text flips.
+  int8_t ChatTab = 0;
+  // Per chat tab, the chat channels its list shows: tab 0 all seven, tab k channel k alone.
+  std::array<std::array<uint8_t, 7>, 7> ChatTabFilterPresets{{{1, 1, 1, 1, 1, 1, 1},
+                                                              {0, 1, 0, 0, 0, 0, 0},
+                                                              {0, 0, 1, 0, 0, 0, 0},
+                                                              {0, 0, 0, 1, 0, 0, 0},
+                                                              {0, 0, 0, 0, 1, 0, 0},
+                                                              {0, 0, 0, 0, 0, 1, 0},
+                                                              {0, 0, 0, 0, 0, 0, 1}}};
+  std::u16string WhisperTarget;
+  int8_t ChatBanState = -1;
+  uint8_t ChatBanNotified = 0;
+  uint8_t ChatEnterArmed = 0;
+  uint8_t SeanceCardAutoUse = 0;
+  ChatFloodGuard ChatFlood;
+  // The chat window's history (g_pChatHistory while the stage holds it).
+  std::unique_ptr<ChatHistory> ChatHistoryPtr;
+  // The event clock, the omok partner, the overlays' ends, the pulses, the chat restriction's
+  // end, the minimap refresh, the chat-room menus, the dungeon notice, the messenger keep-alive
+  // and the letter notice.
+  uint32_t ChatBanUntil = 0;
+};
+
+}  // namespace vaelmoor

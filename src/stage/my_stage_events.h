@@ -1,0 +1,28 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace vaelmoor {
+
+// The event states and the result board of the stage's field messages.
+struct MyStageEvents {
+  uint8_t ThrowBusy = 0;
+  uint8_t PendingEventRefused = 0;
+  uint8_t PendingEventKind = 0;
+  int8_t EventStateA = 0;
+  int8_t EventPhaseA = 0;
+  int8_t EventStateB = 0;
+  int8_t EventPhaseB = 0;
+  std::array<std::u16string, 10> EventResultNames;
+  std::array<int32_t, 10> EventResultValues{};
+  std::array<int32_t, 4> EventResultExtra{};
+  uint8_t EventMapArmed = 0;
+  // The result board dialog's result mode (0 or 1).
+  int32_t EventResultMode = 0;
+  // The name last taken from a list window.
+  std::u16string LetterTargetName;
+};
+
+}  // namespace vaelmoor

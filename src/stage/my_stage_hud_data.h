@@ -1,0 +1,82 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+namespace vaelmoor {
+
+class jSprite;
+class jObject;
+
+// The click area of one HUD icon: its centre, then left, top, right, bottom.
+struct EventIconRect {
+  int32_t centreX = 0;
+  int32_t centreY = 0;
+  int32_t left = 0;
+  int32_t top = 0;
+  int32_t right = 0;
+  int32_t bottom = 0;
+};
+
+// One HUD icon record: hover flag, click area and hover zoom.
+struct HudIconRecord {
+  int32_t hover = 0;
+  EventIconRect rect;
+  float scale = 0.0f;
+};
+
+// The HUD blink record the HUD functions read.
+struct HudBlinkState {
+  uint16_t word = 0;
+  uint8_t flag = 0;
+  float level = 0.5f;
+  std::array<int32_t, 4> values{};
+  int32_t alpha = 255;
+  int32_t counter = 0;
+  std::array<uint8_t, 1792> block{};
+  std::array<int32_t, 7> indexes{-1, -1, -1, -1, -1, -1, -1};
+};
+// The HUD event icons: their click areas, sprites, hover records and the point gauge.
+struct MyStageHudData {
+  // 0 while the stage runs; 1 while a return to character selection is pending, 2 while a quit
+  // is pending, with the updates left until it is carried out.
+  std::array<HudIconRecord, 12> HudIcons{};
+  // The icon sprites the click areas were measured on (null: not loaded, the icon takes no
+  // press).
+  std::array<std::unique_ptr<jSprite>, 12> HudIconSprites;
+  EventIconRect SharedSlotRect;
+  // The own character's state code; 3, 12 and 67 hide the effects and particles of a frame.
+  HudBlinkState HudBlink;
+  // The strip's event icons (their sprites are the resource loading's, borrowed; null: the
+  // icon is not drawn) and their steps.
+  HudIconRecord MinuteEventIcon{0, {}, 1.0f};
+  HudIconRecord WebEventButton{0, {}, 1.0f};
+  uint8_t WebEventButtonFrame = 1;
+  HudIconRecord ServiceEventIcon{0, {}, 1.0f};
+  HudIconRecord CoinEventIcon{0, {}, 1.0f};
+  HudIconRecord DonateStoneIcon{0, {}, 1.0f};
+  jSprite* MinuteEventSprite = nullptr;
+  jSprite* WebEventButtonSprite = nullptr;
+  jSprite* ServiceEventSprite = nullptr;
+  jSprite* CoinEventSprite = nullptr;
+  jSprite* DonateStoneSprite = nullptr;
+  // The coin event's animation object ("Coin_event.spr" with its motions; borrowed, null: none).
+  jObject* CoinEventAnimation = nullptr;
+  // The point gauge's tag icon ("icon_Tag.spr", HUD icon record 11): its scale step, its
+  // drawing in the last strip slot (pulsing while the points reach the stage's maximum) and its
+  // tooltip; the fill ratio of the points, the pulse alpha (150 to 255) and its direction.
+  static constexpr size_t kTagIconRecord = 10;
+  // The mouse move's hover flags of the HUD icons at (x, y).
+  float PointGaugeRatio = 0.0f;
+  float PointGaugeAlpha = 255.0f;
+  uint8_t PointGaugeRising = 1;
+  HudIconRecord& PvpEventIcon1 = HudIcons[5];
+  HudIconRecord& PvpEventIcon2 = HudIcons[6];
+  // The two dungeon mode byte pairs (the first kind byte is the dungeon step the HUD passes on)
+  // and the byte that keeps the direction screens from drawing.
+  std::array<uint8_t, 2> DungeonModeKind{};
+};
+
+}  // namespace vaelmoor

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "stage/stage_record_helpers.h"
+
+namespace vaelmoor {
+
+class jSprite;
+
+// The NPC text display and its table.
+struct MyStageNpcText {
+  // A dungeon message (field message 481 or one the stage builds): a dungeon text or the boss
+  // gauge switched on or off.
+  std::vector<NpcTextEntry> NpcTextEntries;
+  std::vector<HiddenCashEntry> HiddenCashEntries;
+  // The NPC text display: the shown entry's kind, its timers and alphas, the delay and the steps
+  // waited, its text, style, six params ([0] illustration, [1] portrait, [2] name plate, [3]
+  // name-plate background, [4] theme, [5] stage), the portrait's two step points, the colour of
+  // a text without portrait, its keys and the next step.
+  int32_t NpcTextKind = -1;
+  int32_t NpcTextTimer = -1;
+  int32_t NpcTextDuration = 0;
+  int32_t NpcTextAlpha1 = 255;
+  int32_t NpcTextAlpha2 = 255;
+  int32_t NpcTextDelay = 0;
+  int32_t NpcTextDelayCount = 0;
+  std::array<char16_t, 512> NpcTextString{};
+  int32_t NpcTextStyle = 0;
+  std::array<int32_t, 6> NpcTextParams{-1, -1, -1, -1, -1, -1};
+  std::array<int32_t, 2> NpcTextExtra{-1, -1};
+  int32_t NpcTextColour = 0;
+  int32_t NpcTextKey1 = -1;
+  int32_t NpcTextKey2 = -1;
+  int32_t NpcTextNextStep = 0;
+  // The talk displays' pictures, borrowed from the resource loading (null: not drawn):
+  // illustrations, portraits, name plates, name-plate backgrounds and the loading picture whose
+  // third frame is the black border piece.
+  jSprite* NpcIllustSprite = nullptr;
+  jSprite* NpcPortraitSprite = nullptr;
+  jSprite* NpcNameSprite = nullptr;
+  jSprite* NpcNameBackSprite = nullptr;
+  jSprite* ResourceLoadingSprite = nullptr;
+};
+
+}  // namespace vaelmoor

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace vaelmoor {
+
+// The stage windows' open flags, the interface mode, the window keys, the web window and the parcel
+// slots.
+struct MyStageWindowsData {
+  // 0 while the stage runs; 1 while a return to character selection is pending, 2 while a quit
+  // is pending, with the updates left until it is carried out.
+  uint8_t GmDisplaySwitch = 0;
+  int8_t ModalScreenMode = -1;
+  // The icon sprites the click areas were measured on (null: not loaded, the icon takes no
+  // press).
+  uint8_t WebEventFirstClick = 1;
+  int32_t WebPageStateA = 0;
+  int32_t WebPageStateB = 0;
+  int32_t WebPageStateC = 0;
+  int32_t ReturnToSelectMode = 0;
+  // Set while the stage waits before leaving for character selection: the draw shows only the
+  // blackout and the waiting text.
+  uint8_t StageExitPending = 0;
+  uint8_t CashShopOpen = 0;
+  uint8_t KeyConfigOpen = 0;
+  uint8_t EncyclopediaOpen = 0;
+  uint8_t SidePanelBusy = 0;
+  // The interface mode (-1 the full interface, 0..3 reduced), the guard that skips the main Esc
+  // step, the view mode of the keypad key, the emoticon wait (update steps), the marker and
+  // chat-size toggles.
+  int8_t InterfaceMode = -1;
+  uint8_t EscGuard = 0;
+  int32_t ViewMode = 0;
+  int32_t EmoticonCooldown = 0;
+  uint8_t GmMarkerToggle = 0;
+  uint8_t ChatSizeShown = 0;
+  uint8_t ChatSizeEdit = 0;
+  // The event window's tutorial byte and the options-changed byte Esc's closing re-applies.
+  uint8_t TutorialWindowOpen = 0;
+  uint8_t OptionsChanged = 0;
+  // The skill window's, character window's and store's open flags Esc clears.
+  uint8_t SkillWindowOpen = 0;
+  uint8_t CharacterWindowOpen = 0;
+  uint8_t StoreWindowOpen = 0;
+  // The quick bar's item answers: the follow window's slot and the slots kept for boxes 37778,
+  // 70573 and 70656 (70658 shares 70573's).
+  uint8_t FollowSlot = 255;
+  int8_t Box37778Slot = 0;
+  uint8_t Box70573Slot = 0;
+  uint8_t Box70656Slot = 0;
+  // Opens `address` (http or https only) in a web window at (x, y); false when it was refused.
+  std::u16string NpcSearchText;
+  struct ParcelSlot {
+    uint8_t used = 0;
+    std::array<uint8_t, 184> record{};
+  };
+  std::array<ParcelSlot, 40> ParcelSlotsA{};
+  std::array<ParcelSlot, 40> ParcelSlotsB{};
+  // The web window: a token while one is open (0: none), its size and place, its states.
+  uint32_t WebWindow = 0;
+  std::string WebWindowTitle;
+  std::array<int32_t, 4> WebWindowRect{};
+  int32_t WebWindowStateA = 0;
+  int32_t WebWindowStateB = 0;
+  int32_t MallLoginState = 0;
+  uint8_t WebPageSmall = 0;
+};
+
+}  // namespace vaelmoor
