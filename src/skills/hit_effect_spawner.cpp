@@ -13,6 +13,7 @@
 #include "resources/resource_id_maps.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_combat.h"
+#include "stage/my_stage_spawning.h"
 #include "world/map_view.h"
 #include "world/scene_project.h"
 
@@ -184,8 +185,8 @@ jObject_Effect* TakeEffect(MyStage& stage, int32_t kind, int32_t x, int32_t y, i
                            uint8_t soulForm) {
   jSprite* sprite = LoadEffectSprite(kind);
   if (sprite == nullptr) return nullptr;
-  return stage.CreateEffectObject(sprite, GetEffectSprite(kind), kind, 0, static_cast<double>(x),
-                                  static_cast<double>(y), soulForm, static_cast<int8_t>(direction));
+  return CreateEffectObject(stage, sprite, GetEffectSprite(kind), kind, 0, static_cast<double>(x),
+                            static_cast<double>(y), soulForm, static_cast<int8_t>(direction));
 }
 
 // The owner's chaos war team (its war side byte): the local player's for the own id, else that

@@ -8,6 +8,7 @@
 #include "skills/skill_effect_sounds.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_combat.h"
+#include "stage/my_stage_spawning.h"
 #include "world/map_view.h"
 #include "world/scene_project.h"
 
@@ -38,8 +39,8 @@ template <typename Caster>
 jObject_Effect* TakeEffect(MyStage& stage, Caster& caster, int32_t kind) {
   jSprite* sprite = LoadEffectSprite(kind);
   if (sprite == nullptr) return nullptr;
-  return stage.CreateEffectObject(sprite, GetEffectSprite(kind), kind, 0, caster.GetX(),
-                                  caster.GetY(), caster.m_soulForm, caster.GetDirection());
+  return CreateEffectObject(stage, sprite, GetEffectSprite(kind), kind, 0, caster.GetX(),
+                            caster.GetY(), caster.m_soulForm, caster.GetDirection());
 }
 
 // The caster's identity and the cast's value, as far as the caster classes hold them.

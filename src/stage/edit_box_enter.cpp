@@ -216,7 +216,7 @@ void ProcessChatCommand(CGUIIMEEditBox& box) {
   std::u16string line;
   if (stage.LocalPlayer != nullptr) line = active->text.substr(0, kChatCharacters);
   if (IsEditorAccount() && !line.empty()) IMEInputState.AddHistory(line);
-  const bool staysOpen = stage.ProcessChatLine(line);
+  const bool staysOpen = ProcessChatLine(stage, line);
   box.firstVisible = 0;
   if (staysOpen) {
     active->Clear();

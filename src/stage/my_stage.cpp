@@ -229,13 +229,13 @@ void MyStage::Create() {
   if (!guild_war.Exists()) guild_war.Create(kGuildWarFirst, kGuildWarSecond);
   if (WebComponentStarted == 0 && PartnerCode == "1012" && !StartWebComponent()) return;
   Map().MapBgmLock = -1;
-  LoadHiddenCash();
+  LoadHiddenCash(*this);
   LoadUISprite(Map().SeanceLoadingSprite, u"seance_loading.spr");
-  ClearParcelSlotsA();
-  ClearParcelSlotsB();
-  ClearEventLists();
-  LoadAreaLinks();
-  ClearNpcTarget();
+  ClearParcelSlotsA(*this);
+  ClearParcelSlotsB(*this);
+  ClearEventLists(*this);
+  LoadAreaLinks(*this);
+  ClearNpcTarget(*this);
   LoadUISprite(Map().ChannelSignalSprite, u"img_channel_state_signal.spr");
   WindowsData().GmDisplaySwitch = 1;
 }
@@ -250,7 +250,7 @@ void MyStage::FadeIn() {
     state.LoadingScreenState = 3;
     ScreenFadeAlpha = 0;
     ChapterPhase = 4;
-    ChooseStageTitle();
+    ChooseStageTitle(*this);
     if (g_pProject->theme == 11 && g_pProject->stage >= 31 && g_pProject->stage <= 49)
       Map().StageTitleKind = 0;
     if (Map().StageTitleKind > 0) {
@@ -294,10 +294,10 @@ void MyStage::Quit() {
   SetQuitFlag(true);
 }
 
-void MyStage::DropDarkMask() {
-  if (g_pProject != nullptr && g_pProject->minimapMaskSprite == Map().DarkMaskSprite.get())
+void DropDarkMask(MyStage& stage) {
+  if (g_pProject != nullptr && g_pProject->minimapMaskSprite == stage.Map().DarkMaskSprite.get())
     g_pProject->minimapMaskSprite = nullptr;
-  Map().DarkMaskSprite.reset();
+  stage.Map().DarkMaskSprite.reset();
 }
 
 void MyStage::ReleaseResources() {
@@ -309,7 +309,7 @@ void MyStage::ReleaseResources() {
   StageStarted = 0;
   if (g_pChatHistory == Chat().ChatHistoryPtr.get()) g_pChatHistory = nullptr;
   Chat().ChatHistoryPtr.reset();
-  DropDarkMask();
+  DropDarkMask(*this);
   WorldMap().WorldMapPosMarker.reset();
   WorldMap().WorldMapSprite.reset();
   WorldMap().WorldMapAniSprite.reset();
@@ -384,45 +384,45 @@ void RedNotice1015062() {
 
 }  // namespace
 
-void MyStage::ChooseStageTitle() {
+void ChooseStageTitle(MyStage& my_stage) {
   const int32_t t = g_pProject->theme, s = g_pProject->stage;
   const int32_t pt = g_pProject->prevTheme, ps = g_pProject->prevStage;
   auto in = [](int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; };
   if (t != pt) {
     const int32_t kind = RegionTitle(t, s);
-    if (kind >= 0) Map().StageTitleKind = kind;
+    if (kind >= 0) my_stage.Map().StageTitleKind = kind;
     if (t == 51 && kind == 54) RedNotice1015062();
     return;
   }
-  if (t == 23 && in(s, 16, 18) && !in(ps, 16, 18)) Map().StageTitleKind = 26;
+  if (t == 23 && in(s, 16, 18) && !in(ps, 16, 18)) my_stage.Map().StageTitleKind = 26;
   if (t == 103) {
-    if (in(s, 1, 3)) Map().StageTitleKind = 62;
-    if (in(s, 11, 15)) Map().StageTitleKind = 63;
+    if (in(s, 1, 3)) my_stage.Map().StageTitleKind = 62;
+    if (in(s, 11, 15)) my_stage.Map().StageTitleKind = 63;
   }
-  if (t == 23 && in(ps, 16, 18) && !in(s, 16, 18)) Map().StageTitleKind = 25;
+  if (t == 23 && in(ps, 16, 18) && !in(s, 16, 18)) my_stage.Map().StageTitleKind = 25;
   if (t == 51) {
     if (in(s, 0, 22) && s != 19) RedNotice1015062();
-    if (s == 1 && ps == 19) Map().StageTitleKind = 54;
-    if (s == 19) Map().StageTitleKind = 55;
+    if (s == 1 && ps == 19) my_stage.Map().StageTitleKind = 54;
+    if (s == 19) my_stage.Map().StageTitleKind = 55;
   }
   if (t == 1) {
     if (s == 42)
-      Map().StageTitleKind = 13;
+      my_stage.Map().StageTitleKind = 13;
     else if (s == 43)
-      Map().StageTitleKind = 14;
+      my_stage.Map().StageTitleKind = 14;
     else if (ps == 42 || ps == 43)
-      Map().StageTitleKind = 1;
+      my_stage.Map().StageTitleKind = 1;
   }
   if (t == 10) {
     if (s == 5)
-      Map().StageTitleKind = 11;
+      my_stage.Map().StageTitleKind = 11;
     else if (ps == 5)
-      Map().StageTitleKind = 10;
+      my_stage.Map().StageTitleKind = 10;
   }
-  if (t == 27 && (ps == 21 || ps == 22) && s == 0) Map().StageTitleKind = 27;
+  if (t == 27 && (ps == 21 || ps == 22) && s == 0) my_stage.Map().StageTitleKind = 27;
   if (t == 26) {
-    if (in(ps, 0, 11) && in(s, 12, 14)) Map().StageTitleKind = 30;
-    if (in(ps, 12, 14) && in(s, 0, 11)) Map().StageTitleKind = 29;
+    if (in(ps, 0, 11) && in(s, 12, 14)) my_stage.Map().StageTitleKind = 30;
+    if (in(ps, 12, 14) && in(s, 0, 11)) my_stage.Map().StageTitleKind = 29;
   }
 }
 

@@ -89,25 +89,25 @@ bool InReach(const jObject_MyPlayer& player, const jObject& thing, double reach)
 
 }  // namespace
 
-void MyStage::EndPlayerAction(jObject_MyPlayer& player) {
+void EndPlayerAction(MyStage& stage, jObject_MyPlayer& player) {
   player.m_targetKind = 0;
   player.SetSkillStep(0);
-  Actions().LastBasicAttack.motion = 0;
-  Actions().LastBasicAttack.weaponClass = 0;
-  Actions().PlayerActionByte = 0;
+  stage.Actions().LastBasicAttack.motion = 0;
+  stage.Actions().LastBasicAttack.weaponClass = 0;
+  stage.Actions().PlayerActionByte = 0;
   player.SetSkillStateByte(0);
   player.SetPendingAction(0, 1);
 }
 
-bool MyStage::PlayerIdle(const jObject_MyPlayer& player) const {
-  return player.GetSkillStep() == 0 && Actions().PlayerActionCode == 0 &&
+bool PlayerIdle(const MyStage& stage, const jObject_MyPlayer& player) {
+  return player.GetSkillStep() == 0 && stage.Actions().PlayerActionCode == 0 &&
          player.GetActState() == 0 && player.PendingMove == 0 && player.GetLockState() == 0;
 }
 
-bool MyStage::ProcessActionKeys(jObject_MyPlayer& player) {
+bool ProcessActionKeys(MyStage& stage, jObject_MyPlayer& player) {
   cInputLayer* input = cInputLayer::Instance();
   if (input == nullptr) return false;
-  switch (Actions().OwnStatusByte) {
+  switch (stage.Actions().OwnStatusByte) {
     case 1:
     case 5:
     case 18:
@@ -124,29 +124,29 @@ bool MyStage::ProcessActionKeys(jObject_MyPlayer& player) {
 
   const bool padForm = input->WasButtonPressed(4) && input->WasButtonPressed(5);
   if (input->IsActionTriggered(kActionSit) || (!padForm && input->WasButtonPressed(7)))
-    return SitDown(player, input->IsActionTriggered(kActionSit));
-  if (input->IsActionTriggered(kActionForm) || padForm) return ToggleForm(player);
+    return SitDown(stage, player, input->IsActionTriggered(kActionSit));
+  if (input->IsActionTriggered(kActionForm) || padForm) return ToggleForm(stage, player);
   if (input->IsActionTriggered(kActionAlbumBack) || input->IsActionTriggered(kActionAlbumNext) ||
       input->IsActionTriggered(kActionCard)) {
-    const bool refused = RefuseSeanceCards();
+    const bool refused = RefuseSeanceCards(stage);
     if (refused) return true;
   }
   const bool pickUpKey = input->IsActionTriggered(kActionPickUp);
-  if (pickUpKey || Actions().AutoLootA == 1 || Actions().AutoLootB == 1) {
-    if (PickUpNearby(player, pickUpKey)) return true;
-    if (Actions().PlayerPickUpLock > 0) {
+  if (pickUpKey || stage.Actions().AutoLootA == 1 || stage.Actions().AutoLootB == 1) {
+    if (PickUpNearby(stage, player, pickUpKey)) return true;
+    if (stage.Actions().PlayerPickUpLock > 0) {
       player.moveSpeed = 0.0f;
       return true;
     }
   }
   if (input->IsActionTriggered(kActionBuffBars)) {
-    ToggleBuffBars();
+    ToggleBuffBars(stage);
     return true;
   }
   return false;
 }
 
-bool MyStage::SitDown(jObject_MyPlayer& player, bool fromKey) {
+bool SitDown(MyStage& stage, jObject_MyPlayer& player, bool fromKey) {
   const StageState& state = GetStageState();
   if (player.GetModeCode() == 3) {
     Refuse(1022089);
@@ -167,7 +167,7 @@ bool MyStage::SitDown(jObject_MyPlayer& player, bool fromKey) {
         Refuse(1090071);
         return true;
       }
-      if (Actions().OwnSitStat <= 0) {
+      if (stage.Actions().OwnSitStat <= 0) {
         RefuseFormatted(1021023, 1800);
         return true;
       }
@@ -181,26 +181,26 @@ bool MyStage::SitDown(jObject_MyPlayer& player, bool fromKey) {
     return true;
   }
   // Walking, jumping or busy: the key does nothing.
-  if (!PlayerIdle(player)) return true;
+  if (!PlayerIdle(stage, player)) return true;
   std::array<uint8_t, 16> message{};
   WriteFieldMsgHeader(message.data(), 98, 16, 0);
   message[12] = fromKey ? 1 : 0;
   GetFieldServer().SendFixed16(message.data());
-  Actions().PlayerActionCode = 2;
+  stage.Actions().PlayerActionCode = 2;
   player.m_targetKind = 0;
   for (int32_t i = 0; i < 6; ++i) player.SetLinkedId(i, kNoTarget);
-  EndPlayerAction(player);
+  EndPlayerAction(stage, player);
   return true;
 }
 
-bool MyStage::ToggleForm(jObject_MyPlayer& player) {
+bool ToggleForm(MyStage& my_stage, jObject_MyPlayer& player) {
   const StageState& state = GetStageState();
   const int32_t theme = state.CurrentTheme, stage = state.CurrentStage;
   if (GetAutoHuntPort().AutoHuntRunning()) {
     ShowSystemMessage(StringText(111096), 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
     return true;
   }
-  if ((theme == 1 && stage == 96) || Map().MapChangePending != 0) return true;
+  if ((theme == 1 && stage == 96) || my_stage.Map().MapChangePending != 0) return true;
   const bool secondForm = player.m_soulForm != 0;
   if (theme == 100 && stage > 0 && stage != 6 && !secondForm) {
     Refuse(1020091);
@@ -223,16 +223,16 @@ bool MyStage::ToggleForm(jObject_MyPlayer& player) {
     Refuse(1022089);
     return true;
   }
-  if (Actions().AutoLootA == 1) {
+  if (my_stage.Actions().AutoLootA == 1) {
     Refuse(1020054);
     return true;
   }
-  if (WindowsData().CashShopOpen != 0) return true;
-  if (Actions().PlayerFormDelay > 0) {
+  if (my_stage.WindowsData().CashShopOpen != 0) return true;
+  if (my_stage.Actions().PlayerFormDelay > 0) {
     Refuse(1020033);
     return true;
   }
-  if (Actions().OwnFormStat <= 0) {
+  if (my_stage.Actions().OwnFormStat <= 0) {
     Refuse(1020028);
     return true;
   }
@@ -244,37 +244,38 @@ bool MyStage::ToggleForm(jObject_MyPlayer& player) {
     Refuse(1020061, 1800);
     return true;
   }
-  if (player.m_stallFlagA != 0 || player.m_stallFlagB != 0 || Actions().StallState == 2 ||
+  if (player.m_stallFlagA != 0 || player.m_stallFlagB != 0 || my_stage.Actions().StallState == 2 ||
       GetTradePort().TradeInProgress() || (g_pMyInfoState != nullptr && g_pMyInfoState->IsBusy())) {
     Refuse(1010179);
     return true;
   }
-  if (Actions().PlayerStateCode >= 3 && Actions().PlayerStateCode <= 6) return true;
-  if (!PlayerIdle(player)) return true;
+  if (my_stage.Actions().PlayerStateCode >= 3 && my_stage.Actions().PlayerStateCode <= 6)
+    return true;
+  if (!PlayerIdle(my_stage, player)) return true;
   if (theme == 1961 && InRange(stage, 1, 3)) return true;
   // The quick action ends with the change.
-  if (Actions().PlayerActionCode == 3) {
-    Actions().PlayerActionCode = 0;
+  if (my_stage.Actions().PlayerActionCode == 3) {
+    my_stage.Actions().PlayerActionCode = 0;
     player.SetSkillId(0);
     player.SetPendingAction(0, 1);
   }
   for (int32_t i = 0; i < 6; ++i) player.SetLinkedId(i, kNoTarget);
-  Actions().FormRequestSent = 1;
-  Actions().FormAtRequest = player.m_soulForm;
+  my_stage.Actions().FormRequestSent = 1;
+  my_stage.Actions().FormAtRequest = player.m_soulForm;
   std::array<uint8_t, 16> message{};
   WriteFieldMsgHeader(message.data(), 608, 16, 0);
   if (!secondForm) {
     message[12] = 1;
   } else {
-    Actions().PlayerStateCode = 6;
-    message[12] = Actions().PlayerSecondFormByte != 0 ? 4 : 0;
+    my_stage.Actions().PlayerStateCode = 6;
+    message[12] = my_stage.Actions().PlayerSecondFormByte != 0 ? 4 : 0;
   }
   GetFieldServer().SendPacket(message.data(), 16);
-  EndPlayerAction(player);
+  EndPlayerAction(my_stage, player);
   return true;
 }
 
-bool MyStage::RefuseSeanceCards() {
+bool RefuseSeanceCards(MyStage& stage) {
   StageEventPort& events = GetStageEventPort();
   if (events.ChaosWarRunsHere(1)) {
     Refuse(1065198);
@@ -291,14 +292,14 @@ bool MyStage::RefuseSeanceCards() {
   return false;
 }
 
-bool MyStage::PickUpNearby(jObject_MyPlayer& player, bool pickUpKey) {
+bool PickUpNearby(MyStage& my_stage, jObject_MyPlayer& player, bool pickUpKey) {
   if (g_pProject == nullptr) return false;
-  const bool autoLootOff = Actions().AutoLootA == 0 && Actions().AutoLootB == 0;
+  const bool autoLootOff = my_stage.Actions().AutoLootA == 0 && my_stage.Actions().AutoLootB == 0;
   const bool listedMap = IsListedMapPair();
   // Money first: the first entry in reach is asked for and the scan stops.
   for (int32_t i = 0; i < g_pProject->instantItems.Size(); ++i) {
     jObject_Instantly_Item& money = g_pProject->instantItems[i];
-    uint8_t& warned = Actions().MoneyPickUpWarned[static_cast<size_t>(i)];
+    uint8_t& warned = my_stage.Actions().MoneyPickUpWarned[static_cast<size_t>(i)];
     if (money.inUse == 0 || money.active == 0) {
       warned = 0;
       continue;
@@ -326,7 +327,7 @@ bool MyStage::PickUpNearby(jObject_MyPlayer& player, bool pickUpKey) {
   }
   for (int32_t i = 0; i < kItemSlots; ++i) {
     jObject_Item* item = g_pProject->GetItem(i);
-    uint8_t& warned = Actions().ItemPickUpWarned[static_cast<size_t>(i)];
+    uint8_t& warned = my_stage.Actions().ItemPickUpWarned[static_cast<size_t>(i)];
     if (item == nullptr || item->inUse == 0 || item->active == 0) {
       warned = 0;
       continue;
@@ -363,7 +364,7 @@ bool MyStage::PickUpNearby(jObject_MyPlayer& player, bool pickUpKey) {
   return false;
 }
 
-void MyStage::ToggleBuffBars() {
+void ToggleBuffBars(MyStage& stage) {
   if (CGUIDialog* panel = FindDialog(18609); panel != nullptr && panel->visible != 0) {
     int32_t count = 0;
     bool hide = false;

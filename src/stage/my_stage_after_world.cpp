@@ -39,7 +39,7 @@ bool PastOpeningSeconds(int32_t total, int32_t left) {
 
 }  // namespace
 
-void MyStage::UpdateAfterWorldScene() {
+void UpdateAfterWorldScene(MyStage& stage) {
   jProject& world = *g_pProject;
   world.StepOverlays();
   if (SceneParticles != nullptr) {
@@ -52,26 +52,27 @@ void MyStage::UpdateAfterWorldScene() {
   world.ResetReleasedObjects();
   MainNoticeLines.Tick();
 
-  if (--Notices().TipFrames <= 0) {
-    Notices().TipFrames = kTipFrames;
+  if (--stage.Notices().TipFrames <= 0) {
+    stage.Notices().TipFrames = kTipFrames;
     if (g_pGameTipTbl != nullptr) {
       if (const char16_t* tip = g_pGameTipTbl->GetRandomTip()) AddChatLine(g_pChatHistory, 7, tip);
     }
   }
-  if (LocalPlayer != nullptr && LocalPlayer->m_dead > 0 && --Notices().DeathBalloonTimer <= 0) {
-    Notices().DeathBalloonTimer = 120;
-    Notices().DeathBalloonTextIndex = CrtRand() % 2;
+  if (stage.LocalPlayer != nullptr && stage.LocalPlayer->m_dead > 0 &&
+      --stage.Notices().DeathBalloonTimer <= 0) {
+    stage.Notices().DeathBalloonTimer = 120;
+    stage.Notices().DeathBalloonTextIndex = CrtRand() % 2;
   }
-  if (Notices().MapBannerShown != 0 && --Notices().MapBannerFrames <= 0) {
-    Notices().MapBannerShown = 0;
-    Notices().MapBannerFrames = 0;
-    Notices().MapBannerIndex = -1;
+  if (stage.Notices().MapBannerShown != 0 && --stage.Notices().MapBannerFrames <= 0) {
+    stage.Notices().MapBannerShown = 0;
+    stage.Notices().MapBannerFrames = 0;
+    stage.Notices().MapBannerIndex = -1;
   }
-  CountDown(WindowsData().EmoticonCooldown);
+  CountDown(stage.WindowsData().EmoticonCooldown);
 
   StageState& state = GetStageState();
-  CountDown(Actions().StallCooldownA);
-  CountDown(Actions().StallCooldownB);
+  CountDown(stage.Actions().StallCooldownA);
+  CountDown(stage.Actions().StallCooldownB);
   CountDown(state.MessageBoxTimer);
   CountDown(state.NoticeCooldown);
 
@@ -80,42 +81,43 @@ void MyStage::UpdateAfterWorldScene() {
     if (state.FateWarNoticeFrames == 0) state.FateWarNotice = -1;
   }
 
-  if (Notices().LevelUpGuidePending != 0) {
-    CountDown(Notices().LevelUpGuideFrames);
-    if (Notices().LevelUpGuideFrames == 0) {
+  if (stage.Notices().LevelUpGuidePending != 0) {
+    CountDown(stage.Notices().LevelUpGuideFrames);
+    if (stage.Notices().LevelUpGuideFrames == 0) {
       const bool tutorialMap =
           (state.CurrentTheme == 99 && (state.CurrentStage == 1 || state.CurrentStage == 2)) ||
           (state.CurrentTheme == 64 && state.CurrentStage == 91);
       // The guide ends its request either way.
       if (!tutorialMap) GetStageFrameDialogPort().ShowLevelUpGuide();
-      Notices().LevelUpGuidePending = 0;
+      stage.Notices().LevelUpGuidePending = 0;
     }
   }
 
-  if (Notices().PvpActive != 0) {
-    CountDown(Notices().PvpTimeLeft);
-    if (PastOpeningSeconds(Notices().PvpTimeTotal, Notices().PvpTimeLeft))
-      War().PlayersHittable = 1;
+  if (stage.Notices().PvpActive != 0) {
+    CountDown(stage.Notices().PvpTimeLeft);
+    if (PastOpeningSeconds(stage.Notices().PvpTimeTotal, stage.Notices().PvpTimeLeft))
+      stage.War().PlayersHittable = 1;
   }
-  CountDown(Notices().DuelCooldown);
-  if (Notices().BattleMatchTimeLeft > 0) {
-    --Notices().BattleMatchTimeLeft;
-    if (PastOpeningSeconds(Notices().BattleMatchTimeTotal, Notices().BattleMatchTimeLeft))
-      War().PlayersHittable = 1;
-    GetStageFrameEventPort().UpdateBattleMatchCountdown(Notices().BattleMatchTimeLeft,
-                                                        Notices().BattleMatchTimeTotal);
+  CountDown(stage.Notices().DuelCooldown);
+  if (stage.Notices().BattleMatchTimeLeft > 0) {
+    --stage.Notices().BattleMatchTimeLeft;
+    if (PastOpeningSeconds(stage.Notices().BattleMatchTimeTotal,
+                           stage.Notices().BattleMatchTimeLeft))
+      stage.War().PlayersHittable = 1;
+    GetStageFrameEventPort().UpdateBattleMatchCountdown(stage.Notices().BattleMatchTimeLeft,
+                                                        stage.Notices().BattleMatchTimeTotal);
   }
-  if (WindowsData().CashShopOpen != 0) GetStageFrameCashShopPort().UpdateCashShop();
+  if (stage.WindowsData().CashShopOpen != 0) GetStageFrameCashShopPort().UpdateCashShop();
 
   const bool tutorialGuideMap =
       (state.CurrentTheme == 1 && state.CurrentStage >= 91 && state.CurrentStage <= 96) ||
       (state.CurrentTheme == 64 && state.CurrentStage == 91);
   if (tutorialGuideMap) GetStageFrameEventPort().UpdateTutorialGuide();
-  CountDown(Notices().BannerTimer);
-  if (Notices().ParticleShowerTimer > 0 && --Notices().ParticleShowerTimer == 0) {
-    Notices().StageParticles = std::make_unique<ParticleManager>();
-    Notices().StageParticles->Enable();
-    Notices().ParticleShowerTimer = 0;
+  CountDown(stage.Notices().BannerTimer);
+  if (stage.Notices().ParticleShowerTimer > 0 && --stage.Notices().ParticleShowerTimer == 0) {
+    stage.Notices().StageParticles = std::make_unique<ParticleManager>();
+    stage.Notices().StageParticles->Enable();
+    stage.Notices().ParticleShowerTimer = 0;
   }
 
   GetStageFrameDialogPort().UpdateCoupleSystem();
@@ -124,20 +126,20 @@ void MyStage::UpdateAfterWorldScene() {
   GetStageFrameFeaturePort().UpdateKbQuiz();
   GetStageFrameFeaturePort().UpdateGambleSystem();
 
-  if (Notices().WeddingTargetsShown != 0) {
-    CountDown(Notices().WeddingTargetsTimer);
-    if (Notices().WeddingTargetsTimer == 0) Notices().WeddingTargetsShown = 0;
+  if (stage.Notices().WeddingTargetsShown != 0) {
+    CountDown(stage.Notices().WeddingTargetsTimer);
+    if (stage.Notices().WeddingTargetsTimer == 0) stage.Notices().WeddingTargetsShown = 0;
   }
-  if (Notices().MobKingNoticeShown != 0) {
-    CountDown(Notices().MobKingNoticeFrames);
-    if (Notices().MobKingNoticeFrames == 0) {
-      Notices().MobKingNoticeShown = 0;
-      Notices().MobKingIdA = -1;
-      Notices().MobKingIdB = -1;
+  if (stage.Notices().MobKingNoticeShown != 0) {
+    CountDown(stage.Notices().MobKingNoticeFrames);
+    if (stage.Notices().MobKingNoticeFrames == 0) {
+      stage.Notices().MobKingNoticeShown = 0;
+      stage.Notices().MobKingIdA = -1;
+      stage.Notices().MobKingIdB = -1;
     }
   }
-  CountDown(Notices().NoticeTimerA);
-  CountDown(Notices().NoticeTimerB);
+  CountDown(stage.Notices().NoticeTimerA);
+  CountDown(stage.Notices().NoticeTimerB);
   GetStageFrameFeaturePort().UpdateMinigameHud();
 }
 

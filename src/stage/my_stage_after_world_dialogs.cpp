@@ -25,10 +25,15 @@
 #include "platform/clock.h"
 #include "platform/format.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_buff_bars_data.h"
+#include "stage/my_stage_buff_board.h"
 #include "stage/my_stage_chat.h"
+#include "stage/my_stage_frame.h"
 #include "stage/my_stage_in_dun.h"
+#include "stage/my_stage_inven_panel_data.h"
 #include "stage/my_stage_map.h"
 #include "stage/my_stage_notices.h"
+#include "stage/my_stage_npc_text.h"
 #include "stage/my_stage_overlays_data.h"
 #include "stage/my_stage_windows_data.h"
 #include "stage/stage_click_port.h"
@@ -214,7 +219,7 @@ void OpenMallLoginPage(MyStage& stage, StageState& state) {
   if (CGUIDialog* top = GUIManager.TopDialog()) top->OnFocusOut();
   mall->focus = 1;
   state.WebPageWide = 1;
-  stage.OpenWebWindow(GetStageSettings().mall_login_address, mall->x + 22, mall->y + 34);
+  OpenWebWindow(stage, GetStageSettings().mall_login_address, mall->x + 22, mall->y + 34);
   stage.WindowsData().MallLoginState = 2;
 }
 
@@ -227,31 +232,31 @@ void StartDungeonEntryText(MyStage& stage) {
   message.SetU16(12, 1);
   message.SetU16(14,
                  static_cast<uint16_t>(stage.InDun().InDunEntries[static_cast<size_t>(index)].Id));
-  stage.OnDungeonMessage(message);
+  OnDungeonMessage(stage, message);
 }
 
 }  // namespace
 
-void MyStage::UpdateAfterWorldDialogs() {
+void UpdateAfterWorldDialogs(MyStage& stage) {
   StageState& state = GetStageState();
   StageFrameEventPort& events = GetStageFrameEventPort();
   StageFrameFeaturePort& features = GetStageFrameFeaturePort();
   StageFrameDialogPort& dialogs = GetStageFrameDialogPort();
   MessageBoxAutoAction(state);
   ExpireMessengerRequest(state);
-  ExpireOmokInvitation(state, LocalPlayer);
+  ExpireOmokInvitation(state, stage.LocalPlayer);
 
-  if (Map().EventModeByte == 2) {
-    ++Notices().EventClockFrames;
-    const int32_t minutes = Notices().EventClockFrames / 2400;
-    Notices().EventClockMinutes = minutes % 60;
-    Notices().EventClockHours = minutes / 60;
+  if (stage.Map().EventModeByte == 2) {
+    ++stage.Notices().EventClockFrames;
+    const int32_t minutes = stage.Notices().EventClockFrames / 2400;
+    stage.Notices().EventClockMinutes = minutes % 60;
+    stage.Notices().EventClockHours = minutes / 60;
   }
-  if (Notices().ListTimerA > 0) --Notices().ListTimerA;
-  if (Notices().ListTimerB > 0)
-    --Notices().ListTimerB;
-  else if (Notices().ListTimerB < 0)
-    Notices().ListTimerB = 0;
+  if (stage.Notices().ListTimerA > 0) --stage.Notices().ListTimerA;
+  if (stage.Notices().ListTimerB > 0)
+    --stage.Notices().ListTimerB;
+  else if (stage.Notices().ListTimerB < 0)
+    stage.Notices().ListTimerB = 0;
   events.UpdateOmokGame();
   events.UpdateQWKeeperGame();
 
@@ -263,68 +268,70 @@ void MyStage::UpdateAfterWorldDialogs() {
     }
   }
 
-  SlideInvenSidePanel();
-  UpdateBuffBoardIcon();
-  OpenMallLoginPage(*this, state);
-  UpdateInDunDisplay();
-  UpdateNpcText();
+  SlideInvenSidePanel(stage);
+  UpdateBuffBoardIcon(stage);
+  OpenMallLoginPage(stage, state);
+  UpdateInDunDisplay(stage);
+  UpdateNpcText(stage);
   events.UpdateOxQuizState();
   features.UpdateKbQuizState();
-  CheckPersonalShopPlace(state, LocalPlayer);
+  CheckPersonalShopPlace(state, stage.LocalPlayer);
 
-  if (OverlaysData().BigHitActive != 0 && --OverlaysData().BigHitTimer == 0) ReleaseBigHitSprite();
-  if (Notices().PickupNoticeShown != 0 && --Notices().PickupNoticeFrames <= 0)
-    Notices().PickupNoticeShown = 0;
-  if (OverlaysData().QuestClearActive != 0 && OverlaysData().QuestClearTimer == 0)
-    ReleaseQuestClearBanner();
+  if (stage.OverlaysData().BigHitActive != 0 && --stage.OverlaysData().BigHitTimer == 0)
+    ReleaseBigHitSprite(stage);
+  if (stage.Notices().PickupNoticeShown != 0 && --stage.Notices().PickupNoticeFrames <= 0)
+    stage.Notices().PickupNoticeShown = 0;
+  if (stage.OverlaysData().QuestClearActive != 0 && stage.OverlaysData().QuestClearTimer == 0)
+    ReleaseQuestClearBanner(stage);
   if (state.ItemUseCooldown > 0) --state.ItemUseCooldown;
-  if (WindowsData().CashShopOpen == 0) dialogs.UpdateGuildWarWindow();
+  if (stage.WindowsData().CashShopOpen == 0) dialogs.UpdateGuildWarWindow();
 
   if (IsHighLevelPlayer())
-    StepPulse(Notices().HighLevelPulse, Notices().HighLevelPulseDirection, 8, 130, 6);
-  StepPulse(Notices().SlotPulse, Notices().SlotPulseDirection, 3, 100, 2);
-  dialogs.UpdateChainEffects(WindowsData().CashShopOpen == 0);
-  if (Chat().ChatBanNotified != 0) NotifyChatBan(*this);
+    StepPulse(stage.Notices().HighLevelPulse, stage.Notices().HighLevelPulseDirection, 8, 130, 6);
+  StepPulse(stage.Notices().SlotPulse, stage.Notices().SlotPulseDirection, 3, 100, 2);
+  dialogs.UpdateChainEffects(stage.WindowsData().CashShopOpen == 0);
+  if (stage.Chat().ChatBanNotified != 0) NotifyChatBan(stage);
 
   CloseChannelListOffMouse();
-  if (Notices().MinimapRefreshCooldown > 0) --Notices().MinimapRefreshCooldown;
-  UpdateMinimapPopups();
+  if (stage.Notices().MinimapRefreshCooldown > 0) --stage.Notices().MinimapRefreshCooldown;
+  UpdateMinimapPopups(stage);
   if (ServerMoveRequested.load() != 0 && ++state.ChannelMoveFrames > 600) {
     ServerMoveRequested = 0;
     state.ChannelMoveFrames = 0;
   }
-  if (Notices().ChatRoomHoverFrames > 0) --Notices().ChatRoomHoverFrames;
-  if (Notices().ChatRoomMenuFrames >= 0) {
-    --Notices().ChatRoomMenuFrames;
-    if (Notices().ChatRoomMenuFrames == 0) {
+  if (stage.Notices().ChatRoomHoverFrames > 0) --stage.Notices().ChatRoomHoverFrames;
+  if (stage.Notices().ChatRoomMenuFrames >= 0) {
+    --stage.Notices().ChatRoomMenuFrames;
+    if (stage.Notices().ChatRoomMenuFrames == 0) {
       if (CGUIDialog* menu = FindDialog(71519)) menu->SetVisible(0);
     }
   }
-  if (InDun().InDunNoticeDelay >= 0 && --InDun().InDunNoticeDelay == 0)
-    StartDungeonEntryText(*this);
+  if (stage.InDun().InDunNoticeDelay >= 0 && --stage.InDun().InDunNoticeDelay == 0)
+    StartDungeonEntryText(stage);
   features.StepMinigameCountdown();
-  CountDown(Notices().MonsterCountdown);
+  CountDown(stage.Notices().MonsterCountdown);
   StepFollowPairs(state);
-  HoldMonsterWallsA();
-  HoldMonsterWallsB();
-  AutoUseSeanceCard();
-  PlaceBuffBar();
+  HoldMonsterWallsA(stage);
+  HoldMonsterWallsB(stage);
+  AutoUseSeanceCard(stage);
+  PlaceBuffBar(stage);
 
-  if (++Notices().MessengerKeepAliveFrames > kKeepAliveFrames) {
+  if (++stage.Notices().MessengerKeepAliveFrames > kKeepAliveFrames) {
     std::array<uint8_t, 2> keepAlive{};
     PutLe16(keepAlive.data(), 3004);
     GetMessengerServer().SendCopy(keepAlive.data(), 2);
-    Notices().MessengerKeepAliveFrames = 0;
+    stage.Notices().MessengerKeepAliveFrames = 0;
   }
-  if (Notices().MessengerCount > 0 && ++Notices().LetterNoticeFrames >= kLetterNoticeFrames) {
-    MainNoticeLines.AddLine(FormatW(StringText(1051066), Notices().MessengerValue), 50, 250, 50,
-                            3000);
-    Notices().LetterNoticeFrames = 0;
+  if (stage.Notices().MessengerCount > 0 &&
+      ++stage.Notices().LetterNoticeFrames >= kLetterNoticeFrames) {
+    MainNoticeLines.AddLine(FormatW(StringText(1051066), stage.Notices().MessengerValue), 50, 250,
+                            50, 3000);
+    stage.Notices().LetterNoticeFrames = 0;
   }
   events.UpdateYutGame();
   features.UpdateWarStatusIcons();
   events.UpdateFateWarStatus();
-  if (WindowsData().CashShopOpen == 0) features.UpdateInfoBoard();
+  if (stage.WindowsData().CashShopOpen == 0) features.UpdateInfoBoard();
 }
 
 }  // namespace vaelmoor

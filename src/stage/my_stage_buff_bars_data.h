@@ -6,6 +6,8 @@
 
 namespace vaelmoor {
 
+class MyStage;
+
 class jSprite;
 class jMotionSet;
 class jObject;
@@ -35,5 +37,35 @@ struct MyStageBuffBarsData {
   uint8_t OwnBasicSkillOn = 0;
   std::array<int32_t, 6> OwnToggleBarAlpha{255, 255, 255, 255, 255, 255};
 };
+
+// The stage's keyboard and gamepad handling for this update (the stage's key messages do
+// nothing).
+void UpdateToggledSkills(MyStage& stage);
+// The three icon bars.
+void AddBuffIcon(MyStage& stage, int32_t id, int32_t duration);
+void RemoveBuffIcon(MyStage& stage, int32_t id);
+// The buff bar as the own state's handlers read it: its icon count, the id icon `index`
+// shows (0 outside the bar), and the deletion of one icon control that leaves the times.
+int32_t BuffIconCount(MyStage& stage);
+uint32_t BuffIconAt(MyStage& stage, int32_t index);
+void DeleteBuffIconControl(MyStage& stage, int32_t index);
+void RelayoutBuffBar(MyStage& stage);
+void AddSkillBuffIcon(MyStage& stage, int32_t id, int32_t duration);
+void RemoveSkillBuffIcon(MyStage& stage, int32_t id);
+void AddAreaBuffIcon(MyStage& stage, int32_t id);
+void RemoveAreaBuffIcon(MyStage& stage, int32_t id);
+bool IsSkillIconShown(const MyStage& stage, int32_t id);
+// Toggled skills: switched off before actions that do not allow them (`all` 0 stops after
+// the first), put in line with the soul form, flipped from the toggle bar or by skill id.
+void SwitchOffActiveSkills(MyStage& stage, int32_t all);
+void ApplySoulFormSkills(MyStage& stage, int32_t value);
+void ToggleSkillFromBar(MyStage& stage, int32_t controlId);
+void ToggleSkillById(MyStage& stage, int32_t skillId);
+// The buff bar's delete button beside the pointer for a right press on icon `controlId`.
+void ShowBuffDeleteButton(MyStage& stage, int32_t controlId, int32_t x, int32_t y);
+// Steps of the frame that other units of the stage provide.
+void PlaceBuffBar(MyStage& stage);
+// Cancels the buff of that skill from its icon.
+void CancelBuffByIcon(MyStage& stage, int32_t skillId);
 
 }  // namespace vaelmoor

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <cstddef>
+
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
 
 namespace vaelmoor {
+
+class MyStage;
 
 class jSprite;
 
@@ -27,5 +31,11 @@ struct MyStageBuffBoard {
   int32_t BuffBoardCount = 0;
   int32_t BuffBoardAlpha = 255;
 };
+
+// Steps of the frame that other units of the stage provide.
+void UpdateBuffBoardIcon(MyStage& stage);
+void OnBuffBoardTimes(MyStage& stage, const uint8_t* message, size_t size);
+void DrawBuffBoardIcon(MyStage& stage);
+void DrawBuffBoardTooltip(MyStage& stage);
 
 }  // namespace vaelmoor

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <string_view>
+
+#include <cstddef>
+
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -9,6 +13,10 @@
 #include "stage/chat_line.h"
 
 namespace vaelmoor {
+
+class MyStage;
+
+class jObject_MyPlayer;
 
 // The chat box: its tab, filters, restriction, whisper target, flood guard and history.
 struct MyStageChat {
@@ -39,5 +47,17 @@ struct MyStageChat {
   // and the letter notice.
   uint32_t ChatBanUntil = 0;
 };
+
+// Enter confirms the message boxes or opens the chat box (behind its latch); the chat-tab key
+// walks the chat tabs with their filter boxes. True when the key pass ends here.
+bool ProcessChatKeys(MyStage& stage, jObject_MyPlayer& player);
+// The chat-tab key's steps: the filter boxes set from the new tab's preset over the shown
+// chat list, and the focus moved between the two edit boxes of the dialogs that have them.
+void ShowChatTabFilters(MyStage& stage);
+void SwapEditBoxFocus(MyStage& stage);
+// The Enter step of the chat box: the typed line is refused, run as a command or sent as chat
+// of the current tab. True when the box stays open (its text is cleared either way).
+bool ProcessChatLine(MyStage& stage, std::u16string_view line);
+void OnChatBan(MyStage& stage, const uint8_t* message, size_t size);
 
 }  // namespace vaelmoor

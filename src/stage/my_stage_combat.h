@@ -4,6 +4,10 @@
 
 namespace vaelmoor {
 
+class MyStage;
+
+class jObject_MyPlayer;
+
 // The hunt counter: its shown flag, the monster type it counts, its goal and its count.
 struct HuntCounterRecord {
   uint8_t shown = 0;
@@ -33,5 +37,12 @@ struct MyStageCombat {
   // The on-screen hunt counter "%d / %d" (count, goal) of one monster type's kills.
   HuntCounterRecord HuntCounter;
 };
+
+// Up to six other players (kind 1), or monsters then players (kind 4, monsters + 10000), in
+// the box ahead of the caster, nearest first; 1 when one was found.
+uint8_t HitTestNearestPlayers(MyStage& stage, jObject_MyPlayer* caster, int32_t range,
+                              int32_t unused, int32_t yLow, int32_t yHigh);
+uint8_t HitTestNearestTargets(MyStage& stage, jObject_MyPlayer* caster, int32_t range,
+                              int32_t unused, int32_t yLow, int32_t yHigh);
 
 }  // namespace vaelmoor

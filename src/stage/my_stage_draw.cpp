@@ -14,8 +14,15 @@
 #include "stage/guild_war_ui_port.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_frame.h"
+#include "stage/my_stage_hud_data.h"
+#include "stage/my_stage_in_dun.h"
 #include "stage/my_stage_map.h"
+#include "stage/my_stage_notices.h"
+#include "stage/my_stage_npc_text.h"
+#include "stage/my_stage_overlays_data.h"
+#include "stage/my_stage_routes_data.h"
 #include "stage/my_stage_windows_data.h"
+#include "stage/my_stage_world_data.h"
 #include "stage/stage_state.h"
 #include "stage/video_capture_port.h"
 #include "state/my_info_state.h"
@@ -81,14 +88,15 @@ bool CaptureOverlayOn() {
 }  // namespace
 
 // The talk displays and the small marks between the dialogs and the HUD.
-void MyStage::DrawSmallOverlays() {
-  DrawInDunDisplay();
-  DrawNpcText();
-  if (CaptureOverlayOn()) DrawCaptureOverlay();
-  if (Map().MapChangePending == 0 && LocalPlayer != nullptr && LocalPlayer->m_dead > 0)
-    DrawDeathBalloon();
-  if (IsDialogVisible(18020) && Frame().SoulTimeCounter > 0) DrawSoulTimeMark();
-  DrawButtonHints();
+void DrawSmallOverlays(MyStage& stage) {
+  DrawInDunDisplay(stage);
+  DrawNpcText(stage);
+  if (CaptureOverlayOn()) DrawCaptureOverlay(stage);
+  if (stage.Map().MapChangePending == 0 && stage.LocalPlayer != nullptr &&
+      stage.LocalPlayer->m_dead > 0)
+    DrawDeathBalloon(stage);
+  if (IsDialogVisible(18020) && stage.Frame().SoulTimeCounter > 0) DrawSoulTimeMark(stage);
+  DrawButtonHints(stage);
 }
 
 int MyStage::Draw() {
@@ -135,7 +143,7 @@ int MyStage::Draw() {
       }
     }
     world.DrawTileLayer(1, 255, r, g, b);
-    DrawPortalLabels();
+    DrawPortalLabels(*this);
     if (!hide_fx) DrawParticles(view, 1, Map().AmbientTint);
     if (clear) world.Draw(1, 255, r, g, b, LocalPlayer, hide_fx);
     world.DrawLayerObjects7(255, r, g, b);
@@ -146,7 +154,7 @@ int MyStage::Draw() {
         if (effect.inUse != 0 && effect.typeId == 401 && PassesEffectFilter(effect, *view, false))
           DrawEffect(effect, *view);
     }
-    DrawRouteArrow();
+    DrawRouteArrow(*this);
     FlushText();
 
     LocalPlayer = world.GetMyPlayer();
@@ -156,7 +164,7 @@ int MyStage::Draw() {
     const bool hud =
         WindowsData().CashShopOpen == 0 && state.HudHidden == 0 && state.GmViewMode != 3;
     if (hud && WindowsData().ModalScreenMode == -1) guild_war.DrawWorld();
-    DrawSkillCaption(1);
+    DrawSkillCaption(*this, 1);
     if (hud) {
       if (WindowsData().ModalScreenMode < 0) {
         GUIManager.RenderDialogs();
@@ -165,11 +173,11 @@ int MyStage::Draw() {
           if (CGUIDialog* dialog = FindDialog(id)) dialog->OnRender();
       }
     }
-    DrawGuildMessengerTooltip();
+    DrawGuildMessengerTooltip(*this);
     if (hud && WindowsData().ModalScreenMode == -1) guild_war.DrawOverlay();
-    DrawSmallOverlays();
-    DrawHud();
-    DrawStageOverlays();
+    DrawSmallOverlays(*this);
+    DrawHud(*this);
+    DrawStageOverlays(*this);
   }
   if (WindowsData().StageExitPending != 0) {
     world.DrawBlackout();

@@ -76,7 +76,7 @@ void StartBossGauge(MyStage& stage, int32_t id) {
 
 }  // namespace
 
-void MyStage::OnDungeonMessage(const FieldMsg481& message) {
+void OnDungeonMessage(MyStage& stage, const FieldMsg481& message) {
   const int32_t kind = message.U16(12);
   const int32_t id = static_cast<int16_t>(message.U16(14));
   switch (kind) {
@@ -84,14 +84,14 @@ void MyStage::OnDungeonMessage(const FieldMsg481& message) {
     case 2:
     case 5:
     case 6:
-      StartDungeonText(*this, kind, id, message);
+      StartDungeonText(stage, kind, id, message);
       break;
     case 3:
-      StartBossGauge(*this, id);
+      StartBossGauge(stage, id);
       break;
     case 4:
-      Combat().BossGaugeShown = 0;
-      InDun().BossGaugeValue = -1;
+      stage.Combat().BossGaugeShown = 0;
+      stage.InDun().BossGaugeValue = -1;
       GetBossGaugePort().ResetGauge();
       break;
     default:

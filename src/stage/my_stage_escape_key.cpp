@@ -238,7 +238,7 @@ void CloseSystemMessageBox() {
 
 }  // namespace
 
-bool MyStage::ProcessCashShopEscape(jObject_MyPlayer& player) {
+bool ProcessCashShopEscape(MyStage& stage, jObject_MyPlayer& player) {
   cInputLayer* input = cInputLayer::Instance();
   if (input == nullptr) return true;
   if (!input->IsKeyDown(DIK_LEFT) && !input->IsKeyDown(DIK_RIGHT)) {
@@ -269,7 +269,7 @@ bool MyStage::ProcessCashShopEscape(jObject_MyPlayer& player) {
   return true;
 }
 
-bool MyStage::ProcessEscapeQuestions() {
+bool ProcessEscapeQuestions(MyStage& stage) {
   // The quizzes' and the runtime quest's leave questions come with their features; the message
   // box that shows text 1140164 swallows the pet keys.
   if (SystemMessageDialog.visible != 0) {
@@ -283,11 +283,11 @@ bool MyStage::ProcessEscapeQuestions() {
   return false;
 }
 
-bool MyStage::ProcessEscapeKey(jObject_MyPlayer& player) {
+bool ProcessEscapeKey(MyStage& stage, jObject_MyPlayer& player) {
   if (!EscPressed()) return false;
   if (GetAutoHuntPort().AutoHuntRunning()) return true;
-  if (WindowsData().InterfaceMode >= 0) {
-    WindowsData().InterfaceMode = -1;
+  if (stage.WindowsData().InterfaceMode >= 0) {
+    stage.WindowsData().InterfaceMode = -1;
     return true;
   }
   StageState& state = GetStageState();
@@ -299,38 +299,39 @@ bool MyStage::ProcessEscapeKey(jObject_MyPlayer& player) {
     Ask(49142, 1140117);
     return true;
   }
-  if (SystemMessageDialog.visible != 0 && WindowsData().CashShopOpen == 0) {
+  if (SystemMessageDialog.visible != 0 && stage.WindowsData().CashShopOpen == 0) {
     SystemMessageDialog.RemoveControl(37065);
     if (CGUIDialog* chat = FindDialog(22000))
       if (CGUIStatic* line = chat->GetStatic(22009)) line->SetTextNoResize(nullptr);
-    Chat().ChatTab = 0;
+    stage.Chat().ChatTab = 0;
     GetGuiDispatchPort().ApplyChatTabFilter(7, 7, 0);
     if (CGUIDialog* chat = FindDialog(20000))
       if (CGUIControl* list = chat->GetControlById(20002)) list->visible = 1;
     CloseSystemMessageBox();
     return true;
   }
-  if (state.CurrentTheme == 0 || WindowsData().EscGuard != 0) return false;
-  if (WorldMap().WorldMapSprite != nullptr && WorldMap().WorldMapStateA == 2) {
-    WorldMap().WorldMapStateA = 3;
+  if (state.CurrentTheme == 0 || stage.WindowsData().EscGuard != 0) return false;
+  if (stage.WorldMap().WorldMapSprite != nullptr && stage.WorldMap().WorldMapStateA == 2) {
+    stage.WorldMap().WorldMapStateA = 3;
     return true;
   }
-  if (WorldMap().WorldMapTotalSprite != nullptr && WorldMap().WorldMapStateB == 2) {
-    WorldMap().WorldMapStateB = 3;
+  if (stage.WorldMap().WorldMapTotalSprite != nullptr && stage.WorldMap().WorldMapStateB == 2) {
+    stage.WorldMap().WorldMapStateB = 3;
     return true;
   }
-  if (WindowsData().EncyclopediaOpen != 0) {
-    WindowsData().EncyclopediaOpen = 0;
+  if (stage.WindowsData().EncyclopediaOpen != 0) {
+    stage.WindowsData().EncyclopediaOpen = 0;
     return true;
   }
-  if (WindowsData().TutorialWindowOpen != 0 || WindowsData().WebPageStateA == 3 ||
-      WindowsData().WebPageStateB == 3 || WindowsData().WebPageStateC == 3) {
-    WindowsData().TutorialWindowOpen = 0;
-    WindowsData().WebPageStateA = WindowsData().WebPageStateB = WindowsData().WebPageStateC = 0;
-    ResetPendingWindows();
+  if (stage.WindowsData().TutorialWindowOpen != 0 || stage.WindowsData().WebPageStateA == 3 ||
+      stage.WindowsData().WebPageStateB == 3 || stage.WindowsData().WebPageStateC == 3) {
+    stage.WindowsData().TutorialWindowOpen = 0;
+    stage.WindowsData().WebPageStateA = stage.WindowsData().WebPageStateB =
+        stage.WindowsData().WebPageStateC = 0;
+    ResetPendingWindows(stage);
     return true;
   }
-  if (WindowsData().KeyConfigOpen != 0) {
+  if (stage.WindowsData().KeyConfigOpen != 0) {
     Ask(37545, 160400);
     return true;
   }
@@ -379,7 +380,7 @@ bool MyStage::ProcessEscapeKey(jObject_MyPlayer& player) {
   for (int32_t i = GUIManager.dialogList.GetSize() - 1; i >= 0 && !closed; --i) {
     CGUIDialog* d = GUIManager.dialogList.GetAt(i);
     if (d == nullptr || KeptOpen(d->id) || d->visible == 0 || PassedOver(d->id)) continue;
-    const PreClose pre = PreCloseAction(*this, *d);
+    const PreClose pre = PreCloseAction(stage, *d);
     if (pre == PreClose::kEndPass) return true;
     if (pre == PreClose::kClose) {
       d->SetVisible(0);
@@ -409,10 +410,10 @@ bool MyStage::ProcessEscapeKey(jObject_MyPlayer& player) {
         menu->Refresh();
       }
     }
-  } else if (!IsDialogVisible(17026) && WindowsData().OptionsChanged != 0) {
+  } else if (!IsDialogVisible(17026) && stage.WindowsData().OptionsChanged != 0) {
     GetGuiDispatchPort().ApplyOptionControls();
     GetGuiDispatchPort().SendOptionFlags();
-    WindowsData().OptionsChanged = 0;
+    stage.WindowsData().OptionsChanged = 0;
   }
   return true;
 }

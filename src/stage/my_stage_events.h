@@ -1,10 +1,14 @@
 #pragma once
 
+#include <cstddef>
+
 #include <array>
 #include <cstdint>
 #include <string>
 
 namespace vaelmoor {
+
+class MyStage;
 
 // The event states and the result board of the stage's field messages.
 struct MyStageEvents {
@@ -24,5 +28,17 @@ struct MyStageEvents {
   // The name last taken from a list window.
   std::u16string LetterTargetName;
 };
+
+void OnEventNpcRound(MyStage& stage, const uint8_t* message, size_t size);
+void OnPendingEvent(MyStage& stage, const uint8_t* message, size_t size);
+void OnRequestResult597(MyStage& stage, const uint8_t* message, size_t size);
+void OnNotice550(MyStage& stage, const uint8_t* message, size_t size);
+void OnEventStates(MyStage& stage, const uint8_t* message, size_t size);
+void OnEventResultBoard(MyStage& stage, const uint8_t* message, size_t size);
+void OnQWKeeperScore(MyStage& stage, const uint8_t* message, size_t size);
+void OnQWKeeperResult(MyStage& stage, const uint8_t* message, size_t size);
+void SendPendingFriendMemo(MyStage& stage, int8_t result);
+void SendMemberNameRequest(MyStage& stage);
+void ClearEventLists(MyStage& stage);
 
 }  // namespace vaelmoor

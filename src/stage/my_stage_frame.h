@@ -5,6 +5,8 @@
 
 namespace vaelmoor {
 
+class MyStage;
+
 class jSprite;
 class jObject;
 class jObject_Effect;
@@ -48,5 +50,41 @@ struct MyStageFrame {
   uint32_t ChannelListTimerB = 0;
   uint8_t ChannelListTimersStarted = 0;
 };
+
+void UpdateTimersBeforeInput(MyStage& stage);
+void UpdateTimersBeforeWorld(MyStage& stage);
+void UpdateTransitMaps(MyStage& stage);
+void UpdateHooksBeforeWorld(MyStage& stage);
+// The stage's keyboard and gamepad handling for this update (the stage's key messages do
+// nothing).
+void UpdateSoulWarriorWindow(MyStage& stage);
+// The pending leave: counts LeaveCountdown down and carries the leave out at its end.
+void UpdateLeave(MyStage& stage);
+void UpdateEndOfFrame(MyStage& stage);
+// The NPC text of a key pair, the escape wait, the follow window and the web window's reset.
+void BeginEscapeWait(MyStage& stage);
+// The groups of the update that its order file leaves out.
+void UpdateHooksBeforeWorldSteps(MyStage& my_stage);
+// The stage's resource-reset worker started again (the frame sleeps 100 ms after it).
+void RestartResourceReset(MyStage& stage);
+// The return to character selection at the end of a leave countdown.
+void ReturnToCharSelect(MyStage& stage);
+// A channel move: the select-server request of the server and channel chapter (main
+// thread), and the connection thread's step that reconnects character selection.
+void SendSelectServer(MyStage& stage);
+void ReconnectForChannelMove(MyStage& stage);
+// Steps of the frame that other units of the stage provide.
+void UpdateItemCooldowns(MyStage& stage);
+void TickEventCountdowns(MyStage& stage);
+void TickEscapeWait(MyStage& stage);
+void UpdateMinimapPopups(MyStage& stage);
+void HoldMonsterWallsA(MyStage& stage);
+void HoldMonsterWallsB(MyStage& stage);
+void AutoUseSeanceCard(MyStage& stage);
+// The escape wait: 200 update steps without moving, then 10 units up (a stuck character).
+void FinishEscapeWait(MyStage& stage);
+void ClearEscapeWait(MyStage& stage);
+// The screen at the base resolution, a full screen made a window first; true when it was.
+bool SwitchToBaseResolution(MyStage& stage);
 
 }  // namespace vaelmoor

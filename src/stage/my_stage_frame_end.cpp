@@ -37,27 +37,27 @@ bool MusicOptionOn() {
 
 }  // namespace
 
-void MyStage::UpdateEndOfFrame() {
+void UpdateEndOfFrame(MyStage& stage) {
   StageState& state = GetStageState();
   StageFrameEventPort& events = GetStageFrameEventPort();
   StageFrameFeaturePort& features = GetStageFrameFeaturePort();
 
   if (g_pMSound != nullptr && MusicOptionOn() && g_pMSound->GetMusicStatus() == 2 &&
       events.QWKeeperLetsMusicRestart())
-    PlayMapBgm(state.CurrentTheme, state.CurrentStage);
+    PlayMapBgm(stage, state.CurrentTheme, state.CurrentStage);
 
   if (state.SeanceLoading != 0) {
     if (state.SeanceLoadingFrames == 0) {
       // The inventory preview's redress belongs to the preview figures; the request ends here.
       state.SeanceLookPending = 0;
-      Map().SeanceLoadingSprite.reset();
-      Frame().SeanceLoadingFrame = 255;
+      stage.Map().SeanceLoadingSprite.reset();
+      stage.Frame().SeanceLoadingFrame = 255;
       state.SeanceLoading = 0;
     } else if (state.SeanceLoadingFrames > 0) {
       if (state.SeanceLoadingFrames == 120 || state.SeanceLoadingFrames == 400) {
-        if (LocalPlayer != nullptr) LocalPlayer->SetTimer(120);
-        LoadUISprite(Map().SeanceLoadingSprite, u"seance_loading_new.spr");
-        Frame().SeanceLoadingFrame = static_cast<uint8_t>(CrtRand() % 10);
+        if (stage.LocalPlayer != nullptr) stage.LocalPlayer->SetTimer(120);
+        LoadUISprite(stage.Map().SeanceLoadingSprite, u"seance_loading_new.spr");
+        stage.Frame().SeanceLoadingFrame = static_cast<uint8_t>(CrtRand() % 10);
       }
       --state.SeanceLoadingFrames;
     }
@@ -66,9 +66,9 @@ void MyStage::UpdateEndOfFrame() {
   features.UpdateBattleVersus();
   features.UpdateInfinityDungeon();
   events.UpdateWhisperOfMonsterState();
-  if (IsHighLevelPlayer() && Frame().SoulTimeCounter > 0) --Frame().SoulTimeCounter;
-  TickEventCountdowns();
-  TickEscapeWait();
+  if (IsHighLevelPlayer() && stage.Frame().SoulTimeCounter > 0) --stage.Frame().SoulTimeCounter;
+  TickEventCountdowns(stage);
+  TickEscapeWait(stage);
 
   const uint32_t now = TickCount();
   CChannelServer& channel = GetChannelServer();
@@ -79,22 +79,22 @@ void MyStage::UpdateEndOfFrame() {
   }
   features.UpdateTraGrEvent();
 
-  if (Frame().ChannelListTimersStarted == 0) {
-    Frame().ChannelListTimersStarted = 1;
-    Frame().ChannelListTimerA = state.ChannelListOpenTime;
-    Frame().ChannelListTimerB = state.ChannelListTimeA;
+  if (stage.Frame().ChannelListTimersStarted == 0) {
+    stage.Frame().ChannelListTimersStarted = 1;
+    stage.Frame().ChannelListTimerA = state.ChannelListOpenTime;
+    stage.Frame().ChannelListTimerB = state.ChannelListTimeA;
   }
   if (state.ChannelListState != 0 && state.ChannelListTickA != 0) {
     state.ChannelListTickA = 0;
     state.ChannelListTimeA = now;
   }
-  if (now - Frame().ChannelListTimerA > kMinuteMs) {
+  if (now - stage.Frame().ChannelListTimerA > kMinuteMs) {
     state.ChannelListTickA = 1;
-    Frame().ChannelListTimerA = now;
+    stage.Frame().ChannelListTimerA = now;
   }
-  if (state.ChannelListState == 0 && now - Frame().ChannelListTimerB > kMinuteMs) {
+  if (state.ChannelListState == 0 && now - stage.Frame().ChannelListTimerB > kMinuteMs) {
     state.ChannelListTickB = 1;
-    Frame().ChannelListTimerB = now;
+    stage.Frame().ChannelListTimerB = now;
   }
 
   GetStageEventPort().AutoHuntSecondStep();

@@ -66,92 +66,99 @@ int32_t HalfStep(int32_t& step) {
 
 }  // namespace
 
-void MyStage::UpdateHelperGuide() {
+void UpdateHelperGuide(MyStage& stage) {
   // The sprites are loaded by the first attempt only; while the guide stays uncreated the motion
   // file is tried again on every frame, as long as the first sprite is there (without it no guide
   // can be made, and a new attempt would show the missing files' boxes on every frame).
-  if (!WorldMap().HelperObject && !WorldMap().HelperSpritesTried) {
-    WorldMap().HelperSpritesTried = true;
-    for (size_t i = 0; i < WorldMap().HelperSprites.size(); ++i) {
+  if (!stage.WorldMap().HelperObject && !stage.WorldMap().HelperSpritesTried) {
+    stage.WorldMap().HelperSpritesTried = true;
+    for (size_t i = 0; i < stage.WorldMap().HelperSprites.size(); ++i) {
       const std::u16string name = FormatW(u"helper_npc%d.spr", static_cast<int32_t>(i + 1));
-      if (!LoadUISprite(WorldMap().HelperSprites[i], name)) WorldMap().HelperSprites[i].reset();
+      if (!LoadUISprite(stage.WorldMap().HelperSprites[i], name))
+        stage.WorldMap().HelperSprites[i].reset();
     }
   }
-  if (!WorldMap().HelperObject && WorldMap().HelperSprites[0]) {
-    WorldMap().HelperMotions = std::make_unique<jMotionSet>();
-    if (!LoadMotionSetInto(*WorldMap().HelperMotions, u"./Image/Ui/Motion/helper.mot"))
-      WorldMap().HelperMotions.reset();
-    if (WorldMap().HelperSprites[0] && WorldMap().HelperMotions) {
-      WorldMap().HelperObject = std::make_unique<jObject>();
-      WorldMap().HelperObject->sprite = WorldMap().HelperSprites[0].get();
-      WorldMap().HelperObject->motionSet = WorldMap().HelperMotions.get();
-      WorldMap().HelperObject->SetMotion(0);
-      WorldMap().HelperObject->SetFrame(0);
-      WorldMap().HelperObject->typeId = 0;
-      WorldMap().HelperObject->inUse = 1;
-      WorldMap().HelperObject->active = 1;
-      WorldMap().HelperObject->SetVisible(0);
+  if (!stage.WorldMap().HelperObject && stage.WorldMap().HelperSprites[0]) {
+    stage.WorldMap().HelperMotions = std::make_unique<jMotionSet>();
+    if (!LoadMotionSetInto(*stage.WorldMap().HelperMotions, u"./Image/Ui/Motion/helper.mot"))
+      stage.WorldMap().HelperMotions.reset();
+    if (stage.WorldMap().HelperSprites[0] && stage.WorldMap().HelperMotions) {
+      stage.WorldMap().HelperObject = std::make_unique<jObject>();
+      stage.WorldMap().HelperObject->sprite = stage.WorldMap().HelperSprites[0].get();
+      stage.WorldMap().HelperObject->motionSet = stage.WorldMap().HelperMotions.get();
+      stage.WorldMap().HelperObject->SetMotion(0);
+      stage.WorldMap().HelperObject->SetFrame(0);
+      stage.WorldMap().HelperObject->typeId = 0;
+      stage.WorldMap().HelperObject->inUse = 1;
+      stage.WorldMap().HelperObject->active = 1;
+      stage.WorldMap().HelperObject->SetVisible(0);
     }
   }
-  bool all = WorldMap().HelperObject != nullptr && WorldMap().HelperMotions != nullptr;
-  for (const std::unique_ptr<jSprite>& sprite : WorldMap().HelperSprites)
+  bool all = stage.WorldMap().HelperObject != nullptr && stage.WorldMap().HelperMotions != nullptr;
+  for (const std::unique_ptr<jSprite>& sprite : stage.WorldMap().HelperSprites)
     all = all && sprite != nullptr;
   if (all) {
     const int32_t kind = g_pMyInfoState != nullptr ? g_pMyInfoState->job1 : 0;
     if (const int32_t entry = HelperEntry(kind); entry >= 0)
-      WorldMap().HelperObject->sprite = WorldMap().HelperSprites[static_cast<size_t>(entry)].get();
+      stage.WorldMap().HelperObject->sprite =
+          stage.WorldMap().HelperSprites[static_cast<size_t>(entry)].get();
     const CGUIDialog* panel = FindDialog(18609);
     const int32_t bar_top = panel != nullptr ? panel->y : 0;
-    WorldMap().HelperY = bar_top - 20 - 32 * ShownBuffRows(WorldMap().BuffPanelExpanded);
+    stage.WorldMap().HelperY =
+        bar_top - 20 - 32 * ShownBuffRows(stage.WorldMap().BuffPanelExpanded);
     int32_t w = 0, h = 0;
-    FrameSize(WorldMap().HelperSprites[0].get(), 0, w, h);
-    WorldMap().HelperX = GetScreenWidth() + 15 - w;
-    WorldMap().HelperBox = {WorldMap().HelperX - w / 3, WorldMap().HelperY - h / 3,
-                            WorldMap().HelperX + w / 3, WorldMap().HelperY + h / 3};
-    WorldMap().HelperObject->SetPos(WorldMap().HelperX, WorldMap().HelperY);
+    FrameSize(stage.WorldMap().HelperSprites[0].get(), 0, w, h);
+    stage.WorldMap().HelperX = GetScreenWidth() + 15 - w;
+    stage.WorldMap().HelperBox = {
+        stage.WorldMap().HelperX - w / 3, stage.WorldMap().HelperY - h / 3,
+        stage.WorldMap().HelperX + w / 3, stage.WorldMap().HelperY + h / 3};
+    stage.WorldMap().HelperObject->SetPos(stage.WorldMap().HelperX, stage.WorldMap().HelperY);
   }
-  if (WorldMap().HelperObject) {
-    if (WorldMap().HelperObject->IsLastFrame() && WorldMap().HelperObject->GetDelay() <= 0)
-      WorldMap().HelperObject->SetVisible(1);
-    WorldMap().HelperObject->Process();
+  if (stage.WorldMap().HelperObject) {
+    if (stage.WorldMap().HelperObject->IsLastFrame() &&
+        stage.WorldMap().HelperObject->GetDelay() <= 0)
+      stage.WorldMap().HelperObject->SetVisible(1);
+    stage.WorldMap().HelperObject->Process();
   }
 }
 
-void MyStage::UpdateWorldMapPanels() {
+void UpdateWorldMapPanels(MyStage& my_stage) {
   WorldMapPanelPort& view = GetWorldMapPanelPort();
   const int32_t mouse_x = MouseX.load(), mouse_y = MouseY.load();
   int32_t local_w = 0, local_h = 0;
-  const bool local = FrameSize(WorldMap().WorldMapSprite.get(), 2, local_w, local_h);
-  auto button_states = [this](int32_t mx, int32_t my, bool with_switch) {
-    const int32_t pressed = MouseData().LeftButtonHeld != 0 ? 2 : 1;
-    WorldMap().WorldMapCloseButton = mx >= 528 && mx <= 548 && my >= 9 && my <= 29 ? pressed : 0;
+  const bool local = FrameSize(my_stage.WorldMap().WorldMapSprite.get(), 2, local_w, local_h);
+  auto button_states = [&my_stage](int32_t mx, int32_t my, bool with_switch) {
+    const int32_t pressed = my_stage.MouseData().LeftButtonHeld != 0 ? 2 : 1;
+    my_stage.WorldMap().WorldMapCloseButton =
+        mx >= 528 && mx <= 548 && my >= 9 && my <= 29 ? pressed : 0;
     if (with_switch)
-      WorldMap().WorldMapSwitchButton = mx >= 444 && mx <= 508 && my >= 0 && my <= 18 ? pressed : 0;
+      my_stage.WorldMap().WorldMapSwitchButton =
+          mx >= 444 && mx <= 508 && my >= 0 && my <= 18 ? pressed : 0;
   };
   // One panel's slide; `other` is the panel that may wait in state 5.
-  auto slide = [this, local_w](int32_t& panel, int32_t width, int32_t& other) {
+  auto slide = [&my_stage, local_w](int32_t& panel, int32_t width, int32_t& other) {
     switch (panel) {
       case 4:
-        WorldMap().WorldMapStep -= 70;
-        if (WorldMap().WorldMapStep <= 0) {
+        my_stage.WorldMap().WorldMapStep -= 70;
+        if (my_stage.WorldMap().WorldMapStep <= 0) {
           panel = 1;
-          WorldMap().WorldMapStep = width;
+          my_stage.WorldMap().WorldMapStep = width;
         }
         break;
       case 1:
-        WorldMap().WorldMapSlide += HalfStep(WorldMap().WorldMapStep);
-        if (WorldMap().WorldMapSlide >= width) {
-          WorldMap().WorldMapSlide = width;
+        my_stage.WorldMap().WorldMapSlide += HalfStep(my_stage.WorldMap().WorldMapStep);
+        if (my_stage.WorldMap().WorldMapSlide >= width) {
+          my_stage.WorldMap().WorldMapSlide = width;
           panel = 2;
-          WorldMap().WorldMapStep = width;
+          my_stage.WorldMap().WorldMapStep = width;
         }
         break;
       case 3:
-        WorldMap().WorldMapSlide -= HalfStep(WorldMap().WorldMapStep);
-        if (WorldMap().WorldMapSlide <= 0) {
-          WorldMap().WorldMapSlide = 0;
+        my_stage.WorldMap().WorldMapSlide -= HalfStep(my_stage.WorldMap().WorldMapStep);
+        if (my_stage.WorldMap().WorldMapSlide <= 0) {
+          my_stage.WorldMap().WorldMapSlide = 0;
           panel = 0;
-          WorldMap().WorldMapStep = local_w;
+          my_stage.WorldMap().WorldMapStep = local_w;
           if (other == 5) other = 4;
         }
         break;
@@ -162,31 +169,34 @@ void MyStage::UpdateWorldMapPanels() {
   if (local) {
     const int32_t mx = mouse_x - (GetScreenWidth() / 2 - local_w / 2);
     const int32_t my = mouse_y - (GetScreenHeight() / 2 - local_h / 2);
-    const bool sliding_open = WorldMap().WorldMapStateA == 1;
+    const bool sliding_open = my_stage.WorldMap().WorldMapStateA == 1;
     if (sliding_open) view.SetHighlightedEntry(-1);
-    slide(WorldMap().WorldMapStateA, local_w, WorldMap().WorldMapStateB);
-    if (sliding_open && WorldMap().WorldMapStateA == 2) WorldMap().WorldMapEntryFound = 0;
-    if (WorldMap().WorldMapStateA == 2) {
-      if (++WorldMap().WorldMapBlink >= 80) WorldMap().WorldMapBlink = 0;
+    slide(my_stage.WorldMap().WorldMapStateA, local_w, my_stage.WorldMap().WorldMapStateB);
+    if (sliding_open && my_stage.WorldMap().WorldMapStateA == 2)
+      my_stage.WorldMap().WorldMapEntryFound = 0;
+    if (my_stage.WorldMap().WorldMapStateA == 2) {
+      if (++my_stage.WorldMap().WorldMapBlink >= 80) my_stage.WorldMap().WorldMapBlink = 0;
       const int32_t area =
           view.Area() == -1 && g_pProject != nullptr ? g_pProject->theme : view.Area();
       const int32_t stage = g_pProject != nullptr ? g_pProject->stage : 0;
       bool marked = false;
       const bool found = view.FindEntry(area, stage, mx, my, marked);
-      WorldMap().WorldMapEntryFound = found ? 1 : 0;
-      if (found && marked && WorldMap().WorldMapEntryFrames < 9) ++WorldMap().WorldMapEntryFrames;
-      if (!found) WorldMap().WorldMapEntryFrames = 0;
+      my_stage.WorldMap().WorldMapEntryFound = found ? 1 : 0;
+      if (found && marked && my_stage.WorldMap().WorldMapEntryFrames < 9)
+        ++my_stage.WorldMap().WorldMapEntryFrames;
+      if (!found) my_stage.WorldMap().WorldMapEntryFrames = 0;
       button_states(mx, my, true);
     }
   }
   int32_t total_w = 0, total_h = 0;
-  if (FrameSize(WorldMap().WorldMapTotalSprite.get(), 0, total_w, total_h)) {
+  if (FrameSize(my_stage.WorldMap().WorldMapTotalSprite.get(), 0, total_w, total_h)) {
     const int32_t mx = mouse_x - (GetScreenWidth() / 2 - total_w / 2);
     const int32_t my = mouse_y - (GetScreenHeight() / 2 - total_h / 2);
-    slide(WorldMap().WorldMapStateB, total_w, WorldMap().WorldMapStateA);
-    if (WorldMap().WorldMapStateB == 2) {
-      if (++WorldMap().WorldMapBlink >= 80) WorldMap().WorldMapBlink = 0;
-      if (WorldMap().WorldMapSprite) WorldMap().TotalMapHoverArea = view.GetAreaPixel(mx, my);
+    slide(my_stage.WorldMap().WorldMapStateB, total_w, my_stage.WorldMap().WorldMapStateA);
+    if (my_stage.WorldMap().WorldMapStateB == 2) {
+      if (++my_stage.WorldMap().WorldMapBlink >= 80) my_stage.WorldMap().WorldMapBlink = 0;
+      if (my_stage.WorldMap().WorldMapSprite)
+        my_stage.WorldMap().TotalMapHoverArea = view.GetAreaPixel(mx, my);
       button_states(mx, my, false);
     }
   }

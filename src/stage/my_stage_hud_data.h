@@ -7,6 +7,8 @@
 
 namespace vaelmoor {
 
+class MyStage;
+
 class jSprite;
 class jObject;
 
@@ -78,5 +80,40 @@ struct MyStageHudData {
   // and the byte that keeps the direction screens from drawing.
   std::array<uint8_t, 2> DungeonModeKind{};
 };
+
+void DrawHud(MyStage& stage);
+int32_t CountStripIcons(MyStage& stage, int32_t s1, int32_t s2, int32_t s3, int32_t s4, int32_t s5,
+                        int32_t s6, int32_t s7, int32_t s8, int32_t s9, int32_t s10, int32_t s11,
+                        int32_t s12, int32_t s13, int32_t s14);
+// The strip's event icons (their sprites are the resource loading's, borrowed; null: the
+// icon is not drawn) and their steps.
+void PulseMinuteEventIcons(MyStage& stage);
+void DrawMinuteEventIcons(MyStage& stage);
+void DrawMinuteEventTooltip(MyStage& stage);
+void DrawMallLoginDialog(MyStage& stage);
+void PulseDonateStoneIcon(MyStage& stage);
+void DrawDonateStoneIcon(MyStage& stage);
+void DrawDonateStoneTooltip(MyStage& stage);
+void PulseServiceEventIcon(MyStage& stage);
+void DrawServiceEventIcon(MyStage& stage);
+void DrawServiceEventTooltip(MyStage& stage);
+void PulseCoinEventIcon(MyStage& stage);
+void DrawCoinEventIcon(MyStage& stage);
+void DrawCoinEventTooltip(MyStage& stage);
+// The two PvP-event icons beside the minimap: the icon records that stage creation gives
+// their offsets from the minimap (kept in the centre fields) and their sprites. While an icon
+// shows, its step draws it, moves its scale and, hovered, draws its tooltip.
+void DrawPvpEventIcon1(MyStage& stage);
+void DrawPvpEventIcon2(MyStage& stage);
+// The PvP-event icon of `kind` (0 or 1) is offered, its channel test aside.
+bool PvpEventIconOffered(const MyStage& stage, uint32_t kind);
+// The point gauge's tag icon ("icon_Tag.spr", HUD icon record 11): its scale step, its
+// drawing in the last strip slot (pulsing while the points reach the stage's maximum) and its
+// tooltip; the fill ratio of the points, the pulse alpha (150 to 255) and its direction.
+void StepPointGaugeScale(MyStage& stage);
+void DrawPointGaugeIcon(MyStage& stage);
+void DrawPointGaugeTooltip(MyStage& stage);
+// The mouse move's hover flags of the HUD icons at (x, y).
+void SetHudIconHovers(MyStage& stage, int32_t x, int32_t y);
 
 }  // namespace vaelmoor

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -8,7 +10,11 @@
 
 #include "stage/stage_record_helpers.h"
 
+#include "field/field_msg_layouts.h"
+
 namespace vaelmoor {
+
+class MyStage;
 
 class jSprite;
 
@@ -53,5 +59,20 @@ struct MyStageInDun {
   int16_t InDunEntryIndex = -1;
   int32_t InDunNoticeDelay = -1;
 };
+
+// Steps of the frame that other units of the stage provide.
+void UpdateInDunDisplay(MyStage& stage);
+void SetInDunLimitTimer(MyStage& stage, const uint8_t* message, size_t size);
+void OnInDunResult(MyStage& stage, const uint8_t* message, size_t size);
+// The table loaders: a failed load shows its box and leaves the list empty (the hidden-price
+// list as it was).
+void LoadInDunData(MyStage& stage, const std::u16string& path);
+// The displays back to idle; unless keepEntries is set, the tables (and for the dungeon the
+// dungeon sprites and the direction screens' sprites) go as well.
+void ResetInDunState(MyStage& stage, uint8_t keepEntries);
+// A dungeon message (field message 481 or one the stage builds): a dungeon text or the boss
+// gauge switched on or off.
+void OnDungeonMessage(MyStage& stage, const FieldMsg481& message);
+void DrawInDunDisplay(MyStage& stage);
 
 }  // namespace vaelmoor

@@ -7,6 +7,8 @@
 
 namespace vaelmoor {
 
+class MyStage;
+
 // The inventory window's side panel.
 struct MyStageInvenPanelData {
   // The inventory window's side panel (dialog 11000, controls 11058..11065): sliding, open
@@ -23,5 +25,14 @@ struct MyStageInvenPanelData {
   // Update steps left of the inventory button's wait (the button sets 120).
   int32_t InventoryButtonCooldown = 0;
 };
+
+// Steps of the frame that other units of the stage provide.
+void SlideInvenSidePanel(MyStage& stage);
+// The inventory window's side panel (dialog 11000, controls 11058..11065): sliding, open
+// state, page and page count, the 20 entries of message 743 with their state bytes (-1 unlit)
+// and the copies the four pictures of the page show. The layout runs when a slide ends.
+void LayoutInvenSidePanel(MyStage& stage);
+// The record the hover tooltip shows for picture 11062..11065; null for another control.
+const InvenPanelEntry* InvenPanelShownFor(const MyStage& stage, uint32_t controlId);
 
 }  // namespace vaelmoor

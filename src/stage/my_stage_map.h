@@ -1,5 +1,9 @@
 #pragma once
 
+#include <string_view>
+
+#include <string>
+
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -8,6 +12,8 @@
 #include "world/map_environment.h"
 
 namespace vaelmoor {
+
+class MyStage;
 
 class jSprite;
 
@@ -66,5 +72,30 @@ struct MyStageMap {
   uint8_t CutScenePictureOn = 0;
   int32_t CutScenePictureFrames = 0;
 };
+
+// Frees the dark map's mask and takes it back from the minimap, which draws its edge from it.
+void DropDarkMask(MyStage& stage);
+// The title banner of the map just entered (the fade-in's choice).
+void ChooseStageTitle(MyStage& my_stage);
+// Whether another player (by name; empty: any) may be attacked on the current map.
+bool CanAttackPlayer(const MyStage& stage, std::u16string_view name = {});
+// The map lists of the war rules: rule 1 the maps shut to guild-war fights, rule 2 every map
+// but the war field.
+bool IsWarExemptStage(int32_t rule, int32_t theme, int32_t stage);
+// Whether the player may walk into (theme, stage) now; a refusal has told the player why.
+bool CanEnterStage(const MyStage& my_stage, int32_t theme, int32_t stage);
+// Monster name tags are drawn on this map.
+bool ShowsMonsterNameTags();
+void UpdateAmbience(MyStage& my_stage, int32_t mode);
+// Tells the special stage's guide about an event (kind, value); nothing without the guide.
+void NotifySpecialStage(MyStage& stage, int32_t kind, int32_t value);
+// Map music, the background reload and the world-map view.
+void PlayMapBgm(MyStage& my_stage, int32_t theme, int32_t stage);
+void PlayGuildWarBgm(MyStage& stage);
+void PlayCastleWarBgm(MyStage& stage);
+void ReloadMapBackground(MyStage& stage);
+// The entered map's dungeon entry (index into InDunEntries, -1 none) and the update steps
+// until its entry text starts (-1 off), both set by the map change.
+void PickDungeonEntry(MyStage& my_stage, int32_t theme, int32_t stage);
 
 }  // namespace vaelmoor

@@ -18,6 +18,7 @@
 #include "resources/sprite.h"
 #include "resources/ui_sprite_loaders.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_characters.h"
 #include "stage/my_stage_in_dun.h"
 #include "stage/my_stage_map.h"
 #include "stage/my_stage_windows_data.h"
@@ -115,7 +116,7 @@ bool MyStage::LoadOnlineMap(int32_t theme, int32_t stage, int32_t x, int32_t y) 
   for (CUserData& slot : PeerSlots()) slot.ready = 1;
   // The relay learns the own address again on the new map: three hellos, 10, 10 and 100 ms
   // apart (five, 10 ms apart, on a map of player fights with the large buffer).
-  if (PvpRelayMode != 0 && CanAttackPlayer()) {
+  if (PvpRelayMode != 0 && CanAttackPlayer(*this)) {
     for (int32_t i = 0; i < 5; ++i) {
       SendRelayHello();
       SleepMs(10);
@@ -166,7 +167,7 @@ bool MyStage::LoadTutorialMap(int32_t stage, int32_t x, int32_t y) {
     values.OwnTutorialValueA = 100;
     values.OwnTutorialValueB = 1000;
   }
-  OnCharacterAppear(own);
+  OnCharacterAppear(*this, own);
   StageState& state = GetStageState();
   state.CurrentTheme = 0;
   state.CurrentStage = stage;
@@ -246,8 +247,8 @@ void MyStage::FinishMapChange(int32_t theme, int32_t stage) {
   ReconfigureHud(t, s, g_pProject->prevTheme, g_pProject->prevStage,
                  WindowsData().CashShopOpen != 0);
   Map().RaidEntryFlag = 0;
-  UpdateAmbience(0);
-  if (Map().MapBgmLock == -1) PlayMapBgm(theme, stage);
+  UpdateAmbience(*this, 0);
+  if (Map().MapBgmLock == -1) PlayMapBgm(*this, theme, stage);
   StageState& state = GetStageState();
   state.CurrentMapName = g_pProject->mapName.c_str();
   state.LastMapTheme = theme;
@@ -271,25 +272,27 @@ void MyStage::FinishMapChange(int32_t theme, int32_t stage) {
       break;
     }
   }
-  ResetInDunState(1);
-  PickDungeonEntry(t, s);
+  ResetInDunState(*this, 1);
+  PickDungeonEntry(*this, t, s);
 }
 
-void MyStage::PickDungeonEntry(int32_t theme, int32_t stage) {
-  InDun().InDunEntryIndex = -1;
-  InDun().InDunNoticeDelay = -1;
-  for (size_t i = 0; i < InDun().InDunEntries.size(); ++i) {
-    if (InDun().InDunEntries[i].Theme != theme || InDun().InDunEntries[i].Stage != stage) continue;
-    InDun().InDunEntryIndex = static_cast<int16_t>(i);
+void PickDungeonEntry(MyStage& my_stage, int32_t theme, int32_t stage) {
+  my_stage.InDun().InDunEntryIndex = -1;
+  my_stage.InDun().InDunNoticeDelay = -1;
+  for (size_t i = 0; i < my_stage.InDun().InDunEntries.size(); ++i) {
+    if (my_stage.InDun().InDunEntries[i].Theme != theme ||
+        my_stage.InDun().InDunEntries[i].Stage != stage)
+      continue;
+    my_stage.InDun().InDunEntryIndex = static_cast<int16_t>(i);
     // A dungeon with a shown-once flag gives its entry text on the first entry only; one
     // without a flag gives it on every entry.
     const int32_t flag = DungeonGuideFlagIndex(theme);
-    if (flag >= 0 && flag < static_cast<int32_t>(InDun().DungeonTextShown.size())) {
-      uint8_t& shown = InDun().DungeonTextShown[static_cast<size_t>(flag)];
+    if (flag >= 0 && flag < static_cast<int32_t>(my_stage.InDun().DungeonTextShown.size())) {
+      uint8_t& shown = my_stage.InDun().DungeonTextShown[static_cast<size_t>(flag)];
       if (shown != 0) return;
       shown = 1;
     }
-    InDun().InDunNoticeDelay = GetStageSettings().dungeon_notice_delay_frames;
+    my_stage.InDun().InDunNoticeDelay = GetStageSettings().dungeon_notice_delay_frames;
     return;
   }
 }
@@ -311,7 +314,7 @@ void MyStage::ChangeMap(int32_t theme, int32_t stage, int32_t x, int32_t y) {
   Map().StageTitleKind = -1;
   Map().StageTitleFrames = 0;
   Map().AmbientTint = {255, 255, 255};
-  DropDarkMask();
+  DropDarkMask(*this);
   if (theme == 9) {
     Map().DarkMaskIndex = 0;
     Map().DarkMaskAlpha = 225.0f;

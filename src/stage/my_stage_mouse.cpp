@@ -86,8 +86,9 @@ bool MyStage::PressHudIcons(int32_t x, int32_t y) {
   };
   const int32_t channel = GetMyCharSelect().GetChannelIndex();
   // The two PvP-event icons open their entry windows.
-  if (hit(5) && PvpEventIconOffered(0) && channel == 5 && inventories_hidden) SetShown(30043, 1);
-  if (hit(6) && PvpEventIconOffered(1) && inventories_hidden) SetShown(30059, 1);
+  if (hit(5) && PvpEventIconOffered(*this, 0) && channel == 5 && inventories_hidden)
+    SetShown(30043, 1);
+  if (hit(6) && PvpEventIconOffered(*this, 1) && inventories_hidden) SetShown(30059, 1);
   // The thirty-minute event's window.
   if (hit(7) && LoginKind == "1009" && WindowsData().WebPageStateB == 0 &&
       WindowsData().KeyConfigOpen == 0 && WindowsData().EncyclopediaOpen == 0 && box_hidden &&
@@ -154,12 +155,13 @@ void MyStage::OpenEventWindow() {
   window->UpdateRect();
 }
 
-void MyStage::RouteMouseToDialogs(ChapterWindow window, uint32_t message, uint32_t wparam,
-                                  uint32_t lparam, int32_t, int32_t) {
-  if (WindowsData().ModalScreenMode >= 0 || WindowsData().ReturnToSelectMode > 0) return;
+void RouteMouseToDialogs(MyStage& stage, ChapterWindow window, uint32_t message, uint32_t wparam,
+                         uint32_t lparam, int32_t, int32_t) {
+  if (stage.WindowsData().ModalScreenMode >= 0 || stage.WindowsData().ReturnToSelectMode > 0)
+    return;
   for (uint32_t id : {31000u, 33000u, 15100u})
     if (Pass(Visible(id), window, message, wparam, lparam)) return;
-  if (WindowsData().CashShopOpen == 0 && WindowsData().SidePanelBusy == 0)
+  if (stage.WindowsData().CashShopOpen == 0 && stage.WindowsData().SidePanelBusy == 0)
     GUIManager.DispatchMouse(window, message, wparam, lparam);
 }
 

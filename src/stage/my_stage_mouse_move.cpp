@@ -129,27 +129,27 @@ void MyStage::OnMouseMove(ChapterWindow window, uint32_t message, uint32_t wpara
     below->UpdateRect();
     below->Refresh();
   }
-  SetHudIconHovers(x, y);
+  SetHudIconHovers(*this, x, y);
 }
 
 // Each HUD icon's hover flag from the hit rectangle its drawing keeps (the buff board hovers in
 // its own step).
-void MyStage::SetHudIconHovers(int32_t x, int32_t y) {
-  if (WindowsData().CashShopOpen != 0 || WindowsData().KeyConfigOpen != 0) return;
+void SetHudIconHovers(MyStage& stage, int32_t x, int32_t y) {
+  if (stage.WindowsData().CashShopOpen != 0 || stage.WindowsData().KeyConfigOpen != 0) return;
   const auto hover = [x, y](HudIconRecord& icon, bool allowed) {
     if (!allowed) return;
     const EventIconRect& r = icon.rect;
     icon.hover = x >= r.left && x < r.right && y >= r.top && y < r.bottom ? 1 : 0;
   };
-  const bool panel_closed = WindowsData().SidePanelBusy == 0;
-  hover(HudData().HudIcons[11], panel_closed && WindowsData().WebPageStateB == 0);
-  hover(HudData().CoinEventIcon, panel_closed);
-  hover(HudData().DonateStoneIcon, panel_closed);
-  hover(HudData().HudIcons[HudData().kTagIconRecord], panel_closed);
-  hover(HudData().MinuteEventIcon, true);
-  hover(HudData().PvpEventIcon1, true);
-  hover(HudData().PvpEventIcon2, true);
-  hover(HudData().WebEventButton, panel_closed && WindowsData().WebPageStateA == 0);
+  const bool panel_closed = stage.WindowsData().SidePanelBusy == 0;
+  hover(stage.HudData().HudIcons[11], panel_closed && stage.WindowsData().WebPageStateB == 0);
+  hover(stage.HudData().CoinEventIcon, panel_closed);
+  hover(stage.HudData().DonateStoneIcon, panel_closed);
+  hover(stage.HudData().HudIcons[stage.HudData().kTagIconRecord], panel_closed);
+  hover(stage.HudData().MinuteEventIcon, true);
+  hover(stage.HudData().PvpEventIcon1, true);
+  hover(stage.HudData().PvpEventIcon2, true);
+  hover(stage.HudData().WebEventButton, panel_closed && stage.WindowsData().WebPageStateA == 0);
 }
 
 void MyStage::OnRButtonDown(ChapterWindow window, uint32_t message, uint32_t wparam,
@@ -191,7 +191,7 @@ void MyStage::OnRButtonUp(ChapterWindow window, uint32_t message, uint32_t wpara
   MouseData().FrameOverlayResizing = 0;
   if (PassFirst({kSystemMessageDialogId, 33000u}, window, message, wparam, lparam)) return;
   if (Pass(Visible(15100), window, message, wparam, lparam)) return;
-  RouteMouseToDialogs(window, message, wparam, lparam, x, y);
+  RouteMouseToDialogs(*this, window, message, wparam, lparam, x, y);
 
   // Another player's profile (or, for a game master holding left Ctrl, the show command).
   if (WorldData().HoverPlayerId >= 0) {

@@ -272,7 +272,7 @@ bool SkillSecondJump(jObject_MyPlayer& player, bool secondForm) {
 
 }  // namespace
 
-bool MyStage::ProcessMovementKeys(jObject_MyPlayer& player) {
+bool ProcessMovementKeys(MyStage& stage, jObject_MyPlayer& player) {
   cInputLayer* input = cInputLayer::Instance();
   if (input == nullptr) return false;
   const bool leftHeld = input->IsKeyDown(DIK_LEFT);
@@ -282,7 +282,8 @@ bool MyStage::ProcessMovementKeys(jObject_MyPlayer& player) {
   const int32_t motion = player.GetMotion();
   // Read anew where asked: the use key sets and clears the defence request on the way.
   const auto busy = [&] {
-    return player.GetSkillStep() != 0 || Actions().PlayerActionCode != 0 || player.PendingMove != 0;
+    return player.GetSkillStep() != 0 || stage.Actions().PlayerActionCode != 0 ||
+           player.PendingMove != 0;
   };
 
   if (player.MoveLocked()) {
@@ -295,7 +296,7 @@ bool MyStage::ProcessMovementKeys(jObject_MyPlayer& player) {
     return true;
   }
 
-  const bool reversed = Actions().OwnStatusByte == 4 || Actions().OwnStatusByte == 12;
+  const bool reversed = stage.Actions().OwnStatusByte == 4 || stage.Actions().OwnStatusByte == 12;
   const bool secondForm = player.m_soulForm != 0;
   const int useKey = reversed ? DIK_UP : DIK_DOWN;
   const int useStick = reversed ? cInputLayer::kUp : cInputLayer::kDown;
@@ -308,9 +309,9 @@ bool MyStage::ProcessMovementKeys(jObject_MyPlayer& player) {
   bool portalUsed = false;
   bool droppedDown = false;
   if (useHeld) {
-    portalUsed = ProcessPortalKeys(player);
+    portalUsed = ProcessPortalKeys(stage, player);
     if (!portalUsed && player.PendingMove == 0 && player.GetSkillStep() == 0 &&
-        Actions().PlayerActionCode == 0 && player.GetActState() == 0 &&
+        stage.Actions().PlayerActionCode == 0 && player.GetActState() == 0 &&
         player.GetLockState() == 0) {
       if (longJumpHeld && usePressed) {
         player.SetSpeed(kDropDownSpeed);
@@ -330,14 +331,14 @@ bool MyStage::ProcessMovementKeys(jObject_MyPlayer& player) {
   }
 
   const StageState& state = GetStageState();
-  if (state.GuildWarPhase >= 2 && Map().StageEffectA.OwnerId == MyCharacterId &&
-      Map().StageEffectA.State == 10 && Frame().AckLockActive == 0 && !portalUsed && !droppedDown &&
-      input->WasKeyPressed(DIK_DOWN) && player.speed == 0.0f)
+  if (state.GuildWarPhase >= 2 && stage.Map().StageEffectA.OwnerId == MyCharacterId &&
+      stage.Map().StageEffectA.State == 10 && stage.Frame().AckLockActive == 0 && !portalUsed &&
+      !droppedDown && input->WasKeyPressed(DIK_DOWN) && player.speed == 0.0f)
     SendGuildWarKey(player);
 
   if (input->WasKeyPressed(jumpKey) || input->IsStickPressed(jumpStick)) {
     // The jump takes this frame: no walking.
-    if (Actions().OwnStatusByte == 70) {
+    if (stage.Actions().OwnStatusByte == 70) {
       AddGMNotice(StringText(1073109), 255, 0, 0, 1600);
       return false;
     }
@@ -357,7 +358,7 @@ bool MyStage::ProcessMovementKeys(jObject_MyPlayer& player) {
         player.SetSpeed(-38.0f);
         player.m_airState = 2;
         player.SetAction(5);
-      } else if (WindowsData().CashShopOpen != 0) {
+      } else if (stage.WindowsData().CashShopOpen != 0) {
         player.SetSpeed(-36.0f);
         player.m_airState = 2;
         player.SetAction(5);
@@ -381,14 +382,14 @@ bool MyStage::ProcessMovementKeys(jObject_MyPlayer& player) {
     return false;
   }
   CloseWindowsForWalking();
-  if (NpcText().NpcTextTimer > 0 && NpcText().NpcTextKind != 0) return true;
+  if (stage.NpcText().NpcTextTimer > 0 && stage.NpcText().NpcTextKind != 0) return true;
   if (motion == 5 || motion == 8 || busy() || player.GetSkillId() == 115) return false;
   int8_t facing = left ? -1 : 1;
   if (reversed) facing = static_cast<int8_t>(-facing);
   player.SetDirection(facing);
   if (state.CurrentTheme == 0) {
-    player.moveSpeed = Actions().PreviewRunMode != 0 ? 9.0f : BaseWalkSpeed();
-  } else if (WindowsData().CashShopOpen != 0) {
+    player.moveSpeed = stage.Actions().PreviewRunMode != 0 ? 9.0f : BaseWalkSpeed();
+  } else if (stage.WindowsData().CashShopOpen != 0) {
     player.moveSpeed = 7.0f;
   } else if (OnWhisperBattleMap()) {
     const float n = secondForm ? 9.0f : 7.0f;
@@ -399,7 +400,7 @@ bool MyStage::ProcessMovementKeys(jObject_MyPlayer& player) {
     player.moveSpeed = WalkingRule(player, secondForm);
     if (!secondForm && !SlowCondition(player.m_nCondition) && !player.HasWalkEffect() &&
         IsSpecialStage())
-      NotifySpecialStage(player.GetDirection() == 1 ? 2 : 1, 1);
+      NotifySpecialStage(stage, player.GetDirection() == 1 ? 2 : 1, 1);
   }
   return false;
 }

@@ -273,26 +273,26 @@ void PlayFixedBgm(const char* name) {
 
 }  // namespace
 
-void MyStage::PlayGuildWarBgm() {
+void PlayGuildWarBgm(MyStage& stage) {
   PlayFixedBgm("BGM_WarZone2");
 }
 
-void MyStage::PlayCastleWarBgm() {
+void PlayCastleWarBgm(MyStage& stage) {
   PlayFixedBgm("BGM_moungjucastle2");
 }
 
-void MyStage::PlayMapBgm(int32_t theme, int32_t stage) {
-  if (Map().FlashPlaying != 0) return;
+void PlayMapBgm(MyStage& my_stage, int32_t theme, int32_t stage) {
+  if (my_stage.Map().FlashPlaying != 0) return;
   if (theme == 3 && In(stage, 70, 79)) {
     if (g_pMSound != nullptr) g_pMSound->StopMusic();
     return;
   }
   if (GetStageState().GuildWarPhase == 2) {
-    PlayGuildWarBgm();
+    PlayGuildWarBgm(my_stage);
     return;
   }
-  if (War().CastleWarStageValue >= 2) {
-    PlayCastleWarBgm();
+  if (my_stage.War().CastleWarStageValue >= 2) {
+    PlayCastleWarBgm(my_stage);
     return;
   }
   if (g_pMSound == nullptr) return;
@@ -302,9 +302,9 @@ void MyStage::PlayMapBgm(int32_t theme, int32_t stage) {
     return;
   }
   if (theme == 102) {
-    PlayCastleWarBgm();
+    PlayCastleWarBgm(my_stage);
   } else {
-    const BgmChoice choice = ChooseBgm(*this, theme, stage);
+    const BgmChoice choice = ChooseBgm(my_stage, theme, stage);
     if (choice.stop)
       g_pMSound->StopMusic();
     else if (choice.name != nullptr)
@@ -315,14 +315,15 @@ void MyStage::PlayMapBgm(int32_t theme, int32_t stage) {
     g_pMSound->ChangeMusic(0, BgmPath("BGM_WarZone2"), option.volume, kOnce);
 }
 
-void MyStage::ReloadMapBackground() {
+void ReloadMapBackground(MyStage& stage) {
   if (g_pProject == nullptr) return;
   jMapView* view = g_pProject->GetMapView();
   if (view == nullptr) return;
   const StageState& s = GetStageState();
-  const bool event_on = (In(War().AreaEventStateA, 1, 3) && War().AreaEventFlagA == 0) ||
-                        (In(War().AreaEventStateB, 1, 3) && War().AreaEventFlagB == 0) ||
-                        War().AreaEventFlagA == 1 || War().AreaEventFlagB == 1;
+  const bool event_on =
+      (In(stage.War().AreaEventStateA, 1, 3) && stage.War().AreaEventFlagA == 0) ||
+      (In(stage.War().AreaEventStateB, 1, 3) && stage.War().AreaEventFlagB == 0) ||
+      stage.War().AreaEventFlagA == 1 || stage.War().AreaEventFlagB == 1;
   const std::u16string previous(g_pProject->backgroundName.view());
   std::u16string file = previous;
   jString folder = g_pProject->baseFolder;
@@ -353,19 +354,19 @@ void MyStage::ReloadMapBackground() {
   }
 }
 
-void MyStage::OpenWorldMapView() {
-  if (StageStarted == 0 || LocalPlayer == nullptr || g_pProject == nullptr ||
-      g_pProject->GetMapView() == nullptr || WorldMap().WorldMapSprite == nullptr)
+void OpenWorldMapView(MyStage& stage) {
+  if (stage.StageStarted == 0 || stage.LocalPlayer == nullptr || g_pProject == nullptr ||
+      g_pProject->GetMapView() == nullptr || stage.WorldMap().WorldMapSprite == nullptr)
     return;
   const StageState& s = GetStageState();
   if (GetWorldMapViewPort().EntryName(s.CurrentTheme, s.CurrentStage).empty()) return;
-  if (WorldMap().WorldMapStateA != 0) return;
-  WorldMap().WorldMapStateA = 4;
-  WorldMap().WorldMapFrame = 0;
+  if (stage.WorldMap().WorldMapStateA != 0) return;
+  stage.WorldMap().WorldMapStateA = 4;
+  stage.WorldMap().WorldMapFrame = 0;
   SpriteRect third;
-  if (jSpriteFrame* frame = SpriteSet::GetFrame(WorldMap().WorldMapSprite.get(), 2);
+  if (jSpriteFrame* frame = SpriteSet::GetFrame(stage.WorldMap().WorldMapSprite.get(), 2);
       frame != nullptr && frame->GetRect(&third))
-    WorldMap().WorldMapWidth = third.right - third.left;
+    stage.WorldMap().WorldMapWidth = third.right - third.left;
 }
 
 }  // namespace vaelmoor

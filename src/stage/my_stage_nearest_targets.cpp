@@ -13,6 +13,7 @@
 #include "objects/pet_mode_rules_port.h"
 #include "objects/player_object.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_combat.h"
 #include "stage/my_stage_map.h"
 #include "stage/my_stage_war.h"
 #include "stage/nearest_target_hit_tests.h"
@@ -177,9 +178,9 @@ uint8_t HitTestNearestMonsters(jObject_MyPlayer* caster, int32_t range, int32_t,
   return WriteHits(*caster, hits, 2);
 }
 
-uint8_t MyStage::HitTestNearestPlayers(jObject_MyPlayer* caster, int32_t range, int32_t,
-                                       int32_t yLow, int32_t yHigh) {
-  if (caster == nullptr || !SceneReady() || War().PlayersHittable == 0) return 0;
+uint8_t HitTestNearestPlayers(MyStage& stage, jObject_MyPlayer* caster, int32_t range, int32_t,
+                              int32_t yLow, int32_t yHigh) {
+  if (caster == nullptr || !SceneReady() || stage.War().PlayersHittable == 0) return 0;
   std::vector<TargetHit> hits;
   for (int32_t i = 0; i < kPlayerSlots && hits.size() < kMaxHits; ++i) {
     const jObject_Player* p = g_pProject->GetPlayer(i);
@@ -191,11 +192,11 @@ uint8_t MyStage::HitTestNearestPlayers(jObject_MyPlayer* caster, int32_t range, 
   return WriteHits(*caster, hits, 1);
 }
 
-uint8_t MyStage::HitTestNearestTargets(jObject_MyPlayer* caster, int32_t range, int32_t,
-                                       int32_t yLow, int32_t yHigh) {
+uint8_t HitTestNearestTargets(MyStage& stage, jObject_MyPlayer* caster, int32_t range, int32_t,
+                              int32_t yLow, int32_t yHigh) {
   if (caster == nullptr || !SceneReady()) return 0;
-  const bool mapAllows = CanAttackPlayer();
-  if (War().PlayersHittable == 0 && !mapAllows) return 0;
+  const bool mapAllows = CanAttackPlayer(stage);
+  if (stage.War().PlayersHittable == 0 && !mapAllows) return 0;
   const CasterSides sides = SidesOf(*caster);
   std::vector<TargetHit> hits;
   ScanMonsters(*caster, range, yLow, yHigh, sides.camp, false, kMonsterIdOffset, hits);

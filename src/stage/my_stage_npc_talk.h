@@ -4,6 +4,10 @@
 
 namespace vaelmoor {
 
+class MyStage;
+
+class jObject_MyPlayer;
+
 // The NPC dialogue keys and the event NPC round.
 struct MyStageNpcTalk {
   // The NPC dialogue with the NPC within reach (mode 1) or under the cursor (mode 0); the first
@@ -22,5 +26,13 @@ struct MyStageNpcTalk {
   // The event round 1..4 of message 1011; 0 while none runs.
   int16_t EventNpcRound = 0;
 };
+
+// The NPC dialogue keys of the key pass: talking, advancing and the answer highlight; true
+// when the pass ends here.
+bool ProcessNpcDialogueKeys(MyStage& stage, jObject_MyPlayer& player);
+// The NPC dialogue with the NPC within reach (mode 1) or under the cursor (mode 0); the first
+// answers whether a conversation started.
+bool TalkToNpc(MyStage& stage, int32_t mode);
+void OpenNpcConversation(MyStage& stage, int32_t mode);
 
 }  // namespace vaelmoor

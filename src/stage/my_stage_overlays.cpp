@@ -54,20 +54,20 @@ void PolarOffset(float radius, int32_t angle, float& x, float& y) {
 
 }  // namespace
 
-void MyStage::DrawCentreBanner() {
+void DrawCentreBanner(MyStage& stage) {
   const int32_t w = GetScreenWidth(), h = GetScreenHeight();
   if (jSprite* white = GetGuiServices().fillSprite)
     white->DrawFrameStretched(0, 0, h / 2 - 30, w, 60, 0, 0xA0000000u);
   CTextRenderer* text = GetGuiServices().textRenderer;
   if (text == nullptr) return;
   SelectGuiFontSlot(1);
-  text->DrawText(w / 2, h / 2 - 10, OverlaysData().BannerText, 0x11001, 1.0f, 0xFF64FF64u, 255,
-                 0xFF000000u);
+  text->DrawText(w / 2, h / 2 - 10, stage.OverlaysData().BannerText, 0x11001, 1.0f, 0xFF64FF64u,
+                 255, 0xFF000000u);
   SelectGuiFontSlot(0);
 }
 
-void MyStage::DrawParticleShower() {
-  if (!ParticleManagerPtr) return;
+void DrawParticleShower(MyStage& stage) {
+  if (!stage.ParticleManagerPtr) return;
   const int32_t w = GetScreenWidth(), h = GetScreenHeight();
   if (CrtRand() % 4 == 0) {
     const int32_t id = 118 + CrtRand() % 5;
@@ -80,20 +80,22 @@ void MyStage::DrawParticleShower() {
     const float c = static_cast<float>(CrtRand() % 10 + 1) / 10.0f + 1.0f;
     const float d = static_cast<float>(CrtRand() % 10 + 1) / 50.0f + 0.1f;
     const float e = static_cast<float>(CrtRand() % 10 + 1) / 3.0f + 2.0f;
-    ParticleManagerPtr->Emit(1003, sprite, frames, 0, x, 0.0f, 1, d, 0, 1, 0, a, b, e, c, 1, 1);
+    stage.ParticleManagerPtr->Emit(1003, sprite, frames, 0, x, 0.0f, 1, d, 0, 1, 0, a, b, e, c, 1,
+                                   1);
   }
-  ParticleManagerPtr->Update(w, h, 0, 0);
+  stage.ParticleManagerPtr->Update(w, h, 0, 0);
 }
 
-void MyStage::DrawBigNumber(int32_t skip, int32_t x, int32_t y, int32_t value, int32_t alpha,
-                            float scale) {
-  if (skip != 0 || OverlaysData().BigNumberSprite == nullptr) return;
+void DrawBigNumber(MyStage& stage, int32_t skip, int32_t x, int32_t y, int32_t value, int32_t alpha,
+                   float scale) {
+  if (skip != 0 || stage.OverlaysData().BigNumberSprite == nullptr) return;
   // Three digits at most: a value outside 0..999 is held at its bound.
   value = value < 0 ? 0 : value > 999 ? 999 : value;
   const int32_t hundreds = value / 100, tens = (value % 100) / 10, units = value % 10;
   const uint32_t colour = WithAlpha(alpha);
   auto digit = [&](int32_t frame, int32_t at) {
-    OverlaysData().BigNumberSprite->DrawFrameEx2(frame, at, y, 1, scale, 0.0f, colour, 0.0f, 0.0f);
+    stage.OverlaysData().BigNumberSprite->DrawFrameEx2(frame, at, y, 1, scale, 0.0f, colour, 0.0f,
+                                                       0.0f);
   };
   if (hundreds > 0) {
     digit(hundreds, x - 40);
@@ -107,37 +109,38 @@ void MyStage::DrawBigNumber(int32_t skip, int32_t x, int32_t y, int32_t value, i
   }
 }
 
-void MyStage::LoadBigHitSprite(int32_t noLoad) {
-  OverlaysData().BigHitActive = 1;
-  OverlaysData().BigHitTimer = 200;
-  if (!OverlaysData().BigHitSprite && noLoad == 0)
-    LoadUISprite(OverlaysData().BigHitSprite, u"ZivurarBigHit.spr");
+void LoadBigHitSprite(MyStage& stage, int32_t noLoad) {
+  stage.OverlaysData().BigHitActive = 1;
+  stage.OverlaysData().BigHitTimer = 200;
+  if (!stage.OverlaysData().BigHitSprite && noLoad == 0)
+    LoadUISprite(stage.OverlaysData().BigHitSprite, u"ZivurarBigHit.spr");
 }
 
-void MyStage::ReleaseBigHitSprite() {
-  OverlaysData().BigHitActive = 0;
-  OverlaysData().BigHitTimer = 0;
-  OverlaysData().BigHitSprite.reset();
+void ReleaseBigHitSprite(MyStage& stage) {
+  stage.OverlaysData().BigHitActive = 0;
+  stage.OverlaysData().BigHitTimer = 0;
+  stage.OverlaysData().BigHitSprite.reset();
 }
 
-void MyStage::DrawBigHitAndFireworks() {
+void DrawBigHitAndFireworks(MyStage& stage) {
   const int32_t w = GetScreenWidth(), h = GetScreenHeight();
-  if (OverlaysData().BigHitSprite && OverlaysData().QuestClearActive == 0) {
+  if (stage.OverlaysData().BigHitSprite && stage.OverlaysData().QuestClearActive == 0) {
     const int32_t frame =
-        OverlaysData().BigHitTimer >= 5 && OverlaysData().BigHitTimer <= 195 ? 1 : 0;
-    OverlaysData().BigHitSprite->DrawFrameEx2(frame, w / 2, h / 3, 1, 1.0f, 0.0f, 0xFFFFFFFFu, 0.0f,
-                                              0.0f);
+        stage.OverlaysData().BigHitTimer >= 5 && stage.OverlaysData().BigHitTimer <= 195 ? 1 : 0;
+    stage.OverlaysData().BigHitSprite->DrawFrameEx2(frame, w / 2, h / 3, 1, 1.0f, 0.0f, 0xFFFFFFFFu,
+                                                    0.0f, 0.0f);
   }
-  const bool fire = OverlaysData().BigHitActive != 0 &&
-                    OverlaysData().BigHitTimer >= (OverlaysData().QuestClearActive != 0 ? 40 : 120);
-  if (!fire || LocalPlayer == nullptr || SceneParticles == nullptr || w < 2 || h < 2) return;
+  const bool fire =
+      stage.OverlaysData().BigHitActive != 0 &&
+      stage.OverlaysData().BigHitTimer >= (stage.OverlaysData().QuestClearActive != 0 ? 40 : 120);
+  if (!fire || stage.LocalPlayer == nullptr || SceneParticles == nullptr || w < 2 || h < 2) return;
   const int32_t effect = 2224 + CrtRand() % 3;
   int32_t ox = CrtRand() % (w / 2);
   int32_t oy = CrtRand() % (h / 2);
   if (CrtRand() % 2 == 0) ox = -ox;
   if (CrtRand() % 2 == 0) oy = -oy;
-  const float px = static_cast<float>(RoundTenth(LocalPlayer->x));
-  const float py = static_cast<float>(RoundTenth(LocalPlayer->y));
+  const float px = static_cast<float>(RoundTenth(stage.LocalPlayer->x));
+  const float py = static_cast<float>(RoundTenth(stage.LocalPlayer->y));
   const float cx = px + static_cast<float>(ox), cy = py + static_cast<float>(oy);
   if (CrtRand() % 8 != 0) return;
   jSprite* sprite = LoadEffectSprite(effect);
@@ -190,54 +193,54 @@ void MyStage::DrawBigHitAndFireworks() {
   }
 }
 
-bool MyStage::LoadQuestClearBanner() {
-  const bool loaded = LoadUISprite(OverlaysData().QuestClearSprite, u"QuestClearHigh.spr");
-  OverlaysData().QuestClearActive = 1;
-  OverlaysData().QuestClearAlpha = 0;
-  OverlaysData().QuestClearTimer = 120;
+bool LoadQuestClearBanner(MyStage& stage) {
+  const bool loaded = LoadUISprite(stage.OverlaysData().QuestClearSprite, u"QuestClearHigh.spr");
+  stage.OverlaysData().QuestClearActive = 1;
+  stage.OverlaysData().QuestClearAlpha = 0;
+  stage.OverlaysData().QuestClearTimer = 120;
   return loaded;
 }
 
-void MyStage::DrawQuestClearBanner() {
+void DrawQuestClearBanner(MyStage& stage) {
   int32_t fw = 0;
-  if (!OverlaysData().QuestClearSprite) return;
-  if (jSpriteFrame* frame = OverlaysData().QuestClearSprite->Frame(0)) {
+  if (!stage.OverlaysData().QuestClearSprite) return;
+  if (jSpriteFrame* frame = stage.OverlaysData().QuestClearSprite->Frame(0)) {
     SpriteRect box;
     if (frame->GetRect(&box)) fw = box.right - box.left;
   }
-  OverlaysData().QuestClearSprite->DrawFrameEx2(0, GetScreenWidth() / 2 - fw / 2, 200, 1, 1.0f,
-                                                0.0f, WithAlpha(OverlaysData().QuestClearAlpha),
-                                                0.0f, 0.0f);
+  stage.OverlaysData().QuestClearSprite->DrawFrameEx2(
+      0, GetScreenWidth() / 2 - fw / 2, 200, 1, 1.0f, 0.0f,
+      WithAlpha(stage.OverlaysData().QuestClearAlpha), 0.0f, 0.0f);
 }
 
-void MyStage::FadeQuestClearBanner() {
-  if (OverlaysData().QuestClearTimer > 0) --OverlaysData().QuestClearTimer;
-  OverlaysData().QuestClearAlpha =
-      std::min({255, OverlaysData().QuestClearAlpha + 15, OverlaysData().QuestClearTimer * 15});
+void FadeQuestClearBanner(MyStage& stage) {
+  if (stage.OverlaysData().QuestClearTimer > 0) --stage.OverlaysData().QuestClearTimer;
+  stage.OverlaysData().QuestClearAlpha = std::min(
+      {255, stage.OverlaysData().QuestClearAlpha + 15, stage.OverlaysData().QuestClearTimer * 15});
 }
 
-void MyStage::ReleaseQuestClearBanner() {
-  OverlaysData().QuestClearActive = 0;
-  OverlaysData().QuestClearAlpha = 0;
-  OverlaysData().QuestClearTimer = 0;
-  OverlaysData().QuestClearSprite.reset();
+void ReleaseQuestClearBanner(MyStage& stage) {
+  stage.OverlaysData().QuestClearActive = 0;
+  stage.OverlaysData().QuestClearAlpha = 0;
+  stage.OverlaysData().QuestClearTimer = 0;
+  stage.OverlaysData().QuestClearSprite.reset();
 }
 
-void MyStage::DrawHelperGuide() {
-  if (WindowsData().KeyConfigOpen != 0 || !WorldMap().HelperObject ||
+void DrawHelperGuide(MyStage& stage) {
+  if (stage.WindowsData().KeyConfigOpen != 0 || !stage.WorldMap().HelperObject ||
       GetStageState().InterfaceHidden != 0 || GetStageState().HudHiddenForTransit != 0)
     return;
-  if (WorldMap().HelperObject->inUse == 1 && g_pProject != nullptr &&
+  if (stage.WorldMap().HelperObject->inUse == 1 && g_pProject != nullptr &&
       g_pProject->GetMapView() != nullptr)
-    WorldMap().HelperObject->Draw(*g_pProject->GetMapView()->GetViewRect(), -1);
-  WorldMap().HelperObject->color = WorldMap().HelperWindowOpen != 0
-                                       ? static_cast<int32_t>(0xFFFFFFFFu)
-                                       : static_cast<int32_t>(0x96FFFFFFu);
+    stage.WorldMap().HelperObject->Draw(*g_pProject->GetMapView()->GetViewRect(), -1);
+  stage.WorldMap().HelperObject->color = stage.WorldMap().HelperWindowOpen != 0
+                                             ? static_cast<int32_t>(0xFFFFFFFFu)
+                                             : static_cast<int32_t>(0x96FFFFFFu);
 }
 
-void MyStage::DrawHelperGuideTooltip() {
+void DrawHelperGuideTooltip(MyStage& stage) {
   CTextRenderer* text = GetGuiServices().textRenderer;
-  if (text == nullptr || WorldMap().HelperHover == 0 || Shown(70712) || Shown(70692) ||
+  if (text == nullptr || stage.WorldMap().HelperHover == 0 || Shown(70712) || Shown(70692) ||
       Shown(70773))
     return;
   text->SetTooltipWidth(-1);
@@ -245,7 +248,8 @@ void MyStage::DrawHelperGuideTooltip() {
   text->AddParagraph(StringText(190000), 0x11000, 0.8f, 0xFFA5FB29u);
   SelectGuiFontSlot(6);
   text->AddLine(StringText(190001), 0x10000, 1.0f, 0xFF43CEFFu, true);
-  text->FlushAsTooltip(WorldMap().HelperX - 190, WorldMap().HelperY - 105, false, false, false);
+  text->FlushAsTooltip(stage.WorldMap().HelperX - 190, stage.WorldMap().HelperY - 105, false, false,
+                       false);
   SelectGuiFontSlot(0);
 }
 
@@ -261,9 +265,9 @@ void DrawWaitingText() {
   SelectGuiFontSlot(0);
 }
 
-void MyStage::DrawInterfaceFrame() {
-  if (OverlaysData().InterfaceFrameSprite == nullptr ||
-      (WindowsData().InterfaceMode != 0 && WindowsData().InterfaceMode != 1))
+void DrawInterfaceFrame(MyStage& stage) {
+  if (stage.OverlaysData().InterfaceFrameSprite == nullptr ||
+      (stage.WindowsData().InterfaceMode != 0 && stage.WindowsData().InterfaceMode != 1))
     return;
   int32_t base = 0;
   switch (GetScreenWidth()) {
@@ -286,30 +290,31 @@ void MyStage::DrawInterfaceFrame() {
     default:
       return;
   }
-  OverlaysData().InterfaceFrameSprite->DrawFrameStretched(base + 5 * WindowsData().InterfaceMode, 0,
-                                                          0, GetScreenWidth(), GetScreenHeight(), 1,
-                                                          0xFFFFFFFFu);
+  stage.OverlaysData().InterfaceFrameSprite->DrawFrameStretched(
+      base + 5 * stage.WindowsData().InterfaceMode, 0, 0, GetScreenWidth(), GetScreenHeight(), 1,
+      0xFFFFFFFFu);
 }
 
-void MyStage::DrawStageOverlays() {
-  if (Notices().BannerTimer > 0) DrawCentreBanner();
-  if (Notices().ParticleShowerTimer > 0) DrawParticleShower();
-  if (OverlaysData().BigNumberValue > 0)
-    DrawBigNumber(0, GetScreenWidth() / 2, 100, OverlaysData().BigNumberValue, 255, 1.0f);
-  if (OverlaysData().BigHitActive != 0) DrawBigHitAndFireworks();
-  if (OverlaysData().QuestClearActive != 0) {
-    FadeQuestClearBanner();
-    DrawQuestClearBanner();
+void DrawStageOverlays(MyStage& stage) {
+  if (stage.Notices().BannerTimer > 0) DrawCentreBanner(stage);
+  if (stage.Notices().ParticleShowerTimer > 0) DrawParticleShower(stage);
+  if (stage.OverlaysData().BigNumberValue > 0)
+    DrawBigNumber(stage, 0, GetScreenWidth() / 2, 100, stage.OverlaysData().BigNumberValue, 255,
+                  1.0f);
+  if (stage.OverlaysData().BigHitActive != 0) DrawBigHitAndFireworks(stage);
+  if (stage.OverlaysData().QuestClearActive != 0) {
+    FadeQuestClearBanner(stage);
+    DrawQuestClearBanner(stage);
   }
-  DrawHelperGuide();
-  DrawHelperGuideTooltip();
-  DrawInterfaceFrame();
+  DrawHelperGuide(stage);
+  DrawHelperGuideTooltip(stage);
+  DrawInterfaceFrame(stage);
 }
 
-void MyStage::ReleaseEventAnimation() {
-  OverlaysData().EventAnimationObject.reset();
-  OverlaysData().EventAnimationMotions.reset();
-  OverlaysData().EventAnimationSprite.reset();
+void ReleaseEventAnimation(MyStage& stage) {
+  stage.OverlaysData().EventAnimationObject.reset();
+  stage.OverlaysData().EventAnimationMotions.reset();
+  stage.OverlaysData().EventAnimationSprite.reset();
 }
 
 }  // namespace vaelmoor

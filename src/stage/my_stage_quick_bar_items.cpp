@@ -37,6 +37,7 @@
 #include "stage/gui_handlers_port.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_actions.h"
+#include "stage/my_stage_buff_bars_data.h"
 #include "stage/my_stage_war.h"
 #include "stage/my_stage_windows_data.h"
 #include "stage/quick_bar_port.h"
@@ -290,7 +291,7 @@ Outcome ReturnRule(MyStage& stage, int32_t t, int32_t s) {
     if (player->m_omokSeatA > 0 || player->m_omokSeatB > 0 || stage.War().BattleMatchOn != 0)
       return refuse(1030058);
   }
-  stage.SwitchOffActiveSkills(1);
+  SwitchOffActiveSkills(stage, 1);
   SendItemUse(t, s);
   return Outcome::kRefill;
 }
@@ -450,11 +451,11 @@ Outcome ItemRules(MyStage& stage, int32_t c, int32_t t, int32_t s, const Section
       Box(70567, 1073054);
       return Outcome::kEnd;
     case 8890150:
-      stage.AskDaysItemUseA(stage.GetItemDaysSince(s));
+      AskDaysItemUseA(stage, GetItemDaysSince(stage, s));
       return Outcome::kEnd;
     case 8847020:
     case 8890653:
-      stage.AskDaysItemUseB(stage.GetItemDaysSince(s));
+      AskDaysItemUseB(stage, GetItemDaysSince(stage, s));
       return Outcome::kEnd;
     case 8849003:
     case 8890201:
@@ -531,8 +532,8 @@ Outcome ItemRules(MyStage& stage, int32_t c, int32_t t, int32_t s, const Section
   // 17. (The caption lock of rule 16 belongs to the caption feature.)
   if (OneOf(c, {8849008, 8890183, 8890193})) {
     stage.WindowsData().FollowSlot = static_cast<uint8_t>(s);
-    stage.ToggleFollowWindow();
-    stage.SwitchOffActiveSkills(1);
+    ToggleFollowWindow(stage);
+    SwitchOffActiveSkills(stage, 1);
     return Outcome::kRefill;
   }
   // 18.
@@ -606,8 +607,8 @@ void Refill(const MyStage& stage, int32_t row, int32_t cell, int32_t t, int32_t 
 
 }  // namespace
 
-bool MyStage::ApplyQuickBarItemRules(int32_t row, int32_t cell, int32_t itemId, int32_t tab,
-                                     int32_t index) {
+bool ApplyQuickBarItemRules(MyStage& stage, int32_t row, int32_t cell, int32_t itemId, int32_t tab,
+                            int32_t index) {
   if (g_pMyInfoState == nullptr) return false;
   const int32_t c = itemId;
   if (!In(c, 8800001, 8880000) && !In(c, 8890011, 8899999)) return false;
@@ -619,8 +620,8 @@ bool MyStage::ApplyQuickBarItemRules(int32_t row, int32_t cell, int32_t itemId, 
       In(c, 8846039, 8846044) || In(c, 8846047, 8846054) || In(c, 8846713, 8846751))
     PlaySound2D(402, "sound/Ui_Effect/UI_remedyselect.wav", 0, 0);
   const Section6Fields r = ReadSection6(c);
-  if (r.found && ItemRules(*this, c, tab, index, r) == Outcome::kEnd) return true;
-  Refill(*this, row, cell, tab, index);
+  if (r.found && ItemRules(stage, c, tab, index, r) == Outcome::kEnd) return true;
+  Refill(stage, row, cell, tab, index);
   return false;
 }
 

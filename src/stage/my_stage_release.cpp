@@ -128,7 +128,7 @@ void MyStage::OnLButtonUp(ChapterWindow window, uint32_t message, uint32_t wpara
     if (WindowsData().CashShopOpen != 0 || Notices().WeddingTargetsShown == 0) break;
     if (!features.WeddingTargetHit(partner, fx, fy)) continue;
     MouseData().WeddingTargetPressed = 0;
-    StartWhisperFromRelease(features.WeddingPartnerName(partner), partner == 0);
+    StartWhisperFromRelease(*this, features.WeddingPartnerName(partner), partner == 0);
   }
   // 8. The buff delete button over a buff icon.
   if (CGUIDialog* bar = Visible(18621); bar != nullptr && BuffBarsData().BuffDeleteControlId > 0 &&
@@ -138,13 +138,13 @@ void MyStage::OnLButtonUp(ChapterWindow window, uint32_t message, uint32_t wpara
         bar->GetControl(static_cast<uint32_t>(BuffBarsData().BuffDeleteControlId), kGuiSlot));
     const Rect screen{0, 0, GetScreenWidth(), GetScreenHeight()};
     if (slot != nullptr && TestObjectBoxes(screen, BuffBarsData().BuffDeleteButton.get(), fx, fy)) {
-      CancelBuffByIcon(static_cast<int32_t>(slot->content[1]));
+      CancelBuffByIcon(*this, static_cast<int32_t>(slot->content[1]));
       MouseData().BuffDeletePressed = 0;
       BuffBarsData().BuffDeleteControlId = 0;
     }
   }
   // 9. The key configuration tabs, at the point of the message.
-  if (WindowsData().KeyConfigOpen != 0) ReleaseOnKeyConfigTabs(lparam);
+  if (WindowsData().KeyConfigOpen != 0) ReleaseOnKeyConfigTabs(*this, lparam);
 
   // 10. The windows that take the release before the world.
   bool world = true;
@@ -178,20 +178,20 @@ void MyStage::OnLButtonUp(ChapterWindow window, uint32_t message, uint32_t wpara
 
   // 11. The world objects and the normal routing, while both map panels are closed.
   if (WorldMap().WorldMapStateA == 0 && WorldMap().WorldMapStateB == 0) {
-    ReleaseOnWorldObjects();
-    RouteMouseToDialogs(window, message, wparam, lparam, x, y);
+    ReleaseOnWorldObjects(*this);
+    RouteMouseToDialogs(*this, window, message, wparam, lparam, x, y);
   }
   // 12. The world-map panels.
-  ReleaseOnWorldMapPanels(mx, my);
+  ReleaseOnWorldMapPanels(*this, mx, my);
   // 13. Players and shops.
-  ReleaseOnPlayersAndShops();
+  ReleaseOnPlayersAndShops(*this);
   // 14. The event hooks.
   if (features.PvpLeagueActive()) features.PvpLeagueMouseUp(message, wparam, lparam);
   if (features.GtEventInputOn()) features.GtEventMouseUp(message, wparam, lparam);
   if (features.TraGrActive()) features.TraGrMouseUp(message, wparam, lparam, x, y);
 }
 
-void MyStage::StartWhisperFromRelease(const std::u16string& name, bool first) {
+void StartWhisperFromRelease(MyStage& stage, const std::u16string& name, bool first) {
   // The name is copied as it is (never a format) and cut to what fits 76 pixels.
   std::u16string shown = name;
   if (CTextRenderer* renderer = GetGuiServices().textRenderer) {
@@ -203,11 +203,11 @@ void MyStage::StartWhisperFromRelease(const std::u16string& name, bool first) {
   if (chat != nullptr)
     if (auto* label = dynamic_cast<CGUIStatic*>(chat->GetControlById(22009)))
       label->SetTextNoResize(shown.c_str());
-  Chat().ChatTab = 3;
-  Chat().WhisperTarget = shown;
+  stage.Chat().ChatTab = 3;
+  stage.Chat().WhisperTarget = shown;
   GetStageClickPort().ApplyChatTabFilter(7, 7, -1);
   if (chat == nullptr) {
-    Chat().ChatInputActive = 1;
+    stage.Chat().ChatInputActive = 1;
     return;
   }
   if (first)
@@ -217,10 +217,10 @@ void MyStage::StartWhisperFromRelease(const std::u16string& name, bool first) {
     chat->RequestFocus(box);
     box->OnFocusIn();
   }
-  Chat().ChatInputActive = 1;
+  stage.Chat().ChatInputActive = 1;
 }
 
-void MyStage::ReleaseOnKeyConfigTabs(uint32_t lparam) {
+void ReleaseOnKeyConfigTabs(MyStage& stage, uint32_t lparam) {
   CGUIDialog* dialog = FindDialog(60000);
   KeyConfigPort& keys = GetKeyConfigPort();
   int32_t w = 0, h = 0;
@@ -252,46 +252,46 @@ void MyStage::ReleaseOnKeyConfigTabs(uint32_t lparam) {
   LayOutKeyConfig(*dialog, keys.TabMode());
 }
 
-void MyStage::ReleaseOnWorldMapPanels(int32_t mx, int32_t my) {
-  if (!WorldMap().WorldMapSprite ||
-      (WorldMap().WorldMapStateA != 2 && WorldMap().WorldMapStateB != 2))
+void ReleaseOnWorldMapPanels(MyStage& stage, int32_t mx, int32_t my) {
+  if (!stage.WorldMap().WorldMapSprite ||
+      (stage.WorldMap().WorldMapStateA != 2 && stage.WorldMap().WorldMapStateB != 2))
     return;
   int32_t w = 0, h = 0;
-  if (!FrameSize(WorldMap().WorldMapSprite.get(), 2, w, h)) return;
+  if (!FrameSize(stage.WorldMap().WorldMapSprite.get(), 2, w, h)) return;
   const int32_t ox = mx - (GetScreenWidth() / 2 - w / 2);
   const int32_t oy = my - (GetScreenHeight() / 2 - h / 2);
   WorldMapPanelPort& view = GetWorldMapPanelPort();
   const bool on_close = ox >= 528 && ox <= 548 && oy >= 9 && oy <= 29;
   const bool on_switch = ox >= 444 && ox <= 508 && oy >= 0 && oy <= 18;
   if (on_close) {
-    if (WorldMap().WorldMapCloseButton != 2) return;
-    if (WorldMap().WorldMapStateA == 2) {
-      WorldMap().WorldMapStateA = 3;
-      WorldMap().WorldMapCloseButton = 0;
-      WorldMap().WorldMapHover.fill(-1);
+    if (stage.WorldMap().WorldMapCloseButton != 2) return;
+    if (stage.WorldMap().WorldMapStateA == 2) {
+      stage.WorldMap().WorldMapStateA = 3;
+      stage.WorldMap().WorldMapCloseButton = 0;
+      stage.WorldMap().WorldMapHover.fill(-1);
       view.ClearTarget();
-    } else if (WorldMap().WorldMapStateB == 2) {
-      WorldMap().WorldMapStateB = 3;
-      WorldMap().WorldMapCloseButton = 0;
-      WorldMap().WorldMapHover.fill(-1);
+    } else if (stage.WorldMap().WorldMapStateB == 2) {
+      stage.WorldMap().WorldMapStateB = 3;
+      stage.WorldMap().WorldMapCloseButton = 0;
+      stage.WorldMap().WorldMapHover.fill(-1);
     }
   } else if (on_switch) {
-    if (WorldMap().WorldMapSwitchButton != 2) return;
-    WorldMap().WorldMapSwitchButton = 0;
-    if (WorldMap().WorldMapStateA == 2) {
-      WorldMap().WorldMapStateA = 3;
-      WorldMap().WorldMapCloseButton = 0;
+    if (stage.WorldMap().WorldMapSwitchButton != 2) return;
+    stage.WorldMap().WorldMapSwitchButton = 0;
+    if (stage.WorldMap().WorldMapStateA == 2) {
+      stage.WorldMap().WorldMapStateA = 3;
+      stage.WorldMap().WorldMapCloseButton = 0;
       view.ClearTarget();
-      WorldMap().WorldMapStateB = 5;
+      stage.WorldMap().WorldMapStateB = 5;
     }
-  } else if (WorldMap().WorldMapStateA == 2) {
+  } else if (stage.WorldMap().WorldMapStateA == 2) {
     view.OnClick(ox, oy);
-  } else if (WorldMap().WorldMapStateB == 2 && WorldMap().TotalMapHoverArea > 0) {
-    WorldMap().WorldMapStateB = 3;
-    WorldMap().WorldMapCloseButton = 0;
-    WorldMap().WorldMapStateA = 5;
-    view.SetArea(static_cast<int32_t>(WorldMap().TotalMapHoverArea));
-    WorldMap().TotalMapHoverArea = 0;
+  } else if (stage.WorldMap().WorldMapStateB == 2 && stage.WorldMap().TotalMapHoverArea > 0) {
+    stage.WorldMap().WorldMapStateB = 3;
+    stage.WorldMap().WorldMapCloseButton = 0;
+    stage.WorldMap().WorldMapStateA = 5;
+    view.SetArea(static_cast<int32_t>(stage.WorldMap().TotalMapHoverArea));
+    stage.WorldMap().TotalMapHoverArea = 0;
   }
 }
 

@@ -98,20 +98,20 @@ Destination DestinationB(int32_t quest) {
 
 }  // namespace
 
-void MyStage::SetRouteTarget(const WorldMapRecord* record, uint8_t withName,
-                             std::u16string_view name) {
+void SetRouteTarget(MyStage& my_stage, const WorldMapRecord* record, uint8_t withName,
+                    std::u16string_view name) {
   if (record == nullptr) return;
   // The world map passes the stage's own name: copy it before the search may clear it.
   const std::u16string copy = NameCopy(name);
-  RoutesData().NpcTargetTheme = record->Theme;
-  RoutesData().NpcTargetStage = record->Stage;
-  RoutesData().NpcTargetActive = 1;
-  FindAreaRoute();
-  if (withName != 0) RoutesData().NpcTargetName = copy;
+  my_stage.RoutesData().NpcTargetTheme = record->Theme;
+  my_stage.RoutesData().NpcTargetStage = record->Stage;
+  my_stage.RoutesData().NpcTargetActive = 1;
+  FindAreaRoute(my_stage);
+  if (withName != 0) my_stage.RoutesData().NpcTargetName = copy;
 }
 
-void MyStage::RouteToSearchResult() {
-  if (RoutesData().SearchRowPending < 0) return;
+void RouteToSearchResult(MyStage& stage) {
+  if (stage.RoutesData().SearchRowPending < 0) return;
   CGUIDialog* window = FindDialog(kNpcSearchWindow);
   if (window == nullptr) return;
   auto* list = dynamic_cast<CGUIListControl*>(window->GetControl(kNpcSearchList, kGuiListControl));
@@ -122,16 +122,17 @@ void MyStage::RouteToSearchResult() {
   const std::u16string map = row->cells[1];
   const WorldMapRecord* record = ByMapRule(map);
   if (record == nullptr) return;
-  RoutesData().NpcTargetTheme = record->Theme;
-  RoutesData().NpcTargetStage = record->Stage;
+  stage.RoutesData().NpcTargetTheme = record->Theme;
+  stage.RoutesData().NpcTargetStage = record->Stage;
   auto holds = [&](const std::vector<std::u16string>& names) {
     return std::any_of(names.begin(), names.end(),
                        [&](const std::u16string& n) { return WcsICmp(n, npc) == 0; });
   };
-  if (holds(record->Npcs) || holds(record->MoreNpcs)) RoutesData().NpcTargetName = NameCopy(npc);
-  RoutesData().NpcTargetActive = 1;
+  if (holds(record->Npcs) || holds(record->MoreNpcs))
+    stage.RoutesData().NpcTargetName = NameCopy(npc);
+  stage.RoutesData().NpcTargetActive = 1;
   window->SetVisible(0);
-  FindAreaRoute();
+  FindAreaRoute(stage);
 }
 
 namespace {
@@ -161,7 +162,7 @@ void RouteToDestination(MyStage& stage, const Destination& d) {
   // An earlier target still set is routed to again.
   if (stage.RoutesData().NpcTargetTheme > 0 && stage.RoutesData().NpcTargetStage > 0) {
     stage.RoutesData().NpcTargetActive = 1;
-    stage.FindAreaRoute();
+    FindAreaRoute(stage);
     return;
   }
   TopNotice(d.kind == 1 ? 1015464 : d.kind == 2 ? 1015465 : 1015466);
@@ -169,39 +170,39 @@ void RouteToDestination(MyStage& stage, const Destination& d) {
 
 }  // namespace
 
-void MyStage::RouteToQuestDestination(int32_t linkKind, int32_t quest) {
+void RouteToQuestDestination(MyStage& stage, int32_t linkKind, int32_t quest) {
   if (linkKind != 3 || quest < 0 || !Shown(kQuestWindow)) return;
-  RouteToDestination(*this, DestinationA(quest));
+  RouteToDestination(stage, DestinationA(quest));
 }
 
-void MyStage::RouteToQuestDestinationInList(int32_t linkKind, int32_t quest) {
+void RouteToQuestDestinationInList(MyStage& stage, int32_t linkKind, int32_t quest) {
   if (linkKind != 3 || quest < 0 || !Shown(kQuestListWindow)) return;
-  RouteToDestination(*this, DestinationA(quest));
+  RouteToDestination(stage, DestinationA(quest));
 }
 
-void MyStage::RouteToListQuestDestination(int32_t linkKind, int32_t quest) {
+void RouteToListQuestDestination(MyStage& stage, int32_t linkKind, int32_t quest) {
   if (linkKind != 3 || quest < 0 || !Shown(kQuestListWindow)) return;
-  RouteToDestination(*this, DestinationB(quest));
+  RouteToDestination(stage, DestinationB(quest));
 }
 
-void MyStage::RouteToKeyword(int32_t linkKind, std::u16string_view keyword) {
-  RoutesData().NpcTargetName.clear();
+void RouteToKeyword(MyStage& stage, int32_t linkKind, std::u16string_view keyword) {
+  stage.RoutesData().NpcTargetName.clear();
   if (linkKind != 3 || !Shown(kQuestListWindow)) return;
-  auto target = [this](const WorldMapRecord* r) {
+  auto target = [&stage](const WorldMapRecord* r) {
     if (r == nullptr) return;
-    RoutesData().NpcTargetTheme = r->Theme;
-    RoutesData().NpcTargetStage = r->Stage;
-    RoutesData().NpcTargetActive = 1;
+    stage.RoutesData().NpcTargetTheme = r->Theme;
+    stage.RoutesData().NpcTargetStage = r->Stage;
+    stage.RoutesData().NpcTargetActive = 1;
   };
-  if (RoutesData().NpcTargetActive == 0) target(ByMapRule(keyword));
-  if (RoutesData().NpcTargetActive == 0) {
+  if (stage.RoutesData().NpcTargetActive == 0) target(ByMapRule(keyword));
+  if (stage.RoutesData().NpcTargetActive == 0) {
     const WorldMapRecord* r = ByNpcLists(keyword);
-    if (r != nullptr) RoutesData().NpcTargetName = NameCopy(keyword);
+    if (r != nullptr) stage.RoutesData().NpcTargetName = NameCopy(keyword);
     target(r);
   }
-  if (RoutesData().NpcTargetActive == 0) target(ByNameList(keyword));
-  if (RoutesData().NpcTargetActive != 0) {
-    FindAreaRoute();
+  if (stage.RoutesData().NpcTargetActive == 0) target(ByNameList(keyword));
+  if (stage.RoutesData().NpcTargetActive != 0) {
+    FindAreaRoute(stage);
     return;
   }
   TopNotice(1120124);

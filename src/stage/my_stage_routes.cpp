@@ -50,8 +50,8 @@ void BrokenLinkFileMessage() {
 
 }  // namespace
 
-void MyStage::LoadAreaLinks() {
-  RoutesData().RouteQueue.clear();
+void LoadAreaLinks(MyStage& stage) {
+  stage.RoutesData().RouteQueue.clear();
   const auto path = ResolveDataPath(TableFolder() + u"\\" + kAreaLinkFileName);
   if (!path) return;
   const auto bytes = ReadFileBytes(*path);
@@ -60,56 +60,57 @@ void MyStage::LoadAreaLinks() {
   const std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
   if (!BuildAreaLinks(text, nodes)) return;
   // The next hop pointed into the old table.
-  RoutesData().RouteNextHop = nullptr;
-  RoutesData().AreaLinks = std::move(nodes);
+  stage.RoutesData().RouteNextHop = nullptr;
+  stage.RoutesData().AreaLinks = std::move(nodes);
 }
 
-void MyStage::ClearNpcTarget() {
-  RoutesData().RouteNextHop = nullptr;
-  RoutesData().NpcTargetTheme = -1;
-  RoutesData().NpcTargetStage = -1;
-  RoutesData().NpcTargetActive = 0;
-  RoutesData().NpcTargetSlot = -1;
-  RoutesData().NpcTargetName.clear();
+void ClearNpcTarget(MyStage& stage) {
+  stage.RoutesData().RouteNextHop = nullptr;
+  stage.RoutesData().NpcTargetTheme = -1;
+  stage.RoutesData().NpcTargetStage = -1;
+  stage.RoutesData().NpcTargetActive = 0;
+  stage.RoutesData().NpcTargetSlot = -1;
+  stage.RoutesData().NpcTargetName.clear();
 }
 
-void MyStage::FindAreaRoute() {
-  if (RoutesData().NpcTargetActive == 0) return;
-  for (AreaLinkNode& node : RoutesData().AreaLinks) {
+void FindAreaRoute(MyStage& stage) {
+  if (stage.RoutesData().NpcTargetActive == 0) return;
+  for (AreaLinkNode& node : stage.RoutesData().AreaLinks) {
     node.Branch = -1;
     node.Hops = -1;
   }
   const StageState& state = GetStageState();
-  if (state.CurrentTheme == RoutesData().NpcTargetTheme &&
-      state.CurrentStage == RoutesData().NpcTargetStage) {
+  if (state.CurrentTheme == stage.RoutesData().NpcTargetTheme &&
+      state.CurrentStage == stage.RoutesData().NpcTargetStage) {
     TopNotice(StringText(1100049));
-    RoutesData().RouteNextHop = nullptr;
+    stage.RoutesData().RouteNextHop = nullptr;
     // A named NPC keeps the target pending until the NPC is met.
-    if (RoutesData().NpcTargetName.empty()) ClearNpcTarget();
+    if (stage.RoutesData().NpcTargetName.empty()) ClearNpcTarget(stage);
     return;
   }
   AreaLinkNode* start = nullptr;
-  for (AreaLinkNode& node : RoutesData().AreaLinks) {
+  for (AreaLinkNode& node : stage.RoutesData().AreaLinks) {
     if (node.Theme == state.CurrentTheme && node.Stage == state.CurrentStage) {
       start = &node;
       break;
     }
   }
   if (start == nullptr) return;
-  RoutesData().RouteQueue.clear();
+  stage.RoutesData().RouteQueue.clear();
   start->Branch = 0;
   int32_t branch = 0;
   for (AreaLinkNode* link : start->Links) {
     if (link == nullptr) continue;
     link->Branch = ++branch;
     link->Hops = 1;
-    RoutesData().RouteQueue.push_back(link);
+    stage.RoutesData().RouteQueue.push_back(link);
   }
   const AreaLinkNode* reached = nullptr;
-  while (!RoutesData().RouteQueue.empty()) {
-    AreaLinkNode* node = RoutesData().RouteQueue.front();
-    RoutesData().RouteQueue.pop_front();
-    if (node->Theme == RoutesData().NpcTargetTheme && node->Stage == RoutesData().NpcTargetStage) {
+  while (!stage.RoutesData().RouteQueue.empty()) {
+    AreaLinkNode* node = stage.RoutesData().RouteQueue.front();
+    stage.RoutesData().RouteQueue.pop_front();
+    if (node->Theme == stage.RoutesData().NpcTargetTheme &&
+        node->Stage == stage.RoutesData().NpcTargetStage) {
       reached = node;
       break;
     }
@@ -117,10 +118,10 @@ void MyStage::FindAreaRoute() {
       if (link == nullptr || link->Branch != -1) continue;
       link->Branch = node->Branch;
       link->Hops = static_cast<int8_t>(node->Hops + 1);
-      RoutesData().RouteQueue.push_back(link);
+      stage.RoutesData().RouteQueue.push_back(link);
     }
   }
-  RoutesData().RouteQueue.clear();
+  stage.RoutesData().RouteQueue.clear();
   const int32_t winning = reached != nullptr ? reached->Branch : -1;
   AreaLinkNode* next = nullptr;
   for (AreaLinkNode* link : start->Links) {
@@ -135,20 +136,20 @@ void MyStage::FindAreaRoute() {
   }
   if (next == nullptr || reached == nullptr) {
     TopNotice(StringText(1100070));
-    RoutesData().RouteNextHop = nullptr;
+    stage.RoutesData().RouteNextHop = nullptr;
     return;
   }
-  RoutesData().RouteNextHop = next;
+  stage.RoutesData().RouteNextHop = next;
   const int32_t hops = reached->Hops;
   const int32_t seconds = hops * kSecondsPerMapChange;
   const std::u16string travel =
       Cut(FormatW(StringText(1015053), seconds / 60, seconds % 60), kTravelUnits);
   // Without a world-map record of the target the map table's name stands in.
   const WorldMapRecord* record =
-      WorldMapRecordOf(RoutesData().NpcTargetTheme, RoutesData().NpcTargetStage);
-  const std::u16string target =
-      record != nullptr ? record->Name
-                        : MapName(RoutesData().NpcTargetTheme, RoutesData().NpcTargetStage);
+      WorldMapRecordOf(stage.RoutesData().NpcTargetTheme, stage.RoutesData().NpcTargetStage);
+  const std::u16string target = record != nullptr ? record->Name
+                                                  : MapName(stage.RoutesData().NpcTargetTheme,
+                                                            stage.RoutesData().NpcTargetStage);
   const std::u16string notice = FormatW(StringText(hops < 10 ? 1100040 : 1100041), target,
                                         MapName(next->Theme, next->Stage), hops, travel);
   TopNotice(Cut(notice, kNoticeUnits));

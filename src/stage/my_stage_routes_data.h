@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include <cstdint>
 #include <deque>
 #include <string>
@@ -8,6 +10,10 @@
 #include "stage/area_links.h"
 
 namespace vaelmoor {
+
+class MyStage;
+
+struct WorldMapRecord;
 
 class jSprite;
 
@@ -36,5 +42,20 @@ struct MyStageRoutesData {
   // (borrowed; null: not drawn).
   jSprite* RouteArrowSprite = nullptr;
 };
+
+// Rebuilds AreaLinks from the table folder's link file (a missing file keeps the old table).
+void LoadAreaLinks(MyStage& stage);
+// Names the next map towards the route target in a notice and sets RouteNextHop.
+void FindAreaRoute(MyStage& stage);
+void ClearNpcTarget(MyStage& stage);
+void SetRouteTarget(MyStage& my_stage, const WorldMapRecord* record, uint8_t withName,
+                    std::u16string_view name);
+void RouteToSearchResult(MyStage& stage);
+void RouteToQuestDestination(MyStage& stage, int32_t linkKind, int32_t quest);
+void RouteToQuestDestinationInList(MyStage& stage, int32_t linkKind, int32_t quest);
+void RouteToListQuestDestination(MyStage& stage, int32_t linkKind, int32_t quest);
+void RouteToKeyword(MyStage& stage, int32_t linkKind, std::u16string_view keyword);
+void DrawPortalLabels(MyStage& stage);
+void DrawRouteArrow(MyStage& stage);
 
 }  // namespace vaelmoor

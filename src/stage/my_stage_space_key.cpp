@@ -68,15 +68,15 @@ void HideWhenShown(uint32_t id) {
 
 }  // namespace
 
-bool MyStage::ProcessSpaceKey(jObject_MyPlayer& player) {
+bool ProcessSpaceKey(MyStage& my_stage, jObject_MyPlayer& player) {
   cInputLayer* input = cInputLayer::Instance();
   if (input == nullptr || !input->IsActionTriggered(kActionSpace) || input->IsKeyDown(DIK_DOWN) ||
       input->IsKeyDown(DIK_LCONTROL))
     return false;
   if (player.GetModeCode() == 3) return true;
   const StageState& state = GetStageState();
-  if (state.CurrentTheme == 1 && state.CurrentStage == 90 && Actions().TutorialStep == 27)
-    ++Actions().TutorialKeyCount;
+  if (state.CurrentTheme == 1 && state.CurrentStage == 90 && my_stage.Actions().TutorialStep == 27)
+    ++my_stage.Actions().TutorialKeyCount;
   player.m_weaponElement = 0;
   player.m_weaponElementOn = 0;
   if (const ItemData* weapon = g_pMyInfoState != nullptr ? g_pMyInfoState->ItemAt(0, 0) : nullptr;
@@ -90,7 +90,7 @@ bool MyStage::ProcessSpaceKey(jObject_MyPlayer& player) {
   in.weapon = EquippedItem(0);
   const SpaceKeyKind kind = SpaceKeyKindOf(in.weapon);
   if (kind == SpaceKeyKind::kAttack) {
-    BasicAttack(player);
+    BasicAttack(my_stage, player);
     return false;
   }
   const bool second = kind == SpaceKeyKind::kStallB;
@@ -108,7 +108,7 @@ bool MyStage::ProcessSpaceKey(jObject_MyPlayer& player) {
   in.stallNearby = kind != SpaceKeyKind::kEventItem && AnotherStallNear(player, second);
   in.inPortalReach = NearAPortal(player);
   in.ownStallFlag = (second ? player.m_stallFlagB : player.m_stallFlagA) != 0;
-  in.cooldown = second ? Actions().StallCooldownB : Actions().StallCooldownA;
+  in.cooldown = second ? my_stage.Actions().StallCooldownB : my_stage.Actions().StallCooldownA;
   in.arrowHeld = input->IsKeyDown(DIK_LEFT) || input->IsKeyDown(DIK_RIGHT) ||
                  input->IsKeyDown(DIK_UP) || input->IsKeyDown(DIK_DOWN);
   in.listedMapPair = IsListedMapPair();
@@ -116,7 +116,7 @@ bool MyStage::ProcessSpaceKey(jObject_MyPlayer& player) {
 
   const SpaceKeyPlan plan = PlanSpaceKey(in, IsChannelledSkill(player.GetSkillId()));
   if (plan.attack) {
-    BasicAttack(player);
+    BasicAttack(my_stage, player);
     return false;
   }
   if (plan.switchOffChannelled) GetGateStagePort().SwitchOffActiveSkills(0);
@@ -139,7 +139,8 @@ bool MyStage::ProcessSpaceKey(jObject_MyPlayer& player) {
     if (kind == SpaceKeyKind::kEventItem) message[12] = 1;
     GetFieldServer().SendPacket(message.data(), plan.requestBytes);
     if (plan.setCooldown)
-      (second ? Actions().StallCooldownB : Actions().StallCooldownA) = kStallCooldownSteps;
+      (second ? my_stage.Actions().StallCooldownB : my_stage.Actions().StallCooldownA) =
+          kStallCooldownSteps;
   }
   return plan.endsPass;
 }

@@ -1,10 +1,16 @@
 #pragma once
 
+#include <string_view>
+
 #include <array>
 #include <cstdint>
 #include <string>
 
 namespace vaelmoor {
+
+class MyStage;
+
+class jObject_MyPlayer;
 
 // The stage windows' open flags, the interface mode, the window keys, the web window and the parcel
 // slots.
@@ -67,5 +73,37 @@ struct MyStageWindowsData {
   int32_t MallLoginState = 0;
   uint8_t WebPageSmall = 0;
 };
+
+// The Esc steps of the key pass: the cash shop's branch, the events' questions and the main
+// step; each true when the pass ends here.
+bool ProcessCashShopEscape(MyStage& stage, jObject_MyPlayer& player);
+bool ProcessEscapeQuestions(MyStage& stage);
+bool ProcessEscapeKey(MyStage& stage, jObject_MyPlayer& player);
+// The window and toggle keys at their steps of the key pass (faction zone, chat size, the down
+// state, the game-master toggles, the map keys, emoticons, the window hot keys and the late
+// keys); the bool ones are true when the pass ends here.
+bool ProcessFactionZoneKeys(MyStage& stage);
+bool ProcessChatSizeKeys(MyStage& stage);
+bool ProcessDownStateKeys(MyStage& my_stage, jObject_MyPlayer& player);
+void ProcessGmToggleKeys(MyStage& stage);
+bool ProcessMapKeys(MyStage& stage, jObject_MyPlayer& player);
+bool ProcessEmoticonKeys(MyStage& stage);
+bool ProcessWindowHotKeys(MyStage& stage, jObject_MyPlayer& player);
+void ProcessLateKeys(MyStage& stage);
+// Clicks button `buttonId` of dialog `dialogId` as a mouse click would; false without either.
+bool ClickDialogButton(MyStage& stage, uint32_t dialogId, uint32_t buttonId);
+// The NPC text of a key pair, the escape wait, the follow window and the web window's reset.
+void ToggleFollowWindow(MyStage& stage);
+void ResetPendingWindows(MyStage& stage);
+void ToggleNpcSearchWindow(MyStage& stage);
+void SubmitFollowName(MyStage& stage);
+// A chat line clicked while the follow window is shown: its name goes into the edit box.
+void FillFollowNameFromLine(MyStage& stage, std::u16string_view line);
+void OpenLetterPage(MyStage& stage);
+void ClearParcelSlotsA(MyStage& stage);
+void ClearParcelSlotsB(MyStage& stage);
+// Opens `address` (http or https only) in a web window at (x, y); false when it was refused.
+bool OpenWebWindow(MyStage& stage, std::string_view address, int32_t x, int32_t y);
+void PlaceWebWindow(MyStage& stage, int32_t x, int32_t y);
 
 }  // namespace vaelmoor

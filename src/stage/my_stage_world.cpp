@@ -22,6 +22,7 @@
 #include "resources/resource_id_maps.h"
 #include "stage/effect_update_port.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_spawning.h"
 #include "stage/my_stage_windows_data.h"
 #include "stage/my_stage_world_data.h"
 #include "stage/stage_state.h"
@@ -59,9 +60,9 @@ bool DialogCovers(int32_t x, int32_t y) {
 
 // ---- spawning ----
 
-jObject_Effect* MyStage::CreateEffectObject(jSprite* sprite, jMotionSet* motions, int32_t typeId,
-                                            int32_t motion, double x, double y, uint8_t flag,
-                                            int8_t direction) {
+jObject_Effect* CreateEffectObject(MyStage& stage, jSprite* sprite, jMotionSet* motions,
+                                   int32_t typeId, int32_t motion, double x, double y, uint8_t flag,
+                                   int8_t direction) {
   if (!MapLoaded()) return nullptr;
   jObject_Effect* effect = g_pProject->CreateEffect(sprite, motions, typeId, motion, x, y,
                                                     kDrawModeWorld, direction, 1.0f, flag);
@@ -72,8 +73,9 @@ jObject_Effect* MyStage::CreateEffectObject(jSprite* sprite, jMotionSet* motions
   return effect;
 }
 
-jObject_Item* MyStage::CreateDroppedItem(jSprite* sprite, jMotionSet* motions, int32_t typeId,
-                                         int32_t motion, double x, double y, int8_t direction) {
+jObject_Item* CreateDroppedItem(MyStage& stage, jSprite* sprite, jMotionSet* motions,
+                                int32_t typeId, int32_t motion, double x, double y,
+                                int8_t direction) {
   if (!MapLoaded()) return nullptr;
   jObject_Item* item = g_pProject->CreateItem(sprite, motions, typeId, motion, x, y, kDrawModeWorld,
                                               direction, 1.0f);
@@ -84,9 +86,9 @@ jObject_Item* MyStage::CreateDroppedItem(jSprite* sprite, jMotionSet* motions, i
   return item;
 }
 
-jObject_Instantly_Item* MyStage::CreateInstantItem(jSprite* sprite, jMotionSet* motions,
-                                                   int32_t typeId, int32_t motion, double x,
-                                                   double y, int8_t direction) {
+jObject_Instantly_Item* CreateInstantItem(MyStage& stage, jSprite* sprite, jMotionSet* motions,
+                                          int32_t typeId, int32_t motion, double x, double y,
+                                          int8_t direction) {
   if (!MapLoaded()) return nullptr;
   jObject_Instantly_Item* item = g_pProject->CreateInstantItem(sprite, motions, typeId, motion, x,
                                                                y, kDrawModeWorld, direction, 1.0f);
@@ -97,8 +99,8 @@ jObject_Instantly_Item* MyStage::CreateInstantItem(jSprite* sprite, jMotionSet* 
   return item;
 }
 
-jObject_Player* MyStage::CreatePlayer(jSprite* sprite, jMotionSet* motions, int32_t typeId,
-                                      int32_t motion, double x, double y, int8_t direction) {
+jObject_Player* CreatePlayer(MyStage& stage, jSprite* sprite, jMotionSet* motions, int32_t typeId,
+                             int32_t motion, double x, double y, int8_t direction) {
   if (!MapLoaded()) return nullptr;
   jObject_Player* player = g_pProject->CreatePlayer(sprite, motions, typeId, motion, x, y,
                                                     kDrawModeWorld, direction, 1.0f);
@@ -108,8 +110,9 @@ jObject_Player* MyStage::CreatePlayer(jSprite* sprite, jMotionSet* motions, int3
   return player;
 }
 
-jObject_MyPlayer* MyStage::CreateMyPlayer(jSprite* sprite, jMotionSet* motions, int32_t typeId,
-                                          int32_t motion, double x, double y, int8_t direction) {
+jObject_MyPlayer* CreateMyPlayer(MyStage& stage, jSprite* sprite, jMotionSet* motions,
+                                 int32_t typeId, int32_t motion, double x, double y,
+                                 int8_t direction) {
   if (!MapLoaded()) return nullptr;
   jObject_MyPlayer* own = g_pProject->CreateMyPlayer(sprite, motions, typeId, motion, x, y,
                                                      kDrawModeWorld, direction, 1.0f);
@@ -129,10 +132,9 @@ jObject_MyPlayer* MyStage::CreateMyPlayer(jSprite* sprite, jMotionSet* motions, 
   return own;
 }
 
-jObject_PlayerShadow* MyStage::CreatePlayerShadow(jSprite* sprite, jMotionSet* motions,
-                                                  int32_t typeId, int32_t motion, double x,
-                                                  double y, int8_t direction, jObject* owner,
-                                                  uint8_t own) {
+jObject_PlayerShadow* CreatePlayerShadow(MyStage& stage, jSprite* sprite, jMotionSet* motions,
+                                         int32_t typeId, int32_t motion, double x, double y,
+                                         int8_t direction, jObject* owner, uint8_t own) {
   if (!MapLoaded()) return nullptr;
   jObject_PlayerShadow* shadow = g_pProject->CreatePlayerShadow(
       sprite, motions, typeId, motion, x, y, kDrawModeWorld, direction, 1.0f, own);
@@ -145,8 +147,8 @@ jObject_PlayerShadow* MyStage::CreatePlayerShadow(jSprite* sprite, jMotionSet* m
   return shadow;
 }
 
-jObject_Object* MyStage::CreateMapObject(int32_t typeId, int32_t motion, double x, double y,
-                                         uint8_t kind, int8_t direction) {
+jObject_Object* CreateMapObject(MyStage& stage, int32_t typeId, int32_t motion, double x, double y,
+                                uint8_t kind, int8_t direction) {
   if (!MapLoaded()) return nullptr;
   ObjectTypeRecord* type = g_pProject->FindObjectType(typeId);
   if (type == nullptr) return nullptr;
@@ -158,8 +160,8 @@ jObject_Object* MyStage::CreateMapObject(int32_t typeId, int32_t motion, double 
   return object;
 }
 
-jObject_Monster* MyStage::CreateMonster(int32_t typeId, int32_t motion, double x, double y,
-                                        uint8_t mode, int8_t direction) {
+jObject_Monster* CreateMonster(MyStage& stage, int32_t typeId, int32_t motion, double x, double y,
+                               uint8_t mode, int8_t direction) {
   if (!MapLoaded()) return nullptr;
   MonsterTypeRecord* type = g_pProject->FindMonsterType(typeId);
   if (type == nullptr) return nullptr;
@@ -170,9 +172,9 @@ jObject_Monster* MyStage::CreateMonster(int32_t typeId, int32_t motion, double x
   return monster;
 }
 
-void MyStage::SpawnPetEffect(int32_t kind) {
+void SpawnPetEffect(MyStage& stage, int32_t kind) {
   if (kind < 5001 || kind > 5200) return;
-  CreateEffectObject(LoadEffectSprite(kind), GetEffectSprite(kind), kind, 0, 0.0, 0.0, 0, 0);
+  CreateEffectObject(stage, LoadEffectSprite(kind), GetEffectSprite(kind), kind, 0, 0.0, 0.0, 0, 0);
 }
 
 // ---- per-frame world update ----
@@ -320,9 +322,9 @@ void MyStage::UpdateWorld() {
 
 // ---- camera ----
 
-void MyStage::UpdateCamera() {
-  if (StageStarted == 0 || !MapLoaded() || LocalPlayer == nullptr) return;
-  if (WorldData().BossCameraOn != 0 || WorldData().CameraHold != 0) return;
+void UpdateCamera(MyStage& stage) {
+  if (stage.StageStarted == 0 || !MapLoaded() || stage.LocalPlayer == nullptr) return;
+  if (stage.WorldData().BossCameraOn != 0 || stage.WorldData().CameraHold != 0) return;
   jMapView& view = *g_pProject->GetMapView();
   const int32_t w = GetScreenWidth(), h = GetScreenHeight();
   const StageState& state = GetStageState();
@@ -336,8 +338,8 @@ void MyStage::UpdateCamera() {
     top = h / 2 - 80;
     bottom = h / 2 + 80;
   } else {
-    tx = static_cast<int32_t>(LocalPlayer->x - view.cameraX);
-    ty = static_cast<int32_t>(LocalPlayer->y - view.cameraY);
+    tx = static_cast<int32_t>(stage.LocalPlayer->x - view.cameraX);
+    ty = static_cast<int32_t>(stage.LocalPlayer->y - view.cameraY);
     left = w / 2 - 50;
     right = w / 2 + 50;
     top = h / 2 + 50;
@@ -361,7 +363,7 @@ void MyStage::UpdateCamera() {
   if (sx != 0.0f) view.ScrollX(sx);
   const float sy = follow(ty, top, bottom);
   if (sy != 0.0f) view.ScrollY(sy);
-  if (WorldData().ShakeOn == 0) return;
+  if (stage.WorldData().ShakeOn == 0) return;
   StageState& shake = GetStageState();
   switch (shake.ShakePhase) {
     case 0:

@@ -5,6 +5,8 @@
 
 namespace vaelmoor {
 
+class MyStage;
+
 class jSprite;
 class jMotionSet;
 
@@ -52,5 +54,13 @@ struct MyStageWorldData {
   int32_t NameCycleCounter = 0;
   std::array<int32_t, 250> NameCycleSlots{};
 };
+
+// The stage's keyboard and gamepad handling for this update (the stage's key messages do
+// nothing).
+void UpdateCamera(MyStage& stage);
+void DrawSkillCaption(MyStage& stage, int32_t flag);
+void DrawSkillCaptionAt(MyStage& stage, int32_t tab, int32_t index);
+// Puts the next name of the players seen at the first press into the message window's box.
+void CyclePlayerNames(MyStage& stage);
 
 }  // namespace vaelmoor

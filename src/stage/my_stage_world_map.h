@@ -1,10 +1,16 @@
 #pragma once
 
+#include <string_view>
+
+#include <string>
+
 #include <array>
 #include <cstdint>
 #include <memory>
 
 namespace vaelmoor {
+
+class MyStage;
 
 class jSprite;
 class jMotionSet;
@@ -51,5 +57,15 @@ struct MyStageWorldMap {
   int32_t HelperHover = 0;
   uint8_t HelperWindowOpen = 0;
 };
+
+void UpdateHelperGuide(MyStage& stage);
+// The stage's keyboard and gamepad handling for this update (the stage's key messages do
+// nothing).
+void UpdateWorldMapPanels(MyStage& my_stage);
+// Map music, the background reload and the world-map view.
+void OpenWorldMapView(MyStage& stage);
+void DrawHelperGuide(MyStage& stage);
+void DrawHelperGuideTooltip(MyStage& stage);
+void SearchWorldMapNames(MyStage& stage, std::u16string_view text);
 
 }  // namespace vaelmoor

@@ -5,7 +5,10 @@
 #include "objects/player_object.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_arrival.h"
+#include "stage/my_stage_characters.h"
 #include "stage/my_stage_map.h"
+#include "stage/my_stage_npc_text.h"
+#include "stage/my_stage_routes_data.h"
 #include "stage/my_stage_windows_data.h"
 #include "stage/stage_state.h"
 #include "world/scene_project.h"
@@ -17,7 +20,7 @@ bool StageFieldAdapter::GmNoticesOn() {
 }
 
 bool StageFieldAdapter::CanAttackPlayer() {
-  return g_pMyStage != nullptr && g_pMyStage->CanAttackPlayer();
+  return g_pMyStage != nullptr && vaelmoor::CanAttackPlayer(*g_pMyStage);
 }
 
 int32_t StageFieldAdapter::OwnPlayerState() {
@@ -27,7 +30,7 @@ int32_t StageFieldAdapter::OwnPlayerState() {
 }
 
 void StageFieldAdapter::FindRecordByPair(int16_t key, int32_t a, int32_t b) {
-  if (g_pMyStage != nullptr) g_pMyStage->FindRecordByPair(key, a, b);
+  if (g_pMyStage != nullptr) vaelmoor::FindRecordByPair(*g_pMyStage, key, a, b);
 }
 
 void StageFieldAdapter::HidePlayer(int32_t index) {
@@ -45,7 +48,7 @@ int32_t StageFieldAdapter::WarpStage() {
 }
 
 void StageFieldAdapter::OnCharacterListEntry(const uint8_t* entry) {
-  if (g_pMyStage != nullptr) g_pMyStage->OnCharacterListEntry(entry);
+  if (g_pMyStage != nullptr) vaelmoor::OnCharacterListEntry(*g_pMyStage, entry);
 }
 
 bool StageFieldAdapter::TutorialGuideExists() {
@@ -59,7 +62,7 @@ int32_t StageFieldAdapter::OwnPlayerClass() {
 }
 
 bool StageFieldAdapter::IsMapOfKind(int32_t kind, int32_t theme, int32_t stage) {
-  return MyStage::IsWarExemptStage(kind, theme, stage);
+  return IsWarExemptStage(kind, theme, stage);
 }
 
 bool StageFieldAdapter::StageEventFlag() {
@@ -94,8 +97,8 @@ void StageFieldAdapter::OnCharacterAppear(FieldMsg30& message) {
   // The own arrival that completes a map change moves a pending route on by one map.
   if (static_cast<int32_t>(message.U32(12)) == MyCharacterId &&
       g_pMyStage->Map().MapChangePending != 0)
-    g_pMyStage->FindAreaRoute();
-  g_pMyStage->OnCharacterAppear(message);
+    FindAreaRoute(*g_pMyStage);
+  vaelmoor::OnCharacterAppear(*g_pMyStage, message);
 }
 
 bool StageFieldAdapter::MapLoadPending() {

@@ -6,6 +6,7 @@
 
 #include "stage/monster_messages_port.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_characters.h"
 #include "stage/my_stage_windows_data.h"
 #include "world/scene_project.h"
 
@@ -58,7 +59,7 @@ void StageMapObjects::OnMapObjectMessage(uint32_t id, const uint8_t* record, siz
   FieldMsg92 message;
   message.Init();
   std::memcpy(message.data(), record, std::min(size, FieldMsg92::kBytes));
-  g_pMyStage->OnCharacterLookChange(message);
+  OnCharacterLookChange(*g_pMyStage, message);
 }
 
 void StageMapObjects::KeepFusionRecord(const uint8_t*) {}

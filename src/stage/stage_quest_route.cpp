@@ -17,7 +17,7 @@ void StageQuestRoute::RouteToNamedPlace(const std::u16string&, const std::u16str
   if (g_pMyStage == nullptr) return;
   g_pMyStage->RoutesData().NpcTargetName = targetName;
   g_pMyStage->RoutesData().NpcTargetActive = 1;
-  g_pMyStage->FindAreaRoute();
+  FindAreaRoute(*g_pMyStage);
 }
 
 // The quest dialog's tree routes from the first destination table, dialog 15335's from the
@@ -25,9 +25,9 @@ void StageQuestRoute::RouteToNamedPlace(const std::u16string&, const std::u16str
 void StageQuestRoute::ShowQuestRoute(int32_t kind, int32_t questId, bool questList) {
   if (g_pMyStage == nullptr) return;
   if (questList)
-    g_pMyStage->RouteToListQuestDestination(kind, questId);
+    RouteToListQuestDestination(*g_pMyStage, kind, questId);
   else
-    g_pMyStage->RouteToQuestDestination(kind, questId);
+    RouteToQuestDestination(*g_pMyStage, kind, questId);
 }
 
 }  // namespace vaelmoor

@@ -41,7 +41,7 @@ int32_t StageSceneDraw::SceneHideMode() {
 }
 
 bool StageSceneDraw::ShowsMonsterNameTags() {
-  return MyStage::ShowsMonsterNameTags();
+  return vaelmoor::ShowsMonsterNameTags();
 }
 
 int32_t StageSceneDraw::MonsterNameMode() {

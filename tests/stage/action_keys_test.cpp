@@ -65,7 +65,7 @@ class ActionKeysTest : public StageTest {
   // One poll with nothing held, then one holding exactly `keys`, then the key pass.
   void Press(std::initializer_list<uint8_t> keys) {
     PressOnly(*input_, keys);
-    stage_->ProcessStageKeys(&player_);
+    ProcessStageKeys(*stage_, &player_);
   }
   std::vector<std::vector<uint8_t>> Sent(size_t at_least_bytes) {
     return ClientMessages(server_, at_least_bytes);

@@ -91,7 +91,7 @@ TEST_F(ChatLineTest, EnterInTheChatBoxSendsTheLineAsFieldChat) {
 
 TEST_F(ChatLineTest, TheShoutTabNamesItsKind) {
   stage_->Chat().ChatTab = 2;
-  stage_->ProcessChatLine(u"all hear");
+  ProcessChatLine(*stage_, u"all hear");
   const auto sent = Sent(240);
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(GetLe32(sent[0].data() + 16), 2u);
@@ -99,25 +99,25 @@ TEST_F(ChatLineTest, TheShoutTabNamesItsKind) {
 
 TEST_F(ChatLineTest, EmptyBlankAndRestrictedLinesSendNothing) {
   stage_->Chat().ChatInputActive = 1;
-  EXPECT_FALSE(stage_->ProcessChatLine(u""));
-  EXPECT_FALSE(stage_->ProcessChatLine(u"   "));
+  EXPECT_FALSE(ProcessChatLine(*stage_, u""));
+  EXPECT_FALSE(ProcessChatLine(*stage_, u"   "));
   stage_->Chat().ChatBanState = 2;
   stage_->Chat().ChatInputActive = 1;
-  EXPECT_TRUE(stage_->ProcessChatLine(u"quiet")) << "a restricted line keeps the box open";
+  EXPECT_TRUE(ProcessChatLine(*stage_, u"quiet")) << "a restricted line keeps the box open";
   EXPECT_EQ(stage_->Chat().ChatBanNotified, 1);
   EXPECT_EQ(stage_->Chat().ChatInputActive, 1);
   stage_->Chat().ChatBanState = -1;
   GetStageState().CurrentTheme = 106;
-  EXPECT_FALSE(stage_->ProcessChatLine(u"no chat here"));
+  EXPECT_FALSE(ProcessChatLine(*stage_, u"no chat here"));
   EXPECT_TRUE(Sent(0).empty());
 }
 
 TEST_F(ChatLineTest, CommandLinesGoToTheirProcessorsByAccountLevel) {
   AccountLevel = 3;
-  stage_->ProcessChatLine(u"//warp 1 2");
+  ProcessChatLine(*stage_, u"//warp 1 2");
   AccountLevel = 1;
-  stage_->ProcessChatLine(u"//warp 3 4");
-  stage_->ProcessChatLine(u"/sit");
+  ProcessChatLine(*stage_, u"//warp 3 4");
+  ProcessChatLine(*stage_, u"/sit");
   ASSERT_EQ(commands_.slash.size(), 2u);
   EXPECT_EQ(commands_.slash[0], u"//warp 1 2");
   EXPECT_EQ(commands_.slash[1], u"/sit");
@@ -128,29 +128,29 @@ TEST_F(ChatLineTest, CommandLinesGoToTheirProcessorsByAccountLevel) {
 
 TEST_F(ChatLineTest, ThePassTextIsOffByDefaultAndOnlyForGameMasters) {
   AccountLevel = 1;
-  stage_->ProcessChatLine(u"**pass");
+  ProcessChatLine(*stage_, u"**pass");
   EXPECT_EQ(stage_->Chat().SeanceCardAutoUse, 0);
   StageSettings settings;
   settings.seance_pass_text = u"**pass";
   SetStageSettings(settings);
-  stage_->ProcessChatLine(u"**pass");
+  ProcessChatLine(*stage_, u"**pass");
   EXPECT_EQ(stage_->Chat().SeanceCardAutoUse, 1);
   AccountLevel = 0;
-  stage_->ProcessChatLine(u"**pass");
+  ProcessChatLine(*stage_, u"**pass");
   EXPECT_EQ(stage_->Chat().SeanceCardAutoUse, 1) << "a player's line is plain chat";
   EXPECT_EQ(Sent(0).size(), 2u) << "the first and the last went out as chat";
 }
 
 TEST_F(ChatLineTest, TheFifthFastLineMutesForAMinute) {
   // One line, then five fast ones: four go out, the fifth mutes.
-  for (int i = 0; i < 6; ++i) stage_->ProcessChatLine(u"spam");
+  for (int i = 0; i < 6; ++i) ProcessChatLine(*stage_, u"spam");
   EXPECT_EQ(stage_->Chat().ChatFlood.Muted, 1);
   EXPECT_EQ(stage_->Chat().ChatFlood.FastCount, 5);
   AdvanceTestClock(60000);
-  stage_->ProcessChatLine(u"still muted");
+  ProcessChatLine(*stage_, u"still muted");
   EXPECT_EQ(Sent(240 * 5).size(), 5u);
   AdvanceTestClock(1);
-  stage_->ProcessChatLine(u"free again");
+  ProcessChatLine(*stage_, u"free again");
   EXPECT_EQ(stage_->Chat().ChatFlood.Muted, 0);
   EXPECT_EQ(stage_->Chat().ChatFlood.FastCount, 0);
   EXPECT_EQ(Sent(240 * 6).size(), 6u);

@@ -55,7 +55,7 @@ TEST_F(BasicAttackStageTest, ThePreparedAttackSetsTheActionStepToTheReachByte) {
     player_.SetSkillStep(0);
     player_.m_wActionStep = 77;
     player_.m_hitCount = 0;
-    stage_->BasicAttack(player_);
+    BasicAttack(*stage_, player_);
     ASSERT_TRUE(stage_->Actions().LastBasicAttack.prepare);
     EXPECT_EQ(player_.GetSkillStep() != 0, c.starts);
     EXPECT_EQ(player_.m_hitCount, 1) << "the skill state byte";
@@ -68,7 +68,7 @@ TEST_F(BasicAttackStageTest, AnAttackThatIsNotReadyLeavesTheActionStep) {
   info_->attackReach = 3;
   info_->attackDelay = 5;  // the delay has not run out
   player_.m_wActionStep = 77;
-  stage_->BasicAttack(player_);
+  BasicAttack(*stage_, player_);
   EXPECT_EQ(player_.GetSkillStep(), 0);
   EXPECT_EQ(player_.m_wActionStep, 77);
 }

@@ -62,7 +62,7 @@ TEST_F(DungeonMessageTest, TextKindsSetTheirColourAndTakeTheFirstEntryWithTheId)
   };
   for (const Case c : {Case{1, 0}, Case{2, 1}, Case{5, 2}, Case{6, 1}}) {
     stage_->InDun().InDunCameraMove = 1;
-    stage_->OnDungeonMessage(Message(c.kind, 3));
+    OnDungeonMessage(*stage_, Message(c.kind, 3));
     EXPECT_EQ(stage_->InDun().InDunResultKind, c.result_kind) << c.kind;
     EXPECT_EQ(stage_->InDun().InDunMessageKind, c.kind);
     EXPECT_EQ(stage_->InDun().InDunEntryId, 3);
@@ -74,7 +74,7 @@ TEST_F(DungeonMessageTest, TextKindsSetTheirColourAndTakeTheFirstEntryWithTheId)
     EXPECT_EQ(stage_->InDun().InDunCameraMove, 1);
   }
   // A camera coordinate of -1 means no camera move.
-  stage_->OnDungeonMessage(Message(1, 4));
+  OnDungeonMessage(*stage_, Message(1, 4));
   EXPECT_EQ(stage_->InDun().InDunTextTimer, 80);
   EXPECT_EQ(stage_->InDun().InDunCameraMove, 0);
   EXPECT_EQ(stage_->InDun().InDunCameraX, -1);
@@ -83,7 +83,7 @@ TEST_F(DungeonMessageTest, TextKindsSetTheirColourAndTakeTheFirstEntryWithTheId)
 TEST_F(DungeonMessageTest, AnUnknownEntryLeavesTheTextTimersAtZero) {
   stage_->InDun().InDunTextTimer = 77;
   stage_->InDun().InDunCameraMove = 1;
-  stage_->OnDungeonMessage(Message(2, 99));
+  OnDungeonMessage(*stage_, Message(2, 99));
   EXPECT_EQ(stage_->InDun().InDunTextTimer, 0);
   EXPECT_EQ(stage_->InDun().InDunTextDuration, 0);
   EXPECT_EQ(stage_->InDun().InDunCameraMove, 0);
@@ -103,7 +103,7 @@ TEST_F(DungeonMessageTest, ASentTextShowsFor400UpdatesWhateverTheTableHolds) {
   int updates = 0;
   int32_t peak = 0;
   while (stage_->InDun().InDunTextTimer > 0 && updates < 1000) {
-    stage_->UpdateInDunDisplay();
+    UpdateInDunDisplay(*stage_);
     peak = std::max(peak, stage_->InDun().InDunTextAlpha);
     ++updates;
   }
@@ -115,7 +115,7 @@ TEST_F(DungeonMessageTest, ASentTextShowsFor400UpdatesWhateverTheTableHolds) {
 TEST_F(DungeonMessageTest, TheSentTextIsBoundedByItsField) {
   // A text field without a terminator ends with the field; the bytes after it are not read.
   FieldMsg481 m = Message(2, -1, std::string(256, 'a'));
-  stage_->OnDungeonMessage(m);
+  OnDungeonMessage(*stage_, m);
   EXPECT_EQ(stage_->InDun().InDunDirectText, std::u16string(256, u'a'));
 
   // A short received message keeps the initialiser's zeros after what arrived.
@@ -130,7 +130,7 @@ TEST_F(DungeonMessageTest, TheBossGaugeStartsOnceAndGoesOffWithItsValue) {
   BossGaugePortFake gauge;
   PlaceMonster(40, 9001);
   stage_->InDun().BossGaugeValue = 5000;
-  stage_->OnDungeonMessage(Message(3, 40));
+  OnDungeonMessage(*stage_, Message(3, 40));
   EXPECT_EQ(stage_->Combat().BossGaugeShown, 1);
   EXPECT_EQ(stage_->Combat().BossGaugeId, 40);
   EXPECT_EQ(GetStageState().BossMonsterKind, 9001);
@@ -139,26 +139,26 @@ TEST_F(DungeonMessageTest, TheBossGaugeStartsOnceAndGoesOffWithItsValue) {
 
   // A second boss while shown only changes the id and the kind.
   PlaceMonster(41, 9002);
-  stage_->OnDungeonMessage(Message(3, 41));
+  OnDungeonMessage(*stage_, Message(3, 41));
   EXPECT_EQ(stage_->Combat().BossGaugeId, 41);
   EXPECT_EQ(GetStageState().BossMonsterKind, 9002);
   EXPECT_EQ(gauge.calls.size(), 2u);
 
-  stage_->OnDungeonMessage(Message(4, 0));
+  OnDungeonMessage(*stage_, Message(4, 0));
   EXPECT_EQ(stage_->Combat().BossGaugeShown, 0);
   EXPECT_EQ(stage_->InDun().BossGaugeValue, -1);
   EXPECT_EQ(gauge.calls.back(), "reset");
 
   // Without a new value from the server the gauge starts again from -1.
-  stage_->OnDungeonMessage(Message(3, 40));
+  OnDungeonMessage(*stage_, Message(3, 40));
   EXPECT_EQ(gauge.calls.back(), "start -1");
 }
 
 TEST_F(DungeonMessageTest, ABossIdWithoutMonsterAndOtherKindsChangeNothing) {
   BossGaugePortFake gauge;
-  stage_->OnDungeonMessage(Message(3, 55));
-  stage_->OnDungeonMessage(Message(7, 3));
-  stage_->OnDungeonMessage(Message(0, 3));
+  OnDungeonMessage(*stage_, Message(3, 55));
+  OnDungeonMessage(*stage_, Message(7, 3));
+  OnDungeonMessage(*stage_, Message(0, 3));
   EXPECT_EQ(stage_->Combat().BossGaugeShown, 0);
   EXPECT_EQ(stage_->Combat().BossGaugeId, -1);
   EXPECT_EQ(stage_->InDun().InDunTextTimer, -1);

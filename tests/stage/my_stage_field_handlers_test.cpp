@@ -148,7 +148,7 @@ TEST_F(StageFieldHandlersTest, EventStatesThenResultBoardInResultMode) {
   EXPECT_EQ(stage_->Events().EventResultValues[9], 5);
   EXPECT_EQ(stage_->Events().EventResultExtra[0], 9);
   EXPECT_EQ(stage_->Events().EventResultExtra[3], 11);
-  stage_->ClearEventLists();
+  ClearEventLists(*stage_);
   EXPECT_TRUE(stage_->Events().EventResultNames[0].empty());
   EXPECT_EQ(stage_->Events().EventResultValues[0], 0);
 }
@@ -255,7 +255,7 @@ TEST_F(StageFieldHandlersTest, MemberNameRequestNamesRidersUntilAWalkerMatches) 
   later.name.Assign(u"ann");
   later.m_rideMode = 1;
   stage_->Events().LetterTargetName = u"aNn";
-  stage_->SendMemberNameRequest();
+  SendMemberNameRequest(*stage_);
   EXPECT_EQ(Boxes(), (std::vector<std::u16string>{u"riding aNn"}))
       << "the walker ends the walk before the later rider";
 }

@@ -167,10 +167,10 @@ TEST_F(StageFrameTest, ABaseResolutionReturnKeepsTheSavedIndexAndEmptiesTheChat)
 }
 
 TEST_F(StageFrameTest, PlayTimeMarksAnHourAfter141600Frames) {
-  for (int i = 0; i < 141599; ++i) stage_->UpdateTimersBeforeInput();
+  for (int i = 0; i < 141599; ++i) UpdateTimersBeforeInput(*stage_);
   EXPECT_EQ(stage_->Frame().PlayTimeHours, 0);
   EXPECT_EQ(GetStageState().PlayTimeNoticeShown, 0);
-  stage_->UpdateTimersBeforeInput();
+  UpdateTimersBeforeInput(*stage_);
   EXPECT_EQ(stage_->Frame().PlayTimeHours, 1);
   EXPECT_EQ(GetStageState().PlayTimeNoticeShown, 1);
   EXPECT_EQ(stage_->Frame().PlayTimeFrames, 0u);
@@ -179,9 +179,9 @@ TEST_F(StageFrameTest, PlayTimeMarksAnHourAfter141600Frames) {
 TEST_F(StageFrameTest, EveryBalloonStaysFourHundredFrames) {
   StageState& state = GetStageState();
   state.PlayerBalloonShown = 1;
-  for (int i = 0; i < 399; ++i) stage_->UpdateTimersBeforeInput();
+  for (int i = 0; i < 399; ++i) UpdateTimersBeforeInput(*stage_);
   EXPECT_EQ(state.PlayerBalloonShown, 1);
-  stage_->UpdateTimersBeforeInput();
+  UpdateTimersBeforeInput(*stage_);
   EXPECT_EQ(state.PlayerBalloonShown, 0);
   EXPECT_EQ(state.PlayerBalloonFrames, 400) << "ready for the next balloon";
 }
@@ -198,7 +198,7 @@ TEST_F(StageFrameTest, TheThemeNineOverlayFrameFollowsTheMapsValue) {
     stage_->Frame().OverlaySprite = c.sprite ? std::make_unique<jSprite>() : nullptr;
     stage_->Frame().MapOverlayValue = c.value;
     GetStageState().CurrentTheme = c.theme;
-    stage_->UpdateHooksBeforeWorld();
+    UpdateHooksBeforeWorld(*stage_);
     EXPECT_EQ(stage_->Frame().OverlayFrame, c.frame)
         << c.sprite << " " << c.value << " " << c.theme;
   }
@@ -208,10 +208,10 @@ TEST_F(StageFrameTest, TheThemeNineOverlayFrameFollowsTheMapsValue) {
 TEST_F(StageFrameTest, TheRaidNoticeEndsAfterOneSixtyFramesAndTheRaidValueStopsAtForty) {
   stage_->Frame().RaidNoticeShown = 1;
   stage_->War().RaidCounter = 42;
-  for (int i = 0; i < 159; ++i) stage_->UpdateHooksBeforeWorld();
+  for (int i = 0; i < 159; ++i) UpdateHooksBeforeWorld(*stage_);
   EXPECT_EQ(stage_->Frame().RaidNoticeShown, 1);
   EXPECT_EQ(stage_->War().RaidCounter, 40);
-  stage_->UpdateHooksBeforeWorld();
+  UpdateHooksBeforeWorld(*stage_);
   EXPECT_EQ(stage_->Frame().RaidNoticeShown, 0);
   EXPECT_EQ(stage_->Frame().RaidNoticeFrames, 0);
 }
@@ -228,7 +228,7 @@ TEST_F(StageFrameTest, TheToyBarComesBackWithTheSpecialSkillAndLaysOutTheBarsAft
   toyState.width = 70;
   CGUIDialog& petState = Dialog(18400);
   GetStageState().HudRestoreMain = 1;
-  stage_->UpdateTransitMaps();
+  UpdateTransitMaps(*stage_);
   EXPECT_EQ(toy.visible, 1);
   EXPECT_EQ(GetStageState().SelectedSpecialSkill, 9);
   EXPECT_EQ(GetStageState().ToyBarWidth, 120);
@@ -291,9 +291,9 @@ TEST_F(StageFrameTest, ADialogHiddenBeforeTheTransitMapStaysHidden) {
   CGUIDialog& experience = Dialog(20150);
   experience.visible = 0;
   GetStageState().TransitMode = 1;
-  stage_->UpdateTransitMaps();
+  UpdateTransitMaps(*stage_);
   GetStageState().TransitMode = 0;
-  stage_->UpdateTransitMaps();
+  UpdateTransitMaps(*stage_);
   EXPECT_EQ(party.visible, 0);
   EXPECT_EQ(experience.visible, 1) << "the experience bar is shown on every ordinary map";
 }
@@ -301,12 +301,12 @@ TEST_F(StageFrameTest, ADialogHiddenBeforeTheTransitMapStaysHidden) {
 TEST_F(StageFrameTest, TheRequestCooldownStopsAtTwoHundred) {
   StageState& state = GetStageState();
   for (int i = 0; i < 250; ++i) {
-    stage_->UpdateTimersBeforeInput();
+    UpdateTimersBeforeInput(*stage_);
     EXPECT_LE(state.RequestCooldown, 200);
   }
   EXPECT_EQ(state.RequestCooldown, 200);
   state.RequestCooldown = 0;  // a request made at 200
-  stage_->UpdateTimersBeforeInput();
+  UpdateTimersBeforeInput(*stage_);
   EXPECT_EQ(state.RequestCooldown, 1);
 }
 
@@ -314,20 +314,20 @@ TEST_F(StageFrameTest, TheFourthBannerTimerResetsTheMatchAndSends677OnlyFromTwo)
   ConnectField();
   StageState& state = GetStageState();
   state.BattleBannerTimer4 = 1;
-  stage_->UpdateTimersBeforeWorld();
+  UpdateTimersBeforeWorld(*stage_);
   EXPECT_EQ(state.BattleBannerTimer4, 0);
   EXPECT_EQ(events_.Count("battle match reset"), 0u);
   EXPECT_TRUE(Sent(0).empty());
 
   state.BattleBannerTimer4 = 2;
-  stage_->UpdateTimersBeforeWorld();
+  UpdateTimersBeforeWorld(*stage_);
   EXPECT_EQ(state.BattleBannerTimer4, 1);
   EXPECT_EQ(events_.Count("battle match reset"), 1u);
   const auto sent = Sent(12);
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].size(), 12u);
   EXPECT_EQ(GetLe16(sent[0].data() + 2), 677);
-  stage_->UpdateTimersBeforeWorld();
+  UpdateTimersBeforeWorld(*stage_);
   EXPECT_EQ(state.BattleBannerTimer4, 0);
   EXPECT_EQ(events_.Count("battle match reset"), 1u);
   EXPECT_EQ(Sent(0).size(), 1u);
@@ -336,11 +336,11 @@ TEST_F(StageFrameTest, TheFourthBannerTimerResetsTheMatchAndSends677OnlyFromTwo)
 TEST_F(StageFrameTest, TheResourceResetDisarmsForGoodOnAPendingLeave) {
   StageState& state = GetStageState();
   stage_->BusyCounter = 1;
-  stage_->UpdateTimersBeforeInput();
+  UpdateTimersBeforeInput(*stage_);
   EXPECT_EQ(state.ResourceResetArmed, 0);
   EXPECT_EQ(state.ResourceResetFrames, 1);
   stage_->BusyCounter = 0;
-  for (int i = 0; i < 5; ++i) stage_->UpdateTimersBeforeInput();
+  for (int i = 0; i < 5; ++i) UpdateTimersBeforeInput(*stage_);
   EXPECT_EQ(state.ResourceResetFrames, 1) << "never runs again";
 }
 
@@ -349,10 +349,10 @@ TEST_F(StageFrameTest, TheAcknowledgementLockEndsAfterFifteenSecondsEvenWithFram
   stage_->Frame().AckLockActive = 1;
   stage_->Frame().AckLockStart = TickCount();
   stage_->Frame().AckLockStep = 0;
-  stage_->UpdateTimersBeforeInput();
+  UpdateTimersBeforeInput(*stage_);
   EXPECT_EQ(stage_->Frame().AckLockStep, 1);
   AdvanceTestClock(16000);
-  stage_->UpdateTimersBeforeInput();
+  UpdateTimersBeforeInput(*stage_);
   EXPECT_EQ(stage_->Frame().AckLockStep, 60);
   EXPECT_EQ(stage_->Frame().AckLockActive, 0);
   EXPECT_EQ(stage_->Frame().AckLockStart, 0u);
@@ -378,7 +378,7 @@ TEST_F(StageFrameTest, AFailedChannelMoveConnectGoesBackToTheServerList) {
   GetStageState().TargetChannelNumber = 3;
   ChapterIndex = kChapterCharacterList;
   ChapterPhase = 1;
-  std::thread connection([this] { stage_->ReconnectForChannelMove(); });
+  std::thread connection([this] { ReconnectForChannelMove(*stage_); });
   connection.join();
   EXPECT_EQ(ChapterIndex.load(), kChapterCharacterList) << "not changed off the main thread";
   EXPECT_EQ(PendingPostedSystemMessages(), 1) << "the box waits for the main thread";
@@ -502,7 +502,7 @@ TEST_F(StageFrameTest, AChannelMoveReconnectAsksForTheListAndGoesBackToTheStage)
   GetStageState().TargetChannelNumber = 1;
   ChapterIndex = kChapterCharacterList;
   ChapterPhase = 1;
-  std::thread connection([this] { stage_->ReconnectForChannelMove(); });
+  std::thread connection([this] { ReconnectForChannelMove(*stage_); });
   connection.join();
   ASSERT_TRUE(charSel.WaitReceived(268));
   SleepMs(50);

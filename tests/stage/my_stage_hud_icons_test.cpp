@@ -19,6 +19,7 @@
 #include "resources/sprite.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_hud_data.h"
+#include "stage/my_stage_notices.h"
 #include "stage/my_stage_overlays_data.h"
 #include "stage/my_stage_war.h"
 #include "stage/my_stage_windows_data.h"
@@ -93,7 +94,7 @@ class StageHudIconsTest : public StageTest {
   // Which of the two icons one HUD draw painted, in order.
   std::vector<int> DrawnIcons() {
     calls_.clear();
-    stage_->DrawHud();
+    DrawHud(*stage_);
     std::vector<int> out;
     for (const ImageDrawCall& c : calls_) {
       if (c.image == icon1_) out.push_back(1);
@@ -287,19 +288,19 @@ TEST_F(StageHudIconsTest, TheMallLoginDialogStepRunsWithoutTheIconSprites) {
   mall.visible = 1;
   GUIManager.dialogList.Add(&mall);
   GetMyCharSelect().SetChannelIndex(5);
-  stage_->DrawHud();
+  DrawHud(*stage_);
   EXPECT_EQ(stage_->WindowsData().MallLoginState, 0) << "not on channel 5";
   GetMyCharSelect().SetChannelIndex(3);
-  stage_->DrawHud();
+  DrawHud(*stage_);
   EXPECT_EQ(stage_->WindowsData().MallLoginState, 1);
-  stage_->DrawHud();
+  DrawHud(*stage_);
   EXPECT_EQ(stage_->WindowsData().MallLoginState, 1);
   stage_->WindowsData().MallLoginState = 2;  // the update opened the page
-  stage_->DrawHud();
+  DrawHud(*stage_);
   EXPECT_EQ(stage_->WindowsData().MallLoginState, 3);
   mall.visible = 0;
   stage_->WindowsData().MallLoginState = 0;
-  stage_->DrawHud();
+  DrawHud(*stage_);
   EXPECT_EQ(stage_->WindowsData().MallLoginState, 0) << "a hidden dialog is not drawn";
 }
 
@@ -309,7 +310,7 @@ TEST_F(StageHudIconsTest, TheCountdownShowsInBigDigitsAtTheTopCentre) {
   stage_->OverlaysData().BigNumberSprite = sprite.get();
   stage_->OverlaysData().BigNumberValue = 105;
   calls_.clear();
-  stage_->DrawStageOverlays();
+  DrawStageOverlays(*stage_);
   const int32_t x = GetScreenWidth() / 2;
   ASSERT_EQ(calls_.size(), 3u);
   const int frames[3] = {1, 0, 5};
@@ -323,21 +324,21 @@ TEST_F(StageHudIconsTest, TheCountdownShowsInBigDigitsAtTheTopCentre) {
   }
   stage_->OverlaysData().BigNumberValue = 0;
   calls_.clear();
-  stage_->DrawStageOverlays();
+  DrawStageOverlays(*stage_);
   EXPECT_TRUE(calls_.empty()) << "no number while the countdown is 0";
   stage_->OverlaysData().BigNumberSprite = nullptr;
 }
 
 TEST_F(StageHudIconsTest, TheQuestClearBannerFadesInAndOutAndTheUpdateEndsIt) {
   LoadMap(5, 1);
-  stage_->LoadQuestClearBanner();
+  LoadQuestClearBanner(*stage_);
   ASSERT_EQ(stage_->OverlaysData().QuestClearActive, 1);
   std::vector<int32_t> alphas;
   for (int i = 0; i < 120; ++i) {
-    stage_->DrawStageOverlays();
+    DrawStageOverlays(*stage_);
     alphas.push_back(stage_->OverlaysData().QuestClearAlpha);
     if (i < 119) {
-      stage_->UpdateAfterWorldDialogs();
+      UpdateAfterWorldDialogs(*stage_);
       ASSERT_EQ(stage_->OverlaysData().QuestClearActive, 1) << "still running at draw " << i + 1;
     }
   }
@@ -349,21 +350,21 @@ TEST_F(StageHudIconsTest, TheQuestClearBannerFadesInAndOutAndTheUpdateEndsIt) {
   for (size_t i = 1; i < 17; ++i) EXPECT_GT(alphas[i], alphas[i - 1]);
   for (size_t i = 104; i < 120; ++i) EXPECT_LT(alphas[i], alphas[i - 1]);
   EXPECT_EQ(stage_->OverlaysData().QuestClearTimer, 0);
-  stage_->UpdateAfterWorldDialogs();
+  UpdateAfterWorldDialogs(*stage_);
   EXPECT_EQ(stage_->OverlaysData().QuestClearActive, 0);
   EXPECT_EQ(stage_->OverlaysData().QuestClearSprite, nullptr);
 }
 
 TEST_F(StageHudIconsTest, TheBigHitEndsOnTheUpdateItsTimerReachesZero) {
   LoadMap(5, 1);
-  stage_->LoadBigHitSprite(1);
-  for (int i = 0; i < 199; ++i) stage_->UpdateAfterWorldDialogs();
+  LoadBigHitSprite(*stage_, 1);
+  for (int i = 0; i < 199; ++i) UpdateAfterWorldDialogs(*stage_);
   EXPECT_EQ(stage_->OverlaysData().BigHitActive, 1);
   EXPECT_EQ(stage_->OverlaysData().BigHitTimer, 1);
-  stage_->UpdateAfterWorldDialogs();
+  UpdateAfterWorldDialogs(*stage_);
   EXPECT_EQ(stage_->OverlaysData().BigHitActive, 0);
   EXPECT_EQ(stage_->OverlaysData().BigHitTimer, 0);
-  stage_->UpdateAfterWorldDialogs();
+  UpdateAfterWorldDialogs(*stage_);
   EXPECT_EQ(stage_->OverlaysData().BigHitTimer, 0) << "an ended big hit counts no further";
 }
 
@@ -382,7 +383,7 @@ TEST_F(StageHudIconsTest, TheTagIconPulsesAtFullPointsAndHoversFromTheMouseMove)
   s.HudIconAnchorY = 50;
   const auto tag_draws = [&] {
     calls_.clear();
-    stage_->DrawHud();
+    DrawHud(*stage_);
     std::vector<ImageDrawCall> out;
     for (const ImageDrawCall& c : calls_)
       if (c.image == images[0] || c.image == images[1]) out.push_back(c);

@@ -60,19 +60,19 @@ TEST_F(StageHudTest, BuffBoardBlinksOnlyInItsLastTwoHundredUnits) {
   } cases[] = {{201, 255}, {200, 55}, {180, 255}, {199, 255}, {20, 255}, {19, 55}};
   for (const Case& c : cases) {
     stage_->BuffBoard().BuffBoardTimes = {0, 7, 0, c.lead, -1, 0, 0};
-    stage_->UpdateBuffBoardIcon();
+    UpdateBuffBoardIcon(*stage_);
     EXPECT_EQ(stage_->BuffBoard().BuffBoardAlpha, c.alpha) << c.lead;
     EXPECT_EQ(stage_->BuffBoard().BuffBoardShown, 1);
     EXPECT_EQ(stage_->BuffBoard().BuffBoardCount, 2);
   }
   // A later entry with an equal time leads; the lead is the largest time, not the first.
   stage_->BuffBoard().BuffBoardTimes = {500, 0, 0, 0, 0, 0, 190};
-  stage_->UpdateBuffBoardIcon();
+  UpdateBuffBoardIcon(*stage_);
   EXPECT_EQ(stage_->BuffBoard().BuffBoardAlpha, 255);
   stage_->BuffBoard().BuffBoardTimes = {0, 0, -5, 0, 0, 0, 0};
-  stage_->UpdateBuffBoardIcon();
+  UpdateBuffBoardIcon(*stage_);
   EXPECT_EQ(stage_->BuffBoard().BuffBoardShown, 0) << "times of 0 or below do not count";
-  EXPECT_EQ(stage_->CountStripIcons(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 0, 0, 0), 1)
+  EXPECT_EQ(CountStripIcons(*stage_, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 0, 0, 0), 1)
       << "only slot 6 (channel index not 5) counts";
 }
 
@@ -83,13 +83,13 @@ TEST_F(StageHudTest, StripSlotsMoveIconsLeftAndTheBoardIsHovered) {
   s.HudIconAnchorY = 30;
   stage_->BuffBoard().BuffBoardSprite = FramesOfSize({{40, 20}});
   stage_->BuffBoard().BuffBoardTimes = {300, 0, 0, 0, 0, 0, 0};
-  stage_->UpdateBuffBoardIcon();
+  UpdateBuffBoardIcon(*stage_);
   EXPECT_EQ(stage_->BuffBoard().BuffBoardX, 900 - 46) << "slot 11 itself counts";
   EXPECT_EQ(stage_->BuffBoard().BuffBoardY, 30);
   s.CastleWarState = 2;
-  stage_->UpdateBuffBoardIcon();
+  UpdateBuffBoardIcon(*stage_);
   EXPECT_EQ(stage_->BuffBoard().BuffBoardX, 900 - 92);
-  EXPECT_EQ(stage_->CountStripIcons(0, 2, 3, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0), 0)
+  EXPECT_EQ(CountStripIcons(*stage_, 0, 2, 3, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0), 0)
       << "without slot 1 the count starts at -1 and stays at 0 or above";
   // Hover: within half the displayed size around the centre, bounds included (a hovered
   // board at its high bound keeps scale 1.0).
@@ -97,11 +97,11 @@ TEST_F(StageHudTest, StripSlotsMoveIconsLeftAndTheBoardIsHovered) {
   stage_->BuffBoard().BuffBoardHover = 1;
   MouseX = stage_->BuffBoard().BuffBoardX + 20;
   MouseY = stage_->BuffBoard().BuffBoardY - 10;
-  stage_->UpdateBuffBoardIcon();
+  UpdateBuffBoardIcon(*stage_);
   EXPECT_EQ(stage_->BuffBoard().BuffBoardHover, 1);
   EXPECT_FLOAT_EQ(stage_->BuffBoard().BuffBoardScale, 1.0f);
   MouseX = stage_->BuffBoard().BuffBoardX + 21;
-  stage_->UpdateBuffBoardIcon();
+  UpdateBuffBoardIcon(*stage_);
   EXPECT_EQ(stage_->BuffBoard().BuffBoardHover, 0);
   GetMyCharSelect().SetChannelIndex(-1);
 }
@@ -113,17 +113,17 @@ TEST_F(StageHudTest, PlacedDonateAndCoinIconsKeepTheirSlotsCounting) {
   s.HudIconAnchorX = 800;
   auto donate = FramesOfSize({{30, 30}, {30, 30}});
   stage_->HudData().DonateStoneSprite = donate.get();
-  stage_->DrawHud();
+  DrawHud(*stage_);
   EXPECT_EQ(s.DonateStoneSlotUsed, 1);
   EXPECT_EQ(stage_->HudData().DonateStoneIcon.rect.centreX, 800 - 46) << "its own slot 9 counts";
   EXPECT_EQ(stage_->HudData().DonateStoneIcon.rect.left, 800 - 46 - 10);
   stage_->HudData().DonateStoneSprite = nullptr;
   // The slot keeps counting after the icon has gone: the buff board moves one slot further.
   stage_->BuffBoard().BuffBoardTimes = {300, 0, 0, 0, 0, 0, 0};
-  stage_->UpdateBuffBoardIcon();
+  UpdateBuffBoardIcon(*stage_);
   EXPECT_EQ(stage_->BuffBoard().BuffBoardX, 800 - 92);
   s.CoinEventValue = 5;
-  stage_->DrawHud();
+  DrawHud(*stage_);
   EXPECT_EQ(s.CoinEventSlotUsed, 1);
   EXPECT_EQ(stage_->HudData().CoinEventIcon.rect.centreX, 800 - 46 * 3);
   GetMyCharSelect().SetChannelIndex(-1);
@@ -151,10 +151,10 @@ TEST_F(StageHudTest, HelperGuideStandsAboveTheShownBuffRows) {
   stage_->WorldMap().HelperObject->sprite = first;
 
   stage_->WorldMap().BuffPanelExpanded = 0;
-  stage_->UpdateHelperGuide();
+  UpdateHelperGuide(*stage_);
   EXPECT_EQ(stage_->WorldMap().HelperY, 600 - 20);
   stage_->WorldMap().BuffPanelExpanded = 1;
-  stage_->UpdateHelperGuide();
+  UpdateHelperGuide(*stage_);
   EXPECT_EQ(stage_->WorldMap().HelperY, 600 - 116) << "three rows";
   EXPECT_EQ(stage_->WorldMap().HelperX, GetScreenWidth() + 15 - 60);
   EXPECT_EQ(stage_->WorldMap().HelperBox[0], stage_->WorldMap().HelperX - 20);
@@ -164,9 +164,9 @@ TEST_F(StageHudTest, HelperGuideStandsAboveTheShownBuffRows) {
 
 TEST_F(StageHudTest, MissingHelperSpritesAreReportedByTheFirstAttemptOnly) {
   RecordedMessageBoxes boxes;
-  stage_->UpdateHelperGuide();
+  UpdateHelperGuide(*stage_);
   const size_t first = boxes.size();
-  for (int i = 0; i < 5; ++i) stage_->UpdateHelperGuide();
+  for (int i = 0; i < 5; ++i) UpdateHelperGuide(*stage_);
   EXPECT_EQ(boxes.size(), first) << "no new box on the later frames";
   EXPECT_TRUE(stage_->WorldMap().HelperSpritesTried);
   EXPECT_EQ(stage_->WorldMap().HelperObject, nullptr);
@@ -180,7 +180,7 @@ TEST_F(StageHudTest, WorldMapSlidesOpenByHalvingStepsAndEndsExactly) {
   std::vector<int32_t> moves;
   int32_t before = 0;
   for (int i = 0; i < 10 && stage_->WorldMap().WorldMapStateA == 1; ++i) {
-    stage_->UpdateWorldMapPanels();
+    UpdateWorldMapPanels(*stage_);
     moves.push_back(stage_->WorldMap().WorldMapSlide - before);
     before = stage_->WorldMap().WorldMapSlide;
   }
@@ -191,7 +191,7 @@ TEST_F(StageHudTest, WorldMapSlidesOpenByHalvingStepsAndEndsExactly) {
   stage_->WorldMap().WorldMapStateA = 3;
   stage_->WorldMap().WorldMapStateB = 5;
   stage_->WorldMap().WorldMapSlide = 2;
-  stage_->UpdateWorldMapPanels();
+  UpdateWorldMapPanels(*stage_);
   EXPECT_EQ(stage_->WorldMap().WorldMapStateA, 0);
   EXPECT_EQ(stage_->WorldMap().WorldMapStateB, 4);
 }
@@ -212,7 +212,7 @@ TEST_F(StageHudTest, BigNumberDrawsItsDigitsAndClampsTo999) {
   stage_->OverlaysData().BigNumberSprite = &digits;
   auto drawn = [&](int32_t value) {
     calls.clear();
-    stage_->DrawBigNumber(0, 500, 100, value, 255, 1.0f);
+    DrawBigNumber(*stage_, 0, 500, 100, value, 255, 1.0f);
     std::vector<std::pair<int, int>> out;
     for (const ImageDrawCall& c : calls) {
       const int frame =
@@ -229,7 +229,7 @@ TEST_F(StageHudTest, BigNumberDrawsItsDigitsAndClampsTo999) {
   EXPECT_EQ(drawn(1234), (V{{9, 460}, {9, 500}, {9, 540}}));
   EXPECT_EQ(drawn(-5), (V{{0, 500}}));
   calls.clear();
-  stage_->DrawBigNumber(1, 500, 100, 105, 255, 1.0f);
+  DrawBigNumber(*stage_, 1, 500, 100, 105, 255, 1.0f);
   EXPECT_TRUE(calls.empty());
   stage_->OverlaysData().BigNumberSprite = nullptr;
 }
@@ -258,32 +258,32 @@ TEST_F(StageHudTest, BigHitShowsItsSecondFrameBetween195And5) {
   for (const Case& c : cases) {
     calls.clear();
     stage_->OverlaysData().BigHitTimer = c.timer;
-    stage_->DrawBigHitAndFireworks();
+    DrawBigHitAndFireworks(*stage_);
     ASSERT_EQ(calls.size(), 1u) << c.timer;
     EXPECT_EQ(calls[0].image, images[static_cast<size_t>(c.frame)]) << c.timer;
   }
   stage_->OverlaysData().QuestClearActive = 1;
   calls.clear();
-  stage_->DrawBigHitAndFireworks();
+  DrawBigHitAndFireworks(*stage_);
   EXPECT_TRUE(calls.empty()) << "the quest-clear banner hides the big hit";
   // A new arm restarts the count and keeps the loaded sprite.
-  stage_->LoadBigHitSprite(0);
+  LoadBigHitSprite(*stage_, 0);
   EXPECT_EQ(stage_->OverlaysData().BigHitTimer, 200);
   EXPECT_NE(stage_->OverlaysData().BigHitSprite, nullptr);
-  stage_->ReleaseBigHitSprite();
+  ReleaseBigHitSprite(*stage_);
   EXPECT_EQ(stage_->OverlaysData().BigHitActive, 0);
   EXPECT_EQ(stage_->OverlaysData().BigHitSprite, nullptr);
 }
 
 TEST_F(StageHudTest, WebWindowTakesOnlyWebAddressesAndStaysOne) {
-  EXPECT_FALSE(stage_->OpenWebWindow("file:///etc/passwd", 0, 0));
-  EXPECT_FALSE(stage_->OpenWebWindow("javascript:alert(1)", 0, 0));
-  EXPECT_FALSE(stage_->OpenWebWindow("-http://x", 0, 0));
+  EXPECT_FALSE(OpenWebWindow(*stage_, "file:///etc/passwd", 0, 0));
+  EXPECT_FALSE(OpenWebWindow(*stage_, "javascript:alert(1)", 0, 0));
+  EXPECT_FALSE(OpenWebWindow(*stage_, "-http://x", 0, 0));
   EXPECT_EQ(stage_->WindowsData().WebWindow, 0u);
   EXPECT_TRUE(RecordedWebPages().empty());
 
   GetStageState().WebPageMedium = 1;
-  ASSERT_TRUE(stage_->OpenWebWindow("https://example.test/a?b=%s%n", 10, 20));
+  ASSERT_TRUE(OpenWebWindow(*stage_, "https://example.test/a?b=%s%n", 10, 20));
   const uint32_t first = stage_->WindowsData().WebWindow;
   EXPECT_NE(first, 0u);
   EXPECT_EQ(stage_->WindowsData().WebWindowTitle, "https://example.test/a?b=%s%n")
@@ -292,13 +292,13 @@ TEST_F(StageHudTest, WebWindowTakesOnlyWebAddressesAndStaysOne) {
   EXPECT_EQ(GetStageState().DialogBoxMode, 1);
   stage_->WindowsData().MallLoginState = 3;
   // A second page first closes the first window (and its page modes).
-  ASSERT_TRUE(stage_->OpenWebWindow("http://example.test/b", 0, 0));
+  ASSERT_TRUE(OpenWebWindow(*stage_, "http://example.test/b", 0, 0));
   EXPECT_NE(stage_->WindowsData().WebWindow, first);
   EXPECT_EQ(stage_->WindowsData().MallLoginState, 0);
   EXPECT_EQ(stage_->WindowsData().WebWindowRect[2], 300)
       << "the modes were cleared with the first window";
   EXPECT_EQ(RecordedWebPages().size(), 2u);
-  stage_->ResetPendingWindows();
+  ResetPendingWindows(*stage_);
   EXPECT_EQ(stage_->WindowsData().WebWindow, 0u);
   EXPECT_EQ(GetStageState().DialogBoxMode, 0);
 }

@@ -17,6 +17,7 @@
 #include "platform/window_messages.h"
 #include "resources/resource_id_maps.h"
 #include "stage/my_stage_mouse_data.h"
+#include "stage/my_stage_spawning.h"
 #include "stage/my_stage_world_data.h"
 #include "stage_test_fixture.h"
 #include "support/loopback_server.h"
@@ -76,8 +77,8 @@ class StageMouseTest : public StageTest {
     return types;
   }
   jObject_Player* OtherPlayer(const char16_t* name) {
-    jObject_Player* other = stage_->CreatePlayer(
-        LoadAvatarPart(kTestBodyLook), GetAvatarPart(kTestBodyLook), 1001, 0, 300, 200, 1);
+    jObject_Player* other = CreatePlayer(*stage_, LoadAvatarPart(kTestBodyLook),
+                                         GetAvatarPart(kTestBodyLook), 1001, 0, 300, 200, 1);
     EXPECT_NE(other, nullptr);
     if (other == nullptr) return nullptr;
     other->serverId = 40;

@@ -56,7 +56,7 @@ class MovementKeysTest : public StageLinkTest {
     for (uint8_t k : keys) state[k] = 0x80;
     HeadlessInput::SetKeyboardState(state);
     input_->Update();
-    stage_->ProcessStageKeys(&player_);
+    ProcessStageKeys(*stage_, &player_);
   }
   // On the ground and idle, facing right, standing still.
   void Idle() {

@@ -29,6 +29,8 @@
 #include "scripting/scripting_state.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_actions.h"
+#include "stage/my_stage_frame.h"
+#include "stage/my_stage_notices.h"
 #include "stage/stage_state.h"
 #include "stage_test_fixture.h"
 #include "state/my_info_state.h"
@@ -90,7 +92,7 @@ class PortalTest : public StageTest {
     input_->Update();
     HeadlessInput::SetKey(DIK_DOWN, true);
     input_->Update();
-    stage_->ProcessStageKeys(&player_);
+    ProcessStageKeys(*stage_, &player_);
   }
   void PressKey(uint8_t key) {
     KeyboardState none{};
@@ -98,7 +100,7 @@ class PortalTest : public StageTest {
     input_->Update();
     HeadlessInput::SetKey(key, true);
     input_->Update();
-    stage_->ProcessStageKeys(&player_);
+    ProcessStageKeys(*stage_, &player_);
   }
   void PressSpace() { PressKey(DIK_SPACE); }
   // What the client sent, wrappers opened (waits for `bytes` first; 0: a short quiet wait).
@@ -239,7 +241,7 @@ TEST_F(PortalTest, HoldingDownOnTheTutorialStepCountsTheKey) {
   PressDown();
   EXPECT_EQ(stage_->Actions().TutorialKeyCount, 1);
   input_->Update();  // still held, not pressed again: counted all the same
-  stage_->ProcessStageKeys(&player_);
+  ProcessStageKeys(*stage_, &player_);
   EXPECT_EQ(stage_->Actions().TutorialKeyCount, 2);
   stage_->Actions().TutorialStep = 27;
   PressDown();
@@ -419,7 +421,7 @@ TEST_F(PortalTest, StandingOutsideOrOnlyHoldingDownUsesNoPortal) {
   PressDown();
   player_.SetPos(100, 100);
   input_->Update();  // Down still held, not pressed again
-  stage_->ProcessStageKeys(&player_);
+  ProcessStageKeys(*stage_, &player_);
   EXPECT_EQ(stage_->Actions().PortalMoveRequested, 0);
   EXPECT_TRUE(Sent(0).empty());
 }
@@ -466,7 +468,7 @@ TEST_F(PortalTest, SpaceWithAStallItemRefusesOffTheStallStagesAndNextToAnotherSt
   // down.
   PressSpace();
   EXPECT_EQ(Sent(0).size(), 1u);
-  for (int i = 0; i < 200; ++i) stage_->UpdateAfterWorldScene();
+  for (int i = 0; i < 200; ++i) UpdateAfterWorldScene(*stage_);
   EXPECT_EQ(stage_->Actions().StallCooldownA, 0);
   PressSpace();
   EXPECT_EQ(Sent(24).size(), 2u);
@@ -531,7 +533,7 @@ TEST_F(PortalTest, ThePetCombineAsksOnceAndThenWaitsForItsCooldown) {
   EXPECT_EQ(GetLe16(&sent[0][2]), 644);
   EXPECT_EQ(sent[0][12], 3) << "the pocket-5 slot that holds the item";
   EXPECT_EQ(stage_->Actions().OwnPetCombineCooldown, 400);
-  stage_->UpdateTimersBeforeInput();
+  UpdateTimersBeforeInput(*stage_);
   PressKey(DIK_X);
   ASSERT_EQ(NoticeRecords().size(), 2u);
   EXPECT_EQ(NoticeRecords()[1].text, u"T1020032");

@@ -208,12 +208,12 @@ TEST_F(StageReleaseTest, TheTalkKeyNearAnEventNpcAsksTooAndStillTalks) {
   stage_->NpcTalk().EventNpcRound = 4;
   FillPocketThree();
   PressOnly(*input_, {DIK_SPACE});
-  stage_->ProcessNpcDialogueKeys(player);
+  ProcessNpcDialogueKeys(*stage_, player);
   EXPECT_EQ(Boxes(), (std::vector<std::u16string>{u"T1016087"}));
   EXPECT_EQ(stage_->NpcTalk().NpcKeysActive, 0) << "no conversation started";
   if (ItemData* item = info_->ItemAt(3, 5)) item->itemId = 0;
   PressOnly(*input_, {DIK_SPACE});
-  stage_->ProcessNpcDialogueKeys(player);
+  ProcessNpcDialogueKeys(*stage_, player);
   const auto sent = Sent(16);
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(GetLe32(sent[0].data() + 12), 4u);
@@ -282,7 +282,7 @@ TEST_F(StageReleaseTest, HoldingTheTalkKeyAdvancesTheDialogueOncePer700Ms) {
   g_clicks = 0;
   auto press = [&] {
     PressOnly(*input_, {DIK_SPACE});
-    return stage_->ProcessNpcDialogueKeys(player);
+    return ProcessNpcDialogueKeys(*stage_, player);
   };
   EXPECT_TRUE(press()) << "the open dialogue ends the pass";
   EXPECT_EQ(g_clicks, 1);

@@ -42,7 +42,7 @@ class RouteSearchTest : public StageTest {
   }
   void Load(const std::vector<AreaLinkFileLine>& lines) {
     WriteLinks(lines);
-    stage_->LoadAreaLinks();
+    LoadAreaLinks(*stage_);
   }
   void At(int32_t theme, int32_t stage) {
     GetStageState().CurrentTheme = theme;
@@ -93,7 +93,7 @@ TEST_F(RouteSearchTest, ATargetEqualToTheCurrentMapWithoutANpcNameShows1100049An
   Target(1, 1);
   stage_->RoutesData().RouteNextHop = &stage_->RoutesData().AreaLinks[2];
   stage_->RoutesData().NpcTargetSlot = 4;
-  stage_->FindAreaRoute();
+  FindAreaRoute(*stage_);
   EXPECT_EQ(TopNotices(), (std::vector<std::u16string>{u"T1100049"}));
   EXPECT_EQ(stage_->RoutesData().RouteNextHop, nullptr);
   EXPECT_EQ(stage_->RoutesData().NpcTargetActive, 0);
@@ -105,7 +105,7 @@ TEST_F(RouteSearchTest, ATargetEqualToTheCurrentMapWithoutANpcNameShows1100049An
 TEST_F(RouteSearchTest, ATargetMapWithANpcNameStaysPendingOnArrival) {
   At(1, 1);
   Target(1, 1, u"Mira");
-  stage_->FindAreaRoute();
+  FindAreaRoute(*stage_);
   EXPECT_EQ(TopNotices(), (std::vector<std::u16string>{u"T1100049"}));
   EXPECT_EQ(stage_->RoutesData().RouteNextHop, nullptr);
   EXPECT_EQ(stage_->RoutesData().NpcTargetActive, 1);
@@ -116,9 +116,9 @@ TEST_F(RouteSearchTest, ATargetMapWithANpcNameStaysPendingOnArrival) {
 
 TEST_F(RouteSearchTest, NoPendingTargetOrAnEmptyTableChangesNothing) {
   At(1, 0);
-  stage_->FindAreaRoute();  // no target
+  FindAreaRoute(*stage_);  // no target
   Target(1, 2);
-  stage_->FindAreaRoute();  // no table
+  FindAreaRoute(*stage_);  // no table
   EXPECT_TRUE(TopNotices().empty());
   EXPECT_EQ(stage_->RoutesData().NpcTargetActive, 1);
   EXPECT_EQ(stage_->RoutesData().RouteNextHop, nullptr);
@@ -128,11 +128,11 @@ TEST_F(RouteSearchTest, ACurrentMapMissingFromTheTableKeepsThePreviousHop) {
   Load(Chain(2));
   At(1, 0);
   Target(1, 2);
-  stage_->FindAreaRoute();
+  FindAreaRoute(*stage_);
   ASSERT_EQ(NextHop(), (Pair{1, 1}));
   TopNoticeLines.count = 0;
   At(7, 7);
-  stage_->FindAreaRoute();
+  FindAreaRoute(*stage_);
   EXPECT_TRUE(TopNotices().empty());
   EXPECT_EQ(NextHop(), (Pair{1, 1}));
 }
@@ -142,7 +142,7 @@ TEST_F(RouteSearchTest, ADirectNeighbourIsOneHopOfTwentySeconds) {
   Load(Chain(1));
   At(1, 0);
   Target(1, 1);
-  stage_->FindAreaRoute();
+  FindAreaRoute(*stage_);
   EXPECT_EQ(NextHop(), (Pair{1, 1}));
   // No map table: the next hop's name is empty.
   EXPECT_EQ(TopNotices(), (std::vector<std::u16string>{u"near Harbour via  in 1 (0m20s)"}));
@@ -165,7 +165,7 @@ TEST_F(RouteSearchTest, TheTextAndTravelTimeFollowTheNumberOfHops) {
     At(1, 0);
     Target(1, c.hops);
     TopNoticeLines.count = 0;
-    stage_->FindAreaRoute();
+    FindAreaRoute(*stage_);
     EXPECT_EQ(TopNotices(), (std::vector<std::u16string>{c.notice})) << c.hops;
     EXPECT_EQ(NextHop(), (Pair{1, 1})) << c.hops;
     EXPECT_EQ(stage_->RoutesData().AreaLinks.back().Hops, c.hops);
@@ -177,7 +177,7 @@ TEST_F(RouteSearchTest, OfTwoEquallyShortRoutesTheFirstHopEarlierInTheFileWins) 
   Load({{1, 0, {{3, 0}, {2, 0}}}, {2, 0, {{4, 0}}}, {3, 0, {{4, 0}}}, {4, 0, {}}});
   At(1, 0);
   Target(4, 0);
-  stage_->FindAreaRoute();
+  FindAreaRoute(*stage_);
   EXPECT_EQ(NextHop(), (Pair{2, 0}));
   EXPECT_EQ(stage_->RoutesData().AreaLinks[3].Branch, 1);
   EXPECT_EQ(stage_->RoutesData().AreaLinks[3].Hops, 2);
@@ -187,10 +187,10 @@ TEST_F(RouteSearchTest, AfterAMapChangeOntoTheRouteTheNextHopMovesOn) {
   Load(Chain(3));
   At(1, 0);
   Target(1, 3);
-  stage_->FindAreaRoute();
+  FindAreaRoute(*stage_);
   EXPECT_EQ(NextHop(), (Pair{1, 1}));
   At(1, 1);
-  stage_->FindAreaRoute();
+  FindAreaRoute(*stage_);
   EXPECT_EQ(NextHop(), (Pair{1, 2}));
   EXPECT_EQ(stage_->RoutesData().AreaLinks[3].Hops, 2);
 }
@@ -200,7 +200,7 @@ TEST_F(RouteSearchTest, AnUnreachableTargetShows1100070AndStaysPending) {
   At(1, 0);
   Target(3, 0);
   stage_->RoutesData().RouteNextHop = &stage_->RoutesData().AreaLinks[1];
-  stage_->FindAreaRoute();
+  FindAreaRoute(*stage_);
   EXPECT_EQ(TopNotices(), (std::vector<std::u16string>{u"T1100070"}));
   EXPECT_EQ(stage_->RoutesData().RouteNextHop, nullptr);
   EXPECT_EQ(stage_->RoutesData().NpcTargetActive, 1);
@@ -218,7 +218,7 @@ TEST_F(RouteSearchTest, AnEmptyLinkBeforeTheWinningOneFailsWithTheGameMasterMess
     Load(lines);
     At(1, 0);
     Target(3, 0);  // unreachable: the walk passes 2-0 and meets the empty entry
-    stage_->FindAreaRoute();
+    FindAreaRoute(*stage_);
     EXPECT_EQ(TopNotices(), (std::vector<std::u16string>{u"T1100070"})) << level;
     const auto boxes = RecentSystemMessages();
     if (level == 1 || level == 2) {
@@ -233,7 +233,7 @@ TEST_F(RouteSearchTest, AnEmptyLinkBeforeTheWinningOneFailsWithTheGameMasterMess
   TopNoticeLines.count = 0;
   Load({{1, 0, {{2, 0}, {9, 9}}}, {2, 0, {}}});
   Target(2, 0);
-  stage_->FindAreaRoute();
+  FindAreaRoute(*stage_);
   EXPECT_EQ(NextHop(), (Pair{2, 0}));
 }
 
@@ -245,7 +245,7 @@ TEST_F(RouteSearchTest, TableTextsAreCheckedFormatsNotTrustedOnes) {
   Load(Chain(1));
   At(1, 0);
   Target(1, 1);
-  stage_->FindAreaRoute();
+  FindAreaRoute(*stage_);
   // Two empty names, then the hop count and the travel time ("%s%s": its numbers did not fit)
   // against %s, two conversions without an argument and %n, each written as it stands.
   const auto notices = TopNotices();
@@ -263,7 +263,7 @@ TEST_F(RouteSearchTest, LoadingReplacesTheTableAndAMissingFileKeepsIt) {
   stage_->RoutesData().RouteQueue.push_back(&stage_->RoutesData().AreaLinks[0]);
   std::filesystem::remove("zKorea/table/arealink.dat");
   ClearPathCache();
-  stage_->LoadAreaLinks();
+  LoadAreaLinks(*stage_);
   EXPECT_EQ(stage_->RoutesData().AreaLinks.size(), 3u);
   EXPECT_TRUE(stage_->RoutesData().RouteQueue.empty());
   EXPECT_EQ(NextHop(), (Pair{1, 1}));
@@ -278,7 +278,7 @@ TEST_F(RouteSearchTest, ClearingTheTargetForgetsTheMapTheNameAndTheHop) {
   Target(1, 1, u"Mira");
   stage_->RoutesData().RouteNextHop = &stage_->RoutesData().AreaLinks[1];
   stage_->RoutesData().NpcTargetSlot = 2;
-  stage_->ClearNpcTarget();
+  ClearNpcTarget(*stage_);
   EXPECT_EQ(stage_->RoutesData().NpcTargetActive, 0);
   EXPECT_EQ((Pair{stage_->RoutesData().NpcTargetTheme, stage_->RoutesData().NpcTargetStage}),
             (Pair{-1, -1}));

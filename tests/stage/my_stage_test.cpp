@@ -2,6 +2,7 @@
 #include "stage/my_stage_hud_data.h"
 #include "stage/my_stage_map.h"
 #include "stage/my_stage_mouse_data.h"
+#include "stage/my_stage_spawning.h"
 #include "stage/my_stage_windows_data.h"
 #include "stage/my_stage_world_map.h"
 
@@ -260,7 +261,7 @@ TEST_F(MyStageTest, TheTitleBannerFollowsTheRegionRules) {
     g_pProject->theme = c.theme;
     g_pProject->stage = c.stage;
     stage_->Map().StageTitleKind = -1;
-    stage_->ChooseStageTitle();
+    ChooseStageTitle(*stage_);
     EXPECT_EQ(stage_->Map().StageTitleKind, c.kind)
         << c.prev_theme << "/" << c.prev_stage << " -> " << c.theme << "/" << c.stage;
   }
@@ -468,7 +469,7 @@ TEST_F(MyStageTest, APendingExitDrawsOnlyTheBlackout) {
   jSprite sprite;
   jMotionSet motions;
   OneFrame(sprite, motions);
-  jObject_MyPlayer* own = stage_->CreateMyPlayer(&sprite, &motions, 1001, 0, 10, 20, 1);
+  jObject_MyPlayer* own = CreateMyPlayer(*stage_, &sprite, &motions, 1001, 0, 10, 20, 1);
   ASSERT_NE(own, nullptr);
   stage_->LocalPlayer = own;
   stage_->StageStarted = 1;
@@ -513,21 +514,21 @@ TEST_F(MyStageTest, DungeonGuidesUseOnlyTheirTwentyFlags) {
 }
 
 TEST_F(MyStageTest, CreatesRefuseWithoutAMapAndMarkTheirObjectsLive) {
-  EXPECT_EQ(stage_->CreateEffectObject(nullptr, nullptr, 1, 0, 0, 0, 0, 1), nullptr);
+  EXPECT_EQ(CreateEffectObject(*stage_, nullptr, nullptr, 1, 0, 0, 0, 0, 1), nullptr);
   LoadMap(1, 1);
   jSprite sprite;
   jMotionSet motions;
   OneFrame(sprite, motions);
-  jObject_Effect* effect = stage_->CreateEffectObject(&sprite, &motions, 401, 0, 10, 20, 0, 1);
+  jObject_Effect* effect = CreateEffectObject(*stage_, &sprite, &motions, 401, 0, 10, 20, 0, 1);
   ASSERT_NE(effect, nullptr);
   EXPECT_EQ(effect->inUse, 1);
   EXPECT_EQ(effect->active, 1);
   EXPECT_EQ(effect->visible, 0) << "an effect shows from its first update on";
-  jObject_Player* player = stage_->CreatePlayer(&sprite, &motions, 1001, 0, 10, 20, 1);
+  jObject_Player* player = CreatePlayer(*stage_, &sprite, &motions, 1001, 0, 10, 20, 1);
   ASSERT_NE(player, nullptr);
   EXPECT_EQ(player->active, 1);
   int32_t made = 1;
-  while (stage_->CreateEffectObject(&sprite, &motions, 401, 0, 0, 0, 0, 1) != nullptr) ++made;
+  while (CreateEffectObject(*stage_, &sprite, &motions, 401, 0, 0, 0, 0, 1) != nullptr) ++made;
   EXPECT_EQ(made, 400) << "the 401st effect is refused";
 }
 
@@ -540,7 +541,7 @@ TEST_F(MyStageTest, BothAppearTimersStartTheOwnCountdownAndAreCleared) {
   state.AppearTimerPendingA = 1;
   state.AppearTimerPendingB = 1;
   state.StatusCountdownFlag = 1;
-  jObject_MyPlayer* own = stage_->CreateMyPlayer(&sprite, &motions, 1001, 0, 10, 20, 1);
+  jObject_MyPlayer* own = CreateMyPlayer(*stage_, &sprite, &motions, 1001, 0, 10, 20, 1);
   ASSERT_NE(own, nullptr);
   EXPECT_EQ(own->GetTimer(), 200);
   EXPECT_EQ(state.AppearTimerPendingA, 0);
@@ -550,7 +551,7 @@ TEST_F(MyStageTest, BothAppearTimersStartTheOwnCountdownAndAreCleared) {
 
 TEST_F(MyStageTest, PetEffectsOnlyForTheirKinds) {
   LoadMap(1, 1);
-  for (int32_t kind : {0, 5000, 5201}) stage_->SpawnPetEffect(kind);
+  for (int32_t kind : {0, 5000, 5201}) SpawnPetEffect(*stage_, kind);
   for (const jObject_Effect& e : g_pProject->effects) EXPECT_EQ(e.inUse, 0);
 }
 

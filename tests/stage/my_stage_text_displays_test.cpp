@@ -81,7 +81,7 @@ class TextDisplaysTest : public StageTest {
     GetStageState().CurrentStage = 20;
   }
   void Updates(int n) {
-    for (int i = 0; i < n; ++i) stage_->UpdateNpcText();
+    for (int i = 0; i < n; ++i) UpdateNpcText(*stage_);
   }
 };
 
@@ -95,15 +95,15 @@ TEST_F(TextDisplaysTest, AnEntryStartsOnlyForTheKindAskedFor) {
   e.Extra3 = 1;
   stage_->NpcText().NpcTextEntries = {Npc(2, 7, 1, u"Other key", 1, 0), e};
 
-  stage_->FindRecordByPair(7, 2, 3);
+  FindRecordByPair(*stage_, 7, 2, 3);
   EXPECT_EQ(stage_->NpcText().NpcTextKind, 1) << "the kind is taken before the check";
   EXPECT_EQ(stage_->NpcText().NpcTextTimer, -1) << "nothing shown for another kind";
   EXPECT_EQ(stage_->NpcText().NpcTextAlpha2, 255);
 
-  stage_->FindRecordByPair(7, 9, 1);
+  FindRecordByPair(*stage_, 7, 9, 1);
   EXPECT_EQ(stage_->NpcText().NpcTextKind, 1) << "no entry with that pair: nothing changes";
 
-  stage_->FindRecordByPair(7, 2, 1);
+  FindRecordByPair(*stage_, 7, 2, 1);
   EXPECT_EQ(stage_->NpcText().NpcTextAlpha2, 0) << "kind 1 fades its illustration in";
   EXPECT_EQ(stage_->NpcText().NpcTextKey1, 7);
   EXPECT_EQ(stage_->NpcText().NpcTextKey2, 2);
@@ -122,7 +122,7 @@ TEST_F(TextDisplaysTest, ATextWithDelayTwoWaits80UpdatesBeforeItFadesIn) {
   NpcTextEntry e = Npc(2, 1, 5, u"Later", 2, 0);
   e.DelayTime = 2;
   stage_->NpcText().NpcTextEntries = {e};
-  stage_->FindRecordByPair(1, 5, 2);
+  FindRecordByPair(*stage_, 1, 5, 2);
   stage_->NpcText().NpcTextAlpha1 = 0;
   Updates(79);
   EXPECT_EQ(stage_->NpcText().NpcTextTimer, 80);
@@ -151,7 +151,7 @@ TEST_F(TextDisplaysTest, ATextFadesOnlyOnItsOwnMapOrAsAnAnyMapText) {
     e.Params[4] = c.map[0];
     e.Params[5] = c.map[1];
     stage_->NpcText().NpcTextEntries = {e};
-    stage_->FindRecordByPair(1, c.key2, 2);
+    FindRecordByPair(*stage_, 1, c.key2, 2);
     Updates(1);
     EXPECT_EQ(stage_->NpcText().NpcTextTimer, c.runs ? 39 : 40) << c.key2 << " " << c.map[0];
   }
@@ -159,7 +159,7 @@ TEST_F(TextDisplaysTest, ATextFadesOnlyOnItsOwnMapOrAsAnAnyMapText) {
 
 TEST_F(TextDisplaysTest, ARowWithANextStepContinuesWithTheFollowingRow) {
   stage_->NpcText().NpcTextEntries = {Npc(2, 4, 1, u"First", 1, 1), Npc(2, 4, 7, u"Second", 2, 1)};
-  stage_->FindRecordByPair(4, 1, 2);
+  FindRecordByPair(*stage_, 4, 1, 2);
   Updates(40);
   EXPECT_EQ(Shown(*stage_), u"Second") << "taken in the step the first ran out";
   EXPECT_EQ(stage_->NpcText().NpcTextTimer, 80);
@@ -175,7 +175,7 @@ TEST_F(TextDisplaysTest, AKindOneIllustrationFadesWhateverTheMap) {
   NpcTextEntry e = Npc(1, 2, 5, u"Picture", 2, 0);
   e.Params[4] = 99;  // not this map: the text keeps still, the illustration fades in
   stage_->NpcText().NpcTextEntries = {e};
-  stage_->FindRecordByPair(2, 5, 1);
+  FindRecordByPair(*stage_, 2, 5, 1);
   Updates(3);
   EXPECT_EQ(stage_->NpcText().NpcTextAlpha2, 39);
   EXPECT_EQ(stage_->NpcText().NpcTextTimer, 80);
@@ -186,17 +186,17 @@ TEST_F(TextDisplaysTest, DungeonTextsFadeToTheirKindsTopAndTheResultPictureFades
     stage_->InDun().InDunMessageKind = kind;
     stage_->InDun().InDunTextTimer = stage_->InDun().InDunTextDuration = 200;
     stage_->InDun().InDunTextAlpha = 0;
-    for (int i = 0; i < 25; ++i) stage_->UpdateInDunDisplay();
+    for (int i = 0; i < 25; ++i) UpdateInDunDisplay(*stage_);
     EXPECT_EQ(stage_->InDun().InDunTextAlpha, top) << kind;
     EXPECT_EQ(stage_->InDun().InDunTextTimer, 175);
   }
   stage_->InDun().InDunResultTimer = 120;
   stage_->InDun().InDunResultAlpha = 0;
   stage_->InDun().InDunLimitTimer = 10;
-  for (int i = 0; i < 5; ++i) stage_->UpdateInDunDisplay();
+  for (int i = 0; i < 5; ++i) UpdateInDunDisplay(*stage_);
   EXPECT_EQ(stage_->InDun().InDunResultAlpha, 30);
   EXPECT_EQ(stage_->InDun().InDunLimitTimer, 5);
-  for (int i = 0; i < 115; ++i) stage_->UpdateInDunDisplay();
+  for (int i = 0; i < 115; ++i) UpdateInDunDisplay(*stage_);
   EXPECT_EQ(stage_->InDun().InDunResultTimer, 0);
   EXPECT_EQ(stage_->InDun().InDunResultAlpha, 240 - 39 * 6) << "39 falling steps below 40";
   EXPECT_EQ(stage_->InDun().InDunLimitTimer, 0);
@@ -214,15 +214,15 @@ TEST_F(TextDisplaysTest, TheCameraScrollsTowardTheDungeonPointWhileTheTextShows)
   stage_->InDun().InDunTextTimer = stage_->InDun().InDunTextDuration = 3;
   const int32_t left = view->GetViewRect()->left;
   const int32_t top = view->GetViewRect()->top;
-  stage_->UpdateInDunDisplay();
+  UpdateInDunDisplay(*stage_);
   const int32_t distance = sw / 2 + 2000 - left - (sw / 2 + 80);
   EXPECT_EQ(view->GetViewRect()->left, left + distance / 20);
   EXPECT_EQ(view->GetViewRect()->top, top) << "inside the centre band";
   const int32_t left1 = view->GetViewRect()->left;
-  stage_->UpdateInDunDisplay();
+  UpdateInDunDisplay(*stage_);
   EXPECT_EQ(stage_->InDun().InDunCameraMove, 1);
   EXPECT_EQ(view->GetViewRect()->left, left1 + (2000 - left1 - 80) / 20) << "a shorter step";
-  stage_->UpdateInDunDisplay();
+  UpdateInDunDisplay(*stage_);
   EXPECT_EQ(stage_->InDun().InDunCameraMove, 0) << "cleared once the text ran out";
 }
 
@@ -243,7 +243,7 @@ TEST_F(TextDisplaysTest, TheDirectionScreensStepOnTheResultMapsOnlyWhileAModeFla
     GetStageState().CurrentTheme = c.theme;
     GetStageState().CurrentStage = c.stage;
     stage_->InDun().DungeonModeFlag = {c.flag_a, c.flag_b};
-    stage_->UpdateInDunDisplay();
+    UpdateInDunDisplay(*stage_);
     EXPECT_EQ(direction.calls, c.calls) << c.stage << " " << int(c.flag_a);
   }
 }
@@ -280,7 +280,7 @@ TEST_F(TextDisplaysTest, TheRemainingTimeIsWhiteThenYellowThenABlinkingRed) {
     UpdateFrameCounter = c.frame;
     stage_->InDun().InDunLimitTimer = c.seconds * 40;
     stage_->InDun().InDunResultTimer = 0;
-    stage_->DrawInDunDisplay();
+    DrawInDunDisplay(*stage_);
     ASSERT_EQ(board.calls.size(), 1u);
     EXPECT_EQ(board.calls[0].x, left);
     EXPECT_EQ(board.calls[0].y, 184);
@@ -298,7 +298,7 @@ TEST_F(TextDisplaysTest, TheRemainingTimeIsWhiteThenYellowThenABlinkingRed) {
   // While a result picture shows the time waits.
   digits.calls.clear();
   stage_->InDun().InDunResultTimer = 10;
-  stage_->DrawInDunDisplay();
+  DrawInDunDisplay(*stage_);
   EXPECT_TRUE(digits.calls.empty());
   UpdateFrameCounter = 0;
 }
@@ -313,14 +313,14 @@ TEST_F(TextDisplaysTest, ATimingTextWithoutItsEntryDrawsNothingOfTheDungeonDispl
   stage_->InDun().InDunResultTimer = 0;
   stage_->InDun().InDunTextTimer = 100;
   stage_->InDun().InDunEntryId = 8;  // no such entry
-  stage_->DrawInDunDisplay();
+  DrawInDunDisplay(*stage_);
   EXPECT_TRUE(board.calls.empty());
   EXPECT_TRUE(digits.calls.empty());
   EXPECT_TRUE(direction.calls.empty());
 
   // Once the text is over the time and the direction screens draw again.
   stage_->InDun().InDunTextTimer = 0;
-  stage_->DrawInDunDisplay();
+  DrawInDunDisplay(*stage_);
   EXPECT_EQ(board.calls.size(), 1u);
   EXPECT_EQ(direction.calls, (std::vector<std::string>{"draw"}));
 
@@ -328,13 +328,13 @@ TEST_F(TextDisplaysTest, ATimingTextWithoutItsEntryDrawsNothingOfTheDungeonDispl
   // 105 keep only the direction screens from drawing.
   direction.calls.clear();
   GetStageState().CurrentTheme = 77;
-  stage_->DrawInDunDisplay();
+  DrawInDunDisplay(*stage_);
   EXPECT_TRUE(direction.calls.empty());
   GetStageState().CurrentTheme = 105;
-  stage_->DrawInDunDisplay();
+  DrawInDunDisplay(*stage_);
   stage_->InDun().DirectionDrawSuppressed = 1;
   GetStageState().CurrentTheme = 10;
-  stage_->DrawInDunDisplay();
+  DrawInDunDisplay(*stage_);
   EXPECT_TRUE(direction.calls.empty());
 }
 
@@ -350,8 +350,8 @@ TEST_F(TextDisplaysTest, TheNpcTextsTalkLayoutSitsRightMirroredOrLeft) {
   e.Style = -1;
   e.Params = {-1, 4, 1, 2, 10, 20};
   stage_->NpcText().NpcTextEntries = {e};
-  stage_->FindRecordByPair(3, 5, 2);
-  stage_->DrawNpcText();
+  FindRecordByPair(*stage_, 3, 5, 2);
+  DrawNpcText(*stage_);
   ASSERT_EQ(backs.calls.size(), 1u);
   EXPECT_EQ(backs.Frames(), (std::vector<int>{2}));
   EXPECT_EQ(backs.calls[0].x, sw - 300);
@@ -370,7 +370,7 @@ TEST_F(TextDisplaysTest, TheNpcTextsTalkLayoutSitsRightMirroredOrLeft) {
   for (RecordingSprite* r : {&portraits, &names, &backs}) r->calls.clear();
   stage_->NpcText().NpcTextStyle = 0;
   stage_->NpcText().NpcTextParams[1] = 20;
-  stage_->DrawNpcText();
+  DrawNpcText(*stage_);
   ASSERT_EQ(portraits.calls.size(), 1u);
   EXPECT_EQ(portraits.calls[0].x, 0);
   EXPECT_EQ(portraits.calls[0].mirror, -1);
@@ -382,10 +382,10 @@ TEST_F(TextDisplaysTest, TheNpcTextsTalkLayoutSitsRightMirroredOrLeft) {
   // Nothing while the delay runs or on theme 77.
   for (RecordingSprite* r : {&portraits, &names, &backs}) r->calls.clear();
   stage_->NpcText().NpcTextDelay = 10;
-  stage_->DrawNpcText();
+  DrawNpcText(*stage_);
   stage_->NpcText().NpcTextDelay = 0;
   GetStageState().CurrentTheme = 77;
-  stage_->DrawNpcText();
+  DrawNpcText(*stage_);
   EXPECT_TRUE(portraits.calls.empty());
   EXPECT_TRUE(backs.calls.empty());
 }
@@ -415,7 +415,7 @@ TEST_F(TextDisplaysTest, TheResultPictureShowsItsFrameOrFillsTheScreen) {
     stage_->InDun().InDunResultValue = c.value;
     stage_->InDun().InDunResultTimer = 60;
     stage_->InDun().InDunResultAlpha = 0x80;
-    stage_->DrawInDunDisplay();
+    DrawInDunDisplay(*stage_);
     EXPECT_EQ(result.Frames(), c.frames) << c.value;
     ASSERT_EQ(white.calls.size(), c.fills) << c.value;
     const ImageDrawCall& call = c.fills != 0 ? white.calls[0] : result.calls[0];
@@ -429,7 +429,7 @@ TEST_F(TextDisplaysTest, TheResultPictureShowsItsFrameOrFillsTheScreen) {
   result.calls.clear();
   stage_->InDun().InDunResultValue = 1;
   stage_->InDun().InDunResultAlpha = 0;
-  stage_->DrawInDunDisplay();
+  DrawInDunDisplay(*stage_);
   EXPECT_TRUE(result.calls.empty());
   GetGuiServices().fillSprite = previous_fill;
 }
@@ -453,7 +453,7 @@ TEST_F(TextDisplaysTest, TheTimeTurnsYellowBelowSixMinutesAndRedBelowOne) {
   for (const auto& c : cases) {
     digits.calls.clear();
     stage_->InDun().InDunLimitTimer = c.timer;
-    stage_->DrawInDunDisplay();
+    DrawInDunDisplay(*stage_);
     ASSERT_EQ(digits.calls.size(), 6u) << c.timer;
     EXPECT_EQ(digits.calls[0].colour, c.colour) << c.timer;
   }

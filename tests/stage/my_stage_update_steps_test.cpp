@@ -83,9 +83,9 @@ TEST_F(WallTest, APassedLivingWallPutsThePlayerBackOnItsMapsOnly) {
     Wall(9, c.type, c.server);
     Place(c.x);
     if (c.step_b)
-      stage_->HoldMonsterWallsB();
+      HoldMonsterWallsB(*stage_);
     else
-      stage_->HoldMonsterWallsA();
+      HoldMonsterWallsA(*stage_);
     EXPECT_DOUBLE_EQ(player_.x, c.expected) << c.theme << " " << c.server;
     EXPECT_DOUBLE_EQ(player_.spawnX, c.expected) << "the second position follows";
     EXPECT_DOUBLE_EQ(player_.y, 480.0);
@@ -100,7 +100,7 @@ TEST_F(WallTest, TheFirstLivingWallInPoolOrderDecides) {
   Wall(5, 1060010, 1);  // x 300: passed
   Wall(8, 1060010, 2);  // x 1250: passed too, but later in the pool
   Place(1300);
-  stage_->HoldMonsterWallsA();
+  HoldMonsterWallsA(*stage_);
   EXPECT_DOUBLE_EQ(player_.x, 250.0);
 }
 
@@ -110,25 +110,25 @@ TEST_F(WallTest, DeadWallsOtherStatesAndOtherStagesHoldNothing) {
   for (int32_t motion : {4, 10}) {
     Wall(0, 1060009, 0, motion);
     Place(1500);
-    stage_->HoldMonsterWallsA();
+    HoldMonsterWallsA(*stage_);
     EXPECT_DOUBLE_EQ(player_.x, 1500.0) << "motion " << motion;
   }
   Wall(0, 1060009, 0).inUse = 0;
-  stage_->HoldMonsterWallsA();
+  HoldMonsterWallsA(*stage_);
   EXPECT_DOUBLE_EQ(player_.x, 1500.0) << "a free pool entry";
   Wall(0, 1060009, 0);
   stage_->Events().EventStateA = 2;
-  stage_->HoldMonsterWallsA();
+  HoldMonsterWallsA(*stage_);
   EXPECT_DOUBLE_EQ(player_.x, 1500.0) << "event state 2";
   stage_->Events().EventStateA = 3;
   GetStageState().CurrentStage = 4;
-  stage_->HoldMonsterWallsA();
+  HoldMonsterWallsA(*stage_);
   EXPECT_DOUBLE_EQ(player_.x, 1500.0) << "stage 4";
   GetStageState().CurrentStage = 3;
   stage_->LocalPlayer = nullptr;
-  stage_->HoldMonsterWallsA();
+  HoldMonsterWallsA(*stage_);
   stage_->LocalPlayer = &player_;
-  stage_->HoldMonsterWallsA();
+  HoldMonsterWallsA(*stage_);
   EXPECT_DOUBLE_EQ(player_.x, 1380.0);
 }
 
@@ -169,22 +169,22 @@ class SeanceAutoUseTest : public StageTest {
 };
 
 TEST_F(SeanceAutoUseTest, TheCardSkillIsUsedOnceWithItsSound) {
-  stage_->AutoUseSeanceCard();
+  AutoUseSeanceCard(*stage_);
   ASSERT_EQ(skills_.used.size(), 1u);
   EXPECT_EQ(skills_.used[0], (std::array<int32_t, 3>{0, 14, 1}));
   EXPECT_EQ(album_.calls, (std::vector<std::string>{"card 1", "applied", "buttons"}));
   ASSERT_EQ(sound_.Started().size(), 1u);
   EXPECT_EQ(sound_.Started()[0].id, 534);
   EXPECT_EQ(sound_.Started()[0].path, kCardSound);
-  stage_->AutoUseSeanceCard();
+  AutoUseSeanceCard(*stage_);
   EXPECT_EQ(skills_.used.size(), 1u) << "applied: not again";
   EXPECT_TRUE(NoticeRecords().empty());
 }
 
 TEST_F(SeanceAutoUseTest, WithoutACardTheWhiteNoticeComesEveryFrame) {
   album_.card = -1;
-  stage_->AutoUseSeanceCard();
-  stage_->AutoUseSeanceCard();
+  AutoUseSeanceCard(*stage_);
+  AutoUseSeanceCard(*stage_);
   const auto notices = NoticeRecords();
   ASSERT_EQ(notices.size(), 2u);
   EXPECT_EQ(notices[1].text, u"T1034026");
@@ -200,7 +200,7 @@ TEST_F(SeanceAutoUseTest, ATradeWritesToTheTradeWindowAndTheGatesStopEarly) {
   trade.AddListBox(25010, 0, 0, 200, 100, nullptr, 0, 0, nullptr);
   GUIManager.dialogList.Add(&trade);
   info_->tradeMode = 1;
-  stage_->AutoUseSeanceCard();
+  AutoUseSeanceCard(*stage_);
   auto* lines = dynamic_cast<CGUIListBox*>(trade.GetControl(25010, 9));
   ASSERT_NE(lines, nullptr);
   ASSERT_EQ(lines->items.GetSize(), 1);
@@ -225,7 +225,7 @@ TEST_F(SeanceAutoUseTest, ATradeWritesToTheTradeWindowAndTheGatesStopEarly) {
     album_.applied = g.applied;
     album_.enabled = g.enabled;
     GetStageState().CurrentTheme = g.theme;
-    stage_->AutoUseSeanceCard();
+    AutoUseSeanceCard(*stage_);
     EXPECT_TRUE(skills_.used.empty()) << g.what;
     EXPECT_TRUE(sound_.Started().empty()) << g.what;
   }
@@ -260,7 +260,7 @@ TEST_F(EscapeWaitTest, TheWaitStopsThePlayerForTwoHundredStepsThenLiftsItTenUnit
   player_.active = 0;
   player_.SetLinkedId(2, 17);
   player_.SetTimer(55);
-  stage_->BeginEscapeWait();
+  BeginEscapeWait(*stage_);
   EXPECT_EQ(stage_->Frame().EscapeWaitActive, 1);
   EXPECT_EQ(stage_->Frame().EscapeWaitTimer, 200);
   EXPECT_EQ(stage_->Frame().EscapeStartX, 400);
@@ -281,10 +281,10 @@ TEST_F(EscapeWaitTest, TheWaitStopsThePlayerForTwoHundredStepsThenLiftsItTenUnit
   SystemMessageDialog.visible = 1;
   CurrentMessageBoxKind = 19042;
   player_.SetPos(400.26, 300.04);
-  for (int32_t step = 1; step < 200; ++step) stage_->TickEscapeWait();
+  for (int32_t step = 1; step < 200; ++step) TickEscapeWait(*stage_);
   EXPECT_EQ(stage_->Frame().EscapeWaitActive, 1) << "199 steps";
   EXPECT_DOUBLE_EQ(player_.y, 300.0);
-  stage_->TickEscapeWait();
+  TickEscapeWait(*stage_);
   EXPECT_EQ(stage_->Frame().EscapeWaitActive, 0);
   EXPECT_EQ(stage_->Frame().EscapeWaitTimer, 0);
   EXPECT_EQ(stage_->Frame().EscapeStartX, 0);
@@ -293,25 +293,25 @@ TEST_F(EscapeWaitTest, TheWaitStopsThePlayerForTwoHundredStepsThenLiftsItTenUnit
   EXPECT_DOUBLE_EQ(player_.y, 290.0);
   EXPECT_EQ(SystemMessageDialog.visible, 0) << "the notice goes away";
   EXPECT_EQ(CurrentMessageBoxKind, -1);
-  stage_->TickEscapeWait();
+  TickEscapeWait(*stage_);
   EXPECT_DOUBLE_EQ(player_.y, 290.0) << "over: no second lift";
 }
 
 TEST_F(EscapeWaitTest, WithoutThePlayerNothingStartsAndAHiddenBoxKeepsItsKind) {
   stage_->LocalPlayer = nullptr;
-  stage_->BeginEscapeWait();
+  BeginEscapeWait(*stage_);
   EXPECT_EQ(stage_->Frame().EscapeWaitActive, 0);
   EXPECT_TRUE(RecentSystemMessages().empty());
 
   stage_->Frame().EscapeWaitActive = 1;
   stage_->Frame().EscapeWaitTimer = 1;
-  stage_->TickEscapeWait();
+  TickEscapeWait(*stage_);
   EXPECT_EQ(stage_->Frame().EscapeWaitActive, 1) << "the finish needs the player";
 
   stage_->LocalPlayer = &player_;
   CurrentMessageBoxKind = 555;
   SystemMessageDialog.visible = 0;
-  stage_->ClearEscapeWait();
+  ClearEscapeWait(*stage_);
   EXPECT_EQ(stage_->Frame().EscapeWaitActive, 0);
   EXPECT_EQ(CurrentMessageBoxKind, 555);
 }

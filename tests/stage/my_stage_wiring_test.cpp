@@ -31,9 +31,11 @@
 #include "stage/my_stage_frame.h"
 #include "stage/my_stage_in_dun.h"
 #include "stage/my_stage_map.h"
+#include "stage/my_stage_notices.h"
 #include "stage/my_stage_npc_text.h"
 #include "stage/my_stage_overlays_data.h"
 #include "stage/my_stage_routes_data.h"
+#include "stage/my_stage_spawning.h"
 #include "stage/my_stage_windows_data.h"
 #include "stage/my_stage_world_data.h"
 #include "stage/stage_settings.h"
@@ -111,7 +113,7 @@ TEST_F(StageWiringTest, AMapChangeResetsTheDungeonDisplayAndPicksTheEnteredDunge
 
   // The delay's end starts the entry's text as a kind-1 dungeon message.
   stage_->InDun().InDunNoticeDelay = 1;
-  stage_->UpdateAfterWorldDialogs();
+  UpdateAfterWorldDialogs(*stage_);
   EXPECT_EQ(stage_->InDun().InDunNoticeDelay, 0);
   EXPECT_EQ(stage_->InDun().InDunEntryId, 22);
   EXPECT_EQ(stage_->InDun().InDunMessageKind, 1);
@@ -217,7 +219,7 @@ TEST_F(StageWiringTest, TheMallLoginDialogOpensItsPageOnceNothingCoversIt) {
     mall.visible = c.mall_shown;
     stage_->WindowsData().MallLoginState = c.state;
     const size_t pages = RecordedWebPages().size();
-    stage_->UpdateAfterWorldDialogs();
+    UpdateAfterWorldDialogs(*stage_);
     EXPECT_EQ(RecordedWebPages().size(), pages) << c.what;
     EXPECT_EQ(stage_->WindowsData().MallLoginState, c.state) << c.what;
   }
@@ -225,14 +227,14 @@ TEST_F(StageWiringTest, TheMallLoginDialogOpensItsPageOnceNothingCoversIt) {
   box.visible = 0;
   mall.visible = 1;
   stage_->WindowsData().MallLoginState = 1;
-  stage_->UpdateAfterWorldDialogs();
+  UpdateAfterWorldDialogs(*stage_);
   ASSERT_FALSE(RecordedWebPages().empty());
   EXPECT_EQ(RecordedWebPages().back(), GetStageSettings().mall_login_address);
   EXPECT_EQ(stage_->WindowsData().MallLoginState, 2);
   EXPECT_EQ(GetStageState().WebPageWide, 1);
   EXPECT_EQ(mall.focus, 1);
   EXPECT_NE(stage_->WindowsData().WebWindow, 0u);
-  stage_->ResetPendingWindows();
+  ResetPendingWindows(*stage_);
   GUIManager.dialogList.RemoveAll();
   ClearRecordedWebPages();
 }
@@ -255,7 +257,7 @@ class StageFrameWiringTest : public StageTest {
     motions_.motions = std::make_unique<jMotion[]>(1);
     motions_.motions[0].frameCount = 1;
     motions_.motions[0].frames = std::make_unique<MotionFrame[]>(1);
-    own_ = stage_->CreateMyPlayer(&sprite_, &motions_, 1001, 0, 400, 400, 1);
+    own_ = CreateMyPlayer(*stage_, &sprite_, &motions_, 1001, 0, 400, 400, 1);
     ASSERT_NE(own_, nullptr);
     own_->SetPos(400, 400);
     stage_->LocalPlayer = own_;

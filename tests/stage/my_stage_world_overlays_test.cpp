@@ -143,7 +143,7 @@ TEST_F(WorldOverlayTest, TheLabelBackgroundStopsAt180WhileItsAlphaRisesTo255) {
   std::vector<uint32_t> alphas;
   for (int frame = 0; frame < 26; ++frame) {
     rec.calls.clear();
-    stage_->DrawPortalLabels();
+    DrawPortalLabels(*stage_);
     ASSERT_EQ(rec.calls.size(), 3u) << frame;
     std::vector<int> drawn;
     for (const ImageDrawCall& c : rec.calls) drawn.push_back(rec.FrameOf(c));
@@ -162,7 +162,7 @@ TEST_F(WorldOverlayTest, TheLabelBackgroundStopsAt180WhileItsAlphaRisesTo255) {
   int drawnFrames = 0;
   for (int frame = 0; frame < 30; ++frame) {
     rec.calls.clear();
-    stage_->DrawPortalLabels();
+    DrawPortalLabels(*stage_);
     if (!rec.calls.empty()) ++drawnFrames;
   }
   EXPECT_EQ(drawnFrames, 25);
@@ -172,16 +172,16 @@ TEST_F(WorldOverlayTest, TheLabelBackgroundStopsAt180WhileItsAlphaRisesTo255) {
 TEST_F(WorldOverlayTest, LabelsWaitForAPlayerAndTheEventMapHidesThem) {
   Portals({Portal(Rect{420, 380, 480, 420}, 2, 1)});
   stage_->LocalPlayer = nullptr;
-  stage_->DrawPortalLabels();
+  DrawPortalLabels(*stage_);
   EXPECT_TRUE(stage_->RoutesData().PortalLabels.empty());
   stage_->LocalPlayer = &player_;
   GetStageState().CurrentTheme = 1961;
   stage_->Map().SpecialMapFlag = 1;
-  stage_->DrawPortalLabels();
+  DrawPortalLabels(*stage_);
   ASSERT_EQ(stage_->RoutesData().PortalLabels.size(), 1u);
   EXPECT_EQ(stage_->RoutesData().PortalLabels[0].alpha, 0);
   stage_->Map().SpecialMapFlag = 0;
-  stage_->DrawPortalLabels();  // no label sprite: the fade still runs
+  DrawPortalLabels(*stage_);  // no label sprite: the fade still runs
   EXPECT_EQ(stage_->RoutesData().PortalLabels[0].alpha, 10);
 }
 
@@ -197,14 +197,14 @@ TEST_F(WorldOverlayTest, OnTheWayTheArrowPointsAtThePortalToTheNextHop) {
   stage_->RoutesData().RouteNextHop = &stage_->RoutesData().AreaLinks[1];
   // A portal elsewhere first; the one to 2-1 is 300 to the left of the player.
   Portals({Portal(Rect{800, 380, 820, 420}, 3, 1), Portal(Rect{80, 380, 120, 420}, 2, 1)});
-  stage_->DrawRouteArrow();
+  DrawRouteArrow(*stage_);
   ASSERT_EQ(arrow.calls.size(), 1u);
   EXPECT_LT(arrow.FrameOf(arrow.calls[0]), 8);
   EXPECT_NEAR(arrow.calls[0].angle, 270.0f, 1e-3);
   // Within 100 pixels the marker bobs over the player.
   player_.SetPos(150, 400);
   arrow.calls.clear();
-  stage_->DrawRouteArrow();
+  DrawRouteArrow(*stage_);
   ASSERT_EQ(arrow.calls.size(), 1u);
   EXPECT_GE(arrow.FrameOf(arrow.calls[0]), 8);
   EXPECT_EQ(arrow.calls[0].angle, 0.0f);
@@ -212,10 +212,10 @@ TEST_F(WorldOverlayTest, OnTheWayTheArrowPointsAtThePortalToTheNextHop) {
   arrow.calls.clear();
   g_pProject->warps.pop_back();
   g_pProject->warpCount = 1;
-  stage_->DrawRouteArrow();
+  DrawRouteArrow(*stage_);
   stage_->RoutesData().NpcTargetActive = 0;
   Portals({Portal(Rect{80, 380, 120, 420}, 2, 1)});
-  stage_->DrawRouteArrow();
+  DrawRouteArrow(*stage_);
   EXPECT_TRUE(arrow.calls.empty());
 }
 
@@ -231,26 +231,26 @@ TEST_F(WorldOverlayTest, OnTheTargetMapTheArrowLooksForTheNamedNpc) {
   other->inUse = 1;
   other->displayName.Assign(u"Sol");
   other->SetPos(400, 100);
-  stage_->DrawRouteArrow();
+  DrawRouteArrow(*stage_);
   EXPECT_TRUE(arrow.calls.empty());
   jObject_NPC* mira = g_pProject->GetFreeNPC();
   ASSERT_NE(mira, nullptr);
   mira->inUse = 1;
   mira->displayName.Assign(u"Mira");
   mira->SetPos(700, 400);
-  stage_->DrawRouteArrow();
+  DrawRouteArrow(*stage_);
   ASSERT_EQ(arrow.calls.size(), 1u);
   EXPECT_NEAR(arrow.calls[0].angle, -90.0f, 1e-3);
   // The bobbing marker from under 200 pixels on both axes.
   mira->SetPos(599, 400);
   arrow.calls.clear();
-  stage_->DrawRouteArrow();
+  DrawRouteArrow(*stage_);
   ASSERT_EQ(arrow.calls.size(), 1u);
   EXPECT_GE(arrow.FrameOf(arrow.calls[0]), 8);
   // Without a name only the map was the target: nothing to point at.
   stage_->RoutesData().NpcTargetName.clear();
   arrow.calls.clear();
-  stage_->DrawRouteArrow();
+  DrawRouteArrow(*stage_);
   EXPECT_TRUE(arrow.calls.empty());
   other->inUse = mira->inUse = 0;
 }
@@ -274,7 +274,7 @@ TEST_F(WorldOverlayTest, TheCaptionTimerCountsDownOnlyWhileACaptionMayShow) {
     stage_->WorldData().NamesHidden = c.namesHidden;
     stage_->WorldData().SkillCaptionShown = 1;
     stage_->WorldData().SkillCaptionTimer = 5;
-    stage_->DrawSkillCaption(c.flag);
+    DrawSkillCaption(*stage_, c.flag);
     EXPECT_EQ(stage_->WorldData().SkillCaptionTimer, c.timerAfter) << c.what;
   }
   stage_->WorldData().SkillCaptionTab = 0;
@@ -282,8 +282,8 @@ TEST_F(WorldOverlayTest, TheCaptionTimerCountsDownOnlyWhileACaptionMayShow) {
   stage_->WorldData().NamesHidden = 0;
   GetStageState().CurrentTheme = 1;
   stage_->WorldData().SkillCaptionTimer = 1;
-  stage_->DrawSkillCaption(1);
-  stage_->DrawSkillCaption(1);
+  DrawSkillCaption(*stage_, 1);
+  DrawSkillCaption(*stage_, 1);
   EXPECT_EQ(stage_->WorldData().SkillCaptionTimer, 0);
 }
 

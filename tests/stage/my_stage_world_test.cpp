@@ -7,7 +7,9 @@
 #include "platform/system_info.h"
 #include "platform/window_messages.h"
 #include "resources/sprite.h"
+#include "stage/my_stage_characters.h"
 #include "stage/my_stage_hud_data.h"
+#include "stage/my_stage_spawning.h"
 #include "stage/my_stage_world_data.h"
 #include "stage/stage_settings.h"
 #include "stage_test_fixture.h"
@@ -24,7 +26,7 @@ class StageWorldTest : public StageTest {
     LoadMap(1, 1);
     MyCharacterId = 3;
     FieldMsg30 own = Appearance(3, 200, 300);
-    stage_->OnCharacterAppear(own);
+    OnCharacterAppear(*stage_, own);
     ASSERT_NE(stage_->LocalPlayer, nullptr);
     stage_->StageStarted = 1;
   }
@@ -46,7 +48,7 @@ TEST_F(StageWorldTest, AnEndingAttackSoundEffectPlaysItsSoundOnce) {
   motions.motions = std::make_unique<jMotion[]>(1);
   motions.motions[0].frameCount = 1;
   motions.motions[0].frames = std::make_unique<MotionFrame[]>(1);
-  jObject_Effect* effect = stage_->CreateEffectObject(&sprite, &motions, 3970, 0, 210, 300, 0, 1);
+  jObject_Effect* effect = CreateEffectObject(*stage_, &sprite, &motions, 3970, 0, 210, 300, 0, 1);
   ASSERT_NE(effect, nullptr);
   stage_->UpdateWorld();
   effect->inUse = 1;

@@ -10,6 +10,7 @@
 #include "platform/clock.h"
 #include "platform/input_keys.h"
 #include "stage/my_stage_chat.h"
+#include "stage/my_stage_frame.h"
 #include "stage_link_fixture.h"
 
 namespace vaelmoor::test {
@@ -104,7 +105,7 @@ TEST_F(PartyShortcutKeysTest, TheKeyStartsTheItemsGroupAndASecondPressWithinItEn
   EXPECT_EQ(stage_->Chat().ChatInputActive, 0) << "the pass ended at the shortcut";
   // Once the group has run out the key works again.
   AdvanceTestClock(25001);
-  stage_->UpdateItemCooldowns();
+  UpdateItemCooldowns(*stage_);
   Press({DIK_NUMPAD3});
   EXPECT_EQ(PartyUses(), (std::vector<std::vector<int32_t>>{{103, 1, 3}}));
 }

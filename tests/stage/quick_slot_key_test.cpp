@@ -97,7 +97,7 @@ class QuickSlotStageTest : public StageTest {
   // One poll with nothing held, then one holding exactly `keys`, then the key pass.
   void Press(std::initializer_list<uint8_t> keys) {
     PressOnly(*input_, keys);
-    stage_->ProcessStageKeys(&player_);
+    ProcessStageKeys(*stage_, &player_);
   }
 
   std::unique_ptr<cInputLayer> input_;

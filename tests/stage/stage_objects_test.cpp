@@ -12,6 +12,7 @@
 #include "objects/object_fixtures.h"
 #include "objects/objects_state.h"
 #include "objects/player_object.h"
+#include "stage/my_stage_characters.h"
 #include "stage/my_stage_map.h"
 #include "stage_test_fixture.h"
 #include "support/dialog_objects_port_fake.h"
@@ -35,7 +36,7 @@ class StageObjectsTest : public StageTest {
     LoadBodyLookPack();
     MyCharacterId = 3;
     FieldMsg30 own = Appearance(3, x, y);
-    stage_->OnCharacterAppear(own);
+    OnCharacterAppear(*stage_, own);
     ASSERT_NE(stage_->LocalPlayer, nullptr);
   }
 

@@ -66,7 +66,7 @@ TEST_F(StageTextTablesTest, NpcTextRowsFillEveryFieldNarrowedToItsWidth) {
       .Set(1, 0, u"D", u"Second.")
       .Save("table/npc_text.etb");
   stage_->NpcText().NpcTextEntries.resize(5);  // a reload starts from an empty list
-  stage_->LoadNpcTexts(u"./table/npc_text.etb");
+  LoadNpcTexts(*stage_, u"./table/npc_text.etb");
   ASSERT_EQ(stage_->NpcText().NpcTextEntries.size(), 2u);
   const NpcTextEntry& e = stage_->NpcText().NpcTextEntries[0];
   EXPECT_EQ(e.Kind, 1);
@@ -90,8 +90,8 @@ TEST_F(StageTextTablesTest, TextCellsLongerThanTheRecordAreCutTo511Characters) {
   const std::u16string long_text(700, u'x');
   NpcTable(1).Set(0, 0, u"D", long_text).Save("table/npc_text.etb");
   InDunTable(1).Set(0, 0, u"B", long_text).Save("table/indun_text.etb");
-  stage_->LoadNpcTexts(u"./table/npc_text.etb");
-  stage_->LoadInDunData(u"./table/indun_text.etb");
+  LoadNpcTexts(*stage_, u"./table/npc_text.etb");
+  LoadInDunData(*stage_, u"./table/indun_text.etb");
   ASSERT_EQ(stage_->NpcText().NpcTextEntries.size(), 1u);
   ASSERT_EQ(stage_->InDun().InDunEntries.size(), 1u);
   for (const auto* text :
@@ -104,14 +104,14 @@ TEST_F(StageTextTablesTest, TextCellsLongerThanTheRecordAreCutTo511Characters) {
 TEST_F(StageTextTablesTest, AnEmptyTableGivesAnEmptyListAndAMissingOneItsBox) {
   RecordedMessageBoxes boxes;
   NpcTable(0).Save("table/npc_text.etb");
-  stage_->LoadNpcTexts(u"./table/npc_text.etb");
+  LoadNpcTexts(*stage_, u"./table/npc_text.etb");
   EXPECT_TRUE(stage_->NpcText().NpcTextEntries.empty());
   EXPECT_EQ(boxes.size(), 0u) << "zero rows is no failure";
 
   stage_->NpcText().NpcTextEntries.resize(3);
-  stage_->LoadNpcTexts(u"./table/missing.etb");
+  LoadNpcTexts(*stage_, u"./table/missing.etb");
   stage_->InDun().InDunEntries.resize(3);
-  stage_->LoadInDunData(u"./table/missing.etb");
+  LoadInDunData(*stage_, u"./table/missing.etb");
   EXPECT_TRUE(stage_->NpcText().NpcTextEntries.empty());
   EXPECT_TRUE(stage_->InDun().InDunEntries.empty());
   std::vector<std::u16string> texts;
@@ -138,7 +138,7 @@ TEST_F(StageTextTablesTest, DungeonRowsFillEveryField) {
       .Set(0, 0, u"K", 4)
       .Set(0, 0, u"L", 7200)
       .Save("table/indun_text.etb");
-  stage_->LoadInDunData(u"./table/indun_text.etb");
+  LoadInDunData(*stage_, u"./table/indun_text.etb");
   ASSERT_EQ(stage_->InDun().InDunEntries.size(), 1u);
   const InDunEntry& e = stage_->InDun().InDunEntries[0];
   EXPECT_EQ(e.Id, 31);
@@ -162,7 +162,7 @@ TEST_F(StageTextTablesTest, AFailedDungeonSpriteDropsTheOnesBeforeItButNotTheLat
   DungeonDirectionPortFake direction;
   RecordedMessageBoxes boxes;
   InDunTable(0).Save("table/indun_text.etb");
-  stage_->LoadInDunData(u"./table/indun_text.etb");
+  LoadInDunData(*stage_, u"./table/indun_text.etb");
   EXPECT_EQ(stage_->InDun().InDunThemeSprite, nullptr) << "released by the failed result sprite";
   EXPECT_EQ(stage_->InDun().InDunResultSprite, nullptr);
   EXPECT_NE(stage_->InDun().InDunLimitTimeSprite, nullptr);
@@ -171,7 +171,7 @@ TEST_F(StageTextTablesTest, AFailedDungeonSpriteDropsTheOnesBeforeItButNotTheLat
   EXPECT_EQ(direction.calls, (std::vector<std::string>{"release", "reload"}));
 
   WriteUiSprite("InDun_Result.spr", 2);
-  stage_->LoadInDunData(u"./table/indun_text.etb");
+  LoadInDunData(*stage_, u"./table/indun_text.etb");
   EXPECT_NE(stage_->InDun().InDunThemeSprite, nullptr);
   EXPECT_NE(stage_->InDun().InDunResultSprite, nullptr);
 }
@@ -181,8 +181,8 @@ TEST_F(StageTextTablesTest, HiddenPricesHoldTheFileOnceAfterEveryStageCreation) 
   w.IntColumn(u"A").IntColumn(u"B").IntColumn(u"C").IntColumn(u"D").IntColumn(u"E");
   w.Set(0, 0, u"C", 5001).Set(0, 0, u"E", 300).Set(1, 0, u"C", 5002).Set(1, 0, u"E", 900);
   w.Save(std::filesystem::path(Utf16ToUtf8(TableFilePath(u"Hidden_cash.etb"))));
-  stage_->LoadHiddenCash();
-  stage_->LoadHiddenCash();
+  LoadHiddenCash(*stage_);
+  LoadHiddenCash(*stage_);
   ASSERT_EQ(stage_->NpcText().HiddenCashEntries.size(), 2u) << "not appended again";
   EXPECT_EQ(stage_->NpcText().HiddenCashEntries[0].ItemId, 5001);
   EXPECT_EQ(stage_->NpcText().HiddenCashEntries[0].Price, 300);
@@ -193,7 +193,7 @@ TEST_F(StageTextTablesTest, HiddenPricesHoldTheFileOnceAfterEveryStageCreation) 
   std::filesystem::remove(std::filesystem::path(Utf16ToUtf8(TableFilePath(u"Hidden_cash.etb"))));
   ClearPathCache();
   RecordedMessageBoxes boxes;
-  stage_->LoadHiddenCash();
+  LoadHiddenCash(*stage_);
   EXPECT_EQ(stage_->NpcText().HiddenCashEntries.size(), 2u);
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes.boxes()[0].text, u"error_MonExecl88888");
@@ -224,8 +224,8 @@ TEST_F(StageTextTablesTest, ResetsPutTheDisplaysToIdleAndKeepOrDropTheTables) {
   stage_->InDun().InDunResultAlpha = 9;
   stage_->InDun().InDunLimitTimer = 9;
 
-  stage_->ResetNpcTextState(1);
-  stage_->ResetInDunState(1);
+  ResetNpcTextState(*stage_, 1);
+  ResetInDunState(*stage_, 1);
   EXPECT_EQ(stage_->NpcText().NpcTextKind, -1);
   EXPECT_EQ(stage_->NpcText().NpcTextTimer, -1);
   EXPECT_EQ(stage_->NpcText().NpcTextDuration, 0);
@@ -247,8 +247,8 @@ TEST_F(StageTextTablesTest, ResetsPutTheDisplaysToIdleAndKeepOrDropTheTables) {
   EXPECT_NE(stage_->InDun().InDunThemeSprite, nullptr);
   EXPECT_TRUE(direction.calls.empty());
 
-  stage_->ResetNpcTextState(0);
-  stage_->ResetInDunState(0);
+  ResetNpcTextState(*stage_, 0);
+  ResetInDunState(*stage_, 0);
   EXPECT_TRUE(stage_->NpcText().NpcTextEntries.empty());
   EXPECT_TRUE(stage_->InDun().InDunEntries.empty());
   EXPECT_EQ(stage_->InDun().InDunThemeSprite, nullptr);

@@ -300,7 +300,7 @@ int32_t OwnGuildId() {
 }
 
 bool MapAllowsPlayers() {
-  return g_pMyStage != nullptr && g_pMyStage->CanAttackPlayer();
+  return g_pMyStage != nullptr && CanAttackPlayer(*g_pMyStage);
 }
 
 bool StageAllowsPlayers() {

@@ -156,7 +156,7 @@ bool TargetSlotFill::FillTargetSlotMixed(jObject_MyPlayer& player, int32_t range
 bool TargetSlotFill::FillTargetSlotMixedPvp(jObject_MyPlayer& player, int32_t range, int32_t,
                                             int32_t dyMax, int32_t dyMin, int32_t slot,
                                             int32_t mode) {
-  const bool mapAllows = g_pMyStage != nullptr && g_pMyStage->CanAttackPlayer();
+  const bool mapAllows = g_pMyStage != nullptr && CanAttackPlayer(*g_pMyStage);
   if (!PlayersMayBeHit(mapAllows) || !TargetSceneReady()) return false;
   return FillMixed(player, range, dyMax, dyMin, slot, mode, true, mapAllows);
 }
