@@ -2,51 +2,22 @@
 
 #include <array>
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <mutex>
-#include <string>
-#include <string_view>
-#include <vector>
 
 #include "core/chapter_machine.h"
 #include "field/field_msg_layouts.h"
 #include "net/thread.h"
-#include "platform/rect.h"
 #include "platform/web_component.h"
-#include "stage/area_links.h"
-#include "stage/basic_attack.h"
-#include "stage/chat_history.h"
-#include "stage/chat_line.h"
-#include "stage/inven_panel_entry.h"
-#include "stage/stage_record_helpers.h"
-#include "world/map_environment.h"
 
 namespace vaelmoor {
 
-class jSprite;
-class jMotionSet;
 class CGUIDialog;
 class jObject;
 class jObject_MyPlayer;
-class jObject_Player;
-class jObject_PlayerShadow;
-class jObject_Effect;
-class jObject_Item;
-class jObject_Instantly_Item;
-class jObject_Object;
-class jObject_Monster;
-class jObject_Seance;
 class ParticleManager;
-class jObject_PET;
-class jObject_Seance;
-class jObject_EquipNPC;
-struct PlayerEquipIds;
-struct WorldMapRecord;
 
-// The game stage, chapter 5: the world of one map, its objects, drawing, mouse handling and map
-// changes. One object for the run (app owns it; g_pMyStage); main thread, except the stage
-// thread that prepares a fresh particle manager, which the main thread takes over between frames.
+// The stage's data by concern, each in stage/my_stage_<concern>.h.
 struct MyStageWindowsData;
 struct MyStageMap;
 struct MyStageHudData;
@@ -71,6 +42,11 @@ struct MyStageEvents;
 struct MyStageRoutesData;
 struct MyStageNpcText;
 
+// The game stage, chapter 5: the world of one map, its objects, drawing, mouse handling and map
+// changes. One object for the run (app owns it; g_pMyStage); main thread, except the stage
+// thread that prepares a fresh particle manager, which the main thread takes over between frames.
+// Its data lives in one struct per concern (stage/my_stage_<concern>.h), and the functions of a
+// concern are free functions taking the stage, declared beside that struct.
 class MyStage final : public CMyChapter, private Thread, private WebComponentListener {
  public:
   MyStage();
@@ -78,7 +54,7 @@ class MyStage final : public CMyChapter, private Thread, private WebComponentLis
   MyStage(const MyStage&) = delete;
   MyStage& operator=(const MyStage&) = delete;
 
-  // ---- the stage's data by concern (stage/my_stage_<concern>.h) ----
+  // ---- the stage's data by concern ----
   MyStageWindowsData& WindowsData() { return *windows_; }
   const MyStageWindowsData& WindowsData() const { return *windows_; }
   MyStageMap& Map() { return *map_; }
@@ -140,23 +116,12 @@ class MyStage final : public CMyChapter, private Thread, private WebComponentLis
                    int32_t x, int32_t y) override;
   void ReleaseResources();
 
-  // ---- map change ----
+  // ---- map change (members: they use the private halves below) ----
   void ChangeMap(int32_t theme, int32_t stage, int32_t x, int32_t y);
-  // ---- map rules ----
-  // Monster name tags are drawn on this map.
   static bool IsMainBandSkillId(int32_t id) { return id >= 100 && id <= 8999; }
 
-  // ---- item rules ----
-
-  // ---- characters ----
-
-  // ---- spawning ----
-  // ---- summoned spirits ----
-  // ---- monster effects ----
-
   // ---- per-frame update, in the order Update runs them ----
-  // The stage's keyboard and gamepad handling for this update (the stage's key messages do
-  // nothing).
+  // The world step of the update (a member: it uses the hover test and the effects' bytes).
   void UpdateWorld();
   // Takes over the particle manager the stage thread prepared, if any (main thread, between
   // frames).
@@ -171,12 +136,9 @@ class MyStage final : public CMyChapter, private Thread, private WebComponentLis
   int32_t LeaveCountdown = 0;
   jObject_MyPlayer* LocalPlayer = nullptr;
   uint8_t WebComponentStarted = 0;
-  // The own character's state code; 3, 12 and 67 hide the effects and particles of a frame.
   FieldMsg588 FieldMsg588Record;
   std::unique_ptr<ParticleManager> ParticleManagerPtr;
 
-  // ---- character action keys and the rest of the quick-slot keys ----
-  // ---- looks, companions, character lists, ambience, numbers, buff bars, mouse ----
   // Mouse move, right button, double click and wheel.
   void OnMouseMove(ChapterWindow window, uint32_t message, uint32_t wparam, uint32_t lparam,
                    int32_t x, int32_t y) override;
@@ -186,32 +148,6 @@ class MyStage final : public CMyChapter, private Thread, private WebComponentLis
                    int32_t x, int32_t y) override;
   void OnLButtonDblClk(ChapterWindow window, uint32_t message, uint32_t wparam, uint32_t lparam,
                        int32_t x, int32_t y) override;
-
-  // ---- Esc, the window keys, toggled skills and the nearest-target tests ----
-
-  // ---- frame groups: timers, transit maps, after the world, leaving, end of the frame ----
-
-  // ---- NPC dialogue keys ----
-
-  // ---- left-button release and world clicks ----
-
-  // ---- stage field-message handlers ----
-
-  // ---- stage windows and the web window ----
-
-  // ---- HUD event icons ----
-
-  // ---- helper guide and world-map panels ----
-
-  // ---- stage overlays ----
-
-  // ---- area links, route target and route requests ----
-
-  // ---- world overlays ----
-
-  // ---- small stage actions ----
-
-  // ---- stage text tables, the NPC and dungeon text displays and the boss gauge ----
 
  private:
   uint32_t Run() override;

@@ -38,8 +38,6 @@ struct MyStageBuffBarsData {
   std::array<int32_t, 6> OwnToggleBarAlpha{255, 255, 255, 255, 255, 255};
 };
 
-// The stage's keyboard and gamepad handling for this update (the stage's key messages do
-// nothing).
 void UpdateToggledSkills(MyStage& stage);
 // The three icon bars.
 void AddBuffIcon(MyStage& stage, int32_t id, int32_t duration);
@@ -63,7 +61,6 @@ void ToggleSkillFromBar(MyStage& stage, int32_t controlId);
 void ToggleSkillById(MyStage& stage, int32_t skillId);
 // The buff bar's delete button beside the pointer for a right press on icon `controlId`.
 void ShowBuffDeleteButton(MyStage& stage, int32_t controlId, int32_t x, int32_t y);
-// Steps of the frame that other units of the stage provide.
 void PlaceBuffBar(MyStage& stage);
 // Cancels the buff of that skill from its icon.
 void CancelBuffByIcon(MyStage& stage, int32_t skillId);

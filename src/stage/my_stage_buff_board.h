@@ -32,7 +32,6 @@ struct MyStageBuffBoard {
   int32_t BuffBoardAlpha = 255;
 };
 
-// Steps of the frame that other units of the stage provide.
 void UpdateBuffBoardIcon(MyStage& stage);
 void OnBuffBoardTimes(MyStage& stage, const uint8_t* message, size_t size);
 void DrawBuffBoardIcon(MyStage& stage);

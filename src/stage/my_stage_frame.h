@@ -55,13 +55,10 @@ void UpdateTimersBeforeInput(MyStage& stage);
 void UpdateTimersBeforeWorld(MyStage& stage);
 void UpdateTransitMaps(MyStage& stage);
 void UpdateHooksBeforeWorld(MyStage& stage);
-// The stage's keyboard and gamepad handling for this update (the stage's key messages do
-// nothing).
 void UpdateSoulWarriorWindow(MyStage& stage);
 // The pending leave: counts LeaveCountdown down and carries the leave out at its end.
 void UpdateLeave(MyStage& stage);
 void UpdateEndOfFrame(MyStage& stage);
-// The NPC text of a key pair, the escape wait, the follow window and the web window's reset.
 void BeginEscapeWait(MyStage& stage);
 // The groups of the update that its order file leaves out.
 void UpdateHooksBeforeWorldSteps(MyStage& my_stage);

@@ -60,15 +60,10 @@ struct MyStageInDun {
   int32_t InDunNoticeDelay = -1;
 };
 
-// Steps of the frame that other units of the stage provide.
 void UpdateInDunDisplay(MyStage& stage);
 void SetInDunLimitTimer(MyStage& stage, const uint8_t* message, size_t size);
 void OnInDunResult(MyStage& stage, const uint8_t* message, size_t size);
-// The table loaders: a failed load shows its box and leaves the list empty (the hidden-price
-// list as it was).
 void LoadInDunData(MyStage& stage, const std::u16string& path);
-// The displays back to idle; unless keepEntries is set, the tables (and for the dungeon the
-// dungeon sprites and the direction screens' sprites) go as well.
 void ResetInDunState(MyStage& stage, uint8_t keepEntries);
 // A dungeon message (field message 481 or one the stage builds): a dungeon text or the boss
 // gauge switched on or off.

@@ -26,7 +26,6 @@ struct MyStageInvenPanelData {
   int32_t InventoryButtonCooldown = 0;
 };
 
-// Steps of the frame that other units of the stage provide.
 void SlideInvenSidePanel(MyStage& stage);
 // The inventory window's side panel (dialog 11000, controls 11058..11065): sliding, open
 // state, page and page count, the 20 entries of message 743 with their state bytes (-1 unlit)

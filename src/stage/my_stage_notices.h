@@ -62,13 +62,8 @@ struct MyStageNotices {
   int32_t MessengerValue = 0;
 };
 
-// The stage's keyboard and gamepad handling for this update (the stage's key messages do
-// nothing).
 void UpdateAfterWorldScene(MyStage& stage);
 void UpdateAfterWorldDialogs(MyStage& stage);
-// Small draws between the dialogs and the HUD, each called by the draw while its state says
-// so; the full-screen rectangle (left unchanged unless the scene is loaded and the interface
-// mode is 0 or 1).
 void DrawDeathBalloon(MyStage& stage);
 
 }  // namespace vaelmoor

@@ -51,7 +51,6 @@ struct MyStageNpcText {
 
 // The NPC text of a key pair, the escape wait, the follow window and the web window's reset.
 void FindRecordByPair(MyStage& stage, int32_t key1, int32_t key2, int32_t kind);
-// Steps of the frame that other units of the stage provide.
 void UpdateNpcText(MyStage& stage);
 // The table loaders: a failed load shows its box and leaves the list empty (the hidden-price
 // list as it was).
@@ -60,8 +59,6 @@ void LoadHiddenCash(MyStage& my_stage);
 // The displays back to idle; unless keepEntries is set, the tables (and for the dungeon the
 // dungeon sprites and the direction screens' sprites) go as well.
 void ResetNpcTextState(MyStage& stage, uint8_t keepEntries);
-// A dungeon message (field message 481 or one the stage builds): a dungeon text or the boss
-// gauge switched on or off.
 void DrawNpcText(MyStage& stage);
 
 }  // namespace vaelmoor

@@ -92,7 +92,6 @@ bool ProcessWindowHotKeys(MyStage& stage, jObject_MyPlayer& player);
 void ProcessLateKeys(MyStage& stage);
 // Clicks button `buttonId` of dialog `dialogId` as a mouse click would; false without either.
 bool ClickDialogButton(MyStage& stage, uint32_t dialogId, uint32_t buttonId);
-// The NPC text of a key pair, the escape wait, the follow window and the web window's reset.
 void ToggleFollowWindow(MyStage& stage);
 void ResetPendingWindows(MyStage& stage);
 void ToggleNpcSearchWindow(MyStage& stage);

@@ -55,8 +55,6 @@ struct MyStageWorldData {
   std::array<int32_t, 250> NameCycleSlots{};
 };
 
-// The stage's keyboard and gamepad handling for this update (the stage's key messages do
-// nothing).
 void UpdateCamera(MyStage& stage);
 void DrawSkillCaption(MyStage& stage, int32_t flag);
 void DrawSkillCaptionAt(MyStage& stage, int32_t tab, int32_t index);

@@ -59,10 +59,7 @@ struct MyStageWorldMap {
 };
 
 void UpdateHelperGuide(MyStage& stage);
-// The stage's keyboard and gamepad handling for this update (the stage's key messages do
-// nothing).
 void UpdateWorldMapPanels(MyStage& my_stage);
-// Map music, the background reload and the world-map view.
 void OpenWorldMapView(MyStage& stage);
 void DrawHelperGuide(MyStage& stage);
 void DrawHelperGuideTooltip(MyStage& stage);
