@@ -8,7 +8,7 @@
 #include "stage/basic_attack.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_combat.h"
-#include "stage/my_stage_map.h"
+#include "stage/my_stage_map_rule_functions.h"
 #include "stage/nearest_target_hit_tests.h"
 #include "stage/target_test_port.h"
 #include "tables/string_tbl.h"

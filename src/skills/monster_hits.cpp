@@ -22,7 +22,7 @@
 #include "skills/hit_messages.h"
 #include "skills/skills_state.h"
 #include "stage/my_stage.h"
-#include "stage/my_stage_map.h"
+#include "stage/my_stage_map_rule_functions.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
 #include "tables/string_tbl.h"

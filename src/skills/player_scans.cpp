@@ -11,7 +11,7 @@
 #include "skills/hit_bookkeeping.h"
 #include "skills/skills_state.h"
 #include "stage/my_stage.h"
-#include "stage/my_stage_map.h"
+#include "stage/my_stage_map_rule_functions.h"
 #include "stage/stage_event_port.h"
 #include "stage/stage_state.h"
 #include "world/object_hit_tests.h"

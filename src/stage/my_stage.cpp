@@ -43,6 +43,7 @@
 #include "stage/my_stage_riding_data.h"
 #include "stage/my_stage_routes_data.h"
 #include "stage/my_stage_war.h"
+#include "stage/my_stage_war_maps.h"
 #include "stage/my_stage_world_data.h"
 #include "stage/stage_state.h"
 #include "tables/string_tbl.h"
@@ -76,6 +77,7 @@ WebAccountBuffer AccountBuffer() {
 MyStage::MyStage()
     : windows_(std::make_unique<MyStageWindowsData>()),
       map_(std::make_unique<MyStageMap>()),
+      war_maps_(std::make_unique<MyStageWarMaps>()),
       hud_(std::make_unique<MyStageHudData>()),
       worldmap_(std::make_unique<MyStageWorldMap>()),
       mouse_(std::make_unique<MyStageMouseData>()),

@@ -20,6 +20,7 @@ class ParticleManager;
 // The stage's data by concern, each in stage/my_stage_<concern>.h.
 struct MyStageWindowsData;
 struct MyStageMap;
+struct MyStageWarMaps;
 struct MyStageHudData;
 struct MyStageWorldMap;
 struct MyStageMouseData;
@@ -59,6 +60,8 @@ class MyStage final : public CMyChapter, private Thread, private WebComponentLis
   const MyStageWindowsData& WindowsData() const { return *windows_; }
   MyStageMap& Map() { return *map_; }
   const MyStageMap& Map() const { return *map_; }
+  MyStageWarMaps& WarMaps() { return *war_maps_; }
+  const MyStageWarMaps& WarMaps() const { return *war_maps_; }
   MyStageHudData& HudData() { return *hud_; }
   const MyStageHudData& HudData() const { return *hud_; }
   MyStageWorldMap& WorldMap() { return *worldmap_; }
@@ -168,6 +171,7 @@ class MyStage final : public CMyChapter, private Thread, private WebComponentLis
 
   std::unique_ptr<MyStageWindowsData> windows_;
   std::unique_ptr<MyStageMap> map_;
+  std::unique_ptr<MyStageWarMaps> war_maps_;
   std::unique_ptr<MyStageHudData> hud_;
   std::unique_ptr<MyStageWorldMap> worldmap_;
   std::unique_ptr<MyStageMouseData> mouse_;

@@ -8,7 +8,6 @@
 namespace vaelmoor {
 
 class MyStage;
-
 class jObject_MyPlayer;
 
 // The character action and quick-slot keys: player values their owners do not carry yet, portals,

@@ -7,7 +7,7 @@
 #include "stage/basic_attack.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_actions.h"
-#include "stage/my_stage_map.h"
+#include "stage/my_stage_map_rule_functions.h"
 #include "stage/my_stage_windows_data.h"
 #include "stage/stage_state.h"
 #include "stage/target_test_port.h"

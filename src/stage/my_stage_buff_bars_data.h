@@ -7,7 +7,6 @@
 namespace vaelmoor {
 
 class MyStage;
-
 class jSprite;
 class jMotionSet;
 class jObject;

@@ -1,13 +1,11 @@
 #pragma once
 
-#include <string_view>
-
-#include <cstddef>
-
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "stage/chat_history.h"
 #include "stage/chat_line.h"
@@ -15,7 +13,6 @@
 namespace vaelmoor {
 
 class MyStage;
-
 class jObject_MyPlayer;
 
 // The chat box: its tab, filters, restriction, whisper target, flood guard and history.
@@ -42,9 +39,6 @@ struct MyStageChat {
   ChatFloodGuard ChatFlood;
   // The chat window's history (g_pChatHistory while the stage holds it).
   std::unique_ptr<ChatHistory> ChatHistoryPtr;
-  // The event clock, the omok partner, the overlays' ends, the pulses, the chat restriction's
-  // end, the minimap refresh, the chat-room menus, the dungeon notice, the messenger keep-alive
-  // and the letter notice.
   uint32_t ChatBanUntil = 0;
 };
 

@@ -5,7 +5,6 @@
 namespace vaelmoor {
 
 class MyStage;
-
 class jObject_MyPlayer;
 
 // The hunt counter: its shown flag, the monster type it counts, its goal and its count.
@@ -18,7 +17,6 @@ struct HuntCounterRecord {
 // The skill cases' stage values: effects shown, skill damage, fast run, boss gauge and the hunt
 // counter.
 struct MyStageCombat {
-  // The stage's flags the ambience reads (owned by their features; 0 until they set them).
   uint8_t EffectsHidden = 0;
   // The skill frame: whether the current use set up an action, and the damage of the last case
   // that computed one (kept between uses).

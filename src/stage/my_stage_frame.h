@@ -6,7 +6,6 @@
 namespace vaelmoor {
 
 class MyStage;
-
 class jSprite;
 class jObject;
 class jObject_Effect;
@@ -14,7 +13,6 @@ class jObject_Effect;
 // The frame groups' timers: play time, the acknowledgement lock, the escape wait, leaving and the
 // end of the frame.
 struct MyStageFrame {
-  // The escape wait: 200 update steps without moving, then 10 units up (a stuck character).
   uint8_t EscapeWaitActive = 0;
   int32_t EscapeWaitTimer = 0;
   int32_t EscapeStartX = 0;

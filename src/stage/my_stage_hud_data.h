@@ -8,7 +8,6 @@
 namespace vaelmoor {
 
 class MyStage;
-
 class jSprite;
 class jObject;
 
@@ -42,17 +41,12 @@ struct HudBlinkState {
 };
 // The HUD event icons: their click areas, sprites, hover records and the point gauge.
 struct MyStageHudData {
-  // 0 while the stage runs; 1 while a return to character selection is pending, 2 while a quit
-  // is pending, with the updates left until it is carried out.
   std::array<HudIconRecord, 12> HudIcons{};
   // The icon sprites the click areas were measured on (null: not loaded, the icon takes no
   // press).
   std::array<std::unique_ptr<jSprite>, 12> HudIconSprites;
   EventIconRect SharedSlotRect;
-  // The own character's state code; 3, 12 and 67 hide the effects and particles of a frame.
   HudBlinkState HudBlink;
-  // The strip's event icons (their sprites are the resource loading's, borrowed; null: the
-  // icon is not drawn) and their steps.
   HudIconRecord MinuteEventIcon{0, {}, 1.0f};
   HudIconRecord WebEventButton{0, {}, 1.0f};
   uint8_t WebEventButtonFrame = 1;
@@ -70,7 +64,6 @@ struct MyStageHudData {
   // drawing in the last strip slot (pulsing while the points reach the stage's maximum) and its
   // tooltip; the fill ratio of the points, the pulse alpha (150 to 255) and its direction.
   static constexpr size_t kTagIconRecord = 10;
-  // The mouse move's hover flags of the HUD icons at (x, y).
   float PointGaugeRatio = 0.0f;
   float PointGaugeAlpha = 255.0f;
   uint8_t PointGaugeRising = 1;

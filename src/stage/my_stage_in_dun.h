@@ -1,21 +1,18 @@
 #pragma once
 
-#include <cstddef>
-
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "stage/stage_record_helpers.h"
-
 #include "field/field_msg_layouts.h"
+#include "stage/stage_record_helpers.h"
 
 namespace vaelmoor {
 
 class MyStage;
-
 class jSprite;
 
 // The dungeon text display, its tables and sprites, the result and limit timers.
@@ -27,8 +24,6 @@ struct MyStageInDun {
   uint8_t InDunFrozen = 0;
   // The dungeon entry texts shown once per dungeon.
   std::array<uint8_t, 20> DungeonTextShown{};
-  // A dungeon message (field message 481 or one the stage builds): a dungeon text or the boss
-  // gauge switched on or off.
   std::vector<InDunEntry> InDunEntries;
   std::unique_ptr<jSprite> InDunThemeSprite;
   std::unique_ptr<jSprite> InDunResultSprite;
@@ -47,8 +42,6 @@ struct MyStageInDun {
   int32_t InDunCameraY = 0;
   uint8_t InDunCameraMove = 0;
   std::u16string InDunDirectText;
-  // The two dungeon mode byte pairs (the first kind byte is the dungeon step the HUD passes on)
-  // and the byte that keeps the direction screens from drawing.
   std::array<uint8_t, 2> DungeonModeFlag{};
   uint8_t DirectionDrawSuppressed = 0;
   // The boss gauge's start value (a field handler sets it; -1 after the gauge went off). The

@@ -11,9 +11,6 @@ class MyStage;
 
 // The inventory window's side panel.
 struct MyStageInvenPanelData {
-  // The inventory window's side panel (dialog 11000, controls 11058..11065): sliding, open
-  // state, page and page count, the 20 entries of message 743 with their state bytes (-1 unlit)
-  // and the copies the four pictures of the page show. The layout runs when a slide ends.
   uint8_t InvenPanelSliding = 0;
   uint8_t InvenPanelOpen = 0;
   int32_t InvenPanelPage = 0;

@@ -21,6 +21,7 @@
 #include "stage/my_stage_characters.h"
 #include "stage/my_stage_in_dun.h"
 #include "stage/my_stage_map.h"
+#include "stage/my_stage_map_rule_functions.h"
 #include "stage/my_stage_windows_data.h"
 #include "stage/stage_settings.h"
 #include "stage/stage_state.h"

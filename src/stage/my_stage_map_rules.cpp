@@ -5,7 +5,8 @@
 #include "gui/system_message.h"
 #include "platform/clock.h"
 #include "stage/my_stage.h"
-#include "stage/my_stage_map.h"
+#include "stage/my_stage_map_rule_functions.h"
+#include "stage/my_stage_war_maps.h"
 #include "stage/stage_event_port.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
@@ -52,8 +53,8 @@ bool CanAttackPlayer(const MyStage& stage, std::u16string_view name) {
     if (name.empty()) return true;
     return g_pMyInfoState != nullptr && g_pMyInfoState->IsNameInWarList(name);
   }
-  if (stage.Map().StageEffectA.State == kEffectStateNoFights ||
-      stage.Map().StageEffectB.State == kEffectStateNoFights)
+  if (stage.WarMaps().StageEffectA.State == kEffectStateNoFights ||
+      stage.WarMaps().StageEffectB.State == kEffectStateNoFights)
     return false;
   if (state.GuildWarPhase >= 2) return !IsWarExemptStage(2, t, s);
   if (t == 103 && In(s, 11, 15)) return true;
@@ -64,7 +65,7 @@ bool CanEnterStage(const MyStage& my_stage, int32_t theme, int32_t stage) {
   const StageState& state = GetStageState();
   if (state.GuildWarPhase < 2) return true;
   const int32_t here = state.CurrentStage;
-  if (state.GuildWarGuildA == my_stage.Map().PlayerGuildId && state.CurrentTheme == 10) {
+  if (state.GuildWarGuildA == my_stage.WarMaps().PlayerGuildId && state.CurrentTheme == 10) {
     int32_t refusal = 0;
     if (theme == 10) {
       if (here == 31 && stage == 32 && state.GuildWarPhase < 10) refusal = 1100035;
@@ -77,9 +78,9 @@ bool CanEnterStage(const MyStage& my_stage, int32_t theme, int32_t stage) {
       return false;
     }
   }
-  if (my_stage.Map().StageEffectA.OwnerId == MyCharacterId && state.CurrentTheme == 10 &&
+  if (my_stage.WarMaps().StageEffectA.OwnerId == MyCharacterId && state.CurrentTheme == 10 &&
       theme == 10 && ((here == 32 && stage == 37) || (here == 37 && stage == 32)) &&
-      TickCount() - my_stage.Map().MapEntryTime < kWarMoveHoldMs) {
+      TickCount() - my_stage.WarMaps().MapEntryTime < kWarMoveHoldMs) {
     MainNoticeLines.AddLine(StringText(1060064), 255, 255, 255, 1000);
     return false;
   }

@@ -8,14 +8,11 @@
 namespace vaelmoor {
 
 class MyStage;
-
 class jObject;
 class jObject_Player;
 
 // The mouse: held buttons, the last position, the context player and the world clicks' targets.
 struct MyStageMouseData {
-  // Set while the stage waits before leaving for character selection: the draw shows only the
-  // blackout and the waiting text.
   uint8_t LeftButtonHeld = 0;
   uint8_t WeddingTargetPressed = 0;
   uint8_t BuffCancelPressed = 0;
@@ -31,7 +28,6 @@ struct MyStageMouseData {
   int32_t ContextPlayerId = -1;
   jObject_Player* ContextPlayer = nullptr;
   uint32_t ChatFocusPending = 0;
-  // Cancels the buff of that skill from its icon.
   uint8_t BuffDeletePressed = 0;
   int32_t ShopOwnerId = -1;
   jObject_Player* ShopOwner = nullptr;

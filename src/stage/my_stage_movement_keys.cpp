@@ -27,6 +27,7 @@
 #include "stage/my_stage_frame.h"
 #include "stage/my_stage_map.h"
 #include "stage/my_stage_npc_text.h"
+#include "stage/my_stage_war_maps.h"
 #include "stage/my_stage_windows_data.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
@@ -331,8 +332,8 @@ bool ProcessMovementKeys(MyStage& stage, jObject_MyPlayer& player) {
   }
 
   const StageState& state = GetStageState();
-  if (state.GuildWarPhase >= 2 && stage.Map().StageEffectA.OwnerId == MyCharacterId &&
-      stage.Map().StageEffectA.State == 10 && stage.Frame().AckLockActive == 0 && !portalUsed &&
+  if (state.GuildWarPhase >= 2 && stage.WarMaps().StageEffectA.OwnerId == MyCharacterId &&
+      stage.WarMaps().StageEffectA.State == 10 && stage.Frame().AckLockActive == 0 && !portalUsed &&
       !droppedDown && input->WasKeyPressed(DIK_DOWN) && player.speed == 0.0f)
     SendGuildWarKey(player);
 

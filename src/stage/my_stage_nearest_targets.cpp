@@ -14,8 +14,9 @@
 #include "objects/player_object.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_combat.h"
-#include "stage/my_stage_map.h"
+#include "stage/my_stage_map_rule_functions.h"
 #include "stage/my_stage_war.h"
+#include "stage/my_stage_war_maps.h"
 #include "stage/nearest_target_hit_tests.h"
 #include "stage/stage_record_helpers.h"
 #include "stage/stage_state.h"
@@ -51,7 +52,7 @@ struct CasterSides {
 };
 
 CasterSides SidesOf(const jObject_MyPlayer& caster) {
-  const int32_t guild = g_pMyStage != nullptr ? g_pMyStage->Map().PlayerGuildId : 0;
+  const int32_t guild = g_pMyStage != nullptr ? g_pMyStage->WarMaps().PlayerGuildId : 0;
   return {caster.m_sideByte, caster.m_sideByte, caster.m_teamA, caster.m_partyId, guild};
 }
 
@@ -85,7 +86,7 @@ bool MonsterSkipped(const jObject_Monster& m, int32_t camp, int32_t casterGuild,
   if (camp == 0 && (kind == 1000021 || kind == 1000023)) return true;
   if (camp == 1 && (kind == 1000022 || kind == 1000024)) return true;
   const StageState& state = GetStageState();
-  const int32_t ownGuild = g_pMyStage != nullptr ? g_pMyStage->Map().PlayerGuildId : 0;
+  const int32_t ownGuild = g_pMyStage != nullptr ? g_pMyStage->WarMaps().PlayerGuildId : 0;
   if (In(kind, 1000031, 1000036) && state.GuildWarGuildB == ownGuild) return true;
   if (monstersOnly && IsMonsterOnlyExcluded(kind)) return true;
   if (state.GuildWarPhase >= 2) {
@@ -140,7 +141,7 @@ bool PlayerSkippedInMixed(const jObject_Player& p, const CasterSides& c, bool ma
     if (g_pMyInfoState == nullptr || !g_pMyInfoState->IsNameInWarList(p.name.view())) return true;
   }
   if (state.GuildWarPhase >= 2) {
-    const int32_t own = g_pMyStage != nullptr ? g_pMyStage->Map().PlayerGuildId : 0;
+    const int32_t own = g_pMyStage != nullptr ? g_pMyStage->WarMaps().PlayerGuildId : 0;
     if (p.m_guildId == own || p.m_guildWarExempt != 0) return true;
     if (p.m_guildId != state.GuildWarGuildA && p.m_guildId != state.GuildWarGuildB) return true;
   }

@@ -6,7 +6,6 @@
 namespace vaelmoor {
 
 class MyStage;
-
 class ParticleManager;
 
 // After the world: notices, banners, clocks, pulses and the messenger timers.

@@ -5,13 +5,10 @@
 namespace vaelmoor {
 
 class MyStage;
-
 class jObject_MyPlayer;
 
 // The NPC dialogue keys and the event NPC round.
 struct MyStageNpcTalk {
-  // The NPC dialogue with the NPC within reach (mode 1) or under the cursor (mode 0); the first
-  // answers whether a conversation started.
   uint8_t NpcKeysActive = 0;
   uint8_t NpcKeyUsed = 0;
   uint32_t NpcKeyTime = 0;

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <string>
-
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "stage/stage_record_helpers.h"
@@ -11,13 +10,10 @@
 namespace vaelmoor {
 
 class MyStage;
-
 class jSprite;
 
 // The NPC text display and its table.
 struct MyStageNpcText {
-  // A dungeon message (field message 481 or one the stage builds): a dungeon text or the boss
-  // gauge switched on or off.
   std::vector<NpcTextEntry> NpcTextEntries;
   std::vector<HiddenCashEntry> HiddenCashEntries;
   // The NPC text display: the shown entry's kind, its timers and alphas, the delay and the steps

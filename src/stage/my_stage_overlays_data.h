@@ -1,17 +1,15 @@
 #pragma once
 
-#include <string_view>
-
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/rect.h"
 
 namespace vaelmoor {
 
 class MyStage;
-
 class jSprite;
 class jMotionSet;
 class jObject;
@@ -22,7 +20,6 @@ struct MyStageOverlaysData {
   // resource loading, null: not drawn.
   jSprite* SoulTimeSprite = nullptr;
   jSprite* GuideArrowSprite = nullptr;
-  // The overlays of one frame, each while its state says so (after the HUD).
   std::u16string BannerText;
   std::unique_ptr<jSprite> BigHitSprite;
   uint8_t QuestClearActive = 0;

@@ -28,7 +28,7 @@
 #include "stage/chat_history.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_actions.h"
-#include "stage/my_stage_map.h"
+#include "stage/my_stage_map_rule_functions.h"
 #include "stage/quick_slot_key.h"
 #include "stage/space_key.h"
 #include "stage/stage_skill_port.h"

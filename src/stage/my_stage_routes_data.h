@@ -1,10 +1,9 @@
 #pragma once
 
-#include <string_view>
-
 #include <cstdint>
 #include <deque>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "stage/area_links.h"
@@ -12,9 +11,7 @@
 namespace vaelmoor {
 
 class MyStage;
-
 struct WorldMapRecord;
-
 class jSprite;
 
 // The area links, the route target and the portal labels.

@@ -7,7 +7,6 @@ namespace vaelmoor {
 
 // Event and war states: battle match, PvP, raids, castle war and league states.
 struct MyStageWar {
-  // The stage's flags the ambience reads (owned by their features; 0 until they set them).
   uint8_t BattleMatchOn = 0;
   int32_t PvpMode = 0;
   int32_t AreaEventStateA = 0;
@@ -26,8 +25,6 @@ struct MyStageWar {
   int32_t GtEventTimer = 0;
   int32_t LeagueMatchState = 0;
   std::array<uint8_t, 2> WhisperEventFlags{};
-  // The boss gauge of the boss-state message (shown flag and the boss's monster id), and the war
-  // mode and side the monster messages give the war maps' tint.
   int32_t WarMode = 0;
   uint8_t WarSide = 0;
   // Other players may be hit (the duel and the battle match set it).

@@ -1,26 +1,20 @@
 #pragma once
 
-#include <string_view>
-
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace vaelmoor {
 
 class MyStage;
-
 class jObject_MyPlayer;
 
 // The stage windows' open flags, the interface mode, the window keys, the web window and the parcel
 // slots.
 struct MyStageWindowsData {
-  // 0 while the stage runs; 1 while a return to character selection is pending, 2 while a quit
-  // is pending, with the updates left until it is carried out.
   uint8_t GmDisplaySwitch = 0;
   int8_t ModalScreenMode = -1;
-  // The icon sprites the click areas were measured on (null: not loaded, the icon takes no
-  // press).
   uint8_t WebEventFirstClick = 1;
   int32_t WebPageStateA = 0;
   int32_t WebPageStateB = 0;
@@ -56,7 +50,6 @@ struct MyStageWindowsData {
   int8_t Box37778Slot = 0;
   uint8_t Box70573Slot = 0;
   uint8_t Box70656Slot = 0;
-  // Opens `address` (http or https only) in a web window at (x, y); false when it was refused.
   std::u16string NpcSearchText;
   struct ParcelSlot {
     uint8_t used = 0;

@@ -6,7 +6,6 @@
 namespace vaelmoor {
 
 class MyStage;
-
 class jSprite;
 class jMotionSet;
 
@@ -18,10 +17,7 @@ struct WeddingCostumeSet {
 // The world update's results: hovered objects, counts, the camera bytes, name cycling and the skill
 // caption.
 struct MyStageWorldData {
-  // Set while the stage waits before leaving for character selection: the draw shows only the
-  // blackout and the waiting text.
   uint8_t ShakeOn = 0;
-  // The own character's state code; 3, 12 and 67 hide the effects and particles of a frame.
   uint8_t BossCameraOn = 0;
   uint8_t CameraHold = 0;
   // Hover results of the last world update (object ids, -1 none) and the NPC near the player.
@@ -50,7 +46,6 @@ struct MyStageWorldData {
   // Set while the stage hides names over the world; the options' skill-caption switch.
   uint8_t NamesHidden = 0;
   uint8_t SkillCaptionOption = 1;
-  // Puts the next name of the players seen at the first press into the message window's box.
   int32_t NameCycleCounter = 0;
   std::array<int32_t, 250> NameCycleSlots{};
 };

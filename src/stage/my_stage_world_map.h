@@ -1,28 +1,22 @@
 #pragma once
 
-#include <string_view>
-
-#include <string>
-
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <string_view>
 
 namespace vaelmoor {
 
 class MyStage;
-
 class jSprite;
 class jMotionSet;
 class jObject;
 
 // The world-map panels and the helper guide.
 struct MyStageWorldMap {
-  // The icon sprites the click areas were measured on (null: not loaded, the icon takes no
-  // press).
   int32_t WorldMapStateA = 0;
   int32_t WorldMapStateB = 0;
-  // The own character's state code; 3, 12 and 67 hide the effects and particles of a frame.
   std::unique_ptr<jSprite> WorldMapSprite;
   std::unique_ptr<jSprite> WorldMapAniSprite;
   std::unique_ptr<jSprite> WorldMapTotalSprite;
@@ -30,10 +24,8 @@ struct MyStageWorldMap {
   std::unique_ptr<jSprite> WorldMapPosSprite;
   std::unique_ptr<jMotionSet> WorldMapPosMotion;
   std::unique_ptr<jObject> WorldMapPosMarker;
-  // The stage's flags the ambience reads (owned by their features; 0 until they set them).
   int32_t WorldMapFrame = 0;
   int32_t WorldMapWidth = 0;
-  // Cancels the buff of that skill from its icon.
   int32_t WorldMapCloseButton = 0;
   int32_t WorldMapSwitchButton = 0;
   uint32_t TotalMapHoverArea = 0;
@@ -53,7 +45,6 @@ struct MyStageWorldMap {
   uint8_t WorldMapEntryFound = 0;
   int32_t WorldMapEntryFrames = 0;
   int32_t WorldMapBlink = 0;
-  // The overlays of one frame, each while its state says so (after the HUD).
   int32_t HelperHover = 0;
   uint8_t HelperWindowOpen = 0;
 };

@@ -1,7 +1,7 @@
 #include "stage/stage_attack_adapter.h"
 
 #include "stage/my_stage.h"
-#include "stage/my_stage_map.h"
+#include "stage/my_stage_map_rule_functions.h"
 
 namespace vaelmoor {
 

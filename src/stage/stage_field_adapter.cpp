@@ -7,6 +7,7 @@
 #include "stage/my_stage_arrival.h"
 #include "stage/my_stage_characters.h"
 #include "stage/my_stage_map.h"
+#include "stage/my_stage_map_rule_functions.h"
 #include "stage/my_stage_npc_text.h"
 #include "stage/my_stage_routes_data.h"
 #include "stage/my_stage_windows_data.h"

@@ -3,6 +3,7 @@
 #include "field/field_state.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_map.h"
+#include "stage/my_stage_map_rule_functions.h"
 #include "stage/my_stage_windows_data.h"
 #include "stage/stage_state.h"
 

@@ -19,8 +19,8 @@
 #include "platform/rect.h"
 #include "stage/my_stage_actions.h"
 #include "stage/my_stage_frame.h"
-#include "stage/my_stage_map.h"
 #include "stage/my_stage_npc_text.h"
+#include "stage/my_stage_war_maps.h"
 #include "stage/my_stage_windows_data.h"
 #include "stage_link_fixture.h"
 #include "support/auto_hunt_port_fake.h"
@@ -87,8 +87,8 @@ class MovementKeysTest : public StageLinkTest {
   void GuildWarKeyReady() {
     MyCharacterId = 77;
     GetStageState().GuildWarPhase = 2;
-    stage_->Map().StageEffectA.OwnerId = 77;
-    stage_->Map().StageEffectA.State = 10;
+    stage_->WarMaps().StageEffectA.OwnerId = 77;
+    stage_->WarMaps().StageEffectA.State = 10;
     stage_->Frame().AckLockActive = 0;
   }
   // The first-form jump skill 2 at `level` in skill tab 0, and the skill table's record whose
@@ -701,9 +701,9 @@ TEST_F(MovementKeysTest, TheGuildWarKeyIsSilentOutsideItsConditions) {
   };
   const Case cases[] = {
       {"phase 1", [](jObject_MyPlayer&, MyStage&) { GetStageState().GuildWarPhase = 1; }, false},
-      {"another owner", [](jObject_MyPlayer&, MyStage& s) { s.Map().StageEffectA.OwnerId = 78; },
-       false},
-      {"state 9", [](jObject_MyPlayer&, MyStage& s) { s.Map().StageEffectA.State = 9; }, false},
+      {"another owner",
+       [](jObject_MyPlayer&, MyStage& s) { s.WarMaps().StageEffectA.OwnerId = 78; }, false},
+      {"state 9", [](jObject_MyPlayer&, MyStage& s) { s.WarMaps().StageEffectA.State = 9; }, false},
       {"ack lock", [](jObject_MyPlayer&, MyStage& s) { s.Frame().AckLockActive = 1; }, false},
       {"falling", [](jObject_MyPlayer& p, MyStage&) { p.SetSpeed(2.0f); }, false},
       {"drop-down", [](jObject_MyPlayer&, MyStage&) {}, true},

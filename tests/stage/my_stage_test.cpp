@@ -1,6 +1,7 @@
 #include "stage/my_stage.h"
 #include "stage/my_stage_hud_data.h"
 #include "stage/my_stage_map.h"
+#include "stage/my_stage_map_rule_functions.h"
 #include "stage/my_stage_mouse_data.h"
 #include "stage/my_stage_spawning.h"
 #include "stage/my_stage_windows_data.h"

@@ -9,7 +9,8 @@
 #include "platform/clock.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_actions.h"
-#include "stage/my_stage_map.h"
+#include "stage/my_stage_map_rule_functions.h"
+#include "stage/my_stage_war_maps.h"
 #include "stage/stage_item_rules.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
@@ -85,9 +86,9 @@ TEST_F(StageRulesTest, AStageEffectInStateThirteenAndTheEventsDecideOutsideTheNa
   StageEventPortFake events;
   At(10, 35);
   GetStageState().GuildWarPhase = 5;
-  stage_.Map().StageEffectB.State = 13;
+  stage_.WarMaps().StageEffectB.State = 13;
   EXPECT_FALSE(CanAttackPlayer(stage_));
-  stage_.Map().StageEffectB.State = 0;
+  stage_.WarMaps().StageEffectB.State = 0;
   At(5, 5);
   GetStageState().GuildWarPhase = 0;
   EXPECT_FALSE(CanAttackPlayer(stage_));
@@ -118,7 +119,7 @@ TEST_F(StageRulesTest, WarMovesBetweenTheWarMapsAreRefusedWithTheirTexts) {
   At(10, 32);
   GetStageState().GuildWarPhase = 15;
   GetStageState().GuildWarGuildA = 7;
-  stage_.Map().PlayerGuildId = 7;
+  stage_.WarMaps().PlayerGuildId = 7;
   EXPECT_FALSE(CanEnterStage(stage_, 10, 37));
   EXPECT_FALSE(CanEnterStage(stage_, 10, 33));
   At(10, 31);
@@ -134,15 +135,15 @@ TEST_F(StageRulesTest, WarMovesBetweenTheWarMapsAreRefusedWithTheirTexts) {
   GetStageState().GuildWarPhase = 20;
   EXPECT_TRUE(CanEnterStage(stage_, 10, 37));
   MyCharacterId = 3;
-  stage_.Map().StageEffectA.OwnerId = 3;
-  stage_.Map().MapEntryTime = TickCount() - 9000;
+  stage_.WarMaps().StageEffectA.OwnerId = 3;
+  stage_.WarMaps().MapEntryTime = TickCount() - 9000;
   EXPECT_FALSE(CanEnterStage(stage_, 10, 37));
   ASSERT_EQ(NoticeRecords().size(), 1u);
   EXPECT_EQ(NoticeRecords()[0].text, u"T1060064");
-  stage_.Map().MapEntryTime = TickCount() - 10001;
+  stage_.WarMaps().MapEntryTime = TickCount() - 10001;
   EXPECT_TRUE(CanEnterStage(stage_, 10, 37));
   GetStageState().GuildWarPhase = 1;
-  stage_.Map().MapEntryTime = TickCount();
+  stage_.WarMaps().MapEntryTime = TickCount();
   EXPECT_TRUE(CanEnterStage(stage_, 10, 37)) << "no war, no rule";
   MyCharacterId = -1;
   ClearTestClock();

@@ -12,8 +12,9 @@
 #include "objects/seance_object.h"
 #include "skills/combat/target_rules.h"
 #include "stage/my_stage.h"
-#include "stage/my_stage_map.h"
+#include "stage/my_stage_map_rule_functions.h"
 #include "stage/my_stage_war.h"
+#include "stage/my_stage_war_maps.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {
@@ -296,7 +297,7 @@ jObject_MyPlayer* LocalPlayer() {
 }
 
 int32_t OwnGuildId() {
-  return g_pMyStage != nullptr ? g_pMyStage->Map().PlayerGuildId : 0;
+  return g_pMyStage != nullptr ? g_pMyStage->WarMaps().PlayerGuildId : 0;
 }
 
 bool MapAllowsPlayers() {

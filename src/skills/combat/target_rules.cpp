@@ -14,8 +14,8 @@
 #include "objects/pet_mode_rules_port.h"
 #include "objects/player_object.h"
 #include "stage/my_stage.h"
-#include "stage/my_stage_map.h"
 #include "stage/my_stage_war.h"
+#include "stage/my_stage_war_maps.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
 #include "world/scene_project.h"
@@ -39,7 +39,7 @@ bool IsProtectedType(int32_t type) {
 }
 
 int32_t OwnGuildId() {
-  return g_pMyStage != nullptr ? g_pMyStage->Map().PlayerGuildId : 0;
+  return g_pMyStage != nullptr ? g_pMyStage->WarMaps().PlayerGuildId : 0;
 }
 
 // The league's and the event's maps while their match runs.

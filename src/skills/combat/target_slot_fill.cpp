@@ -8,8 +8,9 @@
 #include "objects/player_object.h"
 #include "skills/combat/target_rules.h"
 #include "stage/my_stage.h"
-#include "stage/my_stage_map.h"
+#include "stage/my_stage_map_rule_functions.h"
 #include "stage/my_stage_war.h"
+#include "stage/my_stage_war_maps.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {
@@ -101,7 +102,7 @@ MonsterRules SlotMonsterRules(int32_t side) {
   MonsterRules rules;
   rules.leagueMap = rules.eventMap = rules.noTargetMode = rules.contestSides = true;
   rules.side = side;
-  rules.guild = g_pMyStage != nullptr ? g_pMyStage->Map().PlayerGuildId : 0;
+  rules.guild = g_pMyStage != nullptr ? g_pMyStage->WarMaps().PlayerGuildId : 0;
   return rules;
 }
 

@@ -14,8 +14,8 @@
 #include "skills/combat/target_rules.h"
 #include "skills/combat/target_slot_fill.h"
 #include "skills/skills_test_fixture.h"
-#include "stage/my_stage_map.h"
 #include "stage/my_stage_war.h"
+#include "stage/my_stage_war_maps.h"
 #include "stage/stage_state.h"
 #include "world/map_view.h"
 
@@ -141,7 +141,7 @@ TEST_F(SkillTargetTestsTest, TheGuardiansOfTheCastersSideAreSpared) {
 }
 
 TEST_F(SkillTargetTestsTest, TheContestSparesTheMonstersOfTheCastersOwnSideFromPhaseTwo) {
-  stage_->Map().PlayerGuildId = 77;
+  stage_->WarMaps().PlayerGuildId = 77;
   GetStageState().GuildWarGuildA = 77;
   Monster(0, 450.0, 300.0).side = 2;
   GetStageState().GuildWarPhase = 1;
