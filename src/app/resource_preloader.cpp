@@ -10,7 +10,7 @@
 #include "resources/sprite.h"
 #include "resources/ui_sprite_loaders.h"
 #include "tables/resource_path_tbl.h"
-#include "ui/chat_dialogs.h"
+#include "ui/dialogs/game_dialogs.h"
 
 namespace vaelmoor {
 
@@ -66,23 +66,7 @@ bool ResourcePreloader::RunStep(const PreloadEntry& entry) {
 }
 
 void ResourcePreloader::BuildGameDialogs() {
-  // Of the game's dialogs only the chat area is built so far: the feature windows' first step
-  // loads the chat area's rows of the shared slots before it.
-  struct SlotFile {
-    int32_t slot;
-    const char16_t* file;
-  };
-  static constexpr SlotFile kChatAreaSlots[] = {{3, u"list_Chat_ReS3.spr"},
-                                                {4, u"btn_chatSize_ReS3.spr"},
-                                                {7, u"Dialog_chattarget_Renewal.spr"},
-                                                {8, u"btn_chattarget_guild_Renewal.spr"},
-                                                {9, u"btn_chattarget_party_Renewal.spr"},
-                                                {10, u"btn_chattarget_whisper_Renewal.spr"},
-                                                {11, u"btn_chattarget_all_Renewal.spr"},
-                                                {12, u"btn_chattarget_alli_Renewal.spr"},
-                                                {15, u"btn_chattarget_whisper2_Renewal.spr"}};
-  for (const SlotFile& row : kChatAreaSlots) LoadGlobalUISprite(row.slot, row.file);
-  GetChatDialogs().Build();
+  vaelmoor::BuildGameDialogs();
 }
 
 bool ResourcePreloader::LoadHeld(const PreloadEntry& entry) {

@@ -7,6 +7,7 @@
 #include "platform/message_queue.h"
 #include "platform/window_messages.h"
 #include "resources/ui_sprite_loaders.h"
+#include "ui/dialogs/system_dialogs.h"
 
 namespace vaelmoor {
 
@@ -51,6 +52,7 @@ void BuildMessagePopupOnMainThread() {
 
 void AppSystemDialogs::BuildSystemDialogs() {
   BuildMessagePopup();
+  vaelmoor::BuildSystemDialogs();
 }
 
 void AppSystemDialogs::OpenSecondPasswordDialog(int32_t) {}

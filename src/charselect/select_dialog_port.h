@@ -9,7 +9,7 @@ class jSprite;
 
 // The in-game dialogs' parts that the delete dialog and the name box share. Implemented by the
 // in-game interface; main thread.
-// Implemented by: none yet (subsystem 21, ui/)
+// Implemented by: ui/
 class SelectDialogPort {
  public:
   virtual ~SelectDialogPort() = default;

@@ -143,30 +143,84 @@ BuiltinIdTable& GetBuiltinIdTable() {
   return GetGameDataState().builtin_ids;
 }
 
-const BuiltinIdEntry* BuiltinIdTable::Entry(int32_t id) const {
-  if (id < 0 || id > 99999) return nullptr;
-  for (const auto& entry : entries) {
-    if (entry.id == static_cast<uint32_t>(id)) return &entry;
+namespace {
+
+// The built-in icons, one row per used entry: (entry, skill id, icon frame, raise limit or 0
+// for none built in). Entries 34 to 39 stay empty, so id 0 finds entry 34.
+struct BuiltinIcon {
+  uint16_t entry;
+  int32_t id;
+  int32_t frame;
+  uint8_t raiseLimit;
+};
+
+constexpr BuiltinIcon kBuiltinIcons[] = {
+    {0, 1, 0, 5},        {1, 2, 2, 5},        {2, 3, 1, 6},        {3, 4, 3, 6},
+    {4, 5, 189, 20},     {5, 10101, 4, 0},    {6, 10102, 5, 0},    {7, 10103, 6, 0},
+    {8, 10104, 7, 0},    {9, 10105, 8, 0},    {10, 10106, 9, 0},   {11, 10107, 10, 0},
+    {12, 10108, 11, 0},  {13, 10109, 12, 0},  {14, 10110, 13, 0},  {15, 10201, 14, 0},
+    {16, 10202, 15, 0},  {17, 10203, 16, 0},  {18, 10204, 17, 0},  {19, 10205, 18, 0},
+    {20, 10206, 19, 0},  {21, 10207, 20, 0},  {22, 10208, 21, 0},  {23, 10209, 22, 0},
+    {24, 10210, 23, 0},  {25, 91001, 166, 1}, {26, 91002, 167, 1}, {27, 91003, 168, 1},
+    {28, 91004, 169, 1}, {29, 91005, 170, 1}, {30, 91006, 171, 1}, {31, 91007, 172, 1},
+    {32, 91008, 173, 1}, {33, 3047, 459, 8},  {40, 63401, 476, 0}, {41, 63402, 495, 0},
+    {42, 63403, 539, 0}, {43, 63404, 479, 0}};
+// Rows in rising entry order inside the table, so no two rows share an entry.
+constexpr bool RowsFitTheTable() {
+  int32_t last = -1;
+  for (const BuiltinIcon& icon : kBuiltinIcons) {
+    if (icon.entry <= last || icon.entry >= BuiltinIdTable::kEntryCount) return false;
+    last = icon.entry;
   }
-  return nullptr;
+  return true;
 }
-const uint8_t* BuiltinIdTable::Find(int32_t id) const {
-  const BuiltinIdEntry* entry = Entry(id);
-  return entry ? entry->data : nullptr;
+static_assert(RowsFitTheTable());
+
+}  // namespace
+
+void BuiltinIdTable::Fill() {
+  entries.fill(BuiltinIdEntry{});
+  for (const BuiltinIcon& icon : kBuiltinIcons) {
+    BuiltinIdEntry& e = entries[icon.entry];
+    e.skillId = icon.id;
+    e.iconFrame = icon.frame;
+    if (icon.raiseLimit != 0) e.raiseLimit = icon.raiseLimit;
+  }
 }
-const std::array<uint8_t, 24>* BuiltinIdTable::GetLinkedEntry(int32_t id) const {
-  const BuiltinIdEntry* entry = Entry(id);
-  if (entry == nullptr || !linked || entry->linkIndex < 0) return nullptr;
-  if (static_cast<size_t>(entry->linkIndex) >= linked->size()) return nullptr;
-  return &(*linked)[static_cast<size_t>(entry->linkIndex)];
+
+const BuiltinIdEntry* BuiltinIdTable::Entry(int32_t id) const {
+  const int32_t index = EntryIndex(id);
+  return index < 0 ? nullptr : &entries[static_cast<size_t>(index)];
 }
-uint8_t BuiltinIdTable::GetKindA(int32_t id) const {
-  const BuiltinIdEntry* entry = Entry(id);
-  return entry ? entry->kindA : 0;
+
+int32_t BuiltinIdTable::EntryIndex(int32_t id) const {
+  if (id < 0 || id > 99999) return -1;
+  for (size_t i = 0; i < entries.size(); ++i)
+    if (entries[i].skillId == id) return static_cast<int32_t>(i);
+  return -1;
 }
-uint8_t BuiltinIdTable::GetKindB(int32_t id) const {
+
+const jSpriteFrame* BuiltinIdTable::GetLinkedEntry(int32_t id) const {
   const BuiltinIdEntry* entry = Entry(id);
-  return entry ? entry->kindB : 0;
+  if (entry == nullptr || iconSprite == nullptr || !iconSprite->frames) return nullptr;
+  // A shorter icon file gives no icon rather than a wrong one.
+  if (entry->iconFrame < 0 || entry->iconFrame >= iconSprite->frameCount) return nullptr;
+  return &iconSprite->frames[static_cast<size_t>(entry->iconFrame)];
+}
+
+const char16_t* BuiltinIdTable::FindName(int32_t id) const {
+  const BuiltinIdEntry* entry = Entry(id);
+  return entry ? entry->name : nullptr;
+}
+
+int8_t BuiltinIdTable::GetMaxLevel(int32_t id) const {
+  const BuiltinIdEntry* entry = Entry(id);
+  return entry ? static_cast<int8_t>(entry->maxLevel) : 0;
+}
+
+int8_t BuiltinIdTable::GetRaiseLimit(int32_t id) const {
+  const BuiltinIdEntry* entry = Entry(id);
+  return entry ? static_cast<int8_t>(entry->raiseLimit) : 0;
 }
 
 // --- current map -----------------------------------------------------------------------------

@@ -2,10 +2,9 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
-#include <vector>
 
 #include "gamedata/item_data.h"
+#include "resources/sprite.h"
 
 namespace vaelmoor {
 
@@ -15,28 +14,36 @@ const char16_t* GetItemName(int32_t id);
 
 #pragma pack(push, 1)
 struct BuiltinIdEntry {
-  uint32_t id = 0;  // 0 in free entries
-  int32_t linkIndex = -1;
-  uint8_t data[100] = {};
-  uint8_t kindA = 20;
-  uint8_t kindB = 20;
+  int32_t skillId = 0;  // 0 in empty entries
+  int32_t iconFrame = -1;
+  char16_t name[50] = {};
+  uint8_t maxLevel = 20;
+  uint8_t raiseLimit = 20;
 };
 #pragma pack(pop)
 static_assert(sizeof(BuiltinIdEntry) == 110);
 
-// The 900 entries the dialog builder fills at start-up, with the linked table of 24-byte entries
-// (absent until built). Main thread.
+// The skill icon table: for each skill id with an icon, the frame of the skill-icon sprite that
+// draws it, its name and two level caps. The system dialogs' build fills it once; everything
+// that draws or describes a skill by id looks it up here. Main thread.
 class BuiltinIdTable {
  public:
   static constexpr size_t kEntryCount = 900;
-  // Ids outside 0..99999 give the default at once; the first entry with the id wins.
-  const uint8_t* Find(int32_t id) const;  // the 100-byte data block, or null
-  const std::array<uint8_t, 24>* GetLinkedEntry(int32_t id) const;
-  uint8_t GetKindA(int32_t id) const;  // 0 when not found
-  uint8_t GetKindB(int32_t id) const;
+  // Every entry reset, then the built-in ids, frames and raise limits stored.
+  void Fill();
+  // Ids outside 0..99999 give the empty answer at once; the first entry with the id wins (id 0
+  // finds the first empty entry).
+  const jSpriteFrame* GetLinkedEntry(int32_t id) const;  // null without a frame for it
+  const char16_t* FindName(int32_t id) const;            // null when not found
+  int8_t GetMaxLevel(int32_t id) const;                  // 0 when not found
+  int8_t GetRaiseLimit(int32_t id) const;
+  // The index of the entry the id finds, -1 when none.
+  int32_t EntryIndex(int32_t id) const;
 
   std::array<BuiltinIdEntry, kEntryCount> entries{};
-  std::optional<std::vector<std::array<uint8_t, 24>>> linked;
+  // The skill-icon sprite the frames index ("./Image/Icon/Icon_Skill.spr"); not owned, null
+  // until the game dialogs' build loads it.
+  jSprite* iconSprite = nullptr;
 
  private:
   const BuiltinIdEntry* Entry(int32_t id) const;

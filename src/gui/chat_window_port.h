@@ -6,7 +6,7 @@ namespace vaelmoor {
 
 // The chat window's layout and options as its buttons need them. Implemented by the dialog
 // building's chat layout; main thread.
-// Implemented by: none yet (subsystem 21, ui/)
+// Implemented by: ui/
 class ChatWindowPort {
  public:
   virtual ~ChatWindowPort() = default;

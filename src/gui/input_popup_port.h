@@ -8,7 +8,7 @@ class CGUIDialog;
 
 // The input popup (dialog 33000), whose edit box 33002 takes the focus after a button-up while the
 // popup is shown. Main thread.
-// Implemented by: none yet (subsystem 21, ui/)
+// Implemented by: ui/
 class InputPopupPort {
  public:
   virtual ~InputPopupPort() = default;

@@ -16,7 +16,7 @@ struct GameUISettings {
 
 // What the dialog re-layout reads of the stage's HUD and asks it to place. Implemented by the
 // stage's owner; main thread.
-// Implemented by: none yet (subsystem 21, ui/)
+// Implemented by: ui/
 class RelayoutHudPort {
  public:
   virtual ~RelayoutHudPort() = default;

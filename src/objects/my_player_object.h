@@ -166,6 +166,7 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   // Countdown the frame update lowers; the charged skills wait on it at the end of the wind-up.
   int32_t m_nChargeFrames = 0;
   int32_t m_nSkillRepeats = 0;  // passes left of a repeating follow-through
+  int32_t m_nSkillHold = 0;     // the skill-hold word; skill 33111 clears it
   uint8_t m_bTrailOn = 0;
   // The run dust beside a footstep-kind-16 run; the scene draws it just before the character.
   void DrawRunDust(const Rect& view);

@@ -9,6 +9,7 @@
 #include "lauxlib.h"
 #include "scripting/lua_conversions.h"
 #include "state/my_info_state.h"
+#include "state/own_quests.h"
 #include "state/quest_data.h"
 
 namespace vaelmoor {
@@ -33,8 +34,8 @@ constexpr const char* kArrayTypes[] = {"QUESTDATA.killMonster", "QUESTDATA.meetN
 
 QUESTDATA* FindRecord(int32_t key) {
   if (g_pMyInfoState == nullptr) return nullptr;
-  auto it = g_pMyInfoState->m_QuestData.find(key);
-  return it == g_pMyInfoState->m_QuestData.end() ? nullptr : &it->second;
+  auto it = g_pMyInfoState->Quests().m_QuestData.find(key);
+  return it == g_pMyInfoState->Quests().m_QuestData.end() ? nullptr : &it->second;
 }
 
 // The value-type form of the binding's errors: the message, then the type given and expected.

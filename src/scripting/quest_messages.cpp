@@ -13,6 +13,8 @@
 #include "scripting/quest_table.h"
 #include "scripting/script_state.h"
 #include "state/my_info_state.h"
+#include "state/own_character.h"
+#include "state/own_quests.h"
 
 namespace vaelmoor {
 
@@ -65,7 +67,7 @@ void SetQuest(MyInfoState& state, std::span<const uint8_t> message) {
     ScriptLog("Quest list message refused: " + std::to_string(message.size()) + " bytes");
     return;
   }
-  state.m_QuestData.clear();
+  state.Quests().m_QuestData.clear();
   ResetQuestStateMemory();
   for (size_t i = 0; i < kQuestListEntriesInMessage; ++i) {
     const QuestProgressEntry entry = EntryAt(message, kEntriesOffset + i * sizeof(entry));
@@ -123,23 +125,24 @@ void RefreshQuestProgress(MyInfoState&) {
 }
 
 void CountNewQuests(MyInfoState& state) {
-  if (state.viewedQuestsLoaded == 0) LoadViewedQuests(state);
-  state.newQuestCount = 0;
+  if (state.Quests().viewedQuestsLoaded == 0) LoadViewedQuests(state);
+  state.Quests().newQuestCount = 0;
   const QuestTableBlock& table = GetQuestTable();
   for (int32_t i = 0; i < table.count; ++i) {
     const QuestRecord& r = table.records[i];
     if (r.listed == 0) continue;
-    if (state.level < r.minLevel || state.level > r.maxLevel) continue;
-    if (!Requirement(r.factionReq, state.faction) || !Requirement(r.job2Req, state.job2) ||
-        !Requirement(r.transformerReq, state.transformer))
+    if (state.Character().level < r.minLevel || state.Character().level > r.maxLevel) continue;
+    if (!Requirement(r.factionReq, state.Character().faction) ||
+        !Requirement(r.job2Req, state.Character().job2) ||
+        !Requirement(r.transformerReq, state.Character().transformer))
       continue;
-    if (r.sexReq > 0 && static_cast<uint8_t>(r.sexReq) != state.sex) continue;
+    if (r.sexReq > 0 && static_cast<uint8_t>(r.sexReq) != state.Character().sex) continue;
     const uint8_t job = r.job1Req;
-    if (job >= 1 && job < 4 && job != state.job1) continue;
-    if (job == 4 && state.job1 == 0) continue;
+    if (job >= 1 && job < 4 && job != state.Character().job1) continue;
+    if (job == 4 && state.Character().job1 == 0) continue;
     if (GetQuestProgress(state, r.questNumber + 1).state != 0) continue;
-    if (state.viewedQuests[r.questNumber] != 0) continue;
-    ++state.newQuestCount;
+    if (state.Quests().viewedQuests[r.questNumber] != 0) continue;
+    ++state.Quests().newQuestCount;
   }
   FillQuestProgressList();
 }
@@ -157,19 +160,21 @@ std::string ViewedQuestFileName(int32_t serverIndex, const char16_t* characterNa
 }
 
 void LoadViewedQuests(MyInfoState& state) {
-  state.viewedQuests.clear();
-  std::ifstream in(ViewedQuestFileName(GetMyCharSelect().GetServerIndex(), state.characterName),
-                   std::ios::binary);
+  state.Quests().viewedQuests.clear();
+  std::ifstream in(
+      ViewedQuestFileName(GetMyCharSelect().GetServerIndex(), state.Character().characterName),
+      std::ios::binary);
   uint8_t bytes[4];
   while (in && in.read(reinterpret_cast<char*>(bytes), 4) && in.gcount() == 4)
-    state.viewedQuests[static_cast<int32_t>(GetLe32(bytes))] = 1;
-  state.viewedQuestsLoaded = 1;
+    state.Quests().viewedQuests[static_cast<int32_t>(GetLe32(bytes))] = 1;
+  state.Quests().viewedQuestsLoaded = 1;
 }
 
 bool SaveViewedQuests(MyInfoState& state) {
-  std::ofstream out(ViewedQuestFileName(GetMyCharSelect().GetServerIndex(), state.characterName),
-                    std::ios::binary | std::ios::trunc);
-  for (const auto& [quest, viewed] : state.viewedQuests) {
+  std::ofstream out(
+      ViewedQuestFileName(GetMyCharSelect().GetServerIndex(), state.Character().characterName),
+      std::ios::binary | std::ios::trunc);
+  for (const auto& [quest, viewed] : state.Quests().viewedQuests) {
     if (viewed == 0) continue;
     uint8_t bytes[4];
     PutLe32(bytes, static_cast<uint32_t>(quest));

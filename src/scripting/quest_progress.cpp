@@ -17,6 +17,8 @@
 #include "scripting/script_state.h"
 #include "scripting/scripting_state.h"
 #include "state/my_info_state.h"
+#include "state/own_pockets.h"
+#include "state/own_quests.h"
 #include "tables/string_tbl.h"
 #include "world/scene_project.h"
 
@@ -44,7 +46,7 @@ int32_t HeldCount(int32_t item) {
   const int32_t pocket = GetItemPocket(item, -1);
   if (pocket < 1 || pocket > kInventoryPockets) return 0;
   int32_t held = 0;
-  for (const ItemData& slot : g_pMyInfoState->pockets[static_cast<size_t>(pocket - 1)])
+  for (const ItemData& slot : g_pMyInfoState->Pockets().pockets[static_cast<size_t>(pocket - 1)])
     if (slot.itemId == item) held += ItemStackCount(slot);
   return held;
 }
@@ -59,7 +61,7 @@ bool IsWornIn(int32_t item) {
 bool WornInCopy(int32_t item) {
   const int32_t pocket = GetItemPocket(item, -1);
   if (g_pMyInfoState == nullptr || pocket < 1 || pocket > kInventoryPockets) return false;
-  for (const ItemData& slot : g_pMyInfoState->pockets[static_cast<size_t>(pocket - 1)]) {
+  for (const ItemData& slot : g_pMyInfoState->Pockets().pockets[static_cast<size_t>(pocket - 1)]) {
     if (slot.itemId != item) continue;
     uint32_t limit = 0;
     if (!ItemKindMaximum(item, &limit) || limit == 0) continue;
@@ -123,7 +125,7 @@ void RunNpcCheck(const std::string& path, int32_t id) {
 }  // namespace
 
 QUESTDATA& GetQuestProgress(MyInfoState& state, int32_t questId) {
-  return state.m_QuestData[questId];
+  return state.Quests().m_QuestData[questId];
 }
 
 int32_t QuestScriptInt(const char* function, int32_t questId, int32_t index, int32_t argCount) {

@@ -10,6 +10,10 @@
 #include "net/wire_bytes.h"
 #include "scripting/npc_script_registry.h"
 #include "state/my_info_state.h"
+#include "state/own_character.h"
+#include "state/own_pockets.h"
+#include "state/own_skills.h"
+#include "state/own_stats.h"
 
 namespace vaelmoor {
 
@@ -38,52 +42,52 @@ int ArgumentQuery(lua_State* state) {
 }
 
 int32_t Fame(const MyInfoState& s) {
-  return s.fame;
+  return s.Character().fame;
 }
 int32_t Level(const MyInfoState& s) {
-  return s.level;
+  return s.Character().level;
 }
 int32_t Job1(const MyInfoState& s) {
-  return static_cast<int8_t>(s.job1);
+  return static_cast<int8_t>(s.Character().job1);
 }
 int32_t Job2(const MyInfoState& s) {
-  return static_cast<int8_t>(s.job2);
+  return static_cast<int8_t>(s.Character().job2);
 }
 int32_t Faction(const MyInfoState& s) {
-  return static_cast<int8_t>(s.faction);
+  return static_cast<int8_t>(s.Character().faction);
 }
 int32_t PvpLPoint(const MyInfoState& s) {
-  return s.pvpLPoint;
+  return s.Character().pvpLPoint;
 }
 int32_t Transformer(const MyInfoState& s) {
-  return static_cast<int8_t>(s.transformer);
+  return static_cast<int8_t>(s.Character().transformer);
 }
 int32_t SkillPoints(const MyInfoState& s) {
-  return s.skillPoints;
+  return s.Stats().skillPoints;
 }
 int32_t StatPoints(const MyInfoState& s) {
-  return s.statPoints;
+  return s.Stats().statPoints;
 }
 int32_t PvpPoint(const MyInfoState& s) {
-  return s.pvpPoint;
+  return s.Character().pvpPoint;
 }
 int32_t JqvLevel(const MyInfoState& s) {
-  return s.jqvLevel;
+  return s.Character().jqvLevel;
 }
 int32_t Sex(const MyInfoState& s) {
-  return static_cast<int8_t>(s.sex);
+  return static_cast<int8_t>(s.Character().sex);
 }
 
 int32_t UsedSkillPoints(const MyInfoState& s) {
   int32_t sum = 0;
-  for (const SkillData& skill : s.skillTab0)
+  for (const SkillData& skill : s.Skills().skillTab0)
     if (skill.id > 0) sum += skill.level - 1;
   return sum;
 }
 
 int32_t EquipCheck(const MyInfoState& s, int32_t id) {
   if (id <= 0) return 0;
-  for (const ItemData& item : s.equipment)
+  for (const ItemData& item : s.Pockets().equipment)
     if (item.itemId == id) return 1;
   return 0;
 }
@@ -92,7 +96,7 @@ int32_t EquipCheck(const MyInfoState& s, int32_t id) {
 template <typename Visit>
 void ForPocket(const MyInfoState& s, int32_t pocket, Visit visit) {
   if (pocket < 1 || pocket > kInventoryPockets) return;
-  const auto& slots = s.pockets[static_cast<size_t>(pocket - 1)];
+  const auto& slots = s.Pockets().pockets[static_cast<size_t>(pocket - 1)];
   int32_t used = GetPocketSlotCount(pocket);
   if (used > static_cast<int32_t>(slots.size())) used = static_cast<int32_t>(slots.size());
   for (int32_t i = 0; i < used; ++i)
@@ -161,7 +165,7 @@ int32_t SealBoxAnywhere(const MyInfoState& s, int32_t id) {
     if (gauge > fill) fill = gauge;
     return true;
   });
-  const ItemData& worn = s.equipment[kSealBoxSlot];
+  const ItemData& worn = s.Pockets().equipment[kSealBoxSlot];
   if (fill != 100 && worn.itemId == id) {
     const int16_t gauge = ItemCharge(worn);
     if (gauge == 100 || gauge > fill) fill = gauge;
@@ -170,7 +174,7 @@ int32_t SealBoxAnywhere(const MyInfoState& s, int32_t id) {
 }
 
 int32_t SealBoxWorn(const MyInfoState& s, int32_t id) {
-  const ItemData& worn = s.equipment[kSealBoxSlot];
+  const ItemData& worn = s.Pockets().equipment[kSealBoxSlot];
   return worn.itemId == id && ItemCharge(worn) >= 1 ? ItemCharge(worn) : 0;
 }
 

@@ -7,6 +7,7 @@
 #include "scripting/quest_table.h"
 #include "scripting/script_state.h"
 #include "state/my_info_state.h"
+#include "state/own_quests.h"
 
 namespace vaelmoor {
 
@@ -77,8 +78,8 @@ std::u16string ScriptQuestAnswers::QuestTableStepText(uint32_t questId, int32_t 
 bool ScriptQuestAnswers::QuestProgressStep(int32_t questId, int32_t* step) {
   // Only a record the server reported counts; the lookup here makes none.
   if (g_pMyInfoState == nullptr) return false;
-  const auto it = g_pMyInfoState->m_QuestData.find(questId);
-  if (it == g_pMyInfoState->m_QuestData.end() || it->second.idx != questId) return false;
+  const auto it = g_pMyInfoState->Quests().m_QuestData.find(questId);
+  if (it == g_pMyInfoState->Quests().m_QuestData.end() || it->second.idx != questId) return false;
   *step = it->second.info;
   return true;
 }

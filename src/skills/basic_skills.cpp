@@ -9,6 +9,8 @@
 #include "stage/my_stage.h"
 #include "stage/my_stage_combat.h"
 #include "stage/stage_item_rules.h"
+#include "state/own_combat.h"
+#include "state/own_pockets.h"
 
 namespace vaelmoor {
 namespace {
@@ -104,7 +106,7 @@ void ChargeStrike(SkillCase& c) {
   }
   // The damage and the action step are read one column on from the skill's level.
   const int32_t at = c.level() + 1;
-  const int32_t weapon = c.info.equipment[0].itemId;
+  const int32_t weapon = c.info.Pockets().equipment[0].itemId;
   const bool secondRoll =
       (weapon >= 8050000 && weapon <= 8069999) || (weapon >= 18050000 && weapon <= 18069999);
   c.damage = secondRoll ? PercentOf(c.rollB, SkillValue(*record, 1, at))
@@ -125,7 +127,7 @@ void ChargeStrike(SkillCase& c) {
 // 1001, the game-master form.
 void GameMasterForm(SkillCase& c) {
   if (AccountLevel.load() <= 0) return;
-  if (Cooldown(c.skill) > 0 || c.info.specialForm) return;
+  if (Cooldown(c.skill) > 0 || c.info.Combat().specialForm) return;
   const SkillData* toggled = c.info.FindSkill(10207);
   if (toggled == nullptr) toggled = c.info.FindSkill(13211);
   if (toggled != nullptr && toggled->on != 0) {
@@ -144,7 +146,7 @@ void GameMasterForm(SkillCase& c) {
   p.SetSkillStateByte(RecordMaxTargets(c.record));
   p.SetPendingAction(c.id(), c.level());
   MarkPerformed(c);
-  c.info.specialForm = true;
+  c.info.Combat().specialForm = true;
 }
 
 // 1003, 10212, 11112, 13210 and 14110.

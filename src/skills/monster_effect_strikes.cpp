@@ -23,6 +23,9 @@
 #include "stage/my_stage.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
+#include "state/own_character.h"
+#include "state/own_combat.h"
+#include "state/own_stats.h"
 #include "world/object_hit_tests.h"
 #include "world/scene_project.h"
 
@@ -70,7 +73,7 @@ bool CanBeHit(const jObject_MyPlayer& own) {
 int32_t BaseDamage(const jObject_Effect& effect, const MyInfoState& info, bool mayMiss) {
   const int32_t power = effect.attackPower;
   const int32_t d = info.GetValueForMonsters();
-  const int32_t b = info.level;
+  const int32_t b = info.Character().level;
   const int32_t sl = effect.casterLevel;
   if (!OnMap(1, 1)) return HitDamage::Base(power, d, b, sl, mayMiss);
   int32_t base = 0;
@@ -111,17 +114,17 @@ bool GiveTableStatus(jObject_Effect& effect, jObject_MyPlayer& own, MyInfoState&
   own.moveSpeed = 0.0f;
   EffectAttachment::AttachEffectToMyPlayerB(*g_pMyStage, &own, LoadEffectSprite(s.sprite),
                                             GetEffectSprite(s.sprite), s.sprite, 0, false);
-  info.statusKind = s.status;
-  info.statusTime = s.time;
-  info.statusStrength = 1;
+  info.Combat().statusKind = s.status;
+  info.Combat().statusTime = s.time;
+  info.Combat().statusStrength = 1;
   return true;
 }
 
 // Step 7.
 void RollStatus(jObject_Effect& effect, jObject_MyPlayer& own, MyInfoState& info, int32_t damage) {
-  if (info.statusFree != 0) return;
+  if (info.Combat().statusFree != 0) return;
   const bool trial = OnMap(1961, 2);
-  int32_t chance = IsSureStatus(effect) ? 100 : effect.casterLevel - info.level + 12;
+  int32_t chance = IsSureStatus(effect) ? 100 : effect.casterLevel - info.Character().level + 12;
   if (trial) {
     damage = 1;
     chance = 100;
@@ -149,7 +152,7 @@ void RollStatus(jObject_Effect& effect, jObject_MyPlayer& own, MyInfoState& info
 // Steps 5.9 and 6's special hits; `pending` is the normal path's damage or the guard's.
 void SpecialHits(jObject_Effect& effect, jObject_MyPlayer& own, MyInfoState& info, bool guard) {
   const int32_t kind = effect.typeId;
-  const int32_t m = info.maxHp;
+  const int32_t m = info.Stats().maxHp;
   const uint8_t hit = effect.ailmentKind;
   if (!guard) {
     if (hit == 23 || MonsterSideKind1248(effect, own) || kind == 3467)
@@ -201,7 +204,7 @@ void FaceAfterHit(const jObject_Effect& effect, jObject_MyPlayer& own, double st
 bool NormalPath(jObject_Effect& effect, jObject_MyPlayer& own, MyInfoState& info, double startX) {
   const int32_t r = OnMap(1961, 2) ? 100 : HitDamage::Roll100();
   if (effect.typeId == 6463) return false;
-  if (r <= info.evasion && effect.typeId != 1248) {
+  if (r <= info.Combat().evasion && effect.typeId != 1248) {
     own.SetLockState(-1);
     own.m_guardState = 0;
     own.m_guardStateNext = 0;

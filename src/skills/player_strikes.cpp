@@ -30,6 +30,8 @@
 #include "stage/my_stage_map_rule_functions.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
+#include "state/own_character.h"
+#include "state/own_combat.h"
 #include "tables/string_tbl.h"
 #include "world/object_hit_tests.h"
 #include "world/scene_project.h"
@@ -187,7 +189,7 @@ void StatusPart(jObject_Effect& effect, jObject_MyPlayer& own, MyInfoState& info
 }
 
 void GuardPath(jObject_Effect& effect, jObject_MyPlayer& own, MyInfoState& info) {
-  if (Evaded(HitDamage::Roll100(), info.evasion, true)) {
+  if (Evaded(HitDamage::Roll100(), info.Combat().evasion, true)) {
     own.m_guardedDamage = -1;
     own.m_guardState = 2;
     return;
@@ -204,8 +206,8 @@ void GuardPath(jObject_Effect& effect, jObject_MyPlayer& own, MyInfoState& info)
   }
   int32_t base = own.m_evadeFlags[0] != 0 || own.m_evadeFlags[1] != 0
                      ? static_cast<int32_t>(static_cast<int64_t>(F::Power(effect)) * share / 100)
-                     : HitDamage::Base(F::Power(effect), info.GetValueForMonsters(), info.level,
-                                       effect.casterLevel, false);
+                     : HitDamage::Base(F::Power(effect), info.GetValueForMonsters(),
+                                       info.Character().level, effect.casterLevel, false);
   base = static_cast<int32_t>(info.GetActiveSkillRate(0) * base);
   base = HitDamage::Spread(base);
   if (CanAttackPlayer(*g_pMyStage)) base -= GetSkillsState().PvpDamageReduction;
@@ -220,7 +222,7 @@ void GuardPath(jObject_Effect& effect, jObject_MyPlayer& own, MyInfoState& info)
 }
 
 void NormalPath(jObject_Effect& effect, jObject_MyPlayer& own, MyInfoState& info) {
-  if (Evaded(HitDamage::Roll100(), info.evasion, false)) {
+  if (Evaded(HitDamage::Roll100(), info.Combat().evasion, false)) {
     own.SetLockState(-1);
     own.m_guardState = 0;
     own.m_guardStateNext = 0;
@@ -229,16 +231,16 @@ void NormalPath(jObject_Effect& effect, jObject_MyPlayer& own, MyInfoState& info
   }
   if (AccountLevel.load() >= 1)
     AddGMNotice(FormatW(StringText(1062012), F::Power(effect)), 255, 255, 255, 1000);
-  int32_t base = HitDamage::Base(F::Power(effect), info.GetValueForMonsters(), info.level,
-                                 effect.casterLevel, true);
+  int32_t base = HitDamage::Base(F::Power(effect), info.GetValueForMonsters(),
+                                 info.Character().level, effect.casterLevel, true);
   base = static_cast<int32_t>(base * info.GetActiveSkillRate(1));
   if (CanAttackPlayer(*g_pMyStage)) base -= GetSkillsState().PvpDamageReduction;
   if (base >= 0) base = HitDamage::Spread(base);
   base = KindShare(effect, base);
   if (effect.typeId < 8000 || effect.typeId > 8999)
-    base =
-        GetDialogRulesPort().ApplyElementRelation(base, F::Element(effect), F::ElementLevel(effect),
-                                                  info.elementBytes[0], info.elementBytes[1]);
+    base = GetDialogRulesPort().ApplyElementRelation(
+        base, F::Element(effect), F::ElementLevel(effect), info.Combat().elementBytes[0],
+        info.Combat().elementBytes[1]);
   if (base < 1) base = 1;
   if (AccountLevel.load() >= 1)
     AddGMNotice(FormatW(StringText(1062013), base), 255, 255, 255, 1000);

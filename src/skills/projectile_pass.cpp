@@ -16,6 +16,8 @@
 #include "skills/skills_state.h"
 #include "stage/my_stage.h"
 #include "state/my_info_state.h"
+#include "state/own_character.h"
+#include "state/own_combat.h"
 #include "world/object_hit_tests.h"
 #include "world/scene_project.h"
 
@@ -48,10 +50,10 @@ void StrikeLocalPlayer(jObject_Effect& effect, jObject_MyPlayer& own, MyInfoStat
   const int32_t d = info.GetValueForMonsters();
   const int32_t r = HitDamage::Roll100();
   if (own.m_guardState == 1 && HitDamage::FacesEffect(own, effect)) {
-    if (info.evasion >= r) {
+    if (info.Combat().evasion >= r) {
       own.m_guardedDamage = 0;
     } else {
-      int32_t base = HitDamage::Base(power, d, info.level, effect.casterLevel, false);
+      int32_t base = HitDamage::Base(power, d, info.Character().level, effect.casterLevel, false);
       base = static_cast<int32_t>(info.GetActiveSkillRate(0) * base);
       base = static_cast<int32_t>(HitDamage::Spread(base) * kPlayerShare);
       own.m_guardedDamage = std::max(base, 1);
@@ -59,10 +61,10 @@ void StrikeLocalPlayer(jObject_Effect& effect, jObject_MyPlayer& own, MyInfoStat
     own.m_guardState = 2;
     return;
   }
-  if (info.evasion >= r) {
+  if (info.Combat().evasion >= r) {
     own.SetLockState(-1);
   } else {
-    int32_t base = HitDamage::Base(power, d, info.level, effect.casterLevel, true);
+    int32_t base = HitDamage::Base(power, d, info.Character().level, effect.casterLevel, true);
     base = static_cast<int32_t>(base * info.GetActiveSkillRate(1));
     base = HitDamage::Spread(base);
     // Even a miss costs the struck player at least 1.

@@ -10,6 +10,7 @@
 #include "stage/my_stage.h"
 #include "stage/my_stage_combat.h"
 #include "stage/stage_state.h"
+#include "state/own_stats.h"
 
 namespace vaelmoor {
 namespace {
@@ -175,7 +176,7 @@ void RunSkillAction(SkillCase& c, const ActionRow& row) {
       }
     }
     if (row.own == Own::kPlaceRedLife &&
-        !(static_cast<double>(c.Value(0)) < static_cast<double>(c.info.hp)))
+        !(static_cast<double>(c.Value(0)) < static_cast<double>(c.info.Stats().hp)))
       return;
     if (row.own == Own::kPlaceYellowFate) {
       if (OnPlace102()) {

@@ -7,6 +7,7 @@
 #include "skills/skill_case_frame.h"
 #include "skills/skill_value.h"
 #include "state/my_info_state.h"
+#include "state/own_character.h"
 #include "state/skill_data.h"
 
 namespace vaelmoor {
@@ -64,13 +65,13 @@ inline uint8_t& BuffOn(SkillData& s) {
 
 // The own state's job bytes (the job, its line and grade, sign-extended where compared).
 inline uint8_t JobByte(const MyInfoState& info) {
-  return info.job1;
+  return info.Character().job1;
 }
 inline int8_t JobLineByte(const MyInfoState& info) {
-  return static_cast<int8_t>(info.job2);
+  return static_cast<int8_t>(info.Character().job2);
 }
 inline int8_t JobGradeByte(const MyInfoState& info) {
-  return static_cast<int8_t>(info.profileByte3);
+  return static_cast<int8_t>(info.Character().profileByte3);
 }
 // The charges a field message granted (0..3) and their skill.
 inline int32_t GrantedCharges(MyInfoState& info) {

@@ -14,6 +14,7 @@
 #include "stage/my_stage.h"
 #include "stage/my_stage_combat.h"
 #include "state/my_info_state.h"
+#include "state/own_pockets.h"
 #include "state/skill_data.h"
 #include "world/scene_project.h"
 
@@ -179,15 +180,15 @@ bool SkillFrame::PerformSkill(MyStage& stage, SkillData& skill, const SkillEntry
     }
 
     const int32_t kind = RecordWeaponKind(record);
-    const int32_t mainItem = info.equipment[kMainWeaponSlot].itemId;
-    const int32_t secondItem = info.equipment[kSecondWeaponSlot].itemId;
+    const int32_t mainItem = info.Pockets().equipment[kMainWeaponSlot].itemId;
+    const int32_t secondItem = info.Pockets().equipment[kSecondWeaponSlot].itemId;
     frame.bMainWeaponFits = WeaponKindFits(kind, mainItem);
     frame.bSubWeaponFits = WeaponKindFits(kind, secondItem);
     if (!frame.bMainWeaponFits && !frame.bSubWeaponFits && kind != 0 && !transformed) return false;
 
     if (player.GetSkillStep() == 0 && SkillActState(player) == 0) {
       if (!frame.bMainWeaponFits && frame.bSubWeaponFits) {
-        const int32_t look = info.equipmentLookIds[kSecondWeaponSlot];
+        const int32_t look = info.Pockets().equipmentLookIds[kSecondWeaponSlot];
         player.m_nSubWeaponShown = look > 0 ? look : secondItem;
         frame.rollA = static_cast<int32_t>(info.RollAttackDamageC(0));
         frame.rollB = static_cast<int32_t>(info.RollAttackDamageD(0));

@@ -21,14 +21,19 @@
 #include "objects/my_player_object.h"
 #include "platform/wide_text.h"
 #include "skills/dialog_rules_port.h"
+#include "skills/effect_attachment.h"
 #include "skills/event_games_port.h"
 #include "skills/feature_events_port.h"
 #include "skills/skill_perform_port.h"
+#include "skills/skill_timers.h"
 #include "skills/skills_state.h"
 #include "skills/soul_warrior_port.h"
 #include "stage/my_stage.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
+#include "state/own_combat.h"
+#include "state/own_pockets.h"
+#include "state/own_stats.h"
 #include "tables/string_tbl.h"
 #include "tables/table_catalogue.h"
 #include "world/scene_project.h"
@@ -124,7 +129,7 @@ bool SoulFormChecks(MyInfoState& info, const jObject_MyPlayer& player, int32_t i
       record != nullptr && record->level != 10 && player.m_modeValue == 6)
     return false;
   if (In({101, 102, 103, 107, 108}, id)) return true;
-  if (info.equipment[17].itemId == 0) {
+  if (info.Pockets().equipment[17].itemId == 0) {
     Notice(1074120, kLightRed);
     return false;
   }
@@ -133,7 +138,7 @@ bool SoulFormChecks(MyInfoState& info, const jObject_MyPlayer& player, int32_t i
 
 // Step 19 in the normal form; true when the use goes on.
 bool NormalFormChecks(MyInfoState& info, const jObject_MyPlayer& player, int32_t id) {
-  const int32_t weapon = info.equipment[0].itemId;
+  const int32_t weapon = info.Pockets().equipment[0].itemId;
   if (!InAnyGroup(id)) {
     if (const SkillData* area = info.GetActiveAreaSkill();
         area != nullptr && area->level != 10 && player.m_modeValue == 6)
@@ -142,7 +147,7 @@ bool NormalFormChecks(MyInfoState& info, const jObject_MyPlayer& player, int32_t
       Notice(1022035, kLightRed);
       return false;
     }
-    if (info.equipment[1].itemId == 0) {
+    if (info.Pockets().equipment[1].itemId == 0) {
       Notice(1010080, kLightRed);
       return false;
     }
@@ -225,14 +230,16 @@ bool CostChecks(const MyInfoState& info, const SkillData& slot, const SkillEntry
     if (row.value == 18) markers.marker = true;
     if (!tested) continue;
     if (row.value == 0 && SkillRowValue(row, kCostLevelColumn) != 0.0f) {
-      const bool refused = id == 31106 || id == 32106
-                               ? info.hp < 2
-                               : !(SkillRowValue(row, slot.level) < static_cast<float>(info.hp));
+      const bool refused =
+          id == 31106 || id == 32106
+              ? info.Stats().hp < 2
+              : !(SkillRowValue(row, slot.level) < static_cast<float>(info.Stats().hp));
       if (refused) {
         Notice(1022064, kLightRed);
         return false;
       }
-    } else if (row.value == 1 && SkillRowValue(row, slot.level) > static_cast<float>(info.mp)) {
+    } else if (row.value == 1 &&
+               SkillRowValue(row, slot.level) > static_cast<float>(info.Stats().mp)) {
       const int32_t launch = AToI(LoginKind);
       SkillsState& skills = GetSkillsState();
       if (launch == 0) {
@@ -252,6 +259,11 @@ bool CostChecks(const MyInfoState& info, const SkillData& slot, const SkillEntry
 
 }  // namespace
 
+void SkillUse::UpdateSkillTimers() {
+  if (g_pMyStage != nullptr) vaelmoor::UpdateSkillTimers(*g_pMyStage);
+  EffectAttachment::ReapReplaced();
+}
+
 void SkillUse::UseSkill(int32_t tab, int32_t index, int32_t throughSpirit) {
   Use(g_pMyStage, tab, index, static_cast<uint8_t>(throughSpirit));
 }
@@ -264,7 +276,7 @@ void SkillUse::Use(MyStage* stage, int32_t tab, int32_t index, uint8_t throughSp
   if (slot == nullptr) return;
   const int32_t id = slot->id;
   if (g_pDisuseTbl != nullptr && g_pDisuseTbl->IsDisusedHere(id)) return;
-  if (info.stateByte == 71) {
+  if (info.Combat().stateByte == 71) {
     AddGMNotice(StringText(1015434), 255, 0, 0, 1600);
     return;
   }
@@ -297,7 +309,7 @@ void SkillUse::Use(MyStage* stage, int32_t tab, int32_t index, uint8_t throughSp
   SkillsState& skills = GetSkillsState();
   if (skills.StageModeValue == 1) return;
   if (id != 1 && (GetEventMapPort().IsOxQuizMap() || GetFeatureEventsPort().KbQuizMap())) return;
-  if (info.stateByte == 18 || info.stateByte == 26) return;
+  if (info.Combat().stateByte == 18 || info.Combat().stateByte == 26) return;
   if (In({10308, 115, 13309, 11308, 14309}, id) &&
       ((skills.DungeonState[0] == 3 && CurrentThemeIn(1101, 1110)) ||
        (skills.DungeonState[1] == 3 && CurrentThemeIn(1121, 1131)))) {

@@ -6,6 +6,7 @@
 #include "skills/job_line_steps.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_combat.h"
+#include "state/own_combat.h"
 
 namespace vaelmoor {
 namespace {
@@ -21,7 +22,7 @@ int16_t ActionStepOf(const SkillCase& c, const Row& row) {
     case Step::kConst:
       return row.stepArg;
     case Step::kReach:
-      return c.info.attackReach;
+      return c.info.Combat().attackReach;
     case Step::kS8:
       return S8(c.Value(row.stepArg));
     case Step::kU8:

@@ -20,6 +20,7 @@
 #include "stage/my_stage_combat.h"
 #include "stage/target_test_port.h"
 #include "state/my_info_state.h"
+#include "state/own_combat.h"
 #include "world/map_view.h"
 #include "world/scene_project.h"
 
@@ -102,7 +103,7 @@ const Command* FindCommand(int32_t id) {
 // character, else value 0.
 int32_t GradeDamage(const SkillCase& c, const jObject_Seance& spirit) {
   if (static_cast<int32_t>(SummonOwnGrade(c.player)) < SummonSpiritGrade(spirit)) {
-    const uint32_t a = static_cast<uint32_t>(c.info.attack[1]);
+    const uint32_t a = static_cast<uint32_t>(c.info.Combat().attack[1]);
     uint32_t n = static_cast<uint32_t>(static_cast<float>(a) * 0.1f);
     if (n == 0) n = 1;
     const auto r = static_cast<uint32_t>(CrtRand());

@@ -7,6 +7,8 @@
 #include "stage/my_stage.h"
 #include "stage/stage_item_rules.h"
 #include "stage/target_test_port.h"
+#include "state/own_combat.h"
+#include "state/own_pockets.h"
 
 namespace vaelmoor {
 namespace {
@@ -220,14 +222,14 @@ void RunSkill10204(SkillCase& c) {
   jObject_MyPlayer& p = c.player;
   if (Cooldown(c.skill) > 0 || !PassesJobTest(c, JobTest::kJob)) return;
   c.damage = PercentOf(c.rollA, c.Value(2));
-  const int32_t weapon = c.mainWeaponFits  ? c.info.equipment[0].itemId
-                         : c.subWeaponFits ? c.info.equipment[21].itemId
+  const int32_t weapon = c.mainWeaponFits  ? c.info.Pockets().equipment[0].itemId
+                         : c.subWeaponFits ? c.info.Pockets().equipment[21].itemId
                                            : 0;
   if (!IsReady(c, Readiness::kR)) return;
   if (weapon >= 8040000 && weapon <= 8049999) {
     const int32_t weaponClass = ChooseWeaponClass(c);
     if (weaponClass <= 0) return;
-    SetActionStep(p, c.info.attackReach);
+    SetActionStep(p, c.info.Combat().attackReach);
     SetSkillEffectA(p, 1209);
     SkillRelayKind(p) = 1;
     p.SetSkillStateByte(RecordMaxTargets(c.record));
@@ -239,7 +241,7 @@ void RunSkill10204(SkillCase& c) {
     SetActionValue(p, c.damage);
     p.SetSkillStep(1);
   } else {
-    SetActionStep(p, c.info.attackReach);
+    SetActionStep(p, c.info.Combat().attackReach);
     SetSkillEffectA(p, 1208);
     SetSkillEffectB(p, 0);
     SkillRelayKind(p) = 1;

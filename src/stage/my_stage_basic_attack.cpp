@@ -12,6 +12,8 @@
 #include "stage/stage_state.h"
 #include "stage/target_test_port.h"
 #include "state/my_info_state.h"
+#include "state/own_character.h"
+#include "state/own_combat.h"
 #include "state/skill_data.h"
 
 namespace vaelmoor {
@@ -96,7 +98,8 @@ void BasicAttack(MyStage& stage, jObject_MyPlayer& player) {
   in.cashShopOpen = stage.WindowsData().CashShopOpen != 0;
   in.cashShopTrialItem = stage.Actions().CashShopTrialItem;
   in.battleMap = battleMap;
-  in.firstTutorialMap = state.CurrentTheme == 1 && state.CurrentStage == 96 && info.level == 1;
+  in.firstTutorialMap =
+      state.CurrentTheme == 1 && state.CurrentStage == 96 && info.Character().level == 1;
   in.canAttackPlayer = CanAttackPlayer(stage);
   in.rollThird = CrtRand() % 3 + 1;
   in.rollHalf = CrtRand() % 2 + 1;
@@ -109,7 +112,7 @@ void BasicAttack(MyStage& stage, jObject_MyPlayer& player) {
     player.m_targetIds.fill(-1);
     player.SetSkillStateByte(1);
     // Player::SetActionStep: the reach byte, sign-extended, in the action-step word.
-    const int32_t reach = plan.reach >= 0 ? plan.reach : info.attackReach;
+    const int32_t reach = plan.reach >= 0 ? plan.reach : info.Combat().attackReach;
     player.m_wActionStep = static_cast<uint16_t>(static_cast<int16_t>(reach));
   }
   RunTargetTests(player, plan, info.GetAttackReach());

@@ -18,6 +18,7 @@
 #include "stage/pet_decoration.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
+#include "state/own_pets.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {
@@ -90,8 +91,9 @@ jObject_PET* SpawnPet(MyStage& stage, int32_t petId, std::u16string_view name, u
   const SpritePathEntry* path =
       FindRecord32ByIdKind(static_cast<uint32_t>(petId), level, record->byteD);
   if (path == nullptr) return nullptr;
-  const PetRecord* own_record =
-      g_pMyInfoState != nullptr ? GetItemDatabase().FindPet(g_pMyInfoState->ownPetA.id) : nullptr;
+  const PetRecord* own_record = g_pMyInfoState != nullptr
+                                    ? GetItemDatabase().FindPet(g_pMyInfoState->Pets().ownPetA.id)
+                                    : nullptr;
   jSprite* sprite =
       g_pProject->GetUnitedSprite(path->stem + u".spr", kPetAList, level, petId, record->byteD);
   jMotionSet* motions =
@@ -193,7 +195,7 @@ void UpdatePetValue(MyStage& stage, int32_t character_id, int32_t value2, const 
 void OnPetValueUpdate(MyStage& my_stage, const FieldMsg263& message) {
   if (!MapLoaded()) return;
   const PetSide side{
-      g_pProject->GetPet(0), g_pMyInfoState != nullptr ? &g_pMyInfoState->ownPetA : nullptr,
+      g_pProject->GetPet(0), g_pMyInfoState != nullptr ? &g_pMyInfoState->Pets().ownPetA : nullptr,
       &PlayerStageRecord::petA, [](int32_t id) { return g_pProject->FindPetByOwnerId(id, 0); },
       [](MyStage& stage, const StagePetRecord& r, jObject* owner, bool own) {
         // The own pet takes no option or flag from its record.
@@ -207,7 +209,8 @@ void OnPetValueUpdate(MyStage& my_stage, const FieldMsg263& message) {
 void OnPetBValueUpdate(MyStage& my_stage, const FieldMsg445& message) {
   if (!MapLoaded() || OnGtBattleMap()) return;
   const PetSide side{
-      g_pProject->petsB.At(0), g_pMyInfoState != nullptr ? &g_pMyInfoState->ownPetB : nullptr,
+      g_pProject->petsB.At(0),
+      g_pMyInfoState != nullptr ? &g_pMyInfoState->Pets().ownPetB : nullptr,
       &PlayerStageRecord::petB, [](int32_t id) { return g_pProject->FindPetBByOwnerId(id, 0); },
       [](MyStage& stage, const StagePetRecord& r, jObject* owner, bool own) {
         SpawnPetB(stage, r.id, r.name, r.level, r.value1, r.value2, r.amount, 0, 0, 0, owner, own);

@@ -19,6 +19,7 @@
 #include "stage/stage_state.h"
 #include "stage/world_map_panel_port.h"
 #include "state/my_info_state.h"
+#include "state/own_character.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {
@@ -98,7 +99,7 @@ void UpdateHelperGuide(MyStage& stage) {
   for (const std::unique_ptr<jSprite>& sprite : stage.WorldMap().HelperSprites)
     all = all && sprite != nullptr;
   if (all) {
-    const int32_t kind = g_pMyInfoState != nullptr ? g_pMyInfoState->job1 : 0;
+    const int32_t kind = g_pMyInfoState != nullptr ? g_pMyInfoState->Character().job1 : 0;
     if (const int32_t entry = HelperEntry(kind); entry >= 0)
       stage.WorldMap().HelperObject->sprite =
           stage.WorldMap().HelperSprites[static_cast<size_t>(entry)].get();

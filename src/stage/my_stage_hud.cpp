@@ -26,6 +26,7 @@
 #include "stage/my_stage_windows_data.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
+#include "state/own_character.h"
 #include "tables/string_tbl.h"
 #include "world/map_view.h"
 #include "world/scene_project.h"
@@ -423,14 +424,14 @@ void StepPvpIcon(const MyStage& stage, HudIconRecord& icon, jSprite* sprite, uin
 bool PvpEventIconOffered(const MyStage& stage, uint32_t kind) {
   const StageState& s = GetStageState();
   if (stage.War().BattleMatchOn != 0 || stage.WindowsData().CashShopOpen != 0) return false;
-  if (g_pMyInfoState == nullptr || g_pMyInfoState->level < 60) return false;
+  if (g_pMyInfoState == nullptr || g_pMyInfoState->Character().level < 60) return false;
   if (s.PvpEventOpen == 0 || s.PvpEventIconKind != kind) return false;
   const int32_t theme = s.CurrentTheme;
   if (theme == 66 || (theme >= 100 && theme <= 102) || (theme >= 1000 && theme <= 1999))
     return false;
   HudEventPort& events = GetHudEventPort();
   if (events.TutorialGuideActive()) return false;
-  return g_pMyInfoState->IsNameInWarList(g_pMyInfoState->characterName) ||
+  return g_pMyInfoState->IsNameInWarList(g_pMyInfoState->Character().characterName) ||
          events.DivinationState() != 2;
 }
 

@@ -34,6 +34,7 @@
 #include "stage/my_stage_windows_data.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
+#include "state/own_trade.h"
 #include "tables/string_tbl.h"
 #include "world/scene_project.h"
 
@@ -88,8 +89,8 @@ void FreeRefusedTradeRow() {
   const CGUIStatic* text = SystemMessageDialog.GetStatic(kMessageText);
   if (state == nullptr || text == nullptr || !Shown(kTradeDialog)) return;
   if (std::u16string_view(text->text) != std::u16string_view(StringText(kTradeRefusalText))) return;
-  if (state->tradeMarkIndex < state->tradeMarksA.size())
-    state->tradeMarksA[state->tradeMarkIndex] = TradeMark{};
+  if (state->Trade().tradeMarkIndex < state->Trade().tradeMarksA.size())
+    state->Trade().tradeMarksA[state->Trade().tradeMarkIndex] = TradeMark{};
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "stage/riding_costume.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
+#include "state/own_pets.h"
 #include "tables/string_tbl.h"
 #include "world/scene_project.h"
 
@@ -106,7 +107,7 @@ void OnCharacterLookChange(MyStage& stage, FieldMsg92& m) {
   if (own) {
     jObject_MyPlayer& me = *stage.LocalPlayer;
     const uint8_t riding = g_pMyInfoState != nullptr ? g_pMyInfoState->GetPetRideByte() : 0;
-    if (riding == 0 && (g_pMyInfoState == nullptr || g_pMyInfoState->ownPetSkillState == 0))
+    if (riding == 0 && (g_pMyInfoState == nullptr || g_pMyInfoState->Pets().ownPetSkillState == 0))
       PlaySound2D(536, "sound/Pet_Fusion/PetCombine02.wav", 0, 0);
     ApplyMyPlayerEquipLook(stage, &me, ids);
     if (me.m_nModeCode == 0 && me.m_soulForm == 0 && me.m_soulDressFlag == 0) {
@@ -128,12 +129,13 @@ void OnCharacterLookChange(MyStage& stage, FieldMsg92& m) {
         }
       }
       const bool pet_in_use = own_pet != nullptr && own_pet->inUse != 0;
-      const uint32_t own_option = g_pMyInfoState != nullptr ? g_pMyInfoState->ownPetA.option : 0;
+      const uint32_t own_option =
+          g_pMyInfoState != nullptr ? g_pMyInfoState->Pets().ownPetA.option : 0;
       if (keep == 0 &&
           ((pet_id > 0 && m.U32(112) != own_option) || !(pet_in_use && pet_changed == 0))) {
         jObject_PET* pet = SpawnPet(stage, pet_id, pet_name, m.U8(92), m.I32(96), m.I32(100),
                                     m.U32(104), m.U32(108), m.U32(112), m.U8(152), &me, true);
-        if (g_pMyInfoState != nullptr) g_pMyInfoState->ownPetA.option = m.U32(112);
+        if (g_pMyInfoState != nullptr) g_pMyInfoState->Pets().ownPetA.option = m.U32(112);
         if (pet != nullptr)
           pet->appearFlag = 1;
         else

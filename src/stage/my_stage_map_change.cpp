@@ -26,6 +26,7 @@
 #include "stage/stage_settings.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
+#include "state/own_character.h"
 #include "tables/string_tbl.h"
 #include "world/map_view.h"
 #include "world/particle_manager.h"
@@ -74,7 +75,7 @@ bool SearchesDungeonGuide(int32_t t, int32_t s) {
 }  // namespace
 
 FieldMsg30 BuildTutorialAppearance(int32_t stage, int32_t x, int32_t y) {
-  const uint8_t kind = g_pMyInfoState != nullptr ? g_pMyInfoState->sex : 1;
+  const uint8_t kind = g_pMyInfoState != nullptr ? g_pMyInfoState->Character().sex : 1;
   const bool first_kind = kind == 1;
   FieldMsg30 own;
   own.Init();

@@ -31,6 +31,9 @@
 #include "stage/my_stage_windows_data.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
+#include "state/own_character.h"
+#include "state/own_skills.h"
+#include "state/own_stats.h"
 #include "state/skill_data.h"
 #include "tables/string_tbl.h"
 
@@ -181,7 +184,7 @@ bool PcBangFree() {
 // A skill jump's MP: the cost truncated off the MP (not below 0), and the use reported.
 void PaySkillJump(MyInfoState& own, float cost, int32_t tab, int32_t index, int32_t level,
                   const SkillEntry& record, uint8_t on) {
-  own.mp = std::max(0, static_cast<int32_t>(static_cast<float>(own.mp) - cost));
+  own.Stats().mp = std::max(0, static_cast<int32_t>(static_cast<float>(own.Stats().mp) - cost));
   GetFieldServer().SendMsg118(static_cast<uint8_t>(tab), static_cast<uint8_t>(index),
                               static_cast<uint8_t>(level), record.value8, on, 0);
 }
@@ -192,7 +195,7 @@ void SkillLongJump(jObject_MyPlayer& player, bool secondForm) {
   if (g_pMyInfoState == nullptr) return;
   MyInfoState& own = *g_pMyInfoState;
   const SkillData* skill =
-      secondForm ? SkillInTab(own.skillTab5, 102) : SkillInTab(own.skillTab0, 2);
+      secondForm ? SkillInTab(own.Skills().skillTab5, 102) : SkillInTab(own.Skills().skillTab0, 2);
   if (skill == nullptr || skill->id <= 0) return;
   const int32_t level = skill->level + (own.HasPremiumBonus() ? 2 : 0);
   const SkillEntry* record = GetSkillTable().Find(skill->id);
@@ -217,7 +220,7 @@ void SkillLongJump(jObject_MyPlayer& player, bool secondForm) {
     if (level == 7) --v;
     player.SetSpeed(-static_cast<float>(v));
   };
-  if (static_cast<float>(own.mp) >= cost || preview > 0) {
+  if (static_cast<float>(own.Stats().mp) >= cost || preview > 0) {
     if (!secondForm) pay();
     jump();
     return;
@@ -251,7 +254,7 @@ bool SkillSecondJump(jObject_MyPlayer& player, bool secondForm) {
   if (record == nullptr) return true;
   if (!secondForm) {
     // The record's class value is its job line plus 1.
-    if (record->value2 - 1 != static_cast<int8_t>(own.job2)) return true;
+    if (record->value2 - 1 != static_cast<int8_t>(own.Character().job2)) return true;
     if (OnSecondJumpRefusedMap()) {
       MainNoticeLines.AddLine(StringText(1090073), 255, 0, 0, 1600);
       return false;
@@ -260,10 +263,11 @@ bool SkillSecondJump(jObject_MyPlayer& player, bool secondForm) {
   const int32_t level = skill->level;
   const float cost = jObject_Player::SkillLevelValue(skill->id, 0, level);
   const bool free = static_cast<int8_t>(player.GetFlagI() & 0xFF) > 0 || PcBangFree();
-  if (static_cast<float>(own.mp) < cost && !free) return true;
+  if (static_cast<float>(own.Stats().mp) < cost && !free) return true;
   if (!free) {
     const int32_t tab = secondForm ? 5 : 2;
-    const int32_t index = IndexInTab(secondForm ? own.skillTab5 : own.skillTab2, skill->id);
+    const int32_t index =
+        IndexInTab(secondForm ? own.Skills().skillTab5 : own.Skills().skillTab2, skill->id);
     PaySkillJump(own, cost, tab, index, level, *record, skill->on);
   }
   player.SetSpeed(jObject_Player::SkillLevelValue(skill->id, 1, level));

@@ -31,6 +31,9 @@
 #include "stage/my_stage_map_rule_functions.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
+#include "state/own_character.h"
+#include "state/own_skills.h"
+#include "state/own_stats.h"
 #include "tables/string_tbl.h"
 #include "world/map_view.h"
 #include "world/scene_project.h"
@@ -70,7 +73,8 @@ bool NotTaken(MyInfoState& own, int32_t quest) {
 
 // The quest of the character's body type is not taken: `first` for body type 1, `second` for 2.
 bool BodyQuestNotTaken(MyInfoState& own, int32_t first, int32_t second) {
-  return (own.sex == 1 && NotTaken(own, first)) || (own.sex == 2 && NotTaken(own, second));
+  return (own.Character().sex == 1 && NotTaken(own, first)) ||
+         (own.Character().sex == 2 && NotTaken(own, second));
 }
 
 // The kill quota of a quest is unmet: its scripts name a monster and the kills the character's
@@ -85,8 +89,8 @@ bool KillQuotaUnmet(MyInfoState& own, int32_t quest) {
 }
 
 bool BodyQuotaUnmet(MyInfoState& own, int32_t first, int32_t second) {
-  return (own.sex == 1 && KillQuotaUnmet(own, first)) ||
-         (own.sex == 2 && KillQuotaUnmet(own, second));
+  return (own.Character().sex == 1 && KillQuotaUnmet(own, first)) ||
+         (own.Character().sex == 2 && KillQuotaUnmet(own, second));
 }
 
 // The rules of single crossings that refuse a move until the character is ready for the
@@ -116,7 +120,7 @@ bool MapRuleRefuses(const jObject_MyPlayer& player, int32_t theme, int32_t stage
   }
   if (g_pMyInfoState == nullptr) return false;
   MyInfoState& own = *g_pMyInfoState;
-  if (from(1, 97) && to(1, 98) && (own.level < 10 || NotTaken(own, 1111))) {
+  if (from(1, 97) && to(1, 98) && (own.Character().level < 10 || NotTaken(own, 1111))) {
     Box(1032015, 70629);
     return true;
   }
@@ -139,21 +143,22 @@ bool MapRuleRefuses(const jObject_MyPlayer& player, int32_t theme, int32_t stage
       return true;
     }
   }
-  const auto job = static_cast<int8_t>(own.job1);
+  const auto job = static_cast<int8_t>(own.Character().job1);
   if (from(1, 98) && to(1, 1)) {
     if (job <= 0) {
       Box(1021003, 70631);
       return true;
     }
     for (size_t i = 0; i < 4; ++i) {
-      if (own.skillTab1[i].id <= 0) {
+      if (own.Skills().skillTab1[i].id <= 0) {
         Box(1090047, 70631);
         return true;
       }
     }
   }
-  if (from(1, 4) && to(4, 1) && job >= 0 && (own.statPoints != 0 || own.skillPoints != 0) &&
-      own.level <= 14) {
+  if (from(1, 4) && to(4, 1) && job >= 0 &&
+      (own.Stats().statPoints != 0 || own.Stats().skillPoints != 0) &&
+      own.Character().level <= 14) {
     Box(1022024, 70633);
     return true;
   }
@@ -273,7 +278,8 @@ bool ProcessPortalKeys(MyStage& my_stage, jObject_MyPlayer& player) {
         pet->ChangeState(1);
         return false;
       }
-      if (g_pMyInfoState != nullptr && g_pMyInfoState->level >= 120) PutU16(move.data() + 12, 1121);
+      if (g_pMyInfoState != nullptr && g_pMyInfoState->Character().level >= 120)
+        PutU16(move.data() + 12, 1121);
     }
     GetFieldServer().SendMapMove(move.data());
     state.PortalMoveSent = 1;

@@ -44,6 +44,7 @@
 #include "stage/quick_slot_key.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
+#include "state/own_character.h"
 #include "tables/string_tbl.h"
 #include "world/scene_project.h"
 
@@ -314,13 +315,13 @@ int32_t ClassByte(int32_t n) {
   const MyInfoState& own = *g_pMyInfoState;
   switch (n) {
     case 1:
-      return own.job1;
+      return own.Character().job1;
     case 2:
-      return own.faction;
+      return own.Character().faction;
     case 3:
-      return own.profileByte2;
+      return own.Character().profileByte2;
     case 4:
-      return own.job2;
+      return own.Character().job2;
     default:
       return 1;
   }
@@ -346,7 +347,7 @@ Outcome ItemRules(MyStage& stage, int32_t c, int32_t t, int32_t s, const Section
   // 2. (The fate war's item lock of rule 1 belongs to the fate war feature.)
   if (theme == 100 && st == 42) return end(1010195, 255, 0, 0, 1000);
   // 3.
-  if (r.bodyType != 0 && r.bodyType != g_pMyInfoState->sex) return Outcome::kEnd;
+  if (r.bodyType != 0 && r.bodyType != g_pMyInfoState->Character().sex) return Outcome::kEnd;
   // 4.
   if (t == 3) {
     const ItemData* held = g_pMyInfoState->ItemAt(3, s);

@@ -35,6 +35,7 @@
 #include "stage/stage_state.h"
 #include "stage/target_test_port.h"
 #include "state/my_info_state.h"
+#include "state/own_stats.h"
 #include "tables/string_tbl.h"
 #include "world/map_view.h"
 #include "world/scene_project.h"
@@ -118,7 +119,7 @@ bool ProcessQuickSlotKeys(MyStage& stage, jObject_MyPlayer& player) {
   if (!pressed && input->IsActionTriggered(59)) pressed = QuickSlotCellOf(59, row, cell);
   if (!pressed) return false;
   // Without hit points no quick-slot key acts.
-  if (g_pMyInfoState->hp <= 0) return true;
+  if (g_pMyInfoState->Stats().hp <= 0) return true;
   if (player.GetModeCode() == 3) return true;
   player.m_weaponElement = 0;
   player.m_weaponElementOn = 0;

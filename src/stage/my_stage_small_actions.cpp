@@ -30,6 +30,7 @@
 #include "stage/stage_frame_event_port.h"
 #include "stage/world_map_records_port.h"
 #include "state/my_info_state.h"
+#include "state/own_skills.h"
 #include "tables/string_tbl.h"
 #include "world/scene_project.h"
 
@@ -49,9 +50,10 @@ struct SkillPlace {
 // wins.
 SkillPlace FindInLists(MyInfoState& own, int32_t id) {
   const std::pair<int32_t, std::span<SkillData>> lists[] = {
-      {0, own.skillTab0}, {1, own.skillTab1},   {2, own.skillTab2},   {3, own.skillTab3},
-      {4, own.skillTab4}, {11, own.skillTab11}, {12, own.skillTab12}, {5, own.skillTab5},
-      {6, own.skillTab6}, {7, own.skillTab7},   {8, own.skillTab8},   {10, own.skillTab10}};
+      {0, own.Skills().skillTab0},   {1, own.Skills().skillTab1}, {2, own.Skills().skillTab2},
+      {3, own.Skills().skillTab3},   {4, own.Skills().skillTab4}, {11, own.Skills().skillTab11},
+      {12, own.Skills().skillTab12}, {5, own.Skills().skillTab5}, {6, own.Skills().skillTab6},
+      {7, own.Skills().skillTab7},   {8, own.Skills().skillTab8}, {10, own.Skills().skillTab10}};
   SkillPlace found;
   for (const auto& [tab, list] : lists) {
     for (size_t i = 0; i < list.size(); ++i) {

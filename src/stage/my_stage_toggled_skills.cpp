@@ -23,6 +23,7 @@
 #include "stage/stage_item_rules.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
+#include "state/own_skills.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {
@@ -61,15 +62,15 @@ SkillData* Record(int32_t tab, int32_t index) {
   const auto i = static_cast<size_t>(index);
   switch (tab) {
     case 0:
-      return &own.skillTab0[i];
+      return &own.Skills().skillTab0[i];
     case 2:
-      return &own.skillTab2[i];
+      return &own.Skills().skillTab2[i];
     case 4:
-      return &own.skillTab4[i];
+      return &own.Skills().skillTab4[i];
     case 6:
-      return &own.skillTab6[i];
+      return &own.Skills().skillTab6[i];
     case 11:
-      return &own.skillTab11[i];
+      return &own.Skills().skillTab11[i];
     default:
       return nullptr;
   }

@@ -12,6 +12,7 @@
 #include "stage/stage_frame_event_port.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
+#include "state/own_skills.h"
 
 namespace vaelmoor {
 namespace {
@@ -106,7 +107,7 @@ void SendTransitMove(StageState& state) {
 // The toy bar for the special skills of tab 0, with the state and pet bars laid out after it.
 void RestoreToyBar(StageState& state) {
   if (g_pMyInfoState == nullptr) return;
-  for (const SkillData& record : g_pMyInfoState->skillTab0) {
+  for (const SkillData& record : g_pMyInfoState->Skills().skillTab0) {
     if (record.id != 8 && record.id != 9 && record.id != 10) continue;
     state.SelectedSpecialSkill = record.id;
     ShowIfHidden(70820);

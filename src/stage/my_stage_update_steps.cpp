@@ -23,6 +23,7 @@
 #include "stage/stage_skill_port.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
+#include "state/own_trade.h"
 #include "tables/string_tbl.h"
 #include "world/scene_project.h"
 
@@ -103,7 +104,7 @@ void AutoUseSeanceCard(MyStage& stage) {
     MainNoticeLines.AddLine(StringText(1034026), 255, 255, 255, 1600);
     return;
   }
-  if (g_pMyInfoState != nullptr && g_pMyInfoState->tradeMode > 0) {
+  if (g_pMyInfoState != nullptr && g_pMyInfoState->Trade().tradeMode > 0) {
     AddDialogListLine(25000, 25010, StringText(1042022), 0xFFFF0000u);
     return;
   }

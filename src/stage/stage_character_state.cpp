@@ -3,6 +3,7 @@
 #include "objects/my_player_object.h"
 #include "stage/my_stage.h"
 #include "state/my_info_state.h"
+#include "state/own_display.h"
 
 namespace vaelmoor {
 
@@ -14,7 +15,8 @@ void StageCharacterState::OnStoragePage(const uint8_t*) {}
 
 // Only a mode of kind 2 carries a value to clear.
 void StageCharacterState::ClearOwnModeValue() {
-  if (g_pMyInfoState != nullptr && g_pMyInfoState->modeByte == 2) g_pMyInfoState->modeValue = 0;
+  if (g_pMyInfoState != nullptr && g_pMyInfoState->Display().modeByte == 2)
+    g_pMyInfoState->Display().modeValue = 0;
 }
 
 void StageCharacterState::SetStoredMoney(int64_t) {}

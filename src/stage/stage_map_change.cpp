@@ -9,6 +9,7 @@
 #include "stage/my_stage.h"
 #include "stage/my_stage_buff_bars_data.h"
 #include "state/my_info_state.h"
+#include "state/own_buffs.h"
 
 namespace vaelmoor {
 namespace {
@@ -109,7 +110,7 @@ void StageMapChange::CloseMapDialogs() {
 // The six area-effect times and the four faction-area times, and the icons they show.
 void StageMapChange::ResetMapBuffs() {
   if (g_pMyInfoState != nullptr) {
-    for (size_t i = 0; i < 6; ++i) g_pMyInfoState->areaTimes[i] = 0;
+    for (size_t i = 0; i < 6; ++i) g_pMyInfoState->Buffs().areaTimes[i] = 0;
   }
   for (int32_t id : {8871413, 8871411, 8871421, 8871431, 8871441, 8871451}) RemoveIcon(id);
   if (g_pMyInfoState != nullptr) {

@@ -12,6 +12,7 @@
 #include "stage/my_stage_spawning.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
+#include "state/own_combat.h"
 #include "world/map_view.h"
 #include "world/scene_project.h"
 
@@ -106,7 +107,7 @@ void StageMonsterEffects::SetStageEffectByte() {
 // The local player holds no counter A yet, so only the player and the report block decide.
 bool StageMonsterEffects::GuardReportAllowed(int32_t* guardState) {
   if (g_pMyStage == nullptr || g_pMyStage->LocalPlayer == nullptr) return false;
-  if (g_pMyInfoState != nullptr && g_pMyInfoState->reportBlock != 0) return false;
+  if (g_pMyInfoState != nullptr && g_pMyInfoState->Combat().reportBlock != 0) return false;
   if (guardState != nullptr) *guardState = g_pMyStage->LocalPlayer->m_guardState;
   return true;
 }

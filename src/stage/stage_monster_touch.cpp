@@ -7,25 +7,27 @@
 #include "stage/my_stage.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
+#include "state/own_character.h"
+#include "state/own_combat.h"
 #include "world/object_hit_tests.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {
 
 int32_t StageMonsterTouch::EvasionPercent() {
-  return g_pMyInfoState != nullptr ? g_pMyInfoState->evasion : 0;
+  return g_pMyInfoState != nullptr ? g_pMyInfoState->Combat().evasion : 0;
 }
 
 int32_t StageMonsterTouch::OwnLevel() {
-  return g_pMyInfoState != nullptr ? g_pMyInfoState->level : 0;
+  return g_pMyInfoState != nullptr ? g_pMyInfoState->Character().level : 0;
 }
 
 int32_t StageMonsterTouch::WarSide() {
-  return g_pMyInfoState != nullptr ? g_pMyInfoState->warSide : 0;
+  return g_pMyInfoState != nullptr ? g_pMyInfoState->Combat().warSide : 0;
 }
 
 uint8_t StageMonsterTouch::AilmentImmunity() {
-  return g_pMyInfoState != nullptr ? g_pMyInfoState->ailmentImmunity : 0;
+  return g_pMyInfoState != nullptr ? g_pMyInfoState->Combat().ailmentImmunity : 0;
 }
 
 int32_t StageMonsterTouch::GetValueForMonsters() {

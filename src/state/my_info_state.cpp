@@ -12,6 +12,22 @@
 #include "platform/code_page.h"
 #include "resources/sprite.h"
 #include "resources/ui_sprite_loaders.h"
+#include "state/own_buffs.h"
+#include "state/own_character.h"
+#include "state/own_combat.h"
+#include "state/own_display.h"
+#include "state/own_effects.h"
+#include "state/own_message_copies.h"
+#include "state/own_messenger.h"
+#include "state/own_party.h"
+#include "state/own_pets.h"
+#include "state/own_pockets.h"
+#include "state/own_quests.h"
+#include "state/own_skills.h"
+#include "state/own_stats.h"
+#include "state/own_tail_values.h"
+#include "state/own_trade.h"
+#include "state/own_war.h"
 #include "state/pocket_extension_port.h"
 #include "tables/string_tbl.h"
 #include "world/particle_manager.h"
@@ -188,16 +204,32 @@ void ClearMsg304Body(FieldMsg304& msg) {
   std::memset(msg.data() + 12, 0, FieldMsg304::kBytes - 12);
 }
 
-MyInfoState::MyInfoState() {
+MyInfoState::MyInfoState()
+    : character_(std::make_unique<OwnCharacter>()),
+      stats_(std::make_unique<OwnStats>()),
+      combat_(std::make_unique<OwnCombat>()),
+      buffs_(std::make_unique<OwnBuffs>()),
+      pockets_(std::make_unique<OwnPockets>()),
+      trade_(std::make_unique<OwnTrade>()),
+      party_(std::make_unique<OwnParty>()),
+      messenger_(std::make_unique<OwnMessenger>()),
+      skills_(std::make_unique<OwnSkills>()),
+      pets_(std::make_unique<OwnPets>()),
+      quests_(std::make_unique<OwnQuests>()),
+      war_(std::make_unique<OwnWar>()),
+      message_copies_(std::make_unique<OwnMessageCopies>()),
+      display_(std::make_unique<OwnDisplay>()),
+      effects_(std::make_unique<OwnEffects>()),
+      tail_values_(std::make_unique<OwnTailValues>()) {
   InitMessageCopies();
   ResetEntries28();
-  for (auto& entry : msg421Table) {
+  for (auto& entry : Trade().msg421Table) {
     entry.fill(0);
     PutLe32(entry.data() + 40, 0xFFFFFFFFu);
     PutLe16(entry.data() + 72, 0xFFFF);
   }
-  InitMessengerMsg3502(msg3502);
-  InitMessengerMsg3503(msg3503);
+  InitMessengerMsg3502(Messenger().msg3502);
+  InitMessengerMsg3503(Messenger().msg3503);
   ResetCharacterValues();
   ClearItemRecords();
   ResetSkillLists();
@@ -205,87 +237,90 @@ MyInfoState::MyInfoState() {
 }
 
 MyInfoState::~MyInfoState() {
-  viewedQuests.clear();
-  for (auto& manager : particleManagers) manager.reset();
-  for (jObject& object : effectObjects) object.Reset();
-  displayState.itemCursorSprite.reset();
-  displayState.secondSprite.reset();
+  Quests().viewedQuests.clear();
+  for (auto& manager : Effects().particleManagers) manager.reset();
+  for (jObject& object : Effects().effectObjects) object.Reset();
+  Display().displayState.itemCursorSprite.reset();
+  Display().displayState.secondSprite.reset();
 }
 
 void MyInfoState::InitMessageCopies() {
-  msg624.Init();
-  msg283.Init();
-  msg304.Init();
-  msg720.Init();
+  MessageCopies().msg624.Init();
+  MessageCopies().msg283.Init();
+  War().msg304.Init();
+  MessageCopies().msg720.Init();
 }
 
 void MyInfoState::ResetEntries28() {
-  for (Entry28& entry : entries28) entry = Entry28{};
+  for (Entry28& entry : Pockets().entries28) entry = Entry28{};
 }
 
 void MyInfoState::ResetCharacterValues() {
-  std::fill(std::begin(characterName), std::end(characterName), u'\0');
-  std::fill(std::begin(secondText), std::end(secondText), u'\0');
-  sex = level = job1 = 0;
-  job2 = profileByte3 = profileByte4 = faction = 0xFF;
-  transformer = 0;
-  sharedValue = maxHp = hp = maxMp = mp = 0;
-  expA = expB = 0;
-  fame = 0;
-  auxMax = auxCurrent = 0;
-  auxByte = 0;
-  pvpPoint = 0;
-  pvpLPoint = 1000;
-  baseStats.fill(0);
-  std::fill(attack.begin(), attack.begin() + 4, 0u);
-  attackSpeed = attackByte = 0;
-  combatValue = 0;
-  combatByte = 0;
-  statPoints = 0;
-  std::fill(statusValuesB.begin(), statusValuesB.begin() + 6, int16_t{0});
-  statusValueC = 0;
-  mapState = 0;
-  mapStateValues = {0, 0, 1};
-  moveInputs.fill(0);
-  mpBonusA = hpBonusA = mpBonusB = hpBonusB = BuffSlot{};
-  slowValue = SlowSlot16{};
-  moveSlowA = moveSlowB = SlowSlot8{};
-  slot87 = slot88 = slot89 = slot507 = slot508 = BuffSlot{};
-  slot750.fill(0);
-  buffValues.fill(0);
-  buffArray.fill(0);
-  slot975 = slot711 = ValueTriple{};
-  messageValues.fill(0);
-  torch = TorchState{};
-  stateByte = 0;
-  attackDelay = 0;
-  pet1State.marker = 0xFFFFFFFFu;
-  pet1State.pocket5Values.fill(0xFFFFFFFFu);
-  stageByteA = stageByteB = 0;
-  listMarker = -1;
-  statusValues.fill(0);
-  jqvLevel = 0;
-  jqvValues = {0, 1, 0};
-  for (ItemData& item : storedItems) ClearItem(item);
+  std::fill(std::begin(Character().characterName), std::end(Character().characterName), u'\0');
+  std::fill(std::begin(Character().secondText), std::end(Character().secondText), u'\0');
+  Character().sex = Character().level = Character().job1 = 0;
+  Character().job2 = Character().profileByte3 = Character().profileByte4 = Character().faction =
+      0xFF;
+  Character().transformer = 0;
+  Character().sharedValue = Stats().maxHp = Stats().hp = Stats().maxMp = Stats().mp = 0;
+  Character().expA = Character().expB = 0;
+  Character().fame = 0;
+  Stats().auxMax = Stats().auxCurrent = 0;
+  Stats().auxByte = 0;
+  Character().pvpPoint = 0;
+  Character().pvpLPoint = 1000;
+  Stats().baseStats.fill(0);
+  std::fill(Combat().attack.begin(), Combat().attack.begin() + 4, 0u);
+  Combat().attackSpeed = Combat().attackByte = 0;
+  Combat().combatValue = 0;
+  Combat().combatByte = 0;
+  Stats().statPoints = 0;
+  std::fill(Stats().statusValuesB.begin(), Stats().statusValuesB.begin() + 6, int16_t{0});
+  Stats().statusValueC = 0;
+  Stats().mapState = 0;
+  Stats().mapStateValues = {0, 0, 1};
+  Combat().moveInputs.fill(0);
+  Buffs().mpBonusA = Buffs().hpBonusA = Buffs().mpBonusB = Buffs().hpBonusB = BuffSlot{};
+  Buffs().slowValue = SlowSlot16{};
+  Buffs().moveSlowA = Buffs().moveSlowB = SlowSlot8{};
+  Buffs().slot87 = Buffs().slot88 = Buffs().slot89 = Buffs().slot507 = Buffs().slot508 = BuffSlot{};
+  Buffs().slot750.fill(0);
+  Buffs().buffValues.fill(0);
+  Buffs().buffArray.fill(0);
+  Buffs().slot975 = Buffs().slot711 = ValueTriple{};
+  Buffs().messageValues.fill(0);
+  Buffs().torch = TorchState{};
+  Combat().stateByte = 0;
+  Combat().attackDelay = 0;
+  Pets().pet1State.marker = 0xFFFFFFFFu;
+  Pets().pet1State.pocket5Values.fill(0xFFFFFFFFu);
+  Display().stageByteA = Display().stageByteB = 0;
+  Messenger().listMarker = -1;
+  Stats().statusValues.fill(0);
+  Character().jqvLevel = 0;
+  Character().jqvValues = {0, 1, 0};
+  for (ItemData& item : Pockets().storedItems) ClearItem(item);
 }
 
 void MyInfoState::ClearItemRecords() {
-  for (ItemData& item : equipment) ClearItem(item);
-  for (auto& pocket : pockets)
+  for (ItemData& item : Pockets().equipment) ClearItem(item);
+  for (auto& pocket : Pockets().pockets)
     for (ItemData& item : pocket) ClearItem(item);
-  money = 0;
-  for (ItemData& item : itemAreaA) ClearItem(item);
-  tradeWords.fill(0);
+  Pockets().money = 0;
+  for (ItemData& item : Pockets().itemAreaA) ClearItem(item);
+  Trade().tradeWords.fill(0);
 }
 
 void MyInfoState::ResetSkillLists() {
-  for (auto* list : {skillTab0.data(), skillTab2.data(), skillTab4.data(), skillTab11.data(),
-                     skillTab12.data(), skillTab5.data(), skillTab6.data(), skillTab8.data()})
+  for (auto* list :
+       {Skills().skillTab0.data(), Skills().skillTab2.data(), Skills().skillTab4.data(),
+        Skills().skillTab11.data(), Skills().skillTab12.data(), Skills().skillTab5.data(),
+        Skills().skillTab6.data(), Skills().skillTab8.data()})
     std::fill(list, list + 10, SkillData{});
-  skillTab1.fill(SkillData{});
-  skillTab3.fill(SkillData{});
-  skillTab7.fill(SkillData{});
-  skillTab10.fill(SkillData{});
+  Skills().skillTab1.fill(SkillData{});
+  Skills().skillTab3.fill(SkillData{});
+  Skills().skillTab7.fill(SkillData{});
+  Skills().skillTab10.fill(SkillData{});
 }
 
 void MyInfoState::OnStageEnter() {
@@ -293,94 +328,96 @@ void MyInfoState::OnStageEnter() {
   ClearItemRecords();
   ResetSkillLists();
   // The messenger war state and the last war list.
-  warBytes.fill(0);
-  warState = 0;
-  warValue = 0;
-  std::fill(std::begin(warOwnName), std::end(warOwnName), u'\0');
-  std::fill(std::begin(warOtherName), std::end(warOtherName), u'\0');
-  warOtherId = 0;
-  ClearMsg304Body(msg304);
-  modeByte = 0;
-  modeFloat = -1.0f;
-  modeValue = -1;
-  displayState.targetMark = 0;
-  displayState.levelPair.fill(0);
-  displayState.secondSprite.reset();
+  War().warBytes.fill(0);
+  War().warState = 0;
+  War().warValue = 0;
+  std::fill(std::begin(War().warOwnName), std::end(War().warOwnName), u'\0');
+  std::fill(std::begin(War().warOtherName), std::end(War().warOtherName), u'\0');
+  War().warOtherId = 0;
+  ClearMsg304Body(War().msg304);
+  Display().modeByte = 0;
+  Display().modeFloat = -1.0f;
+  Display().modeValue = -1;
+  Display().displayState.targetMark = 0;
+  Display().displayState.levelPair.fill(0);
+  Display().displayState.secondSprite.reset();
   for (int32_t i = 0; i < kParticleManagerCount; ++i) {
     if (i == kKeptParticleManager) continue;
     auto manager = std::make_unique<ParticleManager>();
     manager->Enable();
-    particleManagers[static_cast<size_t>(i)] = std::move(manager);
+    Effects().particleManagers[static_cast<size_t>(i)] = std::move(manager);
   }
-  tradeMode = 0;
-  tradeMoneyA = tradeMoneyB = 0;
-  shopMode = 0;
-  tradeIndex = -1;
-  partyValues.fill(-1);
-  inParty = 0;
-  afterAmmo = 1;
-  petRideByte = 0;
-  lastValue = 0;
+  Trade().tradeMode = 0;
+  Trade().tradeMoneyA = Trade().tradeMoneyB = 0;
+  Trade().shopMode = 0;
+  Trade().tradeIndex = -1;
+  Party().partyValues.fill(-1);
+  Party().inParty = 0;
+  Pockets().afterAmmo = 1;
+  Pets().petRideByte = 0;
+  TailValues().lastValue = 0;
   ResetEntries28();
   loaded = 1;
   LoadRarOdaTable();
-  stageByteB = stageByteA = 0;
-  idList.fill(0);
-  idListWord = 0;
-  altSkillLayout = 0;
-  guiValue = 0;
-  guiByte = 0;
-  selectionValues[0] = selectionValues[1] = 0;
-  skillBarFlags.fill(0);
-  for (auto& entry : entries40) entry.fill(0);
-  weightedCounters.fill(0);
-  for (size_t i = 0; i < textPointersA.size(); ++i)
-    textPointersA[i] = StringText(101000 + static_cast<int32_t>(i));
-  for (size_t i = 0; i < textPointersB.size(); ++i)
-    textPointersB[i] = StringText(kStageTextIdsB[i]);
-  LoadUISprite(displayState.itemCursorSprite, u"inven_LastItemCursor.spr");
+  Display().stageByteB = Display().stageByteA = 0;
+  Pockets().idList.fill(0);
+  Pockets().idListWord = 0;
+  Skills().altSkillLayout = 0;
+  Character().guiValue = 0;
+  Character().guiByte = 0;
+  Skills().selectionValues[0] = Skills().selectionValues[1] = 0;
+  Skills().skillBarFlags.fill(0);
+  for (auto& entry : Party().entries40) entry.fill(0);
+  Combat().weightedCounters.fill(0);
+  for (size_t i = 0; i < Display().textPointersA.size(); ++i)
+    Display().textPointersA[i] = StringText(101000 + static_cast<int32_t>(i));
+  for (size_t i = 0; i < Display().textPointersB.size(); ++i)
+    Display().textPointersB[i] = StringText(kStageTextIdsB[i]);
+  LoadUISprite(Display().displayState.itemCursorSprite, u"inven_LastItemCursor.spr");
   ResetPendingState();
-  partyFlag1 = 0;
-  messengerValues.fill(0);
-  tailValues.fill(0);
-  for (auto& pair : tailPairs) pair.fill(0);
-  afterMessenger = 1;
+  Party().partyFlag1 = 0;
+  Messenger().messengerValues.fill(0);
+  TailValues().tailValues.fill(0);
+  for (auto& pair : TailValues().tailPairs) pair.fill(0);
+  Messenger().afterMessenger = 1;
 }
 
 void MyInfoState::SetTailValue(int32_t index, uint32_t v) {
-  if (index >= 0 && static_cast<size_t>(index) < tailValues.size())
-    tailValues[static_cast<size_t>(index)] = v;
+  if (index >= 0 && static_cast<size_t>(index) < TailValues().tailValues.size())
+    TailValues().tailValues[static_cast<size_t>(index)] = v;
 }
 
 void MyInfoState::StorePair(int32_t index, uint32_t a, uint32_t b) {
-  if (index >= 0 && static_cast<size_t>(index) < tailPairs.size())
-    tailPairs[static_cast<size_t>(index)] = {a, b};
+  if (index >= 0 && static_cast<size_t>(index) < TailValues().tailPairs.size())
+    TailValues().tailPairs[static_cast<size_t>(index)] = {a, b};
 }
 
 void MyInfoState::SetModeByte(uint8_t v) {
-  modeByte = v;
+  Display().modeByte = v;
   ModeWord = v > 0 ? 2 : 0;
 }
 
 void MyInfoState::SetLevelPair(uint32_t v) {
-  displayState.levelPair = {v, (v * 5 + 5) * 8};
+  Display().displayState.levelPair = {v, (v * 5 + 5) * 8};
 }
 
 void MyInfoState::ClearTargetMarks() {
-  displayState.targetMark = 0;
-  displayState.levelPair.fill(0);
+  Display().displayState.targetMark = 0;
+  Display().displayState.levelPair.fill(0);
 }
 
 bool MyInfoState::IsInIdList(int32_t id) const {
-  return std::find(idList.begin(), idList.end(), id) != idList.end();
+  return std::find(Pockets().idList.begin(), Pockets().idList.end(), id) != Pockets().idList.end();
 }
 
 int32_t MyInfoState::GetShownMaxHp() const {
-  return maxHp + hpBonusA.bonus + hpBonusB.bonus + hpBonusA.value + hpBonusB.value;
+  return Stats().maxHp + Buffs().hpBonusA.bonus + Buffs().hpBonusB.bonus + Buffs().hpBonusA.value +
+         Buffs().hpBonusB.value;
 }
 
 int32_t MyInfoState::GetShownMaxMp() const {
-  return maxMp + mpBonusA.bonus + mpBonusB.bonus + mpBonusA.value + mpBonusB.value;
+  return Stats().maxMp + Buffs().mpBonusA.bonus + Buffs().mpBonusB.bonus + Buffs().mpBonusA.value +
+         Buffs().mpBonusB.value;
 }
 
 // Item pockets.
@@ -388,9 +425,9 @@ int32_t MyInfoState::GetShownMaxMp() const {
 const ItemData* MyInfoState::ItemAt(int32_t pocket, int32_t index) const {
   if (index < 0) return nullptr;
   if (pocket == 0)
-    return index < kEquipmentSlots ? &equipment[static_cast<size_t>(index)] : nullptr;
+    return index < kEquipmentSlots ? &Pockets().equipment[static_cast<size_t>(index)] : nullptr;
   if (pocket < 1 || pocket > kInventoryPockets || index >= kPocketSlots) return nullptr;
-  return &pockets[static_cast<size_t>(pocket - 1)][static_cast<size_t>(index)];
+  return &Pockets().pockets[static_cast<size_t>(pocket - 1)][static_cast<size_t>(index)];
 }
 
 ItemData* MyInfoState::ItemAt(int32_t pocket, int32_t index) {
@@ -404,7 +441,7 @@ bool MyInfoState::HasRoomForItem(int32_t id, int32_t n) const {
   if (slots < 1) return false;
   const int32_t limit =
       pocket == 3 && InBand(id, 8880011, 8880599) ? kLargeStackLimit : kStackLimit;
-  const auto& records = pockets[static_cast<size_t>(pocket - 1)];
+  const auto& records = Pockets().pockets[static_cast<size_t>(pocket - 1)];
   for (int32_t i = 0; i < slots; ++i) {
     const ItemData& item = records[static_cast<size_t>(i)];
     if (item.itemId <= 0) return true;
@@ -430,7 +467,7 @@ void MyInfoState::GetItemRecord(ItemData& out, int32_t pocket, int32_t index) co
 
 void MyInfoState::GetStoredItem(ItemData& out, int32_t id) const {
   ClearItem(out);
-  for (const ItemData& item : storedItems) {
+  for (const ItemData& item : Pockets().storedItems) {
     if (item.itemId == id) {
       out = item;
       return;
@@ -439,7 +476,7 @@ void MyInfoState::GetStoredItem(ItemData& out, int32_t id) const {
 }
 
 void MyInfoState::AddStoredItem(ItemData record) {
-  for (ItemData& item : storedItems) {
+  for (ItemData& item : Pockets().storedItems) {
     if (item.itemId < 1) {
       item = record;
       return;
@@ -448,25 +485,25 @@ void MyInfoState::AddStoredItem(ItemData record) {
 }
 
 void MyInfoState::ClearStoredItems() {
-  for (ItemData& item : storedItems) ClearItem(item);
+  for (ItemData& item : Pockets().storedItems) ClearItem(item);
 }
 
 void MyInfoState::ResetExchangeState() {
-  tradeMode = 0;
-  tradeMoneyA = tradeMoneyB = 0;
-  tradeIndex = -1;
-  for (ItemData& item : tradeItemsA) ClearItem(item);
-  for (ItemData& item : tradeItemsB) ClearItem(item);
-  tradeMarksA.fill(TradeMark{});
+  Trade().tradeMode = 0;
+  Trade().tradeMoneyA = Trade().tradeMoneyB = 0;
+  Trade().tradeIndex = -1;
+  for (ItemData& item : Trade().tradeItemsA) ClearItem(item);
+  for (ItemData& item : Trade().tradeItemsB) ClearItem(item);
+  Trade().tradeMarksA.fill(TradeMark{});
 }
 
 void MyInfoState::ClearItemBlock() {
-  for (ItemData& item : itemAreaB) ClearItem(item);
+  for (ItemData& item : Pockets().itemAreaB) ClearItem(item);
 }
 
 void MyInfoState::AddTradeMark(uint16_t a, uint16_t b) {
   if (loaded == 0) return;
-  for (TradeMark& mark : tradeMarksB) {
+  for (TradeMark& mark : Trade().tradeMarksB) {
     if (mark.a < 0 && mark.b < 0) {
       mark.a = static_cast<int16_t>(a);
       mark.b = static_cast<int16_t>(b);
@@ -477,25 +514,25 @@ void MyInfoState::AddTradeMark(uint16_t a, uint16_t b) {
 
 void MyInfoState::ResetSlotMarks() {
   if (loaded == 0) return;
-  tradeMarksB.fill(TradeMark{});
+  Trade().tradeMarksB.fill(TradeMark{});
 }
 
 void MyInfoState::SetMoney(const uint8_t* message, size_t size) {
   if (loaded == 0 || message == nullptr || size < 20) return;
   const uint64_t low = GetLe32(message + 12);
   const uint64_t high = GetLe32(message + 16);
-  money = static_cast<int64_t>(low | (high << 32));
+  Pockets().money = static_cast<int64_t>(low | (high << 32));
 }
 
 void MyInfoState::SetTwoFlags(const uint8_t* message, size_t size) {
   if (loaded == 0 || message == nullptr || size < 14) return;
-  ammoPocket = message[12];
-  ammoSlot = static_cast<int8_t>(message[13]);
+  Pockets().ammoPocket = message[12];
+  Pockets().ammoSlot = static_cast<int8_t>(message[13]);
 }
 
 void MyInfoState::MarkLastItem(int32_t id, int32_t slot) {
   if (IsPocketlessId(id)) return;
-  ItemCursorState& cursor = displayState.itemCursorState;
+  ItemCursorState& cursor = Display().displayState.itemCursorState;
   cursor.mode = 1;
   cursor.itemId = id;
   cursor.pocketTab = static_cast<int8_t>(GetItemPocket(id, -1));
@@ -507,7 +544,7 @@ void MyInfoState::MarkLastItem(int32_t id, int32_t slot) {
 }
 
 void MyInfoState::ResetPendingState() {
-  ItemCursorState& cursor = displayState.itemCursorState;
+  ItemCursorState& cursor = Display().displayState.itemCursorState;
   cursor.mode = 0;
   cursor.countdown = 0;
   cursor.slot = -1;
@@ -516,7 +553,7 @@ void MyInfoState::ResetPendingState() {
 }
 
 void MyInfoState::ClearMarkIfReleased() {
-  if (displayState.itemCursorState.mode == 2) ResetPendingState();
+  if (Display().displayState.itemCursorState.mode == 2) ResetPendingState();
 }
 
 // Skill lists.
@@ -530,18 +567,18 @@ struct SkillList {
 
 // The twelve lists in search order: tabs 0, 1, 2, 3, 4, 11, 12, 5, 6, 7, 8, 10.
 std::array<SkillList, 12> SearchOrder(MyInfoState& s) {
-  return {{{s.skillTab0.data(), 10},
-           {s.skillTab1.data(), 20},
-           {s.skillTab2.data(), 10},
-           {s.skillTab3.data(), 20},
-           {s.skillTab4.data(), 10},
-           {s.skillTab11.data(), 10},
-           {s.skillTab12.data(), 10},
-           {s.skillTab5.data(), 10},
-           {s.skillTab6.data(), 10},
-           {s.skillTab7.data(), 8},
-           {s.skillTab8.data(), 10},
-           {s.skillTab10.data(), 8}}};
+  return {{{s.Skills().skillTab0.data(), 10},
+           {s.Skills().skillTab1.data(), 20},
+           {s.Skills().skillTab2.data(), 10},
+           {s.Skills().skillTab3.data(), 20},
+           {s.Skills().skillTab4.data(), 10},
+           {s.Skills().skillTab11.data(), 10},
+           {s.Skills().skillTab12.data(), 10},
+           {s.Skills().skillTab5.data(), 10},
+           {s.Skills().skillTab6.data(), 10},
+           {s.Skills().skillTab7.data(), 8},
+           {s.Skills().skillTab8.data(), 10},
+           {s.Skills().skillTab10.data(), 8}}};
 }
 
 SkillData* FindIn(SkillList list, int32_t id) {
@@ -557,39 +594,39 @@ SkillData* MyInfoState::GetSlot(int32_t tab, int32_t index) {
   auto pick = [index](auto& list) -> SkillData* {
     return static_cast<size_t>(index) < list.size() ? &list[static_cast<size_t>(index)] : nullptr;
   };
-  if (altSkillLayout != 0) {
+  if (Skills().altSkillLayout != 0) {
     switch (tab) {
       case 0:
-        return pick(skillTab0);
+        return pick(Skills().skillTab0);
       case 5:
-        return pick(skillTab5);
+        return pick(Skills().skillTab5);
       case 6:
-        return pick(skillTab6);
+        return pick(Skills().skillTab6);
       case 7:
-        return pick(skillTab7);
+        return pick(Skills().skillTab7);
       case 8:
-        return pick(skillTab8);
+        return pick(Skills().skillTab8);
       default:
         return nullptr;
     }
   }
   switch (tab) {
     case 0:
-      return pick(skillTab0);
+      return pick(Skills().skillTab0);
     case 1:
-      return pick(skillTab1);
+      return pick(Skills().skillTab1);
     case 2:
-      return pick(skillTab2);
+      return pick(Skills().skillTab2);
     case 3:
-      return pick(skillTab3);
+      return pick(Skills().skillTab3);
     case 4:
-      return pick(skillTab4);
+      return pick(Skills().skillTab4);
     case 10:
-      return pick(skillTab10);
+      return pick(Skills().skillTab10);
     case 11:
-      return pick(skillTab11);
+      return pick(Skills().skillTab11);
     case 12:
-      return pick(skillTab12);
+      return pick(Skills().skillTab12);
     default:
       return nullptr;
   }
@@ -604,17 +641,17 @@ SkillData* MyInfoState::FindSkill(int32_t id) {
 
 SkillData* MyInfoState::FindSkillInTab3(int32_t id) {
   if (loaded == 0 || id < 1) return nullptr;
-  return FindIn({skillTab3.data(), 20}, id);
+  return FindIn({Skills().skillTab3.data(), 20}, id);
 }
 
 SkillData* MyInfoState::FindSkillInTab11(int32_t id) {
   if (loaded == 0 || id < 1) return nullptr;
-  return FindIn({skillTab11.data(), 10}, id);
+  return FindIn({Skills().skillTab11.data(), 10}, id);
 }
 
 SkillData* MyInfoState::FindSkillInTab12(int32_t id) {
   if (loaded == 0 || id < 1) return nullptr;
-  return FindIn({skillTab12.data(), 10}, id);
+  return FindIn({Skills().skillTab12.data(), 10}, id);
 }
 
 bool MyInfoState::HasSkill(int32_t id) {
@@ -628,11 +665,14 @@ bool MyInfoState::HasSkill(int32_t id) {
 
 bool MyInfoState::HasSkillInLists(int32_t id) {
   for (size_t i = 0; i < 10; ++i)
-    if (skillTab0[i].id == id || skillTab2[i].id == id || skillTab4[i].id == id) return true;
-  for (SkillList list : {SkillList{skillTab1.data(), 20}, SkillList{skillTab3.data(), 20},
-                         SkillList{skillTab11.data(), 10}, SkillList{skillTab12.data(), 10},
-                         SkillList{skillTab5.data(), 10}, SkillList{skillTab6.data(), 10},
-                         SkillList{skillTab7.data(), 8}, SkillList{skillTab8.data(), 10}})
+    if (Skills().skillTab0[i].id == id || Skills().skillTab2[i].id == id ||
+        Skills().skillTab4[i].id == id)
+      return true;
+  for (SkillList list :
+       {SkillList{Skills().skillTab1.data(), 20}, SkillList{Skills().skillTab3.data(), 20},
+        SkillList{Skills().skillTab11.data(), 10}, SkillList{Skills().skillTab12.data(), 10},
+        SkillList{Skills().skillTab5.data(), 10}, SkillList{Skills().skillTab6.data(), 10},
+        SkillList{Skills().skillTab7.data(), 8}, SkillList{Skills().skillTab8.data(), 10}})
     if (FindIn(list, id) != nullptr) return true;
   return false;
 }
@@ -649,27 +689,27 @@ int32_t MyInfoState::GetSlotLevel(int32_t tab, int32_t index) {
   };
   switch (tab) {
     case 0:
-      return level_of(skillTab0);
+      return level_of(Skills().skillTab0);
     case 1:
-      return level_of(skillTab1);
+      return level_of(Skills().skillTab1);
     case 2:
-      return level_of(skillTab2);
+      return level_of(Skills().skillTab2);
     case 3:
-      return level_of(skillTab3);
+      return level_of(Skills().skillTab3);
     case 4:
-      return level_of(skillTab4);
+      return level_of(Skills().skillTab4);
     case 5:
-      return level_of(skillTab5);
+      return level_of(Skills().skillTab5);
     case 6:
-      return level_of(skillTab6);
+      return level_of(Skills().skillTab6);
     case 7:
-      return level_of(skillTab7);
+      return level_of(Skills().skillTab7);
     case 8:
-      return level_of(skillTab8);
+      return level_of(Skills().skillTab8);
     case 11:
-      return level_of(skillTab11);
+      return level_of(Skills().skillTab11);
     case 12:
-      return level_of(skillTab12);
+      return level_of(Skills().skillTab12);
     default:
       return 0;  // tabs 9 and 10
   }
@@ -707,8 +747,8 @@ SkillData* MyInfoState::GetActiveAreaSkill() {
 }
 
 int32_t MyInfoState::FindSkillTab13(int32_t id) {
-  if (FindIn({skillTab1.data(), 20}, id) != nullptr) return 1;
-  if (FindIn({skillTab3.data(), 20}, id) != nullptr) return 3;
+  if (FindIn({Skills().skillTab1.data(), 20}, id) != nullptr) return 1;
+  if (FindIn({Skills().skillTab3.data(), 20}, id) != nullptr) return 3;
   return -1;
 }
 
@@ -722,6 +762,116 @@ SkillData* FindOwnSkill(int32_t id) {
 
 bool IsSkillIdBand90000(int32_t id) {
   return id >= 90000 && id < 100000;
+}
+
+// Single fields and named entries.
+
+void MyInfoState::SetSkillBarFlag0(uint8_t v) {
+  Skills().skillBarFlags[0] = v;
+}
+
+void MyInfoState::SetSkillBarFlag1(uint8_t v) {
+  Skills().skillBarFlags[1] = v;
+}
+
+void MyInfoState::SetPartyFlag1(uint8_t v) {
+  Party().partyFlag1 = v;
+}
+
+void MyInfoState::SetPartyFlag2(uint8_t v) {
+  Party().partyFlag2 = v;
+}
+
+void MyInfoState::SetTailCounter(int32_t v) {
+  TailValues().tailCounter = static_cast<uint32_t>(v);
+}
+
+void MyInfoState::SetDisplayByteA(uint8_t v) {
+  Display().displayByteA = v;
+}
+
+void MyInfoState::SetDisplayByteB(uint8_t v) {
+  Display().displayByteB = v;
+}
+
+void MyInfoState::SetDisplayByteC(uint8_t v) {
+  Display().displayByteC = v;
+}
+
+void MyInfoState::SetDisplayValue(int32_t v) {
+  Display().displayValue = v;
+}
+
+void MyInfoState::SetMsg731Values(int32_t a, int32_t b) {
+  MessageCopies().msg731Values = {a, b};
+}
+
+uint8_t MyInfoState::GetPetRideByte() const {
+  return Pets().petRideByte;
+}
+
+void MyInfoState::SetPetRideByte(uint8_t v) {
+  Pets().petRideByte = v;
+}
+
+void MyInfoState::SetLastValue(uint32_t v) {
+  TailValues().lastValue = v;
+}
+
+bool MyInfoState::HasTailValue() const {
+  return static_cast<int32_t>(TailValues().lastValue) > 0;
+}
+
+int32_t& MyInfoState::msg90Bonus() {
+  return Buffs().messageValues[6];
+}
+
+int32_t& MyInfoState::value904() {
+  return Buffs().areaValues[5];
+}
+
+int32_t& MyInfoState::skillChargeCount() {
+  return Skills().selectionValues[2];
+}
+
+int32_t& MyInfoState::factionAreaTime(int32_t entry) {
+  return Buffs().areaValues[static_cast<size_t>(1 + entry)];
+}
+
+int32_t& MyInfoState::value843() {
+  return Buffs().buffValues[0];
+}
+
+int32_t& MyInfoState::value1828() {
+  return Buffs().buffValues[1];
+}
+
+int32_t& MyInfoState::value1841() {
+  return Buffs().buffValues[2];
+}
+
+int32_t& MyInfoState::msg712First() {
+  return Buffs().messageValues[0];
+}
+
+int32_t& MyInfoState::msg712Second() {
+  return Buffs().messageValues[1];
+}
+
+int32_t& MyInfoState::value713() {
+  return Buffs().messageValues[2];
+}
+
+int32_t& MyInfoState::msg711Second() {
+  return Buffs().messageValues[3];
+}
+
+int32_t MyInfoState::GetAttackReach() const {
+  return Combat().attackReach * 50;
+}
+
+int32_t& MyInfoState::selectedSkillId() {
+  return Skills().selectionValues[4];
 }
 
 }  // namespace vaelmoor

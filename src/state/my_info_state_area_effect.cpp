@@ -8,6 +8,8 @@
 #include "platform/format.h"
 #include "state/buff_bar_port.h"
 #include "state/my_info_state.h"
+#include "state/own_buffs.h"
+#include "state/own_character.h"
 #include "state/state_message_bytes.h"
 #include "state/state_state.h"
 #include "tables/map_location_port.h"
@@ -81,18 +83,18 @@ void MyInfoState::OnAreaEffect(const uint8_t* m, size_t size) {
 
   for (const PlainKind& k : kPlainKinds) {
     if (k.kind != kind) continue;
-    areaTimes[static_cast<size_t>(k.time)] = duration;
+    Buffs().areaTimes[static_cast<size_t>(k.time)] = duration;
     area.positions[static_cast<size_t>(k.position)] = {x, y};
     if (db.FindSection6(k.icon) == nullptr) return;
     SetActive(Spawn(k.effect, x, y), duration);
-    const int32_t time = areaTimes[static_cast<size_t>(k.time)];
+    const int32_t time = Buffs().areaTimes[static_cast<size_t>(k.time)];
     if (time > 0) AreaNotice(StringText(k.notice));
     AreaIcon(k.icon, time);
     return;
   }
   for (const NamedKind& k : kNamedKinds) {
     if (k.kind != kind) continue;
-    areaTimes[5] = duration;
+    Buffs().areaTimes[5] = duration;
     area.positions[static_cast<size_t>(k.position)] = {x, y};
     area.namedKind = kind;
     // The name is cut to 19 bytes and terminated.
@@ -120,7 +122,8 @@ void MyInfoState::OnAreaEffect(const uint8_t* m, size_t size) {
     if (!found) return;
     SetActive(effect, duration);
     const jObject_MyPlayer* player = g_pProject != nullptr ? g_pProject->GetMyPlayer() : nullptr;
-    const bool side = faction == k.side || (player != nullptr && player->m_nFaction == k.side);
+    const bool side =
+        Character().faction == k.side || (player != nullptr && player->m_nFaction == k.side);
     if (!side || GetMapLocationPort().CurrentTheme() != k.theme) return;
     if (time > 0) AreaNotice(StringText(k.notice));
     AreaIcon(k.icon, time);

@@ -10,6 +10,9 @@
 #include "gui/notice_lines.h"
 #include "state/buff_bar_port.h"
 #include "state/my_info_state.h"
+#include "state/own_buffs.h"
+#include "state/own_character.h"
+#include "state/own_skills.h"
 #include "state/state_message_bytes.h"
 #include "tables/string_tbl.h"
 
@@ -134,11 +137,11 @@ void MyInfoState::OnBuffMessage(uint32_t id, const uint8_t* m, size_t size) {
     case 619:
     case 620: {
       if (!need(24)) return;
-      BuffSlot& slot = id == 82    ? hpBonusB
-                       : id == 83  ? mpBonusB
-                       : id == 89  ? slot89
-                       : id == 619 ? hpBonusA
-                                   : mpBonusA;
+      BuffSlot& slot = id == 82    ? Buffs().hpBonusB
+                       : id == 83  ? Buffs().mpBonusB
+                       : id == 89  ? Buffs().slot89
+                       : id == 619 ? Buffs().hpBonusA
+                                   : Buffs().mpBonusA;
       slot.bonus = MsgU16(m, 12);
       slot.time = MsgI32(m, 16);
       if (id == 83 && need(28)) slot.value = MsgI32(m, 24);
@@ -149,14 +152,14 @@ void MyInfoState::OnBuffMessage(uint32_t id, const uint8_t* m, size_t size) {
     }
     case 84:
       if (!need(20)) return;
-      slowValue.value = MsgU16(m, 12);
-      slowValue.time = MsgI32(m, 16);
-      ValueTimeRule(8840031, slowValue.value, slowValue.time);
+      Buffs().slowValue.value = MsgU16(m, 12);
+      Buffs().slowValue.time = MsgI32(m, 16);
+      ValueTimeRule(8840031, Buffs().slowValue.value, Buffs().slowValue.time);
       return;
     case 85:
     case 86: {
       if (!need(20)) return;
-      SlowSlot8& slot = id == 85 ? moveSlowB : moveSlowA;
+      SlowSlot8& slot = id == 85 ? Buffs().moveSlowB : Buffs().moveSlowA;
       slot.value = m[12];
       slot.time = MsgI32(m, 16);
       ValueTimeRule(id == 85 ? 8840051 : 8840061, slot.value, slot.time);
@@ -165,7 +168,7 @@ void MyInfoState::OnBuffMessage(uint32_t id, const uint8_t* m, size_t size) {
     case 87:
     case 88: {
       if (!need(28)) return;
-      BuffSlot& slot = id == 87 ? slot87 : slot88;
+      BuffSlot& slot = id == 87 ? Buffs().slot87 : Buffs().slot88;
       slot.bonus = MsgU16(m, 12);
       slot.time = MsgI32(m, 16);
       slot.value = MsgI32(m, 24);
@@ -179,7 +182,7 @@ void MyInfoState::OnBuffMessage(uint32_t id, const uint8_t* m, size_t size) {
     case 507:
     case 508: {
       if (!need(26)) return;
-      BuffSlot& slot = id == 507 ? slot507 : slot508;
+      BuffSlot& slot = id == 507 ? Buffs().slot507 : Buffs().slot508;
       slot.bonus = MsgU16(m, 12);
       slot.time = MsgI32(m, 16);
       slot.value = MsgI16(m, 24);
@@ -195,9 +198,10 @@ void MyInfoState::OnBuffMessage(uint32_t id, const uint8_t* m, size_t size) {
     }
     case 645: {
       if (!need(24)) return;
-      areaTimes[7] = MsgI32(m, 20);
+      Buffs().areaTimes[7] = MsgI32(m, 20);
       const int32_t item = MsgI32(m, 16);
-      if (GetItemDatabase().FindSectionBytes(14, item) != nullptr) TimeRule(item, areaTimes[7]);
+      if (GetItemDatabase().FindSectionBytes(14, item) != nullptr)
+        TimeRule(item, Buffs().areaTimes[7]);
       return;
     }
     case 647:
@@ -212,11 +216,11 @@ void MyInfoState::OnBuffMessage(uint32_t id, const uint8_t* m, size_t size) {
       const int32_t item = MsgI32(m, 12);
       int32_t time = v;
       bool once = false;
-      if (id == 647) areaValues[0] = v;
-      if (id == 750) slot750 = {v, v};
-      if (id == 777) time = areaTimes[6] = std::max(v, 0);
+      if (id == 647) Buffs().areaValues[0] = v;
+      if (id == 750) Buffs().slot750 = {v, v};
+      if (id == 777) time = Buffs().areaTimes[6] = std::max(v, 0);
       if (id == 843) value843() = v, once = true;
-      if (id == 920) areaValues[6] = v;
+      if (id == 920) Buffs().areaValues[6] = v;
       if (id == 1828 || id == 1829) value1828() = v, once = true;
       if (!Has6(item)) return;
       if (once)
@@ -229,18 +233,19 @@ void MyInfoState::OnBuffMessage(uint32_t id, const uint8_t* m, size_t size) {
       if (!need(32)) return;
       const int32_t item = MsgI32(m, 24);
       if (!Has6(item)) return;
-      slot87.bonus = MsgU16(m, 12);
-      slot88.bonus = MsgU16(m, 14);
-      slot87.time = MsgI32(m, 16);
-      slot88.time = MsgI32(m, 20);
-      slot87.value = MsgI16(m, 28);
-      slot88.value = MsgI16(m, 30);
+      Buffs().slot87.bonus = MsgU16(m, 12);
+      Buffs().slot88.bonus = MsgU16(m, 14);
+      Buffs().slot87.time = MsgI32(m, 16);
+      Buffs().slot88.time = MsgI32(m, 20);
+      Buffs().slot87.value = MsgI16(m, 28);
+      Buffs().slot88.value = MsgI16(m, 30);
       const bool listed = InList(kList665, item);
-      if (job1 == 3 && altSkillLayout != 0 && listed) {
-        TimeRule(item, slot87.time);
+      if (Character().job1 == 3 && Skills().altSkillLayout != 0 && listed) {
+        TimeRule(item, Buffs().slot87.time);
         return;
       }
-      if ((slot87.time <= 0 && job1 == 3 && listed) || (slot88.time <= 0 && job1 != 3))
+      if ((Buffs().slot87.time <= 0 && Character().job1 == 3 && listed) ||
+          (Buffs().slot88.time <= 0 && Character().job1 != 3))
         bar.RemoveBuffIcon(item);
       else
         AddUnlessShown(item);
@@ -250,13 +255,13 @@ void MyInfoState::OnBuffMessage(uint32_t id, const uint8_t* m, size_t size) {
       if (!need(48)) return;
       const int32_t item = MsgI32(m, 12);
       if (!Has6(item)) return;
-      for (size_t i = 0; i < 3; ++i) slot975.words[i] = MsgU16(m, 20 + 4 * i);
+      for (size_t i = 0; i < 3; ++i) Buffs().slot975.words[i] = MsgU16(m, 20 + 4 * i);
       const bool second = OneOf(item, {8871713, 8871717, 8871723, 8871734, 8890476, 8871736,
                                        8871738, 8871740, 8871744, 8890621, 8890622, 8890641});
-      (second ? msg711Second() : slot711.value) = MsgI32(m, 16);
-      slot711.words[0] = MsgU16(m, 40);
-      slot711.words[1] = MsgU16(m, 44);
-      if ((OneOf(item, {8871701, 8871715, 8890450, 8890568}) && slot711.value <= 0) ||
+      (second ? msg711Second() : Buffs().slot711.value) = MsgI32(m, 16);
+      Buffs().slot711.words[0] = MsgU16(m, 40);
+      Buffs().slot711.words[1] = MsgU16(m, 44);
+      if ((OneOf(item, {8871701, 8871715, 8890450, 8890568}) && Buffs().slot711.value <= 0) ||
           (second && msg711Second() <= 0))
         bar.RemoveBuffIcon(item);
       else
@@ -267,7 +272,7 @@ void MyInfoState::OnBuffMessage(uint32_t id, const uint8_t* m, size_t size) {
       if (!need(24)) return;
       const int32_t item = MsgI32(m, 20);
       if (!Has6(item)) return;
-      slot711.words[2] = MsgU16(m, 12);
+      Buffs().slot711.words[2] = MsgU16(m, 12);
       const bool second = OneOf(item, {8871714, 8871718, 8871724, 8871735, 8871737, 8871739});
       (second ? msg712Second() : msg712First()) = MsgI32(m, 16);
       const int32_t on = item == 8871702   ? 1050022
@@ -295,9 +300,9 @@ void MyInfoState::OnBuffMessage(uint32_t id, const uint8_t* m, size_t size) {
     }
     case 1007: {
       if (!need(28)) return;
-      areaTimes[6] = Frames(std::max(MsgI32(m, 24), 0));
+      Buffs().areaTimes[6] = Frames(std::max(MsgI32(m, 24), 0));
       if (!Has6(8871501)) return;
-      if (areaTimes[6] > 0) {
+      if (Buffs().areaTimes[6] > 0) {
         AddUnlessShown(8871501);
         return;
       }
@@ -314,8 +319,8 @@ void MyInfoState::OnBuffMessage(uint32_t id, const uint8_t* m, size_t size) {
       if (seconds > 0) {
         if (id == 1841) value1841() = Frames(seconds);
         if (id == 1842 && known) {
-          buffArray[static_cast<size_t>(item - 8871725)] = Frames(seconds);
-          itemFlagTable[static_cast<size_t>(item - 8871425)] = 1;
+          Buffs().buffArray[static_cast<size_t>(item - 8871725)] = Frames(seconds);
+          Buffs().itemFlagTable[static_cast<size_t>(item - 8871425)] = 1;
         }
         DeleteBuffIconControls(8840111);
         DeleteBuffIconControls(8840112);
@@ -324,8 +329,8 @@ void MyInfoState::OnBuffMessage(uint32_t id, const uint8_t* m, size_t size) {
       }
       if (id == 1841 || item > 0) bar.RemoveBuffIcon(item);
       if (id == 1842 && known) {
-        itemFlagTable[static_cast<size_t>(item - 8871425)] = 0;
-        buffArray[static_cast<size_t>(item - 8871725)] = 0;
+        Buffs().itemFlagTable[static_cast<size_t>(item - 8871425)] = 0;
+        Buffs().buffArray[static_cast<size_t>(item - 8871725)] = 0;
       }
       return;
     }
@@ -344,8 +349,8 @@ void MyInfoState::OnTorchStart(const uint8_t* m, size_t size) {
   if (torch_record.kind != 17 || grade <= 0) return;
   if (grade != 1 && grade != 2 && grade != 11) return;
   PlaySound2D(468, "sound/ETC/torchlight_s.wav", 0, 0);
-  torch.light = static_cast<uint16_t>(grade);
-  torch.time = static_cast<int32_t>(torch_record.duration * 40.0f);
+  Buffs().torch.light = static_cast<uint16_t>(grade);
+  Buffs().torch.time = static_cast<int32_t>(torch_record.duration * 40.0f);
   DeleteTorchIcons(grade);
   GetBuffBarPort().AddBuffIcon(record.itemId, 0);
 }
@@ -358,7 +363,7 @@ void MyInfoState::OnTorchEnd(const uint8_t* m, size_t size) {
   BuffBarPort& bar = GetBuffBarPort();
   if (grade == 11) MainNoticeLines.AddLine(StringText(1073097), 0, 255, 0, 1000);
   PlaySound2D(469, "sound/ETC/torchlight_e.wav", 0, 0);
-  torch = {};
+  Buffs().torch = {};
   DeleteTorchIcons(grade);
   if (grade == 11) {
     bar.RemoveBuffIcon(8840111);

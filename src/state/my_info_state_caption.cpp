@@ -8,6 +8,7 @@
 #include "gui/notice_lines.h"
 #include "platform/format.h"
 #include "state/my_info_state.h"
+#include "state/own_pockets.h"
 #include "state/state_message_bytes.h"
 #include "tables/string_tbl.h"
 
@@ -40,8 +41,8 @@ void MyInfoState::OnCaptionResult(const uint8_t* m, size_t size) {
         const int32_t factor = GetSlotItemFactor(id, 1, index);
         if (IsListedClassCode(1) && PassesItemIdRule(id) && IsItemValueAtLeast30(id) &&
             factor > 0 && fee_shown) {
-          captionFee = factor;
-          fee_text = FormatNumberWithCommas(captionFee);
+          Pockets().captionFee = factor;
+          fee_text = FormatNumberWithCommas(Pockets().captionFee);
           fee->SetTextNoResize(FormatW(StringText(1083031), fee_text).c_str());
         }
       } else {

@@ -8,6 +8,13 @@
 #include "gui/system_message.h"
 #include "state/dialog_state_port.h"
 #include "state/my_info_state.h"
+#include "state/own_character.h"
+#include "state/own_display.h"
+#include "state/own_messenger.h"
+#include "state/own_party.h"
+#include "state/own_pets.h"
+#include "state/own_pockets.h"
+#include "state/own_war.h"
 #include "state/ride_map_port.h"
 #include "state/ride_player_port.h"
 #include "tables/map_location_port.h"
@@ -121,9 +128,9 @@ Unmet UnmetRequirements(const MyInfoState& s, int32_t id) {
   const int64_t sex = field(fields.sex);
   const int64_t job = field(fields.job);
   const int64_t level = field(fields.level);
-  if (sex != 0 && sex != s.sex) ++unmet.sexOrJob;
-  if (job != 0 && job != s.job1) ++unmet.sexOrJob;
-  unmet.level = level != 0 && s.level < level;
+  if (sex != 0 && sex != s.Character().sex) ++unmet.sexOrJob;
+  if (job != 0 && job != s.Character().job1) ++unmet.sexOrJob;
+  unmet.level = level != 0 && s.Character().level < level;
   return unmet;
 }
 
@@ -151,7 +158,7 @@ CGUIDialog* PocketDialog() {
 }  // namespace
 
 bool MyInfoState::CheckMoveRequirements(const uint8_t* request, size_t size) {
-  if (loaded == 0 || request == nullptr || size < 16 || slotFlagB == 1) return false;
+  if (loaded == 0 || request == nullptr || size < 16 || Party().slotFlagB == 1) return false;
   int32_t source_id = 0;
   int32_t target_id = 0;
   if (!PlaceItemId(request[12], request[13], source_id) ||
@@ -188,12 +195,12 @@ bool MyInfoState::PlaceItemId(uint8_t kind, uint8_t index, int32_t& id) const {
       }
       return false;
     case 13:
-      if (index >= msg968Values.size()) return false;
-      id = static_cast<int32_t>(msg968Values[index]);
+      if (index >= Pockets().msg968Values.size()) return false;
+      id = static_cast<int32_t>(Pockets().msg968Values[index]);
       return true;
     case 15:
-      if (index >= msg982Items.size()) return false;
-      id = msg982Items[index].itemId;
+      if (index >= Pockets().msg982Items.size()) return false;
+      id = Pockets().msg982Items[index].itemId;
       return true;
     default:
       return false;
@@ -208,7 +215,7 @@ bool MyInfoState::CanUseItem(int32_t id) {
   const bool use_flag = (ItemRecordWordAt(14, item->bytes, kSection14UseFlag) & 0xFF) != 0;
   const uint32_t kind = ItemRecordWordAt(14, item->bytes, kSection14Kind);
   const bool second_pet = In(id, 7841001, 7909998);
-  const int32_t pet_id = equipment[second_pet ? kPetSlot15 : kPetSlot10].itemId;
+  const int32_t pet_id = Pockets().equipment[second_pet ? kPetSlot15 : kPetSlot10].itemId;
   const PetRecord* pet = pet_id > 0 ? db.FindPet(pet_id) : nullptr;
   if (id == 7820501 && pet == nullptr) {
     ShowPopup(1113057);
@@ -227,14 +234,14 @@ bool MyInfoState::CanUseItem(int32_t id) {
   if (kind != 1) return !refused && use_flag;
   if (refused || pet == nullptr) return false;
   if (!second_pet) {
-    const int32_t maximum = PetMaxFullness(*pet, pet1State.level);
-    if (pet1State.fullness < maximum / 2) return use_flag;
+    const int32_t maximum = PetMaxFullness(*pet, Pets().pet1State.level);
+    if (Pets().pet1State.fullness < maximum / 2) return use_flag;
     ShowPopup(1113052);
     return false;
   }
   if (!CanFeedEquippedPet(id)) return false;
-  const int32_t maximum = PetMaxFullness(*pet, pet2State.level);
-  if (static_cast<double>(pet2State.fullness) <= 0.9 * maximum) return use_flag;
+  const int32_t maximum = PetMaxFullness(*pet, Pets().pet2State.level);
+  if (static_cast<double>(Pets().pet2State.fullness) <= 0.9 * maximum) return use_flag;
   ShowPopup(1113053);
   return false;
 }
@@ -257,10 +264,11 @@ bool MyInfoState::CanRidePet() {
   if (player.PetStateByte() == 2) return popup(1113042);
   if (player.PetValue() < 6) return popup(1113028);
   if ((theme == 10 || theme == 110) && stage >= 63 && stage <= 68) return popup(1100061);
-  if (warState == 2) return popup(1061058);
-  if (GetLe16(msg3502.data() + 2) >= 2 && player.PlayerGuildByte() == 0) return popup(1060054);
+  if (War().warState == 2) return popup(1061058);
+  if (GetLe16(Messenger().msg3502.data() + 2) >= 2 && player.PlayerGuildByte() == 0)
+    return popup(1060054);
   if (player.PlayerRideLock() != 0) return popup(1065056);
-  if (warRideValue >= 1) return notice(1113136, 50, 1000);
+  if (War().warRideValue >= 1) return notice(1113136, 50, 1000);
   const uint8_t mode = player.PetModeByte();
   if (mode != 0 && mode != 1) return notice(1113104, 50, 1000);
   if (player.PlayerFormByte() == 1) return popup(1020048);
@@ -286,7 +294,7 @@ bool MyInfoState::CanRidePet() {
 
 bool MyInfoState::IsBusy() const {
   if (loaded == 0) return false;
-  for (uint8_t flag : displayState.modeFlags)
+  for (uint8_t flag : Display().displayState.modeFlags)
     if (flag != 0) return true;
   DialogStatePort& dialogs = GetDialogStatePort();
   return dialogs.DialogStateByte(0) != 0 || dialogs.DialogStateByte(1) != 0;
@@ -314,7 +322,8 @@ void MyInfoState::TogglePocketDialog() {
 }
 
 bool CanFeedEquippedPet(int32_t itemId) {
-  const int32_t pet = g_pMyInfoState != nullptr ? g_pMyInfoState->equipment[kPetSlot15].itemId : 0;
+  const int32_t pet =
+      g_pMyInfoState != nullptr ? g_pMyInfoState->Pockets().equipment[kPetSlot15].itemId : 0;
   for (const PetFood& pair : kSlot15Foods)
     if (pet >= pair.petLo && pet <= pair.petHi && itemId == pair.food) return true;
   ShowPopup(1015049);

@@ -10,6 +10,12 @@
 #include "platform/crt_random.h"
 #include "state/attack_stage_port.h"
 #include "state/my_info_state.h"
+#include "state/own_buffs.h"
+#include "state/own_character.h"
+#include "state/own_combat.h"
+#include "state/own_pockets.h"
+#include "state/own_skills.h"
+#include "state/own_stats.h"
 #include "state/player_form_port.h"
 #include "state/skill_use_port.h"
 #include "state/soul_absorb_port.h"
@@ -105,22 +111,22 @@ bool MyInfoState::ApplySkillUse(SkillData* record, const SkillEntry* skill, int3
       const bool free_map = (theme == 1 && stage == 96) ||
                             GetEventMapPort().IsWhisperOfMonsterBattleMap(theme, stage);
       if (!free_map) {
-        const int64_t lowered = static_cast<int64_t>(mp) - value;
-        mp = lowered < 1 ? 0 : static_cast<int32_t>(lowered);
+        const int64_t lowered = static_cast<int64_t>(Stats().mp) - value;
+        Stats().mp = lowered < 1 ? 0 : static_cast<int32_t>(lowered);
       }
     } else {
-      const int64_t raised = static_cast<int64_t>(mp) + value;
-      mp = static_cast<int32_t>(raised > maxMp ? maxMp : raised);
+      const int64_t raised = static_cast<int64_t>(Stats().mp) + value;
+      Stats().mp = static_cast<int32_t>(raised > Stats().maxMp ? Stats().maxMp : raised);
     }
   }
   if (const SkillLevelRow* row = FirstRowOf(*skill, 0, 2)) {
     const int32_t value = TruncateToI32(RowValue(*row, at_level));
     if (row->value == 0) {
-      const int64_t lowered = static_cast<int64_t>(hp) - value;
-      hp = static_cast<int32_t>(lowered < 2 ? 1 : lowered);
+      const int64_t lowered = static_cast<int64_t>(Stats().hp) - value;
+      Stats().hp = static_cast<int32_t>(lowered < 2 ? 1 : lowered);
     } else {
-      const int64_t raised = static_cast<int64_t>(hp) + value;
-      hp = static_cast<int32_t>(raised > maxHp ? maxHp : raised);
+      const int64_t raised = static_cast<int64_t>(Stats().hp) + value;
+      Stats().hp = static_cast<int32_t>(raised > Stats().maxHp ? Stats().maxHp : raised);
     }
   }
   PlayerFormPort& player = GetPlayerFormPort();
@@ -161,14 +167,14 @@ float MyInfoState::GetActiveSkillRate(uint8_t flag) {
   if (loaded == 0) return rate;
   const int32_t* groups = flag != 0 ? kFlagGroups : kAllGroups;
   const size_t group_count = flag != 0 ? std::size(kFlagGroups) : std::size(kAllGroups);
-  const int32_t weapon = equipment[0].itemId;
-  for (const SkillData& record : skillTab1) {
+  const int32_t weapon = Pockets().equipment[0].itemId;
+  for (const SkillData& record : Skills().skillTab1) {
     if (record.on == 0) continue;
     const SkillEntry* skill = GetSkillTable().Find(record.id);
     if (skill == nullptr) continue;
     const int32_t group = SkillGroupId(*skill);
     if (std::find(groups, groups + group_count, group) == groups + group_count) continue;
-    if (!WeaponConditionHolds(*skill, job1, weapon)) continue;
+    if (!WeaponConditionHolds(*skill, Character().job1, weapon)) continue;
     if (const SkillLevelRow* row = FirstRowOf(*skill, 25, 25))
       rate *= RowValue(*row, record.level) / 100.0f;
   }
@@ -180,7 +186,7 @@ int32_t MyInfoState::ComputeSoulAbsorb(int32_t damage) {
   SoulAbsorbPort& soul = GetSoulAbsorbPort();
   if (!soul.PlayerExists()) return 0;
   soul.SetPlayerAbsorb(0, -1);
-  if (altSkillLayout == 0) return 0;
+  if (Skills().altSkillLayout == 0) return 0;
   int32_t kind = 0;
   if (!soul.CurrentSoulSlotKind(kind)) return 0;
   const int32_t r = CrtRand() % 100;
@@ -203,44 +209,45 @@ float MyInfoState::GetPassiveRateNone() const {
 }
 
 bool MyInfoState::TryRestartDelay() {
-  if (loaded == 0 || attackDelay >= 1) return false;
+  if (loaded == 0 || Combat().attackDelay >= 1) return false;
   if (GetPlayerFormPort().AlternateForm()) {
-    attackDelay = 20;
+    Combat().attackDelay = 20;
     return true;
   }
-  const int32_t d = static_cast<int8_t>(attackSpeed) - static_cast<int32_t>(slowValue.value);
+  const int32_t d =
+      static_cast<int8_t>(Combat().attackSpeed) - static_cast<int32_t>(Buffs().slowValue.value);
   switch (d) {
     case 2:
-      attackDelay = 20;
+      Combat().attackDelay = 20;
       break;
     case 3:
-      attackDelay = 28;
+      Combat().attackDelay = 28;
       break;
     case 4:
-      attackDelay = 36;
+      Combat().attackDelay = 36;
       break;
     case 5:
-      attackDelay = 44;
+      Combat().attackDelay = 44;
       break;
     default:
-      attackDelay = 80;
+      Combat().attackDelay = 80;
       break;
   }
   return true;
 }
 
 bool MyInfoState::IsStatAtMost() const {
-  return auxMax <= auxCurrent;
+  return Stats().auxMax <= Stats().auxCurrent;
 }
 
 int32_t MyInfoState::GetValueForMonsters() const {
-  return loaded != 0 ? combatValue : 0;
+  return loaded != 0 ? Combat().combatValue : 0;
 }
 
 float MyInfoState::GetMoveSpeed() const {
   if (loaded == 0) return 7.0f;
   // An input below the slow byte wraps to a large difference, which is the slowest speed.
-  const uint32_t d = static_cast<uint32_t>(moveInputs[1]) - moveSlowA.value;
+  const uint32_t d = static_cast<uint32_t>(Combat().moveInputs[1]) - Buffs().moveSlowA.value;
   switch (d) {
     case 1:
       return 24.0f;
@@ -255,7 +262,7 @@ float MyInfoState::GetMoveSpeed() const {
 
 float MyInfoState::GetMoveSpeedB() const {
   if (loaded == 0) return 1.0f;
-  const uint32_t d = static_cast<uint32_t>(moveInputs[0]) - moveSlowB.value;
+  const uint32_t d = static_cast<uint32_t>(Combat().moveInputs[0]) - Buffs().moveSlowB.value;
   switch (d) {
     case 1:
       return 4.2f;
@@ -269,22 +276,22 @@ float MyInfoState::GetMoveSpeedB() const {
 }
 
 int32_t MyInfoState::GetValueByKind(int32_t kind) const {
-  if (kind >= 1 && kind <= 6) return kindValues[static_cast<size_t>(kind - 1)];
+  if (kind >= 1 && kind <= 6) return Combat().kindValues[static_cast<size_t>(kind - 1)];
   switch (kind) {
     case 8:
-      return kindValues[6];
+      return Combat().kindValues[6];
     case 9:
-      return kindValues[7];
+      return Combat().kindValues[7];
     case 11:
-      return kindValues[8];
+      return Combat().kindValues[8];
     case 999:
-      return kindValues[9];
+      return Combat().kindValues[9];
     case 18:
-      return kindValues[10];
+      return Combat().kindValues[10];
     case 35:
-      return kindValues[11];
+      return Combat().kindValues[11];
     case 28:
-      return kindValues[12];
+      return Combat().kindValues[12];
     default:
       return 0;
   }
@@ -293,17 +300,17 @@ int32_t MyInfoState::GetValueByKind(int32_t kind) const {
 void MyInfoState::AddWeightedCount(int32_t itemId, const int8_t bytes[5]) {
   const int32_t sum = 5 * bytes[0] + 4 * bytes[1] + 3 * bytes[2] + 2 * bytes[3] + bytes[4];
   if (itemId == 7511051 || itemId == 7511065)
-    weightedCounters[0] += static_cast<uint32_t>(200 * sum);
+    Combat().weightedCounters[0] += static_cast<uint32_t>(200 * sum);
   else if (itemId == 7511054 || itemId == 7511066)
-    weightedCounters[1] += static_cast<uint32_t>(240 * sum);
+    Combat().weightedCounters[1] += static_cast<uint32_t>(240 * sum);
 }
 
 uint32_t MyInfoState::RollRange(int32_t range, uint32_t bonus, bool jobScales, size_t entry,
                                 uint16_t kind, uint8_t pvpScaling) {
   if (loaded == 0) return 0;
   const size_t at = static_cast<size_t>(range - 1) * 2;
-  const uint32_t max = attack[at];
-  const uint32_t min = attack[at + 1];
+  const uint32_t max = Combat().attack[at];
+  const uint32_t min = Combat().attack[at + 1];
   if (pvpScaling != 0 &&
       (GetAttackStagePort().ArenaFlag() || GetAttackStagePort().CanAttackPlayer())) {
     const SkillData* skill = FindSkill(kPvpScalingSkill);
@@ -329,26 +336,27 @@ uint32_t MyInfoState::RollRange(int32_t range, uint32_t bonus, bool jobScales, s
 }
 
 uint32_t MyInfoState::RollAttackDamage(uint8_t pvpScaling) {
-  const uint32_t bonus = static_cast<uint32_t>(slot507.bonus) + slot87.bonus;
-  return RollRange(1, bonus, job1 != 3 && job1 != 8, 0, 12, pvpScaling);
+  const uint32_t bonus = static_cast<uint32_t>(Buffs().slot507.bonus) + Buffs().slot87.bonus;
+  return RollRange(1, bonus, Character().job1 != 3 && Character().job1 != 8, 0, 12, pvpScaling);
 }
 
 uint32_t MyInfoState::RollAttackDamageB(uint8_t pvpScaling) {
   const uint32_t m = static_cast<uint32_t>(GetPassiveRateNone());
-  const uint32_t bonus = static_cast<uint32_t>(slot508.bonus) * m + slot88.bonus;
-  return RollRange(2, bonus, job1 == 3 || job1 == 8, 1, 13, pvpScaling);
+  const uint32_t bonus = static_cast<uint32_t>(Buffs().slot508.bonus) * m + Buffs().slot88.bonus;
+  return RollRange(2, bonus, Character().job1 == 3 || Character().job1 == 8, 1, 13, pvpScaling);
 }
 
 uint32_t MyInfoState::RollAttackDamageC(uint8_t pvpScaling) {
-  const uint32_t bonus = static_cast<uint32_t>(slot507.value) + static_cast<uint32_t>(slot87.value);
-  return RollRange(3, bonus, job1 != 3, 0, 12, pvpScaling);
+  const uint32_t bonus =
+      static_cast<uint32_t>(Buffs().slot507.value) + static_cast<uint32_t>(Buffs().slot87.value);
+  return RollRange(3, bonus, Character().job1 != 3, 0, 12, pvpScaling);
 }
 
 uint32_t MyInfoState::RollAttackDamageD(uint8_t pvpScaling) {
   const uint32_t m = static_cast<uint32_t>(GetPassiveRateNone());
-  const uint32_t bonus =
-      static_cast<uint32_t>(slot508.value) * m + static_cast<uint32_t>(slot88.value);
-  return RollRange(4, bonus, job1 == 3, 1, 13, pvpScaling);
+  const uint32_t bonus = static_cast<uint32_t>(Buffs().slot508.value) * m +
+                         static_cast<uint32_t>(Buffs().slot88.value);
+  return RollRange(4, bonus, Character().job1 == 3, 1, 13, pvpScaling);
 }
 
 }  // namespace vaelmoor

@@ -11,7 +11,11 @@
 #include "gui/system_message.h"
 #include "platform/format.h"
 #include "state/my_info_state.h"
+#include "state/own_message_copies.h"
+#include "state/own_pockets.h"
 #include "state/own_quest_script_port.h"
+#include "state/own_skills.h"
+#include "state/own_trade.h"
 #include "state/skill_window_port.h"
 #include "state/state_message_bytes.h"
 #include "state/state_state.h"
@@ -55,8 +59,8 @@ void SlotPick(MyInfoState& s, const uint8_t* m, int32_t pocket) {
   SetSlotContent(exchange->GetSlot(800002), -1, -1, -1);
   const ItemData* item = s.ItemAt(pocket, slot);
   int32_t id = item != nullptr ? item->itemId : 0;
-  if (pocket == 5 && s.pocket5Extra[static_cast<size_t>(slot)][0] >= 1)
-    id = static_cast<int32_t>(s.pocket5Extra[static_cast<size_t>(slot)][0]);
+  if (pocket == 5 && s.Pockets().pocket5Extra[static_cast<size_t>(slot)][0] >= 1)
+    id = static_cast<int32_t>(s.Pockets().pocket5Extra[static_cast<size_t>(slot)][0]);
   SetSlotContent(exchange->GetSlot(800003), id, pocket, slot);
   if (CGUIStatic* text = exchange->GetStatic(800013))
     text->SetTextNoResize(StringText(pocket == 1 ? 1015214 : 1015216));
@@ -66,12 +70,12 @@ void SlotPick(MyInfoState& s, const uint8_t* m, int32_t pocket) {
 
 void MyInfoState::CopyMsg283(const uint8_t* m, size_t size) {
   if (m == nullptr || size < 64) return;
-  std::memcpy(msg283.data(), m, 64);
+  std::memcpy(MessageCopies().msg283.data(), m, 64);
 }
 
 void MyInfoState::CopyMsg624(const uint8_t* m, size_t size) {
   if (m == nullptr || size < 56) return;
-  std::memcpy(msg624.data(), m, 56);
+  std::memcpy(MessageCopies().msg624.data(), m, 56);
 }
 
 void MyInfoState::OnPocketExtension(const uint8_t* m, size_t size) {
@@ -127,8 +131,8 @@ void MyInfoState::OnSkillMarker(const uint8_t* m, size_t size) {
   if (CGUIDialog* window = FindDialog(12000))
     for (uint32_t id = 12112; id <= 12119; ++id)
       if (CGUIControl* control = window->GetControlById(id)) control->visible = flag_b != 0;
-  for (size_t i = 0; i < skillTab1.size(); ++i) {
-    if (skillTab1[i].id == skill && flag_a != 0) {
+  for (size_t i = 0; i < Skills().skillTab1.size(); ++i) {
+    if (Skills().skillTab1[i].id == skill && flag_a != 0) {
       g.skillMarker = {static_cast<uint8_t>(FindSkillTab13(skill)), static_cast<uint8_t>(i)};
       g.skillMarkerSet = 1;
     }
@@ -152,19 +156,21 @@ void MyInfoState::OnPocket5SlotPick(const uint8_t* m, size_t size) {
 
 void MyInfoState::StoreMsg968(const uint8_t* m, size_t size) {
   if (m == nullptr || size < 40) return;
-  msg968Values.fill(0);
-  for (size_t i = 0; i < msg968Values.size(); ++i) msg968Values[i] = MsgU32(m, 12 + 4 * i);
+  Pockets().msg968Values.fill(0);
+  for (size_t i = 0; i < Pockets().msg968Values.size(); ++i)
+    Pockets().msg968Values[i] = MsgU32(m, 12 + 4 * i);
 }
 
 void MyInfoState::StoreMessageValues(int32_t index, const uint8_t* entry128) {
-  if (entry128 == nullptr || index < 0 || index >= static_cast<int32_t>(msg421Table.size())) return;
-  std::memcpy(msg421Table[static_cast<size_t>(index)].data(), entry128, 128);
+  if (entry128 == nullptr || index < 0 || index >= static_cast<int32_t>(Trade().msg421Table.size()))
+    return;
+  std::memcpy(Trade().msg421Table[static_cast<size_t>(index)].data(), entry128, 128);
 }
 
 void MyInfoState::StoreMsg982(const uint8_t* m, size_t size) {
   if (m == nullptr || size < 152) return;
-  for (size_t i = 0; i < msg982Items.size(); ++i) {
-    ItemData& item = msg982Items[i];
+  for (size_t i = 0; i < Pockets().msg982Items.size(); ++i) {
+    ItemData& item = Pockets().msg982Items[i];
     item = ItemData{};
     item.itemId = MsgI32(m, 12 + 4 * i);
     PutRecordBytes(item, 4, m + 28, 1);
@@ -233,7 +239,7 @@ void OnMsg979(const uint8_t* m, size_t size) {
 
 int32_t MyInfoState::GetQuestRewards() {
   int32_t q = 0;
-  for (const ItemData& item : pockets[2])
+  for (const ItemData& item : Pockets().pockets[2])
     if (item.itemId == 8890155 && item.value44 != 0) {
       q = item.value44;
       break;

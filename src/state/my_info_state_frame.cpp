@@ -1,6 +1,10 @@
 // The own state's per-frame update: the counters that count down in stage frames.
 
 #include "state/my_info_state.h"
+#include "state/own_character.h"
+#include "state/own_combat.h"
+#include "state/own_pockets.h"
+#include "state/own_tail_values.h"
 
 namespace vaelmoor {
 
@@ -9,12 +13,12 @@ namespace vaelmoor {
 void MyInfoState::UpdateFrame() {
   if (loaded == 0) return;
   // The attack wait of TryRestartDelay: one frame less, never below 0.
-  --attackDelay;
-  if (attackDelay < 0) attackDelay = 0;
-  if (static_cast<int8_t>(guiByte) > 0) --guiByte;
-  if (guiValue > 0) --guiValue;
-  if (itemMinuteEnabled != 0) CountItemPerMinute();
-  if (lastValue > 0) --lastValue;
+  --Combat().attackDelay;
+  if (Combat().attackDelay < 0) Combat().attackDelay = 0;
+  if (static_cast<int8_t>(Character().guiByte) > 0) --Character().guiByte;
+  if (Character().guiValue > 0) --Character().guiValue;
+  if (Pockets().itemMinuteEnabled != 0) CountItemPerMinute();
+  if (TailValues().lastValue > 0) --TailValues().lastValue;
 }
 
 }  // namespace vaelmoor

@@ -4,6 +4,7 @@
 #include "gui/gui_minor_controls.h"
 #include "resources/sprite.h"
 #include "state/my_info_state.h"
+#include "state/own_display.h"
 
 namespace vaelmoor {
 namespace {
@@ -36,7 +37,7 @@ int32_t ItemMarkerDraws(const ItemCursorState& cursor, int32_t dialogX, int32_t 
 
 void MyInfoState::DrawLastItemMarker() {
   CGUIDialog* inventory = FindDialog(kInventoryDialogId);
-  jSprite* sprite = displayState.itemCursorSprite.get();
+  jSprite* sprite = Display().displayState.itemCursorSprite.get();
   if (inventory == nullptr || inventory->visible == 0 || sprite == nullptr ||
       sprite->frameCount <= 0)
     return;
@@ -49,8 +50,9 @@ void MyInfoState::DrawLastItemMarker() {
     first_visible = list->scrollBar.position * (list->columns > 0 ? list->columns : kCellColumns);
   }
   ItemMarkerDraw draws[2];
-  const int32_t n = ItemMarkerDraws(displayState.itemCursorState, inventory->x, inventory->y,
-                                    selected_tab, first_visible, UpdateFrameCounter, draws);
+  const int32_t n =
+      ItemMarkerDraws(Display().displayState.itemCursorState, inventory->x, inventory->y,
+                      selected_tab, first_visible, UpdateFrameCounter, draws);
   for (int32_t i = 0; i < n; ++i) sprite->DrawFrame(draws[i].frame, draws[i].x, draws[i].y);
 }
 

@@ -5,6 +5,7 @@
 #include "gui/notice_lines.h"
 #include "platform/format.h"
 #include "state/my_info_state.h"
+#include "state/own_character.h"
 #include "state/stage_hint_port.h"
 #include "tables/string_tbl.h"
 
@@ -76,7 +77,7 @@ const char16_t* MyInfoState::BuildItemInfoText(int32_t id, int8_t announce) {
   }
   if (name == nullptr) return u"NonData";
   if (announce != 0) MainNoticeLines.AddLine(FormatW(StringText(100040), name), 255, 255, 50, 1600);
-  if (section == 13 && level <= 10 && (id == 8910011 || id == 8910021 || id == 8910031))
+  if (section == 13 && Character().level <= 10 && (id == 8910011 || id == 8910021 || id == 8910031))
     GetStageHintPort().ShowHint(4, 1200);
   return name;
 }

@@ -7,6 +7,7 @@
 #include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
 #include "state/my_info_state.h"
+#include "state/own_messenger.h"
 #include "state/state_message_bytes.h"
 
 namespace vaelmoor {
@@ -36,16 +37,16 @@ void MyInfoState::OnMessengerList(const uint8_t* m, size_t size) {
     const std::u16string first = GetItemNameById(id);
     if (first.empty()) continue;
     const uint8_t* entry = m + 4 + kEntryBytes * k;
-    Record36& record = records36[k];
+    Record36& record = Messenger().records36[k];
     // The name keeps 19 bytes and its terminator.
     record.zero.fill(0);
     std::memcpy(record.zero.data(), entry, strnlen(reinterpret_cast<const char*>(entry), 19));
     std::memcpy(record.marks.data(), entry + 20, record.marks.size());
     record.first = MsgI32(entry, 28);
     record.second = MsgI32(entry, 32);
-    messengerIds[k] = id;
-    messengerValuesA[k] = MsgU32(m, kValuesB + 4 * k);
-    messengerValuesB[k] = MsgU32(m, kValuesC + 4 * k);
+    Messenger().messengerIds[k] = id;
+    Messenger().messengerValuesA[k] = MsgU32(m, kValuesB + 4 * k);
+    Messenger().messengerValuesB[k] = MsgU32(m, kValuesC + 4 * k);
     if (list->AddRow(first, 0xFFFFFFFFu, 0, 0) < 0) continue;
     const int32_t row = list->GetRowCount() - 1;
     list->SetCellText(row, 1, GetItemNameById2(id));

@@ -12,6 +12,10 @@
 #include "gui/gui_radio_button.h"
 #include "state/item_arrays.h"
 #include "state/my_info_state.h"
+#include "state/own_character.h"
+#include "state/own_combat.h"
+#include "state/own_pets.h"
+#include "state/own_pockets.h"
 #include "state/own_quest_script_port.h"
 #include "state/stage_hint_port.h"
 #include "state/state_message_bytes.h"
@@ -74,7 +78,7 @@ void ClearCounts(ItemData& item) {
 
 // Both steps of the pocket-5 banding; the first step's bands are the same in both messages.
 void CopyPocket5(MyInfoState& s, const uint8_t* m, const Pocket5Layout& l) {
-  auto& pocket = s.pockets[4];
+  auto& pocket = s.Pockets().pockets[4];
   for (size_t i = 0; i < static_cast<size_t>(kPocketSlots); ++i) {
     ItemData& item = pocket[i];
     const int32_t id = MsgI32(m, l.id + 4 * i);
@@ -132,9 +136,10 @@ void CopyPocket5(MyInfoState& s, const uint8_t* m, const Pocket5Layout& l) {
     } else if (l.zeroOthers) {
       ClearCounts(item);
     }
-    s.pet1State.pocket5Values[i] = MsgU32(m, l.values + 4 * i);
+    s.Pets().pet1State.pocket5Values[i] = MsgU32(m, l.values + 4 * i);
     PutRecordBytes(item, 52, m + l.word52 + 2 * i, 2);
-    for (size_t w = 0; w < 3; ++w) s.pocket5Extra[i][w] = MsgU32(m, l.extra + 288 * w + 4 * i);
+    for (size_t w = 0; w < 3; ++w)
+      s.Pockets().pocket5Extra[i][w] = MsgU32(m, l.extra + 288 * w + 4 * i);
     PutRecordBytes(item, 172, m + l.word172 + 4 * i, 4);
   }
 }
@@ -143,7 +148,7 @@ void CopyPocket5(MyInfoState& s, const uint8_t* m, const Pocket5Layout& l) {
 
 void MyInfoState::SetPocket1(const uint8_t* m, size_t size) {
   if (loaded == 0 || m == nullptr || size < 6636) return;
-  auto& pocket = pockets[0];
+  auto& pocket = Pockets().pockets[0];
   CopyItemArrays(pocket, m,
                  {{12, 4, 0},
                   {300, 1, 4},
@@ -165,13 +170,13 @@ void MyInfoState::SetPocket1(const uint8_t* m, size_t size) {
   for (const ItemData& item : pocket)
     if (item.itemId == 7991011 || item.itemId == 7992011)
       GetOwnStateStagePort().UpdateQuestTracker();
-  PocketFullTip(pocket, level, 5);
+  PocketFullTip(pocket, Character().level, 5);
   RefreshQuests(true);
 }
 
 void MyInfoState::SetPocket2(const uint8_t* m, size_t size) {
   if (loaded == 0 || m == nullptr || size < 6348) return;
-  auto& pocket = pockets[1];
+  auto& pocket = Pockets().pockets[1];
   CopyItemArrays(pocket, m,
                  {{12, 4, 0},
                   {300, 1, 4},
@@ -189,13 +194,13 @@ void MyInfoState::SetPocket2(const uint8_t* m, size_t size) {
                   {4620, 20, 152},
                   {6060, 4, 172}});
   SetStacksToOne(pocket);
-  PocketFullTip(pocket, level, 6);
+  PocketFullTip(pocket, Character().level, 6);
   RefreshQuests(IsListedMap());
 }
 
 void MyInfoState::SetPocket3(const uint8_t* m, size_t size) {
   if (loaded == 0 || m == nullptr || size < 1528) return;
-  auto& pocket = pockets[2];
+  auto& pocket = Pockets().pockets[2];
   CopyItemArrays(pocket, m,
                  {{12, 4, 0},
                   {300, 2, 40},
@@ -212,37 +217,37 @@ void MyInfoState::SetPocket3(const uint8_t* m, size_t size) {
     inventory->SetVisible(1);
     if (CGUIRadioButton* tab = inventory->GetRadioButton(11003)) tab->SetChecked(1, 1, 0);
   }
-  ammoPocket = m[1092];
-  ammoSlot = MsgI8(m, 1093);
-  if (ammoSlot == -1) AutoLoadAmmunition();
-  PocketFullTip(pocket, level, 7);
+  Pockets().ammoPocket = m[1092];
+  Pockets().ammoSlot = MsgI8(m, 1093);
+  if (Pockets().ammoSlot == -1) AutoLoadAmmunition();
+  PocketFullTip(pocket, Character().level, 7);
   RefreshQuests(true);
   SetItemRequestFlag(0);
 }
 
 void MyInfoState::SetPocket4(const uint8_t* m, size_t size) {
   if (loaded == 0 || m == nullptr || size < 1236) return;
-  auto& pocket = pockets[3];
+  auto& pocket = Pockets().pockets[3];
   CopyItemArrays(
       pocket, m,
       {{12, 4, 0}, {300, 2, 40}, {444, 1, 38}, {516, 4, 48}, {804, 2, 52}, {948, 4, 172}});
-  PocketFullTip(pocket, level, 8);
+  PocketFullTip(pocket, Character().level, 8);
   // The cash shop's avatar item whose slot was emptied is given up.
-  if (cashAvatarItemId > 0) {
-    const ItemData* worn = ItemAt(4, cashAvatarSlot);
+  if (Pockets().cashAvatarItemId > 0) {
+    const ItemData* worn = ItemAt(4, Pockets().cashAvatarSlot);
     if (worn == nullptr || worn->itemId <= 0) {
-      cashAvatarItemId = -1;
-      cashAvatarSlot = 255;
+      Pockets().cashAvatarItemId = -1;
+      Pockets().cashAvatarSlot = 255;
       FieldMsg543 release;
       release.Init();
       SendStateMessage(release.data(), FieldMsg543::kSize);
     }
   }
   const int32_t account = AccountLevel.load();
-  gmItemFlag = 0;
+  Pockets().gmItemFlag = 0;
   if (account >= 1 && account <= 3)
     for (const ItemData& item : pocket)
-      if (item.itemId == 8950606 && ItemLockByte(item) == 0) gmItemFlag = 1;
+      if (item.itemId == 8950606 && ItemLockByte(item) == 0) Pockets().gmItemFlag = 1;
   RefreshQuests(true);
 }
 
@@ -254,15 +259,15 @@ void MyInfoState::SetPocket5(const uint8_t* m, size_t size) {
 
 void MyInfoState::SetCharacterItems(const uint8_t* m, size_t size) {
   if (loaded == 0 || m == nullptr || size < 23088) return;
-  kindValues.fill(0);
-  weightedCounters.fill(0);
+  Combat().kindValues.fill(0);
+  Combat().weightedCounters.fill(0);
   // The summoned pet's slot; one outside pocket 5 counts as none, so its id is never read
   // beyond the message's pocket-5 array.
-  pet1State.value2 = MsgI32(m, 1524);
-  if (pet1State.value2 >= kPocketSlots) pet1State.value2 = -1;
+  Pets().pet1State.value2 = MsgI32(m, 1524);
+  if (Pets().pet1State.value2 >= kPocketSlots) Pets().pet1State.value2 = -1;
   CGUIDialog* pets = FindDialog(18500);
   CGUISlot* pet_slot = pets != nullptr ? pets->GetSlot(18511) : nullptr;
-  CopyItemArrays(equipment, m,
+  CopyItemArrays(Pockets().equipment, m,
                  {{12, 4, 0},
                   {112, 1, 4},
                   {137, 10, 5},
@@ -277,8 +282,8 @@ void MyInfoState::SetCharacterItems(const uint8_t* m, size_t size) {
                   {988, 20, 152},
                   {21156, 4, 172},
                   {22700, 4, 176}});
-  for (ItemData& item : equipment) AddWeightedCount(item.itemId, item.counts);
-  CopySlotWords(equipment, m,
+  for (ItemData& item : Pockets().equipment) AddWeightedCount(item.itemId, item.counts);
+  CopySlotWords(Pockets().equipment, m,
                 {{0, 1592},
                  {11, 1600},
                  {4, 1604},
@@ -291,42 +296,42 @@ void MyInfoState::SetCharacterItems(const uint8_t* m, size_t size) {
                  {1, 1632},
                  {20, 22696}});
   for (size_t e = 0; e < static_cast<size_t>(kEquipmentSlots); ++e) {
-    ItemData& item = equipment[e];
+    ItemData& item = Pockets().equipment[e];
     if (e == 15 && item.itemId > 0) {
-      StorePetName(pet2State.name, m, 1552, 20);
-      if (m[1552] == ' ') StoreWide(pet2State.name, u" ");
-      pet2State.level = m[1572];
-      pet2State.level = std::clamp<uint8_t>(pet2State.level, 1, 10);
-      pet2State.value = MsgI32(m, 1576);
-      pet2State.fullness = MsgI32(m, 1580);
-      pet2State.word = MsgU32(m, 1584);
+      StorePetName(Pets().pet2State.name, m, 1552, 20);
+      if (m[1552] == ' ') StoreWide(Pets().pet2State.name, u" ");
+      Pets().pet2State.level = m[1572];
+      Pets().pet2State.level = std::clamp<uint8_t>(Pets().pet2State.level, 1, 10);
+      Pets().pet2State.value = MsgI32(m, 1576);
+      Pets().pet2State.fullness = MsgI32(m, 1580);
+      Pets().pet2State.word = MsgU32(m, 1584);
       PutRecordBytes(item, 48, m + 1588, 4);
     }
     if (e == 10) {
-      for (size_t w = 0; w < 3; ++w) pet1State.words[w] = MsgU32(m, 1540 + 4 * w);
+      for (size_t w = 0; w < 3; ++w) Pets().pet1State.words[w] = MsgU32(m, 1540 + 4 * w);
       if (item.itemId > 0) {
-        StorePetName(pet1State.name, m, 1488, 20);
-        if (m[1488] == ' ') StoreWide(pet1State.name, u" ");
-        pet1State.level = std::clamp<uint8_t>(m[1508], 1, 10);
-        pet1State.value = MsgI32(m, 1512);
-        pet1State.fullness = MsgI32(m, 1516);
-        pet1State.words[3] = MsgU32(m, 1520);
-        pet1State.marker = MsgU32(m, 1528);
-        pet1State.value3 = MsgI32(m, 1532);
+        StorePetName(Pets().pet1State.name, m, 1488, 20);
+        if (m[1488] == ' ') StoreWide(Pets().pet1State.name, u" ");
+        Pets().pet1State.level = std::clamp<uint8_t>(m[1508], 1, 10);
+        Pets().pet1State.value = MsgI32(m, 1512);
+        Pets().pet1State.fullness = MsgI32(m, 1516);
+        Pets().pet1State.words[3] = MsgU32(m, 1520);
+        Pets().pet1State.marker = MsgU32(m, 1528);
+        Pets().pet1State.value3 = MsgI32(m, 1532);
         PutRecordBytes(item, 48, m + 1532, 4);
-        const int32_t slot = pet1State.value2;
-        pet1State.summonedItemId =
+        const int32_t slot = Pets().pet1State.value2;
+        Pets().pet1State.summonedItemId =
             slot >= 0 ? MsgI32(m, kPocket5Items.id + 4 * static_cast<size_t>(slot)) : 0;
-        if (slot >= 0 && pet1State.summonedItemId > 0)
-          SetSlotContent(pet_slot, pet1State.summonedItemId, 11, slot);
+        if (slot >= 0 && Pets().pet1State.summonedItemId > 0)
+          SetSlotContent(pet_slot, Pets().pet1State.summonedItemId, 11, slot);
       } else {
-        pet1State.marker = 0xFFFFFFFFu;
+        Pets().pet1State.marker = 0xFFFFFFFFu;
       }
     }
-    if (pet1State.value2 < 0) SetSlotContent(pet_slot, 0, 11, 0);
+    if (Pets().pet1State.value2 < 0) SetSlotContent(pet_slot, 0, 11, 0);
   }
 
-  CopyItemArrays(pockets[0], m,
+  CopyItemArrays(Pockets().pockets[0], m,
                  {{1636, 4, 0},
                   {1924, 1, 4},
                   {1996, 10, 5},
@@ -343,9 +348,9 @@ void MyInfoState::SetCharacterItems(const uint8_t* m, size_t size) {
                   {20004, 4, 144},
                   {21256, 4, 172},
                   {22800, 4, 176}});
-  SetStacksToOne(pockets[0]);
-  PocketFullTip(pockets[0], level, 5);
-  CopyItemArrays(pockets[1], m,
+  SetStacksToOne(Pockets().pockets[0]);
+  PocketFullTip(Pockets().pockets[0], Character().level, 5);
+  CopyItemArrays(Pockets().pockets[1], m,
                  {{6244, 4, 0},
                   {6532, 1, 4},
                   {6604, 10, 5},
@@ -361,9 +366,9 @@ void MyInfoState::SetCharacterItems(const uint8_t* m, size_t size) {
                   {20580, 4, 140},
                   {20868, 4, 144},
                   {21544, 4, 172}});
-  SetStacksToOne(pockets[1]);
-  PocketFullTip(pockets[1], level, 6);
-  CopyItemArrays(pockets[2], m,
+  SetStacksToOne(Pockets().pockets[1]);
+  PocketFullTip(Pockets().pockets[1], Character().level, 6);
+  CopyItemArrays(Pockets().pockets[2], m,
                  {{10852, 4, 0},
                   {11572, 1, 38},
                   {11140, 2, 40},
@@ -371,20 +376,20 @@ void MyInfoState::SetCharacterItems(const uint8_t* m, size_t size) {
                   {11788, 4, 48},
                   {11644, 2, 52},
                   {21832, 4, 172}});
-  PocketFullTip(pockets[2], level, 7);
-  CopyItemArrays(pockets[3], m,
+  PocketFullTip(Pockets().pockets[2], Character().level, 7);
+  CopyItemArrays(Pockets().pockets[3], m,
                  {{12076, 4, 0},
                   {12508, 1, 38},
                   {12364, 2, 40},
                   {12580, 4, 48},
                   {12868, 2, 52},
                   {22120, 4, 172}});
-  PocketFullTip(pockets[3], level, 8);
+  PocketFullTip(Pockets().pockets[3], Character().level, 8);
   CopyPocket5(*this, m, kPocket5Items);
 
-  money = static_cast<int64_t>(static_cast<uint64_t>(MsgU32(m, 17764)) |
-                               (static_cast<uint64_t>(MsgU32(m, 17768)) << 32));
-  ammoSlot = MsgI8(m, 17772);
+  Pockets().money = static_cast<int64_t>(static_cast<uint64_t>(MsgU32(m, 17764)) |
+                                         (static_cast<uint64_t>(MsgU32(m, 17768)) << 32));
+  Pockets().ammoSlot = MsgI8(m, 17772);
   RefreshQuests(IsListedMap());
 }
 

@@ -2,6 +2,7 @@
 #include "gamedata/startup_data.h"
 #include "net/wire_bytes.h"
 #include "state/my_info_state.h"
+#include "state/own_skills.h"
 #include "state/player_form_port.h"
 #include "state/skill_window_port.h"
 #include "tables/string_tbl.h"
@@ -36,29 +37,29 @@ constexpr size_t kTabOneValues = 456;
 SkillData* SkillListRecords(MyInfoState& s, int32_t tab) {
   switch (tab) {
     case 0:
-      return s.skillTab0.data();
+      return s.Skills().skillTab0.data();
     case 1:
-      return s.skillTab1.data();
+      return s.Skills().skillTab1.data();
     case 2:
-      return s.skillTab2.data();
+      return s.Skills().skillTab2.data();
     case 3:
-      return s.skillTab3.data();
+      return s.Skills().skillTab3.data();
     case 4:
-      return s.skillTab4.data();
+      return s.Skills().skillTab4.data();
     case 5:
-      return s.skillTab5.data();
+      return s.Skills().skillTab5.data();
     case 6:
-      return s.skillTab6.data();
+      return s.Skills().skillTab6.data();
     case 7:
-      return s.skillTab7.data();
+      return s.Skills().skillTab7.data();
     case 8:
-      return s.skillTab8.data();
+      return s.Skills().skillTab8.data();
     case 10:
-      return s.skillTab10.data();
+      return s.Skills().skillTab10.data();
     case 11:
-      return s.skillTab11.data();
+      return s.Skills().skillTab11.data();
     case 12:
-      return s.skillTab12.data();
+      return s.Skills().skillTab12.data();
     default:
       return nullptr;
   }
@@ -84,7 +85,7 @@ void MyInfoState::OnSkillList(const uint8_t* message, size_t available) {
       const int32_t id = t.idBytes == 2 ? static_cast<int16_t>(GetLe16(id_at))
                                         : static_cast<int32_t>(GetLe32(id_at));
       SkillData& record = records[i];
-      skillValueMap[id] = 0;
+      Skills().skillValueMap[id] = 0;
       record.id = id;
       record.level = static_cast<int8_t>(message[t.levels + at]);
       if (t.levels2 != 0) record.level2 = message[t.levels2 + at];
@@ -93,14 +94,14 @@ void MyInfoState::OnSkillList(const uint8_t* message, size_t available) {
       if (id > 0) non_empty[t.tab] = true;
     }
   }
-  for (const SkillData& record : skillTab0) {
+  for (const SkillData& record : Skills().skillTab0) {
     if (record.id >= 8 && record.id <= 10) {
       selectedSkillId() = record.id;
       windows.ShowSelectedSkillHud(record.id);
     }
   }
-  for (const SkillData& record : skillTab6) {
-    if (record.id == 8 || record.id == 9 || (record.id == 10 && altSkillLayout != 0)) {
+  for (const SkillData& record : Skills().skillTab6) {
+    if (record.id == 8 || record.id == 9 || (record.id == 10 && Skills().altSkillLayout != 0)) {
       selectedSkillId() = record.id;
       windows.ShowSelectedSkillHud(record.id);
     }
@@ -120,18 +121,18 @@ void MyInfoState::OnSkillList(const uint8_t* message, size_t available) {
 }
 
 void MyInfoState::LoadRarOdaTable() {
-  rarOdaTable.Load(TableFilePath(u"rarodaskill.etb").c_str());
-  rarOdaTable.stateTexts = {StringText(1015193), StringText(1015194), StringText(1015195)};
+  Skills().rarOdaTable.Load(TableFilePath(u"rarodaskill.etb").c_str());
+  Skills().rarOdaTable.stateTexts = {StringText(1015193), StringText(1015194), StringText(1015195)};
 }
 
 bool MyInfoState::SetSkillMapValue(int32_t skillId, int32_t value) {
-  skillValueMap[skillId] = value;
+  Skills().skillValueMap[skillId] = value;
   return true;
 }
 
 int32_t MyInfoState::GetSkillMapValue(int32_t skillId) const {
-  const auto it = skillValueMap.find(skillId);
-  return it != skillValueMap.end() ? it->second : -1;
+  const auto it = Skills().skillValueMap.find(skillId);
+  return it != Skills().skillValueMap.end() ? it->second : -1;
 }
 
 }  // namespace vaelmoor

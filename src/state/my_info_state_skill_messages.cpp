@@ -14,6 +14,10 @@
 #include "objects/skill_effect_spawn_port.h"
 #include "state/buff_bar_port.h"
 #include "state/my_info_state.h"
+#include "state/own_buffs.h"
+#include "state/own_character.h"
+#include "state/own_skills.h"
+#include "state/own_stats.h"
 #include "state/skill_window_port.h"
 #include "state/state_message_bytes.h"
 #include "state/state_state.h"
@@ -55,12 +59,12 @@ void MyInfoState::OnSkillTabs56(const uint8_t* m, size_t size) {
   bool tab5 = false;
   bool tab6 = false;
   for (size_t i = 0; i < 10; ++i) {
-    skillTab5[i].id = MsgI32(m, 12 + 4 * i);
-    skillTab5[i].level = MsgI8(m, 52 + i);
-    skillTab6[i].id = MsgI32(m, 64 + 4 * i);
-    skillTab6[i].level = MsgI8(m, 104 + i);
-    tab5 = tab5 || skillTab5[i].id > 0;
-    tab6 = tab6 || skillTab6[i].id > 0;
+    Skills().skillTab5[i].id = MsgI32(m, 12 + 4 * i);
+    Skills().skillTab5[i].level = MsgI8(m, 52 + i);
+    Skills().skillTab6[i].id = MsgI32(m, 64 + 4 * i);
+    Skills().skillTab6[i].level = MsgI8(m, 104 + i);
+    tab5 = tab5 || Skills().skillTab5[i].id > 0;
+    tab6 = tab6 || Skills().skillTab6[i].id > 0;
   }
   SkillWindowPort& windows = GetSkillWindowPort();
   windows.ClearSkillWindows();
@@ -85,19 +89,19 @@ void MyInfoState::OnSkillTabs56(const uint8_t* m, size_t size) {
 void MyInfoState::OnSoulWarriorValues(const uint8_t* m, size_t size) {
   if (m == nullptr || size < 37) return;
   if (m[36] != 0) MainNoticeLines.AddLine(StringText(1020017), 0, 255, 0, 1600);
-  for (size_t i = 0; i < 5; ++i) statusValues[i] = MsgI16(m, 12 + 2 * i);
-  jqvLevel = MsgI16(m, 22);
-  for (size_t i = 0; i < 3; ++i) jqvValues[i] = MsgI32(m, 24 + 4 * i);
-  soulSlotCount = 4;
+  for (size_t i = 0; i < 5; ++i) Stats().statusValues[i] = MsgI16(m, 12 + 2 * i);
+  Character().jqvLevel = MsgI16(m, 22);
+  for (size_t i = 0; i < 3; ++i) Character().jqvValues[i] = MsgI32(m, 24 + 4 * i);
+  Skills().soulSlotCount = 4;
   for (int32_t step : {30, 50, 70, 90, 110, 130, 150, 170})
-    if (jqvLevel >= step) ++soulSlotCount;
+    if (Character().jqvLevel >= step) ++Skills().soulSlotCount;
 }
 
 void MyInfoState::OnActiveSkillValue(const uint8_t* m, size_t size) {
   if (m == nullptr || size < 16) return;
   const auto& marker = g_StateState.skillMarker;
-  if (marker[0] != 1 || marker[1] == 0xFF || marker[1] >= skillTab1.size()) return;
-  skillTab1[marker[1]].tabOneValue = MsgI32(m, 12);
+  if (marker[0] != 1 || marker[1] == 0xFF || marker[1] >= Skills().skillTab1.size()) return;
+  Skills().skillTab1[marker[1]].tabOneValue = MsgI32(m, 12);
 }
 
 void MyInfoState::OnStanceSkill(const uint8_t* m, size_t size) {
@@ -111,7 +115,7 @@ void MyInfoState::OnStanceSkill(const uint8_t* m, size_t size) {
   if (stance == nullptr) return;
   // Only a message about the own character changes the own stance record.
   if (index == MyCharacterId) {
-    SkillData& record = skillTab10[static_cast<size_t>(stance->record)];
+    SkillData& record = Skills().skillTab10[static_cast<size_t>(stance->record)];
     record.id = skill;
     record.level = MsgI8(m, 20);
   }
@@ -140,25 +144,25 @@ void MyInfoState::OnSkillCharges(const uint8_t* m, size_t size) {
   const int32_t selected = MsgI32(m, 12);
   const int32_t count = MsgI32(m, 16);
   ShowCharges(count);
-  if (skillChargeCount() < count) chargeGainedFlag = 1;
-  if (skillChargeCount() != 3) gaugePulses[2][0] = 255;
+  if (skillChargeCount() < count) Skills().chargeGainedFlag = 1;
+  if (skillChargeCount() != 3) Skills().gaugePulses[2][0] = 255;
   skillChargeCount() = count;
-  selectionValues[3] = MsgI32(m, 20);
+  Skills().selectionValues[3] = MsgI32(m, 20);
   selectedSkillId() = selected;
 }
 
 void MyInfoState::ResetSkillCharges() {
-  selectionValues[2] = selectionValues[3] = selectionValues[4] = 0;
+  Skills().selectionValues[2] = Skills().selectionValues[3] = Skills().selectionValues[4] = 0;
   ShowCharges(0);
   if (CGUIDialog* dialog = FindDialog(70820)) dialog->SetVisible(0);
 }
 
 void MyInfoState::OnItemBuffValue(const uint8_t* m, size_t size) {
   if (loaded == 0 || m == nullptr || size < 20) return;
-  slot975.value = MsgI32(m, 12);
+  Buffs().slot975.value = MsgI32(m, 12);
   const int32_t item = MsgI32(m, 16);
   if (GetItemDatabase().FindSection6(item) == nullptr) return;
-  if (slot975.value <= 0) {
+  if (Buffs().slot975.value <= 0) {
     GetBuffBarPort().RemoveBuffIcon(static_cast<uint32_t>(item));
     return;
   }

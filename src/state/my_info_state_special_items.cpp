@@ -8,6 +8,7 @@
 #include "state/appearance_flags_port.h"
 #include "state/cash_shop_port.h"
 #include "state/my_info_state.h"
+#include "state/own_pockets.h"
 #include "state/state_sends.h"
 #include "tables/string_tbl.h"
 
@@ -115,7 +116,7 @@ int32_t MyInfoState::GetSeriesItemStep() const {
     const int32_t id = shop.PreviewedItemId();
     return In(id, 8950500, 8950599) ? id - 8950500 : 0;
   }
-  for (const ItemData& item : pockets[kSpecialPocket - 1]) {
+  for (const ItemData& item : Pockets().pockets[kSpecialPocket - 1]) {
     if (!Unlocked(item)) continue;
     if (const int32_t step = GetSeriesStep(item.itemId)) return step;
   }
@@ -125,7 +126,7 @@ int32_t MyInfoState::GetSeriesItemStep() const {
 bool MyInfoState::HasItemRange8950201() const {
   const int32_t count = WalkCount(true);
   for (int32_t i = 0; i < count; ++i) {
-    const ItemData& item = pockets[kSpecialPocket - 1][static_cast<size_t>(i)];
+    const ItemData& item = Pockets().pockets[kSpecialPocket - 1][static_cast<size_t>(i)];
     if (Unlocked(item) && In(item.itemId, 8950201, 8950303)) return true;
   }
   return false;
@@ -134,7 +135,7 @@ bool MyInfoState::HasItemRange8950201() const {
 bool MyInfoState::HasItemRange8950231() const {
   const int32_t count = WalkCount(true);
   for (int32_t i = 0; i < count; ++i) {
-    const ItemData& item = pockets[kSpecialPocket - 1][static_cast<size_t>(i)];
+    const ItemData& item = Pockets().pockets[kSpecialPocket - 1][static_cast<size_t>(i)];
     if (Unlocked(item) && In(item.itemId, 8950231, 8950233)) return true;
   }
   return false;
@@ -143,15 +144,15 @@ bool MyInfoState::HasItemRange8950231() const {
 int32_t MyInfoState::FindItemInRange8996() const {
   const int32_t count = WalkCount(true);
   for (int32_t i = 0; i < count; ++i) {
-    const ItemData& item = pockets[kSpecialPocket - 1][static_cast<size_t>(i)];
+    const ItemData& item = Pockets().pockets[kSpecialPocket - 1][static_cast<size_t>(i)];
     if (Unlocked(item) && In(item.itemId, 8996001, 8996999)) return item.itemId;
   }
   return -1;
 }
 
 bool MyInfoState::HasUnlockedItem8950601() const {
-  return std::any_of(pockets[kSpecialPocket - 1].begin(), pockets[kSpecialPocket - 1].end(),
-                     [](const ItemData& item) {
+  return std::any_of(Pockets().pockets[kSpecialPocket - 1].begin(),
+                     Pockets().pockets[kSpecialPocket - 1].end(), [](const ItemData& item) {
                        return Unlocked(item) && (item.itemId == 8950601 || item.itemId == 8950608);
                      });
 }
@@ -165,11 +166,12 @@ int32_t MyInfoState::GetBonusItemKind() const {
 }
 
 void MyInfoState::AutoLoadAmmunition() {
-  const int32_t weapon = equipment[0].itemId;
+  const int32_t weapon = Pockets().equipment[0].itemId;
   for (const AmmunitionBand& band : kAmmunitionBands) {
     if (!In(weapon, band.weaponLo, band.weaponHi)) continue;
     for (int32_t k = 0; k < kPocketSlots; ++k) {
-      if (!In(pockets[2][static_cast<size_t>(k)].itemId, band.ammoLo, band.ammoHi)) continue;
+      if (!In(Pockets().pockets[2][static_cast<size_t>(k)].itemId, band.ammoLo, band.ammoHi))
+        continue;
       FieldMsg109 msg;
       msg.Init();
       msg.SetU8(12, 3);
@@ -207,9 +209,9 @@ int32_t ShopPreviewKind(int32_t id) {
 int32_t MyInfoState::ReplaceWornItem() {
   if (loaded == 0 || !HasUnlockedItem8950601()) return 0;
   uint32_t ratio = 0;
-  if (!WornRatio(equipment[kWornSlot], ratio)) return 0;
+  if (!WornRatio(Pockets().equipment[kWornSlot], ratio)) return 0;
   if (ratio < 100) return static_cast<int32_t>(ratio);
-  const auto& pocket2 = pockets[1];
+  const auto& pocket2 = Pockets().pockets[1];
   for (int32_t i = 0; i < kPocketSlots; ++i) {
     const ItemData& item = pocket2[static_cast<size_t>(i)];
     uint32_t own = 0;
@@ -234,7 +236,7 @@ bool MyInfoState::HasAppearanceItem() const {
   AppearanceFlagsPort& flags = GetAppearanceFlagsPort();
   if (flags.EventFlag() > 0 || flags.SecondEventFlag()) return true;
   return std::any_of(
-      pockets[kSpecialPocket - 1].begin(), pockets[kSpecialPocket - 1].end(),
+      Pockets().pockets[kSpecialPocket - 1].begin(), Pockets().pockets[kSpecialPocket - 1].end(),
       [](const ItemData& item) { return Unlocked(item) && In(item.itemId, 8950100, 8950199); });
 }
 
@@ -242,8 +244,8 @@ int32_t MyInfoState::GetPreviewItemKind() const {
   if (loaded == 0) return 0;
   CashShopPort& shop = GetCashShopPort();
   if (!shop.PreviewMode()) {
-    if (equipment[12].itemId == 9411001) return 16;
-    for (const ItemData& item : pockets[kSpecialPocket - 1]) {
+    if (Pockets().equipment[12].itemId == 9411001) return 16;
+    for (const ItemData& item : Pockets().pockets[kSpecialPocket - 1]) {
       if (!Unlocked(item)) continue;
       const int32_t kind = GetPreviewKindOfItem(item.itemId);
       if (kind >= 0) return kind;
@@ -279,17 +281,17 @@ int32_t MyInfoState::GetPreviewItemKind() const {
 }
 
 void MyInfoState::CountItemPerMinute() {
-  if (itemMinuteEnabled == 0) return;
+  if (Pockets().itemMinuteEnabled == 0) return;
   const uint32_t now = TickCount();
-  if (itemMinuteStarted == 0) {
-    itemMinuteStarted = 1;
-    itemMinuteTime = now;
+  if (Pockets().itemMinuteStarted == 0) {
+    Pockets().itemMinuteStarted = 1;
+    Pockets().itemMinuteTime = now;
     return;
   }
-  if (now - itemMinuteTime < kMinuteMs) return;
-  for (const ItemData& item : pockets[kSpecialPocket - 1])
-    if (Unlocked(item) && item.itemId == 8980097) ++itemMinuteCount;
-  itemMinuteTime = now;
+  if (now - Pockets().itemMinuteTime < kMinuteMs) return;
+  for (const ItemData& item : Pockets().pockets[kSpecialPocket - 1])
+    if (Unlocked(item) && item.itemId == 8980097) ++Pockets().itemMinuteCount;
+  Pockets().itemMinuteTime = now;
 }
 
 }  // namespace vaelmoor

@@ -3,6 +3,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_static.h"
 #include "state/my_info_state.h"
+#include "state/own_stats.h"
 
 namespace vaelmoor {
 namespace {
@@ -26,26 +27,27 @@ void ZeroStatBox(CGUIDialog* dialog, int32_t k) {
 void MyInfoState::ResetStatPoints() {
   int32_t total = 0;
   for (int32_t k = 0; k < kStats; ++k) {
-    statAdds[static_cast<size_t>(k)] = 3;
-    total += baseStats[static_cast<size_t>(k)] - statusValuesB[static_cast<size_t>(k)];
+    Stats().statAdds[static_cast<size_t>(k)] = 3;
+    total +=
+        Stats().baseStats[static_cast<size_t>(k)] - Stats().statusValuesB[static_cast<size_t>(k)];
   }
-  statAdds[kStats] = static_cast<int16_t>(total - 12 + statPoints);
+  Stats().statAdds[kStats] = static_cast<int16_t>(total - 12 + Stats().statPoints);
   CGUIDialog* dialog = FindDialog(kStatDownDialogId);
   for (int32_t k = 0; k < kStats; ++k) ZeroStatBox(dialog, k);
 }
 
 void MyInfoState::ApplyStatDown(int32_t a, int32_t b, int32_t c, int32_t d) {
-  int16_t& total = statAdds[kStats];
+  int16_t& total = Stats().statAdds[kStats];
   if (total < 0) return;
   const int32_t entries[kStats] = {a, b, c, d};
   for (int32_t k = 0; k < kStats; ++k)
-    statAdds[static_cast<size_t>(k)] = static_cast<int16_t>(entries[k]);
+    Stats().statAdds[static_cast<size_t>(k)] = static_cast<int16_t>(entries[k]);
   for (int32_t k = 0; k < kStats; ++k) {
-    total = static_cast<int16_t>(total - statAdds[static_cast<size_t>(k)]);
+    total = static_cast<int16_t>(total - Stats().statAdds[static_cast<size_t>(k)]);
     if (total >= 0) continue;
     CGUIDialog* dialog = FindDialog(kStatDownDialogId);
     for (int32_t later = k; later < kStats; ++later) {
-      statAdds[static_cast<size_t>(later)] = 0;
+      Stats().statAdds[static_cast<size_t>(later)] = 0;
       ZeroStatBox(dialog, later);
     }
     total = 0;

@@ -11,6 +11,9 @@
 #include "platform/wide_text.h"
 #include "state/messenger_user_port.h"
 #include "state/my_info_state.h"
+#include "state/own_display.h"
+#include "state/own_party.h"
+#include "state/own_war.h"
 #include "state/state_sends.h"
 #include "state/war_windows_port.h"
 #include "tables/string_tbl.h"
@@ -56,16 +59,17 @@ void MyInfoState::SetWarState(int32_t mode, int32_t value, uint32_t otherId) {
   if (loaded == 0 || mode < 0 || mode > 4) return;
   if (mode == 4) mode = 0;
   if (mode != 2) {
-    warState = static_cast<uint32_t>(mode);
-    if (warState == 0) std::fill(std::begin(warOwnName), std::end(warOwnName), u'\0');
+    War().warState = static_cast<uint32_t>(mode);
+    if (War().warState == 0)
+      std::fill(std::begin(War().warOwnName), std::end(War().warOwnName), u'\0');
   }
-  warValue = std::max(value, 0);
-  warOtherId = static_cast<int32_t>(otherId);
+  War().warValue = std::max(value, 0);
+  War().warOtherId = static_cast<int32_t>(otherId);
   MessengerUserPort& users = GetMessengerUserPort();
   const std::string own = users.OwnUserName();
   const std::string other = users.UserName(otherId);
-  StoreName(warOwnName, NameFromCodePage(own.c_str(), kNameBytes));
-  StoreName(warOtherName, NameFromCodePage(other.c_str(), kNameBytes));
+  StoreName(War().warOwnName, NameFromCodePage(own.c_str(), kNameBytes));
+  StoreName(War().warOtherName, NameFromCodePage(other.c_str(), kNameBytes));
   WarWindowsPort& windows = GetWarWindowsPort();
   std::u16string notice;
   if (mode == 1) {
@@ -73,35 +77,35 @@ void MyInfoState::SetWarState(int32_t mode, int32_t value, uint32_t otherId) {
     WriteFieldMsgHeader(msg159, 159, sizeof(msg159), SendSerial.load());
     SendStateMessage(msg159, sizeof(msg159));
     for (ChatEntry& entry : MemberList.members) entry.Init();
-    inParty = 0;
+    Party().inParty = 0;
     windows.CloseWarPartyWindows();
-    notice = FormatW(StringText(1061003), static_cast<const char16_t*>(warOtherName));
+    notice = FormatW(StringText(1061003), static_cast<const char16_t*>(War().warOtherName));
   } else if (mode == 2) {
-    windows.SetGuildWarPair(warOwnName, warOtherName);
-    windows.AddGuildWarEntry(warOwnName, warOtherName, 0);
+    windows.SetGuildWarPair(War().warOwnName, War().warOtherName);
+    windows.AddGuildWarEntry(War().warOwnName, War().warOtherName, 0);
   } else if (mode == 3) {
-    windows.AddGuildWarEntry(warOwnName, warOtherName, 1);
+    windows.AddGuildWarEntry(War().warOwnName, War().warOtherName, 1);
   }
   if (!notice.empty()) MainNoticeLines.AddLine(notice, 102, 112, 255, 5000);
   if (mode == 0) {
-    std::fill(std::begin(warOtherName), std::end(warOtherName), u'\0');
-    ClearMsg304Body(msg304);
+    std::fill(std::begin(War().warOtherName), std::end(War().warOtherName), u'\0');
+    ClearMsg304Body(War().msg304);
   }
 }
 
 bool MyInfoState::IsNameInWarList(std::u16string_view name) const {
-  if (loaded == 0 || msg304.U32(kWarEnabledAt) == 0) return false;
+  if (loaded == 0 || War().msg304.U32(kWarEnabledAt) == 0) return false;
   auto listed = [&](size_t at, int32_t count) {
     count = std::clamp(count, 0, kWarNamesPerList);
     for (int32_t i = 0; i < count; ++i) {
-      const auto* bytes =
-          reinterpret_cast<const char*>(msg304.data() + at + static_cast<size_t>(i) * kNameBytes);
+      const auto* bytes = reinterpret_cast<const char*>(War().msg304.data() + at +
+                                                        static_cast<size_t>(i) * kNameBytes);
       if (NameFromCodePage(bytes, kNameBytes) == name) return true;
     }
     return false;
   };
-  return listed(kWarNames1At, msg304.I32(kWarCount1At)) ||
-         listed(kWarNames2At, msg304.I32(kWarCount2At));
+  return listed(kWarNames1At, War().msg304.I32(kWarCount1At)) ||
+         listed(kWarNames2At, War().msg304.I32(kWarCount2At));
 }
 
 void MyInfoState::ProcessWarCommand(std::u16string_view line) {
@@ -115,7 +119,7 @@ void MyInfoState::ProcessWarCommand(std::u16string_view line) {
     const auto message = NameRequest(3206, argument);
     SendStateMessengerMessage(message.data(), static_cast<int32_t>(message.size()));
   } else if (is(1015917)) {
-    if (stageByteA != 1) return;
+    if (Display().stageByteA != 1) return;
     const auto message = NameRequest(3220, argument);
     SendStateMessengerMessage(message.data(), static_cast<int32_t>(message.size()));
   } else if (is(1015920)) {

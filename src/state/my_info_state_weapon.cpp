@@ -6,6 +6,8 @@
 #include "state/equip_look_port.h"
 #include "state/equip_motion_table.h"
 #include "state/my_info_state.h"
+#include "state/own_character.h"
+#include "state/own_pockets.h"
 #include "state/state_sends.h"
 #include "tables/string_tbl.h"
 
@@ -60,18 +62,18 @@ int32_t MyInfoState::GetEquipMotionCode() const {
   CashShopPort& shop = GetCashShopPort();
   if (shop.CashShopOpen()) {
     const int32_t id = shop.CashShopTryOnSlot20();
-    return id > 0 ? EquipMotionCodeOf(id, job1, true) : 0;
+    return id > 0 ? EquipMotionCodeOf(id, Character().job1, true) : 0;
   }
   const int32_t preview = look.PreviewItemId(kPreviewLookEntry);
-  const int32_t id = preview > 0 ? preview : equipment[kLookSlot].itemId;
-  return id > 0 ? EquipMotionCodeOf(id, job1, false) : 0;
+  const int32_t id = preview > 0 ? preview : Pockets().equipment[kLookSlot].itemId;
+  return id > 0 ? EquipMotionCodeOf(id, Character().job1, false) : 0;
 }
 
 int32_t MyInfoState::SpecialAmmunitionClass() {
   const int32_t motion = GetEquipMotionCode();
   const int32_t slots = std::min(GetPocketSlotCount(kAmmoPocket), kPocketSlots);
   for (int32_t k = 0; k < slots; ++k) {
-    const int32_t id = pockets[kAmmoPocket - 1][static_cast<size_t>(k)].itemId;
+    const int32_t id = Pockets().pockets[kAmmoPocket - 1][static_cast<size_t>(k)].itemId;
     if (id == 8880201 || id == 8880231) {
       SendItemUse(kAmmoPocket, static_cast<uint8_t>(k));
       return kSpecialAmmoClass;
@@ -81,7 +83,7 @@ int32_t MyInfoState::SpecialAmmunitionClass() {
 }
 
 int32_t MyInfoState::SlotWeaponClass(int32_t slot) const {
-  const int32_t band = WeaponBandClass(equipment[static_cast<size_t>(slot)].itemId);
+  const int32_t band = WeaponBandClass(Pockets().equipment[static_cast<size_t>(slot)].itemId);
   if (band == 0) return 0;
   const int32_t motion = GetEquipMotionCode();
   return motion > 0 ? motion : band;
@@ -99,15 +101,15 @@ int32_t MyInfoState::GetWeaponClassFor(int32_t amount, int32_t mode) {
   // The one place the stack is read from and counted down at.
   int32_t pocket = -1;
   int32_t slot = -1;
-  if (ammoSlot >= 0) {
-    pocket = ammoPocket;
-    slot = ammoSlot;
-  } else if (mapAmmunitionFlag == 0) {
+  if (Pockets().ammoSlot >= 0) {
+    pocket = Pockets().ammoPocket;
+    slot = Pockets().ammoSlot;
+  } else if (Pockets().mapAmmunitionFlag == 0) {
     return SlotWeaponClass(0);
   } else {
     const int32_t slots = std::min(GetPocketSlotCount(kAmmoPocket), kPocketSlots);
     for (int32_t k = 0; k < slots && slot < 0; ++k) {
-      const int32_t id = pockets[kAmmoPocket - 1][static_cast<size_t>(k)].itemId;
+      const int32_t id = Pockets().pockets[kAmmoPocket - 1][static_cast<size_t>(k)].itemId;
       if (id >= 8880011 && id <= 8880181) {
         pocket = kAmmoPocket;
         slot = k;
@@ -133,7 +135,7 @@ int32_t MyInfoState::GetWeaponClassFor(int32_t amount, int32_t mode) {
   uint8_t pocket_byte = static_cast<uint8_t>(pocket);
   if (left < 0) {
     left = 0;
-    ammoSlot = -1;
+    Pockets().ammoSlot = -1;
     pocket_byte = 0xFF;
   }
   SetItemStackCount(*stack, static_cast<int16_t>(left));
@@ -147,7 +149,7 @@ int32_t MyInfoState::GetWeaponClassFor(int32_t amount, int32_t mode) {
 }
 
 void MyInfoState::ShowNoAmmunition() {
-  const int32_t weapon = equipment[0].itemId;
+  const int32_t weapon = Pockets().equipment[0].itemId;
   int32_t text = 1015192;
   if (weapon >= 7940000 && weapon <= 7949999)
     text = 1016025;

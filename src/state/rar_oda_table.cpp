@@ -4,6 +4,7 @@
 
 #include "platform/message_box.h"
 #include "state/my_info_state.h"
+#include "state/own_skills.h"
 #include "tables/etb_table.h"
 
 namespace vaelmoor {
@@ -16,7 +17,7 @@ void CopyText(char16_t (&out)[32], const char16_t* text) {
 }
 
 const RarOdaTable* StateTable() {
-  return g_pMyInfoState != nullptr ? &g_pMyInfoState->rarOdaTable : nullptr;
+  return g_pMyInfoState != nullptr ? &g_pMyInfoState->Skills().rarOdaTable : nullptr;
 }
 
 struct Band {

@@ -3,6 +3,9 @@
 #include "net/field_msg_header.h"
 #include "platform/clock.h"
 #include "state/my_info_state.h"
+#include "state/own_character.h"
+#include "state/own_pockets.h"
+#include "state/own_stats.h"
 #include "state/skill_data.h"
 
 namespace vaelmoor {
@@ -31,7 +34,7 @@ void StateFieldOwnState::StartItemRequest(int32_t timer) {
 bool StateFieldOwnState::HoldsStatusItem() {
   const MyInfoState* state = LoadedState();
   if (state == nullptr) return false;
-  for (const auto& pocket : state->pockets)
+  for (const auto& pocket : state->Pockets().pockets)
     for (const ItemData& item : pocket)
       if (item.itemId == 9411001) return true;
   return false;
@@ -233,20 +236,20 @@ void StateFieldOwnState::OnStateMessage(uint32_t id, const uint8_t* record, size
 
 int64_t StateFieldOwnState::Money() {
   const MyInfoState* state = LoadedState();
-  return state != nullptr ? state->money : 0;
+  return state != nullptr ? state->Pockets().money : 0;
 }
 
 void StateFieldOwnState::SetHpSp(int32_t hp, int32_t sp) {
   if (MyInfoState* state = LoadedState()) {
-    state->hp = hp;
-    state->mp = sp;
+    state->Stats().hp = hp;
+    state->Stats().mp = sp;
   }
 }
 
 void StateFieldOwnState::FillHpSp() {
   if (MyInfoState* state = LoadedState()) {
-    state->hp = state->GetShownMaxHp();
-    state->mp = state->GetShownMaxMp();
+    state->Stats().hp = state->GetShownMaxHp();
+    state->Stats().mp = state->GetShownMaxMp();
   }
 }
 
@@ -274,17 +277,17 @@ void StateFieldOwnState::SetValuePair(int32_t value, int32_t second, int32_t ind
 
 int64_t StateFieldOwnState::Experience() {
   const MyInfoState* state = LoadedState();
-  return state != nullptr ? state->expB : 0;
+  return state != nullptr ? state->Character().expB : 0;
 }
 
 int32_t StateFieldOwnState::Value723() {
   const MyInfoState* state = LoadedState();
-  return state != nullptr ? state->pvpPoint : 0;
+  return state != nullptr ? state->Character().pvpPoint : 0;
 }
 
 int32_t StateFieldOwnState::Level() {
   const MyInfoState* state = LoadedState();
-  return state != nullptr ? state->level : 0;
+  return state != nullptr ? state->Character().level : 0;
 }
 
 }  // namespace vaelmoor

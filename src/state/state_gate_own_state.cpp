@@ -2,13 +2,14 @@
 
 #include "gamedata/item_gates.h"
 #include "state/my_info_state.h"
+#include "state/own_character.h"
 
 namespace vaelmoor {
 
 GateOwnState StateGateOwnState::OwnState() {
   GateOwnState own;
   if (const MyInfoState* state = g_pMyInfoState; state != nullptr && state->loaded != 0)
-    own.statusByte = state->level;
+    own.statusByte = state->Character().level;
   return own;
 }
 

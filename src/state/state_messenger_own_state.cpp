@@ -5,6 +5,8 @@
 #include "charselect/my_char_select.h"
 #include "field/field_state.h"
 #include "state/my_info_state.h"
+#include "state/own_character.h"
+#include "state/own_war.h"
 
 namespace vaelmoor {
 
@@ -27,16 +29,17 @@ uint32_t StateMessengerOwnState::GuildGrade() {
 void StateMessengerOwnState::SetGuildGrade(uint32_t) {}
 
 int32_t StateMessengerOwnState::WarState() {
-  return g_pMyInfoState != nullptr ? static_cast<int32_t>(g_pMyInfoState->warState) : 0;
+  return g_pMyInfoState != nullptr ? static_cast<int32_t>(g_pMyInfoState->War().warState) : 0;
 }
 
 void StateMessengerOwnState::SetLocalPlayerUpdateFlag() {}
 
 std::u16string StateMessengerOwnState::OwnCharacterName() {
   if (g_pMyInfoState == nullptr) return {};
-  const char16_t* name = g_pMyInfoState->characterName;
+  const char16_t* name = g_pMyInfoState->Character().characterName;
   size_t length = 0;
-  while (length < std::size(g_pMyInfoState->characterName) && name[length] != 0) ++length;
+  while (length < std::size(g_pMyInfoState->Character().characterName) && name[length] != 0)
+    ++length;
   return std::u16string(name, length);
 }
 

@@ -3,6 +3,8 @@
 #include <cstring>
 
 #include "state/my_info_state.h"
+#include "state/own_character.h"
+#include "state/own_stats.h"
 
 namespace vaelmoor {
 namespace {
@@ -24,15 +26,15 @@ OwnItemRecord StateOwnState::GetItemRecord(int32_t pocket, int32_t index) {
 }
 
 uint8_t StateOwnState::GetJobCode() {
-  return g_pMyInfoState != nullptr ? g_pMyInfoState->job1 : 0;
+  return g_pMyInfoState != nullptr ? g_pMyInfoState->Character().job1 : 0;
 }
 
 uint16_t StateOwnState::StatPoints() {
-  return g_pMyInfoState != nullptr ? g_pMyInfoState->statPoints : 0;
+  return g_pMyInfoState != nullptr ? g_pMyInfoState->Stats().statPoints : 0;
 }
 
 uint16_t StateOwnState::SkillPoints() {
-  return g_pMyInfoState != nullptr ? g_pMyInfoState->skillPoints : 0;
+  return g_pMyInfoState != nullptr ? g_pMyInfoState->Stats().skillPoints : 0;
 }
 
 int32_t StateOwnState::ExcludedSkillId() {
@@ -123,7 +125,7 @@ bool StateOwnState::HasItemRange8950231() {
 }
 
 int32_t StateOwnState::PlayerLevel() {
-  return g_pMyInfoState != nullptr ? g_pMyInfoState->level : 0;
+  return g_pMyInfoState != nullptr ? g_pMyInfoState->Character().level : 0;
 }
 
 int32_t StateOwnState::CountHeldItems(int32_t itemId) {
@@ -144,9 +146,10 @@ bool StateOwnState::IsEmoticonText(const std::u16string&) {
 
 std::u16string StateOwnState::OwnCharacterName() {
   if (g_pMyInfoState == nullptr) return {};
-  const char16_t* name = g_pMyInfoState->characterName;
+  const char16_t* name = g_pMyInfoState->Character().characterName;
   size_t length = 0;
-  while (length < std::size(g_pMyInfoState->characterName) && name[length] != 0) ++length;
+  while (length < std::size(g_pMyInfoState->Character().characterName) && name[length] != 0)
+    ++length;
   return std::u16string(name, length);
 }
 

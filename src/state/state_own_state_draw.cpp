@@ -1,6 +1,8 @@
 #include "state/state_own_state_draw.h"
 
 #include "state/my_info_state.h"
+#include "state/own_character.h"
+#include "state/own_stats.h"
 
 namespace vaelmoor {
 
@@ -18,20 +20,20 @@ FloatingGain* StateOwnStateDraw::FloatingGainNumber() {
 
 void StateOwnStateDraw::OwnLife(int32_t* current, int32_t* maximum) {
   const MyInfoState* s = g_pMyInfoState;
-  if (current != nullptr) *current = s != nullptr ? s->hp : 0;
+  if (current != nullptr) *current = s != nullptr ? s->Stats().hp : 0;
   if (maximum != nullptr) *maximum = s != nullptr ? s->GetShownMaxHp() : 0;
 }
 
 void StateOwnStateDraw::OwnMana(int32_t* current, int32_t* maximum) {
   const MyInfoState* s = g_pMyInfoState;
-  if (current != nullptr) *current = s != nullptr ? s->mp : 0;
+  if (current != nullptr) *current = s != nullptr ? s->Stats().mp : 0;
   if (maximum != nullptr) *maximum = s != nullptr ? s->GetShownMaxMp() : 0;
 }
 
 int32_t StateOwnStateDraw::OwnFactionState() {
   // The faction byte keeps 255 for none.
-  if (g_pMyInfoState == nullptr || g_pMyInfoState->faction == 255) return -1;
-  return g_pMyInfoState->faction;
+  if (g_pMyInfoState == nullptr || g_pMyInfoState->Character().faction == 255) return -1;
+  return g_pMyInfoState->Character().faction;
 }
 
 int32_t StateOwnStateDraw::OwnPetId() {
@@ -43,7 +45,7 @@ std::u16string StateOwnStateDraw::TitleText(int32_t) {
 }
 
 int32_t StateOwnStateDraw::OwnLevel() {
-  return g_pMyInfoState != nullptr ? g_pMyInfoState->level : 0;
+  return g_pMyInfoState != nullptr ? g_pMyInfoState->Character().level : 0;
 }
 
 bool StateOwnStateDraw::IsNameInWarList(std::u16string_view name) {

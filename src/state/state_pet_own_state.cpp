@@ -1,12 +1,13 @@
 #include "state/state_pet_own_state.h"
 
 #include "state/my_info_state.h"
+#include "state/own_pets.h"
 
 namespace vaelmoor {
 namespace {
 
 Pet1State* Pet() {
-  return g_pMyInfoState != nullptr ? &g_pMyInfoState->pet1State : nullptr;
+  return g_pMyInfoState != nullptr ? &g_pMyInfoState->Pets().pet1State : nullptr;
 }
 
 // The cooldown of a topic 0..10, or null.

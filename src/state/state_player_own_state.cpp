@@ -1,6 +1,7 @@
 #include "state/state_player_own_state.h"
 
 #include "state/my_info_state.h"
+#include "state/own_combat.h"
 
 namespace vaelmoor {
 
@@ -18,7 +19,7 @@ int32_t StatePlayerOwnState::GetSeriesItemStep() {
 
 int32_t StatePlayerOwnState::GetAttackValue(int32_t slot) {
   if (g_pMyInfoState == nullptr || slot < 0 || slot > 3) return 0;
-  return static_cast<int32_t>(g_pMyInfoState->attack[static_cast<size_t>(slot)]);
+  return static_cast<int32_t>(g_pMyInfoState->Combat().attack[static_cast<size_t>(slot)]);
 }
 
 int32_t StatePlayerOwnState::MyGuildId() {

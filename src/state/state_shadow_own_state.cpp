@@ -2,6 +2,9 @@
 
 #include "gamedata/item_data.h"
 #include "state/my_info_state.h"
+#include "state/own_buffs.h"
+#include "state/own_combat.h"
+#include "state/own_pockets.h"
 #include "state/skill_data.h"
 
 namespace vaelmoor {
@@ -49,22 +52,26 @@ ShadowOwnStatePort::AttackValues StateShadowOwnState::GetAttackValues() {
   AttackValues v;
   const MyInfoState* s = g_pMyInfoState;
   if (s == nullptr) return v;
-  for (size_t i = 0; i < v.attack.size(); ++i) v.attack[i] = static_cast<int32_t>(s->attack[i]);
-  v.buff = {static_cast<int16_t>(s->mpBonusA.bonus), static_cast<int16_t>(s->hpBonusA.bonus),
-            static_cast<int16_t>(s->slot975.words[0]), static_cast<int16_t>(s->slot975.words[1])};
-  v.weaponItemId = s->equipment[0].itemId;
+  for (size_t i = 0; i < v.attack.size(); ++i)
+    v.attack[i] = static_cast<int32_t>(s->Combat().attack[i]);
+  v.buff = {static_cast<int16_t>(s->Buffs().mpBonusA.bonus),
+            static_cast<int16_t>(s->Buffs().hpBonusA.bonus),
+            static_cast<int16_t>(s->Buffs().slot975.words[0]),
+            static_cast<int16_t>(s->Buffs().slot975.words[1])};
+  v.weaponItemId = s->Pockets().equipment[0].itemId;
   return v;
 }
 
 void StateShadowOwnState::SetAttackValues(const AttackValues& v) {
   MyInfoState* s = g_pMyInfoState;
   if (s == nullptr) return;
-  for (size_t i = 0; i < v.attack.size(); ++i) s->attack[i] = static_cast<uint32_t>(v.attack[i]);
-  s->mpBonusA.bonus = static_cast<uint16_t>(v.buff[0]);
-  s->hpBonusA.bonus = static_cast<uint16_t>(v.buff[1]);
-  s->slot975.words[0] = static_cast<uint16_t>(v.buff[2]);
-  s->slot975.words[1] = static_cast<uint16_t>(v.buff[3]);
-  s->equipment[0].itemId = v.weaponItemId;
+  for (size_t i = 0; i < v.attack.size(); ++i)
+    s->Combat().attack[i] = static_cast<uint32_t>(v.attack[i]);
+  s->Buffs().mpBonusA.bonus = static_cast<uint16_t>(v.buff[0]);
+  s->Buffs().hpBonusA.bonus = static_cast<uint16_t>(v.buff[1]);
+  s->Buffs().slot975.words[0] = static_cast<uint16_t>(v.buff[2]);
+  s->Buffs().slot975.words[1] = static_cast<uint16_t>(v.buff[3]);
+  s->Pockets().equipment[0].itemId = v.weaponItemId;
 }
 
 ShadowOwnStatePort::AttackValues StateShadowOwnState::GetShadowAttackValues() {
@@ -72,9 +79,9 @@ ShadowOwnStatePort::AttackValues StateShadowOwnState::GetShadowAttackValues() {
   const MyInfoState* s = g_pMyInfoState;
   if (s == nullptr) return v;
   for (size_t i = 0; i < v.attack.size(); ++i)
-    v.attack[i] = static_cast<int32_t>(s->fieldValues[i]);
-  for (size_t i = 0; i < v.buff.size(); ++i) v.buff[i] = s->fieldValuesB[i];
-  v.weaponItemId = s->equipment[0].itemId;
+    v.attack[i] = static_cast<int32_t>(s->Combat().fieldValues[i]);
+  for (size_t i = 0; i < v.buff.size(); ++i) v.buff[i] = s->Combat().fieldValuesB[i];
+  v.weaponItemId = s->Pockets().equipment[0].itemId;
   return v;
 }
 

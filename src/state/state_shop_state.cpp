@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "state/my_info_state.h"
+#include "state/own_pockets.h"
 
 namespace vaelmoor {
 
@@ -23,7 +24,7 @@ int32_t StateShopState::ApplyLevelDiscount(int32_t price, int32_t) {
 }
 
 int64_t StateShopState::Money() {
-  return g_pMyInfoState != nullptr ? g_pMyInfoState->money : 0;
+  return g_pMyInfoState != nullptr ? g_pMyInfoState->Pockets().money : 0;
 }
 
 bool StateShopState::PocketHasRoom(int32_t pocket) {

@@ -6,6 +6,7 @@
 #include "gamedata/item_data.h"
 #include "net/field_msg_header.h"
 #include "state/my_info_state.h"
+#include "state/own_trade.h"
 
 namespace vaelmoor {
 namespace {
@@ -25,15 +26,15 @@ void FillOffer(std::array<ItemData, kTradeItems>& items, const uint8_t* entries)
 
 int32_t StateTrade::TradePartnerIndex() {
   const MyInfoState* state = g_pMyInfoState;
-  return state != nullptr ? state->tradeIndex : -1;
+  return state != nullptr ? state->Trade().tradeIndex : -1;
 }
 
 void StateTrade::SetTradePartnerIndex(int32_t index) {
-  if (MyInfoState* state = g_pMyInfoState) state->tradeIndex = static_cast<int16_t>(index);
+  if (MyInfoState* state = g_pMyInfoState) state->Trade().tradeIndex = static_cast<int16_t>(index);
 }
 
 void StateTrade::SetPartnerTradeState(int8_t value) {
-  if (MyInfoState* state = g_pMyInfoState) state->tradeByte = static_cast<uint8_t>(value);
+  if (MyInfoState* state = g_pMyInfoState) state->Trade().tradeByte = static_cast<uint8_t>(value);
 }
 
 void StateTrade::OnTradeItems(const uint8_t* message) {
@@ -48,10 +49,10 @@ void StateTrade::OnTradeItems(const uint8_t* message) {
   const uint32_t money_b = GetLe32(message + 24);
   const uint8_t* entries_a = message + kTradeEntriesAt;
   const uint8_t* entries_b = entries_a + kTradeItems * kTradeEntryBytes;
-  state->tradeMoneyA = own_a ? money_a : money_b;
-  state->tradeMoneyB = own_a ? money_b : money_a;
-  FillOffer(state->tradeItemsA, own_a ? entries_a : entries_b);
-  FillOffer(state->tradeItemsB, own_a ? entries_b : entries_a);
+  state->Trade().tradeMoneyA = own_a ? money_a : money_b;
+  state->Trade().tradeMoneyB = own_a ? money_b : money_a;
+  FillOffer(state->Trade().tradeItemsA, own_a ? entries_a : entries_b);
+  FillOffer(state->Trade().tradeItemsB, own_a ? entries_b : entries_a);
 }
 
 int32_t StateTrade::PendingSelection() {
@@ -64,16 +65,17 @@ void StateTrade::ClearPendingSelection() {
 
 std::pair<int32_t, int32_t> StateTrade::TradedItemPosition(int32_t index) {
   const MyInfoState* state = g_pMyInfoState;
-  if (state == nullptr || index < 0 || index >= static_cast<int32_t>(state->tradeMarksA.size()))
+  if (state == nullptr || index < 0 ||
+      index >= static_cast<int32_t>(state->Trade().tradeMarksA.size()))
     return {-1, -1};
-  const TradeMark& mark = state->tradeMarksA[index];
+  const TradeMark& mark = state->Trade().tradeMarksA[index];
   return {mark.a, mark.b};
 }
 
 bool StateTrade::TradeInProgress() {
   const MyInfoState* state = g_pMyInfoState;
-  return state != nullptr &&
-         (static_cast<int8_t>(state->tradeMode) > 0 || static_cast<int8_t>(state->tradeByte) > 0);
+  return state != nullptr && (static_cast<int8_t>(state->Trade().tradeMode) > 0 ||
+                              static_cast<int8_t>(state->Trade().tradeByte) > 0);
 }
 
 void StateTrade::ResetExchangeState() {

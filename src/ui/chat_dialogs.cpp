@@ -11,6 +11,7 @@
 #include "resources/sprite.h"
 #include "resources/sprite_image.h"
 #include "resources/ui_sprite_loaders.h"
+#include "ui/dialogs/system_dialogs.h"
 
 namespace vaelmoor {
 
@@ -213,6 +214,69 @@ void ChatDialogs::ResetLayout() {
   PlaceInputLine(w);
   if (list != nullptr) list->scrollBar.ScrollToEnd();
   if (CGUIControl* line = w.GetControl(kInputLine, kGuiIMEEditBox)) line->UpdateRects();
+  w.Refresh();
+}
+
+void ChatDialogs::ResizeChatList(int32_t delta) {
+  CGUIDialog& w = g_window;
+  CGUIListBox* list = ChatList(w);
+  if (list == nullptr || list->rowHeight <= 0) return;
+  const int32_t top = w.y;
+  const int32_t R = list->rowHeight;
+  const CGUIControl* back = w.GetControlById(kInputBack);
+  const CGUIControl* handle = w.GetControlById(kSizeHandle);
+  int32_t height = list->height + delta;
+  if (height < 3 * R - 4) height = 3 * R - 4;
+  const int32_t room = GetScreenHeight() - (back != nullptr ? back->height : 0) -
+                       (handle != nullptr ? handle->height : 0);
+  if (height > room) height = room;
+  list->SetSize(list->width, height);
+  const int32_t count = list->GetItemCount();
+  const int32_t rows = height / R;
+  CGUIDialog& panel = GetSystemDialogs().GameInfoTabDialog;
+  if (panel.x == 0 && rows >= 2) {
+    const int32_t gap = panel.y + panel.height - top;
+    if (gap <= -5 && gap >= -20) {
+      if (rows == 2)
+        panel.y = GetScreenHeight() - 228;
+      else if (rows < 38)
+        panel.y -= delta;
+      panel.UpdateRect();
+    }
+    panel.Refresh();
+  }
+  for (int32_t k = count; k < rows; ++k) {
+    if (list->InsertItem(0, u"", 0, 0) < 0) break;
+    const int32_t s = list->selected;
+    if (s > -1 && s < list->GetItemCount() - 1) list->selected = s + 1;
+  }
+  for (int32_t k = rows; k < count; ++k) {
+    const ListBoxTextItem* first = list->GetItem(0);
+    if (first == nullptr || first->text[0] != 0) break;
+    const int32_t s = list->selected;
+    list->RemoveItem(0);
+    if (s > 0 && s <= list->GetItemCount()) list->selected = s - 1;
+  }
+  list->UpdateRects();
+}
+
+void ChatDialogs::ResizeChatWindow(int32_t delta) {
+  CGUIDialog& w = g_window;
+  ResizeChatList(delta);
+  CGUIListBox* list = ChatList(w);
+  const int32_t listHeight = list != nullptr ? list->height : 0;
+  const int32_t K = HandleHeight();
+  CGUIControl* back = w.GetControlById(kInputBack);
+  if (back != nullptr) back->SetY(listHeight + K + 10);
+  w.height = listHeight + (back != nullptr ? back->height : 0) + K + 10;
+  PlaceCaptionRow(w);
+  w.SetLocation(0, GetScreenHeight() - w.height);
+  w.UpdateRect();
+  if (list != nullptr) list->scrollBar.ScrollToEnd();
+  g_filterBar.SetLocation(g_filterBar.x, w.y);
+  g_filterBar.UpdateRect();
+  g_filterBar.Refresh();
+  PlaceInputLine(w);
   w.Refresh();
 }
 

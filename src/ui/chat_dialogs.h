@@ -17,6 +17,12 @@ class ChatDialogs {
   // The default two-row layout, unless a stored layout for this screen width is in force; then
   // the input line is placed again and the list scrolled to its end.
   void ResetLayout();
+  // Grows the chat list by `delta` pixels (shrinks it when negative) and rebuilds the window's
+  // geometry around it.
+  void ResizeChatWindow(int32_t delta);
+  // The list step: the height kept between three rows less 4 and the screen's room, blank rows
+  // added or taken from the top, the docked game-information panel moved along.
+  void ResizeChatList(int32_t delta);
   // Empties the dialogs and takes them out of the GUI manager.
   void Release();
 

@@ -1,18 +1,42 @@
 #include "ui/ui_wiring.h"
 
 #include "ui/chat_dialogs.h"
+#include "ui/dialogs/chat_window_adapter.h"
+#include "ui/dialogs/game_dialog_table.h"
+#include "ui/dialogs/input_popup_adapter.h"
+#include "ui/dialogs/relayout_sprites_adapter.h"
+#include "ui/dialogs/select_dialog_adapter.h"
+#include "ui/events/dialog_close_case.h"
+#include "ui/events/gui_event_table.h"
+#include "ui/events/menu_launcher_case.h"
 #include "ui/quick_slot_banks.h"
+#include "ui/ui_state.h"
 
 namespace vaelmoor {
 
 void InstallUi() {
   SetQuickSlotsPort(&GetQuickSlotBanks());
+  static SelectDialogAdapter select_dialog;
+  SetSelectDialogPort(&select_dialog);
+  static ChatWindowAdapter chat_window;
+  SetChatWindowPort(&chat_window);
+  static RelayoutSpritesAdapter relayout_sprites;
+  SetRelayoutHudPort(&relayout_sprites);
+  static InputPopupAdapter input_popup;
+  SetInputPopupPort(&input_popup);
+
+  static DialogCloseCase close_case;
+  for (uint32_t id : DialogCloseCase::kIds) GetGuiEventTable().cases.Register(id, close_case);
+  static MenuLauncherCase menu_launcher;
+  for (uint32_t id = MenuLauncherCase::kFirstId; id <= MenuLauncherCase::kLastId; ++id)
+    GetGuiEventTable().cases.Register(id, menu_launcher);
 }
 
 void ResetUiState() {
   GetQuickSlotBanks().Clear();
-  GetChatDialogs().Release();
+  ReleaseGameDialogs();
   ChatLayoutScreenWidth = 0;
+  GetUiState() = {};
 }
 
 }  // namespace vaelmoor

@@ -23,6 +23,7 @@
 #include "device/render_device.h"
 #include "gamedata/item_gates.h"
 #include "gui/gui_button.h"
+#include "gui/gui_codes.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_services.h"
 #include "gui/gui_static.h"
@@ -46,6 +47,7 @@
 #include "support/scratch_dir.h"
 #include "support/string_table_fixture.h"
 #include "tables/j_file.h"
+#include "ui/events/gui_event_callback.h"
 
 namespace vaelmoor {
 namespace {
@@ -105,7 +107,6 @@ class LoginScreenTest : public test::ScratchDirTest {
     GetChannelServer().Disconnect();
     SystemMessageDialog.RemoveAllControls();
     for (jSprite& s : GlobalSpriteTable()) s.Clear();
-    GetMainWindowHooks() = MainWindowHooks{};
     SetSystemDialogsPort(nullptr);
     SetLoginScreenPort(nullptr);
     ResetMessageQueue();
@@ -120,9 +121,12 @@ class LoginScreenTest : public test::ScratchDirTest {
     g_MyLogin.Create();
     return static_cast<GuiLoginScreen&>(g_MyLogin.view());
   }
-  // Keys as the window procedure routes them in the login chapter.
+  // A key as the window procedure routes it in the login chapter.
+  static void RouteLoginKey(uint32_t message, uint64_t wparam, int64_t lparam) {
+    static_cast<GuiLoginScreen&>(g_MyLogin.view()).RouteKey(message, wparam, lparam);
+  }
   void Type(std::u16string_view text) {
-    for (char16_t c : text) GetMainWindowHooks().login_dialog_keys(WM_CHAR, c, 1);
+    for (char16_t c : text) RouteLoginKey(WM_CHAR, c, 1);
   }
   void Click(int32_t x, int32_t y) {
     const uint32_t at = static_cast<uint32_t>(MakeLParam(x, y));
@@ -210,8 +214,8 @@ TEST_F(LoginScreenTest, TypedAccountAndPasswordGoOutWithEnterOrTheStartButton) {
     if (withButton) {
       Click(360 + 83 + 10, 622 + 98 + 10);
     } else {
-      GetMainWindowHooks().login_dialog_keys(WM_KEYDOWN, VK_RETURN, 1);
-      GetMainWindowHooks().login_dialog_keys(WM_CHAR, VK_RETURN, 1);
+      RouteLoginKey(WM_KEYDOWN, VK_RETURN, 1);
+      RouteLoginKey(WM_CHAR, VK_RETURN, 1);
     }
     ASSERT_TRUE(server_.WaitReceived(before + 10)) << withButton;
     const std::vector<uint8_t> all = server_.received();
@@ -225,6 +229,28 @@ TEST_F(LoginScreenTest, TypedAccountAndPasswordGoOutWithEnterOrTheStartButton) {
     EXPECT_EQ(screen.dialog().GetButton(30003)->pressed, 1);
     EXPECT_EQ(LoginRequestPending.load(), 1);
     EXPECT_FALSE(SystemMessageDialog.visible);
+  }
+}
+
+// The login edit boxes and the one-time-code box act only on a submitted text, as Enter.
+TEST_F(LoginScreenTest, LoginEditBoxesActOnlyOnASubmittedText) {
+  for (uint32_t id : {30004u, 30005u, 30011u, 71686u}) {
+    SCOPED_TRACE(id);
+    ResetLoginState();
+    GetChannelServer().Disconnect();
+    GuiLoginScreen& screen = Create();
+    Type(u"abc\tpw");
+    CGUIControl* box = screen.dialog().GetControlById(kLoginAccountBoxId);
+    ASSERT_NE(box, nullptr);
+    for (uint32_t code : {kGuiEventClicked, kGuiEventComboSelection, kGuiEventCheckChanged,
+                          kGuiEventListActivated}) {
+      OnGUIEvent(code, id, box);
+      EXPECT_EQ(LoginRequestPending.load(), 0) << code;
+    }
+    EXPECT_EQ(screen.PasswordText(), u"pw");
+    OnGUIEvent(kGuiEventEditSubmitted, id, box);
+    EXPECT_EQ(LoginRequestPending.load(), 1);
+    EXPECT_EQ(LoginAccountId, u"ABC");
   }
 }
 
@@ -250,7 +276,7 @@ TEST_F(LoginScreenTest, TheLoginAnswersReleaseTheButtonsAndFocusThePassword) {
 TEST_F(LoginScreenTest, EmptyIdShowsTheNoticeInTheMessageDialog) {
   GuiLoginScreen& screen = Create();
   Type(u"\tpw");
-  GetMainWindowHooks().login_dialog_keys(WM_KEYDOWN, VK_RETURN, 1);
+  RouteLoginKey(WM_KEYDOWN, VK_RETURN, 1);
   ASSERT_TRUE(SystemMessageDialog.visible);
   CGUIStatic* text = SystemMessageDialog.GetStatic(31001);
   ASSERT_NE(text, nullptr);
@@ -400,7 +426,7 @@ class LoginScreenWindowTest : public LoginScreenTest {
     BindMessageQueueToThisThread();
     QuitFlag = false;
     g_pWinApp = new jWinApp();
-    g_pWinApp->window_factory = [] { return CreateSdlWindow(); };
+    g_pWinApp->AdoptWindow(CreateSdlWindow());
     g_pWinApp->RegisterWindowClass(&MainWndProc, 0, u"Vaelmoor");
     ASSERT_TRUE(g_pWinApp->CreateMainWindow(u"Vaelmoor", kWindowedStyle, 0, 0, 1024, 768, nullptr));
     ChapterTable.fill(nullptr);

@@ -13,6 +13,7 @@
 #include "field/relay_message_registry.h"
 #include "resources/sprite_image_port.h"
 #include "support/scratch_dir.h"
+#include "ui/events/gui_event_table.h"
 
 namespace vaelmoor {
 namespace {
@@ -66,6 +67,12 @@ TEST_F(MessageLedgerTest, StartUpRegistersEveryIdOnceAndListsTheRest) {
     EXPECT_TRUE(id <= 0xFFFF && row != nullptr && row->handler != nullptr)
         << "relay message " << id << " is registered, but the relay table gives it no handler";
   }
+  const GuiEventTable& gui = GetGuiEventTable();
+  for (uint32_t id : gui.cases.Refused()) ADD_FAILURE() << "control " << id << " given two cases";
+  for (uint32_t id : gui.comboChanges.Refused())
+    ADD_FAILURE() << "combo box " << id << " given two selection works";
+  for (uint32_t id : {1u, 30004u, 30005u, 30011u, 71686u})
+    EXPECT_NE(gui.cases.Find(id), nullptr) << "control " << id;
   // Today's owners, so that a lost registration shows.
   for (uint32_t id : {263u, 405u, 481u, 545u, 632u}) EXPECT_NE(fields.Find(id), nullptr) << id;
   for (uint32_t id : {39u, 40u, 41u, 42u, 43u, 45u, 49u, 384u, 385u, 386u, 390u, 744u, 752u})

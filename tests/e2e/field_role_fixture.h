@@ -66,6 +66,7 @@
 #include "state/attack_stage_port.h"
 #include "state/buff_bar_port.h"
 #include "state/my_info_state.h"
+#include "state/own_pockets.h"
 #include "state/skill_use_port.h"
 #include "state/state_field_own_state.h"
 #include "support/headless_key_press.h"
@@ -289,7 +290,7 @@ class FieldRoleStageTest : public FieldRoleLinkTest {
 
     SendArrival();
     ASSERT_TRUE(Pump([&] {
-      return g_pMyStage->LocalPlayer != nullptr && info_.pockets[0][0].itemId != 0 &&
+      return g_pMyStage->LocalPlayer != nullptr && info_.Pockets().pockets[0][0].itemId != 0 &&
              GetQuickSlotBanks().Entry(QuickSlotsPort::kLive, 0).itemId != -1 &&
              FindMonster() != nullptr;
     })) << "the own character, its quick slot or the monster did not arrive";

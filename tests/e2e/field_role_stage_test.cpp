@@ -20,6 +20,7 @@
 #include "skills/effect_world.h"
 #include "skills/hit_messages.h"
 #include "stage/my_stage_chat.h"
+#include "state/own_stats.h"
 
 namespace vaelmoor::world {
 namespace {
@@ -69,16 +70,12 @@ TEST_F(FieldRoleStageKeysTest, ThePlayerJumpsOnUpAndATypedLineReachesTheRoleAsCh
   ASSERT_EQ(stage_object_->Chat().ChatInputActive, 1);
   ASSERT_EQ(ActiveEditBuffer, &box->buffer);
   // Typed as the window hands it on: characters, then Enter's key-down and its character.
-  MainWindowHooks& window = GetMainWindowHooks();
-  const auto saved_keys = window.stage_keys;
-  window.stage_keys = &RouteStageKeys;
   ChapterIndex = kChapterStage;
   ChapterPhase = 4;
   for (char16_t c : std::u16string(u"hello field")) MainWndProc(WM_CHAR, c, 1);
   EXPECT_EQ(box->buffer.text, u"hello field");
   MainWndProc(WM_KEYDOWN, VK_RETURN, 1);
   MainWndProc(WM_CHAR, VK_RETURN, 1);
-  window.stage_keys = saved_keys;
   EXPECT_EQ(stage_object_->Chat().ChatInputActive, 0) << "the chat box closes";
   EXPECT_TRUE(box->buffer.text.empty());
   // The same Enter, seen by the stage's key pass, does not open the box again.
@@ -357,7 +354,7 @@ TEST_F(FieldRoleStageKeysTest, TheMonstersTouchWaitsForTheHitStun) {
   }
   Settle();
   EXPECT_LE(Count(70), 2u) << "the touch hurt on every frame of the stun";
-  EXPECT_GT(info_.hp, 0) << "the touch drained the character";
+  EXPECT_GT(info_.Stats().hp, 0) << "the touch drained the character";
 }
 
 }  // namespace

@@ -11,6 +11,11 @@
 
 #include "field_role_fixture.h"
 #include "platform/socket_udp.h"
+#include "state/own_character.h"
+#include "state/own_pets.h"
+#include "state/own_pockets.h"
+#include "state/own_skills.h"
+#include "state/own_stats.h"
 
 namespace vaelmoor::world {
 namespace {
@@ -388,7 +393,7 @@ TEST_F(FieldRoleLinkTest, TheOwnCharacterArrivesInTheOwnState) {
   arrival.SetU32(12, settings_.field_character_index);
   ASSERT_GT(GetFieldServer().SendPacket(arrival.data(), FieldMsg29::kSize), 0);
   const bool arrived = Pump([&] {
-    return state.pockets[0][0].itemId != 0 &&
+    return state.Pockets().pockets[0][0].itemId != 0 &&
            GetQuickSlotBanks().Entry(QuickSlotsPort::kLive, 0).itemId != -1;
   });
   const QuickSlotEntry cell = GetQuickSlotBanks().Entry(QuickSlotsPort::kLive, 0);
@@ -400,26 +405,28 @@ TEST_F(FieldRoleLinkTest, TheOwnCharacterArrivesInTheOwnState) {
   ClientCodePage = 0;
   ASSERT_TRUE(arrived) << "no character items";
 
-  EXPECT_EQ(std::u16string(state.characterName), u"Walker");
-  EXPECT_EQ(state.level, settings_.field_level);
-  EXPECT_EQ(state.job1, settings_.new_character_job) << "the job the world's skills are for";
-  EXPECT_EQ(state.maxHp, settings_.field_max_hp);
-  EXPECT_EQ(state.hp, settings_.field_max_hp);
-  EXPECT_EQ(state.mp, settings_.field_max_mp);
-  EXPECT_EQ(state.pockets[0][0].itemId, settings_.field_pocket1_items[0]);
-  EXPECT_EQ(state.pockets[0][1].itemId, settings_.field_pocket1_items[1]);
-  EXPECT_EQ(state.pockets[0][2].itemId, 0);
-  EXPECT_EQ(state.equipment[0].itemId, settings_.field_weapon) << "the worn weapon";
+  EXPECT_EQ(std::u16string(state.Character().characterName), u"Walker");
+  EXPECT_EQ(state.Character().level, settings_.field_level);
+  EXPECT_EQ(state.Character().job1, settings_.new_character_job)
+      << "the job the world's skills are for";
+  EXPECT_EQ(state.Stats().maxHp, settings_.field_max_hp);
+  EXPECT_EQ(state.Stats().hp, settings_.field_max_hp);
+  EXPECT_EQ(state.Stats().mp, settings_.field_max_mp);
+  EXPECT_EQ(state.Pockets().pockets[0][0].itemId, settings_.field_pocket1_items[0]);
+  EXPECT_EQ(state.Pockets().pockets[0][1].itemId, settings_.field_pocket1_items[1]);
+  EXPECT_EQ(state.Pockets().pockets[0][2].itemId, 0);
+  EXPECT_EQ(state.Pockets().equipment[0].itemId, settings_.field_weapon) << "the worn weapon";
   EXPECT_EQ(GetLe32(FieldRoleServer::OwnAppearance(settings_, "Walker").data() + 108),
             static_cast<uint32_t>(settings_.field_weapon))
       << "the appearance wears it too";
-  EXPECT_EQ(state.pet1State.value2, -1);
+  EXPECT_EQ(state.Pets().pet1State.value2, -1);
   // The move inputs give the walk and the jump their speeds (input 2: 3.6 and 22).
   EXPECT_FLOAT_EQ(state.GetMoveSpeedB(), 3.6f);
   EXPECT_FLOAT_EQ(state.GetMoveSpeed(), 22.0f);
   // The skill and the quick-slot cell that holds it by (tab, index).
-  EXPECT_EQ(state.skillTab3[settings_.field_quick_skill_index].id, settings_.field_quick_skill);
-  EXPECT_EQ(state.skillTab3[settings_.field_quick_skill_index].level,
+  EXPECT_EQ(state.Skills().skillTab3[settings_.field_quick_skill_index].id,
+            settings_.field_quick_skill);
+  EXPECT_EQ(state.Skills().skillTab3[settings_.field_quick_skill_index].level,
             settings_.field_quick_skill_level);
   EXPECT_EQ(cell.itemId, settings_.field_quick_skill);
   EXPECT_EQ(cell.pocket, settings_.field_quick_skill_tab);

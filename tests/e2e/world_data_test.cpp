@@ -50,6 +50,8 @@
 #include "tables/table_classes.h"
 #include "tables/table_services.h"
 #include "ui/chat_dialogs.h"
+#include "ui/dialogs/game_dialog_table.h"
+#include "ui/dialogs/gui_sprite_table.h"
 #include "world/map_data.h"
 #include "world/map_environment.h"
 #include "world/map_view.h"
@@ -189,7 +191,7 @@ TEST_F(WorldDataTest, TheChatWindowOfTheWorldsSpritesDrawsInsideTheScreen) {
   ASSERT_TRUE(g_pResourcePathTbl->Load());
   // As at start-up: no popup showing, no chat area built yet.
   SystemMessageDialog.visible = 0;
-  GetChatDialogs().Release();
+  ReleaseGameDialogs();
   BuildMessagePopup();
   PreloadEntry build;
   build.kind = PreloadEntry::Kind::kAction;
@@ -207,7 +209,7 @@ TEST_F(WorldDataTest, TheChatWindowOfTheWorldsSpritesDrawsInsideTheScreen) {
     EXPECT_LE(chat.x + c->x + 20, GetScreenWidth()) << c->id;
   }
   for (const auto& box : boxes.boxes()) ADD_FAILURE() << Utf16ToUtf8(box.text);
-  GetChatDialogs().Release();
+  ReleaseGameDialogs();
   SystemMessageDialog.RemoveAllControls();
   SystemMessageDialog.sprite = nullptr;
   for (int32_t slot : {2, 3, 4, 7, 8, 9, 10, 11, 12, 15, 186, 260, 261})
@@ -274,6 +276,16 @@ TEST_F(WorldDataTest, InterfaceSpritesResolveAndRead) {
     EXPECT_EQ(MotionTable::GetMotion(&motion, 0)->frameCount, sprite.frameCount) << name;
   }
   for (const auto& box : boxes.boxes()) ADD_FAILURE() << Utf16ToUtf8(box.text);
+}
+
+// Every picture the system and game dialogs' builds load is in the world and its path table,
+// so that no load of a dialog build reports a missing file.
+TEST(WorldDataNames, TheWorldHoldsEveryDialogPicture) {
+  const std::vector<std::string>& names = InterfaceSpriteNames();
+  for (auto list : {SystemDialogSpriteFiles(), GameDialogSpriteFiles()})
+    for (const GuiSpriteFile& row : list)
+      EXPECT_NE(std::find(names.begin(), names.end(), Utf16ToUtf8(row.file)), names.end())
+          << Utf16ToUtf8(row.file);
 }
 
 // The gauges are two bars as long as the longest gauge (life, then mana). The balloon draws put

@@ -3,13 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cstring>
 #include <map>
+#include <utility>
+#include <vector>
 
 #include "gamedata/gamedata_state.h"
 #include "gamedata/item_database.h"
 #include "gamedata_test_files.h"
 #include "support/inventory_port_fake.h"
 #include "support/map_location_port_fake.h"
+#include "support/sized_sprite.h"
 
 namespace vaelmoor {
 namespace {
@@ -72,33 +76,56 @@ TEST_F(ItemIdRulesTest, ItemNameFollowsItsOwnBands) {
   EXPECT_EQ(GetItemName(-5), nullptr);
 }
 
-TEST_F(ItemIdRulesTest, BuiltinIdTableLooksUpTheFirstEntryInRange) {
+TEST_F(ItemIdRulesTest, BuiltinIdTableFillsTheBuiltInIcons) {
   BuiltinIdTable table;
-  table.entries[3].id = 500;
-  table.entries[3].data[0] = 11;
-  table.entries[3].linkIndex = 1;
-  table.entries[3].kindA = 7;
-  table.entries[4].id = 500;  // later duplicate: never found
-  table.entries[4].kindA = 9;
-  table.entries[5].id = 600;
-  table.entries[5].linkIndex = 2;  // past the linked table
-  table.entries[6].id = 100000;    // outside the ids looked up
-  table.entries[6].kindA = 1;
+  table.entries[0].skillId = 77;  // the fill starts from empty entries
+  table.Fill();
+  auto sprite = test::FramesOfSize(std::vector<std::pair<int, int>>(540, {32, 32}));
+  table.iconSprite = sprite.get();
+  struct Case {
+    int32_t id;
+    int32_t frame;
+    int8_t raiseLimit;
+  };
+  for (const Case& c :
+       {Case{1, 0, 5}, Case{2, 2, 5}, Case{3, 1, 6}, Case{4, 3, 6}, Case{5, 189, 20},
+        Case{10105, 8, 20}, Case{10210, 23, 20}, Case{91008, 173, 1}, Case{3047, 459, 8},
+        Case{63401, 476, 20}, Case{63402, 495, 20}, Case{63403, 539, 20}, Case{63404, 479, 20}}) {
+    SCOPED_TRACE(c.id);
+    ASSERT_NE(table.GetLinkedEntry(c.id), nullptr);
+    EXPECT_EQ(table.GetLinkedEntry(c.id), &sprite->frames[static_cast<size_t>(c.frame)]);
+    EXPECT_EQ(table.GetRaiseLimit(c.id), c.raiseLimit);
+    EXPECT_EQ(table.GetMaxLevel(c.id), 20);
+  }
+  EXPECT_EQ(table.FindName(77), nullptr);
+  // Id 0 finds the first empty entry: no icon, an empty name, both caps 20.
+  EXPECT_EQ(table.EntryIndex(0), 34);
+  EXPECT_EQ(table.GetLinkedEntry(0), nullptr);
+  ASSERT_NE(table.FindName(0), nullptr);
+  EXPECT_EQ(table.FindName(0)[0], u'\0');
+  EXPECT_EQ(table.GetMaxLevel(0), 20);
+  EXPECT_EQ(table.GetRaiseLimit(0), 20);
+  for (int32_t id : {-1, 100000}) {
+    EXPECT_EQ(table.GetLinkedEntry(id), nullptr);
+    EXPECT_EQ(table.FindName(id), nullptr);
+    EXPECT_EQ(table.GetMaxLevel(id), 0);
+    EXPECT_EQ(table.GetRaiseLimit(id), 0);
+  }
+  // A second fill gives the same content.
+  const auto first = table.entries;
+  table.Fill();
+  EXPECT_EQ(std::memcmp(first.data(), table.entries.data(), sizeof(first)), 0);
+}
 
-  ASSERT_NE(table.Find(500), nullptr);
-  EXPECT_EQ(table.Find(500)[0], 11);
-  EXPECT_EQ(table.GetKindA(500), 7);
-  EXPECT_EQ(table.GetKindB(500), 20);
-  EXPECT_EQ(table.GetLinkedEntry(500), nullptr);  // no linked table yet
-  table.linked.emplace(2);
-  (*table.linked)[1][0] = 42;
-  ASSERT_NE(table.GetLinkedEntry(500), nullptr);
-  EXPECT_EQ((*table.GetLinkedEntry(500))[0], 42);
-  EXPECT_EQ(table.GetLinkedEntry(600), nullptr);
-  EXPECT_EQ(table.Find(100000), nullptr);
-  EXPECT_EQ(table.GetKindA(100000), 0);
-  EXPECT_EQ(table.GetKindA(-1), 0);
-  EXPECT_EQ(table.Find(700), nullptr);
+TEST_F(ItemIdRulesTest, BuiltinIdTableGivesNoIconPastTheSpritesFrames) {
+  BuiltinIdTable table;
+  table.Fill();
+  EXPECT_EQ(table.GetLinkedEntry(1), nullptr) << "no icon sprite yet";
+  auto shorter = test::FramesOfSize(std::vector<std::pair<int, int>>(190, {32, 32}));
+  table.iconSprite = shorter.get();
+  EXPECT_NE(table.GetLinkedEntry(5), nullptr);  // frame 189, the last
+  EXPECT_EQ(table.GetLinkedEntry(3047), nullptr);
+  EXPECT_EQ(table.GetLinkedEntry(63403), nullptr);
 }
 
 TEST_F(ItemIdRulesTest, CurrentMapTests) {

@@ -8,6 +8,8 @@
 #include "scripting/npc_script_names.h"
 #include "scripting/quest_table.h"
 #include "scripting_fixture.h"
+#include "state/own_character.h"
+#include "state/own_pockets.h"
 #include "support/scoped_resource_config.h"
 #include "support/scratch_dir.h"
 #include "tables/table_catalogue.h"
@@ -30,7 +32,7 @@ TEST_F(NpcScriptRegistryTest, EveryNameIsAFunctionAndNamedOnceInOrder) {
 }
 
 TEST_F(NpcScriptRegistryTest, QueriesReturnOneValueAndActionsNone) {
-  state_->level = 37;
+  state_->Character().level = 37;
   EXPECT_EQ(Eval("select('#', GET_PLAYER_LEVEL())"), "1");
   EXPECT_EQ(Eval("GET_PLAYER_LEVEL()"), "37");
   EXPECT_EQ(Eval("select('#', ADD_REPAIR_BTN(5))"), "0");
@@ -45,7 +47,7 @@ TEST_F(NpcScriptRegistryTest, ANumberArgumentThatIsNoNumberRaisesTheArgumentErro
 }
 
 TEST_F(NpcScriptRegistryTest, ExtraArgumentsInFrontAreIgnored) {
-  state_->equipment[3].itemId = 7001;
+  state_->Pockets().equipment[3].itemId = 7001;
   EXPECT_EQ(Eval("GET_PLAYER_EQUIPCHECK(9999, 7001)"), "1");
   EXPECT_EQ(Eval("GET_PLAYER_EQUIPCHECK(7001, 9999)"), "0");
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "scripting_fixture.h"
+#include "state/own_quests.h"
 
 namespace vaelmoor {
 namespace {
@@ -15,15 +16,15 @@ using QuestDataBindingTest = test::ScriptingTest;
 TEST_F(QuestDataBindingTest, AKeyWithoutARecordRaisesAndCreatesNothing) {
   EXPECT_NE(Run("local q = qData[42]").find("m_QuestData[] indexing out of range."),
             std::string::npos);
-  EXPECT_TRUE(state_->m_QuestData.empty());
+  EXPECT_TRUE(state_->Quests().m_QuestData.empty());
   // A key that is not a number counts as key 0.
-  state_->m_QuestData[0].state = 2;
+  state_->Quests().m_QuestData[0].state = 2;
   EXPECT_EQ(Eval("qData['x'].state"), "2");
   EXPECT_NE(Run("qData[1] = 5").find("can only be read"), std::string::npos);
 }
 
 TEST_F(QuestDataBindingTest, VariablesStoreAsTheirFieldsHold) {
-  state_->m_QuestData[7].idx = 7;
+  state_->Quests().m_QuestData[7].idx = 7;
   const struct {
     const char* assignment;
     const char* field;
@@ -42,16 +43,16 @@ TEST_F(QuestDataBindingTest, VariablesStoreAsTheirFieldsHold) {
     ASSERT_EQ(Run(c.assignment), "") << c.assignment;
     EXPECT_EQ(Eval(std::string("qData[7].") + c.field), c.read) << c.assignment;
   }
-  EXPECT_EQ(state_->m_QuestData[7].limitTime, 100000);
-  EXPECT_EQ(state_->m_QuestData[7].idx, 12);
+  EXPECT_EQ(state_->Quests().m_QuestData[7].limitTime, 100000);
+  EXPECT_EQ(state_->Quests().m_QuestData[7].idx, 12);
   const std::string refused = Run("qData[7].state = 'open'");
   EXPECT_NE(refused.find("invalid type in variable assignment."), std::string::npos) << refused;
   EXPECT_NE(refused.find("value is 'string'; 'number' expected."), std::string::npos) << refused;
-  EXPECT_EQ(state_->m_QuestData[7].state, 3);  // unchanged by the refused assignment
+  EXPECT_EQ(state_->Quests().m_QuestData[7].state, 3);  // unchanged by the refused assignment
 }
 
 TEST_F(QuestDataBindingTest, MeetNpcReadsInRangeAndAppendsOutsideIt) {
-  state_->m_QuestData[3].meetNpc = {11, 12, 13};
+  state_->Quests().m_QuestData[3].meetNpc = {11, 12, 13};
   EXPECT_EQ(Eval("qData[3].meetNpc[0]"), "nil");
   EXPECT_EQ(Eval("qData[3].meetNpc[2]"), "12");
   EXPECT_EQ(Eval("qData[3].meetNpc[4]"), "nil");
@@ -59,7 +60,7 @@ TEST_F(QuestDataBindingTest, MeetNpcReadsInRangeAndAppendsOutsideIt) {
   EXPECT_EQ(Run("qData[3].meetNpc[4] = 40"), "");
   EXPECT_EQ(Run("qData[3].meetNpc[0] = 5"), "");
   EXPECT_EQ(Run("qData[3].meetNpc[99] = 'x'"), "");  // not numeric: 0
-  EXPECT_EQ(state_->m_QuestData[3].meetNpc, (std::vector<int32_t>{11, 12, 30, 40, 5, 0}));
+  EXPECT_EQ(state_->Quests().m_QuestData[3].meetNpc, (std::vector<int32_t>{11, 12, 30, 40, 5, 0}));
   EXPECT_NE(Run("local v = qData[3].meetNpc.x").find("invalid type in array indexing."),
             std::string::npos);
   EXPECT_NE(Run("qData[3].meetNpc.x = 1").find("invalid type in meetNpc indexing."),
@@ -67,15 +68,15 @@ TEST_F(QuestDataBindingTest, MeetNpcReadsInRangeAndAppendsOutsideIt) {
 }
 
 TEST_F(QuestDataBindingTest, MapReadsCreateTheirEntryAndWritesReplaceIt) {
-  state_->m_QuestData[5].idx = 5;
+  state_->Quests().m_QuestData[5].idx = 5;
   EXPECT_EQ(Eval("qData[5].killMonster[301]"), "0");
-  EXPECT_EQ(state_->m_QuestData[5].killMonster.size(), 1u);
+  EXPECT_EQ(state_->Quests().m_QuestData[5].killMonster.size(), 1u);
   EXPECT_EQ(Run("qData[5].killMonster[301] = 4 qData[5].getItem[9] = '2' "
                 "qData[5].delivery[70] = 8100"),
             "");
-  EXPECT_EQ(state_->m_QuestData[5].killMonster.at(301), 4);
-  EXPECT_EQ(state_->m_QuestData[5].getItem.at(9), 2);
-  EXPECT_EQ(state_->m_QuestData[5].delivery.at(70), 8100);
+  EXPECT_EQ(state_->Quests().m_QuestData[5].killMonster.at(301), 4);
+  EXPECT_EQ(state_->Quests().m_QuestData[5].getItem.at(9), 2);
+  EXPECT_EQ(state_->Quests().m_QuestData[5].delivery.at(70), 8100);
   for (const char* name : {"killMonster", "getItem", "delivery"}) {
     const std::string read = Run(std::string("local v = qData[5].") + name + ".k");
     EXPECT_NE(read.find(std::string("invalid type in ") + name + " indexing."), std::string::npos)
@@ -87,15 +88,15 @@ TEST_F(QuestDataBindingTest, MapReadsCreateTheirEntryAndWritesReplaceIt) {
 }
 
 TEST_F(QuestDataBindingTest, AScriptsChangeIsTheClientsRecordAndAStaleValueIsRefused) {
-  state_->m_QuestData[8].state = 1;
+  state_->Quests().m_QuestData[8].state = 1;
   EXPECT_EQ(Run("held = qData[8] held.state = 2 kills = held.killMonster"), "");
-  EXPECT_EQ(state_->m_QuestData[8].state, 2);
+  EXPECT_EQ(state_->Quests().m_QuestData[8].state, 2);
   // The quest list empties the records: what a script kept no longer reaches one.
-  state_->m_QuestData.clear();
+  state_->Quests().m_QuestData.clear();
   EXPECT_NE(Run("local s = held.state").find("invalid 'self' in accessing variable 'state'"),
             std::string::npos);
   EXPECT_NE(Run("kills[1] = 1").find("invalid 'self'"), std::string::npos);
-  EXPECT_TRUE(state_->m_QuestData.empty());
+  EXPECT_TRUE(state_->Quests().m_QuestData.empty());
   g_pMyInfoState = nullptr;
   EXPECT_NE(Run("local q = qData[8]").find("out of range"), std::string::npos);
 }

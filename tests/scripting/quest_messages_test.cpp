@@ -10,6 +10,9 @@
 #include "net/wire_bytes.h"
 #include "scripting/quest_table.h"
 #include "scripting_fixture.h"
+#include "state/own_character.h"
+#include "state/own_quests.h"
+#include "state/quest_data.h"
 
 namespace vaelmoor {
 namespace {
@@ -48,72 +51,72 @@ class QuestMessagesTest : public test::ScriptingTest {
 
 TEST_F(QuestMessagesTest, StateCharactersCarryTwoQuestsEach) {
   SetQuest(*state_, QuestList({}, {{0, ';'}, {1000, 'D'}, {3, 'z'}}));
-  EXPECT_EQ(state_->m_QuestData.at(1).state, 1);
-  EXPECT_EQ(state_->m_QuestData.at(1001).state, 1);
-  EXPECT_EQ(state_->m_QuestData.at(2001).state, 0);
-  EXPECT_EQ(state_->m_QuestData.at(3001).state, 2);
+  EXPECT_EQ(state_->Quests().m_QuestData.at(1).state, 1);
+  EXPECT_EQ(state_->Quests().m_QuestData.at(1001).state, 1);
+  EXPECT_EQ(state_->Quests().m_QuestData.at(2001).state, 0);
+  EXPECT_EQ(state_->Quests().m_QuestData.at(3001).state, 2);
   // Quests 1 to 4000 all get a record with their id and time limit, even under a bad character.
-  EXPECT_EQ(state_->m_QuestData.at(4).idx, 4);
-  EXPECT_EQ(state_->m_QuestData.at(4000).idx, 4000);
-  EXPECT_EQ(state_->m_QuestData.at(1).limitTime, 70000);
+  EXPECT_EQ(state_->Quests().m_QuestData.at(4).idx, 4);
+  EXPECT_EQ(state_->Quests().m_QuestData.at(4000).idx, 4000);
+  EXPECT_EQ(state_->Quests().m_QuestData.at(1).limitTime, 70000);
 }
 
 TEST_F(QuestMessagesTest, ListEntriesRecordTheirGoalsFromTheScript) {
-  state_->m_QuestData[77].state = 1;  // gone after the list
+  state_->Quests().m_QuestData[77].state = 1;  // gone after the list
   QuestProgressEntry entry{6, 0, 3, 5, 1, 2};
   // The other thirteen entries name quest 0, closed.
   std::vector<QuestProgressEntry> entries(kQuestListEntriesInMessage, {0, 0, 0, 0, 2, 0});
   entries[0] = entry;
   SetQuest(*state_, QuestList(entries));
-  const QUESTDATA& q = state_->m_QuestData.at(5);
+  const QUESTDATA& q = state_->Quests().m_QuestData.at(5);
   EXPECT_EQ(q.idx, 5);
   EXPECT_EQ(q.info, 3);
   EXPECT_EQ(q.killMonster, (std::map<int32_t, int32_t>{{701, 6}}));
   EXPECT_EQ(q.delivery, (std::map<int32_t, int32_t>{{40, 8000}}));
   EXPECT_EQ(q.meetNpc, (std::vector<int32_t>{501, 502}));
   // The list replaced the old record: the state characters made it again, not taken.
-  EXPECT_EQ(state_->m_QuestData.at(77).state, 0);
+  EXPECT_EQ(state_->Quests().m_QuestData.at(77).state, 0);
   // Quest id 0 still makes its record, with the entry's state.
-  EXPECT_EQ(state_->m_QuestData.at(0).state, 2);
+  EXPECT_EQ(state_->Quests().m_QuestData.at(0).state, 2);
   EXPECT_EQ(GetScriptingState().lastQuestStateMark, -1);
 }
 
 TEST_F(QuestMessagesTest, ProgressAppendsOnlyTheNextMetNpcAndOnlyForListedQuests) {
   SetQuest(*state_, QuestList({{0, 0, 0, 5, 1, 2}}));
   UpdateQuest(*state_, Progress({9, 0, 4, 5, 1, 3}));
-  EXPECT_EQ(state_->m_QuestData.at(5).meetNpc, (std::vector<int32_t>{501, 502, 503}));
-  EXPECT_EQ(state_->m_QuestData.at(5).killMonster.at(701), 9);
-  EXPECT_EQ(state_->m_QuestData.at(5).info, 4);
+  EXPECT_EQ(state_->Quests().m_QuestData.at(5).meetNpc, (std::vector<int32_t>{501, 502, 503}));
+  EXPECT_EQ(state_->Quests().m_QuestData.at(5).killMonster.at(701), 9);
+  EXPECT_EQ(state_->Quests().m_QuestData.at(5).info, 4);
   UpdateQuest(*state_, Progress({9, 0, 4, 5, 1, 3}));
-  EXPECT_EQ(state_->m_QuestData.at(5).meetNpc.size(), 3u);
+  EXPECT_EQ(state_->Quests().m_QuestData.at(5).meetNpc.size(), 3u);
   // Quest 4100 was not in the list: nothing changes, an empty record is left behind.
   UpdateQuest(*state_, Progress({1, 0, 1, 4100, 1, 1}));
-  EXPECT_EQ(state_->m_QuestData.at(4100).state, 0);
-  EXPECT_EQ(state_->m_QuestData.at(4100).idx, 0);
+  EXPECT_EQ(state_->Quests().m_QuestData.at(4100).state, 0);
+  EXPECT_EQ(state_->Quests().m_QuestData.at(4100).idx, 0);
 }
 
 TEST_F(QuestMessagesTest, NotLoadedOrShortMessagesChangeNothing) {
   SetQuest(*state_, std::vector<uint8_t>(100, 0));
   UpdateQuest(*state_, std::vector<uint8_t>(27, 0));
-  EXPECT_TRUE(state_->m_QuestData.empty());
+  EXPECT_TRUE(state_->Quests().m_QuestData.empty());
   state_->loaded = 0;
   SetQuest(*state_, QuestList({}, {{0, '1'}}));
   UpdateQuest(*state_, Progress({1, 0, 1, 1, 1, 0}));
-  EXPECT_TRUE(state_->m_QuestData.empty());
+  EXPECT_TRUE(state_->Quests().m_QuestData.empty());
 }
 
 TEST_F(QuestMessagesTest, TheViewedQuestFileReadsWholeNumbersAndWritesOnlyViewedOnes) {
   std::filesystem::create_directories("Data");
-  const std::string file = ViewedQuestFileName(0, state_->characterName);
+  const std::string file = ViewedQuestFileName(0, state_->Character().characterName);
   {
     std::ofstream out(file, std::ios::binary);
     const uint8_t bytes[9] = {7, 0, 0, 0, 0x2C, 0x01, 0, 0, 0xFF};
     out.write(reinterpret_cast<const char*>(bytes), 9);
   }
   LoadViewedQuests(*state_);
-  EXPECT_EQ(state_->viewedQuests, (std::map<int32_t, uint8_t>{{7, 1}, {300, 1}}));
-  EXPECT_EQ(state_->viewedQuestsLoaded, 1);
-  state_->viewedQuests[9] = 0;  // made by a count's lookup
+  EXPECT_EQ(state_->Quests().viewedQuests, (std::map<int32_t, uint8_t>{{7, 1}, {300, 1}}));
+  EXPECT_EQ(state_->Quests().viewedQuestsLoaded, 1);
+  state_->Quests().viewedQuests[9] = 0;  // made by a count's lookup
   ASSERT_TRUE(SaveViewedQuests(*state_));
   EXPECT_EQ(std::filesystem::file_size(file), 8u);
 }
@@ -130,11 +133,11 @@ TEST_F(QuestMessagesTest, TheFileNameKeepsSafeCharactersInsideData) {
 
 TEST_F(QuestMessagesTest, NewQuestsCountByLevelJobSexFactionStateAndViews) {
   QuestTableBlock& table = GetQuestTable();
-  state_->level = 10;
-  state_->job1 = 2;
-  state_->sex = 1;
-  state_->faction = 3;
-  state_->viewedQuestsLoaded = 1;  // no file
+  state_->Character().level = 10;
+  state_->Character().job1 = 2;
+  state_->Character().sex = 1;
+  state_->Character().faction = 3;
+  state_->Quests().viewedQuestsLoaded = 1;  // no file
   struct Case {
     uint8_t job1Req;
     int8_t sexReq;
@@ -153,8 +156,8 @@ TEST_F(QuestMessagesTest, NewQuestsCountByLevelJobSexFactionStateAndViews) {
   };
   for (const Case& c : cases) {
     ClearQuestTable();
-    state_->m_QuestData.clear();
-    state_->viewedQuests.clear();
+    state_->Quests().m_QuestData.clear();
+    state_->Quests().viewedQuests.clear();
     QuestRecord& r = table.records[0];
     table.count = 1;
     r.listed = 1;
@@ -164,23 +167,23 @@ TEST_F(QuestMessagesTest, NewQuestsCountByLevelJobSexFactionStateAndViews) {
     r.job1Req = c.job1Req;
     r.sexReq = c.sexReq;
     r.factionReq = c.factionReq;
-    state_->m_QuestData[42].state = c.state;
-    if (c.viewed) state_->viewedQuests[41] = 1;
+    state_->Quests().m_QuestData[42].state = c.state;
+    if (c.viewed) state_->Quests().viewedQuests[41] = 1;
     CountNewQuests(*state_);
-    EXPECT_EQ(state_->newQuestCount, c.counted ? 1 : 0)
+    EXPECT_EQ(state_->Quests().newQuestCount, c.counted ? 1 : 0)
         << int(c.job1Req) << " " << int(c.sexReq) << " " << int(c.factionReq) << " "
         << int(c.minLevel) << " " << int(c.state) << " " << c.viewed;
   }
   // Job requirement 4 needs some job.
-  state_->job1 = 0;
+  state_->Character().job1 = 0;
   ClearQuestTable();
   table.count = 1;
   table.records[0].listed = 1;
   table.records[0].maxLevel = 20;
   table.records[0].job1Req = 4;
-  state_->m_QuestData.clear();
+  state_->Quests().m_QuestData.clear();
   CountNewQuests(*state_);
-  EXPECT_EQ(state_->newQuestCount, 0);
+  EXPECT_EQ(state_->Quests().newQuestCount, 0);
 }
 
 }  // namespace

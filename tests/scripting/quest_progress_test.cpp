@@ -13,6 +13,8 @@
 #include "objects/npc_object.h"
 #include "scripting/quest_table.h"
 #include "scripting_fixture.h"
+#include "state/own_pockets.h"
+#include "state/own_quests.h"
 #include "support/string_table_fixture.h"
 #include "world/scene_project.h"
 
@@ -50,7 +52,7 @@ class QuestProgressTest : public test::ScriptingTest {
       r.listed = listed;
     }
   }
-  void UnderWay(int32_t id) { state_->m_QuestData[id].state = 1; }
+  void UnderWay(int32_t id) { state_->Quests().m_QuestData[id].state = 1; }
   std::vector<int32_t> ListedIds() const {
     std::vector<int32_t> ids;
     const ScriptingState& s = GetScriptingState();
@@ -100,7 +102,7 @@ TEST_F(QuestProgressTest, TheExchangeSortPutsTiesBehindALowerLevelInReverseOrder
 TEST_F(QuestProgressTest, GoalRowsShowHeldItemsAndKillsWithTheirColours) {
   SetQuests({7});
   UnderWay(7);
-  state_->m_QuestData[7].killMonster[501] = 9;
+  state_->Quests().m_QuestData[7].killMonster[501] = 9;
   ASSERT_EQ(Run("Q[7] = {level = 12, name = 'Wolves', items = {0}, counts = {3}, "
                 "monster = 501, kills = 5}"),
             "");
@@ -128,7 +130,7 @@ TEST_F(QuestProgressTest, HeldItemsCountInTheirPocketAndWornInItemsOnlyWhenWornI
   PutLe32(kind.bytes + 68, 10);  // its use limit
   GetItemDatabase().Section<7>().Append(kind);
   auto put = [&](int32_t pocket, size_t slot, int32_t id, int16_t count, uint16_t uses) {
-    ItemData& item = state_->pockets[static_cast<size_t>(pocket - 1)][slot];
+    ItemData& item = state_->Pockets().pockets[static_cast<size_t>(pocket - 1)][slot];
     item.itemId = id;
     SetItemStackCount(item, count);
     PutLe16(reinterpret_cast<uint8_t*>(&item) + 36, uses);

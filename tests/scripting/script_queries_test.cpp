@@ -8,6 +8,9 @@
 #include "gamedata/item_database.h"
 #include "net/wire_bytes.h"
 #include "scripting_fixture.h"
+#include "state/own_character.h"
+#include "state/own_pockets.h"
+#include "state/own_skills.h"
 
 namespace vaelmoor {
 namespace {
@@ -20,8 +23,8 @@ class ScriptQueriesTest : public test::ScriptingTest {
   }
   // Slot `slot` of pocket 1..5 (or the equipment for pocket 0).
   ItemData& Slot(int32_t pocket, size_t slot) {
-    return pocket == 0 ? state_->equipment[slot]
-                       : state_->pockets[static_cast<size_t>(pocket - 1)][slot];
+    return pocket == 0 ? state_->Pockets().equipment[slot]
+                       : state_->Pockets().pockets[static_cast<size_t>(pocket - 1)][slot];
   }
   void Put(int32_t pocket, size_t slot, int32_t id, int16_t count, int16_t gauge = 0) {
     ItemData& item = Slot(pocket, slot);
@@ -61,11 +64,11 @@ TEST_F(ScriptQueriesTest, EmptySlotsCountOnlyTheSlotsInUseOfPocketsOneToFive) {
 }
 
 TEST_F(ScriptQueriesTest, CharacterValuesSkillsAndFlags) {
-  state_->skillTab0[0] = {101, 3};
-  state_->skillTab0[1] = {102, 1};
-  state_->skillTab0[2] = {0, 9};  // empty record
-  state_->job1 = 0xFF;
-  state_->sex = 2;
+  state_->Skills().skillTab0[0] = {101, 3};
+  state_->Skills().skillTab0[1] = {102, 1};
+  state_->Skills().skillTab0[2] = {0, 9};  // empty record
+  state_->Character().job1 = 0xFF;
+  state_->Character().sex = 2;
   EXPECT_EQ(Eval("GET_PLAYER_USESKILLPOINT_C()"), "2");
   EXPECT_EQ(Eval("GET_PLAYER_JOB1()"), "-1");
   EXPECT_EQ(Eval("SET_PLAYER_SEX()"), "2");

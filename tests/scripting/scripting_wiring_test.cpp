@@ -11,6 +11,7 @@
 #include "scripting/quest_table.h"
 #include "scripting_fixture.h"
 #include "state/own_quest_script_port.h"
+#include "state/own_quests.h"
 #include "world/npc_script_port.h"
 
 namespace vaelmoor {
@@ -82,8 +83,8 @@ TEST_F(ScriptingWiringTest, TheQuestTreesAskTheScriptsTheTableAndTheReportedReco
   EXPECT_EQ(quests.QuestTableStepText(42, 4), u"");
   int32_t step = -1;
   EXPECT_FALSE(quests.QuestProgressStep(42, &step));
-  EXPECT_TRUE(state_->m_QuestData.empty());  // asking made no record
-  state_->m_QuestData[42] = {42, 1, {}, {}, {}, {}, 0, 3};
+  EXPECT_TRUE(state_->Quests().m_QuestData.empty());  // asking made no record
+  state_->Quests().m_QuestData[42] = {42, 1, {}, {}, {}, {}, 0, 3};
   EXPECT_TRUE(quests.QuestProgressStep(42, &step));
   EXPECT_EQ(step, 3);
 }

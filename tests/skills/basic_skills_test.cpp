@@ -7,6 +7,9 @@
 #include "gui/gui_static.h"
 #include "skill_case_fixture.h"
 #include "stage/my_stage_combat.h"
+#include "state/own_combat.h"
+#include "state/own_pockets.h"
+#include "state/own_skills.h"
 #include "state/state_test_items.h"
 #include "support/dialog_rules_port_fake.h"
 #include "support/recording_sound_player.h"
@@ -79,7 +82,7 @@ TEST_F(BasicSkillsTest, ChargeStrikeWithTwoChargesHidesTwoMarksAndPlaysItsSound)
   RecordingSoundPlayer sounds({"sound/Skill_Effect/con_use_1.wav"});
   AddChargeDialog();
   ASSERT_TRUE(LoadTestSkills("M000011.spr", {{.id = 8, .rows = {{0, 30.0f}, {0, 0}, {0, 2.0f}}}}));
-  info_->skillTab3[0] = SkillData{.id = 8, .level = kLevel};
+  info_->Skills().skillTab3[0] = SkillData{.id = 8, .level = kLevel};
   info_->skillChargeCount() = 2;
   SkillCase c = Case(8);
   ASSERT_TRUE(PerformBasicSkill(c));
@@ -140,7 +143,7 @@ TEST_F(BasicSkillsTest, ChargeStrikeWithoutItsRecordEndsQuietly) {
 
 TEST_F(BasicSkillsTest, ChargeStrikeAtLevelFortyReadsNoValueBeyondTheRow) {
   ASSERT_TRUE(LoadTestSkills("M000011.spr", {{.id = 8, .rows = {{0, 30.0f}, {0, 0}, {0, 2.0f}}}}));
-  info_->skillTab3[0] = SkillData{.id = 8, .level = 40};
+  info_->Skills().skillTab3[0] = SkillData{.id = 8, .level = 40};
   info_->skillChargeCount() = 1;
   skill_.level = 40;
   SkillCase c = Case(8);
@@ -159,13 +162,13 @@ TEST_F(BasicSkillsTest, GameMasterFormOnlyForGameMastersAndNotBesideAToggledSkil
   EXPECT_TRUE(NoticeRecords().empty());
 
   AccountLevel = 1;
-  info_->skillTab3[0] = SkillData{.id = 13211, .level = 1, .on = 1};
+  info_->Skills().skillTab3[0] = SkillData{.id = 13211, .level = 1, .on = 1};
   SkillCase toggled = Case(1001);
   ASSERT_TRUE(PerformBasicSkill(toggled));
   EXPECT_FALSE(toggled.performed);
   EXPECT_EQ(NoticeTexts(), (std::vector<std::u16string>{u"T1090070"}));
 
-  info_->skillTab3[0].on = 0;
+  info_->Skills().skillTab3[0].on = 0;
   stage_->Combat().PlayerCombatPending = 1;
   SkillCase fight = Case(1001);
   ASSERT_TRUE(PerformBasicSkill(fight));
@@ -176,7 +179,7 @@ TEST_F(BasicSkillsTest, GameMasterFormOnlyForGameMastersAndNotBesideAToggledSkil
   SkillCase form = Case(1001);
   ASSERT_TRUE(PerformBasicSkill(form));
   EXPECT_TRUE(form.performed);
-  EXPECT_TRUE(info_->specialForm);
+  EXPECT_TRUE(info_->Combat().specialForm);
   EXPECT_EQ(SkillRelayKind(*own_), 2);
   SkillCase again = Case(1001);
   ASSERT_TRUE(PerformBasicSkill(again));
@@ -189,7 +192,7 @@ TEST_F(BasicSkillsTest, WeaponClassStrikeReachIsTheSignedLowByte) {
     int16_t step;
     int32_t range;
   };
-  info_->equipment[0].itemId = 8040001;  // class 1101 without ammunition
+  info_->Pockets().equipment[0].itemId = 8040001;  // class 1101 without ammunition
   for (const Row row : {Row{3.9f, 3, 150}, Row{200.0f, -56, -2800}}) {
     tests_.calls.clear();
     own_->SetSkillStep(0);
@@ -208,7 +211,7 @@ TEST_F(BasicSkillsTest, WeaponClassStrikeReachIsTheSignedLowByte) {
 TEST_F(BasicSkillsTest, WeaponClassStrikeTakesTheSecondWeaponOrRefuses) {
   mainFits_ = false;
   subFits_ = true;
-  info_->equipment[21].itemId = 7930011;
+  info_->Pockets().equipment[21].itemId = 7930011;
   SkillCase second = Case(13210);
   ASSERT_TRUE(PerformBasicSkill(second));
   EXPECT_TRUE(second.performed);

@@ -5,6 +5,7 @@
 #include "../field/field_test_support.h"
 #include "field/field_server.h"
 #include "skill_case_fixture.h"
+#include "state/own_stats.h"
 #include "support/loopback_server.h"
 #include "support/string_table_fixture.h"
 
@@ -59,7 +60,7 @@ TEST_F(FieldRequestSkillsTest, RequestSendsMessage98AndWaitsWithoutBeingPerforme
 
 TEST_F(FieldRequestSkillsTest, RidingAndToggleRefuseAtOnceTheStatTestAtTheCommonEnd) {
   own_->m_riding = 1;
-  info_->auxMax = 5;  // the stat test would fail too
+  info_->Stats().auxMax = 5;  // the stat test would fail too
   SkillCase riding = Case(42302);
   ASSERT_TRUE(PerformGroupFourSkill(riding));
   EXPECT_TRUE(riding.quietEnd);

@@ -7,6 +7,9 @@
 #include "skill_case_fixture.h"
 #include "skills/skill_gm_lines.h"
 #include "skills/skill_value.h"
+#include "state/own_character.h"
+#include "state/own_combat.h"
+#include "state/own_pockets.h"
 #include "support/string_table_fixture.h"
 
 namespace vaelmoor::test {
@@ -62,13 +65,13 @@ TEST(WeaponClassBonusTableTest, NeighboursOf1111And1112AndOtherClasses) {
 
 TEST_F(JobLineStepsTest, JobTestsCompareSignExtendedBytes) {
   record_.value3 = -1;
-  info_->job2 = 0xFF;
+  info_->Character().job2 = 0xFF;
   record_.value2 = 1;
-  info_->profileByte3 = 0;
+  info_->Character().profileByte3 = 0;
   SkillCase c = Case(31101);
   EXPECT_TRUE(PassesJobTest(c, JobTest::kJobLine));
   EXPECT_TRUE(PassesJobTest(c, JobTest::kJobLineAndGrade));
-  info_->profileByte3 = 1;
+  info_->Character().profileByte3 = 1;
   EXPECT_FALSE(PassesJobTest(c, JobTest::kJobLineAndGrade));
   record_.value1 = 4;
   EXPECT_FALSE(PassesJobTest(c, JobTest::kJob));
@@ -76,8 +79,8 @@ TEST_F(JobLineStepsTest, JobTestsCompareSignExtendedBytes) {
 }
 
 TEST_F(JobLineStepsTest, ClassChoiceRefusesWithoutAFittingWeapon) {
-  info_->equipment[0].itemId = 7940011;
-  info_->equipment[21].itemId = 7930011;
+  info_->Pockets().equipment[0].itemId = 7940011;
+  info_->Pockets().equipment[21].itemId = 7930011;
   SkillCase main = Case(31101);
   EXPECT_EQ(ChooseWeaponClass(main), 1151);
   mainFits_ = false;
@@ -95,7 +98,7 @@ TEST_F(JobLineStepsTest, TargetFormsPassTheirArguments) {
     Call first;
   };
   SetValue(2, 3.0f);
-  info_->attackReach = 2;
+  info_->Combat().attackReach = 2;
   SetActionStep(*own_, -1);  // step x 50 reads the unsigned byte
   const Row rows[] = {
       {TargetForm::kF2, {"HitTestMonstersA", 90, 3, 50, -70, -1, 2}},

@@ -9,6 +9,9 @@
 #include "skills/skills_state.h"
 #include "stage/effect_update_port.h"
 #include "state/my_info_state.h"
+#include "state/own_character.h"
+#include "state/own_combat.h"
+#include "state/own_stats.h"
 #include "support/feature_events_port_fake.h"
 #include "support/particle_emit_port_fake.h"
 
@@ -24,9 +27,9 @@ class MonsterEffectStrikesTest : public HitPassTest {
     MakeTouchable(*own_);
     own_->serverId = kOwnId;
     info_ = &InstallOwnInfo();
-    info_->maxHp = info_->hp = 1000;
-    info_->level = 10;
-    info_->combatValue = 20;
+    info_->Stats().maxHp = info_->Stats().hp = 1000;
+    info_->Character().level = 10;
+    info_->Combat().combatValue = 20;
     CrtSrand(7);
   }
   void TearDown() override {
@@ -58,7 +61,7 @@ TEST_F(MonsterEffectStrikesTest, StrikeRollsTheDamageAndFacesTheAttack) {
 }
 
 TEST_F(MonsterEffectStrikesTest, EvasionOfAHundredMissesEveryNormalStrike) {
-  info_->evasion = 100;
+  info_->Combat().evasion = 100;
   for (int i = 0; i < 20; ++i) {
     jObject_Effect& effect = Attack(3500);
     own_->SetLockState(0);
@@ -69,7 +72,7 @@ TEST_F(MonsterEffectStrikesTest, EvasionOfAHundredMissesEveryNormalStrike) {
 }
 
 TEST_F(MonsterEffectStrikesTest, GuardHoldsOnlyTowardsTheAttackAndNeverMisses) {
-  info_->evasion = 100;
+  info_->Combat().evasion = 100;
   own_->m_guardState = 1;
   own_->SetDirection(1);  // facing the attack on its right
   jObject_Effect& effect = Attack(3500);
@@ -133,7 +136,7 @@ TEST_F(MonsterEffectStrikesTest, StatusesTakeOnlyAPlayerWithoutOne) {
   MonsterEffectStrikes::Run(Attack(3494), 410.0);
   EXPECT_EQ(own_->m_statusKind, 12);
   EXPECT_EQ(own_->m_statusTime, 400);
-  EXPECT_EQ(info_->statusKind, 12);
+  EXPECT_EQ(info_->Combat().statusKind, 12);
 }
 
 TEST_F(MonsterEffectStrikesTest, MiniGameStrikesNeverHurt) {
@@ -229,7 +232,7 @@ TEST_F(MonsterEffectStrikesTest, FallingSparksBurstWhenTheyStrikeInTheirFirstMot
                 frame = CrtRand() % 3;
   CrtSrand(21);
   jObject_Effect& effect = Attack(3401);
-  info_->evasion = 0;
+  info_->Combat().evasion = 0;
   // The strike's own rolls come after the sparks.
   MonsterEffectStrikes::Run(effect, 410.0);
   ASSERT_EQ(particles.emissions.size(), 4u);

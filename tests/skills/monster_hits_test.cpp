@@ -13,6 +13,7 @@
 #include "skills/skills_state.h"
 #include "stage/effect_update_port.h"
 #include "state/my_info_state.h"
+#include "state/own_skills.h"
 #include "support/skill_effect_spawn_port_fake.h"
 
 namespace vaelmoor::test {
@@ -26,7 +27,7 @@ class MonsterHitsTest : public HitPassTest {
   void SetUp() override {
     HitPassTest::SetUp();
     info_ = &InstallOwnInfo();
-    info_->skillTab1[0] = SkillData{.id = kOwnedSkill, .level = 1};
+    info_->Skills().skillTab1[0] = SkillData{.id = kOwnedSkill, .level = 1};
     ASSERT_NO_FATAL_FAILURE(ConnectFieldServer(server_));
     SendSerial = 300;
     spawns_.refuse = true;  // recorded only: the pool keeps the test's effects

@@ -10,6 +10,7 @@
 #include "skills/effect_spawn_fixture.h"
 #include "skills/monster_effect_strikes.h"
 #include "skills/skills_state.h"
+#include "state/own_stats.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -25,8 +26,8 @@ class MonsterStatusLooksTest : public EffectSpawnTest {
     sprite_ = MakeBoxSprite(&calls_);
     own_->sprite = sprite_.get();
     own_->motionSet = set_.get();
-    InstallOwnInfo().maxHp = 1000;
-    g_pMyInfoState->hp = 1000;
+    InstallOwnInfo().Stats().maxHp = 1000;
+    g_pMyInfoState->Stats().hp = 1000;
     CrtSrand(5);
   }
   void TearDown() override {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "skill_case_fixture.h"
+#include "state/own_combat.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -17,7 +18,7 @@ class MusaSkillsTest : public SkillCaseTest {
     SetRolls(200, 100);
   }
   void SetRolls(uint32_t first, uint32_t second) {
-    info_->attack = {first, first, second, second, 0, 0, 0, 0};
+    info_->Combat().attack = {first, first, second, second, 0, 0, 0, 0};
   }
 };
 

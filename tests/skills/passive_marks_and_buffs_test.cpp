@@ -9,6 +9,7 @@
 #include "gui/gui_minor_controls.h"
 #include "skill_case_fixture.h"
 #include "stage/my_stage_buff_bars_data.h"
+#include "state/own_skills.h"
 #include "support/field_own_player_port_fake.h"
 #include "support/loopback_server.h"
 #include "support/string_table_fixture.h"
@@ -30,7 +31,7 @@ class PassiveMarksAndBuffsTest : public SkillCaseTest {
     GUIManager.dialogList.Add(&skillBar_);
     record_.coolDown = 2.0f;
     SetValue(2, 5.0f);
-    info_->skillTab3[kIndex] = SkillData{.id = 21104, .level = 7};
+    info_->Skills().skillTab3[kIndex] = SkillData{.id = 21104, .level = 7};
   }
   void TearDown() override {
     GetFieldServer().Disconnect();

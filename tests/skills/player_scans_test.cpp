@@ -13,6 +13,10 @@
 #include "skills/skills_state.h"
 #include "stage/effect_update_port.h"
 #include "state/my_info_state.h"
+#include "state/own_combat.h"
+#include "state/own_pockets.h"
+#include "state/own_skills.h"
+#include "state/own_stats.h"
 #include "state/state_test_items.h"
 #include "support/dialog_rules_port_fake.h"
 
@@ -34,7 +38,7 @@ class PlayerScansTest : public HitPassTest {
     MakeTouchable(Player(0, 5, 405.0, 300.0));
     MakeTouchable(Player(1, 9, 395.0, 300.0));
     info_ = &InstallOwnInfo();
-    info_->maxHp = info_->hp = 1000;
+    info_->Stats().maxHp = info_->Stats().hp = 1000;
     CrtSrand(3);
   }
   void TearDown() override {
@@ -140,7 +144,7 @@ TEST_F(PlayerScansTest, OutsideFightsOnlyAFlaggedOwnerStrikesAndNoOtherPlayerIsH
 }
 
 TEST_F(PlayerScansTest, EvasionOfAHundredEvadesTheNormalPath) {
-  info_->evasion = 100;
+  info_->Combat().evasion = 100;
   int32_t evaded = 0;
   for (int i = 0; i < 40; ++i) {
     jObject_Effect& effect = Shot(-1);
@@ -168,7 +172,7 @@ class PlayerStrikesTest : public PlayerScansTest {
  protected:
   void SetUp() override {
     PlayerScansTest::SetUp();
-    info_->evasion = 0;
+    info_->Combat().evasion = 0;
     jObject_Player& owner = Player(2, kOwner, 1400.0, 300.0);  // far off: never scanned
     owner.active = 1;
     owner.m_stateByte = 11;
@@ -230,7 +234,7 @@ TEST_F(PlayerStrikesTest, StatusChanceResistanceAndThePocketItem) {
   for (const Case& c : cases) {
     own_->m_stanceByte = 0;
     own_->m_statusResistValue = c.resist;
-    info_->pockets[3][0].itemId = c.item ? 8990078 : 0;
+    info_->Pockets().pockets[3][0].itemId = c.item ? 8990078 : 0;
     jObject_Effect& effect = Shot(-1);
     effect.skillId = c.skill;
     effect.fxFloatA = c.level;
@@ -280,7 +284,7 @@ TEST_F(PlayerStrikesTest, CounterSkillsRollOnlyWithTheirSwitchSkillAndChance) {
   for (const Case& c : cases) {
     skills_.clear();
     Own(13408, {{99, 0.0f}, {99, 0.0f}, {99, c.chance}});
-    info_->skillTab1[0] = c.owned ? SkillData{.id = 13408, .level = 1} : SkillData{};
+    info_->Skills().skillTab1[0] = c.owned ? SkillData{.id = 13408, .level = 1} : SkillData{};
     own_->m_procEnabled[0] = c.enabled;
     own_->m_procFlags[0] = 0;
     Damage(300);
@@ -290,7 +294,7 @@ TEST_F(PlayerStrikesTest, CounterSkillsRollOnlyWithTheirSwitchSkillAndChance) {
 
 TEST_F(PlayerStrikesTest, GuardEvasionSkillTakesItsShareOfThePower) {
   Own(10110, {{99, 0.0f}, {99, 0.0f}, {99, 50.0f}, {99, 0.0f}, {99, 100.0f}});
-  info_->skillTab1[0] = SkillData{.id = 10110, .level = 1};
+  info_->Skills().skillTab1[0] = SkillData{.id = 10110, .level = 1};
   jObject_Effect& effect = Shot(-1);
   effect.SetPos(390.0, 300.0);
   own_->SetDirection(-1);  // facing the shot on its left

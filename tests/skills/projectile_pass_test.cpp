@@ -10,6 +10,7 @@
 #include "platform/crt_random.h"
 #include "skills/skills_state.h"
 #include "state/my_info_state.h"
+#include "state/own_character.h"
 #include "support/skill_effect_spawn_port_fake.h"
 
 namespace vaelmoor::test {
@@ -71,7 +72,7 @@ TEST_F(ProjectilePassTest, AStruckPlayerLosesAtLeastOneEvenOnAMiss) {
   jObject_Player& owner = Player(0, kArrowOwner, 900.0, 300.0);
   owner.m_pvpFlag = 1;
   GetSkillsState().PvpExposed = 1;
-  info_->level = 50;  // nothing gets through: the floor or a miss
+  info_->Character().level = 50;  // nothing gets through: the floor or a miss
   for (int i = 0; i < 10; ++i) {
     jObject_Effect& arrow = Arrow(kArrowOwner);
     arrow.attackPower = 1;

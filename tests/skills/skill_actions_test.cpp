@@ -4,6 +4,8 @@
 
 #include "skill_case_fixture.h"
 #include "stage/my_stage_combat.h"
+#include "state/own_skills.h"
+#include "state/own_stats.h"
 #include "support/event_games_port_fake.h"
 #include "support/string_table_fixture.h"
 
@@ -85,7 +87,7 @@ TEST_F(SkillActionsTest, NoCoolDownTestFor13304AndTheLifeTestOf10104) {
   SkillCase equal = Case(10104);
   ASSERT_TRUE(PerformSkillAction(equal));
   EXPECT_FALSE(equal.performed);
-  info_->hp = 101;
+  info_->Stats().hp = 101;
   SkillCase more = Case(11108);
   ASSERT_TRUE(PerformSkillAction(more));
   EXPECT_TRUE(more.performed);
@@ -158,7 +160,7 @@ TEST_F(SkillActionsTest, ToggleRefusedWhileItsStateCoolDownRunsOrAToggleIsOn) {
   ASSERT_TRUE(PerformSkillAction(on));
   EXPECT_FALSE(on.performed);
   own_->m_byToggleState = 0;
-  info_->skillTab3[0] = SkillData{.id = 1001, .level = 1, .on = 1};
+  info_->Skills().skillTab3[0] = SkillData{.id = 1001, .level = 1, .on = 1};
   SkillCase form = Case(14211);
   ASSERT_TRUE(PerformSkillAction(form));
   EXPECT_FALSE(form.performed);

@@ -14,6 +14,8 @@
 #include "skills/skills_state.h"
 #include "skills_test_fixture.h"
 #include "stage/stage_state.h"
+#include "state/own_character.h"
+#include "state/own_stats.h"
 #include "support/notice_lines_record.h"
 #include "support/target_test_port_fake.h"
 
@@ -37,9 +39,9 @@ class SkillCaseTest : public SkillsTest {
     ResetGameDataState();
     MainNoticeLines = CNoticeLines{};
     info_ = &InstallOwnInfo();
-    info_->job1 = 2;
-    info_->profileByte3 = 0;  // the job grade
-    info_->hp = info_->maxHp = 100;
+    info_->Character().job1 = 2;
+    info_->Character().profileByte3 = 0;  // the job grade
+    info_->Stats().hp = info_->Stats().maxHp = 100;
     record_.value1 = 2;
     record_.value8 = 3;
     skill_.level = kLevel;

@@ -12,6 +12,8 @@
 #include "skills/skill_case_frame.h"
 #include "skills/skills_test_fixture.h"
 #include "stage/my_stage_combat.h"
+#include "state/own_combat.h"
+#include "state/own_pockets.h"
 #include "state/skill_data.h"
 #include "support/dialog_rules_port_fake.h"
 #include "support/notice_lines_record.h"
@@ -39,7 +41,8 @@ class SkillFrameTest : public test::SkillsTest {
     MyInfoState& info = InstallOwnInfo();
     // Each range's minimum equals its maximum, so every roll is known.
     const int32_t rolls[4] = {kRollA, kRollB, kSubRollA, kSubRollB};
-    for (size_t i = 0; i < 4; ++i) info.attack[i * 2] = info.attack[i * 2 + 1] = rolls[i];
+    for (size_t i = 0; i < 4; ++i)
+      info.Combat().attack[i * 2] = info.Combat().attack[i * 2 + 1] = rolls[i];
     saved_level_ = AccountLevel.load();
     AccountLevel = 1;
     record_.skillId = skill_.id = 2012;
@@ -60,8 +63,8 @@ class SkillFrameTest : public test::SkillsTest {
     own_->SetSkillStep(0);
   }
   void UseWeapons(int32_t mainItem, int32_t secondItem) {
-    g_pMyInfoState->equipment[0].itemId = mainItem;
-    g_pMyInfoState->equipment[21].itemId = secondItem;
+    g_pMyInfoState->Pockets().equipment[0].itemId = mainItem;
+    g_pMyInfoState->Pockets().equipment[21].itemId = secondItem;
   }
   // The game-master lines shown, without their markers.
   static std::vector<std::u16string> GmLines() {
@@ -185,7 +188,7 @@ TEST_F(SkillFrameTest, SecondWeaponThatFitsGivesItsRollsAndShowsIt) {
 
   // A look item on the second slot is what shows.
   EndPendingAction();
-  g_pMyInfoState->equipmentLookIds[21] = 8030777;
+  g_pMyInfoState->Pockets().equipmentLookIds[21] = 8030777;
   Perform();
   EXPECT_EQ(own_->m_nSubWeaponShown, 8030777);
 

@@ -14,6 +14,7 @@
 #include "objects/object_fixtures.h"
 #include "skills/effect_hit_pass.h"
 #include "state/my_info_state.h"
+#include "state/own_skills.h"
 #include "support/object_pool_port_fake.h"
 
 namespace vaelmoor::test {
@@ -29,7 +30,7 @@ class SkillStepHitsTest : public EffectSpawnTest {
     LoadSkillEffects({kStrikeEffect});
     LoadHitEffects({2102});
     info_ = &InstallOwnInfo();
-    info_->skillTab1[0] = SkillData{.id = kStrikeSkill, .level = 1};
+    info_->Skills().skillTab1[0] = SkillData{.id = kStrikeSkill, .level = 1};
     ASSERT_NO_FATAL_FAILURE(ConnectFieldServer(server_));
     SendSerial = 300;
 

@@ -16,6 +16,10 @@
 #include "skills_test_fixture.h"
 #include "stage/stage_skill_port.h"
 #include "state/my_info_state.h"
+#include "state/own_combat.h"
+#include "state/own_pockets.h"
+#include "state/own_skills.h"
+#include "state/own_stats.h"
 #include "state/state_test_items.h"
 #include "support/dialog_rules_port_fake.h"
 #include "support/event_games_port_fake.h"
@@ -49,10 +53,10 @@ class SkillUseTest : public SkillsTest {
     ResetGameDataState();
     LoginKind = "0";
     info_ = &InstallOwnInfo();
-    info_->hp = info_->maxHp = 100;
-    info_->mp = info_->maxMp = 100;
-    info_->equipment[0].itemId = 8040001;
-    info_->equipment[1].itemId = 8110001;
+    info_->Stats().hp = info_->Stats().maxHp = 100;
+    info_->Stats().mp = info_->Stats().maxMp = 100;
+    info_->Pockets().equipment[0].itemId = 8040001;
+    info_->Pockets().equipment[1].itemId = 8110001;
     SetSkillUsePort(&use_);  // the installer put the stage's own in
     // And its skill frame.
     SetSkillPerformPort(&perform_);
@@ -145,7 +149,7 @@ TEST_F(SkillUseTest, PerformedUseTakesItsCostsStartsTheCoolDownAndReports) {
   SkillData& slot = Learn(10101, {{1, 30.0f}});
   SkillUse::Use(g_pMyStage, kTab, kIndex, 0);
   ASSERT_EQ(perform_.calls.size(), 1u);
-  EXPECT_EQ(info_->mp, 70);
+  EXPECT_EQ(info_->Stats().mp, 70);
   EXPECT_EQ(slot.timerB2, 80);  // 2 seconds of 40 frames
   ASSERT_EQ(use_.sent118.size(), 1u);
   EXPECT_EQ(use_.sent118[0][0], kTab);
@@ -155,6 +159,24 @@ TEST_F(SkillUseTest, PerformedUseTakesItsCostsStartsTheCoolDownAndReports) {
   SkillUse::Use(g_pMyStage, kTab, kIndex, 0);
   EXPECT_EQ(perform_.calls.size(), 1u);
   EXPECT_EQ(use_.sent118.size(), 1u);
+}
+
+// The stage's frames run the timers down: 2 seconds later the skill goes again.
+TEST_F(SkillUseTest, PerformedSkillIsUsedAgainOnceTheFramesRanItsTimersDown) {
+  g_pProject->loaded = 1;
+  SkillData& slot = Learn(31101);
+  SkillUse::Use(g_pMyStage, kTab, kIndex, 0);
+  ASSERT_EQ(perform_.calls.size(), 1u);
+  EXPECT_EQ(slot.on, 1);
+  int32_t frames = 0;
+  while (perform_.calls.size() == 1u && frames < 200) {
+    GetStageSkillPort().UpdateSkillTimers();
+    ++frames;
+    SkillUse::Use(g_pMyStage, kTab, kIndex, 0);
+  }
+  EXPECT_EQ(frames, 80);
+  EXPECT_EQ(perform_.calls.size(), 2u);
+  EXPECT_EQ(use_.sent118.size(), 2u);
 }
 
 TEST_F(SkillUseTest, PerformedUseSendsMessage118ToTheFieldServerOnceInItsCoolDown) {
@@ -185,7 +207,7 @@ TEST_F(SkillUseTest, RefusedPerformTakesNoCosts) {
   perform_.performed = false;
   SkillUse::Use(g_pMyStage, kTab, kIndex, 0);
   EXPECT_EQ(perform_.calls.size(), 1u);
-  EXPECT_EQ(info_->mp, 100);
+  EXPECT_EQ(info_->Stats().mp, 100);
   EXPECT_TRUE(use_.sent118.empty());
 }
 
@@ -213,8 +235,8 @@ TEST_F(SkillUseTest, HpCostMustStayBelowTheHpAndMpCostMayEqualTheMp) {
     if (c.hpCost != 0.0f) rows.push_back({0, c.hpCost});
     if (c.mpCost != 0.0f) rows.push_back({1, c.mpCost});
     Learn(c.skill, rows);
-    info_->hp = c.hp;
-    info_->mp = c.mp;
+    info_->Stats().hp = c.hp;
+    info_->Stats().mp = c.mp;
     SkillUse::Use(g_pMyStage, kTab, kIndex, 0);
     EXPECT_EQ(perform_.calls.size(), c.performed ? 1u : 0u) << c.skill << " " << c.hp;
     if (!c.performed) {
@@ -233,14 +255,14 @@ TEST_F(SkillUseTest, HpCostWithoutAValueAtLevelTwentyIsNotTested) {
   // Rows hold one value at every level, so a zero at level 20 is a zero cost everywhere: the
   // entry takes no part even at 1 HP.
   Learn(10101, {{0, 0.0f}});
-  info_->hp = 1;
+  info_->Stats().hp = 1;
   SkillUse::Use(g_pMyStage, kTab, kIndex, 0);
   EXPECT_EQ(perform_.calls.size(), 1u);
 }
 
 TEST_F(SkillUseTest, ShortMpUnderLaunchFormOneFollowsTheSkillUseSwitch) {
   Learn(10101, {{1, 30.0f}});
-  info_->mp = 10;
+  info_->Stats().mp = 10;
   LoginKind = "1";
   SkillsState& skills = GetSkillsState();
   skills.MpCheckFlag = 1;
@@ -277,8 +299,8 @@ TEST_F(SkillUseTest, NormalFormEquipmentChecksGiveTheirNotices) {
     ClearNoticeLines();
     perform_.calls.clear();
     Learn(c.skill);
-    info_->equipment[0].itemId = c.weapon;
-    info_->equipment[1].itemId = c.second;
+    info_->Pockets().equipment[0].itemId = c.weapon;
+    info_->Pockets().equipment[1].itemId = c.second;
     SkillUse::Use(g_pMyStage, kTab, kIndex, 0);
     if (c.notice == nullptr) {
       EXPECT_EQ(perform_.calls.size(), 1u) << c.skill << " " << c.weapon;
@@ -297,21 +319,21 @@ TEST_F(SkillUseTest, SilentRefusalsOfStateAndMap) {
   };
   const Case cases[] = {
       {"busy", [](jObject_MyPlayer& p, MyInfoState&) { p.m_busy = 1; }},
-      {"status 18", [](jObject_MyPlayer&, MyInfoState& s) { s.stateByte = 18; }},
-      {"status 26", [](jObject_MyPlayer&, MyInfoState& s) { s.stateByte = 26; }},
+      {"status 18", [](jObject_MyPlayer&, MyInfoState& s) { s.Combat().stateByte = 18; }},
+      {"status 26", [](jObject_MyPlayer&, MyInfoState& s) { s.Combat().stateByte = 26; }},
       {"stage mode", [](jObject_MyPlayer&, MyInfoState&) { GetSkillsState().StageModeValue = 1; }},
       {"battle mode 3", [](jObject_MyPlayer& p, MyInfoState&) { p.m_battleMode = 3; }},
       {"mode 6 with a lower area skill",
        [](jObject_MyPlayer& p, MyInfoState& s) {
          p.m_modeValue = 6;
-         s.skillTab1[0] = SkillData{.id = 21103, .level = 5, .on = 1};
+         s.Skills().skillTab1[0] = SkillData{.id = 21103, .level = 5, .on = 1};
        }},
   };
   for (const Case& c : cases) {
     own_->m_busy = 0;
     own_->m_battleMode = 0;
     own_->m_modeValue = 0;
-    info_->stateByte = 0;
+    info_->Combat().stateByte = 0;
     GetSkillsState().StageModeValue = 0;
     Learn(10101);
     c.arrange(*own_, *info_);
@@ -341,9 +363,9 @@ TEST_F(SkillUseTest, SoulWarriorTabNeedsASoulAndPassesItsLevelCheck) {
   SkillUse::Use(g_pMyStage, 7, 0, 0);  // no tab 7 in this layout: nothing
   EXPECT_TRUE(NoticeRecords().empty());
 
-  info_->altSkillLayout = 1;  // the soul-warrior tab exists in this one
+  info_->Skills().altSkillLayout = 1;  // the soul-warrior tab exists in this one
 
-  info_->skillTab7[2] = SkillData{.id = 101, .level = 1};
+  info_->Skills().skillTab7[2] = SkillData{.id = 101, .level = 1};
   SkillUse::Use(g_pMyStage, 7, 2, 0);
   EXPECT_EQ(NoticeTexts(), std::vector<std::u16string>{u"T1020024"});
 
@@ -371,7 +393,7 @@ TEST_F(SkillUseTest, SoulFormNeedsTheSoulWeaponForOtherSkills) {
   EXPECT_EQ(NoticeTexts(), std::vector<std::u16string>{u"T1074120"});
 
   ClearNoticeLines();
-  info_->equipment[17].itemId = 8990001;
+  info_->Pockets().equipment[17].itemId = 8990001;
   dialogs.quest_running = true;
   SkillUse::Use(g_pMyStage, kTab, kIndex, 0);
   EXPECT_EQ(NoticeTexts(), std::vector<std::u16string>{u"T1010195"});

@@ -5,6 +5,8 @@
 #include "skill_case_fixture.h"
 #include "skills/dialog_rules_port.h"
 #include "stage/my_stage_combat.h"
+#include "state/own_combat.h"
+#include "state/own_skills.h"
 #include "state/state_test_items.h"
 #include "support/dialog_rules_port_fake.h"
 #include "support/string_table_fixture.h"
@@ -68,7 +70,7 @@ TEST_F(StagedStrikesTest, StepFromTheLow16BitsForOneLineAndOneForTheOther) {
 }
 
 TEST_F(StagedStrikesTest, ReachStepIsTheSignedReachByte) {
-  info_->attackReach = -3;
+  info_->Combat().attackReach = -3;
   SkillCase c = Case(10103);
   ASSERT_TRUE(PerformStagedStrike(c));
   EXPECT_EQ(GetActionStep(*own_), -3);
@@ -168,7 +170,7 @@ TEST_F(StagedStrikesTest, SinglePrecisionFactorMakesOnePercentOfAHundredZero) {
 
 TEST_F(StagedStrikesTest, SkillBonusOf33403JoinsTheFactorOnlyWhileItsStateIsOn) {
   ASSERT_TRUE(LoadTestSkills("M000011.spr", {{.id = 33403, .rows = {{0, 0}, {0, 0}, {0, 20.7f}}}}));
-  info_->skillTab3[0] = SkillData{.id = 33403, .level = 3};
+  info_->Skills().skillTab3[0] = SkillData{.id = 33403, .level = 3};
   SetValue(1, 30.0f);
   SkillCase off = Case(11403);
   ASSERT_TRUE(PerformStagedStrike(off));

@@ -12,6 +12,7 @@
 #include "skills/skill_frame.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_combat.h"
+#include "state/own_combat.h"
 #include "support/pet_mode_rules_port_fake.h"
 #include "support/seance_ports_fake.h"
 #include "world/map_view.h"
@@ -37,7 +38,7 @@ class SummonCommandsTest : public test::SkillCaseTest {
     spirit_->owner = own_;
     spirit_->ownerId = kOwnId;
     spirit_->recordLevel = 5;
-    info_->attack[1] = 9;  // the first attack minimum
+    info_->Combat().attack[1] = 9;  // the first attack minimum
     SetValue(0, 42.9f);
     SetValue(1, 3.5f);
     SetValue(2, 2.5f);
@@ -144,7 +145,7 @@ TEST_F(SummonCommandsTest, GradeFormRollsAboveTheAttackMinimumOnlyBelowTheSpirit
   EXPECT_EQ(stage_->Combat().m_nSkillDamage, 10);
   EXPECT_EQ(spirit_->actionValue, 10);
 
-  info_->attack[1] = 100;
+  info_->Combat().attack[1] = 100;
   for (int i = 0; i < 20; ++i) {
     spirit_->actionId = 0;
     Command(91001);
@@ -162,7 +163,7 @@ TEST_F(SummonCommandsTest, GradeFormRollsAboveTheAttackMinimumOnlyBelowTheSpirit
 }
 
 TEST_F(SummonCommandsTest, FactorFormAndTheCommandsWithoutDamage) {
-  info_->attack[2] = info_->attack[3] = 50;  // the second roll is 50
+  info_->Combat().attack[2] = info_->Combat().attack[3] = 50;  // the second roll is 50
   Command(91017);
   EXPECT_EQ(stage_->Combat().m_nSkillDamage, 21);  // 50 x 0.429
   EXPECT_EQ(spirit_->actionValue, 21);

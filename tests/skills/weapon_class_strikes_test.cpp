@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "skill_case_fixture.h"
+#include "state/own_combat.h"
+#include "state/own_pockets.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -13,14 +15,14 @@ class WeaponClassStrikesTest : public SkillCaseTest {
  protected:
   void SetUp() override {
     SkillCaseTest::SetUp();
-    info_->attackReach = 2;
+    info_->Combat().attackReach = 2;
     SetValue(1, 50.0f);
     SetValue(2, 3.0f);
   }
 };
 
 TEST_F(WeaponClassStrikesTest, TableBonusAndClassAsKindB) {
-  info_->equipment[0].itemId = 8040001;  // class 1101 without ammunition
+  info_->Pockets().equipment[0].itemId = 8040001;  // class 1101 without ammunition
   SkillCase c = Case(10203);
   ASSERT_TRUE(PerformWeaponClassStrike(c));
   EXPECT_TRUE(c.performed);
@@ -35,7 +37,7 @@ TEST_F(WeaponClassStrikesTest, TableBonusAndClassAsKindB) {
 TEST_F(WeaponClassStrikesTest, ValueBonusKeptForTheSecondWeaponAndNoTableBonusForItsClass) {
   mainFits_ = false;
   subFits_ = true;
-  info_->equipment[21].itemId = 7930011;  // class 1121: value 1
+  info_->Pockets().equipment[21].itemId = 7930011;  // class 1121: value 1
   SkillCase c = Case(10503);
   ASSERT_TRUE(PerformWeaponClassStrike(c));
   EXPECT_EQ(damage_, 51);
@@ -70,7 +72,7 @@ TEST_F(WeaponClassStrikesTest, NoFittingWeaponRefusesAfterTheDamageButNotTheSlot
 }
 
 TEST_F(WeaponClassStrikesTest, AnySlotMembersFillSlotsZeroAndOneEverywhere) {
-  info_->equipment[0].itemId = 8040001;
+  info_->Pockets().equipment[0].itemId = 8040001;
   SkillCase c = Case(14107);
   ASSERT_TRUE(PerformWeaponClassStrike(c));
   EXPECT_EQ(tests_.calls, (std::vector<Call>{{"HitTestAnyIntoSlot", 100, 3, 150, -150, 0, 6},
@@ -81,13 +83,13 @@ TEST_F(WeaponClassStrikesTest, FarReachOnlyWithTheSecondWeaponWherePlayersMayBeF
   AllowPlayerFights();
   mainFits_ = false;
   subFits_ = true;
-  info_->equipment[21].itemId = 8040001;
+  info_->Pockets().equipment[21].itemId = 8040001;
   SkillCase far = Case(10209);
   ASSERT_TRUE(PerformWeaponClassStrike(far));
   own_->SetSkillStep(0);
   mainFits_ = true;
   subFits_ = false;
-  info_->equipment[0].itemId = 8040001;
+  info_->Pockets().equipment[0].itemId = 8040001;
   SkillCase near = Case(11106);
   ASSERT_TRUE(PerformWeaponClassStrike(near));
   EXPECT_EQ(tests_.calls, (std::vector<Call>{{"HitTestMonstersC", 700, 3, 150, -150, -1, 0},
@@ -95,7 +97,7 @@ TEST_F(WeaponClassStrikesTest, FarReachOnlyWithTheSecondWeaponWherePlayersMayBeF
 }
 
 TEST_F(WeaponClassStrikesTest, Skill10204ChoosesItsFormByTheWeapon) {
-  info_->equipment[0].itemId = 8040005;
+  info_->Pockets().equipment[0].itemId = 8040005;
   SkillCase inside = Case(10204);
   ASSERT_TRUE(PerformWeaponClassStrike(inside));
   EXPECT_EQ(own_->m_effectKind, 1209);
@@ -105,7 +107,7 @@ TEST_F(WeaponClassStrikesTest, Skill10204ChoosesItsFormByTheWeapon) {
 
   own_->SetSkillStep(0);
   tests_.calls.clear();
-  info_->equipment[0].itemId = 8030001;
+  info_->Pockets().equipment[0].itemId = 8030001;
   SkillCase outside = Case(10204);
   ASSERT_TRUE(PerformWeaponClassStrike(outside));
   EXPECT_TRUE(outside.performed);

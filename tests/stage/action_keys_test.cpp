@@ -26,6 +26,7 @@
 #include "stage/stage_state.h"
 #include "stage_test_fixture.h"
 #include "state/my_info_state.h"
+#include "state/own_stats.h"
 #include "support/loopback_server.h"
 #include "support/notice_lines_record.h"
 #include "support/trade_port_fake.h"
@@ -45,7 +46,7 @@ class ActionKeysTest : public StageTest {
     input_->SetKeyMapping(66, DIK_F9);  // the buff-bar action has no default key
     ASSERT_NO_FATAL_FAILURE(LinkFieldServer(server_));
     info_->loaded = 1;
-    info_->hp = 100;
+    info_->Stats().hp = 100;
     g_pMyInfoState = info_.get();
     stage_->StageStarted = 1;
     LoadMap(1, 1);
@@ -135,7 +136,7 @@ TEST_F(ActionKeysTest, SitRefusalsInTheirOrder) {
     player_.m_nModeCode = std::string(c.what) == "mode 3" ? 3 : 0;
     GetStageState().CurrentTheme = std::string(c.what) == "TraGr map" ? 106 : 1;
     info_->ItemAt(0, 0)->itemId = std::string(c.what) == "stall item" ? 8090011 : 0;
-    info_->auxMax = std::string(c.what) == "low stat" ? 5 : 0;
+    info_->Stats().auxMax = std::string(c.what) == "low stat" ? 5 : 0;
     player_.SetRiding(std::string(c.what) == "riding" ? 1 : 0);
     Press({DIK_GRAVE});
     EXPECT_EQ(Notices(), std::vector<int32_t>{c.notice}) << c.what;

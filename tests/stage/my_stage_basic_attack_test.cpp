@@ -10,6 +10,9 @@
 #include "stage/stage_state.h"
 #include "stage_test_fixture.h"
 #include "state/my_info_state.h"
+#include "state/own_combat.h"
+#include "state/own_pockets.h"
+#include "state/own_stats.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -19,7 +22,7 @@ class BasicAttackStageTest : public StageTest {
   void SetUp() override {
     StageTest::SetUp();
     info_->loaded = 1;
-    info_->hp = 100;
+    info_->Stats().hp = 100;
     g_pMyInfoState = info_.get();
     GetStageState().CurrentTheme = 1;
     GetStageState().CurrentStage = 1;
@@ -49,9 +52,9 @@ TEST_F(BasicAttackStageTest, ThePreparedAttackSetsTheActionStepToTheReachByte) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    info_->equipment[0].itemId = c.weapon;
-    info_->attackReach = c.reach;
-    info_->attackDelay = 0;
+    info_->Pockets().equipment[0].itemId = c.weapon;
+    info_->Combat().attackReach = c.reach;
+    info_->Combat().attackDelay = 0;
     player_.SetSkillStep(0);
     player_.m_wActionStep = 77;
     player_.m_hitCount = 0;
@@ -64,9 +67,9 @@ TEST_F(BasicAttackStageTest, ThePreparedAttackSetsTheActionStepToTheReachByte) {
 }
 
 TEST_F(BasicAttackStageTest, AnAttackThatIsNotReadyLeavesTheActionStep) {
-  info_->equipment[0].itemId = 8010001;
-  info_->attackReach = 3;
-  info_->attackDelay = 5;  // the delay has not run out
+  info_->Pockets().equipment[0].itemId = 8010001;
+  info_->Combat().attackReach = 3;
+  info_->Combat().attackDelay = 5;  // the delay has not run out
   player_.m_wActionStep = 77;
   BasicAttack(*stage_, player_);
   EXPECT_EQ(player_.GetSkillStep(), 0);

@@ -17,6 +17,7 @@
 #include "stage_test_fixture.h"
 #include "state/buff_bar_port.h"
 #include "state/my_info_state.h"
+#include "state/own_skills.h"
 #include "support/gate_item_port_fake.h"
 #include "support/inventory_port_fake.h"
 #include "support/ride_player_port_fake.h"
@@ -64,8 +65,8 @@ class BuffBarTest : public StageTest {
   // An own state that owns the skill at the level.
   void OwnSkill(int32_t id, int8_t level) {
     info_->loaded = 1;
-    info_->skillTab0[0].id = id;
-    info_->skillTab0[0].level = level;
+    info_->Skills().skillTab0[0].id = id;
+    info_->Skills().skillTab0[0].level = level;
     g_pMyInfoState = info_.get();
   }
 
@@ -179,12 +180,12 @@ TEST_F(BuffBarTest, TheSkillBarPlacesAddsAndRemovalsOneSlotApart) {
   EXPECT_EQ(Icons(skills_), (std::vector<Icon>{{32101, 500, 0, 0}, {32102, 501, 32, 0}}));
   EXPECT_EQ(stage_->BuffBarsData().SkillBuffTimes[2], 50);
   EXPECT_EQ(skills_.width, 48);
-  EXPECT_EQ(info_->skillTab0[0].levelCopy, 3) << "the active level is the owned level";
+  EXPECT_EQ(info_->Skills().skillTab0[0].levelCopy, 3) << "the active level is the owned level";
   RemoveSkillBuffIcon(*stage_, 500);
   EXPECT_EQ(Icons(skills_), (std::vector<Icon>{{32101, 501, 32, 0}}));
   EXPECT_EQ(stage_->BuffBarsData().SkillBuffTimes[1], 50);
   RemoveSkillBuffIcon(*stage_, 501);
-  EXPECT_EQ(info_->skillTab0[0].levelCopy, 0);
+  EXPECT_EQ(info_->Skills().skillTab0[0].levelCopy, 0);
   EXPECT_TRUE(Icons(skills_).empty());
 }
 
@@ -222,7 +223,7 @@ TEST_F(BuffBarTest, TheOverlayExtraFollowsTheOwnSkillLevelOnTheSkillBar) {
 
 TEST_F(BuffBarTest, TheAreaBarKeepsItsBoxFirstAndDimsTheSwitchedOffSelection) {
   OwnSkill(601, 2);
-  info_->skillTab0[0].on = 0;
+  info_->Skills().skillTab0[0].on = 0;
   info_->selectedSkillId() = 601;
   MakeLocalPlayer();
   AddAreaBuffIcon(*stage_, 600);

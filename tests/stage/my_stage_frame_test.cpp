@@ -34,6 +34,7 @@
 #include "stage/stage_state.h"
 #include "stage_test_fixture.h"
 #include "state/my_info_state.h"
+#include "state/own_skills.h"
 #include "support/loopback_server.h"
 #include "support/monitor_log_recorder.h"
 #include "support/stage_frame_event_port_fake.h"
@@ -218,7 +219,7 @@ TEST_F(StageFrameTest, TheRaidNoticeEndsAfterOneSixtyFramesAndTheRaidValueStopsA
 
 TEST_F(StageFrameTest, TheToyBarComesBackWithTheSpecialSkillAndLaysOutTheBarsAfterIt) {
   MyInfoState info;
-  info.skillTab0[4].id = 9;
+  info.Skills().skillTab0[4].id = 9;
   g_pMyInfoState = &info;
   CGUIDialog& toy = Dialog(70820);
   toy.visible = 0;

@@ -17,6 +17,7 @@
 #include "stage/stage_state.h"
 #include "stage_test_fixture.h"
 #include "state/my_info_state.h"
+#include "state/own_character.h"
 #include "support/auto_hunt_port_fake.h"
 #include "support/feature_window_port_fake.h"
 #include "support/notice_lines_record.h"
@@ -34,7 +35,7 @@ class HotSpotTest : public StageTest {
     LoadMap(1, 1);
     At(1, 1);
     stage_->StageStarted = 1;
-    info_->level = 60;
+    info_->Character().level = 60;
     g_pMyInfoState = info_.get();
     GetMyCharSelect().SetChannelIndex(5);
     for (size_t record : {0u, 5u, 6u, 9u, 10u}) {
@@ -102,7 +103,7 @@ TEST_F(HotSpotTest, ThePvpIconsStayShutForLowLevelsBattlesAndOpenInventories) {
     void (*set)(MyStage&, MyInfoState&);
   };
   for (const Case& c : {
-           Case{"level 59", [](MyStage&, MyInfoState&i) { i.level = 59; }},
+           Case{"level 59", [](MyStage&, MyInfoState&i) { i.Character().level = 59; }},
            Case{"a duel runs", [](MyStage&s, MyInfoState&) { s.War().BattleMatchOn = 1; }},
            Case{"the cash shop", [](MyStage&s, MyInfoState&) { s.WindowsData().CashShopOpen = 1; }},
            Case{"an inventory open",
@@ -114,7 +115,7 @@ TEST_F(HotSpotTest, ThePvpIconsStayShutForLowLevelsBattlesAndOpenInventories) {
     c.set(*stage_, *info_);
     Press();
     EXPECT_FALSE(Shown(30059)) << c.name;
-    info_->level = 60;
+    info_->Character().level = 60;
     stage_->War().BattleMatchOn = 0;
     stage_->WindowsData().CashShopOpen = 0;
     FindDialog(70712)->visible = 0;

@@ -26,6 +26,8 @@
 #include "stage/stage_state.h"
 #include "stage_test_fixture.h"
 #include "state/my_info_state.h"
+#include "state/own_character.h"
+#include "state/own_war.h"
 #include "support/hud_event_port_fake.h"
 
 namespace vaelmoor::test {
@@ -69,8 +71,8 @@ class StageHudIconsTest : public StageTest {
     stage_->HudData().HudIconSprites[6] = RecordingSprite(1, &calls_, &releases_, nullptr);
     icon1_ = stage_->HudData().HudIconSprites[5]->frames[0].image.get();
     icon2_ = stage_->HudData().HudIconSprites[6]->frames[0].image.get();
-    info_->level = 60;
-    std::memcpy(info_->characterName, u"Wren", 5 * sizeof(char16_t));
+    info_->Character().level = 60;
+    std::memcpy(info_->Character().characterName, u"Wren", 5 * sizeof(char16_t));
     g_pMyInfoState = info_.get();
     saved_area_ = ServiceArea;
     ServiceArea = 0;
@@ -104,9 +106,9 @@ class StageHudIconsTest : public StageTest {
   }
   void ListOwnNameForWar() {
     info_->loaded = 1;
-    info_->msg304.SetU32(12, 1);
-    info_->msg304.SetU32(16, 1);
-    std::memcpy(info_->msg304.data() + 24, "Wren", 4);
+    info_->War().msg304.SetU32(12, 1);
+    info_->War().msg304.SetU32(16, 1);
+    std::memcpy(info_->War().msg304.data() + 24, "Wren", 4);
   }
 
   CGUIDialog minimap_;
@@ -153,7 +155,9 @@ TEST_F(StageHudIconsTest, EachConditionOfThePvpIconsHidesThem) {
       {"battle match",
        [](MyStage& st, MyInfoState&, HudEventPortFake&) { st.War().BattleMatchOn = 1; },
        {}},
-      {"level 59", [](MyStage&, MyInfoState& i, HudEventPortFake&) { i.level = 59; }, {}},
+      {"level 59",
+       [](MyStage&, MyInfoState& i, HudEventPortFake&) { i.Character().level = 59; },
+       {}},
       {"form 0 on channel 8",
        [](MyStage&, MyInfoState&, HudEventPortFake&) { GetMyCharSelect().SetChannelIndex(8); },
        {}},
@@ -214,7 +218,7 @@ TEST_F(StageHudIconsTest, EachConditionOfThePvpIconsHidesThem) {
     SCOPED_TRACE(c.what);
     stage_->War().BattleMatchOn = 0;
     stage_->WindowsData().CashShopOpen = 0;
-    info_->level = 60;
+    info_->Character().level = 60;
     ServiceArea = 0;
     GetMyCharSelect().SetChannelIndex(5);
     StageState& s = GetStageState();

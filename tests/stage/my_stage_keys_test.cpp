@@ -18,6 +18,8 @@
 #include "stage/stage_state.h"
 #include "stage_link_fixture.h"
 #include "state/my_info_state.h"
+#include "state/own_skills.h"
+#include "state/own_trade.h"
 #include "support/display_port_fake.h"
 #include "support/monster_touch_port_fake.h"
 #include "support/string_table_fixture.h"
@@ -67,12 +69,12 @@ class EnterAnswerTest : public StageLinkTest {
   }
   // The trade rows (pocket, slot) 0..11 all used, the last filled one `index`.
   void FillTradeRows(uint8_t index) {
-    for (int16_t i = 0; i < 12; ++i) info_->tradeMarksA[static_cast<size_t>(i)] = {3, i};
-    info_->tradeMarkIndex = index;
+    for (int16_t i = 0; i < 12; ++i) info_->Trade().tradeMarksA[static_cast<size_t>(i)] = {3, i};
+    info_->Trade().tradeMarkIndex = index;
   }
   int32_t FreeTradeRows() const {
     int32_t free = 0;
-    for (const TradeMark& m : info_->tradeMarksA) free += m.a == -1 && m.b == -1 ? 1 : 0;
+    for (const TradeMark& m : info_->Trade().tradeMarksA) free += m.a == -1 && m.b == -1 ? 1 : 0;
     return free;
   }
 
@@ -114,8 +116,8 @@ TEST_F(EnterAnswerTest, APlainNoticeClosesAndTheTradeNoticeFreesTheLastTradeRow)
       EXPECT_EQ(FreeTradeRows(), 0);
     } else {
       EXPECT_EQ(FreeTradeRows(), 1);
-      EXPECT_EQ(info_->tradeMarksA[static_cast<size_t>(c.freedRow)].a, -1);
-      EXPECT_EQ(info_->tradeMarksA[static_cast<size_t>(c.freedRow)].b, -1);
+      EXPECT_EQ(info_->Trade().tradeMarksA[static_cast<size_t>(c.freedRow)].a, -1);
+      EXPECT_EQ(info_->Trade().tradeMarksA[static_cast<size_t>(c.freedRow)].b, -1);
     }
   }
 }
@@ -141,8 +143,8 @@ TEST_F(EnterAnswerTest, WhileTypingEnterLeavesBothBoxesOpen) {
 // point keeps the map, the whole-number position and the screen, the rider gets off; at the base
 // resolution the screen is left alone.
 TEST_F(EnterAnswerTest, TheEventHallAnswerMovesToTheHallAndKeepsTheReturnPoint) {
-  info_->skillTab0[1].id = 3;  // a switched-on skill of tab 0
-  info_->skillTab0[1].on = 1;
+  info_->Skills().skillTab0[1].id = 3;  // a switched-on skill of tab 0
+  info_->Skills().skillTab0[1].on = 1;
   player_.m_riding = 1;
   touch_->riding = true;
   ShowBox(37523, 37523);
@@ -150,7 +152,7 @@ TEST_F(EnterAnswerTest, TheEventHallAnswerMovesToTheHallAndKeepsTheReturnPoint) 
   EXPECT_EQ(SystemMessageDialog.visible, 0);
   EXPECT_EQ(CurrentMessageBoxKind, -1);
   EXPECT_EQ(stage_->Chat().ChatInputActive, 0);
-  EXPECT_EQ(info_->skillTab0[1].on, 0) << "the active skill is switched off";
+  EXPECT_EQ(info_->Skills().skillTab0[1].on, 0) << "the active skill is switched off";
   const auto moves = MapMoves();
   ASSERT_EQ(moves.size(), 1u);
   ASSERT_EQ(moves[0].size(), 28u);
@@ -207,14 +209,14 @@ TEST_F(EnterAnswerTest, InTheHallTheAnswerSendsNothingAndKeepsTheReturnPoint) {
   GetStageState().CurrentTheme = 77;
   GetStageState().CurrentStage = 2;
   GetStageState().ReturnPoint = {1, 20, 123, 456, 1366, 768, 2, 1};
-  info_->skillTab0[0].id = 3;
-  info_->skillTab0[0].on = 1;
+  info_->Skills().skillTab0[0].id = 3;
+  info_->Skills().skillTab0[0].on = 1;
   player_.m_riding = 1;
   ResolutionIndex = 2;
   ShowBox(37523, 37523);
   Enter();
   EXPECT_EQ(SystemMessageDialog.visible, 0);
-  EXPECT_EQ(info_->skillTab0[0].on, 0);
+  EXPECT_EQ(info_->Skills().skillTab0[0].on, 0);
   EXPECT_TRUE(MapMoves().empty());
   const StageReturnPoint& back = GetStageState().ReturnPoint;
   EXPECT_EQ(back.Theme, 1);

@@ -23,6 +23,11 @@
 #include "stage/my_stage_war_maps.h"
 #include "stage/my_stage_windows_data.h"
 #include "stage_link_fixture.h"
+#include "state/own_character.h"
+#include "state/own_combat.h"
+#include "state/own_pockets.h"
+#include "state/own_skills.h"
+#include "state/own_stats.h"
 #include "support/auto_hunt_port_fake.h"
 #include "support/event_map_port_fake.h"
 #include "support/player_own_state_port_fake.h"
@@ -71,7 +76,7 @@ class MovementKeysTest : public StageLinkTest {
     player_.m_holdByte = 0;
     stage_->Actions().PlayerActionCode = 0;
   }
-  void EquipWeapon() { info_->equipment[0].itemId = 1010001; }
+  void EquipWeapon() { info_->Pockets().equipment[0].itemId = 1010001; }
   std::vector<std::vector<uint8_t>> SentOfType(uint16_t type) {
     std::vector<std::vector<uint8_t>> out;
     for (auto& m : Sent())
@@ -105,12 +110,12 @@ class MovementKeysTest : public StageLinkTest {
       AddSkillField(file, v);
     WriteBytes("M000011.spr", file);
     ASSERT_TRUE(GetSkillTable().Load(u"M000011.spr"));
-    info_->skillTab0[0].id = 2;
-    info_->skillTab0[0].level = level;
+    info_->Skills().skillTab0[0].id = 2;
+    info_->Skills().skillTab0[0].level = level;
   }
   void TakePremiumItem() {
-    info_->pockets[3][5].itemId = 8950150;
-    info_->pockets[3][5].confirmFlag = 0;
+    info_->Pockets().pockets[3][5].itemId = 8950150;
+    info_->Pockets().pockets[3][5].confirmFlag = 0;
   }
   // One skill record per id: the class value, the kind byte message 118 carries, an MP cost of
   // L at level L and a second-jump speed of -(20 + L).
@@ -176,7 +181,7 @@ TEST_F(MovementKeysTest, TheJumpRisesWithTheOwnJumpStrength) {
     player_.SetAction(0);
     player_.m_airState = 0;
     player_.SetSpeed(0.0f);
-    info_->moveInputs = {c.input, c.input};
+    info_->Combat().moveInputs = {c.input, c.input};
     Press({DIK_UP});
     EXPECT_EQ(player_.speed, c.speed) << int{c.input};
     EXPECT_EQ(player_.m_airState, 1) << int{c.input};
@@ -193,7 +198,7 @@ TEST_F(MovementKeysTest, UpWithRightHeldJumpsWithoutChangingTheWalk) {
 
 TEST_F(MovementKeysTest, ThePreviewStageRunsAtNineWhileItsRunModeIsSet) {
   GetStageState().CurrentTheme = 0;
-  info_->moveInputs = {2, 2};
+  info_->Combat().moveInputs = {2, 2};
   for (const uint8_t run : {uint8_t{1}, uint8_t{0}}) {
     stage_->Actions().PreviewRunMode = run;
     player_.SetAction(0);
@@ -240,14 +245,14 @@ TEST_F(MovementKeysTest, TheSkillLongJumpPaysItsCostAndReportsTheUse) {
   for (const Case c : {Case{1, -27.0f}, Case{4, -33.0f}, Case{5, -36.0f}, Case{6, -37.0f},
                        Case{7, -38.0f}, Case{8, -41.0f}}) {
     ASSERT_NO_FATAL_FAILURE(LearnJumpSkill(c.level));
-    info_->mp = 100;
+    info_->Stats().mp = 100;
     player_.SetAction(0);
     player_.m_airState = 0;
     player_.SetSpeed(0.0f);
     Press({DIK_LCONTROL, DIK_UP});
     EXPECT_EQ(player_.speed, c.speed) << int{c.level};
     EXPECT_EQ(player_.m_airState, 2) << int{c.level};
-    EXPECT_EQ(info_->mp, 85) << int{c.level};
+    EXPECT_EQ(info_->Stats().mp, 85) << int{c.level};
     const auto sent = Sent118();
     ASSERT_EQ(sent.size(), 1u) << int{c.level};
     EXPECT_EQ(sent[0][12], 0);  // tab 0
@@ -259,11 +264,11 @@ TEST_F(MovementKeysTest, TheSkillLongJumpPaysItsCostAndReportsTheUse) {
 
 TEST_F(MovementKeysTest, WithoutEnoughMpTheSkillLongJumpIsRefusedWithItsNotice) {
   ASSERT_NO_FATAL_FAILURE(LearnJumpSkill(5));
-  info_->mp = 10;
+  info_->Stats().mp = 10;
   Press({DIK_LCONTROL, DIK_UP});
   EXPECT_EQ(player_.m_airState, 0);
   EXPECT_EQ(player_.speed, 0.0f);
-  EXPECT_EQ(info_->mp, 10);
+  EXPECT_EQ(info_->Stats().mp, 10);
   EXPECT_EQ(Notices(), std::vector<int32_t>{1062004});
   EXPECT_TRUE(Sent118().empty());
 
@@ -276,8 +281,8 @@ TEST_F(MovementKeysTest, WithoutEnoughMpTheSkillLongJumpIsRefusedWithItsNotice) 
 
   // Without the jump skill nothing happens at all.
   TestServerMode = 0;
-  info_->skillTab0[0].id = 0;
-  info_->mp = 100;
+  info_->Skills().skillTab0[0].id = 0;
+  info_->Stats().mp = 100;
   Press({DIK_LCONTROL, DIK_UP});
   EXPECT_EQ(player_.m_airState, 0);
   EXPECT_TRUE(Notices().empty());
@@ -318,17 +323,17 @@ TEST_F(MovementKeysTest, TheWalkingRuleFollowsFormSkillConditionEffectsAndPremiu
       {false, false, false, true, false, 0, 3.6f},
       {false, false, false, false, true, 0, 3.6f},
   };
-  info_->moveInputs = {2, 2};
+  info_->Combat().moveInputs = {2, 2};
   for (const Case& c : cases) {
-    info_->skillTab0[1] = {};
-    info_->skillTab5[1] = {};
-    SkillData& walk = c.second ? info_->skillTab5[1] : info_->skillTab0[1];
+    info_->Skills().skillTab0[1] = {};
+    info_->Skills().skillTab5[1] = {};
+    SkillData& walk = c.second ? info_->Skills().skillTab5[1] : info_->Skills().skillTab0[1];
     if (c.skill) {
       walk.id = c.second ? 101 : 1;
       walk.level = 3;
       walk.on = c.on ? 1 : 0;
     }
-    info_->pockets[3][5] = {};
+    info_->Pockets().pockets[3][5] = {};
     if (c.premium) TakePremiumItem();
     player_.m_soulForm = c.second ? 1 : 0;
     player_.m_nCondition = c.condition;
@@ -369,19 +374,19 @@ TEST_F(MovementKeysTest, WalkingOnTheSpecialStageTellsItsGuideTheDirection) {
 // still carries the learnt level.
 TEST_F(MovementKeysTest, ThePremiumBonusLengthensTheSkillLongJump) {
   ASSERT_NO_FATAL_FAILURE(LoadJumpRecords({{2, 1, 7}}));
-  info_->skillTab0[0] = {};
-  info_->skillTab0[0].id = 2;
-  info_->skillTab0[0].level = 5;
+  info_->Skills().skillTab0[0] = {};
+  info_->Skills().skillTab0[0].id = 2;
+  info_->Skills().skillTab0[0].level = 5;
   for (const bool premium : {false, true}) {
-    info_->pockets[3][5] = {};
+    info_->Pockets().pockets[3][5] = {};
     if (premium) TakePremiumItem();
-    info_->mp = 100;
+    info_->Stats().mp = 100;
     player_.SetAction(0);
     player_.m_airState = 0;
     player_.SetSpeed(0.0f);
     Press({DIK_LCONTROL, DIK_UP});
     EXPECT_EQ(player_.speed, premium ? -38.0f : -36.0f) << premium;
-    EXPECT_EQ(info_->mp, premium ? 93 : 95) << premium;
+    EXPECT_EQ(info_->Stats().mp, premium ? 93 : 95) << premium;
     const auto sent = Sent118();
     ASSERT_EQ(sent.size(), 1u) << premium;
     EXPECT_EQ(sent[0][14], 5) << premium;
@@ -400,18 +405,18 @@ TEST_F(MovementKeysTest, TheSkillSecondJumpPaysAndReportsItsSkill) {
     uint8_t on;
   };
   for (const Case c : {Case{false, 2, 3, 4, 1}, Case{true, 5, 2, 6, 0}}) {
-    info_->job2 = 2;
-    SkillData& skill = c.second ? info_->skillTab5[2] : info_->skillTab2[3];
+    info_->Character().job2 = 2;
+    SkillData& skill = c.second ? info_->Skills().skillTab5[2] : info_->Skills().skillTab2[3];
     skill.id = c.second ? 107 : 21203;
     skill.level = c.level;
     skill.on = c.on;
     player_.m_soulForm = c.second ? 1 : 0;
-    info_->mp = 50;
+    info_->Stats().mp = 50;
     Airborne();
     Press({DIK_UP});
     EXPECT_EQ(player_.m_airState, 6) << c.tab;
     EXPECT_EQ(player_.speed, -(20.0f + c.level)) << c.tab;
-    EXPECT_EQ(info_->mp, 50 - c.level) << c.tab;
+    EXPECT_EQ(info_->Stats().mp, 50 - c.level) << c.tab;
     const auto sent = Sent118();
     ASSERT_EQ(sent.size(), 1u) << c.tab;
     EXPECT_EQ(sent[0][12], c.tab);
@@ -425,7 +430,7 @@ TEST_F(MovementKeysTest, TheSkillSecondJumpPaysAndReportsItsSkill) {
 
 TEST_F(MovementKeysTest, TheSkillSecondJumpIsRefusedWithoutItsSkillOrItsConditions) {
   ASSERT_NO_FATAL_FAILURE(LoadJumpRecords({{21203, 3, 9}}));
-  SkillData& area = info_->skillTab2[0];
+  SkillData& area = info_->Skills().skillTab2[0];
   for (const char* what :
        {"no area skill", "switched off", "another job line", "action busy", "too little MP"}) {
     const std::string refusal = what;
@@ -433,8 +438,8 @@ TEST_F(MovementKeysTest, TheSkillSecondJumpIsRefusedWithoutItsSkillOrItsConditio
     area.id = refusal == "no area skill" ? 0 : 21203;
     area.level = 4;
     area.on = refusal == "switched off" ? 0 : 1;
-    info_->job2 = refusal == "another job line" ? 3 : 2;
-    info_->mp = refusal == "too little MP" ? 3 : 50;
+    info_->Character().job2 = refusal == "another job line" ? 3 : 2;
+    info_->Stats().mp = refusal == "too little MP" ? 3 : 50;
     player_.m_actionLatch = refusal == "action busy" ? 1 : 0;
     Airborne();
     Press({DIK_UP});
@@ -446,7 +451,7 @@ TEST_F(MovementKeysTest, TheSkillSecondJumpIsRefusedWithoutItsSkillOrItsConditio
 
   // The free-jump value and cafe grade 2 jump without the MP and without a report.
   player_.m_actionLatch = 0;
-  info_->mp = 3;
+  info_->Stats().mp = 3;
   player_.m_flagI = 1;
   Airborne();
   Press({DIK_UP});
@@ -457,26 +462,26 @@ TEST_F(MovementKeysTest, TheSkillSecondJumpIsRefusedWithoutItsSkillOrItsConditio
   Airborne();
   Press({DIK_UP});
   EXPECT_EQ(player_.m_airState, 6);
-  EXPECT_EQ(info_->mp, 3);
+  EXPECT_EQ(info_->Stats().mp, 3);
   EXPECT_TRUE(Sent118().empty());
 }
 
 TEST_F(MovementKeysTest, TheSecondJumpIsRefusedOnTheDuelStagesOfTheme102) {
   ASSERT_NO_FATAL_FAILURE(LoadJumpRecords({{21203, 3, 9}}));
-  info_->job2 = 2;
-  info_->skillTab2[0].id = 21203;
-  info_->skillTab2[0].level = 4;
-  info_->skillTab2[0].on = 1;
+  info_->Character().job2 = 2;
+  info_->Skills().skillTab2[0].id = 21203;
+  info_->Skills().skillTab2[0].level = 4;
+  info_->Skills().skillTab2[0].on = 1;
   GetStageState().CurrentTheme = 102;
   for (const int32_t stage : {51, 58, 59, 60, 61, 64, 65}) {
     const bool refused = (stage >= 51 && stage <= 58) || (stage >= 61 && stage <= 64);
     GetStageState().CurrentStage = stage;
     MainNoticeLines.count = 0;
-    info_->mp = 50;
+    info_->Stats().mp = 50;
     Airborne();
     Press({DIK_UP});
     EXPECT_EQ(player_.m_airState, refused ? 1 : 6) << stage;
-    EXPECT_EQ(info_->mp, refused ? 50 : 46) << stage;
+    EXPECT_EQ(info_->Stats().mp, refused ? 50 : 46) << stage;
     EXPECT_EQ(Notices(), refused ? std::vector<int32_t>{1090073} : std::vector<int32_t>{}) << stage;
   }
 }
@@ -592,7 +597,7 @@ TEST_F(MovementKeysTest, HoldingDownRequestsTheDefenceStance) {
   };
   for (const Case& c : cases) {
     Idle();
-    info_->equipment[0].itemId = c.weapon ? 1010001 : 0;
+    info_->Pockets().equipment[0].itemId = c.weapon ? 1010001 : 0;
     player_.m_soulForm = c.second ? 1 : 0;
     hunt.running = c.hunting;
     c.set(player_, *stage_);

@@ -34,6 +34,10 @@
 #include "stage/stage_state.h"
 #include "stage_test_fixture.h"
 #include "state/my_info_state.h"
+#include "state/own_character.h"
+#include "state/own_quests.h"
+#include "state/own_skills.h"
+#include "state/own_stats.h"
 #include "state/state_test_items.h"
 #include "support/auto_hunt_port_fake.h"
 #include "support/loopback_server.h"
@@ -113,7 +117,7 @@ class PortalTest : public StageTest {
 };
 
 TEST_F(PortalTest, AHighLevelCharacterGoesToTheOtherTownOfTheTheme) {
-  info_->level = 125;
+  info_->Character().level = 125;
   Portal(1101, 1);
   PressDown();
   const auto sent = Sent(28);
@@ -158,12 +162,12 @@ TEST_F(PortalTest, RefusalsSendNothing) {
     int32_t theme, stage, toTheme, toStage;
     uint8_t level, status;
   };
-  info_->m_QuestData[1111].state = 1;  // the level alone holds the first case back
+  info_->Quests().m_QuestData[1111].state = 1;  // the level alone holds the first case back
   for (Case c :
        {Case{"level below 10", 1, 97, 1, 98, 9, 0}, Case{"closed crossing", 50, 1, 51, 4, 50, 0},
         Case{"status 72", 1, 1, 2, 1, 50, 72}}) {
     At(c.theme, c.stage);
-    info_->level = c.level;
+    info_->Character().level = c.level;
     stage_->Actions().OwnStatusByte = c.status;
     Portal(c.toTheme, c.toStage);
     PressDown();
@@ -172,7 +176,7 @@ TEST_F(PortalTest, RefusalsSendNothing) {
   EXPECT_TRUE(Sent(0).empty());
   stage_->Actions().OwnStatusByte = 0;
   At(1, 97);
-  info_->level = 10;
+  info_->Character().level = 10;
   Portal(1, 98);
   PressDown();
   ASSERT_EQ(Sent(28).size(), 1u) << "at level 10 the move goes out";
@@ -270,16 +274,16 @@ function getkillMonsterCount(id) return 3 end
   // A character ready for every crossing: level 20, body type 1, a class, its first skills,
   // nothing unspent and every quest of the rules taken.
   void Ready() {
-    info_->level = 20;
-    info_->sex = 1;
-    info_->job1 = 1;
-    info_->statPoints = 0;
-    info_->skillPoints = 0;
-    for (size_t i = 0; i < 4; ++i) info_->skillTab1[i].id = 100 + static_cast<int32_t>(i);
-    info_->m_QuestData.clear();
+    info_->Character().level = 20;
+    info_->Character().sex = 1;
+    info_->Character().job1 = 1;
+    info_->Stats().statPoints = 0;
+    info_->Stats().skillPoints = 0;
+    for (size_t i = 0; i < 4; ++i) info_->Skills().skillTab1[i].id = 100 + static_cast<int32_t>(i);
+    info_->Quests().m_QuestData.clear();
     for (int32_t q : {1111, 1528, 1529, 1912, 1918, 2261, 2266, 2613, 2619})
-      info_->m_QuestData[q].state = 1;
-    for (int32_t q : {2611, 1511, 2260}) info_->m_QuestData[q].killMonster[701] = 3;
+      info_->Quests().m_QuestData[q].state = 1;
+    for (int32_t q : {2611, 1511, 2260}) info_->Quests().m_QuestData[q].killMonster[701] = 3;
     player_.m_nMapRole = 0;
     player_.SetPos(100, 100);
   }
@@ -302,43 +306,43 @@ TEST_F(PortalMapRuleTest, EachCrossingRefusesUntilTheCharacterIsReady) {
       {"event map left entered", 101, 3, 1, 2, [](I&, P& p) { p.m_nMapRole = 1; }, false, 0,
        1041041},
       {"event map left", 101, 3, 1, 2, [](I&, P&) {}, true, 70614, 1100043},
-      {"quest 1111 not taken", 1, 97, 1, 98, [](I& i, P&) { i.m_QuestData[1111].state = 0; }, true,
-       70629, 1032015},
-      {"quest 1528 (body 1)", 64, 94, 64, 96, [](I& i, P&) { i.m_QuestData[1528].state = 0; }, true,
-       31102, 1032204},
+      {"quest 1111 not taken", 1, 97, 1, 98,
+       [](I& i, P&) { i.Quests().m_QuestData[1111].state = 0; }, true, 70629, 1032015},
+      {"quest 1528 (body 1)", 64, 94, 64, 96,
+       [](I& i, P&) { i.Quests().m_QuestData[1528].state = 0; }, true, 31102, 1032204},
       {"quest 1529 (body 2)", 64, 94, 64, 96,
        [](I& i, P&) {
-         i.sex = 2;
-         i.m_QuestData[1529].state = 0;
+         i.Character().sex = 2;
+         i.Quests().m_QuestData[1529].state = 0;
        },
        true, 31102, 1032204},
       {"quest 1918 (body 2)", 64, 84, 64, 86,
        [](I& i, P&) {
-         i.sex = 2;
-         i.m_QuestData[1918].state = 0;
+         i.Character().sex = 2;
+         i.Quests().m_QuestData[1918].state = 0;
        },
        true, 31102, 1032206},
-      {"quest 2261", 64, 74, 64, 76, [](I& i, P&) { i.m_QuestData[2261].state = 0; }, true, 31102,
-       1010181},
-      {"kills of 2611", 64, 67, 64, 64, [](I& i, P&) { i.m_QuestData[2611].killMonster[701] = 2; },
-       true, 31102, 1015222},
+      {"quest 2261", 64, 74, 64, 76, [](I& i, P&) { i.Quests().m_QuestData[2261].state = 0; }, true,
+       31102, 1010181},
+      {"kills of 2611", 64, 67, 64, 64,
+       [](I& i, P&) { i.Quests().m_QuestData[2611].killMonster[701] = 2; }, true, 31102, 1015222},
       {"quest 2619 (body 2)", 64, 64, 64, 68,
        [](I& i, P&) {
-         i.sex = 2;
-         i.m_QuestData[2619].state = 0;
+         i.Character().sex = 2;
+         i.Quests().m_QuestData[2619].state = 0;
        },
        true, 31102, 1010181},
-      {"kills of 1511", 64, 97, 64, 94, [](I& i, P&) { i.m_QuestData[1511].killMonster.clear(); },
-       true, 31102, 1015222},
-      {"kills of 2260", 64, 77, 64, 74, [](I& i, P&) { i.m_QuestData[2260].killMonster[701] = 0; },
-       true, 31102, 1015222},
-      {"no class", 1, 98, 1, 1, [](I& i, P&) { i.job1 = 0; }, true, 70631, 1021003},
-      {"a first skill missing", 1, 98, 1, 1, [](I& i, P&) { i.skillTab1[3].id = 0; }, true, 70631,
-       1090047},
-      {"points unspent", 1, 4, 4, 1, [](I& i, P&) { i.level = 14, i.statPoints = 1; }, true, 70633,
-       1022024},
-      {"skill points unspent", 1, 4, 4, 1, [](I& i, P&) { i.level = 3, i.skillPoints = 2; }, true,
-       70633, 1022024},
+      {"kills of 1511", 64, 97, 64, 94,
+       [](I& i, P&) { i.Quests().m_QuestData[1511].killMonster.clear(); }, true, 31102, 1015222},
+      {"kills of 2260", 64, 77, 64, 74,
+       [](I& i, P&) { i.Quests().m_QuestData[2260].killMonster[701] = 0; }, true, 31102, 1015222},
+      {"no class", 1, 98, 1, 1, [](I& i, P&) { i.Character().job1 = 0; }, true, 70631, 1021003},
+      {"a first skill missing", 1, 98, 1, 1, [](I& i, P&) { i.Skills().skillTab1[3].id = 0; }, true,
+       70631, 1090047},
+      {"points unspent", 1, 4, 4, 1,
+       [](I& i, P&) { i.Character().level = 14, i.Stats().statPoints = 1; }, true, 70633, 1022024},
+      {"skill points unspent", 1, 4, 4, 1,
+       [](I& i, P&) { i.Character().level = 3, i.Stats().skillPoints = 2; }, true, 70633, 1022024},
   };
   std::vector<int32_t> texts;
   for (const Case& c : cases) texts.push_back(c.text);
@@ -385,9 +389,9 @@ TEST_F(PortalMapRuleTest, AReadyCharacterCrossesEveryGuardedPortal) {
   size_t expected = 0;
   for (const Crossing& c : crossings) {
     Ready();
-    info_->sex = 2;
-    for (int32_t q : {1528, 1912, 2261, 2613}) info_->m_QuestData[q].state = 0;
-    info_->m_QuestData[2611].killMonster.clear();
+    info_->Character().sex = 2;
+    for (int32_t q : {1528, 1912, 2261, 2613}) info_->Quests().m_QuestData[q].state = 0;
+    info_->Quests().m_QuestData[2611].killMonster.clear();
     At(c.theme, c.stage);
     Portal(c.toTheme, c.toStage);
     stage_->Actions().PortalMoveRequested = 0;
@@ -404,9 +408,9 @@ TEST_F(PortalMapRuleTest, UnspentPointsHoldOnlyALowLevelCharacterWithAClass) {
   for (const auto& [level, job, moves] :
        {std::tuple{15, 1, true}, std::tuple{14, 1, false}, std::tuple{14, 200, true}}) {
     Ready();
-    info_->level = static_cast<uint8_t>(level);
-    info_->job1 = static_cast<uint8_t>(job);  // 200: a negative class byte
-    info_->statPoints = 5;
+    info_->Character().level = static_cast<uint8_t>(level);
+    info_->Character().job1 = static_cast<uint8_t>(job);  // 200: a negative class byte
+    info_->Stats().statPoints = 5;
     At(1, 4);
     Portal(4, 1);
     stage_->Actions().PortalMoveRequested = 0;
@@ -493,7 +497,7 @@ TEST_F(PortalTest, AQuickUseItemOnTheBarSendsItsCellIndexUnlessAPvpMatchRuns) {
   StateItemFile items;                  // a usable item that is not pet food
   items.Add(14, ItemRecordWriter(14, 7810000).Field(5, 1)).PatchLast(14, 16, 2);
   items.Load();
-  info_->hp = 50;
+  info_->Stats().hp = 50;
   stage_->Actions().PvpMatchActive = 1;
   PressKey(DIK_X);
   EXPECT_TRUE(Sent(0).empty());
@@ -513,7 +517,7 @@ TEST_F(PortalTest, ThePetCombineAsksOnceAndThenWaitsForItsCooldown) {
   StateItemFile items;
   items.Add(14, ItemRecordWriter(14, 7810000).Field(5, 1)).PatchLast(14, 16, 2);
   items.Load();
-  info_->hp = 50;
+  info_->Stats().hp = 50;
   info_->ItemAt(5, 3)->itemId = 7810000;
   // The pet state bar's combine button is marked: the item goes to the combine.
   CGUIDialog pet_bar;

@@ -12,6 +12,7 @@
 #include "stage/stage_pet_mode_rules.h"
 #include "stage/stage_state.h"
 #include "stage_link_fixture.h"
+#include "state/own_character.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -242,7 +243,7 @@ TEST_F(QuickBarItemsTest, IdsOutsideTheRangesLeaveTheStepAndOtherBodiesAreRefuse
   slots_.banks[0][0] = {8880001, 3, 1};
   EXPECT_FALSE(Use(0, 0));
   LoadItems({{8850800, 3, 0, 1, 2}});
-  info_->sex = 1;
+  info_->Character().sex = 1;
   Stack(3, 1, 8850800, 0);
   slots_.banks[0][1] = {8850800, 3, 1};
   EXPECT_TRUE(Use(0, 1));
@@ -255,10 +256,10 @@ TEST_F(QuickBarItemsTest, ClassQuestionsAskOnlyWithTheirClassByte) {
   LoadItems({{8841013, 19}, {8841014, 19}});
   Stack(3, 8, 8841014, 4);
   slots_.banks[0][0] = {8841014, 3, 8};
-  info_->job1 = 0;
+  info_->Character().job1 = 0;
   EXPECT_FALSE(Use(0, 0));
   EXPECT_EQ(Types(Sent()), (std::vector<uint32_t>{111})) << "without the class byte it is used";
-  info_->job1 = 2;
+  info_->Character().job1 = 2;
   EXPECT_TRUE(Use(0, 0));
   EXPECT_EQ(BoxKinds(), (std::vector<int32_t>{37556}));
   EXPECT_EQ(SystemMessageDialog.gameValues[0], 8);

@@ -22,6 +22,7 @@
 #include "stage/stage_state.h"
 #include "stage_test_fixture.h"
 #include "state/my_info_state.h"
+#include "state/own_pockets.h"
 #include "support/loopback_server.h"
 #include "support/notice_lines_record.h"
 #include "support/stage_frame_dialog_port_fake.h"
@@ -167,7 +168,7 @@ TEST_F(RidingTest, ItemsWithinAHundredInBothAxesAreReachedAndTheFullInventoryRef
   EXPECT_EQ(GetLe32(sent[0].data() + 16), 8010001u);
   EXPECT_EQ(sent[0][20], 1);
 
-  for (auto& pocket : info_->pockets)
+  for (auto& pocket : info_->Pockets().pockets)
     for (ItemData& item : pocket) item.itemId = 1234567;
   Item(8, 8010001, 43, 310, 300);
   Item(9, 8010001, 44, 320, 300);

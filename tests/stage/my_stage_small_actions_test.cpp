@@ -23,6 +23,7 @@
 #include "stage/my_stage_world_data.h"
 #include "stage/my_stage_world_map.h"
 #include "stage_link_fixture.h"
+#include "state/own_skills.h"
 #include "support/minimap_layout_port_fake.h"
 #include "support/world_map_records_port_fake.h"
 #include "world/scene_project.h"
@@ -59,8 +60,8 @@ class CancelBuffTest : public StageLinkTest {
 
 TEST_F(CancelBuffTest, TheLastListHoldingTheSkillIsToldAndTheIconGoes) {
   LoadSkills({{21104, 7}});
-  info_->skillTab1[3] = {21104, 4};
-  info_->skillTab11[2] = {21104, 4};  // searched after tab 1: this one wins
+  info_->Skills().skillTab1[3] = {21104, 4};
+  info_->Skills().skillTab11[2] = {21104, 4};  // searched after tab 1: this one wins
   AddBuffIcon(*stage_, 21104, 50);
   AddBuffIcon(*stage_, 500, 50);
   CancelBuffByIcon(*stage_, 21104);
@@ -70,8 +71,8 @@ TEST_F(CancelBuffTest, TheLastListHoldingTheSkillIsToldAndTheIconGoes) {
 
 TEST_F(CancelBuffTest, TabTenPositionsCountFromOneExceptForOneSkill) {
   LoadSkills({{33501, 2}, {33510, 3}});
-  info_->skillTab10[4] = {33501, 1};
-  info_->skillTab10[5] = {33510, 2};
+  info_->Skills().skillTab10[4] = {33501, 1};
+  info_->Skills().skillTab10[5] = {33510, 2};
   CancelBuffByIcon(*stage_, 33501);
   CancelBuffByIcon(*stage_, 33510);
   EXPECT_EQ(SentRequests(), (std::vector<std::vector<int32_t>>{{118, 10, 5, 1, 2, 0, 0},
@@ -80,8 +81,8 @@ TEST_F(CancelBuffTest, TabTenPositionsCountFromOneExceptForOneSkill) {
 
 TEST_F(CancelBuffTest, TwoSkillsAreCancelledWithMessage406) {
   LoadSkills({{32204, 1}, {31204, 1}});
-  info_->skillTab3[6] = {32204, 1};
-  info_->skillTab5[1] = {31204, 1};
+  info_->Skills().skillTab3[6] = {32204, 1};
+  info_->Skills().skillTab5[1] = {31204, 1};
   CancelBuffByIcon(*stage_, 32204);
   CancelBuffByIcon(*stage_, 31204);
   EXPECT_EQ(SentRequests(), (std::vector<std::vector<int32_t>>{{406, 3, 6}, {406, 5, 1}}));
@@ -89,7 +90,7 @@ TEST_F(CancelBuffTest, TwoSkillsAreCancelledWithMessage406) {
 
 TEST_F(CancelBuffTest, NothingIsSentAndTheIconStaysWhenTheBuffCannotBeCancelled) {
   LoadSkills({{10410, 1}, {700, 1}});
-  info_->skillTab0[0] = {10410, 1};
+  info_->Skills().skillTab0[0] = {10410, 1};
   struct Case {
     const char* what;
     int32_t id;

@@ -31,6 +31,7 @@
 #include "resources/resource_services.h"
 #include "stage_test_fixture.h"
 #include "state/my_info_state.h"
+#include "state/own_character.h"
 #include "support/guild_war_ui_port_fake.h"
 #include "support/pack_file_builder.h"
 #include "world/map_view.h"
@@ -414,7 +415,7 @@ TEST_F(MyStageTest, TheTutorialAppearanceWearsTheStartingEquipmentOfTheBodyKind)
                           {84, 8792001, 8792002},  {80, 9092001, 9092002},
                           {112, 8492001, 8492002}, {108, 8092001, 8092002}};
   for (uint8_t kind : {1, 2}) {
-    own_state->sex = kind;
+    own_state->Character().sex = kind;
     const FieldMsg30 m = BuildTutorialAppearance(0, 200, 644);
     EXPECT_EQ(m.U32(12), 12u);
     EXPECT_EQ(m.U16(56), 0u);

@@ -8,6 +8,7 @@
 #include "gui/gui_minor_controls.h"
 #include "stage/my_stage_buff_bars_data.h"
 #include "stage_link_fixture.h"
+#include "state/own_skills.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -50,40 +51,40 @@ class ToggledSkillsTest : public StageLinkTest {
 };
 
 TEST_F(ToggledSkillsTest, SwitchingOffForOneActionStopsAfterTheLowestIndex) {
-  Put(info_->skillTab2, 1, 21104, 1);
-  Put(info_->skillTab2, 4, 22104, 1);
+  Put(info_->Skills().skillTab2, 1, 21104, 1);
+  Put(info_->Skills().skillTab2, 4, 22104, 1);
   SwitchOffActiveSkills(*stage_, 0);
   EXPECT_EQ(Switches(), (std::vector<std::array<uint8_t, 6>>{{2, 1, 2, 3, 0, 0}}));
-  EXPECT_EQ(info_->skillTab2[1].on, 0);
-  EXPECT_EQ(info_->skillTab2[1].timerA, 0);
-  EXPECT_EQ(info_->skillTab2[4].on, 1) << "the higher index stays on";
+  EXPECT_EQ(info_->Skills().skillTab2[1].on, 0);
+  EXPECT_EQ(info_->Skills().skillTab2[1].timerA, 0);
+  EXPECT_EQ(info_->Skills().skillTab2[4].on, 1) << "the higher index stays on";
 }
 
 TEST_F(ToggledSkillsTest, SwitchingOffEverythingSendsOneMessagePerSkill) {
-  Put(info_->skillTab0, 2, 3, 1);
-  Put(info_->skillTab2, 1, 21104, 1);
-  Put(info_->skillTab2, 4, 22104, 1);
-  Put(info_->skillTab2, 5, 21103, 1);  // not a listed area skill
-  Put(info_->skillTab11, 0, 51101, 1);
+  Put(info_->Skills().skillTab0, 2, 3, 1);
+  Put(info_->Skills().skillTab2, 1, 21104, 1);
+  Put(info_->Skills().skillTab2, 4, 22104, 1);
+  Put(info_->Skills().skillTab2, 5, 21103, 1);  // not a listed area skill
+  Put(info_->Skills().skillTab11, 0, 51101, 1);
   player_.m_airState = 3;  // a toggled skill's stance
   SwitchOffActiveSkills(*stage_, 1);
   EXPECT_EQ(Switches(),
             (std::vector<std::array<uint8_t, 6>>{
                 {0, 2, 2, 0, 0, 0}, {2, 1, 2, 3, 0, 0}, {2, 4, 2, 4, 0, 0}, {11, 0, 2, 5, 0, 0}}));
-  EXPECT_EQ(info_->skillTab2[5].on, 1);
+  EXPECT_EQ(info_->Skills().skillTab2[5].on, 1);
   EXPECT_EQ(player_.m_airState, 0);
   EXPECT_EQ(player_.GetSkillStep(), 0);
 }
 
 TEST_F(ToggledSkillsTest, InTheSoulFormOnlyKnownSoulSkillsAreSwitchedOff) {
   player_.m_soulForm = 1;
-  Put(info_->skillTab6, 0, 108, 1);  // not in the skill table: stays on, nothing sent
-  Put(info_->skillTab6, 3, 103, 1);
-  Put(info_->skillTab2, 1, 21104, 1);
+  Put(info_->Skills().skillTab6, 0, 108, 1);  // not in the skill table: stays on, nothing sent
+  Put(info_->Skills().skillTab6, 3, 103, 1);
+  Put(info_->Skills().skillTab2, 1, 21104, 1);
   SwitchOffActiveSkills(*stage_, 1);
   EXPECT_EQ(Switches(), (std::vector<std::array<uint8_t, 6>>{{6, 3, 2, 7, 0, 0}}));
-  EXPECT_EQ(info_->skillTab6[0].on, 1);
-  EXPECT_EQ(info_->skillTab2[1].on, 1) << "area skills are left in the soul form";
+  EXPECT_EQ(info_->Skills().skillTab6[0].on, 1);
+  EXPECT_EQ(info_->Skills().skillTab2[1].on, 1) << "area skills are left in the soul form";
 }
 
 TEST_F(ToggledSkillsTest, TheSoulFormSwitchesTheNormalSkillsOffAndItsOwnOnAndBack) {
@@ -92,26 +93,26 @@ TEST_F(ToggledSkillsTest, TheSoulFormSwitchesTheNormalSkillsOffAndItsOwnOnAndBac
   const int32_t area[17] = {21103, 22103, 21203, 22203, 21303, 22303, 21403, 22403, 21503,
                             22503, 23203, 23303, 23503, 21603, 22603, 23103, 23403};
   // Ten records a tab: the area skills fill tab 2, the rest are checked by index.
-  for (int32_t i = 0; i < 10; ++i) Put(info_->skillTab2, i, area[i], 1);
-  Put(info_->skillTab4, 3, 40001, 1);
-  Put(info_->skillTab0, 0, 1, 1);
-  Put(info_->skillTab6, 2, 114, 0);
+  for (int32_t i = 0; i < 10; ++i) Put(info_->Skills().skillTab2, i, area[i], 1);
+  Put(info_->Skills().skillTab4, 3, 40001, 1);
+  Put(info_->Skills().skillTab0, 0, 1, 1);
+  Put(info_->Skills().skillTab6, 2, 114, 0);
   stage_->BuffBarsData().OwnSoulFormActive = 1;
   ApplySoulFormSkills(*stage_, 77);
-  for (int32_t i = 0; i < 10; ++i) EXPECT_EQ(info_->skillTab2[i].on, 0) << i;
-  EXPECT_EQ(info_->skillTab4[3].on, 0);
-  EXPECT_EQ(info_->skillTab0[0].on, 0);
+  for (int32_t i = 0; i < 10; ++i) EXPECT_EQ(info_->Skills().skillTab2[i].on, 0) << i;
+  EXPECT_EQ(info_->Skills().skillTab4[3].on, 0);
+  EXPECT_EQ(info_->Skills().skillTab0[0].on, 0);
   EXPECT_EQ(stage_->BuffBarsData().OwnBasicSkillOn, 0);
-  EXPECT_EQ(info_->skillTab6[2].on, 1);
+  EXPECT_EQ(info_->Skills().skillTab6[2].on, 1);
   EXPECT_TRUE(IsSkillIconShown(*stage_, 114) || GetSkillTable().Find(114) == nullptr);
   EXPECT_EQ(FindDialog(18621)->GetControlById(18623)->visible, 1) << "every buff icon shown";
   EXPECT_TRUE(Switches().empty()) << "entering sends nothing";
 
   stage_->BuffBarsData().OwnSoulFormActive = 0;
   ApplySoulFormSkills(*stage_, 0);
-  for (int32_t i = 0; i < 10; ++i) EXPECT_EQ(info_->skillTab2[i].on, 1) << i;
-  EXPECT_EQ(info_->skillTab4[3].on, 1);
-  EXPECT_EQ(info_->skillTab6[2].on, 0);
+  for (int32_t i = 0; i < 10; ++i) EXPECT_EQ(info_->Skills().skillTab2[i].on, 1) << i;
+  EXPECT_EQ(info_->Skills().skillTab4[3].on, 1);
+  EXPECT_EQ(info_->Skills().skillTab6[2].on, 0);
   EXPECT_EQ(stage_->BuffBarsData().OwnBasicSkillOn, 1);
   EXPECT_EQ(Switches(), (std::vector<std::array<uint8_t, 6>>{{0, 0, 2, 6, 1, 0}}))
       << "leaving tells only skill 1";
@@ -119,13 +120,13 @@ TEST_F(ToggledSkillsTest, TheSoulFormSwitchesTheNormalSkillsOffAndItsOwnOnAndBac
 
 TEST_F(ToggledSkillsTest, ClickingAToggleBarIconFlipsItsAlpha) {
   Bar(18609, 18610, {900, 21103, 40001});
-  Put(info_->skillTab2, 0, 21103, 0);
+  Put(info_->Skills().skillTab2, 0, 21103, 0);
   ToggleSkillFromBar(*stage_, 18611);
   EXPECT_EQ(stage_->BuffBarsData().OwnToggleBarAlpha[0], 100);
-  EXPECT_EQ(info_->skillTab2[0].on, 1);
+  EXPECT_EQ(info_->Skills().skillTab2[0].on, 1);
   ToggleSkillFromBar(*stage_, 18611);
   EXPECT_EQ(stage_->BuffBarsData().OwnToggleBarAlpha[0], 255);
-  EXPECT_EQ(info_->skillTab2[0].on, 0);
+  EXPECT_EQ(info_->Skills().skillTab2[0].on, 0);
   ToggleSkillFromBar(*stage_, 18612);
   ToggleSkillFromBar(*stage_, 18612);
   EXPECT_EQ(stage_->BuffBarsData().OwnToggleBarAlpha[1], 255);
@@ -138,10 +139,10 @@ TEST_F(ToggledSkillsTest, ClickingAToggleBarIconFlipsItsAlpha) {
 }
 
 TEST_F(ToggledSkillsTest, TheBasicSkillIsToldWithItsQuickSlotPlace) {
-  Put(info_->skillTab0, 4, 1, 0);
+  Put(info_->Skills().skillTab0, 4, 1, 0);
   slots_.banks[0][9] = {1, 0, 4};
   ToggleSkillById(*stage_, 1);
-  EXPECT_EQ(info_->skillTab0[4].on, 1);
+  EXPECT_EQ(info_->Skills().skillTab0[4].on, 1);
   EXPECT_EQ(Switches(), (std::vector<std::array<uint8_t, 6>>{{0, 4, 2, 6, 1, 0}}));
 }
 
@@ -167,7 +168,7 @@ TEST_F(ToggledSkillsTest, TheStageAnswersTheSkillListTheBuffBarAndTheItemGates) 
   InstallStage();  // the link fixture's gui reset took the buff bar's port back out
   // After the skill list (115) the toggle bar's icons go and the skills that are on come back.
   CGUIDialog& toggles = Bar(18609, 18610, {900, 901});
-  Put(info_->skillTab2, 0, 21103, 1);
+  Put(info_->Skills().skillTab2, 0, 21103, 1);
   GetOwnStateStagePort().AfterMapBuffs();
   ASSERT_EQ(toggles.controls.GetSize(), 1);
   EXPECT_EQ(toggles.GetSlot(18610)->content[2], 21103u);
@@ -176,9 +177,9 @@ TEST_F(ToggledSkillsTest, TheStageAnswersTheSkillListTheBuffBarAndTheItemGates) 
   GetBuffCancelPort().ShowBuffCancelButton(18622, 10, 10);
   EXPECT_EQ(stage_->BuffBarsData().BuffDeleteControlId, 18622);
 
-  Put(info_->skillTab2, 3, 21104, 1);
+  Put(info_->Skills().skillTab2, 3, 21104, 1);
   GetGateStagePort().SwitchOffActiveSkills(0);
-  EXPECT_EQ(info_->skillTab2[3].on, 0);
+  EXPECT_EQ(info_->Skills().skillTab2[3].on, 0);
   EXPECT_EQ(Switches(), (std::vector<std::array<uint8_t, 6>>{{2, 3, 2, 3, 0, 0}}));
 }
 
@@ -187,17 +188,17 @@ TEST_F(ToggledSkillsTest, TheLastSevenAreaSkillsFollowTheSoulFormTooAndTheSwitch
   Bar(18621, 18622, {});
   // The ids the ten-record test above cannot reach, and a skill of the switch-off list.
   const int32_t area[7] = {23203, 23303, 23503, 21603, 22603, 23103, 23403};
-  for (int32_t i = 0; i < 7; ++i) Put(info_->skillTab2, i, area[i], 1);
-  Put(info_->skillTab2, 7, 21104, 1);
+  for (int32_t i = 0; i < 7; ++i) Put(info_->Skills().skillTab2, i, area[i], 1);
+  Put(info_->Skills().skillTab2, 7, 21104, 1);
   stage_->BuffBarsData().OwnSoulFormActive = 1;
   ApplySoulFormSkills(*stage_, 0);
-  for (int32_t i = 0; i < 7; ++i) EXPECT_EQ(info_->skillTab2[i].on, 0) << area[i];
-  EXPECT_EQ(info_->skillTab2[7].on, 1);
-  info_->skillTab2[7].on = 0;
+  for (int32_t i = 0; i < 7; ++i) EXPECT_EQ(info_->Skills().skillTab2[i].on, 0) << area[i];
+  EXPECT_EQ(info_->Skills().skillTab2[7].on, 1);
+  info_->Skills().skillTab2[7].on = 0;
   stage_->BuffBarsData().OwnSoulFormActive = 0;
   ApplySoulFormSkills(*stage_, 0);
-  for (int32_t i = 0; i < 7; ++i) EXPECT_EQ(info_->skillTab2[i].on, 1) << area[i];
-  EXPECT_EQ(info_->skillTab2[7].on, 0);
+  for (int32_t i = 0; i < 7; ++i) EXPECT_EQ(info_->Skills().skillTab2[i].on, 1) << area[i];
+  EXPECT_EQ(info_->Skills().skillTab2[7].on, 0);
 }
 
 TEST_F(ToggledSkillsTest, EachIconFrom18611To18616DimsOnTheFirstClickAndRestoresOnTheSecond) {
@@ -217,12 +218,12 @@ TEST_F(ToggledSkillsTest, EachIconFrom18611To18616DimsOnTheFirstClickAndRestores
 
 // The skill list message switches the toggled skills off before it replaces the lists.
 TEST_F(ToggledSkillsTest, TheSkillListMessageSwitchesTheToggledSkillsOff) {
-  Put(info_->skillTab2, 1, 21104, 1);
+  Put(info_->Skills().skillTab2, 1, 21104, 1);
   const std::vector<uint8_t> message(708, 0);
   info_->OnSkillList(message.data(), message.size());
   EXPECT_EQ(Switches(), (std::vector<std::array<uint8_t, 6>>{{2, 1, 2, 3, 0, 0}}));
-  EXPECT_EQ(info_->skillTab2[1].on, 0);
-  EXPECT_EQ(info_->skillTab2[1].id, 0) << "the message's list replaced the old one";
+  EXPECT_EQ(info_->Skills().skillTab2[1].on, 0);
+  EXPECT_EQ(info_->Skills().skillTab2[1].id, 0) << "the message's list replaced the old one";
 }
 
 }  // namespace

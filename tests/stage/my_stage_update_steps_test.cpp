@@ -24,6 +24,7 @@
 #include "stage/stage_state.h"
 #include "stage_test_fixture.h"
 #include "state/my_info_state.h"
+#include "state/own_trade.h"
 #include "support/notice_lines_record.h"
 #include "support/recording_sound_player.h"
 
@@ -199,7 +200,7 @@ TEST_F(SeanceAutoUseTest, ATradeWritesToTheTradeWindowAndTheGatesStopEarly) {
   trade.id = 25000;
   trade.AddListBox(25010, 0, 0, 200, 100, nullptr, 0, 0, nullptr);
   GUIManager.dialogList.Add(&trade);
-  info_->tradeMode = 1;
+  info_->Trade().tradeMode = 1;
   AutoUseSeanceCard(*stage_);
   auto* lines = dynamic_cast<CGUIListBox*>(trade.GetControl(25010, 9));
   ASSERT_NE(lines, nullptr);
@@ -207,7 +208,7 @@ TEST_F(SeanceAutoUseTest, ATradeWritesToTheTradeWindowAndTheGatesStopEarly) {
   EXPECT_EQ(std::u16string(lines->items.GetAt(0)->text), u"T1042022");
   EXPECT_EQ(lines->items.GetAt(0)->colour, 0xFFFF0000u);
   EXPECT_TRUE(skills_.used.empty());
-  info_->tradeMode = 0;
+  info_->Trade().tradeMode = 0;
 
   struct Gate {
     const char* what;

@@ -20,6 +20,7 @@
 #include "stage/stage_state.h"
 #include "stage_test_fixture.h"
 #include "state/my_info_state.h"
+#include "state/own_stats.h"
 #include "support/gate_stage_port_fake.h"
 #include "support/notice_lines_record.h"
 #include "support/quick_slots_port_fake.h"
@@ -79,7 +80,7 @@ class QuickSlotStageTest : public StageTest {
     input_->Setup();
     GetFieldServer().SetCloseNotice(false);
     info_->loaded = 1;
-    info_->hp = 100;
+    info_->Stats().hp = 100;
     g_pMyInfoState = info_.get();
     stage_->StageStarted = 1;
     LoadMap(1, 1);
@@ -133,10 +134,10 @@ TEST_F(QuickSlotStageTest, NoSkillIsUsedFromAnEmptyCellWithoutHitPointsOrWhileRi
   Press({DIK_X});  // cell (0, 1) is empty
   EXPECT_TRUE(skills_.used.empty());
   EXPECT_EQ(gate_.skill_switches.size(), 1u) << "the key still ends toggled skills";
-  info_->hp = 0;
+  info_->Stats().hp = 0;
   Press({DIK_Z});
   EXPECT_TRUE(skills_.used.empty());
-  info_->hp = 100;
+  info_->Stats().hp = 100;
   player_.SetRiding(1);
   Press({DIK_Z});
   EXPECT_TRUE(skills_.used.empty());

@@ -17,6 +17,7 @@
 #include "stage/my_stage_characters.h"
 #include "stage_test_fixture.h"
 #include "state/my_info_state.h"
+#include "state/own_display.h"
 #include "world/world_wiring.h"
 
 namespace vaelmoor::test {
@@ -65,14 +66,14 @@ TEST_F(StageCharacterStateTest, TheLockValueReachesTheLocalPlayer) {
 }
 
 TEST_F(StageCharacterStateTest, TheOwnModeClearingClearsAModeOfKindTwo) {
-  info_->modeByte = 2;
-  info_->modeValue = 40;
+  info_->Display().modeByte = 2;
+  info_->Display().modeValue = 40;
   Message(136, 3, 40);
-  EXPECT_EQ(info_->modeValue, 0);
-  info_->modeByte = 1;
-  info_->modeValue = 40;
+  EXPECT_EQ(info_->Display().modeValue, 0);
+  info_->Display().modeByte = 1;
+  info_->Display().modeValue = 40;
   Message(136, 3, 40);
-  EXPECT_EQ(info_->modeValue, 40);
+  EXPECT_EQ(info_->Display().modeValue, 40);
 }
 
 }  // namespace

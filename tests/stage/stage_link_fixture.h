@@ -27,6 +27,7 @@
 #include "stage/stage_state.h"
 #include "stage_test_fixture.h"
 #include "state/my_info_state.h"
+#include "state/own_stats.h"
 #include "support/loopback_server.h"
 #include "support/notice_lines_record.h"
 #include "support/quick_slots_port_fake.h"
@@ -49,7 +50,7 @@ class StageLinkTest : public StageTest {
     ASSERT_NO_FATAL_FAILURE(LinkFieldServer(server_));
     FieldReportsPaused = 1;  // message 118 without an own player object
     info_->loaded = 1;
-    info_->hp = 100;
+    info_->Stats().hp = 100;
     g_pMyInfoState = info_.get();
     stage_->StageStarted = 1;
     LoadMap(1, 1);

@@ -14,6 +14,7 @@
 #include "stage/my_stage_buff_bars_data.h"
 #include "stage_test_fixture.h"
 #include "state/my_info_state.h"
+#include "state/own_buffs.h"
 #include "support/quick_slots_port_fake.h"
 
 namespace vaelmoor::test {
@@ -74,13 +75,13 @@ TEST_F(StageMapChangeTest, TheMapBuffsAndTheirIconsGo) {
   for (int32_t id : {8871411, 8871451, 8871413, 8871465, 8871468, 4000})
     AddBuffIcon(*stage_, id, 90);
   ASSERT_EQ(bar.controls.GetSize(), 6);
-  for (size_t i = 0; i < 6; ++i) info_->areaTimes[i] = 40;
+  for (size_t i = 0; i < 6; ++i) info_->Buffs().areaTimes[i] = 40;
   for (int32_t entry = 0; entry < 4; ++entry) info_->factionAreaTime(entry) = 30;
-  info_->areaTimes[6] = 5;
+  info_->Buffs().areaTimes[6] = 5;
   Reply(1, 2, 3);
-  for (size_t i = 0; i < 6; ++i) EXPECT_EQ(info_->areaTimes[i], 0) << i;
+  for (size_t i = 0; i < 6; ++i) EXPECT_EQ(info_->Buffs().areaTimes[i], 0) << i;
   for (int32_t entry = 0; entry < 4; ++entry) EXPECT_EQ(info_->factionAreaTime(entry), 0);
-  EXPECT_EQ(info_->areaTimes[6], 5) << "not a map buff";
+  EXPECT_EQ(info_->Buffs().areaTimes[6], 5) << "not a map buff";
   ASSERT_EQ(BuffIconCount(*stage_), 1);
   EXPECT_EQ(BuffIconAt(*stage_, 0), 4000u);
 }

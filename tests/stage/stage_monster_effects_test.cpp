@@ -10,6 +10,7 @@
 #include "stage/my_stage_characters.h"
 #include "stage/stage_test_fixture.h"
 #include "state/my_info_state.h"
+#include "state/own_combat.h"
 #include "world/map_view.h"
 
 namespace vaelmoor::test {
@@ -167,7 +168,7 @@ TEST_F(StageMonsterEffectsTest, TheGuardReportNeedsTheLocalPlayerAndAClearReport
   EXPECT_TRUE(GetMonsterEffectPort().GuardReportAllowed(&guard));
   EXPECT_EQ(guard, 2);
 
-  state_->reportBlock = 1;
+  state_->Combat().reportBlock = 1;
   guard = -7;
   EXPECT_FALSE(GetMonsterEffectPort().GuardReportAllowed(&guard));
   EXPECT_EQ(guard, -7);

@@ -33,6 +33,9 @@
 #include "stage/my_stage_frame.h"
 #include "stage_test_fixture.h"
 #include "state/my_info_state.h"
+#include "state/own_character.h"
+#include "state/own_combat.h"
+#include "state/own_skills.h"
 #include "support/effect_steering_port_fake.h"
 #include "support/map_objects_port_fake.h"
 #include "support/recording_sound_player.h"
@@ -97,10 +100,10 @@ class StageObjectPortsTest : public StageTest {
 
 TEST_F(StageObjectPortsTest, MonsterTouchReadsTheOwnStateAndTheStagesContactSwitches) {
   MonsterTouchPort& touch = GetMonsterTouchPort();
-  state_->evasion = 100;
-  state_->level = 57;
-  state_->warSide = 1;
-  state_->ailmentImmunity = 1;
+  state_->Combat().evasion = 100;
+  state_->Character().level = 57;
+  state_->Combat().warSide = 1;
+  state_->Combat().ailmentImmunity = 1;
   EXPECT_EQ(touch.EvasionPercent(), 100);
   EXPECT_EQ(touch.OwnLevel(), 57);
   EXPECT_EQ(touch.WarSide(), 1);
@@ -141,8 +144,8 @@ TEST_F(StageObjectPortsTest, GuardSkillsBlockTheirAilments) {
   for (const Case& c : cases) {
     MyInfoState state;
     state.loaded = 1;
-    state.skillTab0[0].id = c.skill;
-    state.skillTab0[0].level = 1;
+    state.Skills().skillTab0[0].id = c.skill;
+    state.Skills().skillTab0[0].level = 1;
     g_pMyInfoState = &state;
     EXPECT_EQ(GetMonsterTouchPort().HasGuardSkill(c.ailment), c.blocked)
         << c.skill << " against " << c.ailment;

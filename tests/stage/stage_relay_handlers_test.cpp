@@ -9,6 +9,7 @@
 #include "net/wire_bytes.h"
 #include "stage_test_fixture.h"
 #include "state/my_info_state.h"
+#include "state/own_stats.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -18,7 +19,7 @@ class StageRelayHandlersTest : public StageTest {
   void SetUp() override {
     StageTest::SetUp();
     info_->loaded = 1;
-    info_->mp = 10;
+    info_->Stats().mp = 10;
     g_pMyInfoState = info_.get();
   }
   void TearDown() override {
@@ -37,9 +38,9 @@ TEST_F(StageRelayHandlersTest, TheRelaysManaValueReachesTheOwnState) {
   RelayMessageHandler* handler = GetRelayMessageRegistry().Find(752);
   ASSERT_NE(handler, nullptr);
   handler->OnRelayMessage(m.data(), 8);
-  EXPECT_EQ(info_->mp, 10);
+  EXPECT_EQ(info_->Stats().mp, 10);
   GetUdpClient().OnPacket(m.data(), m.size(), Ipv4SocketAddress{}, "relay");
-  EXPECT_EQ(info_->mp, 99);
+  EXPECT_EQ(info_->Stats().mp, 99);
 }
 
 }  // namespace

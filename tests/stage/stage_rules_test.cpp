@@ -14,6 +14,7 @@
 #include "stage/stage_item_rules.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
+#include "state/own_war.h"
 #include "support/notice_lines_record.h"
 #include "support/stage_event_port_fake.h"
 #include "support/string_table_fixture.h"
@@ -42,9 +43,9 @@ class StageRulesTest : public ::testing::Test {
   // An own state whose enabled war list holds one name.
   void ListWarName(const char* name) {
     info_->loaded = 1;
-    info_->msg304.SetU32(12, 1);
-    info_->msg304.SetU32(16, 1);
-    std::memcpy(info_->msg304.data() + 24, name, std::strlen(name));
+    info_->War().msg304.SetU32(12, 1);
+    info_->War().msg304.SetU32(16, 1);
+    std::memcpy(info_->War().msg304.data() + 24, name, std::strlen(name));
     g_pMyInfoState = info_.get();
   }
 

@@ -9,6 +9,8 @@
 #include "gui/gui_state.h"
 #include "gui/notice_lines.h"
 #include "state/my_info_state.h"
+#include "state/own_buffs.h"
+#include "state/own_character.h"
 #include "state/state_message_builder.h"
 #include "state/state_state.h"
 #include "state/state_test_items.h"
@@ -66,7 +68,7 @@ class AreaEffectTest : public ::testing::Test {
 
 TEST_F(AreaEffectTest, KindOneStartsItsEffectNoticeAndOneIcon) {
   Send(Area(1, 100, 200, 400));
-  EXPECT_EQ(state_->areaTimes[0], 400);
+  EXPECT_EQ(state_->Buffs().areaTimes[0], 400);
   ASSERT_EQ(effects_.requests.size(), 1u);
   EXPECT_EQ(effects_.requests[0].kind, 2605);
   EXPECT_EQ(effects_.requests[0].x, 100);
@@ -80,7 +82,7 @@ TEST_F(AreaEffectTest, KindOneStartsItsEffectNoticeAndOneIcon) {
 TEST_F(AreaEffectTest, KindOneEndingHidesItsEffectAndRemovesTheIconOncePerBarIcon) {
   bar_.icons = {8871411, 8890001, 8871411};
   Send(Area(1, 5, 6, 0));
-  EXPECT_EQ(state_->areaTimes[0], 0);
+  EXPECT_EQ(state_->Buffs().areaTimes[0], 0);
   EXPECT_EQ(bar_.removes, (std::vector<uint32_t>{8871411, 8871411, 8871411}));
   EXPECT_EQ(bar_.icons, (std::vector<uint32_t>{8890001}));
   EXPECT_TRUE(Notices().empty());
@@ -91,7 +93,7 @@ TEST_F(AreaEffectTest, OtherKindsAreIgnored) {
     Send(Area(kind, 1, 2, 300));
   }
   EXPECT_TRUE(effects_.requests.empty());
-  for (int32_t t : state_->areaTimes) EXPECT_EQ(t, 0);
+  for (int32_t t : state_->Buffs().areaTimes) EXPECT_EQ(t, 0);
   EXPECT_TRUE(bar_.adds.empty());
 }
 
@@ -99,7 +101,7 @@ TEST_F(AreaEffectTest, ANamedEffectKeepsItsNameUntilItsEndMessage) {
   Send(Area(8, 30, 40, 90, "Grove of the Twenty1"));  // 20 bytes: cut to 19
   EXPECT_EQ(TheAreaEffectState().namedKind, 8);
   EXPECT_STREQ(TheAreaEffectState().name, "Grove of the Twenty");
-  EXPECT_EQ(state_->areaTimes[5], 90);
+  EXPECT_EQ(state_->Buffs().areaTimes[5], 90);
   Send(Area(8, 30, 40, 0, "Grove"));
   EXPECT_EQ(TheAreaEffectState().namedKind, 0);
   EXPECT_EQ(Notices(),
@@ -118,7 +120,7 @@ TEST_F(AreaEffectTest, FactionEffectsTellOnlyTheirSideOnTheirTheme) {
   EXPECT_TRUE(bar_.icons.empty());
 
   map_.theme = 10;
-  state_->faction = 1;
+  state_->Character().faction = 1;
   Send(Area(101, 7, 8, 50));
   EXPECT_EQ(Notices(), (std::vector<std::u16string>{u"T1052021"}));
   EXPECT_EQ(bar_.icons, (std::vector<uint32_t>{8871466}));

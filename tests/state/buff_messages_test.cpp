@@ -7,6 +7,8 @@
 #include "gamedata/gamedata_state.h"
 #include "gui/gui_state.h"
 #include "state/my_info_state.h"
+#include "state/own_buffs.h"
+#include "state/own_pockets.h"
 #include "state/state_message_builder.h"
 #include "state/state_test_items.h"
 #include "support/buff_bar_port_fake.h"
@@ -53,7 +55,7 @@ class BuffMessagesTest : public ::testing::Test {
 TEST_F(BuffMessagesTest, ValueTimeRuleShowsAnActiveBuffOnceAndRemovesAnEndedOne) {
   Buff(82, Slot(82, 0, 5, 8890001));
   EXPECT_EQ(bar_.icons, (std::vector<uint32_t>{8890001}));
-  EXPECT_EQ(state_->hpBonusB.time, 5);
+  EXPECT_EQ(state_->Buffs().hpBonusB.time, 5);
   Buff(82, Slot(82, 3, 5, 8890001));
   EXPECT_EQ(bar_.adds.size(), 1u);  // already on the bar
   Buff(82, Slot(82, 0, 0, 8890001));
@@ -61,7 +63,7 @@ TEST_F(BuffMessagesTest, ValueTimeRuleShowsAnActiveBuffOnceAndRemovesAnEndedOne)
   EXPECT_EQ(bar_.removes, (std::vector<uint32_t>{8890001}));
   // Without a section-6 record the values are stored and no icon changes.
   Buff(89, Slot(89, 4, 9, 8890999));
-  EXPECT_EQ(state_->slot89.bonus, 4);
+  EXPECT_EQ(state_->Buffs().slot89.bonus, 4);
   EXPECT_TRUE(bar_.icons.empty());
 }
 
@@ -80,7 +82,7 @@ TEST_F(BuffMessagesTest, AnActiveGroupBuffRemovesTheOthersAndEndsLast) {
   m.I32(24, 12);
   Buff(87, m);
   EXPECT_EQ(bar_.icons, (std::vector<uint32_t>{8890001, 8890060}));
-  EXPECT_EQ(state_->slot87.value, 12);
+  EXPECT_EQ(state_->Buffs().slot87.value, 12);
   // An item without a record adds its raw icon and nothing else changes.
   Buff(87, Slot(87, 5, 100, 8890999));
   EXPECT_EQ(bar_.icons, (std::vector<uint32_t>{8890001, 8890060, 8890999}));
@@ -96,41 +98,41 @@ TEST_F(BuffMessagesTest, AnActiveBuffOf507MovesToTheEnd) {
 TEST_F(BuffMessagesTest, TimesOf777And1007ShareTheirSlot) {
   bar_.icons = {8890502};
   Buff(777, StateMessage(777, 20).I32(12, 8890502).I32(16, -5));
-  EXPECT_EQ(state_->areaTimes[6], 0);
+  EXPECT_EQ(state_->Buffs().areaTimes[6], 0);
   EXPECT_TRUE(bar_.icons.empty());
   Buff(1007, StateMessage(1007, 36).I32(24, 30));
-  EXPECT_EQ(state_->areaTimes[6], 1200);
+  EXPECT_EQ(state_->Buffs().areaTimes[6], 1200);
   EXPECT_EQ(bar_.icons, (std::vector<uint32_t>{8871501}));
   Buff(1007, StateMessage(1007, 36).I32(24, -1));
-  EXPECT_EQ(state_->areaTimes[6], 0);
+  EXPECT_EQ(state_->Buffs().areaTimes[6], 0);
   EXPECT_TRUE(bar_.icons.empty());
 }
 
 TEST_F(BuffMessagesTest, Message1842KeepsItsArrayWithinItsIds) {
   Buff(1842, StateMessage(1842, 20).I32(12, 8871727).I32(16, 3));
-  EXPECT_EQ(state_->buffArray[2], 120);
-  EXPECT_EQ(state_->itemFlagTable[302], 1);
+  EXPECT_EQ(state_->Buffs().buffArray[2], 120);
+  EXPECT_EQ(state_->Buffs().itemFlagTable[302], 1);
   Buff(1842, StateMessage(1842, 20).I32(12, 8871730).I32(16, 3));  // outside: icon only
   EXPECT_EQ(bar_.icons, (std::vector<uint32_t>{8871727, 8871730}));
   Buff(1842, StateMessage(1842, 20).I32(12, 8871727).I32(16, 0));
-  EXPECT_EQ(state_->buffArray[2], 0);
-  EXPECT_EQ(state_->itemFlagTable[302], 0);
+  EXPECT_EQ(state_->Buffs().buffArray[2], 0);
+  EXPECT_EQ(state_->Buffs().itemFlagTable[302], 0);
 }
 
 TEST_F(BuffMessagesTest, TorchStartTakesGradeAndDurationOfAKindSeventeenTorch) {
-  state_->pockets[2][4] = test::StateItem(8890011);
-  state_->pockets[2][5] = test::StateItem(8890012);
+  state_->Pockets().pockets[2][4] = test::StateItem(8890011);
+  state_->Pockets().pockets[2][5] = test::StateItem(8890012);
   state_->OnTorchStart(StateMessage(113, 28).U8(24, 3).U8(25, 4).data(), 28);
-  EXPECT_EQ(state_->torch.light, 2);
-  EXPECT_EQ(state_->torch.time, 620);
+  EXPECT_EQ(state_->Buffs().torch.light, 2);
+  EXPECT_EQ(state_->Buffs().torch.time, 620);
   EXPECT_EQ(bar_.icons, (std::vector<uint32_t>{8890011}));
   state_->OnTorchStart(StateMessage(113, 28).U8(24, 3).U8(25, 5).data(), 28);  // kind 16
-  EXPECT_EQ(state_->torch.time, 620);
+  EXPECT_EQ(state_->Buffs().torch.time, 620);
   // The end message for kind 16 does nothing; for kind 17 it puts the torch out.
   state_->OnTorchEnd(StateMessage(114, 16).U8(12, 16).U8(13, 2).data(), 16);
-  EXPECT_EQ(state_->torch.time, 620);
+  EXPECT_EQ(state_->Buffs().torch.time, 620);
   state_->OnTorchEnd(StateMessage(114, 16).U8(12, 17).U8(13, 2).data(), 16);
-  EXPECT_EQ(state_->torch.time, 0);
+  EXPECT_EQ(state_->Buffs().torch.time, 0);
   EXPECT_EQ(bar_.deletes, (std::vector<uint32_t>{8890011}));
   EXPECT_EQ(bar_.removes, (std::vector<uint32_t>{8890011, 8890021}));
   EXPECT_EQ(bar_.Count(8890011), 0u);
@@ -139,7 +141,7 @@ TEST_F(BuffMessagesTest, TorchStartTakesGradeAndDurationOfAKindSeventeenTorch) {
 TEST_F(BuffMessagesTest, NothingChangesBeforeTheStageEnterButMessage1841) {
   MyInfoState fresh;
   fresh.OnBuffMessage(82, Slot(82, 3, 5, 8890001).data(), 28);
-  EXPECT_EQ(fresh.hpBonusB.bonus, 0);
+  EXPECT_EQ(fresh.Buffs().hpBonusB.bonus, 0);
   fresh.OnBuffMessage(1841, StateMessage(1841, 20).I32(12, 8890001).I32(16, 2).data(), 20);
   EXPECT_EQ(fresh.value1841(), 80);
 }

@@ -10,6 +10,7 @@
 #include "gui/gui_state.h"
 #include "gui/notice_lines.h"
 #include "state/my_info_state.h"
+#include "state/own_pockets.h"
 #include "state/state_message_builder.h"
 #include "state/state_test_items.h"
 #include "support/notice_lines_record.h"
@@ -77,8 +78,8 @@ TEST_F(CaptionResultTest, UsedUpMaterialsLeaveTheirSlotsWhileTheDialogIsOpen) {
   caption.AddSlot(800003, 0, 0, 1, 32, 32, 1, &used);
   SetSlotContent(kept, 8843001, 3, 1);
   SetSlotContent(used, 8843002, 3, 2);
-  state_->pockets[2][1] = test::StateItem(8843001, 5);
-  state_->pockets[2][2] = test::StateItem(8843002, 0);
+  state_->Pockets().pockets[2][1] = test::StateItem(8843001, 5);
+  state_->Pockets().pockets[2][2] = test::StateItem(8843002, 0);
   GUIManager.dialogList.Add(&caption);
   GUIManager.dialogList.Add(&other);
   // Closed: the slots are left alone.

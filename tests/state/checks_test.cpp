@@ -5,6 +5,7 @@
 #include "gui/gui_state.h"
 #include "gui/system_message.h"
 #include "state/my_info_state.h"
+#include "state/own_pockets.h"
 #include "support/map_location_port_fake.h"
 
 namespace vaelmoor {
@@ -40,15 +41,15 @@ TEST_F(ChecksTest, TheSlotFifteenPetEatsOnlyTheFoodOfItsBand) {
   EXPECT_FALSE(CanFeedEquippedPet(7841011));  // no state, no pet
   auto state = std::make_unique<MyInfoState>();
   g_pMyInfoState = state.get();
-  state->equipment[15].itemId = 9231013;
+  state->Pockets().equipment[15].itemId = 9231013;
   EXPECT_TRUE(CanFeedEquippedPet(7841011));
   EXPECT_FALSE(CanFeedEquippedPet(7841021));
-  state->equipment[15].itemId = 9232145;
+  state->Pockets().equipment[15].itemId = 9232145;
   EXPECT_TRUE(CanFeedEquippedPet(7841091));
-  state->equipment[15].itemId = 9232121;
+  state->Pockets().equipment[15].itemId = 9232121;
   EXPECT_TRUE(CanFeedEquippedPet(7842091));
   EXPECT_FALSE(CanFeedEquippedPet(7842121));
-  state->equipment[15].itemId = 9231015;
+  state->Pockets().equipment[15].itemId = 9231015;
   EXPECT_FALSE(CanFeedEquippedPet(7841011));
 }
 

@@ -12,6 +12,8 @@
 #include "gui/gui_state.h"
 #include "gui/system_message.h"
 #include "state/my_info_state.h"
+#include "state/own_pockets.h"
+#include "state/own_skills.h"
 #include "state/state_message_builder.h"
 #include "state/state_state.h"
 #include "state/state_test_items.h"
@@ -102,7 +104,7 @@ TEST_F(FieldHandlersTest, ASlotPickOutsideThePocketOrWithTheDialogClosedShowsIts
   first->content[1] = 5;
   GUIManager.dialogList.Add(&exchange);
   GUIManager.dialogList.Add(&inventory);
-  state_->pockets[0][7] = test::StateItem(7010001);
+  state_->Pockets().pockets[0][7] = test::StateItem(7010001);
   ClearRecentSystemMessages();
   state_->OnPocket1SlotPick(StateMessage(741, 16).U8(12, 1).U8(13, 7).data(), 16);
   EXPECT_TRUE(RecentSystemMessages().empty());
@@ -132,17 +134,18 @@ TEST_F(FieldHandlersTest, Message982WritesItsHeadByteIntoAllFourRecords) {
   m.Text(72 + 20 * 2, "opt");
   state_->StoreMsg982(m.data(), m.size());
   for (size_t i = 0; i < 4; ++i) {
-    EXPECT_EQ(state_->msg982Items[i].itemId, static_cast<int32_t>(11 + i));
-    EXPECT_EQ(state_->msg982Items[i].byte4, 9);
+    EXPECT_EQ(state_->Pockets().msg982Items[i].itemId, static_cast<int32_t>(11 + i));
+    EXPECT_EQ(state_->Pockets().msg982Items[i].byte4, 9);
   }
-  EXPECT_EQ(state_->msg982Items[3].counts[0], 4);
-  EXPECT_EQ(std::string(reinterpret_cast<const char*>(&state_->msg982Items[2]) + 15), "opt");
+  EXPECT_EQ(state_->Pockets().msg982Items[3].counts[0], 4);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(&state_->Pockets().msg982Items[2]) + 15),
+            "opt");
 }
 
 TEST_F(FieldHandlersTest, QuestRewardsFillAtMostFourEntries) {
   test::OwnQuestScriptPortFake script;
-  state_->pockets[2][3] = test::StateItem(8890155);
-  state_->pockets[2][3].value44 = 42;
+  state_->Pockets().pockets[2][3] = test::StateItem(8890155);
+  state_->Pockets().pockets[2][3].value44 = 42;
   script.goals[{"getRewardItemKind", 42, 0}] = 6;
   for (int32_t i = 1; i <= 6; ++i) {
     script.goals[{"getRewardItem", 42, i}] = 7000 + i;
@@ -164,7 +167,7 @@ TEST_F(FieldHandlersTest, QuestRewardsFillAtMostFourEntries) {
 }
 
 TEST_F(FieldHandlersTest, SkillMarkerPointsAtTheMarkedTabOneSkill) {
-  state_->skillTab1[4].id = 3001;
+  state_->Skills().skillTab1[4].id = 3001;
   state_->OnSkillMarker(StateMessage(694, 20).I32(12, 3001).U8(16, 1).data(), 20);
   EXPECT_EQ(g_StateState.skillMarker[1], 4);
   EXPECT_EQ(g_StateState.skillMarkerSet, 1);

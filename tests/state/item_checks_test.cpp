@@ -12,6 +12,13 @@
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
 #include "state/my_info_state.h"
+#include "state/own_character.h"
+#include "state/own_display.h"
+#include "state/own_messenger.h"
+#include "state/own_party.h"
+#include "state/own_pets.h"
+#include "state/own_pockets.h"
+#include "state/own_war.h"
 #include "state/state_test_items.h"
 #include "support/dialog_state_port_fake.h"
 #include "support/map_location_port_fake.h"
@@ -81,30 +88,30 @@ TEST_F(ItemChecksTest, MovesMeetTheRequirementsOfBothItems) {
       .Add(0, test::ItemRecordWriter(0, 8010002).Field(4, 3));
   file.Load();
   MyInfoState& s = *state_;
-  s.sex = 1;
-  s.job1 = 1;
-  s.level = 49;
-  s.pockets[0][0].itemId = 8010001;
-  s.pockets[0][1].itemId = 8010002;
-  s.pockets[1][0].itemId = 8210001;
-  s.pockets[1][1].itemId = 7510001;
+  s.Character().sex = 1;
+  s.Character().job1 = 1;
+  s.Character().level = 49;
+  s.Pockets().pockets[0][0].itemId = 8010001;
+  s.Pockets().pockets[0][1].itemId = 8010002;
+  s.Pockets().pockets[1][0].itemId = 8210001;
+  s.Pockets().pockets[1][1].itemId = 7510001;
   // The sword is refused as the source and as the target at level 49, allowed at 50.
   EXPECT_FALSE(Check(Move(1, 0, 0, 0)));
   EXPECT_FALSE(Check(Move(0, 0, 1, 0)));
-  s.level = 50;
+  s.Character().level = 50;
   EXPECT_TRUE(Check(Move(1, 0, 0, 0)));
   EXPECT_TRUE(Check(Move(0, 0, 1, 0)));
   // Sex or job of a target of sections 0-4 and 21 count instead of refusing at once.
   EXPECT_FALSE(Check(Move(0, 0, 2, 0)));
   EXPECT_FALSE(Check(Move(0, 0, 1, 1)));
-  s.sex = 2;
+  s.Character().sex = 2;
   EXPECT_TRUE(Check(Move(0, 0, 2, 0)));
   // A section-18 target below its level refuses.
-  s.level = 29;
+  s.Character().level = 29;
   EXPECT_FALSE(Check(Move(0, 0, 2, 1)));
-  s.level = 30;
+  s.Character().level = 30;
   EXPECT_TRUE(Check(Move(0, 0, 2, 1)));
-  s.job1 = 3;
+  s.Character().job1 = 3;
   EXPECT_TRUE(Check(Move(1, 1, 0, 0)));
   // Unknown ids count nothing; empty places move.
   EXPECT_TRUE(Check(Move(1, 5, 1, 6)));
@@ -112,8 +119,8 @@ TEST_F(ItemChecksTest, MovesMeetTheRequirementsOfBothItems) {
 
 TEST_F(ItemChecksTest, MovesAreRefusedForLockedIdsBadPlacesAndTheSlotFlag) {
   MyInfoState& s = *state_;
-  s.pockets[0][3].itemId = 7991011;
-  s.pockets[1][3].itemId = 8530050;
+  s.Pockets().pockets[0][3].itemId = 7991011;
+  s.Pockets().pockets[1][3].itemId = 8530050;
   EXPECT_FALSE(Check(Move(1, 3, 1, 4)));
   EXPECT_FALSE(Check(Move(1, 4, 1, 3)));
   EXPECT_FALSE(Check(Move(2, 3, 1, 4)));
@@ -128,13 +135,13 @@ TEST_F(ItemChecksTest, MovesAreRefusedForLockedIdsBadPlacesAndTheSlotFlag) {
     EXPECT_EQ(Check(Move(1, 0, p.kind, p.index)), p.ok) << int(p.kind) << "/" << int(p.index);
   }
   // Pocket-5 sources outside the pet bands count one unmet requirement.
-  s.pockets[4][0].itemId = 7810001;
+  s.Pockets().pockets[4][0].itemId = 7810001;
   EXPECT_FALSE(Check(Move(5, 0, 1, 0)));
-  s.pockets[4][0].itemId = 9210011;
+  s.Pockets().pockets[4][0].itemId = 9210011;
   EXPECT_TRUE(Check(Move(5, 0, 1, 0)));
-  s.slotFlagB = 1;
+  s.Party().slotFlagB = 1;
   EXPECT_FALSE(Check(Move(1, 0, 1, 1)));
-  s.slotFlagB = 0;
+  s.Party().slotFlagB = 0;
   const auto m = Move(1, 0, 1, 1);
   EXPECT_FALSE(s.CheckMoveRequirements(m.data(), 15));
   EXPECT_FALSE(s.CheckMoveRequirements(nullptr, 16));
@@ -160,27 +167,27 @@ TEST_F(ItemChecksTest, PetFoodDependsOnThePetAndItsFullness) {
   EXPECT_FALSE(s.CanUseItem(7810001));  // food without a pet
   EXPECT_FALSE(s.CanUseItem(7849001));  // needs a pet
   EXPECT_TRUE(s.CanUseItem(7810002));   // not food: its use flag
-  s.equipment[10].itemId = 9210011;
-  s.pet1State.level = 3;
-  s.pet1State.fullness = 49;
+  s.Pockets().equipment[10].itemId = 9210011;
+  s.Pets().pet1State.level = 3;
+  s.Pets().pet1State.fullness = 49;
   EXPECT_TRUE(s.CanUseItem(7810001));
-  s.pet1State.fullness = 50;  // exactly half: refused
+  s.Pets().pet1State.fullness = 50;  // exactly half: refused
   EXPECT_FALSE(s.CanUseItem(7810001));
   EXPECT_FALSE(s.CanUseItem(7849001));  // with a pet: its use flag, 0
   // A pet that cannot eat refuses food and other items alike.
   GetItemDatabase().pets[0].valueW = 2;
-  s.pet1State.fullness = 0;
+  s.Pets().pet1State.fullness = 0;
   EXPECT_FALSE(s.CanUseItem(7810001));
   EXPECT_FALSE(s.CanUseItem(7810002));
   // The slot-15 pet eats its own band's food up to 0.9 of its maximum.
-  s.equipment[15].itemId = 9231013;
-  s.pet2State.level = 1;
-  s.pet2State.fullness = 90;
+  s.Pockets().equipment[15].itemId = 9231013;
+  s.Pets().pet2State.level = 1;
+  s.Pets().pet2State.fullness = 90;
   EXPECT_TRUE(s.CanUseItem(7841011));
-  s.pet2State.fullness = 91;
+  s.Pets().pet2State.fullness = 91;
   EXPECT_FALSE(s.CanUseItem(7841011));
-  s.equipment[15].itemId = 9231021;  // another band: no such pet record either
-  s.pet2State.fullness = 0;
+  s.Pockets().equipment[15].itemId = 9231021;  // another band: no such pet record either
+  s.Pets().pet2State.fullness = 0;
   EXPECT_FALSE(s.CanUseItem(7841011));
 }
 
@@ -208,11 +215,11 @@ TEST_F(ItemChecksTest, RideChecksRunInOrderAndTheFirstRefusalEnds) {
   // Check 8 comes before check 12: only its notice shows.
   map.theme = 23;
   map.stage = 16;
-  s.warRideValue = 1;
+  s.War().warRideValue = 1;
   EXPECT_FALSE(s.CanRidePet());
   ASSERT_EQ(MainNoticeLines.count, 1);
   EXPECT_EQ(std::u16string(MainNoticeLines.GetLine(0)), u"war");
-  s.warRideValue = 0;
+  s.War().warRideValue = 0;
   EXPECT_FALSE(s.CanRidePet());
   EXPECT_EQ(std::u16string(MainNoticeLines.GetLine(1)), u"map");
   map.theme = 1;
@@ -223,7 +230,7 @@ TEST_F(ItemChecksTest, RideChecksRunInOrderAndTheFirstRefusalEnds) {
   player.pet_flag = 1;
   EXPECT_TRUE(s.CanRidePet());
   // The guild rule needs the stored record's second word of 2 or more and a clear player byte.
-  PutLe16(s.msg3502.data() + 2, 2);
+  PutLe16(s.Messenger().msg3502.data() + 2, 2);
   player.guild_byte = 0;
   EXPECT_FALSE(s.CanRidePet());
   player.guild_byte = 1;
@@ -237,10 +244,10 @@ TEST_F(ItemChecksTest, BusyWhileAnyModalFlagOrDialogByteIsSet) {
   MyInfoState& s = *state_;
   test::DialogStatePortFake dialogs;
   EXPECT_FALSE(s.IsBusy());
-  for (size_t i = 0; i < s.displayState.modeFlags.size(); ++i) {
-    s.displayState.modeFlags[i] = 1;
+  for (size_t i = 0; i < s.Display().displayState.modeFlags.size(); ++i) {
+    s.Display().displayState.modeFlags[i] = 1;
     EXPECT_TRUE(s.IsBusy()) << i;
-    s.displayState.modeFlags[i] = 0;
+    s.Display().displayState.modeFlags[i] = 0;
   }
   dialogs.bytes[1] = 1;
   EXPECT_TRUE(s.IsBusy());
@@ -312,7 +319,7 @@ TEST_F(ItemChecksTest, LastItemMarkerDrawsTheTabAndTheVisibleCell) {
   cursor.mode = 0;
   EXPECT_EQ(ItemMarkerDraws(cursor, 100, 50, 2, 0, 0, d), 0);
   // Without an inventory dialog nothing is drawn (and nothing breaks).
-  state_->displayState.itemCursorState.mode = 1;
+  state_->Display().displayState.itemCursorState.mode = 1;
   state_->DrawLastItemMarker();
 }
 

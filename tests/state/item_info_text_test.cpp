@@ -9,6 +9,7 @@
 #include "gui/gui_state.h"
 #include "gui/notice_lines.h"
 #include "state/my_info_state.h"
+#include "state/own_character.h"
 #include "support/stage_hint_port_fake.h"
 #include "support/string_table_fixture.h"
 
@@ -49,12 +50,12 @@ TEST_F(ItemInfoTextTest, NamesComeFromTheSectionOfTheIdsBand) {
 TEST_F(ItemInfoTextTest, AnnouncingShowsTheNameAndLowLevelsGetTheCharmHint) {
   test::StringTableFixture strings({}, {{100040, "Got %s!"}});
   test::StageHintPortFake hints;
-  state_->level = 11;
+  state_->Character().level = 11;
   EXPECT_EQ(std::u16string(state_->BuildItemInfoText(8910011, 1)), u"Charm");
   ASSERT_EQ(MainNoticeLines.count, 1);
   EXPECT_EQ(std::u16string(MainNoticeLines.GetLine(0)), u"Got Charm!");
   EXPECT_EQ(hints.last_hint, -1);
-  state_->level = 10;
+  state_->Character().level = 10;
   state_->BuildItemInfoText(8910011, 0);
   EXPECT_EQ(hints.last_hint, 4);
   EXPECT_EQ(hints.last_frames, 1200);

@@ -13,6 +13,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_state.h"
 #include "state/my_info_state.h"
+#include "state/own_messenger.h"
 #include "state/state_message_builder.h"
 
 namespace vaelmoor {
@@ -80,11 +81,11 @@ TEST_F(MessengerListTest, TwelveKnownEntriesShowTwelveRowsAndSevenButtons) {
 }
 
 TEST_F(MessengerListTest, UnknownEntriesAreSkippedAndKeepTheirCopies) {
-  state_->messengerIds[3] = 99;
+  state_->Messenger().messengerIds[3] = 99;
   state_->OnMessengerList(Empty().data(), 11204);
   EXPECT_EQ(list_->GetRowCount(), 0);
   EXPECT_EQ(ShownButtons(), 0);
-  EXPECT_EQ(state_->messengerIds[3], 99);
+  EXPECT_EQ(state_->Messenger().messengerIds[3], 99);
 }
 
 TEST_F(MessengerListTest, AKnownEntryIsCopiedAtItsOwnPosition) {
@@ -95,10 +96,10 @@ TEST_F(MessengerListTest, AKnownEntryIsCopiedAtItsOwnPosition) {
   state_->OnMessengerList(m.data(), m.size());
   EXPECT_EQ(list_->GetRowCount(), 3);
   EXPECT_EQ(list_->rows[2]->cells[0], u"firstC");
-  EXPECT_EQ(state_->messengerIds[57], 3);
-  EXPECT_EQ(state_->messengerValuesA[57], 44u);
-  EXPECT_EQ(state_->messengerValuesB[57], 45u);
-  const Record36& r = state_->records36[57];
+  EXPECT_EQ(state_->Messenger().messengerIds[57], 3);
+  EXPECT_EQ(state_->Messenger().messengerValuesA[57], 44u);
+  EXPECT_EQ(state_->Messenger().messengerValuesB[57], 45u);
+  const Record36& r = state_->Messenger().records36[57];
   EXPECT_EQ(std::string(reinterpret_cast<const char*>(r.zero.data())), "ABCDEFGHIJKLMNOPQRS");
   EXPECT_EQ(r.marks[0], 6);
   EXPECT_EQ(r.first, 8);
@@ -111,7 +112,7 @@ TEST_F(MessengerListTest, AHiddenListIgnoresTheMessage) {
   m.I32(3604, 1);
   state_->OnMessengerList(m.data(), m.size());
   EXPECT_EQ(list_->GetRowCount(), 0);
-  EXPECT_EQ(state_->messengerIds[0], 0);
+  EXPECT_EQ(state_->Messenger().messengerIds[0], 0);
 }
 
 }  // namespace

@@ -10,6 +10,11 @@
 #include "platform/crt_random.h"
 #include "platform/platform_state.h"
 #include "state/my_info_state.h"
+#include "state/own_buffs.h"
+#include "state/own_character.h"
+#include "state/own_combat.h"
+#include "state/own_skills.h"
+#include "state/own_stats.h"
 #include "support/attack_stage_port_fake.h"
 #include "support/player_form_port_fake.h"
 #include "support/scratch_dir.h"
@@ -78,22 +83,22 @@ TEST_F(CombatTest, AttackDelayFollowsSpeedMinusSlowAndWaitsWhileRunning) {
   };
   for (Case c : {Case{7, 5, 20}, Case{6, 0, 80}, Case{3, 0, 28}, Case{4, 0, 36}, Case{5, 0, 44},
                  Case{1, 0, 80}, Case{0xFE, 0, 80}}) {
-    s.attackDelay = 0;
-    s.attackSpeed = c.speed;
-    s.slowValue.value = c.slow;
+    s.Combat().attackDelay = 0;
+    s.Combat().attackSpeed = c.speed;
+    s.Buffs().slowValue.value = c.slow;
     EXPECT_TRUE(s.TryRestartDelay());
-    EXPECT_EQ(s.attackDelay, c.delay) << int(c.speed) << "-" << c.slow;
+    EXPECT_EQ(s.Combat().attackDelay, c.delay) << int(c.speed) << "-" << c.slow;
   }
   // A running delay refuses the attack and keeps its count.
-  s.attackDelay = 3;
+  s.Combat().attackDelay = 3;
   EXPECT_FALSE(s.TryRestartDelay());
-  EXPECT_EQ(s.attackDelay, 3);
+  EXPECT_EQ(s.Combat().attackDelay, 3);
   test::PlayerFormPortFake form;
   form.alternate = true;
-  s.attackDelay = 0;
-  s.attackSpeed = 6;
+  s.Combat().attackDelay = 0;
+  s.Combat().attackSpeed = 6;
   EXPECT_TRUE(s.TryRestartDelay());
-  EXPECT_EQ(s.attackDelay, 20);
+  EXPECT_EQ(s.Combat().attackDelay, 20);
   MyInfoState fresh;
   EXPECT_FALSE(fresh.TryRestartDelay());
 }
@@ -108,21 +113,22 @@ TEST_F(CombatTest, MoveSpeedsUseTheUnsignedDifferenceOfInputAndSlow) {
   };
   for (Case c : {Case{1, 0, 24.0f, 4.2f}, Case{4, 2, 22.0f, 3.6f}, Case{3, 0, 20.0f, 3.0f},
                  Case{5, 5, 7.0f, 1.0f}, Case{4, 5, 7.0f, 1.0f}, Case{9, 0, 7.0f, 1.0f}}) {
-    s.moveInputs = {c.input, c.input};
-    s.moveSlowA.value = c.slow;
-    s.moveSlowB.value = c.slow;
+    s.Combat().moveInputs = {c.input, c.input};
+    s.Buffs().moveSlowA.value = c.slow;
+    s.Buffs().moveSlowB.value = c.slow;
     EXPECT_FLOAT_EQ(s.GetMoveSpeed(), c.speed) << int(c.input) << "-" << int(c.slow);
     EXPECT_FLOAT_EQ(s.GetMoveSpeedB(), c.speedB) << int(c.input) << "-" << int(c.slow);
   }
   MyInfoState fresh;
-  fresh.moveInputs = {1, 1};
+  fresh.Combat().moveInputs = {1, 1};
   EXPECT_FLOAT_EQ(fresh.GetMoveSpeed(), 7.0f);
   EXPECT_FLOAT_EQ(fresh.GetMoveSpeedB(), 1.0f);
 }
 
 TEST_F(CombatTest, ValuesByKindCountersAndSmallQuestions) {
   MyInfoState& s = *state_;
-  for (size_t i = 0; i < s.kindValues.size(); ++i) s.kindValues[i] = static_cast<int32_t>(i + 1);
+  for (size_t i = 0; i < s.Combat().kindValues.size(); ++i)
+    s.Combat().kindValues[i] = static_cast<int32_t>(i + 1);
   const std::pair<int32_t, int32_t> kinds[] = {{1, 1},   {6, 6},    {8, 7},   {9, 8},
                                                {11, 9},  {999, 10}, {18, 11}, {35, 12},
                                                {28, 13}, {7, 0},    {0, 0},   {10, 0}};
@@ -130,17 +136,17 @@ TEST_F(CombatTest, ValuesByKindCountersAndSmallQuestions) {
   const int8_t one[5] = {1, 0, 0, 0, 0};
   const int8_t mixed[5] = {0, 1, 1, 1, -1};
   s.AddWeightedCount(7511051, one);
-  EXPECT_EQ(s.weightedCounters[0], 1000u);
+  EXPECT_EQ(s.Combat().weightedCounters[0], 1000u);
   s.AddWeightedCount(7511066, mixed);
-  EXPECT_EQ(s.weightedCounters[1], 240u * 8);
+  EXPECT_EQ(s.Combat().weightedCounters[1], 240u * 8);
   s.AddWeightedCount(7511052, one);
-  EXPECT_EQ(s.weightedCounters[0], 1000u);
-  s.auxMax = 5;
-  s.auxCurrent = 5;
+  EXPECT_EQ(s.Combat().weightedCounters[0], 1000u);
+  s.Stats().auxMax = 5;
+  s.Stats().auxCurrent = 5;
   EXPECT_TRUE(s.IsStatAtMost());
-  s.auxCurrent = 4;
+  s.Stats().auxCurrent = 4;
   EXPECT_FALSE(s.IsStatAtMost());
-  s.combatValue = 77;
+  s.Combat().combatValue = 77;
   EXPECT_EQ(s.GetValueForMonsters(), 77);
   EXPECT_FLOAT_EQ(s.GetPassiveRateNone(), 1.0f);
   EXPECT_TRUE(IsId9800011Band(9800011));
@@ -151,30 +157,30 @@ TEST_F(CombatTest, ValuesByKindCountersAndSmallQuestions) {
 
 TEST_F(CombatTest, PlainRollsDrawBetweenMinimumAndMaximumPlusTheBuffs) {
   MyInfoState& s = *state_;
-  s.attack = {120, 100, 60, 60, 10, 5, 0xFFFFFFFFu, 0};
+  s.Combat().attack = {120, 100, 60, 60, 10, 5, 0xFFFFFFFFu, 0};
   EXPECT_EQ(Spread([&] { return s.RollAttackDamage(0); }), std::make_pair(100u, 120u));
-  s.slot87.bonus = 15;
-  s.slot507.bonus = 5;
+  s.Buffs().slot87.bonus = 15;
+  s.Buffs().slot507.bonus = 5;
   EXPECT_EQ(Spread([&] { return s.RollAttackDamage(1); }), std::make_pair(120u, 140u));
   // Equal ends give the minimum plus the bonus; B adds slot 508 and 88.
-  s.slot508.bonus = 2;
-  s.slot88.bonus = 3;
+  s.Buffs().slot508.bonus = 2;
+  s.Buffs().slot88.bonus = 3;
   EXPECT_EQ(Spread([&] { return s.RollAttackDamageB(0); }), std::make_pair(65u, 65u));
-  s.slot507.value = 100;
-  s.slot87.value = 1;
+  s.Buffs().slot507.value = 100;
+  s.Buffs().slot87.value = 1;
   EXPECT_EQ(Spread([&] { return s.RollAttackDamageC(0); }), std::make_pair(106u, 111u));
   // The whole 32-bit range has no width to divide by: the minimum plus the bonus.
   EXPECT_EQ(s.RollAttackDamageD(0), 0u);
   MyInfoState fresh;
-  fresh.attack = {120, 100, 0, 0, 0, 0, 0, 0};
+  fresh.Combat().attack = {120, 100, 0, 0, 0, 0, 0, 0};
   EXPECT_EQ(fresh.RollAttackDamage(0), 0u);
 }
 
 TEST_F(CombatTest, ArenaScalesTheRangeBySkillFiveOnlyWhenEveryConditionHolds) {
   MyInfoState& s = *state_;
   LoadSkillFive({{12, u"150.0"}, {13, u"50.0"}});
-  s.skillTab0[0] = {.id = 5, .level = 3};
-  s.attack = {120, 100, 200, 100, 0, 0, 0, 0};
+  s.Skills().skillTab0[0] = {.id = 5, .level = 3};
+  s.Combat().attack = {120, 100, 200, 100, 0, 0, 0, 0};
   test::AttackStagePortFake stage;
   // Outside the arena, and with pvpScaling 0 inside it, the draw is plain.
   EXPECT_EQ(Spread([&] { return s.RollAttackDamage(1); }), std::make_pair(100u, 120u));
@@ -185,12 +191,12 @@ TEST_F(CombatTest, ArenaScalesTheRangeBySkillFiveOnlyWhenEveryConditionHolds) {
   stage.can_attack_player = true;
   EXPECT_EQ(Spread([&] { return s.RollAttackDamage(1); }), std::make_pair(150u, 180u));
   // Job 8 does not scale range 1 but scales range 2 by the second entry.
-  s.job1 = 8;
+  s.Character().job1 = 8;
   EXPECT_EQ(Spread([&] { return s.RollAttackDamage(1); }), std::make_pair(100u, 120u));
   EXPECT_EQ(Spread([&] { return s.RollAttackDamageB(1); }), std::make_pair(50u, 100u));
   // Without skill 5 among the character's skills the draw is plain.
-  s.job1 = 0;
-  s.skillTab0[0].id = 0;
+  s.Character().job1 = 0;
+  s.Skills().skillTab0[0].id = 0;
   EXPECT_EQ(Spread([&] { return s.RollAttackDamage(1); }), std::make_pair(100u, 120u));
 }
 
@@ -198,8 +204,8 @@ TEST_F(CombatTest, ScalingWithAWrongKindOrNoPositiveValueStaysPlain) {
   MyInfoState& s = *state_;
   test::AttackStagePortFake stage;
   stage.arena = true;
-  s.attack = {120, 100, 0, 0, 0, 0, 0, 0};
-  s.skillTab0[0] = {.id = 5, .level = 3};
+  s.Combat().attack = {120, 100, 0, 0, 0, 0, 0, 0};
+  s.Skills().skillTab0[0] = {.id = 5, .level = 3};
   for (const auto& rows : std::vector<std::vector<std::pair<int, std::u16string>>>{
            {{12, u"0"}}, {{12, u"-20"}}, {{11, u"150.0"}}, {}}) {
     ResetGameDataState();
@@ -209,7 +215,7 @@ TEST_F(CombatTest, ScalingWithAWrongKindOrNoPositiveValueStaysPlain) {
   // A level outside the 40 per-level values is never read.
   ResetGameDataState();
   LoadSkillFive({{12, u"150.0"}});
-  s.skillTab0[0].level = 41;
+  s.Skills().skillTab0[0].level = 41;
   EXPECT_EQ(Spread([&] { return s.RollAttackDamage(1); }), std::make_pair(100u, 120u));
 }
 

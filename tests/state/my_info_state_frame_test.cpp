@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "state/my_info_state.h"
+#include "state/own_character.h"
+#include "state/own_combat.h"
 
 namespace vaelmoor {
 namespace {
@@ -12,48 +14,48 @@ namespace {
 TEST(MyInfoStateFrameTest, TheAttackWaitRunsOutFrameByFrame) {
   auto state = std::make_unique<MyInfoState>();
   state->OnStageEnter();
-  state->attackSpeed = 2;
+  state->Combat().attackSpeed = 2;
   ASSERT_TRUE(state->TryRestartDelay());
-  const int32_t wait = state->attackDelay;
+  const int32_t wait = state->Combat().attackDelay;
   ASSERT_GT(wait, 0);
   for (int32_t frame = 1; frame < wait; ++frame) {
     state->UpdateFrame();
     EXPECT_FALSE(state->TryRestartDelay()) << "frame " << frame;
   }
   state->UpdateFrame();
-  EXPECT_EQ(state->attackDelay, 0);
+  EXPECT_EQ(state->Combat().attackDelay, 0);
   state->UpdateFrame();
-  EXPECT_EQ(state->attackDelay, 0) << "the wait went below 0";
+  EXPECT_EQ(state->Combat().attackDelay, 0) << "the wait went below 0";
   EXPECT_TRUE(state->TryRestartDelay());
 }
 
 TEST(MyInfoStateFrameTest, CountersStepDownAndStopAtZero) {
   auto state = std::make_unique<MyInfoState>();
   state->OnStageEnter();
-  state->guiByte = 2;
-  state->guiValue = 1;
+  state->Character().guiByte = 2;
+  state->Character().guiValue = 1;
   state->SetLastValue(1);
   state->UpdateFrame();
-  EXPECT_EQ(state->guiByte, 1);
-  EXPECT_EQ(state->guiValue, 0);
+  EXPECT_EQ(state->Character().guiByte, 1);
+  EXPECT_EQ(state->Character().guiValue, 0);
   EXPECT_FALSE(state->HasTailValue());
   state->UpdateFrame();
   state->UpdateFrame();
-  EXPECT_EQ(state->guiByte, 0);
-  EXPECT_EQ(state->guiValue, 0);
+  EXPECT_EQ(state->Character().guiByte, 0);
+  EXPECT_EQ(state->Character().guiValue, 0);
   // A byte above 127 is negative as the step reads it, and stays.
-  state->guiByte = 200;
+  state->Character().guiByte = 200;
   state->UpdateFrame();
-  EXPECT_EQ(state->guiByte, 200);
+  EXPECT_EQ(state->Character().guiByte, 200);
 }
 
 TEST(MyInfoStateFrameTest, NothingMovesBeforeTheStateIsLoaded) {
   auto state = std::make_unique<MyInfoState>();
-  state->attackDelay = 5;
-  state->guiValue = 5;
+  state->Combat().attackDelay = 5;
+  state->Character().guiValue = 5;
   state->UpdateFrame();
-  EXPECT_EQ(state->attackDelay, 5);
-  EXPECT_EQ(state->guiValue, 5);
+  EXPECT_EQ(state->Combat().attackDelay, 5);
+  EXPECT_EQ(state->Character().guiValue, 5);
 }
 
 }  // namespace

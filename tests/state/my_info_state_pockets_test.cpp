@@ -7,6 +7,9 @@
 #include "gui/notice_lines.h"
 #include "net/wire_bytes.h"
 #include "state/my_info_state.h"
+#include "state/own_display.h"
+#include "state/own_pockets.h"
+#include "state/own_trade.h"
 #include "state/state_test_items.h"
 #include "support/pocket_extension_port_fake.h"
 
@@ -32,12 +35,12 @@ class PocketsTest : public ::testing::Test {
 
 TEST_F(PocketsTest, LargeAmmunitionStacksTakeUpToAThousand) {
   FillPocket(3, 8800001, 100);
-  state_->pockets[2][7] = Item(8880011, 100);
+  state_->Pockets().pockets[2][7] = Item(8880011, 100);
   EXPECT_TRUE(state_->HasRoomForItem(8880011, 900));
   EXPECT_FALSE(state_->HasRoomForItem(8880011, 901));
   // Another pocket-3 id stops at 100.
   EXPECT_FALSE(state_->HasRoomForItem(8800001, 1));
-  state_->pockets[2][3] = Item(8800001, 99);
+  state_->Pockets().pockets[2][3] = Item(8800001, 99);
   EXPECT_TRUE(state_->HasRoomForItem(8800001, 1));
   EXPECT_FALSE(state_->HasRoomForItem(8800001, 2));
 }
@@ -45,7 +48,7 @@ TEST_F(PocketsTest, LargeAmmunitionStacksTakeUpToAThousand) {
 TEST_F(PocketsTest, AnEmptyUsableSlotTakesAnyIdOfThePocket) {
   FillPocket(4, 8910001, 100);
   EXPECT_FALSE(state_->HasRoomForItem(8910002, 1));
-  state_->pockets[3][23].itemId = 0;
+  state_->Pockets().pockets[3][23].itemId = 0;
   EXPECT_TRUE(state_->HasRoomForItem(8910002, 1));
   // One-per-slot pockets never stack.
   FillPocket(1, 7910000, 1);
@@ -54,8 +57,8 @@ TEST_F(PocketsTest, AnEmptyUsableSlotTakesAnyIdOfThePocket) {
 
 TEST_F(PocketsTest, SlotsBeyondTheUsableCountAreIgnoredByTheRoomCheckButFound) {
   FillPocket(5, 7810000, 100);
-  state_->pockets[4][30] = Item(0);
-  state_->pockets[4][40] = Item(7810005, 1);
+  state_->Pockets().pockets[4][30] = Item(0);
+  state_->Pockets().pockets[4][40] = Item(7810005, 1);
   EXPECT_FALSE(state_->HasRoomForItem(7810005, 1));
   EXPECT_EQ(state_->FindItemIndex(7810005, 5), 40);
   extensions_.counts[5] = 2;  // 36 usable slots now reach slot 30
@@ -87,8 +90,8 @@ TEST_F(PocketsTest, BandsDecideThePocket) {
 }
 
 TEST_F(PocketsTest, FindItemIndexSearchesWholePocketsAndRefusesOthers) {
-  state_->equipment[24] = Item(500);
-  state_->pockets[0][71] = Item(500);
+  state_->Pockets().equipment[24] = Item(500);
+  state_->Pockets().pockets[0][71] = Item(500);
   EXPECT_EQ(state_->FindItemIndex(500, 0), 24);
   EXPECT_EQ(state_->FindItemIndex(500, 1), 71);
   EXPECT_EQ(state_->FindItemIndex(500, 2), -1);
@@ -97,8 +100,8 @@ TEST_F(PocketsTest, FindItemIndexSearchesWholePocketsAndRefusesOthers) {
 }
 
 TEST_F(PocketsTest, GetItemRecordCopiesOnlyRecordsInsideTheirPocket) {
-  state_->equipment[3] = Item(42, 7);
-  state_->pockets[1][71] = Item(43, 8);
+  state_->Pockets().equipment[3] = Item(42, 7);
+  state_->Pockets().pockets[1][71] = Item(43, 8);
   ItemData out{};
   state_->GetItemRecord(out, 0, 3);
   EXPECT_EQ(int32_t{out.itemId}, 42);
@@ -119,33 +122,33 @@ TEST_F(PocketsTest, StoredItemsFillFreeRecordsAndDropTheThirteenth) {
   EXPECT_EQ(ItemStackCount(out), 12);
   state_->GetStoredItem(out, 1013);
   EXPECT_EQ(int32_t{out.itemId}, 0);
-  state_->storedItems[4].itemId = 0;
+  state_->Pockets().storedItems[4].itemId = 0;
   state_->AddStoredItem(Item(2000));
-  EXPECT_EQ(int32_t{state_->storedItems[4].itemId}, 2000);
+  EXPECT_EQ(int32_t{state_->Pockets().storedItems[4].itemId}, 2000);
   state_->ClearStoredItems();
-  for (const ItemData& item : state_->storedItems) EXPECT_EQ(int32_t{item.itemId}, 0);
+  for (const ItemData& item : state_->Pockets().storedItems) EXPECT_EQ(int32_t{item.itemId}, 0);
 }
 
 TEST_F(PocketsTest, TradeMarksTakeTheFirstFreePairAndResetToMinusOne) {
-  state_->tradeMarksB[0] = {3, -1};  // one half in use: not free
+  state_->Trade().tradeMarksB[0] = {3, -1};  // one half in use: not free
   state_->AddTradeMark(5, 6);
-  EXPECT_EQ(state_->tradeMarksB[1].a, 5);
-  EXPECT_EQ(state_->tradeMarksB[1].b, 6);
+  EXPECT_EQ(state_->Trade().tradeMarksB[1].a, 5);
+  EXPECT_EQ(state_->Trade().tradeMarksB[1].b, 6);
   for (int32_t i = 0; i < 20; ++i) state_->AddTradeMark(7, 7);
-  EXPECT_EQ(state_->tradeMarksB[11].a, 7);
+  EXPECT_EQ(state_->Trade().tradeMarksB[11].a, 7);
   state_->ResetSlotMarks();
-  for (const TradeMark& mark : state_->tradeMarksB) EXPECT_EQ(mark.a + mark.b, -2);
-  state_->tradeMode = 2;
-  state_->tradeIndex = 4;
-  state_->tradeItemsA[0] = Item(1);
-  state_->tradeMarksA[2] = {1, 1};
-  state_->tradeMoneyA = 9;
+  for (const TradeMark& mark : state_->Trade().tradeMarksB) EXPECT_EQ(mark.a + mark.b, -2);
+  state_->Trade().tradeMode = 2;
+  state_->Trade().tradeIndex = 4;
+  state_->Trade().tradeItemsA[0] = Item(1);
+  state_->Trade().tradeMarksA[2] = {1, 1};
+  state_->Trade().tradeMoneyA = 9;
   state_->ResetExchangeState();
-  EXPECT_EQ(state_->tradeMode, 0);
-  EXPECT_EQ(state_->tradeIndex, -1);
-  EXPECT_EQ(int32_t{state_->tradeItemsA[0].itemId}, 0);
-  EXPECT_EQ(state_->tradeMarksA[2].a, -1);
-  EXPECT_EQ(state_->tradeMoneyA, 0u);
+  EXPECT_EQ(state_->Trade().tradeMode, 0);
+  EXPECT_EQ(state_->Trade().tradeIndex, -1);
+  EXPECT_EQ(int32_t{state_->Trade().tradeItemsA[0].itemId}, 0);
+  EXPECT_EQ(state_->Trade().tradeMarksA[2].a, -1);
+  EXPECT_EQ(state_->Trade().tradeMoneyA, 0u);
 }
 
 TEST_F(PocketsTest, MoneyAndAmmunitionMessagesStoreTheirFieldsAndRefuseShortOnes) {
@@ -153,26 +156,26 @@ TEST_F(PocketsTest, MoneyAndAmmunitionMessagesStoreTheirFieldsAndRefuseShortOnes
   PutLe32(msg107 + 12, 0x89ABCDEFu);
   PutLe32(msg107 + 16, 0x1u);
   state_->SetMoney(msg107, sizeof(msg107));
-  EXPECT_EQ(state_->money, 0x189ABCDEFll);
+  EXPECT_EQ(state_->Pockets().money, 0x189ABCDEFll);
   state_->SetMoney(msg107, 19);
-  EXPECT_EQ(state_->money, 0x189ABCDEFll);
+  EXPECT_EQ(state_->Pockets().money, 0x189ABCDEFll);
   uint8_t msg110[16] = {};
   msg110[12] = 3;
   msg110[13] = 0xFF;
-  state_->ammoSlot = 5;
+  state_->Pockets().ammoSlot = 5;
   state_->SetTwoFlags(msg110, sizeof(msg110));
-  EXPECT_EQ(state_->ammoPocket, 3);
-  EXPECT_EQ(state_->ammoSlot, -1);
+  EXPECT_EQ(state_->Pockets().ammoPocket, 3);
+  EXPECT_EQ(state_->Pockets().ammoSlot, -1);
   msg110[13] = 10;
   state_->SetTwoFlags(msg110, 13);
-  EXPECT_EQ(state_->ammoSlot, -1);
+  EXPECT_EQ(state_->Pockets().ammoSlot, -1);
 }
 
 TEST_F(PocketsTest, LastItemMarkerIgnoresPocketlessIdsAndShowsTheSlotOtherwise) {
   state_->MarkLastItem(9800001, 4);
-  EXPECT_EQ(state_->displayState.itemCursorState.mode, 0);
+  EXPECT_EQ(state_->Display().displayState.itemCursorState.mode, 0);
   state_->MarkLastItem(8800001, 30);
-  const ItemCursorState& cursor = state_->displayState.itemCursorState;
+  const ItemCursorState& cursor = state_->Display().displayState.itemCursorState;
   EXPECT_EQ(cursor.mode, 1);
   EXPECT_EQ(int32_t{cursor.itemId}, 8800001);
   EXPECT_EQ(cursor.slot, 30);
@@ -180,7 +183,7 @@ TEST_F(PocketsTest, LastItemMarkerIgnoresPocketlessIdsAndShowsTheSlotOtherwise) 
   EXPECT_EQ(std::u16string(MainNoticeLines.GetLine(MainNoticeLines.count - 1)), u"슬롯인덱스: 30");
   state_->ClearMarkIfReleased();  // mode 1: kept
   EXPECT_EQ(cursor.mode, 1);
-  state_->displayState.itemCursorState.mode = 2;
+  state_->Display().displayState.itemCursorState.mode = 2;
   state_->ClearMarkIfReleased();
   EXPECT_EQ(cursor.mode, 0);
   EXPECT_EQ(int32_t{cursor.itemId}, -1);

@@ -12,6 +12,16 @@
 #include "gui/notice_lines.h"
 #include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
+#include "state/own_buffs.h"
+#include "state/own_character.h"
+#include "state/own_effects.h"
+#include "state/own_message_copies.h"
+#include "state/own_pets.h"
+#include "state/own_pockets.h"
+#include "state/own_skills.h"
+#include "state/own_stats.h"
+#include "state/own_tail_values.h"
+#include "state/own_war.h"
 #include "state/state_gate_own_state.h"
 #include "state/state_inventory.h"
 #include "state/state_test_items.h"
@@ -40,8 +50,8 @@ class MyInfoStateTest : public ::testing::Test {
 TEST_F(MyInfoStateTest, BeforeAnyStageEntryEveryAccessorAnswersItsNeutralValue) {
   MyInfoState& s = *state_;
   EXPECT_EQ(s.loaded, 0);
-  s.skillTab0[0].id = 1001;
-  s.pockets[0][0] = Item(7910000);
+  s.Skills().skillTab0[0].id = 1001;
+  s.Pockets().pockets[0][0] = Item(7910000);
   EXPECT_EQ(s.FindSkill(1001), nullptr);
   EXPECT_EQ(s.GetSlot(0, 0), nullptr);
   EXPECT_EQ(s.GetSkillLevel(1001), 0);
@@ -51,75 +61,75 @@ TEST_F(MyInfoStateTest, BeforeAnyStageEntryEveryAccessorAnswersItsNeutralValue) 
   // Message handlers store nothing.
   const uint8_t msg110[16] = {0, 0, 0, 0, 16, 0, 0, 0, 0, 0, 0, 0, 2, 7};
   s.SetTwoFlags(msg110, sizeof(msg110));
-  EXPECT_EQ(s.ammoPocket, 3);
-  EXPECT_EQ(s.ammoSlot, -1);
+  EXPECT_EQ(s.Pockets().ammoPocket, 3);
+  EXPECT_EQ(s.Pockets().ammoSlot, -1);
   s.AddTradeMark(1, 2);
-  EXPECT_EQ(s.tradeMarksB[0].a, -1);
+  EXPECT_EQ(s.Trade().tradeMarksB[0].a, -1);
 }
 
 TEST_F(MyInfoStateTest, ConstructionGivesTheInitialValuesOfTheRecord) {
   const MyInfoState& s = *state_;
-  EXPECT_EQ(s.ammoPocket, 3);
-  EXPECT_EQ(s.ammoSlot, -1);
-  EXPECT_EQ(s.afterAmmo, 1u);
-  EXPECT_EQ(s.msg578Index, 255);
-  EXPECT_EQ(s.tailWord400, 400u);
-  EXPECT_EQ(s.auxGlowTime, 40u);
-  EXPECT_FLOAT_EQ(s.auxGlowScale, 0.5f);
-  EXPECT_EQ(s.entries28[49].byte, 255);
-  EXPECT_EQ(s.tradeMarksA[11].a, -1);
-  EXPECT_EQ(s.tradeMarksB[11].b, -1);
-  EXPECT_EQ(s.records36[99].first, -1);
-  EXPECT_EQ(s.records36[99].marks[6], 255);
-  EXPECT_EQ(GetLe32(s.msg421Table[14].data() + 40), 0xFFFFFFFFu);
-  EXPECT_EQ(GetLe16(s.msg421Table[14].data() + 72), 0xFFFF);
-  EXPECT_EQ(GetLe16(s.msg421Table[14].data() + 70), 0);
-  EXPECT_EQ(s.pet1State.marker, 0xFFFFFFFFu);
-  EXPECT_EQ(s.pet1State.pocket5Values[71], 0xFFFFFFFFu);
+  EXPECT_EQ(s.Pockets().ammoPocket, 3);
+  EXPECT_EQ(s.Pockets().ammoSlot, -1);
+  EXPECT_EQ(s.Pockets().afterAmmo, 1u);
+  EXPECT_EQ(s.Skills().msg578Index, 255);
+  EXPECT_EQ(s.TailValues().tailWord400, 400u);
+  EXPECT_EQ(s.Stats().auxGlowTime, 40u);
+  EXPECT_FLOAT_EQ(s.Stats().auxGlowScale, 0.5f);
+  EXPECT_EQ(s.Pockets().entries28[49].byte, 255);
+  EXPECT_EQ(s.Trade().tradeMarksA[11].a, -1);
+  EXPECT_EQ(s.Trade().tradeMarksB[11].b, -1);
+  EXPECT_EQ(s.Messenger().records36[99].first, -1);
+  EXPECT_EQ(s.Messenger().records36[99].marks[6], 255);
+  EXPECT_EQ(GetLe32(s.Trade().msg421Table[14].data() + 40), 0xFFFFFFFFu);
+  EXPECT_EQ(GetLe16(s.Trade().msg421Table[14].data() + 72), 0xFFFF);
+  EXPECT_EQ(GetLe16(s.Trade().msg421Table[14].data() + 70), 0);
+  EXPECT_EQ(s.Pets().pet1State.marker, 0xFFFFFFFFu);
+  EXPECT_EQ(s.Pets().pet1State.pocket5Values[71], 0xFFFFFFFFu);
   // The embedded message copies carry their headers.
-  EXPECT_EQ(s.msg624.U16(2), 624);
-  EXPECT_EQ(s.msg624.U16(4), 56);
-  EXPECT_EQ(s.msg283.U16(4), 64);
-  EXPECT_EQ(s.msg304.U16(4), 2424);
-  EXPECT_EQ(s.msg720.U16(2), 720);
-  EXPECT_EQ(s.msg3502[0] | (s.msg3502[1] << 8), 3502);
-  for (const auto& p : s.particleManagers) EXPECT_EQ(p, nullptr);
+  EXPECT_EQ(s.MessageCopies().msg624.U16(2), 624);
+  EXPECT_EQ(s.MessageCopies().msg624.U16(4), 56);
+  EXPECT_EQ(s.MessageCopies().msg283.U16(4), 64);
+  EXPECT_EQ(s.War().msg304.U16(4), 2424);
+  EXPECT_EQ(s.MessageCopies().msg720.U16(2), 720);
+  EXPECT_EQ(s.Messenger().msg3502[0] | (s.Messenger().msg3502[1] << 8), 3502);
+  for (const auto& p : s.Effects().particleManagers) EXPECT_EQ(p, nullptr);
 }
 
 TEST_F(MyInfoStateTest, StageEntryResetsTheStateAndMarksItLoaded) {
   MyInfoState& s = *state_;
-  s.pvpLPoint = 5;
-  s.level = 90;
-  s.skillTab1[3].id = 77;
-  s.pockets[2][5] = Item(8800001, 5);
-  s.money = 123;
-  s.altSkillLayout = 1;
-  s.ammoPocket = 4;  // message 110 of an earlier stage
-  s.ammoSlot = 9;
+  s.Character().pvpLPoint = 5;
+  s.Character().level = 90;
+  s.Skills().skillTab1[3].id = 77;
+  s.Pockets().pockets[2][5] = Item(8800001, 5);
+  s.Pockets().money = 123;
+  s.Skills().altSkillLayout = 1;
+  s.Pockets().ammoPocket = 4;  // message 110 of an earlier stage
+  s.Pockets().ammoSlot = 9;
   s.OnStageEnter();
   EXPECT_EQ(s.loaded, 1);
-  EXPECT_EQ(s.pvpLPoint, 1000);
-  EXPECT_EQ(static_cast<int8_t>(s.faction), -1);
-  EXPECT_EQ(static_cast<int8_t>(s.job2), -1);
-  EXPECT_EQ(s.level, 0);
-  EXPECT_EQ(s.money, 0);
-  EXPECT_EQ(s.altSkillLayout, 0);
-  EXPECT_EQ(s.skillTab1[3].id, 0);
-  EXPECT_EQ(int32_t{s.pockets[2][5].itemId}, 0);
-  EXPECT_EQ(s.jqvValues[1], 1);
-  EXPECT_EQ(s.mapStateValues[2], 1);
+  EXPECT_EQ(s.Character().pvpLPoint, 1000);
+  EXPECT_EQ(static_cast<int8_t>(s.Character().faction), -1);
+  EXPECT_EQ(static_cast<int8_t>(s.Character().job2), -1);
+  EXPECT_EQ(s.Character().level, 0);
+  EXPECT_EQ(s.Pockets().money, 0);
+  EXPECT_EQ(s.Skills().altSkillLayout, 0);
+  EXPECT_EQ(s.Skills().skillTab1[3].id, 0);
+  EXPECT_EQ(int32_t{s.Pockets().pockets[2][5].itemId}, 0);
+  EXPECT_EQ(s.Character().jqvValues[1], 1);
+  EXPECT_EQ(s.Stats().mapStateValues[2], 1);
   // The selected ammunition is message 110's alone.
-  EXPECT_EQ(s.ammoPocket, 4);
-  EXPECT_EQ(s.ammoSlot, 9);
-  EXPECT_EQ(s.textPointersA[0], StringText(101000));
-  EXPECT_EQ(s.textPointersB[17], StringText(101038));
-  EXPECT_EQ(int32_t{s.displayState.itemCursorState.itemId}, -1);
+  EXPECT_EQ(s.Pockets().ammoPocket, 4);
+  EXPECT_EQ(s.Pockets().ammoSlot, 9);
+  EXPECT_EQ(s.Display().textPointersA[0], StringText(101000));
+  EXPECT_EQ(s.Display().textPointersB[17], StringText(101038));
+  EXPECT_EQ(int32_t{s.Display().displayState.itemCursorState.itemId}, -1);
 }
 
 TEST_F(MyInfoStateTest, FreshStateAfterStageEntryHasTheConstructionAmmunition) {
   state_->OnStageEnter();
-  EXPECT_EQ(state_->ammoPocket, 3);
-  EXPECT_EQ(state_->ammoSlot, -1);
+  EXPECT_EQ(state_->Pockets().ammoPocket, 3);
+  EXPECT_EQ(state_->Pockets().ammoSlot, -1);
 }
 
 TEST_F(MyInfoStateTest, EachStageEntryRecreatesSixEnabledParticleManagersAndKeepsTheFifth) {
@@ -127,7 +137,7 @@ TEST_F(MyInfoStateTest, EachStageEntryRecreatesSixEnabledParticleManagersAndKeep
   s.OnStageEnter();
   int32_t made = 0;
   for (int32_t i = 0; i < kParticleManagerCount; ++i) {
-    const auto& manager = s.particleManagers[static_cast<size_t>(i)];
+    const auto& manager = s.Effects().particleManagers[static_cast<size_t>(i)];
     if (i == kKeptParticleManager) {
       EXPECT_EQ(manager, nullptr);
       continue;
@@ -138,24 +148,24 @@ TEST_F(MyInfoStateTest, EachStageEntryRecreatesSixEnabledParticleManagersAndKeep
   }
   EXPECT_EQ(made, 6);
   // Disabled stand-ins: each of the six is replaced by an enabled one, the fifth stays as it is.
-  for (auto& manager : s.particleManagers) manager = std::make_unique<ParticleManager>();
-  ParticleManager* kept = s.particleManagers[kKeptParticleManager].get();
+  for (auto& manager : s.Effects().particleManagers) manager = std::make_unique<ParticleManager>();
+  ParticleManager* kept = s.Effects().particleManagers[kKeptParticleManager].get();
   s.OnStageEnter();
-  EXPECT_EQ(s.particleManagers[kKeptParticleManager].get(), kept);
+  EXPECT_EQ(s.Effects().particleManagers[kKeptParticleManager].get(), kept);
   EXPECT_EQ(kept->IsEnabled(), 0);
   for (int32_t i = 0; i < kParticleManagerCount; ++i) {
     if (i == kKeptParticleManager) continue;
-    EXPECT_EQ(s.particleManagers[static_cast<size_t>(i)]->IsEnabled(), 1) << i;
+    EXPECT_EQ(s.Effects().particleManagers[static_cast<size_t>(i)]->IsEnabled(), 1) << i;
   }
 }
 
 TEST_F(MyInfoStateTest, ShownGaugeMaximaAddTheirFourBonuses) {
   MyInfoState& s = *state_;
-  s.maxHp = 1000;
-  s.hpBonusA = {10, 40, 200};
-  s.hpBonusB = {5, 80, 3000};
-  s.mpBonusA = {1, 40, 2};
-  s.maxMp = 50;
+  s.Stats().maxHp = 1000;
+  s.Buffs().hpBonusA = {10, 40, 200};
+  s.Buffs().hpBonusB = {5, 80, 3000};
+  s.Buffs().mpBonusA = {1, 40, 2};
+  s.Stats().maxMp = 50;
   EXPECT_EQ(s.GetShownMaxHp(), 1000 + 10 + 5 + 200 + 3000);
   EXPECT_EQ(s.GetShownMaxMp(), 53);
 }
@@ -165,25 +175,26 @@ TEST_F(MyInfoStateTest, SingleFieldSettersStoreTheirValuesAndCheckTheirIndexes) 
   s.SetTailValue(19, 7);
   s.SetTailValue(20, 8);
   s.SetTailValue(-1, 9);
-  EXPECT_EQ(s.tailValues[19], 7u);
+  EXPECT_EQ(s.TailValues().tailValues[19], 7u);
   s.StorePair(19, 1, 2);
   s.StorePair(20, 3, 4);
-  EXPECT_EQ(s.tailPairs[19], (std::array<uint32_t, 2>{1, 2}));
+  EXPECT_EQ(s.TailValues().tailPairs[19], (std::array<uint32_t, 2>{1, 2}));
   s.SetModeByte(3);
   EXPECT_EQ(ModeWord, 2);
   s.SetModeByte(0);
   EXPECT_EQ(ModeWord, 0);
   s.SetLevelPair(4);
-  EXPECT_EQ(s.displayState.levelPair, (std::array<uint32_t, 2>{4, 200}));
-  s.displayState.targetMark = 9;
+  EXPECT_EQ(s.Display().displayState.levelPair, (std::array<uint32_t, 2>{4, 200}));
+  s.Display().displayState.targetMark = 9;
   s.ClearTargetMarks();
-  EXPECT_EQ(s.displayState.targetMark + s.displayState.levelPair[0] + s.displayState.levelPair[1],
+  EXPECT_EQ(s.Display().displayState.targetMark + s.Display().displayState.levelPair[0] +
+                s.Display().displayState.levelPair[1],
             0u);
   s.SetLastValue(0x80000000u);
   EXPECT_FALSE(s.HasTailValue());
   s.SetLastValue(1);
   EXPECT_TRUE(s.HasTailValue());
-  s.idList[9] = 77;
+  s.Pockets().idList[9] = 77;
   EXPECT_TRUE(s.IsInIdList(77));
   EXPECT_FALSE(s.IsInIdList(78));
 }
@@ -296,8 +307,8 @@ TEST_F(MyInfoStateTest, InventoryViewAnswersFromTheLoadedStateWithCheckedIndexes
   g_pMyInfoState = state_.get();
   EXPECT_EQ(view.InventoryItem(1, 0), nullptr);
   state_->OnStageEnter();
-  state_->pockets[4][71] = Item(7810000);
-  state_->equipment[24] = Item(1234);
+  state_->Pockets().pockets[4][71] = Item(7810000);
+  state_->Pockets().equipment[24] = Item(1234);
   ASSERT_NE(view.InventoryItem(5, 71), nullptr);
   EXPECT_EQ(view.InventoryItem(5, 71)->itemId, 7810000);
   EXPECT_EQ(view.InventoryItem(0, 24)->itemId, 1234);
@@ -321,15 +332,15 @@ TEST(StateGateOwnStateTest, ItemGatesReadTheLevelAndTheSlotsLockAndCount) {
   EXPECT_FALSE(gates.DiscardSlot(1, 0).has_value());
   auto state = std::make_unique<MyInfoState>();
   g_pMyInfoState = state.get();
-  state->level = 200;
+  state->Character().level = 200;
   EXPECT_EQ(gates.OwnState().statusByte, 0);  // not loaded yet
   state->OnStageEnter();
-  state->level = 200;
+  state->Character().level = 200;
   ItemData item{};
   item.itemId = 8800001;
   item.confirmFlag = 1;
   SetItemStackCount(item, 37);
-  state->pockets[2][9] = item;
+  state->Pockets().pockets[2][9] = item;
   EXPECT_EQ(gates.OwnState().statusByte, 200);
   const auto slot = gates.DiscardSlot(3, 9);
   ASSERT_TRUE(slot.has_value());

@@ -13,6 +13,9 @@
 #include "gui/gui_state.h"
 #include "net/wire_bytes.h"
 #include "state/my_info_state.h"
+#include "state/own_character.h"
+#include "state/own_pets.h"
+#include "state/own_pockets.h"
 #include "state/state_message_builder.h"
 #include "state/state_sends.h"
 #include "state/state_test_items.h"
@@ -64,21 +67,21 @@ TEST_F(PocketMessagesTest, CharacterItemsFillEquipmentPocketsPetsAndMoney) {
   m.U32(17764, 5).U32(17768, 1).U8(17772, 7);
   s.SetCharacterItems(m.data(), m.size());
 
-  EXPECT_EQ(s.equipment[5].itemId, 8100001);
-  EXPECT_EQ(Word(s.equipment[5], 48), 0u);  // slot 5 gets no bytes 48-51
-  EXPECT_EQ(Word(s.equipment[20], 48), 0x01020304u);
-  EXPECT_EQ(Word(s.equipment[0], 48), 11u);
-  EXPECT_EQ(s.pockets[0][0].itemId, 7010001);
-  EXPECT_EQ(s.pockets[0][71].itemId, 7010072);
-  EXPECT_EQ(ItemStackCount(s.pockets[0][71]), 1);
-  EXPECT_EQ(ItemUseCount(s.pockets[0][1]), 9);
-  EXPECT_EQ(std::string(reinterpret_cast<const char*>(&s.pockets[0][0]) + 15), "opt");
-  EXPECT_EQ(Word(s.pockets[0][71], 176), 55u);
-  EXPECT_EQ(s.pockets[2][6].itemId, 8843001);
-  EXPECT_EQ(ItemStackCount(s.pockets[2][6]), 40);
-  EXPECT_EQ(s.pockets[2][6].value44, 3);
-  EXPECT_EQ(s.money, (int64_t{1} << 32) + 5);
-  EXPECT_EQ(s.ammoSlot, 7);
+  EXPECT_EQ(s.Pockets().equipment[5].itemId, 8100001);
+  EXPECT_EQ(Word(s.Pockets().equipment[5], 48), 0u);  // slot 5 gets no bytes 48-51
+  EXPECT_EQ(Word(s.Pockets().equipment[20], 48), 0x01020304u);
+  EXPECT_EQ(Word(s.Pockets().equipment[0], 48), 11u);
+  EXPECT_EQ(s.Pockets().pockets[0][0].itemId, 7010001);
+  EXPECT_EQ(s.Pockets().pockets[0][71].itemId, 7010072);
+  EXPECT_EQ(ItemStackCount(s.Pockets().pockets[0][71]), 1);
+  EXPECT_EQ(ItemUseCount(s.Pockets().pockets[0][1]), 9);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(&s.Pockets().pockets[0][0]) + 15), "opt");
+  EXPECT_EQ(Word(s.Pockets().pockets[0][71], 176), 55u);
+  EXPECT_EQ(s.Pockets().pockets[2][6].itemId, 8843001);
+  EXPECT_EQ(ItemStackCount(s.Pockets().pockets[2][6]), 40);
+  EXPECT_EQ(s.Pockets().pockets[2][6].value44, 3);
+  EXPECT_EQ(s.Pockets().money, (int64_t{1} << 32) + 5);
+  EXPECT_EQ(s.Pockets().ammoSlot, 7);
   // The quest list is rebuilt; the NPC marks only on a listed map.
   EXPECT_EQ(quests_.calls, (std::vector<std::string>{"FillQuestProgressList"}));
 }
@@ -91,35 +94,35 @@ TEST_F(PocketMessagesTest, CharacterItemsClampPetLevelsAndKeepTheEmptyPetsPlainW
     m.I32(12 + 4 * 15, 9210002).U8(1572, sent).Text(1552, "Mia").U32(1588, 44);
     m.I32(1524, 2).I32(13012 + 4 * 2, 9210003);
     s.SetCharacterItems(m.data(), m.size());
-    EXPECT_EQ(s.pet1State.level, stored);
-    EXPECT_EQ(s.pet2State.level, stored);
+    EXPECT_EQ(s.Pets().pet1State.level, stored);
+    EXPECT_EQ(s.Pets().pet2State.level, stored);
   }
-  EXPECT_EQ(std::u16string(s.pet1State.name), u" ");  // a leading space names it " "
-  EXPECT_EQ(std::u16string(s.pet2State.name), u"Mia");
-  EXPECT_EQ(Word(s.equipment[10], 48), 66u);
-  EXPECT_EQ(Word(s.equipment[15], 48), 44u);
-  EXPECT_EQ(s.pet1State.summonedItemId, 9210003);
+  EXPECT_EQ(std::u16string(s.Pets().pet1State.name), u" ");  // a leading space names it " "
+  EXPECT_EQ(std::u16string(s.Pets().pet2State.name), u"Mia");
+  EXPECT_EQ(Word(s.Pockets().equipment[10], 48), 66u);
+  EXPECT_EQ(Word(s.Pockets().equipment[15], 48), 44u);
+  EXPECT_EQ(s.Pets().pet1State.summonedItemId, 9210003);
 
   StateMessage empty(100, 23088);
   empty.U32(1540, 1).U32(1544, 2).U32(1548, 3).U32(1528, 9);
   s.SetCharacterItems(empty.data(), empty.size());
-  EXPECT_EQ(s.pet1State.marker, 0xFFFFFFFFu);
-  EXPECT_EQ(s.pet1State.words[0], 1u);
-  EXPECT_EQ(s.pet1State.words[2], 3u);
+  EXPECT_EQ(s.Pets().pet1State.marker, 0xFFFFFFFFu);
+  EXPECT_EQ(s.Pets().pet1State.words[0], 1u);
+  EXPECT_EQ(s.Pets().pet1State.words[2], 3u);
 }
 
 TEST_F(PocketMessagesTest, ASummonedPetSlotOutsidePocketFiveCountsAsNone) {
   StateMessage m(100, 23088);
   m.I32(12 + 4 * 10, 9210001).I32(1524, 72);
   state_->SetCharacterItems(m.data(), m.size());
-  EXPECT_EQ(state_->pet1State.value2, -1);
-  EXPECT_EQ(state_->pet1State.summonedItemId, 0);
+  EXPECT_EQ(state_->Pets().pet1State.value2, -1);
+  EXPECT_EQ(state_->Pets().pet1State.summonedItemId, 0);
 }
 
 TEST_F(PocketMessagesTest, AFullPocketShowsItsTipOnlyUpToLevelTwenty) {
   for (const auto& [level, tip] : {std::pair<uint8_t, int32_t>{20, 6}, {21, -1}}) {
     hints_.last_hint = -1;
-    state_->level = level;
+    state_->Character().level = level;
     StateMessage m(103, 6348);
     for (size_t i = 0; i < 72; ++i) m.I32(12 + 4 * i, 8510001);
     state_->SetPocket2(m.data(), m.size());
@@ -127,7 +130,7 @@ TEST_F(PocketMessagesTest, AFullPocketShowsItsTipOnlyUpToLevelTwenty) {
   }
   // One empty slot: no tip.
   hints_.last_hint = -1;
-  state_->level = 1;
+  state_->Character().level = 1;
   StateMessage m(103, 6348);
   for (size_t i = 0; i < 71; ++i) m.I32(12 + 4 * i, 8510001);
   state_->SetPocket2(m.data(), m.size());
@@ -136,12 +139,12 @@ TEST_F(PocketMessagesTest, AFullPocketShowsItsTipOnlyUpToLevelTwenty) {
 
 TEST_F(PocketMessagesTest, PocketThreeLoadsAmmunitionWhenNoStackIsSelected) {
   MyInfoState& s = *state_;
-  s.equipment[0] = test::StateItem(8045000);
+  s.Pockets().equipment[0] = test::StateItem(8045000);
   StateMessage m(104, 1528);
   m.I32(12 + 4 * 50, 8880011).U16(300 + 2 * 50, 100).U8(1092, 3).U8(1093, 255);
   s.SetPocket3(m.data(), m.size());
-  EXPECT_EQ(ItemStackCount(s.pockets[2][50]), 100);
-  EXPECT_EQ(s.ammoSlot, -1);
+  EXPECT_EQ(ItemStackCount(s.Pockets().pockets[2][50]), 100);
+  EXPECT_EQ(s.Pockets().ammoSlot, -1);
   ASSERT_EQ(sent_.size(), 1u);
   EXPECT_EQ(GetLe16(sent_[0].data() + 2), 109);
   EXPECT_EQ(sent_[0][13], 50);
@@ -149,14 +152,14 @@ TEST_F(PocketMessagesTest, PocketThreeLoadsAmmunitionWhenNoStackIsSelected) {
   m.U8(1093, 50);
   s.SetPocket3(m.data(), m.size());
   EXPECT_TRUE(sent_.empty());
-  EXPECT_EQ(s.ammoSlot, 50);
+  EXPECT_EQ(s.Pockets().ammoSlot, 50);
 }
 
 TEST_F(PocketMessagesTest, PocketFiveFillsEachSlotByItsBands) {
   MyInfoState& s = *state_;
   // A stale record outside every band loses its counts.
-  s.pockets[4][3] = test::StateItem(1234, 9, 1);
-  s.pockets[4][3].value44 = 8;
+  s.Pockets().pockets[4][3] = test::StateItem(1234, 9, 1);
+  s.Pockets().pockets[4][3].value44 = 8;
   StateMessage m(106, 5052);
   const auto slot = [&](size_t i, int32_t id) {
     m.I32(12 + 4 * i, id).U8(1740 + i, 6).U32(1812 + 4 * i, 21).U32(2100 + 4 * i, 22);
@@ -171,22 +174,22 @@ TEST_F(PocketMessagesTest, PocketFiveFillsEachSlotByItsBands) {
   m.U32(3900 + 4 * 2, 77);
   s.SetPocket5(m.data(), m.size());
 
-  const ItemData& a = s.pockets[4][0];  // own first step, then the band's second step
+  const ItemData& a = s.Pockets().pockets[4][0];  // own first step, then the band's second step
   EXPECT_EQ(Byte(a, 74), 6);
   EXPECT_EQ(Word(a, 80), 22u);
   EXPECT_EQ(ItemStackCount(a), 12);
   EXPECT_EQ(a.value44, 25);
   EXPECT_EQ(Word(a, 48), 24u);
-  const ItemData& b = s.pockets[4][1];  // the band first, then its own second step
+  const ItemData& b = s.Pockets().pockets[4][1];  // the band first, then its own second step
   EXPECT_EQ(b.value44, 25);
   EXPECT_EQ(Byte(b, 108), 6);
   EXPECT_EQ(Word(b, 124), 23u);
-  const ItemData& pet = s.pockets[4][2];
+  const ItemData& pet = s.Pockets().pockets[4][2];
   EXPECT_EQ(ItemStackCount(pet), 1);
   EXPECT_EQ(Word(pet, 112), 21u);
   EXPECT_EQ(std::string(reinterpret_cast<const char*>(&pet) + 54), "ABCDEFGHIJKLMNOPQRS");
-  EXPECT_EQ(s.pocket5Extra[2][0], 77u);
-  const ItemData& other = s.pockets[4][3];
+  EXPECT_EQ(s.Pockets().pocket5Extra[2][0], 77u);
+  const ItemData& other = s.Pockets().pockets[4][3];
   EXPECT_EQ(ItemStackCount(other), 0);
   EXPECT_EQ(other.value44, 0);
   EXPECT_EQ(ItemLockByte(other), 0);
@@ -204,20 +207,20 @@ TEST_F(PocketMessagesTest, PocketFourKeepsTheGmFlagAndGivesUpAnEmptiedAvatarItem
     StateMessage m(105, 1236);
     m.I32(12 + 4 * 9, 8950606).U8(444 + 9, c.lock);
     s.SetPocket4(m.data(), m.size());
-    EXPECT_EQ(s.gmItemFlag, c.flag) << c.account << " " << int(c.lock);
+    EXPECT_EQ(s.Pockets().gmItemFlag, c.flag) << c.account << " " << int(c.lock);
   }
   AccountLevel = 0;
   EXPECT_TRUE(sent_.empty());
 
-  s.cashAvatarItemId = 9411001;
-  s.cashAvatarSlot = 3;
+  s.Pockets().cashAvatarItemId = 9411001;
+  s.Pockets().cashAvatarSlot = 3;
   StateMessage kept(105, 1236);
   kept.I32(12 + 4 * 3, 9411001);
   s.SetPocket4(kept.data(), kept.size());
   EXPECT_TRUE(sent_.empty());
   s.SetPocket4(StateMessage(105, 1236).data(), 1236);
-  EXPECT_EQ(s.cashAvatarItemId, -1);
-  EXPECT_EQ(s.cashAvatarSlot, 255);
+  EXPECT_EQ(s.Pockets().cashAvatarItemId, -1);
+  EXPECT_EQ(s.Pockets().cashAvatarSlot, 255);
   ASSERT_EQ(sent_.size(), 1u);
   ASSERT_EQ(sent_[0].size(), 44u);
   EXPECT_EQ(GetLe16(sent_[0].data() + 2), 543);
@@ -245,11 +248,11 @@ TEST_F(PocketMessagesTest, NothingIsCopiedBeforeTheStageEnter) {
   StateMessage m(102, 6636);
   m.I32(12, 7010001);
   fresh.SetPocket1(m.data(), m.size());
-  EXPECT_EQ(fresh.pockets[0][0].itemId, 0);
+  EXPECT_EQ(fresh.Pockets().pockets[0][0].itemId, 0);
   StateMessage items(100, 23088);
   items.I32(1636, 7010001);
   fresh.SetCharacterItems(items.data(), items.size());
-  EXPECT_EQ(fresh.pockets[0][0].itemId, 0);
+  EXPECT_EQ(fresh.Pockets().pockets[0][0].itemId, 0);
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include "net/wire_bytes.h"
 #include "platform/message_box.h"
 #include "state/my_info_state.h"
+#include "state/own_skills.h"
+#include "state/rar_oda_table.h"
 #include "support/player_form_port_fake.h"
 #include "support/scratch_dir.h"
 #include "support/skill_window_port_fake.h"
@@ -78,30 +80,30 @@ TEST_F(SkillListMessageTest, FillsEveryCarriedTabFromItsOffsets) {
   msg_[688 + 9] = 4;
   msg_[698 + 9] = 6;
   // What a record keeps: its timers and the tabs the message does not carry.
-  s.skillTab0[9].timerA = 33;
-  s.skillTab7[0].id = 7000;
-  s.skillTab10[0].id = 10000;
+  s.Skills().skillTab0[9].timerA = 33;
+  s.Skills().skillTab7[0].id = 7000;
+  s.Skills().skillTab10[0].id = 10000;
   s.OnSkillList(msg_.data(), msg_.size());
-  EXPECT_EQ(s.skillTab0[9].id, 1009);
-  EXPECT_EQ(s.skillTab0[9].level, -2);
-  EXPECT_EQ(s.skillTab0[9].level2, 7);
-  EXPECT_EQ(s.skillTab0[9].timerA, 33);
-  EXPECT_EQ(s.skillTab1[19].id, -5);
-  EXPECT_EQ(s.skillTab1[19].tabOneValue, 0xABCD);
-  EXPECT_EQ(s.skillTab2[0].id, 1200);
-  EXPECT_EQ(s.skillTab3[19].id, 300019);
-  EXPECT_EQ(s.skillTab3[19].level, 19);
-  EXPECT_EQ(s.skillTab3[19].level2, 20);
-  EXPECT_EQ(s.skillTab4[0].id, 400000);
-  EXPECT_EQ(s.skillTab5[9].id, 500009);
-  EXPECT_EQ(s.skillTab5[9].level, 5);
-  EXPECT_EQ(s.skillTab6[0].id, 600000);
-  EXPECT_EQ(s.skillTab8[9].level, 8);
-  EXPECT_EQ(s.skillTab11[0].level2, 3);
-  EXPECT_EQ(s.skillTab12[9].level, 4);
-  EXPECT_EQ(s.skillTab12[9].level2, 6);
-  EXPECT_EQ(s.skillTab7[0].id, 7000);
-  EXPECT_EQ(s.skillTab10[0].id, 10000);
+  EXPECT_EQ(s.Skills().skillTab0[9].id, 1009);
+  EXPECT_EQ(s.Skills().skillTab0[9].level, -2);
+  EXPECT_EQ(s.Skills().skillTab0[9].level2, 7);
+  EXPECT_EQ(s.Skills().skillTab0[9].timerA, 33);
+  EXPECT_EQ(s.Skills().skillTab1[19].id, -5);
+  EXPECT_EQ(s.Skills().skillTab1[19].tabOneValue, 0xABCD);
+  EXPECT_EQ(s.Skills().skillTab2[0].id, 1200);
+  EXPECT_EQ(s.Skills().skillTab3[19].id, 300019);
+  EXPECT_EQ(s.Skills().skillTab3[19].level, 19);
+  EXPECT_EQ(s.Skills().skillTab3[19].level2, 20);
+  EXPECT_EQ(s.Skills().skillTab4[0].id, 400000);
+  EXPECT_EQ(s.Skills().skillTab5[9].id, 500009);
+  EXPECT_EQ(s.Skills().skillTab5[9].level, 5);
+  EXPECT_EQ(s.Skills().skillTab6[0].id, 600000);
+  EXPECT_EQ(s.Skills().skillTab8[9].level, 8);
+  EXPECT_EQ(s.Skills().skillTab11[0].level2, 3);
+  EXPECT_EQ(s.Skills().skillTab12[9].level, 4);
+  EXPECT_EQ(s.Skills().skillTab12[9].level2, 6);
+  EXPECT_EQ(s.Skills().skillTab7[0].id, 7000);
+  EXPECT_EQ(s.Skills().skillTab10[0].id, 10000);
   // Every id of the message is in the skill value map with 0, also 0.
   for (int32_t id : {1009, -5, 300019, 800009, 120009, 0}) EXPECT_EQ(s.GetSkillMapValue(id), 0);
   EXPECT_EQ(s.GetSkillMapValue(7000), -1);
@@ -140,7 +142,7 @@ TEST_F(SkillListMessageTest, SelectedSkillComesFromTabZeroOrTabSix) {
   Id32(404, 2, 10);  // tab 6: 10 counts only with the other layout
   s.OnSkillList(msg_.data(), msg_.size());
   EXPECT_EQ(s.selectedSkillId(), 0);
-  s.altSkillLayout = 1;
+  s.Skills().altSkillLayout = 1;
   s.OnSkillList(msg_.data(), msg_.size());
   EXPECT_EQ(s.selectedSkillId(), 10);
   Id16(12, 4, 9);
@@ -154,11 +156,11 @@ TEST_F(SkillListMessageTest, ShortMessagesAndAnUnloadedStateAreIgnored) {
   test::SkillWindowPortFake windows;
   Id16(12, 0, 101);
   state_->OnSkillList(msg_.data(), 707);
-  EXPECT_EQ(state_->skillTab0[0].id, 0);
+  EXPECT_EQ(state_->Skills().skillTab0[0].id, 0);
   EXPECT_TRUE(windows.calls.empty());
   MyInfoState fresh;
   fresh.OnSkillList(msg_.data(), msg_.size());
-  EXPECT_EQ(fresh.skillTab0[0].id, 0);
+  EXPECT_EQ(fresh.Skills().skillTab0[0].id, 0);
 }
 
 TEST_F(SkillListMessageTest, RarOdaTableLoadsAtStageEntryAndAnswersItsLookups) {
@@ -167,8 +169,8 @@ TEST_F(SkillListMessageTest, RarOdaTableLoadsAtStageEntryAndAnswersItsLookups) {
   RecordedMessageBoxes boxes;
   state_->OnStageEnter();
   EXPECT_TRUE(boxes.boxes().empty());
-  ASSERT_EQ(state_->rarOdaTable.records.size(), 3u);
-  EXPECT_EQ(std::u16string(state_->rarOdaTable.records[0].name), u"Name");
+  ASSERT_EQ(state_->Skills().rarOdaTable.records.size(), 3u);
+  EXPECT_EQ(std::u16string(state_->Skills().rarOdaTable.records[0].name), u"Name");
   EXPECT_TRUE(IdRecordListContains(12000));
   EXPECT_FALSE(IdRecordListContains(12001));
   EXPECT_EQ(RecordListFindByte(7), 0x78);  // the low 16 bits
@@ -194,7 +196,7 @@ TEST_F(SkillListMessageTest, RarOdaTableCuttingItsRowsShortIsRefused) {
   RecordedMessageBoxes boxes;
   state_->OnStageEnter();
   EXPECT_EQ(boxes.boxes().size(), 1u);
-  EXPECT_TRUE(state_->rarOdaTable.records.empty());
+  EXPECT_TRUE(state_->Skills().rarOdaTable.records.empty());
 }
 
 TEST_F(SkillListMessageTest, MissingRarOdaTableShowsItsBoxAndLeavesTheTableEmpty) {
@@ -204,7 +206,7 @@ TEST_F(SkillListMessageTest, MissingRarOdaTableShowsItsBoxAndLeavesTheTableEmpty
   ASSERT_EQ(boxes.boxes().size(), 1u);
   EXPECT_EQ(boxes.boxes()[0].text, u"RarOdaTable Loading Fail");
   EXPECT_EQ(boxes.boxes()[0].caption, u"ERROR");
-  EXPECT_TRUE(state_->rarOdaTable.records.empty());
+  EXPECT_TRUE(state_->Skills().rarOdaTable.records.empty());
   EXPECT_EQ(RecordListFindByte(7), 0);
   EXPECT_FALSE(IdRecordListContains(0));
 }

@@ -11,6 +11,10 @@
 #include "gui/gui_state.h"
 #include "gui/gui_static.h"
 #include "state/my_info_state.h"
+#include "state/own_buffs.h"
+#include "state/own_character.h"
+#include "state/own_skills.h"
+#include "state/own_stats.h"
 #include "state/state_message_builder.h"
 #include "state/state_state.h"
 #include "state/state_test_items.h"
@@ -58,19 +62,19 @@ TEST_F(SkillMessagesTest, ChargesShowTheirIconsAndMarkAGain) {
   send(2);
   EXPECT_EQ(icons[1]->visible, 1);
   EXPECT_EQ(icons[2]->visible, 0);
-  state_->chargeGainedFlag = 0;
-  state_->gaugePulses[2][0] = 0;
+  state_->Skills().chargeGainedFlag = 0;
+  state_->Skills().gaugePulses[2][0] = 0;
   send(3);
-  EXPECT_EQ(state_->chargeGainedFlag, 1);
-  EXPECT_EQ(state_->gaugePulses[2][0], 255);
+  EXPECT_EQ(state_->Skills().chargeGainedFlag, 1);
+  EXPECT_EQ(state_->Skills().gaugePulses[2][0], 255);
   EXPECT_EQ(state_->skillChargeCount(), 3);
   EXPECT_EQ(state_->selectedSkillId(), 4001);
-  EXPECT_EQ(state_->selectionValues[3], 9);
-  state_->chargeGainedFlag = 0;
-  state_->gaugePulses[2][0] = 0;
+  EXPECT_EQ(state_->Skills().selectionValues[3], 9);
+  state_->Skills().chargeGainedFlag = 0;
+  state_->Skills().gaugePulses[2][0] = 0;
   send(3);
-  EXPECT_EQ(state_->chargeGainedFlag, 0);
-  EXPECT_EQ(state_->gaugePulses[2][0], 0);
+  EXPECT_EQ(state_->Skills().chargeGainedFlag, 0);
+  EXPECT_EQ(state_->Skills().gaugePulses[2][0], 0);
   // An oversized count shows only the icons that exist.
   send(1000);
   for (CGUIStatic* icon : icons) EXPECT_EQ(icon->visible, 1);
@@ -95,9 +99,9 @@ TEST_F(SkillMessagesTest, TabsFiveAndSixRebuildTheirButtonsAndTheQuickSlotDefaul
   slots.banks[0][1] = {-1, 0xFFFF, 0xFFFF};
   slots.banks[0][5] = {8998, 6, 0};  // a skill between 101 and 8998 keeps the default out
   state_->OnSkillTabs56(StateMessage(610, 116).I32(12, 501).U8(52, 3).I32(64, 601).data(), 116);
-  EXPECT_EQ(state_->skillTab5[0].id, 501);
-  EXPECT_EQ(state_->skillTab5[0].level, 3);
-  EXPECT_EQ(state_->skillTab6[0].id, 601);
+  EXPECT_EQ(state_->Skills().skillTab5[0].id, 501);
+  EXPECT_EQ(state_->Skills().skillTab5[0].level, 3);
+  EXPECT_EQ(state_->Skills().skillTab6[0].id, 601);
   EXPECT_EQ(windows.calls,
             (std::vector<std::string>{"clear", "button 2 12015 590,49 on", "button 2 12016 590,86",
                                       "radio 12015", "refresh"}));
@@ -110,16 +114,17 @@ TEST_F(SkillMessagesTest, StanceSkillsChangeTheOwnRecordOnlyForTheOwnCharacter) 
   g_pProject = &scene;
   MyCharacterId = 7;
   state_->OnStanceSkill(StateMessage(696, 24).I32(12, 7).I32(16, 13305).U8(20, 4).data(), 24);
-  EXPECT_EQ(state_->skillTab10[1].id, 13305);
-  EXPECT_EQ(state_->skillTab10[1].level, 4);
+  EXPECT_EQ(state_->Skills().skillTab10[1].id, 13305);
+  EXPECT_EQ(state_->Skills().skillTab10[1].level, 4);
   state_->OnStanceSkill(StateMessage(696, 24).I32(12, 7).I32(16, 10313).U8(20, 2).data(), 24);
-  EXPECT_EQ(state_->skillTab10[1].id, 10313);
+  EXPECT_EQ(state_->Skills().skillTab10[1].id, 10313);
   // Another character's stance leaves the own record alone.
   state_->OnStanceSkill(StateMessage(696, 24).I32(12, 8).I32(16, 13105).U8(20, 5).data(), 24);
-  EXPECT_EQ(state_->skillTab10[0].id, 0);
+  EXPECT_EQ(state_->Skills().skillTab10[0].id, 0);
   // An unlisted skill changes nothing.
   state_->OnStanceSkill(StateMessage(696, 24).I32(12, 7).I32(16, 13306).U8(20, 5).data(), 24);
-  for (size_t i = 2; i < state_->skillTab10.size(); ++i) EXPECT_EQ(state_->skillTab10[i].id, 0);
+  for (size_t i = 2; i < state_->Skills().skillTab10.size(); ++i)
+    EXPECT_EQ(state_->Skills().skillTab10[i].id, 0);
   g_pProject = nullptr;
 }
 
@@ -127,11 +132,11 @@ TEST_F(SkillMessagesTest, SoulWarriorValuesGiveTheSlotCount) {
   StateMessage m(611, 40);
   m.U16(12, 1).U16(20, 5).U16(22, 90).U32(24, 11).U32(32, 13);
   state_->OnSoulWarriorValues(m.data(), m.size());
-  EXPECT_EQ(state_->statusValues[0], 1);
-  EXPECT_EQ(state_->statusValues[4], 5);
-  EXPECT_EQ(state_->jqvLevel, 90);
-  EXPECT_EQ(state_->jqvValues[2], 13);
-  EXPECT_EQ(state_->soulSlotCount, 8);
+  EXPECT_EQ(state_->Stats().statusValues[0], 1);
+  EXPECT_EQ(state_->Stats().statusValues[4], 5);
+  EXPECT_EQ(state_->Character().jqvLevel, 90);
+  EXPECT_EQ(state_->Character().jqvValues[2], 13);
+  EXPECT_EQ(state_->Skills().soulSlotCount, 8);
 }
 
 TEST_F(SkillMessagesTest, ItemBuffValueWithoutARecordStoresTheValueAlone) {
@@ -140,7 +145,7 @@ TEST_F(SkillMessagesTest, ItemBuffValueWithoutARecordStoresTheValueAlone) {
   file.Add(6, test::ItemRecordWriter(6, 8890800));
   file.Load();
   state_->OnItemBuffValue(StateMessage(975, 20).I32(12, 5).I32(16, 8890999).data(), 20);
-  EXPECT_EQ(state_->slot975.value, 5);
+  EXPECT_EQ(state_->Buffs().slot975.value, 5);
   EXPECT_TRUE(bar.adds.empty());
   state_->OnItemBuffValue(StateMessage(975, 20).I32(12, 5).I32(16, 8890800).data(), 20);
   state_->OnItemBuffValue(StateMessage(975, 20).I32(12, 6).I32(16, 8890800).data(), 20);
@@ -151,13 +156,13 @@ TEST_F(SkillMessagesTest, ItemBuffValueWithoutARecordStoresTheValueAlone) {
 
 TEST_F(SkillMessagesTest, ActiveSkillValueGoesToTheMarkedTabOneRecord) {
   state_->OnActiveSkillValue(StateMessage(695, 16).I32(12, 77).data(), 16);
-  for (const SkillData& s : state_->skillTab1) EXPECT_EQ(s.tabOneValue, 0);
+  for (const SkillData& s : state_->Skills().skillTab1) EXPECT_EQ(s.tabOneValue, 0);
   g_StateState.skillMarker = {1, 19};
   state_->OnActiveSkillValue(StateMessage(695, 16).I32(12, 77).data(), 16);
-  EXPECT_EQ(state_->skillTab1[19].tabOneValue, 77);
+  EXPECT_EQ(state_->Skills().skillTab1[19].tabOneValue, 77);
   g_StateState.skillMarker = {3, 2};
   state_->OnActiveSkillValue(StateMessage(695, 16).I32(12, 78).data(), 16);
-  EXPECT_EQ(state_->skillTab3[2].tabOneValue, 0);
+  EXPECT_EQ(state_->Skills().skillTab3[2].tabOneValue, 0);
 }
 
 }  // namespace

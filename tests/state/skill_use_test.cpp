@@ -8,6 +8,10 @@
 #include "platform/crt_random.h"
 #include "platform/platform_state.h"
 #include "state/my_info_state.h"
+#include "state/own_character.h"
+#include "state/own_pockets.h"
+#include "state/own_skills.h"
+#include "state/own_stats.h"
 #include "state/state_sends.h"
 #include "state/state_test_items.h"
 #include "support/event_map_port_fake.h"
@@ -58,16 +62,16 @@ TEST_F(SkillUseTest, GaugeCostsAndGainsFollowTheFirstEntryOfTheirKinds) {
       {{{5, 1.0f}}, 300, 50},                // no gauge entry
   };
   for (const Case& c : cases) {
-    s.hp = 300;
-    s.maxHp = 1000;
-    s.mp = 50;
-    s.maxMp = 100;
+    s.Stats().hp = 300;
+    s.Stats().maxHp = 1000;
+    s.Stats().mp = 50;
+    s.Stats().maxMp = 100;
     SkillData record{.id = 100, .level = 1};
     const SkillEntry* skill = Load({.id = 100, .rows = c.rows});
     ASSERT_NE(skill, nullptr);
     EXPECT_TRUE(s.ApplySkillUse(&record, skill, 0, 0, 0));
-    EXPECT_EQ(s.hp, c.hp);
-    EXPECT_EQ(s.mp, c.mp);
+    EXPECT_EQ(s.Stats().hp, c.hp);
+    EXPECT_EQ(s.Stats().mp, c.mp);
   }
 }
 
@@ -85,19 +89,19 @@ TEST_F(SkillUseTest, SecondGaugeCostIsFreeOnTheListedMaps) {
     map.theme = c.theme;
     map.stage = c.stage;
     events.whisper_battle = c.whisper_map;
-    s.mp = 50;
+    s.Stats().mp = 50;
     SkillData record{.id = 100, .level = 1};
     s.ApplySkillUse(&record, skill, 0, 0, 0);
-    EXPECT_EQ(s.mp, c.mp) << c.theme << "/" << c.stage;
+    EXPECT_EQ(s.Stats().mp, c.mp) << c.theme << "/" << c.stage;
   }
 }
 
 TEST_F(SkillUseTest, TimersMessageAndCoolDown) {
   MyInfoState& s = *state_;
-  s.skillTab0[2] = {.id = 100, .level = 3};
+  s.Skills().skillTab0[2] = {.id = 100, .level = 3};
   stage_.option = true;
   const SkillEntry* skill = Load({.id = 100, .sendByte = 7, .coolDown = 1.5f, .rows = {}});
-  SkillData& record = s.skillTab0[2];
+  SkillData& record = s.Skills().skillTab0[2];
   ASSERT_TRUE(s.ApplySkillUse(&record, skill, 0, 2, 0));
   EXPECT_EQ(record.timerA, 60);
   EXPECT_EQ(record.timerA2, 60);
@@ -159,16 +163,16 @@ TEST_F(SkillUseTest, ActiveRateMultipliesTheQualifyingSwitchedOnSkillsOfTabOne) 
        {.id = 503, .job = 1, .group = 99999, .rows = {{25, 300.0f}}},
        {.id = 504, .job = 2, .group = 13211, .rows = {{25, 300.0f}}}}));
   EXPECT_FLOAT_EQ(s.GetActiveSkillRate(0), 0.5f);  // nothing qualifies
-  s.job1 = 1;
-  s.equipment[0].itemId = 8015000;  // class 1 weapon of job 1
+  s.Character().job1 = 1;
+  s.Pockets().equipment[0].itemId = 8015000;  // class 1 weapon of job 1
   for (int i = 0; i < 4; ++i)
-    s.skillTab1[static_cast<size_t>(i)] = {.id = 501 + i, .level = 1, .on = 1};
+    s.Skills().skillTab1[static_cast<size_t>(i)] = {.id = 501 + i, .level = 1, .on = 1};
   EXPECT_FLOAT_EQ(s.GetActiveSkillRate(0), 0.5f * 2.0f * 1.5f);
   EXPECT_FLOAT_EQ(s.GetActiveSkillRate(1), 1.5f);  // 10110 is not in the flagged list
   // A weapon of the other class drops skill 501; a switched-off record counts nothing.
-  s.equipment[0].itemId = 8025000;
+  s.Pockets().equipment[0].itemId = 8025000;
   EXPECT_FLOAT_EQ(s.GetActiveSkillRate(0), 0.75f);
-  s.skillTab1[1].on = 0;
+  s.Skills().skillTab1[1].on = 0;
   EXPECT_FLOAT_EQ(s.GetActiveSkillRate(0), 0.5f);
   MyInfoState fresh;
   EXPECT_FLOAT_EQ(fresh.GetActiveSkillRate(1), 1.0f);
@@ -186,7 +190,7 @@ TEST_F(SkillUseTest, SoulAbsorbNeedsThePlayerTheSoulLayoutAndASoulSlot) {
   EXPECT_EQ(s.ComputeSoulAbsorb(1000), 0);  // layout 0
   EXPECT_EQ(soul.amount, 0);
   EXPECT_EQ(soul.kind, -1);
-  s.altSkillLayout = 1;
+  s.Skills().altSkillLayout = 1;
   soul.has_slot = false;
   EXPECT_EQ(s.ComputeSoulAbsorb(1000), 0);
   soul.has_slot = true;

@@ -9,6 +9,7 @@
 #include "net/wire_bytes.h"
 #include "platform/clock.h"
 #include "state/my_info_state.h"
+#include "state/own_pockets.h"
 #include "state/state_sends.h"
 #include "state/state_test_items.h"
 #include "support/appearance_flags_port_fake.h"
@@ -33,7 +34,9 @@ class SpecialItemsTest : public ::testing::Test {
   }
 
   static ItemData Item(int32_t id, uint8_t lock = 0) { return test::StateItem(id, 0, lock); }
-  ItemData& Pocket4(int32_t slot) { return state_->pockets[3][static_cast<size_t>(slot)]; }
+  ItemData& Pocket4(int32_t slot) {
+    return state_->Pockets().pockets[3][static_cast<size_t>(slot)];
+  }
 
   std::unique_ptr<MyInfoState> state_ = std::make_unique<MyInfoState>();
   std::vector<std::vector<uint8_t>> sent_;
@@ -103,7 +106,7 @@ TEST_F(SpecialItemsTest, PocketFourWalksCoverTheUsableSlotsAndSkipLockedItems) {
 TEST_F(SpecialItemsTest, BonusKindCountsLockedItemsInItsOrder) {
   MyInfoState& s = *state_;
   EXPECT_EQ(s.GetBonusItemKind(), 0);
-  s.equipment[7] = Item(8210011);
+  s.Pockets().equipment[7] = Item(8210011);
   EXPECT_EQ(s.GetBonusItemKind(), 4);
   Pocket4(60) = Item(8990081, 1);
   EXPECT_EQ(s.GetBonusItemKind(), 3);
@@ -113,18 +116,18 @@ TEST_F(SpecialItemsTest, BonusKindCountsLockedItemsInItsOrder) {
 
 TEST_F(SpecialItemsTest, AmmunitionLoadRequestsTheFirstStackOfTheWeaponsBand) {
   MyInfoState& s = *state_;
-  s.equipment[0] = Item(8045000);
-  s.pockets[2][1] = Item(8880182);
-  s.pockets[2][50] = Item(8880011);
+  s.Pockets().equipment[0] = Item(8045000);
+  s.Pockets().pockets[2][1] = Item(8880182);
+  s.Pockets().pockets[2][50] = Item(8880011);
   s.AutoLoadAmmunition();
   ASSERT_EQ(sent_.size(), 1u);
   EXPECT_EQ(GetLe16(sent_[0].data() + 2), 109);
   EXPECT_EQ(sent_[0].size(), 16u);
   EXPECT_EQ(sent_[0][12], 3);
   EXPECT_EQ(sent_[0][13], 50);
-  s.equipment[0] = Item(9300031);
+  s.Pockets().equipment[0] = Item(9300031);
   s.AutoLoadAmmunition();  // no 8880221 in pocket 3
-  s.equipment[0] = Item(1);
+  s.Pockets().equipment[0] = Item(1);
   s.AutoLoadAmmunition();
   EXPECT_EQ(sent_.size(), 1u);
 }
@@ -135,21 +138,21 @@ TEST_F(SpecialItemsTest, PerMinuteCountAddsOneForEachUnlockedItemEveryMinute) {
   Pocket4(0) = Item(8980097);
   Pocket4(9) = Item(8980097, 1);
   s.CountItemPerMinute();
-  EXPECT_EQ(s.itemMinuteCount, 0u);  // not enabled
-  s.itemMinuteEnabled = 1;
+  EXPECT_EQ(s.Pockets().itemMinuteCount, 0u);  // not enabled
+  s.Pockets().itemMinuteEnabled = 1;
   s.CountItemPerMinute();
   AdvanceTestClock(59999);
   s.CountItemPerMinute();
-  EXPECT_EQ(s.itemMinuteCount, 0u);
+  EXPECT_EQ(s.Pockets().itemMinuteCount, 0u);
   AdvanceTestClock(1);
   s.CountItemPerMinute();
-  EXPECT_EQ(s.itemMinuteCount, 1u);  // the locked one does not count
+  EXPECT_EQ(s.Pockets().itemMinuteCount, 1u);  // the locked one does not count
   AdvanceTestClock(30000);
   s.CountItemPerMinute();
-  EXPECT_EQ(s.itemMinuteCount, 1u);
+  EXPECT_EQ(s.Pockets().itemMinuteCount, 1u);
   AdvanceTestClock(30000);
   s.CountItemPerMinute();
-  EXPECT_EQ(s.itemMinuteCount, 2u);
+  EXPECT_EQ(s.Pockets().itemMinuteCount, 2u);
 }
 
 TEST_F(SpecialItemsTest, WornItemRatioAndItsReplacementFromPocketTwo) {
@@ -165,20 +168,20 @@ TEST_F(SpecialItemsTest, WornItemRatioAndItsReplacementFromPocketTwo) {
     PutLe16(reinterpret_cast<uint8_t*>(&item) + 36, uses);
     return item;
   };
-  s.equipment[5] = used(8510005, 49);  // 98 %
-  EXPECT_EQ(s.ReplaceWornItem(), 0);   // no 8950601 in pocket 4
+  s.Pockets().equipment[5] = used(8510005, 49);  // 98 %
+  EXPECT_EQ(s.ReplaceWornItem(), 0);             // no 8950601 in pocket 4
   Pocket4(0) = Item(8950601);
   EXPECT_EQ(s.ReplaceWornItem(), 98);
-  s.equipment[5] = used(8510005, 50);
+  s.Pockets().equipment[5] = used(8510005, 50);
   EXPECT_EQ(s.ReplaceWornItem(), 100);  // nothing to replace it with
   ASSERT_EQ(MainNoticeLines.count, 1);
   EXPECT_EQ(std::u16string(MainNoticeLines.GetLine(0)), u"none left");
   EXPECT_TRUE(sent_.empty());
   // A worn-out candidate, one with a zero maximum and an id outside the band are passed over.
-  s.pockets[1][2] = used(8510007, 10);
-  s.pockets[1][3] = used(8510006, 0);
-  s.pockets[1][4] = used(8510999, 0);
-  s.pockets[1][9] = used(8510007, 9);
+  s.Pockets().pockets[1][2] = used(8510007, 10);
+  s.Pockets().pockets[1][3] = used(8510006, 0);
+  s.Pockets().pockets[1][4] = used(8510999, 0);
+  s.Pockets().pockets[1][9] = used(8510007, 9);
   EXPECT_EQ(s.ReplaceWornItem(), 100);
   ASSERT_EQ(sent_.size(), 1u);
   const std::vector<uint8_t>& m = sent_[0];
@@ -191,7 +194,7 @@ TEST_F(SpecialItemsTest, WornItemRatioAndItsReplacementFromPocketTwo) {
   EXPECT_EQ(GetLe32(m.data() + 16), 0u);
   EXPECT_EQ(std::u16string(MainNoticeLines.GetLine(1)), u"replaced");
   // A worn item whose maximum is 0 has no ratio and is left alone.
-  s.equipment[5] = used(8510006, 3);
+  s.Pockets().equipment[5] = used(8510006, 3);
   EXPECT_EQ(s.ReplaceWornItem(), 0);
   EXPECT_EQ(sent_.size(), 1u);
 }
@@ -221,7 +224,7 @@ TEST_F(SpecialItemsTest, PreviewKindOutsideThePreviewComesFromSlotTwelveOrPocket
   Pocket4(4) = Item(8950103, 1);
   Pocket4(6) = Item(8950107);
   EXPECT_EQ(s.GetPreviewItemKind(), 7);
-  s.equipment[12] = Item(9411001);
+  s.Pockets().equipment[12] = Item(9411001);
   EXPECT_EQ(s.GetPreviewItemKind(), 16);
 }
 

@@ -10,6 +10,7 @@
 #include "gui/gui_state.h"
 #include "gui/gui_static.h"
 #include "state/my_info_state.h"
+#include "state/own_stats.h"
 
 namespace vaelmoor {
 namespace {
@@ -33,7 +34,8 @@ class StatDownTest : public ::testing::Test {
   std::u16string Box(uint32_t id) { return dialog_.GetIMEEditBox(id)->buffer.text; }
   std::u16string Total() { return dialog_.GetStatic(24331)->text; }
   std::array<int16_t, 4> Values() {
-    return {state_->statAdds[0], state_->statAdds[1], state_->statAdds[2], state_->statAdds[3]};
+    return {state_->Stats().statAdds[0], state_->Stats().statAdds[1], state_->Stats().statAdds[2],
+            state_->Stats().statAdds[3]};
   }
 
   std::unique_ptr<MyInfoState> state_ = std::make_unique<MyInfoState>();
@@ -42,13 +44,13 @@ class StatDownTest : public ::testing::Test {
 
 TEST_F(StatDownTest, ResetGivesThreesAndTheTotalOfStatsLessBonusesAndZeroesTheBoxes) {
   MyInfoState& s = *state_;
-  s.baseStats = {10, 20, 30, 40};
-  s.statusValuesB[0] = 5;
-  s.statusValuesB[3] = 5;
-  s.statPoints = 7;
+  s.Stats().baseStats = {10, 20, 30, 40};
+  s.Stats().statusValuesB[0] = 5;
+  s.Stats().statusValuesB[3] = 5;
+  s.Stats().statPoints = 7;
   s.ResetStatPoints();
   EXPECT_EQ(Values(), (std::array<int16_t, 4>{3, 3, 3, 3}));
-  EXPECT_EQ(s.statAdds[4], 100 - 10 - 12 + 7);
+  EXPECT_EQ(s.Stats().statAdds[4], 100 - 10 - 12 + 7);
   for (uint32_t id = 24327; id <= 24330; ++id) EXPECT_EQ(Box(id), u"0") << id;
 }
 
@@ -70,18 +72,18 @@ TEST_F(StatDownTest, ValuesAreCutWhereTheTotalRunsOut) {
   for (const Case& c : cases) {
     for (uint32_t id = 24327; id <= 24330; ++id) dialog_.GetIMEEditBox(id)->buffer.SetText(u"7", 1);
     dialog_.GetStatic(24331)->SetText(u"9");
-    s.statAdds[4] = 10;
+    s.Stats().statAdds[4] = 10;
     s.ApplyStatDown(c.entries[0], c.entries[1], c.entries[2], c.entries[3]);
     EXPECT_EQ(Values(), c.values) << c.entries[0];
-    EXPECT_EQ(s.statAdds[4], c.total) << c.entries[0];
+    EXPECT_EQ(s.Stats().statAdds[4], c.total) << c.entries[0];
     for (uint32_t k = 0; k < 4; ++k) EXPECT_EQ(Box(24327 + k), c.boxes[k]) << c.entries[0];
     EXPECT_EQ(Total(), c.shown) << c.entries[0];
   }
   // A negative total leaves everything as it was.
-  s.statAdds = {1, 2, 3, 4, -1};
+  s.Stats().statAdds = {1, 2, 3, 4, -1};
   s.ApplyStatDown(0, 0, 0, 0);
   EXPECT_EQ(Values(), (std::array<int16_t, 4>{1, 2, 3, 4}));
-  EXPECT_EQ(s.statAdds[4], -1);
+  EXPECT_EQ(s.Stats().statAdds[4], -1);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "gamedata/gamedata_state.h"
 #include "platform/clock.h"
 #include "state/my_info_state.h"
+#include "state/own_pockets.h"
 #include "state/state_message_builder.h"
 
 namespace vaelmoor {
@@ -41,15 +42,15 @@ TEST_F(StateFieldOwnStateTest, TheStateIsReadOnlyWhileLoaded) {
   EXPECT_FALSE(own_.HoldsStatusItem());
   auto state = std::make_unique<MyInfoState>();
   g_pMyInfoState = state.get();
-  state->idList[3] = 8000100;
-  state->pockets[2][40].itemId = 9411001;
+  state->Pockets().idList[3] = 8000100;
+  state->Pockets().pockets[2][40].itemId = 9411001;
   EXPECT_FALSE(own_.IsInIdList(8000100));  // not loaded yet
   EXPECT_FALSE(own_.HoldsStatusItem());
   state->loaded = 1;
   EXPECT_TRUE(own_.IsInIdList(8000100));
   EXPECT_FALSE(own_.IsInIdList(8000101));
   EXPECT_TRUE(own_.HoldsStatusItem());
-  state->pockets[2][40].itemId = 9411002;
+  state->Pockets().pockets[2][40].itemId = 9411002;
   EXPECT_FALSE(own_.HoldsStatusItem());
 }
 

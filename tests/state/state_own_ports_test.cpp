@@ -22,6 +22,12 @@
 #include "platform/clock.h"
 #include "resources/sprite.h"
 #include "state/my_info_state.h"
+#include "state/own_character.h"
+#include "state/own_combat.h"
+#include "state/own_messenger.h"
+#include "state/own_pockets.h"
+#include "state/own_stats.h"
+#include "state/own_war.h"
 #include "state/player_form_port.h"
 #include "state/ride_player_port.h"
 #include "state/state_message_builder.h"
@@ -69,8 +75,8 @@ class StateOwnPortsTest : public ::testing::Test {
 // Message 90 sets the first two attack values; the local player's attack report carries them
 // (slots in the order 2, 1, 4, 3) as the own state holds them.
 TEST_F(StateOwnPortsTest, TheAttackValuesOfMessage90ReachTheLocalPlayersAttackReport) {
-  state_->attack[2] = 30;
-  state_->attack[3] = 40;
+  state_->Combat().attack[2] = 30;
+  state_->Combat().attack[3] = 40;
   test::StateMessage m90(90, 32);
   m90.U32(16, 120).U32(20, 250);
   state_->OnAttackUpdate(m90.data(), m90.size());
@@ -117,12 +123,12 @@ TEST_F(StateOwnPortsTest, TheLocalPlayersEquipmentAndItemKindsComeFromTheState) 
 
 // The gauges of the scene draw pass read the own life, mana and level.
 TEST_F(StateOwnPortsTest, TheOwnGaugesReadLifeManaLevelAndFaction) {
-  state_->hp = 70;
-  state_->maxHp = 100;
-  state_->mp = 15;
-  state_->maxMp = 40;
-  state_->level = 33;
-  state_->faction = 255;
+  state_->Stats().hp = 70;
+  state_->Stats().maxHp = 100;
+  state_->Stats().mp = 15;
+  state_->Stats().maxMp = 40;
+  state_->Character().level = 33;
+  state_->Character().faction = 255;
   OwnStateDrawPort& draw = GetOwnStateDrawPort();
   int32_t current = -1, maximum = -1;
   draw.OwnLife(&current, &maximum);
@@ -134,7 +140,7 @@ TEST_F(StateOwnPortsTest, TheOwnGaugesReadLifeManaLevelAndFaction) {
   EXPECT_EQ(maximum, state_->GetShownMaxMp());
   EXPECT_EQ(draw.OwnLevel(), 33);
   EXPECT_EQ(draw.OwnFactionState(), -1);
-  state_->faction = 2;
+  state_->Character().faction = 2;
   EXPECT_EQ(draw.OwnFactionState(), 2);
   g_pMyInfoState = nullptr;
   draw.OwnLife(&current, &maximum);
@@ -144,12 +150,12 @@ TEST_F(StateOwnPortsTest, TheOwnGaugesReadLifeManaLevelAndFaction) {
 
 // The toolkit's rules see the job, level, points, pockets and name of the own state.
 TEST_F(StateOwnPortsTest, TheToolkitSeesJobLevelPocketsAndName) {
-  state_->job1 = 7;
-  state_->level = 120;
-  state_->statPoints = 5;
-  state_->skillPoints = 9;
+  state_->Character().job1 = 7;
+  state_->Character().level = 120;
+  state_->Stats().statPoints = 5;
+  state_->Stats().skillPoints = 9;
   const std::u16string name = u"Aria";
-  std::copy(name.begin(), name.end(), state_->characterName);
+  std::copy(name.begin(), name.end(), state_->Character().characterName);
   Slot(2, 3).itemId = 1100001;
   Slot(2, 3).counts[0] = 12;
   Slot(3, 0).itemId = 1100001;
@@ -173,7 +179,7 @@ TEST_F(StateOwnPortsTest, TheToolkitSeesJobLevelPocketsAndName) {
 }
 
 TEST_F(StateOwnPortsTest, TheShopListsSeeMoneyAndRoom) {
-  state_->money = 123456789012;
+  state_->Pockets().money = 123456789012;
   ShopStatePort& shop = GetShopStatePort();
   EXPECT_EQ(shop.Money(), 123456789012);
   EXPECT_TRUE(shop.PocketHasRoom(1));
@@ -198,17 +204,17 @@ TEST_F(StateOwnPortsTest, TheCharacterListsNamesAreKeptCutToTheirSlots) {
   names[0] = u"First";
   names[11] = std::u16string(40, u'x');
   GetCharacterNamesPort().StoreCharacterNames(names);
-  EXPECT_EQ(std::u16string(state_->accountNames[0]), u"First");
-  EXPECT_EQ(std::u16string(state_->accountNames[1]), u"");
-  EXPECT_EQ(std::u16string(state_->accountNames[11]), std::u16string(19, u'x'));
+  EXPECT_EQ(std::u16string(state_->Character().accountNames[0]), u"First");
+  EXPECT_EQ(std::u16string(state_->Character().accountNames[1]), u"");
+  EXPECT_EQ(std::u16string(state_->Character().accountNames[11]), std::u16string(19, u'x'));
 }
 
 // The messenger's log-in and notices read the own index, name and war state.
 TEST_F(StateOwnPortsTest, TheMessengerReadsTheOwnIndexNameAndWarState) {
   MyCharacterId = 4321;
   const std::u16string name = u"Brin";
-  std::copy(name.begin(), name.end(), state_->characterName);
-  state_->warState = 2;
+  std::copy(name.begin(), name.end(), state_->Character().characterName);
+  state_->War().warState = 2;
   MessengerOwnStatePort& own = GetMessengerOwnStatePort();
   EXPECT_EQ(own.OwnCharacterId(), 4321u);
   EXPECT_EQ(own.OwnCharacterName(), name);
@@ -252,7 +258,7 @@ TEST_F(StateOwnPortsTest, TheRideCheckReadsTheScenesPlayerAndOwnPet) {
       scene->CreateMyPlayer(&sprite, motions.get(), 1, 0, 40.0, 70.0, 1, 1, 1.0f);
   ASSERT_NE(player, nullptr);
   // The player's guild byte is not kept yet: a stored record below the guild rule's word.
-  PutLe16(state_->msg3502.data() + 2, 0);
+  PutLe16(state_->Messenger().msg3502.data() + 2, 0);
   jObject_PET& pet = scene->pets[0];
   pet.level = 5;
   EXPECT_FALSE(state_->CanRidePet()) << "a pet not grown yet";

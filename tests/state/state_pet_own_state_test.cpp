@@ -6,6 +6,7 @@
 
 #include "objects/pet_own_state_port.h"
 #include "state/my_info_state.h"
+#include "state/own_pets.h"
 #include "state/state_wiring.h"
 
 namespace vaelmoor {
@@ -23,8 +24,8 @@ class StatePetOwnStateTest : public ::testing::Test {
 TEST_F(StatePetOwnStateTest, ThePetsReadAndKeepTheSummonedPetValuesOfTheOneState) {
   auto state = std::make_unique<MyInfoState>();
   g_pMyInfoState = state.get();
-  state->pet1State.summonedItemId = 5100042;
-  state->pet1State.packedPetBonus = (1 << 23) | 1;
+  state->Pets().pet1State.summonedItemId = 5100042;
+  state->Pets().pet1State.packedPetBonus = (1 << 23) | 1;
   PetOwnStatePort& pets = GetPetOwnStatePort();
   EXPECT_EQ(pets.SummonedPetId(), 5100042);
   EXPECT_EQ(pets.PackedPetBonus(), (1 << 23) | 1);
@@ -33,10 +34,10 @@ TEST_F(StatePetOwnStateTest, ThePetsReadAndKeepTheSummonedPetValuesOfTheOneState
   pets.SetSummonedStamina(88);
   pets.SetSpeechCooldown(0, 900);
   pets.SetSpeechCooldown(10, 450);
-  EXPECT_EQ(state->pet1State.StaminaTick, 37);
+  EXPECT_EQ(state->Pets().pet1State.StaminaTick, 37);
   EXPECT_EQ(pets.StaminaTick(), 37);
-  EXPECT_EQ(state->pet1State.summonedStamina, 88);
-  EXPECT_EQ(state->pet1State.SpeechCooldowns[0], 900);
+  EXPECT_EQ(state->Pets().pet1State.summonedStamina, 88);
+  EXPECT_EQ(state->Pets().pet1State.SpeechCooldowns[0], 900);
   EXPECT_EQ(pets.SpeechCooldown(10), 450);
 
   // Topics outside 0..10 read 0 and keep nothing.
@@ -45,14 +46,14 @@ TEST_F(StatePetOwnStateTest, ThePetsReadAndKeepTheSummonedPetValuesOfTheOneState
   EXPECT_EQ(pets.SpeechCooldown(11), 0);
   EXPECT_EQ(pets.SpeechCooldown(-1), 0);
 
-  state->pet1State.staminaTickB = 12;
+  state->Pets().pet1State.staminaTickB = 12;
   pets.ResetPetCounters();
   EXPECT_EQ(pets.StaminaTick(), 0);
-  EXPECT_EQ(state->pet1State.staminaTickB, 0);
+  EXPECT_EQ(state->Pets().pet1State.staminaTickB, 0);
   EXPECT_EQ(pets.SpeechCooldown(0), 0);
   EXPECT_EQ(pets.SpeechCooldown(10), 0);
   // The stamina copy and the pet's id are the summon's, not counters.
-  EXPECT_EQ(state->pet1State.summonedStamina, 88);
+  EXPECT_EQ(state->Pets().pet1State.summonedStamina, 88);
   EXPECT_EQ(pets.SummonedPetId(), 5100042);
 }
 

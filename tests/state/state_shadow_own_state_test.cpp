@@ -7,6 +7,9 @@
 #include <memory>
 
 #include "state/my_info_state.h"
+#include "state/own_buffs.h"
+#include "state/own_combat.h"
+#include "state/own_pockets.h"
 #include "state/state_wiring.h"
 
 namespace vaelmoor {
@@ -29,13 +32,13 @@ class StateShadowOwnStateTest : public ::testing::Test {
 
 TEST_F(StateShadowOwnStateTest, AttackValuesAreLentAndPutBackAsAWhole) {
   MyInfoState& s = *state_;
-  s.attack = {10, 11, 12, 13, 14, 15, 16, 17};
-  s.mpBonusA.bonus = 21;
-  s.hpBonusA.bonus = 22;
-  s.slot975.words = {23, 24, 25};
-  s.equipment[0].itemId = 8030002;
-  s.fieldValues = {5, 6, 7, 8};
-  s.fieldValuesB = {-1, 2, 3, 4};
+  s.Combat().attack = {10, 11, 12, 13, 14, 15, 16, 17};
+  s.Buffs().mpBonusA.bonus = 21;
+  s.Buffs().hpBonusA.bonus = 22;
+  s.Buffs().slot975.words = {23, 24, 25};
+  s.Pockets().equipment[0].itemId = 8030002;
+  s.Combat().fieldValues = {5, 6, 7, 8};
+  s.Combat().fieldValuesB = {-1, 2, 3, 4};
 
   const ShadowOwnStatePort::AttackValues own = port_.GetAttackValues();
   EXPECT_EQ(own.attack, (std::array<int32_t, 4>{10, 11, 12, 13}));
@@ -46,16 +49,16 @@ TEST_F(StateShadowOwnStateTest, AttackValuesAreLentAndPutBackAsAWhole) {
   EXPECT_EQ(shadow.buff, (std::array<int16_t, 4>{-1, 2, 3, 4}));
 
   port_.SetAttackValues(shadow);
-  EXPECT_EQ(s.attack, (std::array<uint32_t, 8>{5, 6, 7, 8, 14, 15, 16, 17}))
+  EXPECT_EQ(s.Combat().attack, (std::array<uint32_t, 8>{5, 6, 7, 8, 14, 15, 16, 17}))
       << "only the first four values are lent";
-  EXPECT_EQ(s.mpBonusA.bonus, 0xFFFFu);
-  EXPECT_EQ(s.slot975.words, (std::array<uint16_t, 3>{3, 4, 25}));
+  EXPECT_EQ(s.Buffs().mpBonusA.bonus, 0xFFFFu);
+  EXPECT_EQ(s.Buffs().slot975.words, (std::array<uint16_t, 3>{3, 4, 25}));
   port_.SetAttackValues(own);
-  EXPECT_EQ(s.attack, (std::array<uint32_t, 8>{10, 11, 12, 13, 14, 15, 16, 17}));
-  EXPECT_EQ(s.mpBonusA.bonus, 21u);
-  EXPECT_EQ(s.hpBonusA.bonus, 22u);
-  EXPECT_EQ(s.slot975.words, (std::array<uint16_t, 3>{23, 24, 25}));
-  EXPECT_EQ(s.equipment[0].itemId, 8030002);
+  EXPECT_EQ(s.Combat().attack, (std::array<uint32_t, 8>{10, 11, 12, 13, 14, 15, 16, 17}));
+  EXPECT_EQ(s.Buffs().mpBonusA.bonus, 21u);
+  EXPECT_EQ(s.Buffs().hpBonusA.bonus, 22u);
+  EXPECT_EQ(s.Buffs().slot975.words, (std::array<uint16_t, 3>{23, 24, 25}));
+  EXPECT_EQ(s.Pockets().equipment[0].itemId, 8030002);
 }
 
 TEST_F(StateShadowOwnStateTest, TabRecordsAnswerInsideTheirTwentyRecordsOnly) {
@@ -94,7 +97,7 @@ TEST_F(StateShadowOwnStateTest, WithoutAStateItAnswersAsTheNullTwinAndInstallCon
 
   InstallState();
   g_pMyInfoState = state_.get();
-  state_->fieldValues = {1, 2, 3, 4};
+  state_->Combat().fieldValues = {1, 2, 3, 4};
   EXPECT_EQ(GetShadowOwnStatePort().GetShadowAttackValues().attack,
             (std::array<int32_t, 4>{1, 2, 3, 4}));
 }

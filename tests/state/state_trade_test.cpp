@@ -10,6 +10,7 @@
 #include "gamedata/item_data.h"
 #include "net/field_msg_header.h"
 #include "state/my_info_state.h"
+#include "state/own_trade.h"
 
 namespace vaelmoor {
 namespace {
@@ -45,23 +46,23 @@ class StateTradeTest : public ::testing::Test {
 TEST_F(StateTradeTest, TheOwnSideOfTheContentsBecomesTheOwnOffer) {
   MyCharacterId = 9;
   trade_.OnTradeItems(Contents(4, 9).data());  // the own character is B
-  EXPECT_EQ(state_->tradeMoneyA, 7000u);
-  EXPECT_EQ(state_->tradeMoneyB, 5000u);
-  EXPECT_EQ(state_->tradeItemsA[0].itemId, 200);
-  EXPECT_EQ(state_->tradeItemsA[11].itemId, 211);
-  EXPECT_EQ(state_->tradeItemsB[0].itemId, 100);
+  EXPECT_EQ(state_->Trade().tradeMoneyA, 7000u);
+  EXPECT_EQ(state_->Trade().tradeMoneyB, 5000u);
+  EXPECT_EQ(state_->Trade().tradeItemsA[0].itemId, 200);
+  EXPECT_EQ(state_->Trade().tradeItemsA[11].itemId, 211);
+  EXPECT_EQ(state_->Trade().tradeItemsB[0].itemId, 100);
   trade_.OnTradeItems(Contents(9, 4).data());
-  EXPECT_EQ(state_->tradeMoneyA, 5000u);
-  EXPECT_EQ(state_->tradeItemsA[5].itemId, 105);
-  EXPECT_EQ(state_->tradeItemsB[5].itemId, 205);
+  EXPECT_EQ(state_->Trade().tradeMoneyA, 5000u);
+  EXPECT_EQ(state_->Trade().tradeItemsA[5].itemId, 105);
+  EXPECT_EQ(state_->Trade().tradeItemsB[5].itemId, 205);
 }
 
 TEST_F(StateTradeTest, ContentsThatDoNotNameTheOwnCharacterOnceChangeNothing) {
   MyCharacterId = 9;
   for (const auto& [a, b] : {std::pair{9, 9}, std::pair{3, 4}}) {
     trade_.OnTradeItems(Contents(a, b).data());
-    EXPECT_EQ(state_->tradeMoneyA, 0u);
-    EXPECT_EQ(state_->tradeItemsA[0].itemId, 0);
+    EXPECT_EQ(state_->Trade().tradeMoneyA, 0u);
+    EXPECT_EQ(state_->Trade().tradeItemsA[0].itemId, 0);
   }
 }
 
@@ -70,11 +71,11 @@ TEST_F(StateTradeTest, ThePartnerAndItsStateLiveInTheOwnState) {
   trade_.SetTradePartnerIndex(1999);
   EXPECT_EQ(trade_.TradePartnerIndex(), 1999);
   trade_.SetPartnerTradeState(2);
-  EXPECT_EQ(state_->tradeByte, 2);
-  state_->tradeMoneyA = 3;
+  EXPECT_EQ(state_->Trade().tradeByte, 2);
+  state_->Trade().tradeMoneyA = 3;
   trade_.ResetExchangeState();
   EXPECT_EQ(trade_.TradePartnerIndex(), -1);
-  EXPECT_EQ(state_->tradeMoneyA, 0u);
+  EXPECT_EQ(state_->Trade().tradeMoneyA, 0u);
   g_pMyInfoState = nullptr;
   EXPECT_EQ(trade_.TradePartnerIndex(), -1);
   trade_.SetTradePartnerIndex(5);  // without a state: nothing to write

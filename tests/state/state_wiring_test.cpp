@@ -13,6 +13,12 @@
 #include "gamedata/item_gates.h"
 #include "net/messenger_list_port.h"
 #include "state/my_info_state.h"
+#include "state/own_buffs.h"
+#include "state/own_character.h"
+#include "state/own_pockets.h"
+#include "state/own_skills.h"
+#include "state/own_stats.h"
+#include "state/own_trade.h"
 #include "state/state_message_builder.h"
 
 namespace vaelmoor {
@@ -38,12 +44,12 @@ TEST_F(StateWiringTest, InstallConnectsTheGameDataRulesToTheOneState) {
   auto state = std::make_unique<MyInfoState>();
   g_pMyInfoState = state.get();
   state->OnStageEnter();
-  state->pockets[0][0].itemId = 7910001;
-  state->level = 195;
+  state->Pockets().pockets[0][0].itemId = 7910001;
+  state->Character().level = 195;
   ASSERT_NE(InventoryItem(1, 0), nullptr);
   EXPECT_EQ(InventoryItem(1, 0)->itemId, 7910001);
   EXPECT_TRUE(IsHighLevelPlayer());
-  state->tradeIndex = 17;
+  state->Trade().tradeIndex = 17;
   EXPECT_EQ(GetTradePort().TradePartnerIndex(), 17);
   GetFieldOwnStatePort().StartItemRequest(60);
   EXPECT_TRUE(GetFieldOwnStatePort().ItemRequestPending());
@@ -56,15 +62,15 @@ TEST_F(StateWiringTest, TheChapterMachinesStageEntryResetsTheStateItFinds) {
   auto state = std::make_unique<MyInfoState>();
   g_pMyInfoState = state.get();
   ASSERT_EQ(state->loaded, 0);
-  state->hp = 77;
+  state->Stats().hp = 77;
   GetStageEntryPort().OnStageEnter();
   EXPECT_EQ(state->loaded, 1);
-  EXPECT_EQ(state->hp, 0);
-  EXPECT_EQ(state->pvpLPoint, 1000);
+  EXPECT_EQ(state->Stats().hp, 0);
+  EXPECT_EQ(state->Character().pvpLPoint, 1000);
   // A second entry resets again.
-  state->hp = 5;
+  state->Stats().hp = 5;
   GetStageEntryPort().OnStageEnter();
-  EXPECT_EQ(state->hp, 0);
+  EXPECT_EQ(state->Stats().hp, 0);
 }
 
 TEST_F(StateWiringTest, TheFieldAndMessengerMessagesReachTheOneState) {
@@ -73,26 +79,26 @@ TEST_F(StateWiringTest, TheFieldAndMessengerMessagesReachTheOneState) {
   g_pMyInfoState = state.get();
   const test::StateMessage info = test::StateMessage(80, 216).U8(53, 33).U8(109, 3);
   GetFieldOwnStatePort().OnStateMessage(80, info.data(), info.size());
-  EXPECT_EQ(state->level, 0);  // not before the stage entry
+  EXPECT_EQ(state->Character().level, 0);  // not before the stage entry
   state->OnStageEnter();
   GetFieldOwnStatePort().OnStateMessage(80, info.data(), info.size());
-  EXPECT_EQ(state->level, 33);
+  EXPECT_EQ(state->Character().level, 33);
   EXPECT_FLOAT_EQ(state->GetMoveSpeed(), 20.0f);
   const test::StateMessage items = test::StateMessage(100, 23088).I32(1636, 7010001);
   GetFieldOwnStatePort().OnStateMessage(100, items.data(), items.size());
-  EXPECT_EQ(state->pockets[0][0].itemId, 7010001);
+  EXPECT_EQ(state->Pockets().pockets[0][0].itemId, 7010001);
   // The skill list fills its tabs (tab 3: four-byte ids from 172, levels from 252).
   const test::StateMessage skills = test::StateMessage(115, 708).I32(172, 21104).U8(252, 2);
   OnOwnStateMessage(115, skills.data(), skills.size());
-  EXPECT_EQ(state->skillTab3[0].id, 21104);
-  EXPECT_EQ(state->skillTab3[0].level, 2);
+  EXPECT_EQ(state->Skills().skillTab3[0].id, 21104);
+  EXPECT_EQ(state->Skills().skillTab3[0].level, 2);
   // The field's own-state messages hand 1007 over as well.
   const test::StateMessage torch_time = test::StateMessage(1007, 36).I32(24, 30);
   OnOwnStateMessage(1007, torch_time.data(), torch_time.size());
-  EXPECT_EQ(state->areaTimes[6], 1200);
+  EXPECT_EQ(state->Buffs().areaTimes[6], 1200);
   const test::StateMessage shop = test::StateMessage(421, 1932).U8(12 + 128 * 14 + 127, 9);
   OnOwnStateMessage(421, shop.data(), shop.size());
-  EXPECT_EQ(state->msg421Table[14][127], 9);
+  EXPECT_EQ(state->Trade().msg421Table[14][127], 9);
   // Message 1841 does not wait for the stage entry.
   MyInfoState fresh;
   g_pMyInfoState = &fresh;

@@ -11,6 +11,9 @@
 #include "gui/notice_lines.h"
 #include "net/wire_bytes.h"
 #include "state/my_info_state.h"
+#include "state/own_display.h"
+#include "state/own_party.h"
+#include "state/own_war.h"
 #include "state/state_sends.h"
 #include "support/messenger_user_port_fake.h"
 #include "support/string_table_fixture.h"
@@ -36,7 +39,7 @@ class WarStateTest : public ::testing::Test {
 
   // Puts a name into list 1 or 2 of the stored message 304.
   void ListName(int list, int index, const char* name) {
-    uint8_t* at = state_->msg304.data() + (list == 1 ? 24 : 1224) + 20 * index;
+    uint8_t* at = state_->War().msg304.data() + (list == 1 ? 24 : 1224) + 20 * index;
     std::memset(at, 0, 20);
     std::memcpy(at, name, std::strlen(name));
   }
@@ -51,18 +54,18 @@ TEST_F(WarStateTest, StartingAWarSendsMessage159ClearsThePartyAndNamesTheOtherSi
   test::StringTableFixture strings({}, {{1061003, "War with %s!"}});
   MyInfoState& s = *state_;
   MemberList.members[2].id = 55;
-  s.inParty = 1;
+  s.Party().inParty = 1;
   s.SetWarState(1, -5, 7);
-  EXPECT_EQ(s.warState, 1u);
-  EXPECT_EQ(s.warValue, 0);
-  EXPECT_EQ(s.warOtherId, 7);
-  EXPECT_EQ(std::u16string(s.warOwnName), u"Heath");
-  EXPECT_EQ(std::u16string(s.warOtherName), u"Fenmoor");
+  EXPECT_EQ(s.War().warState, 1u);
+  EXPECT_EQ(s.War().warValue, 0);
+  EXPECT_EQ(s.War().warOtherId, 7);
+  EXPECT_EQ(std::u16string(s.War().warOwnName), u"Heath");
+  EXPECT_EQ(std::u16string(s.War().warOtherName), u"Fenmoor");
   ASSERT_EQ(sent_.size(), 1u);
   EXPECT_EQ(sent_[0].size(), 12u);
   EXPECT_EQ(GetLe16(sent_[0].data() + 2), 159);
   EXPECT_NE(MemberList.members[2].id, 55);
-  EXPECT_EQ(s.inParty, 0);
+  EXPECT_EQ(s.Party().inParty, 0);
   EXPECT_EQ(windows_.party_closed, 1);
   ASSERT_EQ(MainNoticeLines.count, 1);
   EXPECT_EQ(std::u16string(MainNoticeLines.GetLine(0)), u"War with Fenmoor!");
@@ -71,10 +74,10 @@ TEST_F(WarStateTest, StartingAWarSendsMessage159ClearsThePartyAndNamesTheOtherSi
 TEST_F(WarStateTest, ModesTwoAndThreeFeedTheGuildWarWindowAndModeTwoKeepsTheMode) {
   MyInfoState& s = *state_;
   s.SetWarState(3, 4, 7);
-  EXPECT_EQ(s.warState, 3u);
+  EXPECT_EQ(s.War().warState, 3u);
   s.SetWarState(2, 9, 7);
-  EXPECT_EQ(s.warState, 3u);
-  EXPECT_EQ(s.warValue, 9);
+  EXPECT_EQ(s.War().warState, 3u);
+  EXPECT_EQ(s.War().warValue, 9);
   EXPECT_EQ(windows_.pair_own, u"Heath");
   EXPECT_EQ(windows_.pair_other, u"Fenmoor");
   ASSERT_EQ(windows_.entries.size(), 2u);
@@ -83,7 +86,7 @@ TEST_F(WarStateTest, ModesTwoAndThreeFeedTheGuildWarWindowAndModeTwoKeepsTheMode
   EXPECT_EQ(MainNoticeLines.count, 0);
   EXPECT_TRUE(sent_.empty());
   s.SetWarState(5, 0, 0);  // above 4: ignored
-  EXPECT_EQ(s.warState, 3u);
+  EXPECT_EQ(s.War().warState, 3u);
 }
 
 TEST_F(WarStateTest, WarListsAnswerOnlyWhileEnabledWithExactCaseAndCountedNames) {
@@ -91,35 +94,35 @@ TEST_F(WarStateTest, WarListsAnswerOnlyWhileEnabledWithExactCaseAndCountedNames)
   ListName(1, 0, "Alder");
   ListName(1, 1, "Birch");
   ListName(2, 0, "Cedar");
-  s.msg304.SetU32(16, 2);
-  s.msg304.SetU32(20, 1);
+  s.War().msg304.SetU32(16, 2);
+  s.War().msg304.SetU32(20, 1);
   EXPECT_FALSE(s.IsNameInWarList(u"Alder"));  // not enabled
-  s.msg304.SetU32(12, 1);
+  s.War().msg304.SetU32(12, 1);
   EXPECT_TRUE(s.IsNameInWarList(u"Alder"));
   EXPECT_TRUE(s.IsNameInWarList(u"Birch"));
   EXPECT_TRUE(s.IsNameInWarList(u"Cedar"));
   EXPECT_FALSE(s.IsNameInWarList(u"alder"));
-  s.msg304.SetU32(16, 1);
+  s.War().msg304.SetU32(16, 1);
   EXPECT_FALSE(s.IsNameInWarList(u"Birch"));  // beyond the count
   // A count above 60 reads the 60 names of its list only, never the next list's bytes.
-  s.msg304.SetU32(16, 1000);
-  s.msg304.SetU32(20, 0);
+  s.War().msg304.SetU32(16, 1000);
+  s.War().msg304.SetU32(20, 0);
   EXPECT_TRUE(s.IsNameInWarList(u"Birch"));
   EXPECT_FALSE(s.IsNameInWarList(u"Cedar"));
   // A 20-byte name without a NUL ends at its field.
   ListName(1, 59, "Twentycharactername");
-  std::memcpy(s.msg304.data() + 24 + 20 * 59, "TwentyCharacterNameX", 20);
+  std::memcpy(s.War().msg304.data() + 24 + 20 * 59, "TwentyCharacterNameX", 20);
   EXPECT_TRUE(s.IsNameInWarList(u"TwentyCharacterNameX"));
   // Mode 4 ends the war: mode 0, lists and names cleared.
   s.SetWarState(1, 0, 7);
-  s.msg304.SetU32(12, 1);
+  s.War().msg304.SetU32(12, 1);
   s.SetWarState(4, 0, 7);
-  EXPECT_EQ(s.warState, 0u);
-  EXPECT_EQ(s.msg304.U32(12), 0u);
-  EXPECT_EQ(s.msg304.U32(16), 0u);
-  EXPECT_EQ(s.msg304.U8(24), 0);
-  EXPECT_EQ(s.warOtherName[0], u'\0');
-  EXPECT_EQ(GetLe16(s.msg304.data() + 2), 304);  // the header stays
+  EXPECT_EQ(s.War().warState, 0u);
+  EXPECT_EQ(s.War().msg304.U32(12), 0u);
+  EXPECT_EQ(s.War().msg304.U32(16), 0u);
+  EXPECT_EQ(s.War().msg304.U8(24), 0);
+  EXPECT_EQ(s.War().warOtherName[0], u'\0');
+  EXPECT_EQ(GetLe16(s.War().msg304.data() + 2), 304);  // the header stays
 }
 
 TEST_F(WarStateTest, ChatCommandsSendTheirMessengerRequests) {
@@ -133,7 +136,7 @@ TEST_F(WarStateTest, ChatCommandsSendTheirMessengerRequests) {
   // 3220 only while stage byte A is 1.
   s.ProcessWarCommand(u"/truce Fenmoor");
   EXPECT_EQ(sent_.size(), 1u);
-  s.stageByteA = 1;
+  s.Display().stageByteA = 1;
   s.ProcessWarCommand(u"/truce Fenmoor");
   ASSERT_EQ(sent_.size(), 2u);
   EXPECT_EQ(GetLe16(sent_[1].data()), 3220);

@@ -10,6 +10,7 @@
 #include "tables/table_records.h"
 #include "tables/tbl_file_writer.h"
 #include "world/scene_project.h"
+#include "world/world_dialog_art.h"
 #include "world/world_field_map.h"
 #include "world/world_files.h"
 #include "world/world_game_files.h"
@@ -276,6 +277,7 @@ std::vector<WorldSkill> WorldSkills(const WorldSettings& settings) {
 
 std::vector<Canvas> InterfaceArt(const std::string& name) {
   if (auto select = SelectScreenArt(name)) return *select;
+  if (auto dialog = DialogArt(name)) return *dialog;
   // The fade stretches it by screen width / 20: it must be 20 pixels wide to cover the screen.
   if (name == "white.spr") return {Canvas(20, 20, kWhite)};
   if (name == "intro.spr") return {Logo("SAMPLE WORLD"), Logo("PARTNER EDITION")};
@@ -391,6 +393,9 @@ const std::vector<std::string>& InterfaceSpriteNames() {
     // the server and channel selection
     const auto& select = SelectScreenSpriteNames();
     all.insert(all.end(), select.begin(), select.end());
+    // the game dialogs' pictures (some, like the soul-shop button, are named above already)
+    for (const std::string& name : DialogSpriteNames())
+      if (std::find(all.begin(), all.end(), name) == all.end()) all.push_back(name);
     return all;
   }();
   return names;
@@ -619,6 +624,8 @@ std::vector<fs::path> GenerateWorld(const fs::path& root, LaunchForm form, std::
         MotionFileBytes(motion, static_cast<int32_t>(frames.size()), 4));
   }
 
+  // The skill icons the skill icon table's frames index.
+  put("Image/Icon/Icon_Skill.spr", SpriteFileBytes("Icon_Skill.spr", SkillIconFrames()));
   // The cursor and the two base characters (their stored names must name their files).
   put("Image/Cursor/cursor.spr", SpriteFileBytes("cursor.spr", {Arrow()}));
   put("Image/Cursor/cursor.mot", MotionFileBytes("cursor.mot", 1, 4));

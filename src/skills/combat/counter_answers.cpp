@@ -19,6 +19,8 @@
 #include "skills/skill_value.h"
 #include "stage/my_stage.h"
 #include "state/my_info_state.h"
+#include "state/own_character.h"
+#include "state/own_stats.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {
@@ -73,7 +75,7 @@ PlayerReportSink& Sink() {
 }
 
 int32_t LocalHitPoints() {
-  return g_pMyInfoState != nullptr ? g_pMyInfoState->hp : 0;
+  return g_pMyInfoState != nullptr ? g_pMyInfoState->Stats().hp : 0;
 }
 
 void SendDrainAnswer(const CombatTarget& victim, const PlayerDamageMsg& m) {
@@ -161,7 +163,7 @@ void RunCounterRolls(const CombatTarget& t, const PlayerDamageMsg& m) {
   for (const CounterSkill& counter : kCounters) {
     const int32_t level = CounterLevel(t, counter.id);
     if (!KnownLevel(level)) continue;
-    if (t.Local() && g_pMyInfoState->job1 != counter.classByte) continue;
+    if (t.Local() && g_pMyInfoState->Character().job1 != counter.classByte) continue;
     const SkillEntry* record = GetSkillTable().Find(counter.id);
     if (record == nullptr) continue;
     const float rate = SkillValue(*record, counter.rateColumn, level);
@@ -192,7 +194,7 @@ void SendReflectAnswer(const CombatTarget& victim, const PlayerDamageMsg& m) {
   int32_t amount = Truncate(percent / 100.0 * m.I32(damage_at::kHitValue));
   if (amount < 1) amount = 1;
   if (g_pMyInfoState != nullptr) {
-    int32_t& hp = g_pMyInfoState->hp;
+    int32_t& hp = g_pMyInfoState->Stats().hp;
     hp = hp < amount ? 0 : hp - amount;
   }
   victim.ElementFlags()[3] = 0;

@@ -22,6 +22,7 @@
 #include "stage/my_stage_war.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
+#include "state/own_war.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {
@@ -288,7 +289,7 @@ bool ApplyToMonster(MyStage& stage, const jProject& scene, jObject_Monster& mons
   // The war side: the 1000037 type's action number and the faction side of the hit tests.
   monster.restAction = static_cast<int8_t>(m.side);
   monster.side = m.side;
-  if (g_pMyInfoState != nullptr && g_pMyInfoState->warState >= 2 && stage.War().WarMode == 10)
+  if (g_pMyInfoState != nullptr && g_pMyInfoState->War().warState >= 2 && stage.War().WarMode == 10)
     stage.War().WarSide = m.side;
   if (monster.ailment > 0 && m.cond == 0) {
     monster.ailmentTicks = 0;

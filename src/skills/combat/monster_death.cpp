@@ -19,6 +19,7 @@
 #include "stage/my_stage_combat.h"
 #include "stage/my_stage_overlays_data.h"
 #include "state/my_info_state.h"
+#include "state/own_quests.h"
 #include "tables/string_tbl.h"
 
 namespace vaelmoor {
@@ -40,7 +41,7 @@ void StopMonster(jObject_Monster& monster) {
 
 void ShowOwnKillNotices(MyStage& stage, const jObject_Monster& monster) {
   if (g_pMyInfoState != nullptr) {
-    for (const auto& [questId, quest] : g_pMyInfoState->m_QuestData) {
+    for (const auto& [questId, quest] : g_pMyInfoState->Quests().m_QuestData) {
       if (quest.state != 1) continue;
       const auto kills = quest.killMonster.find(monster.typeId);
       if (kills == quest.killMonster.end()) continue;

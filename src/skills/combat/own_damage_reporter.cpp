@@ -6,6 +6,7 @@
 #include "skills/combat/own_reports.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
+#include "state/own_stats.h"
 
 namespace vaelmoor {
 namespace {
@@ -22,11 +23,11 @@ void OwnDamageReporter::ReportDamage(jObject_MyPlayer& p, PlayerReportSink& sink
   const int32_t applied = damage > 0 ? damage : 0;
   if (damage > 0 && g_pMyInfoState != nullptr) {
     MyInfoState& info = *g_pMyInfoState;
-    info.hp -= damage;
-    if (info.hp <= 0 && p.m_dead == 0) {
+    info.Stats().hp -= damage;
+    if (info.Stats().hp <= 0 && p.m_dead == 0) {
       // The death itself is reported by the dead-state branch of the chain.
-      info.hp = 0;
-      info.mp = 1;
+      info.Stats().hp = 0;
+      info.Stats().mp = 1;
       p.m_dead = 1;
       PlaySound2D(15, "sound/Cha_Effect/Cha_death_2.wav", 0, 0);
       ResetHitFields(p);

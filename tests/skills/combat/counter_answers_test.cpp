@@ -3,6 +3,7 @@
 #include "core/app_globals.h"
 #include "platform/crt_random.h"
 #include "skills/combat/player_combat_fixture.h"
+#include "state/own_character.h"
 #include "support/notice_lines_record.h"
 
 namespace vaelmoor::test {
@@ -62,7 +63,7 @@ TEST_F(CounterAnswersTest, LocalClassLetsOneSkillThrough) {
   own_->m_combat.counterLevelA = 3;
   own_->m_combat.counterLevelB = 3;
   own_->m_combat.counterLevelC = 3;
-  info_->job1 = 0;
+  info_->Character().job1 = 0;
   Relay(Hit(kOwnId, 10));
   EXPECT_EQ(own_->m_nUseSkillId, 31507);
   EXPECT_EQ(own_->m_combat.pendingAction, 1430);
@@ -72,7 +73,7 @@ TEST_F(CounterAnswersTest, LocalClassLetsOneSkillThrough) {
 TEST_F(CounterAnswersTest, GameMastersSeeEachRoll) {
   AccountLevel = 2;
   own_->m_combat.counterLevelC = 3;
-  info_->job1 = 2;
+  info_->Character().job1 = 2;
   Character(3, kCounterPeer).m_combat.counterLevelB = 4;
   Relay(Hit(kOwnId, 77));
   Relay(Hit(kCounterPeer, 12));

@@ -8,6 +8,7 @@
 #include "skills/combat/monster_action.h"
 #include "stage/my_stage_combat.h"
 #include "stage/my_stage_overlays_data.h"
+#include "state/own_quests.h"
 #include "support/notice_lines_record.h"
 #include "support/quest_script_port_fake.h"
 #include "support/recording_sound_player.h"
@@ -132,15 +133,15 @@ class MonsterDeathQuestTest : public MonsterDeathTest {
   void SetUp() override {
     MonsterDeathTest::SetUp();
     MyInfoState& info = InstallOwnInfo();
-    info.m_QuestData[30].idx = 30;
-    info.m_QuestData[30].state = 1;
-    info.m_QuestData[30].killMonster[1000301] = 2;
-    info.m_QuestData[12].idx = 12;
-    info.m_QuestData[12].state = 1;
-    info.m_QuestData[12].killMonster[1000301] = 5;
-    info.m_QuestData[40].idx = 40;
-    info.m_QuestData[40].state = 2;
-    info.m_QuestData[40].killMonster[1000301] = 1;
+    info.Quests().m_QuestData[30].idx = 30;
+    info.Quests().m_QuestData[30].state = 1;
+    info.Quests().m_QuestData[30].killMonster[1000301] = 2;
+    info.Quests().m_QuestData[12].idx = 12;
+    info.Quests().m_QuestData[12].state = 1;
+    info.Quests().m_QuestData[12].killMonster[1000301] = 5;
+    info.Quests().m_QuestData[40].idx = 40;
+    info.Quests().m_QuestData[40].state = 2;
+    info.Quests().m_QuestData[40].killMonster[1000301] = 1;
     quests_.names[30] = u"Wolves";
     quests_.names[12] = u"Boars";
     quests_.names[40] = u"Closed";
@@ -174,8 +175,8 @@ TEST_F(MonsterDeathQuestTest, AnOwnKillShowsEachRunningQuestsProgressInQuestOrde
 }
 
 TEST_F(MonsterDeathQuestTest, AQuestPastItsNeedShowsNoLine) {
-  own_info_->m_QuestData[12].killMonster[1000301] = 6;
-  own_info_->m_QuestData[30].state = 0;
+  own_info_->Quests().m_QuestData[12].killMonster[1000301] = 6;
+  own_info_->Quests().m_QuestData[30].state = 0;
   Monster(0, 0, 1000301);
   MonsterActionMsg m = Death(0, 10);
   m.targetId = kOwnId;

@@ -14,6 +14,7 @@
 #include "skills/combat/monster_action.h"
 #include "skills/combat/monster_death.h"
 #include "skills/combat/monster_sound_tables.h"
+#include "state/own_quests.h"
 #include "support/notice_lines_record.h"
 #include "support/quest_script_port_fake.h"
 #include "support/recording_sound_player.h"
@@ -147,9 +148,9 @@ class MonsterKillNoticeFormatTest : public MonsterMessageChecksTest {
   void SetUp() override {
     MonsterMessageChecksTest::SetUp();
     MyInfoState& info = InstallOwnInfo();
-    info.m_QuestData[30].idx = 30;
-    info.m_QuestData[30].state = 1;
-    info.m_QuestData[30].killMonster[1000301] = 2;
+    info.Quests().m_QuestData[30].idx = 30;
+    info.Quests().m_QuestData[30].state = 1;
+    info.Quests().m_QuestData[30].killMonster[1000301] = 2;
     quests_.integers[{"getkillMonsterCount", 30}] = 5;
   }
   void Kill() {

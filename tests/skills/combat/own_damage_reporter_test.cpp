@@ -5,6 +5,9 @@
 #include "skills/combat/player_combat_fixture.h"
 #include "skills/hit_pass_fixture.h"
 #include "skills/monster_effect_strikes.h"
+#include "state/own_character.h"
+#include "state/own_combat.h"
+#include "state/own_stats.h"
 #include "support/object_pool_port_fake.h"
 
 namespace vaelmoor::test {
@@ -20,9 +23,9 @@ class OwnDamageReporterTest : public HitPassTest {
     own_->serverId = kOwnId;
     own_->SetReportSink(&sink_);
     info_ = &InstallOwnInfo();
-    info_->maxHp = info_->hp = 1000;
-    info_->level = 10;
-    info_->combatValue = 20;
+    info_->Stats().maxHp = info_->Stats().hp = 1000;
+    info_->Character().level = 10;
+    info_->Combat().combatValue = 20;
     pool_.scene = true;
     CrtSrand(7);
   }
@@ -53,7 +56,7 @@ TEST_F(OwnDamageReporterTest, MonsterStrikeIsReportedWithMessage70) {
   ASSERT_GT(damage, 0);
   own_->motionSet = motions_.get();
   RunFrames();
-  EXPECT_EQ(info_->hp, 1000 - damage);
+  EXPECT_EQ(info_->Stats().hp, 1000 - damage);
   const auto peers = sink_.Of('b', 45);
   ASSERT_EQ(peers.size(), 1u);
   EXPECT_EQ(peers[0].I32(damage_at::kVictim), kOwnId);
@@ -72,11 +75,11 @@ TEST_F(OwnDamageReporterTest, MonsterStrikeIsReportedWithMessage70) {
 }
 
 TEST_F(OwnDamageReporterTest, KillingDamageIsNotReported) {
-  info_->hp = 10;
+  info_->Stats().hp = 10;
   own_->SetLockState(25);
   RunFrames();
-  EXPECT_EQ(info_->hp, 0);
-  EXPECT_EQ(info_->mp, 1);
+  EXPECT_EQ(info_->Stats().hp, 0);
+  EXPECT_EQ(info_->Stats().mp, 1);
   EXPECT_EQ(own_->m_dead, 1);
   EXPECT_TRUE(sink_.Of('b', 45).empty());
   EXPECT_TRUE(sink_.Of('f', 70).empty());

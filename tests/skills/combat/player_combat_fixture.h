@@ -16,6 +16,7 @@
 #include "objects/player_report_sink.h"
 #include "skills/combat/combat_test_fixture.h"
 #include "skills/combat/player_damage.h"
+#include "state/own_stats.h"
 
 namespace vaelmoor::test {
 
@@ -61,7 +62,7 @@ class PlayerCombatTest : public CombatTest {
     own_->motionSet = character_motions_.get();
     own_->SetReportSink(&sink_);
     info_ = &InstallOwnInfo();
-    info_->hp = 100;
+    info_->Stats().hp = 100;
   }
   void TearDown() override {
     own_->SetReportSink(nullptr);

@@ -7,6 +7,7 @@
 #include "gui/notice_lines.h"
 #include "platform/crt_random.h"
 #include "skills/combat/player_combat_fixture.h"
+#include "state/own_stats.h"
 #include "support/notice_lines_record.h"
 #include "support/pet_mode_rules_port_fake.h"
 #include "support/string_table_fixture.h"
@@ -76,7 +77,7 @@ TEST_F(PlayerDamageTest, ReflectOnAZeroHitCostsOneHitPoint) {
   jObject_Player& victim = Victim();
   victim.SetResultFlag(3, 1);
   Relay(Damage(kDamagedPeer, 0, kOwnId));
-  EXPECT_EQ(info_->hp, 99);
+  EXPECT_EQ(info_->Stats().hp, 99);
   EXPECT_EQ(victim.m_resultFlags[3], 0);
   ASSERT_GE(sink_.sent.size(), 3u);
   EXPECT_EQ(sink_.sent[0].to, 'b');

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace vaelmoor {
+
+// Who the own character is: its names, profile bytes, experience, fame, PvP points and JQV
+// level.
+struct OwnCharacter {
+  char16_t characterName[20] = {};
+  char16_t secondText[16] = {};
+  char16_t accountNames[12][20] = {};
+  int32_t guiValue = 0;
+  uint8_t guiByte = 0;
+  uint8_t sex = 0;
+  uint8_t level = 0;
+  uint8_t job1 = 0;
+  uint8_t faction = 0;
+  uint8_t profileByte2 = 0;
+  uint8_t job2 = 0;
+  uint8_t profileByte3 = 0;
+  uint8_t profileByte4 = 0;
+  uint8_t transformer = 0;
+  int32_t sharedValue = 0;
+  int64_t expA = 0;
+  int64_t expB = 0;
+  int32_t fame = 0;
+  int32_t pvpPoint = 0;
+  int32_t pvpLPoint = 0;
+  std::array<int32_t, 4> pvpValues{};
+  int16_t jqvLevel = 0;
+  std::array<int32_t, 3> jqvValues{};
+  int32_t selectedTitle = 0;
+};
+
+}  // namespace vaelmoor

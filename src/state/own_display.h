@@ -1,0 +1,68 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+namespace vaelmoor {
+
+class jSprite;
+
+// The marker that points the user at the last picked-up item.
+struct ItemCursorState {
+  int16_t mode = 0;  // 0 off, 1 set by a pickup, 2 once its tab is selected and its slot shown
+  int16_t countdown = 0;
+  int32_t itemId = -1;
+  int8_t pocketTab = -1;
+  int8_t slot = -1;
+};
+
+struct DisplayState {
+  uint32_t targetMark = 0;
+  std::array<uint32_t, 2> levelPair{};
+  std::unique_ptr<jSprite> itemCursorSprite;
+  std::unique_ptr<jSprite> secondSprite;
+  ItemCursorState itemCursorState;
+  // The modal flags the trade, shop, warp and similar windows set while they are open.
+  std::array<uint8_t, 21> modeFlags{};
+};
+
+// What the own state shows: the item cursor, the mode byte and its values, the darkness mask,
+// the display bytes and the stage's texts.
+struct OwnDisplay {
+  std::array<float, 6> stageFloats{};
+  std::array<float, 10> optionFloats{};
+  uint16_t stageWord = 0xFF00;
+  uint8_t stageByteA = 0;
+  uint8_t stageByteB = 0;
+  DisplayState displayState;
+  uint8_t modeByte = 0;
+  float modeFloat = -1.0f;
+  int32_t modeValue = -1;
+  std::array<const char16_t*, 16> textPointersA{};
+  std::array<const char16_t*, 18> textPointersB{};
+  uint8_t maskBright = 0;
+  // The darkness mask's alpha that message 578 sets (225 or 255).
+  float maskAlpha = 225.0f;
+  uint8_t windowFlagByte = 0;
+  uint8_t displayByteA = 0;
+  uint8_t displayByteB = 0;
+  uint8_t displayByteC = 0;
+  int32_t displayValue = 0;
+  std::array<uint32_t, 2> flashPlaying{};
+};
+
+// One frame of the last-item marker at a screen position.
+struct ItemMarkerDraw {
+  int32_t frame = 0;
+  int32_t x = 0;
+  int32_t y = 0;
+};
+// The marker's draws over an inventory dialog at (dialogX, dialogY) whose selected pocket tab is
+// selectedTab (1..5, -1 none) and whose list shows slots from firstVisible: the tab marker, then
+// the blinking cell marker while the slot is one of the 24 cells shown. Returns the count.
+int32_t ItemMarkerDraws(const ItemCursorState& cursor, int32_t dialogX, int32_t dialogY,
+                        int32_t selectedTab, int32_t firstVisible, int32_t frameCounter,
+                        ItemMarkerDraw out[2]);
+
+}  // namespace vaelmoor

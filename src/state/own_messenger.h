@@ -1,0 +1,31 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace vaelmoor {
+
+// 20 bytes 0, 7 bytes 255 and two i32 -1 when empty.
+struct Record36 {
+  std::array<uint8_t, 20> zero{};
+  std::array<uint8_t, 7> marks{255, 255, 255, 255, 255, 255, 255};
+  int32_t first = -1;
+  int32_t second = -1;
+};
+
+// The messenger values, its list entries and the messenger message copies 3502 and 3503.
+struct OwnMessenger {
+  int8_t listMarker = -1;
+  std::array<uint8_t, 64> messengerBytes{};
+  std::array<uint32_t, 6> messengerWords{};
+  std::array<uint32_t, 10> messengerValues{};
+  std::array<Record36, 100> records36{};
+  std::array<int32_t, 100> messengerIds{};
+  std::array<uint32_t, 100> messengerValuesA{};
+  std::array<uint32_t, 100> messengerValuesB{};
+  uint32_t afterMessenger = 0;
+  std::array<uint8_t, 12> msg3502{};
+  std::array<uint8_t, 20> msg3503{};
+};
+
+}  // namespace vaelmoor

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "gamedata/item_data.h"
+#include "state/own_limits.h"
+
+namespace vaelmoor {
+
+// Six words and a byte; a cleared entry has the byte 255.
+struct Entry28 {
+  std::array<uint32_t, 6> words{};
+  uint8_t byte = 255;
+};
+
+// The own items: equipment, pockets, stored items, money, the ammunition stack and the
+// further item areas.
+struct OwnPockets {
+  // The fee of the caption dialog.
+  int64_t captionFee = 0;
+  // Set while the account may use the GM item (pocket 4 holds an unlocked 8950606).
+  uint8_t gmItemFlag = 0;
+  // The cash shop's avatar item: its id (above 0 when set) and its pocket-4 slot (255 none).
+  int32_t cashAvatarItemId = -1;
+  uint8_t cashAvatarSlot = 255;
+  // Equipment and pockets.
+  std::array<ItemData, kEquipmentSlots> equipment{};
+  // The look item shown in place of each equipment slot's own item (0 none).
+  std::array<int32_t, kEquipmentSlots> equipmentLookIds{};
+  std::array<std::array<ItemData, kPocketSlots>, kInventoryPockets> pockets{};
+  std::array<std::array<uint32_t, 3>, kPocketSlots> pocket5Extra{};
+  // Further item areas.
+  std::array<uint32_t, 7> msg968Values{};
+  std::array<ItemData, 4> msg982Items{};
+  std::array<ItemData, 50> items50{};
+  std::array<int32_t, 10> idList{};
+  uint32_t idListWord = 0;
+  std::array<ItemData, kStoredItems> storedItems{};
+  // Money and the selected ammunition stack.
+  int64_t money = 0;
+  int64_t money2 = 0;
+  uint8_t ammoPocket = 3;
+  int8_t ammoSlot = -1;
+  // The loaded map's ammunition flag: with no stack selected, pocket 3 is searched only while set.
+  uint8_t mapAmmunitionFlag = 0;
+  uint32_t afterAmmo = 1;
+  std::array<ItemData, 200> itemAreaA{};
+  std::array<Entry28, 50> entries28{};
+  std::array<ItemData, 200> itemAreaB{};
+  uint32_t itemMinuteCount = 0;
+  uint8_t itemMinuteEnabled = 0;
+  uint32_t itemMinuteTime = 0;
+  uint8_t itemMinuteStarted = 0;
+};
+
+}  // namespace vaelmoor

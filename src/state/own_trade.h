@@ -1,0 +1,41 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "gamedata/item_data.h"
+#include "state/own_limits.h"
+
+namespace vaelmoor {
+
+// Two i16 halves; free while both are negative.
+struct TradeMark {
+  int16_t a = -1;
+  int16_t b = -1;
+};
+
+// The trade window's items, marks and money, and the personal shop's values.
+struct OwnTrade {
+  // Trade areas.
+  std::array<uint32_t, 2> tradeWords{};
+  uint8_t tradeMode = 0;
+  uint8_t tradeByte = 0;
+  std::array<ItemData, kTradeItems> tradeItemsA{};
+  std::array<ItemData, kTradeItems> tradeItemsB{};
+  int16_t tradeIndex = -1;
+  std::array<TradeMark, 12> tradeMarksA{};
+  // The entry of tradeMarksA the trade window filled last; 255 while none was.
+  uint8_t tradeMarkIndex = 255;
+  std::array<TradeMark, 12> tradeMarksB{};
+  uint8_t shopMode = 0;
+  uint32_t tradeMoneyA = 0;
+  uint32_t tradeMoneyB = 0;
+  // Personal-shop values.
+  std::array<uint32_t, 2> pshopWords{};
+  uint32_t pshopState = 0;
+  int32_t pshopViewedId = -1;
+  int64_t pshopMoney = 0;
+  std::array<std::array<uint8_t, 128>, 15> msg421Table{};
+};
+
+}  // namespace vaelmoor

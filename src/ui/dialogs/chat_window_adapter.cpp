@@ -1,0 +1,30 @@
+#include "ui/dialogs/chat_window_adapter.h"
+
+#include "gui/gui_check_box.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_radio_button.h"
+#include "ui/chat_dialogs.h"
+
+namespace vaelmoor {
+
+void ChatWindowAdapter::ResizeChatWindow(int32_t pixels) {
+  GetChatDialogs().ResizeChatWindow(pixels);
+}
+
+bool ChatWindowAdapter::ChatShowOption() {
+  // Shown until the box exists.
+  const CGUICheckBox* box = GetChatDialogs().FilterBar().GetCheckBox(22108);
+  return box == nullptr || box->checked != 0;
+}
+
+uint8_t ChatWindowAdapter::ChatTargetMode() {
+  // The menu's buttons by mode: all, guild, party, whisper, alliance, master, system.
+  static constexpr uint32_t kModes[] = {22007, 22002, 22003, 22004, 22005, 22006, 22008};
+  const CGUIDialog& menu = GetChatDialogs().TargetMenu();
+  for (uint8_t mode = 0; mode < 7; ++mode)
+    if (const CGUIRadioButton* r = menu.GetRadioButton(kModes[mode]); r != nullptr && r->checked)
+      return mode;
+  return 0;
+}
+
+}  // namespace vaelmoor

@@ -1,0 +1,122 @@
+#include "ui/dialogs/game_dialog_table.h"
+
+#include "core/message_pump.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_manager.h"
+#include "gui/system_message.h"
+#include "ui/chat_dialogs.h"
+#include "ui/dialogs/hud_dialogs.h"
+#include "ui/dialogs/inventory_dialogs.h"
+#include "ui/dialogs/key_config_dialog.h"
+#include "ui/dialogs/menu_dialogs.h"
+#include "ui/dialogs/system_dialogs.h"
+#include "ui/ui_state.h"
+
+namespace vaelmoor {
+namespace {
+
+using enum DialogPass;
+
+HudDialogs& Hud() {
+  return GetHudDialogs();
+}
+MenuDialogs& Menu() {
+  return GetMenuDialogs();
+}
+InventoryDialogs& Inventory() {
+  return GetInventoryDialogs();
+}
+SystemDialogs& System() {
+  return GetSystemDialogs();
+}
+
+// The chat area's three dialogs come from one block, with a message let through after it.
+void BuildChatArea() {
+  GetChatDialogs().Build();
+  PumpOneMessage();
+}
+
+constexpr GameDialogRow kRows[] = {
+    // the system dialogs
+    {17000, &BuildSystemMenuDialog, []() -> CGUIDialog& { return System().SystemMenuDialog; },
+     kSystem},
+    {17051, &BuildSystemMenuDialogB, []() -> CGUIDialog& { return System().SystemMenuDialogB; },
+     kSystem},
+    {17026, &BuildOptionsDialog, []() -> CGUIDialog& { return System().OptionsDialog; }, kSystem},
+    {37775, &BuildServerMessageDialog, []() -> CGUIDialog& { return System().ServerMessageDialog; },
+     kSystem},
+    {31000, &BuildMessageBoxDialog, []() -> CGUIDialog& { return SystemMessageDialog; }, kSystem},
+    {18600, &BuildSmallInputDialog, []() -> CGUIDialog& { return System().SmallInputDialog; },
+     kSystem},
+    {33000, &BuildSecondSmallInputDialog,
+     []() -> CGUIDialog& { return System().SecondSmallInputDialog; }, kSystem},
+    {24010, &BuildMoneyInOutDialog, []() -> CGUIDialog& { return System().MoneyInOutDialog; },
+     kSystem},
+    {19400, &BuildGameInfoTabDialog, []() -> CGUIDialog& { return System().GameInfoTabDialog; },
+     kSystem},
+    // the game dialogs
+    {60000, &BuildKeyConfigDialog, []() -> CGUIDialog& { return KeyConfigDialog(); }, kGame},
+    {32100, &BuildSkillBuffBarDialog, []() -> CGUIDialog& { return Hud().SkillBuffBarDialog; },
+     kGame},
+    {32000, &BuildIconBarDialog, []() -> CGUIDialog& { return Hud().IconBarDialog; }, kGame},
+    {18609, &BuildSkillIconStripDialog, []() -> CGUIDialog& { return Hud().SkillIconStripDialog; },
+     kGame},
+    {18621, &BuildBuffBarDialog, []() -> CGUIDialog& { return Hud().BuffBarDialog; }, kGame},
+    {20000, &BuildChatArea, []() -> CGUIDialog& { return GetChatDialogs().Window(); }, kGame},
+    {22100, nullptr, []() -> CGUIDialog& { return GetChatDialogs().FilterBar(); }, kGame},
+    {22000, nullptr, []() -> CGUIDialog& { return GetChatDialogs().TargetMenu(); }, kGame},
+    {19000, &BuildQuickSlotDialog, []() -> CGUIDialog& { return Hud().QuickSlotDialog; }, kGame},
+    {20150, &BuildExpBarDialog, []() -> CGUIDialog& { return Hud().ExpBarDialog; }, kGame},
+    {29100, &BuildInformationWindowDialog,
+     []() -> CGUIDialog& { return Menu().InformationWindowDialog; }, kGame},
+    {29000, &BuildMainMenuBarDialog, []() -> CGUIDialog& { return Menu().MainMenuBarDialog; },
+     kGame},
+    {29050, &BuildCharacterSubmenuDialog,
+     []() -> CGUIDialog& { return Menu().CharacterSubmenuDialog; }, kGame},
+    {29051, &BuildCommunitySubmenuDialog,
+     []() -> CGUIDialog& { return Menu().CommunitySubmenuDialog; }, kGame},
+    {29052, &BuildDictionarySubmenuDialog,
+     []() -> CGUIDialog& { return Menu().DictionarySubmenuDialog; }, kGame},
+    {29053, &BuildSettingSubmenuDialog, []() -> CGUIDialog& { return Menu().SettingSubmenuDialog; },
+     kGame},
+    {18000, &BuildCharacterInfoDialog, []() -> CGUIDialog& { return Hud().CharacterInfoDialog; },
+     kGame},
+    {11000, &BuildInventoryDialog, []() -> CGUIDialog& { return Inventory().InventoryDialog; },
+     kGame},
+    {75021, &BuildInventoryExpandDialog,
+     []() -> CGUIDialog& { return Inventory().InventoryExpandDialog; }, kGame},
+    {12000, &BuildSkillDialog, []() -> CGUIDialog& { return Inventory().SkillDialog; }, kGame},
+};
+
+void Unregister(GrowableArray<CGUIDialog*>& list, const CGUIDialog* d) {
+  for (int32_t i = list.GetSize() - 1; i >= 0; --i)
+    if (list.GetAt(i) == d) list.Remove(i);
+}
+
+}  // namespace
+
+std::span<const GameDialogRow> GameDialogTable() {
+  return kRows;
+}
+
+void BuildDialogPass(DialogPass pass) {
+  for (const GameDialogRow& row : kRows)
+    if (row.pass == pass && row.build != nullptr) row.build();
+}
+
+void ReleaseGameDialogs() {
+  for (auto it = std::rbegin(kRows); it != std::rend(kRows); ++it) {
+    CGUIDialog& d = it->owner();
+    Unregister(GUIManager.hudList, &d);
+    Unregister(GUIManager.dialogList, &d);
+    d.RemoveAllControls();
+    d.SetVisible(0);
+  }
+  // The chat area's block builds again only after its own release.
+  GetChatDialogs().Release();
+  // Released dialogs build again on the next call.
+  GetUiState().systemDialogsBuilt = false;
+  GetUiState().gameDialogsBuilt = false;
+}
+
+}  // namespace vaelmoor

@@ -1,0 +1,36 @@
+#include "ui/dialogs/game_dialogs.h"
+
+#include "core/message_pump.h"
+#include "gamedata/item_id_rules.h"
+#include "resources/sprite.h"
+#include "resources/ui_sprite_loaders.h"
+#include "ui/dialogs/game_dialog_table.h"
+#include "ui/dialogs/gui_sprite_table.h"
+#include "ui/dialogs/system_dialogs.h"
+#include "ui/ui_state.h"
+
+namespace vaelmoor {
+
+jSprite& SkillIconSprite() {
+  static jSprite sprite;
+  return sprite;
+}
+
+void InitFeatureWindows() {
+  PumpOneMessage();
+  LoadGuiSpriteFiles(GameDialogSpriteFiles());
+  LoadSpriteInto(SkillIconSprite(), u"./Image/Icon/Icon_Skill.spr");
+  GetBuiltinIdTable().iconSprite = &SkillIconSprite();
+  PumpOneMessage();
+}
+
+void BuildGameDialogs() {
+  UiState& ui = GetUiState();
+  if (ui.gameDialogsBuilt) return;
+  ui.gameDialogsBuilt = true;
+  BuildSystemDialogs();
+  InitFeatureWindows();
+  BuildDialogPass(DialogPass::kGame);
+}
+
+}  // namespace vaelmoor

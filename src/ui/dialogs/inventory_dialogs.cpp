@@ -1,0 +1,239 @@
+#include "ui/dialogs/inventory_dialogs.h"
+
+#include "core/message_pump.h"
+#include "core/screen_size.h"
+#include "gui/gui_codes.h"
+#include "gui/gui_control.h"
+#include "gui/gui_list_box_scol.h"
+#include "gui/gui_manager.h"
+#include "gui/gui_minor_controls.h"
+#include "gui/gui_radio_button.h"
+#include "ui/dialogs/gui_sprite_table.h"
+#include "ui/events/gui_event_callback.h"
+#include "ui/ui_state.h"
+
+namespace vaelmoor {
+namespace {
+
+void Hide(CGUIDialog& d, uint32_t id, uint32_t type) {
+  if (CGUIControl* c = d.GetControl(id, type)) c->visible = 0;
+}
+void Resize(CGUIDialog& d, uint32_t id, uint32_t type, int32_t w, int32_t h) {
+  if (CGUIControl* c = d.GetControl(id, type)) c->SetSize(w, h);
+}
+// An equipment static: a 37 x 37 cell, not fixed.
+void AddSlotStatic(CGUIDialog& d, uint32_t id, int32_t x, int32_t y) {
+  d.AddStatic(id, x, y, nullptr, 0, 0, nullptr);
+  Resize(d, id, kGuiStatic, 37, 37);
+}
+
+}  // namespace
+
+InventoryDialogs& GetInventoryDialogs() {
+  static InventoryDialogs dialogs;
+  return dialogs;
+}
+
+void FillConvenientFunctionPage(bool show) {
+  UiState& ui = GetUiState();
+  CGUIDialog& d = GetInventoryDialogs().InventoryDialog;
+  const int32_t first = ui.ConvenientFunctionPageIndex * 4;
+  int32_t active = 0;
+  size_t place = 0;
+  for (const ConvenientFunctionRecord& entry : ui.ConvenientFunctionSlots) {
+    if (!entry.Active()) continue;
+    const int32_t k = active++;
+    if (place >= ui.ConvenientFunctionPage.size() || k < first || k >= first + 4) continue;
+    ui.ConvenientFunctionPage[place] = entry;
+    if (CGUIControl* icon = d.GetControl(11062 + static_cast<uint32_t>(place), kGuiStatic)) {
+      icon->frameIndex = static_cast<uint32_t>(static_cast<int32_t>(entry.BaseFrame()));
+      if (show) icon->visible = 1;
+    }
+    ++place;
+  }
+  ui.ConvenientFunctionPageCount = (active - 1) / 4 + 1;
+}
+
+void BuildInventoryDialog() {
+  CGUIDialog& d = GetInventoryDialogs().InventoryDialog;
+  d.callback = &OnGUIEvent;
+  d.id = 11000;
+  d.sprite = GuiSprite(u"Dialog_inven.spr");
+  const int32_t W = GuiFrameWidth(d.sprite, 0);
+  const int32_t H = GuiFrameHeight(d.sprite, 0);
+  // Frame 9 places the convenience panel; a shorter file measures it 0 x 0.
+  const int32_t W9 = GuiFrameWidth(d.sprite, 9);
+  const int32_t H9 = GuiFrameHeight(d.sprite, 9);
+  d.width = W + 31;
+  d.height = H;
+  d.x = 220;
+  d.y = 60;
+  d.UpdateRect();
+  d.captionHeight = 20;
+
+  d.AddButton(1, W - 30, 9, GuiSprite(u"btn_CloseDialog.spr"), 0, 1, nullptr);
+  d.AddButton(11053, W - 30, 235, GuiSprite(u"btn_invenlineup.spr"), 0, 1, nullptr);
+  d.AddButton(11035, 213, H - 28, GuiSprite(u"Btn_GiftBox.spr"), 0, 1, nullptr);
+  Resize(d, 11035, kGuiButton, 20, 20);
+  d.AddButton(11036, 240, H - 22, GuiSprite(u"GarBage.spr"), 0, 1, nullptr);
+  d.AddButton(11094, W - 50, 235, GuiSprite(u"btn_invenItemAdd.spr"), 0, 1, nullptr);
+  d.AddButton(11048, W / 2 - GuiFileWidth(u"btn_inven_extend.spr") / 2 - 9, H - 64,
+              GuiSprite(u"btn_inven_extend.spr"), 0, 1, nullptr);
+  Hide(d, 11048, kGuiButton);
+  Resize(d, 11036, kGuiButton, 16, 16);
+  d.AddStatic(11006, 30, 120, nullptr, 0, 0, nullptr);
+  static constexpr const char16_t* kTabs[] = {u"radio_5a.spr", u"radio_5b.spr", u"radio_5c.spr",
+                                              u"radio_5d.spr", u"radio_5e.spr"};
+  for (uint32_t k = 0; k < 5; ++k)
+    d.AddRadioButton(11001 + k, 5, 15 + 37 * static_cast<int32_t>(k), 233, GuiSprite(kTabs[k]), 0,
+                     1, k == 0 ? 1 : 0, nullptr);
+  CGUIInvenListBox* grid = nullptr;
+  if (d.AddInvenListBox(11007, 15, 257, 37, 37, 6, 4, &grid) && grid != nullptr) {
+    grid->scrollBarWidth = 16;
+    grid->width = 226;
+  }
+
+  struct Place {
+    uint32_t id;
+    int32_t x, y;
+  };
+  static constexpr Place kFirst[] = {{11008, 185, 70}, {11009, 107, 110}, {11011, 185, 110},
+                                     {11012, 107, 29}, {11013, 107, 149}, {11018, 146, 149},
+                                     {11026, 185, 29}};
+  for (const Place& p : kFirst) AddSlotStatic(d, p.id, p.x, p.y);
+  PumpOneMessage();
+  AddSlotStatic(d, 11015, 224, 29);
+  d.AddStatic(11017, 44, 412, nullptr, 0, 0, nullptr);
+  Resize(d, 11017, kGuiStatic, 96, 13);
+  static constexpr Place kSecond[] = {{11014, 185, 149}, {11016, 185, 191}, {11010, 107, 70},
+                                      {11019, 146, 70},  {11022, 224, 71},  {11023, 146, 110},
+                                      {11024, 224, 191}};
+  for (const Place& p : kSecond) AddSlotStatic(d, p.id, p.x, p.y);
+  d.AddStatic(11027, 0, 0, nullptr, 0, 0, nullptr);
+  static constexpr Place kHidden[] = {{11046, 13, 67}, {11082, 224, 186}, {11047, 223, 67}};
+  for (const Place& p : kHidden) {
+    AddSlotStatic(d, p.id, p.x, p.y);
+    Hide(d, p.id, kGuiStatic);
+  }
+  AddSlotStatic(d, 11025, 146, 191);
+  d.AddStatic(11020, 107, 191, nullptr, 0, 0, nullptr);
+  Hide(d, 11020, kGuiStatic);
+  static constexpr Place kLast[] = {{11056, 146, 29}, {11054, 224, 110}, {11055, 224, 149}};
+  for (const Place& p : kLast) AddSlotStatic(d, p.id, p.x, p.y);
+
+  // The convenience panel hangs off its anchor.
+  const int32_t showW = GuiFileWidth(u"btn_inven_expert_show.spr");
+  const int32_t showH = GuiFileHeight(u"btn_inven_expert_show.spr");
+  const int32_t ax = W + showW - W9 - 1;
+  const int32_t ay = H - H9 - 1;
+  d.AddStatic(11058, ax, ay, nullptr, 0, 1, nullptr);
+  d.AddButton(11059, W, H - showH - 10, GuiSprite(u"btn_inven_expert_show.spr"), 0, 1, nullptr);
+  d.AddButton(11060, ax, ay + 166, GuiSprite(u"btn_inven_expert_left.spr"), 0, 1, nullptr);
+  d.AddButton(11061, ax, ay + 166, GuiSprite(u"btn_inven_expert_right.spr"), 0, 1, nullptr);
+  Hide(d, 11060, kGuiButton);
+  Hide(d, 11061, kGuiButton);
+  for (uint32_t k = 0; k < 4; ++k) {
+    d.AddStatic(11062 + k, ax, 258 + 37 * static_cast<int32_t>(k), nullptr, 0, 1, nullptr);
+    Resize(d, 11062 + k, kGuiStatic, 37, 37);
+    Hide(d, 11062 + k, kGuiStatic);
+  }
+  FillConvenientFunctionPage(false);
+
+  d.AddRadioButton(11083, 2, W - 168, 10, GuiSprite(u"Btn_Equipslot_Basic.spr"), 0, 1, 1, nullptr);
+  d.AddRadioButton(11084, 2, W - 105, 10, GuiSprite(u"Btn_Equipslot_Expend.spr"), 0, 1, 0, nullptr);
+  static constexpr Place kExtended[] = {{11074, -166, 55}, {11075, -87, 93}, {11076, -125, 55},
+                                        {11077, -166, 93}, {11078, -87, 55}, {11079, -125, 93},
+                                        {11080, -48, 55},  {11081, -48, 93}};
+  for (const Place& p : kExtended) {
+    d.AddStatic(p.id, W + p.x, p.y, nullptr, 0, 1, nullptr);
+    Resize(d, p.id, kGuiStatic, 37, 37);
+    Hide(d, p.id, kGuiStatic);
+  }
+  d.AddButton(11085, W - 165, 204, GuiSprite(u"Btn_RarodaSlot.spr"), 0, 1, nullptr);
+  Hide(d, 11085, kGuiButton);
+  d.AddStatic(11089, W - 166, 157, nullptr, 0, 1, nullptr);
+  Resize(d, 11089, kGuiStatic, 37, 37);
+  Hide(d, 11089, kGuiStatic);
+  d.AddStatic(11093, W - 164, 193, GuiSprite(u"img_RarodaSlot_Static_Bar.spr"), 0, 1, nullptr);
+  Resize(d, 11093, kGuiStatic, 37, 5);
+  Hide(d, 11093, kGuiStatic);
+  d.Refresh();
+  GUIManager.dialogList.Add(&d);
+}
+
+void BuildInventoryExpandDialog() {
+  CGUIDialog& d = GetInventoryDialogs().InventoryExpandDialog;
+  d.callback = &OnGUIEvent;
+  d.id = 75021;
+  d.sprite = GuiSprite(u"Dialog_Inven_Expend.spr");
+  const int32_t W = GuiFrameWidth(d.sprite, 0);
+  const int32_t H = GuiFrameHeight(d.sprite, 0);
+  d.width = W;
+  d.height = H;
+  d.x = static_cast<int32_t>(GetScreenWidth() * 0.5 - W * 0.5);
+  d.y = static_cast<int32_t>(GetScreenHeight() * 0.5 - H * 0.5);
+  d.UpdateRect();
+  d.SetVisible(0);
+  d.AddButton(75036, 92, H - 31, GuiSprite(u"btn_ok2.spr"), 0, 0, nullptr);
+  d.AddButton(75037, 148, H - 31, GuiSprite(u"btn_cancel22.spr"), 0, 0, nullptr);
+  d.AddStatic(75022, W / 2, 55, nullptr, 0, 1, nullptr);
+  d.AddStatic(75040, 19, 155, GuiSprite(u"Img_Inven_Expend_Sel.spr"), 0, 1, nullptr);
+  for (uint32_t k = 0; k < 13; ++k) {
+    const uint32_t id = 75023 + k;
+    const int32_t column = k < 5 ? 0 : 1;
+    const int32_t row = static_cast<int32_t>(column == 0 ? k : k - 5);
+    CGUIRadioButton* option = nullptr;
+    // Each option is made checked and then unchecked: after the build none is checked.
+    if (d.AddRadioButton(id, 2, column == 0 ? 78 : 177, 159 + 23 * row,
+                         GuiSprite(u"Radio_Setting.spr"), 0, 1, 1, &option) &&
+        option != nullptr)
+      option->SetChecked(0, 0, 0);
+  }
+  d.Refresh();
+  GUIManager.dialogList.Add(&d);
+}
+
+void BuildSkillDialog() {
+  CGUIDialog& d = GetInventoryDialogs().SkillDialog;
+  d.callback = &OnGUIEvent;
+  d.id = 12000;
+  d.sprite = GuiSprite(u"Dialog_skill.spr");
+  const int32_t W = GuiFrameWidth(d.sprite, 0);
+  d.width = W;
+  d.height = GuiFrameHeight(d.sprite, 0);
+  d.x = 240;
+  d.y = 80;
+  d.UpdateRect();
+  d.captionHeight = 20;
+  d.AddButton(1, W - 30, 7, GuiSprite(u"btn_CloseDialog.spr"), 0, 1, nullptr);
+  CGUIListBoxSCol* list = nullptr;
+  if (d.AddListBoxSCol(12012, 67, 48, 182, 42, 7, &list) && list != nullptr) {
+    list->scrollBarWidth = 16;
+    list->border = 1;
+    list->margin = 3;
+    list->inset = 3;
+  }
+  for (uint32_t k = 0; k < 7; ++k)
+    d.AddButton(12105 + k, 208, 70 + 42 * static_cast<int32_t>(k), GuiSprite(u"btn_minus.spr"), 0,
+                1, nullptr);
+  for (uint32_t k = 0; k < 7; ++k) {
+    d.AddButton(12112 + k, 182, 50 + 42 * static_cast<int32_t>(k), GuiSprite(u"btn_RarOda.spr"), 0,
+                1, nullptr);
+    Hide(d, 12112 + k, kGuiButton);
+  }
+  for (uint32_t k = 0; k < 7; ++k)
+    d.AddButton(12120 + k, 182, 50 + 42 * static_cast<int32_t>(k),
+                GuiSprite(u"btn_RarOda_back.spr"), 0, 1, nullptr);
+  d.AddStatic(12119, 121, 51, GuiSprite(u"RarOda_Static_bar.spr"), 0, 1, nullptr);
+  Resize(d, 12119, kGuiStatic, 74, 16);
+  Hide(d, 12119, kGuiStatic);
+  d.AddStatic(12013, 172, 358, nullptr, 0, 1, nullptr);
+  Resize(d, 12013, kGuiStatic, 40, 16);
+  for (uint32_t k = 0; k < 7; ++k)
+    d.AddButton(12005 + k, 190, 70 + 42 * static_cast<int32_t>(k), GuiSprite(u"btn_plus.spr"), 0, 1,
+                nullptr);
+  d.Refresh();
+  GUIManager.dialogList.Add(&d);
+}
+
+}  // namespace vaelmoor

@@ -1,0 +1,98 @@
+#include "ui/dialogs/key_config_dialog.h"
+
+#include "core/screen_size.h"
+#include "gui/gui_manager.h"
+#include "ui/dialogs/gui_sprite_table.h"
+#include "ui/events/gui_event_callback.h"
+
+namespace vaelmoor {
+namespace {
+
+constexpr int32_t kCellW = 34, kCellH = 37;
+
+// A run of cells on one row.
+struct CellRow {
+  uint32_t firstId;
+  int32_t count;
+  int32_t x, step, y;
+};
+
+// Action cells of the keyboard and keypad pages (group 3's row before group 2's), then the
+// joystick page's.
+constexpr CellRow kActionRows[] = {
+    {60006, 9, 84, 36, 42},   {60015, 5, 84, 36, 83},   {60039, 7, 84, 36, 124},
+    {60021, 9, 84, 36, 165},  {60030, 9, 84, 36, 206},  {60046, 6, 472, 36, 42},
+    {60052, 6, 472, 36, 83},  {60058, 5, 472, 36, 124}, {60063, 5, 472, 36, 165},
+    {60186, 6, 472, 36, 206}, {60069, 5, 135, 36, 43},  {60075, 8, 135, 36, 84}};
+
+// Key cells of the keyboard page.
+constexpr CellRow kKeyRows[] = {{60083, 4, 109, 34, 298},  {60087, 4, 262, 34, 298},
+                                {60091, 14, 41, 34, 347},  {60105, 12, 92, 34, 385},
+                                {60117, 11, 109, 34, 422}, {60128, 1, 68, 0, 459},
+                                {60129, 10, 126, 34, 459}, {60139, 1, 492, 0, 459},
+                                {60140, 1, 50, 0, 496},    {60141, 1, 134, 0, 496}};
+constexpr CellRow kKeyRowsAfterSpace[] = {{60143, 1, 389, 0, 496},
+                                          {60144, 1, 508, 0, 496},
+                                          {60145, 3, 568, 34, 347},
+                                          {60148, 3, 568, 34, 385},
+                                          {60151, 1, 49, 0, 385}};
+
+struct Cell {
+  uint32_t id;
+  int32_t x, y;
+};
+constexpr Cell kJoystickKeys[] = {{60174, 96, 168},  {60175, 543, 168}, {60176, 96, 209},
+                                  {60177, 543, 209}, {60178, 51, 266},  {60179, 51, 317},
+                                  {60180, 171, 397}, {60181, 239, 438}, {60182, 543, 339},
+                                  {60183, 583, 390}, {60184, 533, 431}, {60185, 495, 376}};
+
+void AddRow(CGUIDialog& d, const CellRow& row) {
+  for (int32_t i = 0; i < row.count; ++i)
+    d.AddSlot(row.firstId + static_cast<uint32_t>(i), row.x + row.step * i, row.y, 0, kCellW,
+              kCellH, 0, nullptr);
+}
+
+}  // namespace
+
+CGUIDialog& KeyConfigDialog() {
+  static CGUIDialog dialog;
+  return dialog;
+}
+
+void BuildKeyConfigDialog() {
+  CGUIDialog& d = KeyConfigDialog();
+  d.callback = &OnGUIEvent;
+  d.id = 60000;
+  d.sprite = GuiSprite(u"Dialog_KeyConfig.spr");
+  d.width = GuiFrameWidth(d.sprite, 0);
+  d.height = GuiFrameHeight(d.sprite, 0);
+  struct Button {
+    uint32_t id;
+    int32_t x, y;
+    const char16_t* file;
+  };
+  static constexpr Button kButtons[] = {{60001, 135, 260, u"btn_KeySave.spr"},
+                                        {60002, 251, 260, u"btn_KeyCancel.spr"},
+                                        {60003, 367, 260, u"btn_KeyAllDelete.spr"},
+                                        {60004, 483, 260, u"btn_KeyBase.spr"},
+                                        {60005, 684, 10, u"btn_KeyClose.spr"}};
+  for (const Button& b : kButtons) d.AddButton(b.id, b.x, b.y, GuiSprite(b.file), 0, 0, nullptr);
+  for (const CellRow& row : kActionRows) AddRow(d, row);
+  for (const CellRow& row : kKeyRows) AddRow(d, row);
+  d.AddSlot(60142, 212, 496, 0, 134, kCellH, 0, nullptr);
+  for (const CellRow& row : kKeyRowsAfterSpace) AddRow(d, row);
+  // The keypad: a 3 x 3 block and one cell below it.
+  for (uint32_t i = 0; i < 9; ++i)
+    d.AddSlot(60154 + i, 288 + 34 * static_cast<int32_t>(i % 3),
+              360 + 37 * static_cast<int32_t>(i / 3), 0, kCellW, kCellH, 0, nullptr);
+  d.AddSlot(60163, 305, 472, 0, kCellW, kCellH, 0, nullptr);
+  for (const Cell& c : kJoystickKeys) d.AddSlot(c.id, c.x, c.y, 0, kCellW, kCellH, 0, nullptr);
+  d.SetVisible(0);
+  d.x = (GetScreenWidth() - d.width) / 2;
+  d.y = (GetScreenHeight() - d.height) / 2 + 12;
+  d.UpdateRect();
+  d.Refresh();
+  GUIManager.hudList.Add(&d);
+}
+
+}  // namespace vaelmoor

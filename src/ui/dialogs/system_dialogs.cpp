@@ -1,0 +1,311 @@
+#include "ui/dialogs/system_dialogs.h"
+
+#include <mutex>
+
+#include "core/message_pump.h"
+#include "core/screen_size.h"
+#include "gamedata/item_id_rules.h"
+#include "gui/gui_button.h"
+#include "gui/gui_codes.h"
+#include "gui/gui_control.h"
+#include "gui/gui_manager.h"
+#include "gui/gui_radio_button.h"
+#include "gui/gui_static.h"
+#include "gui/system_message.h"
+#include "platform/message_queue.h"
+#include "platform/window_messages.h"
+#include "resources/effect_resources.h"
+#include "resources/resource_id_maps.h"
+#include "ui/dialogs/game_dialog_table.h"
+#include "ui/dialogs/gui_sprite_table.h"
+#include "ui/events/gui_event_callback.h"
+#include "ui/ui_state.h"
+
+namespace vaelmoor {
+namespace {
+
+constexpr uint32_t kGroup13 = 13;
+
+void Begin(CGUIDialog& d, uint32_t id, const char16_t* background, int32_t frame) {
+  d.callback = &OnGUIEvent;
+  d.id = id;
+  d.sprite = background != nullptr ? GuiSprite(background) : nullptr;
+  d.frameIndex = frame;
+  d.width = GuiFrameWidth(d.sprite, frame);
+  d.height = GuiFrameHeight(d.sprite, frame);
+}
+
+void PlaceAt(CGUIDialog& d, int32_t x, int32_t y) {
+  d.x = x;
+  d.y = y;
+  d.UpdateRect();
+}
+
+void Finish(CGUIDialog& d) {
+  d.Refresh();
+  GUIManager.dialogList.Add(&d);
+}
+
+void SetWidth(CGUIDialog& d, uint32_t id, int32_t w) {
+  if (CGUIControl* c = d.GetControl(id, kGuiStatic)) c->width = w;
+}
+
+void Hide(CGUIDialog& d, uint32_t id, uint32_t type) {
+  if (CGUIControl* c = d.GetControl(id, type)) c->visible = 0;
+}
+
+// The system menu's buttons; both forms share the first four.
+struct Item {
+  uint32_t id;
+  int32_t x, y;
+  const char16_t* file;
+};
+
+void BuildMenu(CGUIDialog& d, uint32_t id, const char16_t* background,
+               std::initializer_list<Item> last) {
+  Begin(d, id, background, 0);
+  // Both forms are centred with the first form's size.
+  const CGUIDialog& first = GetSystemDialogs().SystemMenuDialog;
+  PlaceAt(d, GetScreenWidth() / 2 - first.width / 2, GetScreenHeight() / 2 - first.height / 2 - 50);
+  d.captionHeight = 20;
+  // The close button keeps the place it had on the older settings background.
+  d.AddButton(1, GuiFileWidth(u"Dialog_setting.spr") - 30, 7, GuiSprite(u"btn_CloseDialog.spr"), 0,
+              1, nullptr);
+  for (const Item& item : {Item{17025, 28, 39, u"btn_Setting_GameSetting.spr"},
+                           Item{17012, 28, 78, u"btn_Setting_Help.spr"},
+                           Item{17013, 28, 117, u"btn_Setting_KeyConfig.spr"}})
+    d.AddButton(item.id, item.x, item.y, GuiSprite(item.file), 0, 0, nullptr);
+  for (const Item& item : last)
+    d.AddButton(item.id, item.x, item.y, GuiSprite(item.file), 0, 0, nullptr);
+  Finish(d);
+}
+
+// A short entry: prompt static, edit box and two buttons on the message background's frame 1.
+void BuildShortEntry(CGUIDialog& d, uint32_t id, uint32_t first, int32_t boxWidth) {
+  Begin(d, id, u"Dialog_Message.spr", 1);
+  PlaceAt(d, 350, 300);
+  d.AddStatic(first, 34, 27, nullptr, 0, 1, nullptr);
+  SetWidth(d, first, 150);
+  if (id == 33000) PumpOneMessage();
+  d.AddIMEEditBox(first + 1, nullptr, 4, 36, 22, 62, boxWidth, 13, 1, nullptr);
+  d.AddButton(first + 2, 107, 59, GuiSprite(u"btn_ok.spr"), 0, 1, nullptr);
+  d.AddButton(first + 3, 149, 59, GuiSprite(u"btn_Cancel.spr"), 0, 1, nullptr);
+}
+
+// The effect packs in their order; the first that fails ends the build's loading there.
+bool LoadEffectPacks() {
+  struct Pack {
+    int32_t slot;
+    const char16_t* sprites;
+    const char16_t* motions;
+  };
+  static constexpr Pack kPacks[] = {
+      {47, u"./data/OBJ/effect/other.csp", u"./data/OBJ/effect/other.cmo"},
+      {40, u"./data/OBJ/effect/normal.csp", u"./data/OBJ/effect/normal.cmo"},
+      {41, u"./data/OBJ/effect/normal1.csp", u"./data/OBJ/effect/normal1.cmo"}};
+  for (const Pack& pack : kPacks) {
+    if (!LoadSpriteIntoEx(pack.slot, pack.sprites, pack.motions, false)) return false;
+    ++GetUiState().systemEffectPacksLoaded;
+  }
+  return true;
+}
+
+void PrepareSharedEffects() {
+  static constexpr int32_t kEffects[] = {2241, 2250, 2747, 2759};
+  std::array<jObject, 4>& objects = GetSystemDialogs().SharedEffectAnimations;
+  for (size_t i = 0; i < objects.size(); ++i) {
+    objects[i].sprite = LoadEffectSprite(kEffects[i]);
+    objects[i].motionSet = GetEffectSprite(kEffects[i]);
+    objects[i].SetAction(0);
+    objects[i].SetLoop(1);
+  }
+}
+
+void BuildOnMainThread() {
+  UiState& ui = GetUiState();
+  if (ui.systemDialogsBuilt) return;
+  ui.systemDialogsBuilt = true;
+  LoadGuiSpriteFiles(SystemDialogSpriteFiles());
+  PumpOneMessage();
+  BuildDialogPass(DialogPass::kSystem);
+  GetBuiltinIdTable().Fill();
+  PumpOneMessage();
+  if (LoadEffectPacks()) PrepareSharedEffects();
+}
+
+}  // namespace
+
+SystemDialogs& GetSystemDialogs() {
+  static SystemDialogs dialogs;
+  return dialogs;
+}
+
+void BuildSystemDialogs() {
+  if (OnMessageQueueThread()) {
+    BuildOnMainThread();
+    return;
+  }
+  // The dialogs and the sprite slots are the main thread's: its next message peek builds them.
+  static std::mutex mutex;
+  static int pump = 0;
+  std::lock_guard lock(mutex);
+  if (pump != 0) return;
+  pump = AddMessagePump([] {
+    {
+      std::lock_guard inner(mutex);
+      RemoveMessagePump(pump);
+      pump = 0;
+    }
+    BuildOnMainThread();
+  });
+  PostWindowMessage(WM_NULL);
+}
+
+void BuildSystemMenuDialog() {
+  BuildMenu(GetSystemDialogs().SystemMenuDialog, 17000, u"Dialog_Setting_new.spr",
+            {{17015, 28, 156, u"btn_Setting_Channelselect.spr"},
+             {17023, 28, 195, u"btn_Setting_GameEnd.spr"}});
+}
+
+void BuildSystemMenuDialogB() {
+  BuildMenu(GetSystemDialogs().SystemMenuDialogB, 17051, u"Dialog_Setting_new2.spr",
+            {{17052, 28, 156, u"btn_exit_hangchun.spr"}});
+}
+
+void BuildOptionsDialog() {
+  CGUIDialog& d = GetSystemDialogs().OptionsDialog;
+  Begin(d, 17026, u"Dialog_SetUp.spr", 0);
+  PlaceAt(d, GetScreenWidth() / 2 - d.width / 2, GetScreenHeight() / 2 - d.height / 2 - 50);
+  d.captionHeight = 20;
+  jSprite* check = GuiSprite(u"check_1.spr");
+  jSprite* radio = GuiSprite(u"Radio_Setting.spr");
+  d.AddButton(1, GuiFileWidth(u"Dialog_SetUp.spr") - 30, 7, GuiSprite(u"btn_CloseDialog.spr"), 0, 1,
+              nullptr);
+  struct Box {
+    uint32_t id;
+    int32_t x, y;
+  };
+  for (const Box& b :
+       {Box{17021, 149, 100}, Box{17020, 304, 100}, Box{17001, 459, 100}, Box{17002, 149, 135},
+        Box{17004, 304, 135}, Box{17005, 459, 135}, Box{17003, 149, 170}})
+    d.AddCheckBox(b.id, b.x, b.y, check, 0, 1, 1, nullptr);
+  d.AddRadioButton(17010, kGroup13, 204, 95, radio, 0, 1, 1, nullptr);
+  d.AddRadioButton(17011, kGroup13, 421, 95, radio, 0, 1, 0, nullptr);
+  // Each is made checked in group 13 (unchecking the rest of it), then hidden in group 2.
+  for (const Box& b : {Box{17055, 156, 167}, Box{17056, 309, 167}, Box{17057, 462, 167},
+                       Box{17058, 156, 196}, Box{17059, 309, 196}}) {
+    CGUIRadioButton* r = nullptr;
+    if (d.AddRadioButton(b.id, kGroup13, b.x, b.y, radio, 0, 1, 1, &r) && r != nullptr) {
+      r->visible = 0;
+      r->group = 2;
+    }
+  }
+  for (const Box& b :
+       {Box{11028, 123, 268}, Box{11029, 239, 268}, Box{11030, 355, 268}, Box{11031, 123, 297},
+        Box{11032, 239, 297}, Box{11033, 355, 297}, Box{11034, 123, 326}, Box{17048, 239, 326},
+        Box{11071, 355, 326}, Box{17049, 471, 268}, Box{17050, 471, 297}}) {
+    d.AddCheckBox(b.id, b.x, b.y, check, 0, 0, 0, nullptr);
+    Hide(d, b.id, kGuiCheckBox);
+  }
+  // The three volume rows: enabling box, track, slider, value text.
+  struct Row {
+    uint32_t box, track, slider, value;
+    int32_t y;
+  };
+  for (const Row& r : {Row{17030, 17031, 17033, 17037, 250}, Row{17019, 17034, 17018, 17038, 276},
+                       Row{17017, 17032, 17016, 17039, 302}}) {
+    d.AddCheckBox(r.box, 408, r.y, check, 0, 1, 1, nullptr);
+    const int32_t trackY = r.box == 17030 ? 253 : (r.box == 17019 ? 280 : 307);
+    d.AddStatic(r.track, 157, trackY, GuiSprite(u"soundslider.spr"), 0, 0, nullptr);
+    if (CGUIControl* track = d.GetControl(r.track, kGuiStatic)) {
+      track->frameIndex = 0;
+      track->SetSize(212, 8);
+    }
+    d.AddSlider(r.slider, 157, trackY - 4, 208, 16, 0, 100, 100, 0, nullptr);
+    d.AddStatic(r.value, 391, r.box == 17017 ? 303 : r.y, nullptr, 0, 1, nullptr);
+  }
+  d.AddCheckBox(17053, 408, 328, check, 0, 1, 1, nullptr);
+  PumpOneMessage();
+  for (const Box& b : {Box{17040, 149, 95}, Box{17041, 304, 95}, Box{17042, 459, 95},
+                       Box{17043, 149, 124}, Box{17044, 304, 124}, Box{17045, 459, 124}}) {
+    d.AddRadioButton(b.id, 20, b.x, b.y, radio, 0, 1, b.id == 17041 ? 1 : 0, nullptr);
+    Hide(d, b.id, kGuiRadioButton);
+  }
+  d.AddCheckBox(17046, 149, 153, check, 0, 1, 1, nullptr);
+  Hide(d, 17046, kGuiCheckBox);
+  d.AddButton(17035, 199, 374, GuiSprite(u"btn_Setup_ok.spr"), 0, 1, nullptr);
+  d.AddButton(17036, 272, 374, GuiSprite(u"btn_Setup_cancle.spr"), 0, 1, nullptr);
+  d.AddRadioButton(17027, 1, 304, 25, GuiSprite(u"radio_Setup.spr"), 0, 1, 1, nullptr);
+  d.AddRadioButton(17028, 1, 373, 25, GuiSprite(u"radio_Graphic.spr"), 0, 1, 0, nullptr);
+  d.AddRadioButton(17029, 1, 442, 25, GuiSprite(u"radio_Avi.spr"), 0, 1, 0, nullptr);
+  Finish(d);
+  PumpOneMessage();
+}
+
+void BuildServerMessageDialog() {
+  CGUIDialog& d = GetSystemDialogs().ServerMessageDialog;
+  Begin(d, 37775, u"Dialog_MessageServer.spr", 0);
+  PlaceAt(d, GetScreenWidth() / 2 - d.width / 2, GetScreenHeight() - d.height);
+  d.AddStatic(37776, 30, 16, nullptr, 0, 1, nullptr);
+  SetWidth(d, 37776, 140);
+  d.AddButton(37777, 149, 101, GuiSprite(u"btn_ok.spr"), 0, 1, nullptr);
+  Finish(d);
+}
+
+void BuildMessageBoxDialog() {
+  // The login screen may have built the popup already, with its own answers: it stays so.
+  if (SystemMessageDialog.controls.GetSize() > 0) return;
+  BuildSystemMessageDialog(&OnGUIEvent);
+  SystemMessageDialog.Refresh();
+}
+
+void BuildSmallInputDialog() {
+  CGUIDialog& d = GetSystemDialogs().SmallInputDialog;
+  BuildShortEntry(d, 18600, 18601, 131);
+  // The OK case acts only while the button carries this tag.
+  for (uint32_t id : {18603u, 18604u})
+    if (CGUIButton* b = d.GetButton(id)) b->userValue1 = 18605;
+  Finish(d);
+}
+
+void BuildSecondSmallInputDialog() {
+  CGUIDialog& d = GetSystemDialogs().SecondSmallInputDialog;
+  BuildShortEntry(d, 33000, 33001, 100);
+  Finish(d);
+}
+
+void BuildMoneyInOutDialog() {
+  CGUIDialog& d = GetSystemDialogs().MoneyInOutDialog;
+  Begin(d, 24010, u"Dialog_Money_InOut.spr", 0);
+  PlaceAt(d, 350, 300);
+  d.AddStatic(24012, 34, 27, nullptr, 0, 1, nullptr);
+  SetWidth(d, 24012, 150);
+  PumpOneMessage();
+  d.AddIMEEditBox(24011, nullptr, 12, 108, 22, 68, 120, 13, 1, nullptr);
+  d.AddButton(24013, 25, 90, GuiSprite(u"btn_Money_All.spr"), 0, 1, nullptr);
+  d.AddButton(24014, 89, 90, GuiSprite(u"btn_OK_w42.spr"), 0, 1, nullptr);
+  d.AddButton(24015, 138, 90, GuiSprite(u"btn_Cancel_w42.spr"), 0, 1, nullptr);
+  Finish(d);
+}
+
+void BuildGameInfoTabDialog() {
+  CGUIDialog& d = GetSystemDialogs().GameInfoTabDialog;
+  d.callback = &OnGUIEvent;
+  d.id = 19400;
+  d.sprite = nullptr;
+  d.width = GuiFileWidth(u"Dialog_Chat_ReS3.spr") - 30;
+  d.height = 111;
+  PlaceAt(d, 0, GetScreenHeight() - 250);
+  d.SetVisible(1);
+  d.captionHeight = 111;
+  d.AddStatic(19403, 2, 0, GuiSprite(u"Static_GameInfoTab.spr"), 0, 0, nullptr);
+  if (CGUIControl* tab = d.GetControl(19403, kGuiStatic)) tab->UpdateRects();
+  d.AddStatic(19401, 0, 15, GuiSprite(u"white.spr"), 0, 0, nullptr);
+  if (CGUIControl* area = d.GetControl(19401, kGuiStatic)) {
+    area->SetSize(d.width, 85);
+    area->UpdateRects();
+  }
+  Finish(d);
+}
+
+}  // namespace vaelmoor

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <array>
+
+#include "gui/gui_dialog.h"
+#include "objects/game_object.h"
+
+namespace vaelmoor {
+
+// The dialogs that exist before the world does: the system menu in its two forms, the options,
+// the server message, the two short-number entries, the money entry and the game-information
+// panel over the chat window (the message box is the toolkit's own popup), and the four shared
+// effect animations the character drawing shows. Main thread.
+struct SystemDialogs {
+  CGUIDialog SystemMenuDialog;                    // 17000
+  CGUIDialog SystemMenuDialogB;                   // 17051
+  CGUIDialog OptionsDialog;                       // 17026
+  CGUIDialog ServerMessageDialog;                 // 37775
+  CGUIDialog SmallInputDialog;                    // 18600
+  CGUIDialog SecondSmallInputDialog;              // 33000
+  CGUIDialog MoneyInOutDialog;                    // 24010
+  CGUIDialog GameInfoTabDialog;                   // 19400
+  std::array<jObject, 4> SharedEffectAnimations;  // effects 2241, 2250, 2747, 2759
+};
+
+SystemDialogs& GetSystemDialogs();
+
+// Builds the system dialogs, fills the skill icon table and loads the effect packs, once per
+// run and on the main thread: a call from another thread is handed to the main thread's next
+// message peek, and a later call does nothing.
+void BuildSystemDialogs();
+
+void BuildSystemMenuDialog();
+void BuildSystemMenuDialogB();
+void BuildOptionsDialog();
+void BuildServerMessageDialog();
+void BuildMessageBoxDialog();
+void BuildSmallInputDialog();
+void BuildSecondSmallInputDialog();
+void BuildMoneyInOutDialog();
+void BuildGameInfoTabDialog();
+
+}  // namespace vaelmoor

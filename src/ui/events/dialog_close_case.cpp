@@ -1,0 +1,32 @@
+#include "ui/events/dialog_close_case.h"
+
+#include "gui/gui_control.h"
+#include "gui/gui_dialog.h"
+#include "ui/dialogs/gui_sprite_table.h"
+
+namespace vaelmoor {
+namespace {
+
+constexpr uint32_t kInventoryDialog = 11000;
+
+// The inventory closes at its narrow width, whatever page widened it.
+void CleanUpInventory(CGUIDialog& inventory) {
+  inventory.width = GuiFrameWidth(inventory.sprite, 0) + 31;
+  inventory.UpdateRect();
+}
+
+}  // namespace
+
+bool DialogCloseCase::OnGuiEvent(GuiEvent& event) {
+  CGUIControl* control = event.control;
+  if (control == nullptr || control->dialog == nullptr) return true;
+  CGUIDialog& dialog = *control->dialog;
+  if (dialog.id == kInventoryDialog) CleanUpInventory(dialog);
+  CGUIDialog::ClearFocus();
+  dialog.focus = 0;
+  control->mouseOver = 0;
+  dialog.SetVisible(0);
+  return true;
+}
+
+}  // namespace vaelmoor

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+
+#include "ui/events/gui_event_table.h"
+
+namespace vaelmoor {
+
+// The close buttons that share one case (id 1 of many dialogs and the dialog-specific close
+// ids): the cleanup the button's dialog needs, then the dialog loses the focus, the button its
+// mouse-over flag, and the dialog is hidden (so the common exit refreshes nothing). Cleanups
+// of dialogs that no block builds yet join them with their dialogs. Main thread.
+class DialogCloseCase final : public GuiEventHandler {
+ public:
+  static constexpr uint32_t kIds[] = {1,     18054, 29517, 29518, 29519, 29520, 70711, 70757, 71087,
+                                      71090, 71131, 71143, 71152, 71171, 71175, 71631, 71644, 71656,
+                                      71657, 71669, 71678, 71681, 71696, 71712, 71723, 71724, 71731,
+                                      71735, 71918, 71924, 71973, 72008, 72009, 73002, 800016};
+  bool OnGuiEvent(GuiEvent& event) override;
+};
+
+}  // namespace vaelmoor

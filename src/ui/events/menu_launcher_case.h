@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+
+#include "ui/events/gui_event_table.h"
+
+namespace vaelmoor {
+
+class CGUIDialog;
+
+// The menu bar's four menu buttons (29054 to 29057) and the submenu entries (29058 to 29075):
+// a menu button toggles its own submenu and hides the other three; an entry hides all four,
+// then presses the button of another window that does the work, as a click on it would.
+// Main thread.
+class MenuLauncherCase final : public GuiEventHandler {
+ public:
+  static constexpr uint32_t kFirstId = 29054;
+  static constexpr uint32_t kLastId = 29075;
+  bool OnGuiEvent(GuiEvent& event) override;
+};
+
+// Hides the four submenus 29050 to 29053, in this order.
+void HideMenuPanels();
+// Shows a hidden submenu, hides a shown one, and gives it the focus.
+void ToggleMenuPanel(CGUIDialog& panel);
+
+}  // namespace vaelmoor

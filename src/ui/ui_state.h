@@ -1,0 +1,38 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace vaelmoor {
+
+// One 24-byte record of the convenience panel: the control id a click on the entry stands for
+// (bytes 4..7), the shown flag (byte 8), the index (byte 10) and the icon's base frame (byte 11).
+struct ConvenientFunctionRecord {
+  std::array<uint8_t, 24> bytes{};
+
+  uint32_t ControlId() const;
+  bool Active() const { return ControlId() != 0 && bytes[8] != 0; }
+  int8_t BaseFrame() const { return static_cast<int8_t>(bytes[11]); }
+};
+static_assert(sizeof(ConvenientFunctionRecord) == 24);
+
+// The dialog layer's value globals. Main thread.
+struct UiState {
+  // The system dialogs are built once per run, whoever asks first.
+  bool systemDialogsBuilt = false;
+  // The game dialogs likewise, while the resources load.
+  bool gameDialogsBuilt = false;
+  // The effect packs of the system dialogs' build that loaded, in their order (0 to 3).
+  int32_t systemEffectPacksLoaded = 0;
+  // The inventory's convenience panel: the entries the start-up data placed by index, the
+  // current page's four, the page shown and the page count.
+  std::array<ConvenientFunctionRecord, 20> ConvenientFunctionSlots{};
+  std::array<ConvenientFunctionRecord, 4> ConvenientFunctionPage{};
+  std::array<uint8_t, 4> ConvenientFunctionEnabled{};
+  int32_t ConvenientFunctionPageIndex = 0;
+  int32_t ConvenientFunctionPageCount = 0;
+};
+
+UiState& GetUiState();
+
+}  // namespace vaelmoor

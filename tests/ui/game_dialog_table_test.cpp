@@ -1,0 +1,274 @@
+// The dialog table built headless: every row's dialog at its place, with its controls and the
+// sprites it names, at 1024 x 768.
+#include "ui/dialogs/game_dialog_table.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "core/screen_size.h"
+#include "gui/gui_check_box.h"
+#include "gui/gui_codes.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_manager.h"
+#include "gui/gui_radio_button.h"
+#include "gui/gui_state.h"
+#include "gui/system_message.h"
+#include "resources/ui_sprite_loaders.h"
+#include "support/sized_sprite.h"
+#include "ui/chat_dialogs.h"
+#include "ui/dialogs/game_dialogs.h"
+#include "ui/dialogs/gui_sprite_table.h"
+#include "ui/dialogs/hud_dialogs.h"
+#include "ui/dialogs/inventory_dialogs.h"
+#include "ui/dialogs/key_config_dialog.h"
+#include "ui/dialogs/system_dialogs.h"
+#include "ui/events/gui_event_table.h"
+#include "ui/ui_state.h"
+#include "ui/ui_wiring.h"
+
+namespace vaelmoor {
+namespace {
+
+// Every named file gets a frame 0 of a size derived from its slot (so sizes differ), two more
+// frames for the size handle, and ten for the inventory's background.
+class GameDialogTableTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetGuiState();
+    ResetUiState();
+    saved_resolution_ = ResolutionIndex;
+    ResolutionIndex = 0;
+    for (auto list : {SystemDialogSpriteFiles(), GameDialogSpriteFiles()})
+      for (const GuiSpriteFile& row : list) Give(row.slot, Size(row.slot), 10);
+  }
+  void TearDown() override {
+    ResetUiState();
+    for (auto list : {SystemDialogSpriteFiles(), GameDialogSpriteFiles()})
+      for (const GuiSpriteFile& row : list) Empty(row.slot);
+    SystemMessageDialog.RemoveAllControls();
+    ResolutionIndex = saved_resolution_;
+    ResetGuiState();
+  }
+  static std::pair<int, int> Size(int32_t slot) { return {40 + slot % 97, 20 + slot % 31}; }
+  static void Give(int32_t slot, std::pair<int, int> size, int frames) {
+    auto made =
+        test::FramesOfSize(std::vector<std::pair<int, int>>(static_cast<size_t>(frames), size));
+    jSprite& s = GlobalSpriteTable()[static_cast<size_t>(slot)];
+    s.frames = std::move(made->frames);
+    s.frameCount = made->frameCount;
+    s.imagesLoaded = 1;
+  }
+  static void Empty(int32_t slot) {
+    jSprite& s = GlobalSpriteTable()[static_cast<size_t>(slot)];
+    s.frames.reset();
+    s.frameCount = 0;
+  }
+  static void Build() {
+    BuildDialogPass(DialogPass::kSystem);
+    BuildDialogPass(DialogPass::kGame);
+  }
+  static std::vector<uint32_t> BaseIds() {
+    std::vector<uint32_t> ids;
+    for (int32_t i = 0; i < GUIManager.hudList.GetSize(); ++i)
+      ids.push_back(GUIManager.hudList.GetAt(i)->id);
+    return ids;
+  }
+
+  int32_t saved_resolution_ = 0;
+};
+
+TEST_F(GameDialogTableTest, RowsAreUniqueAndResolveToTheirDialogs) {
+  Build();
+  std::set<uint32_t> ids;
+  std::set<const CGUIDialog*> owners;
+  for (const GameDialogRow& row : GameDialogTable()) {
+    SCOPED_TRACE(row.id);
+    if (row.id != 24100 && row.id != 70000) {
+      EXPECT_TRUE(ids.insert(row.id).second) << "twice";
+    }
+    CGUIDialog& d = row.owner();
+    EXPECT_TRUE(owners.insert(&d).second) << "two rows hold one object";
+    EXPECT_EQ(d.id, row.id) << "the row's block built its dialog";
+    // A dialog's background is a slot that the lists name.
+    if (d.sprite != nullptr) {
+      bool named = false;
+      for (auto list : {SystemDialogSpriteFiles(), GameDialogSpriteFiles()})
+        for (const GuiSpriteFile& f : list)
+          named = named || &GlobalSpriteTable()[static_cast<size_t>(f.slot)] == d.sprite;
+      EXPECT_TRUE(named);
+    }
+  }
+  // Every control picture is a named slot too.
+  for (const GameDialogRow& row : GameDialogTable()) {
+    const CGUIDialog& d = row.owner();
+    for (int32_t i = 0; i < d.controls.GetSize(); ++i) {
+      const CGUIControl* c = d.controls.GetAt(i);
+      if (c == nullptr || c->sprite == nullptr) continue;
+      const auto slot = c->sprite - GlobalSpriteTable().data();
+      EXPECT_GE(slot, 0);
+      EXPECT_LT(slot, kGlobalSpriteCount);
+      bool named = false;
+      for (auto list : {SystemDialogSpriteFiles(), GameDialogSpriteFiles()})
+        for (const GuiSpriteFile& f : list) named = named || f.slot == slot;
+      EXPECT_TRUE(named) << row.id << " control " << c->id;
+    }
+  }
+}
+
+TEST_F(GameDialogTableTest, HudDialogsStandAtTheirPlacesAt1024x768) {
+  Build();
+  EXPECT_EQ(BaseIds(),
+            (std::vector<uint32_t>{60000, 32100, 32000, 18609, 18621, 20000, 22100, 22000, 19000,
+                                   20150, 29000, 29050, 29051, 29052, 29053}));
+  const HudDialogs& hud = GetHudDialogs();
+  EXPECT_FALSE(hud.SkillBuffBarDialog.visible);
+  EXPECT_EQ(std::make_pair(hud.SkillBuffBarDialog.x, hud.SkillBuffBarDialog.y),
+            std::make_pair(5, 694));
+  EXPECT_TRUE(hud.IconBarDialog.visible);
+  EXPECT_EQ(std::make_pair(hud.IconBarDialog.x, hud.IconBarDialog.y), std::make_pair(5, 660));
+  EXPECT_EQ(std::make_pair(hud.SkillIconStripDialog.x, hud.SkillIconStripDialog.y),
+            std::make_pair(500, 468));
+  const CGUICheckBox* toggle = hud.SkillIconStripDialog.GetCheckBox(18610);
+  ASSERT_NE(toggle, nullptr);
+  EXPECT_TRUE(toggle->checked);
+  EXPECT_EQ(hud.BuffBarDialog.width, 0);
+  EXPECT_EQ(hud.QuickSlotDialog.callback, nullptr) << "the slots handle their own clicks";
+  EXPECT_EQ(hud.QuickSlotDialog.controls.GetSize(), 18);
+  const int32_t w = hud.QuickSlotDialog.width;
+  EXPECT_EQ(hud.QuickSlotDialog.x, 512 - w / 2 + 72);
+  EXPECT_EQ(hud.QuickSlotDialog.y,
+            768 + 3 - GuiFileHeight(u"Dialog_Exp_ReS3.spr") - hud.QuickSlotDialog.height);
+  EXPECT_EQ(hud.ExpBarDialog.x, 512 - hud.ExpBarDialog.width / 2 + 72);
+  EXPECT_TRUE(hud.CharacterInfoDialog.visible);
+  EXPECT_EQ(hud.CharacterInfoDialog.captionHeight, hud.CharacterInfoDialog.height);
+
+  const CGUIDialog& keys = KeyConfigDialog();
+  EXPECT_FALSE(keys.visible);
+  EXPECT_EQ(keys.controls.GetSize(), 176);
+  const CGUIControl* space = keys.GetControl(60142, kGuiSlot);
+  ASSERT_NE(space, nullptr);
+  EXPECT_EQ(std::make_pair(space->width, space->height), std::make_pair(134, 37));
+  for (uint32_t missing : {60020u, 60068u, 60074u, 60152u, 60153u, 60164u, 60173u})
+    EXPECT_EQ(keys.GetControlById(missing), nullptr) << missing;
+}
+
+TEST_F(GameDialogTableTest, QuickSlotsSitAtTheCentreAtOtherResolutions) {
+  ResolutionIndex = 1;
+  Build();
+  const HudDialogs& hud = GetHudDialogs();
+  EXPECT_EQ(hud.QuickSlotDialog.x, GetScreenWidth() / 2 - hud.QuickSlotDialog.width / 2);
+}
+
+TEST_F(GameDialogTableTest, FreshChatLayout) {
+  Build();
+  ChatDialogs& chat = GetChatDialogs();
+  const CGUIControl* list = chat.Window().GetControlById(20002);
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->height, 45);
+  EXPECT_EQ(chat.TargetMenu().x, 6);
+  const CGUIRadioButton* all = chat.TargetMenu().GetRadioButton(22007);
+  ASSERT_NE(all, nullptr);
+  EXPECT_TRUE(all->checked);
+  chat.ResizeChatWindow(-16);
+  EXPECT_EQ(chat.Window().GetControlById(20002)->height, 44) << "three rows less 4 at least";
+  EXPECT_EQ(chat.Window().y, GetScreenHeight() - chat.Window().height);
+  EXPECT_EQ(chat.FilterBar().y, chat.Window().y);
+}
+
+TEST_F(GameDialogTableTest, SystemDialogsKeepTheirInitialStates) {
+  Build();
+  const CGUIDialog& options = GetSystemDialogs().OptionsDialog;
+  for (uint32_t id : {17010u, 17011u}) {
+    ASSERT_NE(options.GetRadioButton(id), nullptr);
+    EXPECT_FALSE(options.GetRadioButton(id)->checked) << id;
+  }
+  for (uint32_t id = 17055; id <= 17059; ++id) {
+    const CGUIRadioButton* r = options.GetRadioButton(id);
+    ASSERT_NE(r, nullptr);
+    EXPECT_TRUE(r->checked) << id;
+    EXPECT_FALSE(r->visible) << id;
+    EXPECT_EQ(r->group, 2) << id;
+  }
+  // The message box is built but in neither of the manager's arrays.
+  EXPECT_EQ(SystemMessageDialog.id, 31000u);
+  for (auto* list : {&GUIManager.hudList, &GUIManager.dialogList})
+    for (int32_t i = 0; i < list->GetSize(); ++i) EXPECT_NE(list->GetAt(i), &SystemMessageDialog);
+  // The second menu is centred with the first one's size.
+  const CGUIDialog& first = GetSystemDialogs().SystemMenuDialog;
+  const CGUIDialog& second = GetSystemDialogs().SystemMenuDialogB;
+  EXPECT_EQ(second.x, GetScreenWidth() / 2 - first.width / 2);
+  EXPECT_TRUE(GetSystemDialogs().GameInfoTabDialog.visible);
+}
+
+TEST_F(GameDialogTableTest, InventoryWindows) {
+  Build();
+  const CGUIDialog& inventory = GetInventoryDialogs().InventoryDialog;
+  EXPECT_EQ(inventory.width, GuiFileWidth(u"Dialog_inven.spr") + 31);
+  EXPECT_EQ(std::make_pair(inventory.x, inventory.y), std::make_pair(220, 60));
+  std::vector<uint32_t> checked;
+  for (int32_t i = 0; i < inventory.controls.GetSize(); ++i) {
+    const CGUIControl* c = inventory.controls.GetAt(i);
+    if (c->type == kGuiRadioButton && static_cast<const CGUIRadioButton*>(c)->checked)
+      checked.push_back(c->id);
+  }
+  EXPECT_EQ(checked, (std::vector<uint32_t>{11001, 11083}));
+  const CGUIDialog& expand = GetInventoryDialogs().InventoryExpandDialog;
+  for (uint32_t id = 75023; id <= 75035; ++id) EXPECT_FALSE(expand.GetRadioButton(id)->checked);
+  EXPECT_EQ(GetInventoryDialogs().SkillDialog.GetControlById(12001), nullptr);
+}
+
+TEST_F(GameDialogTableTest, ConvenientFunctionPageCount) {
+  UiState& ui = GetUiState();
+  struct Case {
+    int active;
+    int32_t pages;
+  };
+  for (const Case& c : {Case{0, 1}, Case{4, 1}, Case{5, 2}, Case{9, 3}}) {
+    ui.ConvenientFunctionSlots = {};
+    for (int k = 0; k < c.active; ++k) {
+      ui.ConvenientFunctionSlots[static_cast<size_t>(2 * k)].bytes[4] = static_cast<uint8_t>(k + 1);
+      ui.ConvenientFunctionSlots[static_cast<size_t>(2 * k)].bytes[8] = 1;
+    }
+    FillConvenientFunctionPage(false);
+    EXPECT_EQ(ui.ConvenientFunctionPageCount, c.pages) << c.active;
+  }
+}
+
+TEST_F(GameDialogTableTest, AShortInventoryBackgroundMeasuresItsMissingFrameAsNothing) {
+  Give(GuiSpriteSlot(u"Dialog_inven.spr"), {200, 300}, 1);
+  Build();
+  const CGUIControl* anchor = GetInventoryDialogs().InventoryDialog.GetControlById(11058);
+  ASSERT_NE(anchor, nullptr);
+  EXPECT_EQ(anchor->x, 200 + GuiFileWidth(u"btn_inven_expert_show.spr") - 0 - 1);
+  EXPECT_EQ(anchor->y, 300 - 0 - 1);
+}
+
+TEST_F(GameDialogTableTest, ReleaseEmptiesEveryDialogAndAllowsANewBuild) {
+  Build();
+  ReleaseGameDialogs();
+  EXPECT_EQ(GUIManager.hudList.GetSize(), 0);
+  EXPECT_EQ(GUIManager.dialogList.GetSize(), 0);
+  for (const GameDialogRow& row : GameDialogTable()) EXPECT_EQ(row.owner().controls.GetSize(), 0);
+  Build();
+  EXPECT_EQ(KeyConfigDialog().controls.GetSize(), 176);
+}
+
+TEST_F(GameDialogTableTest, ADuplicateCaseIdIsRefused) {
+  struct Case final : GuiEventHandler {
+    bool OnGuiEvent(GuiEvent&) override { return true; }
+  } first, second;
+  GuiEventTable table;
+  EXPECT_TRUE(table.cases.Register(17023, first));
+  EXPECT_FALSE(table.cases.Register(17023, second));
+  EXPECT_EQ(table.cases.Refused(), (std::vector<uint32_t>{17023}));
+  EXPECT_EQ(table.cases.Find(17023), &first);
+  EXPECT_TRUE(table.RegisterQuestButtons(first));
+  EXPECT_FALSE(table.RegisterQuestButtons(second));
+}
+
+}  // namespace
+}  // namespace vaelmoor

@@ -1,0 +1,65 @@
+// The shared sprite slots' loads: a missing file leaves its slot empty, tells game masters of
+// levels 1 and 2 only, and the loads go on.
+#include "ui/dialogs/gui_sprite_table.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/app_globals.h"
+#include "platform/message_box.h"
+#include "platform/wide_text.h"
+#include "resources/resource_test_files.h"
+#include "resources/sprite.h"
+#include "resources/ui_sprite_loaders.h"
+#include "support/scoped_resource_path_table.h"
+#include "support/scratch_dir.h"
+
+namespace vaelmoor {
+namespace {
+
+class GuiSpriteTableTest : public test::ScratchDirTest {
+ protected:
+  void TearDown() override {
+    for (const GuiSpriteFile& row : kFiles)
+      GlobalSpriteTable()[static_cast<size_t>(row.slot)].Clear();
+    AccountLevel = 0;
+  }
+  static constexpr GuiSpriteFile kFiles[] = {
+      {239, u"btn_CloseDialog.spr"}, {261, u"btn_ok.spr"}, {186, u"btn_Cancel.spr"}};
+};
+
+TEST_F(GuiSpriteTableTest, AMissingFileIsShownToGameMastersOnlyAndTheLoadsGoOn) {
+  test::ScopedResourcePathTable paths(
+      std::vector<std::string>{"btn_CloseDialog.spr", "btn_ok.spr", "btn_Cancel.spr"}, "Main");
+  // Only the middle file is there.
+  test::WriteTestSprite("zKorea/Ui/Main/btn_ok.spr", "btn_ok.spr");
+  for (int32_t level : {0, 1, 2, 3}) {
+    SCOPED_TRACE(level);
+    AccountLevel = level;
+    for (const GuiSpriteFile& row : kFiles)
+      GlobalSpriteTable()[static_cast<size_t>(row.slot)].Clear();
+    RecordedMessageBoxes boxes(IDOK);
+    LoadGuiSpriteFiles(kFiles);
+    EXPECT_EQ(GlobalSpriteTable()[239].frameCount, 0);
+    EXPECT_EQ(GlobalSpriteTable()[261].frameCount, 1) << "a load after a missing file still runs";
+    EXPECT_EQ(GlobalSpriteTable()[186].frameCount, 0);
+    std::vector<std::u16string> texts;
+    for (const MessageBoxRecord& box : boxes.boxes()) {
+      EXPECT_EQ(box.caption, u"Error");
+      EXPECT_EQ(box.flags & MB_OK, MB_OK) << "one OK button dismisses it";
+      texts.push_back(box.text);
+    }
+    if (level == 1 || level == 2) {
+      EXPECT_EQ(texts,
+                (std::vector<std::u16string>{u"FileLoadFail [./zKorea/Ui/Main/btn_CloseDialog.spr]",
+                                             u"FileLoadFail [./zKorea/Ui/Main/btn_Cancel.spr]"}));
+    } else {
+      EXPECT_TRUE(texts.empty()) << Utf16ToUtf8(texts.front());
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vaelmoor

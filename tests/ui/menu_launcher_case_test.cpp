@@ -1,0 +1,103 @@
+// The menu bar's buttons and the submenu entries, over the dialogs the table builds.
+#include "ui/events/menu_launcher_case.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "gui/gui_button.h"
+#include "gui/gui_codes.h"
+#include "gui/gui_state.h"
+#include "gui/system_message.h"
+#include "ui/dialogs/game_dialog_table.h"
+#include "ui/dialogs/menu_dialogs.h"
+#include "ui/dialogs/system_dialogs.h"
+#include "ui/events/gui_event_callback.h"
+#include "ui/ui_state.h"
+#include "ui/ui_wiring.h"
+
+namespace vaelmoor {
+namespace {
+
+// Records the control each run was given.
+class PressedCase final : public GuiEventHandler {
+ public:
+  bool OnGuiEvent(GuiEvent& event) override {
+    pressed.push_back(event.control);
+    return true;
+  }
+  std::vector<CGUIControl*> pressed;
+};
+
+class MenuLauncherCaseTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetGuiState();
+    ResetUiState();
+    GetGuiEventTable().Clear();
+    InstallUi();
+    BuildDialogPass(DialogPass::kSystem);
+    BuildDialogPass(DialogPass::kGame);
+  }
+  void TearDown() override {
+    GetGuiEventTable().Clear();
+    InstallUi();
+    ResetUiState();
+    SystemMessageDialog.RemoveAllControls();
+    ResetGuiState();
+  }
+  static void Click(CGUIDialog& d, uint32_t id) {
+    CGUIButton* b = d.GetButton(id);
+    ASSERT_NE(b, nullptr) << id;
+    d.SendEvent(kGuiEventClicked, 1, b);
+  }
+  static std::vector<bool> Shown() {
+    MenuDialogs& m = GetMenuDialogs();
+    return {m.CharacterSubmenuDialog.visible != 0, m.CommunitySubmenuDialog.visible != 0,
+            m.DictionarySubmenuDialog.visible != 0, m.SettingSubmenuDialog.visible != 0};
+  }
+};
+
+TEST_F(MenuLauncherCaseTest, AMenuButtonTogglesItsOwnSubmenuAndHidesTheOthers) {
+  CGUIDialog& bar = GetMenuDialogs().MainMenuBarDialog;
+  EXPECT_EQ(Shown(), (std::vector<bool>{false, false, false, false}));
+  Click(bar, 29054);
+  EXPECT_EQ(Shown(), (std::vector<bool>{true, false, false, false}));
+  EXPECT_EQ(GetMenuDialogs().CharacterSubmenuDialog.focus, 1);
+  Click(bar, 29056);
+  EXPECT_EQ(Shown(), (std::vector<bool>{false, false, true, false}));
+  Click(bar, 29056);
+  EXPECT_EQ(Shown(), (std::vector<bool>{false, false, false, false}));
+}
+
+TEST_F(MenuLauncherCaseTest, AnEntryHidesTheSubmenusThenPressesItsButton) {
+  struct Case {
+    uint32_t menu, entry;
+    CGUIDialog* submenu;
+    CGUIDialog* target;
+    uint32_t button;
+  };
+  MenuDialogs& m = GetMenuDialogs();
+  SystemDialogs& s = GetSystemDialogs();
+  for (const Case& c :
+       {Case{29054, 29058, &m.CharacterSubmenuDialog, &m.InformationWindowDialog, 29101},
+        Case{29055, 29063, &m.CommunitySubmenuDialog, &m.InformationWindowDialog, 29104},
+        Case{29056, 29070, &m.DictionarySubmenuDialog, &s.SystemMenuDialog, 17012},
+        Case{29057, 29074, &m.SettingSubmenuDialog, &s.SystemMenuDialog, 17015},
+        Case{29057, 29075, &m.SettingSubmenuDialog, &s.SystemMenuDialog, 17023}}) {
+    SCOPED_TRACE(c.entry);
+    PressedCase target;
+    ASSERT_TRUE(GetGuiEventTable().cases.Register(c.button, target));
+    Click(m.MainMenuBarDialog, c.menu);
+    ASSERT_TRUE(c.submenu->visible);
+    Click(*c.submenu, c.entry);
+    EXPECT_EQ(Shown(), (std::vector<bool>{false, false, false, false}));
+    ASSERT_EQ(target.pressed.size(), 1u);
+    EXPECT_EQ(target.pressed[0], c.target->GetButton(c.button)) << "the other window's button";
+    GetGuiEventTable().Clear();
+    InstallUi();
+  }
+}
+
+}  // namespace
+}  // namespace vaelmoor

@@ -1,0 +1,304 @@
+#include "world/world_dialog_art.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string_view>
+
+namespace vaelmoor::world {
+namespace {
+
+constexpr Canvas::Colour kPanel{20, 24, 40, 225};
+constexpr Canvas::Colour kBar{28, 34, 52, 235};
+
+enum class Look { kPanel, kButton, kBox, kTrack };
+
+struct Art {
+  const char* name;
+  int w, h;
+  Look look;
+  const char* label;
+  int frames;  // panels: how many frames of the same picture
+};
+
+// Windows are panels with a title band, buttons have four looks, boxes two (off, on).
+constexpr Art kArts[] = {
+    // the HUD
+    {"Dialog_QuickSlot_ReS3.spr", 340, 82, Look::kPanel, "", 1},
+    {"Dialog_Exp_ReS3.spr", 680, 12, Look::kPanel, "", 1},
+    {"Dialog_charinfo.spr", 290, 62, Look::kPanel, "", 1},
+    {"Toggle_btn.spr", 24, 24, Look::kBox, "", 0},
+    {"btn_SeanceArrowUp.spr", 20, 14, Look::kButton, "", 0},
+    {"btn_SeanceArrowDown.spr", 20, 14, Look::kButton, "", 0},
+    // the menu bar, its submenus and the information window
+    {"btn_Menu_Main_Char_ReS3.spr", 44, 43, Look::kButton, "CH", 0},
+    {"btn_Menu_Main_Community_ReS3.spr", 44, 43, Look::kButton, "CO", 0},
+    {"btn_Menu_Main_Dictionary_ReS3.spr", 44, 43, Look::kButton, "DI", 0},
+    {"btn_Menu_Main_Setting_ReS3.spr", 44, 43, Look::kButton, "SE", 0},
+    {"btn_soulshop_ReS3.spr", 50, 43, Look::kButton, "SHOP", 0},
+    {"btn_SubMenu_Char_Status_ReS3.spr", 96, 40, Look::kButton, "STATUS", 0},
+    {"btn_SubMenu_Char_Bag_ReS3.spr", 96, 40, Look::kButton, "BAG", 0},
+    {"btn_SubMenu_Char_Skill_ReS3.spr", 96, 40, Look::kButton, "SKILL", 0},
+    {"btn_SubMenu_Char_Quest_ReS3.spr", 96, 40, Look::kButton, "QUEST", 0},
+    {"btn_SubMenu_Char_Title_ReS3.spr", 96, 40, Look::kButton, "TITLE", 0},
+    {"Btn_SubMenu_Char_AutoHunt_ReS3.spr", 96, 40, Look::kButton, "HUNT", 0},
+    {"btn_SubMenu_Community_Friends_ReS3.spr", 96, 40, Look::kButton, "FRIENDS", 0},
+    {"btn_SubMenu_Community_Guilds_ReS3.spr", 96, 40, Look::kButton, "GUILDS", 0},
+    {"btn_SubMenu_Community_PersonalShop_ReS3.spr", 96, 40, Look::kButton, "STALL", 0},
+    {"btn_SubMenu_Community_Emoticon_ReS3.spr", 96, 40, Look::kButton, "EMOTE", 0},
+    {"btn_SubMenu_Community_MiniGame_ReS3.spr", 96, 40, Look::kButton, "GAMES", 0},
+    {"btn_SubMenu_Dictionary_MonDic_ReS3.spr", 96, 40, Look::kButton, "BEASTS", 0},
+    {"btn_SubMenu_Dictionary_MinionAlbum_ReS3.spr", 96, 40, Look::kButton, "ALBUM", 0},
+    {"btn_SubMenu_Dictionary_Help_ReS3.spr", 96, 40, Look::kButton, "HELP", 0},
+    {"btn_SubMenu_Dictionary_WorldMap_ReS3.spr", 96, 40, Look::kButton, "MAP", 0},
+    {"btn_SubMenu_Setting_GameSetting_ReS3.spr", 96, 40, Look::kButton, "OPTIONS", 0},
+    {"btn_SubMenu_Setting_KeySetting_ReS3.spr", 96, 40, Look::kButton, "KEYS", 0},
+    {"btn_SubMenu_Setting_LogOut_ReS3.spr", 96, 40, Look::kButton, "LOG OUT", 0},
+    {"btn_SubMenu_Setting_GameExit_ReS3.spr", 96, 40, Look::kButton, "EXIT", 0},
+    {"Dialog_info_Renewal.spr", 140, 266, Look::kPanel, "", 1},
+    {"btn_info_char_Renewal.spr", 76, 16, Look::kButton, "CHAR", 0},
+    {"btn_info_inven_Renewal.spr", 76, 16, Look::kButton, "BAG", 0},
+    {"btn_info_skill_Renewal.spr", 76, 16, Look::kButton, "SKILL", 0},
+    {"btn_info_quest_Renewal.spr", 76, 16, Look::kButton, "QUEST", 0},
+    {"btn_info_interchange_Renewal.spr", 76, 16, Look::kButton, "FRIEND", 0},
+    {"btn_info_guildwindow_Renewal.spr", 76, 16, Look::kButton, "GUILD", 0},
+    {"btn_info_shop_Renewal.spr", 76, 16, Look::kButton, "STALL", 0},
+    {"btn_info_emoticon_Renewal.spr", 76, 16, Look::kButton, "EMOTE", 0},
+    {"btn_info_guildcafe_Renewal.spr", 76, 16, Look::kButton, "CAFE", 0},
+    {"btn_info_monsterinfo_Renewal.spr", 76, 16, Look::kButton, "BEAST", 0},
+    {"btn_info_seancealbum_Renewal.spr", 76, 16, Look::kButton, "ALBUM", 0},
+    {"btn_info_appendixgame_Renewal.spr", 76, 16, Look::kButton, "GAME", 0},
+    {"btn_info_Encyclopedia_Renewal.spr", 76, 16, Look::kButton, "BOOK", 0},
+    {"btn_info_setting_Renewal.spr", 76, 16, Look::kButton, "SETUP", 0},
+    // the inventory, its extension chooser and the skill window
+    {"Dialog_inven.spr", 262, 436, Look::kPanel, "BAG", 10},
+    {"btn_CloseDialog.spr", 20, 20, Look::kButton, "X", 0},
+    {"btn_invenlineup.spr", 20, 18, Look::kButton, "", 0},
+    {"Btn_GiftBox.spr", 20, 20, Look::kButton, "", 0},
+    {"GarBage.spr", 16, 16, Look::kButton, "", 0},
+    {"btn_invenItemAdd.spr", 18, 18, Look::kButton, "+", 0},
+    {"btn_inven_extend.spr", 80, 20, Look::kButton, "MORE", 0},
+    {"radio_5a.spr", 36, 20, Look::kBox, "1", 0},
+    {"radio_5b.spr", 36, 20, Look::kBox, "2", 0},
+    {"radio_5c.spr", 36, 20, Look::kBox, "3", 0},
+    {"radio_5d.spr", 36, 20, Look::kBox, "4", 0},
+    {"radio_5e.spr", 36, 20, Look::kBox, "5", 0},
+    {"btn_inven_expert_show.spr", 16, 60, Look::kButton, "", 0},
+    {"btn_inven_expert_left.spr", 18, 18, Look::kButton, "", 0},
+    {"btn_inven_expert_right.spr", 18, 18, Look::kButton, "", 0},
+    {"Btn_Equipslot_Basic.spr", 60, 20, Look::kBox, "BASIC", 0},
+    {"Btn_Equipslot_Expend.spr", 60, 20, Look::kBox, "MORE", 0},
+    {"Btn_RarodaSlot.spr", 36, 18, Look::kButton, "", 0},
+    {"img_RarodaSlot_Static_Bar.spr", 37, 5, Look::kTrack, "", 0},
+    {"Dialog_Inven_Expend.spr", 270, 320, Look::kPanel, "", 1},
+    {"btn_ok2.spr", 52, 22, Look::kButton, "OK", 0},
+    {"btn_cancel22.spr", 52, 22, Look::kButton, "NO", 0},
+    {"Img_Inven_Expend_Sel.spr", 90, 20, Look::kTrack, "", 0},
+    {"Dialog_skill.spr", 272, 390, Look::kPanel, "SKILLS", 1},
+    {"btn_plus.spr", 16, 16, Look::kButton, "+", 0},
+    {"btn_minus.spr", 16, 16, Look::kButton, "-", 0},
+    {"btn_RarOda.spr", 24, 16, Look::kButton, "", 0},
+    {"btn_RarOda_back.spr", 24, 16, Look::kButton, "", 0},
+    {"RarOda_Static_bar.spr", 74, 16, Look::kTrack, "", 0},
+    // the key configuration window
+    {"Dialog_KeyConfig.spr", 720, 540, Look::kPanel, "KEYS", 1},
+    {"Btn_KeyConfig_Tab.spr", 70, 20, Look::kButton, "", 0},
+    {"btn_KeySave.spr", 100, 26, Look::kButton, "SAVE", 0},
+    {"btn_KeyCancel.spr", 100, 26, Look::kButton, "UNDO", 0},
+    {"btn_KeyAllDelete.spr", 100, 26, Look::kButton, "CLEAR", 0},
+    {"btn_KeyBase.spr", 100, 26, Look::kButton, "DEFAULT", 0},
+    {"btn_KeyClose.spr", 22, 22, Look::kButton, "X", 0},
+    // the system menu, options and small entries
+    {"Dialog_setting.spr", 220, 240, Look::kPanel, "", 1},
+    {"Dialog_Setting_new.spr", 220, 240, Look::kPanel, "MENU", 1},
+    {"Dialog_Setting_new2.spr", 220, 200, Look::kPanel, "MENU", 1},
+    {"btn_Setting_GameSetting.spr", 164, 34, Look::kButton, "OPTIONS", 0},
+    {"btn_Setting_Help.spr", 164, 34, Look::kButton, "HELP", 0},
+    {"btn_Setting_KeyConfig.spr", 164, 34, Look::kButton, "KEYS", 0},
+    {"btn_Setting_Channelselect.spr", 164, 34, Look::kButton, "CHANNEL", 0},
+    {"btn_Setting_GameEnd.spr", 164, 34, Look::kButton, "QUIT", 0},
+    {"btn_exit_hangchun.spr", 164, 34, Look::kButton, "LEAVE", 0},
+    {"Dialog_SetUp.spr", 560, 410, Look::kPanel, "OPTIONS", 1},
+    {"check_1.spr", 16, 16, Look::kBox, "", 0},
+    {"Radio_Setting.spr", 16, 16, Look::kBox, "", 0},
+    {"soundslider.spr", 212, 8, Look::kTrack, "", 0},
+    {"btn_Setup_ok.spr", 66, 24, Look::kButton, "OK", 0},
+    {"btn_Setup_cancle.spr", 66, 24, Look::kButton, "CANCEL", 0},
+    {"radio_Setup.spr", 66, 22, Look::kBox, "GAME", 0},
+    {"radio_Graphic.spr", 66, 22, Look::kBox, "VIEW", 0},
+    {"radio_Avi.spr", 66, 22, Look::kBox, "VIDEO", 0},
+    {"Dialog_MessageServer.spr", 360, 130, Look::kPanel, "", 1},
+    {"Dialog_Money_InOut.spr", 200, 120, Look::kPanel, "", 1},
+    {"btn_Money_All.spr", 56, 20, Look::kButton, "ALL", 0},
+    {"btn_OK_w42.spr", 42, 20, Look::kButton, "OK", 0},
+    {"btn_Cancel_w42.spr", 42, 20, Look::kButton, "NO", 0},
+    {"Static_GameInfoTab.spr", 60, 15, Look::kTrack, "", 0},
+};
+
+Canvas Labelled(int w, int h, Canvas::Colour fill, Canvas::Colour border, std::string_view label,
+                Canvas::Colour ink) {
+  Canvas c(w, h, fill);
+  c.Frame(0, 0, w, h, 1, border);
+  const int scale = h >= 30 && Canvas::TextWidth(label, 2) + 4 <= w ? 2 : 1;
+  const int tw = Canvas::TextWidth(label, scale);
+  if (tw + 2 <= w && 7 * scale <= h) c.Text((w - tw) / 2, (h - 7 * scale) / 2, label, scale, ink);
+  return c;
+}
+
+std::vector<Canvas> Draw(const Art& a) {
+  switch (a.look) {
+    case Look::kButton:
+      return {Labelled(a.w, a.h, kMoss, kGold, a.label, kWhite),
+              Labelled(a.w, a.h, Canvas::Colour{78, 130, 94, 255}, kGold, a.label, kWhite),
+              Labelled(a.w, a.h, Canvas::Colour{36, 62, 46, 255}, kGold, a.label, kMist),
+              Labelled(a.w, a.h, Canvas::Colour{90, 90, 90, 255}, kMist, a.label, kMist)};
+    case Look::kBox:
+      return {Labelled(a.w, a.h, kInk, kMist, a.label, kMist),
+              Labelled(a.w, a.h, kGold, kMist, a.label, kInk)};
+    case Look::kTrack:
+      return {Labelled(a.w, a.h, kBar, kMist, "", kMist)};
+    case Look::kPanel:
+      break;
+  }
+  Canvas panel(a.w, a.h, kPanel);
+  panel.FillRect(0, 0, a.w, std::min(20, a.h), kBar);
+  panel.Frame(0, 0, a.w, a.h, 1, kGold);
+  if (a.label[0] != 0) panel.Text(8, 6, a.label, 1, kGold);
+  return std::vector<Canvas>(static_cast<size_t>(std::max(1, a.frames)), panel);
+}
+
+// The gauges: hit points, spirit points, experience on the panel, an empty frame, the bar's.
+std::vector<Canvas> Gauges() {
+  return {Canvas(173, 10, Canvas::Colour{200, 50, 50, 255}),
+          Canvas(173, 10, Canvas::Colour{60, 110, 220, 255}), Canvas(173, 6, kGold),
+          Canvas(8, 8, kClear), Canvas(680, 6, kGold)};
+}
+
+// The other pictures the system dialogs' and game dialogs' builds load (windows still to come,
+// the message popups' buttons, the chat filter's boxes): plain pictures by the kind the name
+// tells, so that every file the client loads is there and named in the path table.
+constexpr const char* kPlainArts[] = {"BTN_Itemlock.spr",
+                                      "Dialog_AviInfo.spr",
+                                      "Dialog_SelectBox.spr",
+                                      "auction_displaystand.spr",
+                                      "auction_selectbox.spr",
+                                      "auctionselectitem.spr",
+                                      "btn_ChatTarget_Master_Renewal.spr",
+                                      "btn_Dialog_Cancel.spr",
+                                      "btn_GameEnd.spr",
+                                      "btn_GoSelectChar.spr",
+                                      "btn_KeyConfig.spr",
+                                      "btn_Lock.spr",
+                                      "btn_Money_In.spr",
+                                      "btn_Money_Out.spr",
+                                      "btn_SeleteBoxItemSend.spr",
+                                      "btn_SeleteBoxclose.spr",
+                                      "btn_auction_background_highlight_charge.spr",
+                                      "btn_auction_buy.spr",
+                                      "btn_auction_item_color_charge.spr",
+                                      "btn_auction_item_impeye_move.spr",
+                                      "btn_auction_item_impeye_search.spr",
+                                      "btn_auction_item_level_buy.spr",
+                                      "btn_auction_item_level_sell.spr",
+                                      "btn_auction_item_limit_sell.spr",
+                                      "btn_auction_item_limite_time.spr",
+                                      "btn_auction_item_name_buy.spr",
+                                      "btn_auction_item_name_sell.spr",
+                                      "btn_auction_item_price_buy.spr",
+                                      "btn_auction_item_price_sell.spr",
+                                      "btn_auction_item_seller_impeye.spr",
+                                      "btn_auction_page_left.spr",
+                                      "btn_auction_page_right.spr",
+                                      "btn_auction_register_first_charge.spr",
+                                      "btn_auction_register_max_charge.spr",
+                                      "btn_auction_register_period_charge.spr",
+                                      "btn_auction_sell.spr",
+                                      "btn_auction_sell_page_left.spr",
+                                      "btn_auction_sell_page_right.spr",
+                                      "btn_auction_takeback.spr",
+                                      "btn_auctionclose.spr",
+                                      "btn_aucton_search.spr",
+                                      "btn_buy_cancel.spr",
+                                      "btn_buy_ok.spr",
+                                      "btn_cancel2.spr",
+                                      "btn_chattarget_system_Renewal.spr",
+                                      "btn_combobox_Auction.spr",
+                                      "btn_combobox_Auction2.spr",
+                                      "btn_dialog_close.spr",
+                                      "btn_dialog_start.spr",
+                                      "btn_recycle_main_DropDown.spr",
+                                      "btn_recycle_main_Off.spr",
+                                      "btn_recycle_main_Ok.spr",
+                                      "btn_searchOK.spr",
+                                      "btn_searchSTOP.spr",
+                                      "check_chatshow_alli_ReS3.spr",
+                                      "check_chatshow_guild_ReS3.spr",
+                                      "check_chatshow_info_ReS3.spr",
+                                      "check_chatshow_master_ReS3.spr",
+                                      "check_chatshow_normal_ReS3.spr",
+                                      "check_chatshow_party_ReS3.spr",
+                                      "check_chatshow_whisper_ReS3.spr",
+                                      "dialog_auction_buy.spr",
+                                      "dialog_auction_impeye.spr",
+                                      "dialog_auction_sell.spr",
+                                      "dialog_cash_buy.spr",
+                                      "dialog_recycle_main.spr",
+                                      "iteminfo.spr",
+                                      "radio_auction_buy.spr",
+                                      "radio_auction_sell.spr",
+                                      "radio_guide_pocket.spr",
+                                      "radio_guide_pocket2.spr",
+                                      "selectboxcho.spr",
+                                      "yangyak_help.spr"};
+
+// A plain picture's look and size by its name.
+Art PlainArt(const char* name) {
+  const std::string_view n(name);
+  auto starts = [&](std::string_view p) {
+    return n.size() >= p.size() && std::equal(p.begin(), p.end(), n.begin(), [](char a, char b) {
+             return std::tolower(static_cast<unsigned char>(a)) ==
+                    std::tolower(static_cast<unsigned char>(b));
+           });
+  };
+  if (starts("check_") || starts("radio_")) return {name, 40, 16, Look::kBox, "", 0};
+  if (starts("btn_combobox")) return {name, 18, 18, Look::kButton, "", 0};
+  if (starts("btn_")) return {name, 60, 22, Look::kButton, "", 0};
+  return {name, 260, 200, Look::kPanel, "", 1};
+}
+
+}  // namespace
+
+const std::vector<std::string>& DialogSpriteNames() {
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> all = {"HpSpExp_ReS3.spr"};
+    for (const Art& a : kArts) all.emplace_back(a.name);
+    for (const char* name : kPlainArts) all.emplace_back(name);
+    return all;
+  }();
+  return names;
+}
+
+std::optional<std::vector<Canvas>> DialogArt(const std::string& name) {
+  if (name == "HpSpExp_ReS3.spr") return Gauges();
+  for (const Art& a : kArts)
+    if (name == a.name) return Draw(a);
+  for (const char* plain : kPlainArts)
+    if (name == plain) return Draw(PlainArt(plain));
+  return std::nullopt;
+}
+
+std::vector<Canvas> SkillIconFrames() {
+  constexpr int kFrames = 540;
+  constexpr int kSide = 24;
+  std::vector<Canvas> frames;
+  frames.reserve(kFrames);
+  for (int f = 0; f < kFrames; ++f) {
+    // Neighbouring frames differ in colour, so a wrong frame shows.
+    const Canvas::Colour fill{static_cast<uint8_t>(60 + (f * 37) % 160),
+                              static_cast<uint8_t>(60 + (f * 53) % 160),
+                              static_cast<uint8_t>(60 + (f * 71) % 160), 255};
+    frames.push_back(Labelled(kSide, kSide, fill, kGold, "", kWhite));
+  }
+  return frames;
+}
+
+}  // namespace vaelmoor::world

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "world/world_canvas.h"
+
+namespace vaelmoor::world {
+
+// The in-game dialogs' pictures: the HUD bars, quick slots, menu bar and submenus, the
+// information window, the inventory, skill, key configuration and system windows, with sizes
+// that fit the controls the client places on them.
+const std::vector<std::string>& DialogSpriteNames();
+std::optional<std::vector<Canvas>> DialogArt(const std::string& name);
+// The skill-icon sprite ("./Image/Icon/Icon_Skill.spr"): one small icon per frame that the
+// client's skill icon table indexes (0 to 539).
+std::vector<Canvas> SkillIconFrames();
+
+}  // namespace vaelmoor::world
