@@ -336,6 +336,18 @@ class MyInfoState {
                      uint8_t pvpScaling);
   void InitMessageCopies();
   void ResetEntries28();
+  // Steps of UpdateFrame, in its order; UpdateMask is false when "mask.spr" could not be loaded
+  // (the rest of the frame is skipped).
+  void UpdateBuff639();
+  void UpdateWarNotices();
+  void UpdateBuffTimes();
+  void UpdateAreaFades();
+  bool UpdateMask();
+  void UpdatePulses();
+  void UpdateSlotSparkles();
+  void UpdateHudSparkles();
+  void UpdateParticleManagers();
+  void UpdateDelayedRequest();
 
   std::unique_ptr<OwnCharacter> character_;
   std::unique_ptr<OwnStats> stats_;
@@ -388,6 +400,10 @@ void OnMsg979(const uint8_t* m, size_t size);
 
 // CGUISlot::SetContent: the item id, its kind (pocket) and its index.
 void SetSlotContent(CGUISlot* slot, int32_t id, int32_t kind, int32_t index);
+
+// The filled width of a HUD bar of `frameWidth` pixels (truncated); false for a maximum of 0,
+// which has nothing to divide by.
+bool FilledBarWidth(int32_t frameWidth, double current, double maximum, int32_t& width);
 
 // Whether 9800011 <= id < 9800016.
 bool IsId9800011Band(int32_t id);

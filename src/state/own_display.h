@@ -42,8 +42,18 @@ struct OwnDisplay {
   std::array<const char16_t*, 16> textPointersA{};
   std::array<const char16_t*, 18> textPointersB{};
   uint8_t maskBright = 0;
-  // The darkness mask's alpha that message 578 sets (225 or 255).
+  // 1 while the first gauge is at or below 20 %.
+  uint8_t lowHpFlag = 0;
+  // The darkness mask of the special map states ("mask.spr") and its alpha (225 or 255; message
+  // 578 sets it too). The world draws it.
+  std::unique_ptr<jSprite> maskSprite;
   float maskAlpha = 225.0f;
+  // Breathing (value, direction) pairs: third gauge full, equipment charge full, second charge
+  // record full.
+  std::array<std::array<int32_t, 2>, 3> chargePulses{};
+  // Counts up by one per frame while enabled and not negative.
+  int32_t countUpValue = 0;
+  int32_t countUpEnable = 0;
   uint8_t windowFlagByte = 0;
   uint8_t displayByteA = 0;
   uint8_t displayByteB = 0;

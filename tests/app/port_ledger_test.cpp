@@ -192,6 +192,7 @@
 #include "state/skill_use_port.h"
 #include "state/skill_window_port.h"
 #include "state/soul_absorb_port.h"
+#include "state/own_frame_hud_port.h"
 #include "state/stage_hint_port.h"
 #include "state/war_windows_port.h"
 #include "support/scratch_dir.h"
@@ -506,6 +507,8 @@ const PortRow kPorts[] = {
     {"state/skill_window_port.h",
      &IsNull<SkillWindowPort, &GetSkillWindowPort, &SetSkillWindowPort>},
     {"state/soul_absorb_port.h", &IsNull<SoulAbsorbPort, &GetSoulAbsorbPort, &SetSoulAbsorbPort>},
+    {"state/own_frame_hud_port.h",
+     &IsNull<OwnFrameHudPort, &GetOwnFrameHudPort, &SetOwnFrameHudPort>},
     {"state/stage_hint_port.h", &IsNull<StageHintPort, &GetStageHintPort, &SetStageHintPort>},
     {"state/war_windows_port.h", &IsNull<WarWindowsPort, &GetWarWindowsPort, &SetWarWindowsPort>},
     {"tables/dungeon_window_port.h",
