@@ -12,6 +12,9 @@
 namespace vaelmoor {
 
 class CGUISlot;
+class jMotionSet;
+class jObject;
+class jSprite;
 struct SkillEntry;
 struct OwnBuffs;
 struct OwnCharacter;
@@ -290,6 +293,23 @@ class MyInfoState {
   int32_t GetAttackReach() const;
   int32_t& selectedSkillId();
 
+  // Effect objects of the state (20 in a pool) and the small displays.
+  jObject* GetFreeEffectObject();
+  // Null with a null sprite or motion set, or when every object is active.
+  jObject* SpawnEffectObject(jSprite* sprite, jMotionSet* motionSet, int32_t kind, int32_t motion,
+                             double x, double y, int32_t drawMode, int32_t direction, float scale);
+  void UpdateEffectObjects();
+  // The mark frame of an item cell: 0, 14, 26, 28 or 29.
+  uint32_t GetItemMarkFrame(int32_t pocket, int32_t slot) const;
+  // The last-item marker's frame step: on once its slot was seen, gone 400 frames later.
+  void UpdateItemCursor();
+  // The two cut-scene players ("StageCartoon.fls", "OP03.fls").
+  void StartStageCartoon();
+  void StartOpening();
+  void StopStageCartoon();
+  void StopOpening();
+  bool IsCutScenePlaying(int32_t which) const;
+
   // Set by OnStageEnter; every accessor answers its neutral value while 0.
   uint8_t loaded = 0;
 
@@ -348,6 +368,7 @@ class MyInfoState {
   void UpdateHudSparkles();
   void UpdateParticleManagers();
   void UpdateDelayedRequest();
+  void StartCutScene(int32_t which);
 
   std::unique_ptr<OwnCharacter> character_;
   std::unique_ptr<OwnStats> stats_;

@@ -154,12 +154,14 @@ void MyInfoState::UpdateFrame() {
   }
   UpdateSlotSparkles();
   UpdateHudSparkles();
+  UpdateEffectObjects();
   UpdateParticleManagers();
   UpdateDelayedRequest();
   if (Display().countUpEnable > 0 && Display().countUpValue >= 0) ++Display().countUpValue;
   if (static_cast<int8_t>(Character().guiByte) > 0) --Character().guiByte;
   if (Character().guiValue > 0) --Character().guiValue;
   if (Pockets().itemMinuteEnabled != 0) CountItemPerMinute();
+  UpdateItemCursor();
   if (TailValues().lastValue > 0) --TailValues().lastValue;
 }
 
