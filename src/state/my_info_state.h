@@ -303,6 +303,10 @@ class MyInfoState {
   uint32_t GetItemMarkFrame(int32_t pocket, int32_t slot) const;
   // The last-item marker's frame step: on once its slot was seen, gone 400 frames later.
   void UpdateItemCursor();
+  // The item announcement banner of message 738 (220 frames; a new one starts it again).
+  void ShowItemBanner(std::u16string_view name, uint32_t itemA, uint32_t itemB);
+  void StepItemBanner();
+  void ClearItemBanner();
   // The two cut-scene players ("StageCartoon.fls", "OP03.fls").
   void StartStageCartoon();
   void StartOpening();

@@ -161,6 +161,7 @@ void MyInfoState::UpdateFrame() {
   if (static_cast<int8_t>(Character().guiByte) > 0) --Character().guiByte;
   if (Character().guiValue > 0) --Character().guiValue;
   if (Pockets().itemMinuteEnabled != 0) CountItemPerMinute();
+  StepItemBanner();
   UpdateItemCursor();
   if (TailValues().lastValue > 0) --TailValues().lastValue;
 }

@@ -17,12 +17,24 @@ struct ItemCursorState {
   int8_t slot = -1;
 };
 
+// The item announcement banner of message 738: its sprite ("her.spr"), frames left (-1 none),
+// how far it slid in (0..206), its texts' alpha and what it announces.
+struct ItemBannerState {
+  std::unique_ptr<jSprite> bannerSprite;
+  int16_t bannerTimer = -1;
+  int16_t bannerSlide = 0;
+  int16_t bannerAlpha = 0;
+  char16_t bannerName[24] = {};
+  uint32_t bannerItemA = 0;
+  uint32_t bannerItemB = 0;
+};
 struct DisplayState {
   uint32_t targetMark = 0;
   std::array<uint32_t, 2> levelPair{};
   std::unique_ptr<jSprite> itemCursorSprite;
   std::unique_ptr<jSprite> secondSprite;
   ItemCursorState itemCursorState;
+  ItemBannerState banner;
   // The modal flags the trade, shop, warp and similar windows set while they are open.
   std::array<uint8_t, 21> modeFlags{};
 };
