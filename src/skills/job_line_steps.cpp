@@ -7,7 +7,6 @@
 #include "skills/dialog_rules_port.h"
 #include "stage/basic_attack.h"
 #include "stage/my_stage.h"
-#include "stage/nearest_target_hit_tests.h"
 #include "stage/target_test_port.h"
 #include "tables/string_tbl.h"
 
@@ -130,10 +129,11 @@ void MixedTest(SkillCase& c, int32_t range, int32_t count, int32_t a, int32_t b,
 
 void SortedTest(SkillCase& c, int32_t rangeP, int32_t rangeM, int32_t countM, int32_t a,
                 int32_t b) {
+  TargetTestPort& tests = GetTargetTestPort();
   if (PlayersMayBeFought(c)) {
-    c.stage.HitTestNearestTargets(&c.player, rangeP, 1, a, b);
-  } else if (HitTestNearestMonsters(&c.player, rangeM, countM, a, b) == 0) {
-    c.stage.HitTestNearestPlayers(&c.player, rangeM, countM, a, b);
+    tests.HitTestAllSorted(c.player, rangeP, 1, a, b);
+  } else if (!tests.HitTestMonstersSorted(c.player, rangeM, countM, a, b)) {
+    tests.HitTestPlayersSorted(c.player, rangeM, countM, a, b);
   }
 }
 
