@@ -11,6 +11,8 @@
 #include "ui/events/menu_launcher_case.h"
 #include "ui/quick_slot_banks.h"
 #include "ui/static/character_hud_cases.h"
+#include "ui/static/equipment_slot_cases.h"
+#include "ui/static/equipment_slot_clicks.h"
 #include "ui/static/static_case_table.h"
 #include "ui/static/static_content_adapter.h"
 #include "ui/static/static_content_state.h"
@@ -41,8 +43,12 @@ void InstallUi() {
   StaticCaseTable& statics = GetStaticCaseTable();
   static CharacterHudCases hud_cases;
   hud_cases.Register(statics);
+  static EquipmentSlotCases equipment_slots;
+  equipment_slots.Register(statics);
   static StaticMouseCases mouse_cases;
   mouse_cases.Register(statics);
+  static EquipmentSlotClicks equipment_clicks;
+  equipment_clicks.Register(statics);
 }
 
 void ResetUiState() {

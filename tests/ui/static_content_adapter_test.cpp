@@ -2,6 +2,7 @@
 // one flush at the end, and one case per id across the installed cases.
 #include "ui/static/static_content_adapter.h"
 
+#include "state/own_character.h"
 #include "static_test_fixture.h"
 
 namespace vaelmoor::test {
