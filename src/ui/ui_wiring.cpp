@@ -13,6 +13,8 @@
 #include "ui/static/character_hud_cases.h"
 #include "ui/static/equipment_slot_cases.h"
 #include "ui/static/equipment_slot_clicks.h"
+#include "ui/static/message_box_cases.h"
+#include "ui/static/npc_dialog_cases.h"
 #include "ui/static/static_case_table.h"
 #include "ui/static/static_content_adapter.h"
 #include "ui/static/static_content_state.h"
@@ -45,6 +47,10 @@ void InstallUi() {
   hud_cases.Register(statics);
   static EquipmentSlotCases equipment_slots;
   equipment_slots.Register(statics);
+  static NpcDialogCases npc_dialog;
+  npc_dialog.Register(statics);
+  static MessageBoxCases message_boxes;
+  message_boxes.Register(statics);
   static StaticMouseCases mouse_cases;
   mouse_cases.Register(statics);
   static EquipmentSlotClicks equipment_clicks;
