@@ -3,7 +3,6 @@
 #include "app/login_chapter.h"
 #include "app/main_window.h"
 #include "app/startup.h"
-#include "app/startup_hooks.h"
 #include "app/subsystem_wiring.h"
 
 namespace vaelmoor {
@@ -31,8 +30,6 @@ void ResetAppState() {
   // the seams that reach them are cleared.
   ResetStartupState();
   ResetWiringState();
-  GetStartupHooks() = StartupHooks{};
-  GetMainWindowHooks() = MainWindowHooks{};
   ResetFrameLoopState();
   ResetMainWindowState();
   g_AppState = {};

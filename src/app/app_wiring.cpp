@@ -1,19 +1,25 @@
 #include "app/app_wiring.h"
 
+#include <memory>
+
 #include "app/app_select_drawing.h"
 #include "app/client_version_file.h"
 #include "app/effect_pack_sprites.h"
 #include "app/field_entry_answers.h"
+#include "app/loading_chapter.h"
 #include "app/loading_file_counter.h"
+#include "app/loading_screen.h"
 #include "app/login_chapter_adapter.h"
 #include "app/login_frame_pacing.h"
 #include "app/login_key_case.h"
+#include "app/login_screen.h"
 #include "app/login_screen_adapter.h"
 #include "app/main_window_closer.h"
 #include "app/main_window_input.h"
 #include "app/main_window_presence.h"
 #include "app/preloaded_quest_marks.h"
 #include "app/preloaded_stall_boards.h"
+#include "app/process_objects.h"
 #include "app/select_window_focus.h"
 #include "app/system_dialogs.h"
 #include "app/text_renderer_width.h"
@@ -25,6 +31,7 @@
 #include "device/window_style_port.h"
 #include "field/field_entry_port.h"
 #include "field/main_window_close_port.h"
+#include "gui/gui_services.h"
 #include "gui/login_port.h"
 #include "gui/window_input_port.h"
 #include "net/client_version_port.h"
@@ -58,6 +65,8 @@ void InstallApp() {
   static MainWindowCloser closer;
   SetMainWindowClosePort(&closer);
   InstallLoginScreenPorts();
+  // The loading chapter draws its screen on the render device.
+  SetLoadingScreenDrawing(&GetAppLoadingScreen());
   // The scene and its particles draw effects from the effect packs the data start-up loads.
   static EffectPackSprites effect_sprites;
   SetSceneEffectSpritePort(&effect_sprites);
@@ -86,6 +95,14 @@ void InstallLoginScreenPorts() {
   // The launcher form skips the login screen: its answer builds the message popup instead.
   static AppSystemDialogs system_dialogs;
   SetSystemDialogsPort(&system_dialogs);
+}
+
+void InstallLoginScreen() {
+  // The view lives as long as the chapter holds it; the window's key routing finds it there.
+  g_MyLogin.SetView(std::make_unique<GuiLoginScreen>());
+  GuiServices& gui = GetGuiServices();
+  // The caret is a stretched white frame.
+  if (gui.fillSprite == nullptr) gui.fillSprite = &BaseWhiteSprite();
 }
 
 void InstallShellPorts() {

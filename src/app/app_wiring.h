@@ -10,6 +10,10 @@ void InstallApp();
 // the login screen, the window's input and the message popup. Part of InstallApp (tests).
 void InstallLoginScreenPorts();
 
+// Puts the toolkit's login screen behind the login chapter, with the caret's sprite. Part of
+// the installer list, after the login services (tests).
+void InstallLoginScreen();
+
 // The client version the network layer reads; WinMain runs it first.
 void InstallShellPorts();
 

@@ -2,6 +2,8 @@
 
 #include "app/loading_screen.h"
 #include "app/main_window.h"
+#include "app/resource_preloader.h"
+#include "app/scene_sprites.h"
 #include "core/message_pump.h"
 #include "core/screen_size.h"
 #include "device/sound_player.h"
@@ -10,6 +12,7 @@
 #include "platform/clock.h"
 #include "platform/crt_random.h"
 #include "platform/window_system.h"
+#include "world/scene_project.h"
 
 namespace vaelmoor {
 
@@ -164,9 +167,11 @@ const std::vector<PreloadEntry>& PreloadList() {
   return list;
 }
 
-ResourceChapterHooks& GetResourceChapterHooks() {
-  static ResourceChapterHooks hooks;
-  return hooks;
+bool RunPreloadStep(const PreloadEntry& entry) {
+  const bool ok = GetResourcePreloader().RunStep(entry);
+  // The scene's draws point at the preloaded sprites as they arrive.
+  if (g_pProject != nullptr) BindSceneSprites(*g_pProject, GetResourcePreloader());
+  return ok;
 }
 
 void SetLoadingScreenDrawing(LoadingScreenDrawing* drawing) {
@@ -251,9 +256,8 @@ void MyResource::CountLoadedFile() {
 
 int32_t MyResource::PreloadResources() {
   counting_ = 1;
-  const ResourceChapterHooks& hooks = GetResourceChapterHooks();
   for (const PreloadEntry& entry : PreloadList()) {
-    const bool ok = !hooks.run_step || hooks.run_step(entry);
+    const bool ok = RunPreloadStep(entry);
     // Lets one pending window message through after a file load.
     if (entry.kind != PreloadEntry::Kind::kAction) PumpOneMessage();
     DrawScreenIfDue();

@@ -2,7 +2,6 @@
 
 #include <atomic>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,11 +49,8 @@ class LoadingScreenDrawing {
   virtual void EndFrameAndPresent() = 0;
 };
 
-struct ResourceChapterHooks {
-  // One preload step; false when it failed. Empty: every step succeeds without loading.
-  std::function<bool(const PreloadEntry& entry)> run_step;
-};
-ResourceChapterHooks& GetResourceChapterHooks();
+// One preload step into the preloader, the scene's sprites bound after it; false when it failed.
+bool RunPreloadStep(const PreloadEntry& entry);
 void SetLoadingScreenDrawing(LoadingScreenDrawing* drawing);  // not owned
 
 // The loading bar's width for a progress count: 487 / (2900 / c) in double, truncated; 0 at 0.

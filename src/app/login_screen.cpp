@@ -157,42 +157,4 @@ void GuiLoginScreen::FocusPassword() {
   if (CGUIIMEEditBox* box = Box(kLoginPasswordBoxId)) dialog_.RequestFocus(box);
 }
 
-void InstallLoginScreen() {
-  auto owned = std::make_unique<GuiLoginScreen>();
-  GuiLoginScreen* screen = owned.get();
-  g_MyLogin.SetView(std::move(owned));
-
-  GuiServices& gui = GetGuiServices();
-  // The caret is a stretched white frame.
-  if (gui.fillSprite == nullptr) gui.fillSprite = &BaseWhiteSprite();
-
-  MainWindowHooks& window = GetMainWindowHooks();
-  // The view lives as long as the chapter holds it; a later SetView drops these routes.
-  window.login_dialog_keys = [screen](uint32_t message, uint64_t wparam, int64_t lparam) {
-    if (&g_MyLogin.view() == screen) screen->RouteKey(message, wparam, lparam);
-  };
-  // The select screens' keys: the chapter's own (the delete dialog, HOME and END) and, while a
-  // character is being created, the name box. They come first: while the popup shows, Enter
-  // answers it here and goes no further.
-  if (!window.char_select_keys)
-    window.char_select_keys = [](uint32_t message, uint64_t wparam, int64_t lparam) {
-      if (SystemMessageTakesEnter(message, wparam)) return;
-      GetMyCharSelect().OnKey(nullptr, message, static_cast<uint32_t>(wparam),
-                              static_cast<uint32_t>(lparam));
-    };
-  if (!window.char_select_dialog_keys)
-    window.char_select_dialog_keys = [](uint32_t message, uint64_t wparam, int64_t lparam) {
-      GetMyCharSelect().RouteDialogKeys(message, wparam, lparam);
-    };
-  if (!window.system_popup_visible)
-    window.system_popup_visible = [] { return SystemMessageDialog.visible != 0; };
-  if (!window.system_popup_keys)
-    window.system_popup_keys = [](uint32_t message, uint64_t wparam, int64_t lparam) {
-      // The chapter's own keys, which come first, have answered Enter: a popup they have just
-      // shown is not answered by the same press.
-      if (wparam == VK_RETURN && (message == WM_KEYDOWN || message == WM_CHAR)) return;
-      SystemMessageDialog.MsgProc(nullptr, message, wparam, lparam);
-    };
-}
-
 }  // namespace vaelmoor

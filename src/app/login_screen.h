@@ -57,9 +57,4 @@ class GuiLoginScreen : public LoginScreenView {
   std::unique_ptr<jSprite> background_;
 };
 
-// Puts the toolkit's login screen behind the login chapter and connects the login's GUI
-// services, its key routing, the message popup and the window's text input. Main thread,
-// during start-up.
-void InstallLoginScreen();
-
 }  // namespace vaelmoor

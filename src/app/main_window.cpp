@@ -1,14 +1,26 @@
 #include "app/main_window.h"
 
 #include "app/app_state.h"
+#include "app/login_chapter.h"
+#include "app/login_screen.h"
+#include "app/stage_key_route.h"
 #include "app/startup.h"
+#include "charselect/my_char_select.h"
 #include "core/app_globals.h"
 #include "core/chapter_machine.h"
 #include "core/client_log.h"
 #include "core/core_state.h"
 #include "core/debug_monitor.h"
 #include "core/screen_size.h"
+#include "field/field_server.h"
+#include "field/udp_client.h"
 #include "gui/notice_lines.h"
+#include "gui/system_message.h"
+#include "net/channel_server.h"
+#include "net/char_sel_server.h"
+#include "net/messenger_port.h"
+#include "net/messenger_server.h"
+#include "net/wire_bytes.h"
 #include "platform/format.h"
 #include "platform/message_box.h"
 #include "platform/message_queue.h"
@@ -27,19 +39,62 @@ namespace {
 
 constexpr int32_t kTextConnectError = 100032;
 constexpr int32_t kTextLinkFailure = 1160133;
-constexpr int32_t kTextMessengerClosed = 1061077;
 constexpr uint32_t kMsgfDialogBox = 0;
 constexpr uint32_t kMsgfMenu = 2;
 // GetSystemMetrics(SM_CYCAPTION) on a default Windows desktop.
 constexpr int32_t kCaptionHeight = 19;
 
-template <typename Hook, typename... Args>
-void Run(const Hook& hook, Args&&... args) {
-  if (hook) hook(std::forward<Args>(args)...);
+constexpr uint16_t kMessengerLogoutId = 3208;
+
+bool SystemPopupVisible() {
+  return SystemMessageDialog.visible != 0;
 }
 
-bool Ask(const std::function<bool()>& hook) {
-  return hook && hook();
+void CloseLogin() {
+  GetChannelServer().Close();
+}
+
+void CloseCharSelect() {
+  GetCharSelServer().Close();
+}
+
+void CloseField() {
+  GetFieldServer().Disconnect();
+}
+
+void CloseMessenger() {
+  GetMessengerServer().Disconnect();
+}
+
+// Without a messenger link there is nobody to log out of: the refused send's line would follow
+// "[END]" and make a clean end look like a crash to the next start.
+void SendMessengerLogout() {
+  if (!GetMessengerServer().IsActive()) return;
+  uint8_t message[2] = {};
+  PutLe16(message, kMessengerLogoutId);
+  GetMessengerServer().Send(message, 2);
+}
+
+// The login screen's dialog, while the login chapter shows the toolkit's screen.
+void LoginDialogKeys(uint32_t message, uint64_t wparam, int64_t lparam) {
+  if (auto* screen = dynamic_cast<GuiLoginScreen*>(&g_MyLogin.view()))
+    screen->RouteKey(message, wparam, lparam);
+}
+
+// The select screens' keys: the chapter's own (the delete dialog, HOME and END) and, while a
+// character is being created, the name box. They come first: while the popup shows, Enter
+// answers it here and goes no further.
+void CharSelectKeys(uint32_t message, uint64_t wparam, int64_t lparam) {
+  if (SystemMessageTakesEnter(message, wparam)) return;
+  GetMyCharSelect().OnKey(nullptr, message, static_cast<uint32_t>(wparam),
+                          static_cast<uint32_t>(lparam));
+}
+
+void SystemPopupKeys(uint32_t message, uint64_t wparam, int64_t lparam) {
+  // The chapter's own keys, which come first, have answered Enter: a popup they have just shown
+  // is not answered by the same press.
+  if (wparam == VK_RETURN && (message == WM_KEYDOWN || message == WM_CHAR)) return;
+  SystemMessageDialog.MsgProc(nullptr, message, wparam, lparam);
 }
 
 int64_t Default(uint32_t message, uint64_t wparam, int64_t lparam) {
@@ -48,7 +103,7 @@ int64_t Default(uint32_t message, uint64_t wparam, int64_t lparam) {
 }
 
 bool InputGateOpen() {
-  return ChapterPhase.load() == 4 || Ask(GetMainWindowHooks().system_popup_visible);
+  return ChapterPhase.load() == 4 || SystemPopupVisible();
 }
 
 ChapterWindow HandleForChapters() {
@@ -62,36 +117,34 @@ void Report(std::u16string_view suffix_format) {
 }
 
 void CloseAllLinks() {
-  MainWindowHooks& hooks = GetMainWindowHooks();
-  Run(hooks.close_login);
-  Run(hooks.close_char_select);
-  Run(hooks.close_field);
-  Run(hooks.send_messenger_logout);
-  Run(hooks.close_messenger);
+  CloseLogin();
+  CloseCharSelect();
+  CloseField();
+  SendMessengerLogout();
+  CloseMessenger();
 }
 
 void RouteChapterKeys(uint32_t message, uint64_t wparam, int64_t lparam) {
   if (!InputGateOpen()) return;
-  MainWindowHooks& hooks = GetMainWindowHooks();
   const auto popup = [&] {
-    if (Ask(hooks.system_popup_visible)) Run(hooks.system_popup_keys, message, wparam, lparam);
+    if (SystemPopupVisible()) SystemPopupKeys(message, wparam, lparam);
   };
   switch (ChapterIndex.load()) {
     case kChapterLogin:
-      Run(hooks.login_dialog_keys, message, wparam, lparam);
+      LoginDialogKeys(message, wparam, lparam);
       popup();
       break;
     case kChapterServerList:
-      Run(hooks.char_select_keys, message, wparam, lparam);
+      CharSelectKeys(message, wparam, lparam);
       popup();
       break;
     case kChapterCharacterList:
-      Run(hooks.char_select_keys, message, wparam, lparam);
-      Run(hooks.char_select_dialog_keys, message, wparam, lparam);
+      CharSelectKeys(message, wparam, lparam);
+      GetMyCharSelect().RouteDialogKeys(message, wparam, lparam);
       popup();
       break;
     case kChapterStage:
-      Run(hooks.stage_keys, message, wparam, lparam);
+      RouteStageKeys(message, wparam, lparam);
       break;
     default:
       break;
@@ -134,13 +187,9 @@ int64_t KeyUp(uint32_t message, uint64_t wparam, int64_t lparam) {
                        static_cast<uint32_t>(lparam));
     }
   }
-  if (wparam == VK_ESCAPE) {
-    if (ChapterIndex.load() == kChapterLogin) {
-      if (ServerMoveRequested.load() == 0) SetQuitFlag(true);
-    } else {
-      Run(GetMainWindowHooks().stage_escape);
-    }
-  }
+  if (wparam == VK_ESCAPE && ChapterIndex.load() == kChapterLogin &&
+      ServerMoveRequested.load() == 0)
+    SetQuitFlag(true);
   return Default(message, wparam, lparam);
 }
 
@@ -188,11 +237,10 @@ int64_t NonClientButtonDown(uint64_t wparam, int64_t lparam) {
 }
 
 void FieldSocket(uint32_t event, uint32_t error) {
-  MainWindowHooks& hooks = GetMainWindowHooks();
   if (error != 0) {
     ScreenFadeAlpha.store(0);
-    Run(hooks.close_field);
-    Run(hooks.close_messenger);
+    CloseField();
+    CloseMessenger();
     if (ChapterPhase.load() == 1) {
       DisconnectCode.store(131);
       ChapterPhase.store(5);
@@ -204,13 +252,13 @@ void FieldSocket(uint32_t event, uint32_t error) {
     return;
   }
   if (event == kFdRead) {
-    Run(hooks.field_receive);
+    GetFieldServer().OnReceive();
     return;
   }
   if (event != kFdClose) return;
   if (ChapterIndex.load() != kChapterStage) {
-    Run(hooks.close_field);
-    Run(hooks.close_messenger);
+    CloseField();
+    CloseMessenger();
     DisconnectCode.store(139);
     Report(u"%s[139]");
     return;
@@ -219,70 +267,66 @@ void FieldSocket(uint32_t event, uint32_t error) {
   const int phase = ChapterPhase.load();
   if (phase == 1 || phase == 2) {
     ChapterPhase.store(5);
-    Run(hooks.close_field);
-    Run(hooks.close_messenger);
+    CloseField();
+    CloseMessenger();
     Report(u"%s[133]");
     return;
   }
   // With the popup showing, its own message stays; the "[134]" form is the natural text.
   std::u16string_view text = u"%s[134]";
-  if (!Ask(hooks.system_popup_visible) && !Ask(hooks.cash_shop_page_open)) {
+  if (!SystemPopupVisible()) {
     g_ClientLog.WriteLineW(u"End at Server 134");
     g_ClientLog.WriteLineW(u"[END]");
     text = u"%s[135]";
     PostQuitMessage(0);
   }
   DisconnectCode.store(134);
-  Run(hooks.close_field);
-  Run(hooks.field_set_close_notice, 1);
-  Run(hooks.close_messenger);
+  CloseField();
+  GetFieldServer().SetCloseNotice(true);
+  CloseMessenger();
   Report(text);
 }
 
 void MessengerSocket(uint32_t event, uint32_t error) {
-  MainWindowHooks& hooks = GetMainWindowHooks();
   if (error != 0) {
-    Run(hooks.close_messenger);
+    CloseMessenger();
     return;
   }
   if (event == kFdRead) {
-    Run(hooks.messenger_receive);
+    GetMessengerServer().OnReceive();
     return;
   }
   if (event != kFdClose) return;
-  if (hooks.messenger_state_word && hooks.messenger_state_word() == 2) {
-    MainNoticeLines.AddLine(StartupString(kTextMessengerClosed), 255, 0, 0, 5000);
-  }
-  Run(hooks.messenger_after_server_close);
-  Run(hooks.close_messenger);
+  GetMessengerPort().LinkClosed();
+  CloseMessenger();
   DebugMonitor::Log(g_pDebugMonitor, "Disconnect to Messenger by Server");
 }
 
 void SocketMessage(uint32_t message, uint64_t wparam, int64_t lparam) {
-  MainWindowHooks& hooks = GetMainWindowHooks();
   const uint32_t event = LoWord(static_cast<uint64_t>(lparam));
   const uint32_t error = HiWord(static_cast<uint64_t>(lparam));
   switch (message) {
     case kLoginSocketMessage:
       if (error != 0) {
-        Run(hooks.close_login);
+        CloseLogin();
         DisconnectCode.store(111);
         Report(u"%s[111]");
       } else if (event == kFdRead) {
-        Run(hooks.login_receive);
+        GetChannelServer().OnReceive();
       } else if (event == kFdClose) {
-        Run(hooks.close_login);
+        CloseLogin();
         Report(u"%s[112]");
       }
       break;
     case kCharSelectSocketMessage:
       if (error != 0) {
-        Run(hooks.close_char_select);
+        CloseCharSelect();
         Report(u"%s[121]");
       } else if (event == kFdRead) {
-        Run(hooks.char_select_receive);
+        GetCharSelServer().Recv();
+        GetCharSelServer().ProcessPackets();
       } else if (event == kFdClose) {
-        Run(hooks.close_char_select);
+        CloseCharSelect();
         Report(u"%s[122]");
       }
       break;
@@ -293,7 +337,7 @@ void SocketMessage(uint32_t message, uint64_t wparam, int64_t lparam) {
       MessengerSocket(event, error);
       break;
     case kUdpSocketMessage:
-      if (error == 0 && event == kFdRead) Run(hooks.udp_receive);
+      if (error == 0 && event == kFdRead) GetUdpClient().OnReceive();
       break;
     case kLinkFailureMessage: {
       CloseAllLinks();
@@ -309,11 +353,6 @@ void SocketMessage(uint32_t message, uint64_t wparam, int64_t lparam) {
 }
 
 }  // namespace
-
-MainWindowHooks& GetMainWindowHooks() {
-  static MainWindowHooks hooks;
-  return hooks;
-}
 
 jWinApp::jWinApp() = default;
 
@@ -341,7 +380,7 @@ bool jWinApp::CreateMainWindow(std::u16string_view window_title, uint32_t window
   height = h;
   title = window_title;
   style = window_style;
-  if (!window_) window_ = window_factory ? window_factory() : CreatePlatformWindow();
+  if (!window_) window_ = CreatePlatformWindow();
   if (!window_) return false;
   if (!window_->Create(Utf16ToUtf8(window_title), x, y, w, h, (window_style & WS_CAPTION) != 0))
     return false;
@@ -404,17 +443,14 @@ bool WindowClosedByPlayer() {
 }
 
 int64_t MainWndProc(uint32_t message, uint64_t wparam, int64_t lparam) {
-  MainWindowHooks& hooks = GetMainWindowHooks();
   switch (message) {
     case WM_CREATE:
-      Run(hooks.input_language_changed, uint64_t{0}, int64_t{0});
       return 0;
     case WM_DESTROY:
       SetQuitFlag(true);
       CloseAllLinks();
       return 0;
     case WM_MOVE:
-      Run(hooks.place_web_windows);
       return 0;
     case WM_CLOSE:
       SetQuitFlag(true);
@@ -430,9 +466,6 @@ int64_t MainWndProc(uint32_t message, uint64_t wparam, int64_t lparam) {
         g_pWinApp->window_x = GetXLParam(lparam);
         g_pWinApp->window_y = GetYLParam(lparam);
       }
-      return Default(message, wparam, lparam);
-    case WM_INPUTLANGCHANGE:
-      Run(hooks.input_language_changed, wparam, lparam);
       return Default(message, wparam, lparam);
     case WM_NCMOUSEMOVE:
       if (OverFrameButton(wparam)) Default(message, wparam, lparam);

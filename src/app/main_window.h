@@ -74,8 +74,8 @@ class jWinApp {
   // class atom (never 0 here: there is no class table to fill).
   uint16_t RegisterWindowClass(std::function<int64_t(uint32_t, uint64_t, int64_t)> procedure,
                                int32_t unused, std::u16string_view class_name);
-  // Creates the platform window (the one `window_factory` gives, by default the real one) and
-  // shows it. False when the window system refused (logged by the platform).
+  // Creates the platform window (the adopted one, else the platform's) and shows it. False when the
+  // window system refused (logged by the platform).
   bool CreateMainWindow(std::u16string_view title, uint32_t style, int32_t x, int32_t y,
                         int32_t width, int32_t height, void* parent);
   // Windowed: caption, centred on the desktop (top 0 for a desktop-sized window). Full screen:
@@ -87,13 +87,10 @@ class jWinApp {
   void DragStep();
   void StartDragging();
 
-  // Takes a window made elsewhere (tests, or a factory of the wiring).
+  // Takes a window made elsewhere (tests: the platform's head-less one).
   void AdoptWindow(std::unique_ptr<PlatformWindow> window);
   PlatformWindow* window() const { return window_.get(); }
   void DestroyWindow();
-
-  // Where the window comes from; the wiring sets the real one, tests a head-less one.
-  std::function<std::unique_ptr<PlatformWindow>()> window_factory;
 
   void* instance = nullptr;
   void* previous_instance = nullptr;
@@ -128,45 +125,6 @@ extern std::atomic<int32_t>& MouseButtonHeld;
 extern std::atomic<uint8_t>& AltKeyLatched;
 // The code of the last connection failure shown to the user (connection thread, stage).
 extern std::atomic<int32_t>& DisconnectCode;
-
-// What the window procedure reaches in later subsystems. Every hook may stay empty: an empty
-// hook does nothing (a query answers false / 0). Installed before the window exists; main thread.
-struct MainWindowHooks {
-  // IME state: the keyboard layout changed (WM_CREATE passes 0, 0).
-  std::function<void(uint64_t wparam, int64_t lparam)> input_language_changed;
-  // The system message popup (ShowSystemMessage's dialog) is visible.
-  std::function<bool()> system_popup_visible;
-  // Key routing receivers, each given (message, wparam, lparam).
-  std::function<void(uint32_t, uint64_t, int64_t)> login_dialog_keys;
-  std::function<void(uint32_t, uint64_t, int64_t)> char_select_keys;
-  std::function<void(uint32_t, uint64_t, int64_t)> char_select_dialog_keys;
-  std::function<void(uint32_t, uint64_t, int64_t)> system_popup_keys;
-  // The stage's whole chain: MyStage::OnKey, its dialog stack and the message popup in between.
-  std::function<void(uint32_t, uint64_t, int64_t)> stage_keys;
-  // Escape in the stage: menu toggle, top dialog, click sound, menu-opened byte.
-  std::function<void()> stage_escape;
-  // WM_MOVE: keep the web windows over their dialogs.
-  std::function<void()> place_web_windows;
-
-  // Server links.
-  std::function<void()> close_login;
-  std::function<void()> login_receive;
-  std::function<void()> close_char_select;
-  std::function<void()> char_select_receive;  // receive, then process the packets
-  std::function<void()> close_field;
-  std::function<void()> field_receive;
-  std::function<void(int32_t)> field_set_close_notice;
-  std::function<void()> close_messenger;
-  std::function<void()> messenger_receive;
-  // Sends the 2-byte messenger message 3208 (logging off) while the link is up.
-  std::function<void()> send_messenger_logout;
-  std::function<int32_t()> messenger_state_word;
-  // Clears the messenger's state words and resets its dialog after the server closed.
-  std::function<void()> messenger_after_server_close;
-  std::function<void()> udp_receive;
-  std::function<bool()> cash_shop_page_open;
-};
-MainWindowHooks& GetMainWindowHooks();
 
 // The window procedure of the main window's class.
 int64_t MainWndProc(uint32_t message, uint64_t wparam, int64_t lparam);

@@ -8,8 +8,13 @@
 #include "app/app_wiring.h"
 #include "app/config_files.h"
 #include "app/frame_loop.h"
+#include "app/intro_chapter.h"
+#include "app/loading_chapter.h"
+#include "app/login_chapter.h"
 #include "app/main_window.h"
 #include "app/options_file.h"
+#include "app/process_objects.h"
+#include "charselect/my_char_select.h"
 #include "core/app_globals.h"
 #include "core/chapter_machine.h"
 #include "core/client_log.h"
@@ -21,11 +26,17 @@
 #include "core/launch_forms.h"
 #include "core/message_pump.h"
 #include "core/screen_size.h"
+#include "device/input_layer.h"
 #include "device/jdib16.h"
 #include "device/render_device.h"
+#include "field/field_server.h"
+#include "field/udp_client.h"
+#include "gamedata/startup_data.h"
+#include "gamedata/word_filter.h"
 #include "gui/gui_list_box_tree.h"
 #include "gui/notice_lines.h"
 #include "net/login_state.h"
+#include "net/messenger_server.h"
 #include "net/net_ciphers.h"
 #include "platform/clock.h"
 #include "platform/code_page.h"
@@ -39,16 +50,16 @@
 #include "platform/window_messages.h"
 #include "platform/window_system.h"
 #include "resources/angle_tables.h"
+#include "scripting/npc_script_registry.h"
+#include "scripting/script_state.h"
+#include "stage/my_stage.h"
 #include "tables/j_file.h"
 #include "tables/string_tbl.h"
+#include "tables/table_catalogue.h"
 #include "tables/table_services.h"
+#include "world/map_environment.h"
 
 namespace vaelmoor {
-
-StartupHooks& GetStartupHooks() {
-  static StartupHooks hooks;
-  return hooks;
-}
 
 namespace {
 
@@ -62,7 +73,6 @@ constexpr int32_t kTextWindowTitle = 100010;
 constexpr int32_t kTextScreenshotTooSoon = 1010156;
 constexpr int32_t kTextAnotherClient = 1150006;
 constexpr int32_t kTextEmptyCommandLine = 1150009;
-constexpr int32_t kTextUpdateApplied = 1150011;
 constexpr int32_t kTextDeviceFailed = 1150016;
 constexpr int32_t kTextParseFailedTwo = 1150046;
 constexpr int32_t kTextParseFailed = 1150059;
@@ -72,11 +82,6 @@ constexpr int32_t kTextParseFailedThree = 1150063;
 SingleInstanceLock& InstanceLock() {
   static SingleInstanceLock lock;
   return lock;
-}
-
-template <typename Hook, typename... Args>
-void Run(const Hook& hook, Args&&... args) {
-  if (hook) hook(std::forward<Args>(args)...);
 }
 
 void ShowBox(std::u16string_view text, std::u16string_view caption) {
@@ -112,7 +117,6 @@ void ReadEventSetting(const char16_t* name, EventSetting& setting) {
 }
 
 void ReadStartupFiles() {
-  Run(GetStartupHooks().set_field_server_endpoint, std::string("0.0.0.0"), std::string("8000"));
   if (std::optional<std::array<std::u16string, 3>> lines = ReadStartupLines(u"serverinfo.cfg")) {
     LoginServerAddress = WideToMultiByte(ServiceCodePage(), (*lines)[0]);
     LoginServerPort = WideToMultiByte(ServiceCodePage(), (*lines)[1]);
@@ -129,21 +133,17 @@ void RememberWorkingDirectory() {
 }
 
 bool AnotherInstanceRunning() {
-  const std::string title = WideToMultiByte(ServiceCodePage(), StartupString(kTextWindowTitle));
-  const StartupHooks& hooks = GetStartupHooks();
-  if (hooks.another_instance_running) return hooks.another_instance_running("Vaelmoor", title);
   return !InstanceLock().Acquire("Vaelmoor");
 }
 
 void CreateMainWindow() {
-  StartupHooks& hooks = GetStartupHooks();
-  Run(hooks.register_window_class);
-  Run(hooks.create_input_layer);
+  RegisterMainWindowClass();
+  CreateProcessObject(ProcessObject::kInputLayer);
   const DesktopSize desktop = GetDesktopSize();
   MainWindowLeft = (desktop.width - GetScreenWidth()) / 2;
   MainWindowTop = (desktop.height - GetScreenHeight()) / 2;
-  Run(hooks.create_main_window, MainWindowLeft, MainWindowTop, GetBaseScreenWidth(),
-      GetBaseScreenHeight());
+  g_pWinApp->CreateMainWindow(StartupString(kTextWindowTitle), kWindowedStyle, MainWindowLeft,
+                              MainWindowTop, GetBaseScreenWidth(), GetBaseScreenHeight(), nullptr);
 }
 
 void CreateOptionsAndMonitor() {
@@ -192,9 +192,7 @@ void ReleaseBlankTexture() {
 
 // Start-up steps 1 to 13; false when the process must end at once (exit code 0).
 bool StartUp(std::string_view command_line) {
-  StartupHooks& hooks = GetStartupHooks();
   CGUIListBoxTree::ResetRememberedState();
-  Run(hooks.register_firewall_exception);
 
   const std::string line = RewritePartnerLaunch(command_line);
   const std::vector<std::string> first = ScanWords(line, 1, kLaunchWordBytes + 1);
@@ -205,23 +203,13 @@ bool StartUp(std::string_view command_line) {
     return false;
   }
 
-  if (hooks.load_client_config) {
-    hooks.load_client_config();
-  } else {
-    LoadClientConfig();
-  }
-  Run(hooks.create_table_singletons);
+  LoadClientConfig();
+  CreateTableSingletons();
 
   RememberWorkingDirectory();
 
-  if (hooks.apply_self_update && hooks.apply_self_update()) {
-    ShowBox(StartupString(kTextUpdateApplied), u"Message");
-    return false;
-  }
-
   std::error_code error;
   std::filesystem::create_directory("UserData", error);
-  Run(hooks.delete_obsolete_files);
 
   StoreLaunchLine(line);
   SplitLaunchWords();
@@ -229,11 +217,7 @@ bool StartUp(std::string_view command_line) {
     return false;
   }
 
-  if (hooks.setup_link_ciphers) {
-    hooks.setup_link_ciphers();
-  } else {
-    SetUpLinkCiphers();
-  }
+  SetUpLinkCiphers();
 
   if (LaunchLine.empty()) {
     ShowBox(StartupString(kTextEmptyCommandLine), u"ERROR");
@@ -258,7 +242,6 @@ bool StartUp(std::string_view command_line) {
 
 // Start-up steps 14 to 27.
 void StartUpRest() {
-  StartupHooks& hooks = GetStartupHooks();
   CrtSrand(static_cast<uint32_t>(UnixTimeNow()));
   ReadStartupFiles();
 
@@ -276,42 +259,64 @@ void StartUpRest() {
     SetQuitFlag(true);
   }
 
-  Run(hooks.register_web_ctrl_class);
-  Run(hooks.build_sprite_path_lists);
+  BuildSpritePathLists();
   if (g_pWinApp != nullptr) g_pWinApp->active = 1;
   BuildAngleTables();
   SleepMs(100);
-  Run(hooks.load_project_environment);
-  Run(hooks.build_word_list_texts);
+  GetProjectEnvTable().Load(kProjectEnvFile);
+  BuildChatFilterList();
+  BuildNameFilterList();
 
   ScreenFadeAlpha.store(255);
-  Run(hooks.start_connection_thread);
-  Run(hooks.start_scripting);
+  CreateProcessObject(ProcessObject::kConnectionThread);
+  // After the connection thread: the state, the script functions, quest.luc and the quest table.
+  RegisterNpcScriptFunctions();
 
   // One thread owns the GL context, so frames are always presented here; no Present thread.
   PresentOnMainThread = true;
 }
 
 void ShutDown() {
-  StartupHooks& hooks = GetStartupHooks();
   const int level = AccountLevelNow();
-  if (level == 1 || level == 2) Run(hooks.write_traffic_statistics);
-  Run(hooks.release_mini_game_sprites);
+  if (level == 1 || level == 2) WriteTrafficStatistics();
   // A worker waiting on its box is answered, so the thread stop below can join it.
   CloseMessageBoxes();
-  Run(hooks.stop_connection_thread);
-  Run(hooks.disconnect_links);
+  ReleaseProcessObject(ProcessObject::kConnectionThread);
+  DisconnectLinks();
   ReleaseBlankTexture();
-  Run(hooks.release_global_objects);
+  ReleaseProcessObjects();
   ReleaseOptionsAndMonitor();
   ReleaseClientConfig();
   ResetTimerSections();
-  Run(hooks.close_scripting);
-  Run(hooks.release_application);
-  Run(hooks.release_preloaded_objects);
+  // Once the links and the global objects are gone.
+  CloseScriptState();
+  ReleaseApplication();
 }
 
 }  // namespace
+
+void RegisterMainWindowClass() {
+  if (g_pWinApp == nullptr) g_pWinApp = new jWinApp();
+  g_pWinApp->SetParams(nullptr, nullptr, LaunchLine, 1);
+  g_pWinApp->RegisterWindowClass(&MainWndProc, 0, u"Vaelmoor");
+}
+
+void ReleaseApplication() {
+  delete g_pWinApp;
+  g_pWinApp = nullptr;
+}
+
+void DisconnectLinks() {
+  // The field link closes the messenger link with it; the messenger's own close follows, as it
+  // does when the window closes the links.
+  GetFieldServer().Disconnect();
+  GetMessengerServer().Disconnect();
+}
+
+void WriteTrafficStatistics() {
+  GetFieldServer().WriteTrafficFile();
+  GetUdpClient().WriteTrafficFile();
+}
 
 void ConnectShellServices() {
   InstallPlatformLogSink();
@@ -338,15 +343,34 @@ jDib16* BlankTexture() {
   return BlankTextureSlot().get();
 }
 
+void FillChapterTable() {
+  ChapterTable.fill(nullptr);
+  ChapterTable[kChapterIntro] = &g_MyIntro;
+  ChapterTable[kChapterLogin] = &g_MyLogin;
+  // Server choice and character list are one chapter object.
+  ChapterTable[kChapterServerList] = &GetMyCharSelect();
+  ChapterTable[kChapterCharacterList] = &GetMyCharSelect();
+  ChapterTable[kChapterResource] = &g_MyResource;
+  // The own character's state exists before the first stage entry: the field messages fill it
+  // and the stage's keys read it.
+  CreateProcessObject(ProcessObject::kMyInfoState);
+  if (CreateProcessObject(ProcessObject::kStage)) ChapterTable[kChapterStage] = g_pMyStage;
+}
+
 bool CreateDevice() {
-  const StartupHooks& hooks = GetStartupHooks();
-  return hooks.create_device && hooks.create_device();
+  return CreateProcessObject(ProcessObject::kRenderDevice);
+}
+
+void SetUpdatePeriods() {
+  const float frame = g_pClientOptions ? g_pClientOptions->frame() : 0.0f;
+  UpdatePeriod = 1.0f / (40.0f + 2.0f * frame);
+  g_FrameSkip.period = UpdatePeriod;
+  SecondPeriod = 0.025f;
 }
 
 int InitShell3D() {
-  StartupHooks& hooks = GetStartupHooks();
   ResolutionIndex = 0;
-  Run(hooks.set_windowed_style);
+  if (g_pWinApp != nullptr) g_pWinApp->SetWindowedStyle(true, GetScreenWidth(), GetScreenHeight());
   PumpOneMessage();
   DebugMonitor::Log(g_pDebugMonitor, "WinShell 3D Init");
 
@@ -356,49 +380,29 @@ int InitShell3D() {
   }
   PumpOneMessage();
 
-  if (hooks.load_base_sprites && !hooks.load_base_sprites()) return -1;
-  Run(hooks.setup_input);
-  Run(hooks.create_sound);
+  if (!CreateProcessObject(ProcessObject::kBaseSprites)) return -1;
+  // Option data, the input layer's set-up and its first poll.
+  if (cInputLayer* input = cInputLayer::Instance()) {
+    input->Setup();
+    input->Update();
+  }
+  CreateProcessObject(ProcessObject::kSound);
   PumpOneMessage();
 
-  const float frame = g_pClientOptions ? g_pClientOptions->frame() : 0.0f;
-  UpdatePeriod = 1.0f / (40.0f + 2.0f * frame);
-  g_FrameSkip.period = UpdatePeriod;
-  SecondPeriod = 0.025f;
+  SetUpdatePeriods();
   SetRect(FeatureScreenRect, 0, 0, GetScreenWidth(), GetScreenHeight());
 
-  Run(hooks.create_scene);
-  Run(hooks.create_screen_effects);
+  CreateSceneObjects();
   CreateBlankTexture();
-  Run(hooks.collect_system_report);
   SleepMs(10);
   PumpOneMessage();
 
-  Run(hooks.load_new_tables);
-  if (hooks.init_game_data && hooks.init_game_data() == -1) return -1;
+  LoadNewTables();
+  // The chapter table is filled first, as the data start-up always began.
+  FillChapterTable();
+  if (InitGameData() == -1) return -1;
   PumpOneMessage();
-
-  Run(hooks.create_video_capture);
-  Run(hooks.load_feature_sprites);
   return 1;
-}
-
-void DefaultFrameTick() {
-  static double previous = PerformanceSeconds();
-  static float accumulator = 0.0f;
-  const double now = PerformanceSeconds();
-  const float elapsed = static_cast<float>(now - previous);
-  previous = now;
-  if (elapsed > 0.0f && elapsed < 1.0f) {
-    accumulator += elapsed;
-    if (accumulator >= 0.0f) {
-      accumulator -= UpdatePeriod;
-      ChapterCreateStep();
-      ChapterPhaseStep();
-    }
-  }
-  // Nothing draws yet: give the processor back instead of spinning.
-  SleepMs(1);
 }
 
 void HandlePrintScreenKeyUp() {
@@ -412,7 +416,6 @@ void HandlePrintScreenKeyUp() {
 }
 
 MainLoopResult RunMainLoop() {
-  StartupHooks& hooks = GetStartupHooks();
   MainLoopResult result;
   while (!IsQuitRequested()) {
     WindowMessage message;
@@ -426,12 +429,8 @@ MainLoopResult RunMainLoop() {
       DispatchWindowMessage(message);
       if (message.message == WM_KEYUP && message.wParam == VK_SNAPSHOT) HandlePrintScreenKeyUp();
     } else {
-      if (hooks.frame_tick) {
-        hooks.frame_tick();
-      } else {
-        DefaultFrameTick();
-      }
-      Run(hooks.focus_sound_step);
+      FrameTick();
+      FocusSoundStep();
     }
     DebugMonitor::Pump(g_pDebugMonitor);
   }

@@ -4,8 +4,6 @@
 #include <string>
 #include <string_view>
 
-#include "app/startup_hooks.h"
-
 namespace vaelmoor {
 
 // The later subsystems reach the shell's quit flag, log and client version through their own
@@ -22,7 +20,10 @@ int WinMain(std::string_view command_line);
 // shown its own message).
 int InitShell3D();
 
-// The render device through its owner's hook; false without one.
+// The frame periods of the 3D start-up: 1 / (40 + 2 x the FRAME option) for the updates.
+void SetUpdatePeriods();
+
+// The render device through the process-object table; false head-less or without a window.
 bool CreateDevice();
 
 // The 256 x 256 blank texture of the 3D start-up (A1R5G5B5; without a device it has no texture,
@@ -35,9 +36,18 @@ jDib16* BlankTexture();
 // A text of the string table ("NonData" for a missing id or before the table exists).
 std::u16string StartupString(int32_t id);
 
-// The default frame tick until the frame loop owner installs its own: at most one chapter
-// update per call, paced by UpdatePeriod.
-void DefaultFrameTick();
+// The application object (kept when one exists, as a test makes it with its own window) with
+// the window procedure registered; its release at shutdown.
+void RegisterMainWindowClass();
+void ReleaseApplication();
+
+// Shutdown's steps for the links: the field and messenger links close; the field link's and
+// the relay's traffic files (account levels 1 and 2).
+void DisconnectLinks();
+void WriteTrafficStatistics();
+
+// The data start-up's chapter table (InitShell3D fills it just before the data start-up).
+void FillChapterTable();
 
 // The main loop alone (after start-up): returns whether WM_QUIT ended it, and its code.
 struct MainLoopResult {

@@ -5,7 +5,6 @@
 
 #include "app/app_wiring.h"
 #include "app/loading_chapter.h"
-#include "app/login_screen.h"
 #include "charselect/char_select_wiring.h"
 #include "device/device_wiring.h"
 #include "field/field_wiring.h"
@@ -46,49 +45,36 @@ void InstallSubsystems() {
   WiringState& state = State();
   if (state.installed) return;
   // Subsystem order: each installer may rely on the ones above it having run.
-  FillProcessObjectHooks();
-  MarkDone("process objects");
-  FillWindowHooks();
-  MarkDone("window");
-  FillInputHooks();
-  MarkDone("input");
-  FillDeviceHooks();
   InstallDevice();
   MarkDone("device");
-  FillFrameLoopHooks();
-  MarkDone("frame loop");
-  FillSoundHooks();
-  MarkDone("sound");
   InstallGui();
-  FillChapterHooks();
-  MarkDone("chapters");
+  MarkDone("gui");
   InstallNet();
-  MarkDone("login services");
-  FillTableCatalogueHooks();
-  MarkDone("table catalogue");
+  MarkDone("net");
   InstallGamedata();
-  FillGameDataHooks();
-  MarkDone("game data");
-  FillConnectionThreadHooks();
-  MarkDone("connection thread");
+  MarkDone("gamedata");
   InstallField();
-  FillFieldLinkHooks();
-  MarkDone("field link");
+  MarkDone("field");
   InstallLoginScreen();  // the login chapter's screen on the GUI toolkit
   MarkDone("login screen");
   InstallObjects();
+  MarkDone("objects");
   InstallWorld();
+  MarkDone("world");
   InstallCharSelect();
-  FillWorldSceneHooks();
-  MarkDone("world scene");
+  MarkDone("charselect");
   InstallState();
+  MarkDone("state");
   InstallScripting();
-  FillScriptingHooks();
   MarkDone("scripting");
   InstallStage();
+  MarkDone("stage");
   InstallSkills();
+  MarkDone("skills");
   InstallUi();
+  MarkDone("ui");
   InstallApp();
+  MarkDone("app");
   state.installed = true;
 }
 
@@ -108,7 +94,6 @@ void ResetWiringState() {
   ResetTablesState();
   ResetScriptingState();
   ResetUiState();
-  GetResourceChapterHooks() = {};
   SetLoadingScreenDrawing(nullptr);
   state.installed = false;
   state.done.clear();

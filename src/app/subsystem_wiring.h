@@ -4,15 +4,13 @@
 #include <vector>
 
 #include "app/process_objects.h"
-#include "app/shell_hooks.h"
 
 namespace vaelmoor {
 
 // The one list of the installers: each folder's Install<Folder>() in the order of the library
-// line, the shell's hook fills (shell_hooks.h) beside the folders they reach, and the shell's own
-// adapters (app_wiring.h) last. The objects behind the start-up steps belong to the
-// process-object table (process_objects.h). Tests leave all of this out and install what they
-// need themselves.
+// line, and the shell's own adapters (app_wiring.h) last. The objects behind the start-up steps
+// belong to the process-object table (process_objects.h). Tests leave all of this out and install
+// what they need themselves.
 //
 // Threading: every call here belongs to the main thread and runs before WinMain.
 

@@ -23,6 +23,8 @@ class EventGamesPort {
                                       uint8_t victimByteB) = 0;
   // The fate war runs and the current map is theme 10 or 15, stage 21 to 28.
   virtual bool IsFateWarActiveHere() = 0;
+  // IsWhisperOfMonsterMap: the map (theme, stage) is one of the monster-whisper event's maps.
+  virtual bool IsWhisperOfMonsterMap(int32_t theme, int32_t stage) = 0;
 };
 
 // Without the events: the gamble window is closed, no card is equipped, no battle rule.
@@ -34,6 +36,7 @@ class NullEventGamesPort final : public EventGamesPort {
   int32_t BattleMapState() override { return 0; }
   bool IsBattleMapFriendlyHit(uint8_t, uint8_t, uint8_t) override { return false; }
   bool IsFateWarActiveHere() override { return false; }
+  bool IsWhisperOfMonsterMap(int32_t, int32_t) override { return false; }
 };
 
 // Not owned; null restores the null port.

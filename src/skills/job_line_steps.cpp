@@ -7,7 +7,7 @@
 #include "skills/dialog_rules_port.h"
 #include "stage/basic_attack.h"
 #include "stage/my_stage.h"
-#include "stage/nearest_target_hit_tests.h"
+#include "stage/my_stage_map_rule_functions.h"
 #include "stage/target_test_port.h"
 #include "tables/string_tbl.h"
 
@@ -106,7 +106,7 @@ void SetPendingSkill(SkillCase& c, int16_t step, int16_t kindA, int16_t kindB, u
 }
 
 bool PlayersMayBeFought(const SkillCase& c) {
-  return c.stage.CanAttackPlayer();
+  return CanAttackPlayer(c.stage);
 }
 
 void SplitTest(SkillCase& c, int32_t range, int32_t count, int32_t a, int32_t b, int32_t modeP,
@@ -130,10 +130,11 @@ void MixedTest(SkillCase& c, int32_t range, int32_t count, int32_t a, int32_t b,
 
 void SortedTest(SkillCase& c, int32_t rangeP, int32_t rangeM, int32_t countM, int32_t a,
                 int32_t b) {
+  TargetTestPort& tests = GetTargetTestPort();
   if (PlayersMayBeFought(c)) {
-    c.stage.HitTestNearestTargets(&c.player, rangeP, 1, a, b);
-  } else if (HitTestNearestMonsters(&c.player, rangeM, countM, a, b) == 0) {
-    c.stage.HitTestNearestPlayers(&c.player, rangeM, countM, a, b);
+    tests.HitTestAllSorted(c.player, rangeP, 1, a, b);
+  } else if (!tests.HitTestMonstersSorted(c.player, rangeM, countM, a, b)) {
+    tests.HitTestPlayersSorted(c.player, rangeM, countM, a, b);
   }
 }
 

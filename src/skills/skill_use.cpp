@@ -21,9 +21,11 @@
 #include "objects/my_player_object.h"
 #include "platform/wide_text.h"
 #include "skills/dialog_rules_port.h"
+#include "skills/effect_attachment.h"
 #include "skills/event_games_port.h"
 #include "skills/feature_events_port.h"
 #include "skills/skill_perform_port.h"
+#include "skills/skill_timers.h"
 #include "skills/skills_state.h"
 #include "skills/soul_warrior_port.h"
 #include "stage/my_stage.h"
@@ -256,6 +258,11 @@ bool CostChecks(const MyInfoState& info, const SkillData& slot, const SkillEntry
 }
 
 }  // namespace
+
+void SkillUse::UpdateSkillTimers() {
+  if (g_pMyStage != nullptr) vaelmoor::UpdateSkillTimers(*g_pMyStage);
+  EffectAttachment::ReapReplaced();
+}
 
 void SkillUse::UseSkill(int32_t tab, int32_t index, int32_t throughSpirit) {
   Use(g_pMyStage, tab, index, static_cast<uint8_t>(throughSpirit));

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 
-#include "skills/effect_attachment.h"
 #include "stage/stage_skill_port.h"
 
 namespace vaelmoor {
@@ -14,9 +13,9 @@ class MyStage;
 // icons of a performed skill. Main thread; keeps no state.
 class SkillUse final : public StageSkillPort {
  public:
-  // The skill timers' frame step belongs to the skill-performing share; so far it only deletes
-  // the attached objects that newer ones replaced during the frame.
-  void UpdateSkillTimers() override { EffectAttachment::ReapReplaced(); }
+  // The skill timers of the frame, then the deletion of the attached objects that newer ones
+  // replaced during the frame.
+  void UpdateSkillTimers() override;
   void UseSkill(int32_t tab, int32_t index, int32_t throughSpirit) override;
 
   // Uses slot (tab, index); `throughSpirit` 1 when the summoned spirit is to use it.

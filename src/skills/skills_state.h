@@ -51,6 +51,10 @@ struct SkillsState {
   // The hitX of the last ten monster hits and deaths, in a ring, and the next write position.
   std::array<int32_t, 10> RecentHitX{};
   int32_t RecentHitPos = 0;
+  // MyInfoState::m_nEventState: an event window sets it to 2, which refuses the travel skills.
+  int32_t OwnEventState = 0;
+  // MyStage::m_nRunAuraLevel: the level of the running aura (skill 1) while it is charged.
+  int32_t RunAuraLevel = 0;
 };
 
 SkillsState& GetSkillsState();

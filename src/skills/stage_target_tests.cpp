@@ -2,6 +2,9 @@
 
 #include "skills/combat/skill_target_tests.h"
 #include "skills/combat/target_slot_fill.h"
+#include "stage/my_stage.h"
+#include "stage/my_stage_combat.h"
+#include "stage/nearest_target_hit_tests.h"
 
 namespace vaelmoor {
 
@@ -44,6 +47,24 @@ bool StageTargetTests::HitTestTargetIntoSlot(jObject_MyPlayer& player, int32_t r
 bool StageTargetTests::HitTestAnyIntoSlot(jObject_MyPlayer& player, int32_t range, int32_t count,
                                           int32_t down, int32_t up, int32_t slot, int32_t mode) {
   return TargetSlotFill::FillTargetSlotMixed(player, range, count, down, up, slot, mode);
+}
+
+// The stage's nearest-target tests; without a stage nothing is found.
+bool StageTargetTests::HitTestMonstersSorted(jObject_MyPlayer& player, int32_t range, int32_t count,
+                                             int32_t down, int32_t up) {
+  return HitTestNearestMonsters(&player, range, count, down, up) != 0;
+}
+
+bool StageTargetTests::HitTestPlayersSorted(jObject_MyPlayer& player, int32_t range, int32_t count,
+                                            int32_t down, int32_t up) {
+  return g_pMyStage != nullptr &&
+         HitTestNearestPlayers(*g_pMyStage, &player, range, count, down, up) != 0;
+}
+
+bool StageTargetTests::HitTestAllSorted(jObject_MyPlayer& player, int32_t range, int32_t count,
+                                        int32_t down, int32_t up) {
+  return g_pMyStage != nullptr &&
+         HitTestNearestTargets(*g_pMyStage, &player, range, count, down, up) != 0;
 }
 
 bool StageTargetTests::SummonHitTestMonsters(jObject_Seance& spirit, int32_t range, int32_t count,

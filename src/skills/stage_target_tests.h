@@ -23,6 +23,12 @@ class StageTargetTests final : public TargetTestPort {
                              int32_t up, int32_t slot, int32_t mode) override;
   bool HitTestAnyIntoSlot(jObject_MyPlayer& player, int32_t range, int32_t count, int32_t down,
                           int32_t up, int32_t slot, int32_t mode) override;
+  bool HitTestMonstersSorted(jObject_MyPlayer& player, int32_t range, int32_t count, int32_t down,
+                             int32_t up) override;
+  bool HitTestPlayersSorted(jObject_MyPlayer& player, int32_t range, int32_t count, int32_t down,
+                            int32_t up) override;
+  bool HitTestAllSorted(jObject_MyPlayer& player, int32_t range, int32_t count, int32_t down,
+                        int32_t up) override;
   bool SummonHitTestMonsters(jObject_Seance& spirit, int32_t range, int32_t count, int32_t down,
                              int32_t up, int32_t mode) override;
   bool SummonHitTestPlayers(jObject_Seance& spirit, int32_t range, int32_t count, int32_t down,

@@ -159,6 +159,7 @@ constexpr std::array kRows{
     Dash(11205, 1215, 3, 5),
     Dash(13206, 1584, 3, 5),
     Dash(14206, 1584, 3, 5),
+    Dash(31205, 1282, 3, 5),
     WithBonus(Sorted(11406, 0, 0, 2, true)),
     WithValue(Sorted(10610, 2644, 1828, 12, false), 3),
     WithValue(Sorted(13609, 2659, 1855, 12, false), 3),

@@ -35,6 +35,14 @@ class TargetTestPort {
                                      int32_t down, int32_t up, int32_t slot, int32_t mode) = 0;
   virtual bool HitTestAnyIntoSlot(jObject_MyPlayer& player, int32_t range, int32_t count,
                                   int32_t down, int32_t up, int32_t slot, int32_t mode) = 0;
+  // Up to six targets in the box, nearest first: monsters (target kind 2), players (kind 1),
+  // or monsters (ids + 10000) then players where players may be fought (kind 4).
+  virtual bool HitTestMonstersSorted(jObject_MyPlayer& player, int32_t range, int32_t count,
+                                     int32_t down, int32_t up) = 0;
+  virtual bool HitTestPlayersSorted(jObject_MyPlayer& player, int32_t range, int32_t count,
+                                    int32_t down, int32_t up) = 0;
+  virtual bool HitTestAllSorted(jObject_MyPlayer& player, int32_t range, int32_t count,
+                                int32_t down, int32_t up) = 0;
   // The summoned spirit as the caster: its own target list.
   virtual bool SummonHitTestMonsters(jObject_Seance& spirit, int32_t range, int32_t count,
                                      int32_t down, int32_t up, int32_t mode) = 0;
@@ -75,6 +83,15 @@ class NullTargetTestPort final : public TargetTestPort {
   }
   bool HitTestAnyIntoSlot(jObject_MyPlayer&, int32_t, int32_t, int32_t, int32_t, int32_t,
                           int32_t) override {
+    return false;
+  }
+  bool HitTestMonstersSorted(jObject_MyPlayer&, int32_t, int32_t, int32_t, int32_t) override {
+    return false;
+  }
+  bool HitTestPlayersSorted(jObject_MyPlayer&, int32_t, int32_t, int32_t, int32_t) override {
+    return false;
+  }
+  bool HitTestAllSorted(jObject_MyPlayer&, int32_t, int32_t, int32_t, int32_t) override {
     return false;
   }
   bool SummonHitTestMonsters(jObject_Seance&, int32_t, int32_t, int32_t, int32_t,

@@ -14,7 +14,6 @@
 #include "app/main_window.h"
 #include "app/options_file.h"
 #include "app/startup.h"
-#include "app/startup_hooks.h"
 #include "core/app_globals.h"
 #include "core/chapter_machine.h"
 #include "device/input_layer.h"
@@ -196,11 +195,8 @@ TEST_F(FrameLoopTest, FrameOptionTenGivesASixtiethOfASecond) {
   std::ofstream("Vael.ini") << "[DEBUG]\r\nFRAME=10\r\n";
   g_pClientOptions = new ClientOptions();
   g_pClientOptions->LoadDebugSection();
-  GetStartupHooks() = StartupHooks{};
-  GetStartupHooks().create_device = [] { return true; };
-  EXPECT_EQ(InitShell3D(), 1);
+  SetUpdatePeriods();
   EXPECT_FLOAT_EQ(g_FrameSkip.period, 1.0f / 60.0f);
-  GetStartupHooks() = StartupHooks{};
   delete g_pClientOptions;
   g_pClientOptions = nullptr;
 
@@ -415,7 +411,6 @@ TEST_F(FrameLoopTest, FadeAndWaitOverlayFollowTheirAlphas) {
     EXPECT_EQ(drawn, c.calls) << c.fade << " " << c.wait;
   }
   SetFrameOverlayDrawing(nullptr);
-  GetStartupHooks() = StartupHooks{};
 }
 
 TEST_F(FrameLoopTest, NoticeBannersShrinkLinesWiderThanTheScreen) {

@@ -3,22 +3,35 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <string>
 #include <thread>
+#include <vector>
 
+#include "app/loading_file_counter.h"
 #include "app/loading_screen.h"
+#include "app/resource_preloader.h"
 #include "core/core_state.h"
+#include "gui/gui_manager.h"
 #include "gui/system_message.h"
 #include "net/login_state.h"
 #include "net/net_services.h"
 #include "platform/clock.h"
+#include "platform/message_box.h"
+#include "platform/message_queue.h"
 #include "platform/paths.h"
 #include "platform/wide_text.h"
+#include "resources/effect_resources.h"
+#include "resources/file_loaded_port.h"
 #include "resources/resource_services.h"
+#include "resources/sprite.h"
 #include "support/pack_file_builder.h"
 #include "support/scoped_resource_path_table.h"
 #include "support/scratch_dir.h"
 #include "support/string_table_fixture.h"
 #include "support/test_files.h"
+#include "ui/dialogs/gui_sprite_table.h"
+#include "ui/ui_wiring.h"
 
 namespace vaelmoor {
 namespace {
@@ -57,50 +70,160 @@ class RecordingScreen : public LoadingScreenDrawing {
   int presents = 0;
 };
 
-// The loading chapter with its picture in the interface folder.
+using Kind = PreloadEntry::Kind;
+
+// The interface file names of the list: their folder comes from the resource-path table.
+// The shared sprite slots' files that the dialog-building step loads.
+std::vector<std::string> DialogFiles() {
+  std::vector<std::string> names;
+  for (const auto& files : {SystemDialogSpriteFiles(), GameDialogSpriteFiles()})
+    for (const GuiSpriteFile& row : files) names.push_back(Utf16ToUtf8(row.file));
+  return names;
+}
+
+std::vector<std::string> InterfaceNames() {
+  std::vector<std::string> names = DialogFiles();
+  names.push_back("ResourceLoading.spr");
+  for (const PreloadEntry& e : PreloadList()) {
+    const bool bare = e.name.find('/') == std::string::npos;
+    if (e.kind == Kind::kSprite || e.kind == Kind::kEffectObject || e.kind == Kind::kNameBoard ||
+        (e.kind == Kind::kHeld && bare) ||
+        (e.kind == Kind::kPackPair && e.slot >= 28 && e.slot <= 31))
+      names.push_back(e.name + (e.kind == Kind::kPackPair ? ".csp" : ""));
+    if (e.kind == Kind::kPackPair && e.slot >= 28 && e.slot <= 31)
+      names.push_back(e.motion + ".cmo");
+  }
+  return names;
+}
+
+void WriteFile(const std::u16string& path, const std::vector<uint8_t>& bytes) {
+  const std::filesystem::path file(Utf16ToUtf8(path));
+  std::filesystem::create_directories(file.parent_path());
+  test::WriteBytes(file.string(), bytes);
+}
+
+std::vector<uint8_t> SpritePack(const std::string& name) {
+  return test::SpritePackBytes({{0, 0, {1}, test::PlainSpriteRecord(name, 1)}});
+}
+std::vector<uint8_t> MotionPack(const std::string& name) {
+  return test::MotionPackBytes({{0, 0, {1}, test::PlainMotionRecord(name, 1)}});
+}
+
+// The files one entry of the list reads, where its loader looks for them.
+void WriteEntryFiles(const PreloadEntry& e) {
+  const std::u16string name = Utf8ToUtf16(e.name);
+  const std::u16string motion = Utf8ToUtf16(e.motion);
+  const bool bare = e.name.find('/') == std::string::npos;
+  switch (e.kind) {
+    case Kind::kSprite:
+    case Kind::kNameBoard:
+      WriteFile(ResourceUiPath(name), test::PlainSpriteRecord(e.name, 1));
+      break;
+    case Kind::kByPath:
+      WriteFile(name, test::PlainSpriteRecord(e.name, 1));
+      break;
+    case Kind::kEffectObject: {
+      const std::u16string folder = u"Ui/" + ResourceDir(name) + u"/";
+      WriteFile(ResourceLocalePath(folder + name), test::PlainSpriteRecord(e.name, 1));
+      WriteFile(ResourceLocalePath(folder + motion), test::PlainMotionRecord(e.motion, 1));
+      break;
+    }
+    case Kind::kHeld:
+      WriteFile(bare ? ResourceUiPath(name) : name, test::PlainSpriteRecord(e.name, 1));
+      if (!e.motion.empty()) WriteFile(motion, test::PlainMotionRecord(e.motion, 1));
+      break;
+    case Kind::kPackPair:
+      if (e.slot >= 28 && e.slot <= 31) {
+        WriteFile(ResourceUiPath(name + u".csp"), SpritePack(e.name));
+        WriteFile(ResourceUiPath(motion + u".cmo"), MotionPack(e.motion));
+      } else {
+        WriteFile(name + u".csp", SpritePack(e.name));
+        WriteFile(motion + u".cmo", MotionPack(e.motion));
+      }
+      break;
+    case Kind::kPackByPath:
+      WriteFile(name + u".csp", SpritePack(e.name));
+      break;
+    case Kind::kAction:
+      break;
+  }
+}
+
+// The number of entries up to and including the first named `last` (all when empty) that load
+// a file: each lets one window message through.
+int FileSteps(const std::string& last = {}) {
+  int count = 0;
+  for (const PreloadEntry& e : PreloadList()) {
+    if (e.kind != Kind::kAction) ++count;
+    if (e.name == last) break;
+  }
+  return count;
+}
+
+constexpr uint32_t kTickMessage = 0x0400 + 77;
+constexpr int32_t kChatDialogId = 20000;
+
+// The loading chapter with its picture in the interface folder and the preload's files in the
+// test's folder. Each window message the preload lets through takes 10 ms and posts the next,
+// so the loading screen's pace can be seen on the test clock.
 class LoadingChapterTest : public test::ScratchDirTest {
  protected:
   void SetUp() override {
     ResetCoreState();
     g_MyResource.ResetForTests();
-    // The hooks start empty here and go back to what start-up installed, so no later test calls
-    // a step that holds this fixture.
-    saved_hooks_ = GetResourceChapterHooks();
-    GetResourceChapterHooks() = {};
     ClearRecentSystemMessages();
     SetLoadingScreenDrawing(&screen);
     SetTestClock(1000, LocalTime{});
     ResetLoginState();
+    ResetMessageQueue();
+    BindMessageQueueToThisThread();
+    SetWindowProcedure([this](uint32_t message, uint64_t, int64_t) -> int64_t {
+      if (message != kTickMessage) return 0;
+      ++pumped;
+      AdvanceTestClock(10);
+      PostWindowMessage(kTickMessage);
+      return 0;
+    });
+    PostWindowMessage(kTickMessage);
+    CreateEffectResources();
+    SetFileLoadedPort(&file_counter_);
     // After the core reset: the picture goes where the service area's loader looks.
     test::WriteBytes(Utf16ToUtf8(ResourceUiPath(u"ResourceLoading.spr")),
                      test::PlainSpriteRecord("ResourceLoading", 3));
   }
   void TearDown() override {
     GetAppLoadingScreen().ReleasePicture();
-    GetResourceChapterHooks() = saved_hooks_;
+    GetResourcePreloader().Release();
+    ReleaseEffectResources();
+    SetFileLoadedPort(nullptr);
+    ResetUiState();
     ResetSystemMessageState();
     SetLoadingScreenDrawing(nullptr);
+    SetWindowProcedure(nullptr);
+    ResetMessageQueue();
     ClearTestClock();
+    ClearPathCache();
   }
 
-  // Each step reads `files` files and takes 10 ms.
-  void RunWith(std::function<bool(const PreloadEntry&)> step) {
-    GetResourceChapterHooks().run_step = [this, step](const PreloadEntry& e) {
-      steps.push_back(e.name);
-      for (int i = 0; i < files_per_step; ++i) g_MyResource.CountLoadedFile();
-      AdvanceTestClock(10);
-      return step(e);
-    };
+  // Every file of the list, or only the checked loads' files.
+  static void WriteFiles(bool checked_only) {
+    for (const PreloadEntry& e : PreloadList())
+      if (e.checked || !checked_only) WriteEntryFiles(e);
+    if (!checked_only)
+      for (const std::string& name : DialogFiles())
+        WriteFile(ResourceUiPath(Utf8ToUtf16(name)), test::PlainSpriteRecord(name, 1));
+    if (!checked_only)
+      WriteFile(u"./Image/Icon/Icon_Skill.spr", test::PlainSpriteRecord("Icon_Skill", 1));
+    ClearPathCache();
+  }
+
+  void Run() {
     g_MyResource.Create();
     EXPECT_EQ(ChapterPhase.load(), 3);
     EXPECT_NE(GetAppLoadingScreen().Picture(), nullptr) << "the chapter loads its picture";
     g_MyResource.FadeIn();
   }
 
-  RecordingScreen screen;
-  std::vector<std::string> steps;
-  ResourceChapterHooks saved_hooks_;
-  test::ScopedResourcePathTable paths_{{"ResourceLoading.spr"}, "Main"};
   // The loading chapter's notices: popups of kind 31102.
   static std::vector<std::u16string> Notices() {
     std::vector<std::u16string> texts;
@@ -110,23 +233,43 @@ class LoadingChapterTest : public test::ScratchDirTest {
     }
     return texts;
   }
+
+  RecordingScreen screen;
+  LoadingFileCounter file_counter_;  // the sprite and motion readers move the bar through it
+  int pumped = 0;
+  RecordedMessageBoxes boxes_;  // the loaders' boxes for the files left out
+  test::ScopedResourcePathTable paths_{InterfaceNames(), "Main"};
   test::StringTableFixture strings_{{}, {{1150115, "Loading"}}};
-  int files_per_step = 2;
 };
 
 TEST_F(LoadingChapterTest, PreloadDrawsTheScreenOnTheMainThreadWithAGrowingBar) {
-  RunWith([](const PreloadEntry&) { return true; });
+  WriteFiles(false);
+  Run();
   EXPECT_EQ(ResourceLoadState.load(), 1);
-  EXPECT_EQ(steps.size(), PreloadList().size());
-  EXPECT_EQ(g_MyResource.progress_count(), 2 * static_cast<int32_t>(PreloadList().size()));
+  EXPECT_EQ(boxes_.size(), 0u) << "a file of the list did not load: "
+                               << (boxes_.size() ? Utf16ToUtf8(boxes_.boxes()[0].text) : "");
+  // Every step ran (each file step lets a message through, and so do the dialogs' loads) and
+  // every loaded entry is held.
+  EXPECT_GT(pumped, FileSteps());
+  for (const PreloadEntry& e : PreloadList()) {
+    if (e.kind == Kind::kAction || e.kind == Kind::kPackPair || e.kind == Kind::kPackByPath)
+      continue;
+    const jSprite* sprite = GetResourcePreloader().Sprite(e.name);
+    EXPECT_TRUE(sprite != nullptr && sprite->frameCount == 1) << e.name;
+  }
+  EXPECT_NE(FindDialog(kChatDialogId), nullptr) << "the game dialogs were not built";
+  // Every sprite and motion file read moved the bar.
+  const int32_t count = g_MyResource.progress_count();
+  EXPECT_GT(count, FileSteps() / 2);
   ASSERT_GT(screen.presents, 10);
   EXPECT_TRUE(std::all_of(screen.threads.begin(), screen.threads.end(),
                           [](auto id) { return id == std::this_thread::get_id(); }));
   EXPECT_TRUE(std::is_sorted(screen.bar_widths.begin(), screen.bar_widths.end()));
-  EXPECT_EQ(screen.bar_widths.back(),
-            LoadingBarWidth(g_MyResource.progress_count() - 2 * 3));  // last draw a few steps ago
-  // About one frame per 40 ms of loading.
-  EXPECT_NEAR(screen.presents, static_cast<int>(PreloadList().size()) * 10 / 40, 2);
+  EXPECT_GT(screen.bar_widths.back(), screen.bar_widths.front());
+  EXPECT_LE(screen.bar_widths.back(), LoadingBarWidth(count));
+  // About one frame per 40 ms of loading between the steps (the dialogs' step, however long,
+  // is followed by one frame).
+  EXPECT_NEAR(screen.presents, FileSteps() * 10 / 40, 2);
   // The text sits 80 right of the centre, 70 above the bottom; dots follow it.
   EXPECT_EQ(screen.texts[0].x, 1024 / 2 - 50 + 80);
   EXPECT_EQ(screen.texts[0].y, 768 - 70);
@@ -144,22 +287,28 @@ TEST_F(LoadingChapterTest, PreloadDrawsTheScreenOnTheMainThreadWithAGrowingBar) 
   EXPECT_EQ(ChapterPhase.load(), 0);
   EXPECT_EQ(WaitOverlayAlpha.load(), 1);
   EXPECT_EQ(GetAppLoadingScreen().Picture(), nullptr) << "the fade-out releases the picture";
-  const int32_t count = g_MyResource.progress_count();
   g_MyResource.CountLoadedFile();
   EXPECT_EQ(g_MyResource.progress_count(), count);
 }
 
 TEST_F(LoadingChapterTest, FailedCheckedLoadEndsThePreloadThere) {
+  WriteFiles(false);
+  std::filesystem::remove(Utf16ToUtf8(ResourceUiPath(u"SystemHelpMessage.spr")));
+  ClearPathCache();
   for (const int32_t level : {0, 2}) {
     g_MyResource.ResetForTests();
-    steps.clear();
+    GetResourcePreloader().Release();
+    ReleaseEffectResources();
+    CreateEffectResources();
+    ResetUiState();
+    pumped = 0;
     ClearRecentSystemMessages();
     AccountLevel = level;
-    RunWith([](const PreloadEntry& e) { return e.name != "SystemHelpMessage.spr"; });
+    Run();
     EXPECT_EQ(ResourceLoadState.load(), 2);
-    EXPECT_EQ(steps.back(), "SystemHelpMessage.spr");
-    EXPECT_EQ(std::count(steps.begin(), steps.end(), "SystemHelpMessageTitle.spr"), 0);
-    EXPECT_EQ(std::count(steps.begin(), steps.end(), "build game dialogs"), 0);
+    // The missing file was the last step: neither the title after it nor the dialogs ran.
+    EXPECT_EQ(pumped, FileSteps("SystemHelpMessage.spr")) << level;
+    EXPECT_EQ(FindDialog(kChatDialogId), nullptr) << level;
     EXPECT_EQ(Notices().size(), level == 0 ? 0u : 1u);
     g_MyResource.Update();
     EXPECT_EQ(ChapterPhase.load(), 6);  // the stage still starts
@@ -167,9 +316,17 @@ TEST_F(LoadingChapterTest, FailedCheckedLoadEndsThePreloadThere) {
 }
 
 TEST_F(LoadingChapterTest, UncheckedFailuresDoNotStopIt) {
-  RunWith([](const PreloadEntry& e) { return e.kind != PreloadEntry::Kind::kSprite || e.checked; });
+  WriteFiles(true);  // only the checked loads find their files
+  Run();
   EXPECT_EQ(ResourceLoadState.load(), 1);
-  EXPECT_EQ(steps.size(), PreloadList().size());
+  EXPECT_GE(pumped, FileSteps());
+  for (const PreloadEntry& e : PreloadList()) {
+    if (e.kind == Kind::kAction || e.kind == Kind::kPackPair || e.kind == Kind::kPackByPath)
+      continue;
+    const jSprite* sprite = GetResourcePreloader().Sprite(e.name);
+    EXPECT_EQ(sprite != nullptr && sprite->frameCount > 0, e.checked) << e.name;
+  }
+  EXPECT_NE(FindDialog(kChatDialogId), nullptr) << "the dialogs are built without their pictures";
 }
 
 TEST(PreloadListTest, CheckedLoadsAreThePartsTheStageCannotDoWithout) {

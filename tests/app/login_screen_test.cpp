@@ -107,7 +107,6 @@ class LoginScreenTest : public test::ScratchDirTest {
     GetChannelServer().Disconnect();
     SystemMessageDialog.RemoveAllControls();
     for (jSprite& s : GlobalSpriteTable()) s.Clear();
-    GetMainWindowHooks() = MainWindowHooks{};
     SetSystemDialogsPort(nullptr);
     SetLoginScreenPort(nullptr);
     ResetMessageQueue();
@@ -122,9 +121,12 @@ class LoginScreenTest : public test::ScratchDirTest {
     g_MyLogin.Create();
     return static_cast<GuiLoginScreen&>(g_MyLogin.view());
   }
-  // Keys as the window procedure routes them in the login chapter.
+  // A key as the window procedure routes it in the login chapter.
+  static void RouteLoginKey(uint32_t message, uint64_t wparam, int64_t lparam) {
+    static_cast<GuiLoginScreen&>(g_MyLogin.view()).RouteKey(message, wparam, lparam);
+  }
   void Type(std::u16string_view text) {
-    for (char16_t c : text) GetMainWindowHooks().login_dialog_keys(WM_CHAR, c, 1);
+    for (char16_t c : text) RouteLoginKey(WM_CHAR, c, 1);
   }
   void Click(int32_t x, int32_t y) {
     const uint32_t at = static_cast<uint32_t>(MakeLParam(x, y));
@@ -212,8 +214,8 @@ TEST_F(LoginScreenTest, TypedAccountAndPasswordGoOutWithEnterOrTheStartButton) {
     if (withButton) {
       Click(360 + 83 + 10, 622 + 98 + 10);
     } else {
-      GetMainWindowHooks().login_dialog_keys(WM_KEYDOWN, VK_RETURN, 1);
-      GetMainWindowHooks().login_dialog_keys(WM_CHAR, VK_RETURN, 1);
+      RouteLoginKey(WM_KEYDOWN, VK_RETURN, 1);
+      RouteLoginKey(WM_CHAR, VK_RETURN, 1);
     }
     ASSERT_TRUE(server_.WaitReceived(before + 10)) << withButton;
     const std::vector<uint8_t> all = server_.received();
@@ -274,7 +276,7 @@ TEST_F(LoginScreenTest, TheLoginAnswersReleaseTheButtonsAndFocusThePassword) {
 TEST_F(LoginScreenTest, EmptyIdShowsTheNoticeInTheMessageDialog) {
   GuiLoginScreen& screen = Create();
   Type(u"\tpw");
-  GetMainWindowHooks().login_dialog_keys(WM_KEYDOWN, VK_RETURN, 1);
+  RouteLoginKey(WM_KEYDOWN, VK_RETURN, 1);
   ASSERT_TRUE(SystemMessageDialog.visible);
   CGUIStatic* text = SystemMessageDialog.GetStatic(31001);
   ASSERT_NE(text, nullptr);
@@ -424,7 +426,7 @@ class LoginScreenWindowTest : public LoginScreenTest {
     BindMessageQueueToThisThread();
     QuitFlag = false;
     g_pWinApp = new jWinApp();
-    g_pWinApp->window_factory = [] { return CreateSdlWindow(); };
+    g_pWinApp->AdoptWindow(CreateSdlWindow());
     g_pWinApp->RegisterWindowClass(&MainWndProc, 0, u"Vaelmoor");
     ASSERT_TRUE(g_pWinApp->CreateMainWindow(u"Vaelmoor", kWindowedStyle, 0, 0, 1024, 768, nullptr));
     ChapterTable.fill(nullptr);

@@ -2,28 +2,49 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
-#include <optional>
-
 #include <array>
-
+#include <filesystem>
 #include <fstream>
+#include <map>
+#include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/app_state.h"
+#include "app/app_wiring.h"
+#include "app/login_chapter.h"
+#include "app/login_screen.h"
+#include "app/process_objects.h"
 #include "app/startup.h"
-#include "app/startup_hooks.h"
+#include "charselect/char_select_state.h"
+#include "charselect/my_char_select.h"
 #include "core/app_globals.h"
 #include "core/chapter_machine.h"
 #include "core/client_log.h"
-#include "gui/notice_lines.h"
+#include "field/field_server.h"
+#include "field/udp_client.h"
+#include "gui/gui_control.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_ime_edit_box.h"
+#include "gui/gui_manager.h"
+#include "gui/gui_services.h"
+#include "gui/system_message.h"
+#include "net/channel_server.h"
+#include "net/char_sel_server.h"
+#include "net/messenger_port.h"
+#include "net/messenger_server.h"
 #include "platform/message_box.h"
 #include "platform/message_queue.h"
+#include "platform/socket_tcp.h"
+#include "platform/socket_udp.h"
 #include "platform/virtual_keys.h"
 #include "platform/window_messages.h"
 #include "platform/window_system.h"
+#include "stage/my_stage.h"
+#include "support/loopback_server.h"
+#include "support/messenger_port_fake.h"
 #include "support/scratch_dir.h"
 #include "support/string_table_fixture.h"
 
@@ -59,6 +80,23 @@ class RecordingChapter : public CMyChapter {
   std::vector<std::string> calls;
 };
 
+// A control that takes every key its dialog hands it while it has the focus.
+class KeyProbe : public CGUIControl {
+ public:
+  explicit KeyProbe(CGUIDialog* owner) : CGUIControl(owner) { visible = 1; }
+  bool HandleKeyboard(uint32_t message, uint64_t wparam, int64_t) override {
+    keys.push_back(std::to_string(message) + ":" + std::to_string(wparam));
+    return true;
+  }
+  std::vector<std::string> keys;
+};
+
+KeyProbe* AddProbe(CGUIDialog& dialog) {
+  auto* probe = new KeyProbe(&dialog);  // the dialog owns and deletes it
+  dialog.AddControl(probe);
+  return probe;
+}
+
 class MainWindowTest : public test::ScratchDirTest {
  protected:
   MainWindowTest() {
@@ -66,53 +104,32 @@ class MainWindowTest : public test::ScratchDirTest {
     ResetAppGlobals();
     ResetMessageQueue();
     BindMessageQueueToThisThread();
-    GetStartupHooks() = StartupHooks{};
     // The window's texts, from the string table.
     strings_.emplace(std::vector<int32_t>{},
-                     std::map<int32_t, std::string>{
-                         {100032, "Link lost"}, {1160133, "Text3"}, {1061077, "Text7"}});
-    GetMainWindowHooks() = MainWindowHooks{};
+                     std::map<int32_t, std::string>{{100032, "Link lost"}, {1160133, "Text3"}});
+    SystemMessageDialog.RemoveAllControls();
+    SystemMessageDialog.visible = 0;
     ChapterTable.fill(nullptr);
     for (int i = 0; i < kChapterCount; ++i) ChapterTable[i] = &chapter_;
     ChapterIndex = kChapterLogin;
     ChapterPhase = 4;
     ServerMoveRequested = 0;
     ScreenFadeAlpha = 255;
-
-    MainWindowHooks& hooks = GetMainWindowHooks();
-    auto keys = [this](const char* name) {
-      return [this, name](uint32_t message, uint64_t wparam, int64_t) {
-        routed_.push_back(std::string(name) + ":" + std::to_string(message) + ":" +
-                          std::to_string(wparam));
-      };
-    };
-    hooks.login_dialog_keys = keys("login");
-    hooks.char_select_keys = keys("select");
-    hooks.char_select_dialog_keys = keys("select-dialog");
-    hooks.system_popup_keys = keys("popup");
-    hooks.stage_keys = keys("stage");
-    hooks.system_popup_visible = [this] { return popup_visible_; };
-    auto event = [this](const char* name) { return [this, name] { events_.push_back(name); }; };
-    hooks.close_login = event("close-login");
-    hooks.login_receive = event("login-receive");
-    hooks.close_char_select = event("close-select");
-    hooks.char_select_receive = event("select-receive");
-    hooks.close_field = event("close-field");
-    hooks.field_receive = event("field-receive");
-    hooks.close_messenger = event("close-messenger");
-    hooks.messenger_receive = event("messenger-receive");
-    hooks.send_messenger_logout = event("messenger-3208");
-    hooks.udp_receive = event("udp-receive");
-    hooks.messenger_after_server_close = event("messenger-reset");
-    hooks.field_set_close_notice = [this](int32_t on) {
-      events_.push_back("close-notice:" + std::to_string(on));
-    };
-    hooks.messenger_state_word = [this] { return messenger_state_; };
-    hooks.cash_shop_page_open = [this] { return cash_shop_open_; };
-    hooks.stage_escape = event("stage-escape");
   }
   ~MainWindowTest() override {
+    GetChannelServer().Disconnect();
+    GetCharSelServer().Disconnect();
+    GetFieldServer().Disconnect();
+    GetMessengerServer().Disconnect();
+    GetUdpClient().CloseSocket();
+    SetMessengerPort(nullptr);
+    GUIManager.dialogList.RemoveAll();
+    SystemMessageDialog.RemoveAllControls();
+    SystemMessageDialog.visible = 0;
+    g_MyLogin.ResetForTests();
+    ResetCharSelectState();
     ResetAppState();
+    ResetGuiState();
     ChapterTable.fill(nullptr);
     ScreenFadeAlpha = 0;
     ChapterIndex = 0;
@@ -126,7 +143,7 @@ class MainWindowTest : public test::ScratchDirTest {
   // The application object with a head-less window, as start-up makes it.
   void CreateWindow() {
     g_pWinApp = new jWinApp();
-    g_pWinApp->window_factory = [] { return CreateHeadlessWindow(); };
+    g_pWinApp->AdoptWindow(CreateHeadlessWindow());
     g_pWinApp->RegisterWindowClass(&MainWndProc, 0, u"Vaelmoor");
     ASSERT_TRUE(
         g_pWinApp->CreateMainWindow(u"Vaelmoor", kWindowedStyle, 448, 156, 1024, 768, nullptr));
@@ -138,11 +155,6 @@ class MainWindowTest : public test::ScratchDirTest {
 
   RecordingChapter chapter_;
   std::optional<test::StringTableFixture> strings_;
-  std::vector<std::string> routed_;
-  std::vector<std::string> events_;
-  bool popup_visible_ = false;
-  bool cash_shop_open_ = false;
-  int32_t messenger_state_ = 0;
 };
 
 TEST_F(MainWindowTest, CreatesTheWindowAtTheGivenPlaceAndRoutesItsMessagesHere) {
@@ -161,34 +173,131 @@ TEST_F(MainWindowTest, CreatesTheWindowAtTheGivenPlaceAndRoutesItsMessagesHere) 
   EXPECT_EQ(MouseY.load(), 34);
 }
 
-TEST_F(MainWindowTest, AltLatchSwallowsKeysUntilAltComesUp) {
+// The keys' real receivers: the login screen's dialog (its account box takes the typed text),
+// the select chapter's own keys (HOME is watched), the name box of character creation, the
+// stage's top dialog and the message popup. Each has a probe control; a key reaches a probe
+// only while the probe has the focus, so every receiver is tried with the focus on it.
+class KeyRoutingTest : public MainWindowTest {
+ protected:
+  enum Receiver { kLogin, kSelect, kSelectName, kStage, kPopup, kReceiverCount };
+
+  void SetUp() override {
+    RecordedMessageBoxes boxes;  // the screens' pictures are not here
+    InstallLoginScreen();
+    g_MyLogin.view().Build();
+    screen_ = dynamic_cast<GuiLoginScreen*>(&g_MyLogin.view());
+    ASSERT_NE(screen_, nullptr);
+    probes_[kLogin] = AddProbe(screen_->dialog());
+    GetMyCharSelect().Create();
+    ASSERT_TRUE(GetMyCharSelect().created());
+    GetMyCharSelect().set_screen_mode(3);  // a character is being created: the name box shows
+    probes_[kSelectName] = AddProbe(GetMyCharSelect().name_box());
+    ASSERT_TRUE(CreateProcessObject(ProcessObject::kStage));
+    stage_dialog_.visible = 1;
+    GUIManager.dialogList.Add(&stage_dialog_);
+    probes_[kStage] = AddProbe(stage_dialog_);
+    probes_[kPopup] = AddProbe(SystemMessageDialog);
+  }
+  void TearDown() override {
+    GUIManager.dialogList.RemoveAll();
+    stage_dialog_.RemoveAllControls();
+    ReleaseProcessObject(ProcessObject::kStage);
+  }
+
+  // Which receivers one message reached with the focus on each in turn.
+  std::vector<Receiver> Reached(uint32_t message, uint64_t key) {
+    std::vector<Receiver> reached;
+    for (int r = 0; r < kReceiverCount; ++r) {
+      const Receiver receiver = static_cast<Receiver>(r);
+      GetMyCharSelect().OnKeyUp(nullptr, WM_KEYUP, VK_HOME, 0);
+      KeyProbe* probe = probes_[receiver];
+      if (probe != nullptr) {
+        probe->keys.clear();
+        GUIFocusControl = probe;
+      }
+      EXPECT_EQ(Send(message, key, 0), 0);
+      const bool got =
+          receiver == kSelect ? GetMyCharSelect().home_key_down() : !probe->keys.empty();
+      if (got) reached.push_back(receiver);
+    }
+    GUIFocusControl = nullptr;
+    return reached;
+  }
+
+  GuiLoginScreen* screen_ = nullptr;
+  std::array<KeyProbe*, kReceiverCount> probes_{};
+  CGUIDialog stage_dialog_;
+};
+
+TEST_F(KeyRoutingTest, KeyRoutingFollowsTheChapter) {
+  struct Case {
+    int chapter;
+    bool popup;
+    std::vector<Receiver> receivers;
+  };
+  const Case cases[] = {
+      {kChapterIntro, true, {}},
+      {kChapterResource, true, {}},
+      {kChapterLogin, false, {kLogin}},
+      {kChapterLogin, true, {kLogin, kPopup}},
+      {kChapterServerList, false, {kSelect}},
+      {kChapterServerList, true, {kSelect, kPopup}},
+      {kChapterCharacterList, false, {kSelect, kSelectName}},
+      {kChapterCharacterList, true, {kSelect, kSelectName, kPopup}},
+      {kChapterStage, false, {kStage}},
+      // In the stage the popup's keys come through the stage's own route.
+      {kChapterStage, true, {kStage, kPopup}},
+  };
+  for (const Case& c : cases) {
+    ChapterIndex = c.chapter;
+    SystemMessageDialog.visible = c.popup ? 1 : 0;
+    // VK_HOME's code: the select chapter watches it, the boxes take it as a character.
+    for (uint32_t message : {WM_KEYDOWN, WM_CHAR, WM_IME_COMPOSITION}) {
+      EXPECT_EQ(Reached(message, VK_HOME), c.receivers)
+          << "chapter " << c.chapter << " popup " << c.popup << " message " << message;
+    }
+  }
+}
+
+TEST_F(KeyRoutingTest, TypedTextReachesTheLoginScreensAccountBox) {
+  CGUIIMEEditBox* account = screen_->dialog().GetIMEEditBox(kLoginAccountBoxId);
+  ASSERT_NE(account, nullptr);
+  screen_->dialog().RequestFocus(account);
+  for (char16_t c : std::u16string(u"kim")) Send(WM_CHAR, c, 1);
+  EXPECT_EQ(screen_->AccountText(), u"kim");
+  // Outside the login chapter the box gets nothing.
+  ChapterIndex = kChapterIntro;
+  Send(WM_CHAR, 'x', 1);
+  EXPECT_EQ(screen_->AccountText(), u"kim");
+}
+
+TEST_F(KeyRoutingTest, AltLatchSwallowsKeysUntilAltComesUp) {
+  ChapterIndex = kChapterServerList;  // the select chapter's HOME flag shows a routed key
   struct Step {
     uint32_t message;
     uint64_t wparam;
     int64_t lparam;
-    bool routed;      // reached the login dialog
+    bool routed;
     uint8_t latched;  // the latch afterwards
   };
   const Step steps[] = {
-      {WM_KEYDOWN, 'A', 0, true, 0},
+      {WM_KEYDOWN, VK_HOME, 0, true, 0},
       {WM_SYSKEYDOWN, VK_MENU, 0, false, 1},  // Alt latches and is swallowed
-      {WM_KEYDOWN, 'B', 0, false, 1},         // swallowed while latched
-      {WM_CHAR, 'b', 0, false, 1},
-      {WM_SYSKEYDOWN, 'C', 0, false, 1},
+      {WM_KEYDOWN, VK_HOME, 0, false, 1},     // swallowed while latched
+      {WM_CHAR, VK_HOME, 0, false, 1},
+      {WM_SYSKEYDOWN, VK_HOME, 0, false, 1},
       {WM_SYSKEYUP, VK_MENU, 0, false, 0},  // Alt up releases
-      {WM_CHAR, 'd', 0, true, 0},
+      {WM_CHAR, VK_HOME, 0, true, 0},
       {WM_KEYDOWN, 0, kAltKeyLParam, false, 1},  // Alt by its scan code
       {WM_KEYUP, 'E', 0, false, 0},              // another key up releases the latch
-      {WM_KEYDOWN, 'F', 0, true, 0},
-      {WM_KEYUP, VK_MENU, 0, false, 1},  // Alt up as a plain key-up latches
-      {WM_SYSKEYUP, 'G', 0, false, 1},   // routed, latch kept
+      {WM_KEYDOWN, VK_HOME, 0, true, 0},
+      {WM_KEYUP, VK_MENU, 0, false, 1},    // Alt up as a plain key-up latches
+      {WM_SYSKEYUP, VK_HOME, 0, true, 1},  // routed, latch kept
   };
   for (const Step& step : steps) {
-    routed_.clear();
+    GetMyCharSelect().OnKeyUp(nullptr, WM_KEYUP, VK_HOME, 0);
     const int64_t result = Send(step.message, step.wparam, step.lparam);
-    const bool syskeyup_other = step.message == WM_SYSKEYUP && step.wparam != VK_MENU;
-    EXPECT_EQ(!routed_.empty(), step.routed || syskeyup_other)
-        << step.message << " " << step.wparam;
+    EXPECT_EQ(GetMyCharSelect().home_key_down(), step.routed) << step.message << " " << step.wparam;
     EXPECT_EQ(AltKeyLatched.load(), step.latched) << step.message << " " << step.wparam;
     if (step.message != WM_KEYUP) {
       EXPECT_EQ(result, 0);
@@ -198,52 +307,34 @@ TEST_F(MainWindowTest, AltLatchSwallowsKeysUntilAltComesUp) {
   EXPECT_EQ(chapter_.calls, (std::vector<std::string>{"keyup:257:69"}));
 }
 
-TEST_F(MainWindowTest, KeyRoutingFollowsTheChapter) {
-  struct Case {
-    int chapter;
-    bool popup;
-    std::vector<std::string> receivers;
-  };
-  const Case cases[] = {
-      {kChapterIntro, true, {}},
-      {kChapterResource, true, {}},
-      {kChapterLogin, false, {"login"}},
-      {kChapterLogin, true, {"login", "popup"}},
-      {kChapterServerList, true, {"select", "popup"}},
-      {kChapterCharacterList, false, {"select", "select-dialog"}},
-      {kChapterCharacterList, true, {"select", "select-dialog", "popup"}},
-      {kChapterStage, true, {"stage"}},
-  };
-  for (const Case& c : cases) {
-    ChapterIndex = c.chapter;
-    popup_visible_ = c.popup;
-    for (uint32_t message : {WM_KEYDOWN, WM_CHAR, WM_IME_COMPOSITION}) {
-      routed_.clear();
-      EXPECT_EQ(Send(message, 'K', 0), 0);
-      std::vector<std::string> expected;
-      for (const std::string& name : c.receivers)
-        expected.push_back(name + ":" + std::to_string(message) + ":75");
-      EXPECT_EQ(routed_, expected) << "chapter " << c.chapter << " message " << message;
-    }
-  }
-}
-
-TEST_F(MainWindowTest, InputGateHoldsKeysAndMouseOutsidePhaseFourUnlessThePopupShows) {
+TEST_F(KeyRoutingTest, InputGateHoldsKeysAndMouseOutsidePhaseFourUnlessThePopupShows) {
   CreateWindow();
   ChapterPhase = 2;
-  Send(WM_KEYDOWN, 'A');
+  EXPECT_TRUE(Reached(WM_KEYDOWN, 'A').empty());
   Send(WM_LBUTTONDOWN, MK_LBUTTON, MakeLParam(5, 6));
-  EXPECT_TRUE(routed_.empty());
   EXPECT_TRUE(chapter_.calls.empty());
   // The button still counts as held even though no chapter saw it.
   EXPECT_EQ(MouseButtonHeld.load(), 1);
 
-  popup_visible_ = true;
-  Send(WM_KEYDOWN, 'A');
+  SystemMessageDialog.visible = 1;
+  EXPECT_EQ(Reached(WM_KEYDOWN, 'A'), (std::vector<Receiver>{kLogin, kPopup}));
   Send(WM_LBUTTONUP, 0, MakeLParam(5, 6));
-  EXPECT_EQ(routed_, (std::vector<std::string>{"login:256:65", "popup:256:65"}));
   EXPECT_EQ(chapter_.calls, (std::vector<std::string>{"lup:514@0,0"}));
   EXPECT_EQ(MouseButtonHeld.load(), 0);
+}
+
+// Enter answers the popup once: the chapter's keys (here the select chapter's, which confirm
+// it) take the key-down, and the popup's own route does not answer the same press again.
+TEST_F(KeyRoutingTest, EnterWhileThePopupShowsGoesNoFurtherThanTheChaptersKeys) {
+  for (const int chapter : {kChapterLogin, kChapterServerList, kChapterStage}) {
+    ChapterIndex = chapter;
+    SystemMessageDialog.visible = 1;
+    GUIFocusControl = probes_[kPopup];
+    probes_[kPopup]->keys.clear();
+    Send(WM_CHAR, VK_RETURN, 0);
+    EXPECT_TRUE(probes_[kPopup]->keys.empty()) << chapter;
+  }
+  GUIFocusControl = nullptr;
 }
 
 TEST_F(MainWindowTest, MouseOperationsGetTheStoredPositionAndTheWheelActsAsDoubleClick) {
@@ -277,21 +368,17 @@ TEST_F(MainWindowTest, MovesWhileDraggingMoveTheWindowInsteadOfReachingTheChapte
   EXPECT_EQ(chapter_.calls.size(), 1u);
 }
 
-TEST_F(MainWindowTest, EscapeOnTheLoginScreenQuitsOnlyWithoutAServerMove) {
+TEST_F(MainWindowTest, EscapeQuitsOnlyOnTheLoginScreenAndOnlyWithoutAServerMove) {
   ServerMoveRequested = 1;
   Send(WM_KEYUP, VK_ESCAPE);
   EXPECT_FALSE(IsQuitRequested());
+  ChapterIndex = kChapterStage;
   ServerMoveRequested = 0;
   Send(WM_KEYUP, VK_ESCAPE);
-  EXPECT_TRUE(IsQuitRequested());
-  EXPECT_TRUE(events_.empty());
-}
-
-TEST_F(MainWindowTest, EscapeElsewhereGoesToTheStage) {
-  ChapterIndex = kChapterStage;
-  Send(WM_KEYUP, VK_ESCAPE);
   EXPECT_FALSE(IsQuitRequested());
-  EXPECT_EQ(events_, (std::vector<std::string>{"stage-escape"}));
+  ChapterIndex = kChapterLogin;
+  Send(WM_KEYUP, VK_ESCAPE);
+  EXPECT_TRUE(IsQuitRequested());
 }
 
 TEST_F(MainWindowTest, SystemCommandsThatWouldMoveOrMenuAreSwallowedButCloseIsNot) {
@@ -309,16 +396,113 @@ TEST_F(MainWindowTest, SystemCommandsThatWouldMoveOrMenuAreSwallowedButCloseIsNo
   EXPECT_EQ(Send(kIgnoredUserMessage), 0);
 }
 
-TEST_F(MainWindowTest, ClosingTheWindowQuitsDestroysItAndClosesEveryLink) {
+enum class LinkState { kClosed, kRead, kUntouched };
+
+// The four TCP links of the client, each connected to a loopback server of its own. A link's
+// state after a message: closed, read (the byte its server sent was taken off the socket) or
+// untouched.
+class LinksTest : public MainWindowTest {
+ protected:
+  enum Link { kLoginLink, kSelectLink, kFieldLink, kMessengerLink, kLinkCount };
+
+  void SetUp() override {
+    SetMessengerPort(&messenger_port_);
+    for (const test::LoopbackServer& server : servers_) ASSERT_TRUE(server.ok());
+    ASSERT_EQ(GetChannelServer().Connect(0, 100, "127.0.0.1", servers_[kLoginLink].port_text()), 1);
+    ASSERT_EQ(GetCharSelServer().Connect(0, 100, "127.0.0.1", servers_[kSelectLink].port_text()),
+              1);
+    ASSERT_EQ(GetFieldServer().Connect(0, 100, "127.0.0.1", servers_[kFieldLink].port()), 1u);
+    ASSERT_EQ(
+        GetMessengerServer().Connect(0, 100, "127.0.0.1", servers_[kMessengerLink].port_text()), 1);
+    for (int link = 0; link < kLinkCount; ++link) {
+      test::LoopbackServer& server = servers_[link];
+      ASSERT_TRUE(server.WaitAccepted(1)) << link;
+      // One byte: no whole message for any link, only something to read.
+      ASSERT_TRUE(server.Send({0x01})) << link;
+    }
+    for (int link = 0; link < kLinkCount; ++link) {
+      bool waiting = false;
+      for (int i = 0; i < 600 && !waiting; ++i) {
+        waiting = SocketPendingBytes(Tcp(static_cast<Link>(link)).GetSocket()) > 0;
+        if (!waiting) SleepMs(5);
+      }
+      ASSERT_TRUE(waiting) << link;
+    }
+    messenger_port_.resets = 0;
+  }
+  void TearDown() override {
+    // The links close before the messenger's stand-in goes.
+    GetChannelServer().Disconnect();
+    GetCharSelServer().Disconnect();
+    GetFieldServer().Disconnect();
+    GetMessengerServer().Disconnect();
+    SetMessengerPort(nullptr);
+  }
+
+  static MyTcp& Tcp(Link link) {
+    switch (link) {
+      case kLoginLink:
+        return GetChannelServer();
+      case kSelectLink:
+        return GetCharSelServer();
+      case kFieldLink:
+        return GetFieldServer();
+      default:
+        return GetMessengerServer();
+    }
+  }
+  static std::array<LinkState, kLinkCount> LinkStates() {
+    std::array<LinkState, kLinkCount> states{};
+    for (int link = 0; link < kLinkCount; ++link) {
+      const MyTcp& tcp = Tcp(static_cast<Link>(link));
+      if (!tcp.IsActive()) {
+        states[link] = LinkState::kClosed;
+      } else {
+        states[link] =
+            SocketPendingBytes(tcp.GetSocket()) == 0 ? LinkState::kRead : LinkState::kUntouched;
+      }
+    }
+    return states;
+  }
+
+  std::array<test::LoopbackServer, kLinkCount> servers_;
+  test::MessengerPortFake messenger_port_;
+};
+
+constexpr LinkState C = LinkState::kClosed;
+constexpr LinkState R = LinkState::kRead;
+constexpr LinkState U = LinkState::kUntouched;
+using States = std::array<LinkState, 4>;
+
+TEST_F(LinksTest, ClosingTheWindowQuitsDestroysItAndClosesEveryLink) {
   CreateWindow();
   EXPECT_FALSE(WindowClosedByPlayer());
   Send(WM_CLOSE);
   EXPECT_TRUE(IsQuitRequested());
   EXPECT_TRUE(WindowClosedByPlayer());
   EXPECT_FALSE(g_pWinApp->window()->exists());
-  // WM_DESTROY came from the default processing.
-  EXPECT_EQ(events_, (std::vector<std::string>{"close-login", "close-select", "close-field",
-                                               "messenger-3208", "close-messenger"}));
+  // WM_DESTROY came from the default processing: every link closed.
+  EXPECT_EQ(LinkStates(), (States{C, C, C, C}));
+  EXPECT_EQ(messenger_port_.resets, 1) << "the messenger's own close did not run";
+}
+
+TEST_F(LinksTest, LinkFailureClosesEveryLinkAndShowsTheCode) {
+  RecordedMessageBoxes boxes(IDCANCEL);
+  Send(kLinkFailureMessage, 4012, 0);
+  EXPECT_EQ(LinkStates(), (States{C, C, C, C}));
+  EXPECT_EQ(messenger_port_.resets, 1) << "the messenger's own close did not run";
+  EXPECT_EQ(DisconnectCode.load(), 4012);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes.boxes()[0].text, u"Text3[code:4012]");
+  // Only OK asks the program to end.
+  EXPECT_FALSE(IsQuitRequested());
+}
+
+TEST_F(LinksTest, MessengerClosedByTheServerTellsTheMessengerAndClosesItsLinkOnly) {
+  Send(kMessengerSocketMessage, 0, MakeLParam(kFdClose, 0));
+  EXPECT_EQ(messenger_port_.closes, 1);
+  EXPECT_EQ(LinkStates(), (States{U, U, U, C}));
+  EXPECT_FALSE(IsQuitRequested());
 }
 
 struct SocketCase {
@@ -328,7 +512,7 @@ struct SocketCase {
   uint32_t error;
   int chapter;
   int phase;
-  std::vector<std::string> events;
+  States states;       // of the login, select, field and messenger links afterwards
   std::u16string box;  // empty: no box
   int32_t disconnect_code;
   int phase_after;
@@ -337,7 +521,7 @@ void PrintTo(const SocketCase& c, std::ostream* out) {
   *out << c.name;
 }
 
-class SocketTableTest : public MainWindowTest, public ::testing::WithParamInterface<SocketCase> {};
+class SocketTableTest : public LinksTest, public ::testing::WithParamInterface<SocketCase> {};
 
 TEST_P(SocketTableTest, HandlesTheNotification) {
   const SocketCase& c = GetParam();
@@ -346,7 +530,7 @@ TEST_P(SocketTableTest, HandlesTheNotification) {
   DisconnectCode = -1;
   RecordedMessageBoxes boxes(IDOK);
   Send(c.message, 0, MakeLParam(static_cast<int32_t>(c.event), static_cast<int32_t>(c.error)));
-  EXPECT_EQ(events_, c.events);
+  EXPECT_EQ(LinkStates(), c.states);
   if (c.box.empty()) {
     EXPECT_EQ(boxes.size(), 0u);
     EXPECT_FALSE(IsQuitRequested());
@@ -358,10 +542,8 @@ TEST_P(SocketTableTest, HandlesTheNotification) {
   }
   EXPECT_EQ(DisconnectCode.load(), c.disconnect_code);
   EXPECT_EQ(ChapterPhase.load(), c.phase_after);
+  EXPECT_EQ(messenger_port_.closes, 0) << "only the messenger's own close tells the messenger";
 }
-
-constexpr uint32_t kRead = 1;
-constexpr uint32_t kClose = 32;
 
 INSTANTIATE_TEST_SUITE_P(
     Links, SocketTableTest,
@@ -372,40 +554,40 @@ INSTANTIATE_TEST_SUITE_P(
                    10061,
                    1,
                    4,
-                   {"close-login"},
+                   {C, U, U, U},
                    u"Link lost[111]",
                    111,
                    4},
-        SocketCase{"LoginRead", kLoginSocketMessage, kRead, 0, 1, 4, {"login-receive"}, u"", -1, 4},
+        SocketCase{"LoginRead", kLoginSocketMessage, kFdRead, 0, 1, 4, {R, U, U, U}, u"", -1, 4},
         SocketCase{"LoginClose",
                    kLoginSocketMessage,
-                   kClose,
+                   kFdClose,
                    0,
                    1,
                    4,
-                   {"close-login"},
+                   {C, U, U, U},
                    u"Link lost[112]",
                    -1,
                    4},
         SocketCase{"SelectError",
                    kCharSelectSocketMessage,
-                   kRead,
+                   kFdRead,
                    5,
                    3,
                    4,
-                   {"close-select"},
+                   {U, C, U, U},
                    u"Link lost[121]",
                    -1,
                    4},
         SocketCase{
-            "SelectRead", kCharSelectSocketMessage, kRead, 0, 3, 4, {"select-receive"}, u"", -1, 4},
+            "SelectRead", kCharSelectSocketMessage, kFdRead, 0, 3, 4, {U, R, U, U}, u"", -1, 4},
         SocketCase{"SelectClose",
                    kCharSelectSocketMessage,
-                   kClose,
+                   kFdClose,
                    0,
                    3,
                    4,
-                   {"close-select"},
+                   {U, C, U, U},
                    u"Link lost[122]",
                    -1,
                    4},
@@ -415,7 +597,7 @@ INSTANTIATE_TEST_SUITE_P(
                    7,
                    5,
                    1,
-                   {"close-field", "close-messenger"},
+                   {U, U, C, C},
                    u"Link lost[131]",
                    131,
                    5},
@@ -425,57 +607,85 @@ INSTANTIATE_TEST_SUITE_P(
                    7,
                    5,
                    4,
-                   {"close-field", "close-messenger"},
+                   {U, U, C, C},
                    u"Link lost[132]",
                    132,
                    4},
-        SocketCase{"FieldRead", kFieldSocketMessage, kRead, 0, 5, 4, {"field-receive"}, u"", -1, 4},
+        SocketCase{"FieldRead", kFieldSocketMessage, kFdRead, 0, 5, 4, {U, U, R, U}, u"", -1, 4},
         SocketCase{"FieldCloseOutsideStage",
                    kFieldSocketMessage,
-                   kClose,
+                   kFdClose,
                    0,
                    4,
                    4,
-                   {"close-field", "close-messenger"},
+                   {U, U, C, C},
                    u"Link lost[139]",
                    139,
                    4},
         SocketCase{"FieldCloseWhileEntering",
                    kFieldSocketMessage,
-                   kClose,
+                   kFdClose,
                    0,
                    5,
                    2,
-                   {"close-field", "close-messenger"},
+                   {U, U, C, C},
                    u"Link lost[133]",
                    -1,
                    5},
+        SocketCase{"MessengerError", kMessengerSocketMessage, 0, 3, 5, 4, {U, U, U, C}, u"", -1, 4},
         SocketCase{
-            "MessengerError", kMessengerSocketMessage, 0, 3, 5, 4, {"close-messenger"}, u"", -1, 4},
-        SocketCase{"MessengerRead",
-                   kMessengerSocketMessage,
-                   kRead,
-                   0,
-                   5,
-                   4,
-                   {"messenger-receive"},
-                   u"",
-                   -1,
-                   4},
-        SocketCase{"UdpRead", kUdpSocketMessage, kRead, 0, 5, 4, {"udp-receive"}, u"", -1, 4},
-        SocketCase{"UdpErrorIgnored", kUdpSocketMessage, kRead, 9, 5, 4, {}, u"", -1, 4}),
+            "MessengerRead", kMessengerSocketMessage, kFdRead, 0, 5, 4, {U, U, U, R}, u"", -1, 4},
+        SocketCase{
+            "UdpLeavesTheTcpLinks", kUdpSocketMessage, kFdRead, 0, 5, 4, {U, U, U, U}, u"", -1, 4}),
     [](const ::testing::TestParamInfo<SocketCase>& info) { return std::string(info.param.name); });
+
+// The relay's notification reads the waiting datagram (one from a stranger is refused, with a
+// log line); with an error it reads nothing.
+TEST_F(MainWindowTest, UdpNotificationReadsTheDatagramUnlessItCarriesAnError) {
+  ConnectShellServices();
+  ASSERT_EQ(GetUdpClient().OpenSocket(), 1);
+  const SocketHandle stranger = UdpCreate();
+  ASSERT_TRUE(UdpBind(stranger, ParseInetAddr("127.0.0.1"), 0));
+  const auto send_datagram = [&] {
+    std::vector<uint8_t> datagram(16, 0);
+    datagram[2] = 77;  // its type
+    UdpSendTo(
+        stranger, datagram.data(), static_cast<int32_t>(datagram.size()),
+        MakeIpv4Address(ParseInetAddr("127.0.0.1"), HostToNetwork16(GetUdpClient().BoundPort())));
+    SleepMs(20);
+  };
+  const auto logged = [] {
+    std::ifstream in(g_ClientLog.file(), std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str().find("datagram of type 77 refused") != std::string::npos;
+  };
+  ASSERT_TRUE(g_ClientLog.Reset());
+  send_datagram();
+  Send(kUdpSocketMessage, 0, MakeLParam(kFdRead, 9));
+  EXPECT_FALSE(logged()) << "a notification with an error was read";
+  Send(kUdpSocketMessage, 0, MakeLParam(kFdRead, 0));
+  EXPECT_TRUE(logged());
+  UdpClose(stranger);
+}
+
+// Whether the field link's close notice is set; clears it again. The poll also times the lost
+// link (a box after 10 s of it), which outlives the test: its box is not this test's.
+bool TakeCloseNotice() {
+  RecordedMessageBoxes lost_link_box;
+  const bool set = GetFieldServer().PollCloseNotice();
+  GetFieldServer().SetCloseNotice(false);
+  return set;
+}
 
 TEST_F(MainWindowTest, FieldCloseInTheStageWritesTheEndMarkAndPostsQuit) {
   ASSERT_TRUE(g_ClientLog.Reset());
   ChapterIndex = kChapterStage;
   ChapterPhase = 4;
   RecordedMessageBoxes boxes(IDOK);
-  Send(kFieldSocketMessage, 0, MakeLParam(kClose, 0));
+  Send(kFieldSocketMessage, 0, MakeLParam(kFdClose, 0));
   EXPECT_EQ(ScreenFadeAlpha.load(), 0);
   EXPECT_EQ(DisconnectCode.load(), 134);
-  EXPECT_EQ(events_,
-            (std::vector<std::string>{"close-field", "close-notice:1", "close-messenger"}));
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes.boxes()[0].text, u"Link lost[135]");
   WindowMessage posted;
@@ -490,6 +700,7 @@ TEST_F(MainWindowTest, FieldCloseInTheStageWritesTheEndMarkAndPostsQuit) {
   EXPECT_NE(log.find("End at Server 134\r\n"), std::string::npos) << log;
   ASSERT_GE(log.size(), 7u);
   EXPECT_EQ(log.substr(log.size() - 7), "[END]\r\n");
+  EXPECT_TRUE(TakeCloseNotice()) << "the field link's close notice was not set";
 }
 
 TEST_F(MainWindowTest, FieldCloseInTheStageEndsItsBoxAtOnceAndTheMainLoopWithCodeZero) {
@@ -501,7 +712,7 @@ TEST_F(MainWindowTest, FieldCloseInTheStageEndsItsBoxAtOnceAndTheMainLoopWithCod
   const MessageBoxHook previous = SetMessageBoxHook(nullptr);
   ResetMessageBoxes();
   SetHeadlessMessageBoxesWait(true);
-  Send(kFieldSocketMessage, 0, MakeLParam(kClose, 0));
+  Send(kFieldSocketMessage, 0, MakeLParam(kFdClose, 0));
   EXPECT_TRUE(OpenMessageBoxes().empty()) << "the box ended without an answer";
   EXPECT_FALSE(IsQuitRequested()) << "nobody pressed OK";
   const MainLoopResult loop = RunMainLoop();
@@ -511,52 +722,19 @@ TEST_F(MainWindowTest, FieldCloseInTheStageEndsItsBoxAtOnceAndTheMainLoopWithCod
   EXPECT_EQ(loop.exit_code, 0);
 }
 
-TEST_F(MainWindowTest, FieldCloseWithThePopupOrTheCashShopKeepsTheProcessAndTheLog) {
-  for (const bool popup : {true, false}) {
-    ASSERT_TRUE(g_ClientLog.Reset());
-    ResetMessageQueue();
-    BindMessageQueueToThisThread();
-    popup_visible_ = popup;
-    cash_shop_open_ = !popup;
-    ChapterIndex = kChapterStage;
-    ChapterPhase = 4;
-    RecordedMessageBoxes boxes(IDOK);
-    Send(kFieldSocketMessage, 0, MakeLParam(kClose, 0));
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes.boxes()[0].text, u"Link lost[134]");
-    EXPECT_EQ(PendingWindowMessages(), 0u);
-    EXPECT_EQ(std::filesystem::file_size("Vael.log"), 0u);
-  }
-}
-
-TEST_F(MainWindowTest, LinkFailureClosesEveryLinkAndShowsTheCode) {
-  RecordedMessageBoxes boxes(IDCANCEL);
-  Send(kLinkFailureMessage, 4012, 0);
-  EXPECT_EQ(events_, (std::vector<std::string>{"close-login", "close-select", "close-field",
-                                               "messenger-3208", "close-messenger"}));
-  EXPECT_EQ(DisconnectCode.load(), 4012);
+TEST_F(MainWindowTest, FieldCloseWithThePopupShowingKeepsTheProcessAndTheLog) {
+  ASSERT_TRUE(g_ClientLog.Reset());
+  SystemMessageDialog.visible = 1;
+  ChapterIndex = kChapterStage;
+  ChapterPhase = 4;
+  RecordedMessageBoxes boxes(IDOK);
+  Send(kFieldSocketMessage, 0, MakeLParam(kFdClose, 0));
   ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes.boxes()[0].text, u"Text3[code:4012]");
-  // Only OK asks the program to end.
-  EXPECT_FALSE(IsQuitRequested());
-}
-
-TEST_F(MainWindowTest, MessengerClosedByTheServerWarnsOnlyWhenLoggedIn) {
-  for (const int32_t state : {0, 2}) {
-    events_.clear();
-    MainNoticeLines = CNoticeLines{};
-    messenger_state_ = state;
-    Send(kMessengerSocketMessage, 0, MakeLParam(kClose, 0));
-    EXPECT_EQ(events_, (std::vector<std::string>{"messenger-reset", "close-messenger"}));
-    ASSERT_EQ(MainNoticeLines.count, state == 2 ? 1 : 0);
-    if (state == 2) {
-      EXPECT_EQ((std::array<int32_t, 4>{MainNoticeLines.red[0], MainNoticeLines.green[0],
-                                        MainNoticeLines.blue[0], MainNoticeLines.life[0]}),
-                (std::array<int32_t, 4>{255, 0, 0, 5000}));
-    }
-  }
-  MainNoticeLines = CNoticeLines{};
-  EXPECT_FALSE(IsQuitRequested());
+  EXPECT_EQ(boxes.boxes()[0].text, u"Link lost[134]");
+  EXPECT_EQ(DisconnectCode.load(), 134);
+  EXPECT_EQ(PendingWindowMessages(), 0u);
+  EXPECT_EQ(std::filesystem::file_size("Vael.log"), 0u);
+  EXPECT_TRUE(TakeCloseNotice());
 }
 
 }  // namespace

@@ -132,6 +132,7 @@
 #include "objects/own_damage_port.h"
 #include "objects/own_pocket_port.h"
 #include "objects/particle_emit_port.h"
+#include "objects/pet_effect_port.h"
 #include "objects/pet_mode_rules_port.h"
 #include "objects/pet_own_state_port.h"
 #include "objects/player_own_state_port.h"
@@ -410,6 +411,7 @@ const PortRow kPorts[] = {
     {"objects/own_pocket_port.h", &IsNull<OwnPocketPort, &GetOwnPocketPort, &SetOwnPocketPort>},
     {"objects/particle_emit_port.h",
      &IsNull<ParticleEmitPort, &GetParticleEmitPort, &SetParticleEmitPort>},
+    {"objects/pet_effect_port.h", &IsNull<PetEffectPort, &GetPetEffectPort, &SetPetEffectPort>},
     {"objects/pet_mode_rules_port.h",
      &IsNull<PetModeRulesPort, &GetPetModeRulesPort, &SetPetModeRulesPort>},
     {"objects/pet_own_state_port.h",

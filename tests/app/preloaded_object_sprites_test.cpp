@@ -119,8 +119,7 @@ TEST_F(PreloadedObjectSpritesTest, TheInstalledLoadingStepsBindTheSceneSprites) 
   const bool had_scene = g_pProject != nullptr;
   CreateWorldScene();
   jProject& scene = *g_pProject;
-  const auto& run_step = GetResourceChapterHooks().run_step;
-  ASSERT_TRUE(run_step);
+  const auto run_step = &RunPreloadStep;
   test::WriteBytes("miniicon.spr", test::PlainSpriteRecord("miniicon", 2));
   test::WriteBytes("nameboard5.spr", test::PlainSpriteRecord("nameboard5", 1));
   ASSERT_TRUE(run_step({Kind::kByPath, "miniicon.spr", {}}));
@@ -161,7 +160,7 @@ TEST_F(PreloadedObjectSpritesTest, TheGaugesAndBalloonsAreBoundFromTheInterfaceF
   EXPECT_EQ(balloons.frameCount, 35);
 
   test::WriteBytes("pshop.spr", test::PlainSpriteRecord("pshop", 1));
-  ASSERT_TRUE(GetResourceChapterHooks().run_step({Kind::kByPath, "pshop.spr", {}}));
+  ASSERT_TRUE(RunPreloadStep({Kind::kByPath, "pshop.spr", {}}));
   ASSERT_NE(scene.gaugeSprite, nullptr);
   EXPECT_EQ(scene.gaugeSprite, GetResourcePreloader().Sprite(kGaugeSpriteFile));
   EXPECT_EQ(scene.gaugeSprite->frameCount, 2);
@@ -170,7 +169,7 @@ TEST_F(PreloadedObjectSpritesTest, TheGaugesAndBalloonsAreBoundFromTheInterfaceF
   jSprite* const gauges = scene.gaugeSprite;
   std::filesystem::remove(gauge_path);
   ClearPathCache();
-  ASSERT_TRUE(GetResourceChapterHooks().run_step({Kind::kByPath, "pshop.spr", {}}));
+  ASSERT_TRUE(RunPreloadStep({Kind::kByPath, "pshop.spr", {}}));
   EXPECT_EQ(scene.gaugeSprite, gauges);
   EXPECT_EQ(scene.gaugeSprite->frameCount, 2);
 

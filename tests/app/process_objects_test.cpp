@@ -9,7 +9,6 @@
 
 #include "app/app_state.h"
 #include "app/startup.h"
-#include "app/startup_hooks.h"
 #include "app/subsystem_wiring.h"
 #include "core/chapter_machine.h"
 #include "core/client_log.h"
@@ -132,14 +131,14 @@ TEST_F(ProcessObjectsTest, StartUpAndShutdownCreateAndReleaseThroughTheTable) {
 // the last two make nothing.
 TEST_F(ProcessObjectsTest, SceneStepCreatesSceneThenTextRendererThenOverlay) {
   InstallSubsystems();
-  GetStartupHooks().create_scene();
+  CreateSceneObjects();
   EXPECT_EQ(log_, (std::vector<std::string>{"create world scene", "create text renderer",
                                             "create frame overlay"}));
   EXPECT_NE(g_pProject, nullptr);
   EXPECT_EQ(GlobalTextRenderer(), nullptr);
   EXPECT_FALSE(FrameOverlayInstalled());
   log_.clear();
-  GetStartupHooks().release_global_objects();
+  ReleaseProcessObjects();
   EXPECT_EQ(log_, Prefixed("release", Reversed(kCreationOrder)));
   EXPECT_EQ(g_pProject, nullptr);
 }

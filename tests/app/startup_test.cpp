@@ -19,7 +19,10 @@
 #include <vector>
 
 #include "app/app_state.h"
+#include "app/config_files.h"
+#include "app/main_window.h"
 #include "app/options_file.h"
+#include "app/process_objects.h"
 #include "core/app_globals.h"
 #include "core/chapter_machine.h"
 #include "core/client_log.h"
@@ -28,11 +31,13 @@
 #include "core/debug_monitor.h"
 #include "core/display_modes.h"
 #include "core/launch_forms.h"
+#include "core/resource_config.h"
 #include "device/jdib16.h"
 #include "gui/gui_list_box_tree.h"
 #include "gui/notice_lines.h"
 #include "net/client_version_port.h"
 #include "net/net_services.h"
+#include "platform/backend.h"
 #include "platform/clock.h"
 #include "platform/message_box.h"
 #include "platform/message_queue.h"
@@ -42,9 +47,12 @@
 #include "platform/window_messages.h"
 #include "platform/window_system.h"
 #include "resources/angle_tables.h"
+#include "scripting/script_state.h"
 #include "support/scratch_dir.h"
 #include "support/string_table_fixture.h"
+#include "tables/table_catalogue.h"
 #include "tables/table_services.h"
+#include "tables/tbl_file_builder.h"
 
 namespace vaelmoor {
 namespace {
@@ -70,6 +78,26 @@ std::string Utf16File(const std::u16string& text) {
   return bytes;
 }
 
+// A file the start-up reads, in the test's folder: the quest script must run (start-up ends the
+// process otherwise).
+void WriteQuestScript() {
+  std::filesystem::create_directories("zKorea/Script");
+  std::ofstream("zKorea/Script/quest.luc") << "-- no quests\n";
+}
+
+// Whether another holder could take the client's single-instance lock now.
+bool InstanceLockFree() {
+  SingleInstanceLock other;
+  return other.Acquire("Vaelmoor");
+}
+
+bool Contains(const std::vector<std::string>& log, const std::string& entry) {
+  return std::find(log.begin(), log.end(), entry) != log.end();
+}
+
+// Start-up, the main loop and shutdown as the client runs them. Tests run head-less, so the
+// device step fails ("Start fail") and the loop runs no turn; the device-less steps run for
+// real, and the process-object table logs what it creates and releases.
 class StartupTest : public test::ScratchDirTest {
  protected:
   StartupTest() {
@@ -83,48 +111,14 @@ class StartupTest : public test::ScratchDirTest {
     ChapterIndex = 0;
     ChapterPhase = 0;
     ScreenFadeAlpha = 0;
-    StartupHooks& hooks = GetStartupHooks();
-    hooks = StartupHooks{};
-    // Every hook records its name, so a test sees the order of start-up and shutdown.
-    auto record = [this](const char* name) { return [this, name] { calls_.push_back(name); }; };
-    hooks.load_client_config = record("config");
-    hooks.create_table_singletons = record("table-singletons");
-    hooks.register_firewall_exception = record("firewall");
-    hooks.delete_obsolete_files = record("obsolete-files");
-    hooks.setup_link_ciphers = record("ciphers");
-    hooks.another_instance_running = [this](const std::string& name, const std::string&) {
-      calls_.push_back("single-instance:" + name);
-      return false;
-    };
-    hooks.set_field_server_endpoint = [this](const std::string& address, const std::string& port) {
-      calls_.push_back("field-endpoint:" + address + ":" + port);
-    };
-    hooks.create_main_window = [this](int32_t left, int32_t top, int32_t width, int32_t height) {
-      calls_.push_back("window:" + std::to_string(left) + "," + std::to_string(top) + "," +
-                       std::to_string(width) + "x" + std::to_string(height));
-    };
-    hooks.create_device = [this] {
-      calls_.push_back("device");
-      return device_ok_;
-    };
-    hooks.init_game_data = [this] {
-      calls_.push_back("game-data");
-      return 1;
-    };
-    hooks.start_connection_thread = record("connection-thread");
-    hooks.start_scripting = record("scripting");
-    hooks.frame_tick = [this] {
-      calls_.push_back("tick");
-      if (++ticks_ >= quit_after_ticks_) SetQuitFlag(true);
-    };
-    hooks.stop_connection_thread = record("stop-connection-thread");
-    hooks.disconnect_links = record("disconnect");
-    hooks.release_global_objects = record("release-globals");
-    hooks.close_scripting = record("close-scripting");
-    hooks.release_application = record("release-application");
-    hooks.write_traffic_statistics = record("traffic");
+    WriteQuestScript();
+    SetProcessObjectLog(&log_);
   }
   ~StartupTest() override {
+    SetProcessObjectLog(nullptr);
+    // An early end of start-up leaves its configuration and tables, as the process ends then.
+    ReleaseCatalogueTables();
+    ReleaseClientConfig();
     ResetAppState();
     // Start-up leaves the screen faded out; the chapters' tests start from a clear screen.
     ScreenFadeAlpha = 0;
@@ -136,102 +130,135 @@ class StartupTest : public test::ScratchDirTest {
     ClearTestClock();
   }
 
-  bool Called(const std::string& name) const {
-    return std::find(calls_.begin(), calls_.end(), name) != calls_.end();
+  // The application object with a head-less window of the test's, which start-up keeps.
+  static void AdoptHeadlessWindow() {
+    g_pWinApp = new jWinApp();
+    g_pWinApp->AdoptWindow(CreateHeadlessWindow());
   }
+  // A start-up from scratch, as a new process would make it.
+  void Restart() {
+    ResetStartupState();
+    ResetLaunchGlobals();
+    SetQuitFlag(false);
+    log_.clear();
+    boxes_.clear();
+  }
+  // A missing table's box names its file, followed by the working folder.
+  static bool TableBox(const MessageBoxRecord& box) {
+    return box.caption == u"CurDir" || box.text.starts_with(u"LinkFail - ");
+  }
+  // The boxes of start-up's own steps, without the configuration's and tables' (this folder
+  // holds none of their files).
+  std::vector<MessageBoxRecord> Shown() const {
+    std::vector<MessageBoxRecord> shown;
+    for (const MessageBoxRecord& box : boxes_.boxes())
+      if (!TableBox(box)) shown.push_back(box);
+    return shown;
+  }
+  bool DeviceTried() const { return Contains(log_, "create render device"); }
 
   RecordedMessageBoxes boxes_;
-  std::vector<std::string> calls_;
-  bool device_ok_ = true;
-  int ticks_ = 0;
-  int quit_after_ticks_ = 2;
+  std::vector<std::string> log_;
 };
 
 TEST_F(StartupTest, UnknownFormWordEndsBeforeAnyConfigurationIsRead) {
   for (const char* line : {"korea 127.0.0.1 5000 FBLOGIN", "NOSUCH a b c"}) {
-    calls_.clear();
-    boxes_.clear();
+    Restart();
     EXPECT_EQ(WinMain(line), 0) << line;
-    ASSERT_EQ(boxes_.size(), 1u) << line;
-    EXPECT_EQ(boxes_.boxes()[0].text, u"Game Service Version Error");
-    EXPECT_EQ(boxes_.boxes()[0].caption, u"Error");
-    EXPECT_EQ(calls_, std::vector<std::string>{"firewall"}) << line;
+    ASSERT_EQ(Shown().size(), 1u) << line;
+    EXPECT_EQ(Shown()[0].text, u"Game Service Version Error");
+    EXPECT_EQ(Shown()[0].caption, u"Error");
+    EXPECT_EQ(ResourceConfig, nullptr) << line;
+    EXPECT_FALSE(std::filesystem::exists("UserData")) << line;
+    EXPECT_TRUE(log_.empty()) << line;
+    EXPECT_TRUE(InstanceLockFree()) << line;
   }
 }
 
 TEST_F(StartupTest, EmptyCommandLineShowsItsStringTitledError) {
   EXPECT_EQ(WinMain(""), 0);
-  ASSERT_EQ(boxes_.size(), 1u);
-  EXPECT_EQ(boxes_.boxes()[0].text, u"NonData");  // string 1150009 before the table exists
-  EXPECT_EQ(boxes_.boxes()[0].caption, u"ERROR");
-  EXPECT_FALSE(Called("window:448,156,1024x768"));
+  ASSERT_EQ(Shown().size(), 1u);
+  EXPECT_EQ(Shown()[0].text, u"NonData");  // string 1150009 before the table exists
+  EXPECT_EQ(Shown()[0].caption, u"ERROR");
+  EXPECT_EQ(g_pWinApp, nullptr) << "no window before the command line is known";
+  EXPECT_TRUE(log_.empty());
 }
 
-TEST_F(StartupTest, StringIdsResolveThroughTheStringSource) {
-  const test::StringTableFixture strings({}, {{1150009, "text 9"}});
+// The configuration step loads the string table from the chart folder.
+TEST_F(StartupTest, StringIdsResolveThroughTheStringTableStartUpLoads) {
+  test::TblFileBuilder table;
+  table.Column(5, "nID").Column(1, "kind").Column(7, "szText").Column(7, "szName");
+  table.Record().U32(1150009).U8(0).Text("text 9").Text("");
+  table.WriteChart("tb_string.tbl");
+  ClearPathCache();
   EXPECT_EQ(WinMain(""), 0);
-  ASSERT_EQ(boxes_.size(), 1u);
-  EXPECT_EQ(boxes_.boxes()[0].text, u"text 9");  // 1150009
+  ASSERT_EQ(Shown().size(), 1u);
+  EXPECT_EQ(Shown()[0].text, u"text 9");  // 1150009
 }
 
-TEST_F(StartupTest, RunsStartUpLoopAndShutdownInTheirFixedOrder) {
+// The whole run: configuration, the single-instance lock, the window centred on the desktop,
+// the device (refused head-less: "Start fail"), the rest of start-up with the connection thread
+// and the quest script, then shutdown releasing everything in reverse order.
+TEST_F(StartupTest, RunsStartUpAndShutdownInTheirFixedOrder) {
+  ASSERT_TRUE(IsHeadless()) << "run with VAELMOOR_HEADLESS=1, as the test suite does";
+  ASSERT_TRUE(g_ClientLog.Reset());
   EXPECT_EQ(WinMain("KOREA 127.0.0.1 5000 FBLOGIN"), 0);
-  EXPECT_EQ(boxes_.size(), 0u);
-  const std::vector<std::string> expected = {
-      "firewall",
-      "config",
-      "table-singletons",
-      "obsolete-files",
-      "ciphers",
-      "single-instance:Vaelmoor",
-      "field-endpoint:0.0.0.0:8000",
-      "window:448,156,1024x768",
-      "device",
-      "game-data",
-      "connection-thread",
-      "scripting",
-      "tick",
-      "tick",
-      "stop-connection-thread",
-      "disconnect",
-      "release-globals",
-      "close-scripting",
-      "release-application",
+  std::vector<std::string> expected = {
+      "create input layer",
+      "create render device",
+      "create connection thread",
+      "release connection thread",
   };
-  EXPECT_EQ(calls_, expected);
+  for (auto entry = ProcessObjectTable().rbegin(); entry != ProcessObjectTable().rend(); ++entry)
+    expected.push_back("release " + std::string(entry->name));
+  EXPECT_EQ(log_, expected);
+  // The configuration read its tables (none are here) before the device step's boxes.
+  const std::vector<MessageBoxRecord> all = boxes_.boxes();
+  const auto start_fail = std::find_if(all.begin(), all.end(), [](const MessageBoxRecord& box) {
+    return box.text == u"Start fail";
+  });
+  ASSERT_NE(start_fail, all.end());
+  ASSERT_GE(start_fail - all.begin(), 2);
+  EXPECT_EQ(all.front().text, u"LinkFail - ./zKorea/Chart/tb_string.tbl");
+  EXPECT_EQ((start_fail - 1)->caption, u"ERROR");  // the device's
+  // The single-instance step took the lock; it is held until the process ends.
+  EXPECT_FALSE(InstanceLockFree());
+  EXPECT_EQ(MainWindowLeft, (1920 - 1024) / 2);
+  EXPECT_EQ(MainWindowTop, (1080 - 768) / 2);
   EXPECT_EQ(ScreenFadeAlpha.load(), 255);
   EXPECT_EQ(ChapterIndex.load(), 1);
   EXPECT_TRUE(std::filesystem::is_directory("UserData"));
   EXPECT_EQ(WorkingDirectory, std::filesystem::current_path().u16string());
   EXPECT_TRUE(PresentOnMainThread);
-  EXPECT_EQ(g_pClientOptions, nullptr);  // released at shutdown
+  // The quest script ran after the connection thread started; shutdown closed its state last.
+  EXPECT_NE(ReadBytes("Vael.log").find("Script: quest.luc ran"), std::string::npos);
+  EXPECT_EQ(ScriptState, nullptr);
+  EXPECT_FALSE(ConnectionThreadRunning());
+  // Released at shutdown.
+  EXPECT_EQ(g_pWinApp, nullptr);
+  EXPECT_EQ(g_pClientOptions, nullptr);
+  EXPECT_EQ(ResourceConfig, nullptr);
 }
 
 TEST_F(StartupTest, OnlyAccountLevelsOneAndTwoWriteTheTrafficFilesAtExit) {
   for (const auto& [level, written] :
        {std::pair{0, false}, std::pair{1, true}, std::pair{2, true}, std::pair{3, false}}) {
-    calls_.clear();
-    ResetStartupState();
+    Restart();
+    std::filesystem::remove("UserData/UdpPacketTransInfo.txt");
     AccountLevel = level;
     EXPECT_EQ(WinMain("KOREA 127.0.0.1 5000 FBLOGIN"), 0);
-    EXPECT_EQ(Called("traffic"), written) << "account level " << level;
+    EXPECT_EQ(std::filesystem::exists("UserData/UdpPacketTransInfo.txt"), written)
+        << "account level " << level;
   }
 }
 
-// Steps that no subsystem stands in for: start-up runs them itself.
-TEST_F(StartupTest, BuildsTheAngleTablesDisplayModesBlankTextureAndResetsTheTreeLists) {
+// Steps that start-up runs itself before the device.
+TEST_F(StartupTest, BuildsTheAngleTablesAndDisplayModesAndResetsTheTreeLists) {
   std::fill(std::begin(SinTable), std::end(SinTable), 0.0f);
   std::fill(std::begin(CosTable), std::end(CosTable), 0.0f);
   CGUIListBoxTree::RememberedSelections = {3, 4, 5};
   CGUIListBoxTree::RememberedValues = {6, 7, 8};
   ResetDisplayModes();
-  bool blank_seen = false;
-  GetStartupHooks().frame_tick = [&] {
-    const jDib16* blank = BlankTexture();
-    blank_seen = blank != nullptr && blank->textureWidth == 256 && blank->textureHeight == 256 &&
-                 blank->displayWidth == 256 && blank->displayHeight == 256;
-    SetQuitFlag(true);
-  };
 
   EXPECT_EQ(WinMain("KOREA 127.0.0.1 5000 FBLOGIN"), 0);
   EXPECT_FLOAT_EQ(SinTable[90], 1.0f);
@@ -243,56 +270,137 @@ TEST_F(StartupTest, BuildsTheAngleTablesDisplayModesBlankTextureAndResetsTheTree
   ASSERT_FALSE(DisplayModes.empty());
   EXPECT_LE(DisplayModes.size(), kMaxDisplayModes);
   EXPECT_EQ(DisplayModes, CreatePlatformWindow()->DisplayModes());
-  SetDesktopSize(1920, 1080);
   EXPECT_GT(CurrentDisplayMode.width, 0);
   EXPECT_GT(CurrentDisplayMode.height, 0);
-  // Reading the modes leaves the window centred as before.
-  EXPECT_TRUE(Called("window:448,156,1024x768"));
-  EXPECT_TRUE(blank_seen);
+  // Reading the modes leaves the window centred on the desktop known before.
+  EXPECT_EQ(MainWindowLeft, 448);
+  EXPECT_EQ(MainWindowTop, 156);
+}
+
+// A window made before start-up is the one start-up shows, at the centred place.
+TEST_F(StartupTest, StartUpShowsAWindowItWasGivenCentredOnTheDesktop) {
+  AdoptHeadlessWindow();
+  PlatformWindow* window = g_pWinApp->window();
+  bool shown_centred = false;
+  SetMessageBoxHook([&](const MessageBoxRecord&) {
+    // The device box comes once the window exists.
+    if (g_pWinApp != nullptr && g_pWinApp->window() == window && window->exists()) {
+      const Rect client = window->ClientRect();
+      shown_centred = client.left == 448 && client.top == 156 && client.Width() == 1024 &&
+                      client.Height() == 768 && g_pWinApp->class_name == u"Vaelmoor";
+    }
+    return IDOK;
+  });
+  EXPECT_EQ(WinMain("KOREA 127.0.0.1 5000 FBLOGIN"), 0);
+  EXPECT_TRUE(shown_centred);
+  EXPECT_EQ(g_pWinApp, nullptr);
+}
+
+TEST_F(StartupTest, DeviceFailureShowsBothBoxesSkipsTheDataStartUpAndStillShutsDownInFull) {
+  // A message waiting for the loop: nobody takes it, since the loop runs no turn.
+  BindMessageQueueToThisThread();
+  EXPECT_EQ(WinMain("KOREA 127.0.0.1 5000 FBLOGIN"), 0);
+  ASSERT_EQ(Shown().size(), 2u);
+  EXPECT_EQ(Shown()[0].text, u"NonData");  // string 1150016
+  EXPECT_EQ(Shown()[0].caption, u"ERROR");
+  EXPECT_EQ(Shown()[1].text, u"Start fail");
+  EXPECT_EQ(Shown()[1].caption, u"error");
+  EXPECT_TRUE(IsQuitRequested());
+  // The 3D steps after the device did not run: no base sprites, sound, scene, chapter table.
+  for (const char* step : {"create base sprites", "create sound", "create world scene",
+                           "create text renderer", "create own character state", "create stage"})
+    EXPECT_FALSE(Contains(log_, step)) << step;
+  for (CMyChapter* chapter : ChapterTable) EXPECT_EQ(chapter, nullptr);
+  // The rest of start-up did, and shutdown released everything.
+  EXPECT_TRUE(Contains(log_, "create connection thread"));
+  EXPECT_TRUE(Contains(log_, "release tables"));
+  EXPECT_EQ(g_pWinApp, nullptr);
+  EXPECT_EQ(ScriptState, nullptr);
+}
+
+// The frame periods and the blank texture belong to the 3D start-up after the device, which a
+// head-less run does not reach: their steps are run here directly.
+TEST_F(StartupTest, UpdatePeriodFollowsTheFrameOption) {
+  for (const auto& [ini, period] :
+       {std::pair{"[DEBUG]\r\nFRAME=10\r\n", 1.0f / 60.0f}, std::pair{"", 1.0f / 40.0f}}) {
+    WriteBytes("Vael.ini", ini);
+    g_pClientOptions = new ClientOptions();
+    g_pClientOptions->LoadDebugSection();
+    SetUpdatePeriods();
+    EXPECT_EQ(UpdatePeriod, period) << ini;
+    EXPECT_EQ(g_FrameSkip.period, period) << ini;
+    EXPECT_FLOAT_EQ(SecondPeriod, 0.025f);
+    delete g_pClientOptions;
+    g_pClientOptions = nullptr;
+  }
+}
+
+TEST_F(StartupTest, BlankTextureIsTwoHundredFiftySixSquareUntilShutdown) {
+  EXPECT_EQ(BlankTexture(), nullptr);
+  CreateBlankTexture();
+  const jDib16* blank = BlankTexture();
+  ASSERT_NE(blank, nullptr);
+  EXPECT_EQ((std::array<uint32_t, 4>{blank->textureWidth, blank->textureHeight, blank->displayWidth,
+                                     blank->displayHeight}),
+            (std::array<uint32_t, 4>{256, 256, 256, 256}));
+  EXPECT_EQ(WinMain("KOREA 127.0.0.1 5000 FBLOGIN"), 0);
   EXPECT_EQ(BlankTexture(), nullptr);  // released at shutdown
 }
 
-TEST_F(StartupTest, DeviceFailureShowsBothBoxesAndStillShutsDownInFull) {
-  device_ok_ = false;
-  EXPECT_EQ(WinMain("KOREA 127.0.0.1 5000 FBLOGIN"), 0);
-  ASSERT_EQ(boxes_.size(), 2u);
-  EXPECT_EQ(boxes_.boxes()[0].text, u"NonData");  // string 1150016
-  EXPECT_EQ(boxes_.boxes()[0].caption, u"ERROR");
-  EXPECT_EQ(boxes_.boxes()[1].text, u"Start fail");
-  EXPECT_EQ(boxes_.boxes()[1].caption, u"error");
-  EXPECT_TRUE(Called("connection-thread"));
-  EXPECT_TRUE(Called("scripting"));
-  EXPECT_FALSE(Called("game-data"));
-  EXPECT_FALSE(Called("tick"));  // the loop runs no turn
-  EXPECT_TRUE(Called("release-application"));
+TEST_F(StartupTest, QuitMessageEndsTheLoopWithItsCode) {
+  BindMessageQueueToThisThread();
+  PostQuitMessage(7);
+  const MainLoopResult loop = RunMainLoop();
+  EXPECT_TRUE(loop.ended_by_quit_message);
+  EXPECT_EQ(loop.exit_code, 7);
 }
 
-TEST_F(StartupTest, GameDataFailureIsAStartFailure) {
-  GetStartupHooks().init_game_data = [] { return -1; };
-  EXPECT_EQ(WinMain("KOREA 127.0.0.1 5000 FBLOGIN"), 0);
-  ASSERT_EQ(boxes_.size(), 1u);
-  EXPECT_EQ(boxes_.boxes()[0].text, u"Start fail");
+// The main loop dispatches to the window procedure; closing the window sets the quit flag.
+class MainLoopTest : public StartupTest {
+ protected:
+  void SetUp() override {
+    BindMessageQueueToThisThread();
+    RegisterMainWindowClass();
+  }
+};
+
+TEST_F(MainLoopTest, QuitThroughTheFlagExitsWithZeroWhateverMessagesCame) {
+  // A key message with a non-zero parameter is the last one before the close.
+  PostWindowMessage(WM_KEYDOWN, 0x41, 0);
+  PostWindowMessage(WM_CLOSE, 0, 0);
+  const MainLoopResult loop = RunMainLoop();
+  EXPECT_FALSE(loop.ended_by_quit_message);
+  EXPECT_EQ(loop.exit_code, 0);
   EXPECT_TRUE(IsQuitRequested());
 }
 
-TEST_F(StartupTest, QuitMessageEndsTheLoopWithItsCodeAndReleasesNothing) {
-  GetStartupHooks().frame_tick = [] { PostQuitMessage(7); };
-  EXPECT_EQ(WinMain("KOREA 127.0.0.1 5000 FBLOGIN"), 7);
-  EXPECT_FALSE(Called("stop-connection-thread"));
-  EXPECT_FALSE(Called("release-application"));
+TEST_F(MainLoopTest, PrintScreenKeyUpIsHandledByTheMainLoop) {
+  SetTestClock(5000, LocalTime{});
+  PostWindowMessage(WM_KEYUP, VK_SNAPSHOT, 0);
+  PostWindowMessage(WM_CLOSE, 0, 0);
+  RunMainLoop();
+  EXPECT_TRUE(ScreenshotRequested.load());
+  EXPECT_EQ(LastScreenshotTick, 5000u);
 }
 
-TEST_F(StartupTest, QuitThroughTheFlagExitsWithZeroWhateverMessagesCame) {
-  // A key message with a non-zero parameter is the last one fetched.
-  GetStartupHooks().frame_tick = [this] {
-    if (ticks_++ == 0) {
-      PostWindowMessage(WM_KEYDOWN, 0x41, 0);
-    } else {
+TEST_F(MainLoopTest, WithoutMessagesTheLoopStepsTheChapterMachine) {
+  struct Counting : CMyChapter {
+    int created = 0;
+    void Create() override {
+      ++created;
       SetQuitFlag(true);
     }
-  };
-  EXPECT_EQ(WinMain("KOREA 127.0.0.1 5000 FBLOGIN"), 0);
-  EXPECT_TRUE(Called("release-application"));
+  } login;
+  SetUpdatePeriods();
+  g_pWinApp->active = 1;  // as start-up leaves it
+  ChapterTable.fill(nullptr);
+  ChapterTable[kChapterLogin] = &login;
+  ChapterIndex = kChapterLogin;
+  ChapterPhase = 0;
+  const MainLoopResult loop = RunMainLoop();
+  ChapterTable.fill(nullptr);
+  EXPECT_FALSE(loop.ended_by_quit_message);
+  EXPECT_EQ(login.created, 1);
 }
 
 TEST_F(StartupTest, LoginKindMustMatchTheVersionLineUnlessFacebookOrBat) {
@@ -313,64 +421,42 @@ TEST_F(StartupTest, LoginKindMustMatchTheVersionLineUnlessFacebookOrBat) {
       {"INET w2 acct w4 pw w6 w7 w8 w9 w10 1009", "v200", false, false},
   };
   for (const Case& c : cases) {
-    ResetStartupState();
-    ResetLaunchGlobals();
-    calls_.clear();
-    ticks_ = 0;
+    Restart();
     std::filesystem::create_directories("DATA");
     std::filesystem::remove("DATA/common.dat");
     if (c.common_dat) WriteBytes("DATA/common.dat", c.common_dat);
     EXPECT_EQ(WinMain(c.line), 0);
-    EXPECT_EQ(Called("device"), c.runs) << c.line << " / " << (c.common_dat ? c.common_dat : "-");
-    EXPECT_EQ(Called("single-instance:Vaelmoor"), c.single_instance_checked) << c.line;
+    const std::string label = std::string(c.line) + " / " + (c.common_dat ? c.common_dat : "-");
+    EXPECT_EQ(DeviceTried(), c.runs) << label;
+    EXPECT_EQ(!InstanceLockFree(), c.single_instance_checked) << label;
+    // A version mismatch ends without a word; a run ends with the device's two boxes.
+    EXPECT_EQ(Shown().size(), c.runs ? 2u : 0u) << label;
   }
-  EXPECT_EQ(boxes_.size(), 0u);  // a version mismatch ends without a word
 }
 
 TEST_F(StartupTest, ParseFailureAndSecondClientEndWithTheirBoxes) {
   EXPECT_EQ(WinMain("DOS"), 0);
-  ASSERT_EQ(boxes_.size(), 1u);
-  EXPECT_EQ(boxes_.boxes()[0].caption, u"ERROR");
-  EXPECT_FALSE(Called("window:448,156,1024x768"));
+  ASSERT_EQ(Shown().size(), 1u);
+  EXPECT_EQ(Shown()[0].caption, u"ERROR");
+  EXPECT_EQ(g_pWinApp, nullptr);
 
-  boxes_.clear();
-  calls_.clear();
-  ResetStartupState();
-  GetStartupHooks().another_instance_running = [](const std::string&, const std::string&) {
-    return true;
-  };
-  EXPECT_EQ(WinMain("KOREA a 1 FBLOGIN"), 0);
-  ASSERT_EQ(boxes_.size(), 1u);
-  EXPECT_EQ(boxes_.boxes()[0].caption, u"Message");
-  EXPECT_FALSE(Called("device"));
-
-  // Game masters skip the single-instance rule.
-  boxes_.clear();
-  calls_.clear();
-  ResetStartupState();
-  AccountLevel = 1;
-  EXPECT_EQ(WinMain("KOREA a 1 FBLOGIN"), 0);
-  EXPECT_EQ(boxes_.size(), 0u);
-  EXPECT_TRUE(Called("device"));
-  EXPECT_TRUE(Called("traffic"));
-}
-
-TEST_F(StartupTest, DefaultSingleInstanceRuleRefusesASecondHolder) {
-  GetStartupHooks().another_instance_running = nullptr;
+  // Another holder of the lock: a second client.
+  Restart();
   SingleInstanceLock other;
   ASSERT_TRUE(other.Acquire("Vaelmoor"));
   EXPECT_EQ(WinMain("KOREA a 1 FBLOGIN"), 0);
-  ASSERT_EQ(boxes_.size(), 1u);
-  EXPECT_EQ(boxes_.boxes()[0].caption, u"Message");
-  EXPECT_FALSE(Called("device"));
-}
+  ASSERT_EQ(Shown().size(), 1u);
+  EXPECT_EQ(Shown()[0].caption, u"Message");
+  EXPECT_FALSE(DeviceTried());
+  EXPECT_EQ(g_pWinApp, nullptr);
 
-TEST_F(StartupTest, AppliedSelfUpdateEndsWithItsMessage) {
-  GetStartupHooks().apply_self_update = [] { return true; };
+  // Game masters skip the single-instance rule.
+  Restart();
+  AccountLevel = 1;
   EXPECT_EQ(WinMain("KOREA a 1 FBLOGIN"), 0);
-  ASSERT_EQ(boxes_.size(), 1u);
-  EXPECT_EQ(boxes_.boxes()[0].caption, u"Message");
-  EXPECT_FALSE(Called("ciphers"));
+  for (const MessageBoxRecord& box : Shown()) EXPECT_NE(box.caption, u"Message");
+  EXPECT_TRUE(DeviceTried());
+  EXPECT_TRUE(std::filesystem::exists("UserData/UdpPacketTransInfo.txt"));
 }
 
 TEST_F(StartupTest, StartupFilesOverrideTheServerAndSetEventValues) {
@@ -385,31 +471,33 @@ TEST_F(StartupTest, StartupFilesOverrideTheServerAndSetEventValues) {
   EXPECT_EQ(EventMonsterSetting.enabled, 0);
 }
 
-TEST_F(StartupTest, OptionsOpenTheMonitorBesideTheWindowAndSetThePeriod) {
-  WriteBytes("Vael.ini", "[DEBUG]\r\nOPTION=1\r\nMONITOR_WINDOW=1\r\nFRAME=10\r\n");
+// The device's box comes while the monitor exists, after the 3D start-up's first line.
+TEST_F(StartupTest, OptionsOpenTheMonitorBesideTheWindow) {
   bool monitor_seen = false;
-  GetStartupHooks().create_device = [&] {
-    monitor_seen = g_pDebugMonitor != nullptr && g_pDebugMonitor->x() == 448 + 1024 + 16 &&
-                   g_pDebugMonitor->y() == 156 &&
-                   g_pDebugMonitor->ListLines() == std::vector<std::u16string>{u"WinShell 3D Init"};
-    return true;
+  const auto watch = [&](const MessageBoxRecord& box) {
+    if (box.caption == u"ERROR")
+      monitor_seen =
+          g_pDebugMonitor != nullptr && g_pDebugMonitor->x() == 448 + 1024 + 16 &&
+          g_pDebugMonitor->y() == 156 &&
+          g_pDebugMonitor->ListLines() == std::vector<std::u16string>{u"WinShell 3D Init"};
+    return IDOK;
   };
+  WriteBytes("Vael.ini", "[DEBUG]\r\nOPTION=1\r\nMONITOR_WINDOW=1\r\n");
+  SetMessageBoxHook(watch);
   EXPECT_EQ(WinMain("KOREA a 1 FBLOGIN"), 0);
   EXPECT_TRUE(monitor_seen);
-  EXPECT_EQ(UpdatePeriod, 1.0f / 60.0f);
   EXPECT_EQ(g_pDebugMonitor, nullptr);  // deleted at shutdown
 
   // OPTION alone opens nothing.
-  ResetStartupState();
+  Restart();
   WriteBytes("Vael.ini", "[DEBUG]\r\nOPTION=1\r\n");
-  monitor_seen = true;
-  GetStartupHooks().create_device = [&] {
-    monitor_seen = g_pDebugMonitor != nullptr;
-    return true;
-  };
+  bool any_monitor = true;
+  SetMessageBoxHook([&](const MessageBoxRecord& box) {
+    if (box.caption == u"ERROR") any_monitor = g_pDebugMonitor != nullptr;
+    return IDOK;
+  });
   EXPECT_EQ(WinMain("KOREA a 1 FBLOGIN"), 0);
-  EXPECT_FALSE(monitor_seen);
-  EXPECT_EQ(UpdatePeriod, 1.0f / 40.0f);
+  EXPECT_FALSE(any_monitor);
 }
 
 TEST_F(StartupTest, PrintScreenRequestsAtMostOneScreenshotASecond) {
@@ -435,39 +523,10 @@ TEST_F(StartupTest, PrintScreenRequestsAtMostOneScreenshotASecond) {
   EXPECT_EQ(LastScreenshotTick, 6001u);
 }
 
-TEST_F(StartupTest, PrintScreenKeyUpIsHandledByTheMainLoop) {
-  SetTestClock(5000, LocalTime{});
-  GetStartupHooks().frame_tick = [this] {
-    if (ticks_++ == 0) {
-      PostWindowMessage(WM_KEYUP, VK_SNAPSHOT, 0);
-    } else {
-      SetQuitFlag(true);
-    }
-  };
-  WinMain("KOREA a 1 FBLOGIN");
-  EXPECT_TRUE(ScreenshotRequested.load());
-}
-
-TEST_F(StartupTest, DefaultFrameTickStepsTheChapterMachine) {
-  GetStartupHooks().frame_tick = nullptr;
-  struct Counting : CMyChapter {
-    int created = 0;
-    void Create() override {
-      ++created;
-      SetQuitFlag(true);
-    }
-  } login;
-  ChapterTable[1] = &login;
-  EXPECT_EQ(WinMain("KOREA a 1 FBLOGIN"), 0);
-  ChapterTable[1] = nullptr;
-  EXPECT_EQ(login.created, 1);
-}
-
 TEST_F(StartupTest, PasswordsAndTheLaunchLineNeverReachTheLog) {
   g_ClientLog.Reset();
   // Boxes go to the platform's own output (and its log line) instead of a recorder.
   SetMessageBoxHook(nullptr);
-  device_ok_ = false;
   const std::string line = "INET w2 someone w4 s3cretPw w6 w7 w8 w9 w10 1009";
   EXPECT_EQ(WinMain(line), 0);
   const std::string log = ReadBytes("Vael.log");

@@ -26,10 +26,11 @@
 #include "app/loading_chapter.h"
 #include "app/loading_screen.h"
 #include "app/login_chapter.h"
+#include "app/login_screen.h"
 #include "app/main_window.h"
 #include "app/process_objects.h"
 #include "app/resource_preloader.h"
-#include "app/startup_hooks.h"
+#include "app/startup.h"
 #include "charselect/my_char_select.h"
 #include "core/app_globals.h"
 #include "core/chapter_machine.h"
@@ -83,6 +84,12 @@
 namespace vaelmoor {
 namespace {
 
+// The data start-up as InitShell3D runs it: the chapter table, then the data.
+int RunDataStartUp() {
+  FillChapterTable();
+  return InitGameData();
+}
+
 // Ticks the frame loop (on the test clock) until it has run one update.
 void RunOneUpdate() {
   const int32_t before = FrameCounter;
@@ -106,45 +113,23 @@ class WiringTest : public test::ScratchDirTest {
 TEST_F(WiringTest, InstallsEverySubsystemOnceInSubsystemOrder) {
   InstallSubsystems();
   InstallSubsystems();
-  const StartupHooks& hooks = GetStartupHooks();
-  for (bool filled :
-       {static_cast<bool>(hooks.register_window_class), static_cast<bool>(hooks.create_main_window),
-        static_cast<bool>(hooks.create_input_layer), static_cast<bool>(hooks.create_device),
-        static_cast<bool>(hooks.focus_sound_step), static_cast<bool>(hooks.release_application)}) {
-    EXPECT_TRUE(filled);
-  }
-  EXPECT_TRUE(static_cast<bool>(GetMainWindowHooks().close_login));
+  // The login chapter shows the toolkit's screen, which the window's key routing finds there.
+  EXPECT_NE(dynamic_cast<GuiLoginScreen*>(&g_MyLogin.view()), nullptr);
   const std::vector<std::string> expected = {
-      "process objects",
-      "window",
-      "input",
-      "device",
-      "frame loop",
-      "sound",
-      "chapters",
-      "login services",
-      "table catalogue",
-      "game data",
-      "connection thread",
-      "field link",
-      "login screen",
-      "world scene",
-      "scripting",
+      "device",     "gui",   "net",       "gamedata", "field",  "login screen", "objects", "world",
+      "charselect", "state", "scripting", "stage",    "skills", "ui",           "app",
   };
   EXPECT_EQ(InstalledSubsystems(), expected);
 }
 
-TEST_F(WiringTest, WindowHooksCreateTheApplicationObjectAndAHeadlessClientGetsNoDevice) {
-  FillWindowHooks();
-  FillDeviceHooks();
-  StartupHooks& hooks = GetStartupHooks();
-  hooks.register_window_class();
+TEST_F(WiringTest, TheWindowStepCreatesTheApplicationObjectAndAHeadlessClientGetsNoDevice) {
+  RegisterMainWindowClass();
   ASSERT_NE(g_pWinApp, nullptr);
-  g_pWinApp->window_factory = [] { return std::unique_ptr<PlatformWindow>(); };
+  EXPECT_EQ(g_pWinApp->class_name, u"Vaelmoor");
   // No window: nothing to create a device on.
-  EXPECT_FALSE(hooks.create_device());
+  EXPECT_FALSE(CreateDevice());
   EXPECT_EQ(g_pRenderDevice, nullptr);
-  hooks.release_application();
+  ReleaseApplication();
   EXPECT_EQ(g_pWinApp, nullptr);
 }
 
@@ -161,33 +146,6 @@ TEST_F(WiringTest, FrameImagesAndTextSlotsWithoutADeviceDrawNothingAndFailSafely
   const uint8_t palette[1][3] = {{0, 0, 0}};
   const uint8_t pixel = 0;
   EXPECT_FALSE(text.UploadTextureRect(1, &pixel, 0, 0, 1, 1, 1, palette));
-}
-
-// Every seam a finished subsystem fills is non-empty after the installation.
-TEST_F(WiringTest, InstallationFillsEveryConnectedSeam) {
-  InstallSubsystems();
-  const StartupHooks& hooks = GetStartupHooks();
-  const MainWindowHooks& window = GetMainWindowHooks();
-  const struct {
-    const char* name;
-    bool filled;
-  } kSeams[] = {
-      {"create_sound", static_cast<bool>(hooks.create_sound)},
-      {"load_base_sprites", static_cast<bool>(hooks.load_base_sprites)},
-      {"load_new_tables", static_cast<bool>(hooks.load_new_tables)},
-      {"init_game_data", static_cast<bool>(hooks.init_game_data)},
-      {"build_word_list_texts", static_cast<bool>(hooks.build_word_list_texts)},
-      {"start_connection_thread", static_cast<bool>(hooks.start_connection_thread)},
-      {"stop_connection_thread", static_cast<bool>(hooks.stop_connection_thread)},
-      {"release_global_objects", static_cast<bool>(hooks.release_global_objects)},
-      {"build_sprite_path_lists", static_cast<bool>(hooks.build_sprite_path_lists)},
-      {"close_field", static_cast<bool>(window.close_field)},
-      {"field_receive", static_cast<bool>(window.field_receive)},
-      {"field_set_close_notice", static_cast<bool>(window.field_set_close_notice)},
-      {"udp_receive", static_cast<bool>(window.udp_receive)},
-      {"stage_keys", static_cast<bool>(window.stage_keys)},
-  };
-  for (const auto& seam : kSeams) EXPECT_TRUE(seam.filled) << seam.name;
 }
 
 // The data start-up's chapter-table step puts the chapters of this client in their slots (the
@@ -239,15 +197,14 @@ TEST_F(WiringTest, PasswordDigestIsTheWideTextDigestOfTheTypedPassword) {
 // by moving the phase on) and stops for good at shutdown.
 TEST_F(WiringTest, ConnectionThreadRunsBetweenStartAndStop) {
   InstallSubsystems();
-  StartupHooks& hooks = GetStartupHooks();
   ChapterIndex = kChapterLogin;
   ChapterPhase = 1;
-  hooks.start_connection_thread();
+  CreateProcessObject(ProcessObject::kConnectionThread);
   EXPECT_TRUE(ConnectionThreadRunning());
   const uint32_t start = TickCount();
   while (ChapterPhase.load() == 1 && TickCount() - start < 3000) SleepMs(5);
   EXPECT_EQ(ChapterPhase.load(), 3);
-  hooks.stop_connection_thread();
+  ReleaseProcessObject(ProcessObject::kConnectionThread);
   EXPECT_FALSE(ConnectionThreadRunning());
   ChapterPhase = 1;
   SleepMs(100);
@@ -260,7 +217,7 @@ TEST_F(WiringTest, ConnectionThreadRunsBetweenStartAndStop) {
 // the global objects.
 TEST_F(WiringTest, SoundAndCursorsLiveFromStartUpToRelease) {
   InstallSubsystems();
-  GetStartupHooks().create_sound();
+  CreateProcessObject(ProcessObject::kSound);
   EXPECT_NE(g_pMSound, nullptr);
   CreateStartupCursors();  // no cursor files here: empty slots
   ASSERT_NE(CursorSet, nullptr);
@@ -271,7 +228,7 @@ TEST_F(WiringTest, SoundAndCursorsLiveFromStartUpToRelease) {
   g_pWinApp->active = 1;
   RunOneUpdate();
   EXPECT_EQ(CursorSet->IdleTicks(), 1);
-  GetStartupHooks().release_global_objects();
+  ReleaseProcessObjects();
   EXPECT_EQ(g_pMSound, nullptr);
   EXPECT_EQ(CursorSet, nullptr);
   RunOneUpdate();  // after release: nothing to step
@@ -284,9 +241,6 @@ TEST_F(WiringTest, SoundAndCursorsLiveFromStartUpToRelease) {
 // after it; the traffic step writes the relay's totals.
 TEST_F(WiringTest, ShutdownClosesTheFieldAndMessengerLinksAndWritesTheTrafficFile) {
   InstallSubsystems();
-  StartupHooks& hooks = GetStartupHooks();
-  ASSERT_TRUE(static_cast<bool>(hooks.disconnect_links));
-  ASSERT_TRUE(static_cast<bool>(hooks.write_traffic_statistics));
 
   GetMessengerServer();  // constructed (and reset once) before the count starts
   test::MessengerPortFake messenger;
@@ -294,7 +248,7 @@ TEST_F(WiringTest, ShutdownClosesTheFieldAndMessengerLinksAndWritesTheTrafficFil
   const int& messenger_resets = messenger.resets;
   GetFieldServer().SetInField(true);
   SendSerial = 9;
-  hooks.disconnect_links();
+  DisconnectLinks();
   EXPECT_FALSE(GetFieldServer().IsInField());
   EXPECT_EQ(SendSerial.load(), 1u);
   EXPECT_EQ(messenger_resets, 1) << "the messenger link was not disconnected";
@@ -303,7 +257,7 @@ TEST_F(WiringTest, ShutdownClosesTheFieldAndMessengerLinksAndWritesTheTrafficFil
   std::filesystem::create_directory("UserData");
   GetUdpClient().traffic.send_to_user_total = 4321;
   GetUdpClient().traffic.recv_from_server_max = 77;
-  hooks.write_traffic_statistics();
+  WriteTrafficStatistics();
   std::ifstream in("UserData/UdpPacketTransInfo.txt", std::ios::binary);
   std::stringstream text;
   text << in.rdbuf();
@@ -317,10 +271,10 @@ TEST_F(WiringTest, ShutdownClosesTheFieldAndMessengerLinksAndWritesTheTrafficFil
 TEST_F(WiringTest, SceneStepWithoutADeviceLeavesNoTextRenderer) {
   InstallSubsystems();
   ASSERT_EQ(g_pRenderDevice, nullptr);
-  GetStartupHooks().create_scene();
+  CreateSceneObjects();
   EXPECT_EQ(GlobalTextRenderer(), nullptr);
   EXPECT_EQ(GetGuiServices().textRenderer, nullptr);
-  GetStartupHooks().release_global_objects();
+  ReleaseProcessObjects();
   ReleaseTextRenderer();
   EXPECT_EQ(GetGuiServices().textRenderer, nullptr);
 }
@@ -330,15 +284,15 @@ TEST_F(WiringTest, SceneStepWithoutADeviceLeavesNoTextRenderer) {
 TEST_F(WiringTest, SceneStepMakesTheWorldSceneAndReleaseEndsIt) {
   InstallSubsystems();
   ASSERT_EQ(g_pProject, nullptr);
-  GetStartupHooks().create_scene();
+  CreateSceneObjects();
   ASSERT_NE(g_pProject, nullptr);
   EXPECT_EQ(std::u16string(g_pProject->baseFolder.c_str()), u".");
   EXPECT_EQ(g_pProject->GetMapView(), nullptr) << "no map is loaded by the scene step";
   ASSERT_NE(SceneParticles, nullptr);
   jProject* const first = g_pProject;
-  GetStartupHooks().create_scene();
+  CreateSceneObjects();
   EXPECT_EQ(g_pProject, first) << "a second scene step keeps the one scene";
-  GetStartupHooks().release_global_objects();
+  ReleaseProcessObjects();
   EXPECT_EQ(g_pProject, nullptr);
   EXPECT_EQ(SceneParticles, nullptr);
 }
@@ -346,7 +300,6 @@ TEST_F(WiringTest, SceneStepMakesTheWorldSceneAndReleaseEndsIt) {
 // The start-up's environment step reads "./Data/Project/proenv.env" into the process-wide table.
 TEST_F(WiringTest, EnvironmentStepLoadsTheProjectEnvironmentFile) {
   InstallSubsystems();
-  ASSERT_TRUE(GetStartupHooks().load_project_environment);
   std::filesystem::create_directories("Data/Project");
   const int32_t count = 1;
   ProjectEnvFileRecord record{};
@@ -358,7 +311,7 @@ TEST_F(WiringTest, EnvironmentStepLoadsTheProjectEnvironmentFile) {
   file.write(reinterpret_cast<const char*>(&record), sizeof record);
   file.close();
 
-  GetStartupHooks().load_project_environment();
+  GetProjectEnvTable().Load(kProjectEnvFile);
   ASSERT_TRUE(GetProjectEnvTable().IsLoaded());
   ProjectEnvRecord environment;
   GetProjectEnvTable().Find(u"t3_s4.prj", environment);
@@ -417,7 +370,8 @@ TEST_F(WorldWiringTest, ConfigurationAndSingletonStepsUseTheTableCatalogue) {
   EXPECT_EQ(FilterWords(FilterWordList::kChat), (std::vector<std::string>{"badword", "cheat"}));
   EXPECT_EQ(FilterWords(FilterWordList::kName), (std::vector<std::string>{"badword", "cheat"}));
   // The word filter builds its lists from the words the configuration handed it.
-  GetStartupHooks().build_word_list_texts();
+  BuildChatFilterList();
+  BuildNameFilterList();
   EXPECT_EQ(ChatFilterList(), "badword\ncheat\n");
   EXPECT_EQ(NameFilterList(), "badword\ncheat\n");
   ResetGameDataState();
@@ -426,7 +380,7 @@ TEST_F(WorldWiringTest, ConfigurationAndSingletonStepsUseTheTableCatalogue) {
   EXPECT_TRUE(g_pYangYakTextTbl->IsLoaded());
 
   EXPECT_EQ(g_pResourcePathTbl, nullptr);
-  GetStartupHooks().create_table_singletons();
+  CreateTableSingletons();
   ASSERT_NE(g_pResourcePathTbl, nullptr);
   EXPECT_TRUE(g_pResourcePathTbl->IsLoaded());
   EXPECT_TRUE(g_pFortuneBaseTbl && g_pFortuneTextTbl);
@@ -461,10 +415,9 @@ TEST_F(WorldWiringTest, NewAndDataTablesComeFromTheCatalogueAndGoAtRelease) {
   WriteWeaponAccTable({7, 3});
   RecordedMessageBoxes boxes;
   LoadClientConfig();
-  StartupHooks& hooks = GetStartupHooks();
-  hooks.create_table_singletons();
+  CreateTableSingletons();
 
-  hooks.load_new_tables();
+  LoadNewTables();
   ASSERT_TRUE(g_pGameTipTbl && g_pMantleFrmTbl);
   EXPECT_TRUE(g_pGameTipTbl->IsLoaded());
   EXPECT_EQ(g_pWeaponAccTbl, nullptr) << "the weapon-accessory table outlived its list";
@@ -477,14 +430,14 @@ TEST_F(WorldWiringTest, NewAndDataTablesComeFromTheCatalogueAndGoAtRelease) {
   EXPECT_TRUE(WeaponAccList()[1].permissions[0]);
 
   ChapterTable.fill(nullptr);
-  EXPECT_EQ(hooks.init_game_data(), 1);
+  EXPECT_EQ(RunDataStartUp(), 1);
   EXPECT_EQ(ChapterTable[kChapterLogin], &g_MyLogin) << "the data start-up fills the chapters";
   ASSERT_TRUE(g_pIndunUiInfo && g_pEquipGrowupTbl && g_pLearnSkillTbl && g_pBeautyshopTbl);
   EXPECT_TRUE(g_pIndunUiInfo->IsLoaded());
   EXPECT_FALSE(g_pBeautyshopTbl->IsLoaded()) << "the beauty shop loads at its first lookup";
   EXPECT_EQ(boxes.size(), 0u) << "the world's tables should load without a box";
 
-  hooks.release_global_objects();
+  ReleaseProcessObjects();
   EXPECT_EQ(g_pGameTipTbl, nullptr);
   EXPECT_EQ(g_pIndunUiInfo, nullptr);
   EXPECT_EQ(g_pResourcePathTbl, nullptr);
@@ -494,27 +447,39 @@ TEST_F(WorldWiringTest, NewAndDataTablesComeFromTheCatalogueAndGoAtRelease) {
 }
 
 // While the resource chapter preloads, every sprite and motion file the readers finish moves
-// the loading bar by one; outside the preload nothing is counted.
+// the loading bar by one; before the preload and after the chapter's fade-out nothing counts.
 TEST_F(WorldWiringTest, FinishedSpriteAndMotionFilesMoveTheLoadingBar) {
+  RecordedMessageBoxes boxes;  // the preload's files are read without the data start-up
   g_MyResource.ResetForTests();
   jSprite before;
   ASSERT_TRUE(before.Load(u"./zKorea/Ui/Main/white.spr"));
   EXPECT_EQ(g_MyResource.progress_count(), 0);
 
-  int steps = 0;
-  GetResourceChapterHooks().run_step = [&](const PreloadEntry&) {
-    if (steps++ > 0) return true;
-    jSprite sprite;
-    jMotionSet motions;
-    const bool sprite_read = sprite.Load(u"./zKorea/Ui/Main/slider.spr");
-    const bool motion_read = motions.Load(u"./zKorea/Ui/Main/slider.mot");
-    jSprite missing;
-    missing.Load(u"./zKorea/Ui/Main/absent.spr");  // nothing finished: not counted
-    return sprite_read && motion_read;
-  };
-  EXPECT_EQ(g_MyResource.PreloadResources(), 1);
-  EXPECT_EQ(g_MyResource.progress_count(), 2);
-  GetResourceChapterHooks() = ResourceChapterHooks{};
+  // The real preload of the sample world counts the files its steps finish.
+  g_MyResource.PreloadResources();
+  const int32_t counted = g_MyResource.progress_count();
+  EXPECT_GT(counted, 0);
+  // Still in the chapter: one sprite and one motion file count one each, a missing file not.
+  jSprite sprite;
+  jMotionSet motions;
+  ASSERT_TRUE(sprite.Load(u"./zKorea/Ui/Main/slider.spr"));
+  ASSERT_TRUE(motions.Load(u"./zKorea/Ui/Main/slider.mot"));
+  jSprite missing;
+  missing.Load(u"./zKorea/Ui/Main/absent.spr");
+  EXPECT_EQ(g_MyResource.progress_count(), counted + 2);
+
+  // The fade-out ends the counting.
+  ChapterIndex = kChapterResource;
+  ScreenFadeAlpha = 255;
+  g_MyResource.FadeOut();
+  jSprite after;
+  ASSERT_TRUE(after.Load(u"./zKorea/Ui/Main/slider.spr"));
+  EXPECT_EQ(g_MyResource.progress_count(), counted + 2) << "a file read after the chapter counted";
+  ChapterIndex = 0;
+  ChapterPhase = 0;
+  ScreenFadeAlpha = 0;
+  WaitOverlayAlpha = 0;
+  ReleaseProcessObject(ProcessObject::kPreloadedResources);
   g_MyResource.ResetForTests();
 }
 
@@ -525,11 +490,10 @@ TEST_F(WorldWiringTest, FinishedSpriteAndMotionFilesMoveTheLoadingBar) {
 TEST_F(WorldWiringTest, TheLoadingChapterPreloadsTheWorldsPacks) {
   RecordedMessageBoxes boxes;
   LoadClientConfig();
-  StartupHooks& hooks = GetStartupHooks();
-  hooks.create_table_singletons();
-  hooks.load_new_tables();
+  CreateTableSingletons();
+  LoadNewTables();
   // The data start-up reads the world's avatar packs, one small part each.
-  ASSERT_EQ(hooks.init_game_data(), 1);
+  ASSERT_EQ(RunDataStartUp(), 1);
   EXPECT_NE(LoadAvatarPart(8010002), nullptr) << "the weapon part of the world's second item";
   EXPECT_NE(GetAvatarPart(8410001), nullptr) << "the mantle's motions in the pack layout";
   g_MyResource.ResetForTests();
@@ -633,7 +597,7 @@ TEST_F(WorldWiringTest, TheLoadingChapterPreloadsTheWorldsPacks) {
   EXPECT_NE(preloaded.Sprite("./Data/Obj/Effect/GuideEventEffect.spr"), nullptr);
   EXPECT_EQ(preloaded.Sprite("SystemHelpMessageTitle.spr"), nullptr);
 
-  hooks.release_global_objects();
+  ReleaseProcessObjects();
   EXPECT_EQ(preloaded.HeldCount(), 0u);
   EXPECT_EQ(GetAppLoadingScreen().Picture(), nullptr);
   EXPECT_EQ(g_pEffectResources, nullptr);
@@ -646,7 +610,7 @@ TEST_F(WorldWiringTest, TheLoadingChapterPreloadsTheWorldsPacks) {
 TEST_F(WorldWiringTest, TheLoadingScreenDrawsThePictureAndTheBarOnTheDevice) {
   RecordedMessageBoxes boxes;
   LoadClientConfig();
-  GetStartupHooks().create_table_singletons();
+  CreateTableSingletons();
   std::unique_ptr<PlatformWindow> window = CreateHeadlessWindow();
   ASSERT_TRUE(window->Create("test", 0, 0, 1024, 768, true));
   auto graphics = std::make_unique<RecordingGraphics>(1024, 768);
@@ -669,10 +633,6 @@ TEST_F(WorldWiringTest, TheLoadingScreenDrawsThePictureAndTheBarOnTheDevice) {
   EXPECT_EQ(count(RecordingGraphics::CallKind::kQuadFan), 2u) << "picture and bar frame";
   EXPECT_EQ(count(RecordingGraphics::CallKind::kPresent), 1u);
 
-  GetResourceChapterHooks().run_step = [](const PreloadEntry&) {
-    g_MyResource.CountLoadedFile();
-    return true;
-  };
   g_MyResource.PreloadResources();
   recorded.ClearCalls();
   g_MyResource.DrawScreenFrame();
@@ -699,7 +659,6 @@ TEST_F(WorldWiringTest, TheLoadingScreenDrawsThePictureAndTheBarOnTheDevice) {
   ReleaseProcessObject(ProcessObject::kBaseSprites);
   g_pRenderDevice = nullptr;
   DrawClipRect = {};
-  GetResourceChapterHooks().run_step = nullptr;
   g_MyResource.ResetForTests();
 }
 
@@ -708,9 +667,9 @@ TEST_F(WorldWiringTest, TheLoadingScreenDrawsThePictureAndTheBarOnTheDevice) {
 TEST_F(WorldWiringTest, TheLoadingChapterEndsWithTheMainWindowFocused) {
   RecordedMessageBoxes boxes;
   LoadClientConfig();
-  GetStartupHooks().create_table_singletons();
+  CreateTableSingletons();
   g_pWinApp = new jWinApp();
-  g_pWinApp->window_factory = [] { return CreateHeadlessWindow(); };
+  g_pWinApp->AdoptWindow(CreateHeadlessWindow());
   ASSERT_TRUE(
       g_pWinApp->CreateMainWindow(u"Vaelmoor", kWindowedStyle, 448, 156, 1024, 768, nullptr));
   ASSERT_FALSE(g_pWinApp->window()->HasKeyboardFocus());
@@ -777,7 +736,7 @@ TEST_F(WorldWiringTest, SceneStepMakesTheTextRendererOnTheDeviceUntilRelease) {
   CRenderDevice device;
   ASSERT_TRUE(device.Create(window.get(), 1024, 768, true));
   g_pRenderDevice = &device;
-  GetStartupHooks().create_scene();
+  CreateSceneObjects();
   CTextRenderer* renderer = GlobalTextRenderer();
   ASSERT_NE(renderer, nullptr);
   EXPECT_EQ(GetGuiServices().textRenderer, renderer);
@@ -787,7 +746,7 @@ TEST_F(WorldWiringTest, SceneStepMakesTheTextRendererOnTheDeviceUntilRelease) {
   EXPECT_EQ(renderer->GetTextWidth(u"tester"), 6 * 12);
   EXPECT_EQ(boxes.size(), 0u);
   // A second scene step replaces the renderer rather than leaking a second one.
-  GetStartupHooks().create_scene();
+  CreateSceneObjects();
   EXPECT_EQ(GetGuiServices().textRenderer, GlobalTextRenderer());
 
   ReleaseTextRenderer();
@@ -826,7 +785,7 @@ class OverlayWiringTest : public WorldWiringTest {
     g_pRenderDevice = device.release();      // the release of the global objects deletes it
     SetRect(DrawClipRect, 0, 0, 1024, 768);  // as start-up sets it
     LoadClientConfig();
-    GetStartupHooks().create_table_singletons();
+    CreateTableSingletons();
     g_pWinApp = new jWinApp();
     g_pWinApp->active = 1;
     ChapterTable.fill(nullptr);
@@ -839,7 +798,7 @@ class OverlayWiringTest : public WorldWiringTest {
     TopNoticeLines = CNoticeLines{};
     ChapterTable.fill(nullptr);
     ChapterIndex = 0;
-    if (g_pRenderDevice != nullptr) GetStartupHooks().release_global_objects();
+    if (g_pRenderDevice != nullptr) ReleaseProcessObjects();
     delete g_pWinApp;
     g_pWinApp = nullptr;
     WorldWiringTest::TearDown();
@@ -867,13 +826,12 @@ class OverlayWiringTest : public WorldWiringTest {
 // the whole screen) by its alpha, and draws nothing at 0 or 255. The release takes it away.
 TEST_F(OverlayWiringTest, SceneStepInstallsTheOverlayAndTheFadeTintsTheWhiteQuad) {
   RecordedMessageBoxes boxes;
-  StartupHooks& hooks = GetStartupHooks();
-  ASSERT_TRUE(hooks.load_base_sprites());
+  ASSERT_TRUE(CreateProcessObject(ProcessObject::kBaseSprites));
   ASSERT_GE(BaseWhiteSprite().frameCount, 1);
   ASSERT_TRUE(BaseWhiteSprite().frames[0].image);
   ASSERT_TRUE(BaseWhiteSprite().frames[0].image->HasTexture()) << "white.spr has no device image";
   EXPECT_FALSE(FrameOverlayInstalled());
-  hooks.create_scene();
+  CreateSceneObjects();
   ASSERT_NE(GlobalTextRenderer(), nullptr);
   ASSERT_TRUE(FrameOverlayInstalled());
 
@@ -894,7 +852,7 @@ TEST_F(OverlayWiringTest, SceneStepInstallsTheOverlayAndTheFadeTintsTheWhiteQuad
   EXPECT_EQ(boxes.size(), 0u);
 
   // A fresh scene step replaces the overlay with one on the new renderer.
-  hooks.create_scene();
+  CreateSceneObjects();
   EXPECT_TRUE(FrameOverlayInstalled());
   ReleaseTextRenderer();
   EXPECT_FALSE(FrameOverlayInstalled()) << "the overlay outlived its text renderer";
@@ -902,9 +860,9 @@ TEST_F(OverlayWiringTest, SceneStepInstallsTheOverlayAndTheFadeTintsTheWhiteQuad
   Render();
   EXPECT_EQ(Grey(400, 400), 255) << "an uninstalled overlay still drew the fade";
 
-  hooks.create_scene();
+  CreateSceneObjects();
   ASSERT_TRUE(FrameOverlayInstalled());
-  hooks.release_global_objects();
+  ReleaseProcessObjects();
   EXPECT_FALSE(FrameOverlayInstalled());
   EXPECT_EQ(GlobalTextRenderer(), nullptr);
   EXPECT_EQ(g_pRenderDevice, nullptr);
@@ -914,8 +872,8 @@ TEST_F(OverlayWiringTest, SceneStepInstallsTheOverlayAndTheFadeTintsTheWhiteQuad
 // file) and draws its dark band that wide plus 8 around the screen's centre.
 TEST_F(OverlayWiringTest, NoticeBannerBandIsAsWideAsTheLineInTheNoticeFont) {
   RecordedMessageBoxes boxes;
-  ASSERT_TRUE(GetStartupHooks().load_base_sprites());
-  GetStartupHooks().create_scene();
+  ASSERT_TRUE(CreateProcessObject(ProcessObject::kBaseSprites));
+  CreateSceneObjects();
   ASSERT_TRUE(FrameOverlayInstalled());
   test::SetNewestNoticeLine(TopNoticeLines, u"notice");
   Render();
@@ -934,14 +892,14 @@ TEST_F(OverlayWiringTest, NoticeBannerBandIsAsWideAsTheLineInTheNoticeFont) {
 // file behind the slot: notice 2 is file 1, waiting 3 is file 2.
 TEST_F(OverlayWiringTest, MissingSlotFontShowsOneBoxAndLeavesItsTextOut) {
   RecordedMessageBoxes boxes;
-  ASSERT_TRUE(GetStartupHooks().load_base_sprites());
+  ASSERT_TRUE(CreateProcessObject(ProcessObject::kBaseSprites));
   const std::string_view kMissingNotice = "Image/Font/absent_notice.fnt";
   const std::string_view kMissingWaiting = "Image/Font/absent_waiting.fnt";
   FontFiles[1] = {};
   FontFiles[2] = {};
   std::copy(kMissingNotice.begin(), kMissingNotice.end(), FontFiles[1].begin());
   std::copy(kMissingWaiting.begin(), kMissingWaiting.end(), FontFiles[2].begin());
-  GetStartupHooks().create_scene();
+  CreateSceneObjects();
   ASSERT_TRUE(FrameOverlayInstalled());
   test::SetNewestNoticeLine(TopNoticeLines, u"notice");
   Render();

@@ -427,10 +427,11 @@ TEST_F(FieldRoleLinkTest, TheOwnCharacterArrivesInTheOwnState) {
   EXPECT_FLOAT_EQ(state.GetMoveSpeedB(), 3.6f);
   EXPECT_FLOAT_EQ(state.GetMoveSpeed(), 22.0f);
   // The skill and the quick-slot cell that holds it by (tab, index).
-  EXPECT_EQ(state.Skills().skillTab3[settings_.field_quick_skill_index].id,
-            settings_.field_quick_skill);
-  EXPECT_EQ(state.Skills().skillTab3[settings_.field_quick_skill_index].level,
-            settings_.field_quick_skill_level);
+  const SkillData* learned =
+      state.GetSlot(settings_.field_quick_skill_tab, settings_.field_quick_skill_index);
+  ASSERT_NE(learned, nullptr);
+  EXPECT_EQ(learned->id, settings_.field_quick_skill);
+  EXPECT_EQ(learned->level, settings_.field_quick_skill_level);
   EXPECT_EQ(cell.itemId, settings_.field_quick_skill);
   EXPECT_EQ(cell.pocket, settings_.field_quick_skill_tab);
   EXPECT_EQ(cell.slot, settings_.field_quick_skill_index);

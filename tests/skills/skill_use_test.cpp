@@ -161,6 +161,24 @@ TEST_F(SkillUseTest, PerformedUseTakesItsCostsStartsTheCoolDownAndReports) {
   EXPECT_EQ(use_.sent118.size(), 1u);
 }
 
+// The stage's frames run the timers down: 2 seconds later the skill goes again.
+TEST_F(SkillUseTest, PerformedSkillIsUsedAgainOnceTheFramesRanItsTimersDown) {
+  g_pProject->loaded = 1;
+  SkillData& slot = Learn(31101);
+  SkillUse::Use(g_pMyStage, kTab, kIndex, 0);
+  ASSERT_EQ(perform_.calls.size(), 1u);
+  EXPECT_EQ(slot.on, 1);
+  int32_t frames = 0;
+  while (perform_.calls.size() == 1u && frames < 200) {
+    GetStageSkillPort().UpdateSkillTimers();
+    ++frames;
+    SkillUse::Use(g_pMyStage, kTab, kIndex, 0);
+  }
+  EXPECT_EQ(frames, 80);
+  EXPECT_EQ(perform_.calls.size(), 2u);
+  EXPECT_EQ(use_.sent118.size(), 2u);
+}
+
 TEST_F(SkillUseTest, PerformedUseSendsMessage118ToTheFieldServerOnceInItsCoolDown) {
   LoopbackServer server;
   ASSERT_NO_FATAL_FAILURE(ConnectFieldServer(server));

@@ -10,6 +10,7 @@
 #include "objects/player_object.h"
 #include "skill_case_fixture.h"
 #include "skills/job_line_steps.h"
+#include "stage/my_stage_war.h"
 #include "world/map_view.h"
 
 namespace vaelmoor::test {
@@ -52,8 +53,28 @@ TEST_F(StageTargetTestsTest, TheSplitTestNamesTheMonsterAheadAndNotTheOneBehind)
   EXPECT_EQ(own_->m_targetIds[1], -1);
 }
 
+TEST_F(StageTargetTestsTest, TheSortedTestWritesTheMonstersAheadNearestFirst) {
+  g_pProject->loaded = 1;
+  Monster(2, 560.0, 300.0);
+  Monster(3, 450.0, 300.0);
+  Monster(4, 350.0, 300.0);
+  SkillCase c = Case(31604);
+  SortedTest(c, 300, 300, 3, 100, -100);
+  EXPECT_EQ(own_->m_targetKind, 2);
+  EXPECT_EQ(own_->m_targetIds[0], 3);
+  EXPECT_EQ(own_->m_targetIds[1], 2);
+  EXPECT_EQ(own_->m_targetIds[2], -1) << "the one behind is not taken";
+  own_->m_targetIds.fill(-1);
+  stage_->LocalPlayer = nullptr;
+  g_pMyStage = nullptr;
+  EXPECT_FALSE(real_.HitTestPlayersSorted(*own_, 300, 3, 100, -100)) << "no stage: nobody";
+  EXPECT_FALSE(real_.HitTestAllSorted(*own_, 300, 3, 100, -100));
+  g_pMyStage = stage_.get();
+  stage_->LocalPlayer = own_;
+}
+
 TEST_F(StageTargetTestsTest, TheSplitTestFallsBackToAnOpponentWhenNoMonsterIsAhead) {
-  stage_->PlayersHittable = 1;
+  stage_->War().PlayersHittable = 1;
   jObject_Player& p = Player(0, 44, 460.0, 300.0);
   p.visible = 1;
   p.m_pvpFlag = 1;

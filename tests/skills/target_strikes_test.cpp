@@ -134,7 +134,9 @@ TEST_F(TargetStrikesTest, SortedTestRunsAfterTheSkillStepFromTheFreshActionStep)
   EXPECT_EQ(ActionStepRange(*own_), 12750);  // step -1 read as the unsigned byte 255
   EXPECT_EQ(own_->m_effectKind, 2644);
   EXPECT_EQ(own_->m_effectKind2, 1828);
-  EXPECT_TRUE(tests_.calls.empty());  // the sorted tests are the stage's own
+  EXPECT_EQ(tests_.calls, (std::vector<TargetTestPortFake::Call>{
+                              {"HitTestMonstersSorted", 12750, 3, 100, -100, -1, 0},
+                              {"HitTestPlayersSorted", 12750, 3, 100, -100, -1, 0}}));
 }
 
 TEST_F(TargetStrikesTest, IdsOfOtherFamiliesHaveNoCaseHere) {

@@ -24,11 +24,13 @@ class EventGamesPortFake final : public EventGamesPort {
   int32_t BattleMapState() override { return battle_state; }
   bool IsBattleMapFriendlyHit(uint8_t, uint8_t, uint8_t) override { return friendly; }
   bool IsFateWarActiveHere() override { return fate_war; }
+  bool IsWhisperOfMonsterMap(int32_t, int32_t) override { return whisper_map; }
 
   bool gamble_open = false;
   int32_t battle_state = 0;
   bool friendly = false;
   bool fate_war = false;
+  bool whisper_map = false;
   std::array<int32_t, 2> cards{-1, -1};
   std::array<int32_t, 2> extras{};
 };

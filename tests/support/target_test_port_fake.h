@@ -66,6 +66,18 @@ class TargetTestPortFake final : public TargetTestPort {
                           int32_t slot, int32_t mode) override {
     return Record("HitTestAnyIntoSlot", range, count, a, b, slot, mode);
   }
+  bool HitTestMonstersSorted(jObject_MyPlayer&, int32_t range, int32_t count, int32_t a,
+                             int32_t b) override {
+    return Record("HitTestMonstersSorted", range, count, a, b, -1, 0);
+  }
+  bool HitTestPlayersSorted(jObject_MyPlayer&, int32_t range, int32_t count, int32_t a,
+                            int32_t b) override {
+    return Record("HitTestPlayersSorted", range, count, a, b, -1, 0);
+  }
+  bool HitTestAllSorted(jObject_MyPlayer&, int32_t range, int32_t count, int32_t a,
+                        int32_t b) override {
+    return Record("HitTestAllSorted", range, count, a, b, -1, 0);
+  }
   bool SummonHitTestMonsters(jObject_Seance&, int32_t range, int32_t count, int32_t a, int32_t b,
                              int32_t mode) override {
     return Record("SummonHitTestMonsters", range, count, a, b, -1, mode);
