@@ -9,6 +9,7 @@
 #include "objects/action_message.h"
 #include "objects/my_player_object.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_map_rule_functions.h"
 #include "state/my_info_state.h"
 
 namespace vaelmoor {
@@ -109,7 +110,7 @@ bool OnOwnSpell(MyStage& stage, const uint8_t* record, size_t size) {
       echo.targetKind = 0;
       echo.targetIds[0] = -1;
     } else if (player >= 0) {
-      echo.targetKind = stage.CanAttackPlayer() ? 4 : 1;
+      echo.targetKind = CanAttackPlayer(stage) ? 4 : 1;
       echo.targetIds[0] = player;
     } else if (monster >= 0) {
       echo.targetKind = 2;
