@@ -12,6 +12,7 @@
 #include "gui/tooltip_state.h"
 #include "platform/system_info.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_routes_data.h"
 #include "ui/static/static_content_state.h"
 #include "ui/static/static_drawing.h"
 #include "ui/ui_state.h"
@@ -153,7 +154,7 @@ bool StaticMouseCases::OnMouse(CGUIStatic& control, const StaticMouse& mouse) {
     StaticContentState& ui = GetStaticContentState();
     if (ui.RouteGuideActive == 1) {
       ui.RouteGuideActive = 0;
-      if (g_pMyStage != nullptr) g_pMyStage->ClearNpcTarget();
+      if (g_pMyStage != nullptr) ClearNpcTarget(*g_pMyStage);
       ui.GuideQuestId = -1;
     }
     return false;
