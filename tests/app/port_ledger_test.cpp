@@ -200,6 +200,7 @@
 #include "tables/dungeon_window_port.h"
 #include "tables/map_location_port.h"
 #include "tables/table_notice_port.h"
+#include "ui/card_album_strip_port.h"
 #include "world/cash_shop_preview_port.h"
 #include "world/equip_npc_parts_port.h"
 #include "world/monster_label_port.h"
@@ -536,6 +537,8 @@ const PortRow kPorts[] = {
      &IsNull<SceneEffectSpritePort, &GetSceneEffectSpritePort, &SetSceneEffectSpritePort>},
     {"world/scene_event_state_port.h",
      &IsNull<SceneEventStatePort, &GetSceneEventStatePort, &SetSceneEventStatePort>},
+    {"ui/card_album_strip_port.h",
+     &IsNull<CardAlbumStripPort, &GetCardAlbumStripPort, &SetCardAlbumStripPort>},
     {"world/scene_notice_port.h",
      &IsNull<SceneNoticePort, &GetSceneNoticePort, &SetSceneNoticePort>},
     {"world/select_fade_port.h", &IsNull<SelectFadePort, &GetSelectFadePort, &SetSelectFadePort>},

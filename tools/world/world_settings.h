@@ -65,6 +65,9 @@ struct WorldSettings {
   // the items of pocket 1 from slot 0 (ids of the sample item file).
   uint8_t field_level = 12;
   int32_t field_max_hp = 480;
+  // The HP the character enters with: below a fifth of the maximum, so the HUD's HP gauge shows
+  // its pulsing warning backdrop.
+  int32_t field_hp = 72;
   int32_t field_max_mp = 260;
   std::array<uint8_t, 2> field_move_inputs{2, 2};
   std::array<int32_t, 2> field_pocket1_items{8010001, 8010002};
