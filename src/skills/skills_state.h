@@ -10,6 +10,12 @@ namespace vaelmoor {
 class jObject;
 class jObject_Effect;
 
+// One pixel offset of the screen burst's table.
+struct BurstOffset {
+  int32_t x = 0;
+  int32_t y = 0;
+};
+
 // The skills folder's process-wide values; no map change resets them. Main thread.
 struct SkillsState {
   // Held while one kind-6500 effect has played its attack sound and not yet ended; the holder
@@ -55,6 +61,13 @@ struct SkillsState {
   int32_t OwnEventState = 0;
   // MyStage::m_nRunAuraLevel: the level of the running aura (skill 1) while it is charged.
   int32_t RunAuraLevel = 0;
+  // The screen burst's 20 offsets, in the order the last burst shuffled them into, and
+  // MyStage::m_bBurstShown, set once a burst was shown.
+  std::array<BurstOffset, 20> BurstOffsets{
+      {{-300, 0},   {-270, -150}, {-180, -150}, {-100, -270}, {-50, -150}, {50, -150},  {100, -270},
+       {180, -150}, {270, -150},  {300, 0},     {-300, 0},    {-270, 150}, {-180, 150}, {-100, 270},
+       {-50, 150},  {50, 150},    {100, 270},   {180, 150},   {270, 150},  {300, 0}}};
+  uint8_t BurstShown = 0;
 };
 
 SkillsState& GetSkillsState();
