@@ -9,6 +9,7 @@ namespace vaelmoor {
 
 class jObject;
 class jObject_Effect;
+class jSprite;
 
 // One pixel offset of the screen burst's table.
 struct BurstOffset {
@@ -68,6 +69,19 @@ struct SkillsState {
        {180, -150}, {270, -150},  {300, 0},     {-300, 0},    {-270, 150}, {-180, 150}, {-100, 270},
        {-50, 150},  {50, 150},    {100, 270},   {180, 150},   {270, 150},  {300, 0}}};
   uint8_t BurstShown = 0;
+  // The board event's progress board (MyStage::m_pBoardBack ... m_nBoardIndicatorState), as the
+  // stage update and the mouse handling set it: the background (frame 0 the bar), the two
+  // markers, the three-state indicator and the player's piece (none owned here), the progress in
+  // pixels, the board state (0 hides the board, 2 highlights the square), the current square
+  // (1-65) and the indicator state (0-2).
+  jSprite* BoardBack = nullptr;
+  jSprite* BoardMarkers = nullptr;
+  jSprite* BoardIndicator = nullptr;
+  jObject* BoardPiece = nullptr;
+  int32_t BoardProgress = 0;
+  int32_t BoardState = 0;
+  int32_t BoardSquare = 0;
+  int32_t BoardIndicatorState = 0;
 };
 
 SkillsState& GetSkillsState();

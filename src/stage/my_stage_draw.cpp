@@ -13,6 +13,7 @@
 #include "resources/text_renderer.h"
 #include "stage/guild_war_ui_port.h"
 #include "stage/my_stage.h"
+#include "stage/stage_skill_port.h"
 #include "stage/stage_state.h"
 #include "stage/video_capture_port.h"
 #include "state/my_info_state.h"
@@ -165,6 +166,7 @@ int MyStage::Draw() {
     if (hud && ModalScreenMode == -1) guild_war.DrawOverlay();
     DrawSmallOverlays();
     DrawHud();
+    GetStageSkillPort().DrawProgressBoard();
     DrawStageOverlays();
   }
   if (StageExitPending != 0) {
