@@ -19,6 +19,7 @@
 #include "skills/skill_value.h"
 #include "skills/skills_state.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_spawning.h"
 #include "world/map_view.h"
 #include "world/scene_project.h"
 
@@ -52,8 +53,8 @@ jObject_Effect* TakeEffect(MyStage& stage, int32_t kind, double x, double y, uin
   if (g_pProject == nullptr || kind == 0) return nullptr;
   jSprite* sprite = LoadEffectSprite(kind);
   if (sprite == nullptr) return nullptr;
-  return stage.CreateEffectObject(sprite, GetEffectSprite(kind), kind, kItemEffectMotion, x, y, 0,
-                                  Facing(facing));
+  return CreateEffectObject(stage, sprite, GetEffectSprite(kind), kind, kItemEffectMotion, x, y, 0,
+                            Facing(facing));
 }
 
 jObject_Effect* StampOwner(jObject_Effect* effect, const jObject& owner, int32_t param,

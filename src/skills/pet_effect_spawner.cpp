@@ -8,6 +8,7 @@
 #include "objects/pet_object.h"
 #include "resources/resource_id_maps.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_spawning.h"
 #include "world/map_view.h"
 #include "world/scene_project.h"
 
@@ -143,8 +144,8 @@ jObject_Effect* SpawnPetEffect(MyStage& stage, int32_t ownerId, int32_t kind, in
   }
   if (pet == nullptr || kind < kFirstPetEffect || kind > kLastPetEffect) return nullptr;
   jObject_Effect* effect =
-      stage.CreateEffectObject(LoadEffectSprite(kind), GetEffectSprite(kind), kind, 0, pet->GetX(),
-                               pet->GetY(), 0, pet->GetDirection());
+      CreateEffectObject(stage, LoadEffectSprite(kind), GetEffectSprite(kind), kind, 0, pet->GetX(),
+                         pet->GetY(), 0, pet->GetDirection());
   if (effect == nullptr) return nullptr;
   effect->serverId = ownerId;
   effect->layer = pet->layer;

@@ -185,6 +185,7 @@
 #include "state/dialog_state_port.h"
 #include "state/equip_look_port.h"
 #include "state/messenger_user_port.h"
+#include "state/own_frame_hud_port.h"
 #include "state/own_quest_script_port.h"
 #include "state/player_form_port.h"
 #include "state/pocket_extension_port.h"
@@ -508,6 +509,8 @@ const PortRow kPorts[] = {
     {"state/skill_window_port.h",
      &IsNull<SkillWindowPort, &GetSkillWindowPort, &SetSkillWindowPort>},
     {"state/soul_absorb_port.h", &IsNull<SoulAbsorbPort, &GetSoulAbsorbPort, &SetSoulAbsorbPort>},
+    {"state/own_frame_hud_port.h",
+     &IsNull<OwnFrameHudPort, &GetOwnFrameHudPort, &SetOwnFrameHudPort>},
     {"state/stage_hint_port.h", &IsNull<StageHintPort, &GetStageHintPort, &SetStageHintPort>},
     {"state/war_windows_port.h", &IsNull<WarWindowsPort, &GetWarWindowsPort, &SetWarWindowsPort>},
     {"tables/dungeon_window_port.h",

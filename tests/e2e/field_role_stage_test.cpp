@@ -19,6 +19,7 @@
 #include "resources/resource_id_maps.h"
 #include "skills/effect_world.h"
 #include "skills/hit_messages.h"
+#include "stage/my_stage_chat.h"
 #include "state/own_stats.h"
 
 namespace vaelmoor::world {
@@ -66,7 +67,7 @@ TEST_F(FieldRoleStageKeysTest, ThePlayerJumpsOnUpAndATypedLineReachesTheRoleAsCh
   player_->SetSpeed(0.0f);
   Press({DIK_RETURN});
   Press({DIK_RETURN});
-  ASSERT_EQ(stage_object_->ChatInputActive, 1);
+  ASSERT_EQ(stage_object_->Chat().ChatInputActive, 1);
   ASSERT_EQ(ActiveEditBuffer, &box->buffer);
   // Typed as the window hands it on: characters, then Enter's key-down and its character.
   ChapterIndex = kChapterStage;
@@ -75,11 +76,11 @@ TEST_F(FieldRoleStageKeysTest, ThePlayerJumpsOnUpAndATypedLineReachesTheRoleAsCh
   EXPECT_EQ(box->buffer.text, u"hello field");
   MainWndProc(WM_KEYDOWN, VK_RETURN, 1);
   MainWndProc(WM_CHAR, VK_RETURN, 1);
-  EXPECT_EQ(stage_object_->ChatInputActive, 0) << "the chat box closes";
+  EXPECT_EQ(stage_object_->Chat().ChatInputActive, 0) << "the chat box closes";
   EXPECT_TRUE(box->buffer.text.empty());
   // The same Enter, seen by the stage's key pass, does not open the box again.
   Press({DIK_RETURN});
-  EXPECT_EQ(stage_object_->ChatInputActive, 0);
+  EXPECT_EQ(stage_object_->Chat().ChatInputActive, 0);
   ChapterIndex = 0;
   ChapterPhase = 0;
   GUIManager.dialogList.RemoveAll();

@@ -6,8 +6,10 @@
 #include "field/field_state.h"
 #include "net/net_services.h"
 #include "net/wire_bytes.h"
+#include "objects/action_message.h"
 #include "objects/my_player_object.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_map_rule_functions.h"
 #include "state/my_info_state.h"
 
 namespace vaelmoor {
@@ -30,24 +32,6 @@ bool Short(const uint8_t* record, size_t size, size_t bytes, int32_t type) {
 
 int16_t I16(const uint8_t* at) {
   return static_cast<int16_t>(GetLe16(at));
-}
-
-// The soul-form spells that carry their own target list.
-bool CarriesTargetList(int32_t skillId) {
-  switch (skillId) {
-    case 2011:
-    case 2013:
-    case 2014:
-    case 2015:
-    case 2017:
-    case 3011:
-    case 3013:
-    case 3015:
-    case 3017:
-      return true;
-    default:
-      return false;
-  }
 }
 
 }  // namespace
@@ -112,7 +96,7 @@ bool OnOwnSpell(MyStage& stage, const uint8_t* record, size_t size) {
   echo.effectB = I16(record + at::kEffectB);
   echo.procFlag1 = record[at::kProcFlag1];
   echo.procFlag2 = record[at::kProcFlag2];
-  if (CarriesTargetList(echo.skillId)) {
+  if (CarriesSkillTargetList(echo.skillId)) {
     echo.targetKind = record[at::kTargetMode];
     for (size_t i = 0; i < echo.targetIds.size(); ++i)
       echo.targetIds[i] = I16(record + at::kTargetEntries + 2 * i);
@@ -126,7 +110,7 @@ bool OnOwnSpell(MyStage& stage, const uint8_t* record, size_t size) {
       echo.targetKind = 0;
       echo.targetIds[0] = -1;
     } else if (player >= 0) {
-      echo.targetKind = stage.CanAttackPlayer() ? 4 : 1;
+      echo.targetKind = CanAttackPlayer(stage) ? 4 : 1;
       echo.targetIds[0] = player;
     } else if (monster >= 0) {
       echo.targetKind = 2;
