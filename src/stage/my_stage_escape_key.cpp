@@ -68,9 +68,7 @@ void EmptyStatic(CGUIDialog& dialog, uint32_t id) {
 
 void EmptySlot(CGUIDialog& dialog, uint32_t id) {
   if (CGUISlot* slot = dialog.GetSlot(id)) {
-    slot->content[0] = 0xFFFFFFFFu;
-    slot->content[1] = 0xFFFFFFFFu;
-    slot->content[2] = 0xFFFFFFFFu;
+    slot->SetContent(-1, -1, -1);
   }
 }
 
@@ -361,8 +359,8 @@ bool MyStage::ProcessEscapeKey(jObject_MyPlayer& player) {
     EmptySlot(*pick, 75042);
     for (uint32_t id = 75045; id <= 75048; ++id) {
       if (CGUISlot* slot = pick->GetSlot(id)) {
-        slot->content[1] = 0xFFFFFFFFu;
-        slot->content[2] = 0xFFFFFFFFu;
+        slot->SourceList = -1;
+        slot->SourceIndex = -1;
       }
     }
     pick->Refresh();

@@ -130,7 +130,7 @@ void MyStage::OnLButtonUp(ChapterWindow window, uint32_t message, uint32_t wpara
         bar->GetControl(static_cast<uint32_t>(BuffDeleteControlId), kGuiSlot));
     const Rect screen{0, 0, GetScreenWidth(), GetScreenHeight()};
     if (slot != nullptr && TestObjectBoxes(screen, BuffDeleteButton.get(), fx, fy)) {
-      CancelBuffByIcon(static_cast<int32_t>(slot->content[1]));
+      CancelBuffByIcon(slot->ContentId);
       BuffDeletePressed = 0;
       BuffDeleteControlId = 0;
     }

@@ -205,7 +205,7 @@ void MyStage::ToggleSkillFromBar(int32_t controlId) {
   int32_t skillId = 0;
   if (const CGUIDialog* bar = FindDialog(kToggleBar))
     if (const CGUISlot* icon = bar->GetSlot(static_cast<uint32_t>(controlId)))
-      skillId = static_cast<int32_t>(icon->content[2]);
+      skillId = icon->ContentId;
   const int32_t selected = g_pMyInfoState != nullptr ? g_pMyInfoState->selectedSkillId() : 0;
   ToggleFromClick = skillId == selected && SlotClickPending == 1 ? 1 : 0;
   ToggleSkillById(skillId);
@@ -261,7 +261,7 @@ void MyStage::ShowBuffDeleteButton(int32_t controlId, int32_t x, int32_t y) {
   if (controlId > 0) BuffDeleteControlId = controlId;
   if (const CGUIDialog* bar = FindDialog(kBuffBar))
     if (const CGUISlot* icon = bar->GetSlot(static_cast<uint32_t>(controlId))) {
-      const auto id = static_cast<int32_t>(icon->content[2]);
+      const int32_t id = icon->ContentId;
       if (!IsCancellableBuff(id) || GetSkillTable().Find(id) == nullptr) return;
     }
   // Both are loaded aside first: the shown button draws from the pair it was made with, so a
