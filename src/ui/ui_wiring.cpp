@@ -12,6 +12,15 @@
 #include "ui/inventory/inven_list_box_adapter.h"
 #include "ui/inventory/pocket_extension_adapter.h"
 #include "ui/quick_slot_banks.h"
+#include "ui/static/character_hud_cases.h"
+#include "ui/static/equipment_slot_cases.h"
+#include "ui/static/equipment_slot_clicks.h"
+#include "ui/static/message_box_cases.h"
+#include "ui/static/npc_dialog_cases.h"
+#include "ui/static/static_case_table.h"
+#include "ui/static/static_content_adapter.h"
+#include "ui/static/static_content_state.h"
+#include "ui/static/static_mouse_cases.h"
 #include "ui/ui_state.h"
 
 namespace vaelmoor {
@@ -36,6 +45,22 @@ void InstallUi() {
   static MenuLauncherCase menu_launcher;
   for (uint32_t id = MenuLauncherCase::kFirstId; id <= MenuLauncherCase::kLastId; ++id)
     GetGuiEventTable().cases.Register(id, menu_launcher);
+
+  static StaticContentAdapter static_content;
+  SetStaticContentPort(&static_content);
+  StaticCaseTable& statics = GetStaticCaseTable();
+  static CharacterHudCases hud_cases;
+  hud_cases.Register(statics);
+  static EquipmentSlotCases equipment_slots;
+  equipment_slots.Register(statics);
+  static NpcDialogCases npc_dialog;
+  npc_dialog.Register(statics);
+  static MessageBoxCases message_boxes;
+  message_boxes.Register(statics);
+  static StaticMouseCases mouse_cases;
+  mouse_cases.Register(statics);
+  static EquipmentSlotClicks equipment_clicks;
+  equipment_clicks.Register(statics);
 }
 
 void ResetUiState() {
@@ -43,6 +68,7 @@ void ResetUiState() {
   ReleaseGameDialogs();
   ChatLayoutScreenWidth = 0;
   GetUiState() = {};
+  GetStaticContentState() = {};
 }
 
 }  // namespace vaelmoor

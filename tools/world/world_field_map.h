@@ -48,6 +48,10 @@ inline constexpr Canvas::Colour kFieldMonsterColour{150, 40, 160, 255};
 inline constexpr int16_t kFieldMonsterAttackEffect = 3009;
 // The line the NPC's chat script answers with.
 inline constexpr const char* kFieldNpcChatLine = "Mind the moor after dark.";
+// The line the guide says when the player talks to it (its "npcsay" hands it to NPC_SAY, the
+// script function that puts an NPC's words into its dialog).
+inline constexpr const char* kFieldNpcSayLine =
+    "Welcome to the moor, walker. Rest before you roam.";
 
 // The project's file name without folder ("t1_s1.prj"), the key of its environment record.
 std::string FieldProjectName(const WorldSettings& settings = GetWorldSettings());

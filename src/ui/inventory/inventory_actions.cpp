@@ -26,10 +26,6 @@ InventoryState& Inventory() {
   return GetUiState().inventory;
 }
 
-MyInfoState* OwnState() {
-  return g_pMyInfoState;
-}
-
 ItemData BagRecord(int32_t container, int32_t cell) {
   ItemData out{};
   if (const MyInfoState* state = OwnState()) state->GetItemRecord(out, container, cell);

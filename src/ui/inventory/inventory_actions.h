@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "gamedata/item_data.h"
+#include "ui/static/static_drawing.h"  // OwnState
 
 namespace vaelmoor {
 
@@ -15,8 +16,6 @@ struct TradeMark;
 // The small steps every inventory rule is made of: reading a record, the refusal forms, the
 // interface sounds, the tab switch and the send. Main thread.
 InventoryState& Inventory();
-// The own state, or null before the stage made it.
-MyInfoState* OwnState();
 
 // The one checked read of a record: (container 0-5, cell) through the own state's copy; an
 // empty record (item id 0) for any other place or without a state.
