@@ -9,6 +9,8 @@
 #include "ui/events/dialog_close_case.h"
 #include "ui/events/gui_event_table.h"
 #include "ui/events/menu_launcher_case.h"
+#include "ui/events/npc_quest_conversation_case.h"
+#include "ui/events/quest_talk_state.h"
 #include "ui/quick_slot_banks.h"
 #include "ui/ui_state.h"
 
@@ -30,6 +32,8 @@ void InstallUi() {
   static MenuLauncherCase menu_launcher;
   for (uint32_t id = MenuLauncherCase::kFirstId; id <= MenuLauncherCase::kLastId; ++id)
     GetGuiEventTable().cases.Register(id, menu_launcher);
+  static NpcQuestConversationCase quest_conversation;
+  GetGuiEventTable().RegisterQuestButtons(quest_conversation);
 }
 
 void ResetUiState() {
@@ -37,6 +41,7 @@ void ResetUiState() {
   ReleaseGameDialogs();
   ChatLayoutScreenWidth = 0;
   GetUiState() = {};
+  GetQuestTalkState() = {};
 }
 
 }  // namespace vaelmoor
