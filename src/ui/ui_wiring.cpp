@@ -10,6 +10,8 @@
 #include "ui/events/gui_event_table.h"
 #include "ui/events/menu_launcher_case.h"
 #include "ui/events/npc_quest_conversation_case.h"
+#include "ui/events/npc_warp_case.h"
+#include "ui/events/npc_warp_state.h"
 #include "ui/events/quest_talk_state.h"
 #include "ui/quick_slot_banks.h"
 #include "ui/ui_state.h"
@@ -34,6 +36,8 @@ void InstallUi() {
     GetGuiEventTable().cases.Register(id, menu_launcher);
   static NpcQuestConversationCase quest_conversation;
   GetGuiEventTable().RegisterQuestButtons(quest_conversation);
+  static NpcWarpCase npc_warps;
+  for (uint32_t id : NpcWarpCase::kIds) GetGuiEventTable().cases.Register(id, npc_warps);
 }
 
 void ResetUiState() {
@@ -42,6 +46,7 @@ void ResetUiState() {
   ChatLayoutScreenWidth = 0;
   GetUiState() = {};
   GetQuestTalkState() = {};
+  GetNpcWarpState() = {};
 }
 
 }  // namespace vaelmoor

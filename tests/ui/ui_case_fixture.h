@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -66,7 +67,29 @@ class UiCaseTest : public ScriptingTest {
     SendSerial = 5;  // nothing goes out while the serial is the first one
   }
   // The field messages sent so far (since the last call), wrappers opened.
-  std::vector<std::vector<uint8_t>> Sent() { return SentBeforeMarker(server_); }
+  // The field messages sent since the last call: a header-only marker 947 goes out and the
+  // messages between the previous marker and this one come back.
+  std::vector<std::vector<uint8_t>> Sent() {
+    GetFieldServer().SendMsg947();
+    ++markers_;
+    for (int i = 0; i < 600; ++i) {
+      const auto all = SplitClientStream(server_.received());
+      std::vector<std::vector<uint8_t>> since;
+      size_t markers = 0;
+      for (const auto& m : all) {
+        if (m.size() == 12 && GetLe16(m.data() + 2) == 947) {
+          ++markers;
+          if (markers == markers_) return since;
+          since.clear();
+          continue;
+        }
+        since.push_back(m);
+      }
+      SleepMs(5);
+    }
+    ADD_FAILURE() << "the marker never arrived";
+    return {};
+  }
   static uint16_t Type(const std::vector<uint8_t>& m) { return GetLe16(m.data() + 2); }
 
   // A click on a control as the toolkit reports it.
@@ -91,6 +114,7 @@ class UiCaseTest : public ScriptingTest {
   RecordingTextDevice text_device_;
   std::unique_ptr<CTextRenderer> renderer_;
   LoopbackServer server_;
+  size_t markers_ = 0;
 };
 
 }  // namespace vaelmoor::test
