@@ -10,6 +10,7 @@
 #include "ui/events/gui_event_table.h"
 #include "ui/events/menu_launcher_case.h"
 #include "ui/events/npc_quest_conversation_case.h"
+#include "ui/events/npc_shop_tab_case.h"
 #include "ui/events/npc_warp_case.h"
 #include "ui/events/npc_warp_state.h"
 #include "ui/events/quest_talk_state.h"
@@ -38,6 +39,8 @@ void InstallUi() {
   GetGuiEventTable().RegisterQuestButtons(quest_conversation);
   static NpcWarpCase npc_warps;
   for (uint32_t id : NpcWarpCase::kIds) GetGuiEventTable().cases.Register(id, npc_warps);
+  static NpcShopTabCase shop_tabs;
+  for (uint32_t id : NpcShopTabCase::kIds) GetGuiEventTable().cases.Register(id, shop_tabs);
 }
 
 void ResetUiState() {
