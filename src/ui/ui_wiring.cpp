@@ -13,6 +13,8 @@
 #include "ui/events/npc_shop_tab_case.h"
 #include "ui/events/npc_warp_case.h"
 #include "ui/events/npc_warp_state.h"
+#include "ui/events/number_entry_case.h"
+#include "ui/events/number_entry_state.h"
 #include "ui/events/quest_talk_state.h"
 #include "ui/quick_slot_banks.h"
 #include "ui/ui_state.h"
@@ -41,6 +43,8 @@ void InstallUi() {
   for (uint32_t id : NpcWarpCase::kIds) GetGuiEventTable().cases.Register(id, npc_warps);
   static NpcShopTabCase shop_tabs;
   for (uint32_t id : NpcShopTabCase::kIds) GetGuiEventTable().cases.Register(id, shop_tabs);
+  static NumberEntryCase number_entry;
+  for (uint32_t id : NumberEntryCase::kIds) GetGuiEventTable().cases.Register(id, number_entry);
 }
 
 void ResetUiState() {
@@ -50,6 +54,7 @@ void ResetUiState() {
   GetUiState() = {};
   GetQuestTalkState() = {};
   GetNpcWarpState() = {};
+  GetNumberEntryState() = {};
 }
 
 }  // namespace vaelmoor
