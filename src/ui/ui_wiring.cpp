@@ -1,11 +1,15 @@
 #include "ui/ui_wiring.h"
 
 #include "ui/chat_dialogs.h"
+#include "ui/dialogs/chat_tab_adapter.h"
+#include "ui/dialogs/chat_window.h"
 #include "ui/dialogs/chat_window_adapter.h"
 #include "ui/dialogs/game_dialog_table.h"
 #include "ui/dialogs/input_popup_adapter.h"
+#include "ui/dialogs/quest_alarm_list_adapter.h"
 #include "ui/dialogs/relayout_sprites_adapter.h"
 #include "ui/dialogs/select_dialog_adapter.h"
+#include "ui/events/chat_shop_controls_case.h"
 #include "ui/events/dialog_close_case.h"
 #include "ui/events/gui_event_table.h"
 #include "ui/events/menu_launcher_case.h"
@@ -31,6 +35,10 @@ void InstallUi() {
   SetRelayoutHudPort(&relayout_sprites);
   static InputPopupAdapter input_popup;
   SetInputPopupPort(&input_popup);
+  static ChatTabAdapter chat_tab;
+  SetChatTabPort(&chat_tab);
+  static QuestAlarmListAdapter quest_alarm_list;
+  SetQuestAlarmListPort(&quest_alarm_list);
 
   static DialogCloseCase close_case;
   for (uint32_t id : DialogCloseCase::kIds) GetGuiEventTable().cases.Register(id, close_case);
@@ -43,6 +51,9 @@ void InstallUi() {
   for (uint32_t id : NpcWarpCase::kIds) GetGuiEventTable().cases.Register(id, npc_warps);
   static NpcShopTabCase shop_tabs;
   for (uint32_t id : NpcShopTabCase::kIds) GetGuiEventTable().cases.Register(id, shop_tabs);
+  static ChatShopControlsCase chat_shop_controls;
+  for (uint32_t id : ChatShopControlsCase::kIds)
+    GetGuiEventTable().cases.Register(id, chat_shop_controls);
   static NumberEntryCase number_entry;
   for (uint32_t id : NumberEntryCase::kIds) GetGuiEventTable().cases.Register(id, number_entry);
 }
@@ -55,6 +66,7 @@ void ResetUiState() {
   GetQuestTalkState() = {};
   GetNpcWarpState() = {};
   GetNumberEntryState() = {};
+  ActiveChatWindow().ResetFade();
 }
 
 }  // namespace vaelmoor
