@@ -20,6 +20,8 @@
 #include "ui/events/number_entry_case.h"
 #include "ui/events/number_entry_state.h"
 #include "ui/events/quest_talk_state.h"
+#include "ui/events/quest_window_case.h"
+#include "ui/events/quest_window_state.h"
 #include "ui/quick_slot_banks.h"
 #include "ui/ui_state.h"
 
@@ -54,6 +56,8 @@ void InstallUi() {
   static ChatShopControlsCase chat_shop_controls;
   for (uint32_t id : ChatShopControlsCase::kIds)
     GetGuiEventTable().cases.Register(id, chat_shop_controls);
+  static QuestWindowCase quest_windows;
+  for (uint32_t id : QuestWindowCase::kIds) GetGuiEventTable().cases.Register(id, quest_windows);
   static NumberEntryCase number_entry;
   for (uint32_t id : NumberEntryCase::kIds) GetGuiEventTable().cases.Register(id, number_entry);
 }
@@ -66,6 +70,7 @@ void ResetUiState() {
   GetQuestTalkState() = {};
   GetNpcWarpState() = {};
   GetNumberEntryState() = {};
+  GetQuestWindowState() = {};
   ActiveChatWindow().ResetFade();
 }
 
