@@ -12,6 +12,7 @@
 #include "ui/events/chat_shop_controls_case.h"
 #include "ui/events/dialog_close_case.h"
 #include "ui/events/gui_event_table.h"
+#include "ui/events/inventory_window_case.h"
 #include "ui/events/menu_launcher_case.h"
 #include "ui/events/npc_quest_conversation_case.h"
 #include "ui/events/npc_shop_tab_case.h"
@@ -22,6 +23,7 @@
 #include "ui/events/quest_talk_state.h"
 #include "ui/events/quest_window_case.h"
 #include "ui/events/quest_window_state.h"
+#include "ui/events/store_money_case.h"
 #include "ui/quick_slot_banks.h"
 #include "ui/ui_state.h"
 
@@ -58,6 +60,11 @@ void InstallUi() {
     GetGuiEventTable().cases.Register(id, chat_shop_controls);
   static QuestWindowCase quest_windows;
   for (uint32_t id : QuestWindowCase::kIds) GetGuiEventTable().cases.Register(id, quest_windows);
+  static StoreMoneyCase store_money;
+  for (uint32_t id : StoreMoneyCase::kIds) GetGuiEventTable().cases.Register(id, store_money);
+  static InventoryWindowCase inventory_window;
+  for (uint32_t id : InventoryWindowCase::kIds)
+    GetGuiEventTable().cases.Register(id, inventory_window);
   static NumberEntryCase number_entry;
   for (uint32_t id : NumberEntryCase::kIds) GetGuiEventTable().cases.Register(id, number_entry);
 }
