@@ -52,6 +52,7 @@
 #include "ui/chat_dialogs.h"
 #include "ui/dialogs/game_dialog_table.h"
 #include "ui/dialogs/gui_sprite_table.h"
+#include "ui/dialogs/quest_sprite_array.h"
 #include "world/map_data.h"
 #include "world/map_environment.h"
 #include "world/map_view.h"
@@ -282,7 +283,7 @@ TEST_F(WorldDataTest, InterfaceSpritesResolveAndRead) {
 // so that no load of a dialog build reports a missing file.
 TEST(WorldDataNames, TheWorldHoldsEveryDialogPicture) {
   const std::vector<std::string>& names = InterfaceSpriteNames();
-  for (auto list : {SystemDialogSpriteFiles(), GameDialogSpriteFiles()})
+  for (auto list : {SystemDialogSpriteFiles(), GameDialogSpriteFiles(), QuestSpriteFiles()})
     for (const GuiSpriteFile& row : list)
       EXPECT_NE(std::find(names.begin(), names.end(), Utf16ToUtf8(row.file)), names.end())
           << Utf16ToUtf8(row.file);
