@@ -32,6 +32,24 @@ struct ActionMsg {
   std::array<uint8_t, N> bytes{};
 };
 
+// The soul-form spells whose reports carry their own target list.
+inline bool CarriesSkillTargetList(int32_t skillId) {
+  switch (skillId) {
+    case 2011:
+    case 2013:
+    case 2014:
+    case 2015:
+    case 2017:
+    case 3011:
+    case 3013:
+    case 3015:
+    case 3017:
+      return true;
+    default:
+      return false;
+  }
+}
+
 // The own guild id plus 1 (A + 1).
 inline uint32_t ReportWarValue() {
   return static_cast<uint32_t>(GetPlayerOwnStatePort().MyGuildId() + 1);

@@ -211,6 +211,9 @@ void jObject_MyPlayer::RunMotionHandler() {
     case 30:
       UpdateSkillMotion30();
       break;
+    case 17:
+      UpdateSpellMotion17();
+      break;
     default:
       // The skill, run, jump, rest and knock-back motions come with their own handlers.
       break;

@@ -163,6 +163,31 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   void StartOwnAttackEcho(uint8_t handShot, int16_t playerId, int16_t monsterId, int32_t step,
                           int32_t reportedSkillId, uint16_t actionStep, int16_t effectA,
                           int16_t effectB, uint8_t skillState);
+  // The echo of the own PlayerSpell: the spell counter (phase 1 spell, 2 spell with a move, 3
+  // rest, 0 none), the targets the handler derived, the effect kinds and the spell; then the
+  // motion of the phase. Ignored while dead (motion 20).
+  struct OwnSpellEcho {
+    int32_t phase = 0;
+    int32_t skillDamage = 0;
+    int32_t valueA = 0;   // offset 64 of the message
+    int32_t valueB = -1;  // offset 60
+    double x = 0.0;
+    double y = 0.0;
+    uint8_t targetKind = 0;
+    std::array<int16_t, kLinkedIds> targetIds{-1, -1, -1, -1, -1, -1};
+    uint16_t counterState = 0;
+    int16_t effectA = 0;
+    int16_t effectB = 0;
+    int32_t skillId = 0;
+    int8_t skillLevel = 1;
+    uint8_t procFlag1 = 0;
+    uint8_t procFlag2 = 0;
+  };
+  void StartOwnSpellEcho(const OwnSpellEcho& echo);
+  // Motion 17, the spell with counter 1: at the end of its animation the spell finishes (the
+  // counter, the relay kind, the targets, the count, the skill and both kinds cleared; then the
+  // move motion), for a soul-form spell only once the charge countdown is 0.
+  void UpdateSpellMotion17();
   // Countdown the frame update lowers; the charged skills wait on it at the end of the wind-up.
   int32_t m_nChargeFrames = 0;
   int32_t m_nSkillRepeats = 0;  // passes left of a repeating follow-through
@@ -514,6 +539,9 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   // own character; the skill cases only read them.
   int8_t m_byToggleState = 0;
   uint8_t m_bySkill33403State = 0;
+  // The group-5 stances' and the group-6 auras' own state bytes (field messages 779 and 842).
+  uint8_t m_byAuraOn779 = 0;
+  uint8_t m_byAuraOn842 = 0;
   void SetLastHitSkill(int32_t skillId, uint8_t level) {
     m_lastHitSkillId = skillId;
     m_lastHitSkillLevel = level;

@@ -24,23 +24,6 @@ constexpr uint16_t kPlayerSpell = 46;
 constexpr uint16_t kPlayerDead = 47;
 constexpr uint16_t kPlayerSkill = 49;
 
-bool IsListedAreaSkill(int32_t id) {
-  switch (id) {
-    case 2011:
-    case 2013:
-    case 2014:
-    case 2015:
-    case 2017:
-    case 3011:
-    case 3013:
-    case 3015:
-    case 3017:
-      return true;
-    default:
-      return false;
-  }
-}
-
 // The player and monster target words of PlayerAttack and PlayerSpell.
 void TargetWords(uint8_t kind, int16_t first, uint16_t* player, uint16_t* monster) {
   *player = kind == 1 ? static_cast<uint16_t>(first) : kind == 2 ? 65535 : 0;
@@ -194,7 +177,7 @@ void jObject_MyPlayer::SendSpellReport() {
   } else {
     ActionMsg<72> m(kPlayerSpell, SendSerial.load());
     m_bSpellFlag = 0;
-    const bool area = IsListedAreaSkill(m_nUseSkillId);
+    const bool area = CarriesSkillTargetList(m_nUseSkillId);
     uint16_t player = 65535;
     uint16_t monster = 65535;
     if (!area) {

@@ -7,6 +7,7 @@
 #include "gui/gui_static.h"
 #include "skills/job_line_steps.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_combat.h"
 #include "stage/stage_item_rules.h"
 #include "state/own_combat.h"
 #include "state/own_pockets.h"
@@ -134,7 +135,7 @@ void GameMasterForm(SkillCase& c) {
     return;
   }
   // Two place tests that no place passes both of: every use during a player fight is refused.
-  if (c.stage.PlayerCombatOn != 0 || c.stage.PlayerCombatPending != 0) {
+  if (c.stage.Combat().PlayerCombatOn != 0 || c.stage.Combat().PlayerCombatPending != 0) {
     SkillNotice(1065057, 0, 255, 0, 1000);
     return;
   }

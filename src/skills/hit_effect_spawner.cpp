@@ -12,6 +12,8 @@
 #include "platform/crt_random.h"
 #include "resources/resource_id_maps.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_combat.h"
+#include "stage/my_stage_spawning.h"
 #include "world/map_view.h"
 #include "world/scene_project.h"
 
@@ -183,8 +185,8 @@ jObject_Effect* TakeEffect(MyStage& stage, int32_t kind, int32_t x, int32_t y, i
                            uint8_t soulForm) {
   jSprite* sprite = LoadEffectSprite(kind);
   if (sprite == nullptr) return nullptr;
-  return stage.CreateEffectObject(sprite, GetEffectSprite(kind), kind, 0, static_cast<double>(x),
-                                  static_cast<double>(y), soulForm, static_cast<int8_t>(direction));
+  return CreateEffectObject(stage, sprite, GetEffectSprite(kind), kind, 0, static_cast<double>(x),
+                            static_cast<double>(y), soulForm, static_cast<int8_t>(direction));
 }
 
 // The owner's chaos war team (its war side byte): the local player's for the own id, else that
@@ -215,7 +217,7 @@ jObject_Effect* HitEffectSpawner::SpawnHitEffect(MyStage& stage, int32_t ownerId
                                                  int32_t x, int32_t y, int32_t direction,
                                                  uint8_t drawLayer, uint8_t soulForm,
                                                  uint8_t playSound) {
-  if (!MapShown() || kind == 0 || stage.EffectsHidden != 0) return nullptr;
+  if (!MapShown() || kind == 0 || stage.Combat().EffectsHidden != 0) return nullptr;
   const Listener listener = ListenerAt(stage, x, y);
   if (!((kind >= 2001 && kind <= 3000) || (kind >= 178 && kind <= 181))) return nullptr;
   jObject_Effect* effect = TakeEffect(stage, kind, x, y, direction, soulForm);

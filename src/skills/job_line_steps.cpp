@@ -7,6 +7,7 @@
 #include "skills/dialog_rules_port.h"
 #include "stage/basic_attack.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_map_rule_functions.h"
 #include "stage/target_test_port.h"
 #include "tables/string_tbl.h"
 
@@ -105,7 +106,7 @@ void SetPendingSkill(SkillCase& c, int16_t step, int16_t kindA, int16_t kindB, u
 }
 
 bool PlayersMayBeFought(const SkillCase& c) {
-  return c.stage.CanAttackPlayer();
+  return CanAttackPlayer(c.stage);
 }
 
 void SplitTest(SkillCase& c, int32_t range, int32_t count, int32_t a, int32_t b, int32_t modeP,

@@ -1,6 +1,7 @@
 #include "skills/line_strike.h"
 
 #include "stage/my_stage.h"
+#include "stage/my_stage_combat.h"
 #include "stage/stage_item_rules.h"
 #include "stage/target_test_port.h"
 #include "state/own_combat.h"
@@ -131,7 +132,7 @@ bool RunLineStrike(SkillCase& c, const LineStrikeRow& row) {
   jObject_MyPlayer& p = c.player;
   if (row.cooldown && Cooldown(c.skill) > 0) return false;
   if (!PassesJobTest(c, row.job)) return false;
-  if (row.fastRun) c.stage.FastRun = 1;
+  if (row.fastRun) c.stage.Combat().FastRun = 1;
   int32_t weaponClass = 0;
   const bool classed = row.weaponClass != Row::Class::kNone;
   if (row.readinessFirst) {

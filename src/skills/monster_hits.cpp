@@ -22,6 +22,7 @@
 #include "skills/hit_messages.h"
 #include "skills/skills_state.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_map_rule_functions.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
 #include "tables/string_tbl.h"
@@ -176,7 +177,7 @@ bool MonsterHits::Scan(jObject_Effect& effect, double startX) {
   if (g_pProject == nullptr || g_pMyStage == nullptr) return true;
   const uint8_t target = effect.targetKind;
   const bool gate =
-      target == 0 || target == 2 || target == 4 || (target == 1 && g_pMyStage->CanAttackPlayer());
+      target == 0 || target == 2 || target == 4 || (target == 1 && CanAttackPlayer(*g_pMyStage));
   if (!gate || FieldEventState == 1 || FieldEventState == 2) return true;
   if (effect.skillId == 32508 && F::Counter(effect) > 360) return false;
 

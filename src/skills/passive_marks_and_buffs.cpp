@@ -9,6 +9,7 @@
 #include "gui/gui_minor_controls.h"
 #include "skills/job_line_steps.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_buff_bars_data.h"
 #include "world/map_view.h"
 #include "world/scene_project.h"
 
@@ -41,7 +42,7 @@ void PassiveMark(SkillCase& c) {
   for (uint32_t id = kFirstPassiveSlot; id <= kLastPassiveSlot; ++id) {
     const CGUISlot* slot = panel->GetSlot(id);
     if (slot == nullptr || static_cast<int32_t>(slot->content[1]) != c.id()) continue;
-    c.stage.ToggleSkillFromBar(static_cast<int32_t>(id));
+    ToggleSkillFromBar(c.stage, static_cast<int32_t>(id));
     return;
   }
 }
@@ -97,8 +98,8 @@ void TimedBuff(SkillCase& c) {
     SetActionValue(p, 0);
     p.SetPendingAction(c.id(), c.level());
   }
-  c.stage.AddSkillBuffIcon(c.id(), BuffTicks(c.skill));
-  c.stage.AddBuffIcon(c.id(), BuffTicks(c.skill));
+  AddSkillBuffIcon(c.stage, c.id(), BuffTicks(c.skill));
+  AddBuffIcon(c.stage, c.id(), BuffTicks(c.skill));
 }
 
 // Group 5 refuses its buffs in mode code 1 (texts by line).

@@ -11,6 +11,7 @@
 #include "skills/hit_bookkeeping.h"
 #include "skills/skills_state.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_map_rule_functions.h"
 #include "stage/stage_event_port.h"
 #include "stage/stage_state.h"
 #include "world/object_hit_tests.h"
@@ -155,13 +156,13 @@ PlayerScanResult PlayerScans::Run(jObject_Effect& effect, bool& mayHitLocal) {
   const bool blocked = OnBattleMap() && GetEventGamesPort().BattleMapState() == 3 &&
                        own->GetModeCode() == 6 &&
                        (own->m_battleBytes[0] == 3 || own->m_battleBytes[0] == 4);
-  if (war.PvpExposed == 0 && !g_pMyStage->CanAttackPlayer()) return PlayerScanResult::kSkipped;
+  if (war.PvpExposed == 0 && !CanAttackPlayer(*g_pMyStage)) return PlayerScanResult::kSkipped;
   const uint8_t target = effect.targetKind;
   const bool seeks_players =
-      target == 0 || target == 1 || target == 4 || (target == 2 && g_pMyStage->CanAttackPlayer());
+      target == 0 || target == 1 || target == 4 || (target == 2 && CanAttackPlayer(*g_pMyStage));
   if (!(own->m_pvpBusy == 0 && !blocked && seeks_players)) return PlayerScanResult::kSkipped;
 
-  if (!g_pMyStage->CanAttackPlayer()) {
+  if (!CanAttackPlayer(*g_pMyStage)) {
     // Flag mode: only a flagged owner may strike, and no other player is scanned.
     const jObject_Player* owner = OwnerPlayer(effect);
     mayHitLocal =

@@ -27,6 +27,7 @@
 #include "skills/skill_value.h"
 #include "skills/skills_state.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_map_rule_functions.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
@@ -209,7 +210,7 @@ void GuardPath(jObject_Effect& effect, jObject_MyPlayer& own, MyInfoState& info)
                                        info.Character().level, effect.casterLevel, false);
   base = static_cast<int32_t>(info.GetActiveSkillRate(0) * base);
   base = HitDamage::Spread(base);
-  if (g_pMyStage->CanAttackPlayer()) base -= GetSkillsState().PvpDamageReduction;
+  if (CanAttackPlayer(*g_pMyStage)) base -= GetSkillsState().PvpDamageReduction;
   base = KindShare(effect, base);
   if (base < 1) base = 1;
   own.m_guardedDamage = OnBattleMap() ? -1 : base;
@@ -233,7 +234,7 @@ void NormalPath(jObject_Effect& effect, jObject_MyPlayer& own, MyInfoState& info
   int32_t base = HitDamage::Base(F::Power(effect), info.GetValueForMonsters(),
                                  info.Character().level, effect.casterLevel, true);
   base = static_cast<int32_t>(base * info.GetActiveSkillRate(1));
-  if (g_pMyStage->CanAttackPlayer()) base -= GetSkillsState().PvpDamageReduction;
+  if (CanAttackPlayer(*g_pMyStage)) base -= GetSkillsState().PvpDamageReduction;
   if (base >= 0) base = HitDamage::Spread(base);
   base = KindShare(effect, base);
   if (effect.typeId < 8000 || effect.typeId > 8999)

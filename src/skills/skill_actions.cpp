@@ -8,6 +8,7 @@
 #include "skills/job_line_steps.h"
 #include "skills/skills_state.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_combat.h"
 #include "stage/stage_state.h"
 #include "state/own_stats.h"
 
@@ -143,7 +144,7 @@ bool TogglePasses(SkillCase& c, bool& ownJob) {
     if (resetsState) SkillActState(c.player) = 0;
     return false;
   }
-  if (c.stage.PlayerCombatOn != 0 || c.stage.PlayerCombatPending != 0) {
+  if (c.stage.Combat().PlayerCombatOn != 0 || c.stage.Combat().PlayerCombatPending != 0) {
     SkillNotice(1065057, 0, kG, 0, 1000);
     return false;
   }

@@ -73,6 +73,14 @@ inline int8_t JobLineByte(const MyInfoState& info) {
 inline int8_t JobGradeByte(const MyInfoState& info) {
   return static_cast<int8_t>(info.Character().profileByte3);
 }
+// The job-line bytes the skills of groups 5 and 6 compare: the one byte of the character record
+// after the grade that the skill code reads serves both groups.
+inline int8_t JobLine2Byte(const MyInfoState& info) {
+  return static_cast<int8_t>(info.Character().profileByte4);
+}
+inline int8_t JobLine3Byte(const MyInfoState& info) {
+  return static_cast<int8_t>(info.Character().profileByte4);
+}
 // The charges a field message granted (0..3) and their skill.
 inline int32_t GrantedCharges(MyInfoState& info) {
   return info.skillChargeCount();

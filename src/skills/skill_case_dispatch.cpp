@@ -3,12 +3,13 @@
 #include "skills/skill_case_frame.h"
 #include "skills/skill_cases.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_combat.h"
 
 namespace vaelmoor {
 
 void PerformSkillCase(SkillCaseFrame& frame) {
   SkillCase c{frame.stage, frame.player, frame.info,
-              frame.skill, frame.record, frame.stage.m_nSkillDamage};
+              frame.skill, frame.record, frame.stage.Combat().m_nSkillDamage};
   c.tab = frame.tab;
   c.index = frame.index;
   c.rollA = frame.rollA;
@@ -16,7 +17,7 @@ void PerformSkillCase(SkillCaseFrame& frame) {
   c.mainWeaponFits = frame.bMainWeaponFits;
   c.subWeaponFits = frame.bSubWeaponFits;
   RunSkillCase(c);
-  if (c.performed) frame.stage.m_bSkillPerformed = true;
+  if (c.performed) frame.stage.Combat().m_bSkillPerformed = true;
   frame.quietEnd = c.quietEnd;
 }
 

@@ -2,6 +2,8 @@
 
 #include "skills/basic_skills.h"
 #include "skills/field_request_skills.h"
+#include "skills/group5_skills.h"
+#include "skills/group6_skills.h"
 #include "skills/job_line_31_skills.h"
 #include "skills/job_line_33_skills.h"
 #include "skills/job_lines_31_32_skills.h"
@@ -21,7 +23,8 @@ bool RunSkillCase(SkillCase& c) {
          PerformSkillAction(c) || PerformBasicSkill(c) || PerformMusaSkill(c) ||
          PerformPassiveOrBuff(c) || PerformGroupFourSkill(c) || PerformSharedLineSkill(c) ||
          PerformJobLine31Skill(c) || PerformJobLines31And32Skill(c) ||
-         PerformTravelOrStanceSkill(c) || PerformJobLine33Skill(c);
+         PerformTravelOrStanceSkill(c) || PerformJobLine33Skill(c) || PerformGroupFiveSkill(c) ||
+         PerformGroupSixSkill(c);
 }
 
 }  // namespace vaelmoor

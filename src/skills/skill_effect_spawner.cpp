@@ -7,6 +7,8 @@
 #include "resources/resource_id_maps.h"
 #include "skills/skill_effect_sounds.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_combat.h"
+#include "stage/my_stage_spawning.h"
 #include "world/map_view.h"
 #include "world/scene_project.h"
 
@@ -37,8 +39,8 @@ template <typename Caster>
 jObject_Effect* TakeEffect(MyStage& stage, Caster& caster, int32_t kind) {
   jSprite* sprite = LoadEffectSprite(kind);
   if (sprite == nullptr) return nullptr;
-  return stage.CreateEffectObject(sprite, GetEffectSprite(kind), kind, 0, caster.GetX(),
-                                  caster.GetY(), caster.m_soulForm, caster.GetDirection());
+  return CreateEffectObject(stage, sprite, GetEffectSprite(kind), kind, 0, caster.GetX(),
+                            caster.GetY(), caster.m_soulForm, caster.GetDirection());
 }
 
 // The caster's identity and the cast's value, as far as the caster classes hold them.
@@ -54,7 +56,8 @@ void StampCommon(jObject_Effect& effect, const jObject& caster, int32_t value) {
 jObject_Effect* SkillEffectSpawner::SpawnMySkillEffect(MyStage& stage, jObject_MyPlayer* caster,
                                                        int32_t kind, int32_t value, bool playSound,
                                                        bool useSerial, int32_t serial) {
-  if (caster == nullptr || !MapShown() || kind == 0 || stage.EffectsHidden != 0) return nullptr;
+  if (caster == nullptr || !MapShown() || kind == 0 || stage.Combat().EffectsHidden != 0)
+    return nullptr;
   if (!IsSkillEffectKind(kind)) return nullptr;
   jObject_Effect* effect = TakeEffect(stage, *caster, kind);
   if (effect == nullptr) return nullptr;
@@ -71,7 +74,8 @@ jObject_Effect* SkillEffectSpawner::SpawnMySkillEffect(MyStage& stage, jObject_M
 jObject_Effect* SkillEffectSpawner::SpawnPlayerSkillEffect(MyStage& stage, jObject_Player* caster,
                                                            int32_t kind, int32_t value,
                                                            bool playSound) {
-  if (caster == nullptr || !MapShown() || kind == 0 || stage.EffectsHidden != 0) return nullptr;
+  if (caster == nullptr || !MapShown() || kind == 0 || stage.Combat().EffectsHidden != 0)
+    return nullptr;
   if (!IsSkillEffectKind(kind)) return nullptr;
   jObject_Effect* effect = TakeEffect(stage, *caster, kind);
   if (effect == nullptr) return nullptr;

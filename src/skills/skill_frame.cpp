@@ -12,6 +12,7 @@
 #include "skills/skill_case_frame.h"
 #include "skills/skill_gm_lines.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_combat.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
 #include "state/skill_data.h"
@@ -148,7 +149,7 @@ bool SkillFrame::PerformSkill(SkillData& skill, const SkillEntry& record, int32_
 
 bool SkillFrame::PerformSkill(MyStage& stage, SkillData& skill, const SkillEntry& record,
                               int32_t tab, int32_t index, bool commandSummon) {
-  stage.m_bSkillPerformed = false;
+  stage.Combat().m_bSkillPerformed = false;
   if (!WorldLoaded() || stage.LocalPlayer == nullptr || g_pMyInfoState == nullptr) return false;
   jObject_MyPlayer& player = *stage.LocalPlayer;
   if (player.m_stateByte == 35 || player.m_busy > 0) return false;
@@ -202,8 +203,8 @@ bool SkillFrame::PerformSkill(MyStage& stage, SkillData& skill, const SkillEntry
     if (!IsSummonCommandId(id) && HasSkillCase(id)) PerformSkillCase(frame);
   }
 
-  if (!frame.quietEnd) ShowSkillDamageLine(stage.m_nSkillDamage);
-  return stage.m_bSkillPerformed;
+  if (!frame.quietEnd) ShowSkillDamageLine(stage.Combat().m_nSkillDamage);
+  return stage.Combat().m_bSkillPerformed;
 }
 
 bool SkillFrameShadowStage::PerformSkill(int32_t tab, int32_t index) {

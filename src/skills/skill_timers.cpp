@@ -19,6 +19,8 @@
 #include "skills/skills_settings.h"
 #include "skills/skills_state.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_buff_bars_data.h"
+#include "stage/my_stage_map.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
 #include "state/own_skills.h"
@@ -218,8 +220,8 @@ class TimerPass {
     Visit(info_.Skills().skillTab3, {kTab3});
     Visit(info_.Skills().skillTab11, {kTab11});
     Visit(info_.Skills().skillTab12, {kTab12});
-    IconPass(kBuffBar, kBuffIcons, stage_.BuffTimes, true);
-    IconPass(kSkillBuffBar, kSkillBuffIcons, stage_.SkillBuffTimes, false);
+    IconPass(kBuffBar, kBuffIcons, stage_.BuffBarsData().BuffTimes, true);
+    IconPass(kSkillBuffBar, kSkillBuffIcons, stage_.BuffBarsData().SkillBuffTimes, false);
     Visit(info_.Skills().skillTab4, {kTab4});
     if (!IsTransformed(player_)) return;
     Visit(info_.Skills().skillTab5, {kTab5});
@@ -291,8 +293,8 @@ class TimerPass {
     }
     skill.on = 0;
     if (!icons) return;
-    stage_.RemoveSkillBuffIcon(skill.id);
-    stage_.RemoveBuffIcon(skill.id);
+    RemoveSkillBuffIcon(stage_, skill.id);
+    RemoveBuffIcon(stage_, skill.id);
   }
 
   static void Periodic(SkillData& skill, int32_t k) {
@@ -312,7 +314,7 @@ class TimerPass {
         GetEventGamesPort().IsWhisperOfMonsterMap(s.CurrentTheme, s.CurrentStage))
       return;
     if (basicAuraOn_ || areaAuraOn_ || groupFiveAuraOn_) return;
-    if (!IsRunAuraPlace() || info_.GetPreviewItemKind() > 0 || stage_.EventModeByte == 2 ||
+    if (!IsRunAuraPlace() || info_.GetPreviewItemKind() > 0 || stage_.Map().EventModeByte == 2 ||
         OnMap(1, 96) || player_.m_busy > 0)
       return;
     if (skill.on == 0) return;
@@ -334,18 +336,18 @@ class TimerPass {
     }
     info_.Stats().mp = 0;
     skill.on = 0;
-    stage_.RemoveSkillBuffIcon(skill.id);
-    stage_.RemoveBuffIcon(skill.id);
+    RemoveSkillBuffIcon(stage_, skill.id);
+    RemoveBuffIcon(stage_, skill.id);
     DimPassiveIcon(kRunAura);
   }
 
   void DimPassiveIcon(int32_t id) {
     const CGUIDialog* list = FindDialog(kPassiveList);
     if (list == nullptr) return;
-    for (size_t n = 0; n < stage_.AreaBuffAlpha.size(); ++n) {
+    for (size_t n = 0; n < stage_.BuffBarsData().AreaBuffAlpha.size(); ++n) {
       const CGUISlot* slot = list->GetSlot(kPassiveIcons + static_cast<uint32_t>(n));
       if (slot == nullptr || static_cast<int32_t>(slot->content[1]) != id) continue;
-      stage_.AreaBuffAlpha[n] = kRunAuraOffAlpha;
+      stage_.BuffBarsData().AreaBuffAlpha[n] = kRunAuraOffAlpha;
       return;
     }
   }
@@ -370,9 +372,9 @@ class TimerPass {
       const int32_t k = IconReloadsFromValue2(id) ? 2 : IconReloadsFromValue1(id, buffBar) ? 1 : 0;
       if (k == 0) {
         if (buffBar)
-          stage_.RemoveBuffIcon(id);
+          RemoveBuffIcon(stage_, id);
         else
-          stage_.RemoveSkillBuffIcon(id);
+          RemoveSkillBuffIcon(stage_, id);
         return;
       }
       const SkillData* learned = info_.FindSkill(id);

@@ -7,6 +7,7 @@
 #include "skills/combat/own_damage_reporter.h"
 #include "skills/combat/player_relay.h"
 #include "skills/effect_updater.h"
+#include "skills/pet_effect_spawner.h"
 #include "skills/skill_frame.h"
 #include "skills/skill_perform_port.h"
 #include "skills/skill_use.h"
@@ -39,8 +40,10 @@ RelayMessageFunction<&OnRelayPlayerPlace> g_player_place;
 RelayMessageFunction<&OnRelayPlayerDamage> g_player_damage;
 RelayMessageFunction<&OnRelayPlayerAttack> g_player_attack;
 RelayMessageFunction<&OnRelayPlayerSkill> g_player_skill;
+RelayMessageFunction<&OnRelayPlayerSpell> g_player_spell;
 OwnDamageReporter g_own_damage;
 StageTargetTests g_target_tests;
+PetEffectSpawner g_pet_effects;
 
 }  // namespace
 
@@ -54,6 +57,7 @@ void InstallSkills() {
   SetMonsterMessagesPort(&g_monster_messages);
   SetOwnDamagePort(&g_own_damage);
   SetTargetTestPort(&g_target_tests);
+  SetPetEffectPort(&g_pet_effects);
   RelayMessageRegistry& relays = GetRelayMessageRegistry();
   relays.Register(39, g_player_move);
   relays.Register(385, g_player_move);
@@ -67,6 +71,7 @@ void InstallSkills() {
   relays.Register(45, g_player_damage);
   relays.Register(43, g_player_attack);
   relays.Register(49, g_player_skill);
+  relays.Register(46, g_player_spell);
 }
 
 }  // namespace vaelmoor

@@ -3,6 +3,7 @@
 #include "skills/combat/skill_target_tests.h"
 #include "skills/combat/target_slot_fill.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_combat.h"
 #include "stage/nearest_target_hit_tests.h"
 
 namespace vaelmoor {
@@ -57,13 +58,13 @@ bool StageTargetTests::HitTestMonstersSorted(jObject_MyPlayer& player, int32_t r
 bool StageTargetTests::HitTestPlayersSorted(jObject_MyPlayer& player, int32_t range, int32_t count,
                                             int32_t down, int32_t up) {
   return g_pMyStage != nullptr &&
-         g_pMyStage->HitTestNearestPlayers(&player, range, count, down, up) != 0;
+         HitTestNearestPlayers(*g_pMyStage, &player, range, count, down, up) != 0;
 }
 
 bool StageTargetTests::HitTestAllSorted(jObject_MyPlayer& player, int32_t range, int32_t count,
                                         int32_t down, int32_t up) {
   return g_pMyStage != nullptr &&
-         g_pMyStage->HitTestNearestTargets(&player, range, count, down, up) != 0;
+         HitTestNearestTargets(*g_pMyStage, &player, range, count, down, up) != 0;
 }
 
 bool StageTargetTests::SummonHitTestMonsters(jObject_Seance& spirit, int32_t range, int32_t count,

@@ -5,6 +5,7 @@
 
 #include "skills/job_line_steps.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_combat.h"
 #include "state/own_combat.h"
 
 namespace vaelmoor {
@@ -291,7 +292,7 @@ void RunStagedStrike(SkillCase& c, const StagedStrikeRow& row) {
     if (PropertyInventoryRefuses(c) || !ReadyFor(c, row)) return;
     ComputeDamage(c, row);
   } else {
-    if (row.sprint) c.stage.FastRun = 1;
+    if (row.sprint) c.stage.Combat().FastRun = 1;
     ComputeDamage(c, row);
     if (!ReadyFor(c, row)) return;
   }

@@ -17,6 +17,7 @@
 #include "skills/skill_value.h"
 #include "skills/summon_commands.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_combat.h"
 #include "stage/target_test_port.h"
 #include "state/my_info_state.h"
 #include "state/own_combat.h"
@@ -170,7 +171,7 @@ void PerformSummonCommand(SkillCaseFrame& frame, jObject_Seance& spirit) {
   const Command* command = FindCommand(frame.skill.id);
   if (command == nullptr) return;
   SkillCase c{frame.stage, frame.player, frame.info,
-              frame.skill, frame.record, frame.stage.m_nSkillDamage};
+              frame.skill, frame.record, frame.stage.Combat().m_nSkillDamage};
   c.tab = frame.tab;
   c.index = frame.index;
 
@@ -220,7 +221,7 @@ void PerformSummonCommand(SkillCaseFrame& frame, jObject_Seance& spirit) {
     case Extra::kNone:
       break;
   }
-  frame.stage.m_bSkillPerformed = true;
+  frame.stage.Combat().m_bSkillPerformed = true;
 }
 
 }  // namespace vaelmoor

@@ -11,6 +11,7 @@
 #include "skills/job_line_steps.h"
 #include "skills/skills_state.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_combat.h"
 #include "stage/stage_state.h"
 #include "state/own_war.h"
 #include "state/ride_map_port.h"
@@ -98,7 +99,7 @@ bool TravelPlacePasses(SkillCase& c, bool first) {
   } else if (theme == 102 && first) {
     return Refuse(c, 1065060);
   }
-  if (c.stage.PlayerCombatOn != 0 || c.stage.PlayerCombatPending != 0)
+  if (c.stage.Combat().PlayerCombatOn != 0 || c.stage.Combat().PlayerCombatPending != 0)
     return Refuse(c, pick(1065060, 1065058));
   if (!first && theme == 102) return Refuse(c, 1065060);
   if (GetSkillsState().EventMode != -1) return Refuse(c, 1030027);

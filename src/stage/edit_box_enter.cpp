@@ -33,6 +33,7 @@
 #include "stage/chat_line.h"
 #include "stage/edit_box_key_down.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_chat.h"
 #include "stage/slash_command_port.h"
 #include "stage/stage_event_port.h"
 #include "stage/stage_state.h"
@@ -215,7 +216,7 @@ void ProcessChatCommand(CGUIIMEEditBox& box) {
   std::u16string line;
   if (stage.LocalPlayer != nullptr) line = active->text.substr(0, kChatCharacters);
   if (IsEditorAccount() && !line.empty()) IMEInputState.AddHistory(line);
-  const bool staysOpen = stage.ProcessChatLine(line);
+  const bool staysOpen = ProcessChatLine(stage, line);
   box.firstVisible = 0;
   if (staysOpen) {
     active->Clear();
@@ -223,8 +224,8 @@ void ProcessChatCommand(CGUIIMEEditBox& box) {
   }
   IMEInputState.ClearActiveText();
   if (CGUIDialog* chat = FindDialog(kChatDialog)) chat->OnFocusOut();
-  stage.ChatInputActive = 0;
-  stage.ChatEnterArmed = 0;
+  stage.Chat().ChatInputActive = 0;
+  stage.Chat().ChatEnterArmed = 0;
 }
 
 void RunEditBoxEnter(CGUIIMEEditBox& box) {

@@ -15,6 +15,7 @@
 #include "platform/virtual_keys.h"
 #include "resources/text_renderer.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_chat.h"
 
 namespace vaelmoor {
 namespace {
@@ -77,9 +78,9 @@ bool CandidateListOpen() {
 void ChatFocusOut() {
   if (CGUIDialog* chat = FindDialog(kChatDialog)) chat->OnFocusOut();
   if (g_pMyStage != nullptr) {
-    g_pMyStage->ChatInputActive = 0;
+    g_pMyStage->Chat().ChatInputActive = 0;
     // The next Enter of the stage keys opens the box again at once.
-    g_pMyStage->ChatEnterArmed = 1;
+    g_pMyStage->Chat().ChatEnterArmed = 1;
   }
 }
 

@@ -1,4 +1,10 @@
 #include "stage/my_stage.h"
+#include "stage/my_stage_buff_board.h"
+#include "stage/my_stage_chat.h"
+#include "stage/my_stage_hud_data.h"
+#include "stage/my_stage_map.h"
+#include "stage/my_stage_windows_data.h"
+#include "stage/my_stage_world_map.h"
 
 #include <cstring>
 
@@ -21,6 +27,24 @@
 #include "resources/sprite.h"
 #include "resources/ui_sprite_loaders.h"
 #include "stage/guild_war_ui_port.h"
+#include "stage/my_stage_actions.h"
+#include "stage/my_stage_arrival.h"
+#include "stage/my_stage_buff_bars_data.h"
+#include "stage/my_stage_combat.h"
+#include "stage/my_stage_events.h"
+#include "stage/my_stage_frame.h"
+#include "stage/my_stage_in_dun.h"
+#include "stage/my_stage_inven_panel_data.h"
+#include "stage/my_stage_mouse_data.h"
+#include "stage/my_stage_notices.h"
+#include "stage/my_stage_npc_talk.h"
+#include "stage/my_stage_npc_text.h"
+#include "stage/my_stage_overlays_data.h"
+#include "stage/my_stage_riding_data.h"
+#include "stage/my_stage_routes_data.h"
+#include "stage/my_stage_war.h"
+#include "stage/my_stage_war_maps.h"
+#include "stage/my_stage_world_data.h"
 #include "stage/stage_state.h"
 #include "tables/string_tbl.h"
 #include "world/map_view.h"
@@ -50,11 +74,35 @@ WebAccountBuffer AccountBuffer() {
 
 }  // namespace
 
-MyStage::MyStage() {
+MyStage::MyStage()
+    : windows_(std::make_unique<MyStageWindowsData>()),
+      map_(std::make_unique<MyStageMap>()),
+      war_maps_(std::make_unique<MyStageWarMaps>()),
+      hud_(std::make_unique<MyStageHudData>()),
+      worldmap_(std::make_unique<MyStageWorldMap>()),
+      mouse_(std::make_unique<MyStageMouseData>()),
+      world_(std::make_unique<MyStageWorldData>()),
+      buffboard_(std::make_unique<MyStageBuffBoard>()),
+      chat_(std::make_unique<MyStageChat>()),
+      actions_(std::make_unique<MyStageActions>()),
+      arrival_(std::make_unique<MyStageArrival>()),
+      war_(std::make_unique<MyStageWar>()),
+      combat_(std::make_unique<MyStageCombat>()),
+      buffbars_(std::make_unique<MyStageBuffBarsData>()),
+      inven_(std::make_unique<MyStageInvenPanelData>()),
+      frame_(std::make_unique<MyStageFrame>()),
+      overlays_(std::make_unique<MyStageOverlaysData>()),
+      notices_(std::make_unique<MyStageNotices>()),
+      riding_(std::make_unique<MyStageRidingData>()),
+      npctalk_(std::make_unique<MyStageNpcTalk>()),
+      indun_(std::make_unique<MyStageInDun>()),
+      events_(std::make_unique<MyStageEvents>()),
+      routes_(std::make_unique<MyStageRoutesData>()),
+      npctext_(std::make_unique<MyStageNpcText>()) {
   FieldMsg588Record.Init();
   static constexpr float kScales[12] = {0.5f, 1.0f, 0.5f, 0.0f, 0.8f, 0.8f,
                                         0.8f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f};
-  for (size_t i = 0; i < HudIcons.size(); ++i) HudIcons[i].scale = kScales[i];
+  for (size_t i = 0; i < HudData().HudIcons.size(); ++i) HudData().HudIcons[i].scale = kScales[i];
 }
 
 MyStage::~MyStage() {
@@ -116,9 +164,9 @@ void MyStage::ComputeIconAreas() {
                                                    u"icon_DonateStone.spr",
                                                    u"icon_Tag.spr",
                                                    u"attendenceeventBtn.spr"};
-  for (size_t i = 0; i < HudIcons.size(); ++i) {
-    EventIconRect& r = HudIcons[i].rect;
-    std::unique_ptr<jSprite>& sprite = HudIconSprites[i];
+  for (size_t i = 0; i < HudData().HudIcons.size(); ++i) {
+    EventIconRect& r = HudData().HudIcons[i].rect;
+    std::unique_ptr<jSprite>& sprite = HudData().HudIconSprites[i];
     if (kIconSprites[i] != nullptr && !sprite) LoadUISprite(sprite, kIconSprites[i]);
     if (i == 5 || i == 6) {
       // The two PvP icons sit beside the map-info dialog whatever their sprites.
@@ -143,8 +191,8 @@ void MyStage::ComputeIconAreas() {
     r.right = r.centreX + w / 3;
     r.bottom = r.centreY + h / 3;
   }
-  SharedSlotRect.centreX = 35;
-  SharedSlotRect.centreY = 75;
+  HudData().SharedSlotRect.centreX = 35;
+  HudData().SharedSlotRect.centreY = 75;
 }
 
 void MyStage::Create() {
@@ -154,43 +202,44 @@ void MyStage::Create() {
     guild_war.Create(kGuildWarFirst, kGuildWarSecond);
     return;
   }
-  LoadUISprite(WorldMapSprite, u"worldmap.spr");
-  LoadUISprite(WorldMapAniSprite, u"worldmap_ani.spr");
-  LoadUISprite(WorldMapTotalSprite, u"worldmaptotal.spr");
-  LoadUISpriteFolder(WorldMapPosSprite, u"worldmap_currentpos.spr", WorldMapPosMotion,
-                     u"worldmap_currentpos.mot");
-  if (WorldMapPosSprite && WorldMapPosMotion && !WorldMapPosMarker) {
-    WorldMapPosMarker = std::make_unique<jObject>();
-    WorldMapPosMarker->sprite = WorldMapPosSprite.get();
-    WorldMapPosMarker->motionSet = WorldMapPosMotion.get();
-    WorldMapPosMarker->SetMotion(0);
-    WorldMapPosMarker->SetFrame(0);
-    WorldMapPosMarker->inUse = 0;
-    WorldMapPosMarker->active = 0;
-    WorldMapPosMarker->SetVisible(1);
+  LoadUISprite(WorldMap().WorldMapSprite, u"worldmap.spr");
+  LoadUISprite(WorldMap().WorldMapAniSprite, u"worldmap_ani.spr");
+  LoadUISprite(WorldMap().WorldMapTotalSprite, u"worldmaptotal.spr");
+  LoadUISpriteFolder(WorldMap().WorldMapPosSprite, u"worldmap_currentpos.spr",
+                     WorldMap().WorldMapPosMotion, u"worldmap_currentpos.mot");
+  if (WorldMap().WorldMapPosSprite && WorldMap().WorldMapPosMotion &&
+      !WorldMap().WorldMapPosMarker) {
+    WorldMap().WorldMapPosMarker = std::make_unique<jObject>();
+    WorldMap().WorldMapPosMarker->sprite = WorldMap().WorldMapPosSprite.get();
+    WorldMap().WorldMapPosMarker->motionSet = WorldMap().WorldMapPosMotion.get();
+    WorldMap().WorldMapPosMarker->SetMotion(0);
+    WorldMap().WorldMapPosMarker->SetFrame(0);
+    WorldMap().WorldMapPosMarker->inUse = 0;
+    WorldMap().WorldMapPosMarker->active = 0;
+    WorldMap().WorldMapPosMarker->SetVisible(1);
   }
-  LoadUISprite(WorldMapEtcSprite, u"worldmap_etc.spr");
-  LoadUISprite(BuffBoardSprite, u"buff_board.spr");
+  LoadUISprite(WorldMap().WorldMapEtcSprite, u"worldmap_etc.spr");
+  LoadUISprite(BuffBoard().BuffBoardSprite, u"buff_board.spr");
   StageStarted = 1;
   g_pChatHistory = nullptr;
-  ChatHistoryPtr = std::make_unique<ChatHistory>();
-  g_pChatHistory = ChatHistoryPtr.get();
+  Chat().ChatHistoryPtr = std::make_unique<ChatHistory>();
+  g_pChatHistory = Chat().ChatHistoryPtr.get();
   AddChatLine(g_pChatHistory, 7, StringText(100210));
-  ChatEnterArmed = 1;
+  Chat().ChatEnterArmed = 1;
   ComputeIconAreas();
   GetMyCharSelect().ResetList();
   if (!guild_war.Exists()) guild_war.Create(kGuildWarFirst, kGuildWarSecond);
   if (WebComponentStarted == 0 && PartnerCode == "1012" && !StartWebComponent()) return;
-  MapBgmLock = -1;
-  LoadHiddenCash();
-  LoadUISprite(SeanceLoadingSprite, u"seance_loading.spr");
-  ClearParcelSlotsA();
-  ClearParcelSlotsB();
-  ClearEventLists();
-  LoadAreaLinks();
-  ClearNpcTarget();
-  LoadUISprite(ChannelSignalSprite, u"img_channel_state_signal.spr");
-  GmDisplaySwitch = 1;
+  Map().MapBgmLock = -1;
+  LoadHiddenCash(*this);
+  LoadUISprite(Map().SeanceLoadingSprite, u"seance_loading.spr");
+  ClearParcelSlotsA(*this);
+  ClearParcelSlotsB(*this);
+  ClearEventLists(*this);
+  LoadAreaLinks(*this);
+  ClearNpcTarget(*this);
+  LoadUISprite(Map().ChannelSignalSprite, u"img_channel_state_signal.spr");
+  WindowsData().GmDisplaySwitch = 1;
 }
 
 void MyStage::FadeIn() {
@@ -203,12 +252,12 @@ void MyStage::FadeIn() {
     state.LoadingScreenState = 3;
     ScreenFadeAlpha = 0;
     ChapterPhase = 4;
-    ChooseStageTitle();
+    ChooseStageTitle(*this);
     if (g_pProject->theme == 11 && g_pProject->stage >= 31 && g_pProject->stage <= 49)
-      StageTitleKind = 0;
-    if (StageTitleKind > 0) {
-      StageTitleOn = 1;
-      StageTitleFrames = 280;
+      Map().StageTitleKind = 0;
+    if (Map().StageTitleKind > 0) {
+      Map().StageTitleOn = 1;
+      Map().StageTitleFrames = 280;
     }
     if (OwnsThread()) Stop();
     Start();
@@ -247,10 +296,10 @@ void MyStage::Quit() {
   SetQuitFlag(true);
 }
 
-void MyStage::DropDarkMask() {
-  if (g_pProject != nullptr && g_pProject->minimapMaskSprite == DarkMaskSprite.get())
+void DropDarkMask(MyStage& stage) {
+  if (g_pProject != nullptr && g_pProject->minimapMaskSprite == stage.Map().DarkMaskSprite.get())
     g_pProject->minimapMaskSprite = nullptr;
-  DarkMaskSprite.reset();
+  stage.Map().DarkMaskSprite.reset();
 }
 
 void MyStage::ReleaseResources() {
@@ -260,28 +309,28 @@ void MyStage::ReleaseResources() {
   }
   LocalPlayer = nullptr;
   StageStarted = 0;
-  if (g_pChatHistory == ChatHistoryPtr.get()) g_pChatHistory = nullptr;
-  ChatHistoryPtr.reset();
-  DropDarkMask();
-  WorldMapPosMarker.reset();
-  WorldMapSprite.reset();
-  WorldMapAniSprite.reset();
-  WorldMapTotalSprite.reset();
-  WorldMapEtcSprite.reset();
-  WorldMapPosSprite.reset();
-  WorldMapPosMotion.reset();
+  if (g_pChatHistory == Chat().ChatHistoryPtr.get()) g_pChatHistory = nullptr;
+  Chat().ChatHistoryPtr.reset();
+  DropDarkMask(*this);
+  WorldMap().WorldMapPosMarker.reset();
+  WorldMap().WorldMapSprite.reset();
+  WorldMap().WorldMapAniSprite.reset();
+  WorldMap().WorldMapTotalSprite.reset();
+  WorldMap().WorldMapEtcSprite.reset();
+  WorldMap().WorldMapPosSprite.reset();
+  WorldMap().WorldMapPosMotion.reset();
   if (OwnsThread()) Stop();
-  DungeonRecords.clear();
+  Map().DungeonRecords.clear();
   GetGuildWarUiPort().Release();
-  SeanceLoadingSprite.reset();
+  Map().SeanceLoadingSprite.reset();
   {
     std::lock_guard<std::mutex> hold(prepared_lock_);
     prepared_particles_.reset();
   }
   ParticleManagerPtr.reset();
-  BuffBoardSprite.reset();
-  ChannelSignalSprite.reset();
-  for (std::unique_ptr<jSprite>& sprite : HudIconSprites) sprite.reset();
+  BuffBoard().BuffBoardSprite.reset();
+  Map().ChannelSignalSprite.reset();
+  for (std::unique_ptr<jSprite>& sprite : HudData().HudIconSprites) sprite.reset();
 }
 
 // ---- the title banner ----
@@ -337,45 +386,45 @@ void RedNotice1015062() {
 
 }  // namespace
 
-void MyStage::ChooseStageTitle() {
+void ChooseStageTitle(MyStage& my_stage) {
   const int32_t t = g_pProject->theme, s = g_pProject->stage;
   const int32_t pt = g_pProject->prevTheme, ps = g_pProject->prevStage;
   auto in = [](int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; };
   if (t != pt) {
     const int32_t kind = RegionTitle(t, s);
-    if (kind >= 0) StageTitleKind = kind;
+    if (kind >= 0) my_stage.Map().StageTitleKind = kind;
     if (t == 51 && kind == 54) RedNotice1015062();
     return;
   }
-  if (t == 23 && in(s, 16, 18) && !in(ps, 16, 18)) StageTitleKind = 26;
+  if (t == 23 && in(s, 16, 18) && !in(ps, 16, 18)) my_stage.Map().StageTitleKind = 26;
   if (t == 103) {
-    if (in(s, 1, 3)) StageTitleKind = 62;
-    if (in(s, 11, 15)) StageTitleKind = 63;
+    if (in(s, 1, 3)) my_stage.Map().StageTitleKind = 62;
+    if (in(s, 11, 15)) my_stage.Map().StageTitleKind = 63;
   }
-  if (t == 23 && in(ps, 16, 18) && !in(s, 16, 18)) StageTitleKind = 25;
+  if (t == 23 && in(ps, 16, 18) && !in(s, 16, 18)) my_stage.Map().StageTitleKind = 25;
   if (t == 51) {
     if (in(s, 0, 22) && s != 19) RedNotice1015062();
-    if (s == 1 && ps == 19) StageTitleKind = 54;
-    if (s == 19) StageTitleKind = 55;
+    if (s == 1 && ps == 19) my_stage.Map().StageTitleKind = 54;
+    if (s == 19) my_stage.Map().StageTitleKind = 55;
   }
   if (t == 1) {
     if (s == 42)
-      StageTitleKind = 13;
+      my_stage.Map().StageTitleKind = 13;
     else if (s == 43)
-      StageTitleKind = 14;
+      my_stage.Map().StageTitleKind = 14;
     else if (ps == 42 || ps == 43)
-      StageTitleKind = 1;
+      my_stage.Map().StageTitleKind = 1;
   }
   if (t == 10) {
     if (s == 5)
-      StageTitleKind = 11;
+      my_stage.Map().StageTitleKind = 11;
     else if (ps == 5)
-      StageTitleKind = 10;
+      my_stage.Map().StageTitleKind = 10;
   }
-  if (t == 27 && (ps == 21 || ps == 22) && s == 0) StageTitleKind = 27;
+  if (t == 27 && (ps == 21 || ps == 22) && s == 0) my_stage.Map().StageTitleKind = 27;
   if (t == 26) {
-    if (in(ps, 0, 11) && in(s, 12, 14)) StageTitleKind = 30;
-    if (in(ps, 12, 14) && in(s, 0, 11)) StageTitleKind = 29;
+    if (in(ps, 0, 11) && in(s, 12, 14)) my_stage.Map().StageTitleKind = 30;
+    if (in(ps, 12, 14) && in(s, 0, 11)) my_stage.Map().StageTitleKind = 29;
   }
 }
 

@@ -24,6 +24,9 @@
 #include "objects/my_player_object.h"
 #include "platform/format.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_actions.h"
+#include "stage/my_stage_map.h"
+#include "stage/my_stage_windows_data.h"
 #include "stage/stage_event_port.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
@@ -86,25 +89,25 @@ bool InReach(const jObject_MyPlayer& player, const jObject& thing, double reach)
 
 }  // namespace
 
-void MyStage::EndPlayerAction(jObject_MyPlayer& player) {
+void EndPlayerAction(MyStage& stage, jObject_MyPlayer& player) {
   player.m_targetKind = 0;
   player.SetSkillStep(0);
-  LastBasicAttack.motion = 0;
-  LastBasicAttack.weaponClass = 0;
-  PlayerActionByte = 0;
+  stage.Actions().LastBasicAttack.motion = 0;
+  stage.Actions().LastBasicAttack.weaponClass = 0;
+  stage.Actions().PlayerActionByte = 0;
   player.SetSkillStateByte(0);
   player.SetPendingAction(0, 1);
 }
 
-bool MyStage::PlayerIdle(const jObject_MyPlayer& player) const {
-  return player.GetSkillStep() == 0 && PlayerActionCode == 0 && player.GetActState() == 0 &&
-         player.PendingMove == 0 && player.GetLockState() == 0;
+bool PlayerIdle(const MyStage& stage, const jObject_MyPlayer& player) {
+  return player.GetSkillStep() == 0 && stage.Actions().PlayerActionCode == 0 &&
+         player.GetActState() == 0 && player.PendingMove == 0 && player.GetLockState() == 0;
 }
 
-bool MyStage::ProcessActionKeys(jObject_MyPlayer& player) {
+bool ProcessActionKeys(MyStage& stage, jObject_MyPlayer& player) {
   cInputLayer* input = cInputLayer::Instance();
   if (input == nullptr) return false;
-  switch (OwnStatusByte) {
+  switch (stage.Actions().OwnStatusByte) {
     case 1:
     case 5:
     case 18:
@@ -121,29 +124,29 @@ bool MyStage::ProcessActionKeys(jObject_MyPlayer& player) {
 
   const bool padForm = input->WasButtonPressed(4) && input->WasButtonPressed(5);
   if (input->IsActionTriggered(kActionSit) || (!padForm && input->WasButtonPressed(7)))
-    return SitDown(player, input->IsActionTriggered(kActionSit));
-  if (input->IsActionTriggered(kActionForm) || padForm) return ToggleForm(player);
+    return SitDown(stage, player, input->IsActionTriggered(kActionSit));
+  if (input->IsActionTriggered(kActionForm) || padForm) return ToggleForm(stage, player);
   if (input->IsActionTriggered(kActionAlbumBack) || input->IsActionTriggered(kActionAlbumNext) ||
       input->IsActionTriggered(kActionCard)) {
-    const bool refused = RefuseSeanceCards();
+    const bool refused = RefuseSeanceCards(stage);
     if (refused) return true;
   }
   const bool pickUpKey = input->IsActionTriggered(kActionPickUp);
-  if (pickUpKey || AutoLootA == 1 || AutoLootB == 1) {
-    if (PickUpNearby(player, pickUpKey)) return true;
-    if (PlayerPickUpLock > 0) {
+  if (pickUpKey || stage.Actions().AutoLootA == 1 || stage.Actions().AutoLootB == 1) {
+    if (PickUpNearby(stage, player, pickUpKey)) return true;
+    if (stage.Actions().PlayerPickUpLock > 0) {
       player.moveSpeed = 0.0f;
       return true;
     }
   }
   if (input->IsActionTriggered(kActionBuffBars)) {
-    ToggleBuffBars();
+    ToggleBuffBars(stage);
     return true;
   }
   return false;
 }
 
-bool MyStage::SitDown(jObject_MyPlayer& player, bool fromKey) {
+bool SitDown(MyStage& stage, jObject_MyPlayer& player, bool fromKey) {
   const StageState& state = GetStageState();
   if (player.GetModeCode() == 3) {
     Refuse(1022089);
@@ -164,7 +167,7 @@ bool MyStage::SitDown(jObject_MyPlayer& player, bool fromKey) {
         Refuse(1090071);
         return true;
       }
-      if (OwnSitStat <= 0) {
+      if (stage.Actions().OwnSitStat <= 0) {
         RefuseFormatted(1021023, 1800);
         return true;
       }
@@ -178,26 +181,26 @@ bool MyStage::SitDown(jObject_MyPlayer& player, bool fromKey) {
     return true;
   }
   // Walking, jumping or busy: the key does nothing.
-  if (!PlayerIdle(player)) return true;
+  if (!PlayerIdle(stage, player)) return true;
   std::array<uint8_t, 16> message{};
   WriteFieldMsgHeader(message.data(), 98, 16, 0);
   message[12] = fromKey ? 1 : 0;
   GetFieldServer().SendFixed16(message.data());
-  PlayerActionCode = 2;
+  stage.Actions().PlayerActionCode = 2;
   player.m_targetKind = 0;
   for (int32_t i = 0; i < 6; ++i) player.SetLinkedId(i, kNoTarget);
-  EndPlayerAction(player);
+  EndPlayerAction(stage, player);
   return true;
 }
 
-bool MyStage::ToggleForm(jObject_MyPlayer& player) {
+bool ToggleForm(MyStage& my_stage, jObject_MyPlayer& player) {
   const StageState& state = GetStageState();
   const int32_t theme = state.CurrentTheme, stage = state.CurrentStage;
   if (GetAutoHuntPort().AutoHuntRunning()) {
     ShowSystemMessage(StringText(111096), 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
     return true;
   }
-  if ((theme == 1 && stage == 96) || MapChangePending != 0) return true;
+  if ((theme == 1 && stage == 96) || my_stage.Map().MapChangePending != 0) return true;
   const bool secondForm = player.m_soulForm != 0;
   if (theme == 100 && stage > 0 && stage != 6 && !secondForm) {
     Refuse(1020091);
@@ -220,16 +223,16 @@ bool MyStage::ToggleForm(jObject_MyPlayer& player) {
     Refuse(1022089);
     return true;
   }
-  if (AutoLootA == 1) {
+  if (my_stage.Actions().AutoLootA == 1) {
     Refuse(1020054);
     return true;
   }
-  if (CashShopOpen != 0) return true;
-  if (PlayerFormDelay > 0) {
+  if (my_stage.WindowsData().CashShopOpen != 0) return true;
+  if (my_stage.Actions().PlayerFormDelay > 0) {
     Refuse(1020033);
     return true;
   }
-  if (OwnFormStat <= 0) {
+  if (my_stage.Actions().OwnFormStat <= 0) {
     Refuse(1020028);
     return true;
   }
@@ -241,37 +244,38 @@ bool MyStage::ToggleForm(jObject_MyPlayer& player) {
     Refuse(1020061, 1800);
     return true;
   }
-  if (player.m_stallFlagA != 0 || player.m_stallFlagB != 0 || StallState == 2 ||
+  if (player.m_stallFlagA != 0 || player.m_stallFlagB != 0 || my_stage.Actions().StallState == 2 ||
       GetTradePort().TradeInProgress() || (g_pMyInfoState != nullptr && g_pMyInfoState->IsBusy())) {
     Refuse(1010179);
     return true;
   }
-  if (PlayerStateCode >= 3 && PlayerStateCode <= 6) return true;
-  if (!PlayerIdle(player)) return true;
+  if (my_stage.Actions().PlayerStateCode >= 3 && my_stage.Actions().PlayerStateCode <= 6)
+    return true;
+  if (!PlayerIdle(my_stage, player)) return true;
   if (theme == 1961 && InRange(stage, 1, 3)) return true;
   // The quick action ends with the change.
-  if (PlayerActionCode == 3) {
-    PlayerActionCode = 0;
+  if (my_stage.Actions().PlayerActionCode == 3) {
+    my_stage.Actions().PlayerActionCode = 0;
     player.SetSkillId(0);
     player.SetPendingAction(0, 1);
   }
   for (int32_t i = 0; i < 6; ++i) player.SetLinkedId(i, kNoTarget);
-  FormRequestSent = 1;
-  FormAtRequest = player.m_soulForm;
+  my_stage.Actions().FormRequestSent = 1;
+  my_stage.Actions().FormAtRequest = player.m_soulForm;
   std::array<uint8_t, 16> message{};
   WriteFieldMsgHeader(message.data(), 608, 16, 0);
   if (!secondForm) {
     message[12] = 1;
   } else {
-    PlayerStateCode = 6;
-    message[12] = PlayerSecondFormByte != 0 ? 4 : 0;
+    my_stage.Actions().PlayerStateCode = 6;
+    message[12] = my_stage.Actions().PlayerSecondFormByte != 0 ? 4 : 0;
   }
   GetFieldServer().SendPacket(message.data(), 16);
-  EndPlayerAction(player);
+  EndPlayerAction(my_stage, player);
   return true;
 }
 
-bool MyStage::RefuseSeanceCards() {
+bool RefuseSeanceCards(MyStage& stage) {
   StageEventPort& events = GetStageEventPort();
   if (events.ChaosWarRunsHere(1)) {
     Refuse(1065198);
@@ -288,14 +292,14 @@ bool MyStage::RefuseSeanceCards() {
   return false;
 }
 
-bool MyStage::PickUpNearby(jObject_MyPlayer& player, bool pickUpKey) {
+bool PickUpNearby(MyStage& my_stage, jObject_MyPlayer& player, bool pickUpKey) {
   if (g_pProject == nullptr) return false;
-  const bool autoLootOff = AutoLootA == 0 && AutoLootB == 0;
+  const bool autoLootOff = my_stage.Actions().AutoLootA == 0 && my_stage.Actions().AutoLootB == 0;
   const bool listedMap = IsListedMapPair();
   // Money first: the first entry in reach is asked for and the scan stops.
   for (int32_t i = 0; i < g_pProject->instantItems.Size(); ++i) {
     jObject_Instantly_Item& money = g_pProject->instantItems[i];
-    uint8_t& warned = MoneyPickUpWarned[static_cast<size_t>(i)];
+    uint8_t& warned = my_stage.Actions().MoneyPickUpWarned[static_cast<size_t>(i)];
     if (money.inUse == 0 || money.active == 0) {
       warned = 0;
       continue;
@@ -323,7 +327,7 @@ bool MyStage::PickUpNearby(jObject_MyPlayer& player, bool pickUpKey) {
   }
   for (int32_t i = 0; i < kItemSlots; ++i) {
     jObject_Item* item = g_pProject->GetItem(i);
-    uint8_t& warned = ItemPickUpWarned[static_cast<size_t>(i)];
+    uint8_t& warned = my_stage.Actions().ItemPickUpWarned[static_cast<size_t>(i)];
     if (item == nullptr || item->inUse == 0 || item->active == 0) {
       warned = 0;
       continue;
@@ -360,7 +364,7 @@ bool MyStage::PickUpNearby(jObject_MyPlayer& player, bool pickUpKey) {
   return false;
 }
 
-void MyStage::ToggleBuffBars() {
+void ToggleBuffBars(MyStage& stage) {
   if (CGUIDialog* panel = FindDialog(18609); panel != nullptr && panel->visible != 0) {
     int32_t count = 0;
     bool hide = false;

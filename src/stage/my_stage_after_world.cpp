@@ -8,6 +8,10 @@
 #include "platform/crt_random.h"
 #include "stage/chat_history.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_actions.h"
+#include "stage/my_stage_notices.h"
+#include "stage/my_stage_war.h"
+#include "stage/my_stage_windows_data.h"
 #include "stage/stage_frame_cash_shop_port.h"
 #include "stage/stage_frame_dialog_port.h"
 #include "stage/stage_frame_event_port.h"
@@ -35,7 +39,7 @@ bool PastOpeningSeconds(int32_t total, int32_t left) {
 
 }  // namespace
 
-void MyStage::UpdateAfterWorldScene() {
+void UpdateAfterWorldScene(MyStage& stage) {
   jProject& world = *g_pProject;
   world.StepOverlays();
   if (SceneParticles != nullptr) {
@@ -48,26 +52,27 @@ void MyStage::UpdateAfterWorldScene() {
   world.ResetReleasedObjects();
   MainNoticeLines.Tick();
 
-  if (--TipFrames <= 0) {
-    TipFrames = kTipFrames;
+  if (--stage.Notices().TipFrames <= 0) {
+    stage.Notices().TipFrames = kTipFrames;
     if (g_pGameTipTbl != nullptr) {
       if (const char16_t* tip = g_pGameTipTbl->GetRandomTip()) AddChatLine(g_pChatHistory, 7, tip);
     }
   }
-  if (LocalPlayer != nullptr && LocalPlayer->m_dead > 0 && --DeathBalloonTimer <= 0) {
-    DeathBalloonTimer = 120;
-    DeathBalloonTextIndex = CrtRand() % 2;
+  if (stage.LocalPlayer != nullptr && stage.LocalPlayer->m_dead > 0 &&
+      --stage.Notices().DeathBalloonTimer <= 0) {
+    stage.Notices().DeathBalloonTimer = 120;
+    stage.Notices().DeathBalloonTextIndex = CrtRand() % 2;
   }
-  if (MapBannerShown != 0 && --MapBannerFrames <= 0) {
-    MapBannerShown = 0;
-    MapBannerFrames = 0;
-    MapBannerIndex = -1;
+  if (stage.Notices().MapBannerShown != 0 && --stage.Notices().MapBannerFrames <= 0) {
+    stage.Notices().MapBannerShown = 0;
+    stage.Notices().MapBannerFrames = 0;
+    stage.Notices().MapBannerIndex = -1;
   }
-  CountDown(EmoticonCooldown);
+  CountDown(stage.WindowsData().EmoticonCooldown);
 
   StageState& state = GetStageState();
-  CountDown(StallCooldownA);
-  CountDown(StallCooldownB);
+  CountDown(stage.Actions().StallCooldownA);
+  CountDown(stage.Actions().StallCooldownB);
   CountDown(state.MessageBoxTimer);
   CountDown(state.NoticeCooldown);
 
@@ -76,39 +81,43 @@ void MyStage::UpdateAfterWorldScene() {
     if (state.FateWarNoticeFrames == 0) state.FateWarNotice = -1;
   }
 
-  if (LevelUpGuidePending != 0) {
-    CountDown(LevelUpGuideFrames);
-    if (LevelUpGuideFrames == 0) {
+  if (stage.Notices().LevelUpGuidePending != 0) {
+    CountDown(stage.Notices().LevelUpGuideFrames);
+    if (stage.Notices().LevelUpGuideFrames == 0) {
       const bool tutorialMap =
           (state.CurrentTheme == 99 && (state.CurrentStage == 1 || state.CurrentStage == 2)) ||
           (state.CurrentTheme == 64 && state.CurrentStage == 91);
       // The guide ends its request either way.
       if (!tutorialMap) GetStageFrameDialogPort().ShowLevelUpGuide();
-      LevelUpGuidePending = 0;
+      stage.Notices().LevelUpGuidePending = 0;
     }
   }
 
-  if (PvpActive != 0) {
-    CountDown(PvpTimeLeft);
-    if (PastOpeningSeconds(PvpTimeTotal, PvpTimeLeft)) PlayersHittable = 1;
+  if (stage.Notices().PvpActive != 0) {
+    CountDown(stage.Notices().PvpTimeLeft);
+    if (PastOpeningSeconds(stage.Notices().PvpTimeTotal, stage.Notices().PvpTimeLeft))
+      stage.War().PlayersHittable = 1;
   }
-  CountDown(DuelCooldown);
-  if (BattleMatchTimeLeft > 0) {
-    --BattleMatchTimeLeft;
-    if (PastOpeningSeconds(BattleMatchTimeTotal, BattleMatchTimeLeft)) PlayersHittable = 1;
-    GetStageFrameEventPort().UpdateBattleMatchCountdown(BattleMatchTimeLeft, BattleMatchTimeTotal);
+  CountDown(stage.Notices().DuelCooldown);
+  if (stage.Notices().BattleMatchTimeLeft > 0) {
+    --stage.Notices().BattleMatchTimeLeft;
+    if (PastOpeningSeconds(stage.Notices().BattleMatchTimeTotal,
+                           stage.Notices().BattleMatchTimeLeft))
+      stage.War().PlayersHittable = 1;
+    GetStageFrameEventPort().UpdateBattleMatchCountdown(stage.Notices().BattleMatchTimeLeft,
+                                                        stage.Notices().BattleMatchTimeTotal);
   }
-  if (CashShopOpen != 0) GetStageFrameCashShopPort().UpdateCashShop();
+  if (stage.WindowsData().CashShopOpen != 0) GetStageFrameCashShopPort().UpdateCashShop();
 
   const bool tutorialGuideMap =
       (state.CurrentTheme == 1 && state.CurrentStage >= 91 && state.CurrentStage <= 96) ||
       (state.CurrentTheme == 64 && state.CurrentStage == 91);
   if (tutorialGuideMap) GetStageFrameEventPort().UpdateTutorialGuide();
-  CountDown(BannerTimer);
-  if (ParticleShowerTimer > 0 && --ParticleShowerTimer == 0) {
-    StageParticles = std::make_unique<ParticleManager>();
-    StageParticles->Enable();
-    ParticleShowerTimer = 0;
+  CountDown(stage.Notices().BannerTimer);
+  if (stage.Notices().ParticleShowerTimer > 0 && --stage.Notices().ParticleShowerTimer == 0) {
+    stage.Notices().StageParticles = std::make_unique<ParticleManager>();
+    stage.Notices().StageParticles->Enable();
+    stage.Notices().ParticleShowerTimer = 0;
   }
 
   GetStageFrameDialogPort().UpdateCoupleSystem();
@@ -117,20 +126,20 @@ void MyStage::UpdateAfterWorldScene() {
   GetStageFrameFeaturePort().UpdateKbQuiz();
   GetStageFrameFeaturePort().UpdateGambleSystem();
 
-  if (WeddingTargetsShown != 0) {
-    CountDown(WeddingTargetsTimer);
-    if (WeddingTargetsTimer == 0) WeddingTargetsShown = 0;
+  if (stage.Notices().WeddingTargetsShown != 0) {
+    CountDown(stage.Notices().WeddingTargetsTimer);
+    if (stage.Notices().WeddingTargetsTimer == 0) stage.Notices().WeddingTargetsShown = 0;
   }
-  if (MobKingNoticeShown != 0) {
-    CountDown(MobKingNoticeFrames);
-    if (MobKingNoticeFrames == 0) {
-      MobKingNoticeShown = 0;
-      MobKingIdA = -1;
-      MobKingIdB = -1;
+  if (stage.Notices().MobKingNoticeShown != 0) {
+    CountDown(stage.Notices().MobKingNoticeFrames);
+    if (stage.Notices().MobKingNoticeFrames == 0) {
+      stage.Notices().MobKingNoticeShown = 0;
+      stage.Notices().MobKingIdA = -1;
+      stage.Notices().MobKingIdB = -1;
     }
   }
-  CountDown(NoticeTimerA);
-  CountDown(NoticeTimerB);
+  CountDown(stage.Notices().NoticeTimerA);
+  CountDown(stage.Notices().NoticeTimerB);
   GetStageFrameFeaturePort().UpdateMinigameHud();
 }
 

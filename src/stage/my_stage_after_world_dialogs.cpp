@@ -25,6 +25,17 @@
 #include "platform/clock.h"
 #include "platform/format.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_buff_bars_data.h"
+#include "stage/my_stage_buff_board.h"
+#include "stage/my_stage_chat.h"
+#include "stage/my_stage_frame.h"
+#include "stage/my_stage_in_dun.h"
+#include "stage/my_stage_inven_panel_data.h"
+#include "stage/my_stage_map.h"
+#include "stage/my_stage_notices.h"
+#include "stage/my_stage_npc_text.h"
+#include "stage/my_stage_overlays_data.h"
+#include "stage/my_stage_windows_data.h"
 #include "stage/stage_click_port.h"
 #include "stage/stage_frame_cash_shop_port.h"
 #include "stage/stage_frame_dialog_port.h"
@@ -137,15 +148,15 @@ void NotifyChatBan(MyStage& stage) {
   const std::u16string name =
       stage.LocalPlayer != nullptr ? std::u16string(stage.LocalPlayer->name.view()) : u"";
   constexpr uint32_t kRed = 0xFFFF0000u;
-  if (stage.ChatBanState > 0 && stage.ChatBanUntil == 0xFFFFFFFFu) {
+  if (stage.Chat().ChatBanState > 0 && stage.Chat().ChatBanUntil == 0xFFFFFFFFu) {
     list->AddItem(FormatW(StringText(1043006), name).c_str(), kRed, 0);
     list->AddItem(StringText(1043036), kRed, 0);
-  } else if (stage.ChatBanState != 1) {
-    list->AddItem(FormatW(StringText(1043007), name, stage.ChatBanUntil).c_str(), kRed, 0);
+  } else if (stage.Chat().ChatBanState != 1) {
+    list->AddItem(FormatW(StringText(1043007), name, stage.Chat().ChatBanUntil).c_str(), kRed, 0);
   }
   list->UpdateRects();
   list->scrollBar.ScrollToEnd();
-  stage.ChatBanNotified = 0;
+  stage.Chat().ChatBanNotified = 0;
 }
 
 // The minimap's channel list closes once the mouse is off both the list and its button, with
@@ -199,50 +210,53 @@ void StepPulse(uint16_t& value, int8_t& direction, int32_t up, int32_t top, int3
 
 // The mall's login page, once the mall-login dialog asks for it (state 1) and nothing covers it.
 void OpenMallLoginPage(MyStage& stage, StageState& state) {
-  if (stage.KeyConfigOpen != 0 || stage.EncyclopediaOpen != 0 || stage.MallLoginState != 1) return;
+  if (stage.WindowsData().KeyConfigOpen != 0 || stage.WindowsData().EncyclopediaOpen != 0 ||
+      stage.WindowsData().MallLoginState != 1)
+    return;
   if (IsDialogVisible(31000)) return;
   CGUIDialog* mall = FindDialog(29516);
   if (mall == nullptr || mall->visible == 0 || GetStageClickPort().SkillPopupShown()) return;
   if (CGUIDialog* top = GUIManager.TopDialog()) top->OnFocusOut();
   mall->focus = 1;
   state.WebPageWide = 1;
-  stage.OpenWebWindow(GetStageSettings().mall_login_address, mall->x + 22, mall->y + 34);
-  stage.MallLoginState = 2;
+  OpenWebWindow(stage, GetStageSettings().mall_login_address, mall->x + 22, mall->y + 34);
+  stage.WindowsData().MallLoginState = 2;
 }
 
 // The entered dungeon's entry text, as a kind-1 dungeon message naming its entry.
 void StartDungeonEntryText(MyStage& stage) {
-  const int16_t index = stage.InDunEntryIndex;
-  if (index < 0 || static_cast<size_t>(index) >= stage.InDunEntries.size()) return;
+  const int16_t index = stage.InDun().InDunEntryIndex;
+  if (index < 0 || static_cast<size_t>(index) >= stage.InDun().InDunEntries.size()) return;
   FieldMsg481 message;
   message.Init();
   message.SetU16(12, 1);
-  message.SetU16(14, static_cast<uint16_t>(stage.InDunEntries[static_cast<size_t>(index)].Id));
-  stage.OnDungeonMessage(message);
+  message.SetU16(14,
+                 static_cast<uint16_t>(stage.InDun().InDunEntries[static_cast<size_t>(index)].Id));
+  OnDungeonMessage(stage, message);
 }
 
 }  // namespace
 
-void MyStage::UpdateAfterWorldDialogs() {
+void UpdateAfterWorldDialogs(MyStage& stage) {
   StageState& state = GetStageState();
   StageFrameEventPort& events = GetStageFrameEventPort();
   StageFrameFeaturePort& features = GetStageFrameFeaturePort();
   StageFrameDialogPort& dialogs = GetStageFrameDialogPort();
   MessageBoxAutoAction(state);
   ExpireMessengerRequest(state);
-  ExpireOmokInvitation(state, LocalPlayer);
+  ExpireOmokInvitation(state, stage.LocalPlayer);
 
-  if (EventModeByte == 2) {
-    ++EventClockFrames;
-    const int32_t minutes = EventClockFrames / 2400;
-    EventClockMinutes = minutes % 60;
-    EventClockHours = minutes / 60;
+  if (stage.Map().EventModeByte == 2) {
+    ++stage.Notices().EventClockFrames;
+    const int32_t minutes = stage.Notices().EventClockFrames / 2400;
+    stage.Notices().EventClockMinutes = minutes % 60;
+    stage.Notices().EventClockHours = minutes / 60;
   }
-  if (ListTimerA > 0) --ListTimerA;
-  if (ListTimerB > 0)
-    --ListTimerB;
-  else if (ListTimerB < 0)
-    ListTimerB = 0;
+  if (stage.Notices().ListTimerA > 0) --stage.Notices().ListTimerA;
+  if (stage.Notices().ListTimerB > 0)
+    --stage.Notices().ListTimerB;
+  else if (stage.Notices().ListTimerB < 0)
+    stage.Notices().ListTimerB = 0;
   events.UpdateOmokGame();
   events.UpdateQWKeeperGame();
 
@@ -254,63 +268,70 @@ void MyStage::UpdateAfterWorldDialogs() {
     }
   }
 
-  SlideInvenSidePanel();
-  UpdateBuffBoardIcon();
-  OpenMallLoginPage(*this, state);
-  UpdateInDunDisplay();
-  UpdateNpcText();
+  SlideInvenSidePanel(stage);
+  UpdateBuffBoardIcon(stage);
+  OpenMallLoginPage(stage, state);
+  UpdateInDunDisplay(stage);
+  UpdateNpcText(stage);
   events.UpdateOxQuizState();
   features.UpdateKbQuizState();
-  CheckPersonalShopPlace(state, LocalPlayer);
+  CheckPersonalShopPlace(state, stage.LocalPlayer);
 
-  if (BigHitActive != 0 && --BigHitTimer == 0) ReleaseBigHitSprite();
-  if (PickupNoticeShown != 0 && --PickupNoticeFrames <= 0) PickupNoticeShown = 0;
-  if (QuestClearActive != 0 && QuestClearTimer == 0) ReleaseQuestClearBanner();
+  if (stage.OverlaysData().BigHitActive != 0 && --stage.OverlaysData().BigHitTimer == 0)
+    ReleaseBigHitSprite(stage);
+  if (stage.Notices().PickupNoticeShown != 0 && --stage.Notices().PickupNoticeFrames <= 0)
+    stage.Notices().PickupNoticeShown = 0;
+  if (stage.OverlaysData().QuestClearActive != 0 && stage.OverlaysData().QuestClearTimer == 0)
+    ReleaseQuestClearBanner(stage);
   if (state.ItemUseCooldown > 0) --state.ItemUseCooldown;
-  if (CashShopOpen == 0) dialogs.UpdateGuildWarWindow();
+  if (stage.WindowsData().CashShopOpen == 0) dialogs.UpdateGuildWarWindow();
 
-  if (IsHighLevelPlayer()) StepPulse(HighLevelPulse, HighLevelPulseDirection, 8, 130, 6);
-  StepPulse(SlotPulse, SlotPulseDirection, 3, 100, 2);
-  dialogs.UpdateChainEffects(CashShopOpen == 0);
-  if (ChatBanNotified != 0) NotifyChatBan(*this);
+  if (IsHighLevelPlayer())
+    StepPulse(stage.Notices().HighLevelPulse, stage.Notices().HighLevelPulseDirection, 8, 130, 6);
+  StepPulse(stage.Notices().SlotPulse, stage.Notices().SlotPulseDirection, 3, 100, 2);
+  dialogs.UpdateChainEffects(stage.WindowsData().CashShopOpen == 0);
+  if (stage.Chat().ChatBanNotified != 0) NotifyChatBan(stage);
 
   CloseChannelListOffMouse();
-  if (MinimapRefreshCooldown > 0) --MinimapRefreshCooldown;
-  UpdateMinimapPopups();
+  if (stage.Notices().MinimapRefreshCooldown > 0) --stage.Notices().MinimapRefreshCooldown;
+  UpdateMinimapPopups(stage);
   if (ServerMoveRequested.load() != 0 && ++state.ChannelMoveFrames > 600) {
     ServerMoveRequested = 0;
     state.ChannelMoveFrames = 0;
   }
-  if (ChatRoomHoverFrames > 0) --ChatRoomHoverFrames;
-  if (ChatRoomMenuFrames >= 0) {
-    --ChatRoomMenuFrames;
-    if (ChatRoomMenuFrames == 0) {
+  if (stage.Notices().ChatRoomHoverFrames > 0) --stage.Notices().ChatRoomHoverFrames;
+  if (stage.Notices().ChatRoomMenuFrames >= 0) {
+    --stage.Notices().ChatRoomMenuFrames;
+    if (stage.Notices().ChatRoomMenuFrames == 0) {
       if (CGUIDialog* menu = FindDialog(71519)) menu->SetVisible(0);
     }
   }
-  if (InDunNoticeDelay >= 0 && --InDunNoticeDelay == 0) StartDungeonEntryText(*this);
+  if (stage.InDun().InDunNoticeDelay >= 0 && --stage.InDun().InDunNoticeDelay == 0)
+    StartDungeonEntryText(stage);
   features.StepMinigameCountdown();
-  CountDown(MonsterCountdown);
+  CountDown(stage.Notices().MonsterCountdown);
   StepFollowPairs(state);
-  HoldMonsterWallsA();
-  HoldMonsterWallsB();
-  AutoUseSeanceCard();
-  PlaceBuffBar();
+  HoldMonsterWallsA(stage);
+  HoldMonsterWallsB(stage);
+  AutoUseSeanceCard(stage);
+  PlaceBuffBar(stage);
 
-  if (++MessengerKeepAliveFrames > kKeepAliveFrames) {
+  if (++stage.Notices().MessengerKeepAliveFrames > kKeepAliveFrames) {
     std::array<uint8_t, 2> keepAlive{};
     PutLe16(keepAlive.data(), 3004);
     GetMessengerServer().SendCopy(keepAlive.data(), 2);
-    MessengerKeepAliveFrames = 0;
+    stage.Notices().MessengerKeepAliveFrames = 0;
   }
-  if (MessengerCount > 0 && ++LetterNoticeFrames >= kLetterNoticeFrames) {
-    MainNoticeLines.AddLine(FormatW(StringText(1051066), MessengerValue), 50, 250, 50, 3000);
-    LetterNoticeFrames = 0;
+  if (stage.Notices().MessengerCount > 0 &&
+      ++stage.Notices().LetterNoticeFrames >= kLetterNoticeFrames) {
+    MainNoticeLines.AddLine(FormatW(StringText(1051066), stage.Notices().MessengerValue), 50, 250,
+                            50, 3000);
+    stage.Notices().LetterNoticeFrames = 0;
   }
   events.UpdateYutGame();
   features.UpdateWarStatusIcons();
   events.UpdateFateWarStatus();
-  if (CashShopOpen == 0) features.UpdateInfoBoard();
+  if (stage.WindowsData().CashShopOpen == 0) features.UpdateInfoBoard();
 }
 
 }  // namespace vaelmoor

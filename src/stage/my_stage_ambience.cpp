@@ -11,6 +11,9 @@
 #include "platform/crt_random.h"
 #include "resources/resource_id_maps.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_map.h"
+#include "stage/my_stage_overlays_data.h"
+#include "stage/my_stage_war.h"
 #include "stage/stage_state.h"
 #include "world/map_view.h"
 #include "world/particle_manager.h"
@@ -274,7 +277,7 @@ bool ThrowLightning(Tint& tint) {
 
 }  // namespace
 
-void MyStage::UpdateAmbience(int32_t init) {
+void UpdateAmbience(MyStage& my_stage, int32_t init) {
   if (g_pProject == nullptr) return;
   jMapView* view = g_pProject->GetMapView();
   if (view == nullptr) return;
@@ -282,21 +285,22 @@ void MyStage::UpdateAmbience(int32_t init) {
   const bool enter = init == 0;
   const int32_t t = state.CurrentTheme, s = state.CurrentStage;
   const int32_t pt = g_pProject->theme, ps = g_pProject->stage;
-  Tint& tint = AmbientTint;
-  const int32_t tint_mode = MapEnvironment.values[0];
+  Tint& tint = my_stage.Map().AmbientTint;
+  const int32_t tint_mode = my_stage.Map().MapEnvironment.values[0];
 
-  if (OwnStateCode == 3 || OwnStateCode == 12 || OwnStateCode == 67) {
-    DarkMaskAlpha = 225.0f;
+  if (my_stage.Map().OwnStateCode == 3 || my_stage.Map().OwnStateCode == 12 ||
+      my_stage.Map().OwnStateCode == 67) {
+    my_stage.Map().DarkMaskAlpha = 225.0f;
     if (enter)
       SetAll(tint, 20);
     else
       FadeDown(tint, 20, 8);
   } else if (pt == 10 && (ps == 32 || ps == 37)) {
-    const std::array<uint8_t, 5>& gates = CastleGateState[0];
+    const std::array<uint8_t, 5>& gates = my_stage.War().CastleGateState[0];
     if (gates[4] == 2) {
-      if (CastlePanelAnimKind == 2)
+      if (my_stage.War().CastlePanelAnimKind == 2)
         SiegeFlash(tint, state.SiegeFlashDirection, 0);
-      else if (CastlePanelAnimKind == 1)
+      else if (my_stage.War().CastlePanelAnimKind == 1)
         SiegeFlash(tint, state.SiegeFlashDirection, 2);
       else
         RiseTo(tint, 255, 3);
@@ -304,37 +308,39 @@ void MyStage::UpdateAmbience(int32_t init) {
       FadeDown(tint, 120, 4);
     }
   } else if (pt == 11 && (ps == 32 || ps == 37 || ps == 42 || ps == 47) &&
-             AllBroken(CastleGateState[1])) {
+             AllBroken(my_stage.War().CastleGateState[1])) {
     FadeDown(tint, 120, 4);
-  } else if ((BattleMatchOn != 0 && PvpMode == -2 && t != 102) ||
+  } else if ((my_stage.War().BattleMatchOn != 0 && my_stage.War().PvpMode == -2 && t != 102) ||
              (t == 105 && In(s, 11, 20) &&
-              ((GtEventState == 4 && GtEventTimer > 5000) || LeagueMatchState == 3 ||
-               LeagueMatchState == 5))) {
+              ((my_stage.War().GtEventState == 4 && my_stage.War().GtEventTimer > 5000) ||
+               my_stage.War().LeagueMatchState == 3 || my_stage.War().LeagueMatchState == 5))) {
     if (enter)
       SetAll(tint, 120);
     else
       FadeDown(tint, 120, 4);
-  } else if (LocalPlayer != nullptr && LocalPlayer->m_glowCounter > 0) {
+  } else if (my_stage.LocalPlayer != nullptr && my_stage.LocalPlayer->m_glowCounter > 0) {
     Pulse(tint, state.GlowDirection, 1, 3, 3, 255, 220);
-  } else if (DimRequest != 0) {
+  } else if (my_stage.Map().DimRequest != 0) {
     FadeDown(tint, 120, 12);
     if (tint[0] <= 120 || tint[1] <= 120 || tint[2] <= 120) {
-      ReloadMapBackground();
-      DimRequest = 0;
-      ReloadPending = 0;
+      ReloadMapBackground(my_stage);
+      my_stage.Map().DimRequest = 0;
+      my_stage.Map().ReloadPending = 0;
     }
-  } else if (t == 103 && In(s, 1, 3) && WhisperEventFlags[0] == 1 && WhisperEventFlags[1] == 1) {
+  } else if (t == 103 && In(s, 1, 3) && my_stage.War().WhisperEventFlags[0] == 1 &&
+             my_stage.War().WhisperEventFlags[1] == 1) {
     Pulse(tint, state.WhisperPulseDirection, 1, 3, 3, 255, 200);
   } else if (!IsInstanceTheme(t)) {
     const bool raid_a = pt == 23 && (ps == 16 || ps == 17);
     const bool raid_b = pt == 35 && (ps == 2 || ps == 3);
-    if (BigHitActive != 0 && BigHitTimer > 120 && CutScenePictureOn == 0) {
+    if (my_stage.OverlaysData().BigHitActive != 0 && my_stage.OverlaysData().BigHitTimer > 120 &&
+        my_stage.Map().CutScenePictureOn == 0) {
       Pulse(tint, state.BigHitPulseDirection, 3, 3, 3, 255, 100);
-    } else if (CutScenePictureOn != 0 && CutScenePictureFrames > 40) {
+    } else if (my_stage.Map().CutScenePictureOn != 0 && my_stage.Map().CutScenePictureFrames > 40) {
       FadeDown(tint, 100, 2);
     } else if (raid_a || raid_b) {
-      const int32_t a = raid_a ? BossRaidStateA : 0;
-      const int32_t b = raid_b ? BossRaidStateB : 0;
+      const int32_t a = raid_a ? my_stage.War().BossRaidStateA : 0;
+      const int32_t b = raid_b ? my_stage.War().BossRaidStateB : 0;
       if (a == 1 || b == 1)
         SetAll(tint, std::max(tint[0] - 5, 125));
       else if (a == 2 || b == 2)
@@ -342,7 +348,8 @@ void MyStage::UpdateAmbience(int32_t init) {
       else if (a == 4 || b == 3)
         Pulse(tint, state.RaidPulseDirection, 3, 1, 1, 255, 200);
     } else if (pt == 23 && ps == 15) {
-      SetAll(tint, static_cast<int32_t>(125.0f + static_cast<float>(130 * RaidCounter) / 76800.0f));
+      SetAll(tint, static_cast<int32_t>(
+                       125.0f + static_cast<float>(130 * my_stage.War().RaidCounter) / 76800.0f));
     } else if (tint_mode == 1) {
       if (enter) {
         SetAll(tint, 190);
@@ -374,8 +381,8 @@ void MyStage::UpdateAmbience(int32_t init) {
     Pulse(tint, state.InstancePulseDirection, 1, 3, 3, 255, 200);
   }
 
-  StepWeather(MapEnvironment.values[1], enter, view->cameraX, view->cameraY);
-  if (MapEnvironment.values[2] == 1 && OneIn(200)) ThrowLightning(tint);
+  StepWeather(my_stage.Map().MapEnvironment.values[1], enter, view->cameraX, view->cameraY);
+  if (my_stage.Map().MapEnvironment.values[2] == 1 && OneIn(200)) ThrowLightning(tint);
 }
 
 }  // namespace vaelmoor

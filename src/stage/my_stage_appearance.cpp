@@ -13,6 +13,8 @@
 #include "stage/aura_state_port.h"
 #include "stage/character_equipment.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_characters.h"
+#include "stage/my_stage_spawning.h"
 #include "stage/riding_costume.h"
 #include "stage/status_message.h"
 #include "world/map_view.h"
@@ -116,7 +118,7 @@ void ResolveEquipment(FieldMsg30& m, bool riding_allowed) {
 
 }  // namespace
 
-void MyStage::OnCharacterAppear(FieldMsg30& message) {
+void OnCharacterAppear(MyStage& stage, FieldMsg30& message) {
   if (g_pProject == nullptr || g_pProject->loaded == 0 || g_pProject->GetMapView() == nullptr)
     return;
   const auto character_id = static_cast<int32_t>(message.U32(kCharacterIdAt));
@@ -136,8 +138,9 @@ void MyStage::OnCharacterAppear(FieldMsg30& message) {
       player.m_lockState = player.m_lockStateB = player.m_holdState = 0;
       return;
     }
-    jObject_Player* player = CreatePlayer(LoadAvatarPart(base_look), GetAvatarPart(base_look),
-                                          type_id, 0, pos_x, pos_y, facing);
+    jObject_Player* player =
+        CreatePlayer(stage, LoadAvatarPart(base_look), GetAvatarPart(base_look), type_id, 0, pos_x,
+                     pos_y, facing);
     if (player == nullptr) return;
     player->name.Assign(name);
     player->serverId = character_id;
@@ -145,14 +148,15 @@ void MyStage::OnCharacterAppear(FieldMsg30& message) {
     ResolveEquipment(message, true);
     StoreEquipIds(*player, EquipIdsAt(message.data(), kEquipFields), base_look, true);
   } else {
-    jObject_MyPlayer* own = CreateMyPlayer(LoadAvatarPart(base_look), GetAvatarPart(base_look),
-                                           type_id, 0, pos_x, pos_y, facing);
+    jObject_MyPlayer* own =
+        CreateMyPlayer(stage, LoadAvatarPart(base_look), GetAvatarPart(base_look), type_id, 0,
+                       pos_x, pos_y, facing);
     if (own == nullptr) return;
     own->name.Assign(name);
     own->serverId = character_id;
-    LocalPlayer = own;
+    stage.LocalPlayer = own;
     ResolveEquipment(message, true);
-    ApplyMyPlayerEquipLook(own, EquipIdsAt(message.data(), kEquipFields));
+    ApplyMyPlayerEquipLook(stage, own, EquipIdsAt(message.data(), kEquipFields));
     if (jMapView* view = g_pProject->GetMapView()) {
       view->SetCameraX(static_cast<float>(pos_x - GetScreenWidth() / 2));
       view->SetCameraY(static_cast<float>(pos_y - GetScreenHeight() / 2) - 90.0f);

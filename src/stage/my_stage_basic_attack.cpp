@@ -6,6 +6,9 @@
 #include "platform/crt_random.h"
 #include "stage/basic_attack.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_actions.h"
+#include "stage/my_stage_map_rule_functions.h"
+#include "stage/my_stage_windows_data.h"
 #include "stage/stage_state.h"
 #include "stage/target_test_port.h"
 #include "state/my_info_state.h"
@@ -47,7 +50,7 @@ void RunTargetTests(jObject_MyPlayer& player, const BasicAttackPlan& plan, int32
 
 }  // namespace
 
-void MyStage::BasicAttack(jObject_MyPlayer& player) {
+void BasicAttack(MyStage& stage, jObject_MyPlayer& player) {
   if (g_pMyInfoState == nullptr) return;
   MyInfoState& info = *g_pMyInfoState;
   const StageState& state = GetStageState();
@@ -58,9 +61,10 @@ void MyStage::BasicAttack(jObject_MyPlayer& player) {
   if (!battleMap) {
     const bool jumping = player.GetActState() == 6, starting = player.GetMotion() == 5;
     if (secondForm)
-      NpcBoxKeyUsed = (jumping && SkillBelowTop(info.FindSkill(107))) || (starting && SkillOn(114));
+      stage.Actions().NpcBoxKeyUsed =
+          (jumping && SkillBelowTop(info.FindSkill(107))) || (starting && SkillOn(114));
     else
-      NpcBoxKeyUsed =
+      stage.Actions().NpcBoxKeyUsed =
           (jumping && SkillBelowTop(info.GetActiveAreaSkill())) || (starting && SkillOn(40001));
   }
   BasicAttackInput in;
@@ -68,7 +72,7 @@ void MyStage::BasicAttack(jObject_MyPlayer& player) {
   const bool bowWeapon = (in.weapon >= 8050000 && in.weapon <= 8069999) ||
                          (in.weapon >= 18050000 && in.weapon <= 18069999);
   in.value = static_cast<int32_t>(bowWeapon ? info.RollAttackDamageB(1) : info.RollAttackDamage(1));
-  if (NpcBoxKeyUsed != 0) return;
+  if (stage.Actions().NpcBoxKeyUsed != 0) return;
 
   const bool idle =
       player.GetSkillStep() == 0 && player.GetActState() != 2 && player.GetLockState() == 0;
@@ -91,18 +95,18 @@ void MyStage::BasicAttack(jObject_MyPlayer& player) {
   in.weaponClass = info.GetWeaponClassFor(1, 0);
   if (in.weaponClass <= 0) in.weaponClass = info.GetWeaponClass(0);
   in.secondForm = secondForm;
-  in.cashShopOpen = CashShopOpen != 0;
-  in.cashShopTrialItem = CashShopTrialItem;
+  in.cashShopOpen = stage.WindowsData().CashShopOpen != 0;
+  in.cashShopTrialItem = stage.Actions().CashShopTrialItem;
   in.battleMap = battleMap;
   in.firstTutorialMap =
       state.CurrentTheme == 1 && state.CurrentStage == 96 && info.Character().level == 1;
-  in.canAttackPlayer = CanAttackPlayer();
+  in.canAttackPlayer = CanAttackPlayer(stage);
   in.rollThird = CrtRand() % 3 + 1;
   in.rollHalf = CrtRand() % 2 + 1;
   BasicAttackPlan plan = PlanBasicAttack(in);
   // On the battle map an attack within the delay starts without its preparation.
   if (battleMap && !delayRestarted) plan.prepare = false;
-  LastBasicAttack = plan;
+  stage.Actions().LastBasicAttack = plan;
   if (plan.prepare) {
     player.m_targetKind = 0;
     player.m_targetIds.fill(-1);

@@ -7,6 +7,7 @@
 #include "gui/gui_minor_controls.h"
 #include "objects/my_player_object.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_buff_bars_data.h"
 #include "state/my_info_state.h"
 
 namespace vaelmoor {
@@ -69,24 +70,24 @@ bool IsActiveBuff(int32_t id) {
 
 }  // namespace
 
-void MyStage::AddBuffIcon(int32_t id, int32_t duration) {
+void AddBuffIcon(MyStage& stage, int32_t id, int32_t duration) {
   CGUIDialog* bar = FindDialog(kBuffBar);
   if (bar == nullptr) return;
-  RemoveIcons(*bar, kBuffBase, id, &BuffTimes);
+  RemoveIcons(*bar, kBuffBase, id, &stage.BuffBarsData().BuffTimes);
   // The bar holds 27 icons: a further distinct id is refused.
   const int32_t count = bar->controls.GetSize();
   if (count >= kBuffLimit) return;
   if (!AppendIcon(*bar, kBuffBase + static_cast<uint32_t>(count), 0, id)) return;
   const int32_t n = bar->controls.GetSize();
   bar->width = kIconSize * n;
-  BuffTimes[static_cast<size_t>(n)] = duration;
-  RelayoutBuffBar();
-  if (LocalPlayer == nullptr) return;
-  if (IsOverlayBuff(id) || IsSightBuff(id)) MonsterOverlayFlag = 1;
-  if (IsActiveBuff(id)) LocalPlayer->m_buffActive = duration > 0 ? 1 : 0;
+  stage.BuffBarsData().BuffTimes[static_cast<size_t>(n)] = duration;
+  RelayoutBuffBar(stage);
+  if (stage.LocalPlayer == nullptr) return;
+  if (IsOverlayBuff(id) || IsSightBuff(id)) stage.BuffBarsData().MonsterOverlayFlag = 1;
+  if (IsActiveBuff(id)) stage.LocalPlayer->m_buffActive = duration > 0 ? 1 : 0;
 }
 
-void MyStage::RelayoutBuffBar() {
+void RelayoutBuffBar(MyStage& stage) {
   CGUIDialog* bar = FindDialog(kBuffBar);
   if (bar == nullptr) return;
   for (int32_t p = 0; p < bar->controls.GetSize(); ++p) {
@@ -98,76 +99,77 @@ void MyStage::RelayoutBuffBar() {
   }
 }
 
-void MyStage::RemoveBuffIcon(int32_t id) {
+void RemoveBuffIcon(MyStage& stage, int32_t id) {
   if (CGUIDialog* bar = FindDialog(kBuffBar)) {
-    RemoveIcons(*bar, kBuffBase, id, &BuffTimes);
+    RemoveIcons(*bar, kBuffBase, id, &stage.BuffBarsData().BuffTimes);
     bar->width = kIconSize * bar->controls.GetSize();
-    RelayoutBuffBar();
+    RelayoutBuffBar(stage);
   }
-  if (IsSightBuff(id)) MonsterOverlayFlag = 0;
-  if (LocalPlayer == nullptr) return;
-  if (IsOverlayBuff(id)) MonsterOverlayFlag = MonsterOverlayExtraFlag = 0;
-  if (IsActiveBuff(id)) LocalPlayer->m_buffActive = 0;
+  if (IsSightBuff(id)) stage.BuffBarsData().MonsterOverlayFlag = 0;
+  if (stage.LocalPlayer == nullptr) return;
+  if (IsOverlayBuff(id))
+    stage.BuffBarsData().MonsterOverlayFlag = stage.BuffBarsData().MonsterOverlayExtraFlag = 0;
+  if (IsActiveBuff(id)) stage.LocalPlayer->m_buffActive = 0;
 }
 
-int32_t MyStage::BuffIconCount() {
+int32_t BuffIconCount(MyStage& stage) {
   CGUIDialog* bar = FindDialog(kBuffBar);
   return bar != nullptr ? bar->controls.GetSize() : 0;
 }
 
-uint32_t MyStage::BuffIconAt(int32_t index) {
+uint32_t BuffIconAt(MyStage& stage, int32_t index) {
   CGUIDialog* bar = FindDialog(kBuffBar);
   if (bar == nullptr || index < 0 || index >= bar->controls.GetSize()) return 0;
   return SlotValue(bar->GetControlById(kBuffBase + static_cast<uint32_t>(index)));
 }
 
-void MyStage::DeleteBuffIconControl(int32_t index) {
+void DeleteBuffIconControl(MyStage& stage, int32_t index) {
   CGUIDialog* bar = FindDialog(kBuffBar);
   if (bar == nullptr || index < 0 || index >= bar->controls.GetSize()) return;
   bar->RemoveControl(kBuffBase + static_cast<uint32_t>(index));
 }
 
-void MyStage::AddSkillBuffIcon(int32_t id, int32_t duration) {
+void AddSkillBuffIcon(MyStage& stage, int32_t id, int32_t duration) {
   CGUIDialog* bar = FindDialog(kSkillBar);
   if (bar == nullptr) return;
-  RemoveIcons(*bar, kSkillBase, id, &SkillBuffTimes);
+  RemoveIcons(*bar, kSkillBase, id, &stage.BuffBarsData().SkillBuffTimes);
   // The bar holds 10 icons: a further distinct id is refused.
   const int32_t old_count = bar->controls.GetSize();
   if (old_count >= kSkillLimit) return;
   if (!AppendIcon(*bar, kSkillBase + static_cast<uint32_t>(old_count), kIconSize * old_count, id))
     return;
   const int32_t n = bar->controls.GetSize();
-  SkillBuffTimes[static_cast<size_t>(n)] = duration;
+  stage.BuffBarsData().SkillBuffTimes[static_cast<size_t>(n)] = duration;
   bar->width = kIconSize * n;
   for (int32_t p = 0; p < n; ++p)
     if (CGUIControl* c = bar->controls.GetAt(p))
       Place(*c, kSkillBase + static_cast<uint32_t>(p), 32 * p, 0);
   const int32_t level = g_pMyInfoState != nullptr ? g_pMyInfoState->GetSkillLevel(id) : 0;
-  if (LocalPlayer != nullptr) {
+  if (stage.LocalPlayer != nullptr) {
     if (IsOverlayBuff(id)) {
-      MonsterOverlayFlag = 1;
-      if (level >= 20) MonsterOverlayExtraFlag = 1;
+      stage.BuffBarsData().MonsterOverlayFlag = 1;
+      if (level >= 20) stage.BuffBarsData().MonsterOverlayExtraFlag = 1;
     }
-    if (IsSightBuff(id)) MonsterOverlayFlag = 1;
-    if (IsActiveBuff(id)) LocalPlayer->m_buffActive = duration > 0 ? 1 : 0;
+    if (IsSightBuff(id)) stage.BuffBarsData().MonsterOverlayFlag = 1;
+    if (IsActiveBuff(id)) stage.LocalPlayer->m_buffActive = duration > 0 ? 1 : 0;
   }
   if (level != 0) g_pMyInfoState->SetSkillValue(id, 0);
 }
 
-void MyStage::RemoveSkillBuffIcon(int32_t id) {
+void RemoveSkillBuffIcon(MyStage& stage, int32_t id) {
   CGUIDialog* bar = FindDialog(kSkillBar);
   if (bar == nullptr || bar->controls.GetSize() == 0) return;
-  RemoveIcons(*bar, kSkillBase, id, &SkillBuffTimes);
+  RemoveIcons(*bar, kSkillBase, id, &stage.BuffBarsData().SkillBuffTimes);
   const int32_t n = bar->controls.GetSize();
   bar->width = kIconSize * n;
   // After a removal the icons sit one slot further right than after an add.
   for (int32_t p = 0; p < n; ++p)
     if (CGUIControl* c = bar->controls.GetAt(p))
       Place(*c, kSkillBase + static_cast<uint32_t>(p), 32 * (p + 1), 0);
-  if (IsSightBuff(id)) MonsterOverlayFlag = 0;
-  if (LocalPlayer != nullptr) {
-    if (IsOverlayBuff(id)) MonsterOverlayFlag = 0;
-    if (IsActiveBuff(id)) LocalPlayer->m_buffActive = 0;
+  if (IsSightBuff(id)) stage.BuffBarsData().MonsterOverlayFlag = 0;
+  if (stage.LocalPlayer != nullptr) {
+    if (IsOverlayBuff(id)) stage.BuffBarsData().MonsterOverlayFlag = 0;
+    if (IsActiveBuff(id)) stage.LocalPlayer->m_buffActive = 0;
   }
   if (g_pMyInfoState != nullptr) {
     if (const SkillData* skill = g_pMyInfoState->FindSkill(id);
@@ -190,43 +192,43 @@ void LayOutAreaBar(CGUIDialog& bar, MyStage& stage, bool alphas) {
     if (p == 0) {
       Place(*c, kAreaBase, 2, 0);
       if (c->type == kGuiCheckBox) static_cast<CGUICheckBox*>(c)->checked = 1;
-      if (alphas) stage.AreaBarActive = 1;
+      if (alphas) stage.BuffBarsData().AreaBarActive = 1;
     } else {
       Place(*c, kAreaBase + static_cast<uint32_t>(p), 5 - 32 * p, 0);
     }
-    if (!alphas || p >= static_cast<int32_t>(stage.AreaBuffAlpha.size())) continue;
+    if (!alphas || p >= static_cast<int32_t>(stage.BuffBarsData().AreaBuffAlpha.size())) continue;
     int32_t alpha = 255;
     if (selected != nullptr && c->type == kGuiSlot &&
         SlotValue(c) == static_cast<uint32_t>(selected->id))
       alpha = selected->on == 1 ? 255 : 100;
-    stage.AreaBuffAlpha[static_cast<size_t>(p)] = alpha;
+    stage.BuffBarsData().AreaBuffAlpha[static_cast<size_t>(p)] = alpha;
   }
 }
 
 }  // namespace
 
-void MyStage::AddAreaBuffIcon(int32_t id) {
+void AddAreaBuffIcon(MyStage& stage, int32_t id) {
   CGUIDialog* bar = FindDialog(kAreaBar);
   if (bar == nullptr) return;
   RemoveIcons<1>(*bar, kAreaBase, id, nullptr);
   const int32_t count = bar->controls.GetSize();
-  if (count >= static_cast<int32_t>(AreaBuffAlpha.size())) return;
+  if (count >= static_cast<int32_t>(stage.BuffBarsData().AreaBuffAlpha.size())) return;
   if (!AppendIcon(*bar, kAreaBase + static_cast<uint32_t>(count), 0, id)) return;
   bar->width = 32 * bar->controls.GetSize();
-  LayOutAreaBar(*bar, *this, true);
+  LayOutAreaBar(*bar, stage, true);
   if (g_pMyInfoState != nullptr && g_pMyInfoState->GetSkillLevel(id) != 0)
     g_pMyInfoState->SetSkillValue(id, 0);
 }
 
-void MyStage::RemoveAreaBuffIcon(int32_t id) {
+void RemoveAreaBuffIcon(MyStage& stage, int32_t id) {
   CGUIDialog* bar = FindDialog(kAreaBar);
   if (bar == nullptr || bar->controls.GetSize() == 0) return;
   RemoveIcons<1>(*bar, kAreaBase, id, nullptr);
   bar->width = 32 * bar->controls.GetSize();
-  LayOutAreaBar(*bar, *this, false);
+  LayOutAreaBar(*bar, stage, false);
 }
 
-bool MyStage::IsSkillIconShown(int32_t id) const {
+bool IsSkillIconShown(const MyStage& stage, int32_t id) {
   if (GetSkillTable().Find(id) == nullptr) return false;
   for (uint32_t bar_id : {kAreaBar, kBuffBar}) {
     const CGUIDialog* bar = FindDialog(bar_id);

@@ -17,6 +17,7 @@
 #include "platform/code_page.h"
 #include "stage/main_thread_post.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_frame.h"
 #include "stage/stage_state.h"
 #include "tables/string_tbl.h"
 
@@ -38,7 +39,7 @@ void PostChapterChange(int32_t chapter, int32_t phase) {
 
 }  // namespace
 
-void MyStage::SendSelectServer() {
+void SendSelectServer(MyStage& stage) {
   const StageState& state = GetStageState();
   CPacketSelectServer packet;
   packet.group_id = state.SelectedServerNumber;
@@ -49,7 +50,7 @@ void MyStage::SendSelectServer() {
 
 // Connection thread. The box and the chapter change go to the main thread; the GUI is never
 // touched from here.
-void MyStage::ReconnectForChannelMove() {
+void ReconnectForChannelMove(MyStage& stage) {
   if (g_change_posted.load()) return;
   GetChannelServer().Disconnect();
   const int32_t channel = GetStageState().TargetChannelNumber - 1;

@@ -13,6 +13,9 @@
 #include "resources/text_codec.h"
 #include "stage/character_equipment.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_characters.h"
+#include "stage/my_stage_map.h"
+#include "stage/my_stage_spawning.h"
 #include "stage/riding_costume.h"
 #include "stage/stage_state.h"
 #include "stage/status_message.h"
@@ -145,7 +148,7 @@ void SendInfoStatus(const uint8_t* e) {
 
 }  // namespace
 
-void MyStage::OnCharacterListEntry(const uint8_t* entry) {
+void OnCharacterListEntry(MyStage& stage, const uint8_t* entry) {
   if (entry == nullptr || !MapLoaded()) return;
   // A private copy: the show flags zero their ids in it.
   std::array<uint8_t, kListEntryBytes> copy;
@@ -154,9 +157,9 @@ void MyStage::OnCharacterListEntry(const uint8_t* entry) {
   const auto character_id = static_cast<int32_t>(GetLe32(e));
   if (ShownPlayer(character_id) != nullptr) return;
   const auto base_look = static_cast<int32_t>(GetLe32(e + 260));
-  jObject_Player* player =
-      CreatePlayer(LoadAvatarPart(base_look), GetAvatarPart(base_look), e[36] == 1 ? 1001 : 1002, 0,
-                   static_cast<int16_t>(GetLe16(e + 32)), static_cast<int16_t>(GetLe16(e + 34)), 1);
+  jObject_Player* player = CreatePlayer(
+      stage, LoadAvatarPart(base_look), GetAvatarPart(base_look), e[36] == 1 ? 1001 : 1002, 0,
+      static_cast<int16_t>(GetLe16(e + 32)), static_cast<int16_t>(GetLe16(e + 34)), 1);
   if (player == nullptr) return;
   jObject_Player& p = *player;
   PlayerStageRecord& r = p.m_stageRecord;
@@ -181,13 +184,13 @@ void MyStage::OnCharacterListEntry(const uint8_t* entry) {
   const auto v1 = static_cast<int32_t>(GetLe32(e + 124));
   const auto v2 = static_cast<int32_t>(GetLe32(e + 128));
   const uint32_t deco = GetLe32(e + 132);
-  SpawnPet(pet_id, pet_name, e[120], v1, v2, 0, deco, 0, 0, &p, false);
+  SpawnPet(stage, pet_id, pet_name, e[120], v1, v2, 0, deco, 0, 0, &p, false);
   if (pet_id > 0) r.petA = {pet_id, pet_name, e[120], v1, v2, 0, deco, 0, 0};
   const auto pet_b_id = static_cast<int32_t>(GetLe32(e + 100));
   const std::u16string pet_b_name = PetBName(GetLe32(e + 100), Text(e, 136, 16));
   const auto b1 = static_cast<int32_t>(GetLe32(e + 156));
   const auto b2 = static_cast<int32_t>(GetLe32(e + 160));
-  SpawnPetB(pet_b_id, pet_b_name, e[152], b1, b2, 0, 0, 0, 0, &p, false);
+  SpawnPetB(stage, pet_b_id, pet_b_name, e[152], b1, b2, 0, 0, 0, 0, &p, false);
   if (pet_b_id > 0) r.petB = {pet_b_id, pet_b_name, e[152], b1, b2};
 
   const StageState& s = GetStageState();
@@ -195,7 +198,7 @@ void MyStage::OnCharacterListEntry(const uint8_t* entry) {
   SendListStatus(e);
 }
 
-void MyStage::OnCharacterInfoUpdate(const uint8_t* e) {
+void OnCharacterInfoUpdate(MyStage& stage, const uint8_t* e) {
   if (e == nullptr || !MapLoaded()) return;
   jObject_Player* player = ShownPlayer(static_cast<int32_t>(GetLe32(e)));
   if (player == nullptr) return;
@@ -208,17 +211,17 @@ void MyStage::OnCharacterInfoUpdate(const uint8_t* e) {
   const auto last = e[116] == 0 ? 0 : static_cast<int32_t>(GetLe32(e + 108));
   p.m_equipIds[10] = last;
   PlayerEquipIds ids = StoredEquipIds(p);
-  ApplyPlayerEquipLook(&p, ids);
-  if (p.m_soulForm != 0) ApplyPlayerGrowthLook(&p);
+  ApplyPlayerEquipLook(stage, &p, ids);
+  if (p.m_soulForm != 0) ApplyPlayerGrowthLook(stage, &p);
 
   const uint8_t riding = e[74];
-  if (riding != 0 && SpecialMapFlag == 0) {
+  if (riding != 0 && stage.Map().SpecialMapFlag == 0) {
     if (const uint32_t costume = RidingCostumeOf(static_cast<uint32_t>(r.petA.id)); costume != 0) {
       p.m_equipIds[5] = static_cast<int32_t>(costume);
-      ApplyPlayerEquipLook(&p, StoredEquipIds(p));
+      ApplyPlayerEquipLook(stage, &p, StoredEquipIds(p));
     }
   }
-  if (jObject_PET* pet = SpawnPet(r.petA.id, r.petA.name, r.petA.level, r.petA.value1,
+  if (jObject_PET* pet = SpawnPet(stage, r.petA.id, r.petA.name, r.petA.level, r.petA.value1,
                                   r.petA.value2, 0, r.petA.decorationId, 0, 0, &p, false)) {
     if (riding == 0) {
       pet->appearFlag = 1;
@@ -228,7 +231,7 @@ void MyStage::OnCharacterInfoUpdate(const uint8_t* e) {
     }
   }
   const auto seance_id = static_cast<int32_t>(GetLe32(e + 44));
-  if (jObject_Seance* spirit = SpawnSeance(seance_id, e[48], &p, false)) {
+  if (jObject_Seance* spirit = SpawnSeance(stage, seance_id, e[48], &p, false)) {
     spirit->spawnByteA = p.m_look5;
     r.hasSeance = 1;
   } else {

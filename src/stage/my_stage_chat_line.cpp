@@ -16,6 +16,7 @@
 #include "stage/chat_history.h"
 #include "stage/chat_line.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_chat.h"
 #include "stage/slash_command_port.h"
 #include "stage/stage_settings.h"
 #include "stage/stage_state.h"
@@ -132,17 +133,17 @@ std::vector<uint8_t> RoomChatMessage(std::u16string_view name, std::u16string_vi
   return m;
 }
 
-bool MyStage::ProcessChatLine(std::u16string_view line) {
+bool ProcessChatLine(MyStage& stage, std::u16string_view line) {
   const size_t end = line.find(u'\0');
   if (end != std::u16string_view::npos) line = line.substr(0, end);
-  auto close = [this] {
-    ChatInputActive = 0;
-    ChatEnterArmed = 0;
+  auto close = [&stage] {
+    stage.Chat().ChatInputActive = 0;
+    stage.Chat().ChatEnterArmed = 0;
     return false;
   };
   if (line.empty()) return close();
-  if (ChatTab == 0 && ChatBanState >= 1) {
-    ChatBanNotified = 1;
+  if (stage.Chat().ChatTab == 0 && stage.Chat().ChatBanState >= 1) {
+    stage.Chat().ChatBanNotified = 1;
     return true;
   }
   const bool gmLine = line.substr(0, 2) == u"//";
@@ -161,15 +162,15 @@ bool MyStage::ProcessChatLine(std::u16string_view line) {
   const std::u16string& pass = GetStageSettings().seance_pass_text;
   if (!pass.empty() && IsEditorAccount() &&
       narrow == NarrowWithin(ClientCodePage, pass, kLineBytes)) {
-    SeanceCardAutoUse = SeanceCardAutoUse != 0 ? 0 : 1;
+    stage.Chat().SeanceCardAutoUse = stage.Chat().SeanceCardAutoUse != 0 ? 0 : 1;
     return close();
   }
 
   const uint32_t now = TickCount();
-  ChatFloodGuard& flood = ChatFlood;
+  ChatFloodGuard& flood = stage.Chat().ChatFlood;
   if (!PassChatFloodGuard(flood, now, 1043037, &AddChatListLine)) return close();
   const std::string utf8 = NarrowWithin(kCodePageUtf8, line, kLineBytes);
-  switch (ChatTab) {
+  switch (stage.Chat().ChatTab) {
     case 0:
       SendFieldChat(0, utf8);
       break;
@@ -183,10 +184,11 @@ bool MyStage::ProcessChatLine(std::u16string_view line) {
       SendMessengerChat(3932, 226, 6, utf8);
       break;
     case 3:
-      GetMessengerServer().Send(WhisperMessage(WhisperTarget, line).data(), kWhisperBytes);
+      GetMessengerServer().Send(WhisperMessage(stage.Chat().WhisperTarget, line).data(),
+                                kWhisperBytes);
       break;
     default:
-      SendFieldChat(ChatTab, utf8);
+      SendFieldChat(stage.Chat().ChatTab, utf8);
       break;
   }
   flood.LastSendTime = now;

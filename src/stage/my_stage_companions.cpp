@@ -13,6 +13,8 @@
 #include "objects/seance_ports.h"
 #include "resources/resource_id_maps.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_characters.h"
+#include "stage/my_stage_spawning.h"
 #include "stage/pet_decoration.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
@@ -59,7 +61,8 @@ jObject_Player* ShownPlayer(int32_t characterId) {
 
 }  // namespace
 
-jObject_Seance* MyStage::SpawnSeance(int32_t itemId, uint8_t level, jObject* owner, bool own) {
+jObject_Seance* SpawnSeance(MyStage& stage, int32_t itemId, uint8_t level, jObject* owner,
+                            bool own) {
   if (!MapLoaded() || itemId < 1 || owner == nullptr) return nullptr;
   const SpritePathEntry* path = FindSeancePath(static_cast<uint32_t>(itemId));
   if (path == nullptr || GetItemDatabase().FindSection19(itemId) == nullptr) return nullptr;
@@ -78,9 +81,9 @@ jObject_Seance* MyStage::SpawnSeance(int32_t itemId, uint8_t level, jObject* own
   return spirit;
 }
 
-jObject_PET* MyStage::SpawnPet(int32_t petId, std::u16string_view name, uint8_t level,
-                               int32_t value1, int32_t value2, uint32_t amount,
-                               uint32_t decorationId, uint32_t, uint8_t, jObject* owner, bool own) {
+jObject_PET* SpawnPet(MyStage& stage, int32_t petId, std::u16string_view name, uint8_t level,
+                      int32_t value1, int32_t value2, uint32_t amount, uint32_t decorationId,
+                      uint32_t, uint8_t, jObject* owner, bool own) {
   if (!MapLoaded() || petId < 1 || value1 < 1 || value2 < 1 || owner == nullptr || name.empty())
     return nullptr;
   const PetRecord* record = GetItemDatabase().FindPet(petId);
@@ -117,10 +120,9 @@ jObject_PET* MyStage::SpawnPet(int32_t petId, std::u16string_view name, uint8_t 
   return pet;
 }
 
-jObject_PET* MyStage::SpawnPetB(int32_t petId, std::u16string_view name, uint8_t level,
-                                int32_t value1, int32_t value2, uint32_t amount,
-                                uint32_t decorationId, uint32_t, uint8_t, jObject* owner,
-                                bool own) {
+jObject_PET* SpawnPetB(MyStage& stage, int32_t petId, std::u16string_view name, uint8_t level,
+                       int32_t value1, int32_t value2, uint32_t amount, uint32_t decorationId,
+                       uint32_t, uint8_t, jObject* owner, bool own) {
   if (!MapLoaded() || petId < 1 || value1 < 1 || value2 < 1 || owner == nullptr || name.empty())
     return nullptr;
   const StageState& s = GetStageState();
@@ -190,30 +192,30 @@ void UpdatePetValue(MyStage& stage, int32_t character_id, int32_t value2, const 
 
 }  // namespace
 
-void MyStage::OnPetValueUpdate(const FieldMsg263& message) {
+void OnPetValueUpdate(MyStage& my_stage, const FieldMsg263& message) {
   if (!MapLoaded()) return;
   const PetSide side{
       g_pProject->GetPet(0), g_pMyInfoState != nullptr ? &g_pMyInfoState->Pets().ownPetA : nullptr,
       &PlayerStageRecord::petA, [](int32_t id) { return g_pProject->FindPetByOwnerId(id, 0); },
       [](MyStage& stage, const StagePetRecord& r, jObject* owner, bool own) {
         // The own pet takes no option or flag from its record.
-        stage.SpawnPet(r.id, r.name, r.level, r.value1, r.value2, r.amount, r.decorationId,
-                       own ? 0 : r.option, own ? 0 : r.flag, owner, own);
+        SpawnPet(stage, r.id, r.name, r.level, r.value1, r.value2, r.amount, r.decorationId,
+                 own ? 0 : r.option, own ? 0 : r.flag, owner, own);
       }};
-  UpdatePetValue(*this, static_cast<int32_t>(message.U32(12)),
+  UpdatePetValue(my_stage, static_cast<int32_t>(message.U32(12)),
                  static_cast<int32_t>(message.U32(16)), side);
 }
 
-void MyStage::OnPetBValueUpdate(const FieldMsg445& message) {
+void OnPetBValueUpdate(MyStage& my_stage, const FieldMsg445& message) {
   if (!MapLoaded() || OnGtBattleMap()) return;
   const PetSide side{
       g_pProject->petsB.At(0),
       g_pMyInfoState != nullptr ? &g_pMyInfoState->Pets().ownPetB : nullptr,
       &PlayerStageRecord::petB, [](int32_t id) { return g_pProject->FindPetBByOwnerId(id, 0); },
       [](MyStage& stage, const StagePetRecord& r, jObject* owner, bool own) {
-        stage.SpawnPetB(r.id, r.name, r.level, r.value1, r.value2, r.amount, 0, 0, 0, owner, own);
+        SpawnPetB(stage, r.id, r.name, r.level, r.value1, r.value2, r.amount, 0, 0, 0, owner, own);
       }};
-  UpdatePetValue(*this, static_cast<int32_t>(message.U32(12)),
+  UpdatePetValue(my_stage, static_cast<int32_t>(message.U32(12)),
                  static_cast<int32_t>(message.U32(16)), side);
 }
 

@@ -6,6 +6,7 @@
 #include "platform/clock.h"
 #include "platform/format.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_frame.h"
 #include "stage/stage_state.h"
 #include "tables/string_tbl.h"
 
@@ -39,13 +40,13 @@ void TickCountdown(int16_t& countdown, int32_t minute_text, int32_t second_text)
 
 }  // namespace
 
-void MyStage::TickEventCountdowns() {
+void TickEventCountdowns(MyStage& stage) {
   StageState& state = GetStageState();
   TickCountdown(state.EventCountdownA, 1010114, 1010115);
   TickCountdown(state.EventCountdownB, 1015457, 1015458);
 }
 
-void MyStage::UpdateItemCooldowns() {
+void UpdateItemCooldowns(MyStage& stage) {
   StageState& state = GetStageState();
   const uint32_t now = TickCount();
   for (int32_t g = kFirstGroup; g <= kLastGroup; ++g) {

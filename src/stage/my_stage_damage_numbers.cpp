@@ -4,6 +4,8 @@
 
 #include "resources/resource_id_maps.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_combat.h"
+#include "stage/my_stage_spawning.h"
 #include "stage/stage_state.h"
 #include "world/particle_manager.h"
 
@@ -29,10 +31,10 @@ int32_t DigitSprite(uint32_t kind, int32_t digit) {
 
 }  // namespace
 
-bool MyStage::SpawnDamageNumber(int32_t kind, int32_t value, int32_t x, int32_t y, float vx,
-                                float vy, int8_t style) {
+bool SpawnDamageNumber(MyStage& stage, int32_t kind, int32_t value, int32_t x, int32_t y, float vx,
+                       float vy, int8_t style) {
   const auto k = static_cast<uint32_t>(kind);
-  if (EffectsHidden != 0 || k > 10) return false;
+  if (stage.Combat().EffectsHidden != 0 || k > 10) return false;
   if (k == 3 && value == -1) {
     EmitMark(31, x, y, vx, vy);
     return true;

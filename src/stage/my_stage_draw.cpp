@@ -13,6 +13,17 @@
 #include "resources/text_renderer.h"
 #include "stage/guild_war_ui_port.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_frame.h"
+#include "stage/my_stage_hud_data.h"
+#include "stage/my_stage_in_dun.h"
+#include "stage/my_stage_map.h"
+#include "stage/my_stage_notices.h"
+#include "stage/my_stage_npc_text.h"
+#include "stage/my_stage_overlays_data.h"
+#include "stage/my_stage_routes_data.h"
+#include "stage/my_stage_windows_data.h"
+#include "stage/my_stage_world_data.h"
+#include "stage/stage_skill_port.h"
 #include "stage/stage_state.h"
 #include "stage/video_capture_port.h"
 #include "state/my_info_state.h"
@@ -78,14 +89,15 @@ bool CaptureOverlayOn() {
 }  // namespace
 
 // The talk displays and the small marks between the dialogs and the HUD.
-void MyStage::DrawSmallOverlays() {
-  DrawInDunDisplay();
-  DrawNpcText();
-  if (CaptureOverlayOn()) DrawCaptureOverlay();
-  if (MapChangePending == 0 && LocalPlayer != nullptr && LocalPlayer->m_dead > 0)
-    DrawDeathBalloon();
-  if (IsDialogVisible(18020) && SoulTimeCounter > 0) DrawSoulTimeMark();
-  DrawButtonHints();
+void DrawSmallOverlays(MyStage& stage) {
+  DrawInDunDisplay(stage);
+  DrawNpcText(stage);
+  if (CaptureOverlayOn()) DrawCaptureOverlay(stage);
+  if (stage.Map().MapChangePending == 0 && stage.LocalPlayer != nullptr &&
+      stage.LocalPlayer->m_dead > 0)
+    DrawDeathBalloon(stage);
+  if (IsDialogVisible(18020) && stage.Frame().SoulTimeCounter > 0) DrawSoulTimeMark(stage);
+  DrawButtonHints(stage);
 }
 
 int MyStage::Draw() {
@@ -94,13 +106,13 @@ int MyStage::Draw() {
   jMapView* map_view = world.GetMapView();
   if (map_view == nullptr || world.loaded == 0 || LocalPlayer == nullptr) return 0;
   const StageState& state = GetStageState();
-  const auto r = static_cast<uint8_t>(AmbientTint[0]);
-  const auto g = static_cast<uint8_t>(AmbientTint[1]);
-  const auto b = static_cast<uint8_t>(AmbientTint[2]);
+  const auto r = static_cast<uint8_t>(Map().AmbientTint[0]);
+  const auto g = static_cast<uint8_t>(Map().AmbientTint[1]);
+  const auto b = static_cast<uint8_t>(Map().AmbientTint[2]);
   // The world passes of the scene run only on a clear screen (not while fading).
   const bool clear = ScreenFadeAlpha == 0;
 
-  if (ReturnToSelectMode <= 0 && StageExitPending == 0) {
+  if (WindowsData().ReturnToSelectMode <= 0 && WindowsData().StageExitPending == 0) {
     world.DrawBackground(255, r, g, b);
     world.DrawLayerObjects1(255, r, g, b);
     world.DrawLayerObjects2(255, r, g, b);
@@ -108,8 +120,8 @@ int MyStage::Draw() {
     world.DrawLayerObjects4(255, r, g, b);
     world.DrawTileLayer(2, 255, r, g, b);
     const Rect* view = map_view->GetViewRect();
-    if (!HideEffects(OwnStateCode)) DrawParticles(view, 2, AmbientTint);
-    const bool hide_fx = HideEffects(OwnStateCode);
+    if (!HideEffects(Map().OwnStateCode)) DrawParticles(view, 2, Map().AmbientTint);
+    const bool hide_fx = HideEffects(Map().OwnStateCode);
     if (!hide_fx) {
       for (jObject_Effect& effect : world.effects)
         if (effect.inUse != 0 && effect.layer == 2 && IsTimerPlateKind(effect.typeId))
@@ -132,42 +144,44 @@ int MyStage::Draw() {
       }
     }
     world.DrawTileLayer(1, 255, r, g, b);
-    DrawPortalLabels();
-    if (!hide_fx) DrawParticles(view, 1, AmbientTint);
+    DrawPortalLabels(*this);
+    if (!hide_fx) DrawParticles(view, 1, Map().AmbientTint);
     if (clear) world.Draw(1, 255, r, g, b, LocalPlayer, hide_fx);
     world.DrawLayerObjects7(255, r, g, b);
     world.DrawLayerObjects8(255, r, g, b);
     if (!hide_fx) {
-      DrawParticles(view, 0, AmbientTint);
+      DrawParticles(view, 0, Map().AmbientTint);
       for (jObject_Effect& effect : world.effects)
         if (effect.inUse != 0 && effect.typeId == 401 && PassesEffectFilter(effect, *view, false))
           DrawEffect(effect, *view);
     }
-    DrawRouteArrow();
+    DrawRouteArrow(*this);
     FlushText();
 
     LocalPlayer = world.GetMyPlayer();
     if (LocalPlayer == nullptr) return 0;
 
     GuildWarUiPort& guild_war = GetGuildWarUiPort();
-    const bool hud = CashShopOpen == 0 && state.HudHidden == 0 && state.GmViewMode != 3;
-    if (hud && ModalScreenMode == -1) guild_war.DrawWorld();
-    DrawSkillCaption(1);
+    const bool hud =
+        WindowsData().CashShopOpen == 0 && state.HudHidden == 0 && state.GmViewMode != 3;
+    if (hud && WindowsData().ModalScreenMode == -1) guild_war.DrawWorld();
+    DrawSkillCaption(*this, 1);
     if (hud) {
-      if (ModalScreenMode < 0) {
+      if (WindowsData().ModalScreenMode < 0) {
         GUIManager.RenderDialogs();
-      } else if (ModalScreenMode > 1) {
+      } else if (WindowsData().ModalScreenMode > 1) {
         for (uint32_t id : {20000u, 22000u, 22100u, 29000u, 29050u, 29051u, 29052u, 29053u})
           if (CGUIDialog* dialog = FindDialog(id)) dialog->OnRender();
       }
     }
-    DrawGuildMessengerTooltip();
-    if (hud && ModalScreenMode == -1) guild_war.DrawOverlay();
-    DrawSmallOverlays();
-    DrawHud();
-    DrawStageOverlays();
+    DrawGuildMessengerTooltip(*this);
+    if (hud && WindowsData().ModalScreenMode == -1) guild_war.DrawOverlay();
+    DrawSmallOverlays(*this);
+    DrawHud(*this);
+    GetStageSkillPort().DrawProgressBoard();
+    DrawStageOverlays(*this);
   }
-  if (StageExitPending != 0) {
+  if (WindowsData().StageExitPending != 0) {
     world.DrawBlackout();
     DrawWaitingText();
   }

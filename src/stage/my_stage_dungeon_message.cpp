@@ -10,6 +10,8 @@
 #include "platform/code_page.h"
 #include "stage/boss_gauge_port.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_combat.h"
+#include "stage/my_stage_in_dun.h"
 #include "stage/stage_state.h"
 #include "tables/resource_path_tbl.h"
 #include "world/scene_project.h"
@@ -32,26 +34,26 @@ std::u16string SentText(const FieldMsg481& message) {
 }
 
 void StartDungeonText(MyStage& stage, int32_t kind, int32_t id, const FieldMsg481& message) {
-  stage.InDunTextAlpha = 0;
-  stage.InDunResultKind = kind == 1 ? 0 : kind == 5 ? 2 : 1;
-  stage.InDunCameraX = 0;
-  stage.InDunCameraY = 0;
-  stage.InDunTextTimer = 0;
-  stage.InDunTextDuration = 0;
-  stage.InDunCameraMove = 0;
-  stage.InDunEntryId = id;
-  stage.InDunMessageKind = kind;
+  stage.InDun().InDunTextAlpha = 0;
+  stage.InDun().InDunResultKind = kind == 1 ? 0 : kind == 5 ? 2 : 1;
+  stage.InDun().InDunCameraX = 0;
+  stage.InDun().InDunCameraY = 0;
+  stage.InDun().InDunTextTimer = 0;
+  stage.InDun().InDunTextDuration = 0;
+  stage.InDun().InDunCameraMove = 0;
+  stage.InDun().InDunEntryId = id;
+  stage.InDun().InDunMessageKind = kind;
   if (id == -1) {
-    stage.InDunTextTimer = stage.InDunTextDuration = kSentTextFrames;
-    stage.InDunDirectText = SentText(message);
+    stage.InDun().InDunTextTimer = stage.InDun().InDunTextDuration = kSentTextFrames;
+    stage.InDun().InDunDirectText = SentText(message);
     return;
   }
-  for (const InDunEntry& entry : stage.InDunEntries) {
+  for (const InDunEntry& entry : stage.InDun().InDunEntries) {
     if (entry.Id != id) continue;
-    stage.InDunTextTimer = stage.InDunTextDuration = entry.ShowTime * 40;
-    stage.InDunCameraX = entry.CameraX;
-    stage.InDunCameraY = entry.CameraY;
-    stage.InDunCameraMove = entry.CameraX != -1 && entry.CameraY != -1 ? 1 : 0;
+    stage.InDun().InDunTextTimer = stage.InDun().InDunTextDuration = entry.ShowTime * 40;
+    stage.InDun().InDunCameraX = entry.CameraX;
+    stage.InDun().InDunCameraY = entry.CameraY;
+    stage.InDun().InDunCameraMove = entry.CameraX != -1 && entry.CameraY != -1 ? 1 : 0;
     return;
   }
 }
@@ -61,20 +63,20 @@ void StartBossGauge(MyStage& stage, int32_t id) {
   const jObject_Monster* boss = g_pProject->FindMonsterById(id);
   if (boss == nullptr) return;
   GetStageState().BossMonsterKind = boss->GetTypeId();
-  if (stage.BossGaugeShown == 0) {
+  if (stage.Combat().BossGaugeShown == 0) {
     BossGaugePort& gauge = GetBossGaugePort();
     gauge.ResetGauge();
     std::u16string path;
     if (g_pResourcePathTbl != nullptr) g_pResourcePathTbl->MakeUiPath(path, u"BossGauge.spr");
-    gauge.StartGauge(path, stage.BossGaugeValue);
+    gauge.StartGauge(path, stage.InDun().BossGaugeValue);
   }
-  stage.BossGaugeId = id;
-  stage.BossGaugeShown = 1;
+  stage.Combat().BossGaugeId = id;
+  stage.Combat().BossGaugeShown = 1;
 }
 
 }  // namespace
 
-void MyStage::OnDungeonMessage(const FieldMsg481& message) {
+void OnDungeonMessage(MyStage& stage, const FieldMsg481& message) {
   const int32_t kind = message.U16(12);
   const int32_t id = static_cast<int16_t>(message.U16(14));
   switch (kind) {
@@ -82,14 +84,14 @@ void MyStage::OnDungeonMessage(const FieldMsg481& message) {
     case 2:
     case 5:
     case 6:
-      StartDungeonText(*this, kind, id, message);
+      StartDungeonText(stage, kind, id, message);
       break;
     case 3:
-      StartBossGauge(*this, id);
+      StartBossGauge(stage, id);
       break;
     case 4:
-      BossGaugeShown = 0;
-      BossGaugeValue = -1;
+      stage.Combat().BossGaugeShown = 0;
+      stage.InDun().BossGaugeValue = -1;
       GetBossGaugePort().ResetGauge();
       break;
     default:

@@ -26,6 +26,10 @@
 #include "platform/input_keys.h"
 #include "stage/gui_dispatch_port.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_actions.h"
+#include "stage/my_stage_chat.h"
+#include "stage/my_stage_windows_data.h"
+#include "stage/my_stage_world_map.h"
 #include "stage/quick_bar_port.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
@@ -108,7 +112,7 @@ PreClose PreCloseAction(MyStage& stage, CGUIDialog& d) {
       // The personal shop closes its stall (215) or, while the world holds the stall, its
       // sale (209).
       std::array<uint8_t, 16> m{};
-      if (stage.StallState == 0) {
+      if (stage.Actions().StallState == 0) {
         WriteFieldMsgHeader(m.data(), 215, 12, 0);
         GetFieldServer().SendPacket(m.data(), 12);
       } else {
@@ -124,7 +128,7 @@ PreClose PreCloseAction(MyStage& stage, CGUIDialog& d) {
     }
     case 11000:
       if (CurrentMessageBoxKind == 11049 || CurrentMessageBoxKind == 75038) {
-        if (stage.ChatInputActive == 0) {
+        if (stage.Chat().ChatInputActive == 0) {
           if (CGUIControl* ok = SystemMessageDialog.GetControlById(31003))
             SystemMessageDialog.SendEvent(kGuiEventClicked, 1, ok);
           return PreClose::kEndPass;
@@ -142,18 +146,18 @@ PreClose PreCloseAction(MyStage& stage, CGUIDialog& d) {
     case 70826:
       break;
     case 10000:
-      stage.CharacterWindowOpen = 0;
+      stage.WindowsData().CharacterWindowOpen = 0;
       ReleaseCapture();
       break;
     case 12000:
-      stage.SkillWindowOpen = 0;
+      stage.WindowsData().SkillWindowOpen = 0;
       if (stage.LocalPlayer != nullptr && stage.LocalPlayer->m_soulForm != 0)
         if (CGUIDialog* form = FindDialog(18029)) form->SetVisible(0);
       ReleaseCapture();
       GetQuickBarPort().ClearDragReference();
       break;
     case 24000:
-      stage.StoreWindowOpen = 0;
+      stage.WindowsData().StoreWindowOpen = 0;
       break;
     case 40000:
       if (CGUIControl* button = d.GetControlById(16014)) button->visible = 0;
@@ -185,7 +189,7 @@ PreClose PreCloseAction(MyStage& stage, CGUIDialog& d) {
     case 70496:
       return PreClose::kEndPass;
     case 17026:
-      stage.OptionsChanged = 1;
+      stage.WindowsData().OptionsChanged = 1;
       break;
     case 37899:
       dispatch.CloseHellDungeonDialog();
@@ -234,7 +238,7 @@ void CloseSystemMessageBox() {
 
 }  // namespace
 
-bool MyStage::ProcessCashShopEscape(jObject_MyPlayer& player) {
+bool ProcessCashShopEscape(MyStage& stage, jObject_MyPlayer& player) {
   cInputLayer* input = cInputLayer::Instance();
   if (input == nullptr) return true;
   if (!input->IsKeyDown(DIK_LEFT) && !input->IsKeyDown(DIK_RIGHT)) {
@@ -265,7 +269,7 @@ bool MyStage::ProcessCashShopEscape(jObject_MyPlayer& player) {
   return true;
 }
 
-bool MyStage::ProcessEscapeQuestions() {
+bool ProcessEscapeQuestions(MyStage& stage) {
   // The quizzes' and the runtime quest's leave questions come with their features; the message
   // box that shows text 1140164 swallows the pet keys.
   if (SystemMessageDialog.visible != 0) {
@@ -279,11 +283,11 @@ bool MyStage::ProcessEscapeQuestions() {
   return false;
 }
 
-bool MyStage::ProcessEscapeKey(jObject_MyPlayer& player) {
+bool ProcessEscapeKey(MyStage& stage, jObject_MyPlayer& player) {
   if (!EscPressed()) return false;
   if (GetAutoHuntPort().AutoHuntRunning()) return true;
-  if (InterfaceMode >= 0) {
-    InterfaceMode = -1;
+  if (stage.WindowsData().InterfaceMode >= 0) {
+    stage.WindowsData().InterfaceMode = -1;
     return true;
   }
   StageState& state = GetStageState();
@@ -295,37 +299,39 @@ bool MyStage::ProcessEscapeKey(jObject_MyPlayer& player) {
     Ask(49142, 1140117);
     return true;
   }
-  if (SystemMessageDialog.visible != 0 && CashShopOpen == 0) {
+  if (SystemMessageDialog.visible != 0 && stage.WindowsData().CashShopOpen == 0) {
     SystemMessageDialog.RemoveControl(37065);
     if (CGUIDialog* chat = FindDialog(22000))
       if (CGUIStatic* line = chat->GetStatic(22009)) line->SetTextNoResize(nullptr);
-    ChatTab = 0;
+    stage.Chat().ChatTab = 0;
     GetGuiDispatchPort().ApplyChatTabFilter(7, 7, 0);
     if (CGUIDialog* chat = FindDialog(20000))
       if (CGUIControl* list = chat->GetControlById(20002)) list->visible = 1;
     CloseSystemMessageBox();
     return true;
   }
-  if (state.CurrentTheme == 0 || EscGuard != 0) return false;
-  if (WorldMapSprite != nullptr && WorldMapStateA == 2) {
-    WorldMapStateA = 3;
+  if (state.CurrentTheme == 0 || stage.WindowsData().EscGuard != 0) return false;
+  if (stage.WorldMap().WorldMapSprite != nullptr && stage.WorldMap().WorldMapStateA == 2) {
+    stage.WorldMap().WorldMapStateA = 3;
     return true;
   }
-  if (WorldMapTotalSprite != nullptr && WorldMapStateB == 2) {
-    WorldMapStateB = 3;
+  if (stage.WorldMap().WorldMapTotalSprite != nullptr && stage.WorldMap().WorldMapStateB == 2) {
+    stage.WorldMap().WorldMapStateB = 3;
     return true;
   }
-  if (EncyclopediaOpen != 0) {
-    EncyclopediaOpen = 0;
+  if (stage.WindowsData().EncyclopediaOpen != 0) {
+    stage.WindowsData().EncyclopediaOpen = 0;
     return true;
   }
-  if (TutorialWindowOpen != 0 || WebPageStateA == 3 || WebPageStateB == 3 || WebPageStateC == 3) {
-    TutorialWindowOpen = 0;
-    WebPageStateA = WebPageStateB = WebPageStateC = 0;
-    ResetPendingWindows();
+  if (stage.WindowsData().TutorialWindowOpen != 0 || stage.WindowsData().WebPageStateA == 3 ||
+      stage.WindowsData().WebPageStateB == 3 || stage.WindowsData().WebPageStateC == 3) {
+    stage.WindowsData().TutorialWindowOpen = 0;
+    stage.WindowsData().WebPageStateA = stage.WindowsData().WebPageStateB =
+        stage.WindowsData().WebPageStateC = 0;
+    ResetPendingWindows(stage);
     return true;
   }
-  if (KeyConfigOpen != 0) {
+  if (stage.WindowsData().KeyConfigOpen != 0) {
     Ask(37545, 160400);
     return true;
   }
@@ -374,7 +380,7 @@ bool MyStage::ProcessEscapeKey(jObject_MyPlayer& player) {
   for (int32_t i = GUIManager.dialogList.GetSize() - 1; i >= 0 && !closed; --i) {
     CGUIDialog* d = GUIManager.dialogList.GetAt(i);
     if (d == nullptr || KeptOpen(d->id) || d->visible == 0 || PassedOver(d->id)) continue;
-    const PreClose pre = PreCloseAction(*this, *d);
+    const PreClose pre = PreCloseAction(stage, *d);
     if (pre == PreClose::kEndPass) return true;
     if (pre == PreClose::kClose) {
       d->SetVisible(0);
@@ -404,10 +410,10 @@ bool MyStage::ProcessEscapeKey(jObject_MyPlayer& player) {
         menu->Refresh();
       }
     }
-  } else if (!IsDialogVisible(17026) && OptionsChanged != 0) {
+  } else if (!IsDialogVisible(17026) && stage.WindowsData().OptionsChanged != 0) {
     GetGuiDispatchPort().ApplyOptionControls();
     GetGuiDispatchPort().SendOptionFlags();
-    OptionsChanged = 0;
+    stage.WindowsData().OptionsChanged = 0;
   }
   return true;
 }

@@ -26,6 +26,12 @@
 #include "resources/ui_sprite_loaders.h"
 #include "stage/chat_line.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_buff_board.h"
+#include "stage/my_stage_chat.h"
+#include "stage/my_stage_events.h"
+#include "stage/my_stage_in_dun.h"
+#include "stage/my_stage_map.h"
+#include "stage/my_stage_npc_talk.h"
 #include "stage/stage_field_handlers.h"
 #include "stage/stage_games_port.h"
 #include "stage/stage_name_messages.h"
@@ -64,53 +70,53 @@ constexpr int32_t kBuffBoardTexts[7] = {1140346, 1074142, 1074565, 1074566,
 
 }  // namespace
 
-void MyStage::OnEventNpcRound(const uint8_t* message, size_t size) {
+void OnEventNpcRound(MyStage& stage, const uint8_t* message, size_t size) {
   const uint32_t round = U32At(message, size, 12);
   const uint32_t on = U32At(message, size, 16);
   if (on == 1)
-    EventNpcRound = static_cast<int16_t>(round);
+    stage.NpcTalk().EventNpcRound = static_cast<int16_t>(round);
   else if (on == 0 || on == 2)
-    EventNpcRound = 0;
+    stage.NpcTalk().EventNpcRound = 0;
 }
 
-void MyStage::SetInDunLimitTimer(const uint8_t* message, size_t size) {
-  InDunLimitTimer = I32At(message, size, 12);
+void SetInDunLimitTimer(MyStage& stage, const uint8_t* message, size_t size) {
+  stage.InDun().InDunLimitTimer = I32At(message, size, 12);
 }
 
-void MyStage::OnInDunResult(const uint8_t* message, size_t size) {
+void OnInDunResult(MyStage& stage, const uint8_t* message, size_t size) {
   const int32_t v = I32At(message, size, 12);
-  InDunResultValue = v;
-  if (v == 1 || v == 2) InDunLimitTimer = 0;
+  stage.InDun().InDunResultValue = v;
+  if (v == 1 || v == 2) stage.InDun().InDunLimitTimer = 0;
   switch (v) {
     case 5:
-      InDunFrozen = 1;
+      stage.InDun().InDunFrozen = 1;
       return;
     case 6:
-      InDunFrozen = 0;
+      stage.InDun().InDunFrozen = 0;
       return;
     case 7:
-      ThrowBusy = 1;
+      stage.Events().ThrowBusy = 1;
       return;
     case 8:
-      ThrowBusy = 0;
+      stage.Events().ThrowBusy = 0;
       return;
     default:
-      InDunResultTimer = 120;
-      InDunResultAlpha = 0;
+      stage.InDun().InDunResultTimer = 120;
+      stage.InDun().InDunResultAlpha = 0;
   }
 }
 
-void MyStage::OnChatBan(const uint8_t* message, size_t size) {
-  ChatBanState = static_cast<int8_t>(U8At(message, size, 12));
-  ChatBanUntil = U32At(message, size, 16);
+void OnChatBan(MyStage& stage, const uint8_t* message, size_t size) {
+  stage.Chat().ChatBanState = static_cast<int8_t>(U8At(message, size, 12));
+  stage.Chat().ChatBanUntil = U32At(message, size, 16);
 }
 
-void MyStage::OnPendingEvent(const uint8_t* message, size_t size) {
-  PendingEventKind = U8At(message, size, 12);
-  PendingEventRefused = U32At(message, size, 16) != 0 ? 1 : 0;
+void OnPendingEvent(MyStage& stage, const uint8_t* message, size_t size) {
+  stage.Events().PendingEventKind = U8At(message, size, 12);
+  stage.Events().PendingEventRefused = U32At(message, size, 16) != 0 ? 1 : 0;
 }
 
-void MyStage::OnRequestResult597(const uint8_t* message, size_t size) {
+void OnRequestResult597(MyStage& stage, const uint8_t* message, size_t size) {
   int32_t text = 1073052;
   switch (I32At(message, size, 12)) {
     case -7:
@@ -143,81 +149,87 @@ void MyStage::OnRequestResult597(const uint8_t* message, size_t size) {
   PlainNotice(StringText(text));
 }
 
-void MyStage::OnNotice550(const uint8_t* message, size_t size) {
+void OnNotice550(MyStage& stage, const uint8_t* message, size_t size) {
   const uint32_t code = U32At(message, size, 12);
   const int32_t text = code == 1 ? 1150062 : code == 2 ? 1030044 : code == 3 ? 1065062 : 1065016;
   MainNoticeLines.AddLine(StringText(text), 250, 50, 50, 1000);
 }
 
-void MyStage::OnEventStates(const uint8_t* message, size_t size) {
+void OnEventStates(MyStage& stage, const uint8_t* message, size_t size) {
   const auto a = static_cast<int8_t>(U8At(message, size, 12));
   const auto p = static_cast<int8_t>(U8At(message, size, 13));
   const auto b = static_cast<int8_t>(U8At(message, size, 14));
   const auto q = static_cast<int8_t>(U8At(message, size, 15));
-  EventStateA = a;
-  EventPhaseA = p;
-  EventStateB = b;
-  EventPhaseB = q;
-  if (p > 0 && a >= 1 && a <= 3) EventPhaseA = 0;
-  if (q > 0 && b >= 1 && b <= 3) EventPhaseB = 0;
-  DungeonTextShown.fill(0);
+  stage.Events().EventStateA = a;
+  stage.Events().EventPhaseA = p;
+  stage.Events().EventStateB = b;
+  stage.Events().EventPhaseB = q;
+  if (p > 0 && a >= 1 && a <= 3) stage.Events().EventPhaseA = 0;
+  if (q > 0 && b >= 1 && b <= 3) stage.Events().EventPhaseB = 0;
+  stage.InDun().DungeonTextShown.fill(0);
   if (a == 0 && b == 0)
-    ReloadMapBackground();
+    ReloadMapBackground(stage);
   else
-    EventMapArmed = 1;
+    stage.Events().EventMapArmed = 1;
   StageGamesPort& games = GetStageGamesPort();
   if (a == 1) games.ArmStageDirection(1, 280, 2);
   if (a == 3) games.StartStageDirection(2, 4, 280, 1, 0, 1015514, 1);
 }
 
-void MyStage::OnEventResultBoard(const uint8_t* message, size_t size) {
+void OnEventResultBoard(MyStage& stage, const uint8_t* message, size_t size) {
   CGUIDialog* board = FindDialog(24317);
   if (board != nullptr) {
     board->SetVisible(1);
     board->CenterOnScreen(0, 0);
   }
-  EventResultMode =
-      (EventStateA == 4 && EventPhaseA == 1) || (EventStateB == 4 && EventPhaseB == 1) ? 1 : 0;
+  stage.Events().EventResultMode =
+      (stage.Events().EventStateA == 4 && stage.Events().EventPhaseA == 1) ||
+              (stage.Events().EventStateB == 4 && stage.Events().EventPhaseB == 1)
+          ? 1
+          : 0;
   if (board != nullptr) {
-    board->gameValues[0] = EventResultMode;
+    board->gameValues[0] = stage.Events().EventResultMode;
     board->Refresh();
   }
-  for (size_t i = 0; i < EventResultNames.size(); ++i)
-    EventResultNames[i] = NameField(message, size, 12 + 20 * i, 20, 20);
-  for (size_t i = 0; i < EventResultValues.size(); ++i)
-    EventResultValues[i] = I32At(message, size, 212 + 4 * i);
-  for (size_t i = 0; i < EventResultExtra.size(); ++i)
-    EventResultExtra[i] = I32At(message, size, 252 + 4 * i);
+  for (size_t i = 0; i < stage.Events().EventResultNames.size(); ++i)
+    stage.Events().EventResultNames[i] = NameField(message, size, 12 + 20 * i, 20, 20);
+  for (size_t i = 0; i < stage.Events().EventResultValues.size(); ++i)
+    stage.Events().EventResultValues[i] = I32At(message, size, 212 + 4 * i);
+  for (size_t i = 0; i < stage.Events().EventResultExtra.size(); ++i)
+    stage.Events().EventResultExtra[i] = I32At(message, size, 252 + 4 * i);
 }
 
-void MyStage::ClearEventLists() {
-  for (std::u16string& name : EventResultNames) name.clear();
-  EventResultValues.fill(0);
-  EventResultExtra.fill(0);
+void ClearEventLists(MyStage& stage) {
+  for (std::u16string& name : stage.Events().EventResultNames) name.clear();
+  stage.Events().EventResultValues.fill(0);
+  stage.Events().EventResultExtra.fill(0);
 }
 
-void MyStage::OnBuffBoardTimes(const uint8_t* message, size_t size) {
-  if (BuffBoardLoaded == 0) {
-    if (LoadUISprite(BuffBoardSprite, u"dobufficon.spr")) BuffBoardLoaded = 1;
-    for (size_t i = 0; i < BuffBoardNames.size(); ++i)
-      BuffBoardNames[i] = StringText(kBuffBoardTexts[i]);
+void OnBuffBoardTimes(MyStage& stage, const uint8_t* message, size_t size) {
+  if (stage.BuffBoard().BuffBoardLoaded == 0) {
+    if (LoadUISprite(stage.BuffBoard().BuffBoardSprite, u"dobufficon.spr"))
+      stage.BuffBoard().BuffBoardLoaded = 1;
+    for (size_t i = 0; i < stage.BuffBoard().BuffBoardNames.size(); ++i)
+      stage.BuffBoard().BuffBoardNames[i] = StringText(kBuffBoardTexts[i]);
   }
   std::array<int32_t, 7> fresh{};
   for (size_t i = 0; i < fresh.size(); ++i) fresh[i] = I32At(message, size, 12 + 4 * i);
   for (size_t i = 0; i < fresh.size(); ++i) {
-    const int32_t old = BuffBoardTimes[i];
+    const int32_t old = stage.BuffBoard().BuffBoardTimes[i];
     if (old > fresh[i] && fresh[i] == 0 && old != -1)
-      MainNoticeLines.AddLine(FormatW(StringText(1074023), BuffBoardNames[i]).c_str(), 255, 194, 7,
-                              1000);
+      MainNoticeLines.AddLine(
+          FormatW(StringText(1074023), stage.BuffBoard().BuffBoardNames[i]).c_str(), 255, 194, 7,
+          1000);
   }
-  BuffBoardTimes = fresh;
+  stage.BuffBoard().BuffBoardTimes = fresh;
   const int32_t index = I32At(message, size, 40);
   if (index >= 0 && index <= 6)
-    PlainNotice(FormatW(StringText(1074024), BuffBoardNames[static_cast<size_t>(index)]));
-  BuffBoardRate = I32At(message, size, 52);
+    PlainNotice(
+        FormatW(StringText(1074024), stage.BuffBoard().BuffBoardNames[static_cast<size_t>(index)]));
+  stage.BuffBoard().BuffBoardRate = I32At(message, size, 52);
 }
 
-void MyStage::OnQWKeeperScore(const uint8_t* message, size_t size) {
+void OnQWKeeperScore(MyStage& stage, const uint8_t* message, size_t size) {
   StageGamesPort& game = GetStageGamesPort();
   if (!game.QWKeeperExists()) return;
   const uint32_t v = U32At(message, size, 12);
@@ -241,20 +253,20 @@ void MyStage::OnQWKeeperScore(const uint8_t* message, size_t size) {
   }
 }
 
-void MyStage::OnQWKeeperResult(const uint8_t* message, size_t size) {
+void OnQWKeeperResult(MyStage& stage, const uint8_t* message, size_t size) {
   StageGamesPort& game = GetStageGamesPort();
   if (!game.QWKeeperExists()) return;
   const uint32_t kind = U32At(message, size, 32);
   if (kind == 1) {
     game.SetQWKeeperTimerAndState(120, 6);
-  } else if (kind == 2 && LocalPlayer != nullptr) {
+  } else if (kind == 2 && stage.LocalPlayer != nullptr) {
     const std::u16string name = NameField(message, size, 12, 20, 20);
-    const bool same = WcsICmp(name, LocalPlayer->name.view()) == 0;
+    const bool same = WcsICmp(name, stage.LocalPlayer->name.view()) == 0;
     game.SetQWKeeperTimerAndState(160, same ? 13 : 14);
   }
 }
 
-void MyStage::SendPendingFriendMemo(int8_t result) {
+void SendPendingFriendMemo(MyStage& stage, int8_t result) {
   if (result != 1) {
     PlainNotice(StringText(1010204));
     return;
@@ -272,14 +284,15 @@ void MyStage::SendPendingFriendMemo(int8_t result) {
   memo->buffer.Clear();
 }
 
-void MyStage::SendMemberNameRequest() {
+void SendMemberNameRequest(MyStage& stage) {
   if (g_pProject == nullptr || g_pProject->loaded == 0) return;
   for (jObject_Player& player : g_pProject->players) {
-    if (player.inUse == 0 || WcsICmp(player.name.view(), LetterTargetName) != 0) continue;
+    if (player.inUse == 0 || WcsICmp(player.name.view(), stage.Events().LetterTargetName) != 0)
+      continue;
     if (player.m_rideMode == 0) break;
-    PlainNotice(FormatW(StringText(1043005), LetterTargetName));
+    PlainNotice(FormatW(StringText(1043005), stage.Events().LetterTargetName));
   }
-  const std::array<uint8_t, 22> request = MemberNameMessage(LetterTargetName);
+  const std::array<uint8_t, 22> request = MemberNameMessage(stage.Events().LetterTargetName);
   GetMessengerServer().SendMsg<3206>(request.data());
 }
 
@@ -302,23 +315,21 @@ void WritePetStateDebug(int32_t value) {
 }
 
 bool OnStageHandlerMessage(MyStage& stage, uint32_t id, const uint8_t* record, size_t size) {
-  using Handler = void (MyStage::*)(const uint8_t*, size_t);
+  using Handler = void (*)(MyStage&, const uint8_t*, size_t);
   struct Route {
     uint32_t id;
     Handler handler;
   };
   static constexpr Route kRoutes[] = {
-      {1011, &MyStage::OnEventNpcRound},   {483, &MyStage::SetInDunLimitTimer},
-      {482, &MyStage::OnInDunResult},      {598, &MyStage::OnChatBan},
-      {606, &MyStage::OnPendingEvent},     {597, &MyStage::OnRequestResult597},
-      {550, &MyStage::OnNotice550},        {687, &MyStage::OnEventStates},
-      {688, &MyStage::OnEventResultBoard}, {468, &MyStage::OnBuffBoardTimes},
-      {553, &MyStage::OnQWKeeperScore},    {556, &MyStage::OnQWKeeperResult},
+      {1011, &OnEventNpcRound}, {483, &SetInDunLimitTimer}, {482, &OnInDunResult},
+      {598, &OnChatBan},        {606, &OnPendingEvent},     {597, &OnRequestResult597},
+      {550, &OnNotice550},      {687, &OnEventStates},      {688, &OnEventResultBoard},
+      {468, &OnBuffBoardTimes}, {553, &OnQWKeeperScore},    {556, &OnQWKeeperResult},
   };
   if (id == 548) return true;
   for (const Route& r : kRoutes) {
     if (r.id != id) continue;
-    (stage.*r.handler)(record, size);
+    r.handler(stage, record, size);
     return true;
   }
   return false;

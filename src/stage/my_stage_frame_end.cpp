@@ -15,6 +15,8 @@
 #include "resources/sprite.h"
 #include "resources/ui_sprite_loaders.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_frame.h"
+#include "stage/my_stage_map.h"
 #include "stage/stage_event_port.h"
 #include "stage/stage_frame_event_port.h"
 #include "stage/stage_frame_feature_port.h"
@@ -35,27 +37,27 @@ bool MusicOptionOn() {
 
 }  // namespace
 
-void MyStage::UpdateEndOfFrame() {
+void UpdateEndOfFrame(MyStage& stage) {
   StageState& state = GetStageState();
   StageFrameEventPort& events = GetStageFrameEventPort();
   StageFrameFeaturePort& features = GetStageFrameFeaturePort();
 
   if (g_pMSound != nullptr && MusicOptionOn() && g_pMSound->GetMusicStatus() == 2 &&
       events.QWKeeperLetsMusicRestart())
-    PlayMapBgm(state.CurrentTheme, state.CurrentStage);
+    PlayMapBgm(stage, state.CurrentTheme, state.CurrentStage);
 
   if (state.SeanceLoading != 0) {
     if (state.SeanceLoadingFrames == 0) {
       // The inventory preview's redress belongs to the preview figures; the request ends here.
       state.SeanceLookPending = 0;
-      SeanceLoadingSprite.reset();
-      SeanceLoadingFrame = 255;
+      stage.Map().SeanceLoadingSprite.reset();
+      stage.Frame().SeanceLoadingFrame = 255;
       state.SeanceLoading = 0;
     } else if (state.SeanceLoadingFrames > 0) {
       if (state.SeanceLoadingFrames == 120 || state.SeanceLoadingFrames == 400) {
-        if (LocalPlayer != nullptr) LocalPlayer->SetTimer(120);
-        LoadUISprite(SeanceLoadingSprite, u"seance_loading_new.spr");
-        SeanceLoadingFrame = static_cast<uint8_t>(CrtRand() % 10);
+        if (stage.LocalPlayer != nullptr) stage.LocalPlayer->SetTimer(120);
+        LoadUISprite(stage.Map().SeanceLoadingSprite, u"seance_loading_new.spr");
+        stage.Frame().SeanceLoadingFrame = static_cast<uint8_t>(CrtRand() % 10);
       }
       --state.SeanceLoadingFrames;
     }
@@ -64,9 +66,9 @@ void MyStage::UpdateEndOfFrame() {
   features.UpdateBattleVersus();
   features.UpdateInfinityDungeon();
   events.UpdateWhisperOfMonsterState();
-  if (IsHighLevelPlayer() && SoulTimeCounter > 0) --SoulTimeCounter;
-  TickEventCountdowns();
-  TickEscapeWait();
+  if (IsHighLevelPlayer() && stage.Frame().SoulTimeCounter > 0) --stage.Frame().SoulTimeCounter;
+  TickEventCountdowns(stage);
+  TickEscapeWait(stage);
 
   const uint32_t now = TickCount();
   CChannelServer& channel = GetChannelServer();
@@ -77,22 +79,22 @@ void MyStage::UpdateEndOfFrame() {
   }
   features.UpdateTraGrEvent();
 
-  if (ChannelListTimersStarted == 0) {
-    ChannelListTimersStarted = 1;
-    ChannelListTimerA = state.ChannelListOpenTime;
-    ChannelListTimerB = state.ChannelListTimeA;
+  if (stage.Frame().ChannelListTimersStarted == 0) {
+    stage.Frame().ChannelListTimersStarted = 1;
+    stage.Frame().ChannelListTimerA = state.ChannelListOpenTime;
+    stage.Frame().ChannelListTimerB = state.ChannelListTimeA;
   }
   if (state.ChannelListState != 0 && state.ChannelListTickA != 0) {
     state.ChannelListTickA = 0;
     state.ChannelListTimeA = now;
   }
-  if (now - ChannelListTimerA > kMinuteMs) {
+  if (now - stage.Frame().ChannelListTimerA > kMinuteMs) {
     state.ChannelListTickA = 1;
-    ChannelListTimerA = now;
+    stage.Frame().ChannelListTimerA = now;
   }
-  if (state.ChannelListState == 0 && now - ChannelListTimerB > kMinuteMs) {
+  if (state.ChannelListState == 0 && now - stage.Frame().ChannelListTimerB > kMinuteMs) {
     state.ChannelListTickB = 1;
-    ChannelListTimerB = now;
+    stage.Frame().ChannelListTimerB = now;
   }
 
   GetStageEventPort().AutoHuntSecondStep();

@@ -18,6 +18,7 @@
 #include "resources/text_renderer.h"
 #include "stage/guild_messenger_cells.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_overlays_data.h"
 #include "tables/string_tbl.h"
 
 namespace vaelmoor {
@@ -50,7 +51,7 @@ std::u16string ItemDescription(int32_t id) {
 
 }  // namespace
 
-void MyStage::DrawGuildMessengerTooltip() {
+void DrawGuildMessengerTooltip(MyStage& stage) {
   CGUIDialog* window = FindDialog(14714);
   if (window == nullptr || window->visible == 0 || window->gameValues[0] != 0 ||
       GUIManager.TopDialog() != window)

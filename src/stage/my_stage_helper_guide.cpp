@@ -14,6 +14,8 @@
 #include "resources/sprite.h"
 #include "resources/ui_sprite_loaders.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_mouse_data.h"
+#include "stage/my_stage_world_map.h"
 #include "stage/stage_state.h"
 #include "stage/world_map_panel_port.h"
 #include "state/my_info_state.h"
@@ -65,88 +67,99 @@ int32_t HalfStep(int32_t& step) {
 
 }  // namespace
 
-void MyStage::UpdateHelperGuide() {
+void UpdateHelperGuide(MyStage& stage) {
   // The sprites are loaded by the first attempt only; while the guide stays uncreated the motion
   // file is tried again on every frame, as long as the first sprite is there (without it no guide
   // can be made, and a new attempt would show the missing files' boxes on every frame).
-  if (!HelperObject && !HelperSpritesTried) {
-    HelperSpritesTried = true;
-    for (size_t i = 0; i < HelperSprites.size(); ++i) {
+  if (!stage.WorldMap().HelperObject && !stage.WorldMap().HelperSpritesTried) {
+    stage.WorldMap().HelperSpritesTried = true;
+    for (size_t i = 0; i < stage.WorldMap().HelperSprites.size(); ++i) {
       const std::u16string name = FormatW(u"helper_npc%d.spr", static_cast<int32_t>(i + 1));
-      if (!LoadUISprite(HelperSprites[i], name)) HelperSprites[i].reset();
+      if (!LoadUISprite(stage.WorldMap().HelperSprites[i], name))
+        stage.WorldMap().HelperSprites[i].reset();
     }
   }
-  if (!HelperObject && HelperSprites[0]) {
-    HelperMotions = std::make_unique<jMotionSet>();
-    if (!LoadMotionSetInto(*HelperMotions, u"./Image/Ui/Motion/helper.mot")) HelperMotions.reset();
-    if (HelperSprites[0] && HelperMotions) {
-      HelperObject = std::make_unique<jObject>();
-      HelperObject->sprite = HelperSprites[0].get();
-      HelperObject->motionSet = HelperMotions.get();
-      HelperObject->SetMotion(0);
-      HelperObject->SetFrame(0);
-      HelperObject->typeId = 0;
-      HelperObject->inUse = 1;
-      HelperObject->active = 1;
-      HelperObject->SetVisible(0);
+  if (!stage.WorldMap().HelperObject && stage.WorldMap().HelperSprites[0]) {
+    stage.WorldMap().HelperMotions = std::make_unique<jMotionSet>();
+    if (!LoadMotionSetInto(*stage.WorldMap().HelperMotions, u"./Image/Ui/Motion/helper.mot"))
+      stage.WorldMap().HelperMotions.reset();
+    if (stage.WorldMap().HelperSprites[0] && stage.WorldMap().HelperMotions) {
+      stage.WorldMap().HelperObject = std::make_unique<jObject>();
+      stage.WorldMap().HelperObject->sprite = stage.WorldMap().HelperSprites[0].get();
+      stage.WorldMap().HelperObject->motionSet = stage.WorldMap().HelperMotions.get();
+      stage.WorldMap().HelperObject->SetMotion(0);
+      stage.WorldMap().HelperObject->SetFrame(0);
+      stage.WorldMap().HelperObject->typeId = 0;
+      stage.WorldMap().HelperObject->inUse = 1;
+      stage.WorldMap().HelperObject->active = 1;
+      stage.WorldMap().HelperObject->SetVisible(0);
     }
   }
-  bool all = HelperObject != nullptr && HelperMotions != nullptr;
-  for (const std::unique_ptr<jSprite>& sprite : HelperSprites) all = all && sprite != nullptr;
+  bool all = stage.WorldMap().HelperObject != nullptr && stage.WorldMap().HelperMotions != nullptr;
+  for (const std::unique_ptr<jSprite>& sprite : stage.WorldMap().HelperSprites)
+    all = all && sprite != nullptr;
   if (all) {
     const int32_t kind = g_pMyInfoState != nullptr ? g_pMyInfoState->Character().job1 : 0;
     if (const int32_t entry = HelperEntry(kind); entry >= 0)
-      HelperObject->sprite = HelperSprites[static_cast<size_t>(entry)].get();
+      stage.WorldMap().HelperObject->sprite =
+          stage.WorldMap().HelperSprites[static_cast<size_t>(entry)].get();
     const CGUIDialog* panel = FindDialog(18609);
     const int32_t bar_top = panel != nullptr ? panel->y : 0;
-    HelperY = bar_top - 20 - 32 * ShownBuffRows(BuffPanelExpanded);
+    stage.WorldMap().HelperY =
+        bar_top - 20 - 32 * ShownBuffRows(stage.WorldMap().BuffPanelExpanded);
     int32_t w = 0, h = 0;
-    FrameSize(HelperSprites[0].get(), 0, w, h);
-    HelperX = GetScreenWidth() + 15 - w;
-    HelperBox = {HelperX - w / 3, HelperY - h / 3, HelperX + w / 3, HelperY + h / 3};
-    HelperObject->SetPos(HelperX, HelperY);
+    FrameSize(stage.WorldMap().HelperSprites[0].get(), 0, w, h);
+    stage.WorldMap().HelperX = GetScreenWidth() + 15 - w;
+    stage.WorldMap().HelperBox = {
+        stage.WorldMap().HelperX - w / 3, stage.WorldMap().HelperY - h / 3,
+        stage.WorldMap().HelperX + w / 3, stage.WorldMap().HelperY + h / 3};
+    stage.WorldMap().HelperObject->SetPos(stage.WorldMap().HelperX, stage.WorldMap().HelperY);
   }
-  if (HelperObject) {
-    if (HelperObject->IsLastFrame() && HelperObject->GetDelay() <= 0) HelperObject->SetVisible(1);
-    HelperObject->Process();
+  if (stage.WorldMap().HelperObject) {
+    if (stage.WorldMap().HelperObject->IsLastFrame() &&
+        stage.WorldMap().HelperObject->GetDelay() <= 0)
+      stage.WorldMap().HelperObject->SetVisible(1);
+    stage.WorldMap().HelperObject->Process();
   }
 }
 
-void MyStage::UpdateWorldMapPanels() {
+void UpdateWorldMapPanels(MyStage& my_stage) {
   WorldMapPanelPort& view = GetWorldMapPanelPort();
   const int32_t mouse_x = MouseX.load(), mouse_y = MouseY.load();
   int32_t local_w = 0, local_h = 0;
-  const bool local = FrameSize(WorldMapSprite.get(), 2, local_w, local_h);
-  auto button_states = [this](int32_t mx, int32_t my, bool with_switch) {
-    const int32_t pressed = LeftButtonHeld != 0 ? 2 : 1;
-    WorldMapCloseButton = mx >= 528 && mx <= 548 && my >= 9 && my <= 29 ? pressed : 0;
+  const bool local = FrameSize(my_stage.WorldMap().WorldMapSprite.get(), 2, local_w, local_h);
+  auto button_states = [&my_stage](int32_t mx, int32_t my, bool with_switch) {
+    const int32_t pressed = my_stage.MouseData().LeftButtonHeld != 0 ? 2 : 1;
+    my_stage.WorldMap().WorldMapCloseButton =
+        mx >= 528 && mx <= 548 && my >= 9 && my <= 29 ? pressed : 0;
     if (with_switch)
-      WorldMapSwitchButton = mx >= 444 && mx <= 508 && my >= 0 && my <= 18 ? pressed : 0;
+      my_stage.WorldMap().WorldMapSwitchButton =
+          mx >= 444 && mx <= 508 && my >= 0 && my <= 18 ? pressed : 0;
   };
   // One panel's slide; `other` is the panel that may wait in state 5.
-  auto slide = [this, local_w](int32_t& panel, int32_t width, int32_t& other) {
+  auto slide = [&my_stage, local_w](int32_t& panel, int32_t width, int32_t& other) {
     switch (panel) {
       case 4:
-        WorldMapStep -= 70;
-        if (WorldMapStep <= 0) {
+        my_stage.WorldMap().WorldMapStep -= 70;
+        if (my_stage.WorldMap().WorldMapStep <= 0) {
           panel = 1;
-          WorldMapStep = width;
+          my_stage.WorldMap().WorldMapStep = width;
         }
         break;
       case 1:
-        WorldMapSlide += HalfStep(WorldMapStep);
-        if (WorldMapSlide >= width) {
-          WorldMapSlide = width;
+        my_stage.WorldMap().WorldMapSlide += HalfStep(my_stage.WorldMap().WorldMapStep);
+        if (my_stage.WorldMap().WorldMapSlide >= width) {
+          my_stage.WorldMap().WorldMapSlide = width;
           panel = 2;
-          WorldMapStep = width;
+          my_stage.WorldMap().WorldMapStep = width;
         }
         break;
       case 3:
-        WorldMapSlide -= HalfStep(WorldMapStep);
-        if (WorldMapSlide <= 0) {
-          WorldMapSlide = 0;
+        my_stage.WorldMap().WorldMapSlide -= HalfStep(my_stage.WorldMap().WorldMapStep);
+        if (my_stage.WorldMap().WorldMapSlide <= 0) {
+          my_stage.WorldMap().WorldMapSlide = 0;
           panel = 0;
-          WorldMapStep = local_w;
+          my_stage.WorldMap().WorldMapStep = local_w;
           if (other == 5) other = 4;
         }
         break;
@@ -157,31 +170,34 @@ void MyStage::UpdateWorldMapPanels() {
   if (local) {
     const int32_t mx = mouse_x - (GetScreenWidth() / 2 - local_w / 2);
     const int32_t my = mouse_y - (GetScreenHeight() / 2 - local_h / 2);
-    const bool sliding_open = WorldMapStateA == 1;
+    const bool sliding_open = my_stage.WorldMap().WorldMapStateA == 1;
     if (sliding_open) view.SetHighlightedEntry(-1);
-    slide(WorldMapStateA, local_w, WorldMapStateB);
-    if (sliding_open && WorldMapStateA == 2) WorldMapEntryFound = 0;
-    if (WorldMapStateA == 2) {
-      if (++WorldMapBlink >= 80) WorldMapBlink = 0;
+    slide(my_stage.WorldMap().WorldMapStateA, local_w, my_stage.WorldMap().WorldMapStateB);
+    if (sliding_open && my_stage.WorldMap().WorldMapStateA == 2)
+      my_stage.WorldMap().WorldMapEntryFound = 0;
+    if (my_stage.WorldMap().WorldMapStateA == 2) {
+      if (++my_stage.WorldMap().WorldMapBlink >= 80) my_stage.WorldMap().WorldMapBlink = 0;
       const int32_t area =
           view.Area() == -1 && g_pProject != nullptr ? g_pProject->theme : view.Area();
       const int32_t stage = g_pProject != nullptr ? g_pProject->stage : 0;
       bool marked = false;
       const bool found = view.FindEntry(area, stage, mx, my, marked);
-      WorldMapEntryFound = found ? 1 : 0;
-      if (found && marked && WorldMapEntryFrames < 9) ++WorldMapEntryFrames;
-      if (!found) WorldMapEntryFrames = 0;
+      my_stage.WorldMap().WorldMapEntryFound = found ? 1 : 0;
+      if (found && marked && my_stage.WorldMap().WorldMapEntryFrames < 9)
+        ++my_stage.WorldMap().WorldMapEntryFrames;
+      if (!found) my_stage.WorldMap().WorldMapEntryFrames = 0;
       button_states(mx, my, true);
     }
   }
   int32_t total_w = 0, total_h = 0;
-  if (FrameSize(WorldMapTotalSprite.get(), 0, total_w, total_h)) {
+  if (FrameSize(my_stage.WorldMap().WorldMapTotalSprite.get(), 0, total_w, total_h)) {
     const int32_t mx = mouse_x - (GetScreenWidth() / 2 - total_w / 2);
     const int32_t my = mouse_y - (GetScreenHeight() / 2 - total_h / 2);
-    slide(WorldMapStateB, total_w, WorldMapStateA);
-    if (WorldMapStateB == 2) {
-      if (++WorldMapBlink >= 80) WorldMapBlink = 0;
-      if (WorldMapSprite) TotalMapHoverArea = view.GetAreaPixel(mx, my);
+    slide(my_stage.WorldMap().WorldMapStateB, total_w, my_stage.WorldMap().WorldMapStateA);
+    if (my_stage.WorldMap().WorldMapStateB == 2) {
+      if (++my_stage.WorldMap().WorldMapBlink >= 80) my_stage.WorldMap().WorldMapBlink = 0;
+      if (my_stage.WorldMap().WorldMapSprite)
+        my_stage.WorldMap().TotalMapHoverArea = view.GetAreaPixel(mx, my);
       button_states(mx, my, false);
     }
   }

@@ -20,6 +20,10 @@
 #include "resources/text_renderer.h"
 #include "stage/hud_event_port.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_buff_board.h"
+#include "stage/my_stage_hud_data.h"
+#include "stage/my_stage_war.h"
+#include "stage/my_stage_windows_data.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
@@ -68,7 +72,7 @@ bool SlotCounts(int32_t slot, int32_t arg) {
     case 9:
       return s.DonateStoneSlotUsed == 1;
     case 11:
-      return g_pMyStage != nullptr && g_pMyStage->BuffBoardShown == 1;
+      return g_pMyStage != nullptr && g_pMyStage->BuffBoard().BuffBoardShown == 1;
     case 12:
       return s.CoinEventSlotUsed == 1;
     case 14:
@@ -84,15 +88,15 @@ int32_t StripX(MyStage& stage, int32_t last_slot) {
   int32_t a[14] = {};
   for (int32_t k = 1; k <= last_slot; ++k) a[k - 1] = k;
   return GetStageState().HudIconAnchorX -
-         kStripStep * stage.CountStripIcons(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8],
-                                            a[9], a[10], a[11], a[12], a[13]);
+         kStripStep * CountStripIcons(stage, a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8],
+                                      a[9], a[10], a[11], a[12], a[13]);
 }
 
 }  // namespace
 
-int32_t MyStage::CountStripIcons(int32_t s1, int32_t s2, int32_t s3, int32_t s4, int32_t s5,
-                                 int32_t s6, int32_t s7, int32_t s8, int32_t s9, int32_t s10,
-                                 int32_t s11, int32_t s12, int32_t s13, int32_t s14) {
+int32_t CountStripIcons(MyStage& stage, int32_t s1, int32_t s2, int32_t s3, int32_t s4, int32_t s5,
+                        int32_t s6, int32_t s7, int32_t s8, int32_t s9, int32_t s10, int32_t s11,
+                        int32_t s12, int32_t s13, int32_t s14) {
   const int32_t args[14] = {s1, s2, s3, s4, s5, s6, s7, s8, s9, s10, s11, s12, s13, s14};
   int32_t count = s1 == 1 ? 0 : -1;
   for (int32_t k = 1; k <= 14; ++k)
@@ -100,32 +104,37 @@ int32_t MyStage::CountStripIcons(int32_t s1, int32_t s2, int32_t s3, int32_t s4,
   return count < 0 ? 0 : count;
 }
 
-void MyStage::UpdateBuffBoardIcon() {
-  BuffBoardAlpha = 255;
-  BuffBoardCount = 0;
-  for (int32_t t : BuffBoardTimes)
-    if (t > 0) ++BuffBoardCount;
-  BuffBoardShown = BuffBoardCount > 0 ? 1 : 0;
+void UpdateBuffBoardIcon(MyStage& stage) {
+  stage.BuffBoard().BuffBoardAlpha = 255;
+  stage.BuffBoard().BuffBoardCount = 0;
+  for (int32_t t : stage.BuffBoard().BuffBoardTimes)
+    if (t > 0) ++stage.BuffBoard().BuffBoardCount;
+  stage.BuffBoard().BuffBoardShown = stage.BuffBoard().BuffBoardCount > 0 ? 1 : 0;
   size_t lead = 0;
-  for (size_t i = 1; i < BuffBoardTimes.size(); ++i)
-    if (BuffBoardTimes[i] > 0 && BuffBoardTimes[lead] <= BuffBoardTimes[i]) lead = i;
-  const int32_t lead_time = BuffBoardTimes[lead];
-  if (BuffBoardCount >= 1 && lead_time <= 200)
-    BuffBoardAlpha = std::min(255, ((lead_time / 20) % 2) * 200 + 55);
-  if (BuffBoardShown != 0 && static_cast<uint8_t>(InterfaceMode) == 255) {
-    BuffBoardX = StripX(*this, 11);
-    BuffBoardY = GetStageState().HudIconAnchorY;
+  for (size_t i = 1; i < stage.BuffBoard().BuffBoardTimes.size(); ++i)
+    if (stage.BuffBoard().BuffBoardTimes[i] > 0 &&
+        stage.BuffBoard().BuffBoardTimes[lead] <= stage.BuffBoard().BuffBoardTimes[i])
+      lead = i;
+  const int32_t lead_time = stage.BuffBoard().BuffBoardTimes[lead];
+  if (stage.BuffBoard().BuffBoardCount >= 1 && lead_time <= 200)
+    stage.BuffBoard().BuffBoardAlpha = std::min(255, ((lead_time / 20) % 2) * 200 + 55);
+  if (stage.BuffBoard().BuffBoardShown != 0 &&
+      static_cast<uint8_t>(stage.WindowsData().InterfaceMode) == 255) {
+    stage.BuffBoard().BuffBoardX = StripX(stage, 11);
+    stage.BuffBoard().BuffBoardY = GetStageState().HudIconAnchorY;
   }
-  Pulse(BuffBoardScale, BuffBoardHover != 0, 0.5f, 1.0f);
+  Pulse(stage.BuffBoard().BuffBoardScale, stage.BuffBoard().BuffBoardHover != 0, 0.5f, 1.0f);
   int32_t w = 0, h = 0;
-  if (BuffBoardShown != 0 && FirstFrameSize(BuffBoardSprite.get(), w, h)) {
-    const float half_w = static_cast<float>(w) * BuffBoardScale / 2.0f;
-    const float half_h = static_cast<float>(h) * BuffBoardScale / 2.0f;
-    const float dx = static_cast<float>(MouseX.load() - BuffBoardX);
-    const float dy = static_cast<float>(MouseY.load() - BuffBoardY);
-    BuffBoardHover = dx >= -half_w && dx <= half_w && dy >= -half_h && dy <= half_h ? 1 : 0;
+  if (stage.BuffBoard().BuffBoardShown != 0 &&
+      FirstFrameSize(stage.BuffBoard().BuffBoardSprite.get(), w, h)) {
+    const float half_w = static_cast<float>(w) * stage.BuffBoard().BuffBoardScale / 2.0f;
+    const float half_h = static_cast<float>(h) * stage.BuffBoard().BuffBoardScale / 2.0f;
+    const float dx = static_cast<float>(MouseX.load() - stage.BuffBoard().BuffBoardX);
+    const float dy = static_cast<float>(MouseY.load() - stage.BuffBoard().BuffBoardY);
+    stage.BuffBoard().BuffBoardHover =
+        dx >= -half_w && dx <= half_w && dy >= -half_h && dy <= half_h ? 1 : 0;
   } else {
-    BuffBoardHover = 0;
+    stage.BuffBoard().BuffBoardHover = 0;
   }
 }
 
@@ -136,29 +145,35 @@ static bool BuffBoardMapHidden(int32_t theme, int32_t stage) {
          (theme == 35 && (stage == 2 || stage == 3));
 }
 
-void MyStage::DrawBuffBoardIcon() {
+void DrawBuffBoardIcon(MyStage& stage) {
   const StageState& s = GetStageState();
-  if (CashShopOpen != 0 || BuffBoardLoaded == 0 || BuffBoardShown == 0 || !BuffBoardSprite ||
+  if (stage.WindowsData().CashShopOpen != 0 || stage.BuffBoard().BuffBoardLoaded == 0 ||
+      stage.BuffBoard().BuffBoardShown == 0 || !stage.BuffBoard().BuffBoardSprite ||
       BuffBoardMapHidden(s.CurrentTheme, s.CurrentStage))
     return;
-  const uint32_t colour = (static_cast<uint32_t>(BuffBoardAlpha) << 24) | 0xFFFFFFu;
-  BuffBoardSprite->DrawFrameEx2(0, BuffBoardX, BuffBoardY, 1, BuffBoardScale, 0.0f, colour, 0.0f,
-                                0.0f);
+  const uint32_t colour =
+      (static_cast<uint32_t>(stage.BuffBoard().BuffBoardAlpha) << 24) | 0xFFFFFFu;
+  stage.BuffBoard().BuffBoardSprite->DrawFrameEx2(
+      0, stage.BuffBoard().BuffBoardX, stage.BuffBoard().BuffBoardY, 1,
+      stage.BuffBoard().BuffBoardScale, 0.0f, colour, 0.0f, 0.0f);
 }
 
-void MyStage::DrawBuffBoardTooltip() {
+void DrawBuffBoardTooltip(MyStage& stage) {
   const StageState& s = GetStageState();
   CTextRenderer* text = GetGuiServices().textRenderer;
-  if (text == nullptr || CashShopOpen != 0 || BuffBoardLoaded == 0 || BuffBoardShown == 0 ||
-      !BuffBoardSprite || BuffBoardHover == 0 || BuffBoardMapHidden(s.CurrentTheme, s.CurrentStage))
+  if (text == nullptr || stage.WindowsData().CashShopOpen != 0 ||
+      stage.BuffBoard().BuffBoardLoaded == 0 || stage.BuffBoard().BuffBoardShown == 0 ||
+      !stage.BuffBoard().BuffBoardSprite || stage.BuffBoard().BuffBoardHover == 0 ||
+      BuffBoardMapHidden(s.CurrentTheme, s.CurrentStage))
     return;
   SelectFontEntry(*text, 5);
   text->AddParagraph(StringText(1074175), 0x11000, 0.8f, 0xFFA5FB29u);
   SelectFontEntry(*text, 6);
-  for (size_t i = 0; i < BuffBoardTimes.size(); ++i) {
-    if (BuffBoardTimes[i] <= 0) continue;
-    text->AddLineAlt(FormatW(u"%s\t \t ", BuffBoardNames[i]), 0x10001, 1.0f, 0xFF39CEFFu);
-    const LocalTime local = LocalTimeFromUnix(BuffBoardTimes[i]);
+  for (size_t i = 0; i < stage.BuffBoard().BuffBoardTimes.size(); ++i) {
+    if (stage.BuffBoard().BuffBoardTimes[i] <= 0) continue;
+    text->AddLineAlt(FormatW(u"%s\t \t ", stage.BuffBoard().BuffBoardNames[i]), 0x10001, 1.0f,
+                     0xFF39CEFFu);
+    const LocalTime local = LocalTimeFromUnix(stage.BuffBoard().BuffBoardTimes[i]);
     text->AddLine(FormatW(StringText(1074016), local.month, local.day, local.hour, local.minute),
                   0x10001, 1.0f, 0xFF39CEFFu, true);
   }
@@ -166,53 +181,54 @@ void MyStage::DrawBuffBoardTooltip() {
   SelectFontEntry(*text, 0);
 }
 
-void MyStage::DrawHud() {
+void DrawHud(MyStage& stage) {
   const StageState& s = GetStageState();
   // Nothing on the league and event maps of theme 105.
   if (s.CurrentTheme == 105 && ((s.CurrentStage >= 1 && s.CurrentStage <= 3) ||
                                 (s.CurrentStage >= 11 && s.CurrentStage <= 20)))
     return;
-  const bool full = static_cast<uint8_t>(InterfaceMode) == 255;
+  const bool full = static_cast<uint8_t>(stage.WindowsData().InterfaceMode) == 255;
   if (full) {
-    DrawBuffBoardIcon();
-    DrawBuffBoardTooltip();
+    DrawBuffBoardIcon(stage);
+    DrawBuffBoardTooltip(stage);
   }
-  DrawPvpEventIcon1();
+  DrawPvpEventIcon1(stage);
   HudEventPort& events = GetHudEventPort();
-  events.DrawDungeonDirectionA(DungeonModeKind[0], s.CurrentTheme, s.CurrentStage);
-  events.DrawDungeonDirectionB(DungeonModeKind[0], s.CurrentTheme, s.CurrentStage);
-  DrawPvpEventIcon2();
+  events.DrawDungeonDirectionA(stage.HudData().DungeonModeKind[0], s.CurrentTheme, s.CurrentStage);
+  events.DrawDungeonDirectionB(stage.HudData().DungeonModeKind[0], s.CurrentTheme, s.CurrentStage);
+  DrawPvpEventIcon2(stage);
   if (s.CurrentTheme != 0) {
     if (s.CoinEventValue != 0) {
-      PulseCoinEventIcon();
-      DrawCoinEventIcon();
-      DrawCoinEventTooltip();
+      PulseCoinEventIcon(stage);
+      DrawCoinEventIcon(stage);
+      DrawCoinEventTooltip(stage);
     }
-    if (CashShopOpen == 0 && DonateStoneSprite != nullptr) {
-      PulseDonateStoneIcon();
-      DrawDonateStoneIcon();
-      DrawDonateStoneTooltip();
+    if (stage.WindowsData().CashShopOpen == 0 && stage.HudData().DonateStoneSprite != nullptr) {
+      PulseDonateStoneIcon(stage);
+      DrawDonateStoneIcon(stage);
+      DrawDonateStoneTooltip(stage);
     }
-    if (CashShopOpen == 0 && HudIconSprites[kTagIconRecord] != nullptr) {
-      StepPointGaugeScale();
-      DrawPointGaugeIcon();
-      DrawPointGaugeTooltip();
+    if (stage.WindowsData().CashShopOpen == 0 &&
+        stage.HudData().HudIconSprites[stage.HudData().kTagIconRecord] != nullptr) {
+      StepPointGaugeScale(stage);
+      DrawPointGaugeIcon(stage);
+      DrawPointGaugeTooltip(stage);
     }
   }
   const bool shop_map = s.CurrentTheme == 0 || s.CurrentTheme == 77;
   // The step runs without the icons' sprites too: the mall-login dialog is drawn here.
   if (GetMyCharSelect().GetChannelIndex() != 5 && !shop_map && full && s.InterfaceHidden == 0) {
-    PulseMinuteEventIcons();
-    DrawMinuteEventIcons();
-    DrawMallLoginDialog();
-    DrawMinuteEventTooltip();
+    PulseMinuteEventIcons(stage);
+    DrawMinuteEventIcons(stage);
+    DrawMallLoginDialog(stage);
+    DrawMinuteEventTooltip(stage);
   }
   const bool service =
       s.ServiceEventFlags[0] != 0 || s.ServiceEventFlags[1] != 0 || s.ServiceEventFlags[2] != 0;
   if (!shop_map && full && service && !IsDialogVisible(29516)) {
-    DrawServiceEventIcon();
-    PulseServiceEventIcon();
-    DrawServiceEventTooltip();
+    DrawServiceEventIcon(stage);
+    PulseServiceEventIcon(stage);
+    DrawServiceEventTooltip(stage);
   }
 }
 
@@ -259,27 +275,33 @@ void Tooltip(int32_t title, std::initializer_list<std::u16string> lines) {
 
 }  // namespace
 
-void MyStage::PulseMinuteEventIcons() {
+void PulseMinuteEventIcons(MyStage& stage) {
   if (InventoryUpgradeOpen()) return;
-  const bool hold = MallLoginState != 0;
-  if (!(hold && MinuteEventIcon.hover == 0))
-    Pulse(MinuteEventIcon.scale, MinuteEventIcon.hover != 0, 0.5f, 1.0f);
-  Pulse(WebEventButton.scale, WebEventButton.hover != 0, 1.0f, 1.2f);
+  const bool hold = stage.WindowsData().MallLoginState != 0;
+  if (!(hold && stage.HudData().MinuteEventIcon.hover == 0))
+    Pulse(stage.HudData().MinuteEventIcon.scale, stage.HudData().MinuteEventIcon.hover != 0, 0.5f,
+          1.0f);
+  Pulse(stage.HudData().WebEventButton.scale, stage.HudData().WebEventButton.hover != 0, 1.0f,
+        1.2f);
 }
 
-void MyStage::DrawMinuteEventIcons() {
+void DrawMinuteEventIcons(MyStage& stage) {
   const StageState& s = GetStageState();
-  PlaceIcon(MinuteEventIcon, MinuteEventSprite, StripX(*this, 6), s.HudIconAnchorY);
-  if (CashShopOpen != 0 || s.HudHiddenForTransit != 0) return;
-  DrawIcon(MinuteEventIcon, MinuteEventSprite, 0);
-  if (WebEventButtonSprite == nullptr) return;
-  PlaceIcon(WebEventButton, WebEventButtonSprite, StripX(*this, 1) + 10, s.HudIconAnchorY);
-  DrawIcon(WebEventButton, WebEventButtonSprite, WebEventButtonFrame);
+  PlaceIcon(stage.HudData().MinuteEventIcon, stage.HudData().MinuteEventSprite, StripX(stage, 6),
+            s.HudIconAnchorY);
+  if (stage.WindowsData().CashShopOpen != 0 || s.HudHiddenForTransit != 0) return;
+  DrawIcon(stage.HudData().MinuteEventIcon, stage.HudData().MinuteEventSprite, 0);
+  if (stage.HudData().WebEventButtonSprite == nullptr) return;
+  PlaceIcon(stage.HudData().WebEventButton, stage.HudData().WebEventButtonSprite,
+            StripX(stage, 1) + 10, s.HudIconAnchorY);
+  DrawIcon(stage.HudData().WebEventButton, stage.HudData().WebEventButtonSprite,
+           stage.HudData().WebEventButtonFrame);
 }
 
-void MyStage::DrawMinuteEventTooltip() {
-  if (MinuteEventIcon.hover == 0 || CashShopOpen != 0 || InventoryUpgradeOpen() ||
-      IsDialogVisible(29516) || MinuteEventSprite == nullptr)
+void DrawMinuteEventTooltip(MyStage& stage) {
+  if (stage.HudData().MinuteEventIcon.hover == 0 || stage.WindowsData().CashShopOpen != 0 ||
+      InventoryUpgradeOpen() || IsDialogVisible(29516) ||
+      stage.HudData().MinuteEventSprite == nullptr)
     return;
   const StageState& s = GetStageState();
   CTextRenderer* text = GetGuiServices().textRenderer;
@@ -297,45 +319,55 @@ void MyStage::DrawMinuteEventTooltip() {
   SelectFontEntry(*text, 0);
 }
 
-void MyStage::DrawMallLoginDialog() {
+void DrawMallLoginDialog(MyStage& stage) {
   CGUIDialog* mall = FindDialog(29516);
   if (mall == nullptr || mall->visible == 0) return;
   mall->OnRender();
-  if (MallLoginState == 0)
-    MallLoginState = 1;
-  else if (MallLoginState == 2)
-    MallLoginState = 3;
+  if (stage.WindowsData().MallLoginState == 0)
+    stage.WindowsData().MallLoginState = 1;
+  else if (stage.WindowsData().MallLoginState == 2)
+    stage.WindowsData().MallLoginState = 3;
 }
 
-void MyStage::PulseDonateStoneIcon() {
-  Pulse(DonateStoneIcon.scale, DonateStoneIcon.hover != 0, 0.5f, 1.0f);
+void PulseDonateStoneIcon(MyStage& stage) {
+  Pulse(stage.HudData().DonateStoneIcon.scale, stage.HudData().DonateStoneIcon.hover != 0, 0.5f,
+        1.0f);
 }
 
-void MyStage::DrawDonateStoneIcon() {
+void DrawDonateStoneIcon(MyStage& stage) {
   StageState& s = GetStageState();
   s.DonateStoneSlotUsed = 1;
-  PlaceIcon(DonateStoneIcon, DonateStoneSprite, StripX(*this, 9), s.HudIconAnchorY);
-  if (CashShopOpen == 0) DrawIcon(DonateStoneIcon, DonateStoneSprite, 1);
+  PlaceIcon(stage.HudData().DonateStoneIcon, stage.HudData().DonateStoneSprite, StripX(stage, 9),
+            s.HudIconAnchorY);
+  if (stage.WindowsData().CashShopOpen == 0)
+    DrawIcon(stage.HudData().DonateStoneIcon, stage.HudData().DonateStoneSprite, 1);
 }
 
-void MyStage::DrawDonateStoneTooltip() {
-  if (DonateStoneIcon.hover == 0 || CashShopOpen != 0 || SystemMessageDialog.visible != 0) return;
+void DrawDonateStoneTooltip(MyStage& stage) {
+  if (stage.HudData().DonateStoneIcon.hover == 0 || stage.WindowsData().CashShopOpen != 0 ||
+      SystemMessageDialog.visible != 0)
+    return;
   Tooltip(0, {StringText(1140501)});
 }
 
-void MyStage::PulseServiceEventIcon() {
-  Pulse(ServiceEventIcon.scale, ServiceEventIcon.hover != 0, 0.5f, 1.0f);
+void PulseServiceEventIcon(MyStage& stage) {
+  Pulse(stage.HudData().ServiceEventIcon.scale, stage.HudData().ServiceEventIcon.hover != 0, 0.5f,
+        1.0f);
 }
 
-void MyStage::DrawServiceEventIcon() {
+void DrawServiceEventIcon(MyStage& stage) {
   const StageState& s = GetStageState();
-  PlaceIcon(ServiceEventIcon, ServiceEventSprite, StripX(*this, 8), s.HudIconAnchorY);
-  if (CashShopOpen == 0) DrawIcon(ServiceEventIcon, ServiceEventSprite, 2);
+  PlaceIcon(stage.HudData().ServiceEventIcon, stage.HudData().ServiceEventSprite, StripX(stage, 8),
+            s.HudIconAnchorY);
+  if (stage.WindowsData().CashShopOpen == 0)
+    DrawIcon(stage.HudData().ServiceEventIcon, stage.HudData().ServiceEventSprite, 2);
 }
 
-void MyStage::DrawServiceEventTooltip() {
+void DrawServiceEventTooltip(MyStage& stage) {
   CTextRenderer* text = GetGuiServices().textRenderer;
-  if (text == nullptr || ServiceEventIcon.hover == 0 || CashShopOpen != 0) return;
+  if (text == nullptr || stage.HudData().ServiceEventIcon.hover == 0 ||
+      stage.WindowsData().CashShopOpen != 0)
+    return;
   static constexpr int32_t kTitles[3] = {1131033, 1131035, 1131034};
   static constexpr int32_t kBodies[3] = {193010, 193011, 193012};
   const StageState& s = GetStageState();
@@ -354,7 +386,7 @@ namespace {
 // The PvP-event icon of `kind` shows when it is offered and, for icon 1, on the channel of its
 // launch form.
 bool PvpEventIconShown(const MyStage& stage, uint32_t kind, bool channel_test) {
-  if (!stage.PvpEventIconOffered(kind)) return false;
+  if (!PvpEventIconOffered(stage, kind)) return false;
   if (!channel_test) return true;
   const int32_t channel = GetMyCharSelect().GetChannelIndex();
   if (ServiceArea == 1) return channel == 5 || channel == 8;
@@ -389,9 +421,9 @@ void StepPvpIcon(const MyStage& stage, HudIconRecord& icon, jSprite* sprite, uin
 // No battle match, level 60 or above, the event open for this icon, not on the excluded maps
 // nor in the cash shop nor under the tutorial guide, and the own name on the war list unless
 // the divination state is other than 2.
-bool MyStage::PvpEventIconOffered(uint32_t kind) const {
+bool PvpEventIconOffered(const MyStage& stage, uint32_t kind) {
   const StageState& s = GetStageState();
-  if (BattleMatchOn != 0 || CashShopOpen != 0) return false;
+  if (stage.War().BattleMatchOn != 0 || stage.WindowsData().CashShopOpen != 0) return false;
   if (g_pMyInfoState == nullptr || g_pMyInfoState->Character().level < 60) return false;
   if (s.PvpEventOpen == 0 || s.PvpEventIconKind != kind) return false;
   const int32_t theme = s.CurrentTheme;
@@ -403,33 +435,41 @@ bool MyStage::PvpEventIconOffered(uint32_t kind) const {
          events.DivinationState() != 2;
 }
 
-void MyStage::DrawPvpEventIcon1() {
-  StepPvpIcon(*this, PvpEventIcon1, HudIconSprites[5].get(), 0, true, 1065089, 1065021);
+void DrawPvpEventIcon1(MyStage& stage) {
+  StepPvpIcon(stage, stage.HudData().PvpEventIcon1, stage.HudData().HudIconSprites[5].get(), 0,
+              true, 1065089, 1065021);
 }
 
-void MyStage::DrawPvpEventIcon2() {
-  StepPvpIcon(*this, PvpEventIcon2, HudIconSprites[6].get(), 1, false, 1065064, 1065022);
+void DrawPvpEventIcon2(MyStage& stage) {
+  StepPvpIcon(stage, stage.HudData().PvpEventIcon2, stage.HudData().HudIconSprites[6].get(), 1,
+              false, 1065064, 1065022);
 }
 
-void MyStage::PulseCoinEventIcon() {
-  Pulse(CoinEventIcon.scale, CoinEventIcon.hover != 0, 0.5f, 1.0f);
+void PulseCoinEventIcon(MyStage& stage) {
+  Pulse(stage.HudData().CoinEventIcon.scale, stage.HudData().CoinEventIcon.hover != 0, 0.5f, 1.0f);
 }
 
-void MyStage::DrawCoinEventIcon() {
+void DrawCoinEventIcon(MyStage& stage) {
   StageState& s = GetStageState();
   s.CoinEventSlotUsed = 1;
   // The hit rectangle comes from the icon sprite; the animation object draws the coin.
-  PlaceIcon(CoinEventIcon, CoinEventSprite, StripX(*this, 12), s.HudIconAnchorY);
-  if (CoinEventSprite == nullptr || CoinEventAnimation == nullptr || CashShopOpen != 0) return;
+  PlaceIcon(stage.HudData().CoinEventIcon, stage.HudData().CoinEventSprite, StripX(stage, 12),
+            s.HudIconAnchorY);
+  if (stage.HudData().CoinEventSprite == nullptr || stage.HudData().CoinEventAnimation == nullptr ||
+      stage.WindowsData().CashShopOpen != 0)
+    return;
   if (g_pProject != nullptr && g_pProject->GetMapView() != nullptr)
-    CoinEventAnimation->Draw(*g_pProject->GetMapView()->GetViewRect(), -1);
-  CoinEventAnimation->SetPos(CoinEventIcon.rect.centreX, CoinEventIcon.rect.centreY);
-  CoinEventAnimation->SetScale(CoinEventIcon.scale);
-  CoinEventAnimation->Process();
+    stage.HudData().CoinEventAnimation->Draw(*g_pProject->GetMapView()->GetViewRect(), -1);
+  stage.HudData().CoinEventAnimation->SetPos(stage.HudData().CoinEventIcon.rect.centreX,
+                                             stage.HudData().CoinEventIcon.rect.centreY);
+  stage.HudData().CoinEventAnimation->SetScale(stage.HudData().CoinEventIcon.scale);
+  stage.HudData().CoinEventAnimation->Process();
 }
 
-void MyStage::DrawCoinEventTooltip() {
-  if (CoinEventIcon.hover == 0 || CashShopOpen != 0 || SystemMessageDialog.visible != 0) return;
+void DrawCoinEventTooltip(MyStage& stage) {
+  if (stage.HudData().CoinEventIcon.hover == 0 || stage.WindowsData().CashShopOpen != 0 ||
+      SystemMessageDialog.visible != 0)
+    return;
   CTextRenderer* text = GetGuiServices().textRenderer;
   if (text == nullptr) return;
   SelectFontEntry(*text, 5);
@@ -445,36 +485,38 @@ void MyStage::DrawCoinEventTooltip() {
 
 // ---- the point gauge's tag icon ----
 
-void MyStage::StepPointGaugeScale() {
-  Pulse(HudIcons[kTagIconRecord].scale, HudIcons[kTagIconRecord].hover != 0, 0.5f, 1.0f);
+void StepPointGaugeScale(MyStage& stage) {
+  Pulse(stage.HudData().HudIcons[stage.HudData().kTagIconRecord].scale,
+        stage.HudData().HudIcons[stage.HudData().kTagIconRecord].hover != 0, 0.5f, 1.0f);
 }
 
-void MyStage::DrawPointGaugeIcon() {
-  HudIconRecord& icon = HudIcons[kTagIconRecord];
-  jSprite* sprite = HudIconSprites[kTagIconRecord].get();
-  PlaceIcon(icon, sprite, StripX(*this, 14), GetStageState().HudIconAnchorY);
-  if (sprite == nullptr || CashShopOpen != 0) return;
-  if (PointGaugeRatio == 1.0f) {
-    if (PointGaugeRising != 0) {
-      PointGaugeAlpha += 0.7f;
-      if (PointGaugeAlpha >= 255.0f) PointGaugeRising = 0;
+void DrawPointGaugeIcon(MyStage& stage) {
+  HudIconRecord& icon = stage.HudData().HudIcons[stage.HudData().kTagIconRecord];
+  jSprite* sprite = stage.HudData().HudIconSprites[stage.HudData().kTagIconRecord].get();
+  PlaceIcon(icon, sprite, StripX(stage, 14), GetStageState().HudIconAnchorY);
+  if (sprite == nullptr || stage.WindowsData().CashShopOpen != 0) return;
+  if (stage.HudData().PointGaugeRatio == 1.0f) {
+    if (stage.HudData().PointGaugeRising != 0) {
+      stage.HudData().PointGaugeAlpha += 0.7f;
+      if (stage.HudData().PointGaugeAlpha >= 255.0f) stage.HudData().PointGaugeRising = 0;
     } else {
-      PointGaugeAlpha -= 0.7f;
-      if (PointGaugeAlpha <= 150.0f) PointGaugeRising = 1;
+      stage.HudData().PointGaugeAlpha -= 0.7f;
+      if (stage.HudData().PointGaugeAlpha <= 150.0f) stage.HudData().PointGaugeRising = 1;
     }
   } else {
-    PointGaugeAlpha = 255.0f;
+    stage.HudData().PointGaugeAlpha = 255.0f;
   }
-  const auto a = static_cast<uint32_t>(std::clamp(PointGaugeAlpha, 0.0f, 255.0f));
+  const auto a = static_cast<uint32_t>(std::clamp(stage.HudData().PointGaugeAlpha, 0.0f, 255.0f));
   sprite->DrawFrameEx2(1, icon.rect.centreX, icon.rect.centreY, 1, icon.scale, 0.0f,
                        a << 24 | a << 16 | a << 8 | a, 0.0f, 0.0f);
 }
 
-void MyStage::DrawPointGaugeTooltip() {
+void DrawPointGaugeTooltip(MyStage& stage) {
   CTextRenderer* text = GetGuiServices().textRenderer;
-  if (text == nullptr || CashShopOpen != 0 || SystemMessageDialog.visible != 0) return;
-  const HudIconRecord& icon = HudIcons[kTagIconRecord];
-  const bool full = PointGaugeRatio == 1.0f;
+  if (text == nullptr || stage.WindowsData().CashShopOpen != 0 || SystemMessageDialog.visible != 0)
+    return;
+  const HudIconRecord& icon = stage.HudData().HudIcons[stage.HudData().kTagIconRecord];
+  const bool full = stage.HudData().PointGaugeRatio == 1.0f;
   int32_t x = 0, y = 0;
   if (icon.hover != 0) {
     x = MouseX.load();

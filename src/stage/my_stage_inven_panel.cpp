@@ -7,6 +7,7 @@
 #include "gui/gui_static.h"
 #include "resources/sprite.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_inven_panel_data.h"
 
 namespace vaelmoor {
 namespace {
@@ -45,8 +46,8 @@ void Move(CGUIControl& control, int32_t dx) {
 
 }  // namespace
 
-void MyStage::SlideInvenSidePanel() {
-  if (InvenPanelSliding == 0) return;
+void SlideInvenSidePanel(MyStage& stage) {
+  if (stage.InvenPanelData().InvenPanelSliding == 0) return;
   CGUIDialog* window = FindDialog(kInventoryDialog);
   if (window == nullptr) return;
   CGUIControl* background = window->GetControlById(kPanelBackground);
@@ -54,27 +55,27 @@ void MyStage::SlideInvenSidePanel() {
   if (background == nullptr || button == nullptr) return;
   const PanelWidths w = Widths(*window, *button);
   const int32_t x = background->GetX();
-  if (InvenPanelOpen == 0) {
+  if (stage.InvenPanelData().InvenPanelOpen == 0) {
     if (x < w.w0 - 20) {
       Move(*background, kSlideStep);
       Move(*button, kSlideStep);
       return;
     }
-    InvenPanelSliding = 0;
-    InvenPanelOpen = 1;
+    stage.InvenPanelData().InvenPanelSliding = 0;
+    stage.InvenPanelData().InvenPanelOpen = 1;
   } else {
     if (x > w.wb - w.w9 + w.w0 + 1) {
       Move(*background, -kSlideStep);
       Move(*button, -kSlideStep);
       return;
     }
-    InvenPanelSliding = 0;
-    InvenPanelOpen = 0;
+    stage.InvenPanelData().InvenPanelSliding = 0;
+    stage.InvenPanelData().InvenPanelOpen = 0;
   }
-  LayoutInvenSidePanel();
+  LayoutInvenSidePanel(stage);
 }
 
-void MyStage::LayoutInvenSidePanel() {
+void LayoutInvenSidePanel(MyStage& stage) {
   CGUIDialog* window = FindDialog(kInventoryDialog);
   if (window == nullptr) return;
   CGUIControl* background = window->GetControlById(kPanelBackground);
@@ -82,12 +83,12 @@ void MyStage::LayoutInvenSidePanel() {
   if (background == nullptr || button == nullptr) return;
   const PanelWidths w = Widths(*window, *button);
 
-  if (InvenPanelOpen == 0) {
+  if (stage.InvenPanelData().InvenPanelOpen == 0) {
     window->width = w.w0 + w.wb;
     Move(*background, -1);
     Move(*button, -1);
     window->Refresh();
-    InvenPanelPage = 0;
+    stage.InvenPanelData().InvenPanelPage = 0;
     return;
   }
 
@@ -98,27 +99,29 @@ void MyStage::LayoutInvenSidePanel() {
   for (int32_t k = 0; k < kPictures; ++k)
     if (CGUIControl* picture = window->GetControlById(kFirstPicture + k)) picture->SetX(w.w0 + 7);
 
-  const int32_t first = InvenPanelPage * kPictures;
+  const int32_t first = stage.InvenPanelData().InvenPanelPage * kPictures;
   int32_t used = 0;
   int32_t filled = 0;
-  for (const InvenPanelEntry& entry : InvenPanelEntries) {
+  for (const InvenPanelEntry& entry : stage.InvenPanelData().InvenPanelEntries) {
     if (!entry.IsUsed()) continue;
     const int32_t n = used++;
     if (filled >= kPictures || n < first || n > first + kPictures - 1) continue;
     const auto slot = static_cast<size_t>(filled);
-    InvenPanelShown[slot] = entry;
+    stage.InvenPanelData().InvenPanelShown[slot] = entry;
     if (CGUIStatic* picture = window->GetStatic(kFirstPicture + static_cast<uint32_t>(filled))) {
       picture->frameIndex = static_cast<uint32_t>(static_cast<int32_t>(entry.PictureValue));
       picture->visible = 1;
       // An index outside the 20 state bytes (a bad message) counts as lit.
       const int32_t state = entry.StateIndex;
-      const bool unlit = state >= 0 && state < static_cast<int32_t>(InvenPanelStates.size()) &&
-                         InvenPanelStates[static_cast<size_t>(state)] < 0;
+      const bool unlit =
+          state >= 0 &&
+          state < static_cast<int32_t>(stage.InvenPanelData().InvenPanelStates.size()) &&
+          stage.InvenPanelData().InvenPanelStates[static_cast<size_t>(state)] < 0;
       picture->mouseState = unlit ? 0 : 1;
     }
     ++filled;
   }
-  InvenPanelPageCount = (used - 1) / kPictures + 1;
+  stage.InvenPanelData().InvenPanelPageCount = (used - 1) / kPictures + 1;
 
   for (int32_t k = 0; k < kPictures; ++k)
     if (CGUIControl* picture = window->GetControlById(kFirstPicture + k)) picture->visible = 1;
@@ -133,9 +136,9 @@ void MyStage::LayoutInvenSidePanel() {
   window->Refresh();
 }
 
-const InvenPanelEntry* MyStage::InvenPanelShownFor(uint32_t controlId) const {
+const InvenPanelEntry* InvenPanelShownFor(const MyStage& stage, uint32_t controlId) {
   if (controlId < kFirstPicture || controlId >= kFirstPicture + kPictures) return nullptr;
-  return &InvenPanelShown[controlId - kFirstPicture];
+  return &stage.InvenPanelData().InvenPanelShown[controlId - kFirstPicture];
 }
 
 }  // namespace vaelmoor

@@ -12,6 +12,7 @@
 #include "gui/system_message.h"
 #include "platform/clock.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_actions.h"
 #include "stage/stage_item_rules.h"
 #include "state/my_info_state.h"
 #include "tables/string_tbl.h"
@@ -35,7 +36,8 @@ void AskDaysQuestion(int32_t text, bool plain) {
 
 }  // namespace
 
-int32_t MyStage::ComputeParcelFee(int32_t kind, int32_t slot, uint8_t express, int32_t count) {
+int32_t ComputeParcelFee(MyStage& stage, int32_t kind, int32_t slot, uint8_t express,
+                         int32_t count) {
   static constexpr int32_t kExpress[5] = {500000, 100000, 50000, 50000, 500000};
   static constexpr int32_t kPlain[5] = {0, 10000, 300, 300, 300};
   if (kind < 1 || kind > 5) return 0;
@@ -49,31 +51,31 @@ int32_t MyStage::ComputeParcelFee(int32_t kind, int32_t slot, uint8_t express, i
     const ItemDatabase& items = GetItemDatabase();
     if (item == nullptr || (items.FindSection0(item->itemId) == nullptr &&
                             items.FindSection1(item->itemId) == nullptr))
-      return ParcelFee;
+      return stage.Actions().ParcelFee;
     fee = static_cast<int64_t>(items.GetItemByteField(item->itemId)) * count * 2000;
   }
-  ParcelFee = static_cast<int32_t>(fee);
+  stage.Actions().ParcelFee = static_cast<int32_t>(fee);
   if (CGUIDialog* dialog = FindDialog(kParcelDialog)) {
     if (auto* text = static_cast<CGUIStatic*>(dialog->GetControl(kParcelFeeStatic, kGuiStatic)))
-      text->SetText(FormatNumberWithCommas(ParcelFee).c_str());
+      text->SetText(FormatNumberWithCommas(stage.Actions().ParcelFee).c_str());
   }
-  return ParcelFee;
+  return stage.Actions().ParcelFee;
 }
 
-int32_t MyStage::GetItemDaysSince(int32_t slot) {
+int32_t GetItemDaysSince(MyStage& stage, int32_t slot) {
   const ItemData* item = g_pMyInfoState != nullptr ? g_pMyInfoState->ItemAt(3, slot) : nullptr;
   if (item == nullptr || item->value44 < 0) return -1;
   const LocalTime then = LocalTimeFromUnix(item->value44);
   const LocalTime today = GetLocalTime();
-  DaysItemSlot = static_cast<uint8_t>(slot & 0xFF);
+  stage.Actions().DaysItemSlot = static_cast<uint8_t>(slot & 0xFF);
   return DaysBetweenDates(then.month, then.day, today.month, today.day);
 }
 
-void MyStage::AskDaysItemUseA(int32_t days) {
+void AskDaysItemUseA(MyStage& stage, int32_t days) {
   AskDaysQuestion(DaysItemQuestionTextA(days), days < 0);
 }
 
-void MyStage::AskDaysItemUseB(int32_t days) {
+void AskDaysItemUseB(MyStage& stage, int32_t days) {
   AskDaysQuestion(DaysItemQuestionTextB(days), days < 0);
 }
 

@@ -24,6 +24,14 @@
 #include "objects/my_player_object.h"
 #include "platform/input_keys.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_actions.h"
+#include "stage/my_stage_buff_bars_data.h"
+#include "stage/my_stage_chat.h"
+#include "stage/my_stage_frame.h"
+#include "stage/my_stage_npc_talk.h"
+#include "stage/my_stage_riding_data.h"
+#include "stage/my_stage_war.h"
+#include "stage/my_stage_windows_data.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
 #include "state/own_trade.h"
@@ -87,11 +95,11 @@ void FreeRefusedTradeRow() {
 
 }  // namespace
 
-bool MyStage::ProcessChatKeys(jObject_MyPlayer& player) {
+bool ProcessChatKeys(MyStage& stage, jObject_MyPlayer& player) {
   cInputLayer* input = cInputLayer::Instance();
   if (input->WasKeyPressed(DIK_RETURN) || input->WasKeyPressed(DIK_NUMPADENTER)) {
     if (GetAutoHuntPort().AutoHuntRunning()) return true;
-    if (SystemMessageDialog.visible != 0 && AnswerMessageBoxByEnter(player)) return true;
+    if (SystemMessageDialog.visible != 0 && AnswerMessageBoxByEnter(stage, player)) return true;
     if (CGUIDialog* shop = FindDialog(kShopMessageDialog); shop != nullptr && shop->visible != 0)
       ClickControl(*shop, shop->GetControlById(kShopMessageButton));
     const bool editFocus = EditBoxFocused != 0;
@@ -100,8 +108,8 @@ bool MyStage::ProcessChatKeys(jObject_MyPlayer& player) {
         !Shown(40000) && SystemMessageDialog.visible == 0) {
       if (player.moveSpeed > 0.0f) {
         MainNoticeLines.AddLine(StringText(1043012), 255, 50, 50, 1000);
-      } else if (!editFocus && ChatInputActive == 0) {
-        if (ChatEnterArmed != 0) {
+      } else if (!editFocus && stage.Chat().ChatInputActive == 0) {
+        if (stage.Chat().ChatEnterArmed != 0) {
           CGUIDialog* chat = FindDialog(kChatDialog);
           CGUIControl* box =
               chat != nullptr ? chat->GetControl(kChatEditBox, kGuiIMEEditBox) : nullptr;
@@ -110,12 +118,12 @@ bool MyStage::ProcessChatKeys(jObject_MyPlayer& player) {
             GUIFocusControl = box;
             box->OnFocusIn();
           }
-          ChatInputActive = 1;
+          stage.Chat().ChatInputActive = 1;
         } else {
-          ChatEnterArmed = 1;
+          stage.Chat().ChatEnterArmed = 1;
         }
-      } else if (ChatEnterArmed == 0) {
-        ChatEnterArmed = 1;
+      } else if (stage.Chat().ChatEnterArmed == 0) {
+        stage.Chat().ChatEnterArmed = 1;
       } else {
         skipRest = true;
       }
@@ -123,7 +131,7 @@ bool MyStage::ProcessChatKeys(jObject_MyPlayer& player) {
     if (!skipRest) {
       if (SystemMessageDialog.visible != 0 && CurrentMessageBoxKind == kQuestionBox) {
         ClickControl(SystemMessageDialog, SystemMessageDialog.GetControlById(kQuestionYes));
-        ChatInputActive = 0;
+        stage.Chat().ChatInputActive = 0;
       }
       if (SystemMessageDialog.visible != 0) {
         CGUIControl* button = SystemMessageDialog.GetControlById(37034);
@@ -135,10 +143,11 @@ bool MyStage::ProcessChatKeys(jObject_MyPlayer& player) {
   if (input->IsActionTriggered(kActionChatTab) && !Shown(70593)) {
     // The tab key walks 0, 2, 1, 4, 5, 6 and back to 0; tab 3 (whisper) is chosen elsewhere.
     static constexpr int8_t kNext[7] = {2, 4, 1, 4, 5, 6, 0};
-    if (ChatTab >= 0 && ChatTab <= 6) ChatTab = kNext[ChatTab];
-    ShowChatTabFilters();
-    SwapEditBoxFocus();
-    if (ChatTab != 3)
+    if (stage.Chat().ChatTab >= 0 && stage.Chat().ChatTab <= 6)
+      stage.Chat().ChatTab = kNext[stage.Chat().ChatTab];
+    ShowChatTabFilters(stage);
+    SwapEditBoxFocus(stage);
+    if (stage.Chat().ChatTab != 3)
       if (CGUIDialog* chat = FindDialog(kChatDialog))
         if (auto* target = static_cast<CGUIStatic*>(chat->GetControl(kChatTarget, kGuiStatic)))
           target->SetText(nullptr);
@@ -146,8 +155,8 @@ bool MyStage::ProcessChatKeys(jObject_MyPlayer& player) {
   return false;
 }
 
-bool MyStage::AnswerMessageBoxByEnter(jObject_MyPlayer& player) {
-  if (ChatInputActive != 0) return false;
+bool AnswerMessageBoxByEnter(MyStage& stage, jObject_MyPlayer& player) {
+  if (stage.Chat().ChatInputActive != 0) return false;
   if (CurrentMessageBoxKind == kPlainNoticeBox) {
     FreeRefusedTradeRow();
     // The chat does not open in the same frame.
@@ -157,16 +166,16 @@ bool MyStage::AnswerMessageBoxByEnter(jObject_MyPlayer& player) {
     return true;
   }
   if (CurrentMessageBoxKind == kEventHallQuestion) {
-    AnswerEventHallQuestion(player);
+    AnswerEventHallQuestion(stage, player);
     return true;
   }
   return false;
 }
 
-void MyStage::AnswerEventHallQuestion(jObject_MyPlayer& player) {
+void AnswerEventHallQuestion(MyStage& stage, jObject_MyPlayer& player) {
   // A busy or downed player keeps the question open.
-  if (PlayerStateCode > 0 || player.GetStatusValue() > 0) return;
-  if (BattleMatchOn != 0) {
+  if (stage.Actions().PlayerStateCode > 0 || player.GetStatusValue() > 0) return;
+  if (stage.War().BattleMatchOn != 0) {
     MainNoticeLines.AddLine(StringText(1100089), 255, 0, 0, 500);
     return;
   }
@@ -177,7 +186,7 @@ void MyStage::AnswerEventHallQuestion(jObject_MyPlayer& player) {
   }
   GuiMouseCaptured = 0;
   CloseSystemMessage();
-  SwitchOffActiveSkills(0);
+  SwitchOffActiveSkills(stage, 0);
   StageState& state = GetStageState();
   // In the hall already: the return point of the way in stays as it is.
   if (state.CurrentTheme == kEventHallTheme) return;
@@ -199,11 +208,11 @@ void MyStage::AnswerEventHallQuestion(jObject_MyPlayer& player) {
   back.ResolutionIndex = ResolutionIndex;
   back.FullscreenSwitched = 0;
   // The hall is shown at the base size.
-  if (ResolutionIndex != 0) back.FullscreenSwitched = SwitchToBaseResolution() ? 1 : 0;
+  if (ResolutionIndex != 0) back.FullscreenSwitched = SwitchToBaseResolution(stage) ? 1 : 0;
   if (player.m_riding != 0) GetMonsterTouchPort().ToggleRidePet(1);
 }
 
-void MyStage::ShowChatTabFilters() {
+void ShowChatTabFilters(MyStage& stage) {
   CGUIDialog* bar = FindDialog(kChatFilterBar);
   CGUIDialog* chat = FindDialog(kChatDialog);
   CGUIControl* list = chat != nullptr ? chat->GetControl(kChatList, kGuiListBox) : nullptr;
@@ -215,9 +224,10 @@ void MyStage::ShowChatTabFilters() {
   for (int32_t i = 0; i < 7; ++i)
     if (CGUICheckBox* b = box(i)) b->SetCheck(0);
   if (list != nullptr) list->visible = 0;
-  if (ChatTab >= 0 && ChatTab <= 6)
+  if (stage.Chat().ChatTab >= 0 && stage.Chat().ChatTab <= 6)
     for (int32_t i = 0; i < 7; ++i)
-      if (CGUICheckBox* b = box(i); b != nullptr && ChatTabFilterPresets[ChatTab][i] != 0)
+      if (CGUICheckBox* b = box(i);
+          b != nullptr && stage.Chat().ChatTabFilterPresets[stage.Chat().ChatTab][i] != 0)
         b->SetCheck(1);
   if (auto* shown = static_cast<CGUIListBox*>(list)) {
     shown->visible = 1;
@@ -226,7 +236,7 @@ void MyStage::ShowChatTabFilters() {
   }
 }
 
-void MyStage::SwapEditBoxFocus() {
+void SwapEditBoxFocus(MyStage& stage) {
   struct Pair {
     uint32_t dialog, first, second;
   };
@@ -250,49 +260,51 @@ void MyStage::SwapEditBoxFocus() {
   }
 }
 
-void MyStage::ProcessStageKeys(jObject_MyPlayer* player) {
+void ProcessStageKeys(MyStage& stage, jObject_MyPlayer* player) {
   cInputLayer* input = cInputLayer::Instance();
-  if (StageStarted == 0 || player == nullptr || input == nullptr) return;
+  if (stage.StageStarted == 0 || player == nullptr || input == nullptr) return;
   if (g_pProject == nullptr || g_pProject->loaded == 0) return;
-  if (BusyCounter > 0 || GetStageState().StageKeyLock != 0) return;
+  if (stage.BusyCounter > 0 || GetStageState().StageKeyLock != 0) return;
   if (GetFieldServer().PollCloseNotice()) return;
   // A game master typing in the chat box keeps every key but Esc for the box.
   if (IsEditorAccount() && !input->WasKeyPressed(DIK_ESCAPE) && EditBoxFocused != 0 &&
       GUIFocusControl != nullptr && GUIFocusControl->id == kChatEditBox)
     return;
-  if (ProcessFactionZoneKeys() || ProcessChatSizeKeys() || ProcessDownStateKeys(*player)) return;
-  ProcessGmToggleKeys();
-  if (CashShopOpen != 0 && !IsCashShopPassKey(*input)) {
-    ProcessCashShopEscape(*player);
+  if (ProcessFactionZoneKeys(stage) || ProcessChatSizeKeys(stage) ||
+      ProcessDownStateKeys(stage, *player))
+    return;
+  ProcessGmToggleKeys(stage);
+  if (stage.WindowsData().CashShopOpen != 0 && !IsCashShopPassKey(*input)) {
+    ProcessCashShopEscape(stage, *player);
     return;
   }
-  if (ProcessMapKeys(*player)) return;
-  if (ProcessEscapeQuestions() || ProcessEscapeKey(*player)) return;
+  if (ProcessMapKeys(stage, *player)) return;
+  if (ProcessEscapeQuestions(stage) || ProcessEscapeKey(stage, *player)) return;
   if (GetStageState().CurrentTheme != 0) {
-    if (ProcessEmoticonKeys()) return;
-    if (ProcessWindowHotKeys(*player)) return;
+    if (ProcessEmoticonKeys(stage)) return;
+    if (ProcessWindowHotKeys(stage, *player)) return;
   }
-  if (ProcessChatKeys(*player)) return;
+  if (ProcessChatKeys(stage, *player)) return;
   // Typed text keeps the keys: no movement, quick slot or attack while the chat box or any
   // edit box has the focus (a box that lost it stays the focus control until another takes
   // over, so the box's own flag decides).
-  if (ChatInputActive == 1 || EditBoxFocused != 0) return;
-  if (IsPetActionLocked()) return;
-  if (ProcessBlockingStates(*player)) return;
-  if (ProcessSkillInterruption(*player)) return;
-  if (ProcessNpcDialogueKeys(*player)) return;
-  if (ProcessQuickSlotKeys(*player)) return;
+  if (stage.Chat().ChatInputActive == 1 || EditBoxFocused != 0) return;
+  if (IsPetActionLocked(stage)) return;
+  if (ProcessBlockingStates(stage, *player)) return;
+  if (ProcessSkillInterruption(stage, *player)) return;
+  if (ProcessNpcDialogueKeys(stage, *player)) return;
+  if (ProcessQuickSlotKeys(stage, *player)) return;
   // A rider's keys steer the pet instead of the character.
-  if (IsRidingPet()) {
-    RidingStep();
+  if (IsRidingPet(stage)) {
+    RidingStep(stage);
     if (input->IsActionTriggered(12))
       MainNoticeLines.AddLine(StringText(1010179), 255, 50, 50, 1600);
     return;
   }
-  if (ProcessActionKeys(*player)) return;
-  if (ProcessSpaceKey(*player)) return;
-  if (ProcessMovementKeys(*player)) return;
-  ProcessLateKeys();
+  if (ProcessActionKeys(stage, *player)) return;
+  if (ProcessSpaceKey(stage, *player)) return;
+  if (ProcessMovementKeys(stage, *player)) return;
+  ProcessLateKeys(stage);
 }
 
 }  // namespace vaelmoor

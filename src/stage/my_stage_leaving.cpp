@@ -19,6 +19,10 @@
 #include "objects/player_object.h"
 #include "platform/clock.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_frame.h"
+#include "stage/my_stage_notices.h"
+#include "stage/my_stage_war.h"
+#include "stage/my_stage_world_data.h"
 #include "stage/stage_frame_event_port.h"
 #include "stage/stage_frame_feature_port.h"
 #include "stage/stage_state.h"
@@ -46,8 +50,8 @@ void EmptyListControl(uint32_t dialogId, uint32_t controlId) {
 // Character selection always runs at the base resolution.
 void LeaveToBaseResolution(MyStage& stage) {
   if (GetScreenWidth() == GetBaseScreenWidth()) return;
-  stage.SavedResolutionIndex = ResolutionIndex;
-  if (stage.SwitchToBaseResolution()) stage.FullscreenRestore = 1;
+  stage.Frame().SavedResolutionIndex = ResolutionIndex;
+  if (SwitchToBaseResolution(stage)) stage.Frame().FullscreenRestore = 1;
 }
 
 // During a channel move the login link opens again and the login goes out once more.
@@ -71,24 +75,24 @@ void LoginAgainForChannelMove() {
 
 }  // namespace
 
-void MyStage::UpdateLeave() {
-  if (LeaveCountdown == kPetLinkClearFrame && g_pProject != nullptr) {
+void UpdateLeave(MyStage& stage) {
+  if (stage.LeaveCountdown == kPetLinkClearFrame && g_pProject != nullptr) {
     for (jObject_Player& player : g_pProject->players) {
       if (player.inUse != 0 && player.visible != 0) player.m_petLink = 0;
     }
   }
-  LeaveCountdown -= 1;
-  if (LeaveCountdown > 0) return;
-  if (BusyCounter == 1) {
-    ReturnToCharSelect();
-    BusyCounter = 0;
-    LeaveCountdown = 0;
-  } else if (BusyCounter == 2) {
+  stage.LeaveCountdown -= 1;
+  if (stage.LeaveCountdown > 0) return;
+  if (stage.BusyCounter == 1) {
+    ReturnToCharSelect(stage);
+    stage.BusyCounter = 0;
+    stage.LeaveCountdown = 0;
+  } else if (stage.BusyCounter == 2) {
     SetQuitFlag(true);
   }
 }
 
-bool MyStage::SwitchToBaseResolution() {
+bool SwitchToBaseResolution(MyStage& stage) {
   ResolutionIndex = 0;
   bool switched = false;
   if (g_pRenderDevice != nullptr && !g_pRenderDevice->windowed()) {
@@ -99,9 +103,9 @@ bool MyStage::SwitchToBaseResolution() {
   return switched;
 }
 
-void MyStage::ReturnToCharSelect() {
+void ReturnToCharSelect(MyStage& stage) {
   StageState& state = GetStageState();
-  LeaveToBaseResolution(*this);
+  LeaveToBaseResolution(stage);
   if (CGUIDialog* chat = FindDialog(20000)) {
     if (auto* list = static_cast<CGUIListBox*>(chat->GetControl(20002, 9))) list->RemoveAllItems();
   }
@@ -112,11 +116,11 @@ void MyStage::ReturnToCharSelect() {
   select.ClosePanel(5);
   select.OpenPanel(1);
 
-  HoverPlayerId = -1;
-  HoverPlayerActivityId = -1;
-  HoverShopNpcId = -1;
-  HoverNpcId = -1;
-  HoverSeanceId = -1;
+  stage.WorldData().HoverPlayerId = -1;
+  stage.WorldData().HoverPlayerActivityId = -1;
+  stage.WorldData().HoverShopNpcId = -1;
+  stage.WorldData().HoverNpcId = -1;
+  stage.WorldData().HoverSeanceId = -1;
   ScreenFadeAlpha = 0;
 
   GetStageFrameEventPort().ResetSeanceCardAlbum();
@@ -133,11 +137,11 @@ void MyStage::ReturnToCharSelect() {
   HideDialog(28019);
   HideDialog(28020);
 
-  if (PvpActive != 0) {
-    PvpActive = 0;
-    PlayersHittable = 0;
-    PvpTimeLeft = 0;
-    PvpTimeTotal = 0;
+  if (stage.Notices().PvpActive != 0) {
+    stage.Notices().PvpActive = 0;
+    stage.War().PlayersHittable = 0;
+    stage.Notices().PvpTimeLeft = 0;
+    stage.Notices().PvpTimeTotal = 0;
   }
 
   state.SlotPickMarker = 255;
@@ -161,8 +165,8 @@ void MyStage::ReturnToCharSelect() {
   HideDialog(16053);
   HideDialog(16060);
   state.ViewFlagSwitch = 0;
-  BusyCounter = 0;
-  LeaveCountdown = 0;
+  stage.BusyCounter = 0;
+  stage.LeaveCountdown = 0;
 }
 
 }  // namespace vaelmoor

@@ -14,6 +14,9 @@
 #include "resources/text_codec.h"
 #include "stage/character_equipment.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_characters.h"
+#include "stage/my_stage_map.h"
+#include "stage/my_stage_spawning.h"
 #include "stage/riding_costume.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
@@ -86,7 +89,7 @@ std::u16string PetBName(uint32_t pet_b_id, const std::u16string& name) {
 
 }  // namespace
 
-void MyStage::OnCharacterLookChange(FieldMsg92& m) {
+void OnCharacterLookChange(MyStage& stage, FieldMsg92& m) {
   if (g_pProject == nullptr || g_pProject->loaded == 0 || g_pProject->GetMapView() == nullptr)
     return;
   const auto character_id = static_cast<int32_t>(m.U32(12));
@@ -99,14 +102,14 @@ void MyStage::OnCharacterLookChange(FieldMsg92& m) {
   const std::u16string pet_b_name = PetBName(m.U32(kPetBIdAt), Text(m, 117, 20));
   const uint8_t pet_changed = m.U8(116);
   const uint8_t keep = m.U8(188);
-  const bool own = character_id == MyCharacterId && LocalPlayer != nullptr;
+  const bool own = character_id == MyCharacterId && stage.LocalPlayer != nullptr;
 
   if (own) {
-    jObject_MyPlayer& me = *LocalPlayer;
+    jObject_MyPlayer& me = *stage.LocalPlayer;
     const uint8_t riding = g_pMyInfoState != nullptr ? g_pMyInfoState->GetPetRideByte() : 0;
     if (riding == 0 && (g_pMyInfoState == nullptr || g_pMyInfoState->Pets().ownPetSkillState == 0))
       PlaySound2D(536, "sound/Pet_Fusion/PetCombine02.wav", 0, 0);
-    ApplyMyPlayerEquipLook(&me, ids);
+    ApplyMyPlayerEquipLook(stage, &me, ids);
     if (me.m_nModeCode == 0 && me.m_soulForm == 0 && me.m_soulDressFlag == 0) {
       me.sprite = LoadAvatarPart(base_look);
       me.motionSet = GetAvatarPart(base_look);
@@ -115,9 +118,9 @@ void MyStage::OnCharacterLookChange(FieldMsg92& m) {
     jObject_PET* own_pet = g_pProject->GetPet(0);
     jObject_PET* own_pet_b = g_pProject->petsB.At(0);
     const auto seance_id = static_cast<int32_t>(m.U32(168));
-    if (SpecialMapFlag == 0) {
+    if (stage.Map().SpecialMapFlag == 0) {
       if (keep == 0) {
-        if (jObject_Seance* s = SpawnSeance(seance_id, m.U8(172), &me, true)) {
+        if (jObject_Seance* s = SpawnSeance(stage, seance_id, m.U8(172), &me, true)) {
           s->spawnByteA = m.U8(40);
           me.m_hasSeance = 1;
         } else {
@@ -130,8 +133,8 @@ void MyStage::OnCharacterLookChange(FieldMsg92& m) {
           g_pMyInfoState != nullptr ? g_pMyInfoState->Pets().ownPetA.option : 0;
       if (keep == 0 &&
           ((pet_id > 0 && m.U32(112) != own_option) || !(pet_in_use && pet_changed == 0))) {
-        jObject_PET* pet = SpawnPet(pet_id, pet_name, m.U8(92), m.I32(96), m.I32(100), m.U32(104),
-                                    m.U32(108), m.U32(112), m.U8(152), &me, true);
+        jObject_PET* pet = SpawnPet(stage, pet_id, pet_name, m.U8(92), m.I32(96), m.I32(100),
+                                    m.U32(104), m.U32(108), m.U32(112), m.U8(152), &me, true);
         if (g_pMyInfoState != nullptr) g_pMyInfoState->Pets().ownPetA.option = m.U32(112);
         if (pet != nullptr)
           pet->appearFlag = 1;
@@ -143,15 +146,16 @@ void MyStage::OnCharacterLookChange(FieldMsg92& m) {
       jObject_PET* pet_b = nullptr;
       const bool tried = keep == 0 && renew;
       if (tried) {
-        pet_b = SpawnPetB(pet_b_id, pet_b_name, m.U8(137), m.I32(140), m.I32(144), m.U32(148), 0, 0,
-                          0, &me, true);
+        pet_b = SpawnPetB(stage, pet_b_id, pet_b_name, m.U8(137), m.I32(140), m.I32(144),
+                          m.U32(148), 0, 0, 0, &me, true);
         if (pet_b != nullptr) pet_b->appearFlag = 1;
       }
       if ((tried && pet_b == nullptr && pet_b_id < 1) || m.I32(144) < 1)
         FadeOutCompanion(own_pet_b);
     } else {
       if (!(own_spirit != nullptr && own_spirit->inUse != 0 && own_spirit->typeId == seance_id)) {
-        jObject_Seance* s = seance_id > 0 ? SpawnSeance(seance_id, m.U8(172), &me, true) : nullptr;
+        jObject_Seance* s =
+            seance_id > 0 ? SpawnSeance(stage, seance_id, m.U8(172), &me, true) : nullptr;
         me.m_hasSeance = s != nullptr ? 1 : 0;
         if (s == nullptr) FadeOutCompanion(own_spirit);
       }
@@ -163,15 +167,17 @@ void MyStage::OnCharacterLookChange(FieldMsg92& m) {
                                                 : true);
       if (!(own_pet != nullptr && own_pet->inUse != 0 && own_pet->typeId == pet_id &&
             deco_matches)) {
-        jObject_PET* pet = pet_id > 0 ? SpawnPet(pet_id, pet_name, m.U8(92), m.I32(96), m.I32(100),
-                                                 m.U32(104), deco, m.U32(112), m.U8(152), &me, true)
-                                      : nullptr;
+        jObject_PET* pet = pet_id > 0
+                               ? SpawnPet(stage, pet_id, pet_name, m.U8(92), m.I32(96), m.I32(100),
+                                          m.U32(104), deco, m.U32(112), m.U8(152), &me, true)
+                               : nullptr;
         if (pet == nullptr) FadeOutCompanion(own_pet);
       }
       if (!(own_pet_b != nullptr && own_pet_b->inUse != 0 && own_pet_b->typeId == pet_b_id)) {
-        jObject_PET* pet_b = pet_b_id > 0 ? SpawnPetB(pet_b_id, pet_b_name, m.U8(137), m.I32(140),
-                                                      m.I32(144), m.U32(148), 0, 0, 0, &me, true)
-                                          : nullptr;
+        jObject_PET* pet_b = pet_b_id > 0
+                                 ? SpawnPetB(stage, pet_b_id, pet_b_name, m.U8(137), m.I32(140),
+                                             m.I32(144), m.U32(148), 0, 0, 0, &me, true)
+                                 : nullptr;
         if (pet_b == nullptr) FadeOutCompanion(own_pet_b);
       }
     }
@@ -180,12 +186,12 @@ void MyStage::OnCharacterLookChange(FieldMsg92& m) {
     for (jObject_Player& p : g_pProject->players) {
       if (p.inUse == 0 || p.serverId != character_id) continue;
       PlayerEquipIds dressed = ids;
-      if (m.U8(176) != 0 && SpecialMapFlag == 0) {
+      if (m.U8(176) != 0 && stage.Map().SpecialMapFlag == 0) {
         if (const uint32_t costume = RidingCostumeOf(m.U32(kPetIdAt)); costume != 0)
           dressed.hat = static_cast<int32_t>(costume);
       }
       StoreEquipIds(p, dressed, base_look, true);
-      ApplyPlayerEquipLook(&p, dressed);
+      ApplyPlayerEquipLook(stage, &p, dressed);
       p.m_stageRecord.pcBangGrade = m.U8(159);
       if (p.m_rideMode == 0 && p.m_soulForm == 0 && p.m_soulDressFlag == 0) {
         p.sprite = LoadAvatarPart(base_look);
@@ -193,7 +199,7 @@ void MyStage::OnCharacterLookChange(FieldMsg92& m) {
       }
       if (pet_changed == 0) {
         if (jObject_Seance* s =
-                SpawnSeance(static_cast<int32_t>(m.U32(168)), m.U8(172), &p, false)) {
+                SpawnSeance(stage, static_cast<int32_t>(m.U32(168)), m.U8(172), &p, false)) {
           s->spawnByteA = p.m_look5;
           p.m_stageRecord.hasSeance = 1;
         } else {
@@ -201,8 +207,8 @@ void MyStage::OnCharacterLookChange(FieldMsg92& m) {
           p.m_stageRecord.hasSeance = 0;
         }
       } else if (keep == 0) {
-        jObject_PET* pet = SpawnPet(pet_id, pet_name, m.U8(92), m.I32(96), m.I32(100), m.U32(104),
-                                    m.U32(108), m.U32(112), m.U8(152), &p, false);
+        jObject_PET* pet = SpawnPet(stage, pet_id, pet_name, m.U8(92), m.I32(96), m.I32(100),
+                                    m.U32(104), m.U32(108), m.U32(112), m.U8(152), &p, false);
         if (pet == nullptr) {
           if (pet_id > 0)
             p.m_stageRecord.petA = {pet_id,     pet_name,   m.U8(92),   m.I32(96), m.I32(100),
@@ -214,8 +220,8 @@ void MyStage::OnCharacterLookChange(FieldMsg92& m) {
         } else if (m.U8(176) != 0) {
           pet->appearFlag = 1;
         }
-        jObject_PET* pet_b = SpawnPetB(pet_b_id, pet_b_name, m.U8(137), m.I32(140), m.I32(144),
-                                       m.U32(148), 0, 0, 0, &p, false);
+        jObject_PET* pet_b = SpawnPetB(stage, pet_b_id, pet_b_name, m.U8(137), m.I32(140),
+                                       m.I32(144), m.U32(148), 0, 0, 0, &p, false);
         if (pet_b == nullptr) {
           if (pet_b_id > 0)
             p.m_stageRecord.petB = {pet_b_id,   pet_b_name, m.U8(137),
@@ -225,11 +231,13 @@ void MyStage::OnCharacterLookChange(FieldMsg92& m) {
           pet_b->appearFlag = 1;
         }
       }
-      if (OnFixedCostumeMap()) ApplyPlayerEquipLook(&p, FixedCostume(p.m_stageRecord.bodyKind));
+      if (OnFixedCostumeMap())
+        ApplyPlayerEquipLook(stage, &p, FixedCostume(p.m_stageRecord.bodyKind));
     }
   }
-  if (OnFixedCostumeMap() && character_id == MyCharacterId && LocalPlayer != nullptr)
-    ApplyMyPlayerEquipLook(LocalPlayer, FixedCostume(LocalPlayer->m_characterKind));
+  if (OnFixedCostumeMap() && character_id == MyCharacterId && stage.LocalPlayer != nullptr)
+    ApplyMyPlayerEquipLook(stage, stage.LocalPlayer,
+                           FixedCostume(stage.LocalPlayer->m_characterKind));
 }
 
 }  // namespace vaelmoor

@@ -10,6 +10,8 @@
 #include "objects/round_tenth.h"
 #include "resources/resource_id_maps.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_characters.h"
+#include "stage/my_stage_world_data.h"
 #include "stage/stage_state.h"
 
 namespace vaelmoor {
@@ -123,7 +125,7 @@ void Dress(jObject_Player& p, jObject_Player::LayerIndex index, const WeddingCos
 
 }  // namespace
 
-bool MyStage::ApplyMyPlayerEquipLook(jObject_MyPlayer* player, const PlayerEquipIds& ids) {
+bool ApplyMyPlayerEquipLook(MyStage& stage, jObject_MyPlayer* player, const PlayerEquipIds& ids) {
   if (player == nullptr) return false;
   jObject_MyPlayer& p = *player;
   for (int32_t i = 0; i < kMyPlayerLayerCount; ++i)
@@ -141,8 +143,8 @@ bool MyStage::ApplyMyPlayerEquipLook(jObject_MyPlayer* player, const PlayerEquip
     p.Layer(layer).value = static_cast<uint32_t>(e[slot]);
   });
   // The own costume step of the wedding hall.
-  if (OnMap(101, 3) && p.m_weddingRole != 3 && WeddingSystem != nullptr) {
-    const WeddingCostumeSet& set = *WeddingSystem;
+  if (OnMap(101, 3) && p.m_weddingRole != 3 && stage.WorldData().WeddingSystem != nullptr) {
+    const WeddingCostumeSet& set = *stage.WorldData().WeddingSystem;
     auto dress = [&](MyPlayerLayer layer, size_t pair) {
       p.SetEquipLayer(layer, set.sprites[pair], set.motions[pair], 1);
       Place(p.Layer(layer), p.x, p.y);
@@ -159,15 +161,16 @@ bool MyStage::ApplyMyPlayerEquipLook(jObject_MyPlayer* player, const PlayerEquip
   return true;
 }
 
-bool MyStage::ApplyPlayerEquipLook(jObject_Player* player, const PlayerEquipIds& ids) {
+bool ApplyPlayerEquipLook(MyStage& stage, jObject_Player* player, const PlayerEquipIds& ids) {
   return vaelmoor::ApplyPlayerEquipLook(player, ids, true);
 }
 
-bool MyStage::ApplyPlayerEquipLookNoCostume(jObject_Player* player, const PlayerEquipIds& ids) {
+bool ApplyPlayerEquipLookNoCostume(MyStage& stage, jObject_Player* player,
+                                   const PlayerEquipIds& ids) {
   return vaelmoor::ApplyPlayerEquipLook(player, ids, false);
 }
 
-bool MyStage::ApplyEquipNpcLook(jObject_EquipNPC* npc, const PlayerEquipIds& ids) {
+bool ApplyEquipNpcLook(MyStage& stage, jObject_EquipNPC* npc, const PlayerEquipIds& ids) {
   if (npc == nullptr) return false;
   for (int32_t i = 0; i < jObject_EquipNPC::kResetPartCount; ++i) npc->ResetPart(i);
   const std::array<int32_t, 11> e = InOrder(ids);
@@ -182,10 +185,10 @@ bool MyStage::ApplyEquipNpcLook(jObject_EquipNPC* npc, const PlayerEquipIds& ids
   return true;
 }
 
-void MyStage::ApplyWeddingCostume(jObject_Player* player) {
-  if (player == nullptr || WeddingSystem == nullptr) return;
+void ApplyWeddingCostume(MyStage& stage, jObject_Player* player) {
+  if (player == nullptr || stage.WorldData().WeddingSystem == nullptr) return;
   if (!OnMap(101, 2) && !OnMap(101, 3)) return;
-  const WeddingCostumeSet& set = *WeddingSystem;
+  const WeddingCostumeSet& set = *stage.WorldData().WeddingSystem;
   if (set.sprites[0] == nullptr || set.motions[0] == nullptr) return;
   jObject_Player& p = *player;
   using L = jObject_Player;
@@ -210,7 +213,7 @@ void MyStage::ApplyWeddingCostume(jObject_Player* player) {
   }
 }
 
-bool MyStage::ApplyMyPlayerGrowthLook(jObject_MyPlayer* player) {
+bool ApplyMyPlayerGrowthLook(MyStage& stage, jObject_MyPlayer* player) {
   return ApplyGrowth(
       player,
       [](jObject_MyPlayer& p, CVaelmoor_Musa::SoulPart part, jSprite* s, jMotionSet* m) {
@@ -219,7 +222,7 @@ bool MyStage::ApplyMyPlayerGrowthLook(jObject_MyPlayer* player) {
       [](jObject_MyPlayer& p, CVaelmoor_Musa::SoulPart part) { p.ResetAvatarPart(part); });
 }
 
-bool MyStage::ApplyPlayerGrowthLook(jObject_Player* player) {
+bool ApplyPlayerGrowthLook(MyStage& stage, jObject_Player* player) {
   using P = jObject_Player;
   // Another player's public setters, in the order of the soul parts.
   static constexpr std::array<void (P::*)(jSprite*, jMotionSet*), CVaelmoor_Musa::kSoulPartCount>

@@ -18,6 +18,11 @@
 #include "resources/sprite.h"
 #include "resources/ui_sprite_loaders.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_characters.h"
+#include "stage/my_stage_in_dun.h"
+#include "stage/my_stage_map.h"
+#include "stage/my_stage_map_rule_functions.h"
+#include "stage/my_stage_windows_data.h"
 #include "stage/stage_settings.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
@@ -113,7 +118,7 @@ bool MyStage::LoadOnlineMap(int32_t theme, int32_t stage, int32_t x, int32_t y) 
   for (CUserData& slot : PeerSlots()) slot.ready = 1;
   // The relay learns the own address again on the new map: three hellos, 10, 10 and 100 ms
   // apart (five, 10 ms apart, on a map of player fights with the large buffer).
-  if (PvpRelayMode != 0 && CanAttackPlayer()) {
+  if (PvpRelayMode != 0 && CanAttackPlayer(*this)) {
     for (int32_t i = 0; i < 5; ++i) {
       SendRelayHello();
       SleepMs(10);
@@ -159,18 +164,18 @@ bool MyStage::LoadTutorialMap(int32_t stage, int32_t x, int32_t y) {
   FieldMsg30 own = BuildTutorialAppearance(stage, x, y);
   if (stage == 0) {
     StageState& values = GetStageState();
-    TutorialSavedValueA = values.OwnTutorialValueA;
-    TutorialSavedValueB = values.OwnTutorialValueB;
+    Map().TutorialSavedValueA = values.OwnTutorialValueA;
+    Map().TutorialSavedValueB = values.OwnTutorialValueB;
     values.OwnTutorialValueA = 100;
     values.OwnTutorialValueB = 1000;
   }
-  OnCharacterAppear(own);
+  OnCharacterAppear(*this, own);
   StageState& state = GetStageState();
   state.CurrentTheme = 0;
   state.CurrentStage = stage;
   ChapterIndex = kChapterStage;
   ChapterPhase = 3;
-  MapChangePending = 0;
+  Map().MapChangePending = 0;
   if (stage == 2 && SceneParticles != nullptr) {
     // Six shafts of sunlight over the second tutorial map; they stay until the map is left.
     static constexpr float kShaftX[6] = {1700.0f, 1750.0f, 1650.0f, 1700.0f, 1670.0f, 1640.0f};
@@ -241,21 +246,22 @@ void ReconfigureHud(int32_t t, int32_t s, int32_t pt, int32_t ps, bool cash_shop
 
 void MyStage::FinishMapChange(int32_t theme, int32_t stage) {
   const int32_t t = g_pProject->theme, s = g_pProject->stage;
-  ReconfigureHud(t, s, g_pProject->prevTheme, g_pProject->prevStage, CashShopOpen != 0);
-  RaidEntryFlag = 0;
-  UpdateAmbience(0);
-  if (MapBgmLock == -1) PlayMapBgm(theme, stage);
+  ReconfigureHud(t, s, g_pProject->prevTheme, g_pProject->prevStage,
+                 WindowsData().CashShopOpen != 0);
+  Map().RaidEntryFlag = 0;
+  UpdateAmbience(*this, 0);
+  if (Map().MapBgmLock == -1) PlayMapBgm(*this, theme, stage);
   StageState& state = GetStageState();
   state.CurrentMapName = g_pProject->mapName.c_str();
   state.LastMapTheme = theme;
   state.LastMapStage = stage;
   if (SearchesDungeonGuide(t, s)) {
     const int32_t flag = DungeonGuideFlagIndex(t);
-    for (size_t i = 0; i < DungeonRecords.size(); ++i) {
-      const DungeonRecord& record = DungeonRecords[i];
+    for (size_t i = 0; i < Map().DungeonRecords.size(); ++i) {
+      const DungeonRecord& record = Map().DungeonRecords[i];
       if (record.theme != t || record.stage != s) {
-        DungeonGuideIndex = -1;
-        DungeonGuideValue = -1;
+        Map().DungeonGuideIndex = -1;
+        Map().DungeonGuideValue = -1;
         continue;
       }
       // Only the twenty flags exist: a theme without one shows its guide every time.
@@ -263,36 +269,38 @@ void MyStage::FinishMapChange(int32_t theme, int32_t stage) {
           flag >= 0 && flag < static_cast<int32_t>(state.DungeonGuideShown.size());
       if (in_range && state.DungeonGuideShown[static_cast<size_t>(flag)] != 0) break;
       if (in_range) state.DungeonGuideShown[static_cast<size_t>(flag)] = 1;
-      DungeonGuideIndex = static_cast<int16_t>(i);
-      DungeonGuideValue = record.value * 40;
+      Map().DungeonGuideIndex = static_cast<int16_t>(i);
+      Map().DungeonGuideValue = record.value * 40;
       break;
     }
   }
-  ResetInDunState(1);
-  PickDungeonEntry(t, s);
+  ResetInDunState(*this, 1);
+  PickDungeonEntry(*this, t, s);
 }
 
-void MyStage::PickDungeonEntry(int32_t theme, int32_t stage) {
-  InDunEntryIndex = -1;
-  InDunNoticeDelay = -1;
-  for (size_t i = 0; i < InDunEntries.size(); ++i) {
-    if (InDunEntries[i].Theme != theme || InDunEntries[i].Stage != stage) continue;
-    InDunEntryIndex = static_cast<int16_t>(i);
+void PickDungeonEntry(MyStage& my_stage, int32_t theme, int32_t stage) {
+  my_stage.InDun().InDunEntryIndex = -1;
+  my_stage.InDun().InDunNoticeDelay = -1;
+  for (size_t i = 0; i < my_stage.InDun().InDunEntries.size(); ++i) {
+    if (my_stage.InDun().InDunEntries[i].Theme != theme ||
+        my_stage.InDun().InDunEntries[i].Stage != stage)
+      continue;
+    my_stage.InDun().InDunEntryIndex = static_cast<int16_t>(i);
     // A dungeon with a shown-once flag gives its entry text on the first entry only; one
     // without a flag gives it on every entry.
     const int32_t flag = DungeonGuideFlagIndex(theme);
-    if (flag >= 0 && flag < static_cast<int32_t>(DungeonTextShown.size())) {
-      uint8_t& shown = DungeonTextShown[static_cast<size_t>(flag)];
+    if (flag >= 0 && flag < static_cast<int32_t>(my_stage.InDun().DungeonTextShown.size())) {
+      uint8_t& shown = my_stage.InDun().DungeonTextShown[static_cast<size_t>(flag)];
       if (shown != 0) return;
       shown = 1;
     }
-    InDunNoticeDelay = GetStageSettings().dungeon_notice_delay_frames;
+    my_stage.InDun().InDunNoticeDelay = GetStageSettings().dungeon_notice_delay_frames;
     return;
   }
 }
 
 void MyStage::ChangeMap(int32_t theme, int32_t stage, int32_t x, int32_t y) {
-  if (MapChangePending != 0) return;
+  if (Map().MapChangePending != 0) return;
   if (g_pProject == nullptr) return;
   if (CGUIDialog* d38000 = FindDialog(38000)) {
     const CGUIDialog* d18020 = FindDialog(18020);
@@ -303,35 +311,36 @@ void MyStage::ChangeMap(int32_t theme, int32_t stage, int32_t x, int32_t y) {
   for (uint32_t id : {18400u, 18500u, 19200u, 19300u}) SetShown(id, 0);
   SetShown(18669, 1);
 
-  MapChangePending = 1;
-  StageTitleOn = 0;
-  StageTitleKind = -1;
-  StageTitleFrames = 0;
-  AmbientTint = {255, 255, 255};
-  DropDarkMask();
+  Map().MapChangePending = 1;
+  Map().StageTitleOn = 0;
+  Map().StageTitleKind = -1;
+  Map().StageTitleFrames = 0;
+  Map().AmbientTint = {255, 255, 255};
+  DropDarkMask(*this);
   if (theme == 9) {
-    DarkMaskIndex = 0;
-    DarkMaskAlpha = 225.0f;
-    if (LoadUISprite(DarkMaskSprite, u"mask.spr")) {
+    Map().DarkMaskIndex = 0;
+    Map().DarkMaskAlpha = 225.0f;
+    if (LoadUISprite(Map().DarkMaskSprite, u"mask.spr")) {
       // The minimap's window edge is the same sprite set.
-      if (g_pProject != nullptr) g_pProject->minimapMaskSprite = DarkMaskSprite.get();
+      if (g_pProject != nullptr) g_pProject->minimapMaskSprite = Map().DarkMaskSprite.get();
     } else {
       ShowMessageBox(u"Error5", u"Error", MB_OK);
       ShowSystemMessage(StringText(1150014), 31103, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
       // Left pending, the screen would stay black until another appearance arrives.
-      MapChangePending = 0;
+      Map().MapChangePending = 0;
       return;
     }
   } else {
-    DarkMaskIndex = -1;
+    Map().DarkMaskIndex = -1;
   }
-  MapEnvironment = ProjectEnvRecord{};
-  GetProjectEnvTable().Find(FormatW(u"t%d_s%d.prj", theme, stage).substr(0, 32), MapEnvironment);
+  Map().MapEnvironment = ProjectEnvRecord{};
+  GetProjectEnvTable().Find(FormatW(u"t%d_s%d.prj", theme, stage).substr(0, 32),
+                            Map().MapEnvironment);
 
   const bool loaded = theme != 0 ? LoadOnlineMap(theme, stage, x, y) : LoadTutorialMap(stage, x, y);
   if (!loaded) {
     // A project that does not load would keep the screen black for good.
-    MapChangePending = 0;
+    Map().MapChangePending = 0;
     return;
   }
   FinishMapChange(theme, stage);

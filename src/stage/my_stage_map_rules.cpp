@@ -5,6 +5,8 @@
 #include "gui/system_message.h"
 #include "platform/clock.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_map_rule_functions.h"
+#include "stage/my_stage_war_maps.h"
 #include "stage/stage_event_port.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
@@ -26,7 +28,7 @@ void PlainNotice(int32_t text) {
 
 }  // namespace
 
-bool MyStage::IsWarExemptStage(int32_t rule, int32_t theme, int32_t stage) {
+bool IsWarExemptStage(int32_t rule, int32_t theme, int32_t stage) {
   if (rule == 1) {
     if (theme == 1)
       return stage == 41 || stage == 42 || stage == 43 || stage == 50 || stage == 51 ||
@@ -38,7 +40,7 @@ bool MyStage::IsWarExemptStage(int32_t rule, int32_t theme, int32_t stage) {
   return false;
 }
 
-bool MyStage::CanAttackPlayer(std::u16string_view name) const {
+bool CanAttackPlayer(const MyStage& stage, std::u16string_view name) {
   const StageState& state = GetStageState();
   const int32_t t = state.CurrentTheme, s = state.CurrentStage;
   if ((t == 10 && (In(s, 21, 28) || In(s, 63, 68))) || (t == 110 && In(s, 63, 68)) ||
@@ -51,18 +53,19 @@ bool MyStage::CanAttackPlayer(std::u16string_view name) const {
     if (name.empty()) return true;
     return g_pMyInfoState != nullptr && g_pMyInfoState->IsNameInWarList(name);
   }
-  if (StageEffectA.State == kEffectStateNoFights || StageEffectB.State == kEffectStateNoFights)
+  if (stage.WarMaps().StageEffectA.State == kEffectStateNoFights ||
+      stage.WarMaps().StageEffectB.State == kEffectStateNoFights)
     return false;
   if (state.GuildWarPhase >= 2) return !IsWarExemptStage(2, t, s);
   if (t == 103 && In(s, 11, 15)) return true;
   return events.EventRoundAllowsFights();
 }
 
-bool MyStage::CanEnterStage(int32_t theme, int32_t stage) const {
+bool CanEnterStage(const MyStage& my_stage, int32_t theme, int32_t stage) {
   const StageState& state = GetStageState();
   if (state.GuildWarPhase < 2) return true;
   const int32_t here = state.CurrentStage;
-  if (state.GuildWarGuildA == PlayerGuildId && state.CurrentTheme == 10) {
+  if (state.GuildWarGuildA == my_stage.WarMaps().PlayerGuildId && state.CurrentTheme == 10) {
     int32_t refusal = 0;
     if (theme == 10) {
       if (here == 31 && stage == 32 && state.GuildWarPhase < 10) refusal = 1100035;
@@ -75,16 +78,16 @@ bool MyStage::CanEnterStage(int32_t theme, int32_t stage) const {
       return false;
     }
   }
-  if (StageEffectA.OwnerId == MyCharacterId && state.CurrentTheme == 10 && theme == 10 &&
-      ((here == 32 && stage == 37) || (here == 37 && stage == 32)) &&
-      TickCount() - MapEntryTime < kWarMoveHoldMs) {
+  if (my_stage.WarMaps().StageEffectA.OwnerId == MyCharacterId && state.CurrentTheme == 10 &&
+      theme == 10 && ((here == 32 && stage == 37) || (here == 37 && stage == 32)) &&
+      TickCount() - my_stage.WarMaps().MapEntryTime < kWarMoveHoldMs) {
     MainNoticeLines.AddLine(StringText(1060064), 255, 255, 255, 1000);
     return false;
   }
   return true;
 }
 
-bool MyStage::ShowsMonsterNameTags() {
+bool ShowsMonsterNameTags() {
   const int32_t t = GetStageState().CurrentTheme, s = GetStageState().CurrentStage;
   if ((t == 10 || t == 15) && In(s, 21, 99)) return false;
   if (t == 23 && In(s, 16, 18)) return false;

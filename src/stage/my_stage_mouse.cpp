@@ -13,6 +13,10 @@
 #include "resources/sprite.h"
 #include "stage/guild_war_ui_port.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_hud_data.h"
+#include "stage/my_stage_mouse_data.h"
+#include "stage/my_stage_windows_data.h"
+#include "stage/my_stage_world_map.h"
 #include "stage/stage_settings.h"
 #include "stage/stage_state.h"
 #include "tables/string_tbl.h"
@@ -42,9 +46,9 @@ bool Pass(CGUIDialog* dialog, ChapterWindow window, uint32_t message, uint32_t w
 void MyStage::OnLButtonDown(ChapterWindow window, uint32_t message, uint32_t wparam,
                             uint32_t lparam, int32_t x, int32_t y) {
   if (StageStarted == 0 || g_pProject == nullptr || g_pProject->loaded == 0) return;
-  if (ModalScreenMode >= 0 || ReturnToSelectMode > 0) return;
-  LeftButtonHeld = 1;
-  if (WorldMapStateA == 0 && WorldMapStateB == 0) {
+  if (WindowsData().ModalScreenMode >= 0 || WindowsData().ReturnToSelectMode > 0) return;
+  MouseData().LeftButtonHeld = 1;
+  if (WorldMap().WorldMapStateA == 0 && WorldMap().WorldMapStateB == 0) {
     // The message box takes a press alone.
     if (Pass(Visible(31000), window, message, wparam, lparam)) return;
     bool taken = false;
@@ -54,14 +58,17 @@ void MyStage::OnLButtonDown(ChapterWindow window, uint32_t message, uint32_t wpa
       taken = Pass(Visible(id), window, message, wparam, lparam) || taken;
     if (Pass(Visible(71642), window, message, wparam, lparam)) return;
     if (taken) return;
-    if (CashShopOpen == 0 && SidePanelBusy == 0 && WebPageStateA == 0 && WebPageStateB == 0 &&
-        WebPageStateC == 0 && EncyclopediaOpen == 0)
+    if (WindowsData().CashShopOpen == 0 && WindowsData().SidePanelBusy == 0 &&
+        WindowsData().WebPageStateA == 0 && WindowsData().WebPageStateB == 0 &&
+        WindowsData().WebPageStateC == 0 && WindowsData().EncyclopediaOpen == 0)
       GUIManager.DispatchMouse(window, message, wparam, lparam);
-  } else if (WorldMapStateA == 2 && Pass(Visible(31000), window, message, wparam, lparam)) {
+  } else if (WorldMap().WorldMapStateA == 2 &&
+             Pass(Visible(31000), window, message, wparam, lparam)) {
     return;
   }
   if (PressHudIcons(x, y)) return;
-  if (CashShopOpen == 0) GetGuildWarUiPort().OnLButtonDown(message, wparam, lparam, x, y);
+  if (WindowsData().CashShopOpen == 0)
+    GetGuildWarUiPort().OnLButtonDown(message, wparam, lparam, x, y);
 }
 
 bool MyStage::PressHudIcons(int32_t x, int32_t y) {
@@ -71,31 +78,38 @@ bool MyStage::PressHudIcons(int32_t x, int32_t y) {
   const bool box_hidden = Visible(31000) == nullptr;
   const bool auto_hunt = GetAutoHuntPort().AutoHuntRunning();
   auto inside = [&](size_t record) {
-    const EventIconRect& r = HudIcons[record].rect;
+    const EventIconRect& r = HudData().HudIcons[record].rect;
     return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
   };
-  auto hit = [&](size_t record) { return HudIconSprites[record] != nullptr && inside(record); };
+  auto hit = [&](size_t record) {
+    return HudData().HudIconSprites[record] != nullptr && inside(record);
+  };
   const int32_t channel = GetMyCharSelect().GetChannelIndex();
   // The two PvP-event icons open their entry windows.
-  if (hit(5) && PvpEventIconOffered(0) && channel == 5 && inventories_hidden) SetShown(30043, 1);
-  if (hit(6) && PvpEventIconOffered(1) && inventories_hidden) SetShown(30059, 1);
+  if (hit(5) && PvpEventIconOffered(*this, 0) && channel == 5 && inventories_hidden)
+    SetShown(30043, 1);
+  if (hit(6) && PvpEventIconOffered(*this, 1) && inventories_hidden) SetShown(30059, 1);
   // The thirty-minute event's window.
-  if (hit(7) && LoginKind == "1009" && WebPageStateB == 0 && KeyConfigOpen == 0 &&
-      EncyclopediaOpen == 0 && box_hidden && inventories_hidden)
+  if (hit(7) && LoginKind == "1009" && WindowsData().WebPageStateB == 0 &&
+      WindowsData().KeyConfigOpen == 0 && WindowsData().EncyclopediaOpen == 0 && box_hidden &&
+      inventories_hidden)
     SetShown(29508, 1);
   // The donation-stone and tag icons open the event window.
-  if (HudIconSprites[9] != nullptr && state.CurrentTheme != 0 && CashShopOpen == 0) {
+  if (HudData().HudIconSprites[9] != nullptr && state.CurrentTheme != 0 &&
+      WindowsData().CashShopOpen == 0) {
     if (auto_hunt) return true;
-    if (inside(9) && KeyConfigOpen == 0 && EncyclopediaOpen == 0 && box_hidden &&
-        inventories_hidden && Visible(71668) == nullptr && Visible(800000) == nullptr &&
-        !GetFeatureWindowPort().IsTraGrMap() && Visible(73001) == nullptr)
+    if (inside(9) && WindowsData().KeyConfigOpen == 0 && WindowsData().EncyclopediaOpen == 0 &&
+        box_hidden && inventories_hidden && Visible(71668) == nullptr &&
+        Visible(800000) == nullptr && !GetFeatureWindowPort().IsTraGrMap() &&
+        Visible(73001) == nullptr)
       OpenEventWindow();
   }
-  if (hit(kTagIconRecord) && Visible(73001) == nullptr) OpenEventWindow();
+  if (hit(HudData().kTagIconRecord) && Visible(73001) == nullptr) OpenEventWindow();
   // The minute-event icon and the web-event button (whose sprite test is the minute-event
   // icon's) share their conditions.
-  const bool minute_row = HudIconSprites[0] != nullptr && channel != 5 &&
-                          state.CurrentTheme != 77 && WebWindow == 0 && inventories_hidden;
+  const bool minute_row = HudData().HudIconSprites[0] != nullptr && channel != 5 &&
+                          state.CurrentTheme != 77 && WindowsData().WebWindow == 0 &&
+                          inventories_hidden;
   const bool cross_war = IsChaosServerWarLobby(state.CurrentTheme, state.CurrentStage) ||
                          IsChaosServerWarStage(state.CurrentTheme, state.CurrentStage);
   if (minute_row) {
@@ -116,15 +130,15 @@ bool MyStage::PressHudIcons(int32_t x, int32_t y) {
     ShowSystemMessage(StringText(1065207), 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
     return true;
   }
-  if (minute_row && inside(1) && WebPageStateA == 0 && KeyConfigOpen == 0 &&
-      EncyclopediaOpen == 0 && box_hidden) {
+  if (minute_row && inside(1) && WindowsData().WebPageStateA == 0 &&
+      WindowsData().KeyConfigOpen == 0 && WindowsData().EncyclopediaOpen == 0 && box_hidden) {
     const uint32_t now = TickCount();
     StageState& clock = GetStageState();
-    if (WebEventFirstClick != 0 || now - clock.EventCentreOpenedMs >= 3000) {
+    if (WindowsData().WebEventFirstClick != 0 || now - clock.EventCentreOpenedMs >= 3000) {
       const std::string address = EventCentreAddress();
       if (!address.empty()) OpenWebPage(address);
       clock.EventCentreOpenedMs = now;
-      WebEventFirstClick = 0;
+      WindowsData().WebEventFirstClick = 0;
     }
   }
   return false;
@@ -141,12 +155,13 @@ void MyStage::OpenEventWindow() {
   window->UpdateRect();
 }
 
-void MyStage::RouteMouseToDialogs(ChapterWindow window, uint32_t message, uint32_t wparam,
-                                  uint32_t lparam, int32_t, int32_t) {
-  if (ModalScreenMode >= 0 || ReturnToSelectMode > 0) return;
+void RouteMouseToDialogs(MyStage& stage, ChapterWindow window, uint32_t message, uint32_t wparam,
+                         uint32_t lparam, int32_t, int32_t) {
+  if (stage.WindowsData().ModalScreenMode >= 0 || stage.WindowsData().ReturnToSelectMode > 0)
+    return;
   for (uint32_t id : {31000u, 33000u, 15100u})
     if (Pass(Visible(id), window, message, wparam, lparam)) return;
-  if (CashShopOpen == 0 && SidePanelBusy == 0)
+  if (stage.WindowsData().CashShopOpen == 0 && stage.WindowsData().SidePanelBusy == 0)
     GUIManager.DispatchMouse(window, message, wparam, lparam);
 }
 

@@ -20,6 +20,12 @@
 #include "platform/virtual_keys.h"
 #include "resources/text_codec.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_hud_data.h"
+#include "stage/my_stage_map.h"
+#include "stage/my_stage_mouse_data.h"
+#include "stage/my_stage_windows_data.h"
+#include "stage/my_stage_world_data.h"
+#include "stage/my_stage_world_map.h"
 #include "stage/stage_state.h"
 #include "stage/world_map_view_port.h"
 #include "tables/string_tbl.h"
@@ -76,34 +82,38 @@ void SendShowCommand(const jObject_Player& target) {
 
 void MyStage::OnMouseMove(ChapterWindow window, uint32_t message, uint32_t wparam, uint32_t lparam,
                           int32_t x, int32_t y) {
-  if (WorldMapStateA == 0) {
+  if (WorldMap().WorldMapStateA == 0) {
     if (PassFirst({kSystemMessageDialogId, 33000u, 15100u}, window, message, wparam, lparam))
       return;
     if (!Pass(Visible(60000), window, message, wparam, lparam)) {
       if (PassFirst({29223u, 71490u}, window, message, wparam, lparam)) return;
-      if (FlashPlaying != 0) return;
+      if (Map().FlashPlaying != 0) return;
     }
-    if (CashShopOpen == 0 && KeyConfigOpen == 0 && SidePanelBusy == 0)
+    if (WindowsData().CashShopOpen == 0 && WindowsData().KeyConfigOpen == 0 &&
+        WindowsData().SidePanelBusy == 0)
       GUIManager.DispatchMouse(window, message, wparam, lparam);
     for (uint32_t id : {35400u, 70135u, 29508u, 29510u, 29516u})
       Pass(Visible(id), window, message, wparam, lparam);
   }
   Pass(Visible(71642), window, message, wparam, lparam);
-  if (WorldMapStateA == 2 && Pass(Visible(kSystemMessageDialogId), window, message, wparam, lparam))
+  if (WorldMap().WorldMapStateA == 2 &&
+      Pass(Visible(kSystemMessageDialogId), window, message, wparam, lparam))
     return;
   if (StageStarted == 0 || !MapLoaded()) return;
 
   // The player frame follows a right drag, never below 160 x 120 nor beyond the screen.
-  if (FrameOverlayResizing != 0) {
-    FrameOverlayWidth += static_cast<float>(x - LastMouseX);
-    FrameOverlayHeight += static_cast<float>(y - LastMouseY);
-    FrameOverlayWidth = std::clamp(FrameOverlayWidth, 160.0f,
-                                   std::max(160.0f, static_cast<float>(GetScreenWidth())));
-    FrameOverlayHeight = std::clamp(FrameOverlayHeight, 120.0f,
-                                    std::max(120.0f, static_cast<float>(GetScreenHeight())));
+  if (MouseData().FrameOverlayResizing != 0) {
+    MouseData().FrameOverlayWidth += static_cast<float>(x - MouseData().LastMouseX);
+    MouseData().FrameOverlayHeight += static_cast<float>(y - MouseData().LastMouseY);
+    MouseData().FrameOverlayWidth =
+        std::clamp(MouseData().FrameOverlayWidth, 160.0f,
+                   std::max(160.0f, static_cast<float>(GetScreenWidth())));
+    MouseData().FrameOverlayHeight =
+        std::clamp(MouseData().FrameOverlayHeight, 120.0f,
+                   std::max(120.0f, static_cast<float>(GetScreenHeight())));
   }
-  LastMouseX = x;
-  LastMouseY = y;
+  MouseData().LastMouseX = x;
+  MouseData().LastMouseY = y;
 
   // The docked dialogs keep to their anchors.
   CGUIDialog* map_info = FindDialog(28000);
@@ -119,35 +129,37 @@ void MyStage::OnMouseMove(ChapterWindow window, uint32_t message, uint32_t wpara
     below->UpdateRect();
     below->Refresh();
   }
-  SetHudIconHovers(x, y);
+  SetHudIconHovers(*this, x, y);
 }
 
 // Each HUD icon's hover flag from the hit rectangle its drawing keeps (the buff board hovers in
 // its own step).
-void MyStage::SetHudIconHovers(int32_t x, int32_t y) {
-  if (CashShopOpen != 0 || KeyConfigOpen != 0) return;
+void SetHudIconHovers(MyStage& stage, int32_t x, int32_t y) {
+  if (stage.WindowsData().CashShopOpen != 0 || stage.WindowsData().KeyConfigOpen != 0) return;
   const auto hover = [x, y](HudIconRecord& icon, bool allowed) {
     if (!allowed) return;
     const EventIconRect& r = icon.rect;
     icon.hover = x >= r.left && x < r.right && y >= r.top && y < r.bottom ? 1 : 0;
   };
-  const bool panel_closed = SidePanelBusy == 0;
-  hover(HudIcons[11], panel_closed && WebPageStateB == 0);
-  hover(CoinEventIcon, panel_closed);
-  hover(DonateStoneIcon, panel_closed);
-  hover(HudIcons[kTagIconRecord], panel_closed);
-  hover(MinuteEventIcon, true);
-  hover(PvpEventIcon1, true);
-  hover(PvpEventIcon2, true);
-  hover(WebEventButton, panel_closed && WebPageStateA == 0);
+  const bool panel_closed = stage.WindowsData().SidePanelBusy == 0;
+  hover(stage.HudData().HudIcons[11], panel_closed && stage.WindowsData().WebPageStateB == 0);
+  hover(stage.HudData().CoinEventIcon, panel_closed);
+  hover(stage.HudData().DonateStoneIcon, panel_closed);
+  hover(stage.HudData().HudIcons[stage.HudData().kTagIconRecord], panel_closed);
+  hover(stage.HudData().MinuteEventIcon, true);
+  hover(stage.HudData().PvpEventIcon1, true);
+  hover(stage.HudData().PvpEventIcon2, true);
+  hover(stage.HudData().WebEventButton, panel_closed && stage.WindowsData().WebPageStateA == 0);
 }
 
 void MyStage::OnRButtonDown(ChapterWindow window, uint32_t message, uint32_t wparam,
                             uint32_t lparam, int32_t x, int32_t y) {
-  if (StageStarted == 0 || !MapLoaded() || ReturnToSelectMode > 0 || WorldMapStateA != 0) return;
-  FrameOverlayResizing = 1;
-  LastMouseX = x;
-  LastMouseY = y;
+  if (StageStarted == 0 || !MapLoaded() || WindowsData().ReturnToSelectMode > 0 ||
+      WorldMap().WorldMapStateA != 0)
+    return;
+  MouseData().FrameOverlayResizing = 1;
+  MouseData().LastMouseX = x;
+  MouseData().LastMouseY = y;
   const bool box = Pass(Visible(kSystemMessageDialogId), window, message, wparam, lparam);
   bool taken = box;
   if (!box) {
@@ -156,45 +168,45 @@ void MyStage::OnRButtonDown(ChapterWindow window, uint32_t message, uint32_t wpa
       taken = Pass(Visible(id), window, message, wparam, lparam) || taken;
   }
   if (taken) return;
-  if (CashShopOpen == 0) GUIManager.DispatchMouse(window, message, wparam, lparam);
+  if (WindowsData().CashShopOpen == 0) GUIManager.DispatchMouse(window, message, wparam, lparam);
 }
 
 void MyStage::OnRButtonUp(ChapterWindow window, uint32_t message, uint32_t wparam, uint32_t lparam,
                           int32_t x, int32_t y) {
-  if (StageStarted == 0 || !MapLoaded() || ReturnToSelectMode > 0) return;
+  if (StageStarted == 0 || !MapLoaded() || WindowsData().ReturnToSelectMode > 0) return;
   const StageState& s = GetStageState();
   if (s.CurrentTheme == 15 && s.CurrentStage >= 21 && s.CurrentStage <= 28) return;
-  if (WorldMapStateA == 2) {
-    WorldMapStateA = 3;
-    WorldMapStateB = 5;
+  if (WorldMap().WorldMapStateA == 2) {
+    WorldMap().WorldMapStateA = 3;
+    WorldMap().WorldMapStateB = 5;
     return;
   }
-  if (WorldMapStateB == 2) {
+  if (WorldMap().WorldMapStateB == 2) {
     if (!GetWorldMapViewPort().EntryName(s.CurrentTheme, s.CurrentStage).empty()) {
-      WorldMapStateB = 3;
-      WorldMapStateA = 5;
+      WorldMap().WorldMapStateB = 3;
+      WorldMap().WorldMapStateA = 5;
     }
     return;
   }
-  FrameOverlayResizing = 0;
+  MouseData().FrameOverlayResizing = 0;
   if (PassFirst({kSystemMessageDialogId, 33000u}, window, message, wparam, lparam)) return;
   if (Pass(Visible(15100), window, message, wparam, lparam)) return;
-  RouteMouseToDialogs(window, message, wparam, lparam, x, y);
+  RouteMouseToDialogs(*this, window, message, wparam, lparam, x, y);
 
   // Another player's profile (or, for a game master holding left Ctrl, the show command).
-  if (HoverPlayerId >= 0) {
-    ContextPlayerId = HoverPlayerId;
-    ContextPlayer = nullptr;
+  if (WorldData().HoverPlayerId >= 0) {
+    MouseData().ContextPlayerId = WorldData().HoverPlayerId;
+    MouseData().ContextPlayer = nullptr;
     for (jObject_Player& p : g_pProject->players) {
-      if (p.inUse == 0 || p.serverId != HoverPlayerId) continue;
-      ContextPlayer = &p;
+      if (p.inUse == 0 || p.serverId != WorldData().HoverPlayerId) continue;
+      MouseData().ContextPlayer = &p;
       break;
     }
-    if (ContextPlayer == nullptr) {
-      ContextPlayerId = -1;
+    if (MouseData().ContextPlayer == nullptr) {
+      MouseData().ContextPlayerId = -1;
     } else {
       if (CGUIDialog* profile = FindDialog(36000)) profile->SetVisible(0);
-      jObject_Player& target = *ContextPlayer;
+      jObject_Player& target = *MouseData().ContextPlayer;
       const bool self_busy =
           LocalPlayer != nullptr && StateBytesSet(static_cast<int8_t>(LocalPlayer->m_stateByte),
                                                   static_cast<int8_t>(LocalPlayer->m_stanceByte));
@@ -228,23 +240,26 @@ void MyStage::OnRButtonUp(ChapterWindow window, uint32_t message, uint32_t wpara
 
   // A game master's right release over an NPC copies its id.
   const int32_t level = AccountLevel.load();
-  if ((level == 1 || level == 2) && HoverNpcId > 0 && NpcIndex.count(HoverNpcId) != 0) {
+  if ((level == 1 || level == 2) && WorldData().HoverNpcId > 0 &&
+      NpcIndex.count(WorldData().HoverNpcId) != 0) {
     for (uint32_t id : {40000u, 37780u, 37792u, 37801u, 800000u, 70385u})
       if (Visible(id) != nullptr) return;
-    SetClipboardText(FormatW(u"%d", HoverNpcId).substr(0, 64));
+    SetClipboardText(FormatW(u"%d", WorldData().HoverNpcId).substr(0, 64));
   }
 }
 
 void MyStage::OnLButtonDblClk(ChapterWindow window, uint32_t message, uint32_t wparam,
                               uint32_t lparam, int32_t, int32_t) {
   if (StageStarted == 0 || !MapLoaded()) return;
-  if (ModalScreenMode >= 0 || ReturnToSelectMode > 0 || WorldMapStateA != 0) return;
+  if (WindowsData().ModalScreenMode >= 0 || WindowsData().ReturnToSelectMode > 0 ||
+      WorldMap().WorldMapStateA != 0)
+    return;
   // Dialogs only: neither the double click nor the wheel reaches the world.
   if (PassFirst({kSystemMessageDialogId, 71490u, 33000u}, window, message, wparam, lparam)) return;
   const bool taken = Pass(Visible(15100), window, message, wparam, lparam);
   if (Pass(Visible(35400), window, message, wparam, lparam)) return;
   if (taken) return;
-  if (CashShopOpen == 0 && SidePanelBusy == 0)
+  if (WindowsData().CashShopOpen == 0 && WindowsData().SidePanelBusy == 0)
     GUIManager.DispatchMouse(window, message, wparam, lparam);
   Pass(Visible(800100), window, message, wparam, lparam);
 }

@@ -23,6 +23,12 @@
 #include "objects/player_own_state_port.h"
 #include "platform/input_keys.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_actions.h"
+#include "stage/my_stage_frame.h"
+#include "stage/my_stage_map.h"
+#include "stage/my_stage_npc_text.h"
+#include "stage/my_stage_war_maps.h"
+#include "stage/my_stage_windows_data.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
@@ -271,7 +277,7 @@ bool SkillSecondJump(jObject_MyPlayer& player, bool secondForm) {
 
 }  // namespace
 
-bool MyStage::ProcessMovementKeys(jObject_MyPlayer& player) {
+bool ProcessMovementKeys(MyStage& stage, jObject_MyPlayer& player) {
   cInputLayer* input = cInputLayer::Instance();
   if (input == nullptr) return false;
   const bool leftHeld = input->IsKeyDown(DIK_LEFT);
@@ -281,7 +287,8 @@ bool MyStage::ProcessMovementKeys(jObject_MyPlayer& player) {
   const int32_t motion = player.GetMotion();
   // Read anew where asked: the use key sets and clears the defence request on the way.
   const auto busy = [&] {
-    return player.GetSkillStep() != 0 || PlayerActionCode != 0 || player.PendingMove != 0;
+    return player.GetSkillStep() != 0 || stage.Actions().PlayerActionCode != 0 ||
+           player.PendingMove != 0;
   };
 
   if (player.MoveLocked()) {
@@ -294,7 +301,7 @@ bool MyStage::ProcessMovementKeys(jObject_MyPlayer& player) {
     return true;
   }
 
-  const bool reversed = OwnStatusByte == 4 || OwnStatusByte == 12;
+  const bool reversed = stage.Actions().OwnStatusByte == 4 || stage.Actions().OwnStatusByte == 12;
   const bool secondForm = player.m_soulForm != 0;
   const int useKey = reversed ? DIK_UP : DIK_DOWN;
   const int useStick = reversed ? cInputLayer::kUp : cInputLayer::kDown;
@@ -307,9 +314,10 @@ bool MyStage::ProcessMovementKeys(jObject_MyPlayer& player) {
   bool portalUsed = false;
   bool droppedDown = false;
   if (useHeld) {
-    portalUsed = ProcessPortalKeys(player);
+    portalUsed = ProcessPortalKeys(stage, player);
     if (!portalUsed && player.PendingMove == 0 && player.GetSkillStep() == 0 &&
-        PlayerActionCode == 0 && player.GetActState() == 0 && player.GetLockState() == 0) {
+        stage.Actions().PlayerActionCode == 0 && player.GetActState() == 0 &&
+        player.GetLockState() == 0) {
       if (longJumpHeld && usePressed) {
         player.SetSpeed(kDropDownSpeed);
         player.m_airState = 3;
@@ -328,14 +336,14 @@ bool MyStage::ProcessMovementKeys(jObject_MyPlayer& player) {
   }
 
   const StageState& state = GetStageState();
-  if (state.GuildWarPhase >= 2 && StageEffectA.OwnerId == MyCharacterId &&
-      StageEffectA.State == 10 && AckLockActive == 0 && !portalUsed && !droppedDown &&
-      input->WasKeyPressed(DIK_DOWN) && player.speed == 0.0f)
+  if (state.GuildWarPhase >= 2 && stage.WarMaps().StageEffectA.OwnerId == MyCharacterId &&
+      stage.WarMaps().StageEffectA.State == 10 && stage.Frame().AckLockActive == 0 && !portalUsed &&
+      !droppedDown && input->WasKeyPressed(DIK_DOWN) && player.speed == 0.0f)
     SendGuildWarKey(player);
 
   if (input->WasKeyPressed(jumpKey) || input->IsStickPressed(jumpStick)) {
     // The jump takes this frame: no walking.
-    if (OwnStatusByte == 70) {
+    if (stage.Actions().OwnStatusByte == 70) {
       AddGMNotice(StringText(1073109), 255, 0, 0, 1600);
       return false;
     }
@@ -355,7 +363,7 @@ bool MyStage::ProcessMovementKeys(jObject_MyPlayer& player) {
         player.SetSpeed(-38.0f);
         player.m_airState = 2;
         player.SetAction(5);
-      } else if (CashShopOpen != 0) {
+      } else if (stage.WindowsData().CashShopOpen != 0) {
         player.SetSpeed(-36.0f);
         player.m_airState = 2;
         player.SetAction(5);
@@ -379,14 +387,14 @@ bool MyStage::ProcessMovementKeys(jObject_MyPlayer& player) {
     return false;
   }
   CloseWindowsForWalking();
-  if (NpcTextTimer > 0 && NpcTextKind != 0) return true;
+  if (stage.NpcText().NpcTextTimer > 0 && stage.NpcText().NpcTextKind != 0) return true;
   if (motion == 5 || motion == 8 || busy() || player.GetSkillId() == 115) return false;
   int8_t facing = left ? -1 : 1;
   if (reversed) facing = static_cast<int8_t>(-facing);
   player.SetDirection(facing);
   if (state.CurrentTheme == 0) {
-    player.moveSpeed = PreviewRunMode != 0 ? 9.0f : BaseWalkSpeed();
-  } else if (CashShopOpen != 0) {
+    player.moveSpeed = stage.Actions().PreviewRunMode != 0 ? 9.0f : BaseWalkSpeed();
+  } else if (stage.WindowsData().CashShopOpen != 0) {
     player.moveSpeed = 7.0f;
   } else if (OnWhisperBattleMap()) {
     const float n = secondForm ? 9.0f : 7.0f;
@@ -397,7 +405,7 @@ bool MyStage::ProcessMovementKeys(jObject_MyPlayer& player) {
     player.moveSpeed = WalkingRule(player, secondForm);
     if (!secondForm && !SlowCondition(player.m_nCondition) && !player.HasWalkEffect() &&
         IsSpecialStage())
-      NotifySpecialStage(player.GetDirection() == 1 ? 2 : 1, 1);
+      NotifySpecialStage(stage, player.GetDirection() == 1 ? 2 : 1, 1);
   }
   return false;
 }

@@ -13,6 +13,9 @@
 #include "platform/crt_random.h"
 #include "resources/sprite.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_map.h"
+#include "stage/my_stage_war.h"
+#include "stage/my_stage_world_map.h"
 #include "stage/stage_state.h"
 #include "stage/world_map_view_port.h"
 #include "world/map_images.h"
@@ -127,7 +130,7 @@ BgmChoice ChooseBgm(const MyStage& stage, int32_t t, int32_t s) {
       return Loop("BGM_tower1");
     case 23:
       if (s == 16 || s == 17) {
-        switch (stage.RaidPhaseB) {
+        switch (stage.War().RaidPhaseB) {
           case 1:
             return Loop("BGM_raid1_1");
           case 2:
@@ -170,10 +173,10 @@ BgmChoice ChooseBgm(const MyStage& stage, int32_t t, int32_t s) {
     case 41:
       return Loop("BGM_turtle_b1");
     case 42:
-      if (stage.AreaEventStateA == 3 || stage.AreaEventStateB == 3)
+      if (stage.War().AreaEventStateA == 3 || stage.War().AreaEventStateB == 3)
         return Loop("BGM_newhanyacastle2");
-      if ((stage.AreaEventFlagA == 2 && stage.AreaEventFlagB == 2) ||
-          (stage.AreaEventFlagA != 1 && stage.AreaEventFlagB != 1))
+      if ((stage.War().AreaEventFlagA == 2 && stage.War().AreaEventFlagB == 2) ||
+          (stage.War().AreaEventFlagA != 1 && stage.War().AreaEventFlagB != 1))
         return Loop("BGM_newhanyacastle1");
       return Loop("BGM_newhanyacastle3");
     case 43:
@@ -270,26 +273,26 @@ void PlayFixedBgm(const char* name) {
 
 }  // namespace
 
-void MyStage::PlayGuildWarBgm() {
+void PlayGuildWarBgm(MyStage& stage) {
   PlayFixedBgm("BGM_WarZone2");
 }
 
-void MyStage::PlayCastleWarBgm() {
+void PlayCastleWarBgm(MyStage& stage) {
   PlayFixedBgm("BGM_moungjucastle2");
 }
 
-void MyStage::PlayMapBgm(int32_t theme, int32_t stage) {
-  if (FlashPlaying != 0) return;
+void PlayMapBgm(MyStage& my_stage, int32_t theme, int32_t stage) {
+  if (my_stage.Map().FlashPlaying != 0) return;
   if (theme == 3 && In(stage, 70, 79)) {
     if (g_pMSound != nullptr) g_pMSound->StopMusic();
     return;
   }
   if (GetStageState().GuildWarPhase == 2) {
-    PlayGuildWarBgm();
+    PlayGuildWarBgm(my_stage);
     return;
   }
-  if (CastleWarStageValue >= 2) {
-    PlayCastleWarBgm();
+  if (my_stage.War().CastleWarStageValue >= 2) {
+    PlayCastleWarBgm(my_stage);
     return;
   }
   if (g_pMSound == nullptr) return;
@@ -299,9 +302,9 @@ void MyStage::PlayMapBgm(int32_t theme, int32_t stage) {
     return;
   }
   if (theme == 102) {
-    PlayCastleWarBgm();
+    PlayCastleWarBgm(my_stage);
   } else {
-    const BgmChoice choice = ChooseBgm(*this, theme, stage);
+    const BgmChoice choice = ChooseBgm(my_stage, theme, stage);
     if (choice.stop)
       g_pMSound->StopMusic();
     else if (choice.name != nullptr)
@@ -312,14 +315,15 @@ void MyStage::PlayMapBgm(int32_t theme, int32_t stage) {
     g_pMSound->ChangeMusic(0, BgmPath("BGM_WarZone2"), option.volume, kOnce);
 }
 
-void MyStage::ReloadMapBackground() {
+void ReloadMapBackground(MyStage& stage) {
   if (g_pProject == nullptr) return;
   jMapView* view = g_pProject->GetMapView();
   if (view == nullptr) return;
   const StageState& s = GetStageState();
-  const bool event_on = (In(AreaEventStateA, 1, 3) && AreaEventFlagA == 0) ||
-                        (In(AreaEventStateB, 1, 3) && AreaEventFlagB == 0) || AreaEventFlagA == 1 ||
-                        AreaEventFlagB == 1;
+  const bool event_on =
+      (In(stage.War().AreaEventStateA, 1, 3) && stage.War().AreaEventFlagA == 0) ||
+      (In(stage.War().AreaEventStateB, 1, 3) && stage.War().AreaEventFlagB == 0) ||
+      stage.War().AreaEventFlagA == 1 || stage.War().AreaEventFlagB == 1;
   const std::u16string previous(g_pProject->backgroundName.view());
   std::u16string file = previous;
   jString folder = g_pProject->baseFolder;
@@ -350,19 +354,19 @@ void MyStage::ReloadMapBackground() {
   }
 }
 
-void MyStage::OpenWorldMapView() {
-  if (StageStarted == 0 || LocalPlayer == nullptr || g_pProject == nullptr ||
-      g_pProject->GetMapView() == nullptr || WorldMapSprite == nullptr)
+void OpenWorldMapView(MyStage& stage) {
+  if (stage.StageStarted == 0 || stage.LocalPlayer == nullptr || g_pProject == nullptr ||
+      g_pProject->GetMapView() == nullptr || stage.WorldMap().WorldMapSprite == nullptr)
     return;
   const StageState& s = GetStageState();
   if (GetWorldMapViewPort().EntryName(s.CurrentTheme, s.CurrentStage).empty()) return;
-  if (WorldMapStateA != 0) return;
-  WorldMapStateA = 4;
-  WorldMapFrame = 0;
+  if (stage.WorldMap().WorldMapStateA != 0) return;
+  stage.WorldMap().WorldMapStateA = 4;
+  stage.WorldMap().WorldMapFrame = 0;
   SpriteRect third;
-  if (jSpriteFrame* frame = SpriteSet::GetFrame(WorldMapSprite.get(), 2);
+  if (jSpriteFrame* frame = SpriteSet::GetFrame(stage.WorldMap().WorldMapSprite.get(), 2);
       frame != nullptr && frame->GetRect(&third))
-    WorldMapWidth = third.right - third.left;
+    stage.WorldMap().WorldMapWidth = third.right - third.left;
 }
 
 }  // namespace vaelmoor

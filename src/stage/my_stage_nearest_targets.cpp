@@ -13,6 +13,10 @@
 #include "objects/pet_mode_rules_port.h"
 #include "objects/player_object.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_combat.h"
+#include "stage/my_stage_map_rule_functions.h"
+#include "stage/my_stage_war.h"
+#include "stage/my_stage_war_maps.h"
 #include "stage/nearest_target_hit_tests.h"
 #include "stage/stage_record_helpers.h"
 #include "stage/stage_state.h"
@@ -48,14 +52,14 @@ struct CasterSides {
 };
 
 CasterSides SidesOf(const jObject_MyPlayer& caster) {
-  const int32_t guild = g_pMyStage != nullptr ? g_pMyStage->PlayerGuildId : 0;
+  const int32_t guild = g_pMyStage != nullptr ? g_pMyStage->WarMaps().PlayerGuildId : 0;
   return {caster.m_sideByte, caster.m_sideByte, caster.m_teamA, caster.m_partyId, guild};
 }
 
 // Gt_ battle maps while the league match or the gt_ event runs: no monster is a target there.
 bool GtBattleRunning() {
   if (g_pMyStage == nullptr) return false;
-  return (g_pMyStage->LeagueMatchState != 0 || g_pMyStage->GtEventState != 0) &&
+  return (g_pMyStage->War().LeagueMatchState != 0 || g_pMyStage->War().GtEventState != 0) &&
          GetEventMapPort().IsGtEventMap();
 }
 
@@ -82,7 +86,7 @@ bool MonsterSkipped(const jObject_Monster& m, int32_t camp, int32_t casterGuild,
   if (camp == 0 && (kind == 1000021 || kind == 1000023)) return true;
   if (camp == 1 && (kind == 1000022 || kind == 1000024)) return true;
   const StageState& state = GetStageState();
-  const int32_t ownGuild = g_pMyStage != nullptr ? g_pMyStage->PlayerGuildId : 0;
+  const int32_t ownGuild = g_pMyStage != nullptr ? g_pMyStage->WarMaps().PlayerGuildId : 0;
   if (In(kind, 1000031, 1000036) && state.GuildWarGuildB == ownGuild) return true;
   if (monstersOnly && IsMonsterOnlyExcluded(kind)) return true;
   if (state.GuildWarPhase >= 2) {
@@ -137,7 +141,7 @@ bool PlayerSkippedInMixed(const jObject_Player& p, const CasterSides& c, bool ma
     if (g_pMyInfoState == nullptr || !g_pMyInfoState->IsNameInWarList(p.name.view())) return true;
   }
   if (state.GuildWarPhase >= 2) {
-    const int32_t own = g_pMyStage != nullptr ? g_pMyStage->PlayerGuildId : 0;
+    const int32_t own = g_pMyStage != nullptr ? g_pMyStage->WarMaps().PlayerGuildId : 0;
     if (p.m_guildId == own || p.m_guildWarExempt != 0) return true;
     if (p.m_guildId != state.GuildWarGuildA && p.m_guildId != state.GuildWarGuildB) return true;
   }
@@ -175,9 +179,9 @@ uint8_t HitTestNearestMonsters(jObject_MyPlayer* caster, int32_t range, int32_t,
   return WriteHits(*caster, hits, 2);
 }
 
-uint8_t MyStage::HitTestNearestPlayers(jObject_MyPlayer* caster, int32_t range, int32_t,
-                                       int32_t yLow, int32_t yHigh) {
-  if (caster == nullptr || !SceneReady() || PlayersHittable == 0) return 0;
+uint8_t HitTestNearestPlayers(MyStage& stage, jObject_MyPlayer* caster, int32_t range, int32_t,
+                              int32_t yLow, int32_t yHigh) {
+  if (caster == nullptr || !SceneReady() || stage.War().PlayersHittable == 0) return 0;
   std::vector<TargetHit> hits;
   for (int32_t i = 0; i < kPlayerSlots && hits.size() < kMaxHits; ++i) {
     const jObject_Player* p = g_pProject->GetPlayer(i);
@@ -189,11 +193,11 @@ uint8_t MyStage::HitTestNearestPlayers(jObject_MyPlayer* caster, int32_t range, 
   return WriteHits(*caster, hits, 1);
 }
 
-uint8_t MyStage::HitTestNearestTargets(jObject_MyPlayer* caster, int32_t range, int32_t,
-                                       int32_t yLow, int32_t yHigh) {
+uint8_t HitTestNearestTargets(MyStage& stage, jObject_MyPlayer* caster, int32_t range, int32_t,
+                              int32_t yLow, int32_t yHigh) {
   if (caster == nullptr || !SceneReady()) return 0;
-  const bool mapAllows = CanAttackPlayer();
-  if (PlayersHittable == 0 && !mapAllows) return 0;
+  const bool mapAllows = CanAttackPlayer(stage);
+  if (stage.War().PlayersHittable == 0 && !mapAllows) return 0;
   const CasterSides sides = SidesOf(*caster);
   std::vector<TargetHit> hits;
   ScanMonsters(*caster, range, yLow, yHigh, sides.camp, false, kMonsterIdOffset, hits);

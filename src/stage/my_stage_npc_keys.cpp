@@ -15,6 +15,10 @@
 #include "platform/clock.h"
 #include "platform/input_keys.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_actions.h"
+#include "stage/my_stage_mouse_data.h"
+#include "stage/my_stage_npc_talk.h"
+#include "stage/my_stage_world_data.h"
 #include "stage/stage_click_port.h"
 #include "stage/stage_state.h"
 
@@ -36,7 +40,7 @@ void Click(CGUIDialog& dialog, CGUIControl* control) {
 
 }  // namespace
 
-bool MyStage::ProcessNpcDialogueKeys(jObject_MyPlayer& player) {
+bool ProcessNpcDialogueKeys(MyStage& stage, jObject_MyPlayer& player) {
   cInputLayer* input = cInputLayer::Instance();
   if (input == nullptr) return false;
   StageState& state = GetStageState();
@@ -47,23 +51,24 @@ bool MyStage::ProcessNpcDialogueKeys(jObject_MyPlayer& player) {
   const bool enter = input->WasKeyPressed(DIK_RETURN) || input->WasKeyPressed(DIK_NUMPADENTER);
 
   // 1. Talking to the NPC within reach.
-  if (!npc_shown && !box_shown && NpcKeyUsed == 0 && talk && NpcTalkBlock == 0 && !Shown(800000) &&
-      !Shown(70385)) {
-    if (GetMyCharSelect().GetChannelIndex() == 0 && IsEventNpcOfRound(HoverNpcId, EventNpcRound))
-      SendEventNpcRequest();
-    NpcKeysActive = TalkToNpc(1) ? 1 : 0;
+  if (!npc_shown && !box_shown && stage.NpcTalk().NpcKeyUsed == 0 && talk &&
+      stage.NpcTalk().NpcTalkBlock == 0 && !Shown(800000) && !Shown(70385)) {
+    if (GetMyCharSelect().GetChannelIndex() == 0 &&
+        IsEventNpcOfRound(stage.WorldData().HoverNpcId, stage.NpcTalk().EventNpcRound))
+      SendEventNpcRequest(stage);
+    stage.NpcTalk().NpcKeysActive = TalkToNpc(stage, 1) ? 1 : 0;
   }
 
   // 2. Advancing the dialogue or the box.
   if ((npc_shown || box_shown) && (talk || enter)) {
     if (GetAutoHuntPort().AutoHuntRunning()) return true;
     const uint32_t now = TickCount();
-    if (now - NpcKeyTime < 500) {
+    if (now - stage.NpcTalk().NpcKeyTime < 500) {
       state.NpcAdvanced = 0;
     } else if (box_shown) {
-      NpcBoxKeyUsed = 1;
-      NpcKeyUsed = 1;
-      NpcKeyTime = now;
+      stage.Actions().NpcBoxKeyUsed = 1;
+      stage.NpcTalk().NpcKeyUsed = 1;
+      stage.NpcTalk().NpcKeyTime = now;
       const int32_t count = SystemMessageDialog.controls.GetSize();
       if (CGUIControl* ok = SystemMessageDialog.GetControlById(31002)) {
         Click(SystemMessageDialog, ok);
@@ -71,17 +76,18 @@ bool MyStage::ProcessNpcDialogueKeys(jObject_MyPlayer& player) {
         Click(SystemMessageDialog, SystemMessageDialog.controls.GetAt(count - 2));
         state.BoxKeyTime = now;
       }
-    } else if (npc_shown && now - NpcDialogueKeyTime >= 700) {
-      NpcKeyTime = now;
-      NpcDialogueKeyTime = now;
+    } else if (npc_shown && now - stage.NpcTalk().NpcDialogueKeyTime >= 700) {
+      stage.NpcTalk().NpcKeyTime = now;
+      stage.NpcTalk().NpcDialogueKeyTime = now;
       const int32_t count = npc_dialog->controls.GetSize();
       const CGUIControl* last = count > 0 ? npc_dialog->controls.GetAt(count - 1) : nullptr;
       CGUIControl* next = npc_dialog->GetControlById(16014);
       if (next != nullptr && next->visible != 0) {
         Click(*npc_dialog, next);
-      } else if ((last == nullptr || last->id != 49500) && NpcHighlight >= kFirstAnswer &&
-                 NpcHighlight < count) {
-        CGUIControl* chosen = npc_dialog->controls.GetAt(NpcHighlight);
+      } else if ((last == nullptr || last->id != 49500) &&
+                 stage.NpcTalk().NpcHighlight >= kFirstAnswer &&
+                 stage.NpcTalk().NpcHighlight < count) {
+        CGUIControl* chosen = npc_dialog->controls.GetAt(stage.NpcTalk().NpcHighlight);
         if (chosen != nullptr && (chosen->id == 49215 || chosen->id == 49216))
           GetStageClickPort().ToggleSeanceAlbum(static_cast<int32_t>(chosen->id), 1);
         else
@@ -92,12 +98,12 @@ bool MyStage::ProcessNpcDialogueKeys(jObject_MyPlayer& player) {
   }
 
   // 3. The highlight keys while the conversation runs; the character stays where it is.
-  if (NpcKeysActive != 0 && npc_shown) {
+  if (stage.NpcTalk().NpcKeysActive != 0 && npc_shown) {
     const bool back = input->WasKeyPressed(DIK_LEFT) || input->WasKeyPressed(DIK_UP);
     const bool forward = input->WasKeyPressed(DIK_RIGHT) || input->WasKeyPressed(DIK_DOWN);
     CGUIControl* next = npc_dialog->GetControlById(16014);
     if (box_shown) {
-      NpcHighlight = -1;
+      stage.NpcTalk().NpcHighlight = -1;
     } else if (next != nullptr && next->visible != 0) {
       std::array<int32_t, 8>& slots = state.RewardChoiceSlots;
       if (state.RewardChoice < 0 && slots[0] >= 0) state.RewardChoice = 0;
@@ -109,36 +115,37 @@ bool MyStage::ProcessNpcDialogueKeys(jObject_MyPlayer& player) {
     } else {
       const int32_t count = npc_dialog->controls.GetSize();
       if (count > kFirstAnswer && (back || forward)) {
-        if (NpcHighlight < kFirstAnswer)
-          NpcHighlight = kFirstAnswer;
-        else if (back && NpcHighlight > kFirstAnswer)
-          --NpcHighlight;
-        else if (forward && NpcHighlight < count - 1)
-          ++NpcHighlight;
-        if (NpcHighlightState == 1) NpcHighlightState = 2;
+        if (stage.NpcTalk().NpcHighlight < kFirstAnswer)
+          stage.NpcTalk().NpcHighlight = kFirstAnswer;
+        else if (back && stage.NpcTalk().NpcHighlight > kFirstAnswer)
+          --stage.NpcTalk().NpcHighlight;
+        else if (forward && stage.NpcTalk().NpcHighlight < count - 1)
+          ++stage.NpcTalk().NpcHighlight;
+        if (stage.NpcTalk().NpcHighlightState == 1) stage.NpcTalk().NpcHighlightState = 2;
         for (int32_t i = kFirstAnswer; i < count; ++i)
-          if (CGUIControl* c = npc_dialog->controls.GetAt(i)) c->mouseOver = i == NpcHighlight;
-        if (CGUIControl* c = npc_dialog->controls.GetAt(NpcHighlight))
-          NpcHighlightId = static_cast<int32_t>(c->id);
+          if (CGUIControl* c = npc_dialog->controls.GetAt(i))
+            c->mouseOver = i == stage.NpcTalk().NpcHighlight;
+        if (CGUIControl* c = npc_dialog->controls.GetAt(stage.NpcTalk().NpcHighlight))
+          stage.NpcTalk().NpcHighlightId = static_cast<int32_t>(c->id);
       }
     }
     player.moveSpeed = 0.0f;
-    NpcKeysActive = 1;
+    stage.NpcTalk().NpcKeysActive = 1;
     return true;
   }
 
   // 4. The dialogue is closed: ready for the next conversation, or the conversation is over.
   if (!npc_shown) {
-    if (NpcKeysActive != 0 && box_shown) NpcHighlight = -1;
+    if (stage.NpcTalk().NpcKeysActive != 0 && box_shown) stage.NpcTalk().NpcHighlight = -1;
     const bool other = box_shown || Shown(27000) || Shown(800000) || Shown(70385);
     if (!other) {
-      NpcHighlightState = 1;
-      NpcHighlight = kFirstAnswer;
-      NpcHighlightScroll = 0;
-      NpcListMoved = 0;
-      if (NpcKeysActive != 0) {
-        NpcKeysActive = 0;
-        NpcBoxKeyUsed = 0;
+      stage.NpcTalk().NpcHighlightState = 1;
+      stage.NpcTalk().NpcHighlight = kFirstAnswer;
+      stage.NpcTalk().NpcHighlightScroll = 0;
+      stage.NpcTalk().NpcListMoved = 0;
+      if (stage.NpcTalk().NpcKeysActive != 0) {
+        stage.NpcTalk().NpcKeysActive = 0;
+        stage.Actions().NpcBoxKeyUsed = 0;
       }
     }
   }
@@ -147,12 +154,12 @@ bool MyStage::ProcessNpcDialogueKeys(jObject_MyPlayer& player) {
 
 // The NPC dialogue itself (the dialogue scripts' conversation) is not part of the client yet:
 // until it is, no conversation starts.
-bool MyStage::TalkToNpc(int32_t) {
+bool TalkToNpc(MyStage& stage, int32_t) {
   return false;
 }
 
-void MyStage::OpenNpcConversation(int32_t mode) {
-  TalkToNpc(mode);
+void OpenNpcConversation(MyStage& stage, int32_t mode) {
+  TalkToNpc(stage, mode);
 }
 
 }  // namespace vaelmoor

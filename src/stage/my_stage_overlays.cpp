@@ -23,6 +23,10 @@
 #include "resources/text_renderer.h"
 #include "resources/ui_sprite_loaders.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_notices.h"
+#include "stage/my_stage_overlays_data.h"
+#include "stage/my_stage_windows_data.h"
+#include "stage/my_stage_world_map.h"
 #include "stage/stage_state.h"
 #include "tables/string_tbl.h"
 #include "world/map_view.h"
@@ -50,19 +54,20 @@ void PolarOffset(float radius, int32_t angle, float& x, float& y) {
 
 }  // namespace
 
-void MyStage::DrawCentreBanner() {
+void DrawCentreBanner(MyStage& stage) {
   const int32_t w = GetScreenWidth(), h = GetScreenHeight();
   if (jSprite* white = GetGuiServices().fillSprite)
     white->DrawFrameStretched(0, 0, h / 2 - 30, w, 60, 0, 0xA0000000u);
   CTextRenderer* text = GetGuiServices().textRenderer;
   if (text == nullptr) return;
   SelectGuiFontSlot(1);
-  text->DrawText(w / 2, h / 2 - 10, BannerText, 0x11001, 1.0f, 0xFF64FF64u, 255, 0xFF000000u);
+  text->DrawText(w / 2, h / 2 - 10, stage.OverlaysData().BannerText, 0x11001, 1.0f, 0xFF64FF64u,
+                 255, 0xFF000000u);
   SelectGuiFontSlot(0);
 }
 
-void MyStage::DrawParticleShower() {
-  if (!ParticleManagerPtr) return;
+void DrawParticleShower(MyStage& stage) {
+  if (!stage.ParticleManagerPtr) return;
   const int32_t w = GetScreenWidth(), h = GetScreenHeight();
   if (CrtRand() % 4 == 0) {
     const int32_t id = 118 + CrtRand() % 5;
@@ -75,20 +80,22 @@ void MyStage::DrawParticleShower() {
     const float c = static_cast<float>(CrtRand() % 10 + 1) / 10.0f + 1.0f;
     const float d = static_cast<float>(CrtRand() % 10 + 1) / 50.0f + 0.1f;
     const float e = static_cast<float>(CrtRand() % 10 + 1) / 3.0f + 2.0f;
-    ParticleManagerPtr->Emit(1003, sprite, frames, 0, x, 0.0f, 1, d, 0, 1, 0, a, b, e, c, 1, 1);
+    stage.ParticleManagerPtr->Emit(1003, sprite, frames, 0, x, 0.0f, 1, d, 0, 1, 0, a, b, e, c, 1,
+                                   1);
   }
-  ParticleManagerPtr->Update(w, h, 0, 0);
+  stage.ParticleManagerPtr->Update(w, h, 0, 0);
 }
 
-void MyStage::DrawBigNumber(int32_t skip, int32_t x, int32_t y, int32_t value, int32_t alpha,
-                            float scale) {
-  if (skip != 0 || BigNumberSprite == nullptr) return;
+void DrawBigNumber(MyStage& stage, int32_t skip, int32_t x, int32_t y, int32_t value, int32_t alpha,
+                   float scale) {
+  if (skip != 0 || stage.OverlaysData().BigNumberSprite == nullptr) return;
   // Three digits at most: a value outside 0..999 is held at its bound.
   value = value < 0 ? 0 : value > 999 ? 999 : value;
   const int32_t hundreds = value / 100, tens = (value % 100) / 10, units = value % 10;
   const uint32_t colour = WithAlpha(alpha);
   auto digit = [&](int32_t frame, int32_t at) {
-    BigNumberSprite->DrawFrameEx2(frame, at, y, 1, scale, 0.0f, colour, 0.0f, 0.0f);
+    stage.OverlaysData().BigNumberSprite->DrawFrameEx2(frame, at, y, 1, scale, 0.0f, colour, 0.0f,
+                                                       0.0f);
   };
   if (hundreds > 0) {
     digit(hundreds, x - 40);
@@ -102,33 +109,38 @@ void MyStage::DrawBigNumber(int32_t skip, int32_t x, int32_t y, int32_t value, i
   }
 }
 
-void MyStage::LoadBigHitSprite(int32_t noLoad) {
-  BigHitActive = 1;
-  BigHitTimer = 200;
-  if (!BigHitSprite && noLoad == 0) LoadUISprite(BigHitSprite, u"ZivurarBigHit.spr");
+void LoadBigHitSprite(MyStage& stage, int32_t noLoad) {
+  stage.OverlaysData().BigHitActive = 1;
+  stage.OverlaysData().BigHitTimer = 200;
+  if (!stage.OverlaysData().BigHitSprite && noLoad == 0)
+    LoadUISprite(stage.OverlaysData().BigHitSprite, u"ZivurarBigHit.spr");
 }
 
-void MyStage::ReleaseBigHitSprite() {
-  BigHitActive = 0;
-  BigHitTimer = 0;
-  BigHitSprite.reset();
+void ReleaseBigHitSprite(MyStage& stage) {
+  stage.OverlaysData().BigHitActive = 0;
+  stage.OverlaysData().BigHitTimer = 0;
+  stage.OverlaysData().BigHitSprite.reset();
 }
 
-void MyStage::DrawBigHitAndFireworks() {
+void DrawBigHitAndFireworks(MyStage& stage) {
   const int32_t w = GetScreenWidth(), h = GetScreenHeight();
-  if (BigHitSprite && QuestClearActive == 0) {
-    const int32_t frame = BigHitTimer >= 5 && BigHitTimer <= 195 ? 1 : 0;
-    BigHitSprite->DrawFrameEx2(frame, w / 2, h / 3, 1, 1.0f, 0.0f, 0xFFFFFFFFu, 0.0f, 0.0f);
+  if (stage.OverlaysData().BigHitSprite && stage.OverlaysData().QuestClearActive == 0) {
+    const int32_t frame =
+        stage.OverlaysData().BigHitTimer >= 5 && stage.OverlaysData().BigHitTimer <= 195 ? 1 : 0;
+    stage.OverlaysData().BigHitSprite->DrawFrameEx2(frame, w / 2, h / 3, 1, 1.0f, 0.0f, 0xFFFFFFFFu,
+                                                    0.0f, 0.0f);
   }
-  const bool fire = BigHitActive != 0 && BigHitTimer >= (QuestClearActive != 0 ? 40 : 120);
-  if (!fire || LocalPlayer == nullptr || SceneParticles == nullptr || w < 2 || h < 2) return;
+  const bool fire =
+      stage.OverlaysData().BigHitActive != 0 &&
+      stage.OverlaysData().BigHitTimer >= (stage.OverlaysData().QuestClearActive != 0 ? 40 : 120);
+  if (!fire || stage.LocalPlayer == nullptr || SceneParticles == nullptr || w < 2 || h < 2) return;
   const int32_t effect = 2224 + CrtRand() % 3;
   int32_t ox = CrtRand() % (w / 2);
   int32_t oy = CrtRand() % (h / 2);
   if (CrtRand() % 2 == 0) ox = -ox;
   if (CrtRand() % 2 == 0) oy = -oy;
-  const float px = static_cast<float>(RoundTenth(LocalPlayer->x));
-  const float py = static_cast<float>(RoundTenth(LocalPlayer->y));
+  const float px = static_cast<float>(RoundTenth(stage.LocalPlayer->x));
+  const float py = static_cast<float>(RoundTenth(stage.LocalPlayer->y));
   const float cx = px + static_cast<float>(ox), cy = py + static_cast<float>(oy);
   if (CrtRand() % 8 != 0) return;
   jSprite* sprite = LoadEffectSprite(effect);
@@ -181,56 +193,63 @@ void MyStage::DrawBigHitAndFireworks() {
   }
 }
 
-bool MyStage::LoadQuestClearBanner() {
-  const bool loaded = LoadUISprite(QuestClearSprite, u"QuestClearHigh.spr");
-  QuestClearActive = 1;
-  QuestClearAlpha = 0;
-  QuestClearTimer = 120;
+bool LoadQuestClearBanner(MyStage& stage) {
+  const bool loaded = LoadUISprite(stage.OverlaysData().QuestClearSprite, u"QuestClearHigh.spr");
+  stage.OverlaysData().QuestClearActive = 1;
+  stage.OverlaysData().QuestClearAlpha = 0;
+  stage.OverlaysData().QuestClearTimer = 120;
   return loaded;
 }
 
-void MyStage::DrawQuestClearBanner() {
+void DrawQuestClearBanner(MyStage& stage) {
   int32_t fw = 0;
-  if (!QuestClearSprite) return;
-  if (jSpriteFrame* frame = QuestClearSprite->Frame(0)) {
+  if (!stage.OverlaysData().QuestClearSprite) return;
+  if (jSpriteFrame* frame = stage.OverlaysData().QuestClearSprite->Frame(0)) {
     SpriteRect box;
     if (frame->GetRect(&box)) fw = box.right - box.left;
   }
-  QuestClearSprite->DrawFrameEx2(0, GetScreenWidth() / 2 - fw / 2, 200, 1, 1.0f, 0.0f,
-                                 WithAlpha(QuestClearAlpha), 0.0f, 0.0f);
+  stage.OverlaysData().QuestClearSprite->DrawFrameEx2(
+      0, GetScreenWidth() / 2 - fw / 2, 200, 1, 1.0f, 0.0f,
+      WithAlpha(stage.OverlaysData().QuestClearAlpha), 0.0f, 0.0f);
 }
 
-void MyStage::FadeQuestClearBanner() {
-  if (QuestClearTimer > 0) --QuestClearTimer;
-  QuestClearAlpha = std::min({255, QuestClearAlpha + 15, QuestClearTimer * 15});
+void FadeQuestClearBanner(MyStage& stage) {
+  if (stage.OverlaysData().QuestClearTimer > 0) --stage.OverlaysData().QuestClearTimer;
+  stage.OverlaysData().QuestClearAlpha = std::min(
+      {255, stage.OverlaysData().QuestClearAlpha + 15, stage.OverlaysData().QuestClearTimer * 15});
 }
 
-void MyStage::ReleaseQuestClearBanner() {
-  QuestClearActive = 0;
-  QuestClearAlpha = 0;
-  QuestClearTimer = 0;
-  QuestClearSprite.reset();
+void ReleaseQuestClearBanner(MyStage& stage) {
+  stage.OverlaysData().QuestClearActive = 0;
+  stage.OverlaysData().QuestClearAlpha = 0;
+  stage.OverlaysData().QuestClearTimer = 0;
+  stage.OverlaysData().QuestClearSprite.reset();
 }
 
-void MyStage::DrawHelperGuide() {
-  if (KeyConfigOpen != 0 || !HelperObject || GetStageState().InterfaceHidden != 0 ||
-      GetStageState().HudHiddenForTransit != 0)
+void DrawHelperGuide(MyStage& stage) {
+  if (stage.WindowsData().KeyConfigOpen != 0 || !stage.WorldMap().HelperObject ||
+      GetStageState().InterfaceHidden != 0 || GetStageState().HudHiddenForTransit != 0)
     return;
-  if (HelperObject->inUse == 1 && g_pProject != nullptr && g_pProject->GetMapView() != nullptr)
-    HelperObject->Draw(*g_pProject->GetMapView()->GetViewRect(), -1);
-  HelperObject->color =
-      HelperWindowOpen != 0 ? static_cast<int32_t>(0xFFFFFFFFu) : static_cast<int32_t>(0x96FFFFFFu);
+  if (stage.WorldMap().HelperObject->inUse == 1 && g_pProject != nullptr &&
+      g_pProject->GetMapView() != nullptr)
+    stage.WorldMap().HelperObject->Draw(*g_pProject->GetMapView()->GetViewRect(), -1);
+  stage.WorldMap().HelperObject->color = stage.WorldMap().HelperWindowOpen != 0
+                                             ? static_cast<int32_t>(0xFFFFFFFFu)
+                                             : static_cast<int32_t>(0x96FFFFFFu);
 }
 
-void MyStage::DrawHelperGuideTooltip() {
+void DrawHelperGuideTooltip(MyStage& stage) {
   CTextRenderer* text = GetGuiServices().textRenderer;
-  if (text == nullptr || HelperHover == 0 || Shown(70712) || Shown(70692) || Shown(70773)) return;
+  if (text == nullptr || stage.WorldMap().HelperHover == 0 || Shown(70712) || Shown(70692) ||
+      Shown(70773))
+    return;
   text->SetTooltipWidth(-1);
   SelectGuiFontSlot(5);
   text->AddParagraph(StringText(190000), 0x11000, 0.8f, 0xFFA5FB29u);
   SelectGuiFontSlot(6);
   text->AddLine(StringText(190001), 0x10000, 1.0f, 0xFF43CEFFu, true);
-  text->FlushAsTooltip(HelperX - 190, HelperY - 105, false, false, false);
+  text->FlushAsTooltip(stage.WorldMap().HelperX - 190, stage.WorldMap().HelperY - 105, false, false,
+                       false);
   SelectGuiFontSlot(0);
 }
 
@@ -246,8 +265,10 @@ void DrawWaitingText() {
   SelectGuiFontSlot(0);
 }
 
-void MyStage::DrawInterfaceFrame() {
-  if (InterfaceFrameSprite == nullptr || (InterfaceMode != 0 && InterfaceMode != 1)) return;
+void DrawInterfaceFrame(MyStage& stage) {
+  if (stage.OverlaysData().InterfaceFrameSprite == nullptr ||
+      (stage.WindowsData().InterfaceMode != 0 && stage.WindowsData().InterfaceMode != 1))
+    return;
   int32_t base = 0;
   switch (GetScreenWidth()) {
     case 1024:
@@ -269,28 +290,31 @@ void MyStage::DrawInterfaceFrame() {
     default:
       return;
   }
-  InterfaceFrameSprite->DrawFrameStretched(base + 5 * InterfaceMode, 0, 0, GetScreenWidth(),
-                                           GetScreenHeight(), 1, 0xFFFFFFFFu);
+  stage.OverlaysData().InterfaceFrameSprite->DrawFrameStretched(
+      base + 5 * stage.WindowsData().InterfaceMode, 0, 0, GetScreenWidth(), GetScreenHeight(), 1,
+      0xFFFFFFFFu);
 }
 
-void MyStage::DrawStageOverlays() {
-  if (BannerTimer > 0) DrawCentreBanner();
-  if (ParticleShowerTimer > 0) DrawParticleShower();
-  if (BigNumberValue > 0) DrawBigNumber(0, GetScreenWidth() / 2, 100, BigNumberValue, 255, 1.0f);
-  if (BigHitActive != 0) DrawBigHitAndFireworks();
-  if (QuestClearActive != 0) {
-    FadeQuestClearBanner();
-    DrawQuestClearBanner();
+void DrawStageOverlays(MyStage& stage) {
+  if (stage.Notices().BannerTimer > 0) DrawCentreBanner(stage);
+  if (stage.Notices().ParticleShowerTimer > 0) DrawParticleShower(stage);
+  if (stage.OverlaysData().BigNumberValue > 0)
+    DrawBigNumber(stage, 0, GetScreenWidth() / 2, 100, stage.OverlaysData().BigNumberValue, 255,
+                  1.0f);
+  if (stage.OverlaysData().BigHitActive != 0) DrawBigHitAndFireworks(stage);
+  if (stage.OverlaysData().QuestClearActive != 0) {
+    FadeQuestClearBanner(stage);
+    DrawQuestClearBanner(stage);
   }
-  DrawHelperGuide();
-  DrawHelperGuideTooltip();
-  DrawInterfaceFrame();
+  DrawHelperGuide(stage);
+  DrawHelperGuideTooltip(stage);
+  DrawInterfaceFrame(stage);
 }
 
-void MyStage::ReleaseEventAnimation() {
-  EventAnimationObject.reset();
-  EventAnimationMotions.reset();
-  EventAnimationSprite.reset();
+void ReleaseEventAnimation(MyStage& stage) {
+  stage.OverlaysData().EventAnimationObject.reset();
+  stage.OverlaysData().EventAnimationMotions.reset();
+  stage.OverlaysData().EventAnimationSprite.reset();
 }
 
 }  // namespace vaelmoor

@@ -13,6 +13,7 @@
 #include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_actions.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
 
@@ -44,7 +45,7 @@ void SendPartyItemUse(const PartyRow& row) {
 
 }  // namespace
 
-bool MyStage::ProcessPartyShortcutKeys(bool& endPass) {
+bool ProcessPartyShortcutKeys(MyStage& stage, bool& endPass) {
   endPass = false;
   if (!IsDialogVisible(kPartyWindow)) return false;
   cInputLayer& in = *cInputLayer::Instance();

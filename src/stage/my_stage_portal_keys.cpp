@@ -26,6 +26,9 @@
 #include "platform/rect.h"
 #include "scripting/quest_progress.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_actions.h"
+#include "stage/my_stage_map.h"
+#include "stage/my_stage_map_rule_functions.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
@@ -177,13 +180,14 @@ std::array<uint8_t, kDefenceBytes> DefenceMessage(const jObject_MyPlayer& player
 
 }  // namespace
 
-bool MyStage::ProcessPortalKeys(jObject_MyPlayer& player) {
+bool ProcessPortalKeys(MyStage& my_stage, jObject_MyPlayer& player) {
   StageState& state = GetStageState();
-  if (state.CurrentStage == 90 && TutorialStep == 26) ++TutorialKeyCount;
+  if (state.CurrentStage == 90 && my_stage.Actions().TutorialStep == 26)
+    ++my_stage.Actions().TutorialKeyCount;
   cInputLayer* input = cInputLayer::Instance();
   if (input == nullptr || g_pProject == nullptr) return false;
   if (!input->WasKeyPressed(DIK_DOWN) && !input->IsStickDirection(cInputLayer::kDown)) return false;
-  if (MapChangePending != 0 || ScreenFadeAlpha.load() != 0) return false;
+  if (my_stage.Map().MapChangePending != 0 || ScreenFadeAlpha.load() != 0) return false;
   const int32_t count =
       std::min<int32_t>(g_pProject->warpCount, static_cast<int32_t>(g_pProject->warps.size()));
   for (int32_t i = 0; i < count; ++i) {
@@ -201,7 +205,7 @@ bool MyStage::ProcessPortalKeys(jObject_MyPlayer& player) {
         view != nullptr && player.IsInView(view->viewRect))
       PlaySound2D(17, "sound/Cha_Effect/Cha_warp.wav", 0, 0);
     // A running match keeps the player on its map; an overlapping portal says so again.
-    if (PvpMatchActive != 0) {
+    if (my_stage.Actions().PvpMatchActive != 0) {
       Notice(1065008, 255, 0, 0, 1600);
       continue;
     }
@@ -213,7 +217,7 @@ bool MyStage::ProcessPortalKeys(jObject_MyPlayer& player) {
       Box(1010181, 31102);
       return false;
     }
-    if (OwnStatusByte == 72) {
+    if (my_stage.Actions().OwnStatusByte == 72) {
       AddGMNotice(StringText(1074483), 255, 50, 50, 1600);
       return false;
     }
@@ -238,7 +242,7 @@ bool MyStage::ProcessPortalKeys(jObject_MyPlayer& player) {
       Notice(1060031, 255, 0, 0, 1600);
       return false;
     }
-    if (!CanEnterStage(toTheme, toStage)) return false;
+    if (!CanEnterStage(my_stage, toTheme, toStage)) return false;
     if (MapRuleRefuses(player, state.CurrentTheme, state.CurrentStage, toTheme, toStage))
       return false;
     if (state.CurrentTheme == 101 && state.CurrentStage == 4 && toTheme == 1 && toStage == 2) {
@@ -249,10 +253,10 @@ bool MyStage::ProcessPortalKeys(jObject_MyPlayer& player) {
       return true;
     }
 
-    PortalTargetTheme = toTheme;
-    PortalTargetStage = toStage;
-    PortalTargetX = warp.targetX;
-    PortalTargetY = warp.targetY;
+    my_stage.Actions().PortalTargetTheme = toTheme;
+    my_stage.Actions().PortalTargetStage = toStage;
+    my_stage.Actions().PortalTargetX = warp.targetX;
+    my_stage.Actions().PortalTargetY = warp.targetY;
     std::array<uint8_t, kMapMoveBytes> move{};
     WriteFieldMsgHeader(move.data(), 133, kMapMoveBytes, 0);
     PutU16(move.data() + 12, toTheme);
@@ -279,7 +283,7 @@ bool MyStage::ProcessPortalKeys(jObject_MyPlayer& player) {
     }
     GetFieldServer().SendMapMove(move.data());
     state.PortalMoveSent = 1;
-    PortalMoveRequested = 1;
+    my_stage.Actions().PortalMoveRequested = 1;
     return true;
   }
   return false;

@@ -36,6 +36,10 @@
 #include "resources/ui_sprite_loaders.h"
 #include "stage/gui_handlers_port.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_actions.h"
+#include "stage/my_stage_buff_bars_data.h"
+#include "stage/my_stage_war.h"
+#include "stage/my_stage_windows_data.h"
 #include "stage/quick_bar_port.h"
 #include "stage/quick_slot_key.h"
 #include "stage/stage_state.h"
@@ -285,10 +289,10 @@ Outcome ReturnRule(MyStage& stage, int32_t t, int32_t s) {
   if (player != nullptr) {
     if (player->m_riding != 0) return refuse(1073040);
     if (player->m_steeringMode == 1) return refuse(1074243);
-    if (player->m_omokSeatA > 0 || player->m_omokSeatB > 0 || stage.BattleMatchOn != 0)
+    if (player->m_omokSeatA > 0 || player->m_omokSeatB > 0 || stage.War().BattleMatchOn != 0)
       return refuse(1030058);
   }
-  stage.SwitchOffActiveSkills(1);
+  SwitchOffActiveSkills(stage, 1);
   SendItemUse(t, s);
   return Outcome::kRefill;
 }
@@ -360,8 +364,9 @@ Outcome ItemRules(MyStage& stage, int32_t c, int32_t t, int32_t s, const Section
       !CrossWarKind(r.kind))
     return end(1065207, 255, 0, 0, 1000);
   // 6.
-  if (stage.PvpMatchActive != 0 && (OneOf(r.kind, {2, 3, 21}) || In(c, 8843021, 8843025) ||
-                                    OneOf(c, {8890202, 8890238, 8890239})))
+  if (stage.Actions().PvpMatchActive != 0 &&
+      (OneOf(r.kind, {2, 3, 21}) || In(c, 8843021, 8843025) ||
+       OneOf(c, {8890202, 8890238, 8890239})))
     return end(theme == 102 ? 1065035 : 1065031, 255, 0, 0, 1600);
   // 7.
   if (theme == 102 && In(st, 55, 64)) return end(1074394, 255, 0, 0, 1600);
@@ -439,7 +444,7 @@ Outcome ItemRules(MyStage& stage, int32_t c, int32_t t, int32_t s, const Section
   switch (c) {
     case 8844104:
       if (player != nullptr && player->m_soulForm != 0) return endBox(1020007);
-      stage.Box37778Slot = static_cast<int8_t>(s);
+      stage.WindowsData().Box37778Slot = static_cast<int8_t>(s);
       Box(37778, 1074218);
       return Outcome::kEnd;
     case 8844105:
@@ -447,11 +452,11 @@ Outcome ItemRules(MyStage& stage, int32_t c, int32_t t, int32_t s, const Section
       Box(70567, 1073054);
       return Outcome::kEnd;
     case 8890150:
-      stage.AskDaysItemUseA(stage.GetItemDaysSince(s));
+      AskDaysItemUseA(stage, GetItemDaysSince(stage, s));
       return Outcome::kEnd;
     case 8847020:
     case 8890653:
-      stage.AskDaysItemUseB(stage.GetItemDaysSince(s));
+      AskDaysItemUseB(stage, GetItemDaysSince(stage, s));
       return Outcome::kEnd;
     case 8849003:
     case 8890201:
@@ -462,7 +467,7 @@ Outcome ItemRules(MyStage& stage, int32_t c, int32_t t, int32_t s, const Section
     case 8849021:
     case 8849023:
       if (Visible(800000)) return end(1010190, 255, 50, 50, 1600);
-      stage.Box70573Slot = static_cast<uint8_t>(s);
+      stage.WindowsData().Box70573Slot = static_cast<uint8_t>(s);
       Box(c == 8849023 ? 70658 : 70573, c == 8849023 ? 1074419 : 1073030);
       state.PendingItemSlot = s;
       state.PendingItemId = c;
@@ -511,7 +516,7 @@ Outcome ItemRules(MyStage& stage, int32_t c, int32_t t, int32_t s, const Section
     if (Visible(800000)) return end(1010190, 255, 50, 50, 1600);
     state.PendingItemRef = -1;
     state.PendingItemRefBytes = {255, 255};
-    stage.Box70656Slot = static_cast<uint8_t>(s);
+    stage.WindowsData().Box70656Slot = static_cast<uint8_t>(s);
     Box(70656, 1073028);
     return Outcome::kEnd;
   }
@@ -527,9 +532,9 @@ Outcome ItemRules(MyStage& stage, int32_t c, int32_t t, int32_t s, const Section
   if (r.usable == 0) return Outcome::kEnd;
   // 17. (The caption lock of rule 16 belongs to the caption feature.)
   if (OneOf(c, {8849008, 8890183, 8890193})) {
-    stage.FollowSlot = static_cast<uint8_t>(s);
-    stage.ToggleFollowWindow();
-    stage.SwitchOffActiveSkills(1);
+    stage.WindowsData().FollowSlot = static_cast<uint8_t>(s);
+    ToggleFollowWindow(stage);
+    SwitchOffActiveSkills(stage, 1);
     return Outcome::kRefill;
   }
   // 18.
@@ -603,8 +608,8 @@ void Refill(const MyStage& stage, int32_t row, int32_t cell, int32_t t, int32_t 
 
 }  // namespace
 
-bool MyStage::ApplyQuickBarItemRules(int32_t row, int32_t cell, int32_t itemId, int32_t tab,
-                                     int32_t index) {
+bool ApplyQuickBarItemRules(MyStage& stage, int32_t row, int32_t cell, int32_t itemId, int32_t tab,
+                            int32_t index) {
   if (g_pMyInfoState == nullptr) return false;
   const int32_t c = itemId;
   if (!In(c, 8800001, 8880000) && !In(c, 8890011, 8899999)) return false;
@@ -616,8 +621,8 @@ bool MyStage::ApplyQuickBarItemRules(int32_t row, int32_t cell, int32_t itemId, 
       In(c, 8846039, 8846044) || In(c, 8846047, 8846054) || In(c, 8846713, 8846751))
     PlaySound2D(402, "sound/Ui_Effect/UI_remedyselect.wav", 0, 0);
   const Section6Fields r = ReadSection6(c);
-  if (r.found && ItemRules(*this, c, tab, index, r) == Outcome::kEnd) return true;
-  Refill(*this, row, cell, tab, index);
+  if (r.found && ItemRules(stage, c, tab, index, r) == Outcome::kEnd) return true;
+  Refill(stage, row, cell, tab, index);
   return false;
 }
 

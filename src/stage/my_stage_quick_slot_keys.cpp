@@ -27,6 +27,8 @@
 #include "platform/input_keys.h"
 #include "stage/chat_history.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_actions.h"
+#include "stage/my_stage_map_rule_functions.h"
 #include "stage/quick_slot_key.h"
 #include "stage/space_key.h"
 #include "stage/stage_skill_port.h"
@@ -58,15 +60,15 @@ bool AnyTriggered(const cInputLayer& input, std::initializer_list<int> actions) 
 
 }  // namespace
 
-bool MyStage::ProcessBlockingStates(jObject_MyPlayer& player) {
+bool ProcessBlockingStates(MyStage& stage, jObject_MyPlayer& player) {
   cInputLayer* input = cInputLayer::Instance();
   if (input == nullptr) return false;
   // Steering: the arrows set the steering vector and nothing else.
   if (player.m_steeringMode == 1) {
     const bool up = input->IsKeyDown(DIK_UP), down = input->IsKeyDown(DIK_DOWN);
     const bool left = input->IsKeyDown(DIK_LEFT), right = input->IsKeyDown(DIK_RIGHT);
-    PlayerSteerY = static_cast<int16_t>(up ? -2 : down ? 2 : 0);
-    PlayerSteerX = static_cast<int16_t>(left ? -2 : right ? 2 : 0);
+    stage.Actions().PlayerSteerY = static_cast<int16_t>(up ? -2 : down ? 2 : 0);
+    stage.Actions().PlayerSteerX = static_cast<int16_t>(left ? -2 : right ? 2 : 0);
     return true;
   }
   const bool arrow = ArrowPressed(*input);
@@ -77,10 +79,10 @@ bool MyStage::ProcessBlockingStates(jObject_MyPlayer& player) {
       MainNoticeLines.AddLine(StringText(1010179), 255, 50, 50, 1600);
     return true;
   };
-  if (StallState == 2) return stallRefusal(1040012);
+  if (stage.Actions().StallState == 2) return stallRefusal(1040012);
   if (player.m_stallFlagA > 0) return stallRefusal(1120018);
   if (player.m_stallFlagB > 0) return stallRefusal(1120051);
-  if (FreezeWordA == 1 && FreezeWordB == 1) {
+  if (stage.Actions().FreezeWordA == 1 && stage.Actions().FreezeWordB == 1) {
     if (AnyTriggered(*input, {14, 15, 16, 17, 18, 19, 10, 12, 63, 64, 13, 65, 11, 9}) ||
         input->WasKeyPressed(DIK_UP) || input->IsStickPressed(cInputLayer::kUp))
       MainNoticeLines.AddLine(StringText(1030030), 255, 50, 50, 1600);
@@ -93,7 +95,7 @@ bool MyStage::ProcessBlockingStates(jObject_MyPlayer& player) {
   return false;
 }
 
-bool MyStage::ProcessSkillInterruption(jObject_MyPlayer& player) {
+bool ProcessSkillInterruption(MyStage& stage, jObject_MyPlayer& player) {
   cInputLayer* input = cInputLayer::Instance();
   if (input == nullptr) return false;
   const bool arrow = ArrowPressed(*input);
@@ -102,11 +104,12 @@ bool MyStage::ProcessSkillInterruption(jObject_MyPlayer& player) {
   // An arrow during a channelled skill only ends the skill this frame.
   if (arrow && IsChannelledSkill(player.GetSkillId())) return true;
   // A form change under way ends once the form has changed.
-  if (PlayerStateCode == 6 && player.m_soulForm != FormAtRequest) PlayerStateCode = -1;
-  return PlayerStateCode != -1;
+  if (stage.Actions().PlayerStateCode == 6 && player.m_soulForm != stage.Actions().FormAtRequest)
+    stage.Actions().PlayerStateCode = -1;
+  return stage.Actions().PlayerStateCode != -1;
 }
 
-bool MyStage::ProcessQuickSlotKeys(jObject_MyPlayer& player) {
+bool ProcessQuickSlotKeys(MyStage& stage, jObject_MyPlayer& player) {
   cInputLayer* input = cInputLayer::Instance();
   if (input == nullptr || g_pMyInfoState == nullptr) return false;
   int32_t row = -1, cell = -1;
@@ -126,18 +129,19 @@ bool MyStage::ProcessQuickSlotKeys(jObject_MyPlayer& player) {
     player.m_weaponElement = weapon->reserved30[0];
     player.m_weaponElementOn = weapon->reserved30[1];
   }
-  if (OwnChainValueA > 0) OwnChainValueB = OwnChainValueA;
+  if (stage.Actions().OwnChainValueA > 0)
+    stage.Actions().OwnChainValueB = stage.Actions().OwnChainValueA;
 
   // The tutorial notes the keys it asked for.
   const auto triggered = [&](int action) { return input->IsActionTriggered(action); };
-  if (TutorialStep == 21 && triggered(14)) TutorialFlags[0] = 1;
-  if (TutorialStep == 23 && triggered(15)) TutorialFlags[1] = 1;
-  if (TutorialStep == 24 && triggered(16)) TutorialFlags[2] = 1;
-  if (triggered(29)) TutorialFlags[3] = 1;
-  if (triggered(30)) TutorialFlags[4] = 1;
+  if (stage.Actions().TutorialStep == 21 && triggered(14)) stage.Actions().TutorialFlags[0] = 1;
+  if (stage.Actions().TutorialStep == 23 && triggered(15)) stage.Actions().TutorialFlags[1] = 1;
+  if (stage.Actions().TutorialStep == 24 && triggered(16)) stage.Actions().TutorialFlags[2] = 1;
+  if (triggered(29)) stage.Actions().TutorialFlags[3] = 1;
+  if (triggered(30)) stage.Actions().TutorialFlags[4] = 1;
 
   if (GetStageState().CurrentTheme == 0) {
-    PracticeKeys(player);
+    PracticeKeys(stage, player);
     return false;
   }
   if (GetTradePort().TradeInProgress()) {
@@ -148,7 +152,7 @@ bool MyStage::ProcessQuickSlotKeys(jObject_MyPlayer& player) {
 
   const QuickSlotEntry entry =
       GetQuickSlotsPort().Entry(QuickSlotsPort::kLive, row * kQuickBarCells + cell);
-  QuickSlotKey = entry.pocket;
+  stage.Actions().QuickSlotKey = entry.pocket;
   if (GetStageState().CurrentTheme == 106 && input->IsKeyDown(DIK_LCONTROL) &&
       (input->WasKeyPressed(DIK_Z) || input->WasKeyPressed(DIK_X) || input->WasKeyPressed(DIK_C) ||
        input->WasKeyPressed(DIK_V) || input->WasKeyPressed(DIK_B)))
@@ -158,7 +162,8 @@ bool MyStage::ProcessQuickSlotKeys(jObject_MyPlayer& player) {
       return false;
     case QuickSlotContent::kSkill:
       if (GetAutoHuntPort().AutoHuntRunning()) return true;
-      if (OwnEventSkillLockCount > 0 && OwnEventSkillLockMode == 2 && entry.itemId != 1)
+      if (stage.Actions().OwnEventSkillLockCount > 0 &&
+          stage.Actions().OwnEventSkillLockMode == 2 && entry.itemId != 1)
         return true;
       if (player.m_riding != 0) return false;
       GetStageSkillPort().UseSkill(static_cast<int16_t>(entry.pocket),
@@ -167,47 +172,48 @@ bool MyStage::ProcessQuickSlotKeys(jObject_MyPlayer& player) {
     case QuickSlotContent::kQuickUse:
     case QuickSlotContent::kItem:
       if (GetEventMapPort().IsOxQuizMap()) return true;
-      if (QuickSlotContentOf(entry.itemId) == QuickSlotContent::kQuickUse && PvpMatchActive == 0)
-        return UseQuickUseItem(player, entry.itemId, entry.slot);
-      return ApplyQuickBarItemRules(row, cell, entry.itemId, entry.pocket, entry.slot);
+      if (QuickSlotContentOf(entry.itemId) == QuickSlotContent::kQuickUse &&
+          stage.Actions().PvpMatchActive == 0)
+        return UseQuickUseItem(stage, player, entry.itemId, entry.slot);
+      return ApplyQuickBarItemRules(stage, row, cell, entry.itemId, entry.pocket, entry.slot);
   }
   return false;
 }
 
-void MyStage::PracticeKeys(jObject_MyPlayer& player) {
+void PracticeKeys(MyStage& stage, jObject_MyPlayer& player) {
   cInputLayer* input = cInputLayer::Instance();
   if (input->IsActionTriggered(14)) {
-    PreviewRunMode = PreviewRunMode != 0 ? 0 : 1;
+    stage.Actions().PreviewRunMode = stage.Actions().PreviewRunMode != 0 ? 0 : 1;
   } else if (input->IsActionTriggered(15)) {
     const auto value = static_cast<int32_t>(g_pMyInfoState->RollAttackDamage(1));
-    if (player.GetSkillStep() == 0 && PlayerActionCode == 0 && player.GetActState() != 2 &&
-        player.PendingMove == 0 && player.GetLockState() == 0) {
+    if (player.GetSkillStep() == 0 && stage.Actions().PlayerActionCode == 0 &&
+        player.GetActState() != 2 && player.PendingMove == 0 && player.GetLockState() == 0) {
       player.SetSkillStateByte(1);
       player.SetSkillStep(6);
-      LastBasicAttack.motion = 1201;
-      LastBasicAttack.weaponClass = 0;
+      stage.Actions().LastBasicAttack.motion = 1201;
+      stage.Actions().LastBasicAttack.weaponClass = 0;
       TargetTestPort& tests = GetTargetTestPort();
       constexpr int32_t kRange = 6, kCount = 1, kDown = 50, kUp = -70;
-      if (CanAttackPlayer()) {
+      if (CanAttackPlayer(stage)) {
         tests.HitTestMonstersB(player, kRange, kCount, kDown, kUp, 1);
       } else if (!tests.HitTestMonstersA(player, kRange, kCount, kDown, kUp, 0)) {
         tests.HitTestPlayers(player, kRange, kCount, kDown, kUp, 0);
       }
-      PlayerActionCode = 1;
+      stage.Actions().PlayerActionCode = 1;
       player.SetSkillId(value);
     }
   } else if (input->IsActionTriggered(16)) {
     const jMapView* view = g_pProject != nullptr ? g_pProject->GetMapView() : nullptr;
     const double width = view != nullptr ? view->worldRect.right : 0.0;
-    if (PlayerIdle(player) && player.y > 60.0 && player.x > 0.0 && player.x < width) {
-      PlayerActionCode = 3;
+    if (PlayerIdle(stage, player) && player.y > 60.0 && player.x > 0.0 && player.x < width) {
+      stage.Actions().PlayerActionCode = 3;
       player.SetSkillId(0);
       player.SetPendingAction(3, 1);
     }
   }
 }
 
-bool MyStage::UseQuickUseItem(jObject_MyPlayer& player, int32_t itemId, uint16_t slot) {
+bool UseQuickUseItem(MyStage& stage, jObject_MyPlayer& player, int32_t itemId, uint16_t slot) {
   if (GetAutoHuntPort().AutoHuntRunning()) {
     ShowSystemMessage(StringText(111106), 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
     return true;
@@ -217,27 +223,27 @@ bool MyStage::UseQuickUseItem(jObject_MyPlayer& player, int32_t itemId, uint16_t
   PlaySound2D(402, "sound/Ui_Effect/UI_remedyselect.wav", 0, 0);
   if (itemId == 7830011 || !g_pMyInfoState->CanUseItem(itemId)) return false;
   if (itemId == 7820501 || itemId == 7849001) {
-    OpenInputItemDialog(itemId);
+    OpenInputItemDialog(stage, itemId);
     return false;
   }
   const bool combineItem = itemId >= 7810511 && itemId <= 7810525;
-  if (!combineItem && !PetCombineMarked()) {
+  if (!combineItem && !PetCombineMarked(stage)) {
     std::array<uint8_t, 16> message{};
     WriteFieldMsgHeader(message.data(), kQuickUseMessage, 16, 0);
     message[12] = static_cast<uint8_t>(slot);
     GetFieldServer().SendItemAction(message.data());
     return false;
   }
-  return CombinePet(player, itemId);
+  return CombinePet(stage, player, itemId);
 }
 
-bool MyStage::PetCombineMarked() const {
+bool PetCombineMarked(const MyStage& stage) {
   const CGUIDialog* bar = FindDialog(18400);
   const CGUIControl* button = bar != nullptr ? bar->GetControlById(30042) : nullptr;
   return button != nullptr && button->mouseOver != 0;
 }
 
-void MyStage::OpenInputItemDialog(int32_t itemId) {
+void OpenInputItemDialog(MyStage& stage, int32_t itemId) {
   CGUIDialog* dialog = FindDialog(18600);
   if (dialog == nullptr) return;
   auto* box = static_cast<CGUIIMEEditBox*>(dialog->GetControl(18602, kGuiIMEEditBox));
@@ -265,7 +271,7 @@ void MyStage::OpenInputItemDialog(int32_t itemId) {
   }
 }
 
-bool MyStage::CombinePet(jObject_MyPlayer& player, int32_t itemId) {
+bool CombinePet(MyStage& stage, jObject_MyPlayer& player, int32_t itemId) {
   auto refuse = [](int32_t text) {
     MainNoticeLines.AddLine(StringText(text), 255, 0, 0, 1600);
     return true;
@@ -274,11 +280,11 @@ bool MyStage::CombinePet(jObject_MyPlayer& player, int32_t itemId) {
   if (collar != nullptr && collar->itemId >= 9212000 && collar->itemId <= 9212999)
     return refuse(1020057);
   if (player.m_soulForm != 0) return refuse(1020007);
-  if (OwnSummonedPetId <= 0) return refuse(1020060);
-  if (OwnPetCombineCooldown > 0) return refuse(1020032);
-  if (OwnPetCombineCooldown < 0) return false;
+  if (stage.Actions().OwnSummonedPetId <= 0) return refuse(1020060);
+  if (stage.Actions().OwnPetCombineCooldown > 0) return refuse(1020032);
+  if (stage.Actions().OwnPetCombineCooldown < 0) return false;
   if (player.m_riding != 0) return refuse(1073032);
-  if (AutoLootA != 0 && AutoLootA != 255) {
+  if (stage.Actions().AutoLootA != 0 && stage.Actions().AutoLootA != 255) {
     ShowSystemMessage(StringText(1020059), 70609, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
     return false;
   }
@@ -298,7 +304,7 @@ bool MyStage::CombinePet(jObject_MyPlayer& player, int32_t itemId) {
   }
   PlaySound2D(535, "sound/Pet_Fusion/PetCombine01.wav", 0, 0);
   GetFieldServer().SendPacket(message.data(), 16);
-  OwnPetCombineCooldown = 400;
+  stage.Actions().OwnPetCombineCooldown = 400;
   return false;
 }
 

@@ -20,6 +20,13 @@
 #include "resources/text_renderer.h"
 #include "stage/key_config_port.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_buff_bars_data.h"
+#include "stage/my_stage_chat.h"
+#include "stage/my_stage_map.h"
+#include "stage/my_stage_mouse_data.h"
+#include "stage/my_stage_notices.h"
+#include "stage/my_stage_windows_data.h"
+#include "stage/my_stage_world_map.h"
 #include "stage/stage_click_port.h"
 #include "stage/stage_state.h"
 #include "stage/world_map_panel_port.h"
@@ -88,13 +95,13 @@ void MyStage::OnLButtonUp(ChapterWindow window, uint32_t message, uint32_t wpara
   KeyConfigPort& keys = GetKeyConfigPort();
   // 1. Gates: nothing at all happens behind them, not even the press flags' reset.
   if (StageStarted == 0 || g_pProject == nullptr || g_pProject->GetMapView() == nullptr) return;
-  if (features.FactionZoneBlocksClicks() || static_cast<uint8_t>(InterfaceMode) != 255 ||
-      BusyCounter > 0)
+  if (features.FactionZoneBlocksClicks() ||
+      static_cast<uint8_t>(WindowsData().InterfaceMode) != 255 || BusyCounter > 0)
     return;
-  if (features.GambleRunning() || FlashPlaying != 0) return;
+  if (features.GambleRunning() || Map().FlashPlaying != 0) return;
   // 2. The toolkit's press flag and the stage's held button.
   ButtonHeldFlag = 0;
-  LeftButtonHeld = 0;
+  MouseData().LeftButtonHeld = 0;
   const int32_t mx = MouseX.load(), my = MouseY.load();
   const float fx = static_cast<float>(mx), fy = static_cast<float>(my);
   const StageState& state = GetStageState();
@@ -112,31 +119,32 @@ void MyStage::OnLButtonUp(ChapterWindow window, uint32_t message, uint32_t wpara
     return;
   }
   // 4.-6. The encyclopedia, divination and whisper-of-monster windows.
-  if (EncyclopediaOpen != 0 && features.EncyclopediaExists())
+  if (WindowsData().EncyclopediaOpen != 0 && features.EncyclopediaExists())
     features.EncyclopediaMouseUp(message, wparam, lparam, x, y);
   if (features.DivinationActive()) features.DivinationMouseUp(message, wparam, lparam, x, y);
   if (features.WhisperEventActive()) features.WhisperEventMouseUp(message, wparam, lparam, x, y);
   // 7. The wedding partners' target buttons start a whisper; both are tested.
   for (int32_t partner = 0; partner < 2; ++partner) {
-    if (CashShopOpen != 0 || WeddingTargetsShown == 0) break;
+    if (WindowsData().CashShopOpen != 0 || Notices().WeddingTargetsShown == 0) break;
     if (!features.WeddingTargetHit(partner, fx, fy)) continue;
-    WeddingTargetPressed = 0;
-    StartWhisperFromRelease(features.WeddingPartnerName(partner), partner == 0);
+    MouseData().WeddingTargetPressed = 0;
+    StartWhisperFromRelease(*this, features.WeddingPartnerName(partner), partner == 0);
   }
   // 8. The buff delete button over a buff icon.
-  if (CGUIDialog* bar = Visible(18621); bar != nullptr && BuffDeleteControlId > 0 &&
-                                        BuffDeleteButton && BuffDeleteButton->visible != 0) {
+  if (CGUIDialog* bar = Visible(18621); bar != nullptr && BuffBarsData().BuffDeleteControlId > 0 &&
+                                        BuffBarsData().BuffDeleteButton &&
+                                        BuffBarsData().BuffDeleteButton->visible != 0) {
     auto* slot = dynamic_cast<CGUISlot*>(
-        bar->GetControl(static_cast<uint32_t>(BuffDeleteControlId), kGuiSlot));
+        bar->GetControl(static_cast<uint32_t>(BuffBarsData().BuffDeleteControlId), kGuiSlot));
     const Rect screen{0, 0, GetScreenWidth(), GetScreenHeight()};
-    if (slot != nullptr && TestObjectBoxes(screen, BuffDeleteButton.get(), fx, fy)) {
-      CancelBuffByIcon(static_cast<int32_t>(slot->content[1]));
-      BuffDeletePressed = 0;
-      BuffDeleteControlId = 0;
+    if (slot != nullptr && TestObjectBoxes(screen, BuffBarsData().BuffDeleteButton.get(), fx, fy)) {
+      CancelBuffByIcon(*this, static_cast<int32_t>(slot->content[1]));
+      MouseData().BuffDeletePressed = 0;
+      BuffBarsData().BuffDeleteControlId = 0;
     }
   }
   // 9. The key configuration tabs, at the point of the message.
-  if (KeyConfigOpen != 0) ReleaseOnKeyConfigTabs(lparam);
+  if (WindowsData().KeyConfigOpen != 0) ReleaseOnKeyConfigTabs(*this, lparam);
 
   // 10. The windows that take the release before the world.
   bool world = true;
@@ -150,12 +158,13 @@ void MyStage::OnLButtonUp(ChapterWindow window, uint32_t message, uint32_t wpara
     return;
   }
   if (!world) return;
-  if (CashShopOpen != 0) features.CashShopMouseUp(message, wparam, lparam, x, y);
+  if (WindowsData().CashShopOpen != 0) features.CashShopMouseUp(message, wparam, lparam, x, y);
   if (features.SkillPopupShown()) {
     features.SkillPopupMouseUp(message, wparam, lparam);
     world = false;
   }
-  if (WorldMapStateA == 2 && Pass(kSystemMessageDialogId, window, message, wparam, lparam))
+  if (WorldMap().WorldMapStateA == 2 &&
+      Pass(kSystemMessageDialogId, window, message, wparam, lparam))
     world = false;
   for (uint32_t id : {33000u, 70000u, 70692u, 70712u, 70773u, 15100u, 60000u, 29223u, 71490u})
     if (Pass(id, window, message, wparam, lparam)) world = false;
@@ -168,21 +177,21 @@ void MyStage::OnLButtonUp(ChapterWindow window, uint32_t message, uint32_t wpara
   if (!world) return;
 
   // 11. The world objects and the normal routing, while both map panels are closed.
-  if (WorldMapStateA == 0 && WorldMapStateB == 0) {
-    ReleaseOnWorldObjects();
-    RouteMouseToDialogs(window, message, wparam, lparam, x, y);
+  if (WorldMap().WorldMapStateA == 0 && WorldMap().WorldMapStateB == 0) {
+    ReleaseOnWorldObjects(*this);
+    RouteMouseToDialogs(*this, window, message, wparam, lparam, x, y);
   }
   // 12. The world-map panels.
-  ReleaseOnWorldMapPanels(mx, my);
+  ReleaseOnWorldMapPanels(*this, mx, my);
   // 13. Players and shops.
-  ReleaseOnPlayersAndShops();
+  ReleaseOnPlayersAndShops(*this);
   // 14. The event hooks.
   if (features.PvpLeagueActive()) features.PvpLeagueMouseUp(message, wparam, lparam);
   if (features.GtEventInputOn()) features.GtEventMouseUp(message, wparam, lparam);
   if (features.TraGrActive()) features.TraGrMouseUp(message, wparam, lparam, x, y);
 }
 
-void MyStage::StartWhisperFromRelease(const std::u16string& name, bool first) {
+void StartWhisperFromRelease(MyStage& stage, const std::u16string& name, bool first) {
   // The name is copied as it is (never a format) and cut to what fits 76 pixels.
   std::u16string shown = name;
   if (CTextRenderer* renderer = GetGuiServices().textRenderer) {
@@ -194,11 +203,11 @@ void MyStage::StartWhisperFromRelease(const std::u16string& name, bool first) {
   if (chat != nullptr)
     if (auto* label = dynamic_cast<CGUIStatic*>(chat->GetControlById(22009)))
       label->SetTextNoResize(shown.c_str());
-  ChatTab = 3;
-  WhisperTarget = shown;
+  stage.Chat().ChatTab = 3;
+  stage.Chat().WhisperTarget = shown;
   GetStageClickPort().ApplyChatTabFilter(7, 7, -1);
   if (chat == nullptr) {
-    ChatInputActive = 1;
+    stage.Chat().ChatInputActive = 1;
     return;
   }
   if (first)
@@ -208,10 +217,10 @@ void MyStage::StartWhisperFromRelease(const std::u16string& name, bool first) {
     chat->RequestFocus(box);
     box->OnFocusIn();
   }
-  ChatInputActive = 1;
+  stage.Chat().ChatInputActive = 1;
 }
 
-void MyStage::ReleaseOnKeyConfigTabs(uint32_t lparam) {
+void ReleaseOnKeyConfigTabs(MyStage& stage, uint32_t lparam) {
   CGUIDialog* dialog = FindDialog(60000);
   KeyConfigPort& keys = GetKeyConfigPort();
   int32_t w = 0, h = 0;
@@ -243,44 +252,46 @@ void MyStage::ReleaseOnKeyConfigTabs(uint32_t lparam) {
   LayOutKeyConfig(*dialog, keys.TabMode());
 }
 
-void MyStage::ReleaseOnWorldMapPanels(int32_t mx, int32_t my) {
-  if (!WorldMapSprite || (WorldMapStateA != 2 && WorldMapStateB != 2)) return;
+void ReleaseOnWorldMapPanels(MyStage& stage, int32_t mx, int32_t my) {
+  if (!stage.WorldMap().WorldMapSprite ||
+      (stage.WorldMap().WorldMapStateA != 2 && stage.WorldMap().WorldMapStateB != 2))
+    return;
   int32_t w = 0, h = 0;
-  if (!FrameSize(WorldMapSprite.get(), 2, w, h)) return;
+  if (!FrameSize(stage.WorldMap().WorldMapSprite.get(), 2, w, h)) return;
   const int32_t ox = mx - (GetScreenWidth() / 2 - w / 2);
   const int32_t oy = my - (GetScreenHeight() / 2 - h / 2);
   WorldMapPanelPort& view = GetWorldMapPanelPort();
   const bool on_close = ox >= 528 && ox <= 548 && oy >= 9 && oy <= 29;
   const bool on_switch = ox >= 444 && ox <= 508 && oy >= 0 && oy <= 18;
   if (on_close) {
-    if (WorldMapCloseButton != 2) return;
-    if (WorldMapStateA == 2) {
-      WorldMapStateA = 3;
-      WorldMapCloseButton = 0;
-      WorldMapHover.fill(-1);
+    if (stage.WorldMap().WorldMapCloseButton != 2) return;
+    if (stage.WorldMap().WorldMapStateA == 2) {
+      stage.WorldMap().WorldMapStateA = 3;
+      stage.WorldMap().WorldMapCloseButton = 0;
+      stage.WorldMap().WorldMapHover.fill(-1);
       view.ClearTarget();
-    } else if (WorldMapStateB == 2) {
-      WorldMapStateB = 3;
-      WorldMapCloseButton = 0;
-      WorldMapHover.fill(-1);
+    } else if (stage.WorldMap().WorldMapStateB == 2) {
+      stage.WorldMap().WorldMapStateB = 3;
+      stage.WorldMap().WorldMapCloseButton = 0;
+      stage.WorldMap().WorldMapHover.fill(-1);
     }
   } else if (on_switch) {
-    if (WorldMapSwitchButton != 2) return;
-    WorldMapSwitchButton = 0;
-    if (WorldMapStateA == 2) {
-      WorldMapStateA = 3;
-      WorldMapCloseButton = 0;
+    if (stage.WorldMap().WorldMapSwitchButton != 2) return;
+    stage.WorldMap().WorldMapSwitchButton = 0;
+    if (stage.WorldMap().WorldMapStateA == 2) {
+      stage.WorldMap().WorldMapStateA = 3;
+      stage.WorldMap().WorldMapCloseButton = 0;
       view.ClearTarget();
-      WorldMapStateB = 5;
+      stage.WorldMap().WorldMapStateB = 5;
     }
-  } else if (WorldMapStateA == 2) {
+  } else if (stage.WorldMap().WorldMapStateA == 2) {
     view.OnClick(ox, oy);
-  } else if (WorldMapStateB == 2 && TotalMapHoverArea > 0) {
-    WorldMapStateB = 3;
-    WorldMapCloseButton = 0;
-    WorldMapStateA = 5;
-    view.SetArea(static_cast<int32_t>(TotalMapHoverArea));
-    TotalMapHoverArea = 0;
+  } else if (stage.WorldMap().WorldMapStateB == 2 && stage.WorldMap().TotalMapHoverArea > 0) {
+    stage.WorldMap().WorldMapStateB = 3;
+    stage.WorldMap().WorldMapCloseButton = 0;
+    stage.WorldMap().WorldMapStateA = 5;
+    view.SetArea(static_cast<int32_t>(stage.WorldMap().TotalMapHoverArea));
+    stage.WorldMap().TotalMapHoverArea = 0;
   }
 }
 

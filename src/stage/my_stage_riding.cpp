@@ -18,6 +18,9 @@
 #include "objects/pet_object.h"
 #include "platform/input_keys.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_actions.h"
+#include "stage/my_stage_riding_data.h"
+#include "stage/my_stage_windows_data.h"
 #include "stage/stage_frame_dialog_port.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
@@ -78,30 +81,30 @@ void HideWindowsForWalking() {
 
 }  // namespace
 
-bool MyStage::IsRidingPet() const {
+bool IsRidingPet(const MyStage& stage) {
   const jObject_PET* pet = RiddenPetSlot();
   return pet != nullptr && pet->m_petState != 2 && pet->ridden != 0;
 }
 
-bool MyStage::IsPetActionLocked() const {
+bool IsPetActionLocked(const MyStage& stage) {
   const jObject_PET* pet = RiddenPetSlot();
   return pet != nullptr && pet->m_petState != 2 && pet->actionLock != 0;
 }
 
-void MyStage::RidingStep() {
+void RidingStep(MyStage& my_stage) {
   jObject_PET* pet = RiddenPetSlot();
   cInputLayer* input = cInputLayer::Instance();
   if (pet == nullptr || pet->m_petState == 2 || input == nullptr) return;
   if (pet->moveKind == 1)
-    RideWalkStep();
+    RideWalkStep(my_stage);
   else if (pet->moveKind == 2)
-    RideFlyStep();
+    RideFlyStep(my_stage);
   if (!input->IsActionHeld(kActionPickUp)) return;
 
   for (int32_t i = 0; i < kItemSlots; ++i) {
     jObject_Item* item = g_pProject->GetItem(i);
     if (item == nullptr || item->inUse == 0 || item->visible == 0) continue;
-    uint8_t& warned = ItemPickUpWarned[static_cast<size_t>(i)];
+    uint8_t& warned = my_stage.Actions().ItemPickUpWarned[static_cast<size_t>(i)];
     if (item->GetTimer() > 0) {
       if (warned == 0) {
         MainNoticeLines.AddLine(StringText(1074234), 255, 255, 50, 1600);
@@ -141,7 +144,7 @@ void MyStage::RidingStep() {
   }
 }
 
-void MyStage::RideWalkStep() {
+void RideWalkStep(MyStage& stage) {
   jObject_PET& pet = *RiddenPetSlot();
   cInputLayer& input = *cInputLayer::Instance();
   const StageState& state = GetStageState();
@@ -151,7 +154,7 @@ void MyStage::RideWalkStep() {
     if (pet.speed == 0.0f && input.IsActionTriggered(kActionPickUp)) {
       pet.SetSpeed(-36.0f);
       pet.jumpKind = 2;
-      if (state.CurrentTheme != 0 && CashShopOpen == 0) {
+      if (state.CurrentTheme != 0 && stage.WindowsData().CashShopOpen == 0) {
         pet.jumpFlag = 1;
         pet.SetVisible(0);
         pet.SetAction(9);
@@ -169,7 +172,8 @@ void MyStage::RideWalkStep() {
   const bool downHeld = input.IsKeyDown(DIK_DOWN) || input.IsStickDirection(1);
   if (downHeld) {
     const bool downPressed = input.WasKeyPressed(DIK_DOWN) || input.IsStickDirection(1);
-    if (downPressed && PortalUseBlocked == 0 && GrabObjectHeld == 0)
+    if (downPressed && stage.RidingData().PortalUseBlocked == 0 &&
+        stage.RidingData().GrabObjectHeld == 0)
       RefusePortal(pet, pet.x, pet.y);
     const bool pickUp = input.IsActionTriggered(kActionPickUp);
     const bool drop =
@@ -194,13 +198,14 @@ void MyStage::RideWalkStep() {
   }
   HideWindowsForWalking();
   if (pet.rideFallValue == 0 && pet.landingLock == 0) pet.SetDirection(left ? -1 : 1);
-  const float speed = state.CurrentTheme != 0 && CashShopOpen != 0 ? 7.0f : 10.5f;
+  const float speed =
+      state.CurrentTheme != 0 && stage.WindowsData().CashShopOpen != 0 ? 7.0f : 10.5f;
   pet.moving = 1;
   pet.moveSpeed = speed;
   pet.targetSpeed = speed;
 }
 
-void MyStage::RideFlyStep() {
+void RideFlyStep(MyStage& stage) {
   jObject_PET& pet = *RiddenPetSlot();
   cInputLayer& input = *cInputLayer::Instance();
   const bool up = input.IsKeyDown(DIK_UP) || input.IsStickDirection(0);
@@ -209,7 +214,8 @@ void MyStage::RideFlyStep() {
   if (down) pet.riseSpeed = up ? 0.0f : 7.0f;
 
   const bool downPressed = input.WasKeyPressed(DIK_DOWN) || input.IsStickDirection(1);
-  if (downPressed && PortalUseBlocked == 0 && GrabObjectHeld == 0)
+  if (downPressed && stage.RidingData().PortalUseBlocked == 0 &&
+      stage.RidingData().GrabObjectHeld == 0)
     RefusePortal(pet, pet.x, pet.y + 32.0);
 
   const int8_t facing = input.IsKeyDown(DIK_LEFT) || input.IsStickDirection(2)    ? -1
@@ -220,7 +226,7 @@ void MyStage::RideFlyStep() {
     return;
   }
   pet.moveSpeed = 8.0f;
-  if (LocalPlayer != nullptr) LocalPlayer->SetDirection(facing);
+  if (stage.LocalPlayer != nullptr) stage.LocalPlayer->SetDirection(facing);
   pet.SetDirection(facing);
 }
 

@@ -13,6 +13,7 @@
 #include "platform/wide_text.h"
 #include "scripting/quest_table.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_routes_data.h"
 #include "stage/world_map_records_port.h"
 #include "tables/string_tbl.h"
 
@@ -97,20 +98,20 @@ Destination DestinationB(int32_t quest) {
 
 }  // namespace
 
-void MyStage::SetRouteTarget(const WorldMapRecord* record, uint8_t withName,
-                             std::u16string_view name) {
+void SetRouteTarget(MyStage& my_stage, const WorldMapRecord* record, uint8_t withName,
+                    std::u16string_view name) {
   if (record == nullptr) return;
   // The world map passes the stage's own name: copy it before the search may clear it.
   const std::u16string copy = NameCopy(name);
-  NpcTargetTheme = record->Theme;
-  NpcTargetStage = record->Stage;
-  NpcTargetActive = 1;
-  FindAreaRoute();
-  if (withName != 0) NpcTargetName = copy;
+  my_stage.RoutesData().NpcTargetTheme = record->Theme;
+  my_stage.RoutesData().NpcTargetStage = record->Stage;
+  my_stage.RoutesData().NpcTargetActive = 1;
+  FindAreaRoute(my_stage);
+  if (withName != 0) my_stage.RoutesData().NpcTargetName = copy;
 }
 
-void MyStage::RouteToSearchResult() {
-  if (SearchRowPending < 0) return;
+void RouteToSearchResult(MyStage& stage) {
+  if (stage.RoutesData().SearchRowPending < 0) return;
   CGUIDialog* window = FindDialog(kNpcSearchWindow);
   if (window == nullptr) return;
   auto* list = dynamic_cast<CGUIListControl*>(window->GetControl(kNpcSearchList, kGuiListControl));
@@ -121,16 +122,17 @@ void MyStage::RouteToSearchResult() {
   const std::u16string map = row->cells[1];
   const WorldMapRecord* record = ByMapRule(map);
   if (record == nullptr) return;
-  NpcTargetTheme = record->Theme;
-  NpcTargetStage = record->Stage;
+  stage.RoutesData().NpcTargetTheme = record->Theme;
+  stage.RoutesData().NpcTargetStage = record->Stage;
   auto holds = [&](const std::vector<std::u16string>& names) {
     return std::any_of(names.begin(), names.end(),
                        [&](const std::u16string& n) { return WcsICmp(n, npc) == 0; });
   };
-  if (holds(record->Npcs) || holds(record->MoreNpcs)) NpcTargetName = NameCopy(npc);
-  NpcTargetActive = 1;
+  if (holds(record->Npcs) || holds(record->MoreNpcs))
+    stage.RoutesData().NpcTargetName = NameCopy(npc);
+  stage.RoutesData().NpcTargetActive = 1;
   window->SetVisible(0);
-  FindAreaRoute();
+  FindAreaRoute(stage);
 }
 
 namespace {
@@ -145,7 +147,7 @@ void RouteToDestination(MyStage& stage, const Destination& d) {
       break;
     case 2:
       record = ByNpcLists(d.keyword);
-      if (record != nullptr) stage.NpcTargetName = NameCopy(d.keyword);
+      if (record != nullptr) stage.RoutesData().NpcTargetName = NameCopy(d.keyword);
       break;
     case 3:
       record = ByNameList(d.keyword);
@@ -154,13 +156,13 @@ void RouteToDestination(MyStage& stage, const Destination& d) {
       return;
   }
   if (record != nullptr) {
-    stage.NpcTargetTheme = record->Theme;
-    stage.NpcTargetStage = record->Stage;
+    stage.RoutesData().NpcTargetTheme = record->Theme;
+    stage.RoutesData().NpcTargetStage = record->Stage;
   }
   // An earlier target still set is routed to again.
-  if (stage.NpcTargetTheme > 0 && stage.NpcTargetStage > 0) {
-    stage.NpcTargetActive = 1;
-    stage.FindAreaRoute();
+  if (stage.RoutesData().NpcTargetTheme > 0 && stage.RoutesData().NpcTargetStage > 0) {
+    stage.RoutesData().NpcTargetActive = 1;
+    FindAreaRoute(stage);
     return;
   }
   TopNotice(d.kind == 1 ? 1015464 : d.kind == 2 ? 1015465 : 1015466);
@@ -168,39 +170,39 @@ void RouteToDestination(MyStage& stage, const Destination& d) {
 
 }  // namespace
 
-void MyStage::RouteToQuestDestination(int32_t linkKind, int32_t quest) {
+void RouteToQuestDestination(MyStage& stage, int32_t linkKind, int32_t quest) {
   if (linkKind != 3 || quest < 0 || !Shown(kQuestWindow)) return;
-  RouteToDestination(*this, DestinationA(quest));
+  RouteToDestination(stage, DestinationA(quest));
 }
 
-void MyStage::RouteToQuestDestinationInList(int32_t linkKind, int32_t quest) {
+void RouteToQuestDestinationInList(MyStage& stage, int32_t linkKind, int32_t quest) {
   if (linkKind != 3 || quest < 0 || !Shown(kQuestListWindow)) return;
-  RouteToDestination(*this, DestinationA(quest));
+  RouteToDestination(stage, DestinationA(quest));
 }
 
-void MyStage::RouteToListQuestDestination(int32_t linkKind, int32_t quest) {
+void RouteToListQuestDestination(MyStage& stage, int32_t linkKind, int32_t quest) {
   if (linkKind != 3 || quest < 0 || !Shown(kQuestListWindow)) return;
-  RouteToDestination(*this, DestinationB(quest));
+  RouteToDestination(stage, DestinationB(quest));
 }
 
-void MyStage::RouteToKeyword(int32_t linkKind, std::u16string_view keyword) {
-  NpcTargetName.clear();
+void RouteToKeyword(MyStage& stage, int32_t linkKind, std::u16string_view keyword) {
+  stage.RoutesData().NpcTargetName.clear();
   if (linkKind != 3 || !Shown(kQuestListWindow)) return;
-  auto target = [this](const WorldMapRecord* r) {
+  auto target = [&stage](const WorldMapRecord* r) {
     if (r == nullptr) return;
-    NpcTargetTheme = r->Theme;
-    NpcTargetStage = r->Stage;
-    NpcTargetActive = 1;
+    stage.RoutesData().NpcTargetTheme = r->Theme;
+    stage.RoutesData().NpcTargetStage = r->Stage;
+    stage.RoutesData().NpcTargetActive = 1;
   };
-  if (NpcTargetActive == 0) target(ByMapRule(keyword));
-  if (NpcTargetActive == 0) {
+  if (stage.RoutesData().NpcTargetActive == 0) target(ByMapRule(keyword));
+  if (stage.RoutesData().NpcTargetActive == 0) {
     const WorldMapRecord* r = ByNpcLists(keyword);
-    if (r != nullptr) NpcTargetName = NameCopy(keyword);
+    if (r != nullptr) stage.RoutesData().NpcTargetName = NameCopy(keyword);
     target(r);
   }
-  if (NpcTargetActive == 0) target(ByNameList(keyword));
-  if (NpcTargetActive != 0) {
-    FindAreaRoute();
+  if (stage.RoutesData().NpcTargetActive == 0) target(ByNameList(keyword));
+  if (stage.RoutesData().NpcTargetActive != 0) {
+    FindAreaRoute(stage);
     return;
   }
   TopNotice(1120124);

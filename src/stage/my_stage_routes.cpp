@@ -12,6 +12,7 @@
 #include "platform/paths.h"
 #include "stage/area_links.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_routes_data.h"
 #include "stage/stage_state.h"
 #include "stage/world_map_records_port.h"
 #include "tables/string_tbl.h"
@@ -49,8 +50,8 @@ void BrokenLinkFileMessage() {
 
 }  // namespace
 
-void MyStage::LoadAreaLinks() {
-  RouteQueue.clear();
+void LoadAreaLinks(MyStage& stage) {
+  stage.RoutesData().RouteQueue.clear();
   const auto path = ResolveDataPath(TableFolder() + u"\\" + kAreaLinkFileName);
   if (!path) return;
   const auto bytes = ReadFileBytes(*path);
@@ -59,55 +60,57 @@ void MyStage::LoadAreaLinks() {
   const std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
   if (!BuildAreaLinks(text, nodes)) return;
   // The next hop pointed into the old table.
-  RouteNextHop = nullptr;
-  AreaLinks = std::move(nodes);
+  stage.RoutesData().RouteNextHop = nullptr;
+  stage.RoutesData().AreaLinks = std::move(nodes);
 }
 
-void MyStage::ClearNpcTarget() {
-  RouteNextHop = nullptr;
-  NpcTargetTheme = -1;
-  NpcTargetStage = -1;
-  NpcTargetActive = 0;
-  NpcTargetSlot = -1;
-  NpcTargetName.clear();
+void ClearNpcTarget(MyStage& stage) {
+  stage.RoutesData().RouteNextHop = nullptr;
+  stage.RoutesData().NpcTargetTheme = -1;
+  stage.RoutesData().NpcTargetStage = -1;
+  stage.RoutesData().NpcTargetActive = 0;
+  stage.RoutesData().NpcTargetSlot = -1;
+  stage.RoutesData().NpcTargetName.clear();
 }
 
-void MyStage::FindAreaRoute() {
-  if (NpcTargetActive == 0) return;
-  for (AreaLinkNode& node : AreaLinks) {
+void FindAreaRoute(MyStage& stage) {
+  if (stage.RoutesData().NpcTargetActive == 0) return;
+  for (AreaLinkNode& node : stage.RoutesData().AreaLinks) {
     node.Branch = -1;
     node.Hops = -1;
   }
   const StageState& state = GetStageState();
-  if (state.CurrentTheme == NpcTargetTheme && state.CurrentStage == NpcTargetStage) {
+  if (state.CurrentTheme == stage.RoutesData().NpcTargetTheme &&
+      state.CurrentStage == stage.RoutesData().NpcTargetStage) {
     TopNotice(StringText(1100049));
-    RouteNextHop = nullptr;
+    stage.RoutesData().RouteNextHop = nullptr;
     // A named NPC keeps the target pending until the NPC is met.
-    if (NpcTargetName.empty()) ClearNpcTarget();
+    if (stage.RoutesData().NpcTargetName.empty()) ClearNpcTarget(stage);
     return;
   }
   AreaLinkNode* start = nullptr;
-  for (AreaLinkNode& node : AreaLinks) {
+  for (AreaLinkNode& node : stage.RoutesData().AreaLinks) {
     if (node.Theme == state.CurrentTheme && node.Stage == state.CurrentStage) {
       start = &node;
       break;
     }
   }
   if (start == nullptr) return;
-  RouteQueue.clear();
+  stage.RoutesData().RouteQueue.clear();
   start->Branch = 0;
   int32_t branch = 0;
   for (AreaLinkNode* link : start->Links) {
     if (link == nullptr) continue;
     link->Branch = ++branch;
     link->Hops = 1;
-    RouteQueue.push_back(link);
+    stage.RoutesData().RouteQueue.push_back(link);
   }
   const AreaLinkNode* reached = nullptr;
-  while (!RouteQueue.empty()) {
-    AreaLinkNode* node = RouteQueue.front();
-    RouteQueue.pop_front();
-    if (node->Theme == NpcTargetTheme && node->Stage == NpcTargetStage) {
+  while (!stage.RoutesData().RouteQueue.empty()) {
+    AreaLinkNode* node = stage.RoutesData().RouteQueue.front();
+    stage.RoutesData().RouteQueue.pop_front();
+    if (node->Theme == stage.RoutesData().NpcTargetTheme &&
+        node->Stage == stage.RoutesData().NpcTargetStage) {
       reached = node;
       break;
     }
@@ -115,10 +118,10 @@ void MyStage::FindAreaRoute() {
       if (link == nullptr || link->Branch != -1) continue;
       link->Branch = node->Branch;
       link->Hops = static_cast<int8_t>(node->Hops + 1);
-      RouteQueue.push_back(link);
+      stage.RoutesData().RouteQueue.push_back(link);
     }
   }
-  RouteQueue.clear();
+  stage.RoutesData().RouteQueue.clear();
   const int32_t winning = reached != nullptr ? reached->Branch : -1;
   AreaLinkNode* next = nullptr;
   for (AreaLinkNode* link : start->Links) {
@@ -133,18 +136,20 @@ void MyStage::FindAreaRoute() {
   }
   if (next == nullptr || reached == nullptr) {
     TopNotice(StringText(1100070));
-    RouteNextHop = nullptr;
+    stage.RoutesData().RouteNextHop = nullptr;
     return;
   }
-  RouteNextHop = next;
+  stage.RoutesData().RouteNextHop = next;
   const int32_t hops = reached->Hops;
   const int32_t seconds = hops * kSecondsPerMapChange;
   const std::u16string travel =
       Cut(FormatW(StringText(1015053), seconds / 60, seconds % 60), kTravelUnits);
   // Without a world-map record of the target the map table's name stands in.
-  const WorldMapRecord* record = WorldMapRecordOf(NpcTargetTheme, NpcTargetStage);
-  const std::u16string target =
-      record != nullptr ? record->Name : MapName(NpcTargetTheme, NpcTargetStage);
+  const WorldMapRecord* record =
+      WorldMapRecordOf(stage.RoutesData().NpcTargetTheme, stage.RoutesData().NpcTargetStage);
+  const std::u16string target = record != nullptr ? record->Name
+                                                  : MapName(stage.RoutesData().NpcTargetTheme,
+                                                            stage.RoutesData().NpcTargetStage);
   const std::u16string notice = FormatW(StringText(hops < 10 ? 1100040 : 1100041), target,
                                         MapName(next->Theme, next->Stage), hops, travel);
   TopNotice(Cut(notice, kNoticeUnits));

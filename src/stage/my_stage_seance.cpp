@@ -8,6 +8,7 @@
 #include "objects/seance_object.h"
 #include "resources/resource_id_maps.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_spawning.h"
 #include "world/map_view.h"
 #include "world/scene_project.h"
 
@@ -75,7 +76,7 @@ void PlaySeanceAttackSound(const jObject_Seance& spirit, const jObject_Effect& e
 
 }  // namespace
 
-jObject_Effect* MyStage::SpawnSeanceEffect(int32_t ownerId, int32_t kind, int32_t value) {
+jObject_Effect* SpawnSeanceEffect(MyStage& stage, int32_t ownerId, int32_t kind, int32_t value) {
   if (!WorldLoaded() || kind == 0) return nullptr;
   jObject_Seance* spirit = nullptr;
   for (jObject_Seance& candidate : g_pProject->seances) {
@@ -86,7 +87,7 @@ jObject_Effect* MyStage::SpawnSeanceEffect(int32_t ownerId, int32_t kind, int32_
   }
   if (spirit == nullptr || kind < kFirstSeanceEffect || kind > kLastSeanceEffect) return nullptr;
   jObject_Effect* effect = CreateEffectObject(
-      LoadEffectSprite(kind), GetEffectSprite(kind), kind, 0, RoundTenth(spirit->GetX()),
+      stage, LoadEffectSprite(kind), GetEffectSprite(kind), kind, 0, RoundTenth(spirit->GetX()),
       RoundTenth(spirit->GetY()), 0, spirit->GetDirection());
   if (effect == nullptr) return nullptr;
   effect->serverId = ownerId;
@@ -94,11 +95,11 @@ jObject_Effect* MyStage::SpawnSeanceEffect(int32_t ownerId, int32_t kind, int32_
   effect->attackPower = value;
   effect->fromMonster = kSpiritOwnerKind;
   effect->casterLevel = spirit->recordLevel;
-  PlaySeanceAttackSound(*spirit, *effect, LocalPlayer);
+  PlaySeanceAttackSound(*spirit, *effect, stage.LocalPlayer);
   return effect;
 }
 
-void MyStage::AttachEffectToSeanceA(jObject_Seance& spirit, int32_t kind) {
+void AttachEffectToSeanceA(MyStage& stage, jObject_Seance& spirit, int32_t kind) {
   if (kind == 0) return;
   std::unique_ptr<jObject_Effect> effect =
       MakeAttachedEffect(spirit, LoadEffectSprite(kind), GetEffectSprite(kind), kind, 0);

@@ -21,6 +21,12 @@
 #include "objects/player_object.h"
 #include "stage/minimap_layout_port.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_buff_bars_data.h"
+#include "stage/my_stage_frame.h"
+#include "stage/my_stage_map.h"
+#include "stage/my_stage_windows_data.h"
+#include "stage/my_stage_world_data.h"
+#include "stage/my_stage_world_map.h"
 #include "stage/stage_frame_event_port.h"
 #include "stage/world_map_records_port.h"
 #include "state/my_info_state.h"
@@ -82,11 +88,11 @@ constexpr uint32_t kSidePopups[] = {28019, 28020};
 }  // namespace
 
 // The special stage's guide belongs to the events; without it the notice goes nowhere.
-void MyStage::NotifySpecialStage(int32_t kind, int32_t value) {
+void NotifySpecialStage(MyStage& stage, int32_t kind, int32_t value) {
   GetStageFrameEventPort().NotifyTutorialGuide(kind, value);
 }
 
-void MyStage::CancelBuffByIcon(int32_t skillId) {
+void CancelBuffByIcon(MyStage& stage, int32_t skillId) {
   if (skillId < 0) return;
   if (std::find(kFixedBuffs.begin(), kFixedBuffs.end(), skillId) != kFixedBuffs.end()) return;
   const SkillEntry* skill = GetSkillTable().Find(skillId);
@@ -102,10 +108,10 @@ void MyStage::CancelBuffByIcon(int32_t skillId) {
                                 static_cast<uint8_t>(g_pMyInfoState->GetSkillLevel(skillId)),
                                 skill->value8, 0, 0);
   }
-  RemoveBuffIcon(skillId);
+  RemoveBuffIcon(stage, skillId);
 }
 
-void MyStage::SearchWorldMapNames(std::u16string_view text) {
+void SearchWorldMapNames(MyStage& stage, std::u16string_view text) {
   CGUIDialog* window = FindDialog(24337);
   if (window == nullptr) return;
   auto* list = dynamic_cast<CGUIListControl*>(window->GetControl(24342, kGuiListControl));
@@ -128,7 +134,7 @@ void MyStage::SearchWorldMapNames(std::u16string_view text) {
     ShowSystemMessage(StringText(160101), 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
 }
 
-void MyStage::ToggleFollowWindow() {
+void ToggleFollowWindow(MyStage& stage) {
   CGUIDialog* window = FindDialog(37770);
   if (window == nullptr) return;
   window->SetVisible(window->visible != 0 ? 0 : 1);
@@ -145,7 +151,7 @@ void MyStage::ToggleFollowWindow() {
   }
 }
 
-void MyStage::UpdateMinimapPopups() {
+void UpdateMinimapPopups(MyStage& stage) {
   CGUIDialog* minimap = FindDialog(28000);
   if (minimap == nullptr) return;
   const int32_t mx = MouseX.load();
@@ -193,28 +199,29 @@ void MyStage::UpdateMinimapPopups() {
       BringForward(*side);
 }
 
-void MyStage::CyclePlayerNames() {
+void CyclePlayerNames(MyStage& stage) {
   if (g_pProject == nullptr || g_pProject->GetMapView() == nullptr) return;
-  ++NameCycleCounter;
+  ++stage.WorldData().NameCycleCounter;
   CGUIIMEEditBox* box = nullptr;
   if (CGUIDialog* window = FindDialog(70593))
     box = dynamic_cast<CGUIIMEEditBox*>(window->GetControl(70595, kGuiIMEEditBox));
   if (box != nullptr) box->buffer.Clear();
-  if (NameCycleCounter < 2) {
+  if (stage.WorldData().NameCycleCounter < 2) {
     for (int32_t i = 0; i < kPlayerSlots; ++i) {
       const jObject_Player& p = g_pProject->players[i];
-      NameCycleSlots[static_cast<size_t>(i)] =
+      stage.WorldData().NameCycleSlots[static_cast<size_t>(i)] =
           p.inUse != 0 && IsPeerIndex(p.GetServerId()) ? p.GetServerId() : 0;
     }
     return;
   }
-  const int32_t entry = NameCycleCounter - 2;
+  const int32_t entry = stage.WorldData().NameCycleCounter - 2;
   // The end of the snapshot starts the cycle again.
-  if (entry >= kPlayerSlots || NameCycleSlots[static_cast<size_t>(entry)] <= 0) {
-    NameCycleCounter = 0;
+  if (entry >= kPlayerSlots || stage.WorldData().NameCycleSlots[static_cast<size_t>(entry)] <= 0) {
+    stage.WorldData().NameCycleCounter = 0;
     return;
   }
-  const std::u16string& name = PeerSlots()[static_cast<size_t>(NameCycleSlots[entry])].name;
+  const std::u16string& name =
+      PeerSlots()[static_cast<size_t>(stage.WorldData().NameCycleSlots[entry])].name;
   const std::u16string shown = name.substr(0, 40);
   if (box != nullptr) box->buffer.SetText(shown.c_str(), static_cast<int32_t>(shown.size()));
 }

@@ -22,6 +22,11 @@
 #include "resources/text_renderer.h"
 #include "resources/ui_sprite_loaders.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_buff_bars_data.h"
+#include "stage/my_stage_inven_panel_data.h"
+#include "stage/my_stage_notices.h"
+#include "stage/my_stage_overlays_data.h"
+#include "stage/my_stage_windows_data.h"
 #include "stage/stage_hints.h"
 #include "stage/video_capture_port.h"
 #include "tables/string_tbl.h"
@@ -133,7 +138,7 @@ int32_t GuideArrowFrame(int32_t kind, int32_t frameCounter) {
   return 5 * k + ((frameCounter % 40) + 40) % 40 / 8;
 }
 
-void MyStage::DrawCaptureOverlay() {
+void DrawCaptureOverlay(MyStage& stage) {
   CTextRenderer* text = GetGuiServices().textRenderer;
   CGUIDialog* panel = FindDialog(17047);
   if (text == nullptr || panel == nullptr) return;
@@ -148,10 +153,11 @@ void MyStage::DrawCaptureOverlay() {
   SelectGuiFontSlot(0);
 }
 
-void MyStage::DrawButtonHints() {
+void DrawButtonHints(MyStage& stage) {
   CTextRenderer* text = GetGuiServices().textRenderer;
   if (text == nullptr) return;
-  for (const HintBox& hint : ButtonHintsAt(MouseX.load(), MouseY.load(), InventoryButtonCooldown)) {
+  for (const HintBox& hint : ButtonHintsAt(MouseX.load(), MouseY.load(),
+                                           stage.InvenPanelData().InventoryButtonCooldown)) {
     SelectGuiFontSlot(kHintFont);
     text->penY += hint.penShift;
     for (const HintLine& line : hint.lines) QueueHint(*text, line);
@@ -160,16 +166,17 @@ void MyStage::DrawButtonHints() {
   }
 }
 
-void MyStage::DrawDeathBalloon() {
+void DrawDeathBalloon(MyStage& stage) {
   CTextRenderer* text = GetGuiServices().textRenderer;
-  if (text == nullptr || LocalPlayer == nullptr || g_pProject == nullptr ||
+  if (text == nullptr || stage.LocalPlayer == nullptr || g_pProject == nullptr ||
       g_pProject->loaded == 0 || g_pProject->GetMapView() == nullptr)
     return;
   const Rect* view = g_pProject->GetMapView()->GetViewRect();
   if (view == nullptr) return;
   int32_t ax = 0, ay = 0;
-  LocalPlayer->GetScreenPos(*view, &ax, &ay);
-  const std::u16string t = TextOf(kDeathBalloonTexts[DeathBalloonTextIndex == 1 ? 1 : 0]);
+  stage.LocalPlayer->GetScreenPos(*view, &ax, &ay);
+  const std::u16string t =
+      TextOf(kDeathBalloonTexts[stage.Notices().DeathBalloonTextIndex == 1 ? 1 : 0]);
 
   SelectGuiFontSlot(0);
   const int32_t w = std::min(text->GetTextWidth(t), kBalloonWrap);
@@ -213,22 +220,22 @@ void MyStage::DrawDeathBalloon() {
   SelectGuiFontSlot(0);
 }
 
-void MyStage::DrawSoulTimeMark() {
+void DrawSoulTimeMark(MyStage& stage) {
   CGUIDialog* window = FindDialog(18020);
-  if (window == nullptr || SoulTimeSprite == nullptr || SoulTimeSprite->frameCount <= 0 ||
-      !IsHighLevelPlayer())
+  if (window == nullptr || stage.OverlaysData().SoulTimeSprite == nullptr ||
+      stage.OverlaysData().SoulTimeSprite->frameCount <= 0 || !IsHighLevelPlayer())
     return;
-  SoulTimeSprite->DrawFrameEx(0, window->x, window->y + window->height + 12, 1, 1.0f, 0.0f,
-                              0xFFFFFFFFu, 0.0f, 0.0f);
+  stage.OverlaysData().SoulTimeSprite->DrawFrameEx(0, window->x, window->y + window->height + 12, 1,
+                                                   1.0f, 0.0f, 0xFFFFFFFFu, 0.0f, 0.0f);
 }
 
-void MyStage::DrawGuideArrow(int32_t kind, int32_t x, int32_t y) {
-  if (GuideArrowSprite == nullptr) return;
-  GuideArrowSprite->DrawFrameEx(GuideArrowFrame(kind, UpdateFrameCounter), x, y, 1, 1.0f, 0.0f,
-                                0xFFFFFFFFu, 0.0f, 0.0f);
+void DrawGuideArrow(MyStage& stage, int32_t kind, int32_t x, int32_t y) {
+  if (stage.OverlaysData().GuideArrowSprite == nullptr) return;
+  stage.OverlaysData().GuideArrowSprite->DrawFrameEx(GuideArrowFrame(kind, UpdateFrameCounter), x,
+                                                     y, 1, 1.0f, 0.0f, 0xFFFFFFFFu, 0.0f, 0.0f);
 }
 
-void MyStage::DrawHintBox(std::u16string_view hint, int32_t x, int32_t y) {
+void DrawHintBox(MyStage& stage, std::u16string_view hint, int32_t x, int32_t y) {
   CTextRenderer* text = GetGuiServices().textRenderer;
   if (text == nullptr) return;
   SelectGuiFontSlot(kHintFont);
@@ -238,18 +245,18 @@ void MyStage::DrawHintBox(std::u16string_view hint, int32_t x, int32_t y) {
   SelectGuiFontSlot(0);
 }
 
-bool MyStage::IsInterfaceModeBelow2() const {
-  return InterfaceMode == 0 || InterfaceMode == 1;
+bool IsInterfaceModeBelow2(const MyStage& stage) {
+  return stage.WindowsData().InterfaceMode == 0 || stage.WindowsData().InterfaceMode == 1;
 }
 
-void MyStage::GetFullScreenRect(Rect** rect) {
+void GetFullScreenRect(MyStage& stage, Rect** rect) {
   if (rect == nullptr || *rect == nullptr || g_pProject == nullptr || g_pProject->loaded == 0 ||
-      !IsInterfaceModeBelow2())
+      !IsInterfaceModeBelow2(stage))
     return;
   SetRect(**rect, 0, 0, GetScreenWidth(), GetScreenHeight());
 }
 
-void MyStage::PlaceBuffBar() {
+void PlaceBuffBar(MyStage& stage) {
   CGUIDialog* bar = FindDialog(18621);
   CGUIDialog* anchor = FindDialog(18609);
   if (bar == nullptr || anchor == nullptr) return;

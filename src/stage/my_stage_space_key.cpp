@@ -21,6 +21,7 @@
 #include "platform/format.h"
 #include "platform/input_keys.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_actions.h"
 #include "stage/space_key.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
@@ -67,14 +68,15 @@ void HideWhenShown(uint32_t id) {
 
 }  // namespace
 
-bool MyStage::ProcessSpaceKey(jObject_MyPlayer& player) {
+bool ProcessSpaceKey(MyStage& my_stage, jObject_MyPlayer& player) {
   cInputLayer* input = cInputLayer::Instance();
   if (input == nullptr || !input->IsActionTriggered(kActionSpace) || input->IsKeyDown(DIK_DOWN) ||
       input->IsKeyDown(DIK_LCONTROL))
     return false;
   if (player.GetModeCode() == 3) return true;
   const StageState& state = GetStageState();
-  if (state.CurrentTheme == 1 && state.CurrentStage == 90 && TutorialStep == 27) ++TutorialKeyCount;
+  if (state.CurrentTheme == 1 && state.CurrentStage == 90 && my_stage.Actions().TutorialStep == 27)
+    ++my_stage.Actions().TutorialKeyCount;
   player.m_weaponElement = 0;
   player.m_weaponElementOn = 0;
   if (const ItemData* weapon = g_pMyInfoState != nullptr ? g_pMyInfoState->ItemAt(0, 0) : nullptr;
@@ -88,7 +90,7 @@ bool MyStage::ProcessSpaceKey(jObject_MyPlayer& player) {
   in.weapon = EquippedItem(0);
   const SpaceKeyKind kind = SpaceKeyKindOf(in.weapon);
   if (kind == SpaceKeyKind::kAttack) {
-    BasicAttack(player);
+    BasicAttack(my_stage, player);
     return false;
   }
   const bool second = kind == SpaceKeyKind::kStallB;
@@ -106,7 +108,7 @@ bool MyStage::ProcessSpaceKey(jObject_MyPlayer& player) {
   in.stallNearby = kind != SpaceKeyKind::kEventItem && AnotherStallNear(player, second);
   in.inPortalReach = NearAPortal(player);
   in.ownStallFlag = (second ? player.m_stallFlagB : player.m_stallFlagA) != 0;
-  in.cooldown = second ? StallCooldownB : StallCooldownA;
+  in.cooldown = second ? my_stage.Actions().StallCooldownB : my_stage.Actions().StallCooldownA;
   in.arrowHeld = input->IsKeyDown(DIK_LEFT) || input->IsKeyDown(DIK_RIGHT) ||
                  input->IsKeyDown(DIK_UP) || input->IsKeyDown(DIK_DOWN);
   in.listedMapPair = IsListedMapPair();
@@ -114,7 +116,7 @@ bool MyStage::ProcessSpaceKey(jObject_MyPlayer& player) {
 
   const SpaceKeyPlan plan = PlanSpaceKey(in, IsChannelledSkill(player.GetSkillId()));
   if (plan.attack) {
-    BasicAttack(player);
+    BasicAttack(my_stage, player);
     return false;
   }
   if (plan.switchOffChannelled) GetGateStagePort().SwitchOffActiveSkills(0);
@@ -136,7 +138,9 @@ bool MyStage::ProcessSpaceKey(jObject_MyPlayer& player) {
     WriteFieldMsgHeader(message.data(), plan.request, static_cast<uint16_t>(plan.requestBytes), 0);
     if (kind == SpaceKeyKind::kEventItem) message[12] = 1;
     GetFieldServer().SendPacket(message.data(), plan.requestBytes);
-    if (plan.setCooldown) (second ? StallCooldownB : StallCooldownA) = kStallCooldownSteps;
+    if (plan.setCooldown)
+      (second ? my_stage.Actions().StallCooldownB : my_stage.Actions().StallCooldownA) =
+          kStallCooldownSteps;
   }
   return plan.endsPass;
 }

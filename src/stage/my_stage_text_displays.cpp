@@ -12,6 +12,8 @@
 #include "resources/text_renderer.h"
 #include "stage/dungeon_direction_port.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_in_dun.h"
+#include "stage/my_stage_npc_text.h"
 #include "stage/stage_state.h"
 #include "world/map_view.h"
 #include "world/scene_project.h"
@@ -36,34 +38,35 @@ void Fade(int32_t& alpha, int32_t timer, int32_t duration, int32_t step, int32_t
 // The delayed form of a fade: the count runs up to the delay first, then every step fades and
 // counts the timer down; the count starts over once the timer ran out.
 void DelayedFade(MyStage& s, int32_t& alpha, int32_t step) {
-  ++s.NpcTextDelayCount;
-  if (s.NpcTextDelayCount < s.NpcTextDelay) return;
-  if (s.NpcTextTimer > 0) {
-    Fade(alpha, s.NpcTextTimer, s.NpcTextDuration, step);
-    --s.NpcTextTimer;
+  ++s.NpcText().NpcTextDelayCount;
+  if (s.NpcText().NpcTextDelayCount < s.NpcText().NpcTextDelay) return;
+  if (s.NpcText().NpcTextTimer > 0) {
+    Fade(alpha, s.NpcText().NpcTextTimer, s.NpcText().NpcTextDuration, step);
+    --s.NpcText().NpcTextTimer;
   }
-  if (s.NpcTextTimer <= 0) s.NpcTextDelayCount = 0;
+  if (s.NpcText().NpcTextTimer <= 0) s.NpcText().NpcTextDelayCount = 0;
 }
 
 bool OnOwnMap(const MyStage& s) {
   const StageState& state = GetStageState();
-  return s.NpcTextParams[4] == state.CurrentTheme && s.NpcTextParams[5] == state.CurrentStage;
+  return s.NpcText().NpcTextParams[4] == state.CurrentTheme &&
+         s.NpcText().NpcTextParams[5] == state.CurrentStage;
 }
 
 bool ForAnyMap(const MyStage& s) {
-  return (s.NpcTextKey2 == 1 || s.NpcTextKey2 == 2) && s.NpcTextParams[4] == -1 &&
-         s.NpcTextParams[5] == -1;
+  return (s.NpcText().NpcTextKey2 == 1 || s.NpcText().NpcTextKey2 == 2) &&
+         s.NpcText().NpcTextParams[4] == -1 && s.NpcText().NpcTextParams[5] == -1;
 }
 
 void ShowEntry(MyStage& s, const NpcTextEntry& e) {
-  s.NpcTextTimer = s.NpcTextDuration = e.ShowTime * 40;
-  s.NpcTextDelay = e.DelayTime * 40;
-  s.NpcTextString = e.Text;
-  s.NpcTextStyle = e.Style;
-  s.NpcTextParams = e.Params;
-  s.NpcTextExtra = {e.Extra1, e.Extra2};
-  s.NpcTextColour = e.Extra3;
-  s.NpcTextNextStep = e.NextStep;
+  s.NpcText().NpcTextTimer = s.NpcText().NpcTextDuration = e.ShowTime * 40;
+  s.NpcText().NpcTextDelay = e.DelayTime * 40;
+  s.NpcText().NpcTextString = e.Text;
+  s.NpcText().NpcTextStyle = e.Style;
+  s.NpcText().NpcTextParams = e.Params;
+  s.NpcText().NpcTextExtra = {e.Extra1, e.Extra2};
+  s.NpcText().NpcTextColour = e.Extra3;
+  s.NpcText().NpcTextNextStep = e.NextStep;
 }
 
 // Width and height of a frame; false without the sprite or the frame.
@@ -177,128 +180,146 @@ void ScrollToward(jMapView& view, bool horizontal, int32_t point, int32_t half) 
 
 }  // namespace
 
-void MyStage::FindRecordByPair(int32_t key1, int32_t key2, int32_t kind) {
+void FindRecordByPair(MyStage& stage, int32_t key1, int32_t key2, int32_t kind) {
   const auto it =
-      std::find_if(NpcTextEntries.begin(), NpcTextEntries.end(),
+      std::find_if(stage.NpcText().NpcTextEntries.begin(), stage.NpcText().NpcTextEntries.end(),
                    [&](const NpcTextEntry& e) { return e.Key1 == key1 && e.Key2 == key2; });
-  if (it == NpcTextEntries.end()) return;
-  NpcTextKind = it->Kind;
-  if (kind != NpcTextKind) return;
-  if (it->Kind == 1) NpcTextAlpha2 = 0;
-  NpcTextKey1 = it->Key1;
-  ShowEntry(*this, *it);
-  NpcTextKey2 = key2;
+  if (it == stage.NpcText().NpcTextEntries.end()) return;
+  stage.NpcText().NpcTextKind = it->Kind;
+  if (kind != stage.NpcText().NpcTextKind) return;
+  if (it->Kind == 1) stage.NpcText().NpcTextAlpha2 = 0;
+  stage.NpcText().NpcTextKey1 = it->Key1;
+  ShowEntry(stage, *it);
+  stage.NpcText().NpcTextKey2 = key2;
 }
 
-void MyStage::UpdateNpcText() {
-  if (NpcTextTimer > 0 && (OnOwnMap(*this) || ForAnyMap(*this))) {
-    if (NpcTextDelay > 0) {
-      DelayedFade(*this, NpcTextAlpha1, 12);
+void UpdateNpcText(MyStage& stage) {
+  if (stage.NpcText().NpcTextTimer > 0 && (OnOwnMap(stage) || ForAnyMap(stage))) {
+    if (stage.NpcText().NpcTextDelay > 0) {
+      DelayedFade(stage, stage.NpcText().NpcTextAlpha1, 12);
     } else {
-      Fade(NpcTextAlpha1, NpcTextTimer, NpcTextDuration, 12);
-      --NpcTextTimer;
+      Fade(stage.NpcText().NpcTextAlpha1, stage.NpcText().NpcTextTimer,
+           stage.NpcText().NpcTextDuration, 12);
+      --stage.NpcText().NpcTextTimer;
     }
   }
-  if (NpcTextKind == 1 && NpcTextTimer > 0) {
-    if (NpcTextDelay > 0)
-      DelayedFade(*this, NpcTextAlpha2, 1);
+  if (stage.NpcText().NpcTextKind == 1 && stage.NpcText().NpcTextTimer > 0) {
+    if (stage.NpcText().NpcTextDelay > 0)
+      DelayedFade(stage, stage.NpcText().NpcTextAlpha2, 1);
     else
-      Fade(NpcTextAlpha2, NpcTextTimer, NpcTextDuration, 13);
+      Fade(stage.NpcText().NpcTextAlpha2, stage.NpcText().NpcTextTimer,
+           stage.NpcText().NpcTextDuration, 13);
   }
-  if (NpcTextNextStep <= 0 || NpcTextTimer > 0 || NpcTextDelayCount > 0) return;
-  const std::u16string_view shown = TextOf(NpcTextString);
-  for (size_t i = 0; i + 1 < NpcTextEntries.size(); ++i) {
-    const NpcTextEntry& e = NpcTextEntries[i];
-    if (e.Key1 != NpcTextKey1 || e.Params[0] != NpcTextParams[0] || TextOf(e.Text) != shown)
+  if (stage.NpcText().NpcTextNextStep <= 0 || stage.NpcText().NpcTextTimer > 0 ||
+      stage.NpcText().NpcTextDelayCount > 0)
+    return;
+  const std::u16string_view shown = TextOf(stage.NpcText().NpcTextString);
+  for (size_t i = 0; i + 1 < stage.NpcText().NpcTextEntries.size(); ++i) {
+    const NpcTextEntry& e = stage.NpcText().NpcTextEntries[i];
+    if (e.Key1 != stage.NpcText().NpcTextKey1 || e.Params[0] != stage.NpcText().NpcTextParams[0] ||
+        TextOf(e.Text) != shown)
       continue;
-    const NpcTextEntry& next = NpcTextEntries[i + 1];
-    ShowEntry(*this, next);
-    NpcTextKey2 = next.Key2;
+    const NpcTextEntry& next = stage.NpcText().NpcTextEntries[i + 1];
+    ShowEntry(stage, next);
+    stage.NpcText().NpcTextKey2 = next.Key2;
     return;
   }
 }
 
-void MyStage::UpdateInDunDisplay() {
-  if (InDunTextTimer > 0) {
-    Fade(InDunTextAlpha, InDunTextTimer, InDunTextDuration, 12, InDunMessageKind == 6 ? 192 : 255);
-    --InDunTextTimer;
+void UpdateInDunDisplay(MyStage& stage) {
+  if (stage.InDun().InDunTextTimer > 0) {
+    Fade(stage.InDun().InDunTextAlpha, stage.InDun().InDunTextTimer,
+         stage.InDun().InDunTextDuration, 12, stage.InDun().InDunMessageKind == 6 ? 192 : 255);
+    --stage.InDun().InDunTextTimer;
   }
-  if (InDunResultTimer > 0) {
-    if (InDunResultTimer > 80) InDunResultAlpha = std::min(InDunResultAlpha + 6, 255);
-    if (InDunResultTimer < 40) InDunResultAlpha = std::max(InDunResultAlpha - 6, 0);
-    --InDunResultTimer;
+  if (stage.InDun().InDunResultTimer > 0) {
+    if (stage.InDun().InDunResultTimer > 80)
+      stage.InDun().InDunResultAlpha = std::min(stage.InDun().InDunResultAlpha + 6, 255);
+    if (stage.InDun().InDunResultTimer < 40)
+      stage.InDun().InDunResultAlpha = std::max(stage.InDun().InDunResultAlpha - 6, 0);
+    --stage.InDun().InDunResultTimer;
   }
-  if (InDunLimitTimer > 0) --InDunLimitTimer;
-  if (InDunCameraMove != 0) {
+  if (stage.InDun().InDunLimitTimer > 0) --stage.InDun().InDunLimitTimer;
+  if (stage.InDun().InDunCameraMove != 0) {
     jMapView* view = g_pProject != nullptr ? g_pProject->GetMapView() : nullptr;
     if (view == nullptr) return;
-    if (InDunTextTimer >= 1) {
+    if (stage.InDun().InDunTextTimer >= 1) {
       const Rect* rect = view->GetViewRect();
       const int32_t sw = GetScreenWidth(), sh = GetScreenHeight();
-      ScrollToward(*view, true, sw / 2 + InDunCameraX - rect->left, sw / 2);
+      ScrollToward(*view, true, sw / 2 + stage.InDun().InDunCameraX - rect->left, sw / 2);
       rect = view->GetViewRect();
-      ScrollToward(*view, false, sh / 2 + InDunCameraY - rect->top, sh / 2);
+      ScrollToward(*view, false, sh / 2 + stage.InDun().InDunCameraY - rect->top, sh / 2);
     } else {
-      InDunCameraMove = 0;
+      stage.InDun().InDunCameraMove = 0;
     }
   }
   DungeonDirectionPort& direction = GetDungeonDirectionPort();
   const StageState& state = GetStageState();
-  if ((DungeonModeFlag[0] == 1 || DungeonModeFlag[1] == 1) && state.CurrentTheme == 42 &&
-      (state.CurrentStage == 4 || state.CurrentStage == 5))
+  if ((stage.InDun().DungeonModeFlag[0] == 1 || stage.InDun().DungeonModeFlag[1] == 1) &&
+      state.CurrentTheme == 42 && (state.CurrentStage == 4 || state.CurrentStage == 5))
     direction.StepOnResultMap();
   direction.StepFrame();
 }
 
-void MyStage::DrawNpcText() {
-  if (GetStageState().CurrentTheme == 77 || NpcTextDelay > NpcTextDelayCount || NpcTextTimer <= 0)
+void DrawNpcText(MyStage& stage) {
+  if (GetStageState().CurrentTheme == 77 ||
+      stage.NpcText().NpcTextDelay > stage.NpcText().NpcTextDelayCount ||
+      stage.NpcText().NpcTextTimer <= 0)
     return;
   const int32_t sw = GetScreenWidth(), sh = GetScreenHeight();
   const int32_t y0 = sh - 284;
-  const std::u16string_view text = TextOf(NpcTextString);
+  const std::u16string_view text = TextOf(stage.NpcText().NpcTextString);
   SelectGuiFontSlot(2);
   const auto illustration = [&] {
     int32_t fw = 0, fh = 0, bw = 0, bh = 0;
-    if (NpcTextParams[0] == -1 || !FrameSize(NpcIllustSprite, NpcTextParams[0], fw, fh) ||
-        !FrameSize(ResourceLoadingSprite, 2, bw, bh))
+    if (stage.NpcText().NpcTextParams[0] == -1 ||
+        !FrameSize(stage.NpcText().NpcIllustSprite, stage.NpcText().NpcTextParams[0], fw, fh) ||
+        !FrameSize(stage.NpcText().ResourceLoadingSprite, 2, bw, bh))
       return;
     const int32_t x0 = fw < sw ? (sw - fw) / 2 : 0;
     const int32_t y1 = fh < sh ? (sh - fh) / 2 : 0;
-    DrawFrame(NpcIllustSprite, NpcTextParams[0], x0, y1, 0,
-              (static_cast<uint32_t>(NpcTextAlpha2) << 24) | 0xFFFFFFu);
+    DrawFrame(stage.NpcText().NpcIllustSprite, stage.NpcText().NpcTextParams[0], x0, y1, 0,
+              (static_cast<uint32_t>(stage.NpcText().NpcTextAlpha2) << 24) | 0xFFFFFFu);
     if (x0 > 0) {
-      DrawFrame(ResourceLoadingSprite, 2, x0 - bw, 0, 1, 0xFF000000u);
-      DrawFrame(ResourceLoadingSprite, 2, x0 + fw, 0, 1, 0xFF000000u);
+      DrawFrame(stage.NpcText().ResourceLoadingSprite, 2, x0 - bw, 0, 1, 0xFF000000u);
+      DrawFrame(stage.NpcText().ResourceLoadingSprite, 2, x0 + fw, 0, 1, 0xFF000000u);
       if (ResolutionIndex == 4) {
-        DrawFrame(ResourceLoadingSprite, 2, x0 - bw, 500, 1, 0xFF000000u);
-        DrawFrame(ResourceLoadingSprite, 2, x0 + fw, 500, 1, 0xFF000000u);
+        DrawFrame(stage.NpcText().ResourceLoadingSprite, 2, x0 - bw, 500, 1, 0xFF000000u);
+        DrawFrame(stage.NpcText().ResourceLoadingSprite, 2, x0 + fw, 500, 1, 0xFF000000u);
       }
     }
     if (y1 > 0) {
-      DrawFrame(ResourceLoadingSprite, 2, 0, y1 - bh, 1, 0xFF000000u);
-      DrawFrame(ResourceLoadingSprite, 2, 0, y1 + fh, 1, 0xFF000000u);
+      DrawFrame(stage.NpcText().ResourceLoadingSprite, 2, 0, y1 - bh, 1, 0xFF000000u);
+      DrawFrame(stage.NpcText().ResourceLoadingSprite, 2, 0, y1 + fh, 1, 0xFF000000u);
     }
   };
   const auto portraitAndText = [&] {
-    int32_t portrait = NpcTextParams[1];
-    if (NpcTextTimer <= NpcTextDuration - NpcTextExtra[0]) ++portrait;
-    if (NpcTextTimer <= NpcTextDuration - NpcTextExtra[1]) --portrait;
+    int32_t portrait = stage.NpcText().NpcTextParams[1];
+    if (stage.NpcText().NpcTextTimer <=
+        stage.NpcText().NpcTextDuration - stage.NpcText().NpcTextExtra[0])
+      ++portrait;
+    if (stage.NpcText().NpcTextTimer <=
+        stage.NpcText().NpcTextDuration - stage.NpcText().NpcTextExtra[1])
+      --portrait;
     if (portrait == -1) {
       if (text.empty()) return;
-      DrawCentredLine(text, 0xFF000000u, 0.9f, 0xFF000000u | KindColour(NpcTextColour), 255,
-                      NpcTextAlpha1 > 0);
+      DrawCentredLine(text, 0xFF000000u, 0.9f,
+                      0xFF000000u | KindColour(stage.NpcText().NpcTextColour), 255,
+                      stage.NpcText().NpcTextAlpha1 > 0);
       return;
     }
-    TalkLayout t{NpcPortraitSprite, NpcNameSprite,    NpcNameBackSprite,  portrait,
-                 NpcTextParams[2],  NpcTextParams[3], NpcTextStyle == -1, text,
-                 NpcTextAlpha1 > 0, 0xFFFFFFFFu};
-    if (t.right && NpcTextParams[1] == -1) t.portrait = -1;
+    TalkLayout t{stage.NpcText().NpcPortraitSprite,  stage.NpcText().NpcNameSprite,
+                 stage.NpcText().NpcNameBackSprite,  portrait,
+                 stage.NpcText().NpcTextParams[2],   stage.NpcText().NpcTextParams[3],
+                 stage.NpcText().NpcTextStyle == -1, text,
+                 stage.NpcText().NpcTextAlpha1 > 0,  0xFFFFFFFFu};
+    if (t.right && stage.NpcText().NpcTextParams[1] == -1) t.portrait = -1;
     DrawTalk(t);
   };
-  if (ForAnyMap(*this)) {
-    if (NpcTextKind != 1) DrawBands(sw, y0);
+  if (ForAnyMap(stage)) {
+    if (stage.NpcText().NpcTextKind != 1) DrawBands(sw, y0);
     illustration();
-  } else if (NpcTextKey2 == 1) {
+  } else if (stage.NpcText().NpcTextKey2 == 1) {
     illustration();
     if (!text.empty()) DrawBands(sw, y0);
   } else {
@@ -308,64 +329,69 @@ void MyStage::DrawNpcText() {
   FinishText();
 }
 
-void MyStage::DrawInDunDisplay() {
+void DrawInDunDisplay(MyStage& stage) {
   const StageState& state = GetStageState();
-  if (InDunEntryId > 0 && HidesDungeonEntries(state.CurrentTheme, state.CurrentStage)) return;
+  if (stage.InDun().InDunEntryId > 0 && HidesDungeonEntries(state.CurrentTheme, state.CurrentStage))
+    return;
   DungeonDirectionPort& direction = GetDungeonDirectionPort();
   const int32_t sw = GetScreenWidth(), sh = GetScreenHeight();
-  if (InDunTextTimer > 0) {
-    const bool sent = InDunEntryId == -1;
+  if (stage.InDun().InDunTextTimer > 0) {
+    const bool sent = stage.InDun().InDunEntryId == -1;
     const InDunEntry* entry = nullptr;
     if (!sent) {
-      for (const InDunEntry& e : InDunEntries) {
-        if (e.Id == InDunEntryId) {
+      for (const InDunEntry& e : stage.InDun().InDunEntries) {
+        if (e.Id == stage.InDun().InDunEntryId) {
           entry = &e;
           break;
         }
       }
     }
-    const std::u16string_view text = sent               ? std::u16string_view(InDunDirectText)
+    const std::u16string_view text = sent ? std::u16string_view(stage.InDun().InDunDirectText)
                                      : entry != nullptr ? TextOf(entry->Text)
                                                         : u"";
     if (text.empty()) return;
     if (direction.PortraitSprite() != nullptr) {
       SelectGuiFontSlot(2);
-      const uint32_t alpha = static_cast<uint32_t>(std::clamp(InDunTextAlpha, 0, 255)) << 24;
+      const uint32_t alpha = static_cast<uint32_t>(std::clamp(stage.InDun().InDunTextAlpha, 0, 255))
+                             << 24;
       if (sent) {
-        DrawCentredLine(text, alpha, 1.0f, alpha | KindColour(InDunResultKind), InDunTextAlpha,
-                        true);
+        DrawCentredLine(text, alpha, 1.0f, alpha | KindColour(stage.InDun().InDunResultKind),
+                        stage.InDun().InDunTextAlpha, true);
       } else {
         DrawBands(sw, sh - 284);
         DrawTalk({direction.PortraitSprite(), direction.NamePlateSprite(),
                   direction.NamePlateBackSprite(), entry->Params[0], entry->Params[1],
-                  entry->Params[2], entry->Style == -1, text, InDunTextAlpha > 0,
+                  entry->Params[2], entry->Style == -1, text, stage.InDun().InDunTextAlpha > 0,
                   alpha | 0xFFFFFFu});
       }
       FinishText();
     }
   }
-  if (InDunResultTimer > 0 && InDunResultAlpha > 0) {
-    const uint32_t alpha = static_cast<uint32_t>(std::min(InDunResultAlpha, 255)) << 24;
+  if (stage.InDun().InDunResultTimer > 0 && stage.InDun().InDunResultAlpha > 0) {
+    const uint32_t alpha = static_cast<uint32_t>(std::min(stage.InDun().InDunResultAlpha, 255))
+                           << 24;
     jSprite* white = GetGuiServices().fillSprite;
-    if ((InDunResultValue == 1 || InDunResultValue == 2) && InDunResultSprite != nullptr) {
-      const int32_t frame = InDunResultValue - 1;
+    if ((stage.InDun().InDunResultValue == 1 || stage.InDun().InDunResultValue == 2) &&
+        stage.InDun().InDunResultSprite != nullptr) {
+      const int32_t frame = stage.InDun().InDunResultValue - 1;
       int32_t fw = 0, fh = 0;
-      FrameSize(InDunResultSprite.get(), frame, fw, fh);
-      DrawFrame(InDunResultSprite.get(), frame, sw / 2 - fw / 2, 200, 0, alpha | 0xFFFFFFu);
-    } else if (InDunResultValue == 3 && white != nullptr) {
+      FrameSize(stage.InDun().InDunResultSprite.get(), frame, fw, fh);
+      DrawFrame(stage.InDun().InDunResultSprite.get(), frame, sw / 2 - fw / 2, 200, 0,
+                alpha | 0xFFFFFFu);
+    } else if (stage.InDun().InDunResultValue == 3 && white != nullptr) {
       white->DrawFrameStretched(0, 0, 0, sw, sh, 0, alpha | 0xFFFFFFu);
-    } else if (InDunResultValue == 4 && white != nullptr) {
+    } else if (stage.InDun().InDunResultValue == 4 && white != nullptr) {
       white->DrawFrameStretched(0, 0, 0, sw, sh, 0, alpha);
     }
   }
-  if (InDunLimitTimer > 0 && InDunResultTimer <= 0 && InDunLimitTimeSprite != nullptr &&
-      CwTimeSprite != nullptr) {
+  if (stage.InDun().InDunLimitTimer > 0 && stage.InDun().InDunResultTimer <= 0 &&
+      stage.InDun().InDunLimitTimeSprite != nullptr && stage.InDun().CwTimeSprite != nullptr) {
     int32_t w = 0, h = 0;
-    FrameSize(InDunLimitTimeSprite.get(), 0, w, h);
+    FrameSize(stage.InDun().InDunLimitTimeSprite.get(), 0, w, h);
     const int32_t left = sw - w;
-    DrawFrame(InDunLimitTimeSprite.get(), 0, left, 184, 0);
-    const std::array<int32_t, 6> digits = LimitTimeDigits(InDunLimitTimer);
-    const int32_t seconds = InDunLimitTimer / 40;
+    DrawFrame(stage.InDun().InDunLimitTimeSprite.get(), 0, left, 184, 0);
+    const std::array<int32_t, 6> digits = LimitTimeDigits(stage.InDun().InDunLimitTimer);
+    const int32_t seconds = stage.InDun().InDunLimitTimer / 40;
     uint32_t colour = 0xFFFFFFFFu;
     if (seconds < 60)
       colour = 0xFFFF0000u;
@@ -374,10 +400,10 @@ void MyStage::DrawInDunDisplay() {
     if (seconds >= 60 || UpdateFrameCounter % 40 <= 29) {
       static constexpr int32_t kDigitX[] = {12, 26, 53, 67, 93, 107};
       for (size_t i = 0; i < digits.size(); ++i)
-        DrawFrame(CwTimeSprite.get(), digits[i], left + kDigitX[i], 209, 0, colour);
+        DrawFrame(stage.InDun().CwTimeSprite.get(), digits[i], left + kDigitX[i], 209, 0, colour);
     }
   }
-  if (DirectionDrawSuppressed == 0 && state.CurrentTheme != 105) direction.Draw();
+  if (stage.InDun().DirectionDrawSuppressed == 0 && state.CurrentTheme != 105) direction.Draw();
 }
 
 std::array<int32_t, 6> LimitTimeDigits(int32_t frames) {

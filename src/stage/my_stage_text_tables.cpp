@@ -12,6 +12,8 @@
 #include "resources/ui_sprite_loaders.h"
 #include "stage/dungeon_direction_port.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_in_dun.h"
+#include "stage/my_stage_npc_text.h"
 #include "tables/etb_table.h"
 
 namespace vaelmoor {
@@ -38,46 +40,46 @@ int32_t Short(const CEtbTable& table, int32_t row, const char16_t* column) {
 }
 
 void ReleaseDungeonSprites(MyStage& stage) {
-  stage.InDunThemeSprite.reset();
-  stage.InDunResultSprite.reset();
-  stage.InDunLimitTimeSprite.reset();
-  stage.CwTimeSprite.reset();
+  stage.InDun().InDunThemeSprite.reset();
+  stage.InDun().InDunResultSprite.reset();
+  stage.InDun().InDunLimitTimeSprite.reset();
+  stage.InDun().CwTimeSprite.reset();
 }
 
 }  // namespace
 
-void MyStage::ResetNpcTextState(uint8_t keepEntries) {
-  NpcTextKind = -1;
-  NpcTextTimer = -1;
-  NpcTextDuration = 0;
-  NpcTextDelay = 0;
-  NpcTextAlpha1 = 255;
-  NpcTextAlpha2 = 255;
-  NpcTextStyle = 0;
-  NpcTextParams.fill(-1);
-  NpcTextExtra.fill(-1);
-  NpcTextKey2 = -1;
-  if (keepEntries == 0) NpcTextEntries.clear();
+void ResetNpcTextState(MyStage& stage, uint8_t keepEntries) {
+  stage.NpcText().NpcTextKind = -1;
+  stage.NpcText().NpcTextTimer = -1;
+  stage.NpcText().NpcTextDuration = 0;
+  stage.NpcText().NpcTextDelay = 0;
+  stage.NpcText().NpcTextAlpha1 = 255;
+  stage.NpcText().NpcTextAlpha2 = 255;
+  stage.NpcText().NpcTextStyle = 0;
+  stage.NpcText().NpcTextParams.fill(-1);
+  stage.NpcText().NpcTextExtra.fill(-1);
+  stage.NpcText().NpcTextKey2 = -1;
+  if (keepEntries == 0) stage.NpcText().NpcTextEntries.clear();
 }
 
-void MyStage::ResetInDunState(uint8_t keepEntries) {
-  InDunTextTimer = -1;
-  InDunTextAlpha = -1;
-  InDunResultKind = -1;
-  InDunEntryId = -1;
-  InDunMessageKind = -1;
-  InDunResultValue = -1;
-  InDunResultTimer = -1;
-  InDunResultAlpha = -1;
-  InDunLimitTimer = -1;
+void ResetInDunState(MyStage& stage, uint8_t keepEntries) {
+  stage.InDun().InDunTextTimer = -1;
+  stage.InDun().InDunTextAlpha = -1;
+  stage.InDun().InDunResultKind = -1;
+  stage.InDun().InDunEntryId = -1;
+  stage.InDun().InDunMessageKind = -1;
+  stage.InDun().InDunResultValue = -1;
+  stage.InDun().InDunResultTimer = -1;
+  stage.InDun().InDunResultAlpha = -1;
+  stage.InDun().InDunLimitTimer = -1;
   if (keepEntries != 0) return;
   GetDungeonDirectionPort().ReleaseSprites();
-  ReleaseDungeonSprites(*this);
-  InDunEntries.clear();
+  ReleaseDungeonSprites(stage);
+  stage.InDun().InDunEntries.clear();
 }
 
-void MyStage::LoadNpcTexts(const std::u16string& path) {
-  ResetNpcTextState(0);
+void LoadNpcTexts(MyStage& stage, const std::u16string& path) {
+  ResetNpcTextState(stage, 0);
   CEtbTable table;
   if (!table.Load(path.c_str())) {
     ShowMessageBox(u"NpcText.etb Load Failed", u"", MB_OK);
@@ -99,23 +101,23 @@ void MyStage::LoadNpcTexts(const std::u16string& path) {
     e.Extra2 = Int(table, r, u"O");
     e.Extra3 = Int(table, r, u"P");
     e.NextStep = Int(table, r, u"Q");
-    NpcTextEntries.push_back(e);
+    stage.NpcText().NpcTextEntries.push_back(e);
   }
 }
 
-void MyStage::LoadInDunData(const std::u16string& path) {
+void LoadInDunData(MyStage& stage, const std::u16string& path) {
   // The reset has released the sprites already.
-  ResetInDunState(0);
+  ResetInDunState(stage, 0);
   GetDungeonDirectionPort().ReloadSprites();
   // A failed load drops the sprites loaded before it; the later ones still load.
   const std::pair<std::unique_ptr<jSprite>*, const char16_t*> kSprites[] = {
-      {&InDunThemeSprite, u"InDun_Theme.spr"},
-      {&InDunResultSprite, u"InDun_Result.spr"},
-      {&InDunLimitTimeSprite, u"InDun_LimitTime.spr"},
-      {&CwTimeSprite, u"cwtime.spr"},
+      {&stage.InDun().InDunThemeSprite, u"InDun_Theme.spr"},
+      {&stage.InDun().InDunResultSprite, u"InDun_Result.spr"},
+      {&stage.InDun().InDunLimitTimeSprite, u"InDun_LimitTime.spr"},
+      {&stage.InDun().CwTimeSprite, u"cwtime.spr"},
   };
   for (const auto& [slot, name] : kSprites) {
-    if (!LoadUISprite(*slot, name)) ReleaseDungeonSprites(*this);
+    if (!LoadUISprite(*slot, name)) ReleaseDungeonSprites(stage);
   }
   CEtbTable table;
   if (!table.Load(path.c_str())) {
@@ -135,20 +137,20 @@ void MyStage::LoadInDunData(const std::u16string& path) {
     e.Theme = Short(table, r, u"J");
     e.Stage = Short(table, r, u"K");
     e.LimitTime = Int(table, r, u"L");
-    InDunEntries.push_back(e);
+    stage.InDun().InDunEntries.push_back(e);
   }
 }
 
-void MyStage::LoadHiddenCash() {
+void LoadHiddenCash(MyStage& my_stage) {
   CEtbTable table;
   if (!table.Load(TableFilePath(u"Hidden_cash.etb").c_str())) {
     ShowMessageBox(u"error_MonExecl88888", u"", MB_OK);
     return;
   }
   // The list holds the file once, however often the stage is created.
-  HiddenCashEntries.clear();
+  my_stage.NpcText().HiddenCashEntries.clear();
   for (int32_t r = 0; r < table.RowCount(); ++r)
-    HiddenCashEntries.push_back({Int(table, r, u"C"), Int(table, r, u"E")});
+    my_stage.NpcText().HiddenCashEntries.push_back({Int(table, r, u"C"), Int(table, r, u"E")});
   table.Clear();
 }
 

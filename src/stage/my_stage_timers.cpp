@@ -13,6 +13,10 @@
 #include "objects/objects_state.h"
 #include "platform/clock.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_actions.h"
+#include "stage/my_stage_frame.h"
+#include "stage/my_stage_map.h"
+#include "stage/my_stage_war.h"
 #include "stage/stage_frame_dialog_port.h"
 #include "stage/stage_frame_event_port.h"
 #include "stage/stage_frame_feature_port.h"
@@ -35,22 +39,22 @@ void CountDown(int32_t& value) {
 
 }  // namespace
 
-void MyStage::UpdateTimersBeforeInput() {
+void UpdateTimersBeforeInput(MyStage& stage) {
   StageState& state = GetStageState();
-  if (++PlayTimeFrames >= kPlayHourFrames) {
-    ++PlayTimeHours;
+  if (++stage.Frame().PlayTimeFrames >= kPlayHourFrames) {
+    ++stage.Frame().PlayTimeHours;
     state.PlayTimeNoticeShown = 1;
-    PlayTimeFrames = 0;
+    stage.Frame().PlayTimeFrames = 0;
   }
   if (++state.RequestCooldown >= kRequestCooldownFull) state.RequestCooldown = kRequestCooldownFull;
 
   if (state.ResourceResetArmed != 0) {
-    if (BusyCounter > 0 || DisconnectReason.load() > 0) {
+    if (stage.BusyCounter > 0 || DisconnectReason.load() > 0) {
       // Disarmed for the rest of the process.
       state.ResourceResetArmed = 0;
       state.ResourceResetFrames = 1;
     } else if (++state.ResourceResetFrames >= kResourceResetFrames) {
-      RestartResourceReset();
+      RestartResourceReset(stage);
       SleepMs(100);
       state.ResourceResetFrames = 0;
     }
@@ -61,28 +65,30 @@ void MyStage::UpdateTimersBeforeInput() {
     state.PlayerBalloonShown = 0;
   }
 
-  if (AckLockStart != 0) {
-    const uint32_t elapsed = TickCount() - AckLockStart;
-    if (static_cast<uint32_t>(AckLockStep) * 250u <= elapsed) ++AckLockStep;
-    if (AckLockStep > kAckLockSteps) AckLockStep = kAckLockSteps;
+  if (stage.Frame().AckLockStart != 0) {
+    const uint32_t elapsed = TickCount() - stage.Frame().AckLockStart;
+    if (static_cast<uint32_t>(stage.Frame().AckLockStep) * 250u <= elapsed)
+      ++stage.Frame().AckLockStep;
+    if (stage.Frame().AckLockStep > kAckLockSteps) stage.Frame().AckLockStep = kAckLockSteps;
     if (elapsed / 1000u >= kAckLockMs / 1000u) {
-      AckLockStep = kAckLockSteps;
-      AckLockStart = 0;
-      AckLockActive = 0;
-      if (StageEffectAObject != nullptr) StageEffectAObject->SetVisible(1);
+      stage.Frame().AckLockStep = kAckLockSteps;
+      stage.Frame().AckLockStart = 0;
+      stage.Frame().AckLockActive = 0;
+      if (stage.Frame().StageEffectAObject != nullptr)
+        stage.Frame().StageEffectAObject->SetVisible(1);
     }
   }
 
   // Counters of other groups that tick at this point of the frame.
   CountDown(ContactReportCooldown);
-  CountDown(OwnPetCombineCooldown);
+  CountDown(stage.Actions().OwnPetCombineCooldown);
 }
 
 // The worker that reloads the effect resources is not part of the client yet: nothing to
 // restart.
-void MyStage::RestartResourceReset() {}
+void RestartResourceReset(MyStage& stage) {}
 
-void MyStage::UpdateTimersBeforeWorld() {
+void UpdateTimersBeforeWorld(MyStage& stage) {
   StageState& state = GetStageState();
   CountDown(state.BattleBannerTimer1);
   CountDown(state.BattleBannerTimer2);
@@ -99,33 +105,34 @@ void MyStage::UpdateTimersBeforeWorld() {
   }
   CountDown(state.BattleBannerTimer5);
   CountDown(state.MessageBoxKeyBlock);
-  if (LocalPlayer != nullptr && LocalPlayer->inUse != 0) LocalPlayer->StepSoulCooldown();
+  if (stage.LocalPlayer != nullptr && stage.LocalPlayer->inUse != 0)
+    stage.LocalPlayer->StepSoulCooldown();
 }
 
-void MyStage::UpdateHooksBeforeWorld() {
-  UpdateHooksBeforeWorldSteps();
+void UpdateHooksBeforeWorld(MyStage& stage) {
+  UpdateHooksBeforeWorldSteps(stage);
 }
 
-void MyStage::UpdateHooksBeforeWorldSteps() {
+void UpdateHooksBeforeWorldSteps(MyStage& my_stage) {
   StageState& state = GetStageState();
-  UpdateItemCooldowns();
-  if (OverlaySprite == nullptr) {
-    OverlayFrame = -1;
-  } else if (MapOverlayValue == 1 && state.CurrentTheme == 9) {
-    OverlayFrame = 2;
-  } else if (MapOverlayValue == 2 && state.CurrentTheme == 9) {
-    OverlayFrame = -1;
+  UpdateItemCooldowns(my_stage);
+  if (my_stage.Frame().OverlaySprite == nullptr) {
+    my_stage.Frame().OverlayFrame = -1;
+  } else if (my_stage.Frame().MapOverlayValue == 1 && state.CurrentTheme == 9) {
+    my_stage.Frame().OverlayFrame = 2;
+  } else if (my_stage.Frame().MapOverlayValue == 2 && state.CurrentTheme == 9) {
+    my_stage.Frame().OverlayFrame = -1;
   } else {
-    OverlayFrame = 0;
+    my_stage.Frame().OverlayFrame = 0;
   }
 
-  if (RaidNoticeShown != 0 && ++RaidNoticeFrames >= 160) {
-    RaidNoticeShown = 0;
-    RaidNoticeFrames = 0;
+  if (my_stage.Frame().RaidNoticeShown != 0 && ++my_stage.Frame().RaidNoticeFrames >= 160) {
+    my_stage.Frame().RaidNoticeShown = 0;
+    my_stage.Frame().RaidNoticeFrames = 0;
   }
   StageFrameEventPort& events = GetStageFrameEventPort();
   events.UpdateDivination();
-  if (RaidCounter > 40) --RaidCounter;
+  if (my_stage.War().RaidCounter > 40) --my_stage.War().RaidCounter;
 
   const int32_t theme = g_pProject != nullptr ? g_pProject->theme : 0;
   const int32_t stage = g_pProject != nullptr ? g_pProject->stage : 0;
@@ -140,11 +147,13 @@ void MyStage::UpdateHooksBeforeWorldSteps() {
   events.UpdateWhisperOfMonsterTimers();
   GetStageFrameFeaturePort().UpdateScreenEffectHolder();
 
-  if (theme == 42 && stage >= 1 && stage <= 5 && ReloadPending != 0) DimRequest = 1;
+  if (theme == 42 && stage >= 1 && stage <= 5 && my_stage.Map().ReloadPending != 0)
+    my_stage.Map().DimRequest = 1;
 
-  if (HeldEffect != nullptr) {
-    HeldEffect->ProcessInView(ScreenRect);
-    if (HeldEffect->IsLastFrame() && HeldEffect->delay <= 0) HeldEffect.reset();
+  if (my_stage.Frame().HeldEffect != nullptr) {
+    my_stage.Frame().HeldEffect->ProcessInView(ScreenRect);
+    if (my_stage.Frame().HeldEffect->IsLastFrame() && my_stage.Frame().HeldEffect->delay <= 0)
+      my_stage.Frame().HeldEffect.reset();
   }
 }
 

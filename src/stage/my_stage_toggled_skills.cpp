@@ -18,6 +18,8 @@
 #include "resources/sprite.h"
 #include "resources/ui_sprite_loaders.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_actions.h"
+#include "stage/my_stage_buff_bars_data.h"
 #include "stage/stage_item_rules.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
@@ -89,9 +91,9 @@ uint8_t Flipped(uint8_t on) {
 
 }  // namespace
 
-void MyStage::SwitchOffActiveSkills(int32_t all) {
+void SwitchOffActiveSkills(MyStage& stage, int32_t all) {
   if (g_pProject == nullptr || g_pProject->mapView == nullptr) return;
-  jObject_MyPlayer* player = LocalPlayer;
+  jObject_MyPlayer* player = stage.LocalPlayer;
   auto resetStance = [player] {
     if (player == nullptr || player->m_airState != 3) return;
     player->m_airState = 0;
@@ -102,8 +104,8 @@ void MyStage::SwitchOffActiveSkills(int32_t all) {
   // The rest of a switch-off once the record's flag and timer are cleared.
   auto finish = [&](int32_t tab, int32_t index, int32_t id, uint8_t kind) {
     Send118(tab, index, g_pMyInfoState->GetSlotLevel(tab, index), kind, 0);
-    RemoveSkillBuffIcon(id);
-    RemoveBuffIcon(id);
+    RemoveSkillBuffIcon(stage, id);
+    RemoveBuffIcon(stage, id);
     resetStance();
   };
   if (GetStageState().CurrentTheme == 0) resetStance();
@@ -144,48 +146,48 @@ void MyStage::SwitchOffActiveSkills(int32_t all) {
   }
 }
 
-void MyStage::ApplySoulFormSkills(int32_t) {
+void ApplySoulFormSkills(MyStage& stage, int32_t) {
   if (g_pMyInfoState != nullptr) {
-    if (OwnSoulFormActive != 0) {
+    if (stage.BuffBarsData().OwnSoulFormActive != 0) {
       for (int32_t i = 0; i < kRecordsPerTab; ++i) {
         if (SkillData* r = Record(2, i); r != nullptr && Listed(kSoulAreaSkills, r->id)) {
           r->on = 0;
-          RemoveAreaBuffIcon(r->id);
+          RemoveAreaBuffIcon(stage, r->id);
         }
         if (SkillData* r = Record(4, i); r != nullptr && r->id == kFormSkill) {
           r->on = 0;
-          RemoveAreaBuffIcon(r->id);
+          RemoveAreaBuffIcon(stage, r->id);
         }
         if (SkillData* r = Record(0, i); r != nullptr && r->id == kBasicSkill) {
-          OwnBasicSkillOn = 0;
+          stage.BuffBarsData().OwnBasicSkillOn = 0;
           r->on = 0;
-          RemoveAreaBuffIcon(kBasicSkill);
+          RemoveAreaBuffIcon(stage, kBasicSkill);
         }
       }
       for (int32_t i = 0; i < kRecordsPerTab; ++i)
         if (SkillData* r = Record(6, i); r != nullptr && r->id == kSoulSkill) {
           r->on = 1;
-          AddAreaBuffIcon(kSoulSkill);
+          AddAreaBuffIcon(stage, kSoulSkill);
         }
     } else {
       for (int32_t i = 0; i < kRecordsPerTab; ++i)
         if (SkillData* r = Record(6, i); r != nullptr && r->id == kSoulSkill) {
           r->on = 0;
-          RemoveAreaBuffIcon(kSoulSkill);
+          RemoveAreaBuffIcon(stage, kSoulSkill);
         }
       for (int32_t i = 0; i < kRecordsPerTab; ++i) {
         if (SkillData* r = Record(2, i); r != nullptr && Listed(kSoulAreaSkills, r->id)) {
           r->on = 1;
-          AddAreaBuffIcon(r->id);
+          AddAreaBuffIcon(stage, r->id);
         }
         if (SkillData* r = Record(4, i); r != nullptr && r->id == kFormSkill) {
           r->on = 1;
-          AddAreaBuffIcon(r->id);
+          AddAreaBuffIcon(stage, r->id);
         }
         if (SkillData* r = Record(0, i); r != nullptr && r->id == kBasicSkill) {
-          OwnBasicSkillOn = 1;
+          stage.BuffBarsData().OwnBasicSkillOn = 1;
           r->on = 1;
-          AddAreaBuffIcon(kBasicSkill);
+          AddAreaBuffIcon(stage, kBasicSkill);
           if (const SkillEntry* skill = GetSkillTable().Find(kBasicSkill))
             Send118(0, 0, g_pMyInfoState->GetSlotLevel(0, 0), KindOf(*skill), r->on);
         }
@@ -201,23 +203,24 @@ void MyStage::ApplySoulFormSkills(int32_t) {
       icon->visible = 1;
 }
 
-void MyStage::ToggleSkillFromBar(int32_t controlId) {
+void ToggleSkillFromBar(MyStage& stage, int32_t controlId) {
   int32_t skillId = 0;
   if (const CGUIDialog* bar = FindDialog(kToggleBar))
     if (const CGUISlot* icon = bar->GetSlot(static_cast<uint32_t>(controlId)))
       skillId = static_cast<int32_t>(icon->content[2]);
   const int32_t selected = g_pMyInfoState != nullptr ? g_pMyInfoState->selectedSkillId() : 0;
-  ToggleFromClick = skillId == selected && SlotClickPending == 1 ? 1 : 0;
-  ToggleSkillById(skillId);
+  stage.BuffBarsData().ToggleFromClick =
+      skillId == selected && stage.BuffBarsData().SlotClickPending == 1 ? 1 : 0;
+  ToggleSkillById(stage, skillId);
   if (controlId >= 18611 && controlId <= 18616) {
-    int32_t& alpha = OwnToggleBarAlpha[static_cast<size_t>(controlId - 18611)];
+    int32_t& alpha = stage.BuffBarsData().OwnToggleBarAlpha[static_cast<size_t>(controlId - 18611)];
     alpha = alpha == 100 ? 255 : 100;
   }
 }
 
-void MyStage::ToggleSkillById(int32_t skillId) {
-  if (LocalPlayer == nullptr || g_pMyInfoState == nullptr) return;
-  const bool soul = LocalPlayer->m_soulForm != 0;
+void ToggleSkillById(MyStage& stage, int32_t skillId) {
+  if (stage.LocalPlayer == nullptr || g_pMyInfoState == nullptr) return;
+  const bool soul = stage.LocalPlayer->m_soulForm != 0;
   const int32_t selected = g_pMyInfoState->selectedSkillId();
   bool found = false;
   for (int32_t i = 0; i < kRecordsPerTab; ++i) {
@@ -231,12 +234,12 @@ void MyStage::ToggleSkillById(int32_t skillId) {
       SkillData* chosen = g_pMyInfoState->GetSelectedSkillSlot(soul ? 1 : 0);
       const SkillEntry* skill = GetSkillTable().Find(selected);
       if (chosen != nullptr && skill != nullptr) {
-        if (ToggleFromClick == 1) {
+        if (stage.BuffBarsData().ToggleFromClick == 1) {
           chosen->on = chosen->on == 0 ? 1 : 0;
-          SlotClickPending = 0;
+          stage.BuffBarsData().SlotClickPending = 0;
         }
-        OwnChainValueA = 0;
-        OwnChainValueB = 0;
+        stage.Actions().OwnChainValueA = 0;
+        stage.Actions().OwnChainValueB = 0;
         Send118(soul ? 6 : 0, soul ? 2 : 5, chosen->level, KindOf(*skill), chosen->on);
         found = false;
       }
@@ -256,9 +259,9 @@ void MyStage::ToggleSkillById(int32_t skillId) {
   }
 }
 
-void MyStage::ShowBuffDeleteButton(int32_t controlId, int32_t x, int32_t y) {
+void ShowBuffDeleteButton(MyStage& stage, int32_t controlId, int32_t x, int32_t y) {
   if (controlId < 0) return;
-  if (controlId > 0) BuffDeleteControlId = controlId;
+  if (controlId > 0) stage.BuffBarsData().BuffDeleteControlId = controlId;
   if (const CGUIDialog* bar = FindDialog(kBuffBar))
     if (const CGUISlot* icon = bar->GetSlot(static_cast<uint32_t>(controlId))) {
       const auto id = static_cast<int32_t>(icon->content[2]);
@@ -271,12 +274,12 @@ void MyStage::ShowBuffDeleteButton(int32_t controlId, int32_t x, int32_t y) {
   auto motions = std::make_unique<jMotionSet>();
   if (!motions->Load(u"./Image/Ui/Motion/3btn.mot")) motions.reset();
   if (sprite != nullptr && motions != nullptr) {
-    BuffDeleteButton.reset();
-    BuffDeleteSprite = std::move(sprite);
-    BuffDeleteMotions = std::move(motions);
+    stage.BuffBarsData().BuffDeleteButton.reset();
+    stage.BuffBarsData().BuffDeleteSprite = std::move(sprite);
+    stage.BuffBarsData().BuffDeleteMotions = std::move(motions);
     auto button = std::make_unique<jObject>();
-    button->sprite = BuffDeleteSprite.get();
-    button->motionSet = BuffDeleteMotions.get();
+    button->sprite = stage.BuffBarsData().BuffDeleteSprite.get();
+    button->motionSet = stage.BuffBarsData().BuffDeleteMotions.get();
     button->SetMotion(0);
     button->SetFrame(0);
     button->typeId = 0;
@@ -284,9 +287,9 @@ void MyStage::ShowBuffDeleteButton(int32_t controlId, int32_t x, int32_t y) {
     button->visible = 1;
     button->active = 1;
     button->SetPos(x - 20, y);
-    BuffDeleteButton = std::move(button);
+    stage.BuffBarsData().BuffDeleteButton = std::move(button);
   }
-  BuffDeleteArmed = 1;
+  stage.BuffBarsData().BuffDeleteArmed = 1;
 }
 
 }  // namespace vaelmoor

@@ -8,6 +8,7 @@
 #include "gui/gui_manager.h"
 #include "net/field_msg_header.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_frame.h"
 #include "stage/stage_frame_event_port.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
@@ -152,7 +153,7 @@ void RestoreHud(StageState& state) {
 
 }  // namespace
 
-void MyStage::UpdateTransitMaps() {
+void UpdateTransitMaps(MyStage& stage) {
   StageState& state = GetStageState();
   if (state.TransitMode != 1 && state.TransitMode != 2) {
     RestoreHud(state);

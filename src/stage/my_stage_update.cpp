@@ -5,6 +5,13 @@
 #include "core/chapter_machine.h"
 #include "objects/objects_state.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_actions.h"
+#include "stage/my_stage_buff_bars_data.h"
+#include "stage/my_stage_frame.h"
+#include "stage/my_stage_map.h"
+#include "stage/my_stage_notices.h"
+#include "stage/my_stage_world_data.h"
+#include "stage/my_stage_world_map.h"
 #include "stage/stage_event_port.h"
 #include "stage/stage_skill_port.h"
 #include "state/my_info_state.h"
@@ -19,33 +26,33 @@ void MyStage::Update() {
   if (g_pProject == nullptr || g_pProject->GetMapView() == nullptr) return;
   if (BusyCounter <= 0) {
     GetStageEventPort().AutoHuntFirstStep();
-    UpdateTimersBeforeInput();
-    UpdateHelperGuide();
-    UpdateTimersBeforeWorld();
-    UpdateTransitMaps();
-    UpdateHooksBeforeWorld();
-    UpdateAmbience(1);
-    ProcessStageKeys(LocalPlayer);
+    UpdateTimersBeforeInput(*this);
+    UpdateHelperGuide(*this);
+    UpdateTimersBeforeWorld(*this);
+    UpdateTransitMaps(*this);
+    UpdateHooksBeforeWorld(*this);
+    UpdateAmbience(*this, 1);
+    ProcessStageKeys(*this, LocalPlayer);
     UpdateWorld();
-    UpdateCamera();
-    UpdateToggledSkills();
+    UpdateCamera(*this);
+    UpdateToggledSkills(*this);
     if (g_pMyInfoState != nullptr) g_pMyInfoState->UpdateFrame();
     GetStageEventPort().UpdateSeanceAlbum();
-    UpdateSoulWarriorWindow();
+    UpdateSoulWarriorWindow(*this);
     GetStageEventPort().UpdateRuntimeQuestTimer();
-    UpdateWorldMapPanels();
-    UpdateAfterWorldScene();
-    UpdateAfterWorldDialogs();
+    UpdateWorldMapPanels(*this);
+    UpdateAfterWorldScene(*this);
+    UpdateAfterWorldDialogs(*this);
   }
   // A step above may have asked to leave: the branch takes over in this same update.
-  if (BusyCounter > 0) UpdateLeave();
-  UpdateEndOfFrame();
+  if (BusyCounter > 0) UpdateLeave(*this);
+  UpdateEndOfFrame(*this);
 }
 
 // Groups whose work belongs to windows and features that are not part of the client yet.
-void MyStage::UpdateSoulWarriorWindow() {}
+void UpdateSoulWarriorWindow(MyStage& stage) {}
 
-void MyStage::UpdateToggledSkills() {
+void UpdateToggledSkills(MyStage& stage) {
   GetStageSkillPort().UpdateSkillTimers();
 }
 

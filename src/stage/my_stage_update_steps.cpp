@@ -15,6 +15,10 @@
 #include "platform/clock.h"
 #include "stage/chat_history.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_chat.h"
+#include "stage/my_stage_events.h"
+#include "stage/my_stage_frame.h"
+#include "stage/my_stage_riding_data.h"
 #include "stage/seance_album_port.h"
 #include "stage/stage_skill_port.h"
 #include "stage/stage_state.h"
@@ -82,18 +86,18 @@ int32_t TenthCut(double v) {
 
 }  // namespace
 
-void MyStage::HoldMonsterWallsA() {
-  HoldWallsOf(LocalPlayer, EventStateA, 1103, 1107);
+void HoldMonsterWallsA(MyStage& stage) {
+  HoldWallsOf(stage.LocalPlayer, stage.Events().EventStateA, 1103, 1107);
 }
 
-void MyStage::HoldMonsterWallsB() {
-  HoldWallsOf(LocalPlayer, EventStateB, 1123, 1127);
+void HoldMonsterWallsB(MyStage& stage) {
+  HoldWallsOf(stage.LocalPlayer, stage.Events().EventStateB, 1123, 1127);
 }
 
-void MyStage::AutoUseSeanceCard() {
+void AutoUseSeanceCard(MyStage& stage) {
   SeanceAlbumPort& album = GetSeanceAlbumPort();
   const StageState& state = GetStageState();
-  if (SeanceCardAutoUse == 0 || album.IsCardApplied() || state.CurrentTheme == 101 ||
+  if (stage.Chat().SeanceCardAutoUse == 0 || album.IsCardApplied() || state.CurrentTheme == 101 ||
       !album.IsEnabled())
     return;
   if (album.GetEquippedCard(1) == -1) {
@@ -105,19 +109,19 @@ void MyStage::AutoUseSeanceCard() {
     return;
   }
   if (state.CurrentTheme == 0) return;
-  if (!IsRidingPet()) GetStageSkillPort().UseSkill(0, OwnSeanceSkillIndex, 1);
+  if (!IsRidingPet(stage)) GetStageSkillPort().UseSkill(0, stage.Frame().OwnSeanceSkillIndex, 1);
   album.MarkCardApplied();
   PlaySound2D(534, "sound/Ui_Effect/GI_UI_ETC.wav", 0, 0);
   album.PlaceButtons();
 }
 
-void MyStage::BeginEscapeWait() {
-  jObject_MyPlayer* player = LocalPlayer;
+void BeginEscapeWait(MyStage& stage) {
+  jObject_MyPlayer* player = stage.LocalPlayer;
   if (player == nullptr) return;
-  EscapeWaitActive = 1;
-  EscapeWaitTimer = kEscapeWaitSteps;
-  EscapeStartX = TenthCut(player->x);
-  EscapeStartY = TenthCut(player->y);
+  stage.Frame().EscapeWaitActive = 1;
+  stage.Frame().EscapeWaitTimer = kEscapeWaitSteps;
+  stage.Frame().EscapeStartX = TenthCut(player->x);
+  stage.Frame().EscapeStartY = TenthCut(player->y);
   ShowSystemMessage(StringText(1015459), 19042, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
 
   player->moveSpeed = 0.0f;
@@ -136,13 +140,13 @@ void MyStage::BeginEscapeWait() {
   player->SetTimer(0);
 }
 
-void MyStage::TickEscapeWait() {
-  if (EscapeWaitActive == 0) return;
-  if (--EscapeWaitTimer <= 0) FinishEscapeWait();
+void TickEscapeWait(MyStage& stage) {
+  if (stage.Frame().EscapeWaitActive == 0) return;
+  if (--stage.Frame().EscapeWaitTimer <= 0) FinishEscapeWait(stage);
 }
 
-void MyStage::FinishEscapeWait() {
-  jObject_MyPlayer* player = LocalPlayer;
+void FinishEscapeWait(MyStage& stage) {
+  jObject_MyPlayer* player = stage.LocalPlayer;
   if (player == nullptr) return;
   player->SetPos(RoundTenth(player->x), RoundTenth(player->y) - 10.0);
   player->SetAction(0);
@@ -151,14 +155,14 @@ void MyStage::FinishEscapeWait() {
   player->m_airState = 0;
   player->m_bRunFlag = 0;
   player->m_nRunValue = 0;
-  ClearEscapeWait();
+  ClearEscapeWait(stage);
 }
 
-void MyStage::ClearEscapeWait() {
-  EscapeWaitActive = 0;
-  EscapeWaitTimer = 0;
-  EscapeStartX = 0;
-  EscapeStartY = 0;
+void ClearEscapeWait(MyStage& stage) {
+  stage.Frame().EscapeWaitActive = 0;
+  stage.Frame().EscapeWaitTimer = 0;
+  stage.Frame().EscapeStartX = 0;
+  stage.Frame().EscapeStartY = 0;
   CGUIDialog& box = SystemMessageDialog;
   if (box.visible == 0) return;
   box.SetVisible(0);

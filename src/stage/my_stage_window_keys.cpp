@@ -28,6 +28,11 @@
 #include "platform/input_keys.h"
 #include "stage/gui_dispatch_port.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_actions.h"
+#include "stage/my_stage_chat.h"
+#include "stage/my_stage_map.h"
+#include "stage/my_stage_windows_data.h"
+#include "stage/my_stage_world_map.h"
 #include "stage/stage_state.h"
 #include "tables/string_tbl.h"
 #include "world/scene_event_state_port.h"
@@ -56,7 +61,7 @@ int32_t Level() {
 
 }  // namespace
 
-bool MyStage::ClickDialogButton(uint32_t dialogId, uint32_t buttonId) {
+bool ClickDialogButton(MyStage& stage, uint32_t dialogId, uint32_t buttonId) {
   CGUIDialog* dialog = FindDialog(dialogId);
   CGUIControl* button = dialog != nullptr ? dialog->GetControlById(buttonId) : nullptr;
   if (button == nullptr) return false;
@@ -64,12 +69,12 @@ bool MyStage::ClickDialogButton(uint32_t dialogId, uint32_t buttonId) {
   return true;
 }
 
-bool MyStage::ProcessFactionZoneKeys() {
+bool ProcessFactionZoneKeys(MyStage& stage) {
   // The faction zone's random warp belongs to its event, which is not part of the client yet.
   return false;
 }
 
-bool MyStage::ProcessChatSizeKeys() {
+bool ProcessChatSizeKeys(MyStage& stage) {
   cInputLayer& in = Input();
   if (!in.IsKeyDown(DIK_LCONTROL)) return false;
   CGUIDialog* size = FindDialog(71542);
@@ -79,15 +84,15 @@ bool MyStage::ProcessChatSizeKeys() {
     if (size->visible != 0 && button->visible == 0) {
       size->SetVisible(0);
       button->visible = 1;
-      ChatSizeEdit = 1;
+      stage.WindowsData().ChatSizeEdit = 1;
       return true;
     }
     if (size->visible == 0 && button->visible != 0) {
       size->SetVisible(1);
       if (CGUIControl* box = size->GetControlById(71548)) box->OnFocusIn();
       if (CGUIDialog* top = GUIManager.TopDialog()) top->Refresh();
-      ChatSizeEdit = 0;
-      ChatSizeShown = 0;
+      stage.WindowsData().ChatSizeEdit = 0;
+      stage.WindowsData().ChatSizeShown = 0;
       button->visible = 0;
       return true;
     }
@@ -100,8 +105,8 @@ bool MyStage::ProcessChatSizeKeys() {
   return false;
 }
 
-bool MyStage::ProcessDownStateKeys(jObject_MyPlayer& player) {
-  if (MapChangePending != 0) return false;
+bool ProcessDownStateKeys(MyStage& my_stage, jObject_MyPlayer& player) {
+  if (my_stage.Map().MapChangePending != 0) return false;
   if (player.GetStatusValue() <= 0) {
     if (CGUIDialog* death = FindDialog(70575); death != nullptr && death->visible != 0)
       death->SetVisible(0);
@@ -129,7 +134,7 @@ bool MyStage::ProcessDownStateKeys(jObject_MyPlayer& player) {
   return true;
 }
 
-void MyStage::ProcessGmToggleKeys() {
+void ProcessGmToggleKeys(MyStage& stage) {
   cInputLayer& in = Input();
   StageState& state = GetStageState();
   if (in.WasKeyPressed(DIK_F12) && Level() >= 1) state.GmPacketTrace = state.GmPacketTrace ? 0 : 1;
@@ -141,7 +146,7 @@ void MyStage::ProcessGmToggleKeys() {
   }
 }
 
-bool MyStage::ProcessMapKeys(jObject_MyPlayer&) {
+bool ProcessMapKeys(MyStage& stage, jObject_MyPlayer&) {
   cInputLayer& in = Input();
   SceneEventStatePort& events = GetSceneEventStatePort();
   if (events.IsWhisperOfMonsterMap() || events.IsWhisperOfMonsterBattleMap()) {
@@ -167,11 +172,13 @@ bool MyStage::ProcessMapKeys(jObject_MyPlayer&) {
     }
   }
   if ((in.IsActionTriggered(39) || in.WasKeyPressed(DIK_MULTIPLY)) && EditBoxFocused == 0)
-    ViewMode = ViewMode == 0 ? 1 : ViewMode == 1 ? 2 : 0;
+    stage.WindowsData().ViewMode = stage.WindowsData().ViewMode == 0   ? 1
+                                   : stage.WindowsData().ViewMode == 1 ? 2
+                                                                       : 0;
   return false;
 }
 
-bool MyStage::ProcessEmoticonKeys() {
+bool ProcessEmoticonKeys(MyStage& stage) {
   if (GetStageState().CurrentTheme == 0 || EditBoxFocused != 0) return false;
   cInputLayer& in = Input();
   if (in.IsActionTriggered(42)) {
@@ -183,18 +190,19 @@ bool MyStage::ProcessEmoticonKeys() {
   for (int action = 32; action <= 38; ++action) {
     if (!in.IsActionTriggered(action)) continue;
     const int32_t emoticon = GetStageState().EmoticonShortcuts[static_cast<size_t>(action - 32)];
-    if (emoticon > 0 && EmoticonCooldown <= 0) {
+    if (emoticon > 0 && stage.WindowsData().EmoticonCooldown <= 0) {
       std::array<uint8_t, 20> m{};
       WriteFieldMsgHeader(m.data(), 204, 20, 0);
       PutLe32(m.data() + 12, static_cast<uint32_t>(MyCharacterId));
       PutLe32(m.data() + 16, static_cast<uint32_t>(emoticon));
       GetUdpClient().BroadcastMsg204(m.data());
-      EmoticonCooldown = kEmoticonWait;
+      stage.WindowsData().EmoticonCooldown = kEmoticonWait;
     }
     break;
   }
-  if (in.WasKeyPressed(DIK_COMMA) && (Level() == 1 || Level() == 2) && ChatInputActive == 0)
-    GmMarkerToggle = GmMarkerToggle ? 0 : 1;
+  if (in.WasKeyPressed(DIK_COMMA) && (Level() == 1 || Level() == 2) &&
+      stage.Chat().ChatInputActive == 0)
+    stage.WindowsData().GmMarkerToggle = stage.WindowsData().GmMarkerToggle ? 0 : 1;
   if (in.IsActionTriggered(44)) {
     if (GetAutoHuntPort().AutoHuntRunning()) return true;
     if (GetStageState().CurrentTheme == 106) {
@@ -209,63 +217,64 @@ bool MyStage::ProcessEmoticonKeys() {
   return false;
 }
 
-bool MyStage::ProcessWindowHotKeys(jObject_MyPlayer&) {
-  if (ChatInputActive != 0 || EditBoxFocused != 0) return false;
+bool ProcessWindowHotKeys(MyStage& stage, jObject_MyPlayer&) {
+  if (stage.Chat().ChatInputActive != 0 || EditBoxFocused != 0) return false;
   cInputLayer& in = Input();
   auto triggered = [&in](int action) { return in.IsActionTriggered(action); };
   if (triggered(41)) {
     if (GetAutoHuntPort().AutoHuntRunning()) return true;
-    if (WorldMapTotalSprite != nullptr && WorldMapStateB == 2)
-      WorldMapStateB = 3;
-    else if (WorldMapSprite != nullptr && WorldMapStateB == 0 && WorldMapStateA == 2)
-      WorldMapStateA = 3;
+    if (stage.WorldMap().WorldMapTotalSprite != nullptr && stage.WorldMap().WorldMapStateB == 2)
+      stage.WorldMap().WorldMapStateB = 3;
+    else if (stage.WorldMap().WorldMapSprite != nullptr && stage.WorldMap().WorldMapStateB == 0 &&
+             stage.WorldMap().WorldMapStateA == 2)
+      stage.WorldMap().WorldMapStateA = 3;
     return false;
   }
-  if (WorldMapStateA != 0 && Level() == 0) return true;
-  if (bool endPass = false; ProcessPartyShortcutKeys(endPass)) return endPass;
+  if (stage.WorldMap().WorldMapStateA != 0 && Level() == 0) return true;
+  if (bool endPass = false; ProcessPartyShortcutKeys(stage, endPass)) return endPass;
   if (!Shown(33000) && !Shown(15100) && !Shown(15200) && Shown(28000)) {
-    if (in.WasKeyPressed(DIK_SUBTRACT)) ClickDialogButton(28000, 28002);
-    if (in.WasKeyPressed(DIK_ADD)) ClickDialogButton(28000, 28001);
+    if (in.WasKeyPressed(DIK_SUBTRACT)) ClickDialogButton(stage, 28000, 28002);
+    if (in.WasKeyPressed(DIK_ADD)) ClickDialogButton(stage, 28000, 28001);
   }
   if (GetCardAlbumPort().CardAlbumShown()) return true;
-  if (triggered(56) && Shown(18400)) return ClickDialogButton(18400, 18401), false;
+  if (triggered(56) && Shown(18400)) return ClickDialogButton(stage, 18400, 18401), false;
   if (triggered(0)) {
-    ClickDialogButton(kInfoWindow, 29101);
+    ClickDialogButton(stage, kInfoWindow, 29101);
     GuiMouseCaptured = 0;
     return false;
   }
   if (triggered(1)) {
-    ClickDialogButton(kInfoWindow, 29102);
+    ClickDialogButton(stage, kInfoWindow, 29102);
     return false;
   }
   if (triggered(4)) {
-    ClickDialogButton(kInfoWindow, 29103);
+    ClickDialogButton(stage, kInfoWindow, 29103);
     GuiMouseCaptured = 0;
     return false;
   }
-  if (triggered(5) || triggered(45)) return ClickDialogButton(kInfoWindow, 29104), false;
-  if (triggered(7)) return ClickDialogButton(kInfoWindow, 29107), false;
-  if (triggered(46)) return ClickDialogButton(kInfoWindow, 29128), false;
+  if (triggered(5) || triggered(45)) return ClickDialogButton(stage, kInfoWindow, 29104), false;
+  if (triggered(7)) return ClickDialogButton(stage, kInfoWindow, 29107), false;
+  if (triggered(46)) return ClickDialogButton(stage, kInfoWindow, 29128), false;
   if (triggered(6) || triggered(62)) {
     if (Shown(15000))
       PlainBox(1074431);
     else
-      ClickDialogButton(kInfoWindow, triggered(6) ? 29108 : 29112);
+      ClickDialogButton(stage, kInfoWindow, triggered(6) ? 29108 : 29112);
     return false;
   }
   if (triggered(65)) {
     if (GetStageState().CurrentTheme == 106)
       MainNoticeLines.AddLine(StringText(1065264), 255, 0, 0, 1600);
     else
-      ClickDialogButton(kInfoWindow, 29124);
+      ClickDialogButton(stage, kInfoWindow, 29124);
     return false;
   }
-  if (triggered(3)) return ClickDialogButton(kInfoWindow, 15336), false;
+  if (triggered(3)) return ClickDialogButton(stage, kInfoWindow, 15336), false;
   if (in.WasKeyPressed(DIK_F11) || in.WasKeyPressed(DIK_F10)) return false;
   if (triggered(50) && SystemMessageDialog.visible == 0)
-    return ClickDialogButton(kInfoWindow, 29105), false;
-  if (triggered(8)) return ClickDialogButton(kInfoWindow, 29106), false;
-  if (triggered(61)) return ClickDialogButton(kInfoWindow, 29111), false;
+    return ClickDialogButton(stage, kInfoWindow, 29105), false;
+  if (triggered(8)) return ClickDialogButton(stage, kInfoWindow, 29106), false;
+  if (triggered(61)) return ClickDialogButton(stage, kInfoWindow, 29111), false;
   if (triggered(2) && GetStageState().CurrentTheme != 0) {
     if (GetAutoHuntPort().AutoHuntRunning()) return true;
     if (GetStageState().CurrentTheme == 1941 || GetEventMapPort().IsGtEventMap()) return true;
@@ -293,7 +302,7 @@ bool MyStage::ProcessWindowHotKeys(jObject_MyPlayer&) {
     GetGuiDispatchPort().OpenKeyConfigDialog();
     return false;
   }
-  if (triggered(49)) return ClickDialogButton(71300, 71308), false;
+  if (triggered(49)) return ClickDialogButton(stage, 71300, 71308), false;
   if (in.WasKeyPressed(DIK_L) && Level() >= 1) {
     StageState& state = GetStageState();
     state.GmViewMode = (state.GmViewMode + 1) % 4;
@@ -307,7 +316,7 @@ bool MyStage::ProcessWindowHotKeys(jObject_MyPlayer&) {
   return false;
 }
 
-void MyStage::ProcessLateKeys() {
+void ProcessLateKeys(MyStage& stage) {
   cInputLayer& in = Input();
   StageState& state = GetStageState();
   if ((Level() == 1 || Level() == 2) && in.IsKeyDown(DIK_LCONTROL)) {

@@ -23,6 +23,7 @@
 #include "platform/system_info.h"
 #include "stage/chat_line.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_windows_data.h"
 #include "stage/stage_name_messages.h"
 #include "stage/stage_state.h"
 #include "tables/string_tbl.h"
@@ -56,21 +57,23 @@ WebWindowLayout CreationLayout(const StageState& s) {
 
 }  // namespace
 
-void MyStage::ToggleNpcSearchWindow() {
+void ToggleNpcSearchWindow(MyStage& stage) {
   CGUIDialog* window = FindDialog(24337);
   if (window == nullptr) return;
   window->SetVisible(window->visible != 0 ? 0 : 1);
   if (window->visible == 0) return;
   if (auto* box = dynamic_cast<CGUIIMEEditBox*>(window->GetControl(24339, kGuiIMEEditBox))) {
     box->buffer.Clear();
-    const std::u16string text = NpcSearchText.empty() ? StringText(160100) : NpcSearchText;
+    const std::u16string text = stage.WindowsData().NpcSearchText.empty()
+                                    ? StringText(160100)
+                                    : stage.WindowsData().NpcSearchText;
     box->buffer.SetText(text.c_str(), static_cast<int32_t>(text.size()));
   }
   if (auto* list = dynamic_cast<CGUIListControl*>(window->GetControl(24342, kGuiListControl)))
     list->RemoveAllRows();
 }
 
-void MyStage::SubmitFollowName() {
+void SubmitFollowName(MyStage& stage) {
   CGUIDialog* window = FindDialog(37770);
   if (window == nullptr) return;
   std::u16string name;
@@ -93,11 +96,12 @@ void MyStage::SubmitFollowName() {
     return;
   }
   // The name is cut to its field on a whole character.
-  const std::array<uint8_t, 36> message = FollowRequestMessage(FollowSlot, name);
+  const std::array<uint8_t, 36> message =
+      FollowRequestMessage(stage.WindowsData().FollowSlot, name);
   GetFieldServer().SendPacket(message.data(), 36);
 }
 
-void MyStage::FillFollowNameFromLine(std::u16string_view line) {
+void FillFollowNameFromLine(MyStage& stage, std::u16string_view line) {
   CGUIDialog* window = FindDialog(37770);
   if (window == nullptr || window->visible == 0) return;
   auto* box = dynamic_cast<CGUIIMEEditBox*>(window->GetControl(37771, kGuiIMEEditBox));
@@ -111,7 +115,7 @@ void MyStage::FillFollowNameFromLine(std::u16string_view line) {
   box->buffer.SetText(name.c_str(), static_cast<int32_t>(name.size()));
 }
 
-void MyStage::OpenLetterPage() {
+void OpenLetterPage(MyStage& stage) {
   CGUIDialog* window = FindDialog(71300);
   if (window == nullptr) return;
   if (window->visible != 0 && window->gameValues[0] == 14) return;
@@ -172,12 +176,12 @@ void RebuildListRows() {
   window->Refresh();
 }
 
-void MyStage::ClearParcelSlotsA() {
-  ParcelSlotsA.fill(ParcelSlot{});
+void ClearParcelSlotsA(MyStage& stage) {
+  stage.WindowsData().ParcelSlotsA.fill(MyStageWindowsData::ParcelSlot{});
 }
 
-void MyStage::ClearParcelSlotsB() {
-  ParcelSlotsB.fill(ParcelSlot{});
+void ClearParcelSlotsB(MyStage& stage) {
+  stage.WindowsData().ParcelSlotsB.fill(MyStageWindowsData::ParcelSlot{});
 }
 
 void ShowSetupTab(CGUIDialog& dialog, int32_t tab) {
@@ -215,44 +219,45 @@ void ShowSetupTab(CGUIDialog& dialog, int32_t tab) {
       if (box->checked != 0) box->SetCheckedInternal(1, 1);
 }
 
-bool MyStage::OpenWebWindow(std::string_view address, int32_t x, int32_t y) {
-  if (WebWindow != 0) ResetPendingWindows();
+bool OpenWebWindow(MyStage& stage, std::string_view address, int32_t x, int32_t y) {
+  if (stage.WindowsData().WebWindow != 0) ResetPendingWindows(stage);
   // The address goes to the platform as it is: http and https only, never through a shell or
   // a format; anything else opens no window.
   if (!OpenWebPage(address)) return false;
   StageState& state = GetStageState();
   state.DialogBoxMode = 1;
-  WebWindowTitle.assign(address.substr(0, 127));
+  stage.WindowsData().WebWindowTitle.assign(address.substr(0, 127));
   const WebWindowLayout layout = CreationLayout(state);
-  WebWindowRect = {x + layout.dx, y + layout.dy, layout.w, layout.h};
-  WebWindow = NextWebWindowToken();
+  stage.WindowsData().WebWindowRect = {x + layout.dx, y + layout.dy, layout.w, layout.h};
+  stage.WindowsData().WebWindow = NextWebWindowToken();
   return true;
 }
 
-void MyStage::PlaceWebWindow(int32_t x, int32_t y) {
-  if (WebWindow == 0) return;
+void PlaceWebWindow(MyStage& stage, int32_t x, int32_t y) {
+  if (stage.WindowsData().WebWindow == 0) return;
   const StageState& s = GetStageState();
   if (s.WebPageLarge != 0 || s.WebPageSquare != 0 || s.WebPageMedium != 0) {
-    WebWindowRect[0] = x + 12;
-    WebWindowRect[1] = y + 29;
+    stage.WindowsData().WebWindowRect[0] = x + 12;
+    stage.WindowsData().WebWindowRect[1] = y + 29;
   } else if (s.WebPageWide != 0) {
-    WebWindowRect = {x, y + 34, 980, 700};
+    stage.WindowsData().WebWindowRect = {x, y + 34, 980, 700};
   } else if (s.WebPageFramed != 0) {
     return;
-  } else if (WebPageSmall != 0) {
-    WebWindowRect[0] = x;
-    WebWindowRect[1] = y + 34;
+  } else if (stage.WindowsData().WebPageSmall != 0) {
+    stage.WindowsData().WebWindowRect[0] = x;
+    stage.WindowsData().WebWindowRect[1] = y + 34;
   }
 }
 
-void MyStage::ResetPendingWindows() {
-  if (WebWindow == 0) return;
+void ResetPendingWindows(MyStage& stage) {
+  if (stage.WindowsData().WebWindow == 0) return;
   StageState& s = GetStageState();
-  WebWindowStateA = WebWindowStateB = MallLoginState = 0;
+  stage.WindowsData().WebWindowStateA = stage.WindowsData().WebWindowStateB =
+      stage.WindowsData().MallLoginState = 0;
   s.WebPageMedium = s.WebPageSquare = s.WebPageLarge = s.WebPageWide = 0;
-  WebPageSmall = 0;
-  WebWindow = 0;
-  WebWindowTitle.clear();
+  stage.WindowsData().WebPageSmall = 0;
+  stage.WindowsData().WebWindow = 0;
+  stage.WindowsData().WebWindowTitle.clear();
   s.DialogBoxMode = 0;
   s.WebPageFramed = 0;
 }

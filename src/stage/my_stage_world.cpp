@@ -22,6 +22,9 @@
 #include "resources/resource_id_maps.h"
 #include "stage/effect_update_port.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_spawning.h"
+#include "stage/my_stage_windows_data.h"
+#include "stage/my_stage_world_data.h"
 #include "stage/stage_state.h"
 #include "world/map_view.h"
 #include "world/object_hit_tests.h"
@@ -57,9 +60,9 @@ bool DialogCovers(int32_t x, int32_t y) {
 
 // ---- spawning ----
 
-jObject_Effect* MyStage::CreateEffectObject(jSprite* sprite, jMotionSet* motions, int32_t typeId,
-                                            int32_t motion, double x, double y, uint8_t flag,
-                                            int8_t direction) {
+jObject_Effect* CreateEffectObject(MyStage& stage, jSprite* sprite, jMotionSet* motions,
+                                   int32_t typeId, int32_t motion, double x, double y, uint8_t flag,
+                                   int8_t direction) {
   if (!MapLoaded()) return nullptr;
   jObject_Effect* effect = g_pProject->CreateEffect(sprite, motions, typeId, motion, x, y,
                                                     kDrawModeWorld, direction, 1.0f, flag);
@@ -70,8 +73,9 @@ jObject_Effect* MyStage::CreateEffectObject(jSprite* sprite, jMotionSet* motions
   return effect;
 }
 
-jObject_Item* MyStage::CreateDroppedItem(jSprite* sprite, jMotionSet* motions, int32_t typeId,
-                                         int32_t motion, double x, double y, int8_t direction) {
+jObject_Item* CreateDroppedItem(MyStage& stage, jSprite* sprite, jMotionSet* motions,
+                                int32_t typeId, int32_t motion, double x, double y,
+                                int8_t direction) {
   if (!MapLoaded()) return nullptr;
   jObject_Item* item = g_pProject->CreateItem(sprite, motions, typeId, motion, x, y, kDrawModeWorld,
                                               direction, 1.0f);
@@ -82,9 +86,9 @@ jObject_Item* MyStage::CreateDroppedItem(jSprite* sprite, jMotionSet* motions, i
   return item;
 }
 
-jObject_Instantly_Item* MyStage::CreateInstantItem(jSprite* sprite, jMotionSet* motions,
-                                                   int32_t typeId, int32_t motion, double x,
-                                                   double y, int8_t direction) {
+jObject_Instantly_Item* CreateInstantItem(MyStage& stage, jSprite* sprite, jMotionSet* motions,
+                                          int32_t typeId, int32_t motion, double x, double y,
+                                          int8_t direction) {
   if (!MapLoaded()) return nullptr;
   jObject_Instantly_Item* item = g_pProject->CreateInstantItem(sprite, motions, typeId, motion, x,
                                                                y, kDrawModeWorld, direction, 1.0f);
@@ -95,8 +99,8 @@ jObject_Instantly_Item* MyStage::CreateInstantItem(jSprite* sprite, jMotionSet* 
   return item;
 }
 
-jObject_Player* MyStage::CreatePlayer(jSprite* sprite, jMotionSet* motions, int32_t typeId,
-                                      int32_t motion, double x, double y, int8_t direction) {
+jObject_Player* CreatePlayer(MyStage& stage, jSprite* sprite, jMotionSet* motions, int32_t typeId,
+                             int32_t motion, double x, double y, int8_t direction) {
   if (!MapLoaded()) return nullptr;
   jObject_Player* player = g_pProject->CreatePlayer(sprite, motions, typeId, motion, x, y,
                                                     kDrawModeWorld, direction, 1.0f);
@@ -106,8 +110,9 @@ jObject_Player* MyStage::CreatePlayer(jSprite* sprite, jMotionSet* motions, int3
   return player;
 }
 
-jObject_MyPlayer* MyStage::CreateMyPlayer(jSprite* sprite, jMotionSet* motions, int32_t typeId,
-                                          int32_t motion, double x, double y, int8_t direction) {
+jObject_MyPlayer* CreateMyPlayer(MyStage& stage, jSprite* sprite, jMotionSet* motions,
+                                 int32_t typeId, int32_t motion, double x, double y,
+                                 int8_t direction) {
   if (!MapLoaded()) return nullptr;
   jObject_MyPlayer* own = g_pProject->CreateMyPlayer(sprite, motions, typeId, motion, x, y,
                                                      kDrawModeWorld, direction, 1.0f);
@@ -127,10 +132,9 @@ jObject_MyPlayer* MyStage::CreateMyPlayer(jSprite* sprite, jMotionSet* motions, 
   return own;
 }
 
-jObject_PlayerShadow* MyStage::CreatePlayerShadow(jSprite* sprite, jMotionSet* motions,
-                                                  int32_t typeId, int32_t motion, double x,
-                                                  double y, int8_t direction, jObject* owner,
-                                                  uint8_t own) {
+jObject_PlayerShadow* CreatePlayerShadow(MyStage& stage, jSprite* sprite, jMotionSet* motions,
+                                         int32_t typeId, int32_t motion, double x, double y,
+                                         int8_t direction, jObject* owner, uint8_t own) {
   if (!MapLoaded()) return nullptr;
   jObject_PlayerShadow* shadow = g_pProject->CreatePlayerShadow(
       sprite, motions, typeId, motion, x, y, kDrawModeWorld, direction, 1.0f, own);
@@ -143,8 +147,8 @@ jObject_PlayerShadow* MyStage::CreatePlayerShadow(jSprite* sprite, jMotionSet* m
   return shadow;
 }
 
-jObject_Object* MyStage::CreateMapObject(int32_t typeId, int32_t motion, double x, double y,
-                                         uint8_t kind, int8_t direction) {
+jObject_Object* CreateMapObject(MyStage& stage, int32_t typeId, int32_t motion, double x, double y,
+                                uint8_t kind, int8_t direction) {
   if (!MapLoaded()) return nullptr;
   ObjectTypeRecord* type = g_pProject->FindObjectType(typeId);
   if (type == nullptr) return nullptr;
@@ -156,8 +160,8 @@ jObject_Object* MyStage::CreateMapObject(int32_t typeId, int32_t motion, double 
   return object;
 }
 
-jObject_Monster* MyStage::CreateMonster(int32_t typeId, int32_t motion, double x, double y,
-                                        uint8_t mode, int8_t direction) {
+jObject_Monster* CreateMonster(MyStage& stage, int32_t typeId, int32_t motion, double x, double y,
+                               uint8_t mode, int8_t direction) {
   if (!MapLoaded()) return nullptr;
   MonsterTypeRecord* type = g_pProject->FindMonsterType(typeId);
   if (type == nullptr) return nullptr;
@@ -168,9 +172,9 @@ jObject_Monster* MyStage::CreateMonster(int32_t typeId, int32_t motion, double x
   return monster;
 }
 
-void MyStage::SpawnPetEffect(int32_t kind) {
+void SpawnPetEffect(MyStage& stage, int32_t kind) {
   if (kind < 5001 || kind > 5200) return;
-  CreateEffectObject(LoadEffectSprite(kind), GetEffectSprite(kind), kind, 0, 0.0, 0.0, 0, 0);
+  CreateEffectObject(stage, LoadEffectSprite(kind), GetEffectSprite(kind), kind, 0, 0.0, 0.0, 0, 0);
 }
 
 // ---- per-frame world update ----
@@ -178,7 +182,7 @@ void MyStage::SpawnPetEffect(int32_t kind) {
 bool MyStage::Hovered(const jObject& object) const {
   jMapView* view = g_pProject->GetMapView();
   const int32_t mx = MouseX.load(), my = MouseY.load();
-  if (KeyConfigOpen != 0 || view == nullptr) return false;
+  if (WindowsData().KeyConfigOpen != 0 || view == nullptr) return false;
   if (!object.IsInView(*view->GetViewRect())) return false;
   if (DialogCovers(mx, my)) return false;
   return TestObjectBoxesInScene(view, &object, static_cast<float>(mx), static_cast<float>(my));
@@ -188,37 +192,38 @@ void MyStage::UpdateWorld() {
   if (StageStarted == 0 || !MapLoaded() || g_pProject->loaded == 0) return;
   jProject& world = *g_pProject;
   const Rect view = *world.GetMapView()->GetViewRect();
-  HoverPlayerId = HoverPlayerActivityId = HoverShopNpcId = HoverNpcId = HoverSeanceId = -1;
-  NearNpcId = -1;
-  ClickedShopNpcId = -1;
-  PetCountA = PetCountB = SeanceCount = 0;
+  WorldData().HoverPlayerId = WorldData().HoverPlayerActivityId = WorldData().HoverShopNpcId =
+      WorldData().HoverNpcId = WorldData().HoverSeanceId = -1;
+  WorldData().NearNpcId = -1;
+  WorldData().ClickedShopNpcId = -1;
+  WorldData().PetCountA = WorldData().PetCountB = WorldData().SeanceCount = 0;
 
   for (int32_t i = 1; i < world.seances.Size(); ++i) {
     jObject_Seance& seance = world.seances[i];
     if (seance.inUse == 0 || seance.active == 0) continue;
-    ++SeanceCount;
+    ++WorldData().SeanceCount;
     seance.ProcessInView(view);
   }
   for (int32_t i = 1; i < world.pets.Size(); ++i) {
     if (world.pets[i].inUse == 0 || world.pets[i].active == 0) continue;
-    ++PetCountA;
+    ++WorldData().PetCountA;
     world.pets[i].ProcessInView(view);
   }
   for (int32_t i = 1; i < world.petsB.Size(); ++i) {
     if (world.petsB[i].inUse == 0 || world.petsB[i].active == 0) continue;
-    ++PetCountB;
+    ++WorldData().PetCountB;
     world.petsB[i].ProcessInView(view);
   }
   if (LocalPlayer != nullptr && LocalPlayer->inUse != 0) LocalPlayer->ProcessInView(view);
 
-  PlayerCount = 0;
+  WorldData().PlayerCount = 0;
   for (jObject_Player& player : world.players) {
     if (player.inUse == 0 || player.active == 0) continue;
-    ++PlayerCount;
+    ++WorldData().PlayerCount;
     player.ProcessInView(view);
     if (Hovered(player)) {
-      HoverPlayerId = player.serverId;
-      if (player.m_statusValue > 0) HoverPlayerActivityId = player.serverId;
+      WorldData().HoverPlayerId = player.serverId;
+      if (player.m_statusValue > 0) WorldData().HoverPlayerActivityId = player.serverId;
     }
   }
 
@@ -264,36 +269,36 @@ void MyStage::UpdateWorld() {
     if (npc.inUse == 0) continue;
     npc.Process();
     if (Hovered(npc)) {
-      HoverNpcId = npc.serverId;
-      HoverPlayerId = HoverPlayerActivityId = -1;
+      WorldData().HoverNpcId = npc.serverId;
+      WorldData().HoverPlayerId = WorldData().HoverPlayerActivityId = -1;
     }
     if (LocalPlayer == nullptr) continue;
     if (std::fabs(Tenth(npc.x) - Tenth(LocalPlayer->x)) <= kNearNpcPixels &&
         std::fabs(Tenth(npc.y) - Tenth(LocalPlayer->y)) <= kNearNpcPixels) {
-      NearNpcX = static_cast<int32_t>(npc.x);
-      NearNpcY = static_cast<int32_t>(npc.y);
-      NearNpcId = npc.serverId;
-      NoNpcNearby = 0;
-    } else if ((NearNpcX != 0 || NearNpcY != 0) &&
-               (std::fabs(LocalPlayer->x - NearNpcX) > kNearNpcPixels ||
-                std::fabs(LocalPlayer->y - NearNpcY) > kNearNpcPixels)) {
-      NpcTalkOpen = 0;
-      NoNpcNearby = 1;
-      NearNpcX = NearNpcY = 0;
+      WorldData().NearNpcX = static_cast<int32_t>(npc.x);
+      WorldData().NearNpcY = static_cast<int32_t>(npc.y);
+      WorldData().NearNpcId = npc.serverId;
+      WorldData().NoNpcNearby = 0;
+    } else if ((WorldData().NearNpcX != 0 || WorldData().NearNpcY != 0) &&
+               (std::fabs(LocalPlayer->x - WorldData().NearNpcX) > kNearNpcPixels ||
+                std::fabs(LocalPlayer->y - WorldData().NearNpcY) > kNearNpcPixels)) {
+      WorldData().NpcTalkOpen = 0;
+      WorldData().NoNpcNearby = 1;
+      WorldData().NearNpcX = WorldData().NearNpcY = 0;
     }
   }
   for (jObject_EquipNPC& npc : world.equipNpcs) {
     if (npc.inUse == 0) continue;
     npc.Process();
     if (Hovered(npc)) {
-      HoverNpcId = npc.serverId;
-      HoverPlayerId = HoverPlayerActivityId = -1;
+      WorldData().HoverNpcId = npc.serverId;
+      WorldData().HoverPlayerId = WorldData().HoverPlayerActivityId = -1;
     }
   }
   for (jObject_SHOPNPC& npc : world.shopNpcs) {
     if (npc.inUse == 0) continue;
     npc.Process();
-    if (Hovered(npc)) HoverShopNpcId = npc.serverId;
+    if (Hovered(npc)) WorldData().HoverShopNpcId = npc.serverId;
   }
   for (jObject_Other& other : world.others)
     if (other.inUse != 0) other.Process();
@@ -317,9 +322,9 @@ void MyStage::UpdateWorld() {
 
 // ---- camera ----
 
-void MyStage::UpdateCamera() {
-  if (StageStarted == 0 || !MapLoaded() || LocalPlayer == nullptr) return;
-  if (BossCameraOn != 0 || CameraHold != 0) return;
+void UpdateCamera(MyStage& stage) {
+  if (stage.StageStarted == 0 || !MapLoaded() || stage.LocalPlayer == nullptr) return;
+  if (stage.WorldData().BossCameraOn != 0 || stage.WorldData().CameraHold != 0) return;
   jMapView& view = *g_pProject->GetMapView();
   const int32_t w = GetScreenWidth(), h = GetScreenHeight();
   const StageState& state = GetStageState();
@@ -333,8 +338,8 @@ void MyStage::UpdateCamera() {
     top = h / 2 - 80;
     bottom = h / 2 + 80;
   } else {
-    tx = static_cast<int32_t>(LocalPlayer->x - view.cameraX);
-    ty = static_cast<int32_t>(LocalPlayer->y - view.cameraY);
+    tx = static_cast<int32_t>(stage.LocalPlayer->x - view.cameraX);
+    ty = static_cast<int32_t>(stage.LocalPlayer->y - view.cameraY);
     left = w / 2 - 50;
     right = w / 2 + 50;
     top = h / 2 + 50;
@@ -358,7 +363,7 @@ void MyStage::UpdateCamera() {
   if (sx != 0.0f) view.ScrollX(sx);
   const float sy = follow(ty, top, bottom);
   if (sy != 0.0f) view.ScrollY(sy);
-  if (ShakeOn == 0) return;
+  if (stage.WorldData().ShakeOn == 0) return;
   StageState& shake = GetStageState();
   switch (shake.ShakePhase) {
     case 0:

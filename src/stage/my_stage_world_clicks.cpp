@@ -28,6 +28,10 @@
 #include "scripting/quest_progress.h"
 #include "scripting/script_state.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_actions.h"
+#include "stage/my_stage_mouse_data.h"
+#include "stage/my_stage_npc_talk.h"
+#include "stage/my_stage_world_data.h"
 #include "stage/stage_games_port.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
@@ -89,7 +93,7 @@ int32_t StackCount(const ItemData& item) {
 
 }  // namespace
 
-bool MyStage::PocketThreeHasRoom(int32_t stackItem, int32_t stackBelow) {
+bool PocketThreeHasRoom(int32_t stackItem, int32_t stackBelow) {
   if (g_pMyInfoState == nullptr) return false;
   const int32_t slots = GetPocketSlotCount(3);
   for (int32_t i = 0; i < slots; ++i) {
@@ -101,29 +105,30 @@ bool MyStage::PocketThreeHasRoom(int32_t stackItem, int32_t stackBelow) {
   return false;
 }
 
-bool MyStage::IsEventNpcOfRound(int32_t npc, int32_t round) {
+bool IsEventNpcOfRound(int32_t npc, int32_t round) {
   return (npc == 4318001 && round == 1) || (npc == 4300012 && round == 2) ||
          (npc == 4300011 && round == 3) || (npc == 4300010 && round == 4);
 }
 
-void MyStage::SendEventNpcRequest() {
+void SendEventNpcRequest(MyStage& stage) {
   if (!PocketThreeHasRoom(0, 0)) {
     Box(StringText(1016087));
     return;
   }
   auto m = Message<16>(1012);
-  PutLe32(m.data() + 12, static_cast<uint32_t>(static_cast<int32_t>(EventNpcRound)));
+  PutLe32(m.data() + 12,
+          static_cast<uint32_t>(static_cast<int32_t>(stage.NpcTalk().EventNpcRound)));
   Send(m.data(), 16);
 }
 
-jObject_Player* MyStage::FindPlayerById(int32_t id, int32_t) {
+jObject_Player* FindPlayerById(MyStage& stage, int32_t id, int32_t) {
   if (g_pProject == nullptr) return nullptr;
   for (jObject_Player& player : g_pProject->players)
     if (player.serverId == id) return &player;
   return nullptr;
 }
 
-void MyStage::SetTutorialNpcSpeech(int32_t npcId, int32_t text) {
+void SetTutorialNpcSpeech(MyStage& stage, int32_t npcId, int32_t text) {
   const auto found = NpcIndex.find(npcId);
   if (found == NpcIndex.end()) return;
   if (auto* npc = dynamic_cast<jObject_NPC*>(found->second)) {
@@ -133,10 +138,10 @@ void MyStage::SetTutorialNpcSpeech(int32_t npcId, int32_t text) {
   }
 }
 
-void MyStage::ReleaseOnWorldObjects() {
+void ReleaseOnWorldObjects(MyStage& stage) {
   const StageState& state = GetStageState();
   // 1. The tutorial character turns the tutorial quest in once its kills are done.
-  if (HoverPlayerId == kTutorialCharacter && g_pMyInfoState != nullptr &&
+  if (stage.WorldData().HoverPlayerId == kTutorialCharacter && g_pMyInfoState != nullptr &&
       GetQuestProgress(*g_pMyInfoState, kTutorialQuest).state == 1) {
     const QUESTDATA& quest = GetQuestProgress(*g_pMyInfoState, kTutorialQuest);
     const auto kills = quest.killMonster.find(1000101);
@@ -148,11 +153,13 @@ void MyStage::ReleaseOnWorldObjects() {
       PutLe16(m.data() + 12, kTutorialQuest);
       PutLe32(m.data() + 16, 0xFFFFFFFFu);
       GetFieldServer().SendMsg124(m.data());
-      if (FindPlayerById(kTutorialCharacter, 15) != nullptr) TutorialTurnIn = 1;
+      if (FindPlayerById(stage, kTutorialCharacter, 15) != nullptr)
+        stage.MouseData().TutorialTurnIn = 1;
     }
   }
   // 2. The skill-window step of the tutorial.
-  if (HoverNpcId == 4314022 && !Shown(12000) && TutorialStep == 7) {
+  if (stage.WorldData().HoverNpcId == 4314022 && !Shown(12000) &&
+      stage.Actions().TutorialStep == 7) {
     CGUIDialog* skills = FindDialog(12000);
     if (skills != nullptr) {
       skills->SetVisible(1);
@@ -160,20 +167,21 @@ void MyStage::ReleaseOnWorldObjects() {
       if (skills->visible != 0) {
         if (CGUIDialog* top = GUIManager.TopDialog()) top->OnFocusOut();
         skills->focus = 1;
-        TutorialStep = 8;
-        SetTutorialNpcSpeech(4314022, 1090016);
+        stage.Actions().TutorialStep = 8;
+        SetTutorialNpcSpeech(stage, 4314022, 1090016);
       }
     }
   }
   // 3.-5. NPCs with fixed ids.
-  if (GetMyCharSelect().GetChannelIndex() == 0 && IsEventNpcOfRound(HoverNpcId, EventNpcRound))
-    SendEventNpcRequest();
-  if (HoverNpcId == 4300129) {
+  if (GetMyCharSelect().GetChannelIndex() == 0 &&
+      IsEventNpcOfRound(stage.WorldData().HoverNpcId, stage.NpcTalk().EventNpcRound))
+    SendEventNpcRequest(stage);
+  if (stage.WorldData().HoverNpcId == 4300129) {
     auto m = Message<20>(908);
     PutLe32(m.data() + 12, 0xFFFFFFFFu);
     Send(m.data(), 20);
   }
-  if (HoverNpcId == 4314037) {
+  if (stage.WorldData().HoverNpcId == 4314037) {
     if (PocketThreeHasRoom(8890092, 99)) {
       auto m = Message<12>(359);
       Send(m.data(), 12);
@@ -183,21 +191,21 @@ void MyStage::ReleaseOnWorldObjects() {
   }
   // 6. An NPC with a dialogue.
   const bool talk_windows = Shown(40000) || Shown(37780) || Shown(37792) || Shown(37801);
-  if (HoverNpcId > 0 && !talk_windows && !Shown(800000) && !Shown(70385) &&
-      NpcIndex.count(HoverNpcId) != 0)
-    OpenNpcConversation(0);
+  if (stage.WorldData().HoverNpcId > 0 && !talk_windows && !Shown(800000) && !Shown(70385) &&
+      NpcIndex.count(stage.WorldData().HoverNpcId) != 0)
+    OpenNpcConversation(stage, 0);
   // 7. The own spirit.
-  if (HoverSeanceId > 0 && !talk_windows && state.CurrentTheme != 101) {
+  if (stage.WorldData().HoverSeanceId > 0 && !talk_windows && state.CurrentTheme != 101) {
     if (GetPetModeRulesPort().GuildWarState() == 2)
       MainNoticeLines.AddLine(StringText(1061059), 255, 0, 0, 1000);
-    else if (PlayerTalkLock > 0)
+    else if (stage.MouseData().PlayerTalkLock > 0)
       MainNoticeLines.AddLine(StringText(1022017), 255, 0, 0, 1000);
     else
-      TalkToOwnSeance();
+      TalkToOwnSeance(stage);
   }
 }
 
-void MyStage::TalkToOwnSeance() {
+void TalkToOwnSeance(MyStage& stage) {
   CGUIDialog* dialog = FindDialog(40000);
   if (dialog == nullptr || g_pProject == nullptr || g_pProject->seances.Size() == 0) return;
   jObject_Seance& spirit = g_pProject->seances[0];
@@ -208,7 +216,7 @@ void MyStage::TalkToOwnSeance() {
   dialog->RemoveNonFixedControls();
   auto* text = dynamic_cast<CGUIStatic*>(dialog->GetControlById(49500));
   if (text != nullptr) text->SetTextNoResize(u"");
-  SeanceTalkText.clear();
+  stage.MouseData().SeanceTalkText.clear();
   // The spirit's script fills SeanceTalkText through its npcsay.
   if (lua_State* lua = ScriptState) {
     lua_getglobal(lua, "npcsay");
@@ -224,8 +232,9 @@ void MyStage::TalkToOwnSeance() {
     if (CGUIDialog* top = GUIManager.TopDialog()) top->OnFocusOut();
     dialog->focus = 1;
   };
-  if (!SeanceTalkText.empty()) {
-    if (text != nullptr) text->SetTextNoResize(SeanceTalkText.substr(0, 511).c_str());
+  if (!stage.MouseData().SeanceTalkText.empty()) {
+    if (text != nullptr)
+      text->SetTextNoResize(stage.MouseData().SeanceTalkText.substr(0, 511).c_str());
     focus_dialog();
     return;
   }
@@ -239,12 +248,13 @@ void MyStage::TalkToOwnSeance() {
   }
 }
 
-void MyStage::ReleaseOnPlayersAndShops() {
+void ReleaseOnPlayersAndShops(MyStage& stage) {
   StageState& state = GetStageState();
   // 9. and 10. Omok and QWKeeper invitations (a player can get both boxes).
-  if (HoverPlayerId >= 0 && g_pProject != nullptr) {
+  if (stage.WorldData().HoverPlayerId >= 0 && g_pProject != nullptr) {
     for (jObject_Player& player : g_pProject->players) {
-      if (player.m_omokSeatA > 0 && player.m_omokSeatB == 1 && player.serverId == HoverPlayerId) {
+      if (player.m_omokSeatA > 0 && player.m_omokSeatB == 1 &&
+          player.serverId == stage.WorldData().HoverPlayerId) {
         state.OmokOpponentId = player.serverId;
         Box(FormatW(StringText(1030001), player.name.view()).substr(0, 63), 29218);
         break;
@@ -252,7 +262,7 @@ void MyStage::ReleaseOnPlayersAndShops() {
     }
     StageGamesPort& games = GetStageGamesPort();
     for (jObject_Player& player : g_pProject->players) {
-      if (player.m_statusValue == 201 && player.serverId == HoverPlayerId &&
+      if (player.m_statusValue == 201 && player.serverId == stage.WorldData().HoverPlayerId &&
           games.QWKeeperExists()) {
         games.SetQWKeeperOpponent(player.serverId);
         Box(FormatW(StringText(1030002), player.name.view()), 29284, 1);
@@ -261,14 +271,14 @@ void MyStage::ReleaseOnPlayersAndShops() {
     }
   }
   // 11. Another player's personal shop.
-  if (HoverPlayerId >= 0) {
-    ShopOwnerId = HoverPlayerActivityId;
-    ShopOwner = nullptr;
-    if (ShopOwnerId >= 0) {
-      ShopOwner = FindPlayerById(ShopOwnerId, 0);
-      if (ShopOwner == nullptr) ShopOwnerId = -1;
+  if (stage.WorldData().HoverPlayerId >= 0) {
+    stage.MouseData().ShopOwnerId = stage.WorldData().HoverPlayerActivityId;
+    stage.MouseData().ShopOwner = nullptr;
+    if (stage.MouseData().ShopOwnerId >= 0) {
+      stage.MouseData().ShopOwner = FindPlayerById(stage, stage.MouseData().ShopOwnerId, 0);
+      if (stage.MouseData().ShopOwner == nullptr) stage.MouseData().ShopOwnerId = -1;
     }
-    if (ShopOwner != nullptr && ShopOwner->m_statusValue > 0) {
+    if (stage.MouseData().ShopOwner != nullptr && stage.MouseData().ShopOwner->m_statusValue > 0) {
       if (CGUIDialog* info = FindDialog(36000); info != nullptr && info->visible != 0)
         info->SetVisible(0);
       if (state.OwnShopMode == 1) {
@@ -277,9 +287,9 @@ void MyStage::ReleaseOnPlayersAndShops() {
         Box(StringText(1040049));
       } else if (state.ShopVisitState != 1 && state.ShopVisitState != 3) {
         state.VisitedShopNpcId = -1;
-        state.VisitedShopOwnerId = ShopOwnerId;
+        state.VisitedShopOwnerId = stage.MouseData().ShopOwnerId;
         auto m = Message<16>(211, SendSerial.load());
-        PutLe32(m.data() + 12, static_cast<uint32_t>(ShopOwnerId));
+        PutLe32(m.data() + 12, static_cast<uint32_t>(stage.MouseData().ShopOwnerId));
         Send(m.data(), 16);
       } else {
         Box(StringText(1040023));
@@ -287,17 +297,17 @@ void MyStage::ReleaseOnPlayersAndShops() {
     }
   }
   // 12. A shop NPC (a stall; its server id is its owner's character id).
-  if (HoverShopNpcId >= 0 && g_pProject != nullptr) {
-    ShopNpcId = HoverShopNpcId;
-    ShopNpc = nullptr;
+  if (stage.WorldData().HoverShopNpcId >= 0 && g_pProject != nullptr) {
+    stage.MouseData().ShopNpcId = stage.WorldData().HoverShopNpcId;
+    stage.MouseData().ShopNpc = nullptr;
     jObject_SHOPNPC* stall = nullptr;
     for (jObject_SHOPNPC& npc : g_pProject->shopNpcs) {
-      if (npc.inUse != 0 && npc.serverId == ShopNpcId) {
+      if (npc.inUse != 0 && npc.serverId == stage.MouseData().ShopNpcId) {
         stall = &npc;
         break;
       }
     }
-    ShopNpc = stall;
+    stage.MouseData().ShopNpc = stall;
     if (stall != nullptr && stall->shopState > 0) {
       if (stall->serverId == MyCharacterId) {
         MainNoticeLines.AddLine(StringText(1040018), 200, 0, 0, 1600);
@@ -305,9 +315,9 @@ void MyStage::ReleaseOnPlayersAndShops() {
         state.VisitedShopNpcId = -1;
         MainNoticeLines.AddLine(StringText(1040023), 200, 0, 0, 1600);
       } else if (stall->shopState == 2) {
-        state.VisitedShopNpcId = ShopNpcId;
+        state.VisitedShopNpcId = stage.MouseData().ShopNpcId;
         auto m = Message<16>(431);
-        PutLe32(m.data() + 12, static_cast<uint32_t>(ShopNpcId));
+        PutLe32(m.data() + 12, static_cast<uint32_t>(stage.MouseData().ShopNpcId));
         Send(m.data(), 16);
       } else {
         state.VisitedShopNpcId = -1;

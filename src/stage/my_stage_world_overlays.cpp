@@ -16,6 +16,10 @@
 #include "resources/sprite.h"
 #include "resources/text_renderer.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_map.h"
+#include "stage/my_stage_routes_data.h"
+#include "stage/my_stage_world_data.h"
+#include "stage/my_stage_world_map.h"
 #include "stage/stage_state.h"
 #include "stage/world_map_records_port.h"
 #include "stage/world_overlays.h"
@@ -56,23 +60,25 @@ RouteArrowPick PickRouteArrow(double dx, double dy, double threshold, uint32_t t
   return {step, static_cast<float>(angle), true};
 }
 
-void MyStage::DrawPortalLabels() {
-  if (LocalPlayer == nullptr || g_pProject == nullptr) return;
+void DrawPortalLabels(MyStage& stage) {
+  if (stage.LocalPlayer == nullptr || g_pProject == nullptr) return;
   jMapView* view = g_pProject->GetMapView();
   if (view == nullptr) return;
   const Rect& camera = *view->GetViewRect();
-  const int32_t px = static_cast<int32_t>(std::round(LocalPlayer->x * 10.0) / 10.0) + 50;
-  const int32_t py = static_cast<int32_t>(std::round(LocalPlayer->y * 10.0) / 10.0);
+  const int32_t px = static_cast<int32_t>(std::round(stage.LocalPlayer->x * 10.0) / 10.0) + 50;
+  const int32_t py = static_cast<int32_t>(std::round(stage.LocalPlayer->y * 10.0) / 10.0);
   const StageState& state = GetStageState();
-  const bool skipAll = state.CurrentTheme == 1961 && state.CurrentStage == 1 && SpecialMapFlag != 0;
+  const bool skipAll =
+      state.CurrentTheme == 1961 && state.CurrentStage == 1 && stage.Map().SpecialMapFlag != 0;
   const size_t count = static_cast<size_t>(std::clamp<int32_t>(
       g_pProject->warpCount, 0, static_cast<int32_t>(g_pProject->warps.size())));
-  if (PortalLabels.size() != count) PortalLabels.assign(count, PortalLabelState{});
+  if (stage.RoutesData().PortalLabels.size() != count)
+    stage.RoutesData().PortalLabels.assign(count, MyStageRoutesData::PortalLabelState{});
   if (skipAll) return;
   CTextRenderer* text = GetGuiServices().textRenderer;
   for (size_t i = 0; i < count; ++i) {
     const WarpRecord& portal = g_pProject->warps[i];
-    PortalLabelState& label = PortalLabels[i];
+    MyStageRoutesData::PortalLabelState& label = stage.RoutesData().PortalLabels[i];
     const bool nearBy = PortalIsNear(px, py, portal);
     label.nearBy = nearBy ? 1 : 0;
     label.alpha = StepPortalLabelAlpha(label.alpha, nearBy);
@@ -83,11 +89,14 @@ void MyStage::DrawPortalLabels() {
     const int32_t x = (portal.area.left + portal.area.right) / 2 - camera.left;
     const int32_t base = portal.area.bottom - 100 - width / 2 - camera.top;
     const int32_t alpha = label.alpha;
-    if (WorldMapEtcSprite != nullptr) {
+    if (stage.WorldMap().WorldMapEtcSprite != nullptr) {
       const uint32_t back = Alpha(std::min(alpha, 180), 0xFFFFFF);
-      WorldMapEtcSprite->DrawFrameEx2(0, x, base - 50, 0, 1.0f, 0.0f, back, 0.0f, 0.0f);
-      WorldMapEtcSprite->DrawFrameEx2(4, x, base - 36, 0, 1.0f, 0.0f, back, 0.0f, 0.0f);
-      WorldMapEtcSprite->DrawFrameEx2(5, x, base - 22, 0, 1.0f, 0.0f, back, 0.0f, 0.0f);
+      stage.WorldMap().WorldMapEtcSprite->DrawFrameEx2(0, x, base - 50, 0, 1.0f, 0.0f, back, 0.0f,
+                                                       0.0f);
+      stage.WorldMap().WorldMapEtcSprite->DrawFrameEx2(4, x, base - 36, 0, 1.0f, 0.0f, back, 0.0f,
+                                                       0.0f);
+      stage.WorldMap().WorldMapEtcSprite->DrawFrameEx2(5, x, base - 22, 0, 1.0f, 0.0f, back, 0.0f,
+                                                       0.0f);
     }
     if (text == nullptr) continue;
     const std::u16string name(portal.name.c_str());
@@ -103,20 +112,23 @@ void MyStage::DrawPortalLabels() {
   }
 }
 
-void MyStage::DrawRouteArrow() {
-  if (NpcTargetActive == 0 || LocalPlayer == nullptr || g_pProject == nullptr) return;
+void DrawRouteArrow(MyStage& stage) {
+  if (stage.RoutesData().NpcTargetActive == 0 || stage.LocalPlayer == nullptr ||
+      g_pProject == nullptr)
+    return;
   jMapView* view = g_pProject->GetMapView();
-  if (view == nullptr || RouteArrowSprite == nullptr) return;
+  if (view == nullptr || stage.RoutesData().RouteArrowSprite == nullptr) return;
   const Rect& camera = *view->GetViewRect();
   const StageState& state = GetStageState();
   double tx = 0.0, ty = 0.0, threshold = 0.0;
   bool found = false;
-  if (RouteNextHop == nullptr) {
-    if (state.CurrentTheme != NpcTargetTheme || state.CurrentStage != NpcTargetStage ||
-        NpcTargetName.empty())
+  if (stage.RoutesData().RouteNextHop == nullptr) {
+    if (state.CurrentTheme != stage.RoutesData().NpcTargetTheme ||
+        state.CurrentStage != stage.RoutesData().NpcTargetStage ||
+        stage.RoutesData().NpcTargetName.empty())
       return;
     for (jObject_NPC& npc : g_pProject->npcs) {
-      if (npc.inUse == 0 || npc.displayName.view() != NpcTargetName) continue;
+      if (npc.inUse == 0 || npc.displayName.view() != stage.RoutesData().NpcTargetName) continue;
       tx = npc.x;
       ty = npc.y;
       threshold = 200.0;
@@ -128,7 +140,8 @@ void MyStage::DrawRouteArrow() {
         g_pProject->warpCount, 0, static_cast<int32_t>(g_pProject->warps.size())));
     for (size_t i = 0; i < count; ++i) {
       const WarpRecord& portal = g_pProject->warps[i];
-      if (portal.targetTheme != RouteNextHop->Theme || portal.targetStage != RouteNextHop->Stage)
+      if (portal.targetTheme != stage.RoutesData().RouteNextHop->Theme ||
+          portal.targetStage != stage.RoutesData().RouteNextHop->Stage)
         continue;
       tx = (portal.area.left + portal.area.right) / 2.0;
       ty = (portal.area.top + portal.area.bottom) / 2.0;
@@ -139,24 +152,30 @@ void MyStage::DrawRouteArrow() {
   }
   if (!found) return;
   const RouteArrowPick pick =
-      PickRouteArrow(tx - LocalPlayer->x, ty - LocalPlayer->y, threshold, TickCount());
-  const int32_t x = static_cast<int32_t>(LocalPlayer->x) - camera.left;
-  const int32_t y = static_cast<int32_t>(LocalPlayer->y) - camera.top - 120;
-  RouteArrowSprite->DrawFrameEx2(pick.frame, x, y, 0, 1.0f, pick.angle, 0xFFFFFFFFu, 0.0f, 0.0f);
+      PickRouteArrow(tx - stage.LocalPlayer->x, ty - stage.LocalPlayer->y, threshold, TickCount());
+  const int32_t x = static_cast<int32_t>(stage.LocalPlayer->x) - camera.left;
+  const int32_t y = static_cast<int32_t>(stage.LocalPlayer->y) - camera.top - 120;
+  stage.RoutesData().RouteArrowSprite->DrawFrameEx2(pick.frame, x, y, 0, 1.0f, pick.angle,
+                                                    0xFFFFFFFFu, 0.0f, 0.0f);
 }
 
-void MyStage::DrawSkillCaption(int32_t flag) {
+void DrawSkillCaption(MyStage& stage, int32_t flag) {
   if (flag == 0 || GetStageState().CurrentTheme <= 0) return;
-  const int32_t tab = SkillCaptionTab;
-  if (tab == 5 || tab == 6 || tab == 7 || tab == -1 || SkillCaptionIndex == -1) return;
-  DrawSkillCaptionAt(tab, SkillCaptionIndex);
+  const int32_t tab = stage.WorldData().SkillCaptionTab;
+  if (tab == 5 || tab == 6 || tab == 7 || tab == -1 || stage.WorldData().SkillCaptionIndex == -1)
+    return;
+  DrawSkillCaptionAt(stage, tab, stage.WorldData().SkillCaptionIndex);
 }
 
-void MyStage::DrawSkillCaptionAt(int32_t tab, int32_t index) {
-  if (g_pProject == nullptr || g_pProject->GetMapView() == nullptr || NamesHidden != 0) return;
-  if (SkillCaptionTimer > 0) --SkillCaptionTimer;
-  if (SkillCaptionShown != 1 || SkillCaptionTimer <= 0) return;
-  if (LocalPlayer == nullptr || g_pMyInfoState == nullptr || SkillCaptionOption == 0) return;
+void DrawSkillCaptionAt(MyStage& stage, int32_t tab, int32_t index) {
+  if (g_pProject == nullptr || g_pProject->GetMapView() == nullptr ||
+      stage.WorldData().NamesHidden != 0)
+    return;
+  if (stage.WorldData().SkillCaptionTimer > 0) --stage.WorldData().SkillCaptionTimer;
+  if (stage.WorldData().SkillCaptionShown != 1 || stage.WorldData().SkillCaptionTimer <= 0) return;
+  if (stage.LocalPlayer == nullptr || g_pMyInfoState == nullptr ||
+      stage.WorldData().SkillCaptionOption == 0)
+    return;
   const SkillData* slot = g_pMyInfoState->GetSlot(tab, index);
   if (slot == nullptr) return;
   const SkillEntry* skill = GetSkillTable().Find(slot->id);
@@ -167,8 +186,8 @@ void MyStage::DrawSkillCaptionAt(int32_t tab, int32_t index) {
   CTextRenderer* text = GetGuiServices().textRenderer;
   if (text == nullptr) return;
   const Rect& camera = *g_pProject->GetMapView()->GetViewRect();
-  const int32_t x = static_cast<int32_t>(LocalPlayer->x) - camera.left;
-  const int32_t y = static_cast<int32_t>(LocalPlayer->y) - camera.top - 90 - 40;
+  const int32_t x = static_cast<int32_t>(stage.LocalPlayer->x) - camera.left;
+  const int32_t y = static_cast<int32_t>(stage.LocalPlayer->y) - camera.top - 90 - 40;
   text->DrawText(x, y, FormatW(u"%s!!", name), kOutlinedCentre, 0.55f, 0xFFFFC800u, 255,
                  0xFF000000u);
 }

@@ -1,6 +1,7 @@
 #include "stage/stage_attack_adapter.h"
 
 #include "stage/my_stage.h"
+#include "stage/my_stage_map_rule_functions.h"
 
 namespace vaelmoor {
 
@@ -9,7 +10,7 @@ bool StageAttackAdapter::ArenaFlag() {
 }
 
 bool StageAttackAdapter::CanAttackPlayer() {
-  return g_pMyStage != nullptr && g_pMyStage->CanAttackPlayer();
+  return g_pMyStage != nullptr && vaelmoor::CanAttackPlayer(*g_pMyStage);
 }
 
 }  // namespace vaelmoor

@@ -1,6 +1,7 @@
 #include "stage/stage_entry_adapter.h"
 
 #include "stage/my_stage.h"
+#include "stage/my_stage_frame.h"
 
 namespace vaelmoor {
 
@@ -9,7 +10,7 @@ void StageEntryAdapter::OnStageEnter() {
 }
 
 void StageEntryAdapter::SendSelectServer() {
-  if (g_pMyStage != nullptr) g_pMyStage->SendSelectServer();
+  if (g_pMyStage != nullptr) vaelmoor::SendSelectServer(*g_pMyStage);
 }
 
 }  // namespace vaelmoor

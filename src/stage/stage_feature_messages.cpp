@@ -5,6 +5,9 @@
 
 #include "stage/monster_messages_port.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_characters.h"
+#include "stage/my_stage_events.h"
+#include "stage/my_stage_in_dun.h"
 #include "state/my_info_state.h"
 
 namespace vaelmoor {
@@ -25,7 +28,7 @@ void OnStageCharacterInfoList(const uint8_t* message, size_t available) {
   for (int64_t i = 0; i < count; ++i) {
     const uint8_t* entry = record->data() + kFirst + static_cast<size_t>(i) * kEntryBytes;
     if (static_cast<int32_t>(GetLe32(entry)) < 0) continue;
-    g_pMyStage->OnCharacterInfoUpdate(entry);
+    OnCharacterInfoUpdate(*g_pMyStage, entry);
   }
 }
 
@@ -34,7 +37,7 @@ void OnStageDungeonMessage(const uint8_t* message, size_t available) {
   FieldMsg481 record;
   record.Init();
   record.CopyReceived(message, available);
-  g_pMyStage->OnDungeonMessage(record);
+  OnDungeonMessage(*g_pMyStage, record);
 }
 
 void OnStageMonsterStats(const uint8_t* message, size_t available) {
@@ -50,12 +53,12 @@ void OnStagePetValue(const uint8_t* message, size_t available) {
   FieldMsg263 record;
   record.Init();
   record.CopyReceived(message, available);
-  g_pMyStage->OnPetValueUpdate(record);
+  OnPetValueUpdate(*g_pMyStage, record);
 }
 
 void OnStageFriendMemoAnswer(const uint8_t* message, size_t available) {
   if (g_pMyStage == nullptr || message == nullptr || available <= 12) return;
-  g_pMyStage->SendPendingFriendMemo(static_cast<int8_t>(message[12]));
+  SendPendingFriendMemo(*g_pMyStage, static_cast<int8_t>(message[12]));
 }
 
 void OnStageRelayOwnMana(const uint8_t* record, size_t size) {

@@ -4,17 +4,24 @@
 #include "objects/my_player_object.h"
 #include "objects/player_object.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_arrival.h"
+#include "stage/my_stage_characters.h"
+#include "stage/my_stage_map.h"
+#include "stage/my_stage_map_rule_functions.h"
+#include "stage/my_stage_npc_text.h"
+#include "stage/my_stage_routes_data.h"
+#include "stage/my_stage_windows_data.h"
 #include "stage/stage_state.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {
 
 bool StageFieldAdapter::GmNoticesOn() {
-  return g_pMyStage != nullptr && g_pMyStage->GmDisplaySwitch;
+  return g_pMyStage != nullptr && g_pMyStage->WindowsData().GmDisplaySwitch;
 }
 
 bool StageFieldAdapter::CanAttackPlayer() {
-  return g_pMyStage != nullptr && g_pMyStage->CanAttackPlayer();
+  return g_pMyStage != nullptr && vaelmoor::CanAttackPlayer(*g_pMyStage);
 }
 
 int32_t StageFieldAdapter::OwnPlayerState() {
@@ -24,7 +31,7 @@ int32_t StageFieldAdapter::OwnPlayerState() {
 }
 
 void StageFieldAdapter::FindRecordByPair(int16_t key, int32_t a, int32_t b) {
-  if (g_pMyStage != nullptr) g_pMyStage->FindRecordByPair(key, a, b);
+  if (g_pMyStage != nullptr) vaelmoor::FindRecordByPair(*g_pMyStage, key, a, b);
 }
 
 void StageFieldAdapter::HidePlayer(int32_t index) {
@@ -42,7 +49,7 @@ int32_t StageFieldAdapter::WarpStage() {
 }
 
 void StageFieldAdapter::OnCharacterListEntry(const uint8_t* entry) {
-  if (g_pMyStage != nullptr) g_pMyStage->OnCharacterListEntry(entry);
+  if (g_pMyStage != nullptr) vaelmoor::OnCharacterListEntry(*g_pMyStage, entry);
 }
 
 bool StageFieldAdapter::TutorialGuideExists() {
@@ -56,7 +63,7 @@ int32_t StageFieldAdapter::OwnPlayerClass() {
 }
 
 bool StageFieldAdapter::IsMapOfKind(int32_t kind, int32_t theme, int32_t stage) {
-  return MyStage::IsWarExemptStage(kind, theme, stage);
+  return IsWarExemptStage(kind, theme, stage);
 }
 
 bool StageFieldAdapter::StageEventFlag() {
@@ -83,51 +90,52 @@ void StageFieldAdapter::ChangeMap(int32_t theme, int32_t stage, int32_t x, int32
 }
 
 void StageFieldAdapter::ClearMapChangePending() {
-  if (g_pMyStage != nullptr) g_pMyStage->MapChangePending = 0;
+  if (g_pMyStage != nullptr) g_pMyStage->Map().MapChangePending = 0;
 }
 
 void StageFieldAdapter::OnCharacterAppear(FieldMsg30& message) {
   if (g_pMyStage == nullptr) return;
   // The own arrival that completes a map change moves a pending route on by one map.
-  if (static_cast<int32_t>(message.U32(12)) == MyCharacterId && g_pMyStage->MapChangePending != 0)
-    g_pMyStage->FindAreaRoute();
-  g_pMyStage->OnCharacterAppear(message);
+  if (static_cast<int32_t>(message.U32(12)) == MyCharacterId &&
+      g_pMyStage->Map().MapChangePending != 0)
+    FindAreaRoute(*g_pMyStage);
+  vaelmoor::OnCharacterAppear(*g_pMyStage, message);
 }
 
 bool StageFieldAdapter::MapLoadPending() {
-  return g_pMyStage != nullptr && g_pMyStage->MapChangePending;
+  return g_pMyStage != nullptr && g_pMyStage->Map().MapChangePending;
 }
 
 bool StageFieldAdapter::StageKeyFlag() {
-  return g_pMyStage != nullptr && g_pMyStage->StageKeyFlag;
+  return g_pMyStage != nullptr && g_pMyStage->Arrival().StageKeyFlag;
 }
 
 void StageFieldAdapter::StartArrivalDisplay() {
   if (g_pMyStage == nullptr) return;
-  g_pMyStage->ArrivalCountdown = 120;
-  g_pMyStage->ArrivalDisplaySwitch = 1;
+  g_pMyStage->Arrival().ArrivalCountdown = 120;
+  g_pMyStage->Arrival().ArrivalDisplaySwitch = 1;
 }
 
 bool StageFieldAdapter::ArrivalDisplayRequested() {
-  return g_pMyStage != nullptr && g_pMyStage->ArrivalDisplayRequest;
+  return g_pMyStage != nullptr && g_pMyStage->Arrival().ArrivalDisplayRequest;
 }
 
 void StageFieldAdapter::ClearStageKeyFlag() {
-  if (g_pMyStage != nullptr) g_pMyStage->StageKeyFlag = 0;
+  if (g_pMyStage != nullptr) g_pMyStage->Arrival().StageKeyFlag = 0;
 }
 
 void StageFieldAdapter::SetBonusShown(bool shown) {
   if (g_pMyStage == nullptr) return;
-  g_pMyStage->BonusShown = shown ? 1 : 0;
-  if (!shown) g_pMyStage->BonusSecond = 0;
+  g_pMyStage->Arrival().BonusShown = shown ? 1 : 0;
+  if (!shown) g_pMyStage->Arrival().BonusSecond = 0;
 }
 
 void StageFieldAdapter::SetFirstArrival() {
-  if (g_pMyStage != nullptr) g_pMyStage->FirstArrival = 1;
+  if (g_pMyStage != nullptr) g_pMyStage->Arrival().FirstArrival = 1;
 }
 
 int32_t StageFieldAdapter::StageMenuByte() {
-  return g_pMyStage != nullptr ? g_pMyStage->MenuByte : 0;
+  return g_pMyStage != nullptr ? g_pMyStage->Map().MenuByte : 0;
 }
 
 bool StageFieldAdapter::BossTimerActive() {
@@ -135,7 +143,7 @@ bool StageFieldAdapter::BossTimerActive() {
 }
 
 void StageFieldAdapter::ClearEventMode() {
-  if (g_pMyStage != nullptr) g_pMyStage->EventModeByte = 0;
+  if (g_pMyStage != nullptr) g_pMyStage->Map().EventModeByte = 0;
 }
 
 }  // namespace vaelmoor

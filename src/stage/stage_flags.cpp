@@ -2,6 +2,7 @@
 
 #include "field/field_state.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_map.h"
 
 namespace vaelmoor {
 
@@ -65,7 +66,7 @@ int32_t StageFlags::SecondMapStage() {
 
 // Weather kinds 1 and 2 are the map's rain.
 int32_t StageFlags::RainState() {
-  return g_pMyStage != nullptr ? g_pMyStage->MapEnvironment.values[1] : 0;
+  return g_pMyStage != nullptr ? g_pMyStage->Map().MapEnvironment.values[1] : 0;
 }
 
 int32_t StageFlags::CalendarDaysDone() {

@@ -1,18 +1,19 @@
 #include "stage/stage_gate_skills.h"
 
 #include "stage/my_stage.h"
+#include "stage/my_stage_buff_bars_data.h"
 
 namespace vaelmoor {
 
 void StageGateSkills::SwitchOffActiveSkills(int32_t all) {
-  if (g_pMyStage != nullptr) g_pMyStage->SwitchOffActiveSkills(all);
+  if (g_pMyStage != nullptr) vaelmoor::SwitchOffActiveSkills(*g_pMyStage, all);
 }
 
 std::vector<int32_t> StageGateSkills::BuffIconItemIds() {
   std::vector<int32_t> ids;
   if (g_pMyStage == nullptr) return ids;
-  for (int32_t i = 0; i < g_pMyStage->BuffIconCount(); ++i)
-    ids.push_back(static_cast<int32_t>(g_pMyStage->BuffIconAt(i)));
+  for (int32_t i = 0; i < BuffIconCount(*g_pMyStage); ++i)
+    ids.push_back(static_cast<int32_t>(BuffIconAt(*g_pMyStage, i)));
   return ids;
 }
 

@@ -1,12 +1,13 @@
 #include "stage/stage_link_adapter.h"
 
 #include "stage/my_stage.h"
+#include "stage/my_stage_frame.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {
 
 void StageLinkAdapter::ReentryConnect() {
-  if (g_pMyStage != nullptr) g_pMyStage->ReconnectForChannelMove();
+  if (g_pMyStage != nullptr) ReconnectForChannelMove(*g_pMyStage);
 }
 
 void StageLinkAdapter::StepGameClock() {}

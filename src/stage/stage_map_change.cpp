@@ -7,6 +7,7 @@
 #include "gui/gui_minor_controls.h"
 #include "resources/effect_resources.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_buff_bars_data.h"
 #include "state/my_info_state.h"
 #include "state/own_buffs.h"
 
@@ -31,7 +32,7 @@ void HideWhenVisible(uint32_t id) {
 }
 
 void RemoveIcon(int32_t id) {
-  if (g_pMyStage != nullptr) g_pMyStage->RemoveBuffIcon(id);
+  if (g_pMyStage != nullptr) RemoveBuffIcon(*g_pMyStage, id);
 }
 
 constexpr int32_t kEffectGroupOfDialog71300 = 61;

@@ -6,6 +6,8 @@
 
 #include "stage/monster_messages_port.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_characters.h"
+#include "stage/my_stage_windows_data.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {
@@ -48,7 +50,7 @@ bool StageMapObjects::SceneExists() {
 }
 
 bool StageMapObjects::CashShopOpen() {
-  return g_pMyStage != nullptr && g_pMyStage->CashShopOpen;
+  return g_pMyStage != nullptr && g_pMyStage->WindowsData().CashShopOpen;
 }
 
 void StageMapObjects::OnMapObjectMessage(uint32_t id, const uint8_t* record, size_t size) {
@@ -57,7 +59,7 @@ void StageMapObjects::OnMapObjectMessage(uint32_t id, const uint8_t* record, siz
   FieldMsg92 message;
   message.Init();
   std::memcpy(message.data(), record, std::min(size, FieldMsg92::kBytes));
-  g_pMyStage->OnCharacterLookChange(message);
+  OnCharacterLookChange(*g_pMyStage, message);
 }
 
 void StageMapObjects::KeepFusionRecord(const uint8_t*) {}

@@ -4,6 +4,8 @@
 #include <cstring>
 
 #include "stage/my_stage.h"
+#include "stage/my_stage_characters.h"
+#include "stage/my_stage_overlays_data.h"
 #include "stage/stage_field_handlers.h"
 
 namespace vaelmoor {
@@ -15,7 +17,7 @@ void StageMessagesAdapter::OnStageMessage(uint32_t id, const uint8_t* record, si
   FieldMsg445 message;
   message.Init();
   std::memcpy(message.data(), record, std::min(size, FieldMsg445::kBytes));
-  g_pMyStage->OnPetBValueUpdate(message);
+  OnPetBValueUpdate(*g_pMyStage, message);
 }
 
 bool StageMessagesAdapter::SuppressFieldEffects() {
@@ -25,7 +27,7 @@ bool StageMessagesAdapter::SuppressFieldEffects() {
 void StageMessagesAdapter::SetWindowValue(int32_t, int32_t) {}
 
 void StageMessagesAdapter::LoadBigHitSprite() {
-  if (g_pMyStage != nullptr) g_pMyStage->LoadBigHitSprite(0);
+  if (g_pMyStage != nullptr) vaelmoor::LoadBigHitSprite(*g_pMyStage, 0);
 }
 
 bool StageMessagesAdapter::FillOwnSync(uint8_t*) {

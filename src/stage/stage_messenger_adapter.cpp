@@ -2,6 +2,7 @@
 
 #include "stage/chat_history.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_events.h"
 
 namespace vaelmoor {
 
@@ -34,7 +35,7 @@ int32_t StageMessengerAdapter::SingleInvitationFlag() {
 }
 
 void StageMessengerAdapter::InvitePendingChatTarget() {
-  if (g_pMyStage != nullptr) g_pMyStage->SendMemberNameRequest();
+  if (g_pMyStage != nullptr) SendMemberNameRequest(*g_pMyStage);
 }
 
 bool StageMessengerAdapter::BattleMatchActive() {

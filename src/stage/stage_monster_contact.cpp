@@ -5,6 +5,7 @@
 #include "objects/pet_object.h"
 #include "objects/player_object.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_spawning.h"
 #include "world/object_hit_tests.h"
 #include "world/scene_project.h"
 
@@ -43,7 +44,7 @@ void StageMonsterContact::OnMonsterAction(const uint8_t* message) {
 void StageMonsterContact::SpawnDamageNumber(int32_t kind, int32_t value, int32_t x, int32_t y,
                                             int32_t, float dx, float dy, int32_t flag) {
   if (g_pMyStage != nullptr)
-    g_pMyStage->SpawnDamageNumber(kind, value, x, y, dx, dy, static_cast<int8_t>(flag));
+    vaelmoor::SpawnDamageNumber(*g_pMyStage, kind, value, x, y, dx, dy, static_cast<int8_t>(flag));
 }
 
 }  // namespace vaelmoor

@@ -9,6 +9,7 @@
 #include "objects/my_player_object.h"
 #include "resources/resource_id_maps.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_spawning.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
 #include "state/own_combat.h"
@@ -34,7 +35,7 @@ std::unique_ptr<jObject_Effect> MakeMonsterEffect(const jObject_Monster& monster
 
 }  // namespace
 
-jObject_Effect* MyStage::SpawnMonsterEffect(int32_t serverId, int32_t kind, int32_t value) {
+jObject_Effect* SpawnMonsterEffect(MyStage& stage, int32_t serverId, int32_t kind, int32_t value) {
   if (g_pProject == nullptr || g_pProject->GetMapView() == nullptr || kind == 0) return nullptr;
   if (!IsMonsterEffectKind(kind)) return nullptr;
   jObject_Monster* monster = nullptr;
@@ -56,8 +57,8 @@ jObject_Effect* MyStage::SpawnMonsterEffect(int32_t serverId, int32_t kind, int3
     const int32_t half = g_pProject->GetMapView()->worldRect.right >> 1;
     monster->SetDirection(static_cast<double>(half) > x ? -1 : 1);
   }
-  jObject_Effect* effect = CreateEffectObject(LoadEffectSprite(kind), GetEffectSprite(kind), kind,
-                                              0, x, y, 0, monster->GetDirection());
+  jObject_Effect* effect = CreateEffectObject(stage, LoadEffectSprite(kind), GetEffectSprite(kind),
+                                              kind, 0, x, y, 0, monster->GetDirection());
   if (effect == nullptr) return nullptr;
   effect->serverId = monster->serverId;
   effect->layer = monster->layer;
@@ -66,14 +67,14 @@ jObject_Effect* MyStage::SpawnMonsterEffect(int32_t serverId, int32_t kind, int3
   return effect;
 }
 
-jObject_Effect* MyStage::AttachEffectToMonsterA(jObject_Monster& monster, int32_t kind) {
+jObject_Effect* AttachEffectToMonsterA(MyStage& stage, jObject_Monster& monster, int32_t kind) {
   std::unique_ptr<jObject_Effect> effect = MakeMonsterEffect(monster, kind);
   if (!effect) return nullptr;
   monster.effectA = std::move(effect);
   return monster.effectA.get();
 }
 
-jObject_Effect* MyStage::AttachEffectToMonsterB(jObject_Monster& monster, int32_t kind) {
+jObject_Effect* AttachEffectToMonsterB(MyStage& stage, jObject_Monster& monster, int32_t kind) {
   std::unique_ptr<jObject_Effect> effect = MakeMonsterEffect(monster, kind);
   if (!effect) return nullptr;
   monster.effectB = std::move(effect);
@@ -84,19 +85,19 @@ jObject_Effect* MyStage::AttachEffectToMonsterB(jObject_Monster& monster, int32_
 jObject_Effect* StageMonsterEffects::SpawnMonsterEffect(int32_t serverId, int32_t effectId,
                                                         int32_t power) {
   if (g_pMyStage == nullptr) return nullptr;
-  return g_pMyStage->SpawnMonsterEffect(serverId, effectId, power);
+  return vaelmoor::SpawnMonsterEffect(*g_pMyStage, serverId, effectId, power);
 }
 
 jObject_Effect* StageMonsterEffects::AttachEffectToMonsterB(jObject_Monster& monster,
                                                             int32_t effectId) {
   if (g_pMyStage == nullptr) return nullptr;
-  return g_pMyStage->AttachEffectToMonsterB(monster, effectId);
+  return vaelmoor::AttachEffectToMonsterB(*g_pMyStage, monster, effectId);
 }
 
 jObject_Effect* StageMonsterEffects::AttachEffectToMonsterA(jObject_Monster& monster,
                                                             int32_t effectId) {
   if (g_pMyStage == nullptr) return nullptr;
-  return g_pMyStage->AttachEffectToMonsterA(monster, effectId);
+  return vaelmoor::AttachEffectToMonsterA(*g_pMyStage, monster, effectId);
 }
 
 void StageMonsterEffects::SetStageEffectByte() {

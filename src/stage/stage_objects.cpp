@@ -2,6 +2,7 @@
 
 #include "objects/my_player_object.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_map.h"
 #include "stage/stage_state.h"
 
 namespace vaelmoor {
@@ -27,7 +28,7 @@ int32_t StageObjects::StageEventMode(int32_t) {
 
 // The weather is the second value of the map's environment entry.
 int32_t StageObjects::WeatherKind() {
-  return g_pMyStage != nullptr ? g_pMyStage->MapEnvironment.values[1] : 0;
+  return g_pMyStage != nullptr ? g_pMyStage->Map().MapEnvironment.values[1] : 0;
 }
 
 bool StageObjects::FieldPaused() {

@@ -5,6 +5,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_buff_bars_data.h"
 
 namespace vaelmoor {
 
@@ -36,11 +37,11 @@ void StageOwnState::RefreshQuestGuide() {}
 
 void StageOwnState::AddBuffIcons(uint32_t id, uint32_t duration) {
   if (g_pMyStage != nullptr)
-    g_pMyStage->AddBuffIcon(static_cast<int32_t>(id), static_cast<int32_t>(duration));
+    AddBuffIcon(*g_pMyStage, static_cast<int32_t>(id), static_cast<int32_t>(duration));
 }
 
 void StageOwnState::RemoveBuffIcons(uint32_t id) {
-  if (g_pMyStage != nullptr) g_pMyStage->RemoveBuffIcon(static_cast<int32_t>(id));
+  if (g_pMyStage != nullptr) RemoveBuffIcon(*g_pMyStage, static_cast<int32_t>(id));
 }
 
 void StageOwnState::OnTorchLight(const uint8_t*) {}
@@ -53,7 +54,7 @@ void StageOwnState::AfterMapBuffs() {
       if (icon != nullptr && icon->type == kGuiSlot) bar->RemoveControl(icon->id);
     }
   }
-  g_pMyStage->ApplySoulFormSkills(0);
+  ApplySoulFormSkills(*g_pMyStage, 0);
 }
 
 void StageOwnState::UpdateQuestTracker() {}
@@ -64,8 +65,8 @@ void StageOwnState::LoadOptions() {}
 
 void StageOwnState::ClearBuffDurations() {
   if (g_pMyStage == nullptr) return;
-  g_pMyStage->BuffTimes = {};
-  g_pMyStage->SkillBuffTimes = {};
+  g_pMyStage->BuffBarsData().BuffTimes = {};
+  g_pMyStage->BuffBarsData().SkillBuffTimes = {};
 }
 
 bool StageOwnState::SuppressFieldEffects() {

@@ -1,22 +1,23 @@
 #include "stage/stage_quest_route.h"
 
 #include "stage/my_stage.h"
+#include "stage/my_stage_routes_data.h"
 
 namespace vaelmoor {
 
 bool StageQuestRoute::RouteFlag() {
-  return g_pMyStage != nullptr && g_pMyStage->NpcTargetActive != 0;
+  return g_pMyStage != nullptr && g_pMyStage->RoutesData().NpcTargetActive != 0;
 }
 
 void StageQuestRoute::SetRouteFlag(bool on) {
-  if (g_pMyStage != nullptr) g_pMyStage->NpcTargetActive = on ? 1 : 0;
+  if (g_pMyStage != nullptr) g_pMyStage->RoutesData().NpcTargetActive = on ? 1 : 0;
 }
 
 void StageQuestRoute::RouteToNamedPlace(const std::u16string&, const std::u16string& targetName) {
   if (g_pMyStage == nullptr) return;
-  g_pMyStage->NpcTargetName = targetName;
-  g_pMyStage->NpcTargetActive = 1;
-  g_pMyStage->FindAreaRoute();
+  g_pMyStage->RoutesData().NpcTargetName = targetName;
+  g_pMyStage->RoutesData().NpcTargetActive = 1;
+  FindAreaRoute(*g_pMyStage);
 }
 
 // The quest dialog's tree routes from the first destination table, dialog 15335's from the
@@ -24,9 +25,9 @@ void StageQuestRoute::RouteToNamedPlace(const std::u16string&, const std::u16str
 void StageQuestRoute::ShowQuestRoute(int32_t kind, int32_t questId, bool questList) {
   if (g_pMyStage == nullptr) return;
   if (questList)
-    g_pMyStage->RouteToListQuestDestination(kind, questId);
+    RouteToListQuestDestination(*g_pMyStage, kind, questId);
   else
-    g_pMyStage->RouteToQuestDestination(kind, questId);
+    RouteToQuestDestination(*g_pMyStage, kind, questId);
 }
 
 }  // namespace vaelmoor

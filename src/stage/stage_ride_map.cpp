@@ -2,12 +2,13 @@
 
 #include "charselect/my_char_select.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_buff_bars_data.h"
 #include "stage/stage_state.h"
 
 namespace vaelmoor {
 
 bool StageRideMap::IsSkillIconShown(int32_t skillId) {
-  return g_pMyStage != nullptr && g_pMyStage->IsSkillIconShown(skillId);
+  return g_pMyStage != nullptr && vaelmoor::IsSkillIconShown(*g_pMyStage, skillId);
 }
 
 bool StageRideMap::IsFactionZoneEventMap(int32_t side) {

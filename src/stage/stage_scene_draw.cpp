@@ -2,6 +2,9 @@
 
 #include "field/field_state.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_map.h"
+#include "stage/my_stage_map_rule_functions.h"
+#include "stage/my_stage_windows_data.h"
 #include "stage/stage_state.h"
 
 namespace vaelmoor {
@@ -39,7 +42,7 @@ int32_t StageSceneDraw::SceneHideMode() {
 }
 
 bool StageSceneDraw::ShowsMonsterNameTags() {
-  return MyStage::ShowsMonsterNameTags();
+  return vaelmoor::ShowsMonsterNameTags();
 }
 
 int32_t StageSceneDraw::MonsterNameMode() {
@@ -51,7 +54,7 @@ bool StageSceneDraw::NameHideFlag() {
 }
 
 bool StageSceneDraw::SpecialMapFlag() {
-  return g_pMyStage != nullptr && g_pMyStage->SpecialMapFlag != 0;
+  return g_pMyStage != nullptr && g_pMyStage->Map().SpecialMapFlag != 0;
 }
 
 bool StageSceneDraw::Theme99EventFlag() {
@@ -99,7 +102,7 @@ bool StageSceneDraw::MonsterEventFlag() {
 }
 
 bool StageSceneDraw::GmDisplayOn() {
-  return g_pMyStage != nullptr && g_pMyStage->GmDisplaySwitch != 0;
+  return g_pMyStage != nullptr && g_pMyStage->WindowsData().GmDisplaySwitch != 0;
 }
 
 }  // namespace vaelmoor

@@ -6,16 +6,18 @@
 #include "objects/effect_steering_port.h"
 #include "objects/seance_object.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_spawning.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {
 
 jObject_Effect* StageSeance::SpawnSeanceEffect(int32_t ownerId, int32_t kind, int32_t value) {
-  return g_pMyStage != nullptr ? g_pMyStage->SpawnSeanceEffect(ownerId, kind, value) : nullptr;
+  return g_pMyStage != nullptr ? vaelmoor::SpawnSeanceEffect(*g_pMyStage, ownerId, kind, value)
+                               : nullptr;
 }
 
 void StageSeance::AttachEffectToSeanceA(jObject_Seance& spirit, int32_t kind) {
-  if (g_pMyStage != nullptr) g_pMyStage->AttachEffectToSeanceA(spirit, kind);
+  if (g_pMyStage != nullptr) vaelmoor::AttachEffectToSeanceA(*g_pMyStage, spirit, kind);
 }
 
 void StageSeance::ResetOwnerSeance(int32_t ownerId) {

@@ -1,11 +1,12 @@
 #include "stage/stage_skill_windows.h"
 
 #include "stage/my_stage.h"
+#include "stage/my_stage_buff_bars_data.h"
 
 namespace vaelmoor {
 
 void StageSkillWindows::SwitchOffActiveSkills() {
-  if (g_pMyStage != nullptr) g_pMyStage->SwitchOffActiveSkills(0);
+  if (g_pMyStage != nullptr) vaelmoor::SwitchOffActiveSkills(*g_pMyStage, 0);
 }
 
 void StageSkillWindows::ShowSelectedSkillHud(int32_t) {}

@@ -2,13 +2,15 @@
 
 #include "platform/format.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_in_dun.h"
+#include "stage/my_stage_npc_text.h"
 
 namespace vaelmoor {
 
 void StageStartupSteps::LoadFeatureTexts(const std::u16string& tableFolder) {
   if (g_pMyStage == nullptr) return;
-  g_pMyStage->LoadInDunData(FormatW(u"./%s/%s", tableFolder, u"indun_text.etb"));
-  g_pMyStage->LoadNpcTexts(FormatW(u"./%s/%s", tableFolder, u"npc_text.etb"));
+  LoadInDunData(*g_pMyStage, FormatW(u"./%s/%s", tableFolder, u"indun_text.etb"));
+  LoadNpcTexts(*g_pMyStage, FormatW(u"./%s/%s", tableFolder, u"npc_text.etb"));
 }
 
 void StageStartupSteps::BuildPocketItemTable() {}

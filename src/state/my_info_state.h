@@ -12,6 +12,9 @@
 namespace vaelmoor {
 
 class CGUISlot;
+class jMotionSet;
+class jObject;
+class jSprite;
 struct SkillEntry;
 struct OwnBuffs;
 struct OwnCharacter;
@@ -290,6 +293,27 @@ class MyInfoState {
   int32_t GetAttackReach() const;
   int32_t& selectedSkillId();
 
+  // Effect objects of the state (20 in a pool) and the small displays.
+  jObject* GetFreeEffectObject();
+  // Null with a null sprite or motion set, or when every object is active.
+  jObject* SpawnEffectObject(jSprite* sprite, jMotionSet* motionSet, int32_t kind, int32_t motion,
+                             double x, double y, int32_t drawMode, int32_t direction, float scale);
+  void UpdateEffectObjects();
+  // The mark frame of an item cell: 0, 14, 26, 28 or 29.
+  uint32_t GetItemMarkFrame(int32_t pocket, int32_t slot) const;
+  // The last-item marker's frame step: on once its slot was seen, gone 400 frames later.
+  void UpdateItemCursor();
+  // The item announcement banner of message 738 (220 frames; a new one starts it again).
+  void ShowItemBanner(std::u16string_view name, uint32_t itemA, uint32_t itemB);
+  void StepItemBanner();
+  void ClearItemBanner();
+  // The two cut-scene players ("StageCartoon.fls", "OP03.fls").
+  void StartStageCartoon();
+  void StartOpening();
+  void StopStageCartoon();
+  void StopOpening();
+  bool IsCutScenePlaying(int32_t which) const;
+
   // Set by OnStageEnter; every accessor answers its neutral value while 0.
   uint8_t loaded = 0;
 
@@ -336,6 +360,19 @@ class MyInfoState {
                      uint8_t pvpScaling);
   void InitMessageCopies();
   void ResetEntries28();
+  // Steps of UpdateFrame, in its order; UpdateMask is false when "mask.spr" could not be loaded
+  // (the rest of the frame is skipped).
+  void UpdateBuff639();
+  void UpdateWarNotices();
+  void UpdateBuffTimes();
+  void UpdateAreaFades();
+  bool UpdateMask();
+  void UpdatePulses();
+  void UpdateSlotSparkles();
+  void UpdateHudSparkles();
+  void UpdateParticleManagers();
+  void UpdateDelayedRequest();
+  void StartCutScene(int32_t which);
 
   std::unique_ptr<OwnCharacter> character_;
   std::unique_ptr<OwnStats> stats_;
@@ -388,6 +425,10 @@ void OnMsg979(const uint8_t* m, size_t size);
 
 // CGUISlot::SetContent: the item id, its kind (pocket) and its index.
 void SetSlotContent(CGUISlot* slot, int32_t id, int32_t kind, int32_t index);
+
+// The filled width of a HUD bar of `frameWidth` pixels (truncated); false for a maximum of 0,
+// which has nothing to divide by.
+bool FilledBarWidth(int32_t frameWidth, double current, double maximum, int32_t& width);
 
 // Whether 9800011 <= id < 9800016.
 bool IsId9800011Band(int32_t id);

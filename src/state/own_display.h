@@ -17,12 +17,24 @@ struct ItemCursorState {
   int8_t slot = -1;
 };
 
+// The item announcement banner of message 738: its sprite ("her.spr"), frames left (-1 none),
+// how far it slid in (0..206), its texts' alpha and what it announces.
+struct ItemBannerState {
+  std::unique_ptr<jSprite> bannerSprite;
+  int16_t bannerTimer = -1;
+  int16_t bannerSlide = 0;
+  int16_t bannerAlpha = 0;
+  char16_t bannerName[24] = {};
+  uint32_t bannerItemA = 0;
+  uint32_t bannerItemB = 0;
+};
 struct DisplayState {
   uint32_t targetMark = 0;
   std::array<uint32_t, 2> levelPair{};
   std::unique_ptr<jSprite> itemCursorSprite;
   std::unique_ptr<jSprite> secondSprite;
   ItemCursorState itemCursorState;
+  ItemBannerState banner;
   // The modal flags the trade, shop, warp and similar windows set while they are open.
   std::array<uint8_t, 21> modeFlags{};
 };
@@ -42,8 +54,18 @@ struct OwnDisplay {
   std::array<const char16_t*, 16> textPointersA{};
   std::array<const char16_t*, 18> textPointersB{};
   uint8_t maskBright = 0;
-  // The darkness mask's alpha that message 578 sets (225 or 255).
+  // 1 while the first gauge is at or below 20 %.
+  uint8_t lowHpFlag = 0;
+  // The darkness mask of the special map states ("mask.spr") and its alpha (225 or 255; message
+  // 578 sets it too). The world draws it.
+  std::unique_ptr<jSprite> maskSprite;
   float maskAlpha = 225.0f;
+  // Breathing (value, direction) pairs: third gauge full, equipment charge full, second charge
+  // record full.
+  std::array<std::array<int32_t, 2>, 3> chargePulses{};
+  // Counts up by one per frame while enabled and not negative.
+  int32_t countUpValue = 0;
+  int32_t countUpEnable = 0;
   uint8_t windowFlagByte = 0;
   uint8_t displayByteA = 0;
   uint8_t displayByteB = 0;

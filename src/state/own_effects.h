@@ -14,6 +14,8 @@ class ParticleManager;
 struct OwnEffects {
   std::array<std::unique_ptr<ParticleManager>, kParticleManagerCount> particleManagers;
   std::array<jObject, kStateEffectObjects> effectObjects;
+  // The display values the item slots read, changed by the counting effect kinds 6, 7, 8, 12.
+  std::array<int32_t, 4> effectDisplayValues{};
 };
 
 }  // namespace vaelmoor

@@ -29,6 +29,9 @@ struct Pet1State {
   int32_t packedPetBonus = 0;
   // The item id of the summoned pet (message 100 reads it from pocket 5 at value2's slot).
   int32_t summonedItemId = 0;
+  // The number popup the world draws: frames it stays and the number it shows.
+  int32_t numberPopupLife = 0;
+  int32_t numberPopupValue = 0;
 };
 
 // The pet worn in equipment slot 15.
@@ -50,6 +53,8 @@ struct OwnPets {
   StagePetRecord ownPetB;
   int32_t ownPetSkillState = 0;
   uint8_t petRideByte = 0;
+  // Frames before the summoned pet may be mounted or dismounted again.
+  int32_t ridePetDelay = 0;
 };
 
 }  // namespace vaelmoor

@@ -50,6 +50,10 @@ bool StateFieldOwnState::AnnounceItem(int32_t id) {
   return state != nullptr && state->BuildItemInfoText(id, 1) != nullptr;
 }
 
+void StateFieldOwnState::ShowTitle(const std::u16string& text, uint32_t a, uint32_t b) {
+  if (MyInfoState* state = LoadedState()) state->ShowItemBanner(text, a, b);
+}
+
 void StateFieldOwnState::OnStateMessage(uint32_t id, const uint8_t* record, size_t size) {
   // The only own-state message that does not wait for the stage entry.
   if (id == 1841 && g_pMyInfoState != nullptr) {

@@ -60,7 +60,7 @@ class StateFieldOwnState final : public FieldOwnStatePort {
   // The PvP points message 723 stored.
   int32_t Value723() override;
   bool CheckPickedItem(int32_t) override { return false; }
-  void ShowTitle(const std::u16string&, uint32_t, uint32_t) override {}
+  void ShowTitle(const std::u16string& text, uint32_t a, uint32_t b) override;
   void ShowQuestRewardTalk() override {}
   void AfterOwnInfo() override {}
 

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "state/emoticon_cheat_table.h"
+
 namespace vaelmoor {
 
 // The area effects of message 636: where each effect stands, the named effect and the fade
@@ -40,6 +42,8 @@ struct StateState {
   uint32_t msg971A = 0;
   uint32_t msg971B = 0;
   float msg971F = 0.0f;
+  // The emoticon shortcuts of the login.
+  EmoticonCheatTable emoticonCheats;
 };
 
 extern StateState g_StateState;

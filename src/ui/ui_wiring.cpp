@@ -25,6 +25,15 @@
 #include "ui/events/quest_window_state.h"
 #include "ui/events/store_money_case.h"
 #include "ui/quick_slot_banks.h"
+#include "ui/static/character_hud_cases.h"
+#include "ui/static/equipment_slot_cases.h"
+#include "ui/static/equipment_slot_clicks.h"
+#include "ui/static/message_box_cases.h"
+#include "ui/static/npc_dialog_cases.h"
+#include "ui/static/static_case_table.h"
+#include "ui/static/static_content_adapter.h"
+#include "ui/static/static_content_state.h"
+#include "ui/static/static_mouse_cases.h"
 #include "ui/ui_state.h"
 
 namespace vaelmoor {
@@ -67,6 +76,22 @@ void InstallUi() {
     GetGuiEventTable().cases.Register(id, inventory_window);
   static NumberEntryCase number_entry;
   for (uint32_t id : NumberEntryCase::kIds) GetGuiEventTable().cases.Register(id, number_entry);
+
+  static StaticContentAdapter static_content;
+  SetStaticContentPort(&static_content);
+  StaticCaseTable& statics = GetStaticCaseTable();
+  static CharacterHudCases hud_cases;
+  hud_cases.Register(statics);
+  static EquipmentSlotCases equipment_slots;
+  equipment_slots.Register(statics);
+  static NpcDialogCases npc_dialog;
+  npc_dialog.Register(statics);
+  static MessageBoxCases message_boxes;
+  message_boxes.Register(statics);
+  static StaticMouseCases mouse_cases;
+  mouse_cases.Register(statics);
+  static EquipmentSlotClicks equipment_clicks;
+  equipment_clicks.Register(statics);
 }
 
 void ResetUiState() {
@@ -79,6 +104,7 @@ void ResetUiState() {
   GetNumberEntryState() = {};
   GetQuestWindowState() = {};
   ActiveChatWindow().ResetFade();
+  GetStaticContentState() = {};
 }
 
 }  // namespace vaelmoor

@@ -132,6 +132,7 @@
 #include "objects/own_damage_port.h"
 #include "objects/own_pocket_port.h"
 #include "objects/particle_emit_port.h"
+#include "objects/pet_effect_port.h"
 #include "objects/pet_mode_rules_port.h"
 #include "objects/pet_own_state_port.h"
 #include "objects/player_own_state_port.h"
@@ -184,6 +185,7 @@
 #include "state/dialog_state_port.h"
 #include "state/equip_look_port.h"
 #include "state/messenger_user_port.h"
+#include "state/own_frame_hud_port.h"
 #include "state/own_quest_script_port.h"
 #include "state/player_form_port.h"
 #include "state/pocket_extension_port.h"
@@ -198,6 +200,7 @@
 #include "tables/dungeon_window_port.h"
 #include "tables/map_location_port.h"
 #include "tables/table_notice_port.h"
+#include "ui/card_album_strip_port.h"
 #include "world/cash_shop_preview_port.h"
 #include "world/equip_npc_parts_port.h"
 #include "world/monster_label_port.h"
@@ -409,6 +412,7 @@ const PortRow kPorts[] = {
     {"objects/own_pocket_port.h", &IsNull<OwnPocketPort, &GetOwnPocketPort, &SetOwnPocketPort>},
     {"objects/particle_emit_port.h",
      &IsNull<ParticleEmitPort, &GetParticleEmitPort, &SetParticleEmitPort>},
+    {"objects/pet_effect_port.h", &IsNull<PetEffectPort, &GetPetEffectPort, &SetPetEffectPort>},
     {"objects/pet_mode_rules_port.h",
      &IsNull<PetModeRulesPort, &GetPetModeRulesPort, &SetPetModeRulesPort>},
     {"objects/pet_own_state_port.h",
@@ -506,6 +510,8 @@ const PortRow kPorts[] = {
     {"state/skill_window_port.h",
      &IsNull<SkillWindowPort, &GetSkillWindowPort, &SetSkillWindowPort>},
     {"state/soul_absorb_port.h", &IsNull<SoulAbsorbPort, &GetSoulAbsorbPort, &SetSoulAbsorbPort>},
+    {"state/own_frame_hud_port.h",
+     &IsNull<OwnFrameHudPort, &GetOwnFrameHudPort, &SetOwnFrameHudPort>},
     {"state/stage_hint_port.h", &IsNull<StageHintPort, &GetStageHintPort, &SetStageHintPort>},
     {"state/war_windows_port.h", &IsNull<WarWindowsPort, &GetWarWindowsPort, &SetWarWindowsPort>},
     {"tables/dungeon_window_port.h",
@@ -531,6 +537,8 @@ const PortRow kPorts[] = {
      &IsNull<SceneEffectSpritePort, &GetSceneEffectSpritePort, &SetSceneEffectSpritePort>},
     {"world/scene_event_state_port.h",
      &IsNull<SceneEventStatePort, &GetSceneEventStatePort, &SetSceneEventStatePort>},
+    {"ui/card_album_strip_port.h",
+     &IsNull<CardAlbumStripPort, &GetCardAlbumStripPort, &SetCardAlbumStripPort>},
     {"world/scene_notice_port.h",
      &IsNull<SceneNoticePort, &GetSceneNoticePort, &SetSceneNoticePort>},
     {"world/select_fade_port.h", &IsNull<SelectFadePort, &GetSelectFadePort, &SetSelectFadePort>},

@@ -58,6 +58,7 @@
 #include "stage/effect_update_port.h"
 #include "stage/monster_messages_port.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_actions.h"
 #include "stage/stage_skill_port.h"
 #include "stage/stage_state.h"
 #include "stage/stage_wiring.h"
@@ -323,7 +324,7 @@ class FieldRoleStageTest : public FieldRoleLinkTest {
   // A press seen by the stage's key pass alone: one poll with nothing held, one with `keys`.
   void Press(std::initializer_list<uint8_t> keys) {
     test::PressOnly(*input_, keys);
-    stage_object_->ProcessStageKeys(player_);
+    ProcessStageKeys(*stage_object_, player_);
   }
   // Waits until the role has recorded everything the client sent so far: a keep-alive goes out
   // last, and the link keeps order.

@@ -19,6 +19,7 @@
 #include "resources/resource_id_maps.h"
 #include "skills/effect_world.h"
 #include "skills/hit_messages.h"
+#include "stage/my_stage_chat.h"
 #include "state/own_stats.h"
 
 namespace vaelmoor::world {
@@ -66,7 +67,7 @@ TEST_F(FieldRoleStageKeysTest, ThePlayerJumpsOnUpAndATypedLineReachesTheRoleAsCh
   player_->SetSpeed(0.0f);
   Press({DIK_RETURN});
   Press({DIK_RETURN});
-  ASSERT_EQ(stage_object_->ChatInputActive, 1);
+  ASSERT_EQ(stage_object_->Chat().ChatInputActive, 1);
   ASSERT_EQ(ActiveEditBuffer, &box->buffer);
   // Typed as the window hands it on: characters, then Enter's key-down and its character.
   ChapterIndex = kChapterStage;
@@ -75,11 +76,11 @@ TEST_F(FieldRoleStageKeysTest, ThePlayerJumpsOnUpAndATypedLineReachesTheRoleAsCh
   EXPECT_EQ(box->buffer.text, u"hello field");
   MainWndProc(WM_KEYDOWN, VK_RETURN, 1);
   MainWndProc(WM_CHAR, VK_RETURN, 1);
-  EXPECT_EQ(stage_object_->ChatInputActive, 0) << "the chat box closes";
+  EXPECT_EQ(stage_object_->Chat().ChatInputActive, 0) << "the chat box closes";
   EXPECT_TRUE(box->buffer.text.empty());
   // The same Enter, seen by the stage's key pass, does not open the box again.
   Press({DIK_RETURN});
-  EXPECT_EQ(stage_object_->ChatInputActive, 0);
+  EXPECT_EQ(stage_object_->Chat().ChatInputActive, 0);
   ChapterIndex = 0;
   ChapterPhase = 0;
   GUIManager.dialogList.RemoveAll();
@@ -150,9 +151,10 @@ TEST_F(FieldRoleStageKeysTest, TheRolesMonsterStandsOnTheFloor) {
   EXPECT_NEAR(monster->GetY(), kFloorY, 2.0) << "the monster stands on the floor";
 }
 
-// Z uses the skill of quick slot (0, 0): the character's timed buff goes out once as 118 with
-// the buff switched on; a second Z within its cool-down sends nothing more.
-TEST_F(FieldRoleStageKeysTest, ZUsesTheQuickSlotsBuffOnceWithinItsCoolDown) {
+// Z uses the skill of quick slot (0, 0): the character's strike goes out as 118 with the skill
+// switched on; a second Z within its cool-down sends nothing more, and once the stage's frames
+// have run the cool-down down a third Z is performed again.
+TEST_F(FieldRoleStageKeysTest, ZUsesTheQuickSlotsSkillAgainOnceItsCoolDownRanDown) {
   Enter();
   ASSERT_NE(player_, nullptr);
   ASSERT_TRUE(Land()) << "the player never lands";
@@ -162,25 +164,32 @@ TEST_F(FieldRoleStageKeysTest, ZUsesTheQuickSlotsBuffOnceWithinItsCoolDown) {
   Press({DIK_Z});
   Settle();
   auto used = Recorded(118);
-  ASSERT_EQ(used.size(), 1u) << "Z sent no skill toggle";
+  ASSERT_EQ(used.size(), 1u) << "Z sent no skill use";
   const std::vector<uint8_t>& m = used[0];
   ASSERT_GE(m.size(), 29u);
   EXPECT_EQ(m[12], settings_.field_quick_skill_tab);
   EXPECT_EQ(m[13], settings_.field_quick_skill_index);
   EXPECT_EQ(m[14], settings_.field_quick_skill_level);
   EXPECT_EQ(m[15], WorldSkills(settings_)[1].max_targets) << "the world's skill record";
-  EXPECT_EQ(m[16], 1u) << "the buff is on";
+  EXPECT_EQ(m[16], 1u) << "the skill is on";
   EXPECT_EQ(m[17], 0u);
   // Where the scene's own character stands and faces.
   EXPECT_EQ(GetLe16(m.data() + 20), static_cast<uint16_t>(static_cast<int32_t>(player_->GetX())));
   EXPECT_EQ(GetLe16(m.data() + 22), static_cast<uint16_t>(static_cast<int32_t>(player_->GetY())));
   EXPECT_EQ(m[28], static_cast<uint8_t>(player_->GetDirection()));
 
-  // Within the cool-down (2 s), after the buff's action has played out.
+  // Within the cool-down, after the strike's action has played out.
   for (int i = 0; i < 10; ++i) Frame({});
   Press({DIK_Z});
   Settle();
-  EXPECT_EQ(Count(118), 1u) << "a second Z within the cool-down sent the toggle again";
+  EXPECT_EQ(Count(118), 1u) << "a second Z within the cool-down was performed";
+
+  // The cool-down (seconds x 40 frames) runs down frame by frame; then Z goes again.
+  const auto frames = static_cast<int32_t>(settings_.field_quick_skill_cool_down * 40.0f);
+  for (int32_t i = 0; i < frames + 5; ++i) Frame({});
+  Press({DIK_Z});
+  Settle();
+  EXPECT_EQ(Count(118), 2u) << "Z after the cool-down was not performed again";
 }
 
 // The role's monster attacks on its timer (56, the attack kind): the client's monster takes its

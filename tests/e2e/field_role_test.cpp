@@ -410,7 +410,10 @@ TEST_F(FieldRoleLinkTest, TheOwnCharacterArrivesInTheOwnState) {
   EXPECT_EQ(state.Character().job1, settings_.new_character_job)
       << "the job the world's skills are for";
   EXPECT_EQ(state.Stats().maxHp, settings_.field_max_hp);
-  EXPECT_EQ(state.Stats().hp, settings_.field_max_hp);
+  EXPECT_EQ(state.Stats().hp, settings_.field_hp);
+  EXPECT_LE(state.Stats().hp, state.Stats().maxHp / 100 * 20)
+      << "the character enters below a fifth of its HP: the HUD shows the warning backdrop";
+  EXPECT_GT(state.Stats().hp, 0);
   EXPECT_EQ(state.Stats().mp, settings_.field_max_mp);
   EXPECT_EQ(state.Pockets().pockets[0][0].itemId, settings_.field_pocket1_items[0]);
   EXPECT_EQ(state.Pockets().pockets[0][1].itemId, settings_.field_pocket1_items[1]);
@@ -424,10 +427,11 @@ TEST_F(FieldRoleLinkTest, TheOwnCharacterArrivesInTheOwnState) {
   EXPECT_FLOAT_EQ(state.GetMoveSpeedB(), 3.6f);
   EXPECT_FLOAT_EQ(state.GetMoveSpeed(), 22.0f);
   // The skill and the quick-slot cell that holds it by (tab, index).
-  EXPECT_EQ(state.Skills().skillTab3[settings_.field_quick_skill_index].id,
-            settings_.field_quick_skill);
-  EXPECT_EQ(state.Skills().skillTab3[settings_.field_quick_skill_index].level,
-            settings_.field_quick_skill_level);
+  const SkillData* learned =
+      state.GetSlot(settings_.field_quick_skill_tab, settings_.field_quick_skill_index);
+  ASSERT_NE(learned, nullptr);
+  EXPECT_EQ(learned->id, settings_.field_quick_skill);
+  EXPECT_EQ(learned->level, settings_.field_quick_skill_level);
   EXPECT_EQ(cell.itemId, settings_.field_quick_skill);
   EXPECT_EQ(cell.pocket, settings_.field_quick_skill_tab);
   EXPECT_EQ(cell.slot, settings_.field_quick_skill_index);

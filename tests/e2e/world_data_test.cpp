@@ -430,16 +430,17 @@ TEST_F(WorldDataTest, DataStartUpReadsTheWorldsGameData) {
   EXPECT_FLOAT_EQ(step->coolDown, 1.5f);
   ASSERT_EQ(step->rows.size(), 1u);
   EXPECT_EQ(std::u16string(step->description), u"A quick step.");
-  // The character's timed buff: its job, cool-down and the duration in level row 2.
+  // The character's strike: its job, cool-down, and the percentages and reach in rows 1 to 3.
   const WorldSettings& settings = GetWorldSettings();
-  const SkillEntry* buff = GetSkillTable().Find(settings.field_quick_skill);
-  ASSERT_NE(buff, nullptr);
-  EXPECT_EQ(buff->value1, settings.new_character_job);
-  EXPECT_EQ(buff->value8, 1u);
-  EXPECT_FLOAT_EQ(buff->coolDown, 2.0f);
-  ASSERT_EQ(buff->rows.size(), 3u);
-  EXPECT_EQ(buff->rows[2].value, 4u);
-  EXPECT_FLOAT_EQ(SkillRowValue(buff->rows[2], settings.field_quick_skill_level), 20.0f);
+  const SkillEntry* strike = GetSkillTable().Find(settings.field_quick_skill);
+  ASSERT_NE(strike, nullptr);
+  EXPECT_EQ(strike->value1, settings.new_character_job);
+  EXPECT_EQ(strike->value8, 1u);
+  EXPECT_FLOAT_EQ(strike->coolDown, settings.field_quick_skill_cool_down);
+  ASSERT_EQ(strike->rows.size(), 4u);
+  EXPECT_EQ(strike->rows[2].value, 7u);
+  EXPECT_FLOAT_EQ(SkillRowValue(strike->rows[2], settings.field_quick_skill_level), 100.0f);
+  EXPECT_FLOAT_EQ(SkillRowValue(strike->rows[3], settings.field_quick_skill_level), 2.0f);
   ASSERT_NE(GetSkillCountTable().Find(101), nullptr);
   EXPECT_EQ(GetSkillCountTable().Find(101)->count, 3);
 
@@ -1083,6 +1084,38 @@ TEST_F(WorldDataTest, NpcScriptsAnswerTheChatLine) {
     }
     EXPECT_EQ(line, Utf8ToUtf16(kFieldNpcChatLine));
     { LuaDispatcher call(state, "chkQState", 0, kFieldNpcTypeId); }
+    EXPECT_EQ(lua_gettop(state), 0);
+    CloseSandboxedState(state);
+  }
+}
+
+// The guide's own script says its line through NPC_SAY when talked to; the shared chat script
+// says nothing.
+TEST_F(WorldDataTest, TheGuideSaysItsLineWhenTalkedTo) {
+  Generate(LaunchForm::kArea);
+  test::ScopedResourceConfig config(u"./zKorea");
+  static std::vector<std::string> said;
+  for (const auto& [script, expected] :
+       {std::pair<const char*, size_t>{"npc_1.luc", 1}, {"chat.luc", 0}}) {
+    SCOPED_TRACE(script);
+    said.clear();
+    lua_State* state = OpenSandboxedState();
+    ASSERT_NE(state, nullptr);
+    RegisterScriptFunctions(state);
+    EXPECT_EQ(RunScriptFile(state, script), 0);
+    // Before NPC_SAY exists the script runs without error and says nothing.
+    { LuaDispatcher call(state, "npcsay", 0, kFieldNpcTypeId); }
+    EXPECT_TRUE(said.empty());
+    lua_pushcfunction(state, [](lua_State* l) -> int {
+      said.emplace_back(lua_tostring(l, 1) != nullptr ? lua_tostring(l, 1) : "");
+      return 0;
+    });
+    lua_setglobal(state, "NPC_SAY");
+    { LuaDispatcher call(state, "npcsay", 0, kFieldNpcTypeId); }
+    ASSERT_EQ(said.size(), expected);
+    if (expected != 0) {
+      EXPECT_EQ(said[0], kFieldNpcSayLine);
+    }
     EXPECT_EQ(lua_gettop(state), 0);
     CloseSandboxedState(state);
   }

@@ -6,6 +6,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_static.h"
 #include "skill_case_fixture.h"
+#include "stage/my_stage_combat.h"
 #include "state/own_combat.h"
 #include "state/own_pockets.h"
 #include "state/own_skills.h"
@@ -168,13 +169,13 @@ TEST_F(BasicSkillsTest, GameMasterFormOnlyForGameMastersAndNotBesideAToggledSkil
   EXPECT_EQ(NoticeTexts(), (std::vector<std::u16string>{u"T1090070"}));
 
   info_->Skills().skillTab3[0].on = 0;
-  stage_->PlayerCombatPending = 1;
+  stage_->Combat().PlayerCombatPending = 1;
   SkillCase fight = Case(1001);
   ASSERT_TRUE(PerformBasicSkill(fight));
   EXPECT_FALSE(fight.performed);
   EXPECT_EQ(NoticeTexts().back(), u"T1065057");
 
-  stage_->PlayerCombatPending = 0;
+  stage_->Combat().PlayerCombatPending = 0;
   SkillCase form = Case(1001);
   ASSERT_TRUE(PerformBasicSkill(form));
   EXPECT_TRUE(form.performed);

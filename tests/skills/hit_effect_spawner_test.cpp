@@ -8,6 +8,7 @@
 #include "objects/player_object.h"
 #include "platform/crt_random.h"
 #include "skills/effect_spawn_fixture.h"
+#include "stage/my_stage_combat.h"
 #include "support/recording_sound_player.h"
 
 namespace vaelmoor {
@@ -63,7 +64,7 @@ TEST_F(HitEffectSpawnerTest, ChangeKindTakesScaleAndSound) {
 }
 
 TEST_F(HitEffectSpawnerTest, HiddenEffectsStopOnlyTheGeneralForm) {
-  stage_->EffectsHidden = 1;
+  stage_->Combat().EffectsHidden = 1;
   EXPECT_EQ(Hit(2001), nullptr);
   EXPECT_NE(Relay(2001), nullptr);
 }

@@ -4,6 +4,7 @@
 
 #include "line_strike_fixture.h"
 #include "skills/skill_cases.h"
+#include "stage/my_stage_combat.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -161,15 +162,15 @@ TEST_F(JobLine31SkillsTest, Skill31401TestsTheCharacterStateAndRunsFastEvenWhenR
   SkillCase state = Case(31401);
   ASSERT_TRUE(PerformJobLine31Skill(state));
   EXPECT_FALSE(state.performed);
-  EXPECT_EQ(stage_->FastRun, 0);
+  EXPECT_EQ(stage_->Combat().FastRun, 0);
   own_->m_stateByte = 0;
   own_->SetSkillStep(4);
   SkillCase busy = Case(31401);
   ASSERT_TRUE(PerformJobLine31Skill(busy));
   EXPECT_FALSE(busy.performed);
-  EXPECT_EQ(stage_->FastRun, 1) << "set before the readiness refused";
+  EXPECT_EQ(stage_->Combat().FastRun, 1) << "set before the readiness refused";
   EXPECT_EQ(damage_, 50);
-  stage_->FastRun = 0;
+  stage_->Combat().FastRun = 0;
   Fresh();
   jObject_MyPlayer other;
   other.m_stateByte = 5;

@@ -6,6 +6,7 @@
 
 #include "line_strike_fixture.h"
 #include "skills/skill_cases.h"
+#include "stage/my_stage_combat.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -121,7 +122,7 @@ TEST_F(JobLine33SkillsTest, TheClassBonusAndItsRefusal) {
   EXPECT_EQ(own_->m_nUseSkillId, 0);
   own_->SetSkillStep(1);
   EXPECT_FALSE(Performed(33105));
-  EXPECT_EQ(stage_->FastRun, 1) << "set before the readiness refused";
+  EXPECT_EQ(stage_->Combat().FastRun, 1) << "set before the readiness refused";
 }
 
 TEST_F(JobLine33SkillsTest, TheSweepOf33310PutsOutOnlyTheOwnEffectsOfItsKinds) {

@@ -6,6 +6,7 @@
 
 #include "line_strike_fixture.h"
 #include "skills/skill_cases.h"
+#include "stage/my_stage_combat.h"
 #include "support/event_games_port_fake.h"
 #include "tables/string_tbl.h"
 
@@ -103,7 +104,7 @@ TEST_F(JobLines31And32SkillsTest, TierFourRefusalsKeepWhatCameBefore) {
   SkillCase run = Case(32406);
   ASSERT_TRUE(Perform(run));
   EXPECT_FALSE(run.performed);
-  EXPECT_EQ(stage_->FastRun, 1);
+  EXPECT_EQ(stage_->Combat().FastRun, 1);
   EXPECT_EQ(damage_, 50);
   damage_ = -7;
   SkillCase first = Case(31411);
@@ -461,14 +462,14 @@ TEST_F(JobLines31And32SkillsTest, TierOneToThreeMotionsAndTheDashPreset) {
   SkillCase dash = Case(32201);
   ASSERT_TRUE(Perform(dash));
   EXPECT_EQ(own_->m_targetIds[0], 100);
-  EXPECT_EQ(stage_->FastRun, 1);
-  stage_->FastRun = 0;
+  EXPECT_EQ(stage_->Combat().FastRun, 1);
+  stage_->Combat().FastRun = 0;
   Fresh();
   own_->SetSkillStep(2);
   SkillCase refused = Case(32201);
   ASSERT_TRUE(Perform(refused));
   EXPECT_FALSE(refused.performed);
-  EXPECT_EQ(stage_->FastRun, 1) << "kept by the refusal";
+  EXPECT_EQ(stage_->Combat().FastRun, 1) << "kept by the refusal";
 }
 
 TEST_F(JobLines31And32SkillsTest, IdsBeyondTheTiersEndRefused) {

@@ -8,6 +8,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
 #include "skill_case_fixture.h"
+#include "stage/my_stage_buff_bars_data.h"
 #include "state/own_skills.h"
 #include "support/field_own_player_port_fake.h"
 #include "support/loopback_server.h"
@@ -58,8 +59,8 @@ TEST_F(PassiveMarksAndBuffsTest, TimedBuffStartsItsTimersMessageAndIconsButIsNot
   EXPECT_EQ(skill_.on, 1);
   EXPECT_EQ(SkillActState(*own_), 3);
   EXPECT_EQ(own_->m_nUseSkillId, 21104);
-  EXPECT_EQ(stage_->BuffTimes[1], 200);
-  EXPECT_EQ(stage_->SkillBuffTimes[1], 200);
+  EXPECT_EQ(stage_->BuffBarsData().BuffTimes[1], 200);
+  EXPECT_EQ(stage_->BuffBarsData().SkillBuffTimes[1], 200);
   const auto sent = SentBeforeMarker(server);
   ASSERT_EQ(sent.size(), 1u);
   ASSERT_EQ(sent[0].size(), 32u);
@@ -83,7 +84,7 @@ TEST_F(PassiveMarksAndBuffsTest, TimedBuffRefusedAtTheMapEdgesSendsNothing) {
     EXPECT_EQ(skill_.timerA, 0);
   }
   EXPECT_TRUE(SentBeforeMarker(server).empty());
-  EXPECT_EQ(stage_->BuffTimes[1], 0);
+  EXPECT_EQ(stage_->BuffBarsData().BuffTimes[1], 0);
 }
 
 TEST_F(PassiveMarksAndBuffsTest, CharacterStateRefusalNamesTheSkill) {
@@ -101,7 +102,7 @@ TEST_F(PassiveMarksAndBuffsTest, CharacterStateRefusalNamesTheSkill) {
   }
   EXPECT_EQ(skill_.on, 0);
   EXPECT_EQ(skill_.timerA, 0);
-  EXPECT_EQ(stage_->BuffTimes[1], 0);
+  EXPECT_EQ(stage_->BuffBarsData().BuffTimes[1], 0);
 }
 
 TEST_F(PassiveMarksAndBuffsTest, RunningBuffAndABusyPlayerAreRefusedSilently) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "skill_case_fixture.h"
+#include "stage/my_stage_combat.h"
 #include "state/own_skills.h"
 #include "state/own_stats.h"
 #include "support/event_games_port_fake.h"
@@ -114,12 +115,12 @@ TEST_F(SkillActionsTest, ToggleFamilyRefusalsInOrder) {
   GetStageState().CurrentTheme = 23;
   GetStageState().CurrentStage = 18;  // not refused by the places
   SkillActState(*own_) = 0;
-  stage_->PlayerCombatOn = 1;
+  stage_->Combat().PlayerCombatOn = 1;
   MainNoticeLines = CNoticeLines{};
   SkillCase fight = Case(10207);
   ASSERT_TRUE(PerformSkillAction(fight));
   EXPECT_EQ(NoticeTexts(), (std::vector<std::u16string>{u"T1065057"}));
-  stage_->PlayerCombatOn = 0;
+  stage_->Combat().PlayerCombatOn = 0;
   GetSkillsState().EventMode = 1;
   MainNoticeLines = CNoticeLines{};
   SkillCase event = Case(10207);

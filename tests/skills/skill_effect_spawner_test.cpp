@@ -10,6 +10,7 @@
 #include "skills/effect_hit_fields.h"
 #include "skills/effect_spawn_fixture.h"
 #include "skills/skill_effect_sounds.h"
+#include "stage/my_stage_combat.h"
 #include "support/recording_sound_player.h"
 
 namespace vaelmoor {
@@ -72,10 +73,10 @@ TEST_F(SkillEffectSpawnerTest, AKindWithoutSpriteTakesNoPoolEffect) {
 }
 
 TEST_F(SkillEffectSpawnerTest, HiddenEffectsAndNoMapGiveNothing) {
-  stage_->EffectsHidden = 1;
+  stage_->Combat().EffectsHidden = 1;
   EXPECT_EQ(Mine(2000), nullptr);
   EXPECT_EQ(Others(2000), nullptr);
-  stage_->EffectsHidden = 0;
+  stage_->Combat().EffectsHidden = 0;
   g_pProject->mapView.reset();
   EXPECT_EQ(Mine(2000), nullptr);
   EXPECT_EQ(Others(2000), nullptr);

@@ -11,6 +11,7 @@
 #include "skills/skill_case.h"
 #include "skills/skill_case_frame.h"
 #include "skills/skills_test_fixture.h"
+#include "stage/my_stage_combat.h"
 #include "state/own_combat.h"
 #include "state/own_pockets.h"
 #include "state/skill_data.h"
@@ -106,9 +107,9 @@ TEST_F(SkillFrameTest, HeadRefusalsAreSilent) {
     ResetGuiState();
     own_->m_targetKind = 2;
     c.apply(*stage_, *own_);
-    stage_->m_bSkillPerformed = true;
+    stage_->Combat().m_bSkillPerformed = true;
     EXPECT_FALSE(Perform()) << c.name;
-    EXPECT_FALSE(stage_->m_bSkillPerformed) << c.name;
+    EXPECT_FALSE(stage_->Combat().m_bSkillPerformed) << c.name;
     EXPECT_TRUE(NoticeRecords().empty()) << c.name;
     EXPECT_EQ(own_->m_targetKind, 2) << c.name;
     own_->m_busy = 0;
@@ -128,7 +129,7 @@ TEST_F(SkillFrameTest, SummonCommandWithoutCaseResetsTheSpiritAndLeavesThePlayer
   own_->m_targetKind = 2;
   own_->m_targetIds[0] = 44;
   own_->m_nSubWeaponShown = 77;
-  stage_->m_nSkillDamage = 9;
+  stage_->Combat().m_nSkillDamage = 9;
   record_.skillId = skill_.id = 91012;
 
   EXPECT_FALSE(Perform(1, true));

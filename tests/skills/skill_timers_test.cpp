@@ -15,6 +15,8 @@
 #include "skills/skills_settings.h"
 #include "skills/skills_state.h"
 #include "skills_test_fixture.h"
+#include "stage/my_stage_buff_bars_data.h"
+#include "stage/my_stage_map.h"
 #include "stage/stage_skill_port.h"
 #include "state/own_pockets.h"
 #include "state/own_skills.h"
@@ -67,8 +69,8 @@ class SkillTimersTest : public SkillsTest {
 
   // Icons of `id` on the buff bar and the skill-buff bar.
   void ShowIcons(int32_t id, int32_t duration) {
-    stage_->AddSkillBuffIcon(id, duration);
-    stage_->AddBuffIcon(id, duration);
+    AddSkillBuffIcon(*stage_, id, duration);
+    AddBuffIcon(*stage_, id, duration);
   }
   bool OnBuffBar(int32_t id) const { return HasIcon(buffBar_, id); }
   bool OnSkillBar(int32_t id) const { return HasIcon(skillBar_, id); }
@@ -133,8 +135,8 @@ TEST_F(SkillTimersTest, TimedSkillWithIconsStaysOnTwoFramesAndEndsInTheThird) {
   EXPECT_EQ(info_->Skills().skillTab1[2].timerB2, 0);
   EXPECT_TRUE(OnBuffBar(10104));
   EXPECT_TRUE(OnSkillBar(10104));
-  stage_->BuffTimes[2] = 50;  // the other icon is not at its end
-  stage_->SkillBuffTimes[2] = 50;
+  stage_->BuffBarsData().BuffTimes[2] = 50;  // the other icon is not at its end
+  stage_->BuffBarsData().SkillBuffTimes[2] = 50;
   Update();
   EXPECT_EQ(info_->Skills().skillTab1[2].on, 0);
   EXPECT_FALSE(OnBuffBar(10104));
@@ -144,7 +146,7 @@ TEST_F(SkillTimersTest, TimedSkillWithIconsStaysOnTwoFramesAndEndsInTheThird) {
 
 TEST_F(SkillTimersTest, TheListThatHoldsTheRecordDecidesItsHandling) {
   ShowIcons(33001, 0);
-  stage_->BuffTimes[1] = stage_->SkillBuffTimes[1] = 99;
+  stage_->BuffBarsData().BuffTimes[1] = stage_->BuffBarsData().SkillBuffTimes[1] = 99;
   info_->Skills().skillTab3[7] = SkillData{.id = 33001, .on = 0};
   info_->Skills().skillTab1[7] = SkillData{.id = 33001, .on = 1, .timerB2 = 0};
   Update();
@@ -159,7 +161,7 @@ TEST_F(SkillTimersTest, TheListThatHoldsTheRecordDecidesItsHandling) {
 
 TEST_F(SkillTimersTest, TimedSkillsWithoutIconsAndTheFreeMapOfSkillFour) {
   ShowIcons(4, 0);
-  stage_->BuffTimes[1] = stage_->SkillBuffTimes[1] = 99;
+  stage_->BuffBarsData().BuffTimes[1] = stage_->BuffBarsData().SkillBuffTimes[1] = 99;
   info_->Skills().skillTab0[0] = SkillData{.id = 4, .on = 1, .timerB2 = 0};
   info_->Skills().skillTab3[0] = SkillData{.id = 31101, .on = 1, .timerB2 = 1};
   info_->Skills().skillTab1[0] = SkillData{.id = 10104, .on = 0, .timerB2 = 5};
@@ -242,12 +244,12 @@ TEST_F(RunningAuraTest, StandingStillKeepsTheTimerAndMovingChargesEachPeriod) {
 
 TEST_F(RunningAuraTest, TooLittleManaSwitchesItOffAtZeroMana) {
   ShowIcons(1, 0);
-  stage_->BuffTimes[1] = stage_->SkillBuffTimes[1] = 99;
+  stage_->BuffBarsData().BuffTimes[1] = stage_->BuffBarsData().SkillBuffTimes[1] = 99;
   CGUISlot* icon = nullptr;
   ASSERT_TRUE(passive_.AddSlot(18610, 0, 0, 0, 24, 24, 0, &icon));  // the check box's place
   ASSERT_TRUE(passive_.AddSlot(18611, 0, 0, 0, 24, 24, 0, &icon));
   icon->content[1] = 1;
-  stage_->AreaBuffAlpha[1] = 255;
+  stage_->BuffBarsData().AreaBuffAlpha[1] = 255;
   for (const int32_t mana : {30, 12}) {
     info_->Stats().mp = mana;
     Aura() = SkillData{.id = 1, .level = 2, .on = 1, .timerB2 = 0};
@@ -257,8 +259,8 @@ TEST_F(RunningAuraTest, TooLittleManaSwitchesItOffAtZeroMana) {
   }
   EXPECT_FALSE(OnBuffBar(1));
   EXPECT_FALSE(OnSkillBar(1));
-  EXPECT_EQ(stage_->AreaBuffAlpha[1], 100);
-  EXPECT_EQ(stage_->AreaBuffAlpha[0], 0);
+  EXPECT_EQ(stage_->BuffBarsData().AreaBuffAlpha[1], 100);
+  EXPECT_EQ(stage_->BuffBarsData().AreaBuffAlpha[0], 0);
 }
 
 TEST_F(RunningAuraTest, OtherAurasAndPlacesHoldItBack) {
@@ -277,7 +279,7 @@ TEST_F(RunningAuraTest, OtherAurasAndPlacesHoldItBack) {
       {"whisper battle map", [&] { maps.whisper_battle = true; }},
       {"not a run-aura place", [] { GetStageState().CurrentTheme = 2; }},
       {"theme 1 stage 96", [] { GetStageState().CurrentStage = 96; }},
-      {"event mode 2", [&] { stage_->EventModeByte = 2; }},
+      {"event mode 2", [&] { stage_->Map().EventModeByte = 2; }},
       {"busy player", [&] { own_->m_busy = 1; }},
       {"switched off", [&] { Aura().on = 0; }},
   };
@@ -289,7 +291,7 @@ TEST_F(RunningAuraTest, OtherAurasAndPlacesHoldItBack) {
         SkillData{};
     GetStageState().CurrentTheme = 1;
     GetStageState().CurrentStage = 1;
-    stage_->EventModeByte = 0;
+    stage_->Map().EventModeByte = 0;
     own_->m_busy = 0;
     GetSkillsState().RunAuraLevel = 0;
     hold.set();
@@ -321,18 +323,18 @@ TEST_F(SkillTimersTest, BuffIconsAtTheirEndAreKeptReloadedOrRemovedOnePerFrame) 
   for (const int32_t id : {6, 21104, 61101, 2, 7, 8}) ShowIcons(id, 0);
   Update();
   // The skill-buff bar drops 61101 first; the buff bar reloads it and drops 2.
-  EXPECT_EQ(stage_->BuffTimes[2], 60) << "21104: value 2 x 40";
-  EXPECT_EQ(stage_->BuffTimes[3], 20) << "61101: value 1 x 40";
+  EXPECT_EQ(stage_->BuffBarsData().BuffTimes[2], 60) << "21104: value 2 x 40";
+  EXPECT_EQ(stage_->BuffBarsData().BuffTimes[3], 20) << "61101: value 1 x 40";
   EXPECT_TRUE(OnBuffBar(6));
   EXPECT_FALSE(OnBuffBar(2));
   EXPECT_TRUE(OnBuffBar(7)) << "after a removal the pass ends for the frame";
   EXPECT_FALSE(OnSkillBar(61101));
   EXPECT_TRUE(OnSkillBar(2));
-  EXPECT_EQ(stage_->SkillBuffTimes[2], 60);
+  EXPECT_EQ(stage_->BuffBarsData().SkillBuffTimes[2], 60);
   Update();
   EXPECT_FALSE(OnBuffBar(7));
   EXPECT_FALSE(OnSkillBar(2));
-  EXPECT_EQ(stage_->BuffTimes[2], 59);
+  EXPECT_EQ(stage_->BuffBarsData().BuffTimes[2], 59);
   EXPECT_TRUE(OnBuffBar(8)) << "no record: skipped, never removed";
   Update(3);
   EXPECT_TRUE(OnBuffBar(8));
@@ -342,7 +344,7 @@ TEST_F(SkillTimersTest, AReloadOfAnIconIsSkippedForASkillThatIsNotLearned) {
   Table({{.id = 21104, .rows = {{0, 0.0f}, {1, 0.0f}, {2, 1.5f}}}});
   ShowIcons(21104, 0);
   Update();
-  EXPECT_EQ(stage_->BuffTimes[1], 0);
+  EXPECT_EQ(stage_->BuffBarsData().BuffTimes[1], 0);
   EXPECT_TRUE(OnBuffBar(21104));
 }
 

@@ -10,6 +10,7 @@
 #include "objects/player_object.h"
 #include "skill_case_fixture.h"
 #include "skills/job_line_steps.h"
+#include "stage/my_stage_war.h"
 #include "world/map_view.h"
 
 namespace vaelmoor::test {
@@ -73,7 +74,7 @@ TEST_F(StageTargetTestsTest, TheSortedTestWritesTheMonstersAheadNearestFirst) {
 }
 
 TEST_F(StageTargetTestsTest, TheSplitTestFallsBackToAnOpponentWhenNoMonsterIsAhead) {
-  stage_->PlayersHittable = 1;
+  stage_->War().PlayersHittable = 1;
   jObject_Player& p = Player(0, 44, 460.0, 300.0);
   p.visible = 1;
   p.m_pvpFlag = 1;

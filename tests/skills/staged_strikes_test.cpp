@@ -4,6 +4,7 @@
 
 #include "skill_case_fixture.h"
 #include "skills/dialog_rules_port.h"
+#include "stage/my_stage_combat.h"
 #include "state/own_combat.h"
 #include "state/own_skills.h"
 #include "state/state_test_items.h"
@@ -82,7 +83,7 @@ TEST_F(StagedStrikesTest, SprintRefusedForAHitStillRunsFastAndKeepsItsDamage) {
   SkillCase c = Case(10106);
   ASSERT_TRUE(PerformStagedStrike(c));
   EXPECT_FALSE(c.performed);
-  EXPECT_EQ(stage_->FastRun, 1);
+  EXPECT_EQ(stage_->Combat().FastRun, 1);
   EXPECT_EQ(damage_, 40);
   EXPECT_EQ(own_->m_nUseSkillId, 0);  // no pending skill
 }
@@ -110,7 +111,7 @@ TEST_F(StagedStrikesTest, MembersWithoutDamageKeepThePreviousOneAndCountNoUse) {
   EXPECT_EQ(own_->GetReportValue(), serial);
   EXPECT_EQ(GetActionStep(*own_), 2);
   EXPECT_EQ(own_->GetSkillStep(), 23);
-  EXPECT_EQ(stage_->FastRun, 1);
+  EXPECT_EQ(stage_->Combat().FastRun, 1);
 }
 
 TEST_F(StagedStrikesTest, RefusalsOfTheReadinessAndMotionTests) {

@@ -11,6 +11,7 @@
 #include "skills/skill_case_frame.h"
 #include "skills/skill_frame.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_combat.h"
 #include "state/own_combat.h"
 #include "support/pet_mode_rules_port_fake.h"
 #include "support/seance_ports_fake.h"
@@ -42,7 +43,7 @@ class SummonCommandsTest : public test::SkillCaseTest {
     SetValue(1, 3.5f);
     SetValue(2, 2.5f);
     SetValue(3, 77.8f);
-    stage_->m_nSkillDamage = -7;
+    stage_->Combat().m_nSkillDamage = -7;
     CrtSrand(1);
   }
   void TearDown() override {
@@ -53,12 +54,12 @@ class SummonCommandsTest : public test::SkillCaseTest {
   // The command straight into the summon step, as the frame hands it over.
   bool Command(int32_t id) {
     skill_.id = record_.skillId = id;
-    stage_->m_bSkillPerformed = false;
+    stage_->Combat().m_bSkillPerformed = false;
     SkillCaseFrame frame{*stage_, *own_, *info_, skill_, record_};
     frame.commandSummon = true;
     frame.spirit = spirit_;
     PerformSummonCommand(frame, *spirit_);
-    return stage_->m_bSkillPerformed;
+    return stage_->Combat().m_bSkillPerformed;
   }
   // The equipped card slot's value, so that the card value is `slot + 1`.
   void CardSlot(int32_t value) { stage_port_.card_value = value; }
@@ -141,15 +142,15 @@ TEST_F(SummonCommandsTest, WherePlayersMayBeFoughtTheSpiritRunsThePlayerTests) {
 TEST_F(SummonCommandsTest, GradeFormRollsAboveTheAttackMinimumOnlyBelowTheSpiritsGrade) {
   // Minimum 9: n = trunc(0.9) is 0, taken as 1, so exactly 9 + 0 + 1.
   EXPECT_TRUE(Command(91001));
-  EXPECT_EQ(stage_->m_nSkillDamage, 10);
+  EXPECT_EQ(stage_->Combat().m_nSkillDamage, 10);
   EXPECT_EQ(spirit_->actionValue, 10);
 
   info_->Combat().attack[1] = 100;
   for (int i = 0; i < 20; ++i) {
     spirit_->actionId = 0;
     Command(91001);
-    EXPECT_GE(stage_->m_nSkillDamage, 101);
-    EXPECT_LE(stage_->m_nSkillDamage, 110);
+    EXPECT_GE(stage_->Combat().m_nSkillDamage, 101);
+    EXPECT_LE(stage_->Combat().m_nSkillDamage, 110);
   }
 
   // A spirit of the character's grade, or one whose grade byte reads negative: value 0.
@@ -157,23 +158,23 @@ TEST_F(SummonCommandsTest, GradeFormRollsAboveTheAttackMinimumOnlyBelowTheSpirit
     spirit_->recordLevel = grade;
     spirit_->actionId = 0;
     Command(91001);
-    EXPECT_EQ(stage_->m_nSkillDamage, 42) << int{grade};
+    EXPECT_EQ(stage_->Combat().m_nSkillDamage, 42) << int{grade};
   }
 }
 
 TEST_F(SummonCommandsTest, FactorFormAndTheCommandsWithoutDamage) {
   info_->Combat().attack[2] = info_->Combat().attack[3] = 50;  // the second roll is 50
   Command(91017);
-  EXPECT_EQ(stage_->m_nSkillDamage, 21);  // 50 x 0.429
+  EXPECT_EQ(stage_->Combat().m_nSkillDamage, 21);  // 50 x 0.429
   EXPECT_EQ(spirit_->actionValue, 21);
   EXPECT_FLOAT_EQ(spirit_->effectFloat, 77.0f);
 
   spirit_->actionId = 0;
   spirit_->actionValue = 99;
-  stage_->m_nSkillDamage = -7;
+  stage_->Combat().m_nSkillDamage = -7;
   EXPECT_TRUE(Command(91003));
   EXPECT_EQ(spirit_->actionValue, 0);
-  EXPECT_EQ(stage_->m_nSkillDamage, -7);  // kept
+  EXPECT_EQ(stage_->Combat().m_nSkillDamage, -7);  // kept
   EXPECT_EQ(spirit_->skillLevel, 0);
 }
 
@@ -199,14 +200,14 @@ TEST_F(SummonCommandsTest, RefusalsLeaveTheSpiritIdle) {
     own_->m_airState = 0;
     own_->m_nHitState = 0;
     own_->SetLockState(0);
-    stage_->m_nSkillDamage = -7;
+    stage_->Combat().m_nSkillDamage = -7;
     spirit_->relayKind = 0;
     tests_.calls.clear();
     c.apply(skill_, *spirit_, *own_);
     EXPECT_FALSE(Command(91001)) << c.what;
     EXPECT_EQ(spirit_->relayKind, 0) << c.what;
     EXPECT_TRUE(tests_.calls.empty()) << c.what;
-    EXPECT_EQ(stage_->m_nSkillDamage, c.damageAfter) << c.what;
+    EXPECT_EQ(stage_->Combat().m_nSkillDamage, c.damageAfter) << c.what;
   }
   spirit_->actionId = 0;
   own_->SetLockState(0);

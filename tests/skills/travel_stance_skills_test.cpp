@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "line_strike_fixture.h"
+#include "stage/my_stage_combat.h"
 #include "support/dialog_rules_port_fake.h"
 #include "support/event_games_port_fake.h"
 #include "support/feature_window_port_fake.h"
@@ -107,14 +108,14 @@ TEST_F(TravelStanceSkillsTest, JobTestsAndReadinessRefuseSilentlyExceptForGameMa
 
 TEST_F(TravelStanceSkillsTest, TheTravelSkillsInThemeOneHundredTwo) {
   GetStageState().CurrentTheme = 102;
-  stage_->PlayerCombatOn = 1;
+  stage_->Combat().PlayerCombatOn = 1;
   EXPECT_FALSE(Use(31304));
   ExpectNotice(1065060, 0, 255, 1000, "31304, combat on");
   EXPECT_FALSE(Use(32304));
   ExpectNotice(1065058, 0, 255, 1000, "32304, combat on");
   EXPECT_EQ(SkillActState(*own_), 0);
   EXPECT_EQ(own_->m_nUseSkillId, 0) << "no refusal writes the pending action";
-  stage_->PlayerCombatOn = 0;
+  stage_->Combat().PlayerCombatOn = 0;
   EXPECT_FALSE(Use(32304));
   ExpectNotice(1065060, 0, 255, 1000, "32304 tests theme 102 after the combat");
 }
@@ -151,8 +152,8 @@ TEST_F(TravelStanceSkillsTest, ThePlaceTestsRefuseInTheirOrderWithTheirTexts) {
       {"theme 66 stage 6", [&] { s.CurrentTheme = 66, s.CurrentStage = 6; }, 1090007, 1090006},
       {"theme 110 stage 63", [&] { s.CurrentTheme = 110, s.CurrentStage = 63; }, 1100064, 1100063},
       {"theme 35 stage 4, combat pending",
-       [&] { s.CurrentTheme = 35, s.CurrentStage = 4, stage_->PlayerCombatPending = 1; }, 1065060,
-       1065058},
+       [&] { s.CurrentTheme = 35, s.CurrentStage = 4, stage_->Combat().PlayerCombatPending = 1; },
+       1065060, 1065058},
       {"event mode", [&] { GetSkillsState().EventMode = 3; }, 1030027, 1030027},
       {"event state 2", [&] { GetSkillsState().OwnEventState = 2; }, 1061029, 1061026},
       {"faction zone", [&] { maps_.faction_zone = true; }, 1063027, 1063024},
@@ -169,7 +170,7 @@ TEST_F(TravelStanceSkillsTest, ThePlaceTestsRefuseInTheirOrderWithTheirTexts) {
     for (const bool first : {true, false}) {
       s.CurrentTheme = 1;
       s.CurrentStage = 1;
-      stage_->PlayerCombatPending = 0;
+      stage_->Combat().PlayerCombatPending = 0;
       GetSkillsState() = {};
       maps_.faction_zone = maps_.chaos_war = maps_.chaos_server_stage = false;
       ride.chaos_war = 0;

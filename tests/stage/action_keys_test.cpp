@@ -22,6 +22,7 @@
 #include "platform/input_devices.h"
 #include "platform/input_keys.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_actions.h"
 #include "stage/stage_state.h"
 #include "stage_test_fixture.h"
 #include "state/my_info_state.h"
@@ -65,7 +66,7 @@ class ActionKeysTest : public StageTest {
   // One poll with nothing held, then one holding exactly `keys`, then the key pass.
   void Press(std::initializer_list<uint8_t> keys) {
     PressOnly(*input_, keys);
-    stage_->ProcessStageKeys(&player_);
+    ProcessStageKeys(*stage_, &player_);
   }
   std::vector<std::vector<uint8_t>> Sent(size_t at_least_bytes) {
     return ClientMessages(server_, at_least_bytes);
@@ -104,14 +105,14 @@ TEST_F(ActionKeysTest, SitSendsMessage98AndSeatsAnIdlePlayer) {
   ASSERT_EQ(sent[0].size(), 16u);
   EXPECT_EQ(GetLe16(sent[0].data() + 2), 98);
   EXPECT_EQ(sent[0][12], 1) << "the key, not a gamepad button";
-  EXPECT_EQ(stage_->PlayerActionCode, 2);
+  EXPECT_EQ(stage_->Actions().PlayerActionCode, 2);
   EXPECT_EQ(player_.m_targetKind, 0);
   for (int16_t id : player_.m_targetIds) EXPECT_EQ(id, -1);
   EXPECT_EQ(player_.m_hitCount, 0) << "the skill state byte is cleared";
 
   // Seated (no longer idle), in the air or locked: nothing more is sent.
   Press({DIK_GRAVE});
-  stage_->PlayerActionCode = 0;
+  stage_->Actions().PlayerActionCode = 0;
   player_.m_airState = 1;
   Press({DIK_GRAVE});
   player_.m_airState = 0;
@@ -141,15 +142,15 @@ TEST_F(ActionKeysTest, SitRefusalsInTheirOrder) {
     EXPECT_EQ(Notices(), std::vector<int32_t>{c.notice}) << c.what;
   }
   EXPECT_TRUE(Sent(0).empty());
-  EXPECT_EQ(stage_->PlayerActionCode, 0);
+  EXPECT_EQ(stage_->Actions().PlayerActionCode, 0);
 }
 
 TEST_F(ActionKeysTest, StatusBytesAndMotionsBlockTheActionKeys) {
   for (uint8_t status : {1, 5, 18, 26, 35, 39}) {
-    stage_->OwnStatusByte = status;
+    stage_->Actions().OwnStatusByte = status;
     Press({DIK_GRAVE});
   }
-  stage_->OwnStatusByte = 0;
+  stage_->Actions().OwnStatusByte = 0;
   player_.m_ownMotion = 16;
   Press({DIK_GRAVE});
   EXPECT_TRUE(Sent(0).empty());
@@ -161,19 +162,19 @@ TEST_F(ActionKeysTest, StatusBytesAndMotionsBlockTheActionKeys) {
 TEST_F(ActionKeysTest, TheFormToggleAsksForTheOtherFormUnlessAStallOrTheMapRefuses) {
   Press({DIK_LSHIFT});
   player_.m_soulForm = 1;
-  stage_->PlayerSecondFormByte = 1;
+  stage_->Actions().PlayerSecondFormByte = 1;
   Press({DIK_LSHIFT});
   const auto sent = Sent(32);
   ASSERT_EQ(sent.size(), 2u);
   EXPECT_EQ(GetLe16(sent[0].data() + 2), 608);
   EXPECT_EQ(sent[0][12], 1) << "from the first form";
   EXPECT_EQ(sent[1][12], 4) << "from the second form with its byte";
-  EXPECT_EQ(stage_->PlayerStateCode, 6);
-  EXPECT_EQ(stage_->FormRequestSent, 1);
+  EXPECT_EQ(stage_->Actions().PlayerStateCode, 6);
+  EXPECT_EQ(stage_->Actions().FormRequestSent, 1);
 
   // Changing (state code 6) is not idle play: nothing more goes out until it ends.
   Press({DIK_LSHIFT});
-  stage_->PlayerStateCode = -1;
+  stage_->Actions().PlayerStateCode = -1;
   player_.m_stallFlagA = 1;
   Press({DIK_LSHIFT});
   player_.m_stallFlagA = 0;

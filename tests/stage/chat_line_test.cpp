@@ -17,6 +17,7 @@
 #include "platform/clock.h"
 #include "stage/chat_line.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_chat.h"
 #include "stage/slash_command_port.h"
 #include "stage/stage_settings.h"
 #include "stage/stage_state.h"
@@ -64,7 +65,7 @@ class ChatLineTest : public StageTest {
 };
 
 TEST_F(ChatLineTest, EnterInTheChatBoxSendsTheLineAsFieldChat) {
-  stage_->ChatInputActive = 1;
+  stage_->Chat().ChatInputActive = 1;
   jObject_MyPlayer player;
   stage_->LocalPlayer = &player;
   CGUIIMEEditBox box(nullptr);
@@ -75,8 +76,8 @@ TEST_F(ChatLineTest, EnterInTheChatBoxSendsTheLineAsFieldChat) {
   GetEditBoxKeyPort().OnKeyDown(box, 0x0100, 13, 0);
   EXPECT_EQ(box.buffer.GetLength(), 0);
   EXPECT_EQ(ActiveEditBuffer, nullptr) << "the box lets go of the typing";
-  EXPECT_EQ(stage_->ChatInputActive, 0) << "the box closes";
-  EXPECT_EQ(stage_->ChatEnterArmed, 0) << "the same Enter does not open it again";
+  EXPECT_EQ(stage_->Chat().ChatInputActive, 0) << "the box closes";
+  EXPECT_EQ(stage_->Chat().ChatEnterArmed, 0) << "the same Enter does not open it again";
   stage_->LocalPlayer = nullptr;
   const auto sent = Sent(240);
   ASSERT_EQ(sent.size(), 1u);
@@ -89,34 +90,34 @@ TEST_F(ChatLineTest, EnterInTheChatBoxSendsTheLineAsFieldChat) {
 }
 
 TEST_F(ChatLineTest, TheShoutTabNamesItsKind) {
-  stage_->ChatTab = 2;
-  stage_->ProcessChatLine(u"all hear");
+  stage_->Chat().ChatTab = 2;
+  ProcessChatLine(*stage_, u"all hear");
   const auto sent = Sent(240);
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(GetLe32(sent[0].data() + 16), 2u);
 }
 
 TEST_F(ChatLineTest, EmptyBlankAndRestrictedLinesSendNothing) {
-  stage_->ChatInputActive = 1;
-  EXPECT_FALSE(stage_->ProcessChatLine(u""));
-  EXPECT_FALSE(stage_->ProcessChatLine(u"   "));
-  stage_->ChatBanState = 2;
-  stage_->ChatInputActive = 1;
-  EXPECT_TRUE(stage_->ProcessChatLine(u"quiet")) << "a restricted line keeps the box open";
-  EXPECT_EQ(stage_->ChatBanNotified, 1);
-  EXPECT_EQ(stage_->ChatInputActive, 1);
-  stage_->ChatBanState = -1;
+  stage_->Chat().ChatInputActive = 1;
+  EXPECT_FALSE(ProcessChatLine(*stage_, u""));
+  EXPECT_FALSE(ProcessChatLine(*stage_, u"   "));
+  stage_->Chat().ChatBanState = 2;
+  stage_->Chat().ChatInputActive = 1;
+  EXPECT_TRUE(ProcessChatLine(*stage_, u"quiet")) << "a restricted line keeps the box open";
+  EXPECT_EQ(stage_->Chat().ChatBanNotified, 1);
+  EXPECT_EQ(stage_->Chat().ChatInputActive, 1);
+  stage_->Chat().ChatBanState = -1;
   GetStageState().CurrentTheme = 106;
-  EXPECT_FALSE(stage_->ProcessChatLine(u"no chat here"));
+  EXPECT_FALSE(ProcessChatLine(*stage_, u"no chat here"));
   EXPECT_TRUE(Sent(0).empty());
 }
 
 TEST_F(ChatLineTest, CommandLinesGoToTheirProcessorsByAccountLevel) {
   AccountLevel = 3;
-  stage_->ProcessChatLine(u"//warp 1 2");
+  ProcessChatLine(*stage_, u"//warp 1 2");
   AccountLevel = 1;
-  stage_->ProcessChatLine(u"//warp 3 4");
-  stage_->ProcessChatLine(u"/sit");
+  ProcessChatLine(*stage_, u"//warp 3 4");
+  ProcessChatLine(*stage_, u"/sit");
   ASSERT_EQ(commands_.slash.size(), 2u);
   EXPECT_EQ(commands_.slash[0], u"//warp 1 2");
   EXPECT_EQ(commands_.slash[1], u"/sit");
@@ -127,31 +128,31 @@ TEST_F(ChatLineTest, CommandLinesGoToTheirProcessorsByAccountLevel) {
 
 TEST_F(ChatLineTest, ThePassTextIsOffByDefaultAndOnlyForGameMasters) {
   AccountLevel = 1;
-  stage_->ProcessChatLine(u"**pass");
-  EXPECT_EQ(stage_->SeanceCardAutoUse, 0);
+  ProcessChatLine(*stage_, u"**pass");
+  EXPECT_EQ(stage_->Chat().SeanceCardAutoUse, 0);
   StageSettings settings;
   settings.seance_pass_text = u"**pass";
   SetStageSettings(settings);
-  stage_->ProcessChatLine(u"**pass");
-  EXPECT_EQ(stage_->SeanceCardAutoUse, 1);
+  ProcessChatLine(*stage_, u"**pass");
+  EXPECT_EQ(stage_->Chat().SeanceCardAutoUse, 1);
   AccountLevel = 0;
-  stage_->ProcessChatLine(u"**pass");
-  EXPECT_EQ(stage_->SeanceCardAutoUse, 1) << "a player's line is plain chat";
+  ProcessChatLine(*stage_, u"**pass");
+  EXPECT_EQ(stage_->Chat().SeanceCardAutoUse, 1) << "a player's line is plain chat";
   EXPECT_EQ(Sent(0).size(), 2u) << "the first and the last went out as chat";
 }
 
 TEST_F(ChatLineTest, TheFifthFastLineMutesForAMinute) {
   // One line, then five fast ones: four go out, the fifth mutes.
-  for (int i = 0; i < 6; ++i) stage_->ProcessChatLine(u"spam");
-  EXPECT_EQ(stage_->ChatFlood.Muted, 1);
-  EXPECT_EQ(stage_->ChatFlood.FastCount, 5);
+  for (int i = 0; i < 6; ++i) ProcessChatLine(*stage_, u"spam");
+  EXPECT_EQ(stage_->Chat().ChatFlood.Muted, 1);
+  EXPECT_EQ(stage_->Chat().ChatFlood.FastCount, 5);
   AdvanceTestClock(60000);
-  stage_->ProcessChatLine(u"still muted");
+  ProcessChatLine(*stage_, u"still muted");
   EXPECT_EQ(Sent(240 * 5).size(), 5u);
   AdvanceTestClock(1);
-  stage_->ProcessChatLine(u"free again");
-  EXPECT_EQ(stage_->ChatFlood.Muted, 0);
-  EXPECT_EQ(stage_->ChatFlood.FastCount, 0);
+  ProcessChatLine(*stage_, u"free again");
+  EXPECT_EQ(stage_->Chat().ChatFlood.Muted, 0);
+  EXPECT_EQ(stage_->Chat().ChatFlood.FastCount, 0);
   EXPECT_EQ(Sent(240 * 6).size(), 6u);
 }
 

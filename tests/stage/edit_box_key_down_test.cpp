@@ -32,6 +32,7 @@
 #include "platform/window_messages.h"
 #include "resources/text_renderer.h"
 #include "stage/chat_line.h"
+#include "stage/my_stage_chat.h"
 #include "stage/slash_command_port.h"
 #include "stage/stage_state.h"
 #include "stage_test_fixture.h"
@@ -176,11 +177,11 @@ TEST_F(EditBoxKeyDownTest, TypingPastTheRightEdgeMovesTheViewBySixOnlyWhereTheBo
 
 TEST_F(EditBoxKeyDownTest, ArrowsInAnEmptyBoxCloseTheChatInputAndUpOrDownTakeTheChatFocus) {
   CGUIIMEEditBox& chat = Box(20000, 20001, 100, 360);
-  stage_->ChatInputActive = 1;
-  stage_->ChatEnterArmed = 0;
+  stage_->Chat().ChatInputActive = 1;
+  stage_->Chat().ChatEnterArmed = 0;
   KeyDown(chat, VK_LEFT);
-  EXPECT_EQ(stage_->ChatInputActive, 0);
-  EXPECT_EQ(stage_->ChatEnterArmed, 1) << "the next Enter opens the box at once";
+  EXPECT_EQ(stage_->Chat().ChatInputActive, 0);
+  EXPECT_EQ(stage_->Chat().ChatEnterArmed, 1) << "the next Enter opens the box at once";
   EXPECT_EQ(ActiveEditBuffer, nullptr);
   EXPECT_EQ(EditBoxFocused, 0);
 
@@ -188,22 +189,22 @@ TEST_F(EditBoxKeyDownTest, ArrowsInAnEmptyBoxCloseTheChatInputAndUpOrDownTakeThe
   // text stays.
   CGUIIMEEditBox& trade = Box(25000, 25011, 40, 360);
   Set(trade, u"deal");
-  stage_->ChatInputActive = 1;
-  stage_->ChatEnterArmed = 0;
+  stage_->Chat().ChatInputActive = 1;
+  stage_->Chat().ChatEnterArmed = 0;
   KeyDown(trade, VK_UP);
-  EXPECT_EQ(stage_->ChatInputActive, 0);
-  EXPECT_EQ(stage_->ChatEnterArmed, 1);
+  EXPECT_EQ(stage_->Chat().ChatInputActive, 0);
+  EXPECT_EQ(stage_->Chat().ChatEnterArmed, 1);
   EXPECT_EQ(trade.buffer.text, u"deal");
 
   // A non-empty chat box keeps the input on Left; a game master's Up recalls the history.
   chat.dialog->RequestFocus(&chat);
   Set(chat, u"hi");
-  stage_->ChatInputActive = 1;
+  stage_->Chat().ChatInputActive = 1;
   KeyDown(chat, VK_LEFT);
-  EXPECT_EQ(stage_->ChatInputActive, 1);
+  EXPECT_EQ(stage_->Chat().ChatInputActive, 1);
   AccountLevel = 1;
   KeyDown(chat, VK_UP);
-  EXPECT_EQ(stage_->ChatInputActive, 1);
+  EXPECT_EQ(stage_->Chat().ChatInputActive, 1);
   EXPECT_EQ(ActiveEditBuffer, &chat.buffer);
 }
 

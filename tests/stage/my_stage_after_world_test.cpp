@@ -20,6 +20,10 @@
 #include "objects/my_player_object.h"
 #include "platform/clock.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_chat.h"
+#include "stage/my_stage_frame.h"
+#include "stage/my_stage_notices.h"
+#include "stage/my_stage_war.h"
 #include "stage/stage_state.h"
 #include "stage_test_fixture.h"
 #include "support/loopback_server.h"
@@ -80,15 +84,15 @@ TEST_F(AfterWorldTest, TheMessageBoxClicksItsFirstAutomaticButtonOnceWhenItsTime
   ASSERT_TRUE(box.AddButton(37009, 0, 0, nullptr, 0, 0, &button));
   StageState& state = GetStageState();
   state.MessageBoxTimer = 2;
-  stage_->UpdateAfterWorldScene();  // counts the timer down
-  stage_->UpdateAfterWorldDialogs();
+  UpdateAfterWorldScene(*stage_);  // counts the timer down
+  UpdateAfterWorldDialogs(*stage_);
   EXPECT_TRUE(g_clicked.empty()) << "not before the timer is 0";
-  stage_->UpdateAfterWorldScene();
-  stage_->UpdateAfterWorldDialogs();
+  UpdateAfterWorldScene(*stage_);
+  UpdateAfterWorldDialogs(*stage_);
   EXPECT_EQ(g_clicked, (std::vector<uint32_t>{37009})) << "37009 comes before 37003";
   EXPECT_EQ(state.MessageBoxTimer, -1);
-  stage_->UpdateAfterWorldScene();
-  stage_->UpdateAfterWorldDialogs();
+  UpdateAfterWorldScene(*stage_);
+  UpdateAfterWorldDialogs(*stage_);
   EXPECT_EQ(g_clicked.size(), 1u);
 }
 
@@ -105,7 +109,7 @@ TEST_F(AfterWorldTest, AnUnansweredOmokInvitationIsWithdrawnOnce) {
   player_.m_omokSeatB = 1;
   player_.m_omokFlag = 1;
   state.MessageBoxTimer = 0;
-  stage_->UpdateAfterWorldDialogs();
+  UpdateAfterWorldDialogs(*stage_);
   EXPECT_EQ(g_clicked, (std::vector<uint32_t>{29222}));
   EXPECT_EQ(state.MessageBoxTimer, -1);
   const auto sent = Sent(20);  // the wire carries it packed
@@ -115,7 +119,7 @@ TEST_F(AfterWorldTest, AnUnansweredOmokInvitationIsWithdrawnOnce) {
   EXPECT_EQ(GetLe32(sent[0].data() + 12), 31u);
   EXPECT_EQ(GetLe32(sent[0].data() + 16), 58u);
   EXPECT_EQ(GetLe32(sent[0].data() + 20), 3u);
-  stage_->UpdateAfterWorldDialogs();
+  UpdateAfterWorldDialogs(*stage_);
   EXPECT_EQ(Sent(0).size(), 1u) << "the timer is off now";
   MyCharacterId = 0;
 }
@@ -129,11 +133,11 @@ TEST_F(AfterWorldTest, MovingMoreThanTenAwayClosesThePersonalShop) {
   state.PersonalShopY = 200.0;
   stage_->LocalPlayer = &player_;
   player_.SetPos(310.0, 190.0);
-  stage_->UpdateAfterWorldDialogs();
+  UpdateAfterWorldDialogs(*stage_);
   EXPECT_TRUE(Sent(0).empty()) << "exactly 10 away keeps the shop open";
   EXPECT_EQ(shop.visible, 1);
   player_.SetPos(310.1, 200.0);
-  stage_->UpdateAfterWorldDialogs();
+  UpdateAfterWorldDialogs(*stage_);
   const auto sent = Sent(16);
   ASSERT_EQ(sent.size(), 1u);
   ASSERT_EQ(sent[0].size(), 16u);
@@ -149,10 +153,10 @@ TEST_F(AfterWorldTest, ADealUnderWayOrTheExemptMapsKeepTheShop) {
   stage_->LocalPlayer = &player_;
   player_.SetPos(500.0, 500.0);
   state.PersonalShopDeal = 1;
-  stage_->UpdateAfterWorldDialogs();
+  UpdateAfterWorldDialogs(*stage_);
   state.PersonalShopDeal = 0;
   state.CurrentStage = 1;
-  stage_->UpdateAfterWorldDialogs();
+  UpdateAfterWorldDialogs(*stage_);
   EXPECT_TRUE(Sent(0).empty());
 }
 
@@ -162,7 +166,7 @@ TEST_F(AfterWorldTest, TheFollowerTakesTheLeadersPlaceRoundedToATenth) {
   leader.SetPos(120.96, 340.04);
   jObject_Monster& follower = g_pProject->monsters[7];
   follower.typeId = 1013004;
-  stage_->UpdateAfterWorldDialogs();
+  UpdateAfterWorldDialogs(*stage_);
   EXPECT_EQ(GetStageState().FollowAnchorX, 121);
   EXPECT_EQ(GetStageState().FollowAnchorY, 340);
   EXPECT_DOUBLE_EQ(follower.x, 121.0);
@@ -172,8 +176,8 @@ TEST_F(AfterWorldTest, TheFollowerTakesTheLeadersPlaceRoundedToATenth) {
 TEST_F(AfterWorldTest, TheSlotPulseClimbsByThreeAndFallsByTwo) {
   std::vector<uint16_t> seen;
   for (int i = 0; i < 36; ++i) {
-    stage_->UpdateAfterWorldDialogs();
-    seen.push_back(stage_->SlotPulse);
+    UpdateAfterWorldDialogs(*stage_);
+    seen.push_back(stage_->Notices().SlotPulse);
   }
   EXPECT_EQ(seen[0], 3);
   EXPECT_EQ(seen[32], 99);
@@ -187,41 +191,41 @@ TEST_F(AfterWorldTest, TheChatRestrictionNoticeIsAddedOnceInRed) {
   CGUIDialog& chat = Dialog(20000);
   CGUIListBox* list = nullptr;
   ASSERT_TRUE(chat.AddListBox(20002, 0, 0, 300, 100, nullptr, 0, 0, &list));
-  stage_->ChatBanNotified = 1;
-  stage_->ChatBanState = 2;
-  stage_->ChatBanUntil = 0xFFFFFFFFu;
-  stage_->UpdateAfterWorldDialogs();
+  stage_->Chat().ChatBanNotified = 1;
+  stage_->Chat().ChatBanState = 2;
+  stage_->Chat().ChatBanUntil = 0xFFFFFFFFu;
+  UpdateAfterWorldDialogs(*stage_);
   ASSERT_EQ(list->GetItemCount(), 2);
   EXPECT_EQ(std::u16string(list->GetItem(0)->text), u"T1043006");
   EXPECT_EQ(std::u16string(list->GetItem(1)->text), u"T1043036");
   EXPECT_EQ(list->GetItem(0)->colour, 0xFFFF0000u);
-  EXPECT_EQ(stage_->ChatBanNotified, 0);
-  stage_->UpdateAfterWorldDialogs();
+  EXPECT_EQ(stage_->Chat().ChatBanNotified, 0);
+  UpdateAfterWorldDialogs(*stage_);
   EXPECT_EQ(list->GetItemCount(), 2);
 }
 
 TEST_F(AfterWorldTest, TheDeathBalloonPicksAgainEveryOneTwentyFramesOnlyWhileDead) {
   stage_->LocalPlayer = &player_;
-  stage_->DeathBalloonTimer = 5;
-  stage_->UpdateAfterWorldScene();
-  EXPECT_EQ(stage_->DeathBalloonTimer, 5) << "alive: no change";
+  stage_->Notices().DeathBalloonTimer = 5;
+  UpdateAfterWorldScene(*stage_);
+  EXPECT_EQ(stage_->Notices().DeathBalloonTimer, 5) << "alive: no change";
   player_.m_dead = 1;
-  for (int i = 0; i < 5; ++i) stage_->UpdateAfterWorldScene();
-  EXPECT_EQ(stage_->DeathBalloonTimer, 120);
-  stage_->UpdateAfterWorldScene();
-  EXPECT_EQ(stage_->DeathBalloonTimer, 119);
+  for (int i = 0; i < 5; ++i) UpdateAfterWorldScene(*stage_);
+  EXPECT_EQ(stage_->Notices().DeathBalloonTimer, 120);
+  UpdateAfterWorldScene(*stage_);
+  EXPECT_EQ(stage_->Notices().DeathBalloonTimer, 119);
 }
 
 TEST_F(AfterWorldTest, TheBattleMatchClockMakesPlayersHittableAfterSixSeconds) {
-  stage_->BattleMatchTimeTotal = 4000;
-  stage_->BattleMatchTimeLeft = 3721;  // after the decrease 100 - 93 = 7 whole seconds in
-  stage_->UpdateAfterWorldScene();
-  EXPECT_EQ(stage_->PlayersHittable, 1);
+  stage_->Notices().BattleMatchTimeTotal = 4000;
+  stage_->Notices().BattleMatchTimeLeft = 3721;  // after the decrease 100 - 93 = 7 whole seconds in
+  UpdateAfterWorldScene(*stage_);
+  EXPECT_EQ(stage_->War().PlayersHittable, 1);
   EXPECT_EQ(events_.Count("battle countdown 3720/4000"), 1u);
-  stage_->PlayersHittable = 0;
-  stage_->BattleMatchTimeLeft = 3761;  // 100 - 94 = 6 seconds: not yet
-  stage_->UpdateAfterWorldScene();
-  EXPECT_EQ(stage_->PlayersHittable, 0);
+  stage_->War().PlayersHittable = 0;
+  stage_->Notices().BattleMatchTimeLeft = 3761;  // 100 - 94 = 6 seconds: not yet
+  UpdateAfterWorldScene(*stage_);
+  EXPECT_EQ(stage_->War().PlayersHittable, 0);
 }
 
 TEST_F(AfterWorldTest, ASeanceLoadingShowsItsPictureFromTheFirstFrameAndEnds) {
@@ -230,37 +234,37 @@ TEST_F(AfterWorldTest, ASeanceLoadingShowsItsPictureFromTheFirstFrameAndEnds) {
   state.SeanceLoadingFrames = 400;
   state.SeanceLookPending = 1;
   stage_->LocalPlayer = &player_;
-  stage_->UpdateEndOfFrame();
-  EXPECT_LT(stage_->SeanceLoadingFrame, 10);
+  UpdateEndOfFrame(*stage_);
+  EXPECT_LT(stage_->Frame().SeanceLoadingFrame, 10);
   EXPECT_EQ(player_.GetTimer(), 120);
   EXPECT_EQ(state.SeanceLoadingFrames, 399);
-  for (int i = 0; i < 399; ++i) stage_->UpdateEndOfFrame();
+  for (int i = 0; i < 399; ++i) UpdateEndOfFrame(*stage_);
   EXPECT_EQ(state.SeanceLoading, 1);
-  stage_->UpdateEndOfFrame();
+  UpdateEndOfFrame(*stage_);
   EXPECT_EQ(state.SeanceLoading, 0);
-  EXPECT_EQ(stage_->SeanceLoadingFrame, 255);
+  EXPECT_EQ(stage_->Frame().SeanceLoadingFrame, 255);
   EXPECT_EQ(state.SeanceLookPending, 0);
 }
 
 TEST_F(AfterWorldTest, TheServerListIsAskedForEveryTwentySecondsWhileTheLoginLinkIsOpen) {
   SetTestClock(100000, LocalTime{});
   GetMyCharSelect().SetRequestTime(TickCount());
-  stage_->UpdateEndOfFrame();  // the link is closed: nothing
+  UpdateEndOfFrame(*stage_);  // the link is closed: nothing
   LoopbackServer login;
   ASSERT_TRUE(login.ok());
   CChannelServer& channel = GetChannelServer();
   ASSERT_EQ(channel.Connect(0, 100, "127.0.0.1", std::to_string(login.port())), 1);
   ASSERT_TRUE(login.WaitAccepted(1));
   AdvanceTestClock(19999);
-  stage_->UpdateEndOfFrame();
+  UpdateEndOfFrame(*stage_);
   SleepMs(50);
   EXPECT_TRUE(login.received().empty());
   AdvanceTestClock(1);
-  stage_->UpdateEndOfFrame();
+  UpdateEndOfFrame(*stage_);
   ASSERT_TRUE(login.WaitReceived(1));
   const size_t first = login.received().size();
   EXPECT_EQ(GetMyCharSelect().GetRequestTime(), TickCount());
-  stage_->UpdateEndOfFrame();
+  UpdateEndOfFrame(*stage_);
   SleepMs(50);
   EXPECT_EQ(login.received().size(), first) << "at most once per 20 seconds";
   channel.Disconnect();
@@ -271,12 +275,12 @@ TEST_F(AfterWorldTest, TheLevelUpGuideOpensAfterItsDelayExceptOnTheTutorialMaps)
     dialog_steps_.calls.clear();
     GetStageState().CurrentTheme = tutorial ? 99 : 5;
     GetStageState().CurrentStage = tutorial ? 2 : 20;
-    stage_->LevelUpGuidePending = 1;
-    stage_->LevelUpGuideFrames = 2;
-    stage_->UpdateAfterWorldScene();
-    EXPECT_EQ(stage_->LevelUpGuidePending, 1);
-    stage_->UpdateAfterWorldScene();
-    EXPECT_EQ(stage_->LevelUpGuidePending, 0);
+    stage_->Notices().LevelUpGuidePending = 1;
+    stage_->Notices().LevelUpGuideFrames = 2;
+    UpdateAfterWorldScene(*stage_);
+    EXPECT_EQ(stage_->Notices().LevelUpGuidePending, 1);
+    UpdateAfterWorldScene(*stage_);
+    EXPECT_EQ(stage_->Notices().LevelUpGuidePending, 0);
     size_t shown = 0;
     for (const std::string& c : dialog_steps_.calls) shown += c == "level-up guide" ? 1 : 0;
     EXPECT_EQ(shown, tutorial ? 0u : 1u);
@@ -289,17 +293,17 @@ TEST_F(AfterWorldTest, TheChannelListTicksAfterMoreThanAMinute) {
   state.ChannelListOpenTime = 100000;
   state.ChannelListTimeA = 100000;
   AdvanceTestClock(60000);
-  stage_->UpdateEndOfFrame();
+  UpdateEndOfFrame(*stage_);
   EXPECT_EQ(state.ChannelListTickA, 0) << "a minute exactly is not more than a minute";
   EXPECT_EQ(state.ChannelListTickB, 0);
   AdvanceTestClock(1);
-  stage_->UpdateEndOfFrame();
+  UpdateEndOfFrame(*stage_);
   EXPECT_EQ(state.ChannelListTickA, 1);
   EXPECT_EQ(state.ChannelListTickB, 1);
   // With the list open the tick is taken and its time noted.
   state.ChannelListState = 1;
   AdvanceTestClock(5);
-  stage_->UpdateEndOfFrame();
+  UpdateEndOfFrame(*stage_);
   EXPECT_EQ(state.ChannelListTickA, 0);
   EXPECT_EQ(state.ChannelListTimeA, TickCount());
 }

@@ -10,6 +10,8 @@
 #include "gui/gui_state.h"
 #include "objects/map_object.h"
 #include "platform/crt_random.h"
+#include "stage/my_stage_map.h"
+#include "stage/my_stage_overlays_data.h"
 #include "stage_test_fixture.h"
 #include "support/recording_sound_player.h"
 #include "world/particle_manager.h"
@@ -52,27 +54,27 @@ class MusicTest : public StageTest {
 };
 
 TEST_F(MusicTest, TheSameMapMusicTwiceKeepsPlayingWithoutARestart) {
-  stage_->PlayMapBgm(1, 3);
-  stage_->PlayMapBgm(1, 3);
+  PlayMapBgm(*stage_, 1, 3);
+  PlayMapBgm(*stage_, 1, 3);
   EXPECT_EQ(MusicStarts(), (std::vector<std::string>{std::string(kChungumgwan)}));
   EXPECT_TRUE(MusicPlaying());
   // Theme 30 has no music of its own: the music goes on.
-  stage_->PlayMapBgm(30, 1);
+  PlayMapBgm(*stage_, 30, 1);
   EXPECT_TRUE(MusicPlaying());
   EXPECT_EQ(MusicStarts().size(), 1u);
   // Theme 11 stops it.
-  stage_->PlayMapBgm(11, 1);
+  PlayMapBgm(*stage_, 11, 1);
   EXPECT_FALSE(MusicPlaying());
 }
 
 TEST_F(MusicTest, WithTheMusicBoxOffEveryCallStops) {
   AddOptions(1);
-  stage_->PlayMapBgm(1, 3);
+  PlayMapBgm(*stage_, 1, 3);
   ASSERT_TRUE(MusicPlaying());
   box_->checked = 0;
-  stage_->PlayMapBgm(1, 3);
+  PlayMapBgm(*stage_, 1, 3);
   EXPECT_FALSE(MusicPlaying());
-  stage_->PlayMapBgm(22, 1);
+  PlayMapBgm(*stage_, 22, 1);
   EXPECT_FALSE(MusicPlaying());
   EXPECT_EQ(MusicStarts().size(), 1u);
 }
@@ -87,16 +89,16 @@ TEST_F(MusicTest, TheThemeTableChoosesByStageAndWarpStage) {
   for (const Case& c : cases) {
     g_pMSound->StopMusic();
     GetStageState().WarpStage = c.warp_stage;
-    stage_->PlayMapBgm(c.theme, c.stage);
+    PlayMapBgm(*stage_, c.theme, c.stage);
     ASSERT_FALSE(MusicStarts().empty());
     EXPECT_EQ(MusicStarts().back(), c.file) << c.theme << " " << c.stage;
   }
   // A fishing place and a running cut-scene: no new music.
   const size_t before = MusicStarts().size();
-  stage_->FlashPlaying = 1;
-  stage_->PlayMapBgm(2, 1);
-  stage_->FlashPlaying = 0;
-  stage_->PlayMapBgm(3, 75);
+  stage_->Map().FlashPlaying = 1;
+  PlayMapBgm(*stage_, 2, 1);
+  stage_->Map().FlashPlaying = 0;
+  PlayMapBgm(*stage_, 3, 75);
   EXPECT_EQ(MusicStarts().size(), before);
   EXPECT_FALSE(MusicPlaying());
 }
@@ -115,7 +117,7 @@ TEST_F(MusicTest, MapMusicPlaysOnceOrLoopsAsItsThemeSays) {
     SCOPED_TRACE(c.theme);
     g_pMSound->StopMusic();
     GetStageState().WarpStage = c.theme == 10 ? 25 : 0;
-    stage_->PlayMapBgm(c.theme, c.stage);
+    PlayMapBgm(*stage_, c.theme, c.stage);
     ASSERT_FALSE(MusicStarts().empty());
     EXPECT_EQ(MusicStarts().back(), c.file);
     EXPECT_EQ(sound_.output()->plays().back().loop_count, c.loops ? 0 : 1);
@@ -124,7 +126,7 @@ TEST_F(MusicTest, MapMusicPlaysOnceOrLoopsAsItsThemeSays) {
     EXPECT_EQ(MusicPlaying(), c.loops);
   }
   GetStageState().WarpStage = 0;
-  stage_->PlayGuildWarBgm();
+  PlayGuildWarBgm(*stage_);
   EXPECT_EQ(MusicStarts().back(), kWarZone2);
   EXPECT_EQ(sound_.output()->plays().back().loop_count, 0);
 }
@@ -158,10 +160,10 @@ class AmbienceTest : public StageTest {
     return n;
   }
   void SetEnvironment(int32_t tint_mode, int32_t weather, int32_t lightning) {
-    stage_->MapEnvironment = ProjectEnvRecord{};
-    stage_->MapEnvironment.values[0] = tint_mode;
-    stage_->MapEnvironment.values[1] = weather;
-    stage_->MapEnvironment.values[2] = lightning;
+    stage_->Map().MapEnvironment = ProjectEnvRecord{};
+    stage_->Map().MapEnvironment.values[0] = tint_mode;
+    stage_->Map().MapEnvironment.values[1] = weather;
+    stage_->Map().MapEnvironment.values[2] = lightning;
   }
   int32_t saved_fps_ = 0;
   RecordingSoundPlayer sound_{
@@ -170,11 +172,11 @@ class AmbienceTest : public StageTest {
 
 TEST_F(AmbienceTest, AMapWithoutAnEnvironmentStaysWhiteAndQuiet) {
   const int32_t kind1 = MapObjects(1), kind2 = MapObjects(2);
-  stage_->AmbientTint = {40, 40, 40};
-  stage_->UpdateAmbience(0);
-  EXPECT_EQ(stage_->AmbientTint, (std::array<int32_t, 3>{255, 255, 255}));
-  for (int32_t i = 0; i < 2000; ++i) stage_->UpdateAmbience(1);
-  EXPECT_EQ(stage_->AmbientTint, (std::array<int32_t, 3>{255, 255, 255}));
+  stage_->Map().AmbientTint = {40, 40, 40};
+  UpdateAmbience(*stage_, 0);
+  EXPECT_EQ(stage_->Map().AmbientTint, (std::array<int32_t, 3>{255, 255, 255}));
+  for (int32_t i = 0; i < 2000; ++i) UpdateAmbience(*stage_, 1);
+  EXPECT_EQ(stage_->Map().AmbientTint, (std::array<int32_t, 3>{255, 255, 255}));
   EXPECT_EQ(ParticleGroups(), 0);
   EXPECT_TRUE(sound_.Started().empty());
   EXPECT_EQ(MapObjects(1), kind1);
@@ -189,55 +191,55 @@ TEST_F(AmbienceTest, TheTintModesSetTheirLevelOnEntryAndMoveTowardsItAfter) {
   for (const Case& c : cases) {
     ResetStageState();
     SetEnvironment(c.mode, 0, 0);
-    stage_->UpdateAmbience(0);
-    EXPECT_EQ(stage_->AmbientTint[0], c.entry) << "mode " << c.mode;
-    EXPECT_EQ(stage_->AmbientTint[2], c.entry) << "mode " << c.mode;
+    UpdateAmbience(*stage_, 0);
+    EXPECT_EQ(stage_->Map().AmbientTint[0], c.entry) << "mode " << c.mode;
+    EXPECT_EQ(stage_->Map().AmbientTint[2], c.entry) << "mode " << c.mode;
     ResetStageState();
-    stage_->AmbientTint = {255, 255, 255};
-    stage_->UpdateAmbience(1);
-    EXPECT_EQ(stage_->AmbientTint[1], c.after_one_step_from_white) << "mode " << c.mode;
+    stage_->Map().AmbientTint = {255, 255, 255};
+    UpdateAmbience(*stage_, 1);
+    EXPECT_EQ(stage_->Map().AmbientTint[1], c.after_one_step_from_white) << "mode " << c.mode;
   }
   // From a mode-2 map to a mode-0 map: the map change resets to white and entry sets 255.
   SetEnvironment(2, 0, 0);
-  stage_->UpdateAmbience(0);
+  UpdateAmbience(*stage_, 0);
   SetEnvironment(0, 0, 0);
-  stage_->AmbientTint = {255, 255, 255};
-  stage_->UpdateAmbience(0);
-  EXPECT_EQ(stage_->AmbientTint[0], 255);
+  stage_->Map().AmbientTint = {255, 255, 255};
+  UpdateAmbience(*stage_, 0);
+  EXPECT_EQ(stage_->Map().AmbientTint[0], 255);
 }
 
 TEST_F(AmbienceTest, TheDarkConditionDimsToTwentyWithinThirtySteps) {
-  stage_->OwnStateCode = 3;
-  stage_->DarkMaskAlpha = 0.0f;
-  for (int32_t i = 0; i < 30; ++i) stage_->UpdateAmbience(1);
-  EXPECT_EQ(stage_->AmbientTint, (std::array<int32_t, 3>{20, 20, 20}));
-  EXPECT_FLOAT_EQ(stage_->DarkMaskAlpha, 225.0f);
-  stage_->OwnStateCode = 0;
-  stage_->UpdateAmbience(1);
-  EXPECT_EQ(stage_->AmbientTint[0], 28) << "the plain map's rule takes over";
+  stage_->Map().OwnStateCode = 3;
+  stage_->Map().DarkMaskAlpha = 0.0f;
+  for (int32_t i = 0; i < 30; ++i) UpdateAmbience(*stage_, 1);
+  EXPECT_EQ(stage_->Map().AmbientTint, (std::array<int32_t, 3>{20, 20, 20}));
+  EXPECT_FLOAT_EQ(stage_->Map().DarkMaskAlpha, 225.0f);
+  stage_->Map().OwnStateCode = 0;
+  UpdateAmbience(*stage_, 1);
+  EXPECT_EQ(stage_->Map().AmbientTint[0], 28) << "the plain map's rule takes over";
 }
 
 // The big-hit overlay a monster's death arms pulses the world's tint while above 120 frames.
 TEST_F(AmbienceTest, TheBigHitOverlayPulsesTheTintWhileAbove120Frames) {
-  stage_->AmbientTint = {255, 255, 255};
-  stage_->BigHitActive = 1;
-  stage_->BigHitTimer = 121;
-  stage_->UpdateAmbience(1);  // from white the pulse turns down first
-  stage_->UpdateAmbience(1);
-  EXPECT_EQ(stage_->AmbientTint, (std::array<int32_t, 3>{252, 252, 252}));
-  stage_->AmbientTint = {255, 255, 255};
-  stage_->BigHitTimer = 120;
-  stage_->UpdateAmbience(1);
-  EXPECT_EQ(stage_->AmbientTint, (std::array<int32_t, 3>{255, 255, 255}));
-  stage_->BigHitActive = 0;
-  stage_->BigHitTimer = 240;
-  stage_->UpdateAmbience(1);
-  EXPECT_EQ(stage_->AmbientTint, (std::array<int32_t, 3>{255, 255, 255})) << "not shown";
+  stage_->Map().AmbientTint = {255, 255, 255};
+  stage_->OverlaysData().BigHitActive = 1;
+  stage_->OverlaysData().BigHitTimer = 121;
+  UpdateAmbience(*stage_, 1);  // from white the pulse turns down first
+  UpdateAmbience(*stage_, 1);
+  EXPECT_EQ(stage_->Map().AmbientTint, (std::array<int32_t, 3>{252, 252, 252}));
+  stage_->Map().AmbientTint = {255, 255, 255};
+  stage_->OverlaysData().BigHitTimer = 120;
+  UpdateAmbience(*stage_, 1);
+  EXPECT_EQ(stage_->Map().AmbientTint, (std::array<int32_t, 3>{255, 255, 255}));
+  stage_->OverlaysData().BigHitActive = 0;
+  stage_->OverlaysData().BigHitTimer = 240;
+  UpdateAmbience(*stage_, 1);
+  EXPECT_EQ(stage_->Map().AmbientTint, (std::array<int32_t, 3>{255, 255, 255})) << "not shown";
 }
 
 TEST_F(AmbienceTest, RainStartsItsSoundAndABurstOnEntry) {
   SetEnvironment(0, 1, 0);
-  stage_->UpdateAmbience(0);
+  UpdateAmbience(*stage_, 0);
   ASSERT_FALSE(sound_.Started().empty());
   EXPECT_EQ(sound_.Started()[0].id, 462);
   EXPECT_EQ(sound_.Started()[0].path, "sound/ETC/drizzle.wav");
@@ -246,12 +248,12 @@ TEST_F(AmbienceTest, RainStartsItsSoundAndABurstOnEntry) {
 
 TEST_F(AmbienceTest, KindsNineAndTenMakeNothingButLightningFollowsItsSwitchAlone) {
   SetEnvironment(0, 9, 0);
-  stage_->UpdateAmbience(0);
-  for (int32_t i = 0; i < 1000; ++i) stage_->UpdateAmbience(1);
+  UpdateAmbience(*stage_, 0);
+  for (int32_t i = 0; i < 1000; ++i) UpdateAmbience(*stage_, 1);
   EXPECT_EQ(ParticleGroups(), 0);
   EXPECT_TRUE(sound_.Started().empty());
   SetEnvironment(0, 10, 1);
-  for (int32_t i = 0; i < 1000; ++i) stage_->UpdateAmbience(1);
+  for (int32_t i = 0; i < 1000; ++i) UpdateAmbience(*stage_, 1);
   EXPECT_EQ(ParticleGroups(), 0);
   int32_t thunder = 0;
   for (const RecordingSoundPlayer::Sound& s : sound_.Started())
@@ -265,9 +267,9 @@ TEST_F(AmbienceTest, TheChristmasInstanceIsWhiteWithoutWeather) {
   GetStageState().CurrentTheme = 1961;
   GetStageState().CurrentStage = 2;
   SetEnvironment(2, 3, 1);
-  stage_->AmbientTint = {90, 90, 90};
-  for (int32_t i = 0; i < 500; ++i) stage_->UpdateAmbience(i == 0 ? 0 : 1);
-  EXPECT_EQ(stage_->AmbientTint, (std::array<int32_t, 3>{255, 255, 255}));
+  stage_->Map().AmbientTint = {90, 90, 90};
+  for (int32_t i = 0; i < 500; ++i) UpdateAmbience(*stage_, i == 0 ? 0 : 1);
+  EXPECT_EQ(stage_->Map().AmbientTint, (std::array<int32_t, 3>{255, 255, 255}));
   EXPECT_EQ(ParticleGroups(), 0);
   EXPECT_TRUE(sound_.Started().empty());
 }

@@ -4,6 +4,7 @@
 #include "net/wire_bytes.h"
 #include "objects/my_player_object.h"
 #include "objects/player_object.h"
+#include "stage/my_stage_characters.h"
 #include "stage_test_fixture.h"
 #include "support/aura_state_port_fake.h"
 #include "world/map_view.h"
@@ -29,9 +30,9 @@ class AppearanceTest : public StageTest {
 
 TEST_F(AppearanceTest, TheFacingTurnsAtX300) {
   FieldMsg30 left = Appearance(40, 299, 400);
-  stage_->OnCharacterAppear(left);
+  OnCharacterAppear(*stage_, left);
   FieldMsg30 right = Appearance(41, 300, 400);
-  stage_->OnCharacterAppear(right);
+  OnCharacterAppear(*stage_, right);
   ASSERT_NE(FindPlayer(40), nullptr);
   ASSERT_NE(FindPlayer(41), nullptr);
   EXPECT_EQ(FindPlayer(40)->direction, 1);
@@ -42,7 +43,7 @@ TEST_F(AppearanceTest, TheFacingTurnsAtX300) {
 
 TEST_F(AppearanceTest, ARepeatForAShownCharacterOnlyDropsItsPendingAction) {
   FieldMsg30 first = Appearance(40, 100, 400);
-  stage_->OnCharacterAppear(first);
+  OnCharacterAppear(*stage_, first);
   jObject_Player* player = FindPlayer(40);
   ASSERT_NE(player, nullptr);
   player->visible = 1;
@@ -52,7 +53,7 @@ TEST_F(AppearanceTest, ARepeatForAShownCharacterOnlyDropsItsPendingAction) {
   FieldMsg30 again = Appearance(40, 900, 100);
   std::memcpy(again.data() + 16, "Other", 5);
   again.SetU8(75, 100);
-  stage_->OnCharacterAppear(again);
+  OnCharacterAppear(*stage_, again);
   EXPECT_EQ(player->m_actionStep, 0);
   EXPECT_EQ(player->m_lockState, 0);
   EXPECT_EQ(std::u16string(player->name.c_str()), u"Wren");
@@ -65,7 +66,7 @@ TEST_F(AppearanceTest, ARepeatForAShownCharacterOnlyDropsItsPendingAction) {
 
 TEST_F(AppearanceTest, TheOwnCharacterBecomesTheLocalPlayerAndTheCameraFollows) {
   FieldMsg30 own = Appearance(5, 600, 500);
-  stage_->OnCharacterAppear(own);
+  OnCharacterAppear(*stage_, own);
   ASSERT_NE(stage_->LocalPlayer, nullptr);
   EXPECT_EQ(stage_->LocalPlayer, g_pProject->GetMyPlayer());
   EXPECT_EQ(stage_->LocalPlayer->serverId, 5);
@@ -78,7 +79,7 @@ TEST_F(AppearanceTest, TheOwnCharacterWearsItsEquipment) {
   LoadPartPack(48, "data/Avatar/Avatar_weapon", {8010001});
   FieldMsg30 own = Appearance(5, 600, 500);
   own.SetU32(108, 8010001);  // E0
-  stage_->OnCharacterAppear(own);
+  OnCharacterAppear(*stage_, own);
   ASSERT_NE(stage_->LocalPlayer, nullptr);
   const CSpriteInstance& weapon = stage_->LocalPlayer->Layer(kLayerWeapon);
   EXPECT_NE(weapon.sprite, nullptr);
@@ -89,7 +90,7 @@ TEST_F(AppearanceTest, TheOwnCharacterWearsItsEquipment) {
 TEST_F(AppearanceTest, NothingIsMadeWithoutAMapOrABodyLook) {
   FieldMsg30 bare = Appearance(40, 100, 100);
   bare.SetU32(132, 0);
-  stage_->OnCharacterAppear(bare);
+  OnCharacterAppear(*stage_, bare);
   EXPECT_EQ(FindPlayer(40), nullptr);
   EXPECT_TRUE(auras_.calls.empty()) << "a failed creation builds no status messages";
 }
@@ -120,7 +121,7 @@ TEST_F(AppearanceTest, StatusFieldsBuildTheirMessagesInTableOrder) {
     auras_.calls.clear();
     FieldMsg30 m = Appearance(60 + static_cast<uint32_t>(&c - cases.data()), 100, 100);
     m.SetU8(c.at, c.value);
-    stage_->OnCharacterAppear(m);
+    OnCharacterAppear(*stage_, m);
     std::vector<std::pair<uint16_t, int32_t>> got;
     for (const auto& call : auras_.calls) got.emplace_back(call.type, call.variant);
     EXPECT_EQ(got, c.expected) << "offset " << c.at << " value " << int(c.value);
@@ -133,7 +134,7 @@ TEST_F(AppearanceTest, StatusMessagesCarryTheirBodies) {
   m.SetU8(356, 25);
   m.SetU8(349, 3);
   m.SetU32(352, 4242);
-  stage_->OnCharacterAppear(m);
+  OnCharacterAppear(*stage_, m);
   ASSERT_EQ(auras_.calls.size(), 4u);
   const auto& skill = auras_.calls[0].bytes;
   EXPECT_EQ(skill.size(), 24u);
@@ -164,7 +165,7 @@ TEST_F(AppearanceTest, HiddenEquipmentIsClearedBeforeTheRidingCostume) {
   m.SetU8(218, 0);         // E2 hidden
   m.SetU8(338, 1);         // riding pet A
   m.SetU32(116, 9210042);
-  stage_->OnCharacterAppear(m);
+  OnCharacterAppear(*stage_, m);
   jObject_Player* player = FindPlayer(50);
   ASSERT_NE(player, nullptr);
   EXPECT_EQ(player->m_equipIds[5], 8610684) << "the costume replaces the hidden E5";
@@ -175,7 +176,7 @@ TEST_F(AppearanceTest, HiddenEquipmentIsClearedBeforeTheRidingCostume) {
 TEST_F(AppearanceTest, ANameFillingItsFieldIsReadOnlyToItsWidth) {
   FieldMsg30 m = Appearance(51, 100, 100);
   std::memset(m.data() + 16, 'a', 40);  // the name and the second name, no terminator
-  stage_->OnCharacterAppear(m);
+  OnCharacterAppear(*stage_, m);
   jObject_Player* player = FindPlayer(51);
   ASSERT_NE(player, nullptr);
   EXPECT_EQ(std::u16string(player->name.c_str()), std::u16string(20, u'a'));

@@ -6,6 +6,7 @@
 
 #include "objects/my_player_object.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_actions.h"
 #include "stage/stage_state.h"
 #include "stage_test_fixture.h"
 #include "state/my_info_state.h"
@@ -57,8 +58,8 @@ TEST_F(BasicAttackStageTest, ThePreparedAttackSetsTheActionStepToTheReachByte) {
     player_.SetSkillStep(0);
     player_.m_wActionStep = 77;
     player_.m_hitCount = 0;
-    stage_->BasicAttack(player_);
-    ASSERT_TRUE(stage_->LastBasicAttack.prepare);
+    BasicAttack(*stage_, player_);
+    ASSERT_TRUE(stage_->Actions().LastBasicAttack.prepare);
     EXPECT_EQ(player_.GetSkillStep() != 0, c.starts);
     EXPECT_EQ(player_.m_hitCount, 1) << "the skill state byte";
     EXPECT_EQ(player_.m_wActionStep, c.action_step);
@@ -70,7 +71,7 @@ TEST_F(BasicAttackStageTest, AnAttackThatIsNotReadyLeavesTheActionStep) {
   info_->Combat().attackReach = 3;
   info_->Combat().attackDelay = 5;  // the delay has not run out
   player_.m_wActionStep = 77;
-  stage_->BasicAttack(player_);
+  BasicAttack(*stage_, player_);
   EXPECT_EQ(player_.GetSkillStep(), 0);
   EXPECT_EQ(player_.m_wActionStep, 77);
 }

@@ -13,6 +13,7 @@
 #include "gui/gui_state.h"
 #include "objects/my_player_object.h"
 #include "objects/player_skill_file.h"
+#include "stage/my_stage_buff_bars_data.h"
 #include "stage_test_fixture.h"
 #include "state/buff_bar_port.h"
 #include "state/my_info_state.h"
@@ -75,12 +76,12 @@ class BuffBarTest : public StageTest {
 };
 
 TEST_F(BuffBarTest, ABuffAddedTwiceKeepsOneIconAtTheEndWithTheSecondDuration) {
-  stage_->AddBuffIcon(100, 50);
-  stage_->AddBuffIcon(200, 60);
+  AddBuffIcon(*stage_, 100, 50);
+  AddBuffIcon(*stage_, 200, 60);
   GetOwnStateStagePort().AddBuffIcons(100, 70);  // the own state's buff messages
   EXPECT_EQ(Icons(buffs_), (std::vector<Icon>{{18622, 200, 4, 32}, {18623, 100, -28, 32}}));
-  EXPECT_EQ(stage_->BuffTimes[1], 60);
-  EXPECT_EQ(stage_->BuffTimes[2], 70);
+  EXPECT_EQ(stage_->BuffBarsData().BuffTimes[1], 60);
+  EXPECT_EQ(stage_->BuffBarsData().BuffTimes[2], 70);
   EXPECT_EQ(buffs_.width, 48);
 }
 
@@ -100,63 +101,63 @@ TEST_F(BuffBarTest, TheOwnStatesBuffBarPortReadsAndChangesTheStagesBar) {
   DeleteBuffIconControls(300);
   EXPECT_FALSE(BuffBarShows(300));
   EXPECT_EQ(port.IconCount(), 1);
-  EXPECT_EQ(stage_->BuffTimes[2], 60);  // the times stay
+  EXPECT_EQ(stage_->BuffBarsData().BuffTimes[2], 60);  // the times stay
   port.RemoveBuffIcon(400);
   EXPECT_EQ(port.IconCount(), 0);
 }
 
 TEST_F(BuffBarTest, RemovingTheFirstOfThreeKeepsTheOthersTimes) {
-  stage_->AddBuffIcon(1, 10);
-  stage_->AddBuffIcon(2, 20);
-  stage_->AddBuffIcon(3, 30);
+  AddBuffIcon(*stage_, 1, 10);
+  AddBuffIcon(*stage_, 2, 20);
+  AddBuffIcon(*stage_, 3, 30);
   GetOwnStateStagePort().RemoveBuffIcons(1);
   EXPECT_EQ(Icons(buffs_), (std::vector<Icon>{{18622, 2, 4, 32}, {18623, 3, -28, 32}}));
-  EXPECT_EQ(stage_->BuffTimes[1], 20);
-  EXPECT_EQ(stage_->BuffTimes[2], 30);
+  EXPECT_EQ(stage_->BuffBarsData().BuffTimes[1], 20);
+  EXPECT_EQ(stage_->BuffBarsData().BuffTimes[2], 30);
   EXPECT_EQ(buffs_.width, 48);
   // An id that is not shown only re-places the icons.
-  stage_->RemoveBuffIcon(9);
+  RemoveBuffIcon(*stage_, 9);
   EXPECT_EQ(Icons(buffs_).size(), 2u);
-  EXPECT_EQ(stage_->BuffTimes[2], 30);
+  EXPECT_EQ(stage_->BuffBarsData().BuffTimes[2], 30);
 }
 
 TEST_F(BuffBarTest, TheRowsFillFromTheBottomAndTheTwentyEighthBuffIsRefused) {
-  for (int32_t id = 1; id <= 27; ++id) stage_->AddBuffIcon(id, 1000 + id);
+  for (int32_t id = 1; id <= 27; ++id) AddBuffIcon(*stage_, id, 1000 + id);
   const std::vector<Icon> icons = Icons(buffs_);
   ASSERT_EQ(icons.size(), 27u);
   EXPECT_EQ(icons[11], (Icon{18633, 12, 4 - 32 * 11, 32}));
   EXPECT_EQ(icons[12], (Icon{18634, 13, 4, 0})) << "the 13th opens the second row";
   EXPECT_EQ(icons[24], (Icon{18646, 25, 4, -32})) << "the 25th opens the third";
   EXPECT_EQ(icons[26], (Icon{18648, 27, 4 - 64, -32}));
-  EXPECT_EQ(stage_->BuffTimes[27], 1027);
+  EXPECT_EQ(stage_->BuffBarsData().BuffTimes[27], 1027);
   // A further distinct id has no room; a shown one still moves to the end.
-  stage_->AddBuffIcon(28, 5);
+  AddBuffIcon(*stage_, 28, 5);
   EXPECT_EQ(Icons(buffs_).size(), 27u);
-  EXPECT_EQ(stage_->BuffTimes[27], 1027);
-  stage_->AddBuffIcon(1, 7);
+  EXPECT_EQ(stage_->BuffBarsData().BuffTimes[27], 1027);
+  AddBuffIcon(*stage_, 1, 7);
   EXPECT_EQ(Icons(buffs_).back().value, 1u);
-  EXPECT_EQ(stage_->BuffTimes[1], 1002);
-  EXPECT_EQ(stage_->BuffTimes[26], 1027);
-  EXPECT_EQ(stage_->BuffTimes[27], 7);
+  EXPECT_EQ(stage_->BuffBarsData().BuffTimes[1], 1002);
+  EXPECT_EQ(stage_->BuffBarsData().BuffTimes[26], 1027);
+  EXPECT_EQ(stage_->BuffBarsData().BuffTimes[27], 7);
 }
 
 TEST_F(BuffBarTest, TheSpecialBuffsSwitchTheOverlayAndTheBuffActiveByte) {
   // Without a local player only the 10508/11508 reset applies.
-  stage_->AddBuffIcon(13504, 10);
-  EXPECT_EQ(stage_->MonsterOverlayFlag, 0);
-  stage_->MonsterOverlayFlag = 1;
-  stage_->RemoveBuffIcon(13504);
-  EXPECT_EQ(stage_->MonsterOverlayFlag, 1);
-  stage_->RemoveBuffIcon(11508);
-  EXPECT_EQ(stage_->MonsterOverlayFlag, 0);
+  AddBuffIcon(*stage_, 13504, 10);
+  EXPECT_EQ(stage_->BuffBarsData().MonsterOverlayFlag, 0);
+  stage_->BuffBarsData().MonsterOverlayFlag = 1;
+  RemoveBuffIcon(*stage_, 13504);
+  EXPECT_EQ(stage_->BuffBarsData().MonsterOverlayFlag, 1);
+  RemoveBuffIcon(*stage_, 11508);
+  EXPECT_EQ(stage_->BuffBarsData().MonsterOverlayFlag, 0);
 
   MakeLocalPlayer();
-  stage_->AddBuffIcon(14505, 10);
-  EXPECT_EQ(stage_->MonsterOverlayFlag, 1);
-  stage_->MonsterOverlayExtraFlag = 1;
-  stage_->RemoveBuffIcon(14505);
-  EXPECT_EQ(stage_->MonsterOverlayFlag, 0);
-  EXPECT_EQ(stage_->MonsterOverlayExtraFlag, 0);
+  AddBuffIcon(*stage_, 14505, 10);
+  EXPECT_EQ(stage_->BuffBarsData().MonsterOverlayFlag, 1);
+  stage_->BuffBarsData().MonsterOverlayExtraFlag = 1;
+  RemoveBuffIcon(*stage_, 14505);
+  EXPECT_EQ(stage_->BuffBarsData().MonsterOverlayFlag, 0);
+  EXPECT_EQ(stage_->BuffBarsData().MonsterOverlayExtraFlag, 0);
 
   struct Case {
     int32_t duration;
@@ -164,41 +165,41 @@ TEST_F(BuffBarTest, TheSpecialBuffsSwitchTheOverlayAndTheBuffActiveByte) {
   };
   for (const Case& c : {Case{5, 1}, Case{0, 0}, Case{-3, 0}}) {
     player_.m_buffActive = 7;
-    stage_->AddBuffIcon(13310, c.duration);
+    AddBuffIcon(*stage_, 13310, c.duration);
     EXPECT_EQ(player_.m_buffActive, c.active) << c.duration;
   }
   player_.m_buffActive = 1;
-  stage_->RemoveBuffIcon(13310);
+  RemoveBuffIcon(*stage_, 13310);
   EXPECT_EQ(player_.m_buffActive, 0);
 }
 
 TEST_F(BuffBarTest, TheSkillBarPlacesAddsAndRemovalsOneSlotApart) {
   OwnSkill(501, 3);
-  stage_->AddSkillBuffIcon(500, 40);
-  stage_->AddSkillBuffIcon(501, 50);
+  AddSkillBuffIcon(*stage_, 500, 40);
+  AddSkillBuffIcon(*stage_, 501, 50);
   EXPECT_EQ(Icons(skills_), (std::vector<Icon>{{32101, 500, 0, 0}, {32102, 501, 32, 0}}));
-  EXPECT_EQ(stage_->SkillBuffTimes[2], 50);
+  EXPECT_EQ(stage_->BuffBarsData().SkillBuffTimes[2], 50);
   EXPECT_EQ(skills_.width, 48);
   EXPECT_EQ(info_->Skills().skillTab0[0].levelCopy, 3) << "the active level is the owned level";
-  stage_->RemoveSkillBuffIcon(500);
+  RemoveSkillBuffIcon(*stage_, 500);
   EXPECT_EQ(Icons(skills_), (std::vector<Icon>{{32101, 501, 32, 0}}));
-  EXPECT_EQ(stage_->SkillBuffTimes[1], 50);
-  stage_->RemoveSkillBuffIcon(501);
+  EXPECT_EQ(stage_->BuffBarsData().SkillBuffTimes[1], 50);
+  RemoveSkillBuffIcon(*stage_, 501);
   EXPECT_EQ(info_->Skills().skillTab0[0].levelCopy, 0);
   EXPECT_TRUE(Icons(skills_).empty());
 }
 
 TEST_F(BuffBarTest, TheSkillBarRefusesAnEleventhAndAnEmptyBarIgnoresRemovals) {
-  for (int32_t id = 1; id <= 10; ++id) stage_->AddSkillBuffIcon(id, 100 + id);
-  stage_->AddSkillBuffIcon(11, 5);
+  for (int32_t id = 1; id <= 10; ++id) AddSkillBuffIcon(*stage_, id, 100 + id);
+  AddSkillBuffIcon(*stage_, 11, 5);
   EXPECT_EQ(Icons(skills_).size(), 10u);
-  EXPECT_EQ(stage_->SkillBuffTimes[10], 110);
-  while (!Icons(skills_).empty()) stage_->RemoveSkillBuffIcon(Icons(skills_)[0].value);
+  EXPECT_EQ(stage_->BuffBarsData().SkillBuffTimes[10], 110);
+  while (!Icons(skills_).empty()) RemoveSkillBuffIcon(*stage_, Icons(skills_)[0].value);
 
   MakeLocalPlayer();
-  stage_->MonsterOverlayFlag = 1;
-  stage_->RemoveSkillBuffIcon(13504);
-  EXPECT_EQ(stage_->MonsterOverlayFlag, 1) << "an empty bar does nothing at all";
+  stage_->BuffBarsData().MonsterOverlayFlag = 1;
+  RemoveSkillBuffIcon(*stage_, 13504);
+  EXPECT_EQ(stage_->BuffBarsData().MonsterOverlayFlag, 1) << "an empty bar does nothing at all";
 }
 
 TEST_F(BuffBarTest, TheOverlayExtraFollowsTheOwnSkillLevelOnTheSkillBar) {
@@ -208,16 +209,16 @@ TEST_F(BuffBarTest, TheOverlayExtraFollowsTheOwnSkillLevelOnTheSkillBar) {
     uint8_t extra;
   };
   for (const Case& c : {Case{19, 0}, Case{20, 1}}) {
-    stage_->MonsterOverlayExtraFlag = 0;
+    stage_->BuffBarsData().MonsterOverlayExtraFlag = 0;
     OwnSkill(13505, c.level);
-    stage_->AddSkillBuffIcon(13505, 10);
-    EXPECT_EQ(stage_->MonsterOverlayFlag, 1);
-    EXPECT_EQ(stage_->MonsterOverlayExtraFlag, c.extra) << static_cast<int>(c.level);
+    AddSkillBuffIcon(*stage_, 13505, 10);
+    EXPECT_EQ(stage_->BuffBarsData().MonsterOverlayFlag, 1);
+    EXPECT_EQ(stage_->BuffBarsData().MonsterOverlayExtraFlag, c.extra) << static_cast<int>(c.level);
   }
   // The skill bar's removal leaves the extra part alone.
-  stage_->RemoveSkillBuffIcon(13505);
-  EXPECT_EQ(stage_->MonsterOverlayFlag, 0);
-  EXPECT_EQ(stage_->MonsterOverlayExtraFlag, 1);
+  RemoveSkillBuffIcon(*stage_, 13505);
+  EXPECT_EQ(stage_->BuffBarsData().MonsterOverlayFlag, 0);
+  EXPECT_EQ(stage_->BuffBarsData().MonsterOverlayExtraFlag, 1);
 }
 
 TEST_F(BuffBarTest, TheAreaBarKeepsItsBoxFirstAndDimsTheSwitchedOffSelection) {
@@ -225,30 +226,30 @@ TEST_F(BuffBarTest, TheAreaBarKeepsItsBoxFirstAndDimsTheSwitchedOffSelection) {
   info_->Skills().skillTab0[0].on = 0;
   info_->selectedSkillId() = 601;
   MakeLocalPlayer();
-  stage_->AddAreaBuffIcon(600);
-  stage_->AddAreaBuffIcon(601);
+  AddAreaBuffIcon(*stage_, 600);
+  AddAreaBuffIcon(*stage_, 601);
   EXPECT_EQ(Icons(area_),
             (std::vector<Icon>{{18610, 0, 2, 0}, {18611, 600, -27, 0}, {18612, 601, -59, 0}}));
   EXPECT_EQ(static_cast<CGUICheckBox*>(area_.controls.GetAt(0))->checked, 1);
-  EXPECT_EQ(stage_->AreaBarActive, 1);
+  EXPECT_EQ(stage_->BuffBarsData().AreaBarActive, 1);
   EXPECT_EQ(area_.width, 96);
-  EXPECT_EQ(stage_->AreaBuffAlpha[1], 255);
-  EXPECT_EQ(stage_->AreaBuffAlpha[2], 100);
-  stage_->RemoveAreaBuffIcon(600);
+  EXPECT_EQ(stage_->BuffBarsData().AreaBuffAlpha[1], 255);
+  EXPECT_EQ(stage_->BuffBarsData().AreaBuffAlpha[2], 100);
+  RemoveAreaBuffIcon(*stage_, 600);
   EXPECT_EQ(Icons(area_), (std::vector<Icon>{{18610, 0, 2, 0}, {18611, 601, -27, 0}}));
   EXPECT_EQ(area_.width, 64);
 }
 
 TEST_F(BuffBarTest, ASkillIconCountsOnlyForAKnownSkill) {
   LoadSkill(701, 1);
-  stage_->AddBuffIcon(701, 10);
-  stage_->AddBuffIcon(777, 10);
-  EXPECT_TRUE(stage_->IsSkillIconShown(701));
-  EXPECT_FALSE(stage_->IsSkillIconShown(777)) << "not in the skill table";
-  stage_->RemoveBuffIcon(701);
-  EXPECT_FALSE(stage_->IsSkillIconShown(701));
-  stage_->AddAreaBuffIcon(701);
-  EXPECT_TRUE(stage_->IsSkillIconShown(701));
+  AddBuffIcon(*stage_, 701, 10);
+  AddBuffIcon(*stage_, 777, 10);
+  EXPECT_TRUE(IsSkillIconShown(*stage_, 701));
+  EXPECT_FALSE(IsSkillIconShown(*stage_, 777)) << "not in the skill table";
+  RemoveBuffIcon(*stage_, 701);
+  EXPECT_FALSE(IsSkillIconShown(*stage_, 701));
+  AddAreaBuffIcon(*stage_, 701);
+  EXPECT_TRUE(IsSkillIconShown(*stage_, 701));
 }
 
 // The pet ride check reads the shown skill icons and the map tests through the stage.
@@ -260,9 +261,9 @@ TEST_F(BuffBarTest, ThePetRideCheckSeesTheShownSkillIconsAndTheMap) {
   GetStageState().CurrentStage = 2;
   EXPECT_TRUE(info_->CanRidePet());
   LoadSkill(10408, 1);
-  stage_->AddBuffIcon(10408, 10);
+  AddBuffIcon(*stage_, 10408, 10);
   EXPECT_FALSE(info_->CanRidePet()) << "a skill that keeps the player off the pet";
-  stage_->RemoveBuffIcon(10408);
+  RemoveBuffIcon(*stage_, 10408);
   EXPECT_TRUE(info_->CanRidePet());
   GetStageState().CurrentTheme = 2004;
   EXPECT_FALSE(info_->CanRidePet()) << "an infinity dungeon";
@@ -279,10 +280,10 @@ TEST_F(BuffBarTest, TheItemGatesReadTheBuffBarsIcons) {
   items.buff_items[8800101] = {47, 2};
   items.buff_items[8800103] = {47, 3};
   EXPECT_TRUE(CanApplyBuffItem(0));
-  stage_->AddBuffIcon(8800103, 30);
+  AddBuffIcon(*stage_, 8800103, 30);
   EXPECT_FALSE(CanApplyBuffItem(0)) << "a stronger buff of the kind is on";
-  stage_->RemoveBuffIcon(8800103);
-  stage_->AddBuffIcon(4000, 30);
+  RemoveBuffIcon(*stage_, 8800103);
+  AddBuffIcon(*stage_, 4000, 30);
   EXPECT_TRUE(CanApplyBuffItem(0));
 }
 

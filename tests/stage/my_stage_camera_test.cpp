@@ -2,6 +2,8 @@
 
 #include "core/screen_size.h"
 #include "objects/my_player_object.h"
+#include "stage/my_stage_characters.h"
+#include "stage/my_stage_world_data.h"
 #include "stage_test_fixture.h"
 #include "world/map_view.h"
 
@@ -18,7 +20,7 @@ class CameraTest : public StageTest {
     ASSERT_NE(view_, nullptr);
     FieldMsg30 own = Appearance(0, 100, 100);
     MyCharacterId = 0;
-    stage_->OnCharacterAppear(own);
+    OnCharacterAppear(*stage_, own);
     ASSERT_NE(stage_->LocalPlayer, nullptr);
     stage_->StageStarted = 1;
     view_->SetCameraX(1000.0f);
@@ -40,7 +42,7 @@ TEST_F(CameraTest, OvershootsScrollATwentiethAndAPixelUnderTen) {
   for (const Case& c : {Case{0, 0.0f}, Case{100, 5.0f}, Case{9, 1.45f}, Case{10, 0.5f}}) {
     view_->SetCameraX(1000.0f);
     PlaceRightOfBox(c.overshoot);
-    stage_->UpdateCamera();
+    UpdateCamera(*stage_);
     EXPECT_NEAR(view_->cameraX - 1000.0f, c.scroll, 1e-4) << c.overshoot;
     EXPECT_FLOAT_EQ(view_->cameraY, 500.0f);
   }
@@ -48,9 +50,9 @@ TEST_F(CameraTest, OvershootsScrollATwentiethAndAPixelUnderTen) {
 
 TEST_F(CameraTest, TheCameraEasesAfterThePlayer) {
   PlaceRightOfBox(100);
-  stage_->UpdateCamera();
+  UpdateCamera(*stage_);
   const float first = view_->cameraX - 1000.0f;
-  stage_->UpdateCamera();
+  UpdateCamera(*stage_);
   const float second = view_->cameraX - 1000.0f - first;
   EXPECT_GT(second, 0.0f);
   EXPECT_LT(second, first);
@@ -59,38 +61,38 @@ TEST_F(CameraTest, TheCameraEasesAfterThePlayer) {
 TEST_F(CameraTest, ThePlayerIsKeptBelowTheCentre) {
   const int32_t w = GetScreenWidth(), h = GetScreenHeight();
   stage_->LocalPlayer->SetPos(view_->cameraX + w / 2, view_->cameraY + h / 2);
-  stage_->UpdateCamera();
+  UpdateCamera(*stage_);
   EXPECT_NEAR(view_->cameraY, 500.0f - 2.5f, 1e-4) << "50 px above the box";
 }
 
 TEST_F(CameraTest, BlockingBytesAndAMissingPlayerStopTheCamera) {
   PlaceRightOfBox(100);
-  stage_->BossCameraOn = 1;
-  stage_->UpdateCamera();
+  stage_->WorldData().BossCameraOn = 1;
+  UpdateCamera(*stage_);
   EXPECT_FLOAT_EQ(view_->cameraX, 1000.0f);
-  stage_->BossCameraOn = 0;
+  stage_->WorldData().BossCameraOn = 0;
   stage_->LocalPlayer = nullptr;
-  stage_->UpdateCamera();
+  UpdateCamera(*stage_);
   EXPECT_FLOAT_EQ(view_->cameraX, 1000.0f);
 }
 
 TEST_F(CameraTest, TheShakeRunsItsEightPhasesAndTurnsRightNearTheLeftEdge) {
   const int32_t w = GetScreenWidth(), h = GetScreenHeight();
-  stage_->ShakeOn = 1;
+  stage_->WorldData().ShakeOn = 1;
   const float steps[8][2] = {{-10, 0}, {0, 0}, {10, -32}, {0, 0},
                              {10, 10}, {0, 0}, {-10, 0},  {0, 0}};
   for (const auto& step : steps) {
     const float x0 = view_->cameraX, y0 = view_->cameraY;
     // The player stays inside the box, so only the shake moves the camera.
     stage_->LocalPlayer->SetPos(x0 + w / 2, y0 + h / 2 + 70);
-    stage_->UpdateCamera();
+    UpdateCamera(*stage_);
     EXPECT_FLOAT_EQ(view_->cameraX - x0, step[0]);
     EXPECT_FLOAT_EQ(view_->cameraY - y0, step[1]);
   }
   EXPECT_EQ(GetStageState().ShakePhase, 0);
   view_->SetCameraX(5.0f);
   stage_->LocalPlayer->SetPos(5.0f + w / 2, view_->cameraY + h / 2 + 70);
-  stage_->UpdateCamera();
+  UpdateCamera(*stage_);
   EXPECT_FLOAT_EQ(view_->cameraX, 15.0f);
 }
 

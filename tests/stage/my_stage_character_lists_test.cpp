@@ -9,6 +9,7 @@
 #include "objects/my_player_object.h"
 #include "objects/player_object.h"
 #include "resources/resource_id_maps.h"
+#include "stage/my_stage_characters.h"
 #include "stage_test_fixture.h"
 #include "support/aura_state_port_fake.h"
 
@@ -57,7 +58,7 @@ class CharacterListTest : public StageTest {
   }
   jObject_Player* Listed(uint32_t id, uint8_t activity) {
     const ListEntry e = ListEntryOf(id, activity);
-    stage_->OnCharacterListEntry(e.data());
+    OnCharacterListEntry(*stage_, e.data());
     jObject_Player* p = Find(static_cast<int32_t>(id));
     if (p != nullptr) p->visible = 1;
     return p;
@@ -86,7 +87,7 @@ TEST_F(CharacterListTest, AListedCharacterKeepsItsIdsWithoutWearingThem) {
   e[49] = 0;
   PutLe32(e.data() + 80, 9510001);  // E2, shown
   e[48] = 1;
-  stage_->OnCharacterListEntry(e.data());
+  OnCharacterListEntry(*stage_, e.data());
   jObject_Player* p = Find(40);
   ASSERT_NE(p, nullptr);
   EXPECT_EQ(p->m_equipIds[0], 8010001);
@@ -99,7 +100,7 @@ TEST_F(CharacterListTest, AListedCharacterKeepsItsIdsWithoutWearingThem) {
   // An entry for a character already shown changes nothing.
   p->visible = 1;
   ListEntry again = ListEntryOf(40, 0);
-  stage_->OnCharacterListEntry(again.data());
+  OnCharacterListEntry(*stage_, again.data());
   EXPECT_EQ(p->m_stageRecord.shopKind, 3);
 }
 
@@ -107,10 +108,10 @@ TEST_F(CharacterListTest, StancesOneAndElevenReachTheThirdHandler) {
   ListEntry e = ListEntryOf(40, 5);
   e[250] = 11;
   e[251] = 0xFF;
-  stage_->OnCharacterListEntry(e.data());
+  OnCharacterListEntry(*stage_, e.data());
   ListEntry f = ListEntryOf(41, 5);
   f[250] = 1;
-  stage_->OnCharacterListEntry(f.data());
+  OnCharacterListEntry(*stage_, f.data());
   std::vector<int32_t> variants;
   for (const auto& call : auras_.calls)
     if (call.type == 400) variants.push_back(call.variant);
@@ -123,7 +124,7 @@ TEST_F(CharacterListTest, TheUpdatePassesTheAuraKindAsItStands) {
   InfoEntry e = InfoEntryOf(40);
   e[80] = 2;
   PutLe32(e.data() + 84, 900);
-  stage_->OnCharacterInfoUpdate(e.data());
+  OnCharacterInfoUpdate(*stage_, e.data());
   ASSERT_EQ(auras_.calls.size(), 1u);
   EXPECT_EQ(auras_.calls[0].type, 701);
   EXPECT_EQ(auras_.calls[0].bytes[16], 2) << "the appearance message would pass 102";
@@ -136,14 +137,14 @@ TEST_F(CharacterListTest, AHiddenLastPieceIsStoredAsZero) {
   InfoEntry e = InfoEntryOf(40);
   PutLe32(e.data() + 108, 7410001);
   e[116] = 1;
-  stage_->OnCharacterInfoUpdate(e.data());
+  OnCharacterInfoUpdate(*stage_, e.data());
   EXPECT_EQ(p->m_equipIds[10], 7410001);
   e[116] = 0;
-  stage_->OnCharacterInfoUpdate(e.data());
+  OnCharacterInfoUpdate(*stage_, e.data());
   EXPECT_EQ(p->m_equipIds[10], 0);
   // An update never creates a character.
   InfoEntry stranger = InfoEntryOf(77);
-  stage_->OnCharacterInfoUpdate(stranger.data());
+  OnCharacterInfoUpdate(*stage_, stranger.data());
   EXPECT_EQ(Find(77), nullptr);
 }
 

@@ -5,6 +5,8 @@
 #include "objects/pet_object.h"
 #include "objects/player_object.h"
 #include "resources/resource_id_maps.h"
+#include "stage/my_stage_characters.h"
+#include "stage/my_stage_spawning.h"
 #include "stage/pet_decoration.h"
 #include "stage_test_fixture.h"
 
@@ -50,8 +52,8 @@ class PetValueTest : public StageTest {
     LoadBodyLookPack();
     LoadMap(1, 1);
     MyCharacterId = 5;
-    owner_ = stage_->CreatePlayer(LoadAvatarPart(kTestBodyLook), GetAvatarPart(kTestBodyLook), 1001,
-                                  0, 300, 200, 1);
+    owner_ = CreatePlayer(*stage_, LoadAvatarPart(kTestBodyLook), GetAvatarPart(kTestBodyLook),
+                          1001, 0, 300, 200, 1);
     ASSERT_NE(owner_, nullptr);
     owner_->serverId = 40;
     owner_->visible = 1;
@@ -82,26 +84,26 @@ class PetValueTest : public StageTest {
 TEST_F(PetValueTest, AShownPetTakesTheNewValueButNotOnTheGtBattleMaps) {
   GetStageState().CurrentTheme = 105;
   GetStageState().CurrentStage = 15;
-  stage_->OnPetBValueUpdate(Value<FieldMsg445>(40, 77));
+  OnPetBValueUpdate(*stage_, Value<FieldMsg445>(40, 77));
   EXPECT_EQ(pet_b_->value2, 20) << "ignored on theme 105 stage 15";
   GetStageState().CurrentStage = 21;
-  stage_->OnPetBValueUpdate(Value<FieldMsg445>(40, 77));
+  OnPetBValueUpdate(*stage_, Value<FieldMsg445>(40, 77));
   EXPECT_EQ(pet_b_->value2, 77);
   // Pet A's message has no such map rule.
   GetStageState().CurrentStage = 15;
-  stage_->OnPetValueUpdate(Value<FieldMsg263>(40, 66));
+  OnPetValueUpdate(*stage_, Value<FieldMsg263>(40, 66));
   EXPECT_EQ(pet_a_->value2, 66);
 }
 
 TEST_F(PetValueTest, AFadingPetIsReleasedAndItsRecordTakesTheValue) {
   pet_a_->fadeState = 2;
-  stage_->OnPetValueUpdate(Value<FieldMsg263>(40, 55));
+  OnPetValueUpdate(*stage_, Value<FieldMsg263>(40, 55));
   EXPECT_EQ(pet_a_->inUse, 0) << "a pet fading out counts as gone";
   EXPECT_EQ(owner_->m_stageRecord.petA.value2, 55);
   // Without the owner's player object nothing happens.
   owner_->visible = 0;
   pet_b_->fadeState = 2;
-  stage_->OnPetBValueUpdate(Value<FieldMsg445>(40, 99));
+  OnPetBValueUpdate(*stage_, Value<FieldMsg445>(40, 99));
   EXPECT_EQ(pet_b_->inUse, 1);
   EXPECT_EQ(owner_->m_stageRecord.petB.value2, 20);
 }
@@ -109,9 +111,9 @@ TEST_F(PetValueTest, AFadingPetIsReleasedAndItsRecordTakesTheValue) {
 TEST_F(PetValueTest, NothingIsSpawnedWithoutAMap) {
   ReleaseWorldScene();
   CreateWorldScene();
-  EXPECT_EQ(stage_->SpawnPet(9210101, u"Pup", 3, 1, 1, 0, 0, 0, 0, owner_, false), nullptr);
-  EXPECT_EQ(stage_->SpawnSeance(6830002, 1, owner_, false), nullptr);
-  stage_->OnPetValueUpdate(Value<FieldMsg263>(40, 55));
+  EXPECT_EQ(SpawnPet(*stage_, 9210101, u"Pup", 3, 1, 1, 0, 0, 0, 0, owner_, false), nullptr);
+  EXPECT_EQ(SpawnSeance(*stage_, 6830002, 1, owner_, false), nullptr);
+  OnPetValueUpdate(*stage_, Value<FieldMsg263>(40, 55));
 }
 
 }  // namespace

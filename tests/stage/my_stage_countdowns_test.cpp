@@ -15,6 +15,8 @@
 #include "gui/notice_lines.h"
 #include "platform/clock.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_frame.h"
+#include "stage/my_stage_inven_panel_data.h"
 #include "stage/stage_state.h"
 #include "stage_test_fixture.h"
 #include "state/state_test_items.h"
@@ -48,7 +50,7 @@ class CountdownTest : public StageTest {
   std::vector<Announcement> Run(int32_t steps, int32_t* quit_step = nullptr) {
     std::vector<Announcement> out;
     for (int32_t step = 1; step <= steps; ++step) {
-      stage_->TickEventCountdowns();
+      TickEventCountdowns(*stage_);
       if (MainNoticeLines.count > 0) {
         const int32_t last = MainNoticeLines.count - 1;
         out.push_back({step, MainNoticeLines.GetLine(last), MainNoticeLines.red[last],
@@ -113,7 +115,7 @@ TEST_F(CountdownTest, BothCountdownsRunSideBySideAndOffOnesStayQuiet) {
   StageState& s = GetStageState();
   s.EventCountdownA = 80;
   s.EventCountdownB = 4800;
-  stage_->TickEventCountdowns();
+  TickEventCountdowns(*stage_);
   ASSERT_EQ(MainNoticeLines.count, 2);
   EXPECT_EQ(std::u16string(MainNoticeLines.GetLine(0)), u"A 2 s") << "A first";
   EXPECT_EQ(std::u16string(MainNoticeLines.GetLine(1)), u"B 2 min");
@@ -123,7 +125,7 @@ TEST_F(CountdownTest, BothCountdownsRunSideBySideAndOffOnesStayQuiet) {
   MainNoticeLines = CNoticeLines{};
   s.EventCountdownA = -1;
   s.EventCountdownB = -7;
-  stage_->TickEventCountdowns();
+  TickEventCountdowns(*stage_);
   EXPECT_EQ(MainNoticeLines.count, 0);
   EXPECT_EQ(s.EventCountdownA, -1);
   EXPECT_EQ(s.EventCountdownB, -7);
@@ -135,7 +137,7 @@ TEST_F(CountdownTest, TableTextsAreCheckedFormatsCutToTheirBuffer) {
   StringTableFixture texts{{}, {{1010115, "%s and %n"}, {1015458, long_text}}};
   GetStageState().EventCountdownA = 40;
   GetStageState().EventCountdownB = 40;
-  stage_->TickEventCountdowns();
+  TickEventCountdowns(*stage_);
   ASSERT_EQ(MainNoticeLines.count, 2);
   // A text conversion never reads the number, and %n is written as text.
   EXPECT_EQ(std::u16string(MainNoticeLines.GetLine(0)), u"%s and %n");
@@ -173,7 +175,7 @@ TEST_F(ItemCooldownTest, SixSecondsStepThroughSixtyFramesAndEndAtTheirLength) {
   for (const Case& c : cases) {
     AdvanceTestClock(c.at_ms - now);
     now = c.at_ms;
-    stage_->UpdateItemCooldowns();
+    UpdateItemCooldowns(*stage_);
     EXPECT_EQ(s.ItemCooldownFrame[3], c.frame) << c.at_ms;
     EXPECT_EQ(s.ItemCooldownStart[3] > 0, c.running) << c.at_ms;
   }
@@ -192,7 +194,7 @@ TEST_F(ItemCooldownTest, ATimeAlreadyPastItsLengthEndsAtOnceAndIdleGroupsStayIdl
   s.ItemCooldownStart[2] = -5;
   s.ItemCooldownSeconds[2] = 4;
   AdvanceTestClock(9000);
-  stage_->UpdateItemCooldowns();
+  UpdateItemCooldowns(*stage_);
   EXPECT_EQ(s.ItemCooldownStart[10], 0);
   EXPECT_EQ(s.ItemCooldownSeconds[10], 0);
   EXPECT_EQ(s.ItemCooldownFrame[10], 0);
@@ -209,7 +211,7 @@ TEST_F(ItemCooldownTest, AStartInTheFutureNeitherEndsNorRunsPastTheLastFrame) {
   StageState& s = GetStageState();
   s.ItemCooldownStart[4] = 50000;
   s.ItemCooldownSeconds[4] = 6;
-  stage_->UpdateItemCooldowns();
+  UpdateItemCooldowns(*stage_);
   EXPECT_EQ(s.ItemCooldownFrame[4], 60);
   EXPECT_EQ(s.ItemCooldownStart[4], 50000);
 }
@@ -255,10 +257,10 @@ TEST_F(ItemCooldownTest, TheItemUseSendersGroupsAreTheStages) {
   EXPECT_EQ(s.ItemCooldownSeconds[4], 12);
   EXPECT_EQ(s.ItemCooldownGroup[4], 4);
   AdvanceTestClock(11999);
-  stage_->UpdateItemCooldowns();
+  UpdateItemCooldowns(*stage_);
   EXPECT_TRUE(port.CooldownRunning(4));
   AdvanceTestClock(1);
-  stage_->UpdateItemCooldowns();
+  UpdateItemCooldowns(*stage_);
   EXPECT_FALSE(port.CooldownRunning(4)) << "its length is over";
   // Groups outside 1..10 and lengths of 0 or less start nothing and never run.
   for (const auto& [group, seconds] : {std::pair{0, 5}, {11, 5}, {-1, 5}, {3, 0}, {3, -2}}) {
@@ -299,7 +301,7 @@ class InvenPanelTest : public StageTest {
   // Used entries carry their position as picture value and state index.
   void FillEntries(int32_t used) {
     for (int32_t i = 0; i < used; ++i) {
-      InvenPanelEntry& e = stage_->InvenPanelEntries[static_cast<size_t>(2 * i)];
+      InvenPanelEntry& e = stage_->InvenPanelData().InvenPanelEntries[static_cast<size_t>(2 * i)];
       e.Key = 100 + static_cast<uint32_t>(i);
       e.Present = 1;
       e.PictureValue = static_cast<int8_t>(i);
@@ -316,20 +318,20 @@ class InvenPanelTest : public StageTest {
 
 TEST_F(InvenPanelTest, OpeningSlidesFivePixelsAStepThenLaysOutTheFirstPage) {
   FillEntries(3);
-  stage_->InvenPanelStates[1] = -1;
-  stage_->InvenPanelStates[0] = 0;
-  stage_->InvenPanelStates[2] = 7;
-  stage_->InvenPanelSliding = 1;
+  stage_->InvenPanelData().InvenPanelStates[1] = -1;
+  stage_->InvenPanelData().InvenPanelStates[0] = 0;
+  stage_->InvenPanelData().InvenPanelStates[2] = 7;
+  stage_->InvenPanelData().InvenPanelSliding = 1;
   // From 151 the panel moves while x < 180: to 156, 161, ..., 181 (six steps).
   for (int32_t step = 1; step <= 6; ++step) {
-    stage_->SlideInvenSidePanel();
+    SlideInvenSidePanel(*stage_);
     EXPECT_EQ(X(11058), 151 + 5 * step);
     EXPECT_EQ(X(11059), 200 + 5 * step);
-    EXPECT_EQ(stage_->InvenPanelOpen, 0);
+    EXPECT_EQ(stage_->InvenPanelData().InvenPanelOpen, 0);
   }
-  stage_->SlideInvenSidePanel();
-  EXPECT_EQ(stage_->InvenPanelSliding, 0);
-  EXPECT_EQ(stage_->InvenPanelOpen, 1);
+  SlideInvenSidePanel(*stage_);
+  EXPECT_EQ(stage_->InvenPanelData().InvenPanelSliding, 0);
+  EXPECT_EQ(stage_->InvenPanelData().InvenPanelOpen, 1);
   const int32_t p = kW0 - 15;
   EXPECT_EQ(window_.width, p + kW9);
   EXPECT_EQ(X(11058), p);
@@ -345,34 +347,34 @@ TEST_F(InvenPanelTest, OpeningSlidesFivePixelsAStepThenLaysOutTheFirstPage) {
   EXPECT_EQ(Picture(11062).mouseState, 1);
   EXPECT_EQ(Picture(11063).mouseState, 0) << "a negative state byte draws unlit";
   EXPECT_EQ(Picture(11064).mouseState, 1);
-  EXPECT_EQ(stage_->InvenPanelShown[1].Amount, 1001u);
-  EXPECT_EQ(stage_->InvenPanelShownFor(11063)->Key, 101u);
-  EXPECT_EQ(stage_->InvenPanelShownFor(11066), nullptr);
-  EXPECT_EQ(stage_->InvenPanelShownFor(11061), nullptr);
-  EXPECT_EQ(stage_->InvenPanelPageCount, 1);
+  EXPECT_EQ(stage_->InvenPanelData().InvenPanelShown[1].Amount, 1001u);
+  EXPECT_EQ(InvenPanelShownFor(*stage_, 11063)->Key, 101u);
+  EXPECT_EQ(InvenPanelShownFor(*stage_, 11066), nullptr);
+  EXPECT_EQ(InvenPanelShownFor(*stage_, 11061), nullptr);
+  EXPECT_EQ(stage_->InvenPanelData().InvenPanelPageCount, 1);
   // Idle: nothing moves.
-  stage_->SlideInvenSidePanel();
+  SlideInvenSidePanel(*stage_);
   EXPECT_EQ(X(11058), p);
 }
 
 TEST_F(InvenPanelTest, ClosingSlidesBackAndTheShutLayoutStepsOnePixelMore) {
-  stage_->InvenPanelOpen = 1;
-  stage_->InvenPanelPage = 2;
+  stage_->InvenPanelData().InvenPanelOpen = 1;
+  stage_->InvenPanelData().InvenPanelPage = 2;
   window_.GetControlById(11058)->SetX(170);
   window_.GetControlById(11059)->SetX(219);
-  stage_->InvenPanelSliding = 1;
+  stage_->InvenPanelData().InvenPanelSliding = 1;
   // Moves while x > 12 - 60 + 200 + 1 = 153: 170, 165, 160, 155, then 150 stops.
   int32_t steps = 0;
-  while (stage_->InvenPanelSliding != 0 && steps < 20) {
-    stage_->SlideInvenSidePanel();
+  while (stage_->InvenPanelData().InvenPanelSliding != 0 && steps < 20) {
+    SlideInvenSidePanel(*stage_);
     ++steps;
   }
   EXPECT_EQ(steps, 5);
-  EXPECT_EQ(stage_->InvenPanelOpen, 0);
+  EXPECT_EQ(stage_->InvenPanelData().InvenPanelOpen, 0);
   EXPECT_EQ(window_.width, kW0 + kWB);
   EXPECT_EQ(X(11058), 150 - 1);
   EXPECT_EQ(X(11059), 199 - 1);
-  EXPECT_EQ(stage_->InvenPanelPage, 0);
+  EXPECT_EQ(stage_->InvenPanelData().InvenPanelPage, 0);
   for (uint32_t id = 11062; id <= 11065; ++id)
     EXPECT_EQ(window_.GetControlById(id)->visible, 0) << "the shut layout hides nothing";
 }
@@ -383,57 +385,57 @@ TEST_F(InvenPanelTest, PagesCountUsedEntriesAndTheLastPageKeepsAllPicturesVisibl
     int32_t pages;
   } cases[] = {{0, 1}, {1, 1}, {4, 1}, {5, 2}, {9, 3}};
   for (const Case& c : cases) {
-    stage_->InvenPanelEntries = {};
+    stage_->InvenPanelData().InvenPanelEntries = {};
     FillEntries(c.used);
-    stage_->InvenPanelOpen = 1;
-    stage_->InvenPanelPage = 0;
-    stage_->LayoutInvenSidePanel();
-    EXPECT_EQ(stage_->InvenPanelPageCount, c.pages) << c.used;
+    stage_->InvenPanelData().InvenPanelOpen = 1;
+    stage_->InvenPanelData().InvenPanelPage = 0;
+    LayoutInvenSidePanel(*stage_);
+    EXPECT_EQ(stage_->InvenPanelData().InvenPanelPageCount, c.pages) << c.used;
   }
   // Nine used entries, page 2: only entry 8 is shown, in 11062; 11063..11065 are visible too.
   for (uint32_t id = 11062; id <= 11065; ++id) Picture(id).visible = 0;
   Picture(11063).frameIndex = 77;
-  stage_->InvenPanelPage = 2;
-  stage_->LayoutInvenSidePanel();
+  stage_->InvenPanelData().InvenPanelPage = 2;
+  LayoutInvenSidePanel(*stage_);
   EXPECT_EQ(Picture(11062).frameIndex, 8u);
-  EXPECT_EQ(stage_->InvenPanelShown[0].Key, 108u);
+  EXPECT_EQ(stage_->InvenPanelData().InvenPanelShown[0].Key, 108u);
   EXPECT_EQ(Picture(11063).frameIndex, 77u) << "no record: the picture is left as it was";
   for (uint32_t id = 11062; id <= 11065; ++id) EXPECT_EQ(Picture(id).visible, 1) << id;
 }
 
 TEST_F(InvenPanelTest, EmptyOrHalfEmptyRecordsAndBadStateIndexesAreSafe) {
-  InvenPanelEntry& keyless = stage_->InvenPanelEntries[0];
+  InvenPanelEntry& keyless = stage_->InvenPanelData().InvenPanelEntries[0];
   keyless.Present = 1;  // key 0: empty
-  InvenPanelEntry& absent = stage_->InvenPanelEntries[1];
+  InvenPanelEntry& absent = stage_->InvenPanelData().InvenPanelEntries[1];
   absent.Key = 5;  // present 0: empty
-  InvenPanelEntry& bad = stage_->InvenPanelEntries[2];
+  InvenPanelEntry& bad = stage_->InvenPanelData().InvenPanelEntries[2];
   bad.Key = 9;
   bad.Present = 1;
   bad.PictureValue = -2;  // sign-extended
   bad.StateIndex = 100;   // outside the 20 state bytes
-  InvenPanelEntry& negative = stage_->InvenPanelEntries[3];
+  InvenPanelEntry& negative = stage_->InvenPanelData().InvenPanelEntries[3];
   negative.Key = 10;
   negative.Present = 1;
   negative.StateIndex = -1;
-  stage_->InvenPanelOpen = 1;
-  stage_->LayoutInvenSidePanel();
-  EXPECT_EQ(stage_->InvenPanelPageCount, 1);
-  EXPECT_EQ(stage_->InvenPanelShown[0].Key, 9u);
+  stage_->InvenPanelData().InvenPanelOpen = 1;
+  LayoutInvenSidePanel(*stage_);
+  EXPECT_EQ(stage_->InvenPanelData().InvenPanelPageCount, 1);
+  EXPECT_EQ(stage_->InvenPanelData().InvenPanelShown[0].Key, 9u);
   EXPECT_EQ(Picture(11062).frameIndex, static_cast<uint32_t>(-2));
   EXPECT_EQ(Picture(11062).mouseState, 1);
   EXPECT_EQ(Picture(11063).mouseState, 1);
-  EXPECT_EQ(stage_->InvenPanelShown[1].Key, 10u);
+  EXPECT_EQ(stage_->InvenPanelData().InvenPanelShown[1].Key, 10u);
 }
 
 TEST_F(InvenPanelTest, WithoutTheWindowOrItsControlsNothingHappens) {
-  stage_->InvenPanelSliding = 1;
+  stage_->InvenPanelData().InvenPanelSliding = 1;
   window_.RemoveControl(11059);
-  stage_->SlideInvenSidePanel();
-  EXPECT_EQ(stage_->InvenPanelSliding, 1);
+  SlideInvenSidePanel(*stage_);
+  EXPECT_EQ(stage_->InvenPanelData().InvenPanelSliding, 1);
   GUIManager.dialogList.RemoveAll();
-  stage_->SlideInvenSidePanel();
-  stage_->LayoutInvenSidePanel();
-  EXPECT_EQ(stage_->InvenPanelSliding, 1);
+  SlideInvenSidePanel(*stage_);
+  LayoutInvenSidePanel(*stage_);
+  EXPECT_EQ(stage_->InvenPanelData().InvenPanelSliding, 1);
 }
 
 }  // namespace

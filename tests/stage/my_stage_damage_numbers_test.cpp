@@ -6,6 +6,8 @@
 #include "core/app_globals.h"
 #include "objects/monster_contact_port.h"
 #include "resources/resource_id_maps.h"
+#include "stage/my_stage_combat.h"
+#include "stage/my_stage_spawning.h"
 #include "stage_test_fixture.h"
 #include "world/particle_manager.h"
 
@@ -81,22 +83,22 @@ TEST_F(DamageNumberTest, EachKindAndValueEmitsItsMarksAndDigits) {
   };
   for (const Case& c : cases) {
     SceneParticles->Clear();
-    EXPECT_TRUE(stage_->SpawnDamageNumber(c.kind, c.value, 300, 200, 0.0f, -10.0f, c.style));
+    EXPECT_TRUE(SpawnDamageNumber(*stage_, c.kind, c.value, 300, 200, 0.0f, -10.0f, c.style));
     EXPECT_EQ(Marks(), c.marks) << "kind " << c.kind << " value " << c.value;
   }
 }
 
 TEST_F(DamageNumberTest, HiddenEffectsAndUnknownKindsEmitNothing) {
-  EXPECT_FALSE(stage_->SpawnDamageNumber(11, 5, 300, 200, 0.0f, -10.0f, 0));
-  EXPECT_FALSE(stage_->SpawnDamageNumber(-1, 5, 300, 200, 0.0f, -10.0f, 0));
-  stage_->EffectsHidden = 1;
-  EXPECT_FALSE(stage_->SpawnDamageNumber(3, -1, 300, 200, 0.0f, -10.0f, 0));
+  EXPECT_FALSE(SpawnDamageNumber(*stage_, 11, 5, 300, 200, 0.0f, -10.0f, 0));
+  EXPECT_FALSE(SpawnDamageNumber(*stage_, -1, 5, 300, 200, 0.0f, -10.0f, 0));
+  stage_->Combat().EffectsHidden = 1;
+  EXPECT_FALSE(SpawnDamageNumber(*stage_, 3, -1, 300, 200, 0.0f, -10.0f, 0));
   EXPECT_TRUE(Marks().empty());
 }
 
 TEST_F(DamageNumberTest, OnThemeZeroOnlyTheMarksAppearAndMoveWithTheGivenSpeed) {
   GetStageState().CurrentTheme = 0;
-  EXPECT_TRUE(stage_->SpawnDamageNumber(4, 120, 300, 200, 8.0f, -8.0f, 1));
+  EXPECT_TRUE(SpawnDamageNumber(*stage_, 4, 120, 300, 200, 8.0f, -8.0f, 1));
   EXPECT_EQ(Marks(), (std::vector<Mark>{{103, 260}, {114, 250}}));
   SceneParticles->Layer(0).ResetCursor();
   const tagPARTICLELIST* group = SceneParticles->Layer(0).GetNext();

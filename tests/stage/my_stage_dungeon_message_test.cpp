@@ -8,6 +8,8 @@
 #include "net/wire_bytes.h"
 #include "objects/monster_object.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_combat.h"
+#include "stage/my_stage_in_dun.h"
 #include "stage/stage_state.h"
 #include "stage_test_fixture.h"
 #include "support/boss_gauge_port_fake.h"
@@ -41,7 +43,7 @@ class DungeonMessageTest : public StageTest {
  protected:
   void SetUp() override {
     StageTest::SetUp();
-    stage_->InDunEntries = {Entry(3, 5, 700, 300), Entry(4, 2, -1, 300), Entry(3, 9, 0, 0)};
+    stage_->InDun().InDunEntries = {Entry(3, 5, 700, 300), Entry(4, 2, -1, 300), Entry(3, 9, 0, 0)};
   }
   jObject_Monster& PlaceMonster(int32_t id, int32_t type) {
     jObject_Monster* m = g_pProject->GetFreeMonster();
@@ -59,107 +61,107 @@ TEST_F(DungeonMessageTest, TextKindsSetTheirColourAndTakeTheFirstEntryWithTheId)
     int32_t result_kind;
   };
   for (const Case c : {Case{1, 0}, Case{2, 1}, Case{5, 2}, Case{6, 1}}) {
-    stage_->InDunCameraMove = 1;
-    stage_->OnDungeonMessage(Message(c.kind, 3));
-    EXPECT_EQ(stage_->InDunResultKind, c.result_kind) << c.kind;
-    EXPECT_EQ(stage_->InDunMessageKind, c.kind);
-    EXPECT_EQ(stage_->InDunEntryId, 3);
-    EXPECT_EQ(stage_->InDunTextAlpha, 0);
-    EXPECT_EQ(stage_->InDunTextTimer, 5 * 40) << "the first entry with id 3";
-    EXPECT_EQ(stage_->InDunTextDuration, 5 * 40);
-    EXPECT_EQ(stage_->InDunCameraX, 700);
-    EXPECT_EQ(stage_->InDunCameraY, 300);
-    EXPECT_EQ(stage_->InDunCameraMove, 1);
+    stage_->InDun().InDunCameraMove = 1;
+    OnDungeonMessage(*stage_, Message(c.kind, 3));
+    EXPECT_EQ(stage_->InDun().InDunResultKind, c.result_kind) << c.kind;
+    EXPECT_EQ(stage_->InDun().InDunMessageKind, c.kind);
+    EXPECT_EQ(stage_->InDun().InDunEntryId, 3);
+    EXPECT_EQ(stage_->InDun().InDunTextAlpha, 0);
+    EXPECT_EQ(stage_->InDun().InDunTextTimer, 5 * 40) << "the first entry with id 3";
+    EXPECT_EQ(stage_->InDun().InDunTextDuration, 5 * 40);
+    EXPECT_EQ(stage_->InDun().InDunCameraX, 700);
+    EXPECT_EQ(stage_->InDun().InDunCameraY, 300);
+    EXPECT_EQ(stage_->InDun().InDunCameraMove, 1);
   }
   // A camera coordinate of -1 means no camera move.
-  stage_->OnDungeonMessage(Message(1, 4));
-  EXPECT_EQ(stage_->InDunTextTimer, 80);
-  EXPECT_EQ(stage_->InDunCameraMove, 0);
-  EXPECT_EQ(stage_->InDunCameraX, -1);
+  OnDungeonMessage(*stage_, Message(1, 4));
+  EXPECT_EQ(stage_->InDun().InDunTextTimer, 80);
+  EXPECT_EQ(stage_->InDun().InDunCameraMove, 0);
+  EXPECT_EQ(stage_->InDun().InDunCameraX, -1);
 }
 
 TEST_F(DungeonMessageTest, AnUnknownEntryLeavesTheTextTimersAtZero) {
-  stage_->InDunTextTimer = 77;
-  stage_->InDunCameraMove = 1;
-  stage_->OnDungeonMessage(Message(2, 99));
-  EXPECT_EQ(stage_->InDunTextTimer, 0);
-  EXPECT_EQ(stage_->InDunTextDuration, 0);
-  EXPECT_EQ(stage_->InDunCameraMove, 0);
-  EXPECT_EQ(stage_->InDunEntryId, 99);
+  stage_->InDun().InDunTextTimer = 77;
+  stage_->InDun().InDunCameraMove = 1;
+  OnDungeonMessage(*stage_, Message(2, 99));
+  EXPECT_EQ(stage_->InDun().InDunTextTimer, 0);
+  EXPECT_EQ(stage_->InDun().InDunTextDuration, 0);
+  EXPECT_EQ(stage_->InDun().InDunCameraMove, 0);
+  EXPECT_EQ(stage_->InDun().InDunEntryId, 99);
 }
 
 TEST_F(DungeonMessageTest, ASentTextShowsFor400UpdatesWhateverTheTableHolds) {
-  stage_->InDunEntries.push_back(Entry(-1, 30, 1, 1));
+  stage_->InDun().InDunEntries.push_back(Entry(-1, 30, 1, 1));
   const std::string text = "Boss appears!";
   const FieldMsg481 m = Message(1, -1, text);
   // As the field dispatcher hands it on: the received bytes, to the handler of 481.
   FeatureMessage(481, m.data(), FieldMsg481::kBytes);
-  EXPECT_EQ(stage_->InDunDirectText, u"Boss appears!");
-  EXPECT_EQ(stage_->InDunTextTimer, 400);
-  EXPECT_EQ(stage_->InDunEntryId, -1);
-  EXPECT_EQ(stage_->InDunCameraMove, 0);
+  EXPECT_EQ(stage_->InDun().InDunDirectText, u"Boss appears!");
+  EXPECT_EQ(stage_->InDun().InDunTextTimer, 400);
+  EXPECT_EQ(stage_->InDun().InDunEntryId, -1);
+  EXPECT_EQ(stage_->InDun().InDunCameraMove, 0);
   int updates = 0;
   int32_t peak = 0;
-  while (stage_->InDunTextTimer > 0 && updates < 1000) {
-    stage_->UpdateInDunDisplay();
-    peak = std::max(peak, stage_->InDunTextAlpha);
+  while (stage_->InDun().InDunTextTimer > 0 && updates < 1000) {
+    UpdateInDunDisplay(*stage_);
+    peak = std::max(peak, stage_->InDun().InDunTextAlpha);
     ++updates;
   }
   EXPECT_EQ(updates, 400);
   EXPECT_EQ(peak, 240) << "20 fade-in steps of 12";
-  EXPECT_LT(stage_->InDunTextAlpha, 20) << "faded out over the last 19 updates";
+  EXPECT_LT(stage_->InDun().InDunTextAlpha, 20) << "faded out over the last 19 updates";
 }
 
 TEST_F(DungeonMessageTest, TheSentTextIsBoundedByItsField) {
   // A text field without a terminator ends with the field; the bytes after it are not read.
   FieldMsg481 m = Message(2, -1, std::string(256, 'a'));
-  stage_->OnDungeonMessage(m);
-  EXPECT_EQ(stage_->InDunDirectText, std::u16string(256, u'a'));
+  OnDungeonMessage(*stage_, m);
+  EXPECT_EQ(stage_->InDun().InDunDirectText, std::u16string(256, u'a'));
 
   // A short received message keeps the initialiser's zeros after what arrived.
   std::vector<uint8_t> shortMessage(m.data(), m.data() + 20);
   PutLe16(shortMessage.data() + 4, 20);
   FeatureMessage(481, shortMessage.data(), shortMessage.size());
-  EXPECT_EQ(stage_->InDunDirectText, u"aaaa");
+  EXPECT_EQ(stage_->InDun().InDunDirectText, u"aaaa");
 }
 
 TEST_F(DungeonMessageTest, TheBossGaugeStartsOnceAndGoesOffWithItsValue) {
   ScopedResourcePathTable paths({"BossGauge.spr"}, "Main");
   BossGaugePortFake gauge;
   PlaceMonster(40, 9001);
-  stage_->BossGaugeValue = 5000;
-  stage_->OnDungeonMessage(Message(3, 40));
-  EXPECT_EQ(stage_->BossGaugeShown, 1);
-  EXPECT_EQ(stage_->BossGaugeId, 40);
+  stage_->InDun().BossGaugeValue = 5000;
+  OnDungeonMessage(*stage_, Message(3, 40));
+  EXPECT_EQ(stage_->Combat().BossGaugeShown, 1);
+  EXPECT_EQ(stage_->Combat().BossGaugeId, 40);
   EXPECT_EQ(GetStageState().BossMonsterKind, 9001);
   EXPECT_EQ(gauge.calls, (std::vector<std::string>{"reset", "start 5000"}));
   EXPECT_EQ(gauge.path, u"./zKorea/Ui/Main/BossGauge.spr");
 
   // A second boss while shown only changes the id and the kind.
   PlaceMonster(41, 9002);
-  stage_->OnDungeonMessage(Message(3, 41));
-  EXPECT_EQ(stage_->BossGaugeId, 41);
+  OnDungeonMessage(*stage_, Message(3, 41));
+  EXPECT_EQ(stage_->Combat().BossGaugeId, 41);
   EXPECT_EQ(GetStageState().BossMonsterKind, 9002);
   EXPECT_EQ(gauge.calls.size(), 2u);
 
-  stage_->OnDungeonMessage(Message(4, 0));
-  EXPECT_EQ(stage_->BossGaugeShown, 0);
-  EXPECT_EQ(stage_->BossGaugeValue, -1);
+  OnDungeonMessage(*stage_, Message(4, 0));
+  EXPECT_EQ(stage_->Combat().BossGaugeShown, 0);
+  EXPECT_EQ(stage_->InDun().BossGaugeValue, -1);
   EXPECT_EQ(gauge.calls.back(), "reset");
 
   // Without a new value from the server the gauge starts again from -1.
-  stage_->OnDungeonMessage(Message(3, 40));
+  OnDungeonMessage(*stage_, Message(3, 40));
   EXPECT_EQ(gauge.calls.back(), "start -1");
 }
 
 TEST_F(DungeonMessageTest, ABossIdWithoutMonsterAndOtherKindsChangeNothing) {
   BossGaugePortFake gauge;
-  stage_->OnDungeonMessage(Message(3, 55));
-  stage_->OnDungeonMessage(Message(7, 3));
-  stage_->OnDungeonMessage(Message(0, 3));
-  EXPECT_EQ(stage_->BossGaugeShown, 0);
-  EXPECT_EQ(stage_->BossGaugeId, -1);
-  EXPECT_EQ(stage_->InDunTextTimer, -1);
+  OnDungeonMessage(*stage_, Message(3, 55));
+  OnDungeonMessage(*stage_, Message(7, 3));
+  OnDungeonMessage(*stage_, Message(0, 3));
+  EXPECT_EQ(stage_->Combat().BossGaugeShown, 0);
+  EXPECT_EQ(stage_->Combat().BossGaugeId, -1);
+  EXPECT_EQ(stage_->InDun().InDunTextTimer, -1);
   EXPECT_TRUE(gauge.calls.empty());
 }
 

@@ -4,6 +4,8 @@
 
 #include "objects/effect_object.h"
 #include "resources/sprite.h"
+#include "stage/my_stage_characters.h"
+#include "stage/my_stage_spawning.h"
 #include "stage_test_fixture.h"
 #include "support/effect_update_port_fake.h"
 
@@ -18,7 +20,7 @@ class StageEffectUpdateTest : public StageTest {
     LoadMap(1, 1);
     MyCharacterId = 3;
     FieldMsg30 own = Appearance(3, 200, 300);
-    stage_->OnCharacterAppear(own);
+    OnCharacterAppear(*stage_, own);
     ASSERT_NE(stage_->LocalPlayer, nullptr);
     stage_->StageStarted = 1;
     sprite_.frameCount = 1;
@@ -35,9 +37,10 @@ class StageEffectUpdateTest : public StageTest {
 
 TEST_F(StageEffectUpdateTest, EveryInUseEffectReachesTheUpdateInSlotOrderWithItsWaitingFlag) {
   EffectUpdatePortFake port;
-  jObject_Effect* first = stage_->CreateEffectObject(&sprite_, &motions_, 1300, 0, 210, 300, 0, 1);
-  jObject_Effect* second = stage_->CreateEffectObject(&sprite_, &motions_, 1301, 0, 220, 300, 0, 1);
-  jObject_Effect* ended = stage_->CreateEffectObject(&sprite_, &motions_, 1302, 0, 230, 300, 0, 1);
+  jObject_Effect* first = CreateEffectObject(*stage_, &sprite_, &motions_, 1300, 0, 210, 300, 0, 1);
+  jObject_Effect* second =
+      CreateEffectObject(*stage_, &sprite_, &motions_, 1301, 0, 220, 300, 0, 1);
+  jObject_Effect* ended = CreateEffectObject(*stage_, &sprite_, &motions_, 1302, 0, 230, 300, 0, 1);
   ASSERT_NE(first, nullptr);
   ASSERT_NE(second, nullptr);
   ASSERT_NE(ended, nullptr);

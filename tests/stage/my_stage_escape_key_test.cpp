@@ -10,6 +10,9 @@
 #include "gui/system_message.h"
 #include "platform/input_keys.h"
 #include "stage/gui_dispatch_port.h"
+#include "stage/my_stage_actions.h"
+#include "stage/my_stage_chat.h"
+#include "stage/my_stage_windows_data.h"
 #include "stage_link_fixture.h"
 #include "support/card_album_port_fake.h"
 #include "support/event_map_port_fake.h"
@@ -119,16 +122,16 @@ TEST_F(EscapeKeyTest, EscClosesTheTopmostWindowFirst) {
 
 TEST_F(EscapeKeyTest, RulesBeforeTheWindowsTakeEsc) {
   CGUIDialog& inventory = AddDialog(11000, true);
-  stage_->InterfaceMode = 2;
+  stage_->WindowsData().InterfaceMode = 2;
   Press({DIK_ESCAPE});
-  EXPECT_EQ(stage_->InterfaceMode, -1);
+  EXPECT_EQ(stage_->WindowsData().InterfaceMode, -1);
   EXPECT_EQ(inventory.visible, 1);
   GetStageState().CurrentTheme = 106;
   Press({DIK_ESCAPE});
   EXPECT_EQ(Notices(), (std::vector<int32_t>{1065264}));
   EXPECT_EQ(inventory.visible, 1);
   GetStageState().CurrentTheme = 1;
-  stage_->EscGuard = 1;
+  stage_->WindowsData().EscGuard = 1;
   Press({DIK_ESCAPE});
   EXPECT_EQ(inventory.visible, 1);
 }
@@ -136,12 +139,12 @@ TEST_F(EscapeKeyTest, RulesBeforeTheWindowsTakeEsc) {
 TEST_F(EscapeKeyTest, ClosingAWindowAfterTheOptionsChangedSendsThem) {
   AddDialog(17026, true);
   AddDialog(27000, true);
-  stage_->OptionsChanged = 1;
+  stage_->WindowsData().OptionsChanged = 1;
   Press({DIK_ESCAPE});
   EXPECT_TRUE(dispatch_.calls.empty()) << "the options dialog is still shown";
   Press({DIK_ESCAPE});  // the options dialog closes
   EXPECT_EQ(dispatch_.calls, (std::vector<std::string>{"apply options", "send options"}));
-  EXPECT_EQ(stage_->OptionsChanged, 0);
+  EXPECT_EQ(stage_->WindowsData().OptionsChanged, 0);
 }
 
 TEST_F(EscapeKeyTest, TheEmoticonShortcutWaitsOneHundredTwentyUpdates) {
@@ -149,15 +152,15 @@ TEST_F(EscapeKeyTest, TheEmoticonShortcutWaitsOneHundredTwentyUpdates) {
   GetStageState().EmoticonShortcuts[0] = 61;
   Press({DIK_F2});
   Press({DIK_F2});
-  EXPECT_EQ(stage_->EmoticonCooldown, 120);
+  EXPECT_EQ(stage_->WindowsData().EmoticonCooldown, 120);
   ASSERT_EQ(relay.relay_ids, std::vector<uint32_t>{204});
   EXPECT_EQ(GetLe16(relay.relay_records[0].data() + 2), 204u);
   EXPECT_EQ(GetLe32(relay.relay_records[0].data() + 16), 61u);
-  stage_->EmoticonCooldown = 0;
+  stage_->WindowsData().EmoticonCooldown = 0;
   Press({DIK_F2});
   EXPECT_EQ(relay.relay_ids.size(), 2u);
   GetStageState().EmoticonShortcuts[1] = 0;
-  stage_->EmoticonCooldown = 0;
+  stage_->WindowsData().EmoticonCooldown = 0;
   Press({DIK_F3});
   EXPECT_EQ(relay.relay_ids.size(), 2u) << "an empty shortcut sends nothing";
 }
@@ -186,7 +189,7 @@ TEST_F(EscapeKeyTest, WindowKeysClickTheInfoWindowsButtons) {
   EXPECT_EQ(g_clicks, (std::vector<uint32_t>{29101}));
   g_clicks.clear();
   // Typing keeps the window keys.
-  stage_->ChatInputActive = 1;
+  stage_->Chat().ChatInputActive = 1;
   Press({DIK_S});
   EXPECT_TRUE(g_clicks.empty());
 }
@@ -236,7 +239,7 @@ TEST_F(EscapeKeyTest, ClosingThePersonalShopClosesItsStallOrItsSale) {
   EXPECT_EQ(shop.visible, 0);
   EXPECT_EQ(Types(Sent()), (std::vector<uint32_t>{215}));
   shop.SetVisible(1);
-  stage_->StallState = 1;
+  stage_->Actions().StallState = 1;
   Press({DIK_ESCAPE});
   const auto sale = Sent();
   ASSERT_EQ(Types(sale), (std::vector<uint32_t>{209}));

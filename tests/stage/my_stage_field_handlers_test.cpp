@@ -15,6 +15,11 @@
 #include "net/wire_bytes.h"
 #include "objects/player_object.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_buff_board.h"
+#include "stage/my_stage_chat.h"
+#include "stage/my_stage_events.h"
+#include "stage/my_stage_in_dun.h"
+#include "stage/my_stage_npc_talk.h"
 #include "stage/stage_field_handlers.h"
 #include "stage/stage_name_messages.h"
 #include "stage/stage_settings.h"
@@ -61,12 +66,12 @@ class StageFieldHandlersTest : public StageTest {
 };
 
 TEST_F(StageFieldHandlersTest, DungeonResultTwoEndsTheLimitAndStartsTheResult) {
-  stage_->InDunLimitTimer = 900;
+  stage_->InDun().InDunLimitTimer = 900;
   Deliver(482, Message(482, 16, {{12, 2}}));
-  EXPECT_EQ(stage_->InDunLimitTimer, 0);
-  EXPECT_EQ(stage_->InDunResultTimer, 120);
-  EXPECT_EQ(stage_->InDunResultAlpha, 0);
-  EXPECT_EQ(stage_->InDunResultValue, 2);
+  EXPECT_EQ(stage_->InDun().InDunLimitTimer, 0);
+  EXPECT_EQ(stage_->InDun().InDunResultTimer, 120);
+  EXPECT_EQ(stage_->InDun().InDunResultAlpha, 0);
+  EXPECT_EQ(stage_->InDun().InDunResultValue, 2);
 }
 
 TEST_F(StageFieldHandlersTest, DungeonResultsFiveToEightOnlySwitchTheirFlags) {
@@ -75,20 +80,20 @@ TEST_F(StageFieldHandlersTest, DungeonResultsFiveToEightOnlySwitchTheirFlags) {
     uint8_t frozen, throw_busy;
   } cases[] = {{5, 1, 0}, {6, 0, 0}, {7, 0, 1}, {8, 0, 0}};
   for (const Case& c : cases) {
-    stage_->InDunFrozen = c.value == 6 ? 1 : 0;
-    stage_->ThrowBusy = c.value == 8 ? 1 : 0;
-    stage_->InDunLimitTimer = 900;
-    stage_->InDunResultTimer = 33;
-    stage_->InDunResultAlpha = 200;
+    stage_->InDun().InDunFrozen = c.value == 6 ? 1 : 0;
+    stage_->Events().ThrowBusy = c.value == 8 ? 1 : 0;
+    stage_->InDun().InDunLimitTimer = 900;
+    stage_->InDun().InDunResultTimer = 33;
+    stage_->InDun().InDunResultAlpha = 200;
     Deliver(482, Message(482, 16, {{12, c.value}}));
-    EXPECT_EQ(stage_->InDunFrozen, c.frozen) << c.value;
-    EXPECT_EQ(stage_->ThrowBusy, c.throw_busy) << c.value;
-    EXPECT_EQ(stage_->InDunLimitTimer, 900) << c.value;
-    EXPECT_EQ(stage_->InDunResultTimer, 33) << c.value;
-    EXPECT_EQ(stage_->InDunResultAlpha, 200) << c.value;
+    EXPECT_EQ(stage_->InDun().InDunFrozen, c.frozen) << c.value;
+    EXPECT_EQ(stage_->Events().ThrowBusy, c.throw_busy) << c.value;
+    EXPECT_EQ(stage_->InDun().InDunLimitTimer, 900) << c.value;
+    EXPECT_EQ(stage_->InDun().InDunResultTimer, 33) << c.value;
+    EXPECT_EQ(stage_->InDun().InDunResultAlpha, 200) << c.value;
   }
   Deliver(483, Message(483, 16, {{12, 4321}}));
-  EXPECT_EQ(stage_->InDunLimitTimer, 4321);
+  EXPECT_EQ(stage_->InDun().InDunLimitTimer, 4321);
 }
 
 TEST_F(StageFieldHandlersTest, RequestResultCodesPickTheirTexts) {
@@ -110,11 +115,11 @@ TEST_F(StageFieldHandlersTest, RequestResultCodesPickTheirTexts) {
 
 TEST_F(StageFieldHandlersTest, EventRoundSwitchesOnOffOrNothing) {
   Deliver(1011, Message(1011, 20, {{12, 3}, {16, 1}}));
-  EXPECT_EQ(stage_->EventNpcRound, 3);
+  EXPECT_EQ(stage_->NpcTalk().EventNpcRound, 3);
   Deliver(1011, Message(1011, 20, {{12, 3}, {16, 5}}));
-  EXPECT_EQ(stage_->EventNpcRound, 3) << "an unknown switch changes nothing";
+  EXPECT_EQ(stage_->NpcTalk().EventNpcRound, 3) << "an unknown switch changes nothing";
   Deliver(1011, Message(1011, 20, {{12, 3}, {16, 2}}));
-  EXPECT_EQ(stage_->EventNpcRound, 0);
+  EXPECT_EQ(stage_->NpcTalk().EventNpcRound, 0);
 }
 
 TEST_F(StageFieldHandlersTest, EventStatesThenResultBoardInResultMode) {
@@ -124,28 +129,28 @@ TEST_F(StageFieldHandlersTest, EventStatesThenResultBoardInResultMode) {
   states[13] = 1;
   states[14] = 4;
   states[15] = 1;
-  stage_->DungeonTextShown.fill(1);
+  stage_->InDun().DungeonTextShown.fill(1);
   Deliver(687, states);
-  EXPECT_EQ(stage_->EventPhaseA, 0) << "state 2 of the first event clears its phase";
-  EXPECT_EQ(stage_->EventPhaseB, 1);
-  EXPECT_EQ(stage_->EventMapArmed, 1);
-  EXPECT_EQ(stage_->DungeonTextShown[7], 0);
+  EXPECT_EQ(stage_->Events().EventPhaseA, 0) << "state 2 of the first event clears its phase";
+  EXPECT_EQ(stage_->Events().EventPhaseB, 1);
+  EXPECT_EQ(stage_->Events().EventMapArmed, 1);
+  EXPECT_EQ(stage_->InDun().DungeonTextShown[7], 0);
 
   std::vector<uint8_t> board = Message(688, 268, {{212, 77}, {248, 5}, {252, 9}, {264, 11}});
   std::memcpy(board.data() + 12, "Alpha", 5);
   // A name that fills its whole field without a terminator keeps 19 characters.
   std::memset(board.data() + 32, 'b', 20);
   Deliver(688, board);
-  EXPECT_EQ(stage_->EventResultMode, 1);
-  EXPECT_EQ(stage_->EventResultNames[0], u"Alpha");
-  EXPECT_EQ(stage_->EventResultNames[1], std::u16string(19, u'b'));
-  EXPECT_EQ(stage_->EventResultValues[0], 77);
-  EXPECT_EQ(stage_->EventResultValues[9], 5);
-  EXPECT_EQ(stage_->EventResultExtra[0], 9);
-  EXPECT_EQ(stage_->EventResultExtra[3], 11);
-  stage_->ClearEventLists();
-  EXPECT_TRUE(stage_->EventResultNames[0].empty());
-  EXPECT_EQ(stage_->EventResultValues[0], 0);
+  EXPECT_EQ(stage_->Events().EventResultMode, 1);
+  EXPECT_EQ(stage_->Events().EventResultNames[0], u"Alpha");
+  EXPECT_EQ(stage_->Events().EventResultNames[1], std::u16string(19, u'b'));
+  EXPECT_EQ(stage_->Events().EventResultValues[0], 77);
+  EXPECT_EQ(stage_->Events().EventResultValues[9], 5);
+  EXPECT_EQ(stage_->Events().EventResultExtra[0], 9);
+  EXPECT_EQ(stage_->Events().EventResultExtra[3], 11);
+  ClearEventLists(*stage_);
+  EXPECT_TRUE(stage_->Events().EventResultNames[0].empty());
+  EXPECT_EQ(stage_->Events().EventResultValues[0], 0);
 }
 
 TEST_F(StageFieldHandlersTest, EventStateOneArmsAndThreeStartsTheDirection) {
@@ -160,9 +165,10 @@ TEST_F(StageFieldHandlersTest, EventStateOneArmsAndThreeStartsTheDirection) {
 }
 
 TEST_F(StageFieldHandlersTest, BuffBoardEndsAreNoticedOnlyForRealEnds) {
-  stage_->BuffBoardLoaded = 1;  // no sprite file in the scratch folder
-  for (size_t i = 0; i < 7; ++i) stage_->BuffBoardNames[i] = u"buff" + std::u16string(1, u'0' + i);
-  stage_->BuffBoardTimes = {5, 6, 7, 120, -1, 0, 9};
+  stage_->BuffBoard().BuffBoardLoaded = 1;  // no sprite file in the scratch folder
+  for (size_t i = 0; i < 7; ++i)
+    stage_->BuffBoard().BuffBoardNames[i] = u"buff" + std::u16string(1, u'0' + i);
+  stage_->BuffBoard().BuffBoardTimes = {5, 6, 7, 120, -1, 0, 9};
   // Buff 3 goes from 120 to 0 (noticed), buff 4 from -1 to 0 (not), index 40 = 2.
   Deliver(
       468,
@@ -175,16 +181,16 @@ TEST_F(StageFieldHandlersTest, BuffBoardEndsAreNoticedOnlyForRealEnds) {
   EXPECT_EQ(notices[0].g, 194);
   EXPECT_EQ(notices[0].b, 7);
   EXPECT_EQ(notices[0].life, 1000);
-  EXPECT_EQ(stage_->BuffBoardTimes[3], 0);
-  EXPECT_EQ(stage_->BuffBoardRate, 150);
+  EXPECT_EQ(stage_->BuffBoard().BuffBoardTimes[3], 0);
+  EXPECT_EQ(stage_->BuffBoard().BuffBoardRate, 150);
   ASSERT_EQ(Boxes().size(), 1u);
   EXPECT_EQ(Boxes()[0], u"now buff2");
 }
 
 TEST_F(StageFieldHandlersTest, BuffBoardNamesComeFromTheTableOnTheFirstMessage) {
   Deliver(468, Message(468, 60, {{40, 0xFFFFFFFFu}}));
-  EXPECT_EQ(stage_->BuffBoardNames[0], u"T1140346");
-  EXPECT_EQ(stage_->BuffBoardNames[6], u"T1015054");
+  EXPECT_EQ(stage_->BuffBoard().BuffBoardNames[0], u"T1140346");
+  EXPECT_EQ(stage_->BuffBoard().BuffBoardNames[6], u"T1015054");
   EXPECT_TRUE(Boxes().empty()) << "index -1 shows nothing";
 }
 
@@ -203,13 +209,13 @@ TEST_F(StageFieldHandlersTest, NoticeCodesAndSmallRecords) {
   std::vector<uint8_t> ban = Message(598, 20, {{16, 123456}});
   ban[12] = 0xFE;
   Deliver(598, ban);
-  EXPECT_EQ(stage_->ChatBanState, -2);
-  EXPECT_EQ(stage_->ChatBanUntil, 123456u);
+  EXPECT_EQ(stage_->Chat().ChatBanState, -2);
+  EXPECT_EQ(stage_->Chat().ChatBanUntil, 123456u);
   std::vector<uint8_t> pending = Message(606, 20, {{16, 7}});
   pending[12] = 4;
   Deliver(606, pending);
-  EXPECT_EQ(stage_->PendingEventKind, 4);
-  EXPECT_EQ(stage_->PendingEventRefused, 1);
+  EXPECT_EQ(stage_->Events().PendingEventKind, 4);
+  EXPECT_EQ(stage_->Events().PendingEventRefused, 1);
   EXPECT_FALSE(OnStageHandlerMessage(*stage_, 445, pending.data(), pending.size()));
 }
 
@@ -248,8 +254,8 @@ TEST_F(StageFieldHandlersTest, MemberNameRequestNamesRidersUntilAWalkerMatches) 
   later.inUse = 1;
   later.name.Assign(u"ann");
   later.m_rideMode = 1;
-  stage_->LetterTargetName = u"aNn";
-  stage_->SendMemberNameRequest();
+  stage_->Events().LetterTargetName = u"aNn";
+  SendMemberNameRequest(*stage_);
   EXPECT_EQ(Boxes(), (std::vector<std::u16string>{u"riding aNn"}))
       << "the walker ends the walk before the later rider";
 }

@@ -29,6 +29,8 @@
 #include "platform/message_queue.h"
 #include "resources/sprite.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_frame.h"
+#include "stage/my_stage_war.h"
 #include "stage/stage_state.h"
 #include "stage_test_fixture.h"
 #include "state/my_info_state.h"
@@ -123,7 +125,7 @@ TEST_F(StageFrameTest, AReturnReplyClearsPetLinksAtThreeSixtyAndReachesCharacter
   EXPECT_EQ(stage_->BusyCounter, 0);
   EXPECT_EQ(stage_->LeaveCountdown, 0);
   EXPECT_EQ(ResolutionIndex, 0);
-  EXPECT_EQ(stage_->SavedResolutionIndex, 4);
+  EXPECT_EQ(stage_->Frame().SavedResolutionIndex, 4);
   EXPECT_EQ(GetScreenWidth(), 1024);
   EXPECT_FALSE(QuitFlag.load());
   EXPECT_EQ(events_.Count("battle match reset"), 1u);
@@ -152,12 +154,12 @@ TEST_F(StageFrameTest, ABaseResolutionReturnKeepsTheSavedIndexAndEmptiesTheChat)
   CGUIDialog& popup = Dialog(28019);
   GetStageState().CoinEventValue = 9;
   GetStageState().SlotPickMarker = 3;
-  stage_->SavedResolutionIndex = 3;
+  stage_->Frame().SavedResolutionIndex = 3;
   stage_->BusyCounter = 1;
   stage_->LeaveCountdown = 1;
   stage_->Update();
   EXPECT_EQ(ChapterIndex.load(), kChapterServerList);
-  EXPECT_EQ(stage_->SavedResolutionIndex, 3);
+  EXPECT_EQ(stage_->Frame().SavedResolutionIndex, 3);
   EXPECT_EQ(ResolutionIndex, 0);
   EXPECT_EQ(lines->GetItemCount(), 0);
   EXPECT_EQ(popup.visible, 0);
@@ -166,21 +168,21 @@ TEST_F(StageFrameTest, ABaseResolutionReturnKeepsTheSavedIndexAndEmptiesTheChat)
 }
 
 TEST_F(StageFrameTest, PlayTimeMarksAnHourAfter141600Frames) {
-  for (int i = 0; i < 141599; ++i) stage_->UpdateTimersBeforeInput();
-  EXPECT_EQ(stage_->PlayTimeHours, 0);
+  for (int i = 0; i < 141599; ++i) UpdateTimersBeforeInput(*stage_);
+  EXPECT_EQ(stage_->Frame().PlayTimeHours, 0);
   EXPECT_EQ(GetStageState().PlayTimeNoticeShown, 0);
-  stage_->UpdateTimersBeforeInput();
-  EXPECT_EQ(stage_->PlayTimeHours, 1);
+  UpdateTimersBeforeInput(*stage_);
+  EXPECT_EQ(stage_->Frame().PlayTimeHours, 1);
   EXPECT_EQ(GetStageState().PlayTimeNoticeShown, 1);
-  EXPECT_EQ(stage_->PlayTimeFrames, 0u);
+  EXPECT_EQ(stage_->Frame().PlayTimeFrames, 0u);
 }
 
 TEST_F(StageFrameTest, EveryBalloonStaysFourHundredFrames) {
   StageState& state = GetStageState();
   state.PlayerBalloonShown = 1;
-  for (int i = 0; i < 399; ++i) stage_->UpdateTimersBeforeInput();
+  for (int i = 0; i < 399; ++i) UpdateTimersBeforeInput(*stage_);
   EXPECT_EQ(state.PlayerBalloonShown, 1);
-  stage_->UpdateTimersBeforeInput();
+  UpdateTimersBeforeInput(*stage_);
   EXPECT_EQ(state.PlayerBalloonShown, 0);
   EXPECT_EQ(state.PlayerBalloonFrames, 400) << "ready for the next balloon";
 }
@@ -194,24 +196,25 @@ TEST_F(StageFrameTest, TheThemeNineOverlayFrameFollowsTheMapsValue) {
   };
   for (const Case c : {Case{false, 1, 9, -1}, Case{true, 1, 9, 2}, Case{true, 2, 9, -1},
                        Case{true, 1, 8, 0}, Case{true, 0, 9, 0}}) {
-    stage_->OverlaySprite = c.sprite ? std::make_unique<jSprite>() : nullptr;
-    stage_->MapOverlayValue = c.value;
+    stage_->Frame().OverlaySprite = c.sprite ? std::make_unique<jSprite>() : nullptr;
+    stage_->Frame().MapOverlayValue = c.value;
     GetStageState().CurrentTheme = c.theme;
-    stage_->UpdateHooksBeforeWorld();
-    EXPECT_EQ(stage_->OverlayFrame, c.frame) << c.sprite << " " << c.value << " " << c.theme;
+    UpdateHooksBeforeWorld(*stage_);
+    EXPECT_EQ(stage_->Frame().OverlayFrame, c.frame)
+        << c.sprite << " " << c.value << " " << c.theme;
   }
-  stage_->OverlaySprite.reset();
+  stage_->Frame().OverlaySprite.reset();
 }
 
 TEST_F(StageFrameTest, TheRaidNoticeEndsAfterOneSixtyFramesAndTheRaidValueStopsAtForty) {
-  stage_->RaidNoticeShown = 1;
-  stage_->RaidCounter = 42;
-  for (int i = 0; i < 159; ++i) stage_->UpdateHooksBeforeWorld();
-  EXPECT_EQ(stage_->RaidNoticeShown, 1);
-  EXPECT_EQ(stage_->RaidCounter, 40);
-  stage_->UpdateHooksBeforeWorld();
-  EXPECT_EQ(stage_->RaidNoticeShown, 0);
-  EXPECT_EQ(stage_->RaidNoticeFrames, 0);
+  stage_->Frame().RaidNoticeShown = 1;
+  stage_->War().RaidCounter = 42;
+  for (int i = 0; i < 159; ++i) UpdateHooksBeforeWorld(*stage_);
+  EXPECT_EQ(stage_->Frame().RaidNoticeShown, 1);
+  EXPECT_EQ(stage_->War().RaidCounter, 40);
+  UpdateHooksBeforeWorld(*stage_);
+  EXPECT_EQ(stage_->Frame().RaidNoticeShown, 0);
+  EXPECT_EQ(stage_->Frame().RaidNoticeFrames, 0);
 }
 
 TEST_F(StageFrameTest, TheToyBarComesBackWithTheSpecialSkillAndLaysOutTheBarsAfterIt) {
@@ -226,7 +229,7 @@ TEST_F(StageFrameTest, TheToyBarComesBackWithTheSpecialSkillAndLaysOutTheBarsAft
   toyState.width = 70;
   CGUIDialog& petState = Dialog(18400);
   GetStageState().HudRestoreMain = 1;
-  stage_->UpdateTransitMaps();
+  UpdateTransitMaps(*stage_);
   EXPECT_EQ(toy.visible, 1);
   EXPECT_EQ(GetStageState().SelectedSpecialSkill, 9);
   EXPECT_EQ(GetStageState().ToyBarWidth, 120);
@@ -289,9 +292,9 @@ TEST_F(StageFrameTest, ADialogHiddenBeforeTheTransitMapStaysHidden) {
   CGUIDialog& experience = Dialog(20150);
   experience.visible = 0;
   GetStageState().TransitMode = 1;
-  stage_->UpdateTransitMaps();
+  UpdateTransitMaps(*stage_);
   GetStageState().TransitMode = 0;
-  stage_->UpdateTransitMaps();
+  UpdateTransitMaps(*stage_);
   EXPECT_EQ(party.visible, 0);
   EXPECT_EQ(experience.visible, 1) << "the experience bar is shown on every ordinary map";
 }
@@ -299,12 +302,12 @@ TEST_F(StageFrameTest, ADialogHiddenBeforeTheTransitMapStaysHidden) {
 TEST_F(StageFrameTest, TheRequestCooldownStopsAtTwoHundred) {
   StageState& state = GetStageState();
   for (int i = 0; i < 250; ++i) {
-    stage_->UpdateTimersBeforeInput();
+    UpdateTimersBeforeInput(*stage_);
     EXPECT_LE(state.RequestCooldown, 200);
   }
   EXPECT_EQ(state.RequestCooldown, 200);
   state.RequestCooldown = 0;  // a request made at 200
-  stage_->UpdateTimersBeforeInput();
+  UpdateTimersBeforeInput(*stage_);
   EXPECT_EQ(state.RequestCooldown, 1);
 }
 
@@ -312,20 +315,20 @@ TEST_F(StageFrameTest, TheFourthBannerTimerResetsTheMatchAndSends677OnlyFromTwo)
   ConnectField();
   StageState& state = GetStageState();
   state.BattleBannerTimer4 = 1;
-  stage_->UpdateTimersBeforeWorld();
+  UpdateTimersBeforeWorld(*stage_);
   EXPECT_EQ(state.BattleBannerTimer4, 0);
   EXPECT_EQ(events_.Count("battle match reset"), 0u);
   EXPECT_TRUE(Sent(0).empty());
 
   state.BattleBannerTimer4 = 2;
-  stage_->UpdateTimersBeforeWorld();
+  UpdateTimersBeforeWorld(*stage_);
   EXPECT_EQ(state.BattleBannerTimer4, 1);
   EXPECT_EQ(events_.Count("battle match reset"), 1u);
   const auto sent = Sent(12);
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].size(), 12u);
   EXPECT_EQ(GetLe16(sent[0].data() + 2), 677);
-  stage_->UpdateTimersBeforeWorld();
+  UpdateTimersBeforeWorld(*stage_);
   EXPECT_EQ(state.BattleBannerTimer4, 0);
   EXPECT_EQ(events_.Count("battle match reset"), 1u);
   EXPECT_EQ(Sent(0).size(), 1u);
@@ -334,26 +337,26 @@ TEST_F(StageFrameTest, TheFourthBannerTimerResetsTheMatchAndSends677OnlyFromTwo)
 TEST_F(StageFrameTest, TheResourceResetDisarmsForGoodOnAPendingLeave) {
   StageState& state = GetStageState();
   stage_->BusyCounter = 1;
-  stage_->UpdateTimersBeforeInput();
+  UpdateTimersBeforeInput(*stage_);
   EXPECT_EQ(state.ResourceResetArmed, 0);
   EXPECT_EQ(state.ResourceResetFrames, 1);
   stage_->BusyCounter = 0;
-  for (int i = 0; i < 5; ++i) stage_->UpdateTimersBeforeInput();
+  for (int i = 0; i < 5; ++i) UpdateTimersBeforeInput(*stage_);
   EXPECT_EQ(state.ResourceResetFrames, 1) << "never runs again";
 }
 
 TEST_F(StageFrameTest, TheAcknowledgementLockEndsAfterFifteenSecondsEvenWithFramesSkipped) {
   SetTestClock(100000, LocalTime{});
-  stage_->AckLockActive = 1;
-  stage_->AckLockStart = TickCount();
-  stage_->AckLockStep = 0;
-  stage_->UpdateTimersBeforeInput();
-  EXPECT_EQ(stage_->AckLockStep, 1);
+  stage_->Frame().AckLockActive = 1;
+  stage_->Frame().AckLockStart = TickCount();
+  stage_->Frame().AckLockStep = 0;
+  UpdateTimersBeforeInput(*stage_);
+  EXPECT_EQ(stage_->Frame().AckLockStep, 1);
   AdvanceTestClock(16000);
-  stage_->UpdateTimersBeforeInput();
-  EXPECT_EQ(stage_->AckLockStep, 60);
-  EXPECT_EQ(stage_->AckLockActive, 0);
-  EXPECT_EQ(stage_->AckLockStart, 0u);
+  UpdateTimersBeforeInput(*stage_);
+  EXPECT_EQ(stage_->Frame().AckLockStep, 60);
+  EXPECT_EQ(stage_->Frame().AckLockActive, 0);
+  EXPECT_EQ(stage_->Frame().AckLockStart, 0u);
   ClearTestClock();
 }
 
@@ -376,7 +379,7 @@ TEST_F(StageFrameTest, AFailedChannelMoveConnectGoesBackToTheServerList) {
   GetStageState().TargetChannelNumber = 3;
   ChapterIndex = kChapterCharacterList;
   ChapterPhase = 1;
-  std::thread connection([this] { stage_->ReconnectForChannelMove(); });
+  std::thread connection([this] { ReconnectForChannelMove(*stage_); });
   connection.join();
   EXPECT_EQ(ChapterIndex.load(), kChapterCharacterList) << "not changed off the main thread";
   EXPECT_EQ(PendingPostedSystemMessages(), 1) << "the box waits for the main thread";
@@ -500,7 +503,7 @@ TEST_F(StageFrameTest, AChannelMoveReconnectAsksForTheListAndGoesBackToTheStage)
   GetStageState().TargetChannelNumber = 1;
   ChapterIndex = kChapterCharacterList;
   ChapterPhase = 1;
-  std::thread connection([this] { stage_->ReconnectForChannelMove(); });
+  std::thread connection([this] { ReconnectForChannelMove(*stage_); });
   connection.join();
   ASSERT_TRUE(charSel.WaitReceived(268));
   SleepMs(50);

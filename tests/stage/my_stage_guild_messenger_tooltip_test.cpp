@@ -24,6 +24,7 @@
 #include "resources/text_renderer.h"
 #include "stage/guild_messenger_cells.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_overlays_data.h"
 #include "stage_test_fixture.h"
 
 namespace vaelmoor::test {
@@ -151,7 +152,7 @@ TEST_F(GuildMessengerTooltipTest, ACellWithAnItemShowsItsLinesInOrderBelowTheCur
   const uint32_t when = 1700000000u;
   SetCell(2, "Bora", kItem, when);
   Hover(330, 300);
-  stage_->DrawGuildMessengerTooltip();
+  DrawGuildMessengerTooltip(*stage_);
   time_t t = when;
   tm local{};
   localtime_r(&t, &local);
@@ -177,14 +178,14 @@ TEST_F(GuildMessengerTooltipTest, ACellWithoutAnItemDrawsNothing) {
   SetCell(0, "Bora", 0, 1700000000u);
   SetCell(1, "Bora", kItem, 1700000000u);
   Hover(260, 290);
-  stage_->DrawGuildMessengerTooltip();
+  DrawGuildMessengerTooltip(*stage_);
   EXPECT_TRUE(text_device_.quads.empty());
   EXPECT_EQ(renderer_->QueueCount(), 0);
   Hover(287, 290);  // the gap between cells 0 and 1
-  stage_->DrawGuildMessengerTooltip();
+  DrawGuildMessengerTooltip(*stage_);
   EXPECT_TRUE(text_device_.quads.empty());
   Hover(290, 290);
-  stage_->DrawGuildMessengerTooltip();
+  DrawGuildMessengerTooltip(*stage_);
   EXPECT_FALSE(text_device_.quads.empty()) << "cell 1 holds the item";
 }
 
@@ -192,7 +193,7 @@ TEST_F(GuildMessengerTooltipTest, TheNameRegionShowsTheGuildRightOfTheCursorInAS
   std::memcpy(GetMessengerServer().guildInfo.data() + 28, "Oaks", 4);
   const int32_t height = renderer_->GetFontHeight();
   Hover(40, 120);
-  stage_->DrawGuildMessengerTooltip();
+  DrawGuildMessengerTooltip(*stage_);
   const std::vector<Line> lines = Lines();
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[0].colour, 0xFFFA3232u);
@@ -220,7 +221,7 @@ TEST_F(GuildMessengerTooltipTest, NothingUnlessTheWindowIsShownAtItsFirstPageOnT
     if (c.otherOnTop) Dialog(14468, 0, 0);
     for (auto [x, y] : {std::pair{260, 290}, std::pair{40, 120}}) {
       Hover(x, y);
-      stage_->DrawGuildMessengerTooltip();
+      DrawGuildMessengerTooltip(*stage_);
     }
     EXPECT_TRUE(text_device_.quads.empty()) << c.what;
   }
@@ -230,7 +231,7 @@ TEST_F(GuildMessengerTooltipTest, NothingUnlessTheWindowIsShownAtItsFirstPageOnT
   window_->visible = 1;
   window_->gameValues[0] = 0;
   Hover(260, 290);
-  stage_->DrawGuildMessengerTooltip();
+  DrawGuildMessengerTooltip(*stage_);
   EXPECT_FALSE(text_device_.quads.empty());
 }
 

@@ -11,6 +11,9 @@
 #include "platform/window_messages.h"
 #include "resources/sprite.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_hud_data.h"
+#include "stage/my_stage_war.h"
+#include "stage/my_stage_windows_data.h"
 #include "stage/stage_state.h"
 #include "stage_test_fixture.h"
 #include "state/my_info_state.h"
@@ -36,8 +39,8 @@ class HotSpotTest : public StageTest {
     g_pMyInfoState = info_.get();
     GetMyCharSelect().SetChannelIndex(5);
     for (size_t record : {0u, 5u, 6u, 9u, 10u}) {
-      stage_->HudIconSprites[record] = std::make_unique<jSprite>();
-      stage_->HudIcons[record].rect = {120, 120, 100, 100, 140, 140};
+      stage_->HudData().HudIconSprites[record] = std::make_unique<jSprite>();
+      stage_->HudData().HudIcons[record].rect = {120, 120, 100, 100, 140, 140};
     }
     for (uint32_t id : {30043u, 30059u, 73001u, 70712u}) {
       auto dialog = std::make_unique<CGUIDialog>();
@@ -64,8 +67,8 @@ class HotSpotTest : public StageTest {
   }
   // Only the icon of `record` stays under the point.
   void OnlyIcon(size_t record) {
-    for (size_t r : {0u, 5u, 6u, 9u, 10u}) stage_->HudIcons[r].rect = {};
-    stage_->HudIcons[record].rect = {120, 120, 100, 100, 140, 140};
+    for (size_t r : {0u, 5u, 6u, 9u, 10u}) stage_->HudData().HudIcons[r].rect = {};
+    stage_->HudData().HudIcons[record].rect = {120, 120, 100, 100, 140, 140};
   }
   static bool Shown(uint32_t id) { return FindDialog(id)->visible != 0; }
 
@@ -84,7 +87,7 @@ TEST_F(HotSpotTest, ThePvpIconsOpenTheirEntryWindowsWhenTheEventOffersThem) {
   Press();
   EXPECT_FALSE(Shown(30043)) << "the first icon is for channel 5 only";
 
-  stage_->HudIcons[6].rect = {120, 120, 100, 100, 140, 140};
+  stage_->HudData().HudIcons[6].rect = {120, 120, 100, 100, 140, 140};
   GetStageState().PvpEventIconKind = 1;
   Press();
   EXPECT_TRUE(Shown(30059)) << "the second icon asks for no channel";
@@ -101,8 +104,8 @@ TEST_F(HotSpotTest, ThePvpIconsStayShutForLowLevelsBattlesAndOpenInventories) {
   };
   for (const Case& c : {
            Case{"level 59", [](MyStage&, MyInfoState&i) { i.Character().level = 59; }},
-           Case{"a duel runs", [](MyStage&s, MyInfoState&) { s.BattleMatchOn = 1; }},
-           Case{"the cash shop", [](MyStage&s, MyInfoState&) { s.CashShopOpen = 1; }},
+           Case{"a duel runs", [](MyStage&s, MyInfoState&) { s.War().BattleMatchOn = 1; }},
+           Case{"the cash shop", [](MyStage&s, MyInfoState&) { s.WindowsData().CashShopOpen = 1; }},
            Case{"an inventory open",
                 [](MyStage&, MyInfoState&) { FindDialog(70712)->visible = 1; }},
            Case{"the event map 100", [](MyStage&, MyInfoState&) { At(100, 1); }},
@@ -113,8 +116,8 @@ TEST_F(HotSpotTest, ThePvpIconsStayShutForLowLevelsBattlesAndOpenInventories) {
     Press();
     EXPECT_FALSE(Shown(30059)) << c.name;
     info_->Character().level = 60;
-    stage_->BattleMatchOn = 0;
-    stage_->CashShopOpen = 0;
+    stage_->War().BattleMatchOn = 0;
+    stage_->WindowsData().CashShopOpen = 0;
     FindDialog(70712)->visible = 0;
     At(1, 1);
     GetStageState().PvpEventOpen = 1;
@@ -150,7 +153,8 @@ TEST_F(HotSpotTest, TheDonationAndTagIconsOpenTheEventWindowCentredAboveTheMiddl
 TEST_F(HotSpotTest, WhileAutoHuntRunsTheDonationIconEndsThePressBeforeTheTagIcon) {
   AutoHuntPortFake hunt;
   hunt.running = true;
-  stage_->HudIcons[9].rect = {};  // away from the point: the end comes before the area test
+  stage_->HudData().HudIcons[9].rect =
+      {};  // away from the point: the end comes before the area test
   Press();
   EXPECT_FALSE(Shown(73001));
   hunt.running = false;

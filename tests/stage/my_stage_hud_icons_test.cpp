@@ -18,6 +18,11 @@
 #include "platform/window_messages.h"
 #include "resources/sprite.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_hud_data.h"
+#include "stage/my_stage_notices.h"
+#include "stage/my_stage_overlays_data.h"
+#include "stage/my_stage_war.h"
+#include "stage/my_stage_windows_data.h"
 #include "stage/stage_state.h"
 #include "stage_test_fixture.h"
 #include "state/my_info_state.h"
@@ -56,15 +61,16 @@ class StageHudIconsTest : public StageTest {
     minimap_.y = 10;
     GUIManager.dialogList.Add(&minimap_);
     // What stage creation gives the two icons: their offsets from the minimap.
-    for (HudIconRecord* icon : {&stage_->PvpEventIcon1, &stage_->PvpEventIcon2}) {
+    for (HudIconRecord* icon :
+         {&stage_->HudData().PvpEventIcon1, &stage_->HudData().PvpEventIcon2}) {
       icon->rect.centreX = 1;
       icon->rect.centreY = 119;
       icon->scale = 0.8f;
     }
-    stage_->HudIconSprites[5] = RecordingSprite(1, &calls_, &releases_, nullptr);
-    stage_->HudIconSprites[6] = RecordingSprite(1, &calls_, &releases_, nullptr);
-    icon1_ = stage_->HudIconSprites[5]->frames[0].image.get();
-    icon2_ = stage_->HudIconSprites[6]->frames[0].image.get();
+    stage_->HudData().HudIconSprites[5] = RecordingSprite(1, &calls_, &releases_, nullptr);
+    stage_->HudData().HudIconSprites[6] = RecordingSprite(1, &calls_, &releases_, nullptr);
+    icon1_ = stage_->HudData().HudIconSprites[5]->frames[0].image.get();
+    icon2_ = stage_->HudData().HudIconSprites[6]->frames[0].image.get();
     info_->Character().level = 60;
     std::memcpy(info_->Character().characterName, u"Wren", 5 * sizeof(char16_t));
     g_pMyInfoState = info_.get();
@@ -83,14 +89,14 @@ class StageHudIconsTest : public StageTest {
     g_pMyInfoState = nullptr;
     ServiceArea = saved_area_;
     GetMyCharSelect().SetChannelIndex(-1);
-    stage_->HudIconSprites[5].reset();
-    stage_->HudIconSprites[6].reset();
+    stage_->HudData().HudIconSprites[5].reset();
+    stage_->HudData().HudIconSprites[6].reset();
     StageTest::TearDown();
   }
   // Which of the two icons one HUD draw painted, in order.
   std::vector<int> DrawnIcons() {
     calls_.clear();
-    stage_->DrawHud();
+    DrawHud(*stage_);
     std::vector<int> out;
     for (const ImageDrawCall& c : calls_) {
       if (c.image == icon1_) out.push_back(1);
@@ -120,7 +126,7 @@ TEST_F(StageHudIconsTest, TheFirstPvpIconSitsBesideTheMinimapWithItsFixedHitBox)
   const ImageDrawCall& c = calls_[0];
   EXPECT_EQ(c.x, 700 + 1 + 140);
   EXPECT_EQ(c.y, 10 + 119 + 70);
-  const EventIconRect& r = stage_->PvpEventIcon1.rect;
+  const EventIconRect& r = stage_->HudData().PvpEventIcon1.rect;
   EXPECT_EQ(r.left, 851);
   EXPECT_EQ(r.top, 209);
   EXPECT_EQ(r.right, 881);
@@ -128,14 +134,14 @@ TEST_F(StageHudIconsTest, TheFirstPvpIconSitsBesideTheMinimapWithItsFixedHitBox)
   EXPECT_EQ(r.centreX, 1) << "the offset stays for the next frame";
   EXPECT_EQ(r.centreY, 119);
   // Hovered, it grows by 0.1 a frame up to 1.0; left, it shrinks back to 0.8.
-  stage_->PvpEventIcon1.hover = 1;
+  stage_->HudData().PvpEventIcon1.hover = 1;
   for (float expected : {0.9f, 1.0f, 1.0f}) {
     DrawnIcons();
-    EXPECT_NEAR(stage_->PvpEventIcon1.scale, expected, 1e-5f);
+    EXPECT_NEAR(stage_->HudData().PvpEventIcon1.scale, expected, 1e-5f);
   }
-  stage_->PvpEventIcon1.hover = 0;
+  stage_->HudData().PvpEventIcon1.hover = 0;
   for (int i = 0; i < 4; ++i) DrawnIcons();
-  EXPECT_NEAR(stage_->PvpEventIcon1.scale, 0.8f, 1e-5f);
+  EXPECT_NEAR(stage_->HudData().PvpEventIcon1.scale, 0.8f, 1e-5f);
 }
 
 TEST_F(StageHudIconsTest, EachConditionOfThePvpIconsHidesThem) {
@@ -147,7 +153,7 @@ TEST_F(StageHudIconsTest, EachConditionOfThePvpIconsHidesThem) {
   const Case cases[] = {
       {"all hold", [](MyStage&, MyInfoState&, HudEventPortFake&) {}, {1}},
       {"battle match",
-       [](MyStage& st, MyInfoState&, HudEventPortFake&) { st.BattleMatchOn = 1; },
+       [](MyStage& st, MyInfoState&, HudEventPortFake&) { st.War().BattleMatchOn = 1; },
        {}},
       {"level 59",
        [](MyStage&, MyInfoState& i, HudEventPortFake&) { i.Character().level = 59; },
@@ -198,7 +204,9 @@ TEST_F(StageHudIconsTest, EachConditionOfThePvpIconsHidesThem) {
       {"tutorial guide",
        [](MyStage&, MyInfoState&, HudEventPortFake& e) { e.tutorial_guide = true; },
        {}},
-      {"cash shop", [](MyStage& st, MyInfoState&, HudEventPortFake&) { st.CashShopOpen = 1; }, {}},
+      {"cash shop",
+       [](MyStage& st, MyInfoState&, HudEventPortFake&) { st.WindowsData().CashShopOpen = 1; },
+       {}},
       {"divination 2, name not listed",
        [](MyStage&, MyInfoState&, HudEventPortFake& e) { e.divination_state = 2; },
        {}},
@@ -208,8 +216,8 @@ TEST_F(StageHudIconsTest, EachConditionOfThePvpIconsHidesThem) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    stage_->BattleMatchOn = 0;
-    stage_->CashShopOpen = 0;
+    stage_->War().BattleMatchOn = 0;
+    stage_->WindowsData().CashShopOpen = 0;
     info_->Character().level = 60;
     ServiceArea = 0;
     GetMyCharSelect().SetChannelIndex(5);
@@ -254,7 +262,7 @@ class OrderedHudEvents final : public HudEventPortFake {
 
 TEST_F(StageHudIconsTest, TheDungeonDirectionOverlayDrawsBetweenTheTwoIcons) {
   OrderedHudEvents events(calls_);
-  stage_->DungeonModeKind[0] = 3;
+  stage_->HudData().DungeonModeKind[0] = 3;
   GetStageState().CurrentTheme = 42;
   GetStageState().CurrentStage = 4;
   // Both icons at once cannot show (one kind each), so icon 1 shows here and the overlay
@@ -277,36 +285,36 @@ TEST_F(StageHudIconsTest, TheDungeonDirectionOverlayDrawsBetweenTheTwoIcons) {
 }
 
 TEST_F(StageHudIconsTest, TheMallLoginDialogStepRunsWithoutTheIconSprites) {
-  ASSERT_EQ(stage_->MinuteEventSprite, nullptr);
-  ASSERT_EQ(stage_->WebEventButtonSprite, nullptr);
+  ASSERT_EQ(stage_->HudData().MinuteEventSprite, nullptr);
+  ASSERT_EQ(stage_->HudData().WebEventButtonSprite, nullptr);
   CGUIDialog mall;
   mall.id = 29516;
   mall.visible = 1;
   GUIManager.dialogList.Add(&mall);
   GetMyCharSelect().SetChannelIndex(5);
-  stage_->DrawHud();
-  EXPECT_EQ(stage_->MallLoginState, 0) << "not on channel 5";
+  DrawHud(*stage_);
+  EXPECT_EQ(stage_->WindowsData().MallLoginState, 0) << "not on channel 5";
   GetMyCharSelect().SetChannelIndex(3);
-  stage_->DrawHud();
-  EXPECT_EQ(stage_->MallLoginState, 1);
-  stage_->DrawHud();
-  EXPECT_EQ(stage_->MallLoginState, 1);
-  stage_->MallLoginState = 2;  // the update opened the page
-  stage_->DrawHud();
-  EXPECT_EQ(stage_->MallLoginState, 3);
+  DrawHud(*stage_);
+  EXPECT_EQ(stage_->WindowsData().MallLoginState, 1);
+  DrawHud(*stage_);
+  EXPECT_EQ(stage_->WindowsData().MallLoginState, 1);
+  stage_->WindowsData().MallLoginState = 2;  // the update opened the page
+  DrawHud(*stage_);
+  EXPECT_EQ(stage_->WindowsData().MallLoginState, 3);
   mall.visible = 0;
-  stage_->MallLoginState = 0;
-  stage_->DrawHud();
-  EXPECT_EQ(stage_->MallLoginState, 0) << "a hidden dialog is not drawn";
+  stage_->WindowsData().MallLoginState = 0;
+  DrawHud(*stage_);
+  EXPECT_EQ(stage_->WindowsData().MallLoginState, 0) << "a hidden dialog is not drawn";
 }
 
 TEST_F(StageHudIconsTest, TheCountdownShowsInBigDigitsAtTheTopCentre) {
   std::vector<const SpriteImage*> digits;
   std::unique_ptr<jSprite> sprite = RecordingSprite(10, &calls_, &releases_, &digits);
-  stage_->BigNumberSprite = sprite.get();
-  stage_->BigNumberValue = 105;
+  stage_->OverlaysData().BigNumberSprite = sprite.get();
+  stage_->OverlaysData().BigNumberValue = 105;
   calls_.clear();
-  stage_->DrawStageOverlays();
+  DrawStageOverlays(*stage_);
   const int32_t x = GetScreenWidth() / 2;
   ASSERT_EQ(calls_.size(), 3u);
   const int frames[3] = {1, 0, 5};
@@ -318,24 +326,24 @@ TEST_F(StageHudIconsTest, TheCountdownShowsInBigDigitsAtTheTopCentre) {
     EXPECT_EQ(calls_[i].y + 20, 100);
     EXPECT_EQ(calls_[i].colour, 0xFFFFFFFFu);
   }
-  stage_->BigNumberValue = 0;
+  stage_->OverlaysData().BigNumberValue = 0;
   calls_.clear();
-  stage_->DrawStageOverlays();
+  DrawStageOverlays(*stage_);
   EXPECT_TRUE(calls_.empty()) << "no number while the countdown is 0";
-  stage_->BigNumberSprite = nullptr;
+  stage_->OverlaysData().BigNumberSprite = nullptr;
 }
 
 TEST_F(StageHudIconsTest, TheQuestClearBannerFadesInAndOutAndTheUpdateEndsIt) {
   LoadMap(5, 1);
-  stage_->LoadQuestClearBanner();
-  ASSERT_EQ(stage_->QuestClearActive, 1);
+  LoadQuestClearBanner(*stage_);
+  ASSERT_EQ(stage_->OverlaysData().QuestClearActive, 1);
   std::vector<int32_t> alphas;
   for (int i = 0; i < 120; ++i) {
-    stage_->DrawStageOverlays();
-    alphas.push_back(stage_->QuestClearAlpha);
+    DrawStageOverlays(*stage_);
+    alphas.push_back(stage_->OverlaysData().QuestClearAlpha);
     if (i < 119) {
-      stage_->UpdateAfterWorldDialogs();
-      ASSERT_EQ(stage_->QuestClearActive, 1) << "still running at draw " << i + 1;
+      UpdateAfterWorldDialogs(*stage_);
+      ASSERT_EQ(stage_->OverlaysData().QuestClearActive, 1) << "still running at draw " << i + 1;
     }
   }
   EXPECT_EQ(alphas[0], 15);
@@ -345,23 +353,23 @@ TEST_F(StageHudIconsTest, TheQuestClearBannerFadesInAndOutAndTheUpdateEndsIt) {
   EXPECT_EQ(alphas[119], 0);
   for (size_t i = 1; i < 17; ++i) EXPECT_GT(alphas[i], alphas[i - 1]);
   for (size_t i = 104; i < 120; ++i) EXPECT_LT(alphas[i], alphas[i - 1]);
-  EXPECT_EQ(stage_->QuestClearTimer, 0);
-  stage_->UpdateAfterWorldDialogs();
-  EXPECT_EQ(stage_->QuestClearActive, 0);
-  EXPECT_EQ(stage_->QuestClearSprite, nullptr);
+  EXPECT_EQ(stage_->OverlaysData().QuestClearTimer, 0);
+  UpdateAfterWorldDialogs(*stage_);
+  EXPECT_EQ(stage_->OverlaysData().QuestClearActive, 0);
+  EXPECT_EQ(stage_->OverlaysData().QuestClearSprite, nullptr);
 }
 
 TEST_F(StageHudIconsTest, TheBigHitEndsOnTheUpdateItsTimerReachesZero) {
   LoadMap(5, 1);
-  stage_->LoadBigHitSprite(1);
-  for (int i = 0; i < 199; ++i) stage_->UpdateAfterWorldDialogs();
-  EXPECT_EQ(stage_->BigHitActive, 1);
-  EXPECT_EQ(stage_->BigHitTimer, 1);
-  stage_->UpdateAfterWorldDialogs();
-  EXPECT_EQ(stage_->BigHitActive, 0);
-  EXPECT_EQ(stage_->BigHitTimer, 0);
-  stage_->UpdateAfterWorldDialogs();
-  EXPECT_EQ(stage_->BigHitTimer, 0) << "an ended big hit counts no further";
+  LoadBigHitSprite(*stage_, 1);
+  for (int i = 0; i < 199; ++i) UpdateAfterWorldDialogs(*stage_);
+  EXPECT_EQ(stage_->OverlaysData().BigHitActive, 1);
+  EXPECT_EQ(stage_->OverlaysData().BigHitTimer, 1);
+  UpdateAfterWorldDialogs(*stage_);
+  EXPECT_EQ(stage_->OverlaysData().BigHitActive, 0);
+  EXPECT_EQ(stage_->OverlaysData().BigHitTimer, 0);
+  UpdateAfterWorldDialogs(*stage_);
+  EXPECT_EQ(stage_->OverlaysData().BigHitTimer, 0) << "an ended big hit counts no further";
 }
 
 }  // namespace
@@ -372,14 +380,14 @@ namespace {
 
 TEST_F(StageHudIconsTest, TheTagIconPulsesAtFullPointsAndHoversFromTheMouseMove) {
   std::vector<const SpriteImage*> images;
-  stage_->HudIconSprites[MyStage::kTagIconRecord] =
+  stage_->HudData().HudIconSprites[MyStageHudData::kTagIconRecord] =
       RecordingSprite(2, &calls_, &releases_, &images);
   StageState& s = GetStageState();
   s.HudIconAnchorX = 900;
   s.HudIconAnchorY = 50;
   const auto tag_draws = [&] {
     calls_.clear();
-    stage_->DrawHud();
+    DrawHud(*stage_);
     std::vector<ImageDrawCall> out;
     for (const ImageDrawCall& c : calls_)
       if (c.image == images[0] || c.image == images[1]) out.push_back(c);
@@ -389,24 +397,24 @@ TEST_F(StageHudIconsTest, TheTagIconPulsesAtFullPointsAndHoversFromTheMouseMove)
   ASSERT_EQ(drawn.size(), 1u);
   EXPECT_EQ(drawn[0].image, images[1]) << "frame 1";
   EXPECT_EQ(drawn[0].colour, 0xFFFFFFFFu) << "no pulse below the maximum";
-  const EventIconRect& r = stage_->HudIcons[MyStage::kTagIconRecord].rect;
+  const EventIconRect& r = stage_->HudData().HudIcons[MyStageHudData::kTagIconRecord].rect;
   EXPECT_EQ(r.right - r.left, 2 * (30 / 3));
   EXPECT_EQ(r.bottom - r.top, 2 * (40 / 3));
 
   // At the maximum the alpha turns at 255 (255.7, then 255.0) and falls by 0.7 a frame.
-  stage_->PointGaugeRatio = 1.0f;
+  stage_->HudData().PointGaugeRatio = 1.0f;
   EXPECT_EQ(tag_draws().at(0).colour, 0xFFFFFFFFu);
   EXPECT_EQ(tag_draws().at(0).colour, 0xFFFFFFFFu);
   EXPECT_EQ(tag_draws().at(0).colour, 0xFEFEFEFEu);
-  stage_->CashShopOpen = 1;
+  stage_->WindowsData().CashShopOpen = 1;
   EXPECT_TRUE(tag_draws().empty());
-  stage_->CashShopOpen = 0;
+  stage_->WindowsData().CashShopOpen = 0;
 
   // The mouse move sets the hover flag from the rectangle the drawing keeps, unless a side
   // panel, the key configuration or the cash shop takes the mouse.
   LoadMap(5, 1);
   stage_->StageStarted = 1;
-  HudIconRecord& tag = stage_->HudIcons[MyStage::kTagIconRecord];
+  HudIconRecord& tag = stage_->HudData().HudIcons[MyStageHudData::kTagIconRecord];
   struct Case {
     uint8_t side_panel, key_config, cash_shop;
     int32_t x, y;
@@ -415,21 +423,22 @@ TEST_F(StageHudIconsTest, TheTagIconPulsesAtFullPointsAndHoversFromTheMouseMove)
                {1, 0, 0, r.centreX, r.centreY, -1}, {0, 1, 0, r.centreX, r.centreY, -1},
                {0, 0, 1, r.centreX, r.centreY, -1}, {0, 0, 0, r.left, r.top, 1}};
   for (const Case& c : cases) {
-    stage_->SidePanelBusy = c.side_panel;
-    stage_->KeyConfigOpen = c.key_config;
-    stage_->CashShopOpen = c.cash_shop;
+    stage_->WindowsData().SidePanelBusy = c.side_panel;
+    stage_->WindowsData().KeyConfigOpen = c.key_config;
+    stage_->WindowsData().CashShopOpen = c.cash_shop;
     tag.hover = -1;
     stage_->OnMouseMove(nullptr, WM_MOUSEMOVE, 0, 0, c.x, c.y);
     EXPECT_EQ(tag.hover, c.hover) << c.x << "," << c.y;
   }
-  stage_->SidePanelBusy = stage_->KeyConfigOpen = stage_->CashShopOpen = 0;
+  stage_->WindowsData().SidePanelBusy = stage_->WindowsData().KeyConfigOpen =
+      stage_->WindowsData().CashShopOpen = 0;
   // While hovered its scale grows a tenth a frame.
   tag.hover = 1;
   tag.scale = 0.5f;
   tag_draws();
   EXPECT_NEAR(tag.scale, 0.6f, 1e-6);
   stage_->StageStarted = 0;
-  stage_->HudIconSprites[MyStage::kTagIconRecord].reset();
+  stage_->HudData().HudIconSprites[MyStageHudData::kTagIconRecord].reset();
 }
 
 }  // namespace

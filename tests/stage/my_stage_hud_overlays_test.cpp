@@ -23,6 +23,11 @@
 #include "resources/sprite.h"
 #include "resources/sprite_image.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_buff_board.h"
+#include "stage/my_stage_hud_data.h"
+#include "stage/my_stage_overlays_data.h"
+#include "stage/my_stage_windows_data.h"
+#include "stage/my_stage_world_map.h"
 #include "stage/stage_state.h"
 #include "stage_test_fixture.h"
 #include "support/sized_sprite.h"
@@ -54,20 +59,20 @@ TEST_F(StageHudTest, BuffBoardBlinksOnlyInItsLastTwoHundredUnits) {
     int32_t alpha;
   } cases[] = {{201, 255}, {200, 55}, {180, 255}, {199, 255}, {20, 255}, {19, 55}};
   for (const Case& c : cases) {
-    stage_->BuffBoardTimes = {0, 7, 0, c.lead, -1, 0, 0};
-    stage_->UpdateBuffBoardIcon();
-    EXPECT_EQ(stage_->BuffBoardAlpha, c.alpha) << c.lead;
-    EXPECT_EQ(stage_->BuffBoardShown, 1);
-    EXPECT_EQ(stage_->BuffBoardCount, 2);
+    stage_->BuffBoard().BuffBoardTimes = {0, 7, 0, c.lead, -1, 0, 0};
+    UpdateBuffBoardIcon(*stage_);
+    EXPECT_EQ(stage_->BuffBoard().BuffBoardAlpha, c.alpha) << c.lead;
+    EXPECT_EQ(stage_->BuffBoard().BuffBoardShown, 1);
+    EXPECT_EQ(stage_->BuffBoard().BuffBoardCount, 2);
   }
   // A later entry with an equal time leads; the lead is the largest time, not the first.
-  stage_->BuffBoardTimes = {500, 0, 0, 0, 0, 0, 190};
-  stage_->UpdateBuffBoardIcon();
-  EXPECT_EQ(stage_->BuffBoardAlpha, 255);
-  stage_->BuffBoardTimes = {0, 0, -5, 0, 0, 0, 0};
-  stage_->UpdateBuffBoardIcon();
-  EXPECT_EQ(stage_->BuffBoardShown, 0) << "times of 0 or below do not count";
-  EXPECT_EQ(stage_->CountStripIcons(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 0, 0, 0), 1)
+  stage_->BuffBoard().BuffBoardTimes = {500, 0, 0, 0, 0, 0, 190};
+  UpdateBuffBoardIcon(*stage_);
+  EXPECT_EQ(stage_->BuffBoard().BuffBoardAlpha, 255);
+  stage_->BuffBoard().BuffBoardTimes = {0, 0, -5, 0, 0, 0, 0};
+  UpdateBuffBoardIcon(*stage_);
+  EXPECT_EQ(stage_->BuffBoard().BuffBoardShown, 0) << "times of 0 or below do not count";
+  EXPECT_EQ(CountStripIcons(*stage_, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 0, 0, 0), 1)
       << "only slot 6 (channel index not 5) counts";
 }
 
@@ -76,28 +81,28 @@ TEST_F(StageHudTest, StripSlotsMoveIconsLeftAndTheBoardIsHovered) {
   StageState& s = GetStageState();
   s.HudIconAnchorX = 900;
   s.HudIconAnchorY = 30;
-  stage_->BuffBoardSprite = FramesOfSize({{40, 20}});
-  stage_->BuffBoardTimes = {300, 0, 0, 0, 0, 0, 0};
-  stage_->UpdateBuffBoardIcon();
-  EXPECT_EQ(stage_->BuffBoardX, 900 - 46) << "slot 11 itself counts";
-  EXPECT_EQ(stage_->BuffBoardY, 30);
+  stage_->BuffBoard().BuffBoardSprite = FramesOfSize({{40, 20}});
+  stage_->BuffBoard().BuffBoardTimes = {300, 0, 0, 0, 0, 0, 0};
+  UpdateBuffBoardIcon(*stage_);
+  EXPECT_EQ(stage_->BuffBoard().BuffBoardX, 900 - 46) << "slot 11 itself counts";
+  EXPECT_EQ(stage_->BuffBoard().BuffBoardY, 30);
   s.CastleWarState = 2;
-  stage_->UpdateBuffBoardIcon();
-  EXPECT_EQ(stage_->BuffBoardX, 900 - 92);
-  EXPECT_EQ(stage_->CountStripIcons(0, 2, 3, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0), 0)
+  UpdateBuffBoardIcon(*stage_);
+  EXPECT_EQ(stage_->BuffBoard().BuffBoardX, 900 - 92);
+  EXPECT_EQ(CountStripIcons(*stage_, 0, 2, 3, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0), 0)
       << "without slot 1 the count starts at -1 and stays at 0 or above";
   // Hover: within half the displayed size around the centre, bounds included (a hovered
   // board at its high bound keeps scale 1.0).
-  stage_->BuffBoardScale = 1.0f;
-  stage_->BuffBoardHover = 1;
-  MouseX = stage_->BuffBoardX + 20;
-  MouseY = stage_->BuffBoardY - 10;
-  stage_->UpdateBuffBoardIcon();
-  EXPECT_EQ(stage_->BuffBoardHover, 1);
-  EXPECT_FLOAT_EQ(stage_->BuffBoardScale, 1.0f);
-  MouseX = stage_->BuffBoardX + 21;
-  stage_->UpdateBuffBoardIcon();
-  EXPECT_EQ(stage_->BuffBoardHover, 0);
+  stage_->BuffBoard().BuffBoardScale = 1.0f;
+  stage_->BuffBoard().BuffBoardHover = 1;
+  MouseX = stage_->BuffBoard().BuffBoardX + 20;
+  MouseY = stage_->BuffBoard().BuffBoardY - 10;
+  UpdateBuffBoardIcon(*stage_);
+  EXPECT_EQ(stage_->BuffBoard().BuffBoardHover, 1);
+  EXPECT_FLOAT_EQ(stage_->BuffBoard().BuffBoardScale, 1.0f);
+  MouseX = stage_->BuffBoard().BuffBoardX + 21;
+  UpdateBuffBoardIcon(*stage_);
+  EXPECT_EQ(stage_->BuffBoard().BuffBoardHover, 0);
   GetMyCharSelect().SetChannelIndex(-1);
 }
 
@@ -107,20 +112,20 @@ TEST_F(StageHudTest, PlacedDonateAndCoinIconsKeepTheirSlotsCounting) {
   s.CurrentTheme = 1;
   s.HudIconAnchorX = 800;
   auto donate = FramesOfSize({{30, 30}, {30, 30}});
-  stage_->DonateStoneSprite = donate.get();
-  stage_->DrawHud();
+  stage_->HudData().DonateStoneSprite = donate.get();
+  DrawHud(*stage_);
   EXPECT_EQ(s.DonateStoneSlotUsed, 1);
-  EXPECT_EQ(stage_->DonateStoneIcon.rect.centreX, 800 - 46) << "its own slot 9 counts";
-  EXPECT_EQ(stage_->DonateStoneIcon.rect.left, 800 - 46 - 10);
-  stage_->DonateStoneSprite = nullptr;
+  EXPECT_EQ(stage_->HudData().DonateStoneIcon.rect.centreX, 800 - 46) << "its own slot 9 counts";
+  EXPECT_EQ(stage_->HudData().DonateStoneIcon.rect.left, 800 - 46 - 10);
+  stage_->HudData().DonateStoneSprite = nullptr;
   // The slot keeps counting after the icon has gone: the buff board moves one slot further.
-  stage_->BuffBoardTimes = {300, 0, 0, 0, 0, 0, 0};
-  stage_->UpdateBuffBoardIcon();
-  EXPECT_EQ(stage_->BuffBoardX, 800 - 92);
+  stage_->BuffBoard().BuffBoardTimes = {300, 0, 0, 0, 0, 0, 0};
+  UpdateBuffBoardIcon(*stage_);
+  EXPECT_EQ(stage_->BuffBoard().BuffBoardX, 800 - 92);
   s.CoinEventValue = 5;
-  stage_->DrawHud();
+  DrawHud(*stage_);
   EXPECT_EQ(s.CoinEventSlotUsed, 1);
-  EXPECT_EQ(stage_->CoinEventIcon.rect.centreX, 800 - 46 * 3);
+  EXPECT_EQ(stage_->HudData().CoinEventIcon.rect.centreX, 800 - 46 * 3);
   GetMyCharSelect().SetChannelIndex(-1);
 }
 
@@ -137,58 +142,58 @@ TEST_F(StageHudTest, HelperGuideStandsAboveTheShownBuffRows) {
     if (auto* slot = dynamic_cast<CGUISlot*>(bar.GetControl(id, kGuiSlot))) slot->content[2] = 5;
   }
   jSprite* first = nullptr;
-  for (auto& sprite : stage_->HelperSprites) {
+  for (auto& sprite : stage_->WorldMap().HelperSprites) {
     sprite = FramesOfSize({{60, 90}});
     if (first == nullptr) first = sprite.get();
   }
-  stage_->HelperMotions = std::make_unique<jMotionSet>();
-  stage_->HelperObject = std::make_unique<jObject>();
-  stage_->HelperObject->sprite = first;
+  stage_->WorldMap().HelperMotions = std::make_unique<jMotionSet>();
+  stage_->WorldMap().HelperObject = std::make_unique<jObject>();
+  stage_->WorldMap().HelperObject->sprite = first;
 
-  stage_->BuffPanelExpanded = 0;
-  stage_->UpdateHelperGuide();
-  EXPECT_EQ(stage_->HelperY, 600 - 20);
-  stage_->BuffPanelExpanded = 1;
-  stage_->UpdateHelperGuide();
-  EXPECT_EQ(stage_->HelperY, 600 - 116) << "three rows";
-  EXPECT_EQ(stage_->HelperX, GetScreenWidth() + 15 - 60);
-  EXPECT_EQ(stage_->HelperBox[0], stage_->HelperX - 20);
-  EXPECT_EQ(stage_->HelperBox[3], stage_->HelperY + 30);
+  stage_->WorldMap().BuffPanelExpanded = 0;
+  UpdateHelperGuide(*stage_);
+  EXPECT_EQ(stage_->WorldMap().HelperY, 600 - 20);
+  stage_->WorldMap().BuffPanelExpanded = 1;
+  UpdateHelperGuide(*stage_);
+  EXPECT_EQ(stage_->WorldMap().HelperY, 600 - 116) << "three rows";
+  EXPECT_EQ(stage_->WorldMap().HelperX, GetScreenWidth() + 15 - 60);
+  EXPECT_EQ(stage_->WorldMap().HelperBox[0], stage_->WorldMap().HelperX - 20);
+  EXPECT_EQ(stage_->WorldMap().HelperBox[3], stage_->WorldMap().HelperY + 30);
   GUIManager.dialogList.RemoveAll();
 }
 
 TEST_F(StageHudTest, MissingHelperSpritesAreReportedByTheFirstAttemptOnly) {
   RecordedMessageBoxes boxes;
-  stage_->UpdateHelperGuide();
+  UpdateHelperGuide(*stage_);
   const size_t first = boxes.size();
-  for (int i = 0; i < 5; ++i) stage_->UpdateHelperGuide();
+  for (int i = 0; i < 5; ++i) UpdateHelperGuide(*stage_);
   EXPECT_EQ(boxes.size(), first) << "no new box on the later frames";
-  EXPECT_TRUE(stage_->HelperSpritesTried);
-  EXPECT_EQ(stage_->HelperObject, nullptr);
+  EXPECT_TRUE(stage_->WorldMap().HelperSpritesTried);
+  EXPECT_EQ(stage_->WorldMap().HelperObject, nullptr);
 }
 
 TEST_F(StageHudTest, WorldMapSlidesOpenByHalvingStepsAndEndsExactly) {
   WorldMapPanelPortFake view;
-  stage_->WorldMapSprite = FramesOfSize({{1, 1}, {1, 1}, {100, 80}});
-  stage_->WorldMapStateA = 1;
-  stage_->WorldMapStep = 100;
+  stage_->WorldMap().WorldMapSprite = FramesOfSize({{1, 1}, {1, 1}, {100, 80}});
+  stage_->WorldMap().WorldMapStateA = 1;
+  stage_->WorldMap().WorldMapStep = 100;
   std::vector<int32_t> moves;
   int32_t before = 0;
-  for (int i = 0; i < 10 && stage_->WorldMapStateA == 1; ++i) {
-    stage_->UpdateWorldMapPanels();
-    moves.push_back(stage_->WorldMapSlide - before);
-    before = stage_->WorldMapSlide;
+  for (int i = 0; i < 10 && stage_->WorldMap().WorldMapStateA == 1; ++i) {
+    UpdateWorldMapPanels(*stage_);
+    moves.push_back(stage_->WorldMap().WorldMapSlide - before);
+    before = stage_->WorldMap().WorldMapSlide;
   }
   EXPECT_EQ(moves, (std::vector<int32_t>{50, 25, 12, 6, 3, 2, 2}));
-  EXPECT_EQ(stage_->WorldMapSlide, 100);
-  EXPECT_EQ(stage_->WorldMapStateA, 2);
+  EXPECT_EQ(stage_->WorldMap().WorldMapSlide, 100);
+  EXPECT_EQ(stage_->WorldMap().WorldMapStateA, 2);
   // Shutting while the whole-world map waits starts its opening in the same frame.
-  stage_->WorldMapStateA = 3;
-  stage_->WorldMapStateB = 5;
-  stage_->WorldMapSlide = 2;
-  stage_->UpdateWorldMapPanels();
-  EXPECT_EQ(stage_->WorldMapStateA, 0);
-  EXPECT_EQ(stage_->WorldMapStateB, 4);
+  stage_->WorldMap().WorldMapStateA = 3;
+  stage_->WorldMap().WorldMapStateB = 5;
+  stage_->WorldMap().WorldMapSlide = 2;
+  UpdateWorldMapPanels(*stage_);
+  EXPECT_EQ(stage_->WorldMap().WorldMapStateA, 0);
+  EXPECT_EQ(stage_->WorldMap().WorldMapStateB, 4);
 }
 
 TEST_F(StageHudTest, BigNumberDrawsItsDigitsAndClampsTo999) {
@@ -204,10 +209,10 @@ TEST_F(StageHudTest, BigNumberDrawsItsDigitsAndClampsTo999) {
     digits.frames[f].image = std::move(image);
   }
   digits.imagesLoaded = 1;
-  stage_->BigNumberSprite = &digits;
+  stage_->OverlaysData().BigNumberSprite = &digits;
   auto drawn = [&](int32_t value) {
     calls.clear();
-    stage_->DrawBigNumber(0, 500, 100, value, 255, 1.0f);
+    DrawBigNumber(*stage_, 0, 500, 100, value, 255, 1.0f);
     std::vector<std::pair<int, int>> out;
     for (const ImageDrawCall& c : calls) {
       const int frame =
@@ -224,15 +229,15 @@ TEST_F(StageHudTest, BigNumberDrawsItsDigitsAndClampsTo999) {
   EXPECT_EQ(drawn(1234), (V{{9, 460}, {9, 500}, {9, 540}}));
   EXPECT_EQ(drawn(-5), (V{{0, 500}}));
   calls.clear();
-  stage_->DrawBigNumber(1, 500, 100, 105, 255, 1.0f);
+  DrawBigNumber(*stage_, 1, 500, 100, 105, 255, 1.0f);
   EXPECT_TRUE(calls.empty());
-  stage_->BigNumberSprite = nullptr;
+  stage_->OverlaysData().BigNumberSprite = nullptr;
 }
 
 TEST_F(StageHudTest, BigHitShowsItsSecondFrameBetween195And5) {
   GetStageMessagesPort().LoadBigHitSprite();
-  EXPECT_EQ(stage_->BigHitActive, 1);
-  EXPECT_EQ(stage_->BigHitTimer, 200);
+  EXPECT_EQ(stage_->OverlaysData().BigHitActive, 1);
+  EXPECT_EQ(stage_->OverlaysData().BigHitTimer, 200);
   std::vector<ImageDrawCall> calls;
   int releases = 0;
   auto sprite = std::make_unique<jSprite>();
@@ -245,54 +250,56 @@ TEST_F(StageHudTest, BigHitShowsItsSecondFrameBetween195And5) {
     sprite->frames[f].image = std::move(image);
   }
   sprite->imagesLoaded = 1;
-  stage_->BigHitSprite = std::move(sprite);
+  stage_->OverlaysData().BigHitSprite = std::move(sprite);
   struct Case {
     int32_t timer;
     int frame;
   } cases[] = {{200, 0}, {196, 0}, {195, 1}, {5, 1}, {4, 0}};
   for (const Case& c : cases) {
     calls.clear();
-    stage_->BigHitTimer = c.timer;
-    stage_->DrawBigHitAndFireworks();
+    stage_->OverlaysData().BigHitTimer = c.timer;
+    DrawBigHitAndFireworks(*stage_);
     ASSERT_EQ(calls.size(), 1u) << c.timer;
     EXPECT_EQ(calls[0].image, images[static_cast<size_t>(c.frame)]) << c.timer;
   }
-  stage_->QuestClearActive = 1;
+  stage_->OverlaysData().QuestClearActive = 1;
   calls.clear();
-  stage_->DrawBigHitAndFireworks();
+  DrawBigHitAndFireworks(*stage_);
   EXPECT_TRUE(calls.empty()) << "the quest-clear banner hides the big hit";
   // A new arm restarts the count and keeps the loaded sprite.
-  stage_->LoadBigHitSprite(0);
-  EXPECT_EQ(stage_->BigHitTimer, 200);
-  EXPECT_NE(stage_->BigHitSprite, nullptr);
-  stage_->ReleaseBigHitSprite();
-  EXPECT_EQ(stage_->BigHitActive, 0);
-  EXPECT_EQ(stage_->BigHitSprite, nullptr);
+  LoadBigHitSprite(*stage_, 0);
+  EXPECT_EQ(stage_->OverlaysData().BigHitTimer, 200);
+  EXPECT_NE(stage_->OverlaysData().BigHitSprite, nullptr);
+  ReleaseBigHitSprite(*stage_);
+  EXPECT_EQ(stage_->OverlaysData().BigHitActive, 0);
+  EXPECT_EQ(stage_->OverlaysData().BigHitSprite, nullptr);
 }
 
 TEST_F(StageHudTest, WebWindowTakesOnlyWebAddressesAndStaysOne) {
-  EXPECT_FALSE(stage_->OpenWebWindow("file:///etc/passwd", 0, 0));
-  EXPECT_FALSE(stage_->OpenWebWindow("javascript:alert(1)", 0, 0));
-  EXPECT_FALSE(stage_->OpenWebWindow("-http://x", 0, 0));
-  EXPECT_EQ(stage_->WebWindow, 0u);
+  EXPECT_FALSE(OpenWebWindow(*stage_, "file:///etc/passwd", 0, 0));
+  EXPECT_FALSE(OpenWebWindow(*stage_, "javascript:alert(1)", 0, 0));
+  EXPECT_FALSE(OpenWebWindow(*stage_, "-http://x", 0, 0));
+  EXPECT_EQ(stage_->WindowsData().WebWindow, 0u);
   EXPECT_TRUE(RecordedWebPages().empty());
 
   GetStageState().WebPageMedium = 1;
-  ASSERT_TRUE(stage_->OpenWebWindow("https://example.test/a?b=%s%n", 10, 20));
-  const uint32_t first = stage_->WebWindow;
+  ASSERT_TRUE(OpenWebWindow(*stage_, "https://example.test/a?b=%s%n", 10, 20));
+  const uint32_t first = stage_->WindowsData().WebWindow;
   EXPECT_NE(first, 0u);
-  EXPECT_EQ(stage_->WebWindowTitle, "https://example.test/a?b=%s%n") << "copied, never formatted";
-  EXPECT_EQ(stage_->WebWindowRect, (std::array<int32_t, 4>{22, 49, 600, 400}));
+  EXPECT_EQ(stage_->WindowsData().WebWindowTitle, "https://example.test/a?b=%s%n")
+      << "copied, never formatted";
+  EXPECT_EQ(stage_->WindowsData().WebWindowRect, (std::array<int32_t, 4>{22, 49, 600, 400}));
   EXPECT_EQ(GetStageState().DialogBoxMode, 1);
-  stage_->MallLoginState = 3;
+  stage_->WindowsData().MallLoginState = 3;
   // A second page first closes the first window (and its page modes).
-  ASSERT_TRUE(stage_->OpenWebWindow("http://example.test/b", 0, 0));
-  EXPECT_NE(stage_->WebWindow, first);
-  EXPECT_EQ(stage_->MallLoginState, 0);
-  EXPECT_EQ(stage_->WebWindowRect[2], 300) << "the modes were cleared with the first window";
+  ASSERT_TRUE(OpenWebWindow(*stage_, "http://example.test/b", 0, 0));
+  EXPECT_NE(stage_->WindowsData().WebWindow, first);
+  EXPECT_EQ(stage_->WindowsData().MallLoginState, 0);
+  EXPECT_EQ(stage_->WindowsData().WebWindowRect[2], 300)
+      << "the modes were cleared with the first window";
   EXPECT_EQ(RecordedWebPages().size(), 2u);
-  stage_->ResetPendingWindows();
-  EXPECT_EQ(stage_->WebWindow, 0u);
+  ResetPendingWindows(*stage_);
+  EXPECT_EQ(stage_->WindowsData().WebWindow, 0u);
   EXPECT_EQ(GetStageState().DialogBoxMode, 0);
 }
 

@@ -12,6 +12,9 @@
 #include "net/wire_bytes.h"
 #include "platform/input_keys.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_actions.h"
+#include "stage/my_stage_chat.h"
+#include "stage/my_stage_war.h"
 #include "stage/stage_state.h"
 #include "stage_link_fixture.h"
 #include "state/my_info_state.h"
@@ -35,7 +38,7 @@ class EnterAnswerTest : public StageLinkTest {
     // After the stage's own adapters, so that these stay installed.
     touch_ = std::make_unique<MonsterTouchPortFake>();
     display_ = std::make_unique<DisplayPortFake>();
-    stage_->ChatEnterArmed = 1;
+    stage_->Chat().ChatEnterArmed = 1;
     player_.SetPos(123.7, 456.2);
   }
   void TearDown() override {
@@ -108,7 +111,7 @@ TEST_F(EnterAnswerTest, APlainNoticeClosesAndTheTradeNoticeFreesTheLastTradeRow)
     Enter();
     EXPECT_EQ(SystemMessageDialog.visible, 0);
     EXPECT_EQ(CurrentMessageBoxKind, -1);
-    EXPECT_EQ(stage_->ChatInputActive, 0) << "the chat does not open in the same frame";
+    EXPECT_EQ(stage_->Chat().ChatInputActive, 0) << "the chat does not open in the same frame";
     if (c.freedRow < 0) {
       EXPECT_EQ(FreeTradeRows(), 0);
     } else {
@@ -124,7 +127,7 @@ TEST_F(EnterAnswerTest, APlainNoticeClosesAndTheTradeNoticeFreesTheLastTradeRow)
 TEST_F(EnterAnswerTest, WhileTypingEnterLeavesBothBoxesOpen) {
   AddDialog(25000, true);
   FillTradeRows(2);
-  stage_->ChatInputActive = 1;
+  stage_->Chat().ChatInputActive = 1;
   ShowBox(31102, kTradeRefusal);
   Enter();
   EXPECT_TRUE(BoxOpen(31102));
@@ -148,7 +151,7 @@ TEST_F(EnterAnswerTest, TheEventHallAnswerMovesToTheHallAndKeepsTheReturnPoint) 
   Enter();
   EXPECT_EQ(SystemMessageDialog.visible, 0);
   EXPECT_EQ(CurrentMessageBoxKind, -1);
-  EXPECT_EQ(stage_->ChatInputActive, 0);
+  EXPECT_EQ(stage_->Chat().ChatInputActive, 0);
   EXPECT_EQ(info_->Skills().skillTab0[1].on, 0) << "the active skill is switched off";
   const auto moves = MapMoves();
   ASSERT_EQ(moves.size(), 1u);
@@ -246,9 +249,9 @@ TEST_F(EnterAnswerTest, TheEventHallAnswerIsRefusedWhileThePlayerCannotGo) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     MainNoticeLines.count = 0;
-    stage_->PlayerStateCode = c.stateCode;
+    stage_->Actions().PlayerStateCode = c.stateCode;
     player_.m_dead = c.down;
-    stage_->BattleMatchOn = c.battleMatch;
+    stage_->War().BattleMatchOn = c.battleMatch;
     player_.m_soulForm = c.secondForm;
     player_.m_riding = 1;
     ShowBox(37523, 37523);
@@ -267,7 +270,7 @@ TEST_F(EnterAnswerTest, TheEventHallAnswerIsRefusedWhileThePlayerCannotGo) {
       EXPECT_TRUE(BoxOpen(31102));
       EXPECT_EQ(BoxText(), StringText(c.box));
     }
-    EXPECT_EQ(stage_->ChatInputActive, 0);
+    EXPECT_EQ(stage_->Chat().ChatInputActive, 0);
     EXPECT_TRUE(MapMoves().empty());
     EXPECT_EQ(GetStageState().ReturnPoint.Theme, 0);
     EXPECT_TRUE(touch_->toggles.empty());

@@ -10,6 +10,8 @@
 #include "objects/player_object.h"
 #include "objects/seance_object.h"
 #include "resources/resource_id_maps.h"
+#include "stage/my_stage_characters.h"
+#include "stage/my_stage_spawning.h"
 #include "stage_test_fixture.h"
 
 namespace vaelmoor::test {
@@ -22,8 +24,8 @@ class LookChangeTest : public StageTest {
     LoadPartPack(49, "data/Avatar/Avatar_dress", {kTestBodyLook, 8192001, 8192002});
     LoadMap(1, 1);
     MyCharacterId = 5;
-    other_ = stage_->CreatePlayer(LoadAvatarPart(kTestBodyLook), GetAvatarPart(kTestBodyLook), 1001,
-                                  0, 300, 200, 1);
+    other_ = CreatePlayer(*stage_, LoadAvatarPart(kTestBodyLook), GetAvatarPart(kTestBodyLook),
+                          1001, 0, 300, 200, 1);
     ASSERT_NE(other_, nullptr);
     other_->serverId = 40;
     other_->visible = 1;
@@ -51,7 +53,7 @@ TEST_F(LookChangeTest, WithPetsUnchangedOnlyTheSpiritIsRenewed) {
   FieldMsg92 m = Change(40);
   m.SetU8(116, 0);
   m.SetU32(52, 9210101);
-  stage_->OnCharacterLookChange(m);
+  OnCharacterLookChange(*stage_, m);
   EXPECT_EQ(spirit_->fadeMode, 2) << "no spirit was made: the old one fades out";
   EXPECT_FLOAT_EQ(spirit_->alpha, 170.0f);
   EXPECT_EQ(pet_->fadeState, 0) << "the pets are left alone";
@@ -63,7 +65,7 @@ TEST_F(LookChangeTest, WithPetsChangedThePetsAreRenewedAndTheSpiritStays) {
   m.SetU8(116, 1);
   m.SetU32(52, 9210101);
   std::memcpy(m.data() + 72, "Pup", 3);
-  stage_->OnCharacterLookChange(m);
+  OnCharacterLookChange(*stage_, m);
   EXPECT_EQ(spirit_->fadeMode, 0);
   EXPECT_EQ(pet_->fadeState, 2) << "no pet was made: the old one fades out";
   EXPECT_FLOAT_EQ(pet_->fadeValue, 255.0f);
@@ -77,15 +79,15 @@ TEST_F(LookChangeTest, HiddenPiecesAreStoredAsZero) {
   m.SetU32(40, 9510001);  // E2
   m.SetU8(160, 0);
   m.SetU8(154, 1);
-  stage_->OnCharacterLookChange(m);
+  OnCharacterLookChange(*stage_, m);
   EXPECT_EQ(other_->m_equipIds[10], 0);
   EXPECT_EQ(other_->m_equipIds[2], 9510001);
   EXPECT_EQ(other_->m_equipIds[11], static_cast<int32_t>(kTestBodyLook));
 }
 
 TEST_F(LookChangeTest, TheEventMapsEndEveryChangeInTheFixedCostume) {
-  jObject_MyPlayer* own = stage_->CreateMyPlayer(
-      LoadAvatarPart(kTestBodyLook), GetAvatarPart(kTestBodyLook), 1001, 0, 100, 200, 1);
+  jObject_MyPlayer* own = CreateMyPlayer(*stage_, LoadAvatarPart(kTestBodyLook),
+                                         GetAvatarPart(kTestBodyLook), 1001, 0, 100, 200, 1);
   ASSERT_NE(own, nullptr);
   own->serverId = 5;
   stage_->LocalPlayer = own;
@@ -95,17 +97,17 @@ TEST_F(LookChangeTest, TheEventMapsEndEveryChangeInTheFixedCostume) {
   for (uint32_t id : {5u, 40u}) {
     FieldMsg92 m = Change(id);
     m.SetU32(36, kTestBodyLook);  // E1: the message's own dress
-    stage_->OnCharacterLookChange(m);
+    OnCharacterLookChange(*stage_, m);
   }
   own->m_characterKind = 1;
   FieldMsg92 own_change = Change(5);
   own_change.SetU32(36, kTestBodyLook);
-  stage_->OnCharacterLookChange(own_change);
+  OnCharacterLookChange(*stage_, own_change);
   EXPECT_EQ(own->Layer(kLayerDress).value, 8192001u);
   EXPECT_EQ(other_->Layer(jObject_Player::kDressLayer).value, 8192002u);
   // Elsewhere the message's dress is worn.
   GetStageState().CurrentStage = 95;
-  stage_->OnCharacterLookChange(own_change);
+  OnCharacterLookChange(*stage_, own_change);
   EXPECT_EQ(own->Layer(kLayerDress).value, kTestBodyLook);
 }
 
@@ -117,7 +119,7 @@ TEST_F(LookChangeTest, TheMapObjectHandOffReachesTheStage) {
   EXPECT_EQ(other_->m_equipIds[10], 7410001);
   // A character that is not shown changes nothing.
   FieldMsg92 stranger = Change(77);
-  stage_->OnCharacterLookChange(stranger);
+  OnCharacterLookChange(*stage_, stranger);
 }
 
 }  // namespace

@@ -10,6 +10,9 @@
 #include "resources/motion_set.h"
 #include "resources/resource_id_maps.h"
 #include "resources/sprite.h"
+#include "stage/my_stage_characters.h"
+#include "stage/my_stage_spawning.h"
+#include "stage/my_stage_world_data.h"
 #include "stage_test_fixture.h"
 
 namespace vaelmoor::test {
@@ -25,12 +28,12 @@ class LooksTest : public StageTest {
     LoadMap(1, 1);
   }
   jObject_MyPlayer* Own() {
-    return stage_->CreateMyPlayer(LoadAvatarPart(kTestBodyLook), GetAvatarPart(kTestBodyLook), 1001,
-                                  0, 100.04, 200.06, 1);
+    return CreateMyPlayer(*stage_, LoadAvatarPart(kTestBodyLook), GetAvatarPart(kTestBodyLook),
+                          1001, 0, 100.04, 200.06, 1);
   }
   jObject_Player* Other() {
-    return stage_->CreatePlayer(LoadAvatarPart(kTestBodyLook), GetAvatarPart(kTestBodyLook), 1001,
-                                0, 300, 200, 1);
+    return CreatePlayer(*stage_, LoadAvatarPart(kTestBodyLook), GetAvatarPart(kTestBodyLook), 1001,
+                        0, 300, 200, 1);
   }
 };
 
@@ -65,10 +68,10 @@ TEST_F(LooksTest, TheHatWinsTheHairLayerOverTheHair) {
     PlayerEquipIds ids;
     ids.hat = c.hat;
     ids.hair = c.hair;
-    ASSERT_TRUE(stage_->ApplyMyPlayerEquipLook(own, ids));
+    ASSERT_TRUE(ApplyMyPlayerEquipLook(*stage_, own, ids));
     EXPECT_EQ(own->Layer(kLayerHair).value, c.shown) << c.hat << " " << c.hair;
     EXPECT_EQ(own->Layer(kLayerHair).sprite != nullptr, c.shown != 0);
-    ASSERT_TRUE(stage_->ApplyPlayerEquipLook(other, ids));
+    ASSERT_TRUE(ApplyPlayerEquipLook(*stage_, other, ids));
     if (c.hair != 9010002) {
       EXPECT_EQ(other->Layer(jObject_Player::kHairLayer).value, c.shown);
     }
@@ -76,11 +79,11 @@ TEST_F(LooksTest, TheHatWinsTheHairLayerOverTheHair) {
   // The layer remembers where its owner stood, to a tenth.
   PlayerEquipIds hat;
   hat.hat = 8610001;
-  stage_->ApplyMyPlayerEquipLook(own, hat);
+  ApplyMyPlayerEquipLook(*stage_, own, hat);
   EXPECT_NEAR(own->Layer(kLayerHair).x(), 100.0, 1e-9);
   EXPECT_NEAR(own->Layer(kLayerHair).y(), 200.1, 1e-9);
-  EXPECT_FALSE(stage_->ApplyMyPlayerEquipLook(nullptr, hat));
-  EXPECT_FALSE(stage_->ApplyPlayerEquipLook(nullptr, hat));
+  EXPECT_FALSE(ApplyMyPlayerEquipLook(*stage_, nullptr, hat));
+  EXPECT_FALSE(ApplyPlayerEquipLook(*stage_, nullptr, hat));
 }
 
 TEST_F(LooksTest, AnEquipmentNpcWearsItsPartsOnTheLayersItDraws) {
@@ -88,12 +91,12 @@ TEST_F(LooksTest, AnEquipmentNpcWearsItsPartsOnTheLayersItDraws) {
   PlayerEquipIds ids;
   ids.hat = 8610001;
   ids.dress = kTestBodyLook;
-  ASSERT_TRUE(stage_->ApplyEquipNpcLook(&npc, ids));
+  ASSERT_TRUE(ApplyEquipNpcLook(*stage_, &npc, ids));
   EXPECT_EQ(npc.parts[5].value, 8610001u);
   EXPECT_EQ(npc.GetPartForGroup(56), &npc.parts[5]);
   EXPECT_EQ(npc.parts[0].value, kTestBodyLook);
   EXPECT_EQ(npc.GetPartForGroup(49), &npc.parts[0]);
-  EXPECT_FALSE(stage_->ApplyEquipNpcLook(nullptr, ids));
+  EXPECT_FALSE(ApplyEquipNpcLook(*stage_, nullptr, ids));
 }
 
 class WeddingTest : public LooksTest {
@@ -106,7 +109,7 @@ class WeddingTest : public LooksTest {
       costumes_.sprites[static_cast<size_t>(i)] = sprites_[static_cast<size_t>(i)].get();
       costumes_.motions[static_cast<size_t>(i)] = motions_[static_cast<size_t>(i)].get();
     }
-    stage_->WeddingSystem = &costumes_;
+    stage_->WorldData().WeddingSystem = &costumes_;
     GetStageState().CurrentTheme = 101;
     GetStageState().CurrentStage = 2;
   }
@@ -119,7 +122,7 @@ TEST_F(WeddingTest, ARoleTwoGuestWearsPairsTwoAndThreeMirroredAtTwoAndAHalf) {
   jObject_Player* guest = Other();
   ASSERT_NE(guest, nullptr);
   guest->m_stageRecord.weddingRole = 2;
-  stage_->ApplyPlayerEquipLook(guest, PlayerEquipIds{});
+  ApplyPlayerEquipLook(*stage_, guest, PlayerEquipIds{});
   using L = jObject_Player;
   EXPECT_EQ(guest->Layer(L::kHairAccessoryLayer).sprite, sprites_[2].get());
   EXPECT_EQ(guest->Layer(L::kDressLayer).sprite, sprites_[1].get());
@@ -138,15 +141,15 @@ TEST_F(WeddingTest, TheOwnCostumeStepActsInTheHallOnly) {
   ASSERT_NE(own, nullptr);
   own->m_weddingRole = 2;
   own->m_characterKind = 2;
-  stage_->ApplyMyPlayerEquipLook(own, PlayerEquipIds{});
+  ApplyMyPlayerEquipLook(*stage_, own, PlayerEquipIds{});
   EXPECT_EQ(own->Layer(kLayerDress).sprite, nullptr) << "stage 2 is the waiting room";
   GetStageState().CurrentStage = 3;
-  stage_->ApplyMyPlayerEquipLook(own, PlayerEquipIds{});
+  ApplyMyPlayerEquipLook(*stage_, own, PlayerEquipIds{});
   EXPECT_EQ(own->Layer(kLayerDress).sprite, sprites_[1].get());
   EXPECT_EQ(own->Layer(kLayerHairAccessory).sprite, sprites_[2].get());
   // A role-1 character of the second kind is not dressed.
   own->m_weddingRole = 1;
-  stage_->ApplyMyPlayerEquipLook(own, PlayerEquipIds{});
+  ApplyMyPlayerEquipLook(*stage_, own, PlayerEquipIds{});
   EXPECT_EQ(own->Layer(kLayerDress).sprite, nullptr);
 }
 
@@ -155,11 +158,11 @@ TEST_F(WeddingTest, NothingChangesOffTheWeddingMapsOrWithoutCostumes) {
   ASSERT_NE(guest, nullptr);
   guest->m_stageRecord.weddingRole = 1;
   GetStageState().CurrentTheme = 100;
-  stage_->ApplyWeddingCostume(guest);
+  ApplyWeddingCostume(*stage_, guest);
   EXPECT_EQ(guest->Layer(jObject_Player::kDressLayer).sprite, nullptr);
   GetStageState().CurrentTheme = 101;
   costumes_.motions[0] = nullptr;
-  stage_->ApplyWeddingCostume(guest);
+  ApplyWeddingCostume(*stage_, guest);
   EXPECT_EQ(guest->Layer(jObject_Player::kDressLayer).sprite, nullptr);
 }
 
@@ -192,26 +195,26 @@ TEST_F(GrowthTest, TheLevelBandPicksTheVariants) {
                         {96, 3, 4, 4, 2}, {200, 3, 8, 8, 5}, {0, 0, 0, 0, 0},  {201, 0, 0, 0, 0}};
   for (const Case& c : cases) {
     player->m_soulLevel = c.level;
-    ASSERT_TRUE(stage_->ApplyPlayerGrowthLook(player));
+    ASSERT_TRUE(ApplyPlayerGrowthLook(*stage_, player));
     EXPECT_EQ(player->SoulPartLayer(M::kSoulHair).value, c.hair) << c.level;
     EXPECT_EQ(player->SoulPartLayer(M::kSoulEye).value, c.eye) << c.level;
     EXPECT_EQ(player->SoulPartLayer(M::kSoulWeapon).value, c.weapon) << c.level;
     EXPECT_EQ(player->SoulPartLayer(M::kSoulHair2).value, c.hair2) << c.level;
     EXPECT_EQ(player->SoulPartLayer(M::kSoulHair2).sprite != nullptr, c.hair2 != 0) << c.level;
   }
-  EXPECT_FALSE(stage_->ApplyPlayerGrowthLook(nullptr));
+  EXPECT_FALSE(ApplyPlayerGrowthLook(*stage_, nullptr));
 }
 
 TEST_F(GrowthTest, TheSoulDressTakesTheWeaponPartButKeepsTheBandsVariant) {
   jObject_MyPlayer* own = Own();
   ASSERT_NE(own, nullptr);
   own->m_soulLevel = 30;
-  ASSERT_TRUE(stage_->ApplyMyPlayerGrowthLook(own));
+  ASSERT_TRUE(ApplyMyPlayerGrowthLook(*stage_, own));
   jSprite* plain = own->SoulPartLayer(CVaelmoor_Musa::kSoulWeapon).sprite;
   ASSERT_NE(plain, nullptr);
   own->m_soulDressFlag = 1;
   own->m_soulDressIndex = 5;
-  ASSERT_TRUE(stage_->ApplyMyPlayerGrowthLook(own));
+  ASSERT_TRUE(ApplyMyPlayerGrowthLook(*stage_, own));
   int32_t entry = 0;
   EXPECT_EQ(own->SoulPartLayer(CVaelmoor_Musa::kSoulWeapon).sprite,
             LoadJQVAvatarPart(entry, 5, 74));

@@ -16,6 +16,9 @@
 #include "platform/virtual_keys.h"
 #include "platform/window_messages.h"
 #include "resources/resource_id_maps.h"
+#include "stage/my_stage_mouse_data.h"
+#include "stage/my_stage_spawning.h"
+#include "stage/my_stage_world_data.h"
 #include "stage_test_fixture.h"
 #include "support/loopback_server.h"
 #include "support/window_input_port_fake.h"
@@ -74,8 +77,8 @@ class StageMouseTest : public StageTest {
     return types;
   }
   jObject_Player* OtherPlayer(const char16_t* name) {
-    jObject_Player* other = stage_->CreatePlayer(
-        LoadAvatarPart(kTestBodyLook), GetAvatarPart(kTestBodyLook), 1001, 0, 300, 200, 1);
+    jObject_Player* other = CreatePlayer(*stage_, LoadAvatarPart(kTestBodyLook),
+                                         GetAvatarPart(kTestBodyLook), 1001, 0, 300, 200, 1);
     EXPECT_NE(other, nullptr);
     if (other == nullptr) return nullptr;
     other->serverId = 40;
@@ -92,30 +95,30 @@ class StageMouseTest : public StageTest {
 };
 
 TEST_F(StageMouseTest, ARightDragKeepsThePlayerFrameBetweenItsSmallestSizeAndTheScreen) {
-  stage_->FrameOverlayWidth = 200.0f;
-  stage_->FrameOverlayHeight = 150.0f;
+  stage_->MouseData().FrameOverlayWidth = 200.0f;
+  stage_->MouseData().FrameOverlayHeight = 150.0f;
   stage_->OnRButtonDown(nullptr, WM_RBUTTONDOWN, 0, 0, 500, 400);
-  ASSERT_EQ(stage_->FrameOverlayResizing, 1);
+  ASSERT_EQ(stage_->MouseData().FrameOverlayResizing, 1);
   stage_->OnMouseMove(nullptr, WM_MOUSEMOVE, 0, 0, 530, 410);
-  EXPECT_FLOAT_EQ(stage_->FrameOverlayWidth, 230.0f);
-  EXPECT_FLOAT_EQ(stage_->FrameOverlayHeight, 160.0f);
+  EXPECT_FLOAT_EQ(stage_->MouseData().FrameOverlayWidth, 230.0f);
+  EXPECT_FLOAT_EQ(stage_->MouseData().FrameOverlayHeight, 160.0f);
   stage_->OnMouseMove(nullptr, WM_MOUSEMOVE, 0, 0, 0, 0);
-  EXPECT_FLOAT_EQ(stage_->FrameOverlayWidth, 160.0f);
-  EXPECT_FLOAT_EQ(stage_->FrameOverlayHeight, 120.0f);
+  EXPECT_FLOAT_EQ(stage_->MouseData().FrameOverlayWidth, 160.0f);
+  EXPECT_FLOAT_EQ(stage_->MouseData().FrameOverlayHeight, 120.0f);
   stage_->OnMouseMove(nullptr, WM_MOUSEMOVE, 0, 0, 90000, 90000);
-  EXPECT_FLOAT_EQ(stage_->FrameOverlayWidth, static_cast<float>(GetScreenWidth()));
-  EXPECT_FLOAT_EQ(stage_->FrameOverlayHeight, static_cast<float>(GetScreenHeight()));
+  EXPECT_FLOAT_EQ(stage_->MouseData().FrameOverlayWidth, static_cast<float>(GetScreenWidth()));
+  EXPECT_FLOAT_EQ(stage_->MouseData().FrameOverlayHeight, static_cast<float>(GetScreenHeight()));
   RightRelease();
-  EXPECT_EQ(stage_->FrameOverlayResizing, 0);
+  EXPECT_EQ(stage_->MouseData().FrameOverlayResizing, 0);
   stage_->OnMouseMove(nullptr, WM_MOUSEMOVE, 0, 0, 0, 0);
-  EXPECT_FLOAT_EQ(stage_->FrameOverlayWidth, static_cast<float>(GetScreenWidth()))
+  EXPECT_FLOAT_EQ(stage_->MouseData().FrameOverlayWidth, static_cast<float>(GetScreenWidth()))
       << "after the release a move no longer resizes";
 }
 
 TEST_F(StageMouseTest, AGameMastersRightReleaseOverAnNpcCopiesItsId) {
   jObject npc;
   NpcIndex[12] = &npc;
-  stage_->HoverNpcId = 12;
+  stage_->WorldData().HoverNpcId = 12;
   struct Case {
     int32_t level;
     bool copies;
@@ -136,14 +139,14 @@ TEST_F(StageMouseTest, AGameMastersRightReleaseOverAnNpcCopiesItsId) {
   EXPECT_EQ(Clipboard(), u"");
   // An id without an NPC copies nothing.
   talk.visible = 0;
-  stage_->HoverNpcId = 13;
+  stage_->WorldData().HoverNpcId = 13;
   RightRelease();
   EXPECT_EQ(Clipboard(), u"");
 }
 
 TEST_F(StageMouseTest, ARightReleaseOverAPlayerAsksForTheProfileOrSendsTheShowCommand) {
   ASSERT_NE(OtherPlayer(u"Wren"), nullptr);
-  stage_->HoverPlayerId = 40;
+  stage_->WorldData().HoverPlayerId = 40;
   struct Case {
     int32_t level;
     bool ctrl;
@@ -172,14 +175,14 @@ TEST_F(StageMouseTest, ARightReleaseOverAPlayerAsksForTheProfileOrSendsTheShowCo
       }
     }
   }
-  EXPECT_EQ(stage_->ContextPlayerId, 40);
+  EXPECT_EQ(stage_->MouseData().ContextPlayerId, 40);
 }
 
 TEST_F(StageMouseTest, TheShowCommandIsCutToItsSixtyBytesOnAWholeCharacter) {
   // "//" + three Hangul of two bytes + a space take 9 bytes; 50 letters make 59, and a last
   // Hangul would end past byte 60.
   ASSERT_NE(OtherPlayer((std::u16string(50, u'a') + u"가").c_str()), nullptr);
-  stage_->HoverPlayerId = 40;
+  stage_->WorldData().HoverPlayerId = 40;
   AccountLevel.store(1);
   keys_.held.insert(VK_LCONTROL);
   RightRelease();
@@ -192,13 +195,13 @@ TEST_F(StageMouseTest, TheShowCommandIsCutToItsSixtyBytesOnAWholeCharacter) {
 
 TEST_F(StageMouseTest, NoProfileIsAskedForOnThemeOneHundredTwoOrForAnUnknownPlayer) {
   ASSERT_NE(OtherPlayer(u"Wren"), nullptr);
-  stage_->HoverPlayerId = 41;
+  stage_->WorldData().HoverPlayerId = 41;
   RightRelease();
-  EXPECT_EQ(stage_->ContextPlayerId, -1);
+  EXPECT_EQ(stage_->MouseData().ContextPlayerId, -1);
   GetStageState().CurrentTheme = 102;
-  stage_->HoverPlayerId = 40;
+  stage_->WorldData().HoverPlayerId = 40;
   RightRelease();
-  EXPECT_EQ(stage_->ContextPlayerId, 40);
+  EXPECT_EQ(stage_->MouseData().ContextPlayerId, 40);
   EXPECT_TRUE(Sent().empty());
 }
 
@@ -206,12 +209,12 @@ TEST_F(StageMouseTest, TheWheelAndTheDoubleClickNeverReachTheWorld) {
   const auto at = static_cast<uint32_t>(MakeLParam(300, 200));
   for (uint32_t message : {WM_MOUSEWHEEL, WM_LBUTTONDBLCLK}) {
     stage_->OnLButtonDblClk(nullptr, message, 0, at, 300, 200);
-    EXPECT_EQ(stage_->LeftButtonHeld, 0) << message;
+    EXPECT_EQ(stage_->MouseData().LeftButtonHeld, 0) << message;
   }
   EXPECT_TRUE(Sent().empty());
   // The left press at the same place is the world's.
   stage_->OnLButtonDown(nullptr, WM_LBUTTONDOWN, 1, at, 300, 200);
-  EXPECT_EQ(stage_->LeftButtonHeld, 1);
+  EXPECT_EQ(stage_->MouseData().LeftButtonHeld, 1);
 }
 
 }  // namespace

@@ -17,6 +17,11 @@
 #include "objects/object_fixtures.h"
 #include "platform/input_keys.h"
 #include "platform/rect.h"
+#include "stage/my_stage_actions.h"
+#include "stage/my_stage_frame.h"
+#include "stage/my_stage_npc_text.h"
+#include "stage/my_stage_war_maps.h"
+#include "stage/my_stage_windows_data.h"
 #include "stage_link_fixture.h"
 #include "state/own_character.h"
 #include "state/own_combat.h"
@@ -45,7 +50,7 @@ class MovementKeysTest : public StageLinkTest {
     TestServerMode = 0;
     AccountLevel = 0;
     MyCharacterId = savedCharacterId_;
-    stage_->PreviewRunMode = 0;
+    stage_->Actions().PreviewRunMode = 0;
     ShopPurchase = {};
     StageLinkTest::TearDown();
   }
@@ -56,7 +61,7 @@ class MovementKeysTest : public StageLinkTest {
     for (uint8_t k : keys) state[k] = 0x80;
     HeadlessInput::SetKeyboardState(state);
     input_->Update();
-    stage_->ProcessStageKeys(&player_);
+    ProcessStageKeys(*stage_, &player_);
   }
   // On the ground and idle, facing right, standing still.
   void Idle() {
@@ -69,7 +74,7 @@ class MovementKeysTest : public StageLinkTest {
     player_.SetLockState(0);
     player_.PendingMove = 0;
     player_.m_holdByte = 0;
-    stage_->PlayerActionCode = 0;
+    stage_->Actions().PlayerActionCode = 0;
   }
   void EquipWeapon() { info_->Pockets().equipment[0].itemId = 1010001; }
   std::vector<std::vector<uint8_t>> SentOfType(uint16_t type) {
@@ -87,9 +92,9 @@ class MovementKeysTest : public StageLinkTest {
   void GuildWarKeyReady() {
     MyCharacterId = 77;
     GetStageState().GuildWarPhase = 2;
-    stage_->StageEffectA.OwnerId = 77;
-    stage_->StageEffectA.State = 10;
-    stage_->AckLockActive = 0;
+    stage_->WarMaps().StageEffectA.OwnerId = 77;
+    stage_->WarMaps().StageEffectA.State = 10;
+    stage_->Frame().AckLockActive = 0;
   }
   // The first-form jump skill 2 at `level` in skill tab 0, and the skill table's record whose
   // per-level MP cost is 15 at every level.
@@ -195,7 +200,7 @@ TEST_F(MovementKeysTest, ThePreviewStageRunsAtNineWhileItsRunModeIsSet) {
   GetStageState().CurrentTheme = 0;
   info_->Combat().moveInputs = {2, 2};
   for (const uint8_t run : {uint8_t{1}, uint8_t{0}}) {
-    stage_->PreviewRunMode = run;
+    stage_->Actions().PreviewRunMode = run;
     player_.SetAction(0);
     player_.moveSpeed = 0.0f;
     Press({DIK_RIGHT});
@@ -486,7 +491,7 @@ TEST_F(MovementKeysTest, TheSecondJumpIsRefusedOnTheDuelStagesOfTheme102) {
 TEST_F(MovementKeysTest, ReversedArrowsSwapTheUseKeyTheJumpAndTheFacing) {
   for (const uint8_t status : {uint8_t{0}, uint8_t{4}, uint8_t{12}}) {
     const bool reversed = status != 0;
-    stage_->OwnStatusByte = status;
+    stage_->Actions().OwnStatusByte = status;
     const uint8_t use = reversed ? DIK_UP : DIK_DOWN;
     const uint8_t jump = reversed ? DIK_DOWN : DIK_UP;
     player_.SetAction(0);
@@ -547,7 +552,7 @@ TEST_F(MovementKeysTest, AMoveLockedPlayerDoesNotTurnWhileBusy) {
       {"motion 5", [](jObject_MyPlayer& p, MyStage&) { p.SetAction(5); }},
       {"motion 8", [](jObject_MyPlayer& p, MyStage&) { p.SetAction(8); }},
       {"skill step", [](jObject_MyPlayer& p, MyStage&) { p.SetSkillStep(1); }},
-      {"action code", [](jObject_MyPlayer&, MyStage& s) { s.PlayerActionCode = 3; }},
+      {"action code", [](jObject_MyPlayer&, MyStage& s) { s.Actions().PlayerActionCode = 3; }},
       {"defence stance", [](jObject_MyPlayer& p, MyStage&) { p.PendingMove = 1; }},
   };
   for (const Case& c : cases) {
@@ -580,7 +585,7 @@ TEST_F(MovementKeysTest, HoldingDownRequestsTheDefenceStance) {
       {"skill step", true, false, false, [](jObject_MyPlayer& p, MyStage&) { p.SetSkillStep(1); },
        0},
       {"action code", true, false, false,
-       [](jObject_MyPlayer&, MyStage& s) { s.PlayerActionCode = 3; }, 0},
+       [](jObject_MyPlayer&, MyStage& s) { s.Actions().PlayerActionCode = 3; }, 0},
       {"in the air", true, false, false,
        [](jObject_MyPlayer& p, MyStage&) {
          p.m_airState = 1;
@@ -634,7 +639,7 @@ TEST_F(MovementKeysTest, ReleasingDownClearsTheDefenceStanceUnlessItIsHeld) {
 // The cash shop takes the keys: with no arrow held the player stops and the stance goes unless
 // the hold byte keeps it.
 TEST_F(MovementKeysTest, TheCashShopClearsTheDefenceStanceUnlessItIsHeld) {
-  stage_->CashShopOpen = 1;
+  stage_->WindowsData().CashShopOpen = 1;
   for (const uint8_t hold : {uint8_t{0}, uint8_t{1}}) {
     Idle();
     player_.PendingMove = 1;
@@ -644,7 +649,7 @@ TEST_F(MovementKeysTest, TheCashShopClearsTheDefenceStanceUnlessItIsHeld) {
     EXPECT_EQ(player_.moveSpeed, 0.0f) << int{hold};
     EXPECT_EQ(player_.PendingMove, hold != 0 ? 1 : 0) << int{hold};
   }
-  stage_->CashShopOpen = 0;
+  stage_->WindowsData().CashShopOpen = 0;
 }
 
 // In the defence stance the player neither walks nor jumps, from the frame that asks for it;
@@ -701,9 +706,10 @@ TEST_F(MovementKeysTest, TheGuildWarKeyIsSilentOutsideItsConditions) {
   };
   const Case cases[] = {
       {"phase 1", [](jObject_MyPlayer&, MyStage&) { GetStageState().GuildWarPhase = 1; }, false},
-      {"another owner", [](jObject_MyPlayer&, MyStage& s) { s.StageEffectA.OwnerId = 78; }, false},
-      {"state 9", [](jObject_MyPlayer&, MyStage& s) { s.StageEffectA.State = 9; }, false},
-      {"ack lock", [](jObject_MyPlayer&, MyStage& s) { s.AckLockActive = 1; }, false},
+      {"another owner",
+       [](jObject_MyPlayer&, MyStage& s) { s.WarMaps().StageEffectA.OwnerId = 78; }, false},
+      {"state 9", [](jObject_MyPlayer&, MyStage& s) { s.WarMaps().StageEffectA.State = 9; }, false},
+      {"ack lock", [](jObject_MyPlayer&, MyStage& s) { s.Frame().AckLockActive = 1; }, false},
       {"falling", [](jObject_MyPlayer& p, MyStage&) { p.SetSpeed(2.0f); }, false},
       {"drop-down", [](jObject_MyPlayer&, MyStage&) {}, true},
   };
@@ -732,7 +738,7 @@ TEST_F(MovementKeysTest, NoJumpWhileBusy) {
   };
   const Case cases[] = {
       {"skill step", [](jObject_MyPlayer& p, MyStage&) { p.SetSkillStep(1); }},
-      {"action code", [](jObject_MyPlayer&, MyStage& s) { s.PlayerActionCode = 3; }},
+      {"action code", [](jObject_MyPlayer&, MyStage& s) { s.Actions().PlayerActionCode = 3; }},
       {"held defence stance",
        [](jObject_MyPlayer& p, MyStage&) {
          p.PendingMove = 1;
@@ -758,18 +764,18 @@ TEST_F(MovementKeysTest, NoWalkingWhileBusy) {
       {"motion 5", [](jObject_MyPlayer& p, MyStage&) { p.SetAction(5); }},
       {"motion 8", [](jObject_MyPlayer& p, MyStage&) { p.SetAction(8); }},
       {"skill step", [](jObject_MyPlayer& p, MyStage&) { p.SetSkillStep(1); }},
-      {"action code", [](jObject_MyPlayer&, MyStage& s) { s.PlayerActionCode = 3; }},
+      {"action code", [](jObject_MyPlayer&, MyStage& s) { s.Actions().PlayerActionCode = 3; }},
       {"skill 115", [](jObject_MyPlayer& p, MyStage&) { p.SetSkillId(115); }},
       {"NPC text",
        [](jObject_MyPlayer&, MyStage& s) {
-         s.NpcTextTimer = 40;
-         s.NpcTextKind = 2;
+         s.NpcText().NpcTextTimer = 40;
+         s.NpcText().NpcTextKind = 2;
        }},
   };
   CGUIDialog& reward = AddDialog(16010);
   for (const Case& c : cases) {
     Idle();
-    stage_->NpcTextTimer = -1;
+    stage_->NpcText().NpcTextTimer = -1;
     c.set(player_, *stage_);
     player_.moveSpeed = 2.0f;
     reward.visible = 1;
@@ -779,7 +785,7 @@ TEST_F(MovementKeysTest, NoWalkingWhileBusy) {
     EXPECT_EQ(reward.visible, 0) << c.what << ": the windows close first";
     player_.SetSkillId(0);
   }
-  stage_->NpcTextTimer = -1;
+  stage_->NpcText().NpcTextTimer = -1;
 }
 
 // The battle map's own jumps and speeds, asked of the event maps.
@@ -884,7 +890,7 @@ TEST_F(MovementKeysTest, ReversedArrowsOpenNoPortalWithUp) {
   warp.targetY = 400;
   g_pProject->warps = {warp};
   g_pProject->warpCount = 1;
-  stage_->OwnStatusByte = 4;
+  stage_->Actions().OwnStatusByte = 4;
   Idle();
   Press({DIK_UP});
   EXPECT_EQ(player_.x, 300.0);
@@ -894,7 +900,7 @@ TEST_F(MovementKeysTest, ReversedArrowsOpenNoPortalWithUp) {
   EXPECT_EQ(player_.m_airState, 1);
 
   // Unreversed, Down takes it.
-  stage_->OwnStatusByte = 0;
+  stage_->Actions().OwnStatusByte = 0;
   Idle();
   Press({DIK_DOWN});
   EXPECT_EQ(player_.x, 500.0);

@@ -13,6 +13,9 @@
 #include "objects/player_shadow_object.h"
 #include "objects/shadow_stage_port.h"
 #include "platform/clock.h"
+#include "stage/my_stage_characters.h"
+#include "stage/my_stage_spawning.h"
+#include "stage/my_stage_world_data.h"
 #include "stage_test_fixture.h"
 #include "world/field_role_server.h"
 #include "world/world_settings.h"
@@ -33,10 +36,10 @@ class StagePlayersTest : public StageTest {
     LoadMap(1, 1);
     MyCharacterId = 3;
     FieldMsg30 own = Appearance(3, 200, 300);
-    stage_->OnCharacterAppear(own);
+    OnCharacterAppear(*stage_, own);
     ASSERT_NE(stage_->LocalPlayer, nullptr);
     FieldMsg30 other = Appearance(kOtherId, 500, 300);
-    stage_->OnCharacterAppear(other);
+    OnCharacterAppear(*stage_, other);
     stage_->StageStarted = 1;
   }
   void TearDown() override {
@@ -53,8 +56,8 @@ class StagePlayersTest : public StageTest {
     return nullptr;
   }
   jObject_PlayerShadow* MakeShadow(jObject* owner, uint8_t own) {
-    return stage_->CreatePlayerShadow(owner->sprite, owner->motionSet, owner->GetTypeId(), 0,
-                                      owner->x, owner->y, owner->GetDirection(), owner, own);
+    return CreatePlayerShadow(*stage_, owner->sprite, owner->motionSet, owner->GetTypeId(), 0,
+                              owner->x, owner->y, owner->GetDirection(), owner, own);
   }
 };
 
@@ -67,7 +70,7 @@ TEST_F(StagePlayersTest, AnotherCharacterIsInThePlayerPoolAndTicksEveryFrame) {
     stage_->UpdateWorld();
     EXPECT_EQ(other->tickTime, TickCount()) << "frame " << frame;
   }
-  EXPECT_EQ(stage_->PlayerCount, 1u) << "the local player is not in the pool";
+  EXPECT_EQ(stage_->WorldData().PlayerCount, 1u) << "the local player is not in the pool";
 }
 
 // The sample world's second character reaches the stage as the dispatcher hands it over (one

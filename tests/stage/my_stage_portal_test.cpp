@@ -28,6 +28,9 @@
 #include "scripting/script_state.h"
 #include "scripting/scripting_state.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_actions.h"
+#include "stage/my_stage_frame.h"
+#include "stage/my_stage_notices.h"
 #include "stage/stage_state.h"
 #include "stage_test_fixture.h"
 #include "state/my_info_state.h"
@@ -93,7 +96,7 @@ class PortalTest : public StageTest {
     input_->Update();
     HeadlessInput::SetKey(DIK_DOWN, true);
     input_->Update();
-    stage_->ProcessStageKeys(&player_);
+    ProcessStageKeys(*stage_, &player_);
   }
   void PressKey(uint8_t key) {
     KeyboardState none{};
@@ -101,7 +104,7 @@ class PortalTest : public StageTest {
     input_->Update();
     HeadlessInput::SetKey(key, true);
     input_->Update();
-    stage_->ProcessStageKeys(&player_);
+    ProcessStageKeys(*stage_, &player_);
   }
   void PressSpace() { PressKey(DIK_SPACE); }
   // What the client sent, wrappers opened (waits for `bytes` first; 0: a short quiet wait).
@@ -127,8 +130,9 @@ TEST_F(PortalTest, AHighLevelCharacterGoesToTheOtherTownOfTheTheme) {
   EXPECT_EQ(GetLe16(m.data() + 16), 300);
   EXPECT_EQ(GetLe32(m.data() + 20), 0u);
   EXPECT_EQ(GetLe32(m.data() + 24), 1u);
-  EXPECT_EQ(stage_->PortalTargetTheme, 1101) << "the request keeps the portal's own target";
-  EXPECT_EQ(stage_->PortalMoveRequested, 1);
+  EXPECT_EQ(stage_->Actions().PortalTargetTheme, 1101)
+      << "the request keeps the portal's own target";
+  EXPECT_EQ(stage_->Actions().PortalMoveRequested, 1);
   EXPECT_EQ(GetStageState().PortalMoveSent, 1);
 }
 
@@ -141,7 +145,7 @@ TEST_F(PortalTest, TheEventExitSendsOnlyItsOwnMessage) {
   ASSERT_EQ(sent[0].size(), 16u);
   EXPECT_EQ(GetLe16(sent[0].data() + 2), 660);
   EXPECT_EQ(sent[0][12], 3);
-  EXPECT_EQ(stage_->PortalMoveRequested, 0);
+  EXPECT_EQ(stage_->Actions().PortalMoveRequested, 0);
 }
 
 TEST_F(PortalTest, APortalIntoTheLoadedMapMovesThePlayerWithoutAMessage) {
@@ -164,13 +168,13 @@ TEST_F(PortalTest, RefusalsSendNothing) {
         Case{"status 72", 1, 1, 2, 1, 50, 72}}) {
     At(c.theme, c.stage);
     info_->Character().level = c.level;
-    stage_->OwnStatusByte = c.status;
+    stage_->Actions().OwnStatusByte = c.status;
     Portal(c.toTheme, c.toStage);
     PressDown();
-    EXPECT_EQ(stage_->PortalMoveRequested, 0) << c.name;
+    EXPECT_EQ(stage_->Actions().PortalMoveRequested, 0) << c.name;
   }
   EXPECT_TRUE(Sent(0).empty());
-  stage_->OwnStatusByte = 0;
+  stage_->Actions().OwnStatusByte = 0;
   At(1, 97);
   info_->Character().level = 10;
   Portal(1, 98);
@@ -180,7 +184,7 @@ TEST_F(PortalTest, RefusalsSendNothing) {
 
 TEST_F(PortalTest, DuringAPvpMatchEveryPortalUnderThePlayerSaysSoAndNoneIsUsed) {
   StringTableFixture strings({1065008});
-  stage_->PvpMatchActive = 1;
+  stage_->Actions().PvpMatchActive = 1;
   Portal(2, 1);
   g_pProject->warps.push_back(g_pProject->warps[0]);  // a second one over the first
   g_pProject->warpCount = 2;
@@ -192,9 +196,9 @@ TEST_F(PortalTest, DuringAPvpMatchEveryPortalUnderThePlayerSaysSoAndNoneIsUsed) 
     EXPECT_EQ(notice.g, 0);
     EXPECT_EQ(notice.life, 1600);
   }
-  EXPECT_EQ(stage_->PortalMoveRequested, 0);
+  EXPECT_EQ(stage_->Actions().PortalMoveRequested, 0);
   EXPECT_TRUE(Sent(0).empty());
-  stage_->PvpMatchActive = 0;
+  stage_->Actions().PvpMatchActive = 0;
   PressDown();
   EXPECT_EQ(Sent(28).size(), 1u) << "after the match the portal works";
 }
@@ -219,14 +223,14 @@ TEST_F(PortalTest, AutoHuntAndTheArenaGuardKeepThePortalsShut) {
     AutoHuntPortFake hunt;
     hunt.running = true;
     PressDown();
-    EXPECT_EQ(stage_->PortalMoveRequested, 0);
+    EXPECT_EQ(stage_->Actions().PortalMoveRequested, 0);
   }
   At(1961, 1);
   jObject_Monster* guard = g_pProject->GetMonster(0);
   ASSERT_NE(guard, nullptr);
   guard->active = 1;
   PressDown();
-  EXPECT_EQ(stage_->PortalMoveRequested, 0);
+  EXPECT_EQ(stage_->Actions().PortalMoveRequested, 0);
   EXPECT_TRUE(Sent(0).empty());
   guard->active = 0;
   PressDown();
@@ -237,15 +241,15 @@ TEST_F(PortalTest, HoldingDownOnTheTutorialStepCountsTheKey) {
   g_pProject->warps.clear();
   g_pProject->warpCount = 0;
   At(1, 90);
-  stage_->TutorialStep = 26;
+  stage_->Actions().TutorialStep = 26;
   PressDown();
-  EXPECT_EQ(stage_->TutorialKeyCount, 1);
+  EXPECT_EQ(stage_->Actions().TutorialKeyCount, 1);
   input_->Update();  // still held, not pressed again: counted all the same
-  stage_->ProcessStageKeys(&player_);
-  EXPECT_EQ(stage_->TutorialKeyCount, 2);
-  stage_->TutorialStep = 27;
+  ProcessStageKeys(*stage_, &player_);
+  EXPECT_EQ(stage_->Actions().TutorialKeyCount, 2);
+  stage_->Actions().TutorialStep = 27;
   PressDown();
-  EXPECT_EQ(stage_->TutorialKeyCount, 2);
+  EXPECT_EQ(stage_->Actions().TutorialKeyCount, 2);
 }
 
 // The rules of single crossings: quests, kill quotas, class and skills the target asks for.
@@ -352,7 +356,7 @@ TEST_F(PortalMapRuleTest, EachCrossingRefusesUntilTheCharacterIsReady) {
     ClearRecentSystemMessages();
     MainNoticeLines.count = 0;
     PressDown();
-    EXPECT_EQ(stage_->PortalMoveRequested, 0);
+    EXPECT_EQ(stage_->Actions().PortalMoveRequested, 0);
     const std::string digits = "T" + std::to_string(c.text);
     const std::u16string text(digits.begin(), digits.end());
     if (c.box) {
@@ -390,9 +394,9 @@ TEST_F(PortalMapRuleTest, AReadyCharacterCrossesEveryGuardedPortal) {
     info_->Quests().m_QuestData[2611].killMonster.clear();
     At(c.theme, c.stage);
     Portal(c.toTheme, c.toStage);
-    stage_->PortalMoveRequested = 0;
+    stage_->Actions().PortalMoveRequested = 0;
     PressDown();
-    EXPECT_EQ(stage_->PortalMoveRequested, 1)
+    EXPECT_EQ(stage_->Actions().PortalMoveRequested, 1)
         << c.theme << "_" << c.stage << " to " << c.toTheme << "_" << c.toStage;
     ++expected;
   }
@@ -409,9 +413,9 @@ TEST_F(PortalMapRuleTest, UnspentPointsHoldOnlyALowLevelCharacterWithAClass) {
     info_->Stats().statPoints = 5;
     At(1, 4);
     Portal(4, 1);
-    stage_->PortalMoveRequested = 0;
+    stage_->Actions().PortalMoveRequested = 0;
     PressDown();
-    EXPECT_EQ(stage_->PortalMoveRequested, moves ? 1 : 0) << level << " " << job;
+    EXPECT_EQ(stage_->Actions().PortalMoveRequested, moves ? 1 : 0) << level << " " << job;
   }
 }
 
@@ -421,8 +425,8 @@ TEST_F(PortalTest, StandingOutsideOrOnlyHoldingDownUsesNoPortal) {
   PressDown();
   player_.SetPos(100, 100);
   input_->Update();  // Down still held, not pressed again
-  stage_->ProcessStageKeys(&player_);
-  EXPECT_EQ(stage_->PortalMoveRequested, 0);
+  ProcessStageKeys(*stage_, &player_);
+  EXPECT_EQ(stage_->Actions().PortalMoveRequested, 0);
   EXPECT_TRUE(Sent(0).empty());
 }
 
@@ -461,15 +465,15 @@ TEST_F(PortalTest, SpaceWithAStallItemRefusesOffTheStallStagesAndNextToAnotherSt
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].size(), 12u);
   EXPECT_EQ(GetLe16(&sent[0][2]), 224);
-  EXPECT_EQ(stage_->StallCooldownA, 200);
+  EXPECT_EQ(stage_->Actions().StallCooldownA, 200);
   EXPECT_EQ(NoticeRecords().size(), 2u);
 
   // A second press within the cooldown sends nothing; the frame work after the world counts it
   // down.
   PressSpace();
   EXPECT_EQ(Sent(0).size(), 1u);
-  for (int i = 0; i < 200; ++i) stage_->UpdateAfterWorldScene();
-  EXPECT_EQ(stage_->StallCooldownA, 0);
+  for (int i = 0; i < 200; ++i) UpdateAfterWorldScene(*stage_);
+  EXPECT_EQ(stage_->Actions().StallCooldownA, 0);
   PressSpace();
   EXPECT_EQ(Sent(24).size(), 2u);
 }
@@ -484,7 +488,7 @@ TEST_F(PortalTest, SpaceNextToAPortalRefusesTheStall) {
   ASSERT_EQ(NoticeRecords().size(), 1u);
   EXPECT_EQ(NoticeRecords()[0].text, u"T1120030");
   EXPECT_TRUE(Sent(0).empty());
-  EXPECT_EQ(stage_->StallCooldownB, 0);
+  EXPECT_EQ(stage_->Actions().StallCooldownB, 0);
 }
 
 TEST_F(PortalTest, AQuickUseItemOnTheBarSendsItsCellIndexUnlessAPvpMatchRuns) {
@@ -494,10 +498,10 @@ TEST_F(PortalTest, AQuickUseItemOnTheBarSendsItsCellIndexUnlessAPvpMatchRuns) {
   items.Add(14, ItemRecordWriter(14, 7810000).Field(5, 1)).PatchLast(14, 16, 2);
   items.Load();
   info_->Stats().hp = 50;
-  stage_->PvpMatchActive = 1;
+  stage_->Actions().PvpMatchActive = 1;
   PressKey(DIK_X);
   EXPECT_TRUE(Sent(0).empty());
-  stage_->PvpMatchActive = 0;
+  stage_->Actions().PvpMatchActive = 0;
   PressKey(DIK_X);
   const auto sent = Sent(16);
   ASSERT_EQ(sent.size(), 1u);
@@ -525,20 +529,20 @@ TEST_F(PortalTest, ThePetCombineAsksOnceAndThenWaitsForItsCooldown) {
   PressKey(DIK_X);
   ASSERT_EQ(NoticeRecords().size(), 1u);
   EXPECT_EQ(NoticeRecords()[0].text, u"T1020060") << "no pet summoned";
-  stage_->OwnSummonedPetId = 77;
+  stage_->Actions().OwnSummonedPetId = 77;
   PressKey(DIK_X);
   const auto sent = Sent(16);
   ASSERT_EQ(sent.size(), 1u);
   ASSERT_EQ(sent[0].size(), 16u);
   EXPECT_EQ(GetLe16(&sent[0][2]), 644);
   EXPECT_EQ(sent[0][12], 3) << "the pocket-5 slot that holds the item";
-  EXPECT_EQ(stage_->OwnPetCombineCooldown, 400);
-  stage_->UpdateTimersBeforeInput();
+  EXPECT_EQ(stage_->Actions().OwnPetCombineCooldown, 400);
+  UpdateTimersBeforeInput(*stage_);
   PressKey(DIK_X);
   ASSERT_EQ(NoticeRecords().size(), 2u);
   EXPECT_EQ(NoticeRecords()[1].text, u"T1020032");
   EXPECT_EQ(Sent(0).size(), 1u);
-  EXPECT_EQ(stage_->OwnPetCombineCooldown, 399);
+  EXPECT_EQ(stage_->Actions().OwnPetCombineCooldown, 399);
   GUIManager.dialogList.RemoveAll();
 }
 

@@ -7,6 +7,8 @@
 #include "gui/gui_minor_controls.h"
 #include "gui/system_message.h"
 #include "stage/gui_handlers_port.h"
+#include "stage/my_stage_actions.h"
+#include "stage/my_stage_notices.h"
 #include "stage/stage_pet_mode_rules.h"
 #include "stage/stage_state.h"
 #include "stage_link_fixture.h"
@@ -40,7 +42,7 @@ class QuickBarItemsTest : public StageLinkTest {
   }
   bool Use(int32_t row, int32_t cell) {
     const QuickSlotEntry e = slots_.banks[0][static_cast<size_t>(row * 6 + cell)];
-    return stage_->ApplyQuickBarItemRules(row, cell, e.itemId, e.pocket, e.slot);
+    return ApplyQuickBarItemRules(*stage_, row, cell, e.itemId, e.pocket, e.slot);
   }
   static std::vector<int32_t> BoxKinds() {
     std::vector<int32_t> kinds;
@@ -151,11 +153,11 @@ TEST_F(QuickBarItemsTest, ItemsUsedHereAreUsableAgainOnceTheFramesCountedTheWait
   Stack(3, 4, 8850600, 3);
   slots_.banks[0][0] = {8850600, 3, 4};
   EXPECT_FALSE(Use(0, 0));
-  for (int i = 0; i < 199; ++i) stage_->UpdateAfterWorldDialogs();
+  for (int i = 0; i < 199; ++i) UpdateAfterWorldDialogs(*stage_);
   EXPECT_EQ(GetStageState().ItemUseCooldown, 1u);
   EXPECT_FALSE(Use(0, 0));
   EXPECT_EQ(Types(Sent()), (std::vector<uint32_t>{112}));
-  stage_->UpdateAfterWorldDialogs();
+  UpdateAfterWorldDialogs(*stage_);
   EXPECT_FALSE(Use(0, 0));
   EXPECT_EQ(Types(Sent()), (std::vector<uint32_t>{112})) << "used again";
   EXPECT_EQ(GetStageState().ItemUseCooldown, 200u);
@@ -184,7 +186,7 @@ TEST_F(QuickBarItemsTest, TheDayItemAsksAndSendsNothing) {
   slots_.banks[0][0] = {8890150, 3, 6};
   EXPECT_TRUE(Use(0, 0));
   ASSERT_EQ(RecentSystemMessages().size(), 1u);
-  EXPECT_EQ(stage_->DaysItemSlot, 6);
+  EXPECT_EQ(stage_->Actions().DaysItemSlot, 6);
   EXPECT_TRUE(Sent().empty());
 }
 

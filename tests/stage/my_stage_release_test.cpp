@@ -30,6 +30,12 @@
 #include "resources/sprite.h"
 #include "resources/sprite_image.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_map.h"
+#include "stage/my_stage_mouse_data.h"
+#include "stage/my_stage_npc_talk.h"
+#include "stage/my_stage_windows_data.h"
+#include "stage/my_stage_world_data.h"
+#include "stage/my_stage_world_map.h"
 #include "stage/stage_state.h"
 #include "stage_test_fixture.h"
 #include "state/my_info_state.h"
@@ -103,32 +109,33 @@ TEST_F(StageReleaseTest, BehindItsGatesAReleaseLeavesEvenThePressFlags) {
   } cases[] = {
       {"leave pending", [](MyStage& s, StageClickPortFake&) { s.BusyCounter = 1; }},
       {"quit pending", [](MyStage& s, StageClickPortFake&) { s.BusyCounter = 2; }},
-      {"cut-scene", [](MyStage& s, StageClickPortFake&) { s.FlashPlaying = 1; }},
-      {"interface mode", [](MyStage& s, StageClickPortFake&) { s.InterfaceMode = 2; }},
+      {"cut-scene", [](MyStage& s, StageClickPortFake&) { s.Map().FlashPlaying = 1; }},
+      {"interface mode",
+       [](MyStage& s, StageClickPortFake&) { s.WindowsData().InterfaceMode = 2; }},
       {"gamble", [](MyStage&, StageClickPortFake& f) { f.gamble = true; }},
       {"faction zone", [](MyStage&, StageClickPortFake& f) { f.faction_zone = true; }},
   };
   for (const Case& c : cases) {
     stage_->BusyCounter = 0;
-    stage_->FlashPlaying = 0;
-    stage_->InterfaceMode = -1;
+    stage_->Map().FlashPlaying = 0;
+    stage_->WindowsData().InterfaceMode = -1;
     features_.gamble = features_.faction_zone = false;
     features_.calls.clear();
     c.apply(*stage_, features_);
     ButtonHeldFlag = 1;
-    stage_->LeftButtonHeld = 1;
+    stage_->MouseData().LeftButtonHeld = 1;
     Release();
     EXPECT_EQ(ButtonHeldFlag, 1) << c.what;
-    EXPECT_EQ(stage_->LeftButtonHeld, 1) << c.what;
+    EXPECT_EQ(stage_->MouseData().LeftButtonHeld, 1) << c.what;
     EXPECT_TRUE(features_.calls.empty()) << c.what;
   }
   stage_->BusyCounter = 0;
-  stage_->FlashPlaying = 0;
-  stage_->InterfaceMode = -1;
+  stage_->Map().FlashPlaying = 0;
+  stage_->WindowsData().InterfaceMode = -1;
   features_.gamble = features_.faction_zone = false;
   Release();
   EXPECT_EQ(ButtonHeldFlag, 0);
-  EXPECT_EQ(stage_->LeftButtonHeld, 0);
+  EXPECT_EQ(stage_->MouseData().LeftButtonHeld, 0);
   EXPECT_FALSE(features_.calls.empty()) << "an open release reaches the feature windows";
 }
 
@@ -139,7 +146,7 @@ TEST_F(StageReleaseTest, AnUnusableQuickSlotCellTakesTheReleaseAlone) {
   GUIHoverControl = &cell;
   keys_.unusable = {4};
   keys_.lock_mode = 1;
-  stage_->HoverNpcId = 4300129;  // would send 908 if the world actions ran
+  stage_->WorldData().HoverNpcId = 4300129;  // would send 908 if the world actions ran
   Release();
   const auto notices = NoticeRecords();
   ASSERT_EQ(notices.size(), 1u);
@@ -169,8 +176,8 @@ TEST_F(StageReleaseTest, AnUnusableQuickSlotCellTakesTheReleaseAlone) {
 }
 
 TEST_F(StageReleaseTest, TheEventNpcOfTheRoundAsksOnChannelZeroOnly) {
-  stage_->HoverNpcId = 4318001;
-  stage_->EventNpcRound = 1;
+  stage_->WorldData().HoverNpcId = 4318001;
+  stage_->NpcTalk().EventNpcRound = 1;
   Release();
   auto sent = Sent(16);
   ASSERT_EQ(sent.size(), 1u);
@@ -179,10 +186,10 @@ TEST_F(StageReleaseTest, TheEventNpcOfTheRoundAsksOnChannelZeroOnly) {
   EXPECT_EQ(GetLe32(sent[0].data() + 12), 1u);
 
   // Another round, another channel: nothing.
-  stage_->EventNpcRound = 2;
+  stage_->NpcTalk().EventNpcRound = 2;
   Release();
   GetMyCharSelect().SetChannelIndex(1);
-  stage_->EventNpcRound = 1;
+  stage_->NpcTalk().EventNpcRound = 1;
   Release();
   EXPECT_EQ(Sent(0).size(), 1u);
   EXPECT_TRUE(Boxes().empty());
@@ -197,16 +204,16 @@ TEST_F(StageReleaseTest, TheEventNpcOfTheRoundAsksOnChannelZeroOnly) {
 
 TEST_F(StageReleaseTest, TheTalkKeyNearAnEventNpcAsksTooAndStillTalks) {
   jObject_MyPlayer player;
-  stage_->HoverNpcId = 4300010;
-  stage_->EventNpcRound = 4;
+  stage_->WorldData().HoverNpcId = 4300010;
+  stage_->NpcTalk().EventNpcRound = 4;
   FillPocketThree();
   PressOnly(*input_, {DIK_SPACE});
-  stage_->ProcessNpcDialogueKeys(player);
+  ProcessNpcDialogueKeys(*stage_, player);
   EXPECT_EQ(Boxes(), (std::vector<std::u16string>{u"T1016087"}));
-  EXPECT_EQ(stage_->NpcKeysActive, 0) << "no conversation started";
+  EXPECT_EQ(stage_->NpcTalk().NpcKeysActive, 0) << "no conversation started";
   if (ItemData* item = info_->ItemAt(3, 5)) item->itemId = 0;
   PressOnly(*input_, {DIK_SPACE});
-  stage_->ProcessNpcDialogueKeys(player);
+  ProcessNpcDialogueKeys(*stage_, player);
   const auto sent = Sent(16);
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(GetLe32(sent[0].data() + 12), 4u);
@@ -217,12 +224,12 @@ TEST_F(StageReleaseTest, ShopsRefuseWhileTheOwnShopIsOpenAndOwnStallsAreNoticed)
   owner.inUse = 1;
   owner.serverId = 55;
   owner.m_statusValue = 1;
-  stage_->HoverPlayerId = 55;
-  stage_->HoverPlayerActivityId = 55;
+  stage_->WorldData().HoverPlayerId = 55;
+  stage_->WorldData().HoverPlayerActivityId = 55;
   GetStageState().OwnShopMode = 2;
   Release();
   EXPECT_EQ(Boxes(), (std::vector<std::u16string>{u"T1040049"}));
-  EXPECT_EQ(stage_->ShopOwner, &owner);
+  EXPECT_EQ(stage_->MouseData().ShopOwner, &owner);
 
   GetStageState().OwnShopMode = 0;
   Release();
@@ -232,12 +239,12 @@ TEST_F(StageReleaseTest, ShopsRefuseWhileTheOwnShopIsOpenAndOwnStallsAreNoticed)
   EXPECT_EQ(GetLe32(sent[0].data() + 12), 55u);
   EXPECT_EQ(GetStageState().VisitedShopOwnerId, 55);
 
-  stage_->HoverPlayerId = -1;
+  stage_->WorldData().HoverPlayerId = -1;
   jObject_SHOPNPC& stall = g_pProject->shopNpcs[0];
   stall.inUse = 1;
   stall.serverId = 9;
   stall.shopState = 2;
-  stage_->HoverShopNpcId = 9;
+  stage_->WorldData().HoverShopNpcId = 9;
   MyCharacterId = 9;
   GetStageState().ShopVisitState = 1;
   Release();
@@ -271,11 +278,11 @@ TEST_F(StageReleaseTest, HoldingTheTalkKeyAdvancesTheDialogueOncePer700Ms) {
   GUIManager.dialogList.Add(&dialogue);
   jObject_MyPlayer player;
   player.moveSpeed = 3.0f;
-  stage_->NpcKeysActive = 1;
+  stage_->NpcTalk().NpcKeysActive = 1;
   g_clicks = 0;
   auto press = [&] {
     PressOnly(*input_, {DIK_SPACE});
-    return stage_->ProcessNpcDialogueKeys(player);
+    return ProcessNpcDialogueKeys(*stage_, player);
   };
   EXPECT_TRUE(press()) << "the open dialogue ends the pass";
   EXPECT_EQ(g_clicks, 1);
@@ -302,7 +309,7 @@ TEST_F(StageReleaseTest, KeyConfigLayoutFollowsItsTabOnEveryRelease) {
     window.AddSlot(id, 0, 0, 1, 8, 8, 1, nullptr);
   window.AddButton(60001, 0, 0, nullptr, 0, 1, nullptr);
   GUIManager.dialogList.Add(&window);
-  stage_->KeyConfigOpen = 1;
+  stage_->WindowsData().KeyConfigOpen = 1;
   keys_.tab_mode = 2;
   auto slot = [&window](uint32_t id) { return window.GetControl(id, kGuiSlot)->visible; };
   // Outside both tabs: the current tab's layout is applied again.
@@ -326,24 +333,24 @@ TEST_F(StageReleaseTest, KeyConfigLayoutFollowsItsTabOnEveryRelease) {
 
 TEST_F(StageReleaseTest, TheWorldMapCloseButtonActsOnlyAfterItsPress) {
   WorldMapPanelPortFake view;
-  stage_->WorldMapSprite = FramesOfSize({{1, 1}, {1, 1}, {600, 400}});
-  stage_->WorldMapStateA = 2;
+  stage_->WorldMap().WorldMapSprite = FramesOfSize({{1, 1}, {1, 1}, {600, 400}});
+  stage_->WorldMap().WorldMapStateA = 2;
   const int32_t left = GetScreenWidth() / 2 - 300, top = GetScreenHeight() / 2 - 200;
   MouseX = left + 530;
   MouseY = top + 10;
-  stage_->WorldMapCloseButton = 1;
-  stage_->HoverNpcId = 4300129;
+  stage_->WorldMap().WorldMapCloseButton = 1;
+  stage_->WorldData().HoverNpcId = 4300129;
   Release();
-  EXPECT_EQ(stage_->WorldMapStateA, 2);
+  EXPECT_EQ(stage_->WorldMap().WorldMapStateA, 2);
   EXPECT_TRUE(view.calls.empty());
   EXPECT_TRUE(Sent(0).empty()) << "no world action while a panel is open";
-  stage_->WorldMapCloseButton = 2;
+  stage_->WorldMap().WorldMapCloseButton = 2;
   Release();
-  EXPECT_EQ(stage_->WorldMapStateA, 3);
-  EXPECT_EQ(stage_->WorldMapCloseButton, 0);
+  EXPECT_EQ(stage_->WorldMap().WorldMapStateA, 3);
+  EXPECT_EQ(stage_->WorldMap().WorldMapCloseButton, 0);
   EXPECT_EQ(view.calls, (std::vector<std::string>{"clear target"}));
   // Elsewhere on the open map the click goes to the view, relative to the panel.
-  stage_->WorldMapStateA = 2;
+  stage_->WorldMap().WorldMapStateA = 2;
   MouseX = left + 40;
   MouseY = top + 50;
   Release();

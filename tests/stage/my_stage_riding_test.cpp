@@ -17,6 +17,8 @@
 #include "platform/input_devices.h"
 #include "platform/input_keys.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_actions.h"
+#include "stage/my_stage_riding_data.h"
 #include "stage/stage_state.h"
 #include "stage_test_fixture.h"
 #include "state/my_info_state.h"
@@ -67,7 +69,7 @@ class RidingTest : public StageTest {
   }
   void Step(std::initializer_list<uint8_t> keys) {
     PressOnly(*input_, keys);
-    stage_->RidingStep();
+    RidingStep(*stage_);
   }
   std::vector<std::vector<uint8_t>> Sent(size_t bytes) { return ClientMessages(server_, bytes); }
   static jObject_Item& Item(int32_t slot, int32_t type, int32_t serial, double x, double y) {
@@ -90,25 +92,25 @@ class RidingTest : public StageTest {
 };
 
 TEST_F(RidingTest, TheRideNeedsTheRiddenFirstSlotOfAPetThatMayAct) {
-  EXPECT_TRUE(stage_->IsRidingPet());
+  EXPECT_TRUE(IsRidingPet(*stage_));
   pet_->m_petState = 2;
-  EXPECT_FALSE(stage_->IsRidingPet());
+  EXPECT_FALSE(IsRidingPet(*stage_));
   pet_->m_petState = 0;
   pet_->ridden = 0;
-  EXPECT_FALSE(stage_->IsRidingPet());
+  EXPECT_FALSE(IsRidingPet(*stage_));
   pet_->actionLock = 1;
-  EXPECT_TRUE(stage_->IsPetActionLocked());
+  EXPECT_TRUE(IsPetActionLocked(*stage_));
 }
 
 TEST_F(RidingTest, TheKeyPassSteersThePetInsteadOfTheCharacter) {
   PressOnly(*input_, {DIK_RIGHT});
-  stage_->ProcessStageKeys(&player_);
+  ProcessStageKeys(*stage_, &player_);
   EXPECT_FLOAT_EQ(pet_->moveSpeed, 10.5f);
   EXPECT_FLOAT_EQ(player_.moveSpeed, 0.0f);
   pet_->moveSpeed = 0.0f;
   pet_->actionLock = 1;
   PressOnly(*input_, {DIK_RIGHT});
-  stage_->ProcessStageKeys(&player_);
+  ProcessStageKeys(*stage_, &player_);
   EXPECT_FLOAT_EQ(pet_->moveSpeed, 0.0f) << "a locked pet ends the pass";
 }
 
@@ -206,7 +208,7 @@ TEST_F(RidingTest, APortalRefusesTheRider) {
   ASSERT_EQ(NoticeRecords().size(), 1u);
   EXPECT_EQ(NoticeRecords()[0].text, u"T1100076");
   EXPECT_EQ(NoticeRecords()[0].life, 500);
-  stage_->PortalUseBlocked = 1;
+  stage_->RidingData().PortalUseBlocked = 1;
   Step({DIK_DOWN});
   EXPECT_EQ(NoticeRecords().size(), 1u) << "no portal test while portal use is blocked";
 }

@@ -18,6 +18,7 @@
 #include "gui/quest_route_port.h"
 #include "scripting/quest_table.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_routes_data.h"
 #include "stage/stage_state.h"
 #include "stage_test_fixture.h"
 #include "support/notice_lines_record.h"
@@ -39,7 +40,7 @@ class RouteRequestTest : public StageTest {
     // The player stands on 1-1, next to 2-1 and 3-1 (stage numbers start at 1).
     ASSERT_TRUE(
         BuildAreaLinks(AreaLinkText({{1, 1, {{2, 1}, {3, 1}}}, {2, 1, {{1, 1}}}, {3, 1, {{1, 1}}}}),
-                       stage_->AreaLinks));
+                       stage_->RoutesData().AreaLinks));
     GetStageState().CurrentTheme = 1;
     GetStageState().CurrentStage = 1;
     records_.records = {
@@ -83,7 +84,9 @@ class RouteRequestTest : public StageTest {
     keyword.copy(r.guideText, std::size(r.guideText) - 1);
     r.guideKind = kind;
   }
-  Pair TargetMap() const { return {stage_->NpcTargetTheme, stage_->NpcTargetStage}; }
+  Pair TargetMap() const {
+    return {stage_->RoutesData().NpcTargetTheme, stage_->RoutesData().NpcTargetStage};
+  }
   static std::vector<std::u16string> TopNotices() {
     std::vector<std::u16string> out;
     for (const NoticeRecord& n : NoticeRecords(TopNoticeLines)) out.push_back(n.text);
@@ -91,7 +94,7 @@ class RouteRequestTest : public StageTest {
   }
   // The search ran towards the map when the next hop is set to it.
   Pair NextHop() const {
-    const AreaLinkNode* hop = stage_->RouteNextHop;
+    const AreaLinkNode* hop = stage_->RoutesData().RouteNextHop;
     return hop != nullptr ? Pair{hop->Theme, hop->Stage} : Pair{-1, -1};
   }
 
@@ -101,39 +104,39 @@ class RouteRequestTest : public StageTest {
 };
 
 TEST_F(RouteRequestTest, TheWorldMapsChoiceSetsTheTargetAndRoutes) {
-  stage_->SetRouteTarget(nullptr, 1, u"Mira");
-  EXPECT_EQ(stage_->NpcTargetActive, 0);
-  EXPECT_TRUE(stage_->NpcTargetName.empty());
+  SetRouteTarget(*stage_, nullptr, 1, u"Mira");
+  EXPECT_EQ(stage_->RoutesData().NpcTargetActive, 0);
+  EXPECT_TRUE(stage_->RoutesData().NpcTargetName.empty());
 
-  stage_->SetRouteTarget(&records_.records[1], 1, u"Sol");
+  SetRouteTarget(*stage_, &records_.records[1], 1, u"Sol");
   EXPECT_EQ(TargetMap(), (Pair{3, 1}));
-  EXPECT_EQ(stage_->NpcTargetActive, 1);
+  EXPECT_EQ(stage_->RoutesData().NpcTargetActive, 1);
   EXPECT_EQ(NextHop(), (Pair{3, 1}));
-  EXPECT_EQ(stage_->NpcTargetName, u"Sol");
+  EXPECT_EQ(stage_->RoutesData().NpcTargetName, u"Sol");
   // The world map passes the stage's own name, which stays; without the flag it is not touched.
-  stage_->SetRouteTarget(&records_.records[0], 1, stage_->NpcTargetName);
-  EXPECT_EQ(stage_->NpcTargetName, u"Sol");
-  stage_->SetRouteTarget(&records_.records[1], 0, u"Other");
-  EXPECT_EQ(stage_->NpcTargetName, u"Sol");
+  SetRouteTarget(*stage_, &records_.records[0], 1, stage_->RoutesData().NpcTargetName);
+  EXPECT_EQ(stage_->RoutesData().NpcTargetName, u"Sol");
+  SetRouteTarget(*stage_, &records_.records[1], 0, u"Other");
+  EXPECT_EQ(stage_->RoutesData().NpcTargetName, u"Sol");
 }
 
 TEST_F(RouteRequestTest, TheConfirmedSearchRowRoutesToItsNpcsMap) {
   SearchWindow({{u"Old Bren", u"market"}, {u"captain sol", u"HARBOUR"}}, 1);
-  stage_->RouteToSearchResult();
+  RouteToSearchResult(*stage_);
   EXPECT_EQ(TargetMap(), (Pair{2, 1}));
   // The second NPC list holds the name in other letter case; the row's text is copied.
-  EXPECT_EQ(stage_->NpcTargetName, u"captain sol");
-  EXPECT_EQ(stage_->NpcTargetActive, 1);
+  EXPECT_EQ(stage_->RoutesData().NpcTargetName, u"captain sol");
+  EXPECT_EQ(stage_->RoutesData().NpcTargetActive, 1);
   EXPECT_EQ(FindDialog(24337)->visible, 0);
   EXPECT_EQ(NextHop(), (Pair{2, 1}));
 }
 
 TEST_F(RouteRequestTest, ASearchRowWhoseNpcNoListHoldsKeepsTheEarlierName) {
-  stage_->NpcTargetName = u"Earlier";
+  stage_->RoutesData().NpcTargetName = u"Earlier";
   SearchWindow({{u"Old Bren", u"Market"}}, 0);
-  stage_->RouteToSearchResult();
+  RouteToSearchResult(*stage_);
   EXPECT_EQ(TargetMap(), (Pair{3, 1}));
-  EXPECT_EQ(stage_->NpcTargetName, u"Earlier");
+  EXPECT_EQ(stage_->RoutesData().NpcTargetName, u"Earlier");
 }
 
 TEST_F(RouteRequestTest, TheSearchRowDoesNothingWithoutAPendingRowAMapOrASelection) {
@@ -152,24 +155,24 @@ TEST_F(RouteRequestTest, TheSearchRowDoesNothingWithoutAPendingRowAMapOrASelecti
   for (const Case& c : cases) {
     GUIManager.dialogList.RemoveAll();
     owned_.Clear();
-    stage_->SearchRowPending = c.pending;
+    stage_->RoutesData().SearchRowPending = c.pending;
     SearchWindow({{u"Mira", c.map}}, c.selected);
-    stage_->RouteToSearchResult();
-    EXPECT_EQ(stage_->NpcTargetActive, 0) << c.what;
+    RouteToSearchResult(*stage_);
+    EXPECT_EQ(stage_->RoutesData().NpcTargetActive, 0) << c.what;
     EXPECT_EQ(TargetMap(), (Pair{-1, -1})) << c.what;
     EXPECT_EQ(FindDialog(24337)->visible, 1) << c.what;
   }
-  EXPECT_EQ(stage_->SearchRowPending, 0);
+  EXPECT_EQ(stage_->RoutesData().SearchRowPending, 0);
 }
 
 TEST_F(RouteRequestTest, AQuestMapNameInBracketsAndOtherCaseRoutesToThatMap) {
   AddDialog(16000, true);
-  stage_->NpcTargetName = u"Kept";
+  stage_->RoutesData().NpcTargetName = u"Kept";
   QuestA(7, u"[hARBOUR]", 1);
-  stage_->RouteToQuestDestination(3, 7);
+  RouteToQuestDestination(*stage_, 3, 7);
   EXPECT_EQ(TargetMap(), (Pair{2, 1}));
-  EXPECT_EQ(stage_->NpcTargetActive, 1);
-  EXPECT_EQ(stage_->NpcTargetName, u"Kept");
+  EXPECT_EQ(stage_->RoutesData().NpcTargetActive, 1);
+  EXPECT_EQ(stage_->RoutesData().NpcTargetName, u"Kept");
   EXPECT_EQ(NextHop(), (Pair{2, 1}));
 }
 
@@ -177,9 +180,9 @@ TEST_F(RouteRequestTest, AQuestNpcOfOnlyASecondListRoutesThereAndNamesTheNpc) {
   AddDialog(16000, true);
   // Mira is in Harbour's second NPC list only.
   QuestA(1, u"[Mira]", 2);
-  stage_->RouteToQuestDestination(3, 1);
+  RouteToQuestDestination(*stage_, 3, 1);
   EXPECT_EQ(TargetMap(), (Pair{2, 1}));
-  EXPECT_EQ(stage_->NpcTargetName, u"Mira");
+  EXPECT_EQ(stage_->RoutesData().NpcTargetName, u"Mira");
 }
 
 TEST_F(RouteRequestTest, TheListRuleWantsTheKeywordToEndTheEntry) {
@@ -197,9 +200,9 @@ TEST_F(RouteRequestTest, TheListRuleWantsTheKeywordToEndTheEntry) {
       {u"Captain", 2, {-1, -1}},  // occurs, but does not end the entry
   };
   for (const Case& c : cases) {
-    stage_->ClearNpcTarget();
+    ClearNpcTarget(*stage_);
     QuestA(2, c.keyword, c.kind);
-    stage_->RouteToQuestDestination(3, 2);
+    RouteToQuestDestination(*stage_, 3, 2);
     EXPECT_EQ(TargetMap(), c.map) << std::string(c.keyword.begin(), c.keyword.end());
   }
 }
@@ -211,19 +214,19 @@ TEST_F(RouteRequestTest, AQuestDestinationNothingMatchesShowsTheKindsNotice) {
   for (const auto& [kind, notice] : cases) {
     TopNoticeLines.count = 0;
     QuestA(3, u"[Nowhere]", kind);
-    stage_->RouteToQuestDestination(3, 3);
+    RouteToQuestDestination(*stage_, 3, 3);
     EXPECT_EQ(TopNotices(), (std::vector<std::u16string>{notice})) << kind;
-    EXPECT_EQ(stage_->NpcTargetActive, 0) << kind;
+    EXPECT_EQ(stage_->RoutesData().NpcTargetActive, 0) << kind;
   }
 }
 
 TEST_F(RouteRequestTest, AnEarlierTargetIsRoutedToAgainWhenNothingMatches) {
   AddDialog(16000, true);
-  stage_->NpcTargetTheme = 3;
-  stage_->NpcTargetStage = 1;
+  stage_->RoutesData().NpcTargetTheme = 3;
+  stage_->RoutesData().NpcTargetStage = 1;
   QuestA(3, u"Nowhere", 1);
-  stage_->RouteToQuestDestination(3, 3);
-  EXPECT_EQ(stage_->NpcTargetActive, 1);
+  RouteToQuestDestination(*stage_, 3, 3);
+  EXPECT_EQ(stage_->RoutesData().NpcTargetActive, 1);
   EXPECT_EQ(NextHop(), (Pair{3, 1}));
 }
 
@@ -233,20 +236,20 @@ TEST_F(RouteRequestTest, QuestDestinationsNeedTheirWindowTheLinkKindAndARecord) 
   // The quest window hidden: nothing at all, not even a notice.
   AddDialog(16000, false);
   AddDialog(15335, false);
-  stage_->RouteToQuestDestination(3, 1);
-  stage_->RouteToQuestDestinationInList(3, 1);
-  stage_->RouteToListQuestDestination(3, 1);
+  RouteToQuestDestination(*stage_, 3, 1);
+  RouteToQuestDestinationInList(*stage_, 3, 1);
+  RouteToListQuestDestination(*stage_, 3, 1);
   FindDialog(16000)->visible = 1;
   FindDialog(15335)->visible = 1;
-  stage_->RouteToQuestDestination(2, 1);
-  stage_->RouteToQuestDestination(3, -1);
-  stage_->RouteToQuestDestination(3, 50);  // beyond the table
-  stage_->RouteToListQuestDestination(3, kQuestTableSlots);
+  RouteToQuestDestination(*stage_, 2, 1);
+  RouteToQuestDestination(*stage_, 3, -1);
+  RouteToQuestDestination(*stage_, 3, 50);  // beyond the table
+  RouteToListQuestDestination(*stage_, 3, kQuestTableSlots);
   QuestA(4, u"[]", 1);  // empty once the brackets are gone
-  stage_->RouteToQuestDestination(3, 4);
+  RouteToQuestDestination(*stage_, 3, 4);
   QuestA(5, u"Harbour", 9);  // an unknown kind
-  stage_->RouteToQuestDestination(3, 5);
-  EXPECT_EQ(stage_->NpcTargetActive, 0);
+  RouteToQuestDestination(*stage_, 3, 5);
+  EXPECT_EQ(stage_->RoutesData().NpcTargetActive, 0);
   EXPECT_TRUE(TopNotices().empty());
 }
 
@@ -254,10 +257,10 @@ TEST_F(RouteRequestTest, TheListWindowsMembersReadTheirOwnTables) {
   AddDialog(15335, true);
   QuestA(1, u"Harbour", 1);
   QuestB(1, u"Market", 1);
-  stage_->RouteToListQuestDestination(3, 1);
+  RouteToListQuestDestination(*stage_, 3, 1);
   EXPECT_EQ(TargetMap(), (Pair{3, 1}));
-  stage_->ClearNpcTarget();
-  stage_->RouteToQuestDestinationInList(3, 1);
+  ClearNpcTarget(*stage_);
+  RouteToQuestDestinationInList(*stage_, 3, 1);
   EXPECT_EQ(TargetMap(), (Pair{2, 1}));
 }
 
@@ -265,17 +268,17 @@ TEST_F(RouteRequestTest, QuestKeywordsAreCutToThirtyOneCharacters) {
   AddDialog(16000, true);
   records_.records.push_back(MapRecord(std::u16string(31, u'x'), 3, 1));
   QuestA(1, u"[" + std::u16string(40, u'x') + u"]", 1);
-  stage_->RouteToQuestDestination(3, 1);
+  RouteToQuestDestination(*stage_, 3, 1);
   EXPECT_EQ(TargetMap(), (Pair{3, 1}));
 }
 
 TEST_F(RouteRequestTest, AKeywordNoRecordMatchesShows1120124AndLeavesNoName) {
   AddDialog(15335, true);
-  stage_->NpcTargetName = u"Earlier";
-  stage_->RouteToKeyword(3, u"Nowhere");
+  stage_->RoutesData().NpcTargetName = u"Earlier";
+  RouteToKeyword(*stage_, 3, u"Nowhere");
   EXPECT_EQ(TopNotices(), (std::vector<std::u16string>{u"T1120124"}));
-  EXPECT_TRUE(stage_->NpcTargetName.empty());
-  EXPECT_EQ(stage_->NpcTargetActive, 0);
+  EXPECT_TRUE(stage_->RoutesData().NpcTargetName.empty());
+  EXPECT_EQ(stage_->RoutesData().NpcTargetActive, 0);
 }
 
 TEST_F(RouteRequestTest, AKeywordTriesTheMapNamesThenTheNpcListsThenTheNameLists) {
@@ -290,34 +293,34 @@ TEST_F(RouteRequestTest, AKeywordTriesTheMapNamesThenTheNpcListsThenTheNameLists
       {u"Fish Docks", {3, 1}, u""},
   };
   for (const auto& c : cases) {
-    stage_->ClearNpcTarget();
-    stage_->RouteToKeyword(3, c.keyword);
+    ClearNpcTarget(*stage_);
+    RouteToKeyword(*stage_, 3, c.keyword);
     EXPECT_EQ(TargetMap(), c.map);
-    EXPECT_EQ(stage_->NpcTargetName, c.name);
-    EXPECT_EQ(stage_->NpcTargetActive, 1);
+    EXPECT_EQ(stage_->RoutesData().NpcTargetName, c.name);
+    EXPECT_EQ(stage_->RoutesData().NpcTargetActive, 1);
   }
 }
 
 TEST_F(RouteRequestTest, AKeywordWhileATargetIsPendingReroutesWithoutItsName) {
   AddDialog(15335, true);
-  stage_->NpcTargetTheme = 3;
-  stage_->NpcTargetStage = 1;
-  stage_->NpcTargetActive = 1;
-  stage_->NpcTargetName = u"Sol";
-  stage_->RouteToKeyword(3, u"Harbour");
+  stage_->RoutesData().NpcTargetTheme = 3;
+  stage_->RoutesData().NpcTargetStage = 1;
+  stage_->RoutesData().NpcTargetActive = 1;
+  stage_->RoutesData().NpcTargetName = u"Sol";
+  RouteToKeyword(*stage_, 3, u"Harbour");
   EXPECT_EQ(TargetMap(), (Pair{3, 1}));
-  EXPECT_TRUE(stage_->NpcTargetName.empty());
+  EXPECT_TRUE(stage_->RoutesData().NpcTargetName.empty());
   EXPECT_EQ(NextHop(), (Pair{3, 1}));
 }
 
 TEST_F(RouteRequestTest, AKeywordOutsideTheListWindowOnlyClearsTheName) {
   AddDialog(15335, false);
-  stage_->NpcTargetName = u"Sol";
-  stage_->RouteToKeyword(3, u"Harbour");
+  stage_->RoutesData().NpcTargetName = u"Sol";
+  RouteToKeyword(*stage_, 3, u"Harbour");
   FindDialog(15335)->visible = 1;
-  stage_->RouteToKeyword(1, u"Harbour");
-  EXPECT_TRUE(stage_->NpcTargetName.empty());
-  EXPECT_EQ(stage_->NpcTargetActive, 0);
+  RouteToKeyword(*stage_, 1, u"Harbour");
+  EXPECT_TRUE(stage_->RoutesData().NpcTargetName.empty());
+  EXPECT_EQ(stage_->RoutesData().NpcTargetActive, 0);
   EXPECT_TRUE(TopNotices().empty());
 }
 
@@ -333,12 +336,12 @@ TEST_F(RouteRequestTest, TheQuestTreesRouteThroughTheStage) {
   EXPECT_TRUE(routes.RouteFlag());
   EXPECT_EQ(NextHop(), (Pair{2, 1}));
   routes.SetRouteFlag(false);
-  EXPECT_EQ(stage_->NpcTargetActive, 0);
+  EXPECT_EQ(stage_->RoutesData().NpcTargetActive, 0);
 
   // The game masters' shortcut names the target and searches again.
-  stage_->RouteNextHop = nullptr;
+  stage_->RoutesData().RouteNextHop = nullptr;
   routes.RouteToNamedPlace(u"Harbour", u"Captain Sol");
-  EXPECT_EQ(stage_->NpcTargetName, u"Captain Sol");
+  EXPECT_EQ(stage_->RoutesData().NpcTargetName, u"Captain Sol");
   EXPECT_TRUE(routes.RouteFlag());
   EXPECT_EQ(NextHop(), (Pair{2, 1}));
 }

@@ -12,6 +12,7 @@
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_routes_data.h"
 #include "stage/stage_state.h"
 #include "stage_test_fixture.h"
 #include "support/notice_lines_record.h"
@@ -41,17 +42,17 @@ class RouteSearchTest : public StageTest {
   }
   void Load(const std::vector<AreaLinkFileLine>& lines) {
     WriteLinks(lines);
-    stage_->LoadAreaLinks();
+    LoadAreaLinks(*stage_);
   }
   void At(int32_t theme, int32_t stage) {
     GetStageState().CurrentTheme = theme;
     GetStageState().CurrentStage = stage;
   }
   void Target(int32_t theme, int32_t stage, std::u16string name = {}) {
-    stage_->NpcTargetTheme = theme;
-    stage_->NpcTargetStage = stage;
-    stage_->NpcTargetName = std::move(name);
-    stage_->NpcTargetActive = 1;
+    stage_->RoutesData().NpcTargetTheme = theme;
+    stage_->RoutesData().NpcTargetStage = stage;
+    stage_->RoutesData().NpcTargetName = std::move(name);
+    stage_->RoutesData().NpcTargetActive = 1;
   }
   static std::vector<std::u16string> TopNotices() {
     std::vector<std::u16string> out;
@@ -63,7 +64,7 @@ class RouteSearchTest : public StageTest {
     return out;
   }
   Pair NextHop() const {
-    const AreaLinkNode* hop = stage_->RouteNextHop;
+    const AreaLinkNode* hop = stage_->RoutesData().RouteNextHop;
     return hop != nullptr ? Pair{hop->Theme, hop->Stage} : Pair{-1, -1};
   }
   // A chain 1-0, 1-1, ..., 1-n, each map linked to the next.
@@ -90,47 +91,48 @@ TEST_F(RouteSearchTest, ATargetEqualToTheCurrentMapWithoutANpcNameShows1100049An
   Load(Chain(2));
   At(1, 1);
   Target(1, 1);
-  stage_->RouteNextHop = &stage_->AreaLinks[2];
-  stage_->NpcTargetSlot = 4;
-  stage_->FindAreaRoute();
+  stage_->RoutesData().RouteNextHop = &stage_->RoutesData().AreaLinks[2];
+  stage_->RoutesData().NpcTargetSlot = 4;
+  FindAreaRoute(*stage_);
   EXPECT_EQ(TopNotices(), (std::vector<std::u16string>{u"T1100049"}));
-  EXPECT_EQ(stage_->RouteNextHop, nullptr);
-  EXPECT_EQ(stage_->NpcTargetActive, 0);
-  EXPECT_EQ(stage_->NpcTargetTheme, -1);
-  EXPECT_EQ(stage_->NpcTargetStage, -1);
-  EXPECT_EQ(stage_->NpcTargetSlot, -1);
+  EXPECT_EQ(stage_->RoutesData().RouteNextHop, nullptr);
+  EXPECT_EQ(stage_->RoutesData().NpcTargetActive, 0);
+  EXPECT_EQ(stage_->RoutesData().NpcTargetTheme, -1);
+  EXPECT_EQ(stage_->RoutesData().NpcTargetStage, -1);
+  EXPECT_EQ(stage_->RoutesData().NpcTargetSlot, -1);
 }
 
 TEST_F(RouteSearchTest, ATargetMapWithANpcNameStaysPendingOnArrival) {
   At(1, 1);
   Target(1, 1, u"Mira");
-  stage_->FindAreaRoute();
+  FindAreaRoute(*stage_);
   EXPECT_EQ(TopNotices(), (std::vector<std::u16string>{u"T1100049"}));
-  EXPECT_EQ(stage_->RouteNextHop, nullptr);
-  EXPECT_EQ(stage_->NpcTargetActive, 1);
-  EXPECT_EQ(stage_->NpcTargetName, u"Mira");
-  EXPECT_EQ((Pair{stage_->NpcTargetTheme, stage_->NpcTargetStage}), (Pair{1, 1}));
+  EXPECT_EQ(stage_->RoutesData().RouteNextHop, nullptr);
+  EXPECT_EQ(stage_->RoutesData().NpcTargetActive, 1);
+  EXPECT_EQ(stage_->RoutesData().NpcTargetName, u"Mira");
+  EXPECT_EQ((Pair{stage_->RoutesData().NpcTargetTheme, stage_->RoutesData().NpcTargetStage}),
+            (Pair{1, 1}));
 }
 
 TEST_F(RouteSearchTest, NoPendingTargetOrAnEmptyTableChangesNothing) {
   At(1, 0);
-  stage_->FindAreaRoute();  // no target
+  FindAreaRoute(*stage_);  // no target
   Target(1, 2);
-  stage_->FindAreaRoute();  // no table
+  FindAreaRoute(*stage_);  // no table
   EXPECT_TRUE(TopNotices().empty());
-  EXPECT_EQ(stage_->NpcTargetActive, 1);
-  EXPECT_EQ(stage_->RouteNextHop, nullptr);
+  EXPECT_EQ(stage_->RoutesData().NpcTargetActive, 1);
+  EXPECT_EQ(stage_->RoutesData().RouteNextHop, nullptr);
 }
 
 TEST_F(RouteSearchTest, ACurrentMapMissingFromTheTableKeepsThePreviousHop) {
   Load(Chain(2));
   At(1, 0);
   Target(1, 2);
-  stage_->FindAreaRoute();
+  FindAreaRoute(*stage_);
   ASSERT_EQ(NextHop(), (Pair{1, 1}));
   TopNoticeLines.count = 0;
   At(7, 7);
-  stage_->FindAreaRoute();
+  FindAreaRoute(*stage_);
   EXPECT_TRUE(TopNotices().empty());
   EXPECT_EQ(NextHop(), (Pair{1, 1}));
 }
@@ -140,12 +142,12 @@ TEST_F(RouteSearchTest, ADirectNeighbourIsOneHopOfTwentySeconds) {
   Load(Chain(1));
   At(1, 0);
   Target(1, 1);
-  stage_->FindAreaRoute();
+  FindAreaRoute(*stage_);
   EXPECT_EQ(NextHop(), (Pair{1, 1}));
   // No map table: the next hop's name is empty.
   EXPECT_EQ(TopNotices(), (std::vector<std::u16string>{u"near Harbour via  in 1 (0m20s)"}));
-  EXPECT_EQ(stage_->NpcTargetActive, 1);
-  EXPECT_TRUE(stage_->RouteQueue.empty());
+  EXPECT_EQ(stage_->RoutesData().NpcTargetActive, 1);
+  EXPECT_TRUE(stage_->RoutesData().RouteQueue.empty());
 }
 
 TEST_F(RouteSearchTest, TheTextAndTravelTimeFollowTheNumberOfHops) {
@@ -163,10 +165,10 @@ TEST_F(RouteSearchTest, TheTextAndTravelTimeFollowTheNumberOfHops) {
     At(1, 0);
     Target(1, c.hops);
     TopNoticeLines.count = 0;
-    stage_->FindAreaRoute();
+    FindAreaRoute(*stage_);
     EXPECT_EQ(TopNotices(), (std::vector<std::u16string>{c.notice})) << c.hops;
     EXPECT_EQ(NextHop(), (Pair{1, 1})) << c.hops;
-    EXPECT_EQ(stage_->AreaLinks.back().Hops, c.hops);
+    EXPECT_EQ(stage_->RoutesData().AreaLinks.back().Hops, c.hops);
   }
 }
 
@@ -175,33 +177,33 @@ TEST_F(RouteSearchTest, OfTwoEquallyShortRoutesTheFirstHopEarlierInTheFileWins) 
   Load({{1, 0, {{3, 0}, {2, 0}}}, {2, 0, {{4, 0}}}, {3, 0, {{4, 0}}}, {4, 0, {}}});
   At(1, 0);
   Target(4, 0);
-  stage_->FindAreaRoute();
+  FindAreaRoute(*stage_);
   EXPECT_EQ(NextHop(), (Pair{2, 0}));
-  EXPECT_EQ(stage_->AreaLinks[3].Branch, 1);
-  EXPECT_EQ(stage_->AreaLinks[3].Hops, 2);
+  EXPECT_EQ(stage_->RoutesData().AreaLinks[3].Branch, 1);
+  EXPECT_EQ(stage_->RoutesData().AreaLinks[3].Hops, 2);
 }
 
 TEST_F(RouteSearchTest, AfterAMapChangeOntoTheRouteTheNextHopMovesOn) {
   Load(Chain(3));
   At(1, 0);
   Target(1, 3);
-  stage_->FindAreaRoute();
+  FindAreaRoute(*stage_);
   EXPECT_EQ(NextHop(), (Pair{1, 1}));
   At(1, 1);
-  stage_->FindAreaRoute();
+  FindAreaRoute(*stage_);
   EXPECT_EQ(NextHop(), (Pair{1, 2}));
-  EXPECT_EQ(stage_->AreaLinks[3].Hops, 2);
+  EXPECT_EQ(stage_->RoutesData().AreaLinks[3].Hops, 2);
 }
 
 TEST_F(RouteSearchTest, AnUnreachableTargetShows1100070AndStaysPending) {
   Load({{1, 0, {{2, 0}}}, {2, 0, {{1, 0}}}, {3, 0, {}}});
   At(1, 0);
   Target(3, 0);
-  stage_->RouteNextHop = &stage_->AreaLinks[1];
-  stage_->FindAreaRoute();
+  stage_->RoutesData().RouteNextHop = &stage_->RoutesData().AreaLinks[1];
+  FindAreaRoute(*stage_);
   EXPECT_EQ(TopNotices(), (std::vector<std::u16string>{u"T1100070"}));
-  EXPECT_EQ(stage_->RouteNextHop, nullptr);
-  EXPECT_EQ(stage_->NpcTargetActive, 1);
+  EXPECT_EQ(stage_->RoutesData().RouteNextHop, nullptr);
+  EXPECT_EQ(stage_->RoutesData().NpcTargetActive, 1);
   EXPECT_TRUE(RecentSystemMessages().empty());
 }
 
@@ -216,7 +218,7 @@ TEST_F(RouteSearchTest, AnEmptyLinkBeforeTheWinningOneFailsWithTheGameMasterMess
     Load(lines);
     At(1, 0);
     Target(3, 0);  // unreachable: the walk passes 2-0 and meets the empty entry
-    stage_->FindAreaRoute();
+    FindAreaRoute(*stage_);
     EXPECT_EQ(TopNotices(), (std::vector<std::u16string>{u"T1100070"})) << level;
     const auto boxes = RecentSystemMessages();
     if (level == 1 || level == 2) {
@@ -231,7 +233,7 @@ TEST_F(RouteSearchTest, AnEmptyLinkBeforeTheWinningOneFailsWithTheGameMasterMess
   TopNoticeLines.count = 0;
   Load({{1, 0, {{2, 0}, {9, 9}}}, {2, 0, {}}});
   Target(2, 0);
-  stage_->FindAreaRoute();
+  FindAreaRoute(*stage_);
   EXPECT_EQ(NextHop(), (Pair{2, 0}));
 }
 
@@ -243,7 +245,7 @@ TEST_F(RouteSearchTest, TableTextsAreCheckedFormatsNotTrustedOnes) {
   Load(Chain(1));
   At(1, 0);
   Target(1, 1);
-  stage_->FindAreaRoute();
+  FindAreaRoute(*stage_);
   // Two empty names, then the hop count and the travel time ("%s%s": its numbers did not fit)
   // against %s, two conversions without an argument and %n, each written as it stands.
   const auto notices = TopNotices();
@@ -256,32 +258,33 @@ TEST_F(RouteSearchTest, TableTextsAreCheckedFormatsNotTrustedOnes) {
 
 TEST_F(RouteSearchTest, LoadingReplacesTheTableAndAMissingFileKeepsIt) {
   Load(Chain(2));
-  ASSERT_EQ(stage_->AreaLinks.size(), 3u);
-  stage_->RouteNextHop = &stage_->AreaLinks[1];
-  stage_->RouteQueue.push_back(&stage_->AreaLinks[0]);
+  ASSERT_EQ(stage_->RoutesData().AreaLinks.size(), 3u);
+  stage_->RoutesData().RouteNextHop = &stage_->RoutesData().AreaLinks[1];
+  stage_->RoutesData().RouteQueue.push_back(&stage_->RoutesData().AreaLinks[0]);
   std::filesystem::remove("zKorea/table/arealink.dat");
   ClearPathCache();
-  stage_->LoadAreaLinks();
-  EXPECT_EQ(stage_->AreaLinks.size(), 3u);
-  EXPECT_TRUE(stage_->RouteQueue.empty());
+  LoadAreaLinks(*stage_);
+  EXPECT_EQ(stage_->RoutesData().AreaLinks.size(), 3u);
+  EXPECT_TRUE(stage_->RoutesData().RouteQueue.empty());
   EXPECT_EQ(NextHop(), (Pair{1, 1}));
   // A new table: the hop into the old one is dropped.
   Load(Chain(4));
-  EXPECT_EQ(stage_->AreaLinks.size(), 5u);
-  EXPECT_EQ(stage_->RouteNextHop, nullptr);
+  EXPECT_EQ(stage_->RoutesData().AreaLinks.size(), 5u);
+  EXPECT_EQ(stage_->RoutesData().RouteNextHop, nullptr);
 }
 
 TEST_F(RouteSearchTest, ClearingTheTargetForgetsTheMapTheNameAndTheHop) {
   Load(Chain(1));
   Target(1, 1, u"Mira");
-  stage_->RouteNextHop = &stage_->AreaLinks[1];
-  stage_->NpcTargetSlot = 2;
-  stage_->ClearNpcTarget();
-  EXPECT_EQ(stage_->NpcTargetActive, 0);
-  EXPECT_EQ((Pair{stage_->NpcTargetTheme, stage_->NpcTargetStage}), (Pair{-1, -1}));
-  EXPECT_TRUE(stage_->NpcTargetName.empty());
-  EXPECT_EQ(stage_->NpcTargetSlot, -1);
-  EXPECT_EQ(stage_->RouteNextHop, nullptr);
+  stage_->RoutesData().RouteNextHop = &stage_->RoutesData().AreaLinks[1];
+  stage_->RoutesData().NpcTargetSlot = 2;
+  ClearNpcTarget(*stage_);
+  EXPECT_EQ(stage_->RoutesData().NpcTargetActive, 0);
+  EXPECT_EQ((Pair{stage_->RoutesData().NpcTargetTheme, stage_->RoutesData().NpcTargetStage}),
+            (Pair{-1, -1}));
+  EXPECT_TRUE(stage_->RoutesData().NpcTargetName.empty());
+  EXPECT_EQ(stage_->RoutesData().NpcTargetSlot, -1);
+  EXPECT_EQ(stage_->RoutesData().RouteNextHop, nullptr);
 }
 
 }  // namespace

@@ -17,6 +17,11 @@
 #include "net/wire_bytes.h"
 #include "objects/player_object.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_buff_bars_data.h"
+#include "stage/my_stage_frame.h"
+#include "stage/my_stage_windows_data.h"
+#include "stage/my_stage_world_data.h"
+#include "stage/my_stage_world_map.h"
 #include "stage_link_fixture.h"
 #include "state/own_skills.h"
 #include "support/minimap_layout_port_fake.h"
@@ -57,19 +62,19 @@ TEST_F(CancelBuffTest, TheLastListHoldingTheSkillIsToldAndTheIconGoes) {
   LoadSkills({{21104, 7}});
   info_->Skills().skillTab1[3] = {21104, 4};
   info_->Skills().skillTab11[2] = {21104, 4};  // searched after tab 1: this one wins
-  stage_->AddBuffIcon(21104, 50);
-  stage_->AddBuffIcon(500, 50);
-  stage_->CancelBuffByIcon(21104);
+  AddBuffIcon(*stage_, 21104, 50);
+  AddBuffIcon(*stage_, 500, 50);
+  CancelBuffByIcon(*stage_, 21104);
   EXPECT_EQ(SentRequests(), (std::vector<std::vector<int32_t>>{{118, 11, 2, 4, 7, 0, 0}}));
-  EXPECT_EQ(stage_->BuffIconCount(), 1);
+  EXPECT_EQ(BuffIconCount(*stage_), 1);
 }
 
 TEST_F(CancelBuffTest, TabTenPositionsCountFromOneExceptForOneSkill) {
   LoadSkills({{33501, 2}, {33510, 3}});
   info_->Skills().skillTab10[4] = {33501, 1};
   info_->Skills().skillTab10[5] = {33510, 2};
-  stage_->CancelBuffByIcon(33501);
-  stage_->CancelBuffByIcon(33510);
+  CancelBuffByIcon(*stage_, 33501);
+  CancelBuffByIcon(*stage_, 33510);
   EXPECT_EQ(SentRequests(), (std::vector<std::vector<int32_t>>{{118, 10, 5, 1, 2, 0, 0},
                                                                {118, 10, 5, 2, 3, 0, 0}}));
 }
@@ -78,8 +83,8 @@ TEST_F(CancelBuffTest, TwoSkillsAreCancelledWithMessage406) {
   LoadSkills({{32204, 1}, {31204, 1}});
   info_->Skills().skillTab3[6] = {32204, 1};
   info_->Skills().skillTab5[1] = {31204, 1};
-  stage_->CancelBuffByIcon(32204);
-  stage_->CancelBuffByIcon(31204);
+  CancelBuffByIcon(*stage_, 32204);
+  CancelBuffByIcon(*stage_, 31204);
   EXPECT_EQ(SentRequests(), (std::vector<std::vector<int32_t>>{{406, 3, 6}, {406, 5, 1}}));
 }
 
@@ -97,11 +102,11 @@ TEST_F(CancelBuffTest, NothingIsSentAndTheIconStaysWhenTheBuffCannotBeCancelled)
       {"a skill in no list", 700},
   };
   for (const Case& c : cases) {
-    stage_->AddBuffIcon(c.id, 50);
-    stage_->CancelBuffByIcon(c.id);
+    AddBuffIcon(*stage_, c.id, 50);
+    CancelBuffByIcon(*stage_, c.id);
     EXPECT_TRUE(SentRequests().empty()) << c.what;
-    EXPECT_EQ(stage_->BuffIconCount(), 1) << c.what;
-    stage_->RemoveBuffIcon(c.id);
+    EXPECT_EQ(BuffIconCount(*stage_), 1) << c.what;
+    RemoveBuffIcon(*stage_, c.id);
   }
 }
 
@@ -139,7 +144,7 @@ TEST_F(SearchAndFollowTest, TheSearchListsEveryNpcNameHoldingTheTextWithItsArea)
   };
   CGUIListControl& list = SearchList();
   list.AddRow(u"stale", 0, 0, 0);
-  stage_->SearchWorldMapNames(u"Bren");
+  SearchWorldMapNames(*stage_, u"Bren");
   // Both NPC lists of an area count; the name list does not, and case matters.
   EXPECT_EQ(Rows(list), (std::vector<std::pair<std::u16string, std::u16string>>{
                             {u"Old Bren", u"Harbour"}, {u"Bren the Younger", u"Harbour"}}));
@@ -149,7 +154,7 @@ TEST_F(SearchAndFollowTest, TheSearchListsEveryNpcNameHoldingTheTextWithItsArea)
 TEST_F(SearchAndFollowTest, ASearchWithoutAHitShowsItsBox) {
   records_.records = {MapRecord(u"Harbour", 2, 1, {u"Mira"})};
   CGUIListControl& list = SearchList();
-  stage_->SearchWorldMapNames(u"Nobody");
+  SearchWorldMapNames(*stage_, u"Nobody");
   EXPECT_EQ(list.GetRowCount(), 0);
   const auto boxes = RecentSystemMessages();
   ASSERT_EQ(boxes.size(), 1u);
@@ -165,13 +170,13 @@ TEST_F(SearchAndFollowTest, TheFollowWindowOpensWithAnEmptyFocusedNameBoxAndClos
   CGUIIMEEditBox* box = nullptr;
   ASSERT_TRUE(window.AddStatic(37772, 0, 0, nullptr, 0, 1, &caption));
   ASSERT_TRUE(window.AddIMEEditBox(37771, u"old name", 20, 100, 0, 20, 100, 20, 1, &box));
-  stage_->ToggleFollowWindow();
+  ToggleFollowWindow(*stage_);
   EXPECT_EQ(window.visible, 1);
   EXPECT_EQ(std::u16string(caption->text), u"T1015499");
   EXPECT_TRUE(box->buffer.text.empty());
   EXPECT_EQ(window.focus, 1);
   EXPECT_EQ(g_GuiState.focusControl, box);
-  stage_->ToggleFollowWindow();
+  ToggleFollowWindow(*stage_);
   EXPECT_EQ(window.visible, 0);
   EXPECT_EQ(g_GuiState.focusControl, nullptr);
 }
@@ -213,7 +218,7 @@ TEST_F(MinimapPopupTest, APopupTheCursorLeftIsHiddenWithTheSideWindows) {
   Show(28019, 500, 500);
   Show(28020, 600, 600);
   Mouse(870, 160);  // inside 28015, outside 28017
-  stage_->UpdateMinimapPopups();
+  UpdateMinimapPopups(*stage_);
   EXPECT_EQ(D(28015).visible, 1);
   EXPECT_EQ(D(28017).visible, 0);
   EXPECT_EQ(D(28019).visible, 0);
@@ -233,7 +238,7 @@ TEST_F(MinimapPopupTest, OnTheAreaButtonTheFirstShownPopupSitsAtTheMinimapsCorne
     Show(28017, 5, 5);
     Mouse(815, 45);
     ASSERT_TRUE(button_->ContainsPoint(MouseX, MouseY));
-    stage_->UpdateMinimapPopups();
+    UpdateMinimapPopups(*stage_);
     EXPECT_EQ(D(28013).visible, 1) << c.mode;
     EXPECT_EQ(D(28013).x, c.x) << c.mode;
     EXPECT_EQ(D(28013).y, c.y) << c.mode;
@@ -247,13 +252,13 @@ TEST_F(MinimapPopupTest, TheLargeMinimapBringsThePopupUnderTheCursorForward) {
   Show(28019, 50, 50);
   AddDialog(999, true).focus = 1;  // the top dialog
   Mouse(1010, 180);
-  stage_->UpdateMinimapPopups();
+  UpdateMinimapPopups(*stage_);
   EXPECT_EQ(D(28013).focus, 1);
   EXPECT_EQ(D(28013).visible, 1);
   // Over a side window the area pop-up is left alone and the side window comes forward.
   D(28013).focus = 0;
   Show(28019, 1005, 175);
-  stage_->UpdateMinimapPopups();
+  UpdateMinimapPopups(*stage_);
   EXPECT_EQ(D(28013).focus, 0);
   EXPECT_EQ(D(28019).focus, 1);
 }
@@ -283,32 +288,32 @@ class NameCycleTest : public StageLinkTest {
 TEST_F(NameCycleTest, TheFirstPressTakesTheSnapshotAndLaterPressesWalkItsNames) {
   Player(0, 17, u"Wren");
   Player(1, 23, std::u16string(50, u'n'));
-  stage_->CyclePlayerNames();
+  CyclePlayerNames(*stage_);
   EXPECT_TRUE(Box().empty());
   // A player who comes later is not in the snapshot.
   Player(2, 40, u"Late");
-  stage_->CyclePlayerNames();
+  CyclePlayerNames(*stage_);
   EXPECT_EQ(Box(), u"Wren");
-  stage_->CyclePlayerNames();
+  CyclePlayerNames(*stage_);
   EXPECT_EQ(Box(), std::u16string(40, u'n'));
   // The empty third slot ends the cycle; the next press starts a fresh snapshot.
-  stage_->CyclePlayerNames();
+  CyclePlayerNames(*stage_);
   EXPECT_TRUE(Box().empty());
-  EXPECT_EQ(stage_->NameCycleCounter, 0);
-  stage_->CyclePlayerNames();
-  stage_->CyclePlayerNames();
-  stage_->CyclePlayerNames();
-  stage_->CyclePlayerNames();
+  EXPECT_EQ(stage_->WorldData().NameCycleCounter, 0);
+  CyclePlayerNames(*stage_);
+  CyclePlayerNames(*stage_);
+  CyclePlayerNames(*stage_);
+  CyclePlayerNames(*stage_);
   EXPECT_EQ(Box(), u"Late");
 }
 
 TEST_F(NameCycleTest, AFullSnapshotRestartsAfterItsLastEntry) {
   for (int32_t i = 0; i < kPlayerSlots; ++i) Player(i, 100 + i, u"P");
-  for (int32_t press = 0; press < kPlayerSlots + 1; ++press) stage_->CyclePlayerNames();
-  EXPECT_EQ(stage_->NameCycleCounter, kPlayerSlots + 1);
+  for (int32_t press = 0; press < kPlayerSlots + 1; ++press) CyclePlayerNames(*stage_);
+  EXPECT_EQ(stage_->WorldData().NameCycleCounter, kPlayerSlots + 1);
   EXPECT_EQ(Box(), u"P");
-  stage_->CyclePlayerNames();
-  EXPECT_EQ(stage_->NameCycleCounter, 0);
+  CyclePlayerNames(*stage_);
+  EXPECT_EQ(stage_->WorldData().NameCycleCounter, 0);
   EXPECT_TRUE(Box().empty());
 }
 
@@ -318,13 +323,13 @@ TEST_F(NameCycleTest, AServerIdOutsideThePeerTableEndsTheCycleUnread) {
     jObject_Player& stray = g_pProject->players[1];
     stray.inUse = 1;
     stray.SetServerId(id);
-    stage_->NameCycleCounter = 0;
-    stage_->CyclePlayerNames();
-    stage_->CyclePlayerNames();
+    stage_->WorldData().NameCycleCounter = 0;
+    CyclePlayerNames(*stage_);
+    CyclePlayerNames(*stage_);
     EXPECT_EQ(Box(), u"Wren");
-    stage_->CyclePlayerNames();
+    CyclePlayerNames(*stage_);
     EXPECT_TRUE(Box().empty()) << id;
-    EXPECT_EQ(stage_->NameCycleCounter, 0) << id;
+    EXPECT_EQ(stage_->WorldData().NameCycleCounter, 0) << id;
   }
 }
 

@@ -21,6 +21,11 @@
 #include "resources/text_renderer.h"
 #include "resources/ui_sprite_loaders.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_buff_bars_data.h"
+#include "stage/my_stage_inven_panel_data.h"
+#include "stage/my_stage_notices.h"
+#include "stage/my_stage_overlays_data.h"
+#include "stage/my_stage_windows_data.h"
 #include "stage/stage_hints.h"
 #include "stage_test_fixture.h"
 #include "support/gate_own_state_port_fake.h"
@@ -177,23 +182,23 @@ TEST_F(SmallDrawTest, TheBuffAnchorHintNeedsItsSlotHiddenAndOtherRowsKeepTheirPl
 
 TEST_F(SmallDrawTest, HintsAndCaptureTextAreDrawnInTheirColours) {
   Dialog(11000, 100, 100, {{11053, 0}});
-  stage_->InventoryButtonCooldown = 80;
+  stage_->InvenPanelData().InventoryButtonCooldown = 80;
   MouseX = 105;
   MouseY = 105;
-  stage_->DrawButtonHints();
+  DrawButtonHints(*stage_);
   EXPECT_EQ(Colours(), (std::set<uint32_t>{kOutline, 0xFFFFFF00u}));
   EXPECT_EQ(renderer_->QueueCount(), 0) << "flushed";
 
   text_device_.quads.clear();
-  stage_->DrawHintBox(u"hint", 10, 10);
+  DrawHintBox(*stage_, u"hint", 10, 10);
   EXPECT_EQ(Colours(), (std::set<uint32_t>{kOutline, 0xFFFFFFFFu}));
 
   // The capture panel needs its dialog; its four texts come in the panel's colours.
   text_device_.quads.clear();
-  stage_->DrawCaptureOverlay();
+  DrawCaptureOverlay(*stage_);
   EXPECT_TRUE(text_device_.quads.empty());
   Dialog(17047, 50, 60, {});
-  stage_->DrawCaptureOverlay();
+  DrawCaptureOverlay(*stage_);
   EXPECT_EQ(Colours(), (std::set<uint32_t>{kOutline, 0xFFFF5F10u, 0xFFA5FB29u}));
 }
 
@@ -228,10 +233,10 @@ TEST_F(SmallDrawTest, TheDeathBalloonIsBuiltAroundThePlayersScreenPosition) {
   jObject_MyPlayer player;
   player.SetPos(300, 400);
   stage_->LocalPlayer = &player;
-  stage_->DeathBalloonTextIndex = 1;
+  stage_->Notices().DeathBalloonTextIndex = 1;
   int32_t ax = 0, ay = 0;
   player.GetScreenPos(*g_pProject->GetMapView()->GetViewRect(), &ax, &ay);
-  stage_->DrawDeathBalloon();
+  DrawDeathBalloon(*stage_);
 
   const jSprite& balloon = GlobalSpriteTable()[280];
   ASSERT_EQ(renderer_->GetFontHeight(), 14);
@@ -271,7 +276,7 @@ TEST_F(SmallDrawTest, TheDeathBalloonIsBuiltAroundThePlayersScreenPosition) {
   // Without the scene nothing is drawn.
   calls.clear();
   g_pProject->loaded = 0;
-  stage_->DrawDeathBalloon();
+  DrawDeathBalloon(*stage_);
   EXPECT_TRUE(calls.empty());
 }
 
@@ -301,10 +306,10 @@ TEST_F(SmallDrawTest, ShortBalloonTextsHaveNoCompletedLine) {
   }
   jObject_MyPlayer player;
   stage_->LocalPlayer = &player;
-  stage_->DeathBalloonTextIndex = 0;  // "T1111041": 64 pixels
+  stage_->Notices().DeathBalloonTextIndex = 0;  // "T1111041": 64 pixels
   int32_t ax = 0, ay = 0;
   player.GetScreenPos(*g_pProject->GetMapView()->GetViewRect(), &ax, &ay);
-  stage_->DrawDeathBalloon();
+  DrawDeathBalloon(*stage_);
   ASSERT_FALSE(calls.empty());
   EXPECT_EQ(calls[0].x, ax - 32 - 25);
   EXPECT_EQ(calls[0].y, ay - 70 + 9) << "H = 0";
@@ -317,59 +322,59 @@ TEST_F(SmallDrawTest, TheSoulTimeMarkSitsUnderItsWindowForHighLevelPlayersOnly) 
   auto mark = FramesOfSize({{30, 10}}, &calls);
   CGUIDialog& window = Dialog(18020, 120, 80, {});
   window.height = 44;
-  stage_->DrawSoulTimeMark();
+  DrawSoulTimeMark(*stage_);
   EXPECT_TRUE(calls.empty()) << "no sprite";
-  stage_->SoulTimeSprite = mark.get();
+  stage_->OverlaysData().SoulTimeSprite = mark.get();
   own.own.statusByte = 193;
-  stage_->DrawSoulTimeMark();
+  DrawSoulTimeMark(*stage_);
   EXPECT_TRUE(calls.empty()) << "not a high-level player";
   own.own.statusByte = 194;
-  stage_->DrawSoulTimeMark();
+  DrawSoulTimeMark(*stage_);
   ASSERT_EQ(calls.size(), 1u);
   EXPECT_EQ(calls[0].x, 120);
   EXPECT_EQ(calls[0].y, 80 + 44 + 12);
   EXPECT_EQ(calls[0].mirror, 1);
-  stage_->SoulTimeSprite = nullptr;
+  stage_->OverlaysData().SoulTimeSprite = nullptr;
 }
 
 TEST_F(SmallDrawTest, AGuideArrowDrawsTheFrameOfItsKindAndTheCounter) {
   std::vector<ImageDrawCall> calls;
   auto arrows = FramesOfSize(std::vector<std::pair<int, int>>(40, {5, 5}), &calls);
-  stage_->DrawGuideArrow(2, 10, 20);
+  DrawGuideArrow(*stage_, 2, 10, 20);
   EXPECT_TRUE(calls.empty()) << "no sprite";
-  stage_->GuideArrowSprite = arrows.get();
+  stage_->OverlaysData().GuideArrowSprite = arrows.get();
   UpdateFrameCounter = 25;
-  stage_->DrawGuideArrow(2, 10, 20);
-  stage_->DrawGuideArrow(9, 11, 21);
+  DrawGuideArrow(*stage_, 2, 10, 20);
+  DrawGuideArrow(*stage_, 9, 11, 21);
   ASSERT_EQ(calls.size(), 2u);
   EXPECT_EQ(FrameOfCall(*arrows, calls[0]), 13);
   EXPECT_EQ(FrameOfCall(*arrows, calls[1]), 3);
   EXPECT_EQ(calls[1].x, 11);
   EXPECT_EQ(calls[1].y, 21);
-  stage_->GuideArrowSprite = nullptr;
+  stage_->OverlaysData().GuideArrowSprite = nullptr;
   UpdateFrameCounter = 0;
 }
 
 TEST_F(SmallDrawTest, TheFullScreenRectangleNeedsTheSceneAndAReducedInterface) {
   Rect area{1, 2, 3, 4};
   Rect* out = &area;
-  stage_->InterfaceMode = 0;
-  stage_->GetFullScreenRect(&out);
+  stage_->WindowsData().InterfaceMode = 0;
+  GetFullScreenRect(*stage_, &out);
   EXPECT_EQ(area, (Rect{1, 2, 3, 4})) << "no scene loaded";
   LoadMap(5, 1);
   for (int8_t mode : {int8_t{-1}, int8_t{2}, int8_t{3}}) {
-    stage_->InterfaceMode = mode;
-    EXPECT_FALSE(stage_->IsInterfaceModeBelow2());
-    stage_->GetFullScreenRect(&out);
+    stage_->WindowsData().InterfaceMode = mode;
+    EXPECT_FALSE(IsInterfaceModeBelow2(*stage_));
+    GetFullScreenRect(*stage_, &out);
     EXPECT_EQ(area, (Rect{1, 2, 3, 4})) << int{mode};
   }
-  stage_->InterfaceMode = 1;
-  EXPECT_TRUE(stage_->IsInterfaceModeBelow2());
-  stage_->GetFullScreenRect(&out);
+  stage_->WindowsData().InterfaceMode = 1;
+  EXPECT_TRUE(IsInterfaceModeBelow2(*stage_));
+  GetFullScreenRect(*stage_, &out);
   EXPECT_EQ(area, (Rect{0, 0, GetScreenWidth(), GetScreenHeight()}));
-  stage_->GetFullScreenRect(nullptr);
+  GetFullScreenRect(*stage_, nullptr);
   Rect* none = nullptr;
-  stage_->GetFullScreenRect(&none);
+  GetFullScreenRect(*stage_, &none);
 }
 
 TEST_F(SmallDrawTest, TheBuffBarStandsAboveItsAnchorOrBelowWhenThereIsNoRoom) {
@@ -399,7 +404,7 @@ TEST_F(SmallDrawTest, TheBuffBarStandsAboveItsAnchorOrBelowWhenThereIsNoRoom) {
       for (int32_t f : c.filled)
         if (f == k) slot->content[2] = 5;
     }
-    stage_->PlaceBuffBar();
+    PlaceBuffBar(*stage_);
     EXPECT_EQ(bar.y, c.bar_y) << c.what;
     EXPECT_EQ(bar.x, 300) << c.what;
     EXPECT_EQ(bar.rect.left, 300) << "the rectangle follows";

@@ -1,4 +1,11 @@
 #include "stage/my_stage.h"
+#include "stage/my_stage_hud_data.h"
+#include "stage/my_stage_map.h"
+#include "stage/my_stage_map_rule_functions.h"
+#include "stage/my_stage_mouse_data.h"
+#include "stage/my_stage_spawning.h"
+#include "stage/my_stage_windows_data.h"
+#include "stage/my_stage_world_map.h"
 
 #include <gtest/gtest.h>
 
@@ -102,19 +109,19 @@ TEST_F(MyStageTest, APressWithTheMessageBoxShownReachesOnlyTheMessageBox) {
   ActiveDialog = nullptr;
   stage_->OnLButtonDown(nullptr, WM_LBUTTONDOWN, 1, at, 10, 10);
   EXPECT_EQ(ActiveDialog, nullptr);
-  EXPECT_EQ(stage_->LeftButtonHeld, 1);
+  EXPECT_EQ(stage_->MouseData().LeftButtonHeld, 1);
   SystemMessageDialog.visible = 0;
   stage_->OnLButtonDown(nullptr, WM_LBUTTONDOWN, 1, at, 10, 10);
   EXPECT_EQ(ActiveDialog, &under) << "without the box the GUI manager gets it";
   ActiveDialog = nullptr;
-  stage_->WorldMapStateA = 3;
+  stage_->WorldMap().WorldMapStateA = 3;
   stage_->OnLButtonDown(nullptr, WM_LBUTTONDOWN, 1, at, 10, 10);
   EXPECT_EQ(ActiveDialog, nullptr) << "an open world map keeps the press from the dialogs";
   stage_->OnLButtonUp(nullptr, WM_LBUTTONUP, 0, at, 10, 10);
-  EXPECT_EQ(stage_->LeftButtonHeld, 0);
-  stage_->ModalScreenMode = 0;
+  EXPECT_EQ(stage_->MouseData().LeftButtonHeld, 0);
+  stage_->WindowsData().ModalScreenMode = 0;
   stage_->OnLButtonDown(nullptr, WM_LBUTTONDOWN, 1, at, 10, 10);
-  EXPECT_EQ(stage_->LeftButtonHeld, 0) << "a full-screen mode blocks the stage's mouse";
+  EXPECT_EQ(stage_->MouseData().LeftButtonHeld, 0) << "a full-screen mode blocks the stage's mouse";
   ActiveDialog = nullptr;
   GUIManager.dialogList.RemoveAll();
 }
@@ -143,8 +150,8 @@ TEST_F(MyStageTest, ThePvpIconsSitBesideTheMapInfoDialog) {
   info.y = 20;
   GUIManager.dialogList.Add(&info);
   stage_->Create();
-  const EventIconRect& first = stage_->HudIcons[5].rect;
-  const EventIconRect& second = stage_->HudIcons[6].rect;
+  const EventIconRect& first = stage_->HudData().HudIcons[5].rect;
+  const EventIconRect& second = stage_->HudData().HudIcons[6].rect;
   for (const EventIconRect* r : {&first, &second}) {
     EXPECT_EQ(r->centreX, 1);
     EXPECT_EQ(r->centreY, 119);
@@ -153,8 +160,8 @@ TEST_F(MyStageTest, ThePvpIconsSitBesideTheMapInfoDialog) {
     EXPECT_EQ(r->right, 191);
     EXPECT_EQ(r->bottom, 259);
   }
-  EXPECT_EQ(stage_->HudIcons[7].rect.centreX, 35);
-  EXPECT_EQ(stage_->HudIcons[7].rect.left, 0) << "without its sprite an icon has no area";
+  EXPECT_EQ(stage_->HudData().HudIcons[7].rect.centreX, 35);
+  EXPECT_EQ(stage_->HudData().HudIcons[7].rect.left, 0) << "without its sprite an icon has no area";
   EXPECT_EQ(stage_->StageStarted, 1);
   GUIManager.dialogList.RemoveAll();
 }
@@ -163,13 +170,14 @@ TEST_F(MyStageTest, ASecondCreateRebuildsOnlyTheGuildWarInterface) {
   GuildWarUiPortFake guild_war;
   stage_->Create();
   EXPECT_EQ(guild_war.calls, (std::vector<std::string>{"create 8890121 9232061"}));
-  stage_->HudIcons[7].rect.centreX = 99;
-  stage_->MapBgmLock = 4;
+  stage_->HudData().HudIcons[7].rect.centreX = 99;
+  stage_->Map().MapBgmLock = 4;
   guild_war.calls.clear();
   stage_->Create();
   EXPECT_EQ(guild_war.calls, (std::vector<std::string>{"release", "create 8890121 9232061"}));
-  EXPECT_EQ(stage_->HudIcons[7].rect.centreX, 99) << "the click areas are not measured again";
-  EXPECT_EQ(stage_->MapBgmLock, 4);
+  EXPECT_EQ(stage_->HudData().HudIcons[7].rect.centreX, 99)
+      << "the click areas are not measured again";
+  EXPECT_EQ(stage_->Map().MapBgmLock, 4);
   stage_->ReleaseResources();
   EXPECT_FALSE(guild_war.exists);
   EXPECT_EQ(stage_->StageStarted, 0);
@@ -204,7 +212,7 @@ TEST_F(MyStageTest, TheHudWindowsFollowTheMapsRules) {
     WriteTestMap(c.theme, c.stage);
     for (CGUIDialog& d : dialogs) d.visible = 1;
     dialogs[1].visible = c.quest_alarm_before;
-    stage_->MapChangePending = 0;
+    stage_->Map().MapChangePending = 0;
     stage_->ChangeMap(c.theme, c.stage, 100, 100);
     ASSERT_EQ(g_pProject->theme, c.theme);
     for (size_t i = 0; i < dialogs.size(); ++i)
@@ -237,7 +245,7 @@ TEST_F(MyStageTest, FadeOutStepsUpByTwentyThenRunsTheWarp) {
   stage_->FadeOut();
   EXPECT_EQ(ScreenFadeAlpha.load(), 255);
   EXPECT_EQ(g_pProject->stage, 2) << "the warp's map is loaded";
-  EXPECT_EQ(stage_->MapChangePending, 1) << "an online map waits for its appearance message";
+  EXPECT_EQ(stage_->Map().MapChangePending, 1) << "an online map waits for its appearance message";
 }
 
 TEST_F(MyStageTest, TheTitleBannerFollowsTheRegionRules) {
@@ -254,9 +262,9 @@ TEST_F(MyStageTest, TheTitleBannerFollowsTheRegionRules) {
     g_pProject->prevStage = c.prev_stage;
     g_pProject->theme = c.theme;
     g_pProject->stage = c.stage;
-    stage_->StageTitleKind = -1;
-    stage_->ChooseStageTitle();
-    EXPECT_EQ(stage_->StageTitleKind, c.kind)
+    stage_->Map().StageTitleKind = -1;
+    ChooseStageTitle(*stage_);
+    EXPECT_EQ(stage_->Map().StageTitleKind, c.kind)
         << c.prev_theme << "/" << c.prev_stage << " -> " << c.theme << "/" << c.stage;
   }
 }
@@ -266,14 +274,14 @@ TEST_F(MyStageTest, EnteringTheme11Stage35ShowsNoTitleBanner) {
   g_pProject->prevTheme = 1;
   ScreenFadeAlpha = 0;
   stage_->FadeIn();
-  EXPECT_EQ(stage_->StageTitleOn, 0);
+  EXPECT_EQ(stage_->Map().StageTitleOn, 0);
   LoadMap(10, 3);
   g_pProject->prevTheme = 10;
   g_pProject->prevStage = 5;
   stage_->FadeIn();
-  EXPECT_EQ(stage_->StageTitleOn, 1);
-  EXPECT_EQ(stage_->StageTitleKind, 10);
-  EXPECT_EQ(stage_->StageTitleFrames, 280);
+  EXPECT_EQ(stage_->Map().StageTitleOn, 1);
+  EXPECT_EQ(stage_->Map().StageTitleKind, 10);
+  EXPECT_EQ(stage_->Map().StageTitleFrames, 280);
 }
 
 TEST_F(MyStageTest, TheWebComponentStartsOnceForItsSiteAndShutsDownOnce) {
@@ -304,8 +312,8 @@ TEST_F(MyStageTest, AFailedWebStartSkipsTheRestOfCreateAndNeverShutsDown) {
   stage_->Create();
   EXPECT_EQ(stage_->WebComponentStarted, 0);
   EXPECT_EQ(GetWebComponentRecord().refreshes, 0);
-  EXPECT_EQ(stage_->GmDisplaySwitch, 0) << "the steps after the start did not run";
-  EXPECT_EQ(stage_->MapBgmLock, -1);
+  EXPECT_EQ(stage_->WindowsData().GmDisplaySwitch, 0) << "the steps after the start did not run";
+  EXPECT_EQ(stage_->Map().MapBgmLock, -1);
   stage_->ReleaseResources();
   EXPECT_EQ(GetWebComponentRecord().shutdowns, 0);
   PartnerCode.clear();
@@ -320,13 +328,13 @@ TEST_F(MyStageTest, AMissingProjectShowsError1AndLeavesNoChangePending) {
   const auto popups = RecentSystemMessages();
   ASSERT_FALSE(popups.empty());
   EXPECT_EQ(popups.back().text, u"T1150014");
-  EXPECT_EQ(stage_->MapChangePending, 0) << "else the screen stays black";
+  EXPECT_EQ(stage_->Map().MapChangePending, 0) << "else the screen stays black";
 }
 
 TEST_F(MyStageTest, AChangeWhileOneIsPendingIsDropped) {
   LoadMap(1, 1);
   WriteTestMap(1, 2);
-  stage_->MapChangePending = 1;
+  stage_->Map().MapChangePending = 1;
   stage_->ChangeMap(1, 2, 100, 100);
   EXPECT_EQ(g_pProject->stage, 1);
 }
@@ -338,13 +346,13 @@ TEST_F(MyStageTest, TheFirstTutorialMapBuildsTheOwnCharacterWithoutTheServer) {
   GetStageState().OwnTutorialValueA = 7;
   GetStageState().OwnTutorialValueB = 8;
   stage_->ChangeMap(0, 0, 200, 644);
-  EXPECT_EQ(stage_->TutorialSavedValueA, 7);
-  EXPECT_EQ(stage_->TutorialSavedValueB, 8);
+  EXPECT_EQ(stage_->Map().TutorialSavedValueA, 7);
+  EXPECT_EQ(stage_->Map().TutorialSavedValueB, 8);
   EXPECT_EQ(GetStageState().OwnTutorialValueA, 100);
   EXPECT_EQ(GetStageState().OwnTutorialValueB, 1000);
   EXPECT_EQ(ChapterIndex.load(), kChapterStage);
   EXPECT_EQ(ChapterPhase.load(), 3);
-  EXPECT_EQ(stage_->MapChangePending, 0);
+  EXPECT_EQ(stage_->Map().MapChangePending, 0);
   // The built message wears no body look: no own character can be made from it.
   EXPECT_EQ(stage_->LocalPlayer, nullptr);
 }
@@ -425,16 +433,16 @@ TEST_F(MyStageTest, TheTutorialAppearanceWearsTheStartingEquipmentOfTheBodyKind)
 
 TEST_F(MyStageTest, TheDarkMapSetsItsMaskAlphaAndOtherMapsDropTheMask) {
   LoadMap(1, 1);
-  stage_->DarkMaskIndex = 2;
+  stage_->Map().DarkMaskIndex = 2;
   WriteTestMap(1, 3);
   stage_->ChangeMap(1, 3, 100, 100);
-  EXPECT_EQ(stage_->DarkMaskIndex, -1);
-  stage_->MapChangePending = 0;
-  stage_->DarkMaskAlpha = 1.0f;
+  EXPECT_EQ(stage_->Map().DarkMaskIndex, -1);
+  stage_->Map().MapChangePending = 0;
+  stage_->Map().DarkMaskAlpha = 1.0f;
   // Without mask.spr the dark map stops, but its alpha is set first.
   stage_->ChangeMap(9, 1, 100, 100);
-  EXPECT_EQ(stage_->DarkMaskAlpha, 225.0f);
-  EXPECT_EQ(stage_->MapChangePending, 0);
+  EXPECT_EQ(stage_->Map().DarkMaskAlpha, 225.0f);
+  EXPECT_EQ(stage_->Map().MapChangePending, 0);
 }
 
 TEST_F(MyStageTest, TheDarkMapsMaskIsTheMinimapsEdgeUntilTheNextMap) {
@@ -442,16 +450,16 @@ TEST_F(MyStageTest, TheDarkMapsMaskIsTheMinimapsEdgeUntilTheNextMap) {
   WriteFileBytes(Utf16ToUtf8(ResourceUiPath(u"mask.spr")), PlainSpriteRecord("mask", 2));
   WriteTestMap(9, 1);
   stage_->ChangeMap(9, 1, 100, 100);
-  ASSERT_NE(stage_->DarkMaskSprite, nullptr);
-  EXPECT_EQ(stage_->DarkMaskIndex, 0);
-  EXPECT_EQ(g_pProject->minimapMaskSprite, stage_->DarkMaskSprite.get());
-  stage_->MapChangePending = 0;
+  ASSERT_NE(stage_->Map().DarkMaskSprite, nullptr);
+  EXPECT_EQ(stage_->Map().DarkMaskIndex, 0);
+  EXPECT_EQ(g_pProject->minimapMaskSprite, stage_->Map().DarkMaskSprite.get());
+  stage_->Map().MapChangePending = 0;
   WriteTestMap(1, 3);
   stage_->ChangeMap(1, 3, 100, 100);
-  EXPECT_EQ(stage_->DarkMaskSprite, nullptr);
+  EXPECT_EQ(stage_->Map().DarkMaskSprite, nullptr);
   EXPECT_EQ(g_pProject->minimapMaskSprite, nullptr) << "the minimap keeps no freed sprite";
   // Leaving the stage takes it back as well.
-  stage_->MapChangePending = 0;
+  stage_->Map().MapChangePending = 0;
   stage_->ChangeMap(9, 1, 100, 100);
   ASSERT_NE(g_pProject->minimapMaskSprite, nullptr);
   stage_->ReleaseResources();
@@ -463,7 +471,7 @@ TEST_F(MyStageTest, APendingExitDrawsOnlyTheBlackout) {
   jSprite sprite;
   jMotionSet motions;
   OneFrame(sprite, motions);
-  jObject_MyPlayer* own = stage_->CreateMyPlayer(&sprite, &motions, 1001, 0, 10, 20, 1);
+  jObject_MyPlayer* own = CreateMyPlayer(*stage_, &sprite, &motions, 1001, 0, 10, 20, 1);
   ASSERT_NE(own, nullptr);
   stage_->LocalPlayer = own;
   stage_->StageStarted = 1;
@@ -482,12 +490,12 @@ TEST_F(MyStageTest, APendingExitDrawsOnlyTheBlackout) {
     return std::count_if(calls.begin(), calls.end(),
                          [](const ImageDrawCall& c) { return c.colour == 0xFF000000u; });
   };
-  stage_->StageExitPending = 1;
+  stage_->WindowsData().StageExitPending = 1;
   EXPECT_EQ(stage_->Draw(), 1);
   EXPECT_EQ(blackouts(), 1);
   EXPECT_EQ(calls.size(), 1u) << "nothing of the world is drawn";
   calls.clear();
-  stage_->StageExitPending = 0;
+  stage_->WindowsData().StageExitPending = 0;
   EXPECT_EQ(stage_->Draw(), 1);
   EXPECT_EQ(blackouts(), 0) << "an ordinary frame draws the world, not the blackout";
   g_pProject->mapView->backgroundImage = nullptr;
@@ -500,29 +508,29 @@ TEST_F(MyStageTest, DungeonGuidesUseOnlyTheirTwentyFlags) {
   // and no flag outside the twenty is written.
   LoadMap(1, 1);
   WriteTestMap(42, 2);
-  stage_->DungeonRecords = {{1, 9, 3}, {42, 2, 5}};
+  stage_->Map().DungeonRecords = {{1, 9, 3}, {42, 2, 5}};
   stage_->ChangeMap(42, 2, 100, 100);
-  EXPECT_EQ(stage_->DungeonGuideIndex, 1);
-  EXPECT_EQ(stage_->DungeonGuideValue, 200);
+  EXPECT_EQ(stage_->Map().DungeonGuideIndex, 1);
+  EXPECT_EQ(stage_->Map().DungeonGuideValue, 200);
   for (uint8_t flag : GetStageState().DungeonGuideShown) EXPECT_EQ(flag, 0);
 }
 
 TEST_F(MyStageTest, CreatesRefuseWithoutAMapAndMarkTheirObjectsLive) {
-  EXPECT_EQ(stage_->CreateEffectObject(nullptr, nullptr, 1, 0, 0, 0, 0, 1), nullptr);
+  EXPECT_EQ(CreateEffectObject(*stage_, nullptr, nullptr, 1, 0, 0, 0, 0, 1), nullptr);
   LoadMap(1, 1);
   jSprite sprite;
   jMotionSet motions;
   OneFrame(sprite, motions);
-  jObject_Effect* effect = stage_->CreateEffectObject(&sprite, &motions, 401, 0, 10, 20, 0, 1);
+  jObject_Effect* effect = CreateEffectObject(*stage_, &sprite, &motions, 401, 0, 10, 20, 0, 1);
   ASSERT_NE(effect, nullptr);
   EXPECT_EQ(effect->inUse, 1);
   EXPECT_EQ(effect->active, 1);
   EXPECT_EQ(effect->visible, 0) << "an effect shows from its first update on";
-  jObject_Player* player = stage_->CreatePlayer(&sprite, &motions, 1001, 0, 10, 20, 1);
+  jObject_Player* player = CreatePlayer(*stage_, &sprite, &motions, 1001, 0, 10, 20, 1);
   ASSERT_NE(player, nullptr);
   EXPECT_EQ(player->active, 1);
   int32_t made = 1;
-  while (stage_->CreateEffectObject(&sprite, &motions, 401, 0, 0, 0, 0, 1) != nullptr) ++made;
+  while (CreateEffectObject(*stage_, &sprite, &motions, 401, 0, 0, 0, 0, 1) != nullptr) ++made;
   EXPECT_EQ(made, 400) << "the 401st effect is refused";
 }
 
@@ -535,7 +543,7 @@ TEST_F(MyStageTest, BothAppearTimersStartTheOwnCountdownAndAreCleared) {
   state.AppearTimerPendingA = 1;
   state.AppearTimerPendingB = 1;
   state.StatusCountdownFlag = 1;
-  jObject_MyPlayer* own = stage_->CreateMyPlayer(&sprite, &motions, 1001, 0, 10, 20, 1);
+  jObject_MyPlayer* own = CreateMyPlayer(*stage_, &sprite, &motions, 1001, 0, 10, 20, 1);
   ASSERT_NE(own, nullptr);
   EXPECT_EQ(own->GetTimer(), 200);
   EXPECT_EQ(state.AppearTimerPendingA, 0);
@@ -545,7 +553,7 @@ TEST_F(MyStageTest, BothAppearTimersStartTheOwnCountdownAndAreCleared) {
 
 TEST_F(MyStageTest, PetEffectsOnlyForTheirKinds) {
   LoadMap(1, 1);
-  for (int32_t kind : {0, 5000, 5201}) stage_->SpawnPetEffect(kind);
+  for (int32_t kind : {0, 5000, 5201}) SpawnPetEffect(*stage_, kind);
   for (const jObject_Effect& e : g_pProject->effects) EXPECT_EQ(e.inUse, 0);
 }
 

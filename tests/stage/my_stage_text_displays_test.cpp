@@ -14,6 +14,8 @@
 #include "platform/rect.h"
 #include "resources/sprite.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_in_dun.h"
+#include "stage/my_stage_npc_text.h"
 #include "stage/stage_state.h"
 #include "stage_test_fixture.h"
 #include "support/dungeon_direction_port_fake.h"
@@ -39,7 +41,7 @@ NpcTextEntry Npc(int32_t kind, int32_t key1, int32_t key2, const std::u16string&
 }
 
 std::u16string Shown(const MyStage& stage) {
-  return std::u16string(stage.NpcTextString.data());
+  return std::u16string(stage.NpcText().NpcTextString.data());
 }
 
 // A sprite of `frames` recording frames, each `width` x `height`.
@@ -79,7 +81,7 @@ class TextDisplaysTest : public StageTest {
     GetStageState().CurrentStage = 20;
   }
   void Updates(int n) {
-    for (int i = 0; i < n; ++i) stage_->UpdateNpcText();
+    for (int i = 0; i < n; ++i) UpdateNpcText(*stage_);
   }
 };
 
@@ -91,46 +93,47 @@ TEST_F(TextDisplaysTest, AnEntryStartsOnlyForTheKindAskedFor) {
   e.Extra1 = 40;
   e.Extra2 = 80;
   e.Extra3 = 1;
-  stage_->NpcTextEntries = {Npc(2, 7, 1, u"Other key", 1, 0), e};
+  stage_->NpcText().NpcTextEntries = {Npc(2, 7, 1, u"Other key", 1, 0), e};
 
-  stage_->FindRecordByPair(7, 2, 3);
-  EXPECT_EQ(stage_->NpcTextKind, 1) << "the kind is taken before the check";
-  EXPECT_EQ(stage_->NpcTextTimer, -1) << "nothing shown for another kind";
-  EXPECT_EQ(stage_->NpcTextAlpha2, 255);
+  FindRecordByPair(*stage_, 7, 2, 3);
+  EXPECT_EQ(stage_->NpcText().NpcTextKind, 1) << "the kind is taken before the check";
+  EXPECT_EQ(stage_->NpcText().NpcTextTimer, -1) << "nothing shown for another kind";
+  EXPECT_EQ(stage_->NpcText().NpcTextAlpha2, 255);
 
-  stage_->FindRecordByPair(7, 9, 1);
-  EXPECT_EQ(stage_->NpcTextKind, 1) << "no entry with that pair: nothing changes";
+  FindRecordByPair(*stage_, 7, 9, 1);
+  EXPECT_EQ(stage_->NpcText().NpcTextKind, 1) << "no entry with that pair: nothing changes";
 
-  stage_->FindRecordByPair(7, 2, 1);
-  EXPECT_EQ(stage_->NpcTextAlpha2, 0) << "kind 1 fades its illustration in";
-  EXPECT_EQ(stage_->NpcTextKey1, 7);
-  EXPECT_EQ(stage_->NpcTextKey2, 2);
-  EXPECT_EQ(stage_->NpcTextTimer, 120);
-  EXPECT_EQ(stage_->NpcTextDuration, 120);
-  EXPECT_EQ(stage_->NpcTextDelay, 40);
+  FindRecordByPair(*stage_, 7, 2, 1);
+  EXPECT_EQ(stage_->NpcText().NpcTextAlpha2, 0) << "kind 1 fades its illustration in";
+  EXPECT_EQ(stage_->NpcText().NpcTextKey1, 7);
+  EXPECT_EQ(stage_->NpcText().NpcTextKey2, 2);
+  EXPECT_EQ(stage_->NpcText().NpcTextTimer, 120);
+  EXPECT_EQ(stage_->NpcText().NpcTextDuration, 120);
+  EXPECT_EQ(stage_->NpcText().NpcTextDelay, 40);
   EXPECT_EQ(Shown(*stage_), u"Hello");
-  EXPECT_EQ(stage_->NpcTextStyle, -1);
-  EXPECT_EQ(stage_->NpcTextParams, (std::array<int32_t, 6>{5, 6, 7, 8, 10, 20}));
-  EXPECT_EQ(stage_->NpcTextExtra, (std::array<int32_t, 2>{40, 80}));
-  EXPECT_EQ(stage_->NpcTextColour, 1);
-  EXPECT_EQ(stage_->NpcTextNextStep, 0);
+  EXPECT_EQ(stage_->NpcText().NpcTextStyle, -1);
+  EXPECT_EQ(stage_->NpcText().NpcTextParams, (std::array<int32_t, 6>{5, 6, 7, 8, 10, 20}));
+  EXPECT_EQ(stage_->NpcText().NpcTextExtra, (std::array<int32_t, 2>{40, 80}));
+  EXPECT_EQ(stage_->NpcText().NpcTextColour, 1);
+  EXPECT_EQ(stage_->NpcText().NpcTextNextStep, 0);
 }
 
 TEST_F(TextDisplaysTest, ATextWithDelayTwoWaits80UpdatesBeforeItFadesIn) {
   NpcTextEntry e = Npc(2, 1, 5, u"Later", 2, 0);
   e.DelayTime = 2;
-  stage_->NpcTextEntries = {e};
-  stage_->FindRecordByPair(1, 5, 2);
-  stage_->NpcTextAlpha1 = 0;
+  stage_->NpcText().NpcTextEntries = {e};
+  FindRecordByPair(*stage_, 1, 5, 2);
+  stage_->NpcText().NpcTextAlpha1 = 0;
   Updates(79);
-  EXPECT_EQ(stage_->NpcTextTimer, 80);
-  EXPECT_EQ(stage_->NpcTextAlpha1, 0);
+  EXPECT_EQ(stage_->NpcText().NpcTextTimer, 80);
+  EXPECT_EQ(stage_->NpcText().NpcTextAlpha1, 0);
   Updates(1);
-  EXPECT_EQ(stage_->NpcTextTimer, 79);
-  EXPECT_EQ(stage_->NpcTextAlpha1, 12);
+  EXPECT_EQ(stage_->NpcText().NpcTextTimer, 79);
+  EXPECT_EQ(stage_->NpcText().NpcTextAlpha1, 12);
   Updates(79);
-  EXPECT_EQ(stage_->NpcTextTimer, 0);
-  EXPECT_EQ(stage_->NpcTextDelayCount, 0) << "the count starts over once the text ran out";
+  EXPECT_EQ(stage_->NpcText().NpcTextTimer, 0);
+  EXPECT_EQ(stage_->NpcText().NpcTextDelayCount, 0)
+      << "the count starts over once the text ran out";
 }
 
 TEST_F(TextDisplaysTest, ATextFadesOnlyOnItsOwnMapOrAsAnAnyMapText) {
@@ -147,56 +150,56 @@ TEST_F(TextDisplaysTest, ATextFadesOnlyOnItsOwnMapOrAsAnAnyMapText) {
     NpcTextEntry e = Npc(2, 1, c.key2, u"Here", 1, 0);
     e.Params[4] = c.map[0];
     e.Params[5] = c.map[1];
-    stage_->NpcTextEntries = {e};
-    stage_->FindRecordByPair(1, c.key2, 2);
+    stage_->NpcText().NpcTextEntries = {e};
+    FindRecordByPair(*stage_, 1, c.key2, 2);
     Updates(1);
-    EXPECT_EQ(stage_->NpcTextTimer, c.runs ? 39 : 40) << c.key2 << " " << c.map[0];
+    EXPECT_EQ(stage_->NpcText().NpcTextTimer, c.runs ? 39 : 40) << c.key2 << " " << c.map[0];
   }
 }
 
 TEST_F(TextDisplaysTest, ARowWithANextStepContinuesWithTheFollowingRow) {
-  stage_->NpcTextEntries = {Npc(2, 4, 1, u"First", 1, 1), Npc(2, 4, 7, u"Second", 2, 1)};
-  stage_->FindRecordByPair(4, 1, 2);
+  stage_->NpcText().NpcTextEntries = {Npc(2, 4, 1, u"First", 1, 1), Npc(2, 4, 7, u"Second", 2, 1)};
+  FindRecordByPair(*stage_, 4, 1, 2);
   Updates(40);
   EXPECT_EQ(Shown(*stage_), u"Second") << "taken in the step the first ran out";
-  EXPECT_EQ(stage_->NpcTextTimer, 80);
-  EXPECT_EQ(stage_->NpcTextKey2, 7);
-  EXPECT_EQ(stage_->NpcTextKey1, 4);
+  EXPECT_EQ(stage_->NpcText().NpcTextTimer, 80);
+  EXPECT_EQ(stage_->NpcText().NpcTextKey2, 7);
+  EXPECT_EQ(stage_->NpcText().NpcTextKey1, 4);
   Updates(80);
   Updates(5);
   EXPECT_EQ(Shown(*stage_), u"Second") << "the last row ends the sequence";
-  EXPECT_EQ(stage_->NpcTextTimer, 0);
+  EXPECT_EQ(stage_->NpcText().NpcTextTimer, 0);
 }
 
 TEST_F(TextDisplaysTest, AKindOneIllustrationFadesWhateverTheMap) {
   NpcTextEntry e = Npc(1, 2, 5, u"Picture", 2, 0);
   e.Params[4] = 99;  // not this map: the text keeps still, the illustration fades in
-  stage_->NpcTextEntries = {e};
-  stage_->FindRecordByPair(2, 5, 1);
+  stage_->NpcText().NpcTextEntries = {e};
+  FindRecordByPair(*stage_, 2, 5, 1);
   Updates(3);
-  EXPECT_EQ(stage_->NpcTextAlpha2, 39);
-  EXPECT_EQ(stage_->NpcTextTimer, 80);
+  EXPECT_EQ(stage_->NpcText().NpcTextAlpha2, 39);
+  EXPECT_EQ(stage_->NpcText().NpcTextTimer, 80);
 }
 
 TEST_F(TextDisplaysTest, DungeonTextsFadeToTheirKindsTopAndTheResultPictureFades) {
   for (const auto& [kind, top] : {std::pair{6, 192}, std::pair{2, 240}}) {
-    stage_->InDunMessageKind = kind;
-    stage_->InDunTextTimer = stage_->InDunTextDuration = 200;
-    stage_->InDunTextAlpha = 0;
-    for (int i = 0; i < 25; ++i) stage_->UpdateInDunDisplay();
-    EXPECT_EQ(stage_->InDunTextAlpha, top) << kind;
-    EXPECT_EQ(stage_->InDunTextTimer, 175);
+    stage_->InDun().InDunMessageKind = kind;
+    stage_->InDun().InDunTextTimer = stage_->InDun().InDunTextDuration = 200;
+    stage_->InDun().InDunTextAlpha = 0;
+    for (int i = 0; i < 25; ++i) UpdateInDunDisplay(*stage_);
+    EXPECT_EQ(stage_->InDun().InDunTextAlpha, top) << kind;
+    EXPECT_EQ(stage_->InDun().InDunTextTimer, 175);
   }
-  stage_->InDunResultTimer = 120;
-  stage_->InDunResultAlpha = 0;
-  stage_->InDunLimitTimer = 10;
-  for (int i = 0; i < 5; ++i) stage_->UpdateInDunDisplay();
-  EXPECT_EQ(stage_->InDunResultAlpha, 30);
-  EXPECT_EQ(stage_->InDunLimitTimer, 5);
-  for (int i = 0; i < 115; ++i) stage_->UpdateInDunDisplay();
-  EXPECT_EQ(stage_->InDunResultTimer, 0);
-  EXPECT_EQ(stage_->InDunResultAlpha, 240 - 39 * 6) << "39 falling steps below 40";
-  EXPECT_EQ(stage_->InDunLimitTimer, 0);
+  stage_->InDun().InDunResultTimer = 120;
+  stage_->InDun().InDunResultAlpha = 0;
+  stage_->InDun().InDunLimitTimer = 10;
+  for (int i = 0; i < 5; ++i) UpdateInDunDisplay(*stage_);
+  EXPECT_EQ(stage_->InDun().InDunResultAlpha, 30);
+  EXPECT_EQ(stage_->InDun().InDunLimitTimer, 5);
+  for (int i = 0; i < 115; ++i) UpdateInDunDisplay(*stage_);
+  EXPECT_EQ(stage_->InDun().InDunResultTimer, 0);
+  EXPECT_EQ(stage_->InDun().InDunResultAlpha, 240 - 39 * 6) << "39 falling steps below 40";
+  EXPECT_EQ(stage_->InDun().InDunLimitTimer, 0);
 }
 
 TEST_F(TextDisplaysTest, TheCameraScrollsTowardTheDungeonPointWhileTheTextShows) {
@@ -205,22 +208,22 @@ TEST_F(TextDisplaysTest, TheCameraScrollsTowardTheDungeonPointWhileTheTextShows)
   ASSERT_NE(view, nullptr);
   view->SetCameraPos(0.0f, 0.0f);
   const int32_t sw = GetScreenWidth();
-  stage_->InDunCameraMove = 1;
-  stage_->InDunCameraX = 2000;
-  stage_->InDunCameraY = 0;
-  stage_->InDunTextTimer = stage_->InDunTextDuration = 3;
+  stage_->InDun().InDunCameraMove = 1;
+  stage_->InDun().InDunCameraX = 2000;
+  stage_->InDun().InDunCameraY = 0;
+  stage_->InDun().InDunTextTimer = stage_->InDun().InDunTextDuration = 3;
   const int32_t left = view->GetViewRect()->left;
   const int32_t top = view->GetViewRect()->top;
-  stage_->UpdateInDunDisplay();
+  UpdateInDunDisplay(*stage_);
   const int32_t distance = sw / 2 + 2000 - left - (sw / 2 + 80);
   EXPECT_EQ(view->GetViewRect()->left, left + distance / 20);
   EXPECT_EQ(view->GetViewRect()->top, top) << "inside the centre band";
   const int32_t left1 = view->GetViewRect()->left;
-  stage_->UpdateInDunDisplay();
-  EXPECT_EQ(stage_->InDunCameraMove, 1);
+  UpdateInDunDisplay(*stage_);
+  EXPECT_EQ(stage_->InDun().InDunCameraMove, 1);
   EXPECT_EQ(view->GetViewRect()->left, left1 + (2000 - left1 - 80) / 20) << "a shorter step";
-  stage_->UpdateInDunDisplay();
-  EXPECT_EQ(stage_->InDunCameraMove, 0) << "cleared once the text ran out";
+  UpdateInDunDisplay(*stage_);
+  EXPECT_EQ(stage_->InDun().InDunCameraMove, 0) << "cleared once the text ran out";
 }
 
 TEST_F(TextDisplaysTest, TheDirectionScreensStepOnTheResultMapsOnlyWhileAModeFlagIsSet) {
@@ -239,8 +242,8 @@ TEST_F(TextDisplaysTest, TheDirectionScreensStepOnTheResultMapsOnlyWhileAModeFla
     DungeonDirectionPortFake direction;
     GetStageState().CurrentTheme = c.theme;
     GetStageState().CurrentStage = c.stage;
-    stage_->DungeonModeFlag = {c.flag_a, c.flag_b};
-    stage_->UpdateInDunDisplay();
+    stage_->InDun().DungeonModeFlag = {c.flag_a, c.flag_b};
+    UpdateInDunDisplay(*stage_);
     EXPECT_EQ(direction.calls, c.calls) << c.stage << " " << int(c.flag_a);
   }
 }
@@ -256,8 +259,8 @@ TEST_F(TextDisplaysTest, TheRemainingTimeIsWhiteThenYellowThenABlinkingRed) {
   DungeonDirectionPortFake direction;
   RecordingSprite digits(10, 14, 20);
   RecordingSprite board(1, 130, 40);
-  stage_->CwTimeSprite = std::move(digits.sprite);
-  stage_->InDunLimitTimeSprite = std::move(board.sprite);
+  stage_->InDun().CwTimeSprite = std::move(digits.sprite);
+  stage_->InDun().InDunLimitTimeSprite = std::move(board.sprite);
   const int32_t left = GetScreenWidth() - 130;
   struct Case {
     int32_t seconds;
@@ -275,9 +278,9 @@ TEST_F(TextDisplaysTest, TheRemainingTimeIsWhiteThenYellowThenABlinkingRed) {
     digits.calls.clear();
     board.calls.clear();
     UpdateFrameCounter = c.frame;
-    stage_->InDunLimitTimer = c.seconds * 40;
-    stage_->InDunResultTimer = 0;
-    stage_->DrawInDunDisplay();
+    stage_->InDun().InDunLimitTimer = c.seconds * 40;
+    stage_->InDun().InDunResultTimer = 0;
+    DrawInDunDisplay(*stage_);
     ASSERT_EQ(board.calls.size(), 1u);
     EXPECT_EQ(board.calls[0].x, left);
     EXPECT_EQ(board.calls[0].y, 184);
@@ -294,8 +297,8 @@ TEST_F(TextDisplaysTest, TheRemainingTimeIsWhiteThenYellowThenABlinkingRed) {
   }
   // While a result picture shows the time waits.
   digits.calls.clear();
-  stage_->InDunResultTimer = 10;
-  stage_->DrawInDunDisplay();
+  stage_->InDun().InDunResultTimer = 10;
+  DrawInDunDisplay(*stage_);
   EXPECT_TRUE(digits.calls.empty());
   UpdateFrameCounter = 0;
 }
@@ -304,20 +307,20 @@ TEST_F(TextDisplaysTest, ATimingTextWithoutItsEntryDrawsNothingOfTheDungeonDispl
   DungeonDirectionPortFake direction;
   RecordingSprite digits(10, 14, 20);
   RecordingSprite board(1, 130, 40);
-  stage_->CwTimeSprite = std::move(digits.sprite);
-  stage_->InDunLimitTimeSprite = std::move(board.sprite);
-  stage_->InDunLimitTimer = 4000;
-  stage_->InDunResultTimer = 0;
-  stage_->InDunTextTimer = 100;
-  stage_->InDunEntryId = 8;  // no such entry
-  stage_->DrawInDunDisplay();
+  stage_->InDun().CwTimeSprite = std::move(digits.sprite);
+  stage_->InDun().InDunLimitTimeSprite = std::move(board.sprite);
+  stage_->InDun().InDunLimitTimer = 4000;
+  stage_->InDun().InDunResultTimer = 0;
+  stage_->InDun().InDunTextTimer = 100;
+  stage_->InDun().InDunEntryId = 8;  // no such entry
+  DrawInDunDisplay(*stage_);
   EXPECT_TRUE(board.calls.empty());
   EXPECT_TRUE(digits.calls.empty());
   EXPECT_TRUE(direction.calls.empty());
 
   // Once the text is over the time and the direction screens draw again.
-  stage_->InDunTextTimer = 0;
-  stage_->DrawInDunDisplay();
+  stage_->InDun().InDunTextTimer = 0;
+  DrawInDunDisplay(*stage_);
   EXPECT_EQ(board.calls.size(), 1u);
   EXPECT_EQ(direction.calls, (std::vector<std::string>{"draw"}));
 
@@ -325,13 +328,13 @@ TEST_F(TextDisplaysTest, ATimingTextWithoutItsEntryDrawsNothingOfTheDungeonDispl
   // 105 keep only the direction screens from drawing.
   direction.calls.clear();
   GetStageState().CurrentTheme = 77;
-  stage_->DrawInDunDisplay();
+  DrawInDunDisplay(*stage_);
   EXPECT_TRUE(direction.calls.empty());
   GetStageState().CurrentTheme = 105;
-  stage_->DrawInDunDisplay();
-  stage_->DirectionDrawSuppressed = 1;
+  DrawInDunDisplay(*stage_);
+  stage_->InDun().DirectionDrawSuppressed = 1;
   GetStageState().CurrentTheme = 10;
-  stage_->DrawInDunDisplay();
+  DrawInDunDisplay(*stage_);
   EXPECT_TRUE(direction.calls.empty());
 }
 
@@ -339,16 +342,16 @@ TEST_F(TextDisplaysTest, TheNpcTextsTalkLayoutSitsRightMirroredOrLeft) {
   RecordingSprite portraits(21, 100, 150);
   RecordingSprite names(3, 80, 20);
   RecordingSprite backs(3, 300, 40);
-  stage_->NpcPortraitSprite = portraits.sprite.get();
-  stage_->NpcNameSprite = names.sprite.get();
-  stage_->NpcNameBackSprite = backs.sprite.get();
+  stage_->NpcText().NpcPortraitSprite = portraits.sprite.get();
+  stage_->NpcText().NpcNameSprite = names.sprite.get();
+  stage_->NpcText().NpcNameBackSprite = backs.sprite.get();
   const int32_t sw = GetScreenWidth(), sh = GetScreenHeight(), y0 = sh - 284;
   NpcTextEntry e = Npc(2, 3, 5, u"Talk", 2, 0);
   e.Style = -1;
   e.Params = {-1, 4, 1, 2, 10, 20};
-  stage_->NpcTextEntries = {e};
-  stage_->FindRecordByPair(3, 5, 2);
-  stage_->DrawNpcText();
+  stage_->NpcText().NpcTextEntries = {e};
+  FindRecordByPair(*stage_, 3, 5, 2);
+  DrawNpcText(*stage_);
   ASSERT_EQ(backs.calls.size(), 1u);
   EXPECT_EQ(backs.Frames(), (std::vector<int>{2}));
   EXPECT_EQ(backs.calls[0].x, sw - 300);
@@ -365,9 +368,9 @@ TEST_F(TextDisplaysTest, TheNpcTextsTalkLayoutSitsRightMirroredOrLeft) {
 
   // Portrait 20 on the left is mirrored and translucent; the name plate follows the portrait.
   for (RecordingSprite* r : {&portraits, &names, &backs}) r->calls.clear();
-  stage_->NpcTextStyle = 0;
-  stage_->NpcTextParams[1] = 20;
-  stage_->DrawNpcText();
+  stage_->NpcText().NpcTextStyle = 0;
+  stage_->NpcText().NpcTextParams[1] = 20;
+  DrawNpcText(*stage_);
   ASSERT_EQ(portraits.calls.size(), 1u);
   EXPECT_EQ(portraits.calls[0].x, 0);
   EXPECT_EQ(portraits.calls[0].mirror, -1);
@@ -378,11 +381,11 @@ TEST_F(TextDisplaysTest, TheNpcTextsTalkLayoutSitsRightMirroredOrLeft) {
 
   // Nothing while the delay runs or on theme 77.
   for (RecordingSprite* r : {&portraits, &names, &backs}) r->calls.clear();
-  stage_->NpcTextDelay = 10;
-  stage_->DrawNpcText();
-  stage_->NpcTextDelay = 0;
+  stage_->NpcText().NpcTextDelay = 10;
+  DrawNpcText(*stage_);
+  stage_->NpcText().NpcTextDelay = 0;
   GetStageState().CurrentTheme = 77;
-  stage_->DrawNpcText();
+  DrawNpcText(*stage_);
   EXPECT_TRUE(portraits.calls.empty());
   EXPECT_TRUE(backs.calls.empty());
 }
@@ -390,7 +393,7 @@ TEST_F(TextDisplaysTest, TheNpcTextsTalkLayoutSitsRightMirroredOrLeft) {
 TEST_F(TextDisplaysTest, TheResultPictureShowsItsFrameOrFillsTheScreen) {
   RecordingSprite result(2, 200, 80);
   RecordingSprite white(1, 1, 1);
-  stage_->InDunResultSprite = std::move(result.sprite);
+  stage_->InDun().InDunResultSprite = std::move(result.sprite);
   jSprite* const previous_fill = GetGuiServices().fillSprite;
   GetGuiServices().fillSprite = white.sprite.get();
   const int32_t sw = GetScreenWidth();
@@ -409,10 +412,10 @@ TEST_F(TextDisplaysTest, TheResultPictureShowsItsFrameOrFillsTheScreen) {
   for (const Case& c : cases) {
     result.calls.clear();
     white.calls.clear();
-    stage_->InDunResultValue = c.value;
-    stage_->InDunResultTimer = 60;
-    stage_->InDunResultAlpha = 0x80;
-    stage_->DrawInDunDisplay();
+    stage_->InDun().InDunResultValue = c.value;
+    stage_->InDun().InDunResultTimer = 60;
+    stage_->InDun().InDunResultAlpha = 0x80;
+    DrawInDunDisplay(*stage_);
     EXPECT_EQ(result.Frames(), c.frames) << c.value;
     ASSERT_EQ(white.calls.size(), c.fills) << c.value;
     const ImageDrawCall& call = c.fills != 0 ? white.calls[0] : result.calls[0];
@@ -424,9 +427,9 @@ TEST_F(TextDisplaysTest, TheResultPictureShowsItsFrameOrFillsTheScreen) {
   }
   // A faded-out picture draws nothing.
   result.calls.clear();
-  stage_->InDunResultValue = 1;
-  stage_->InDunResultAlpha = 0;
-  stage_->DrawInDunDisplay();
+  stage_->InDun().InDunResultValue = 1;
+  stage_->InDun().InDunResultAlpha = 0;
+  DrawInDunDisplay(*stage_);
   EXPECT_TRUE(result.calls.empty());
   GetGuiServices().fillSprite = previous_fill;
 }
@@ -435,9 +438,9 @@ TEST_F(TextDisplaysTest, TheTimeTurnsYellowBelowSixMinutesAndRedBelowOne) {
   DungeonDirectionPortFake direction;
   RecordingSprite digits(10, 14, 20);
   RecordingSprite board(1, 130, 40);
-  stage_->CwTimeSprite = std::move(digits.sprite);
-  stage_->InDunLimitTimeSprite = std::move(board.sprite);
-  stage_->InDunResultTimer = 0;
+  stage_->InDun().CwTimeSprite = std::move(digits.sprite);
+  stage_->InDun().InDunLimitTimeSprite = std::move(board.sprite);
+  stage_->InDun().InDunResultTimer = 0;
   UpdateFrameCounter = 0;
   const struct {
     int32_t timer;
@@ -449,8 +452,8 @@ TEST_F(TextDisplaysTest, TheTimeTurnsYellowBelowSixMinutesAndRedBelowOne) {
                {1, 0xFFFF0000u}};
   for (const auto& c : cases) {
     digits.calls.clear();
-    stage_->InDunLimitTimer = c.timer;
-    stage_->DrawInDunDisplay();
+    stage_->InDun().InDunLimitTimer = c.timer;
+    DrawInDunDisplay(*stage_);
     ASSERT_EQ(digits.calls.size(), 6u) << c.timer;
     EXPECT_EQ(digits.calls[0].colour, c.colour) << c.timer;
   }

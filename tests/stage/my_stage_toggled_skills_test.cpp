@@ -6,6 +6,7 @@
 #include "gamedata/gate_stage_port.h"
 #include "gui/buff_cancel_port.h"
 #include "gui/gui_minor_controls.h"
+#include "stage/my_stage_buff_bars_data.h"
 #include "stage_link_fixture.h"
 #include "state/own_skills.h"
 
@@ -52,7 +53,7 @@ class ToggledSkillsTest : public StageLinkTest {
 TEST_F(ToggledSkillsTest, SwitchingOffForOneActionStopsAfterTheLowestIndex) {
   Put(info_->Skills().skillTab2, 1, 21104, 1);
   Put(info_->Skills().skillTab2, 4, 22104, 1);
-  stage_->SwitchOffActiveSkills(0);
+  SwitchOffActiveSkills(*stage_, 0);
   EXPECT_EQ(Switches(), (std::vector<std::array<uint8_t, 6>>{{2, 1, 2, 3, 0, 0}}));
   EXPECT_EQ(info_->Skills().skillTab2[1].on, 0);
   EXPECT_EQ(info_->Skills().skillTab2[1].timerA, 0);
@@ -66,7 +67,7 @@ TEST_F(ToggledSkillsTest, SwitchingOffEverythingSendsOneMessagePerSkill) {
   Put(info_->Skills().skillTab2, 5, 21103, 1);  // not a listed area skill
   Put(info_->Skills().skillTab11, 0, 51101, 1);
   player_.m_airState = 3;  // a toggled skill's stance
-  stage_->SwitchOffActiveSkills(1);
+  SwitchOffActiveSkills(*stage_, 1);
   EXPECT_EQ(Switches(),
             (std::vector<std::array<uint8_t, 6>>{
                 {0, 2, 2, 0, 0, 0}, {2, 1, 2, 3, 0, 0}, {2, 4, 2, 4, 0, 0}, {11, 0, 2, 5, 0, 0}}));
@@ -80,7 +81,7 @@ TEST_F(ToggledSkillsTest, InTheSoulFormOnlyKnownSoulSkillsAreSwitchedOff) {
   Put(info_->Skills().skillTab6, 0, 108, 1);  // not in the skill table: stays on, nothing sent
   Put(info_->Skills().skillTab6, 3, 103, 1);
   Put(info_->Skills().skillTab2, 1, 21104, 1);
-  stage_->SwitchOffActiveSkills(1);
+  SwitchOffActiveSkills(*stage_, 1);
   EXPECT_EQ(Switches(), (std::vector<std::array<uint8_t, 6>>{{6, 3, 2, 7, 0, 0}}));
   EXPECT_EQ(info_->Skills().skillTab6[0].on, 1);
   EXPECT_EQ(info_->Skills().skillTab2[1].on, 1) << "area skills are left in the soul form";
@@ -96,23 +97,23 @@ TEST_F(ToggledSkillsTest, TheSoulFormSwitchesTheNormalSkillsOffAndItsOwnOnAndBac
   Put(info_->Skills().skillTab4, 3, 40001, 1);
   Put(info_->Skills().skillTab0, 0, 1, 1);
   Put(info_->Skills().skillTab6, 2, 114, 0);
-  stage_->OwnSoulFormActive = 1;
-  stage_->ApplySoulFormSkills(77);
+  stage_->BuffBarsData().OwnSoulFormActive = 1;
+  ApplySoulFormSkills(*stage_, 77);
   for (int32_t i = 0; i < 10; ++i) EXPECT_EQ(info_->Skills().skillTab2[i].on, 0) << i;
   EXPECT_EQ(info_->Skills().skillTab4[3].on, 0);
   EXPECT_EQ(info_->Skills().skillTab0[0].on, 0);
-  EXPECT_EQ(stage_->OwnBasicSkillOn, 0);
+  EXPECT_EQ(stage_->BuffBarsData().OwnBasicSkillOn, 0);
   EXPECT_EQ(info_->Skills().skillTab6[2].on, 1);
-  EXPECT_TRUE(stage_->IsSkillIconShown(114) || GetSkillTable().Find(114) == nullptr);
+  EXPECT_TRUE(IsSkillIconShown(*stage_, 114) || GetSkillTable().Find(114) == nullptr);
   EXPECT_EQ(FindDialog(18621)->GetControlById(18623)->visible, 1) << "every buff icon shown";
   EXPECT_TRUE(Switches().empty()) << "entering sends nothing";
 
-  stage_->OwnSoulFormActive = 0;
-  stage_->ApplySoulFormSkills(0);
+  stage_->BuffBarsData().OwnSoulFormActive = 0;
+  ApplySoulFormSkills(*stage_, 0);
   for (int32_t i = 0; i < 10; ++i) EXPECT_EQ(info_->Skills().skillTab2[i].on, 1) << i;
   EXPECT_EQ(info_->Skills().skillTab4[3].on, 1);
   EXPECT_EQ(info_->Skills().skillTab6[2].on, 0);
-  EXPECT_EQ(stage_->OwnBasicSkillOn, 1);
+  EXPECT_EQ(stage_->BuffBarsData().OwnBasicSkillOn, 1);
   EXPECT_EQ(Switches(), (std::vector<std::array<uint8_t, 6>>{{0, 0, 2, 6, 1, 0}}))
       << "leaving tells only skill 1";
 }
@@ -120,46 +121,47 @@ TEST_F(ToggledSkillsTest, TheSoulFormSwitchesTheNormalSkillsOffAndItsOwnOnAndBac
 TEST_F(ToggledSkillsTest, ClickingAToggleBarIconFlipsItsAlpha) {
   Bar(18609, 18610, {900, 21103, 40001});
   Put(info_->Skills().skillTab2, 0, 21103, 0);
-  stage_->ToggleSkillFromBar(18611);
-  EXPECT_EQ(stage_->OwnToggleBarAlpha[0], 100);
+  ToggleSkillFromBar(*stage_, 18611);
+  EXPECT_EQ(stage_->BuffBarsData().OwnToggleBarAlpha[0], 100);
   EXPECT_EQ(info_->Skills().skillTab2[0].on, 1);
-  stage_->ToggleSkillFromBar(18611);
-  EXPECT_EQ(stage_->OwnToggleBarAlpha[0], 255);
+  ToggleSkillFromBar(*stage_, 18611);
+  EXPECT_EQ(stage_->BuffBarsData().OwnToggleBarAlpha[0], 255);
   EXPECT_EQ(info_->Skills().skillTab2[0].on, 0);
-  stage_->ToggleSkillFromBar(18612);
-  stage_->ToggleSkillFromBar(18612);
-  EXPECT_EQ(stage_->OwnToggleBarAlpha[1], 255);
-  stage_->ToggleSkillFromBar(18612);
-  EXPECT_EQ(stage_->OwnToggleBarAlpha[1], 100);
-  stage_->ToggleSkillFromBar(18610);
-  EXPECT_EQ(stage_->OwnToggleBarAlpha, (std::array<int32_t, 6>{255, 100, 255, 255, 255, 255}))
+  ToggleSkillFromBar(*stage_, 18612);
+  ToggleSkillFromBar(*stage_, 18612);
+  EXPECT_EQ(stage_->BuffBarsData().OwnToggleBarAlpha[1], 255);
+  ToggleSkillFromBar(*stage_, 18612);
+  EXPECT_EQ(stage_->BuffBarsData().OwnToggleBarAlpha[1], 100);
+  ToggleSkillFromBar(*stage_, 18610);
+  EXPECT_EQ(stage_->BuffBarsData().OwnToggleBarAlpha,
+            (std::array<int32_t, 6>{255, 100, 255, 255, 255, 255}))
       << "control 18610 keeps its alpha";
 }
 
 TEST_F(ToggledSkillsTest, TheBasicSkillIsToldWithItsQuickSlotPlace) {
   Put(info_->Skills().skillTab0, 4, 1, 0);
   slots_.banks[0][9] = {1, 0, 4};
-  stage_->ToggleSkillById(1);
+  ToggleSkillById(*stage_, 1);
   EXPECT_EQ(info_->Skills().skillTab0[4].on, 1);
   EXPECT_EQ(Switches(), (std::vector<std::array<uint8_t, 6>>{{0, 4, 2, 6, 1, 0}}));
 }
 
 TEST_F(ToggledSkillsTest, ANonCancellableBuffShowsNoButtonButKeepsTheIcon) {
   Bar(18621, 18622, {5000});
-  stage_->ShowBuffDeleteButton(18622, 300, 200);
-  EXPECT_EQ(stage_->BuffDeleteControlId, 18622);
-  EXPECT_EQ(stage_->BuffDeleteArmed, 0);
-  EXPECT_EQ(stage_->BuffDeleteButton, nullptr);
-  stage_->ShowBuffDeleteButton(-4, 300, 200);
-  EXPECT_EQ(stage_->BuffDeleteControlId, 18622);
+  ShowBuffDeleteButton(*stage_, 18622, 300, 200);
+  EXPECT_EQ(stage_->BuffBarsData().BuffDeleteControlId, 18622);
+  EXPECT_EQ(stage_->BuffBarsData().BuffDeleteArmed, 0);
+  EXPECT_EQ(stage_->BuffBarsData().BuffDeleteButton, nullptr);
+  ShowBuffDeleteButton(*stage_, -4, 300, 200);
+  EXPECT_EQ(stage_->BuffBarsData().BuffDeleteControlId, 18622);
 }
 
 TEST_F(ToggledSkillsTest, MissingButtonFilesStillArmTheButtonAndMakeNoObject) {
   Bar(18621, 18622, {10107});
   LoadSkills({{10107, 1}});
-  stage_->ShowBuffDeleteButton(18622, 300, 200);
-  EXPECT_EQ(stage_->BuffDeleteArmed, 1);
-  EXPECT_EQ(stage_->BuffDeleteButton, nullptr);
+  ShowBuffDeleteButton(*stage_, 18622, 300, 200);
+  EXPECT_EQ(stage_->BuffBarsData().BuffDeleteArmed, 1);
+  EXPECT_EQ(stage_->BuffBarsData().BuffDeleteButton, nullptr);
 }
 
 TEST_F(ToggledSkillsTest, TheStageAnswersTheSkillListTheBuffBarAndTheItemGates) {
@@ -173,7 +175,7 @@ TEST_F(ToggledSkillsTest, TheStageAnswersTheSkillListTheBuffBarAndTheItemGates) 
 
   Bar(18621, 18622, {5000});
   GetBuffCancelPort().ShowBuffCancelButton(18622, 10, 10);
-  EXPECT_EQ(stage_->BuffDeleteControlId, 18622);
+  EXPECT_EQ(stage_->BuffBarsData().BuffDeleteControlId, 18622);
 
   Put(info_->Skills().skillTab2, 3, 21104, 1);
   GetGateStagePort().SwitchOffActiveSkills(0);
@@ -188,13 +190,13 @@ TEST_F(ToggledSkillsTest, TheLastSevenAreaSkillsFollowTheSoulFormTooAndTheSwitch
   const int32_t area[7] = {23203, 23303, 23503, 21603, 22603, 23103, 23403};
   for (int32_t i = 0; i < 7; ++i) Put(info_->Skills().skillTab2, i, area[i], 1);
   Put(info_->Skills().skillTab2, 7, 21104, 1);
-  stage_->OwnSoulFormActive = 1;
-  stage_->ApplySoulFormSkills(0);
+  stage_->BuffBarsData().OwnSoulFormActive = 1;
+  ApplySoulFormSkills(*stage_, 0);
   for (int32_t i = 0; i < 7; ++i) EXPECT_EQ(info_->Skills().skillTab2[i].on, 0) << area[i];
   EXPECT_EQ(info_->Skills().skillTab2[7].on, 1);
   info_->Skills().skillTab2[7].on = 0;
-  stage_->OwnSoulFormActive = 0;
-  stage_->ApplySoulFormSkills(0);
+  stage_->BuffBarsData().OwnSoulFormActive = 0;
+  ApplySoulFormSkills(*stage_, 0);
   for (int32_t i = 0; i < 7; ++i) EXPECT_EQ(info_->Skills().skillTab2[i].on, 1) << area[i];
   EXPECT_EQ(info_->Skills().skillTab2[7].on, 0);
 }
@@ -203,13 +205,14 @@ TEST_F(ToggledSkillsTest, EachIconFrom18611To18616DimsOnTheFirstClickAndRestores
   Bar(18609, 18610, {900, 901, 902, 903, 904, 905, 906});
   for (uint32_t id = 18611; id <= 18616; ++id) {
     const size_t i = id - 18611;
-    stage_->ToggleSkillFromBar(static_cast<int32_t>(id));
-    EXPECT_EQ(stage_->OwnToggleBarAlpha[i], 100) << id;
-    stage_->ToggleSkillFromBar(static_cast<int32_t>(id));
-    EXPECT_EQ(stage_->OwnToggleBarAlpha[i], 255) << id;
+    ToggleSkillFromBar(*stage_, static_cast<int32_t>(id));
+    EXPECT_EQ(stage_->BuffBarsData().OwnToggleBarAlpha[i], 100) << id;
+    ToggleSkillFromBar(*stage_, static_cast<int32_t>(id));
+    EXPECT_EQ(stage_->BuffBarsData().OwnToggleBarAlpha[i], 255) << id;
   }
-  stage_->ToggleSkillFromBar(18617);
-  EXPECT_EQ(stage_->OwnToggleBarAlpha, (std::array<int32_t, 6>{255, 255, 255, 255, 255, 255}))
+  ToggleSkillFromBar(*stage_, 18617);
+  EXPECT_EQ(stage_->BuffBarsData().OwnToggleBarAlpha,
+            (std::array<int32_t, 6>{255, 255, 255, 255, 255, 255}))
       << "controls past 18616 have no alpha";
 }
 

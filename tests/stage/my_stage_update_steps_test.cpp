@@ -17,13 +17,16 @@
 #include "platform/clock.h"
 #include "seance_album_port_fake.h"
 #include "stage/my_stage.h"
-#include "stage/stage_skill_port.h"
+#include "stage/my_stage_chat.h"
+#include "stage/my_stage_events.h"
+#include "stage/my_stage_frame.h"
 #include "stage/stage_state.h"
 #include "stage_test_fixture.h"
 #include "state/my_info_state.h"
 #include "state/own_trade.h"
 #include "support/notice_lines_record.h"
 #include "support/recording_sound_player.h"
+#include "support/stage_skill_port_fake.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -33,8 +36,8 @@ class WallTest : public StageTest {
   void SetUp() override {
     StageTest::SetUp();
     stage_->LocalPlayer = &player_;
-    stage_->EventStateA = 3;
-    stage_->EventStateB = 3;
+    stage_->Events().EventStateA = 3;
+    stage_->Events().EventStateB = 3;
   }
   void TearDown() override {
     stage_->LocalPlayer = nullptr;
@@ -81,9 +84,9 @@ TEST_F(WallTest, APassedLivingWallPutsThePlayerBackOnItsMapsOnly) {
     Wall(9, c.type, c.server);
     Place(c.x);
     if (c.step_b)
-      stage_->HoldMonsterWallsB();
+      HoldMonsterWallsB(*stage_);
     else
-      stage_->HoldMonsterWallsA();
+      HoldMonsterWallsA(*stage_);
     EXPECT_DOUBLE_EQ(player_.x, c.expected) << c.theme << " " << c.server;
     EXPECT_DOUBLE_EQ(player_.spawnX, c.expected) << "the second position follows";
     EXPECT_DOUBLE_EQ(player_.y, 480.0);
@@ -98,7 +101,7 @@ TEST_F(WallTest, TheFirstLivingWallInPoolOrderDecides) {
   Wall(5, 1060010, 1);  // x 300: passed
   Wall(8, 1060010, 2);  // x 1250: passed too, but later in the pool
   Place(1300);
-  stage_->HoldMonsterWallsA();
+  HoldMonsterWallsA(*stage_);
   EXPECT_DOUBLE_EQ(player_.x, 250.0);
 }
 
@@ -108,38 +111,27 @@ TEST_F(WallTest, DeadWallsOtherStatesAndOtherStagesHoldNothing) {
   for (int32_t motion : {4, 10}) {
     Wall(0, 1060009, 0, motion);
     Place(1500);
-    stage_->HoldMonsterWallsA();
+    HoldMonsterWallsA(*stage_);
     EXPECT_DOUBLE_EQ(player_.x, 1500.0) << "motion " << motion;
   }
   Wall(0, 1060009, 0).inUse = 0;
-  stage_->HoldMonsterWallsA();
+  HoldMonsterWallsA(*stage_);
   EXPECT_DOUBLE_EQ(player_.x, 1500.0) << "a free pool entry";
   Wall(0, 1060009, 0);
-  stage_->EventStateA = 2;
-  stage_->HoldMonsterWallsA();
+  stage_->Events().EventStateA = 2;
+  HoldMonsterWallsA(*stage_);
   EXPECT_DOUBLE_EQ(player_.x, 1500.0) << "event state 2";
-  stage_->EventStateA = 3;
+  stage_->Events().EventStateA = 3;
   GetStageState().CurrentStage = 4;
-  stage_->HoldMonsterWallsA();
+  HoldMonsterWallsA(*stage_);
   EXPECT_DOUBLE_EQ(player_.x, 1500.0) << "stage 4";
   GetStageState().CurrentStage = 3;
   stage_->LocalPlayer = nullptr;
-  stage_->HoldMonsterWallsA();
+  HoldMonsterWallsA(*stage_);
   stage_->LocalPlayer = &player_;
-  stage_->HoldMonsterWallsA();
+  HoldMonsterWallsA(*stage_);
   EXPECT_DOUBLE_EQ(player_.x, 1380.0);
 }
-
-class SkillUses final : public StageSkillPort {
- public:
-  SkillUses() { SetStageSkillPort(this); }
-  ~SkillUses() override { SetStageSkillPort(nullptr); }
-  void UpdateSkillTimers() override {}
-  void UseSkill(int32_t tab, int32_t index, int32_t mode) override {
-    used.push_back({tab, index, mode});
-  }
-  std::vector<std::array<int32_t, 3>> used;
-};
 
 class SeanceAutoUseTest : public StageTest {
  protected:
@@ -149,8 +141,8 @@ class SeanceAutoUseTest : public StageTest {
     ResetGuiState();
     GUIManager.dialogList.RemoveAll();
     g_pMyInfoState = info_.get();
-    stage_->SeanceCardAutoUse = 1;
-    stage_->OwnSeanceSkillIndex = 14;
+    stage_->Chat().SeanceCardAutoUse = 1;
+    stage_->Frame().OwnSeanceSkillIndex = 14;
     GetStageState().CurrentTheme = 5;
   }
   void TearDown() override {
@@ -162,27 +154,27 @@ class SeanceAutoUseTest : public StageTest {
   StringTableFixture texts_{{1034026, 1042022}};
   std::unique_ptr<MyInfoState> info_ = std::make_unique<MyInfoState>();
   SeanceAlbumPortFake album_;
-  SkillUses skills_;
+  StageSkillPortFake skills_;
   RecordingSoundPlayer sound_{{kCardSound}};
 };
 
 TEST_F(SeanceAutoUseTest, TheCardSkillIsUsedOnceWithItsSound) {
-  stage_->AutoUseSeanceCard();
+  AutoUseSeanceCard(*stage_);
   ASSERT_EQ(skills_.used.size(), 1u);
   EXPECT_EQ(skills_.used[0], (std::array<int32_t, 3>{0, 14, 1}));
   EXPECT_EQ(album_.calls, (std::vector<std::string>{"card 1", "applied", "buttons"}));
   ASSERT_EQ(sound_.Started().size(), 1u);
   EXPECT_EQ(sound_.Started()[0].id, 534);
   EXPECT_EQ(sound_.Started()[0].path, kCardSound);
-  stage_->AutoUseSeanceCard();
+  AutoUseSeanceCard(*stage_);
   EXPECT_EQ(skills_.used.size(), 1u) << "applied: not again";
   EXPECT_TRUE(NoticeRecords().empty());
 }
 
 TEST_F(SeanceAutoUseTest, WithoutACardTheWhiteNoticeComesEveryFrame) {
   album_.card = -1;
-  stage_->AutoUseSeanceCard();
-  stage_->AutoUseSeanceCard();
+  AutoUseSeanceCard(*stage_);
+  AutoUseSeanceCard(*stage_);
   const auto notices = NoticeRecords();
   ASSERT_EQ(notices.size(), 2u);
   EXPECT_EQ(notices[1].text, u"T1034026");
@@ -198,7 +190,7 @@ TEST_F(SeanceAutoUseTest, ATradeWritesToTheTradeWindowAndTheGatesStopEarly) {
   trade.AddListBox(25010, 0, 0, 200, 100, nullptr, 0, 0, nullptr);
   GUIManager.dialogList.Add(&trade);
   info_->Trade().tradeMode = 1;
-  stage_->AutoUseSeanceCard();
+  AutoUseSeanceCard(*stage_);
   auto* lines = dynamic_cast<CGUIListBox*>(trade.GetControl(25010, 9));
   ASSERT_NE(lines, nullptr);
   ASSERT_EQ(lines->items.GetSize(), 1);
@@ -219,11 +211,11 @@ TEST_F(SeanceAutoUseTest, ATradeWritesToTheTradeWindowAndTheGatesStopEarly) {
                {"theme 101", 1, false, true, 101},
                {"theme 0", 1, false, true, 0}};
   for (const Gate& g : gates) {
-    stage_->SeanceCardAutoUse = g.on;
+    stage_->Chat().SeanceCardAutoUse = g.on;
     album_.applied = g.applied;
     album_.enabled = g.enabled;
     GetStageState().CurrentTheme = g.theme;
-    stage_->AutoUseSeanceCard();
+    AutoUseSeanceCard(*stage_);
     EXPECT_TRUE(skills_.used.empty()) << g.what;
     EXPECT_TRUE(sound_.Started().empty()) << g.what;
   }
@@ -258,11 +250,11 @@ TEST_F(EscapeWaitTest, TheWaitStopsThePlayerForTwoHundredStepsThenLiftsItTenUnit
   player_.active = 0;
   player_.SetLinkedId(2, 17);
   player_.SetTimer(55);
-  stage_->BeginEscapeWait();
-  EXPECT_EQ(stage_->EscapeWaitActive, 1);
-  EXPECT_EQ(stage_->EscapeWaitTimer, 200);
-  EXPECT_EQ(stage_->EscapeStartX, 400);
-  EXPECT_EQ(stage_->EscapeStartY, 300);
+  BeginEscapeWait(*stage_);
+  EXPECT_EQ(stage_->Frame().EscapeWaitActive, 1);
+  EXPECT_EQ(stage_->Frame().EscapeWaitTimer, 200);
+  EXPECT_EQ(stage_->Frame().EscapeStartX, 400);
+  EXPECT_EQ(stage_->Frame().EscapeStartY, 300);
   const auto shown = RecentSystemMessages();
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].text, u"T1015459");
@@ -279,38 +271,38 @@ TEST_F(EscapeWaitTest, TheWaitStopsThePlayerForTwoHundredStepsThenLiftsItTenUnit
   SystemMessageDialog.visible = 1;
   CurrentMessageBoxKind = 19042;
   player_.SetPos(400.26, 300.04);
-  for (int32_t step = 1; step < 200; ++step) stage_->TickEscapeWait();
-  EXPECT_EQ(stage_->EscapeWaitActive, 1) << "199 steps";
+  for (int32_t step = 1; step < 200; ++step) TickEscapeWait(*stage_);
+  EXPECT_EQ(stage_->Frame().EscapeWaitActive, 1) << "199 steps";
   EXPECT_DOUBLE_EQ(player_.y, 300.0);
-  stage_->TickEscapeWait();
-  EXPECT_EQ(stage_->EscapeWaitActive, 0);
-  EXPECT_EQ(stage_->EscapeWaitTimer, 0);
-  EXPECT_EQ(stage_->EscapeStartX, 0);
-  EXPECT_EQ(stage_->EscapeStartY, 0);
+  TickEscapeWait(*stage_);
+  EXPECT_EQ(stage_->Frame().EscapeWaitActive, 0);
+  EXPECT_EQ(stage_->Frame().EscapeWaitTimer, 0);
+  EXPECT_EQ(stage_->Frame().EscapeStartX, 0);
+  EXPECT_EQ(stage_->Frame().EscapeStartY, 0);
   EXPECT_DOUBLE_EQ(player_.x, 400.3);
   EXPECT_DOUBLE_EQ(player_.y, 290.0);
   EXPECT_EQ(SystemMessageDialog.visible, 0) << "the notice goes away";
   EXPECT_EQ(CurrentMessageBoxKind, -1);
-  stage_->TickEscapeWait();
+  TickEscapeWait(*stage_);
   EXPECT_DOUBLE_EQ(player_.y, 290.0) << "over: no second lift";
 }
 
 TEST_F(EscapeWaitTest, WithoutThePlayerNothingStartsAndAHiddenBoxKeepsItsKind) {
   stage_->LocalPlayer = nullptr;
-  stage_->BeginEscapeWait();
-  EXPECT_EQ(stage_->EscapeWaitActive, 0);
+  BeginEscapeWait(*stage_);
+  EXPECT_EQ(stage_->Frame().EscapeWaitActive, 0);
   EXPECT_TRUE(RecentSystemMessages().empty());
 
-  stage_->EscapeWaitActive = 1;
-  stage_->EscapeWaitTimer = 1;
-  stage_->TickEscapeWait();
-  EXPECT_EQ(stage_->EscapeWaitActive, 1) << "the finish needs the player";
+  stage_->Frame().EscapeWaitActive = 1;
+  stage_->Frame().EscapeWaitTimer = 1;
+  TickEscapeWait(*stage_);
+  EXPECT_EQ(stage_->Frame().EscapeWaitActive, 1) << "the finish needs the player";
 
   stage_->LocalPlayer = &player_;
   CurrentMessageBoxKind = 555;
   SystemMessageDialog.visible = 0;
-  stage_->ClearEscapeWait();
-  EXPECT_EQ(stage_->EscapeWaitActive, 0);
+  ClearEscapeWait(*stage_);
+  EXPECT_EQ(stage_->Frame().EscapeWaitActive, 0);
   EXPECT_EQ(CurrentMessageBoxKind, 555);
 }
 

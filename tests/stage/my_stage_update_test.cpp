@@ -25,6 +25,9 @@
 #include "platform/input_devices.h"
 #include "platform/input_keys.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_actions.h"
+#include "stage/my_stage_chat.h"
+#include "stage/my_stage_windows_data.h"
 #include "stage/stage_state.h"
 #include "stage_test_fixture.h"
 #include "state/my_info_state.h"
@@ -139,17 +142,17 @@ TEST_F(MyStageUpdateTest, TheKeyPassGates) {
       {"key lock", [](MyStage&, bool on) { GetStageState().StageKeyLock = on ? 1 : 0; }},
       {"close notice", [](MyStage&, bool on) { GetFieldServer().SetCloseNotice(on); }},
       {"busy", [](MyStage& s, bool on) { s.BusyCounter = on ? 1 : 0; }},
-      {"chat input", [](MyStage& s, bool on) { s.ChatInputActive = on ? 1 : 0; }},
+      {"chat input", [](MyStage& s, bool on) { s.Chat().ChatInputActive = on ? 1 : 0; }},
       {"not created", [](MyStage& s, bool on) { s.StageStarted = on ? 0 : 1; }},
   };
   for (const Gate& gate : gates) {
     gate.apply(*stage_, true);
-    stage_->ProcessStageKeys(&player_);
+    ProcessStageKeys(*stage_, &player_);
     EXPECT_EQ(player_.GetActState(), 0) << gate.name;
     gate.apply(*stage_, false);
   }
-  stage_->ProcessStageKeys(nullptr);
-  stage_->ProcessStageKeys(&player_);
+  ProcessStageKeys(*stage_, nullptr);
+  ProcessStageKeys(*stage_, &player_);
   EXPECT_EQ(player_.GetActState(), 1) << "no gate: the jump";
 }
 
@@ -161,12 +164,12 @@ TEST_F(MyStageUpdateTest, AGameMasterTypingInTheChatBoxKeepsTheKeysForTheBox) {
   EditBoxFocused = 1;
   AccountLevel = 1;
   Keys({DIK_UP});
-  stage_->ProcessStageKeys(&player_);
+  ProcessStageKeys(*stage_, &player_);
   EXPECT_EQ(player_.GetActState(), 0);
   // A box that lost the focus stays the focus control until another takes over: the keys are
   // the stage's again.
   EditBoxFocused = 0;
-  stage_->ProcessStageKeys(&player_);
+  ProcessStageKeys(*stage_, &player_);
   EXPECT_EQ(player_.GetActState(), 1);
   GUIFocusControl = nullptr;
 }
@@ -175,13 +178,13 @@ TEST_F(MyStageUpdateTest, UpJumpsAndSkipsWalkingInThatFrame) {
   LoadMap(1, 1);
   player_.moveSpeed = 3.0f;
   Keys({DIK_UP, DIK_RIGHT});
-  stage_->ProcessStageKeys(&player_);
+  ProcessStageKeys(*stage_, &player_);
   EXPECT_EQ(player_.GetActState(), 1);
   EXPECT_FLOAT_EQ(player_.speed, -7.0f);
   EXPECT_FLOAT_EQ(player_.moveSpeed, 3.0f);
   // Up held into the next poll went down only once: now the player walks right.
   Keys({DIK_UP, DIK_RIGHT});
-  stage_->ProcessStageKeys(&player_);
+  ProcessStageKeys(*stage_, &player_);
   EXPECT_FLOAT_EQ(player_.moveSpeed, 1.0f);
   EXPECT_EQ(player_.GetDirection(), 1);
 }
@@ -200,12 +203,12 @@ TEST_F(MyStageUpdateTest, LongJumpsByMap) {
     LoadMap(c.theme, c.stage);
     GetStageState().CurrentTheme = c.theme;
     GetStageState().CurrentStage = c.stage;
-    stage_->CashShopOpen = c.cashShop;
+    stage_->WindowsData().CashShopOpen = c.cashShop;
     player_.m_airState = 0;
     player_.speed = 0.0f;
     Keys({});
     Keys({DIK_UP, DIK_LCONTROL});
-    stage_->ProcessStageKeys(&player_);
+    ProcessStageKeys(*stage_, &player_);
     EXPECT_EQ(player_.GetActState(), c.state) << c.theme;
     EXPECT_FLOAT_EQ(player_.speed, c.speed) << c.theme;
   }
@@ -222,7 +225,7 @@ TEST_F(MyStageUpdateTest, TheSecondJumpOnTheBattleMapByForm) {
     player_.m_airState = 1;
     Keys({});
     Keys({DIK_UP});
-    stage_->ProcessStageKeys(&player_);
+    ProcessStageKeys(*stage_, &player_);
     EXPECT_EQ(player_.GetActState(), 6);
     EXPECT_FLOAT_EQ(player_.speed, form != 0 ? -24.0f : -20.0f);
   }
@@ -231,32 +234,32 @@ TEST_F(MyStageUpdateTest, TheSecondJumpOnTheBattleMapByForm) {
 TEST_F(MyStageUpdateTest, DownWithTheLongJumpActionDropsThroughTheFloor) {
   LoadMap(1, 1);
   Keys({DIK_DOWN, DIK_LCONTROL});
-  stage_->ProcessStageKeys(&player_);
+  ProcessStageKeys(*stage_, &player_);
   EXPECT_EQ(player_.GetActState(), 3);
   EXPECT_FLOAT_EQ(player_.speed, -10.0f);
   player_.m_airState = 0;
   player_.speed = 0.0f;
   Keys({DIK_DOWN});  // held, not pressed again
-  stage_->ProcessStageKeys(&player_);
+  ProcessStageKeys(*stage_, &player_);
   EXPECT_EQ(player_.GetActState(), 0);
 }
 
 TEST_F(MyStageUpdateTest, ReversedArrowsAndRefusedJumpsByStatusByte) {
   LoadMap(1, 1);
-  stage_->OwnStatusByte = 4;
+  stage_->Actions().OwnStatusByte = 4;
   Keys({DIK_LEFT});
-  stage_->ProcessStageKeys(&player_);
+  ProcessStageKeys(*stage_, &player_);
   EXPECT_EQ(player_.GetDirection(), 1);
   Keys({});
   Keys({DIK_DOWN});
-  stage_->ProcessStageKeys(&player_);
+  ProcessStageKeys(*stage_, &player_);
   EXPECT_EQ(player_.GetActState(), 1) << "Down jumps";
   player_.m_airState = 0;
-  stage_->OwnStatusByte = 70;
+  stage_->Actions().OwnStatusByte = 70;
   AccountLevel = 1;  // the refusal is a game-master notice
   Keys({});
   Keys({DIK_UP});
-  stage_->ProcessStageKeys(&player_);
+  ProcessStageKeys(*stage_, &player_);
   EXPECT_EQ(player_.GetActState(), 0);
   ASSERT_EQ(NoticeRecords().size(), 1u);
   EXPECT_EQ(NoticeRecords()[0].text.substr(0, 4), u"[GM]");
@@ -268,19 +271,19 @@ TEST_F(MyStageUpdateTest, WalkingSpeedsAndStops) {
   GetStageState().CurrentTheme = 5;
   Keys({DIK_LEFT, DIK_RIGHT});
   player_.moveSpeed = 4.0f;
-  stage_->ProcessStageKeys(&player_);
+  ProcessStageKeys(*stage_, &player_);
   EXPECT_FLOAT_EQ(player_.moveSpeed, 0.0f) << "both arrows stop";
   Keys({DIK_LEFT});
-  stage_->ProcessStageKeys(&player_);
+  ProcessStageKeys(*stage_, &player_);
   EXPECT_EQ(player_.GetDirection(), -1);
   EXPECT_FLOAT_EQ(player_.moveSpeed, 1.0f);
   player_.m_nCondition = 12;
-  stage_->ProcessStageKeys(&player_);
+  ProcessStageKeys(*stage_, &player_);
   EXPECT_FLOAT_EQ(player_.moveSpeed, 0.5f) << "the slow condition halves it";
-  stage_->CashShopOpen = 1;
-  stage_->ProcessStageKeys(&player_);
+  stage_->WindowsData().CashShopOpen = 1;
+  ProcessStageKeys(*stage_, &player_);
   EXPECT_FLOAT_EQ(player_.moveSpeed, 7.0f);
-  stage_->CashShopOpen = 0;
+  stage_->WindowsData().CashShopOpen = 0;
   player_.m_nCondition = 0;
   EventMapPortFake maps;
   maps.whisper_battle = true;
@@ -288,13 +291,13 @@ TEST_F(MyStageUpdateTest, WalkingSpeedsAndStops) {
   GetStageState().CurrentTheme = 103;
   GetStageState().CurrentStage = 14;
   player_.m_soulForm = 1;
-  stage_->ProcessStageKeys(&player_);
+  ProcessStageKeys(*stage_, &player_);
   EXPECT_FLOAT_EQ(player_.moveSpeed, 11.0f);
   player_.m_nCondition = 8;
-  stage_->ProcessStageKeys(&player_);
+  ProcessStageKeys(*stage_, &player_);
   EXPECT_FLOAT_EQ(player_.moveSpeed, 5.5f);
   Keys({});
-  stage_->ProcessStageKeys(&player_);
+  ProcessStageKeys(*stage_, &player_);
   EXPECT_FLOAT_EQ(player_.moveSpeed, 0.0f) << "no arrow stops";
 }
 
@@ -304,40 +307,40 @@ TEST_F(MyStageUpdateTest, TheChatTabKeyWalksTheTabsInItsOrder) {
   for (int i = 0; i < 7; ++i) {
     Keys({});
     Keys({DIK_TAB});
-    stage_->ProcessStageKeys(&player_);
-    seen.push_back(stage_->ChatTab);
+    ProcessStageKeys(*stage_, &player_);
+    seen.push_back(stage_->Chat().ChatTab);
   }
   EXPECT_EQ(seen, (std::vector<int>{2, 1, 4, 5, 6, 0, 2}));
-  stage_->ChatTab = 3;
+  stage_->Chat().ChatTab = 3;
   Keys({});
   Keys({DIK_TAB});
-  stage_->ProcessStageKeys(&player_);
-  EXPECT_EQ(stage_->ChatTab, 4);
+  ProcessStageKeys(*stage_, &player_);
+  EXPECT_EQ(stage_->Chat().ChatTab, 4);
 }
 
 TEST_F(MyStageUpdateTest, EnterOpensTheChatBoxUnlessThePlayerWalks) {
   LoadMap(1, 1);
   GetStageState().CurrentTheme = 1;
   player_.moveSpeed = 2.0f;
-  stage_->ChatEnterArmed = 1;
+  stage_->Chat().ChatEnterArmed = 1;
   Keys({DIK_RETURN});
-  stage_->ProcessStageKeys(&player_);
-  EXPECT_EQ(stage_->ChatInputActive, 0);
+  ProcessStageKeys(*stage_, &player_);
+  EXPECT_EQ(stage_->Chat().ChatInputActive, 0);
   ASSERT_EQ(NoticeRecords().size(), 1u);
   EXPECT_EQ(NoticeRecords()[0].life, 1000);
   player_.moveSpeed = 0.0f;
   Keys({});
   Keys({DIK_RETURN});
-  stage_->ProcessStageKeys(&player_);
-  EXPECT_EQ(stage_->ChatInputActive, 1);
+  ProcessStageKeys(*stage_, &player_);
+  EXPECT_EQ(stage_->Chat().ChatInputActive, 1);
   // A disarmed latch takes one Enter to arm again.
-  stage_->ChatInputActive = 0;
-  stage_->ChatEnterArmed = 0;
+  stage_->Chat().ChatInputActive = 0;
+  stage_->Chat().ChatEnterArmed = 0;
   Keys({});
   Keys({DIK_RETURN});
-  stage_->ProcessStageKeys(&player_);
-  EXPECT_EQ(stage_->ChatInputActive, 0);
-  EXPECT_EQ(stage_->ChatEnterArmed, 1);
+  ProcessStageKeys(*stage_, &player_);
+  EXPECT_EQ(stage_->Chat().ChatInputActive, 0);
+  EXPECT_EQ(stage_->Chat().ChatEnterArmed, 1);
 }
 
 // Enter with a plain notice open closes the notice and ends the pass: the chat opens only with
@@ -345,17 +348,17 @@ TEST_F(MyStageUpdateTest, EnterOpensTheChatBoxUnlessThePlayerWalks) {
 TEST_F(MyStageUpdateTest, EnterClosesAPlainNoticeBeforeItOpensTheChat) {
   LoadMap(1, 1);
   GetStageState().CurrentTheme = 1;
-  stage_->ChatEnterArmed = 1;
+  stage_->Chat().ChatEnterArmed = 1;
   SystemMessageDialog.visible = 1;
   CurrentMessageBoxKind = 31102;
   Keys({DIK_RETURN});
-  stage_->ProcessStageKeys(&player_);
+  ProcessStageKeys(*stage_, &player_);
   EXPECT_EQ(SystemMessageDialog.visible, 0) << "Enter closes the notice";
-  EXPECT_EQ(stage_->ChatInputActive, 0) << "and opens no chat in the same frame";
+  EXPECT_EQ(stage_->Chat().ChatInputActive, 0) << "and opens no chat in the same frame";
   Keys({});
   Keys({DIK_RETURN});
-  stage_->ProcessStageKeys(&player_);
-  EXPECT_EQ(stage_->ChatInputActive, 1);
+  ProcessStageKeys(*stage_, &player_);
+  EXPECT_EQ(stage_->Chat().ChatInputActive, 1);
 }
 
 // The chat-tab key sets the filter boxes from the new tab's preset (tab 0 shows every channel,
@@ -388,11 +391,11 @@ TEST_F(MyStageUpdateTest, TheChatTabKeySetsTheFilterBoxesFromTheNewTab) {
       {0, 2, {22103}}, {2, 1, {22102}}, {6, 0, {22101, 22102, 22103, 22104, 22105, 22106, 22107}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.from);
-    stage_->ChatTab = c.from;
+    stage_->Chat().ChatTab = c.from;
     Keys({});
     Keys({DIK_TAB});
-    stage_->ProcessStageKeys(&player_);
-    EXPECT_EQ(stage_->ChatTab, c.to);
+    ProcessStageKeys(*stage_, &player_);
+    EXPECT_EQ(stage_->Chat().ChatTab, c.to);
     EXPECT_EQ(ticked(), c.ticked);
   }
   EXPECT_EQ(list->visible, 1) << "the chat list shows again";
@@ -411,11 +414,11 @@ TEST_F(MyStageUpdateTest, TheChatTabKeySwapsTheFocusOfTheMessengersEditBoxes) {
   GUIFocusControl = a;
   Keys({});
   Keys({DIK_TAB});
-  stage_->ProcessChatKeys(player_);
+  ProcessChatKeys(*stage_, player_);
   EXPECT_EQ(GUIFocusControl, b);
   Keys({});
   Keys({DIK_TAB});
-  stage_->ProcessChatKeys(player_);
+  ProcessChatKeys(*stage_, player_);
   EXPECT_EQ(GUIFocusControl, a);
   GUIFocusControl = nullptr;
 }
@@ -429,14 +432,14 @@ TEST_F(MyStageUpdateTest, SpaceWithACostumeAndNoWeaponStartsTheCostumeAttack) {
   g_pMyInfoState = info.get();
   player_.SetSkillId(0);
   Keys({DIK_SPACE});
-  stage_->ProcessStageKeys(&player_);
+  ProcessStageKeys(*stage_, &player_);
   EXPECT_EQ(player_.GetSkillStep(), 21);
   EXPECT_EQ(player_.GetSkillId(), 0) << "no attack value";
   // Busy with the attack: the next press does nothing.
   player_.SetSkillStep(5);
   Keys({});
   Keys({DIK_SPACE});
-  stage_->ProcessStageKeys(&player_);
+  ProcessStageKeys(*stage_, &player_);
   EXPECT_EQ(player_.GetSkillStep(), 5);
   g_pMyInfoState = nullptr;
 }

@@ -15,6 +15,7 @@
 #include "gui/system_message.h"
 #include "platform/window_messages.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_windows_data.h"
 #include "stage_test_fixture.h"
 
 namespace vaelmoor::test {
@@ -45,7 +46,7 @@ class StageWindowsTest : public StageTest {
     ClearRecentSystemMessages();
     follow_.SetVisible(1);
     follow_box_->buffer.SetText(name.c_str(), static_cast<int32_t>(name.size()));
-    stage_->SubmitFollowName();
+    SubmitFollowName(*stage_);
   }
 
   StringTableFixture texts_{{1022005, 1022042, 1010090, 160100}};
@@ -66,16 +67,16 @@ TEST_F(StageWindowsTest, FollowNamesAreRefusedInTheirOrder) {
 
 TEST_F(StageWindowsTest, AChatLineGivesTheFollowWindowItsName) {
   follow_.SetVisible(1);
-  stage_->FillFollowNameFromLine(u"Tom : hello");
+  FillFollowNameFromLine(*stage_, u"Tom : hello");
   EXPECT_EQ(follow_box_->buffer.text, u"Tom");
-  stage_->FillFollowNameFromLine(u"%s%n : x");
+  FillFollowNameFromLine(*stage_, u"%s%n : x");
   EXPECT_EQ(follow_box_->buffer.text, u"%s%n") << "copied, never formatted";
-  stage_->FillFollowNameFromLine(u"no colon here");
+  FillFollowNameFromLine(*stage_, u"no colon here");
   EXPECT_EQ(follow_box_->buffer.text, u"");
-  stage_->FillFollowNameFromLine(u":start");
+  FillFollowNameFromLine(*stage_, u":start");
   EXPECT_EQ(follow_box_->buffer.text, u"");
   follow_.SetVisible(0);
-  stage_->FillFollowNameFromLine(u"Ann : hi");
+  FillFollowNameFromLine(*stage_, u"Ann : hi");
   EXPECT_EQ(follow_box_->buffer.text, u"") << "only while the window is shown";
 }
 
@@ -112,13 +113,13 @@ TEST_F(StageWindowsTest, TheSearchWindowOpensWithTheLastTextOrTheHint) {
   search.AddIMEEditBox(24339, u"", 60, 200, 0, 0, 100, 20, 1, &box);
   GUIManager.dialogList.Add(&search);
   ASSERT_NE(box, nullptr);
-  stage_->ToggleNpcSearchWindow();
+  ToggleNpcSearchWindow(*stage_);
   EXPECT_EQ(search.visible, 1);
   EXPECT_EQ(box->buffer.text, u"T160100");
-  stage_->ToggleNpcSearchWindow();
+  ToggleNpcSearchWindow(*stage_);
   EXPECT_EQ(search.visible, 0);
-  stage_->NpcSearchText = u"Mira";
-  stage_->ToggleNpcSearchWindow();
+  stage_->WindowsData().NpcSearchText = u"Mira";
+  ToggleNpcSearchWindow(*stage_);
   EXPECT_EQ(box->buffer.text, u"Mira");
   GUIManager.dialogList.RemoveAll();
 }

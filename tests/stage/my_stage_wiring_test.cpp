@@ -28,11 +28,22 @@
 #include "resources/text_renderer.h"
 #include "resources/ui_sprite_loaders.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_frame.h"
+#include "stage/my_stage_in_dun.h"
+#include "stage/my_stage_map.h"
+#include "stage/my_stage_notices.h"
+#include "stage/my_stage_npc_text.h"
+#include "stage/my_stage_overlays_data.h"
+#include "stage/my_stage_routes_data.h"
+#include "stage/my_stage_spawning.h"
+#include "stage/my_stage_windows_data.h"
+#include "stage/my_stage_world_data.h"
 #include "stage/stage_settings.h"
 #include "stage/stage_state.h"
 #include "stage_test_fixture.h"
 #include "support/gate_own_state_port_fake.h"
 #include "support/sized_sprite.h"
+#include "support/stage_skill_port_fake.h"
 #include "support/video_capture_port_fake.h"
 #include "world/scene_project.h"
 
@@ -67,20 +78,20 @@ class StageWiringTest : public StageTest {};
 TEST_F(StageWiringTest, CreateLoadsTheLinksAndPricesAndClearsTheRouteTarget) {
   WriteLinks({{1, 1, {{1, 2}}}, {1, 2, {{1, 1}}}});
   WriteHiddenPrices();
-  stage_->NpcTargetActive = 1;
-  stage_->NpcTargetTheme = 4;
-  stage_->NpcTargetStage = 2;
-  stage_->NpcTargetName = u"Mara";
+  stage_->RoutesData().NpcTargetActive = 1;
+  stage_->RoutesData().NpcTargetTheme = 4;
+  stage_->RoutesData().NpcTargetStage = 2;
+  stage_->RoutesData().NpcTargetName = u"Mara";
   stage_->Create();
-  ASSERT_EQ(stage_->AreaLinks.size(), 2u);
-  EXPECT_EQ(stage_->AreaLinks[1].Stage, 2);
-  EXPECT_EQ(stage_->NpcTargetActive, 0);
-  EXPECT_EQ(stage_->NpcTargetTheme, -1);
-  EXPECT_EQ(stage_->NpcTargetStage, -1);
-  EXPECT_TRUE(stage_->NpcTargetName.empty());
-  EXPECT_EQ(stage_->RouteNextHop, nullptr);
-  ASSERT_EQ(stage_->HiddenCashEntries.size(), 1u);
-  EXPECT_EQ(stage_->HiddenCashEntries[0].ItemId, 5001);
+  ASSERT_EQ(stage_->RoutesData().AreaLinks.size(), 2u);
+  EXPECT_EQ(stage_->RoutesData().AreaLinks[1].Stage, 2);
+  EXPECT_EQ(stage_->RoutesData().NpcTargetActive, 0);
+  EXPECT_EQ(stage_->RoutesData().NpcTargetTheme, -1);
+  EXPECT_EQ(stage_->RoutesData().NpcTargetStage, -1);
+  EXPECT_TRUE(stage_->RoutesData().NpcTargetName.empty());
+  EXPECT_EQ(stage_->RoutesData().RouteNextHop, nullptr);
+  ASSERT_EQ(stage_->NpcText().HiddenCashEntries.size(), 1u);
+  EXPECT_EQ(stage_->NpcText().HiddenCashEntries[0].ItemId, 5001);
   stage_->ReleaseResources();
   std::filesystem::remove("zKorea/table/arealink.dat");
   std::filesystem::remove(std::filesystem::path(Utf16ToUtf8(TableFilePath(u"Hidden_cash.etb"))));
@@ -88,48 +99,48 @@ TEST_F(StageWiringTest, CreateLoadsTheLinksAndPricesAndClearsTheRouteTarget) {
 
 TEST_F(StageWiringTest, AMapChangeResetsTheDungeonDisplayAndPicksTheEnteredDungeon) {
   LoadMap(1, 1);
-  stage_->InDunEntries = {Dungeon(11, 5, 1), Dungeon(22, 1101, 2)};
-  stage_->InDunTextTimer = 50;
-  stage_->InDunLimitTimer = 900;
-  stage_->InDunResultTimer = 30;
+  stage_->InDun().InDunEntries = {Dungeon(11, 5, 1), Dungeon(22, 1101, 2)};
+  stage_->InDun().InDunTextTimer = 50;
+  stage_->InDun().InDunLimitTimer = 900;
+  stage_->InDun().InDunResultTimer = 30;
   WriteTestMap(1101, 2);
   stage_->ChangeMap(1101, 2, 100, 100);
-  EXPECT_EQ(stage_->InDunTextTimer, -1);
-  EXPECT_EQ(stage_->InDunLimitTimer, -1);
-  EXPECT_EQ(stage_->InDunResultTimer, -1);
-  EXPECT_EQ(stage_->InDunEntries.size(), 2u) << "the table stays";
-  EXPECT_EQ(stage_->InDunEntryIndex, 1);
-  EXPECT_EQ(stage_->InDunNoticeDelay, GetStageSettings().dungeon_notice_delay_frames);
+  EXPECT_EQ(stage_->InDun().InDunTextTimer, -1);
+  EXPECT_EQ(stage_->InDun().InDunLimitTimer, -1);
+  EXPECT_EQ(stage_->InDun().InDunResultTimer, -1);
+  EXPECT_EQ(stage_->InDun().InDunEntries.size(), 2u) << "the table stays";
+  EXPECT_EQ(stage_->InDun().InDunEntryIndex, 1);
+  EXPECT_EQ(stage_->InDun().InDunNoticeDelay, GetStageSettings().dungeon_notice_delay_frames);
 
   // The delay's end starts the entry's text as a kind-1 dungeon message.
-  stage_->InDunNoticeDelay = 1;
-  stage_->UpdateAfterWorldDialogs();
-  EXPECT_EQ(stage_->InDunNoticeDelay, 0);
-  EXPECT_EQ(stage_->InDunEntryId, 22);
-  EXPECT_EQ(stage_->InDunMessageKind, 1);
-  EXPECT_EQ(stage_->InDunTextTimer, 3 * 40);
+  stage_->InDun().InDunNoticeDelay = 1;
+  UpdateAfterWorldDialogs(*stage_);
+  EXPECT_EQ(stage_->InDun().InDunNoticeDelay, 0);
+  EXPECT_EQ(stage_->InDun().InDunEntryId, 22);
+  EXPECT_EQ(stage_->InDun().InDunMessageKind, 1);
+  EXPECT_EQ(stage_->InDun().InDunTextTimer, 3 * 40);
 
   // The dungeon's shown-once flag is set now: entering it again gives no second text.
-  stage_->MapChangePending = 0;
+  stage_->Map().MapChangePending = 0;
   stage_->ChangeMap(1101, 2, 100, 100);
-  EXPECT_EQ(stage_->InDunEntryIndex, 1);
-  EXPECT_EQ(stage_->InDunNoticeDelay, -1);
+  EXPECT_EQ(stage_->InDun().InDunEntryIndex, 1);
+  EXPECT_EQ(stage_->InDun().InDunNoticeDelay, -1);
 
   // A map without a dungeon entry picks none.
-  stage_->MapChangePending = 0;
+  stage_->Map().MapChangePending = 0;
   stage_->ChangeMap(1, 1, 100, 100);
-  EXPECT_EQ(stage_->InDunEntryIndex, -1);
-  EXPECT_EQ(stage_->InDunNoticeDelay, -1);
+  EXPECT_EQ(stage_->InDun().InDunEntryIndex, -1);
+  EXPECT_EQ(stage_->InDun().InDunNoticeDelay, -1);
 }
 
 TEST_F(StageWiringTest, TheOwnArrivalAfterAMapChangeMovesTheRouteOnByOneMap) {
   std::vector<AreaLinkNode> nodes;
   ASSERT_TRUE(BuildAreaLinks(
       AreaLinkText({{1, 1, {{1, 2}}}, {1, 2, {{1, 1}, {1, 3}}}, {1, 3, {{1, 2}}}}), nodes));
-  stage_->AreaLinks = std::move(nodes);
-  stage_->NpcTargetActive = 1;
-  stage_->NpcTargetTheme = 1;
-  stage_->NpcTargetStage = 3;
+  stage_->RoutesData().AreaLinks = std::move(nodes);
+  stage_->RoutesData().NpcTargetActive = 1;
+  stage_->RoutesData().NpcTargetTheme = 1;
+  stage_->RoutesData().NpcTargetStage = 3;
   GetStageState().CurrentTheme = 1;
   GetStageState().CurrentStage = 2;
   MyCharacterId = 7;
@@ -137,19 +148,19 @@ TEST_F(StageWiringTest, TheOwnArrivalAfterAMapChangeMovesTheRouteOnByOneMap) {
 
   // Another character's appearance, or the own one without a map change, searches nothing.
   FieldMsg30 other = Appearance(8, 100, 100);
-  stage_->MapChangePending = 1;
+  stage_->Map().MapChangePending = 1;
   port.OnCharacterAppear(other);
-  EXPECT_EQ(stage_->RouteNextHop, nullptr);
+  EXPECT_EQ(stage_->RoutesData().RouteNextHop, nullptr);
   FieldMsg30 own = Appearance(7, 100, 100);
-  stage_->MapChangePending = 0;
+  stage_->Map().MapChangePending = 0;
   port.OnCharacterAppear(own);
-  EXPECT_EQ(stage_->RouteNextHop, nullptr);
+  EXPECT_EQ(stage_->RoutesData().RouteNextHop, nullptr);
 
-  stage_->MapChangePending = 1;
+  stage_->Map().MapChangePending = 1;
   own = Appearance(7, 100, 100);
   port.OnCharacterAppear(own);
-  ASSERT_NE(stage_->RouteNextHop, nullptr);
-  EXPECT_EQ(stage_->RouteNextHop->Stage, 3);
+  ASSERT_NE(stage_->RoutesData().RouteNextHop, nullptr);
+  EXPECT_EQ(stage_->RoutesData().RouteNextHop->Stage, 3);
   MyCharacterId = 0;
 }
 
@@ -178,11 +189,11 @@ TEST_F(StageWiringTest, TheDataStartUpLoadsTheDungeonTextsAndThenTheNpcTexts) {
   RecordedMessageBoxes boxes;
   GetStartupStepsPort().LoadFeatureTexts(TableFolder());
   EXPECT_EQ(boxes.size(), 0u);
-  ASSERT_EQ(stage_->InDunEntries.size(), 1u);
-  EXPECT_EQ(stage_->InDunEntries[0].Id, 31);
-  EXPECT_EQ(stage_->InDunEntries[0].Theme, 1101);
-  ASSERT_EQ(stage_->NpcTextEntries.size(), 1u);
-  EXPECT_EQ(stage_->NpcTextEntries[0].Key1, 700);
+  ASSERT_EQ(stage_->InDun().InDunEntries.size(), 1u);
+  EXPECT_EQ(stage_->InDun().InDunEntries[0].Id, 31);
+  EXPECT_EQ(stage_->InDun().InDunEntries[0].Theme, 1101);
+  ASSERT_EQ(stage_->NpcText().NpcTextEntries.size(), 1u);
+  EXPECT_EQ(stage_->NpcText().NpcTextEntries[0].Key1, 700);
 }
 
 TEST_F(StageWiringTest, TheMallLoginDialogOpensItsPageOnceNothingCoversIt) {
@@ -203,28 +214,28 @@ TEST_F(StageWiringTest, TheMallLoginDialogOpensItsPageOnceNothingCoversIt) {
                  {"message box shown", 0, 0, 1, 1, 1},      {"dialog hidden", 0, 0, 0, 0, 1},
                  {"not asked for", 0, 0, 0, 1, 0},          {"already open", 0, 0, 0, 1, 2}};
   for (const Case& c : blocked) {
-    stage_->KeyConfigOpen = c.key_config;
-    stage_->EncyclopediaOpen = c.encyclopedia;
+    stage_->WindowsData().KeyConfigOpen = c.key_config;
+    stage_->WindowsData().EncyclopediaOpen = c.encyclopedia;
     box.visible = c.box_shown;
     mall.visible = c.mall_shown;
-    stage_->MallLoginState = c.state;
+    stage_->WindowsData().MallLoginState = c.state;
     const size_t pages = RecordedWebPages().size();
-    stage_->UpdateAfterWorldDialogs();
+    UpdateAfterWorldDialogs(*stage_);
     EXPECT_EQ(RecordedWebPages().size(), pages) << c.what;
-    EXPECT_EQ(stage_->MallLoginState, c.state) << c.what;
+    EXPECT_EQ(stage_->WindowsData().MallLoginState, c.state) << c.what;
   }
-  stage_->KeyConfigOpen = stage_->EncyclopediaOpen = 0;
+  stage_->WindowsData().KeyConfigOpen = stage_->WindowsData().EncyclopediaOpen = 0;
   box.visible = 0;
   mall.visible = 1;
-  stage_->MallLoginState = 1;
-  stage_->UpdateAfterWorldDialogs();
+  stage_->WindowsData().MallLoginState = 1;
+  UpdateAfterWorldDialogs(*stage_);
   ASSERT_FALSE(RecordedWebPages().empty());
   EXPECT_EQ(RecordedWebPages().back(), GetStageSettings().mall_login_address);
-  EXPECT_EQ(stage_->MallLoginState, 2);
+  EXPECT_EQ(stage_->WindowsData().MallLoginState, 2);
   EXPECT_EQ(GetStageState().WebPageWide, 1);
   EXPECT_EQ(mall.focus, 1);
-  EXPECT_NE(stage_->WebWindow, 0u);
-  stage_->ResetPendingWindows();
+  EXPECT_NE(stage_->WindowsData().WebWindow, 0u);
+  ResetPendingWindows(*stage_);
   GUIManager.dialogList.RemoveAll();
   ClearRecordedWebPages();
 }
@@ -247,7 +258,7 @@ class StageFrameWiringTest : public StageTest {
     motions_.motions = std::make_unique<jMotion[]>(1);
     motions_.motions[0].frameCount = 1;
     motions_.motions[0].frames = std::make_unique<MotionFrame[]>(1);
-    own_ = stage_->CreateMyPlayer(&sprite_, &motions_, 1001, 0, 400, 400, 1);
+    own_ = CreateMyPlayer(*stage_, &sprite_, &motions_, 1001, 0, 400, 400, 1);
     ASSERT_NE(own_, nullptr);
     own_->SetPos(400, 400);
     stage_->LocalPlayer = own_;
@@ -258,10 +269,10 @@ class StageFrameWiringTest : public StageTest {
     GUIManager.dialogList.RemoveAll();
     GetGuiServices().textRenderer = nullptr;
     GlobalSpriteTable()[280].Clear();
-    stage_->RouteArrowSprite = nullptr;
-    stage_->NpcIllustSprite = nullptr;
-    stage_->ResourceLoadingSprite = nullptr;
-    stage_->SoulTimeSprite = nullptr;
+    stage_->RoutesData().RouteArrowSprite = nullptr;
+    stage_->NpcText().NpcIllustSprite = nullptr;
+    stage_->NpcText().ResourceLoadingSprite = nullptr;
+    stage_->OverlaysData().SoulTimeSprite = nullptr;
     stage_->LocalPlayer = nullptr;
     g_pProject->warps.clear();
     g_pProject->warpCount = 0;
@@ -301,45 +312,46 @@ class StageFrameWiringTest : public StageTest {
 TEST_F(StageFrameWiringTest, TheWorldPartDrawsPortalLabelsTheRouteArrowAndTheSkillCaption) {
   std::vector<ImageDrawCall> arrow_calls;
   auto arrow = FramesOfSize(std::vector<std::pair<int, int>>(16, {20, 10}), &arrow_calls);
-  stage_->RouteArrowSprite = arrow.get();
+  stage_->RoutesData().RouteArrowSprite = arrow.get();
   std::vector<AreaLinkNode> nodes;
   ASSERT_TRUE(BuildAreaLinks(AreaLinkText({{1, 1, {{2, 1}}}, {2, 1, {}}}), nodes));
-  stage_->AreaLinks = std::move(nodes);
-  stage_->NpcTargetActive = 1;
-  stage_->NpcTargetTheme = 5;
-  stage_->NpcTargetStage = 5;
-  stage_->RouteNextHop = &stage_->AreaLinks[1];
+  stage_->RoutesData().AreaLinks = std::move(nodes);
+  stage_->RoutesData().NpcTargetActive = 1;
+  stage_->RoutesData().NpcTargetTheme = 5;
+  stage_->RoutesData().NpcTargetStage = 5;
+  stage_->RoutesData().RouteNextHop = &stage_->RoutesData().AreaLinks[1];
   g_pProject->warps = {Portal(Rect{420, 380, 480, 420}, 2, 1)};
   g_pProject->warpCount = 1;
-  stage_->SkillCaptionTab = 0;
-  stage_->SkillCaptionIndex = 0;
-  stage_->SkillCaptionTimer = 5;
+  stage_->WorldData().SkillCaptionTab = 0;
+  stage_->WorldData().SkillCaptionIndex = 0;
+  stage_->WorldData().SkillCaptionTimer = 5;
 
   ASSERT_EQ(stage_->Draw(), 1);
-  ASSERT_EQ(stage_->PortalLabels.size(), 1u);
-  EXPECT_EQ(stage_->PortalLabels[0].alpha, 10) << "the label of the near portal fades in";
+  ASSERT_EQ(stage_->RoutesData().PortalLabels.size(), 1u);
+  EXPECT_EQ(stage_->RoutesData().PortalLabels[0].alpha, 10)
+      << "the label of the near portal fades in";
   EXPECT_EQ(arrow_calls.size(), 1u) << "the arrow towards the portal to the next hop";
-  EXPECT_EQ(stage_->SkillCaptionTimer, 4) << "the caption's time runs in the draw";
+  EXPECT_EQ(stage_->WorldData().SkillCaptionTimer, 4) << "the caption's time runs in the draw";
 }
 
 TEST_F(StageFrameWiringTest, TheDungeonDisplayComesBeforeTheNpcTextThenTheSmallMarks) {
   std::vector<ImageDrawCall> calls;
   auto result = FramesOfSize({{40, 20}, {40, 20}}, &calls);
   const SpriteImage* result_image = result->frames[0].image.get();
-  stage_->InDunResultSprite = std::move(result);
-  stage_->InDunResultTimer = 50;
-  stage_->InDunResultAlpha = 200;
-  stage_->InDunResultValue = 1;
+  stage_->InDun().InDunResultSprite = std::move(result);
+  stage_->InDun().InDunResultTimer = 50;
+  stage_->InDun().InDunResultAlpha = 200;
+  stage_->InDun().InDunResultValue = 1;
   auto illust = FramesOfSize({{300, 200}}, &calls);
   auto border = FramesOfSize({{10, 10}, {10, 10}, {10, 10}});
-  stage_->NpcIllustSprite = illust.get();
-  stage_->ResourceLoadingSprite = border.get();
+  stage_->NpcText().NpcIllustSprite = illust.get();
+  stage_->NpcText().ResourceLoadingSprite = border.get();
   // An NPC text for any map of kind 1: the illustration without bands, no portrait, no text.
-  stage_->NpcTextKind = 1;
-  stage_->NpcTextTimer = stage_->NpcTextDuration = 10;
-  stage_->NpcTextKey2 = 1;
-  stage_->NpcTextParams = {0, -1, -1, -1, -1, -1};
-  stage_->NpcTextAlpha2 = 0x40;
+  stage_->NpcText().NpcTextKind = 1;
+  stage_->NpcText().NpcTextTimer = stage_->NpcText().NpcTextDuration = 10;
+  stage_->NpcText().NpcTextKey2 = 1;
+  stage_->NpcText().NpcTextParams = {0, -1, -1, -1, -1, -1};
+  stage_->NpcText().NpcTextAlpha2 = 0x40;
 
   ASSERT_EQ(stage_->Draw(), 1);
   const auto first_of = [&](const SpriteImage* image) {
@@ -354,8 +366,16 @@ TEST_F(StageFrameWiringTest, TheDungeonDisplayComesBeforeTheNpcTextThenTheSmallM
   EXPECT_LT(dungeon, npc);
   EXPECT_EQ(calls[static_cast<size_t>(dungeon)].colour, 0xC8FFFFFFu);
   EXPECT_EQ(calls[static_cast<size_t>(npc)].colour, 0x40FFFFFFu);
-  stage_->NpcIllustSprite = nullptr;
-  stage_->ResourceLoadingSprite = nullptr;
+  stage_->NpcText().NpcIllustSprite = nullptr;
+  stage_->NpcText().ResourceLoadingSprite = nullptr;
+}
+
+TEST_F(StageFrameWiringTest, EachDrawnFrameAsksSkillsForTheProgressBoard) {
+  StageSkillPortFake skills;
+  ASSERT_EQ(stage_->Draw(), 1);
+  ASSERT_EQ(stage_->Draw(), 1);
+  EXPECT_EQ(skills.board_draws, 2);
+  EXPECT_EQ(skills.timer_updates, 0) << "drawing runs no skill timers";
 }
 
 TEST_F(StageFrameWiringTest, TheDeathBalloonNeedsADeadPlayerAndNoMapChange) {
@@ -370,10 +390,10 @@ TEST_F(StageFrameWiringTest, TheDeathBalloonNeedsADeadPlayerAndNoMapChange) {
   ASSERT_EQ(stage_->Draw(), 1);
   EXPECT_TRUE(calls.empty()) << "alive";
   own_->m_dead = 1;
-  stage_->MapChangePending = 1;
+  stage_->Map().MapChangePending = 1;
   ASSERT_EQ(stage_->Draw(), 1);
   EXPECT_TRUE(calls.empty()) << "a map change is under way";
-  stage_->MapChangePending = 0;
+  stage_->Map().MapChangePending = 0;
   ASSERT_EQ(stage_->Draw(), 1);
   EXPECT_FALSE(calls.empty());
 }
@@ -383,12 +403,12 @@ TEST_F(StageFrameWiringTest, TheSoulTimeMarkNeedsItsWindowShownAndTimeLeft) {
   high.own.statusByte = 194;
   std::vector<ImageDrawCall> calls;
   auto mark = FramesOfSize({{30, 10}}, &calls);
-  stage_->SoulTimeSprite = mark.get();
+  stage_->OverlaysData().SoulTimeSprite = mark.get();
   CGUIDialog& window = Dialog(18020, 120, 80);
-  stage_->SoulTimeCounter = 0;
+  stage_->Frame().SoulTimeCounter = 0;
   ASSERT_EQ(stage_->Draw(), 1);
   EXPECT_TRUE(calls.empty()) << "no time left";
-  stage_->SoulTimeCounter = 5;
+  stage_->Frame().SoulTimeCounter = 5;
   window.visible = 0;
   ASSERT_EQ(stage_->Draw(), 1);
   EXPECT_TRUE(calls.empty()) << "window hidden";

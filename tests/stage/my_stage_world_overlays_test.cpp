@@ -12,6 +12,10 @@
 #include "objects/npc_object.h"
 #include "resources/sprite.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_map.h"
+#include "stage/my_stage_routes_data.h"
+#include "stage/my_stage_world_data.h"
+#include "stage/my_stage_world_map.h"
 #include "stage/stage_state.h"
 #include "stage/world_overlays.h"
 #include "stage_test_fixture.h"
@@ -110,7 +114,7 @@ class WorldOverlayTest : public StageTest {
     stage_->LocalPlayer = &player_;
   }
   void TearDown() override {
-    stage_->RouteArrowSprite = nullptr;
+    stage_->RoutesData().RouteArrowSprite = nullptr;
     stage_->LocalPlayer = nullptr;
     g_pProject->warps.clear();
     g_pProject->warpCount = 0;
@@ -133,13 +137,13 @@ class WorldOverlayTest : public StageTest {
 
 TEST_F(WorldOverlayTest, TheLabelBackgroundStopsAt180WhileItsAlphaRisesTo255) {
   RecordedSprite& rec = labels_;
-  stage_->WorldMapEtcSprite = std::move(rec.owned);
+  stage_->WorldMap().WorldMapEtcSprite = std::move(rec.owned);
   // The player's label point is (450, 400): near the first portal, far from the second.
   Portals({Portal(Rect{420, 380, 480, 420}, 2, 1), Portal(Rect{900, 380, 960, 420}, 3, 1)});
   std::vector<uint32_t> alphas;
   for (int frame = 0; frame < 26; ++frame) {
     rec.calls.clear();
-    stage_->DrawPortalLabels();
+    DrawPortalLabels(*stage_);
     ASSERT_EQ(rec.calls.size(), 3u) << frame;
     std::vector<int> drawn;
     for (const ImageDrawCall& c : rec.calls) drawn.push_back(rec.FrameOf(c));
@@ -149,58 +153,58 @@ TEST_F(WorldOverlayTest, TheLabelBackgroundStopsAt180WhileItsAlphaRisesTo255) {
   EXPECT_EQ(alphas[0], 10u);
   EXPECT_EQ(alphas[17], 180u);
   EXPECT_EQ(alphas[25], 180u);
-  ASSERT_EQ(stage_->PortalLabels.size(), 2u);
-  EXPECT_EQ(stage_->PortalLabels[0].alpha, 255);
-  EXPECT_EQ(stage_->PortalLabels[0].nearBy, 1);
-  EXPECT_EQ(stage_->PortalLabels[1].alpha, 0);
+  ASSERT_EQ(stage_->RoutesData().PortalLabels.size(), 2u);
+  EXPECT_EQ(stage_->RoutesData().PortalLabels[0].alpha, 255);
+  EXPECT_EQ(stage_->RoutesData().PortalLabels[0].nearBy, 1);
+  EXPECT_EQ(stage_->RoutesData().PortalLabels[1].alpha, 0);
   // Walking away fades it out again; at 0 it is no longer drawn.
   player_.SetPos(100, 400);
   int drawnFrames = 0;
   for (int frame = 0; frame < 30; ++frame) {
     rec.calls.clear();
-    stage_->DrawPortalLabels();
+    DrawPortalLabels(*stage_);
     if (!rec.calls.empty()) ++drawnFrames;
   }
   EXPECT_EQ(drawnFrames, 25);
-  EXPECT_EQ(stage_->PortalLabels[0].alpha, 0);
+  EXPECT_EQ(stage_->RoutesData().PortalLabels[0].alpha, 0);
 }
 
 TEST_F(WorldOverlayTest, LabelsWaitForAPlayerAndTheEventMapHidesThem) {
   Portals({Portal(Rect{420, 380, 480, 420}, 2, 1)});
   stage_->LocalPlayer = nullptr;
-  stage_->DrawPortalLabels();
-  EXPECT_TRUE(stage_->PortalLabels.empty());
+  DrawPortalLabels(*stage_);
+  EXPECT_TRUE(stage_->RoutesData().PortalLabels.empty());
   stage_->LocalPlayer = &player_;
   GetStageState().CurrentTheme = 1961;
-  stage_->SpecialMapFlag = 1;
-  stage_->DrawPortalLabels();
-  ASSERT_EQ(stage_->PortalLabels.size(), 1u);
-  EXPECT_EQ(stage_->PortalLabels[0].alpha, 0);
-  stage_->SpecialMapFlag = 0;
-  stage_->DrawPortalLabels();  // no label sprite: the fade still runs
-  EXPECT_EQ(stage_->PortalLabels[0].alpha, 10);
+  stage_->Map().SpecialMapFlag = 1;
+  DrawPortalLabels(*stage_);
+  ASSERT_EQ(stage_->RoutesData().PortalLabels.size(), 1u);
+  EXPECT_EQ(stage_->RoutesData().PortalLabels[0].alpha, 0);
+  stage_->Map().SpecialMapFlag = 0;
+  DrawPortalLabels(*stage_);  // no label sprite: the fade still runs
+  EXPECT_EQ(stage_->RoutesData().PortalLabels[0].alpha, 10);
 }
 
 TEST_F(WorldOverlayTest, OnTheWayTheArrowPointsAtThePortalToTheNextHop) {
   RecordedSprite arrow(16);
-  stage_->RouteArrowSprite = &arrow.sprite;
+  stage_->RoutesData().RouteArrowSprite = &arrow.sprite;
   std::vector<AreaLinkNode> nodes;
   ASSERT_TRUE(BuildAreaLinks(AreaLinkText({{1, 1, {{2, 1}}}, {2, 1, {}}}), nodes));
-  stage_->AreaLinks = std::move(nodes);
-  stage_->NpcTargetActive = 1;
-  stage_->NpcTargetTheme = 5;
-  stage_->NpcTargetStage = 5;
-  stage_->RouteNextHop = &stage_->AreaLinks[1];
+  stage_->RoutesData().AreaLinks = std::move(nodes);
+  stage_->RoutesData().NpcTargetActive = 1;
+  stage_->RoutesData().NpcTargetTheme = 5;
+  stage_->RoutesData().NpcTargetStage = 5;
+  stage_->RoutesData().RouteNextHop = &stage_->RoutesData().AreaLinks[1];
   // A portal elsewhere first; the one to 2-1 is 300 to the left of the player.
   Portals({Portal(Rect{800, 380, 820, 420}, 3, 1), Portal(Rect{80, 380, 120, 420}, 2, 1)});
-  stage_->DrawRouteArrow();
+  DrawRouteArrow(*stage_);
   ASSERT_EQ(arrow.calls.size(), 1u);
   EXPECT_LT(arrow.FrameOf(arrow.calls[0]), 8);
   EXPECT_NEAR(arrow.calls[0].angle, 270.0f, 1e-3);
   // Within 100 pixels the marker bobs over the player.
   player_.SetPos(150, 400);
   arrow.calls.clear();
-  stage_->DrawRouteArrow();
+  DrawRouteArrow(*stage_);
   ASSERT_EQ(arrow.calls.size(), 1u);
   EXPECT_GE(arrow.FrameOf(arrow.calls[0]), 8);
   EXPECT_EQ(arrow.calls[0].angle, 0.0f);
@@ -208,45 +212,45 @@ TEST_F(WorldOverlayTest, OnTheWayTheArrowPointsAtThePortalToTheNextHop) {
   arrow.calls.clear();
   g_pProject->warps.pop_back();
   g_pProject->warpCount = 1;
-  stage_->DrawRouteArrow();
-  stage_->NpcTargetActive = 0;
+  DrawRouteArrow(*stage_);
+  stage_->RoutesData().NpcTargetActive = 0;
   Portals({Portal(Rect{80, 380, 120, 420}, 2, 1)});
-  stage_->DrawRouteArrow();
+  DrawRouteArrow(*stage_);
   EXPECT_TRUE(arrow.calls.empty());
 }
 
 TEST_F(WorldOverlayTest, OnTheTargetMapTheArrowLooksForTheNamedNpc) {
   RecordedSprite arrow(16);
-  stage_->RouteArrowSprite = &arrow.sprite;
-  stage_->NpcTargetActive = 1;
-  stage_->NpcTargetTheme = 1;
-  stage_->NpcTargetStage = 1;
-  stage_->NpcTargetName = u"Mira";
+  stage_->RoutesData().RouteArrowSprite = &arrow.sprite;
+  stage_->RoutesData().NpcTargetActive = 1;
+  stage_->RoutesData().NpcTargetTheme = 1;
+  stage_->RoutesData().NpcTargetStage = 1;
+  stage_->RoutesData().NpcTargetName = u"Mira";
   jObject_NPC* other = g_pProject->GetFreeNPC();
   ASSERT_NE(other, nullptr);
   other->inUse = 1;
   other->displayName.Assign(u"Sol");
   other->SetPos(400, 100);
-  stage_->DrawRouteArrow();
+  DrawRouteArrow(*stage_);
   EXPECT_TRUE(arrow.calls.empty());
   jObject_NPC* mira = g_pProject->GetFreeNPC();
   ASSERT_NE(mira, nullptr);
   mira->inUse = 1;
   mira->displayName.Assign(u"Mira");
   mira->SetPos(700, 400);
-  stage_->DrawRouteArrow();
+  DrawRouteArrow(*stage_);
   ASSERT_EQ(arrow.calls.size(), 1u);
   EXPECT_NEAR(arrow.calls[0].angle, -90.0f, 1e-3);
   // The bobbing marker from under 200 pixels on both axes.
   mira->SetPos(599, 400);
   arrow.calls.clear();
-  stage_->DrawRouteArrow();
+  DrawRouteArrow(*stage_);
   ASSERT_EQ(arrow.calls.size(), 1u);
   EXPECT_GE(arrow.FrameOf(arrow.calls[0]), 8);
   // Without a name only the map was the target: nothing to point at.
-  stage_->NpcTargetName.clear();
+  stage_->RoutesData().NpcTargetName.clear();
   arrow.calls.clear();
-  stage_->DrawRouteArrow();
+  DrawRouteArrow(*stage_);
   EXPECT_TRUE(arrow.calls.empty());
   other->inUse = mira->inUse = 0;
 }
@@ -265,22 +269,22 @@ TEST_F(WorldOverlayTest, TheCaptionTimerCountsDownOnlyWhileACaptionMayShow) {
   };
   for (const Case& c : cases) {
     GetStageState().CurrentTheme = c.theme;
-    stage_->SkillCaptionTab = c.tab;
-    stage_->SkillCaptionIndex = c.index;
-    stage_->NamesHidden = c.namesHidden;
-    stage_->SkillCaptionShown = 1;
-    stage_->SkillCaptionTimer = 5;
-    stage_->DrawSkillCaption(c.flag);
-    EXPECT_EQ(stage_->SkillCaptionTimer, c.timerAfter) << c.what;
+    stage_->WorldData().SkillCaptionTab = c.tab;
+    stage_->WorldData().SkillCaptionIndex = c.index;
+    stage_->WorldData().NamesHidden = c.namesHidden;
+    stage_->WorldData().SkillCaptionShown = 1;
+    stage_->WorldData().SkillCaptionTimer = 5;
+    DrawSkillCaption(*stage_, c.flag);
+    EXPECT_EQ(stage_->WorldData().SkillCaptionTimer, c.timerAfter) << c.what;
   }
-  stage_->SkillCaptionTab = 0;
-  stage_->SkillCaptionIndex = 0;
-  stage_->NamesHidden = 0;
+  stage_->WorldData().SkillCaptionTab = 0;
+  stage_->WorldData().SkillCaptionIndex = 0;
+  stage_->WorldData().NamesHidden = 0;
   GetStageState().CurrentTheme = 1;
-  stage_->SkillCaptionTimer = 1;
-  stage_->DrawSkillCaption(1);
-  stage_->DrawSkillCaption(1);
-  EXPECT_EQ(stage_->SkillCaptionTimer, 0);
+  stage_->WorldData().SkillCaptionTimer = 1;
+  DrawSkillCaption(*stage_, 1);
+  DrawSkillCaption(*stage_, 1);
+  EXPECT_EQ(stage_->WorldData().SkillCaptionTimer, 0);
 }
 
 }  // namespace

@@ -7,6 +7,10 @@
 #include "platform/system_info.h"
 #include "platform/window_messages.h"
 #include "resources/sprite.h"
+#include "stage/my_stage_characters.h"
+#include "stage/my_stage_hud_data.h"
+#include "stage/my_stage_spawning.h"
+#include "stage/my_stage_world_data.h"
 #include "stage/stage_settings.h"
 #include "stage_test_fixture.h"
 #include "support/recording_sound_player.h"
@@ -22,7 +26,7 @@ class StageWorldTest : public StageTest {
     LoadMap(1, 1);
     MyCharacterId = 3;
     FieldMsg30 own = Appearance(3, 200, 300);
-    stage_->OnCharacterAppear(own);
+    OnCharacterAppear(*stage_, own);
     ASSERT_NE(stage_->LocalPlayer, nullptr);
     stage_->StageStarted = 1;
   }
@@ -44,7 +48,7 @@ TEST_F(StageWorldTest, AnEndingAttackSoundEffectPlaysItsSoundOnce) {
   motions.motions = std::make_unique<jMotion[]>(1);
   motions.motions[0].frameCount = 1;
   motions.motions[0].frames = std::make_unique<MotionFrame[]>(1);
-  jObject_Effect* effect = stage_->CreateEffectObject(&sprite, &motions, 3970, 0, 210, 300, 0, 1);
+  jObject_Effect* effect = CreateEffectObject(*stage_, &sprite, &motions, 3970, 0, 210, 300, 0, 1);
   ASSERT_NE(effect, nullptr);
   stage_->UpdateWorld();
   effect->inUse = 1;
@@ -79,35 +83,35 @@ TEST_F(StageWorldTest, WalkingMoreThanFiftyPixelsFromTheNearNpcEndsTheTalk) {
   npc.SetPos(200.0, 300.0);
   stage_->LocalPlayer->SetPos(240.0, 300.0);
   stage_->UpdateWorld();
-  EXPECT_EQ(stage_->NearNpcId, 4300001);
-  EXPECT_EQ(stage_->NearNpcX, 200);
-  stage_->NpcTalkOpen = 1;
+  EXPECT_EQ(stage_->WorldData().NearNpcId, 4300001);
+  EXPECT_EQ(stage_->WorldData().NearNpcX, 200);
+  stage_->WorldData().NpcTalkOpen = 1;
   stage_->LocalPlayer->SetPos(250.0, 300.0);
   stage_->UpdateWorld();
-  EXPECT_EQ(stage_->NpcTalkOpen, 1) << "50 px is still near";
+  EXPECT_EQ(stage_->WorldData().NpcTalkOpen, 1) << "50 px is still near";
   stage_->LocalPlayer->SetPos(251.0, 300.0);
   stage_->UpdateWorld();
-  EXPECT_EQ(stage_->NearNpcId, -1);
-  EXPECT_EQ(stage_->NpcTalkOpen, 0);
-  EXPECT_EQ(stage_->NoNpcNearby, 1);
-  EXPECT_EQ(stage_->NearNpcX, 0);
+  EXPECT_EQ(stage_->WorldData().NearNpcId, -1);
+  EXPECT_EQ(stage_->WorldData().NpcTalkOpen, 0);
+  EXPECT_EQ(stage_->WorldData().NoNpcNearby, 1);
+  EXPECT_EQ(stage_->WorldData().NearNpcX, 0);
   npc.Reset();
 }
 
 TEST_F(StageWorldTest, HoverResultsAreResetEveryUpdate) {
-  stage_->HoverPlayerId = 5;
-  stage_->HoverNpcId = 6;
-  stage_->ClickedShopNpcId = 7;
+  stage_->WorldData().HoverPlayerId = 5;
+  stage_->WorldData().HoverNpcId = 6;
+  stage_->WorldData().ClickedShopNpcId = 7;
   stage_->UpdateWorld();
-  EXPECT_EQ(stage_->HoverPlayerId, -1);
-  EXPECT_EQ(stage_->HoverNpcId, -1);
-  EXPECT_EQ(stage_->ClickedShopNpcId, -1);
+  EXPECT_EQ(stage_->WorldData().HoverPlayerId, -1);
+  EXPECT_EQ(stage_->WorldData().HoverNpcId, -1);
+  EXPECT_EQ(stage_->WorldData().ClickedShopNpcId, -1);
 }
 
 TEST_F(StageWorldTest, TheEventCentreOpensAtOnceThenAtMostEveryThreeSeconds) {
   SetTestClock(100000, LocalTime{});
-  stage_->HudIconSprites[0] = std::make_unique<jSprite>();
-  stage_->HudIcons[1].rect = {120, 120, 100, 100, 140, 140};
+  stage_->HudData().HudIconSprites[0] = std::make_unique<jSprite>();
+  stage_->HudData().HudIcons[1].rect = {120, 120, 100, 100, 140, 140};
   const auto at = static_cast<uint32_t>(MakeLParam(120, 120));
   auto press = [&] { stage_->OnLButtonDown(nullptr, WM_LBUTTONDOWN, 1, at, 120, 120); };
   press();

@@ -8,6 +8,8 @@
 #include "objects/my_player_object.h"
 #include "objects/player_object.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_combat.h"
+#include "stage/my_stage_war.h"
 #include "stage/nearest_target_hit_tests.h"
 #include "stage_test_fixture.h"
 #include "world/scene_project.h"
@@ -113,22 +115,22 @@ TEST_F(NearestTargetsTest, WithoutAHitTheEarlierTargetListStays) {
   caster_.m_targetKind = 1;
   caster_.m_targetIds = {9, 8, 7, -1, -1, -1};
   Monster(0, 1, 400, 600);  // behind
-  stage_->PlayersHittable = 1;
+  stage_->War().PlayersHittable = 1;
   Player(0, 5, 300, 600);
   EXPECT_EQ(HitTestNearestMonsters(&caster_, kRange, 0, kLow, kHigh), 0);
-  EXPECT_EQ(stage_->HitTestNearestPlayers(&caster_, kRange, 0, kLow, kHigh), 0);
-  EXPECT_EQ(stage_->HitTestNearestTargets(&caster_, kRange, 0, kLow, kHigh), 0);
+  EXPECT_EQ(HitTestNearestPlayers(*stage_, &caster_, kRange, 0, kLow, kHigh), 0);
+  EXPECT_EQ(HitTestNearestTargets(*stage_, &caster_, kRange, 0, kLow, kHigh), 0);
   EXPECT_EQ(caster_.m_targetKind, 1);
   EXPECT_EQ(Targets(), (std::array<int16_t, 6>{9, 8, 7, -1, -1, -1}));
 }
 
 TEST_F(NearestTargetsTest, TheMixedListWritesMonstersPlusTenThousandAndAddsPlayersToSix) {
-  stage_->PlayersHittable = 1;
+  stage_->War().PlayersHittable = 1;
   Monster(0, 7, 600, 600);
   for (int32_t i = 1; i < 5; ++i) Monster(i, 20 + i, 640 + i, 600);
   Player(0, 33, 560, 600);
   Player(1, 34, 550, 600);
-  ASSERT_EQ(stage_->HitTestNearestTargets(&caster_, kRange, 0, kLow, kHigh), 1);
+  ASSERT_EQ(HitTestNearestTargets(*stage_, &caster_, kRange, 0, kLow, kHigh), 1);
   EXPECT_EQ(caster_.m_targetKind, 4);
   // Five monsters and only the first player in slot order fit the six.
   EXPECT_EQ(Targets(), (std::array<int16_t, 6>{33, 10007, 10021, 10022, 10023, 10024}));
@@ -138,11 +140,11 @@ TEST_F(NearestTargetsTest, PlayersAreTargetsOnlyWhileHittableAndHostile) {
   Player(0, 40, 600, 600);
   Player(1, 41, 590, 600).m_pvpFlag = 0;
   Player(2, 42, 580, 600).m_lockState = 1;  // busy
-  EXPECT_EQ(stage_->HitTestNearestPlayers(&caster_, kRange, 0, kLow, kHigh), 0);
-  EXPECT_EQ(stage_->HitTestNearestTargets(&caster_, kRange, 0, kLow, kHigh), 0)
+  EXPECT_EQ(HitTestNearestPlayers(*stage_, &caster_, kRange, 0, kLow, kHigh), 0);
+  EXPECT_EQ(HitTestNearestTargets(*stage_, &caster_, kRange, 0, kLow, kHigh), 0)
       << "nothing at all is searched while players may not be hit";
-  stage_->PlayersHittable = 1;
-  ASSERT_EQ(stage_->HitTestNearestPlayers(&caster_, kRange, 0, kLow, kHigh), 1);
+  stage_->War().PlayersHittable = 1;
+  ASSERT_EQ(HitTestNearestPlayers(*stage_, &caster_, kRange, 0, kLow, kHigh), 1);
   EXPECT_EQ(caster_.m_targetKind, 1);
   EXPECT_EQ(Targets(), (std::array<int16_t, 6>{40, -1, -1, -1, -1, -1}));
 }

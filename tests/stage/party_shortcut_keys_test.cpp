@@ -9,6 +9,8 @@
 #include "gamedata/keyed_tables.h"
 #include "platform/clock.h"
 #include "platform/input_keys.h"
+#include "stage/my_stage_chat.h"
+#include "stage/my_stage_frame.h"
 #include "stage_link_fixture.h"
 
 namespace vaelmoor::test {
@@ -85,10 +87,10 @@ TEST_F(PartyShortcutKeysTest, EachKeyTakesTheNthRowThatIsNotTheOwn) {
 }
 
 TEST_F(PartyShortcutKeysTest, TheKeyStartsTheItemsGroupAndASecondPressWithinItEndsThePass) {
-  stage_->ChatEnterArmed = 1;
+  stage_->Chat().ChatEnterArmed = 1;
   Press({DIK_NUMPAD1, DIK_RETURN});
-  EXPECT_EQ(stage_->ChatInputActive, 1) << "a used shortcut lets the pass go on";
-  stage_->ChatInputActive = 0;
+  EXPECT_EQ(stage_->Chat().ChatInputActive, 1) << "a used shortcut lets the pass go on";
+  stage_->Chat().ChatInputActive = 0;
   StageState& s = GetStageState();
   EXPECT_EQ(s.ItemCooldownStart[2], 10000);
   EXPECT_EQ(s.ItemCooldownSeconds[2], 30);
@@ -100,10 +102,10 @@ TEST_F(PartyShortcutKeysTest, TheKeyStartsTheItemsGroupAndASecondPressWithinItEn
   Press({DIK_NUMPAD3, DIK_RETURN});
   EXPECT_TRUE(PartyUses().empty());
   EXPECT_EQ(s.ItemCooldownStart[2], 10000);
-  EXPECT_EQ(stage_->ChatInputActive, 0) << "the pass ended at the shortcut";
+  EXPECT_EQ(stage_->Chat().ChatInputActive, 0) << "the pass ended at the shortcut";
   // Once the group has run out the key works again.
   AdvanceTestClock(25001);
-  stage_->UpdateItemCooldowns();
+  UpdateItemCooldowns(*stage_);
   Press({DIK_NUMPAD3});
   EXPECT_EQ(PartyUses(), (std::vector<std::vector<int32_t>>{{103, 1, 3}}));
 }
@@ -153,10 +155,10 @@ TEST_F(PartyShortcutKeysTest, NothingWhileThePartyWindowIsClosedOrTheChatTypes) 
   EXPECT_TRUE(PartyUses().empty());
   EXPECT_EQ(GetStageState().ItemCooldownStart[2], 0);
   FindDialog(38000)->visible = 1;
-  stage_->ChatInputActive = 1;
+  stage_->Chat().ChatInputActive = 1;
   Press({DIK_NUMPAD1});
   EXPECT_TRUE(PartyUses().empty());
-  stage_->ChatInputActive = 0;
+  stage_->Chat().ChatInputActive = 0;
   Press({DIK_NUMPAD1});
   EXPECT_EQ(PartyUses().size(), 1u);
 }

@@ -14,8 +14,8 @@
 #include "platform/input_devices.h"
 #include "platform/input_keys.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_actions.h"
 #include "stage/quick_slot_key.h"
-#include "stage/stage_skill_port.h"
 #include "stage/stage_state.h"
 #include "stage_test_fixture.h"
 #include "state/my_info_state.h"
@@ -23,6 +23,7 @@
 #include "support/gate_stage_port_fake.h"
 #include "support/notice_lines_record.h"
 #include "support/quick_slots_port_fake.h"
+#include "support/stage_skill_port_fake.h"
 #include "support/trade_port_fake.h"
 
 namespace vaelmoor::test {
@@ -56,17 +57,6 @@ TEST(QuickSlotKeyTest, ContentIdsChooseTheKind) {
   for (const Case& c : cases) EXPECT_EQ(QuickSlotContentOf(c.id), c.kind) << c.id;
 }
 
-class SkillsFake final : public StageSkillPort {
- public:
-  SkillsFake() { SetStageSkillPort(this); }
-  ~SkillsFake() override { SetStageSkillPort(nullptr); }
-  void UpdateSkillTimers() override {}
-  void UseSkill(int32_t tab, int32_t index, int32_t mode) override {
-    used.push_back({tab, index, mode});
-  }
-  std::vector<std::array<int32_t, 3>> used;
-};
-
 class QuickSlotStageTest : public StageTest {
  protected:
   void SetUp() override {
@@ -97,14 +87,14 @@ class QuickSlotStageTest : public StageTest {
   // One poll with nothing held, then one holding exactly `keys`, then the key pass.
   void Press(std::initializer_list<uint8_t> keys) {
     PressOnly(*input_, keys);
-    stage_->ProcessStageKeys(&player_);
+    ProcessStageKeys(*stage_, &player_);
   }
 
   std::unique_ptr<cInputLayer> input_;
   std::unique_ptr<MyInfoState> info_ = std::make_unique<MyInfoState>();
   jObject_MyPlayer player_;
   QuickSlotsPortFake slots_;
-  SkillsFake skills_;
+  StageSkillPortFake skills_;
   GateStagePortFake gate_;
 };
 
@@ -113,7 +103,7 @@ TEST_F(QuickSlotStageTest, ZSwitchesToggledSkillsOffThenUsesTheSkillOfTheFirstCe
   EXPECT_EQ(gate_.skill_switches, std::vector<int32_t>{0});
   ASSERT_EQ(skills_.used.size(), 1u);
   EXPECT_EQ(skills_.used[0], (std::array<int32_t, 3>{1, 3, 0}));
-  EXPECT_EQ(stage_->QuickSlotKey, 1);
+  EXPECT_EQ(stage_->Actions().QuickSlotKey, 1);
 }
 
 TEST_F(QuickSlotStageTest, AnArrowDuringAChannelledSkillEndsTheFrame) {
@@ -149,17 +139,17 @@ TEST_F(QuickSlotStageTest, SteeringTakesTheArrowsAndEndsThePass) {
   player_.m_steeringMode = 1;
   player_.SetPos(100, 100);
   Press({DIK_LEFT, DIK_UP, DIK_Z});
-  EXPECT_EQ(stage_->PlayerSteerX, -2);
-  EXPECT_EQ(stage_->PlayerSteerY, -2);
+  EXPECT_EQ(stage_->Actions().PlayerSteerX, -2);
+  EXPECT_EQ(stage_->Actions().PlayerSteerY, -2);
   EXPECT_TRUE(skills_.used.empty());
   EXPECT_EQ(player_.moveSpeed, 0.0f);
   EXPECT_EQ(player_.GetActState(), 0) << "no jump";
   Press({DIK_RIGHT, DIK_DOWN});
-  EXPECT_EQ(stage_->PlayerSteerX, 2);
-  EXPECT_EQ(stage_->PlayerSteerY, 2);
+  EXPECT_EQ(stage_->Actions().PlayerSteerX, 2);
+  EXPECT_EQ(stage_->Actions().PlayerSteerY, 2);
   Press({});
-  EXPECT_EQ(stage_->PlayerSteerX, 0);
-  EXPECT_EQ(stage_->PlayerSteerY, 0);
+  EXPECT_EQ(stage_->Actions().PlayerSteerX, 0);
+  EXPECT_EQ(stage_->Actions().PlayerSteerY, 0);
 }
 
 TEST_F(QuickSlotStageTest, StallsAndTheFreezeRefuseTheirKeysWithTheirNotices) {
@@ -174,10 +164,10 @@ TEST_F(QuickSlotStageTest, StallsAndTheFreezeRefuseTheirKeysWithTheirNotices) {
   for (const Case& c : cases) {
     MainNoticeLines.count = 0;
     const std::string what = c.what;
-    stage_->StallState = what == "stall state" ? 2 : 0;
+    stage_->Actions().StallState = what == "stall state" ? 2 : 0;
     player_.m_stallFlagA = what == "first stall" ? 1 : 0;
     player_.m_stallFlagB = what == "second stall" ? 1 : 0;
-    stage_->FreezeWordA = stage_->FreezeWordB = what == "freeze" ? 1 : 0;
+    stage_->Actions().FreezeWordA = stage_->Actions().FreezeWordB = what == "freeze" ? 1 : 0;
     Press({c.key});
     const auto notices = NoticeRecords();
     ASSERT_EQ(notices.size(), 1u) << what;
@@ -191,30 +181,30 @@ TEST_F(QuickSlotStageTest, StallsAndTheFreezeRefuseTheirKeysWithTheirNotices) {
 TEST_F(QuickSlotStageTest, ThePreviewUsesThreeKeysForItsPracticeSet) {
   GetStageState().CurrentTheme = 0;
   Press({DIK_Z});
-  EXPECT_EQ(stage_->PreviewRunMode, 1);
+  EXPECT_EQ(stage_->Actions().PreviewRunMode, 1);
   EXPECT_TRUE(skills_.used.empty()) << "the bar is not used";
   Press({DIK_X});
   EXPECT_EQ(player_.GetSkillStep(), 6);
-  EXPECT_EQ(stage_->LastBasicAttack.motion, 1201);
-  EXPECT_EQ(stage_->PlayerActionCode, 1);
+  EXPECT_EQ(stage_->Actions().LastBasicAttack.motion, 1201);
+  EXPECT_EQ(stage_->Actions().PlayerActionCode, 1);
   EXPECT_EQ(player_.m_hitCount, 1);
 
   // The quick action needs an idle player inside the map, below its top.
-  stage_->PlayerActionCode = 0;
+  stage_->Actions().PlayerActionCode = 0;
   player_.SetSkillStep(0);
   player_.SetPos(100, 40);
   Press({DIK_C});
-  EXPECT_EQ(stage_->PlayerActionCode, 0);
+  EXPECT_EQ(stage_->Actions().PlayerActionCode, 0);
   player_.SetPos(100, 100);
   Press({DIK_C});
-  EXPECT_EQ(stage_->PlayerActionCode, 3);
+  EXPECT_EQ(stage_->Actions().PlayerActionCode, 3);
   EXPECT_EQ(player_.m_nUseSkillId, 3);
 }
 
 TEST_F(QuickSlotStageTest, TheTutorialNotesItsKeysAndATradeKeepsTheBar) {
-  stage_->TutorialStep = 21;
+  stage_->Actions().TutorialStep = 21;
   Press({DIK_Z});
-  EXPECT_EQ(stage_->TutorialFlags, (std::array<int32_t, 5>{1, 0, 0, 0, 0}));
+  EXPECT_EQ(stage_->Actions().TutorialFlags, (std::array<int32_t, 5>{1, 0, 0, 0, 0}));
   skills_.used.clear();
 
   StringTableFixture texts{{1042022}};

@@ -13,6 +13,7 @@
 #include "platform/message_box.h"
 #include "platform/socket_tcp.h"
 #include "platform/window_system.h"
+#include "stage/my_stage_map.h"
 #include "stage_test_fixture.h"
 #include "world/map_view.h"
 
@@ -97,7 +98,7 @@ TEST_F(ArrivalTest, TheMapOrderLoadsTheMapAndTheOwnAppearanceBringsTheStageUp) {
   Deliver(MapOrder(1, 1, 640, 700));
   EXPECT_EQ(g_pProject->loaded, 1u);
   EXPECT_EQ(g_pProject->theme, 1);
-  EXPECT_EQ(stage_->MapChangePending, 1);
+  EXPECT_EQ(stage_->Map().MapChangePending, 1);
   EXPECT_EQ(GetStageState().CurrentTheme, 1);
   EXPECT_EQ(GetStageState().WarpX, 640);
 
@@ -135,7 +136,7 @@ TEST_F(ArrivalTest, TheMapOrderLoadsTheMapAndTheOwnAppearanceBringsTheStageUp) {
   Deliver(OwnAppearance(1, 1, 640, 700));
   ASSERT_NE(stage_->LocalPlayer, nullptr);
   EXPECT_EQ(stage_->LocalPlayer, g_pProject->GetMyPlayer());
-  EXPECT_EQ(stage_->MapChangePending, 0);
+  EXPECT_EQ(stage_->Map().MapChangePending, 0);
   EXPECT_EQ(ChapterIndex.load(), kChapterStage);
   EXPECT_EQ(ChapterPhase.load(), 3);
   Deliver(monster);
@@ -191,7 +192,7 @@ TEST_F(ArrivalTest, AMissingProjectShowsError1AndText1150014AndSendsNoArrival) {
   EXPECT_EQ(popups.back().text, u"T1150014");
   const auto sent = Sent(3 * 12);
   for (const auto& m : sent) EXPECT_NE(GetLe16(m.data() + 2), 29u);
-  EXPECT_EQ(stage_->MapChangePending, 0);
+  EXPECT_EQ(stage_->Map().MapChangePending, 0);
 }
 
 TEST_F(ArrivalTest, TheFirstTutorialMapSendsNothingToTheServer) {

@@ -14,6 +14,7 @@
 #include "objects/object_map_port.h"
 #include "objects/object_pool_port.h"
 #include "objects/particle_emit_port.h"
+#include "stage/my_stage_characters.h"
 #include "stage_test_fixture.h"
 #include "state/my_info_state.h"
 #include "state/own_display.h"
@@ -31,7 +32,7 @@ class StageCharacterStateTest : public StageTest {
     LoadMap(1, 1);
     MyCharacterId = 3;
     FieldMsg30 own = Appearance(3, 200, 300);
-    stage_->OnCharacterAppear(own);
+    OnCharacterAppear(*stage_, own);
     ASSERT_NE(stage_->LocalPlayer, nullptr);
     info_->loaded = 1;
     g_pMyInfoState = info_.get();

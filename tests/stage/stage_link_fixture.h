@@ -23,6 +23,7 @@
 #include "objects/my_player_object.h"
 #include "platform/input_devices.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_actions.h"
 #include "stage/stage_state.h"
 #include "stage_test_fixture.h"
 #include "state/my_info_state.h"
@@ -72,7 +73,7 @@ class StageLinkTest : public StageTest {
   // One poll with nothing held, then one holding exactly `keys`, then the key pass.
   void Press(std::initializer_list<uint8_t> keys) {
     PressOnly(*input_, keys);
-    stage_->ProcessStageKeys(&player_);
+    ProcessStageKeys(*stage_, &player_);
   }
   // What the client sent since the last call: a marker (947) closes each batch.
   std::vector<std::vector<uint8_t>> Sent() {

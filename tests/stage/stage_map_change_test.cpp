@@ -11,6 +11,7 @@
 #include "gui/gui_state.h"
 #include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
+#include "stage/my_stage_buff_bars_data.h"
 #include "stage_test_fixture.h"
 #include "state/my_info_state.h"
 #include "state/own_buffs.h"
@@ -72,7 +73,7 @@ TEST_F(StageMapChangeTest, TheMapsDialogsCloseAndOthersStay) {
 TEST_F(StageMapChangeTest, TheMapBuffsAndTheirIconsGo) {
   CGUIDialog& bar = dialogs_.Add(18621);
   for (int32_t id : {8871411, 8871451, 8871413, 8871465, 8871468, 4000})
-    stage_->AddBuffIcon(id, 90);
+    AddBuffIcon(*stage_, id, 90);
   ASSERT_EQ(bar.controls.GetSize(), 6);
   for (size_t i = 0; i < 6; ++i) info_->Buffs().areaTimes[i] = 40;
   for (int32_t entry = 0; entry < 4; ++entry) info_->factionAreaTime(entry) = 30;
@@ -81,8 +82,8 @@ TEST_F(StageMapChangeTest, TheMapBuffsAndTheirIconsGo) {
   for (size_t i = 0; i < 6; ++i) EXPECT_EQ(info_->Buffs().areaTimes[i], 0) << i;
   for (int32_t entry = 0; entry < 4; ++entry) EXPECT_EQ(info_->factionAreaTime(entry), 0);
   EXPECT_EQ(info_->Buffs().areaTimes[6], 5) << "not a map buff";
-  ASSERT_EQ(stage_->BuffIconCount(), 1);
-  EXPECT_EQ(stage_->BuffIconAt(0), 4000u);
+  ASSERT_EQ(BuffIconCount(*stage_), 1);
+  EXPECT_EQ(BuffIconAt(*stage_, 0), 4000u);
 }
 
 TEST_F(StageMapChangeTest, TheTrainingStageKeepsTheQuickBarInTheBackup) {

@@ -7,6 +7,7 @@
 #include "objects/monster_object.h"
 #include "objects/my_player_object.h"
 #include "objects/objects_state.h"
+#include "stage/my_stage_characters.h"
 #include "stage/stage_test_fixture.h"
 #include "state/my_info_state.h"
 #include "state/own_combat.h"
@@ -161,7 +162,7 @@ TEST_F(StageMonsterEffectsTest, TheGuardReportNeedsTheLocalPlayerAndAClearReport
   LoadBodyLookPack();
   MyCharacterId = 3;
   FieldMsg30 own = Appearance(3, 200, 300);
-  stage_->OnCharacterAppear(own);
+  OnCharacterAppear(*stage_, own);
   ASSERT_NE(stage_->LocalPlayer, nullptr);
   stage_->LocalPlayer->m_guardState = 2;
   EXPECT_TRUE(GetMonsterEffectPort().GuardReportAllowed(&guard));

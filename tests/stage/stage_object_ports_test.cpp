@@ -29,6 +29,8 @@
 #include "objects/seance_ports.h"
 #include "objects/special_costume_port.h"
 #include "resources/sprite.h"
+#include "stage/my_stage_characters.h"
+#include "stage/my_stage_frame.h"
 #include "stage_test_fixture.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
@@ -283,13 +285,13 @@ TEST_F(StageObjectPortsTest, AFadedPetIsReleasedFromItsOwnersPool) {
 
 TEST_F(StageObjectPortsTest, TheContactReportCooldownRunsDownOncePerUpdate) {
   ContactReportCooldown = 2;
-  stage_->UpdateTimersBeforeInput();
+  UpdateTimersBeforeInput(*stage_);
   EXPECT_EQ(ContactReportCooldown, 1);
-  stage_->UpdateTimersBeforeInput();
-  stage_->UpdateTimersBeforeInput();
+  UpdateTimersBeforeInput(*stage_);
+  UpdateTimersBeforeInput(*stage_);
   EXPECT_EQ(ContactReportCooldown, 0) << "never below 0";
   ContactReportCooldown = -3;
-  stage_->UpdateTimersBeforeInput();
+  UpdateTimersBeforeInput(*stage_);
   EXPECT_EQ(ContactReportCooldown, -3);
 }
 
@@ -321,7 +323,7 @@ class StageSeanceTest : public StageObjectPortsTest {
     LoadBodyLookPack();
     MyCharacterId = 3;
     FieldMsg30 own = Appearance(3, 200, 300);
-    stage_->OnCharacterAppear(own);
+    OnCharacterAppear(*stage_, own);
     ASSERT_NE(stage_->LocalPlayer, nullptr);
   }
 

@@ -12,6 +12,8 @@
 #include "objects/object_fixtures.h"
 #include "objects/objects_state.h"
 #include "objects/player_object.h"
+#include "stage/my_stage_characters.h"
+#include "stage/my_stage_map.h"
 #include "stage_test_fixture.h"
 #include "support/dialog_objects_port_fake.h"
 #include "support/particle_emit_port_fake.h"
@@ -34,7 +36,7 @@ class StageObjectsTest : public StageTest {
     LoadBodyLookPack();
     MyCharacterId = 3;
     FieldMsg30 own = Appearance(3, x, y);
-    stage_->OnCharacterAppear(own);
+    OnCharacterAppear(*stage_, own);
     ASSERT_NE(stage_->LocalPlayer, nullptr);
   }
 
@@ -61,7 +63,7 @@ TEST_F(StageObjectsTest, PlayersSeeTheStagesCurrentTheme) {
 TEST_F(StageObjectsTest, PlayersSeeTheMapsWeather) {
   for (int32_t weather : {0, 1, 3, 4, 5}) {
     particles_.emissions.clear();
-    stage_->MapEnvironment.values[1] = weather;
+    stage_->Map().MapEnvironment.values[1] = weather;
     jObject_Player player;
     player.RunFrameEvent(500);
     EXPECT_EQ(particles_.emissions.size(), weather == 3 || weather == 4 ? 1u : 0u)

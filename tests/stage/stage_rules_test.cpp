@@ -8,6 +8,9 @@
 #include "gui/system_message.h"
 #include "platform/clock.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_actions.h"
+#include "stage/my_stage_map_rule_functions.h"
+#include "stage/my_stage_war_maps.h"
 #include "stage/stage_item_rules.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
@@ -75,7 +78,7 @@ TEST_F(StageRulesTest, PlayerAttackFollowsTheMapTheWarModeAndTheWarPhase) {
     FieldEventState = c.warState;
     GetStageState().GuildWarPhase = c.warPhase;
     const std::u16string_view name = c.name != nullptr ? c.name : std::u16string_view{};
-    EXPECT_EQ(stage_.CanAttackPlayer(name), c.expected)
+    EXPECT_EQ(CanAttackPlayer(stage_, name), c.expected)
         << c.theme << "," << c.stage << " state " << c.warState << " phase " << c.warPhase;
   }
 }
@@ -84,32 +87,32 @@ TEST_F(StageRulesTest, AStageEffectInStateThirteenAndTheEventsDecideOutsideTheNa
   StageEventPortFake events;
   At(10, 35);
   GetStageState().GuildWarPhase = 5;
-  stage_.StageEffectB.State = 13;
-  EXPECT_FALSE(stage_.CanAttackPlayer());
-  stage_.StageEffectB.State = 0;
+  stage_.WarMaps().StageEffectB.State = 13;
+  EXPECT_FALSE(CanAttackPlayer(stage_));
+  stage_.WarMaps().StageEffectB.State = 0;
   At(5, 5);
   GetStageState().GuildWarPhase = 0;
-  EXPECT_FALSE(stage_.CanAttackPlayer());
+  EXPECT_FALSE(CanAttackPlayer(stage_));
   events.event_round = true;
-  EXPECT_TRUE(stage_.CanAttackPlayer());
+  EXPECT_TRUE(CanAttackPlayer(stage_));
   events.event_round = false;
   events.chaos_war_kind = 2;
   FieldEventState = 2;
   At(1, 42);  // the chaos war opens even a map shut to the name war
-  EXPECT_TRUE(stage_.CanAttackPlayer(u"Birch"));
+  EXPECT_TRUE(CanAttackPlayer(stage_, u"Birch"));
 }
 
 TEST_F(StageRulesTest, WarExemptListsByRule) {
-  EXPECT_TRUE(MyStage::IsWarExemptStage(1, 1, 90));
-  EXPECT_TRUE(MyStage::IsWarExemptStage(1, 10, 60));
-  EXPECT_TRUE(MyStage::IsWarExemptStage(1, 16, 40));
-  EXPECT_FALSE(MyStage::IsWarExemptStage(1, 1, 44));
-  EXPECT_FALSE(MyStage::IsWarExemptStage(1, 10, 64));
-  EXPECT_TRUE(MyStage::IsWarExemptStage(2, 1, 1));
-  EXPECT_FALSE(MyStage::IsWarExemptStage(2, 10, 31));
-  EXPECT_FALSE(MyStage::IsWarExemptStage(2, 10, 37));
-  EXPECT_TRUE(MyStage::IsWarExemptStage(2, 10, 38));
-  EXPECT_FALSE(MyStage::IsWarExemptStage(3, 1, 90));
+  EXPECT_TRUE(IsWarExemptStage(1, 1, 90));
+  EXPECT_TRUE(IsWarExemptStage(1, 10, 60));
+  EXPECT_TRUE(IsWarExemptStage(1, 16, 40));
+  EXPECT_FALSE(IsWarExemptStage(1, 1, 44));
+  EXPECT_FALSE(IsWarExemptStage(1, 10, 64));
+  EXPECT_TRUE(IsWarExemptStage(2, 1, 1));
+  EXPECT_FALSE(IsWarExemptStage(2, 10, 31));
+  EXPECT_FALSE(IsWarExemptStage(2, 10, 37));
+  EXPECT_TRUE(IsWarExemptStage(2, 10, 38));
+  EXPECT_FALSE(IsWarExemptStage(3, 1, 90));
 }
 
 TEST_F(StageRulesTest, WarMovesBetweenTheWarMapsAreRefusedWithTheirTexts) {
@@ -117,11 +120,11 @@ TEST_F(StageRulesTest, WarMovesBetweenTheWarMapsAreRefusedWithTheirTexts) {
   At(10, 32);
   GetStageState().GuildWarPhase = 15;
   GetStageState().GuildWarGuildA = 7;
-  stage_.PlayerGuildId = 7;
-  EXPECT_FALSE(stage_.CanEnterStage(10, 37));
-  EXPECT_FALSE(stage_.CanEnterStage(10, 33));
+  stage_.WarMaps().PlayerGuildId = 7;
+  EXPECT_FALSE(CanEnterStage(stage_, 10, 37));
+  EXPECT_FALSE(CanEnterStage(stage_, 10, 33));
   At(10, 31);
-  EXPECT_TRUE(stage_.CanEnterStage(10, 32));  // phase 15 is past 10
+  EXPECT_TRUE(CanEnterStage(stage_, 10, 32));  // phase 15 is past 10
   const std::vector<SystemMessageRecord> boxes = RecentSystemMessages();
   ASSERT_EQ(boxes.size(), 2u);
   EXPECT_EQ(boxes[0].text, u"T1100036");
@@ -131,18 +134,18 @@ TEST_F(StageRulesTest, WarMovesBetweenTheWarMapsAreRefusedWithTheirTexts) {
   // Phase 20 lets the move through, except within 10 seconds of the effect owner's entry.
   At(10, 32);
   GetStageState().GuildWarPhase = 20;
-  EXPECT_TRUE(stage_.CanEnterStage(10, 37));
+  EXPECT_TRUE(CanEnterStage(stage_, 10, 37));
   MyCharacterId = 3;
-  stage_.StageEffectA.OwnerId = 3;
-  stage_.MapEntryTime = TickCount() - 9000;
-  EXPECT_FALSE(stage_.CanEnterStage(10, 37));
+  stage_.WarMaps().StageEffectA.OwnerId = 3;
+  stage_.WarMaps().MapEntryTime = TickCount() - 9000;
+  EXPECT_FALSE(CanEnterStage(stage_, 10, 37));
   ASSERT_EQ(NoticeRecords().size(), 1u);
   EXPECT_EQ(NoticeRecords()[0].text, u"T1060064");
-  stage_.MapEntryTime = TickCount() - 10001;
-  EXPECT_TRUE(stage_.CanEnterStage(10, 37));
+  stage_.WarMaps().MapEntryTime = TickCount() - 10001;
+  EXPECT_TRUE(CanEnterStage(stage_, 10, 37));
   GetStageState().GuildWarPhase = 1;
-  stage_.MapEntryTime = TickCount();
-  EXPECT_TRUE(stage_.CanEnterStage(10, 37)) << "no war, no rule";
+  stage_.WarMaps().MapEntryTime = TickCount();
+  EXPECT_TRUE(CanEnterStage(stage_, 10, 37)) << "no war, no rule";
   MyCharacterId = -1;
   ClearTestClock();
 }
@@ -159,7 +162,7 @@ TEST_F(StageRulesTest, MapPredicates) {
   for (Tag t : {Tag{23, 15, true}, Tag{23, 16, false}, Tag{100, 1, true}, Tag{101, 1, false},
                 Tag{10, 21, false}, Tag{15, 99, false}, Tag{10, 20, true}, Tag{35, 4, false}}) {
     At(t.theme, t.stage);
-    EXPECT_EQ(MyStage::ShowsMonsterNameTags(), t.shown) << t.theme << "," << t.stage;
+    EXPECT_EQ(ShowsMonsterNameTags(), t.shown) << t.theme << "," << t.stage;
   }
   EXPECT_FALSE(MyStage::IsMainBandSkillId(9000));
   EXPECT_TRUE(MyStage::IsMainBandSkillId(100));
@@ -197,12 +200,12 @@ TEST_F(StageRulesTest, HeldDaysOfAnInventoryItem) {
   }
   ASSERT_GT(since, 0);
   info_->ItemAt(3, 4)->value44 = static_cast<int32_t>(since);
-  EXPECT_EQ(stage_.GetItemDaysSince(4), 16);
-  EXPECT_EQ(stage_.DaysItemSlot, 4);
+  EXPECT_EQ(GetItemDaysSince(stage_, 4), 16);
+  EXPECT_EQ(stage_.Actions().DaysItemSlot, 4);
   info_->ItemAt(3, 5)->value44 = -1;
-  EXPECT_EQ(stage_.GetItemDaysSince(5), -1);
-  EXPECT_EQ(stage_.DaysItemSlot, 4) << "a negative time changes nothing";
-  EXPECT_EQ(stage_.GetItemDaysSince(500), -1);
+  EXPECT_EQ(GetItemDaysSince(stage_, 5), -1);
+  EXPECT_EQ(stage_.Actions().DaysItemSlot, 4) << "a negative time changes nothing";
+  EXPECT_EQ(GetItemDaysSince(stage_, 500), -1);
   ClearTestClock();
 }
 
@@ -217,8 +220,8 @@ TEST_F(StageRulesTest, HeldDaysPickTheQuestionText) {
     EXPECT_EQ(DaysItemQuestionTextA(c.days), c.a) << c.days;
     EXPECT_EQ(DaysItemQuestionTextB(c.days), c.b) << c.days;
   }
-  stage_.AskDaysItemUseA(25);
-  stage_.AskDaysItemUseB(-1);
+  AskDaysItemUseA(stage_, 25);
+  AskDaysItemUseB(stage_, -1);
   const std::vector<SystemMessageRecord> boxes = RecentSystemMessages();
   ASSERT_EQ(boxes.size(), 2u);
   EXPECT_EQ(boxes[0].text, u"T1074133");
@@ -250,15 +253,15 @@ TEST_F(StageRulesTest, ItemIdLists) {
 }
 
 TEST_F(StageRulesTest, ParcelFeesByKindAndSpeed) {
-  EXPECT_EQ(stage_.ComputeParcelFee(2, 0, 0, 3), 30000);
-  EXPECT_EQ(stage_.ParcelFee, 30000);
-  EXPECT_EQ(stage_.ComputeParcelFee(6, 0, 0, 3), 0);
-  EXPECT_EQ(stage_.ParcelFee, 30000) << "a bad kind changes nothing";
-  EXPECT_EQ(stage_.ComputeParcelFee(3, 0, 0, 2), 600);
-  EXPECT_EQ(stage_.ComputeParcelFee(1, 0, 1, 2), 1000000);
-  EXPECT_EQ(stage_.ComputeParcelFee(4, 0, 1, 1), 50000);
+  EXPECT_EQ(ComputeParcelFee(stage_, 2, 0, 0, 3), 30000);
+  EXPECT_EQ(stage_.Actions().ParcelFee, 30000);
+  EXPECT_EQ(ComputeParcelFee(stage_, 6, 0, 0, 3), 0);
+  EXPECT_EQ(stage_.Actions().ParcelFee, 30000) << "a bad kind changes nothing";
+  EXPECT_EQ(ComputeParcelFee(stage_, 3, 0, 0, 2), 600);
+  EXPECT_EQ(ComputeParcelFee(stage_, 1, 0, 1, 2), 1000000);
+  EXPECT_EQ(ComputeParcelFee(stage_, 4, 0, 1, 1), 50000);
   // Kind 1 by the item, with no item there: the last fee stays.
-  EXPECT_EQ(stage_.ComputeParcelFee(1, 5, 0, 1), 50000);
+  EXPECT_EQ(ComputeParcelFee(stage_, 1, 5, 0, 1), 50000);
 }
 
 }  // namespace

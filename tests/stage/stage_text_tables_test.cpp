@@ -10,6 +10,8 @@
 #include "platform/wide_text.h"
 #include "resources/sprite.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_in_dun.h"
+#include "stage/my_stage_npc_text.h"
 #include "stage_test_fixture.h"
 #include "support/dungeon_direction_port_fake.h"
 #include "support/scoped_resource_path_table.h"
@@ -63,10 +65,10 @@ TEST_F(StageTextTablesTest, NpcTextRowsFillEveryFieldNarrowedToItsWidth) {
       .Set(1, 0, u"A", 0x101)  // a byte: 1
       .Set(1, 0, u"D", u"Second.")
       .Save("table/npc_text.etb");
-  stage_->NpcTextEntries.resize(5);  // a reload starts from an empty list
-  stage_->LoadNpcTexts(u"./table/npc_text.etb");
-  ASSERT_EQ(stage_->NpcTextEntries.size(), 2u);
-  const NpcTextEntry& e = stage_->NpcTextEntries[0];
+  stage_->NpcText().NpcTextEntries.resize(5);  // a reload starts from an empty list
+  LoadNpcTexts(*stage_, u"./table/npc_text.etb");
+  ASSERT_EQ(stage_->NpcText().NpcTextEntries.size(), 2u);
+  const NpcTextEntry& e = stage_->NpcText().NpcTextEntries[0];
   EXPECT_EQ(e.Kind, 1);
   EXPECT_EQ(e.Key1, 700);
   EXPECT_EQ(e.Key2, 2);
@@ -79,8 +81,8 @@ TEST_F(StageTextTablesTest, NpcTextRowsFillEveryFieldNarrowedToItsWidth) {
   EXPECT_EQ(e.Extra2, 20);
   EXPECT_EQ(e.Extra3, 1);
   EXPECT_EQ(e.NextStep, 1);
-  EXPECT_EQ(stage_->NpcTextEntries[1].Kind, 1);
-  EXPECT_EQ(Text(stage_->NpcTextEntries[1].Text), u"Second.");
+  EXPECT_EQ(stage_->NpcText().NpcTextEntries[1].Kind, 1);
+  EXPECT_EQ(Text(stage_->NpcText().NpcTextEntries[1].Text), u"Second.");
 }
 
 TEST_F(StageTextTablesTest, TextCellsLongerThanTheRecordAreCutTo511Characters) {
@@ -88,11 +90,12 @@ TEST_F(StageTextTablesTest, TextCellsLongerThanTheRecordAreCutTo511Characters) {
   const std::u16string long_text(700, u'x');
   NpcTable(1).Set(0, 0, u"D", long_text).Save("table/npc_text.etb");
   InDunTable(1).Set(0, 0, u"B", long_text).Save("table/indun_text.etb");
-  stage_->LoadNpcTexts(u"./table/npc_text.etb");
-  stage_->LoadInDunData(u"./table/indun_text.etb");
-  ASSERT_EQ(stage_->NpcTextEntries.size(), 1u);
-  ASSERT_EQ(stage_->InDunEntries.size(), 1u);
-  for (const auto* text : {&stage_->NpcTextEntries[0].Text, &stage_->InDunEntries[0].Text}) {
+  LoadNpcTexts(*stage_, u"./table/npc_text.etb");
+  LoadInDunData(*stage_, u"./table/indun_text.etb");
+  ASSERT_EQ(stage_->NpcText().NpcTextEntries.size(), 1u);
+  ASSERT_EQ(stage_->InDun().InDunEntries.size(), 1u);
+  for (const auto* text :
+       {&stage_->NpcText().NpcTextEntries[0].Text, &stage_->InDun().InDunEntries[0].Text}) {
     EXPECT_EQ(Text(*text), std::u16string(511, u'x'));
     EXPECT_EQ((*text)[511], u'\0');
   }
@@ -101,16 +104,16 @@ TEST_F(StageTextTablesTest, TextCellsLongerThanTheRecordAreCutTo511Characters) {
 TEST_F(StageTextTablesTest, AnEmptyTableGivesAnEmptyListAndAMissingOneItsBox) {
   RecordedMessageBoxes boxes;
   NpcTable(0).Save("table/npc_text.etb");
-  stage_->LoadNpcTexts(u"./table/npc_text.etb");
-  EXPECT_TRUE(stage_->NpcTextEntries.empty());
+  LoadNpcTexts(*stage_, u"./table/npc_text.etb");
+  EXPECT_TRUE(stage_->NpcText().NpcTextEntries.empty());
   EXPECT_EQ(boxes.size(), 0u) << "zero rows is no failure";
 
-  stage_->NpcTextEntries.resize(3);
-  stage_->LoadNpcTexts(u"./table/missing.etb");
-  stage_->InDunEntries.resize(3);
-  stage_->LoadInDunData(u"./table/missing.etb");
-  EXPECT_TRUE(stage_->NpcTextEntries.empty());
-  EXPECT_TRUE(stage_->InDunEntries.empty());
+  stage_->NpcText().NpcTextEntries.resize(3);
+  LoadNpcTexts(*stage_, u"./table/missing.etb");
+  stage_->InDun().InDunEntries.resize(3);
+  LoadInDunData(*stage_, u"./table/missing.etb");
+  EXPECT_TRUE(stage_->NpcText().NpcTextEntries.empty());
+  EXPECT_TRUE(stage_->InDun().InDunEntries.empty());
   std::vector<std::u16string> texts;
   for (const MessageBoxRecord& b : boxes.boxes()) {
     texts.push_back(b.text);
@@ -135,9 +138,9 @@ TEST_F(StageTextTablesTest, DungeonRowsFillEveryField) {
       .Set(0, 0, u"K", 4)
       .Set(0, 0, u"L", 7200)
       .Save("table/indun_text.etb");
-  stage_->LoadInDunData(u"./table/indun_text.etb");
-  ASSERT_EQ(stage_->InDunEntries.size(), 1u);
-  const InDunEntry& e = stage_->InDunEntries[0];
+  LoadInDunData(*stage_, u"./table/indun_text.etb");
+  ASSERT_EQ(stage_->InDun().InDunEntries.size(), 1u);
+  const InDunEntry& e = stage_->InDun().InDunEntries[0];
   EXPECT_EQ(e.Id, 31);
   EXPECT_EQ(Text(e.Text), u"The gate opens.");
   EXPECT_EQ(e.ShowTime, 5);
@@ -159,18 +162,18 @@ TEST_F(StageTextTablesTest, AFailedDungeonSpriteDropsTheOnesBeforeItButNotTheLat
   DungeonDirectionPortFake direction;
   RecordedMessageBoxes boxes;
   InDunTable(0).Save("table/indun_text.etb");
-  stage_->LoadInDunData(u"./table/indun_text.etb");
-  EXPECT_EQ(stage_->InDunThemeSprite, nullptr) << "released by the failed result sprite";
-  EXPECT_EQ(stage_->InDunResultSprite, nullptr);
-  EXPECT_NE(stage_->InDunLimitTimeSprite, nullptr);
-  ASSERT_NE(stage_->CwTimeSprite, nullptr);
-  EXPECT_EQ(stage_->CwTimeSprite->frameCount, 10);
+  LoadInDunData(*stage_, u"./table/indun_text.etb");
+  EXPECT_EQ(stage_->InDun().InDunThemeSprite, nullptr) << "released by the failed result sprite";
+  EXPECT_EQ(stage_->InDun().InDunResultSprite, nullptr);
+  EXPECT_NE(stage_->InDun().InDunLimitTimeSprite, nullptr);
+  ASSERT_NE(stage_->InDun().CwTimeSprite, nullptr);
+  EXPECT_EQ(stage_->InDun().CwTimeSprite->frameCount, 10);
   EXPECT_EQ(direction.calls, (std::vector<std::string>{"release", "reload"}));
 
   WriteUiSprite("InDun_Result.spr", 2);
-  stage_->LoadInDunData(u"./table/indun_text.etb");
-  EXPECT_NE(stage_->InDunThemeSprite, nullptr);
-  EXPECT_NE(stage_->InDunResultSprite, nullptr);
+  LoadInDunData(*stage_, u"./table/indun_text.etb");
+  EXPECT_NE(stage_->InDun().InDunThemeSprite, nullptr);
+  EXPECT_NE(stage_->InDun().InDunResultSprite, nullptr);
 }
 
 TEST_F(StageTextTablesTest, HiddenPricesHoldTheFileOnceAfterEveryStageCreation) {
@@ -178,75 +181,77 @@ TEST_F(StageTextTablesTest, HiddenPricesHoldTheFileOnceAfterEveryStageCreation) 
   w.IntColumn(u"A").IntColumn(u"B").IntColumn(u"C").IntColumn(u"D").IntColumn(u"E");
   w.Set(0, 0, u"C", 5001).Set(0, 0, u"E", 300).Set(1, 0, u"C", 5002).Set(1, 0, u"E", 900);
   w.Save(std::filesystem::path(Utf16ToUtf8(TableFilePath(u"Hidden_cash.etb"))));
-  stage_->LoadHiddenCash();
-  stage_->LoadHiddenCash();
-  ASSERT_EQ(stage_->HiddenCashEntries.size(), 2u) << "not appended again";
-  EXPECT_EQ(stage_->HiddenCashEntries[0].ItemId, 5001);
-  EXPECT_EQ(stage_->HiddenCashEntries[0].Price, 300);
-  EXPECT_EQ(stage_->HiddenCashEntries[1].ItemId, 5002);
-  EXPECT_EQ(stage_->HiddenCashEntries[1].Price, 900);
+  LoadHiddenCash(*stage_);
+  LoadHiddenCash(*stage_);
+  ASSERT_EQ(stage_->NpcText().HiddenCashEntries.size(), 2u) << "not appended again";
+  EXPECT_EQ(stage_->NpcText().HiddenCashEntries[0].ItemId, 5001);
+  EXPECT_EQ(stage_->NpcText().HiddenCashEntries[0].Price, 300);
+  EXPECT_EQ(stage_->NpcText().HiddenCashEntries[1].ItemId, 5002);
+  EXPECT_EQ(stage_->NpcText().HiddenCashEntries[1].Price, 900);
 
   // A missing file shows its box and keeps the list as it was.
   std::filesystem::remove(std::filesystem::path(Utf16ToUtf8(TableFilePath(u"Hidden_cash.etb"))));
   ClearPathCache();
   RecordedMessageBoxes boxes;
-  stage_->LoadHiddenCash();
-  EXPECT_EQ(stage_->HiddenCashEntries.size(), 2u);
+  LoadHiddenCash(*stage_);
+  EXPECT_EQ(stage_->NpcText().HiddenCashEntries.size(), 2u);
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes.boxes()[0].text, u"error_MonExecl88888");
 }
 
 TEST_F(StageTextTablesTest, ResetsPutTheDisplaysToIdleAndKeepOrDropTheTables) {
   DungeonDirectionPortFake direction;
-  stage_->NpcTextEntries.resize(2);
-  stage_->InDunEntries.resize(2);
-  stage_->InDunThemeSprite = std::make_unique<jSprite>();
-  stage_->NpcTextKind = 1;
-  stage_->NpcTextTimer = 50;
-  stage_->NpcTextDuration = 80;
-  stage_->NpcTextDelay = 40;
-  stage_->NpcTextAlpha1 = 10;
-  stage_->NpcTextAlpha2 = 20;
-  stage_->NpcTextStyle = -1;
-  stage_->NpcTextParams.fill(3);
-  stage_->NpcTextExtra.fill(3);
-  stage_->NpcTextKey2 = 2;
-  stage_->InDunTextTimer = 9;
-  stage_->InDunTextAlpha = 9;
-  stage_->InDunResultKind = 1;
-  stage_->InDunEntryId = 9;
-  stage_->InDunMessageKind = 2;
-  stage_->InDunResultValue = 1;
-  stage_->InDunResultTimer = 9;
-  stage_->InDunResultAlpha = 9;
-  stage_->InDunLimitTimer = 9;
+  stage_->NpcText().NpcTextEntries.resize(2);
+  stage_->InDun().InDunEntries.resize(2);
+  stage_->InDun().InDunThemeSprite = std::make_unique<jSprite>();
+  stage_->NpcText().NpcTextKind = 1;
+  stage_->NpcText().NpcTextTimer = 50;
+  stage_->NpcText().NpcTextDuration = 80;
+  stage_->NpcText().NpcTextDelay = 40;
+  stage_->NpcText().NpcTextAlpha1 = 10;
+  stage_->NpcText().NpcTextAlpha2 = 20;
+  stage_->NpcText().NpcTextStyle = -1;
+  stage_->NpcText().NpcTextParams.fill(3);
+  stage_->NpcText().NpcTextExtra.fill(3);
+  stage_->NpcText().NpcTextKey2 = 2;
+  stage_->InDun().InDunTextTimer = 9;
+  stage_->InDun().InDunTextAlpha = 9;
+  stage_->InDun().InDunResultKind = 1;
+  stage_->InDun().InDunEntryId = 9;
+  stage_->InDun().InDunMessageKind = 2;
+  stage_->InDun().InDunResultValue = 1;
+  stage_->InDun().InDunResultTimer = 9;
+  stage_->InDun().InDunResultAlpha = 9;
+  stage_->InDun().InDunLimitTimer = 9;
 
-  stage_->ResetNpcTextState(1);
-  stage_->ResetInDunState(1);
-  EXPECT_EQ(stage_->NpcTextKind, -1);
-  EXPECT_EQ(stage_->NpcTextTimer, -1);
-  EXPECT_EQ(stage_->NpcTextDuration, 0);
-  EXPECT_EQ(stage_->NpcTextDelay, 0);
-  EXPECT_EQ(stage_->NpcTextAlpha1, 255);
-  EXPECT_EQ(stage_->NpcTextAlpha2, 255);
-  EXPECT_EQ(stage_->NpcTextStyle, 0);
-  EXPECT_EQ(stage_->NpcTextParams, (std::array<int32_t, 6>{-1, -1, -1, -1, -1, -1}));
-  EXPECT_EQ(stage_->NpcTextExtra, (std::array<int32_t, 2>{-1, -1}));
-  EXPECT_EQ(stage_->NpcTextKey2, -1);
-  for (int32_t v : {stage_->InDunTextTimer, stage_->InDunTextAlpha, stage_->InDunResultKind,
-                    stage_->InDunEntryId, stage_->InDunMessageKind, stage_->InDunResultValue,
-                    stage_->InDunResultTimer, stage_->InDunResultAlpha, stage_->InDunLimitTimer})
+  ResetNpcTextState(*stage_, 1);
+  ResetInDunState(*stage_, 1);
+  EXPECT_EQ(stage_->NpcText().NpcTextKind, -1);
+  EXPECT_EQ(stage_->NpcText().NpcTextTimer, -1);
+  EXPECT_EQ(stage_->NpcText().NpcTextDuration, 0);
+  EXPECT_EQ(stage_->NpcText().NpcTextDelay, 0);
+  EXPECT_EQ(stage_->NpcText().NpcTextAlpha1, 255);
+  EXPECT_EQ(stage_->NpcText().NpcTextAlpha2, 255);
+  EXPECT_EQ(stage_->NpcText().NpcTextStyle, 0);
+  EXPECT_EQ(stage_->NpcText().NpcTextParams, (std::array<int32_t, 6>{-1, -1, -1, -1, -1, -1}));
+  EXPECT_EQ(stage_->NpcText().NpcTextExtra, (std::array<int32_t, 2>{-1, -1}));
+  EXPECT_EQ(stage_->NpcText().NpcTextKey2, -1);
+  for (int32_t v : {stage_->InDun().InDunTextTimer, stage_->InDun().InDunTextAlpha,
+                    stage_->InDun().InDunResultKind, stage_->InDun().InDunEntryId,
+                    stage_->InDun().InDunMessageKind, stage_->InDun().InDunResultValue,
+                    stage_->InDun().InDunResultTimer, stage_->InDun().InDunResultAlpha,
+                    stage_->InDun().InDunLimitTimer})
     EXPECT_EQ(v, -1);
-  EXPECT_EQ(stage_->NpcTextEntries.size(), 2u);
-  EXPECT_EQ(stage_->InDunEntries.size(), 2u);
-  EXPECT_NE(stage_->InDunThemeSprite, nullptr);
+  EXPECT_EQ(stage_->NpcText().NpcTextEntries.size(), 2u);
+  EXPECT_EQ(stage_->InDun().InDunEntries.size(), 2u);
+  EXPECT_NE(stage_->InDun().InDunThemeSprite, nullptr);
   EXPECT_TRUE(direction.calls.empty());
 
-  stage_->ResetNpcTextState(0);
-  stage_->ResetInDunState(0);
-  EXPECT_TRUE(stage_->NpcTextEntries.empty());
-  EXPECT_TRUE(stage_->InDunEntries.empty());
-  EXPECT_EQ(stage_->InDunThemeSprite, nullptr);
+  ResetNpcTextState(*stage_, 0);
+  ResetInDunState(*stage_, 0);
+  EXPECT_TRUE(stage_->NpcText().NpcTextEntries.empty());
+  EXPECT_TRUE(stage_->InDun().InDunEntries.empty());
+  EXPECT_EQ(stage_->InDun().InDunThemeSprite, nullptr);
   EXPECT_EQ(direction.calls, (std::vector<std::string>{"release"}));
 }
 

@@ -215,13 +215,13 @@ std::vector<std::vector<uint8_t>> FieldRoleServer::OwnCharacter(const WorldSetti
   info[53] = settings.field_level;
   info[54] = settings.new_character_job;  // the job the world's skills are for
   PutLe32(info.data() + 68, static_cast<uint32_t>(settings.field_max_hp));
-  PutLe32(info.data() + 72, static_cast<uint32_t>(settings.field_max_hp));
+  PutLe32(info.data() + 72, static_cast<uint32_t>(settings.field_hp));
   PutLe32(info.data() + 76, static_cast<uint32_t>(settings.field_max_mp));
   PutLe32(info.data() + 80, static_cast<uint32_t>(settings.field_max_mp));
   info[108] = settings.field_move_inputs[0];
   info[109] = settings.field_move_inputs[1];
   std::vector<uint8_t> gauges = Message(81, 24);
-  PutLe32(gauges.data() + 12, static_cast<uint32_t>(settings.field_max_hp));
+  PutLe32(gauges.data() + 12, static_cast<uint32_t>(settings.field_hp));
   PutLe32(gauges.data() + 16, static_cast<uint32_t>(settings.field_max_mp));
   // Items: pocket 1's ids from slot 0 (their stack counts are set by the client).
   std::vector<uint8_t> items = Message(100, 23088);
@@ -231,11 +231,17 @@ std::vector<std::vector<uint8_t>> FieldRoleServer::OwnCharacter(const WorldSetti
     PutLe32(items.data() + kPocket1Ids + 4 * i,
             static_cast<uint32_t>(settings.field_pocket1_items[i]));
   PutLe32(items.data() + 1524, 0xFFFFFFFFu);  // no pet out
-  // The skill list (115): tab 3's four-byte ids from 172, its levels from 252.
+  // The skill list (115): tab 0's two-byte ids from 12 with its levels from 32, tab 3's
+  // four-byte ids from 172 with its levels from 252.
   std::vector<uint8_t> skills = Message(115, 708);
-  PutLe32(skills.data() + 172 + 4 * settings.field_quick_skill_index,
-          static_cast<uint32_t>(settings.field_quick_skill));
-  skills[252 + settings.field_quick_skill_index] = settings.field_quick_skill_level;
+  const size_t index = settings.field_quick_skill_index;
+  if (settings.field_quick_skill_tab == 0) {
+    PutLe16(skills.data() + 12 + 2 * index, static_cast<uint16_t>(settings.field_quick_skill));
+    skills[32 + index] = settings.field_quick_skill_level;
+  } else {
+    PutLe32(skills.data() + 172 + 4 * index, static_cast<uint32_t>(settings.field_quick_skill));
+    skills[252 + index] = settings.field_quick_skill_level;
+  }
   // The quick-slot list (169) of the live bank: cell (0, 0) holds the skill by (tab, index),
   // every other entry empty.
   std::vector<uint8_t> quick = Message(169, 208);

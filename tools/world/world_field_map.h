@@ -51,6 +51,10 @@ inline constexpr Canvas::Colour kFieldMonsterColour{150, 40, 160, 255};
 inline constexpr int16_t kFieldMonsterAttackEffect = 3009;
 // The line the NPC's chat script answers with.
 inline constexpr const char* kFieldNpcChatLine = "Mind the moor after dark.";
+// The line the guide says when the player talks to it (its "npcsay" hands it to NPC_SAY, the
+// script function that puts an NPC's words into its dialog).
+inline constexpr const char* kFieldNpcSayLine =
+    "Welcome to the moor, walker. Rest before you roam.";
 // The NPC's quest (its button in the NPC dialog, its offer in quest.luc) and its weapon shop:
 // the goods its script's "getweapon" lists (item id and price), in key order.
 inline constexpr int32_t kFieldNpcQuestId = 101;

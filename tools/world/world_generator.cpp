@@ -280,12 +280,14 @@ std::vector<Canvas> BalloonPieces() {
 }  // namespace
 
 std::vector<WorldSkill> WorldSkills(const WorldSettings& settings) {
-  WorldSkill buff{settings.field_quick_skill, u"Heather Guard", 2.0f, u"A ward of heather."};
-  buff.job = settings.new_character_job;
-  buff.max_targets = 1;
-  // Row kinds other than the costs (0 hit points, 1 mana); row 2 is the buff's time in seconds.
-  buff.rows = {{2, 0.0f}, {3, 0.0f}, {4, 20.0f}};
-  return {{101, u"Mist Step", 1.5f, u"A quick step."}, buff};
+  WorldSkill strike{settings.field_quick_skill, u"Heather Strike",
+                    settings.field_quick_skill_cool_down, u"Two blows of heather."};
+  strike.job = settings.new_character_job;
+  strike.max_targets = 1;
+  // Row kinds other than the costs (0 hit points, 1 mana) and the buff markers (18, 19); rows 1
+  // and 2 are the two rolls' percentages, row 3 the step and reach.
+  strike.rows = {{5, 0.0f}, {6, 100.0f}, {7, 100.0f}, {8, 2.0f}};
+  return {{101, u"Mist Step", 1.5f, u"A quick step."}, strike};
 }
 
 std::vector<Canvas> InterfaceArt(const std::string& name) {
@@ -416,7 +418,7 @@ const std::vector<std::string>& InterfaceSpriteNames() {
 
 const std::vector<const char*>& WorldGameTips() {
   static const std::vector<const char*> tips = {
-      "Tip: the Heather Guard wards off a blow or two out on the moor.",
+      "Tip: the Heather Strike lands twice out on the moor; let it rest between blows.",
       "Tip: the folk of Vaelmoor know the mist better than anyone. Talk to them.",
       "Tip: when the light fades, keep to the high ledges of the moor.",
   };

@@ -65,18 +65,24 @@ struct WorldSettings {
   // the items of pocket 1 from slot 0 (ids of the sample item file).
   uint8_t field_level = 12;
   int32_t field_max_hp = 480;
+  // The HP the character enters with: below a fifth of the maximum, so the HUD's HP gauge shows
+  // its pulsing warning backdrop.
+  int32_t field_hp = 72;
   int32_t field_max_mp = 260;
   std::array<uint8_t, 2> field_move_inputs{2, 2};
   std::array<int32_t, 2> field_pocket1_items{8010001, 8010002};
   // The weapon worn in equipment slot 0 (items 100, appearance 30): the weapon pack draws it
   // with the frame events of the basic attack's effects.
   int32_t field_weapon = 8010001;
-  // The skill the character has (tab 3, the tab of four-byte ids, at the given index and
-  // level) and the quick-slot cell (row 0, column 0) that holds it.
-  int32_t field_quick_skill = 21104;
-  uint8_t field_quick_skill_tab = 3;
+  // The skill the character has (tab 0 with two-byte ids or tab 3 with four-byte ids, at the
+  // given index and level) and the quick-slot cell (row 0, column 0) that holds it: the
+  // two-roll strike, whose cool-down (field_quick_skill_cool_down seconds) runs down while the
+  // stage runs, so that it can be used again.
+  int32_t field_quick_skill = 4;
+  uint8_t field_quick_skill_tab = 0;
   uint8_t field_quick_skill_index = 0;
   uint8_t field_quick_skill_level = 1;
+  float field_quick_skill_cool_down = 2.0f;
   // The monster the field role places after the own character (message 66): its id, its spot on
   // the floor (its x; it stands on the floor row) between the NPC and the start point, facing
   // right, and its HP. It attacks (56)

@@ -5,6 +5,8 @@
 #include "objects/player_object.h"
 #include "skills/combat/target_rules.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_war.h"
+#include "stage/my_stage_war_maps.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {
@@ -31,7 +33,7 @@ bool ApproachTracking::TrackApproachTarget(jObject_MyPlayer& player, int32_t tag
     rules.leagueMap = rules.eventMap = rules.protectedTypes = rules.contestSides = true;
     const jObject_MyPlayer* own = g_pMyStage->LocalPlayer;
     rules.side = (own != nullptr ? *own : player).m_sideByte;
-    rules.guild = g_pMyStage->PlayerGuildId;
+    rules.guild = g_pMyStage->WarMaps().PlayerGuildId;
     for (int32_t i = 0; i < kMonsterSlots; ++i) {
       const jObject_Monster* m = g_pProject->GetMonster(i);
       if (m == nullptr || !MonsterIsTarget(*m, rules, kTargetNearestApproach)) continue;
@@ -41,7 +43,7 @@ bool ApproachTracking::TrackApproachTarget(jObject_MyPlayer& player, int32_t tag
     }
     return false;
   }
-  if (g_pMyStage->PlayersHittable == 0) return false;
+  if (g_pMyStage->War().PlayersHittable == 0) return false;
   const PlayerRules rules = LocalPlayerRules(player, false, false);
   const jObject_Player* best = nullptr;
   int32_t bestD = 0;

@@ -18,6 +18,8 @@
 #include "skills/combat/monster_death.h"
 #include "skills/combat/monster_hit_display.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_combat.h"
+#include "stage/my_stage_war.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
 #include "state/own_war.h"
@@ -58,7 +60,7 @@ void MoveBossGauges(const MyStage& stage, const jProject& scene, const MonsterAc
                                          BossGauge::kRaidFourth, BossGauge::kRaidFirst};
     if (m.id >= 0 && m.id <= 3) MoveGauge(kRow[m.id], m.hp);
   }
-  if (stage.BossGaugeShown != 0 && stage.BossGaugeId == m.id &&
+  if (stage.Combat().BossGaugeShown != 0 && stage.Combat().BossGaugeId == m.id &&
       (IsHitKind(m.msg) || IsDeathKind(m.msg)))
     MoveGauge(BossGauge::kBossRaidEffect, m.hp);
 }
@@ -287,8 +289,8 @@ bool ApplyToMonster(MyStage& stage, const jProject& scene, jObject_Monster& mons
   // The war side: the 1000037 type's action number and the faction side of the hit tests.
   monster.restAction = static_cast<int8_t>(m.side);
   monster.side = m.side;
-  if (g_pMyInfoState != nullptr && g_pMyInfoState->War().warState >= 2 && stage.WarMode == 10)
-    stage.WarSide = m.side;
+  if (g_pMyInfoState != nullptr && g_pMyInfoState->War().warState >= 2 && stage.War().WarMode == 10)
+    stage.War().WarSide = m.side;
   if (monster.ailment > 0 && m.cond == 0) {
     monster.ailmentTicks = 0;
     monster.ailmentValue = 1;

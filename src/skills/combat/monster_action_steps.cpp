@@ -11,6 +11,7 @@
 #include "resources/resource_id_maps.h"
 #include "skills/skills_state.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_spawning.h"
 #include "world/map_view.h"
 #include "world/scene_project.h"
 
@@ -51,8 +52,8 @@ bool PoolEffectInUse(int32_t kind) {
 void ShowSuperArmourEffect(MyStage& stage, const jObject_Monster& monster) {
   constexpr int32_t kKind = 6460;
   if (PoolEffectInUse(kKind)) return;
-  stage.CreateEffectObject(LoadEffectSprite(kKind), GetEffectSprite(kKind), kKind, 0,
-                           monster.GetX(), monster.GetY(), 0, 1);
+  CreateEffectObject(stage, LoadEffectSprite(kKind), GetEffectSprite(kKind), kKind, 0,
+                     monster.GetX(), monster.GetY(), 0, 1);
 }
 
 void SpawnMonsterSpark(const jObject_Monster& monster, int32_t kind, int32_t x, int32_t y,

@@ -10,6 +10,7 @@
 #include "skills/combat/mini_games_port.h"
 #include "skills/combat/monster_action_steps.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_spawning.h"
 #include "stage/stage_state.h"
 #include "world/map_view.h"
 #include "world/project_file.h"
@@ -216,7 +217,7 @@ bool PlaceListEntry(MyStage& stage, const jProject& scene, jMapView& view, const
                     bool channel_five) {
   const Placement at = PlaceOnFloor(scene, view, e.X(), e.Y(), e.MoveKind());
   jObject_Monster* monster =
-      stage.CreateMonster(e.Kind(), 0, at.x, at.y, at.layer, static_cast<int8_t>(e.Dir()));
+      CreateMonster(stage, e.Kind(), 0, at.x, at.y, at.layer, static_cast<int8_t>(e.Dir()));
   if (monster == nullptr) return true;
   if (monster->typeId != e.Kind()) return false;
   FaceByKind(*monster);
@@ -322,7 +323,7 @@ void OnMonsterSpawn(MyStage& stage, FieldMsg63& m) {
   if (InRange(state.CurrentTheme, 2001, 2010)) ResetMonsterTypeCache(scene, 1);
   const int32_t first_action = IsSpawnMotionMonster(kind) || IsBossMapFallback(scene, at) ? 9 : 0;
   jObject_Monster* monster =
-      stage.CreateMonster(kind, first_action, at.x, at.y, at.layer, static_cast<int8_t>(m.U8(18)));
+      CreateMonster(stage, kind, first_action, at.x, at.y, at.layer, static_cast<int8_t>(m.U8(18)));
   if (monster == nullptr || monster->typeId != kind) return;
   monster->springVelX = static_cast<int16_t>(m.U16(24));
   monster->springVelY = static_cast<int16_t>(m.U16(26));

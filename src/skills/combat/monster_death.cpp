@@ -16,6 +16,8 @@
 #include "skills/combat/monster_death_sounds.h"
 #include "skills/combat/monster_hit_display.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_combat.h"
+#include "stage/my_stage_overlays_data.h"
 #include "state/my_info_state.h"
 #include "state/own_quests.h"
 #include "tables/string_tbl.h"
@@ -47,7 +49,7 @@ void ShowOwnKillNotices(MyStage& stage, const jObject_Monster& monster) {
       FillQuestProgressList();
     }
   }
-  HuntCounterRecord& hunt = stage.HuntCounter;
+  HuntCounterRecord& hunt = stage.Combat().HuntCounter;
   if (hunt.shown != 0 && hunt.typeId == monster.typeId && hunt.count < hunt.goal) ++hunt.count;
 }
 
@@ -102,8 +104,8 @@ void HandleMonsterDeath(MyStage& stage, jObject_Monster& monster, MonsterActionM
   if (monster.typeId == 1060061) {
     SpawnMonsterSpark(monster, 101, static_cast<int32_t>(monster.GetX()),
                       static_cast<int32_t>(monster.GetY()), monster.serverId);
-    stage.BigHitActive = 1;
-    stage.BigHitTimer = 240;
+    stage.OverlaysData().BigHitActive = 1;
+    stage.OverlaysData().BigHitTimer = 240;
   }
   monster.dying = m.damage;
 

@@ -6,8 +6,10 @@
 #include "field/field_state.h"
 #include "net/net_services.h"
 #include "net/wire_bytes.h"
+#include "objects/action_message.h"
 #include "objects/my_player_object.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_map_rule_functions.h"
 #include "state/my_info_state.h"
 
 namespace vaelmoor {
@@ -72,6 +74,50 @@ bool OnOwnSkillUse(MyStage& stage, const uint8_t* record, size_t size) {
   use.step = record[at::kStep];
   const int32_t selected = g_pMyInfoState != nullptr ? g_pMyInfoState->selectedSkillId() : 0;
   own->StartOwnSkillUse(use, selected);
+  return true;
+}
+
+bool OnOwnSpell(MyStage& stage, const uint8_t* record, size_t size) {
+  namespace at = spell_at;
+  jObject_MyPlayer* own = OwnTarget(stage, record, size);
+  if (own == nullptr) return false;
+  if (Short(record, size, at::kBytes, 46)) return true;
+  jObject_MyPlayer::OwnSpellEcho echo;
+  echo.phase = I16(record + at::kPhase);
+  echo.skillDamage = static_cast<int32_t>(GetLe32(record + at::kSkillDamage));
+  echo.valueB = static_cast<int32_t>(GetLe32(record + at::kValueB));
+  echo.valueA = static_cast<int32_t>(GetLe32(record + at::kValueA));
+  echo.x = I16(record + at::kX);
+  echo.y = I16(record + at::kY);
+  echo.skillId = static_cast<int32_t>(GetLe32(record + at::kSkillId));
+  echo.skillLevel = static_cast<int8_t>(record[at::kSkillLevel]);
+  echo.counterState = record[at::kCounterState];
+  echo.effectA = I16(record + at::kEffectA);
+  echo.effectB = I16(record + at::kEffectB);
+  echo.procFlag1 = record[at::kProcFlag1];
+  echo.procFlag2 = record[at::kProcFlag2];
+  if (CarriesSkillTargetList(echo.skillId)) {
+    echo.targetKind = record[at::kTargetMode];
+    for (size_t i = 0; i < echo.targetIds.size(); ++i)
+      echo.targetIds[i] = I16(record + at::kTargetEntries + 2 * i);
+  } else {
+    // One target from the two ids; both negative keep the player's kind and first entry.
+    const int16_t player = I16(record + at::kPlayerTarget);
+    const int16_t monster = I16(record + at::kMonsterTarget);
+    echo.targetKind = own->m_targetKind;
+    echo.targetIds[0] = own->m_targetIds[0];
+    if (player == 0 && monster == 0) {
+      echo.targetKind = 0;
+      echo.targetIds[0] = -1;
+    } else if (player >= 0) {
+      echo.targetKind = CanAttackPlayer(stage) ? 4 : 1;
+      echo.targetIds[0] = player;
+    } else if (monster >= 0) {
+      echo.targetKind = 2;
+      echo.targetIds[0] = monster;
+    }
+  }
+  own->StartOwnSpellEcho(echo);
   return true;
 }
 

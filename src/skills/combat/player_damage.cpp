@@ -20,6 +20,8 @@
 #include "skills/dialog_rules_port.h"
 #include "skills/hit_effect_spawner.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_buff_bars_data.h"
+#include "stage/my_stage_spawning.h"
 #include "tables/string_tbl.h"
 #include "world/scene_project.h"
 
@@ -159,8 +161,8 @@ void Burst(MyStage& stage, const CombatTarget& t) {
     const int32_t dy = CrtRand() % 150;
     const int32_t dx = CrtRand() % 160;
     jObject_Effect* e =
-        stage.CreateEffectObject(GetItemIconSprite(kBurstItem), GetEffectSpriteOfItem(kBurstItem),
-                                 kBurstItem, 0, t.X() - 80 + dx, t.Y() + 50 - dy, 6, 1);
+        CreateEffectObject(stage, GetItemIconSprite(kBurstItem), GetEffectSpriteOfItem(kBurstItem),
+                           kBurstItem, 0, t.X() - 80 + dx, t.Y() + 50 - dy, 6, 1);
     if (e == nullptr) continue;
     e->serverId = t.Id();
     e->SetVisible(0);
@@ -187,7 +189,7 @@ void FlagBits(MyStage& stage, const CombatTarget& t, const PlayerDamageMsg& m) {
 }
 
 void MainPath(MyStage& stage, const CombatTarget& t, const PlayerDamageMsg& m) {
-  if (t.Local()) stage.SwitchOffActiveSkills(0);
+  if (t.Local()) SwitchOffActiveSkills(stage, 0);
   t.C().hitValue = m.I32(damage_at::kHitValue);
   t.C().elementWord = m.U16(damage_at::kElementWord);
   if ((t.C().elementWord & 0x100) != 0) ElementStep(stage, t, m);

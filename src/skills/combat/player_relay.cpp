@@ -79,4 +79,9 @@ void OnRelayPlayerSkill(const uint8_t* record, size_t size) {
   if (MyStage* stage = StageFor(record, size)) OnOwnSkillUse(*stage, record, size);
 }
 
+void OnRelayPlayerSpell(const uint8_t* record, size_t size) {
+  // A peer's spell is not the echo's; it has no handler yet.
+  if (MyStage* stage = StageFor(record, size)) OnOwnSpell(*stage, record, size);
+}
+
 }  // namespace vaelmoor

@@ -17,8 +17,10 @@ namespace vaelmoor {
 //   45 PlayerDamage                        -> MyStage::OnPlayerDamage
 //   43 PlayerAttack, own character         -> OnOwnAttackEcho
 //   49 PlayerSkill, own character          -> OnOwnSkillUse (not a spirit's)
-// A route move, a peer's attack and a peer's or spirit's skill use have no handler yet and are
-// left. Nothing without a stage or with a copy shorter than its header and sender. Main thread.
+//   46 PlayerSpell, own character          -> OnOwnSpell
+// A route move, a peer's attack and a peer's or spirit's skill use and a peer's spell have no
+// handler yet and are left. Nothing without a stage or with a copy shorter than its header and
+// sender. Main thread.
 void OnRelayPlayerMove(const uint8_t* record, size_t size);
 void OnRelayPlayerMoveTo(const uint8_t* record, size_t size);
 void OnRelayPlayerSpeed(const uint8_t* record, size_t size);
@@ -28,5 +30,6 @@ void OnRelayPlayerPlace(const uint8_t* record, size_t size);
 void OnRelayPlayerDamage(const uint8_t* record, size_t size);
 void OnRelayPlayerAttack(const uint8_t* record, size_t size);
 void OnRelayPlayerSkill(const uint8_t* record, size_t size);
+void OnRelayPlayerSpell(const uint8_t* record, size_t size);
 
 }  // namespace vaelmoor

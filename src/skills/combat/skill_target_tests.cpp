@@ -12,6 +12,9 @@
 #include "objects/seance_object.h"
 #include "skills/combat/target_rules.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_map_rule_functions.h"
+#include "stage/my_stage_war.h"
+#include "stage/my_stage_war_maps.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {
@@ -294,15 +297,15 @@ jObject_MyPlayer* LocalPlayer() {
 }
 
 int32_t OwnGuildId() {
-  return g_pMyStage != nullptr ? g_pMyStage->PlayerGuildId : 0;
+  return g_pMyStage != nullptr ? g_pMyStage->WarMaps().PlayerGuildId : 0;
 }
 
 bool MapAllowsPlayers() {
-  return g_pMyStage != nullptr && g_pMyStage->CanAttackPlayer();
+  return g_pMyStage != nullptr && CanAttackPlayer(*g_pMyStage);
 }
 
 bool StageAllowsPlayers() {
-  return g_pMyStage != nullptr && g_pMyStage->PlayersHittable != 0;
+  return g_pMyStage != nullptr && g_pMyStage->War().PlayersHittable != 0;
 }
 
 int32_t LocalSide() {

@@ -14,6 +14,8 @@
 #include "objects/pet_mode_rules_port.h"
 #include "objects/player_object.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_war.h"
+#include "stage/my_stage_war_maps.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
 #include "world/scene_project.h"
@@ -37,17 +39,18 @@ bool IsProtectedType(int32_t type) {
 }
 
 int32_t OwnGuildId() {
-  return g_pMyStage != nullptr ? g_pMyStage->PlayerGuildId : 0;
+  return g_pMyStage != nullptr ? g_pMyStage->WarMaps().PlayerGuildId : 0;
 }
 
 // The league's and the event's maps while their match runs.
 bool LeagueMapRunning() {
-  return g_pMyStage != nullptr && g_pMyStage->LeagueMatchState != 0 &&
+  return g_pMyStage != nullptr && g_pMyStage->War().LeagueMatchState != 0 &&
          GetEventMapPort().IsGtEventMap();
 }
 
 bool EventMapRunning() {
-  return g_pMyStage != nullptr && g_pMyStage->GtEventState != 0 && GetEventMapPort().IsGtEventMap();
+  return g_pMyStage != nullptr && g_pMyStage->War().GtEventState != 0 &&
+         GetEventMapPort().IsGtEventMap();
 }
 
 bool GuildBattleRunning() {
@@ -70,7 +73,7 @@ bool TargetSceneReady() {
 }
 
 bool PlayersMayBeHit(bool mapAllows) {
-  return mapAllows || (g_pMyStage != nullptr && g_pMyStage->PlayersHittable != 0);
+  return mapAllows || (g_pMyStage != nullptr && g_pMyStage->War().PlayersHittable != 0);
 }
 
 bool MonsterIsTarget(const jObject_Monster& m, const MonsterRules& rules, int32_t mode) {

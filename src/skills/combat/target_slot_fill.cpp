@@ -8,6 +8,9 @@
 #include "objects/player_object.h"
 #include "skills/combat/target_rules.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_map_rule_functions.h"
+#include "stage/my_stage_war.h"
+#include "stage/my_stage_war_maps.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {
@@ -99,7 +102,7 @@ MonsterRules SlotMonsterRules(int32_t side) {
   MonsterRules rules;
   rules.leagueMap = rules.eventMap = rules.noTargetMode = rules.contestSides = true;
   rules.side = side;
-  rules.guild = g_pMyStage != nullptr ? g_pMyStage->PlayerGuildId : 0;
+  rules.guild = g_pMyStage != nullptr ? g_pMyStage->WarMaps().PlayerGuildId : 0;
   return rules;
 }
 
@@ -137,7 +140,8 @@ bool TargetSlotFill::FillTargetSlotMonsters(jObject_MyPlayer& player, int32_t ra
 bool TargetSlotFill::FillTargetSlotPlayers(jObject_MyPlayer& player, int32_t range, int32_t,
                                            int32_t dyMax, int32_t dyMin, int32_t slot,
                                            int32_t mode) {
-  if (g_pMyStage == nullptr || g_pMyStage->BattleMatchOn == 0 || !TargetSceneReady()) return false;
+  if (g_pMyStage == nullptr || g_pMyStage->War().BattleMatchOn == 0 || !TargetSceneReady())
+    return false;
   Fill fill{TargetBlockOf(player), slot, mode};
   FillPlayer(fill, player, {kSlotNearEdge, range, dyMax, dyMin},
              LocalPlayerRules(player, false, false), false);
@@ -153,7 +157,7 @@ bool TargetSlotFill::FillTargetSlotMixed(jObject_MyPlayer& player, int32_t range
 bool TargetSlotFill::FillTargetSlotMixedPvp(jObject_MyPlayer& player, int32_t range, int32_t,
                                             int32_t dyMax, int32_t dyMin, int32_t slot,
                                             int32_t mode) {
-  const bool mapAllows = g_pMyStage != nullptr && g_pMyStage->CanAttackPlayer();
+  const bool mapAllows = g_pMyStage != nullptr && CanAttackPlayer(*g_pMyStage);
   if (!PlayersMayBeHit(mapAllows) || !TargetSceneReady()) return false;
   return FillMixed(player, range, dyMax, dyMin, slot, mode, true, mapAllows);
 }

@@ -9,6 +9,7 @@
 #include "objects/monster_object.h"
 #include "objects/player_object.h"
 #include "skills/skills_test_fixture.h"
+#include "stage/my_stage_war.h"
 #include "world/map_view.h"
 
 namespace vaelmoor::test {
@@ -60,7 +61,7 @@ TEST_F(ApproachTrackingTest, APlayerTargetIsTrackedOnlyWhilePlayersMayBeHit) {
   p.m_pvpFlag = 1;
   EXPECT_FALSE(ApproachTracking::TrackApproachTarget(*own_, 44));
   EXPECT_EQ(own_->m_targetIds, kOld);
-  stage_->PlayersHittable = 1;
+  stage_->War().PlayersHittable = 1;
   ASSERT_TRUE(ApproachTracking::TrackApproachTarget(*own_, 44));
   EXPECT_EQ(own_->m_targetIds, (Entries{10, 470, 300, 44, -1, -1}));
   p.SetPos(450.0, 300.0);

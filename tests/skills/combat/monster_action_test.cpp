@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "combat_test_fixture.h"
+#include "stage/my_stage_combat.h"
 #include "support/notice_lines_record.h"
 #include "support/recording_sound_player.h"
 
@@ -236,8 +237,8 @@ TEST_F(MonsterActionTest, BossGaugesFollowTheHitsHp) {
   EXPECT_EQ(games_.changes[0].second, -150);
   // Deaths move only the stage's shown boss gauge.
   games_.changes.clear();
-  stage_->BossGaugeShown = 1;
-  stage_->BossGaugeId = 3;
+  stage_->Combat().BossGaugeShown = 1;
+  stage_->Combat().BossGaugeId = 3;
   m.msg = MSG_DIE;
   OnMonsterAction(*stage_, m);
   ASSERT_EQ(games_.changes.size(), 1u);

@@ -6,6 +6,8 @@
 #include "field/field_state.h"
 #include "objects/explosion_burst.h"
 #include "skills/combat/monster_action.h"
+#include "stage/my_stage_combat.h"
+#include "stage/my_stage_overlays_data.h"
 #include "state/own_quests.h"
 #include "support/notice_lines_record.h"
 #include "support/quest_script_port_fake.h"
@@ -118,8 +120,8 @@ TEST_F(MonsterDeathTest, TheEventBossArmsTheBigHitOverlay) {
   MonsterActionMsg m = Death(6, 10);
   m.x = 200;
   OnMonsterAction(*stage_, m);
-  EXPECT_EQ(stage_->BigHitActive, 1);
-  EXPECT_EQ(stage_->BigHitTimer, 240);
+  EXPECT_EQ(stage_->OverlaysData().BigHitActive, 1);
+  EXPECT_EQ(stage_->OverlaysData().BigHitTimer, 240);
   const auto sparks = Sparks();
   ASSERT_FALSE(sparks.empty());
   EXPECT_EQ(sparks[0].kind, 101);
@@ -151,7 +153,7 @@ class MonsterDeathQuestTest : public MonsterDeathTest {
 };
 
 TEST_F(MonsterDeathQuestTest, AnOwnKillShowsEachRunningQuestsProgressInQuestOrder) {
-  stage_->HuntCounter = {1, 1000301, 3, 2};
+  stage_->Combat().HuntCounter = {1, 1000301, 3, 2};
   Monster(0, 0, 1000301);
   MonsterActionMsg m = Death(0, 10);
   m.targetId = kOwnId;
@@ -161,7 +163,7 @@ TEST_F(MonsterDeathQuestTest, AnOwnKillShowsEachRunningQuestsProgressInQuestOrde
   EXPECT_EQ(notices[0].text, u"Boars 5 / 5 (done)");
   EXPECT_EQ(notices[1].text, u"Wolves 2 / 5 (3 left)");
   EXPECT_EQ(notices[1].g, 255);
-  EXPECT_EQ(stage_->HuntCounter.count, 3);
+  EXPECT_EQ(stage_->Combat().HuntCounter.count, 3);
   // Another killer: no notices, no count.
   ResetGuiState();
   Monster(1, 1, 1000301);
@@ -169,7 +171,7 @@ TEST_F(MonsterDeathQuestTest, AnOwnKillShowsEachRunningQuestsProgressInQuestOrde
   other.targetId = kOwnId + 1;
   OnMonsterAction(*stage_, other);
   EXPECT_TRUE(NoticeRecords().empty());
-  EXPECT_EQ(stage_->HuntCounter.count, 3);
+  EXPECT_EQ(stage_->Combat().HuntCounter.count, 3);
 }
 
 TEST_F(MonsterDeathQuestTest, AQuestPastItsNeedShowsNoLine) {

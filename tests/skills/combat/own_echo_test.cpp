@@ -56,7 +56,76 @@ class OwnEchoTest : public PlayerCombatTest {
     PutLe32(m.data() + at::kTempWeaponId, 7001);
     return m;
   }
+
+  // A spell from `player`: skill `skill` in `phase`, aimed at (`playerTarget`, `monsterTarget`).
+  static std::vector<uint8_t> Spell(int32_t player, int32_t skill, int16_t phase,
+                                    int16_t playerTarget = -1, int16_t monsterTarget = 9) {
+    namespace at = spell_at;
+    std::vector<uint8_t> m = Message(46, 72);
+    PutLe32(m.data() + at::kPlayer, static_cast<uint32_t>(player));
+    PutLe16(m.data() + at::kX, 320);
+    PutLe16(m.data() + at::kY, 210);
+    PutLe16(m.data() + at::kPlayerTarget, static_cast<uint16_t>(playerTarget));
+    PutLe16(m.data() + at::kMonsterTarget, static_cast<uint16_t>(monsterTarget));
+    PutLe16(m.data() + at::kEffectA, 1201);
+    PutLe32(m.data() + at::kSkillDamage, 64);
+    PutLe16(m.data() + at::kPhase, static_cast<uint16_t>(phase));
+    m[at::kCounterState] = 2;
+    PutLe32(m.data() + at::kSkillId, static_cast<uint32_t>(skill));
+    m[at::kSkillLevel] = 1;
+    m[at::kTargetMode] = 2;
+    for (size_t i = 0; i < 6; ++i) PutLe16(m.data() + at::kTargetEntries + 2 * i, 40 + i);
+    return m;
+  }
 };
+
+// The own spell comes back through the relay: its counter plays motion 17.
+TEST_F(OwnEchoTest, OwnSpellEchoPlaysTheSpellAndItsEndClearsTheCounter) {
+  own_->m_nSpellSerial = 1;
+  Relay(Spell(kOwnId, 4, 1));
+  EXPECT_EQ(own_->GetMotion(), 17);
+  EXPECT_EQ(own_->m_nSpellSerial, 1);
+  EXPECT_EQ(own_->m_nUseSkillId, 4);
+  EXPECT_EQ(own_->GetSkillId(), 64);
+  EXPECT_EQ(own_->m_targetKind, 2);
+  EXPECT_EQ(own_->m_targetIds[0], 9);
+  EXPECT_EQ(own_->m_targetIds[1], -1);
+  EXPECT_EQ(own_->m_wActionStep, 2);
+  EXPECT_DOUBLE_EQ(own_->GetX(), 320.0);
+  // Motion 17's end (the objects' tests play it) clears the counter; phase 0 then stands.
+  Relay(Spell(kOwnId, 4, 0));
+  EXPECT_EQ(own_->m_nSpellSerial, 0);
+  EXPECT_EQ(own_->GetMotion(), 0);
+}
+
+TEST_F(OwnEchoTest, OwnSpellEchoDerivesItsTarget) {
+  struct Row {
+    int16_t player, monster;
+    uint8_t kind;
+    int16_t first;
+  };
+  for (const Row r : {Row{0, 0, 0, -1}, Row{5, 9, 1, 5}, Row{-1, 9, 2, 9}, Row{-1, -1, 4, 77}}) {
+    own_->m_targetKind = 4;
+    own_->m_targetIds = {77, 7, 7, 7, 7, 7};
+    Relay(Spell(kOwnId, 4, 0, r.player, r.monster));
+    EXPECT_EQ(own_->m_targetKind, r.kind) << r.player << "," << r.monster;
+    EXPECT_EQ(own_->m_targetIds[0], r.first) << r.player << "," << r.monster;
+    EXPECT_EQ(own_->m_targetIds[5], -1);
+  }
+  Relay(Spell(kOwnId, 2011, 0));
+  EXPECT_EQ(own_->m_targetKind, 2) << "a listed spell carries its own list";
+  EXPECT_EQ(own_->m_targetIds[5], 45);
+}
+
+TEST_F(OwnEchoTest, OthersAndShortSpellsLeaveTheLocalPlayerAlone) {
+  Relay(Spell(21, 4, 1));
+  std::vector<uint8_t> short_spell = Spell(kOwnId, 4, 1);
+  short_spell.resize(60);
+  WriteFieldMsgHeader(short_spell.data(), 46, 60, 0);
+  Relay(short_spell);
+  EXPECT_EQ(own_->GetMotion(), 0);
+  EXPECT_EQ(own_->m_nUseSkillId, 555);
+}
 
 TEST_F(OwnEchoTest, OwnAttackEchoStartsTheWindUp) {
   own_->m_nSpellSerial = 4;

@@ -14,6 +14,8 @@
 #include "skills/combat/target_rules.h"
 #include "skills/combat/target_slot_fill.h"
 #include "skills/skills_test_fixture.h"
+#include "stage/my_stage_war.h"
+#include "stage/my_stage_war_maps.h"
 #include "stage/stage_state.h"
 #include "world/map_view.h"
 
@@ -139,7 +141,7 @@ TEST_F(SkillTargetTestsTest, TheGuardiansOfTheCastersSideAreSpared) {
 }
 
 TEST_F(SkillTargetTestsTest, TheContestSparesTheMonstersOfTheCastersOwnSideFromPhaseTwo) {
-  stage_->PlayerGuildId = 77;
+  stage_->WarMaps().PlayerGuildId = 77;
   GetStageState().GuildWarGuildA = 77;
   Monster(0, 450.0, 300.0).side = 2;
   GetStageState().GuildWarPhase = 1;
@@ -239,7 +241,7 @@ TEST_F(SkillTargetTestsTest, PlayersAreTestedOnlyWhileTheStageAllowsPlayerHits) 
     return SkillTargetTests::HitTestPlayers(*own_, 100, 1, 50, -70, kTargetList);
   };
   EXPECT_FALSE(players());
-  stage_->PlayersHittable = 1;
+  stage_->War().PlayersHittable = 1;
   ASSERT_TRUE(players());
   EXPECT_EQ(own_->m_targetKind, 1);
   EXPECT_EQ(Block()[0], 321);
@@ -262,7 +264,7 @@ TEST_F(SkillTargetTestsTest, MonstersBChoosesThePlayerOnATieForNearestAndTheMons
     return SkillTargetTests::HitTestMonstersB(*own_, 100, 1, 50, -70, mode);
   };
   EXPECT_FALSE(b(kTargetNearest)) << "players may not be fought here";
-  stage_->PlayersHittable = 1;
+  stage_->War().PlayersHittable = 1;
   ASSERT_TRUE(b(kTargetNearest));
   EXPECT_EQ(own_->m_targetKind, 1);
   EXPECT_EQ(Block()[0], 55);
@@ -277,7 +279,7 @@ TEST_F(SkillTargetTestsTest, MonstersBChoosesThePlayerOnATieForNearestAndTheMons
 }
 
 TEST_F(SkillTargetTestsTest, MonstersBListsNoPlayers) {
-  stage_->PlayersHittable = 1;
+  stage_->War().PlayersHittable = 1;
   Opponent(0, 55, 450.0, 300.0);
   EXPECT_FALSE(SkillTargetTests::HitTestMonstersB(*own_, 100, 1, 50, -70, kTargetList));
   EXPECT_TRUE(SkillTargetTests::HitTestMonstersB(*own_, 100, 1, 50, -70, kTargetNearest));
@@ -301,7 +303,7 @@ TEST_F(SkillTargetTestsTest, OnAnArenaMapAnyPlayerOutsideTheCastersGroupIsATarge
 
 TEST_F(SkillTargetTestsTest, AGuildBattleTakesOnlyListedPlayersOfTheBattle) {
   FieldEventState = 2;
-  stage_->PlayersHittable = 1;
+  stage_->War().PlayersHittable = 1;
   Monster(0, 430.0, 300.0);
   jObject_Player& p = Opponent(0, 55, 450.0, 300.0);
   p.m_warId = 4;
@@ -311,7 +313,7 @@ TEST_F(SkillTargetTestsTest, AGuildBattleTakesOnlyListedPlayersOfTheBattle) {
 }
 
 TEST_F(SkillTargetTestsTest, TheMixedListTagsMonstersAndAPlayerAlwaysWins) {
-  stage_->PlayersHittable = 1;
+  stage_->War().PlayersHittable = 1;
   Monster(2, 430.0, 300.0);
   Opponent(0, 55, 600.0, 300.0);
   ASSERT_TRUE(SkillTargetTests::HitTestMixed(*own_, 300, 1, 50, -70, kTargetNearest));
@@ -398,7 +400,7 @@ TEST_F(SkillTargetTestsTest, TheSpiritFillsItsOwnBlock) {
   EXPECT_FALSE(SkillTargetTests::HitTestMonstersForSummon(spirit, 100, 1, 50, -70, kTargetList));
   stage_->LocalPlayer = own_;
 
-  stage_->PlayersHittable = 1;
+  stage_->War().PlayersHittable = 1;
   Opponent(0, 55, 460.0, 300.0);
   ASSERT_TRUE(
       SkillTargetTests::HitTestMonstersBForSummon(spirit, 100, 1, 50, -70, kTargetFarthest));

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+
+#include "field/field_msg_layouts.h"
+
+namespace vaelmoor {
+
+class jObject_MyPlayer;
+class jObject_Player;
+class jObject_EquipNPC;
+struct PlayerEquipIds;
+class MyStage;
+
+// Character appearance, looks, companions and list entries.
+void OnCharacterAppear(MyStage& stage, FieldMsg30& message);
+// The equipment looks from the eleven ids E0..E10 (false only for a null object), the
+// wedding costume of another player and the soul form's growth looks.
+bool ApplyMyPlayerEquipLook(MyStage& stage, jObject_MyPlayer* player, const PlayerEquipIds& ids);
+bool ApplyPlayerEquipLook(MyStage& stage, jObject_Player* player, const PlayerEquipIds& ids);
+bool ApplyPlayerEquipLookNoCostume(MyStage& stage, jObject_Player* player,
+                                   const PlayerEquipIds& ids);
+bool ApplyEquipNpcLook(MyStage& stage, jObject_EquipNPC* npc, const PlayerEquipIds& ids);
+void ApplyWeddingCostume(MyStage& stage, jObject_Player* player);
+bool ApplyMyPlayerGrowthLook(MyStage& stage, jObject_MyPlayer* player);
+bool ApplyPlayerGrowthLook(MyStage& stage, jObject_Player* player);
+// Field messages 263 and 445 (a pet's second value), 92 (look change), the entries of 68
+// (area list) and 545 (information update).
+void OnPetValueUpdate(MyStage& my_stage, const FieldMsg263& message);
+void OnPetBValueUpdate(MyStage& my_stage, const FieldMsg445& message);
+void OnCharacterLookChange(MyStage& stage, FieldMsg92& message);
+void OnCharacterListEntry(MyStage& stage, const uint8_t* entry);
+void OnCharacterInfoUpdate(MyStage& stage, const uint8_t* entry);
+
+}  // namespace vaelmoor

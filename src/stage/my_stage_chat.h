@@ -1,0 +1,57 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "stage/chat_history.h"
+#include "stage/chat_line.h"
+
+namespace vaelmoor {
+
+class MyStage;
+class jObject_MyPlayer;
+
+// The chat box: its tab, filters, restriction, whisper target, flood guard and history.
+struct MyStageChat {
+  // 1 while the chat edit box takes typed text.
+  int32_t ChatInputActive = 0;
+  // The chat tab 0..6 (the chat kind of a typed line; 3 whispers to WhisperTarget), the chat
+  // restriction (1 or 2: restricted) and its notice latch, the chat box's Enter latch and the
+  // switch the pass text flips.
+  int8_t ChatTab = 0;
+  // Per chat tab, the chat channels its list shows: tab 0 all seven, tab k channel k alone.
+  std::array<std::array<uint8_t, 7>, 7> ChatTabFilterPresets{{{1, 1, 1, 1, 1, 1, 1},
+                                                              {0, 1, 0, 0, 0, 0, 0},
+                                                              {0, 0, 1, 0, 0, 0, 0},
+                                                              {0, 0, 0, 1, 0, 0, 0},
+                                                              {0, 0, 0, 0, 1, 0, 0},
+                                                              {0, 0, 0, 0, 0, 1, 0},
+                                                              {0, 0, 0, 0, 0, 0, 1}}};
+  std::u16string WhisperTarget;
+  int8_t ChatBanState = -1;
+  uint8_t ChatBanNotified = 0;
+  uint8_t ChatEnterArmed = 0;
+  uint8_t SeanceCardAutoUse = 0;
+  ChatFloodGuard ChatFlood;
+  // The chat window's history (g_pChatHistory while the stage holds it).
+  std::unique_ptr<ChatHistory> ChatHistoryPtr;
+  uint32_t ChatBanUntil = 0;
+};
+
+// Enter confirms the message boxes or opens the chat box (behind its latch); the chat-tab key
+// walks the chat tabs with their filter boxes. True when the key pass ends here.
+bool ProcessChatKeys(MyStage& stage, jObject_MyPlayer& player);
+// The chat-tab key's steps: the filter boxes set from the new tab's preset over the shown
+// chat list, and the focus moved between the two edit boxes of the dialogs that have them.
+void ShowChatTabFilters(MyStage& stage);
+void SwapEditBoxFocus(MyStage& stage);
+// The Enter step of the chat box: the typed line is refused, run as a command or sent as chat
+// of the current tab. True when the box stays open (its text is cleared either way).
+bool ProcessChatLine(MyStage& stage, std::u16string_view line);
+void OnChatBan(MyStage& stage, const uint8_t* message, size_t size);
+
+}  // namespace vaelmoor

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace vaelmoor {
+
+class MyStage;
+
+// The event states and the result board of the stage's field messages.
+struct MyStageEvents {
+  uint8_t ThrowBusy = 0;
+  uint8_t PendingEventRefused = 0;
+  uint8_t PendingEventKind = 0;
+  int8_t EventStateA = 0;
+  int8_t EventPhaseA = 0;
+  int8_t EventStateB = 0;
+  int8_t EventPhaseB = 0;
+  std::array<std::u16string, 10> EventResultNames;
+  std::array<int32_t, 10> EventResultValues{};
+  std::array<int32_t, 4> EventResultExtra{};
+  uint8_t EventMapArmed = 0;
+  // The result board dialog's result mode (0 or 1).
+  int32_t EventResultMode = 0;
+  // The name last taken from a list window.
+  std::u16string LetterTargetName;
+};
+
+void OnEventNpcRound(MyStage& stage, const uint8_t* message, size_t size);
+void OnPendingEvent(MyStage& stage, const uint8_t* message, size_t size);
+void OnRequestResult597(MyStage& stage, const uint8_t* message, size_t size);
+void OnNotice550(MyStage& stage, const uint8_t* message, size_t size);
+void OnEventStates(MyStage& stage, const uint8_t* message, size_t size);
+void OnEventResultBoard(MyStage& stage, const uint8_t* message, size_t size);
+void OnQWKeeperScore(MyStage& stage, const uint8_t* message, size_t size);
+void OnQWKeeperResult(MyStage& stage, const uint8_t* message, size_t size);
+void SendPendingFriendMemo(MyStage& stage, int8_t result);
+void SendMemberNameRequest(MyStage& stage);
+void ClearEventLists(MyStage& stage);
+
+}  // namespace vaelmoor

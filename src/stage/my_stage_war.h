@@ -1,0 +1,34 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace vaelmoor {
+
+// Event and war states: battle match, PvP, raids, castle war and league states.
+struct MyStageWar {
+  uint8_t BattleMatchOn = 0;
+  int32_t PvpMode = 0;
+  int32_t AreaEventStateA = 0;
+  int32_t AreaEventFlagA = 0;
+  int32_t AreaEventStateB = 0;
+  int32_t AreaEventFlagB = 0;
+  int32_t RaidCounter = 0;
+  // Event and war states the music and the tint read (their features set them).
+  int32_t CastleWarStageValue = 0;
+  int32_t RaidPhaseB = 0;
+  int32_t BossRaidStateA = 0;  // the second boss raid (theme 23)
+  int32_t BossRaidStateB = 0;  // the first boss raid (theme 35)
+  std::array<std::array<uint8_t, 5>, 2> CastleGateState{};
+  uint8_t CastlePanelAnimKind = 0;
+  int32_t GtEventState = 0;
+  int32_t GtEventTimer = 0;
+  int32_t LeagueMatchState = 0;
+  std::array<uint8_t, 2> WhisperEventFlags{};
+  int32_t WarMode = 0;
+  uint8_t WarSide = 0;
+  // Other players may be hit (the duel and the battle match set it).
+  uint8_t PlayersHittable = 0;
+};
+
+}  // namespace vaelmoor

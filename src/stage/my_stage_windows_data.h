@@ -1,0 +1,101 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace vaelmoor {
+
+class MyStage;
+class jObject_MyPlayer;
+
+// The stage windows' open flags, the interface mode, the window keys, the web window and the parcel
+// slots.
+struct MyStageWindowsData {
+  uint8_t GmDisplaySwitch = 0;
+  int8_t ModalScreenMode = -1;
+  uint8_t WebEventFirstClick = 1;
+  int32_t WebPageStateA = 0;
+  int32_t WebPageStateB = 0;
+  int32_t WebPageStateC = 0;
+  int32_t ReturnToSelectMode = 0;
+  // Set while the stage waits before leaving for character selection: the draw shows only the
+  // blackout and the waiting text.
+  uint8_t StageExitPending = 0;
+  uint8_t CashShopOpen = 0;
+  uint8_t KeyConfigOpen = 0;
+  uint8_t EncyclopediaOpen = 0;
+  uint8_t SidePanelBusy = 0;
+  // The interface mode (-1 the full interface, 0..3 reduced), the guard that skips the main Esc
+  // step, the view mode of the keypad key, the emoticon wait (update steps), the marker and
+  // chat-size toggles.
+  int8_t InterfaceMode = -1;
+  uint8_t EscGuard = 0;
+  int32_t ViewMode = 0;
+  int32_t EmoticonCooldown = 0;
+  uint8_t GmMarkerToggle = 0;
+  uint8_t ChatSizeShown = 0;
+  uint8_t ChatSizeEdit = 0;
+  // The event window's tutorial byte and the options-changed byte Esc's closing re-applies.
+  uint8_t TutorialWindowOpen = 0;
+  uint8_t OptionsChanged = 0;
+  // The skill window's, character window's and store's open flags Esc clears.
+  uint8_t SkillWindowOpen = 0;
+  uint8_t CharacterWindowOpen = 0;
+  uint8_t StoreWindowOpen = 0;
+  // The quick bar's item answers: the follow window's slot and the slots kept for boxes 37778,
+  // 70573 and 70656 (70658 shares 70573's).
+  uint8_t FollowSlot = 255;
+  int8_t Box37778Slot = 0;
+  uint8_t Box70573Slot = 0;
+  uint8_t Box70656Slot = 0;
+  std::u16string NpcSearchText;
+  struct ParcelSlot {
+    uint8_t used = 0;
+    std::array<uint8_t, 184> record{};
+  };
+  std::array<ParcelSlot, 40> ParcelSlotsA{};
+  std::array<ParcelSlot, 40> ParcelSlotsB{};
+  // The web window: a token while one is open (0: none), its size and place, its states.
+  uint32_t WebWindow = 0;
+  std::string WebWindowTitle;
+  std::array<int32_t, 4> WebWindowRect{};
+  int32_t WebWindowStateA = 0;
+  int32_t WebWindowStateB = 0;
+  int32_t MallLoginState = 0;
+  uint8_t WebPageSmall = 0;
+};
+
+// The Esc steps of the key pass: the cash shop's branch, the events' questions and the main
+// step; each true when the pass ends here.
+bool ProcessCashShopEscape(MyStage& stage, jObject_MyPlayer& player);
+bool ProcessEscapeQuestions(MyStage& stage);
+bool ProcessEscapeKey(MyStage& stage, jObject_MyPlayer& player);
+// The window and toggle keys at their steps of the key pass (faction zone, chat size, the down
+// state, the game-master toggles, the map keys, emoticons, the window hot keys and the late
+// keys); the bool ones are true when the pass ends here.
+bool ProcessFactionZoneKeys(MyStage& stage);
+bool ProcessChatSizeKeys(MyStage& stage);
+bool ProcessDownStateKeys(MyStage& my_stage, jObject_MyPlayer& player);
+void ProcessGmToggleKeys(MyStage& stage);
+bool ProcessMapKeys(MyStage& stage, jObject_MyPlayer& player);
+bool ProcessEmoticonKeys(MyStage& stage);
+bool ProcessWindowHotKeys(MyStage& stage, jObject_MyPlayer& player);
+void ProcessLateKeys(MyStage& stage);
+// Clicks button `buttonId` of dialog `dialogId` as a mouse click would; false without either.
+bool ClickDialogButton(MyStage& stage, uint32_t dialogId, uint32_t buttonId);
+void ToggleFollowWindow(MyStage& stage);
+void ResetPendingWindows(MyStage& stage);
+void ToggleNpcSearchWindow(MyStage& stage);
+void SubmitFollowName(MyStage& stage);
+// A chat line clicked while the follow window is shown: its name goes into the edit box.
+void FillFollowNameFromLine(MyStage& stage, std::u16string_view line);
+void OpenLetterPage(MyStage& stage);
+void ClearParcelSlotsA(MyStage& stage);
+void ClearParcelSlotsB(MyStage& stage);
+// Opens `address` (http or https only) in a web window at (x, y); false when it was refused.
+bool OpenWebWindow(MyStage& stage, std::string_view address, int32_t x, int32_t y);
+void PlaceWebWindow(MyStage& stage, int32_t x, int32_t y);
+
+}  // namespace vaelmoor
