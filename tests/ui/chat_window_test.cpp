@@ -10,6 +10,7 @@
 #include "gui/gui_check_box.h"
 #include "gui/gui_static.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_chat.h"
 #include "support/string_table_fixture.h"
 #include "ui/chat_dialogs.h"
 #include "ui/dialogs/shop_dialogs.h"
@@ -98,15 +99,15 @@ TEST_F(ChatWindowTest, AHeldChatControlCountsAsHoveredOnlyWithoutAHoveredControl
 }
 
 TEST_F(ChatWindowTest, TheFilterBoxesToggleTheCurrentModesRowButNeverItsOwnChannel) {
-  auto& presets = stage_->ChatTabFilterPresets;
-  stage_->ChatTab = 0;
+  auto& presets = stage_->Chat().ChatTabFilterPresets;
+  stage_->Chat().ChatTab = 0;
   Toggle(Box(22102));
   EXPECT_EQ(presets[0][1], 0);
   EXPECT_FALSE(Box(22102)->checked);
   Toggle(Box(22102));
   EXPECT_EQ(presets[0][1], 1);
   // Whisper mode: its own box stays on and checked; another channel toggles.
-  stage_->ChatTab = 3;
+  stage_->Chat().ChatTab = 3;
   Toggle(Box(22104));
   EXPECT_EQ(presets[3][3], 1);
   EXPECT_TRUE(Box(22104)->checked);
@@ -130,13 +131,13 @@ TEST_F(ChatWindowTest, TheTargetButtonTogglesTheMenuAndATargetSetsTheMode) {
   CGUIControl* party = menu.GetControlById(22003);
   ASSERT_NE(party, nullptr);
   Click(party);
-  EXPECT_EQ(stage_->ChatTab, 2);
+  EXPECT_EQ(stage_->Chat().ChatTab, 2);
   EXPECT_FALSE(menu.visible);
   EXPECT_TRUE(Box(22103)->checked);
   EXPECT_FALSE(Box(22101)->checked);
   // The whisper target asks for the name.
   Click(menu.GetControlById(22004));
-  EXPECT_EQ(stage_->ChatTab, 3);
+  EXPECT_EQ(stage_->Chat().ChatTab, 3);
   EXPECT_EQ(RecentSystemMessages().back().kind, 37620);
 }
 

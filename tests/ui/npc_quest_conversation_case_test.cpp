@@ -69,7 +69,8 @@ class NpcQuestConversationTest : public test::UiCaseTest {
     const CGUIDialog& d = Npc();
     for (int32_t i = 0; i < d.controls.GetSize(); ++i) {
       const auto* b = dynamic_cast<const CGUIButton*>(d.controls.GetAt(i));
-      if (b != nullptr && !b->fixed) out.push_back({b->id, b->value, b->text});
+      if (b != nullptr && !b->fixed)
+        out.push_back({b->id, static_cast<uint32_t>(b->userValue1), b->text});
     }
     return out;
   }
@@ -77,7 +78,7 @@ class NpcQuestConversationTest : public test::UiCaseTest {
     const CGUIDialog& d = Npc();
     for (int32_t i = 0; i < d.controls.GetSize(); ++i) {
       auto* b = dynamic_cast<CGUIButton*>(d.controls.GetAt(i));
-      if (b != nullptr && !b->fixed && b->value == tag) return b;
+      if (b != nullptr && !b->fixed && static_cast<uint32_t>(b->userValue1) == tag) return b;
     }
     return nullptr;
   }
@@ -187,7 +188,8 @@ TEST_F(NpcQuestConversationTest, ShortAnswerListsAndAPageSkipPastTheEndReadEmpty
   // A next page past the answers skips to the end of the list.
   GetQuestTalkState().QuestOfferPage = 0;
   CGUIButton* next = nullptr;
-  Npc().AddButton(40009, 140, 100, nullptr, 49001, 0, &next);
+  Npc().AddButton(40009, 140, 100, nullptr, 0, 0, &next);
+  next->userValue1 = 49001;
   Click(next);
   EXPECT_EQ(GetQuestTalkState().QuestOfferPage, 2);
   EXPECT_EQ(Words(), u"");
@@ -263,7 +265,8 @@ TEST_F(NpcQuestConversationTest, QuestYesReportsWithMessage124) {
   ASSERT_EQ(Run(R"(Q[12] = {contents = {"a", "ANSWER_QUEST_YES:Thanks"}})"), "");
   Record(12, 1);
   CGUIButton* yes = nullptr;
-  Npc().AddButton(40012, 140, 100, nullptr, 49015, 0, &yes);
+  Npc().AddButton(40012, 140, 100, nullptr, 0, 0, &yes);
+  yes->userValue1 = 49015;
   Click(yes);
   EXPECT_EQ(Words(), u"Thanks");
   EXPECT_TRUE(Buttons().empty());

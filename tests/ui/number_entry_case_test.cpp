@@ -52,14 +52,14 @@ class NumberEntryTest : public test::UiCaseTest {
   void Confirm(uint32_t purpose, const std::u16string& text) {
     Entry().SetVisible(1);
     CGUIButton* ok = Entry().GetButton(33003);
-    ok->value = purpose;
+    ok->userValue1 = static_cast<int32_t>(purpose);
     CGUIIMEEditBox* edit = Entry().GetIMEEditBox(33002);
     edit->buffer.Clear();
     edit->buffer.text = text;
     Click(ok);
   }
   static std::u16string Text() { return Entry().GetIMEEditBox(33002)->buffer.text; }
-  static uint32_t Purpose() { return Entry().GetButton(33003)->value; }
+  static int32_t Purpose() { return Entry().GetButton(33003)->userValue1; }
   // The store rows: serial, store, valid, item, pay kind, currency item.
   struct Row {
     uint32_t serial, store;
@@ -135,7 +135,7 @@ TEST_F(NumberEntryTest, APurchaseSends965ForEachMatchingShopEntry) {
   EXPECT_EQ(GetLe32(bought[0].data() + 16), 11u);
   EXPECT_EQ(GetLe32(bought[0].data() + 20), 3u);
   EXPECT_FALSE(Entry().visible);
-  EXPECT_EQ(Purpose(), 0u);
+  EXPECT_EQ(Purpose(), 0);
   EXPECT_EQ(Text(), u"");
 }
 
@@ -263,11 +263,11 @@ TEST_F(NumberEntryTest, AnEventAmountBelowOneShowsItsBoxAndCancelDropsEverything
   HeldItemRef = {kSword, 3, 1};
   SaleItem = {kSword, 3, 2};
   Entry().SetVisible(1);
-  Entry().GetButton(33003)->value = 6;
+  Entry().GetButton(33003)->userValue1 = 6;
   Entry().GetIMEEditBox(33002)->buffer.text = u"9";
   Click(Entry().GetButton(33004));
   EXPECT_FALSE(Entry().visible);
-  EXPECT_EQ(Purpose(), 0u);
+  EXPECT_EQ(Purpose(), 0);
   EXPECT_EQ(Text(), u"");
   EXPECT_EQ(HeldItemRef.index, -1);
   EXPECT_EQ(SaleItem.index, -1);

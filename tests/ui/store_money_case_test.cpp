@@ -74,12 +74,12 @@ TEST_F(StoreMoneyCaseTest, TheMoneyButtonsOpenTheMoneyDialogInTheirModeAndCancel
   money.GetIMEEditBox(24011)->buffer.text = u"55";
   Click(Storage().GetButton(24009));
   EXPECT_TRUE(money.visible);
-  EXPECT_EQ(money.GetButton(24014)->value, 9u);
-  EXPECT_EQ(money.GetButton(24013)->value, 9u);
+  EXPECT_EQ(money.GetButton(24014)->userValue1, 9);
+  EXPECT_EQ(money.GetButton(24013)->userValue1, 9);
   EXPECT_EQ(std::u16string(money.GetStatic(24012)->text), u"T1016064");
   EXPECT_EQ(money.GetIMEEditBox(24011)->buffer.text, u"");
   Click(Storage().GetButton(24008));
-  EXPECT_EQ(money.GetButton(24014)->value, 8u);
+  EXPECT_EQ(money.GetButton(24014)->userValue1, 8);
   Click(money.GetButton(24015));
   EXPECT_FALSE(money.visible);
 }

@@ -7,6 +7,7 @@
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_chat.h"
 #include "ui/chat_dialogs.h"
 
 namespace vaelmoor {
@@ -67,8 +68,8 @@ int32_t ChatFadeStep(int32_t value, int32_t maximum) {
 
 void ToggleChatChannelFilter(int32_t controlId, int32_t channel) {
   if (g_pMyStage == nullptr || channel < 0 || channel > 6) return;
-  const int32_t mode = g_pMyStage->ChatTab;
-  auto& presets = g_pMyStage->ChatTabFilterPresets;
+  const int32_t mode = g_pMyStage->Chat().ChatTab;
+  auto& presets = g_pMyStage->Chat().ChatTabFilterPresets;
   if (mode >= 0 && mode <= 6) {
     uint8_t& flag = presets[static_cast<size_t>(mode)][static_cast<size_t>(channel)];
     flag = flag == 0 ? 1 : 0;

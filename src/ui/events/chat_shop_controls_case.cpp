@@ -11,6 +11,7 @@
 #include "gui/system_message.h"
 #include "objects/event_map_port.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_chat.h"
 #include "ui/chat_dialogs.h"
 #include "ui/dialogs/chat_window.h"
 #include "ui/dialogs/shop_dialogs.h"
@@ -38,7 +39,7 @@ void ClearCaption() {
 }
 
 void SetChatMode(int8_t mode) {
-  if (g_pMyStage != nullptr) g_pMyStage->ChatTab = mode;
+  if (g_pMyStage != nullptr) g_pMyStage->Chat().ChatTab = mode;
 }
 
 // Back to the all-chat target: no whisper name box, no caption, mode 0 and its filter, the list
@@ -107,7 +108,7 @@ bool CloseShops(GuiEvent& event) {
 
 void ApplyChatTabFilter(int32_t mode) {
   if (g_pMyStage == nullptr || mode < 0 || mode > 6) return;
-  const auto& row = g_pMyStage->ChatTabFilterPresets[static_cast<size_t>(mode)];
+  const auto& row = g_pMyStage->Chat().ChatTabFilterPresets[static_cast<size_t>(mode)];
   CGUIDialog& bar = GetChatDialogs().FilterBar();
   for (uint32_t c = 0; c < 7; ++c)
     if (auto* box = dynamic_cast<CGUICheckBox*>(bar.GetControlById(ChatWindow::kFirstBox + c)))

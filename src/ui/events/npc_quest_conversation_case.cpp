@@ -147,7 +147,7 @@ class ButtonRows {
                           &b);
     if (b == nullptr) return nullptr;
     b->SetText(text.c_str());
-    b->value = tag;
+    b->userValue1 = static_cast<int32_t>(tag);
     return b;
   }
 
@@ -230,7 +230,7 @@ bool NpcQuestConversationCase::OnGuiEvent(GuiEvent& event) {
   quest_ = static_cast<int32_t>(event.id) - 40000;
   texts_.clear();
   auto* clicked = dynamic_cast<CGUIButton*>(event.control);
-  const uint32_t tag = clicked != nullptr ? clicked->value : 0;
+  const auto tag = static_cast<uint32_t>(clicked != nullptr ? clicked->userValue1 : 0);
 
   const int32_t level = g_pMyInfoState != nullptr ? g_pMyInfoState->Character().level : 0;
   if (level < QuestScriptInt("getNeedLevel", quest_)) {

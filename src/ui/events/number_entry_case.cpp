@@ -98,7 +98,7 @@ void Close(GuiEvent& event, uint32_t purpose) {
     event.control = nullptr;
     d.SetVisible(0);
   }
-  if (CGUIButton* ok = d.GetButton(33003)) ok->value = 0;
+  if (CGUIButton* ok = d.GetButton(33003)) ok->userValue1 = 0;
   if (CGUIIMEEditBox* edit = EntryEdit()) edit->buffer.Clear();
 }
 
@@ -429,7 +429,7 @@ void Cancel(GuiEvent& event) {
   if (event.control != nullptr) event.control->mouseOver = 0;
   Entry().SetVisible(0);
   if (CGUIIMEEditBox* edit = EntryEdit()) edit->buffer.Clear();
-  if (CGUIButton* ok = Entry().GetButton(33003)) ok->value = 0;
+  if (CGUIButton* ok = Entry().GetButton(33003)) ok->userValue1 = 0;
 }
 
 }  // namespace
@@ -481,7 +481,7 @@ bool NumberEntryCase::OnGuiEvent(GuiEvent& event) {
     return true;
   }
   const auto* ok = dynamic_cast<const CGUIButton*>(event.control);
-  const uint32_t purpose = ok != nullptr ? ok->value : 0;
+  const auto purpose = static_cast<uint32_t>(ok != nullptr ? ok->userValue1 : 0);
   switch (purpose) {
     case 1:
       return Finish(event, purpose, Buy());

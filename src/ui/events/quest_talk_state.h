@@ -20,8 +20,8 @@ struct QuestTalkState {
   int32_t QuestOfferPage = 0;
   // The NPC of the last offer page shown.
   int32_t TalkNpcId = 0;
-  // The reward preview the reward slots and tooltips draw.
-  int32_t RewardQuestId = 0;
+  // The reward preview the reward slots and tooltips draw, and its quest (-1 none).
+  int32_t RewardQuestId = -1;
   std::array<QuestRewardRecord, 4> QuestRewardPreview{};
   // Each NPC's talk page, by NPC id (the talk page of its NPC object).
   std::map<int32_t, int32_t> talkPages;

@@ -67,9 +67,9 @@ void SortPocket(uint32_t id) {
 void OpenMoneyDialog(bool deposit) {
   CGUIDialog& money = GetSystemDialogs().MoneyInOutDialog;
   if (CGUIDialog* top = GUIManager.TopDialog()) top->OnFocusOut();
-  const uint32_t mode = deposit ? 8 : 9;
-  if (CGUIButton* ok = money.GetButton(24014)) ok->value = mode;
-  if (CGUIButton* all = money.GetButton(24013)) all->value = mode;
+  const int32_t mode = deposit ? 8 : 9;
+  if (CGUIButton* ok = money.GetButton(24014)) ok->userValue1 = mode;
+  if (CGUIButton* all = money.GetButton(24013)) all->userValue1 = mode;
   if (CGUIStatic* prompt = money.GetStatic(24012))
     prompt->SetTextNoResize(StringText(deposit ? 1016012 : 1016064));
   money.SetVisible(1);
