@@ -386,6 +386,18 @@ TEST_F(GameDialogTableTest, ShopStorageAndTradeDialogs) {
   EXPECT_EQ(s.TradeDialog.GetIMEEditBox(25011)->width, 257);
 }
 
+TEST_F(GameDialogTableTest, TheInstallerRegistersEveryCaseIdOnce) {
+  GetGuiEventTable().Clear();
+  InstallUi();
+  EXPECT_TRUE(GetGuiEventTable().cases.Refused().empty());
+  EXPECT_NE(GetGuiEventTable().questButtons, nullptr);
+  // The quest range's own cases stay theirs.
+  for (uint32_t id : {49159u, 49179u}) EXPECT_NE(GetGuiEventTable().cases.Find(id), nullptr) << id;
+  EXPECT_EQ(GetGuiEventTable().CaseOf(40000), nullptr);
+  EXPECT_EQ(GetGuiEventTable().CaseOf(45000), GetGuiEventTable().questButtons);
+  GetGuiEventTable().Clear();
+}
+
 TEST_F(GameDialogTableTest, ADuplicateCaseIdIsRefused) {
   struct Case final : GuiEventHandler {
     bool OnGuiEvent(GuiEvent&) override { return true; }
