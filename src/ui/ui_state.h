@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "ui/inventory/inventory_state.h"
+
 namespace vaelmoor {
 
 // One 24-byte record of the convenience panel: the control id a click on the entry stands for
@@ -35,6 +37,8 @@ struct UiState {
   int32_t sortCooldown = 0;
   // The skill-window row button (12120 to 12126) whose confirmation is pending.
   int32_t PendingSkillRowButton = 0;
+  // The inventory grid's references and question contexts.
+  InventoryState inventory;
 };
 
 UiState& GetUiState();

@@ -24,6 +24,8 @@
 #include "ui/events/quest_window_case.h"
 #include "ui/events/quest_window_state.h"
 #include "ui/events/store_money_case.h"
+#include "ui/inventory/inven_list_box_adapter.h"
+#include "ui/inventory/pocket_extension_adapter.h"
 #include "ui/quick_slot_banks.h"
 #include "ui/static/character_hud_cases.h"
 #include "ui/static/equipment_slot_cases.h"
@@ -52,6 +54,10 @@ void InstallUi() {
   SetChatTabPort(&chat_tab);
   static QuestAlarmListAdapter quest_alarm_list;
   SetQuestAlarmListPort(&quest_alarm_list);
+  static InvenListBoxAdapter inven_list_box;
+  SetInvenListBoxPort(&inven_list_box);
+  static PocketExtensionAdapter pocket_extensions;
+  SetPocketExtensionPort(&pocket_extensions);
 
   static DialogCloseCase close_case;
   for (uint32_t id : DialogCloseCase::kIds) GetGuiEventTable().cases.Register(id, close_case);

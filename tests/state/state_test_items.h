@@ -19,7 +19,7 @@ namespace vaelmoor::test {
 inline ItemData StateItem(int32_t id, int16_t count = 1, uint8_t lock = 0) {
   ItemData item{};
   item.itemId = id;
-  item.confirmFlag = lock;
+  item.Locked = lock;
   SetItemStackCount(item, count);
   return item;
 }
