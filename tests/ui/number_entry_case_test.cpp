@@ -14,6 +14,7 @@
 #include "state/my_info_state.h"
 #include "state/own_character.h"
 #include "state/own_pockets.h"
+#include "state/own_trade.h"
 #include "support/shop_state_port_fake.h"
 #include "support/string_table_fixture.h"
 #include "tables/table_catalogue.h"
@@ -207,7 +208,7 @@ TEST_F(NumberEntryTest, CountsBelowOneOrBeyondSixteenBitsAreRefusedNotWrapped) {
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(Type(sent[0]), 35);
   EXPECT_EQ(GetLe16(sent[0].data() + 18), 5);
-  EXPECT_EQ(SaleItem.index, 0);
+  EXPECT_EQ(SaleItem.itemId, 0);
   EXPECT_EQ(ReadEnteredNumber(u"12ab"), 12);
   EXPECT_EQ(ReadEnteredNumber(u"x12"), 0);
   EXPECT_EQ(CountForI16(32767), std::optional<int16_t>(32767));
@@ -269,8 +270,29 @@ TEST_F(NumberEntryTest, AnEventAmountBelowOneShowsItsBoxAndCancelDropsEverything
   EXPECT_FALSE(Entry().visible);
   EXPECT_EQ(Purpose(), 0);
   EXPECT_EQ(Text(), u"");
-  EXPECT_EQ(HeldItemRef.index, -1);
-  EXPECT_EQ(SaleItem.index, -1);
+  EXPECT_EQ(HeldItemRef.itemId, -1);
+  EXPECT_EQ(SaleItem.itemId, -1);
+}
+
+TEST_F(NumberEntryTest, AnItemOfferedInTradeIsRangeCheckedAndMarked) {
+  ASSERT_NO_FATAL_FAILURE(ConnectField());
+  ItemData& held = state_->Pockets().pockets[2][4];
+  held.itemId = kSword;
+  SetItemStackCount(held, 5);
+  HeldItemRef.Set(kSword, 3, 4);
+  Confirm(3, u"65537");
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_EQ(HeldItemRef.itemId, -1);
+  HeldItemRef.Set(kSword, 3, 4);
+  Confirm(3, u"2");
+  const auto sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(Type(sent[0]), 153);
+  EXPECT_EQ(GetLe16(sent[0].data() + 12), 3);
+  EXPECT_EQ(GetLe16(sent[0].data() + 14), 4);
+  EXPECT_EQ(GetLe32(sent[0].data() + 16), 2u);
+  EXPECT_EQ(state_->Trade().tradeMarksA[0].a, 3);
+  EXPECT_EQ(state_->Trade().tradeMarkIndex, 0);
 }
 
 TEST_F(NumberEntryTest, MoneyOfferedInTradeMustBeHeld) {

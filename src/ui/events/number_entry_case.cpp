@@ -24,6 +24,7 @@
 #include "state/my_info_state.h"
 #include "state/own_character.h"
 #include "state/own_pockets.h"
+#include "state/own_trade.h"
 #include "tables/string_tbl.h"
 #include "tables/table_catalogue.h"
 #include "ui/dialogs/system_dialogs.h"
@@ -254,12 +255,12 @@ End Buy() {
 }
 
 End Sell() {
-  if (SaleItem.index <= 0) return End::kStay;
+  if (SaleItem.itemId <= 0) return End::kStay;
   if (GetNumberEntryState().InventoryBusyFrames > 0) {
     AddTextNotice(1110015, 255, 255, 255, 1000);
     return End::kStay;
   }
-  const ItemData* record = ItemAt(SaleItem.kind, SaleItem.slot);
+  const ItemData* record = ItemAt(SaleItem.container, SaleItem.cell);
   const std::optional<int16_t> count = CountForI16(ReadEnteredNumber(EnteredText()));
   if (!count || record == nullptr || *count > ItemStackCount(*record)) {
     ShowTextBox(1042044);
@@ -267,13 +268,13 @@ End Sell() {
   }
   // The sale value check (box 1074314) waits for the item sell price of the game data.
   auto m = NewFieldMessage<20>(35);
-  PutLe32(m.data() + 12, static_cast<uint32_t>(SaleItem.index));
-  m[16] = SaleItem.kind;
-  m[17] = SaleItem.slot;
+  PutLe32(m.data() + 12, static_cast<uint32_t>(SaleItem.itemId));
+  m[16] = SaleItem.container;
+  m[17] = SaleItem.cell;
   PutLe16(m.data() + 18, static_cast<uint16_t>(*count));
-  SaleItem.index = 0;
-  SaleItem.kind = 0;
-  SaleItem.slot = 0;
+  SaleItem.itemId = 0;
+  SaleItem.container = 0;
+  SaleItem.cell = 0;
   GetFieldServer().SendMsg35(m.data());
   return End::kClose;
 }
@@ -281,13 +282,13 @@ End Sell() {
 // Whether the held item's record holds at least `count` of it (pockets 3, 4, and 5 for the
 // ids that live there).
 bool HeldRecordHas(int16_t count) {
-  const int32_t pocket = HeldItemRef.kind;
+  const int32_t pocket = HeldItemRef.container;
   const bool checked =
       pocket == 3 || pocket == 4 ||
-      (pocket == 5 && HeldItemRef.index >= 7810000 && HeldItemRef.index <= 7909999);
+      (pocket == 5 && HeldItemRef.itemId >= 7810000 && HeldItemRef.itemId <= 7909999);
   if (!checked) return true;
-  const ItemData* record = ItemAt(pocket, HeldItemRef.slot);
-  return record != nullptr && record->itemId == HeldItemRef.index &&
+  const ItemData* record = ItemAt(pocket, HeldItemRef.cell);
+  return record != nullptr && record->itemId == HeldItemRef.itemId &&
          ItemStackCount(*record) >= count;
 }
 
@@ -309,23 +310,26 @@ void SendTradeOffer(int16_t pocket, int16_t slot, int32_t count) {
 }
 
 End OfferItem() {
-  if (HeldItemRef.index <= 0) return End::kStay;
+  if (HeldItemRef.itemId <= 0) return End::kStay;
   const std::optional<int16_t> count = CountForI16(ReadEnteredNumber(EnteredText()));
   if (!count || !HeldRecordHas(*count)) {
     HeldItemRef.Clear();
     TradeRefusal(1074231);
     return End::kClose;
   }
-  NumberEntryState& s = GetNumberEntryState();
-  for (size_t i = 0; i < s.TradeOfferSlots.size(); ++i) {
-    auto& entry = s.TradeOfferSlots[i];
-    if (entry[0] >= 0 || entry[1] >= 0) continue;
-    entry = {static_cast<int16_t>(HeldItemRef.kind), static_cast<int16_t>(HeldItemRef.slot)};
-    s.TradeOfferLast = static_cast<uint8_t>(i);
-    break;
+  // The offer's place goes into the first free trade mark; none changes when all are used.
+  if (Own() != nullptr) {
+    OwnTrade& trade = Own()->Trade();
+    for (size_t i = 0; i < trade.tradeMarksA.size(); ++i) {
+      TradeMark& mark = trade.tradeMarksA[i];
+      if (mark.a >= 0 || mark.b >= 0) continue;
+      mark = {static_cast<int16_t>(HeldItemRef.container), static_cast<int16_t>(HeldItemRef.cell)};
+      trade.tradeMarkIndex = static_cast<uint8_t>(i);
+      break;
+    }
   }
-  const auto pocket = static_cast<int16_t>(HeldItemRef.kind);
-  const auto slot = static_cast<int16_t>(HeldItemRef.slot);
+  const auto pocket = static_cast<int16_t>(HeldItemRef.container);
+  const auto slot = static_cast<int16_t>(HeldItemRef.cell);
   HeldItemRef.Clear();
   SendTradeOffer(pocket, slot, *count);
   return End::kClose;

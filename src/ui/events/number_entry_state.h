@@ -23,13 +23,6 @@ struct NumberEntryState {
   // The item whose quantity is used (pocket, slot; -1 none).
   int32_t UseCountPocket = -1;
   int32_t UseCountSlot = -1;
-  // The trade offers' places (pocket, slot; negative when free) and the last one filled.
-  std::array<std::array<int16_t, 2>, 12> TradeOfferSlots = [] {
-    std::array<std::array<int16_t, 2>, 12> slots{};
-    for (auto& s : slots) s = {-1, -1};
-    return slots;
-  }();
-  uint8_t TradeOfferLast = 0;
   // The wedding system's current id value.
   uint32_t WeddingId = 0;
 };
