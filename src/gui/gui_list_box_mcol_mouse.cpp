@@ -156,7 +156,8 @@ struct NumberAsk {
 bool OpenNumberPopup(const NumberAsk& ask) {
   CGUIDialog* popup = GetInputPopupPort().InputPopupDialog();
   if (popup == nullptr) return false;
-  if (CGUIButton* ok = popup->GetButton(33003)) ok->value = ask.valueWord;
+  if (CGUIButton* ok = popup->GetButton(33003))
+    ok->userValue1 = static_cast<int32_t>(ask.valueWord);
   if (CGUIStatic* label = popup->GetStatic(33001)) label->SetTextNoResize(StringText(ask.prompt));
   CGUIIMEEditBox* edit = popup->GetIMEEditBox(33002);
   if (edit != nullptr) {

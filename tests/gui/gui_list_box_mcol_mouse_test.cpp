@@ -169,7 +169,7 @@ TEST_F(MColMouseTest, AFirstGroupPurchaseAsksTheCountInAnEmptiedPopup) {
   list->AddItem(kG1Item, 10, 0, 0);
   ASSERT_TRUE(DoubleClick(*list, 0));
   EXPECT_TRUE(popupPort_.popup->visible);
-  EXPECT_EQ(ok_->value, 1u);
+  EXPECT_EQ(ok_->userValue1, 1);
   EXPECT_EQ(edit_->buffer.text, u"1");
   EXPECT_EQ(edit_->maxBytes, 1);
   EXPECT_EQ(edit_->maxWidth, 8);
@@ -276,7 +276,7 @@ TEST_F(MColMouseTest, SellingAStackAsksItsCountInModeOneAndRefusesInModeZero) {
     if (mode == 1) {
       EXPECT_TRUE(used);
       EXPECT_TRUE(popupPort_.popup->visible);
-      EXPECT_EQ(ok_->value, 2u);
+      EXPECT_EQ(ok_->userValue1, 2);
       EXPECT_EQ(edit_->buffer.text, u"7");
       EXPECT_EQ(edit_->maxBytes, 4);
       EXPECT_EQ(edit_->maxWidth, 36);

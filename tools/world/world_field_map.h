@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <utility>
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -53,6 +56,11 @@ inline constexpr const char* kFieldNpcChatLine = "Mind the moor after dark.";
 // script function that puts an NPC's words into its dialog).
 inline constexpr const char* kFieldNpcSayLine =
     "Welcome to the moor, walker. Rest before you roam.";
+// The NPC's quest (its button in the NPC dialog, its offer in quest.luc) and its weapon shop:
+// the goods its script's "getweapon" lists (item id and price), in key order.
+inline constexpr int32_t kFieldNpcQuestId = 101;
+inline constexpr std::array<std::pair<int32_t, int32_t>, 2> kFieldNpcWeapons{
+    {{8010003, 120}, {8010004, 300}}};
 
 // The project's file name without folder ("t1_s1.prj"), the key of its environment record.
 std::string FieldProjectName(const WorldSettings& settings = GetWorldSettings());

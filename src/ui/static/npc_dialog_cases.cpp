@@ -15,6 +15,7 @@
 #include "state/my_info_state.h"
 #include "state/own_quests.h"
 #include "tables/string_tbl.h"
+#include "ui/events/quest_talk_state.h"
 #include "ui/static/static_content_state.h"
 #include "ui/static/static_drawing.h"
 #include "world/scene_project.h"
@@ -57,7 +58,7 @@ void DrawPortrait(CGUIStatic& control) {
 }
 
 void DrawTimeLimit(CGUIStatic& control) {
-  const int32_t quest = GetStaticContentState().RewardQuestId;
+  const int32_t quest = GetQuestTalkState().RewardQuestId;
   const MyInfoState* s = OwnState();
   if (quest <= -1 || s == nullptr) return;
   const auto& progress = s->Quests().m_QuestData;

@@ -83,8 +83,7 @@ struct StaticContentState {
   uint8_t ViewingOtherPlayer = 0;
   ViewedPlayerRecord ViewedPlayerInfo;
   std::array<PartyMemberRecord, 6> PartyMemberList{};
-  // The quest windows.
-  int32_t RewardQuestId = -1;
+  // The quest windows (the reward preview's quest is the quest conversation's).
   int32_t GuideQuestId = -1;
   uint8_t RouteGuideActive = 0;
   int16_t ShownQuestId = 0;
