@@ -1530,11 +1530,9 @@ int32_t ChangedPixels(const WindowPicture& a, const WindowPicture& b, int32_t x0
 // client's own frame pacing: the tool serves as scripts/run starts it, the login screen takes
 // the account typed key by key, the server and channel are chosen, a character is made and
 // started; on the stage the player jumps onto the platform, says a chat line, walks to the
-// beetle and strikes it with Space until it dies, and uses Z. Each step is checked in the field
-// role's record and in a picture of the window; a step that fails does not stop the later ones.
-// Off until the stage's road plays through in the real client: today the character is carried to
-// the map's right edge on the first walk, so the platform, beetle and Z steps cannot pass. Run it
-// with --gtest_also_run_disabled_tests.
+// beetle and strikes it with Space until it dies, and uses Z twice, the second time once its
+// cool-down has run down. Each step is checked in the field role's record and in a picture of the
+// window; a step that fails does not stop the later ones.
 TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
   ASSERT_FALSE(g_client.empty()) << "pass --client=<path of vaelmoor>";
   ASSERT_FALSE(g_world.empty()) << "pass --world=<path of vaelmoor_world>";
@@ -1736,11 +1734,21 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
     }
   }
 
-  // Z: the buff of the quick slot, its use (118) sent.
-  bool z_sent = false;
+  // Z: the strike of the quick slot, its use (118) sent; once its cool-down has run down, Z
+  // uses it again (a Z while it runs is refused, so the presses repeat until one goes).
+  bool z_sent = false, z_again = false;
+  auto skill_uses = [&] {
+    const std::vector<uint16_t> all = field_record.Types();
+    return std::count(all.begin(), all.end(), uint16_t{118});
+  };
   if (stage_drawn) {
     PressKeys(client, window, {"z"});
     z_sent = client.WaitUntil([&] { return field_record.WaitForType(118, 0); }, 5000);
+    for (int attempt = 0; z_sent && !z_again && attempt < 8; ++attempt) {
+      SleepMs(1000);
+      PressKeys(client, window, {"z"});
+      z_again = client.WaitUntil([&] { return skill_uses() >= 2; }, 1000);
+    }
   }
 
   const ClientRun run = client.Finish(250);
@@ -1783,6 +1791,7 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
   EXPECT_TRUE(beetle_gone) << "the dead beetle is still drawn (beetle-gone.xwd)";
   // Z.
   EXPECT_TRUE(z_sent) << "Z sent no skill use (118)";
+  EXPECT_TRUE(z_again) << "Z after the cool-down sent no second skill use (118)";
   EXPECT_TRUE(run.stopped) << "the client did not end after the close request";
 }
 
