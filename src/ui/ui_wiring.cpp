@@ -15,6 +15,7 @@
 #include "ui/static/equipment_slot_clicks.h"
 #include "ui/static/message_box_cases.h"
 #include "ui/static/npc_dialog_cases.h"
+#include "ui/static/quest_reward_cases.h"
 #include "ui/static/quest_window_cases.h"
 #include "ui/static/static_case_table.h"
 #include "ui/static/static_content_adapter.h"
@@ -54,6 +55,8 @@ void InstallUi() {
   message_boxes.Register(statics);
   static QuestWindowCases quest_windows;
   quest_windows.Register(statics);
+  static QuestRewardCases quest_rewards;
+  quest_rewards.Register(statics);
   static StaticMouseCases mouse_cases;
   mouse_cases.Register(statics);
   static EquipmentSlotClicks equipment_clicks;
