@@ -11,6 +11,7 @@
 #include "ui/events/menu_launcher_case.h"
 #include "ui/quick_slot_banks.h"
 #include "ui/static/character_hud_cases.h"
+#include "ui/static/character_page_cases.h"
 #include "ui/static/equipment_slot_cases.h"
 #include "ui/static/equipment_slot_clicks.h"
 #include "ui/static/message_box_cases.h"
@@ -47,6 +48,8 @@ void InstallUi() {
   StaticCaseTable& statics = GetStaticCaseTable();
   static CharacterHudCases hud_cases;
   hud_cases.Register(statics);
+  static CharacterPageCases character_page;
+  character_page.Register(statics);
   static EquipmentSlotCases equipment_slots;
   equipment_slots.Register(statics);
   static NpcDialogCases npc_dialog;

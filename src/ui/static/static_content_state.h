@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace vaelmoor {
 
@@ -60,6 +61,23 @@ struct PendingEquipMove {
   int32_t targetPocket = -1;
   int32_t targetSlot = -1;
   int32_t lastWord = 0;
+};
+
+// One title the character can hold, in the title window's order: its id, name and acquired
+// marker (0 or '0': not acquired).
+struct OwnedTitle {
+  int32_t titleId = 0;
+  std::u16string name;
+  uint8_t acquired = 0;
+};
+
+// The own buff bonuses the character window adds: three per attack range, and two 16-bit and two
+// 32-bit ones for the defence.
+struct CharacterBuffBonuses {
+  std::array<uint16_t, 3> attack1{};
+  std::array<uint16_t, 3> attack2{};
+  std::array<uint16_t, 2> defence16{};
+  std::array<int32_t, 2> defence32{};
 };
 
 // The preloaded sprites the static content draws (null until the loading binds them; a null
@@ -123,6 +141,8 @@ struct StaticContentState {
   int32_t SoulTime = 0;
   std::array<int32_t, 5> LinkBuffValues{};
   uint8_t SoulCharPageShown = 0;
+  CharacterBuffBonuses BuffBonuses;
+  std::vector<OwnedTitle> OwnedTitleList;
   uint8_t CharWindowSecondPage = 0;
   StaticContentSprites sprites;
 };
