@@ -16,6 +16,7 @@
 #include "ui/static/equipment_slot_clicks.h"
 #include "ui/static/message_box_cases.h"
 #include "ui/static/npc_dialog_cases.h"
+#include "ui/static/party_panel_cases.h"
 #include "ui/static/quest_reward_cases.h"
 #include "ui/static/quest_window_cases.h"
 #include "ui/static/static_case_table.h"
@@ -60,6 +61,8 @@ void InstallUi() {
   quest_windows.Register(statics);
   static QuestRewardCases quest_rewards;
   quest_rewards.Register(statics);
+  static PartyPanelCases party_panel;
+  party_panel.Register(statics);
   static StaticMouseCases mouse_cases;
   mouse_cases.Register(statics);
   static EquipmentSlotClicks equipment_clicks;

@@ -46,13 +46,6 @@ struct PartyMemberRecord {
   int32_t itemPocket = 0;
 };
 
-// One item cool-down slot: running while its start time is above 0.
-struct ItemCooldownSlot {
-  int32_t startTime = 0;
-  int32_t frame = 0;
-  int32_t group = 0;
-};
-
 // The move the emblem box and the locked-item box wait on: the four bytes of message 108 (and
 // its last word).
 struct PendingEquipMove {
@@ -126,13 +119,12 @@ struct StaticContentState {
   int32_t SocketTargetSlot = -1;
   std::array<int32_t, 3> SocketEffectPosition{};  // screen x, screen y, source slot
   // The inventory's special items (pocket 13 and 15), the slot-10 substitute icon, the Raroda
-  // slot values and the item cool-down slots.
+  // slot values.
   std::array<int32_t, 8> Pocket13Items{};
   int32_t Pocket15Item = 0;
   int32_t Slot10IconId = 0;
   int32_t RarodaSlotLevel = 0;
   int32_t RarodaPoints = 0;
-  std::array<ItemCooldownSlot, 10> ItemCooldownSlots{};
   // The soul-warrior values: level, five bonuses, experience and span, time left (seconds).
   int16_t SoulLevel = 0;
   std::array<int16_t, 5> SoulBonuses{};
