@@ -9,6 +9,8 @@
 #include "ui/events/dialog_close_case.h"
 #include "ui/events/gui_event_table.h"
 #include "ui/events/menu_launcher_case.h"
+#include "ui/inventory/inven_list_box_adapter.h"
+#include "ui/inventory/pocket_extension_adapter.h"
 #include "ui/quick_slot_banks.h"
 #include "ui/static/character_hud_cases.h"
 #include "ui/static/character_page_cases.h"
@@ -37,6 +39,10 @@ void InstallUi() {
   SetRelayoutHudPort(&relayout_sprites);
   static InputPopupAdapter input_popup;
   SetInputPopupPort(&input_popup);
+  static InvenListBoxAdapter inven_list_box;
+  SetInvenListBoxPort(&inven_list_box);
+  static PocketExtensionAdapter pocket_extensions;
+  SetPocketExtensionPort(&pocket_extensions);
 
   static DialogCloseCase close_case;
   for (uint32_t id : DialogCloseCase::kIds) GetGuiEventTable().cases.Register(id, close_case);

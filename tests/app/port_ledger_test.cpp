@@ -81,6 +81,7 @@
 #include "gui/gui_block_port.h"
 #include "gui/input_popup_port.h"
 #include "gui/interface_settings_port.h"
+#include "gui/inven_list_box_port.h"
 #include "gui/item_operation_port.h"
 #include "gui/item_rules_port.h"
 #include "gui/key_config_window_port.h"
@@ -333,6 +334,8 @@ const PortRow kPorts[] = {
     {"gui/gift_pocket_port.h", &IsNull<GiftPocketPort, &GetGiftPocketPort, &SetGiftPocketPort>},
     {"gui/gui_block_port.h", &IsNull<GuiBlockPort, &GetGuiBlockPort, &SetGuiBlockPort>},
     {"gui/input_popup_port.h", &IsNull<InputPopupPort, &GetInputPopupPort, &SetInputPopupPort>},
+    {"gui/inven_list_box_port.h",
+     &IsNull<InvenListBoxPort, &GetInvenListBoxPort, &SetInvenListBoxPort>},
     {"gui/interface_settings_port.h",
      &IsNull<InterfaceSettingsPort, &GetInterfaceSettingsPort, &SetInterfaceSettingsPort>},
     {"gui/item_operation_port.h",

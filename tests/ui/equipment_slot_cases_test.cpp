@@ -112,7 +112,7 @@ TEST_F(EquipmentSlotTest, TheHeldItemIsDrawnLargerAndTranslucentEvenWhenGreyed) 
   ASSERT_EQ(DrawsOf(icon_).size(), 1u);
   EXPECT_EQ(DrawsOf(icon_)[0].second.colour, 0xFF969696u);
   calls_.clear();
-  DraggedItem = HeldItemSlot{kOrb, 0, 4};
+  HeldItemRef = ItemDragRef{kOrb, 0, 4};
   Draw(four);
   const auto icon = DrawsOf(icon_);
   ASSERT_EQ(icon.size(), 1u);
@@ -149,11 +149,11 @@ TEST_F(EquipmentSlotTest, AHeldStoneThatFitsTheColumnShowsTheBlankSocket) {
   SocketTable().push_back(fits);
   Equipment(4).itemId = 8610000;
   CGUIStatic& four = Slot(11014);
-  DraggedItem = HeldItemSlot{1230000, 2, 0};
+  HeldItemRef = ItemDragRef{1230000, 2, 0};
   Draw(four);
   EXPECT_EQ(DrawsOf(blank).size(), 1u);
   calls_.clear();
-  DraggedItem = HeldItemSlot{1230000, 0, 1};  // from the equipment: no hint
+  HeldItemRef = ItemDragRef{1230000, 0, 1};  // from the equipment: no hint
   Draw(four);
   EXPECT_TRUE(DrawsOf(blank).empty());
 }

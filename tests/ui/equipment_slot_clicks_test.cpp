@@ -40,7 +40,7 @@ class EquipmentClickTest : public StaticTest {
   }
   ItemData& Equipment(int slot) { return Own().Pockets().equipment[static_cast<size_t>(slot)]; }
   bool Held(int32_t id, uint8_t pocket, uint8_t slot) const {
-    return DraggedItem.itemId == id && DraggedItem.pocket == pocket && DraggedItem.slot == slot;
+    return HeldItemRef.itemId == id && HeldItemRef.container == pocket && HeldItemRef.cell == slot;
   }
   std::vector<std::vector<uint8_t>> sent_;
   CGUIDialog* inventory_ = nullptr;
@@ -58,7 +58,7 @@ TEST_F(EquipmentClickTest, AnEmptyHandPicksTheSlotsItemUpWithTheSelectSound) {
 }
 
 TEST_F(EquipmentClickTest, APetFromPocketOneGoesToSlotTenAsMessage108) {
-  DraggedItem = HeldItemSlot{9239999, 1, 5};
+  HeldItemRef = ItemDragRef{9239999, 1, 5};
   Own().Pockets().pockets[0][5].itemId = 9239999;
   EXPECT_FALSE(Press(11016));
   ASSERT_EQ(sent_.size(), 1u);
@@ -67,15 +67,15 @@ TEST_F(EquipmentClickTest, APetFromPocketOneGoesToSlotTenAsMessage108) {
                                          0x00, 0x0A, 0x00, 0x00, 0x00, 0x00};
   EXPECT_EQ(sent_[0], expected);
   EXPECT_EQ(sound_.Started().back().id, 404);
-  EXPECT_EQ(DraggedItem.itemId, -1) << "the held item is cleared";
+  EXPECT_EQ(HeldItemRef.itemId, -1) << "the held item is cleared";
 }
 
 TEST_F(EquipmentClickTest, SlotFifteenRefusesThatPetAndDropsItFromTheMouse) {
-  DraggedItem = HeldItemSlot{9239999, 1, 5};
+  HeldItemRef = ItemDragRef{9239999, 1, 5};
   EXPECT_FALSE(Press(11024));
   EXPECT_TRUE(sent_.empty());
-  EXPECT_EQ(DraggedItem.itemId, -1);
-  DraggedItem = HeldItemSlot{9230000, 1, 5};
+  EXPECT_EQ(HeldItemRef.itemId, -1);
+  HeldItemRef = ItemDragRef{9230000, 1, 5};
   Own().Pockets().pockets[0][5].itemId = 9230000;
   Press(11024);
   EXPECT_EQ(sent_.size(), 1u) << "9230000 is slot 15's";
@@ -93,7 +93,7 @@ TEST_F(EquipmentClickTest, RangesAreChecked) {
                {11081, 7419998, false}};
   for (const Case& c : cases) {
     sent_.clear();
-    DraggedItem = HeldItemSlot{c.item, 1, 0};
+    HeldItemRef = ItemDragRef{c.item, 1, 0};
     Own().Pockets().pockets[0][0].itemId = c.item;
     Press(c.control);
     EXPECT_EQ(sent_.size(), c.sent ? 1u : 0u) << c.control << " " << c.item;
@@ -105,14 +105,14 @@ TEST_F(EquipmentClickTest, RangesAreChecked) {
 }
 
 TEST_F(EquipmentClickTest, AnItemFromAnotherPocketIsDroppedAndNothingSent) {
-  DraggedItem = HeldItemSlot{8610000, 4, 2};
+  HeldItemRef = ItemDragRef{8610000, 4, 2};
   EXPECT_FALSE(Press(11008));
   EXPECT_TRUE(sent_.empty());
-  EXPECT_EQ(DraggedItem.itemId, -1);
+  EXPECT_EQ(HeldItemRef.itemId, -1);
 }
 
 TEST_F(EquipmentClickTest, AnEmblemOnAnEmptySlotSixteenAsksFirst) {
-  DraggedItem = HeldItemSlot{8100000, 1, 3};
+  HeldItemRef = ItemDragRef{8100000, 1, 3};
   Own().Pockets().pockets[0][3].itemId = 8100000;
   EXPECT_FALSE(Press(11025));
   EXPECT_TRUE(sent_.empty()) << "nothing sent before the answer";
@@ -126,7 +126,7 @@ TEST_F(EquipmentClickTest, AnEmblemOnAnEmptySlotSixteenAsksFirst) {
   EXPECT_EQ(pending.sourceSlot, 3);
   EXPECT_EQ(pending.targetPocket, 0);
   EXPECT_EQ(pending.targetSlot, 16);
-  EXPECT_EQ(DraggedItem.itemId, -1);
+  EXPECT_EQ(HeldItemRef.itemId, -1);
 }
 
 TEST_F(EquipmentClickTest, StonesStayHeldOverSlotsWithoutASocketColumn) {
@@ -135,7 +135,7 @@ TEST_F(EquipmentClickTest, StonesStayHeldOverSlotsWithoutASocketColumn) {
   for (bool& f : fits.flags) f = true;
   SocketTable().push_back(fits);
   for (uint32_t control : {11046u, 11054u, 11056u, 11055u}) {
-    DraggedItem = HeldItemSlot{1230000, 3, 7};
+    HeldItemRef = ItemDragRef{1230000, 3, 7};
     EXPECT_FALSE(Press(control)) << control;
     EXPECT_TRUE(Held(1230000, 3, 7)) << control;
   }
@@ -145,11 +145,11 @@ TEST_F(EquipmentClickTest, StonesStayHeldOverSlotsWithoutASocketColumn) {
   Equipment(4).itemId = 8410000;
   const int32_t stone = 1210000;
   std::memcpy(reinterpret_cast<uint8_t*>(&Equipment(4)) + 128, &stone, 4);
-  DraggedItem = HeldItemSlot{1230000, 3, 7};
+  HeldItemRef = ItemDragRef{1230000, 3, 7};
   Press(11014);
   ASSERT_NE(SystemMessageDialog.GetStatic(31001), nullptr);
   EXPECT_EQ(std::u16string(SystemMessageDialog.GetStatic(31001)->text), u"T1074404");
-  EXPECT_EQ(DraggedItem.itemId, -1);
+  EXPECT_EQ(HeldItemRef.itemId, -1);
 }
 
 TEST_F(EquipmentClickTest, TheSecondWeaponSlotNeedsTheSecondGrowthOrClassEleven) {
@@ -157,7 +157,7 @@ TEST_F(EquipmentClickTest, TheSecondWeaponSlotNeedsTheSecondGrowthOrClassEleven)
   Own().Character().profileByte3 = 0;
   Equipment(21).itemId = 8010001;
   EXPECT_TRUE(Press(11026));
-  EXPECT_EQ(DraggedItem.itemId, -1) << "nothing picked up";
+  EXPECT_EQ(HeldItemRef.itemId, -1) << "nothing picked up";
   Own().Character().job1 = 11;
   EXPECT_FALSE(Press(11026));
   EXPECT_TRUE(Held(8010001, 0, 21));

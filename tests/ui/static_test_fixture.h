@@ -14,6 +14,7 @@
 #include "core/app_globals.h"
 #include "gamedata/item_data.h"
 #include "gui/gui_static.h"
+#include "gui/item_drag_state.h"
 #include "gui/static_content_port.h"
 #include "resources/text_renderer.h"
 #include "state/my_info_state.h"
@@ -51,7 +52,7 @@ class StaticTest : public GuiTest {
   }
   void TearDown() override {
     AccountLevel = 0;
-    DraggedItem = HeldItemSlot{-1, 255, 255};
+    HeldItemRef.Clear();
     g_pMyInfoState = nullptr;
     ResetUiState();
     GetStaticCaseTable().Clear();

@@ -12,10 +12,11 @@
 namespace vaelmoor::world {
 
 // The sample map the field role sends the character to: "Data/Project/t<theme>_s<stage>.prj"
-// with its map and tile files, two screens wide, a floor along its bottom and one platform a
-// short jump above it to the right of the start point.
+// with its map and tile files, two screens wide, a floor near its bottom (with ground enough
+// below it that the stage's bars over the screen's bottom leave the figures clear) and one
+// platform a short jump above it to the right of the start point.
 inline constexpr int32_t kFieldColumns = 64;
-inline constexpr int32_t kFieldRows = 24;
+inline constexpr int32_t kFieldRows = 27;
 // The floor's cell row, and the platform's row and columns.
 inline constexpr int32_t kFieldFloorRow = 21;
 inline constexpr int32_t kPlatformRow = 18;

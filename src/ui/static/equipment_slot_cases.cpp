@@ -9,6 +9,7 @@
 #include "gamedata/shared_lookups.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_static.h"
+#include "gui/item_drag_state.h"
 #include "gui/tooltip_state.h"
 #include "resources/resource_id_maps.h"
 #include "resources/sprite.h"
@@ -150,8 +151,9 @@ void DrawViewed(const Member& m, ScreenPoint p) {
 void DrawSocketSteps(const Member& m, const ItemData& item, ScreenPoint p) {
   const int32_t socketed = ItemSocketedId(item);
   const int32_t group = ClassifyItemIdRange(static_cast<uint32_t>(socketed));
-  const HeldItemSlot& held = DraggedItem;
-  if (held.itemId >= 1200001 && held.itemId <= 1299998 && held.pocket >= 1 && held.pocket <= 5 &&
+  const ItemDragRef& held = HeldItemRef;
+  if (held.itemId >= 1200001 && held.itemId <= 1299998 && held.container >= 1 &&
+      held.container <= 5 &&
       GetSocketFitFlag(static_cast<uint32_t>(held.itemId), m.socketColumn) != 0) {
     SpriteSlot(675).DrawFrameCentered(0, p.x + 18, p.y + 18);
     if (socketed > 0) SpriteSlot(676).DrawFrameCentered(group, p.x + 18, p.y + 18);
@@ -179,8 +181,8 @@ void DrawOwn(const CGUIStatic& control, const Member& m, const MyInfoState& s, S
   const int32_t substitute = GetStaticContentState().Slot10IconId;
   jSprite* icon = GetItemIconSprite(m.slot == 10 && substitute > 0 ? substitute : id);
   if (icon == nullptr) return;
-  const HeldItemSlot& held = DraggedItem;
-  if (held.itemId > 0 && held.pocket == 0 && held.slot == m.slot) {
+  const ItemDragRef& held = HeldItemRef;
+  if (held.itemId > 0 && held.container == 0 && held.cell == m.slot) {
     icon->DrawFrameEx2(0, p.x + 18, p.y + 18, 1, 1.35f, 0.0f, 0xC8FFFFFFu, 0.0f, 0.0f);
   } else if (m.slot == 16) {
     icon->DrawFrameCentered(0, p.x + 18, p.y + 18);

@@ -11,6 +11,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_static.h"
+#include "gui/item_drag_state.h"
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
 #include "stage/stage_state.h"
@@ -94,7 +95,7 @@ void Box(int32_t text, int32_t kind) {
 }
 
 void ClearHeld() {
-  DraggedItem = HeldItemSlot{-1, 255, 255};
+  HeldItemRef.Clear();
 }
 
 void PlayMoveSound() {
@@ -108,8 +109,8 @@ bool IsPet(int32_t id) {
 // A held charge item of pocket 2 that is fully charged stays off the slots while the
 // automatic replacement item is unlocked.
 bool FullChargeItemHeld(const MyInfoState& s) {
-  if (!s.HasUnlockedItem8950601() || DraggedItem.pocket != 2) return false;
-  const ItemData* item = s.ItemAt(2, DraggedItem.slot);
+  if (!s.HasUnlockedItem8950601() || HeldItemRef.container != 2) return false;
+  const ItemData* item = s.ItemAt(2, HeldItemRef.cell);
   return item != nullptr && In(item->itemId, 8510000, 8609999) && ChargePercent(*item) >= 100;
 }
 
@@ -125,23 +126,23 @@ bool PickUp(uint32_t control, int32_t slot, const MyInfoState& s) {
   if (control >= 11074 && control <= 11080) {
     const int32_t k = static_cast<int32_t>(control - 11074);
     const int32_t id = ui.Pocket13Items[static_cast<size_t>(k)];
-    if (id > 0) DraggedItem = HeldItemSlot{id, 13, static_cast<uint8_t>(k)};
+    if (id > 0) HeldItemRef = ItemDragRef{id, 13, static_cast<uint8_t>(k)};
     return false;
   }
   if (control == 11089) {
-    DraggedItem = HeldItemSlot{ui.Pocket15Item, 15, 0};
+    HeldItemRef = ItemDragRef{ui.Pocket15Item, 15, 0};
     return false;
   }
-  if (control == 11025 || DraggedItem.itemId > 0 || slot < 0) return false;
+  if (control == 11025 || HeldItemRef.itemId > 0 || slot < 0) return false;
   const int32_t id = s.Pockets().equipment[static_cast<size_t>(slot)].itemId;
   if (id <= 0) return false;
-  DraggedItem = HeldItemSlot{id, 0, static_cast<uint8_t>(slot)};
+  HeldItemRef = ItemDragRef{id, 0, static_cast<uint8_t>(slot)};
   PlaySound2D(403, "sound/Ui_Effect/UI_itemselect.wav", 0, 0);
   return false;
 }
 
 bool SetSocketStone(const CGUIStatic& control, int32_t slot, const MyInfoState& s) {
-  const int32_t stone = DraggedItem.itemId;
+  const int32_t stone = HeldItemRef.itemId;
   if (!In(stone, 1200000, 1299998)) {
     ClearHeld();
     return false;
@@ -151,7 +152,7 @@ bool SetSocketStone(const CGUIStatic& control, int32_t slot, const MyInfoState& 
   const bool no_target = id == 11016 || id == 11024 || id == 11046 || id == 11047 ||
                          (id >= 11074 && id <= 11082) || id == 11089;
   ui.SocketTargetSlot = no_target ? -1 : slot;
-  ui.SocketEffectPosition = {control.rcScreen.left, control.rcScreen.top, DraggedItem.slot};
+  ui.SocketEffectPosition = {control.rcScreen.left, control.rcScreen.top, HeldItemRef.cell};
   const int32_t column = SocketColumnOfSlot(slot);
   if (column < 0) return false;
   if (GetSocketFitFlag(static_cast<uint32_t>(stone), column) == 0) return false;
@@ -221,12 +222,12 @@ bool EquipmentSlotClicks::OnMouse(CGUIStatic& control, const StaticMouse&) {
     return true;
   }
   // 3. Pick up.
-  if (DraggedItem.itemId <= 0 || DraggedItem.pocket == 0) return PickUp(id, slot, *s);
+  if (HeldItemRef.itemId <= 0 || HeldItemRef.container == 0) return PickUp(id, slot, *s);
   // 4. A socket stone.
-  if (DraggedItem.pocket == 3) return SetSocketStone(control, slot, *s);
+  if (HeldItemRef.container == 3) return SetSocketStone(control, slot, *s);
   // 5. and 6. The pockets that may be put on, and the slot's ranges.
-  const int32_t held = DraggedItem.itemId;
-  const uint8_t pocket = DraggedItem.pocket;
+  const int32_t held = HeldItemRef.itemId;
+  const uint8_t pocket = HeldItemRef.container;
   if (!(pocket == 1 || pocket == 2 || pocket == 5 || pocket == 12 || pocket == 13) ||
       !Accepted(id, held)) {
     ClearHeld();
@@ -246,8 +247,8 @@ bool EquipmentSlotClicks::OnMouse(CGUIStatic& control, const StaticMouse&) {
   const auto [target_pocket, target_slot] = TargetOf(id, slot);
   FieldMsg108 msg;
   msg.Init();
-  msg.SetU8(12, DraggedItem.pocket);
-  msg.SetU8(13, DraggedItem.slot);
+  msg.SetU8(12, HeldItemRef.container);
+  msg.SetU8(13, HeldItemRef.cell);
   msg.SetU8(14, static_cast<uint8_t>(target_pocket));
   msg.SetU8(15, static_cast<uint8_t>(target_slot));
   msg.SetU32(16, 0);
@@ -261,7 +262,8 @@ bool EquipmentSlotClicks::OnMouse(CGUIStatic& control, const StaticMouse&) {
       return false;
     }
     Box(s->Pockets().equipment[16].itemId > 0 ? 1073074 : 1072016, 38059);
-    ui.PendingEmblemEquip = {DraggedItem.pocket, DraggedItem.slot, target_pocket, target_slot, 0};
+    ui.PendingEmblemEquip = {HeldItemRef.container, HeldItemRef.cell, target_pocket, target_slot,
+                             0};
     ClearHeld();
     return false;
   }
@@ -273,12 +275,13 @@ bool EquipmentSlotClicks::OnMouse(CGUIStatic& control, const StaticMouse&) {
     ClearHeld();
     return false;
   }
-  const ItemData* source = s->ItemAt(DraggedItem.pocket, DraggedItem.slot);
+  const ItemData* source = s->ItemAt(HeldItemRef.container, HeldItemRef.cell);
   const ItemData* occupant =
       target_pocket == 0 ? s->ItemAt(0, target_slot) : static_cast<const ItemData*>(nullptr);
   if ((source != nullptr && ItemLockByte(*source) != 0) ||
       (occupant != nullptr && occupant->itemId > 0 && ItemLockByte(*occupant) != 0)) {
-    ui.PendingLockedEquip = {DraggedItem.pocket, DraggedItem.slot, target_pocket, target_slot, 0};
+    ui.PendingLockedEquip = {HeldItemRef.container, HeldItemRef.cell, target_pocket, target_slot,
+                             0};
     Notice(1073012, 255, 100, 100, 1000);
     PlayMoveSound();
     ClearHeld();

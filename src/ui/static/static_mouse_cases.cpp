@@ -9,6 +9,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_static.h"
+#include "gui/item_drag_state.h"
 #include "gui/tooltip_state.h"
 #include "platform/system_info.h"
 #include "stage/my_stage.h"
@@ -76,17 +77,17 @@ bool PartyItemCell(CGUIStatic& control, const StaticMouse& mouse) {
     if (m >= 0) ui.PartyMemberList[static_cast<size_t>(m)].itemSlot = -1;
     return false;
   }
-  if (DraggedItem.itemId <= 0) return false;
-  if (!IsPartyItem(DraggedItem.itemId)) {
-    DraggedItem = HeldItemSlot{-1, 255, 255};
+  if (HeldItemRef.itemId <= 0) return false;
+  if (!IsPartyItem(HeldItemRef.itemId)) {
+    HeldItemRef.Clear();
     return false;
   }
   const int32_t m = PartyRecordOfRow(row);
   if (m < 0) return false;
   PartyMemberRecord& record = ui.PartyMemberList[static_cast<size_t>(m)];
-  record.itemPocket = DraggedItem.pocket;
-  record.itemSlot = DraggedItem.slot;
-  DraggedItem = HeldItemSlot{-1, 255, 255};
+  record.itemPocket = HeldItemRef.container;
+  record.itemSlot = HeldItemRef.cell;
+  HeldItemRef.Clear();
   return false;
 }
 
