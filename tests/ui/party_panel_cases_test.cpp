@@ -105,7 +105,7 @@ TEST_F(PartyPanelTest, TheItemCellShowsCountHeldLookCooldownsAndTheRowNumber) {
   }
   stage.ItemCooldownStart[6] = 1;
   stage.ItemCooldownGroup[6] = group + 1;
-  DraggedItem = HeldItemSlot{kPotion, 3, 4};
+  HeldItemRef.Set(kPotion, 3, 4);
   Draw(cell);
   EXPECT_EQ(TextStrings(), (std::vector<std::string>{"12", "1", "1"}));
   EXPECT_EQ(Texts()[0].x, 10 + 150 + 1);

@@ -104,7 +104,7 @@ TEST_F(QuestRewardTest, TheTimeLineShowsTheClockOrTheCarriedQuestsLimit) {
   Ui().timedQuestId = 0;
   ItemData& carrier = Own().Pockets().pockets[2][3];
   carrier.itemId = 8890155;
-  carrier.value44 = 66;
+  carrier.ValueA = 66;
   Draw(line);
   EXPECT_TRUE(Texts().empty()) << "the carried quest has no limit";
   EXPECT_EQ(Ui().RewardQuestId, 66);

@@ -137,11 +137,16 @@ void DrawAttack(const CGUIStatic& control, const MyInfoState& s) {
   }
 }
 
-// The refinement of an own equipment record: its signed byte 29 less the section-16 figure.
+// The signed refinement byte of an equipment record (byte 29).
+int32_t Refinement(const ItemData& item) {
+  return item.OptionBytes[14];
+}
+
+// The refinement of an own equipment record: its refinement byte less the section-16 figure.
 int32_t EquipRefineBonus(const ItemData& item) {
   const uint8_t* record = GetItemDatabase().FindSectionBytes(16, item.itemId);
   if (item.itemId == 0 || record == nullptr) return 0;
-  return item.byte29 - static_cast<int32_t>(ItemRecordWordAt(16, record, 82) & 0xFFFF);
+  return Refinement(item) - static_cast<int32_t>(ItemRecordWordAt(16, record, 82) & 0xFFFF);
 }
 
 // The refinement of a viewed equipment slot from its entry and the item's section-2 figures.
@@ -166,7 +171,7 @@ void DrawDefence(const CGUIStatic& control, const MyInfoState& s) {
                       : EquipRefineBonus(s.Pockets().equipment[slot]);
   }
   const int32_t a =
-      viewing ? Viewed().I8(kViewedEquipEntries + 20 * 11) : s.Pockets().equipment[11].byte29;
+      viewing ? Viewed().I8(kViewedEquipEntries + 20 * 11) : Refinement(s.Pockets().equipment[11]);
   const int32_t d = base - a;
   const int32_t w = Number(p.x, p.y, value, 0x10001, AttackBandColour(value));
   const int32_t bx = p.x + w + 3;
@@ -193,7 +198,7 @@ void DrawDefence(const CGUIStatic& control, const MyInfoState& s) {
     return;
   }
   if (refine <= 0 && d <= 0) return;
-  const int32_t second = s.Pockets().equipment[20].byte29;
+  const int32_t second = Refinement(s.Pockets().equipment[20]);
   int64_t less = a + second;
   if (a > 0 && second <= 0) less = a;
   if (a <= 0 && second > 0) less = second;

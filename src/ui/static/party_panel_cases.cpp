@@ -8,6 +8,7 @@
 #include "gamedata/keyed_tables.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_static.h"
+#include "gui/item_drag_state.h"
 #include "platform/format.h"
 #include "resources/resource_id_maps.h"
 #include "resources/sprite.h"
@@ -55,8 +56,8 @@ void DrawItemCell(const CGUIStatic& control, int32_t row, const PartyMemberRecor
     FormatToBufferW(text, 16, u"%d", static_cast<int32_t>(count));
     DrawStaticText(p.x + 1, p.y + 1, text, 0x10001, kWhite, 0.54f);
   }
-  const bool held = DraggedItem.itemId > 0 && GetItemPocket(DraggedItem.itemId, -1) == 3 &&
-                    DraggedItem.slot == member.itemSlot;
+  const bool held = HeldItemRef.itemId > 0 && GetItemPocket(HeldItemRef.itemId, -1) == 3 &&
+                    HeldItemRef.cell == member.itemSlot;
   if (held)
     icon->DrawFrameEx2(0, p.x + 17, p.y + 17, 1, 1.35f, 0.0f, 0xC8FFFFFF, 0.0f, 0.0f);
   else
