@@ -4,6 +4,7 @@
 #include "app/main_window.h"
 #include "app/resource_preloader.h"
 #include "app/scene_sprites.h"
+#include "app/static_content_sprites.h"
 #include "core/message_pump.h"
 #include "core/screen_size.h"
 #include "device/sound_player.h"
@@ -171,6 +172,7 @@ bool RunPreloadStep(const PreloadEntry& entry) {
   const bool ok = GetResourcePreloader().RunStep(entry);
   // The scene's draws point at the preloaded sprites as they arrive.
   if (g_pProject != nullptr) BindSceneSprites(*g_pProject, GetResourcePreloader());
+  BindStaticContentSprites(GetResourcePreloader());
   return ok;
 }
 

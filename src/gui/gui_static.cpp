@@ -1,6 +1,7 @@
 #include "gui/gui_static.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -8,11 +9,16 @@
 #include "core/text_helpers.h"
 
 #include "gui/gui_dialog.h"
+#include "gui/gui_list_control.h"
+#include "gui/gui_manager.h"
 #include "gui/gui_services.h"
 #include "gui/static_content_port.h"
+#include "platform/format.h"
 #include "resources/sprite.h"
 #include "resources/text_codec.h"
 #include "resources/text_renderer.h"
+#include "tables/table_catalogue.h"
+#include "tables/table_records.h"
 
 namespace vaelmoor {
 
@@ -171,12 +177,51 @@ bool CGUIStatic::ContainsPoint(int32_t px, int32_t py) const {
 void CGUIStatic::Render() {
   if (GetStaticContentPort().Render(*this)) {
     // drawn by the dialog content's own case
+  } else if (id >= 30036 && id <= 30041) {
+    DrawRowDetail();
   } else if (IsMessageText(id)) {
     DrawMessageText();
   } else if (!DrawsNothing(id) && sprite != nullptr && dialog != nullptr) {
     sprite->DrawFrame(static_cast<int32_t>(frameIndex), dialog->x + x, dialog->y + y);
   }
   if (CTextRenderer* renderer = GetGuiServices().textRenderer) renderer->Flush();
+}
+
+void CGUIStatic::DrawRowDetail() {
+  CTextRenderer* renderer = GetGuiServices().textRenderer;
+  SelectGuiFontSlot(0);
+  const CGUIDialog* learning = FindDialog(30032);
+  const auto* list =
+      learning != nullptr
+          ? dynamic_cast<CGUIListControl*>(learning->GetControl(30035, kGuiListControl))
+          : nullptr;
+  const ListControlRow* row =
+      list != nullptr ? list->GetRow(list->GetNextSelectedIndex(-1)) : nullptr;
+  // The row carries a copy of its skill-learning record; shorter data carries none.
+  if (renderer == nullptr || dialog == nullptr || row == nullptr ||
+      row->userData.size() < sizeof(TB_LEARNSKILL))
+    return;
+  TB_LEARNSKILL record;
+  std::memcpy(&record, row->userData.data(), sizeof record);
+  std::u16string shown;
+  uint32_t flags = 0x11001;
+  if (id == 30037) {
+    char16_t number[8] = {};
+    // The number is the required level, the record's first byte after its key.
+    FormatToBufferW(number, 8, u"%3d", static_cast<int32_t>(record.cells04[0]));
+    shown = number;
+  } else {
+    static constexpr size_t kTextOfControl[] = {0, 0, 1, 2, 3, 4};
+    const char16_t* text =
+        g_pLearnSkillTbl ? g_pLearnSkillTbl->TextOf(record.szTexts[kTextOfControl[id - 30036]])
+                         : nullptr;
+    if (text != nullptr) shown = text;
+    if (id >= 30040) flags = 0x10001;
+  }
+  if (!shown.empty())
+    renderer->DrawTextEx(dialog->x + x, dialog->y + y, static_cast<float>(width), 15.0f, shown,
+                         flags, 1.0f, 0xFFFFFFFF, true, false, false);
+  SelectGuiFontSlot(0);
 }
 
 void CGUIStatic::CopyText(const char16_t* source, int32_t maxCharacters) {

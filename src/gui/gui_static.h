@@ -26,6 +26,10 @@ class CGUIStatic : public CGUIControl {
   void OnMouseLeave() override;
   bool ContainsPoint(int32_t px, int32_t py) const override;
   void Render() override;
+  // The detail of the skill learning list's selected row (30032, list 30035) in the controls
+  // 30036-30041: its required level or one of its five texts; nothing without a selected row
+  // carrying a whole record.
+  void DrawRowDetail();
 
   // Copies the text (at most 511 characters) and sizes the control to it: one 15-pixel line
   // when it is narrower than the dialog less 40, else that width and as many lines as needed

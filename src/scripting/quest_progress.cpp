@@ -41,16 +41,6 @@ CGUIListBox* QuestListBox() {
   return dynamic_cast<CGUIListBox*>(dialog->GetControlById(kQuestListBox));
 }
 
-int32_t HeldCount(int32_t item) {
-  if (g_pMyInfoState == nullptr) return 0;
-  const int32_t pocket = GetItemPocket(item, -1);
-  if (pocket < 1 || pocket > kInventoryPockets) return 0;
-  int32_t held = 0;
-  for (const ItemData& slot : g_pMyInfoState->Pockets().pockets[static_cast<size_t>(pocket - 1)])
-    if (slot.itemId == item) held += ItemStackCount(slot);
-  return held;
-}
-
 bool IsWornIn(int32_t item) {
   for (int32_t id : kWornInItems)
     if (id == item) return true;
@@ -76,7 +66,7 @@ void AddItemGoalRows(std::vector<QuestListRow>& rows, int32_t quest, int32_t kin
   for (int32_t goal = 1; goal <= kinds; ++goal) {
     const int32_t item = QuestScriptInt("getGoalItem", quest, goal, 2);
     const int32_t need = QuestScriptInt("getGoalItemCount", quest, goal, 2);
-    const int32_t held = HeldCount(item);
+    const int32_t held = HeldItemCount(item);
     const char16_t* name = GetItemDatabase().GetItemName(item);
     const std::u16string item_name = name != nullptr ? name : u"";
     int32_t shown = 0;
@@ -123,6 +113,16 @@ void RunNpcCheck(const std::string& path, int32_t id) {
 }
 
 }  // namespace
+
+int32_t HeldItemCount(int32_t item) {
+  if (g_pMyInfoState == nullptr) return 0;
+  const int32_t pocket = GetItemPocket(item, -1);
+  if (pocket < 1 || pocket > kInventoryPockets) return 0;
+  int32_t held = 0;
+  for (const ItemData& slot : g_pMyInfoState->Pockets().pockets[static_cast<size_t>(pocket - 1)])
+    if (slot.itemId == item) held += ItemStackCount(slot);
+  return held;
+}
 
 QUESTDATA& GetQuestProgress(MyInfoState& state, int32_t questId) {
   return state.Quests().m_QuestData[questId];

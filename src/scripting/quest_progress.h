@@ -13,6 +13,10 @@ class MyInfoState;
 // The record of a quest id in the own state's m_QuestData, made (all zero) when absent.
 QUESTDATA& GetQuestProgress(MyInfoState& state, int32_t questId);
 
+// The count of an item held in the inventory pocket its id selects (the quantities of every
+// record with that id summed); 0 for an id that selects no pocket or without an own state.
+int32_t HeldItemCount(int32_t item);
+
 // An integer result of a quest function of ScriptState for the quest id (and a second
 // argument when `argCount` is 2); 0 when the call fails.
 int32_t QuestScriptInt(const char* function, int32_t questId, int32_t index = 0,

@@ -32,6 +32,7 @@
 #include "support/test_files.h"
 #include "ui/dialogs/gui_sprite_table.h"
 #include "ui/dialogs/quest_sprite_array.h"
+#include "ui/static/static_content_state.h"
 #include "ui/ui_wiring.h"
 
 namespace vaelmoor {
@@ -328,6 +329,31 @@ TEST_F(LoadingChapterTest, UncheckedFailuresDoNotStopIt) {
     EXPECT_EQ(sprite != nullptr && sprite->frameCount > 0, e.checked) << e.name;
   }
   EXPECT_NE(FindDialog(kChatDialogId), nullptr) << "the dialogs are built without their pictures";
+}
+
+TEST_F(LoadingChapterTest, TheStaticContentDrawsWithThePreloadedMarksAndPapers) {
+  const std::vector<std::string> names = {
+      "miniicon.spr",     "Party_King_My.spr",   "Party_King_Other.spr", "cooltime.spr",
+      "quest_number.spr", "quest_new_paper.spr", "quest_new_paper2.spr"};
+  for (const std::string& name : names)
+    WriteFile(ResourceUiPath(Utf8ToUtf16(name)), test::PlainSpriteRecord(name, 1));
+  ClearPathCache();
+  for (const std::string& name : names) {
+    if (name == "quest_new_paper2.spr") {
+      EXPECT_EQ(GetStaticContentState().sprites.questPaper2, nullptr) << "not loaded yet";
+    }
+    ASSERT_TRUE(RunPreloadStep({Kind::kSprite, name, {}})) << name;
+  }
+  const StaticContentSprites& s = GetStaticContentState().sprites;
+  const ResourcePreloader& p = GetResourcePreloader();
+  EXPECT_EQ(s.miniIcon, p.Sprite("miniicon.spr"));
+  EXPECT_EQ(s.partyCrown, p.Sprite("Party_King_My.spr"));
+  EXPECT_EQ(s.partyKingOther, p.Sprite("Party_King_Other.spr"));
+  EXPECT_EQ(s.cooltime, p.Sprite("cooltime.spr"));
+  EXPECT_EQ(s.questNumber, p.Sprite("quest_number.spr"));
+  EXPECT_EQ(s.questPaper, p.Sprite("quest_new_paper.spr"));
+  ASSERT_NE(s.questPaper2, nullptr);
+  EXPECT_EQ(s.questPaper2, p.Sprite("quest_new_paper2.spr"));
 }
 
 TEST(PreloadListTest, CheckedLoadsAreThePartsTheStageCannotDoWithout) {

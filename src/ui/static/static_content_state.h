@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace vaelmoor {
 
@@ -45,13 +46,6 @@ struct PartyMemberRecord {
   int32_t itemPocket = 0;
 };
 
-// One item cool-down slot: running while its start time is above 0.
-struct ItemCooldownSlot {
-  int32_t startTime = 0;
-  int32_t frame = 0;
-  int32_t group = 0;
-};
-
 // The move the emblem box and the locked-item box wait on: the four bytes of message 108 (and
 // its last word).
 struct PendingEquipMove {
@@ -60,6 +54,23 @@ struct PendingEquipMove {
   int32_t targetPocket = -1;
   int32_t targetSlot = -1;
   int32_t lastWord = 0;
+};
+
+// One title the character can hold, in the title window's order: its id, name and acquired
+// marker (0 or '0': not acquired).
+struct OwnedTitle {
+  int32_t titleId = 0;
+  std::u16string name;
+  uint8_t acquired = 0;
+};
+
+// The own buff bonuses the character window adds: three per attack range, and two 16-bit and two
+// 32-bit ones for the defence.
+struct CharacterBuffBonuses {
+  std::array<uint16_t, 3> attack1{};
+  std::array<uint16_t, 3> attack2{};
+  std::array<uint16_t, 2> defence16{};
+  std::array<int32_t, 2> defence32{};
 };
 
 // The preloaded sprites the static content draws (null until the loading binds them; a null
@@ -107,13 +118,12 @@ struct StaticContentState {
   int32_t SocketTargetSlot = -1;
   std::array<int32_t, 3> SocketEffectPosition{};  // screen x, screen y, source slot
   // The inventory's special items (pocket 13 and 15), the slot-10 substitute icon, the Raroda
-  // slot values and the item cool-down slots.
+  // slot values.
   std::array<int32_t, 8> Pocket13Items{};
   int32_t Pocket15Item = 0;
   int32_t Slot10IconId = 0;
   int32_t RarodaSlotLevel = 0;
   int32_t RarodaPoints = 0;
-  std::array<ItemCooldownSlot, 10> ItemCooldownSlots{};
   // The soul-warrior values: level, five bonuses, experience and span, time left (seconds).
   int16_t SoulLevel = 0;
   std::array<int16_t, 5> SoulBonuses{};
@@ -122,6 +132,8 @@ struct StaticContentState {
   int32_t SoulTime = 0;
   std::array<int32_t, 5> LinkBuffValues{};
   uint8_t SoulCharPageShown = 0;
+  CharacterBuffBonuses BuffBonuses;
+  std::vector<OwnedTitle> OwnedTitleList;
   uint8_t CharWindowSecondPage = 0;
   StaticContentSprites sprites;
 };
