@@ -178,6 +178,9 @@ class MyInfoState {
   bool CheckMoveRequirements(const uint8_t* request, size_t size);
   bool CanUseItem(int32_t id);
   bool CanRidePet();
+  // Mounts or dismounts the own pet (only dismounts with `dismountOnly`); message 314 goes out
+  // unless a mount is under way. Always false.
+  bool ToggleRidePet(uint8_t dismountOnly);
   bool IsBusy() const;
   // Flips the pocket dialog (controls 24001-24006) and rebuilds its controls when shown.
   void TogglePocketDialog();
@@ -422,6 +425,9 @@ void OnMsg685(const uint8_t* m, size_t size);
 void OnLocationReply(const uint8_t* m, size_t size);
 void OnMsg971(const uint8_t* m, size_t size);
 void OnMsg979(const uint8_t* m, size_t size);
+
+// Field message 315: the ride byte cleared, then 1 mounts or dismounts and 2 dismounts.
+void OnRidePetRequest(const uint8_t* m, size_t size);
 
 // CGUISlot::SetContent: the item id, its kind (pocket) and its index.
 void SetSlotContent(CGUISlot* slot, int32_t id, int32_t kind, int32_t index);

@@ -2,6 +2,7 @@
 
 #include "field/field_server.h"
 #include "field/udp_client.h"
+#include "net/field_msg_header.h"
 #include "net/messenger_server.h"
 #include "net/wire_bytes.h"
 
@@ -30,6 +31,16 @@ void SendStateFixed20(const uint8_t* message) {
     return;
   }
   GetFieldServer().SendFixed20(message);
+}
+
+void SendStateMsg314() {
+  if (std::vector<std::vector<uint8_t>>* log = SendLog()) {
+    std::vector<uint8_t> m(16, 0);
+    WriteFieldMsgHeader(m.data(), 314, 16, 0);
+    log->push_back(std::move(m));
+    return;
+  }
+  GetFieldServer().SendMsg314(0);
 }
 
 void SendStateItemUse(const uint8_t* message16) {

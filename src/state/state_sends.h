@@ -11,6 +11,9 @@ int32_t SendStateMessage(const uint8_t* message, int32_t length);
 // A 20-byte message through the field server's quiet sender (nothing while sends are blocked).
 void SendStateFixed20(const uint8_t* message);
 
+// The 16-byte ride message 314 with the value 0 (CFieldServer::SendMsg314).
+void SendStateMsg314();
+
 // The 16-byte item-use message through the field server's checked item use (SendItemUse).
 void SendStateItemUse(const uint8_t* message16);
 // The 32-byte party gauge message to the party members through the UDP relay.
