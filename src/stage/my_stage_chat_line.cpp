@@ -6,23 +6,21 @@
 #include "core/app_globals.h"
 #include "core/code_page_fonts.h"
 #include "core/launch_forms.h"
+#include "field/field_server.h"
+#include "field/field_state.h"
+#include "field/peer_slots.h"
 #include "field/udp_client.h"
 #include "gamedata/word_filter.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_box.h"
 #include "gui/gui_manager.h"
-#include "platform/format.h"
-#include "platform/wide_text.h"
-#include "state/emoticon_cheat_table.h"
-#include "tables/date_text.h"
-#include "field/field_server.h"
-#include "field/field_state.h"
-#include "field/peer_slots.h"
 #include "net/field_msg_header.h"
 #include "net/messenger_server.h"
 #include "net/wire_bytes.h"
 #include "platform/clock.h"
 #include "platform/code_page.h"
+#include "platform/format.h"
+#include "platform/wide_text.h"
 #include "stage/chat_history.h"
 #include "stage/chat_line.h"
 #include "stage/my_stage.h"
@@ -31,6 +29,8 @@
 #include "stage/slash_command_port.h"
 #include "stage/stage_settings.h"
 #include "stage/stage_state.h"
+#include "state/emoticon_cheat_table.h"
+#include "tables/date_text.h"
 #include "tables/string_tbl.h"
 
 namespace vaelmoor {
@@ -112,9 +112,9 @@ bool ProcessBannedLine(MyStage& stage, std::u16string_view line) {
     FormatDateText(static_cast<int32_t>(stage.Chat().ChatBanUntil), until, 64);
     const std::u16string notice = FormatW(u"%s %s", until, StringText(1044028));
     CGUIDialog* chat = FindDialog(20000);
-    if (auto* list =
-            chat != nullptr ? static_cast<CGUIListBox*>(chat->GetControl(20002, kGuiListBox))
-                            : nullptr)
+    if (auto* list = chat != nullptr
+                         ? static_cast<CGUIListBox*>(chat->GetControl(20002, kGuiListBox))
+                         : nullptr)
       list->AddItem(notice.c_str(), kRed, 0);
   }
   stage.Chat().ChatBanNotified = 1;

@@ -193,6 +193,10 @@ class MyInfoState {
   void SetWarState(int32_t mode, int32_t value, uint32_t otherId);
   bool IsNameInWarList(std::u16string_view name) const;
   void ProcessWarCommand(std::u16string_view line);
+  // A chat line that begins with "/" (at most 199 characters): channel switches, the whisper
+  // partner, party, messenger and chat-room requests, the map search, the system line and the
+  // escape. Nothing on the PvP-league and gt event maps and in theme 102.
+  void ProcessSlashCommand(std::u16string_view line);
 
   // The stat-down dialog's working values: four values of 3 and the total that may be taken
   // back; then the typed values, cut where the total runs out (16-bit arithmetic).
@@ -456,8 +460,8 @@ int32_t GetPocketSlotCount(int32_t pocket);
 void InitMessengerMsg3502(std::array<uint8_t, 12>& out);
 void InitMessengerMsg3503(std::array<uint8_t, 20>& out);
 // The whisper 3632: its id and the rest zero; BuildWhisperMsg3632 fills the partner's name (client
-// code page, at most 20 bytes, cut on a whole character) at 2 and the text (UTF-8, at most 200
-// bytes, cut on a whole character) at 22.
+// code page, at most 19 bytes, cut on a whole character) at 2 and the text (UTF-8, at most 199
+// bytes, cut on a whole character) at 22; each field keeps its terminating NUL.
 void InitMessengerMsg3632(std::array<uint8_t, 222>& out);
 void BuildWhisperMsg3632(std::array<uint8_t, 222>& out, std::u16string_view partner,
                          std::u16string_view text);

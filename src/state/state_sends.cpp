@@ -77,6 +77,16 @@ bool SendStateMessengerMessage(const uint8_t* message, int32_t length) {
       if (length < 22) return false;
       messenger.SendCopyMsg<3220>(message);
       return true;
+    case 3602:
+      return length >= 22 && messenger.SendMsg<3602>(message);
+    case 3919:
+      return length >= 22 && messenger.SendMsg<3919>(message);
+    case 3632:
+      return length >= 222 && messenger.SendMsg<3632>(message);
+    case 3204:
+      if (length < 80) return false;
+      messenger.SendCopyMsg<3204>(message);
+      return true;
     default:
       return false;
   }

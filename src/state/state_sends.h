@@ -19,8 +19,9 @@ void SendStateItemUse(const uint8_t* message16);
 // The 32-byte party gauge message to the party members through the UDP relay.
 void SendStateToParty(const uint8_t* message32);
 
-// The messenger requests of the war commands (3206, 3208, 3220) through the messenger link;
-// false for another id or when the link refuses.
+// The messenger requests of the war and slash commands (3206, 3208, 3220, 3602, 3919, 3632,
+// 3204) through the messenger link; false for another id, a message shorter than its layout or
+// when the link refuses.
 bool SendStateMessengerMessage(const uint8_t* message, int32_t length);
 
 // While set, messages are appended here instead of being sent (tests). Null sends again.
