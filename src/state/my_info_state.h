@@ -295,6 +295,11 @@ class MyInfoState {
   void SetPocket4(const uint8_t* m, size_t size);
   void SetPocket5(const uint8_t* m, size_t size);
   void SetCharacterItems(const uint8_t* m, size_t size);
+  // A quick slot of the live table on used-up pocket-3 stack `slot` moves to another unlocked
+  // stack of its family (message 168), or is emptied; the pet food slot (row 3, column 2)
+  // follows used-up pocket-5 stack `slot` to the first food stack left, or to none (168 both).
+  void RefillQuickSlots(int32_t slot);
+  void RefillPetFoodSlot(int32_t slot);
 
   // The reach in pixels.
   int32_t GetAttackReach() const;
