@@ -301,6 +301,10 @@ class MyInfoState {
   void RefillQuickSlots(int32_t slot);
   void RefillPetFoodSlot(int32_t slot);
 
+  // The price of an item of the current store: from 150 fame on, 1 to 10 % less (truncated)
+  // for an item an enabled store-item record marks as discountable.
+  int64_t GetStorePrice(int64_t price, int32_t itemId) const;
+
   // The reach in pixels.
   int32_t GetAttackReach() const;
   int32_t& selectedSkillId();
