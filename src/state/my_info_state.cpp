@@ -336,6 +336,7 @@ void MyInfoState::OnStageEnter() {
   std::fill(std::begin(War().warOtherName), std::end(War().warOtherName), u'\0');
   War().warOtherId = 0;
   ClearMsg304Body(War().msg304);
+  Display().service = ItemServiceState{};
   Display().modeByte = 0;
   Display().modeFloat = -1.0f;
   Display().modeValue = -1;

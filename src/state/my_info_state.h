@@ -32,6 +32,7 @@ struct OwnStats;
 struct OwnTailValues;
 struct OwnTrade;
 struct OwnWar;
+struct ServiceAnimation;
 
 // The whole client-side state of the user's own character. One instance, created and released
 // by app's owner table (g_pMyInfoState); reset by OnStageEnter on every stage entry. Every
@@ -330,6 +331,17 @@ class MyInfoState {
   void StopOpening();
   bool IsCutScenePlaying(int32_t which) const;
 
+  // The item-service animations, each one frame (the per-frame update runs them in its order):
+  // a member plays while its start flag and the busy flag are set, and sends its request at its
+  // end. 630 repeats every 159 frames and 628 goes once, until the answer resets the state.
+  void AnimateRequest630();
+  void AnimateRequest628();
+  void AnimateRequest629();
+  void AnimateRequest686();
+  void AnimateRequest370();
+  // The multi-mode request: a suction, then the request of `serviceMode`.
+  void AnimateServiceRequest();
+
   // Set by OnStageEnter; every accessor answers its neutral value while 0.
   uint8_t loaded = 0;
 
@@ -384,11 +396,19 @@ class MyInfoState {
   void UpdateAreaFades();
   bool UpdateMask();
   void UpdatePulses();
+  void AnimateItemServices();
   void UpdateSlotSparkles();
   void UpdateHudSparkles();
   void UpdateParticleManagers();
   void UpdateDelayedRequest();
   void StartCutScene(int32_t which);
+  // The item-service animations' shared steps.
+  bool HasActiveEffectOfKind(int32_t kind) const;
+  void SpawnSuction(int32_t kind, float x, float y, float& budget);
+  bool StepPocket4Stream(ServiceAnimation& member);
+  void SpawnStream(ServiceAnimation& member, float& budget);
+  bool AdvancePocket4Stream(ServiceAnimation& member, float& budget);
+  void SendServiceRequest(int32_t mode);
 
   std::unique_ptr<OwnCharacter> character_;
   std::unique_ptr<OwnStats> stats_;

@@ -20,6 +20,7 @@
 #include "resources/resource_id_maps.h"
 #include "resources/ui_sprite_loaders.h"
 #include "state/buff_bar_port.h"
+#include "state/item_service.h"
 #include "state/my_info_state.h"
 #include "state/own_buffs.h"
 #include "state/own_character.h"
@@ -152,18 +153,31 @@ void MyInfoState::UpdateFrame() {
     --Stats().auxGlowTime;
     Stats().auxGlowScale += Stats().auxGlowTime >= 20 ? 0.05f : -0.05f;
   }
+  AnimateItemServices();
   UpdateSlotSparkles();
   UpdateHudSparkles();
   UpdateEffectObjects();
   UpdateParticleManagers();
   UpdateDelayedRequest();
   if (Display().countUpEnable > 0 && Display().countUpValue >= 0) ++Display().countUpValue;
+  if (!IsServiceEntryActive(500002) && !IsServiceEntryActive(500069))
+    Display().service.serviceValueA = 0;
   if (static_cast<int8_t>(Character().guiByte) > 0) --Character().guiByte;
   if (Character().guiValue > 0) --Character().guiValue;
   if (Pockets().itemMinuteEnabled != 0) CountItemPerMinute();
   StepItemBanner();
   UpdateItemCursor();
   if (TailValues().lastValue > 0) --TailValues().lastValue;
+}
+
+// The item-service animations in their fixed order (the members not built yet are left out).
+void MyInfoState::AnimateItemServices() {
+  AnimateRequest370();
+  AnimateServiceRequest();
+  AnimateRequest630();
+  AnimateRequest628();
+  AnimateRequest629();
+  AnimateRequest686();
 }
 
 void MyInfoState::UpdateBuff639() {
@@ -336,7 +350,7 @@ void MyInfoState::UpdateSlotSparkles() {
   if (!GetEventMapPort().IsGtEventMap()) {
     const CGUIDialog* bar = FindDialog(18669);
     const CGUISlot* slot = bar != nullptr ? bar->GetSlot(18670) : nullptr;
-    const auto id = slot != nullptr ? static_cast<int32_t>(slot->content[0]) : 0;
+    const auto id = slot != nullptr ? static_cast<int32_t>(slot->content[1]) : 0;
     const auto* record = id > 0 ? GetItemDatabase().FindSection6(id) : nullptr;
     const uint32_t most = record != nullptr ? ItemRecordWordAt(6, record->bytes, 72) : 0;
     const int32_t effect = id == 8849051   ? 9900003

@@ -25,6 +25,15 @@ int32_t SendStateMessage(const uint8_t* message, int32_t length) {
   return GetFieldServer().SendPacket(message, length);
 }
 
+int32_t SendStateRaw(const uint8_t* message, int32_t length) {
+  if (std::vector<std::vector<uint8_t>>* log = SendLog()) {
+    if (message == nullptr || length < 0) return -3;
+    log->emplace_back(message, message + length);
+    return length;
+  }
+  return GetFieldServer().Send(message, length);
+}
+
 void SendStateFixed20(const uint8_t* message) {
   if (std::vector<std::vector<uint8_t>>* log = SendLog()) {
     if (message != nullptr) log->emplace_back(message, message + 20);

@@ -8,6 +8,8 @@ namespace vaelmoor {
 // The field messages the own state sends (item use, ammunition load), through the field
 // server's checked entry. Main thread.
 int32_t SendStateMessage(const uint8_t* message, int32_t length);
+// A message through the field server's plain sender (CFieldServer::Send).
+int32_t SendStateRaw(const uint8_t* message, int32_t length);
 // A 20-byte message through the field server's quiet sender (nothing while sends are blocked).
 void SendStateFixed20(const uint8_t* message);
 
