@@ -42,13 +42,13 @@ CGUISlot* ServiceSlot(uint32_t controlId) {
 }
 
 int32_t ServiceSlotId(const CGUISlot* slot) {
-  return slot != nullptr ? static_cast<int32_t>(slot->content[1]) : -1;
+  return slot != nullptr ? slot->ContentId : -1;
 }
 int32_t ServiceSlotPocket(const CGUISlot* slot) {
-  return slot != nullptr ? static_cast<int32_t>(slot->content[0]) : -1;
+  return slot != nullptr ? slot->SourceList : -1;
 }
 int32_t ServiceSlotIndex(const CGUISlot* slot) {
-  return slot != nullptr ? static_cast<int32_t>(slot->content[2]) : -1;
+  return slot != nullptr ? slot->SourceIndex : -1;
 }
 
 bool ServiceSlotHolds(const CGUISlot* slot, int32_t pocket) {

@@ -1071,6 +1071,38 @@ TEST_F(WorldDataTest, NpcScriptsAnswerTheChatLine) {
   }
 }
 
+// The guide's own script says its line through NPC_SAY when talked to; the shared chat script
+// says nothing.
+TEST_F(WorldDataTest, TheGuideSaysItsLineWhenTalkedTo) {
+  Generate(LaunchForm::kArea);
+  test::ScopedResourceConfig config(u"./zKorea");
+  static std::vector<std::string> said;
+  for (const auto& [script, expected] :
+       {std::pair<const char*, size_t>{"npc_1.luc", 1}, {"chat.luc", 0}}) {
+    SCOPED_TRACE(script);
+    said.clear();
+    lua_State* state = OpenSandboxedState();
+    ASSERT_NE(state, nullptr);
+    RegisterScriptFunctions(state);
+    EXPECT_EQ(RunScriptFile(state, script), 0);
+    // Before NPC_SAY exists the script runs without error and says nothing.
+    { LuaDispatcher call(state, "npcsay", 0, kFieldNpcTypeId); }
+    EXPECT_TRUE(said.empty());
+    lua_pushcfunction(state, [](lua_State* l) -> int {
+      said.emplace_back(lua_tostring(l, 1) != nullptr ? lua_tostring(l, 1) : "");
+      return 0;
+    });
+    lua_setglobal(state, "NPC_SAY");
+    { LuaDispatcher call(state, "npcsay", 0, kFieldNpcTypeId); }
+    ASSERT_EQ(said.size(), expected);
+    if (expected != 0) {
+      EXPECT_EQ(said[0], kFieldNpcSayLine);
+    }
+    EXPECT_EQ(lua_gettop(state), 0);
+    CloseSandboxedState(state);
+  }
+}
+
 TEST_F(WorldDataTest, SelectScreenSoundsArePresent) {
   Generate(LaunchForm::kArea);
   for (const char* sound : {"sound/Ui_Effect/UI_buttonselect.wav", "sound/Ui_Effect/clear_gong.wav",

@@ -103,7 +103,7 @@ TEST_F(ItemServiceTest, Mode100NamesTheLastCopyInPocket4) {
   EXPECT_EQ(m[14], 4);
   EXPECT_EQ(m[19], 9);
   EXPECT_EQ(GetLe32(m.data() + 24), 3u);
-  EXPECT_EQ(static_cast<int32_t>(target_->content[1]), -1) << "the slot is cleared";
+  EXPECT_EQ(target_->ContentId, -1) << "the slot is cleared";
   EXPECT_EQ(Service().serviceMode, 0);
   EXPECT_EQ(Service().serviceBusy, 0);
 }
@@ -143,7 +143,7 @@ TEST_F(ItemServiceTest, Mode502NeedsNoSlotAndKeepsIt) {
   EXPECT_EQ(GetLe16(sent_[0].data() + 12), 502);
   EXPECT_EQ(sent_[0][14], 4);
   EXPECT_EQ(sent_[0][19], 6);
-  EXPECT_EQ(static_cast<int32_t>(target_->content[1]), 8010001);
+  EXPECT_EQ(target_->ContentId, 8010001);
   // Without effect sprites no effect lives on, so the request goes at frame 41, before the
   // spawn of frame 50: frames 1 and 20 spent their unit each.
   EXPECT_EQ(g_StateState.serviceBudgets.serviceRequest, 198.0f);
@@ -159,7 +159,7 @@ TEST_F(ItemServiceTest, Mode400GoesRawAndLeavesTheSlot) {
   ASSERT_EQ(SentIds(), std::vector<uint16_t>{809});
   EXPECT_EQ(GetLe32(sent_[0].data() + 12), 8950101u);
   EXPECT_EQ(sent_[0][18], 2);
-  EXPECT_EQ(static_cast<int32_t>(target_->content[1]), 8950101);
+  EXPECT_EQ(target_->ContentId, 8950101);
 }
 
 }  // namespace

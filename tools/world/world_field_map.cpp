@@ -91,13 +91,16 @@ WorldMap FieldMap() {
 }
 
 std::vector<WorldFile> FieldNpcScripts() {
-  // Both scripts answer alike; only their heading differs.
-  const std::string functions = std::string("function npcsay(id) end\n") +
-                                "function npcchat(id) return \"" + kFieldNpcChatLine +
-                                "\" end\n"
-                                "function chkQState(id) end\n";
-  const std::string chat = "-- What the sample map's NPCs say on their own.\n" + functions;
-  const std::string own = "-- The Moorside Guide.\n" + functions;
+  // Both scripts chat alike; the guide's own script also says its line when talked to (a client
+  // without NPC_SAY yet runs it without error).
+  const std::string rest = std::string("function npcchat(id) return \"") + kFieldNpcChatLine +
+                           "\" end\n"
+                           "function chkQState(id) end\n";
+  const std::string chat =
+      "-- What the sample map's NPCs say on their own.\nfunction npcsay(id) end\n" + rest;
+  const std::string own = std::string("-- The Moorside Guide.\n") +
+                          "function npcsay(id) if NPC_SAY then NPC_SAY(\"" + kFieldNpcSayLine +
+                          "\") end end\n" + rest;
   auto bytes = [](const std::string& text) {
     return std::vector<uint8_t>(text.begin(), text.end());
   };
