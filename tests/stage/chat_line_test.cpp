@@ -49,6 +49,7 @@ class ChatLineTest : public StageTest {
  protected:
   void SetUp() override {
     StageTest::SetUp();
+    SetSlashCommandPort(&commands_);  // over the stage's own command port
     ASSERT_TRUE(server_.ok());
     ASSERT_EQ(GetFieldServer().Connect(0, 100, "127.0.0.1", server_.port()), 1u);
     ASSERT_TRUE(server_.WaitAccepted(1));
