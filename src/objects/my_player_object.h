@@ -344,6 +344,11 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   float m_dropTargetY = 0.0f;
   std::array<int32_t, kFrameHolds> m_frameHolds{};
   uint8_t m_riding = 0;
+  // The pet ride toggle's values: set while a mount is under way (the frame process clears it),
+  // the movement progress it restarts and the action value (3: a hop off the pet).
+  uint8_t m_rideTransition = 0;
+  float m_moveProgress = 0.0f;
+  int32_t m_actionValue = 0;
   // The two personal-stall flags and the action-kind byte (above 0: an action of its own is
   // under way).
   uint8_t m_stallFlagA = 0;

@@ -17,6 +17,9 @@ bool jObject_MyPlayer::Process() {
   if (GetCurrentFrameRec() == nullptr) return false;
 
   m_statusTimer = m_statusTimer >= 1 ? m_statusTimer - 1 : 0;
+  // No mount motion plays yet, so a mount is complete on the frame after it started; a byte left
+  // set would refuse every later ride toggle.
+  m_rideTransition = 0;
 
   if (m_alphaFading != 0) {
     m_alpha += m_alphaStep;

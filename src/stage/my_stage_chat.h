@@ -40,6 +40,8 @@ struct MyStageChat {
   // The chat window's history (g_pChatHistory while the stage holds it).
   std::unique_ptr<ChatHistory> ChatHistoryPtr;
   uint32_t ChatBanUntil = 0;
+  // The text the map search window starts with.
+  std::u16string MapSearchText;
 };
 
 // Enter confirms the message boxes or opens the chat box (behind its latch); the chat-tab key
@@ -53,5 +55,13 @@ void SwapEditBoxFocus(MyStage& stage);
 // of the current tab. True when the box stays open (its text is cleared either way).
 bool ProcessChatLine(MyStage& stage, std::u16string_view line);
 void OnChatBan(MyStage& stage, const uint8_t* message, size_t size);
+// The map search window (24337): shown with the search text (text 160100 when there is none) in
+// its edit box and its result list emptied, or hidden when shown.
+void ToggleMapSearchWindow(MyStage& stage);
+// The messenger window (71300) on its chat-room list page; nothing when that page is shown.
+void OpenChatRoomListPage(MyStage& stage);
+// A game master's "//" line: the commands the client knows itself, every other one forwarded
+// to the field server as a text command (message 16).
+void RunGameMasterCommand(MyStage& stage, std::u16string_view line);
 
 }  // namespace vaelmoor

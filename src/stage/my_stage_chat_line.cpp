@@ -5,21 +5,32 @@
 
 #include "core/app_globals.h"
 #include "core/code_page_fonts.h"
+#include "core/launch_forms.h"
 #include "field/field_server.h"
 #include "field/field_state.h"
 #include "field/peer_slots.h"
+#include "field/udp_client.h"
+#include "gamedata/word_filter.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_list_box.h"
+#include "gui/gui_manager.h"
 #include "net/field_msg_header.h"
 #include "net/messenger_server.h"
 #include "net/wire_bytes.h"
 #include "platform/clock.h"
 #include "platform/code_page.h"
+#include "platform/format.h"
+#include "platform/wide_text.h"
 #include "stage/chat_history.h"
 #include "stage/chat_line.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_chat.h"
+#include "stage/my_stage_windows_data.h"
 #include "stage/slash_command_port.h"
 #include "stage/stage_settings.h"
 #include "stage/stage_state.h"
+#include "state/emoticon_cheat_table.h"
+#include "tables/date_text.h"
 #include "tables/string_tbl.h"
 
 namespace vaelmoor {
@@ -34,6 +45,7 @@ constexpr int32_t kFieldChatBytes = 240;
 constexpr int32_t kWhisperBytes = 222;
 constexpr uint32_t kRed = 0xFFFF0000u;
 constexpr uint32_t kYellow = 0xFFFFFF00u;
+constexpr int32_t kEmoticonWait = 120;
 
 bool Blank(std::u16string_view line) {
   for (char16_t c : line)
@@ -66,6 +78,65 @@ void SendMessengerChat(uint16_t id, int32_t bytes, size_t nameAt, const std::str
   Copy(m.data() + nameAt, NarrowWithin(kCodePageUtf8, OwnChatName(), kNameBytes));
   Copy(m.data() + nameAt + 20, utf8);
   GetMessengerServer().Send(m.data(), bytes);
+}
+
+// The restriction with a notice applies in these service areas (Korea, Thailand, Taiwan and
+// Vietnam).
+bool BanWithNotice(const MyStage& stage) {
+  return stage.Chat().ChatBanState == 1 &&
+         (ServiceArea == 0 || ServiceArea == 3 || ServiceArea == 4 || ServiceArea == 5);
+}
+
+std::u16string_view FirstWord(std::u16string_view line) {
+  const size_t start = line.find_first_not_of(u" \t");
+  if (start == std::u16string_view::npos) return {};
+  const size_t end = line.find_first_of(u" \t", start);
+  return line.substr(start, end == std::u16string_view::npos ? end : end - start);
+}
+
+// Under a ban with notice: "/" commands still run, except the two whisper words, which count as
+// chat and get the ban notice. True when the box stays open.
+bool ProcessBannedLine(MyStage& stage, std::u16string_view line) {
+  const std::string narrow = NarrowWithin(ClientCodePage, line, kLineBytes);
+  const std::u16string_view word = FirstWord(line);
+  if (!narrow.empty() && narrow[0] == '/' && WcsICmp(word, StringText(1015912)) != 0 &&
+      WcsICmp(word, StringText(1015913)) != 0) {
+    GetSlashCommandPort().ProcessSlashCommand(
+        MultiByteToWide(ClientCodePage, narrow).substr(0, kLineBytes));
+    stage.Chat().ChatInputActive = 0;
+    stage.Chat().ChatEnterArmed = 0;
+    return false;
+  }
+  if (stage.Chat().ChatTab != 0) {
+    char16_t until[64] = {};
+    FormatDateText(static_cast<int32_t>(stage.Chat().ChatBanUntil), until, 64);
+    const std::u16string notice = FormatW(u"%s %s", until, StringText(1044028));
+    CGUIDialog* chat = FindDialog(20000);
+    if (auto* list = chat != nullptr
+                         ? static_cast<CGUIListBox*>(chat->GetControl(20002, kGuiListBox))
+                         : nullptr)
+      list->AddItem(notice.c_str(), kRed, 0);
+  }
+  stage.Chat().ChatBanNotified = 1;
+  return true;
+}
+
+// The emoticon a chat line names: a word of the emoticon list inside it, else a shortcut that
+// is the whole line; 0 for none.
+int32_t LineEmoticon(std::u16string_view line) {
+  if (const WordFilterEntry* word = GetWordFilter().FindInText(line)) return word->id;
+  return GetEmoticonCheatTable().Lookup(line);
+}
+
+void BroadcastEmoticon(MyStage& stage, std::u16string_view line) {
+  const int32_t emoticon = LineEmoticon(line);
+  if (emoticon <= 0 || stage.WindowsData().EmoticonCooldown > 0) return;
+  std::array<uint8_t, 20> m{};
+  WriteFieldMsgHeader(m.data(), 204, 20, 0);
+  PutLe32(m.data() + 12, static_cast<uint32_t>(MyCharacterId));
+  PutLe32(m.data() + 16, static_cast<uint32_t>(emoticon));
+  GetUdpClient().BroadcastMsg204(m.data());
+  stage.WindowsData().EmoticonCooldown = kEmoticonWait;
 }
 
 }  // namespace
@@ -142,6 +213,7 @@ bool ProcessChatLine(MyStage& stage, std::u16string_view line) {
     return false;
   };
   if (line.empty()) return close();
+  if (BanWithNotice(stage)) return ProcessBannedLine(stage, line);
   if (stage.Chat().ChatTab == 0 && stage.Chat().ChatBanState >= 1) {
     stage.Chat().ChatBanNotified = 1;
     return true;
@@ -165,6 +237,7 @@ bool ProcessChatLine(MyStage& stage, std::u16string_view line) {
     stage.Chat().SeanceCardAutoUse = stage.Chat().SeanceCardAutoUse != 0 ? 0 : 1;
     return close();
   }
+  BroadcastEmoticon(stage, line);
 
   const uint32_t now = TickCount();
   ChatFloodGuard& flood = stage.Chat().ChatFlood;

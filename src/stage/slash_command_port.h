@@ -6,7 +6,7 @@ namespace vaelmoor {
 
 // Where the chat line's commands go (the own character's slash commands and the game-master
 // "//" table; their folders implement it). Main thread.
-// Implemented by: none yet (subsystem 23, ui/)
+// Implemented by: stage/
 class SlashCommandPort {
  public:
   virtual ~SlashCommandPort() = default;

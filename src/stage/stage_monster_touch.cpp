@@ -48,8 +48,10 @@ bool StageMonsterTouch::IsRiding() {
          g_pMyStage->LocalPlayer->m_riding != 0;
 }
 
-// The ride toggle of the own state is not part of the client yet: the rider stays on.
-void StageMonsterTouch::ToggleRidePet(int32_t) {}
+// The callers here only ever get the rider off.
+void StageMonsterTouch::ToggleRidePet(int32_t) {
+  if (g_pMyInfoState != nullptr) g_pMyInfoState->ToggleRidePet(1);
+}
 
 // The row of the skill information record that holds the proc chance is not named: no proc.
 bool StageMonsterTouch::SkillLevelValue(int32_t, double*) {

@@ -57,6 +57,8 @@
 #include "stage/stage_select.h"
 #include "stage/stage_shadow_adapter.h"
 #include "stage/stage_skill_windows.h"
+#include "stage/stage_slash_commands.h"
+#include "stage/stage_slash_stage.h"
 #include "stage/stage_special_costumes.h"
 #include "stage/stage_startup_steps.h"
 #include "state/attack_stage_port.h"
@@ -118,6 +120,8 @@ void InstallStage() {
   Install<StageQuestRoute>(&SetQuestRoutePort);
   Install<StageCharacterState>(&SetCharacterStatePort);
   Install<StageRideMap>(&SetRideMapPort);
+  Install<StageSlashCommands>(&SetSlashCommandPort);
+  Install<StageSlashStage>(&SetSlashStagePort);
   // The feature messages the stage answers, by id.
   static FieldMessageFunction<&OnStageDungeonMessage> dungeon_message;
   static FieldMessageFunction<&OnStageMonsterStats> monster_stats;

@@ -89,6 +89,14 @@ EmoticonCheat EmoticonCheatTable::FindInLine(std::u16string_view line) const {
   return {};
 }
 
+int32_t EmoticonCheatTable::Lookup(std::u16string_view text) const {
+  if (text.empty()) return 0;
+  for (const auto& list : lists)
+    for (const EmoticonCheat& e : list)
+      if (SameText(text, e.Text())) return e.id;
+  return 0;
+}
+
 int32_t EmoticonCheatTable::Save(std::u16string_view loginId) const {
   const auto path = EmoticonFilePath(loginId);
   if (!path) return 0;

@@ -45,6 +45,8 @@ class EmoticonCheatTable {
   // The first entry, tabs 0 to 3 in list order, whose text occurs in the line (case ignored).
   // An entry with an empty text matches nothing.
   EmoticonCheat FindInLine(std::u16string_view line) const;
+  // The id of the first entry whose text is the whole `text` (case ignored); 0 for none.
+  int32_t Lookup(std::u16string_view text) const;
   // 1 written, 0 not.
   int32_t Save(std::u16string_view loginId) const;
   // 1 read, 0 not. The lists are replaced by the file's; a count beyond what the file holds

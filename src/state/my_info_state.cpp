@@ -180,10 +180,11 @@ void InitMessengerMsg3632(std::array<uint8_t, 222>& out) {
 
 void BuildWhisperMsg3632(std::array<uint8_t, 222>& out, std::u16string_view partner,
                          std::u16string_view text) {
+  // Each field keeps a NUL: the name at most 19 bytes, the text at most 199.
   constexpr size_t kNameAt = 2;
-  constexpr size_t kNameBytes = 20;
+  constexpr size_t kNameBytes = 19;
   constexpr size_t kTextAt = 22;
-  constexpr size_t kTextBytes = 200;
+  constexpr size_t kTextBytes = 199;
   InitMessengerMsg3632(out);
   const uint32_t code_page = ServiceCodePage();
   const std::string name = WideToMultiByte(code_page, partner);
@@ -329,6 +330,7 @@ void MyInfoState::OnStageEnter() {
   std::fill(std::begin(War().warOtherName), std::end(War().warOtherName), u'\0');
   War().warOtherId = 0;
   ClearMsg304Body(War().msg304);
+  Display().service = ItemServiceState{};
   Display().modeByte = 0;
   Display().modeFloat = -1.0f;
   Display().modeValue = -1;

@@ -33,6 +33,7 @@ struct OwnStats;
 struct OwnTailValues;
 struct OwnTrade;
 struct OwnWar;
+struct ServiceAnimation;
 
 // The whole client-side state of the user's own character. One instance, created and released
 // by app's owner table (g_pMyInfoState); reset by OnStageEnter on every stage entry. Every
@@ -179,6 +180,9 @@ class MyInfoState {
   bool CheckMoveRequirements(const uint8_t* request, size_t size);
   bool CanUseItem(int32_t id);
   bool CanRidePet();
+  // Mounts or dismounts the own pet (only dismounts with `dismountOnly`); message 314 goes out
+  // unless a mount is under way. Always false.
+  bool ToggleRidePet(uint8_t dismountOnly);
   bool IsBusy() const;
   // Flips the pocket dialog (controls 24001-24006) and rebuilds its controls when shown.
   void TogglePocketDialog();
@@ -191,6 +195,10 @@ class MyInfoState {
   void SetWarState(int32_t mode, int32_t value, uint32_t otherId);
   bool IsNameInWarList(std::u16string_view name) const;
   void ProcessWarCommand(std::u16string_view line);
+  // A chat line that begins with "/" (at most 199 characters): channel switches, the whisper
+  // partner, party, messenger and chat-room requests, the map search, the system line and the
+  // escape. Nothing on the PvP-league and gt event maps and in theme 102.
+  void ProcessSlashCommand(std::u16string_view line);
 
   // The stat-down dialog's working values: four values of 3 and the total that may be taken
   // back; then the typed values, cut where the total runs out (16-bit arithmetic).
@@ -289,6 +297,15 @@ class MyInfoState {
   void SetPocket4(const uint8_t* m, size_t size);
   void SetPocket5(const uint8_t* m, size_t size);
   void SetCharacterItems(const uint8_t* m, size_t size);
+  // A quick slot of the live table on used-up pocket-3 stack `slot` moves to another unlocked
+  // stack of its family (message 168), or is emptied; the pet food slot (row 3, column 2)
+  // follows used-up pocket-5 stack `slot` to the first food stack left, or to none (168 both).
+  void RefillQuickSlots(int32_t slot);
+  void RefillPetFoodSlot(int32_t slot);
+
+  // The price of an item of the current store: from 150 fame on, 1 to 10 % less (truncated)
+  // for an item an enabled store-item record marks as discountable.
+  int64_t GetStorePrice(int64_t price, int32_t itemId) const;
 
   // The reach in pixels.
   int32_t GetAttackReach() const;
@@ -314,6 +331,17 @@ class MyInfoState {
   void StopStageCartoon();
   void StopOpening();
   bool IsCutScenePlaying(int32_t which) const;
+
+  // The item-service animations, each one frame (the per-frame update runs them in its order):
+  // a member plays while its start flag and the busy flag are set, and sends its request at its
+  // end. 630 repeats every 159 frames and 628 goes once, until the answer resets the state.
+  void AnimateRequest630();
+  void AnimateRequest628();
+  void AnimateRequest629();
+  void AnimateRequest686();
+  void AnimateRequest370();
+  // The multi-mode request: a suction, then the request of `serviceMode`.
+  void AnimateServiceRequest();
 
   // Set by OnStageEnter; every accessor answers its neutral value while 0.
   uint8_t loaded = 0;
@@ -369,11 +397,19 @@ class MyInfoState {
   void UpdateAreaFades();
   bool UpdateMask();
   void UpdatePulses();
+  void AnimateItemServices();
   void UpdateSlotSparkles();
   void UpdateHudSparkles();
   void UpdateParticleManagers();
   void UpdateDelayedRequest();
   void StartCutScene(int32_t which);
+  // The item-service animations' shared steps.
+  bool HasActiveEffectOfKind(int32_t kind) const;
+  void SpawnSuction(int32_t kind, float x, float y, float& budget);
+  bool StepPocket4Stream(ServiceAnimation& member);
+  void SpawnStream(ServiceAnimation& member, float& budget);
+  bool AdvancePocket4Stream(ServiceAnimation& member, float& budget);
+  void SendServiceRequest(int32_t mode);
 
   std::unique_ptr<OwnCharacter> character_;
   std::unique_ptr<OwnStats> stats_;
@@ -424,6 +460,9 @@ void OnLocationReply(const uint8_t* m, size_t size);
 void OnMsg971(const uint8_t* m, size_t size);
 void OnMsg979(const uint8_t* m, size_t size);
 
+// Field message 315: the ride byte cleared, then 1 mounts or dismounts and 2 dismounts.
+void OnRidePetRequest(const uint8_t* m, size_t size);
+
 // CGUISlot::SetContent: the item id, its kind (pocket) and its index.
 void SetSlotContent(CGUISlot* slot, int32_t id, int32_t kind, int32_t index);
 
@@ -448,8 +487,8 @@ uint32_t ItemRecordWordAt(int section, const uint8_t* record, size_t offset);
 void InitMessengerMsg3502(std::array<uint8_t, 12>& out);
 void InitMessengerMsg3503(std::array<uint8_t, 20>& out);
 // The whisper 3632: its id and the rest zero; BuildWhisperMsg3632 fills the partner's name (client
-// code page, at most 20 bytes, cut on a whole character) at 2 and the text (UTF-8, at most 200
-// bytes, cut on a whole character) at 22.
+// code page, at most 19 bytes, cut on a whole character) at 2 and the text (UTF-8, at most 199
+// bytes, cut on a whole character) at 22; each field keeps its terminating NUL.
 void InitMessengerMsg3632(std::array<uint8_t, 222>& out);
 void BuildWhisperMsg3632(std::array<uint8_t, 222>& out, std::u16string_view partner,
                          std::u16string_view text);

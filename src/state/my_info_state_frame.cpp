@@ -20,6 +20,7 @@
 #include "resources/resource_id_maps.h"
 #include "resources/ui_sprite_loaders.h"
 #include "state/buff_bar_port.h"
+#include "state/item_service.h"
 #include "state/my_info_state.h"
 #include "state/own_buffs.h"
 #include "state/own_character.h"
@@ -152,18 +153,31 @@ void MyInfoState::UpdateFrame() {
     --Stats().auxGlowTime;
     Stats().auxGlowScale += Stats().auxGlowTime >= 20 ? 0.05f : -0.05f;
   }
+  AnimateItemServices();
   UpdateSlotSparkles();
   UpdateHudSparkles();
   UpdateEffectObjects();
   UpdateParticleManagers();
   UpdateDelayedRequest();
   if (Display().countUpEnable > 0 && Display().countUpValue >= 0) ++Display().countUpValue;
+  if (!IsServiceEntryActive(500002) && !IsServiceEntryActive(500069))
+    Display().service.serviceValueA = 0;
   if (static_cast<int8_t>(Character().guiByte) > 0) --Character().guiByte;
   if (Character().guiValue > 0) --Character().guiValue;
   if (Pockets().itemMinuteEnabled != 0) CountItemPerMinute();
   StepItemBanner();
   UpdateItemCursor();
   if (TailValues().lastValue > 0) --TailValues().lastValue;
+}
+
+// The item-service animations in their fixed order (the members not built yet are left out).
+void MyInfoState::AnimateItemServices() {
+  AnimateRequest370();
+  AnimateServiceRequest();
+  AnimateRequest630();
+  AnimateRequest628();
+  AnimateRequest629();
+  AnimateRequest686();
 }
 
 void MyInfoState::UpdateBuff639() {

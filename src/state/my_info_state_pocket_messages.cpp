@@ -209,6 +209,7 @@ void MyInfoState::SetPocket3(const uint8_t* m, size_t size) {
                   {804, 4, 48},
                   {1094, 2, 52},
                   {1240, 4, 172}});
+  for (int32_t i = 0; i < static_cast<int32_t>(pocket.size()); ++i) RefillQuickSlots(i);
   // Item 8846066 opens the inventory on its pocket-3 tab.
   for (const ItemData& item : pocket) {
     if (item.itemId != 8846066) continue;
@@ -254,6 +255,7 @@ void MyInfoState::SetPocket4(const uint8_t* m, size_t size) {
 void MyInfoState::SetPocket5(const uint8_t* m, size_t size) {
   if (loaded == 0 || m == nullptr || size < 5052) return;
   CopyPocket5(*this, m, kPocket5Message);
+  for (int32_t i = 0; i < kPocketSlots; ++i) RefillPetFoodSlot(i);
   RefreshQuests(true);
 }
 

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "state/item_service_state.h"
+
 namespace vaelmoor {
 
 class jSprite;
@@ -72,6 +74,8 @@ struct OwnDisplay {
   uint8_t displayByteC = 0;
   int32_t displayValue = 0;
   std::array<uint32_t, 2> flashPlaying{};
+  // The item-service window's animations.
+  ItemServiceState service;
 };
 
 // One frame of the last-item marker at a screen position.

@@ -8,16 +8,22 @@ namespace vaelmoor {
 // The field messages the own state sends (item use, ammunition load), through the field
 // server's checked entry. Main thread.
 int32_t SendStateMessage(const uint8_t* message, int32_t length);
+// A message through the field server's plain sender (CFieldServer::Send).
+int32_t SendStateRaw(const uint8_t* message, int32_t length);
 // A 20-byte message through the field server's quiet sender (nothing while sends are blocked).
 void SendStateFixed20(const uint8_t* message);
+
+// The 16-byte ride message 314 with the value 0 (CFieldServer::SendMsg314).
+void SendStateMsg314();
 
 // The 16-byte item-use message through the field server's checked item use (SendItemUse).
 void SendStateItemUse(const uint8_t* message16);
 // The 32-byte party gauge message to the party members through the UDP relay.
 void SendStateToParty(const uint8_t* message32);
 
-// The messenger requests of the war commands (3206, 3208, 3220) through the messenger link;
-// false for another id or when the link refuses.
+// The messenger requests of the war and slash commands (3206, 3208, 3220, 3602, 3919, 3632,
+// 3204) through the messenger link; false for another id, a message shorter than its layout or
+// when the link refuses.
 bool SendStateMessengerMessage(const uint8_t* message, int32_t length);
 
 // While set, messages are appended here instead of being sent (tests). Null sends again.

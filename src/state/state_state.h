@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "state/emoticon_cheat_table.h"
+#include "state/item_service_state.h"
 
 namespace vaelmoor {
 
@@ -44,6 +45,9 @@ struct StateState {
   float msg971F = 0.0f;
   // The emoticon shortcuts of the login.
   EmoticonCheatTable emoticonCheats;
+  // The item-service window's prepared mode values and the animations' spawn budgets.
+  ServiceParams serviceParams;
+  ServiceBudgets serviceBudgets;
 };
 
 extern StateState g_StateState;

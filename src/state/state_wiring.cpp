@@ -1,5 +1,7 @@
 #include "state/state_wiring.h"
 
+#include "field/field_message_registry.h"
+#include "state/my_info_state.h"
 #include "state/state_character_names.h"
 #include "state/state_field_own_state.h"
 #include "state/state_gate_own_state.h"
@@ -55,6 +57,8 @@ void InstallState() {
   SetPlayerFormPort(&player_form);
   static StateRidePlayer ride_player;
   SetRidePlayerPort(&ride_player);
+  static FieldMessageFunction<&OnRidePetRequest> ride_pet_request;
+  GetFieldMessageRegistry().Register(315, ride_pet_request);
 }
 
 }  // namespace vaelmoor

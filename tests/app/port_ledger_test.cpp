@@ -194,6 +194,7 @@
 #include "state/ride_player_port.h"
 #include "state/skill_use_port.h"
 #include "state/skill_window_port.h"
+#include "state/slash_stage_port.h"
 #include "state/soul_absorb_port.h"
 #include "state/stage_hint_port.h"
 #include "state/war_windows_port.h"
@@ -512,6 +513,7 @@ const PortRow kPorts[] = {
     {"state/skill_use_port.h", &IsNull<SkillUsePort, &GetSkillUsePort, &SetSkillUsePort>},
     {"state/skill_window_port.h",
      &IsNull<SkillWindowPort, &GetSkillWindowPort, &SetSkillWindowPort>},
+    {"state/slash_stage_port.h", &IsNull<SlashStagePort, &GetSlashStagePort, &SetSlashStagePort>},
     {"state/soul_absorb_port.h", &IsNull<SoulAbsorbPort, &GetSoulAbsorbPort, &SetSoulAbsorbPort>},
     {"state/own_frame_hud_port.h",
      &IsNull<OwnFrameHudPort, &GetOwnFrameHudPort, &SetOwnFrameHudPort>},

@@ -344,6 +344,33 @@ TEST_F(FieldRoleSocketTest, TheMonsterIsPlacedAttacksAndDiesOfTheHitReportsNamin
   EXPECT_EQ(role.Types(), (std::vector<uint16_t>{29, 0x0045, 0x0045, 0x0045, 0x0045}));
 }
 
+// After the arrival the role grants the timed buff of the settings and ends it once its time
+// (40 updates a second) has passed.
+TEST_F(FieldRoleSocketTest, TheTimedBuffIsGrantedOnArrivalAndEndedOnceItsTimeHasPassed) {
+  settings_.field_buff_time = 8;  // 200 ms
+  settings_.field_monster_attack_ms = 60000;
+  FieldRoleServer role({0}, "", 60000, settings_, 0);
+  Open(role);
+  Send(PlainMessage(29, 24));
+  std::vector<std::vector<uint8_t>> seen;
+  ASSERT_TRUE(ReadUntilType(socket_, 87, seen));
+  const uint32_t granted = TickCount();
+  const std::vector<uint8_t>& buff = seen.back();
+  ASSERT_EQ(buff.size(), 28u);
+  EXPECT_EQ(GetLe16(buff.data() + 12), settings_.field_buff_bonus);
+  EXPECT_EQ(static_cast<int32_t>(GetLe32(buff.data() + 16)), 8);
+  EXPECT_EQ(static_cast<int32_t>(GetLe32(buff.data() + 20)), settings_.field_buff_item);
+  seen.clear();
+  ASSERT_TRUE(ReadUntilType(socket_, 87, seen));
+  EXPECT_GE(TickCount() - granted, 150u) << "not before its time";
+  const std::vector<uint8_t>& end = seen.back();
+  EXPECT_EQ(GetLe16(end.data() + 12), 0);
+  EXPECT_EQ(GetLe32(end.data() + 16), 0u);
+  EXPECT_EQ(static_cast<int32_t>(GetLe32(end.data() + 20)), settings_.field_buff_item);
+  seen.clear();
+  EXPECT_FALSE(ReadUntilType(socket_, 87, seen)) << "ended once";
+}
+
 TEST_F(FieldRoleSocketTest, RelayDatagramsAreRecordedAndTheRecordIsBounded) {
   settings_.record_limit = 3;
   FieldRoleServer role({0}, "", 60000, settings_, 0);

@@ -40,6 +40,9 @@
 #include "scripting/quest_data_binding.h"
 #include "scripting/script_loader.h"
 #include "scripting/script_state.h"
+#include "state/my_info_state.h"
+#include "state/own_buffs.h"
+#include "support/buff_bar_port_fake.h"
 #include "support/scoped_resource_config.h"
 #include "support/scratch_dir.h"
 #include "tables/etb_table.h"
@@ -54,6 +57,7 @@
 #include "ui/dialogs/game_dialog_table.h"
 #include "ui/dialogs/gui_sprite_table.h"
 #include "ui/dialogs/quest_sprite_array.h"
+#include "world/field_role_server.h"
 #include "world/map_data.h"
 #include "world/map_environment.h"
 #include "world/map_view.h"
@@ -423,6 +427,25 @@ TEST_F(WorldDataTest, DataStartUpReadsTheWorldsGameData) {
   EXPECT_EQ(std::u16string(blade->name), u"Moor Blade");
   EXPECT_NE(GetItemDatabase().FindSection0(8010002), nullptr);
   EXPECT_EQ(GetItemDatabase().FindSection0(8010003), nullptr);
+
+  // The field role's timed buff is an item the client knows, so its icon shows on the bar for
+  // its time and goes with the role's end message.
+  {
+    const WorldSettings& world = GetWorldSettings();
+    ASSERT_NE(GetItemDatabase().FindSection6(world.field_buff_item), nullptr);
+    test::BuffBarPortFake bar;
+    MyInfoState state;
+    state.OnStageEnter();
+    const auto start = FieldRoleServer::TimedBuff(world, false);
+    state.OnBuffMessage(87, start.data(), start.size());
+    EXPECT_EQ(bar.icons, std::vector<uint32_t>{static_cast<uint32_t>(world.field_buff_item)});
+    EXPECT_EQ(state.Buffs().slot87.time, world.field_buff_time);
+    for (int32_t i = 0; i < world.field_buff_time; ++i) state.UpdateFrame();
+    EXPECT_EQ(state.Buffs().slot87.time, 0) << "the time has run down";
+    const auto end = FieldRoleServer::TimedBuff(world, true);
+    state.OnBuffMessage(87, end.data(), end.size());
+    EXPECT_TRUE(bar.icons.empty()) << "the end message takes the icon off";
+  }
 
   const SkillEntry* step = GetSkillTable().Find(101);
   ASSERT_NE(step, nullptr);

@@ -6,8 +6,10 @@
 
 #include "../field/field_test_support.h"
 #include "core/app_globals.h"
+#include "core/launch_forms.h"
 #include "field/field_server.h"
 #include "field/field_state.h"
+#include "gamedata/word_filter.h"
 #include "gui/edit_box_key_port.h"
 #include "gui/gui_ime_edit_box.h"
 #include "gui/ime_input_state.h"
@@ -18,11 +20,15 @@
 #include "stage/chat_line.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_chat.h"
+#include "stage/my_stage_windows_data.h"
 #include "stage/slash_command_port.h"
 #include "stage/stage_settings.h"
 #include "stage/stage_state.h"
 #include "stage_test_fixture.h"
+#include "state/emoticon_cheat_table.h"
 #include "support/loopback_server.h"
+#include "support/message_handler_recorder.h"
+#include "support/string_table_fixture.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -43,6 +49,7 @@ class ChatLineTest : public StageTest {
  protected:
   void SetUp() override {
     StageTest::SetUp();
+    SetSlashCommandPort(&commands_);  // over the stage's own command port
     ASSERT_TRUE(server_.ok());
     ASSERT_EQ(GetFieldServer().Connect(0, 100, "127.0.0.1", server_.port()), 1u);
     ASSERT_TRUE(server_.WaitAccepted(1));
@@ -168,6 +175,59 @@ TEST_F(ChatLineTest, TheWhisperCutsNameAndLineOnWholeCharacters) {
   EXPECT_EQ(utf8.size(), 198u);
   EXPECT_EQ(m[22 + 198], 0);
   EXPECT_EQ(NarrowWithin(65001, u"ab\xAC00", 4), "ab");
+}
+
+// Under a ban of state 1 in the areas that tell it, "/" commands still work, but the two whisper
+// words count as chat: they get the notice and go nowhere.
+TEST_F(ChatLineTest, UnderABanWithNoticeCommandsWorkButTheWhisperWordsAreRefused) {
+  StringTableFixture texts({1044028}, {{1015912, "/w"}, {1015913, "/whisper"}});
+  stage_->Chat().ChatBanState = 1;
+  stage_->Chat().ChatTab = 1;
+  for (int area : {0, 3, 4, 5}) {
+    ServiceArea = area;
+    commands_.slash.clear();
+    stage_->Chat().ChatBanNotified = 0;
+    stage_->Chat().ChatInputActive = 1;
+    EXPECT_FALSE(ProcessChatLine(*stage_, u"/party"));
+    ASSERT_EQ(commands_.slash.size(), 1u) << area;
+    EXPECT_EQ(commands_.slash[0], u"/party");
+    EXPECT_EQ(stage_->Chat().ChatInputActive, 0) << "the box closes";
+    EXPECT_TRUE(ProcessChatLine(*stage_, u"/W friend hello")) << "the box stays open";
+    EXPECT_TRUE(ProcessChatLine(*stage_, u"/whisper friend hello"));
+    EXPECT_TRUE(ProcessChatLine(*stage_, u"plain chat"));
+    EXPECT_EQ(commands_.slash.size(), 1u) << area;
+    EXPECT_EQ(stage_->Chat().ChatBanNotified, 1);
+  }
+  ServiceArea = 2;
+  stage_->Chat().ChatTab = 0;
+  stage_->Chat().ChatBanNotified = 0;
+  EXPECT_TRUE(ProcessChatLine(*stage_, u"/W friend hello")) << "tab 0 is refused by the ban itself";
+  EXPECT_EQ(stage_->Chat().ChatBanNotified, 1);
+  ServiceArea = 0;
+  EXPECT_TRUE(Sent(0).empty());
+}
+
+// A line that names an emoticon (a shortcut that is the whole line here) is broadcast as that
+// emoticon and sent as chat; a second one within 120 updates goes out as chat only.
+TEST_F(ChatLineTest, ASecondEmoticonWithinTheWaitIsSentAsChatOnly) {
+  MessageHandlerRecorder relay;
+  EmoticonCheatTable& shortcuts = GetEmoticonCheatTable();
+  shortcuts = EmoticonCheatTable{};
+  shortcuts.Add(0, EmoticonCheat(61, u"hi all"));
+  ProcessChatLine(*stage_, u"HI ALL");
+  ASSERT_EQ(relay.relay_ids, std::vector<uint32_t>{204});
+  EXPECT_EQ(GetLe32(relay.relay_records[0].data() + 12), 9u);
+  EXPECT_EQ(GetLe32(relay.relay_records[0].data() + 16), 61u);
+  EXPECT_EQ(stage_->WindowsData().EmoticonCooldown, 120);
+  AdvanceTestClock(1000);
+  ProcessChatLine(*stage_, u"hi all");
+  EXPECT_EQ(relay.relay_ids.size(), 1u) << "still waiting";
+  stage_->WindowsData().EmoticonCooldown = 0;
+  AdvanceTestClock(1000);
+  ProcessChatLine(*stage_, u"hi all, friends");
+  EXPECT_EQ(relay.relay_ids.size(), 1u) << "a shortcut must be the whole line";
+  EXPECT_EQ(Sent(240 * 3).size(), 3u) << "every line went out as chat";
+  shortcuts = EmoticonCheatTable{};
 }
 
 }  // namespace

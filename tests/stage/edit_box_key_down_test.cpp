@@ -65,7 +65,8 @@ class EditBoxKeyDownTest : public StageTest {
   void SetUp() override {
     StageTest::SetUp();
     ResetGuiState();
-    InstallStage();  // the toolkit reset has put the null key step back
+    InstallStage();                   // the toolkit reset has put the null key step back
+    SetSlashCommandPort(&commands_);  // over the stage's own command port
     renderer_ = UseTestTextRenderer(text_device_);
     ASSERT_NE(renderer_, nullptr);
     ASSERT_TRUE(server_.ok());

@@ -279,23 +279,32 @@ TEST_F(MyInfoStateTest, MessengerCopiesStartWithTheirIdsAndMarkers) {
                                             0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0}));
 }
 
+// Both texts keep their NUL inside their fields: a name or text that filled its whole field was
+// read on into the next field by the receiver.
 TEST_F(MyInfoStateTest, WhisperStartsZeroedAndCutsNameAndTextOnWholeCharacters) {
   std::array<uint8_t, 222> m{};
   m.fill(0x55);
   InitMessengerMsg3632(m);
   EXPECT_EQ(GetLe16(m.data()), 3632);
   for (size_t i = 2; i < m.size(); ++i) ASSERT_EQ(m[i], 0) << i;
-  // Eleven two-byte characters are 22 bytes: ten fit in the 20-byte name, byte 21 stays 0.
+  // Eleven two-byte characters are 22 bytes: nine fit in 19 bytes, bytes 20 and 21 stay 0.
   const std::u16string name(11, u'\uAC00');
-  // Seventy three-byte UTF-8 characters: 66 fit in the 200-byte text.
+  // Seventy three-byte UTF-8 characters: 66 fit in 199 bytes.
   const std::u16string text(70, u'\uD55C');
   BuildWhisperMsg3632(m, name, text);
   EXPECT_EQ(GetLe16(m.data()), 3632);
   EXPECT_NE(m[2], 0);
-  EXPECT_NE(m[21], 0);
+  EXPECT_NE(m[19], 0);
+  EXPECT_EQ(m[20], 0);
+  EXPECT_EQ(m[21], 0);
   EXPECT_EQ(m[22], 0xED);  // the text starts right after the name area
   EXPECT_NE(m[22 + 197], 0);
   EXPECT_EQ(m[22 + 198], 0);
+  EXPECT_EQ(m[22 + 199], 0);
+  // 199 one-byte characters fit whole; the 200th is cut so the NUL stays.
+  BuildWhisperMsg3632(m, std::u16string(25, u'n'), std::u16string(250, u'a'));
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(m.data() + 2)).size(), 19u);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(m.data() + 22)).size(), 199u);
   EXPECT_EQ(m[22 + 199], 0);
   BuildWhisperMsg3632(m, u"Bo", u"hi");
   EXPECT_EQ(std::string(reinterpret_cast<const char*>(m.data() + 2)), "Bo");

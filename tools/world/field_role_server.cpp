@@ -318,6 +318,10 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
   // The monster's HP on this link; it lives once the monster list went out.
   int32_t monster_hp = 0;
   uint32_t last_attack = 0;
+  // When the timed buff went out; it ends once its time (40 updates a second) has passed.
+  bool buff_running = false;
+  uint32_t buff_start = 0;
+  const uint32_t buff_ms = static_cast<uint32_t>(std::max(settings_.field_buff_time, 0)) * 25u;
   bool open = SendRecorded(peer, connection, EntryMessage(settings_, relay_port_));
   std::vector<uint8_t> pending;
   while (open && !stop_ && TickCount() - start < lifetime_ms_) {
@@ -326,6 +330,11 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
       open = SendRecorded(peer, connection,
                           MonsterAction(settings_, kMonsterAttack, 0, monster_hp,
                                         static_cast<int32_t>(settings_.field_character_index)));
+      if (!open) break;
+    }
+    if (buff_running && TickCount() - buff_start >= buff_ms) {
+      buff_running = false;
+      open = SendRecorded(peer, connection, TimedBuff(settings_, true));
       if (!open) break;
     }
     const PeerRead read = ReadWaiting(peer, pending);
@@ -355,6 +364,9 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
         open = open && SendRecorded(peer, connection, MonsterList(settings_));
         monster_hp = settings_.field_monster_hp;
         last_attack = TickCount();
+        open = open && SendRecorded(peer, connection, TimedBuff(settings_, false));
+        buff_running = true;
+        buff_start = TickCount();
       } else if (type == kChatType && m.payload.size() >= kChatBytes) {
         open = SendRecorded(peer, connection, ChatEcho(m.payload, name));
       } else if (type == kHitReportType && m.payload.size() >= kHitReportBytes && monster_hp > 0 &&
@@ -382,6 +394,17 @@ bool FieldRoleServer::SendRecorded(SocketHandle peer, int32_t connection,
                                    const std::vector<uint8_t>& message) {
   record_.AddSent(connection, message);
   return Send(peer, message);
+}
+
+std::vector<uint8_t> FieldRoleServer::TimedBuff(const WorldSettings& settings, bool ended) {
+  constexpr uint16_t kBuffType = 87;
+  constexpr uint16_t kBuffBytes = 28;
+  std::vector<uint8_t> m(kBuffBytes, 0);
+  WriteFieldMsgHeader(m.data(), kBuffType, kBuffBytes, 0);
+  PutLe16(m.data() + 12, ended ? 0 : settings.field_buff_bonus);
+  PutLe32(m.data() + 16, static_cast<uint32_t>(ended ? 0 : settings.field_buff_time));
+  PutLe32(m.data() + 20, static_cast<uint32_t>(settings.field_buff_item));
+  return m;
 }
 
 std::vector<uint8_t> FieldRoleServer::ChatEcho(const std::vector<uint8_t>& line,

@@ -22,7 +22,8 @@ namespace vaelmoor::world {
 // answers: the entry reply (24) with the map order (28) to the sample map's start point, the
 // arrival (29) with the own character's appearance (30), a list (68) of one other character and
 // the own character's information (80), gauges (81), items (100), skills (115) and quick slots
-// (169) and the map's monster (66).
+// (169), the map's monster (66) and a timed buff (87), which it ends (87 with time 0) once the
+// buff's time has passed.
 // A chat line (23) goes back to the speaker as the map's chat, with the speaker's name.
 // The monster attacks (56) on a timer while it lives; a hit report (0x0045) naming it is
 // answered with its hit (56) and, once its HP is gone, its death (56). Everything else, the
@@ -95,6 +96,9 @@ class FieldRoleServer {
   static constexpr uint8_t kMonsterAttack = 3;
   static constexpr uint8_t kMonsterHit = 6;
   static constexpr uint8_t kMonsterDeath = 9;
+  // The timed buff (87) of the settings: bonus, time in updates and item; `ended` gives the end
+  // message (bonus and time 0) of the same item.
+  static std::vector<uint8_t> TimedBuff(const WorldSettings& settings, bool ended);
   // The map's chat (23) for the speaker's `line` (a whole chat message it sent): its index,
   // kind and text, and the speaker's name.
   static std::vector<uint8_t> ChatEcho(const std::vector<uint8_t>& line, const std::string& name);

@@ -613,8 +613,9 @@ std::vector<fs::path> GenerateWorld(const fs::path& root, LaunchForm form, std::
   // The data start-up's item, skill and word files; the item and skill files enciphered, as
   // the client keeps them.
   const fs::path table = area / "table";
-  put(table / "item.itm",
-      ItemFileBytes({{0, 8010001, u"Moor Blade"}, {0, 8010002, u"Heather Staff"}}));
+  put(table / "item.itm", ItemFileBytes({{0, 8010001, u"Moor Blade"},
+                                         {0, 8010002, u"Heather Staff"},
+                                         {6, settings.field_buff_item, u"Heather Draught"}}));
   put(table / "M000011.spr", SkillFileBytes(WorldSkills(settings)));
   put(table / "M000012.spr", WordListBytes({{1, u"hello"}, {2, u"moor"}}));
   put(table / "skillcnt.cnt", SkillCountBytes({{101, 3}}));

@@ -97,6 +97,13 @@ struct WorldSettings {
   // The power its attacks carry: the list's technique power (its attack effects) and attack
   // (its touch).
   uint16_t field_monster_power = 30;
+  // The timed buff the field role grants once the own character has arrived (message 87): its
+  // item (a section-6 record of the sample item file, so the buff bar shows its icon), its
+  // bonus and its time in stage updates (40 a second). Once that time has passed the role ends
+  // the buff (87 with bonus and time 0), which takes the icon off the bar.
+  int32_t field_buff_item = 8800101;
+  uint16_t field_buff_bonus = 5;
+  int32_t field_buff_time = 400;
   // How many messages a role's record keeps; later ones are counted, not kept.
   size_t record_limit = 20000;
 };

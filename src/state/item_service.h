@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+
+namespace vaelmoor {
+
+class CGUISlot;
+struct ItemServiceState;
+
+// The item-service window and the helpers its animations share. Main thread.
+inline constexpr uint32_t kServiceWindow = 800000;
+
+// A slot of the window (null without the window or the slot) and what it holds: the item id,
+// its pocket (0 equipment, 1 to 5) and its index in that pocket; -1 each without a slot.
+CGUISlot* ServiceSlot(uint32_t controlId);
+int32_t ServiceSlotId(const CGUISlot* slot);
+int32_t ServiceSlotPocket(const CGUISlot* slot);
+int32_t ServiceSlotIndex(const CGUISlot* slot);
+// The usual slot test: the slot exists, and its item's pocket by id range is `pocket` or its
+// index is not negative.
+bool ServiceSlotHolds(const CGUISlot* slot, int32_t pocket);
+// The slot's content becomes (-1, -1, -1).
+void ClearServiceSlot(CGUISlot* slot);
+// The window's service list shows the entry.
+bool IsServiceEntryActive(uint32_t entryId);
+// The slots' breathing brightness, `step` per frame between 50 and 255.
+void StepServiceGlow(ItemServiceState& service, int32_t step);
+// "sound/Cha_Effect/Cha_dssuction.wav".
+void PlaySuctionSound();
+
+}  // namespace vaelmoor

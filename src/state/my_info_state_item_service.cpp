@@ -1,0 +1,276 @@
+// The item-service window's animations: an effect sucked into the slot or a stream of sparkles
+// from one slot to another, and the request each sends at its end.
+
+#include <array>
+#include <cstdlib>
+
+#include "device/sound_front_ends.h"
+#include "gamedata/item_database.h"
+#include "gui/caption_entry_list.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_manager.h"
+#include "gui/gui_minor_controls.h"
+#include "net/field_msg_header.h"
+#include "net/wire_bytes.h"
+#include "objects/game_object.h"
+#include "resources/resource_id_maps.h"
+#include "state/item_service.h"
+#include "state/my_info_state.h"
+#include "state/own_display.h"
+#include "state/own_effects.h"
+#include "state/state_sends.h"
+#include "state/state_state.h"
+
+namespace vaelmoor {
+namespace {
+
+constexpr int32_t kSuctionSprite = 2905;
+constexpr int32_t kSparkleItem = 9900004;
+constexpr std::array<int32_t, 19> kStreamFrames = {7,  17, 27,  31,  36,  47,  51,  65,  73, 81,
+                                                   86, 94, 101, 111, 117, 121, 128, 134, 143};
+
+struct Point {
+  float x;
+  float y;
+};
+
+}  // namespace
+
+CGUISlot* ServiceSlot(uint32_t controlId) {
+  CGUIDialog* window = FindDialog(kServiceWindow);
+  return window != nullptr ? window->GetSlot(controlId) : nullptr;
+}
+
+int32_t ServiceSlotId(const CGUISlot* slot) {
+  return slot != nullptr ? slot->ContentId : -1;
+}
+int32_t ServiceSlotPocket(const CGUISlot* slot) {
+  return slot != nullptr ? slot->SourceList : -1;
+}
+int32_t ServiceSlotIndex(const CGUISlot* slot) {
+  return slot != nullptr ? slot->SourceIndex : -1;
+}
+
+bool ServiceSlotHolds(const CGUISlot* slot, int32_t pocket) {
+  if (slot == nullptr) return false;
+  return GetItemPocket(ServiceSlotId(slot), 0) == pocket || ServiceSlotIndex(slot) >= 0;
+}
+
+void ClearServiceSlot(CGUISlot* slot) {
+  SetSlotContent(slot, -1, -1, -1);
+}
+
+bool IsServiceEntryActive(uint32_t entryId) {
+  return GetActiveListEntryId() == entryId;
+}
+
+void StepServiceGlow(ItemServiceState& service, int32_t step) {
+  if (service.serviceGlowDir == 0) {
+    service.serviceGlow += step;
+    if (service.serviceGlow >= 255) {
+      service.serviceGlow = 255;
+      service.serviceGlowDir = 1;
+    }
+  } else {
+    service.serviceGlow -= step;
+    if (service.serviceGlow <= 50) {
+      service.serviceGlow = 50;
+      service.serviceGlowDir = 0;
+    }
+  }
+}
+
+void PlaySuctionSound() {
+  PlaySound2D(16, "sound/Cha_Effect/Cha_dssuction.wav", 0, 0);
+}
+
+bool MyInfoState::HasActiveEffectOfKind(int32_t kind) const {
+  for (const jObject& o : Effects().effectObjects)
+    if (o.active != 0 && o.GetTypeId() == kind) return true;
+  return false;
+}
+
+void MyInfoState::SpawnSuction(int32_t kind, float x, float y, float& budget) {
+  if (budget <= 0.0f) return;
+  if (jObject* o = SpawnEffectObject(LoadEffectSprite(kSuctionSprite),
+                                     GetEffectSprite(kSuctionSprite), kind, 0, x, y, 0, 1, 1.0f))
+    o->workA = 50;
+  PlaySuctionSound();
+  budget -= 1.0f;
+}
+
+namespace {
+
+// The stream members of pocket-4 items: 630, 628 and 629, from (33, 206) to (173, 206), ten
+// sparkles, ending at frame 160.
+constexpr Point kStreamFrom{33.0f, 206.0f};
+constexpr Point kStreamTo{173.0f, 206.0f};
+constexpr int32_t kStreamEnd = 160;
+
+}  // namespace
+
+// One frame of a stream member whose budget is 10 when slot 800001 holds a pocket-4 item.
+// True at its end frame, after the objects were sent on their way out; the caller sends then.
+bool MyInfoState::StepPocket4Stream(ServiceAnimation& member) {
+  ItemServiceState& service = Display().service;
+  if (member.start == 0 || service.serviceBusy == 0) return false;
+  StepServiceGlow(service, 5);
+  if (member.frame == kStreamEnd) {
+    for (jObject& o : Effects().effectObjects) {
+      if (o.active == 0) continue;
+      o.SetMoveTarget(103.0f, 295.0f, 0.0f);
+      o.speed = static_cast<float>(std::rand() % 50 + 150) / 10.0f;
+    }
+    return true;
+  }
+  return false;
+}
+
+void MyInfoState::SpawnStream(ServiceAnimation& member, float& budget) {
+  const int32_t frame = member.frame;
+  bool listed = frame == 1;
+  for (int32_t f : kStreamFrames) listed = listed || f == frame;
+  if (!listed || budget <= 0.0f) return;
+  if (jObject* o =
+          SpawnEffectObject(GetItemIconSprite(kSparkleItem), GetEffectSpriteOfItem(kSparkleItem), 2,
+                            0, kStreamFrom.x, kStreamFrom.y, 0, 1, 0.5f)) {
+    o->SetSpeed(2.0f);
+    o->SetMoveTarget(kStreamTo.x, kStreamTo.y, 0.0f);
+  }
+  PlaySuctionSound();
+  budget -= 1.0f;
+}
+
+// Advances a pocket-4 stream member after its end test; at frame 1 its budget is set only
+// while slot 800001 holds a pocket-4 item (else the member waits).
+bool MyInfoState::AdvancePocket4Stream(ServiceAnimation& member, float& budget) {
+  ++member.frame;
+  if (member.frame == 1) {
+    if (!ServiceSlotHolds(ServiceSlot(800001), 4)) return false;
+    budget = 10.0f;
+  }
+  SpawnStream(member, budget);
+  return true;
+}
+
+void MyInfoState::AnimateRequest630() {
+  ServiceAnimation& member = Display().service.request630;
+  float& budget = g_StateState.serviceBudgets.request630;
+  if (StepPocket4Stream(member)) {
+    CGUISlot* target = ServiceSlot(800001);
+    CGUISlot* material = ServiceSlot(800002);
+    if (!ServiceSlotHolds(target, 4) || !ServiceSlotHolds(material, 1)) return;
+    std::array<uint8_t, 16> m{};
+    m.fill(255);
+    WriteFieldMsgHeader(m.data(), 630, 16, 0);
+    m[12] = static_cast<uint8_t>(ServiceSlotPocket(material));
+    m[13] = static_cast<uint8_t>(ServiceSlotIndex(material));
+    m[14] = static_cast<uint8_t>(ServiceSlotPocket(target));
+    m[15] = static_cast<uint8_t>(ServiceSlotIndex(target));
+    SendStateMessage(m.data(), 16);
+    // The request repeats every 159 frames until the answer resets the display state.
+    member.frame = 1;
+  } else if (member.start == 0 || Display().service.serviceBusy == 0) {
+    return;
+  }
+  AdvancePocket4Stream(member, budget);
+}
+
+void MyInfoState::AnimateRequest628() {
+  ServiceAnimation& member = Display().service.request628;
+  float& budget = g_StateState.serviceBudgets.request628;
+  if (StepPocket4Stream(member)) {
+    CGUISlot* target = ServiceSlot(800001);
+    CGUISlot* material = ServiceSlot(800002);
+    if (!ServiceSlotHolds(target, 4) || !ServiceSlotHolds(material, 1)) return;
+    std::array<uint8_t, 28> m{};
+    WriteFieldMsgHeader(m.data(), 628, 28, 0);
+    PutLe32(m.data() + 12, static_cast<uint32_t>(ServiceSlotPocket(material)));
+    PutLe32(m.data() + 16, static_cast<uint32_t>(ServiceSlotIndex(material)));
+    PutLe32(m.data() + 20, static_cast<uint32_t>(ServiceSlotPocket(target)));
+    PutLe32(m.data() + 24, static_cast<uint32_t>(ServiceSlotIndex(target)));
+    SendStateMessage(m.data(), 28);
+    // Nothing is reset: the counter runs on past the end frame, so the request goes once.
+  } else if (member.start == 0 || Display().service.serviceBusy == 0) {
+    return;
+  }
+  AdvancePocket4Stream(member, budget);
+}
+
+void MyInfoState::AnimateRequest629() {
+  ServiceAnimation& member = Display().service.request629;
+  float& budget = g_StateState.serviceBudgets.request629;
+  if (StepPocket4Stream(member)) {
+    CGUISlot* target = ServiceSlot(800001);
+    CGUISlot* material = ServiceSlot(800002);
+    if (!ServiceSlotHolds(target, 4) || !ServiceSlotHolds(material, 2)) return;
+    std::array<uint8_t, 36> m{};
+    WriteFieldMsgHeader(m.data(), 629, 36, 0);
+    PutLe32(m.data() + 12, static_cast<uint32_t>(ServiceSlotPocket(material)));
+    PutLe32(m.data() + 16, static_cast<uint32_t>(ServiceSlotIndex(material)));
+    // No item is held on the cursor here: index -1 and flag 0.
+    PutLe32(m.data() + 20, 0xFFFFFFFFu);
+    PutLe32(m.data() + 24, static_cast<uint32_t>(ServiceSlotPocket(target)));
+    PutLe32(m.data() + 28, static_cast<uint32_t>(ServiceSlotIndex(target)));
+    SendStateMessage(m.data(), 36);
+    member.frame = 1;
+  } else if (member.start == 0 || Display().service.serviceBusy == 0) {
+    return;
+  }
+  AdvancePocket4Stream(member, budget);
+}
+
+// The suction members: the effect of `kind` sucked in at (95, 220) on frame 1, the request once
+// the counter passed 40 and no effect of the kind is left.
+void MyInfoState::AnimateRequest686() {
+  ItemServiceState& service = Display().service;
+  ServiceAnimation& member = service.request686;
+  if (member.start == 0 || service.serviceBusy == 0) return;
+  StepServiceGlow(service, 5);
+  if (member.frame > 40 && !HasActiveEffectOfKind(6)) {
+    CGUISlot* slot = ServiceSlot(800001);
+    if (!ServiceSlotHolds(slot, 1)) return;
+    std::array<uint8_t, 16> m{};
+    WriteFieldMsgHeader(m.data(), 686, 16, 0);
+    m[12] = static_cast<uint8_t>(ServiceSlotPocket(slot));
+    m[13] = static_cast<uint8_t>(ServiceSlotIndex(slot));
+    SendStateMessage(m.data(), 16);
+    ClearServiceSlot(slot);
+    member.start = 0;
+    service.serviceBusy = 0;
+    member.frame = 1;
+    member.brightness = 255;
+  }
+  ++member.frame;
+  // This member has no budget: it shows its effect on every run.
+  float unlimited = 1.0f;
+  if (member.frame == 1) SpawnSuction(6, 95.0f, 220.0f, unlimited);
+}
+
+void MyInfoState::AnimateRequest370() {
+  ItemServiceState& service = Display().service;
+  ServiceAnimation& member = service.request370;
+  if (member.start == 0 || service.serviceBusy == 0) return;
+  StepServiceGlow(service, 5);
+  if (member.frame > 40 && !HasActiveEffectOfKind(6)) {
+    CGUISlot* slot = ServiceSlot(800001);
+    if (!ServiceSlotHolds(slot, 4)) return;
+    ItemData record{};
+    GetItemRecord(record, ServiceSlotPocket(slot), ServiceSlotIndex(slot));
+    std::array<uint8_t, 24> m{};
+    WriteFieldMsgHeader(m.data(), 370, 24, 0);
+    PutLe32(m.data() + 12, static_cast<uint32_t>(record.itemId));
+    PutLe32(m.data() + 16, static_cast<uint32_t>(ServiceSlotIndex(slot)));
+    PutLe32(m.data() + 20, static_cast<uint32_t>(ServiceSlotPocket(slot)));
+    SendStateMessage(m.data(), 24);
+    ClearServiceSlot(slot);
+    member.start = 0;
+    service.serviceBusy = 0;
+    member.frame = 1;
+    member.brightness = 255;
+  }
+  ++member.frame;
+  if (member.frame == 1) SpawnSuction(6, 95.0f, 220.0f, g_StateState.serviceBudgets.request370);
+}
+
+}  // namespace vaelmoor

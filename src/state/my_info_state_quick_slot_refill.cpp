@@ -1,0 +1,149 @@
+// Quick slots that point at a used-up stack move to another stack of the same family and tell
+// the server (message 168); the pet food slot follows its pocket-5 stack the same way.
+
+#include <array>
+#include <cstdint>
+
+#include "field/field_state.h"
+#include "field/quick_slots_port.h"
+#include "net/field_msg_header.h"
+#include "net/wire_bytes.h"
+#include "state/my_info_state.h"
+#include "state/own_pockets.h"
+#include "state/state_sends.h"
+
+namespace vaelmoor {
+namespace {
+
+constexpr int32_t kRows = 4;
+constexpr int32_t kColumns = QuickSlotsPort::kColumns;
+constexpr uint16_t kNone = 0xFFFF;
+constexpr int32_t kPetFoodRow = 3;
+constexpr int32_t kPetFoodColumn = 2;
+
+bool Between(int32_t id, int32_t first, int32_t last) {
+  return id >= first && id <= last;
+}
+
+// The refill family of a quick slot's item (0 for none).
+int32_t FamilyOf(int32_t id) {
+  if (id > 8820000 && id < 8829999) return 1;
+  if (Between(id, 8843001, 8843005) || id == 8843013 || id == 8843015 || id == 8843017 ||
+      id == 8843028 || id == 8843271)
+    return 2;
+  if (id > 8810000 && id < 8819999) return 3;
+  if (Between(id, 8843006, 8843010) || id == 8843014 || id == 8843016 || id == 8843018 ||
+      id == 8843272)
+    return 4;
+  if (Between(id, 8843021, 8843025) || id == 8890202) return 5;
+  if (id > 8890000 && id < 8899999) return 6;
+  if (id >= 8850011 && id <= 8850121 && (id - 8850011) % 10 == 0) return 7;
+  return 0;
+}
+
+bool IsCandidate(int32_t family, int32_t id) {
+  switch (family) {
+    case 1:
+      return id > 8820000 && id < 8829999;
+    case 2:
+      return Between(id, 8843001, 8843005) || id == 8843028;
+    case 3:
+      return id > 8810000 && id < 8819999;
+    case 4:
+      return Between(id, 8843006, 8843010);
+    case 5:
+      return Between(id, 8843021, 8843025) || id == 8890202;
+    default:
+      return false;
+  }
+}
+
+bool NeedsUnlocked(int32_t family) {
+  return family == 2 || family == 4 || family == 5;
+}
+
+void SendAssignment(int32_t row, int32_t column, const QuickSlotEntry& entry) {
+  std::array<uint8_t, 28> m{};
+  WriteFieldMsgHeader(m.data(), 168, static_cast<uint16_t>(m.size()), SendSerial.load());
+  PutLe16(m.data() + 12, static_cast<uint16_t>(row));
+  PutLe16(m.data() + 14, static_cast<uint16_t>(column));
+  PutLe32(m.data() + 16, static_cast<uint32_t>(entry.itemId));
+  PutLe16(m.data() + 20, entry.pocket);
+  PutLe16(m.data() + 22, entry.slot);
+  // The second quick-slot set is not kept, so its flag is always off.
+  SendStateMessage(m.data(), static_cast<int32_t>(m.size()));
+}
+
+// The entry of (row, column) of the live table; false outside its 4 rows of 6.
+bool EntryIndex(int32_t row, int32_t column, int32_t& index) {
+  if (row < 0 || row >= kRows || column < 0 || column >= kColumns) return false;
+  index = row * kColumns + column;
+  return true;
+}
+
+}  // namespace
+
+void MyInfoState::RefillQuickSlots(int32_t slot) {
+  const auto& pocket = Pockets().pockets[2];
+  if (slot < 0 || slot >= static_cast<int32_t>(pocket.size())) return;
+  if (ItemStackCount(pocket[static_cast<size_t>(slot)]) > 0) return;
+  QuickSlotsPort& slots = GetQuickSlotsPort();
+  for (int32_t row = 0; row < kRows; ++row) {
+    for (int32_t column = 0; column < kColumns; ++column) {
+      int32_t index = 0;
+      if (!EntryIndex(row, column, index)) continue;
+      QuickSlotEntry entry = slots.Entry(QuickSlotsPort::kLive, index);
+      if (entry.pocket != 3 || entry.slot != slot) continue;
+      const int32_t family = FamilyOf(entry.itemId);
+      if (family == 0) continue;
+      // A stack with nothing left is never chosen, so a used-up stack is not pointed at again.
+      auto usable = [&](const ItemData& item) {
+        return ItemStackCount(item) > 0 && (!NeedsUnlocked(family) || ItemLockByte(item) == 0);
+      };
+      int32_t target = -1;
+      if (family != 7) {
+        for (size_t i = 0; i < pocket.size() && target < 0; ++i)
+          if (pocket[i].itemId == entry.itemId && usable(pocket[i]))
+            target = static_cast<int32_t>(i);
+        if (target < 0 && family <= 5) {
+          for (size_t k = 0; k < pocket.size(); ++k)
+            if (IsCandidate(family, pocket[k].itemId) && usable(pocket[k]) &&
+                (target < 0 || pocket[k].itemId > pocket[static_cast<size_t>(target)].itemId))
+              target = static_cast<int32_t>(k);
+        }
+      }
+      if (target >= 0) {
+        entry = {pocket[static_cast<size_t>(target)].itemId, 3, static_cast<uint16_t>(target)};
+        slots.SetEntry(QuickSlotsPort::kLive, index, entry);
+        SendAssignment(row, column, entry);
+      } else {
+        slots.SetEntry(QuickSlotsPort::kLive, index, QuickSlotEntry{-1, kNone, kNone});
+      }
+    }
+  }
+}
+
+void MyInfoState::RefillPetFoodSlot(int32_t slot) {
+  const auto& pocket = Pockets().pockets[4];
+  if (slot < 0 || slot >= static_cast<int32_t>(pocket.size())) return;
+  int32_t index = 0;
+  if (!EntryIndex(kPetFoodRow, kPetFoodColumn, index)) return;
+  QuickSlotsPort& slots = GetQuickSlotsPort();
+  const QuickSlotEntry entry = slots.Entry(QuickSlotsPort::kLive, index);
+  // Only a slot that holds pet food follows: a pocket-3 item there with the same index would
+  // otherwise be dropped whenever that pocket-5 slot is empty.
+  if (entry.pocket != 5 || entry.slot != slot ||
+      ItemStackCount(pocket[static_cast<size_t>(slot)]) > 0)
+    return;
+  QuickSlotEntry food{-1, kNone, kNone};
+  for (size_t i = 0; i < pocket.size(); ++i) {
+    if (Between(pocket[i].itemId, 7810111, 7810200) && ItemStackCount(pocket[i]) > 0) {
+      food = {pocket[i].itemId, 5, static_cast<uint16_t>(i)};
+      break;
+    }
+  }
+  slots.SetEntry(QuickSlotsPort::kLive, index, food);
+  SendAssignment(kPetFoodRow, kPetFoodColumn, food);
+}
+
+}  // namespace vaelmoor

@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "field/field_state.h"
+#include "gui/gui_state.h"
+#include "net/wire_bytes.h"
+#include "state/my_info_state.h"
+#include "state/own_pockets.h"
+#include "state/state_sends.h"
+#include "state/state_test_items.h"
+#include "support/quick_slots_port_fake.h"
+
+namespace vaelmoor {
+namespace {
+
+using test::StateItem;
+
+class QuickSlotRefillTest : public ::testing::Test {
+ protected:
+  QuickSlotRefillTest() {
+    ResetGuiState();
+    state_->OnStageEnter();
+    SetStateSendLog(&sent_);
+  }
+  ~QuickSlotRefillTest() override { SetStateSendLog(nullptr); }
+  ItemData& Slot(int32_t pocket, int32_t index) { return *state_->ItemAt(pocket, index); }
+  QuickSlotEntry& Cell(int32_t index) { return slots_.banks[QuickSlotsPort::kLive][index]; }
+
+  std::unique_ptr<MyInfoState> state_ = std::make_unique<MyInfoState>();
+  std::vector<std::vector<uint8_t>> sent_;
+  test::QuickSlotsPortFake slots_;
+};
+
+TEST_F(QuickSlotRefillTest, AUsedUpStackMovesToTheHighestUnlockedStackOfItsFamily) {
+  Slot(3, 4) = StateItem(8843013, 0);  // used up
+  Slot(3, 6) = StateItem(8843002, 3);
+  Slot(3, 7) = StateItem(8843028, 3, 1);  // locked
+  Slot(3, 8) = StateItem(8843005, 3);
+  Slot(3, 9) = StateItem(8843005, 2);  // the same id later: the lower slot wins
+  Cell(8) = {8843013, 3, 4};           // row 1, column 2
+  state_->RefillQuickSlots(4);
+  EXPECT_EQ(Cell(8).itemId, 8843005);
+  EXPECT_EQ(Cell(8).pocket, 3);
+  EXPECT_EQ(Cell(8).slot, 8);
+  ASSERT_EQ(sent_.size(), 1u);
+  const std::vector<uint8_t>& m = sent_[0];
+  ASSERT_EQ(m.size(), 28u);
+  EXPECT_EQ(GetLe16(m.data() + 2), 168);
+  EXPECT_EQ(GetLe16(m.data() + 12), 1);
+  EXPECT_EQ(GetLe16(m.data() + 14), 2);
+  EXPECT_EQ(GetLe32(m.data() + 16), 8843005u);
+  EXPECT_EQ(GetLe16(m.data() + 20), 3);
+  EXPECT_EQ(GetLe16(m.data() + 22), 8);
+  state_->RefillQuickSlots(4);
+  EXPECT_EQ(sent_.size(), 1u) << "a refilled slot needs nothing more";
+}
+
+TEST_F(QuickSlotRefillTest, TheSameIdComesFirstAndFamiliesWithoutStacksEmptyTheSlot) {
+  Slot(3, 0) = StateItem(8825000, 0);
+  Slot(3, 3) = StateItem(8828000, 1);
+  Slot(3, 5) = StateItem(8825000, 4);
+  Cell(0) = {8825000, 3, 0};
+  state_->RefillQuickSlots(0);
+  EXPECT_EQ(Cell(0).slot, 5) << "the same id before the higher one";
+  Slot(3, 1) = StateItem(8850031, 0);
+  Cell(1) = {8850031, 3, 1};
+  Slot(3, 2) = StateItem(8890500, 0);
+  Cell(2) = {8890500, 3, 2};
+  state_->RefillQuickSlots(1);
+  state_->RefillQuickSlots(2);
+  EXPECT_EQ(Cell(1).itemId, -1);
+  EXPECT_EQ(Cell(2).itemId, -1) << "family 6 only takes the same id";
+  EXPECT_EQ(sent_.size(), 1u) << "emptied without a message";
+  state_->RefillQuickSlots(-1);
+  state_->RefillQuickSlots(500);
+  EXPECT_EQ(sent_.size(), 1u) << "slots outside the pocket are ignored";
+}
+
+TEST_F(QuickSlotRefillTest, ThePetFoodSlotFollowsItsStackAndIsSentEvenEmpty) {
+  Slot(5, 2) = StateItem(7810150, 0);
+  Slot(5, 6) = StateItem(7810120, 2);
+  Cell(20) = {7810150, 5, 2};
+  state_->RefillPetFoodSlot(2);
+  EXPECT_EQ(Cell(20).itemId, 7810120);
+  EXPECT_EQ(Cell(20).slot, 6);
+  Slot(5, 6) = StateItem(7810120, 0);
+  state_->RefillPetFoodSlot(6);
+  EXPECT_EQ(Cell(20).itemId, -1);
+  ASSERT_EQ(sent_.size(), 2u);
+  EXPECT_EQ(GetLe16(sent_[1].data() + 12), 3);
+  EXPECT_EQ(GetLe16(sent_[1].data() + 14), 2);
+  EXPECT_EQ(static_cast<int32_t>(GetLe32(sent_[1].data() + 16)), -1);
+  EXPECT_EQ(GetLe16(sent_[1].data() + 20), 0xFFFF);
+}
+
+// A potion on the pet food cell keeps its place when the pet-food pocket's slot of the same
+// index is empty.
+TEST_F(QuickSlotRefillTest, APocket3ItemOnThePetFoodCellIsLeftAlone) {
+  Cell(20) = {8843001, 3, 4};
+  state_->RefillPetFoodSlot(4);
+  EXPECT_EQ(Cell(20).itemId, 8843001);
+  EXPECT_TRUE(sent_.empty());
+}
+
+}  // namespace
+}  // namespace vaelmoor
