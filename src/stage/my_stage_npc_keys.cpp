@@ -152,14 +152,4 @@ bool ProcessNpcDialogueKeys(MyStage& stage, jObject_MyPlayer& player) {
   return false;
 }
 
-// The NPC dialogue itself (the dialogue scripts' conversation) is not part of the client yet:
-// until it is, no conversation starts.
-bool TalkToNpc(MyStage& stage, int32_t) {
-  return false;
-}
-
-void OpenNpcConversation(MyStage& stage, int32_t mode) {
-  TalkToNpc(stage, mode);
-}
-
 }  // namespace vaelmoor

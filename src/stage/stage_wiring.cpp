@@ -51,6 +51,7 @@
 #include "stage/stage_pet_mode_rules.h"
 #include "stage/stage_quest_route.h"
 #include "stage/stage_ride_map.h"
+#include "stage/stage_script_view.h"
 #include "stage/stage_scene_draw.h"
 #include "stage/stage_seance.h"
 #include "stage/stage_seance_owners.h"
@@ -59,6 +60,7 @@
 #include "stage/stage_skill_windows.h"
 #include "stage/stage_special_costumes.h"
 #include "stage/stage_startup_steps.h"
+#include "scripting/script_stage_port.h"
 #include "state/attack_stage_port.h"
 #include "state/buff_bar_port.h"
 #include "tables/map_location_port.h"
@@ -118,6 +120,7 @@ void InstallStage() {
   Install<StageQuestRoute>(&SetQuestRoutePort);
   Install<StageCharacterState>(&SetCharacterStatePort);
   Install<StageRideMap>(&SetRideMapPort);
+  Install<StageScriptView>(&SetScriptStagePort);
   // The feature messages the stage answers, by id.
   static FieldMessageFunction<&OnStageDungeonMessage> dungeon_message;
   static FieldMessageFunction<&OnStageMonsterStats> monster_stats;
