@@ -277,8 +277,12 @@ int AddQuestAnswer(lua_State* state) {
   int32_t x = 0;
   int32_t y = 0;
   if (dialog == nullptr || !NextNpcButtonPosition(*dialog, NpcButtonPlace{}, &x, &y)) return 0;
-  AddNpcTextButton(*dialog, kQuestButtonBase + static_cast<uint32_t>(quest), x, y, caption,
-                   yes ? kValueQuestYes : kValueQuestNo);
+  // Every answer of a quest shares its id, so the value goes to the new button itself.
+  CGUIButton* button = nullptr;
+  dialog->AddTextButton(kQuestButtonBase + static_cast<uint32_t>(quest), x, y, caption.c_str(), 0,
+                        &button);
+  if (button != nullptr) button->userValue1 = yes ? kValueQuestYes : kValueQuestNo;
+  dialog->Refresh();
   return 0;
 }
 
