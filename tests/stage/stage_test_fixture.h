@@ -63,6 +63,7 @@
 #include "stage/aura_state_port.h"
 #include "stage/my_stage.h"
 #include "stage/stage_state.h"
+#include "scripting/script_stage_port.h"
 #include "stage/stage_wiring.h"
 #include "state/attack_stage_port.h"
 #include "state/buff_bar_port.h"
@@ -258,6 +259,7 @@ class StageTest : public ScratchDirTest {
     SetQuestRoutePort(nullptr);
     SetCharacterStatePort(nullptr);
     SetRideMapPort(nullptr);
+    SetScriptStagePort(nullptr);
     ReleaseWorldScene();
     ReleaseEffectResources();
     ResetResourcesState();
