@@ -21,8 +21,12 @@
 #include "gamedata/skill_tables.h"
 #include "gamedata/startup_data.h"
 #include "gamedata/word_filter.h"
+#include "gui/gui_button.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_ime_edit_box.h"
+#include "gui/gui_manager.h"
+#include "gui/gui_services.h"
+#include "gui/gui_static.h"
 #include "gui/system_message.h"
 #include "objects/monster_object.h"
 #include "objects/npc_object.h"
@@ -35,6 +39,8 @@
 #include "resources/sprite.h"
 #include "resources/ui_sprite_loaders.h"
 #include "scripting/lua_dispatcher.h"
+#include "scripting/npc_dialog_buttons.h"
+#include "scripting/npc_talk.h"
 #include "scripting/npc_script_registry.h"
 #include "scripting/quest_data_binding.h"
 #include "scripting/script_loader.h"
@@ -1046,6 +1052,47 @@ TEST_F(WorldDataTest, NpcScriptsAnswerTheChatLine) {
     EXPECT_EQ(lua_gettop(state), 0);
     CloseSandboxedState(state);
   }
+}
+
+// A talk with the sample map's NPC, as the stage has it: the NPC's script, run through the
+// client's talk handler on the client's script functions, puts its greeting into the NPC
+// dialog's text and adds the repair button with the world's caption and the NPC id as value.
+TEST_F(WorldDataTest, TheNpcsTalkGivesItsGreetingAndTheRepairButton) {
+  Generate(LaunchForm::kArea);
+  test::ScopedResourceConfig config(u"./zKorea");
+  StringTbl strings;
+  ASSERT_TRUE(strings.Load());
+  g_pStringTbl = &strings;
+  ResetGuiState();
+  CGUIDialog dialog;
+  dialog.id = kNpcDialogId;
+  dialog.width = 400;
+  CGUIStatic* text = nullptr;
+  dialog.AddStatic(kNpcTextStaticId, 20, 40, nullptr, 0, 1, &text);
+  ASSERT_NE(text, nullptr);
+  text->SetSize(300, 60);
+  GUIManager.dialogList.Add(&dialog);
+  ScriptState = OpenSandboxedState();
+  RegisterScriptFunctions(ScriptState);
+  jObject_NPC npc;
+  npc.typeId = kFieldNpcTypeId;
+  npc.scriptPath = "./zKorea/Script/npc_1.luc";
+  NpcIndex[kFieldNpcTypeId] = &npc;
+
+  EXPECT_FALSE(NpcSayHandler(ScriptState, &npc)) << "the script ran";
+  EXPECT_EQ(npc.lastSpokenText, Utf8ToUtf16(kFieldNpcGreeting));
+  EXPECT_EQ(std::u16string(text->text), Utf8ToUtf16(kFieldNpcGreeting));
+  const CGUIButton* repair = dialog.GetButton(49105);
+  ASSERT_NE(repair, nullptr);
+  EXPECT_EQ(std::u16string(repair->text), Utf8ToUtf16(kFieldNpcRepairCaption));
+  EXPECT_EQ(repair->userValue1, kFieldNpcTypeId);
+  EXPECT_EQ(repair->fixed, 0);
+
+  NpcIndex.clear();
+  GUIManager.dialogList.RemoveAll();
+  CloseScriptState();
+  g_pStringTbl = nullptr;
+  ResetGuiState();
 }
 
 TEST_F(WorldDataTest, SelectScreenSoundsArePresent) {

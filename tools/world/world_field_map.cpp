@@ -91,13 +91,14 @@ WorldMap FieldMap() {
 }
 
 std::vector<WorldFile> FieldNpcScripts() {
-  // Both scripts answer alike; only their heading differs.
-  const std::string functions = std::string("function npcsay(id) end\n") +
-                                "function npcchat(id) return \"" + kFieldNpcChatLine +
-                                "\" end\n"
-                                "function chkQState(id) end\n";
-  const std::string chat = "-- What the sample map's NPCs say on their own.\n" + functions;
-  const std::string own = "-- The Moorside Guide.\n" + functions;
+  const std::string chatter = std::string("function npcchat(id) return \"") + kFieldNpcChatLine +
+                              "\" end\n"
+                              "function chkQState(id) end\n";
+  const std::string chat =
+      "-- What the sample map's NPCs say on their own.\nfunction npcsay(id) end\n" + chatter;
+  const std::string own = std::string("-- The Moorside Guide.\nfunction npcsay(id)\n") +
+                          "  NPC_SAY(id, 0, \"" + kFieldNpcGreeting + "\")\n" +
+                          "  ADD_REPAIR_BTN(id)\nend\n" + chatter;
   auto bytes = [](const std::string& text) {
     return std::vector<uint8_t>(text.begin(), text.end());
   };

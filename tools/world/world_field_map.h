@@ -48,13 +48,18 @@ inline constexpr Canvas::Colour kFieldMonsterColour{150, 40, 160, 255};
 inline constexpr int16_t kFieldMonsterAttackEffect = 3009;
 // The line the NPC's chat script answers with.
 inline constexpr const char* kFieldNpcChatLine = "Mind the moor after dark.";
+// What the NPC says when talked to; its dialogue also offers the repair button (text 1032042).
+inline constexpr const char* kFieldNpcGreeting = "Well met on the moor. Need your gear mended?";
+inline constexpr int32_t kFieldNpcRepairText = 1032042;
+inline constexpr const char* kFieldNpcRepairCaption = "Repair equipment";
 
 // The project's file name without folder ("t1_s1.prj"), the key of its environment record.
 std::string FieldProjectName(const WorldSettings& settings = GetWorldSettings());
 WorldProject FieldProject(const WorldSettings& settings = GetWorldSettings());
 WorldMap FieldMap();
 // The NPC's own script and the shared chat script, Lua source, each defining "npcsay", "npcchat"
-// and "chkQState"; paths relative to the script folder.
+// and "chkQState" (the own script's "npcsay" gives the greeting and the repair button); paths
+// relative to the script folder.
 std::vector<WorldFile> FieldNpcScripts();
 // The project, map and tile files and the NPC's and the monster's sprite and motion files, paths
 // relative to the working directory.
