@@ -35,11 +35,10 @@ CGUIStatic* FindNpcTextStatic() {
 
 int32_t NpcTextHeightBottom(const CGUIStatic& text) {
   CTextRenderer* renderer = GetGuiServices().textRenderer;
-  const int32_t height =
-      renderer != nullptr
-          ? renderer->CountWrappedLines(std::u16string_view(text.text), text.width - 5,
-                                        kNpcButtonHeight, 1.0f, nullptr, false)
-          : kNpcButtonHeight;
+  const int32_t height = renderer != nullptr ? renderer->CountWrappedLines(
+                                                   std::u16string_view(text.text), text.width - 5,
+                                                   kNpcButtonHeight, 1.0f, nullptr, false)
+                                             : kNpcButtonHeight;
   return text.y + height;
 }
 

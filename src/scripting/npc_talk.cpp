@@ -62,7 +62,8 @@ TalkTarget ResolveTalkTarget(int32_t npcId) {
   TalkTarget target;
   if (npcId >= 6800001 && npcId <= 6909999) {
     if (g_pProject == nullptr) return target;
-    if (jObject_Seance* spirit = g_pProject->GetSeance(0)) target.lastSpoken = &spirit->lastSpokenText;
+    if (jObject_Seance* spirit = g_pProject->GetSeance(0))
+      target.lastSpoken = &spirit->lastSpokenText;
     return target;
   }
   const auto found = NpcIndex.find(npcId);
@@ -134,8 +135,8 @@ int32_t CaptionWidth(const std::u16string& caption) {
 
 // An answer button at (140, y): its caption's width, or the dialog's width less 40 with as many
 // lines as the caption needs; y moves under it.
-void AddAnswerButton(CGUIDialog& dialog, uint32_t id, const std::u16string& caption,
-                     int32_t value, int32_t* y) {
+void AddAnswerButton(CGUIDialog& dialog, uint32_t id, const std::u16string& caption, int32_t value,
+                     int32_t* y) {
   const int32_t w = CaptionWidth(caption);
   int32_t limit = dialog.width - 40;
   if (limit < 1) limit = 1;
@@ -220,8 +221,7 @@ bool InOfferRanges(int32_t quest) {
 
 // The quest-side value of quests 60 and 64: the own character's faction (-1 none).
 int32_t QuestSide() {
-  return g_pMyInfoState != nullptr ? static_cast<int8_t>(g_pMyInfoState->Character().faction)
-                                   : -1;
+  return g_pMyInfoState != nullptr ? static_cast<int8_t>(g_pMyInfoState->Character().faction) : -1;
 }
 
 // ADD_QUEST_BTN (quest, title): the button that offers a quest the player may take.
@@ -252,7 +252,8 @@ int AddQuestButton(lua_State* state) {
   if (last == nullptr) return 0;
   int32_t y = last->y + last->height;
   if (last->id == kNpcTextStaticId)
-    if (const auto* text = dynamic_cast<const CGUIStatic*>(last)) y = NpcTextHeightBottom(*text) + 15;
+    if (const auto* text = dynamic_cast<const CGUIStatic*>(last))
+      y = NpcTextHeightBottom(*text) + 15;
   std::u16string caption = title;
   if (InOfferRanges(quest)) {
     std::array<char16_t, kOfferCaptionUnits> buffer{};
@@ -261,8 +262,8 @@ int AddQuestButton(lua_State* state) {
   } else if (player_level < need) {
     return 0;
   }
-  dialog->AddTextButton(kQuestButtonBase + static_cast<uint32_t>(quest), 140, y, caption.c_str(),
-                        0, nullptr);
+  dialog->AddTextButton(kQuestButtonBase + static_cast<uint32_t>(quest), 140, y, caption.c_str(), 0,
+                        nullptr);
   dialog->Refresh();
   return 0;
 }

@@ -147,8 +147,8 @@ TEST_F(NpcTalkTest, TheMeetReportCarriesTheGoalAndTheQuestsInfoByte) {
   GetScriptingState().meetReportSerial = 77;
   uint8_t m[20] = {};
   BuildMeetNpcReport(m);
-  const uint8_t expected[20] = {0x05, 0x01, 125, 0, 20, 0, 0x96, 0x01, 77, 0, 0, 0,
-                                99,   0,    0,   0, 12, 0, 3,    0x34};
+  const uint8_t expected[20] = {0x05, 0x01, 125, 0, 20, 0, 0x96, 0x01, 77, 0,
+                                0,    0,    99,  0, 0,  0, 12,   0,    3,  0x34};
   for (int i = 0; i < 20; ++i) EXPECT_EQ(m[i], expected[i]) << i;
 }
 

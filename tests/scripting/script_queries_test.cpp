@@ -9,12 +9,12 @@
 #include "net/wire_bytes.h"
 #include "scripting/script_game_values.h"
 #include "scripting_fixture.h"
-#include "support/script_event_state_port_fake.h"
-#include "support/script_stage_port_fake.h"
-#include "world/scene_project.h"
 #include "state/own_character.h"
 #include "state/own_pockets.h"
 #include "state/own_skills.h"
+#include "support/script_event_state_port_fake.h"
+#include "support/script_stage_port_fake.h"
+#include "world/scene_project.h"
 
 namespace vaelmoor {
 namespace {

@@ -27,13 +27,13 @@
 #include "stage/my_stage_mouse_data.h"
 #include "stage/my_stage_npc_talk.h"
 #include "stage/my_stage_routes_data.h"
-#include "tables/map_location_port.h"
 #include "stage/my_stage_world_data.h"
 #include "stage_test_fixture.h"
 #include "state/my_info_state.h"
 #include "support/headless_key_press.h"
 #include "support/notice_lines_record.h"
 #include "support/scoped_resource_config.h"
+#include "tables/map_location_port.h"
 
 namespace vaelmoor::test {
 namespace {
