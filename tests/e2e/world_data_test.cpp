@@ -5,6 +5,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -45,6 +46,8 @@
 #include "scripting/quest_data_binding.h"
 #include "scripting/script_loader.h"
 #include "scripting/script_state.h"
+#include "state/my_info_state.h"
+#include "state/own_character.h"
 #include "support/scoped_resource_config.h"
 #include "support/scratch_dir.h"
 #include "tables/etb_table.h"
@@ -58,6 +61,7 @@
 #include "ui/chat_dialogs.h"
 #include "ui/dialogs/game_dialog_table.h"
 #include "ui/dialogs/gui_sprite_table.h"
+#include "ui/dialogs/quest_sprite_array.h"
 #include "world/map_data.h"
 #include "world/map_environment.h"
 #include "world/map_view.h"
@@ -152,7 +156,7 @@ TEST_F(WorldDataTest, QuestScriptRunsInTheScriptStateAndAnswersTheQuestGetters) 
   RegisterScriptFunctions(state);
   testing::internal::CaptureStdout();
   EXPECT_EQ(RunScriptFile(state, "quest.luc"), 0);
-  EXPECT_NE(testing::internal::GetCapturedStdout().find("quest.luc: 0 quests"), std::string::npos);
+  EXPECT_NE(testing::internal::GetCapturedStdout().find("quest.luc: 1 quests"), std::string::npos);
   for (const char* getter : {"getNeedLevel", "getGoalItemKind", "getkillMonsterID", "getLimitTime",
                              "getdeliveryNpcID", "getRewardMoney"}) {
     int32_t value = -1;
@@ -288,7 +292,7 @@ TEST_F(WorldDataTest, InterfaceSpritesResolveAndRead) {
 // so that no load of a dialog build reports a missing file.
 TEST(WorldDataNames, TheWorldHoldsEveryDialogPicture) {
   const std::vector<std::string>& names = InterfaceSpriteNames();
-  for (auto list : {SystemDialogSpriteFiles(), GameDialogSpriteFiles()})
+  for (auto list : {SystemDialogSpriteFiles(), GameDialogSpriteFiles(), QuestSpriteFiles()})
     for (const GuiSpriteFile& row : list)
       EXPECT_NE(std::find(names.begin(), names.end(), Utf16ToUtf8(row.file)), names.end())
           << Utf16ToUtf8(row.file);
@@ -1032,6 +1036,45 @@ TEST_F(WorldDataTest, TheWornWeaponCarriesTheBasicAttacksEffectsOnItsStrikeFrame
 }
 
 // Both NPC scripts are Lua source that the sandbox runs; "npcchat" answers the world's line and
+// The guide's script talks with its quest and weapon-shop buttons and lists its weapons for
+// the shop tab; the quest script offers the quest with a yes and a no answer.
+TEST_F(WorldDataTest, TheGuideOffersItsQuestAndItsWeaponShop) {
+  Generate(LaunchForm::kArea);
+  test::ScopedResourceConfig config(u"./zKorea");
+  lua_State* state = OpenSandboxedState();
+  ASSERT_NE(state, nullptr);
+  RegisterQuestDataBinding(state);
+  RegisterScriptFunctions(state);
+  EXPECT_EQ(RunScriptFile(state, "quest.luc"), 0);
+  EXPECT_EQ(RunScriptFile(state, "npc_1.luc"), 0);
+  { LuaDispatcher call(state, "npcsay", 0, kFieldNpcTypeId); }
+  std::map<int32_t, int32_t> goods;
+  int32_t npc = 0;
+  {
+    LuaDispatcher call(state, "getweapon", 2);
+    call.PopIntMap(goods);
+    call.PopInt(npc);
+  }
+  EXPECT_EQ(npc, kFieldNpcTypeId);
+  EXPECT_EQ(goods, (std::map<int32_t, int32_t>(kFieldNpcWeapons.begin(), kFieldNpcWeapons.end())));
+  std::vector<std::u16string> offer;
+  {
+    LuaDispatcher call(state, "getContents", 1, kFieldNpcQuestId);
+    call.PopWStringList(offer);
+  }
+  ASSERT_EQ(offer.size(), 4u);
+  EXPECT_EQ(offer[1].rfind(u"ANSWER_YES:", 0), 0u);
+  EXPECT_EQ(offer[2].rfind(u"ANSWER_NO:", 0), 0u);
+  int32_t talking = 0;
+  {
+    LuaDispatcher call(state, "getNPCid", 1);
+    call.PopInt(talking);
+  }
+  EXPECT_EQ(talking, kFieldNpcTypeId);
+  EXPECT_EQ(lua_gettop(state), 0);
+  CloseSandboxedState(state);
+}
+
 // "chkQState" takes the type id.
 TEST_F(WorldDataTest, NpcScriptsAnswerTheChatLine) {
   Generate(LaunchForm::kArea);
@@ -1055,14 +1098,26 @@ TEST_F(WorldDataTest, NpcScriptsAnswerTheChatLine) {
 }
 
 // A talk with the sample map's NPC, as the stage has it: the NPC's script, run through the
-// client's talk handler on the client's script functions, puts its greeting into the NPC
-// dialog's text and adds the repair button with the world's caption and the NPC id as value.
-TEST_F(WorldDataTest, TheNpcsTalkGivesItsGreetingAndTheRepairButton) {
+// client's talk handler on the client's script functions, puts its line into the NPC dialog's
+// text and adds its quest, weapon-shop and repair buttons, the repair button with the world's
+// caption and the NPC id as value.
+TEST_F(WorldDataTest, TheGuidesTalkGivesItsLineAndItsButtons) {
   Generate(LaunchForm::kArea);
   test::ScopedResourceConfig config(u"./zKorea");
   StringTbl strings;
   ASSERT_TRUE(strings.Load());
   g_pStringTbl = &strings;
+  // Whatever fails below, the globals let go of the locals.
+  struct Cleanup {
+    ~Cleanup() {
+      g_pMyInfoState = nullptr;
+      NpcIndex.clear();
+      GUIManager.dialogList.RemoveAll();
+      CloseScriptState();
+      g_pStringTbl = nullptr;
+      ResetGuiState();
+    }
+  } cleanup;
   ResetGuiState();
   CGUIDialog dialog;
   dialog.id = kNpcDialogId;
@@ -1073,26 +1128,60 @@ TEST_F(WorldDataTest, TheNpcsTalkGivesItsGreetingAndTheRepairButton) {
   text->SetSize(300, 60);
   GUIManager.dialogList.Add(&dialog);
   ScriptState = OpenSandboxedState();
+  RegisterQuestDataBinding(ScriptState);
   RegisterScriptFunctions(ScriptState);
+  ASSERT_EQ(RunScriptFile(ScriptState, "quest.luc"), 0);
+  MyInfoState own;
+  own.Character().level = 99;
+  g_pMyInfoState = &own;
   jObject_NPC npc;
   npc.typeId = kFieldNpcTypeId;
   npc.scriptPath = "./zKorea/Script/npc_1.luc";
   NpcIndex[kFieldNpcTypeId] = &npc;
 
   EXPECT_FALSE(NpcSayHandler(ScriptState, &npc)) << "the script ran";
-  EXPECT_EQ(npc.lastSpokenText, Utf8ToUtf16(kFieldNpcGreeting));
-  EXPECT_EQ(std::u16string(text->text), Utf8ToUtf16(kFieldNpcGreeting));
+  EXPECT_EQ(npc.lastSpokenText, Utf8ToUtf16(kFieldNpcSayLine));
+  EXPECT_EQ(std::u16string(text->text), Utf8ToUtf16(kFieldNpcSayLine));
   const CGUIButton* repair = dialog.GetButton(49105);
   ASSERT_NE(repair, nullptr);
   EXPECT_EQ(std::u16string(repair->text), Utf8ToUtf16(kFieldNpcRepairCaption));
   EXPECT_EQ(repair->userValue1, kFieldNpcTypeId);
   EXPECT_EQ(repair->fixed, 0);
+  EXPECT_NE(dialog.GetButton(40000 + kFieldNpcQuestId), nullptr);
+  const CGUIButton* shop = dialog.GetButton(49159);
+  ASSERT_NE(shop, nullptr);
+  EXPECT_EQ(shop->userValue1, kFieldNpcTypeId);
+  EXPECT_LT(shop->y, repair->y);
+}
 
-  NpcIndex.clear();
-  GUIManager.dialogList.RemoveAll();
-  CloseScriptState();
-  g_pStringTbl = nullptr;
-  ResetGuiState();
+// The guide's own script says its line through NPC_SAY (NPC id, -, text) when talked to; the
+// shared chat script says nothing.
+TEST_F(WorldDataTest, TheGuideSaysItsLineWhenTalkedTo) {
+  Generate(LaunchForm::kArea);
+  test::ScopedResourceConfig config(u"./zKorea");
+  static std::vector<std::string> said;
+  for (const auto& [script, expected] :
+       {std::pair<const char*, size_t>{"npc_1.luc", 1}, {"chat.luc", 0}}) {
+    SCOPED_TRACE(script);
+    said.clear();
+    lua_State* state = OpenSandboxedState();
+    ASSERT_NE(state, nullptr);
+    RegisterScriptFunctions(state);
+    EXPECT_EQ(RunScriptFile(state, script), 0);
+    lua_pushcfunction(state, [](lua_State* l) -> int {
+      EXPECT_EQ(lua_tonumber(l, 1), kFieldNpcTypeId);
+      said.emplace_back(lua_tostring(l, 3) != nullptr ? lua_tostring(l, 3) : "");
+      return 0;
+    });
+    lua_setglobal(state, "NPC_SAY");
+    { LuaDispatcher call(state, "npcsay", 0, kFieldNpcTypeId); }
+    ASSERT_EQ(said.size(), expected);
+    if (expected != 0) {
+      EXPECT_EQ(said[0], kFieldNpcSayLine);
+    }
+    EXPECT_EQ(lua_gettop(state), 0);
+    CloseSandboxedState(state);
+  }
 }
 
 TEST_F(WorldDataTest, SelectScreenSoundsArePresent) {
