@@ -1151,6 +1151,9 @@ TEST_F(WorldDataTest, TheGuidesTalkGivesItsLineAndItsButtons) {
   const CGUIButton* shop = dialog.GetButton(49159);
   ASSERT_NE(shop, nullptr);
   EXPECT_EQ(shop->userValue1, kFieldNpcTypeId);
+  EXPECT_EQ(std::u16string(shop->text), u"Weapons");
+  EXPECT_EQ(std::u16string(dialog.GetButton(40000 + kFieldNpcQuestId)->text),
+            Utf8ToUtf16(kFieldNpcQuestTitle));
   EXPECT_LT(shop->y, repair->y);
 }
 

@@ -65,7 +65,7 @@ inline constexpr std::array<std::pair<int32_t, int32_t>, 2> kFieldNpcWeapons{
 inline constexpr int32_t kFieldNpcRepairText = 1032042;
 inline constexpr const char* kFieldNpcRepairCaption = "Repair equipment";
 // The title of the guide's quest button.
-inline constexpr const char* kFieldNpcQuestTitle = "The Moor Path";
+inline constexpr const char* kFieldNpcQuestTitle = "Beetles on the Moor";
 
 // The project's file name without folder ("t1_s1.prj"), the key of its environment record.
 std::string FieldProjectName(const WorldSettings& settings = GetWorldSettings());
