@@ -85,6 +85,9 @@ class jObject_EquipNPC : public jObject {
   int32_t lateDraw = 0;
   std::unique_ptr<jObject_Effect> questMark;  // owned
   int32_t blinkCount = 0;                     // frames of the eyes-closed image left
+  // As the plain NPC's: the dialogue script's last words and the page of its last quest talk.
+  std::u16string lastSpokenText;
+  int32_t currentPage = 0;
   std::array<CSpriteInstance, kPartCount> parts;
 };
 

@@ -62,6 +62,10 @@ class jObject_NPC : public jObject {
   int32_t nameLabel = 0;  // non-zero shows the name label
   int32_t lateDraw = 0;
   std::unique_ptr<jObject> questMark;  // owned
+  // What the dialogue script said last (NPC_SAY and the quest pages) and the page of the last
+  // quest talk; the stage shows the dialogue only when the text is not empty.
+  std::u16string lastSpokenText;
+  int32_t currentPage = 0;
 };
 
 }  // namespace vaelmoor

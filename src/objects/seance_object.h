@@ -117,7 +117,8 @@ class jObject_Seance : public jObject {
   uint8_t recordLevel = 0;
   std::array<uint8_t, kRelayTargets> relayTargets{255, 255, 255, 255, 255, 255, 255, 255, 255, 255};
   int32_t ownerValueB = -1;
-  std::string scriptPath;  // narrow text; kept by Reset
+  std::string scriptPath;         // narrow text; kept by Reset
+  std::u16string lastSpokenText;  // the spirit's dialogue script's last words
   // Owned objects drawn with the spirit: the summon effect in front, the element effect under
   // it, the quest mark. Reset deletes only the quest mark.
   std::unique_ptr<jSprite> summonSprite;

@@ -6,10 +6,14 @@
 #include <string_view>
 
 #include "lauxlib.h"
+#include "net/field_msg_header.h"
 #include "platform/code_page.h"
 #include "scripting/lua_conversions.h"
+#include "scripting/npc_button_functions.h"
 #include "scripting/npc_script_names.h"
+#include "scripting/npc_talk.h"
 #include "scripting/quest_data_binding.h"
+#include "scripting/quest_state_functions.h"
 #include "scripting/quest_table.h"
 #include "scripting/script_loader.h"
 #include "scripting/script_queries.h"
@@ -27,16 +31,6 @@ int Placeholder(lua_State*) {
   return 0;
 }
 
-// QSTATE (NPC id, mark): remembers the pair of its last call.
-int QuestStateMark(lua_State* state) {
-  const int32_t npc = CheckScriptInt(state, -2);
-  const int32_t mark = CheckScriptInt(state, -1);
-  ScriptingState& s = GetScriptingState();
-  s.lastQuestStateNpc = npc;
-  s.lastQuestStateMark = mark;
-  return 0;
-}
-
 // Start-up cannot go on without its scripts. The process ends at once with code 0, as it always
 // has: no clean-up runs, so the running connection thread is not torn down by exit's destructors.
 [[noreturn]] void EndStartUp(const char* why) {
@@ -45,8 +39,9 @@ int QuestStateMark(lua_State* state) {
   std::_Exit(0);
 }
 
-lua_CFunction FunctionFor(std::string_view name) {
-  if (name == "QSTATE") return &QuestStateMark;
+lua_CFunction FunctionFor(const char* name) {
+  if (lua_CFunction talk = FindNpcTalkFunction(name)) return talk;
+  if (lua_CFunction quest = FindQuestStateFunction(name)) return quest;
   if (lua_CFunction query = FindScriptQuery(name)) return query;
   return &Placeholder;
 }
@@ -70,9 +65,10 @@ void ResetQuestStateMemory() {
 }
 
 void RegisterScriptFunctions(lua_State* state) {
+  GetScriptingState().meetReportSerial = SendSerial.load();
   for (const char* name : kNpcScriptFunctionNames) {
     lua_pushstring(state, name);
-    lua_pushcclosure(state, FunctionFor(name), 0);
+    if (!PushNpcButtonFunction(state, name)) lua_pushcclosure(state, FunctionFor(name), 0);
     lua_settable(state, LUA_GLOBALSINDEX);
   }
 }

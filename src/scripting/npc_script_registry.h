@@ -12,9 +12,9 @@ namespace vaelmoor {
 // thread, once; a second call does nothing.
 void RegisterNpcScriptFunctions();
 
-// Stores every name of kNpcScriptFunctionNames as a global C function of `state`: the queries
-// and QSTATE answer; the others (buttons, warps, events) are placeholders that accept their
-// arguments and return nothing until their subsystems exist.
+// Stores every name of kNpcScriptFunctionNames as a global C function of `state`: the
+// conversation, the quest functions, the queries and the buttons; the few names whose owners
+// are not built yet accept their arguments and return nothing.
 void RegisterScriptFunctions(lua_State* state);
 
 // The number argument at `index` (validated with luaL_checknumber, raising the Lua argument

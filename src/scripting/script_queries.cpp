@@ -8,12 +8,17 @@
 #include "gamedata/item_data.h"
 #include "gamedata/item_database.h"
 #include "net/wire_bytes.h"
+#include "objects/seance_object.h"
 #include "scripting/npc_script_registry.h"
+#include "scripting/script_event_state_port.h"
+#include "scripting/script_stage_port.h"
+#include "scripting/scripting_state.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
 #include "state/own_pockets.h"
 #include "state/own_skills.h"
 #include "state/own_stats.h"
+#include "world/scene_project.h"
 
 namespace vaelmoor {
 
@@ -221,15 +226,44 @@ int QrnServer(lua_State* state) {
   return 1;
 }
 
-// Values whose owners (the stage, the local player, the events and the spirits) are not built
-// yet: one number, 0 (-1 for the spirit id).
-int NoValueYet(lua_State* state) {
-  return PushInt(state, 0);
+int BloodRoom(lua_State* state) {
+  return PushInt(state, static_cast<int32_t>(GetScriptingState().BloodRoomValue));
 }
-int NoSpiritYet(lua_State* state) {
-  return PushInt(state, -1);
+
+int PcRoomUser(lua_State* state) {
+  return PushInt(state, GetScriptStagePort().PcRoomType());
 }
-int NoValueYetWithArgument(lua_State* state) {
+
+int FactionOnOff(lua_State* state) {
+  return PushInt(state, static_cast<int32_t>(GetScriptingState().FactionOnOffValue));
+}
+
+// The local player's guild or alliance value; no value while there is no local player.
+template <bool kAlliance>
+int LocalPlayerValue(lua_State* state) {
+  int32_t guild = 0;
+  int32_t alliance = 0;
+  if (!GetScriptStagePort().LocalPlayerValues(&guild, &alliance)) return 0;
+  return PushInt(state, kAlliance ? alliance : guild);
+}
+
+int OxState(lua_State* state) {
+  return PushInt(state, GetScriptEventStatePort().OxQuizState());
+}
+
+int KeyboardBattleState(lua_State* state) {
+  return PushInt(state, GetScriptEventStatePort().KeyboardBattleState());
+}
+
+// The own spirit in spirit slot 0: its id when above 0, else -1.
+int SpiritId(lua_State* state) {
+  const jObject_Seance* spirit = g_pProject != nullptr ? g_pProject->GetSeance(0) : nullptr;
+  const int32_t id = spirit != nullptr ? spirit->GetTypeId() : 0;
+  return PushInt(state, id > 0 ? id : -1);
+}
+
+// The toy stage byte of an item record has no known place yet: one number, 0.
+int ToyExpCheck(lua_State* state) {
   CheckScriptInt(state, -1);
   lua_settop(state, -2);
   return PushInt(state, 0);
@@ -247,7 +281,7 @@ constexpr std::array<std::pair<std::string_view, lua_CFunction>, 32> kQueries = 
     {"GET_PLAYER_STATEPOINT", &FieldQuery<&StatPoints>},
     {"GET_PLAYER_USESKILLPOINT_C", &FieldQuery<&UsedSkillPoints>},
     {"GET_PLAYER_EQUIPCHECK", &ArgumentQuery<&EquipCheck>},
-    {"GET_PLAYER_EQUIPSEANCEID", &NoSpiritYet},
+    {"GET_PLAYER_EQUIPSEANCEID", &SpiritId},
     {"GET_PLAYER_EQUIPSEANCELEVEL", &SpiritLevel},
     {"CHECK_ITEM_CNT", &ArgumentQuery<&ItemCount>},
     {"GET_PVP_POINT", &FieldQuery<&PvpPoint>},
@@ -256,18 +290,18 @@ constexpr std::array<std::pair<std::string_view, lua_CFunction>, 32> kQueries = 
     {"CHECK_SKILL", &HasSkill},
     {"SET_ITEM_PERCENT", &ArgumentQuery<&ItemPercent>},
     {"SET_PLAYER_SEX", &FieldQuery<&Sex>},
-    {"CHECK_BLOOD_ROOM", &NoValueYet},
-    {"CHECK_PCROOM_USER", &NoValueYet},
-    {"CHECK_GUILD_MYUSER", &NoValueYet},
-    {"FACTION_ON_OFF", &NoValueYet},
-    {"CHECK_ALLI_USER", &NoValueYet},
-    {"EVENT_OX_STATE", &NoValueYet},
-    {"EVENT_KEYBOARD_BATTLE_STATE", &NoValueYet},
+    {"CHECK_BLOOD_ROOM", &BloodRoom},
+    {"CHECK_PCROOM_USER", &PcRoomUser},
+    {"CHECK_GUILD_MYUSER", &LocalPlayerValue<false>},
+    {"FACTION_ON_OFF", &FactionOnOff},
+    {"CHECK_ALLI_USER", &LocalPlayerValue<true>},
+    {"EVENT_OX_STATE", &OxState},
+    {"EVENT_KEYBOARD_BATTLE_STATE", &KeyboardBattleState},
     {"GET_SEAL_BOX_SOUL_PERSENT", &SealBoxQuery<&SealBoxAnywhere>},
     {"GET_SEAL_BOX_SOUL_EQUIP5_PERSENT", &SealBoxQuery<&SealBoxWorn>},
     {"GET_SEAL_BOX_SOUL_INVENTORY_PERSENT", &SealBoxQuery<&SealBoxCarried>},
     {"IS_QRN_SERVER", &QrnServer},
-    {"GET_TOY_EXP_CHECK", &NoValueYetWithArgument},
+    {"GET_TOY_EXP_CHECK", &ToyExpCheck},
 }};
 
 }  // namespace

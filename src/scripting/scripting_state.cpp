@@ -3,6 +3,9 @@
 #include "gui/quest_script_port.h"
 #include "objects/object_script_port.h"
 #include "scripting/quest_table.h"
+#include "scripting/script_event_state_port.h"
+#include "scripting/script_guild_port.h"
+#include "scripting/script_stage_port.h"
 #include "scripting/script_state.h"
 #include "state/own_quest_script_port.h"
 #include "world/npc_script_port.h"
@@ -21,6 +24,9 @@ void ResetScriptingState() {
   SetOwnQuestScriptPort(nullptr);
   SetObjectScriptPort(nullptr);
   SetQuestScriptPort(nullptr);
+  SetScriptStagePort(nullptr);
+  SetScriptEventStatePort(nullptr);
+  SetScriptGuildPort(nullptr);
   GetScriptingState() = {};
 }
 

@@ -17,6 +17,30 @@ struct QuestListEntry {
 };
 inline constexpr size_t kQuestListEntries = 16;
 
+// One reward of the quest the NPC dialogue offers: reward id (an item, or in entry 0 a skill),
+// a word that stays -1, and the count; -1 everywhere when cleared.
+struct QuestRewardSlot {
+  int32_t rewardId = -1;
+  int32_t unused = -1;
+  int32_t count = -1;
+};
+inline constexpr size_t kQuestRewardSlots = 4;
+
+// The meet-NPC report (field message 125) as SET_MEETNPC fills it; quest 0 reports nothing.
+struct MeetNpcReport {
+  uint32_t goalValue = 0;
+  uint16_t questNumber = 0;
+  uint8_t goalIndex = 0;
+  uint8_t infoByte = 0;
+};
+
+// The operator event-buff list of ADD_OPERATOR_EVENTBUFF_01 (flag 0: no list).
+struct OperatorEventBuffList {
+  int32_t flag = 0;
+  std::array<int32_t, 20> itemIds{};
+  std::array<int64_t, 20> stamps{};
+};
+
 // The scripting folder's value globals. Main thread.
 struct ScriptingState {
   ScriptingSettings settings;
@@ -25,6 +49,28 @@ struct ScriptingState {
   int32_t lastQuestStateMark = -1;
   std::array<QuestListEntry, kQuestListEntries> questList{};
   int32_t questListCount = 0;
+
+  // What the NPC-script functions leave for the NPC dialogue's click handlers: the number a
+  // warp button carries, the new-shop kind, the shop flags, the offered quest's rewards with
+  // its id (and the two words cleared with it), and the byte that keeps a conversation which
+  // changed a quest from also sending the meet report.
+  int32_t PendingWarpNumber = 0;
+  int32_t NewShopKind = 0;
+  uint8_t LegendWeaponShopFlag = 0;
+  uint8_t GaboShopFlag = 0;
+  uint8_t EightYearsShopFlag = 0;
+  std::array<QuestRewardSlot, kQuestRewardSlots> QuestRewardSlots{};
+  int32_t RewardQuestId = -1;
+  std::array<int32_t, 2> RewardQuestWords{-1, -1};
+  uint8_t QuestDialogPending = 0;
+  MeetNpcReport meetReport;
+  // The serial the report's header carries, taken when the functions are registered.
+  uint32_t meetReportSerial = 0;
+  // Game-wide values the queries answer: the blood-room value (messages 374 and 455) and the
+  // faction on/off value (its owner sets it from message 351).
+  uint32_t BloodRoomValue = 0;
+  uint32_t FactionOnOffValue = 0;
+  OperatorEventBuffList operatorEventBuffs;
 };
 
 ScriptingState& GetScriptingState();

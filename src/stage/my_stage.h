@@ -129,6 +129,8 @@ class MyStage final : public CMyChapter, private Thread, private WebComponentLis
   // Takes over the particle manager the stage thread prepared, if any (main thread, between
   // frames).
   void AdoptPreparedParticles();
+  // Hover test of one object at the stored mouse position (the world step and the NPC talk).
+  bool Hovered(const jObject& object) const;
 
   // ---- members ----
   // Non-zero once Create has loaded the stage's sprites and state.
@@ -166,9 +168,6 @@ class MyStage final : public CMyChapter, private Thread, private WebComponentLis
   // The HUD hot spots of a left press; true when a row ends the press.
   bool PressHudIcons(int32_t x, int32_t y);
   void OpenEventWindow();
-  // Hover test of one object at the stored mouse position.
-  bool Hovered(const jObject& object) const;
-
   std::unique_ptr<MyStageWindowsData> windows_;
   std::unique_ptr<MyStageMap> map_;
   std::unique_ptr<MyStageWarMaps> war_maps_;

@@ -33,8 +33,6 @@ struct MyStageMouseData {
   jObject_Player* ShopOwner = nullptr;
   int32_t ShopNpcId = -1;
   jObject* ShopNpc = nullptr;
-  // The own spirit's dialogue text the spirit's script fills.
-  std::u16string SeanceTalkText;
   // Set once the tutorial guide's turn-in is due.
   uint8_t TutorialTurnIn = 0;
   // The local player's conversation-lock counter, kept here until the player object carries

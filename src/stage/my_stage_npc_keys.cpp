@@ -135,9 +135,11 @@ bool ProcessNpcDialogueKeys(MyStage& stage, jObject_MyPlayer& player) {
   }
 
   // 4. The dialogue is closed: ready for the next conversation, or the conversation is over.
-  if (!npc_shown) {
-    if (stage.NpcTalk().NpcKeysActive != 0 && box_shown) stage.NpcTalk().NpcHighlight = -1;
-    const bool other = box_shown || Shown(27000) || Shown(800000) || Shown(70385);
+  // Looked at afresh: the talk of step 1 may just have opened the dialogue or a box.
+  if (!Shown(40000)) {
+    const bool box_now = SystemMessageDialog.visible != 0;
+    if (stage.NpcTalk().NpcKeysActive != 0 && box_now) stage.NpcTalk().NpcHighlight = -1;
+    const bool other = box_now || Shown(27000) || Shown(800000) || Shown(70385);
     if (!other) {
       stage.NpcTalk().NpcHighlightState = 1;
       stage.NpcTalk().NpcHighlight = kFirstAnswer;
@@ -150,16 +152,6 @@ bool ProcessNpcDialogueKeys(MyStage& stage, jObject_MyPlayer& player) {
     }
   }
   return false;
-}
-
-// The NPC dialogue itself (the dialogue scripts' conversation) is not part of the client yet:
-// until it is, no conversation starts.
-bool TalkToNpc(MyStage& stage, int32_t) {
-  return false;
-}
-
-void OpenNpcConversation(MyStage& stage, int32_t mode) {
-  TalkToNpc(stage, mode);
 }
 
 }  // namespace vaelmoor

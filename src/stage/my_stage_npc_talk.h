@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 namespace vaelmoor {
@@ -22,14 +23,26 @@ struct MyStageNpcTalk {
   uint8_t NpcTalkBlock = 0;
   // The event round 1..4 of message 1011; 0 while none runs.
   int16_t EventNpcRound = 0;
+  // When the last conversation with answer buttons opened (milliseconds).
+  uint32_t NpcTalkStartTime = 0;
+  // The NPC dialogue's answer and quest selection, -1 at the start of every conversation.
+  std::array<int32_t, 15> NpcSelectionIds{-1, -1, -1, -1, -1, -1, -1, -1,
+                                          -1, -1, -1, -1, -1, -1, -1};
+  // What the NPC scripts read of the stage: the PC-room type (0 none) and the two state bytes,
+  // kept by the handlers that know them.
+  uint8_t PcRoomType = 0;
+  std::array<uint8_t, 2> StateBytes{};
 };
 
 // The NPC dialogue keys of the key pass: talking, advancing and the answer highlight; true
 // when the pass ends here.
 bool ProcessNpcDialogueKeys(MyStage& stage, jObject_MyPlayer& player);
-// The NPC dialogue with the NPC within reach (mode 1) or under the cursor (mode 0); the first
-// answers whether a conversation started.
+// The conversation with the NPC under the cursor (mode 0) or within reach (mode 1; any other
+// mode talks to NPC id 0): fills the NPC dialog from the NPC's script and shows it when the
+// script spoke or added answer buttons; true when the dialog was shown.
 bool TalkToNpc(MyStage& stage, int32_t mode);
 void OpenNpcConversation(MyStage& stage, int32_t mode);
+// Whether an in-use NPC in view lies under the mouse.
+bool MouseOverAnyNpc(const MyStage& stage);
 
 }  // namespace vaelmoor

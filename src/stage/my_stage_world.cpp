@@ -269,7 +269,7 @@ void MyStage::UpdateWorld() {
     if (npc.inUse == 0) continue;
     npc.Process();
     if (Hovered(npc)) {
-      WorldData().HoverNpcId = npc.serverId;
+      WorldData().HoverNpcId = npc.GetTypeId();
       WorldData().HoverPlayerId = WorldData().HoverPlayerActivityId = -1;
     }
     if (LocalPlayer == nullptr) continue;
@@ -277,7 +277,7 @@ void MyStage::UpdateWorld() {
         std::fabs(Tenth(npc.y) - Tenth(LocalPlayer->y)) <= kNearNpcPixels) {
       WorldData().NearNpcX = static_cast<int32_t>(npc.x);
       WorldData().NearNpcY = static_cast<int32_t>(npc.y);
-      WorldData().NearNpcId = npc.serverId;
+      WorldData().NearNpcId = npc.GetTypeId();
       WorldData().NoNpcNearby = 0;
     } else if ((WorldData().NearNpcX != 0 || WorldData().NearNpcY != 0) &&
                (std::fabs(LocalPlayer->x - WorldData().NearNpcX) > kNearNpcPixels ||
@@ -291,7 +291,7 @@ void MyStage::UpdateWorld() {
     if (npc.inUse == 0) continue;
     npc.Process();
     if (Hovered(npc)) {
-      WorldData().HoverNpcId = npc.serverId;
+      WorldData().HoverNpcId = npc.GetTypeId();
       WorldData().HoverPlayerId = WorldData().HoverPlayerActivityId = -1;
     }
   }

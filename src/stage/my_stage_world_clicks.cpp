@@ -25,6 +25,7 @@
 #include "objects/seance_object.h"
 #include "objects/shop_npc_object.h"
 #include "platform/format.h"
+#include "scripting/npc_talk.h"
 #include "scripting/quest_progress.h"
 #include "scripting/script_state.h"
 #include "stage/my_stage.h"
@@ -216,25 +217,16 @@ void TalkToOwnSeance(MyStage& stage) {
   dialog->RemoveNonFixedControls();
   auto* text = dynamic_cast<CGUIStatic*>(dialog->GetControlById(49500));
   if (text != nullptr) text->SetTextNoResize(u"");
-  stage.MouseData().SeanceTalkText.clear();
-  // The spirit's script fills SeanceTalkText through its npcsay.
-  if (lua_State* lua = ScriptState) {
-    lua_getglobal(lua, "npcsay");
-    if (lua_isfunction(lua, -1)) {
-      lua_pushnumber(lua, spirit.serverId);
-      if (ProtectedScriptCall(lua, 1, 0, 0) != 0) lua_pop(lua, 1);
-    } else {
-      lua_pop(lua, 1);
-    }
-  }
+  spirit.lastSpokenText.clear();
+  // The spirit's dialogue script fills its last spoken text through NPC_SAY.
+  NpcSayHandlerSeance(ScriptState, spirit);
   auto focus_dialog = [dialog] {
     dialog->SetVisible(1);
     if (CGUIDialog* top = GUIManager.TopDialog()) top->OnFocusOut();
     dialog->focus = 1;
   };
-  if (!stage.MouseData().SeanceTalkText.empty()) {
-    if (text != nullptr)
-      text->SetTextNoResize(stage.MouseData().SeanceTalkText.substr(0, 511).c_str());
+  if (!spirit.lastSpokenText.empty()) {
+    if (text != nullptr) text->SetTextNoResize(spirit.lastSpokenText.substr(0, 511).c_str());
     focus_dialog();
     return;
   }

@@ -22,6 +22,7 @@
 #include "objects/seance_ports.h"
 #include "objects/shadow_stage_port.h"
 #include "objects/special_costume_port.h"
+#include "scripting/script_stage_port.h"
 #include "stage/stage_attack_adapter.h"
 #include "stage/stage_buff_bar.h"
 #include "stage/stage_buff_cancel.h"
@@ -52,6 +53,7 @@
 #include "stage/stage_quest_route.h"
 #include "stage/stage_ride_map.h"
 #include "stage/stage_scene_draw.h"
+#include "stage/stage_script_view.h"
 #include "stage/stage_seance.h"
 #include "stage/stage_seance_owners.h"
 #include "stage/stage_select.h"
@@ -122,6 +124,7 @@ void InstallStage() {
   Install<StageRideMap>(&SetRideMapPort);
   Install<StageSlashCommands>(&SetSlashCommandPort);
   Install<StageSlashStage>(&SetSlashStagePort);
+  Install<StageScriptView>(&SetScriptStagePort);
   // The feature messages the stage answers, by id.
   static FieldMessageFunction<&OnStageDungeonMessage> dungeon_message;
   static FieldMessageFunction<&OnStageMonsterStats> monster_stats;

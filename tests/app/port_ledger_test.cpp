@@ -147,6 +147,9 @@
 #include "resources/own_growth_port.h"
 #include "resources/scene_users_port.h"
 #include "resources/sprite_image_port.h"
+#include "scripting/script_event_state_port.h"
+#include "scripting/script_guild_port.h"
+#include "scripting/script_stage_port.h"
 #include "skills/dialog_rules_port.h"
 #include "skills/event_games_port.h"
 #include "skills/feature_events_port.h"
@@ -440,6 +443,12 @@ const PortRow kPorts[] = {
      &IsNull<SceneUsersPort, &GetSceneUsersPort, &SetSceneUsersPort>},
     {"resources/sprite_image_port.h",
      &IsNull<SpriteImagePort, &GetSpriteImagePort, &SetSpriteImagePort>},
+    {"scripting/script_event_state_port.h",
+     &IsNull<ScriptEventStatePort, &GetScriptEventStatePort, &SetScriptEventStatePort>},
+    {"scripting/script_guild_port.h",
+     &IsNull<ScriptGuildPort, &GetScriptGuildPort, &SetScriptGuildPort>},
+    {"scripting/script_stage_port.h",
+     &IsNull<ScriptStagePort, &GetScriptStagePort, &SetScriptStagePort>},
     {"skills/dialog_rules_port.h",
      &IsNull<DialogRulesPort, &GetDialogRulesPort, &SetDialogRulesPort>},
     {"skills/event_games_port.h", &IsNull<EventGamesPort, &GetEventGamesPort, &SetEventGamesPort>},

@@ -22,8 +22,12 @@
 #include "gamedata/skill_tables.h"
 #include "gamedata/startup_data.h"
 #include "gamedata/word_filter.h"
+#include "gui/gui_button.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_ime_edit_box.h"
+#include "gui/gui_manager.h"
+#include "gui/gui_services.h"
+#include "gui/gui_static.h"
 #include "gui/system_message.h"
 #include "objects/monster_object.h"
 #include "objects/npc_object.h"
@@ -36,12 +40,15 @@
 #include "resources/sprite.h"
 #include "resources/ui_sprite_loaders.h"
 #include "scripting/lua_dispatcher.h"
+#include "scripting/npc_dialog_buttons.h"
 #include "scripting/npc_script_registry.h"
+#include "scripting/npc_talk.h"
 #include "scripting/quest_data_binding.h"
 #include "scripting/script_loader.h"
 #include "scripting/script_state.h"
 #include "state/my_info_state.h"
 #include "state/own_buffs.h"
+#include "state/own_character.h"
 #include "support/buff_bar_port_fake.h"
 #include "support/scoped_resource_config.h"
 #include "support/scratch_dir.h"
@@ -1112,8 +1119,68 @@ TEST_F(WorldDataTest, NpcScriptsAnswerTheChatLine) {
   }
 }
 
-// The guide's own script says its line through NPC_SAY when talked to; the shared chat script
-// says nothing.
+// A talk with the sample map's NPC, as the stage has it: the NPC's script, run through the
+// client's talk handler on the client's script functions, puts its line into the NPC dialog's
+// text and adds its quest, weapon-shop and repair buttons, the repair button with the world's
+// caption and the NPC id as value.
+TEST_F(WorldDataTest, TheGuidesTalkGivesItsLineAndItsButtons) {
+  Generate(LaunchForm::kArea);
+  test::ScopedResourceConfig config(u"./zKorea");
+  StringTbl strings;
+  ASSERT_TRUE(strings.Load());
+  g_pStringTbl = &strings;
+  // Whatever fails below, the globals let go of the locals.
+  struct Cleanup {
+    ~Cleanup() {
+      g_pMyInfoState = nullptr;
+      NpcIndex.clear();
+      GUIManager.dialogList.RemoveAll();
+      CloseScriptState();
+      g_pStringTbl = nullptr;
+      ResetGuiState();
+    }
+  } cleanup;
+  ResetGuiState();
+  CGUIDialog dialog;
+  dialog.id = kNpcDialogId;
+  dialog.width = 400;
+  CGUIStatic* text = nullptr;
+  dialog.AddStatic(kNpcTextStaticId, 20, 40, nullptr, 0, 1, &text);
+  ASSERT_NE(text, nullptr);
+  text->SetSize(300, 60);
+  GUIManager.dialogList.Add(&dialog);
+  ScriptState = OpenSandboxedState();
+  RegisterQuestDataBinding(ScriptState);
+  RegisterScriptFunctions(ScriptState);
+  ASSERT_EQ(RunScriptFile(ScriptState, "quest.luc"), 0);
+  MyInfoState own;
+  own.Character().level = 99;
+  g_pMyInfoState = &own;
+  jObject_NPC npc;
+  npc.typeId = kFieldNpcTypeId;
+  npc.scriptPath = "./zKorea/Script/npc_1.luc";
+  NpcIndex[kFieldNpcTypeId] = &npc;
+
+  EXPECT_FALSE(NpcSayHandler(ScriptState, &npc)) << "the script ran";
+  EXPECT_EQ(npc.lastSpokenText, Utf8ToUtf16(kFieldNpcSayLine));
+  EXPECT_EQ(std::u16string(text->text), Utf8ToUtf16(kFieldNpcSayLine));
+  const CGUIButton* repair = dialog.GetButton(49105);
+  ASSERT_NE(repair, nullptr);
+  EXPECT_EQ(std::u16string(repair->text), Utf8ToUtf16(kFieldNpcRepairCaption));
+  EXPECT_EQ(repair->userValue1, kFieldNpcTypeId);
+  EXPECT_EQ(repair->fixed, 0);
+  EXPECT_NE(dialog.GetButton(40000 + kFieldNpcQuestId), nullptr);
+  const CGUIButton* shop = dialog.GetButton(49159);
+  ASSERT_NE(shop, nullptr);
+  EXPECT_EQ(shop->userValue1, kFieldNpcTypeId);
+  EXPECT_EQ(std::u16string(shop->text), u"Weapons");
+  EXPECT_EQ(std::u16string(dialog.GetButton(40000 + kFieldNpcQuestId)->text),
+            Utf8ToUtf16(kFieldNpcQuestTitle));
+  EXPECT_LT(shop->y, repair->y);
+}
+
+// The guide's own script says its line through NPC_SAY (NPC id, -, text) when talked to; the
+// shared chat script says nothing.
 TEST_F(WorldDataTest, TheGuideSaysItsLineWhenTalkedTo) {
   Generate(LaunchForm::kArea);
   test::ScopedResourceConfig config(u"./zKorea");
@@ -1126,11 +1193,9 @@ TEST_F(WorldDataTest, TheGuideSaysItsLineWhenTalkedTo) {
     ASSERT_NE(state, nullptr);
     RegisterScriptFunctions(state);
     EXPECT_EQ(RunScriptFile(state, script), 0);
-    // Before NPC_SAY exists the script runs without error and says nothing.
-    { LuaDispatcher call(state, "npcsay", 0, kFieldNpcTypeId); }
-    EXPECT_TRUE(said.empty());
     lua_pushcfunction(state, [](lua_State* l) -> int {
-      said.emplace_back(lua_tostring(l, 1) != nullptr ? lua_tostring(l, 1) : "");
+      EXPECT_EQ(lua_tonumber(l, 1), kFieldNpcTypeId);
+      said.emplace_back(lua_tostring(l, 3) != nullptr ? lua_tostring(l, 3) : "");
       return 0;
     });
     lua_setglobal(state, "NPC_SAY");

@@ -7,10 +7,14 @@
 
 #include "gamedata/item_database.h"
 #include "net/wire_bytes.h"
+#include "scripting/script_game_values.h"
 #include "scripting_fixture.h"
 #include "state/own_character.h"
 #include "state/own_pockets.h"
 #include "state/own_skills.h"
+#include "support/script_event_state_port_fake.h"
+#include "support/script_stage_port_fake.h"
+#include "world/scene_project.h"
 
 namespace vaelmoor {
 namespace {
@@ -97,6 +101,47 @@ TEST_F(ScriptQueriesTest, SealBoxesGiveTheirFillPercentage) {
   Put(2, 5, 8520002, 1, 40);
   EXPECT_EQ(Eval("GET_SEAL_BOX_SOUL_PERSENT(8520002)"), "0");
   EXPECT_EQ(Eval("select('#', GET_SEAL_BOX_SOUL_PERSENT(8520003))"), "0");
+}
+
+TEST_F(ScriptQueriesTest, GameWideValuesComeFromTheirKeepers) {
+  test::ScriptStagePortFake stage;
+  test::ScriptEventStatePortFake events;
+  // Without a local player the guild and alliance queries give no value.
+  EXPECT_EQ(Eval("select('#', CHECK_GUILD_MYUSER())"), "0");
+  EXPECT_EQ(Eval("select('#', CHECK_ALLI_USER())"), "0");
+  stage.has_player = true;
+  stage.guild = 12;
+  stage.alliance = 3;
+  stage.pc_room = 2;
+  events.ox = 4;
+  events.keyboard = 5;
+  EXPECT_EQ(Eval("CHECK_GUILD_MYUSER()"), "12");
+  EXPECT_EQ(Eval("CHECK_ALLI_USER()"), "3");
+  EXPECT_EQ(Eval("CHECK_PCROOM_USER()"), "2");
+  EXPECT_EQ(Eval("EVENT_OX_STATE()"), "4");
+  EXPECT_EQ(Eval("EVENT_KEYBOARD_BATTLE_STATE()"), "5");
+  uint8_t m374[16] = {};
+  PutLe32(m374 + 12, 7);
+  OnBloodRoomMessage374(m374, sizeof(m374));
+  EXPECT_EQ(Eval("CHECK_BLOOD_ROOM()"), "7");
+  uint8_t m455[20] = {};
+  PutLe32(m455 + 16, 9);
+  OnBloodRoomMessage455(m455, 19);  // too short: left
+  EXPECT_EQ(Eval("CHECK_BLOOD_ROOM()"), "7");
+  OnBloodRoomMessage455(m455, sizeof(m455));
+  EXPECT_EQ(Eval("CHECK_BLOOD_ROOM()"), "9");
+  SetFactionOnOffValue(1);
+  EXPECT_EQ(Eval("FACTION_ON_OFF()"), "1");
+}
+
+TEST_F(ScriptQueriesTest, TheSpiritIdIsMinusOneWithoutASpirit) {
+  EXPECT_EQ(Eval("GET_PLAYER_EQUIPSEANCEID()"), "-1");
+  jProject world;
+  g_pProject = &world;
+  EXPECT_EQ(Eval("GET_PLAYER_EQUIPSEANCEID()"), "-1");  // spirit slot 0's id is 0
+  world.seances[0].typeId = 6000123;
+  EXPECT_EQ(Eval("GET_PLAYER_EQUIPSEANCEID()"), "6000123");
+  g_pProject = nullptr;
 }
 
 }  // namespace

@@ -79,7 +79,7 @@ TEST_F(StageWorldTest, WalkingMoreThanFiftyPixelsFromTheNearNpcEndsTheTalk) {
   npc.active = 1;
   npc.sprite = &sprite;
   npc.motionSet = &motions;
-  npc.serverId = 4300001;
+  npc.typeId = 4300001;  // the NPC id the NPC index keys
   npc.SetPos(200.0, 300.0);
   stage_->LocalPlayer->SetPos(240.0, 300.0);
   stage_->UpdateWorld();

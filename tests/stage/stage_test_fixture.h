@@ -60,6 +60,7 @@
 #include "resources/effect_resources.h"
 #include "resources/resource_services.h"
 #include "resources/text_renderer.h"
+#include "scripting/script_stage_port.h"
 #include "stage/aura_state_port.h"
 #include "stage/my_stage.h"
 #include "stage/stage_state.h"
@@ -258,6 +259,7 @@ class StageTest : public ScratchDirTest {
     SetQuestRoutePort(nullptr);
     SetCharacterStatePort(nullptr);
     SetRideMapPort(nullptr);
+    SetScriptStagePort(nullptr);
     ReleaseWorldScene();
     ReleaseEffectResources();
     ResetResourcesState();

@@ -91,8 +91,8 @@ WorldMap FieldMap() {
 }
 
 std::vector<WorldFile> FieldNpcScripts() {
-  // Both scripts chat alike; the guide's own script also says its line when talked to (a client
-  // without NPC_SAY yet runs it without error) and offers its quest and its weapon shop.
+  // Both scripts chat alike; the guide's own script also says its line when talked to and
+  // offers its quest, its weapon shop and the repair button (each with the NPC id).
   const std::string rest = std::string("function npcchat(id) return \"") + kFieldNpcChatLine +
                            "\" end\n"
                            "function chkQState(id) end\n";
@@ -102,10 +102,10 @@ std::vector<WorldFile> FieldNpcScripts() {
   for (const auto& [item, price] : kFieldNpcWeapons)
     goods += "[" + std::to_string(item) + "] = " + std::to_string(price) + ", ";
   const std::string own =
-      std::string("-- The Moorside Guide.\n") + "function npcsay(id)\n" +
-      "  if NPC_SAY then NPC_SAY(\"" + kFieldNpcSayLine + "\") end\n" + "  ADD_QUEST_BTN(" +
-      std::to_string(kFieldNpcQuestId) + ")\n" + "  ADD_SHOP_BTN_WEAPON()\n" + "end\n" + rest +
-      "-- The NPC id, then the goods (the client takes the goods first).\n" +
+      std::string("-- The Moorside Guide.\n") + "function npcsay(id)\n" + "  NPC_SAY(id, 0, \"" +
+      kFieldNpcSayLine + "\")\n" + "  ADD_QUEST_BTN(" + std::to_string(kFieldNpcQuestId) + ", \"" +
+      kFieldNpcQuestTitle + "\")\n" + "  ADD_SHOP_BTN_WEAPON(id)\n" + "  ADD_REPAIR_BTN(id)\n" +
+      "end\n" + rest + "-- The NPC id, then the goods (the client takes the goods first).\n" +
       "function getweapon() return " + std::to_string(kFieldNpcTypeId) + ", {" + goods + "} end\n";
   auto bytes = [](const std::string& text) {
     return std::vector<uint8_t>(text.begin(), text.end());

@@ -61,13 +61,19 @@ inline constexpr const char* kFieldNpcSayLine =
 inline constexpr int32_t kFieldNpcQuestId = 101;
 inline constexpr std::array<std::pair<int32_t, int32_t>, 2> kFieldNpcWeapons{
     {{8010003, 120}, {8010004, 300}}};
+// The guide's dialogue also offers the repair button (text 1032042, the world's caption).
+inline constexpr int32_t kFieldNpcRepairText = 1032042;
+inline constexpr const char* kFieldNpcRepairCaption = "Repair equipment";
+// The title of the guide's quest button.
+inline constexpr const char* kFieldNpcQuestTitle = "Beetles on the Moor";
 
 // The project's file name without folder ("t1_s1.prj"), the key of its environment record.
 std::string FieldProjectName(const WorldSettings& settings = GetWorldSettings());
 WorldProject FieldProject(const WorldSettings& settings = GetWorldSettings());
 WorldMap FieldMap();
 // The NPC's own script and the shared chat script, Lua source, each defining "npcsay", "npcchat"
-// and "chkQState"; paths relative to the script folder.
+// and "chkQState" (the own script's "npcsay" gives the greeting and the repair button); paths
+// relative to the script folder.
 std::vector<WorldFile> FieldNpcScripts();
 // The project, map and tile files and the NPC's and the monster's sprite and motion files, paths
 // relative to the working directory.

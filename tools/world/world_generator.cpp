@@ -521,6 +521,9 @@ const std::vector<WorldText>& WorldTexts() {
       {1150119, "Please confirm your account first."},
       {1151001, "Login failed (%d)."},
       {1160133, "Could not load"},
+      // The sample NPC's weapon-shop and repair buttons.
+      {1032033, "Weapons"},
+      {kFieldNpcRepairText, kFieldNpcRepairCaption},
   };
   return texts;
 }
