@@ -9,6 +9,7 @@ namespace vaelmoor {
 
 class jObject;
 class jObject_Effect;
+class jSprite;
 
 // The skills folder's process-wide values; no map change resets them. Main thread.
 struct SkillsState {
@@ -55,6 +56,9 @@ struct SkillsState {
   int32_t OwnEventState = 0;
   // MyStage::m_nRunAuraLevel: the level of the running aura (skill 1) while it is charged.
   int32_t RunAuraLevel = 0;
+  // The mark over another player that a synchronisation with the big-hit byte shows; loaded
+  // when first needed.
+  std::unique_ptr<jSprite> UserBigHitSprite;
 };
 
 SkillsState& GetSkillsState();

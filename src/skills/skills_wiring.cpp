@@ -6,6 +6,7 @@
 #include "skills/combat/monster_messages.h"
 #include "skills/combat/own_damage_reporter.h"
 #include "skills/combat/player_relay.h"
+#include "skills/combat/player_sync.h"
 #include "skills/effect_updater.h"
 #include "skills/pet_effect_spawner.h"
 #include "skills/skill_frame.h"
@@ -41,6 +42,8 @@ RelayMessageFunction<&OnRelayPlayerDamage> g_player_damage;
 RelayMessageFunction<&OnRelayPlayerAttack> g_player_attack;
 RelayMessageFunction<&OnRelayPlayerSkill> g_player_skill;
 RelayMessageFunction<&OnRelayPlayerSpell> g_player_spell;
+RelayMessageFunction<&OnRelayPlayerSync> g_player_sync;
+RelayMessageFunction<&OnRelayPlayerDead> g_player_dead;
 OwnDamageReporter g_own_damage;
 StageTargetTests g_target_tests;
 PetEffectSpawner g_pet_effects;
@@ -72,6 +75,8 @@ void InstallSkills() {
   relays.Register(43, g_player_attack);
   relays.Register(49, g_player_skill);
   relays.Register(46, g_player_spell);
+  relays.Register(38, g_player_sync);
+  relays.Register(47, g_player_dead);
 }
 
 }  // namespace vaelmoor
