@@ -27,6 +27,7 @@
 #include "platform/format.h"
 #include "scripting/quest_progress.h"
 #include "scripting/script_state.h"
+#include "stage/object_finder_port.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_actions.h"
 #include "stage/my_stage_mouse_data.h"
@@ -121,13 +122,6 @@ void SendEventNpcRequest(MyStage& stage) {
   Send(m.data(), 16);
 }
 
-jObject_Player* FindPlayerById(MyStage& stage, int32_t id, int32_t) {
-  if (g_pProject == nullptr) return nullptr;
-  for (jObject_Player& player : g_pProject->players)
-    if (player.serverId == id) return &player;
-  return nullptr;
-}
-
 void SetTutorialNpcSpeech(MyStage& stage, int32_t npcId, int32_t text) {
   const auto found = NpcIndex.find(npcId);
   if (found == NpcIndex.end()) return;
@@ -153,7 +147,7 @@ void ReleaseOnWorldObjects(MyStage& stage) {
       PutLe16(m.data() + 12, kTutorialQuest);
       PutLe32(m.data() + 16, 0xFFFFFFFFu);
       GetFieldServer().SendMsg124(m.data());
-      if (FindPlayerById(stage, kTutorialCharacter, 15) != nullptr)
+      if (GetObjectFinderPort().FindPlayerById(kTutorialCharacter, 15) != nullptr)
         stage.MouseData().TutorialTurnIn = 1;
     }
   }
@@ -275,7 +269,8 @@ void ReleaseOnPlayersAndShops(MyStage& stage) {
     stage.MouseData().ShopOwnerId = stage.WorldData().HoverPlayerActivityId;
     stage.MouseData().ShopOwner = nullptr;
     if (stage.MouseData().ShopOwnerId >= 0) {
-      stage.MouseData().ShopOwner = FindPlayerById(stage, stage.MouseData().ShopOwnerId, 0);
+      stage.MouseData().ShopOwner = dynamic_cast<jObject_Player*>(
+          GetObjectFinderPort().FindPlayerById(stage.MouseData().ShopOwnerId, 0));
       if (stage.MouseData().ShopOwner == nullptr) stage.MouseData().ShopOwnerId = -1;
     }
     if (stage.MouseData().ShopOwner != nullptr && stage.MouseData().ShopOwner->m_statusValue > 0) {

@@ -173,6 +173,7 @@
 #include "stage/stage_frame_feature_port.h"
 #include "stage/stage_games_port.h"
 #include "stage/stage_skill_port.h"
+#include "stage/object_finder_port.h"
 #include "stage/target_test_port.h"
 #include "stage/video_capture_port.h"
 #include "stage/world_map_panel_port.h"
@@ -478,6 +479,8 @@ const PortRow kPorts[] = {
      &IsNull<StageFrameFeaturePort, &GetStageFrameFeaturePort, &SetStageFrameFeaturePort>},
     {"stage/stage_games_port.h", &IsNull<StageGamesPort, &GetStageGamesPort, &SetStageGamesPort>},
     {"stage/stage_skill_port.h", &IsNull<StageSkillPort, &GetStageSkillPort, &SetStageSkillPort>},
+    {"stage/object_finder_port.h",
+     &IsNull<ObjectFinderPort, &GetObjectFinderPort, &SetObjectFinderPort>},
     {"stage/target_test_port.h", &IsNull<TargetTestPort, &GetTargetTestPort, &SetTargetTestPort>},
     {"stage/video_capture_port.h",
      &IsNull<VideoCapturePort, &GetVideoCapturePort, &SetVideoCapturePort>},

@@ -45,6 +45,7 @@ struct MonsterRules {
   bool contestSides = false;    // the guild contest's own side is spared
   int32_t side = 0;             // the guardian side byte
   int32_t guild = 0;            // the guild the contest sides compare
+  bool gateByCasterGuild = false;  // the guild gates compare `guild`, not the stage's own guild
 };
 
 // The caster's values the player rules compare, and which of the wider rules apply.
