@@ -7,7 +7,7 @@ namespace vaelmoor {
 
 // The quest alarm list (list box 16056 and its dialog) that AddQuestAlarmText fills.
 // Implemented by the interface's owner; main thread.
-// Implemented by: none yet (subsystem 21, ui/)
+// Implemented by: ui/
 class QuestAlarmListPort {
  public:
   virtual ~QuestAlarmListPort() = default;

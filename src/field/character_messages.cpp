@@ -24,6 +24,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
+#include "gui/item_drag_state.h"
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
 #include "net/field_msg_header.h"
@@ -128,7 +129,7 @@ void OnQuickSlotList(const uint8_t* message, size_t available) {
 void OnInspection(const uint8_t* message, size_t available) {
   // Cleared, then as much of the message as arrived.
   InspectRecord = Record(256, kInspectBytes, message, available);
-  DraggedItem = {-1, 0xFF, 0xFF};
+  HeldItemRef.Clear();
   const int32_t level = AccountLevel.load();
   if (GetCharacterStatePort().InspectionBlocked() || (level != 1 && level != 2)) return;
   GetCharacterStatePort().ShowInspection();
@@ -163,7 +164,7 @@ void OnProcessingResult(const uint8_t* message, size_t available) {
   Box(1010111);
   if (CGUIDialog* dialog = FindDialog(800000)) {
     if (auto* slot = dynamic_cast<CGUISlot*>(dialog->GetControlById(800001)))
-      slot->content[0] = slot->content[1] = slot->content[2] = 0xFFFFFFFFu;
+      slot->SetContent(-1, -1, -1);
     CGUIDialog::ClearFocus();
     dialog->SetVisible(0);
   }

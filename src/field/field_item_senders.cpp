@@ -44,8 +44,8 @@ SlotItem ItemAtSlot(int32_t pocket, int32_t slot) {
   if (!IsSlot(slot)) return item;
   if (const ItemData* record = InventoryItem(pocket, slot)) {
     item.id = record->itemId;
-    item.confirm = record->confirmFlag;
-    item.variant = record->confirmVariant;
+    item.confirm = record->Locked;
+    item.variant = record->Restriction;
   }
   return item;
 }

@@ -69,9 +69,10 @@
   X(106, 106, 5052, 5052, kSerialCopied, VM_FILL(4, -1, 2676, 4, 72), VM_FILL(4, -1, 3468, 4, 72), VM_FILL(4, -1, 4764, 4, 72)) \
   X(107, 107, 28, 28, kSerialCopied) \
   X(108, 108, 20, 20, kSerialCopied, VM_FILL(1, -1, 12, 1, 4)) \
-  X(109, 109, 16, 16, kSerialCopied) \
+  X(109, 109, 16, 16, kSerialCopied, VM_FILL(1, -1, 12, 1, 2)) \
   X(110, 110, 16, 16, kSerialCopied, VM_FILL(1, -1, 12, 0, 1), VM_FILL(1, -1, 13, 0, 1)) \
   X(111, 111, 16, 16, kSerialCopied, VM_FILL(1, -1, 12, 0, 1), VM_FILL(1, -1, 13, 0, 1)) \
+  X(112, 112, 20, 20, kSerialCopied, VM_FILL(1, -1, 16, 1, 2)) \
   X(113, 113, 28, 28, kSerialZero, VM_FILL(1, -1, 24, 0, 1), VM_FILL(1, -1, 25, 0, 1)) \
   X(114, 114, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
   X(115, 115, 708, 708, kSerialCopied) \
@@ -97,6 +98,7 @@
   X(148, 148, 12, 12, kSerialCopied) \
   X(149, 149, 12, 12, kSerialCopied) \
   X(150, 150, 12, 12, kSerialCopied) \
+  X(153, 153, 20, 20, kSerialCopied, VM_FILL(2, -1, 12, 2, 2)) \
   X(154, 154, 2812, 2812, kSerialCopied, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1), VM_FILL(4, -1, 56, 116, 24), VM_FILL(4, -1, 60, 116, 24), VM_FILL(2, -1, 88, 116, 24)) \
   X(155, 155, 36, 36, kSerialCopied, VM_FILL(4, -1, 12, 0, 1)) \
   X(156, 156, 16, 16, kSerialCopied) \
@@ -114,8 +116,11 @@
   X(169, 169, 208, 208, kSerialCopied, VM_FILL(4, -1, 12, 8, 24), VM_FILL(2, -1, 16, 8, 24), VM_FILL(2, -1, 18, 8, 24)) \
   X(170, 170, 7380, 7380, kSerialCopied, VM_FILL(4, -1, 12, 0, 1), VM_RECORD(kItemDataRecord, 16, 184, 40)) \
   X(171, 171, 20, 20, kSerialCopied) \
+  X(172, 172, 24, 24, kSerialCopied, VM_FILL(2, -1, 12, 2, 4)) \
+  X(173, 173, 24, 24, kSerialCopied, VM_FILL(2, -1, 12, 2, 4)) \
   X(174, 174, 20, 20, kSerialCopied) \
   X(175, 175, 20, 20, kSerialCopied) \
+  X(176, 176, 20, 20, kSerialCopied, VM_FILL(1, -1, 12, 1, 4)) \
   X(201, 201, 16, 16, kSerialZero) \
   X(204, 204, 20, 20, kSerialZero) \
   X(206, 206, 16, 16, kSerialZero) \
@@ -158,6 +163,7 @@
   X(262, 262, 16, 16, kSerialZero) \
   X(263, 263, 20, 20, kSerialZero) \
   X(264, 264, 16, 16, kSerialZero) \
+  X(281, 281, 16, 16, kSerialCopied, VM_FILL(1, -1, 12, 0, 1)) \
   X(283, 283, 64, 64, kSerialZero) \
   X(288, 288, 38412, 38412, kSerialZero, VM_FILL(4, 1, 16, 32, 1200), VM_FILL(4, -1, 24, 32, 1200)) \
   X(289, 289, 38412, 38412, kSerialZero, VM_FILL(4, 1, 16, 32, 1200), VM_FILL(4, -1, 24, 32, 1200)) \
@@ -239,6 +245,7 @@
   X(419, 419, 24, 24, kSerialZero, VM_FILL(2, -1, 20, 0, 1)) \
   X(420, 420, 24, 24, kSerialZero, VM_FILL(4, -1, 12, 4, 2)) \
   X(421, 421, 1932, 1932, kSerialZero, VM_FILL(4, -1, 52, 128, 15), VM_FILL(2, -1, 84, 128, 15)) \
+  X(422, 422, 20, 20, kSerialZero, VM_FILL(2, -1, 12, 2, 3)) \
   X(423, 423, 36, 36, kSerialZero, VM_FILL(2, -1, 12, 2, 3), VM_FILL(4, -1, 32, 0, 1)) \
   X(425, 425, 12, 12, kSerialZero) \
   X(426, 426, 20, 20, kSerialZero, VM_FILL(4, -1, 16, 0, 1)) \
@@ -389,6 +396,7 @@
   X(630, 630, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 1, 4)) \
   X(631, 631, 32, 32, kSerialZero) \
   X(632, 632, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
+  X(633, 633, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
   X(634, 634, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
   X(635, 635, 20, 20, kSerialZero, VM_FILL(1, -1, 12, 0, 1), VM_FILL(1, -1, 13, 0, 1)) \
   X(636, 636, 44, 44, kSerialZero) \
@@ -399,6 +407,7 @@
   X(641, 641, 20, 20, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
   X(642, 642, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(643, 643, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
+  X(644, 644, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
   X(645, 645, 24, 24, kSerialZero, VM_FILL(4, -1, 20, 0, 1)) \
   X(647, 647, 40, 40, kSerialZero) \
   X(648, 648, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
@@ -466,6 +475,7 @@
   X(718, 718, 16, 16, kSerialZero) \
   X(719, 719, 48, 48, kSerialZero, VM_FILL(1, -1, 12, 1, 3)) \
   X(720, 720, 2604, 2604, kSerialZero, VM_RECORD(kItemDataRecord, 12, 216, 12)) \
+  X(721, 721, 16, 16, kSerialZero, VM_FILL(2, 255, 12, 0, 1)) \
   X(722, 722, 12, 12, kSerialZero) \
   X(723, 723, 16, 16, kSerialZero) \
   X(724, 724, 24, 24, kSerialZero, VM_FILL(1, -1, 16, 0, 1)) \

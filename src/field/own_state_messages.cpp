@@ -28,6 +28,7 @@
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
+#include "gui/item_drag_state.h"
 #include "gui/notice_lines.h"
 #include "net/field_msg_header.h"
 #include "net/messenger_server.h"
@@ -134,7 +135,7 @@ void OnOwnDeath(const uint8_t* message, size_t available) {
       PlaySound2D(15, "sound/Cha_Effect/Cha_death_2.wav", 0, 0);
     stage.HideAutoHuntSubDialogs();
   }
-  if (DraggedItem.itemId > 0) DraggedItem = {-1, 0xFF, 0xFF};
+  if (HeldItemRef.itemId > 0) HeldItemRef.Clear();
 
   const int32_t theme = CurrentTheme();
   const int32_t stage_here = CurrentStage();

@@ -40,7 +40,7 @@ bool RangeClear(int32_t first, int32_t last) {
   for (int32_t slot = 0; slot < kPocketSlots; ++slot) {
     const ItemData* item = InventoryItem(4, slot);
     if (item == nullptr || item->itemId < first || item->itemId > last) continue;
-    if (item->confirmFlag == 0) return true;
+    if (item->Locked == 0) return true;
     any = true;
   }
   return !any;

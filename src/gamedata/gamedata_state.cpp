@@ -11,7 +11,6 @@ namespace vaelmoor {
 // Constant-initialised, so it is whole before any other file's start-up code reads it.
 constinit GameDataState g_GameDataState;
 
-HeldItemSlot& DraggedItem = g_GameDataState.dragged_item;
 int32_t& DraggedItemId = g_GameDataState.dragged_item_id;
 int8_t& PendingDiscardPocket = g_GameDataState.pending_discard_pocket;
 int8_t& PendingDiscardSlot = g_GameDataState.pending_discard_slot;

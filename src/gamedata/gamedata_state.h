@@ -22,7 +22,7 @@ class jMotionSet;
 class jSprite;
 
 // The game data's value state behind its accessors (GetItemDatabase(), GetWordFilter(), ...)
-// and behind the folder's named globals (DraggedItem, HelpSayTable, BoySprite, ...), which refer
+// and behind the folder's named globals (DraggedItemId, HelpSayTable, BoySprite, ...), which refer
 // to these members. The shared records (shared_records.h) stay on their own: their empty state
 // is made by their Init operations, and a whole-state temporary would carry their 12 MB. Main
 // thread.
@@ -44,8 +44,7 @@ struct GameDataState {
   FilterListText name_list;
   // ThemeValues: one value per theme number once the theme table was read, else empty.
   std::vector<int32_t> theme_values;
-  // item_data.h
-  HeldItemSlot dragged_item{-1, 255, 255};
+  // item_id_rules.h
   int32_t dragged_item_id = 0;
   // item_gates.h
   int8_t pending_discard_pocket = -1;

@@ -1,11 +1,11 @@
 #include "gamedata/gate_dialog_port.h"
 
-#include "gamedata/item_data.h"
+#include "gui/item_drag_state.h"
 
 namespace vaelmoor {
 
 void NullGateDialogPort::ClearDragSelection() {
-  DraggedItem = HeldItemSlot{-1, 255, 255};
+  HeldItemRef.Clear();
 }
 
 namespace {

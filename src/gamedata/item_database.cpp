@@ -8,6 +8,7 @@
 #include "core/client_log.h"
 #include "gamedata/file_cipher.h"
 #include "gamedata/gamedata_state.h"
+#include "gui/item_drag_state.h"
 #include "platform/file_io.h"
 #include "platform/paths.h"
 #include "tables/byte_order.h"
@@ -607,8 +608,8 @@ void ItemDatabase::FillSection6Value(ItemData& item) const {
   const int32_t id = item.itemId;
   if (id < 8800000 || id > 8909999) return;
   const auto* record = FindSection<6>(id);
-  if (record == nullptr || item.value44 >= 1) return;
-  item.value44 = static_cast<int32_t>(ReadItemRole(6, record->bytes, ItemRole::kFill, true));
+  if (record == nullptr || item.ValueA >= 1) return;
+  item.ValueA = static_cast<int32_t>(ReadItemRole(6, record->bytes, ItemRole::kFill, true));
 }
 
 uint32_t ItemDatabase::GetWeightedTotal(const ItemData& item) const {
@@ -616,7 +617,7 @@ uint32_t ItemDatabase::GetWeightedTotal(const ItemData& item) const {
   uint32_t total = 0;
   auto byColumn = [&](int column, int counts, int topRow) {
     for (int i = 0; i < counts; ++i) {
-      const int32_t n = item.counts[i];
+      const int32_t n = item.HeadValues[i];
       if (n < 1) continue;
       total += static_cast<uint32_t>(n) * static_cast<uint32_t>(header[topRow - i][column]);
     }
@@ -635,7 +636,7 @@ uint32_t ItemDatabase::GetWeightedTotal(const ItemData& item) const {
     byColumn(2, 5, 4);
   } else if (id >= 7510000 && id <= 7519999) {
     for (int i = 0; i < 5; ++i) {
-      const int32_t n = item.counts[i];
+      const int32_t n = item.HeadValues[i];
       if (n >= 1) total += static_cast<uint32_t>(n) * static_cast<uint32_t>(5 - i);
     }
     static constexpr uint32_t kMultipliers[11] = {0, 8, 3, 3, 1, 200, 15, 15, 240, 80, 1};
@@ -688,7 +689,7 @@ void ItemDatabase::CollectSameSetItems5(int32_t id, std::vector<ItemRecord<5>>& 
 int32_t GetItemPocket(int32_t id, int32_t containerCode) {
   if (id < 0) return -1;
   if (containerCode == 0 || (containerCode >= 6 && containerCode <= 9)) {
-    if (DraggedItem.itemId > 0) DraggedItem = HeldItemSlot{-1, 255, 255};
+    if (HeldItemRef.itemId > 0) HeldItemRef.Clear();
     return -1;
   }
   if (InRanges(id, {{8010000, 8099998},

@@ -480,7 +480,7 @@ int32_t GetSlotItemFactor(int32_t id, int32_t classCode, int32_t slotIndex) {
   if (record == nullptr || record->itemId != id) return 0;
   const int32_t kind = GetItemIdRuleKind(id);
   const double v = GetItemByte5(id);
-  const double r = static_cast<uint32_t>(record->value140 + 1u);
+  const double r = static_cast<uint32_t>(record->OptionWords[3] + 1u);
   if (kind == 1) return 10 * FloatToInt(v * 10 * 1.05 * r * 1.1);
   if (kind == 2) return 10 * FloatToInt(v * 20 * 1.05 * r * 1.1);
   return 0;
@@ -502,7 +502,7 @@ int32_t GetS16ByteDiff(const ItemData* item) {
   if (item == nullptr) return 0;
   const auto* record = GetItemDatabase().FindSection16(item->itemId);
   if (record == nullptr) return 0;
-  return item->byte29 - static_cast<int32_t>(ReadItemField(16, record->bytes, 12));
+  return item->OptionBytes[14] - static_cast<int32_t>(ReadItemField(16, record->bytes, 12));
 }
 
 int32_t GetS2ValueSum(int32_t id, int32_t index) {
@@ -522,7 +522,7 @@ bool HasUnflaggedItem8699() {
   for (int32_t slot = 0; slot < slots; ++slot) {
     if (slot == handled) continue;
     const ItemData* item = InventoryItem(1, slot);
-    if (item != nullptr && inBand(item->itemId) && item->confirmFlag == 0) return true;
+    if (item != nullptr && inBand(item->itemId) && item->Locked == 0) return true;
   }
   const ItemData* equipped = InventoryItem(0, 18);
   if (equipped != nullptr && inBand(equipped->itemId)) return true;

@@ -82,6 +82,9 @@ void GetGradeAmountByLevel(int32_t grade, int32_t level, int32_t& out);
 // The ARGB colour an amount is drawn in.
 uint32_t CodeByAmountThreshold(int64_t amount);
 
+// A dragged item id the rules below read the last digit of. Main thread.
+extern int32_t& DraggedItemId;
+
 // Rules over the item records; the dragged item's last digit (DraggedItemId) takes part.
 bool IsItemValueAtLeast30(int32_t id);
 int32_t GetItemByte5(int32_t id);

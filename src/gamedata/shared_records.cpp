@@ -5,9 +5,7 @@
 namespace vaelmoor {
 
 void ResetItemRef(ItemRef& ref) {
-  ref.itemId = -1;
-  ref.pocket = 0xFF;
-  ref.slot = 0xFF;
+  ref.Clear();
 }
 
 void SlotRef::Reset() {

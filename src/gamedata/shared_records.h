@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "gamedata/item_data.h"
+#include "gui/item_drag_state.h"
 #include "net/field_msg_header.h"
 
 namespace vaelmoor {
@@ -13,8 +14,8 @@ namespace vaelmoor {
 // that names nothing, 0 for counts and texts. The globals are set once by static initialisation;
 // their owners call the Reset/Init operations to forget a selection. Main thread.
 
-// The item reference (item id, pocket, slot) has the shape of the inventory's held-item slot.
-using ItemRef = HeldItemSlot;
+// The item reference (item id, container, cell) has the shape of the inventory's held item.
+using ItemRef = ItemDragRef;
 // (-1, -1, -1): nothing referenced.
 void ResetItemRef(ItemRef& ref);
 

@@ -103,7 +103,7 @@ bool OpenBagExtensionChoices() {
     if (auto* list =
             static_cast<CGUIInvenListBox*>(inventory->GetControl(11007, kGuiInvenListBox))) {
       tab = static_cast<int8_t>(list->GetSelectedBagTab());
-      level = list->GetTabLevel(tab);
+      level = list->GetPocketExtension(tab);
     }
   if (choices == nullptr) return true;
 

@@ -98,7 +98,7 @@ CTextRenderer* Renderer() {
 }
 
 bool ItemBeingDragged() {
-  return HeldItemRef.index > 0;
+  return HeldItemRef.itemId > 0;
 }
 
 // Pocket 3 holds a section-6 item of that kind and subkind (any subkind when -1).

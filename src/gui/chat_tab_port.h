@@ -5,7 +5,7 @@
 namespace vaelmoor {
 
 // The chat tab fade. Main thread.
-// Implemented by: none yet (subsystem 21, ui/)
+// Implemented by: ui/
 class ChatTabPort {
  public:
   virtual ~ChatTabPort() = default;

@@ -73,10 +73,10 @@ void ExpandRule(CGUIDialog& routing, CGUIInvenListBox& list, int32_t x, int32_t 
   }
   if (bag->ContainsPoint(x, y)) {
     list.SetSize(226, list.rows * kCellHeight - kCellHeight);
-    list.pageHeightAdjust = kCellHeight;
+    list.heightCut = kCellHeight;
   } else {
     list.SetSize(226, list.rows * kCellHeight);
-    list.pageHeightAdjust = 0;
+    list.heightCut = 0;
   }
   list.UpdateRects();
   CapPage(list);
@@ -124,7 +124,7 @@ bool CaptionRefusesDrop() {
 void AskDropQuantity(const OwnItemRecord& record) {
   CGUIDialog* popup = GetInputPopupPort().InputPopupDialog();
   if (popup == nullptr) return;
-  if (CGUIButton* ok = popup->GetButton(33003)) ok->value = 5;
+  if (CGUIButton* ok = popup->GetButton(33003)) ok->userValue1 = 5;
   if (CGUIStatic* label = popup->GetStatic(33001)) label->SetTextNoResize(StringText(1010081));
   CGUIIMEEditBox* edit = popup->GetIMEEditBox(33002);
   if (edit != nullptr) {
@@ -150,15 +150,16 @@ void AskDropQuantity(const OwnItemRecord& record) {
 // A left down outside the dialog on no control: the item drop. True: the routing answers false.
 bool ItemDrop(int32_t x, int32_t y) {
   const ItemDragRef held = HeldItemRef;
-  if (held.index <= 0) return false;
-  const bool dropKind = held.kind == 12 || held.kind == 13 ||
-                        (held.kind < 6 && !Visible(33000) && !Visible(15100) && !Visible(15200));
+  if (held.itemId <= 0) return false;
+  const bool dropKind =
+      held.container == 12 || held.container == 13 ||
+      (held.container < 6 && !Visible(33000) && !Visible(15100) && !Visible(15200));
   if (!dropKind) return false;
 
   const int32_t theme = CurrentTheme();
   const int32_t stage = CurrentStage();
   FeatureWindowPort& features = GetFeatureWindowPort();
-  const int32_t itemId = held.index;
+  const int32_t itemId = held.itemId;
   const auto finish = [] {
     MarkedItemRef.Clear();
     return false;
@@ -170,7 +171,7 @@ bool ItemDrop(int32_t x, int32_t y) {
     HeldItemRef.Clear();
     return true;
   }
-  const OwnItemRecord record = GetOwnStatePort().GetItemRecord(held.kind, held.slot);
+  const OwnItemRecord record = GetOwnStatePort().GetItemRecord(held.container, held.cell);
   if (record.lockValue > 0) {
     ShowSystemMessage(StringText(1075009), 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFF);
     HeldItemRef.Clear();
@@ -263,7 +264,7 @@ void SyncDialogLists(CGUIDialog& dialog, uint32_t message, int32_t x, int32_t y,
   if (CGUIDialog* d = FindDialog(50526); d != nullptr && d->visible)
     if (CGUIInvenListBox* list = InvenList(d, 50527)) {
       ScrollStrip(*list, 10, message, x, y, wParam, lParam);
-      list->pageHeightAdjust = 0;
+      list->heightCut = 0;
       list->SetSize(123, list->rows * kCellHeight);
       list->UpdateRects();
       const int32_t held = GetFeatureWindowPort().PocketItemCount50526();
@@ -290,12 +291,12 @@ void ResizeListsInTail() {
     if (CGUIDialog* d = FindDialog(owner); d != nullptr && d->visible)
       if (CGUIInvenListBox* list = InvenList(d, 11007)) {
         list->SetSize(226, list->rows * kCellHeight);
-        list->pageHeightAdjust = 0;
+        list->heightCut = 0;
       }
   if (CGUIDialog* d = FindDialog(50526); d != nullptr && d->visible)
     if (CGUIInvenListBox* list = InvenList(d, 50527)) {
       list->SetSize(123, list->rows * kCellHeight);
-      list->pageHeightAdjust = 0;
+      list->heightCut = 0;
       list->scrollBar.UpdateRects();
     }
 }

@@ -196,7 +196,7 @@ bool CGUIDialog::AddSlot(uint32_t controlId, int32_t px, int32_t py, uint32_t sl
   CGUISlot* c = nullptr;
   if (!Create(out, c)) return false;
   VM_FINISH_OR_FAIL(c, out, controlId, px, py);
-  c->content[0] = slotKind;
+  c->ContentId = static_cast<int32_t>(slotKind);
   c->SetSize(w, h);
   c->fixed = isFixed;
   c->visible = 1;
@@ -573,15 +573,16 @@ bool CheckDraggedItemInSlots(uint32_t contentValue, uint32_t contentId, uint8_t 
       if (c == nullptr || c->type != kGuiSlot) continue;
       auto* slot = static_cast<CGUISlot*>(d->GetControl(c->id, kGuiSlot));
       if (slot == nullptr) continue;
-      const uint32_t id = slot->content[1], value = slot->content[2];
+      const auto id = static_cast<uint32_t>(slot->SourceList);
+      const auto value = static_cast<uint32_t>(slot->SourceIndex);
       if (byArguments) {
         if (id == contentId && value == contentValue) return cancel(1074334);
         continue;
       }
-      if (HeldItemRef.index < 0) continue;
-      if (id == HeldItemRef.kind && value == HeldItemRef.slot) return cancel(1074334);
-      if (value == contentValue && id == HeldItemRef.kind) return cancel(1010062);
-      if (HeldItemRef.index >= 8856000 && HeldItemRef.index <= 8856999 && IsDialogVisible(50526))
+      if (HeldItemRef.itemId < 0) continue;
+      if (id == HeldItemRef.container && value == HeldItemRef.cell) return cancel(1074334);
+      if (value == contentValue && id == HeldItemRef.container) return cancel(1010062);
+      if (HeldItemRef.itemId >= 8856000 && HeldItemRef.itemId <= 8856999 && IsDialogVisible(50526))
         return cancel(1010062);
     }
   }

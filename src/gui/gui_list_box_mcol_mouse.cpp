@@ -16,6 +16,7 @@
 #include "gui/gui_state.h"
 #include "gui/gui_static.h"
 #include "gui/input_popup_port.h"
+#include "gui/item_drag_state.h"
 #include "gui/item_rules_port.h"
 #include "gui/list_rows.h"
 #include "gui/notice_lines.h"
@@ -155,7 +156,8 @@ struct NumberAsk {
 bool OpenNumberPopup(const NumberAsk& ask) {
   CGUIDialog* popup = GetInputPopupPort().InputPopupDialog();
   if (popup == nullptr) return false;
-  if (CGUIButton* ok = popup->GetButton(33003)) ok->value = ask.valueWord;
+  if (CGUIButton* ok = popup->GetButton(33003))
+    ok->userValue1 = static_cast<int32_t>(ask.valueWord);
   if (CGUIStatic* label = popup->GetStatic(33001)) label->SetTextNoResize(StringText(ask.prompt));
   CGUIIMEEditBox* edit = popup->GetIMEEditBox(33002);
   if (edit != nullptr) {
@@ -336,12 +338,12 @@ bool CGUIListBoxMCol::ShopClick(uint32_t message, int32_t px, int32_t py) {
   if (ItemPairRows.GetSize() == 0) {
     if (inside && ShopTradeMode == 1)
       Notice(1074313);
-    else if (inside && ShopTradeMode == 0 && HeldItemRef.index >= 1)
+    else if (inside && ShopTradeMode == 0 && HeldItemRef.itemId >= 1)
       Notice(60000000);
     return false;
   }
   if (!inside) return false;
-  if (HeldItemRef.index >= 1) return Sell();
+  if (HeldItemRef.itemId >= 1) return Sell();
   const int32_t r = ClickRow(py);
   if (!RowIsValid(r, ItemPairRows.GetSize())) return false;
   const int32_t cell = CellAt(r, 136, 136, px, py);
@@ -470,7 +472,7 @@ bool CGUIListBoxMCol::Sell() {
     return false;
   }
   const ItemDragRef held = HeldItemRef;
-  const auto record = ItemBytes(held.kind, held.slot);
+  const auto record = ItemBytes(held.container, held.cell);
   if (At<int32_t>(record, 172) > 0) {
     Notice(1075008);
     HeldItemRef.Clear();
@@ -480,7 +482,7 @@ bool CGUIListBoxMCol::Sell() {
   HeldItemRef.Clear();
   int32_t npc = 0;
   ShopButtonNpc(ShopTradeMode == 1 ? 27000 : 27006, &npc);
-  const int32_t itemId = held.index;
+  const int32_t itemId = held.itemId;
   ItemRulesPort& rules = GetItemRulesPort();
   const uint16_t stateWord = At<uint16_t>(record, 52);
   const auto refuse = [](int32_t text) {
@@ -490,7 +492,7 @@ bool CGUIListBoxMCol::Sell() {
   };
 
   // Pets.
-  if ((held.kind == 5 && itemId >= 9210000 && itemId <= 9299999) ||
+  if ((held.container == 5 && itemId >= 9210000 && itemId <= 9299999) ||
       (itemId >= 9230000 && itemId <= 9239999)) {
     if (itemId >= 9220011 && itemId <= 9229999) {
       if (npc != kPetShopNpc) return refuse(1110018);
@@ -510,7 +512,7 @@ bool CGUIListBoxMCol::Sell() {
       return SaleQuestion(stateWord, itemId, text);
     }
     if (npc == kPetGoodsNpc && itemId >= 9230000 && itemId <= 9239999) {
-      const auto pocket5 = ItemBytes(5, SaleItem.slot);
+      const auto pocket5 = ItemBytes(5, SaleItem.cell);
       const auto refuseQuietly = [](int32_t text) {
         Notice(text);
         return false;
@@ -541,7 +543,7 @@ bool CGUIListBoxMCol::Sell() {
     Notice(60000000);
     return false;
   };
-  if (held.kind == 5) {
+  if (held.container == 5) {
     if (rules.CheckItemUse(itemId) != 0 || !rules.IsItemFlag2(itemId)) return refuseLine(true);
     if (itemId == 7830031 || itemId == 7849011) {
       Box(u"경험치 상자는 판매할 수 없는 아이템 입니다.", kPlainNotice);
@@ -569,8 +571,8 @@ bool CGUIListBoxMCol::Sell() {
   if (!rules.IsItemFlag2(itemId) || rules.CheckItemUse(itemId) > 0 || rules.IsItemKind7(itemId))
     return refuseLine(false);
   if (ShopTradeMode != 1) return modeZero();
-  const int32_t count = (SaleItem.kind == 3 || SaleItem.kind == 4)
-                            ? At<int16_t>(ItemBytes(SaleItem.kind, SaleItem.slot), 40)
+  const int32_t count = (SaleItem.container == 3 || SaleItem.container == 4)
+                            ? At<int16_t>(ItemBytes(SaleItem.container, SaleItem.cell), 40)
                             : 0;
   ShopPurchaseSingle = 0;
   OpenNumberPopup({2, 1074308, false, FormatW(u"%d", count), 4, 36});
@@ -588,7 +590,7 @@ bool CGUIListBoxMCol::HoverMove(int32_t px, int32_t py) {
     hover = row;
     hoverCell = static_cast<int8_t>(cell);
   };
-  const auto fromList = [] { HoverTooltipRef.kind = static_cast<int16_t>(kHoverSourceList); };
+  const auto fromList = [] { HoverItemPos.kind = static_cast<int16_t>(kHoverSourceList); };
   const bool onPage = r >= first && r < first + page;
 
   if (onPage && r < ItemPairRows.GetSize()) {

@@ -22,7 +22,6 @@
 
 namespace vaelmoor {
 
-HoverTooltipRefState& HoverTooltipRef = g_GuiState.hoverTooltipRef;
 SlotDragRefState& SlotDragRef = g_GuiState.slotDragRef;
 int32_t& PrivateShopState = g_GuiState.privateShopState;
 int32_t& PrivateShopSecondState = g_GuiState.privateShopSecondState;
@@ -153,9 +152,9 @@ void CGUIListBoxPShop::ChooseForBuying(int32_t row) {
 bool CGUIListBoxPShop::PlaceHeldItem() {
   std::array<uint8_t, kInventoryRecordSize> record{};
   const bool readable =
-      GetOwnStatePort().GetItemRecord(HeldItemRef.kind, HeldItemRef.slot, record.data());
+      GetOwnStatePort().GetItemRecord(HeldItemRef.container, HeldItemRef.cell, record.data());
   if (readable && Read<int32_t>(record.data(), 0) <= 0) HeldItemRef.Clear();
-  const int32_t id = HeldItemRef.index;
+  const int32_t id = HeldItemRef.itemId;
   ItemRulesPort& rules = GetItemRulesPort();
   const bool bound = (!rules.IsItemFlag2(id) && record[38] == 0) ||
                      Read<int16_t>(record.data(), 52) == 1 || (id >= 8843801 && id <= 8843804) ||
@@ -191,10 +190,10 @@ bool CGUIListBoxPShop::PlaceHeldItem() {
 bool CGUIListBoxPShop::PressOnShopSlot(int32_t row) {
   CGUIDialog* shop = FindDialog(kShopDialogId);
   const int32_t mode = shop != nullptr ? shop->gameValues[0] : -1;
-  const bool holding = HeldItemRef.index > 0;
+  const bool holding = HeldItemRef.itemId > 0;
   const PShopListItem* item = items.GetAt(row);
   if (mode == 0) {
-    if (!holding || !ShopPocket(HeldItemRef.kind) || PrivateShopState == 2) {
+    if (!holding || !ShopPocket(HeldItemRef.container) || PrivateShopState == 2) {
       HeldItemRef.Clear();
       return true;
     }
@@ -202,7 +201,7 @@ bool CGUIListBoxPShop::PressOnShopSlot(int32_t row) {
     return PlaceHeldItem();
   }
   if (mode == 1) {
-    if (!holding || !ShopPocket(HeldItemRef.kind) || PrivateShopSecondState == 2) {
+    if (!holding || !ShopPocket(HeldItemRef.container) || PrivateShopSecondState == 2) {
       ChooseForBuying(row);
       return true;
     }
@@ -237,7 +236,7 @@ bool CGUIListBoxPShop::HandleMouse(uint32_t message, int32_t px, int32_t py, uin
       const int32_t row = RowAtPoint(py);
       if (!RowIsValid(row, count)) {
         hover = -1;
-        HoverTooltipRef = HoverTooltipRefState{};
+        HoverItemPos = ItemPos{};
         SlotDragRef = SlotDragRefState{};
         return false;
       }
@@ -246,9 +245,9 @@ bool CGUIListBoxPShop::HandleMouse(uint32_t message, int32_t px, int32_t py, uin
         const bool inside =
             id == 15003 ? InSquare(px, py, cell, 34, 34) : InSquare(px, py, cell, 140, 34);
         hover = inside ? row : -1;
-        HoverTooltipRef = inside ? HoverTooltipRefState{static_cast<int16_t>(id == 15003 ? 11 : 10),
-                                                        static_cast<int16_t>(row), 15000}
-                                 : HoverTooltipRefState{-1, -1, -1};
+        HoverItemPos = inside ? ItemPos{static_cast<int16_t>(id == 15003 ? 11 : 10),
+                                        static_cast<int16_t>(row), 15000}
+                              : ItemPos{-1, -1, -1};
       } else if (id == 12012 && InSquare(px, py, cell, 34, 34)) {
         hover = row;
       } else {

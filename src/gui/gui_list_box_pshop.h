@@ -35,19 +35,12 @@ struct ShopChoiceRecord {
   uint8_t pocket = 0;
   uint8_t row = 0;
 };
-// The hover-tooltip reference (kind, index, owner dialog) and the slot reference that the shop
-// lists set and clear for the tooltip and slot code.
-struct HoverTooltipRefState {
-  int16_t kind = -1;
-  int16_t index = -1;
-  int32_t owner = -1;
-};
+// The slot reference that the shop lists set and clear for the slot code.
 struct SlotDragRefState {
   int32_t id = -1;
   uint16_t first = 0xFFFF;
   uint16_t second = 0xFFFF;
 };
-extern HoverTooltipRefState& HoverTooltipRef;
 extern SlotDragRefState& SlotDragRef;
 extern int32_t& PrivateShopState;
 extern int32_t& PrivateShopSecondState;

@@ -146,7 +146,7 @@ bool CGUIListBoxSCol::HandleMouse(uint32_t message, int32_t px, int32_t py, uint
       if (message == WM_LBUTTONDBLCLK) return true;
       const Rect r = RowRect(row);
       if (!PtInRect(r, px, py)) return true;
-      if (HeldItemRef.index > 0) HeldItemRef.Clear();
+      if (HeldItemRef.itemId > 0) HeldItemRef.Clear();
       selected = row;
       return true;
     }

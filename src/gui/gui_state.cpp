@@ -21,6 +21,7 @@
 #include "gui/gui_static.h"
 #include "gui/input_popup_port.h"
 #include "gui/interface_settings_port.h"
+#include "gui/inven_list_box_port.h"
 #include "gui/item_drag_state.h"
 #include "gui/item_operation_port.h"
 #include "gui/item_rules_port.h"
@@ -72,6 +73,7 @@ uint8_t& EditBoxFocused = g_GuiState.editBoxFocused;
 int32_t& CurrentMessageBoxKind = g_GuiState.currentMessageBoxKind;
 uint32_t& PopupKeyConfirmTime = g_GuiState.popupKeyConfirmTime;
 ItemDragRef& MarkedItemRef = g_GuiState.markedItemRef;
+ItemPos& HoverItemPos = g_GuiState.hoverItemPos;
 int32_t& LastUsedPocket3Index = g_GuiState.lastUsedPocket3Index;
 uint8_t& InputPopupSingleItem = g_GuiState.inputPopupSingleItem;
 CGUIDialog*& UserInfoCompanionDialog = g_GuiState.userInfoCompanionDialog;
@@ -133,6 +135,7 @@ void ResetGuiState() {
   SetFeatureWindowPort(nullptr);
   SetItemRulesPort(nullptr);
   SetFieldRequestPort(nullptr);
+  SetInvenListBoxPort(nullptr);
   SetDialogObjectsPort(nullptr);
   SetChatWindowPort(nullptr);
   SetNpcSellScriptPort(nullptr);

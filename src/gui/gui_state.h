@@ -79,7 +79,7 @@ struct GuiState {
   uint8_t x100DisplayFlag = 0;
   int32_t emoticonScrollPosition = 0;  // the emoticon list's scroll the edit box last followed
   std::u16string letterDetailText;
-  HoverTooltipRefState hoverTooltipRef;
+  ItemPos hoverItemPos;
   SlotDragRefState slotDragRef;
   int32_t privateShopState = 0;
   int32_t privateShopSecondState = 0;

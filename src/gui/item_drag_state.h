@@ -4,18 +4,36 @@
 
 namespace vaelmoor {
 
-// An item the mouse holds or the inventory marks: (index, kind, slot); (-1, 0xFF, 0xFF) when
-// nothing. Owned by the inventory code; the toolkit clears it where its rules say. Main thread.
+// A bag item named from outside its array: (item id, container, cell). Containers: 0 the
+// equipment, 1-5 the bag pockets, 6-9 the warehouse tabs 0-3, 11, 12, 13 and 15 special ones.
+// Cleared it reads (-1, 255, 255); only an item id above 0 holds something. Main thread.
 struct ItemDragRef {
-  int32_t index = -1;
-  uint8_t kind = 0xFF;
-  uint8_t slot = 0xFF;
+  int32_t itemId = -1;
+  uint8_t container = 0xFF;
+  uint8_t cell = 0xFF;
   void Clear() { *this = ItemDragRef{}; }
+  void Set(int32_t id, uint8_t inContainer, uint8_t atCell) {
+    itemId = id;
+    container = inContainer;
+    cell = atCell;
+  }
 };
 
+// A cell named for display (source kind, slot index, owner id); all -1 when cleared.
+struct ItemPos {
+  int16_t kind = -1;
+  int16_t index = -1;
+  int32_t owner = -1;
+  void Clear() { *this = ItemPos{}; }
+};
+
+// The item held on the mouse. Set and cleared by the inventory; the toolkit clears it where its
+// rules say.
 extern ItemDragRef& HeldItemRef;
 // A second reference the inventory marks; the item-drop rules clear it.
 extern ItemDragRef& MarkedItemRef;
+// The item cell under the mouse, for the tooltips and the socket marks.
+extern ItemPos& HoverItemPos;
 // The pocket-3 index the inventory list last used an item from (-1 none; the list's mouse
 // handling sets it). Readers check it against the pocket's 72 slots.
 extern int32_t& LastUsedPocket3Index;

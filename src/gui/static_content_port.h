@@ -8,7 +8,7 @@ class CGUIStatic;
 
 // The per-id drawing and mouse cases of the static control content, implemented by that
 // subsystem. Main thread.
-// Implemented by: none yet (subsystem 24, ui/)
+// Implemented by: ui/
 class StaticContentPort {
  public:
   virtual ~StaticContentPort() = default;

@@ -455,7 +455,7 @@ void ShowOnGuiThread(const char16_t* text, int32_t kind, uint8_t centre, int32_t
     input->SetVisible(0);
     CGUIDialog::ClearFocus();
     if (CGUIIMEEditBox* edit = input->GetIMEEditBox(33002)) edit->buffer.Clear();
-    if (CGUIButton* confirm = input->GetButton(33003)) confirm->value = 0;
+    if (CGUIButton* confirm = input->GetButton(33003)) confirm->userValue1 = 0;
   }
   if (CGUIDialog* twoBoxes = FindDialog(15100); twoBoxes != nullptr && twoBoxes->visible) {
     twoBoxes->SetVisible(0);

@@ -4,8 +4,8 @@
 
 namespace vaelmoor {
 
-// What skill use and the hit pass ask of the mini-games and events: the gamble window and the
-// seance card album. Main thread.
+// What skill use, the hit pass and the progress board ask of the mini-games and events: the
+// gamble window, the seance card album and the board game. Main thread.
 // Implemented by: none yet (subsystem 29, features/)
 class EventGamesPort {
  public:
@@ -25,9 +25,13 @@ class EventGamesPort {
   virtual bool IsFateWarActiveHere() = 0;
   // IsWhisperOfMonsterMap: the map (theme, stage) is one of the monster-whisper event's maps.
   virtual bool IsWhisperOfMonsterMap(int32_t theme, int32_t stage) = 0;
+  // GetBoardPiecePos: the board piece's offset for the current square into (x, y); left as
+  // they are when there is none.
+  virtual void GetBoardPiecePos(int32_t* x, int32_t* y) = 0;
 };
 
-// Without the events: the gamble window is closed, no card is equipped, no battle rule.
+// Without the events: the gamble window is closed, no card is equipped, no battle rule, no
+// board piece.
 class NullEventGamesPort final : public EventGamesPort {
  public:
   bool GambleOpen() override { return false; }
@@ -37,6 +41,7 @@ class NullEventGamesPort final : public EventGamesPort {
   bool IsBattleMapFriendlyHit(uint8_t, uint8_t, uint8_t) override { return false; }
   bool IsFateWarActiveHere() override { return false; }
   bool IsWhisperOfMonsterMap(int32_t, int32_t) override { return false; }
+  void GetBoardPiecePos(int32_t*, int32_t*) override {}
 };
 
 // Not owned; null restores the null port.

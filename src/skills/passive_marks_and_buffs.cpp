@@ -41,7 +41,7 @@ void PassiveMark(SkillCase& c) {
   if (panel == nullptr) return;
   for (uint32_t id = kFirstPassiveSlot; id <= kLastPassiveSlot; ++id) {
     const CGUISlot* slot = panel->GetSlot(id);
-    if (slot == nullptr || static_cast<int32_t>(slot->content[1]) != c.id()) continue;
+    if (slot == nullptr || slot->ContentId != c.id()) continue;
     ToggleSkillFromBar(c.stage, static_cast<int32_t>(id));
     return;
   }

@@ -346,7 +346,7 @@ class TimerPass {
     if (list == nullptr) return;
     for (size_t n = 0; n < stage_.BuffBarsData().AreaBuffAlpha.size(); ++n) {
       const CGUISlot* slot = list->GetSlot(kPassiveIcons + static_cast<uint32_t>(n));
-      if (slot == nullptr || static_cast<int32_t>(slot->content[1]) != id) continue;
+      if (slot == nullptr || slot->ContentId != id) continue;
       stage_.BuffBarsData().AreaBuffAlpha[n] = kRunAuraOffAlpha;
       return;
     }
@@ -361,7 +361,7 @@ class TimerPass {
     for (int32_t i = 0; i < bar->controls.GetSize() && static_cast<size_t>(i) + 1 < N; ++i) {
       const CGUISlot* icon = bar->GetSlot(firstIcon + static_cast<uint32_t>(i));
       if (icon == nullptr) continue;
-      const auto id = static_cast<int32_t>(icon->content[1]);
+      const int32_t id = icon->ContentId;
       if (GetSkillTable().Find(id) == nullptr) continue;
       int32_t& counter = times[static_cast<size_t>(i) + 1];
       if (counter > 0) {

@@ -24,6 +24,7 @@
 #include "skills/effect_attachment.h"
 #include "skills/event_games_port.h"
 #include "skills/feature_events_port.h"
+#include "skills/progress_board.h"
 #include "skills/skill_perform_port.h"
 #include "skills/skill_timers.h"
 #include "skills/skills_state.h"
@@ -262,6 +263,11 @@ bool CostChecks(const MyInfoState& info, const SkillData& slot, const SkillEntry
 void SkillUse::UpdateSkillTimers() {
   if (g_pMyStage != nullptr) vaelmoor::UpdateSkillTimers(*g_pMyStage);
   EffectAttachment::ReapReplaced();
+}
+
+void SkillUse::DrawProgressBoard() {
+  if (g_pMyStage != nullptr && GetSkillsState().BoardState != 0)
+    vaelmoor::DrawProgressBoard(*g_pMyStage);
 }
 
 void SkillUse::UseSkill(int32_t tab, int32_t index, int32_t throughSpirit) {

@@ -17,6 +17,8 @@ class SkillUse final : public StageSkillPort {
   // replaced during the frame.
   void UpdateSkillTimers() override;
   void UseSkill(int32_t tab, int32_t index, int32_t throughSpirit) override;
+  // The progress board while the board state is not 0.
+  void DrawProgressBoard() override;
 
   // Uses slot (tab, index); `throughSpirit` 1 when the summoned spirit is to use it.
   static void Use(MyStage* stage, int32_t tab, int32_t index, uint8_t throughSpirit);

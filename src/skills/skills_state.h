@@ -11,6 +11,12 @@ class jObject;
 class jObject_Effect;
 class jSprite;
 
+// One pixel offset of the screen burst's table.
+struct BurstOffset {
+  int32_t x = 0;
+  int32_t y = 0;
+};
+
 // The skills folder's process-wide values; no map change resets them. Main thread.
 struct SkillsState {
   // Held while one kind-6500 effect has played its attack sound and not yet ended; the holder
@@ -59,6 +65,26 @@ struct SkillsState {
   // The mark over another player that a synchronisation with the big-hit byte shows; loaded
   // when first needed.
   std::unique_ptr<jSprite> UserBigHitSprite;
+  // The screen burst's 20 offsets, in the order the last burst shuffled them into, and
+  // MyStage::m_bBurstShown, set once a burst was shown.
+  std::array<BurstOffset, 20> BurstOffsets{
+      {{-300, 0},   {-270, -150}, {-180, -150}, {-100, -270}, {-50, -150}, {50, -150},  {100, -270},
+       {180, -150}, {270, -150},  {300, 0},     {-300, 0},    {-270, 150}, {-180, 150}, {-100, 270},
+       {-50, 150},  {50, 150},    {100, 270},   {180, 150},   {270, 150},  {300, 0}}};
+  uint8_t BurstShown = 0;
+  // The board event's progress board (MyStage::m_pBoardBack ... m_nBoardIndicatorState), as the
+  // stage update and the mouse handling set it: the background (frame 0 the bar), the two
+  // markers, the three-state indicator and the player's piece (none owned here), the progress in
+  // pixels, the board state (0 hides the board, 2 highlights the square), the current square
+  // (1-65) and the indicator state (0-2).
+  jSprite* BoardBack = nullptr;
+  jSprite* BoardMarkers = nullptr;
+  jSprite* BoardIndicator = nullptr;
+  jObject* BoardPiece = nullptr;
+  int32_t BoardProgress = 0;
+  int32_t BoardState = 0;
+  int32_t BoardSquare = 0;
+  int32_t BoardIndicatorState = 0;
 };
 
 SkillsState& GetSkillsState();

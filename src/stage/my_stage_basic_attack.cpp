@@ -88,8 +88,8 @@ void BasicAttack(MyStage& stage, jObject_MyPlayer& player) {
   in.costumeWeapon = EquippedItem(20);
   in.slot17Item = EquippedItem(17);
   if (const ItemData* weapon = info.ItemAt(0, 0)) {
-    in.element = weapon->reserved30[0];
-    in.elementWeapon = weapon->reserved30[0] != 0 && weapon->reserved30[1] != 0;
+    in.element = weapon->OptionBytes[15];
+    in.elementWeapon = weapon->OptionBytes[15] != 0 && weapon->OptionBytes[16] != 0;
   }
   in.equipMotionCode = info.GetEquipMotionCode();
   in.weaponClass = info.GetWeaponClassFor(1, 0);

@@ -25,7 +25,7 @@ constexpr int32_t kIconSize = 24;
 
 uint32_t SlotValue(const CGUIControl* control) {
   if (control == nullptr || control->type != kGuiSlot) return 0;
-  return static_cast<const CGUISlot*>(control)->content[2];
+  return static_cast<uint32_t>(static_cast<const CGUISlot*>(control)->ContentId);
 }
 
 // Deletes every icon of the id (controls base + p) and moves the remaining times of the later
@@ -45,10 +45,9 @@ void RemoveIcons(CGUIDialog& bar, uint32_t base, int32_t id, std::array<int32_t,
 
 bool AppendIcon(CGUIDialog& bar, uint32_t id_after, int32_t x, int32_t value) {
   CGUISlot* slot = nullptr;
-  if (!bar.AddSlot(id_after, x, 0, 0, kIconSize, kIconSize, 0, &slot) || slot == nullptr)
+  if (!bar.AddSlot(id_after, x, 0, static_cast<uint32_t>(value), kIconSize, kIconSize, 0, &slot) ||
+      slot == nullptr)
     return false;
-  slot->content[1] = static_cast<uint32_t>(value);
-  slot->content[2] = static_cast<uint32_t>(value);
   return true;
 }
 

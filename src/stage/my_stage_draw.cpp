@@ -23,6 +23,7 @@
 #include "stage/my_stage_routes_data.h"
 #include "stage/my_stage_windows_data.h"
 #include "stage/my_stage_world_data.h"
+#include "stage/stage_skill_port.h"
 #include "stage/stage_state.h"
 #include "stage/video_capture_port.h"
 #include "state/my_info_state.h"
@@ -177,6 +178,7 @@ int MyStage::Draw() {
     if (hud && WindowsData().ModalScreenMode == -1) guild_war.DrawOverlay();
     DrawSmallOverlays(*this);
     DrawHud(*this);
+    GetStageSkillPort().DrawProgressBoard();
     DrawStageOverlays(*this);
   }
   if (WindowsData().StageExitPending != 0) {

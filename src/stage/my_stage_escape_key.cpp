@@ -72,9 +72,7 @@ void EmptyStatic(CGUIDialog& dialog, uint32_t id) {
 
 void EmptySlot(CGUIDialog& dialog, uint32_t id) {
   if (CGUISlot* slot = dialog.GetSlot(id)) {
-    slot->content[0] = 0xFFFFFFFFu;
-    slot->content[1] = 0xFFFFFFFFu;
-    slot->content[2] = 0xFFFFFFFFu;
+    slot->SetContent(-1, -1, -1);
   }
 }
 
@@ -367,8 +365,8 @@ bool ProcessEscapeKey(MyStage& stage, jObject_MyPlayer& player) {
     EmptySlot(*pick, 75042);
     for (uint32_t id = 75045; id <= 75048; ++id) {
       if (CGUISlot* slot = pick->GetSlot(id)) {
-        slot->content[1] = 0xFFFFFFFFu;
-        slot->content[2] = 0xFFFFFFFFu;
+        slot->SourceList = -1;
+        slot->SourceIndex = -1;
       }
     }
     pick->Refresh();

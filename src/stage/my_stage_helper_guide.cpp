@@ -42,7 +42,7 @@ int32_t ShownBuffRows(uint8_t expanded) {
   if (bar == nullptr) return 0;
   auto value = [bar](uint32_t id) {
     const auto* slot = dynamic_cast<const CGUISlot*>(bar->GetControl(id, kGuiSlot));
-    return slot != nullptr ? slot->content[2] : 0u;
+    return slot != nullptr ? slot->ContentId : 0;
   };
   if (bar->GetControl(18646, kGuiSlot) != nullptr) return value(18643) > 0 ? 3 : 0;
   if (bar->GetControl(18634, kGuiSlot) != nullptr) return value(18629) > 0 ? 2 : 0;

@@ -157,9 +157,7 @@ void ReturnToCharSelect(MyStage& stage) {
 
   if (CGUIDialog* orb = FindDialog(18669)) {
     if (CGUISlot* slot = orb->GetSlot(18670)) {
-      slot->content[0] = 0xFFFFFFFFu;
-      slot->content[1] = 0xFFFFFFFFu;
-      slot->content[2] = 0xFFFFFFFFu;
+      slot->SetContent(-1, -1, -1);
     }
   }
   HideDialog(16053);

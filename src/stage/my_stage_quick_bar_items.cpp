@@ -222,7 +222,7 @@ StatusIcons ScanStatusIcons() {
   for (int32_t i = 0; i < n; ++i) {
     CGUISlot* slot = bar->GetSlot(18622 + static_cast<uint32_t>(i));
     if (slot == nullptr) continue;
-    const auto shown = static_cast<int32_t>(slot->content[2]);
+    const int32_t shown = slot->ContentId;
     if (shown == 8890011 && icons.a == nullptr) icons.a = slot;
     if (shown == 8890021) icons.b = true;
     if (shown == 8840111 || shown == 8840112) icons.d = true;
@@ -351,10 +351,10 @@ Outcome ItemRules(MyStage& stage, int32_t c, int32_t t, int32_t s, const Section
   // 4.
   if (t == 3) {
     const ItemData* held = g_pMyInfoState->ItemAt(3, s);
-    if (held != nullptr && held->confirmFlag != 0) {
+    if (held != nullptr && held->Locked != 0) {
       state.ExpiredBoxPocket = 3;
       state.ExpiredBoxSlot = s;
-      Box(37525, held->confirmVariant == 1 ? 1073014 : 1073013);
+      Box(37525, held->Restriction == 1 ? 1073014 : 1073013);
       return Outcome::kEnd;
     }
   }
@@ -551,7 +551,7 @@ Outcome ItemRules(MyStage& stage, int32_t c, int32_t t, int32_t s, const Section
   if (In(c, 8843013, 8843018) || c == 8843271 || c == 8843272) {
     for (int32_t i = 0; i < kPocketSlotCount; ++i) {
       const ItemData* item = g_pMyInfoState->ItemAt(3, i);
-      if (item != nullptr && item->itemId == c && item->value44 <= 0) {
+      if (item != nullptr && item->itemId == c && item->ValueA <= 0) {
         Notice(1074482, 255, 50, 50, 1600);
         break;
       }

@@ -138,7 +138,7 @@ void MyStage::OnLButtonUp(ChapterWindow window, uint32_t message, uint32_t wpara
         bar->GetControl(static_cast<uint32_t>(BuffBarsData().BuffDeleteControlId), kGuiSlot));
     const Rect screen{0, 0, GetScreenWidth(), GetScreenHeight()};
     if (slot != nullptr && TestObjectBoxes(screen, BuffBarsData().BuffDeleteButton.get(), fx, fy)) {
-      CancelBuffByIcon(*this, static_cast<int32_t>(slot->content[1]));
+      CancelBuffByIcon(*this, slot->ContentId);
       MouseData().BuffDeletePressed = 0;
       BuffBarsData().BuffDeleteControlId = 0;
     }

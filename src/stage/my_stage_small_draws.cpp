@@ -266,7 +266,7 @@ void PlaceBuffBar(MyStage& stage) {
   };
   const auto filled = [&slot](int32_t k) {
     const CGUISlot* s = slot(k);
-    return s != nullptr && static_cast<int32_t>(s->content[2]) > 0;
+    return s != nullptr && s->ContentId > 0;
   };
   int32_t rows = 0;
   if (slot(24) != nullptr)

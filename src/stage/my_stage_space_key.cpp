@@ -80,10 +80,10 @@ bool ProcessSpaceKey(MyStage& my_stage, jObject_MyPlayer& player) {
   player.m_weaponElement = 0;
   player.m_weaponElementOn = 0;
   if (const ItemData* weapon = g_pMyInfoState != nullptr ? g_pMyInfoState->ItemAt(0, 0) : nullptr;
-      weapon != nullptr && static_cast<int8_t>(weapon->reserved30[0]) > 0 &&
-      weapon->reserved30[1] != 0) {
-    player.m_weaponElement = weapon->reserved30[0];
-    player.m_weaponElementOn = weapon->reserved30[1];
+      weapon != nullptr && static_cast<int8_t>(weapon->OptionBytes[15]) > 0 &&
+      weapon->OptionBytes[16] != 0) {
+    player.m_weaponElement = weapon->OptionBytes[15];
+    player.m_weaponElementOn = weapon->OptionBytes[16];
   }
 
   SpaceKeyInput in;

@@ -207,7 +207,7 @@ void ToggleSkillFromBar(MyStage& stage, int32_t controlId) {
   int32_t skillId = 0;
   if (const CGUIDialog* bar = FindDialog(kToggleBar))
     if (const CGUISlot* icon = bar->GetSlot(static_cast<uint32_t>(controlId)))
-      skillId = static_cast<int32_t>(icon->content[2]);
+      skillId = icon->ContentId;
   const int32_t selected = g_pMyInfoState != nullptr ? g_pMyInfoState->selectedSkillId() : 0;
   stage.BuffBarsData().ToggleFromClick =
       skillId == selected && stage.BuffBarsData().SlotClickPending == 1 ? 1 : 0;
@@ -264,7 +264,7 @@ void ShowBuffDeleteButton(MyStage& stage, int32_t controlId, int32_t x, int32_t 
   if (controlId > 0) stage.BuffBarsData().BuffDeleteControlId = controlId;
   if (const CGUIDialog* bar = FindDialog(kBuffBar))
     if (const CGUISlot* icon = bar->GetSlot(static_cast<uint32_t>(controlId))) {
-      const auto id = static_cast<int32_t>(icon->content[2]);
+      const int32_t id = icon->ContentId;
       if (!IsCancellableBuff(id) || GetSkillTable().Find(id) == nullptr) return;
     }
   // Both are loaded aside first: the shown button draws from the pair it was made with, so a

@@ -88,7 +88,7 @@ int32_t RequiredTutorialKills() {
 // The item's 16-bit count.
 int32_t StackCount(const ItemData& item) {
   uint16_t n = 0;
-  std::memcpy(&n, reinterpret_cast<const uint8_t*>(&item) + offsetof(ItemData, counts), 2);
+  std::memcpy(&n, reinterpret_cast<const uint8_t*>(&item) + offsetof(ItemData, HeadValues), 2);
   return n;
 }
 

@@ -97,8 +97,7 @@ void StageMapChange::CloseMapDialogs() {
   CloseWhenVisible(70513);
   if (CGUIDialog* processing = FindDialog(800000)) {
     for (uint32_t id : {800001u, 800002u, 800003u})
-      if (CGUISlot* slot = processing->GetSlot(id))
-        slot->content[0] = slot->content[1] = slot->content[2] = 0xFFFFFFFFu;
+      if (CGUISlot* slot = processing->GetSlot(id)) slot->SetContent(-1, -1, -1);
     if (processing->visible != 0) CloseDialog(*processing);
   }
   HideWhenVisible(70891);

@@ -159,12 +159,6 @@ uint32_t ItemRecordWordAt(int section, const uint8_t* record, size_t offset) {
   return 0;
 }
 
-int32_t GetPocketSlotCount(int32_t pocket) {
-  if (pocket < 1 || pocket > 9) return 18;
-  const int32_t extensions = GetPocketExtensionPort().ExtensionCount(pocket);
-  return (extensions * 3 + 12) * 2;
-}
-
 void InitMessengerMsg3502(std::array<uint8_t, 12>& out) {
   out.fill(0);
   PutLe16(out.data(), 3502);

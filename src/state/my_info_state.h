@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "gamedata/item_data.h"
+#include "state/inventory_pocket_queries.h"
 #include "state/own_limits.h"
 #include "state/skill_data.h"
 
@@ -442,9 +443,6 @@ uint8_t ItemLockByte(const ItemData& item);
 // A number of an item-database section record by its byte offset in the item file's record
 // layout (each field at the next offset its width aligns to); 0 when no field starts there.
 uint32_t ItemRecordWordAt(int section, const uint8_t* record, size_t offset);
-
-// The usable slot count of a pocket, (extension count x 3 + 12) x 2; 18 outside 1..9.
-int32_t GetPocketSlotCount(int32_t pocket);
 
 // The messenger copies 3502 and 3503 with their ids and initial values.
 void InitMessengerMsg3502(std::array<uint8_t, 12>& out);

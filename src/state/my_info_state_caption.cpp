@@ -16,8 +16,7 @@ namespace vaelmoor {
 namespace {
 
 bool Holds(const CGUISlot* slot) {
-  return slot != nullptr && static_cast<int32_t>(slot->content[1]) > 0 &&
-         static_cast<int32_t>(slot->content[0]) > 0 && static_cast<int32_t>(slot->content[2]) >= 0;
+  return slot != nullptr && slot->ContentId > 0 && slot->SourceList > 0 && slot->SourceIndex >= 0;
 }
 
 bool Remains(const ItemData* item) {
@@ -34,9 +33,9 @@ void MyInfoState::OnCaptionResult(const uint8_t* m, size_t size) {
     CGUIStatic* fee = dialog->GetStatic(800013);
     const bool fee_shown = fee != nullptr && fee->visible != 0;
     CGUISlot* equipment = dialog->GetSlot(800001);
-    if (Holds(equipment) && equipment->content[0] == 1) {
-      const auto id = static_cast<int32_t>(equipment->content[1]);
-      const auto index = static_cast<int32_t>(equipment->content[2]);
+    if (Holds(equipment) && equipment->SourceList == 1) {
+      const auto id = equipment->ContentId;
+      const auto index = equipment->SourceIndex;
       if (Remains(ItemAt(1, index))) {
         const int32_t factor = GetSlotItemFactor(id, 1, index);
         if (IsListedClassCode(1) && PassesItemIdRule(id) && IsItemValueAtLeast30(id) &&
@@ -52,7 +51,7 @@ void MyInfoState::OnCaptionResult(const uint8_t* m, size_t size) {
     }
     for (uint32_t id = 800002; id <= 800004; ++id) {
       CGUISlot* material = dialog->GetSlot(id);
-      if (Holds(material) && !Remains(ItemAt(3, static_cast<int32_t>(material->content[2]))))
+      if (Holds(material) && !Remains(ItemAt(3, material->SourceIndex)))
         SetSlotContent(material, -1, -1, -1);
     }
   }

@@ -102,9 +102,7 @@ void StoreStatistics(MyInfoState& s, const uint8_t* m, size_t stats, size_t atta
 
 void SetSlotContent(CGUISlot* slot, int32_t id, int32_t kind, int32_t index) {
   if (slot == nullptr) return;
-  slot->content[0] = static_cast<uint32_t>(kind);
-  slot->content[1] = static_cast<uint32_t>(id);
-  slot->content[2] = static_cast<uint32_t>(index);
+  slot->SetContent(id, kind, index);
 }
 
 void MyInfoState::OnCharacterInfo(const uint8_t* m, size_t size) {
@@ -323,7 +321,7 @@ void MyInfoState::OnEquipmentList(const uint8_t* m, size_t size) {
                   {2020, 4, 144},
                   {2136, 4, 172},
                   {2240, 4, 176}});
-  for (ItemData& item : Pockets().equipment) AddWeightedCount(item.itemId, item.counts);
+  for (ItemData& item : Pockets().equipment) AddWeightedCount(item.itemId, item.HeadValues);
   CopySlotWords(Pockets().equipment, m,
                 {{0, 1576},
                  {21, 1580},

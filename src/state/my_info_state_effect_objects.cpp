@@ -205,7 +205,7 @@ void MyInfoState::UpdateEffectObjects() {
 uint32_t MyInfoState::GetItemMarkFrame(int32_t pocket, int32_t slot) const {
   ItemData record{};
   GetItemRecord(record, pocket, slot);
-  const uint16_t u = record.confirmVariant;
+  const uint16_t u = record.Restriction;
   const int32_t k = GetItemDatabase().CheckItemUse(record.itemId);
   if (u == 1) return 26;
   if (k == 2) return 28;

@@ -1,5 +1,6 @@
 // The own state's field message handlers beyond the character values: copies, the pocket
 // extension, the skill marker, the exchange slot picks and the small stored messages.
+#include <algorithm>
 #include <cstring>
 
 #include "gui/gui_dialog.h"
@@ -82,7 +83,9 @@ void MyInfoState::OnPocketExtension(const uint8_t* m, size_t size) {
   if (m == nullptr || size < 18) return;
   const int32_t r = MsgI8(m, 12);
   int8_t counts[5];
-  for (size_t i = 0; i < 5; ++i) counts[i] = MsgI8(m, 13 + i);
+  // A pocket has at most 72 cells: counts outside 0..8 are clamped before anything uses them.
+  for (size_t i = 0; i < 5; ++i)
+    counts[i] = static_cast<int8_t>(std::clamp<int32_t>(MsgI8(m, 13 + i), 0, 8));
   CGUIInvenListBox* lists[2] = {InventoryList(11000), InventoryList(70712)};
   int32_t selected = 0;
   if (lists[0] != nullptr) {
@@ -91,7 +94,8 @@ void MyInfoState::OnPocketExtension(const uint8_t* m, size_t size) {
   }
   const auto store = [&] {
     for (CGUIInvenListBox* list : lists)
-      if (list != nullptr) std::memcpy(list->tabLevels, counts, sizeof counts);
+      if (list != nullptr)
+        for (int32_t i = 0; i < 5; ++i) list->SetPocketExtension(i, counts[i]);
   };
   if (r >= 0) {
     store();
@@ -240,8 +244,8 @@ void OnMsg979(const uint8_t* m, size_t size) {
 int32_t MyInfoState::GetQuestRewards() {
   int32_t q = 0;
   for (const ItemData& item : Pockets().pockets[2])
-    if (item.itemId == 8890155 && item.value44 != 0) {
-      q = item.value44;
+    if (item.itemId == 8890155 && item.ValueA != 0) {
+      q = item.ValueA;
       break;
     }
   StateState& g = g_StateState;

@@ -336,7 +336,7 @@ void MyInfoState::UpdateSlotSparkles() {
   if (!GetEventMapPort().IsGtEventMap()) {
     const CGUIDialog* bar = FindDialog(18669);
     const CGUISlot* slot = bar != nullptr ? bar->GetSlot(18670) : nullptr;
-    const auto id = slot != nullptr ? static_cast<int32_t>(slot->content[0]) : 0;
+    const auto id = slot != nullptr ? slot->ContentId : 0;
     const auto* record = id > 0 ? GetItemDatabase().FindSection6(id) : nullptr;
     const uint32_t most = record != nullptr ? ItemRecordWordAt(6, record->bytes, 72) : 0;
     const int32_t effect = id == 8849051   ? 9900003

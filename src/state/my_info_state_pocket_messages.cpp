@@ -282,7 +282,7 @@ void MyInfoState::SetCharacterItems(const uint8_t* m, size_t size) {
                   {988, 20, 152},
                   {21156, 4, 172},
                   {22700, 4, 176}});
-  for (ItemData& item : Pockets().equipment) AddWeightedCount(item.itemId, item.counts);
+  for (ItemData& item : Pockets().equipment) AddWeightedCount(item.itemId, item.HeadValues);
   CopySlotWords(Pockets().equipment, m,
                 {{0, 1592},
                  {11, 1600},

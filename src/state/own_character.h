@@ -13,6 +13,8 @@ struct OwnCharacter {
   char16_t accountNames[12][20] = {};
   int32_t guiValue = 0;
   uint8_t guiByte = 0;
+  // The requirement code items' requirement values are matched against (0 none).
+  int32_t OwnRequirementCode = 0;
   uint8_t sex = 0;
   uint8_t level = 0;
   uint8_t job1 = 0;

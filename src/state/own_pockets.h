@@ -30,6 +30,17 @@ struct OwnPockets {
   std::array<int32_t, kEquipmentSlots> equipmentLookIds{};
   std::array<std::array<ItemData, kPocketSlots>, kInventoryPockets> pockets{};
   std::array<std::array<uint32_t, 3>, kPocketSlots> pocket5Extra{};
+  // The pocket-5 cell a pet message reserved and the summoned pet's cell (-1 none).
+  int32_t ReservedPetCell = -1;
+  int32_t SummonedPetCell = -1;
+  // Above 0 no item is moved into the bag.
+  int8_t moveBlock = 0;
+  // The warehouse: four tabs of 40, tab t holding 40t..40t+39; the alternate copy is shown
+  // while its flag is set. Tabs 1-3 stay locked while their unlock word is 0.
+  std::array<ItemData, kWarehouseSlots> warehouse{};
+  std::array<ItemData, kWarehouseSlots> warehouseAlt{};
+  uint8_t alternateWarehouse = 0;
+  std::array<uint32_t, kWarehouseTabs> warehouseUnlock{};
   // Further item areas.
   std::array<uint32_t, 7> msg968Values{};
   std::array<ItemData, 4> msg982Items{};

@@ -6,7 +6,7 @@ namespace vaelmoor {
 
 // How many extensions the inventory has bought for a pocket. Implemented by the inventory;
 // main thread.
-// Implemented by: none yet (subsystem 25, ui/)
+// Implemented by: ui/
 class PocketExtensionPort {
  public:
   virtual ~PocketExtensionPort() = default;

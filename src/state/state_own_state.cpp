@@ -21,7 +21,7 @@ OwnItemRecord StateOwnState::GetItemRecord(int32_t pocket, int32_t index) {
   if (record == nullptr) return {};
   OwnItemRecord out;
   out.itemId = record->itemId;
-  out.count = record->counts[0];
+  out.count = record->HeadValues[0];
   return out;
 }
 
@@ -134,7 +134,7 @@ int32_t StateOwnState::CountHeldItems(int32_t itemId) {
   for (int32_t pocket = 1; pocket <= kInventoryPockets; ++pocket) {
     for (int32_t index = 0; index < kPocketSlots; ++index) {
       const ItemData* record = g_pMyInfoState->ItemAt(pocket, index);
-      if (record != nullptr && record->itemId == itemId) total += record->counts[0];
+      if (record != nullptr && record->itemId == itemId) total += record->HeadValues[0];
     }
   }
   return total;

@@ -4,6 +4,7 @@
 
 #include "field/field_state.h"
 #include "gamedata/item_data.h"
+#include "gui/item_drag_state.h"
 #include "net/field_msg_header.h"
 #include "state/my_info_state.h"
 #include "state/own_trade.h"
@@ -56,11 +57,11 @@ void StateTrade::OnTradeItems(const uint8_t* message) {
 }
 
 int32_t StateTrade::PendingSelection() {
-  return DraggedItem.itemId;
+  return HeldItemRef.itemId;
 }
 
 void StateTrade::ClearPendingSelection() {
-  DraggedItem = {-1, 0xFF, 0xFF};
+  HeldItemRef.Clear();
 }
 
 std::pair<int32_t, int32_t> StateTrade::TradedItemPosition(int32_t index) {

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "ui/inventory/inventory_state.h"
+
 namespace vaelmoor {
 
 // One 24-byte record of the convenience panel: the control id a click on the entry stands for
@@ -31,6 +33,12 @@ struct UiState {
   std::array<uint8_t, 4> ConvenientFunctionEnabled{};
   int32_t ConvenientFunctionPageIndex = 0;
   int32_t ConvenientFunctionPageCount = 0;
+  // Ticks left before another pocket sort is taken.
+  int32_t sortCooldown = 0;
+  // The skill-window row button (12120 to 12126) whose confirmation is pending.
+  int32_t PendingSkillRowButton = 0;
+  // The inventory grid's references and question contexts.
+  InventoryState inventory;
 };
 
 UiState& GetUiState();

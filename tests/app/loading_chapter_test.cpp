@@ -31,6 +31,7 @@
 #include "support/string_table_fixture.h"
 #include "support/test_files.h"
 #include "ui/dialogs/gui_sprite_table.h"
+#include "ui/dialogs/quest_sprite_array.h"
 #include "ui/ui_wiring.h"
 
 namespace vaelmoor {
@@ -76,7 +77,7 @@ using Kind = PreloadEntry::Kind;
 // The shared sprite slots' files that the dialog-building step loads.
 std::vector<std::string> DialogFiles() {
   std::vector<std::string> names;
-  for (const auto& files : {SystemDialogSpriteFiles(), GameDialogSpriteFiles()})
+  for (const auto& files : {SystemDialogSpriteFiles(), GameDialogSpriteFiles(), QuestSpriteFiles()})
     for (const GuiSpriteFile& row : files) names.push_back(Utf16ToUtf8(row.file));
   return names;
 }

@@ -81,6 +81,7 @@
 #include "gui/gui_block_port.h"
 #include "gui/input_popup_port.h"
 #include "gui/interface_settings_port.h"
+#include "gui/inven_list_box_port.h"
 #include "gui/item_operation_port.h"
 #include "gui/item_rules_port.h"
 #include "gui/key_config_window_port.h"
@@ -201,6 +202,7 @@
 #include "tables/dungeon_window_port.h"
 #include "tables/map_location_port.h"
 #include "tables/table_notice_port.h"
+#include "ui/card_album_strip_port.h"
 #include "world/cash_shop_preview_port.h"
 #include "world/equip_npc_parts_port.h"
 #include "world/monster_label_port.h"
@@ -333,6 +335,8 @@ const PortRow kPorts[] = {
     {"gui/gift_pocket_port.h", &IsNull<GiftPocketPort, &GetGiftPocketPort, &SetGiftPocketPort>},
     {"gui/gui_block_port.h", &IsNull<GuiBlockPort, &GetGuiBlockPort, &SetGuiBlockPort>},
     {"gui/input_popup_port.h", &IsNull<InputPopupPort, &GetInputPopupPort, &SetInputPopupPort>},
+    {"gui/inven_list_box_port.h",
+     &IsNull<InvenListBoxPort, &GetInvenListBoxPort, &SetInvenListBoxPort>},
     {"gui/interface_settings_port.h",
      &IsNull<InterfaceSettingsPort, &GetInterfaceSettingsPort, &SetInterfaceSettingsPort>},
     {"gui/item_operation_port.h",
@@ -539,6 +543,8 @@ const PortRow kPorts[] = {
      &IsNull<SceneEffectSpritePort, &GetSceneEffectSpritePort, &SetSceneEffectSpritePort>},
     {"world/scene_event_state_port.h",
      &IsNull<SceneEventStatePort, &GetSceneEventStatePort, &SetSceneEventStatePort>},
+    {"ui/card_album_strip_port.h",
+     &IsNull<CardAlbumStripPort, &GetCardAlbumStripPort, &SetCardAlbumStripPort>},
     {"world/scene_notice_port.h",
      &IsNull<SceneNoticePort, &GetSceneNoticePort, &SetSceneNoticePort>},
     {"world/select_fade_port.h", &IsNull<SelectFadePort, &GetSelectFadePort, &SetSelectFadePort>},

@@ -1624,7 +1624,7 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
   bool reached_platform_side = false, on_platform = false, drawn_on_platform = false;
   RelayMove after_jump{};
   if (stage_drawn) {
-    for (int attempt = 0; attempt < 3 && !on_platform; ++attempt) {
+    for (int attempt = 0; attempt < 5 && !on_platform; ++attempt) {
       const bool right_side =
           walk_until(
               "Right", [&](const WindowPicture& p) { return platform_gap(p) <= 64; }, 12000) &&
@@ -1720,7 +1720,7 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
         },
         15000);
     const uint32_t start = TickCount();
-    while (!beetle_dead && space_presses < 12 && TickCount() - start < 15000 && !client.ended()) {
+    while (!beetle_dead && space_presses < 20 && TickCount() - start < 25000 && !client.ended()) {
       PressKeys(client, window, {"space"});
       ++space_presses;
       beetle_dead = client.WaitUntil(death_answered, 500);

@@ -451,7 +451,10 @@ TEST_F(FieldRoleLinkTest, TheOwnCharacterArrivesInTheOwnState) {
   EXPECT_EQ(state.Character().job1, settings_.new_character_job)
       << "the job the world's skills are for";
   EXPECT_EQ(state.Stats().maxHp, settings_.field_max_hp);
-  EXPECT_EQ(state.Stats().hp, settings_.field_max_hp);
+  EXPECT_EQ(state.Stats().hp, settings_.field_hp);
+  EXPECT_LE(state.Stats().hp, state.Stats().maxHp / 100 * 20)
+      << "the character enters below a fifth of its HP: the HUD shows the warning backdrop";
+  EXPECT_GT(state.Stats().hp, 0);
   EXPECT_EQ(state.Stats().mp, settings_.field_max_mp);
   EXPECT_EQ(state.Pockets().pockets[0][0].itemId, settings_.field_pocket1_items[0]);
   EXPECT_EQ(state.Pockets().pockets[0][1].itemId, settings_.field_pocket1_items[1]);

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -52,6 +53,7 @@
 #include "ui/chat_dialogs.h"
 #include "ui/dialogs/game_dialog_table.h"
 #include "ui/dialogs/gui_sprite_table.h"
+#include "ui/dialogs/quest_sprite_array.h"
 #include "world/map_data.h"
 #include "world/map_environment.h"
 #include "world/map_view.h"
@@ -146,7 +148,7 @@ TEST_F(WorldDataTest, QuestScriptRunsInTheScriptStateAndAnswersTheQuestGetters) 
   RegisterScriptFunctions(state);
   testing::internal::CaptureStdout();
   EXPECT_EQ(RunScriptFile(state, "quest.luc"), 0);
-  EXPECT_NE(testing::internal::GetCapturedStdout().find("quest.luc: 0 quests"), std::string::npos);
+  EXPECT_NE(testing::internal::GetCapturedStdout().find("quest.luc: 1 quests"), std::string::npos);
   for (const char* getter : {"getNeedLevel", "getGoalItemKind", "getkillMonsterID", "getLimitTime",
                              "getdeliveryNpcID", "getRewardMoney"}) {
     int32_t value = -1;
@@ -282,7 +284,7 @@ TEST_F(WorldDataTest, InterfaceSpritesResolveAndRead) {
 // so that no load of a dialog build reports a missing file.
 TEST(WorldDataNames, TheWorldHoldsEveryDialogPicture) {
   const std::vector<std::string>& names = InterfaceSpriteNames();
-  for (auto list : {SystemDialogSpriteFiles(), GameDialogSpriteFiles()})
+  for (auto list : {SystemDialogSpriteFiles(), GameDialogSpriteFiles(), QuestSpriteFiles()})
     for (const GuiSpriteFile& row : list)
       EXPECT_NE(std::find(names.begin(), names.end(), Utf16ToUtf8(row.file)), names.end())
           << Utf16ToUtf8(row.file);
@@ -1026,6 +1028,45 @@ TEST_F(WorldDataTest, TheWornWeaponCarriesTheBasicAttacksEffectsOnItsStrikeFrame
 }
 
 // Both NPC scripts are Lua source that the sandbox runs; "npcchat" answers the world's line and
+// The guide's script talks with its quest and weapon-shop buttons and lists its weapons for
+// the shop tab; the quest script offers the quest with a yes and a no answer.
+TEST_F(WorldDataTest, TheGuideOffersItsQuestAndItsWeaponShop) {
+  Generate(LaunchForm::kArea);
+  test::ScopedResourceConfig config(u"./zKorea");
+  lua_State* state = OpenSandboxedState();
+  ASSERT_NE(state, nullptr);
+  RegisterQuestDataBinding(state);
+  RegisterScriptFunctions(state);
+  EXPECT_EQ(RunScriptFile(state, "quest.luc"), 0);
+  EXPECT_EQ(RunScriptFile(state, "npc_1.luc"), 0);
+  { LuaDispatcher call(state, "npcsay", 0, kFieldNpcTypeId); }
+  std::map<int32_t, int32_t> goods;
+  int32_t npc = 0;
+  {
+    LuaDispatcher call(state, "getweapon", 2);
+    call.PopIntMap(goods);
+    call.PopInt(npc);
+  }
+  EXPECT_EQ(npc, kFieldNpcTypeId);
+  EXPECT_EQ(goods, (std::map<int32_t, int32_t>(kFieldNpcWeapons.begin(), kFieldNpcWeapons.end())));
+  std::vector<std::u16string> offer;
+  {
+    LuaDispatcher call(state, "getContents", 1, kFieldNpcQuestId);
+    call.PopWStringList(offer);
+  }
+  ASSERT_EQ(offer.size(), 4u);
+  EXPECT_EQ(offer[1].rfind(u"ANSWER_YES:", 0), 0u);
+  EXPECT_EQ(offer[2].rfind(u"ANSWER_NO:", 0), 0u);
+  int32_t talking = 0;
+  {
+    LuaDispatcher call(state, "getNPCid", 1);
+    call.PopInt(talking);
+  }
+  EXPECT_EQ(talking, kFieldNpcTypeId);
+  EXPECT_EQ(lua_gettop(state), 0);
+  CloseSandboxedState(state);
+}
+
 // "chkQState" takes the type id.
 TEST_F(WorldDataTest, NpcScriptsAnswerTheChatLine) {
   Generate(LaunchForm::kArea);
@@ -1043,6 +1084,38 @@ TEST_F(WorldDataTest, NpcScriptsAnswerTheChatLine) {
     }
     EXPECT_EQ(line, Utf8ToUtf16(kFieldNpcChatLine));
     { LuaDispatcher call(state, "chkQState", 0, kFieldNpcTypeId); }
+    EXPECT_EQ(lua_gettop(state), 0);
+    CloseSandboxedState(state);
+  }
+}
+
+// The guide's own script says its line through NPC_SAY when talked to; the shared chat script
+// says nothing.
+TEST_F(WorldDataTest, TheGuideSaysItsLineWhenTalkedTo) {
+  Generate(LaunchForm::kArea);
+  test::ScopedResourceConfig config(u"./zKorea");
+  static std::vector<std::string> said;
+  for (const auto& [script, expected] :
+       {std::pair<const char*, size_t>{"npc_1.luc", 1}, {"chat.luc", 0}}) {
+    SCOPED_TRACE(script);
+    said.clear();
+    lua_State* state = OpenSandboxedState();
+    ASSERT_NE(state, nullptr);
+    RegisterScriptFunctions(state);
+    EXPECT_EQ(RunScriptFile(state, script), 0);
+    // Before NPC_SAY exists the script runs without error and says nothing.
+    { LuaDispatcher call(state, "npcsay", 0, kFieldNpcTypeId); }
+    EXPECT_TRUE(said.empty());
+    lua_pushcfunction(state, [](lua_State* l) -> int {
+      said.emplace_back(lua_tostring(l, 1) != nullptr ? lua_tostring(l, 1) : "");
+      return 0;
+    });
+    lua_setglobal(state, "NPC_SAY");
+    { LuaDispatcher call(state, "npcsay", 0, kFieldNpcTypeId); }
+    ASSERT_EQ(said.size(), expected);
+    if (expected != 0) {
+      EXPECT_EQ(said[0], kFieldNpcSayLine);
+    }
     EXPECT_EQ(lua_gettop(state), 0);
     CloseSandboxedState(state);
   }

@@ -28,8 +28,8 @@ class FieldItemSenderTest : public FieldCheckedSenderTest {
                uint16_t variant = 0) {
     ItemData item{};
     item.itemId = id;
-    item.confirmFlag = confirm;
-    item.confirmVariant = variant;
+    item.Locked = confirm;
+    item.Restriction = variant;
     inventory_.items[{pocket, slot}] = item;
   }
   // Loads section-6 records (id, kind) and cooldown rows (id, time, group).

@@ -11,6 +11,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_static.h"
+#include "gui/item_drag_state.h"
 #include "support/field_own_player_port_fake.h"
 #include "support/field_own_state_port_fake.h"
 #include "support/map_objects_port_fake.h"
@@ -32,7 +33,7 @@ class OwnStateMessagesTest : public FieldTest {
   }
   void TearDown() override {
     GUIManager.dialogList.RemoveAll();
-    DraggedItem = {-1, 0xFF, 0xFF};
+    HeldItemRef = {-1, 0xFF, 0xFF};
     ClientCodePage = 0;
     SetFieldOwnStatePort(nullptr);
     FieldTest::TearDown();
@@ -187,7 +188,7 @@ TEST_F(OwnStateMessagesTest, DeathOnAnOrdinaryMapCancelsAnOpenTradeFirst) {
   trade.id = 25000;
   trade.visible = 1;
   GUIManager.dialogList.Add(&trade);
-  DraggedItem = {8000100, 3, 4};
+  HeldItemRef = {8000100, 3, 4};
   player_.player = FieldOwnPlayer{};
   Receive(Death(9, 1, 1, 0, 0));  // another character: nothing
   EXPECT_TRUE(stage_port_.calls.empty());
@@ -199,8 +200,8 @@ TEST_F(OwnStateMessagesTest, DeathOnAnOrdinaryMapCancelsAnOpenTradeFirst) {
   EXPECT_EQ(GetLe32(sent[1].data() + 8), 0u);
   EXPECT_EQ(stage_port_.calls.back(), "ShowReviveWindow");
   EXPECT_EQ(stage_.warp, (std::array<int32_t, 4>{3, 2, 10, 20}));
-  EXPECT_EQ(DraggedItem.itemId, -1);
-  EXPECT_EQ(DraggedItem.pocket, 0xFF);
+  EXPECT_EQ(HeldItemRef.itemId, -1);
+  EXPECT_EQ(HeldItemRef.container, 0xFF);
 }
 
 TEST_F(OwnStateMessagesTest, ExperienceLinesFollowTheChangeTheBonusAndItsKind) {

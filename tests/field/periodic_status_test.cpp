@@ -129,7 +129,7 @@ TEST_F(PeriodicStatusTest, EveryTwelveThousandTicksTheItemScanCanClearTheCode) {
                                           std::tuple{2, 8950101, 1}, std::tuple{3, 8950106, 0}}) {
     ItemData item{};
     item.itemId = id;
-    item.confirmFlag = static_cast<uint8_t>(confirm);
+    item.Locked = static_cast<uint8_t>(confirm);
     inventory_.items[{4, slot}] = item;
   }
   GetFieldServer().SendStatus();  // flag clear: both ranges count as clear

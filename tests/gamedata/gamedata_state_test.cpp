@@ -26,13 +26,6 @@ using test::ResetCase;
 // values of every kind (non-zero start values, tables, lists, owned sprites, flags) go back.
 TEST(GameDataStateTest, ResetPutsEveryValueBackToItsOneInitialValue) {
   const std::vector<ResetCase> cases = {
-      {"DraggedItem",
-       [] {
-         DraggedItem = HeldItemSlot{42, 1, 3};
-       },
-       [] {
-         return DraggedItem.itemId == -1 && DraggedItem.pocket == 255 && DraggedItem.slot == 255;
-       }},
       {"DraggedItemId", [] { DraggedItemId = 42; }, [] { return DraggedItemId == 0; }},
       {"PendingDiscardSlot", [] { PendingDiscardSlot = 4; },
        [] { return PendingDiscardSlot == -1; }},

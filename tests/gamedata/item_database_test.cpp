@@ -8,6 +8,7 @@
 #include "core/client_log.h"
 #include "gamedata/file_cipher.h"
 #include "gamedata_test_files.h"
+#include "gui/item_drag_state.h"
 #include "support/client_log_lines.h"
 #include "support/scratch_dir.h"
 
@@ -206,20 +207,20 @@ TEST_F(ItemLookupTest, ValueAForPetBandsNeedsNoRecord) {
 TEST_F(ItemLookupTest, WeightedTotalsUseHeaderColumnsAndMultipliers) {
   ItemData item{};
   item.itemId = 7510001;
-  item.counts[0] = 1;
-  item.counts[4] = 2;
+  item.HeadValues[0] = 1;
+  item.HeadValues[4] = 2;
   EXPECT_EQ(db.GetWeightedTotal(item), 7u * 80u);  // selector 9
-  item.counts[1] = -4;
+  item.HeadValues[1] = -4;
   EXPECT_EQ(db.GetWeightedTotal(item), 7u * 80u);
   item = ItemData{};
   item.itemId = 8010005;
-  item.counts[0] = 2;
-  item.counts[1] = 1;
+  item.HeadValues[0] = 2;
+  item.HeadValues[1] = 1;
   EXPECT_EQ(db.GetWeightedTotal(item), 2u * 3u + 1u * 5u);  // rows 9 and 8 of column 0
   item.itemId = 8310000;
-  item.counts[0] = 0;
-  item.counts[1] = 0;
-  item.counts[0] = 1;
+  item.HeadValues[0] = 0;
+  item.HeadValues[1] = 0;
+  item.HeadValues[0] = 1;
   EXPECT_EQ(db.GetWeightedTotal(item), 7u);  // column 2, row 4
   item.itemId = 5;
   EXPECT_EQ(db.GetWeightedTotal(item), 0u);
@@ -229,10 +230,10 @@ TEST_F(ItemLookupTest, FillSection6ValueOnlyForValuesBelowOne) {
   ItemData item{};
   item.itemId = 8800100;
   db.FillSection6Value(item);
-  EXPECT_EQ(item.value44, 33);
-  item.value44 = 4;
+  EXPECT_EQ(item.ValueA, 33);
+  item.ValueA = 4;
   db.FillSection6Value(item);
-  EXPECT_EQ(item.value44, 4);
+  EXPECT_EQ(item.ValueA, 4);
 }
 
 TEST(ItemPocketTest, PocketsByIdAndHeldItemReset) {
@@ -243,11 +244,11 @@ TEST(ItemPocketTest, PocketsByIdAndHeldItemReset) {
   } cases[] = {{8099999, 1, -1}, {8099998, 1, 1}, {7510000, 1, 2}, {8800001, 2, 3},
                {8910001, 1, 4},  {9210000, 1, 5}, {-1, 1, -1},     {8010000, 0, -1}};
   for (const Case& c : cases) EXPECT_EQ(GetItemPocket(c.id, c.code), c.pocket) << c.id;
-  DraggedItem = HeldItemSlot{8010001, 2, 7};
+  HeldItemRef = ItemDragRef{8010001, 2, 7};
   EXPECT_EQ(GetItemPocket(8010000, 7), -1);
-  EXPECT_EQ(DraggedItem.itemId, -1);
-  EXPECT_EQ(DraggedItem.pocket, 255);
-  EXPECT_EQ(DraggedItem.slot, 255);
+  EXPECT_EQ(HeldItemRef.itemId, -1);
+  EXPECT_EQ(HeldItemRef.container, 255);
+  EXPECT_EQ(HeldItemRef.cell, 255);
 }
 
 TEST_F(ItemDatabaseTest, SetMembersShareTheKeyExceptForSpecialIds) {

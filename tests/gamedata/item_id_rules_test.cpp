@@ -273,10 +273,10 @@ TEST_F(ItemIdRulesTest, SlotItemFactorReadsTheFirstPocketRecord) {
   auto& items = inventory_.items;
   items[{0, 3}] = ItemData{};
   items[{0, 3}].itemId = 8011004;
-  items[{0, 3}].value140 = 1;
+  items[{0, 3}].OptionWords[3] = 1;
   items[{0, 4}] = ItemData{};
   items[{0, 4}].itemId = 8000005;
-  items[{0, 4}].value140 = 1;
+  items[{0, 4}].OptionWords[3] = 1;
   DraggedItemId = 1;
   EXPECT_EQ(GetSlotItemFactor(8011004, 1, 3), 6930);   // 10 x trunc(30 x 10 x 1.05 x 2 x 1.1)
   EXPECT_EQ(GetSlotItemFactor(8000005, 12, 4), 1380);  // 10 x trunc(3 x 20 x 1.05 x 2 x 1.1)
@@ -302,7 +302,7 @@ TEST_F(ItemIdRulesTest, SectionValueReaders) {
 
   ItemData item{};
   item.itemId = 7410001;
-  item.byte29 = -3;
+  item.OptionBytes[14] = -3;
   EXPECT_EQ(GetS16ByteDiff(&item), -13);
   EXPECT_EQ(GetS16ByteDiff(nullptr), 0);
   item.itemId = 7410002;
@@ -321,7 +321,7 @@ TEST_F(ItemIdRulesTest, UnflaggedItem8699InPocketEquipmentOrItemTable) {
   auto put = [&](int32_t pocket, int32_t index, int32_t id, uint8_t flag) {
     ItemData item{};
     item.itemId = id;
-    item.confirmFlag = flag;
+    item.Locked = flag;
     items[{pocket, index}] = item;
   };
   EXPECT_FALSE(HasUnflaggedItem8699());

@@ -31,8 +31,8 @@ TEST(SharedRecordsTest, ReferencesResetToNothing) {
   ItemRef ref{8800100, 3, 7};
   ResetItemRef(ref);
   EXPECT_EQ(ref.itemId, -1);
-  EXPECT_EQ(static_cast<int8_t>(ref.pocket), -1);
-  EXPECT_EQ(static_cast<int8_t>(ref.slot), -1);
+  EXPECT_EQ(static_cast<int8_t>(ref.container), -1);
+  EXPECT_EQ(static_cast<int8_t>(ref.cell), -1);
 
   EXPECT_EQ(StageSlotRef.id, 0xFFFFFFFFu);
   EXPECT_EQ(StageSlotRef.first, 0xFFFF);

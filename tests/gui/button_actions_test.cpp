@@ -270,7 +270,7 @@ class BagExtensionTest : public ButtonActionTest {
 
 TEST_F(BagExtensionTest, TheLevelOfTheCheckedTabChoosesTheChoicesAndTheTextFormatIsChecked) {
   inventory_->GetRadioButton(11003)->checked = 1;  // tab 2
-  list_->tabLevels[2] = 3;
+  list_->SetPocketExtension(2, 3);
   Click(*inventory_, 105, 15);
   EXPECT_TRUE(Events().empty());
   EXPECT_EQ(choices_->visible, 1);
@@ -283,7 +283,7 @@ TEST_F(BagExtensionTest, TheLevelOfTheCheckedTabChoosesTheChoicesAndTheTextForma
   EXPECT_EQ(choices_->GetStatic(75040)->y, 3 * 23 + 155);
   EXPECT_EQ(choices_->GetStatic(75040)->visible, 1);
 
-  list_->tabLevels[2] = 6;
+  list_->SetPocketExtension(2, 6);
   Click(*inventory_, 105, 15);  // toggles the window away again
   EXPECT_EQ(choices_->visible, 0);
   EXPECT_EQ(Shown(), (std::vector<uint32_t>{75034}));
@@ -294,8 +294,8 @@ TEST_F(BagExtensionTest, NoCheckedTabReadsAsTabMinusOneWithoutLevelOrName) {
   EXPECT_TRUE(Shown().empty());
   EXPECT_EQ(std::u16string(choices_->GetStatic(75022)->text), u"bag  %d %n");
   EXPECT_EQ(choices_->GetStatic(75040)->y, -23 + 155);
-  EXPECT_EQ(list_->GetTabLevel(-1), -1);
-  EXPECT_EQ(list_->GetTabLevel(9), -1);
+  EXPECT_EQ(list_->GetPocketExtension(-1), -1);
+  EXPECT_EQ(list_->GetPocketExtension(9), -1);
 }
 
 TEST_F(BagExtensionTest, OnTheRefusedStagesANoticeAndNothingElse) {

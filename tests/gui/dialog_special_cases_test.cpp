@@ -92,8 +92,8 @@ TEST_F(ItemDropTest, AnOrdinaryItemAsksOnThemeOneRefusesOnTheEventStageAndIsRele
   PressOutside();
   EXPECT_EQ(CurrentMessageBoxKind, 37527);
   EXPECT_EQ(PopupText(), u"T1010161");
-  EXPECT_EQ(HeldItemRef.index, 1500);  // kept until the answer
-  EXPECT_EQ(MarkedItemRef.index, -1);
+  EXPECT_EQ(HeldItemRef.itemId, 1500);  // kept until the answer
+  EXPECT_EQ(MarkedItemRef.itemId, -1);
 
   CurrentMessageBoxKind = -1;
   const size_t soundsBefore = ErrorSounds();  // the popup played its own
@@ -105,13 +105,13 @@ TEST_F(ItemDropTest, AnOrdinaryItemAsksOnThemeOneRefusesOnTheEventStageAndIsRele
   EXPECT_EQ(test::NoticeRecords()[0].text, u"T1010195");
   EXPECT_EQ(test::NoticeRecords()[0].life, 1000);
   EXPECT_EQ(ErrorSounds(), soundsBefore + 1);
-  EXPECT_EQ(HeldItemRef.index, -1);
+  EXPECT_EQ(HeldItemRef.itemId, -1);
 
   Hold(1500, 3, 4);
   map_.theme = 102;
   map_.stage = 0;
   EXPECT_FALSE(PressOutside());
-  EXPECT_EQ(HeldItemRef.index, -1);
+  EXPECT_EQ(HeldItemRef.itemId, -1);
   EXPECT_EQ(CurrentMessageBoxKind, -1);
   EXPECT_EQ(test::NoticeRecords().size(), 1u);
 }
@@ -123,7 +123,7 @@ TEST_F(ItemDropTest, Item8800001AsksItsQuantityInTheInputPopup) {
   PressOutside();
   EXPECT_EQ(popup.visible, 1);
   EXPECT_EQ(popup.focus, 1);
-  EXPECT_EQ(popup.GetButton(33003)->value, 5u);
+  EXPECT_EQ(popup.GetButton(33003)->userValue1, 5);
   EXPECT_EQ(std::u16string(popup.GetStatic(33001)->text), u"T1010081");
   CGUIIMEEditBox* edit = popup.GetIMEEditBox(33002);
   EXPECT_EQ(edit->maxBytes, 4);
@@ -131,7 +131,7 @@ TEST_F(ItemDropTest, Item8800001AsksItsQuantityInTheInputPopup) {
   EXPECT_EQ(edit->buffer.text, u"20");
   EXPECT_EQ(InputPopupSingleItem, 0);
   EXPECT_EQ(CurrentMessageBoxKind, -1);
-  EXPECT_EQ(HeldItemRef.index, 8800001);
+  EXPECT_EQ(HeldItemRef.itemId, 8800001);
 }
 
 TEST_F(ItemDropTest, Item8800000TakesTheGeneralPath) {
@@ -149,8 +149,8 @@ TEST_F(ItemDropTest, WithTheInputPopupShownNothingIsDropped) {
   MarkedItemRef = ItemDragRef{9, 1, 1};
   PressOutside();
   EXPECT_EQ(CurrentMessageBoxKind, -1);
-  EXPECT_EQ(HeldItemRef.index, 1500);
-  EXPECT_EQ(MarkedItemRef.index, 9);
+  EXPECT_EQ(HeldItemRef.itemId, 1500);
+  EXPECT_EQ(MarkedItemRef.itemId, 9);
   EXPECT_TRUE(test::NoticeRecords().empty());
 }
 
@@ -207,7 +207,7 @@ TEST_F(ItemDropTest, TheRefusalsComeInTheirOrder) {
       EXPECT_EQ(test::NoticeRecords()[0].text, c.notice);
     }
     EXPECT_EQ(CurrentMessageBoxKind, c.kind);
-    EXPECT_EQ(HeldItemRef.index > 0, c.held);
+    EXPECT_EQ(HeldItemRef.itemId > 0, c.held);
   }
 }
 
@@ -230,22 +230,22 @@ TEST_F(ItemDropTest, APressOverTheHudDropsNothing) {
   MarkedItemRef = ItemDragRef{9, 1, 1};
   PressOutside();
   EXPECT_EQ(CurrentMessageBoxKind, -1);
-  EXPECT_EQ(HeldItemRef.index, 1500);
-  EXPECT_EQ(MarkedItemRef.index, -1);
+  EXPECT_EQ(HeldItemRef.itemId, 1500);
+  EXPECT_EQ(MarkedItemRef.itemId, -1);
 }
 
 TEST_F(ItemDropTest, InsideADialogTheHeldItemFollowsTheEffectObjectTest) {
   test::DialogObjectsPortFake objects;
   Hold(1500, 3, 4);
   corner_->MsgProc(nullptr, WM_LBUTTONDOWN, MK_LBUTTON, test::Pt(50, 50));
-  EXPECT_EQ(HeldItemRef.index, 1500);  // no effect object: kept
+  EXPECT_EQ(HeldItemRef.itemId, 1500);  // no effect object: kept
   objects.uiEffectObject = true;
   objects.uiEffectOnScreen = true;
   corner_->MsgProc(nullptr, WM_LBUTTONDOWN, MK_LBUTTON, test::Pt(50, 50));
-  EXPECT_EQ(HeldItemRef.index, 1500);
+  EXPECT_EQ(HeldItemRef.itemId, 1500);
   objects.uiEffectOnScreen = false;
   corner_->MsgProc(nullptr, WM_LBUTTONDOWN, MK_LBUTTON, test::Pt(50, 50));
-  EXPECT_EQ(HeldItemRef.index, -1);
+  EXPECT_EQ(HeldItemRef.itemId, -1);
 }
 
 // The inventory list and its neighbours kept in shape by every mouse message.
@@ -262,7 +262,7 @@ TEST_F(ListSyncTest, HoveringTheBagButtonShortensTheInventoryListForItsRectangle
   inventory.Refresh();
 
   inventory.MsgProc(nullptr, WM_MOUSEMOVE, 0, test::Pt(305, 115));  // over 11048
-  EXPECT_EQ(list->pageHeightAdjust, 0);  // the tail put the size members back
+  EXPECT_EQ(list->heightCut, 0);  // the tail put the size members back
   EXPECT_EQ(list->height, 8 * 37);
   EXPECT_EQ(list->rcScreen.bottom - list->rcScreen.top, 8 * 37 - 37);  // not rebuilt there
   EXPECT_EQ(list->scrollBar.pageSize, 8);

@@ -332,17 +332,17 @@ TEST_F(DialogTest, ASlotAlreadyShowingTheHeldItemDropsItWithANotice) {
   Dialog(999, 0, 0, 10, 10);  // the top dialog is not searched
   CGUISlot* slot = nullptr;
   quick.AddSlot(32101, 0, 0, 0, 10, 10, 1, &slot);
-  slot->content[1] = 3;  // content id: the item's kind
-  slot->content[2] = 7;  // content value: its slot
+  slot->SourceList = 3;   // the item's container
+  slot->SourceIndex = 7;  // its cell
 
   HeldItemRef = ItemDragRef{1234, 3, 7};
   EXPECT_TRUE(CheckDraggedItemInSlots(0, 0, 0));
-  EXPECT_EQ(HeldItemRef.index, -1);
+  EXPECT_EQ(HeldItemRef.itemId, -1);
   HeldItemRef = ItemDragRef{1234, 3, 9};
   EXPECT_TRUE(CheckDraggedItemInSlots(7, 0, 0));  // same value under the held kind
   HeldItemRef = ItemDragRef{1234, 4, 9};
   EXPECT_FALSE(CheckDraggedItemInSlots(7, 0, 0));
-  EXPECT_EQ(HeldItemRef.index, 1234);
+  EXPECT_EQ(HeldItemRef.itemId, 1234);
   EXPECT_TRUE(CheckDraggedItemInSlots(7, 3, 1));  // by the arguments
   ASSERT_EQ(MainNoticeLines.count, 3);
   for (int32_t i = 0; i < 3; ++i) {

@@ -169,7 +169,7 @@ TEST_F(MColMouseTest, AFirstGroupPurchaseAsksTheCountInAnEmptiedPopup) {
   list->AddItem(kG1Item, 10, 0, 0);
   ASSERT_TRUE(DoubleClick(*list, 0));
   EXPECT_TRUE(popupPort_.popup->visible);
-  EXPECT_EQ(ok_->value, 1u);
+  EXPECT_EQ(ok_->userValue1, 1);
   EXPECT_EQ(edit_->buffer.text, u"1");
   EXPECT_EQ(edit_->maxBytes, 1);
   EXPECT_EQ(edit_->maxWidth, 8);
@@ -271,12 +271,12 @@ TEST_F(MColMouseTest, SellingAStackAsksItsCountInModeOneAndRefusesInModeZero) {
     edit_->buffer.Clear();
     HoldRecord(7000123, 3, 7);
     const bool used = Press(*list, WM_LBUTTONDOWN, 0);
-    EXPECT_EQ(HeldItemRef.index, -1);
-    EXPECT_EQ(SaleItem.index, 7000123);
+    EXPECT_EQ(HeldItemRef.itemId, -1);
+    EXPECT_EQ(SaleItem.itemId, 7000123);
     if (mode == 1) {
       EXPECT_TRUE(used);
       EXPECT_TRUE(popupPort_.popup->visible);
-      EXPECT_EQ(ok_->value, 2u);
+      EXPECT_EQ(ok_->userValue1, 2);
       EXPECT_EQ(edit_->buffer.text, u"7");
       EXPECT_EQ(edit_->maxBytes, 4);
       EXPECT_EQ(edit_->maxWidth, 36);
@@ -296,8 +296,8 @@ TEST_F(MColMouseTest, SaleRefusalsForLockedItemsAndExperienceBoxes) {
   HoldRecord(7000123, 3, 1, 1);
   EXPECT_FALSE(Press(*list, WM_LBUTTONDOWN, 0));
   EXPECT_EQ(LastBoxText(), u"T1075008");
-  EXPECT_EQ(HeldItemRef.index, -1);
-  EXPECT_EQ(SaleItem.index, -1);
+  EXPECT_EQ(HeldItemRef.itemId, -1);
+  EXPECT_EQ(SaleItem.itemId, -1);
 
   HoldRecord(7830031, 5, 1);
   EXPECT_FALSE(Press(*list, WM_LBUTTONDOWN, 0));
@@ -349,7 +349,7 @@ TEST_F(MColMouseTest, ARewardHoverOutsideItsRectsKeepsTheRowButMarksTheListAsSou
   const int32_t y = list->textRect.top + 5;
   EXPECT_FALSE(list->HandleMouse(WM_MOUSEMOVE, x, y, 0, test::Pt(x, y)));
   EXPECT_EQ(list->hover, 5);
-  EXPECT_EQ(HoverTooltipRef.kind, 1000);
+  EXPECT_EQ(HoverItemPos.kind, 1000);
   const int32_t inside = list->textRect.left + 70;
   EXPECT_FALSE(list->HandleMouse(WM_MOUSEMOVE, inside, y, 0, test::Pt(inside, y)));
   EXPECT_EQ(list->hover, 0);

@@ -34,9 +34,9 @@ class PShopListTest : public test::GuiTest {
     for (int i = 0; i < 5; ++i) ASSERT_EQ(list_->AddItem(-1, -1, 0, 0, 0, nullptr), S_OK);
   }
   void Hold(int32_t itemId, uint8_t pocket) {
-    HeldItemRef.index = itemId;
-    HeldItemRef.kind = pocket;
-    HeldItemRef.slot = 3;
+    HeldItemRef.itemId = itemId;
+    HeldItemRef.container = pocket;
+    HeldItemRef.cell = 3;
   }
   // A press on the icon square of a row.
   bool Press(int32_t row) {
@@ -66,7 +66,7 @@ TEST_F(PShopListTest, ABoundItemIsRefusedWithANoticeAndTheErrorSound) {
   ASSERT_EQ(sounds.size(), 1u);
   EXPECT_EQ(sounds[0].id, 400);
   EXPECT_EQ(sounds[0].path, test::RecordingSoundPlayer::kErrorSound);
-  EXPECT_EQ(HeldItemRef.index, -1);
+  EXPECT_EQ(HeldItemRef.itemId, -1);
   EXPECT_EQ(list_->selected, 1);
 }
 
@@ -78,18 +78,18 @@ TEST_F(PShopListTest, AnItemLockedToAnOfferIsRefusedWithItsOwnText) {
   EXPECT_TRUE(Press(0));
   ASSERT_EQ(test::NoticeRecords().size(), 1u);
   EXPECT_EQ(test::NoticeRecords()[0].text, u"T1075008");
-  EXPECT_EQ(HeldItemRef.index, -1);
+  EXPECT_EQ(HeldItemRef.itemId, -1);
 }
 
 TEST_F(PShopListTest, HeldItemsThatCannotGoInAreReleasedWithoutANotice) {
   EXPECT_TRUE(Press(0));  // nothing held
   Hold(7000001, 6);       // pocket 6 has no shop slots
   EXPECT_TRUE(Press(0));
-  EXPECT_EQ(HeldItemRef.index, -1);
+  EXPECT_EQ(HeldItemRef.itemId, -1);
   Hold(7000001, 1);
   PrivateShopState = 2;  // the shop is closed to changes
   EXPECT_TRUE(Press(0));
-  EXPECT_EQ(HeldItemRef.index, -1);
+  EXPECT_EQ(HeldItemRef.itemId, -1);
   EXPECT_TRUE(test::NoticeRecords().empty());
   EXPECT_TRUE(sound_.Started().empty());
 
@@ -97,7 +97,7 @@ TEST_F(PShopListTest, HeldItemsThatCannotGoInAreReleasedWithoutANotice) {
   list_->GetItem(2)->slotA = 4;  // taken
   Hold(7000001, 1);
   EXPECT_FALSE(Press(2));
-  EXPECT_EQ(HeldItemRef.index, 7000001);
+  EXPECT_EQ(HeldItemRef.itemId, 7000001);
 }
 
 TEST_F(PShopListTest, AnAcceptedItemOpensThePriceDialogWithItsCount) {
@@ -146,20 +146,20 @@ TEST_F(PShopListTest, OwnShopSlotsChooseARowForBuyingOrCheckTheSlotTickets) {
 TEST_F(PShopListTest, HoveringAnIconSquareNamesTheSlotForTheTooltip) {
   EXPECT_TRUE(list_->HandleMouse(WM_MOUSEMOVE, 15, 15 + 34, 0, Pt(15, 15 + 34)));
   EXPECT_EQ(list_->hover, 1);
-  EXPECT_EQ(HoverTooltipRef.kind, 11);
-  EXPECT_EQ(HoverTooltipRef.index, 1);
-  EXPECT_EQ(HoverTooltipRef.owner, 15000);
+  EXPECT_EQ(HoverItemPos.kind, 11);
+  EXPECT_EQ(HoverItemPos.index, 1);
+  EXPECT_EQ(HoverItemPos.owner, 15000);
   EXPECT_TRUE(list_->HandleMouse(WM_MOUSEMOVE, 100, 15 + 34, 0, Pt(100, 15 + 34)));
   EXPECT_EQ(list_->hover, -1);
-  EXPECT_EQ(HoverTooltipRef.kind, -1);
+  EXPECT_EQ(HoverItemPos.kind, -1);
   // A row past the items: nothing hovered, both references cleared.
   list_->RemoveItem(4);
   list_->RemoveItem(3);
   SlotDragRef.id = 5;
-  HoverTooltipRef.kind = 11;
+  HoverItemPos.kind = 11;
   EXPECT_FALSE(list_->HandleMouse(WM_MOUSEMOVE, 15, 15 + 34 * 3, 0, Pt(15, 15 + 34 * 3)));
   EXPECT_EQ(SlotDragRef.id, -1);
-  EXPECT_EQ(HoverTooltipRef.kind, -1);
+  EXPECT_EQ(HoverItemPos.kind, -1);
   list_->RemoveAllItems();
   EXPECT_FALSE(list_->HandleMouse(WM_MOUSEMOVE, 15, 15, 0, Pt(15, 15)));
 }

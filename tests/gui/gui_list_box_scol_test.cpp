@@ -108,8 +108,8 @@ TEST_F(ListBoxTest, PressDropsAHeldItem) {
   Fill(3);
   HeldItemRef = ItemDragRef{5, 1, 2};
   list_->HandleMouse(WM_LBUTTONDOWN, 150, 105, 0, Pt(150, 105));
-  EXPECT_EQ(HeldItemRef.index, -1);
-  EXPECT_EQ(HeldItemRef.kind, 0xFF);
+  EXPECT_EQ(HeldItemRef.itemId, -1);
+  EXPECT_EQ(HeldItemRef.container, 0xFF);
 }
 
 TEST_F(ListBoxTest, ReleaseMarksTheSelectedItemPicked) {

@@ -118,9 +118,9 @@ TEST_F(QuestTreeTest, ALeftPressSortsFromTheLowestLevelARightPressFromTheHighest
   Quest(1, group, 103, 12);
   tree_->RebuildRows();
   ASSERT_EQ(tree_->GetItemCount(), 1);
-  HeldItemRef.index = 77;
+  HeldItemRef.itemId = 77;
   EXPECT_TRUE(Press(0));
-  EXPECT_EQ(HeldItemRef.index, -1);
+  EXPECT_EQ(HeldItemRef.itemId, -1);
   EXPECT_EQ(RowData(), (std::vector<uint32_t>{0, 102, 103, 101}));
   EXPECT_EQ(tree_->selected, 0);
   EXPECT_TRUE(Press(0, WM_RBUTTONDOWN));  // collapses

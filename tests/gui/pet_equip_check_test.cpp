@@ -31,7 +31,7 @@ class PetEquipCheckTest : public test::GuiTest {
         return line;
     return {};
   }
-  bool HeldCleared() const { return HeldItemRef.index == -1 && HeldItemRef.slot == 0xFF; }
+  bool HeldCleared() const { return HeldItemRef.itemId == -1 && HeldItemRef.cell == 0xFF; }
 
   test::DialogObjectsPortFake objects_;
   test::StringTableFixture strings_{{1113115, 1113120, 1113138}};

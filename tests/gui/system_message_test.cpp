@@ -368,12 +368,13 @@ TEST_F(PopupTest, ShowingClosesTheInputPopupAndFocusesThePopup) {
   CGUIIMEEditBox* edit = nullptr;
   CGUIButton* confirm = nullptr;
   input.AddIMEEditBox(33002, u"20", 4, 32, 0, 0, 50, 20, 1, &edit);
-  input.AddButton(33003, 0, 0, nullptr, 5, 1, &confirm);
+  input.AddButton(33003, 0, 0, nullptr, 0, 1, &confirm);
+  confirm->userValue1 = 5;  // the purpose its opener stored
   input.focus = 1;
   Show(31102);
   EXPECT_EQ(input.visible, 0);
   EXPECT_TRUE(edit->buffer.text.empty());
-  EXPECT_EQ(confirm->value, 0u);
+  EXPECT_EQ(confirm->userValue1, 0);
   EXPECT_EQ(input.focus, 0);  // the topmost managed dialog lost its focus
   EXPECT_EQ(SystemMessageDialog.focus, 1);
 }

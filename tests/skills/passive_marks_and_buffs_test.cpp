@@ -151,7 +151,7 @@ TEST_F(PassiveMarksAndBuffsTest, PassiveMarkStartsNoCoolDownAndIsNeverPerformed)
   for (uint32_t id : {18611u, 18612u, 18613u}) {
     CGUISlot* slot = nullptr;
     ASSERT_TRUE(panel.AddSlot(id, 0, 0, 0, 32, 32, 0, &slot));
-    slot->content[1] = id == 18611 ? 40001u : 21103u;
+    slot->ContentId = id == 18611 ? 40001 : 21103;
   }
   GUIManager.dialogList.Add(&panel);
   SkillCase c = Case(21103);

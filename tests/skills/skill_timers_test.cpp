@@ -77,8 +77,7 @@ class SkillTimersTest : public SkillsTest {
   static bool HasIcon(const CGUIDialog& bar, int32_t id) {
     for (int32_t p = 0; p < bar.controls.GetSize(); ++p) {
       const CGUIControl* c = bar.controls.GetAt(p);
-      if (c != nullptr && c->type == kGuiSlot &&
-          static_cast<const CGUISlot*>(c)->content[1] == static_cast<uint32_t>(id))
+      if (c != nullptr && c->type == kGuiSlot && static_cast<const CGUISlot*>(c)->ContentId == id)
         return true;
     }
     return false;
@@ -248,7 +247,7 @@ TEST_F(RunningAuraTest, TooLittleManaSwitchesItOffAtZeroMana) {
   CGUISlot* icon = nullptr;
   ASSERT_TRUE(passive_.AddSlot(18610, 0, 0, 0, 24, 24, 0, &icon));  // the check box's place
   ASSERT_TRUE(passive_.AddSlot(18611, 0, 0, 0, 24, 24, 0, &icon));
-  icon->content[1] = 1;
+  icon->ContentId = 1;
   stage_->BuffBarsData().AreaBuffAlpha[1] = 255;
   for (const int32_t mana : {30, 12}) {
     info_->Stats().mp = mana;

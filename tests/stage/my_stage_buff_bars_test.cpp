@@ -56,7 +56,9 @@ class BuffBarTest : public StageTest {
     std::vector<Icon> icons;
     for (int32_t p = 0; p < bar.controls.GetSize(); ++p) {
       const CGUIControl* c = bar.controls.GetAt(p);
-      const uint32_t value = c->type == kGuiSlot ? static_cast<const CGUISlot*>(c)->content[2] : 0;
+      const uint32_t value = c->type == kGuiSlot
+                                 ? static_cast<uint32_t>(static_cast<const CGUISlot*>(c)->ContentId)
+                                 : 0;
       icons.push_back({c->id, value, c->x, c->y});
     }
     return icons;

@@ -139,7 +139,7 @@ TEST_F(StageHudTest, HelperGuideStandsAboveTheShownBuffRows) {
   GUIManager.dialogList.Add(&bar);
   for (uint32_t id : {18622u, 18629u, 18634u, 18643u, 18646u}) {
     bar.AddSlot(id, 0, 0, 1, 32, 32, 1, nullptr);
-    if (auto* slot = dynamic_cast<CGUISlot*>(bar.GetControl(id, kGuiSlot))) slot->content[2] = 5;
+    if (auto* slot = dynamic_cast<CGUISlot*>(bar.GetControl(id, kGuiSlot))) slot->ContentId = 5;
   }
   jSprite* first = nullptr;
   for (auto& sprite : stage_->WorldMap().HelperSprites) {

@@ -115,7 +115,7 @@ class MovementKeysTest : public StageLinkTest {
   }
   void TakePremiumItem() {
     info_->Pockets().pockets[3][5].itemId = 8950150;
-    info_->Pockets().pockets[3][5].confirmFlag = 0;
+    info_->Pockets().pockets[3][5].Locked = 0;
   }
   // One skill record per id: the class value, the kind byte message 118 carries, an MP cost of
   // L at level L and a second-jump speed of -(20 + L).

@@ -197,7 +197,7 @@ TEST_F(QuickBarItemsTest, TheSecondTorchTakesTheFirstOnesIconAway) {
   CGUIDialog& bar = AddDialog(18621, true);
   CGUISlot* icon = nullptr;
   ASSERT_TRUE(bar.AddSlot(18622, 0, 0, 0, 24, 24, 0, &icon));
-  icon->content[2] = 8890011;
+  icon->ContentId = 8890011;
   Use(0, 0);
   EXPECT_EQ(bar.GetControlById(18622), nullptr);
   EXPECT_EQ(Types(Sent()), (std::vector<uint32_t>{111}));
@@ -205,7 +205,7 @@ TEST_F(QuickBarItemsTest, TheSecondTorchTakesTheFirstOnesIconAway) {
   LoadItems({{8890011, 1}});
   CGUISlot* second = nullptr;
   ASSERT_TRUE(bar.AddSlot(18622, 0, 0, 0, 24, 24, 0, &second));
-  second->content[2] = 8890021;
+  second->ContentId = 8890021;
   slots_.banks[0][1] = {8890011, 3, 2};
   EXPECT_TRUE(Use(0, 1));
   EXPECT_EQ(Notices(), (std::vector<int32_t>{1074360}));

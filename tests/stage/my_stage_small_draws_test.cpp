@@ -402,7 +402,7 @@ TEST_F(SmallDrawTest, TheBuffBarStandsAboveItsAnchorOrBelowWhenThereIsNoRoom) {
       CGUISlot* slot = nullptr;
       bar.AddSlot(18622 + static_cast<uint32_t>(k), 24 * k, 0, 0, 24, 24, 0, &slot);
       for (int32_t f : c.filled)
-        if (f == k) slot->content[2] = 5;
+        if (f == k) slot->ContentId = 5;
     }
     PlaceBuffBar(*stage_);
     EXPECT_EQ(bar.y, c.bar_y) << c.what;

@@ -44,7 +44,7 @@ class ToggledSkillsTest : public StageLinkTest {
     for (int32_t skill : ids) {
       CGUISlot* slot = nullptr;
       bar.AddSlot(base + n++, 0, 0, 0, 24, 24, 0, &slot);
-      slot->content[2] = static_cast<uint32_t>(skill);
+      slot->ContentId = skill;
     }
     return bar;
   }
@@ -171,7 +171,7 @@ TEST_F(ToggledSkillsTest, TheStageAnswersTheSkillListTheBuffBarAndTheItemGates) 
   Put(info_->Skills().skillTab2, 0, 21103, 1);
   GetOwnStateStagePort().AfterMapBuffs();
   ASSERT_EQ(toggles.controls.GetSize(), 1);
-  EXPECT_EQ(toggles.GetSlot(18610)->content[2], 21103u);
+  EXPECT_EQ(toggles.GetSlot(18610)->ContentId, 21103);
 
   Bar(18621, 18622, {5000});
   GetBuffCancelPort().ShowBuffCancelButton(18622, 10, 10);

@@ -20,13 +20,13 @@
 #include "stage/my_stage_chat.h"
 #include "stage/my_stage_events.h"
 #include "stage/my_stage_frame.h"
-#include "stage/stage_skill_port.h"
 #include "stage/stage_state.h"
 #include "stage_test_fixture.h"
 #include "state/my_info_state.h"
 #include "state/own_trade.h"
 #include "support/notice_lines_record.h"
 #include "support/recording_sound_player.h"
+#include "support/stage_skill_port_fake.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -133,17 +133,6 @@ TEST_F(WallTest, DeadWallsOtherStatesAndOtherStagesHoldNothing) {
   EXPECT_DOUBLE_EQ(player_.x, 1380.0);
 }
 
-class SkillUses final : public StageSkillPort {
- public:
-  SkillUses() { SetStageSkillPort(this); }
-  ~SkillUses() override { SetStageSkillPort(nullptr); }
-  void UpdateSkillTimers() override {}
-  void UseSkill(int32_t tab, int32_t index, int32_t mode) override {
-    used.push_back({tab, index, mode});
-  }
-  std::vector<std::array<int32_t, 3>> used;
-};
-
 class SeanceAutoUseTest : public StageTest {
  protected:
   static constexpr std::string_view kCardSound = "sound/Ui_Effect/GI_UI_ETC.wav";
@@ -165,7 +154,7 @@ class SeanceAutoUseTest : public StageTest {
   StringTableFixture texts_{{1034026, 1042022}};
   std::unique_ptr<MyInfoState> info_ = std::make_unique<MyInfoState>();
   SeanceAlbumPortFake album_;
-  SkillUses skills_;
+  StageSkillPortFake skills_;
   RecordingSoundPlayer sound_{{kCardSound}};
 };
 

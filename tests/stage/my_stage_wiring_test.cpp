@@ -43,6 +43,7 @@
 #include "stage_test_fixture.h"
 #include "support/gate_own_state_port_fake.h"
 #include "support/sized_sprite.h"
+#include "support/stage_skill_port_fake.h"
 #include "support/video_capture_port_fake.h"
 #include "world/scene_project.h"
 
@@ -367,6 +368,14 @@ TEST_F(StageFrameWiringTest, TheDungeonDisplayComesBeforeTheNpcTextThenTheSmallM
   EXPECT_EQ(calls[static_cast<size_t>(npc)].colour, 0x40FFFFFFu);
   stage_->NpcText().NpcIllustSprite = nullptr;
   stage_->NpcText().ResourceLoadingSprite = nullptr;
+}
+
+TEST_F(StageFrameWiringTest, EachDrawnFrameAsksSkillsForTheProgressBoard) {
+  StageSkillPortFake skills;
+  ASSERT_EQ(stage_->Draw(), 1);
+  ASSERT_EQ(stage_->Draw(), 1);
+  EXPECT_EQ(skills.board_draws, 2);
+  EXPECT_EQ(skills.timer_updates, 0) << "drawing runs no skill timers";
 }
 
 TEST_F(StageFrameWiringTest, TheDeathBalloonNeedsADeadPlayerAndNoMapChange) {

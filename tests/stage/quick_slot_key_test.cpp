@@ -16,7 +16,6 @@
 #include "stage/my_stage.h"
 #include "stage/my_stage_actions.h"
 #include "stage/quick_slot_key.h"
-#include "stage/stage_skill_port.h"
 #include "stage/stage_state.h"
 #include "stage_test_fixture.h"
 #include "state/my_info_state.h"
@@ -24,6 +23,7 @@
 #include "support/gate_stage_port_fake.h"
 #include "support/notice_lines_record.h"
 #include "support/quick_slots_port_fake.h"
+#include "support/stage_skill_port_fake.h"
 #include "support/trade_port_fake.h"
 
 namespace vaelmoor::test {
@@ -56,17 +56,6 @@ TEST(QuickSlotKeyTest, ContentIdsChooseTheKind) {
                {7910000, QuickSlotContent::kItem}};
   for (const Case& c : cases) EXPECT_EQ(QuickSlotContentOf(c.id), c.kind) << c.id;
 }
-
-class SkillsFake final : public StageSkillPort {
- public:
-  SkillsFake() { SetStageSkillPort(this); }
-  ~SkillsFake() override { SetStageSkillPort(nullptr); }
-  void UpdateSkillTimers() override {}
-  void UseSkill(int32_t tab, int32_t index, int32_t mode) override {
-    used.push_back({tab, index, mode});
-  }
-  std::vector<std::array<int32_t, 3>> used;
-};
 
 class QuickSlotStageTest : public StageTest {
  protected:
@@ -105,7 +94,7 @@ class QuickSlotStageTest : public StageTest {
   std::unique_ptr<MyInfoState> info_ = std::make_unique<MyInfoState>();
   jObject_MyPlayer player_;
   QuickSlotsPortFake slots_;
-  SkillsFake skills_;
+  StageSkillPortFake skills_;
   GateStagePortFake gate_;
 };
 

@@ -84,12 +84,12 @@ TEST_F(CaptionResultTest, UsedUpMaterialsLeaveTheirSlotsWhileTheDialogIsOpen) {
   GUIManager.dialogList.Add(&other);
   // Closed: the slots are left alone.
   Result(2);
-  EXPECT_EQ(used->content[1], 8843002u);
+  EXPECT_EQ(used->ContentId, 8843002);
   caption.visible = 1;
   Result(0);
-  EXPECT_EQ(kept->content[1], 8843001u);
-  EXPECT_EQ(used->content[1], 0xFFFFFFFFu);
-  EXPECT_EQ(used->content[0], 0xFFFFFFFFu);
+  EXPECT_EQ(kept->ContentId, 8843001);
+  EXPECT_EQ(used->ContentId, -1);
+  EXPECT_EQ(used->SourceList, -1);
 }
 
 }  // namespace

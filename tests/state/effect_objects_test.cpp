@@ -114,11 +114,11 @@ TEST_F(EffectObjectsTest, AFlightOfKindOneCyclesThroughTheLaterPoints) {
 TEST_F(EffectObjectsTest, MarkFramesFollowTheRecordsValueFirst) {
   ItemData& item = state_->Pockets().pockets[2][4];
   item = test::StateItem(8810001);
-  item.confirmVariant = 1;
+  item.Restriction = 1;
   EXPECT_EQ(state_->GetItemMarkFrame(3, 4), 26u);
-  item.confirmVariant = 2;
+  item.Restriction = 2;
   EXPECT_EQ(state_->GetItemMarkFrame(3, 4), 29u);
-  item.confirmVariant = 0;
+  item.Restriction = 0;
   EXPECT_EQ(state_->GetItemMarkFrame(3, 4), 0u);
 }
 

@@ -63,7 +63,10 @@ TEST_F(FieldHandlersTest, PocketExtensionSetsTheRangeAndTheGaugeOfThePocket) {
   GUIManager.dialogList.Add(&gauge);
 
   state_->OnPocketExtension(StateMessage(641, 20).U8(12, 2).U8(15, 8).data(), 20);
-  EXPECT_EQ(list->tabLevels[2], 8);
+  EXPECT_EQ(list->GetPocketExtension(2), 8);
+  // A count outside 0..8 is stored clamped: a pocket never has more than 72 cells.
+  state_->OnPocketExtension(StateMessage(641, 20).U8(12, 2).U8(15, 100).data(), 20);
+  EXPECT_EQ(list->GetPocketExtension(2), 8);
   EXPECT_EQ(list->scrollBar.end, 8);
   EXPECT_EQ(marker->visible, 0);
   EXPECT_EQ(LastBox(), u"T110902 grew");
@@ -101,17 +104,17 @@ TEST_F(FieldHandlersTest, ASlotPickOutsideThePocketOrWithTheDialogClosedShowsIts
   exchange.AddSlot(800001, 0, 0, 1, 32, 32, 1, &first);
   exchange.AddSlot(800003, 0, 0, 1, 32, 32, 1, &picked);
   exchange.AddStatic(800013, 0, 0, nullptr, 0, 1, &text);
-  first->content[1] = 5;
+  first->ContentId = 5;
   GUIManager.dialogList.Add(&exchange);
   GUIManager.dialogList.Add(&inventory);
   state_->Pockets().pockets[0][7] = test::StateItem(7010001);
   ClearRecentSystemMessages();
   state_->OnPocket1SlotPick(StateMessage(741, 16).U8(12, 1).U8(13, 7).data(), 16);
   EXPECT_TRUE(RecentSystemMessages().empty());
-  EXPECT_EQ(first->content[1], 0xFFFFFFFFu);
-  EXPECT_EQ(picked->content[1], 7010001u);
-  EXPECT_EQ(picked->content[0], 1u);
-  EXPECT_EQ(picked->content[2], 7u);
+  EXPECT_EQ(first->ContentId, -1);
+  EXPECT_EQ(picked->ContentId, 7010001);
+  EXPECT_EQ(picked->SourceList, 1);
+  EXPECT_EQ(picked->SourceIndex, 7);
 }
 
 TEST_F(FieldHandlersTest, LocationReplyWithoutAMapNameNamesOnlyTheCharacter) {
@@ -135,9 +138,9 @@ TEST_F(FieldHandlersTest, Message982WritesItsHeadByteIntoAllFourRecords) {
   state_->StoreMsg982(m.data(), m.size());
   for (size_t i = 0; i < 4; ++i) {
     EXPECT_EQ(state_->Pockets().msg982Items[i].itemId, static_cast<int32_t>(11 + i));
-    EXPECT_EQ(state_->Pockets().msg982Items[i].byte4, 9);
+    EXPECT_EQ(state_->Pockets().msg982Items[i].HeadValue, 9);
   }
-  EXPECT_EQ(state_->Pockets().msg982Items[3].counts[0], 4);
+  EXPECT_EQ(state_->Pockets().msg982Items[3].HeadValues[0], 4);
   EXPECT_EQ(std::string(reinterpret_cast<const char*>(&state_->Pockets().msg982Items[2]) + 15),
             "opt");
 }
@@ -145,7 +148,7 @@ TEST_F(FieldHandlersTest, Message982WritesItsHeadByteIntoAllFourRecords) {
 TEST_F(FieldHandlersTest, QuestRewardsFillAtMostFourEntries) {
   test::OwnQuestScriptPortFake script;
   state_->Pockets().pockets[2][3] = test::StateItem(8890155);
-  state_->Pockets().pockets[2][3].value44 = 42;
+  state_->Pockets().pockets[2][3].ValueA = 42;
   script.goals[{"getRewardItemKind", 42, 0}] = 6;
   for (int32_t i = 1; i <= 6; ++i) {
     script.goals[{"getRewardItem", 42, i}] = 7000 + i;

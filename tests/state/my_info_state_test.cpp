@@ -341,7 +341,7 @@ TEST(StateGateOwnStateTest, ItemGatesReadTheLevelAndTheSlotsLockAndCount) {
   state->Character().level = 200;
   ItemData item{};
   item.itemId = 8800001;
-  item.confirmFlag = 1;
+  item.Locked = 1;
   SetItemStackCount(item, 37);
   state->Pockets().pockets[2][9] = item;
   EXPECT_EQ(gates.OwnState().statusByte, 200);

@@ -79,7 +79,7 @@ TEST_F(PocketMessagesTest, CharacterItemsFillEquipmentPocketsPetsAndMoney) {
   EXPECT_EQ(Word(s.Pockets().pockets[0][71], 176), 55u);
   EXPECT_EQ(s.Pockets().pockets[2][6].itemId, 8843001);
   EXPECT_EQ(ItemStackCount(s.Pockets().pockets[2][6]), 40);
-  EXPECT_EQ(s.Pockets().pockets[2][6].value44, 3);
+  EXPECT_EQ(s.Pockets().pockets[2][6].ValueA, 3);
   EXPECT_EQ(s.Pockets().money, (int64_t{1} << 32) + 5);
   EXPECT_EQ(s.Pockets().ammoSlot, 7);
   // The quest list is rebuilt; the NPC marks only on a listed map.
@@ -159,7 +159,7 @@ TEST_F(PocketMessagesTest, PocketFiveFillsEachSlotByItsBands) {
   MyInfoState& s = *state_;
   // A stale record outside every band loses its counts.
   s.Pockets().pockets[4][3] = test::StateItem(1234, 9, 1);
-  s.Pockets().pockets[4][3].value44 = 8;
+  s.Pockets().pockets[4][3].ValueA = 8;
   StateMessage m(106, 5052);
   const auto slot = [&](size_t i, int32_t id) {
     m.I32(12 + 4 * i, id).U8(1740 + i, 6).U32(1812 + 4 * i, 21).U32(2100 + 4 * i, 22);
@@ -178,10 +178,10 @@ TEST_F(PocketMessagesTest, PocketFiveFillsEachSlotByItsBands) {
   EXPECT_EQ(Byte(a, 74), 6);
   EXPECT_EQ(Word(a, 80), 22u);
   EXPECT_EQ(ItemStackCount(a), 12);
-  EXPECT_EQ(a.value44, 25);
+  EXPECT_EQ(a.ValueA, 25);
   EXPECT_EQ(Word(a, 48), 24u);
   const ItemData& b = s.Pockets().pockets[4][1];  // the band first, then its own second step
-  EXPECT_EQ(b.value44, 25);
+  EXPECT_EQ(b.ValueA, 25);
   EXPECT_EQ(Byte(b, 108), 6);
   EXPECT_EQ(Word(b, 124), 23u);
   const ItemData& pet = s.Pockets().pockets[4][2];
@@ -191,7 +191,7 @@ TEST_F(PocketMessagesTest, PocketFiveFillsEachSlotByItsBands) {
   EXPECT_EQ(s.Pockets().pocket5Extra[2][0], 77u);
   const ItemData& other = s.Pockets().pockets[4][3];
   EXPECT_EQ(ItemStackCount(other), 0);
-  EXPECT_EQ(other.value44, 0);
+  EXPECT_EQ(other.ValueA, 0);
   EXPECT_EQ(ItemLockByte(other), 0);
 }
 

@@ -72,7 +72,7 @@ TEST_F(SpecialItemsTest, SeriesStepTakesTheFirstUnlockedRecordOrThePreview) {
   Pocket4(2) = Item(8950575);
   Pocket4(5) = Item(8950501);
   EXPECT_EQ(state_->GetSeriesItemStep(), 39);
-  Pocket4(2).confirmFlag = 1;
+  Pocket4(2).Locked = 1;
   EXPECT_EQ(state_->GetSeriesItemStep(), 1);
   test::CashShopPortFake shop;
   shop.preview_mode = true;
@@ -95,11 +95,11 @@ TEST_F(SpecialItemsTest, PocketFourWalksCoverTheUsableSlotsAndSkipLockedItems) {
   EXPECT_EQ(s.FindItemInRange8996(), 8996005);
   Pocket4(1) = Item(8950232, 1);
   EXPECT_FALSE(s.HasItemRange8950231());
-  Pocket4(1).confirmFlag = 0;
+  Pocket4(1).Locked = 0;
   EXPECT_TRUE(s.HasItemRange8950231());
   Pocket4(71) = Item(8950608, 1);
   EXPECT_FALSE(s.HasUnlockedItem8950601());
-  Pocket4(71).confirmFlag = 0;
+  Pocket4(71).Locked = 0;
   EXPECT_TRUE(s.HasUnlockedItem8950601());
 }
 
@@ -205,7 +205,7 @@ TEST_F(SpecialItemsTest, AppearanceItemFromFlagsOrAnUnlockedPocketFourItem) {
   EXPECT_FALSE(s.HasAppearanceItem());
   Pocket4(3) = Item(8950150, 1);
   EXPECT_FALSE(s.HasAppearanceItem());
-  Pocket4(3).confirmFlag = 0;
+  Pocket4(3).Locked = 0;
   EXPECT_TRUE(s.HasAppearanceItem());
   Pocket4(3) = Item(0);
   flags.event = 1;

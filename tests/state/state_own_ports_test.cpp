@@ -157,9 +157,9 @@ TEST_F(StateOwnPortsTest, TheToolkitSeesJobLevelPocketsAndName) {
   const std::u16string name = u"Aria";
   std::copy(name.begin(), name.end(), state_->Character().characterName);
   Slot(2, 3).itemId = 1100001;
-  Slot(2, 3).counts[0] = 12;
+  Slot(2, 3).HeadValues[0] = 12;
   Slot(3, 0).itemId = 1100001;
-  Slot(3, 0).counts[0] = 3;
+  Slot(3, 0).HeadValues[0] = 3;
   OwnStatePort& own = GetOwnStatePort();
   EXPECT_EQ(own.GetJobCode(), 7);
   EXPECT_EQ(own.PlayerLevel(), 120);
@@ -195,7 +195,7 @@ TEST_F(StateOwnPortsTest, TheItemsFindOnlyReadyRecordsOfThePocket) {
   OwnPocketPort& pocket = GetOwnPocketPort();
   EXPECT_TRUE(pocket.HoldsReadyItem(4, 8950201));
   EXPECT_FALSE(pocket.HoldsReadyItem(3, 8950201));
-  Slot(4, 5).confirmFlag = 1;
+  Slot(4, 5).Locked = 1;
   EXPECT_FALSE(pocket.HoldsReadyItem(4, 8950201));
 }
 

@@ -19,7 +19,7 @@ namespace vaelmoor::test {
 inline ItemData StateItem(int32_t id, int16_t count = 1, uint8_t lock = 0) {
   ItemData item{};
   item.itemId = id;
-  item.confirmFlag = lock;
+  item.Locked = lock;
   SetItemStackCount(item, count);
   return item;
 }
@@ -67,6 +67,7 @@ struct TestSkill {
   uint8_t sendByte = 0;
   float coolDown = 0.0f;
   std::vector<std::pair<int32_t, float>> rows;
+  uint8_t displayByte = 0;  // the byte other players' effects take
 };
 
 // Writes `path` as a plain skill file of these skills and loads it into the emptied skill table.
@@ -83,7 +84,7 @@ inline bool LoadTestSkills(const std::string& path, const std::vector<TestSkill>
     AddSkillField(file, u"0");
     AddSkillField(file, num(k.id));
     AddSkillField(file, u"Skill");
-    AddSkillField(file, u"0");
+    AddSkillField(file, num(k.displayByte));
     AddSkillField(file, num(k.sendByte));
     AddSkillField(file, real(k.coolDown));
     AddSkillField(file, u"0");

@@ -8,6 +8,7 @@
 
 #include "field/field_state.h"
 #include "gamedata/item_data.h"
+#include "gui/item_drag_state.h"
 #include "net/field_msg_header.h"
 #include "state/my_info_state.h"
 #include "state/own_trade.h"
@@ -25,7 +26,7 @@ class StateTradeTest : public ::testing::Test {
   void TearDown() override {
     g_pMyInfoState = nullptr;
     ResetFieldState();
-    DraggedItem = {-1, 0xFF, 0xFF};
+    HeldItemRef = {-1, 0xFF, 0xFF};
   }
   // Contents of a trade between `a` and `b`: item ids 100 + i for A's entries, 200 + i for B's.
   static std::vector<uint8_t> Contents(int32_t a, int32_t b) {
@@ -83,12 +84,12 @@ TEST_F(StateTradeTest, ThePartnerAndItsStateLiveInTheOwnState) {
 }
 
 TEST_F(StateTradeTest, ThePendingSelectionIsTheHeldItem) {
-  DraggedItem = {8000100, 3, 7};
+  HeldItemRef = {8000100, 3, 7};
   EXPECT_EQ(trade_.PendingSelection(), 8000100);
   trade_.ClearPendingSelection();
-  EXPECT_EQ(DraggedItem.itemId, -1);
-  EXPECT_EQ(DraggedItem.pocket, 0xFF);
-  EXPECT_EQ(DraggedItem.slot, 0xFF);
+  EXPECT_EQ(HeldItemRef.itemId, -1);
+  EXPECT_EQ(HeldItemRef.container, 0xFF);
+  EXPECT_EQ(HeldItemRef.cell, 0xFF);
 }
 
 }  // namespace

@@ -6,13 +6,17 @@
 
 #include <map>
 #include <set>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "core/screen_size.h"
+#include "gui/gui_button.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_dialog.h"
+#include "gui/gui_ime_edit_box.h"
+#include "gui/gui_list_box_mcol.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_radio_button.h"
 #include "gui/gui_state.h"
@@ -25,6 +29,9 @@
 #include "ui/dialogs/hud_dialogs.h"
 #include "ui/dialogs/inventory_dialogs.h"
 #include "ui/dialogs/key_config_dialog.h"
+#include "ui/dialogs/npc_quest_dialogs.h"
+#include "ui/dialogs/quest_sprite_array.h"
+#include "ui/dialogs/shop_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
 #include "ui/events/gui_event_table.h"
 #include "ui/ui_state.h"
@@ -44,20 +51,28 @@ class GameDialogTableTest : public ::testing::Test {
     ResolutionIndex = 0;
     for (auto list : {SystemDialogSpriteFiles(), GameDialogSpriteFiles()})
       for (const GuiSpriteFile& row : list) Give(row.slot, Size(row.slot), 10);
+    for (const GuiSpriteFile& row : QuestSpriteFiles())
+      GiveTo(QuestSpriteArray()[static_cast<size_t>(row.slot)], Size(500 + row.slot), 1);
   }
   void TearDown() override {
     ResetUiState();
     for (auto list : {SystemDialogSpriteFiles(), GameDialogSpriteFiles()})
       for (const GuiSpriteFile& row : list) Empty(row.slot);
+    for (jSprite& s : QuestSpriteArray()) {
+      s.frames.reset();
+      s.frameCount = 0;
+    }
     SystemMessageDialog.RemoveAllControls();
     ResolutionIndex = saved_resolution_;
     ResetGuiState();
   }
   static std::pair<int, int> Size(int32_t slot) { return {40 + slot % 97, 20 + slot % 31}; }
   static void Give(int32_t slot, std::pair<int, int> size, int frames) {
+    GiveTo(GlobalSpriteTable()[static_cast<size_t>(slot)], size, frames);
+  }
+  static void GiveTo(jSprite& s, std::pair<int, int> size, int frames) {
     auto made =
         test::FramesOfSize(std::vector<std::pair<int, int>>(static_cast<size_t>(frames), size));
-    jSprite& s = GlobalSpriteTable()[static_cast<size_t>(slot)];
     s.frames = std::move(made->frames);
     s.frameCount = made->frameCount;
     s.imagesLoaded = 1;
@@ -78,6 +93,16 @@ class GameDialogTableTest : public ::testing::Test {
     return ids;
   }
 
+  // A sprite of a named shared slot or of a named quest sprite entry.
+  static bool Named(const jSprite* sprite) {
+    for (auto list : {SystemDialogSpriteFiles(), GameDialogSpriteFiles()})
+      for (const GuiSpriteFile& f : list)
+        if (&GlobalSpriteTable()[static_cast<size_t>(f.slot)] == sprite) return true;
+    for (const GuiSpriteFile& f : QuestSpriteFiles())
+      if (&QuestSpriteArray()[static_cast<size_t>(f.slot)] == sprite) return true;
+    return false;
+  }
+
   int32_t saved_resolution_ = 0;
 };
 
@@ -95,11 +120,7 @@ TEST_F(GameDialogTableTest, RowsAreUniqueAndResolveToTheirDialogs) {
     EXPECT_EQ(d.id, row.id) << "the row's block built its dialog";
     // A dialog's background is a slot that the lists name.
     if (d.sprite != nullptr) {
-      bool named = false;
-      for (auto list : {SystemDialogSpriteFiles(), GameDialogSpriteFiles()})
-        for (const GuiSpriteFile& f : list)
-          named = named || &GlobalSpriteTable()[static_cast<size_t>(f.slot)] == d.sprite;
-      EXPECT_TRUE(named);
+      EXPECT_TRUE(Named(d.sprite));
     }
   }
   // Every control picture is a named slot too.
@@ -108,13 +129,7 @@ TEST_F(GameDialogTableTest, RowsAreUniqueAndResolveToTheirDialogs) {
     for (int32_t i = 0; i < d.controls.GetSize(); ++i) {
       const CGUIControl* c = d.controls.GetAt(i);
       if (c == nullptr || c->sprite == nullptr) continue;
-      const auto slot = c->sprite - GlobalSpriteTable().data();
-      EXPECT_GE(slot, 0);
-      EXPECT_LT(slot, kGlobalSpriteCount);
-      bool named = false;
-      for (auto list : {SystemDialogSpriteFiles(), GameDialogSpriteFiles()})
-        for (const GuiSpriteFile& f : list) named = named || f.slot == slot;
-      EXPECT_TRUE(named) << row.id << " control " << c->id;
+      EXPECT_TRUE(Named(c->sprite)) << row.id << " control " << c->id;
     }
   }
 }
@@ -255,6 +270,132 @@ TEST_F(GameDialogTableTest, ReleaseEmptiesEveryDialogAndAllowsANewBuild) {
   for (const GameDialogRow& row : GameDialogTable()) EXPECT_EQ(row.owner().controls.GetSize(), 0);
   Build();
   EXPECT_EQ(KeyConfigDialog().controls.GetSize(), 176);
+}
+
+TEST_F(GameDialogTableTest, NpcAndQuestDialogsRegisterInBuildOrderWithTheJournalAfterTheWindow) {
+  Build();
+  std::vector<uint32_t> order;
+  for (int32_t i = 0; i < GUIManager.dialogList.GetSize(); ++i) {
+    const uint32_t id = GUIManager.dialogList.GetAt(i)->id;
+    for (uint32_t wanted : {40000u, 16000u, 15335u, 16053u, 16060u, 49082u, 49079u, 16011u, 16010u})
+      if (id == wanted) order.push_back(id);
+  }
+  EXPECT_EQ(order,
+            (std::vector<uint32_t>{40000, 16000, 15335, 16053, 16060, 49082, 49079, 16011, 16010}));
+  const NpcQuestDialogs& n = GetNpcQuestDialogs();
+  // Tab 0 of the journal and tab 1 of the window end checked.
+  EXPECT_TRUE(n.QuestJournalDialog.GetRadioButton(15339)->checked);
+  EXPECT_FALSE(n.QuestJournalDialog.GetRadioButton(15337)->checked);
+  EXPECT_TRUE(n.QuestDialog.GetRadioButton(16002)->checked);
+  // The journal's pictures are quest sprite entries.
+  EXPECT_EQ(n.QuestJournalDialog.sprite, QuestSprite(u"Dlg_Quest_Neo.spr"));
+  EXPECT_EQ(n.QuestJournalDialog.width, Size(505).first);
+}
+
+TEST_F(GameDialogTableTest, NpcDialogAndRewardPanelShareTheRewardIdsAtTheirOwnPlaces) {
+  Build();
+  const NpcQuestDialogs& n = GetNpcQuestDialogs();
+  const CGUIDialog& npc = n.NpcSayDialog;
+  const CGUIDialog& reward = n.QuestRewardDialog;
+  // 50 pixels above the screen centre; the reward panel right below it.
+  EXPECT_EQ(npc.x, 512 - npc.width / 2);
+  EXPECT_EQ(npc.y, 384 - npc.height / 2 - 50);
+  EXPECT_EQ(reward.x, npc.x);
+  EXPECT_EQ(reward.y, npc.y + npc.height);
+  struct Place {
+    uint32_t id, type;
+    int32_t npc_x, npc_y, reward_x, reward_y;
+  };
+  for (const Place& p :
+       {Place{16013, kGuiStatic, 40, 308, 52, 25}, Place{432, kGuiSlot, 24, 219, 53, 61},
+        Place{435, kGuiSlot, 65, 260, 178, 61}, Place{16014, kGuiButton, 252, 301, 106, 111}}) {
+    SCOPED_TRACE(p.id);
+    const CGUIControl* a = npc.GetControl(p.id, p.type);
+    const CGUIControl* b = reward.GetControl(p.id, p.type);
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ((std::pair{a->x, a->y}), (std::pair{p.npc_x, p.npc_y}));
+    EXPECT_EQ((std::pair{b->x, b->y}), (std::pair{p.reward_x, p.reward_y}));
+  }
+  EXPECT_FALSE(npc.GetControl(16014, kGuiButton)->visible);
+  EXPECT_TRUE(reward.GetControl(16014, kGuiButton)->visible);
+  EXPECT_EQ(npc.GetStatic(49500)->width, npc.width - 170);
+}
+
+TEST_F(GameDialogTableTest, SharedPlacesOfTheQuestWindowsAndTheRunRankingsTwoCloseButtons) {
+  Build();
+  const NpcQuestDialogs& n = GetNpcQuestDialogs();
+  const CGUIDialog& j = n.QuestJournalDialog;
+  const CGUIControl* s46 = j.GetControlById(15346);
+  for (uint32_t id : {15347u, 15348u}) {
+    const CGUIControl* c = j.GetControlById(id);
+    EXPECT_EQ((std::pair{c->x, c->y}), (std::pair{s46->x, s46->y}));
+    EXPECT_EQ(c->width, j.width - 36);
+  }
+  EXPECT_EQ(s46->width, j.width / 2 - 36);
+  for (uint32_t id : {15349u, 15350u, 15351u}) {
+    const CGUIControl* c = j.GetControlById(id);
+    EXPECT_EQ((std::pair{c->x, c->y}), (std::pair{306, 422}));
+    EXPECT_FALSE(c->visible);
+    EXPECT_FALSE(c->fixed);
+  }
+  const CGUIDialog& q = n.QuestDialog;
+  for (uint32_t id = 16045; id <= 16049; ++id) {
+    const CGUIControl* c = q.GetControlById(id);
+    EXPECT_EQ((std::tuple{c->x, c->y, c->width}), (std::tuple{18, 125, q.width - 36}));
+  }
+  EXPECT_EQ(q.GetButton(16050)->x, q.GetButton(16051)->x);
+  EXPECT_EQ(q.GetButton(16050)->y, q.GetButton(16051)->y);
+  // The ranking's first 49081 is its close button.
+  const CGUIDialog& runs = n.RunListDialog;
+  const CGUIButton* close = runs.GetButton(49081);
+  ASSERT_NE(close, nullptr);
+  EXPECT_EQ(close->x, GuiFileWidth(u"Dialog_RunList.spr") - 30);
+  EXPECT_EQ(close->y, 7);
+}
+
+TEST_F(GameDialogTableTest, ShopStorageAndTradeDialogs) {
+  Give(GuiSpriteSlot(u"dialog_store.spr"), {301, 440}, 1);
+  Build();
+  const ShopDialogs& s = GetShopDialogs();
+  // The storage's half-width static and its sort button 27 from the right.
+  EXPECT_EQ(s.StorageDialog.GetControlById(24016)->x, 150);
+  EXPECT_EQ(s.StorageDialog.GetButton(24007)->x, 301 - 27);
+  EXPECT_EQ(s.BeautyShopDialog.GetButton(1)->x, GuiFileWidth(u"dialog_BeautyShop.spr") - 27);
+  // The point shop's close button takes its x from the NPC shop's background.
+  EXPECT_EQ(s.PvpPointShopDialog.GetButton(1)->x, GuiFileWidth(u"Dialog_Shop.spr") - 30);
+  // Five hidden tabs, each on its own slot; the last created is the checked one.
+  const CGUIDialog& shop = s.NpcShopDialog;
+  for (uint32_t k = 0; k < 5; ++k) {
+    const CGUIRadioButton* tab = shop.GetRadioButton(27011 + k);
+    ASSERT_NE(tab, nullptr);
+    EXPECT_FALSE(tab->visible);
+    EXPECT_FALSE(tab->fixed);
+    EXPECT_EQ(tab->checked, k == 4 ? 1 : 0) << k;
+    EXPECT_EQ(tab->sprite, &GlobalSpriteTable()[static_cast<size_t>(kShopTabFirstSlot + k)]);
+  }
+  // The goods lists: 16 wider than their two columns, one row fewer in the point shop.
+  EXPECT_EQ(shop.GetListBoxMCol(27004)->width, 2 * 152 + 16);
+  EXPECT_EQ(shop.GetListBoxMCol(27004)->height, 42 * 7);
+  EXPECT_EQ(s.PvpPointShopDialog.GetListBoxMCol(27004)->height, 42 * 6);
+  EXPECT_EQ(s.PvpPointShopDialog.GetButton(27001)->y, 351);
+  // The cash shout window has no controls and is centred by the message box's size.
+  EXPECT_EQ(s.CashShoutDialog.controls.GetSize(), 0);
+  EXPECT_EQ(s.CashShoutDialog.x, 512 - SystemMessageDialog.width / 2);
+  EXPECT_EQ(s.CashShoutDialog.y, 384 - SystemMessageDialog.height / 2);
+  EXPECT_EQ(s.TradeDialog.GetIMEEditBox(25011)->width, 257);
+}
+
+TEST_F(GameDialogTableTest, TheInstallerRegistersEveryCaseIdOnce) {
+  GetGuiEventTable().Clear();
+  InstallUi();
+  EXPECT_TRUE(GetGuiEventTable().cases.Refused().empty());
+  EXPECT_NE(GetGuiEventTable().questButtons, nullptr);
+  // The quest range's own cases stay theirs.
+  for (uint32_t id : {49159u, 49179u}) EXPECT_NE(GetGuiEventTable().cases.Find(id), nullptr) << id;
+  EXPECT_EQ(GetGuiEventTable().CaseOf(40000), nullptr);
+  EXPECT_EQ(GetGuiEventTable().CaseOf(45000), GetGuiEventTable().questButtons);
+  GetGuiEventTable().Clear();
 }
 
 TEST_F(GameDialogTableTest, ADuplicateCaseIdIsRefused) {

@@ -232,13 +232,13 @@ std::vector<std::vector<uint8_t>> FieldRoleServer::OwnCharacter(const WorldSetti
   info[53] = settings.field_level;
   info[54] = settings.new_character_job;  // the job the world's skills are for
   PutLe32(info.data() + 68, static_cast<uint32_t>(settings.field_max_hp));
-  PutLe32(info.data() + 72, static_cast<uint32_t>(settings.field_max_hp));
+  PutLe32(info.data() + 72, static_cast<uint32_t>(settings.field_hp));
   PutLe32(info.data() + 76, static_cast<uint32_t>(settings.field_max_mp));
   PutLe32(info.data() + 80, static_cast<uint32_t>(settings.field_max_mp));
   info[108] = settings.field_move_inputs[0];
   info[109] = settings.field_move_inputs[1];
   std::vector<uint8_t> gauges = Message(81, 24);
-  PutLe32(gauges.data() + 12, static_cast<uint32_t>(settings.field_max_hp));
+  PutLe32(gauges.data() + 12, static_cast<uint32_t>(settings.field_hp));
   PutLe32(gauges.data() + 16, static_cast<uint32_t>(settings.field_max_mp));
   // Items: pocket 1's ids from slot 0 (their stack counts are set by the client).
   std::vector<uint8_t> items = Message(100, 23088);

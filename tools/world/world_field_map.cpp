@@ -91,13 +91,22 @@ WorldMap FieldMap() {
 }
 
 std::vector<WorldFile> FieldNpcScripts() {
-  // Both scripts answer alike; only their heading differs.
-  const std::string functions = std::string("function npcsay(id) end\n") +
-                                "function npcchat(id) return \"" + kFieldNpcChatLine +
-                                "\" end\n"
-                                "function chkQState(id) end\n";
-  const std::string chat = "-- What the sample map's NPCs say on their own.\n" + functions;
-  const std::string own = "-- The Moorside Guide.\n" + functions;
+  // Both scripts chat alike; the guide's own script also says its line when talked to (a client
+  // without NPC_SAY yet runs it without error) and offers its quest and its weapon shop.
+  const std::string rest = std::string("function npcchat(id) return \"") + kFieldNpcChatLine +
+                           "\" end\n"
+                           "function chkQState(id) end\n";
+  const std::string chat =
+      "-- What the sample map's NPCs say on their own.\nfunction npcsay(id) end\n" + rest;
+  std::string goods;
+  for (const auto& [item, price] : kFieldNpcWeapons)
+    goods += "[" + std::to_string(item) + "] = " + std::to_string(price) + ", ";
+  const std::string own =
+      std::string("-- The Moorside Guide.\n") + "function npcsay(id)\n" +
+      "  if NPC_SAY then NPC_SAY(\"" + kFieldNpcSayLine + "\") end\n" + "  ADD_QUEST_BTN(" +
+      std::to_string(kFieldNpcQuestId) + ")\n" + "  ADD_SHOP_BTN_WEAPON()\n" + "end\n" + rest +
+      "-- The NPC id, then the goods (the client takes the goods first).\n" +
+      "function getweapon() return " + std::to_string(kFieldNpcTypeId) + ", {" + goods + "} end\n";
   auto bytes = [](const std::string& text) {
     return std::vector<uint8_t>(text.begin(), text.end());
   };

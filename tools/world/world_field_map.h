@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <utility>
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -12,10 +15,11 @@
 namespace vaelmoor::world {
 
 // The sample map the field role sends the character to: "Data/Project/t<theme>_s<stage>.prj"
-// with its map and tile files, two screens wide, a floor along its bottom and one platform a
-// short jump above it to the right of the start point.
+// with its map and tile files, two screens wide, a floor near its bottom (with ground enough
+// below it that the stage's bars over the screen's bottom leave the figures clear) and one
+// platform a short jump above it to the right of the start point.
 inline constexpr int32_t kFieldColumns = 64;
-inline constexpr int32_t kFieldRows = 24;
+inline constexpr int32_t kFieldRows = 27;
 // The floor's cell row, and the platform's row and columns.
 inline constexpr int32_t kFieldFloorRow = 21;
 inline constexpr int32_t kPlatformRow = 18;
@@ -48,6 +52,15 @@ inline constexpr Canvas::Colour kFieldMonsterColour{150, 40, 160, 255};
 inline constexpr int16_t kFieldMonsterAttackEffect = 3009;
 // The line the NPC's chat script answers with.
 inline constexpr const char* kFieldNpcChatLine = "Mind the moor after dark.";
+// The line the guide says when the player talks to it (its "npcsay" hands it to NPC_SAY, the
+// script function that puts an NPC's words into its dialog).
+inline constexpr const char* kFieldNpcSayLine =
+    "Welcome to the moor, walker. Rest before you roam.";
+// The NPC's quest (its button in the NPC dialog, its offer in quest.luc) and its weapon shop:
+// the goods its script's "getweapon" lists (item id and price), in key order.
+inline constexpr int32_t kFieldNpcQuestId = 101;
+inline constexpr std::array<std::pair<int32_t, int32_t>, 2> kFieldNpcWeapons{
+    {{8010003, 120}, {8010004, 300}}};
 
 // The project's file name without folder ("t1_s1.prj"), the key of its environment record.
 std::string FieldProjectName(const WorldSettings& settings = GetWorldSettings());

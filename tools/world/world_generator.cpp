@@ -29,8 +29,17 @@ constexpr const char* kAreaFolder = "zKorea";
 constexpr const char* kUiFolder = "Main";
 
 // The sample world's quest script.
-constexpr const char* kQuestScript = R"lua(-- Quests of the sample world: none yet.
+constexpr const char* kQuestScript = R"lua(-- Quests of the sample world: the Moorside Guide's.
 QuestList = {}
+QuestList[101] = {
+  name = "Beetles on the Moor",
+  needLevel = 1,
+  contents = {"The beetles are eating the heather, PLAYERNAME.",
+              "ANSWER_YES:I will drive them off.", "ANSWER_NO:Not today.",
+              "Come back when you have the time."},
+  answer = {"I will drive them off.", "Not today."},
+  goalItems = {}, rewardItems = {8010003}, rewardCounts = {1},
+}
 
 local function quest(id) return QuestList[id] or {} end
 local function number(id, field) return quest(id)[field] or 0 end
@@ -58,10 +67,14 @@ function getRewardSkill(id) return number(id, "skill") end
 function getRewardItemKind(id) return #(quest(id).rewardItems or {}) end
 function getRewardItem(id, n) return goal(id, "rewardItems", n) end
 function getRewardItemCount(id, n) return goal(id, "rewardCounts", n) end
-function getNpcSay(n) return {} end
-function getAnswer(n) return {} end
+function getNpcSay(n) return quest(n).say or {} end
+function getAnswer(n) return quest(n).answer or {} end
+-- The quests of this world are all the Moorside Guide's.
+function getNPCid() return 4000001 end
 
-print("quest.luc: " .. #QuestList .. " quests, player level " .. GET_PLAYER_LEVEL())
+local count = 0
+for _ in pairs(QuestList) do count = count + 1 end
+print("quest.luc: " .. count .. " quests, player level " .. GET_PLAYER_LEVEL())
 )lua";
 
 struct TableRow {

@@ -9,6 +9,8 @@
 #include "ui/dialogs/inventory_dialogs.h"
 #include "ui/dialogs/key_config_dialog.h"
 #include "ui/dialogs/menu_dialogs.h"
+#include "ui/dialogs/npc_quest_dialogs.h"
+#include "ui/dialogs/shop_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
 #include "ui/ui_state.h"
 
@@ -28,6 +30,12 @@ InventoryDialogs& Inventory() {
 }
 SystemDialogs& System() {
   return GetSystemDialogs();
+}
+NpcQuestDialogs& Npc() {
+  return GetNpcQuestDialogs();
+}
+ShopDialogs& Shop() {
+  return GetShopDialogs();
 }
 
 // The chat area's three dialogs come from one block, with a message let through after it.
@@ -86,6 +94,29 @@ constexpr GameDialogRow kRows[] = {
     {75021, &BuildInventoryExpandDialog,
      []() -> CGUIDialog& { return Inventory().InventoryExpandDialog; }, kGame},
     {12000, &BuildSkillDialog, []() -> CGUIDialog& { return Inventory().SkillDialog; }, kGame},
+    {71605, &BuildBeautyShopDialog, []() -> CGUIDialog& { return Shop().BeautyShopDialog; }, kGame},
+    {40000, &BuildNpcSayDialog, []() -> CGUIDialog& { return Npc().NpcSayDialog; }, kGame},
+    {15335, &BuildQuestJournalDialog, []() -> CGUIDialog& { return Npc().QuestJournalDialog; },
+     kGame},
+    {16000, &BuildQuestDialog, []() -> CGUIDialog& { return Npc().QuestDialog; }, kGame},
+    {16053, &BuildQuestCallDialog, []() -> CGUIDialog& { return Npc().QuestCallDialog; }, kGame},
+    {16060, &BuildQuestCallClosedDialog,
+     []() -> CGUIDialog& { return Npc().QuestCallClosedDialog; }, kGame},
+    {49082, &BuildRunTimeDialog, []() -> CGUIDialog& { return Npc().RunTimeDialog; }, kGame},
+    {49079, &BuildRunListDialog, []() -> CGUIDialog& { return Npc().RunListDialog; }, kGame},
+    {16011, &BuildQuestTimeDialog, []() -> CGUIDialog& { return Npc().QuestTimeDialog; }, kGame},
+    {16010, &BuildQuestRewardDialog, []() -> CGUIDialog& { return Npc().QuestRewardDialog; },
+     kGame},
+    {24000, &BuildStorageDialog, []() -> CGUIDialog& { return Shop().StorageDialog; }, kGame},
+    {27000, &BuildNpcShopDialog, []() -> CGUIDialog& { return Shop().NpcShopDialog; }, kGame},
+    {27006, &BuildShopRepurchaseDialog, []() -> CGUIDialog& { return Shop().ShopRepurchaseDialog; },
+     kGame},
+    {27010, &BuildPvpPointShopDialog, []() -> CGUIDialog& { return Shop().PvpPointShopDialog; },
+     kGame},
+    {25000, &BuildTradeDialog, []() -> CGUIDialog& { return Shop().TradeDialog; }, kGame},
+    {37000, &BuildCashShopMessageDialog,
+     []() -> CGUIDialog& { return Shop().CashShopMessageDialog; }, kGame},
+    {24301, &BuildCashShoutDialog, []() -> CGUIDialog& { return Shop().CashShoutDialog; }, kGame},
 };
 
 void Unregister(GrowableArray<CGUIDialog*>& list, const CGUIDialog* d) {

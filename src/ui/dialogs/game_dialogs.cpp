@@ -6,6 +6,7 @@
 #include "resources/ui_sprite_loaders.h"
 #include "ui/dialogs/game_dialog_table.h"
 #include "ui/dialogs/gui_sprite_table.h"
+#include "ui/dialogs/quest_sprite_array.h"
 #include "ui/dialogs/system_dialogs.h"
 #include "ui/ui_state.h"
 
@@ -19,6 +20,7 @@ jSprite& SkillIconSprite() {
 void InitFeatureWindows() {
   PumpOneMessage();
   LoadGuiSpriteFiles(GameDialogSpriteFiles());
+  LoadQuestSprites();
   LoadSpriteInto(SkillIconSprite(), u"./Image/Icon/Icon_Skill.spr");
   GetBuiltinIdTable().iconSprite = &SkillIconSprite();
   PumpOneMessage();

@@ -1,0 +1,220 @@
+#include "ui/dialogs/shop_dialogs.h"
+
+#include "core/message_pump.h"
+#include "core/screen_size.h"
+#include "gui/gui_codes.h"
+#include "gui/gui_control.h"
+#include "gui/gui_list_box.h"
+#include "gui/gui_list_box_mcol.h"
+#include "gui/gui_manager.h"
+#include "gui/gui_minor_controls.h"
+#include "gui/system_message.h"
+#include "resources/ui_sprite_loaders.h"
+#include "ui/dialogs/gui_sprite_table.h"
+#include "ui/events/gui_event_callback.h"
+
+namespace vaelmoor {
+namespace {
+
+void Begin(CGUIDialog& d, uint32_t id, jSprite* background) {
+  d.callback = &OnGUIEvent;
+  d.id = id;
+  d.sprite = background;
+  d.width = GuiFrameWidth(background, 0);
+  d.height = GuiFrameHeight(background, 0);
+  d.captionHeight = 20;
+}
+
+void PlaceAt(CGUIDialog& d, int32_t x, int32_t y) {
+  d.x = x;
+  d.y = y;
+  d.UpdateRect();
+}
+
+void Finish(CGUIDialog& d) {
+  d.Refresh();
+  GUIManager.dialogList.Add(&d);
+}
+
+void AddClose(CGUIDialog& d, int32_t x) {
+  d.AddButton(1, x, 7, GuiSprite(u"btn_CloseDialog.spr"), 0, 1, nullptr);
+}
+
+void Hide(CGUIDialog& d, uint32_t id, uint32_t type) {
+  if (CGUIControl* c = d.GetControl(id, type)) c->visible = 0;
+}
+void Resize(CGUIDialog& d, uint32_t id, uint32_t type, int32_t w, int32_t h) {
+  if (CGUIControl* c = d.GetControl(id, type)) c->SetSize(w, h);
+}
+
+// The goods list of the shop frame, with the settings every shop list gets.
+void AddGoodsList(CGUIDialog& d, uint32_t id, int32_t rows) {
+  CGUIListBoxMCol* list = nullptr;
+  if (!d.AddListBoxMCol(id, 4, 91, 152, 42, rows, &list) || list == nullptr) return;
+  list->scrollBarWidth = 16;
+  list->width += 16;
+  list->border = 1;
+  list->margin = 8;
+  list->inset = 2;
+  list->UpdateRects();
+}
+
+void AddTitle(CGUIDialog& d, uint32_t id) {
+  d.AddStatic(id, 17, 57, nullptr, 0, 1, nullptr);
+  Resize(d, id, kGuiStatic, 280, 24);
+}
+
+}  // namespace
+
+ShopDialogs& GetShopDialogs() {
+  static ShopDialogs dialogs;
+  return dialogs;
+}
+
+void BuildBeautyShopDialog() {
+  CGUIDialog& d = GetShopDialogs().BeautyShopDialog;
+  Begin(d, 71605, GuiSprite(u"dialog_BeautyShop.spr"));
+  PlaceAt(d, GetScreenWidth() / 2 - d.width / 2, GetScreenHeight() / 2 - d.height / 2 - 50);
+  AddClose(d, GuiFrameWidth(d.sprite, 0) - 27);
+  d.AddStatic(71606, 8, 32, nullptr, 0, 1, nullptr);
+  d.AddStatic(71607, 280, 295, nullptr, 0, 1, nullptr);
+  d.AddStatic(71608, 330, 318, nullptr, 0, 1, nullptr);
+  d.AddRadioButton(71609, 3, 195, 28, GuiSprite(u"radio_Eye.spr"), 0, 1, 1, nullptr);
+  d.AddRadioButton(71610, 3, 256, 28, GuiSprite(u"radio_Hair.spr"), 0, 1, 0, nullptr);
+  d.AddRadioButton(71611, 3, 317, 28, GuiSprite(u"radio_skin.spr"), 0, 1, 0, nullptr);
+  d.AddButton(71613, 113, 352, GuiSprite(u"btn_Reset.spr"), 0, 1, nullptr);
+  d.AddButton(71614, 172, 352, GuiSprite(u"btn_Equip_Clear.spr"), 0, 1, nullptr);
+  d.AddButton(71615, 229, 352, GuiSprite(u"btn_ChangeOk.spr"), 0, 1, nullptr);
+  CGUIInvenListBox* styles = nullptr;
+  if (d.AddInvenListBox(71612, 198, 56, 38, 38, 4, 6, &styles) && styles != nullptr) {
+    styles->scrollBarWidth = 16;
+    styles->width = 158;
+  }
+  Finish(d);
+}
+
+void BuildStorageDialog() {
+  CGUIDialog& d = GetShopDialogs().StorageDialog;
+  Begin(d, 24000, GuiSprite(u"dialog_store.spr"));
+  PlaceAt(d, 100, 100);
+  const int32_t w = GuiFrameWidth(d.sprite, 0);
+  AddClose(d, w - 30);
+  d.AddRadioButton(24001, 6, 8, 28, GuiSprite(u"radio_6a.spr"), 0, 0, 1, nullptr);
+  d.AddButton(24007, w - 27, 30, GuiSprite(u"btn_invenlineup.spr"), 0, 1, nullptr);
+  d.AddInvenListBox(24005, 10, 51, 37, 37, 5, 8, nullptr);
+  d.AddStatic(24006, 81, 417, nullptr, 0, 0, nullptr);
+  Resize(d, 24006, kGuiStatic, 93, 13);
+  // Half the background width, computed in floating point and truncated.
+  d.AddStatic(24016, static_cast<int32_t>(static_cast<double>(w) * 0.5), 358, nullptr, 0, 1,
+              nullptr);
+  d.AddButton(24008, 40, 387, GuiSprite(u"btn_Money_In.spr"), 0, 1, nullptr);
+  d.AddButton(24009, 113, 387, GuiSprite(u"btn_Money_Out.spr"), 0, 1, nullptr);
+  d.AddButton(24017, 12, 355, GuiSprite(u"btn_Lock.spr"), 0, 1, nullptr);
+  Hide(d, 24017, kGuiButton);
+  Finish(d);
+}
+
+void BuildNpcShopDialog() {
+  CGUIDialog& d = GetShopDialogs().NpcShopDialog;
+  Begin(d, 27000, GuiSprite(u"Dialog_Shop.spr"));
+  PlaceAt(d, 300, 150);
+  AddClose(d, GuiFrameWidth(d.sprite, 0) - 30);
+  d.AddButton(27001, 199, 395, GuiSprite(u"btn_buy.spr"), 0, 1, nullptr);
+  d.AddButton(27002, 263, 395, GuiSprite(u"btn_out.spr"), 0, 1, nullptr);
+  static constexpr int32_t kTabX[] = {7, 70, 134, 198, 262};
+  for (uint32_t k = 0; k < 5; ++k) {
+    jSprite* tab = &GlobalSpriteTable()[static_cast<size_t>(kShopTabFirstSlot) + k];
+    d.AddRadioButton(27011 + k, 7, kTabX[k], 28, tab, 0, 0, 1, nullptr);
+    Hide(d, 27011 + k, kGuiRadioButton);
+  }
+  d.AddButton(27005, 14, 390, GuiSprite(u"btn_Repurchase_Change.spr"), 0, 1, nullptr);
+  CGUIListBoxMCol* goods = nullptr;
+  d.AddListBoxMCol(27004, 4, 91, 152, 42, 7, &goods);
+  AddTitle(d, 27003);
+  // The goods list's settings come after the title.
+  if (goods != nullptr) {
+    goods->scrollBarWidth = 16;
+    goods->width += 16;
+    goods->border = 1;
+    goods->margin = 8;
+    goods->inset = 2;
+    goods->UpdateRects();
+  }
+  Finish(d);
+}
+
+void BuildShopRepurchaseDialog() {
+  CGUIDialog& d = GetShopDialogs().ShopRepurchaseDialog;
+  Begin(d, 27006, GuiSprite(u"Dialog_Shop_Repurchase.spr"));
+  PlaceAt(d, 300, 150);
+  AddClose(d, GuiFrameWidth(d.sprite, 0) - 30);
+  d.AddButton(27001, 199, 395, GuiSprite(u"btn_buy.spr"), 0, 1, nullptr);
+  d.AddButton(27002, 263, 395, GuiSprite(u"btn_out.spr"), 0, 1, nullptr);
+  d.AddButton(27009, 14, 391, GuiSprite(u"btn_Shop_Change.spr"), 0, 1, nullptr);
+  AddGoodsList(d, 27008, 7);
+  AddTitle(d, 27007);
+  Finish(d);
+  PumpOneMessage();
+}
+
+void BuildPvpPointShopDialog() {
+  CGUIDialog& d = GetShopDialogs().PvpPointShopDialog;
+  Begin(d, 27010, GuiSprite(u"Dialog_Shop_Pvppoint.spr"));
+  PlaceAt(d, 300, 150);
+  // The close button stands where the NPC shop has its own.
+  AddClose(d, GuiFileWidth(u"Dialog_Shop.spr") - 30);
+  d.AddButton(27001, 199, 351, GuiSprite(u"btn_buy.spr"), 0, 1, nullptr);
+  d.AddButton(27002, 263, 351, GuiSprite(u"btn_out.spr"), 0, 1, nullptr);
+  AddTitle(d, 27003);
+  AddGoodsList(d, 27004, 6);
+  Finish(d);
+}
+
+void BuildTradeDialog() {
+  CGUIDialog& d = GetShopDialogs().TradeDialog;
+  Begin(d, 25000, GuiSprite(u"Dialog_Trade.spr"));
+  PlaceAt(d, 300, 100);
+  d.AddStatic(25001, 86, 41, nullptr, 0, 1, nullptr);
+  d.AddStatic(25003, 41, 59, nullptr, 0, 1, nullptr);
+  Resize(d, 25003, kGuiStatic, 92, 13);
+  d.AddStatic(25002, 236, 41, nullptr, 0, 1, nullptr);
+  d.AddStatic(25004, 191, 59, nullptr, 0, 1, nullptr);
+  Resize(d, 25004, kGuiStatic, 92, 13);
+  AddClose(d, GuiFrameWidth(d.sprite, 0) - 30);
+  d.AddInvenListBox(25005, 33, 87, 37, 37, 3, 4, nullptr);
+  d.AddInvenListBox(25006, 183, 87, 37, 37, 3, 4, nullptr);
+  d.AddButton(25009, 197, 249, GuiSprite(u"btn_TradeCancel.spr"), 0, 1, nullptr);
+  CGUIListBox* chat = nullptr;
+  if (d.AddListBox(25010, 25, 280, 278, 60, nullptr, 0, 0, &chat) && chat != nullptr) {
+    chat->scrollBarWidth = 16;
+    chat->rowHeight = 14;
+    chat->textOffsetX = 10;
+    chat->textOffsetY = 2;
+    chat->UpdateRects();
+  }
+  d.AddIMEEditBox(25011, nullptr, 40, 360, 27, 344, 257, 20, 1, nullptr);
+  d.AddButton(25007, 77, 249, GuiSprite(u"btn_TradeReady.spr"), 0, 0, nullptr);
+  d.AddButton(25008, 137, 249, GuiSprite(u"btn_TradeOk.spr"), 0, 0, nullptr);
+  Finish(d);
+}
+
+void BuildCashShopMessageDialog() {
+  CGUIDialog& d = GetShopDialogs().CashShopMessageDialog;
+  Begin(d, 37000, GuiSprite(u"Dialog_Message.spr"));
+  d.captionHeight = 0;
+  d.CenterOnScreen(0, 0);
+  d.AddStatic(37001, 40, 18, nullptr, 0, 1, nullptr);
+  if (CGUIControl* c = d.GetControl(37001, kGuiStatic)) c->width = 138;
+  Finish(d);
+}
+
+void BuildCashShoutDialog() {
+  CGUIDialog& d = GetShopDialogs().CashShoutDialog;
+  Begin(d, 24301, GuiSprite(u"Dialog_Cash_Shout.spr"));
+  // Centred by the message box's size at this moment, not by its own.
+  PlaceAt(d, GetScreenWidth() / 2 - SystemMessageDialog.width / 2,
+          GetScreenHeight() / 2 - SystemMessageDialog.height / 2);
+  Finish(d);
+}
+
+}  // namespace vaelmoor

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "net/field_msg_header.h"
+
+namespace vaelmoor {
+
+class CGUIControl;
+
+// The outcomes the cases share. Main thread.
+
+// The message-box shorthand: a string-table text (or a ready text) with a kind, centred.
+void ShowTextBox(int32_t textId, int32_t kind = 31102);
+void ShowReadyTextBox(const std::u16string& text, int32_t kind = 31102);
+// A notice line with a string-table text.
+void AddTextNotice(int32_t textId, uint32_t red, uint32_t green, uint32_t blue, int32_t lifetime);
+// Sound 400, the error sound.
+void PlayErrorSound();
+
+// Clears the focused control and the control's mouse-over flag, hides the control's dialog and
+// forgets the control, so that the common exit refreshes nothing; the second clears the
+// hovered control first. Nothing without a control or its dialog.
+void HideOwnerDialog(CGUIControl*& control);
+void HideOwnerDialogResetHover(CGUIControl*& control);
+
+// A zeroed field message of `N` bytes with its header (the current send serial).
+template <size_t N>
+std::array<uint8_t, N> NewFieldMessage(uint16_t type) {
+  std::array<uint8_t, N> m{};
+  WriteFieldMsgHeader(m.data(), type, static_cast<uint16_t>(N), SendSerial.load());
+  return m;
+}
+
+}  // namespace vaelmoor

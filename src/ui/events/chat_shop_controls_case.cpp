@@ -1,0 +1,154 @@
+#include "ui/events/chat_shop_controls_case.h"
+
+#include "gui/gui_check_box.h"
+#include "gui/gui_control.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_list_box_mcol.h"
+#include "gui/gui_manager.h"
+#include "gui/gui_static.h"
+#include "gui/item_drag_state.h"
+#include "gui/shop_trade_state.h"
+#include "gui/system_message.h"
+#include "objects/event_map_port.h"
+#include "stage/my_stage.h"
+#include "stage/my_stage_chat.h"
+#include "ui/chat_dialogs.h"
+#include "ui/dialogs/chat_window.h"
+#include "ui/dialogs/shop_dialogs.h"
+#include "ui/dialogs/system_dialogs.h"
+#include "ui/events/case_helpers.h"
+
+namespace vaelmoor {
+namespace {
+
+bool Visible(uint32_t dialogId) {
+  const CGUIDialog* d = FindDialog(dialogId);
+  return d != nullptr && d->visible;
+}
+
+void ToggleTargetMenu() {
+  if (Visible(70692) || Visible(70712) || Visible(70773) || GetEventMapPort().IsGtEventMap())
+    return;
+  CGUIDialog& menu = GetChatDialogs().TargetMenu();
+  menu.SetVisible(menu.visible ? 0 : 1);
+}
+
+void ClearCaption() {
+  if (CGUIStatic* caption = GetChatDialogs().Window().GetStatic(22009))
+    caption->SetTextNoResize(u"");
+}
+
+void SetChatMode(int8_t mode) {
+  if (g_pMyStage != nullptr) g_pMyStage->Chat().ChatTab = mode;
+}
+
+// Back to the all-chat target: no whisper name box, no caption, mode 0 and its filter, the list
+// shown.
+void ResetChatTarget() {
+  SystemMessageDialog.RemoveControl(37065);
+  ClearCaption();
+  SetChatMode(0);
+  ApplyChatTabFilter(0);
+  if (CGUIControl* list = GetChatDialogs().Window().GetControlById(20002)) list->visible = 1;
+}
+
+void SetChatTarget(int8_t mode) {
+  SetChatMode(mode);
+  GetChatDialogs().TargetMenu().SetVisible(0);
+  ApplyChatTabFilter(mode);
+  ClearCaption();
+}
+
+int8_t TargetMode(uint32_t id) {
+  switch (id) {
+    case 22002:
+      return 1;
+    case 22003:
+      return 2;
+    case 22005:
+      return 4;
+    case 22006:
+      return 5;
+    case 22008:
+      return 6;
+    default:
+      return 0;
+  }
+}
+
+// The shops close together: both hidden and emptied, the shop's drag reference dropped.
+void CloseShopDialogs() {
+  ShopDialogs& shops = GetShopDialogs();
+  shops.ShopRepurchaseDialog.SetVisible(0);
+  shops.NpcShopDialog.SetVisible(0);
+  if (CGUIListBoxMCol* sold = shops.ShopRepurchaseDialog.GetListBoxMCol(27008))
+    sold->RemoveAllItems();
+  if (CGUIListBoxMCol* goods = shops.NpcShopDialog.GetListBoxMCol(27004)) goods->RemoveAllItems();
+  SaleItem.Clear();
+}
+
+bool CloseShops(GuiEvent& event) {
+  CloseShopDialogs();
+  CGUIDialog& entry = GetSystemDialogs().SecondSmallInputDialog;
+  const bool entryOpen = entry.visible != 0;
+  if (entryOpen) {
+    GUIHoverControl = nullptr;
+    CGUIDialog::ClearFocus();
+    entry.SetVisible(0);
+  }
+  if (event.control != nullptr && event.control->dialog != nullptr) {
+    CGUIDialog::ClearFocus();
+    event.control->mouseOver = 0;
+    event.control->dialog->SetVisible(0);
+  }
+  return !entryOpen;
+}
+
+}  // namespace
+
+void ApplyChatTabFilter(int32_t mode) {
+  if (g_pMyStage == nullptr || mode < 0 || mode > 6) return;
+  const auto& row = g_pMyStage->Chat().ChatTabFilterPresets[static_cast<size_t>(mode)];
+  CGUIDialog& bar = GetChatDialogs().FilterBar();
+  for (uint32_t c = 0; c < 7; ++c)
+    if (auto* box = dynamic_cast<CGUICheckBox*>(bar.GetControlById(ChatWindow::kFirstBox + c)))
+      box->SetCheckedInternal(row[c] != 0 ? 1 : 0, 0);
+}
+
+bool ChatShopControlsCase::OnGuiEvent(GuiEvent& event) {
+  switch (event.id) {
+    case 20102:
+    case 20103:
+      return true;
+    case 22001:
+      ToggleTargetMenu();
+      return true;
+    case 22004:
+      SetChatMode(3);
+      GetChatDialogs().TargetMenu().SetVisible(0);
+      ShowTextBox(1043034, 37620);
+      return true;
+    case 22002:
+    case 22003:
+    case 22005:
+    case 22006:
+    case 22007:
+    case 22008:
+      ResetChatTarget();
+      SetChatTarget(TargetMode(event.id));
+      return true;
+    case 27002:
+      return CloseShops(event);
+    case 28023:
+      if (CGUIDialog* note = FindDialog(28019)) note->SetVisible(0);
+      ShowTextBox(100011);
+      return true;
+    default:
+      break;
+  }
+  if (event.id >= 22101 && event.id <= 22107)
+    ToggleChatChannelFilter(static_cast<int32_t>(event.id), static_cast<int32_t>(event.id) - 22101);
+  return true;
+}
+
+}  // namespace vaelmoor

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+
+#include "ui/events/gui_event_table.h"
+
+namespace vaelmoor {
+
+// The chat window's target button and target menu, the chat filter bar's channel boxes, the
+// shops' close button, the notification dialog's close button and the two empty controls.
+// Main thread.
+class ChatShopControlsCase final : public GuiEventHandler {
+ public:
+  static constexpr uint32_t kIds[] = {20102, 20103, 22001, 22002, 22003, 22004, 22005,
+                                      22006, 22007, 22008, 22101, 22102, 22103, 22104,
+                                      22105, 22106, 22107, 27002, 28023};
+  bool OnGuiEvent(GuiEvent& event) override;
+};
+
+// Copies a chat mode's filter row into the filter bar's boxes.
+void ApplyChatTabFilter(int32_t mode);
+
+}  // namespace vaelmoor

@@ -1,0 +1,37 @@
+#include "ui/events/inventory_window_case.h"
+
+#include "gamedata/item_gates.h"
+#include "gui/feature_window_port.h"
+#include "tables/map_location_port.h"
+#include "ui/events/case_helpers.h"
+#include "ui/ui_state.h"
+
+namespace vaelmoor {
+
+int32_t& PendingSkillRowButton() {
+  return GetUiState().PendingSkillRowButton;
+}
+
+bool InventoryWindowCase::OnGuiEvent(GuiEvent& event) {
+  switch (event.id) {
+    case 11035:
+      // The cash storage opens through its window object, which no feature builds yet: only
+      // the map's refusal shows.
+      if (CurrentTheme() == 102) AddTextNotice(1065044, 255, 50, 50, 1000);
+      return true;
+    case 11059:
+      if (IsChaosServerWarLobby(CurrentTheme(), CurrentStage()) ||
+          IsChaosServerWarStage(CurrentTheme(), CurrentStage())) {
+        ShowTextBox(1065207);
+      } else if (GetFeatureWindowPort().IsTraGrMap()) {
+        AddTextNotice(1010141, 255, 0, 0, 1600);
+      }
+      return true;
+    default:
+      ShowTextBox(1074377, 37076);
+      PendingSkillRowButton() = static_cast<int32_t>(event.id);
+      return true;
+  }
+}
+
+}  // namespace vaelmoor

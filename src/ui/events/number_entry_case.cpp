@@ -1,0 +1,520 @@
+#include "ui/events/number_entry_case.h"
+
+#include <cstring>
+#include <limits>
+#include <string>
+
+#include "core/code_page_fonts.h"
+#include "field/field_server.h"
+#include "gamedata/item_database.h"
+#include "gui/gui_button.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_ime_edit_box.h"
+#include "gui/gui_list_box.h"
+#include "gui/gui_list_box_mcol.h"
+#include "gui/gui_list_control.h"
+#include "gui/gui_manager.h"
+#include "gui/item_drag_state.h"
+#include "gui/shop_state_port.h"
+#include "gui/shop_trade_state.h"
+#include "net/messenger_server.h"
+#include "net/wire_bytes.h"
+#include "platform/code_page.h"
+#include "platform/format.h"
+#include "state/my_info_state.h"
+#include "state/own_character.h"
+#include "state/own_pockets.h"
+#include "state/own_trade.h"
+#include "tables/string_tbl.h"
+#include "tables/table_catalogue.h"
+#include "ui/dialogs/system_dialogs.h"
+#include "ui/events/case_helpers.h"
+#include "ui/events/event_records.h"
+#include "ui/events/number_entry_state.h"
+
+namespace vaelmoor {
+namespace {
+
+constexpr size_t kReadUnits = 32;
+
+// How a purpose ends.
+enum class End : uint8_t { kClose, kStay, kLeave };
+
+struct HalfOpen {
+  int32_t low, high;  // high excluded
+};
+constexpr HalfOpen kOneAtATimeHalfOpen[] = {
+    {8010000, 8099999}, {8110000, 8209999}, {9510000, 9609999}, {7510000, 7519999},
+    {8210000, 8309999}, {8310000, 8409999}, {8410000, 8509999}, {8510000, 8609999},
+    {8610000, 8689999}, {8710000, 8799999}, {9300000, 9399999}, {7930000, 7939999},
+    {7940000, 7949999}};
+constexpr HalfOpen kOneAtATimeClosed[] = {
+    {18110000, 18209999}, {7991011, 7992255}, {8000001, 8004999},   {8005000, 8009999},
+    {8100000, 8109999},   {8699001, 8699999}, {18010000, 18089999}, {17930000, 17949999},
+    {17991011, 17992255}, {7910000, 7929999}, {17950000, 17959999}};
+
+CGUIDialog& Entry() {
+  return GetSystemDialogs().SecondSmallInputDialog;
+}
+
+CGUIIMEEditBox* EntryEdit() {
+  return Entry().GetIMEEditBox(33002);
+}
+
+std::u16string EnteredText() {
+  const CGUIIMEEditBox* edit = EntryEdit();
+  if (edit == nullptr) return {};
+  std::u16string text = edit->buffer.text;
+  if (text.size() > kReadUnits) text.resize(kReadUnits);
+  return text;
+}
+
+MyInfoState* Own() {
+  return g_pMyInfoState;
+}
+
+const ItemData* ItemAt(int32_t pocket, int32_t slot) {
+  if (Own() == nullptr || pocket < 1 || pocket > kInventoryPockets || slot < 0 ||
+      slot >= kPocketSlots)
+    return nullptr;
+  return &Own()->Pockets().pockets[static_cast<size_t>(pocket - 1)][static_cast<size_t>(slot)];
+}
+
+void RedNotice(int32_t textId, int32_t lifetime = 1600) {
+  AddTextNotice(textId, 255, 50, 50, lifetime);
+}
+
+// The closing step: the shop step flags, the dialog hidden, the purpose and the text dropped.
+void Close(GuiEvent& event, uint32_t purpose) {
+  NumberEntryState& s = GetNumberEntryState();
+  if (s.ShopStepMode != 0) {
+    if (purpose == 1) s.ShopStepBought = 1;
+    if (purpose == 2) s.ShopStepSold = 1;
+  }
+  CGUIDialog& d = Entry();
+  if (d.visible) {
+    GUIHoverControl = nullptr;
+    CGUIDialog::ClearFocus();
+    if (event.control != nullptr) event.control->mouseOver = 0;
+    event.control = nullptr;
+    d.SetVisible(0);
+  }
+  if (CGUIButton* ok = d.GetButton(33003)) ok->userValue1 = 0;
+  if (CGUIIMEEditBox* edit = EntryEdit()) edit->buffer.Clear();
+}
+
+bool Finish(GuiEvent& event, uint32_t purpose, End end) {
+  if (end == End::kClose) Close(event, purpose);
+  return end != End::kLeave;
+}
+
+// The room for `count` more of the item in its pocket: an empty slot, or a stack with room.
+End CheckRoom(int32_t itemId, int32_t count) {
+  const int32_t pocket = GetItemPocket(itemId, -1);
+  if (pocket < 1 || pocket > kInventoryPockets || Own() == nullptr) return End::kClose;
+  const auto& slots = Own()->Pockets().pockets[static_cast<size_t>(pocket - 1)];
+  const int32_t n = std::min(GetPocketSlotCount(pocket), static_cast<int32_t>(slots.size()));
+  for (int32_t i = 0; i < n; ++i)
+    if (slots[static_cast<size_t>(i)].itemId == 0) return End::kClose;
+  const bool bulk = IsBulkStackItem(itemId);
+  const int64_t limit = bulk ? 1000 : 100;
+  const int64_t unit = bulk ? 100 : 1;
+  for (int32_t i = 0; i < n; ++i) {
+    const ItemData& slot = slots[static_cast<size_t>(i)];
+    if (slot.itemId != itemId) continue;
+    const int64_t held = ItemStackCount(slot);
+    if (held >= limit) continue;
+    if (static_cast<int64_t>(count) * unit <= limit - held) return End::kClose;
+    ShowTextBox(1074231, 11052);
+    return End::kLeave;
+  }
+  ShowReadyTextBox(FormatW(StringText(110020), std::u16string_view(StringText(110899 + pocket))),
+                   11051);
+  return End::kStay;
+}
+
+// The currency item's count over its pocket.
+int64_t CurrencyHeld(int32_t itemId) {
+  const int32_t pocket = GetItemPocket(itemId, -1);
+  if (pocket < 1 || pocket > kInventoryPockets || Own() == nullptr) return 0;
+  int64_t held = 0;
+  for (const ItemData& slot : Own()->Pockets().pockets[static_cast<size_t>(pocket - 1)])
+    if (slot.itemId == itemId) held += ItemStackCount(slot);
+  return held;
+}
+
+constexpr int32_t kShopNpcDiscount[] = {4214001, 4213001, 4215002, 4216001, 4217001,
+                                        4213009, 4210002, 4221013, 4222001, 4216006};
+
+bool DiscountNpc() {
+  const CGUIDialog* shop = FindDialog(27000);
+  const CGUIButton* buy = shop != nullptr ? shop->GetButton(27001) : nullptr;
+  if (buy == nullptr) return false;
+  for (int32_t npc : kShopNpcDiscount)
+    if (buy->userValue1 == npc) return true;
+  return false;
+}
+
+// The group test: the player's group value g, its side s, and the discount group of the map.
+bool GroupDiscount() {
+  ShopStatePort& shop = GetShopStatePort();
+  const int32_t g = shop.PlayerSideValue();
+  const int32_t side = shop.GameStateSideFlag();
+  const int32_t s = (side == 0 || side == 1) && g == 2 ? side : -1;
+  const int32_t group = shop.DiscountSideValue();
+  return (group == g || group == s) && g != -1;
+}
+
+bool PointShopHidden() {
+  const CGUIDialog* d = FindDialog(27010);
+  return d == nullptr || !d->visible;
+}
+
+void SendPurchase(uint32_t serial, int32_t count) {
+  auto m = NewFieldMessage<24>(965);
+  PutLe32(m.data() + 12,
+          static_cast<uint32_t>(static_cast<int32_t>(GetNumberEntryState().CurrentShopTab)));
+  PutLe32(m.data() + 16, serial);
+  PutLe32(m.data() + 20, static_cast<uint32_t>(count));
+  GetFieldServer().SendMsg965(m.data());
+}
+
+End Buy() {
+  NumberEntryState& s = GetNumberEntryState();
+  const int32_t itemId = ShopPurchase.itemId;
+  int64_t count = 1;
+  if (!BuysOneAtATime(itemId)) {
+    count = ReadEnteredNumber(EnteredText());
+    if (itemId == 8860121) count = 1;
+    if (count <= 0) return End::kStay;
+  }
+  // A message carries the count as 32 bits; more than that is no count.
+  if (count > std::numeric_limits<int32_t>::max()) return End::kStay;
+  int64_t unit = ShopPurchase.unitPrice;
+  const bool shopRules =
+      s.ShopSessionOpen != 0 && ShopPurchase.npcId != 4200004 && PointShopHidden();
+  if (shopRules) {
+    const float d = GroupDiscount() && DiscountNpc() ? 0.1f : 0.0f;
+    const auto reduced =
+        static_cast<int32_t>(static_cast<double>(unit) * (1.0 - static_cast<double>(d)));
+    unit = GetShopStatePort().ApplyLevelDiscount(reduced, itemId);
+  }
+  // The total in 64 bits: a large count cannot wrap into a small price.
+  const int64_t total = unit * count;
+  const int64_t points = Own() != nullptr ? Own()->Character().pvpPoint : 0;
+  const int64_t money = Own() != nullptr ? Own()->Pockets().money : 0;
+  if (ShopPurchase.npcId == 4200001 && total > points) {
+    RedNotice(1074364);
+    return End::kClose;
+  }
+  if (ShopPurchase.npcId == 4200004 && total > CurrencyHeld(8990150)) {
+    RedNotice(1064132);
+    return End::kClose;
+  }
+  if (ShopPurchase.npcId != 4200001 && total > money) {
+    RedNotice(1071016);
+    return End::kClose;
+  }
+  const End room = CheckRoom(itemId, static_cast<int32_t>(count));
+  if (room != End::kClose) return room;
+  if (s.ShopSessionOpen == 0) {
+    ShowReadyTextBox(u"[GM]Error: OnGUIEvent [Code:3000]");
+    return End::kClose;
+  }
+  if (!g_pNpcStoreItemTbl) return End::kClose;
+  const int32_t currency = StoreItemMatch.payKind == 2 ? StoreItemMatch.extra : -1;
+  for (const auto& [key, row] : g_pNpcStoreItemTbl->Records()) {
+    const auto* bytes = reinterpret_cast<const uint8_t*>(row);
+    const uint32_t serial = GetLe32(bytes);
+    const auto shop = static_cast<int32_t>(GetLe32(bytes + 4));
+    const auto item = static_cast<int32_t>(GetLe32(bytes + 10));
+    const uint8_t kind = bytes[18];
+    const auto entryCurrency = static_cast<int32_t>(GetLe32(bytes + 19));
+    if (bytes[8] == 0 || shop != CurrentStoreId || item != itemId) continue;
+    if (kind == 0 && currency == -1) {
+      if (money < 0) {
+        RedNotice(1071016);
+        return End::kLeave;
+      }
+      SendPurchase(serial, static_cast<int32_t>(count));
+    } else if (kind == 1) {
+      if (points < 0) {
+        RedNotice(1074364);
+        return End::kLeave;
+      }
+      SendPurchase(serial, static_cast<int32_t>(count));
+    } else if (kind == 2 && entryCurrency == currency) {
+      if (CurrencyHeld(currency) < 0) {
+        RedNotice(1140414);
+        return End::kLeave;
+      }
+      if (s.ShopSessionOpen != 0) SendPurchase(serial, static_cast<int32_t>(count));
+    }
+  }
+  return End::kClose;
+}
+
+End Sell() {
+  if (SaleItem.itemId <= 0) return End::kStay;
+  if (GetNumberEntryState().InventoryBusyFrames > 0) {
+    AddTextNotice(1110015, 255, 255, 255, 1000);
+    return End::kStay;
+  }
+  const ItemData* record = ItemAt(SaleItem.container, SaleItem.cell);
+  const std::optional<int16_t> count = CountForI16(ReadEnteredNumber(EnteredText()));
+  if (!count || record == nullptr || *count > ItemStackCount(*record)) {
+    ShowTextBox(1042044);
+    return End::kStay;
+  }
+  // The sale value check (box 1074314) waits for the item sell price of the game data.
+  auto m = NewFieldMessage<20>(35);
+  PutLe32(m.data() + 12, static_cast<uint32_t>(SaleItem.itemId));
+  m[16] = SaleItem.container;
+  m[17] = SaleItem.cell;
+  PutLe16(m.data() + 18, static_cast<uint16_t>(*count));
+  SaleItem.itemId = 0;
+  SaleItem.container = 0;
+  SaleItem.cell = 0;
+  GetFieldServer().SendMsg35(m.data());
+  return End::kClose;
+}
+
+// Whether the held item's record holds at least `count` of it (pockets 3, 4, and 5 for the
+// ids that live there).
+bool HeldRecordHas(int16_t count) {
+  const int32_t pocket = HeldItemRef.container;
+  const bool checked =
+      pocket == 3 || pocket == 4 ||
+      (pocket == 5 && HeldItemRef.itemId >= 7810000 && HeldItemRef.itemId <= 7909999);
+  if (!checked) return true;
+  const ItemData* record = ItemAt(pocket, HeldItemRef.cell);
+  return record != nullptr && record->itemId == HeldItemRef.itemId &&
+         ItemStackCount(*record) >= count;
+}
+
+void TradeRefusal(int32_t textId) {
+  if (CGUIDialog* trade = FindDialog(25000))
+    if (auto* list = dynamic_cast<CGUIListBox*>(trade->GetControlById(25010))) {
+      list->AddItem(StringText(textId), 0xFFFF0000u, 0);
+      list->scrollBar.SetPosition(list->GetItemCount());
+    }
+  PlayErrorSound();
+}
+
+void SendTradeOffer(int16_t pocket, int16_t slot, int32_t count) {
+  auto m = NewFieldMessage<20>(153);
+  PutLe16(m.data() + 12, static_cast<uint16_t>(pocket));
+  PutLe16(m.data() + 14, static_cast<uint16_t>(slot));
+  PutLe32(m.data() + 16, static_cast<uint32_t>(count));
+  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+}
+
+End OfferItem() {
+  if (HeldItemRef.itemId <= 0) return End::kStay;
+  const std::optional<int16_t> count = CountForI16(ReadEnteredNumber(EnteredText()));
+  if (!count || !HeldRecordHas(*count)) {
+    HeldItemRef.Clear();
+    TradeRefusal(1074231);
+    return End::kClose;
+  }
+  // The offer's place goes into the first free trade mark; none changes when all are used.
+  if (Own() != nullptr) {
+    OwnTrade& trade = Own()->Trade();
+    for (size_t i = 0; i < trade.tradeMarksA.size(); ++i) {
+      TradeMark& mark = trade.tradeMarksA[i];
+      if (mark.a >= 0 || mark.b >= 0) continue;
+      mark = {static_cast<int16_t>(HeldItemRef.container), static_cast<int16_t>(HeldItemRef.cell)};
+      trade.tradeMarkIndex = static_cast<uint8_t>(i);
+      break;
+    }
+  }
+  const auto pocket = static_cast<int16_t>(HeldItemRef.container);
+  const auto slot = static_cast<int16_t>(HeldItemRef.cell);
+  HeldItemRef.Clear();
+  SendTradeOffer(pocket, slot, *count);
+  return End::kClose;
+}
+
+End OfferMoney() {
+  const int64_t amount = ReadEnteredNumber(EnteredText());
+  const int64_t money = Own() != nullptr ? Own()->Pockets().money : 0;
+  // The message carries 32 bits of it.
+  if (amount < 0 || amount > money || amount > std::numeric_limits<int32_t>::max()) {
+    TradeRefusal(1071016);
+    return End::kClose;
+  }
+  SendTradeOffer(100, 100, static_cast<int32_t>(amount));
+  return End::kClose;
+}
+
+End UseQuantity() {
+  NumberEntryState& s = GetNumberEntryState();
+  const std::optional<int16_t> count = CountForI16(ReadEnteredNumber(EnteredText()));
+  const ItemData* record = ItemAt(s.UseCountPocket, s.UseCountSlot);
+  if (!count) {
+    HeldItemRef.Clear();
+    RedNotice(1074231);
+    PlayErrorSound();
+    return End::kClose;
+  }
+  if (record == nullptr || *count > ItemStackCount(*record)) {
+    HeldItemRef.Clear();
+    RedNotice(1110004);
+    PlayErrorSound();
+    return End::kClose;
+  }
+  auto m = NewFieldMessage<20>(572);
+  m[12] = static_cast<uint8_t>(s.UseCountPocket);
+  m[13] = static_cast<uint8_t>(s.UseCountSlot);
+  PutLe32(m.data() + 16, static_cast<uint32_t>(*count));
+  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+  s.UseCountPocket = -1;
+  s.UseCountSlot = -1;
+  return End::kClose;
+}
+
+End MessengerNumber() {
+  CGUIDialog* messenger = FindDialog(71300);
+  CGUIListControl* list = messenger != nullptr ? messenger->GetListControl(71483) : nullptr;
+  const ListControlRow* row =
+      list != nullptr && list->selected >= 0 ? list->GetRow(list->selected) : nullptr;
+  if (row == nullptr) return End::kClose;
+  MessengerMsg3204 m;
+  MessengerMsg3204::Init(m);
+  const std::u16string first = row->cells.empty() ? u"" : row->cells[0];
+  m.row = static_cast<int32_t>(ReadEnteredNumber(first)) - 1;
+  // Four bytes for the number and 63 for the name, whatever the texts hold.
+  CopyCodePageBounded(EnteredText(), m.number, sizeof(m.number));
+  CopyCodePageBounded(row->cells.size() > 1 ? row->cells[1] : u"", m.text, sizeof(m.text) - 1);
+  GetMessengerServer().SendCopy(reinterpret_cast<const uint8_t*>(&m), sizeof(m));
+  return End::kClose;
+}
+
+End WeddingMoney() {
+  const std::u16string text = EnteredText();
+  const int64_t amount = ReadEnteredNumber(text);
+  if (text.size() > 10 || amount < 0) return End::kStay;
+  if (!text.empty() && (text[0] < u'0' || text[0] > u'9')) {
+    RedNotice(1042045, 1800);
+    return End::kStay;
+  }
+  if (amount > 1000000000) {
+    RedNotice(1071023, 1800);
+    return End::kStay;
+  }
+  if (amount == 0) {
+    RedNotice(1071014, 1800);
+    return End::kStay;
+  }
+  auto m = NewFieldMessage<20>(655);
+  PutLe32(m.data() + 12, GetNumberEntryState().WeddingId);
+  PutLe32(m.data() + 16, static_cast<uint32_t>(amount));
+  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+  return End::kClose;
+}
+
+End EventAmount() {
+  const int64_t count = ReadEnteredNumber(EnteredText());
+  if (count > 0 && count <= std::numeric_limits<int32_t>::max()) {
+    auto m = NewFieldMessage<16>(972);
+    PutLe32(m.data() + 12, static_cast<uint32_t>(count));
+    GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+  } else {
+    ShowTextBox(1110003);
+  }
+  return End::kClose;
+}
+
+void Cancel(GuiEvent& event) {
+  HeldItemRef.Clear();
+  SaleItem.Clear();
+  GetNumberEntryState().HeldStoreItem.Clear();
+  CGUIDialog::ClearFocus();
+  if (event.control != nullptr) event.control->mouseOver = 0;
+  Entry().SetVisible(0);
+  if (CGUIIMEEditBox* edit = EntryEdit()) edit->buffer.Clear();
+  if (CGUIButton* ok = Entry().GetButton(33003)) ok->userValue1 = 0;
+}
+
+}  // namespace
+
+size_t CopyCodePageBounded(std::u16string_view text, char* out, size_t capacity) {
+  std::string bytes;
+  for (char16_t c : text) {
+    const std::string one = WideToMultiByte(ClientCodePage, std::u16string_view(&c, 1));
+    if (bytes.size() + one.size() > capacity) break;
+    bytes += one;
+  }
+  std::memcpy(out, bytes.data(), bytes.size());
+  return bytes.size();
+}
+
+int64_t ReadEnteredNumber(std::u16string_view text) {
+  if (text.size() > kReadUnits) text = text.substr(0, kReadUnits);
+  int64_t value = 0;
+  for (char16_t c : text) {
+    if (c < u'0' || c > u'9') break;
+    if (value > (std::numeric_limits<int64_t>::max() - 9) / 10)
+      return std::numeric_limits<int64_t>::max();
+    value = value * 10 + (c - u'0');
+  }
+  return value;
+}
+
+std::optional<int16_t> CountForI16(int64_t number) {
+  if (number < 1 || number > std::numeric_limits<int16_t>::max()) return std::nullopt;
+  return static_cast<int16_t>(number);
+}
+
+bool BuysOneAtATime(int32_t itemId) {
+  for (const HalfOpen& r : kOneAtATimeHalfOpen)
+    if (itemId >= r.low && itemId < r.high) return true;
+  for (const HalfOpen& r : kOneAtATimeClosed)
+    if (itemId >= r.low && itemId <= r.high) return true;
+  return false;
+}
+
+bool IsBulkStackItem(int32_t itemId) {
+  return (itemId >= 8880011 && itemId <= 8880201) || (itemId >= 8880311 && itemId <= 8880441) ||
+         (itemId >= 8880511 && itemId <= 8880551) || itemId == 8890102 || itemId == 8980060;
+}
+
+bool NumberEntryCase::OnGuiEvent(GuiEvent& event) {
+  if (event.id == 33004) {
+    Cancel(event);
+    return true;
+  }
+  const auto* ok = dynamic_cast<const CGUIButton*>(event.control);
+  const auto purpose = static_cast<uint32_t>(ok != nullptr ? ok->userValue1 : 0);
+  switch (purpose) {
+    case 1:
+      return Finish(event, purpose, Buy());
+    case 2:
+      return Finish(event, purpose, Sell());
+    case 3:
+      return Finish(event, purpose, OfferItem());
+    case 4:
+      return Finish(event, purpose, OfferMoney());
+    case 10:
+      return Finish(event, purpose, UseQuantity());
+    case 12:
+      return Finish(event, purpose, MessengerNumber());
+    case 13:
+      return Finish(event, purpose, WeddingMoney());
+    case 16:
+      return Finish(event, purpose, EventAmount());
+    default:
+      return Finish(event, purpose, End::kClose);
+  }
+}
+
+}  // namespace vaelmoor
+
+namespace vaelmoor {
+
+NumberEntryState& GetNumberEntryState() {
+  static NumberEntryState state;
+  return state;
+}
+
+}  // namespace vaelmoor

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "gui/item_drag_state.h"
+
+namespace vaelmoor {
+
+// The number entry's values that its openers and the shop leave for its answer. Main thread.
+struct NumberEntryState {
+  // The shop session the purchase goes to: open flag and the tab sent with each purchase.
+  uint8_t ShopSessionOpen = 0;
+  int16_t CurrentShopTab = 0;
+  // The shop's step mode and its bought and sold marks.
+  uint8_t ShopStepMode = 0;
+  uint8_t ShopStepBought = 0;
+  uint8_t ShopStepSold = 0;
+  // Frames the inventory stays busy after a move; a sale waits for them.
+  int32_t InventoryBusyFrames = 0;
+  // The item picked from the store list.
+  ItemDragRef HeldStoreItem;
+  // The item whose quantity is used (pocket, slot; -1 none).
+  int32_t UseCountPocket = -1;
+  int32_t UseCountSlot = -1;
+  // The wedding system's current id value.
+  uint32_t WeddingId = 0;
+};
+
+NumberEntryState& GetNumberEntryState();
+
+}  // namespace vaelmoor

@@ -1,0 +1,10 @@
+#include "ui/events/quest_talk_state.h"
+
+namespace vaelmoor {
+
+QuestTalkState& GetQuestTalkState() {
+  static QuestTalkState state;
+  return state;
+}
+
+}  // namespace vaelmoor

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+
+#include "ui/events/gui_event_table.h"
+
+namespace vaelmoor {
+
+// The quest windows' cases with work of their own: the quest call panel's collapse and open
+// buttons, the item-quest dialog's take, give-up and report buttons with their message-box
+// replies, and the journal's filter box. Main thread.
+class QuestWindowCase final : public GuiEventHandler {
+ public:
+  static constexpr uint32_t kIds[] = {15343, 16036, 16037, 16038, 16040, 16042, 16054, 16055};
+  bool OnGuiEvent(GuiEvent& event) override;
+};
+
+}  // namespace vaelmoor

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+
+#include "ui/events/gui_event_table.h"
+
+namespace vaelmoor {
+
+// The store's tabs, sorting (with the inventory's sort button), tab-expansion question and money
+// buttons, the money dialog's cancel, the shout dialogs' cancels and the stat-reset restore.
+// Main thread.
+class StoreMoneyCase final : public GuiEventHandler {
+ public:
+  static constexpr uint32_t kIds[] = {11053, 24001, 24002, 24003, 24004, 24007, 24008,
+                                      24009, 24015, 24017, 24020, 24303, 24307, 24336};
+  bool OnGuiEvent(GuiEvent& event) override;
+};
+
+// Ticks the sort cooldown down by one (the stage's frame).
+void TickSortCooldown();
+
+// The ticks a sort request waits after the last one.
+inline constexpr int32_t kSortCooldownTicks = 120;
+
+}  // namespace vaelmoor

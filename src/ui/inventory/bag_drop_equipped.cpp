@@ -1,0 +1,224 @@
+#include "ui/inventory/bag_drop_equipped.h"
+
+#include <initializer_list>
+
+#include "gamedata/keyed_tables.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_minor_controls.h"
+#include "gui/item_drag_state.h"
+#include "state/my_info_state.h"
+#include "state/own_pockets.h"
+#include "ui/inventory/inventory_actions.h"
+#include "ui/inventory/inventory_state.h"
+
+namespace vaelmoor {
+namespace {
+
+struct Band {
+  int32_t low;
+  int32_t high;
+};
+
+bool InAny(int32_t id, std::initializer_list<Band> bands) {
+  for (const Band& b : bands)
+    if (id >= b.low && id <= b.high) return true;
+  return false;
+}
+
+// The pocket an equipped item goes back to; 6 for the second pet band, 0 for none.
+int32_t DestinationPocket(int32_t id) {
+  if (InAny(id, {{8010000, 8099998},
+                 {8110000, 8209998},
+                 {18110000, 18209999},
+                 {9510000, 9609998},
+                 {9300000, 9399998},
+                 {7930000, 7939998},
+                 {7940000, 7949998},
+                 {7991011, 7992255},
+                 {8000001, 8004999},
+                 {8005000, 8009999},
+                 {7410000, 7419999},
+                 {8100000, 8109999},
+                 {18010000, 18089999},
+                 {17930000, 17949999},
+                 {7910000, 7929999},
+                 {17950000, 17959999}}))
+    return 1;
+  if (InAny(id, {{7510000, 7519998},
+                 {8210000, 8309998},
+                 {8310000, 8409998},
+                 {8410000, 8509998},
+                 {8510000, 8609998},
+                 {8610000, 8689998},
+                 {8710000, 8799998},
+                 {9410000, 9509998},
+                 {8699001, 8699999},
+                 {7520000, 7529999},
+                 {7300001, 7399999},
+                 {7200000, 7299999},
+                 {7530001, 7530999}}))
+    return 2;
+  if (InAny(id, {{8800000, 8909998}, {1100000, 1199998}, {1200000, 1299998}})) return 3;
+  if (InAny(id, {{8910000, 9009999}})) return 4;
+  if (InAny(id, {{9230000, 9239999}})) return 6;
+  if (InAny(id, {{9210000, 9299999}})) return 5;
+  return 0;
+}
+
+struct SwapRow {
+  int32_t pocket;
+  std::initializer_list<Band> bands;
+  int32_t slot;
+};
+
+// The equipment slot an item in the clicked cell fits; -1 when it fits none.
+int32_t SwapSlot(int32_t pocket, int32_t id) {
+  static const SwapRow kRows[] = {
+      {1,
+       {{8010000, 8099998},
+        {18010000, 18089999},
+        {7910000, 7929999},
+        {17930000, 17949999},
+        {17950000, 17959999},
+        {9300000, 9399998},
+        {7930000, 7939998},
+        {7940000, 7949998},
+        {7991011, 7992255},
+        {7410000, 7419999},
+        {8000001, 8004999},
+        {8005000, 8009999}},
+       0},
+      {1, {{8110000, 8209998}, {18110000, 18209999}}, 1},
+      {1, {{9510000, 9609998}}, 11},
+      {2, {{8210000, 8309998}}, 2},
+      {2, {{8310000, 8409998}}, 3},
+      {2, {{8410000, 8509998}}, 4},
+      {2, {{8510000, 8609998}}, 5},
+      {2, {{8610000, 8689998}}, 6},
+      {2, {{8710000, 8799998}}, 9},
+      {2, {{9410000, 9509998}}, 12},
+      {2, {{7510000, 7519998}}, 13},
+      {2, {{7300001, 7399999}}, 14},
+      {2, {{8699001, 8699999}}, 18},
+      {2, {{7520000, 7529999}}, 19},
+      {2, {{7200000, 7299999}}, 21},
+  };
+  for (const SwapRow& row : kRows)
+    if (row.pocket == pocket && InAny(id, row.bands)) return row.slot;
+  return -1;
+}
+
+int8_t MoveBlock() {
+  const MyInfoState* state = OwnState();
+  return state != nullptr ? state->Pockets().moveBlock : 0;
+}
+
+bool MoveAllowed() {
+  MyInfoState* state = OwnState();
+  return state != nullptr;
+}
+
+bool MoveRefused() {
+  Notice(1074238, 255, 50, 50, 1600);
+  HeldItemRef.Clear();
+  return false;
+}
+
+bool LockedEither(int32_t heldCell, int32_t pocket, int32_t cell) {
+  if (BagRecord(0, heldCell).Locked != 0 || BagRecord(pocket, cell).Locked != 0) {
+    Notice(1073012, 255, 100, 100, 1000);
+    HeldItemRef.Clear();
+    return true;
+  }
+  return false;
+}
+
+bool Send(uint8_t fromCell, uint8_t pocket, uint8_t cell) {
+  SendItemMove(0, fromCell, pocket, cell);
+  HeldItemRef.Clear();
+  return false;
+}
+
+}  // namespace
+
+bool BagDropEquipped(CGUIInvenListBox& list) {
+  const int32_t cell = list.pressedCell;
+  const ItemDragRef held = HeldItemRef;
+  if (Visible(15000) && (ShopOfferHolds(1, cell, false) || ShopOfferHolds(2, cell, false))) {
+    ErrorSound();
+    HeldItemRef.Clear();
+    return true;
+  }
+  const int32_t p = DestinationPocket(held.itemId);
+  if (p == 0) return false;
+  const int32_t tabPocket = p == 6 ? 5 : p;
+  if (!BagTabIs(list, tabPocket)) {
+    SwitchBagTab(list, tabPocket);
+    return false;
+  }
+  if (cell == -1) return false;
+  const int32_t target = BagRecord(tabPocket, cell).itemId;
+
+  if (p == 1 || p == 2) {
+    if (target != 0 && SwapSlot(p, target) != held.cell) return false;
+    if (MoveBlock() > 0) {
+      Notice(1073083, 255, 50, 50, 1000);
+      return false;
+    }
+    if (p == 1) {
+      const ItemData weapon = BagRecord(0, 0);
+      if (held.itemId >= 7410000 && held.itemId <= 7419999 && weapon.itemId > 0 &&
+          !IsItemAllowedInSlot(weapon.itemId, held.itemId)) {
+        Notice(1090090, 255, 50, 50, 1000);
+        return false;
+      }
+    }
+    MoveSound();
+    if (!MoveAllowed()) return MoveRefused();
+    if (LockedEither(held.cell, p, cell)) return false;
+    if (p == 2 && CheckDraggedItemInSlots(static_cast<uint32_t>(cell), 0xFFFFFFFFu, 0)) return true;
+    return Send(held.cell, static_cast<uint8_t>(p), static_cast<uint8_t>(cell));
+  }
+  if (p == 3 || p == 4) {
+    if (!MoveAllowed()) {
+      Notice(1074238, 255, 50, 50, 1600);
+      HeldItemRef.Clear();
+      MoveSound();
+      return false;
+    }
+    if (p == 3) {
+      Inventory().MoveSourceRef.Set(held.itemId, 0, held.cell);
+      Inventory().MoveTargetRef.Set(target, 3, static_cast<uint8_t>(cell));
+    }
+    Send(held.cell, static_cast<uint8_t>(p), static_cast<uint8_t>(cell));
+    MoveSound();
+    return false;
+  }
+  if (MoveBlock() > 0) {
+    Notice(1073083, 255, 50, 50, 1000);
+    return false;
+  }
+  const MyInfoState* state = OwnState();
+  const int32_t reserved = state != nullptr ? state->Pockets().ReservedPetCell : -1;
+  if (p == 6) {
+    if ((target != 0 && (target < 9231011 || target > 9239999)) || cell == reserved) return false;
+    Send(held.cell, 5, static_cast<uint8_t>(cell));
+    MoveSound();
+    return false;
+  }
+  // A pet: the source is always the pet slot; an empty cell means the reserved one.
+  uint8_t destination = static_cast<uint8_t>(cell);
+  if (target <= 0) {
+    if (reserved < -1 || reserved > 71) {
+      HeldItemRef.Clear();
+      MoveSound();
+      return false;
+    }
+    destination = static_cast<uint8_t>(reserved);
+  }
+  Send(10, 5, destination);
+  MoveSound();
+  return false;
+}
+
+}  // namespace vaelmoor

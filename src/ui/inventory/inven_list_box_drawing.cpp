@@ -1,0 +1,209 @@
+#include "ui/inventory/inven_list_box_drawing.h"
+
+#include <algorithm>
+#include <array>
+
+#include "gamedata/item_database.h"
+#include "gamedata/keyed_tables.h"
+#include "gui/gui_button.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_manager.h"
+#include "gui/gui_minor_controls.h"
+#include "gui/gui_services.h"
+#include "gui/item_drag_state.h"
+#include "platform/format.h"
+#include "resources/resource_id_maps.h"
+#include "resources/sprite.h"
+#include "resources/text_renderer.h"
+#include "state/my_info_state.h"
+#include "state/own_limits.h"
+#include "state/own_pockets.h"
+#include "ui/inventory/inventory_actions.h"
+#include "ui/inventory/inventory_sprites.h"
+#include "ui/inventory/inventory_state.h"
+#include "ui/inventory/item_use_service.h"
+
+namespace vaelmoor {
+namespace {
+
+constexpr uint32_t kNormal = 0xFFFFFFFF;
+constexpr uint32_t kDarkened = 0xFF5A5A5A;
+constexpr uint32_t kDim = 0xFF323232;
+constexpr uint32_t kHeld = 0xC8FFFFFF;
+constexpr float kHeldScale = 1.35f;
+constexpr float kCountScale = 0.54f;
+constexpr int kCountFontSlot = 5;
+constexpr int kListFontSlot = 0;
+
+bool In(int32_t v, int32_t lo, int32_t hi) {
+  return v >= lo && v <= hi;
+}
+
+void DrawMini(int32_t frame, int32_t x, int32_t y, float scale = 1.0f) {
+  if (jSprite* mini = GetInventorySprites().miniIcons.get())
+    mini->DrawFrameEx(frame, x, y, 0, scale, 0.0f, kNormal, 0.0f, 0.0f);
+}
+
+void DrawCount(int32_t count, int32_t x, int32_t y) {
+  if (count <= 1) return;
+  CTextRenderer* renderer = GetGuiServices().textRenderer;
+  if (renderer == nullptr) return;
+  SelectGuiFontSlot(kCountFontSlot);
+  renderer->DrawText(x, y, FormatW(u"%d", count), 0, kCountScale, kNormal, 255, 0xFF000000);
+  SelectGuiFontSlot(kListFontSlot);
+}
+
+// The corner mark of a record: the first rule that applies, 0 for none.
+int32_t CornerMark(const ItemData& r) {
+  const ItemDatabase& items = GetItemDatabase();
+  const int32_t id = r.itemId;
+  if (r.Restriction == 1) return 26;
+  const int32_t use = items.CheckItemUse(id);
+  if (use == 2) return 28;
+  if (items.CheckItemUse2(id)) {
+    const int32_t cls = items.GetItemClassCode(id);
+    if (cls == 3) return 15;
+    if (cls == 5) return 30;
+  }
+  if (items.IsItemKind6(id)) return 32;
+  if (items.IsItemKind7(id)) return 33;
+  if (r.Restriction == 2) return 29;
+  if (use == 1) return 14;
+  return 0;
+}
+
+// The tint of a bag icon by its pocket's rules.
+uint32_t PocketTint(int32_t pocket, const ItemData& r) {
+  const bool counter = r.LockCounter > 0;
+  const uint32_t greyed = pocket == 1 ? 0xFF646464 : 0xFF969696;
+  switch (pocket) {
+    case 1:
+      if (In(r.itemId, 7410000, 7419999)) return counter ? kDim : kNormal;
+      return counter ? greyed : kNormal;
+    case 2:
+      if (In(r.itemId, 8510000, 8609999)) return counter ? kDim : kNormal;
+      return counter ? greyed : kNormal;
+    case 3:
+      return counter ? kDim : kNormal;
+    default:
+      return counter ? greyed : kNormal;
+  }
+}
+
+bool ItemTargetOpen() {
+  return Visible(800000) || Visible(70385) || Visible(70928) || Visible(71687) || Visible(75041);
+}
+
+void DrawBag(CGUIInvenListBox& list) {
+  const uint8_t tab = list.GetSelectedBagTab();
+  if (tab >= 5 || list.dialog == nullptr) return;
+  const MyInfoState* state = OwnState();
+  if (state == nullptr) return;
+  const int32_t n = tab + 1;
+  const int32_t extension = list.GetPocketExtension(tab);
+  const int32_t first = std::max(0, list.GetFirstVisibleIndex());
+  const int32_t end = std::min((list.rows + extension) * list.columns, kPocketSlots);
+  const int32_t shownCells = list.rows * list.columns;
+  const int32_t scrollRows =
+      list.scrollBar.position * list.cellHeight > 0 ? list.scrollBar.position : 0;
+  const InventorySprites& sprites = GetInventorySprites();
+  const bool targets = ItemTargetOpen();
+  const bool warehouseAndBag = Visible(24000) && Visible(11000);
+  const auto& pocket = state->Pockets().pockets[static_cast<size_t>(tab)];
+  int32_t drawn = 0;
+  for (int32_t index = first; index < end && drawn < shownCells; ++index, ++drawn) {
+    const ItemData& r = pocket[static_cast<size_t>(index)];
+    if (r.itemId < 1) continue;
+    int32_t iconId = r.itemId;
+    if (n == 5) {
+      const auto pet =
+          static_cast<int32_t>(state->Pockets().pocket5Extra[static_cast<size_t>(index)][0]);
+      if (pet > 0) iconId = pet;
+    }
+    jSprite* icon = GetItemIconSprite(iconId);
+    if (icon == nullptr || SpriteSet::GetFrame(icon, 0) == nullptr) continue;
+    const int32_t column = index % list.columns;
+    const int32_t row = index / list.columns - scrollRows;
+    const int32_t x = list.dialog->x + list.x + list.cellWidth * column;
+    const int32_t y = list.dialog->y + list.y + list.cellHeight * row;
+    const bool held =
+        HeldItemRef.itemId >= 1 && HeldItemRef.container == n && HeldItemRef.cell == index;
+
+    if (sprites.shadow) sprites.shadow->DrawFrame(0, x + 5, y + 30);
+    float scale = 1.0f;
+    uint32_t tint = PocketTint(n, r);
+    if (held) {
+      scale = kHeldScale;
+      tint = kHeld;
+    } else if (targets) {
+      tint = IsItemUseAllowed(r.itemId, index, n) ? kNormal : kDarkened;
+    } else if (warehouseAndBag && !IsItemUseAllowed(r.itemId, index, 1)) {
+      tint = kDarkened;
+    }
+    icon->DrawFrameEx2(0, x + list.cellWidth / 2, y + list.cellHeight / 2, 0, scale, 0.0f, tint,
+                       0.0f, 0.0f);
+    if (r.Locked != 0) {
+      if (jSpriteFrame* lock = SpriteSet::GetFrame(sprites.miniIcons.get(), 16))
+        lock->DrawEx2(x + list.cellWidth / 2, y + list.cellHeight / 2, 0, held ? kHeldScale : 1.0f,
+                      0.0f, kNormal, 0.0f, 0.0f);
+    }
+    if (n <= 2) {
+      if (r.OptionBytes[19] == 1 && sprites.rare) sprites.rare->DrawFrame(0, x, y);
+      if (r.OptionBytes[15] != 0 && r.OptionBytes[16] != 0 && sprites.property)
+        sprites.property->DrawFrame(r.OptionBytes[15] - 1, x + 2, y + 2);
+    }
+    if (n >= 3) DrawCount(r.Count, x + 1, y + 1);
+    if (const int32_t mark = CornerMark(r); mark != 0) DrawMini(mark, x + 23, y + 23);
+    if (n == 1 && r.LookItemId > 0 && sprites.lookMark)
+      sprites.lookMark->DrawFrame(0, x + 23, y + 23);
+  }
+  if (CGUIDialog* bag = FindDialog(11000))
+    if (CGUIButton* expand = bag->GetButton(11048))
+      expand->visible = list.scrollBar.position > extension && extension < 8 ? 1 : 0;
+}
+
+void DrawWarehouse(CGUIInvenListBox& list) {
+  const int32_t tab = CheckedWarehouseTab();
+  if (tab < 0 || list.dialog == nullptr) return;
+  const int32_t cells = std::min(list.rows * list.columns, kWarehouseTabSlots);
+  const InventorySprites& sprites = GetInventorySprites();
+  for (int32_t index = 0; index < cells; ++index) {
+    const ItemData r = WarehouseRecord(tab, index);
+    if (r.itemId < 1) continue;
+    jSprite* icon = GetItemIconSprite(r.itemId);
+    if (icon == nullptr || SpriteSet::GetFrame(icon, 0) == nullptr) continue;
+    const int32_t x = list.dialog->x + list.x + list.cellWidth * (index % list.columns);
+    const int32_t y = list.dialog->y + list.y + list.cellHeight * (index / list.columns);
+    const bool held =
+        HeldItemRef.itemId >= 1 && HeldItemRef.container == tab + 6 && HeldItemRef.cell == index;
+    if (sprites.shadow) sprites.shadow->DrawFrame(0, x + 5, y + 30);
+    icon->DrawFrameEx2(0, x + list.cellWidth / 2, y + list.cellHeight / 2, 0,
+                       held ? kHeldScale : 1.0f, 0.0f, held ? kHeld : kNormal, 0.0f, 0.0f);
+    if (const int32_t mark = CornerMark(r); mark != 0) DrawMini(mark, x + 23, y + 23);
+    DrawCount(r.Count, x + 2, y + 1);
+  }
+}
+
+}  // namespace
+
+void RenderInvenListBox(CGUIInvenListBox& list) {
+  if (!list.visible) return;
+  LoadInventorySprites();
+  InventoryState& inv = Inventory();
+  if (!inv.firstDrawDone) {
+    inv.firstDrawDone = true;
+    const int32_t height = list.itemArea.bottom - list.itemArea.top;
+    list.scrollBar.pageSize = list.cellHeight > 0 ? height / list.cellHeight : height;
+    list.scrollBar.Cap();
+    list.scrollBar.UpdateThumbRect();
+  }
+  if (list.id == 11007)
+    DrawBag(list);
+  else if (list.id == 24005)
+    DrawWarehouse(list);
+  const int32_t thumb = list.scrollBar.thumbRect.bottom - list.scrollBar.thumbRect.top;
+  const int32_t bar = list.scrollBar.rcScreen.bottom - list.scrollBar.rcScreen.top;
+  if (thumb >= 8 && bar >= 36) list.scrollBar.Render();
+}
+
+}  // namespace vaelmoor

@@ -1,0 +1,160 @@
+#include "ui/inventory/inven_list_box_mouse.h"
+
+#include <algorithm>
+
+#include "gui/gui_dialog.h"
+#include "gui/gui_minor_controls.h"
+#include "gui/item_drag_state.h"
+#include "platform/system_info.h"
+#include "platform/window_messages.h"
+#include "ui/inventory/bag_click_routing.h"
+#include "ui/inventory/inventory_actions.h"
+#include "ui/inventory/item_use_service.h"
+#include "ui/inventory/warehouse_deposit.h"
+
+namespace vaelmoor {
+namespace {
+
+constexpr uint32_t kBagList = 11007;
+constexpr uint32_t kBoxContentsList = 50527;
+// The dialogs that take an item from the bag by right click.
+constexpr uint32_t kItemTargets[] = {800000, 70385, 70928, 71687, 75041};
+
+bool AnyItemTargetOpen() {
+  return std::any_of(std::begin(kItemTargets), std::end(kItemTargets),
+                     [](uint32_t id) { return Visible(id); });
+}
+
+// The item count of the box-contents list of dialog 50526; none is kept yet.
+int32_t BoxContentsCount() {
+  return 0;
+}
+
+bool Refuse() {
+  HeldItemRef.Clear();
+  return false;
+}
+
+// The pre-checks of a press; true when the press goes on to its branch.
+bool PassesPreChecks(CGUIInvenListBox& list, bool& result) {
+  result = false;
+  const uint8_t tab = list.GetSelectedBagTab();
+  const bool bag = list.dialog != nullptr && list.dialog->id == 11000 && tab < 5;
+  if (Visible(70000)) return false;
+  if (bag) {
+    if (AnyItemTargetOpen()) {
+      const int32_t pocket = tab + 1;
+      const int32_t cell = list.pressedCell;
+      const int32_t id = cell >= 0 ? BagRecord(pocket, cell).itemId : 0;
+      if (IsItemUseRefused(id, cell, pocket)) return false;
+    }
+    return true;
+  }
+  if (Visible(37770)) {
+    Box(1010194);
+    result = Refuse();
+    return false;
+  }
+  if (Visible(14486)) {
+    Box(1074410);
+    result = Refuse();
+    return false;
+  }
+  return true;
+}
+
+void SetHover(CGUIInvenListBox& list) {
+  const int32_t cell = list.hoverCell;
+  switch (list.id) {
+    case kBagList: {
+      const uint8_t tab = list.GetSelectedBagTab();
+      const int32_t first = list.scrollBar.position;
+      const int32_t end = (list.rows + list.GetPocketExtension(tab)) * list.columns;
+      if (tab < 5 && cell >= first && cell < end)
+        HoverItemPos = ItemPos{static_cast<int16_t>(tab + 1), static_cast<int16_t>(cell), 11000};
+      else
+        HoverItemPos.Clear();
+      return;
+    }
+    case kBoxContentsList:
+      // Only the cells the list holds name an item.
+      if (cell >= list.scrollBar.position && cell < BoxContentsCount())
+        HoverItemPos = ItemPos{25, static_cast<int16_t>(cell), 50527};
+      else
+        HoverItemPos.Clear();
+      return;
+    case 24005: {
+      const int32_t tab = CheckedWarehouseTab();
+      if (tab >= 0) HoverItemPos.kind = static_cast<int16_t>(tab + 6);
+      HoverItemPos.index = static_cast<int16_t>(cell);
+      HoverItemPos.owner = 24000;
+      return;
+    }
+    default:
+      return;
+  }
+}
+
+bool Press(CGUIInvenListBox& list, uint32_t message) {
+  bool result = false;
+  if (!PassesPreChecks(list, result)) return result;
+  if (list.id != kBagList) return false;
+  if (message == WM_RBUTTONDOWN && Visible(24000)) return WarehouseDepositFromBag(list);
+  return RouteBagClick(list, message);
+}
+
+}  // namespace
+
+int32_t HitTestCell(const CGUIInvenListBox& list, int32_t x, int32_t& y, bool clampColumn) {
+  if (list.scrollBar.position * list.cellHeight > 0) y += list.scrollBar.position * list.cellHeight;
+  const int32_t dy = y - list.itemArea.top;
+  const int32_t dx = x - list.itemArea.left;
+  if (list.cellHeight <= 0 || list.cellWidth <= 0 || list.columns <= 0 || list.rows <= 0) return -1;
+  const int32_t inner = 2 * list.border + list.cellSpacing;
+  if (dy % list.cellHeight >= list.cellHeight - inner ||
+      dx % list.cellWidth >= list.cellWidth - inner)
+    return -1;
+  const int32_t columnWidth = list.width / list.columns;
+  const int32_t rowHeight = list.height / list.rows;
+  if (columnWidth <= 0 || rowHeight <= 0) return -1;
+  int32_t column = dx / columnWidth;
+  if (clampColumn) column = std::min(column, 5);
+  return (dy / rowHeight) * list.columns + column;
+}
+
+bool HandleInvenListBoxMouse(CGUIInvenListBox& list, uint32_t message, int32_t x, int32_t y,
+                             uint64_t wParam, int64_t lParam) {
+  if (!list.visible) return false;
+  if (message == WM_LBUTTONDOWN && !list.focus && list.dialog != nullptr)
+    list.dialog->RequestFocus(&list);
+  switch (message) {
+    case WM_MOUSEMOVE: {
+      if (!PtInRect(list.hitArea, x, y)) {
+        list.hoverCell = -1;
+        return false;
+      }
+      list.hoverCell = HitTestCell(list, x, y, true);
+      if (list.scrollBar.HandleMouse(message, x, y, wParam, lParam)) return true;
+      SetHover(list);
+      return false;
+    }
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+      if (PtInRect(list.hitArea, x, y)) list.pressedCell = HitTestCell(list, x, y, true);
+      return Press(list, message);
+    case WM_LBUTTONDBLCLK:
+      if (!PtInRect(list.hitArea, x, y)) return false;
+      list.pressedCell = HitTestCell(list, x, y, false);
+      return false;
+    case WM_MOUSEWHEEL: {
+      const auto delta = static_cast<int16_t>((wParam >> 16) & 0xFFFF);
+      const auto lines = static_cast<int32_t>(GetWheelScrollLines());
+      list.scrollBar.Scroll(-(delta / 120) * lines);
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
+}  // namespace vaelmoor

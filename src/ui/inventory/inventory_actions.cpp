@@ -1,0 +1,188 @@
+#include "ui/inventory/inventory_actions.h"
+
+#include "device/sound_front_ends.h"
+#include "field/field_msg_layouts.h"
+#include "field/field_server.h"
+#include "gamedata/item_database.h"
+#include "gamedata/item_records.h"
+#include "gui/field_request_port.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_list_box.h"
+#include "gui/gui_list_box_pshop.h"
+#include "gui/gui_manager.h"
+#include "gui/gui_minor_controls.h"
+#include "gui/gui_radio_button.h"
+#include "gui/notice_lines.h"
+#include "gui/system_message.h"
+#include "state/my_info_state.h"
+#include "state/own_pockets.h"
+#include "state/own_trade.h"
+#include "tables/string_tbl.h"
+#include "ui/ui_state.h"
+
+namespace vaelmoor {
+
+InventoryState& Inventory() {
+  return GetUiState().inventory;
+}
+
+ItemData BagRecord(int32_t container, int32_t cell) {
+  ItemData out{};
+  if (const MyInfoState* state = OwnState()) state->GetItemRecord(out, container, cell);
+  return out;
+}
+
+ItemData WarehouseRecord(int32_t tab, int32_t cell) {
+  const MyInfoState* state = OwnState();
+  if (state == nullptr || tab < 0 || tab >= kWarehouseTabs || cell < 0 ||
+      cell >= kWarehouseTabSlots)
+    return ItemData{};
+  const OwnPockets& p = state->Pockets();
+  const auto& shown = p.alternateWarehouse != 0 ? p.warehouseAlt : p.warehouse;
+  return shown[static_cast<size_t>(tab * kWarehouseTabSlots + cell)];
+}
+
+bool Visible(uint32_t dialogId) {
+  return IsDialogVisible(dialogId);
+}
+
+bool ModeActive(int32_t) {
+  return false;
+}
+
+void Box(int32_t text) {
+  ShowSystemMessage(StringText(text), 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFF);
+}
+
+void Question(int32_t kind, int32_t text) {
+  ShowSystemMessage(StringText(text), kind, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFF);
+}
+
+void Notice(int32_t text, uint8_t red, uint8_t green, uint8_t blue, int32_t life) {
+  MainNoticeLines.AddLine(StringText(text), red, green, blue, life);
+}
+
+void TradeLog(int32_t text) {
+  CGUIDialog* trade = FindDialog(25000);
+  if (trade == nullptr) return;
+  auto* log = static_cast<CGUIListBox*>(trade->GetControl(25010, kGuiListBox));
+  if (log == nullptr) return;
+  log->AddItem(StringText(text), 0xFFFF0000, 0);
+  log->UpdateRects();
+  log->scrollBar.ScrollToEnd();
+}
+
+void ErrorSound() {
+  PlaySound2D(400, "sound/Ui_Effect/UI_error.wav", 0, 0);
+}
+void ButtonSound() {
+  PlaySound2D(401, "sound/Ui_Effect/UI_buttonselect.wav", 0, 0);
+}
+void RemedySound() {
+  PlaySound2D(402, "sound/Ui_Effect/UI_remedyselect.wav", 0, 0);
+}
+void SelectSound() {
+  PlaySound2D(403, "sound/Ui_Effect/UI_itemselect.wav", 0, 0);
+}
+void MoveSound() {
+  PlaySound2D(404, "sound/Ui_Effect/UI_itemmove.wav", 0, 0);
+}
+
+bool TradeRunning() {
+  const MyInfoState* state = OwnState();
+  return state != nullptr && static_cast<int8_t>(state->Trade().tradeMode) > 0;
+}
+
+bool MarksHold(const std::array<TradeMark, 12>& marks, int32_t pocket, int32_t cell,
+               bool stopAtFree) {
+  for (const TradeMark& m : marks) {
+    if (stopAtFree && m.a < 0 && m.b < 0) return false;
+    if (m.a == pocket && m.b == cell) return true;
+  }
+  return false;
+}
+
+bool TradeOfferHolds(int32_t pocket, int32_t cell) {
+  const MyInfoState* state = OwnState();
+  return state != nullptr && MarksHold(state->Trade().tradeMarksA, pocket, cell, true);
+}
+
+bool ShopOfferHolds(int32_t pocket, int32_t cell, bool stopAtFree) {
+  const MyInfoState* state = OwnState();
+  return state != nullptr && MarksHold(state->Trade().tradeMarksB, pocket, cell, stopAtFree);
+}
+
+bool ShopSettingUp() {
+  return Visible(15000) && PrivateShopState == 0;
+}
+
+bool SlotShows(uint32_t dialogId, uint32_t slotId, int32_t container, int32_t cell, bool& missing) {
+  CGUIDialog* d = FindDialog(dialogId);
+  CGUISlot* slot = d != nullptr ? d->GetSlot(slotId) : nullptr;
+  if (slot == nullptr) {
+    missing = true;
+    return false;
+  }
+  return slot->SourceList == container && slot->SourceIndex == cell;
+}
+
+bool SlotCellIs(uint32_t dialogId, uint32_t slotId, int32_t cell, bool& missing) {
+  CGUIDialog* d = FindDialog(dialogId);
+  CGUISlot* slot = d != nullptr ? d->GetSlot(slotId) : nullptr;
+  if (slot == nullptr) {
+    missing = true;
+    return false;
+  }
+  return slot->SourceIndex == cell;
+}
+
+void SwitchBagTab(CGUIInvenListBox& list, int32_t pocket) {
+  if (list.dialog != nullptr && pocket >= 1 && pocket <= 5)
+    if (CGUIRadioButton* radio = list.dialog->GetRadioButton(11000 + static_cast<uint32_t>(pocket)))
+      list.dialog->SendEvent(kGuiEventClicked, 1, radio);
+  ButtonSound();
+}
+
+bool BagTabIs(const CGUIInvenListBox& list, int32_t pocket) {
+  return list.GetSelectedBagTab() == pocket - 1;
+}
+
+int32_t CheckedWarehouseTab() {
+  CGUIDialog* warehouse = FindDialog(24000);
+  if (warehouse == nullptr) return -1;
+  for (int32_t tab = 0; tab < 4; ++tab)
+    if (CGUIRadioButton* radio = warehouse->GetRadioButton(24001 + static_cast<uint32_t>(tab));
+        radio != nullptr && radio->checked)
+      return tab;
+  return -1;
+}
+
+void SendToField(const uint8_t* data, int32_t length) {
+  GetFieldRequestPort().SendFieldMessage(data, length);
+}
+
+void SendItemMove(uint8_t fromContainer, uint8_t fromCell, uint8_t toContainer, uint8_t toCell) {
+  if (FieldSendBlocked != 0) return;
+  FieldMsg108 msg;
+  msg.Init();
+  msg.SetU8(12, fromContainer);
+  msg.SetU8(13, fromCell);
+  msg.SetU8(14, toContainer);
+  msg.SetU8(15, toCell);
+  msg.SetU32(16, 0);
+  SendToField(msg.data(), FieldMsg108::kSize);
+}
+
+int32_t MaxProgressOf(int32_t itemId) {
+  if (itemId < 8510000 || itemId > 8609999) return 0;
+  const uint8_t* record = GetItemDatabase().FindSectionBytes(7, itemId);
+  if (record == nullptr) return 0;
+  return static_cast<int32_t>(ReadItemRole(7, record, ItemRole::kFill, true));
+}
+
+bool ProgressComplete(int32_t progress, int32_t maximum) {
+  if (maximum <= 0) return false;
+  return static_cast<int64_t>(progress) * 100 / maximum >= 100;
+}
+
+}  // namespace vaelmoor

@@ -1,0 +1,40 @@
+#include "ui/inventory/inventory_sprites.h"
+
+#include <string>
+
+#include "resources/sprite.h"
+
+namespace vaelmoor {
+namespace {
+
+void LoadOne(std::unique_ptr<jSprite>& sprite, const char16_t* file) {
+  if (sprite) return;
+  sprite = std::make_unique<jSprite>();
+  if (!sprite->LoadFromFolder(std::u16string(file), false)) sprite->LoadFromFolder(file, true);
+}
+
+}  // namespace
+
+InventorySprites& GetInventorySprites() {
+  static InventorySprites sprites;
+  return sprites;
+}
+
+void LoadInventorySprites() {
+  InventorySprites& s = GetInventorySprites();
+  if (s.loaded) return;
+  s.loaded = true;
+  LoadOne(s.shadow, u"item_shadow.spr");
+  LoadOne(s.selection, u"inven_select.spr");
+  LoadOne(s.miniIcons, u"miniicon.spr");
+  LoadOne(s.coolTime, u"cooltime.spr");
+  LoadOne(s.rare, u"rare_inven.spr");
+  LoadOne(s.property, u"Property_Inven.spr");
+  LoadOne(s.lookMark, u"img_lookchange_mark.spr");
+}
+
+void ReleaseInventorySprites() {
+  GetInventorySprites() = InventorySprites{};
+}
+
+}  // namespace vaelmoor

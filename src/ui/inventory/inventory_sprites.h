@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+
+namespace vaelmoor {
+
+class jSprite;
+
+// The sprites the inventory grids and cells draw their marks with, loaded from the UI folders
+// on first use (a file that does not load stays empty and draws nothing). Main thread.
+struct InventorySprites {
+  std::unique_ptr<jSprite> shadow;     // "item_shadow.spr"
+  std::unique_ptr<jSprite> selection;  // "inven_select.spr"
+  std::unique_ptr<jSprite> miniIcons;  // "miniicon.spr"
+  std::unique_ptr<jSprite> coolTime;   // "cooltime.spr"
+  std::unique_ptr<jSprite> rare;       // "rare_inven.spr"
+  std::unique_ptr<jSprite> property;   // "Property_Inven.spr"
+  std::unique_ptr<jSprite> lookMark;   // "img_lookchange_mark.spr"
+  bool loaded = false;
+};
+
+InventorySprites& GetInventorySprites();
+// Loads the files once; sprites a caller set already are kept.
+void LoadInventorySprites();
+// Frees them (the next use loads them again).
+void ReleaseInventorySprites();
+
+}  // namespace vaelmoor

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+
+#include "gui/item_drag_state.h"
+
+namespace vaelmoor {
+
+// The inventory grid's own globals: the references and question contexts its rules keep
+// between clicks. Part of the dialog layer's UiState (reset with it). Main thread.
+struct InventoryState {
+  // The bag item chosen for a warehouse deposit.
+  ItemDragRef WarehouseSelRef;
+  // The item picked out of the private-shop list and not yet put back.
+  ItemDragRef ShopListDragRef;
+  // The item an open question box is about.
+  ItemDragRef PendingItemRef;
+  // The last move into pocket 3, for the answer's handler.
+  ItemDragRef MoveSourceRef;
+  ItemDragRef MoveTargetRef;
+  // The pocket of the bag tab at the last right click made with nothing held (1-5).
+  int32_t RightClickPocket = 0;
+  // The bag or warehouse cell the quantity box was opened for, and the box's pending flag.
+  uint8_t QuantityCell = 0;
+  uint8_t QuantityPending = 0;
+  // The context of the unlock questions (37525): pocket and cell.
+  int32_t LockedItemTargetPocket = -1;
+  int32_t LockedItemTargetCell = -1;
+  // Further question contexts: (pocket, cell) of 70569, the 16-bit cell of 37799 and 37808,
+  // the cell of 70889.
+  int32_t Question70569Pocket = -1;
+  int32_t Question70569Cell = -1;
+  int16_t QuestionItemCell = -1;
+  int32_t Question70889Cell = -1;
+  // Counted down by the stage; not 0 refuses the pet actions of pocket 5.
+  int32_t PetActionCooldown = 0;
+  // The pet the pet window marks: (value, container, cell).
+  int32_t PetMarkValue = -1;
+  uint16_t PetMarkContainer = 0xFFFF;
+  uint16_t PetMarkCell = 0xFFFF;
+  // Set by the very first drawing of any inventory grid.
+  bool firstDrawDone = false;
+};
+
+}  // namespace vaelmoor

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstdint>
+
+namespace vaelmoor {
+
+// The item-use service of the receiving windows, as the grid asks it: (item id, cell, pocket).
+// No receiving window is built yet, so they answer as with none open: nothing is allowed or
+// refused, and using an item does nothing. Main thread.
+bool IsItemUseAllowed(int32_t itemId, int32_t cell, int32_t pocket);
+bool IsItemUseRefused(int32_t itemId, int32_t cell, int32_t pocket);
+void UseInventoryItem(int32_t itemId, int32_t cell, int32_t pocket);
+
+}  // namespace vaelmoor

@@ -1,0 +1,18 @@
+#include "ui/inventory/pocket_extension_adapter.h"
+
+#include "gui/gui_dialog.h"
+#include "gui/gui_manager.h"
+#include "gui/gui_minor_controls.h"
+
+namespace vaelmoor {
+
+int32_t PocketExtensionAdapter::ExtensionCount(int32_t pocket) {
+  if (pocket < 1 || pocket > CGUIInvenListBox::kPocketCount) return -1;
+  CGUIDialog* bag = FindDialog(11000);
+  auto* list = bag != nullptr
+                   ? static_cast<CGUIInvenListBox*>(bag->GetControl(11007, kGuiInvenListBox))
+                   : nullptr;
+  return list != nullptr ? list->pocketExtension[pocket - 1] : 0;
+}
+
+}  // namespace vaelmoor

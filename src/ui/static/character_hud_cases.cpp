@@ -1,0 +1,136 @@
+#include "ui/static/character_hud_cases.h"
+
+#include "core/app_globals.h"
+#include "device/auto_hunt_port.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_static.h"
+#include "platform/format.h"
+#include "resources/sprite.h"
+#include "resources/text_renderer.h"
+#include "state/my_info_state.h"
+#include "state/own_character.h"
+#include "state/own_stats.h"
+#include "ui/card_album_strip_port.h"
+#include "ui/static/static_content_state.h"
+#include "ui/static/static_drawing.h"
+
+namespace vaelmoor {
+
+namespace {
+
+// HP or MP gauge: the pulsing backdrop while the value is at most a fifth of the maximum, then
+// the gauge capped at 100 %.
+void DrawWarnedGauge(CGUIStatic& control, int32_t current, int32_t maximum, int32_t alpha,
+                     uint32_t gmColour) {
+  if (control.sprite == nullptr || current <= 0) return;
+  const int32_t level = AccountLevel.load();
+  const uint32_t a = static_cast<uint32_t>(alpha) << 24;
+  const uint32_t colour = level == 1 || level == 2 ? a | gmColour : a | 0xFFFFFFu;
+  if (current <= maximum / 100 * 20) {
+    const ScreenPoint p = ControlPoint(control);
+    const int32_t frame = static_cast<int32_t>(control.frameIndex);
+    FillRect(p.x, p.y, FrameWidth(control.sprite, frame), FrameHeight(control.sprite, frame),
+             colour);
+  }
+  DrawGauge(control, GaugePercent(current, maximum, true));
+}
+
+void DrawRideGauge(CGUIStatic& control, const MyInfoState& s) {
+  const int32_t stamina = s.Stats().auxCurrent;
+  const int32_t maximum = s.Stats().auxMax;
+  if (control.sprite == nullptr || stamina <= 0) return;
+  DrawGauge(control, GaugePercent(stamina, maximum, true));
+  if (stamina != maximum) return;
+  const ScreenPoint p = ControlPoint(control);
+  const int32_t frame = static_cast<int32_t>(control.frameIndex);
+  const uint32_t glow = static_cast<uint32_t>(GetStaticContentState().RideGlowAlpha) << 24;
+  FillRect(p.x, p.y, FrameWidth(control.sprite, frame), FrameHeight(control.sprite, frame),
+           glow | 0xFFFFFFu);
+}
+
+// "%d/%d", or with the bot running "%d/%d(%.0f%%)", ending at the control's left edge.
+void DrawFigures(CGUIStatic& control, int32_t current, int32_t maximum) {
+  CTextRenderer* r = StaticTextRenderer();
+  if (r == nullptr) return;
+  SelectStaticFont(4);
+  char16_t text[64] = {};
+  if (GetAutoHuntPort().AutoHuntRunning()) {
+    const double percent = maximum != 0 ? current / static_cast<double>(maximum) * 100.0 : 0.0;
+    FormatToBufferW(text, 64, u"%d/%d(%.0f%%)", current, maximum, percent);
+  } else {
+    FormatToBufferW(text, 64, u"%d/%d", current, maximum);
+  }
+  const ScreenPoint p = ControlPoint(control);
+  DrawStaticText(p.x - r->GetTextWidth(text), p.y, text, 0x10001, 0xFFFFFFFFu, 1.0f, 200);
+}
+
+void DrawExpBar(CGUIStatic& control, const MyInfoState& s) {
+  if (control.sprite == nullptr || control.dialog == nullptr) return;
+  const ScreenPoint p = ControlPoint(control);
+  const int32_t w = control.dialog->width;
+  const int64_t exp = s.Character().expB;
+  const int64_t span = s.Character().expA;
+  const double ratio = span != 0 ? static_cast<double>(exp) / static_cast<double>(span) : 0.0;
+  if (GetStaticContentState().ExpRatePercent > 100) {
+    const int32_t m = UpdateFrameCounter % 40;
+    control.sprite->DrawFrame(m >= 30 ? 10 : m >= 20 ? 9 : m >= 10 ? 8 : 7, p.x, p.y);
+    if (exp <= 0) return;
+    const int32_t fill = static_cast<int32_t>(ratio * w);
+    control.sprite->DrawFrameStretched(6, p.x + 6, p.y + 5, fill, 5, 1, 0xFFFFFFFFu);
+    control.sprite->DrawFrame(5, p.x + 6, p.y + 8);
+    return;
+  }
+  if (exp <= 0) return;
+  const int32_t fill = static_cast<int32_t>(ratio * (w - 11));
+  const int32_t frame = static_cast<int32_t>(control.frameIndex);
+  control.sprite->DrawFrameStretched(frame, p.x + 6, p.y + 5, fill, 5, 1, 0xFFFFFFFFu);
+  control.sprite->DrawFrame(frame + 1, p.x + 6, p.y + 8);
+}
+
+}  // namespace
+
+void CharacterHudCases::Draw(CGUIStatic& control) {
+  if (control.id == 18014) {
+    GetCardAlbumStripPort().DrawHudStrip(control);
+    return;
+  }
+  const MyInfoState* s = LoadedOwnState();
+  if (s == nullptr) return;
+  const StaticContentState& ui = GetStaticContentState();
+  switch (control.id) {
+    case 18001:
+      DrawWarnedGauge(control, s->Stats().hp, s->Stats().maxHp, ui.HpWarningAlpha, 0xFF3232u);
+      break;
+    case 18003:
+      DrawWarnedGauge(control, s->Stats().mp, s->Stats().maxMp, ui.MpWarningAlpha, 0x3232FFu);
+      break;
+    case 18005:
+      DrawRideGauge(control, *s);
+      break;
+    case 18002:
+      DrawFigures(control, s->Stats().hp, s->Stats().maxHp);
+      break;
+    case 18004:
+      DrawFigures(control, s->Stats().mp, s->Stats().maxMp);
+      break;
+    case 18007: {
+      char16_t text[8] = {};
+      FormatToBufferW(text, 8, u"%d", s->Character().level);
+      const ScreenPoint p = ControlPoint(control);
+      DrawStaticText(p.x, p.y, text, 0x11001, 0xFFFFFFFFu);
+      break;
+    }
+    case 20151:
+      DrawExpBar(control, *s);
+      break;
+    default:
+      break;
+  }
+}
+
+void CharacterHudCases::Register(StaticCaseTable& table) {
+  table.RegisterDraws(18001, 18005, *this);
+  for (uint32_t id : {18007u, 18014u, 20151u}) table.draws.Register(id, *this);
+}
+
+}  // namespace vaelmoor

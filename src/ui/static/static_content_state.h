@@ -1,0 +1,131 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace vaelmoor {
+
+class jSprite;
+
+// The copy of field message 256 (another character's record, its 12-byte header included).
+// Every read stays inside the record: a field that does not lie wholly in it reads 0, a text
+// ends at the record's end.
+class ViewedPlayerRecord {
+ public:
+  static constexpr size_t kSize = 30820;
+
+  uint8_t U8(size_t offset) const;
+  int8_t I8(size_t offset) const { return static_cast<int8_t>(U8(offset)); }
+  uint16_t U16(size_t offset) const;
+  int16_t I16(size_t offset) const { return static_cast<int16_t>(U16(offset)); }
+  uint32_t U32(size_t offset) const;
+  int32_t I32(size_t offset) const { return static_cast<int32_t>(U32(offset)); }
+  int64_t I64(size_t offset) const;
+  // The zero-terminated client code-page text at the offset, read at most `limit` bytes far.
+  std::u16string Text(size_t offset, size_t limit) const;
+  // Copies a message whole; a longer one is cut to the record, a shorter one zero-filled.
+  void Store(const uint8_t* message, size_t size);
+
+  std::array<uint8_t, kSize> bytes{};
+};
+
+// One record of the party's member list: the member's character id (below 0 an empty record),
+// name, hit and skill points with their maxima and the inventory place of the item assigned to
+// the member (slot below 0 none).
+struct PartyMemberRecord {
+  int32_t characterId = -1;
+  std::array<char16_t, 20> name{};
+  int32_t maxHp = 0;
+  int32_t hp = 0;
+  int32_t maxSp = 0;
+  int32_t sp = 0;
+  int32_t itemSlot = -1;
+  int32_t itemPocket = 0;
+};
+
+// One item cool-down slot: running while its start time is above 0.
+struct ItemCooldownSlot {
+  int32_t startTime = 0;
+  int32_t frame = 0;
+  int32_t group = 0;
+};
+
+// The move the emblem box and the locked-item box wait on: the four bytes of message 108 (and
+// its last word).
+struct PendingEquipMove {
+  int32_t sourcePocket = -1;
+  int32_t sourceSlot = -1;
+  int32_t targetPocket = -1;
+  int32_t targetSlot = -1;
+  int32_t lastWord = 0;
+};
+
+// The preloaded sprites the static content draws (null until the loading binds them; a null
+// sprite draws nothing).
+struct StaticContentSprites {
+  jSprite* miniIcon = nullptr;             // "miniicon.spr"
+  jSprite* partyCrown = nullptr;           // "Party_King_My.spr"
+  jSprite* partyKingOther = nullptr;       // "Party_King_Other.spr"
+  jSprite* cooltime = nullptr;             // "cooltime.spr"
+  jSprite* questNumber = nullptr;          // "quest_number.spr"
+  jSprite* questPaper = nullptr;           // "quest_new_paper.spr"
+  jSprite* questPaper2 = nullptr;          // "quest_new_paper2.spr"
+  std::array<jSprite*, 23> questWindow{};  // the quest windows' sprite table by index
+};
+
+// What the static control content reads and keeps that no earlier folder keeps yet: the viewed
+// character, the party list, the quest windows' shown quest, the timed quest, the pulsing
+// alphas of the HUD, the cursor's pending moves and the bound sprites. Owners that land later
+// take their values over. Main thread.
+struct StaticContentState {
+  uint8_t ViewingOtherPlayer = 0;
+  ViewedPlayerRecord ViewedPlayerInfo;
+  std::array<PartyMemberRecord, 6> PartyMemberList{};
+  // The quest windows (the reward preview's quest is the quest conversation's).
+  int32_t GuideQuestId = -1;
+  uint8_t RouteGuideActive = 0;
+  int16_t ShownQuestId = 0;
+  int16_t ShownQuestKind = 0;
+  uint8_t QuestGoalReached = 0;
+  uint8_t DailyMissionViewShown = 0;
+  int32_t timedQuestId = 0;
+  int32_t timedQuestTicksLeft = 0;
+  // The HUD's pulsing alphas (0..200) and the stage's experience rate (100 normal).
+  int32_t HpWarningAlpha = 0;
+  int32_t MpWarningAlpha = 0;
+  int32_t RideGlowAlpha = 0;
+  int32_t FullChargePulseAlpha = 0;
+  int32_t ExpRatePercent = 100;
+  // The mouse cases' marks.
+  int32_t PartyMenuRow = -1;
+  uint8_t NoticeTabToggleRequest = 0;
+  uint8_t InspectSlotHover = 0;
+  PendingEquipMove PendingEmblemEquip;
+  PendingEquipMove PendingLockedEquip;
+  int32_t SocketTargetSlot = -1;
+  std::array<int32_t, 3> SocketEffectPosition{};  // screen x, screen y, source slot
+  // The inventory's special items (pocket 13 and 15), the slot-10 substitute icon, the Raroda
+  // slot values and the item cool-down slots.
+  std::array<int32_t, 8> Pocket13Items{};
+  int32_t Pocket15Item = 0;
+  int32_t Slot10IconId = 0;
+  int32_t RarodaSlotLevel = 0;
+  int32_t RarodaPoints = 0;
+  std::array<ItemCooldownSlot, 10> ItemCooldownSlots{};
+  // The soul-warrior values: level, five bonuses, experience and span, time left (seconds).
+  int16_t SoulLevel = 0;
+  std::array<int16_t, 5> SoulBonuses{};
+  int32_t SoulExp = 0;
+  int32_t SoulExpSpan = 0;
+  int32_t SoulTime = 0;
+  std::array<int32_t, 5> LinkBuffValues{};
+  uint8_t SoulCharPageShown = 0;
+  uint8_t CharWindowSecondPage = 0;
+  StaticContentSprites sprites;
+};
+
+StaticContentState& GetStaticContentState();
+
+}  // namespace vaelmoor

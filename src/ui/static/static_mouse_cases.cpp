@@ -1,0 +1,186 @@
+#include "ui/static/static_mouse_cases.h"
+
+#include "field/field_state.h"
+#include "gamedata/item_data.h"
+#include "gamedata/item_database.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_list_box.h"
+#include "gui/gui_list_box_base.h"
+#include "gui/gui_manager.h"
+#include "gui/gui_minor_controls.h"
+#include "gui/gui_static.h"
+#include "gui/item_drag_state.h"
+#include "gui/tooltip_state.h"
+#include "platform/system_info.h"
+#include "stage/my_stage.h"
+#include "stage/my_stage_routes_data.h"
+#include "ui/static/static_content_state.h"
+#include "ui/static/static_drawing.h"
+#include "ui/ui_state.h"
+
+namespace vaelmoor {
+
+namespace {
+
+struct SlotOfControl {
+  uint32_t inventory;
+  uint32_t inspect;  // 0: none
+  int32_t slot;
+};
+
+constexpr SlotOfControl kSlots[] = {
+    {11012, 36047, 0},  {11013, 36048, 1},  {11011, 36045, 2},  {11009, 36041, 3},
+    {11014, 36050, 4},  {11015, 36051, 5},  {11008, 36042, 6},  {11010, 36040, 9},
+    {11016, 36052, 10}, {11018, 36049, 11}, {11019, 36044, 12}, {11023, 36046, 13},
+    {11022, 36043, 14}, {11024, 36053, 15}, {11025, 36054, 16}, {11046, 0, 17},
+    {11047, 0, 18},     {11054, 36055, 19}, {11056, 36057, 20}, {11026, 36060, 21},
+    {11055, 36056, 22}, {11082, 0, 24}};
+
+// A page button is enabled while the convenience page shows an active entry in its place.
+bool PageEnabled(uint32_t id) {
+  const size_t k = id - 11062;
+  return k < 4 && GetUiState().ConvenientFunctionEnabled[k] != 0;
+}
+
+void SetHoveredSlot(int32_t pocket, int32_t slot, int32_t value) {
+  ItemTooltipTarget.index.first = pocket;
+  ItemTooltipTarget.index.second = slot;
+  ItemTooltipTarget.controlId = value;
+}
+
+bool IsPartyItem(int32_t id) {
+  return GetItemPocket(id, -1) == 3 && id >= 8800001 && id <= 8840101;
+}
+
+bool PageButton(CGUIStatic& control, const StaticMouse& mouse) {
+  const bool enabled = PageEnabled(control.id);
+  switch (mouse.message) {
+    case 0x201:
+      if (enabled) control.mouseState = 3;
+      return false;
+    case 0x202:
+      control.mouseState = enabled ? 1 : 0;
+      if (CGUIDialog* inventory = FindDialog(11000)) inventory->SendEvent(0x0101, 1, &control);
+      return false;
+    default:
+      control.mouseState = enabled ? 2 : 0;
+      return false;
+  }
+}
+
+// The party panel's item cell of row (id - 38015) / 10: assign the held item, or take it back.
+bool PartyItemCell(CGUIStatic& control, const StaticMouse& mouse) {
+  const int32_t row = (static_cast<int32_t>(control.id) - 38015) / 10;
+  StaticContentState& ui = GetStaticContentState();
+  if (mouse.message == 0x204) {
+    const int32_t m = PartyRecordOfRow(row);
+    if (m >= 0) ui.PartyMemberList[static_cast<size_t>(m)].itemSlot = -1;
+    return false;
+  }
+  if (HeldItemRef.itemId <= 0) return false;
+  if (!IsPartyItem(HeldItemRef.itemId)) {
+    HeldItemRef.Clear();
+    return false;
+  }
+  const int32_t m = PartyRecordOfRow(row);
+  if (m < 0) return false;
+  PartyMemberRecord& record = ui.PartyMemberList[static_cast<size_t>(m)];
+  record.itemPocket = HeldItemRef.container;
+  record.itemSlot = HeldItemRef.cell;
+  HeldItemRef.Clear();
+  return false;
+}
+
+}  // namespace
+
+int32_t EquipmentSlotOfControl(uint32_t controlId) {
+  for (const SlotOfControl& s : kSlots)
+    if (s.inventory == controlId || (s.inspect != 0 && s.inspect == controlId)) return s.slot;
+  return -1;
+}
+
+int32_t PartyRecordOfRow(int32_t row) {
+  const auto& list = GetStaticContentState().PartyMemberList;
+  const int32_t own = MyCharacterId;
+  if (row < 0) return -1;
+  // The rows count the other members in list order: each own record before the row's place
+  // moves it one further. The walk never leaves the six records.
+  int32_t m = row;
+  for (int32_t i = 0; i < m && i < static_cast<int32_t>(list.size()); ++i)
+    if (list[static_cast<size_t>(i)].characterId == own) ++m;
+  if (m < static_cast<int32_t>(list.size()) && list[static_cast<size_t>(m)].characterId == own) ++m;
+  if (m > 5 || list[static_cast<size_t>(m)].characterId < 0) return -1;
+  return m;
+}
+
+bool ScrollListByWheel(CGUIStatic& control, const StaticMouse& mouse) {
+  CGUIDialog* d = control.dialog;
+  if (d == nullptr) return false;
+  uint32_t list_id = 0;
+  if (d->id == 11000 || d->id == 70712)
+    list_id = 11007;
+  else if (d->id == 50526)
+    list_id = 50527;
+  else
+    return false;
+  const int32_t notches = static_cast<int16_t>((mouse.wParam >> 16) & 0xFFFF) / 120;
+  const int32_t delta = -(notches * static_cast<int32_t>(GetWheelScrollLines()));
+  CGUIControl* list = d->GetControlById(list_id);
+  if (auto* inventory = dynamic_cast<CGUIInvenListBox*>(list))
+    inventory->scrollBar.Scroll(delta);
+  else if (auto* box = dynamic_cast<CGUIListBox*>(list))
+    box->scrollBar.Scroll(delta);
+  else if (auto* base = dynamic_cast<CGUIListBoxBase*>(list))
+    base->scrollBar.Scroll(delta);
+  return true;
+}
+
+bool StaticMouseCases::OnMouse(CGUIStatic& control, const StaticMouse& mouse) {
+  const uint32_t id = control.id;
+  if (id >= 11062 && id <= 11065) return PageButton(control, mouse);
+  if (mouse.message == 0x200) {
+    if (const int32_t slot = EquipmentSlotOfControl(id); slot >= 0) {
+      SetHoveredSlot(0, slot,
+                     control.dialog != nullptr ? static_cast<int32_t>(control.dialog->id) : -1);
+    } else if (id >= 11074 && id <= 11080) {
+      const int32_t k = static_cast<int32_t>(id - 11074);
+      SetHoveredSlot(13, k, GetStaticContentState().Pocket13Items[static_cast<size_t>(k)]);
+    } else if (id == 11089) {
+      SetHoveredSlot(15, 0, GetStaticContentState().Pocket15Item);
+    }
+    return false;
+  }
+  if (id >= 38015 && id <= 38055 && id % 10 == 5) return PartyItemCell(control, mouse);
+  if (mouse.message == 0x204 && (id == 15341 || id == 16008)) {
+    StaticContentState& ui = GetStaticContentState();
+    if (ui.RouteGuideActive == 1) {
+      ui.RouteGuideActive = 0;
+      if (g_pMyStage != nullptr) ClearNpcTarget(*g_pMyStage);
+      ui.GuideQuestId = -1;
+    }
+    return false;
+  }
+  if (mouse.message == 0x204 && id == 19403) GetStaticContentState().NoticeTabToggleRequest = 1;
+  return false;
+}
+
+void StaticMouseCases::Register(StaticCaseTable& table) {
+  for (uint32_t id = 11062; id <= 11065; ++id) {
+    table.leftDowns.Register(id, *this);
+    table.leftUps.Register(id, *this);
+    table.mouseMoves.Register(id, *this);
+  }
+  for (const SlotOfControl& s : kSlots) {
+    table.mouseMoves.Register(s.inventory, *this);
+    if (s.inspect != 0) table.mouseMoves.Register(s.inspect, *this);
+  }
+  for (uint32_t id = 11074; id <= 11080; ++id) table.mouseMoves.Register(id, *this);
+  table.mouseMoves.Register(11089, *this);
+  for (uint32_t id = 38015; id <= 38055; id += 10) {
+    table.leftDowns.Register(id, *this);
+    table.rightDowns.Register(id, *this);
+  }
+  for (uint32_t id : {15341u, 16008u, 19403u}) table.rightDowns.Register(id, *this);
+}
+
+}  // namespace vaelmoor

@@ -1,0 +1,174 @@
+// The character HUD's gauges, figures and level, and the experience bar.
+#include "ui/static/character_hud_cases.h"
+
+#include "state/own_character.h"
+#include "state/own_stats.h"
+#include "static_test_fixture.h"
+#include "support/auto_hunt_port_fake.h"
+#include "ui/static/static_drawing.h"
+
+namespace vaelmoor::test {
+namespace {
+
+class CharacterHudTest : public StaticTest {
+ protected:
+  void SetUp() override {
+    StaticTest::SetUp();
+    MakeSprite(gauge_, {{100, 10}, {100, 10}, {100, 6}}, &calls_, &releases_);
+  }
+  CGUIStatic& Hp() { return Static(Dialog(18000, 10, 20, 300, 60), 18001, 82, 5, &gauge_, 0); }
+  jSprite gauge_;
+};
+
+TEST_F(CharacterHudTest, TheHpBackdropShowsAtAFifthAndTheGaugeItsPercent) {
+  CGUIStatic& hp = Hp();
+  struct Case {
+    int32_t hp, max;
+    bool backdrop;
+    int32_t right;  // clipped width of the 100-pixel frame
+  } cases[] = {{19, 100, true, 19},
+               {20, 100, true, 20},
+               {21, 100, false, 21},
+               {150, 1049, true, 14},
+               {250, 100, false, 100}};
+  for (const Case& c : cases) {
+    calls_.clear();
+    Own().Stats().hp = c.hp;
+    Own().Stats().maxHp = c.max;
+    Ui().HpWarningAlpha = 120;
+    ASSERT_TRUE(Draw(hp));
+    const auto backdrop = DrawsOf(white_);
+    ASSERT_EQ(backdrop.size(), c.backdrop ? 1u : 0u) << c.hp;
+    if (c.backdrop) {
+      EXPECT_EQ(backdrop[0].second.colour, 0x78FFFFFFu);
+      EXPECT_EQ(backdrop[0].second.x, 92);
+      EXPECT_EQ(backdrop[0].second.right, 100);
+      EXPECT_EQ(backdrop[0].second.bottom, 10);
+    }
+    const auto bar = DrawsOf(gauge_);
+    ASSERT_EQ(bar.size(), 1u);
+    EXPECT_EQ(bar[0].second.kind, "clipped");
+    EXPECT_EQ(bar[0].second.right, c.right) << c.hp;
+  }
+}
+
+TEST_F(CharacterHudTest, NoHpDrawsNoGaugeButTheFiguresStillShowZero) {
+  CGUIStatic& hp = Hp();
+  CGUIStatic& figures = Static(*hp.dialog, 18002, 235, 5, nullptr);
+  Own().Stats().hp = 0;
+  Own().Stats().maxHp = 100;
+  Draw(hp);
+  EXPECT_TRUE(calls_.empty());
+  Draw(figures);
+  EXPECT_EQ(TextStrings(), (std::vector<std::string>{"0/100"}));
+  // The text ends at the control's left edge: 5 glyphs of 8 pixels.
+  EXPECT_EQ(Texts()[0].x, 10 + 235 - 40);
+}
+
+TEST_F(CharacterHudTest, GameMastersOfLevelsOneAndTwoGetTheRedOrBlueBackdrop) {
+  CGUIStatic& hp = Hp();
+  CGUIStatic& mp = Static(*hp.dialog, 18003, 82, 19, &gauge_, 1);
+  Own().Stats().hp = Own().Stats().mp = 10;
+  Own().Stats().maxHp = Own().Stats().maxMp = 100;
+  Ui().HpWarningAlpha = Ui().MpWarningAlpha = 0x40;
+  struct Case {
+    int32_t level;
+    uint32_t hp, mp;
+  } cases[] = {{0, 0x40FFFFFF, 0x40FFFFFF},
+               {1, 0x40FF3232, 0x403232FF},
+               {2, 0x40FF3232, 0x403232FF},
+               {3, 0x40FFFFFF, 0x40FFFFFF}};
+  for (const Case& c : cases) {
+    AccountLevel = c.level;
+    calls_.clear();
+    Draw(hp);
+    Draw(mp);
+    const auto fills = DrawsOf(white_);
+    ASSERT_EQ(fills.size(), 2u);
+    EXPECT_EQ(fills[0].second.colour, c.hp) << c.level;
+    EXPECT_EQ(fills[1].second.colour, c.mp) << c.level;
+  }
+}
+
+TEST_F(CharacterHudTest, WithTheBotRunningTheFiguresCarryThePercent) {
+  CGUIStatic& figures = Static(Dialog(18000, 0, 0, 300, 60), 18002, 235, 5, nullptr);
+  Own().Stats().hp = 50;
+  Own().Stats().maxHp = 200;
+  AutoHuntPortFake bot;
+  bot.running = true;
+  Draw(figures);
+  EXPECT_EQ(TextStrings(), (std::vector<std::string>{"50/200(25%)"}));
+  ClearDrawn();
+  bot.running = false;
+  Draw(figures);
+  EXPECT_EQ(TextStrings(), (std::vector<std::string>{"50/200"}));
+}
+
+TEST_F(CharacterHudTest, AGaugeOverAZeroMaximumDrawsNothingOfTheBar) {
+  CGUIStatic& hp = Hp();
+  Own().Stats().hp = 30;
+  Own().Stats().maxHp = 0;
+  Draw(hp);
+  const auto bar = DrawsOf(gauge_);
+  ASSERT_EQ(bar.size(), 1u);
+  EXPECT_EQ(bar[0].second.right, 0);
+  EXPECT_EQ(GaugePercent(30, 0, true), 0);
+  EXPECT_EQ(GaugePercent(30, 0, false), 0);
+  EXPECT_EQ(GaugePercent(30, 90, true), 33);
+}
+
+TEST_F(CharacterHudTest, NothingIsDrawnBeforeTheStateIsLoaded) {
+  CGUIStatic& hp = Hp();
+  CGUIStatic& level = Static(*hp.dialog, 18007, 62, 25, nullptr);
+  Own().Stats().hp = 10;
+  Own().Stats().maxHp = 100;
+  Own().loaded = 0;
+  EXPECT_TRUE(Draw(hp)) << "the id has its case";
+  Draw(level);
+  EXPECT_TRUE(calls_.empty());
+  EXPECT_TRUE(Texts().empty());
+}
+
+TEST_F(CharacterHudTest, TheRideGaugeGlowsOnlyAtItsMaximum) {
+  CGUIStatic& ride = Static(Dialog(18000, 0, 0, 300, 60), 18005, 82, 34, &gauge_, 2);
+  Own().Stats().auxMax = 50;
+  Ui().RideGlowAlpha = 0x10;
+  Own().Stats().auxCurrent = 50;
+  Draw(ride);
+  ASSERT_EQ(DrawsOf(white_).size(), 1u);
+  EXPECT_EQ(DrawsOf(white_)[0].second.colour, 0x10FFFFFFu);
+  EXPECT_EQ(DrawsOf(gauge_)[0].second.right, 100);
+  calls_.clear();
+  Own().Stats().auxCurrent = 49;
+  Draw(ride);
+  EXPECT_TRUE(DrawsOf(white_).empty());
+}
+
+TEST_F(CharacterHudTest, TheExperienceBarStretchesAndTheBoostedBackgroundCycles) {
+  jSprite exp;
+  MakeSprite(
+      exp, {{4, 4}, {4, 4}, {4, 4}, {4, 4}, {4, 4}, {4, 4}, {4, 4}, {4, 4}, {4, 4}, {4, 4}, {4, 4}},
+      &calls_, &releases_);
+  CGUIStatic& bar = Static(Dialog(20150, 0, 700, 311, 20), 20151, 0, 0, &exp, 4);
+  Own().Character().expA = 1000;  // span
+  Own().Character().expB = 500;
+  Draw(bar);
+  auto drawn = DrawsOf(exp);
+  ASSERT_EQ(drawn.size(), 2u);
+  EXPECT_EQ(drawn[0].first, 4);
+  EXPECT_EQ(drawn[0].second.right, 150);  // 0.5 x 300
+  EXPECT_EQ(drawn[1].first, 5);
+  calls_.clear();
+  Ui().ExpRatePercent = 150;
+  UpdateFrameCounter = 2399;
+  Draw(bar);
+  drawn = DrawsOf(exp);
+  ASSERT_EQ(drawn.size(), 3u);
+  EXPECT_EQ(drawn[0].first, 10);
+  EXPECT_EQ(drawn[1].first, 6);
+  EXPECT_EQ(drawn[1].second.right, 155);  // 0.5 x 311
+  UpdateFrameCounter = 0;
+}
+
+}  // namespace
+}  // namespace vaelmoor::test

@@ -1,0 +1,160 @@
+// The chat window's fade, its hover test and the channel filters, with the chat controls' cases.
+#include "ui/dialogs/chat_window.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "gui/chat_tab_port.h"
+#include "gui/gui_button.h"
+#include "gui/gui_check_box.h"
+#include "gui/gui_static.h"
+#include "stage/my_stage.h"
+#include "stage/my_stage_chat.h"
+#include "support/string_table_fixture.h"
+#include "ui/chat_dialogs.h"
+#include "ui/dialogs/shop_dialogs.h"
+#include "ui/dialogs/system_dialogs.h"
+#include "ui/events/chat_shop_controls_case.h"
+#include "ui_case_fixture.h"
+
+namespace vaelmoor {
+namespace {
+
+class ChatWindowTest : public test::UiCaseTest {
+ protected:
+  void SetUp() override {
+    stage_ = std::make_unique<MyStage>();
+    g_pMyStage = stage_.get();
+    GetChatDialogs().Build();
+    chat_list_.id = 20002;
+    elsewhere_.id = 11007;
+  }
+  void TearDown() override {
+    GUIHoverControl = nullptr;
+    GuiMouseCaptured = 0;
+    g_pMyStage = nullptr;
+    stage_.reset();
+    test::UiCaseTest::TearDown();
+  }
+  static CGUICheckBox* Box(uint32_t id) {
+    return dynamic_cast<CGUICheckBox*>(GetChatDialogs().FilterBar().GetControlById(id));
+  }
+  // The toolkit flips a box before it reports the click.
+  static void Toggle(CGUICheckBox* box) {
+    ASSERT_NE(box, nullptr);
+    box->SetCheckedInternal(box->checked ? 0 : 1, 0);
+    Click(box);
+  }
+  std::unique_ptr<MyStage> stage_;
+  CGUIStatic chat_list_{nullptr};
+  CGUIStatic elsewhere_{nullptr};
+  test::StringTableFixture strings_{{1043034, 100011}};
+};
+
+TEST_F(ChatWindowTest, FilterBoxesFadeInToTheirMaximumAndOutToNothing) {
+  ChatWindow& w = ActiveChatWindow();
+  GUIHoverControl = &elsewhere_;
+  // From 229 down to 0 in 46 frames, then it stays.
+  int32_t last = 229;
+  for (int frame = 0; frame < 50; ++frame) last = w.FadeFilterBox(22101, 229);
+  EXPECT_EQ(last, 0);
+  GUIHoverControl = &chat_list_;
+  EXPECT_EQ(w.FadeFilterBox(22101, 229), 5);
+  for (int frame = 0; frame < 60; ++frame) last = w.FadeFilterBox(22101, 229);
+  EXPECT_EQ(last, 229);
+  // Unchecked, the maximum drops at once to 178.
+  EXPECT_EQ(w.FadeFilterBox(22101, 178), 178);
+  EXPECT_EQ(w.FadeFilterBox(22101, 178), 178);
+  // Other boxes keep their own values; an id outside the bar reads 0 and changes nothing.
+  EXPECT_EQ(w.FadeValue(22104), 229);
+  EXPECT_EQ(w.FadeFilterBox(22108, 229), 0);
+  // The installed port draws with the fade.
+  GUIHoverControl = nullptr;
+  EXPECT_EQ(GetChatTabPort().ChatTabAlpha(22104, 229), 224);
+}
+
+TEST_F(ChatWindowTest, AHeldChatControlCountsAsHoveredOnlyWithoutAHoveredControl) {
+  EXPECT_FALSE(IsChatAreaHovered());
+  GuiMouseCaptured = 1;
+  EXPECT_TRUE(IsChatAreaHovered());
+  GUIHoverControl = &elsewhere_;
+  EXPECT_FALSE(IsChatAreaHovered());
+  for (uint32_t id : {20002u, 20008u, 20010u, 20012u, 22107u, 25010u}) {
+    chat_list_.id = id;
+    GUIHoverControl = &chat_list_;
+    EXPECT_TRUE(IsChatAreaHovered()) << id;
+  }
+  chat_list_.id = 20009;
+  EXPECT_FALSE(IsChatAreaHovered());
+  // The background step: +5 below the maximum while hovered, -5 above 0 when not, else the
+  // value itself.
+  GUIHoverControl = &elsewhere_;
+  EXPECT_EQ(ChatFadeStep(10, 180), -5);
+  EXPECT_EQ(ChatFadeStep(0, 180), 0);
+  chat_list_.id = 20002;
+  GUIHoverControl = &chat_list_;
+  EXPECT_EQ(ChatFadeStep(10, 180), 5);
+  EXPECT_EQ(ChatFadeStep(180, 180), 180);
+}
+
+TEST_F(ChatWindowTest, TheFilterBoxesToggleTheCurrentModesRowButNeverItsOwnChannel) {
+  auto& presets = stage_->Chat().ChatTabFilterPresets;
+  stage_->Chat().ChatTab = 0;
+  Toggle(Box(22102));
+  EXPECT_EQ(presets[0][1], 0);
+  EXPECT_FALSE(Box(22102)->checked);
+  Toggle(Box(22102));
+  EXPECT_EQ(presets[0][1], 1);
+  // Whisper mode: its own box stays on and checked; another channel toggles.
+  stage_->Chat().ChatTab = 3;
+  Toggle(Box(22104));
+  EXPECT_EQ(presets[3][3], 1);
+  EXPECT_TRUE(Box(22104)->checked);
+  Toggle(Box(22103));
+  EXPECT_EQ(presets[3][2], 1);
+  Toggle(Box(22107));
+  EXPECT_EQ(presets[3][6], 1);
+}
+
+TEST_F(ChatWindowTest, TheTargetButtonTogglesTheMenuAndATargetSetsTheMode) {
+  CGUIDialog& menu = GetChatDialogs().TargetMenu();
+  CGUIButton* target = GetChatDialogs().Window().GetButton(22001);
+  ASSERT_NE(target, nullptr);
+  const uint8_t before = menu.visible;
+  Click(target);
+  EXPECT_NE(menu.visible, before);
+  Click(target);
+  EXPECT_EQ(menu.visible, before);
+  // The party target: mode 2, its filter row in the boxes, the menu hidden.
+  menu.SetVisible(1);
+  CGUIControl* party = menu.GetControlById(22003);
+  ASSERT_NE(party, nullptr);
+  Click(party);
+  EXPECT_EQ(stage_->Chat().ChatTab, 2);
+  EXPECT_FALSE(menu.visible);
+  EXPECT_TRUE(Box(22103)->checked);
+  EXPECT_FALSE(Box(22101)->checked);
+  // The whisper target asks for the name.
+  Click(menu.GetControlById(22004));
+  EXPECT_EQ(stage_->Chat().ChatTab, 3);
+  EXPECT_EQ(RecentSystemMessages().back().kind, 37620);
+}
+
+TEST_F(ChatWindowTest, ClosingTheShopWhileTheNumberEntryIsOpenHidesBothWithoutARefresh) {
+  BuildSecondSmallInputDialog();
+  BuildNpcShopDialog();
+  BuildShopRepurchaseDialog();
+  CGUIDialog& shop = GetShopDialogs().NpcShopDialog;
+  shop.SetVisible(1);
+  GetShopDialogs().ShopRepurchaseDialog.SetVisible(1);
+  CGUIDialog& entry = GetSystemDialogs().SecondSmallInputDialog;
+  entry.SetVisible(1);
+  Click(shop.GetButton(27002));
+  EXPECT_FALSE(shop.visible);
+  EXPECT_FALSE(GetShopDialogs().ShopRepurchaseDialog.visible);
+  EXPECT_FALSE(entry.visible);
+}
+
+}  // namespace
+}  // namespace vaelmoor

@@ -1,0 +1,94 @@
+// The bag grid's drawing: icons, the held item, counts and the expansion button.
+#include "ui/inventory/inven_list_box_drawing.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "resources/resource_services.h"
+#include "support/sized_sprite.h"
+#include "ui/inventory/cooldown_overlays.h"
+#include "ui/inventory/inventory_test_support.h"
+
+namespace vaelmoor {
+namespace {
+
+constexpr int32_t kA = 8910001;
+constexpr int32_t kB = 8910002;
+
+class InvenListBoxDrawingTest : public test::InventoryTest {
+ protected:
+  void SetUp() override {
+    InventoryTest::SetUp();
+    ResetResourcesState();
+    test::MakeSprite(iconA_, {{34, 34}}, &calls_, &releases_);
+    test::MakeSprite(iconB_, {{34, 34}}, &calls_, &releases_);
+    GetResourcesState().item_icons[kA].sprite = &iconA_;
+    GetResourcesState().item_icons[kB].sprite = &iconB_;
+  }
+  void TearDown() override {
+    ResetResourcesState();
+    InventoryTest::TearDown();
+  }
+  const test::ImageDrawCall* DrawOf(const jSprite& icon) const {
+    for (const test::ImageDrawCall& c : calls_)
+      if (test::FrameIn(icon, c) == 0) return &c;
+    return nullptr;
+  }
+  jSprite iconA_, iconB_;
+};
+
+TEST_F(InvenListBoxDrawingTest, TheHeldItemIsDrawnEnlargedAndTranslucentInItsCell) {
+  ShowTab(4);
+  Put(4, 0, kA, 1);
+  Put(4, 1, kB, 2);
+  HeldItemRef.Set(kA, 4, 0);
+  list_->Render();
+  const test::ImageDrawCall* held = DrawOf(iconA_);
+  const test::ImageDrawCall* other = DrawOf(iconB_);
+  ASSERT_NE(held, nullptr);
+  ASSERT_NE(other, nullptr);
+  EXPECT_FLOAT_EQ(held->scaleX, 1.35f);
+  EXPECT_EQ(held->colour, 0xC8FFFFFFu);
+  EXPECT_FLOAT_EQ(other->scaleX, 1.0f);
+  EXPECT_EQ(other->colour, 0xFFFFFFFFu);
+}
+
+TEST_F(InvenListBoxDrawingTest, WithoutACheckedTabNothingIsDrawnAndTheButtonStays) {
+  ShowTab(0);
+  Put(1, 0, kA);
+  bag_->GetButton(11048)->visible = 1;
+  list_->Render();
+  EXPECT_TRUE(calls_.empty());
+  EXPECT_EQ(bag_->GetButton(11048)->visible, 1);
+
+  // Scrolled into the last row below eight extensions the button shows; at 8 never.
+  ShowTab(1);
+  list_->scrollBar.SetTrackRange(0, 8);
+  list_->scrollBar.SetPosition(1);
+  list_->Render();
+  EXPECT_EQ(bag_->GetButton(11048)->visible, 1);
+  list_->SetPocketExtension(0, 8);
+  list_->scrollBar.SetTrackRange(0, 12);
+  list_->scrollBar.SetPosition(8);
+  list_->Render();
+  EXPECT_EQ(bag_->GetButton(11048)->visible, 0);
+}
+
+TEST_F(InvenListBoxDrawingTest, ACooldownWithoutATotalDrawsNothing) {
+  GetInventorySprites().coolTime =
+      test::FramesOfSize(std::vector<std::pair<int, int>>(60, {20, 20}), &calls_);
+  EXPECT_EQ(CooldownFrame(5.0f, 0.0f), -1);
+  DrawCooldownOverlay(10, 10, 5.0f, 0.0f);
+  DrawCooldownOverlayScaled(10, 10, 1.0f, 0.0f, 5.0f);
+  EXPECT_TRUE(calls_.empty());
+  EXPECT_EQ(CooldownFrame(30.0f, 60.0f), 30);
+  DrawCooldownOverlay(10, 10, 90.0f, 60.0f);  // past the total: the last frame
+  ASSERT_EQ(calls_.size(), 1u);
+  EXPECT_EQ(test::FrameOfCall(*GetInventorySprites().coolTime, calls_[0]), 59);
+  DrawCooldownOverlayScaled(10, 10, 1.0f, 60.0f, 90.0f);  // skipped
+  EXPECT_EQ(calls_.size(), 1u);
+}
+
+}  // namespace
+}  // namespace vaelmoor

@@ -1,0 +1,272 @@
+// The bag grid: hit test, wheel, pick-up and the drops within the bag, from the warehouse and
+// of equipped items, the warehouse deposit, and the faults mended on the way.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "field/field_msg_layouts.h"
+#include "gui/gui_list_box_pshop.h"
+#include "platform/system_info.h"
+#include "state/inventory_pocket_queries.h"
+#include "support/string_table_fixture.h"
+#include "ui/inventory/bag_left_click.h"
+#include "ui/inventory/inventory_actions.h"
+#include "ui/inventory/inventory_state.h"
+#include "ui/inventory/inventory_test_support.h"
+#include "ui/ui_state.h"
+
+namespace vaelmoor {
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+class InventoryGridTest : public test::InventoryTest {};
+
+TEST_F(InventoryGridTest, APressOnAScrolledGridNamesTheContentCell) {
+  list_->scrollBar.SetPosition(1);
+  const int32_t x = list_->itemArea.left + 225, y = list_->itemArea.top + 10;
+  list_->HandleMouse(WM_RBUTTONDOWN, x, y, 0, MakeLParam(x, y));
+  EXPECT_EQ(list_->pressedCell, 11);  // row 1 of the content, the column clamped to 5
+
+  // On the spacing between cells no cell is named; outside the grid the last one stays.
+  list_->cellSpacing = 4;
+  list_->HandleMouse(WM_RBUTTONDOWN, list_->itemArea.left + 35, y, 0, 0);
+  EXPECT_EQ(list_->pressedCell, -1);
+  list_->pressedCell = 7;
+  list_->HandleMouse(WM_RBUTTONDOWN, list_->itemArea.left - 5, y, 0, 0);
+  EXPECT_EQ(list_->pressedCell, 7);
+}
+
+TEST_F(InventoryGridTest, TheWheelScrollsTowardTheFirstRowAndIsTaken) {
+  SetWheelScrollLines(3);
+  list_->scrollBar.SetTrackRange(0, 12);
+  list_->scrollBar.SetPosition(3);
+  EXPECT_TRUE(list_->HandleMouse(WM_MOUSEWHEEL, -100, -100, uint64_t{240} << 16, 0));
+  EXPECT_EQ(list_->scrollBar.position, 0);
+  EXPECT_TRUE(list_->HandleMouse(WM_MOUSEWHEEL, 0, 0, uint64_t{0xFF88} << 16, 0));  // -120
+  EXPECT_EQ(list_->scrollBar.position, 3);
+  for (uint32_t m : {WM_RBUTTONUP, WM_MBUTTONDOWN, WM_RBUTTONDBLCLK})
+    EXPECT_FALSE(list_->HandleMouse(m, 0, 0, 0, 0)) << m;
+}
+
+TEST_F(InventoryGridTest, APocketTwoItemIsPickedUpThenMovedWithinThePocket) {
+  ShowTab(2);
+  Put(2, 5, 8510011);
+  EXPECT_FALSE(Press(5));
+  EXPECT_EQ(HeldItemRef.itemId, 8510011);
+  EXPECT_EQ(HeldItemRef.container, 2);
+  EXPECT_EQ(HeldItemRef.cell, 5);
+  EXPECT_EQ(SoundIds(), (std::vector<int32_t>{403}));
+  EXPECT_TRUE(sent_.sent.empty());
+
+  EXPECT_FALSE(Press(9));
+  EXPECT_EQ(OnlyBody(108), (Bytes{0x02, 0x05, 0x02, 0x09, 0, 0, 0, 0}));
+  EXPECT_EQ(SoundIds(), (std::vector<int32_t>{403, 404}));
+  EXPECT_LE(HeldItemRef.itemId, 0);
+}
+
+TEST_F(InventoryGridTest, AnEmptyCellPicksUpNothingAndADropOnItsOwnCellSendsNothing) {
+  ShowTab(4);
+  Press(3);
+  EXPECT_EQ(HeldItemRef.itemId, 0);  // holds nothing
+  EXPECT_TRUE(SoundIds().empty());
+  Put(4, 3, 8950001);
+  Press(3);
+  Press(3);
+  EXPECT_TRUE(sent_.sent.empty());
+  EXPECT_LE(HeldItemRef.itemId, 0);
+}
+
+TEST_F(InventoryGridTest, AnEquippedItemGoesBackToItsPocketOnlyOverAnItemOfItsSlot) {
+  ShowTab(1);
+  Put(1, 4, 8120000);
+  HeldItemRef.Set(8150000, 0, 1);  // a slot-1 item taken off equipment slot 1
+  Press(4);
+  EXPECT_EQ(OnlyBody(108), (Bytes{0x00, 0x01, 0x01, 0x04, 0, 0, 0, 0}));
+  EXPECT_LE(HeldItemRef.itemId, 0);
+
+  // From slot 0 the same cell is no swap: it stays held and nothing goes out.
+  sent_.sent.clear();
+  HeldItemRef.Set(8010005, 0, 0);
+  Put(1, 4, 8150000);
+  Press(4);
+  EXPECT_TRUE(sent_.sent.empty());
+  EXPECT_EQ(HeldItemRef.itemId, 8010005);
+}
+
+TEST_F(InventoryGridTest, AWarehouseItemSwitchesToItsTabThenIsWithdrawnFromItsOwnTab) {
+  Warehouse(1);  // tab 1 shown; the item was taken from tab 0
+  ShowTab(1);
+  HeldItemRef.Set(8510011, 6, 3);
+  Press(9);
+  ASSERT_EQ(test::Events().size(), 1u);
+  EXPECT_EQ(test::Events()[0].id, 11002u);
+  EXPECT_EQ(test::Events()[0].code, 0x0101u);
+  EXPECT_EQ(HeldItemRef.itemId, 8510011);
+  EXPECT_TRUE(sent_.sent.empty());
+
+  ShowTab(2);
+  Press(9);
+  EXPECT_EQ(OnlyBody(173), (Bytes{0x00, 0x00, 0x03, 0x00, 0x09, 0x00, 0x02, 0x00, 1, 0, 0, 0}));
+  EXPECT_LE(HeldItemRef.itemId, 0);
+}
+
+TEST_F(InventoryGridTest, ARightClickWithTheWarehouseOpenDepositsASingleItem) {
+  Warehouse(0);
+  ShowTab(1);
+  Put(1, 4, 8150000);
+  Press(4, WM_RBUTTONDOWN);
+  EXPECT_EQ(OnlyBody(172), (Bytes{0x01, 0x00, 0x04, 0x00, 0x00, 0x00, 0x00, 0x00, 1, 0, 0, 0}));
+  EXPECT_LE(Inventory().WarehouseSelRef.itemId, 0);
+}
+
+TEST_F(InventoryGridTest, ACountedItemOpensTheQuantityBoxWithItsCount) {
+  Warehouse(0);
+  CGUIDialog& box = QuantityBox();
+  ShowTab(2);
+  Put(2, 6, 8450000, 37);
+  Press(6, WM_RBUTTONDOWN);
+  EXPECT_TRUE(sent_.sent.empty());
+  EXPECT_EQ(box.visible, 1);
+  EXPECT_EQ(box.GetIMEEditBox(33002)->buffer.text, u"37");
+  EXPECT_EQ(box.GetButton(33003)->value, 6u);
+  EXPECT_EQ(Inventory().QuantityCell, 6);
+}
+
+TEST_F(InventoryGridTest, ALockedWarehouseTabRefusesTheDepositAndKeepsTheChoice) {
+  test::StringTableFixture texts({1017001});
+  Warehouse(2);
+  ShowTab(1);
+  Put(1, 4, 8150000);
+  ClearRecentSystemMessages();
+  Press(4, WM_RBUTTONDOWN);
+  ASSERT_FALSE(RecentSystemMessages().empty());
+  EXPECT_EQ(RecentSystemMessages().back().text, u"T1017001");
+  EXPECT_TRUE(sent_.sent.empty());
+  EXPECT_EQ(Inventory().WarehouseSelRef.itemId, 8150000);
+}
+
+// A held item of container 13 outside every band names no destination (the move would carry
+// 255s): nothing is sent.
+TEST_F(InventoryGridTest, ASwapWithoutADestinationIsNotSent) {
+  ShowTab(2);
+  HeldItemRef.Set(8999999, 13, 0);
+  Press(4);
+  EXPECT_TRUE(sent_.sent.empty());
+  HeldItemRef.Set(8650000, 13, 0);
+  Press(4);
+  EXPECT_EQ(OnlyBody(108), (Bytes{13, 0, 2, 4, 0, 0, 0, 0}));
+}
+
+// A private-shop item put back with a press between cells has no destination: not sent, and
+// the reference is released all the same. (The routing's bounds check stops such a press
+// first; the left-click head guards on its own.)
+TEST_F(InventoryGridTest, AShopItemReturnedBetweenCellsIsNotSent) {
+  ShowTab(1);
+  Inventory().ShopListDragRef.Set(8010001, 1, 2);
+  list_->pressedCell = -1;
+  EXPECT_FALSE(BagLeftClick(*list_));
+  EXPECT_TRUE(sent_.sent.empty());
+  EXPECT_LE(Inventory().ShopListDragRef.itemId, 0);
+
+  Inventory().ShopListDragRef.Set(8010001, 1, 2);
+  Press(3);
+  EXPECT_EQ(OnlyBody(422), (Bytes{2, 0, 1, 0, 3, 0, 0, 0}));
+  EXPECT_LE(Inventory().ShopListDragRef.itemId, 0);
+}
+
+TEST_F(InventoryGridTest, TheBagHoverNamesOnlyUnlockedCells) {
+  ShowTab(3);
+  const auto [x, y] = PointOf(8);
+  list_->HandleMouse(WM_MOUSEMOVE, x, y, 0, 0);
+  EXPECT_EQ(HoverItemPos.kind, 3);
+  EXPECT_EQ(HoverItemPos.index, 8);
+  EXPECT_EQ(HoverItemPos.owner, 11000);
+  // Out of the grid: the cell is forgotten, the tooltip reference kept.
+  list_->HandleMouse(WM_MOUSEMOVE, -50, -50, 0, 0);
+  EXPECT_EQ(list_->hoverCell, -1);
+  EXPECT_EQ(HoverItemPos.index, 8);
+}
+
+// The box-contents list names a cell only below its item count (none are kept yet).
+TEST_F(InventoryGridTest, TheBoxContentsListHoversOnlyBelowItsCount) {
+  CGUIDialog& box = Dialog(50526, 0, 0, 200, 200);
+  CGUIInvenListBox* contents = nullptr;
+  ASSERT_TRUE(box.AddInvenListBox(50527, 9, 28, 37, 37, 3, 3, &contents));
+  box.Refresh();
+  HoverItemPos = ItemPos{25, 4, 50527};
+  contents->HandleMouse(WM_MOUSEMOVE, contents->itemArea.left + 5, contents->itemArea.top + 5, 0,
+                        0);
+  EXPECT_EQ(contents->hoverCell, 0);
+  EXPECT_EQ(HoverItemPos.kind, -1);
+}
+
+// Records are read through the one checked accessor: anything outside the equipment and the
+// five pockets is an empty record.
+TEST_F(InventoryGridTest, RecordsOutsideTheirArraysReadEmpty) {
+  Put(1, 71, 8010001);
+  EXPECT_EQ(BagRecord(1, 71).itemId, 8010001);
+  for (auto [container, cell] : std::vector<std::pair<int32_t, int32_t>>{
+           {1, 72}, {0, 25}, {6, 0}, {-1, 0}, {5, -1}, {255, 255}})
+    EXPECT_EQ(BagRecord(container, cell).itemId, 0) << container << " " << cell;
+  EXPECT_EQ(WarehouseRecord(4, 0).itemId, 0);
+  EXPECT_EQ(WarehouseRecord(0, 40).itemId, 0);
+}
+
+TEST_F(InventoryGridTest, AProgressOfAZeroMaximumIsNeverComplete) {
+  EXPECT_FALSE(ProgressComplete(100, 0));
+  EXPECT_FALSE(ProgressComplete(5, -3));
+  EXPECT_FALSE(ProgressComplete(99, 100));
+  EXPECT_TRUE(ProgressComplete(100, 100));
+  EXPECT_EQ(MaxProgressOf(8510011), 0);  // no item file: unknown, not complete
+}
+
+// Pocket sizes follow the low byte of the stored count; the setter keeps 0..8.
+TEST_F(InventoryGridTest, PocketSizesReadTheLowByteAndStoredCountsAreClamped) {
+  const int32_t raw[] = {0, 8, 0x1FF, 0x103};
+  const int32_t sizes[] = {24, 72, 18, 42};
+  for (int i = 0; i < 4; ++i) {
+    list_->pocketExtension[0] = raw[i];
+    EXPECT_EQ(GetPocketSlotCount(1), sizes[i]) << raw[i];
+  }
+  list_->SetPocketExtension(1, 100);
+  EXPECT_EQ(GetPocketSlotCount(2), 72);
+  list_->SetPocketExtension(2, -5);
+  EXPECT_EQ(GetPocketSlotCount(3), 24);
+  list_->SetPocketExtension(9, 3);  // no such pocket: ignored
+  EXPECT_EQ(GetPocketSlotCount(0), 18);
+  EXPECT_EQ(GetPocketSlotCount(10), 18);
+  EXPECT_EQ(list_->GetPocketExtension(8), -1);
+
+  // A count promising more than 72 cells never reads beyond the pocket.
+  list_->pocketExtension[3] = 0x7F;
+  Put(4, 71, 8950001, 5);
+  EXPECT_EQ(CountItemInPockets(8950001), 5);
+  EXPECT_EQ(FindFreeSlotInPocket(4), 0);
+}
+
+TEST(InventoryMessagesTest, TheInitialisersWriteTheirHeadersAndEmptyValues) {
+  SendSerial = 0x1234;
+  FieldMsg109 m109;
+  m109.Init();
+  EXPECT_EQ(
+      Bytes(m109.data(), m109.data() + 16),
+      (Bytes{0x05, 0x01, 0x6D, 0x00, 0x10, 0x00, 0x82, 0x01, 0x34, 0x12, 0, 0, 0xFF, 0xFF, 0, 0}));
+  FieldMsg721 parcel;  // the parcel take-out request
+  parcel.Init();
+  parcel.SetU8(12, 3);
+  EXPECT_EQ(Bytes(parcel.data(), parcel.data() + 16),
+            (Bytes{0x05, 0x01, 0xD1, 0x02, 0x10, 0x00, 0xE6, 0x03, 0, 0, 0, 0, 0x03, 0x00, 0, 0}));
+  FieldMsg173 m173;
+  m173.Init();
+  EXPECT_EQ(Bytes(m173.data() + 12, m173.data() + 24),
+            (Bytes{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0}));
+  FieldMsg422 m422;
+  m422.Init();
+  EXPECT_EQ(m422.U32(8), 0u);
+  EXPECT_EQ(m422.U16(6), 0x0105 + 422 + 20);
+  SendSerial = kFirstSendSerial;
+}
+
+}  // namespace
+}  // namespace vaelmoor

@@ -1,0 +1,88 @@
+// The store's tabs, sorting, expansion question and money buttons; the shout cancels.
+#include "ui/events/store_money_case.h"
+
+#include <gtest/gtest.h>
+
+#include "gui/gui_ime_edit_box.h"
+#include "gui/gui_radio_button.h"
+#include "support/string_table_fixture.h"
+#include "ui/dialogs/inventory_dialogs.h"
+#include "ui/dialogs/shop_dialogs.h"
+#include "ui/dialogs/system_dialogs.h"
+#include "ui_case_fixture.h"
+
+namespace vaelmoor {
+namespace {
+
+class StoreMoneyCaseTest : public test::UiCaseTest {
+ protected:
+  void SetUp() override {
+    BuildStorageDialog();
+    BuildInventoryDialog();
+    BuildMoneyInOutDialog();
+    Storage().SetVisible(1);
+    // The page tabs the storage gets each time it is shown.
+    for (uint32_t k = 1; k < 4; ++k)
+      Storage().AddRadioButton(24001 + k, 6, 8 + 33 * static_cast<int32_t>(k), 28, nullptr, 0, 0, 0,
+                               nullptr);
+  }
+  static CGUIDialog& Storage() { return GetShopDialogs().StorageDialog; }
+  static CGUIControl* Lock() { return Storage().GetButton(24017); }
+  test::StringTableFixture strings_{{1016012, 1016064}, {{1017002, "Open 100%% more room?"}}};
+};
+
+TEST_F(StoreMoneyCaseTest, TheFirstTabHidesTheExpansionButtonAndTheOthersShowIt) {
+  Click(Storage().GetRadioButton(24003));
+  EXPECT_TRUE(Lock()->visible);
+  Click(Storage().GetRadioButton(24001));
+  EXPECT_FALSE(Lock()->visible);
+}
+
+TEST_F(StoreMoneyCaseTest, ASecondSortWithinTheCooldownSendsNothing) {
+  ASSERT_NO_FATAL_FAILURE(ConnectField());
+  Storage().GetRadioButton(24001)->SetChecked(0, 1, 0);
+  Storage().GetRadioButton(24003)->SetChecked(1, 1, 0);
+  Click(Storage().GetButton(24007));
+  Click(Storage().GetButton(24007));
+  auto sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(Type(sent[0]), 697);
+  EXPECT_EQ(GetLe32(sent[0].data() + 12), 8u);
+  for (int32_t t = 0; t < kSortCooldownTicks - 1; ++t) TickSortCooldown();
+  Click(Storage().GetButton(24007));
+  EXPECT_TRUE(Sent().empty());
+  TickSortCooldown();
+  Click(GetInventoryDialogs().InventoryDialog.GetButton(11053));
+  sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(GetLe32(sent[0].data() + 12), 1u) << "the inventory's first bag";
+}
+
+TEST_F(StoreMoneyCaseTest, TheExpansionQuestionGoesThroughTheFormatter) {
+  Click(Lock());
+  EXPECT_TRUE(RecentSystemMessages().empty()) << "nothing on the first tab";
+  Storage().GetRadioButton(24001)->SetChecked(0, 1, 0);
+  Storage().GetRadioButton(24002)->SetChecked(1, 1, 0);
+  Click(Lock());
+  ASSERT_EQ(RecentSystemMessages().size(), 1u);
+  EXPECT_EQ(RecentSystemMessages()[0].text, u"Open 100% more room?");
+  EXPECT_EQ(RecentSystemMessages()[0].kind, 24018);
+}
+
+TEST_F(StoreMoneyCaseTest, TheMoneyButtonsOpenTheMoneyDialogInTheirModeAndCancelClosesIt) {
+  CGUIDialog& money = GetSystemDialogs().MoneyInOutDialog;
+  money.GetIMEEditBox(24011)->buffer.text = u"55";
+  Click(Storage().GetButton(24009));
+  EXPECT_TRUE(money.visible);
+  EXPECT_EQ(money.GetButton(24014)->userValue1, 9);
+  EXPECT_EQ(money.GetButton(24013)->userValue1, 9);
+  EXPECT_EQ(std::u16string(money.GetStatic(24012)->text), u"T1016064");
+  EXPECT_EQ(money.GetIMEEditBox(24011)->buffer.text, u"");
+  Click(Storage().GetButton(24008));
+  EXPECT_EQ(money.GetButton(24014)->userValue1, 8);
+  Click(money.GetButton(24015));
+  EXPECT_FALSE(money.visible);
+}
+
+}  // namespace
+}  // namespace vaelmoor
