@@ -218,7 +218,7 @@ std::vector<uint8_t> FieldRoleServer::RivalSync(const WorldSettings& settings) {
   PutLe32(m.data() + 12, OtherCharacterIndex(settings));
   put_float(16, static_cast<float>(settings.start_x + kRivalSyncDx));
   put_float(20, static_cast<float>(settings.start_y));
-  m[28] = 255;                        // facing left, toward the own character
+  m[28] = 255;                      // facing left, toward the own character
   PutLe16(m.data() + 118, 0xFFFF);  // no war number, no bonus
   m[65] = 1;
   m[105] = 1;

@@ -81,8 +81,7 @@ bool ApproachTracking::TrackApproachTarget(jObject_MyPlayer& player, int32_t tag
   return PlayersTracked() && TrackPlayer(player, block, taggedId);
 }
 
-bool ApproachTracking::TrackApproachTargetForOtherPlayer(jObject_Player& player,
-                                                         int32_t taggedId) {
+bool ApproachTracking::TrackApproachTargetForOtherPlayer(jObject_Player& player, int32_t taggedId) {
   if (!TargetSceneReady() || g_pMyStage == nullptr || taggedId < 0) return false;
   const SkillTargetBlock block{&player.m_targetKind, player.m_targetIds.data()};
   if (taggedId >= kMonsterIdOffset) {

@@ -6,13 +6,13 @@
 #include <optional>
 
 #include "device/sound_front_ends.h"
-#include "objects/player_report_sink.h"
 #include "field/field_state.h"
 #include "field/own_state_stage_port.h"
 #include "net/wire_bytes.h"
 #include "objects/event_map_port.h"
 #include "objects/my_player_object.h"
 #include "objects/player_object.h"
+#include "objects/player_report_sink.h"
 #include "objects/seance_object.h"
 #include "resources/sprite.h"
 #include "resources/ui_sprite_loaders.h"

@@ -43,8 +43,8 @@ TEST_F(PlayerSyncTest, TheSpeedChoosesTheMotion) {
     uint8_t soul;
     int32_t motion;
   };
-  const Case cases[] = {{0.0f, 0, 0},  {5.0f, 0, 1},  {9.5f, 0, 2},
-                        {9.6f, 0, 3},  {11.0f, 1, 2}, {11.1f, 1, 3}};
+  const Case cases[] = {{0.0f, 0, 0}, {5.0f, 0, 1},  {9.5f, 0, 2},
+                        {9.6f, 0, 3}, {11.0f, 1, 2}, {11.1f, 1, 3}};
   jObject_Player& p = Character(3, kPeer);
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.speed << " soul " << int{c.soul});
