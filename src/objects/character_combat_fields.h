@@ -25,6 +25,8 @@ struct CharacterCombatFields {
   uint8_t petHeld = 0;
   // Another player's: the per-frame update keeps it on the floor lines while set.
   uint8_t floorCheck = 0;
+  // Above 0: the next death throws the character up faster (used once).
+  int8_t fallBoost = 0;
 
   // The last reported hit and the action state a hit clears.
   int32_t hitValue = 0;

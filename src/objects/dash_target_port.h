@@ -8,7 +8,7 @@ class jObject_Player;
 
 // The combat side's re-aiming of another player's air dash at its target. Combat implements it;
 // without it the null twin finds no target and changes nothing. Main thread.
-// Implemented by: none yet (subsystem 20, skills/)
+// Implemented by: skills/
 class DashTargetPort {
  public:
   virtual ~DashTargetPort() = default;

@@ -2,6 +2,7 @@
 
 #include "field/field_server.h"
 #include "field/udp_client.h"
+#include "net/wire_bytes.h"
 
 namespace vaelmoor {
 
@@ -14,6 +15,11 @@ void UdpPlayerReportSink::SendToRelay(const uint8_t* message, int32_t length) {
 }
 
 void UdpPlayerReportSink::SendToField(const uint8_t* message, int32_t length) {
+  // The death report goes through its checked sender, which may send a pending reset first.
+  if (message != nullptr && length == 12 && GetLe16(message + 2) == 71) {
+    GetFieldServer().SendMsg71(message);
+    return;
+  }
   GetFieldServer().SendPacket(message, length);
 }
 

@@ -14,7 +14,7 @@ class PlayerReportSink {
   virtual void Broadcast(const uint8_t* message, int32_t length) = 0;
   // To the UDP relay (CUdpClient::SendToRelay).
   virtual void SendToRelay(const uint8_t* message, int32_t length) = 0;
-  // To the field server (CFieldServer::SendPacket).
+  // To the field server (CFieldServer::SendPacket; the death report 71 CFieldServer::SendMsg71).
   virtual void SendToField(const uint8_t* message, int32_t length) = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "skills/skills_state.h"
 
 #include "objects/game_object.h"
+#include "resources/sprite.h"
 
 namespace vaelmoor {
 namespace {

@@ -1,11 +1,15 @@
 #include "skills/skills_wiring.h"
 
 #include "field/relay_message_registry.h"
+#include "objects/dash_target_port.h"
 #include "objects/shadow_stage_port.h"
 #include "objects/skill_effect_spawn_port.h"
+#include "skills/combat/approach_tracking.h"
 #include "skills/combat/monster_messages.h"
+#include "skills/combat/object_finders.h"
 #include "skills/combat/own_damage_reporter.h"
 #include "skills/combat/player_relay.h"
+#include "skills/combat/player_sync.h"
 #include "skills/effect_updater.h"
 #include "skills/pet_effect_spawner.h"
 #include "skills/skill_frame.h"
@@ -16,6 +20,7 @@
 #include "skills/stage_target_tests.h"
 #include "stage/effect_update_port.h"
 #include "stage/monster_messages_port.h"
+#include "stage/object_finder_port.h"
 #include "stage/stage_skill_port.h"
 #include "stage/target_test_port.h"
 #include "state/skill_use_port.h"
@@ -41,9 +46,13 @@ RelayMessageFunction<&OnRelayPlayerDamage> g_player_damage;
 RelayMessageFunction<&OnRelayPlayerAttack> g_player_attack;
 RelayMessageFunction<&OnRelayPlayerSkill> g_player_skill;
 RelayMessageFunction<&OnRelayPlayerSpell> g_player_spell;
+RelayMessageFunction<&OnRelayPlayerSync> g_player_sync;
+RelayMessageFunction<&OnRelayPlayerDead> g_player_dead;
 OwnDamageReporter g_own_damage;
 StageTargetTests g_target_tests;
 PetEffectSpawner g_pet_effects;
+ObjectFinders g_object_finders;
+DashTargetTracker g_dash_targets;
 
 }  // namespace
 
@@ -58,6 +67,8 @@ void InstallSkills() {
   SetOwnDamagePort(&g_own_damage);
   SetTargetTestPort(&g_target_tests);
   SetPetEffectPort(&g_pet_effects);
+  SetObjectFinderPort(&g_object_finders);
+  SetDashTargetPort(&g_dash_targets);
   RelayMessageRegistry& relays = GetRelayMessageRegistry();
   relays.Register(39, g_player_move);
   relays.Register(385, g_player_move);
@@ -72,6 +83,8 @@ void InstallSkills() {
   relays.Register(43, g_player_attack);
   relays.Register(49, g_player_skill);
   relays.Register(46, g_player_spell);
+  relays.Register(38, g_player_sync);
+  relays.Register(47, g_player_dead);
 }
 
 }  // namespace vaelmoor

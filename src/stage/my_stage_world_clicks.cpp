@@ -33,6 +33,7 @@
 #include "stage/my_stage_mouse_data.h"
 #include "stage/my_stage_npc_talk.h"
 #include "stage/my_stage_world_data.h"
+#include "stage/object_finder_port.h"
 #include "stage/stage_games_port.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
@@ -122,13 +123,6 @@ void SendEventNpcRequest(MyStage& stage) {
   Send(m.data(), 16);
 }
 
-jObject_Player* FindPlayerById(MyStage& stage, int32_t id, int32_t) {
-  if (g_pProject == nullptr) return nullptr;
-  for (jObject_Player& player : g_pProject->players)
-    if (player.serverId == id) return &player;
-  return nullptr;
-}
-
 void SetTutorialNpcSpeech(MyStage& stage, int32_t npcId, int32_t text) {
   const auto found = NpcIndex.find(npcId);
   if (found == NpcIndex.end()) return;
@@ -154,7 +148,7 @@ void ReleaseOnWorldObjects(MyStage& stage) {
       PutLe16(m.data() + 12, kTutorialQuest);
       PutLe32(m.data() + 16, 0xFFFFFFFFu);
       GetFieldServer().SendMsg124(m.data());
-      if (FindPlayerById(stage, kTutorialCharacter, 15) != nullptr)
+      if (GetObjectFinderPort().FindPlayerById(kTutorialCharacter, 15) != nullptr)
         stage.MouseData().TutorialTurnIn = 1;
     }
   }
@@ -267,7 +261,8 @@ void ReleaseOnPlayersAndShops(MyStage& stage) {
     stage.MouseData().ShopOwnerId = stage.WorldData().HoverPlayerActivityId;
     stage.MouseData().ShopOwner = nullptr;
     if (stage.MouseData().ShopOwnerId >= 0) {
-      stage.MouseData().ShopOwner = FindPlayerById(stage, stage.MouseData().ShopOwnerId, 0);
+      stage.MouseData().ShopOwner = dynamic_cast<jObject_Player*>(
+          GetObjectFinderPort().FindPlayerById(stage.MouseData().ShopOwnerId, 0));
       if (stage.MouseData().ShopOwner == nullptr) stage.MouseData().ShopOwnerId = -1;
     }
     if (stage.MouseData().ShopOwner != nullptr && stage.MouseData().ShopOwner->m_statusValue > 0) {

@@ -166,6 +166,7 @@
 #include "stage/key_config_port.h"
 #include "stage/minimap_layout_port.h"
 #include "stage/monster_messages_port.h"
+#include "stage/object_finder_port.h"
 #include "stage/quick_bar_port.h"
 #include "stage/seance_album_port.h"
 #include "stage/slash_command_port.h"
@@ -492,6 +493,8 @@ const PortRow kPorts[] = {
      &IsNull<StageFrameFeaturePort, &GetStageFrameFeaturePort, &SetStageFrameFeaturePort>},
     {"stage/stage_games_port.h", &IsNull<StageGamesPort, &GetStageGamesPort, &SetStageGamesPort>},
     {"stage/stage_skill_port.h", &IsNull<StageSkillPort, &GetStageSkillPort, &SetStageSkillPort>},
+    {"stage/object_finder_port.h",
+     &IsNull<ObjectFinderPort, &GetObjectFinderPort, &SetObjectFinderPort>},
     {"stage/target_test_port.h", &IsNull<TargetTestPort, &GetTargetTestPort, &SetTargetTestPort>},
     {"stage/video_capture_port.h",
      &IsNull<VideoCapturePort, &GetVideoCapturePort, &SetVideoCapturePort>},

@@ -371,6 +371,47 @@ TEST_F(FieldRoleSocketTest, TheTimedBuffIsGrantedOnArrivalAndEndedOnceItsTimeHas
   EXPECT_FALSE(ReadUntilType(socket_, 87, seen)) << "ended once";
 }
 
+// The relay answers a new sender once with the other character's synchronisation, which the
+// client's relay dispatcher takes as a message from the relay.
+TEST_F(FieldRoleSocketTest, TheRelaySendsTheOtherCharactersSyncToANewSender) {
+  FieldRoleServer role({0}, "", 60000, settings_, 0);
+  ASSERT_TRUE(role.ok());
+  const SocketHandle udp = UdpCreate();
+  ASSERT_TRUE(UdpBind(udp, ParseInetAddr("127.0.0.1"), 0));
+  ASSERT_TRUE(SelectUdpEvents(udp, 0, 0));  // non-blocking, no notifications
+  const Ipv4SocketAddress to =
+      MakeIpv4Address(ParseInetAddr("127.0.0.1"), HostToNetwork16(role.relay_port()));
+  const auto hello = PlainMessage(36, 16, 7);
+  std::vector<std::vector<uint8_t>> got;
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_EQ(UdpSendTo(udp, hello.data(), 16, to), 16);
+    for (int wait = 0; wait < 50; ++wait) {
+      std::vector<uint8_t> buffer(256);
+      Ipv4SocketAddress from;
+      const int32_t n = UdpRecvFrom(udp, buffer.data(), 256, from);
+      if (n > 0) {
+        EXPECT_EQ(from.port_network, to.port_network);
+        got.emplace_back(buffer.begin(), buffer.begin() + n);
+        break;
+      }
+      SleepMs(10);
+    }
+  }
+  UdpClose(udp);
+  ASSERT_EQ(got.size(), 1u) << "one answer per sender";
+  const std::vector<uint8_t>& sync = got[0];
+  ASSERT_EQ(sync, FieldRoleServer::RivalSync(settings_));
+  ASSERT_EQ(sync.size(), 124u);
+  const FieldMsgHeader h = ReadFieldMsgHeader(sync.data());
+  EXPECT_EQ(h.type, 38);
+  EXPECT_EQ(h.check, FieldMsgCheck(h.marker, h.type, h.size));
+  EXPECT_EQ(GetLe32(sync.data() + 12), FieldRoleServer::OtherCharacterIndex(settings_));
+  float x = 0.0f;
+  const uint32_t bits = GetLe32(sync.data() + 16);
+  std::memcpy(&x, &bits, 4);
+  EXPECT_FLOAT_EQ(x, static_cast<float>(settings_.start_x + FieldRoleServer::kRivalSyncDx));
+}
+
 TEST_F(FieldRoleSocketTest, RelayDatagramsAreRecordedAndTheRecordIsBounded) {
   settings_.record_limit = 3;
   FieldRoleServer role({0}, "", 60000, settings_, 0);

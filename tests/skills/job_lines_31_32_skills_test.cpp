@@ -7,6 +7,7 @@
 #include "line_strike_fixture.h"
 #include "skills/skill_cases.h"
 #include "stage/my_stage_combat.h"
+#include "state/own_combat.h"
 #include "support/event_games_port_fake.h"
 #include "tables/string_tbl.h"
 

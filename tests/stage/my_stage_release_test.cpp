@@ -42,6 +42,7 @@
 #include "support/key_config_port_fake.h"
 #include "support/loopback_server.h"
 #include "support/notice_lines_record.h"
+#include "support/object_finder_port_fake.h"
 #include "support/sized_sprite.h"
 #include "support/stage_click_port_fake.h"
 #include "support/world_map_panel_port_fake.h"
@@ -224,12 +225,16 @@ TEST_F(StageReleaseTest, ShopsRefuseWhileTheOwnShopIsOpenAndOwnStallsAreNoticed)
   owner.inUse = 1;
   owner.serverId = 55;
   owner.m_statusValue = 1;
+  ObjectFinderPortFake finder;
+  finder.playerId = 55;
+  finder.player = &owner;
   stage_->WorldData().HoverPlayerId = 55;
   stage_->WorldData().HoverPlayerActivityId = 55;
   GetStageState().OwnShopMode = 2;
   Release();
   EXPECT_EQ(Boxes(), (std::vector<std::u16string>{u"T1040049"}));
   EXPECT_EQ(stage_->MouseData().ShopOwner, &owner);
+  EXPECT_EQ(finder.asked.back(), (std::pair<int32_t, uint8_t>{55, 0}));
 
   GetStageState().OwnShopMode = 0;
   Release();

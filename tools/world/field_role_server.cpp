@@ -208,6 +208,23 @@ std::vector<uint8_t> FieldRoleServer::OtherCharacters(const WorldSettings& setti
   return m;
 }
 
+std::vector<uint8_t> FieldRoleServer::RivalSync(const WorldSettings& settings) {
+  std::vector<uint8_t> m = Message(38, 124);
+  const auto put_float = [&m](size_t at, float v) {
+    uint32_t bits;
+    std::memcpy(&bits, &v, 4);
+    PutLe32(m.data() + at, bits);
+  };
+  PutLe32(m.data() + 12, OtherCharacterIndex(settings));
+  put_float(16, static_cast<float>(settings.start_x + kRivalSyncDx));
+  put_float(20, static_cast<float>(settings.start_y));
+  m[28] = 255;                      // facing left, toward the own character
+  PutLe16(m.data() + 118, 0xFFFF);  // no war number, no bonus
+  m[65] = 1;
+  m[105] = 1;
+  return m;
+}
+
 std::vector<std::vector<uint8_t>> FieldRoleServer::OwnCharacter(const WorldSettings& settings,
                                                                 const std::string& name) {
   std::vector<uint8_t> info = Message(80, 216);
@@ -421,6 +438,7 @@ std::vector<uint8_t> FieldRoleServer::ChatEcho(const std::vector<uint8_t>& line,
 void FieldRoleServer::ServeRelay() {
   const uint32_t start = TickCount();
   std::vector<uint8_t> buffer(kMaxDatagram);
+  std::vector<Ipv4SocketAddress> answered;
   while (!stop_ && TickCount() - start < lifetime_ms_) {
     Ipv4SocketAddress from;
     const int32_t n = UdpRecvFrom(relay_, buffer.data(), static_cast<int32_t>(buffer.size()), from);
@@ -430,6 +448,15 @@ void FieldRoleServer::ServeRelay() {
     }
     record_.Add(
         {0, n >= kFieldMsgHeaderSize, std::vector<uint8_t>(buffer.begin(), buffer.begin() + n)});
+    // A new sender learns where the other character stands.
+    const bool known = std::any_of(answered.begin(), answered.end(), [&from](const auto& a) {
+      return a.address == from.address && a.port_network == from.port_network;
+    });
+    if (!known) {
+      answered.push_back(from);
+      const std::vector<uint8_t> sync = RivalSync(settings_);
+      UdpSendTo(relay_, sync.data(), static_cast<int32_t>(sync.size()), from);
+    }
   }
 }
 

@@ -28,7 +28,8 @@ namespace vaelmoor::world {
 // The monster attacks (56) on a timer while it lives; a hit report (0x0045) naming it is
 // answered with its hit (56) and, once its HP is gone, its death (56). Everything else, the
 // keep-alive (0x0720) included, is recorded and left unanswered with the link kept. A bad header is
-// recorded as bad and ends the link. A UDP port records the relay's datagrams (hellos, moves).
+// recorded as bad and ends the link. A UDP port records the relay's datagrams (hellos, moves)
+// and answers the first datagram of each sender with the other character's synchronisation (38).
 //
 // The record holds at most `settings.record_limit` messages, datagrams included; later ones are
 // counted only. With a record path every kept message is also one line of that file, as
@@ -79,6 +80,10 @@ class FieldRoleServer {
   static uint32_t OtherCharacterIndex(const WorldSettings& s) {
     return s.field_character_index + 1;
   }
+  // The relay's synchronisation (38) of the other character: standing still, facing left,
+  // kRivalSyncDx pixels right of the start point (farther than the list placed it).
+  static std::vector<uint8_t> RivalSync(const WorldSettings& settings);
+  static constexpr int32_t kRivalSyncDx = 200;
   // What follows the own appearance: the character information (80), the gauges (81), the
   // character's items (100) with the worn weapon, its skill list (115) and its quick slots (169).
   static std::vector<std::vector<uint8_t>> OwnCharacter(const WorldSettings& settings,

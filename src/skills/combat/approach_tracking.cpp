@@ -15,50 +15,91 @@ namespace {
 constexpr int32_t kMonsterGap = 120;
 constexpr int32_t kPlayerGap = 60;
 
-void WriteApproach(jObject_MyPlayer& player, double x, double y, int32_t taggedId, int32_t k) {
-  player.m_targetKind = 4;
-  player.m_targetIds[0] = static_cast<int16_t>(TargetGap(player, x, k));
-  player.m_targetIds[1] = static_cast<int16_t>(static_cast<int32_t>(x));
-  player.m_targetIds[2] = static_cast<int16_t>(static_cast<int32_t>(y));
-  player.m_targetIds[3] = static_cast<int16_t>(taggedId);
+void WriteApproach(const jObject& caster, SkillTargetBlock block, double x, double y,
+                   int32_t taggedId, int32_t k) {
+  *block.kind = 4;
+  block.entries[0] = static_cast<int16_t>(TargetGap(caster, x, k));
+  block.entries[1] = static_cast<int16_t>(static_cast<int32_t>(x));
+  block.entries[2] = static_cast<int16_t>(static_cast<int32_t>(y));
+  block.entries[3] = static_cast<int16_t>(taggedId);
 }
 
-}  // namespace
-
-bool ApproachTracking::TrackApproachTarget(jObject_MyPlayer& player, int32_t taggedId) {
-  if (!TargetSceneReady() || g_pMyStage == nullptr) return false;
-  if (taggedId < 0) return false;
-  if (taggedId >= kMonsterIdOffset) {
-    MonsterRules rules;
-    rules.leagueMap = rules.eventMap = rules.protectedTypes = rules.contestSides = true;
-    const jObject_MyPlayer* own = g_pMyStage->LocalPlayer;
-    rules.side = (own != nullptr ? *own : player).m_sideByte;
-    rules.guild = g_pMyStage->WarMaps().PlayerGuildId;
-    for (int32_t i = 0; i < kMonsterSlots; ++i) {
-      const jObject_Monster* m = g_pProject->GetMonster(i);
-      if (m == nullptr || !MonsterIsTarget(*m, rules, kTargetNearestApproach)) continue;
-      if (m->GetServerId() != taggedId - kMonsterIdOffset) continue;
-      WriteApproach(player, m->GetX(), m->GetY(), taggedId, kMonsterGap);
-      return true;
-    }
-    return false;
+bool TrackMonster(const jObject& caster, SkillTargetBlock block, int32_t taggedId,
+                  const MonsterRules& rules) {
+  for (int32_t i = 0; i < kMonsterSlots; ++i) {
+    const jObject_Monster* m = g_pProject->GetMonster(i);
+    if (m == nullptr || !MonsterIsTarget(*m, rules, kTargetNearestApproach)) continue;
+    if (m->GetServerId() != taggedId - kMonsterIdOffset) continue;
+    WriteApproach(caster, block, m->GetX(), m->GetY(), taggedId, kMonsterGap);
+    return true;
   }
-  if (g_pMyStage->War().PlayersHittable == 0) return false;
-  const PlayerRules rules = LocalPlayerRules(player, false, false);
+  return false;
+}
+
+// The nearest pooled player with the id that the strict player rules allow.
+bool TrackPlayer(const jObject& caster, SkillTargetBlock block, int32_t taggedId) {
+  PlayerRules rules;
   const jObject_Player* best = nullptr;
   int32_t bestD = 0;
   for (int32_t i = 0; i < kPlayerSlots; ++i) {
     const jObject_Player* p = g_pProject->GetPlayer(i);
     if (p == nullptr || !PlayerIsTarget(*p, rules, false) || p->GetServerId() != taggedId) continue;
-    const int32_t d = TargetDistance(player, p->GetX(), p->GetY());
+    const int32_t d = TargetDistance(caster, p->GetX(), p->GetY());
     if (best == nullptr || d < bestD) {
       best = p;
       bestD = d;
     }
   }
   if (best == nullptr) return false;
-  WriteApproach(player, best->GetX(), best->GetY(), taggedId, kPlayerGap);
+  WriteApproach(caster, block, best->GetX(), best->GetY(), taggedId, kPlayerGap);
   return true;
+}
+
+MonsterRules TrackingRules(int32_t side, int32_t guild) {
+  MonsterRules rules;
+  rules.leagueMap = rules.eventMap = rules.protectedTypes = rules.contestSides = true;
+  rules.side = side;
+  rules.guild = guild;
+  return rules;
+}
+
+bool PlayersTracked() {
+  return g_pMyStage->War().PlayersHittable != 0;
+}
+
+}  // namespace
+
+bool ApproachTracking::TrackApproachTarget(jObject_MyPlayer& player, int32_t taggedId) {
+  if (!TargetSceneReady() || g_pMyStage == nullptr || taggedId < 0) return false;
+  const SkillTargetBlock block = TargetBlockOf(player);
+  if (taggedId >= kMonsterIdOffset) {
+    const jObject_MyPlayer* own = g_pMyStage->LocalPlayer;
+    return TrackMonster(player, block, taggedId,
+                        TrackingRules((own != nullptr ? *own : player).m_sideByte,
+                                      g_pMyStage->WarMaps().PlayerGuildId));
+  }
+  return PlayersTracked() && TrackPlayer(player, block, taggedId);
+}
+
+bool ApproachTracking::TrackApproachTargetForOtherPlayer(jObject_Player& player, int32_t taggedId) {
+  if (!TargetSceneReady() || g_pMyStage == nullptr || taggedId < 0) return false;
+  const SkillTargetBlock block{&player.m_targetKind, player.m_targetIds.data()};
+  if (taggedId >= kMonsterIdOffset) {
+    MonsterRules rules = TrackingRules(player.m_sideByte, player.m_guildId);
+    rules.gateByCasterGuild = true;
+    return TrackMonster(player, block, taggedId, rules);
+  }
+  if (!PlayersTracked()) return false;
+  const jObject_MyPlayer* own = g_pMyStage->LocalPlayer;
+  if (own != nullptr && own->GetServerId() == taggedId) {
+    WriteApproach(player, block, own->GetX(), own->GetY(), taggedId, kPlayerGap);
+    return true;
+  }
+  return TrackPlayer(player, block, taggedId);
+}
+
+bool DashTargetTracker::AimDashTarget(jObject_Player& player, int32_t id) {
+  return ApproachTracking::TrackApproachTargetForOtherPlayer(player, id);
 }
 
 }  // namespace vaelmoor

@@ -86,17 +86,7 @@ void PlaceSpirit(const CombatTarget& t, double x, double y, SpiritStep step) {
   } else {
     spirit->SetDirection(t.Facing());
   }
-  const double f = t.Facing() < 0 ? -1.0 : 1.0;
-  double dx = 50.0;
-  double dy = 80.0;
-  if (spirit->typeId == 6810004) {
-    dx = 80.0;
-    dy = 100.0;
-  } else if (IsOneOf(spirit->typeId, {6820002, 6820003, 6820004})) {
-    dx = 65.0;
-    dy = 100.0;
-  }
-  spirit->SetPos(x - f * dx, y - dy);
+  PlaceSpiritBehind(*spirit, x, y, t.Facing());
 }
 
 bool IsGameMaster(const CombatTarget& t) {
@@ -116,6 +106,20 @@ void PlayJumpSound(MyStage& stage, const CombatTarget& t, int32_t id, const char
 }
 
 }  // namespace
+
+void PlaceSpiritBehind(jObject_Seance& spirit, double x, double y, int8_t facing) {
+  const double f = facing < 0 ? -1.0 : 1.0;
+  double dx = 50.0;
+  double dy = 80.0;
+  if (spirit.typeId == 6810004) {
+    dx = 80.0;
+    dy = 100.0;
+  } else if (IsOneOf(spirit.typeId, {6820002, 6820003, 6820004})) {
+    dx = 65.0;
+    dy = 100.0;
+  }
+  spirit.SetPos(x - f * dx, y - dy);
+}
 
 void OnPlayerMove(MyStage& stage, const PlayerMoveMsg& m) {
   const std::optional<CombatTarget> found = FindMover(stage, m.U16(2), m.I32(12));

@@ -5,6 +5,7 @@
 namespace vaelmoor {
 
 class MyStage;
+class jObject_Seance;
 
 // The relay's movement messages as the dispatcher copies them (header included, fixed sizes).
 struct PlayerMoveMsg : FieldMsgBytes<48> {};    // 39, 385 (shadow form)
@@ -28,6 +29,9 @@ void OnPlayerSpeed(MyStage& stage, const PlayerSpeedMsg& message);
 void OnPlayerJump(MyStage& stage, const PlayerJumpMsg& message);
 // Every in-use shadow with the message's id is moved (no local player needed).
 void OnShadowWarp(MyStage& stage, const ShadowWarpMsg& message);
+// A character's spirit behind it at (x, y) by the spirit's kind: 80 back and 100 up, 65 and 100
+// for the three large kinds, else 50 and 80.
+void PlaceSpiritBehind(jObject_Seance& spirit, double x, double y, int8_t facing);
 // The server's placement: position, speed, motion and facing, without any gate.
 void OnPlayerPlace(MyStage& stage, const PlayerPlaceMsg& message);
 

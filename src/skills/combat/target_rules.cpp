@@ -90,7 +90,8 @@ bool MonsterIsTarget(const jObject_Monster& m, const MonsterRules& rules, int32_
   if (rules.side == 0 && (type == 1000021 || type == 1000023)) return false;
   if (rules.side == 1 && (type == 1000022 || type == 1000024)) return false;
   const StageState& state = GetStageState();
-  if (In(type, 1000031, 1000036) && state.GuildWarGuildB == OwnGuildId()) return false;
+  const int32_t gateGuild = rules.gateByCasterGuild ? rules.guild : OwnGuildId();
+  if (In(type, 1000031, 1000036) && state.GuildWarGuildB == gateGuild) return false;
   if (rules.protectedTypes && IsProtectedType(type)) return false;
   if (rules.contestSides && state.GuildWarPhase >= 2) {
     if (state.GuildWarGuildA == rules.guild) {

@@ -37,14 +37,15 @@ SkillTargetBlock TargetBlockOf(jObject_MyPlayer& player);
 
 // Which monster rules a test applies beyond the base, guardian and gate rules.
 struct MonsterRules {
-  bool guildBattle = false;     // no monster during a guild battle
-  bool leagueMap = false;       // no monster on the league's event maps
-  bool eventMap = false;        // no monster on the event's maps
-  bool noTargetMode = false;    // mode NoTarget takes no monster
-  bool protectedTypes = false;  // the protected types are never targets
-  bool contestSides = false;    // the guild contest's own side is spared
-  int32_t side = 0;             // the guardian side byte
-  int32_t guild = 0;            // the guild the contest sides compare
+  bool guildBattle = false;        // no monster during a guild battle
+  bool leagueMap = false;          // no monster on the league's event maps
+  bool eventMap = false;           // no monster on the event's maps
+  bool noTargetMode = false;       // mode NoTarget takes no monster
+  bool protectedTypes = false;     // the protected types are never targets
+  bool contestSides = false;       // the guild contest's own side is spared
+  int32_t side = 0;                // the guardian side byte
+  int32_t guild = 0;               // the guild the contest sides compare
+  bool gateByCasterGuild = false;  // the guild gates compare `guild`, not the stage's own guild
 };
 
 // The caster's values the player rules compare, and which of the wider rules apply.

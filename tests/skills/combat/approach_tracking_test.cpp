@@ -69,5 +69,26 @@ TEST_F(ApproachTrackingTest, APlayerTargetIsTrackedOnlyWhilePlayersMayBeHit) {
   EXPECT_EQ(own_->m_targetIds[0], 0);
 }
 
+TEST_F(ApproachTrackingTest, AnotherPlayersDashFollowsItsOwnBlockAndMayAimAtTheLocalPlayer) {
+  jObject_Player& dasher = Player(1, 50, 400.0, 300.0);
+  dasher.m_targetKind = 4;
+  dasher.m_targetIds = kOld;
+  Monster(3, 600.0, 280.0);
+  // Through the port the other players' motion handler calls.
+  ASSERT_TRUE(GetDashTargetPort().AimDashTarget(dasher, 10003));
+  EXPECT_EQ(dasher.m_targetIds, (Entries{80, 600, 280, 10003, -1, -1}));
+  EXPECT_EQ(own_->m_targetIds, kOld);
+
+  // The local player is its target even while dead; only while players may be hit.
+  own_->serverId = kOwnId;
+  own_->m_dead = 1;
+  own_->SetPos(470.0, 310.0);
+  EXPECT_FALSE(ApproachTracking::TrackApproachTargetForOtherPlayer(dasher, kOwnId));
+  stage_->War().PlayersHittable = 1;
+  ASSERT_TRUE(ApproachTracking::TrackApproachTargetForOtherPlayer(dasher, kOwnId));
+  EXPECT_EQ(dasher.m_targetIds, (Entries{10, 470, 310, static_cast<int16_t>(kOwnId), -1, -1}));
+  EXPECT_FALSE(ApproachTracking::TrackApproachTargetForOtherPlayer(dasher, -1));
+}
+
 }  // namespace
 }  // namespace vaelmoor::test

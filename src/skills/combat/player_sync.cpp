@@ -1,0 +1,231 @@
+// The players' synchronisation and death from the relay.
+
+#include "skills/combat/player_sync.h"
+
+#include <cstring>
+#include <optional>
+
+#include "device/sound_front_ends.h"
+#include "field/field_state.h"
+#include "field/own_state_stage_port.h"
+#include "net/wire_bytes.h"
+#include "objects/event_map_port.h"
+#include "objects/my_player_object.h"
+#include "objects/player_object.h"
+#include "objects/player_report_sink.h"
+#include "objects/seance_object.h"
+#include "resources/sprite.h"
+#include "resources/ui_sprite_loaders.h"
+#include "skills/combat/combat_target.h"
+#include "skills/combat/monster_action_steps.h"
+#include "skills/combat/player_movement.h"
+#include "skills/skills_state.h"
+#include "stage/my_stage.h"
+#include "state/my_info_state.h"
+#include "state/own_combat.h"
+#include "state/own_stats.h"
+#include "world/map_view.h"
+#include "world/scene_project.h"
+
+namespace vaelmoor {
+namespace {
+
+bool SceneReady() {
+  return g_pProject != nullptr && g_pProject->GetMapView() != nullptr;
+}
+
+// The own character for the own index (the object there and in use), else the first in-use
+// player slot with that server id.
+std::optional<CombatTarget> FindCharacter(MyStage& stage, int32_t index) {
+  if (index == MyCharacterId) {
+    if (stage.LocalPlayer == nullptr || stage.LocalPlayer->inUse == 0) return std::nullopt;
+    return CombatTarget::Of(*stage.LocalPlayer);
+  }
+  for (int32_t i = 0; i < kPlayerSlots; ++i) {
+    jObject_Player& p = g_pProject->players[i];
+    if (p.inUse != 0 && p.serverId == index) return CombatTarget::Of(p);
+  }
+  return std::nullopt;
+}
+
+uint8_t& StateByte(const CombatTarget& t) {
+  return t.own != nullptr ? t.own->m_nCondition : t.other->m_stanceKind;
+}
+int16_t& StateTimer(const CombatTarget& t) {
+  return t.own != nullptr ? t.own->m_wConditionFrames : t.other->m_stanceTimer;
+}
+bool Gathering(const CombatTarget& t) {
+  const int32_t gather = t.own != nullptr ? t.own->m_gatherState : t.other->m_gatherState;
+  return t.Fishing() != 0 || gather != 0;
+}
+
+// Walk up to 5.0, run up to the run limit (11.0 in soul form), faster keeps the motion; the
+// route traveller's display motion is 14.
+void ChooseSyncMotion(const CombatTarget& t) {
+  if (t.C().routeTravel != 0) {
+    t.body->SetAction(14);
+    return;
+  }
+  const float limit = t.SoulForm() != 0 ? 11.0f : 9.5f;
+  const float v = t.HorizontalSpeed();
+  if (v <= 0.0f)
+    t.body->SetAction(0);
+  else if (v <= 5.0f)
+    t.body->SetAction(1);
+  else if (v <= limit)
+    t.body->SetAction(2);
+}
+
+void ClearOwnCondition() {
+  if (g_pMyInfoState == nullptr) return;
+  OwnCombat& c = g_pMyInfoState->Combat();
+  c.statusKind = 0;
+  c.statusTime = 0;
+  c.statusStrength = 1;
+}
+
+// The attached effects and the owned ones go; the state byte and its timer are cleared.
+void ClearDeadCharacter(const CombatTarget& t) {
+  StateByte(t) = 0;
+  StateTimer(t) = 0;
+  if (t.own != nullptr) {
+    t.own->ReleaseAttachment();
+    t.own->DeleteAttachedEffectB();
+    ReleaseEffects(*t.own);
+  } else {
+    t.other->DeleteAttachedEffectC();
+    t.other->DeleteAttachedEffectB();
+    ReleaseEffects(*t.other);
+  }
+}
+
+// jObject_Player::ShowBigHitMark: the "UserBigHit.spr" mark over the player for 200 updates.
+void ShowBigHitMark(jObject_Player& p) {
+  std::unique_ptr<jSprite>& sprite = GetSkillsState().UserBigHitSprite;
+  if (sprite == nullptr) LoadUISprite(sprite, u"UserBigHit.spr");
+  p.m_bigHitSprite = sprite.get();
+  p.m_bigHitShown = 1;
+  p.m_bigHitTimer = 200;
+}
+
+void ApplySync(const CombatTarget& t, const FieldMsg38& m) {
+  t.body->SetDirection(static_cast<int8_t>(m.U8(28)));
+  t.HorizontalSpeed() = m.F32(24);
+  t.body->SetPos(m.F32(16), m.F32(20));
+  const auto packed = static_cast<int16_t>(m.U16(118));
+  t.GuildId() = m.I32(32) - 1;
+  t.C().warNumber = packed % 1000 - 1;
+  t.C().bonusKind = packed / 1000;
+  if (!t.Local()) t.C().previewKind = m.U8(122);
+  if (m.U8(121) != 0) {
+    if (jObject_Seance* spirit = g_pProject->FindSeanceByOwnerId(t.Id())) {
+      spirit->SetDirection(t.Facing());
+      spirit->ownerValueA = t.GuildId();
+      spirit->ownerValueB = t.C().warNumber;
+      PlaceSpiritBehind(*spirit, m.F32(16), m.F32(20), t.Facing());
+    }
+  }
+  if (!t.Local() && m.U8(120) == 1) ShowBigHitMark(*t.other);
+  bool idle = t.AttackStep() == 0 && t.SkillId() == 0 && t.HitState() == 0 && !Gathering(t) &&
+              t.Dead() == 0;
+  if (t.Local()) {
+    idle = idle && t.JumpState() != 1 && t.JumpState() != 6;
+  } else {
+    const int32_t motion = t.body->GetMotion();
+    idle = idle && motion != 15 && motion != 16;
+  }
+  if (idle) ChooseSyncMotion(t);
+  if (t.Dead() == 1) {
+    ClearDeadCharacter(t);
+    if (t.Local()) ClearOwnCondition();
+    t.body->SetAction(20);
+  }
+}
+
+void PlayDeathSound(MyStage& stage, const jObject_Player& p) {
+  if (!InSceneView(p)) return;
+  const ListenerPoint ear = MonsterListener(stage, p);
+  const bool first = p.m_lookClass == 1;
+  PlaySound3D(first ? 14 : 15,
+              first ? "sound/Cha_Effect/Cha_death_1.wav" : "sound/Cha_Effect/Cha_death_2.wav",
+              static_cast<float>(ear.x), static_cast<float>(ear.y), static_cast<float>(p.GetX()),
+              static_cast<float>(p.GetY()), 0);
+}
+
+// Knocked down: into the air, fast when the fall boost is set, the death motion.
+void KnockDown(const CombatTarget& t) {
+  int8_t& fallBoost = t.C().fallBoost;
+  t.Airborne() = 1;
+  if (fallBoost > 0) {
+    t.body->speed = 15.0f;
+    fallBoost = 0;
+  } else {
+    t.body->speed = 8.0f;
+  }
+  t.body->SetAction(t.SoulForm() != 0 ? 16 : 20);
+  ClearDeadCharacter(t);
+}
+
+template <class Msg>
+std::optional<Msg> Checked(const uint8_t* record, size_t size) {
+  if (record == nullptr || size < Msg::kBytes) return std::nullopt;
+  Msg m;
+  std::memcpy(m.data(), record, Msg::kBytes);
+  return m;
+}
+
+}  // namespace
+
+void ReleaseEffects(jObject_Player& player) {
+  player.m_auraEffects.clear();
+  player.m_auraEffects.shrink_to_fit();
+}
+
+void ReleaseEffects(jObject_MyPlayer& player) {
+  player.ClearAuraEffects();
+}
+
+void OnPlayerSync(MyStage& stage, const FieldMsg38& m) {
+  if (!SceneReady()) return;
+  if (const std::optional<CombatTarget> t = FindCharacter(stage, m.I32(12))) ApplySync(*t, m);
+}
+
+void OnPlayerDead(MyStage& stage, const PlayerDeadMsg& m) {
+  if (!SceneReady()) return;
+  const std::optional<CombatTarget> found = FindCharacter(stage, m.I32(12));
+  if (!found) return;
+  const CombatTarget& t = *found;
+  const auto dead = static_cast<int8_t>(m.U8(16));
+  t.Dead() = dead;
+  if (t.Local()) {
+    GetOwnStateStagePort().HideAutoHuntSubDialogs();
+    if (dead <= 0) return;
+    if (g_pMyInfoState != nullptr) {
+      g_pMyInfoState->Stats().hp = 0;
+      g_pMyInfoState->Stats().mp = 1;
+    }
+    if (!GetEventMapPort().IsGtEventMap()) {
+      uint8_t header[kFieldMsgHeaderSize] = {};
+      WriteFieldMsgHeader(header, 71, kFieldMsgHeaderSize, 0);
+      t.own->GetReportSink().SendToField(header, kFieldMsgHeaderSize);
+    }
+    KnockDown(t);
+    ClearOwnCondition();
+    return;
+  }
+  if (dead <= 0) return;
+  KnockDown(t);
+  PlayDeathSound(stage, *t.other);
+}
+
+void OnRelayPlayerSync(const uint8_t* record, size_t size) {
+  if (g_pMyStage == nullptr) return;
+  if (const auto m = Checked<FieldMsg38>(record, size)) OnPlayerSync(*g_pMyStage, *m);
+}
+
+void OnRelayPlayerDead(const uint8_t* record, size_t size) {
+  if (g_pMyStage == nullptr) return;
+  if (const auto m = Checked<PlayerDeadMsg>(record, size)) OnPlayerDead(*g_pMyStage, *m);
+}
+
+}  // namespace vaelmoor

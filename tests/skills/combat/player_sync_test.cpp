@@ -1,0 +1,158 @@
+#include "skills/combat/player_sync.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "objects/seance_object.h"
+#include "skills/combat/player_combat_fixture.h"
+#include "state/own_combat.h"
+#include "support/event_map_port_fake.h"
+#include "support/recording_sound_player.h"
+
+namespace vaelmoor::test {
+namespace {
+
+constexpr int32_t kPeer = 21;
+
+class PlayerSyncTest : public PlayerCombatTest {
+ protected:
+  // PlayerSync (38) of `who` at (500, 280), facing left, at `speed`, with the packed word.
+  static std::vector<uint8_t> Sync(int32_t who, float speed, int16_t packed = -1) {
+    std::vector<uint8_t> m = Message(38, 124);
+    PutLe32(m.data() + 12, static_cast<uint32_t>(who));
+    PutF32(m, 16, 500.0f);
+    PutF32(m, 20, 280.0f);
+    PutF32(m, 24, speed);
+    m[28] = 255;
+    PutLe32(m.data() + 32, 0);  // sync value A -1
+    PutLe16(m.data() + 118, static_cast<uint16_t>(packed));
+    return m;
+  }
+  static std::vector<uint8_t> Dead(int32_t who, int8_t state) {
+    std::vector<uint8_t> m = Message(47, 20);
+    PutLe32(m.data() + 12, static_cast<uint32_t>(who));
+    m[16] = static_cast<uint8_t>(state);
+    return m;
+  }
+};
+
+TEST_F(PlayerSyncTest, TheSpeedChoosesTheMotion) {
+  struct Case {
+    float speed;
+    uint8_t soul;
+    int32_t motion;
+  };
+  const Case cases[] = {{0.0f, 0, 0}, {5.0f, 0, 1},  {9.5f, 0, 2},
+                        {9.6f, 0, 3}, {11.0f, 1, 2}, {11.1f, 1, 3}};
+  jObject_Player& p = Character(3, kPeer);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.speed << " soul " << int{c.soul});
+    p.SetAction(3);
+    p.m_soulForm = c.soul;
+    Relay(Sync(kPeer, c.speed));
+    EXPECT_EQ(p.GetMotion(), c.motion);
+    EXPECT_FLOAT_EQ(p.moveSpeed, c.speed);
+    EXPECT_DOUBLE_EQ(p.GetX(), 500.0);
+    EXPECT_DOUBLE_EQ(p.GetY(), 280.0);
+    EXPECT_EQ(p.GetDirection(), -1);
+  }
+  // A character in motion 15 or 16 keeps it; the display-record flag shows motion 14.
+  p.SetAction(16);
+  Relay(Sync(kPeer, 1.0f));
+  EXPECT_EQ(p.GetMotion(), 16);
+  p.SetAction(0);
+  p.m_combat.routeTravel = 1;
+  Relay(Sync(kPeer, 1.0f));
+  EXPECT_EQ(p.GetMotion(), 14);
+}
+
+TEST_F(PlayerSyncTest, ThePackedWordGivesValueBAndTheBonusKind) {
+  jObject_Player& p = Character(3, kPeer);
+  Relay(Sync(kPeer, 0.0f, -1));
+  EXPECT_EQ(p.m_combat.warNumber, -2);
+  EXPECT_EQ(p.m_combat.bonusKind, 0);
+  EXPECT_EQ(p.m_guildId, -1);
+  Relay(Sync(kPeer, 0.0f, 2003));
+  EXPECT_EQ(p.m_combat.warNumber, 2);
+  EXPECT_EQ(p.m_combat.bonusKind, 2);
+}
+
+TEST_F(PlayerSyncTest, TheOwnIndexMovesTheLocalPlayerAndItsSpirit) {
+  jObject_Seance& spirit = g_pProject->seances[0];
+  spirit.inUse = 1;
+  spirit.owner = own_;
+  own_->serverId = kOwnId;
+  spirit.typeId = 6810004;
+  std::vector<uint8_t> m = Sync(kOwnId, 6.0f, 1005);
+  m[121] = 1;
+  own_->SetAction(0);
+  Relay(m);
+  EXPECT_DOUBLE_EQ(own_->GetX(), 500.0);
+  EXPECT_EQ(own_->GetMotion(), 2);
+  EXPECT_EQ(spirit.GetDirection(), -1);
+  EXPECT_EQ(spirit.ownerValueB, 4);
+  EXPECT_DOUBLE_EQ(spirit.GetX(), 580.0);
+  EXPECT_DOUBLE_EQ(spirit.GetY(), 180.0);
+}
+
+TEST_F(PlayerSyncTest, AShortCopyIsRefused) {
+  jObject_Player& p = Character(3, kPeer, 100.0, 100.0);
+  const std::vector<uint8_t> m = Sync(kPeer, 1.0f);
+  OnRelayPlayerSync(m.data(), 123);
+  OnRelayPlayerDead(Dead(kPeer, 1).data(), 19);
+  EXPECT_DOUBLE_EQ(p.GetX(), 100.0);
+  EXPECT_EQ(p.m_dead, 0);
+  OnRelayPlayerSync(m.data(), m.size());
+  EXPECT_DOUBLE_EQ(p.GetX(), 500.0);
+}
+
+TEST_F(PlayerSyncTest, ADeathInViewPlaysItsSoundAndClearsTheEffects) {
+  RecordingSoundPlayer sounds(
+      {"sound/Cha_Effect/Cha_death_1.wav", "sound/Cha_Effect/Cha_death_2.wav"});
+  jObject_Player& near = Character(3, kPeer, 600.0, 300.0);
+  jObject_Player& far = Character(4, kPeer + 1, 1900.0, 300.0);
+  near.m_auraEffects.push_back(std::make_unique<jObject_Effect>());
+  near.m_combat.fallBoost = 1;
+  Relay(Dead(kPeer, 0));
+  EXPECT_EQ(near.m_dead, 0);
+  EXPECT_TRUE(sounds.Started().empty());
+  Relay(Dead(kPeer, 1));
+  EXPECT_EQ(near.m_dead, 1);
+  EXPECT_EQ(near.GetMotion(), 20);
+  EXPECT_FLOAT_EQ(near.speed, 15.0f);
+  EXPECT_EQ(near.m_combat.fallBoost, 0);
+  EXPECT_TRUE(near.m_auraEffects.empty());
+  EXPECT_EQ(near.m_auraEffects.capacity(), 0u);
+  Relay(Dead(kPeer + 1, 1));
+  EXPECT_FLOAT_EQ(far.speed, 8.0f);
+  ASSERT_EQ(sounds.Started().size(), 1u);
+  // A later sync of the dead character keeps it down.
+  near.SetAction(0);
+  Relay(Sync(kPeer, 1.0f));
+  EXPECT_EQ(near.GetMotion(), 20);
+}
+
+TEST_F(PlayerSyncTest, TheOwnDeathReportsToTheFieldServerButNotOnTheEventMap) {
+  RecordingSoundPlayer sounds({"sound/Cha_Effect/Cha_death_2.wav"});
+  EventMapPortFake maps;
+  info_->Combat().statusKind = 3;
+  Relay(Dead(kOwnId, 1));
+  EXPECT_EQ(own_->m_dead, 1);
+  EXPECT_EQ(info_->Stats().hp, 0);
+  EXPECT_EQ(info_->Stats().mp, 1);
+  EXPECT_EQ(info_->Combat().statusKind, 0);
+  EXPECT_EQ(info_->Combat().statusStrength, 1);
+  EXPECT_EQ(own_->GetMotion(), 20);
+  ASSERT_EQ(sink_.Of('f', 71).size(), 1u);
+  EXPECT_EQ(sink_.Of('f', 71)[0].bytes.size(), 12u);
+  EXPECT_TRUE(sounds.Started().empty());
+  maps.gt_event = true;
+  own_->m_soulForm = 1;
+  Relay(Dead(kOwnId, 1));
+  EXPECT_EQ(own_->GetMotion(), 16);
+  EXPECT_EQ(sink_.Of('f', 71).size(), 1u);
+}
+
+}  // namespace
+}  // namespace vaelmoor::test
