@@ -573,6 +573,12 @@ class ClientE2eTest : public test::ScratchDirTest {
                     nullptr, 5000);
         c.select_sent = client.WaitUntil([&] { return server.WaitForType('4', 0); }, 6000);
       }
+      // Still none (the clicks never came close enough together): CH 1 is picked by now, and
+      // CONNECT sends it.
+      for (int attempt = 0; attempt < 2 && !c.select_sent; ++attempt) {
+        Click(client, c.window, 454, 731);
+        c.select_sent = client.WaitUntil([&] { return server.WaitForType('4', 0); }, 6000);
+      }
     }
     return c;
   }
