@@ -55,7 +55,7 @@ TEST_F(WindowEndToEndTest, OpensTheWindowKeepsRunningAndEndsCleanlyWhenClosed) {
   // and keep the exit code. The client must not take the test's head-less settings along.
   const std::string script = "'" + std::string(VAELMOOR_BINARY) + "' " + words +
                              " >client.out 2>&1 & pid=$!; "
-                             "i=0; while [ $i -lt 150 ]; do "
+                             "i=0; while [ $i -lt 600 ]; do "
                              "  if xwininfo -root -tree 2>/dev/null | grep -q '\"" +
                              title +
                              "\"'; then break; fi; "

@@ -1729,6 +1729,15 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
       PressKeys(client, window, {"space"});
       ++space_presses;
       beetle_dead = client.WaitUntil(death_answered, 500);
+      // A walk that stopped inside the beetle swings past it: a step back right, and Left turns
+      // the figure to it again.
+      if (!beetle_dead && space_presses % 5 == 0) {
+        HoldKey(client, window, "Right", true);
+        SleepMs(250);
+        HoldKey(client, window, "Right", false);
+        PressKeys(client, window, {"Left"});
+        SleepMs(300);
+      }
     }
     hit_reports = count_hits();
     if (beetle_dead) {
