@@ -1758,8 +1758,11 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
     return std::count(all.begin(), all.end(), uint16_t{118});
   };
   if (stage_drawn) {
-    PressKeys(client, window, {"z"});
-    z_sent = client.WaitUntil([&] { return field_record.WaitForType(118, 0); }, 5000);
+    // A figure still in a hit reaction refuses the skill: Z again until it goes.
+    for (int attempt = 0; attempt < 4 && !z_sent; ++attempt) {
+      PressKeys(client, window, {"z"});
+      z_sent = client.WaitUntil([&] { return field_record.WaitForType(118, 0); }, 1500);
+    }
     for (int attempt = 0; z_sent && !z_again && attempt < 8; ++attempt) {
       SleepMs(1000);
       PressKeys(client, window, {"z"});
