@@ -1,12 +1,10 @@
 #include "stage/stage_wiring.h"
 
 #include "core/stage_entry_port.h"
-#include "field/field_message_registry.h"
 #include "field/field_stage_port.h"
 #include "field/item_cooldown_port.h"
 #include "field/map_objects_port.h"
 #include "field/own_state_stage_port.h"
-#include "field/relay_message_registry.h"
 #include "field/stage_messages_port.h"
 #include "gamedata/gate_stage_port.h"
 #include "gamedata/startup_steps_port.h"
@@ -32,7 +30,6 @@
 #include "stage/stage_entry_adapter.h"
 #include "stage/stage_equip_npc_parts.h"
 #include "stage/stage_event_costume.h"
-#include "stage/stage_feature_messages.h"
 #include "stage/stage_field_adapter.h"
 #include "stage/stage_flags.h"
 #include "stage/stage_follow_window.h"
@@ -42,6 +39,7 @@
 #include "stage/stage_map_change.h"
 #include "stage/stage_map_location.h"
 #include "stage/stage_map_objects.h"
+#include "stage/stage_message_wiring.h"
 #include "stage/stage_messages_adapter.h"
 #include "stage/stage_messenger_adapter.h"
 #include "stage/stage_monster_contact.h"
@@ -125,20 +123,7 @@ void InstallStage() {
   Install<StageSlashCommands>(&SetSlashCommandPort);
   Install<StageSlashStage>(&SetSlashStagePort);
   Install<StageScriptView>(&SetScriptStagePort);
-  // The feature messages the stage answers, by id.
-  static FieldMessageFunction<&OnStageDungeonMessage> dungeon_message;
-  static FieldMessageFunction<&OnStageMonsterStats> monster_stats;
-  static FieldMessageFunction<&OnStagePetValue> pet_value;
-  static FieldMessageFunction<&OnStageCharacterInfoList> character_info_list;
-  static FieldMessageFunction<&OnStageFriendMemoAnswer> friend_memo_answer;
-  FieldMessageRegistry& field_messages = GetFieldMessageRegistry();
-  field_messages.Register(481, dungeon_message);
-  field_messages.Register(405, monster_stats);
-  field_messages.Register(263, pet_value);
-  field_messages.Register(545, character_info_list);
-  field_messages.Register(632, friend_memo_answer);
-  static RelayMessageFunction<&OnStageRelayOwnMana> relay_own_mana;
-  GetRelayMessageRegistry().Register(752, relay_own_mana);
+  InstallStageMessages();
 }
 
 }  // namespace vaelmoor

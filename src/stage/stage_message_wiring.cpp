@@ -1,0 +1,25 @@
+#include "stage/stage_message_wiring.h"
+
+#include "field/field_message_registry.h"
+#include "field/relay_message_registry.h"
+#include "stage/stage_feature_messages.h"
+
+namespace vaelmoor {
+
+void InstallStageMessages() {
+  static FieldMessageFunction<&OnStageDungeonMessage> dungeon_message;
+  static FieldMessageFunction<&OnStageMonsterStats> monster_stats;
+  static FieldMessageFunction<&OnStagePetValue> pet_value;
+  static FieldMessageFunction<&OnStageCharacterInfoList> character_info_list;
+  static FieldMessageFunction<&OnStageFriendMemoAnswer> friend_memo_answer;
+  FieldMessageRegistry& field_messages = GetFieldMessageRegistry();
+  field_messages.Register(481, dungeon_message);
+  field_messages.Register(405, monster_stats);
+  field_messages.Register(263, pet_value);
+  field_messages.Register(545, character_info_list);
+  field_messages.Register(632, friend_memo_answer);
+  static RelayMessageFunction<&OnStageRelayOwnMana> relay_own_mana;
+  GetRelayMessageRegistry().Register(752, relay_own_mana);
+}
+
+}  // namespace vaelmoor

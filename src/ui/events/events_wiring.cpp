@@ -1,0 +1,47 @@
+#include "ui/events/events_wiring.h"
+
+#include "ui/events/chat_shop_controls_case.h"
+#include "ui/events/dialog_close_case.h"
+#include "ui/events/gui_event_table.h"
+#include "ui/events/inventory_window_case.h"
+#include "ui/events/menu_launcher_case.h"
+#include "ui/events/npc_quest_conversation_case.h"
+#include "ui/events/npc_shop_tab_case.h"
+#include "ui/events/npc_warp_case.h"
+#include "ui/events/npc_warp_state.h"
+#include "ui/events/number_entry_case.h"
+#include "ui/events/number_entry_state.h"
+#include "ui/events/quest_talk_state.h"
+#include "ui/events/quest_window_case.h"
+#include "ui/events/quest_window_state.h"
+#include "ui/events/store_money_case.h"
+
+namespace vaelmoor {
+
+void InstallUiEvents() {
+  static DialogCloseCase close_case;
+  for (uint32_t id : DialogCloseCase::kIds) GetGuiEventTable().cases.Register(id, close_case);
+  static MenuLauncherCase menu_launcher;
+  for (uint32_t id = MenuLauncherCase::kFirstId; id <= MenuLauncherCase::kLastId; ++id)
+    GetGuiEventTable().cases.Register(id, menu_launcher);
+  static NpcQuestConversationCase quest_conversation;
+  GetGuiEventTable().RegisterQuestButtons(quest_conversation);
+  static NpcWarpCase npc_warps;
+  for (uint32_t id : NpcWarpCase::kIds) GetGuiEventTable().cases.Register(id, npc_warps);
+  static NpcShopTabCase shop_tabs;
+  for (uint32_t id : NpcShopTabCase::kIds) GetGuiEventTable().cases.Register(id, shop_tabs);
+  static ChatShopControlsCase chat_shop_controls;
+  for (uint32_t id : ChatShopControlsCase::kIds)
+    GetGuiEventTable().cases.Register(id, chat_shop_controls);
+  static QuestWindowCase quest_windows;
+  for (uint32_t id : QuestWindowCase::kIds) GetGuiEventTable().cases.Register(id, quest_windows);
+  static StoreMoneyCase store_money;
+  for (uint32_t id : StoreMoneyCase::kIds) GetGuiEventTable().cases.Register(id, store_money);
+  static InventoryWindowCase inventory_window;
+  for (uint32_t id : InventoryWindowCase::kIds)
+    GetGuiEventTable().cases.Register(id, inventory_window);
+  static NumberEntryCase number_entry;
+  for (uint32_t id : NumberEntryCase::kIds) GetGuiEventTable().cases.Register(id, number_entry);
+}
+
+}  // namespace vaelmoor

@@ -1,0 +1,15 @@
+#include "ui/inventory/inventory_wiring.h"
+
+#include "ui/inventory/inven_list_box_adapter.h"
+#include "ui/inventory/pocket_extension_adapter.h"
+
+namespace vaelmoor {
+
+void InstallUiInventory() {
+  static InvenListBoxAdapter inven_list_box;
+  SetInvenListBoxPort(&inven_list_box);
+  static PocketExtensionAdapter pocket_extensions;
+  SetPocketExtensionPort(&pocket_extensions);
+}
+
+}  // namespace vaelmoor

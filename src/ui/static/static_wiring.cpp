@@ -1,0 +1,45 @@
+#include "ui/static/static_wiring.h"
+
+#include "ui/static/character_hud_cases.h"
+#include "ui/static/character_page_cases.h"
+#include "ui/static/equipment_slot_cases.h"
+#include "ui/static/equipment_slot_clicks.h"
+#include "ui/static/message_box_cases.h"
+#include "ui/static/npc_dialog_cases.h"
+#include "ui/static/party_panel_cases.h"
+#include "ui/static/quest_reward_cases.h"
+#include "ui/static/quest_window_cases.h"
+#include "ui/static/static_case_table.h"
+#include "ui/static/static_content_adapter.h"
+#include "ui/static/static_content_state.h"
+#include "ui/static/static_mouse_cases.h"
+
+namespace vaelmoor {
+
+void InstallUiStatic() {
+  static StaticContentAdapter static_content;
+  SetStaticContentPort(&static_content);
+  StaticCaseTable& statics = GetStaticCaseTable();
+  static CharacterHudCases hud_cases;
+  hud_cases.Register(statics);
+  static CharacterPageCases character_page;
+  character_page.Register(statics);
+  static EquipmentSlotCases equipment_slots;
+  equipment_slots.Register(statics);
+  static NpcDialogCases npc_dialog;
+  npc_dialog.Register(statics);
+  static MessageBoxCases message_boxes;
+  message_boxes.Register(statics);
+  static QuestWindowCases quest_window_statics;
+  quest_window_statics.Register(statics);
+  static QuestRewardCases quest_rewards;
+  quest_rewards.Register(statics);
+  static PartyPanelCases party_panel;
+  party_panel.Register(statics);
+  static StaticMouseCases mouse_cases;
+  mouse_cases.Register(statics);
+  static EquipmentSlotClicks equipment_clicks;
+  equipment_clicks.Register(statics);
+}
+
+}  // namespace vaelmoor
