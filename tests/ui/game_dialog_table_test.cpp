@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <tuple>
@@ -226,6 +227,19 @@ TEST_F(GameDialogTableTest, NpcAndQuestDialogsRegisterInBuildOrderWithTheJournal
   // The journal's pictures are quest sprite entries.
   EXPECT_EQ(n.QuestJournalDialog.sprite, QuestSprite(u"Dlg_Quest_Neo.spr"));
   EXPECT_EQ(n.QuestJournalDialog.width, Size(505).first);
+}
+
+TEST_F(GameDialogTableTest, TheWindowsFromTheCharacterToTheMinimapRegisterInBuildOrder) {
+  Build();
+  const std::vector<uint32_t> wanted = {
+      18000, 10000, 11000, 12000, 24100, 24201, 71542, 71519, 71543, 71490, 71322, 800100, 71300,
+      71569, 71580, 71585, 71418, 14000, 28000, 28013, 28015, 28017, 28019, 28020, 71605,  40000};
+  std::vector<uint32_t> order;
+  for (int32_t i = 0; i < GUIManager.dialogList.GetSize(); ++i) {
+    const uint32_t id = GUIManager.dialogList.GetAt(i)->id;
+    if (std::find(wanted.begin(), wanted.end(), id) != wanted.end()) order.push_back(id);
+  }
+  EXPECT_EQ(order, wanted);
 }
 
 TEST_F(GameDialogTableTest, NpcDialogAndRewardPanelShareTheRewardIdsAtTheirOwnPlaces) {
