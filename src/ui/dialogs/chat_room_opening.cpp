@@ -47,9 +47,10 @@ void OpenWide(MyStage& stage, CGUIDialog& room) {
 void AddOpeningLine(CGUIDialog& room) {
   auto* lines = dynamic_cast<CGUIListBox*>(room.GetControl(71545, kGuiListBox));
   if (lines == nullptr) return;
-  lines->AddItem(StringText(kOpeningText), kOpeningColour, 0);
+  // A line that did not go in must not take an older one out with it.
+  const bool added_line = !Failed(lines->AddItem(StringText(kOpeningText), kOpeningColour, 0));
   const int32_t count = lines->GetItemCount();
-  if (count > 1) {
+  if (added_line && count > 1) {
     const int32_t last = count - 1;
     const std::u16string added = lines->GetItem(last)->text;
     for (int32_t i = 0; i < 4 && i < count; ++i)
