@@ -44,7 +44,7 @@ struct MyStageChat {
   std::u16string MapSearchText;
   // The chat room's two flags: its window is hidden (minimised), and it has a new line since.
   std::array<uint8_t, 2> ChatRoomFlags{};
-  // Set when a confirmed room's window opens; the stage update reads it.
+  // Set when a confirmed room's window opens, for the stage update.
   uint8_t ChatRoomFlag = 0;
 };
 
