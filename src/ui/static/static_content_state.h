@@ -124,12 +124,7 @@ struct StaticContentState {
   int32_t Slot10IconId = 0;
   int32_t RarodaSlotLevel = 0;
   int32_t RarodaPoints = 0;
-  // The soul-warrior values: level, five bonuses, experience and span, time left (seconds).
-  int16_t SoulLevel = 0;
-  std::array<int16_t, 5> SoulBonuses{};
-  int32_t SoulExp = 0;
-  int32_t SoulExpSpan = 0;
-  int32_t SoulTime = 0;
+  // The five values of the Raroda link buff (RarodaLinkBuffInfo).
   std::array<int32_t, 5> LinkBuffValues{};
   uint8_t SoulCharPageShown = 0;
   CharacterBuffBonuses BuffBonuses;

@@ -9,6 +9,7 @@
 #include "ui/static/party_panel_cases.h"
 #include "ui/static/quest_reward_cases.h"
 #include "ui/static/quest_window_cases.h"
+#include "ui/static/soul_link_page_cases.h"
 #include "ui/static/static_case_table.h"
 #include "ui/static/static_content_adapter.h"
 #include "ui/static/static_content_state.h"
@@ -24,6 +25,8 @@ void InstallUiStatic() {
   hud_cases.Register(statics);
   static CharacterPageCases character_page;
   character_page.Register(statics);
+  static SoulLinkPageCases soul_link_page;
+  soul_link_page.Register(statics);
   static EquipmentSlotCases equipment_slots;
   equipment_slots.Register(statics);
   static NpcDialogCases npc_dialog;
