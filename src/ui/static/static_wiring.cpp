@@ -4,6 +4,7 @@
 #include "ui/static/character_page_cases.h"
 #include "ui/static/equipment_slot_cases.h"
 #include "ui/static/equipment_slot_clicks.h"
+#include "ui/static/inventory_avatar_cases.h"
 #include "ui/static/message_box_cases.h"
 #include "ui/static/npc_dialog_cases.h"
 #include "ui/static/party_panel_cases.h"
@@ -29,6 +30,8 @@ void InstallUiStatic() {
   soul_link_page.Register(statics);
   static EquipmentSlotCases equipment_slots;
   equipment_slots.Register(statics);
+  static InventoryAvatarCases inventory_avatar;
+  inventory_avatar.Register(statics);
   static NpcDialogCases npc_dialog;
   npc_dialog.Register(statics);
   static MessageBoxCases message_boxes;
