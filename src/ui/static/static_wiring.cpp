@@ -15,6 +15,7 @@
 #include "ui/static/static_content_adapter.h"
 #include "ui/static/static_content_state.h"
 #include "ui/static/static_mouse_cases.h"
+#include "ui/static/window_mouse_cases.h"
 
 namespace vaelmoor {
 
@@ -46,6 +47,8 @@ void InstallUiStatic() {
   mouse_cases.Register(statics);
   static EquipmentSlotClicks equipment_clicks;
   equipment_clicks.Register(statics);
+  static WindowMouseCases window_mouse;
+  window_mouse.Register(statics);
 }
 
 }  // namespace vaelmoor
