@@ -42,7 +42,7 @@ void DrawAt(jObject_Player& avatar, ScreenPoint p, uint8_t flag) {
 void DrawGuildMark(const jObject_MyPlayer& player) {
   CGUIDialog* window = ShownDialog(14714);
   if (window == nullptr || window->GetStatic(14485) != nullptr) return;
-  const int32_t page = GetStaticContentState().GuildMessengerPage;
+  const int32_t page = GetStaticContentState().GuildMessengerPageNumber;
   if ((page != 1 && page != 5) || player.m_guildMark == nullptr) return;
   player.m_guildMark->DrawTransformed(window->x + 288, window->y + 278, 1, 1.0f, 0.0f, kWhite, 0.0f,
                                       0.0f);

@@ -127,7 +127,7 @@ struct StaticContentState {
   int32_t RarodaSlotLevel = 0;
   int32_t RarodaPoints = 0;
   // The guild messenger window's page (0-7) and the own member tag ("%02d_%s": grade, name).
-  int32_t GuildMessengerPage = 0;
+  int32_t GuildMessengerPageNumber = 0;
   std::u16string MessengerMemberTag;
   // The player objects drawn inside dialogs.
   PreviewAvatars avatars;

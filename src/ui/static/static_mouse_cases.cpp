@@ -147,6 +147,10 @@ bool StaticMouseCases::OnMouse(CGUIStatic& control, const StaticMouse& mouse) {
       SetHoveredSlot(13, k, GetStaticContentState().Pocket13Items[static_cast<size_t>(k)]);
     } else if (id == 11089) {
       SetHoveredSlot(15, 0, GetStaticContentState().Pocket15Item);
+    } else if (id == 29258) {
+      // The keeper window's item cell shows equipment slot 5.
+      SetHoveredSlot(0, 5,
+                     control.dialog != nullptr ? static_cast<int32_t>(control.dialog->id) : -1);
     }
     return false;
   }
@@ -176,6 +180,7 @@ void StaticMouseCases::Register(StaticCaseTable& table) {
   }
   for (uint32_t id = 11074; id <= 11080; ++id) table.mouseMoves.Register(id, *this);
   table.mouseMoves.Register(11089, *this);
+  table.mouseMoves.Register(29258, *this);
   for (uint32_t id = 38015; id <= 38055; id += 10) {
     table.leftDowns.Register(id, *this);
     table.rightDowns.Register(id, *this);
