@@ -4,12 +4,14 @@
 
 #include <string>
 
+#include "gamedata/item_database.h"
 #include "gui/gui_button.h"
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_list_box.h"
 #include "gui/system_message.h"
 #include "state/own_pockets.h"
 #include "state/own_trade.h"
+#include "state/state_test_items.h"
 #include "static_test_fixture.h"
 #include "support/feature_window_port_fake.h"
 #include "support/string_table_fixture.h"
@@ -64,13 +66,30 @@ TEST_F(WindowMouseTest, TheStateBarsClickOnTheButtonsRelease) {
   EXPECT_EQ(Events()[0].id, 18401u);
 }
 
-TEST_F(WindowMouseTest, ThePetItemIsOnlyOfferedWhenThePocketHoldsAUsableOne) {
-  CGUIDialog& pet = Dialog(18500, 0, 0, 200, 200);
-  CGUIStatic& feed = Static(pet, 18501, 0, 0, nullptr);
-  Own().Pockets().pockets[4][3].itemId = 7820501;
-  Own().loaded = 0;  // the own state refuses every use before it is loaded
+TEST_F(WindowMouseTest, ThePetItemIsOfferedOnlyWhenThePocketHoldsAUsableOne) {
+  StateItemFile file;
+  file.Add(14, ItemRecordWriter(14, 7820501).Field(5, 1)).PatchLast(14, 16, 2);
+  file.Load();
+  PetRecord pet;
+  pet.id = 9210011;
+  GetItemDatabase().pets.Append(pet);
+  Own().Pockets().equipment[10].itemId = 9210011;
+  CGUIDialog& window = Dialog(18500, 0, 0, 200, 200);
+  CGUIStatic& feed = Static(window, 18501, 0, 0, nullptr);
   EXPECT_FALSE(Mouse(feed, 0x201));
-  EXPECT_EQ(SystemMessageDialog.visible, 0) << "refused: no box";
+  EXPECT_EQ(SystemMessageDialog.visible, 0) << "not in pocket 5: nothing to use";
+  Own().Pockets().pockets[4][3].itemId = 7820501;
+  EXPECT_FALSE(Mouse(feed, 0x201));
+  EXPECT_EQ(SystemMessageDialog.visible, 1);
+  EXPECT_EQ(CurrentMessageBoxKind, 18517);
+  EXPECT_EQ(std::u16string(SystemMessageDialog.GetStatic(31001)->text), u"T1073033");
+  CloseSystemMessage();
+  // The toy's item without a toy: the own state refuses it and no box shows.
+  CGUIDialog& toys = Dialog(19300, 0, 0, 200, 200);
+  Own().Pockets().pockets[4][4].itemId = 7849001;
+  Mouse(Static(toys, 19301, 0, 0, nullptr), 0x201);
+  EXPECT_EQ(SystemMessageDialog.visible, 0);
+  GetItemDatabase() = ItemDatabase{};
 }
 
 TEST_F(WindowMouseTest, TheTradeMoneyOpensTheEntryOnceAndThenOnlyNotesTheOffer) {
