@@ -3,10 +3,14 @@
 
 #include <string>
 
+#include "core/screen_size.h"
+#include "device/jdib16.h"
+#include "device/render_device.h"
 #include "net/messenger_server.h"
 #include "objects/my_player_object.h"
 #include "objects/object_fixtures.h"
 #include "objects/player_object.h"
+#include "platform/gl_recording_graphics.h"
 #include "platform/paths.h"
 #include "resources/resource_services.h"
 #include "state/own_character.h"
@@ -105,6 +109,57 @@ TEST_F(InventoryAvatarTest, SoulFormOutsideTheInventoryAndViewingWithoutItsAvata
   Ui().ViewingOtherPlayer = 1;
   Draw(own);
   EXPECT_TRUE(calls_.empty()) << "the viewed look is not made";
+}
+
+TEST_F(InventoryAvatarTest, TheGuildMarkShowsOnTheMessengersPagesOneAndFiveFromEveryAvatar) {
+  auto g = std::make_unique<RecordingGraphics>(GetScreenWidth(), GetScreenHeight());
+  RecordingGraphics* rec = g.get();
+  CRenderDevice device;
+  ASSERT_TRUE(device.CreateOn(std::move(g), nullptr, GetScreenWidth(), GetScreenHeight(), true));
+  g_pRenderDevice = &device;
+  const Rect clip = DrawClipRect;
+  SetRect(DrawClipRect, 0, 0, GetScreenWidth(), GetScreenHeight());
+  jObject_MyPlayer& player = MakeLocalPlayer();
+  player.m_guildMark = std::make_unique<jDib16>();
+  ASSERT_TRUE(player.m_guildMark->CreateTexture(nullptr, 8, 8, D3DFMT_A8R8G8B8, nullptr, 0));
+  player.m_guildMark->textureWidth = player.m_guildMark->displayWidth = 8;
+  player.m_guildMark->textureHeight = player.m_guildMark->displayHeight = 8;
+  CGUIDialog& messenger = Dialog(14714, 300, 100, 400, 300);
+  CGUIStatic& own = At(*inventory_, 11006);
+  auto marks = [&] {
+    int n = 0;
+    for (const auto& call : rec->calls()) {
+      if (call.kind != RecordingGraphics::CallKind::kQuadFan) continue;
+      EXPECT_EQ(call.constants[0], 300 + 288 + 4.0f);
+      EXPECT_EQ(call.constants[1], 100 + 278 + 4.0f);
+      ++n;
+    }
+    rec->ClearCalls();
+    return n;
+  };
+  struct Case {
+    int32_t page;
+    int shown;
+  };
+  for (const Case& c : {Case{1, 1}, Case{5, 1}, Case{3, 0}, Case{0, 0}}) {
+    Ui().GuildMessengerPageNumber = c.page;
+    Draw(own);
+    EXPECT_EQ(marks(), c.shown) << c.page;
+  }
+  Ui().GuildMessengerPageNumber = 5;
+  Draw(At(messenger, 11006));
+  EXPECT_EQ(marks(), 1) << "the messenger's own avatar draws it too";
+  Ui().ViewingOtherPlayer = 1;
+  Draw(own);
+  EXPECT_EQ(marks(), 0) << "viewing without the viewed avatar draws nothing at all";
+  Ui().ViewingOtherPlayer = 0;
+  messenger.AddStatic(14485, 0, 0, nullptr, 0, 1, nullptr);
+  Draw(own);
+  EXPECT_EQ(marks(), 0) << "a messenger page with static 14485";
+  messenger.visible = 0;
+  player.m_guildMark.reset();
+  g_pRenderDevice = nullptr;
+  DrawClipRect = clip;
 }
 
 TEST_F(InventoryAvatarTest, TheRarodaGaugeShowsTheLevelsFrameClippedToItsPoints) {
