@@ -117,7 +117,13 @@ TEST_F(InventoryAvatarTest, TheGuildMarkShowsOnTheMessengersPagesOneAndFiveFromE
   CRenderDevice device;
   ASSERT_TRUE(device.CreateOn(std::move(g), nullptr, GetScreenWidth(), GetScreenHeight(), true));
   g_pRenderDevice = &device;
-  const Rect clip = DrawClipRect;
+  struct Restore {
+    Rect clip = DrawClipRect;
+    ~Restore() {
+      g_pRenderDevice = nullptr;
+      DrawClipRect = clip;
+    }
+  } restore;
   SetRect(DrawClipRect, 0, 0, GetScreenWidth(), GetScreenHeight());
   jObject_MyPlayer& player = MakeLocalPlayer();
   player.m_guildMark = std::make_unique<jDib16>();
@@ -158,8 +164,6 @@ TEST_F(InventoryAvatarTest, TheGuildMarkShowsOnTheMessengersPagesOneAndFiveFromE
   EXPECT_EQ(marks(), 0) << "a messenger page with static 14485";
   messenger.visible = 0;
   player.m_guildMark.reset();
-  g_pRenderDevice = nullptr;
-  DrawClipRect = clip;
 }
 
 TEST_F(InventoryAvatarTest, TheRarodaGaugeShowsTheLevelsFrameClippedToItsPoints) {
