@@ -1,6 +1,8 @@
 // The small mouse cases: the page buttons' states and click, and the hovered slot by control.
 #include "ui/static/static_mouse_cases.h"
 
+#include "field/field_state.h"
+#include "gui/gui_button.h"
 #include "gui/tooltip_state.h"
 #include "static_test_fixture.h"
 
@@ -63,6 +65,50 @@ TEST_F(StaticMouseTest, MovesOverSlotsSetTheHoveredSlotAndTheInspectHoverOnlyWit
   CGUIStatic& plain = Static(inventory, 11200, 0, 0, nullptr);
   Mouse(plain, 0x200);
   EXPECT_EQ(Ui().InspectSlotHover, 0) << "any other move clears it";
+}
+
+TEST_F(StaticMouseTest,
+       ARightPressOnAMembersNameOpensTheMenuWithTheLeadersButtonsOnlyForTheLeader) {
+  CGUIDialog& panel = Dialog(38000, 0, 0, 200, 300);
+  CGUIDialog& menu = Dialog(50407, 0, 0, 100, 100);
+  menu.visible = 0;
+  jSprite first, second, third;
+  MakeSprite(first, {{60, 20}}, &calls_, &releases_);
+  MakeSprite(second, {{60, 24}}, &calls_, &releases_);
+  MakeSprite(third, {{60, 18}}, &calls_, &releases_);
+  CGUIButton* b1 = nullptr;
+  CGUIButton* b2 = nullptr;
+  CGUIButton* b3 = nullptr;
+  menu.AddButton(50409, 0, 0, &first, 0, 0, &b1);
+  menu.AddButton(50410, 0, 0, &second, 0, 0, &b2);
+  menu.AddButton(50411, 0, 0, &third, 0, 0, &b3);
+  CGUIStatic& title = Static(menu, 50408, 0, 0, nullptr);
+  title.visible = 0;
+  CGUIStatic& name = Static(panel, 38031, 0, 0, nullptr);
+  Ui().PartyMemberList[0].characterId = -1;
+  EXPECT_FALSE(GetStaticContentPort().HandleMouse(name, 0x204, 400, 300, 0, 0));
+  EXPECT_EQ(Ui().PartyMenuRow, -1) << "no party";
+  EXPECT_EQ(menu.visible, 0);
+  MyCharacterId = 5;
+  Ui().PartyMemberList[0].characterId = 7;
+  GetStaticContentPort().HandleMouse(name, 0x204, 400, 300, 0, 0);
+  EXPECT_EQ(Ui().PartyMenuRow, 3);
+  EXPECT_EQ(menu.visible, 1);
+  EXPECT_EQ(menu.focus, 1);
+  EXPECT_EQ(menu.x, 400);
+  EXPECT_EQ(menu.y, 300);
+  EXPECT_EQ(b1->y, 4);
+  EXPECT_EQ(b2->y, 4 + 20);
+  EXPECT_EQ(b3->y, 4 + 20 + 24 + 4);
+  EXPECT_EQ(b1->frameIndex, 4u) << "not the leader";
+  EXPECT_EQ(b2->frameIndex, 4u);
+  EXPECT_EQ(b3->frameIndex, 0u);
+  EXPECT_EQ(title.visible, 1);
+  b1->frameIndex = b2->frameIndex = 0;
+  MyCharacterId = 7;
+  GetStaticContentPort().HandleMouse(name, 0x204, 10, 20, 0, 0);
+  EXPECT_EQ(b1->frameIndex, 0u) << "the leader's menu";
+  MyCharacterId = 0;
 }
 
 }  // namespace
