@@ -47,9 +47,7 @@ class SoulChangeTest : public PlayerCombatTest {
     m.SetU8(22, notice);
     CombatMessages().OnSoulChange(m.data(), FieldMsg609::kBytes);
   }
-  static QuickSlotEntry Skill(int32_t id, uint16_t tab, uint16_t index) {
-    return {id, tab, index};
-  }
+  static QuickSlotEntry Skill(int32_t id, uint16_t tab, uint16_t index) { return {id, tab, index}; }
 
   QuickSlotsPortFake slots_;
   jSprite soul_body_;
