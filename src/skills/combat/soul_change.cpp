@@ -365,7 +365,8 @@ void OnSoulChange(MyStage& stage, const FieldMsg609& m) {
     if (stage.LocalPlayer != nullptr) OnOwnSoulChange(stage, *stage.LocalPlayer, m);
     return;
   }
-  // Every slot with the index, in use or not.
+  // Every slot with the index, in use or not; a free slot's id is -1, which names nobody.
+  if (index < 0) return;
   for (int32_t i = 0; i < kPlayerSlots; ++i) {
     jObject_Player& p = g_pProject->players[i];
     if (p.serverId == index) OnOtherSoulChange(stage, p, m);

@@ -189,5 +189,15 @@ TEST_F(SoulChangeTest, AnotherCharacterReturnsToItsGendersBodyOrToItsBodyAvatar)
   EXPECT_EQ(boy.m_soulDressIndex, 77);
 }
 
+TEST_F(SoulChangeTest, TheDefaultIndexNamesNoFreeSlot) {
+  jObject_Player& free_slot = *g_pProject->GetPlayer(12);
+  free_slot.serverId = -1;
+  Change(-1, 2);
+  EXPECT_EQ(free_slot.m_soulForm, 0);
+  EXPECT_EQ(free_slot.m_soulEffectA, nullptr);
+  Change(-1, 1);
+  EXPECT_EQ(free_slot.m_soulEffectA, nullptr);
+}
+
 }  // namespace
 }  // namespace vaelmoor::test
