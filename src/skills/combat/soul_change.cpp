@@ -15,7 +15,9 @@
 #include "gamedata/startup_data.h"
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
+#include "gui/gui_list_box_pshop.h"
 #include "gui/gui_manager.h"
+#include "gui/item_drag_state.h"
 #include "gui/notice_lines.h"
 #include "objects/effect_object.h"
 #include "objects/my_player_object.h"
@@ -255,6 +257,12 @@ void RemoveBarBuffIcons(MyStage& stage) {
   }
 }
 
+// The drag and selection references that may name a slot of the other form's layout.
+void ClearOtherDragReferences() {
+  MarkedItemRef.Clear();
+  SlotDragRef = {};
+}
+
 void ShowSkillButtons() {
   CGUIDialog* window = FindDialog(kSkillWindow);
   if (window == nullptr) return;
@@ -272,6 +280,9 @@ void ReleaseOwn(MyStage& stage, jObject_MyPlayer& own, const FieldMsg609& m, boo
   if (!byRelease) RemoveBarBuffIcons(stage);
   SwapToNormalSet();
   HideFormWindows();
+  stage.BuffBarsData().OwnSoulFormActive = 0;
+  HeldItemRef.Clear();
+  ClearOtherDragReferences();
   AttachSoulEffect(own, own, true);
   TakeLook(own, LoadAvatarPart(own.m_bodyAvatarId), GetAvatarPart(own.m_bodyAvatarId));
   LeaveForm(t, own, !byRelease, m.I32(16));
@@ -291,11 +302,14 @@ void OnOwnSoulChange(MyStage& stage, jObject_MyPlayer& own, const FieldMsg609& m
       SwitchOffBasicSkill(stage);
       return;
     case kSoulForm:
+      HeldItemRef.Clear();
       SwapToSoulSet();
       GetSkillEffectSpawnPort().SpawnHitEffect(MyCharacterId, kChangeHitEffect, t.X(), t.Y(), 1,
                                                static_cast<uint8_t>(own.GetDirection()), 0, 1);
       TakeSoulBody(t, own, m);
       ApplyMyPlayerGrowthLook(stage, &own);
+      stage.BuffBarsData().OwnSoulFormActive = own.m_soulForm;
+      ClearOtherDragReferences();
       return;
     case kSoulDress:
       WearDress(t, own, m.I32(16));

@@ -5,12 +5,14 @@
 #include <memory>
 
 #include "gamedata/startup_data.h"
+#include "gui/item_drag_state.h"
 #include "objects/effect_object.h"
 #include "resources/motion_set.h"
 #include "resources/sprite.h"
 #include "skills/combat/combat_messages.h"
 #include "skills/combat/player_combat_fixture.h"
 #include "skills/skills_state.h"
+#include "stage/my_stage_buff_bars_data.h"
 #include "state/own_pockets.h"
 #include "state/own_skills.h"
 #include "support/quick_slots_port_fake.h"
@@ -58,6 +60,7 @@ class SoulChangeTest : public PlayerCombatTest {
 TEST_F(SoulChangeTest, TheSoulFormSwapsTheSkillBarAndASecondOneLosesTheNormalSet) {
   slots_.bars[QuickSlotsPort::kBarLive][0] = Skill(101, 0, 0);
   slots_.bars[QuickSlotsPort::kBarSoulSave][0] = Skill(201, 1, 1);
+  HeldItemRef.itemId = 8820001;
   Change(kOwnId, 2);
   EXPECT_EQ(own_->m_soulForm, 1);
   EXPECT_EQ(own_->sprite, &soul_body_);
@@ -66,6 +69,8 @@ TEST_F(SoulChangeTest, TheSoulFormSwapsTheSkillBarAndASecondOneLosesTheNormalSet
   EXPECT_EQ(slots_.bars[QuickSlotsPort::kBarLive][0].itemId, 201);
   EXPECT_EQ(slots_.bars[QuickSlotsPort::kBarNormalSave][0].itemId, 101);
   ASSERT_EQ(SparksOfKind(2519).size(), 1u);
+  EXPECT_EQ(stage_->BuffBarsData().OwnSoulFormActive, 1);
+  EXPECT_EQ(HeldItemRef.itemId, -1) << "a held item of the normal layout is let go";
 
   // The form is not tested first: the soul set is saved as the normal one.
   Change(kOwnId, 2);
@@ -94,6 +99,7 @@ TEST_F(SoulChangeTest, TheReleaseRestoresTheNormalSetButAMovedPocket3ItemComesBa
   EXPECT_EQ(slots_.bars[QuickSlotsPort::kBarSoulSave][0].itemId, 201);
   EXPECT_EQ(slots_.bars[QuickSlotsPort::kBarNormalSave][0].itemId, -1);
   EXPECT_EQ(own_->m_soulForm, 0);
+  EXPECT_EQ(stage_->BuffBarsData().OwnSoulFormActive, 0);
   EXPECT_EQ(own_->m_soulDressFlag, 0);
   EXPECT_EQ(own_->m_soulDressIndex, 9510001);
   EXPECT_EQ(own_->m_soulCooldown, 200);
