@@ -167,6 +167,33 @@ TEST_F(SoulChangeTest, AReturnOrADressThatDoesNotApplyChangesNothing) {
   EXPECT_EQ(own_->m_soulForm, 0);
 }
 
+TEST_F(SoulChangeTest, ADressWithoutItsWeaponIsWornWithThePreviousWeapon) {
+  std::filesystem::create_directories("data/Avatar/JQV");
+  const std::vector<PackRecord> sprites{{0, 0, {9510001}, PlainSpriteRecord("dress", 1)}};
+  const std::vector<PackRecord> motions{{0, 0, {9510001}, PlainMotionRecord("dress", 1)}};
+  WriteBytes("data/Avatar/JQV/JQV_VaelDress.csp", SpritePackBytes(sprites));
+  WriteBytes("data/Avatar/JQV/JQV_VaelDress.cmo", MotionPackBytes(motions));
+  ASSERT_TRUE(LoadSpriteIntoEx(73, u"./data/Avatar/JQV/JQV_VaelDress.csp",
+                               u"./data/Avatar/JQV/JQV_VaelDress.cmo", false));
+  jSprite weapon;
+  own_->GetPart(66)->sprite = &weapon;
+  Change(kOwnId, 3, 9510002);
+  EXPECT_EQ(own_->m_soulDressFlag, 0) << "no dress of that id";
+  Change(kOwnId, 3, 9510001);
+  EXPECT_EQ(own_->m_soulDressFlag, 1);
+  EXPECT_EQ(own_->m_soulDressIndex, 9510001);
+  ASSERT_NE(own_->sprite, nullptr);
+  EXPECT_NE(own_->sprite, &soul_body_);
+  EXPECT_EQ(own_->GetPart(66)->sprite, &weapon) << "the dress weapon did not load";
+
+  // Another kind while dressed in soul form takes the dress off; the soul body stays.
+  own_->m_soulForm = 1;
+  Change(kOwnId, 5);
+  EXPECT_EQ(own_->m_soulDressFlag, 0);
+  EXPECT_EQ(own_->m_soulForm, 1);
+  EXPECT_EQ(own_->sprite, &soul_body_);
+}
+
 TEST_F(SoulChangeTest, AnotherCharacterReturnsToItsGendersBodyOrToItsBodyAvatar) {
   BoySprite = std::make_unique<jSprite>();
   GirlSprite = std::make_unique<jSprite>();
