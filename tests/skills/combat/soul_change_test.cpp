@@ -135,8 +135,14 @@ TEST_F(SoulChangeTest, TheChangeEffectIsOwnedAndTheOneBeforeIsDeleted) {
   };
   bool deleted = false;
   own_->m_soulEffectA = std::make_unique<Watched>(deleted);
+  info_->Skills().skillTab0[3].id = 1;  // the basic skill goes off as the change begins
+  info_->Skills().skillTab0[3].on = 1;
+  info_->Skills().skillTab0[4].id = 2;
+  info_->Skills().skillTab0[4].on = 1;
   Change(kOwnId, 1);
   EXPECT_TRUE(deleted);
+  EXPECT_EQ(info_->Skills().skillTab0[3].on, 0);
+  EXPECT_EQ(info_->Skills().skillTab0[4].on, 1);
   ASSERT_NE(own_->m_soulEffectA, nullptr);
   EXPECT_EQ(own_->m_soulEffectA->GetTypeId(), 1);
   EXPECT_EQ(own_->m_soulEffectA->sprite, &change_);
