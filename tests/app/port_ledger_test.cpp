@@ -158,6 +158,7 @@
 #include "skills/soul_warrior_port.h"
 #include "stage/aura_state_port.h"
 #include "stage/boss_gauge_port.h"
+#include "stage/combat_messages_port.h"
 #include "stage/dungeon_direction_port.h"
 #include "stage/effect_update_port.h"
 #include "stage/gui_dispatch_port.h"
@@ -463,6 +464,8 @@ const PortRow kPorts[] = {
      &IsNull<SoulWarriorPort, &GetSoulWarriorPort, &SetSoulWarriorPort>},
     {"stage/aura_state_port.h", &IsNull<AuraStatePort, &GetAuraStatePort, &SetAuraStatePort>},
     {"stage/boss_gauge_port.h", &IsNull<BossGaugePort, &GetBossGaugePort, &SetBossGaugePort>},
+    {"stage/combat_messages_port.h",
+     &IsNull<CombatMessagesPort, &GetCombatMessagesPort, &SetCombatMessagesPort>},
     {"stage/dungeon_direction_port.h",
      &IsNull<DungeonDirectionPort, &GetDungeonDirectionPort, &SetDungeonDirectionPort>},
     {"stage/effect_update_port.h",
