@@ -542,7 +542,7 @@ void OnOwnStateMessage(uint32_t id, const uint8_t* message, size_t available) {
       break;
     case 634:
       GetFieldOwnStatePort().UpdateUseItemQuestData();
-      GetFieldOwnStatePort().ShowQuestRewardTalk();
+      GetFieldOwnStatePort().UpdateUseItemQuestButtons();
       GetOwnStateStagePort().ShowQuestRewardDialog();
       break;
     case 639:

@@ -21,6 +21,10 @@ class NpcScriptRunner final : public NpcScriptPort,
   int32_t QuestGoal(const char* function, int32_t questId, int32_t index) override;
   void FillQuestProgressList() override;
   void RefreshNpcQuestStates(bool withExtraObject) override;
+  void FillQuestRewards(int32_t questId) override;
+  // On the own state (g_pMyInfoState); nothing without one.
+  void UpdateUseItemQuestData() override;
+  void UpdateUseItemQuestButtons() override;
 };
 
 }  // namespace vaelmoor
