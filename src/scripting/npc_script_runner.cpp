@@ -2,6 +2,7 @@
 
 #include "scripting/item_quest_window.h"
 #include "scripting/lua_dispatcher.h"
+#include "scripting/quest_messages.h"
 #include "scripting/quest_progress.h"
 #include "scripting/quest_state_functions.h"
 #include "scripting/script_loader.h"
@@ -42,6 +43,14 @@ void NpcScriptRunner::FillQuestProgressList() {
 
 void NpcScriptRunner::RefreshNpcQuestStates(bool withExtraObject) {
   vaelmoor::RefreshNpcQuestStates(withExtraObject);
+}
+
+void NpcScriptRunner::ApplyQuestList(const uint8_t* message, size_t size) {
+  if (g_pMyInfoState != nullptr) SetQuest(*g_pMyInfoState, {message, size});
+}
+
+void NpcScriptRunner::ApplyQuestProgress(const uint8_t* message, size_t size) {
+  if (g_pMyInfoState != nullptr) UpdateQuest(*g_pMyInfoState, {message, size});
 }
 
 void NpcScriptRunner::FillQuestRewards(int32_t questId) {

@@ -60,6 +60,10 @@ void StateFieldOwnState::UpdateUseItemQuestButtons() {
   GetOwnQuestScriptPort().UpdateUseItemQuestButtons();
 }
 
+void StateFieldOwnState::RefreshQuestGoals() {
+  GetOwnQuestScriptPort().FillQuestProgressList();
+}
+
 int32_t StateFieldOwnState::QuestState(int32_t quest) {
   if (g_pMyInfoState == nullptr) return 0;
   const auto& progress = g_pMyInfoState->Quests().m_QuestData;
@@ -214,7 +218,11 @@ void StateFieldOwnState::OnStateMessage(uint32_t id, const uint8_t* record, size
       state->StoreMsg982(record, size);
       break;
     case 121:
+      GetOwnQuestScriptPort().ApplyQuestList(record, size);
       state->GetQuestRewards();
+      break;
+    case 128:
+      GetOwnQuestScriptPort().ApplyQuestProgress(record, size);
       break;
     case 113:
       state->OnTorchStart(record, size);

@@ -33,7 +33,8 @@ class StateFieldOwnState final : public FieldOwnStatePort {
   // stage entry too; every other one only once the state is loaded. Unknown ids change nothing.
   void OnStateMessage(uint32_t id, const uint8_t* record, size_t size) override;
   void RefreshAvailableQuests() override {}
-  void RefreshQuestGoals() override {}
+  // After a quest's progress: the list of quests under way again.
+  void RefreshQuestGoals() override;
   // The item quest window, through the quest scripts.
   void UpdateUseItemQuestData() override;
   // The state byte of the quest's record; 0 for a quest without one or without a state.

@@ -54,6 +54,18 @@ TEST_F(StateFieldOwnStateTest, QuestStatesAndTheItemQuestWindowGoThroughTheQuest
   own_.UpdateUseItemQuestButtons();
   EXPECT_EQ(script.calls,
             (std::vector<std::string>{"UpdateUseItemQuestData", "UpdateUseItemQuestButtons"}));
+  // The quest messages reach the quest scripts once the state is loaded.
+  script.calls.clear();
+  const std::vector<uint8_t> list(2252), progress(28);
+  own_.OnStateMessage(121, list.data(), list.size());
+  EXPECT_TRUE(script.calls.empty()) << "not loaded";
+  state->loaded = 1;
+  own_.OnStateMessage(121, list.data(), list.size());
+  own_.OnStateMessage(128, progress.data(), progress.size());
+  own_.RefreshQuestGoals();
+  EXPECT_EQ(script.calls,
+            (std::vector<std::string>{"ApplyQuestList(2252)", "FillQuestRewards(0)",
+                                      "ApplyQuestProgress(28)", "FillQuestProgressList"}));
 }
 
 TEST_F(StateFieldOwnStateTest, TheStateIsReadOnlyWhileLoaded) {
