@@ -145,8 +145,8 @@ void UpdateUseItemQuestData(MyInfoState& state) {
   if (quest == 0) return;
   ScriptingState& s = GetScriptingState();
   s.UseItemQuestReward = {};
-  s.UseItemQuestChosenReward = -1;
-  s.UseItemQuestId = quest;
+  s.ChosenRewardIndex = -1;
+  s.CompletionQuestId = quest;
   FillRewards(quest);
 
   CGUIDialog* dialog = FindDialog(kItemQuestDialog);

@@ -71,10 +71,11 @@ struct ScriptingState {
   int32_t RewardQuestId = -1;
   std::array<int32_t, 2> RewardQuestWords{-1, -1};
   uint8_t QuestDialogPending = 0;
-  // The item quest window's rewards, the reward chosen in it (-1 none) and its quest.
+  // The item quest window's rewards, the reward chosen in it (-1 none) and its quest, which
+  // the window's completion button reports.
   std::array<UseItemQuestRewardEntry, kUseItemQuestRewards> UseItemQuestReward{};
-  int32_t UseItemQuestChosenReward = -1;
-  int32_t UseItemQuestId = 0;
+  int32_t ChosenRewardIndex = -1;
+  int32_t CompletionQuestId = 0;
   MeetNpcReport meetReport;
   // The serial the report's header carries, taken when the functions are registered.
   uint32_t meetReportSerial = 0;

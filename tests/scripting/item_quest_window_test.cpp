@@ -111,13 +111,13 @@ TEST_F(ItemQuestWindowTest, TheWindowShowsTheCarriedQuestsTextsGoalsAndRewards) 
   ItemData& goal = state_->Pockets().pockets[2][5];
   goal.itemId = kGoalItem;
   SetItemStackCount(goal, 4);
-  GetScriptingState().UseItemQuestChosenReward = 2;
+  GetScriptingState().ChosenRewardIndex = 2;
   dialog_.GetStatic(16027)->SetTextNoResize(u"old line");
 
   UpdateUseItemQuestData(*state_);
   const ScriptingState& s = GetScriptingState();
-  EXPECT_EQ(s.UseItemQuestId, kQuest);
-  EXPECT_EQ(s.UseItemQuestChosenReward, -1) << "a fill drops the chosen reward";
+  EXPECT_EQ(s.CompletionQuestId, kQuest);
+  EXPECT_EQ(s.ChosenRewardIndex, -1) << "a fill drops the chosen reward";
   EXPECT_EQ(s.UseItemQuestReward[0].rewardId, -1);
   EXPECT_EQ(s.UseItemQuestReward[1].rewardId, 7001);
   EXPECT_EQ(s.UseItemQuestReward[1].rewardCount, 3);
@@ -190,11 +190,11 @@ TEST_F(ItemQuestWindowTest, ContentsTooLongStopTheFillAndTellOnlyGameMasters) {
 TEST_F(ItemQuestWindowTest, WithoutAQuestScrollNothingChanges) {
   ASSERT_EQ(Run(R"(Q[0] = {name = "none"})"), "");
   Carry(0);  // a scroll whose quest id is 0 carries no quest
-  GetScriptingState().UseItemQuestId = 55;
+  GetScriptingState().CompletionQuestId = 55;
   dialog_.GetStatic(16025)->SetTextNoResize(u"kept");
   UpdateUseItemQuestData(*state_);
   UpdateUseItemQuestButtons(*state_);
-  EXPECT_EQ(GetScriptingState().UseItemQuestId, 55);
+  EXPECT_EQ(GetScriptingState().CompletionQuestId, 55);
   EXPECT_EQ(Text(16025), u"kept");
   EXPECT_EQ(Shown(16036), 0);
   EXPECT_EQ(Asked("getName"), "0");
