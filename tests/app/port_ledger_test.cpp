@@ -107,6 +107,7 @@
 #include "net/char_info_dialog_port.h"
 #include "net/char_select_port.h"
 #include "net/character_names_port.h"
+#include "net/chat_room_port.h"
 #include "net/client_version_port.h"
 #include "net/field_connect_port.h"
 #include "net/frame_pacing_port.h"
@@ -376,6 +377,7 @@ const PortRow kPorts[] = {
     {"net/char_info_dialog_port.h",
      &IsNull<CharInfoDialogPort, &GetCharInfoDialogPort, &SetCharInfoDialogPort>},
     {"net/char_select_port.h", &IsNull<CharSelectPort, &GetCharSelectPort, &SetCharSelectPort>},
+    {"net/chat_room_port.h", &IsNull<ChatRoomPort, &GetChatRoomPort, &SetChatRoomPort>},
     {"net/character_names_port.h",
      &IsNull<CharacterNamesPort, &GetCharacterNamesPort, &SetCharacterNamesPort>},
     {"net/client_version_port.h",
