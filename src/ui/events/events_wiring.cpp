@@ -3,6 +3,7 @@
 #include "ui/events/chat_shop_controls_case.h"
 #include "ui/events/dialog_close_case.h"
 #include "ui/events/gui_event_table.h"
+#include "ui/events/info_window_case.h"
 #include "ui/events/inventory_window_case.h"
 #include "ui/events/menu_launcher_case.h"
 #include "ui/events/npc_quest_conversation_case.h"
@@ -40,6 +41,8 @@ void InstallUiEvents() {
   static InventoryWindowCase inventory_window;
   for (uint32_t id : InventoryWindowCase::kIds)
     GetGuiEventTable().cases.Register(id, inventory_window);
+  static InfoWindowCase info_window;
+  for (uint32_t id : InfoWindowCase::kIds) GetGuiEventTable().cases.Register(id, info_window);
   static NumberEntryCase number_entry;
   for (uint32_t id : NumberEntryCase::kIds) GetGuiEventTable().cases.Register(id, number_entry);
 }
