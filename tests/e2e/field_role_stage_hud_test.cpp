@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/config_files.h"
+#include "app/main_window.h"
 #include "core/chapter_machine.h"
 #include "field_role_fixture.h"
 #include "gui/gui_dialog.h"
@@ -14,6 +15,7 @@
 #include "gui/gui_manager.h"
 #include "objects/effect_object.h"
 #include "objects/skill_effect_spawn_port.h"
+#include "platform/window_messages.h"
 #include "scripting/npc_script_registry.h"
 #include "scripting/scripting_state.h"
 #include "tables/string_tbl.h"
@@ -66,9 +68,13 @@ class FieldRoleStageHudTest : public FieldRoleStageTest {
     const CGUIDialog* d = FindDialog(id);
     return d != nullptr && d->visible != 0;
   }
-  // A press of one key: a poll with the key down, then one with nothing held.
-  void Tap(uint8_t key) {
+  // A press of one key as the window gets it: the key's messages through the window procedure
+  // around a poll with the key down, then a poll with nothing held.
+  void Tap(uint8_t key, char letter) {
+    MainWndProc(WM_KEYDOWN, static_cast<uint64_t>(letter), 0);
+    MainWndProc(WM_CHAR, static_cast<uint64_t>(letter - 'A' + 'a'), 0);
     Frame({key});
+    MainWndProc(WM_KEYUP, static_cast<uint64_t>(letter), 0);
     Frame({});
   }
 };
@@ -110,18 +116,19 @@ TEST_F(FieldRoleStageHudTest, TheWindowKeysOfTheDefaultKeyMapToggleTheirWindows)
   // I opens the inventory and D the skill window; K is bound to nothing by default.
   struct Case {
     uint8_t key;
+    char letter;
     uint32_t window;
   };
-  for (const Case& c : {Case{DIK_I, 11000}, Case{DIK_D, 12000}}) {
+  for (const Case& c : {Case{DIK_I, 'I', 11000}, Case{DIK_D, 'D', 12000}}) {
     SCOPED_TRACE(c.window);
     ASSERT_FALSE(Shown(c.window));
-    Tap(c.key);
+    Tap(c.key, c.letter);
     EXPECT_TRUE(Shown(c.window)) << "the key did not open its window";
-    Tap(c.key);
+    Tap(c.key, c.letter);
     EXPECT_FALSE(Shown(c.window)) << "the key did not close its window";
   }
   const std::set<uint32_t> before = VisibleDialogs();
-  Tap(DIK_K);
+  Tap(DIK_K, 'K');
   EXPECT_EQ(VisibleDialogs(), before);
 }
 
