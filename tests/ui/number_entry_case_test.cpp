@@ -21,6 +21,7 @@
 #include "tables/tbl_file_writer.h"
 #include "ui/dialogs/shop_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
+#include "ui/events/npc_store_state.h"
 #include "ui/events/number_entry_state.h"
 #include "ui_case_fixture.h"
 
@@ -102,7 +103,7 @@ class NumberEntryTest : public test::UiCaseTest {
       if (i != except) state_->Pockets().pockets[2][static_cast<size_t>(i)].itemId = 8800500 + i;
   }
   void ShopOpen(int32_t npc, int32_t item, int32_t price) {
-    GetNumberEntryState().ShopSessionOpen = 1;
+    ShopTradeMode = 1;
     CurrentStoreId = 77;
     ShopPurchase = {npc, item, price};
     GetShopDialogs().NpcShopDialog.GetButton(27001)->userValue1 = npc;
@@ -126,7 +127,7 @@ TEST_F(NumberEntryTest, APurchaseSends965ForEachMatchingShopEntry) {
              {13, 77, 0, kSword, 0, -1},
              {14, 77, 1, kSword + 1, 0, -1}});
   ShopOpen(4100001, kSword, 100);
-  GetNumberEntryState().CurrentShopTab = 2;
+  GetNpcStoreState().NpcStoreListId = 2;
   state_->Pockets().money = 300;
   Confirm(1, u"3");
   const auto bought = Purchases();

@@ -7,6 +7,7 @@
 #include "ui/events/menu_launcher_case.h"
 #include "ui/events/npc_quest_conversation_case.h"
 #include "ui/events/npc_shop_tab_case.h"
+#include "ui/events/npc_store_case.h"
 #include "ui/events/npc_warp_case.h"
 #include "ui/events/npc_warp_state.h"
 #include "ui/events/number_entry_case.h"
@@ -30,6 +31,8 @@ void InstallUiEvents() {
   for (uint32_t id : NpcWarpCase::kIds) GetGuiEventTable().cases.Register(id, npc_warps);
   static NpcShopTabCase shop_tabs;
   for (uint32_t id : NpcShopTabCase::kIds) GetGuiEventTable().cases.Register(id, shop_tabs);
+  static NpcStoreCase store;
+  for (uint32_t id : NpcStoreCase::kIds) GetGuiEventTable().cases.Register(id, store);
   static ChatShopControlsCase chat_shop_controls;
   for (uint32_t id : ChatShopControlsCase::kIds)
     GetGuiEventTable().cases.Register(id, chat_shop_controls);

@@ -30,6 +30,8 @@
 #include "ui/dialogs/system_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/event_records.h"
+#include "ui/events/npc_store_case.h"
+#include "ui/events/npc_store_state.h"
 #include "ui/events/number_entry_state.h"
 
 namespace vaelmoor {
@@ -143,28 +145,6 @@ int64_t CurrencyHeld(int32_t itemId) {
   return held;
 }
 
-constexpr int32_t kShopNpcDiscount[] = {4214001, 4213001, 4215002, 4216001, 4217001,
-                                        4213009, 4210002, 4221013, 4222001, 4216006};
-
-bool DiscountNpc() {
-  const CGUIDialog* shop = FindDialog(27000);
-  const CGUIButton* buy = shop != nullptr ? shop->GetButton(27001) : nullptr;
-  if (buy == nullptr) return false;
-  for (int32_t npc : kShopNpcDiscount)
-    if (buy->userValue1 == npc) return true;
-  return false;
-}
-
-// The group test: the player's group value g, its side s, and the discount group of the map.
-bool GroupDiscount() {
-  ShopStatePort& shop = GetShopStatePort();
-  const int32_t g = shop.PlayerSideValue();
-  const int32_t side = shop.GameStateSideFlag();
-  const int32_t s = (side == 0 || side == 1) && g == 2 ? side : -1;
-  const int32_t group = shop.DiscountSideValue();
-  return (group == g || group == s) && g != -1;
-}
-
 bool PointShopHidden() {
   const CGUIDialog* d = FindDialog(27010);
   return d == nullptr || !d->visible;
@@ -173,14 +153,15 @@ bool PointShopHidden() {
 void SendPurchase(uint32_t serial, int32_t count) {
   auto m = NewFieldMessage<24>(965);
   PutLe32(m.data() + 12,
-          static_cast<uint32_t>(static_cast<int32_t>(GetNumberEntryState().CurrentShopTab)));
+          static_cast<uint32_t>(static_cast<int32_t>(GetNpcStoreState().NpcStoreListId)));
   PutLe32(m.data() + 16, serial);
   PutLe32(m.data() + 20, static_cast<uint32_t>(count));
   GetFieldServer().SendMsg965(m.data());
 }
 
 End Buy() {
-  NumberEntryState& s = GetNumberEntryState();
+  // The store's goods view is the session the purchase goes to.
+  const bool session = ShopTradeMode != 0;
   const int32_t itemId = ShopPurchase.itemId;
   int64_t count = 1;
   if (!BuysOneAtATime(itemId)) {
@@ -191,10 +172,9 @@ End Buy() {
   // A message carries the count as 32 bits; more than that is no count.
   if (count > std::numeric_limits<int32_t>::max()) return End::kStay;
   int64_t unit = ShopPurchase.unitPrice;
-  const bool shopRules =
-      s.ShopSessionOpen != 0 && ShopPurchase.npcId != 4200004 && PointShopHidden();
+  const bool shopRules = session && ShopPurchase.npcId != 4200004 && PointShopHidden();
   if (shopRules) {
-    const float d = GroupDiscount() && DiscountNpc() ? 0.1f : 0.0f;
+    const float d = StoreDiscountApplies() ? 0.1f : 0.0f;
     const auto reduced =
         static_cast<int32_t>(static_cast<double>(unit) * (1.0 - static_cast<double>(d)));
     unit = GetShopStatePort().ApplyLevelDiscount(reduced, itemId);
@@ -217,7 +197,7 @@ End Buy() {
   }
   const End room = CheckRoom(itemId, static_cast<int32_t>(count));
   if (room != End::kClose) return room;
-  if (s.ShopSessionOpen == 0) {
+  if (!session) {
     ShowReadyTextBox(u"[GM]Error: OnGUIEvent [Code:3000]");
     return End::kClose;
   }
@@ -248,7 +228,7 @@ End Buy() {
         RedNotice(1140414);
         return End::kLeave;
       }
-      if (s.ShopSessionOpen != 0) SendPurchase(serial, static_cast<int32_t>(count));
+      if (session) SendPurchase(serial, static_cast<int32_t>(count));
     }
   }
   return End::kClose;

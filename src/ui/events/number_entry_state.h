@@ -9,9 +9,6 @@ namespace vaelmoor {
 
 // The number entry's values that its openers and the shop leave for its answer. Main thread.
 struct NumberEntryState {
-  // The shop session the purchase goes to: open flag and the tab sent with each purchase.
-  uint8_t ShopSessionOpen = 0;
-  int16_t CurrentShopTab = 0;
   // The shop's step mode and its bought and sold marks.
   uint8_t ShopStepMode = 0;
   uint8_t ShopStepBought = 0;
