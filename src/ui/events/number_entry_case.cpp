@@ -12,8 +12,10 @@
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_list_box.h"
 #include "gui/gui_list_box_mcol.h"
+#include "gui/gui_list_box_pshop.h"
 #include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
+#include "gui/gui_minor_controls.h"
 #include "gui/item_drag_state.h"
 #include "gui/shop_state_port.h"
 #include "gui/shop_trade_state.h"
@@ -32,6 +34,7 @@
 #include "ui/events/event_records.h"
 #include "ui/events/npc_store_case.h"
 #include "ui/events/npc_store_state.h"
+#include "ui/events/number_entry_item_moves.h"
 #include "ui/events/number_entry_state.h"
 
 namespace vaelmoor {
@@ -39,8 +42,7 @@ namespace {
 
 constexpr size_t kReadUnits = 32;
 
-// How a purpose ends.
-enum class End : uint8_t { kClose, kStay, kLeave };
+using End = NumberEntryEnd;
 
 struct HalfOpen {
   int32_t low, high;  // high excluded
@@ -259,19 +261,6 @@ End Sell() {
   return End::kClose;
 }
 
-// Whether the held item's record holds at least `count` of it (pockets 3, 4, and 5 for the
-// ids that live there).
-bool HeldRecordHas(int16_t count) {
-  const int32_t pocket = HeldItemRef.container;
-  const bool checked =
-      pocket == 3 || pocket == 4 ||
-      (pocket == 5 && HeldItemRef.itemId >= 7810000 && HeldItemRef.itemId <= 7909999);
-  if (!checked) return true;
-  const ItemData* record = ItemAt(pocket, HeldItemRef.cell);
-  return record != nullptr && record->itemId == HeldItemRef.itemId &&
-         ItemStackCount(*record) >= count;
-}
-
 void TradeRefusal(int32_t textId) {
   if (CGUIDialog* trade = FindDialog(25000))
     if (auto* list = dynamic_cast<CGUIListBox*>(trade->GetControlById(25010))) {
@@ -292,7 +281,7 @@ void SendTradeOffer(int16_t pocket, int16_t slot, int32_t count) {
 End OfferItem() {
   if (HeldItemRef.itemId <= 0) return End::kStay;
   const std::optional<int16_t> count = CountForI16(ReadEnteredNumber(EnteredText()));
-  if (!count || !HeldRecordHas(*count)) {
+  if (!count || !HeldRecordHas(HeldItemRef, *count)) {
     HeldItemRef.Clear();
     TradeRefusal(1074231);
     return End::kClose;
@@ -414,6 +403,9 @@ void Cancel(GuiEvent& event) {
   Entry().SetVisible(0);
   if (CGUIIMEEditBox* edit = EntryEdit()) edit->buffer.Clear();
   if (CGUIButton* ok = Entry().GetButton(33003)) ok->userValue1 = 0;
+  SlotDragRef = SlotDragRefState{};
+  if (CGUIDialog* repair = FindDialog(70409))
+    if (CGUISlot* slot = repair->GetSlot(70412)) slot->SetContent(-1, -1, -1);
 }
 
 }  // namespace
@@ -475,8 +467,18 @@ bool NumberEntryCase::OnGuiEvent(GuiEvent& event) {
       return Finish(event, purpose, OfferItem());
     case 4:
       return Finish(event, purpose, OfferMoney());
+    case 5:
+      return Finish(event, purpose, DropHeldItem(ReadEnteredNumber(EnteredText())));
+    case 6:
+      return Finish(event, purpose, DepositIntoStore(ReadEnteredNumber(EnteredText())));
+    case 7:
+      return Finish(event, purpose, WithdrawFromStore(ReadEnteredNumber(EnteredText())));
     case 10:
       return Finish(event, purpose, UseQuantity());
+    case 11:
+      return Finish(event, purpose, ChooseParcelCount(ReadEnteredNumber(EnteredText())));
+    case 14:
+      return Finish(event, purpose, ChooseAuctionCount(ReadEnteredNumber(EnteredText())));
     case 12:
       return Finish(event, purpose, MessengerNumber());
     case 13:

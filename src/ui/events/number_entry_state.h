@@ -22,6 +22,11 @@ struct NumberEntryState {
   int32_t UseCountSlot = -1;
   // The wedding system's current id value.
   uint32_t WeddingId = 0;
+  // The store or inventory cell a deposit or withdrawal goes to (-1 none).
+  int8_t StoreTargetSlot = -1;
+  // The counts chosen for the parcel service and for an auction listing.
+  int16_t ParcelItemCount = 0;
+  int32_t AuctionItemCount = 0;
 };
 
 NumberEntryState& GetNumberEntryState();
