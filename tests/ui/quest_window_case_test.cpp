@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "gui/gui_list_box_tree.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
 #include "support/string_table_fixture.h"
@@ -103,6 +104,56 @@ TEST_F(QuestWindowCaseTest, TheQuestCallPanelsAlternateAtOnePlace) {
   EXPECT_EQ(n.QuestCallDialog.x, n.QuestCallClosedDialog.x);
   EXPECT_EQ(n.QuestCallDialog.y, n.QuestCallClosedDialog.y);
   EXPECT_EQ(GetQuestWindowState().QuestCallPanelClosed, 1);
+}
+
+}  // namespace
+}  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+TEST_F(QuestWindowCaseTest, TheRewardDialogsButtonReportsAsTheItemQuestDialogs) {
+  ASSERT_NO_FATAL_FAILURE(ConnectField());
+  EXPECT_EQ(Run("Q[77] = {rewards = {8010001}}"), "");
+  GetQuestWindowState().CompletionQuestId = 77;
+  CGUIDialog reward;
+  reward.id = 16010;
+  reward.visible = 1;
+  CGUIButton* report = nullptr;
+  reward.AddButton(16014, 10, 10, nullptr, 0, 1, &report);
+  Click(report);
+  const auto sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(Type(sent[0]), 124);
+  EXPECT_EQ(GetLe16(sent[0].data() + 12), 77);
+  EXPECT_EQ(GetLe32(sent[0].data() + 16), 0u) << "one reward kind";
+  EXPECT_FALSE(reward.visible);
+  reward.RemoveAllControls();
+}
+
+TEST_F(QuestWindowCaseTest, TakeAndDropActOnTheQuestTheWindowShows) {
+  ASSERT_NO_FATAL_FAILURE(ConnectField());
+  CGUIDialog window;
+  window.id = 16000;
+  window.visible = 1;
+  CGUIButton* take = nullptr;
+  CGUIButton* drop = nullptr;
+  window.AddButton(16050, 10, 10, nullptr, 0, 1, &take);
+  window.AddButton(16051, 10, 40, nullptr, 0, 1, &drop);
+  Click(take);
+  EXPECT_TRUE(Sent().empty()) << "no quest shown";
+  DetailQuestId = 950;
+  Click(take);
+  Click(drop);
+  const auto sent = Sent();
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(Type(sent[0]), 122);
+  EXPECT_EQ(Type(sent[1]), 123);
+  for (const auto& m : sent) {
+    EXPECT_EQ(m.size(), 16u);
+    EXPECT_EQ(GetLe16(m.data() + 12), 950);
+  }
+  window.RemoveAllControls();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "ui/events/events_wiring.h"
 
+#include "ui/events/character_window_case.h"
 #include "ui/events/chat_shop_controls_case.h"
 #include "ui/events/dialog_close_case.h"
 #include "ui/events/gui_event_table.h"
@@ -43,6 +44,9 @@ void InstallUiEvents() {
   static InventoryWindowCase inventory_window;
   for (uint32_t id : InventoryWindowCase::kIds)
     GetGuiEventTable().cases.Register(id, inventory_window);
+  static CharacterWindowCase character_window;
+  for (uint32_t id : CharacterWindowCase::kIds)
+    GetGuiEventTable().cases.Register(id, character_window);
   static NumberEntryCase number_entry;
   for (uint32_t id : NumberEntryCase::kIds) GetGuiEventTable().cases.Register(id, number_entry);
 }

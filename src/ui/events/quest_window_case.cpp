@@ -6,6 +6,7 @@
 #include "gamedata/item_database.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_dialog.h"
+#include "gui/gui_list_box_tree.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_static.h"
 #include "gui/system_message.h"
@@ -207,7 +208,15 @@ bool QuestWindowCase::OnGuiEvent(GuiEvent& event) {
     case 16040:
       return ScrollQuestAnswer(event);
     case 16038:
+    case 16014:
+      // The reward dialog (and the NPC dialog's reward button) report as the item-quest
+      // dialog does.
       return ReportCompletion(event);
+    case 16050:
+    case 16051:
+      // The quest selected in the window is the one whose details it shows.
+      if (DetailQuestId > 0) SendQuest(event.id == 16050 ? 122 : 123, DetailQuestId);
+      return true;
     case 15343: {
       CGUIDialog& journal = GetNpcQuestDialogs().QuestJournalDialog;
       if (CGUIStatic* line = journal.GetStatic(15342)) line->SetTextNoResize(u"");
