@@ -4,8 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "gui/gui_list_box_tree.h"
+#include "gui/gui_manager.h"
+#include "gui/gui_radio_button.h"
+#include "gui/system_message.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
+#include "state/own_quests.h"
+#include "support/quest_script_port_fake.h"
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/events/quest_window_state.h"
@@ -154,6 +159,86 @@ TEST_F(QuestWindowCaseTest, TakeAndDropActOnTheQuestTheWindowShows) {
     EXPECT_EQ(GetLe16(m.data() + 12), 950);
   }
   window.RemoveAllControls();
+}
+
+}  // namespace
+}  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+class QuestTreeButtonsTest : public QuestWindowCaseTest {
+ protected:
+  void SetUp() override {
+    BuildQuestDialog();
+    BuildNpcSayDialog();
+    Window().SetVisible(1);
+    if (FindDialog(16000) == nullptr) GUIManager.dialogList.Add(&Window());
+    state_->loaded = 1;
+  }
+  static CGUIDialog& Window() { return GetNpcQuestDialogs().QuestDialog; }
+  static CGUIListBoxTree* Tree() {
+    return dynamic_cast<CGUIListBoxTree*>(Window().GetControlById(16007));
+  }
+  // One quest row on the in-progress tab, selected.
+  static void SelectQuest(int32_t q) {
+    Window().GetRadioButton(16002)->SetChecked(1, 1, 0);
+    Tree()->ClearAllCategories();
+    Tree()->AddQuestNode(1, -1, static_cast<uint32_t>(q), u"quest");
+    Tree()->RebuildRows();
+    Tree()->selected = 0;
+  }
+  std::vector<int32_t> GivenUp() {
+    std::vector<int32_t> out;
+    for (const auto& m : Sent())
+      if (Type(m) == 123) out.push_back(GetLe16(m.data() + 12));
+    return out;
+  }
+  test::QuestScriptPortFake script_;
+};
+
+TEST_F(QuestTreeButtonsTest, GivingUpSendsAsksFirstOrRefusesByTheQuest) {
+  ASSERT_NO_FATAL_FAILURE(ConnectField());
+  struct Case {
+    int32_t quest;
+    bool sent;
+    int32_t kind;  // the box shown, 0 none
+  };
+  for (const Case& c : std::vector<Case>{{1832, true, 0},
+                                         {1831, false, 16041},
+                                         {1510, false, 31102},
+                                         {2260, false, 31102},
+                                         {950, true, 0}}) {
+    SCOPED_TRACE(c.quest);
+    ClearRecentSystemMessages();
+    SelectQuest(c.quest);
+    Click(Window().GetButton(16001));
+    EXPECT_EQ(GivenUp(), c.sent ? std::vector<int32_t>{c.quest} : std::vector<int32_t>{});
+    if (c.kind == 0) {
+      EXPECT_TRUE(RecentSystemMessages().empty());
+      EXPECT_NE(Window().GetButton(16001), nullptr) << "the give-up button is back";
+    } else {
+      ASSERT_EQ(RecentSystemMessages().size(), 1u);
+      EXPECT_EQ(RecentSystemMessages()[0].kind, c.kind);
+    }
+  }
+}
+
+TEST_F(QuestTreeButtonsTest, AProgressTabAddsTheQuestsOfItsStateOnce) {
+  auto& quests = state_->Quests().m_QuestData;
+  quests[950].state = 1;
+  quests[195].state = 1;   // never listed in progress
+  quests[1650].state = 1;  // a level quest
+  quests[951].state = 2;
+  Window().GetRadioButton(16002)->SetChecked(1, 1, 0);
+  Click(Window().GetRadioButton(16002));
+  EXPECT_EQ(script_.added, (std::vector<std::pair<uint32_t, int32_t>>{{1, 950}}));
+  EXPECT_NE(Window().GetButton(16001), nullptr);
+  script_.added.clear();
+  Window().GetRadioButton(16003)->SetChecked(1, 1, 0);
+  Click(Window().GetRadioButton(16003));
+  EXPECT_EQ(script_.added, (std::vector<std::pair<uint32_t, int32_t>>{{2, 951}}));
+  EXPECT_EQ(Window().GetButton(16001), nullptr) << "no give-up on the completed tab";
 }
 
 }  // namespace

@@ -9,12 +9,16 @@
 #include "gui/gui_list_box_tree.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_static.h"
+#include "gui/quest_script_port.h"
 #include "gui/system_message.h"
 #include "net/wire_bytes.h"
 #include "scripting/quest_progress.h"
+#include "stage/my_stage.h"
+#include "stage/my_stage_routes_data.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
 #include "state/own_quests.h"
+#include "ui/dialogs/gui_sprite_table.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/quest_window_state.h"
@@ -188,6 +192,89 @@ bool ScrollQuestAnswer(GuiEvent& event) {
   return false;
 }
 
+CGUIListBoxTree* TreeOf(CGUIDialog& dialog, uint32_t id) {
+  return dynamic_cast<CGUIListBoxTree*>(dialog.GetControlById(id));
+}
+
+void AddGiveUpButton(CGUIDialog& window) {
+  window.AddButton(16001, 95, 347, GuiSprite(u"btn_QuestCancel.spr"), 0, 0, nullptr);
+}
+
+// The quests that cannot be given up, and those that ask first.
+bool KeptForGood(int32_t q) {
+  return (q >= 1507 && q <= 1516) || q == 1528 || q == 1529 || (q >= 2258 && q <= 2267);
+}
+bool AsksBeforeGivingUp(int32_t q) {
+  return q >= 1801 && q <= 1900 && !(q >= 1832 && q <= 1836);
+}
+
+// Gives up the quest of the tree's selected row (the quest window's or the journal's).
+bool GiveUpSelected(bool questWindow) {
+  NpcQuestDialogs& n = GetNpcQuestDialogs();
+  CGUIDialog& owner = questWindow ? n.QuestDialog : n.QuestJournalDialog;
+  CGUIListBoxTree* tree = TreeOf(owner, questWindow ? 16007 : 15352);
+  ListBoxTreeRow* row = tree != nullptr ? tree->GetItem(tree->GetSelectedIndex(0)) : nullptr;
+  if (row == nullptr) return true;
+  const auto q = static_cast<int32_t>(row->data);
+  if (q > 0) {
+    if (AsksBeforeGivingUp(q)) {
+      ShowTextBox(1032020, 16041);
+      return true;
+    }
+    if ((q >= 1112 && q <= 1114) || q == 1340 || q == 1344)
+      if (g_pMyStage != nullptr) ClearNpcTarget(*g_pMyStage);
+    if (KeptForGood(q)) {
+      ShowTextBox(1032022);
+      return true;
+    }
+    SendQuest(123, q);
+    const QUESTDATA* record = Record(q);
+    if (record != nullptr && record->limitTime > 0) {
+      QuestWindowState& s = GetQuestWindowState();
+      s.TimedQuestActive = 0;
+      s.TimedQuestId = 0;
+      CloseQuestTime();
+    }
+    n.NpcSayDialog.SetVisible(0);
+  }
+  GUIHoverControl = nullptr;
+  if (questWindow) {
+    owner.RemoveNonFixedControls();
+    CGUIDialog::ClearFocus();
+    AddGiveUpButton(owner);
+  }
+  owner.Refresh();
+  return true;
+}
+
+// The in-progress (state 1) or completed (state 2) tab of the quest window's tree.
+bool ShowProgressTab(GuiEvent& event, uint8_t state) {
+  CGUIDialog& window = GetNpcQuestDialogs().QuestDialog;
+  window.RemoveNonFixedControls();
+  if (state == 1) AddGiveUpButton(window);
+  for (uint32_t id : {16008u, 16045u, 16046u, 16047u, 16048u, 16049u})
+    if (CGUIStatic* line = window.GetStatic(id)) line->SetTextNoResize(u"");
+  CGUIListBoxTree* tree = TreeOf(window, 16007);
+  if (g_pMyInfoState != nullptr && tree != nullptr) {
+    const uint32_t tab = state;
+    for (const auto& [q, record] : g_pMyInfoState->Quests().m_QuestData) {
+      if (record.state != state || (q >= 1600 && q <= 1799)) continue;
+      if (state == 1 && (q == 194 || q == 195 || q == 196)) continue;
+      if (tree->FindNodeByData(tab, q) != nullptr) continue;
+      GetQuestScriptPort().AddQuestToQuestTree(tab, q);
+    }
+    const int32_t shown = GetQuestTab();
+    if (shown >= 0) tree->scrollBar.position = tree->savedPositions[static_cast<size_t>(shown)];
+    tree->scrollBar.Cap();
+    tree->scrollBar.UpdateThumbRect();
+    tree->RebuildRows();
+    tree->UpdateRects();
+  }
+  // The controls were taken out: nothing is refreshed through the pressed one.
+  event.control = nullptr;
+  return true;
+}
+
 }  // namespace
 
 bool QuestWindowCase::OnGuiEvent(GuiEvent& event) {
@@ -212,6 +299,14 @@ bool QuestWindowCase::OnGuiEvent(GuiEvent& event) {
       // The reward dialog (and the NPC dialog's reward button) report as the item-quest
       // dialog does.
       return ReportCompletion(event);
+    case 16001:
+      return GiveUpSelected(true);
+    case 15353:
+      return GiveUpSelected(false);
+    case 16002:
+      return ShowProgressTab(event, 1);
+    case 16003:
+      return ShowProgressTab(event, 2);
     case 16050:
     case 16051:
       // The quest selected in the window is the one whose details it shows.
