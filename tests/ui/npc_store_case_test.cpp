@@ -277,5 +277,31 @@ TEST_F(NpcStoreTest, AFullPocketRefusesWithItsNameAndSendsNothing) {
   EXPECT_EQ(RecentSystemMessages()[0].kind, 11051);
 }
 
+TEST_F(NpcStoreTest, TheBuyBackTabTakesTheStoresPlaceAndAsksForTheList) {
+  ASSERT_NO_FATAL_FAILURE(ConnectField());
+  PressStoreButton();
+  Shop().SetLocation(120, 80);
+  Entry().SetVisible(1);
+  Click(Shop().GetButton(27005));
+  CGUIDialog& back = GetShopDialogs().ShopRepurchaseDialog;
+  EXPECT_TRUE(back.visible);
+  EXPECT_EQ((std::pair{back.x, back.y}), (std::pair{120, 80}));
+  EXPECT_FALSE(Shop().visible);
+  EXPECT_FALSE(Entry().visible);
+  EXPECT_EQ(ShopTradeMode, 0);
+  const auto asked = OfType(755);
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(GetLe32(asked[0].data() + 12), 0xFFFFFFFFu);
+  EXPECT_EQ(GetLe32(asked[0].data() + 16), 0u);
+  // Back to the store: it opens again with its goods, where the buy-back list stood.
+  back.SetLocation(140, 90);
+  Click(back.GetButton(27009));
+  EXPECT_FALSE(back.visible);
+  EXPECT_TRUE(Shop().visible);
+  EXPECT_EQ(ShopTradeMode, 1);
+  EXPECT_EQ((std::pair{Shop().x, Shop().y}), (std::pair{140, 90}));
+  EXPECT_EQ(Listed(), (std::vector<int32_t>{kStoreBlade, kStoreDraught}));
+}
+
 }  // namespace
 }  // namespace vaelmoor

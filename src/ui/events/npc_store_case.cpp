@@ -396,25 +396,32 @@ bool OnNpcStoreBuy(GuiEvent& event) {
   return true;
 }
 
-// The buy-back list replaces the store; the list is asked for.
+// The buy-back list replaces the store at its place; the list is asked for.
 bool OpenRepurchaseList(GuiEvent& event) {
   ShopDialogs& shops = GetShopDialogs();
-  const CGUIButton* buy = shops.NpcShopDialog.GetButton(27001);
-  if (buy != nullptr && buy->userValue1 == 1951) return true;
-  ShopTradeMode = 0;
-  GetNpcStoreState().BuybackRequestAllowed = 1;
-  shops.ShopRepurchaseDialog.SetVisible(1);
-  shops.ShopRepurchaseDialog.SetLocation(shops.NpcShopDialog.x, shops.NpcShopDialog.y);
+  CGUIDialog& back = shops.ShopRepurchaseDialog;
+  back.SetVisible(1);
+  SaleItem = ItemDragRef{0, 0, 0};
   CGUIDialog& entry = GetSystemDialogs().SecondSmallInputDialog;
   if (entry.visible) {
     GUIHoverControl = nullptr;
     CGUIDialog::ClearFocus();
     entry.SetVisible(0);
   }
-  HideOwnerDialog(event.control);
+  if (event.control != nullptr && event.control->dialog != nullptr) {
+    CGUIDialog::ClearFocus();
+    event.control->mouseOver = 0;
+    event.control->dialog->SetVisible(0);
+  }
+  // The buy-back list is now the store's view, and one buy-back may be asked for.
+  ShopTradeMode = 0;
+  GetNpcStoreState().BuybackRequestAllowed = 1;
   FieldMsg755 m;
   m.Init();
+  m.SetU32(16, 0);
   GetFieldServer().SendPacket(m.data(), FieldMsg755::kSize);
+  back.SetLocation(shops.NpcShopDialog.x, shops.NpcShopDialog.y);
+  back.Refresh();
   return true;
 }
 
