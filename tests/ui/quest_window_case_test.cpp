@@ -10,6 +10,8 @@
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
 #include "state/own_quests.h"
+#include "support/feature_window_port_fake.h"
+#include "support/map_location_port_fake.h"
 #include "support/quest_script_port_fake.h"
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
@@ -42,7 +44,7 @@ class QuestWindowCaseTest : public test::UiCaseTest {
   }
   CGUIDialog report_;
   CGUIButton* button_ = nullptr;
-  test::StringTableFixture strings_{{1074173, 1074231, 110021}};
+  test::StringTableFixture strings_{{1074173, 1074231, 110021, 1065207, 1065264}};
 };
 
 TEST_F(QuestWindowCaseTest, TwoRewardKindsNeedAChoiceAndOneReportsRewardZero) {
@@ -239,6 +241,61 @@ TEST_F(QuestTreeButtonsTest, AProgressTabAddsTheQuestsOfItsStateOnce) {
   Click(Window().GetRadioButton(16003));
   EXPECT_EQ(script_.added, (std::vector<std::pair<uint32_t, int32_t>>{{2, 951}}));
   EXPECT_EQ(Window().GetButton(16001), nullptr) << "no give-up on the completed tab";
+}
+
+}  // namespace
+}  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+// Counts the clicks a control id's case receives.
+class ClickCounter final : public GuiEventHandler {
+ public:
+  bool OnGuiEvent(GuiEvent&) override {
+    ++clicks;
+    return true;
+  }
+  int clicks = 0;
+};
+
+TEST_F(QuestWindowCaseTest, TheInformationWindowTogglesTheJournalAndRefillsItsCheckedTab) {
+  BuildQuestJournalDialog();
+  CGUIDialog& journal = GetNpcQuestDialogs().QuestJournalDialog;
+  journal.GetRadioButton(15338)->SetChecked(1, 1, 0);
+  ClickCounter tab;
+  GetGuiEventTable().cases.Register(15338, tab);
+  test::MapLocationPortFake map;
+  test::FeatureWindowPortFake features;
+  CGUIDialog info;
+  info.id = 29100;
+  info.visible = 1;
+  CGUIButton* quests = nullptr;
+  CGUIButton* journalButton = nullptr;
+  info.AddButton(15336, 10, 10, nullptr, 0, 1, &journalButton);
+  info.AddButton(29109, 10, 40, nullptr, 0, 1, &quests);
+
+  Click(quests);
+  EXPECT_TRUE(journal.visible);
+  EXPECT_EQ(tab.clicks, 1);
+  Click(quests);
+  EXPECT_FALSE(journal.visible);
+  EXPECT_EQ(tab.clicks, 1) << "closing fills nothing";
+
+  // The journal button of the information window refuses where the journal stays shut.
+  map.theme = 301;
+  Click(journalButton);
+  EXPECT_FALSE(journal.visible);
+  EXPECT_EQ(RecentSystemMessages().size(), 1u);
+  map.theme = 1;
+  features.traGrMap = true;
+  Click(journalButton);
+  EXPECT_FALSE(journal.visible);
+  EXPECT_EQ(std::get<0>(NewestNotice()), u"T1065264");
+  features.traGrMap = false;
+  Click(journalButton);
+  EXPECT_TRUE(journal.visible);
+  info.RemoveAllControls();
 }
 
 }  // namespace

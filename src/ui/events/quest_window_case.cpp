@@ -4,10 +4,14 @@
 
 #include "field/field_server.h"
 #include "gamedata/item_database.h"
+#include "gamedata/item_gates.h"
+#include "gui/feature_window_port.h"
 #include "gui/gui_check_box.h"
+#include "gui/gui_codes.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_box_tree.h"
 #include "gui/gui_manager.h"
+#include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
 #include "gui/quest_script_port.h"
 #include "gui/system_message.h"
@@ -18,6 +22,7 @@
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
 #include "state/own_quests.h"
+#include "tables/map_location_port.h"
 #include "ui/dialogs/gui_sprite_table.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/events/case_helpers.h"
@@ -275,6 +280,37 @@ bool ShowProgressTab(GuiEvent& event, uint8_t state) {
   return true;
 }
 
+// The quest journal opens or closes; opened, its checked tab fills its tree again.
+bool ToggleQuestJournal() {
+  CGUIDialog& journal = GetNpcQuestDialogs().QuestJournalDialog;
+  journal.SetVisible(journal.visible ? 0 : 1);
+  if (CGUIStatic* line = journal.GetStatic(15341)) line->SetTextNoResize(u"");
+  CGUIDialog::ClearFocus();
+  if (journal.visible == 0) return true;
+  for (uint32_t id : {15337u, 15338u, 15339u, 15340u}) {
+    CGUIRadioButton* tab = journal.GetRadioButton(id);
+    if (tab == nullptr || !tab->checked) continue;
+    journal.SendEvent(kGuiEventClicked, 1, tab);
+    break;
+  }
+  return true;
+}
+
+// The information window's journal button refuses on the maps that keep the journal shut.
+bool OpenJournalFromInformation() {
+  const int32_t theme = CurrentTheme();
+  const int32_t stage = CurrentStage();
+  if (IsChaosServerWarLobby(theme, stage) || IsChaosServerWarStage(theme, stage)) {
+    ShowTextBox(1065207);
+    return true;
+  }
+  if (GetFeatureWindowPort().IsTraGrMap()) {
+    AddTextNotice(1065264, 255, 0, 0, 1600);
+    return true;
+  }
+  return ToggleQuestJournal();
+}
+
 }  // namespace
 
 bool QuestWindowCase::OnGuiEvent(GuiEvent& event) {
@@ -299,6 +335,10 @@ bool QuestWindowCase::OnGuiEvent(GuiEvent& event) {
       // The reward dialog (and the NPC dialog's reward button) report as the item-quest
       // dialog does.
       return ReportCompletion(event);
+    case 15336:
+      return OpenJournalFromInformation();
+    case 29109:
+      return ToggleQuestJournal();
     case 16001:
       return GiveUpSelected(true);
     case 15353:
