@@ -8,6 +8,7 @@
 
 #include "gui/gui_manager.h"
 #include "gui/gui_radio_button.h"
+#include "gui/item_drag_state.h"
 #include "gui/system_message.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
@@ -15,6 +16,8 @@
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/inventory_dialogs.h"
 #include "ui/events/number_entry_state.h"
+#include "ui/events/store_money_case.h"
+#include "ui/ui_state.h"
 #include "ui_case_fixture.h"
 
 namespace vaelmoor {
@@ -45,7 +48,7 @@ class CharacterWindowCaseTest : public test::UiCaseTest {
   }
 
   CGUIDialog window_;
-  test::StringTableFixture strings_{{1022061, 1022081, 1022085}};
+  test::StringTableFixture strings_{{1022061, 1022081, 1022085, 1074233}};
 };
 
 TEST_F(CharacterWindowCaseTest, APlusButtonSpendsAPointOnlyWhileThereIsOne) {
@@ -131,6 +134,23 @@ TEST_F(CharacterWindowCaseTest, TheInventorysAnswersSendTheCountedItemAndTheBagT
   EXPECT_EQ((std::pair{s.UseCountPocket, s.UseCountSlot}), (std::pair{-1, -1}));
   EXPECT_EQ(Type(sent[1]), 640);
   EXPECT_EQ(sent[1][12], 1);
+}
+
+TEST_F(CharacterWindowCaseTest, TheItemAddButtonAsksForTheCheckedBagOncePerWait) {
+  ASSERT_NO_FATAL_FAILURE(ConnectField());
+  CGUIDialog& inventory = GetInventoryDialogs().InventoryDialog;
+  HeldItemRef.Set(8010001, 1, 0);
+  Click(inventory.GetButton(11094));
+  EXPECT_EQ(std::get<0>(NewestNotice()), u"T1074233");
+  HeldItemRef.Clear();
+  inventory.GetRadioButton(11003)->SetChecked(1, 1, 0);
+  Click(inventory.GetButton(11094));
+  Click(inventory.GetButton(11094));
+  const auto sent = Sent();
+  ASSERT_EQ(sent.size(), 1u) << "the second waits";
+  EXPECT_EQ(Type(sent[0]), 870);
+  EXPECT_EQ(GetLe32(sent[0].data() + 12), 2u);
+  EXPECT_EQ(GetUiState().sortCooldown, kSortCooldownTicks);
 }
 
 }  // namespace

@@ -6,12 +6,17 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_radio_button.h"
+#include "gui/item_drag_state.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
+#include "state/own_pockets.h"
 #include "state/own_stats.h"
+#include "tables/map_location_port.h"
 #include "ui/dialogs/inventory_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/number_entry_state.h"
+#include "ui/events/store_money_case.h"
+#include "ui/ui_state.h"
 
 namespace vaelmoor {
 namespace {
@@ -119,6 +124,31 @@ void ConfirmBagTabAction() {
   GetFieldServer().SendPacket(m.data(), FieldMsg640::kSize);
 }
 
+bool Shown(uint32_t dialogId) {
+  const CGUIDialog* d = FindDialog(dialogId);
+  return d != nullptr && d->visible != 0;
+}
+
+// The item-add request for the checked bag tab, after its refusals and within the wait it
+// shares with the sort requests.
+void RequestItemAdd() {
+  const auto refuse = [](int32_t text) { AddTextNotice(text, 255, 255, 255, 1000); };
+  if (Shown(50526) || Shown(15302) || Shown(800000) || Shown(15000)) return refuse(1016008);
+  if (g_pMyInfoState != nullptr && g_pMyInfoState->Pockets().moveBlock > 0) return refuse(1020007);
+  if (CurrentTheme() == 102 && CurrentStage() >= 55 && CurrentStage() <= 64) return refuse(1074394);
+  if (Shown(70385)) return refuse(1074395);
+  if (HeldItemRef.itemId >= 1) return refuse(1074233);
+  int32_t& cooldown = GetUiState().sortCooldown;
+  if (cooldown > 0) return;
+  cooldown = kSortCooldownTicks;
+  const int32_t tab = CheckedBagTab();
+  if (tab < 0) return;
+  FieldMsg870 m;
+  m.Init();
+  m.SetU32(12, static_cast<uint32_t>(tab));
+  GetFieldServer().SendPacket(m.data(), FieldMsg870::kSize);
+}
+
 }  // namespace
 
 bool CharacterWindowCase::OnGuiEvent(GuiEvent& event) {
@@ -149,6 +179,9 @@ bool CharacterWindowCase::OnGuiEvent(GuiEvent& event) {
     case 11038:
       HideOwnerDialogResetHover(event.control);
       ConfirmItemUse();
+      return true;
+    case 11094:
+      RequestItemAdd();
       return true;
     default:
       HideOwnerDialogResetHover(event.control);
