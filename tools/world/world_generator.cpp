@@ -527,6 +527,7 @@ const std::vector<WorldText>& WorldTexts() {
       {kFieldNpcRepairText, kFieldNpcRepairCaption},
       // The guide's store: its button, the count box's prompt and the purchase refusals.
       {1012188, kFieldStoreCaption},
+      {1110005, kFieldCountPrompt},
       {1110006, kFieldCountPrompt},
       {1071016, "You do not have enough money."},
       {110020, "There is no room in your %s."},

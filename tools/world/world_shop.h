@@ -27,7 +27,8 @@ inline constexpr std::array<WorldStoreGoods, 2> kFieldStoreGoods{
 inline constexpr int32_t kFieldDraughtStack = 100;
 // The money the character enters with (message 100).
 inline constexpr int64_t kFieldMoney = 5000;
-// The caption of the store button (text 1012188) and the count box's prompt (1110006).
+// The caption of the store button (text 1012188) and the count box's prompt (1110006 from the
+// buy button, 1110005 from a click on the goods).
 inline constexpr const char* kFieldStoreCaption = "Shop";
 inline constexpr const char* kFieldCountPrompt = "How many?";
 
