@@ -1,5 +1,6 @@
 #include "ui/events/number_entry_case.h"
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 #include <string>
@@ -248,7 +249,14 @@ End Sell() {
     ShowTextBox(1042044);
     return End::kStay;
   }
-  // The sale value check (box 1074314) waits for the item sell price of the game data.
+  // The sale must stay payable in 32 bits: the item's unit price (negative counts as 0) times
+  // the count.
+  const int64_t unit =
+      std::max<int64_t>(0, static_cast<int32_t>(GetItemDatabase().GetItemPrice(SaleItem.itemId)));
+  if (unit > 2100000000 / *count) {
+    ShowTextBox(1074314);
+    return End::kStay;
+  }
   auto m = NewFieldMessage<20>(35);
   PutLe32(m.data() + 12, static_cast<uint32_t>(SaleItem.itemId));
   m[16] = SaleItem.container;
