@@ -16,6 +16,7 @@
 #include "gui/shop_trade_state.h"
 #include "objects/npc_object.h"
 #include "platform/paths.h"
+#include "platform/window_messages.h"
 #include "scripting/npc_talk.h"
 #include "scripting/script_loader.h"
 #include "state/own_pockets.h"
@@ -93,8 +94,12 @@ TEST_F(WorldStoreRoadTest, TheGuidesStoreSellsThreeDraughtsThroughTheCountBox) {
   ASSERT_EQ(goods->ItemPairRows.GetSize(), 1);
   EXPECT_EQ(goods->GetItem(0)->itemId[0], kFieldStoreGoods[0].item);
   EXPECT_EQ(goods->GetItem(0)->itemId[1], kFieldStoreGoods[1].item);
-  goods->selected = 0;
-  goods->selectedCell = 1;
+  // A press on the draught's cell selects it, as the mouse does.
+  const int32_t x = goods->textRect.left + goods->listWidth + 5;
+  const int32_t y = goods->textRect.top + goods->border + 5;
+  EXPECT_TRUE(goods->HandleMouse(WM_LBUTTONDOWN, x, y, 0, 0));
+  EXPECT_EQ(goods->selected, 0);
+  EXPECT_EQ(goods->selectedCell, 1);
   Click(Shop().GetButton(27001));
   ASSERT_TRUE(Entry().visible) << "the draught stacks: the count box asks";
   CGUIIMEEditBox* edit = Entry().GetIMEEditBox(33002);
