@@ -138,29 +138,30 @@ TEST_F(QuestWindowCaseTest, TheRewardDialogsButtonReportsAsTheItemQuestDialogs) 
   reward.RemoveAllControls();
 }
 
-TEST_F(QuestWindowCaseTest, TakeAndDropActOnTheQuestTheWindowShows) {
+TEST_F(QuestWindowCaseTest, TheLevelQuestPanelTakesAndGivesUpItsQuestAndSwapsItsButtons) {
   ASSERT_NO_FATAL_FAILURE(ConnectField());
-  CGUIDialog window;
-  window.id = 16000;
-  window.visible = 1;
-  CGUIButton* take = nullptr;
-  CGUIButton* drop = nullptr;
-  window.AddButton(16050, 10, 10, nullptr, 0, 1, &take);
-  window.AddButton(16051, 10, 40, nullptr, 0, 1, &drop);
+  BuildQuestDialog();
+  CGUIDialog& window = GetNpcQuestDialogs().QuestDialog;
+  window.SetVisible(1);
+  CGUIButton* take = window.GetButton(16050);
+  CGUIButton* drop = window.GetButton(16051);
+  ASSERT_NE(take, nullptr);
+  ASSERT_NE(drop, nullptr);
+  GetQuestWindowState().CurrentLevelQuest = 1650;
   Click(take);
-  EXPECT_TRUE(Sent().empty()) << "no quest shown";
-  DetailQuestId = 950;
-  Click(take);
+  EXPECT_FALSE(take->visible);
+  EXPECT_TRUE(drop->visible);
   Click(drop);
+  EXPECT_TRUE(take->visible);
+  EXPECT_FALSE(drop->visible);
   const auto sent = Sent();
   ASSERT_EQ(sent.size(), 2u);
   EXPECT_EQ(Type(sent[0]), 122);
   EXPECT_EQ(Type(sent[1]), 123);
   for (const auto& m : sent) {
     EXPECT_EQ(m.size(), 16u);
-    EXPECT_EQ(GetLe16(m.data() + 12), 950);
+    EXPECT_EQ(GetLe16(m.data() + 12), 1650);
   }
-  window.RemoveAllControls();
 }
 
 }  // namespace

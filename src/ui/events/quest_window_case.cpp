@@ -311,6 +311,16 @@ bool OpenJournalFromInformation() {
   return ToggleQuestJournal();
 }
 
+// The level-quest panel takes (122) or gives up (123) the quest it shows, and swaps its two
+// buttons.
+void ToggleLevelQuest(bool take) {
+  const int32_t q = GetQuestWindowState().CurrentLevelQuest;
+  SendQuest(take ? 122 : 123, q);
+  CGUIDialog& window = GetNpcQuestDialogs().QuestDialog;
+  if (CGUIButton* on = window.GetButton(16050)) on->visible = take ? 0 : 1;
+  if (CGUIButton* off = window.GetButton(16051)) off->visible = take ? 1 : 0;
+}
+
 }  // namespace
 
 bool QuestWindowCase::OnGuiEvent(GuiEvent& event) {
@@ -349,8 +359,7 @@ bool QuestWindowCase::OnGuiEvent(GuiEvent& event) {
       return ShowProgressTab(event, 2);
     case 16050:
     case 16051:
-      // The quest selected in the window is the one whose details it shows.
-      if (DetailQuestId > 0) SendQuest(event.id == 16050 ? 122 : 123, DetailQuestId);
+      ToggleLevelQuest(event.id == 16050);
       return true;
     case 15343: {
       CGUIDialog& journal = GetNpcQuestDialogs().QuestJournalDialog;
