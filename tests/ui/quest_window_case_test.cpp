@@ -7,6 +7,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_radio_button.h"
 #include "gui/system_message.h"
+#include "state/inventory_pocket_queries.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
 #include "state/own_quests.h"
@@ -15,6 +16,7 @@
 #include "support/quest_script_port_fake.h"
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
+#include "ui/events/quest_talk_state.h"
 #include "ui/events/quest_window_state.h"
 #include "ui_case_fixture.h"
 
@@ -119,23 +121,43 @@ TEST_F(QuestWindowCaseTest, TheQuestCallPanelsAlternateAtOnePlace) {
 namespace vaelmoor {
 namespace {
 
-TEST_F(QuestWindowCaseTest, TheRewardDialogsButtonReportsAsTheItemQuestDialogs) {
+TEST_F(QuestWindowCaseTest, TheCompleteButtonReportsTheNpcsQuestWithItsPointsAndClosesTheTalk) {
   ASSERT_NO_FATAL_FAILURE(ConnectField());
-  EXPECT_EQ(Run("Q[77] = {rewards = {8010001}}"), "");
-  GetQuestWindowState().CompletionQuestId = 77;
-  CGUIDialog reward;
-  reward.id = 16010;
-  reward.visible = 1;
-  CGUIButton* report = nullptr;
-  reward.AddButton(16014, 10, 10, nullptr, 0, 1, &report);
-  Click(report);
+  EXPECT_EQ(Run("Q[77] = {rewards = {8010001}, goals = {8800101}, counts = {2}}\n"
+                "function getRewardPvpPoint(id) return 40 end\n"
+                "function getRewardItem(id, n) return (Q[id].rewards or {})[n] or 0 end\n"
+                "function getNPCid() return 4000001 end"),
+            "");
+  GetQuestTalkState().RewardQuestId = 77;
+  CGUIDialog& npc = GetNpcQuestDialogs().NpcSayDialog;
+  npc.visible = 1;
+  CGUIButton* complete = nullptr;
+  npc.AddButton(16014, 10, 10, nullptr, 0, 1, &complete);
+  // One of the two goal items: not done yet.
+  state_->Pockets().pockets[2][0].itemId = 8800101;
+  SetItemStackCount(state_->Pockets().pockets[2][0], 1);
+  Click(complete);
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_EQ(std::get<0>(NewestNotice()), u"T1074231");
+  SetItemStackCount(state_->Pockets().pockets[2][0], 2);
+  // The reward's pocket is full: refused with the room box.
+  auto& pocket1 = state_->Pockets().pockets[0];
+  for (int32_t i = 0; i < GetPocketSlotCount(1); ++i)
+    pocket1[static_cast<size_t>(i)].itemId = 8010050 + i;
+  Click(complete);
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_EQ(BoxTexts().back(), u"T110021");
+  for (ItemData& cell : pocket1) cell.itemId = 0;
+  Click(complete);
   const auto sent = Sent();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(Type(sent[0]), 124);
   EXPECT_EQ(GetLe16(sent[0].data() + 12), 77);
   EXPECT_EQ(GetLe32(sent[0].data() + 16), 0u) << "one reward kind";
-  EXPECT_FALSE(reward.visible);
-  reward.RemoveAllControls();
+  EXPECT_EQ(GetLe16(sent[0].data() + 20), 40);
+  EXPECT_FALSE(npc.visible);
+  EXPECT_FALSE(complete->visible);
+  npc.RemoveAllControls();
 }
 
 TEST_F(QuestWindowCaseTest, TheLevelQuestPanelTakesAndGivesUpItsQuestAndSwapsItsButtons) {

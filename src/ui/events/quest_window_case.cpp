@@ -16,7 +16,9 @@
 #include "gui/quest_script_port.h"
 #include "gui/system_message.h"
 #include "net/wire_bytes.h"
+#include "scripting/lua_dispatcher.h"
 #include "scripting/quest_progress.h"
+#include "scripting/script_state.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_routes_data.h"
 #include "state/my_info_state.h"
@@ -26,6 +28,7 @@
 #include "ui/dialogs/gui_sprite_table.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/events/case_helpers.h"
+#include "ui/events/quest_talk_state.h"
 #include "ui/events/quest_window_state.h"
 
 namespace vaelmoor {
@@ -83,9 +86,9 @@ void SwitchPanels(bool collapse) {
   s.QuestCallPanelClosed = collapse ? 0 : 1;
 }
 
-// The held count of an item over the slots of its pocket.
-int64_t Held(int32_t item, int32_t pocket) {
-  if (g_pMyInfoState == nullptr || pocket < 1 || pocket > 4) return 0;
+// The held count of an item over the slots of its pocket (pockets 1 to `lastPocket`).
+int64_t Held(int32_t item, int32_t pocket, int32_t lastPocket = 4) {
+  if (g_pMyInfoState == nullptr || pocket < 1 || pocket > lastPocket) return 0;
   int64_t held = 0;
   for (const ItemData& slot : g_pMyInfoState->Pockets().pockets[static_cast<size_t>(pocket - 1)])
     if (slot.itemId == item) held += ItemStackCount(slot);
@@ -311,6 +314,80 @@ bool OpenJournalFromInformation() {
   return ToggleQuestJournal();
 }
 
+constexpr size_t kNpcGoalRows = 10;
+
+// The NPC dialog's (and the reward dialog's) complete button: the quest the NPC dialog shows is
+// reported with the chosen reward and its PvP points once its goal items are held and the
+// rewards have room.
+bool CompleteNpcQuest() {
+  QuestWindowState& s = GetQuestWindowState();
+  const int32_t q = GetQuestTalkState().RewardQuestId;
+  if (q <= 0) return true;
+  const int32_t kinds = QuestScriptInt("getRewardItemKind", q);
+  const int32_t points = QuestScriptInt("getRewardPvpPoint", q);
+  int32_t npc = 0;
+  if (ScriptState != nullptr) {
+    LuaDispatcher call(ScriptState, "getNPCid", 1);
+    call.PopInt(npc);
+  }
+  const int32_t chosen = s.ChosenRewardIndex;
+  if (kinds > 1 && chosen < 0) {
+    AddTextNotice(1074173, 255, 0, 0, 1600);
+    return true;
+  }
+  const int32_t goalKinds = QuestScriptInt("getGoalItemKind", q);
+  int32_t met = 0;
+  for (int32_t i = 1; i <= goalKinds && static_cast<size_t>(i) <= kNpcGoalRows; ++i) {
+    const int32_t item = QuestScriptInt("getGoalItem", q, i, 2);
+    const int32_t need = QuestScriptInt("getGoalItemCount", q, i, 2);
+    if (item > 0 && need > 0 && Held(item, GetItemPocket(item, -1), kInventoryPockets) >= need)
+      ++met;
+  }
+  const bool hasChoice =
+      chosen >= 0 && static_cast<size_t>(chosen) < s.CompletionRewardTable.size();
+  const int32_t rewardItem = hasChoice ? s.CompletionRewardTable[chosen].itemId : -1;
+  if (hasChoice && rewardItem > 0 && PocketFull(GetItemPocket(rewardItem, -1))) {
+    ShowTextBox(110021);
+    return true;
+  }
+  if (met != goalKinds) {
+    AddTextNotice(1074231, 255, 50, 50, 1600);
+    return true;
+  }
+  if (rewardItem == -1) {
+    const int32_t rewards = QuestScriptInt("getRewardItemKind", q);
+    for (int32_t j = 1; j <= rewards; ++j) {
+      if (PocketFull(GetItemPocket(QuestScriptInt("getRewardItem", q, j, 2), -1))) {
+        ShowTextBox(110021);
+        return true;
+      }
+    }
+  }
+  const bool pair = q == 1487 || q == 1488;
+  uint32_t value = static_cast<uint32_t>(rewardItem);
+  if (npc == 4314020 && pair)
+    value = 1;
+  else if ((npc == 4314021 && pair) || kinds == 1)
+    value = 0;
+  auto m = NewFieldMessage<24>(124);
+  PutLe16(m.data() + 12, static_cast<uint16_t>(q));
+  PutLe32(m.data() + 16, value);
+  PutLe16(m.data() + 20, static_cast<uint16_t>(points));
+  GetFieldServer().SendMsg124(m.data());
+  if (s.TimedQuestActive != 0 && s.TimedQuestId == q) {
+    s.TimedQuestActive = 0;
+    s.TimedQuestId = 0;
+    if (g_pMyInfoState != nullptr) g_pMyInfoState->ClearTargetMarks();
+    CloseQuestTime();
+  }
+  CGUIDialog& npcDialog = GetNpcQuestDialogs().NpcSayDialog;
+  CGUIDialog::ClearFocus();
+  npcDialog.SetVisible(0);
+  npcDialog.RemoveNonFixedControls();
+  if (CGUIButton* complete = npcDialog.GetButton(16014)) complete->visible = 0;
+  return true;
+}
+
 // The level-quest panel takes (122) or gives up (123) the quest it shows, and swaps its two
 // buttons.
 void ToggleLevelQuest(bool take) {
@@ -341,10 +418,9 @@ bool QuestWindowCase::OnGuiEvent(GuiEvent& event) {
     case 16040:
       return ScrollQuestAnswer(event);
     case 16038:
-    case 16014:
-      // The reward dialog (and the NPC dialog's reward button) report as the item-quest
-      // dialog does.
       return ReportCompletion(event);
+    case 16014:
+      return CompleteNpcQuest();
     case 15336:
       return OpenJournalFromInformation();
     case 29109:
