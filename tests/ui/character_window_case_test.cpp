@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "gui/gui_codes.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_radio_button.h"
 #include "gui/item_drag_state.h"
@@ -151,6 +152,37 @@ TEST_F(CharacterWindowCaseTest, TheItemAddButtonAsksForTheCheckedBagOncePerWait)
   EXPECT_EQ(Type(sent[0]), 870);
   EXPECT_EQ(GetLe32(sent[0].data() + 12), 2u);
   EXPECT_EQ(GetUiState().sortCooldown, kSortCooldownTicks);
+}
+
+TEST_F(CharacterWindowCaseTest, TheSideStripPagesThroughItsActiveEntriesWithinItsPages) {
+  UiState& ui = GetUiState();
+  for (size_t i = 0; i < 6; ++i) {
+    auto& bytes = ui.ConvenientFunctionSlots[i].bytes;
+    bytes[4] = static_cast<uint8_t>(10 + i);   // the entry's control id
+    bytes[8] = 1;                              // active
+    bytes[11] = static_cast<uint8_t>(20 + i);  // its frame
+  }
+  CGUIDialog& inventory = GetInventoryDialogs().InventoryDialog;
+  const auto shown = [&] {
+    std::vector<uint32_t> frames;
+    for (uint32_t id = 11062; id <= 11065; ++id) {
+      const CGUIControl* entry = inventory.GetControl(id, kGuiStatic);
+      if (entry != nullptr && entry->visible) frames.push_back(entry->frameIndex);
+    }
+    return frames;
+  };
+  FillConvenientFunctionPage(true);
+  ASSERT_EQ(ui.ConvenientFunctionPageCount, 2);
+  for (int press = 0; press < 2; ++press) {
+    Click(inventory.GetButton(11061));
+    EXPECT_EQ(ui.ConvenientFunctionPageIndex, 1);
+    EXPECT_EQ(shown(), (std::vector<uint32_t>{24, 25}));
+  }
+  for (int press = 0; press < 2; ++press) {
+    Click(inventory.GetButton(11060));
+    EXPECT_EQ(ui.ConvenientFunctionPageIndex, 0);
+    EXPECT_EQ(shown(), (std::vector<uint32_t>{20, 21, 22, 23}));
+  }
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include "ui/events/character_window_case.h"
 
+#include <algorithm>
+
 #include "field/field_msg_layouts.h"
 #include "field/field_server.h"
+#include "gui/gui_codes.h"
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
@@ -149,6 +152,17 @@ void RequestItemAdd() {
   GetFieldServer().SendPacket(m.data(), FieldMsg870::kSize);
 }
 
+// The side strip shows another page of four entries.
+void TurnSideStripPage(bool next) {
+  UiState& ui = GetUiState();
+  int32_t& page = ui.ConvenientFunctionPageIndex;
+  page = next ? std::min(page + 1, ui.ConvenientFunctionPageCount - 1) : std::max(page - 1, 0);
+  CGUIDialog& inventory = GetInventoryDialogs().InventoryDialog;
+  for (uint32_t id = 11062; id <= 11065; ++id)
+    if (CGUIControl* entry = inventory.GetControl(id, kGuiStatic)) entry->visible = 0;
+  FillConvenientFunctionPage(true);
+}
+
 }  // namespace
 
 bool CharacterWindowCase::OnGuiEvent(GuiEvent& event) {
@@ -182,6 +196,10 @@ bool CharacterWindowCase::OnGuiEvent(GuiEvent& event) {
       return true;
     case 11094:
       RequestItemAdd();
+      return true;
+    case 11060:
+    case 11061:
+      TurnSideStripPage(id == 11061);
       return true;
     default:
       HideOwnerDialogResetHover(event.control);
